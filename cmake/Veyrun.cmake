@@ -1,0 +1,36 @@
+# Build conventions shared by every target.
+
+add_library(veyrun_options INTERFACE)
+target_compile_options(veyrun_options INTERFACE -Wall -Wextra)
+if(VEYRUN_DEV_TOOLS)
+  target_compile_definitions(veyrun_options INTERFACE VEYRUN_DEV_TOOLS=1)
+endif()
+if(VEYRUN_SANITIZE)
+  target_compile_options(veyrun_options INTERFACE
+    -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  target_link_options(veyrun_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+# veyrun_library(<target> DIR <folder under src> [DEPS ...] [PRIVATE_DEPS ...])
+# One static library per layer folder; every .cpp below the folder belongs to it.
+function(veyrun_library target)
+  cmake_parse_arguments(ARG "" "DIR" "DEPS;PRIVATE_DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/src/${ARG_DIR}/*.cpp")
+  if(NOT sources)
+    set(sources "${PROJECT_SOURCE_DIR}/cmake/empty.cpp")
+  endif()
+  add_library(${target} STATIC ${sources})
+  target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}/src")
+  target_link_libraries(${target} PUBLIC veyrun_options ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+endfunction()
+
+# veyrun_tests(<target> DIR <folder under tests> DEPS ...)
+# One test program per layer folder, its cases registered with CTest one by one.
+function(veyrun_tests target)
+  cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/tests/${ARG_DIR}/*.cpp")
+  add_executable(${target} ${sources})
+  target_link_libraries(${target} PRIVATE ${ARG_DEPS} veyrun_test_support GTest::gtest GTest::gmock)
+  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "VEYRUN_FIXTURES=${PROJECT_SOURCE_DIR}/tests/fixtures")
+endfunction()

@@ -1,0 +1,42 @@
+#pragma once
+// Process facts and requests: platform, identifier, frame rate, background running, quit.
+
+#include <string>
+
+namespace Veyrun::Engine {
+
+enum class RuntimePlatform { Desktop, Android, IPhone, Editor };
+
+class Application {
+ public:
+  static RuntimePlatform platform();
+  static void SetPlatform(RuntimePlatform platform);
+  static bool isEditor() { return platform() == RuntimePlatform::Editor; }
+  static const std::string& identifier();
+  static void SetIdentifier(std::string identifier);
+  static int targetFrameRate();
+  static void SetTargetFrameRate(int fps);
+  static bool runInBackground();
+  static void SetRunInBackground(bool run);
+  static const std::string& persistentDataPath();
+  static void SetPersistentDataPath(std::string path);
+
+  // Asks the host to end the process after the current frame.
+  static void Quit();
+  static bool quitRequested();
+  static void ClearQuitRequest();
+};
+
+enum class SleepTimeout { SystemSetting = -2, NeverSleep = -1 };
+
+class Screen {
+ public:
+  static int width();
+  static int height();
+  static bool fullScreen();
+  static void SetResolution(int width, int height, bool fullScreen);
+  static SleepTimeout sleepTimeout();
+  static void SetSleepTimeout(SleepTimeout timeout);
+};
+
+}  // namespace Veyrun::Engine

@@ -1,0 +1,25 @@
+#include "platform/engine/MathTypes.h"
+
+namespace Veyrun::Engine {
+
+Quaternion Quaternion::Euler(float xDeg, float yDeg, float zDeg) {
+  constexpr float kHalfRad = 3.14159265358979f / 360.0f;
+  float cx = std::cos(xDeg * kHalfRad), sx = std::sin(xDeg * kHalfRad);
+  float cy = std::cos(yDeg * kHalfRad), sy = std::sin(yDeg * kHalfRad);
+  float cz = std::cos(zDeg * kHalfRad), sz = std::sin(zDeg * kHalfRad);
+  Quaternion qx{sx, 0, 0, cx}, qy{0, sy, 0, cy}, qz{0, 0, sz, cz};
+  return qy * qx * qz;
+}
+
+Quaternion operator*(const Quaternion& a, const Quaternion& b) {
+  return {a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y, a.w * b.y + a.y * b.w + a.z * b.x - a.x * b.z,
+          a.w * b.z + a.z * b.w + a.x * b.y - a.y * b.x, a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z};
+}
+
+Vector3 Quaternion::Rotate(Vector3 v) const {
+  // v' = q v q*, expanded.
+  float tx = 2 * (y * v.z - z * v.y), ty = 2 * (z * v.x - x * v.z), tz = 2 * (x * v.y - y * v.x);
+  return {v.x + w * tx + (y * tz - z * ty), v.y + w * ty + (z * tx - x * tz), v.z + w * tz + (x * ty - y * tx)};
+}
+
+}  // namespace Veyrun::Engine

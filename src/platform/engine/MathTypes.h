@@ -1,0 +1,57 @@
+#pragma once
+// Small value types of the engine: vectors, rotations and colours, single precision.
+
+#include <cmath>
+
+namespace Veyrun::Engine {
+
+struct Vector2 {
+  float x = 0, y = 0;
+  constexpr Vector2() = default;
+  constexpr Vector2(float x_, float y_) : x(x_), y(y_) {}
+  friend constexpr Vector2 operator+(Vector2 a, Vector2 b) { return {a.x + b.x, a.y + b.y}; }
+  friend constexpr Vector2 operator-(Vector2 a, Vector2 b) { return {a.x - b.x, a.y - b.y}; }
+  friend constexpr Vector2 operator*(Vector2 a, float s) { return {a.x * s, a.y * s}; }
+  friend constexpr bool operator==(Vector2 a, Vector2 b) { return a.x == b.x && a.y == b.y; }
+};
+
+struct Vector3 {
+  float x = 0, y = 0, z = 0;
+  constexpr Vector3() = default;
+  constexpr Vector3(float x_, float y_, float z_ = 0) : x(x_), y(y_), z(z_) {}
+  static constexpr Vector3 zero() { return {0, 0, 0}; }
+  static constexpr Vector3 one() { return {1, 1, 1}; }
+  friend constexpr Vector3 operator+(Vector3 a, Vector3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
+  friend constexpr Vector3 operator-(Vector3 a, Vector3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+  friend constexpr Vector3 operator*(Vector3 a, float s) { return {a.x * s, a.y * s, a.z * s}; }
+  friend constexpr bool operator==(Vector3 a, Vector3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+  float magnitude() const { return std::sqrt(x * x + y * y + z * z); }
+};
+
+// Component-wise product, as scales combine.
+constexpr Vector3 Scale(Vector3 a, Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
+
+struct Quaternion {
+  float x = 0, y = 0, z = 0, w = 1;
+  static constexpr Quaternion identity() { return {}; }
+  // Rotation by Euler angles in degrees, applied z, then x, then y.
+  static Quaternion Euler(float xDeg, float yDeg, float zDeg);
+  Vector3 Rotate(Vector3 v) const;
+  friend Quaternion operator*(const Quaternion& a, const Quaternion& b);
+  friend constexpr bool operator==(const Quaternion& a, const Quaternion& b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
+  }
+};
+
+struct Color {
+  float r = 1, g = 1, b = 1, a = 1;
+  friend constexpr bool operator==(const Color& p, const Color& q) {
+    return p.r == q.r && p.g == q.g && p.b == q.b && p.a == q.a;
+  }
+};
+
+struct Rect {
+  float x = 0, y = 0, width = 0, height = 0;
+};
+
+}  // namespace Veyrun::Engine

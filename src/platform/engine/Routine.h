@@ -1,0 +1,94 @@
+#pragma once
+// Resumable routines: C++ coroutines that the engine resumes once per rendered frame, after
+// the Update callbacks, while their behaviour is alive and its object active.
+//
+//   Routine Fade() { co_await NextFrame{}; co_await WaitForSeconds{0.5f}; co_await Other(); }
+//
+// A routine started with Behaviour::StartCoroutine runs its first part at once. Awaiting another
+// routine runs that one's first part at once too and resumes the caller when it has finished.
+
+#include <coroutine>
+#include <cstdint>
+#include <functional>
+
+namespace Veyrun::Engine {
+
+using RoutineId = uint64_t;
+
+struct NextFrame {};
+struct WaitForSeconds {
+  float seconds;
+};
+struct WaitForSecondsRealtime {
+  float seconds;
+};
+struct WaitUntil {
+  std::function<bool()> condition;
+};
+struct WaitWhile {
+  std::function<bool()> condition;
+};
+
+class Routine {
+ public:
+  struct promise_type;
+  using Handle = std::coroutine_handle<promise_type>;
+
+  struct promise_type {
+    enum class Wait { None, Frame, GameTime, RealTime, Until, While, Child };
+    Wait wait = Wait::None;
+    int64_t frame = 0;
+    double until = 0;
+    std::function<bool()> condition;
+    Handle child;  // owned while awaited
+
+    promise_type() = default;
+    promise_type(const promise_type&) = delete;
+    ~promise_type() {
+      if (child) child.destroy();
+    }
+    Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
+    std::suspend_always initial_suspend() noexcept { return {}; }
+    std::suspend_always final_suspend() noexcept { return {}; }
+    void return_void() noexcept {}
+    void unhandled_exception() noexcept;
+
+    std::suspend_always await_transform(NextFrame);
+    std::suspend_always await_transform(WaitForSeconds wait);
+    std::suspend_always await_transform(WaitForSecondsRealtime wait);
+    std::suspend_always await_transform(WaitUntil wait);
+    std::suspend_always await_transform(WaitWhile wait);
+
+    struct ChildAwaiter {
+      Handle child;
+      bool await_ready() const noexcept { return false; }
+      bool await_suspend(Handle parent) noexcept;
+      void await_resume() const noexcept {}
+    };
+    ChildAwaiter await_transform(Routine routine) { return ChildAwaiter{routine.Release()}; }
+  };
+
+  Routine() = default;
+  Routine(Routine&& other) noexcept : handle_(other.Release()) {}
+  Routine& operator=(Routine&& other) noexcept;
+  Routine(const Routine&) = delete;
+  Routine& operator=(const Routine&) = delete;
+  ~Routine();
+
+  bool Valid() const noexcept { return static_cast<bool>(handle_); }
+  bool Done() const noexcept { return !handle_ || handle_.done(); }
+
+  // Engine side: resume once if what it waits for has come; true when the routine has finished.
+  bool Step();
+
+ private:
+  explicit Routine(Handle handle) : handle_(handle) {}
+  Handle Release() noexcept {
+    Handle h = handle_;
+    handle_ = {};
+    return h;
+  }
+  Handle handle_;
+};
+
+}  // namespace Veyrun::Engine

@@ -1,0 +1,59 @@
+#pragma once
+// Mutable engine state behind the static facades; only the host loop writes it.
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Application.h"
+#include "platform/engine/Input.h"
+
+namespace Veyrun::Engine::detail {
+
+struct ClockState {
+  double time = 0;
+  double delta = 0;
+  double unscaledTime = 0;
+  double unscaledDelta = 0;
+  double realtime = 0;
+  double fixedTime = 0;
+  float fixedDelta = 0.02f;
+  float maximumDelta = 1.0f / 3.0f;
+  float scale = 1.0f;
+  int64_t frame = 0;
+  bool inFixedStep = false;
+};
+
+struct InputState {
+  std::set<KeyCode> held;
+  std::set<KeyCode> down;
+  std::set<KeyCode> up;
+  std::set<KeyCode> pendingDown;
+  std::set<KeyCode> pendingUp;
+  std::vector<Touch> touches;
+  Vector3 mouse;
+  Input::Gyroscope gyro;
+};
+
+struct AppState {
+  RuntimePlatform platform = RuntimePlatform::Desktop;
+  std::string identifier = "com.veyrun.client";
+  int targetFrameRate = -1;
+  bool runInBackground = false;
+  std::string persistentDataPath = ".";
+  bool quitRequested = false;
+  int screenWidth = 1280;
+  int screenHeight = 720;
+  bool fullScreen = false;
+  SleepTimeout sleep = SleepTimeout::SystemSetting;
+};
+
+ClockState& Clock();
+InputState& InputData();
+AppState& App();
+
+// Input: makes the injected presses and releases the current frame's.
+void BeginInputFrame();
+void ResetState();
+
+}  // namespace Veyrun::Engine::detail
