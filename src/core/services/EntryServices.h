@@ -1,0 +1,150 @@
+#pragma once
+// What the entry object, the connection and the state root need of the layers built above
+// them: the current scene's panel manager, the native message bridge, the script runtime,
+// the graphics settings, the account services, and the factories of the objects they own.
+// Each later layer installs its own implementation; until then a stand-in answers, logging
+// what it was asked, so the early layers run on their own.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "base/BoundCallback.h"
+#include "base/Payload.h"
+#include "core/ModelBase.h"
+
+namespace Veyrun {
+
+namespace Engine {
+class GameObject;
+}
+class DataPool;
+
+// An object a later layer owns the type of; the early layers only keep it alive.
+class ServiceObject {
+ public:
+  virtual ~ServiceObject() = default;
+};
+
+struct ConfirmRequest {
+  std::string desc;
+  CallBackFunctionWithObject OK;
+  Payload paramOK;
+  CallBackFunctionWithObject Cancel;
+  Payload paramCancel;
+  std::string strTitle = "提示";
+  std::string strOK = "确认";
+  std::string strCancel = "取消";
+  bool exceptGuide = true;
+};
+
+using PanelFinish = std::function<void(Engine::GameObject*)>;
+inline constexpr int32_t kLayerOfId = -99999;
+
+class IUIManager {
+ public:
+  virtual ~IUIManager() = default;
+  // Back key: closes the top screen when it can; false when nothing was closed.
+  virtual bool DestroyTopPanel() = 0;
+  virtual void ClearAllPanel() = 0;
+  // Whether a confirm dialog is open (the manager's nowConfirmPanel is set).
+  virtual bool HasConfirmPanel() = 0;
+  // Presses the open confirm dialog's cancel button.
+  virtual void PressConfirmCancel() = 0;
+  // Opens the confirm dialog, or reconfigures the open one.
+  virtual void CreateConfirmPanel(ConfirmRequest request) = 0;
+  // Turns the open confirm dialog into a one-button dialog.
+  virtual void SetConfirmOneButton() = 0;
+  virtual void CreateTipsPanel(std::string_view desc) = 0;
+  virtual void CreateAsync(int32_t panelId, PanelFinish onFinish = nullptr, bool change3DPanel = false,
+                           int32_t layerid = kLayerOfId) = 0;
+};
+
+class IMobileMessageTool {
+ public:
+  virtual ~IMobileMessageTool() = default;
+  virtual void SendMessage(std::string_view type, std::string_view msg) = 0;
+  virtual void CallFunc(std::string_view code, std::string_view param) = 0;
+};
+
+class ILuaRuntime {
+ public:
+  virtual ~ILuaRuntime() = default;
+  // The environment's periodic maintenance step.
+  virtual void Tick() = 0;
+};
+
+class IQualityConfig {
+ public:
+  virtual ~IQualityConfig() = default;
+  // Reads the saved graphics settings and applies them.
+  virtual void InitConfig() = 0;
+};
+
+class IAccountServices {
+ public:
+  virtual ~IAccountServices() = default;
+  // Logs out of the games-platform SDK.
+  virtual void TapTapLogout() = 0;
+  // Runs the channel SDK's own exit flow.
+  virtual void QuickSdkExit() = 0;
+  // Destroys the login scene's kept object, when there is one.
+  virtual void DestroyLoginModels() = 0;
+  // A channel-SDK result from the native layer: the operation ("OnSDKLoginResult", …) and its text.
+  virtual void QuilorSdkResult(std::string_view operation, std::string_view text) = 0;
+};
+
+// The process-wide objects the entry object creates and owns, of types the later layers define.
+class IEntryObjects {
+ public:
+  virtual ~IEntryObjects() = default;
+  virtual std::unique_ptr<ServiceObject> CreateStaticDataPool() = 0;
+  virtual std::unique_ptr<ServiceObject> CreateActivePool() = 0;
+  virtual std::unique_ptr<ServiceObject> CreateResloadPool() = 0;
+  virtual std::unique_ptr<ServiceObject> CreateTalkingDataManager() = 0;
+};
+
+class IModelFactory {
+ public:
+  virtual ~IModelFactory() = default;
+  virtual std::unique_ptr<ConfigVoBase> CreateConfigVo() = 0;
+  // Fresh models for a new login, in the order DataPool keeps them.
+  virtual void CreateModels(DataPool& pool) = 0;
+};
+
+class EntryServices {
+ public:
+  static EntryServices& Get();
+
+  IUIManager& ui() const { return *ui_; }
+  IMobileMessageTool& mobile() const { return *mobile_; }
+  ILuaRuntime& lua() const { return *lua_; }
+  IQualityConfig& quality() const { return *quality_; }
+  IAccountServices& account() const { return *account_; }
+  IEntryObjects& objects() const { return *objects_; }
+  IModelFactory& models() const { return *models_; }
+
+  // nullptr puts the stand-in back.
+  void SetUI(IUIManager* ui);
+  void SetMobile(IMobileMessageTool* mobile);
+  void SetLua(ILuaRuntime* lua);
+  void SetQuality(IQualityConfig* quality);
+  void SetAccount(IAccountServices* account);
+  void SetObjects(IEntryObjects* objects);
+  void SetModels(IModelFactory* models);
+  void UseStandIns();
+
+ private:
+  EntryServices();
+  IUIManager* ui_;
+  IMobileMessageTool* mobile_;
+  ILuaRuntime* lua_;
+  IQualityConfig* quality_;
+  IAccountServices* account_;
+  IEntryObjects* objects_;
+  IModelFactory* models_;
+};
+
+}  // namespace Veyrun

@@ -1,0 +1,159 @@
+#include "core/services/StandIns.h"
+
+#include "core/DataPool.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/GameObject.h"
+#include "platform/native/NativeLayer.h"
+
+namespace Veyrun {
+namespace StandIns {
+
+using Engine::Debug;
+
+bool UIManager::DestroyTopPanel() {
+  calls.emplace_back("DestroyTopPanel");
+  std::erase_if(panels, [](const OpenPanel& p) { return !p.object; });
+  if (panels.empty() || !panels.back().closeable) return false;
+  Engine::Object::Destroy(panels.back().object.Get());
+  panels.pop_back();
+  return true;
+}
+
+void UIManager::ClearAllPanel() {
+  calls.emplace_back("ClearAllPanel");
+  for (auto& p : panels)
+    if (p.object) Engine::Object::Destroy(p.object.Get());
+  panels.clear();
+  confirm.reset();
+}
+
+bool UIManager::HasConfirmPanel() { return confirm.has_value(); }
+
+void UIManager::PressConfirmCancel() {
+  calls.emplace_back("PressConfirmCancel");
+  if (!confirm) return;
+  ConfirmRequest request = std::move(*confirm);
+  confirm.reset();
+  request.Cancel(request.paramCancel);
+}
+
+void UIManager::PressConfirmOK() {
+  if (!confirm) return;
+  ConfirmRequest request = std::move(*confirm);
+  confirm.reset();
+  request.OK(request.paramOK);
+}
+
+void UIManager::CreateConfirmPanel(ConfirmRequest request) {
+  calls.emplace_back("CreateConfirmPanel");
+  Debug::Log("[confirm] " + request.strTitle + ": " + request.desc + " [" + request.strOK + "/" + request.strCancel + "]");
+  confirm = std::move(request);
+  confirmOneButton = false;
+}
+
+void UIManager::SetConfirmOneButton() {
+  if (confirm) confirmOneButton = true;
+}
+
+void UIManager::CreateTipsPanel(std::string_view desc) {
+  Debug::Log("[tip] " + std::string(desc));
+  tips.emplace_back(desc);
+}
+
+void UIManager::CreateAsync(int32_t panelId, PanelFinish onFinish, bool, int32_t) {
+  calls.emplace_back("CreateAsync " + std::to_string(panelId));
+  Engine::GameObject* go = Engine::GameObject::Create("Panel" + std::to_string(panelId));
+  panels.push_back({panelId, Engine::Ref<Engine::Object>(go), true});
+  if (onFinish) onFinish(go);
+}
+
+void UIManager::OpenForTests(int32_t id, bool closeable) {
+  Engine::GameObject* go = Engine::GameObject::Create("Panel" + std::to_string(id));
+  panels.push_back({id, Engine::Ref<Engine::Object>(go), closeable});
+}
+
+void MobileMessageTool::SendMessage(std::string_view type, std::string_view msg) {
+  Native::NativeLayer::SendCommand(type, msg);
+}
+
+void MobileMessageTool::CallFunc(std::string_view code, std::string_view param) {
+  callbacks.emplace_back(code, param);
+}
+
+void AccountServices::QuilorSdkResult(std::string_view operation, std::string_view text) {
+  calls.push_back(std::string(operation) + " " + std::string(text));
+}
+
+std::unique_ptr<ServiceObject> EntryObjects::CreateStaticDataPool() { return std::make_unique<ServiceObject>(); }
+std::unique_ptr<ServiceObject> EntryObjects::CreateActivePool() { return std::make_unique<ServiceObject>(); }
+std::unique_ptr<ServiceObject> EntryObjects::CreateResloadPool() { return std::make_unique<ServiceObject>(); }
+std::unique_ptr<ServiceObject> EntryObjects::CreateTalkingDataManager() { return std::make_unique<ServiceObject>(); }
+
+std::unique_ptr<ConfigVoBase> ModelFactory::CreateConfigVo() { return std::make_unique<ConfigVoBase>(); }
+void ModelFactory::CreateModels(DataPool&) {}
+
+UIManager& ui() {
+  static UIManager s;
+  return s;
+}
+MobileMessageTool& mobile() {
+  static MobileMessageTool s;
+  return s;
+}
+LuaRuntime& lua() {
+  static LuaRuntime s;
+  return s;
+}
+QualityConfig& quality() {
+  static QualityConfig s;
+  return s;
+}
+AccountServices& account() {
+  static AccountServices s;
+  return s;
+}
+EntryObjects& objects() {
+  static EntryObjects s;
+  return s;
+}
+ModelFactory& models() {
+  static ModelFactory s;
+  return s;
+}
+
+void ResetAll() {
+  ui() = UIManager();
+  mobile() = MobileMessageTool();
+  lua() = LuaRuntime();
+  quality() = QualityConfig();
+  account() = AccountServices();
+}
+
+}  // namespace StandIns
+
+EntryServices& EntryServices::Get() {
+  static EntryServices services;
+  return services;
+}
+
+EntryServices::EntryServices() { UseStandIns(); }
+
+void EntryServices::SetUI(IUIManager* ui) { ui_ = ui ? ui : &StandIns::ui(); }
+void EntryServices::SetMobile(IMobileMessageTool* mobile) { mobile_ = mobile ? mobile : &StandIns::mobile(); }
+void EntryServices::SetLua(ILuaRuntime* lua) { lua_ = lua ? lua : &StandIns::lua(); }
+void EntryServices::SetQuality(IQualityConfig* quality) { quality_ = quality ? quality : &StandIns::quality(); }
+void EntryServices::SetAccount(IAccountServices* account) { account_ = account ? account : &StandIns::account(); }
+void EntryServices::SetObjects(IEntryObjects* objects) { objects_ = objects ? objects : &StandIns::objects(); }
+void EntryServices::SetModels(IModelFactory* models) { models_ = models ? models : &StandIns::models(); }
+
+void EntryServices::UseStandIns() {
+  SetUI(nullptr);
+  SetMobile(nullptr);
+  SetLua(nullptr);
+  SetQuality(nullptr);
+  SetAccount(nullptr);
+  SetObjects(nullptr);
+  SetModels(nullptr);
+}
+
+}  // namespace Veyrun

@@ -1,0 +1,98 @@
+#pragma once
+// The stand-ins that answer for the later layers until those install their own services.
+// They do the least that keeps the early layers honest and record what they were asked,
+// which is also what the early layers' tests read.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/services/EntryServices.h"
+#include "platform/engine/Object.h"
+
+namespace Veyrun::StandIns {
+
+// Screens as a stack of empty objects: enough for the back key, confirms and tips.
+class UIManager final : public IUIManager {
+ public:
+  struct OpenPanel {
+    int32_t id;
+    Engine::Ref<Engine::Object> object;
+    bool closeable;
+  };
+
+  bool DestroyTopPanel() override;
+  void ClearAllPanel() override;
+  bool HasConfirmPanel() override;
+  void PressConfirmCancel() override;
+  void CreateConfirmPanel(ConfirmRequest request) override;
+  void SetConfirmOneButton() override;
+  void CreateTipsPanel(std::string_view desc) override;
+  void CreateAsync(int32_t panelId, PanelFinish onFinish, bool change3DPanel, int32_t layerid) override;
+
+  // Host side.
+  void PressConfirmOK();
+  // A screen the back key can close (`closeable`) or not.
+  void OpenForTests(int32_t id, bool closeable);
+
+  std::vector<OpenPanel> panels;
+  std::optional<ConfirmRequest> confirm;
+  bool confirmOneButton = false;
+  std::vector<std::string> tips;
+  std::vector<std::string> calls;
+};
+
+class MobileMessageTool final : public IMobileMessageTool {
+ public:
+  // Commands go straight to the native layer; callbacks have nobody to run them yet.
+  void SendMessage(std::string_view type, std::string_view msg) override;
+  void CallFunc(std::string_view code, std::string_view param) override;
+  std::vector<std::pair<std::string, std::string>> callbacks;
+};
+
+class LuaRuntime final : public ILuaRuntime {
+ public:
+  void Tick() override { ++ticks; }
+  int ticks = 0;
+};
+
+class QualityConfig final : public IQualityConfig {
+ public:
+  void InitConfig() override { ++initCount; }
+  int initCount = 0;
+};
+
+class AccountServices final : public IAccountServices {
+ public:
+  void TapTapLogout() override { calls.emplace_back("TapTapLogout"); }
+  void QuickSdkExit() override { calls.emplace_back("QuickSdkExit"); }
+  void DestroyLoginModels() override { calls.emplace_back("DestroyLoginModels"); }
+  void QuilorSdkResult(std::string_view operation, std::string_view text) override;
+  std::vector<std::string> calls;
+};
+
+class EntryObjects final : public IEntryObjects {
+ public:
+  std::unique_ptr<ServiceObject> CreateStaticDataPool() override;
+  std::unique_ptr<ServiceObject> CreateActivePool() override;
+  std::unique_ptr<ServiceObject> CreateResloadPool() override;
+  std::unique_ptr<ServiceObject> CreateTalkingDataManager() override;
+};
+
+class ModelFactory final : public IModelFactory {
+ public:
+  std::unique_ptr<ConfigVoBase> CreateConfigVo() override;
+  void CreateModels(DataPool& pool) override;
+};
+
+UIManager& ui();
+MobileMessageTool& mobile();
+LuaRuntime& lua();
+QualityConfig& quality();
+AccountServices& account();
+EntryObjects& objects();
+ModelFactory& models();
+// Forgets what every stand-in recorded.
+void ResetAll();
+
+}  // namespace Veyrun::StandIns

@@ -1,0 +1,55 @@
+#include "platform/native/NativeLayer.h"
+
+#include "platform/engine/Debug.h"
+#include "platform/engine/GameObject.h"
+
+namespace Veyrun::Native {
+namespace {
+
+struct State {
+  bool available = true;
+  std::vector<Command> sent;
+  std::vector<std::string> calls;
+  std::function<void(const Command&)> handler;
+};
+
+State& Native() {
+  static State state;
+  return state;
+}
+
+}  // namespace
+
+bool NativeLayer::ActivityAvailable() { return Native().available; }
+void NativeLayer::SetActivityAvailable(bool available) { Native().available = available; }
+
+void NativeLayer::SendCommand(std::string_view command, std::string_view argument) {
+  auto& s = Native();
+  if (!s.available) return;
+  s.sent.push_back({std::string(command), std::string(argument)});
+  if (s.handler) s.handler(s.sent.back());
+}
+
+void NativeLayer::CallActivity(std::string_view method) {
+  auto& s = Native();
+  if (!s.available) return;
+  s.calls.emplace_back(method);
+}
+
+const std::vector<Command>& NativeLayer::SentCommands() { return Native().sent; }
+const std::vector<std::string>& NativeLayer::ActivityCalls() { return Native().calls; }
+void NativeLayer::SetCommandHandler(std::function<void(const Command&)> handler) {
+  Native().handler = std::move(handler);
+}
+void NativeLayer::Reset() { Native() = State{}; }
+
+bool NativeLayer::DeliverToObject(std::string_view objectName, std::string_view method, std::string_view text) {
+  Engine::GameObject* target = Engine::GameObject::Find(objectName);
+  if (!target) {
+    Engine::Debug::LogWarning("native message " + std::string(method) + ": no object named " + std::string(objectName));
+    return false;
+  }
+  return target->SendMessage(method, text);
+}
+
+}  // namespace Veyrun::Native
