@@ -89,8 +89,9 @@ class Slot<R(A...)> final : public SlotBase {
   }
   void Clear() override { Fill(nullptr); }
 
+  // Out of line and cold, so the empty-slot path of every method stays a load and a branch.
   template <class... P>
-  R Call(P&&... args) const {
+  [[gnu::noinline, gnu::cold]] R Call(P&&... args) const {
     std::shared_ptr<const Fn> fn;
     {
       std::lock_guard lock(mutex_);

@@ -17,6 +17,14 @@ World& World::Get() {
 
 World::World() : active_(new Scene("Untitled")), kept_(new Scene("DontDestroyOnLoad")) {}
 
+// At process exit, whatever the host left alive goes without callbacks, while the registry it
+// unregisters from still exists.
+World::~World() {
+  routines_.clear();
+  kept_.reset();
+  active_.reset();
+}
+
 // --- Scenes
 
 Scene* World::ActiveScene() { return active_.get(); }

@@ -70,6 +70,7 @@ class World {
 
  private:
   World();
+  ~World();
   void Compact();
 
   struct PendingDestroy {
