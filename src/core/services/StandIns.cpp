@@ -92,34 +92,21 @@ std::unique_ptr<ServiceObject> EntryObjects::CreateTalkingDataManager() { return
 std::unique_ptr<ConfigVoBase> ModelFactory::CreateConfigVo() { return std::make_unique<ConfigVoBase>(); }
 void ModelFactory::CreateModels(DataPool&) {}
 
-UIManager& ui() {
-  static UIManager s;
-  return s;
+namespace {
+template <class T>
+T& Single() {
+  static T instance;
+  return instance;
 }
-MobileMessageTool& mobile() {
-  static MobileMessageTool s;
-  return s;
-}
-LuaRuntime& lua() {
-  static LuaRuntime s;
-  return s;
-}
-QualityConfig& quality() {
-  static QualityConfig s;
-  return s;
-}
-AccountServices& account() {
-  static AccountServices s;
-  return s;
-}
-EntryObjects& objects() {
-  static EntryObjects s;
-  return s;
-}
-ModelFactory& models() {
-  static ModelFactory s;
-  return s;
-}
+}  // namespace
+
+UIManager& ui() { return Single<UIManager>(); }
+MobileMessageTool& mobile() { return Single<MobileMessageTool>(); }
+LuaRuntime& lua() { return Single<LuaRuntime>(); }
+QualityConfig& quality() { return Single<QualityConfig>(); }
+AccountServices& account() { return Single<AccountServices>(); }
+EntryObjects& objects() { return Single<EntryObjects>(); }
+ModelFactory& models() { return Single<ModelFactory>(); }
 
 void ResetAll() {
   ui() = UIManager();
