@@ -2,6 +2,9 @@
 
 add_library(veyrun_options INTERFACE)
 target_compile_options(veyrun_options INTERFACE -Wall -Wextra)
+# GCC 12 reports "literal" + std::string&& as an overlapping copy at -O2 (a known false positive).
+target_compile_options(veyrun_options INTERFACE
+  $<$<AND:$<CXX_COMPILER_ID:GNU>,$<VERSION_LESS:$<CXX_COMPILER_VERSION>,13>>:-Wno-restrict -Wno-stringop-overflow>)
 if(VEYRUN_DEV_TOOLS)
   target_compile_definitions(veyrun_options INTERFACE VEYRUN_DEV_TOOLS=1)
 endif()

@@ -12,7 +12,9 @@
 #include <thread>
 
 #include "base/Settings.h"
+#include "core/DataPool.h"
 #include "core/GameMain.h"
+#include "models/ModelFactory.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
@@ -32,14 +34,42 @@ struct Options {
   long frames = -1;
   std::string config;
   std::string prefs;
+  // Development builds: straight to a logic server, skipping the login server.
+  std::string logicIp;
+  int32_t logicPort = 0;
+  std::string login;
 };
 
 void Usage() {
   std::cout << "usage: veyrun-player [--frames N] [--config FILE] [--prefs FILE]\n"
                "  --frames N     run N frames of 1/60 s as fast as possible, then quit\n"
                "  --config FILE  settings file (default: ./veyrun.conf when present)\n"
-               "  --prefs FILE   player-preferences store (default: the prefs.path setting)\n";
+               "  --prefs FILE   player-preferences store (default: the prefs.path setting)\n"
+#if VEYRUN_DEV_TOOLS
+               "  --logic ws[s]://HOST:PORT  connect to this logic server at start, without the login server;\n"
+               "                 every dispatched response code is logged\n"
+               "  --login NAME   login name for --logic\n"
+#endif
+      ;
 }
+
+#if VEYRUN_DEV_TOOLS
+// "ws://host:port" → logicIp "ws://host", logicPort port.
+bool ParseLogic(std::string_view url, Options& options) {
+  size_t scheme = url.find("://");
+  size_t colon = url.rfind(':');
+  if (scheme == std::string_view::npos || colon == std::string_view::npos || colon <= scheme + 3) return false;
+  std::string_view head = url.substr(0, scheme);
+  if (head != "ws" && head != "wss") return false;
+  std::string port(url.substr(colon + 1));
+  char* end = nullptr;
+  long value = std::strtol(port.c_str(), &end, 10);
+  if (port.empty() || *end != '\0' || value < 1 || value > 65535) return false;
+  options.logicIp = std::string(url.substr(0, colon));
+  options.logicPort = static_cast<int32_t>(value);
+  return true;
+}
+#endif
 
 bool Parse(int argc, char** argv, Options& options) {
   for (int i = 1; i < argc; ++i) {
@@ -58,6 +88,15 @@ bool Parse(int argc, char** argv, Options& options) {
       const char* v = value();
       if (!v) return false;
       options.prefs = v;
+#if VEYRUN_DEV_TOOLS
+    } else if (arg == "--logic") {
+      const char* v = value();
+      if (!v || !ParseLogic(v, options)) return false;
+    } else if (arg == "--login") {
+      const char* v = value();
+      if (!v) return false;
+      options.login = v;
+#endif
     } else {
       return false;
     }
@@ -83,6 +122,10 @@ void RegisterScenes() {
   });
   Engine::SceneManager::RegisterScene("RestartScene", [](Engine::Scene&) {
     Engine::Debug::Log("RestartScene loaded; the login screen comes with the account layer");
+  });
+  Engine::SceneManager::RegisterScene("PreLoadScene", [](Engine::Scene&) {
+    Engine::Debug::Log("PreLoadScene loaded for " + GameMain::CurLoadLevelName +
+                       "; the loading screen comes with the account layer");
   });
 }
 
@@ -111,14 +154,27 @@ int main(int argc, char** argv) {
   int saveHook = Engine::Player::AddEndOfFrameHook(
       [] { Store::PlayerPrefs::Current().SaveIfDue(Engine::Time::realtimeSinceStartupAsDouble()); });
 
+  Models::Install();
   RegisterScenes();
   Engine::Player::Boot("StartScene");
+  bool realTime = options.frames < 0;
+#if VEYRUN_DEV_TOOLS
+  if (!options.logicIp.empty()) {
+    GameMain* main = GameMain::instance.Get();
+    DataPool::traceDispatch = true;
+    main->dataPool->logicIp = options.logicIp;
+    main->dataPool->logicPort = options.logicPort;
+    main->loginName = options.login;
+    main->LinkServer(false);
+    realTime = true;  // the server answers in real time
+  }
+#endif
 
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();
   for (long frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
     if (interrupted || Engine::Application::quitRequested()) break;
-    if (options.frames >= 0) {
+    if (!realTime) {
       Engine::Player::Step(1.0 / 60.0);
       continue;
     }

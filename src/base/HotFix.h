@@ -162,4 +162,4 @@ struct SlotHolder {
   if (VEYRUN_HOTFIX_SLOT_(method, name, false).Filled()) [[unlikely]] \
   return VEYRUN_HOTFIX_SLOT_(method, name, false).Call(__VA_ARGS__)
 
-#define VEYRUN_HOTFIX_FILL(method, fn) VEYRUN_HOTFIX_SLOT_(method, #method, true).Fill(fn)
+#define VEYRUN_HOTFIX_FILL(method, ...) VEYRUN_HOTFIX_SLOT_(method, #method, true).Fill(__VA_ARGS__)

@@ -30,6 +30,7 @@ const std::vector<Settings::Known>& Settings::KnownSettings() {
       {"login.password", "123456", true, "fixed password of the login request and the test login"},
       {"net.logicScheme", "ws", false, "scheme of a logic-server address given without one: ws or wss"},
       {"net.maxMessageBytes", "16777216", false, "largest server message accepted"},
+      {"net.caFile", "", false, "PEM file of certificate authorities trusted besides the system's (wss, https)"},
       {"url.cdn", "http://127.0.0.1:8080/", false, "base address of the update server"},
       {"url.testCdn", "http://127.0.0.1:8081/", false, "base address of the test update server"},
       {"assets.publicKey", "", false, "Ed25519 public key (hex) that signs asset-package manifests"},

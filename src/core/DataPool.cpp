@@ -1,11 +1,22 @@
 #include "core/DataPool.h"
 
+#include <exception>
+#include <limits>
+
 #include <nlohmann/json.hpp>
 
 #include "base/EventCenter.h"
 #include "base/HotFix.h"
-#include "base/Json.h"
 #include "base/Settings.h"
+#include "core/GameMain.h"
+#include "core/LoadManager.h"
+#include "core/LogText.h"
+#include "core/ResponseTable.h"
+#include "core/SceneName.h"
+#include "core/Sha1.h"
+#include "core/packets/AccountPackets.h"
+#include "core/packets/AdventurePackets.h"
+#include "core/packets/CompetitivePackets.h"
 #include "core/services/EntryServices.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Time.h"
@@ -19,7 +30,28 @@ namespace {
 
 int64_t RealTimeMs() { return static_cast<int64_t>(Engine::Time::realtimeSinceStartupAsDouble() * 1000.0); }
 
-std::string Excerpt(const std::string& text) { return text.size() <= 80 ? text : text.substr(0, 80) + "…"; }
+void LogBadMessage(std::string_view reason, std::string_view text) {
+  Engine::Debug::LogError("logicserver: " + std::string(reason) + ": " + LogExcerpt(text));
+}
+
+bool IsInt32(const Json& value) {
+  if (!value.is_number_integer()) return false;
+  if (value.is_number_unsigned()) return value.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int32_t>::max());
+  int64_t v = value.get<int64_t>();
+  return v >= std::numeric_limits<int32_t>::min() && v <= std::numeric_limits<int32_t>::max();
+}
+
+// The code's steps in order; the first that rejects the message ends it.
+bool RunStep(const ResponseStep& step, DataPool& pool, const Json& message, int32_t code, const std::string& text) {
+  try {
+    if (step.run(pool, message)) return true;
+    LogBadMessage("response " + std::to_string(code) + " rejected by " + std::string(step.name), text);
+  } catch (const std::exception& e) {
+    LogBadMessage("response " + std::to_string(code) + " failed in " + std::string(step.name) + " (" + e.what() + ")",
+                  text);
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -47,7 +79,7 @@ void DataPool::Init() {
   }
   serverDataClone.clear();
   key = defaultKey;
-  models.clear();
+  // CreateModels sets tipData, roleVo and the 72 models, in that order.
   EntryServices::Get().models().CreateModels(*this);
   responsePktIndex = 0;
   sendPktIndex = 0;
@@ -82,29 +114,123 @@ void DataPool::Update() {
     if (!text.empty()) UpdateModels(text);
 }
 
-void DataPool::UpdateModels(const std::string& text) {
-  VEYRUN_HOTFIX(&DataPool::UpdateModels, this, text);
-  auto json = std::make_shared<Json>(Json::parse(text, nullptr, false));
-  if (json->is_discarded() || !json->is_object()) {
-    Engine::Debug::LogError("logicserver: not a JSON object: " + Excerpt(text));
-    return;
+void DataPool::UpdateModels(const std::string& objs) {
+  VEYRUN_HOTFIX(&DataPool::UpdateModels, this, objs);
+  auto message = std::make_shared<Json>(Json::parse(objs, nullptr, false));
+  if (message->is_discarded()) return LogBadMessage("not JSON", objs);
+  if (!message->is_object()) return LogBadMessage("not a JSON object", objs);
+  auto pd = message->find("pd");
+  if (pd == message->end() || !IsInt32(*pd)) return LogBadMessage("no integer \"pd\"", objs);
+  int32_t code = pd->get<int32_t>();
+  if (!RunSteps(code, *message, objs)) return;
+#if VEYRUN_DEV_TOOLS
+  if (traceDispatch) Engine::Debug::Log("logicserver: dispatched " + std::to_string(code));
+#endif
+  EventCenter::instance().CallEvent(code, Payload(JsonPtr(std::move(message))));
+}
+
+bool DataPool::RunSteps(int32_t code, const Json& message, const std::string& text) {
+  VEYRUN_HOTFIX(&DataPool::RunSteps, this, code, message, text);
+  for (const ResponseStep& step : EntryServices::Get().models().Responses().Find(code))
+    if (!RunStep(step, *this, message, code, text)) return false;
+  return true;
+}
+
+bool DataPool::CallLogin(const Json& json) {
+  VEYRUN_HOTFIX(&DataPool::CallLogin, this, json);
+  auto a = json.find("a");
+  bool success = a != json.end() && a->is_boolean() && a->get<bool>();
+  if (a == json.end() || !a->is_boolean())
+    Engine::Debug::LogError("logicserver: login answer without a boolean \"a\": taken as a failed login");
+  auto name = json.find("roleName");
+  if (name != json.end() && name->is_string()) {
+    roleName = name->get<std::string>();
+  } else if (name != json.end() && !name->is_null()) {
+    Engine::Debug::LogError("logicserver: login answer with a \"roleName\" that is not text: name kept");
   }
-  auto pd = json->find("pd");
-  if (pd == json->end() || !pd->is_number_integer()) {
-    Engine::Debug::LogError("logicserver: message without an integer \"pd\": " + Excerpt(text));
-    return;
+  if (!success) return true;
+  callLogin = true;
+  if (GameMain::CurLoadLevelName != SceneName::MainScene) {
+    LoadManager::LoadSceen(SceneName::MainScene);
+  } else if (GameMain* main = GameMain::instance.Get()) {
+    main->reOnline = true;
+    LoginWorldPacket pkt;
+    main->Send(pkt);
   }
-  int64_t code = pd->get<int64_t>();
-  if (code < INT32_MIN || code > INT32_MAX) {
-    Engine::Debug::LogError("logicserver: \"pd\" out of range: " + Excerpt(text));
-    return;
-  }
-  EventCenter::instance().CallEvent(static_cast<int32_t>(code), Payload(JsonPtr(std::move(json))));
+  return true;
+}
+
+void DataPool::StartPacketEnd() {
+  VEYRUN_HOTFIX(&DataPool::StartPacketEnd, this);
+  EntryServices& services = EntryServices::Get();
+  sendPktIndex = 0;
+  services.models().BeforeStartPackets(*this);
+  services.redPoints().Init();
+  SendStartPacket();
+  if (GameMain* main = GameMain::instance.Get()) main->CheckOfflinePackets();
+  services.account().QuickSdkCreateRole();
+  services.account().QuickSdkEnterGame();
+  services.models().AfterStartPackets(*this);
+}
+
+void DataPool::SendStartPacket() {
+  VEYRUN_HOTFIX(&DataPool::SendStartPacket, this);
+  GameMain* main = GameMain::instance.Get();
+  if (!main) return;
+  EmailPacket email;
+  email.operate = 5;
+  main->Send(email);
+  FriendPacket friends;
+  friends.operate = FriendPacket::GET_ALL_DATA;
+  main->Send(friends);
+  XueZhanEmailPacket xueZhanEmail;
+  xueZhanEmail.operate = XueZhanEmailPacket::GETALLDATA;
+  main->Send(xueZhanEmail);
+  XueZhanBiWuPacket xueZhanBiWu;
+  xueZhanBiWu.operate = XueZhanBiWuPacket::GETALLDATA;
+  main->Send(xueZhanBiWu);
+  WeiMianZhanDataPacket weiMianZhanData;
+  main->Send(weiMianZhanData);
+  WeiMianZhanBiWuPacket weiMianZhanBiWu;
+  weiMianZhanBiWu.operate = WeiMianZhanBiWuPacket::GETALLDATA;
+  main->Send(weiMianZhanBiWu);
+  WeiMianZhanEmailPacket weiMianZhanEmail;
+  weiMianZhanEmail.operate = XueZhanEmailPacket::GETALLDATA;
+  main->Send(weiMianZhanEmail);
+  ShuangMianBossPacket shuangMianBoss;
+  shuangMianBoss.operate = ShuangMianBossPacket::GET_DATA;
+  main->Send(shuangMianBoss);
+  ShouLingZhanPacket shouLingZhan;
+  shouLingZhan.operate = 0;
+  main->Send(shouLingZhan);
 }
 
 int32_t DataPool::GetPacketIndex(int32_t pktId) {
   VEYRUN_HOTFIX(&DataPool::GetPacketIndex, this, pktId);
   return ++sendPktIndex;
+}
+
+std::string DataPool::GetKey(int64_t tm) {
+  VEYRUN_HOTFIX_AS(static_cast<std::string (DataPool::*)(int64_t)>(&DataPool::GetKey), "DataPool.GetKey", this, tm);
+  return Sha1UpperHex(key + std::to_string(tm));
+}
+
+std::string DataPool::GetKey(std::string_view str) {
+  VEYRUN_HOTFIX_AS(static_cast<std::string (DataPool::*)(std::string_view)>(&DataPool::GetKey), "DataPool.GetKey",
+                   this, str);
+  return Sha1UpperHex(key + std::string(str));
+}
+
+std::string DataPool::GetKey(std::string_view nowKey, std::string_view str) {
+  VEYRUN_HOTFIX_AS(static_cast<std::string (DataPool::*)(std::string_view, std::string_view)>(&DataPool::GetKey),
+                   "DataPool.GetKey", this, nowKey, str);
+  return Sha1UpperHex(std::string(nowKey) + std::string(str));
+}
+
+std::string DataPool::GetLoginKey(std::string_view keyCode, int64_t tm, std::string_view roleName,
+                                  std::string_view passWord) {
+  VEYRUN_HOTFIX(&DataPool::GetLoginKey, this, keyCode, tm, roleName, passWord);
+  return Sha1UpperHex(std::string(keyCode) + std::string(roleName) + std::string(passWord) + std::to_string(tm));
 }
 
 }  // namespace Veyrun

@@ -122,6 +122,7 @@ void GameMain::Update() {
     }
   }
 
+  net->DispatchEvents();
   dataPool->Update();
   net->HeatUpdate();
   CheckNet();
@@ -287,6 +288,8 @@ void GameMain::Quit(const Payload& payload) {
     live->firstInit = false;
     live->forceOut = true;
     live->DestroyNet();
+    // One login's queued requests never go out in another login's connection.
+    live->net->offlinePackets.clear();
   }
   if (DataPool::instance) DataPool::instance->Init();
   if (TimeLine* frameQueue = TimeLine::GetInstance()) frameQueue->Clear();

@@ -1,42 +1,241 @@
 #include "core/NetWebSocket.h"
 
+#include <mutex>
+#include <utility>
+
 #include <nlohmann/json.hpp>
 
+#include "base/EventCenter.h"
 #include "base/HotFix.h"
-#include "base/Json.h"
+#include "base/Settings.h"
+#include "core/DataPool.h"
+#include "core/GameMain.h"
+#include "core/defines/GameEventTypeDefine.h"
 #include "core/packets/BasePacket.h"
+#include "core/services/EntryServices.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/Time.h"
+#include "platform/net/WebSocketClient.h"
 
 namespace Veyrun {
 
-NetWebSocket::NetWebSocket(std::string name) : name_(std::move(name)) {}
+using Engine::Debug;
 
-NetWebSocket::~NetWebSocket() = default;
+// Reports of the socket's thread, waiting for the main thread. Each socket reports under its
+// own generation; a report of a socket already destroyed is dropped.
+struct NetWebSocket::Inbox {
+  enum class Kind { Open, Close, Error };
+  struct Event {
+    uint64_t generation;
+    Kind kind;
+    int32_t code;
+    std::string text;
+  };
 
-void NetWebSocket::LinkGame(const std::string& ip, int32_t port, bool linkAgain) {
-  VEYRUN_HOTFIX(&NetWebSocket::LinkGame, this, ip, port, linkAgain);
-  Engine::Debug::Log(name_ + ": link " + ip + ":" + std::to_string(port) + (linkAgain ? " (again)" : ""));
+  void Push(Event event) {
+    std::lock_guard lock(mutex);
+    events.push_back(std::move(event));
+  }
+  std::vector<Event> Take() {
+    std::lock_guard lock(mutex);
+    return std::exchange(events, {});
+  }
+
+  std::mutex mutex;
+  std::vector<Event> events;
+  uint64_t generation = 0;  // main thread only
+};
+
+namespace {
+
+// "ws://host:port": logicIp may carry its scheme; a bare host takes the configured one.
+std::string LogicUrl(const std::string& ip, int32_t port, std::string* error) {
+  std::string scheme = Settings::Current().Get("net.logicScheme");
+  std::string host = ip;
+  for (std::string_view prefix : {"ws://", "wss://"}) {
+    if (host.rfind(prefix, 0) == 0) {
+      scheme = std::string(prefix.substr(0, prefix.size() - 3));
+      host = host.substr(prefix.size());
+    }
+  }
+  if (host.empty()) {
+    *error = "no logic-server address";
+    return {};
+  }
+  if (port < 1 || port > 65535) {
+    *error = "logic-server port " + std::to_string(port) + " is outside 1-65535";
+    return {};
+  }
+  if (scheme != "ws" && scheme != "wss") {
+    *error = "unknown scheme \"" + scheme + "\"";
+    return {};
+  }
+  if (host.find(':') != std::string::npos && host.front() != '[') host = "[" + host + "]";
+  return scheme + "://" + host + ":" + std::to_string(port);
+}
+
+// The armed row's id goes into `name` when every listed key holds its integer.
+void Inject(std::shared_ptr<const StaticGuideOpenVo>& row, int32_t StaticGuideOpenVo::*pktIdField,
+            std::map<std::string, int32_t> StaticGuideOpenVo::*paramsField, const char* name, int32_t pktId,
+            Json& data) {
+  if (!row || (*row).*pktIdField != pktId) return;
+  for (const auto& [key, value] : (*row).*paramsField) {
+    auto it = data.find(key);
+    if (it == data.end() || !it->is_number_integer() || it->get<int64_t>() != value) return;
+  }
+  data[name] = row->id;
+  row.reset();
+}
+
+}  // namespace
+
+NetWebSocket::NetWebSocket(std::string sName) : serverName(std::move(sName)), inbox_(std::make_shared<Inbox>()) {}
+
+NetWebSocket::~NetWebSocket() {
+  // The clients' destructors abort and join their threads; nothing reports after this.
+  webSocket.reset();
+  closing_.clear();
+}
+
+void NetWebSocket::LinkGame(const std::string& ip, int32_t port, bool linkAgainValue) {
+  VEYRUN_HOTFIX(&NetWebSocket::LinkGame, this, ip, port, linkAgainValue);
+  if (webSocket) return;
+  linkAgain = linkAgainValue;
+  std::string error;
+  std::string text = LogicUrl(ip, port, &error);
+  std::optional<Net::WebSocketUrl> url;
+  if (error.empty()) url = Net::WebSocketUrl::Parse(text, &error);
+  if (!url) return Report(error);
+
+  Net::WebSocketOptions options;
+  options.maxMessageBytes = static_cast<size_t>(Settings::Current().GetInt("net.maxMessageBytes", 16 << 20));
+  options.caFile = Settings::Current().Get("net.caFile");
+  options.logName = serverName;
+  uint64_t generation = ++inbox_->generation;
+  std::weak_ptr<Inbox> inbox = inbox_;
+  auto push = [inbox, generation](Inbox::Kind kind, int32_t code, std::string text) {
+    if (auto target = inbox.lock()) target->Push({generation, kind, code, std::move(text)});
+  };
+  Net::WebSocketHandlers handlers;
+  handlers.onOpen = [push] { push(Inbox::Kind::Open, 0, {}); };
+  DataPool* pool = DataPool::instance;
+  handlers.onMessage = [pool](std::string message) {
+    if (pool) pool->AddServerData(std::move(message));
+  };
+  handlers.onClose = [push](int code, std::string reason) { push(Inbox::Kind::Close, code, std::move(reason)); };
+  handlers.onError = [push](std::string reason) { push(Inbox::Kind::Error, 0, std::move(reason)); };
+  webSocket = std::make_unique<Net::WebSocketClient>(*url, std::move(options), std::move(handlers));
+  webSocket->Open();
+}
+
+void NetWebSocket::Report(std::string error) {
+  VEYRUN_HOTFIX(&NetWebSocket::Report, this, error);
+  inbox_->Push({inbox_->generation, Inbox::Kind::Error, 0, std::move(error)});
+}
+
+bool NetWebSocket::Connected() {
+  VEYRUN_HOTFIX(&NetWebSocket::Connected, this);
+  return connected;
 }
 
 void NetWebSocket::SendPacket(BasePacket& pkt) {
-  VEYRUN_HOTFIX_AS(static_cast<void (NetWebSocket::*)(BasePacket&)>(&NetWebSocket::SendPacket), "NetWebSocket.SendPacket",
-                   this, pkt);
-  sentTexts.push_back(pkt.GetData().dump());
+  VEYRUN_HOTFIX_AS(static_cast<void (NetWebSocket::*)(BasePacket&)>(&NetWebSocket::SendPacket),
+                   "NetWebSocket.SendPacket", this, pkt);
+  Json data = pkt.GetData();
+  GuideCommonManagerBase& guide = EntryServices::Get().guide();
+  Inject(guide.injectStartVo, &StaticGuideOpenVo::injectStartPktId, &StaticGuideOpenVo::injectStartPktParams, "gId",
+         pkt.pktId, data);
+  Inject(guide.injectConfirmVo, &StaticGuideOpenVo::injectConfirmPktId, &StaticGuideOpenVo::injectConfirmPktParams,
+         "gBtn", pkt.pktId, data);
+  std::string text = data.dump();
+  if (connected && webSocket) {
+    webSocket->Send(std::move(text));
+  } else if (pkt.offlineSave) {
+    offlinePackets.push_back(std::move(text));
+  }
 }
 
-void NetWebSocket::SendPacket(std::string_view text) {
+void NetWebSocket::SendPacket(std::string_view pkt) {
   VEYRUN_HOTFIX_AS(static_cast<void (NetWebSocket::*)(std::string_view)>(&NetWebSocket::SendPacket),
-                   "NetWebSocket.SendPacket", this, text);
-  sentTexts.emplace_back(text);
+                   "NetWebSocket.SendPacket", this, pkt);
+  if (connected && webSocket) webSocket->Send(std::string(pkt));
 }
 
-void NetWebSocket::HeatUpdate() { VEYRUN_HOTFIX(&NetWebSocket::HeatUpdate, this); }
+void NetWebSocket::CheckOfflinePakcets() {
+  VEYRUN_HOTFIX(&NetWebSocket::CheckOfflinePakcets, this);
+  if (!linkAgain) return;
+  for (const std::string& text : offlinePackets) SendPacket(std::string_view(text));
+  offlinePackets.clear();
+}
 
-void NetWebSocket::CheckOfflinePakcets() { VEYRUN_HOTFIX(&NetWebSocket::CheckOfflinePakcets, this); }
+void NetWebSocket::HeatUpdate() {
+  VEYRUN_HOTFIX(&NetWebSocket::HeatUpdate, this);
+  if (!connected) return;
+  float now = Engine::Time::time();
+  if (now - heatTime <= 10.0f) return;
+  heatTime = now;
+  HeatPacket pkt;
+  SendPacket(pkt);
+}
 
 void NetWebSocket::Destroy() {
   VEYRUN_HOTFIX(&NetWebSocket::Destroy, this);
-  connected_ = false;
+  if (webSocket) {
+    webSocket->Close();
+    closing_.push_back(std::move(webSocket));
+  }
+  ++inbox_->generation;
+  connected = false;
+}
+
+void NetWebSocket::DispatchEvents() {
+  VEYRUN_HOTFIX(&NetWebSocket::DispatchEvents, this);
+  std::erase_if(closing_, [](const std::unique_ptr<Net::WebSocketClient>& c) { return c->Finished(); });
+  Engine::Ref<NetWebSocket> self(this);
+  std::shared_ptr<Inbox> inbox = inbox_;
+  for (Inbox::Event& event : inbox->Take()) {
+    // A listener may destroy this socket (a new generation) or this whole object.
+    if (!self || event.generation != inbox->generation) continue;
+    switch (event.kind) {
+      case Inbox::Kind::Open:
+        OnOpen();
+        break;
+      case Inbox::Kind::Close:
+        OnClose(event.code, event.text);
+        break;
+      case Inbox::Kind::Error:
+        OnError(event.text);
+        break;
+    }
+  }
+}
+
+void NetWebSocket::OnOpen() {
+  VEYRUN_HOTFIX(&NetWebSocket::OnOpen, this);
+  connected = true;
+  linkStartTime = Engine::Time::time();
+  Debug::Log("网络连接成功");
+  EventCenter::instance().CallEvent(GameEventTypeDefine::NetConnect, serverName);
+}
+
+void NetWebSocket::OnClose(int32_t code, const std::string& reason) {
+  VEYRUN_HOTFIX(&NetWebSocket::OnClose, this, code, reason);
+  Debug::Log("网络连接关闭:" + (reason.empty() ? std::to_string(code) : reason));
+  Destroy();
+  GameMain* main = GameMain::instance.Get();
+  if (main && main->forceOut) return;
+  EventCenter::instance().CallEvent(GameEventTypeDefine::NetConnectError, serverName);
+  if (main) main->UpdateNet(true, serverName);
+}
+
+void NetWebSocket::OnError(const std::string& reason) {
+  VEYRUN_HOTFIX(&NetWebSocket::OnError, this, reason);
+  Debug::Log("网络错误:" + reason);
+  Destroy();
+  GameMain* main = GameMain::instance.Get();
+  if (main && main->forceOut) return;
+  EventCenter::instance().CallEvent(GameEventTypeDefine::NetConnectError, serverName);
+  if (main) main->UpdateNet(true, serverName);
 }
 
 }  // namespace Veyrun

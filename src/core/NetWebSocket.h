@@ -1,8 +1,15 @@
 #pragma once
-// The connection to the logic server as the entry object drives it. This one records what it
-// is asked to send and does not yet open a socket.
+// The connection to the logic server: one WebSocket carrying one JSON object per text message.
+// It signs and sends requests (with the tutorial's armed guide ids written in), queues marked
+// requests while the socket is down, beats every 10 seconds, hands every received text to the
+// inbound queue and reports closure and errors.
+//
+// The socket's own thread delivers messages straight to DataPool.AddServerData; its open,
+// close and error reports wait in a locked queue that DispatchEvents drains on the main thread,
+// so the bus only ever runs there.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,29 +18,52 @@
 
 namespace Veyrun {
 
+namespace Net {
+class WebSocketClient;
+}
 class BasePacket;
 
 class NetWebSocket : public Engine::Trackable {
  public:
-  explicit NetWebSocket(std::string name);
+  explicit NetWebSocket(std::string sName);
   ~NetWebSocket() override;
+  NetWebSocket(const NetWebSocket&) = delete;
+  NetWebSocket& operator=(const NetWebSocket&) = delete;
 
-  const std::string& name() const noexcept { return name_; }
-  bool Connected() const noexcept { return connected_; }
+  // Ignored while a socket object exists, even a failed one not yet destroyed.
   void LinkGame(const std::string& ip, int32_t port, bool linkAgain);
+  bool Connected();
   void SendPacket(BasePacket& pkt);
-  void SendPacket(std::string_view text);
-  // Sends the heartbeat when it is due.
-  void HeatUpdate();
+  // Sent when connected, else dropped.
+  void SendPacket(std::string_view pkt);
+  // After a reconnection: resends the offline queue in order, then empties it.
   void CheckOfflinePakcets();
+  // Every rendered frame: the heartbeat when 10 s of game time have passed since the last.
+  void HeatUpdate();
+  // Closes and forgets the socket; the offline queue and heatTime stay.
   void Destroy();
+  // Main thread, once per frame before DataPool.Update.
+  void DispatchEvents();
 
-  // Every text handed to the connection, in order.
-  std::vector<std::string> sentTexts;
+  // Messages skip the main thread: the socket's thread hands them to DataPool.AddServerData.
+  void OnOpen();
+  void OnClose(int32_t code, const std::string& reason);
+  void OnError(const std::string& reason);
+
+  std::string serverName;
+  std::unique_ptr<Net::WebSocketClient> webSocket;
+  bool connected = false;
+  float heatTime = 0;
+  float linkStartTime = 0;
+  std::vector<std::string> offlinePackets;
+  bool linkAgain = false;
 
  private:
-  std::string name_;
-  bool connected_ = false;
+  struct Inbox;
+  void Report(std::string error);
+  std::shared_ptr<Inbox> inbox_;
+  // Sockets being closed; joined once their thread has ended, or at destruction.
+  std::vector<std::unique_ptr<Net::WebSocketClient>> closing_;
 };
 
 }  // namespace Veyrun

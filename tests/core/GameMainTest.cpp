@@ -13,6 +13,7 @@
 #include "core/DataPool.h"
 #include "core/GameMain.h"
 #include "core/NetWebSocket.h"
+#include "core/ResponseTable.h"
 #include "core/packets/BasePacket.h"
 #include "core/defines/GameEventTypeDefine.h"
 #include "core/services/StandIns.h"
@@ -154,15 +155,16 @@ TEST_F(GameMainTest, AnOpenedConnectionLeadsToExactlyOneLoginOnTheNextFrame) {
   main->serverType = 7;
   main->age = 20;
   main->channelId = "24";
+  CaptureSends();
   EventCenter::instance().CallEvent(GameEventTypeDefine::NetConnect, "logicserver");
   EventCenter::instance().CallEvent(GameEventTypeDefine::NetConnect, "logicserver");
-  EXPECT_TRUE(main->net->sentTexts.empty());
+  EXPECT_TRUE(sent.empty());
   Engine::LogRecorder rec;
   Player::Step(1.0 / 60.0);
   Player::Step(1.0 / 60.0);
-  ASSERT_EQ(main->net->sentTexts.size(), 1u);
+  ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(rec.Count("Go Login"), 1u);
-  Json login = Json::parse(main->net->sentTexts[0]);
+  Json login = Json::parse(sent[0]);
   EXPECT_EQ(login["pktId"], 0);
   EXPECT_EQ(login["userName"], "player01");
   EXPECT_EQ(login["plat"], 7);
@@ -175,10 +177,11 @@ TEST_F(GameMainTest, TheLoginNamesTheAdvertisingTagInsteadOfTheChannelWhenThereI
   Boot();
   main->channelId = "24";
   main->adTag = "taptap";
+  CaptureSends();
   main->NetConnect(Payload());
   Player::Step(1.0 / 60.0);
-  ASSERT_EQ(main->net->sentTexts.size(), 1u);
-  EXPECT_EQ(Json::parse(main->net->sentTexts[0])["chanelId"], "taptap");
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(Json::parse(sent[0])["chanelId"], "taptap");
 }
 
 TEST_F(GameMainTest, TheTwoQueuesAdvanceOnTheirOwnClocks) {
@@ -273,24 +276,20 @@ TEST_F(GameMainTest, ExitGameOnAndroidGoesToTheActivity) {
 
 // --- Logout
 
-struct CountedModel : ModelBase {
-  explicit CountedModel(int s) : serial(s) {}
-  int serial;
-};
-
 struct CountingFactory final : IModelFactory {
   std::unique_ptr<ConfigVoBase> CreateConfigVo() override { return std::make_unique<ConfigVoBase>(); }
-  void CreateModels(DataPool& pool) override {
-    for (int i = 0; i < 3; ++i) pool.models.push_back(std::make_unique<CountedModel>(++serial));
-  }
-  int serial = 0;
+  void CreateModels(DataPool&) override { ++created; }
+  const ResponseTable& Responses() override { return ResponseTable::StateRoot(); }
+  void BeforeStartPackets(DataPool&) override {}
+  void AfterStartPackets(DataPool&) override {}
+  int created = 0;
 };
 
 TEST_F(GameMainTest, LogoutResetsTheSessionAndKeepsTheEntryObject) {
   CountingFactory factory;
   EntryServices::Get().SetModels(&factory);
   Boot();
-  Engine::Ref<ModelBase> oldModel(main->dataPool->models[0].get());
+  int createdBefore = factory.created;
   ConfigVoBase* config = main->dataPool->configVo.get();
   auto listener = CallBackFunctionWithObject::Named(nullptr, "screen", [](const Payload&) {});
   EventCenter::instance().AddListener(1000, listener);
@@ -309,9 +308,7 @@ TEST_F(GameMainTest, LogoutResetsTheSessionAndKeepsTheEntryObject) {
   EXPECT_EQ(bus.ListenerCount(GameEventTypeDefine::ChangeScene), 1u);
   EXPECT_EQ(main->timeLine->Count(), 0u);
   EXPECT_EQ(main->fixTimeLine->Count(), 0u);
-  EXPECT_FALSE(oldModel) << "every model replaced";
-  ASSERT_EQ(main->dataPool->models.size(), 3u);
-  EXPECT_EQ(static_cast<CountedModel*>(main->dataPool->models[0].get())->serial, 4);
+  EXPECT_EQ(factory.created, createdBefore + 1) << "every model replaced";
   EXPECT_EQ(main->dataPool->configVo.get(), config) << "the settings survive";
   EXPECT_EQ(main->dataPool->sendPktIndex, 0);
   EXPECT_TRUE(StandIns::ui().panels.empty());

@@ -1,8 +1,12 @@
 #include "support/EntryFixture.h"
 
+#include <nlohmann/json.hpp>
+
 #include "base/EventCenter.h"
 #include "base/HotFix.h"
 #include "base/Settings.h"
+#include "core/NetWebSocket.h"
+#include "core/packets/BasePacket.h"
 #include "core/services/EntryServices.h"
 #include "core/services/StandIns.h"
 #include "platform/engine/GameObject.h"
@@ -42,6 +46,12 @@ void EntryTest::Boot() {
   main = GameMain::instance.Get();
   ASSERT_NE(main, nullptr);
   Engine::Player::Step(1.0 / 60.0);
+}
+
+void EntryTest::CaptureSends() {
+  using Send = void (NetWebSocket::*)(BasePacket&);
+  VEYRUN_HOTFIX_SLOT_(static_cast<Send>(&NetWebSocket::SendPacket), "NetWebSocket.SendPacket", false)
+      .Fill([this](NetWebSocket*, BasePacket& pkt) { sent.push_back(pkt.GetData().dump()); });
 }
 
 void EntryTest::TearDown() { ResetProcess(); }

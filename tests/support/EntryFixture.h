@@ -2,6 +2,9 @@
 // A login scene holding the entry object, on a fresh engine with stand-in services, an
 // in-memory preferences store and a fixed wall clock.
 
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "core/GameMain.h"
@@ -17,6 +20,11 @@ class EntryTest : public EngineTest {
   void TearDown() override;
   // Builds the login scene and runs its first frame.
   void Boot();
+  // From now on every packet the connection is asked to send is built and kept here as text,
+  // connected or not.
+  void CaptureSends();
+
+  std::vector<std::string> sent;
 
   GameMain* main = nullptr;
 };

@@ -7,13 +7,26 @@
 #include "core/DataPool.h"
 #include "core/GameMain.h"
 #include "core/defines/Opcodes.h"
+#include "core/packets/PacketDescription.h"
 
 namespace Veyrun {
 namespace {
 
+// Whole server seconds; 32 bits on the wire, as the server reads them.
+int32_t ServerSeconds(DataPool* pool) { return pool ? static_cast<int32_t>(pool->GetServerTime() / 1000) : 0; }
+
 // Visitor accounts have names of one shape: 12 characters, "qui" first, "lo" at 10 and 11.
+// Counted in UTF-16 units, as the account service counts them.
 bool IsVisitorName(const std::string& name) {
-  return name.size() == 12 && name.compare(0, 3, "qui") == 0 && name.compare(10, 2, "lo") == 0;
+  std::u16string units;
+  for (size_t i = 0; i < name.size();) {
+    unsigned char c = static_cast<unsigned char>(name[i]);
+    size_t length = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+    units.push_back(static_cast<char16_t>(c < 0x80 ? c : u'?'));
+    if (length == 4) units.push_back(u'?');  // outside the basic plane: a surrogate pair
+    i += length;
+  }
+  return units.size() == 12 && units.compare(0, 3, u"qui") == 0 && units.compare(10, 2, u"lo") == 0;
 }
 
 }  // namespace
@@ -21,7 +34,8 @@ bool IsVisitorName(const std::string& name) {
 Json BasePacket::GetData() {
   VEYRUN_HOTFIX(&BasePacket::GetData, this);
   DataPool* pool = DataPool::instance;
-  keyTime = pool ? static_cast<int32_t>(pool->GetServerTime() / 1000) : 0;
+  keyTime = ServerSeconds(pool);
+  key = pool ? pool->GetKey(static_cast<int64_t>(keyTime)).substr(0, 6) : std::string();
   Json data = Json::object();
   if (showWaitingPanel) {
     pIndex = pool ? pool->GetPacketIndex(pktId) : 0;
@@ -47,9 +61,20 @@ LoginPacket::LoginPacket() {
   }
 }
 
+const Packets::Description& LoginPacket::Describe() {
+  static const auto d = Packets::Describe<LoginPacket>(
+      "LoginPacket", Opcodes::REQUEST_LOGIN_MSG, std::span<const Packets::Key<LoginPacket>>());
+  return d;
+}
+
 Json LoginPacket::GetData() {
   VEYRUN_HOTFIX(&LoginPacket::GetData, this);
   Json data = BasePacket::GetData();
+  DataPool* pool = DataPool::instance;
+  keyTime = ServerSeconds(pool);
+  key = pool ? pool->GetLoginKey(pool->defaultKey, keyTime, "", "").substr(0, 6) : std::string();
+  data["keyTime"] = keyTime;
+  data["key"] = key;
   GameMain* main = GameMain::instance.Get();
   data["userName"] = userName;
   data["passWord"] = passWord;
@@ -60,6 +85,19 @@ Json LoginPacket::GetData() {
   data["chanelId"] = chanelId;
   data["year"] = year;
   return data;
+}
+
+VEYRUN_PACKET_INHERITED(LoginWorldPacket, Opcodes::REQUEST_LOGIN_WORLD)
+
+HeatPacket::HeatPacket() {
+  pktId = Opcodes::REQUEST_HEAT;
+  showWaitingPanel = false;
+}
+
+const Packets::Description& HeatPacket::Describe() {
+  static const auto d =
+      Packets::Describe<HeatPacket>("HeatPacket", Opcodes::REQUEST_HEAT, std::span<const Packets::Key<HeatPacket>>());
+  return d;
 }
 
 }  // namespace Veyrun

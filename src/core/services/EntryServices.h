@@ -14,6 +14,7 @@
 #include "base/BoundCallback.h"
 #include "base/Payload.h"
 #include "core/ModelBase.h"
+#include "core/StaticGuideOpenVo.h"
 
 namespace Veyrun {
 
@@ -21,6 +22,7 @@ namespace Engine {
 class GameObject;
 }
 class DataPool;
+class ResponseTable;
 
 // An object a later layer owns the type of; the early layers only keep it alive.
 class ServiceObject {
@@ -94,6 +96,26 @@ class IAccountServices {
   virtual void DestroyLoginModels() = 0;
   // A channel-SDK result from the native layer: the operation ("OnSDKLoginResult", …) and its text.
   virtual void QuilorSdkResult(std::string_view operation, std::string_view text) = 0;
+  // Tells the channel SDK that the role exists (once per account and server) and entered the game.
+  virtual void QuickSdkCreateRole() = 0;
+  virtual void QuickSdkEnterGame() = 0;
+};
+
+// The tutorial engine as the connection sees it: at most one armed start row and one armed
+// confirm row; the connection disarms a row once it has written its id into a request.
+class GuideCommonManagerBase {
+ public:
+  virtual ~GuideCommonManagerBase() = default;
+  std::shared_ptr<const StaticGuideOpenVo> injectStartVo;
+  std::shared_ptr<const StaticGuideOpenVo> injectConfirmVo;
+};
+
+class IRedPointManager {
+ public:
+  virtual ~IRedPointManager() = default;
+  // Registers every feature's red-dot listeners when the bus holds none of them: on the first
+  // call, and again after a logout has cleared the bus.
+  virtual void Init() = 0;
 };
 
 // The process-wide objects the entry object creates and owns, of types the later layers define.
@@ -112,6 +134,13 @@ class IModelFactory {
   virtual std::unique_ptr<ConfigVoBase> CreateConfigVo() = 0;
   // Fresh models for a new login, in the order DataPool keeps them.
   virtual void CreateModels(DataPool& pool) = 0;
+  // The steps each response code runs before its event.
+  virtual const ResponseTable& Responses() = 0;
+  // The model steps of the end of the start sequence: those before the start requests
+  // (formation index, exploration tasks, abyss, contest, notices) and those after them
+  // (review schedule, pending purchase report).
+  virtual void BeforeStartPackets(DataPool& pool) = 0;
+  virtual void AfterStartPackets(DataPool& pool) = 0;
 };
 
 class EntryServices {
@@ -125,6 +154,8 @@ class EntryServices {
   IAccountServices& account() const { return *account_; }
   IEntryObjects& objects() const { return *objects_; }
   IModelFactory& models() const { return *models_; }
+  GuideCommonManagerBase& guide() const { return *guide_; }
+  IRedPointManager& redPoints() const { return *redPoints_; }
 
   // nullptr puts the stand-in back.
   void SetUI(IUIManager* ui);
@@ -134,6 +165,8 @@ class EntryServices {
   void SetAccount(IAccountServices* account);
   void SetObjects(IEntryObjects* objects);
   void SetModels(IModelFactory* models);
+  void SetGuide(GuideCommonManagerBase* guide);
+  void SetRedPoints(IRedPointManager* redPoints);
   void UseStandIns();
 
  private:
@@ -145,6 +178,8 @@ class EntryServices {
   IAccountServices* account_;
   IEntryObjects* objects_;
   IModelFactory* models_;
+  GuideCommonManagerBase* guide_;
+  IRedPointManager* redPoints_;
 };
 
 }  // namespace Veyrun

@@ -1,6 +1,8 @@
 #include "core/services/StandIns.h"
 
+#include "base/EventCenter.h"
 #include "core/DataPool.h"
+#include "core/ResponseTable.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/native/NativeLayer.h"
@@ -91,6 +93,15 @@ std::unique_ptr<ServiceObject> EntryObjects::CreateTalkingDataManager() { return
 
 std::unique_ptr<ConfigVoBase> ModelFactory::CreateConfigVo() { return std::make_unique<ConfigVoBase>(); }
 void ModelFactory::CreateModels(DataPool&) {}
+const ResponseTable& ModelFactory::Responses() { return ResponseTable::StateRoot(); }
+
+void RedPointManager::Init() {
+  uint64_t clears = EventCenter::instance().clearCount();
+  if (registered_ && clears == seenClearCount_) return;
+  registered_ = true;
+  seenClearCount_ = clears;
+  ++registrations;
+}
 
 namespace {
 template <class T>
@@ -107,6 +118,8 @@ QualityConfig& quality() { return Single<QualityConfig>(); }
 AccountServices& account() { return Single<AccountServices>(); }
 EntryObjects& objects() { return Single<EntryObjects>(); }
 ModelFactory& models() { return Single<ModelFactory>(); }
+GuideCommonManager& guide() { return Single<GuideCommonManager>(); }
+RedPointManager& redPoints() { return Single<RedPointManager>(); }
 
 void ResetAll() {
   ui() = UIManager();
@@ -114,6 +127,9 @@ void ResetAll() {
   lua() = LuaRuntime();
   quality() = QualityConfig();
   account() = AccountServices();
+  models() = ModelFactory();
+  guide() = GuideCommonManager();
+  redPoints() = RedPointManager();
 }
 
 }  // namespace StandIns
@@ -132,6 +148,10 @@ void EntryServices::SetQuality(IQualityConfig* quality) { quality_ = quality ? q
 void EntryServices::SetAccount(IAccountServices* account) { account_ = account ? account : &StandIns::account(); }
 void EntryServices::SetObjects(IEntryObjects* objects) { objects_ = objects ? objects : &StandIns::objects(); }
 void EntryServices::SetModels(IModelFactory* models) { models_ = models ? models : &StandIns::models(); }
+void EntryServices::SetGuide(GuideCommonManagerBase* guide) { guide_ = guide ? guide : &StandIns::guide(); }
+void EntryServices::SetRedPoints(IRedPointManager* redPoints) {
+  redPoints_ = redPoints ? redPoints : &StandIns::redPoints();
+}
 
 void EntryServices::UseStandIns() {
   SetUI(nullptr);
@@ -141,6 +161,8 @@ void EntryServices::UseStandIns() {
   SetAccount(nullptr);
   SetObjects(nullptr);
   SetModels(nullptr);
+  SetGuide(nullptr);
+  SetRedPoints(nullptr);
 }
 
 }  // namespace Veyrun

@@ -68,6 +68,8 @@ class AccountServices final : public IAccountServices {
   void QuickSdkExit() override { calls.emplace_back("QuickSdkExit"); }
   void DestroyLoginModels() override { calls.emplace_back("DestroyLoginModels"); }
   void QuilorSdkResult(std::string_view operation, std::string_view text) override;
+  void QuickSdkCreateRole() override { calls.emplace_back("QuickSdkCreateRole"); }
+  void QuickSdkEnterGame() override { calls.emplace_back("QuickSdkEnterGame"); }
   std::vector<std::string> calls;
 };
 
@@ -79,10 +81,28 @@ class EntryObjects final : public IEntryObjects {
   std::unique_ptr<ServiceObject> CreateTalkingDataManager() override;
 };
 
+// No models: the state root answers its own codes, every other code only raises its event.
 class ModelFactory final : public IModelFactory {
  public:
   std::unique_ptr<ConfigVoBase> CreateConfigVo() override;
   void CreateModels(DataPool& pool) override;
+  const ResponseTable& Responses() override;
+  void BeforeStartPackets(DataPool&) override { calls.emplace_back("BeforeStartPackets"); }
+  void AfterStartPackets(DataPool&) override { calls.emplace_back("AfterStartPackets"); }
+  std::vector<std::string> calls;
+};
+
+class GuideCommonManager final : public GuideCommonManagerBase {};
+
+// Stands for the red-dot listeners with one listener of its own, registered as the real ones are.
+class RedPointManager final : public IRedPointManager {
+ public:
+  void Init() override;
+  int registrations = 0;
+
+ private:
+  bool registered_ = false;
+  uint64_t seenClearCount_ = 0;
 };
 
 UIManager& ui();
@@ -92,6 +112,8 @@ QualityConfig& quality();
 AccountServices& account();
 EntryObjects& objects();
 ModelFactory& models();
+GuideCommonManager& guide();
+RedPointManager& redPoints();
 // Forgets what every stand-in recorded.
 void ResetAll();
 

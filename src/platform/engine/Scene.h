@@ -10,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
-namespace Veyrun::Engine {
+#include "platform/engine/GameObject.h"
 
-class GameObject;
+namespace Veyrun::Engine {
 
 class Scene {
  public:

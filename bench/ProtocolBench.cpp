@@ -1,0 +1,88 @@
+// Costs of the logic-server protocol on the client: dispatching a burst of inbound messages
+// (parse, response table, model step, event) while the socket's thread keeps appending, and
+// building a request (envelope, signature, own keys, text).
+
+#include <atomic>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
+
+#include "base/EventCenter.h"
+#include "core/DataPool.h"
+#include "core/packets/AccountPackets.h"
+#include "core/packets/CompetitivePackets.h"
+#include "models/ModelFactory.h"
+
+namespace {
+
+using namespace Veyrun;
+
+benchmark::Counter PerItem(double items) {
+  return benchmark::Counter(items, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+DataPool& Pool() {
+  static DataPool* pool = [] {
+    Models::Install();
+    return new DataPool();
+  }();
+  return *pool;
+}
+
+// 1000 messages of a login's usual mix, appended by a producer thread as the frames run.
+void BM_InboundBurst(benchmark::State& state) {
+  DataPool& pool = Pool();
+  EventCenter& bus = EventCenter::instance();
+  bus.Clear();
+  int64_t raised = 0;
+  for (int32_t code : {1001, 1004, 1114, 1500})
+    bus.AddListener(code, CallBackFunctionWithObject::Named(nullptr, "count", [&raised](const Payload&) { ++raised; }));
+  const std::vector<std::string> mix = {
+      R"({"pd":1001,"a":"Hero","b":120,"c":5000,"d":[1,2,3,4],"e":{"x":1,"y":2}})",
+      R"({"pd":1004,"a":2,"b":10,"c":"done","d":31})",
+      R"({"pd":1114,"a":17})",
+      R"({"pd":1500,"list":[{"id":1,"n":"a"},{"id":2,"n":"b"},{"id":3,"n":"c"}]})",
+  };
+  constexpr int kBurst = 1000;
+  for (auto _ : state) {
+    int64_t target = raised + kBurst;
+    std::thread producer([&] {
+      for (int i = 0; i < kBurst; ++i) pool.AddServerData(mix[i % mix.size()]);
+    });
+    while (raised < target) pool.Update();
+    producer.join();
+  }
+  state.counters["per_message"] = PerItem(kBurst);
+  bus.Clear();
+}
+BENCHMARK(BM_InboundBurst)->Unit(benchmark::kMicrosecond);
+
+void BM_RequestSmall(benchmark::State& state) {
+  Pool();
+  for (auto _ : state) {
+    FriendPacket pkt;
+    pkt.operate = FriendPacket::GET_ALL_DATA;
+    std::string text = pkt.GetData().dump();
+    benchmark::DoNotOptimize(text);
+  }
+}
+BENCHMARK(BM_RequestSmall);
+
+// Twenty own values: a contest bet with twenty stakes.
+void BM_RequestTwentyElements(benchmark::State& state) {
+  Pool();
+  for (auto _ : state) {
+    WeiMianZhanBiWuPacket pkt;
+    pkt.operate = WeiMianZhanBiWuPacket::XIAZHU;
+    pkt.roleId = "role-000123";
+    pkt.ya64.assign(20, 500);
+    std::string text = pkt.GetData().dump();
+    benchmark::DoNotOptimize(text);
+  }
+}
+BENCHMARK(BM_RequestTwentyElements);
+
+}  // namespace

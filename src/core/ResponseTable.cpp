@@ -1,0 +1,73 @@
+#include "core/ResponseTable.h"
+
+#include <algorithm>
+#include <limits>
+
+#include <nlohmann/json.hpp>
+
+#include "core/DataPool.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/Time.h"
+
+namespace Veyrun {
+namespace {
+
+bool Note(DataPool& pool, const Json& message) {
+  // Both or neither: a key without its clock (or the reverse) would sign wrongly.
+  auto a = message.find("a");
+  auto b = message.find("b");
+  if (a == message.end() || !a->is_number_integer() || b == message.end() || !b->is_string()) return false;
+  pool.serverTime = a->get<int64_t>();
+  pool.key = b->get<std::string>();
+  pool.startServerTime = static_cast<int64_t>(Engine::Time::realtimeSinceStartupAsDouble() * 1000.0);
+  return true;
+}
+
+bool PacketIndex(DataPool& pool, const Json& message) {
+  auto a = message.find("a");
+  if (a == message.end() || !a->is_number_integer()) return false;
+  int64_t index = a->get<int64_t>();
+  if (index < std::numeric_limits<int32_t>::min() || index > std::numeric_limits<int32_t>::max()) return false;
+  pool.responsePktIndex = static_cast<int32_t>(index);
+  return true;
+}
+
+bool StartEnd(DataPool& pool, const Json&) {
+  pool.startPacketEnd = true;
+  pool.StartPacketEnd();
+  return true;
+}
+
+bool Login(DataPool& pool, const Json& message) { return pool.CallLogin(message); }
+
+}  // namespace
+
+const ResponseStep ResponseTable::kCallLogin{"DataPool.CallLogin", &Login};
+const ResponseStep ResponseTable::kNote{"DataPool.Note", &Note};
+const ResponseStep ResponseTable::kPacketIndex{"DataPool.responsePktIndex", &PacketIndex};
+const ResponseStep ResponseTable::kStartPacketEnd{"DataPool.StartPacketEnd", &StartEnd};
+
+ResponseTable::ResponseTable(std::initializer_list<Row> rows) : rows_(rows) {
+  std::stable_sort(rows_.begin(), rows_.end(), [](const Row& x, const Row& y) { return x.code < y.code; });
+  for (size_t i = 1; i < rows_.size(); ++i)
+    if (rows_[i].code == rows_[i - 1].code)
+      Engine::Debug::LogError("response table: code " + std::to_string(rows_[i].code) + " listed twice; first kept");
+}
+
+std::span<const ResponseStep> ResponseTable::Find(int32_t code) const {
+  auto it = std::lower_bound(rows_.begin(), rows_.end(), code, [](const Row& r, int32_t c) { return r.code < c; });
+  if (it == rows_.end() || it->code != code) return {};
+  return it->steps;
+}
+
+const ResponseTable& ResponseTable::StateRoot() {
+  static const ResponseTable table{
+      {1000, {kCallLogin}},
+      {1006, {kNote}},
+      {1114, {kPacketIndex}},
+      {1139, {kStartPacketEnd}},
+  };
+  return table;
+}
+
+}  // namespace Veyrun

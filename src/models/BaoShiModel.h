@@ -1,0 +1,17 @@
+#pragma once
+// A shell until its feature lands: every operation accepts its message and keeps nothing.
+
+#include <cstdint>
+
+#include "base/Json.h"
+#include "core/ModelBase.h"
+
+namespace Veyrun {
+
+class BaoShiModel : public ModelBase {
+ public:
+  // 1228: The gem list: added or updated, removed, or a synthesis result, by the message's action code.
+  bool Update(const Json& json);
+};
+
+}  // namespace Veyrun

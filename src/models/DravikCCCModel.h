@@ -1,0 +1,19 @@
+#pragma once
+// A shell until its feature lands: every operation accepts its message and keeps nothing.
+
+#include <cstdint>
+
+#include "base/Json.h"
+#include "core/ModelBase.h"
+
+namespace Veyrun {
+
+class DravikCCCModel : public ModelBase {
+ public:
+  // 1142: The guessing event's state; the raw message is kept.
+  bool Update(const Json& json);
+  // 1016: Only for the guessing event's battle type: its battle record's reward part.
+  bool UpdateReward(const Json& json);
+};
+
+}  // namespace Veyrun

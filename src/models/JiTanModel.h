@@ -1,0 +1,17 @@
+#pragma once
+// A shell until its feature lands: every operation accepts its message and keeps nothing.
+
+#include <cstdint>
+
+#include "base/Json.h"
+#include "core/ModelBase.h"
+
+namespace Veyrun {
+
+class JiTanModel : public ModelBase {
+ public:
+  // 1019: The altar's hero-spirit count and opened slots.
+  bool Update(const Json& json);
+};
+
+}  // namespace Veyrun

@@ -1,0 +1,17 @@
+#pragma once
+// A shell until its feature lands: every operation accepts its message and keeps nothing.
+
+#include <cstdint>
+
+#include "base/Json.h"
+#include "core/ModelBase.h"
+
+namespace Veyrun {
+
+class MuShenModel : public ModelBase {
+ public:
+  // 1226: The altar of the gods' level and experience.
+  bool Update(const Json& json);
+};
+
+}  // namespace Veyrun

@@ -1,0 +1,17 @@
+#pragma once
+// A shell until its feature lands: every operation accepts its message and keeps nothing.
+
+#include <cstdint>
+
+#include "base/Json.h"
+#include "core/ModelBase.h"
+
+namespace Veyrun {
+
+class ShouLingZhanEmailModel : public ModelBase {
+ public:
+  // 1149: The boss raid's mail list: merged or removed by the operate code.
+  bool Update(const Json& json);
+};
+
+}  // namespace Veyrun

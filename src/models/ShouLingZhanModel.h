@@ -1,0 +1,19 @@
+#pragma once
+// A shell until its feature lands: every operation accepts its message and keeps nothing.
+
+#include <cstdint>
+
+#include "base/Json.h"
+#include "core/ModelBase.h"
+
+namespace Veyrun {
+
+class ShouLingZhanModel : public ModelBase {
+ public:
+  // 1147: The player's boss-raid data.
+  bool Update(const Json& json);
+  // 1146: The boss raid's bosses, merged by index, and the current boss.
+  bool UpdateBossData(const Json& json);
+};
+
+}  // namespace Veyrun

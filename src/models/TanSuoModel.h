@@ -1,0 +1,23 @@
+#pragma once
+// A shell until its feature lands: every operation accepts its message and keeps nothing.
+
+#include <cstdint>
+
+#include "base/Json.h"
+#include "core/ModelBase.h"
+
+namespace Veyrun {
+
+class TanSuoModel : public ModelBase {
+ public:
+  // 1201: The exploration maps, the current map and the avatar's cell.
+  bool UpdateMap(const Json& json);
+  // 1202: The exploration task list, keeping the tracked task when still present.
+  bool UpdateTask(const Json& json);
+  // Reacts to a rise of the role level.
+  void UpdateRoleLevel();
+  // Re-checks every unfinished exploration task.
+  void CheckTaskFinish();
+};
+
+}  // namespace Veyrun

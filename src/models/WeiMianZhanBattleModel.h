@@ -1,0 +1,17 @@
+#pragma once
+// A shell until its feature lands: every operation accepts its message and keeps nothing.
+
+#include <cstdint>
+
+#include "base/Json.h"
+#include "core/ModelBase.h"
+
+namespace Veyrun {
+
+class WeiMianZhanBattleModel : public ModelBase {
+ public:
+  // 1131: The cross-server contest's battle: winner and up to three battle records.
+  bool Update(const Json& json);
+};
+
+}  // namespace Veyrun

@@ -1,0 +1,17 @@
+#pragma once
+// A shell until its feature lands: every operation accepts its message and keeps nothing.
+
+#include <cstdint>
+
+#include "base/Json.h"
+#include "core/ModelBase.h"
+
+namespace Veyrun {
+
+class WuJinModel : public ModelBase {
+ public:
+  // 1008: The endless tower's level, buff, records, challenges and idle rewards.
+  bool Update(const Json& json);
+};
+
+}  // namespace Veyrun

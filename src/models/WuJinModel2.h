@@ -1,0 +1,17 @@
+#pragma once
+// A shell until its feature lands: every operation accepts its message and keeps nothing.
+
+#include <cstdint>
+
+#include "base/Json.h"
+#include "core/ModelBase.h"
+
+namespace Veyrun {
+
+class WuJinModel2 : public ModelBase {
+ public:
+  // 1227: The second endless tower's level, buff, records and reward text.
+  bool Update(const Json& json);
+};
+
+}  // namespace Veyrun

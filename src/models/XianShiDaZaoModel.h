@@ -1,0 +1,17 @@
+#pragma once
+// A shell until its feature lands: every operation accepts its message and keeps nothing.
+
+#include <cstdint>
+
+#include "base/Json.h"
+#include "core/ModelBase.h"
+
+namespace Veyrun {
+
+class XianShiDaZaoModel : public ModelBase {
+ public:
+  // 1223: The limited forging event's tasks, featured suit and schedule.
+  bool Update(const Json& json);
+};
+
+}  // namespace Veyrun

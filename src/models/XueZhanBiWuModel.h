@@ -1,0 +1,17 @@
+#pragma once
+// A shell until its feature lands: every operation accepts its message and keeps nothing.
+
+#include <cstdint>
+
+#include "base/Json.h"
+#include "core/ModelBase.h"
+
+namespace Veyrun {
+
+class XueZhanBiWuModel : public ModelBase {
+ public:
+  // 1101: The weekly arena's bracket, merged by match index.
+  bool Update(const Json& json);
+};
+
+}  // namespace Veyrun

@@ -1,0 +1,17 @@
+#pragma once
+// A shell until its feature lands: every operation accepts its message and keeps nothing.
+
+#include <cstdint>
+
+#include "base/Json.h"
+#include "core/ModelBase.h"
+
+namespace Veyrun {
+
+class ZJWXBossModel : public ModelBase {
+ public:
+  // 1018: The ultimate boss ladder's level, claimed rewards and records.
+  bool Update(const Json& json);
+};
+
+}  // namespace Veyrun

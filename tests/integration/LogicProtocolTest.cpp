@@ -1,0 +1,233 @@
+// The client against a scripted logic server over a real socket: login, start sequence,
+// reconnection, and what a secure connection accepts.
+
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "base/EventCenter.h"
+#include "base/Settings.h"
+#include "core/DataPool.h"
+#include "core/GameMain.h"
+#include "core/NetWebSocket.h"
+#include "core/Sha1.h"
+#include "core/packets/AccountPackets.h"
+#include "core/services/EntryServices.h"
+#include "core/services/StandIns.h"
+#include "models/ModelFactory.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/Player.h"
+#include "platform/engine/Scene.h"
+#include "support/EntryFixture.h"
+#include "support/ScriptedLogicServer.h"
+
+namespace Veyrun {
+namespace {
+
+using Engine::Player;
+using Testing::ScriptedLogicServer;
+
+std::string Fixture(const std::string& name) {
+  const char* root = std::getenv("VEYRUN_FIXTURES");
+  return std::string(root ? root : "tests/fixtures") + "/" + name;
+}
+
+constexpr const char* kServerKey = "SERVERKEY01";
+
+// The logic server's side of a login: it checks every key it receives.
+class LogicServerScript {
+ public:
+  ScriptedLogicServer::Script Script() {
+    return [this](int connection, const std::string& text) { return Answer(connection, text); };
+  }
+  int badKeys() const {
+    std::lock_guard lock(mutex_);
+    return badKeys_;
+  }
+
+ private:
+  ScriptedLogicServer::Reply Answer(int connection, const std::string& text) {
+    Json data = Json::parse(text, nullptr, false);
+    int pktId = data.value("pktId", -99);
+    std::string signer = pktId == 0 ? Settings::Current().Get("net.keyCode") : kServerKey;
+    std::string expected = Sha1UpperHex(signer + std::to_string(data.value("keyTime", 0))).substr(0, 6);
+    if (data.value("key", "") != expected) {
+      std::lock_guard lock(mutex_);
+      ++badKeys_;
+    }
+    ScriptedLogicServer::Reply reply;
+    if (pktId == 0) {
+      reply.texts = {R"({"pd":1006,"a":1999999000,"b":")" + std::string(kServerKey) + R"("})",
+                     R"({"pd":1000,"a":true,"roleName":"R"})"};
+      // A first login gets its data and the end of the start sequence at once; a reconnection
+      // in the main scene gets them after it has entered the world again.
+      if (connection == 0) reply.texts.insert(reply.texts.end(), {R"({"pd":1001})", R"({"pd":1139})"});
+    } else if (pktId == 2) {
+      reply.texts = {R"({"pd":1139})"};
+    }
+    return reply;
+  }
+
+  mutable std::mutex mutex_;
+  int badKeys_ = 0;
+};
+
+std::vector<Json> Requests(const ScriptedLogicServer& server, int connection) {
+  std::vector<Json> out;
+  for (const std::string& text : server.Received(connection)) {
+    Json data = Json::parse(text);
+    if (data["pktId"] != -1) out.push_back(std::move(data));  // heartbeats aside
+  }
+  return out;
+}
+
+std::vector<int> PktIds(const std::vector<Json>& requests) {
+  std::vector<int> ids;
+  for (const Json& r : requests) ids.push_back(r["pktId"]);
+  return ids;
+}
+
+class LogicProtocolTest : public Testing::EntryTest, public ::testing::WithParamInterface<bool> {
+ protected:
+  void SetUp() override {
+    EntryTest::SetUp();
+    Models::Install();
+    for (const char* scene : {"PreLoadScene", "MainScene"}) Engine::SceneManager::RegisterScene(scene, [](Engine::Scene&) {});
+    Settings::Current().Set("net.caFile", Fixture("tls/ca.pem"));
+    StartServer(Fixture("tls/server.pem"), Fixture("tls/server-key.pem"));
+    Boot();
+    pool = main->dataPool.get();
+    pool->logicIp = secure() ? "wss://127.0.0.1" : "127.0.0.1";
+    pool->logicPort = server->port();
+    main->loginName = "player01";
+  }
+  void TearDown() override {
+    server.reset();
+    EntryServices::Get().SetModels(nullptr);
+    EntryTest::TearDown();
+  }
+  virtual bool secure() const { return GetParam(); }
+  void StartServer(const std::string& cert, const std::string& key) {
+    ScriptedLogicServer::Options options;
+    options.secure = secure();
+    options.certFile = cert;
+    options.keyFile = key;
+    server = std::make_unique<ScriptedLogicServer>(options, script.Script());
+  }
+  // Frames of 0.05 s of game time until `done`, with the socket's thread given real time.
+  bool RunUntil(const std::function<bool()>& done) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+    while (std::chrono::steady_clock::now() < deadline) {
+      Player::Step(0.05);
+      if (done()) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return false;
+  }
+  bool Offered() const { return StandIns::ui().confirm.has_value(); }
+
+  LogicServerScript script;
+  std::unique_ptr<ScriptedLogicServer> server;
+  DataPool* pool = nullptr;
+};
+
+TEST_P(LogicProtocolTest, ALoginRunsTheStartSequenceAndAReconnectionResendsTheOfflineQueue) {
+  std::vector<int32_t> seen;
+  for (int32_t code : {1000, 1001, 1006, 1139})
+    EventCenter::instance().AddListener(code, CallBackFunctionWithObject::Named(nullptr, "seen", [&seen, code](const Payload&) {
+      seen.push_back(code);
+    }));
+  main->LinkServer(false);
+  ASSERT_TRUE(RunUntil([&] { return Requests(*server, 0).size() >= 10; }));
+  EXPECT_EQ(seen, (std::vector<int32_t>{1006, 1000, 1001, 1139}));
+  EXPECT_EQ(pool->key, kServerKey);
+  EXPECT_EQ(GameMain::CurLoadLevelName, "MainScene");
+  EXPECT_EQ(Engine::SceneManager::GetActiveScene()->name(), "PreLoadScene");
+  std::vector<Json> first = Requests(*server, 0);
+  EXPECT_EQ(PktIds(first), (std::vector<int>{0, 29, 11, 272, 271, 303, 301, 300, 299, 71}));
+  EXPECT_EQ(first[0]["userName"], "player01");
+  for (int i = 1; i <= 9; ++i) EXPECT_EQ(first[i]["pIn"], i);
+  EXPECT_EQ(first[1]["operate"], 5);
+  EXPECT_FALSE(first[5].contains("operate"));
+  EXPECT_EQ(first[9]["operate"], 0);
+
+  // The connection drops; a request made meanwhile waits in the offline queue.
+  server->Abort(0);
+  ASSERT_TRUE(RunUntil([&] { return Offered(); }));
+  EmailPacket queued;
+  queued.operate = EmailPacket::READ;
+  queued.id = 77;
+  queued.offlineSave = true;
+  main->Send(queued);
+  ASSERT_EQ(main->net->offlinePackets.size(), 1u);
+  StandIns::ui().PressConfirmOK();
+
+  ASSERT_TRUE(RunUntil([&] { return Requests(*server, 1).size() >= 12; }));
+  Player::RunFrames(5, 0.05);
+  std::vector<Json> second = Requests(*server, 1);
+  EXPECT_EQ(PktIds(second), (std::vector<int>{0, 2, 29, 11, 272, 271, 303, 301, 300, 299, 71, 29}));
+  EXPECT_EQ(second.back()["id"], 77) << "the queued request comes after the start requests, once";
+  EXPECT_TRUE(main->reOnline);
+  EXPECT_TRUE(main->net->offlinePackets.empty());
+  EXPECT_EQ(script.badKeys(), 0);
+}
+
+TEST_P(LogicProtocolTest, AServerCloseBecomesOneOffer) {
+  main->LinkServer(false);
+  ASSERT_TRUE(RunUntil([&] { return main->GetNetConnecting(); }));
+  Engine::LogRecorder log;
+  server->Close(0, 1001, "maintenance");
+  ASSERT_TRUE(RunUntil([&] { return Offered(); }));
+  EXPECT_TRUE(log.Contains("网络连接关闭:"));
+  EXPECT_FALSE(main->GetNetConnecting());
+  Player::RunFrames(200, 0.05);
+  int offers = 0;
+  for (const std::string& call : StandIns::ui().calls) offers += call == "CreateConfirmPanel";
+  EXPECT_EQ(offers, 1);
+}
+
+TEST_P(LogicProtocolTest, AMessageOverTheSizeLimitEndsTheConnection) {
+  Settings::Current().Set("net.maxMessageBytes", "1024");
+  main->LinkServer(false);
+  ASSERT_TRUE(RunUntil([&] { return main->GetNetConnecting(); }));
+  Engine::LogRecorder log;
+  server->Send(0, R"({"pd":1500,"x":")" + std::string(4096, 'x') + R"("})");
+  ASSERT_TRUE(RunUntil([&] { return Offered(); }));
+  EXPECT_TRUE(log.Contains("网络错误:"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Transport, LogicProtocolTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "wss" : "ws"; });
+
+// Always over wss: the parameter picks a self-signed certificate, or one of the trusted
+// authority for another name.
+class UntrustedServerTest : public LogicProtocolTest {
+ protected:
+  bool secure() const override { return true; }
+};
+
+TEST_P(UntrustedServerTest, AnUntrustedCertificateIsAnErrorAndNothingIsSent) {
+  server.reset();
+  StartServer(Fixture(GetParam() ? "tls/untrusted.pem" : "tls/othername.pem"),
+              Fixture(GetParam() ? "tls/untrusted-key.pem" : "tls/othername-key.pem"));
+  pool->logicPort = server->port();
+  Engine::LogRecorder log;
+  main->LinkServer(false);
+  ASSERT_TRUE(RunUntil([&] { return Offered(); }));
+  EXPECT_TRUE(log.Contains("网络错误:"));
+  EXPECT_FALSE(log.Contains("网络连接成功"));
+  EXPECT_TRUE(server->Received().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Certificates, UntrustedServerTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "selfSigned" : "otherName"; });
+
+}  // namespace
+}  // namespace Veyrun

@@ -1,0 +1,198 @@
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "base/EventCenter.h"
+#include "base/HotFix.h"
+#include "core/DataPool.h"
+#include "core/ResponseTable.h"
+#include "core/defines/Opcodes.h"
+#include "core/services/EntryServices.h"
+#include "models/Active15Model.h"
+#include "models/BattleCeShiModel.h"
+#include "models/BattleMapModel.h"
+#include "models/BattleVideoModel.h"
+#include "models/BuZhenModel.h"
+#include "models/ChatModel.h"
+#include "models/DravikCCCModel.h"
+#include "models/EverydayTaskModel.h"
+#include "models/ResponseSuccessData.h"
+#include "models/RoleVo.h"
+#include "models/SystemOpenModel.h"
+#include "models/TanSuoModel.h"
+#include "models/WeiMianZhanBattleModel.h"
+#include "models/WuJinModel.h"
+#include "models/WuJinModel2.h"
+#include "models/XianDingZhaoMuModel.h"
+#include "models/ModelFactory.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/Player.h"
+#include "support/EntryFixture.h"
+
+namespace Veyrun {
+namespace {
+
+using Names = std::vector<std::string>;
+
+class DispatchTest : public Testing::EntryTest {
+ protected:
+  void SetUp() override {
+    EntryTest::SetUp();
+    Models::Install();
+    Boot();
+    pool = main->dataPool.get();
+    Record();
+  }
+  void TearDown() override {
+    EntryServices::Get().SetModels(nullptr);
+    EntryTest::TearDown();
+  }
+  // Every model operation these tests watch writes its name (and which object ran it).
+  void Record();
+  Names Dispatch(const std::string& text) {
+    steps.clear();
+    int32_t code = Json::parse(text)["pd"];
+    EventCenter::instance().AddListener(code, CallBackFunctionWithObject::Named(nullptr, "event", [this](const Payload&) {
+      steps.push_back("event");
+    }));
+    pool->AddServerData(text);
+    Engine::Player::Step(1.0 / 60.0);
+    EventCenter::instance().Clear();
+    return steps;
+  }
+
+  DataPool* pool = nullptr;
+  Names steps;
+};
+
+#define RECORD_MSG(Class, op, label)                                                     \
+  VEYRUN_HOTFIX_FILL(&Class::op, [this, Which](Class* self, const Json&) {               \
+    steps.push_back(std::string(label) + Which(self));                                   \
+    return true;                                                                         \
+  })
+#define RECORD(Class, op, label) \
+  VEYRUN_HOTFIX_FILL(&Class::op, [this](Class*) { steps.push_back(label); })
+
+void DispatchTest::Record() {
+  auto Which = [this](const void* self) -> std::string {
+    if (self == pool->weiMianZhanBiWuBattleModel.get() || self == pool->xianDingZhaoMu2Model.get()) return "#2";
+    return "";
+  };
+  RECORD_MSG(RoleVo, Update, "RoleVo.Update");
+  RECORD(SystemOpenModel, Update, "SystemOpenModel.Update");
+  RECORD(EverydayTaskModel, CheckOpen, "EverydayTaskModel.CheckOpen");
+  RECORD(Active15Model, CheckOpen, "Active15Model.CheckOpen");
+  RECORD(TanSuoModel, UpdateRoleLevel, "TanSuoModel.UpdateRoleLevel");
+  RECORD(BuZhenModel, UpdateZhenNum, "BuZhenModel.UpdateZhenNum");
+  RECORD(TanSuoModel, CheckTaskFinish, "TanSuoModel.CheckTaskFinish");
+  RECORD_MSG(WuJinModel, Update, "WuJinModel.Update");
+  RECORD_MSG(BattleVideoModel, UpdateReward, "BattleVideoModel.UpdateReward");
+  RECORD_MSG(DravikCCCModel, UpdateReward, "DravikCCCModel.UpdateReward");
+  RECORD_MSG(WeiMianZhanBattleModel, Update, "WeiMianZhanBattleModel.Update");
+  RECORD_MSG(XianDingZhaoMuModel, Update, "XianDingZhaoMuModel.Update");
+  RECORD(ChatModel, InitPivateChat, "ChatModel.InitPivateChat");
+}
+
+TEST_F(DispatchTest, EachCodeRunsItsStepsInOrderBeforeItsEvent) {
+  struct Case {
+    const char* text;
+    Names steps;
+  };
+  const Case cases[] = {
+      {R"({"pd":1001})",
+       {"RoleVo.Update", "SystemOpenModel.Update", "EverydayTaskModel.CheckOpen", "Active15Model.CheckOpen",
+        "TanSuoModel.UpdateRoleLevel", "BuZhenModel.UpdateZhenNum", "TanSuoModel.CheckTaskFinish", "event"}},
+      {R"({"pd":1008})", {"WuJinModel.Update", "TanSuoModel.CheckTaskFinish", "SystemOpenModel.Update", "event"}},
+      {R"({"pd":1016})", {"BattleVideoModel.UpdateReward", "DravikCCCModel.UpdateReward", "event"}},
+      {R"({"pd":1131})", {"WeiMianZhanBattleModel.Update", "event"}},
+      {R"({"pd":1145})", {"WeiMianZhanBattleModel.Update#2", "event"}},
+      {R"({"pd":1219})", {"XianDingZhaoMuModel.Update", "event"}},
+      {R"({"pd":1220})", {"XianDingZhaoMuModel.Update#2", "event"}},
+      {R"({"pd":1000,"a":false})", {"ChatModel.InitPivateChat", "event"}},
+      {R"({"pd":1999})", {"event"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Dispatch(c.text), c.steps) << c.text;
+}
+
+TEST_F(DispatchTest, ARejectedMessageEndsItsCodeWithALogLineAndNoEvent) {
+  VEYRUN_HOTFIX_FILL(&RoleVo::Update, [this](RoleVo*, const Json&) {
+    steps.push_back("RoleVo.Update");
+    return false;
+  });
+  Engine::LogRecorder log;
+  EXPECT_EQ(Dispatch(R"({"pd":1001,"x":1})"), (Names{"RoleVo.Update"}));
+  EXPECT_TRUE(log.Contains("logicserver: response 1001 rejected by RoleVo.Update: {\"pd\":1001,\"x\":1}"));
+}
+
+TEST_F(DispatchTest, AnExceptionInAStepCountsAsARejection) {
+  VEYRUN_HOTFIX_FILL(&WuJinModel::Update, [](WuJinModel*, const Json& json) { return json.at("missing").get<bool>(); });
+  Engine::LogRecorder log;
+  EXPECT_EQ(Dispatch(R"({"pd":1008})"), (Names{}));
+  EXPECT_TRUE(log.Contains("response 1008 failed in WuJinModel.Update"));
+}
+
+TEST_F(DispatchTest, CreatingTheRoleWritesNameAndTemplateOnlyOnSuccess) {
+  struct Case {
+    const char* text;
+    const char* name;
+    int32_t templateId;
+    bool event;
+  };
+  const Case cases[] = {
+      {R"({"pd":1002,"ok":false,"roleName":"A","templateId":3})", "", 0, true},
+      {R"({"pd":1002,"ok":true,"roleName":7,"templateId":3})", "", 0, false},
+      {R"({"pd":1002,"ok":true,"roleName":"B","templateId":4})", "B", 4, true},
+  };
+  for (const Case& c : cases) {
+    Names seen = Dispatch(c.text);
+    EXPECT_EQ(pool->roleVo->roleName, c.name) << c.text;
+    EXPECT_EQ(pool->roleVo->templateId, c.templateId) << c.text;
+    EXPECT_EQ(seen == Names{"event"}, c.event) << c.text;
+  }
+}
+
+TEST_F(DispatchTest, TheNoticeKeepsItsLastValuesWhenAKeyHasTheWrongType) {
+  Dispatch(R"({"pd":1004,"a":2,"b":10,"c":"x","d":31})");
+  EXPECT_EQ(pool->tipData->successType, 2);
+  EXPECT_EQ(pool->tipData->param1, 10);
+  EXPECT_EQ(pool->tipData->param2, "x");
+  EXPECT_EQ(pool->tipData->requestId, 31);
+  Dispatch(R"({"pd":1004,"a":3,"b":"ten"})");
+  EXPECT_EQ(pool->tipData->successType, 2);
+  Dispatch(R"({"pd":1004,"a":3})");
+  EXPECT_EQ(pool->tipData->successType, 3);
+  EXPECT_EQ(pool->tipData->param2, "") << "an absent \"c\" reads as empty";
+}
+
+TEST_F(DispatchTest, TheTableListsEightyNineResponseCodesOnce) {
+  const ResponseTable& table = EntryServices::Get().models().Responses();
+  std::set<int32_t> codes;
+  for (const ResponseTable::Row& row : table.rows()) {
+    EXPECT_FALSE(Opcodes::ResponseName(row.code).empty()) << row.code;
+    EXPECT_FALSE(row.steps.empty()) << row.code;
+    codes.insert(row.code);
+  }
+  EXPECT_EQ(codes.size(), 89u);
+  EXPECT_EQ(table.rows().size(), 89u);
+}
+
+TEST_F(DispatchTest, LogoutBuildsFreshModelsAndKeepsTheSettings) {
+  std::weak_ptr<RoleVo> role = pool->roleVo;
+  std::weak_ptr<WuJinModel2> last = pool->wujinModel2;
+  ConfigVoBase* config = pool->configVo.get();
+  main->Quit(Payload());
+  EXPECT_TRUE(role.expired());
+  EXPECT_TRUE(last.expired());
+  EXPECT_NE(pool->wujinModel2, nullptr);
+  EXPECT_EQ(pool->xianDingZhaoMuModel->modelId, 1);
+  EXPECT_EQ(pool->xianDingZhaoMu2Model->modelId, 2);
+  EXPECT_EQ(pool->battleBZMapModel->now_L, 8);
+  EXPECT_EQ(pool->battleCeShiModel->ceShiCamp2Pfb, 100);
+  EXPECT_EQ(pool->configVo.get(), config);
+}
+
+}  // namespace
+}  // namespace Veyrun
