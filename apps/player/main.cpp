@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "base/Settings.h"
+#include "battle/BattleServices.h"
 #include "core/DataPool.h"
 #include "core/GameMain.h"
 #include "models/ModelFactory.h"
@@ -155,6 +156,7 @@ int main(int argc, char** argv) {
       [] { Store::PlayerPrefs::Current().SaveIfDue(Engine::Time::realtimeSinceStartupAsDouble()); });
 
   Models::Install();
+  Battle::Install();
   RegisterScenes();
   Engine::Player::Boot("StartScene");
   bool realTime = options.frames < 0;

@@ -1,5 +1,6 @@
 #include "base/LocalStorage.h"
 
+#include "base/DataFiles.h"
 #include "base/HotFix.h"
 #include "platform/store/PlayerPrefs.h"
 
@@ -13,6 +14,21 @@ void localStorage::setItem(std::string_view key, std::string_view data) {
 std::string localStorage::getItem(std::string_view key) {
   VEYRUN_HOTFIX(&localStorage::getItem, key);
   return Store::PlayerPrefs::GetString(key, "");
+}
+
+bool localStorage::CreateFile(std::string_view path, std::string_view filename, std::string_view info) {
+  VEYRUN_HOTFIX(&localStorage::CreateFile, path, filename, info);
+  return DataFiles::CreateFile(path, filename, info);
+}
+
+std::vector<std::string> localStorage::LoadFile(std::string_view path, std::string_view name) {
+  VEYRUN_HOTFIX(&localStorage::LoadFile, path, name);
+  return DataFiles::LoadFile(path, name);
+}
+
+bool localStorage::DeleteFile(std::string_view path, std::string_view name) {
+  VEYRUN_HOTFIX(&localStorage::DeleteFile, path, name);
+  return DataFiles::DeleteFile(path, name);
 }
 
 }  // namespace Veyrun

@@ -11,6 +11,7 @@
 #include "core/GameMain.h"
 #include "core/LoadManager.h"
 #include "core/LogText.h"
+#include "core/MyDateTime.h"
 #include "core/ResponseTable.h"
 #include "core/SceneName.h"
 #include "core/Sha1.h"
@@ -95,6 +96,17 @@ void DataPool::SetServerTime(int64_t tm) {
   VEYRUN_HOTFIX(&DataPool::SetServerTime, this, tm);
   serverTime = tm;
   startServerTime = RealTimeMs();
+}
+
+std::shared_ptr<MyDateTime> DataPool::GetNowDate() {
+  VEYRUN_HOTFIX(&DataPool::GetNowDate, this);
+  int64_t seconds = GetServerTime() / 1000;
+  if (nowDateTime) {
+    nowDateTime->UpdateTime(seconds);
+  } else {
+    nowDateTime = std::make_shared<MyDateTime>(seconds, 8);
+  }
+  return nowDateTime;
 }
 
 void DataPool::AddServerData(std::string text) {

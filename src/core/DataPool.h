@@ -91,6 +91,7 @@ class ZJWXBossModel;
 class ZhanLingModel;
 class ZuDuiModel;
 class ResponseTable;
+class MyDateTime;
 
 class DataPool : public Engine::Trackable {
  public:
@@ -107,6 +108,8 @@ class DataPool : public Engine::Trackable {
   // Server clock in epoch milliseconds: the last server time plus the real time since it came.
   int64_t GetServerTime();
   void SetServerTime(int64_t tm);
+  // The server date at UTC+8: one shared object, refreshed by each call.
+  std::shared_ptr<MyDateTime> GetNowDate();
   // Any thread.
   void AddServerData(std::string text);
   // Main thread, once per rendered frame: dispatches what arrived since the last frame.
@@ -208,6 +211,7 @@ class DataPool : public Engine::Trackable {
   std::shared_ptr<BaoShiModel> baoshiModel;
   std::shared_ptr<WuJinModel2> wujinModel2;
   std::shared_ptr<ResponseSuccessData> tipData;
+  std::shared_ptr<MyDateTime> nowDateTime;
   bool tixiaxian = false;
   float codeTime = -60;
   bool callLogin = false;

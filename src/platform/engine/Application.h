@@ -2,6 +2,7 @@
 // Process facts and requests: platform, identifier, frame rate, background running, quit.
 
 #include <string>
+#include <string_view>
 
 namespace Veyrun::Engine {
 
@@ -20,6 +21,11 @@ class Application {
   static void SetRunInBackground(bool run);
   static const std::string& persistentDataPath();
   static void SetPersistentDataPath(std::string path);
+
+  // Hands a web address to the system's browser as one argument. Headless, it is only
+  // recorded, and the last one is readable by tests.
+  static void OpenURL(std::string_view url);
+  static const std::string& lastOpenedURL();
 
   // Asks the host to end the process after the current frame.
   static void Quit();

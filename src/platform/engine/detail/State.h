@@ -41,6 +41,7 @@ struct AppState {
   int targetFrameRate = -1;
   bool runInBackground = false;
   std::string persistentDataPath = ".";
+  std::string lastOpenedURL;
   bool quitRequested = false;
   int screenWidth = 1280;
   int screenHeight = 720;

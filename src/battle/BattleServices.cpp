@@ -1,0 +1,36 @@
+#include "battle/BattleServices.h"
+
+#include "battle/space/BatTool.h"
+#include "battle/space/BattleV2.h"
+#include "core/DataPool.h"
+#include "framework/tools/FormationGeometry.h"
+#include "models/BattleMapModel.h"
+#include "platform/engine/Debug.h"
+
+namespace Veyrun::Battle {
+namespace {
+
+BattleV2 V2(FormationCell cell) { return {static_cast<float>(cell.x), static_cast<float>(cell.y)}; }
+
+class Geometry final : public IFormationGeometry {
+ public:
+  // The lines of the formation screen's map; 8, a fresh map's, when there is none yet.
+  int32_t FormationLines() override {
+    if (DataPool::instance && DataPool::instance->battleBZMapModel) return DataPool::instance->battleBZMapModel->now_L;
+    Engine::Debug::LogError("formation geometry: no formation map model; using 8 lines");
+    return 8;
+  }
+  float Distance(FormationCell from, FormationCell to) override { return V2(to).Jian3(V2(from))->magnitude(); }
+  float Angle(FormationCell from, FormationCell to) override {
+    return BatTool::GetHuDuByTwoV2AndForw(BattleV2(0, 0), V2(from), V2(to));
+  }
+};
+
+}  // namespace
+
+void Install() {
+  static Geometry geometry;
+  FormationGeometry::Set(&geometry);
+}
+
+}  // namespace Veyrun::Battle

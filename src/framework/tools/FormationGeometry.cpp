@@ -1,0 +1,51 @@
+#include "framework/tools/FormationGeometry.h"
+
+#include <cmath>
+
+#include "platform/engine/Debug.h"
+
+namespace Veyrun {
+namespace {
+
+// Same formulas as the battle geometry, on the standard library: right in ordinary cases, but
+// not bit-exact with the battle library across machines.
+class Fallback final : public IFormationGeometry {
+ public:
+  int32_t FormationLines() override { return 8; }
+  float Distance(FormationCell from, FormationCell to) override {
+    float dx = static_cast<float>(to.x) - static_cast<float>(from.x);
+    float dy = static_cast<float>(to.y) - static_cast<float>(from.y);
+    return std::sqrt(dx * dx + dy * dy);
+  }
+  float Angle(FormationCell from, FormationCell to) override {
+    float dx = static_cast<float>(to.x) - static_cast<float>(from.x);
+    float dy = static_cast<float>(to.y) - static_cast<float>(from.y);
+    float length = std::sqrt(dx * dx + dy * dy);
+    float angle = length > 0 ? static_cast<float>(std::atan2(dy / length, dx / length)) : 0.0f;
+    float result = std::trunc((0.0f - angle) * 1000.0f) / 1000.0f;
+    return result < 0 ? result + 6.283f : result;
+  }
+};
+
+Fallback fallback;
+IFormationGeometry* current = nullptr;
+
+}  // namespace
+
+namespace FormationGeometry {
+
+void Set(IFormationGeometry* geometry) { current = geometry; }
+
+IFormationGeometry& Get() {
+  if (current) return *current;
+  Engine::Debug::LogError(
+      "formation geometry: the battle library is not installed (Veyrun::Battle::Install); using 8 lines and plain "
+      "float geometry");
+  return fallback;
+}
+
+bool Installed() { return current != nullptr; }
+
+}  // namespace FormationGeometry
+
+}  // namespace Veyrun

@@ -1,0 +1,42 @@
+#pragma once
+// Lays lists of widgets out inside a container widget: one row or column centred on the
+// container's pivot, stacks from one edge, or lines that wrap at the container's width.
+// Positions are local positions in the container's space (origin at its pivot, y up); a
+// widget's laid-out size is its size times its local scale. Sizes written to the container are
+// truncated toward zero.
+
+#include <vector>
+
+#include "platform/engine/MathTypes.h"
+
+namespace Veyrun::Ui {
+class Widget;
+}
+
+namespace Veyrun {
+
+class UITool {
+ public:
+  using Widgets = std::vector<Ui::Widget*>;
+
+  // One row (`horizontal`) or column aligned to the container's pivot; the container's width
+  // or height becomes the sizes and spaces without a trailing space.
+  static void SetWidgetCenter(Ui::Widget* container, const Widgets& widgets, bool horizontal, int space);
+  // Left to right from the container's left edge; the container keeps its size.
+  static float SetWidgetLeft(Ui::Widget* container, const Widgets& widgets, float space);
+  // Right to left from the right edge; the container's width becomes the returned total.
+  static float SetWidgetRight(Ui::Widget* container, const Widgets& widgets, float space);
+  // Top to bottom from the top edge; the container's height becomes the returned total.
+  static float SetWidgetTop(Ui::Widget* container, const Widgets& widgets, float space);
+  // Bottom to top, after moving the container's pivot to the bottom row of its column.
+  static float SetWidgetBottom(Ui::Widget* container, const Widgets& widgets, float space);
+  // Lines filled left to right (right to left), wrapping downwards; the container's height
+  // becomes the sum of the line heights.
+  static void SortLinePos(Ui::Widget* container, const Widgets& widgets, float xSpace, float ySpace);
+  static void SortLinePosRight(Ui::Widget* container, const Widgets& widgets, float xSpace, float ySpace);
+
+  // From the widget's centre to its pivot, for a laid-out size of w by h.
+  static Engine::Vector3 GetCenterWidgetOffset(Ui::Widget* widget, float w, float h);
+};
+
+}  // namespace Veyrun

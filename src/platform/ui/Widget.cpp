@@ -1,0 +1,40 @@
+#include "platform/ui/Widget.h"
+
+#include <cmath>
+
+#include "platform/engine/Application.h"
+
+namespace Veyrun::Ui {
+
+Engine::Vector2 Widget::pivotOffset() const {
+  int p = static_cast<int>(pivot);
+  return {static_cast<float>(p % 3) / 2.0f, 1.0f - static_cast<float>(p / 3) / 2.0f};
+}
+
+Engine::Rect Widget::localRect() const {
+  Engine::Vector2 offset = pivotOffset();
+  float w = static_cast<float>(width);
+  float h = static_cast<float>(height);
+  return {-offset.x * w, -offset.y * h, w, h};
+}
+
+int Root::activeHeight() const {
+  int screenWidth = Engine::Screen::width();
+  int screenHeight = Engine::Screen::height();
+  if (screenWidth <= 0 || screenHeight <= 0) return manualHeight;
+  if (scalingStyle == Scaling::Flexible) return screenHeight;
+  float aspect = static_cast<float>(screenWidth) / static_cast<float>(screenHeight);
+  float designAspect = static_cast<float>(manualWidth) / static_cast<float>(manualHeight);
+  // Fitting the width on a narrower screen makes the virtual screen taller than designed.
+  if (fitWidth && (!fitHeight || aspect < designAspect))
+    return static_cast<int>(std::lround(static_cast<float>(manualWidth) / aspect));
+  return manualHeight;
+}
+
+float Root::pixelSizeAdjustment() const {
+  int screenHeight = Engine::Screen::height();
+  if (screenHeight <= 0) return 1.0f;
+  return static_cast<float>(activeHeight()) / static_cast<float>(screenHeight);
+}
+
+}  // namespace Veyrun::Ui
