@@ -1,0 +1,52 @@
+#include "platform/assets/PrefabRegistry.h"
+
+#include <map>
+
+#include "platform/assets/AssetTypes.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/GameObject.h"
+
+namespace Veyrun::Assets {
+namespace {
+
+std::map<std::string, PrefabRegistry::Builder, std::less<>>& Builders() {
+  static std::map<std::string, PrefabRegistry::Builder, std::less<>> builders;
+  return builders;
+}
+
+}  // namespace
+
+void PrefabRegistry::Register(std::string path, Builder builder) {
+  if (path.empty() || !builder) {
+    Engine::Debug::LogError("PrefabRegistry: refused an empty path or builder");
+    return;
+  }
+  Builders()[std::move(path)] = std::move(builder);
+}
+
+void PrefabRegistry::Unregister(std::string_view path) {
+  auto it = Builders().find(path);
+  if (it != Builders().end()) Builders().erase(it);
+}
+
+bool PrefabRegistry::Contains(std::string_view path) { return Builders().find(path) != Builders().end(); }
+
+Engine::GameObject* PrefabRegistry::Instantiate(std::string_view path, Engine::Transform* parent) {
+  auto it = Builders().find(path);
+  if (it == Builders().end()) {
+    Engine::Debug::LogError("PrefabRegistry: no prefab registered at " + std::string(path));
+    return nullptr;
+  }
+  Builder builder = it->second;  // a builder may register others while it runs
+  Engine::GameObject* object = builder(parent);
+  if (!object) Engine::Debug::LogError("PrefabRegistry: the builder of " + std::string(path) + " made nothing");
+  return object;
+}
+
+void PrefabRegistry::Clear() { Builders().clear(); }
+
+Engine::GameObject* PrefabAsset::Instantiate(Engine::Transform* parent) const {
+  return PrefabRegistry::Instantiate(prefabPath, parent);
+}
+
+}  // namespace Veyrun::Assets
