@@ -13,6 +13,7 @@
 
 #include "base/Settings.h"
 #include "battle/BattleServices.h"
+#include "framework/lua/LuaRuntime.h"
 #include "core/DataPool.h"
 #include "core/GameMain.h"
 #include "models/ModelFactory.h"
@@ -157,6 +158,7 @@ int main(int argc, char** argv) {
 
   Models::Install();
   Battle::Install();
+  LuaRuntime::Install();
   RegisterScenes();
   Engine::Player::Boot("StartScene");
   bool realTime = options.frames < 0;

@@ -1,5 +1,9 @@
 #include "base/HotFix.h"
 
+#include <cmath>
+
+#include "platform/engine/Debug.h"
+
 namespace Veyrun::HotFix {
 
 Registry& Registry::Instance() {
@@ -43,6 +47,38 @@ void Registry::ClearAll() {
   for (auto& [name, list] : slots_)
     for (SlotBase* slot : list) slot->Clear();
 }
+
+namespace Dynamic {
+
+bool IntegerOf(const DynamicValue& v, int64_t& out) {
+  if (const int64_t* i = std::get_if<int64_t>(&v)) {
+    out = *i;
+    return true;
+  }
+  // A script's 3.0 is an integer to an integer method; 3.5 is not.
+  if (const double* d = std::get_if<double>(&v)) {
+    if (std::isfinite(*d) && std::trunc(*d) == *d && *d >= -9223372036854775808.0 && *d < 9223372036854775808.0) {
+      out = static_cast<int64_t>(*d);
+      return true;
+    }
+  }
+  return false;
+}
+
+bool InRange(int64_t v, int64_t lo, uint64_t hi) { return v >= lo && (v < 0 || static_cast<uint64_t>(v) <= hi); }
+
+void ReportBadResult(const std::string& slot, std::string_view expected) {
+  std::string line = "hot-fix " + slot + ": the replacement did not return ";
+  line += expected;
+  line += "; the method runs instead";
+  Engine::Debug::LogError(line);
+}
+
+void ReportUnsupported(const std::string& slot) {
+  Engine::Debug::LogError("hot-fix " + slot + ": a parameter or the result cannot cross to a script");
+}
+
+}  // namespace Dynamic
 
 std::string SlotName(std::string_view expression) {
   while (!expression.empty() && (expression.front() == '&' || expression.front() == ' ')) expression.remove_prefix(1);

@@ -108,8 +108,9 @@ TEST_F(DownloaderTest, ABadFileIsRetriedThenFailsAndIsNeverCached) {
     EXPECT_FALSE(fs::exists(cache.path() / "Pkg" / "CacheFiles" / ShaOf("b0.bundle")));
     EXPECT_TRUE(log.Contains("failed after " + std::to_string(1 + c.retries) + " attempts"));
     // Nothing half-written is left either.
-    if (fs::exists(cache.path() / "Pkg" / "CacheFiles"))
+    if (fs::exists(cache.path() / "Pkg" / "CacheFiles")) {
       EXPECT_TRUE(fs::is_empty(cache.path() / "Pkg" / "CacheFiles"));
+    }
   }
 }
 
@@ -158,8 +159,9 @@ TEST_F(DownloaderTest, DestroyingMidDownloadJoinsAndCachesNothingMore) {
   EXPECT_EQ(fake.requests(), requested);
   package->Update();
   EXPECT_EQ(progress, 0);
-  if (fs::exists(cache.path() / "Pkg" / "CacheFiles"))
+  if (fs::exists(cache.path() / "Pkg" / "CacheFiles")) {
     EXPECT_TRUE(fs::is_empty(cache.path() / "Pkg" / "CacheFiles"));
+  }
 }
 
 TEST_F(DownloaderTest, DestroyingThePackageStopsItsDownloaders) {

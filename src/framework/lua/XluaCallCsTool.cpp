@@ -1,0 +1,66 @@
+#include "framework/lua/XluaCallCsTool.h"
+
+#include "base/HotFix.h"
+#include "framework/lua/LuaBindings.h"
+#include "framework/lua/ScriptAssets.h"
+#include "platform/engine/Debug.h"
+#include "platform/ui/Widget.h"
+
+namespace Veyrun {
+
+Lua::State& XluaCallCsTool::getLuaEnv() {
+  VEYRUN_HOTFIX(&XluaCallCsTool::getLuaEnv);
+  // Kept for the life of the process: slots filled by scripts hold its functions until exit.
+  static Lua::State* env = [] {
+    auto* state = new Lua::State();
+    LuaBindings::Register(*state);
+    return state;
+  }();
+  return *env;
+}
+
+Lua::Status XluaCallCsTool::DoLuaScript(std::string_view str) {
+  VEYRUN_HOTFIX(&XluaCallCsTool::DoLuaScript, str);
+  Lua::Status status = getLuaEnv().DoString(str, "chunk");
+  if (!status) Engine::Debug::LogError("DoLuaScript: " + status.Describe());
+  return status;
+}
+
+void XluaCallCsTool::AddLoader() {
+  VEYRUN_HOTFIX(&XluaCallCsTool::AddLoader);
+  getLuaEnv().AddLoader([](std::string_view moduleName) { return ScriptAssets::Get().LoadText(moduleName); });
+}
+
+void XluaCallCsTool::GetText(std::string_view abName, TextFinish onFinish) {
+  VEYRUN_HOTFIX(&XluaCallCsTool::GetText, abName, onFinish);
+  ScriptAssets::Get().LoadTextAsync(abName, [name = std::string(abName), onFinish](std::optional<std::string> text) {
+    if (onFinish) onFinish(name, text);
+  });
+}
+
+void XluaCallCsTool::ChangeSprite(Ui::Sprite* sp, const std::optional<std::string>& abName,
+                                  std::string_view atlasName, std::string_view spName) {
+  VEYRUN_HOTFIX(&XluaCallCsTool::ChangeSprite, sp, abName, atlasName, spName);
+  if (!sp) {
+    Engine::Debug::LogError("ChangeSprite: no sprite");
+    return;
+  }
+  if (abName && !abName->empty() && *abName != "null") sp->atlas = ScriptAssets::Get().LoadAtlas(*abName).value_or("");
+  sp->spriteName = std::string(spName);
+}
+
+void XluaCallCsTool::ChangeTexture(Ui::Texture* sp, std::string_view abName, std::string_view picName, int32_t wid,
+                                   int32_t height) {
+  VEYRUN_HOTFIX(&XluaCallCsTool::ChangeTexture, sp, abName, picName, wid, height);
+  if (!sp) {
+    Engine::Debug::LogError("ChangeTexture: no texture");
+    return;
+  }
+  sp->mainTexture = ScriptAssets::Get().LoadTexture(abName).value_or("");
+  if (wid != 0) {
+    sp->width = wid;
+    sp->height = height;
+  }
+}
+
+}  // namespace Veyrun

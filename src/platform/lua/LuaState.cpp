@@ -1,0 +1,846 @@
+// The restricted environment and its C API glue. Rules kept here: C++ code only uses raw
+// table access (a script's metamethods never run inside a C++ frame), and a C function that
+// must raise a script error first leaves every C++ frame, then calls lua_error.
+
+#include "platform/lua/LuaState.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
+
+#include <nlohmann/json.hpp>
+
+extern "C" {
+#include <lauxlib.h>
+#include <lua.h>
+#include <lualib.h>
+}
+
+#include "platform/engine/Debug.h"
+
+namespace Veyrun::Lua {
+
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+constexpr int kMaxDepth = 100;
+// Kilobytes of allocation one maintenance step may work through.
+constexpr int kTickStepKb = 64;
+constexpr const char* kMarker = "__veyrun";
+constexpr const char* kTracebackHeader = "\nstack traceback:";
+
+struct MethodEntry {
+  std::type_index type;
+  std::string name;
+  MethodFn fn;
+};
+
+struct Box {
+  ObjectValue object;
+};
+
+}  // namespace
+
+struct StateCore : std::enable_shared_from_this<StateCore> {
+  lua_State* L = nullptr;
+  std::vector<std::unique_ptr<Loader>> loaders;
+  std::vector<std::unique_ptr<NativeFn>> natives;
+  std::vector<std::unique_ptr<MethodEntry>> methods;
+  struct ClassInfo {
+    std::string name;
+    int metatable = LUA_NOREF;
+    int methods = LUA_NOREF;
+  };
+  std::map<std::type_index, ClassInfo> classes;
+  int arrayMetatable = LUA_NOREF;
+
+  ~StateCore() {
+    if (L) lua_close(L);
+  }
+};
+
+struct FunctionCore {
+  std::weak_ptr<StateCore> state;
+  int ref = LUA_NOREF;
+  ~FunctionCore() {
+    if (auto s = state.lock()) luaL_unref(s->L, LUA_REGISTRYINDEX, ref);
+  }
+};
+
+struct TableCore {
+  std::weak_ptr<StateCore> state;
+  int ref = LUA_NOREF;
+  ~TableCore() {
+    if (auto s = state.lock()) luaL_unref(s->L, LUA_REGISTRYINDEX, ref);
+  }
+};
+
+struct Access {
+  static const std::shared_ptr<FunctionCore>& Core(const FunctionRef& f) { return f.core_; }
+  static const std::shared_ptr<TableCore>& Core(const TableRef& t) { return t.core_; }
+  static FunctionRef MakeFunction(std::shared_ptr<FunctionCore> c) {
+    FunctionRef f;
+    f.core_ = std::move(c);
+    return f;
+  }
+  static TableRef MakeTable(std::shared_ptr<TableCore> c) {
+    TableRef t;
+    t.core_ = std::move(c);
+    return t;
+  }
+};
+
+bool FunctionRef::Valid() const noexcept { return core_ && !core_->state.expired(); }
+bool TableRef::Valid() const noexcept { return core_ && !core_->state.expired(); }
+
+std::string Status::Describe() const {
+  if (ok) return {};
+  return traceback.empty() ? message : message + "\n" + traceback;
+}
+
+const Value& Arg(std::span<const Value> args, size_t index) {
+  static const Value nil;
+  return index < args.size() ? args[index] : nil;
+}
+
+std::optional<std::string> ArgString(std::span<const Value> args, size_t index) {
+  if (const auto* s = std::get_if<std::string>(&Arg(args, index))) return *s;
+  return std::nullopt;
+}
+
+std::optional<int64_t> ArgInteger(std::span<const Value> args, size_t index) {
+  const Value& v = Arg(args, index);
+  if (const auto* i = std::get_if<int64_t>(&v)) return *i;
+  if (const auto* d = std::get_if<double>(&v))
+    if (std::isfinite(*d) && std::trunc(*d) == *d && std::fabs(*d) < 9.2e18) return static_cast<int64_t>(*d);
+  return std::nullopt;
+}
+
+const char* TypeName(const Value& v) {
+  static constexpr const char* names[] = {"nil", "boolean", "integer", "float", "string", "table", "object", "function"};
+  return names[v.index()];
+}
+
+namespace {
+
+StateCore* CoreOf(lua_State* L) { return *static_cast<StateCore**>(lua_getextraspace(L)); }
+
+// --- Lua → C++ -------------------------------------------------------------------------
+
+Box* ToBox(lua_State* L, int index) {
+  if (lua_type(L, index) != LUA_TUSERDATA || !lua_getmetatable(L, index)) return nullptr;
+  lua_pushstring(L, kMarker);
+  lua_rawget(L, -2);
+  bool ours = lua_toboolean(L, -1);
+  lua_pop(L, 2);
+  return ours ? static_cast<Box*>(lua_touserdata(L, index)) : nullptr;
+}
+
+std::string NumberKey(lua_State* L, int index) {
+  if (lua_isinteger(L, index)) return std::to_string(lua_tointeger(L, index));
+  char text[32];
+  std::snprintf(text, sizeof text, "%.14g", lua_tonumber(L, index));
+  return text;
+}
+
+bool ToJson(lua_State* L, int index, Json& out, std::string& error, int depth);
+
+bool TableToJson(lua_State* L, int index, Json& out, std::string& error, int depth) {
+  StateCore* core = CoreOf(L);
+  bool markedArray = false;
+  if (lua_getmetatable(L, index)) {
+    lua_rawgeti(L, LUA_REGISTRYINDEX, core->arrayMetatable);
+    markedArray = lua_rawequal(L, -1, -2);
+    lua_pop(L, 2);
+  }
+  const lua_Integer length = static_cast<lua_Integer>(lua_rawlen(L, index));
+  // A plain table is an array when its keys are exactly 1…n.
+  lua_Integer count = 0;
+  bool sequence = true;
+  lua_pushnil(L);
+  while (lua_next(L, index)) {
+    ++count;
+    if (!lua_isinteger(L, -2) || lua_tointeger(L, -2) < 1 || lua_tointeger(L, -2) > length) sequence = false;
+    lua_pop(L, 1);
+  }
+  if (markedArray || (sequence && count > 0 && count == length)) {
+    out = Json::array();
+    for (lua_Integer i = 1; i <= length; ++i) {
+      lua_rawgeti(L, index, i);
+      Json item;
+      bool ok = ToJson(L, lua_gettop(L), item, error, depth + 1);
+      lua_pop(L, 1);
+      if (!ok) return false;
+      out.push_back(std::move(item));
+    }
+    return true;
+  }
+  // Object keys in sorted order: a Lua table has none of its own.
+  std::vector<std::pair<std::string, Json>> fields;
+  lua_pushnil(L);
+  while (lua_next(L, index)) {
+    std::string key;
+    if (lua_type(L, -2) == LUA_TSTRING) {
+      size_t n = 0;
+      const char* s = lua_tolstring(L, -2, &n);
+      key.assign(s, n);
+    } else if (lua_type(L, -2) == LUA_TNUMBER) {
+      key = NumberKey(L, -2);
+    } else {
+      error = std::string("a table key of type ") + luaL_typename(L, -2) + " cannot become JSON";
+      lua_pop(L, 2);
+      return false;
+    }
+    Json item;
+    if (!ToJson(L, lua_gettop(L), item, error, depth + 1)) {
+      lua_pop(L, 2);
+      return false;
+    }
+    fields.emplace_back(std::move(key), std::move(item));
+    lua_pop(L, 1);
+  }
+  std::sort(fields.begin(), fields.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  out = Json::object();
+  for (auto& [key, item] : fields) out[key] = std::move(item);
+  return true;
+}
+
+bool ToJson(lua_State* L, int index, Json& out, std::string& error, int depth) {
+  if (depth > kMaxDepth) {
+    error = "a table nested too deeply (or cyclic) cannot become JSON";
+    return false;
+  }
+  if (!lua_checkstack(L, 4)) {
+    error = "out of stack converting a table";
+    return false;
+  }
+  index = lua_absindex(L, index);
+  switch (lua_type(L, index)) {
+    case LUA_TNIL:
+      out = nullptr;
+      return true;
+    case LUA_TBOOLEAN:
+      out = static_cast<bool>(lua_toboolean(L, index));
+      return true;
+    case LUA_TNUMBER:
+      if (lua_isinteger(L, index))
+        out = static_cast<int64_t>(lua_tointeger(L, index));
+      else
+        out = static_cast<double>(lua_tonumber(L, index));
+      return true;
+    case LUA_TSTRING: {
+      size_t n = 0;
+      const char* s = lua_tolstring(L, index, &n);
+      out = std::string(s, n);
+      return true;
+    }
+    case LUA_TTABLE:
+      return TableToJson(L, index, out, error, depth);
+    default:
+      error = std::string("a ") + luaL_typename(L, index) + " value cannot become JSON";
+      return false;
+  }
+}
+
+template <class Ref, class CoreT>
+Ref MakeRef(lua_State* L) {
+  auto core = std::make_shared<CoreT>();
+  core->state = CoreOf(L)->weak_from_this();
+  core->ref = luaL_ref(L, LUA_REGISTRYINDEX);
+  if constexpr (std::is_same_v<Ref, FunctionRef>)
+    return Access::MakeFunction(std::move(core));
+  else
+    return Access::MakeTable(std::move(core));
+}
+
+bool ToValue(lua_State* L, int index, Value& out, std::string& error) {
+  index = lua_absindex(L, index);
+  switch (lua_type(L, index)) {
+    case LUA_TNONE:
+    case LUA_TNIL:
+      out = Nil{};
+      return true;
+    case LUA_TBOOLEAN:
+      out = static_cast<bool>(lua_toboolean(L, index));
+      return true;
+    case LUA_TNUMBER:
+      if (lua_isinteger(L, index))
+        out = static_cast<int64_t>(lua_tointeger(L, index));
+      else
+        out = static_cast<double>(lua_tonumber(L, index));
+      return true;
+    case LUA_TSTRING: {
+      size_t n = 0;
+      const char* s = lua_tolstring(L, index, &n);
+      out = std::string(s, n);
+      return true;
+    }
+    case LUA_TTABLE: {
+      auto json = std::make_shared<Json>();
+      if (!ToJson(L, index, *json, error, 0)) return false;
+      out = JsonValue(std::move(json));
+      return true;
+    }
+    case LUA_TFUNCTION:
+      lua_pushvalue(L, index);
+      out = MakeRef<FunctionRef, FunctionCore>(L);
+      return true;
+    case LUA_TUSERDATA:
+      if (Box* box = ToBox(L, index)) {
+        out = box->object;
+        return true;
+      }
+      [[fallthrough]];
+    default:
+      error = std::string("a ") + luaL_typename(L, index) + " value cannot cross to C++";
+      return false;
+  }
+}
+
+bool ReadValues(lua_State* L, int from, std::vector<Value>& out, std::string& error) {
+  const int top = lua_gettop(L);
+  out.resize(static_cast<size_t>(std::max(0, top - from + 1)));
+  for (int i = from; i <= top; ++i) {
+    if (!ToValue(L, i, out[static_cast<size_t>(i - from)], error)) {
+      error = "argument #" + std::to_string(i - from + 1) + ": " + error;
+      return false;
+    }
+  }
+  return true;
+}
+
+// --- C++ → Lua -------------------------------------------------------------------------
+
+void PushJson(lua_State* L, const Json& json, int depth) {
+  if (depth > kMaxDepth || !lua_checkstack(L, 4)) {
+    lua_pushnil(L);
+    return;
+  }
+  switch (json.type()) {
+    case Json::value_t::boolean:
+      lua_pushboolean(L, json.get<bool>());
+      break;
+    case Json::value_t::number_integer:
+      lua_pushinteger(L, json.get<int64_t>());
+      break;
+    case Json::value_t::number_unsigned: {
+      uint64_t u = json.get<uint64_t>();
+      if (u <= static_cast<uint64_t>(INT64_MAX))
+        lua_pushinteger(L, static_cast<lua_Integer>(u));
+      else
+        lua_pushnumber(L, static_cast<lua_Number>(u));
+      break;
+    }
+    case Json::value_t::number_float:
+      lua_pushnumber(L, json.get<double>());
+      break;
+    case Json::value_t::string: {
+      const auto& s = json.get_ref<const std::string&>();
+      lua_pushlstring(L, s.data(), s.size());
+      break;
+    }
+    case Json::value_t::array: {
+      lua_createtable(L, static_cast<int>(std::min<size_t>(json.size(), 1 << 20)), 0);
+      lua_Integer i = 1;
+      for (const Json& item : json) {
+        PushJson(L, item, depth + 1);
+        lua_rawseti(L, -2, i++);
+      }
+      // Marked, so an empty array comes back as an array.
+      lua_rawgeti(L, LUA_REGISTRYINDEX, CoreOf(L)->arrayMetatable);
+      lua_setmetatable(L, -2);
+      break;
+    }
+    case Json::value_t::object:
+      lua_createtable(L, 0, static_cast<int>(std::min<size_t>(json.size(), 1 << 20)));
+      for (const auto& [key, item] : json.items()) {
+        lua_pushlstring(L, key.data(), key.size());
+        PushJson(L, item, depth + 1);
+        lua_rawset(L, -3);
+      }
+      break;
+    default:
+      lua_pushnil(L);
+  }
+}
+
+void PushObject(lua_State* L, const ObjectValue& object) {
+  if (!object.ptr) {
+    lua_pushnil(L);
+    return;
+  }
+  StateCore* core = CoreOf(L);
+  void* memory = lua_newuserdatauv(L, sizeof(Box), 0);
+  new (memory) Box{object};
+  auto it = core->classes.find(object.type);
+  if (it == core->classes.end()) it = core->classes.find(typeid(void));
+  lua_rawgeti(L, LUA_REGISTRYINDEX, it->second.metatable);
+  lua_setmetatable(L, -2);
+}
+
+void PushValue(lua_State* L, const Value& value) {
+  std::visit(
+      [L](const auto& v) {
+        using T = std::decay_t<decltype(v)>;
+        if constexpr (std::is_same_v<T, Nil>) {
+          lua_pushnil(L);
+        } else if constexpr (std::is_same_v<T, bool>) {
+          lua_pushboolean(L, v);
+        } else if constexpr (std::is_same_v<T, int64_t>) {
+          lua_pushinteger(L, v);
+        } else if constexpr (std::is_same_v<T, double>) {
+          lua_pushnumber(L, v);
+        } else if constexpr (std::is_same_v<T, std::string>) {
+          lua_pushlstring(L, v.data(), v.size());
+        } else if constexpr (std::is_same_v<T, JsonValue>) {
+          if (v)
+            PushJson(L, *v, 0);
+          else
+            lua_pushnil(L);
+        } else if constexpr (std::is_same_v<T, ObjectValue>) {
+          PushObject(L, v);
+        } else {
+          const auto& core = Access::Core(v);
+          auto state = core ? core->state.lock() : nullptr;
+          if (state && state.get() == CoreOf(L))
+            lua_rawgeti(L, LUA_REGISTRYINDEX, core->ref);
+          else
+            lua_pushnil(L);
+        }
+      },
+      value);
+}
+
+// --- C functions -----------------------------------------------------------------------
+
+// Leaves the error message on the stack and returns -1, or the number of results.
+int RunNative(lua_State* L, NativeFn& fn, int firstArg) {
+  std::string error;
+  {
+    std::vector<Value> args;
+    if (ReadValues(L, firstArg, args, error)) {
+      try {
+        NativeReply reply = fn(args);
+        if (reply.error) {
+          error = std::move(*reply.error);
+        } else if (!lua_checkstack(L, static_cast<int>(reply.values.size()) + 1)) {
+          error = "too many results";
+        } else {
+          for (const Value& v : reply.values) PushValue(L, v);
+          return static_cast<int>(reply.values.size());
+        }
+      } catch (const std::exception& e) {
+        error = std::string("C++ error: ") + e.what();
+      } catch (...) {
+        error = "C++ error";
+      }
+    }
+  }
+  luaL_where(L, 1);
+  lua_pushlstring(L, error.data(), error.size());
+  lua_concat(L, 2);
+  return -1;
+}
+
+int NativeImpl(lua_State* L) {
+  auto* fn = static_cast<NativeFn*>(lua_touserdata(L, lua_upvalueindex(1)));
+  return RunNative(L, *fn, 1);
+}
+
+int NativeTrampoline(lua_State* L) {
+  int n = NativeImpl(L);
+  return n >= 0 ? n : lua_error(L);
+}
+
+int MethodImpl(lua_State* L) {
+  auto* entry = static_cast<MethodEntry*>(lua_touserdata(L, lua_upvalueindex(1)));
+  Box* box = ToBox(L, 1);
+  const char* problem = nullptr;
+  if (!box || box->object.type != entry->type)
+    problem = "expects its object as self (call it with ':')";
+  else if (!box->object.Alive())
+    problem = "called on an object that no longer exists";
+  if (problem) {
+    luaL_where(L, 1);
+    lua_pushfstring(L, "%s %s", entry->name.c_str(), problem);
+    lua_concat(L, 2);
+    return -1;
+  }
+  void* self = box->object.ptr;
+  NativeFn bound = [entry, self](std::span<const Value> args) { return entry->fn(self, args); };
+  return RunNative(L, bound, 2);
+}
+
+int MethodTrampoline(lua_State* L) {
+  int n = MethodImpl(L);
+  return n >= 0 ? n : lua_error(L);
+}
+
+int BoxGc(lua_State* L) {
+  if (Box* box = ToBox(L, 1)) box->~Box();
+  return 0;
+}
+
+int BoxEq(lua_State* L) {
+  Box* a = ToBox(L, 1);
+  Box* b = ToBox(L, 2);
+  lua_pushboolean(L, a && b && a->object.ptr == b->object.ptr && a->object.type == b->object.type);
+  return 1;
+}
+
+int BoxToString(lua_State* L) {
+  Box* box = ToBox(L, 1);
+  lua_pushfstring(L, "%s: %p%s", luaL_typename(L, 1), box ? box->object.ptr : nullptr,
+                  box && box->object.Alive() ? "" : " (gone)");
+  return 1;
+}
+
+void LogText(const char* text, size_t n) noexcept {
+  try {
+    Engine::Debug::Log(std::string_view(text, n));
+  } catch (...) {
+  }
+}
+
+// print goes to the debug log, one line per call.
+int Print(lua_State* L) {
+  const int n = lua_gettop(L);
+  luaL_Buffer b;
+  luaL_buffinit(L, &b);
+  for (int i = 1; i <= n; ++i) {
+    if (i > 1) luaL_addchar(&b, '\t');
+    luaL_tolstring(L, i, nullptr);
+    luaL_addvalue(&b);
+  }
+  luaL_pushresult(&b);
+  size_t len = 0;
+  const char* text = lua_tolstring(L, -1, &len);
+  LogText(text, len);
+  return 0;
+}
+
+int MessageHandler(lua_State* L) {
+  const char* message = lua_tostring(L, 1);
+  if (!message) message = lua_pushfstring(L, "(error object is a %s value)", luaL_typename(L, 1));
+  luaL_traceback(L, L, message, 1);
+  return 1;
+}
+
+int SearcherImpl(lua_State* L) {
+  auto* loader = static_cast<Loader*>(lua_touserdata(L, lua_upvalueindex(1)));
+  size_t n = 0;
+  const char* raw = lua_tolstring(L, 1, &n);
+  if (!raw) return 0;
+  std::string name(raw, n);
+  std::optional<std::string> text;
+  std::string error;
+  try {
+    text = (*loader)(name);
+  } catch (const std::exception& e) {
+    error = e.what();
+  } catch (...) {
+    error = "loader failed";
+  }
+  if (!error.empty()) {
+    lua_pushfstring(L, "error loading module '%s': %s", name.c_str(), error.c_str());
+    return -1;
+  }
+  if (!text) {
+    lua_pushfstring(L, "no text asset '%s'", name.c_str());
+    return 1;
+  }
+  const std::string chunk = "=" + name;
+  if (luaL_loadbufferx(L, text->data(), text->size(), chunk.c_str(), "t") != LUA_OK) {
+    lua_pushfstring(L, "error loading module '%s':\n\t%s", name.c_str(), lua_tostring(L, -1));
+    return -1;
+  }
+  lua_pushlstring(L, name.data(), name.size());
+  return 2;
+}
+
+int SearcherTrampoline(lua_State* L) {
+  int n = SearcherImpl(L);
+  return n >= 0 ? n : lua_error(L);
+}
+
+int Panic(lua_State* L) {
+  const char* message = lua_tostring(L, -1);
+  std::fprintf(stderr, "Lua panic: %s\n", message ? message : "?");
+  return 0;
+}
+
+Status ErrorStatus(lua_State* L) {
+  Status status;
+  status.ok = false;
+  size_t n = 0;
+  const char* text = lua_tolstring(L, -1, &n);
+  std::string all = text ? std::string(text, n) : std::string("(error without a message)");
+  size_t at = all.find(kTracebackHeader);
+  if (at == std::string::npos) {
+    status.message = std::move(all);
+  } else {
+    status.message = all.substr(0, at);
+    status.traceback = all.substr(at + 1);
+  }
+  return status;
+}
+
+constexpr const char* kSetup = R"lua(
+local rawload = load
+load = function(chunk, chunkname, mode, ...) return rawload(chunk, chunkname, "t", ...) end
+dofile, loadfile = nil, nil
+string.dump = nil
+package.loadlib, package.searchpath = nil, nil
+package.path, package.cpath = "", ""
+local preload = package.searchers[1]
+for i = #package.searchers, 1, -1 do package.searchers[i] = nil end
+package.searchers[1] = preload
+)lua";
+
+void PushTableRef(lua_State* L, const TableRef& table) {
+  const auto& core = Access::Core(table);
+  auto state = core ? core->state.lock() : nullptr;
+  if (state && state.get() == CoreOf(L))
+    lua_rawgeti(L, LUA_REGISTRYINDEX, core->ref);
+  else
+    lua_rawgeti(L, LUA_REGISTRYINDEX, LUA_RIDX_GLOBALS);
+}
+
+}  // namespace
+
+State::State() : core_(std::make_shared<StateCore>()) {
+  lua_State* L = luaL_newstate();
+  core_->L = L;
+  lua_atpanic(L, Panic);
+  *static_cast<StateCore**>(lua_getextraspace(L)) = core_.get();
+  static const luaL_Reg libs[] = {{LUA_GNAME, luaopen_base},       {LUA_LOADLIBNAME, luaopen_package},
+                                  {LUA_COLIBNAME, luaopen_coroutine}, {LUA_TABLIBNAME, luaopen_table},
+                                  {LUA_STRLIBNAME, luaopen_string},  {LUA_MATHLIBNAME, luaopen_math},
+                                  {LUA_UTF8LIBNAME, luaopen_utf8}};
+  for (const luaL_Reg& lib : libs) {
+    luaL_requiref(L, lib.name, lib.func, 1);
+    lua_pop(L, 1);
+  }
+  lua_pushcfunction(L, Print);
+  lua_setglobal(L, "print");
+  if (luaL_loadbufferx(L, kSetup, std::char_traits<char>::length(kSetup), "=setup", "t") != LUA_OK ||
+      lua_pcall(L, 0, 0, 0) != LUA_OK) {
+    Engine::Debug::LogError(std::string("Lua setup failed: ") + lua_tostring(L, -1));
+    lua_pop(L, 1);
+  }
+  lua_newtable(L);
+  core_->arrayMetatable = luaL_ref(L, LUA_REGISTRYINDEX);
+  DeclareClass(typeid(void), "object");
+}
+
+State::~State() = default;
+
+void State::DeclareClass(std::type_index type, std::string_view name) {
+  lua_State* L = core_->L;
+  if (core_->classes.count(type)) return;
+  StateCore::ClassInfo info;
+  info.name = std::string(name);
+  lua_newtable(L);  // methods
+  lua_pushvalue(L, -1);
+  info.methods = luaL_ref(L, LUA_REGISTRYINDEX);
+  lua_newtable(L);  // metatable
+  lua_pushvalue(L, -2);
+  lua_setfield(L, -2, "__index");
+  lua_pushlstring(L, name.data(), name.size());
+  lua_setfield(L, -2, "__name");
+  lua_pushboolean(L, 1);
+  lua_setfield(L, -2, kMarker);
+  lua_pushstring(L, "locked");
+  lua_setfield(L, -2, "__metatable");
+  lua_pushcfunction(L, BoxGc);
+  lua_setfield(L, -2, "__gc");
+  lua_pushcfunction(L, BoxEq);
+  lua_setfield(L, -2, "__eq");
+  lua_pushcfunction(L, BoxToString);
+  lua_setfield(L, -2, "__tostring");
+  info.metatable = luaL_ref(L, LUA_REGISTRYINDEX);
+  lua_pop(L, 1);
+  core_->classes.emplace(type, std::move(info));
+}
+
+void State::AddMethod(std::type_index type, std::string_view name, MethodFn fn) {
+  auto it = core_->classes.find(type);
+  if (it == core_->classes.end()) return;
+  lua_State* L = core_->L;
+  core_->methods.push_back(
+      std::make_unique<MethodEntry>(MethodEntry{type, it->second.name + ":" + std::string(name), std::move(fn)}));
+  lua_rawgeti(L, LUA_REGISTRYINDEX, it->second.methods);
+  lua_pushlstring(L, name.data(), name.size());
+  lua_pushlightuserdata(L, core_->methods.back().get());
+  lua_pushcclosure(L, MethodTrampoline, 1);
+  lua_rawset(L, -3);
+  lua_pop(L, 1);
+}
+
+Status State::DoString(std::string_view code, std::string_view chunkName) { return DoString(code, chunkName, TableRef()); }
+
+Status State::DoString(std::string_view code, std::string_view chunkName, const TableRef& env) {
+  lua_State* L = core_->L;
+  const int top = lua_gettop(L);
+  lua_pushcfunction(L, MessageHandler);
+  const std::string name = "=" + std::string(chunkName);
+  Status status;
+  if (luaL_loadbufferx(L, code.data(), code.size(), name.c_str(), "t") != LUA_OK) {
+    status = ErrorStatus(L);
+  } else {
+    if (env) {
+      PushTableRef(L, env);
+      if (!lua_setupvalue(L, -2, 1)) lua_pop(L, 1);
+    }
+    if (lua_pcall(L, 0, 0, top + 1) != LUA_OK) status = ErrorStatus(L);
+  }
+  lua_settop(L, top);
+  return status;
+}
+
+void State::AddLoader(Loader loader) {
+  lua_State* L = core_->L;
+  core_->loaders.push_back(std::make_unique<Loader>(std::move(loader)));
+  lua_getglobal(L, LUA_LOADLIBNAME);
+  if (lua_type(L, -1) == LUA_TTABLE) {
+    lua_pushstring(L, "searchers");
+    lua_rawget(L, -2);
+    if (lua_type(L, -1) == LUA_TTABLE) {
+      lua_pushlightuserdata(L, core_->loaders.back().get());
+      lua_pushcclosure(L, SearcherTrampoline, 1);
+      lua_rawseti(L, -2, static_cast<lua_Integer>(lua_rawlen(L, -2)) + 1);
+    }
+    lua_pop(L, 1);
+  }
+  lua_pop(L, 1);
+}
+
+TableRef State::Globals() {
+  lua_rawgeti(core_->L, LUA_REGISTRYINDEX, LUA_RIDX_GLOBALS);
+  return MakeRef<TableRef, TableCore>(core_->L);
+}
+
+TableRef State::NewTable() {
+  lua_newtable(core_->L);
+  return MakeRef<TableRef, TableCore>(core_->L);
+}
+
+void State::SetMetatable(const TableRef& table, const TableRef& metatable) {
+  lua_State* L = core_->L;
+  PushTableRef(L, table);
+  if (metatable)
+    PushTableRef(L, metatable);
+  else
+    lua_pushnil(L);
+  lua_setmetatable(L, -2);
+  lua_pop(L, 1);
+}
+
+Value State::Get(const TableRef& table, std::string_view key) {
+  lua_State* L = core_->L;
+  PushTableRef(L, table);
+  lua_pushlstring(L, key.data(), key.size());
+  lua_rawget(L, -2);
+  Value value;
+  std::string error;
+  if (!ToValue(L, -1, value, error)) value = Nil{};
+  lua_pop(L, 2);
+  return value;
+}
+
+TableRef State::GetTable(const TableRef& table, std::string_view key) {
+  lua_State* L = core_->L;
+  PushTableRef(L, table);
+  lua_pushlstring(L, key.data(), key.size());
+  lua_rawget(L, -2);
+  TableRef result;
+  if (lua_type(L, -1) == LUA_TTABLE)
+    result = MakeRef<TableRef, TableCore>(L);
+  else
+    lua_pop(L, 1);
+  lua_pop(L, 1);
+  return result;
+}
+
+void State::Set(const TableRef& table, std::string_view key, const Value& value) {
+  lua_State* L = core_->L;
+  PushTableRef(L, table);
+  lua_pushlstring(L, key.data(), key.size());
+  PushValue(L, value);
+  lua_rawset(L, -3);
+  lua_pop(L, 1);
+}
+
+void State::Set(const TableRef& table, std::string_view key, const TableRef& value) {
+  lua_State* L = core_->L;
+  PushTableRef(L, table);
+  lua_pushlstring(L, key.data(), key.size());
+  PushTableRef(L, value);
+  lua_rawset(L, -3);
+  lua_pop(L, 1);
+}
+
+FunctionRef State::GetFunction(const TableRef& table, std::string_view key) {
+  lua_State* L = core_->L;
+  PushTableRef(L, table);
+  lua_pushlstring(L, key.data(), key.size());
+  lua_rawget(L, -2);
+  FunctionRef result;
+  if (lua_type(L, -1) == LUA_TFUNCTION)
+    result = MakeRef<FunctionRef, FunctionCore>(L);
+  else
+    lua_pop(L, 1);
+  lua_pop(L, 1);
+  return result;
+}
+
+void State::SetFunction(const TableRef& table, std::string_view key, NativeFn fn) {
+  lua_State* L = core_->L;
+  core_->natives.push_back(std::make_unique<NativeFn>(std::move(fn)));
+  PushTableRef(L, table);
+  lua_pushlstring(L, key.data(), key.size());
+  lua_pushlightuserdata(L, core_->natives.back().get());
+  lua_pushcclosure(L, NativeTrampoline, 1);
+  lua_rawset(L, -3);
+  lua_pop(L, 1);
+}
+
+CallResult State::Call(const FunctionRef& fn, std::span<const Value> args) {
+  lua_State* L = core_->L;
+  CallResult result;
+  const auto& core = Access::Core(fn);
+  auto state = core ? core->state.lock() : nullptr;
+  if (state.get() != core_.get()) {
+    result.status = {false, "the function does not belong to this environment", {}};
+    return result;
+  }
+  if (!lua_checkstack(L, static_cast<int>(args.size()) + 4)) {
+    result.status = {false, "too many arguments", {}};
+    return result;
+  }
+  const int top = lua_gettop(L);
+  lua_pushcfunction(L, MessageHandler);
+  lua_rawgeti(L, LUA_REGISTRYINDEX, core->ref);
+  for (const Value& v : args) PushValue(L, v);
+  if (lua_pcall(L, static_cast<int>(args.size()), LUA_MULTRET, top + 1) != LUA_OK) {
+    result.status = ErrorStatus(L);
+  } else {
+    std::string error;
+    if (!ReadValues(L, top + 2, result.values, error)) {
+      result.status = {false, "result " + error, {}};
+      result.values.clear();
+    }
+  }
+  lua_settop(L, top);
+  return result;
+}
+
+void State::Tick() { lua_gc(core_->L, LUA_GCSTEP, kTickStepKb); }
+
+size_t State::MemoryInUse() const {
+  return static_cast<size_t>(lua_gc(core_->L, LUA_GCCOUNT)) * 1024 + static_cast<size_t>(lua_gc(core_->L, LUA_GCCOUNTB));
+}
+
+}  // namespace Veyrun::Lua

@@ -1,0 +1,98 @@
+#pragma once
+// One restricted Lua 5.4 environment.
+//
+// Libraries: base (no dofile/loadfile; load reads text only; print goes to the debug log),
+// string (no dump), table, math, utf8, coroutine, and require with the preload table and the
+// loaders added here only: no os, io, debug, package.loadlib, C modules or file searchers.
+// Binary chunks are refused everywhere. Every entry into the script runs protected with a
+// message handler that adds a traceback; no Lua error and no C++ exception crosses a C++ frame.
+// Main thread only.
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "platform/lua/LuaValue.h"
+
+namespace Veyrun::Lua {
+
+struct StateCore;
+
+using NativeFn = std::function<NativeReply(std::span<const Value> args)>;
+using MethodFn = std::function<NativeReply(void* self, std::span<const Value> args)>;
+// A module name exactly as written → its source text, or nothing to decline.
+using Loader = std::function<std::optional<std::string>(std::string_view moduleName)>;
+
+template <class T>
+class ClassBuilder;
+
+class State {
+ public:
+  State();
+  ~State();
+  State(const State&) = delete;
+  State& operator=(const State&) = delete;
+
+  // Runs text under a chunk name, in the globals or in the given table as its environment.
+  Status DoString(std::string_view code, std::string_view chunkName);
+  Status DoString(std::string_view code, std::string_view chunkName, const TableRef& env);
+
+  // A searcher consulted by require after the preload table.
+  void AddLoader(Loader loader);
+
+  TableRef Globals();
+  TableRef NewTable();
+  void SetMetatable(const TableRef& table, const TableRef& metatable);
+  // Raw field access: no metamethod runs.
+  Value Get(const TableRef& table, std::string_view key);
+  TableRef GetTable(const TableRef& table, std::string_view key);
+  void Set(const TableRef& table, std::string_view key, const Value& value);
+  void Set(const TableRef& table, std::string_view key, const TableRef& value);
+  // The function stored under `key`, empty when the field is not a function.
+  FunctionRef GetFunction(const TableRef& table, std::string_view key);
+  // Puts a C++ function into a table; its reply's error is raised in the calling script.
+  void SetFunction(const TableRef& table, std::string_view key, NativeFn fn);
+
+  CallResult Call(const FunctionRef& fn, std::span<const Value> args);
+
+  // Exposes a class to scripts: its objects arrive as userdata with the methods given.
+  template <class T>
+  ClassBuilder<T> RegisterClass(std::string_view name) {
+    DeclareClass(typeid(T), name);
+    return ClassBuilder<T>(*this);
+  }
+  void DeclareClass(std::type_index type, std::string_view name);
+  void AddMethod(std::type_index type, std::string_view name, MethodFn fn);
+
+  // The maintenance step: one bounded incremental collection step.
+  void Tick();
+  // Memory in use by the environment, in bytes.
+  size_t MemoryInUse() const;
+
+ private:
+  std::shared_ptr<StateCore> core_;
+};
+
+template <class T>
+class ClassBuilder {
+ public:
+  explicit ClassBuilder(State& state) : state_(state) {}
+  // `fn(self, args)`; self is a live object of class T.
+  template <class F>
+  ClassBuilder& Method(std::string_view name, F fn) {
+    state_.AddMethod(typeid(T), name, [fn = std::move(fn)](void* self, std::span<const Value> args) {
+      return fn(*static_cast<T*>(self), args);
+    });
+    return *this;
+  }
+
+ private:
+  State& state_;
+};
+
+}  // namespace Veyrun::Lua

@@ -1,0 +1,291 @@
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "base/HotFix.h"
+#include "framework/lua/LuaHotFix.h"
+#include "framework/lua/LuaRuntime.h"
+#include "framework/lua/LuaTestScript.h"
+#include "framework/lua/ScriptAssets.h"
+#include "framework/lua/XluaCallCsTool.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Player.h"
+#include "platform/ui/Widget.h"
+#include "support/EngineFixture.h"
+
+namespace Veyrun {
+namespace {
+
+// A game class with hot-fix slots of several shapes.
+class Counter : public Engine::Trackable {
+ public:
+  int base = 10;
+  int Add(int a, int b) {
+    VEYRUN_HOTFIX(&Counter::Add, this, a, b);
+    return a + b;
+  }
+  std::string Greet(const std::string& who) const {
+    VEYRUN_HOTFIX(&Counter::Greet, this, who);
+    return "hello " + who;
+  }
+  double Half(double x) {
+    VEYRUN_HOTFIX(&Counter::Half, this, x);
+    return x / 2;
+  }
+  void Bump() {
+    VEYRUN_HOTFIX(&Counter::Bump, this);
+    ++base;
+  }
+  bool Split(int& out) {
+    VEYRUN_HOTFIX(&Counter::Split, this, out);
+    out = 1;
+    return true;
+  }
+};
+
+class LuaFrameworkTest : public Testing::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    ScriptAssets::Set(&assets);
+    ASSERT_TRUE(XluaCallCsTool::DoLuaScript("ran = ''"));
+  }
+  void TearDown() override {
+    HotFix::Registry::Instance().ClearAll();
+    ScriptAssets::Set(nullptr);
+    EntryServices::Get().SetLua(nullptr);
+    EngineTest::TearDown();
+  }
+  std::string Ran() {
+    Lua::State& env = XluaCallCsTool::getLuaEnv();
+    return std::get<std::string>(env.Get(env.Globals(), "ran"));
+  }
+  // A script that appends its name to `ran`.
+  void Script(const std::string& name) { assets.hotFixTexts[name] = "ran = ran .. '" + name + "'"; }
+
+  MemoryScriptAssets assets;
+  Engine::LogRecorder log;
+};
+
+TEST_F(LuaFrameworkTest, HotFixRunFollowsTheListWhateverTheFetchesDo) {
+  struct Case {
+    const char* list;  // nullptr: the list asset is missing
+    bool later;        // fetches answer on a later frame…
+    bool reverse;      // …and in reverse order
+    const char* ran;
+  } cases[] = {
+      {"a\nb\n", false, false, "ab"},        // the empty last name is fetched, missing, skipped
+      {"a", false, false, "a"},
+      {"a\nb\nc", true, true, "abc"},
+      {"c\r\nb\r\na", true, false, "cba"},
+      {"a\nmissing\nbad\nc", false, false, "ac"},  // missing skipped, erroring logged, next runs
+      {"a\nb\na\nc", true, true, "abc"},           // a repeated name runs once, at its first place
+      {nullptr, false, false, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.list ? c.list : "(no list)");
+    assets = MemoryScriptAssets();
+    for (const char* name : {"a", "b", "c"}) Script(name);
+    assets.hotFixTexts["bad"] = "local t = nil\nt.x = 1";
+    if (c.list) assets.texts[std::string(LuaHotFix::kListName)] = c.list;
+    assets.answer = c.later ? MemoryScriptAssets::Answer::Later : MemoryScriptAssets::Answer::Now;
+    ASSERT_TRUE(XluaCallCsTool::DoLuaScript("ran = ''"));
+    log.Clear();
+
+    LuaHotFix::Run();
+    if (c.later) {
+      EXPECT_EQ(Ran(), "");
+      assets.AnswerAll();  // the list
+      EXPECT_EQ(Ran(), "");
+      assets.AnswerAll(c.reverse);  // the scripts
+    }
+    EXPECT_EQ(assets.Pending(), 0u);
+    EXPECT_EQ(Ran(), c.ran);
+  }
+  // The erroring script's case: its error and traceback went to the log as an error.
+  bool logged = false;
+  assets = MemoryScriptAssets();
+  assets.texts[std::string(LuaHotFix::kListName)] = "bad\na";
+  assets.hotFixTexts["bad"] = "local t = nil\nt.x = 1";
+  Script("a");
+  ASSERT_TRUE(XluaCallCsTool::DoLuaScript("ran = ''"));
+  log.Clear();
+  LuaHotFix::Run();
+  for (const Engine::LogLine& line : log.Lines())
+    if (line.type == Engine::LogType::Error && line.text.find("chunk:2:") != std::string::npos &&
+        line.text.find("stack traceback:") != std::string::npos)
+      logged = true;
+  EXPECT_TRUE(logged);
+  EXPECT_EQ(Ran(), "a");
+}
+
+TEST_F(LuaFrameworkTest, DoLuaScriptReturnsAndLogsErrorsInsteadOfThrowing) {
+  Lua::Status status = XluaCallCsTool::DoLuaScript("error('nope')");
+  EXPECT_FALSE(status);
+  EXPECT_EQ(status.message, "chunk:1: nope");
+  EXPECT_EQ(log.CountOf(Engine::LogType::Error), 1u);
+  EXPECT_TRUE(log.Contains("DoLuaScript: chunk:1: nope"));
+}
+
+TEST_F(LuaFrameworkTest, ScriptReplacementsFillSlotsAndFailuresFallBackToTheMethod) {
+  Counter counter;
+  XluaCallCsTool::getLuaEnv().RegisterClass<Counter>("Counter").Method(
+      "Base", [](Counter& c, std::span<const Lua::Value>) { return Lua::NativeReply({Lua::Value(int64_t{c.base})}); });
+  ASSERT_TRUE(XluaCallCsTool::DoLuaScript(R"(
+    assert(HotFix.Fill("Counter.Add", function(self, a, b) return self:Base() + a * b end))
+    HotFix.Fill("Counter.Greet", function(self, who) return "hi " .. who end)
+    HotFix.Fill("Counter.Half", function(self, x) return math.tointeger(x) end)
+    HotFix.Fill("Counter.Bump", function(self) ran = ran .. "bump" end)
+  )"));
+  EXPECT_EQ(counter.Add(3, 4), 22);
+  EXPECT_EQ(counter.Greet("Ari"), "hi Ari");
+  EXPECT_EQ(counter.Half(5.0), 5.0);  // an integer result serves a double method
+  counter.Bump();
+  EXPECT_EQ(counter.base, 10);
+  EXPECT_EQ(Ran(), "bump");
+
+  // An erroring replacement: logged with its traceback, and the method's own body answers.
+  ASSERT_TRUE(XluaCallCsTool::DoLuaScript(R"(
+    HotFix.Fill("Counter.Add", function(self, a, b) local t = nil; return t.x end)
+    HotFix.Fill("Counter.Greet", function(self, who) return 42 end)
+  )"));
+  log.Clear();
+  EXPECT_EQ(counter.Add(3, 4), 7);
+  EXPECT_TRUE(log.Contains("hot-fix Counter.Add failed; the method runs instead"));
+  EXPECT_TRUE(log.Contains("stack traceback:"));
+  EXPECT_EQ(counter.Greet("Ari"), "hello Ari");  // a result of the wrong kind is refused too
+  EXPECT_TRUE(log.Contains("hot-fix Counter.Greet: the replacement did not return a string"));
+
+  // Slots whose parameters cannot cross refuse the script, and so do unknown names.
+  log.Clear();
+  ASSERT_TRUE(XluaCallCsTool::DoLuaScript(R"(
+    ran = tostring(HotFix.Fill("Counter.Split", function() return false end)) ..
+          tostring(HotFix.Fill("Nobody.Home", function() end))
+  )"));
+  EXPECT_EQ(Ran(), "falsefalse");
+  int out = 0;
+  EXPECT_TRUE(counter.Split(out));
+  EXPECT_TRUE(log.Contains("Counter.Split: a parameter or the result cannot cross"));
+  EXPECT_TRUE(log.Contains("no method slot named Nobody.Home"));
+}
+
+class Plain {
+ public:
+  int Id() {
+    VEYRUN_HOTFIX(&Plain::Id, this);
+    return 1;
+  }
+};
+
+TEST_F(LuaFrameworkTest, AnObjectWithoutALifeTokenIsLentForTheCallOnly) {
+  Plain plain;
+  XluaCallCsTool::getLuaEnv().RegisterClass<Plain>("Plain").Method(
+      "Id", [](Plain& p, std::span<const Lua::Value>) { return Lua::NativeReply({Lua::Value(int64_t{p.Id()})}); });
+  ASSERT_TRUE(XluaCallCsTool::DoLuaScript(R"(
+    HotFix.Fill("Plain.Id", function(self) kept = self; return 2 end)
+  )"));
+  EXPECT_EQ(plain.Id(), 2);
+  HotFix::Registry::Instance().Find("Plain.Id").front()->Clear();
+  // Kept past the call, the userdata is dead, not a dangling pointer.
+  Lua::Status later = XluaCallCsTool::DoLuaScript("assert(kept ~= nil); kept:Id()");
+  EXPECT_FALSE(later);
+  EXPECT_NE(later.message.find("Plain:Id called on an object that no longer exists"), std::string::npos)
+      << later.message;
+}
+
+TEST_F(LuaFrameworkTest, RequireReadsTheDefaultPackageByTheNameAsWritten) {
+  assets.texts["ui.common.helper"] = "return { value = 5 }";
+  assets.hotFixTexts["only.hotfix"] = "return 1";
+  XluaCallCsTool::AddLoader();
+  EXPECT_TRUE(XluaCallCsTool::DoLuaScript("ran = tostring(require('ui.common.helper').value)"));
+  EXPECT_EQ(Ran(), "5");
+  EXPECT_FALSE(XluaCallCsTool::DoLuaScript("require 'only.hotfix'"));
+  EXPECT_TRUE(log.Contains("资源不存在：only.hotfix"));
+}
+
+TEST_F(LuaFrameworkTest, ChangeSpriteAndChangeTextureFromCodeAndFromScripts) {
+  assets.atlases.insert("atlas/hero");
+  assets.textures.insert("tex/bg");
+  auto* sprite = Engine::GameObject::Create("s")->AddComponent<Ui::Sprite>();
+  auto* texture = Engine::GameObject::Create("t")->AddComponent<Ui::Texture>();
+  struct SpriteCase {
+    std::optional<std::string> abName;
+    const char* atlas;
+  } spriteCases[] = {{std::nullopt, "old"}, {"null", "old"}, {"", "old"}, {"atlas/hero", "atlas/hero"},
+                     {"atlas/none", ""}};
+  for (const SpriteCase& c : spriteCases) {
+    sprite->atlas = "old";
+    XluaCallCsTool::ChangeSprite(sprite, c.abName, "ignored", "icon_1");
+    EXPECT_EQ(sprite->atlas, c.atlas) << c.abName.value_or("(none)");
+    EXPECT_EQ(sprite->spriteName, "icon_1");
+  }
+  texture->width = 30;
+  texture->height = 40;
+  XluaCallCsTool::ChangeTexture(texture, "tex/bg", "ignored", 0, 99);
+  EXPECT_EQ(texture->mainTexture, "tex/bg");
+  EXPECT_EQ(texture->width, 30);
+  EXPECT_EQ(texture->height, 40);
+
+  Lua::State& env = XluaCallCsTool::getLuaEnv();
+  env.Set(env.Globals(), "sp", Lua::Value(Lua::ObjectValue::Of(sprite)));
+  env.Set(env.Globals(), "tx", Lua::Value(Lua::ObjectValue::Of(texture)));
+  ASSERT_TRUE(XluaCallCsTool::DoLuaScript(R"(
+    XluaCallCsTool.ChangeSprite(sp, "null", "", "from_lua")
+    XluaCallCsTool.ChangeTexture(tx, "tex/none", "", 64, 32)
+    Debug.Log("changed " .. 2)
+  )"));
+  EXPECT_EQ(sprite->spriteName, "from_lua");
+  EXPECT_EQ(sprite->atlas, "");
+  EXPECT_EQ(texture->mainTexture, "");
+  EXPECT_EQ(texture->width, 64);
+  EXPECT_EQ(texture->height, 32);
+  EXPECT_TRUE(log.Contains("changed 2"));
+  // A texture passed where a sprite is expected, or a destroyed sprite: a script error.
+  EXPECT_FALSE(XluaCallCsTool::DoLuaScript("XluaCallCsTool.ChangeSprite(tx, 'null', '', 'x')"));
+  Engine::Object::DestroyImmediate(sprite->gameObject());
+  EXPECT_FALSE(XluaCallCsTool::DoLuaScript("XluaCallCsTool.ChangeSprite(sp, 'null', '', 'x')"));
+  EXPECT_TRUE(log.Contains("ChangeSprite: expects a live Sprite"));
+}
+
+TEST_F(LuaFrameworkTest, GetTextAnswersScriptsOnceWithTextOrNil) {
+  assets.hotFixTexts["cfg"] = "abc";
+  assets.answer = MemoryScriptAssets::Answer::Later;
+  ASSERT_TRUE(XluaCallCsTool::DoLuaScript(R"(
+    XluaCallCsTool.GetText("cfg", function(name, text) ran = ran .. name .. "=" .. text .. ";" end)
+    XluaCallCsTool.GetText("nope", function(name, text) ran = ran .. name .. "=" .. tostring(text) .. ";" end)
+  )"));
+  EXPECT_EQ(Ran(), "");
+  assets.AnswerAll();
+  EXPECT_EQ(Ran(), "cfg=abc;nope=nil;");
+}
+
+TEST_F(LuaFrameworkTest, TestScriptRunsOnEnableAndBeforeItsFirstFrame) {
+  assets.texts["test/one"] = "ran = ran .. '1'";
+  auto* go = Engine::GameObject::Create("runner");
+  go->SetActive(false);
+  auto* runner = go->AddComponent<LuaTestScript>();
+  runner->scripts = {"test/one", "test/missing"};
+  go->SetActive(true);
+  Engine::Player::RunFrames(1);
+  EXPECT_EQ(Ran(), "11");
+  go->SetActive(false);
+  go->SetActive(true);
+  Engine::Player::RunFrames(1);
+  EXPECT_EQ(Ran(), "111");
+}
+
+TEST_F(LuaFrameworkTest, InstallMakesTheEntryTickTheEnvironment) {
+  LuaRuntime::Install();
+  EXPECT_NE(dynamic_cast<LuaRuntime*>(&EntryServices::Get().lua()), nullptr);
+  ASSERT_TRUE(XluaCallCsTool::DoLuaScript("local g = {} for i = 1, 20000 do g[i] = {i} end"));
+  Lua::State& env = XluaCallCsTool::getLuaEnv();
+  size_t before = env.MemoryInUse();
+  for (int i = 0; i < 200; ++i) EntryServices::Get().lua().Tick();
+  EXPECT_LT(env.MemoryInUse(), before);
+}
+
+}  // namespace
+}  // namespace Veyrun
