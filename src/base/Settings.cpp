@@ -34,6 +34,9 @@ const std::vector<Settings::Known>& Settings::KnownSettings() {
       {"url.cdn", "http://127.0.0.1:8080/", false, "base address of the update server"},
       {"url.testCdn", "http://127.0.0.1:8081/", false, "base address of the test update server"},
       {"assets.publicKey", "", false, "Ed25519 public key (hex) that signs asset-package manifests"},
+      {"assets.shippedRoot", "Packages", false, "folder of the asset packages shipped with the application (read only)"},
+      {"assets.cacheRoot", "PackageCache", false, "folder where downloaded asset-package files and manifests are kept"},
+      {"assets.timeoutSeconds", "60", false, "time-out of asset-package version, manifest and file requests"},
       {"prefs.path", "veyrun-prefs.sqlite", false, "file of the player preferences"},
       {"service.contact", "", false, "customer-service contact shown in payment notices"},
   };

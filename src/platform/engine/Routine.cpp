@@ -1,5 +1,6 @@
 #include "platform/engine/Routine.h"
 
+
 #include <exception>
 #include <string>
 
@@ -37,7 +38,7 @@ bool StepHandle(Routine::Handle h) {
     return false;
   }
   p.wait = Wait::None;
-  p.condition = nullptr;
+  p.condition = Condition();
   h.resume();
   return h.done();
 }
@@ -74,13 +75,13 @@ std::suspend_always Promise::await_transform(WaitForSecondsRealtime w) {
 
 std::suspend_always Promise::await_transform(WaitUntil w) {
   wait = Wait::Until;
-  condition = std::move(w.condition);
+  condition = w.condition;
   return {};
 }
 
 std::suspend_always Promise::await_transform(WaitWhile w) {
   wait = Wait::While;
-  condition = std::move(w.condition);
+  condition = w.condition;
   return {};
 }
 

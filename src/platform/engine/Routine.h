@@ -9,7 +9,9 @@
 
 #include <coroutine>
 #include <cstdint>
-#include <functional>
+#include <cstddef>
+#include <new>
+#include <type_traits>
 
 namespace Veyrun::Engine {
 
@@ -22,11 +24,50 @@ struct WaitForSeconds {
 struct WaitForSecondsRealtime {
   float seconds;
 };
+// A condition to wait on, trivially copyable and destructible: GCC 12 destroys the
+// temporaries of a co_await operand twice, so nothing awaited may own anything. A small
+// trivially copyable callable (capturing pointers, references or `this`) is kept by value;
+// any other callable must be a named object that outlives the wait, and is kept by address:
+//
+//   co_await WaitUntil{[this] { return ready; }};
+//   auto done = [this, name] { return Finished(name); };  // owns a string: name it
+//   co_await WaitUntil{done};
+class Condition {
+ public:
+  Condition() = default;
+  template <class F>
+    requires std::is_trivially_copyable_v<std::decay_t<F>> && (sizeof(std::decay_t<F>) <= 32) &&
+             std::is_invocable_r_v<bool, const std::decay_t<F>&>
+  Condition(F&& f) {  // NOLINT: implicit on purpose
+    using D = std::decay_t<F>;
+    new (storage_) D(f);
+    call_ = [](const void* p) { return static_cast<bool>((*static_cast<const D*>(p))()); };
+  }
+  template <class F>
+    requires(!(std::is_trivially_copyable_v<F> && sizeof(F) <= 32)) && std::is_invocable_r_v<bool, const F&>
+  Condition(const F& f) {  // NOLINT
+    *reinterpret_cast<const F**>(storage_) = &f;
+    call_ = [](const void* p) { return static_cast<bool>((**static_cast<const F* const*>(p))()); };
+  }
+  template <class F>
+    requires(!(std::is_trivially_copyable_v<std::decay_t<F>> && sizeof(std::decay_t<F>) <= 32)) &&
+            (!std::is_lvalue_reference_v<F>)
+  Condition(F&&) = delete;  // a temporary that owns state: name it first
+
+  explicit operator bool() const noexcept { return call_ != nullptr; }
+  bool operator()() const { return call_(storage_); }
+
+ private:
+  alignas(std::max_align_t) unsigned char storage_[32]{};
+  bool (*call_)(const void*) = nullptr;
+};
+static_assert(std::is_trivially_copyable_v<Condition> && std::is_trivially_destructible_v<Condition>);
+
 struct WaitUntil {
-  std::function<bool()> condition;
+  Condition condition;
 };
 struct WaitWhile {
-  std::function<bool()> condition;
+  Condition condition;
 };
 
 class Routine {
@@ -39,7 +80,7 @@ class Routine {
     Wait wait = Wait::None;
     int64_t frame = 0;
     double until = 0;
-    std::function<bool()> condition;
+    Condition condition;
     Handle child;  // owned while awaited
 
     promise_type() = default;

@@ -79,3 +79,36 @@ TEST_F(RoutineTest, AFailingRoutineIsLoggedAndEnds) {
 
 }  // namespace
 }  // namespace Veyrun::Engine
+
+namespace Veyrun::Engine {
+namespace {
+
+// A condition that owns heap state (a long text) is a named object the routine refers to
+// across the wait; one that owns nothing is kept by value.
+struct Waiter : Behaviour {
+  Routine Wait() {
+    std::string name(64, 'w');
+    auto isReady = [this, name] { return ready && name.size() == 64; };
+    co_await WaitUntil{isReady};
+    co_await WaitWhile{[this] { return !released; }};
+    done = true;
+  }
+  bool ready = false;
+  bool released = false;
+  bool done = false;
+};
+
+TEST_F(RoutineTest, ConditionsThatOwnStateOutliveTheAwaitExpression) {
+  Waiter* w = GameObject::Create("w")->AddComponent<Waiter>();
+  w->StartCoroutine(w->Wait());
+  Player::RunFrames(2);
+  w->ready = true;
+  Player::RunFrames(2);
+  EXPECT_FALSE(w->done);
+  w->released = true;
+  Player::RunFrames(2);
+  EXPECT_TRUE(w->done);
+}
+
+}  // namespace
+}  // namespace Veyrun::Engine
