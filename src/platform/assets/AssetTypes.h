@@ -42,6 +42,8 @@ struct TextureAsset {
   uint32_t width = 0;
   uint32_t height = 0;
   std::string pixels;
+  // Whether the pixels may be read back (copied into an atlas); false when packed as "<w> <h> 0".
+  bool readable = true;
 };
 struct SpriteAtlasAsset {
   std::string name;

@@ -5,6 +5,7 @@
 
 #include "platform/assets/PathRules.h"
 #include "platform/assets/PrefabRegistry.h"
+#include "platform/assets/detail/FileIo.h"
 
 namespace Veyrun::Assets {
 namespace {
@@ -146,6 +147,16 @@ std::optional<ParsedBundle> ParseBundle(std::string file, uint32_t offset, std::
   return bundle;
 }
 
+std::optional<ParsedBundle> OpenBundleFile(const std::filesystem::path& path, uint32_t offset, std::string* error,
+                                           uintmax_t limit) {
+  auto data = detail::ReadFile(path, limit);
+  if (!data) {
+    Fail(error, "cannot read " + path.string());
+    return std::nullopt;
+  }
+  return ParseBundle(std::move(*data), offset, error);
+}
+
 std::optional<Asset> DecodeAsset(std::string assetPath, AssetKind kind, std::string_view payload, std::string* error) {
   Asset asset;
   asset.kind = kind;
@@ -168,13 +179,13 @@ std::optional<Asset> DecodeAsset(std::string assetPath, AssetKind kind, std::str
       break;
     }
     case AssetKind::Texture: {
-      uint32_t size[2];
+      uint32_t size[3] = {0, 0, 1};
       std::string_view rest;
-      if (!Header(payload, size, 2, &rest)) {
+      if (!Header(payload, size, 2, &rest) && (!Header(payload, size, 3, &rest) || size[2] > 1)) {
         Fail(error, "bad texture header");
         return std::nullopt;
       }
-      asset.value = TextureAsset{size[0], size[1], std::string(rest)};
+      asset.value = TextureAsset{size[0], size[1], std::string(rest), size[2] == 1};
       break;
     }
     case AssetKind::SpriteAtlas: {

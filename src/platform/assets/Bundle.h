@@ -8,6 +8,7 @@
 // dataOffset counts from the start of the bundle data. Every field is bounds-checked.
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,11 +44,15 @@ struct ParsedBundle {
 
 // nullopt with the reason when the file is shorter than the offset or its index is bad.
 std::optional<ParsedBundle> ParseBundle(std::string file, uint32_t offset, std::string* error);
+// Reads one bundle file (at most `limit` bytes) and parses it with its data at `offset`;
+// nullopt with the reason when it is missing, unreadable, too large or bad.
+std::optional<ParsedBundle> OpenBundleFile(const std::filesystem::path& path, uint32_t offset, std::string* error,
+                                           uintmax_t limit = uintmax_t{1} << 30);
 
 // Builds the asset record of one payload; nullopt with the reason when it does not parse.
-// Payloads: text/bytes as is; prefab = the registered path; texture = "<w> <h>\n" + pixels;
-// atlas = the atlas name, then one sprite name per line; audio = "<frequency> <channels>
-// <samples>\n" + sample data.
+// Payloads: text/bytes as is; prefab = the registered path; texture = "<w> <h>\n" + pixels
+// ("<w> <h> 0\n": not readable); atlas = the atlas name, then one sprite name per line;
+// audio = "<frequency> <channels> <samples>\n" + sample data.
 std::optional<Asset> DecodeAsset(std::string assetPath, AssetKind kind, std::string_view payload, std::string* error);
 
 }  // namespace Veyrun::Assets

@@ -21,6 +21,9 @@ class Application {
   static void SetRunInBackground(bool run);
   static const std::string& persistentDataPath();
   static void SetPersistentDataPath(std::string path);
+  // The read-only folder of files shipped inside the application.
+  static const std::string& streamingAssetsPath();
+  static void SetStreamingAssetsPath(std::string path);
 
   // Hands a web address to the system's browser as one argument. Headless, it is only
   // recorded, and the last one is readable by tests.

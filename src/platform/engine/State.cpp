@@ -106,6 +106,8 @@ bool Application::runInBackground() { return detail::App().runInBackground; }
 void Application::SetRunInBackground(bool run) { detail::App().runInBackground = run; }
 const std::string& Application::persistentDataPath() { return detail::App().persistentDataPath; }
 void Application::SetPersistentDataPath(std::string path) { detail::App().persistentDataPath = std::move(path); }
+const std::string& Application::streamingAssetsPath() { return detail::App().streamingAssetsPath; }
+void Application::SetStreamingAssetsPath(std::string path) { detail::App().streamingAssetsPath = std::move(path); }
 void Application::Quit() { detail::App().quitRequested = true; }
 bool Application::quitRequested() { return detail::App().quitRequested; }
 void Application::ClearQuitRequest() { detail::App().quitRequested = false; }

@@ -41,6 +41,7 @@ struct AppState {
   int targetFrameRate = -1;
   bool runInBackground = false;
   std::string persistentDataPath = ".";
+  std::string streamingAssetsPath = ".";
   std::string lastOpenedURL;
   bool quitRequested = false;
   int screenWidth = 1280;
