@@ -14,6 +14,7 @@
 #include "base/Settings.h"
 #include "battle/BattleServices.h"
 #include "framework/lua/LuaRuntime.h"
+#include "framework/lua/PackageScriptAssets.h"
 #include "core/DataPool.h"
 #include "core/GameMain.h"
 #include "models/ModelFactory.h"
@@ -159,6 +160,7 @@ int main(int argc, char** argv) {
   Models::Install();
   Battle::Install();
   LuaRuntime::Install();
+  PackageScriptAssets::Install();
   RegisterScenes();
   Engine::Player::Boot("StartScene");
   bool realTime = options.frames < 0;
