@@ -145,6 +145,30 @@ std::string NumberKey(lua_State* L, int index) {
   return text;
 }
 
+// Booleans, numbers (integers and floats apart) and strings, into a JSON value or a Value.
+template <class Out>
+bool ScalarTo(lua_State* L, int index, Out& out) {
+  switch (lua_type(L, index)) {
+    case LUA_TBOOLEAN:
+      out = static_cast<bool>(lua_toboolean(L, index));
+      return true;
+    case LUA_TNUMBER:
+      if (lua_isinteger(L, index))
+        out = static_cast<int64_t>(lua_tointeger(L, index));
+      else
+        out = static_cast<double>(lua_tonumber(L, index));
+      return true;
+    case LUA_TSTRING: {
+      size_t n = 0;
+      const char* s = lua_tolstring(L, index, &n);
+      out = std::string(s, n);
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
 bool ToJson(lua_State* L, int index, Json& out, std::string& error, int depth);
 
 bool TableToJson(lua_State* L, int index, Json& out, std::string& error, int depth) {
@@ -217,25 +241,12 @@ bool ToJson(lua_State* L, int index, Json& out, std::string& error, int depth) {
     return false;
   }
   index = lua_absindex(L, index);
+  if (lua_type(L, index) == LUA_TNIL) {
+    out = nullptr;
+    return true;
+  }
+  if (ScalarTo(L, index, out)) return true;
   switch (lua_type(L, index)) {
-    case LUA_TNIL:
-      out = nullptr;
-      return true;
-    case LUA_TBOOLEAN:
-      out = static_cast<bool>(lua_toboolean(L, index));
-      return true;
-    case LUA_TNUMBER:
-      if (lua_isinteger(L, index))
-        out = static_cast<int64_t>(lua_tointeger(L, index));
-      else
-        out = static_cast<double>(lua_tonumber(L, index));
-      return true;
-    case LUA_TSTRING: {
-      size_t n = 0;
-      const char* s = lua_tolstring(L, index, &n);
-      out = std::string(s, n);
-      return true;
-    }
     case LUA_TTABLE:
       return TableToJson(L, index, out, error, depth);
     default:
@@ -257,26 +268,12 @@ Ref MakeRef(lua_State* L) {
 
 bool ToValue(lua_State* L, int index, Value& out, std::string& error) {
   index = lua_absindex(L, index);
+  if (ScalarTo(L, index, out)) return true;
   switch (lua_type(L, index)) {
     case LUA_TNONE:
     case LUA_TNIL:
       out = Nil{};
       return true;
-    case LUA_TBOOLEAN:
-      out = static_cast<bool>(lua_toboolean(L, index));
-      return true;
-    case LUA_TNUMBER:
-      if (lua_isinteger(L, index))
-        out = static_cast<int64_t>(lua_tointeger(L, index));
-      else
-        out = static_cast<double>(lua_tonumber(L, index));
-      return true;
-    case LUA_TSTRING: {
-      size_t n = 0;
-      const char* s = lua_tolstring(L, index, &n);
-      out = std::string(s, n);
-      return true;
-    }
     case LUA_TTABLE: {
       auto json = std::make_shared<Json>();
       if (!ToJson(L, index, *json, error, 0)) return false;
