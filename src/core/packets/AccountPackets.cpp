@@ -4,6 +4,7 @@
 
 #include "core/defines/Opcodes.h"
 #include "core/packets/PacketDescription.h"
+#include "core/packets/PacketFamilies.h"
 
 namespace Veyrun {
 
@@ -13,5 +14,7 @@ VEYRUN_PACKET(EmailPacket, BasePacket, Opcodes::REQUEST_EMAIL,
 
 VEYRUN_PACKET(FriendPacket, BasePacket, Opcodes::REQUEST_FRIEND_DATA,
               KEY("operate", operate), KEY("roleId", roleId))
+
+Packets::Family Packets::AccountFamily() { return {&EmailPacket::Describe(), &FriendPacket::Describe()}; }
 
 }  // namespace Veyrun

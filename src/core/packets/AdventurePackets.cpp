@@ -4,6 +4,7 @@
 
 #include "core/defines/Opcodes.h"
 #include "core/packets/PacketDescription.h"
+#include "core/packets/PacketFamilies.h"
 
 namespace Veyrun {
 
@@ -13,5 +14,9 @@ VEYRUN_PACKET(ShuangMianBossPacket, BasePacket, Opcodes::REQUEST_BOSSHUODONG2,
 VEYRUN_PACKET(ShouLingZhanPacket, BasePacket, Opcodes::REQUEST_BOSSRAID,
               KEY("operate", operate), KEY("num", num), KEY("index", index), KEY("indexList", indexList),
               KEY("bzId", bzId))
+
+Packets::Family Packets::AdventureFamily() {
+  return {&ShuangMianBossPacket::Describe(), &ShouLingZhanPacket::Describe()};
+}
 
 }  // namespace Veyrun

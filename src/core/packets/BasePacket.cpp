@@ -8,6 +8,7 @@
 #include "core/GameMain.h"
 #include "core/defines/Opcodes.h"
 #include "core/packets/PacketDescription.h"
+#include "core/packets/PacketFamilies.h"
 
 namespace Veyrun {
 namespace {
@@ -98,6 +99,10 @@ const Packets::Description& HeatPacket::Describe() {
   static const auto d =
       Packets::Describe<HeatPacket>("HeatPacket", Opcodes::REQUEST_HEAT, std::span<const Packets::Key<HeatPacket>>());
   return d;
+}
+
+Packets::Family Packets::ConnectionFamily() {
+  return {&LoginPacket::Describe(), &LoginWorldPacket::Describe(), &HeatPacket::Describe()};
 }
 
 }  // namespace Veyrun

@@ -4,6 +4,7 @@
 
 #include "core/defines/Opcodes.h"
 #include "core/packets/PacketDescription.h"
+#include "core/packets/PacketFamilies.h"
 
 namespace Veyrun {
 
@@ -21,5 +22,10 @@ VEYRUN_PACKET(WeiMianZhanBiWuPacket, BasePacket, Opcodes::REQUEST_WEIMIANZHAN_BI
 VEYRUN_PACKET_INHERITED(WeiMianZhanDataPacket, Opcodes::REQUEST_WEIMIANZHAN_GETDATA)
 
 VEYRUN_PACKET_INHERITED(WeiMianZhanEmailPacket, Opcodes::REQUEST_WEIMIANZHAN_EMAIL)
+
+Packets::Family Packets::CompetitiveFamily() {
+  return {&XueZhanBiWuPacket::Describe(), &XueZhanEmailPacket::Describe(), &WeiMianZhanBiWuPacket::Describe(),
+          &WeiMianZhanDataPacket::Describe(), &WeiMianZhanEmailPacket::Describe()};
+}
 
 }  // namespace Veyrun

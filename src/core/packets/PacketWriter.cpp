@@ -1,12 +1,9 @@
 #include <algorithm>
-#include <array>
 
 #include <nlohmann/json.hpp>
 
-#include "core/packets/AccountPackets.h"
-#include "core/packets/AdventurePackets.h"
-#include "core/packets/CompetitivePackets.h"
 #include "core/packets/PacketDescription.h"
+#include "core/packets/PacketFamilies.h"
 
 namespace Veyrun::Packets {
 namespace {
@@ -40,20 +37,15 @@ void Put(Json& data, std::string_view name, const std::vector<HeroBattleDataVo>&
 }
 
 std::span<const Description* const> Catalogue::All() {
-  static const std::array<const Description*, 12> all = {
-      &LoginPacket::Describe(),
-      &LoginWorldPacket::Describe(),
-      &HeatPacket::Describe(),
-      &EmailPacket::Describe(),
-      &FriendPacket::Describe(),
-      &ShuangMianBossPacket::Describe(),
-      &ShouLingZhanPacket::Describe(),
-      &XueZhanBiWuPacket::Describe(),
-      &XueZhanEmailPacket::Describe(),
-      &WeiMianZhanBiWuPacket::Describe(),
-      &WeiMianZhanDataPacket::Describe(),
-      &WeiMianZhanEmailPacket::Describe(),
-  };
+  static const std::vector<const Description*> all = [] {
+    std::vector<const Description*> list;
+    for (Family (*family)() : {ConnectionFamily, AccountFamily, HeroFamily, FormationFamily, AdventureFamily,
+                               CompetitiveFamily, EconomyFamily, CollectionFamily}) {
+      Family part = family();
+      list.insert(list.end(), part.begin(), part.end());
+    }
+    return list;
+  }();
   return all;
 }
 
