@@ -14,6 +14,9 @@
 #include "core/DataPool.h"
 #include "core/packets/AccountPackets.h"
 #include "core/packets/CompetitivePackets.h"
+#include "core/packets/PacketDescription.h"
+
+#include <memory>
 #include "models/ModelFactory.h"
 
 namespace {
@@ -84,5 +87,50 @@ void BM_RequestTwentyElements(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_RequestTwentyElements);
+
+}  // namespace
+
+namespace {
+
+// Every request class built with its defaults and written as text.
+void BM_EveryRequestClass(benchmark::State& state) {
+  Pool();
+  auto all = Packets::Catalogue::All();
+  std::vector<std::unique_ptr<BasePacket>> packets;
+  for (const Packets::Description* d : all) packets.push_back(d->create());
+  for (auto _ : state) {
+    for (auto& pkt : packets) {
+      std::string text = pkt->GetData().dump();
+      benchmark::DoNotOptimize(text);
+    }
+  }
+  state.counters["per_packet"] = PerItem(static_cast<double>(packets.size()));
+}
+BENCHMARK(BM_EveryRequestClass);
+
+// The same keys as WeiMianZhanBiWuPacket, written by hand: the yardstick of the described writer.
+Json HandWritten(WeiMianZhanBiWuPacket& pkt) {
+  Json data = pkt.BasePacket::GetData();
+  data["operate"] = pkt.operate;
+  data["rank"] = pkt.rank;
+  data["rmb"] = pkt.rmb;
+  data["roleId"] = pkt.roleId;
+  data["index"] = pkt.index;
+  data["ya64"] = pkt.ya64;
+  return data;
+}
+
+void BM_DescribedWriter(benchmark::State& state) {
+  Pool();
+  const bool described = state.range(0) == 1;
+  WeiMianZhanBiWuPacket pkt;
+  pkt.roleId = "role-000123";
+  pkt.ya64.assign(20, 500);
+  for (auto _ : state) {
+    std::string text = (described ? pkt.GetData() : HandWritten(pkt)).dump();
+    benchmark::DoNotOptimize(text);
+  }
+}
+BENCHMARK(BM_DescribedWriter)->ArgName("described")->Arg(0)->Arg(1);
 
 }  // namespace

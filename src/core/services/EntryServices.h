@@ -22,7 +22,9 @@ namespace Engine {
 class GameObject;
 }
 class DataPool;
+class DropVo;
 class ResponseTable;
+struct StaticSkillVoBase;
 
 // An object a later layer owns the type of; the early layers only keep it alive.
 class ServiceObject {
@@ -143,6 +145,31 @@ class IModelFactory {
   virtual void AfterStartPackets(DataPool& pool) = 0;
 };
 
+// The role's and the bag's holdings, as the resource check reads them.
+class IResourceHoldings {
+ public:
+  virtual ~IResourceHoldings() = default;
+  // The role's amount of a resource type; 0 for a type the role does not keep.
+  virtual int64_t GetResByType(int32_t type) = 0;
+  // The count of the first bag record of that item template; 0 when the bag holds none.
+  virtual int32_t ItemCount(int32_t templateId) = 0;
+};
+
+// The item-source screen (panel 88): configures the created screen for the missing resource.
+class IItemGetMethodPanel {
+ public:
+  virtual ~IItemGetMethodPanel() = default;
+  virtual void Create(Engine::GameObject* panel, const DropVo& dropVo) = 0;
+};
+
+// The main-skill table: the row of that id and level, else the id's last row; nullptr for an
+// id the table does not hold. The row lives as long as the table.
+class IMainSkillTable {
+ public:
+  virtual ~IMainSkillTable() = default;
+  virtual const StaticSkillVoBase* GetStaticDataVo(int32_t id, int32_t level) = 0;
+};
+
 class EntryServices {
  public:
   static EntryServices& Get();
@@ -156,6 +183,9 @@ class EntryServices {
   IModelFactory& models() const { return *models_; }
   GuideCommonManagerBase& guide() const { return *guide_; }
   IRedPointManager& redPoints() const { return *redPoints_; }
+  IResourceHoldings& holdings() const { return *holdings_; }
+  IItemGetMethodPanel& itemGetMethod() const { return *itemGetMethod_; }
+  IMainSkillTable& mainSkills() const { return *mainSkills_; }
 
   // nullptr puts the stand-in back.
   void SetUI(IUIManager* ui);
@@ -167,6 +197,9 @@ class EntryServices {
   void SetModels(IModelFactory* models);
   void SetGuide(GuideCommonManagerBase* guide);
   void SetRedPoints(IRedPointManager* redPoints);
+  void SetHoldings(IResourceHoldings* holdings);
+  void SetItemGetMethod(IItemGetMethodPanel* itemGetMethod);
+  void SetMainSkills(IMainSkillTable* mainSkills);
   void UseStandIns();
 
  private:
@@ -180,6 +213,9 @@ class EntryServices {
   IModelFactory* models_;
   GuideCommonManagerBase* guide_;
   IRedPointManager* redPoints_;
+  IResourceHoldings* holdings_;
+  IItemGetMethodPanel* itemGetMethod_;
+  IMainSkillTable* mainSkills_;
 };
 
 }  // namespace Veyrun

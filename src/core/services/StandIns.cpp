@@ -95,6 +95,30 @@ std::unique_ptr<ConfigVoBase> ModelFactory::CreateConfigVo() { return std::make_
 void ModelFactory::CreateModels(DataPool&) {}
 const ResponseTable& ModelFactory::Responses() { return ResponseTable::StateRoot(); }
 
+int64_t ResourceHoldings::GetResByType(int32_t type) {
+  auto it = res.find(type);
+  return it == res.end() ? 0 : it->second;
+}
+
+int32_t ResourceHoldings::ItemCount(int32_t templateId) {
+  auto it = items.find(templateId);
+  return it == items.end() ? 0 : it->second;
+}
+
+void ItemGetMethodPanel::Create(Engine::GameObject* panel, const DropVo& dropVo) {
+  configured.push_back({panel ? panel->name() : std::string(), dropVo});
+}
+
+const StaticSkillVoBase* MainSkillTable::GetStaticDataVo(int32_t id, int32_t level) {
+  const StaticSkillVoBase* last = nullptr;
+  for (const auto& row : rows) {
+    if (row.id != id) continue;
+    if (row.level == level) return &row;
+    last = &row;
+  }
+  return last;
+}
+
 void RedPointManager::Init() {
   uint64_t clears = EventCenter::instance().clearCount();
   if (registered_ && clears == seenClearCount_) return;
@@ -120,6 +144,9 @@ EntryObjects& objects() { return Single<EntryObjects>(); }
 ModelFactory& models() { return Single<ModelFactory>(); }
 GuideCommonManager& guide() { return Single<GuideCommonManager>(); }
 RedPointManager& redPoints() { return Single<RedPointManager>(); }
+ResourceHoldings& holdings() { return Single<ResourceHoldings>(); }
+ItemGetMethodPanel& itemGetMethod() { return Single<ItemGetMethodPanel>(); }
+MainSkillTable& mainSkills() { return Single<MainSkillTable>(); }
 
 void ResetAll() {
   ui() = UIManager();
@@ -130,6 +157,9 @@ void ResetAll() {
   models() = ModelFactory();
   guide() = GuideCommonManager();
   redPoints() = RedPointManager();
+  holdings() = ResourceHoldings();
+  itemGetMethod() = ItemGetMethodPanel();
+  mainSkills() = MainSkillTable();
 }
 
 }  // namespace StandIns
@@ -153,6 +183,16 @@ void EntryServices::SetRedPoints(IRedPointManager* redPoints) {
   redPoints_ = redPoints ? redPoints : &StandIns::redPoints();
 }
 
+void EntryServices::SetHoldings(IResourceHoldings* holdings) {
+  holdings_ = holdings ? holdings : &StandIns::holdings();
+}
+void EntryServices::SetItemGetMethod(IItemGetMethodPanel* itemGetMethod) {
+  itemGetMethod_ = itemGetMethod ? itemGetMethod : &StandIns::itemGetMethod();
+}
+void EntryServices::SetMainSkills(IMainSkillTable* mainSkills) {
+  mainSkills_ = mainSkills ? mainSkills : &StandIns::mainSkills();
+}
+
 void EntryServices::UseStandIns() {
   SetUI(nullptr);
   SetMobile(nullptr);
@@ -163,6 +203,9 @@ void EntryServices::UseStandIns() {
   SetModels(nullptr);
   SetGuide(nullptr);
   SetRedPoints(nullptr);
+  SetHoldings(nullptr);
+  SetItemGetMethod(nullptr);
+  SetMainSkills(nullptr);
 }
 
 }  // namespace Veyrun

@@ -3,10 +3,13 @@
 // They do the least that keeps the early layers honest and record what they were asked,
 // which is also what the early layers' tests read.
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "core/DropVo.h"
+#include "core/defines/SkillDefine.h"
 #include "core/services/EntryServices.h"
 #include "platform/engine/Object.h"
 
@@ -105,6 +108,33 @@ class RedPointManager final : public IRedPointManager {
   uint64_t seenClearCount_ = 0;
 };
 
+// A role and a bag that tests fill; whatever they leave out is held 0.
+class ResourceHoldings final : public IResourceHoldings {
+ public:
+  int64_t GetResByType(int32_t type) override;
+  int32_t ItemCount(int32_t templateId) override;
+  std::map<int32_t, int64_t> res;    // resource type → amount
+  std::map<int32_t, int32_t> items;  // item template id → count
+};
+
+// Records which screen was configured for which missing resource.
+class ItemGetMethodPanel final : public IItemGetMethodPanel {
+ public:
+  struct Configured {
+    std::string panelName;
+    DropVo dropVo;
+  };
+  void Create(Engine::GameObject* panel, const DropVo& dropVo) override;
+  std::vector<Configured> configured;
+};
+
+// Main-skill rows in table order, filled by tests.
+class MainSkillTable final : public IMainSkillTable {
+ public:
+  const StaticSkillVoBase* GetStaticDataVo(int32_t id, int32_t level) override;
+  std::vector<StaticSkillVoBase> rows;
+};
+
 UIManager& ui();
 MobileMessageTool& mobile();
 LuaRuntime& lua();
@@ -114,6 +144,9 @@ EntryObjects& objects();
 ModelFactory& models();
 GuideCommonManager& guide();
 RedPointManager& redPoints();
+ResourceHoldings& holdings();
+ItemGetMethodPanel& itemGetMethod();
+MainSkillTable& mainSkills();
 // Forgets what every stand-in recorded.
 void ResetAll();
 

@@ -1,13 +1,19 @@
 #pragma once
-// Helpers shared by the constant-table tests: which numbers a table names, which it should.
+// Helpers shared by the constant-table tests: which numbers a table names, which it should,
+// and whether the levels of one thing ("Name1", "Name2", ...) take consecutive ids.
 
+#include <cctype>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <set>
 #include <span>
+#include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
 
 #include "core/defines/NamedCode.h"
 
@@ -55,6 +61,47 @@ inline bool Lists(std::span<const NamedCode> table, int32_t code, std::string_vi
     if (entry.code == code && entry.name == name) return true;
   }
   return false;
+}
+
+inline std::set<int32_t> Codes(std::span<const NamedCode> table) {
+  std::set<int32_t> codes;
+  for (const auto& entry : table) codes.insert(entry.code);
+  return codes;
+}
+
+// A named constant, the number it must carry and the list that must hold it under its name.
+struct Listed {
+  std::span<const NamedCode> table;
+  int32_t constant;
+  int32_t number;
+  std::string_view name;
+};
+
+inline void ExpectListed(std::span<const Listed> cases) {
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.name));
+    EXPECT_EQ(c.constant, c.number);
+    EXPECT_TRUE(Lists(c.table, c.number, c.name));
+  }
+}
+
+// Names whose level N > 1 is not one above the id of level N - 1 (or whose level N - 1 is missing).
+inline std::vector<std::string> BrokenLevels(std::span<const NamedCode> table) {
+  std::vector<std::string> broken;
+  for (const auto& entry : table) {
+    std::size_t digits = entry.name.size();
+    while (digits > 0 && std::isdigit(static_cast<unsigned char>(entry.name[digits - 1]))) --digits;
+    if (digits == entry.name.size() || digits == 0) continue;
+    const int level = std::stoi(std::string(entry.name.substr(digits)));
+    if (level <= 1) continue;
+    const std::string previous = std::string(entry.name.substr(0, digits)) + std::to_string(level - 1);
+    bool found = false;
+    for (const auto& other : table) {
+      if (other.name == previous) found = other.code + 1 == entry.code;
+    }
+    if (!found) broken.emplace_back(entry.name);
+  }
+  return broken;
 }
 
 }  // namespace Veyrun::TableChecks
