@@ -26,6 +26,7 @@
 #include "platform/engine/Time.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/store/PrefsStore.h"
+#include "ui/common/UiCommon.h"
 
 namespace {
 
@@ -161,6 +162,7 @@ int main(int argc, char** argv) {
   Battle::Install();
   LuaRuntime::Install();
   PackageScriptAssets::Install();
+  UiCommon::Install();
   RegisterScenes();
   Engine::Player::Boot("StartScene");
   bool realTime = options.frames < 0;

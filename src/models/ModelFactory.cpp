@@ -43,7 +43,7 @@
 #include "models/QingYiModel.h"
 #include "models/QunXingZanGeModel.h"
 #include "models/RankModel.h"
-#include "models/ResponseSuccessData.h"
+#include "core/ResponseSuccessData.h"
 #include "models/RoleVo.h"
 #include "models/ShenGeShiLianModel.h"
 #include "models/ShenHuaModel.h"

@@ -19,7 +19,7 @@
 #include "models/ChatModel.h"
 #include "models/DravikCCCModel.h"
 #include "models/EverydayTaskModel.h"
-#include "models/ResponseSuccessData.h"
+#include "core/ResponseSuccessData.h"
 #include "models/RoleVo.h"
 #include "models/SystemOpenModel.h"
 #include "models/TanSuoModel.h"

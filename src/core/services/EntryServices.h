@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/BoundCallback.h"
 #include "base/Payload.h"
@@ -85,6 +86,8 @@ class IQualityConfig {
   virtual ~IQualityConfig() = default;
   // Reads the saved graphics settings and applies them.
   virtual void InitConfig() = 0;
+  // The graphics setting checkPostProcessing: whether 3D scene cameras render post-processing.
+  virtual bool CheckPostProcessing() { return false; }
 };
 
 class IAccountServices {
@@ -110,6 +113,10 @@ class GuideCommonManagerBase {
   virtual ~GuideCommonManagerBase() = default;
   std::shared_ptr<const StaticGuideOpenVo> injectStartVo;
   std::shared_ptr<const StaticGuideOpenVo> injectConfirmVo;
+  // Whether a tutorial step is running (the back key then closes nothing).
+  virtual bool HasCurrentStep() const { return false; }
+  // Buttons that stay clickable while the tutorial blocks input (the confirm dialog adds its own).
+  std::vector<Engine::Ref<Engine::GameObject>> guideBtns;
 };
 
 class IRedPointManager {

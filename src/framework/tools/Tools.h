@@ -1,12 +1,32 @@
 #pragma once
-// General static helpers of the screens: date and remaining-time texts (UTC+8), and the plain
-// text and byte file operations that the hot-fix scripts use.
+// General static helpers of the screens: date and remaining-time texts (UTC+8), the plain
+// text and byte file operations that the hot-fix scripts use, and the object helpers: copies of
+// templates placed under a parent, hierarchy search and clearing, layers, colliders, particles
+// and built-in text lines.
+//
+// To place a copy means: under the parent, at the local position, with the local scale and no
+// local rotation. Object templates are prefab assets (see PrefabRegistry).
 
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/engine/MathTypes.h"
+
+namespace Veyrun::Engine {
+class GameObject;
+class Transform;
+}  // namespace Veyrun::Engine
+
+namespace Veyrun::Assets {
+struct Asset;
+class AssetHandle;
+}  // namespace Veyrun::Assets
 
 namespace Veyrun {
 
@@ -25,6 +45,48 @@ class Tools {
   static bool DeleteFile(std::string_view path, std::string_view name);
   static bool CreateByteFile(std::string_view path, std::string_view name, std::span<const uint8_t> info,
                              int64_t length);
+
+  using OnGameObject = std::function<void(Engine::GameObject* copy)>;
+  using OnGameObjectHandle = std::function<void(Engine::GameObject* copy, std::shared_ptr<Assets::AssetHandle> handle)>;
+
+  // The parent is taken now; a null parent does nothing at all (no load, no callback). On
+  // completion a placed copy goes to onFinish, or null when the asset is missing ("url:" url
+  // "不存在"), not a prefab, or the parent was destroyed meanwhile (the copy is then destroyed).
+  // The manager keeps the load's handle.
+  static void CreateGameObjectAsync(const std::string& url, Engine::Transform* parent, Engine::Vector3 pos,
+                                    Engine::Vector3 scale, OnGameObject onFinish, bool blockclick = false);
+  // The same, handing the load's handle to onFinish also with a null copy; the caller owns it.
+  static void CreateGameObjectAsync2(const std::string& url, Engine::Transform* parent, Engine::Vector3 pos,
+                                     Engine::Vector3 scale, OnGameObjectHandle onFinish, bool blockclick = false,
+                                     bool forceAsync = false);
+  // Synchronous: through ResourceManager while it exists, else the built-in resources; null
+  // (logged) without a prefab at `url`.
+  static Engine::GameObject* CreateGameObject(const std::string& url, Engine::Transform* parent, Engine::Vector3 pos,
+                                              Engine::Vector3 scale);
+  // A placed copy of a loaded template; null when `obj` is null or not a prefab.
+  static Engine::GameObject* CreateGameObjectByObject(const Assets::Asset* obj, Engine::Transform* parent,
+                                                      Engine::Vector3 pos, Engine::Vector3 scale);
+  // As above with `pos` as the world position.
+  static Engine::GameObject* CreateGameObjectByObjectPosition(const Assets::Asset* obj, Engine::Transform* parent,
+                                                              Engine::Vector3 pos, Engine::Vector3 scale);
+  // Null; only a hot-fix gives it a body.
+  static Engine::GameObject* CreateGameObjectAbsulate(const std::string& url, Engine::Transform* parent,
+                                                      Engine::Vector3 pos, Engine::Vector3 scale);
+
+  // A direct child by name first, else the first hit of each child's own search in child order.
+  static Engine::Transform* FindChild(Engine::Transform* ts, const std::string& name);
+  // Marks every child's object for destruction (gone at the end of the frame).
+  static void ClearTransFormChild(Engine::Transform* ts);
+  // The layer of `ts`'s object and of every descendant.
+  static void ChangeMaskLayer(Engine::Transform* ts, int masklayer);
+  // Box colliders on the active objects under `goObj` (inactive ones are skipped).
+  static void EnabelBoxCollider(Engine::GameObject* goObj);
+  static void DisEnabelBoxCollider(Engine::GameObject* goObj);
+  // Every particle system under `gameObj` (inactive included): start size, speed, rotation and
+  // local scale times `scale`; then, when there was one, `gameObj`'s local scale (scale, scale, 1).
+  static void ScaleParticleSystem(Engine::GameObject* gameObj, float scale);
+  // The built-in text asset's lines split at "\n" ("\r" kept, empty lines kept); none without one.
+  static std::optional<std::vector<std::string>> LoadData(const std::string& loadUrl);
 };
 
 }  // namespace Veyrun

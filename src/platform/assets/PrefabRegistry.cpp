@@ -5,6 +5,7 @@
 #include "platform/assets/AssetTypes.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
 
 namespace Veyrun::Assets {
 namespace {
@@ -38,9 +39,20 @@ Engine::GameObject* PrefabRegistry::Instantiate(std::string_view path, Engine::T
     return nullptr;
   }
   Builder builder = it->second;  // a builder may register others while it runs
-  Engine::GameObject* object = builder(parent);
-  if (!object) Engine::Debug::LogError("PrefabRegistry: the builder of " + std::string(path) + " made nothing");
-  return object;
+  // Build under an inactive stand-in so that every authored value is set before the
+  // creation callbacks run; they run when the tree moves to its real place below.
+  Engine::GameObject* staging = Engine::GameObject::Create("PrefabStaging", parent);
+  staging->SetActive(false);
+  Engine::Ref<Engine::GameObject> stagingRef(staging);
+  Engine::GameObject* object = builder(staging->transform());
+  Engine::Ref<Engine::GameObject> objectRef(object);
+  if (!object) {
+    Engine::Debug::LogError("PrefabRegistry: the builder of " + std::string(path) + " made nothing");
+  } else if (object->parent() == staging) {
+    object->transform()->SetParent(parent, false);
+  }
+  if (stagingRef) Engine::Object::DestroyImmediate(staging);
+  return objectRef.Get();
 }
 
 void PrefabRegistry::Clear() { Builders().clear(); }

@@ -6,9 +6,14 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/MathTypes.h"
+
+namespace Veyrun::Engine {
+class RenderTexture;
+}
 
 namespace Veyrun::Ui {
 
@@ -50,9 +55,14 @@ class Widget : public Engine::Behaviour {
   Engine::Rect localRect() const;
 };
 
+// Text with colour tags: "[rrggbb]" starts a colour, "[-]" ends the last one started.
 class Label : public Widget {
  public:
   std::string text;
+  bool supportEncoding = true;
+  // The text as printed: the tags removed when `supportEncoding` is on.
+  std::string printedText() const;
+  static std::string StripColorTags(std::string_view text);
 };
 
 class Sprite : public Widget {
@@ -60,12 +70,16 @@ class Sprite : public Widget {
   // The atlas the sprite is cut from, and the sprite's name in it.
   std::string atlas;
   std::string spriteName;
+  // 0…1 of the sprite shown, for filled sprites.
+  float fillAmount = 1;
 };
 
 class Texture : public Widget {
  public:
   // Asset path of the texture shown; empty for none.
   std::string mainTexture;
+  // A render texture shown instead, owned by whoever set it.
+  const Engine::RenderTexture* renderTexture = nullptr;
 };
 
 // The root of a UI hierarchy: how many virtual pixels one screen pixel is.

@@ -1,4 +1,4 @@
-#include "models/ResponseSuccessData.h"
+#include "core/ResponseSuccessData.h"
 
 #include <limits>
 #include <optional>

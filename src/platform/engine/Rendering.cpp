@@ -1,0 +1,178 @@
+#include "platform/engine/Rendering.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "platform/engine/Application.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+
+namespace Veyrun::Engine {
+namespace {
+
+std::vector<std::unique_ptr<RenderTexture>>& Temporaries() {
+  static std::vector<std::unique_ptr<RenderTexture>> list;
+  return list;
+}
+
+std::vector<BlitRecord>& Blits() {
+  static std::vector<BlitRecord> list;
+  return list;
+}
+
+// Enabled cameras in the order they were enabled; main() picks the first tagged one.
+std::vector<Ref<Camera>>& EnabledCameras() {
+  static std::vector<Ref<Camera>> list;
+  return list;
+}
+
+}  // namespace
+
+// --- RenderTexture
+
+RenderTexture* RenderTexture::GetTemporary(int width, int height, int depthBuffer) {
+  auto texture = std::make_unique<RenderTexture>();
+  texture->width = std::max(width, 1);
+  texture->height = std::max(height, 1);
+  texture->depthBuffer = depthBuffer;
+  RenderTexture* raw = texture.get();
+  Temporaries().push_back(std::move(texture));
+  return raw;
+}
+
+void RenderTexture::ReleaseTemporary(RenderTexture* texture) {
+  if (!texture) return;
+  auto& list = Temporaries();
+  auto it = std::find_if(list.begin(), list.end(), [texture](const auto& t) { return t.get() == texture; });
+  if (it == list.end()) {
+    Debug::LogError("RenderTexture.ReleaseTemporary: not a live temporary");
+    return;
+  }
+  list.erase(it);
+}
+
+int RenderTexture::liveTemporaryCount() { return static_cast<int>(Temporaries().size()); }
+
+bool RenderTexture::IsLive(const RenderTexture* texture) {
+  const auto& list = Temporaries();
+  return texture && std::any_of(list.begin(), list.end(), [texture](const auto& t) { return t.get() == texture; });
+}
+
+void RenderTexture::ReleaseAll() { Temporaries().clear(); }
+
+// --- Shader and Material
+
+const Shader* Shader::Find(std::string_view name) {
+  static std::map<std::string, std::unique_ptr<Shader>, std::less<>> shaders;
+  if (name.empty()) {
+    Debug::LogError("Shader.Find: empty shader name");
+    return nullptr;
+  }
+  auto it = shaders.find(name);
+  if (it == shaders.end()) it = shaders.emplace(std::string(name), std::make_unique<Shader>(std::string(name))).first;
+  return it->second.get();
+}
+
+const RenderTexture* Material::GetTexture(std::string_view name) const {
+  auto it = textures_.find(std::string(name));
+  return it == textures_.end() ? nullptr : it->second;
+}
+
+float Material::GetFloat(std::string_view name) const {
+  auto it = floats_.find(std::string(name));
+  return it == floats_.end() ? 0.0f : it->second;
+}
+
+bool Material::HasFloat(std::string_view name) const { return floats_.count(std::string(name)) > 0; }
+
+// --- Graphics
+
+void Graphics::Blit(const RenderTexture* source, RenderTexture* dest, const Material* material, int pass) {
+  BlitRecord record;
+  record.source = source;
+  record.dest = dest;
+  record.material = material;
+  record.pass = pass;
+  if (material && material->HasFloat("_BlurSize")) record.blurSize = material->GetFloat("_BlurSize");
+  Blits().push_back(record);
+  if (dest) {
+    dest->writeCount += 1;
+    dest->lastSource = source;
+  }
+}
+
+const std::vector<BlitRecord>& Graphics::blits() { return Blits(); }
+
+void Graphics::ClearBlits() { Blits().clear(); }
+
+// --- Camera
+
+Camera* Camera::main() {
+  for (const auto& ref : EnabledCameras()) {
+    Camera* camera = ref.Get();
+    if (camera && camera->isMain && camera->isActiveAndEnabled()) return camera;
+  }
+  return nullptr;
+}
+
+int Camera::pixelWidth() const { return targetTexture ? targetTexture->width : Screen::width(); }
+
+int Camera::pixelHeight() const { return targetTexture ? targetTexture->height : Screen::height(); }
+
+void Camera::Render() {
+  renderCount += 1;
+  if (targetTexture) {
+    targetTexture->writeCount += 1;
+    targetTexture->lastSource = nullptr;
+  }
+}
+
+void Camera::CopyFrom(const Camera& other) {
+  depth = other.depth;
+  cullingMask = other.cullingMask;
+  orthographic = other.orthographic;
+  orthographicSize = other.orthographicSize;
+  fieldOfView = other.fieldOfView;
+  nearClipPlane = other.nearClipPlane;
+  farClipPlane = other.farClipPlane;
+  renderPostProcessing = other.renderPostProcessing;
+  renderType = other.renderType;
+  cameraStack.clear();
+  for (const auto& c : other.cameraStack)
+    if (c.Get() != this) cameraStack.push_back(c);
+}
+
+Ray Camera::ScreenPointToRay(Vector3 screenPoint) const {
+  const float w = static_cast<float>(Screen::width());
+  const float h = static_cast<float>(Screen::height());
+  Transform* t = transform();
+  Vector3 position = t ? t->position() : Vector3::zero();
+  Quaternion rotation = t ? t->rotation() : Quaternion::identity();
+  if (!(h > 0)) return {position, rotation.Rotate({0, 0, 1})};
+  const float dx = screenPoint.x - w / 2;
+  const float dy = screenPoint.y - h / 2;
+  if (orthographic) {
+    const float unitsPerPixel = 2 * orthographicSize / h;
+    Vector3 offset = rotation.Rotate({dx * unitsPerPixel, dy * unitsPerPixel, 0});
+    return {position + offset, rotation.Rotate({0, 0, 1})};
+  }
+  // Half the screen height spans tan(fov / 2) at unit distance.
+  const float tanHalf = std::tan(fieldOfView * 3.14159265358979f / 360.0f);
+  Vector3 dir{dx / (h / 2) * tanHalf, dy / (h / 2) * tanHalf, 1};
+  dir = dir * (1.0f / dir.magnitude());
+  return {position, rotation.Rotate(dir)};
+}
+
+void Camera::OnEnable() {
+  auto& list = EnabledCameras();
+  std::erase_if(list, [this](const Ref<Camera>& c) { return !c || c.Get() == this; });
+  list.emplace_back(this);
+}
+
+void Camera::OnDisable() {
+  std::erase_if(EnabledCameras(), [this](const Ref<Camera>& c) { return !c || c.Get() == this; });
+}
+
+}  // namespace Veyrun::Engine

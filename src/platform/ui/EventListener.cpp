@@ -1,0 +1,125 @@
+#include "platform/ui/EventListener.h"
+
+#include <string>
+
+#include "platform/engine/Debug.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/ui/Button.h"
+
+namespace Veyrun::Ui {
+namespace {
+
+std::function<bool()>& Blocker() {
+  static std::function<bool()> blocker;
+  return blocker;
+}
+
+bool Reachable(Engine::GameObject* object) { return object && object->activeInHierarchy() && !Events::Blocked(); }
+
+EventListener* ListenerOf(Engine::GameObject* object) {
+  return Reachable(object) ? object->GetComponent<EventListener>() : nullptr;
+}
+
+}  // namespace
+
+EventListener* EventListener::Get(Engine::GameObject* object) {
+  if (!object) return nullptr;
+  if (auto* listener = object->GetComponent<EventListener>()) return listener;
+  return object->AddComponent<EventListener>();
+}
+
+void Events::SetBlocker(std::function<bool()> blocked) { Blocker() = std::move(blocked); }
+
+bool Events::Blocked() {
+  const auto& blocker = Blocker();
+  return blocker && blocker();
+}
+
+bool Events::Click(Engine::GameObject* object) {
+  if (!Reachable(object)) return false;
+  bool delivered = false;
+  if (auto* listener = object->GetComponent<EventListener>(); listener && listener->onClick) {
+    auto handler = listener->onClick;  // the handler may replace itself
+    handler(object);
+    delivered = true;
+  }
+  // Only the buttons on this object, not those of its children.
+  std::vector<Button*> buttons;
+  for (Button* b : object->GetComponentsInChildren<Button>())
+    if (b->gameObject() == object) buttons.push_back(b);
+  for (Button* b : buttons) {
+    if (!b->isEnabled || !b->enabled()) continue;
+    b->Invoke();
+    delivered = true;
+  }
+  return delivered;
+}
+
+bool Events::ClickPath(Engine::GameObject* root, std::string_view path) {
+  if (!root) {
+    Engine::Debug::LogError("Events.ClickPath: no root for " + std::string(path));
+    return false;
+  }
+  Engine::Transform* target = root->transform()->Find(path);
+  if (!target) {
+    Engine::Debug::LogError("Events.ClickPath: nothing at " + std::string(path) + " under " + root->name());
+    return false;
+  }
+  return Click(target->gameObject());
+}
+
+bool Events::DoubleClick(Engine::GameObject* object) {
+  auto* l = ListenerOf(object);
+  if (!l || !l->onDoubleClick) return false;
+  auto handler = l->onDoubleClick;
+  handler(object);
+  return true;
+}
+
+bool Events::Press(Engine::GameObject* object, bool pressed) {
+  auto* l = ListenerOf(object);
+  if (!l || !l->onPress) return false;
+  auto handler = l->onPress;
+  handler(object, pressed);
+  return true;
+}
+
+bool Events::Hover(Engine::GameObject* object, bool over) {
+  auto* l = ListenerOf(object);
+  if (!l || !l->onHover) return false;
+  auto handler = l->onHover;
+  handler(object, over);
+  return true;
+}
+
+bool Events::Select(Engine::GameObject* object, bool selected) {
+  auto* l = ListenerOf(object);
+  if (!l || !l->onSelect) return false;
+  auto handler = l->onSelect;
+  handler(object, selected);
+  return true;
+}
+
+bool Events::Drag(Engine::GameObject* object, Engine::Vector2 delta) {
+  auto* l = ListenerOf(object);
+  if (!l || !(l->onDragStart || l->onDrag || l->onDragEnd)) return false;
+  // Copies: a handler may change the listener (or destroy nothing: destruction is deferred).
+  auto start = l->onDragStart;
+  auto move = l->onDrag;
+  auto end = l->onDragEnd;
+  if (start) start(object);
+  if (move) move(object, delta);
+  if (end) end(object);
+  return true;
+}
+
+bool Events::Scroll(Engine::GameObject* object, float delta) {
+  auto* l = ListenerOf(object);
+  if (!l || !l->onScroll) return false;
+  auto handler = l->onScroll;
+  handler(object, delta);
+  return true;
+}
+
+}  // namespace Veyrun::Ui

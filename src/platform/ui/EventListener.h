@@ -1,0 +1,57 @@
+#pragma once
+// Pointer events of a UI object, and the host side that sends them. An event reaches an
+// object's listener and its buttons only when the object is active in the hierarchy and no
+// blocker holds input (the game blocks input while it loads with input blocked).
+
+#include <functional>
+#include <string_view>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/MathTypes.h"
+
+namespace Veyrun::Engine {
+class GameObject;
+}
+
+namespace Veyrun::Ui {
+
+class EventListener final : public Engine::Behaviour {
+ public:
+  using VoidDelegate = std::function<void(Engine::GameObject*)>;
+  using BoolDelegate = std::function<void(Engine::GameObject*, bool)>;
+  using VectorDelegate = std::function<void(Engine::GameObject*, Engine::Vector2)>;
+  using FloatDelegate = std::function<void(Engine::GameObject*, float)>;
+
+  // The object's listener, added when it has none.
+  static EventListener* Get(Engine::GameObject* object);
+
+  VoidDelegate onClick;
+  VoidDelegate onDoubleClick;
+  BoolDelegate onHover;
+  BoolDelegate onPress;
+  BoolDelegate onSelect;
+  VoidDelegate onDragStart;
+  VectorDelegate onDrag;
+  VoidDelegate onDragEnd;
+  FloatDelegate onScroll;
+};
+
+class Events {
+ public:
+  // True while input is held; one blocker at a time (null: none).
+  static void SetBlocker(std::function<bool()> blocked);
+  static bool Blocked();
+
+  // Each returns whether the event was delivered.
+  static bool Click(Engine::GameObject* object);
+  // The object at `path` under `root` ("a/b/c"); false when there is none.
+  static bool ClickPath(Engine::GameObject* root, std::string_view path);
+  static bool DoubleClick(Engine::GameObject* object);
+  static bool Press(Engine::GameObject* object, bool pressed);
+  static bool Hover(Engine::GameObject* object, bool over);
+  static bool Select(Engine::GameObject* object, bool selected);
+  static bool Drag(Engine::GameObject* object, Engine::Vector2 delta);  // start, move, end
+  static bool Scroll(Engine::GameObject* object, float delta);
+};
+
+}  // namespace Veyrun::Ui

@@ -1,0 +1,81 @@
+#pragma once
+// Tweens on game time: a factor runs from 0 to 1 over `duration` after `delay` (forward) or
+// back (reverse) and is applied to the object every frame. A tween that is not playing keeps
+// its value; `ResetToBeginning` puts the factor at the start of the current direction.
+// Enabled means playing, as authored tweens start on their own: enabling plays in the current
+// direction, disabling pauses, and a Once tween disables itself at its end.
+
+#include <functional>
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/MathTypes.h"
+
+namespace Veyrun::Ui {
+
+class Tweener : public Engine::Behaviour {
+ public:
+  enum class Style { Once, Loop, PingPong };
+
+  float duration = 1;
+  float delay = 0;
+  Style style = Style::Once;
+  bool ignoreTimeScale = false;
+  // Run once each time a Once tween reaches its end, then kept.
+  std::vector<std::function<void()>> onFinished;
+
+  float tweenFactor() const { return factor_; }
+  bool isPlaying() const { return playing_; }
+  bool forward() const { return forward_; }
+
+  void PlayForward() { Play(true); }
+  void PlayReverse() { Play(false); }
+  void Play(bool forward);
+  void ResetToBeginning();
+  // Jumps to a factor and applies it.
+  void Sample(float factor);
+
+  void Update() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+ protected:
+  virtual void OnUpdate(float factor) = 0;
+
+ private:
+  float factor_ = 0;
+  float waited_ = 0;
+  bool playing_ = false;
+  bool forward_ = true;
+};
+
+class TweenPosition final : public Tweener {
+ public:
+  Engine::Vector3 from;
+  Engine::Vector3 to;
+  bool worldSpace = false;
+
+ protected:
+  void OnUpdate(float factor) override;
+};
+
+class TweenScale final : public Tweener {
+ public:
+  Engine::Vector3 from = Engine::Vector3::one();
+  Engine::Vector3 to = Engine::Vector3::one();
+
+ protected:
+  void OnUpdate(float factor) override;
+};
+
+// Fills the Sprite on the same object (its fillAmount).
+class TweenFill final : public Tweener {
+ public:
+  float from = 1;
+  float to = 1;
+
+ protected:
+  void OnUpdate(float factor) override;
+};
+
+}  // namespace Veyrun::Ui

@@ -1,0 +1,25 @@
+#pragma once
+// Marks a camera as one that delivers UI events; the events go to objects on the layers of
+// `eventReceiverMask`. The camera itself (depth, culling) is the engine camera on the object.
+
+#include <cstdint>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/MathTypes.h"
+
+namespace Veyrun::Engine {
+class Camera;
+}
+
+namespace Veyrun::Ui {
+
+class UICamera final : public Engine::Behaviour {
+ public:
+  int32_t eventReceiverMask = -1;
+  // The engine camera on the same object, or null.
+  Engine::Camera* camera() const;
+  // The last pointer position in screen pixels (touch or mouse), as the host injected it.
+  static Engine::Vector3 lastEventPosition();
+};
+
+}  // namespace Veyrun::Ui

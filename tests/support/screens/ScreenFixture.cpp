@@ -1,0 +1,210 @@
+#include "support/screens/ScreenFixture.h"
+
+#include <unistd.h>
+
+#include "base/Settings.h"
+#include "framework/ui/PanelCatalogue.h"
+#include "platform/assets/PackageWriter.h"
+#include "platform/engine/Layers.h"
+#include "platform/engine/Player.h"
+#include "platform/ui/UICamera.h"
+
+namespace Veyrun::Testing {
+
+namespace fs = std::filesystem;
+
+namespace {
+constexpr const char* kDefaultRoot = "Assets/PackageResources/";
+constexpr const char* kHotfixRoot = "Assets/HotfixResources2/Plat_Test/1/";
+}  // namespace
+
+void TestConfirmPanel::Create(const ConfirmRequest& r) {
+  request = r;
+  ++createCount;
+}
+
+void TestConfirmPanel::BtnClick(Engine::GameObject* button) {
+  ConfirmRequest r = request;
+  if (UIManager* m = UIManager::Instance()) m->DestroyInt(intPanelId);
+  if (button && button == btnOK.Get()) {
+    r.OK(r.paramOK);
+  } else {
+    r.Cancel(r.paramCancel);
+  }
+}
+
+void TestConfirmPanel::SetOneButton() {
+  oneButton = true;
+  if (btnCancel) btnCancel->SetActive(false);
+}
+
+void TestPaoMaDengPanel::Create(const std::string& d, std::function<void()> cb) {
+  desc = d;
+  done = std::move(cb);
+}
+
+void TestPaoMaDengPanel::Finish() {
+  auto cb = std::move(done);
+  Engine::Object::Destroy(gameObject());
+  if (UIManager* m = UIManager::Instance()) m->RemovePaoMaDeng();
+  if (cb) cb();
+}
+
+void ScreenTest::SetUp() {
+  EntryTest::SetUp();
+  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  std::string name = std::string(info->test_suite_name()) + "_" + info->name();
+  for (char& c : name)
+    if (c == '/') c = '_';
+  temp = fs::temp_directory_path() / ("veyrun-screens-" + std::to_string(::getpid())) / name;
+  fs::remove_all(temp);
+  fs::create_directories(temp);
+  key = *Assets::GenerateKeyPair();
+  log = std::make_unique<Engine::LogRecorder>();
+  Boot();
+  main->platId = 0;
+  main->packageVersion = 1;
+  Settings& s = Settings::Current();
+  s.Set("assets.publicKey", key.publicKeyHex);
+  s.Set("assets.shippedRoot", (temp / "shipped").string());
+  s.Set("assets.cacheRoot", (temp / "cache").string());
+}
+
+void ScreenTest::TearDown() {
+  ui = nullptr;
+  assets = nullptr;
+  Engine::Player::ResetEngine();
+  for (const auto& path : registered_) Assets::PrefabRegistry::Unregister(path);
+  registered_.clear();
+  log.reset();
+  std::error_code ec;
+  fs::remove_all(temp, ec);
+  EntryTest::TearDown();
+}
+
+std::string ScreenTest::PathOf(int32_t panelId) { return PanelCatalogue::GetPanelString(panelId); }
+
+void ScreenTest::AddPrefab(const std::string& path, PrefabBuilder builder) {
+  Assets::PrefabRegistry::Register(path, std::move(builder));
+  registered_.push_back(path);
+  prefabs_.emplace_back(path, path);
+}
+
+void ScreenTest::AddScreen(int32_t panelId, PrefabBuilder builder) {
+  std::string path = PathOf(panelId);
+  ASSERT_FALSE(path.empty()) << "no asset path for panel " << panelId;
+  AddPrefab(path, std::move(builder));
+}
+
+void ScreenTest::AddPublicPanels() {
+  AddScreen(kConfirmPanelId, [](Engine::Transform* parent) {
+    Engine::GameObject* root = Engine::GameObject::Create("ConfirmPanel", parent);
+    root->SetActive(false);
+    root->AddComponent<Ui::Panel>()->SetAuthoredDepth(0);
+    auto* dialog = root->AddComponent<TestConfirmPanel>();
+    dialog->panelIdString = "ConfirmPanel";
+    Engine::GameObject* ok = Engine::GameObject::Create("BtnOK", root->transform());
+    ok->AddComponent<Ui::Button>();
+    Engine::GameObject* cancel = Engine::GameObject::Create("BtnCancel", root->transform());
+    cancel->AddComponent<Ui::Button>();
+    dialog->btnOK = ok;
+    dialog->btnCancel = cancel;
+    dialog->btnCloseBgs.emplace_back(cancel);
+    root->SetActive(true);
+    return root;
+  });
+  AddPrefab(kTipsPath, [](Engine::Transform* parent) {
+    Engine::GameObject* root = Engine::GameObject::Create("TipsPanel", parent);
+    root->AddComponent<TestTipsPanel>();
+    return root;
+  });
+  AddPrefab(kPaoMaDengPath, [](Engine::Transform* parent) {
+    Engine::GameObject* root = Engine::GameObject::Create("PaoMaDengPanel", parent);
+    root->AddComponent<TestPaoMaDengPanel>();
+    return root;
+  });
+}
+
+void ScreenTest::StartAssets(bool asyncLoads) {
+  auto write = [&](const std::string& package, const std::vector<Assets::BundleEntry>& entries) {
+    Assets::PackageSource source;
+    source.packageName = package;
+    source.version = "1";
+    source.offset = 32;
+    source.leading = std::string(32, '\xA5');
+    Assets::BundleSource bundle;
+    bundle.name = package + "_main.bundle";
+    bundle.entries = entries;
+    source.bundles.push_back(std::move(bundle));
+    std::string error;
+    ASSERT_TRUE(Assets::WritePackage(source, temp / "shipped" / package, key.privateKeyHex, &error)) << error;
+  };
+  std::vector<Assets::BundleEntry> entries;
+  for (const auto& [path, prefab] : prefabs_)
+    entries.push_back({kDefaultRoot + path + ".prefab", Assets::AssetKind::Prefab, prefab});
+  entries.push_back({std::string(kDefaultRoot) + "ScreenFixture.txt", Assets::AssetKind::Text, "default"});
+  write(YooAssetManager::kDefaultPackageName, entries);
+  write(YooAssetManager::kHotfixPackageName,
+        {{std::string(kHotfixRoot) + "ScreenFixture.txt", Assets::AssetKind::Text, "hotfix"}});
+
+  YooAssetManager::SceneSettings settings;
+  settings.PlayMode = EPlayMode::EditorSimulateMode;
+  settings.asyncOn = asyncLoads;
+  assets = Engine::GameObject::Create("YooAsset")->AddComponent<YooAssetManager>(settings);
+  std::optional<bool> status;
+  assets->Init([&](bool ok) { status = ok; });
+  ASSERT_TRUE(RunUntil([&] { return status.has_value(); }));
+  ASSERT_EQ(status, std::optional<bool>(true));
+}
+
+void ScreenTest::BuildManagerTree(Engine::GameObject* root) {
+  root->AddComponent<Ui::Root>();
+  Engine::GameObject* camera = Engine::GameObject::Create("Camera", root->transform());
+  camera->SetLayer(Engine::LayerMask::NameToLayer("UI"));
+  camera->AddComponent<Engine::Camera>()->depth = 5;
+  camera->AddComponent<Ui::UICamera>();
+  Engine::GameObject* camera2 = Engine::GameObject::Create("Camera2", root->transform());
+  camera2->SetLayer(Engine::LayerMask::NameToLayer("UI2"));
+  camera2->AddComponent<Engine::Camera>()->depth = 5;
+  camera2->AddComponent<Ui::UICamera>();
+  Engine::GameObject::Create("Center", root->transform());
+  Engine::GameObject::Create("TipsTrans", root->transform());
+}
+
+void ScreenTest::WireManager(UIManager& m, Engine::GameObject* root) {
+  Engine::Transform* t = root->transform();
+  m.uiRoot = root->GetComponent<Ui::Root>();
+  m.Camera = t->Find("Camera")->gameObject()->GetComponent<Engine::Camera>();
+  m.Camera2 = t->Find("Camera2")->gameObject()->GetComponent<Engine::Camera>();
+  m.center = t->Find("Center");
+  m.tipsTrans = t->Find("TipsTrans");
+}
+
+void ScreenTest::RunFrames(int frames) { Engine::Player::RunFrames(frames, 1.0 / 60.0); }
+
+bool ScreenTest::RunUntil(const std::function<bool()>& done, int maxFrames) {
+  for (int i = 0; i < maxFrames; ++i) {
+    if (done()) return true;
+    Engine::Player::Step(1.0 / 60.0);
+  }
+  return done();
+}
+
+Engine::GameObject* ScreenTest::OpenAsync(int32_t panelId, bool change3DPanel, int32_t layerid) {
+  struct Result {
+    bool finished = false;
+    Engine::Ref<Engine::GameObject> go;
+  };
+  auto result = std::make_shared<Result>();
+  ui->CreateAsync(
+      panelId,
+      [result](Engine::GameObject* go) {
+        result->finished = true;
+        result->go = go;
+      },
+      change3DPanel, layerid);
+  RunUntil([&] { return result->finished; }, 60);
+  return result->go.Get();
+}
+
+}  // namespace Veyrun::Testing
