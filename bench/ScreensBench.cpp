@@ -1,0 +1,56 @@
+// Opening and closing a screen: depths are assigned to every UI panel under it on open and the
+// layer's maximum is recomputed on close, so the cost should grow linearly with its panels.
+
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+#include "framework/ui/BasePanel.h"
+#include "framework/ui/PanelCatalogue.h"
+#include "framework/ui/UIManager.h"
+#include "platform/assets/PrefabRegistry.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Player.h"
+#include "platform/engine/Transform.h"
+#include "platform/ui/Panel.h"
+
+namespace {
+
+using namespace Veyrun;
+
+constexpr int32_t kItemInfoPanel = 2004;
+
+void BM_OpenAndCloseScreen(benchmark::State& state) {
+  Engine::Player::ResetEngine();
+  const int panels = static_cast<int>(state.range(0));
+  const std::string path = PanelCatalogue::GetPanelString(kItemInfoPanel);
+  Assets::PrefabRegistry::Register(path, [panels](Engine::Transform* parent) {
+    Engine::GameObject* root = Engine::GameObject::Create("ItemInfoPanel", parent);
+    root->AddComponent<Ui::Panel>();
+    for (int i = 1; i < panels; ++i) {
+      Engine::GameObject* child = Engine::GameObject::Create("Panel" + std::to_string(i), root->transform());
+      child->AddComponent<Ui::Panel>()->SetAuthoredDepth(i % 7);
+    }
+    root->AddComponent<BasePanel>()->intPanelId = kItemInfoPanel;
+    return root;
+  });
+  Engine::GameObject* holder = Engine::GameObject::Create("UIRoot");
+  holder->SetActive(false);
+  Engine::GameObject* center = Engine::GameObject::Create("Center", holder->transform());
+  UIManager* ui = holder->AddComponent<UIManager>();
+  ui->center = center->transform();
+  holder->SetActive(true);
+
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(ui->Create(kItemInfoPanel));
+    ui->DestroyInt(kItemInfoPanel);
+    Engine::Player::Step(1.0 / 60.0);  // the closed screen goes at the end of the frame
+  }
+  state.counters["per_panel"] =
+      benchmark::Counter(panels, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  Assets::PrefabRegistry::Unregister(path);
+  Engine::Player::ResetEngine();
+}
+BENCHMARK(BM_OpenAndCloseScreen)->Arg(50)->Arg(200)->Arg(800);
+
+}  // namespace
