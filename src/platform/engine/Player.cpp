@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/engine/Rendering.h"
 #include "platform/engine/detail/State.h"
 #include "platform/engine/detail/World.h"
 
@@ -85,6 +86,8 @@ void Player::ResetEngine() {
   World::Get().Reset();
   EndOfFrame().list.clear();
   detail::ResetState();
+  RenderTexture::ReleaseAll();
+  Graphics::ClearBlits();
 }
 
 }  // namespace Veyrun::Engine

@@ -19,16 +19,6 @@ using Engine::RenderTexture;
 
 class PostProcessingToolTest : public Testing::EngineTest {
  protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    RenderTexture::ReleaseAll();
-    Graphics::ClearBlits();
-  }
-  void TearDown() override {
-    RenderTexture::ReleaseAll();
-    Graphics::ClearBlits();
-    EngineTest::TearDown();
-  }
 };
 
 TEST_F(PostProcessingToolTest, BlurScalesAndReleasesEveryOtherTemporary) {

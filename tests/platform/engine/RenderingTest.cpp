@@ -11,16 +11,6 @@ namespace {
 
 class RenderingTest : public Testing::EngineTest {
  protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    RenderTexture::ReleaseAll();
-    Graphics::ClearBlits();
-  }
-  void TearDown() override {
-    RenderTexture::ReleaseAll();
-    Graphics::ClearBlits();
-    EngineTest::TearDown();
-  }
   static Camera* MakeCamera(const char* name, bool isMain = false) {
     auto* camera = GameObject::Create(name)->AddComponent<Camera>();
     camera->isMain = isMain;
