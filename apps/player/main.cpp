@@ -17,6 +17,7 @@
 #include "framework/lua/PackageScriptAssets.h"
 #include "core/DataPool.h"
 #include "core/GameMain.h"
+#include "tables/TablesInstall.h"
 #include "models/ModelFactory.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
@@ -158,6 +159,7 @@ int main(int argc, char** argv) {
   int saveHook = Engine::Player::AddEndOfFrameHook(
       [] { Store::PlayerPrefs::Current().SaveIfDue(Engine::Time::realtimeSinceStartupAsDouble()); });
 
+  Tables::Install();
   Models::Install();
   Battle::Install();
   LuaRuntime::Install();

@@ -37,6 +37,8 @@ const std::vector<Settings::Known>& Settings::KnownSettings() {
       {"assets.shippedRoot", "Packages", false, "folder of the asset packages shipped with the application (read only)"},
       {"assets.cacheRoot", "PackageCache", false, "folder where downloaded asset-package files and manifests are kept"},
       {"assets.timeoutSeconds", "60", false, "time-out of asset-package version, manifest and file requests"},
+      {"tables.ipDatabase", "IpRegions.txt", false, "IP-region database shipped with the application"},
+      {"tables.maxWordListBytes", "1048576", false, "largest downloaded blocked-word text accepted"},
       {"prefs.path", "veyrun-prefs.sqlite", false, "file of the player preferences"},
       {"service.contact", "", false, "customer-service contact shown in payment notices"},
   };

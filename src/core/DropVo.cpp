@@ -1,39 +1,13 @@
 #include "core/DropVo.h"
 
-#include <charconv>
 #include <limits>
-#include <string_view>
 
 #include "base/HotFix.h"
+#include "base/NumberParse.h"
 #include "platform/engine/Debug.h"
 
 namespace Veyrun {
 namespace {
-
-std::string_view Trim(std::string_view s) {
-  constexpr std::string_view kSpace = " \t\r\n";
-  size_t first = s.find_first_not_of(kSpace);
-  if (first == std::string_view::npos) return {};
-  return s.substr(first, s.find_last_not_of(kSpace) - first + 1);
-}
-
-template <class T>
-bool ParseWhole(std::string_view text, T& out) {
-  text = Trim(text);
-  if (text.empty()) return false;
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-  return ec == std::errc() && end == text.data() + text.size();
-}
-
-// Splits "type|id|count"; false unless it is exactly three whole numbers in range.
-bool ParseItem(std::string_view item, DropVo& vo) {
-  size_t a = item.find('|');
-  if (a == std::string_view::npos) return false;
-  size_t b = item.find('|', a + 1);
-  if (b == std::string_view::npos || item.find('|', b + 1) != std::string_view::npos) return false;
-  return ParseWhole(item.substr(0, a), vo.itemType) && ParseWhole(item.substr(a + 1, b - a - 1), vo.itemId) &&
-         ParseWhole(item.substr(b + 1), vo.itemNum);
-}
 
 // Counts from the server and tables can be anything; a sum saturates rather than overflow.
 int64_t AddSaturated(int64_t a, int64_t b) {
@@ -42,21 +16,77 @@ int64_t AddSaturated(int64_t a, int64_t b) {
   return b > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
 }
 
+std::string_view Field(std::string_view item, size_t& start, bool& found) {
+  size_t bar = item.find('|', start);
+  found = start <= item.size();
+  std::string_view field = found ? item.substr(start, bar == std::string_view::npos ? item.npos : bar - start) : "";
+  start = bar == std::string_view::npos ? item.size() + 1 : bar + 1;
+  return field;
+}
+
 }  // namespace
+
+bool DropVo::IsEmptyMarker(std::string_view str) {
+  return str.empty() || str == "0|0" || str == "0#0" || str == "0|0|0";
+}
+
+bool DropVo::TryParse(std::string_view item, DropVo& out, std::string* reason) {
+  size_t start = 0;
+  bool found[3];
+  std::string_view type = Field(item, start, found[0]);
+  std::string_view id = Field(item, start, found[1]);
+  std::string_view num = Field(item, start, found[2]);
+  if (!found[1] || !found[2]) {
+    if (reason) *reason = "reward item \"" + std::string(item) + "\" needs type|id|count";
+    return false;
+  }
+  DropVo vo;
+  std::string why;
+  if (!NumberParse::Int32(type, vo.itemType, &why) || !NumberParse::Int32(id, vo.itemId, &why) ||
+      !NumberParse::Int64(num, vo.itemNum, &why)) {
+    if (reason) *reason = "reward item \"" + std::string(item) + "\": " + why;
+    return false;
+  }
+  out = vo;
+  return true;
+}
+
+bool DropVo::TryGetList(std::string_view str, std::vector<DropVo>& out, std::string* reason) {
+  if (IsEmptyMarker(str)) return true;
+  while (true) {
+    size_t hash = str.find('#');
+    std::string_view item = str.substr(0, hash);
+    if (!item.empty()) {
+      DropVo vo;
+      if (!TryParse(item, vo, reason)) return false;
+      out.push_back(vo);
+    }
+    if (hash == std::string_view::npos) return true;
+    str.remove_prefix(hash + 1);
+  }
+}
+
+DropVo::DropVo(const std::string& str) {
+  std::string reason;
+  if (!TryParse(str, *this, &reason)) Engine::Debug::LogError("DropVo: " + reason);
+}
 
 std::vector<DropVo> DropVo::GetList(const std::string& str) {
   VEYRUN_HOTFIX(&DropVo::GetList, str);
   std::vector<DropVo> list;
-  if (str.empty() || str == "0|0" || str == "0#0" || str == "0|0|0") return list;
+  if (IsEmptyMarker(str)) return list;
   std::string_view rest = str;
   while (true) {
     size_t hash = rest.find('#');
     std::string_view item = rest.substr(0, hash);
     DropVo vo;
-    if (ParseItem(item, vo)) {
+    std::string reason;
+    if (item.empty()) {
+      // An empty piece ("a##b", a final "#") stands for nothing.
+    } else if (TryParse(item, vo, &reason)) {
       list.push_back(vo);
     } else {
-      Engine::Debug::LogError("DropVo.GetList: skipped bad item \"" + std::string(item) + "\" of \"" + str + "\"");
+      Engine::Debug::LogError("DropVo.GetList: skipped " + reason + " of \"" + str + "\"");
     }
     if (hash == std::string_view::npos) break;
     rest.remove_prefix(hash + 1);
@@ -68,17 +98,34 @@ std::vector<DropVo> DropVo::CombineDropVos(const std::vector<DropVo>& origin) {
   VEYRUN_HOTFIX(&DropVo::CombineDropVos, origin);
   std::vector<DropVo> combined;
   for (const DropVo& vo : origin) {
-    bool merged = false;
+    DropVo* found = nullptr;
     for (DropVo& seen : combined) {
-      if (seen.itemType == vo.itemType && seen.itemId == vo.itemId) {
-        seen.itemNum = AddSaturated(seen.itemNum, vo.itemNum);
-        merged = true;
+      if (seen.itemId == vo.itemId && seen.itemType == vo.itemType) {
+        found = &seen;
         break;
       }
     }
-    if (!merged) combined.push_back(vo);
+    if (!found) found = &combined.emplace_back(vo.itemType, vo.itemId, 0);
+    found->itemNum = AddSaturated(found->itemNum, vo.itemNum);
   }
   return combined;
+}
+
+std::vector<Ui::Widget*> DropVo::InitDropItemList(const std::vector<DropVo>& dropVos,
+                                                  const std::vector<IDropItem*>& dropItems) {
+  VEYRUN_HOTFIX(&DropVo::InitDropItemList, dropVos, dropItems);
+  std::vector<Ui::Widget*> shown;
+  for (size_t i = 0; i < dropItems.size(); ++i) {
+    IDropItem* item = dropItems[i];
+    if (!item) continue;
+    if (i >= dropVos.size()) {
+      item->Create(nullptr);
+      continue;
+    }
+    item->Create(&dropVos[i]);
+    if (Ui::Widget* widget = item->widget()) shown.push_back(widget);
+  }
+  return shown;
 }
 
 }  // namespace Veyrun

@@ -48,17 +48,17 @@ GameMain::GameMain(const SceneSettings& settings)
       serverType(settings.serverType),
       loadServerFromServer(settings.loadServerFromServer),
       testTouch(settings.testTouch) {
-  IEntryObjects& objects = Services().objects();
+  const EntryObjects& objects = Services().objects();
   dataPool = std::make_unique<DataPool>();
   frameCenter = std::make_unique<FrameCenterManager>();
   fixFrameCenter = std::make_unique<FrameCenterManager>();
   lateFrameCenter = std::make_unique<FrameCenterManager>();
-  staticDataPool = objects.CreateStaticDataPool();
-  activePool = objects.CreateActivePool();
-  resloadPool = objects.CreateResloadPool();
+  staticDataPool = EntryObjects::Make(objects.staticDataPool);
+  activePool = EntryObjects::Make(objects.activePool);
+  resloadPool = EntryObjects::Make(objects.resloadPool);
   timeLine = std::make_unique<TimeLine>();
   fixTimeLine = std::make_unique<TimeLine>();
-  talkingDataManager = objects.CreateTalkingDataManager();
+  talkingDataManager = EntryObjects::Make(objects.talkingDataManager);
   net = std::make_unique<NetWebSocket>("logicserver");
 }
 

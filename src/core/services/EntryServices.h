@@ -128,13 +128,16 @@ class IRedPointManager {
 };
 
 // The process-wide objects the entry object creates and owns, of types the later layers define.
-class IEntryObjects {
+// The layer that defines one sets its factory; an unset factory gives an empty object.
+class EntryObjects {
  public:
-  virtual ~IEntryObjects() = default;
-  virtual std::unique_ptr<ServiceObject> CreateStaticDataPool() = 0;
-  virtual std::unique_ptr<ServiceObject> CreateActivePool() = 0;
-  virtual std::unique_ptr<ServiceObject> CreateResloadPool() = 0;
-  virtual std::unique_ptr<ServiceObject> CreateTalkingDataManager() = 0;
+  using Factory = std::function<std::unique_ptr<ServiceObject>()>;
+  Factory staticDataPool;
+  Factory activePool;
+  Factory resloadPool;
+  Factory talkingDataManager;
+
+  static std::unique_ptr<ServiceObject> Make(const Factory& factory);
 };
 
 class IModelFactory {
@@ -186,7 +189,7 @@ class EntryServices {
   ILuaRuntime& lua() const { return *lua_; }
   IQualityConfig& quality() const { return *quality_; }
   IAccountServices& account() const { return *account_; }
-  IEntryObjects& objects() const { return *objects_; }
+  EntryObjects& objects() { return objects_; }
   IModelFactory& models() const { return *models_; }
   GuideCommonManagerBase& guide() const { return *guide_; }
   IRedPointManager& redPoints() const { return *redPoints_; }
@@ -200,7 +203,6 @@ class EntryServices {
   void SetLua(ILuaRuntime* lua);
   void SetQuality(IQualityConfig* quality);
   void SetAccount(IAccountServices* account);
-  void SetObjects(IEntryObjects* objects);
   void SetModels(IModelFactory* models);
   void SetGuide(GuideCommonManagerBase* guide);
   void SetRedPoints(IRedPointManager* redPoints);
@@ -216,7 +218,7 @@ class EntryServices {
   ILuaRuntime* lua_;
   IQualityConfig* quality_;
   IAccountServices* account_;
-  IEntryObjects* objects_;
+  EntryObjects objects_;
   IModelFactory* models_;
   GuideCommonManagerBase* guide_;
   IRedPointManager* redPoints_;

@@ -86,10 +86,6 @@ void AccountServices::QuilorSdkResult(std::string_view operation, std::string_vi
   calls.push_back(std::string(operation) + " " + std::string(text));
 }
 
-std::unique_ptr<ServiceObject> EntryObjects::CreateStaticDataPool() { return std::make_unique<ServiceObject>(); }
-std::unique_ptr<ServiceObject> EntryObjects::CreateActivePool() { return std::make_unique<ServiceObject>(); }
-std::unique_ptr<ServiceObject> EntryObjects::CreateResloadPool() { return std::make_unique<ServiceObject>(); }
-std::unique_ptr<ServiceObject> EntryObjects::CreateTalkingDataManager() { return std::make_unique<ServiceObject>(); }
 
 std::unique_ptr<ConfigVoBase> ModelFactory::CreateConfigVo() { return std::make_unique<ConfigVoBase>(); }
 void ModelFactory::CreateModels(DataPool&) {}
@@ -140,7 +136,6 @@ MobileMessageTool& mobile() { return Single<MobileMessageTool>(); }
 LuaRuntime& lua() { return Single<LuaRuntime>(); }
 QualityConfig& quality() { return Single<QualityConfig>(); }
 AccountServices& account() { return Single<AccountServices>(); }
-EntryObjects& objects() { return Single<EntryObjects>(); }
 ModelFactory& models() { return Single<ModelFactory>(); }
 GuideCommonManager& guide() { return Single<GuideCommonManager>(); }
 RedPointManager& redPoints() { return Single<RedPointManager>(); }
@@ -176,7 +171,9 @@ void EntryServices::SetMobile(IMobileMessageTool* mobile) { mobile_ = mobile ? m
 void EntryServices::SetLua(ILuaRuntime* lua) { lua_ = lua ? lua : &StandIns::lua(); }
 void EntryServices::SetQuality(IQualityConfig* quality) { quality_ = quality ? quality : &StandIns::quality(); }
 void EntryServices::SetAccount(IAccountServices* account) { account_ = account ? account : &StandIns::account(); }
-void EntryServices::SetObjects(IEntryObjects* objects) { objects_ = objects ? objects : &StandIns::objects(); }
+std::unique_ptr<ServiceObject> EntryObjects::Make(const Factory& factory) {
+  return factory ? factory() : std::make_unique<ServiceObject>();
+}
 void EntryServices::SetModels(IModelFactory* models) { models_ = models ? models : &StandIns::models(); }
 void EntryServices::SetGuide(GuideCommonManagerBase* guide) { guide_ = guide ? guide : &StandIns::guide(); }
 void EntryServices::SetRedPoints(IRedPointManager* redPoints) {
@@ -199,7 +196,7 @@ void EntryServices::UseStandIns() {
   SetLua(nullptr);
   SetQuality(nullptr);
   SetAccount(nullptr);
-  SetObjects(nullptr);
+  objects_ = EntryObjects();
   SetModels(nullptr);
   SetGuide(nullptr);
   SetRedPoints(nullptr);

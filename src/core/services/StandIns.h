@@ -76,14 +76,6 @@ class AccountServices final : public IAccountServices {
   std::vector<std::string> calls;
 };
 
-class EntryObjects final : public IEntryObjects {
- public:
-  std::unique_ptr<ServiceObject> CreateStaticDataPool() override;
-  std::unique_ptr<ServiceObject> CreateActivePool() override;
-  std::unique_ptr<ServiceObject> CreateResloadPool() override;
-  std::unique_ptr<ServiceObject> CreateTalkingDataManager() override;
-};
-
 // No models: the state root answers its own codes, every other code only raises its event.
 class ModelFactory final : public IModelFactory {
  public:
@@ -140,7 +132,6 @@ MobileMessageTool& mobile();
 LuaRuntime& lua();
 QualityConfig& quality();
 AccountServices& account();
-EntryObjects& objects();
 ModelFactory& models();
 GuideCommonManager& guide();
 RedPointManager& redPoints();

@@ -11,7 +11,7 @@
 #include "framework/lua/PackageScriptAssets.h"
 #include "framework/lua/ScriptAssets.h"
 #include "framework/lua/XluaCallCsTool.h"
-#include "YooAssetTestSupport.h"
+#include "support/assets/YooAssetTestSupport.h"
 
 namespace Veyrun {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "YooAssetTestSupport.h"
+#include "support/assets/YooAssetTestSupport.h"
 #include "core/services/StandIns.h"
 #include "platform/engine/Player.h"
 

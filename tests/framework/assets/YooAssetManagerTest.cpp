@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "YooAssetTestSupport.h"
+#include "support/assets/YooAssetTestSupport.h"
 #include "core/services/StandIns.h"
 #include "platform/assets/Manifest.h"
 #include "platform/engine/GameObject.h"

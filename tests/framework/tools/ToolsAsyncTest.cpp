@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/assets/YooAssetTestSupport.h"
+#include "support/assets/YooAssetTestSupport.h"
 #include "framework/tools/Tools.h"
 #include "platform/assets/AssetHandle.h"
 #include "platform/assets/PrefabRegistry.h"

@@ -26,6 +26,8 @@ class YooAssetTest : public EntryTest {
 
   void SetUp() override;
   void TearDown() override;
+  // Runs after the process reset and before the entry object boots: layers install here.
+  virtual void InstallLayers() {}
 
   // The update server's folder of a package.
   std::filesystem::path RemoteDir(const std::string& package) const;

@@ -1,4 +1,4 @@
-#include "YooAssetTestSupport.h"
+#include "support/assets/YooAssetTestSupport.h"
 
 #include <chrono>
 #include <thread>
@@ -24,6 +24,7 @@ void YooAssetTest::SetUp() {
   key = *Assets::GenerateKeyPair();
   server = std::make_unique<UpdateServer>(temp / "cdn");
   log = std::make_unique<Engine::LogRecorder>();
+  InstallLayers();
   Boot();
   main->platId = 0;
   main->packageVersion = 1;

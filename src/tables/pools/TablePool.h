@@ -1,0 +1,139 @@
+#pragma once
+// The pool pattern: a pool keeps the rows of one table asset in file order (`datapool`), or
+// grouped by a key column with the keys in first-seen order, and answers lookups by scanning
+// from the first row. Rows are only ever appended, while the table loads; afterwards the pool
+// is read-only and its rows keep their addresses.
+//
+// Pools live in shared ownership: a pool that a later load replaces stays alive while anyone
+// holds one of its rows through `Hold`.
+
+#include <cstddef>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "base/HotFix.h"
+#include "tables/reader/TableLayout.h"
+#include "tables/reader/TableText.h"
+
+namespace Veyrun::Tables {
+
+// What the store loads a table into; the store tells its pools apart by identity.
+class TablePoolBase : public std::enable_shared_from_this<TablePoolBase> {
+ public:
+  virtual ~TablePoolBase() = default;
+  // The rows of every line after the header; a second call would append them again.
+  virtual void AddData(const TableLines& lines) = 0;
+  virtual size_t RowCount() const = 0;
+
+ protected:
+  // A row of this pool that keeps the pool alive; empty for no row.
+  template <class T>
+  std::shared_ptr<const T> Share(const T* row) const {
+    if (!row) return {};
+    return std::shared_ptr<const T>(shared_from_this(), row);
+  }
+};
+
+// Calls `sink(cells)` for every row line: lines 1 and up, longer than two characters (counted
+// before CRs are removed), split into cells.
+template <class Sink>
+void ForEachRowLine(const TableLines& lines, Sink&& sink) {
+  RowCells cells;
+  for (size_t i = 1; i < lines.size(); ++i) {
+    std::string_view line = lines[i];
+    // Nine bytes are at least three characters.
+    if (line.size() <= 2 || (line.size() < 9 && CountCharacters(line) <= 2)) continue;
+    if (!cells.Split(line, static_cast<int32_t>(i + 1), lines.report())) continue;
+    sink(cells);
+  }
+}
+
+// The row records of a table, read through the row's layout (`Row::Layout()`).
+template <class Row>
+void ReadRows(const TableLines& lines, auto&& sink) {
+  const TableLayout<Row>& layout = Row::Layout();
+  ForEachRowLine(lines, [&](const RowCells& cells) {
+    Row row;
+    if (layout.Read(row, cells)) sink(std::move(row));
+  });
+}
+
+template <class Row>
+class ListPool : public TablePoolBase {
+ public:
+  std::vector<Row> datapool;
+
+  void AddData(const TableLines& lines) override {
+    VEYRUN_HOTFIX(&ListPool::AddData, this, lines);
+    ReadRows<Row>(lines, [this](Row&& row) { datapool.push_back(std::move(row)); });
+  }
+  size_t RowCount() const override { return datapool.size(); }
+
+  std::shared_ptr<const Row> Hold(const Row* row) const { return this->Share(row); }
+
+ protected:
+  template <class Pred>
+  const Row* First(Pred&& pred) const {
+    for (const Row& row : datapool)
+      if (pred(row)) return &row;
+    return nullptr;
+  }
+  template <class Pred>
+  std::vector<const Row*> All(Pred&& pred) const {
+    std::vector<const Row*> rows;
+    for (const Row& row : datapool)
+      if (pred(row)) rows.push_back(&row);
+    return rows;
+  }
+};
+
+// Rows grouped by the key member `KeyMember`; each key gets its group at the first row that
+// has it.
+template <class Row, class Key, Key Row::*KeyMember>
+class GroupedPool : public TablePoolBase {
+ public:
+  struct Group {
+    Key key;
+    std::vector<Row> rows;
+  };
+  std::vector<Group> datapool;
+
+  void AddData(const TableLines& lines) override {
+    VEYRUN_HOTFIX(&GroupedPool::AddData, this, lines);
+    ReadRows<Row>(lines, [this](Row&& row) { Add(std::move(row)); });
+  }
+  size_t RowCount() const override {
+    size_t n = 0;
+    for (const Group& g : datapool) n += g.rows.size();
+    return n;
+  }
+
+  // The rows of that key in file order; null when no row has it.
+  const std::vector<Row>* GetGroup(const Key& key) const {
+    auto it = index_.find(key);
+    return it == index_.end() ? nullptr : &datapool[it->second].rows;
+  }
+  std::shared_ptr<const Row> Hold(const Row* row) const { return this->Share(row); }
+
+ protected:
+  void Add(Row&& row) {
+    const Key& key = row.*KeyMember;
+    auto [it, fresh] = index_.try_emplace(key, datapool.size());
+    if (fresh) datapool.push_back(Group{key, {}});
+    datapool[it->second].rows.push_back(std::move(row));
+  }
+
+ private:
+  std::map<Key, size_t> index_;
+};
+
+// A pool whose columns are not read yet: it counts the rows of its asset.
+class MinimalPool : public TablePoolBase {
+ public:
+  void AddData(const TableLines& lines) override;
+  size_t RowCount() const override { return rowCount; }
+  size_t rowCount = 0;
+};
+
+}  // namespace Veyrun::Tables

@@ -1,0 +1,333 @@
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "base/HotFix.h"
+#include "base/Settings.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Player.h"
+#include "support/assets/YooAssetTestSupport.h"
+#include "tables/AbyssTables.h"
+#include "tables/BattleEnemyTables.h"
+#include "tables/BuffTables.h"
+#include "tables/CodexTables.h"
+#include "tables/CommonTables.h"
+#include "tables/CompetitiveTables.h"
+#include "tables/DailyTables.h"
+#include "tables/EquipTables.h"
+#include "tables/EventTables.h"
+#include "tables/ExhibitTables.h"
+#include "tables/ExplorationTaskTables.h"
+#include "tables/GoalTables.h"
+#include "tables/GuideTables.h"
+#include "tables/HeroTables.h"
+#include "tables/IpRegionSearcher.h"
+#include "tables/MapCellTables.h"
+#include "tables/MapTables.h"
+#include "tables/PresentationTables.h"
+#include "tables/RankTables.h"
+#include "tables/RecruitTables.h"
+#include "tables/ServerTables.h"
+#include "tables/ShopTables.h"
+#include "tables/SkillTables.h"
+#include "tables/StaticAssetList.h"
+#include "tables/StaticDataPool.h"
+#include "tables/StaticTableLoader.h"
+#include "tables/SystemOpenTables.h"
+#include "tables/TablesInstall.h"
+#include "tables/TitleTables.h"
+#include "tables/TowerTables.h"
+
+namespace Veyrun::Testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct AssetEntry {
+  size_t number;
+  std::string asset;
+};
+
+std::vector<AssetEntry> AssetList() {
+  std::vector<AssetEntry> list;
+#define VEYRUN_LIST_ENTRY(number, asset, field) list.push_back({number, asset});
+  VEYRUN_STATIC_ASSETS(VEYRUN_LIST_ENTRY)
+#undef VEYRUN_LIST_ENTRY
+  return list;
+}
+
+// The rows each entry's fixture table holds, so that a pool shows which asset filled it.
+size_t RowsOf(size_t number) { return number % 7 + 1; }
+
+std::string TableText(size_t number) {
+  std::string text = "id,name\r\n";
+  for (size_t r = 0; r < RowsOf(number); ++r) text += std::to_string(number * 100 + r) + ",行\r\n";
+  return text;
+}
+
+long Rows(const std::vector<std::string>& words) { return static_cast<long>(words.size()); }
+template <class Pool>
+long Rows(const std::shared_ptr<Pool>& pool) {
+  return pool ? static_cast<long>(pool->RowCount()) : -1L;
+}
+
+// Each field's row (or word) count by entry number; -1 for an empty field.
+std::vector<long> FieldRows(const StaticDataPool& store) {
+  std::vector<long> rows(StaticDataPool::kEntryCount + 1, -2);
+#define VEYRUN_FIELD_ROWS(number, asset, field) rows[number] = Rows(store.field);
+  VEYRUN_STATIC_ASSETS(VEYRUN_FIELD_ROWS)
+#undef VEYRUN_FIELD_ROWS
+  return rows;
+}
+
+class StaticTableLoadTest : public YooAssetTest {
+ protected:
+  static constexpr const char* kWords = "甲、、乙、 、丙";
+
+  void InstallLayers() override { Tables::Install(); }
+
+  void SetUp() override {
+    YooAssetTest::SetUp();
+    store = StaticDataPool::instance;
+    ASSERT_NE(store, nullptr);
+  }
+
+  // The default package with every table but those left out, read from the shipped folder.
+  void StartAssets(const std::set<size_t>& missing = {}) {
+    std::vector<std::pair<std::string, std::string>> texts;
+    for (const AssetEntry& e : AssetList()) {
+      if (missing.count(e.number)) continue;
+      texts.emplace_back(std::string(kDefaultRoot) + e.asset + ".txt", e.number == 1 ? kWords : TableText(e.number));
+    }
+    Write(Source("DefaultPackage", "1", texts), ShippedDir("DefaultPackage"));
+    Write(Source("HotfixPackage", "1", {}), ShippedDir("HotfixPackage"));
+    CreateManager({EPlayMode::EditorSimulateMode, true, false});
+    ASSERT_EQ(InitAndWait(), std::optional<bool>(true));
+  }
+
+  StaticTableLoader* CreateLoader() {
+    loaderObject = Engine::GameObject::Create("Loading");
+    return loaderObject->AddComponent<StaticTableLoader>();
+  }
+
+  // Runs the steps; the progress seen at each frame.
+  std::vector<float> RunToEnd(StaticTableLoader* loader) {
+    std::vector<float> seen;
+    bool finished = false;
+    loader->onFinish = [&] { finished = true; };
+    loader->Begin();
+    PumpUntil([&] {
+      seen.push_back(loader->progress());
+      return finished;
+    });
+    EXPECT_TRUE(finished);
+    return seen;
+  }
+
+  void ServeWords(const std::string& text) {
+    fs::create_directories(temp / "cdn" / "Orlen2" / "Test");
+    std::ofstream(temp / "cdn" / "Orlen2" / "Test" / "pbz.abc", std::ios::binary) << text;
+  }
+
+  std::string WriteIpDatabase() {
+    fs::path path = temp / "IpRegions.txt";
+    std::ofstream(path, std::ios::binary) << "VEYRUN-IPREGIONS 1\n10.0.0.0\t10.255.255.255\t局域网\n";
+    return path.string();
+  }
+
+  StaticDataPool* store = nullptr;
+  Engine::GameObject* loaderObject = nullptr;
+};
+
+TEST_F(StaticTableLoadTest, TheEntryObjectCreatesTheOneStore) {
+  EXPECT_EQ(dynamic_cast<StaticDataPool*>(main->staticDataPool.get()), store);
+  EXPECT_FALSE(store->hadLoad);
+  EXPECT_EQ(store->staticHeroPool, nullptr);
+}
+
+TEST_F(StaticTableLoadTest, CreateDataListsTheAssetsInOrderAndOnlyOnce) {
+  std::vector<std::string> dataUrl;
+  std::vector<TableTarget> dataPool;
+  store->CreateData(dataUrl, dataPool);
+  ASSERT_EQ(dataUrl.size(), StaticDataPool::kEntryCount);
+  ASSERT_EQ(dataPool.size(), StaticDataPool::kEntryCount);
+  for (const AssetEntry& e : AssetList()) EXPECT_EQ(dataUrl[e.number - 1], e.asset);
+  EXPECT_EQ(dataUrl.front(), "Config/pbz");
+  EXPECT_EQ(dataUrl.back(), "Config/PaTa2");
+  EXPECT_EQ(std::set<TableTarget>(dataPool.begin(), dataPool.end()).size(), StaticDataPool::kEntryCount);
+  EXPECT_TRUE(store->hadLoad);
+  // Nothing is placed before the parse is published.
+  EXPECT_EQ(store->staticWuJinPool2, nullptr);
+
+  store->PublishLoad();
+  EXPECT_EQ(dataPool.back(), static_cast<TableTarget>(store->staticWuJinPool2.get()));
+  EXPECT_EQ(dataPool[1], static_cast<TableTarget>(store->staticHeroPool.get()));
+  EXPECT_EQ(dataPool[101], static_cast<TableTarget>(store->staticQianDao30Pool.get()));
+  ASSERT_NE(store->staticCommon, nullptr);
+  ASSERT_NE(store->staticFuBenPool, nullptr);
+  EXPECT_EQ(store->staticCommon->GetStaticDataVo(0), nullptr);
+  EXPECT_EQ(store->staticFuBenPool->RowCount(), 0u);
+
+  auto hero = store->staticHeroPool;
+  std::vector<std::string> again;
+  std::vector<TableTarget> againPools;
+  store->CreateData(again, againPools);
+  EXPECT_TRUE(again.empty());
+  EXPECT_TRUE(againPools.empty());
+  EXPECT_EQ(store->staticHeroPool, hero);
+}
+
+TEST_F(StaticTableLoadTest, LoadedAssetFillsOnlyItsOwnTarget) {
+  std::vector<std::string> dataUrl;
+  std::vector<TableTarget> dataPool;
+  store->CreateData(dataUrl, dataPool);
+  store->LoadedAsset(TableText(101), dataPool[100]);
+  store->LoadedAsset("a、b", dataPool[0]);
+  int stranger = 0;
+  store->LoadedAsset(TableText(5), &stranger);
+  store->PublishLoad();
+  EXPECT_EQ(store->staticQianDaoPool->RowCount(), RowsOf(101));
+  EXPECT_EQ(store->staticQianDao30Pool->RowCount(), 0u);
+  EXPECT_EQ(store->pbzList, (std::vector<std::string>{"a", "b"}));
+}
+
+TEST_F(StaticTableLoadTest, TheFullLoadFillsEveryPoolFromItsOwnAsset) {
+  StartAssets({20});
+  ServeWords("丁、、戊");
+  Settings::Current().Set("tables.ipDatabase", WriteIpDatabase());
+  StaticTableLoader* loader = CreateLoader();
+  std::vector<float> progress = RunToEnd(loader);
+
+  EXPECT_EQ(loader->loadIndex(), 162);
+  EXPECT_EQ(loader->step(), StaticTableLoader::Step::Done);
+  for (size_t i = 1; i < progress.size(); ++i) EXPECT_LE(progress[i - 1], progress[i]);
+  EXPECT_EQ(progress.back(), 50.f);
+  EXPECT_NE(std::find(progress.begin(), progress.end(), 25.f), progress.end());
+
+  std::vector<long> rows = FieldRows(*store);
+  for (const AssetEntry& e : AssetList()) {
+    if (e.number == 1) continue;
+    SCOPED_TRACE(e.asset);
+    EXPECT_EQ(rows[e.number], e.number == 20 ? 0 : static_cast<long>(RowsOf(e.number)));
+  }
+  // The asset's words, then the downloaded ones.
+  EXPECT_EQ(store->pbzList, (std::vector<std::string>{"甲", "乙", "丙", "丁", "戊"}));
+  ASSERT_NE(store->ipSearcher, nullptr);
+  EXPECT_EQ(store->ipSearcher->Search("10.1.2.3"), "局域网");
+
+  ASSERT_EQ(store->loadReports().size(), 1u);
+  EXPECT_EQ(store->loadReports()[0].asset(), "Config/BattleWuJin");
+  EXPECT_TRUE(log->Contains("资源不存在："));
+  EXPECT_TRUE(log->Contains("Config/BattleWuJin: asset missing"));
+}
+
+TEST_F(StaticTableLoadTest, AFailedWordFetchKeepsTheAssetsWordsAndABadDatabaseNoSearcher) {
+  StartAssets();
+  fs::path bad = temp / "bad-regions.txt";
+  std::ofstream(bad) << "not a database\n";
+  Settings::Current().Set("tables.ipDatabase", bad.string());
+  RunToEnd(CreateLoader());
+  EXPECT_EQ(store->pbzList, (std::vector<std::string>{"甲", "乙", "丙"}));
+  EXPECT_EQ(store->ipSearcher, nullptr);
+  EXPECT_TRUE(log->Contains("blocked words not fetched"));
+  EXPECT_TRUE(log->Contains("no IP-region searcher"));
+  EXPECT_TRUE(store->loadReports().empty());
+}
+
+TEST_F(StaticTableLoadTest, ALaterLoaderAsksNothingAndChangesNothing) {
+  StartAssets();
+  RunToEnd(CreateLoader());
+  auto hero = store->staticHeroPool;
+  auto words = store->pbzList;
+  Engine::Object::Destroy(manager->gameObject());
+  Engine::Player::Step(1.0 / 60.0);
+  ASSERT_EQ(YooAssetManager::Instance.Get(), nullptr);
+  log->Clear();
+
+  StaticTableLoader* second = CreateLoader();
+  bool finished = false;
+  second->onFinish = [&] { finished = true; };
+  second->Begin();
+  EXPECT_TRUE(finished);
+  EXPECT_TRUE(second->dataUrl.empty());
+  EXPECT_EQ(store->staticHeroPool, hero);
+  EXPECT_EQ(store->pbzList, words);
+  EXPECT_EQ(log->CountOf(Engine::LogType::Error), 0u);
+}
+
+TEST_F(StaticTableLoadTest, DestroyingTheLoaderMidParseStopsTheWorkerAndDropsTheLoad) {
+  StartAssets();
+  std::atomic<int> calls{0};
+  std::atomic<bool> entered{false};
+  std::atomic<bool> release{false};
+  VEYRUN_HOTFIX_FILL(&StaticDataPool::LoadedAsset, [&](StaticDataPool*, const std::string&, TableTarget) {
+    if (++calls == 3) {
+      entered = true;
+      while (!release) std::this_thread::yield();
+    }
+  });
+  StaticTableLoader* loader = CreateLoader();
+  loader->Begin();
+  ASSERT_TRUE(PumpUntil([&] { return entered.load(); }));
+  std::thread releaser([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    release = true;
+  });
+  Engine::Object::Destroy(loaderObject);
+  Engine::Player::Step(1.0 / 60.0);
+  releaser.join();
+
+  EXPECT_LT(calls.load(), 162);
+  EXPECT_FALSE(store->HasPendingLoad());
+  EXPECT_FALSE(store->hadLoad);
+  EXPECT_EQ(store->staticHeroPool, nullptr);
+
+  // A later loading screen loads again.
+  HotFix::Registry::Instance().ClearAll();
+  RunToEnd(CreateLoader());
+  EXPECT_EQ(store->staticHeroPool->RowCount(), RowsOf(2));
+}
+
+TEST_F(StaticTableLoadTest, FirstTablesArriveInFreshPoolsAndAFailedOneKeepsItsPool) {
+  StartAssets({87});
+  std::optional<bool> allRead;
+  store->InitFirtTable([&](bool all) { allRead = all; });
+  ASSERT_TRUE(PumpUntil([&] { return allRead.has_value(); }));
+  EXPECT_FALSE(*allRead);
+  EXPECT_FALSE(store->firstTablesReady);
+  ASSERT_NE(store->staticHeroPool, nullptr);
+  EXPECT_EQ(store->staticHeroPool->RowCount(), RowsOf(2));
+  EXPECT_EQ(store->staticZhuJueWeiJiePool->RowCount(), RowsOf(50));
+  EXPECT_EQ(store->staticTestAgePool, nullptr);
+
+  // Again: each field gets a fresh pool, and the one whose asset fails keeps what it held.
+  auto hero = store->staticHeroPool;
+  store->staticTestAgePool = std::make_shared<StaticTestAgePool>();
+  auto age = store->staticTestAgePool;
+  allRead.reset();
+  store->InitFirtTable([&](bool all) { allRead = all; });
+  ASSERT_TRUE(PumpUntil([&] { return allRead.has_value(); }));
+  EXPECT_NE(store->staticHeroPool, hero);
+  EXPECT_EQ(store->staticHeroPool->RowCount(), RowsOf(2));
+  EXPECT_EQ(store->staticTestAgePool, age);
+}
+
+TEST_F(StaticTableLoadTest, AllThreeFirstTablesReadSetTheFlag) {
+  StartAssets();
+  std::optional<bool> allRead;
+  store->InitFirtTable([&](bool all) { allRead = all; });
+  ASSERT_TRUE(PumpUntil([&] { return allRead.has_value(); }));
+  EXPECT_TRUE(*allRead);
+  EXPECT_TRUE(store->firstTablesReady);
+  EXPECT_EQ(store->staticTestAgePool->RowCount(), RowsOf(87));
+}
+
+}  // namespace
+}  // namespace Veyrun::Testing
