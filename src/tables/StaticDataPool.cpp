@@ -104,12 +104,12 @@ Tables::TableLines StaticDataPool::LoadData(std::string_view binAsset, Tables::T
   return Tables::SplitTableText(binAsset, report);
 }
 
-void StaticDataPool::SplitWords(std::string_view text, std::vector<std::string>& words) {
+void StaticDataPool::SplitWords(std::string_view text, std::vector<std::string>& words, bool skipBlank) {
   const std::string_view sep = kWordSeparator;
   while (true) {
     size_t at = text.find(sep);
     std::string_view word = text.substr(0, at);
-    if (!word.empty() && word != " " && word != "  ") words.emplace_back(word);
+    if (!word.empty() && !(skipBlank && (word == " " || word == "  "))) words.emplace_back(word);
     if (at == std::string_view::npos) return;
     text.remove_prefix(at + sep.size());
   }

@@ -84,8 +84,9 @@ class StaticDataPool final : public ServiceObject {
   // The problems of the last published load: one report per entry that had any, in list order.
   const std::vector<Tables::TableReport>& loadReports() const { return loadReports_; }
 
-  // "Config/pbz": the whole text split at "、", leaving out "", " " and "  ".
-  static void SplitWords(std::string_view text, std::vector<std::string>& words);
+  // The whole text split at "、", leaving out empty pieces, and with `skipBlank` (the word-list
+  // asset's rule) the pieces " " and "  " too.
+  static void SplitWords(std::string_view text, std::vector<std::string>& words, bool skipBlank = true);
 
  private:
   template <class Pool>

@@ -141,15 +141,9 @@ void StaticTableLoader::AfterWords(const std::optional<std::string>& text) {
   VEYRUN_HOTFIX(&StaticTableLoader::AfterWords, this, text);
   if (StaticDataPool::instance == store_ && store_) {
     if (text) {
-      const std::string_view sep = StaticDataPool::kWordSeparator;
-      std::string_view rest = *text;
-      while (true) {
-        size_t at = rest.find(sep);
-        std::string_view word = rest.substr(0, at);
-        if (!word.empty()) store_->AddPbz(std::string(word));
-        if (at == std::string_view::npos) break;
-        rest.remove_prefix(at + sep.size());
-      }
+      std::vector<std::string> words;
+      StaticDataPool::SplitWords(*text, words, false);
+      for (const std::string& word : words) store_->AddPbz(word);
     }
     const std::string path = Settings::Current().Get("tables.ipDatabase");
     std::ifstream file(path, std::ios::binary);

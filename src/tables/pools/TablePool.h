@@ -66,6 +66,7 @@ class ListPool : public TablePoolBase {
 
   void AddData(const TableLines& lines) override {
     VEYRUN_HOTFIX(&ListPool::AddData, this, lines);
+    datapool.reserve(datapool.size() + lines.size());
     ReadRows<Row>(lines, [this](Row&& row) { datapool.push_back(std::move(row)); });
   }
   size_t RowCount() const override { return datapool.size(); }

@@ -38,6 +38,11 @@ bool ReadScalar(CellKind kind, std::string_view cell, void* out, std::string& re
   }
 }
 
+std::vector<std::string_view>& ListScratch() {
+  thread_local std::vector<std::string_view> pieces;
+  return pieces;
+}
+
 bool IsNoValue(uint8_t marks, std::string_view cell) {
   return ((marks & kEmptyCell) && cell.empty()) || ((marks & kZeroCell) && cell == "0") ||
          ((marks & kNullCell) && cell == "null") || ((marks & kZeroHashZero) && cell == "0#0") ||

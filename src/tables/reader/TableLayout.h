@@ -63,6 +63,8 @@ bool ReadRewards(std::string_view cell, std::vector<DropVo>& out, std::string& r
 bool ReadAttributes(std::string_view cell, std::vector<AttributeVo>& out, std::string& reason);
 bool ReadBonuses(std::string_view cell, std::vector<ExtraAttributeVo>& out, std::string& reason);
 bool IsNoValue(uint8_t marks, std::string_view cell);
+// The pieces of the list cell being read, reused from cell to cell on each thread.
+std::vector<std::string_view>& ListScratch();
 // Splits at `sep`; empty pieces are dropped when `skipEmpty`. False past kMaxListItems.
 bool SplitList(std::string_view cell, char sep, bool skipEmpty, std::vector<std::string_view>& pieces,
                std::string& reason);
@@ -179,14 +181,14 @@ class TableLayout {
             } else if constexpr (std::is_same_v<T, std::vector<ExtraAttributeVo>>) {
               return ReadBonuses(cell, field, reason);
             } else if constexpr (std::is_same_v<T, std::vector<std::string>>) {
-              std::vector<std::string_view> pieces;
+              std::vector<std::string_view>& pieces = ListScratch();
               if (!SplitList(cell, c.sep, c.skipEmpty, pieces, reason)) return false;
               field.assign(pieces.begin(), pieces.end());
               return true;
             } else if constexpr (std::is_same_v<T, std::vector<int32_t>> || std::is_same_v<T, std::vector<int64_t>> ||
                                  std::is_same_v<T, std::vector<float>> || std::is_same_v<T, std::vector<double>>) {
               using E = typename T::value_type;
-              std::vector<std::string_view> pieces;
+              std::vector<std::string_view>& pieces = ListScratch();
               if (!SplitList(cell, c.sep, c.skipEmpty, pieces, reason)) return false;
               field.clear();
               field.reserve(pieces.size());

@@ -1,5 +1,7 @@
 #include "tables/reader/TableText.h"
 
+#include <cstring>
+
 #include "platform/engine/Debug.h"
 #include "tables/reader/TableReport.h"
 
@@ -50,6 +52,15 @@ void Report(TableReport* report, int32_t line, int32_t column, std::string reaso
 
 bool IsValidUtf8(std::string_view text) {
   for (size_t i = 0; i < text.size();) {
+    // Eight ASCII bytes at a time: most of a table is digits and separators.
+    if (i + 8 <= text.size()) {
+      uint64_t word;
+      std::memcpy(&word, text.data() + i, 8);
+      if ((word & 0x8080808080808080ull) == 0) {
+        i += 8;
+        continue;
+      }
+    }
     if (static_cast<unsigned char>(text[i]) < 0x80) {
       ++i;
       continue;
