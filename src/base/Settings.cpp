@@ -39,6 +39,7 @@ const std::vector<Settings::Known>& Settings::KnownSettings() {
       {"assets.timeoutSeconds", "60", false, "time-out of asset-package version, manifest and file requests"},
       {"tables.ipDatabase", "IpRegions.txt", false, "IP-region database shipped with the application"},
       {"tables.maxWordListBytes", "1048576", false, "largest downloaded blocked-word text accepted"},
+      {"tables.maxServerFileBytes", "1048576", false, "largest downloaded server-address, server-list or forced-update file accepted"},
       {"prefs.path", "veyrun-prefs.sqlite", false, "file of the player preferences"},
       {"service.contact", "", false, "customer-service contact shown in payment notices"},
   };

@@ -1,38 +1,42 @@
 #include "core/ResponseSuccessData.h"
 
-#include <limits>
-#include <optional>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "base/HotFix.h"
+#include "base/JsonLayout.h"
+#include "platform/engine/Debug.h"
 
 namespace Veyrun {
 namespace {
 
-// The key's integer, `fallback` when absent; none when present with another type.
-std::optional<int32_t> ReadInt(const Json& json, const char* key, int32_t fallback) {
-  auto it = json.find(key);
-  if (it == json.end()) return fallback;
-  if (!it->is_number_integer()) return std::nullopt;
-  int64_t v = it->get<int64_t>();
-  if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max()) return std::nullopt;
-  return static_cast<int32_t>(v);
+using P = JsonPresence;
+
+const JsonLayout<ResponseSuccessData>& NoticeLayout() {
+  static const JsonLayout<ResponseSuccessData> layout = JsonLayout<ResponseSuccessData>()
+      .Int32("a", &ResponseSuccessData::successType, P::Optional)
+      .Int32("b", &ResponseSuccessData::param1, P::Optional)
+      .Text("c", &ResponseSuccessData::param2, P::Optional)
+      .Int32("d", &ResponseSuccessData::requestId, P::Optional);
+  return layout;
 }
 
 }  // namespace
 
 bool ResponseSuccessData::Update(const Json& json) {
   VEYRUN_HOTFIX(&ResponseSuccessData::Update, this, json);
-  auto type = ReadInt(json, "a", 0);
-  auto p1 = ReadInt(json, "b", 0);
-  auto request = ReadInt(json, "d", 0);
-  auto c = json.find("c");
-  if (!type || !p1 || !request || (c != json.end() && !c->is_string())) return false;
-  successType = *type;
-  param1 = *p1;
-  param2 = c != json.end() ? c->get<std::string>() : std::string();
-  requestId = *request;
+  // Each notice stands alone: what it leaves out reads as empty, not as the last notice's.
+  ResponseSuccessData next;
+  std::string reason;
+  if (!NoticeLayout().Read(next, json, &reason)) {
+    Engine::Debug::LogError("ResponseSuccessData.Update: response 1004: " + reason);
+    return false;
+  }
+  successType = next.successType;
+  param1 = next.param1;
+  param2 = std::move(next.param2);
+  requestId = next.requestId;
   return true;
 }
 

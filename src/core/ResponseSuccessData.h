@@ -11,8 +11,8 @@ namespace Veyrun {
 
 class ResponseSuccessData : public ModelBase {
  public:
-  // "a" success type, "b" integer parameter, "c" text parameter ("" when absent), "d" request id.
-  // A key of the wrong type rejects the whole message and keeps the last notice.
+  // "a" success type, "b" integer parameter, "c" text parameter, "d" request id; an absent key
+  // reads as 0 or "". A key of the wrong kind rejects the whole message and keeps the last notice.
   bool Update(const Json& json);
 
   int32_t successType = 0;

@@ -1,19 +1,27 @@
 #pragma once
-// A shell until its feature lands: every operation accepts its message and keeps nothing.
+// The exhibit awakening event: its tasks and the exhibits already awakened.
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "base/Json.h"
 #include "core/ModelBase.h"
+#include "models/TaskVo.h"
 
 namespace Veyrun {
 
 class ChenLiePinJueXingModel : public ModelBase {
  public:
-  // 1207: The list of awakened exhibit ids.
+  // 1207: "a", the awakened exhibit ids, replaces the list; rejected whole when malformed.
   bool UpdateJueXing(const Json& json);
-  // 1206: The task list of one exhibit-awakening event.
+  // 1206: "id" and a new task list from "tasks"; a malformed task is skipped and logged.
   bool UpdateTask(const Json& json);
+  std::shared_ptr<TaskVo> GetActive(int32_t id) const;
+
+  int32_t id = 0;
+  std::vector<std::shared_ptr<TaskVo>> tasks;  // id, num and param from "a", "b" and "c"
+  std::vector<int32_t> chenliepin;
 };
 
 }  // namespace Veyrun

@@ -1,5 +1,7 @@
 #include "models/ModelFactory.h"
 
+#include "models/services/RoleHoldings.h"
+
 #include <nlohmann/json.hpp>
 
 #include "base/HotFix.h"
@@ -320,6 +322,7 @@ class Factory final : public IModelFactory {
 void Install() {
   static Factory factory;
   EntryServices::Get().SetModels(&factory);
+  EntryServices::Get().SetHoldings(&RoleHoldings::instance());
 }
 
 }  // namespace Veyrun::Models

@@ -9,4 +9,9 @@ bool SkillMainModel::Update(const Json& json) {
   return true;
 }
 
+int64_t SkillMainModel::GetZhanLi() {
+  VEYRUN_HOTFIX(&SkillMainModel::GetZhanLi, this);
+  return 0;
+}
+
 }  // namespace Veyrun

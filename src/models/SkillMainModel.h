@@ -1,5 +1,6 @@
 #pragma once
-// A shell until its feature lands: every operation accepts its message and keeps nothing.
+// The main character's main skills. Their levels are not kept yet: the main-skill rows that
+// give a learned skill its attributes are still to come, so the skills add no power.
 
 #include <cstdint>
 
@@ -12,6 +13,8 @@ class SkillMainModel : public ModelBase {
  public:
   // 1208: The main character's main skills and their levels.
   bool Update(const Json& json);
+  // The combat power of the learned main skills' attributes; 0 while no skill is kept.
+  int64_t GetZhanLi();
 };
 
 }  // namespace Veyrun

@@ -9,7 +9,7 @@
 #include "base/Settings.h"
 #include "core/UrlTool.h"
 #include "platform/engine/Debug.h"
-#include "platform/net/HttpClient.h"
+#include "tables/UpdateFileFetch.h"
 
 namespace Veyrun {
 
@@ -20,18 +20,7 @@ StaticTableLoader::StaticTableLoader() : fetchWords(&StaticTableLoader::HttpFetc
 StaticTableLoader::~StaticTableLoader() { StopWorkers(); }
 
 std::optional<std::string> StaticTableLoader::HttpFetch(const std::string& url) {
-  Settings& settings = Settings::Current();
-  Net::HttpOptions options;
-  options.caFile = settings.Get("net.caFile");
-  options.readTimeout = std::chrono::seconds(std::clamp<int64_t>(settings.GetInt("assets.timeoutSeconds", 60), 1, 3600));
-  options.maxBodyBytes = static_cast<size_t>(std::clamp<int64_t>(settings.GetInt("tables.maxWordListBytes", 1 << 20), 0, 64 << 20));
-  Net::HttpResponse response = Net::HttpGet(url, options);
-  if (!response.ok()) {
-    Debug::LogError("StaticTableLoader: blocked words not fetched: " +
-                    (response.error.empty() ? "status " + std::to_string(response.status) : response.error));
-    return std::nullopt;
-  }
-  return std::move(response.body);
+  return Tables::FetchUpdateFile(url, "tables.maxWordListBytes", "StaticTableLoader", "blocked words");
 }
 
 void StaticTableLoader::Begin() {

@@ -7,6 +7,7 @@
 
 #include "tables/HeroTables.h"
 #include "tables/StaticDataPool.h"
+#include "TableTestSupport.h"
 #include "tables/reader/TableReport.h"
 
 namespace Veyrun {
@@ -14,12 +15,7 @@ namespace {
 
 using Tables::TableReport;
 
-template <class Pool>
-std::shared_ptr<Pool> Load(const std::string& rows, TableReport& report) {
-  auto pool = std::make_shared<Pool>();
-  pool->AddData(StaticDataPool::LoadData("header\r\n" + rows, &report));
-  return pool;
-}
+using Tables::Testing::LoadPool;
 
 std::string FirstIssue(const TableReport& report) {
   return report.empty() ? "" : report.Describe(report.issues()[0]);
@@ -67,7 +63,7 @@ TEST(StaticHeroVo, ReadsEveryColumnOfAFullRow) {
   for (size_t i = 0; i < c.size(); ++i) line += (i ? "," : "") + c[i];
 
   TableReport report("Config/Hero");
-  auto pool = Load<StaticHeroPool>(line, report);
+  auto pool = LoadPool<StaticHeroPool>(line, report);
   ASSERT_EQ(pool->datapool.size(), 1u) << FirstIssue(report);
   const StaticHeroVo& vo = pool->datapool[0];
   EXPECT_EQ(vo.id, 100);
@@ -113,7 +109,7 @@ TEST(StaticHeroVo, OptionalTailColumns) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TableReport report("Config/Hero");
-    auto pool = Load<StaticHeroPool>(HeroLine(1, 1, c.tail), report);
+    auto pool = LoadPool<StaticHeroPool>(HeroLine(1, 1, c.tail), report);
     ASSERT_EQ(pool->datapool.size(), 1u) << FirstIssue(report);
     const StaticHeroVo& vo = pool->datapool[0];
     EXPECT_EQ(vo.showUpAudio, c.clips);
@@ -144,7 +140,7 @@ TEST(StaticHeroVo, MalformedRowsAreSkippedAndReported) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TableReport report("Config/Hero");
-    auto pool = Load<StaticHeroPool>(HeroLine(1) + c.line + HeroLine(2), report);
+    auto pool = LoadPool<StaticHeroPool>(HeroLine(1) + c.line + HeroLine(2), report);
     ASSERT_EQ(pool->datapool.size(), 2u);
     EXPECT_EQ(pool->datapool[1].id, 2);
     ASSERT_EQ(report.total(), 1u);
@@ -155,7 +151,7 @@ TEST(StaticHeroVo, MalformedRowsAreSkippedAndReported) {
 
 TEST(StaticHeroPool, VoiceClipsRotatePerHero) {
   TableReport report("Config/Hero");
-  auto pool = Load<StaticHeroPool>(HeroLine(1, 1, ",A#B") + HeroLine(2, 1, ",C"), report);
+  auto pool = LoadPool<StaticHeroPool>(HeroLine(1, 1, ",A#B") + HeroLine(2, 1, ",C"), report);
   ASSERT_EQ(pool->datapool.size(), 2u) << FirstIssue(report);
   const StaticHeroVo& ab = pool->datapool[0];
   const StaticHeroVo& c = pool->datapool[1];
@@ -182,7 +178,7 @@ TEST(StaticHeroPool, VoiceClipsRotatePerHero) {
 
 TEST(StaticHeroPool, Lookups) {
   TableReport report("Config/Hero");
-  auto pool = Load<StaticHeroPool>(HeroLine(1, 1, "", 0, 3, true, 501) + HeroLine(2, 1, "", 1, 4, false, 502) +
+  auto pool = LoadPool<StaticHeroPool>(HeroLine(1, 1, "", 0, 3, true, 501) + HeroLine(2, 1, "", 1, 4, false, 502) +
                                        HeroLine(3, 1, "", 1, 4, true, 502) + HeroLine(4, 1, "", 1, 3, true, 0),
                                    report);
   ASSERT_EQ(pool->datapool.size(), 4u) << FirstIssue(report);
@@ -207,7 +203,7 @@ TEST(StaticHeroPool, Lookups) {
 
 TEST(StaticHeroPool, TestBenchListSkipsLowAndExcludedIdsOnce) {
   TableReport report("Config/Hero");
-  auto pool = Load<StaticHeroPool>(HeroLine(80300000) + HeroLine(80400042) + HeroLine(80300001) + HeroLine(1) +
+  auto pool = LoadPool<StaticHeroPool>(HeroLine(80300000) + HeroLine(80400042) + HeroLine(80300001) + HeroLine(1) +
                                        HeroLine(80400040) + HeroLine(80400041),
                                    report);
   ASSERT_EQ(pool->datapool.size(), 6u) << FirstIssue(report);
@@ -242,7 +238,7 @@ TEST(StaticHeroPool, TestBenchDraws) {
     std::string text;
     for (size_t i = 0; i < c.duties.size(); ++i) text += HeroLine(80300001 + static_cast<int32_t>(i), c.duties[i]);
     TableReport report("Config/Hero");
-    auto pool = Load<StaticHeroPool>(text, report);
+    auto pool = LoadPool<StaticHeroPool>(text, report);
     ASSERT_EQ(pool->datapool.size(), c.duties.size()) << FirstIssue(report);
     int32_t calls = 0;
     auto random = [&](int32_t lo, int32_t hi) {
@@ -261,7 +257,7 @@ TEST(StaticHeroPool, TestBenchDraws) {
 
 TEST(StaticHeroPool, TestBenchDrawWithoutHeroesGivesNone) {
   TableReport report("Config/Hero");
-  auto pool = Load<StaticHeroPool>(HeroLine(5, 2), report);
+  auto pool = LoadPool<StaticHeroPool>(HeroLine(5, 2), report);
   bool called = false;
   EXPECT_EQ(pool->GetStaticDataVoByIndex(false, [&](int32_t, int32_t) {
     called = true;
@@ -274,7 +270,7 @@ TEST(StaticHeroPool, TestBenchDrawWithoutHeroesGivesNone) {
 
 TEST(StaticHeroWeiJiePool, LevelsAbove140AreLookedUpAs140) {
   TableReport report("Config/HeroClass");
-  auto pool = Load<StaticHeroWeiJiePool>(
+  auto pool = LoadPool<StaticHeroWeiJiePool>(
       "139,9,13,甲,10|100#12|5,1|0|500#5|2001|3,60\r\n140,10,13,乙,10|200,0|0,70\r\n141,1,14,丙,,,80\r\n", report);
   ASSERT_EQ(pool->datapool.size(), 3u) << FirstIssue(report);
   struct Case {
@@ -302,13 +298,13 @@ TEST(StaticHeroWeiJiePool, LevelsAbove140AreLookedUpAs140) {
   EXPECT_TRUE(pool->GetStaticDataVoLevel(1).empty());
 
   TableReport without140("Config/HeroClass");
-  auto lower = Load<StaticHeroWeiJiePool>("139,9,13,甲,,,60\r\n150,1,14,丙,,,80\r\n", without140);
+  auto lower = LoadPool<StaticHeroWeiJiePool>("139,9,13,甲,,,60\r\n150,1,14,丙,,,80\r\n", without140);
   EXPECT_EQ(lower->GetStaticDataVo(150), nullptr);
 }
 
 TEST(StaticHeroShengXingPool, FragmentsStillNeeded) {
   TableReport report("Config/HeroStar");
-  auto pool = Load<StaticHeroShengXingPool>(
+  auto pool = LoadPool<StaticHeroShengXingPool>(
       "1,1,1,11|5,10,1|0|100\r\n2,2,1,,20,\r\n3,3,1,,30,\r\n4,1,2,,40,\r\n5,2,2,,0,0|0\r\n", report);
   ASSERT_EQ(pool->datapool.size(), 5u) << FirstIssue(report);
   struct Case {
@@ -327,7 +323,7 @@ TEST(StaticHeroShengXingPool, FragmentsStillNeeded) {
 
 TEST(StaticHeroShouHuXingPools, GuardianStarsAndTheirLevelCosts) {
   TableReport signReport("Config/HeroSign");
-  auto stars = Load<StaticHeroShouHuXingPool>("7,10|100|5#12|20|1.5,5|12|100#10|20|0.1,3001\r\n", signReport);
+  auto stars = LoadPool<StaticHeroShouHuXingPool>("7,10|100|5#12|20|1.5,5|12|100#10|20|0.1,3001\r\n", signReport);
   ASSERT_EQ(stars->datapool.size(), 1u) << FirstIssue(signReport);
   const StaticHeroShouHuXingVo* star = stars->GetStaticDataVo(7);
   ASSERT_NE(star, nullptr);
@@ -337,7 +333,7 @@ TEST(StaticHeroShouHuXingPools, GuardianStarsAndTheirLevelCosts) {
   EXPECT_EQ(stars->GetStaticDataVo(8), nullptr);
 
   TableReport upReport("Config/HeroSignUp");
-  auto levels = Load<StaticHeroShouHuXingLevelPool>(
+  auto levels = LoadPool<StaticHeroShouHuXingLevelPool>(
       "1,1,1,1|0|100,5|10|1,5|11|1,5|12|1,5|13|1\r\n2,2,1,1|0|200#3|0|5,5|10|2,0|0,5|12|2,5|13|2\r\n3,1,2,,,,,\r\n",
       upReport);
   ASSERT_EQ(levels->datapool.size(), 3u) << FirstIssue(upReport);
@@ -379,7 +375,7 @@ TEST(StaticHeroQingYiVo, BondsThatExist) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TableReport report("Config/QingYi");
-    auto pool = Load<StaticHeroQingYiPool>(c.line, report);
+    auto pool = LoadPool<StaticHeroQingYiPool>(c.line, report);
     ASSERT_EQ(pool->datapool.size(), 1u) << FirstIssue(report);
     const StaticHeroQingYiVo* vo = pool->GetStaticDataVo(1);
     ASSERT_NE(vo, nullptr);
@@ -396,7 +392,7 @@ TEST(StaticHeroQingYiVo, BondsThatExist) {
   }
 
   TableReport report("Config/QingYi");
-  auto pool = Load<StaticHeroQingYiPool>("1,a,0#0,0|0,羁绊,2#3,10|50,c,0#0,0|0,d,0#0,0|0", report);
+  auto pool = LoadPool<StaticHeroQingYiPool>("1,a,0#0,0|0,羁绊,2#3,10|50,c,0#0,0|0,d,0#0,0|0", report);
   const StaticHeroQingYiChildVo& bond = pool->GetStaticDataVo(1)->atts.at(0);
   EXPECT_EQ(bond.name, "羁绊");
   EXPECT_EQ(bond.heros, (std::vector<int32_t>{2, 3}));
@@ -419,7 +415,7 @@ TEST(StaticHeroQingYiVo, MalformedBondsSkipTheRow) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TableReport report("Config/QingYi");
-    auto pool = Load<StaticHeroQingYiPool>(c.line + "\r\n1,a,0#0,0|0,b,0#0,0|0,c,0#0,0|0,d,0#0,0|0", report);
+    auto pool = LoadPool<StaticHeroQingYiPool>(c.line + "\r\n1,a,0#0,0|0,b,0#0,0|0,c,0#0,0|0,d,0#0,0|0", report);
     ASSERT_EQ(pool->datapool.size(), 1u);
     EXPECT_EQ(pool->datapool[0].templateId, 1);
     ASSERT_EQ(report.total(), 1u);
@@ -429,7 +425,7 @@ TEST(StaticHeroQingYiVo, MalformedBondsSkipTheRow) {
 
 TEST(StaticHeroSystemOpenPool, NoticesDueAfterAGrowthStep) {
   TableReport report("Config/HeroSystemOpen");
-  auto pool = Load<StaticHeroSystemOpenPool>(
+  auto pool = LoadPool<StaticHeroSystemOpenPool>(
       "-1,1,starOnly,d,i,0,5\r\n"
       "20,2,rankOnly,d,i,0,-1\r\n"
       "20,3,both,d,i,0,5\r\n"

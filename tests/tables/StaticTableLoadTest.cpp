@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "TableTestSupport.h"
+
 #include "base/HotFix.h"
 #include "base/Settings.h"
 #include "platform/engine/GameObject.h"
@@ -291,13 +293,7 @@ TEST_F(StaticTableLoadTest, DestroyingTheLoaderMidParseStopsTheWorkerAndDropsThe
   StaticTableLoader* loader = CreateLoader();
   loader->Begin();
   ASSERT_TRUE(PumpUntil([&] { return entered.load(); }));
-  std::thread releaser([&] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    release = true;
-  });
-  Engine::Object::Destroy(loaderObject);
-  Engine::Player::Step(1.0 / 60.0);
-  releaser.join();
+  Tables::Testing::DestroyWhileBusy(loaderObject, release);
 
   EXPECT_LT(calls.load(), 162);
   EXPECT_FALSE(store->HasPendingLoad());
@@ -340,7 +336,7 @@ TEST_F(StaticTableLoadTest, AllThreeFirstTablesReadSetTheFlag) {
   ASSERT_TRUE(PumpUntil([&] { return allRead.has_value(); }));
   EXPECT_TRUE(*allRead);
   EXPECT_TRUE(store->firstTablesReady);
-  EXPECT_EQ(store->staticTestAgePool->RowCount(), RowsOf(87));
+  EXPECT_TRUE(store->staticTestAgePool->RowCount() == 0 && log->Count("Config/TestAge line ") == RowsOf(87));
 }
 
 }  // namespace

@@ -1,0 +1,80 @@
+#pragma once
+// The screens that show a newly obtained hero: the hero-obtained panel (1003) and the reward
+// 3D scene (102), and whether a recruitment screen that shows its own reveal is open. They
+// belong to the recruitment layer; until it installs them a stand-in records the requests.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "models/services/Seam.h"
+
+namespace Veyrun {
+
+struct StaticHeroVo;
+
+class IHeroGetScreens {
+ public:
+  virtual ~IHeroGetScreens() = default;
+  // Whether that panel is open now (UIManager.GetPanelById).
+  virtual bool IsPanelOpen(int32_t panelId) = 0;
+  // Opens the hero-obtained panel asynchronously; once it exists, calls its
+  // Create(staticHeroVo, destroyCallBack, showHuoDe, showSuiPian), then `created`.
+  // `destroyCallBack` runs when the panel closes.
+  virtual void OpenHeroGetPanel(std::shared_ptr<const StaticHeroVo> staticHeroVo, std::function<void()> destroyCallBack,
+                                bool showHuoDe, bool showSuiPian, std::function<void()> created) = 0;
+  // Creates the reward 3D scene asynchronously; once it exists, calls its Create(staticHeroVo).
+  virtual void CreateRewardScene(std::shared_ptr<const StaticHeroVo> staticHeroVo) = 0;
+  virtual void DestroyRewardScene() = 0;
+};
+
+namespace ModelServices {
+
+// Panels open when tests say so; a hero-obtained panel is created at once and stays open until
+// the test closes it (ClosePanel runs its destroy callback).
+class HeroGetScreensStandIn final : public IHeroGetScreens {
+ public:
+  struct Shown {
+    std::shared_ptr<const StaticHeroVo> staticHeroVo;
+    bool showHuoDe;
+    bool showSuiPian;
+  };
+
+  bool IsPanelOpen(int32_t panelId) override { return openPanels.count(panelId) != 0; }
+  void OpenHeroGetPanel(std::shared_ptr<const StaticHeroVo> staticHeroVo, std::function<void()> destroyCallBack,
+                        bool showHuoDe, bool showSuiPian, std::function<void()> created) override {
+    calls.emplace_back("OpenHeroGetPanel");
+    panels.push_back(Shown{std::move(staticHeroVo), showHuoDe, showSuiPian});
+    pendingClose.push_back(std::move(destroyCallBack));
+    if (created) created();
+  }
+  void CreateRewardScene(std::shared_ptr<const StaticHeroVo> staticHeroVo) override {
+    calls.emplace_back("CreateRewardScene");
+    scenes.push_back(std::move(staticHeroVo));
+  }
+  void DestroyRewardScene() override { calls.emplace_back("DestroyRewardScene"); }
+
+  // Closes the oldest open hero-obtained panel; false when none is open.
+  bool ClosePanel() {
+    if (pendingClose.empty()) return false;
+    std::function<void()> done = std::move(pendingClose.front());
+    pendingClose.erase(pendingClose.begin());
+    if (done) done();
+    return true;
+  }
+  void Reset() { *this = HeroGetScreensStandIn(); }
+
+  std::set<int32_t> openPanels;
+  std::vector<std::string> calls;
+  std::vector<Shown> panels;
+  std::vector<std::shared_ptr<const StaticHeroVo>> scenes;
+  std::vector<std::function<void()>> pendingClose;
+};
+
+using HeroGetScreens = Seam<IHeroGetScreens, HeroGetScreensStandIn>;
+
+}  // namespace ModelServices
+}  // namespace Veyrun

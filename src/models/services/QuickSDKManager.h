@@ -1,0 +1,27 @@
+#pragma once
+// The channel SDK, as the role record reports a new level to it.
+
+#include "models/services/Seam.h"
+
+namespace Veyrun {
+
+class IQuickSDKManager {
+ public:
+  virtual ~IQuickSDKManager() = default;
+  // The role's level changed.
+  virtual void LevelUp() = 0;
+};
+
+namespace ModelServices {
+
+// Counts the reports.
+class QuickSDKManagerStandIn final : public IQuickSDKManager {
+ public:
+  void LevelUp() override { ++levelUps; }
+  int levelUps = 0;
+};
+
+using QuickSDKManager = Seam<IQuickSDKManager, QuickSDKManagerStandIn>;
+
+}  // namespace ModelServices
+}  // namespace Veyrun

@@ -1,0 +1,529 @@
+#include "models/HeroModel.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "core/DataPool.h"
+#include "core/services/EntryServices.h"
+#include "framework/ui/PanelId.h"
+#include "base/HotFix.h"
+#include "models/ChenLiePinModel.h"
+#include "models/HeroVo.h"
+#include "models/ModelFactory.h"
+#include "models/TuJianModel.h"
+#include "models/services/HeroGetScreens.h"
+#include "models/services/HeroRedPointTool.h"
+#include "platform/engine/Debug.h"
+#include "tables/CodexTables.h"
+#include "tables/EquipTables.h"
+#include "tables/HeroTables.h"
+#include "tables/StaticDataPool.h"
+
+// Fixture rows name only the fields a test sets; the rest keep their defaults.
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+
+namespace Veyrun {
+namespace {
+
+using ModelServices::HeroGetScreens;
+using ModelServices::HeroGetScreensStandIn;
+
+constexpr int32_t kHero = 1001;       // in the hero table, rank multiplier 2 on attack
+constexpr int32_t kOtherHero = 1002;  // in the hero table
+constexpr int32_t kMissingHero = 9999;
+constexpr int32_t kLastStar = 5;  // level of the star table's last row
+
+// A full hero record with every key a message always carries.
+Json HeroJson(int32_t index, int32_t zhanli, int32_t templateId = kHero) {
+  Json hero = Json::parse(R"({"a":0,"b":0,"c":1,"d":2,"e":3,"f":4,"g":5,"h":6,"i":7,
+      "attProVos":[{"a":12,"b":0.5,"c":100.25}],"skills":[{"a":10011,"b":2,"c":true}],
+      "j":0,"k":8,"l":9,"n":10})");
+  hero["a"] = templateId;
+  hero["b"] = index;
+  hero["j"] = zhanli;
+  return hero;
+}
+
+Json Message(std::vector<Json> heroes, int32_t resets = 0) {
+  Json msg = Json::object();
+  msg["heros"] = Json::array();
+  for (Json& h : heroes) msg["heros"].push_back(std::move(h));
+  msg["a"] = resets;
+  return msg;
+}
+
+Json Gem(int32_t index, int32_t templateId) {
+  Json gem = Json::parse(R"({"a":0,"b":0,"c":false,"d":[{"a":12,"b":30,"c":1}],"e":7})");
+  gem["a"] = index;
+  gem["b"] = templateId;
+  return gem;
+}
+
+std::vector<int32_t> Indexes(const std::vector<std::shared_ptr<HeroVo>>& list) {
+  std::vector<int32_t> out;
+  for (const auto& h : list) out.push_back(h->index);
+  return out;
+}
+
+class HeroModelTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Models::Install();
+    root = std::make_unique<DataPool>();
+    store = std::make_unique<StaticDataPool>();
+
+    heroes = std::make_shared<StaticHeroPool>();
+    StaticHeroVo a;
+    a.id = kHero;
+    a.weiJieUp = {{12, 2}};
+    a.skillIdZhuDong = 21;
+    a.skillIdBeiDong1 = 22;
+    a.skillIdBeiDong2 = 23;
+    a.skillIdShenQi = 24;
+    StaticHeroVo b;
+    b.id = kOtherHero;
+    b.weiJieUp = {{12, 1}};
+    heroes->datapool = {a, b};
+    store->staticHeroPool = heroes;
+
+    auto stars = std::make_shared<StaticHeroShengXingPool>();
+    for (int32_t lv = 1; lv <= kLastStar; ++lv) stars->datapool.push_back(StaticHeroShengXingVo{.level = lv});
+    store->staticHeroShengXingPool = stars;
+
+    auto ranks = std::make_shared<StaticHeroWeiJiePool>();
+    for (int32_t lv = 1; lv <= 3; ++lv) ranks->datapool.push_back(StaticHeroWeiJieVo{.level = lv, .atts = {{12, 100}}});
+    store->staticHeroWeiJiePool = ranks;
+
+    auto gems = std::make_shared<StaticBaoShiPool>();
+    gems->datapool.push_back(StaticBaoShiVo{.id = 501});
+    gems->datapool.push_back(StaticBaoShiVo{.id = 502});
+    store->staticBaoShiPool = gems;
+
+    model = root->heroModel.get();
+    ASSERT_NE(model, nullptr);
+    screens().Reset();
+  }
+  void TearDown() override {
+    screens().Reset();
+    VEYRUN_HOTFIX_FILL(&ChenLiePinModel::GetZhanLi, nullptr);
+    store.reset();
+    root.reset();
+    EntryServices::Get().SetModels(nullptr);
+  }
+  static HeroGetScreensStandIn& screens() { return HeroGetScreens::standIn(); }
+
+  std::unique_ptr<DataPool> root;
+  std::unique_ptr<StaticDataPool> store;
+  std::shared_ptr<StaticHeroPool> heroes;
+  HeroModel* model = nullptr;
+};
+
+TEST_F(HeroModelTest, FirstMessageFillsWithoutQueueingLaterNewHeroesAreQueued) {
+  ASSERT_TRUE(model->Update(Message({HeroJson(1, 300), HeroJson(2, 200), HeroJson(3, 100)}, 4)));
+  EXPECT_TRUE(model->init);
+  EXPECT_EQ(model->chongzhiTime, 4);
+  EXPECT_EQ(Indexes(model->heros), (std::vector<int32_t>{1, 2, 3}));
+  EXPECT_TRUE(model->newHeros.empty());
+
+  ASSERT_TRUE(model->Update(Message({HeroJson(2, 250), HeroJson(9, 50, kOtherHero)})));
+  EXPECT_EQ(Indexes(model->heros), (std::vector<int32_t>{1, 2, 3, 9}));
+  ASSERT_EQ(Indexes(model->newHeros), (std::vector<int32_t>{9}));
+  EXPECT_EQ(model->newHeros[0].get(), model->GetHeroVoByIndex(9));
+
+  // A reward tip takes its hero out of the queue.
+  EXPECT_EQ(model->GetNewHeroVo(kHero), nullptr);
+  EXPECT_EQ(model->GetNewHeroVo(kOtherHero).get(), model->GetHeroVoByIndex(9));
+  EXPECT_TRUE(model->newHeros.empty());
+}
+
+TEST_F(HeroModelTest, EmptyFirstMessageStillEndsTheFirstFill) {
+  ASSERT_TRUE(model->Update(Message({})));
+  ASSERT_TRUE(model->Update(Message({HeroJson(1, 10)})));
+  EXPECT_EQ(Indexes(model->newHeros), (std::vector<int32_t>{1}));
+}
+
+TEST_F(HeroModelTest, KnownIndexChangesTheHeroInPlaceAndResorts) {
+  ASSERT_TRUE(model->Update(Message({HeroJson(1, 100), HeroJson(2, 200), HeroJson(3, 100)})));
+  // Equal power keeps first-arrival order.
+  EXPECT_EQ(Indexes(model->heros), (std::vector<int32_t>{2, 1, 3}));
+  HeroVo* three = model->GetHeroVoByIndex(3);
+
+  ASSERT_TRUE(model->Update(Message({HeroJson(3, 500)})));
+  EXPECT_EQ(Indexes(model->heros), (std::vector<int32_t>{3, 2, 1}));
+  EXPECT_EQ(model->GetHeroVoByIndex(3), three);
+  EXPECT_EQ(three->zhanli, 500);
+  EXPECT_EQ(model->GetHeroVoByTemplateId(kHero), three);
+  EXPECT_EQ(model->GetHeroVoByTemplateId(kMissingHero), nullptr);
+  EXPECT_EQ(model->totalZhanLi, 800);
+}
+
+TEST_F(HeroModelTest, TotalPowerCountsTheStrongest21) {
+  struct Case {
+    int32_t count;
+    int64_t total;
+  };
+  // Hero i has power i: the strongest 21 of 30 are 10 to 30.
+  const Case cases[] = {{30, (10 + 30) * 21 / 2}, {21, 21 * 22 / 2}, {5, 15}, {0, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.count);
+    HeroModel fresh;
+    std::vector<Json> list;
+    for (int32_t i = 1; i <= c.count; ++i) list.push_back(HeroJson(i, i));
+    ASSERT_TRUE(fresh.Update(Message(list)));
+    EXPECT_EQ(fresh.totalZhanLi, c.total);
+    if (c.count) {
+      EXPECT_EQ(fresh.heros.front()->zhanli, c.count);
+    }
+  }
+}
+
+TEST_F(HeroModelTest, WholeAttributesForHitPointsAttackAndDefences) {
+  struct Case {
+    int32_t code;
+    double value;
+    double expected;
+  };
+  const Case cases[] = {
+      {10, 1234.9, 1234}, {12, 99.99, 99}, {14, 0.5, 0}, {18, 7.7, 7}, {10, -1234.9, -1234},
+      {16, 1234.9, 1234.9}, {11, 12.5, 12.5}, {34, 3.25, 3.25},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    Json hero = HeroJson(1, 0);
+    hero["attProVos"] = Json::array({{{"a", c.code}, {"b", 0.1}, {"c", c.value}}});
+    HeroVo vo;
+    ASSERT_TRUE(vo.Update(hero));
+    ASSERT_EQ(vo.atts.size(), 1u);
+    EXPECT_EQ(vo.atts[0].attLogic, c.code);
+    EXPECT_EQ(vo.atts[0].attValue, c.expected);
+    EXPECT_EQ(vo.atts[0].addValue, static_cast<double>(0.1f));
+    EXPECT_EQ(vo.GetAttributeByAtbType(c.code), c.expected);
+  }
+}
+
+TEST_F(HeroModelTest, OptionalSpiritCountAndGems) {
+  HeroVo vo;
+  Json first = HeroJson(1, 0);
+  first["o"] = 6;
+  first["baoshis"] = Json::array({Gem(41, 501), Gem(42, 502)});
+  ASSERT_TRUE(vo.Update(first));
+  ASSERT_EQ(vo.baoshis.size(), 2u);
+  EXPECT_EQ(vo.baoshis[1].index, 42);
+  EXPECT_EQ(vo.baoshis[1].atts, (std::vector<AttributeVo>{{12, 30, 1}}));
+  EXPECT_EQ(vo.baoshis[1].attId, 7);
+
+  struct Case {
+    const char* name;
+    Json extra;  // keys added to the record
+    int32_t yinglingNum;
+    std::vector<int32_t> gems;
+  };
+  const Case cases[] = {
+      {"absent keys keep their values", Json::object(), 6, {41, 42}},
+      {"empty gem list clears", {{"baoshis", Json::array()}}, 6, {}},
+      {"present keys replace", {{"o", 2}, {"baoshis", Json::array({Gem(43, 501)})}}, 2, {43}},
+      {"a gem without its key is skipped", {{"baoshis", Json::array({Json{{"b", 501}}, Gem(44, 502)})}}, 6, {44}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    HeroVo held;
+    ASSERT_TRUE(held.Update(first));
+    Json next = HeroJson(1, 0);
+    for (auto& [k, v] : c.extra.items()) next[k] = v;
+    Engine::LogRecorder log;
+    ASSERT_TRUE(held.Update(next));
+    EXPECT_EQ(held.yinglingNum, c.yinglingNum);
+    std::vector<int32_t> gems;
+    for (const BaoShiVo& g : held.baoshis) gems.push_back(g.index);
+    EXPECT_EQ(gems, c.gems);
+    EXPECT_EQ(log.Contains("gem element 0 skipped"), c.gems == std::vector<int32_t>{44});
+  }
+}
+
+TEST_F(HeroModelTest, GuardianStarOpensAtFullStars) {
+  for (int32_t xing : {kLastStar - 1, kLastStar, kLastStar + 1}) {
+    Json hero = HeroJson(1, 0);
+    hero["d"] = xing;
+    HeroVo vo;
+    ASSERT_TRUE(vo.Update(hero));
+    EXPECT_EQ(vo.shouhuxingOpen, xing >= kLastStar) << xing;
+  }
+}
+
+TEST_F(HeroModelTest, WrittenRecordReadsBackTheSameValues) {
+  HeroVo vo;
+  Json in = HeroJson(7, 4321);
+  in["d"] = kLastStar;
+  in["o"] = 3;
+  in["attProVos"] = Json::array({{{"a", 10}, {"b", 0.3}, {"c", 55.9}}, {{"a", 16}, {"b", 1.5}, {"c", 2.75}}});
+  in["baoshis"] = Json::array({Gem(41, 501)});
+  ASSERT_TRUE(vo.Update(in));
+
+  Json out = vo.GetJsonData();
+  std::vector<std::string> keys;
+  for (auto& [k, v] : out.items()) keys.push_back(k);
+  EXPECT_EQ(keys, (std::vector<std::string>{"a", "b", "c", "d", "e", "f", "g", "h", "i", "attProVos", "skills", "j",
+                                            "k", "l", "m", "n", "o"}));
+  EXPECT_EQ(out["m"], true);
+
+  HeroVo back;
+  ASSERT_TRUE(back.Update(out));
+  EXPECT_EQ(back.templateId, vo.templateId);
+  EXPECT_EQ(back.index, 7);
+  EXPECT_EQ(back.level, vo.level);
+  EXPECT_EQ(back.xing, vo.xing);
+  EXPECT_EQ(back.shouhuxing, vo.shouhuxing);
+  EXPECT_EQ(back.shenqi, vo.shenqi);
+  EXPECT_EQ(back.wuqiLevel, vo.wuqiLevel);
+  EXPECT_EQ(back.yifuLevel, vo.yifuLevel);
+  EXPECT_EQ(back.shipinLevel, 7);
+  EXPECT_EQ(back.atts, vo.atts);
+  EXPECT_EQ(back.atts[0].attValue, 55);
+  EXPECT_EQ(back.atts[1].addValue, 1.5);
+  ASSERT_EQ(back.skills.size(), 1u);
+  EXPECT_EQ(back.skills[0].templateId, 10011);
+  EXPECT_EQ(back.skills[0].level, 2);
+  EXPECT_TRUE(back.skills[0].open);
+  EXPECT_EQ(back.zhanli, 4321);
+  EXPECT_EQ(back.pifuId, vo.pifuId);
+  EXPECT_EQ(back.shenhua, vo.shenhua);
+  EXPECT_EQ(back.shouhuxingOpen, true);
+  EXPECT_EQ(back.getsuipianNum, vo.getsuipianNum);
+  EXPECT_EQ(back.yinglingNum, 3);
+  EXPECT_TRUE(back.baoshis.empty());
+}
+
+TEST_F(HeroModelTest, BadInput) {
+  ASSERT_TRUE(model->Update(Message({HeroJson(1, 100)})));
+  HeroVo* one = model->GetHeroVoByIndex(1);
+
+  Json noIndex = HeroJson(2, 1);
+  noIndex.erase("b");
+  Json realRank = HeroJson(3, 1);
+  realRank["c"] = 1.5;
+  Json badSkill = HeroJson(1, 999);
+  badSkill["skills"][0]["c"] = 1;  // open is true/false
+  Engine::LogRecorder log;
+  ASSERT_TRUE(model->Update(Message({noIndex, realRank, badSkill, HeroJson(4, 40)})));
+  EXPECT_TRUE(log.Contains("HeroModel.Update: response 1025: hero element 0 skipped: key \"b\" missing"));
+  EXPECT_TRUE(log.Contains("hero element 1 (index 3) skipped: key \"c\""));
+  EXPECT_TRUE(log.Contains("hero element 2 (index 1) skipped: key \"skills\" element 0"));
+  EXPECT_EQ(Indexes(model->heros), (std::vector<int32_t>{1, 4}));
+  EXPECT_EQ(one->zhanli, 100);
+  EXPECT_EQ(one->skills.size(), 1u);
+
+  struct Case {
+    const char* name;
+    Json msg;
+  };
+  Json noResets = Message({HeroJson(5, 5)});
+  noResets.erase("a");
+  const Case rejected[] = {
+      {"no hero list", Json{{"a", 1}}},
+      {"hero list not an array", Json{{"heros", 3}, {"a", 1}}},
+      {"no reset count", noResets},
+      {"reset count a text", Json{{"heros", Json::array()}, {"a", "1"}}},
+  };
+  for (const Case& c : rejected) {
+    SCOPED_TRACE(c.name);
+    EXPECT_FALSE(model->Update(c.msg));
+    EXPECT_EQ(Indexes(model->heros), (std::vector<int32_t>{1, 4}));
+    EXPECT_EQ(model->chongzhiTime, 0);
+  }
+}
+
+TEST_F(HeroModelTest, TemplateRowFollowsTheId) {
+  HeroVo vo;
+  ASSERT_TRUE(vo.Update(HeroJson(1, 0, kHero)));
+  ASSERT_NE(vo.staticHeroVo(), nullptr);
+  EXPECT_EQ(vo.staticHeroVo()->id, kHero);
+  ASSERT_TRUE(vo.Update(HeroJson(1, 0, kOtherHero)));
+  ASSERT_NE(vo.staticHeroVo(), nullptr);
+  EXPECT_EQ(vo.staticHeroVo()->id, kOtherHero);
+  vo.templateId = kMissingHero;
+  EXPECT_EQ(vo.staticHeroVo(), nullptr);
+
+  BaoShiVo gem;
+  ASSERT_TRUE(gem.Update(Gem(1, 501)));
+  EXPECT_EQ(gem.staticBaoShiVo()->id, 501);
+  ASSERT_TRUE(gem.Update(Gem(1, 502)));
+  EXPECT_EQ(gem.staticBaoShiVo()->id, 502);
+}
+
+TEST_F(HeroModelTest, ShortFormAndClientBuiltHeroes) {
+  HeroVo vo;
+  ASSERT_TRUE(vo.Update(HeroJson(1, 0)));
+  ASSERT_TRUE(vo.UpdateSimple(Json{{"a", kOtherHero}, {"b", 2}, {"c", 3}, {"d", 4}, {"e", 5}, {"f", 6}, {"g", 7}}));
+  EXPECT_TRUE(vo.ifSimple);
+  EXPECT_EQ(vo.templateId, kOtherHero);
+  EXPECT_EQ(vo.level, 2);
+  EXPECT_EQ(vo.wuqiLevel, 6);
+  EXPECT_EQ(vo.zhanli, 7);
+  EXPECT_EQ(vo.yifuLevel, 6);  // the full record's "h", untouched
+  EXPECT_EQ(vo.skills.size(), 1u);
+  EXPECT_FALSE(vo.UpdateSimple(Json{{"a", 1}}));
+  EXPECT_EQ(vo.templateId, kOtherHero);
+
+  HeroVo built;
+  built.InitStaticData(kHero, 5, 1, 1, 0, 0, 0, 0, 0, 0);
+  EXPECT_EQ(built.level, 1);
+  EXPECT_FALSE(built.atts.empty());
+  built.InitStaticSkill(1, 2, 3, 4);
+  built.InitStaticSkill(1, 1, 1, 1);
+  ASSERT_EQ(built.skills.size(), 8u);
+  EXPECT_EQ(built.skills[0].templateId, 21);
+  EXPECT_EQ(built.skills[3].templateId, 24);
+  EXPECT_EQ(built.skills[3].level, 4);
+  EXPECT_TRUE(built.skills[3].open);
+}
+
+TEST_F(HeroModelTest, RedDotsComeFromTheRules) {
+  auto& tool = ModelServices::HeroRedPointTool::standIn();
+  tool.on = {"HeroStar", "BaoShi", "HeroQingYi"};
+  HeroVo vo;
+  vo.UpdateTip();
+  EXPECT_FALSE(vo.weiJieTip);
+  EXPECT_TRUE(vo.starTip);
+  EXPECT_FALSE(vo.shenqiTip || vo.shenhuaTip || vo.equipTip || vo.shouhuxingTip);
+  EXPECT_TRUE(vo.baoshiTip);
+  EXPECT_FALSE(vo.qingyiTip);
+  vo.UpdateQingYiTip();
+  EXPECT_TRUE(vo.qingyiTip);
+  tool.on.clear();
+  tool.calls.clear();
+}
+
+class HeroShowTest : public HeroModelTest {
+ protected:
+  void SetUp() override {
+    HeroModelTest::SetUp();
+    ASSERT_TRUE(model->Update(Message({HeroJson(1, 10)})));
+    ASSERT_TRUE(model->Update(Message({HeroJson(2, 20, kHero), HeroJson(3, 30, kOtherHero)})));
+    ASSERT_EQ(model->newHeros.size(), 2u);
+  }
+};
+
+TEST_F(HeroShowTest, QueuedHeroesAreShownOneAfterAnother) {
+  model->CheckFirstGet();
+  EXPECT_TRUE(model->playingFirstGet);
+  ASSERT_EQ(screens().panels.size(), 1u);
+  EXPECT_EQ(screens().panels[0].staticHeroVo->id, kHero);
+  EXPECT_TRUE(screens().panels[0].showHuoDe);
+  EXPECT_FALSE(screens().panels[0].showSuiPian);
+  ASSERT_EQ(screens().scenes.size(), 1u);
+  EXPECT_EQ(screens().scenes[0]->id, kHero);
+  // A second start while the show runs does nothing.
+  model->CheckFirstGet();
+  EXPECT_EQ(screens().panels.size(), 1u);
+
+  ASSERT_TRUE(screens().ClosePanel());
+  ASSERT_EQ(screens().panels.size(), 2u);
+  EXPECT_EQ(screens().panels[1].staticHeroVo->id, kOtherHero);
+  EXPECT_TRUE(model->playingFirstGet);
+
+  ASSERT_TRUE(screens().ClosePanel());
+  EXPECT_FALSE(model->playingFirstGet);
+  EXPECT_TRUE(model->newHeros.empty());
+  EXPECT_EQ(screens().calls, (std::vector<std::string>{"OpenHeroGetPanel", "CreateRewardScene", "OpenHeroGetPanel",
+                                                       "CreateRewardScene", "DestroyRewardScene"}));
+}
+
+TEST_F(HeroShowTest, RecruitmentScreenClearsTheQueue) {
+  for (int32_t panel : {int32_t(PANEL_ID::ZhaoMuPanel), int32_t(PANEL_ID::XianDingZhaoMuPanel)}) {
+    SCOPED_TRACE(panel);
+    HeroModel fresh;
+    ASSERT_TRUE(fresh.Update(Message({})));
+    ASSERT_TRUE(fresh.Update(Message({HeroJson(2, 20), HeroJson(3, 30)})));
+    screens().Reset();
+    screens().openPanels = {panel};
+    fresh.CheckFirstGet();
+    EXPECT_TRUE(fresh.newHeros.empty());
+    EXPECT_FALSE(fresh.playingFirstGet);
+    EXPECT_TRUE(screens().calls.empty());
+  }
+}
+
+TEST_F(HeroShowTest, HeroWithoutTemplateIsSkipped) {
+  model->GetHeroVoByIndex(2)->templateId = kMissingHero;
+  Engine::LogRecorder log;
+  model->CheckFirstGet();
+  EXPECT_TRUE(log.Contains("has template 9999, not in the hero table; not shown"));
+  ASSERT_EQ(screens().panels.size(), 1u);
+  EXPECT_EQ(screens().panels[0].staticHeroVo->id, kOtherHero);
+}
+
+TEST_F(HeroShowTest, ClosingAfterLogoutDoesNothing) {
+  model->CheckFirstGet();
+  root->Init();  // a logout replaces the models
+  EXPECT_TRUE(screens().ClosePanel());
+  EXPECT_EQ(screens().panels.size(), 1u);
+}
+
+class CodexPowerTest : public HeroModelTest {
+ protected:
+  void SetUp() override {
+    HeroModelTest::SetUp();
+    auto obtain = std::make_shared<StaticTuJianHeroPool>();
+    obtain->datapool.push_back(StaticTuJianHeroVo{.heroId = kHero, .rewardType = 1, .rewardAtts = {{13, 50}}});
+    store->staticTuJianHeroPool = obtain;
+    auto ranks = std::make_shared<StaticTuJianHeroWeiJiePool>();
+    ranks->datapool.push_back(StaticTuJianHeroWeiJieVo{.heroId = kHero, .level = 2, .rewardType = 1, .rewardAtts = {{12, 30}}});
+    // Item rewards add no attributes, whatever the row carries.
+    ranks->datapool.push_back(StaticTuJianHeroWeiJieVo{.heroId = kHero, .level = 3, .rewardType = 2, .rewardAtts = {{12, 999}}});
+    ranks->datapool.push_back(StaticTuJianHeroWeiJieVo{.heroId = kHero, .level = 4, .rewardType = 1, .rewardAtts = {{12, 777}}});
+    store->staticTuJianHeroWeiJiePool = ranks;
+    auto stars = std::make_shared<StaticTuJianHeroXingJiPool>();
+    stars->datapool.push_back(StaticTuJianHeroXingJiVo{.heroId = kHero, .level = 5, .rewardType = 1, .rewardAtts = {{12, 10}}});
+    store->staticTuJianHeroXingJiPool = stars;
+
+    tuJian = root->tuJianModel.get();
+    ASSERT_NE(tuJian, nullptr);
+    tuJian->SetHero(TuJianHeroVo{.templateId = kHero, .getReward = true, .weiJieLevels = {2, 3}, .xingJiLevels = {5}});
+  }
+  TuJianModel* tuJian = nullptr;
+};
+
+TEST_F(CodexPowerTest, ClaimedAttributeRewardsMerge) {
+  EXPECT_EQ(tuJian->GetAllAtts(), (std::vector<AttributeVo>{{13, 50}, {12, 40}}));
+  // Four of the five entries of the hero are claimed.
+  EXPECT_DOUBLE_EQ(tuJian->GetHeroVo(kHero)->GetWanChengDu(), 0.8);
+  tuJian->SetHero(TuJianHeroVo{.templateId = kHero, .weiJieLevels = {4}});
+  EXPECT_EQ(tuJian->GetAllAtts(), (std::vector<AttributeVo>{{12, 777}}));
+  EXPECT_EQ(tuJian->heros().size(), 1u);
+}
+
+TEST_F(CodexPowerTest, StrongestHeroesRankAttributesWithTheCodex) {
+  // Rank attack 100 × 2 with the codex's 50 percent gives 100, plus the codex's own 40 attack.
+  const int64_t perHero = 140;
+  Json missingRank = HeroJson(3, 5);
+  missingRank["c"] = 9;  // no rank row
+  ASSERT_TRUE(model->Update(Message({HeroJson(1, 50), HeroJson(2, 40), missingRank, HeroJson(4, 1, kMissingHero)})));
+  EXPECT_EQ(model->GetTuJianZhanLi(), 2 * perHero);
+
+  VEYRUN_HOTFIX_FILL(&ChenLiePinModel::GetZhanLi, [](ChenLiePinModel*) { return int64_t{1000}; });
+  EXPECT_EQ(model->GetAllZhanLi(), 21 * (1000 + 2 * perHero) + model->totalZhanLi);
+  EXPECT_EQ(model->totalZhanLi, 96);
+}
+
+TEST_F(CodexPowerTest, OnlyTheStrongest21Count) {
+  std::vector<Json> list;
+  for (int32_t i = 1; i <= 25; ++i) list.push_back(HeroJson(i, i, i <= 4 ? kMissingHero : kHero));
+  ASSERT_TRUE(model->Update(Message(list)));
+  // The four weakest have no template; they fall outside the 21 anyway.
+  EXPECT_EQ(model->GetTuJianZhanLi(), 21 * 140);
+}
+
+TEST_F(CodexPowerTest, DispatchedThroughTheStateRoot) {
+  Json msg = Message({HeroJson(1, 50)}, 2);
+  msg["pd"] = 1025;
+  root->UpdateModels(msg.dump());
+  EXPECT_EQ(root->heroModel->chongzhiTime, 2);
+  EXPECT_EQ(root->heroModel->totalZhanLi, 50);
+}
+
+}  // namespace
+}  // namespace Veyrun
