@@ -21,4 +21,11 @@ bool ShenYuanModel::UpdateMemberFullData(const Json& json) {
 
 void ShenYuanModel::CheckOpen() { VEYRUN_HOTFIX(&ShenYuanModel::CheckOpen, this); }
 
+const HeroBattleDataVo* ShenYuanData::GetHeroData(int32_t id) const {
+  VEYRUN_HOTFIX(&ShenYuanData::GetHeroData, this, id);
+  for (const HeroBattleDataVo& hero : heros)
+    if (hero.templateId == id) return &hero;
+  return nullptr;
+}
+
 }  // namespace Veyrun

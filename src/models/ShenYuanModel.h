@@ -3,13 +3,27 @@
 
 #include <cstdint>
 
+#include <vector>
+
 #include "base/Json.h"
+#include "core/HeroBattleDataVo.h"
 #include "core/ModelBase.h"
 
 namespace Veyrun {
 
+// The abyss season's carried state of each hero template; filled by the abyss messages once
+// that feature lands (tests fill it directly until then).
+class ShenYuanData {
+ public:
+  // The carried state of that hero template, or null.
+  const HeroBattleDataVo* GetHeroData(int32_t id) const;
+  std::vector<HeroBattleDataVo> heros;
+};
+
 class ShenYuanModel : public ModelBase {
  public:
+  ShenYuanData shenYuanData;
+
   // 1209: The player's abyss-season data.
   bool UpdateData(const Json& json);
   // 1210: The abyss-season group data.

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include <vector>
+
 #include "base/Json.h"
 #include "core/ModelBase.h"
 
@@ -18,6 +20,11 @@ class TanSuoModel : public ModelBase {
   void UpdateRoleLevel();
   // Re-checks every unfinished exploration task.
   void CheckTaskFinish();
+
+  // Ids of the exploration tasks the player has finished; filled by the exploration messages
+  // once that feature lands.
+  std::vector<int32_t> finishedTaskIds;
+  int32_t nowMapId = 0;
 };
 
 }  // namespace Veyrun

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include <vector>
+
 #include "base/Json.h"
 #include "core/ModelBase.h"
 
@@ -12,6 +14,9 @@ class XueZhanModel : public ModelBase {
  public:
   // 1100: The weekly arena's state.
   bool Update(const Json& json);
+
+  // Indexes of the player's heroes lent as assists; filled by 1100 once the weekly arena lands.
+  std::vector<int32_t> zhuzhans;
 };
 
 }  // namespace Veyrun
