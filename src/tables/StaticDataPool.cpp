@@ -226,9 +226,8 @@ void StaticDataPool::AddPbz(const std::string& str) {
 
 void StaticDataPool::InitIPSearcher(std::string_view bytes) {
   VEYRUN_HOTFIX(&StaticDataPool::InitIPSearcher, this, bytes);
-  std::string error;
-  ipSearcher = Tables::IpRegionSearcher::Create(bytes, &error);
-  if (!ipSearcher) Engine::Debug::LogError("StaticDataPool.InitIPSearcher: no IP-region searcher: " + error);
+  // A malformed database is logged by the searcher itself, with its line.
+  ipSearcher = Tables::IpRegionSearcher::Create(bytes);
 }
 
 }  // namespace Veyrun

@@ -255,7 +255,7 @@ TEST_F(StaticTableLoadTest, AFailedWordFetchKeepsTheAssetsWordsAndABadDatabaseNo
   EXPECT_EQ(store->pbzList, (std::vector<std::string>{"甲", "乙", "丙"}));
   EXPECT_EQ(store->ipSearcher, nullptr);
   EXPECT_TRUE(log->Contains("blocked words not fetched"));
-  EXPECT_TRUE(log->Contains("no IP-region searcher"));
+  EXPECT_TRUE(log->Contains("IP region database rejected"));
 }
 
 TEST_F(StaticTableLoadTest, ALaterLoaderAsksNothingAndChangesNothing) {
