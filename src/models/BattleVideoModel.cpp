@@ -1,17 +1,211 @@
 #include "models/BattleVideoModel.h"
 
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
 #include "base/HotFix.h"
+#include "base/JsonLayout.h"
+#include "models/BatVideoRoleVo.h"
+#include "platform/engine/Debug.h"
 
 namespace Veyrun {
+namespace {
+
+// The result part: what 1016 refreshes.
+const JsonLayout<BattleVideoModel>& ResultLayout() {
+  static const JsonLayout<BattleVideoModel> layout = JsonLayout<BattleVideoModel>()
+                                                         .Int32("a", &BattleVideoModel::battleType)
+                                                         .Int32("b", &BattleVideoModel::seed)
+                                                         .Int32("c", &BattleVideoModel::winCamp)
+                                                         .Text("h", &BattleVideoModel::A_dropData)
+                                                         .Text("i", &BattleVideoModel::B_dropData)
+                                                         .Int32("j", &BattleVideoModel::surplusFrame)
+                                                         .Text("n", &BattleVideoModel::logData);
+  return layout;
+}
+
+const JsonLayout<BattleVideoModel>& DebuffLayout() {
+  static const JsonLayout<BattleVideoModel> layout = JsonLayout<BattleVideoModel>()
+                                                         .Number("e", &BattleVideoModel::roleVo_A_Debuff)
+                                                         .Number("g", &BattleVideoModel::roleVo_B_Debuff);
+  return layout;
+}
+
+bool ReadSide(const Json& json, const char* key, std::shared_ptr<BatVideoRoleVo>& out, std::string& reason) {
+  const Json* value = JsonFields::Find(json, key);
+  if (!value) {
+    reason = std::string("key \"") + key + "\" missing";
+    return false;
+  }
+  auto side = std::make_shared<BatVideoRoleVo>();
+  std::string why;
+  if (!side->Update(*value, &why)) {
+    reason = std::string("key \"") + key + "\": " + why;
+    return false;
+  }
+  out = std::move(side);
+  return true;
+}
+
+// Refuses containers nested deeper than the limit while parsing, so nothing deeper is built.
+Json ParseLimited(std::string_view text, std::string& reason) {
+  if (text.size() > BattleVideoModel::kMaxReplayTextBytes) {
+    reason = "the text is " + std::to_string(text.size()) + " bytes, above the limit of " +
+             std::to_string(BattleVideoModel::kMaxReplayTextBytes);
+    return Json();
+  }
+  bool tooDeep = false;
+  Json::parser_callback_t limit = [&tooDeep](int depth, Json::parse_event_t event, Json&) {
+    if (event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start) {
+      if (depth >= BattleVideoModel::kMaxReplayDepth) tooDeep = true;
+    }
+    return !tooDeep;
+  };
+  Json parsed = Json::parse(text.begin(), text.end(), limit, false);
+  if (tooDeep) {
+    reason = "nested deeper than " + std::to_string(BattleVideoModel::kMaxReplayDepth) + " levels";
+    return Json();
+  }
+  if (parsed.is_discarded()) {
+    reason = "not JSON text";
+    return Json();
+  }
+  return parsed;
+}
+
+}  // namespace
+
+bool BattleVideoModel::ReadRecord(const Json& json, bool withManualSkills, const char* where) {
+  VEYRUN_HOTFIX(&BattleVideoModel::ReadRecord, this, json, withManualSkills, where);
+  std::string reason;
+  auto fail = [&]() {
+    Engine::Debug::LogError(std::string(where) + ": " + reason);
+    return false;
+  };
+  if (!JsonFields::IsObject(json)) {
+    reason = "not a JSON object";
+    return fail();
+  }
+  std::shared_ptr<BatVideoRoleVo> sideA;
+  std::shared_ptr<BatVideoRoleVo> sideB;
+  if (!ReadSide(json, "d", sideA, reason) || !ReadSide(json, "f", sideB, reason)) return fail();
+
+  bool useSkill = isUseSkill;
+  std::vector<int32_t> newFrames;
+  std::vector<int32_t> newSkills;
+  if (withManualSkills) {
+    std::string why;
+    if (const Json* a1 = JsonFields::Find(json, "a1")) {
+      if (!JsonFields::Check(JsonKind::Bool, *a1, &why)) {
+        reason = "key \"a1\": " + why;
+        return fail();
+      }
+      useSkill = a1->get<bool>();
+    }
+    const Json* b1 = JsonFields::Find(json, "b1");
+    const Json* c1 = JsonFields::Find(json, "c1");
+    if (b1 && c1) {
+      if (!JsonFields::Check(JsonKind::Int32List, *b1, &why)) {
+        reason = "key \"b1\": " + why;
+        return fail();
+      }
+      if (!JsonFields::Check(JsonKind::Int32List, *c1, &why)) {
+        reason = "key \"c1\": " + why;
+        return fail();
+      }
+      // The battle takes the skill of each frame by position.
+      if (b1->size() != c1->size()) {
+        reason = "keys \"b1\" and \"c1\" differ in length";
+        return fail();
+      }
+      JsonFields::Store(JsonKind::Int32List, *b1, &newFrames);
+      JsonFields::Store(JsonKind::Int32List, *c1, &newSkills);
+    }
+  }
+
+  // Both layouts are checked before either writes, so a bad key leaves the record whole.
+  for (const auto* layout : {&ResultLayout(), &DebuffLayout()}) {
+    for (const auto& f : layout->fields()) {
+      const Json* value = JsonFields::Find(json, f.key);
+      std::string why;
+      if (!value) {
+        reason = std::string("key \"") + f.key + "\" missing";
+        return fail();
+      }
+      if (!JsonFields::Check(f.kind, *value, &why)) {
+        reason = std::string("key \"") + f.key + "\": " + why;
+        return fail();
+      }
+    }
+  }
+  ResultLayout().Read(*this, json);
+  DebuffLayout().Read(*this, json);
+  loaded = true;
+  roleVo_A = std::move(sideA);
+  roleVo_B = std::move(sideB);
+  if (withManualSkills) {
+    isUseSkill = useSkill;
+    frames = std::move(newFrames);
+    skills = std::move(newSkills);
+  }
+  end = false;
+  return true;
+}
 
 bool BattleVideoModel::UpdateResult(const Json& json) {
   VEYRUN_HOTFIX(&BattleVideoModel::UpdateResult, this, json);
-  return true;
+  return ReadRecord(json, false, "BattleVideoModel.UpdateResult: response 1011");
 }
 
 bool BattleVideoModel::UpdateReward(const Json& json) {
   VEYRUN_HOTFIX(&BattleVideoModel::UpdateReward, this, json);
+  std::string reason;
+  if (!ResultLayout().Read(*this, json, &reason)) {
+    Engine::Debug::LogError("BattleVideoModel.UpdateReward: response 1016: " + reason);
+    return false;
+  }
   return true;
+}
+
+bool BattleVideoModel::UpdateByIntStr(std::string_view al) {
+  VEYRUN_HOTFIX(&BattleVideoModel::UpdateByIntStr, this, al);
+  std::string reason;
+  Json parsed = ParseLimited(al, reason);
+  if (!reason.empty()) {
+    Engine::Debug::LogError("BattleVideoModel.UpdateByIntStr: replay text refused: " + reason);
+    return false;
+  }
+  return ReadRecord(parsed, true, "BattleVideoModel.UpdateByIntStr: replay text");
+}
+
+std::string BattleVideoModel::GetStrByVideoModel() const {
+  VEYRUN_HOTFIX(&BattleVideoModel::GetStrByVideoModel, this);
+  // A record without a side still writes one, so the text reads back.
+  static const BatVideoRoleVo kNoSide;
+  Json obj = Json::object();
+  obj["requestRoleId"] = "1111";
+  obj["requestBattleId"] = 1001;
+  obj["requestSystem"] = 1002;
+  obj["mapDataId"] = 1;
+  obj["hadLoseBossGuan"] = 0;
+  obj["allloseHp"] = 0;
+  obj["a"] = battleType;
+  obj["b"] = seed;
+  obj["c"] = winCamp;
+  obj["d"] = (roleVo_A ? *roleVo_A : kNoSide).GetJsonData();
+  obj["e"] = roleVo_A_Debuff;
+  obj["a1"] = isUseSkill;
+  obj["b1"] = frames;
+  obj["c1"] = skills;
+  obj["f"] = (roleVo_B ? *roleVo_B : kNoSide).GetJsonData();
+  obj["g"] = roleVo_B_Debuff;
+  obj["h"] = A_dropData;
+  obj["i"] = B_dropData;
+  obj["j"] = surplusFrame;
+  obj["n"] = logData;
+  // Replace invalid UTF-8 in names and logs rather than throw.
+  return obj.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 }  // namespace Veyrun

@@ -1,19 +1,60 @@
 #pragma once
-// A shell until its feature lands: every operation accepts its message and keeps nothing.
+// The record of one server-resolved battle (a replay): type, seed, winner, both sides, rewards,
+// frames left and log. Response 1011 fills it whole, 1016 refreshes the result part; the
+// battle test bench writes it as JSON text and reads it back.
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "base/Json.h"
 #include "core/ModelBase.h"
 
 namespace Veyrun {
 
+class BatVideoRoleVo;
+
 class BattleVideoModel : public ModelBase {
  public:
-  // 1011: The battle record of a server-resolved battle for replay.
+  static constexpr int32_t CAMP_ATTACK_ROLE = 1;
+  static constexpr int32_t CAMP_DEFENCE_ROLE = 2;
+  // Limits of a replay text: larger or deeper text is refused before it is used.
+  static constexpr size_t kMaxReplayTextBytes = 4 * 1024 * 1024;
+  static constexpr int kMaxReplayDepth = 64;
+
+  int32_t battleType = 0;
+  int32_t seed = 0;
+  int32_t winCamp = 0;  // 1 side A won, other values side B; 0 while no result is known
+  std::shared_ptr<BatVideoRoleVo> roleVo_A;
+  double roleVo_A_Debuff = 0;
+  bool isUseSkill = false;
+  std::vector<int32_t> frames;  // logic frames of the manual main-skill uses
+  std::vector<int32_t> skills;  // the main skill used at each of those frames
+  std::shared_ptr<BatVideoRoleVo> roleVo_B;
+  double roleVo_B_Debuff = 0;
+  std::string A_dropData;
+  std::string B_dropData;
+  int32_t surplusFrame = 0;
+  std::string logData;
+  bool end = false;
+  bool loaded = true;  // false while the formation screen waits for a requested record
+
+  // 1011: a full replay record. False (the model unchanged) when a key is missing or malformed.
   bool UpdateResult(const Json& json);
-  // 1016: The reward part of a battle result into the current record.
+  // 1016: "a", "b", "c", "h", "i", "j", "n" only; the sides, `loaded` and `end` stay.
   bool UpdateReward(const Json& json);
+  // A replay text: as UpdateResult, plus "a1" when present and the manual main-skill frames
+  // "b1"/"c1" when both are present (the lists are emptied first either way). False (the
+  // model unchanged) for text that is no JSON, exceeds the limits above or is malformed.
+  bool UpdateByIntStr(std::string_view al);
+  // The replay text of this record.
+  std::string GetStrByVideoModel() const;
+
+ private:
+  bool ReadRecord(const Json& json, bool withManualSkills, const char* where);
 };
 
 }  // namespace Veyrun

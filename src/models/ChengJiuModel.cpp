@@ -1,12 +1,97 @@
 #include "models/ChengJiuModel.h"
 
+#include <nlohmann/json.hpp>
+
 #include "base/HotFix.h"
+#include "base/JsonLayout.h"
+#include "platform/engine/Debug.h"
+#include "tables/StaticDataPool.h"
+#include "tables/TitleTables.h"
 
 namespace Veyrun {
 
+namespace {
+
+const JsonLayout<ChengJiuVo>& ProgressLayout() {
+  static const JsonLayout<ChengJiuVo> layout = JsonLayout<ChengJiuVo>()
+      .Int32("id", &ChengJiuVo::id)
+      .Int32("num", &ChengJiuVo::num, JsonPresence::Optional)
+      .Int32("param", &ChengJiuVo::param, JsonPresence::Optional)
+      .Bool("hadGetReward", &ChengJiuVo::hadGetReward, JsonPresence::Optional);
+  return layout;
+}
+
+const StaticChengJiuPool* AchievementTable() {
+  StaticDataPool* store = StaticDataPool::instance;
+  return store ? store->staticChengJiuPool.get() : nullptr;
+}
+
+void LogRejected(const std::string& reason) {
+  Engine::Debug::LogError("ChengJiuModel.Update: response 1085: " + reason);
+}
+
+}  // namespace
+
+bool ChengJiuVo::Update(const Json& json, std::string* reason) {
+  VEYRUN_HOTFIX(&ChengJiuVo::Update, this, json, reason);
+  return ProgressLayout().Read(*this, json, reason);
+}
+
+const StaticChengJiuVo* ChengJiuVo::staticChengJiuVo() {
+  VEYRUN_HOTFIX(&ChengJiuVo::staticChengJiuVo, this);
+  // A row kept for another id is stale.
+  if (_staticChengJiuVo && resolvedId_ == id) return _staticChengJiuVo.get();
+  _staticChengJiuVo.reset();
+  if (const StaticChengJiuPool* table = AchievementTable()) {
+    _staticChengJiuVo = table->Hold(table->GetStaticDataVo(id));
+    resolvedId_ = id;
+  }
+  return _staticChengJiuVo.get();
+}
+
 bool ChengJiuModel::Update(const Json& json) {
   VEYRUN_HOTFIX(&ChengJiuModel::Update, this, json);
+  const Json* list = JsonFields::Find(json, "als");
+  if (!list || !list->is_array()) {
+    LogRejected(std::string("key \"als\" ") + (list ? "is not an array" : "missing"));
+    return false;
+  }
+  size_t position = 0;
+  for (const Json& element : *list) {
+    // Checked whole first, so a bad element adds no empty record.
+    ChengJiuVo incoming;
+    std::string why;
+    if (!incoming.Update(element, &why)) {
+      LogRejected("achievement " + std::to_string(position) + " skipped: " + why);
+      ++position;
+      continue;
+    }
+    ++position;
+    Cell vo = GetChengJiuVo(incoming.id);
+    if (!vo) {
+      vo = std::make_shared<ChengJiuVo>();
+      cells.push_back(vo);
+    }
+    vo->Update(element);
+  }
   return true;
+}
+
+ChengJiuModel::Cell ChengJiuModel::GetChengJiuVo(int32_t id) const {
+  VEYRUN_HOTFIX(&ChengJiuModel::GetChengJiuVo, this, id);
+  for (const Cell& vo : cells)
+    if (vo->id == id) return vo;
+  return nullptr;
+}
+
+std::vector<ChengJiuModel::Cell> ChengJiuModel::GetChengJiuVoByGroup(int32_t groupId) const {
+  VEYRUN_HOTFIX(&ChengJiuModel::GetChengJiuVoByGroup, this, groupId);
+  std::vector<Cell> found;
+  for (const Cell& vo : cells) {
+    const StaticChengJiuVo* row = vo->staticChengJiuVo();
+    if (row && row->groupId == groupId) found.push_back(vo);
+  }
+  return found;
 }
 
 }  // namespace Veyrun

@@ -1,12 +1,169 @@
 #include "models/QunXingZanGeModel.h"
 
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
 #include "base/HotFix.h"
+#include "base/JsonLayout.h"
+#include "core/defines/AttributeDefine.h"
+#include "platform/engine/Debug.h"
+#include "tables/StaticDataPool.h"
+#include "tables/TitleTables.h"
 
 namespace Veyrun {
+namespace {
+
+constexpr const char* kWhere = "QunXingZanGeModel.Update: response 1213";
+
+const JsonLayout<QunXingZanGeDataVo>& EntryLayout() {
+  static const JsonLayout<QunXingZanGeDataVo> layout =
+      JsonLayout<QunXingZanGeDataVo>().Int32("a", &QunXingZanGeDataVo::id).Int32("b", &QunXingZanGeDataVo::level);
+  return layout;
+}
+
+QunXingZanGeDataVo* FindEntry(const std::vector<QunXingZanGeEntry>& entries, int32_t id) {
+  for (const QunXingZanGeEntry& entry : entries)
+    if (entry->id == id) return entry.get();
+  return nullptr;
+}
+
+// The entry with that id in `entries`, appended when missing.
+QunXingZanGeEntry& EntryFor(std::vector<QunXingZanGeEntry>& entries, int32_t id) {
+  for (QunXingZanGeEntry& entry : entries)
+    if (entry->id == id) return entry;
+  return entries.emplace_back(std::make_shared<QunXingZanGeDataVo>());
+}
+
+bool Lists(const std::vector<int32_t>& ids, int32_t id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
+
+void LogSkipped(const char* key, size_t position, const std::string& reason) {
+  Engine::Debug::LogError(std::string(kWhere) + ": key \"" + key + "\" element " + std::to_string(position) +
+                          " skipped: " + reason);
+}
+
+}  // namespace
+
+bool QunXingZanGeDataVo::Update(const Json& data, std::string* reason) {
+  VEYRUN_HOTFIX(&QunXingZanGeDataVo::Update, this, data, reason);
+  return EntryLayout().Read(*this, data, reason);
+}
+
+void QunXingZanGeVo::UpdateHero(const QunXingZanGeEntry& heroVo) {
+  VEYRUN_HOTFIX(&QunXingZanGeVo::UpdateHero, this, heroVo);
+  if (std::find(heros.begin(), heros.end(), heroVo) == heros.end()) heros.push_back(heroVo);
+  heroLevel = 0;
+  for (const QunXingZanGeEntry& entry : heros) heroLevel += entry->level;
+}
+
+void QunXingZanGeVo::UpdateSkill(const QunXingZanGeEntry& skillVo) {
+  VEYRUN_HOTFIX(&QunXingZanGeVo::UpdateSkill, this, skillVo);
+  if (std::find(skills.begin(), skills.end(), skillVo) == skills.end()) skills.push_back(skillVo);
+}
+
+QunXingZanGeDataVo* QunXingZanGeVo::GetHero(int32_t id) const {
+  VEYRUN_HOTFIX(&QunXingZanGeVo::GetHero, this, id);
+  return FindEntry(heros, id);
+}
+
+QunXingZanGeDataVo* QunXingZanGeVo::GetSkill(int32_t id) const {
+  VEYRUN_HOTFIX(&QunXingZanGeVo::GetSkill, this, id);
+  return FindEntry(skills, id);
+}
 
 bool QunXingZanGeModel::Update(const Json& json) {
   VEYRUN_HOTFIX(&QunXingZanGeModel::Update, this, json);
+  const Json* heroList = JsonFields::Find(json, "a");
+  const Json* skillList = JsonFields::Find(json, "b");
+  for (auto [key, list] : {std::pair{"a", heroList}, std::pair{"b", skillList}}) {
+    if (list && list->is_array()) continue;
+    Engine::Debug::LogError(std::string(kWhere) + ": key \"" + key + "\" " + (list ? "is not an array" : "missing"));
+    return false;
+  }
+  InitVo();
+
+  size_t position = 0;
+  for (const Json& element : *heroList) {
+    QunXingZanGeDataVo incoming;
+    std::string reason;
+    if (!incoming.Update(element, &reason)) {
+      LogSkipped("a", position++, reason);
+      continue;
+    }
+    ++position;
+    if (incoming.id == 0) continue;  // an empty hero slot
+    QunXingZanGeEntry& entry = EntryFor(heros, incoming.id);
+    *entry = incoming;
+    if (QunXingZanGeVo* vo = GetVoByHero(incoming.id))
+      vo->UpdateHero(entry);
+    else
+      Engine::Debug::LogError(std::string(kWhere) + ": hero " + std::to_string(incoming.id) +
+                              " belongs to no hymn; kept without one");
+  }
+
+  position = 0;
+  for (const Json& element : *skillList) {
+    QunXingZanGeDataVo incoming;
+    std::string reason;
+    if (!incoming.Update(element, &reason)) {
+      LogSkipped("b", position++, reason);
+      continue;
+    }
+    ++position;
+    QunXingZanGeEntry& entry = EntryFor(skills, incoming.id);
+    *entry = incoming;
+    if (QunXingZanGeVo* vo = GetVoBySkill(incoming.id))
+      vo->UpdateSkill(entry);
+    else
+      Engine::Debug::LogError(std::string(kWhere) + ": skill " + std::to_string(incoming.id) +
+                              " belongs to no hymn; kept without one");
+  }
   return true;
+}
+
+void QunXingZanGeModel::InitVo() {
+  VEYRUN_HOTFIX(&QunXingZanGeModel::InitVo, this);
+  if (!vos.empty()) return;
+  StaticDataPool* store = StaticDataPool::instance;
+  const StaticQunXingZanGePool* table = store ? store->staticQunXingZanGePool.get() : nullptr;
+  if (!table) return;
+  for (const StaticQunXingZanGeVo& row : table->datapool) {
+    auto vo = std::make_unique<QunXingZanGeVo>();
+    vo->staticQunXingZanGeVo = table->Hold(&row);
+    for (const auto& [heroId, stages] : row.heros())
+      if (!stages.empty()) vo->totalLevel += stages.back()->level;
+    vos.push_back(std::move(vo));
+  }
+}
+
+QunXingZanGeDataVo* QunXingZanGeModel::GetHero(int32_t id) const {
+  VEYRUN_HOTFIX(&QunXingZanGeModel::GetHero, this, id);
+  return FindEntry(heros, id);
+}
+
+QunXingZanGeDataVo* QunXingZanGeModel::GetSkill(int32_t id) const {
+  VEYRUN_HOTFIX(&QunXingZanGeModel::GetSkill, this, id);
+  return FindEntry(skills, id);
+}
+
+QunXingZanGeVo* QunXingZanGeModel::GetVoByHero(int32_t heroId) const {
+  VEYRUN_HOTFIX(&QunXingZanGeModel::GetVoByHero, this, heroId);
+  for (const auto& vo : vos)
+    if (vo->staticQunXingZanGeVo && Lists(vo->staticQunXingZanGeVo->heroId, heroId)) return vo.get();
+  return nullptr;
+}
+
+QunXingZanGeVo* QunXingZanGeModel::GetVoBySkill(int32_t skillId) const {
+  VEYRUN_HOTFIX(&QunXingZanGeModel::GetVoBySkill, this, skillId);
+  for (const auto& vo : vos)
+    if (vo->staticQunXingZanGeVo && Lists(vo->staticQunXingZanGeVo->skillId, skillId)) return vo.get();
+  return nullptr;
+}
+
+std::vector<AttributeVo> QunXingZanGeModel::InitAtt() const {
+  VEYRUN_HOTFIX(&QunXingZanGeModel::InitAtt, this);
+  return {AttributeVo(AttributeDefine::Core_Attack, 0), AttributeVo(AttributeDefine::HP, 0),
+          AttributeVo(AttributeDefine::Magic_Defence, 0), AttributeVo(AttributeDefine::Phy_Defence, 0)};
 }
 
 }  // namespace Veyrun

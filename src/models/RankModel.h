@@ -1,16 +1,24 @@
 #pragma once
-// A shell until its feature lands: every operation accepts its message and keeps nothing.
+// The last ranking asked for: its type, the player's own entry and the entries.
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "base/Json.h"
 #include "core/ModelBase.h"
+#include "models/RankVo.h"
 
 namespace Veyrun {
 
 class RankModel : public ModelBase {
  public:
-  // 1041: One ranking: the player's own entry, the ranking type and its entries.
+  int32_t rankType = 0;  // 1 whole server, 2 the player's level band
+  std::shared_ptr<RankVo> meRank;  // null until the first ranking
+  std::vector<std::shared_ptr<RankVo>> ranks;  // "roleList", in the server's order
+
+  // 1041: one ranking; `meRank` and `ranks` become new records. False (nothing changed) when
+  // a key is missing or malformed; a malformed entry of "roleList" is skipped and logged.
   bool Update(const Json& json);
 };
 

@@ -1,0 +1,87 @@
+#include "models/BuZhenVo.h"
+
+#include <string>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "base/HotFix.h"
+#include "base/JsonLayout.h"
+#include "platform/engine/Debug.h"
+
+namespace Veyrun {
+
+namespace {
+
+struct FormationRecord {
+  int32_t index = 0;
+  std::vector<int32_t> cells;
+  std::vector<int32_t> skills;
+  std::string name;
+};
+
+const JsonLayout<FormationRecord>& RecordLayout() {
+  static const JsonLayout<FormationRecord> layout = JsonLayout<FormationRecord>()
+                                                        .Int32("a", &FormationRecord::index)
+                                                        .Int32List("b", &FormationRecord::cells)
+                                                        .Int32List("c", &FormationRecord::skills)
+                                                        .Text("d", &FormationRecord::name, JsonPresence::Optional);
+  return layout;
+}
+
+}  // namespace
+
+bool BuZhenVo::Update(const Json& data, std::string* reason) {
+  VEYRUN_HOTFIX(&BuZhenVo::Update, this, data, reason);
+  FormationRecord record;
+  if (!RecordLayout().Read(record, data, reason)) return false;
+  if (width <= 0) width = 5;
+
+  index = record.index;
+  poses.clear();
+  size_t cells = record.cells.size();
+  if (cells > static_cast<size_t>(kCells)) {
+    Engine::Debug::LogError("BuZhenVo.Update: formation " + std::to_string(index) + " lists " +
+                            std::to_string(cells) + " cells in \"b\"; the cells past " +
+                            std::to_string(kCells - 1) + " are dropped");
+    cells = kCells;
+  }
+  for (size_t i = 0; i < cells; ++i) {
+    int32_t hero = record.cells[i];
+    if (hero == 0) continue;
+    int32_t cell = static_cast<int32_t>(i);
+    poses.emplace_back(hero, cell % width, cell / width);
+  }
+  skills = std::move(record.skills);
+  if (data.contains("d")) name = record.name;
+  if (name.empty()) name = kDefaultName;
+  return true;
+}
+
+void BuZhenVo::AutcSort() {
+  VEYRUN_HOTFIX(&BuZhenVo::AutcSort, this);
+  // Battles depend on this exact exchange order, so it is not replaced by a library sort.
+  for (size_t i = 0; i < poses.size(); ++i) {
+    for (size_t j = i + 1; j < poses.size(); ++j) {
+      if (poses[j].x + poses[j].y * 5 < poses[i].x + poses[i].y * 5) std::swap(poses[i], poses[j]);
+    }
+  }
+}
+
+BuZhenPosVo* BuZhenVo::GetPos(int32_t x, int32_t y) {
+  VEYRUN_HOTFIX(&BuZhenVo::GetPos, this, x, y);
+  for (BuZhenPosVo& pos : poses) {
+    if (pos.x == x && pos.y == y) return &pos;
+  }
+  return nullptr;
+}
+
+const BuZhenPosVo* BuZhenVo::GetPosByHero(int32_t heroIndex) const {
+  VEYRUN_HOTFIX(&BuZhenVo::GetPosByHero, this, heroIndex);
+  for (const BuZhenPosVo& pos : poses) {
+    if (pos.heroIndex == heroIndex) return &pos;
+  }
+  return nullptr;
+}
+
+}  // namespace Veyrun

@@ -1,0 +1,28 @@
+#pragma once
+// The team another player shows (an arena opponent, a ranking entry): its heroes and its
+// main-character skills, each list read from one array of the message.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/Json.h"
+#include "models/HeroVo.h"
+#include "models/SkillMainLevelVo.h"
+
+namespace Veyrun {
+
+class TeamLists {
+ public:
+  using Heroes = std::vector<std::shared_ptr<HeroVo>>;
+  using Skills = std::vector<SkillMainLevelVo>;
+
+  // A new record per element of `list`, its `camp` set before it reads; a malformed element is
+  // skipped with a log line that starts with `where` and names `key`.
+  static Heroes ReadHeroes(const Json& list, int32_t camp, const std::string& where, const char* key);
+  // A new record per element; malformed elements skipped and logged likewise.
+  static Skills ReadSkills(const Json& list, const std::string& where, const char* key);
+};
+
+}  // namespace Veyrun
