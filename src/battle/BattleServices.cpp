@@ -1,5 +1,6 @@
 #include "battle/BattleServices.h"
 
+#include "battle/fighter/ReplayFighterFactory.h"
 #include "battle/space/BatTool.h"
 #include "battle/space/BattleV2.h"
 #include "core/DataPool.h"
@@ -31,6 +32,7 @@ class Geometry final : public IFormationGeometry {
 void Install() {
   static Geometry geometry;
   FormationGeometry::Set(&geometry);
+  InstallReplayFighters();
 }
 
 }  // namespace Veyrun::Battle

@@ -12,6 +12,9 @@ class EverydayFuBenModel : public ModelBase {
  public:
   // 1216: The daily dungeon's progress per dungeon type.
   bool Update(const Json& json);
+
+  // The daily dungeon type of the battle being started; set by the dungeon screens.
+  int32_t remberBattleFuBenType = -1;
 };
 
 }  // namespace Veyrun

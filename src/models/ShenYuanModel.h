@@ -18,6 +18,8 @@ class ShenYuanData {
   // The carried state of that hero template, or null.
   const HeroBattleDataVo* GetHeroData(int32_t id) const;
   std::vector<HeroBattleDataVo> heros;
+  // The season's progress; 10 is its last stage.
+  int32_t progress = 0;
 };
 
 class ShenYuanModel : public ModelBase {

@@ -10,6 +10,8 @@
 
 namespace Veyrun {
 
+struct StaticBattleBuffVo;
+
 class TanSuoModel : public ModelBase {
  public:
   // 1201: The exploration maps, the current map and the avatar's cell.
@@ -20,6 +22,9 @@ class TanSuoModel : public ModelBase {
   void UpdateRoleLevel();
   // Re-checks every unfinished exploration task.
   void CheckTaskFinish();
+  // The exploration buffs the player carries into a dungeon battle; none until exploration
+  // keeps them.
+  std::vector<const StaticBattleBuffVo*> GetBuffList() const { return {}; }
 
   // Ids of the exploration tasks the player has finished; filled by the exploration messages
   // once that feature lands.

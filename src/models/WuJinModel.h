@@ -12,6 +12,9 @@ class WuJinModel : public ModelBase {
  public:
   // 1008: The endless tower's level, buff, records, challenges and idle rewards.
   bool Update(const Json& json);
+
+  // The tower level being fought; kept once the tower messages are read.
+  int32_t nowLevel = 0;
 };
 
 }  // namespace Veyrun

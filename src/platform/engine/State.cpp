@@ -26,6 +26,11 @@ AppState& App() {
   return state;
 }
 
+RandomState& RandomData() {
+  static RandomState state;
+  return state;
+}
+
 void BeginInputFrame() {
   auto& in = InputData();
   in.down = std::move(in.pendingDown);
@@ -40,6 +45,7 @@ void ResetState() {
   Clock() = ClockState{};
   InputData() = InputState{};
   App() = AppState{};
+  RandomData() = RandomState{};
   WallClock::UseSystem();
 }
 

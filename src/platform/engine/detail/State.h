@@ -2,6 +2,8 @@
 // Mutable engine state behind the static facades; only the host loop writes it.
 
 #include <set>
+#include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -50,9 +52,15 @@ struct AppState {
   SleepTimeout sleep = SleepTimeout::SystemSetting;
 };
 
+struct RandomState {
+  // The state a fixed seed of 0 spreads to, so a fresh engine draws the same numbers.
+  std::array<uint32_t, 4> state{0u, 1u, 1812433255u, 1900727105u};
+};
+
 ClockState& Clock();
 InputState& InputData();
 AppState& App();
+RandomState& RandomData();
 
 // Input: makes the injected presses and releases the current frame's.
 void BeginInputFrame();

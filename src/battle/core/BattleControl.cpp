@@ -1,0 +1,243 @@
+#include "battle/core/BattleControl.h"
+
+#include <cmath>
+
+#include "base/HotFix.h"
+#include "battle/core/BattleCenter.h"
+#include "battle/core/BattleModel.h"
+#include "battle/fighter/BaseActive.h"
+#include "battle/fighter/BattleRoleVo.h"
+#include "battle/services/BattleFxCenter.h"
+#include "battle/services/BattleSkiUnitCenter.h"
+#include "battle/services/SkillServices.h"
+#include "core/DataPool.h"
+#include "core/defines/GameDefine.h"
+#include "core/defines/GameEventTypeDefine.h"
+#include "base/EventCenter.h"
+#include "models/BattleMapModel.h"
+#include "models/BattleVideoModel.h"
+#include "models/EverydayFuBenModel.h"
+#include "models/TanSuoModel.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/Time.h"
+
+namespace Veyrun {
+namespace {
+
+// One engine fixed step stands for this much battle time, whatever the engine's own step.
+constexpr float kFixedStepSeconds = 0.02f;
+// The skip runs this many logic frames per rendered frame, in at most this many batches.
+constexpr int kSkipFramesPerBatch = 60;
+constexpr int kSkipBatches = 30;
+// The largest speed factor a screen offers.
+constexpr float kMaxFactor = BatTool::BeiSuEight;
+
+}  // namespace
+
+BattleControl::BattleControl() = default;
+BattleControl::~BattleControl() = default;
+
+void BattleControl::Start() {
+  VEYRUN_HOTFIX(&BattleControl::Start, this);
+  delayEndTime = 1;
+}
+
+void BattleControl::OnDestroy() {
+  VEYRUN_HOTFIX(&BattleControl::OnDestroy, this);
+  if (battleModel) battleModel->jiaSuBeiShu = 1;
+}
+
+void BattleControl::Init(int32_t battleType, bool ifPVP, bool ifVideo, const std::vector<int32_t>* enemyBuffIds,
+                         int32_t wmzId, const std::shared_ptr<BattleFxCenter>& batFxCenter) {
+  VEYRUN_HOTFIX(&BattleControl::Init, this, battleType, ifPVP, ifVideo, enemyBuffIds, wmzId, batFxCenter);
+  battleMapModel = std::make_shared<BattleMapModel>();
+  battleCenter = std::make_shared<BattleCenter>();
+  battleSkiUnitCenter = SkillServices::Get().CreateSkiUnitCenter();
+  battleModel = std::make_shared<BattleModel>();
+  battleCenter->Init(this);
+  battleSkiUnitCenter->Init(this);
+  battleModel->Init(battleType, ifPVP, ifVideo, wmzId);
+  DataPool* pool = DataPool::instance;
+  if (battleType == BattleTypeDefine::FUBEN && enemyBuffIds) {
+    std::vector<const StaticBattleBuffVo*> exploration;
+    if (pool && pool->tanSuoModel) exploration = pool->tanSuoModel->GetBuffList();
+    battleModel->AddMapBuffAndBattleBuffWhenBattleBefore(&exploration, enemyBuffIds);
+  } else if (battleType == BattleTypeDefine::EVERYDAY_FUBEN) {
+    if (pool && pool->everydayFuBenModel) battleModel->meiRiFuBenType = pool->everydayFuBenModel->remberBattleFuBenType;
+  }
+  battleFxCenter = batFxCenter;
+  battleModel->ifHavePfb = static_cast<bool>(batFxCenter);
+}
+
+BattleFxCenter* BattleControl::fxCenter() const { return battleFxCenter.lock().get(); }
+
+void BattleControl::StartZhanDou(int32_t suiJiShu) {
+  VEYRUN_HOTFIX(&BattleControl::StartZhanDou, this, suiJiShu);
+  jumpFxBattle = false;
+  ifWorking = true;
+  ifZanTing = false;
+  showIfCouldUseRevive = false;
+  battleCenter->nowShengFuState = 0;
+  trace_.Clear();
+  batTool.zongZhenShu =
+      battleModel->battleType == BattleTypeDefine::CESHI_ZHANDOU ? BatTool::ceShiZhanDouTime : BatTool::allZhanDouTime;
+  lastFrameTime = 0;
+  if (battleModel->ifHavePfb) WhenAniAndFxSpeedChange();
+  if (suiJiShu == 0) {
+    // Two draws in this order; a product of 0 is used as it comes.
+    const int32_t a = Engine::Random::Range(0, 10000);
+    const int32_t b = Engine::Random::Range(0, 10000);
+    suiJiShu = a * b;
+  }
+  if (battleModel->ifHavePfb) {
+    if (BattleFxCenter* fx = fxCenter()) fx->WhenBattleStartFxStart(battleModel->battleType);
+  }
+  battleCenter->MakeBattleStart(suiJiShu);
+  Engine::Time::SetTimeScale(1);
+}
+
+void BattleControl::WhenNoModelTryStartBat() {
+  VEYRUN_HOTFIX(&BattleControl::WhenNoModelTryStartBat, this);
+  if (!hadAddAllWait) return;
+  if (fxCenter()) {
+    for (const auto& actor : battleCenter->GetAllActiveList()) {
+      if (!actor->battleRoleVo->ifPlayer && !actor->HasModel()) return;
+    }
+  }
+  EventCenter::instance().CallEvent(GameEventTypeDefine::BattleCreateBattleUI);
+  DataPool* pool = DataPool::instance;
+  const int32_t seed = pool && pool->battleVideoModel ? pool->battleVideoModel->seed : 0;
+  StartZhanDou(seed);
+}
+
+Engine::GameObject* BattleControl::FindModel(const BattleV2& initPosV2, const ModelsByCell* dic) {
+  VEYRUN_HOTFIX(&BattleControl::FindModel, initPosV2, dic);
+  if (!dic) return nullptr;
+  for (const auto& [cell, model] : *dic) {
+    if (static_cast<float>(cell[0]) == initPosV2.x && static_cast<float>(cell[1]) == initPosV2.y) return model;
+  }
+  return nullptr;
+}
+
+void BattleControl::AddBaseActorToCenter(Engine::GameObject* heroObj, std::shared_ptr<BattleRoleVo> tempVo) {
+  VEYRUN_HOTFIX(&BattleControl::AddBaseActorToCenter, this, heroObj, tempVo);
+  if (battleModel->ifHavePfb) {
+    if (BattleFxCenter* fx = fxCenter()) {
+      if (heroObj) fx->AddActiveByPfbAndVoToBattleCenter(heroObj, tempVo);
+      else fx->AddNormalActorByVoToBattle(tempVo);
+      return;
+    }
+  }
+  // A visual battle whose presentation is gone goes on without one.
+  battleModel->ifHavePfb = false;
+  auto fighter = std::make_shared<BaseActive>();
+  fighter->Create(std::move(tempVo), this);
+  battleCenter->AddBaseActiveWhenBefore(std::move(fighter));
+}
+
+float BattleControl::ClockFactor() {
+  VEYRUN_HOTFIX(&BattleControl::ClockFactor, this);
+  const float factor = battleModel->jiaSuBeiShu;
+  // An infinite or huge factor would never leave the slot loop.
+  if (std::isfinite(factor) && factor >= 0 && factor <= kMaxFactor) return factor;
+  if (!badFactorLogged_) {
+    badFactorLogged_ = true;
+    Engine::Debug::LogError("battle clock: speed factor " + std::to_string(factor) + " is not usable; running at 1");
+  }
+  return 1;
+}
+
+void BattleControl::FixedUpdate() {
+  VEYRUN_HOTFIX(&BattleControl::FixedUpdate, this);
+  if (jumpFxBattle) return;
+  if (waitJumpFxBattle) {
+    jumpFxBattle = true;
+    if (BattleFxCenter* fx = fxCenter()) fx->WantJumpBattle();
+    myCoroutine = StartCoroutine(PlayBattleOnFrame());
+    return;
+  }
+  if (!ifWorking || ifZanTing || !battleCenter) return;
+  if (battleModel->ifHavePfb) {
+    lastFrameTime += ClockFactor() * kFixedStepSeconds;
+    while (lastFrameTime > BatTool::normalFrameTime) {
+      lastFrameTime -= BatTool::normalFrameTime;
+      if (delayStartTime >= 1) {
+        delayStartTime -= 1;
+        continue;
+      }
+      if (battleCenter->nowShengFuState != 0) continue;
+      battleCenter->UpdateOnFrame();
+      if (battleModel->ifHavePfb) {
+        if (BattleFxCenter* fx = fxCenter()) fx->UpdateTheLogFrame(battleCenter->nowFrame);
+      }
+    }
+    return;
+  }
+  if (battleCenter->nowShengFuState == 0) battleCenter->UpdateOnFrame();
+}
+
+Engine::Routine BattleControl::PlayBattleOnFrame() {
+  for (int batch = 0; batch < kSkipBatches; ++batch) {
+    for (int i = 0; i < kSkipFramesPerBatch; ++i) {
+      if (battleCenter->nowShengFuState != 0) continue;
+      battleCenter->UpdateOnFrame();
+      if (battleCenter->nowShengFuState != 0) co_return;
+    }
+    // The rules wait 0.0001 s, which means "resume on a later rendered frame"; said so directly,
+    // it does not depend on how the fixed step's clock lags the frame's.
+    co_await Engine::NextFrame{};
+  }
+}
+
+void BattleControl::MakeBattlePause() {
+  VEYRUN_HOTFIX(&BattleControl::MakeBattlePause, this);
+  if (battleModel->jiaSuBeiShu == 0) return;
+  remberBeiSu = battleModel->jiaSuBeiShu;
+  battleModel->jiaSuBeiShu = 0;
+  if (batTool.pfbPlaySpeed == 0) return;
+  batTool.pfbPlaySpeed = 0;
+  if (BattleFxCenter* fx = fxCenter()) fx->WhenBattleFxZanTing();
+  ifZanTing = true;
+}
+
+void BattleControl::MakeBattleResume() {
+  VEYRUN_HOTFIX(&BattleControl::MakeBattleResume, this);
+  if (remberBeiSu == 0) return;
+  battleModel->jiaSuBeiShu = remberBeiSu;
+  if (batTool.pfbPlaySpeed == remberBeiSu) return;
+  batTool.pfbPlaySpeed = battleModel->jiaSuBeiShu;
+  if (BattleFxCenter* fx = fxCenter()) fx->WhenBattleFxJixu(remberBeiSu);
+  ifZanTing = false;
+}
+
+void BattleControl::WhenAniAndFxSpeedChange() {
+  VEYRUN_HOTFIX(&BattleControl::WhenAniAndFxSpeedChange, this);
+  if (batTool.pfbPlaySpeed == battleModel->jiaSuBeiShu) return;
+  batTool.pfbPlaySpeed = battleModel->jiaSuBeiShu;
+  if (BattleFxCenter* fx = fxCenter()) fx->ChangeShowAniAndFxSpeed(battleModel->jiaSuBeiShu);
+}
+
+void BattleControl::StartJumpBattleFx() {
+  VEYRUN_HOTFIX(&BattleControl::StartJumpBattleFx, this);
+  if (!jumpFxBattle && !waitJumpFxBattle) waitJumpFxBattle = true;
+}
+
+void BattleControl::BattleEndInterrupt() {
+  VEYRUN_HOTFIX(&BattleControl::BattleEndInterrupt, this);
+  if (battleCenter) battleCenter->BattleEndInterrupt();
+  if (BattleFxCenter* fx = fxCenter()) fx->WhenBattleEndClearActives();
+}
+
+void BattleControl::WhenBattleEnd() {
+  VEYRUN_HOTFIX(&BattleControl::WhenBattleEnd, this);
+  ifWorking = false;
+}
+
+void BattleControl::MakeSendDataWhenBattleEnd(int32_t jieJuType, int64_t nowFrame, int32_t mainNuQi) {
+  VEYRUN_HOTFIX(&BattleControl::MakeSendDataWhenBattleEnd, this, jieJuType, nowFrame, mainNuQi);
+  endReports.push_back({jieJuType, nowFrame, mainNuQi});
+}
+
+}  // namespace Veyrun

@@ -1,0 +1,117 @@
+#pragma once
+// The engine component that owns one battle: it creates the battle's parts, connects the
+// optional presentation, starts the battle with its seed, turns the engine's fixed steps into
+// logic frames, and handles pause, speed, skip-to-end and abort.
+//
+// With a presentation (a visual battle) logic frames follow the fixed steps scaled by the speed
+// factor after a start delay of 30 frame slots; without one, one logic frame runs per fixed
+// step. The logic never reads the presentation, so both give the same result.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "battle/core/BattleTrace.h"
+#include "battle/space/BatTool.h"
+#include "platform/engine/Component.h"
+
+namespace Veyrun {
+
+class BattleCenter;
+class BattleFxCenter;
+class BattleMapModel;
+class BattleModel;
+class BattleRoleVo;
+class BattleSkiUnitCenter;
+class BattleV2;
+
+class BattleControl : public Engine::Behaviour {
+ public:
+  // Loaded models by the grid cell they were placed on, in placing order.
+  using ModelsByCell = std::vector<std::pair<std::array<int32_t, 2>, Engine::GameObject*>>;
+
+  // What the end of a battle hands to the report.
+  struct EndReportCall {
+    int32_t jieJuType = 0;
+    int64_t nowFrame = 0;
+    int32_t mainNuQi = 0;
+  };
+
+  BattleControl();
+  ~BattleControl() override;
+
+  void Start() override;
+  void FixedUpdate() override;
+  void OnDestroy() override;
+
+  // Always the first call for a battle; then one set-up operation for the battle type.
+  void Init(int32_t battleType, bool ifPVP, bool ifVideo, const std::vector<int32_t>* enemyBuffIds, int32_t wmzId,
+            const std::shared_ptr<BattleFxCenter>& batFxCenter);
+  // 0 asks for a fresh seed.
+  void StartZhanDou(int32_t suiJiShu);
+  // Starts a battle whose set-up chose to wait for the fighters' models.
+  void WhenNoModelTryStartBat();
+  static Engine::GameObject* FindModel(const BattleV2& initPosV2, const ModelsByCell* dic);
+  void AddBaseActorToCenter(Engine::GameObject* heroObj, std::shared_ptr<BattleRoleVo> tempVo);
+  void MakeBattlePause();
+  void MakeBattleResume();
+  void WhenAniAndFxSpeedChange();
+  void StartJumpBattleFx();
+  // Abandons the battle: no result, no report, no event.
+  void BattleEndInterrupt();
+  void WhenBattleEnd();
+  std::shared_ptr<BattleRoleVo> GetOnlyBoss() const { return onlyBossRoleVo; }
+  // The end-of-battle report.
+  virtual void MakeSendDataWhenBattleEnd(int32_t jieJuType, int64_t nowFrame, int32_t mainNuQi);
+
+  // Extension points that do nothing.
+  void UpdateIfHaveReviveTarget() {}
+  void AddDataToBattleVideoModelInitWhenWuJin() {}
+  void AddDataToBattleVideoModeWuJinEnemy() {}
+  void AddDataToBattleVideoModePlayer() {}
+  void AddDataToBattleVideoModelInitCeShi() {}
+  void AddDataToBattleVideoModeWhenEnd() {}
+
+  // The presentation centre while it is alive, else null.
+  BattleFxCenter* fxCenter() const;
+  // The battle trace (the rules' diagnostic lines).
+  BattleTrace& trace() noexcept { return trace_; }
+  // The trace text; empty unless the trace keeps text.
+  const std::string& logData() const noexcept { return trace_.text(); }
+  // The speed factor the clock applies: the model's, or 1 when that is not a usable factor.
+  float ClockFactor();
+
+  std::shared_ptr<BattleRoleVo> onlyBossRoleVo;
+  bool ifWorking = false;
+  float lastFrameTime = 0;
+  int32_t delayStartTime = 30;
+  float delayEndTime = 1;
+  int32_t thisBattleBuZhenId = -1;
+  bool showIfCouldUseRevive = false;
+  bool hadAddAllWait = false;
+  bool thisPvpModelOK = true;
+  std::shared_ptr<BattleMapModel> battleMapModel;
+  std::shared_ptr<BattleCenter> battleCenter;
+  std::shared_ptr<BattleSkiUnitCenter> battleSkiUnitCenter;
+  std::shared_ptr<BattleModel> battleModel;
+  std::weak_ptr<BattleFxCenter> battleFxCenter;
+  bool jumpFxBattle = false;
+  bool waitJumpFxBattle = false;
+  Engine::RoutineId myCoroutine = 0;
+  float remberBeiSu = 0;
+  bool ifZanTing = false;
+  // BatTool's changing fields, for this battle.
+  BatToolState batTool;
+  // Each end handed to the report, in order.
+  std::vector<EndReportCall> endReports;
+
+ private:
+  Engine::Routine PlayBattleOnFrame();
+
+  BattleTrace trace_;
+  bool badFactorLogged_ = false;
+};
+
+}  // namespace Veyrun

@@ -1,0 +1,28 @@
+#pragma once
+// The battle's number rules, in one place. The server re-runs battles, so every machine must
+// get the same bits: the library compiles with -ffp-contract=off and never with fast-math, and
+// float arithmetic is evaluated in its own type.
+//
+// Conversions of a real to an integer truncate toward zero. Where the rules would leave the
+// result undefined (not-a-number, beyond the integer's range) these saturate: NaN gives 0, a
+// value beyond a limit gives that limit.
+
+#include <cfloat>
+#include <cstdint>
+
+#if defined(__FAST_MATH__)
+#error "battle code must not be built with fast-math: results would differ from the server's"
+#endif
+static_assert(FLT_EVAL_METHOD == 0, "battle code needs float and double evaluated in their own type");
+
+namespace Veyrun::BattleMath {
+
+int32_t ToInt32(double value) noexcept;
+int64_t ToInt64(double value) noexcept;
+
+// a * b + c as the battle computes it: a product rounded, then a sum rounded. A build that
+// fuses them (one rounding) gives other results; the tests check this one.
+double ProductPlus(double a, double b, double c) noexcept;
+float ProductPlus(float a, float b, float c) noexcept;
+
+}  // namespace Veyrun::BattleMath

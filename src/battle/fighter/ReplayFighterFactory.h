@@ -1,0 +1,37 @@
+#pragma once
+// The battle layer's fighters of a replay side: the side's "g" array becomes BattleRoleVo
+// records read from their replay form, and is written back from them.
+
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "base/Json.h"
+#include "models/services/ReplayFighters.h"
+
+namespace Veyrun {
+
+class BattleRoleVo;
+
+// One fighter of a replay side.
+class ReplayFighter final : public IReplayFighter {
+ public:
+  explicit ReplayFighter(std::shared_ptr<BattleRoleVo> vo) : roleVo(std::move(vo)) {}
+  Json GetJsonData() const override;
+
+  // The record behind a fighter of a replay side; null for one this layer did not make.
+  static std::shared_ptr<BattleRoleVo> RecordOf(const std::shared_ptr<IReplayFighter>& fighter);
+
+  std::shared_ptr<BattleRoleVo> roleVo;
+};
+
+class ReplayFighterFactory final : public IReplayFighters {
+ public:
+  // A fresh BattleRoleVo read from `obj`; null, with `reason` naming the key, when it is no fighter.
+  std::shared_ptr<IReplayFighter> CreateByJsonData(const Json& obj, std::string* reason) override;
+};
+
+// Makes the replay model read and write its fighters through ReplayFighterFactory.
+void InstallReplayFighters();
+
+}  // namespace Veyrun

@@ -1,0 +1,7 @@
+#include "battle/services/BattleFxCenter.h"
+
+namespace Veyrun {
+
+BattleFxCenter* BattleFxCenter::instance = nullptr;
+
+}  // namespace Veyrun

@@ -1,0 +1,38 @@
+#pragma once
+// The presentation laid over a visual battle. The simulation tells it what happened and never
+// reads it back, so a battle comes out the same with or without it.
+
+#include <cstdint>
+#include <memory>
+
+namespace Veyrun {
+
+namespace Engine {
+class GameObject;
+}
+
+class BaseActive;
+class BattleRoleVo;
+
+class BattleFxCenter {
+ public:
+  virtual ~BattleFxCenter() = default;
+
+  // The one presentation centre of the running visual battle, or null.
+  static BattleFxCenter* instance;
+
+  virtual void WhenBattleStartFxStart(int32_t batType) = 0;
+  // Both create a presented fighter and add it to the battle centre's active list.
+  virtual void AddActiveByPfbAndVoToBattleCenter(Engine::GameObject* model, std::shared_ptr<BattleRoleVo> tempVo) = 0;
+  virtual void AddNormalActorByVoToBattle(std::shared_ptr<BattleRoleVo> tempVo) = 0;
+  // A summon's fighter; added to no list.
+  virtual std::shared_ptr<BaseActive> GetNormalActiveByBattleRoleVo(std::shared_ptr<BattleRoleVo> tempVo) = 0;
+  virtual void UpdateTheLogFrame(int64_t nowframe) = 0;
+  virtual void ChangeShowAniAndFxSpeed(float speed) = 0;
+  virtual void WhenBattleFxZanTing() = 0;
+  virtual void WhenBattleFxJixu(float speed) = 0;
+  virtual void WantJumpBattle() = 0;
+  virtual void WhenBattleEndClearActives() = 0;
+};
+
+}  // namespace Veyrun

@@ -1,0 +1,67 @@
+#include "battle/BattleTestSupport.h"
+
+#include "battle/fighter/BattleSkillVo.h"
+#include "tables/SkillTables.h"
+
+namespace Veyrun::Testing {
+
+void BattleTest::SetUp() {
+  EntryTest::SetUp();
+  Models::Install();
+  Boot();
+  control = Engine::GameObject::Create("BattleMap")->AddComponent<BattleControl>();
+}
+
+void BattleTest::TearDown() {
+  SkillServices::Set(nullptr);
+  control = nullptr;
+  fx.reset();
+  EntryTest::TearDown();
+}
+
+void BattleTest::InitBattle(int32_t type, bool visual, bool pvp, bool video, const std::vector<int32_t>* frames,
+                            const std::vector<int32_t>* slots) {
+  fx = visual ? std::make_shared<RecordingFx>() : nullptr;
+  control->Init(type, pvp, video, nullptr, 0, fx);
+  centre()->InitInBattleBefore(pvp, frames, slots);
+}
+
+std::shared_ptr<BattleRoleVo> BattleTest::Record(const FighterSpec& spec) {
+  auto vo = std::make_shared<BattleRoleVo>();
+  vo->initCamp = spec.camp;
+  vo->now_camp = spec.camp;
+  vo->enemy_camp = spec.camp == 1 ? 2 : 1;
+  vo->index = spec.index;
+  vo->infoIndex = spec.index;
+  vo->xianShouSpeed = spec.speed;
+  vo->ActorDuty = spec.duty;
+  vo->initHp = vo->hp = 1000;
+  vo->initPosV2 = std::make_shared<BattleV2>(spec.column, spec.row);
+  return vo;
+}
+
+std::shared_ptr<ProbeFighter> BattleTest::AddFighter(const FighterSpec& spec) {
+  auto fighter = std::make_shared<ProbeFighter>();
+  fighter->Create(Record(spec), control);
+  centre()->AddBaseActiveWhenBefore(fighter);
+  return fighter;
+}
+
+std::shared_ptr<ProbeFighter> BattleTest::AddMainPlayer(int32_t camp, int32_t skills) {
+  auto vo = Record({camp, camp == 1 ? -1 : -2, 0, camp == 1 ? -1.0f : 8.0f, 2});
+  vo->ifPlayer = true;
+  vo->ifBuZhenHero = false;
+  vo->nuqiMax = 100000;
+  vo->huiNuMeiMiao = 1;
+  for (int32_t slot = 0; slot < skills; ++slot) {
+    auto row = std::make_shared<StaticSkillVo>();
+    row->id = 60001 + slot;
+    row->skillType = 1;
+    vo->battleSkillVos.push_back(std::make_shared<BattleSkillVo>(row));
+  }
+  auto main = std::make_shared<ProbeFighter>();
+  centre()->AddZhuJueWhenBefore(vo, 0, main);
+  return main;
+}
+
+}  // namespace Veyrun::Testing
