@@ -2,10 +2,11 @@
 
 #include "battle/fighter/ReplayFighterFactory.h"
 #include "battle/space/BatTool.h"
+#include "battle/space/BattleMapModel.h"
+#include "battle/space/BattleMapModels.h"
 #include "battle/space/BattleV2.h"
 #include "core/DataPool.h"
 #include "framework/tools/FormationGeometry.h"
-#include "models/BattleMapModel.h"
 #include "platform/engine/Debug.h"
 
 namespace Veyrun::Battle {
@@ -33,6 +34,7 @@ void Install() {
   static Geometry geometry;
   FormationGeometry::Set(&geometry);
   InstallReplayFighters();
+  InstallBattleMapModels();
 }
 
 }  // namespace Veyrun::Battle

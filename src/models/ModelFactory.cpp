@@ -13,7 +13,6 @@
 #include "models/Active30Model.h"
 #include "models/BaoShiModel.h"
 #include "models/BattleCeShiModel.h"
-#include "models/BattleMapModel.h"
 #include "models/BattlePlayModel.h"
 #include "models/BattleVideoModel.h"
 #include "models/BestDataModel.h"
@@ -244,7 +243,6 @@ class Factory final : public IModelFactory {
   pool.chenLiePinModel = std::make_shared<ChenLiePinModel>();
   pool.chenLiePinJueXingModel = std::make_shared<ChenLiePinJueXingModel>();
   pool.daZaoModel = std::make_shared<DaZaoModel>();
-  pool.battleBZMapModel = std::make_shared<BattleMapModel>();
   pool.battlePlayModel = std::make_shared<BattlePlayModel>();
   pool.battleCeShiModel = std::make_shared<BattleCeShiModel>();
   pool.buZhenModel = std::make_shared<BuZhenModel>();

@@ -9,12 +9,12 @@
 
 #include "battle/BattleServices.h"
 #include "battle/space/BatTool.h"
+#include "battle/space/BattleMapModel.h"
 #include "battle/space/BattleV2.h"
 #include "core/DataPool.h"
 #include "framework/tools/AITool.h"
 #include "framework/tools/FormationGeometry.h"
 #include "models/BattleCeShiModel.h"
-#include "models/BattleMapModel.h"
 #include "models/ModelFactory.h"
 #include "platform/engine/Debug.h"
 #include "support/EntryFixture.h"

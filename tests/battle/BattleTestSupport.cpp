@@ -1,6 +1,10 @@
 #include "battle/BattleTestSupport.h"
 
+#include <algorithm>
+
 #include "battle/fighter/BattleSkillVo.h"
+#include "battle/space/AstarNavMesh.h"
+#include "battle/space/BattleMapModel.h"
 #include "tables/SkillTables.h"
 
 namespace Veyrun::Testing {
@@ -24,6 +28,18 @@ void BattleTest::InitBattle(int32_t type, bool visual, bool pvp, bool video, con
   fx = visual ? std::make_shared<RecordingFx>() : nullptr;
   control->Init(type, pvp, video, nullptr, 0, fx);
   centre()->InitInBattleBefore(pvp, frames, slots);
+}
+
+void BattleTest::Grid(int32_t rows, const std::vector<std::array<int32_t, 2>>& holes) {
+  std::vector<AstarNavMesh::MapCell> cells;
+  for (int32_t x = 0; x < 5; ++x) {
+    for (int32_t y = 0; y < rows; ++y) {
+      const bool hole = std::find(holes.begin(), holes.end(), std::array<int32_t, 2>{x, y}) != holes.end();
+      cells.push_back({x, y, hole ? 0 : 1});
+    }
+  }
+  control->battleMapModel->now_L = rows;
+  control->battleMapModel->navMesh->Init(cells, control);
 }
 
 std::shared_ptr<BattleRoleVo> BattleTest::Record(const FighterSpec& spec) {

@@ -3,6 +3,7 @@
 // its controller, recording stand-ins for the presentation and for fighters, and helpers that
 // build small battles.
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -88,6 +89,8 @@ class BattleTest : public EntryTest {
                   const std::vector<int32_t>* frames = nullptr, const std::vector<int32_t>* slots = nullptr);
   std::shared_ptr<BattleRoleVo> Record(const FighterSpec& spec);
   std::shared_ptr<ProbeFighter> AddFighter(const FighterSpec& spec);
+  // Gives the battle an open grid of 5 columns (or one with holes at (column, row)).
+  void Grid(int32_t rows = 8, const std::vector<std::array<int32_t, 2>>& holes = {});
   // A main player of `camp` with judges created by the installed skill services.
   std::shared_ptr<ProbeFighter> AddMainPlayer(int32_t camp, int32_t skills = 3);
 

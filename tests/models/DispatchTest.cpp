@@ -13,7 +13,6 @@
 #include "core/services/EntryServices.h"
 #include "models/Active15Model.h"
 #include "models/BattleCeShiModel.h"
-#include "models/BattleMapModel.h"
 #include "models/BattleVideoModel.h"
 #include "models/BuZhenModel.h"
 #include "models/ChatModel.h"
@@ -189,7 +188,8 @@ TEST_F(DispatchTest, LogoutBuildsFreshModelsAndKeepsTheSettings) {
   EXPECT_NE(pool->wujinModel2, nullptr);
   EXPECT_EQ(pool->xianDingZhaoMuModel->modelId, 1);
   EXPECT_EQ(pool->xianDingZhaoMu2Model->modelId, 2);
-  EXPECT_EQ(pool->battleBZMapModel->now_L, 8);
+  // The battle layer creates the formation map model; the model layer alone leaves it empty.
+  EXPECT_EQ(pool->battleBZMapModel, nullptr);
   EXPECT_EQ(pool->battleCeShiModel->ceShiCamp2Pfb, 100);
   EXPECT_EQ(pool->configVo.get(), config);
 }

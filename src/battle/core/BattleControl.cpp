@@ -14,7 +14,7 @@
 #include "core/defines/GameDefine.h"
 #include "core/defines/GameEventTypeDefine.h"
 #include "base/EventCenter.h"
-#include "models/BattleMapModel.h"
+#include "battle/space/BattleMapModel.h"
 #include "models/BattleVideoModel.h"
 #include "models/EverydayFuBenModel.h"
 #include "models/TanSuoModel.h"

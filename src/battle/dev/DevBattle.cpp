@@ -7,12 +7,17 @@
 #include "base/HotFix.h"
 #include "battle/core/BattleCenter.h"
 #include "battle/core/BattleControl.h"
+#include "battle/fighter/ActorLogicDataVo.h"
+#include "battle/fighter/BaseActive.h"
 #include "battle/fighter/BattleRoleVo.h"
 #include "battle/fighter/BattleSkillVo.h"
 #include "battle/fighter/StateVo.h"
 #include "battle/services/BaseJudgerSkillCast.h"
 #include "battle/services/SkillServices.h"
+#include "battle/space/AstarNavMesh.h"
 #include "battle/space/BatTool.h"
+#include "battle/space/BattleMapModel.h"
+#include "core/defines/AttributeDefine.h"
 #include "core/defines/BattleDefine.h"
 #include "core/defines/SkillDefine.h"
 #include "tables/SkillTables.h"
@@ -23,6 +28,8 @@ namespace {
 constexpr int32_t kNormalAttackId = 10001;
 constexpr int32_t kMainSkillId = 60001;
 constexpr int32_t kMaxPerSide = 20;
+// Percentage chance of a double hit.
+constexpr double kCritPercent = 25;
 
 bool InAction(const BaseActive& actor) { return actor.stateVo->state <= StateDefine::TUJI; }
 
@@ -35,8 +42,12 @@ class NormalJudge final : public BaseJudgerSkillCast {
     StateVo& state = *ownActive->stateVo;
     if (row.skillType != SkillDefine::Judge_ZhuDongSkill || state.state != StateDefine::NONE) return false;
     if (nowFrame <= boundSkiVo->oldUseFrame + row.CD) return false;
+    ownActive->BuffShowUpdateView();
+    if (!ownActive->actorLogAsb->GetIfCouldPuGong()) return false;
     BaseActive* target = state.targetEnemy;
     if (!target || target->stateVo->state > StateDefine::MOVING) return false;
+    const double reach = static_cast<double>(row.skilDis) + ownActive->excRadiu + target->excRadiu;
+    if (BatTool::GetChiDisByV2(*state.nowPosV2, *target->stateVo->nowPosV2) > reach) return false;
     targetData->ifOK = true;
     targetData->keyActor = target;
     battleControl->trace().Add(battleControl->battleCenter->surplusFrame, "Index", ownActive->battleRoleVo->index,
@@ -78,11 +89,13 @@ class NormalJudge final : public BaseJudgerSkillCast {
 
  private:
   void Release() {
-    auto* owner = static_cast<Fighter*>(ownActive);
-    auto* target = dynamic_cast<Fighter*>(targetData->keyActor);
+    BaseActive* target = targetData->keyActor;
     if (!target || !InAction(*target)) return;
-    const double roll = battleControl->battleCenter->GetBattleRandom("GetIFBaoJiInBattle", owner->battleRoleVo->index);
-    target->TakeHit(roll < owner->critPercent ? owner->attack * 2 : owner->attack);
+    const double roll =
+        battleControl->battleCenter->GetBattleRandom("GetIFBaoJiInBattle", ownActive->battleRoleVo->index);
+    const bool crit = roll < kCritPercent;
+    const int64_t attack = ownActive->actorLogAsb->GetShowAtk();
+    target->ChangeActorHp(crit ? 1 : 0, crit ? attack * 2 : attack, 0, 0, false);
   }
 };
 
@@ -109,9 +122,8 @@ class MainJudge final : public BaseJudgerSkillCast {
     BattleCenter& centre = *battleControl->battleCenter;
     centre.AddAndSaveOperationRecords(mainSkiIndex);
     for (const auto& actor : centre.GetAllActiveList()) {
-      auto* fighter = dynamic_cast<Fighter*>(actor.get());
-      if (fighter && InAction(*fighter) && fighter->battleRoleVo->now_camp != vo.now_camp) {
-        fighter->TakeHit(static_cast<int64_t>(cost));
+      if (InAction(*actor) && actor->battleRoleVo->now_camp == vo.enemy_camp) {
+        actor->ChangeActorHp(2, static_cast<int64_t>(cost), 0, 0, false);
         break;
       }
     }
@@ -133,7 +145,8 @@ class Services final : public ISkillServices {
   }
 };
 
-std::shared_ptr<const StaticSkillVo> SkillRow(int32_t id, int32_t cd, int32_t windUp, int32_t recovery, int32_t anger) {
+std::shared_ptr<const StaticSkillVo> SkillRow(int32_t id, int32_t cd, int32_t windUp, int32_t recovery, int32_t anger,
+                                              int32_t distance) {
   auto row = std::make_shared<StaticSkillVo>();
   row->id = id;
   row->level = 1;
@@ -142,10 +155,11 @@ std::shared_ptr<const StaticSkillVo> SkillRow(int32_t id, int32_t cd, int32_t wi
   row->qianYaoTime = windUp;
   row->houYaoFrame = recovery;
   row->skillNuQi = anger;
+  row->skilDis = distance;
   return row;
 }
 
-std::shared_ptr<BattleRoleVo> FighterRecord(int32_t index, int32_t camp, int32_t slot) {
+std::shared_ptr<BattleRoleVo> FighterRecord(const Spec& spec, int32_t index, int32_t camp, int32_t slot) {
   auto vo = std::make_shared<BattleRoleVo>();
   vo->index = index;
   vo->infoIndex = index;
@@ -155,23 +169,32 @@ std::shared_ptr<BattleRoleVo> FighterRecord(int32_t index, int32_t camp, int32_t
   vo->now_camp = camp;
   vo->enemy_camp = camp == 1 ? 2 : 1;
   vo->zhongzu = slot % 4;
-  vo->ActorDuty = 1 + slot % 7;
+  vo->ActorDuty = camp == 1 && slot == spec.assassinSlot ? 3 : 1 + slot % 2;
   // Initiatives repeat so that the acting order has ties to break.
   vo->xianShouSpeed = 100 + (slot * 7) % 5 + (camp == 2 ? 0.5 : 0.0);
   vo->initHp = 2000 + 150 * (slot % 3);
-  vo->hp = vo->initHp;
   vo->nuqiMax = 1000;
+  vo->atbVoList.emplace_back(AttributeDefine::Core_Attack, 180 + 20 * (slot % 4));
+  if (camp == 2 && slot == 0 && spec.bossRadius > 0) {
+    vo->ifBoss = true;
+    vo->exc_radiu = spec.bossRadius;
+    vo->initHp *= 4;
+  }
+  vo->hp = vo->initHp;
   // Camp 1 fills its front row first; camp 2 likewise, from row 4.
   const int32_t column = slot % 5;
   const int32_t depth = slot / 5;
   vo->initPosV2 = std::make_shared<BattleV2>(static_cast<float>(column),
                                              static_cast<float>(camp == 1 ? 3 - depth : 4 + depth));
-  // Cooldown, wind-up and recovery vary with the slot.
-  vo->battleSkillVos.push_back(std::make_shared<BattleSkillVo>(SkillRow(kNormalAttackId, 20 + slot % 4, 6 + slot % 3, 8, 0)));
+  // Melee and ranged fighters alternate; cooldown and wind-up vary with the slot.
+  const int32_t distance = slot % 2 == 0 ? 150 : 450;
+  vo->viewRange = distance;
+  vo->battleSkillVos.push_back(
+      std::make_shared<BattleSkillVo>(SkillRow(kNormalAttackId, 20 + slot % 4, 6 + slot % 3, 8, 0, distance)));
   return vo;
 }
 
-std::shared_ptr<BattleRoleVo> MainPlayerRecord(int32_t camp) {
+std::shared_ptr<BattleRoleVo> MainPlayerRecord(int32_t camp, int32_t rows) {
   auto vo = std::make_shared<BattleRoleVo>();
   vo->index = camp == 1 ? -1 : -2;
   vo->infoIndex = vo->index;
@@ -181,15 +204,28 @@ std::shared_ptr<BattleRoleVo> MainPlayerRecord(int32_t camp) {
   vo->enemy_camp = camp == 1 ? 2 : 1;
   vo->ifPlayer = true;
   vo->ifBuZhenHero = false;
+  vo->ifCanMove = false;
   vo->nuqiMax = 1000;
   vo->huiNuMeiMiao = 100;
-  vo->initPosV2 = std::make_shared<BattleV2>(2.0f, camp == 1 ? -1.0f : 8.0f);
+  vo->initPosV2 = std::make_shared<BattleV2>(2.0f, camp == 1 ? -1.0f : static_cast<float>(rows));
   for (int32_t slot = 0; slot < 3; ++slot) {
-    auto skill = std::make_shared<BattleSkillVo>(SkillRow(kMainSkillId + slot, 0, 0, 0, 300 * (slot + 1)));
+    auto skill = std::make_shared<BattleSkillVo>(SkillRow(kMainSkillId + slot, 0, 0, 0, 300 * (slot + 1), 0));
     skill->ifMainSkill = true;
     vo->battleSkillVos.push_back(std::move(skill));
   }
   return vo;
+}
+
+// The grid, column by column and within a column from row 0 upward, as map rows list it.
+std::vector<AstarNavMesh::MapCell> Grid(const Spec& spec) {
+  std::vector<AstarNavMesh::MapCell> cells;
+  for (int32_t x = 0; x < 5; ++x) {
+    for (int32_t y = 0; y < spec.rows; ++y) {
+      const bool hole = std::find(spec.holes.begin(), spec.holes.end(), std::array<int32_t, 2>{x, y}) != spec.holes.end();
+      cells.push_back({x, y, hole ? 0 : 1});
+    }
+  }
+  return cells;
 }
 
 }  // namespace
@@ -199,62 +235,13 @@ ISkillServices& SkillServices() {
   return services;
 }
 
-void Fighter::UpdateFrameLogic(int64_t nowFrame) {
-  VEYRUN_HOTFIX(&Fighter::UpdateFrameLogic, this, nowFrame);
-  StateVo& state = *stateVo;
-  switch (state.state) {
-    case StateDefine::NONE: {
-      BaseActive* target = state.targetEnemy;
-      if (!target || !InAction(*target)) state.targetEnemy = FirstLiveEnemy();
-      if (!state.targetEnemy) return;
-      for (const auto& judge : skillJudges) {
-        if (judge->MakeSkillJudge(nowFrame)) return;
-      }
-      return;
-    }
-    case StateDefine::USESKILL_START:
-      if (state.useJudege) state.useJudege->WhenActorInQianYao(nowFrame);
-      return;
-    case StateDefine::USESKILL_END:
-      if (state.useJudege) state.useJudege->WhenActorInHouYao(nowFrame);
-      return;
-    case StateDefine::DYING:
-      if (nowFrame >= state.deadEndFrame) state.state = StateDefine::WRECKAGE;
-      return;
-    default:
-      return;
-  }
-}
-
-BaseActive* Fighter::FirstLiveEnemy() const {
-  VEYRUN_HOTFIX(&Fighter::FirstLiveEnemy, this);
-  for (const auto& actor : battleControl->battleCenter->GetAllActiveList()) {
-    if (actor.get() != this && InAction(*actor) && actor->battleRoleVo->now_camp == battleRoleVo->enemy_camp) {
-      return actor.get();
-    }
-  }
-  return nullptr;
-}
-
-void Fighter::TakeHit(int64_t damage) {
-  VEYRUN_HOTFIX(&Fighter::TakeHit, this, damage);
-  BattleRoleVo& vo = *battleRoleVo;
-  if (vo.hp <= 0) return;
-  const int64_t lost = std::min(damage, vo.hp);
-  vo.hp -= lost;
-  vo.allloseHp += lost;
-  if (vo.hp > 0) return;
-  BattleCenter& centre = *battleControl->battleCenter;
-  stateVo->state = StateDefine::DYING;
-  stateVo->useJudege = nullptr;
-  stateVo->deadEndFrame = centre.nowFrame + BatTool::daoXiaAniTime;
-  centre.ClearAllTagAboutThis(this, false);
-  centre.PanDuanShengFu(vo.initCamp, vo.ifBuZhenHero);
-}
-
 void Build(BattleControl& control, const Spec& spec) {
   Veyrun::SkillServices::Set(&SkillServices());
   control.Init(spec.battleType, spec.ifPVP, spec.ifVideo, nullptr, 0, nullptr);
+  BattleMapModel& map = *control.battleMapModel;
+  map.now_W = 5;
+  map.now_L = spec.rows;
+  map.navMesh->Init(Grid(spec), &control);
   BattleCenter& centre = *control.battleCenter;
   centre.InitInBattleBefore(spec.ifPVP, spec.useFrames, spec.useSkis);
   const int32_t perSide = std::clamp(spec.perSide, 0, kMaxPerSide);
@@ -262,15 +249,14 @@ void Build(BattleControl& control, const Spec& spec) {
   for (int32_t camp : {2, 1}) {
     for (int32_t slot = 0; slot < perSide; ++slot) {
       const int32_t index = (camp == 2 ? 0 : perSide) + slot + 1;
-      auto fighter = std::make_shared<Fighter>();
-      fighter->attack = 180 + 20 * (slot % 4);
-      fighter->Create(FighterRecord(index, camp, slot), &control);
+      auto fighter = std::make_shared<BaseActive>();
+      fighter->Create(FighterRecord(spec, index, camp, slot), &control);
       centre.AddBaseActiveWhenBefore(std::move(fighter));
     }
   }
   if (spec.withMainPlayers) {
-    centre.AddZhuJueWhenBefore(MainPlayerRecord(1), 0, std::make_shared<Fighter>());
-    centre.AddZhuJueWhenBefore(MainPlayerRecord(2), 0, std::make_shared<Fighter>());
+    centre.AddZhuJueWhenBefore(MainPlayerRecord(1, spec.rows), 0);
+    centre.AddZhuJueWhenBefore(MainPlayerRecord(2, spec.rows), 0);
   }
 }
 

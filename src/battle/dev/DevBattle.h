@@ -1,17 +1,14 @@
 #pragma once
 // Development stand-ins for the parts of a battle that come later: cast judges with the
 // normal-attack rules only (one hit with one critical draw per attack), a main-skill judge
-// that always finds a target, a fighter that strikes the first live enemy and falls at 0 hit
-// points, and a builder of N-against-N battles. Tests and benchmarks run whole battles on
-// them; the game never does.
+// that always finds a target, and a builder of N-against-N battles on an open or holed grid.
+// Tests and benchmarks run whole battles on them; the game never does.
 
 #if VEYRUN_DEV_TOOLS
 
+#include <array>
 #include <cstdint>
-#include <memory>
 #include <vector>
-
-#include "battle/fighter/BaseActive.h"
 
 namespace Veyrun {
 
@@ -20,21 +17,7 @@ class ISkillServices;
 
 namespace DevBattle {
 
-// A fighter that strikes the first live enemy of the acting order with its judges and falls
-// when its hit points reach 0.
-class Fighter : public BaseActive {
- public:
-  void UpdateFrameLogic(int64_t nowFrame) override;
-  // Takes a hit; at 0 hit points the fighter starts dying and the battle checks for a result.
-  void TakeHit(int64_t damage);
-  BaseActive* FirstLiveEnemy() const;
-
-  int64_t attack = 100;
-  // Percentage chance of a double hit.
-  int32_t critPercent = 25;
-};
-
-// The judges of the development fighters, for battles built here.
+// The judges of the development battles.
 ISkillServices& SkillServices();
 
 struct Spec {
@@ -43,6 +26,13 @@ struct Spec {
   bool ifPVP = false;
   bool ifVideo = false;
   bool withMainPlayers = true;
+  // Rows of the grid (8 or 9) and its holes (column, row).
+  int32_t rows = 8;
+  std::vector<std::array<int32_t, 2>> holes;
+  // Extra body radius of camp 2's first fighter, a boss when above 0.
+  int32_t bossRadius = 0;
+  // Camp 1's fighter in this slot is an assassin; -1 for none.
+  int32_t assassinSlot = -1;
   // Recorded main-skill casts to replay, or none.
   const std::vector<int32_t>* useFrames = nullptr;
   const std::vector<int32_t>* useSkis = nullptr;

@@ -5,11 +5,16 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
+#include <string>
 
 #include "battle/space/BattleV2.h"
 #include "platform/engine/MathTypes.h"
 
 namespace Veyrun {
+
+class BaseActive;
+class BattleControl;
 
 // The values the rules keep in BatTool's changing fields, held per battle (BattleControl
 // owns one) so that battles can run side by side.
@@ -116,6 +121,125 @@ class BatTool {
   // The same test for the offset posB − posA, except that the back end itself is outside.
   static bool GetLineCircular(const BattleV2& posA, const BattleV2& posB, const BattleV2& forw, float dis_w,
                               float dis_f);
+
+  // ---- Fighter queries (BatToolTargets.cpp): each walks the battle's fighter list once, in
+  // order. In action means state 6 or lower; visible, not invisible.
+
+  using Fighters = std::vector<std::shared_ptr<BaseActive>>;
+
+  // The nearest visible enemy in action by logic distance; ties go to the smaller angle.
+  static BaseActive* GetMinDisEnemy(const BaseActive& meActive, const BattleControl& battleControl);
+  // The fighters in action of `camp`; invisible ones only when ifForFirend.
+  static std::vector<BaseActive*> GetEquipCampLifeHero(int32_t camp, bool ifForFirend, const Fighters& activeList);
+  // How many fighters in action of `camp` (invisible included) have race `zhongzu`.
+  static int32_t GetEqualCampMouZuNum(int32_t camp, int32_t zhongzu, const BattleControl& battleControl);
+
+  // "Within d" below means not more than d distance units apart (GetIfGreatToTwoV2 false);
+  // "within range" adds each candidate's own body radius excRadiu to the range.
+
+  // The farthest visible enemy in action; an equal distance goes to the one deeper in the
+  // enemy's half (IfBForAMoreLong).
+  static BaseActive* GetMaxDisEnemy(const BaseActive& meActive, const BattleControl& battleControl);
+  // Whether a visible fighter in action of enemy_camp is within range dis_yd of nowPos.
+  static bool GetIfHaveEnemy(const BattleV2& nowPos, int32_t dis_yd, int32_t enemy_camp,
+                             const BattleControl& battleControl);
+  // How many visible fighters in action of enemy_camp are within range dis_yd of nowPos.
+  static int32_t GetInDisAboutNowPosV2Enemys(const BattleV2& nowPos, int32_t dis_yd, int32_t enemy_camp,
+                                             const BattleControl& battleControl);
+  // The fighters in action of `camp` within range dis_yd of pos; invisible ones only when
+  // ifforFriend.
+  static std::vector<BaseActive*> GetInLogicDisSelfs(const BattleV2& pos, int32_t dis_yd, int32_t camp,
+                                                     bool ifforFriend, const BattleControl& battleControl);
+  // One living visible fighter of `camp` within dis_yd of pos (no body radius), drawn with the
+  // battle random when there are two or more; null when there is none.
+  static BaseActive* GetInLogicDisEquipCampRandom(const BattleV2& pos, int32_t dis_yd, int32_t camp,
+                                                  BattleControl& battleControl);
+  // The fighters in action of `camp` (invisible included) within range dis_yd of pos and in the
+  // sector of jiaoDu degrees centred on fow; 0 and 360 degrees take all of them.
+  static std::vector<BaseActive*> GetInShanXingEqualCamp(const BattleV2& pos, const BattleV2& fow, int32_t dis_yd,
+                                                         int32_t jiaoDu, int32_t camp,
+                                                         const BattleControl& battleControl);
+  // The first living fighter of `camp` other than centerActor (invisible included) within range
+  // dis_yd of it and in its sector; 0 degrees is a plain (zero-width) sector here. Null when none.
+  static BaseActive* GetOneInShanXingEqualCamp(const BaseActive& centerActor, const BattleV2& fow, int32_t dis_yd,
+                                               int32_t jiaoDu, int32_t camp, const BattleControl& battleControl);
+  // The fighters in action of `camp` (invisible included) in the box centred on `center`, width
+  // dis_w and length dis_f distance units along forw.
+  static std::vector<BaseActive*> GetTargetsInOneCubeByDatas(const BattleV2& center, const BattleV2& forw,
+                                                             int32_t dis_w, int32_t dis_f, int32_t camp,
+                                                             const BattleControl& battleControl);
+  // The same for the box that starts at c_pos and runs dis_f along forw.
+  static std::vector<BaseActive*> GetTargetsByPosForwLWEqualCamp(const BattleV2& c_pos, const BattleV2& forw,
+                                                                 int32_t camp, int32_t dis_w, int32_t dis_f,
+                                                                 const BattleControl& battleControl);
+  // The fighters in action of `camp` (invisible included) touched by a projectile's box from
+  // c_pos (GetLineCircular: its back end is outside).
+  static std::vector<BaseActive*> GetZiDanAOECube(const BattleV2& c_pos, const BattleV2& forw, int32_t camp,
+                                                  int32_t dis_w, int32_t dis_f, const BattleControl& battleControl);
+  // Whether `camp` has a fighter in action; invisible ones count only when ifForFirend.
+  static bool GetIfHaveEquipCampLifeHero(int32_t camp, bool ifForFirend, const BattleControl& battleControl);
+  // The fighters in action of `camp` that may be healed (invisible included).
+  static std::vector<BaseActive*> GetCampAllCanGetHpHero(int32_t camp, const Fighters& activeList);
+  // The visible summons in action of `camp`.
+  static std::vector<BaseActive*> GetAllEnemyCampSum(int32_t camp, const Fighters& activeList);
+  // The summons in action of `camp` that are also puppets (invisible included).
+  static std::vector<BaseActive*> GetEqualCampSum(int32_t camp, const BattleControl& battleControl);
+  // The visible fighters in action of `camp` carrying a working buff buffId placed by the
+  // fighter whose index is onlyIndex.
+  static std::vector<BaseActive*> GetAllEnemyIfTagHaveBuffId(int32_t buffId, int32_t camp, int32_t onlyIndex,
+                                                             const BattleControl& battleControl);
+  // The visible fighter in action of `camp` with the lowest health percentage. An equal
+  // percentage wins on a lower bar maximum, compared with the best's reference: the first
+  // candidate's reference is its current hit points, every later best's its bar maximum.
+  static BaseActive* GetMinHpEnemyActor(int32_t camp, const Fighters& activeList);
+  // The visible fighter in action of `camp` with the smallest initHp; the later of equals.
+  static BaseActive* GetMinInitHpEnemyActor(int32_t camp, const Fighters& activeList);
+  // The fighter in action of `camp` with the highest battle attack; the earlier of equals.
+  // Invisible ones only when ifForFirend.
+  static BaseActive* GetMaxAtkActorEquipCamp(int32_t camp, bool ifForFirend, const BattleControl& battleControl);
+  // The sorting queries below write their keys on each candidate's StateVo and sort with the
+  // rules' own exchange procedures, whose results for equal keys are part of the answer.
+
+  // Visible fighters in action of `camp`, weakest first (health percentage, then bar maximum,
+  // × 100 for anyone not placed in the formation).
+  static std::vector<BaseActive*> GetMinHpPaiXuEnemyList(int32_t camp, const Fighters& activeList);
+  // Fighters in action of `camp` by need of healing; formation heroes before the others.
+  static std::vector<BaseActive*> GetMaxNeedZhiLiaoFirentList(int32_t camp, const Fighters& activeList);
+  // Fighters in action of `camp` by attribute attack, highest first, formation heroes × 10.
+  static std::vector<BaseActive*> GetMaxNeedUpBuffFirentList(int32_t camp, const Fighters& activeList);
+  // GetEquipCampLifeHero's fighters by health percentage, then bar maximum, lowest first.
+  static std::vector<BaseActive*> GetMinChenMoListActorInCamp(int32_t camp, bool ifFirend, const Fighters& activeList);
+  // At most num of GetEquipCampLifeHero's fighters, channelling and charging ones and higher
+  // attribute attack swapped ahead; all of them unsorted when num is not below their number.
+  static std::vector<BaseActive*> GetActorListByAtkAndStateInCamp(int32_t camp, int32_t num, bool ifFir,
+                                                                  const Fighters& activeList);
+  // GetEquipCampLifeHero's fighters by attribute attack, highest first.
+  static std::vector<BaseActive*> GetActorListByAtkInCamp(int32_t camp, bool ifFir, const Fighters& activeList);
+  // GetEquipCampLifeHero(camp, false, activeList); skiList plays no part.
+  static std::vector<BaseActive*> GetSuiJiMuBiaoInCampAndOutSkiPos(int32_t camp,
+                                                                   const std::vector<BaseActive*>& skiList,
+                                                                   const Fighters& activeList);
+  // One living visible fighter of `camp` whose index no remembered fighter has, drawn with the
+  // battle random when there are two or more. Null when activeList is null or empty, when
+  // remberList is at least as long (without a draw), or when there is no candidate.
+  static BaseActive* GetRandomOneEnemyNoInRemberList(int32_t camp, const std::vector<BaseActive*>& remberList,
+                                                     const Fighters* activeList, BattleControl& battleControl);
+  // The nearest living fighter of `camp` (any state, invisible included) that is not in
+  // removeActor; ties go to the smaller angle from fow. Null when none.
+  static BaseActive* GetMinDisEqualCampRemList(const BattleV2& start_pos, const BattleV2& fow, int32_t camp,
+                                               const std::vector<BaseActive*>& removeActor,
+                                               const Fighters& activeList);
+  // Whether actorA matters more than actorB: higher battle attack, then lower health
+  // percentage, then lower hit points, then the cell (camp 2: lower row; camp 1: higher row;
+  // equal rows: higher column; any other camp: never).
+  static bool IfAToBMoreImportant(const BaseActive& actorA, const BaseActive& actorB, int32_t camp);
+
+  // ---- Display lookups of the presentation; the simulation uses neither.
+
+  // The floating state text number of a buff display name ("BuffUIFX_FanJia" → 15), or −1.
+  static int32_t GetNumberFxIdByString(const std::string& str);
+  // The state sprite of such a number (15 → "ZT_FANSHANG"); "ZT_BINGDONG" outside 12 to 26.
+  static std::string GetNumberFxStrById(int32_t id);
 };
 
 }  // namespace Veyrun

@@ -1,0 +1,475 @@
+#include "battle/space/AstarNavMesh.h"
+
+#include <string>
+
+#include "base/HotFix.h"
+#include "battle/core/BattleCenter.h"
+#include "battle/core/BattleControl.h"
+#include "battle/core/BattleMath.h"
+#include "battle/fighter/BaseActive.h"
+#include "battle/fighter/BattleRoleVo.h"
+#include "battle/fighter/StateVo.h"
+#include "battle/space/BatTool.h"
+#include "battle/space/BattleMapModel.h"
+#include "battle/space/BattleV2.h"
+#include "platform/engine/Debug.h"
+
+namespace Veyrun {
+namespace {
+
+constexpr int32_t kStateDying = 8;
+constexpr int32_t kStateWreckage = 9;
+constexpr int32_t kDutyAssassin = 3;
+// Body radii (distance units) from which a fighter also takes its four, then eight, neighbours.
+constexpr int32_t kCrossBody = 85;
+constexpr int32_t kBlockBody = 145;
+constexpr int32_t kStraightStep = 10;
+constexpr int32_t kDiagonalStep = 14;
+// Rows examined by the area-centre question, also on a 9-row grid.
+constexpr int32_t kAoeLastRow = 7;
+// Row the leap of camp 1 starts its scan from, also on a 9-row grid.
+constexpr int32_t kLeapFarRow = 7;
+
+struct Offset {
+  int32_t dx, dy;
+};
+constexpr Offset kStraight[] = {{0, 1}, {0, -1}, {-1, 0}, {1, 0}};
+constexpr Offset kDiagonal[] = {{1, 1}, {1, -1}, {-1, 1}, {-1, -1}};
+// The extra cells of a big body, in marking order.
+constexpr Offset kBodyCross[] = {{0, 1}, {0, -1}, {1, 0}, {-1, 0}};
+constexpr Offset kBodyCorners[] = {{1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
+// The cells a body's fit checks, in checking order.
+constexpr Offset kFitCross[] = {{0, 1}, {0, -1}, {1, 0}, {-1, 0}};
+constexpr Offset kFitCorners[] = {{1, 1}, {1, -1}, {-1, 1}, {-1, -1}};
+
+std::shared_ptr<BattleV2> CellOf(const AstarNode& node) {
+  return std::make_shared<BattleV2>(static_cast<float>(node.x), static_cast<float>(node.y));
+}
+
+}  // namespace
+
+AstarNavMesh::AstarNavMesh()
+    : simUseV2(std::make_shared<BattleV2>(0.0f, 0.0f)), posWhenNoWay(BattleV2::zero()->Clone()) {
+  allList.reserve(kMaxNodes);
+  openList.reserve(kMaxNodes);
+  closeList.reserve(kMaxNodes);
+  arrive_.reserve(8);
+  listed_.fill(Listed::None);
+}
+
+int32_t AstarNavMesh::Slot(int32_t x, int32_t y) {
+  VEYRUN_HOTFIX(&AstarNavMesh::Slot, x, y);
+  if (x < 0 || x >= kColumns || y < 0 || y >= kRows) return -1;
+  return x * kRows + y;
+}
+
+void AstarNavMesh::Init(const std::vector<MapCell>& nowMap, BattleControl* batControl) {
+  VEYRUN_HOTFIX(&AstarNavMesh::Init, this, nowMap, batControl);
+  battleControl = batControl;
+  allList.clear();
+  openList.clear();
+  closeList.clear();
+  byCell_.fill(nullptr);
+  listed_.fill(Listed::None);
+  loggedOffMap_.clear();
+  for (const MapCell& cell : nowMap) {
+    const int32_t slot = Slot(cell[0], cell[1]);
+    if (slot < 0 || byCell_[slot]) {
+      Engine::Debug::LogError("battle grid: cell (" + std::to_string(cell[0]) + ", " + std::to_string(cell[1]) +
+                              (slot < 0 ? ") lies off the 5 x 9 grid" : ") is listed twice") + "; left out");
+      continue;
+    }
+    AstarNode& node = allList.emplace_back(cell[0], cell[1]);
+    node.ifDong = cell[2] == 0;
+    byCell_[slot] = &node;
+  }
+}
+
+AstarNode* AstarNavMesh::GetNode(const BattleV2& cell) {
+  using Sig = AstarNode* (AstarNavMesh::*)(const BattleV2&);
+  VEYRUN_HOTFIX_AS(static_cast<Sig>(&AstarNavMesh::GetNode), "AstarNavMesh.GetNode", this, cell);
+  // Only a whole cell on the grid can equal a node's coordinates; NaN fails the range test.
+  if (!(cell.x >= 0.0f && cell.x < static_cast<float>(kColumns) && cell.y >= 0.0f &&
+        cell.y < static_cast<float>(kRows)))
+    return nullptr;
+  const auto x = static_cast<int32_t>(cell.x);
+  const auto y = static_cast<int32_t>(cell.y);
+  if (static_cast<float>(x) != cell.x || static_cast<float>(y) != cell.y) return nullptr;
+  return byCell_[Slot(x, y)];
+}
+
+AstarNode* AstarNavMesh::GetNode(int32_t int_x, int32_t int_y) {
+  using Sig = AstarNode* (AstarNavMesh::*)(int32_t, int32_t);
+  VEYRUN_HOTFIX_AS(static_cast<Sig>(&AstarNavMesh::GetNode), "AstarNavMesh.GetNodeByInts", this, int_x, int_y);
+  const int32_t slot = Slot(int_x, int_y);
+  return slot < 0 ? nullptr : byCell_[slot];
+}
+
+AstarNode* AstarNavMesh::GetNode(float x, float y) {
+  using Sig = AstarNode* (AstarNavMesh::*)(float, float);
+  VEYRUN_HOTFIX_AS(static_cast<Sig>(&AstarNavMesh::GetNode), "AstarNavMesh.GetNodeByFloats", this, x, y);
+  simUseV2->x = x;
+  simUseV2->y = y;
+  return GetNode(*simUseV2);
+}
+
+AstarNode* AstarNavMesh::StandingNode(const BaseActive& fighter) {
+  VEYRUN_HOTFIX(&AstarNavMesh::StandingNode, this, fighter);
+  static const BattleV2 kNoCell(-1.0f, 0.0f);
+  const BattleV2& pos = fighter.stateVo && fighter.stateVo->nowPos ? *fighter.stateVo->nowPos : kNoCell;
+  AstarNode* node = GetNode(pos);
+  if (node && !node->ifDong) return node;
+  for (const BaseActive* logged : loggedOffMap_)
+    if (logged == &fighter) return nullptr;
+  loggedOffMap_.push_back(&fighter);
+  const int32_t index = fighter.battleRoleVo ? fighter.battleRoleVo->index : 0;
+  Engine::Debug::LogError("battle grid: fighter " + std::to_string(index) + " stands on (" + std::to_string(pos.x) +
+                          ", " + std::to_string(pos.y) + "), " + (node ? "a hole" : "no cell of the map") +
+                          "; it occupies no cell and has no path");
+  return nullptr;
+}
+
+void AstarNavMesh::Mark(float x, float y, int32_t camp, bool first, bool tuXi) {
+  VEYRUN_HOTFIX(&AstarNavMesh::Mark, this, x, y, camp, first, tuXi);
+  AstarNode* node = GetNode(x, y);
+  if (!node) return;
+  if (first) {
+    node->tempCamp = camp;
+    node->ifTuXi = tuXi;
+  } else {
+    node->ifTuXi = false;
+    node->tempCamp = camp;
+  }
+}
+
+void AstarNavMesh::InitObstacle(BaseActive* atkHero, BaseActive* targetHero) {
+  VEYRUN_HOTFIX(&AstarNavMesh::InitObstacle, this, atkHero, targetHero);
+  for (AstarNode& node : allList) {
+    node.tempCamp = 0;
+    node.ifTuXi = false;
+  }
+  if (!battleControl || !battleControl->battleCenter) return;
+  BattleCenter& centre = *battleControl->battleCenter;
+  for (const std::shared_ptr<BaseActive>& f : centre.GetAllActiveList()) {
+    if (!f || !f->stateVo || !f->battleRoleVo) continue;
+    const StateVo& state = *f->stateVo;
+    if (state.state == kStateWreckage || (state.state == kStateDying && !state.ifBeiZhuaBu)) continue;
+    if (f.get() == atkHero || f.get() == targetHero) continue;
+    if (!StandingNode(*f)) continue;
+    const float x = state.nowPos->x, y = state.nowPos->y;
+    const int32_t camp = f->battleRoleVo->now_camp;
+    Mark(x, y, camp, true, f->battleRoleVo->ActorDuty == kDutyAssassin);
+    if (f->excRadiu >= kCrossBody)
+      for (const Offset& o : kBodyCross)
+        Mark(x + static_cast<float>(o.dx), y + static_cast<float>(o.dy), camp, false, false);
+    if (f->excRadiu >= kBlockBody)
+      for (const Offset& o : kBodyCorners)
+        Mark(x + static_cast<float>(o.dx), y + static_cast<float>(o.dy), camp, false, false);
+  }
+  for (const std::shared_ptr<BaseActive>& w : centre.GetWaitActiveList()) {
+    if (!w || !w->stateVo || !w->battleRoleVo) continue;
+    if (w.get() == atkHero || w.get() == targetHero) continue;
+    if (!StandingNode(*w)) continue;
+    Mark(w->stateVo->nowPos->x, w->stateVo->nowPos->y, w->battleRoleVo->now_camp, true,
+         w->battleRoleVo->ActorDuty == kDutyAssassin);
+  }
+}
+
+const std::vector<AstarNode*>& AstarNavMesh::CanArriveNode(const AstarNode& center, bool ifNearBoss) {
+  VEYRUN_HOTFIX(&AstarNavMesh::CanArriveNode, this, center, ifNearBoss);
+  arrive_.clear();
+  for (const Offset& o : kStraight) {
+    AstarNode* node = GetNode(center.x + o.dx, center.y + o.dy);
+    if (Blocked(node)) continue;
+    node->j = kStraightStep;
+    arrive_.push_back(node);
+  }
+  if (ifNearBoss) return arrive_;
+  for (const Offset& o : kDiagonal) {
+    AstarNode* node = GetNode(center.x + o.dx, center.y + o.dy);
+    if (Blocked(node)) continue;
+    node->j = kDiagonalStep;
+    arrive_.push_back(node);
+  }
+  return arrive_;
+}
+
+AstarNode* AstarNavMesh::MinCost(const std::vector<AstarNode*>& list) {
+  VEYRUN_HOTFIX(&AstarNavMesh::MinCost, this, list);
+  if (list.empty()) return nullptr;
+  AstarNode* best = list[0];
+  for (size_t i = 1; i < list.size(); ++i)
+    if (*best > *list[i]) best = list[i];
+  return best;
+}
+
+bool AstarNavMesh::FindPath(AstarNode* start, AstarNode* end, bool ifNearBoss) {
+  VEYRUN_HOTFIX(&AstarNavMesh::FindPath, this, start, end, ifNearBoss);
+  // Only a node of this grid can start a search.
+  if (!start || !end || Slot(start->x, start->y) < 0) return false;
+  openList.clear();
+  closeList.clear();
+  listed_.fill(Listed::None);
+  start->Clear();
+  openList.push_back(start);
+  listed_[Slot(start->x, start->y)] = Listed::Open;
+  while (!openList.empty()) {
+    AstarNode* center = MinCost(openList);
+    size_t at = 0;
+    while (at < openList.size() && openList[at] != center) ++at;
+    if (at == openList.size()) return false;  // only a replaced MinCost answers a node not open
+    openList.erase(openList.begin() + static_cast<std::ptrdiff_t>(at));
+    closeList.push_back(center);
+    listed_[Slot(center->x, center->y)] = Listed::Closed;
+    if (center == end) return true;
+    for (AstarNode* n : CanArriveNode(*center, ifNearBoss)) {
+      Listed& listed = listed_[Slot(n->x, n->y)];
+      if (listed == Listed::Closed) continue;
+      if (listed == Listed::None) {
+        openList.push_back(n);
+        listed = Listed::Open;
+        n->h = n->Distance(*end);
+        n->g = center->g + n->j;
+        n->lastNode = center;
+      } else if (center->g + n->j < n->g) {
+        n->g = center->g + n->j;
+        n->lastNode = center;
+      }
+    }
+  }
+  return false;
+}
+
+std::unique_ptr<NavPath> AstarNavMesh::GetPath(BaseActive* atkHero, BaseActive* target, bool ifNearBoss) {
+  VEYRUN_HOTFIX(&AstarNavMesh::GetPath, this, atkHero, target, ifNearBoss);
+  InitObstacle(atkHero, target);
+  if (!atkHero || !target || !atkHero->stateVo || !target->stateVo) return nullptr;
+  AstarNode* end = StandingNode(*target);
+  if (!FindPath(StandingNode(*atkHero), end, ifNearBoss)) return nullptr;
+  std::unique_ptr<PathNode> head;
+  const AstarNode* node = end;
+  // A path never holds more cells than the grid.
+  for (int32_t n = 0; node && n < kMaxNodes; ++n, node = node->lastNode) {
+    auto cell = std::make_unique<PathNode>(node->x, node->y);
+    cell->next = std::move(head);
+    head = std::move(cell);
+  }
+  auto path = std::make_unique<NavPath>();
+  path->start = std::move(head);
+  return path;
+}
+
+bool AstarNavMesh::FindThisPosIfCouldMove(BaseActive* atk, const BattleV2& pos) {
+  VEYRUN_HOTFIX(&AstarNavMesh::FindThisPosIfCouldMove, this, atk, pos);
+  InitObstacle(atk, nullptr);
+  if (Blocked(GetNode(pos))) return false;
+  const int32_t radius = atk ? atk->excRadiu : 0;
+  if (radius < kCrossBody) return true;
+  // Cells outside the map never stop a body.
+  for (const Offset& o : kFitCross) {
+    const AstarNode* node = GetNode(pos.x + static_cast<float>(o.dx), pos.y + static_cast<float>(o.dy));
+    if (node && Blocked(node)) return false;
+  }
+  if (radius < kBlockBody) return true;
+  for (const Offset& o : kFitCorners) {
+    const AstarNode* node = GetNode(pos.x + static_cast<float>(o.dx), pos.y + static_cast<float>(o.dy));
+    if (node && Blocked(node)) return false;
+  }
+  return true;
+}
+
+std::shared_ptr<BattleV2> AstarNavMesh::GetNextPosWhenNoWay(const std::shared_ptr<BattleV2>& center,
+                                                            const BattleV2& endPos) {
+  VEYRUN_HOTFIX(&AstarNavMesh::GetNextPosWhenNoWay, this, center, endPos);
+  InitObstacle(nullptr, nullptr);
+  if (!center) return center;
+  // A mover without a walkable cell of its own takes no step.
+  const AstarNode* here = GetNode(*center);
+  if (!here || here->ifDong) return center;
+  const AstarNode* best = nullptr;
+  int32_t a = 0;
+  for (const Offset& o : kStraight) {
+    const AstarNode* node = GetNode(center->x + static_cast<float>(o.dx), center->y + static_cast<float>(o.dy));
+    if (Blocked(node)) continue;
+    const int32_t d = node->Distance(endPos);
+    if (!best || d < a) {
+      best = node;
+      a = d;
+    }
+  }
+  if (!best) return center;
+  posWhenNoWay->x = static_cast<float>(best->x);
+  posWhenNoWay->y = static_cast<float>(best->y);
+  if (here->Distance(endPos) >= a) return posWhenNoWay->Clone();
+  return center;
+}
+
+std::shared_ptr<BattleV2> AstarNavMesh::GetJumpPosByStartPos(const BattleV2& startPos, int32_t camp,
+                                                             bool ifGameStart) {
+  VEYRUN_HOTFIX(&AstarNavMesh::GetJumpPosByStartPos, this, startPos, camp, ifGameStart);
+  InitObstacle(nullptr, nullptr);
+  // The scans stop at the grid's edge: rows beyond it have no cells, so the answer is the same.
+  if (camp == 1) {
+    if (startPos.y <= static_cast<float>(kLeapFarRow)) {
+      for (int32_t row = kLeapFarRow; row >= 0 && static_cast<float>(row) >= startPos.y; --row) {
+        const AstarNode* node = GetNode(startPos.x, static_cast<float>(row));
+        if (node && !node->ifDong && (node->tempCamp == 0 || (node->tempCamp == 2 && node->ifTuXi)))
+          return CellOf(*node);
+      }
+    }
+  } else if (startPos.y > 0.0f) {
+    for (int32_t row = 0; row < kRows && static_cast<float>(row) < startPos.y; ++row) {
+      const AstarNode* node = GetNode(startPos.x, static_cast<float>(row));
+      if (node && !node->ifDong && (node->tempCamp == 0 || (node->tempCamp == 1 && node->ifTuXi)))
+        return CellOf(*node);
+    }
+  }
+  return startPos.Clone();
+}
+
+std::shared_ptr<BattleV2> AstarNavMesh::GetZhaoHuanPosV2(const BattleV2& targetPos, const BattleV2& v3_fow) {
+  VEYRUN_HOTFIX(&AstarNavMesh::GetZhaoHuanPosV2, this, targetPos, v3_fow);
+  InitObstacle(nullptr, nullptr);
+  const AstarNode* best = nullptr;
+  int32_t bestD = 0;
+  float bestE = 0;
+  for (const AstarNode& node : allList) {
+    if (Blocked(&node)) continue;
+    const int32_t d = BatTool::GetDisSquareByV2ints(targetPos, node.x, node.y);
+    // This angle query takes targetPos.x for both components of the target, as the rules do.
+    const float e = BatTool::GetHuDuByTwoV2intAndForw(v3_fow, node.x, node.y, targetPos, Scratch());
+    // An equal distance replaces only at an exactly equal angle, as the rules have it.
+    if (!best || d < bestD || (d == bestD && e == bestE)) {
+      best = &node;
+      bestD = d;
+      bestE = e;
+    }
+  }
+  return best ? CellOf(*best) : BattleV2::left()->Clone();
+}
+
+std::shared_ptr<BattleV2> AstarNavMesh::GetZuiJinKongGeByOldPos(const BattleV2& oldPos, const BattleV2& fow) {
+  VEYRUN_HOTFIX(&AstarNavMesh::GetZuiJinKongGeByOldPos, this, oldPos, fow);
+  InitObstacle(nullptr, nullptr);
+  if (!Blocked(GetNode(oldPos))) return oldPos.Clone();
+  const AstarNode* best = nullptr;
+  int32_t bestD = 0;
+  float bestE = 0;
+  for (const AstarNode& node : allList) {
+    if (Blocked(&node)) continue;
+    const int32_t d = BatTool::GetDisSquareByV2ints(oldPos, node.x, node.y);
+    const float e = BatTool::GetHuDuByTwoV2intAndForw(fow, oldPos, node.x, node.y, Scratch());
+    if (!best || d < bestD || (d == bestD && e < bestE)) {
+      best = &node;
+      bestD = d;
+      bestE = e;
+    }
+  }
+  return best ? CellOf(*best) : BattleV2::left()->Clone();
+}
+
+int32_t AstarNavMesh::GetNeighborNumByPosCamp(int32_t t_x, int32_t t_y, int32_t camp) {
+  VEYRUN_HOTFIX(&AstarNavMesh::GetNeighborNumByPosCamp, this, t_x, t_y, camp);
+  // A node exists only on the grid, so the neighbours' coordinates cannot overflow.
+  if (Blocked(GetNode(t_x, t_y))) return -1;
+  int32_t count = 0;
+  for (int32_t dx = -1; dx <= 1; ++dx)
+    for (int32_t dy = -1; dy <= 1; ++dy) {
+      if (dx == 0 && dy == 0) continue;
+      const AstarNode* node = GetNode(t_x + dx, t_y + dy);
+      if (node && !node->ifDong && node->tempCamp == camp) ++count;
+    }
+  return count;
+}
+
+BatToolState* AstarNavMesh::Scratch() const {
+  VEYRUN_HOTFIX(&AstarNavMesh::Scratch, this);
+  return battleControl ? &battleControl->batTool : nullptr;
+}
+
+int32_t AstarNavMesh::MapLength() const {
+  VEYRUN_HOTFIX(&AstarNavMesh::MapLength, this);
+  if (battleControl && battleControl->battleMapModel) return battleControl->battleMapModel->now_L;
+  int32_t rows = 0;
+  for (const AstarNode& node : allList)
+    if (node.y + 1 > rows) rows = node.y + 1;
+  return rows;
+}
+
+std::shared_ptr<BattleV2> AstarNavMesh::GetPosMaxNeighborNumCamp(int32_t camp) {
+  VEYRUN_HOTFIX(&AstarNavMesh::GetPosMaxNeighborNumCamp, this, camp);
+  InitObstacle(nullptr, nullptr);
+  // Rows past the grid count −1 and never win, so the scan may stop at its last row.
+  const int32_t length = MapLength();
+  const int32_t lastRow = length > kRows ? kRows : length;
+  int32_t best = -1;
+  std::shared_ptr<BattleV2> answer = BattleV2::left()->Clone();
+  auto consider = [&](int32_t column, int32_t row, int32_t countCamp) {
+    const int32_t count = GetNeighborNumByPosCamp(column, row, countCamp);
+    if (count > best) {
+      answer->x = static_cast<float>(column);
+      answer->y = static_cast<float>(row);
+      best = count;
+    }
+  };
+  if (camp == 2) {
+    for (int32_t column = 0; column < kColumns; ++column)
+      for (int32_t row = lastRow; row >= 0; --row) consider(column, row, 2);
+  } else {
+    for (int32_t column = kColumns - 1; column >= 0; --column)
+      for (int32_t row = 0; row <= lastRow; ++row) consider(column, row, 1);
+  }
+  return answer;
+}
+
+int32_t AstarNavMesh::GetJiuGongGeMuBiaoShu(const BattleV2& c_pos, int32_t camp) {
+  VEYRUN_HOTFIX(&AstarNavMesh::GetJiuGongGeMuBiaoShu, this, c_pos, camp);
+  if (!GetNode(c_pos)) return -1;
+  int32_t count = 0;
+  for (int32_t dx = -1; dx <= 1; ++dx)
+    for (int32_t dy = -1; dy <= 1; ++dy) {
+      const AstarNode* node = GetNode(c_pos.x + static_cast<float>(dx), c_pos.y + static_cast<float>(dy));
+      if (node && !node->ifDong && node->tempCamp == camp) ++count;
+    }
+  return count;
+}
+
+std::shared_ptr<BattleV2> AstarNavMesh::GetGreatAOEPosByEnemyCamp(int32_t camp, const BattleV2& pos, int32_t skiDes) {
+  VEYRUN_HOTFIX(&AstarNavMesh::GetGreatAOEPosByEnemyCamp, this, camp, pos, skiDes);
+  InitObstacle(nullptr, nullptr);
+  auto answer = std::make_shared<BattleV2>(pos.x, pos.y);
+  int32_t best = -1;
+  auto consider = [&](int32_t column, int32_t row, int32_t countCamp) {
+    const BattleV2 cell(static_cast<float>(column), static_cast<float>(row));
+    if (BatTool::GetIfGreatToTwoV2Int(cell, pos, skiDes)) return;
+    const int32_t count = GetJiuGongGeMuBiaoShu(cell, countCamp);
+    if (count > best) {
+      answer->x = cell.x;
+      answer->y = cell.y;
+      best = count;
+    }
+  };
+  if (camp == 2) {
+    for (int32_t column = 0; column < kColumns; ++column)
+      for (int32_t row = kAoeLastRow; row >= 0; --row) consider(column, row, 2);
+  } else {
+    for (int32_t column = kColumns - 1; column >= 0; --column)
+      for (int32_t row = 0; row <= kAoeLastRow; ++row) consider(column, row, 1);
+  }
+  return answer;
+}
+
+std::shared_ptr<BattleV2> AstarNavMesh::GetLastPosByCamp(int32_t camp) {
+  VEYRUN_HOTFIX(&AstarNavMesh::GetLastPosByCamp, this, camp);
+  InitObstacle(nullptr, nullptr);
+  const int32_t n = MapLength() == 8 ? 8 * kColumns : kMaxNodes;
+  posIdInts.fill(0);
+  for (int32_t k = 0; k < n; ++k) {
+    const int32_t i = camp == 1 ? k : n - 1 - k;
+    const AstarNode* node = GetNode(i % kColumns, i / kColumns);
+    if (!Blocked(node)) return CellOf(*node);
+  }
+  return BattleV2::left()->Clone();
+}
+
+}  // namespace Veyrun

@@ -1,0 +1,106 @@
+#pragma once
+// The battle grid as a graph: one node per cell of the loaded map, holes nobody may enter, and
+// an occupancy of the cells rebuilt from the battle's fighters before each question. On it run
+// the search that moves a fighter one cell toward its target and the cell choices of leaps,
+// summons, revives and area skills. Fighters ask through their map model, never directly.
+//
+// Nodes are kept in map order (the order of the map's cell list) and also indexed by cell, so
+// a lookup is one load; a cell off the 5 × 9 grid, or not a whole cell, has no node. The
+// occupancy and search values are scratch shared by every question: main thread only, one
+// question at a time.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "battle/space/AstarNode.h"
+
+namespace Veyrun {
+
+class BaseActive;
+class BattleControl;
+class BattleV2;
+struct BatToolState;
+
+class AstarNavMesh {
+ public:
+  // The largest grid: 5 columns by 9 rows.
+  static constexpr int32_t kColumns = 5;
+  static constexpr int32_t kRows = 9;
+  static constexpr int32_t kMaxNodes = kColumns * kRows;
+
+  // (x, y, passable) of one cell; passable 0 is a hole.
+  using MapCell = std::array<int32_t, 3>;
+
+  AstarNavMesh();
+  AstarNavMesh(const AstarNavMesh&) = delete;
+  AstarNavMesh& operator=(const AstarNavMesh&) = delete;
+
+  // Binds the battle (null for the formation screens' mesh) and makes one node per cell, in
+  // order. A cell off the 5 × 9 grid or listed twice is logged and left out.
+  void Init(const std::vector<MapCell>& nowMap, BattleControl* batControl);
+
+  AstarNode* GetNode(const BattleV2& cell);
+  AstarNode* GetNode(int32_t int_x, int32_t int_y);
+  AstarNode* GetNode(float x, float y);
+
+  // Marks the cells the battle's fighters stand on; the two given (either may be null) are
+  // left out. A fighter off the map or on a hole marks nothing (logged once per fighter).
+  void InitObstacle(BaseActive* atkHero, BaseActive* targetHero);
+  // The free nodes a step from `center` may enter, straight ones first, with their step cost
+  // in `j`. The list is the mesh's own and holds until the next call.
+  const std::vector<AstarNode*>& CanArriveNode(const AstarNode& center, bool ifNearBoss);
+  // Lowest f, then lowest g; the later of two equal nodes. Null for an empty list.
+  AstarNode* MinCost(const std::vector<AstarNode*>& list);
+  bool FindPath(AstarNode* start, AstarNode* end, bool ifNearBoss);
+  // From the attacker's cell to its target's, neither blocking; null when there is none.
+  std::unique_ptr<NavPath> GetPath(BaseActive* atkHero, BaseActive* target, bool ifNearBoss);
+  // Whether the fighter's body fits with its centre on `pos`, every other fighter in place.
+  bool FindThisPosIfCouldMove(BaseActive* atk, const BattleV2& pos);
+  // One free straight step toward `endPos`; `center` itself when standing still is closer.
+  std::shared_ptr<BattleV2> GetNextPosWhenNoWay(const std::shared_ptr<BattleV2>& center, const BattleV2& endPos);
+  // Landing cell of the opening leap; a copy of `startPos` when none qualifies.
+  std::shared_ptr<BattleV2> GetJumpPosByStartPos(const BattleV2& startPos, int32_t camp, bool ifGameStart);
+  // The free cell nearest `targetPos`; (−1, 0) when no cell is free.
+  std::shared_ptr<BattleV2> GetZhaoHuanPosV2(const BattleV2& targetPos, const BattleV2& v3_fow);
+  // `oldPos` when free, else the nearest free cell; (−1, 0) when no cell is free.
+  std::shared_ptr<BattleV2> GetZuiJinKongGeByOldPos(const BattleV2& oldPos, const BattleV2& fow);
+  // Fighters of `camp` on the eight cells around a free cell; −1 for a cell missing, a hole or taken.
+  int32_t GetNeighborNumByPosCamp(int32_t t_x, int32_t t_y, int32_t camp);
+  std::shared_ptr<BattleV2> GetPosMaxNeighborNumCamp(int32_t camp);
+  // Fighters of `camp` in the 3 × 3 block around a cell; −1 when the cell has no node.
+  int32_t GetJiuGongGeMuBiaoShu(const BattleV2& c_pos, int32_t camp);
+  std::shared_ptr<BattleV2> GetGreatAOEPosByEnemyCamp(int32_t camp, const BattleV2& pos, int32_t skiDes);
+  // First free cell from a camp's back edge; (−1, 0) when none.
+  std::shared_ptr<BattleV2> GetLastPosByCamp(int32_t camp);
+
+  std::vector<AstarNode*> openList;
+  std::vector<AstarNode*> closeList;
+  // Every node, in map order. Never holds more than kMaxNodes, so its nodes never move.
+  std::vector<AstarNode> allList;
+  std::array<int32_t, kMaxNodes> posIdInts{};
+  std::shared_ptr<BattleV2> simUseV2;
+  BattleControl* battleControl = nullptr;
+  std::shared_ptr<BattleV2> posWhenNoWay;
+
+ private:
+  enum class Listed : uint8_t { None, Open, Closed };
+
+  // Slot of a cell in the index; −1 off the grid.
+  static int32_t Slot(int32_t x, int32_t y);
+  static bool Blocked(const AstarNode* node) { return !node || node->ifDong || node->tempCamp != 0; }
+  void Mark(float x, float y, int32_t camp, bool first, bool tuXi);
+  // The node the fighter stands on when that is a walkable cell; else null, logged once.
+  AstarNode* StandingNode(const BaseActive& fighter);
+  int32_t MapLength() const;
+  // The battle's BatTool fields, which the angle queries leave their results in.
+  BatToolState* Scratch() const;
+
+  std::array<AstarNode*, kMaxNodes> byCell_{};
+  std::array<Listed, kMaxNodes> listed_{};
+  std::vector<AstarNode*> arrive_;
+  std::vector<const BaseActive*> loggedOffMap_;
+};
+
+}  // namespace Veyrun

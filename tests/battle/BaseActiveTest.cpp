@@ -1,0 +1,280 @@
+#include <gtest/gtest.h>
+
+#include "battle/BattleTestSupport.h"
+#include "battle/fighter/ActorLogicDataVo.h"
+#include "battle/fighter/BattleSkillVo.h"
+#include "battle/services/BaseJudgerSkillCast.h"
+#include "battle/space/BatTool.h"
+#include "battle/space/BattleV2.h"
+#include "tables/SkillTables.h"
+
+namespace Veyrun {
+namespace {
+
+using Testing::FighterSpec;
+
+// The fighter logic itself, with its protected steps in reach.
+class Fighter : public BaseActive {
+ public:
+  using BaseActive::CheckUseSkill;
+  using BaseActive::StartStep;
+};
+
+// Records the skills it is asked to start and starts none.
+class AskedJudge final : public BaseJudgerSkillCast {
+ public:
+  explicit AskedJudge(std::vector<int32_t>* asked) : asked_(asked) {}
+  bool MakeSkillJudge(int64_t) override {
+    asked_->push_back(boundSkiVo->staticSkillVo->id);
+    return false;
+  }
+  void WhenActorInQianYao(int64_t) override {}
+  void WhenActorInXuLi(int64_t) override {}
+  void WhenActorInYinDao(int64_t) override {}
+  void WhenActorInHouYao(int64_t) override {}
+  void MakeJudgeInterrupt() override {}
+  void MakeKeyTargetLost(BaseActive*) override {}
+  bool ExeWhenActorDead() override { return false; }
+  bool ZhiJieShengXiao() override { return false; }
+
+ private:
+  std::vector<int32_t>* asked_;
+};
+
+class AskedServices final : public ISkillServices {
+ public:
+  std::shared_ptr<BattleSkiUnitCenter> CreateSkiUnitCenter() override { return MakeEmptySkiUnitCenter(); }
+  std::shared_ptr<BaseJudgerSkillCast> CreateJudge(BaseActive* actor, std::shared_ptr<BattleSkillVo> skill,
+                                                   int32_t index, BattleControl* control) override {
+    auto judge = std::make_shared<AskedJudge>(&asked);
+    judge->Create(actor, std::move(skill), index, control);
+    return judge;
+  }
+  std::vector<int32_t> asked;
+};
+
+class BaseActiveTest : public Testing::BattleTest {
+ protected:
+  std::shared_ptr<Fighter> Add(const FighterSpec& spec, int32_t viewRange = 100) {
+    auto vo = Record(spec);
+    vo->viewRange = viewRange;
+    auto fighter = std::make_shared<Fighter>();
+    fighter->Create(vo, control);
+    centre()->AddBaseActiveWhenBefore(fighter);
+    return fighter;
+  }
+  // Puts a fighter on a cell, its logic position at the cell's centre.
+  static void Place(BaseActive& f, float column, float row) {
+    f.stateVo->nowPos = std::make_shared<BattleV2>(column, row);
+    f.stateVo->nowPosV2 = BatTool::GetVector2ByV2Int(*f.stateVo->nowPos);
+  }
+  static std::shared_ptr<BattleSkillVo> Skill(int32_t id) {
+    auto row = std::make_shared<StaticSkillVo>();
+    row->id = id;
+    row->skillType = 1;
+    return std::make_shared<BattleSkillVo>(row);
+  }
+};
+
+TEST_F(BaseActiveTest, StartFacingAndFixedTemplates) {
+  InitBattle();
+  struct Case {
+    float row;
+    bool canMove;
+    int32_t templateId;
+    float facingY;
+    bool movesAfter;
+  } cases[] = {
+      {3, true, 7, 1, true}, {4, true, 7, -1, true}, {0, false, 7, -1, false}, {0, true, 1, 1, false}, {0, true, 2, 1, false},
+  };
+  for (const Case& c : cases) {
+    auto vo = Record({1, 1, 100, c.row});
+    vo->ifCanMove = c.canMove;
+    vo->templateId = c.templateId;
+    Fighter f;
+    f.Create(vo, control);
+    EXPECT_EQ(f.stateVo->nowForward->x, 0) << c.row;
+    EXPECT_EQ(f.stateVo->nowForward->y, c.facingY) << c.row;
+    EXPECT_EQ(vo->ifCanMove, c.movesAfter) << c.templateId;
+    EXPECT_EQ(f.actorLogAsb->GetIfCouldMove(), c.movesAfter) << c.templateId;
+  }
+}
+
+TEST_F(BaseActiveTest, JudgesAreTriedFromTheLastAndTheArtifactOnlyBelowItsLimit) {
+  AskedServices services;
+  SkillServices::Set(&services);
+  InitBattle();
+  auto vo = Record({1, 1});
+  for (int32_t id : {10001, 20001, 30001, 40001}) vo->battleSkillVos.push_back(Skill(id));
+  Fighter f;
+  f.Create(vo, control);
+  f.CheckUseSkill(5);
+  EXPECT_EQ(services.asked, (std::vector<int32_t>{40001, 30001, 20001, 10001}));
+  services.asked.clear();
+  // A skill without table row has no type to judge by and gets no judge; passives get none.
+  auto passive = Skill(50001);
+  std::const_pointer_cast<StaticSkillVo>(passive->staticSkillVo)->skillType = 2;
+  vo->battleSkillVos.push_back(passive);
+  vo->battleSkillVos.push_back(std::make_shared<BattleSkillVo>(std::shared_ptr<const StaticSkillVo>()));
+  f.CreatSkillJudeList(vo);
+  EXPECT_EQ(f.skillJudges.size(), 4u);
+  vo->battleSkillVos[3]->allUseNum = 2;
+  f.stateVo->shenQiXianZhiCiShu = 2;
+  f.CheckUseSkill(6);
+  EXPECT_EQ(services.asked, (std::vector<int32_t>{30001, 20001, 10001}));
+}
+
+TEST_F(BaseActiveTest, ASummonsLifetimeRunsOutInItsFirstFramePastIt) {
+  InitBattle();
+  Grid();
+  auto summon = Add({1, 101, 100, 0});
+  summon->stateVo->ifZhaoHuanWu = true;
+  summon->stateVo->limitedLifeTime = 600;
+  Add({1, 1, 100, 0, 4});  // keeps camp 1 alive
+  Add({2, 2, 100, 7});
+  control->StartZhanDou(3);
+  for (int frame = 1; frame <= 600; ++frame) centre()->UpdateOnFrame();
+  EXPECT_LE(summon->stateVo->state, StateDefine::TUJI);
+  centre()->UpdateOnFrame();
+  EXPECT_EQ(summon->stateVo->state, StateDefine::DYING);
+  EXPECT_EQ(summon->battleRoleVo->hp, 0);
+}
+
+TEST_F(BaseActiveTest, ATenFramePauseEndsAfterFiveIdleFrames) {
+  InitBattle();
+  Grid();
+  auto lonely = Add({1, 1, 100, 0});
+  auto far = Add({2, 2, 100, 7});
+  far->stateVo->SetYinShenState(true);  // no candidate: the chooser pauses
+  control->StartZhanDou(3);
+  std::vector<int64_t> choices;
+  int64_t last = lonely->stateVo->doubtEndFrame;
+  for (int i = 0; i < 12; ++i) {
+    centre()->UpdateOnFrame();
+    if (lonely->stateVo->doubtEndFrame > last) choices.push_back(centre()->nowFrame);
+    last = lonely->stateVo->doubtEndFrame;
+  }
+  EXPECT_EQ(choices, (std::vector<int64_t>{1, 6, 11}));
+}
+
+TEST_F(BaseActiveTest, AnIdleFighterWithAStepUnderWayGoesOnStepping) {
+  AskedServices services;
+  SkillServices::Set(&services);
+  InitBattle();
+  auto vo = Record({1, 1});
+  vo->battleSkillVos.push_back(Skill(10001));
+  auto f = std::make_shared<Fighter>();
+  f->Create(vo, control);
+  centre()->AddBaseActiveWhenBefore(f);
+  Add({2, 2, 100, 7});
+  control->StartZhanDou(3);
+  f->endMoveFrame = 50;
+  f->stateVo->state = StateDefine::NONE;
+  centre()->UpdateOnFrame();
+  EXPECT_EQ(f->stateVo->state, StateDefine::MOVING);
+  EXPECT_TRUE(services.asked.empty());
+}
+
+TEST_F(BaseActiveTest, CandidatesAreOrderedNearestFirstThenFromTheFarthest) {
+  InitBattle();
+  Grid();
+  for (const std::vector<int32_t>& distances : {std::vector<int32_t>{40, 10, 30, 20}, std::vector<int32_t>{10, 20, 30, 40}}) {
+    InitBattle();
+    Grid();
+    auto chooser = Add({1, 1, 100, 0, 2}, 5);
+    chooser->stateVo->nowForward = BattleV2::up()->Clone();
+    std::vector<BaseActive*> byDistance(41, nullptr);
+    int32_t index = 1;
+    for (int32_t d : distances) {
+      auto enemy = Add({2, ++index, 100, 7, static_cast<float>(index % 5)});
+      // Straight ahead, d distance units away (40 units a world unit).
+      enemy->stateVo->nowPosV2 = std::make_shared<BattleV2>(chooser->stateVo->nowPosV2->x,
+                                                            chooser->stateVo->nowPosV2->y + static_cast<float>(d) / 40);
+      byDistance[static_cast<size_t>(d)] = enemy.get();
+    }
+    chooser->GetBestLockTargetEnemy(1);
+    const std::vector<BaseActive*> expected{byDistance[10], byDistance[40], byDistance[30], byDistance[20]};
+    EXPECT_EQ(chooser->tempPaiXuActors, expected);
+  }
+}
+
+TEST_F(BaseActiveTest, ATargetAtTheViewRangeEdgeStaysAndOneBeyondIsChosenAgain) {
+  for (float targetRow : {2.0f, 3.0f}) {
+    InitBattle();
+    Grid();
+    auto f = Add({1, 1, 100, 1, 2}, 100);
+    auto target = Add({2, 2, 100, targetRow, 2});
+    auto closer = Add({2, 3, 100, 1, 3});  // nearer than a far target, but the target is kept while in range
+    (void)closer;
+    control->StartZhanDou(3);
+    f->stateVo->targetEnemy = target.get();
+    f->UpdateFindDestinPos(1);
+    if (targetRow == 2.0f) {
+      EXPECT_EQ(f->stateVo->targetEnemy, target.get());
+      EXPECT_EQ(f->stateVo->state, StateDefine::NONE);
+      EXPECT_EQ(f->stateVo->nowPos->y, 1);
+    } else {
+      EXPECT_EQ(f->stateVo->targetEnemy, closer.get());
+    }
+  }
+}
+
+TEST_F(BaseActiveTest, StepsTakeFifteenFramesStraightAndTwentyOneDiagonal) {
+  InitBattle();
+  Grid();
+  for (auto [toX, toY, frames] : {std::tuple{2.0f, 2.0f, 15}, std::tuple{3.0f, 2.0f, 21}}) {
+    auto f = Add({1, 1, 100, 1, 2});
+    f->StartStep(BattleV2(toX, toY), 100);
+    EXPECT_EQ(f->endMoveFrame, 100 + frames);
+    EXPECT_EQ(f->stateVo->nowPos->x, toX);  // the destination is the cell from the first frame
+    f->stateVo->state = StateDefine::MOVING;
+    f->MoveLogic(100 + frames / 2);
+    EXPECT_EQ(f->stateVo->state, StateDefine::MOVING);
+    EXPECT_GT(f->stateVo->nowPosV2->y, BatTool::GetVector2ByV2Int(BattleV2(2, 1))->y);
+    f->MoveLogic(100 + frames);
+    // The step's last frame runs the idle decision at once.
+    EXPECT_EQ(f->stateVo->nowPosV2->x, BatTool::GetVector2ByV2Int(BattleV2(toX, toY))->x);
+    EXPECT_NE(f->stateVo->state, StateDefine::TUJI);
+  }
+}
+
+TEST_F(BaseActiveTest, WithoutAnyStepTheChooserWaitsTenFrames) {
+  InitBattle();
+  Grid(8, {{1, 0}, {0, 1}, {1, 1}});
+  auto boxed = Add({1, 1, 100, 0, 0}, 50);
+  Add({2, 2, 100, 7, 4});
+  control->StartZhanDou(3);
+  boxed->GetBestLockTargetEnemy(4);
+  EXPECT_EQ(boxed->stateVo->targetEnemy, nullptr);
+  EXPECT_EQ(boxed->stateVo->doubtEndFrame, 14);
+}
+
+TEST_F(BaseActiveTest, AssaultingEnemiesAreNoCandidatesAndMovingOnesAreAngledFromTheirCell) {
+  InitBattle();
+  Grid();
+  auto chooser = Add({1, 1, 100, 0, 2}, 5);
+  auto leaping = Add({2, 2, 100, 7, 2});
+  leaping->stateVo->state = StateDefine::TUJI;
+  auto walking = Add({2, 3, 100, 6, 4});
+  walking->stateVo->state = StateDefine::MOVING;
+  walking->stateVo->nowPosV2 = BatTool::GetVector2ByV2Int(BattleV2(3, 7));  // still on its way
+  control->StartZhanDou(3);
+  chooser->GetBestLockTargetEnemy(1);
+  EXPECT_EQ(chooser->tempPaiXuActors, (std::vector<BaseActive*>{walking.get()}));
+  EXPECT_EQ(walking->tempRadian,
+            BatTool::GetHuDuByTwoV2AndForw(*chooser->stateVo->nowForward, *chooser->stateVo->nowPos, BattleV2(4, 6)));
+}
+
+TEST_F(BaseActiveTest, ABlinkTurnsTheSharedFacing) {
+  InitBattle();
+  auto f = Add({1, 1});
+  std::shared_ptr<BattleV2> heldFacing = f->stateVo->nowForward;
+  f->MoveLogicWhenShunYi(BattleV2(4, 2), BattleV2(1, 0));
+  EXPECT_EQ(heldFacing->x, 1);
+  EXPECT_EQ(heldFacing->y, 0);
+  EXPECT_EQ(f->stateVo->nowPos->x, 4);
+  EXPECT_EQ(f->stateVo->nowPosV2->x, BatTool::GetVector2ByV2Int(BattleV2(4, 2))->x);
+}
+
+}  // namespace
+}  // namespace Veyrun
