@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "battle/BattleTestSupport.h"
 #include "battle/fighter/BattleRoleVo.h"
 #include "battle/fighter/BattleSkillVo.h"
 #include "battle/fighter/BeiDongVo.h"
@@ -34,32 +35,11 @@ constexpr int32_t kPlainEnemy = 2002;  // enemy-stat row
 constexpr int32_t kHero = 80300001;    // hero row
 constexpr int32_t kNoTemplate = 5555;  // in neither table
 
-std::string FixturePath(const std::string& name) {
-  const char* root = std::getenv("VEYRUN_FIXTURES");
-  return std::string(root ? root : "tests/fixtures") + "/battle/" + name;
-}
+std::string ReadFixture(const std::string& name) { return Testing::ReadBattleFixture(name); }
 
-std::string ReadFixture(const std::string& name) {
-  std::ifstream in(FixturePath(name), std::ios::binary);
-  EXPECT_TRUE(in) << "missing fixture " << name;
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-// Table assets end their lines with CR LF; the fixture files may not.
 template <class Pool>
 std::shared_ptr<Pool> LoadTable(const std::string& name) {
-  std::string text;
-  for (char ch : ReadFixture(name)) {
-    if (ch == '\r') continue;
-    if (ch == '\n') text += '\r';
-    text += ch;
-  }
-  Tables::TableReport report(name);
-  auto pool = std::make_shared<Pool>();
-  pool->AddData(StaticDataPool::LoadData(text, &report));
-  EXPECT_TRUE(report.empty()) << name << ": " << (report.empty() ? "" : report.Describe(report.issues()[0]));
+  auto pool = Testing::LoadBattleTable<Pool>(name);
   EXPECT_GT(pool->RowCount(), 0u) << name;
   return pool;
 }

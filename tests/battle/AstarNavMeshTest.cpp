@@ -28,25 +28,7 @@ constexpr int32_t kOpen9 = 2;
 constexpr int32_t kHoled8 = 3;  // holes (1,3), (3,5), (0,6)
 constexpr int32_t kHoled9 = 4;  // holes (0,2), (2,4), (4,6)
 
-std::shared_ptr<StaticGameMapPool> LoadMaps() {
-  const char* root = std::getenv("VEYRUN_FIXTURES");
-  std::ifstream in(std::string(root ? root : "tests/fixtures") + "/battle/maps/GameMap.csv", std::ios::binary);
-  EXPECT_TRUE(in) << "missing fixture maps/GameMap.csv";
-  std::stringstream raw;
-  raw << in.rdbuf();
-  // Table assets end their lines with CR LF.
-  std::string text;
-  for (char ch : raw.str()) {
-    if (ch == '\r') continue;
-    if (ch == '\n') text += '\r';
-    text += ch;
-  }
-  Tables::TableReport report("GameMap.csv");
-  auto pool = std::make_shared<StaticGameMapPool>();
-  pool->AddData(StaticDataPool::LoadData(text, &report));
-  EXPECT_TRUE(report.empty()) << report.Describe(report.issues()[0]);
-  return pool;
-}
+std::shared_ptr<StaticGameMapPool> LoadMaps() { return Testing::LoadBattleTable<StaticGameMapPool>("maps/GameMap.csv"); }
 
 struct Cell {
   int32_t x, y;

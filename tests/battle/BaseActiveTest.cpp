@@ -21,21 +21,13 @@ class Fighter : public BaseActive {
 };
 
 // Records the skills it is asked to start and starts none.
-class AskedJudge final : public BaseJudgerSkillCast {
+class AskedJudge final : public IdleJudge {
  public:
   explicit AskedJudge(std::vector<int32_t>* asked) : asked_(asked) {}
   bool MakeSkillJudge(int64_t) override {
     asked_->push_back(boundSkiVo->staticSkillVo->id);
     return false;
   }
-  void WhenActorInQianYao(int64_t) override {}
-  void WhenActorInXuLi(int64_t) override {}
-  void WhenActorInYinDao(int64_t) override {}
-  void WhenActorInHouYao(int64_t) override {}
-  void MakeJudgeInterrupt() override {}
-  void MakeKeyTargetLost(BaseActive*) override {}
-  bool ExeWhenActorDead() override { return false; }
-  bool ZhiJieShengXiao() override { return false; }
 
  private:
   std::vector<int32_t>* asked_;

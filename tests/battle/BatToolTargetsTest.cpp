@@ -56,16 +56,13 @@ class BatToolTargetsTest : public Testing::BattleTest {
 
 TEST_F(BatToolTargetsTest, NearestAtEqualDistanceTakesTheSmallerAngleElseTheFirst) {
   BaseActive* me = At(1, 2, 2);  // faces (0, 1)
-  BaseActive* left = At(2, 1, 3);
+  At(2, 1, 3);
   BaseActive* right = At(2, 3, 3);  // just clockwise of the facing: the smaller angle
   EXPECT_EQ(BatTool::GetMinDisEnemy(*me, *control), right);
   std::swap(centre()->activeList[1], centre()->activeList[2]);
   EXPECT_EQ(BatTool::GetMinDisEnemy(*me, *control), right);
-
-  BaseActive* twin = At(2, 3, 3);  // the same distance and angle, later in the list
+  At(2, 3, 3);  // the same distance and angle, later in the list
   EXPECT_EQ(BatTool::GetMinDisEnemy(*me, *control), right);
-  (void)twin;
-  (void)left;
 }
 
 TEST_F(BatToolTargetsTest, NearestAndFarthestSkipSelfFriendsHiddenAndFightersOutOfAction) {
@@ -85,19 +82,17 @@ TEST_F(BatToolTargetsTest, NearestAndFarthestSkipSelfFriendsHiddenAndFightersOut
 TEST_F(BatToolTargetsTest, FarthestAtEqualDistanceTakesTheOneDeeperInTheEnemyHalf) {
   // Camp 2's half: the higher column wins a tie on the same row, in either list order.
   BaseActive* me1 = At(1, 2, 3);
-  BaseActive* low = At(2, 1, 5);
+  At(2, 1, 5);
   BaseActive* high = At(2, 3, 5);
   EXPECT_EQ(BatTool::GetMaxDisEnemy(*me1, *control), high);
   std::swap(centre()->activeList[1], centre()->activeList[2]);
   EXPECT_EQ(BatTool::GetMaxDisEnemy(*me1, *control), high);
-  (void)low;
 
   // Camp 1's half: the lower column.
   BaseActive* me2 = At(2, 2, 4);
-  BaseActive* a = At(1, 3, 2);
-  BaseActive* b = At(1, 1, 2);
-  EXPECT_EQ(BatTool::GetMaxDisEnemy(*me2, *control), b);
-  (void)a;
+  At(1, 3, 2);
+  BaseActive* low = At(1, 1, 2);
+  EXPECT_EQ(BatTool::GetMaxDisEnemy(*me2, *control), low);
 }
 
 TEST_F(BatToolTargetsTest, NearestNotTakenSkipsRemovedAndDeadButKeepsHiddenAndAnyState) {
@@ -151,8 +146,7 @@ TEST_F(BatToolTargetsTest, SectorsOverFighters) {
   BaseActive* behind = At(2, 2, 1);
   BaseActive* hidden = At(2, 1, 4);  // about 27° off, invisible
   Hide(hidden);
-  BaseActive* far = At(2, 2, 7);     // out of range
-  (void)far;
+  At(2, 2, 7);                       // out of range
   const BattleV2& pos = *centreActor->stateVo->nowPosV2;
   const BattleV2& fow = *centreActor->stateVo->nowForward;
   struct Case {
@@ -160,8 +154,9 @@ TEST_F(BatToolTargetsTest, SectorsOverFighters) {
     Actors all;
     BaseActive* first;
   };
-  for (const Case& c : {Case{0, {ahead, aside, behind, hidden}, ahead}, Case{360, {ahead, aside, behind, hidden}, ahead},
-                        Case{90, {ahead, hidden}, ahead}, Case{180, {ahead, aside, hidden}, ahead}}) {
+  const Actors inRange{ahead, aside, behind, hidden};
+  for (const Case& c : {Case{0, inRange, ahead}, Case{360, inRange, ahead}, Case{90, {ahead, hidden}, ahead},
+                        Case{180, {ahead, aside, hidden}, ahead}}) {
     SCOPED_TRACE(c.angle);
     EXPECT_EQ(BatTool::GetInShanXingEqualCamp(pos, fow, 250, c.angle, 2, *control), c.all);
     EXPECT_EQ(BatTool::GetOneInShanXingEqualCamp(*centreActor, fow, 250, c.angle, 2, *control), c.first);

@@ -62,16 +62,8 @@ TEST_F(BattleRandomTest, EveryDrawIsATraceLine) {
 }
 
 // A main player's judge that casts whenever it is asked, recording the cast.
-class CastingJudge final : public BaseJudgerSkillCast {
+class CastingJudge final : public IdleJudge {
  public:
-  bool MakeSkillJudge(int64_t) override { return false; }
-  void WhenActorInQianYao(int64_t) override {}
-  void WhenActorInXuLi(int64_t) override {}
-  void WhenActorInYinDao(int64_t) override {}
-  void WhenActorInHouYao(int64_t) override {}
-  void MakeJudgeInterrupt() override {}
-  void MakeKeyTargetLost(BaseActive*) override {}
-  bool ExeWhenActorDead() override { return false; }
   bool ZhiJieShengXiao() override {
     if (boundSkiVo->allUseNum > 0) return false;
     boundSkiVo->allUseNum += 1;

@@ -1,13 +1,41 @@
 #include "battle/BattleTestSupport.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
 
 #include "battle/fighter/BattleSkillVo.h"
 #include "battle/space/AstarNavMesh.h"
 #include "battle/space/BattleMapModel.h"
 #include "tables/SkillTables.h"
+#include "tables/StaticDataPool.h"
+#include "tables/reader/TableReport.h"
 
 namespace Veyrun::Testing {
+
+std::string BattleFixturePath(const std::string& name) {
+  const char* root = std::getenv("VEYRUN_FIXTURES");
+  return std::string(root ? root : "tests/fixtures") + "/battle/" + name;
+}
+
+std::string ReadBattleFixture(const std::string& name) {
+  std::ifstream in(BattleFixturePath(name), std::ios::binary);
+  EXPECT_TRUE(in) << "missing fixture " << name;
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::string BattleTableText(const std::string& name) {
+  std::string text;
+  for (char ch : ReadBattleFixture(name)) {
+    if (ch == '\r') continue;
+    if (ch == '\n') text += '\r';
+    text += ch;
+  }
+  return text;
+}
 
 void BattleTest::SetUp() {
   EntryTest::SetUp();

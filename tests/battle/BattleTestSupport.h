@@ -21,8 +21,27 @@
 #include "models/ModelFactory.h"
 #include "platform/engine/GameObject.h"
 #include "support/EntryFixture.h"
+#include "tables/StaticDataPool.h"
+#include "tables/reader/TableReport.h"
 
 namespace Veyrun::Testing {
+
+// A file under tests/fixtures/battle (VEYRUN_FIXTURES names another fixtures folder).
+std::string BattleFixturePath(const std::string& name);
+std::string ReadBattleFixture(const std::string& name);
+// A table asset under tests/fixtures/battle as the store reads it: table assets end their lines
+// with CR LF, the fixture files need not.
+std::string BattleTableText(const std::string& name);
+// Its rows read into a pool; a file that is missing or reads with problems fails the test.
+template <class Pool>
+std::shared_ptr<Pool> LoadBattleTable(const std::string& name) {
+  const std::string text = BattleTableText(name);
+  Tables::TableReport report(name);
+  auto pool = std::make_shared<Pool>();
+  pool->AddData(StaticDataPool::LoadData(text, &report));
+  EXPECT_TRUE(report.empty()) << name << ": " << (report.empty() ? "" : report.Describe(report.issues()[0]));
+  return pool;
+}
 
 // Counts what the simulation tells the presentation.
 class RecordingFx final : public BattleFxCenter {

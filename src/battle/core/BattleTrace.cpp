@@ -28,28 +28,16 @@ void BattleTrace::Bytes(std::string_view bytes) {
   hash_ = HashOf(bytes, hash_);
 }
 
-void BattleTrace::PutInt(int64_t value) {
-  char buffer[24];
-  auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-  Bytes(std::string_view(buffer, static_cast<size_t>(end - buffer)));
-}
-
-void BattleTrace::PutUInt(uint64_t value) {
-  char buffer[24];
-  auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-  Bytes(std::string_view(buffer, static_cast<size_t>(end - buffer)));
-}
-
-void BattleTrace::Put(float value) {
+template <class Number>
+void BattleTrace::PutNumber(Number value) {
   char buffer[32];
   auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
   Bytes(std::string_view(buffer, static_cast<size_t>(end - buffer)));
 }
 
-void BattleTrace::Put(double value) {
-  char buffer[32];
-  auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-  Bytes(std::string_view(buffer, static_cast<size_t>(end - buffer)));
-}
+void BattleTrace::Put(float value) { PutNumber(value); }
+void BattleTrace::Put(double value) { PutNumber(value); }
+void BattleTrace::PutInt(int64_t value) { PutNumber(value); }
+void BattleTrace::PutUInt(uint64_t value) { PutNumber(value); }
 
 }  // namespace Veyrun

@@ -57,6 +57,8 @@ class BattleTrace {
   void Put(double value);
   void PutInt(int64_t value);
   void PutUInt(uint64_t value);
+  template <class Number>
+  void PutNumber(Number value);
 
   BattleTraceMode mode_;
   std::string text_;

@@ -35,7 +35,7 @@ bool InAction(const BaseActive& actor) { return actor.stateVo->state <= StateDef
 
 // The normal-attack rules of a cast judge: cooldown from the last start, a target in action,
 // wind-up, one hit with one critical draw, recovery.
-class NormalJudge final : public BaseJudgerSkillCast {
+class NormalJudge final : public IdleJudge {
  public:
   bool MakeSkillJudge(int64_t nowFrame) override {
     const StaticSkillVo& row = *boundSkiVo->staticSkillVo;
@@ -78,14 +78,9 @@ class NormalJudge final : public BaseJudgerSkillCast {
     state.useJudege = nullptr;
   }
 
-  void WhenActorInXuLi(int64_t) override {}
-  void WhenActorInYinDao(int64_t) override {}
-  void MakeJudgeInterrupt() override {}
   void MakeKeyTargetLost(BaseActive* target) override {
     if (targetData->keyActor == target) targetData->keyActor = nullptr;
   }
-  bool ExeWhenActorDead() override { return false; }
-  bool ZhiJieShengXiao() override { return false; }
 
  private:
   void Release() {
@@ -101,17 +96,8 @@ class NormalJudge final : public BaseJudgerSkillCast {
 
 // A main player's main skill: used once, when the anger covers its cost; the lock is always
 // found (the first live enemy, if any, takes the hit).
-class MainJudge final : public BaseJudgerSkillCast {
+class MainJudge final : public IdleJudge {
  public:
-  bool MakeSkillJudge(int64_t) override { return false; }
-  void WhenActorInQianYao(int64_t) override {}
-  void WhenActorInXuLi(int64_t) override {}
-  void WhenActorInYinDao(int64_t) override {}
-  void WhenActorInHouYao(int64_t) override {}
-  void MakeJudgeInterrupt() override {}
-  void MakeKeyTargetLost(BaseActive*) override {}
-  bool ExeWhenActorDead() override { return false; }
-
   bool ZhiJieShengXiao() override {
     if (boundSkiVo->allUseNum > 0) return false;
     BattleRoleVo& vo = *ownActive->battleRoleVo;

@@ -42,4 +42,19 @@ class BaseJudgerSkillCast {
   BattleControl* battleControl = nullptr;
 };
 
+// A judge that never fires and whose phases do nothing: what a battle gets without the skills
+// library, and the base of judges that answer only some of the questions.
+class IdleJudge : public BaseJudgerSkillCast {
+ public:
+  bool MakeSkillJudge(int64_t) override { return false; }
+  void WhenActorInQianYao(int64_t) override {}
+  void WhenActorInXuLi(int64_t) override {}
+  void WhenActorInYinDao(int64_t) override {}
+  void WhenActorInHouYao(int64_t) override {}
+  void MakeJudgeInterrupt() override {}
+  void MakeKeyTargetLost(BaseActive*) override {}
+  bool ExeWhenActorDead() override { return false; }
+  bool ZhiJieShengXiao() override { return false; }
+};
+
 }  // namespace Veyrun

@@ -32,19 +32,6 @@ class EmptySkiUnitCenter final : public BattleSkiUnitCenter {
   Executions executions_;
 };
 
-class IdleJudge final : public BaseJudgerSkillCast {
- public:
-  bool MakeSkillJudge(int64_t) override { return false; }
-  void WhenActorInQianYao(int64_t) override {}
-  void WhenActorInXuLi(int64_t) override {}
-  void WhenActorInYinDao(int64_t) override {}
-  void WhenActorInHouYao(int64_t) override {}
-  void MakeJudgeInterrupt() override {}
-  void MakeKeyTargetLost(BaseActive*) override {}
-  bool ExeWhenActorDead() override { return false; }
-  bool ZhiJieShengXiao() override { return false; }
-};
-
 class EmptySkillServices final : public ISkillServices {
  public:
   std::shared_ptr<BattleSkiUnitCenter> CreateSkiUnitCenter() override { return MakeEmptySkiUnitCenter(); }
