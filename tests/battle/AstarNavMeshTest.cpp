@@ -252,6 +252,26 @@ TEST_F(NavMeshTest, TheTwoFightersOfAQuestionAreLeftOut) {
   EXPECT_EQ(Occupancy(mesh, 2), "222.2/.2...");
 }
 
+TEST_F(NavMeshTest, AHeldReadingGivesEveryPairTheOccupancyOfAFreshOne) {
+  AstarNavMesh& mesh = Load(kHoled8);
+  // Overlapping big bodies, an assassin and two fighters sharing a cell.
+  std::vector<BaseActive*> all{Put(Body{2, {2, 4}, 150}), Put(Body{1, {1, 2}, 100}), Put(Body{2, {3, 1}, 0, 3}),
+                               Put(Body{1, {2, 3}, 100}), Put(Body{2, {2, 3}}), Put(Body{1, {4, 7}})};
+  all.push_back(nullptr);
+  for (BaseActive* a : all) {
+    for (BaseActive* b : all) {
+      mesh.InitObstacle(a, b);
+      const std::string fresh = Occupancy(mesh, 8);
+      mesh.HoldFighters();
+      mesh.InitObstacle(nullptr, nullptr);  // the reading the held passes reuse
+      mesh.InitObstacle(a, b);
+      const std::string held = Occupancy(mesh, 8);
+      mesh.ReleaseFighters();
+      EXPECT_EQ(held, fresh);
+    }
+  }
+}
+
 // ---- paths ----
 
 TEST_F(NavMeshTest, PathsRunFromTheMoversCellToItsTargets) {
@@ -285,6 +305,29 @@ TEST_F(NavMeshTest, PathsRunFromTheMoversCellToItsTargets) {
     BaseActive* target = Put(2, c.to);
     for (const Cell& b : c.blockers) Put(2, b);
     EXPECT_EQ(Cells(mesh.GetPath(mover, target, c.nearBoss).get()), c.want);
+  }
+}
+
+TEST_F(NavMeshTest, TheNextPathCellIsThePathsSecondCell) {
+  for (int32_t map : {kOpen8, kHoled8, kHoled9}) {
+    for (Cell from : {Cell{0, 0}, Cell{2, 1}, Cell{4, 0}}) {
+      for (Cell to : {Cell{0, 7}, Cell{2, 6}, Cell{3, 4}, Cell{1, 1}, Cell{0, 0}}) {
+        SCOPED_TRACE(testing::Message() << "map " << map << " from " << from.x << "," << from.y << " to " << to.x
+                                        << "," << to.y);
+        Reset();
+        AstarNavMesh& mesh = Load(map);
+        BaseActive* atk = Put(1, from);
+        BaseActive* target = Put(2, to, 100);
+        Put(2, {2, 3}, 150);
+        for (bool nearBoss : {false, true}) {
+          const std::vector<Cell> path = Cells(mesh.GetPath(atk, target, nearBoss).get());
+          BattleV2 next;
+          const bool found = mesh.NextPathCell(atk, target, nearBoss, next);
+          EXPECT_EQ(found, path.size() >= 2);
+          if (found && path.size() >= 2) EXPECT_EQ((Cell{static_cast<int32_t>(next.x), static_cast<int32_t>(next.y)}), path[1]);
+        }
+      }
+    }
   }
 }
 

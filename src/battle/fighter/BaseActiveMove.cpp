@@ -103,11 +103,14 @@ void BaseActive::GetBestLockTargetEnemy(int64_t nowFrame) {
       state.ifUseFindTargetPos = true;
       return;
     }
+    // Every step below is asked with all fighters in place: one reading of them serves all.
+    const BattleMapModel::FightersHeld held(map);
+    BattleV2 next;
     for (BaseActive* c : candidates) {
-      std::shared_ptr<BattleV2> step = map.GetOkPosByTowActor(this, c);
-      if (!SameCell(*step, *state.nowPos)) {
+      map.GetOkPosByTowActorInto(this, c, next);
+      if (!SameCell(next, *state.nowPos)) {
         state.targetEnemy = c;
-        CopyInto(*state.findTargetPos, *step);
+        CopyInto(*state.findTargetPos, next);
         state.ifUseFindTargetPos = true;
         return;
       }

@@ -1,5 +1,7 @@
 #include "battle/space/AstarNavMesh.h"
 
+#include <array>
+#include <iterator>
 #include <string>
 
 #include "base/HotFix.h"
@@ -34,7 +36,14 @@ struct Offset {
   int32_t dx, dy;
 };
 constexpr Offset kStraight[] = {{0, 1}, {0, -1}, {-1, 0}, {1, 0}};
-constexpr Offset kDiagonal[] = {{1, 1}, {1, -1}, {-1, 1}, {-1, -1}};
+// The steps of the search, straight ones first, with their costs.
+struct Step {
+  int32_t dx, dy, cost;
+};
+constexpr Step kSteps[] = {{0, 1, kStraightStep},  {0, -1, kStraightStep}, {-1, 0, kStraightStep},
+                           {1, 0, kStraightStep},  {1, 1, kDiagonalStep},  {1, -1, kDiagonalStep},
+                           {-1, 1, kDiagonalStep}, {-1, -1, kDiagonalStep}};
+constexpr int32_t kStraightSteps = 4;
 // The extra cells of a big body, in marking order.
 constexpr Offset kBodyCross[] = {{0, 1}, {0, -1}, {1, 0}, {-1, 0}};
 constexpr Offset kBodyCorners[] = {{1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
@@ -44,6 +53,23 @@ constexpr Offset kFitCorners[] = {{1, 1}, {1, -1}, {-1, 1}, {-1, -1}};
 
 std::shared_ptr<BattleV2> CellOf(const AstarNode& node) {
   return std::make_shared<BattleV2>(static_cast<float>(node.x), static_cast<float>(node.y));
+}
+
+// AstarNode's order and node-to-node distance without their slots; both nodes lie on the grid.
+bool Greater(const AstarNode& a, const AstarNode& b) {
+  const int32_t fa = a.f(), fb = b.f();
+  return fa > fb || (fa == fb && a.g >= b.g);
+}
+
+size_t OwnerHash(const void* owner) {
+  return static_cast<size_t>((reinterpret_cast<uintptr_t>(owner) >> 4) * 0x9E3779B97F4A7C15ull >> 56);
+}
+
+int32_t GridDistance(const AstarNode& a, const AstarNode& b) {
+  const int32_t dx = a.x > b.x ? a.x - b.x : b.x - a.x;
+  const int32_t dy = a.y > b.y ? a.y - b.y : b.y - a.y;
+  return dx > dy ? kStraightStep * dx + (kDiagonalStep - kStraightStep) * dy
+                 : kStraightStep * dy + (kDiagonalStep - kStraightStep) * dx;
 }
 
 }  // namespace
@@ -57,12 +83,6 @@ AstarNavMesh::AstarNavMesh()
   listed_.fill(Listed::None);
 }
 
-int32_t AstarNavMesh::Slot(int32_t x, int32_t y) {
-  VEYRUN_HOTFIX(&AstarNavMesh::Slot, x, y);
-  if (x < 0 || x >= kColumns || y < 0 || y >= kRows) return -1;
-  return x * kRows + y;
-}
-
 void AstarNavMesh::Init(const std::vector<MapCell>& nowMap, BattleControl* batControl) {
   VEYRUN_HOTFIX(&AstarNavMesh::Init, this, nowMap, batControl);
   battleControl = batControl;
@@ -72,6 +92,9 @@ void AstarNavMesh::Init(const std::vector<MapCell>& nowMap, BattleControl* batCo
   byCell_.fill(nullptr);
   listed_.fill(Listed::None);
   loggedOffMap_.clear();
+  // Marks name slots of the old grid.
+  marks_.clear();
+  marksHeld_ = false;
   for (const MapCell& cell : nowMap) {
     const int32_t slot = Slot(cell[0], cell[1]);
     if (slot < 0 || byCell_[slot]) {
@@ -88,21 +111,14 @@ void AstarNavMesh::Init(const std::vector<MapCell>& nowMap, BattleControl* batCo
 AstarNode* AstarNavMesh::GetNode(const BattleV2& cell) {
   using Sig = AstarNode* (AstarNavMesh::*)(const BattleV2&);
   VEYRUN_HOTFIX_AS(static_cast<Sig>(&AstarNavMesh::GetNode), "AstarNavMesh.GetNode", this, cell);
-  // Only a whole cell on the grid can equal a node's coordinates; NaN fails the range test.
-  if (!(cell.x >= 0.0f && cell.x < static_cast<float>(kColumns) && cell.y >= 0.0f &&
-        cell.y < static_cast<float>(kRows)))
-    return nullptr;
-  const auto x = static_cast<int32_t>(cell.x);
-  const auto y = static_cast<int32_t>(cell.y);
-  if (static_cast<float>(x) != cell.x || static_cast<float>(y) != cell.y) return nullptr;
-  return byCell_[Slot(x, y)];
+  // Only a whole cell on the grid can equal a node's coordinates.
+  return NodeAt(cell.x, cell.y);
 }
 
 AstarNode* AstarNavMesh::GetNode(int32_t int_x, int32_t int_y) {
   using Sig = AstarNode* (AstarNavMesh::*)(int32_t, int32_t);
   VEYRUN_HOTFIX_AS(static_cast<Sig>(&AstarNavMesh::GetNode), "AstarNavMesh.GetNodeByInts", this, int_x, int_y);
-  const int32_t slot = Slot(int_x, int_y);
-  return slot < 0 ? nullptr : byCell_[slot];
+  return NodeAt(int_x, int_y);
 }
 
 AstarNode* AstarNavMesh::GetNode(float x, float y) {
@@ -129,66 +145,189 @@ AstarNode* AstarNavMesh::StandingNode(const BaseActive& fighter) {
   return nullptr;
 }
 
-void AstarNavMesh::Mark(float x, float y, int32_t camp, bool first, bool tuXi) {
-  VEYRUN_HOTFIX(&AstarNavMesh::Mark, this, x, y, camp, first, tuXi);
-  AstarNode* node = GetNode(x, y);
-  if (!node) return;
-  if (first) {
-    node->tempCamp = camp;
-    node->ifTuXi = tuXi;
-  } else {
-    node->ifTuXi = false;
-    node->tempCamp = camp;
-  }
-}
-
 void AstarNavMesh::InitObstacle(BaseActive* atkHero, BaseActive* targetHero) {
   VEYRUN_HOTFIX(&AstarNavMesh::InitObstacle, this, atkHero, targetHero);
-  for (AstarNode& node : allList) {
-    node.tempCamp = 0;
-    node.ifTuXi = false;
+  // Asked before every question; while the fighters are held, one reading serves them all.
+  if (!marksHeld_) {
+    ReadMarks(marks_);
+    IndexMarks();
+    marksHeld_ = holds_ > 0;
+  } else {
+#ifndef NDEBUG
+    ReadMarks(checkMarks_);
+    if (checkMarks_ != marks_) {
+      Engine::Debug::LogError("battle grid: a fighter changed while the fighters were held; the marks are read again");
+      marks_.swap(checkMarks_);
+      IndexMarks();
+    }
+#endif
   }
+  ApplyMarks(atkHero, targetHero);
+#ifndef NDEBUG
+  // The occupancy the marks give when replayed one by one, to check the shortcuts above.
+  std::array<int32_t, kMaxNodes> camp{};
+  std::array<bool, kMaxNodes> tuXi{};
+  for (const Mark& mark : marks_) {
+    if (mark.node < 0 || mark.owner == atkHero || mark.owner == targetHero) continue;
+    camp[static_cast<size_t>(mark.node)] = mark.camp;
+    tuXi[static_cast<size_t>(mark.node)] = mark.tuXi;
+  }
+  for (size_t i = 0; i < allList.size(); ++i)
+    if (allList[i].tempCamp != camp[i] || allList[i].ifTuXi != tuXi[i])
+      Engine::Debug::LogError("battle grid: the occupancy of cell (" + std::to_string(allList[i].x) + ", " +
+                              std::to_string(allList[i].y) + ") differs from its marks");
+#endif
+}
+
+void AstarNavMesh::HoldFighters() {
+  VEYRUN_HOTFIX(&AstarNavMesh::HoldFighters, this);
+  ++holds_;
+}
+
+void AstarNavMesh::ReleaseFighters() {
+  VEYRUN_HOTFIX(&AstarNavMesh::ReleaseFighters, this);
+  if (holds_ > 0) --holds_;
+  if (holds_ == 0) marksHeld_ = false;
+}
+
+void AstarNavMesh::ReadMarks(std::vector<Mark>& into) {
+  VEYRUN_HOTFIX(&AstarNavMesh::ReadMarks, this, into);
+  into.clear();
   if (!battleControl || !battleControl->battleCenter) return;
   BattleCenter& centre = *battleControl->battleCenter;
+  auto indexOf = [this](const AstarNode* node) { return static_cast<int32_t>(node - allList.data()); };
   for (const std::shared_ptr<BaseActive>& f : centre.GetAllActiveList()) {
     if (!f || !f->stateVo || !f->battleRoleVo) continue;
     const StateVo& state = *f->stateVo;
     if (state.state == kStateWreckage || (state.state == kStateDying && !state.ifBeiZhuaBu)) continue;
-    if (f.get() == atkHero || f.get() == targetHero) continue;
-    if (!StandingNode(*f)) continue;
-    const float x = state.nowPos->x, y = state.nowPos->y;
+    const AstarNode* node = state.nowPos ? NodeAt(state.nowPos->x, state.nowPos->y) : nullptr;
+    if (!node || node->ifDong) {
+      into.push_back({f.get(), -1, 0, false});
+      continue;
+    }
     const int32_t camp = f->battleRoleVo->now_camp;
-    Mark(x, y, camp, true, f->battleRoleVo->ActorDuty == kDutyAssassin);
-    if (f->excRadiu >= kCrossBody)
-      for (const Offset& o : kBodyCross)
-        Mark(x + static_cast<float>(o.dx), y + static_cast<float>(o.dy), camp, false, false);
+    into.push_back({f.get(), indexOf(node), camp, f->battleRoleVo->ActorDuty == kDutyAssassin});
+    if (f->excRadiu < kCrossBody) continue;
+    auto markBody = [&](const Offset& o) {
+      if (const AstarNode* cell = NodeAt(node->x + o.dx, node->y + o.dy))
+        into.push_back({f.get(), indexOf(cell), camp, false});
+    };
+    for (const Offset& o : kBodyCross) markBody(o);
     if (f->excRadiu >= kBlockBody)
-      for (const Offset& o : kBodyCorners)
-        Mark(x + static_cast<float>(o.dx), y + static_cast<float>(o.dy), camp, false, false);
+      for (const Offset& o : kBodyCorners) markBody(o);
   }
   for (const std::shared_ptr<BaseActive>& w : centre.GetWaitActiveList()) {
     if (!w || !w->stateVo || !w->battleRoleVo) continue;
-    if (w.get() == atkHero || w.get() == targetHero) continue;
-    if (!StandingNode(*w)) continue;
-    Mark(w->stateVo->nowPos->x, w->stateVo->nowPos->y, w->battleRoleVo->now_camp, true,
-         w->battleRoleVo->ActorDuty == kDutyAssassin);
+    const StateVo& state = *w->stateVo;
+    const AstarNode* node = state.nowPos ? NodeAt(state.nowPos->x, state.nowPos->y) : nullptr;
+    if (!node || node->ifDong) {
+      into.push_back({w.get(), -1, 0, false});
+      continue;
+    }
+    into.push_back({w.get(), indexOf(node), w->battleRoleVo->now_camp, w->battleRoleVo->ActorDuty == kDutyAssassin});
+  }
+}
+
+void AstarNavMesh::IndexMarks() {
+  VEYRUN_HOTFIX(&AstarNavMesh::IndexMarks, this);
+  lastMark_.fill(-1);
+  fullCamp_.fill(0);
+  fullTuXi_.fill(false);
+  anyOffMap_ = false;
+  earlierMark_.resize(marks_.size());
+  laterOfOwner_.assign(marks_.size(), -1);
+  if (++stamp_ == 0) {
+    ownerStamp_.fill(0);
+    stamp_ = 1;
+  }
+  // Past half full the table is left alone and the marks are walked instead.
+  size_t owners = 0;
+  ownersIndexed_ = true;
+  // Later marks overwrite earlier ones, as the fighters come in the lists.
+  for (size_t k = 0; k < marks_.size(); ++k) {
+    const Mark& mark = marks_[k];
+    if (ownersIndexed_) {
+      size_t h = OwnerHash(mark.owner);
+      while (ownerStamp_[h] == stamp_ && ownerKey_[h] != mark.owner) h = (h + 1) % kOwnerSlots;
+      if (ownerStamp_[h] == stamp_) {
+        laterOfOwner_[static_cast<size_t>(ownerLast_[h])] = static_cast<int32_t>(k);
+        ownerLast_[h] = static_cast<int32_t>(k);
+      } else if (++owners > kOwnerSlots / 2) {
+        ownersIndexed_ = false;
+      } else {
+        ownerKey_[h] = mark.owner;
+        ownerStamp_[h] = stamp_;
+        ownerFirst_[h] = ownerLast_[h] = static_cast<int32_t>(k);
+      }
+    }
+    if (mark.node < 0) {
+      anyOffMap_ = true;
+      continue;
+    }
+    const auto node = static_cast<size_t>(mark.node);
+    earlierMark_[k] = lastMark_[node];
+    lastMark_[node] = static_cast<int32_t>(k);
+    fullCamp_[node] = mark.camp;
+    fullTuXi_[node] = mark.tuXi;
+  }
+}
+
+int32_t AstarNavMesh::FirstMarkOf(const BaseActive* owner) const {
+  VEYRUN_HOTFIX(&AstarNavMesh::FirstMarkOf, this, owner);
+  for (size_t h = OwnerHash(owner); ownerStamp_[h] == stamp_; h = (h + 1) % kOwnerSlots)
+    if (ownerKey_[h] == owner) return ownerFirst_[h];
+  return -1;
+}
+
+void AstarNavMesh::Unmark(size_t mark, const BaseActive* atkHero, const BaseActive* targetHero) {
+  VEYRUN_HOTFIX(&AstarNavMesh::Unmark, this, mark, atkHero, targetHero);
+  const auto node = static_cast<size_t>(marks_[mark].node);
+  int32_t k = lastMark_[node];
+  while (k >= 0) {
+    const BaseActive* owner = marks_[static_cast<size_t>(k)].owner;
+    if (owner != atkHero && owner != targetHero) break;
+    k = earlierMark_[static_cast<size_t>(k)];
+  }
+  AstarNode& cell = allList[node];
+  cell.tempCamp = k >= 0 ? marks_[static_cast<size_t>(k)].camp : 0;
+  cell.ifTuXi = k >= 0 && marks_[static_cast<size_t>(k)].tuXi;
+}
+
+void AstarNavMesh::ApplyMarks(const BaseActive* atkHero, const BaseActive* targetHero) {
+  VEYRUN_HOTFIX(&AstarNavMesh::ApplyMarks, this, atkHero, targetHero);
+  const size_t nodes = allList.size();
+  for (size_t i = 0; i < nodes; ++i) {
+    allList[i].tempCamp = fullCamp_[i];
+    allList[i].ifTuXi = fullTuXi_[i];
+  }
+  if (!anyOffMap_ && ownersIndexed_) {
+    // Only the cells the two marked can show anything else.
+    for (const BaseActive* out : {atkHero, targetHero}) {
+      if (!out || (out == targetHero && targetHero == atkHero)) continue;
+      for (int32_t k = FirstMarkOf(out); k >= 0; k = laterOfOwner_[static_cast<size_t>(k)])
+        Unmark(static_cast<size_t>(k), atkHero, targetHero);
+    }
+    return;
+  }
+  for (size_t k = 0; k < marks_.size(); ++k) {
+    const Mark& mark = marks_[k];
+    const bool leftOut = mark.owner == atkHero || mark.owner == targetHero;
+    if (mark.node < 0) {
+      if (!leftOut) StandingNode(*mark.owner);  // logs it once
+    } else if (leftOut) {
+      Unmark(k, atkHero, targetHero);
+    }
   }
 }
 
 const std::vector<AstarNode*>& AstarNavMesh::CanArriveNode(const AstarNode& center, bool ifNearBoss) {
   VEYRUN_HOTFIX(&AstarNavMesh::CanArriveNode, this, center, ifNearBoss);
   arrive_.clear();
-  for (const Offset& o : kStraight) {
-    AstarNode* node = GetNode(center.x + o.dx, center.y + o.dy);
+  const int32_t steps = ifNearBoss ? kStraightSteps : static_cast<int32_t>(std::size(kSteps));
+  for (int32_t k = 0; k < steps; ++k) {
+    AstarNode* node = NodeAt(center.x + kSteps[k].dx, center.y + kSteps[k].dy);
     if (Blocked(node)) continue;
-    node->j = kStraightStep;
-    arrive_.push_back(node);
-  }
-  if (ifNearBoss) return arrive_;
-  for (const Offset& o : kDiagonal) {
-    AstarNode* node = GetNode(center.x + o.dx, center.y + o.dy);
-    if (Blocked(node)) continue;
-    node->j = kDiagonalStep;
+    node->j = kSteps[k].cost;
     arrive_.push_back(node);
   }
   return arrive_;
@@ -213,22 +352,29 @@ bool AstarNavMesh::FindPath(AstarNode* start, AstarNode* end, bool ifNearBoss) {
   start->Clear();
   openList.push_back(start);
   listed_[Slot(start->x, start->y)] = Listed::Open;
+  // MinCost and CanArriveNode, inline: the search runs for most fighters on most frames.
+  const int32_t steps = ifNearBoss ? kStraightSteps : static_cast<int32_t>(std::size(kSteps));
   while (!openList.empty()) {
-    AstarNode* center = MinCost(openList);
     size_t at = 0;
-    while (at < openList.size() && openList[at] != center) ++at;
-    if (at == openList.size()) return false;  // only a replaced MinCost answers a node not open
+    for (size_t i = 1; i < openList.size(); ++i)
+      if (Greater(*openList[at], *openList[i])) at = i;
+    AstarNode* center = openList[at];
     openList.erase(openList.begin() + static_cast<std::ptrdiff_t>(at));
     closeList.push_back(center);
     listed_[Slot(center->x, center->y)] = Listed::Closed;
     if (center == end) return true;
-    for (AstarNode* n : CanArriveNode(*center, ifNearBoss)) {
-      Listed& listed = listed_[Slot(n->x, n->y)];
+    for (int32_t k = 0; k < steps; ++k) {
+      const int32_t slot = Slot(center->x + kSteps[k].dx, center->y + kSteps[k].dy);
+      if (slot < 0) continue;
+      AstarNode* n = byCell_[slot];
+      if (Blocked(n)) continue;
+      n->j = kSteps[k].cost;
+      Listed& listed = listed_[slot];
       if (listed == Listed::Closed) continue;
       if (listed == Listed::None) {
         openList.push_back(n);
         listed = Listed::Open;
-        n->h = n->Distance(*end);
+        n->h = GridDistance(*n, *end);
         n->g = center->g + n->j;
         n->lastNode = center;
       } else if (center->g + n->j < n->g) {
@@ -240,14 +386,19 @@ bool AstarNavMesh::FindPath(AstarNode* start, AstarNode* end, bool ifNearBoss) {
   return false;
 }
 
-std::unique_ptr<NavPath> AstarNavMesh::GetPath(BaseActive* atkHero, BaseActive* target, bool ifNearBoss) {
-  VEYRUN_HOTFIX(&AstarNavMesh::GetPath, this, atkHero, target, ifNearBoss);
+AstarNode* AstarNavMesh::SearchPath(BaseActive* atkHero, BaseActive* target, bool ifNearBoss) {
+  VEYRUN_HOTFIX(&AstarNavMesh::SearchPath, this, atkHero, target, ifNearBoss);
   InitObstacle(atkHero, target);
   if (!atkHero || !target || !atkHero->stateVo || !target->stateVo) return nullptr;
   AstarNode* end = StandingNode(*target);
-  if (!FindPath(StandingNode(*atkHero), end, ifNearBoss)) return nullptr;
+  return FindPath(StandingNode(*atkHero), end, ifNearBoss) ? end : nullptr;
+}
+
+std::unique_ptr<NavPath> AstarNavMesh::GetPath(BaseActive* atkHero, BaseActive* target, bool ifNearBoss) {
+  VEYRUN_HOTFIX(&AstarNavMesh::GetPath, this, atkHero, target, ifNearBoss);
+  const AstarNode* node = SearchPath(atkHero, target, ifNearBoss);
+  if (!node) return nullptr;
   std::unique_ptr<PathNode> head;
-  const AstarNode* node = end;
   // A path never holds more cells than the grid.
   for (int32_t n = 0; node && n < kMaxNodes; ++n, node = node->lastNode) {
     auto cell = std::make_unique<PathNode>(node->x, node->y);
@@ -259,20 +410,41 @@ std::unique_ptr<NavPath> AstarNavMesh::GetPath(BaseActive* atkHero, BaseActive* 
   return path;
 }
 
+bool AstarNavMesh::NextPathCell(BaseActive* atkHero, BaseActive* target, bool ifNearBoss, BattleV2& cell) {
+  VEYRUN_HOTFIX(&AstarNavMesh::NextPathCell, this, atkHero, target, ifNearBoss, cell);
+  if (VEYRUN_HOTFIX_SLOT_(&AstarNavMesh::GetPath, "&AstarNavMesh::GetPath", true).Filled()) [[unlikely]] {
+    const std::unique_ptr<NavPath> path = GetPath(atkHero, target, ifNearBoss);
+    if (!path || !path->start || !path->start->next) return false;
+    cell.x = static_cast<float>(path->start->next->x);
+    cell.y = static_cast<float>(path->start->next->y);
+    return true;
+  }
+  // The cells GetPath would list, goal first, under the same bound.
+  std::array<const AstarNode*, kMaxNodes> back{};
+  int32_t count = 0;
+  for (const AstarNode* node = SearchPath(atkHero, target, ifNearBoss); node && count < kMaxNodes;
+       node = node->lastNode)
+    back[static_cast<size_t>(count++)] = node;
+  if (count < 2) return false;
+  cell.x = static_cast<float>(back[static_cast<size_t>(count - 2)]->x);
+  cell.y = static_cast<float>(back[static_cast<size_t>(count - 2)]->y);
+  return true;
+}
+
 bool AstarNavMesh::FindThisPosIfCouldMove(BaseActive* atk, const BattleV2& pos) {
   VEYRUN_HOTFIX(&AstarNavMesh::FindThisPosIfCouldMove, this, atk, pos);
   InitObstacle(atk, nullptr);
-  if (Blocked(GetNode(pos))) return false;
+  if (Blocked(NodeAt(pos.x, pos.y))) return false;
   const int32_t radius = atk ? atk->excRadiu : 0;
   if (radius < kCrossBody) return true;
   // Cells outside the map never stop a body.
   for (const Offset& o : kFitCross) {
-    const AstarNode* node = GetNode(pos.x + static_cast<float>(o.dx), pos.y + static_cast<float>(o.dy));
+    const AstarNode* node = NodeAt(pos.x + static_cast<float>(o.dx), pos.y + static_cast<float>(o.dy));
     if (node && Blocked(node)) return false;
   }
   if (radius < kBlockBody) return true;
   for (const Offset& o : kFitCorners) {
-    const AstarNode* node = GetNode(pos.x + static_cast<float>(o.dx), pos.y + static_cast<float>(o.dy));
+    const AstarNode* node = NodeAt(pos.x + static_cast<float>(o.dx), pos.y + static_cast<float>(o.dy));
     if (node && Blocked(node)) return false;
   }
   return true;
@@ -284,12 +456,12 @@ std::shared_ptr<BattleV2> AstarNavMesh::GetNextPosWhenNoWay(const std::shared_pt
   InitObstacle(nullptr, nullptr);
   if (!center) return center;
   // A mover without a walkable cell of its own takes no step.
-  const AstarNode* here = GetNode(*center);
+  const AstarNode* here = NodeAt(center->x, center->y);
   if (!here || here->ifDong) return center;
   const AstarNode* best = nullptr;
   int32_t a = 0;
   for (const Offset& o : kStraight) {
-    const AstarNode* node = GetNode(center->x + static_cast<float>(o.dx), center->y + static_cast<float>(o.dy));
+    const AstarNode* node = NodeAt(center->x + static_cast<float>(o.dx), center->y + static_cast<float>(o.dy));
     if (Blocked(node)) continue;
     const int32_t d = node->Distance(endPos);
     if (!best || d < a) {

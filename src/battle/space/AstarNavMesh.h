@@ -48,6 +48,10 @@ class AstarNavMesh {
   // Marks the cells the battle's fighters stand on; the two given (either may be null) are
   // left out. A fighter off the map or on a hole marks nothing (logged once per fighter).
   void InitObstacle(BaseActive* atkHero, BaseActive* targetHero);
+  // While held (holds nest), the caller promises that no fighter joins, leaves, moves or changes
+  // state, camp, duty or body: the occupancy passes then reuse the marks the first one read.
+  void HoldFighters();
+  void ReleaseFighters();
   // The free nodes a step from `center` may enter, straight ones first, with their step cost
   // in `j`. The list is the mesh's own and holds until the next call.
   const std::vector<AstarNode*>& CanArriveNode(const AstarNode& center, bool ifNearBoss);
@@ -56,6 +60,9 @@ class AstarNavMesh {
   bool FindPath(AstarNode* start, AstarNode* end, bool ifNearBoss);
   // From the attacker's cell to its target's, neither blocking; null when there is none.
   std::unique_ptr<NavPath> GetPath(BaseActive* atkHero, BaseActive* target, bool ifNearBoss);
+  // The second cell of that path, written into `cell`, without building the path; false when
+  // there is no path or it is a single cell. A replaced GetPath is asked instead.
+  bool NextPathCell(BaseActive* atkHero, BaseActive* target, bool ifNearBoss, BattleV2& cell);
   // Whether the fighter's body fits with its centre on `pos`, every other fighter in place.
   bool FindThisPosIfCouldMove(BaseActive* atk, const BattleV2& pos);
   // One free straight step toward `endPos`; `center` itself when standing still is closer.
@@ -86,11 +93,50 @@ class AstarNavMesh {
 
  private:
   enum class Listed : uint8_t { None, Open, Closed };
+  // One cell an occupancy pass marks for a fighter, in marking order; node (an index of
+  // allList) −1 is a fighter standing on no walkable cell, which marks nothing and is logged.
+  struct Mark {
+    const BaseActive* owner;
+    int32_t node;
+    int32_t camp;
+    bool tuXi;
+    bool operator==(const Mark&) const = default;
+  };
 
   // Slot of a cell in the index; −1 off the grid.
-  static int32_t Slot(int32_t x, int32_t y);
+  static constexpr int32_t Slot(int32_t x, int32_t y) {
+    return x < 0 || x >= kColumns || y < 0 || y >= kRows ? -1 : x * kRows + y;
+  }
+  // Slot of a whole cell on the grid; −1 for anything else, NaN included.
+  static constexpr int32_t CellSlot(float x, float y) {
+    if (!(x >= 0.0f && x < static_cast<float>(kColumns) && y >= 0.0f && y < static_cast<float>(kRows))) return -1;
+    const auto ix = static_cast<int32_t>(x);
+    const auto iy = static_cast<int32_t>(y);
+    return static_cast<float>(ix) == x && static_cast<float>(iy) == y ? ix * kRows + iy : -1;
+  }
+  // The GetNode lookups without their slots, for the inner loops.
+  AstarNode* NodeAt(int32_t x, int32_t y) const {
+    const int32_t slot = Slot(x, y);
+    return slot < 0 ? nullptr : byCell_[slot];
+  }
+  AstarNode* NodeAt(float x, float y) const {
+    const int32_t slot = CellSlot(x, y);
+    return slot < 0 ? nullptr : byCell_[slot];
+  }
   static bool Blocked(const AstarNode* node) { return !node || node->ifDong || node->tempCamp != 0; }
-  void Mark(float x, float y, int32_t camp, bool first, bool tuXi);
+  // Reads the marks of every fighter, none left out, into `into`.
+  void ReadMarks(std::vector<Mark>& into);
+  // The occupancy of marks_ with nobody left out, each node's marks from the last back and
+  // each fighter's marks.
+  void IndexMarks();
+  // The first of marks_ of a fighter; −1 for none.
+  int32_t FirstMarkOf(const BaseActive* owner) const;
+  // Gives the node of a mark the last mark of a fighter other than the two, or nobody's.
+  void Unmark(size_t mark, const BaseActive* atkHero, const BaseActive* targetHero);
+  // The occupancy of the marks read, without the two fighters.
+  void ApplyMarks(const BaseActive* atkHero, const BaseActive* targetHero);
+  // Runs the search of GetPath; the goal node, or null when there is no path.
+  AstarNode* SearchPath(BaseActive* atkHero, BaseActive* target, bool ifNearBoss);
   // The node the fighter stands on when that is a walkable cell; else null, logged once.
   AstarNode* StandingNode(const BaseActive& fighter);
   int32_t MapLength() const;
@@ -101,6 +147,28 @@ class AstarNavMesh {
   std::array<Listed, kMaxNodes> listed_{};
   std::vector<AstarNode*> arrive_;
   std::vector<const BaseActive*> loggedOffMap_;
+  std::vector<Mark> marks_;
+  // The mark before each of marks_ on the same node, −1 for none; the last on each node.
+  std::vector<int32_t> earlierMark_;
+  std::array<int32_t, kMaxNodes> lastMark_{};
+  std::array<int32_t, kMaxNodes> fullCamp_{};
+  std::array<bool, kMaxNodes> fullTuXi_{};
+  bool anyOffMap_ = false;
+  // Fighter -> its first mark, open addressing on the address (looked up, never walked), and
+  // the next mark of the same fighter, −1 for none.
+  static constexpr size_t kOwnerSlots = 256;
+  std::array<const BaseActive*, kOwnerSlots> ownerKey_{};
+  // A slot is taken when its stamp is the current reading's, so no reading clears the table.
+  std::array<uint32_t, kOwnerSlots> ownerStamp_{};
+  uint32_t stamp_ = 0;
+  std::array<int32_t, kOwnerSlots> ownerFirst_{};
+  std::array<int32_t, kOwnerSlots> ownerLast_{};
+  std::vector<int32_t> laterOfOwner_;
+  bool ownersIndexed_ = false;
+  // A fresh reading, to check a held one against (builds with assertions only).
+  std::vector<Mark> checkMarks_;
+  int32_t holds_ = 0;
+  bool marksHeld_ = false;
 };
 
 }  // namespace Veyrun

@@ -44,6 +44,14 @@ BattleMapModel::BattleMapModel()
 
 BattleMapModel::~BattleMapModel() = default;
 
+BattleMapModel::FightersHeld::FightersHeld(BattleMapModel& model) : mesh_(model.navMesh.get()) {
+  if (mesh_) mesh_->HoldFighters();
+}
+
+BattleMapModel::FightersHeld::~FightersHeld() {
+  if (mesh_) mesh_->ReleaseFighters();
+}
+
 void BattleMapModel::CreateInitMapData(int32_t mapId, BattleControl* battleControl) {
   VEYRUN_HOTFIX(&BattleMapModel::CreateInitMapData, this, mapId, battleControl);
   Load(mapId, battleControl);
@@ -91,14 +99,39 @@ void BattleMapModel::OnClear() { VEYRUN_HOTFIX(&BattleMapModel::OnClear, this); 
 
 std::shared_ptr<BattleV2> BattleMapModel::GetOkPosByTowActor(BaseActive* atk, BaseActive* target) {
   VEYRUN_HOTFIX(&BattleMapModel::GetOkPosByTowActor, this, atk, target);
-  if (!atk || !atk->stateVo) return BattleV2::left()->Clone();
-  std::unique_ptr<NavPath> path = navMesh->GetPath(atk, target, false);
-  if (path && path->start && path->start->next) {
-    putV2->x = static_cast<float>(path->start->next->x);
-    putV2->y = static_cast<float>(path->start->next->y);
-    if (navMesh->FindThisPosIfCouldMove(atk, *putV2)) return putV2->Clone();
+  auto step = std::make_shared<BattleV2>();
+  NextStep(atk, target, *step);
+  return step;
+}
+
+void BattleMapModel::GetOkPosByTowActorInto(BaseActive* atk, BaseActive* target, BattleV2& step) {
+  VEYRUN_HOTFIX(&BattleMapModel::GetOkPosByTowActorInto, this, atk, target, step);
+  if (VEYRUN_HOTFIX_SLOT_(&BattleMapModel::GetOkPosByTowActor, "&BattleMapModel::GetOkPosByTowActor", true).Filled())
+      [[unlikely]] {
+    // A replacement answering nothing leaves the mover where it stands.
+    const std::shared_ptr<BattleV2> answer = GetOkPosByTowActor(atk, target);
+    const BattleV2* cell = answer ? answer.get() : (atk && atk->stateVo ? atk->stateVo->nowPos.get() : nullptr);
+    const BattleV2& at = cell ? *cell : *BattleV2::left();
+    step.x = at.x;
+    step.y = at.y;
+    return;
   }
-  return atk->stateVo->nowPos->Clone();
+  NextStep(atk, target, step);
+}
+
+void BattleMapModel::NextStep(BaseActive* atk, BaseActive* target, BattleV2& step) {
+  VEYRUN_HOTFIX(&BattleMapModel::NextStep, this, atk, target, step);
+  const BattleV2* answer = BattleV2::left().get();
+  if (atk && atk->stateVo) {
+    // Only the path's second cell matters, so the path itself is never built; the search and
+    // the body fit see the fighters as they are now.
+    const FightersHeld held(*this);
+    const bool moves =
+        navMesh->NextPathCell(atk, target, false, *putV2) && navMesh->FindThisPosIfCouldMove(atk, *putV2);
+    answer = moves ? putV2.get() : atk->stateVo->nowPos.get();
+  }
+  step.x = answer->x;
+  step.y = answer->y;
 }
 
 std::shared_ptr<BattleV2> BattleMapModel::GetOkPosByTowPosWhenNoWay(const std::shared_ptr<BattleV2>& onlyInt2,

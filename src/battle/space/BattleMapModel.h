@@ -34,6 +34,9 @@ class BattleMapModel : public ModelBase {
 
   // Position questions; each answers a new vector unless the mesh says otherwise.
   std::shared_ptr<BattleV2> GetOkPosByTowActor(BaseActive* atk, BaseActive* target);
+  // The same answer written into `step`, for callers that only compare and copy it; a
+  // replaced GetOkPosByTowActor is asked instead.
+  void GetOkPosByTowActorInto(BaseActive* atk, BaseActive* target, BattleV2& step);
   std::shared_ptr<BattleV2> GetOkPosByTowPosWhenNoWay(const std::shared_ptr<BattleV2>& onlyInt2,
                                                       const BattleV2& enemyInt2);
   std::shared_ptr<BattleV2> GetJumpTargetByStartPos(const BattleV2& startPos, int32_t camp, bool ifGameStart);
@@ -43,6 +46,19 @@ class BattleMapModel : public ModelBase {
   std::shared_ptr<BattleV2> GetGreatAOEPosByEnemyCamp(int32_t camp, const BattleV2& atkPos, int32_t skiDes);
   std::shared_ptr<BattleV2> GetMinDesFreePos(const BattleV2& oldPos, const BattleV2& oldfow);
   std::shared_ptr<BattleV2> GetOkPosByCampInLastPos(int32_t camp);
+
+  // While one lives, its maker promises that no fighter joins, leaves, moves or changes state,
+  // camp, duty or body, so the questions asked meanwhile share one reading of the fighters.
+  class FightersHeld {
+   public:
+    explicit FightersHeld(BattleMapModel& model);
+    ~FightersHeld();
+    FightersHeld(const FightersHeld&) = delete;
+    FightersHeld& operator=(const FightersHeld&) = delete;
+
+   private:
+    AstarNavMesh* mesh_;
+  };
 
   int32_t now_W = 5;
   int32_t now_L = 8;
@@ -54,6 +70,7 @@ class BattleMapModel : public ModelBase {
 
  private:
   void Load(int32_t mapId, BattleControl* battleControl);
+  void NextStep(BaseActive* atk, BaseActive* target, BattleV2& step);
 };
 
 }  // namespace Veyrun
