@@ -1,11 +1,16 @@
-// Whole headless battles from a fixed seed on the development fighters, with 1, 7 and 20
-// fighters a side (20 fills every start cell), the trace off and hashed. Counters: logic
-// frames and battles per second; the complexity fit is over the fighters a side.
+// Whole headless battles from a fixed seed on the development battles (the game's fighters with
+// the development judges), with 1, 7 and 20 fighters a side (20 fills every start cell), the
+// trace off and hashed. Counters: logic frames and battles per second, heap allocations per
+// logic frame (this program counts them through its own operator new); the complexity fit is
+// over the fighters a side.
 //
 // Before timing, each size is checked against the golden outcome the tests pin
 // (tests/fixtures/battle/dev_battles.txt; VEYRUN_FIXTURES names another fixtures folder).
 
 #include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <new>
 
 #include <cstdio>
 #include <cstdlib>
@@ -21,6 +26,18 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Player.h"
 
+namespace {
+std::atomic<uint64_t> allocations{0};
+}  // namespace
+
+void* operator new(std::size_t size) {
+  allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
 namespace Veyrun {
 namespace {
 
@@ -33,14 +50,16 @@ struct Outcome {
   uint64_t hash = 0;
 };
 
-Outcome RunBattle(BattleControl& control, int32_t perSide, BattleTraceMode mode) {
+Outcome RunBattle(BattleControl& control, int32_t perSide, BattleTraceMode mode, uint64_t* frameAllocations = nullptr) {
   control.trace().SetMode(mode);
   DevBattle::Spec spec;
   spec.perSide = perSide;
   DevBattle::Build(control, spec);
   control.StartZhanDou(kSeed);
   BattleCenter& centre = *control.battleCenter;
+  const uint64_t before = allocations.load(std::memory_order_relaxed);
   while (centre.IFWorking()) centre.UpdateOnFrame();
+  if (frameAllocations) *frameAllocations += allocations.load(std::memory_order_relaxed) - before;
   return {centre.nowShengFuState, centre.nowFrame, centre.seed.front(), control.trace().hash()};
 }
 
@@ -78,13 +97,15 @@ void BM_BattleFrames(benchmark::State& state, BattleTraceMode mode) {
     return;
   }
   int64_t frames = 0;
+  uint64_t frameAllocations = 0;
   for (auto _ : state) {
-    const Outcome o = RunBattle(control, perSide, mode);
+    const Outcome o = RunBattle(control, perSide, mode, &frameAllocations);
     frames += o.frame;
     benchmark::DoNotOptimize(o);
   }
   state.counters["frames/s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
   state.counters["battles/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["allocs/frame"] = frames ? static_cast<double>(frameAllocations) / static_cast<double>(frames) : 0;
   state.SetComplexityN(perSide);
 }
 

@@ -170,7 +170,7 @@ std::shared_ptr<BattleRoleVo> FighterRecord(const Spec& spec, int32_t index, int
   // Camp 1 fills its front row first; camp 2 likewise, from row 4.
   const int32_t column = slot % 5;
   const int32_t depth = slot / 5;
-  vo->initPosV2 = std::make_shared<BattleV2>(static_cast<float>(column),
+  vo->initPosV2 = BattleV2::New(static_cast<float>(column),
                                              static_cast<float>(camp == 1 ? 3 - depth : 4 + depth));
   // Melee and ranged fighters alternate; cooldown and wind-up vary with the slot.
   const int32_t distance = slot % 2 == 0 ? 150 : 450;
@@ -193,7 +193,7 @@ std::shared_ptr<BattleRoleVo> MainPlayerRecord(int32_t camp, int32_t rows) {
   vo->ifCanMove = false;
   vo->nuqiMax = 1000;
   vo->huiNuMeiMiao = 100;
-  vo->initPosV2 = std::make_shared<BattleV2>(2.0f, camp == 1 ? -1.0f : static_cast<float>(rows));
+  vo->initPosV2 = BattleV2::New(2.0f, camp == 1 ? -1.0f : static_cast<float>(rows));
   for (int32_t slot = 0; slot < 3; ++slot) {
     auto skill = std::make_shared<BattleSkillVo>(SkillRow(kMainSkillId + slot, 0, 0, 0, 300 * (slot + 1), 0));
     skill->ifMainSkill = true;

@@ -16,7 +16,7 @@
 
 namespace Veyrun {
 
-ActiveVo::ActiveVo() : initPosV2(std::make_shared<BattleV2>(0.0f, 0.0f)) {}
+ActiveVo::ActiveVo() : initPosV2(BattleV2::New(0.0f, 0.0f)) {}
 
 void ActiveVo::InitActiveVo(const ActiveVo& vo) {
   VEYRUN_HOTFIX(&ActiveVo::InitActiveVo, this, vo);
@@ -75,7 +75,7 @@ void ActiveVo::InitActiveVo(const ActiveVo& vo) {
   ifBoss = vo.ifBoss;
   const float x = vo.initPosV2 ? vo.initPosV2->x : 0.0f;
   const float y = vo.initPosV2 ? vo.initPosV2->y : 0.0f;
-  if (!initPosV2 || initPosV2 == vo.initPosV2) initPosV2 = std::make_shared<BattleV2>();
+  if (!initPosV2 || initPosV2 == vo.initPosV2) initPosV2 = BattleV2::New();
   initPosV2->x = x;
   initPosV2->y = y;
   ifShenHuaBoss = vo.ifShenHuaBoss;

@@ -235,7 +235,7 @@ bool ActiveVo::CreateByJsonData(const Json& obj, std::string* reason) {
         break;
       case Kind::CoordX:
       case Kind::CoordY: {
-        if (!initPosV2) initPosV2 = std::make_shared<BattleV2>();
+        if (!initPosV2) initPosV2 = BattleV2::New();
         const float c = static_cast<float>(AsInt32(v));
         (k.kind == Kind::CoordX ? initPosV2->x : initPosV2->y) = c;
         break;

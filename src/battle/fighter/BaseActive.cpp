@@ -28,6 +28,7 @@
 namespace Veyrun {
 namespace {
 
+constexpr size_t kCandidateRoom = 64;
 // Judge level of artifact skills, which a fighter may cast only a limited number of times.
 constexpr int32_t kArtifactLevel = 4;
 // Templates that never move.
@@ -40,7 +41,10 @@ double FirstParameter(const BeiDongVo& passive) {
 }  // namespace
 
 BaseActive::BaseActive()
-    : actorLogAsb(std::make_shared<ActorLogicDataVo>()), activeBuff(std::make_shared<ActiveBuffComponent>()) {}
+    : actorLogAsb(std::make_shared<ActorLogicDataVo>()), activeBuff(std::make_shared<ActiveBuffComponent>()) {
+  // Room for a full field of fighters, so that choosing a target never allocates.
+  tempPaiXuActors.reserve(kCandidateRoom);
+}
 
 BaseActive::~BaseActive() = default;
 

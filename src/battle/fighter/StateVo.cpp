@@ -5,13 +5,13 @@
 namespace Veyrun {
 
 StateVo::StateVo()
-    : findTargetPos(std::make_shared<BattleV2>(0.0f, 0.0f)),
-      oldPos(std::make_shared<BattleV2>(0.0f, 0.0f)),
-      nowPos(std::make_shared<BattleV2>(0.0f, 0.0f)),
-      oldPosV2(std::make_shared<BattleV2>(0.0f, 0.0f)),
-      newPosV2(std::make_shared<BattleV2>(0.0f, 0.0f)),
-      nowForward(std::make_shared<BattleV2>(0.0f, 0.0f)),
-      nowPosV2(std::make_shared<BattleV2>(0.0f, 0.0f)) {}
+    : findTargetPos(BattleV2::New(0.0f, 0.0f)),
+      oldPos(BattleV2::New(0.0f, 0.0f)),
+      nowPos(BattleV2::New(0.0f, 0.0f)),
+      oldPosV2(BattleV2::New(0.0f, 0.0f)),
+      newPosV2(BattleV2::New(0.0f, 0.0f)),
+      nowForward(BattleV2::New(0.0f, 0.0f)),
+      nowPosV2(BattleV2::New(0.0f, 0.0f)) {}
 
 void StateVo::SetYinShenState(bool ys) {
   VEYRUN_HOTFIX(&StateVo::SetYinShenState, this, ys);

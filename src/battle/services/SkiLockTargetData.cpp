@@ -7,7 +7,7 @@
 namespace Veyrun {
 
 SkiLockTargetData::SkiLockTargetData()
-    : keyTagPos(std::make_shared<BattleV2>(101.0f, 0.0f)), keyTagFow(std::make_shared<BattleV2>(0.0f, 0.0f)) {}
+    : keyTagPos(BattleV2::New(101.0f, 0.0f)), keyTagFow(BattleV2::New(0.0f, 0.0f)) {}
 
 void SkiLockTargetData::UpdateByData(const SkiLockTargetData* oldData) {
   VEYRUN_HOTFIX(&SkiLockTargetData::UpdateByData, this, oldData);

@@ -52,7 +52,7 @@ constexpr Offset kFitCross[] = {{0, 1}, {0, -1}, {1, 0}, {-1, 0}};
 constexpr Offset kFitCorners[] = {{1, 1}, {1, -1}, {-1, 1}, {-1, -1}};
 
 std::shared_ptr<BattleV2> CellOf(const AstarNode& node) {
-  return std::make_shared<BattleV2>(static_cast<float>(node.x), static_cast<float>(node.y));
+  return BattleV2::New(static_cast<float>(node.x), static_cast<float>(node.y));
 }
 
 // AstarNode's order and node-to-node distance without their slots; both nodes lie on the grid.
@@ -75,7 +75,7 @@ int32_t GridDistance(const AstarNode& a, const AstarNode& b) {
 }  // namespace
 
 AstarNavMesh::AstarNavMesh()
-    : simUseV2(std::make_shared<BattleV2>(0.0f, 0.0f)), posWhenNoWay(BattleV2::zero()->Clone()) {
+    : simUseV2(BattleV2::New(0.0f, 0.0f)), posWhenNoWay(BattleV2::zero()->Clone()) {
   allList.reserve(kMaxNodes);
   openList.reserve(kMaxNodes);
   closeList.reserve(kMaxNodes);
@@ -609,7 +609,7 @@ int32_t AstarNavMesh::GetJiuGongGeMuBiaoShu(const BattleV2& c_pos, int32_t camp)
 std::shared_ptr<BattleV2> AstarNavMesh::GetGreatAOEPosByEnemyCamp(int32_t camp, const BattleV2& pos, int32_t skiDes) {
   VEYRUN_HOTFIX(&AstarNavMesh::GetGreatAOEPosByEnemyCamp, this, camp, pos, skiDes);
   InitObstacle(nullptr, nullptr);
-  auto answer = std::make_shared<BattleV2>(pos.x, pos.y);
+  auto answer = BattleV2::New(pos.x, pos.y);
   int32_t best = -1;
   auto consider = [&](int32_t column, int32_t row, int32_t countCamp) {
     const BattleV2 cell(static_cast<float>(column), static_cast<float>(row));

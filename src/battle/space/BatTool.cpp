@@ -20,7 +20,7 @@ float AngleFromFacing(const BattleV2& a_fow, BattleV2 direction, BatToolState* s
   float result = static_cast<float>(BattleMath::ToInt32(angle * 1000.0f)) / 1000.0f;
   if (result < 0) result = result + 6.283f;
   if (scratch != nullptr) {
-    if (!scratch->b_fow) scratch->b_fow = std::make_shared<BattleV2>();
+    if (!scratch->b_fow) scratch->b_fow = BattleV2::New();
     scratch->b_fow->x = direction.x;
     scratch->b_fow->y = direction.y;
     scratch->putRadiu = result;
@@ -70,11 +70,11 @@ constexpr FxName kFxNames[] = {
 
 }  // namespace
 
-BatToolState::BatToolState() : b_fow(std::make_shared<BattleV2>(0.0f, 0.0f)) {}
+BatToolState::BatToolState() : b_fow(BattleV2::New(0.0f, 0.0f)) {}
 
 std::shared_ptr<BattleV2> BatTool::GetVector2ByV2Int(const BattleV2& cell) {
   VEYRUN_HOTFIX(&BatTool::GetVector2ByV2Int, cell);
-  return std::make_shared<BattleV2>(cell.x * mapFloor_L - 5, mapFloor_L * cell.y - 10);
+  return BattleV2::New(cell.x * mapFloor_L - 5, mapFloor_L * cell.y - 10);
 }
 
 Engine::Vector3 BatTool::GetVector3ByV2Int(const BattleV2& cell) {
@@ -153,7 +153,7 @@ int32_t BatTool::GetDisSquareByV2ints(const BattleV2& a, int32_t x2, int32_t y2)
 
 std::shared_ptr<BattleV2> BatTool::GetForwardByTowPos(const BattleV2& A_p, const BattleV2& B_p) {
   VEYRUN_HOTFIX(&BatTool::GetForwardByTowPos, A_p, B_p);
-  auto forward = std::make_shared<BattleV2>(B_p.x - A_p.x, B_p.y - A_p.y);
+  auto forward = BattleV2::New(B_p.x - A_p.x, B_p.y - A_p.y);
   forward->Normalize();
   return forward;
 }
@@ -198,7 +198,7 @@ float BatTool::GetDotByTwoV2AndForw(const BattleV2& start_p, const BattleV2& end
     answer = BattleV2::Dot(direction, a_f);
   }
   if (scratch != nullptr) {
-    if (!scratch->b_fow) scratch->b_fow = std::make_shared<BattleV2>();
+    if (!scratch->b_fow) scratch->b_fow = BattleV2::New();
     scratch->b_fow->x = direction.x;
     scratch->b_fow->y = direction.y;
   }

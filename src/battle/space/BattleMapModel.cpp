@@ -40,7 +40,7 @@ std::string GridProblem(const StaticGameMapVo& row) {
 }  // namespace
 
 BattleMapModel::BattleMapModel()
-    : navMesh(std::make_unique<AstarNavMesh>()), putV2(std::make_shared<BattleV2>(0.0f, 0.0f)) {}
+    : navMesh(std::make_unique<AstarNavMesh>()), putV2(BattleV2::New(0.0f, 0.0f)) {}
 
 BattleMapModel::~BattleMapModel() = default;
 
@@ -99,7 +99,7 @@ void BattleMapModel::OnClear() { VEYRUN_HOTFIX(&BattleMapModel::OnClear, this); 
 
 std::shared_ptr<BattleV2> BattleMapModel::GetOkPosByTowActor(BaseActive* atk, BaseActive* target) {
   VEYRUN_HOTFIX(&BattleMapModel::GetOkPosByTowActor, this, atk, target);
-  auto step = std::make_shared<BattleV2>();
+  auto step = BattleV2::New();
   NextStep(atk, target, *step);
   return step;
 }

@@ -1,6 +1,9 @@
 #include "battle/space/BattleV2.h"
 
 #include <cmath>
+#include <cstddef>
+#include <mutex>
+#include <new>
 
 #include "base/HotFix.h"
 
@@ -9,7 +12,70 @@ namespace {
 
 constexpr float kNormalizeEpsilon = 0.00001f;
 
+// A free list of blocks of one size. It lives for the whole process (never destroyed), so a
+// vector may be dropped at any time, by any thread, even during shutdown.
+template <size_t Size>
+class Blocks {
+ public:
+  static Blocks& Get() {
+    static Blocks* blocks = new Blocks;
+    return *blocks;
+  }
+  void* Take() {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      if (Node* node = head_) {
+        head_ = node->next;
+        return node;
+      }
+    }
+    return ::operator new(Size);
+  }
+  void Give(void* block) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto* node = static_cast<Node*>(block);
+    node->next = head_;
+    head_ = node;
+  }
+
+ private:
+  struct Node {
+    Node* next;
+  };
+  static_assert(Size >= sizeof(Node));
+  std::mutex mutex_;
+  Node* head_ = nullptr;
+};
+
+template <class T>
+struct BlockAllocator {
+  using value_type = T;
+  BlockAllocator() = default;
+  template <class U>
+  BlockAllocator(const BlockAllocator<U>&) noexcept {}
+  T* allocate(size_t n) {
+    if (n != 1) return static_cast<T*>(::operator new(n * sizeof(T)));
+    return static_cast<T*>(Blocks<sizeof(T)>::Get().Take());
+  }
+  void deallocate(T* p, size_t n) noexcept {
+    if (n != 1) {
+      ::operator delete(p);
+      return;
+    }
+    Blocks<sizeof(T)>::Get().Give(p);
+  }
+  template <class U>
+  bool operator==(const BlockAllocator<U>&) const noexcept {
+    return true;
+  }
+};
+
 }  // namespace
+
+std::shared_ptr<BattleV2> BattleV2::New(float x, float y) {
+  VEYRUN_HOTFIX(&BattleV2::New, x, y);
+  return std::allocate_shared<BattleV2>(BlockAllocator<BattleV2>(), x, y);
+}
 
 BattleV2::BattleV2() : x(0), y(0) {}
 
@@ -19,58 +85,58 @@ BattleV2::BattleV2(const BattleV2& A_p, const BattleV2& B_p) : x(B_p.x - A_p.x),
 
 const std::shared_ptr<BattleV2>& BattleV2::zero() {
   VEYRUN_HOTFIX(&BattleV2::zero);
-  static const std::shared_ptr<BattleV2> value = std::make_shared<BattleV2>(0.0f, 0.0f);
+  static const std::shared_ptr<BattleV2> value = BattleV2::New(0.0f, 0.0f);
   return value;
 }
 
 const std::shared_ptr<BattleV2>& BattleV2::one() {
   VEYRUN_HOTFIX(&BattleV2::one);
-  static const std::shared_ptr<BattleV2> value = std::make_shared<BattleV2>(1.0f, 1.0f);
+  static const std::shared_ptr<BattleV2> value = BattleV2::New(1.0f, 1.0f);
   return value;
 }
 
 const std::shared_ptr<BattleV2>& BattleV2::up() {
   VEYRUN_HOTFIX(&BattleV2::up);
-  static const std::shared_ptr<BattleV2> value = std::make_shared<BattleV2>(0.0f, 1.0f);
+  static const std::shared_ptr<BattleV2> value = BattleV2::New(0.0f, 1.0f);
   return value;
 }
 
 const std::shared_ptr<BattleV2>& BattleV2::down() {
   VEYRUN_HOTFIX(&BattleV2::down);
-  static const std::shared_ptr<BattleV2> value = std::make_shared<BattleV2>(0.0f, -1.0f);
+  static const std::shared_ptr<BattleV2> value = BattleV2::New(0.0f, -1.0f);
   return value;
 }
 
 const std::shared_ptr<BattleV2>& BattleV2::left() {
   VEYRUN_HOTFIX(&BattleV2::left);
-  static const std::shared_ptr<BattleV2> value = std::make_shared<BattleV2>(-1.0f, 0.0f);
+  static const std::shared_ptr<BattleV2> value = BattleV2::New(-1.0f, 0.0f);
   return value;
 }
 
 const std::shared_ptr<BattleV2>& BattleV2::right() {
   VEYRUN_HOTFIX(&BattleV2::right);
-  static const std::shared_ptr<BattleV2> value = std::make_shared<BattleV2>(1.0f, 0.0f);
+  static const std::shared_ptr<BattleV2> value = BattleV2::New(1.0f, 0.0f);
   return value;
 }
 
 std::shared_ptr<BattleV2> BattleV2::Clone() const {
   VEYRUN_HOTFIX(&BattleV2::Clone, this);
-  return std::make_shared<BattleV2>(x, y);
+  return BattleV2::New(x, y);
 }
 
 std::shared_ptr<BattleV2> BattleV2::Jia(const BattleV2& other) const {
   VEYRUN_HOTFIX(&BattleV2::Jia, this, other);
-  return std::make_shared<BattleV2>(x + other.x, y + other.y);
+  return BattleV2::New(x + other.x, y + other.y);
 }
 
 std::shared_ptr<BattleV2> BattleV2::Jian2(const BattleV2& start_p, const BattleV2& end_p) {
   VEYRUN_HOTFIX(&BattleV2::Jian2, start_p, end_p);
-  return std::make_shared<BattleV2>(end_p.x - start_p.x, end_p.y - start_p.y);
+  return BattleV2::New(end_p.x - start_p.x, end_p.y - start_p.y);
 }
 
 std::shared_ptr<BattleV2> BattleV2::Jian3(const BattleV2& start_p) const {
   VEYRUN_HOTFIX(&BattleV2::Jian3, this, start_p);
-  return std::make_shared<BattleV2>(x - start_p.x, y - start_p.y);
+  return BattleV2::New(x - start_p.x, y - start_p.y);
 }
 
 void BattleV2::Jian4(const BattleV2& start_p, const BattleV2& end_p) {
@@ -84,12 +150,12 @@ void BattleV2::Jian4(const BattleV2& start_p, const BattleV2& end_p) {
 
 std::shared_ptr<BattleV2> BattleV2::Cheng(float num) const {
   VEYRUN_HOTFIX(&BattleV2::Cheng, this, num);
-  return std::make_shared<BattleV2>(x * num, y * num);
+  return BattleV2::New(x * num, y * num);
 }
 
 std::shared_ptr<BattleV2> BattleV2::Chu(float num) const {
   VEYRUN_HOTFIX(&BattleV2::Chu, this, num);
-  return std::make_shared<BattleV2>(x / num, y / num);
+  return BattleV2::New(x / num, y / num);
 }
 
 float BattleV2::Dot(const BattleV2& lhs, const BattleV2& rhs) {
@@ -125,7 +191,7 @@ std::shared_ptr<BattleV2> BattleV2::Lerp(const BattleV2& a, const BattleV2& b, f
   VEYRUN_HOTFIX(&BattleV2::Lerp, a, b, t);
   if (t < 0) t = 0;
   if (t > 1) t = 1;
-  return std::make_shared<BattleV2>(a.x + t * (b.x - a.x), a.y + t * (b.y - a.y));
+  return BattleV2::New(a.x + t * (b.x - a.x), a.y + t * (b.y - a.y));
 }
 
 }  // namespace Veyrun

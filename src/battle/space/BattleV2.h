@@ -28,6 +28,10 @@ class BattleV2 {
   static constexpr Engine::Vector3 forward{0, 0, 1};
   static constexpr Engine::Vector3 back{0, 0, -1};
 
+  // A new shared vector. Battles make and drop vectors every frame, so their memory is kept for
+  // reuse instead of going back to the heap.
+  static std::shared_ptr<BattleV2> New(float x = 0, float y = 0);
+
   std::shared_ptr<BattleV2> Clone() const;
   // This plus `other`.
   std::shared_ptr<BattleV2> Jia(const BattleV2& other) const;
