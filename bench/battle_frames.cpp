@@ -1,16 +1,13 @@
 // Whole headless battles from a fixed seed on the development battles (the game's fighters with
 // the development judges), with 1, 7 and 20 fighters a side (20 fills every start cell), the
 // trace off and hashed. Counters: logic frames and battles per second, heap allocations per
-// logic frame (this program counts them through its own operator new); the complexity fit is
+// logic frame (counted by support/CountingNew.cpp); the complexity fit is
 // over the fighters a side.
 //
 // Before timing, each size is checked against the golden outcome the tests pin
 // (tests/fixtures/battle/dev_battles.txt; VEYRUN_FIXTURES names another fixtures folder).
 
 #include <benchmark/benchmark.h>
-
-#include <atomic>
-#include <new>
 
 #include <cstdio>
 #include <cstdlib>
@@ -25,18 +22,7 @@
 #include "battle/services/SkillServices.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Player.h"
-
-namespace {
-std::atomic<uint64_t> allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "support/CountingNew.h"
 
 namespace Veyrun {
 namespace {
@@ -57,9 +43,9 @@ Outcome RunBattle(BattleControl& control, int32_t perSide, BattleTraceMode mode,
   DevBattle::Build(control, spec);
   control.StartZhanDou(kSeed);
   BattleCenter& centre = *control.battleCenter;
-  const uint64_t before = allocations.load(std::memory_order_relaxed);
+  const uint64_t before = Bench::AllocationCount();
   while (centre.IFWorking()) centre.UpdateOnFrame();
-  if (frameAllocations) *frameAllocations += allocations.load(std::memory_order_relaxed) - before;
+  if (frameAllocations) *frameAllocations += Bench::AllocationCount() - before;
   return {centre.nowShengFuState, centre.nowFrame, centre.seed.front(), control.trace().hash()};
 }
 

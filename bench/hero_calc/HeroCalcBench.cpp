@@ -3,34 +3,19 @@
 // levels each. Reports the time per hero (attributes plus combat power) and the allocations
 // per hero.
 
-#include <atomic>
 #include <cstdlib>
 #include <memory>
-#include <new>
 #include <random>
 #include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
+#include "support/CountingNew.h"
 #include "tables/EquipTables.h"
 #include "tables/HeroShuXingTool.h"
 #include "tables/HeroTables.h"
 #include "tables/StaticDataPool.h"
-
-namespace {
-
-std::atomic<uint64_t> allocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace Veyrun {
 namespace {
@@ -105,7 +90,7 @@ struct Fixture {
 void BM_HeroCalc(benchmark::State& state) {
   static Fixture fixture;
   int64_t sink = 0;
-  uint64_t before = allocations.load();
+  uint64_t before = Bench::AllocationCount();
   int64_t calls = 0;
   for (auto _ : state) {
     for (int i = 0; i < kHeroes; ++i) {
@@ -121,7 +106,7 @@ void BM_HeroCalc(benchmark::State& state) {
   state.counters["us_per_hero"] =
       benchmark::Counter(static_cast<double>(calls) / 1e6, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   state.counters["allocs_per_hero"] =
-      benchmark::Counter(static_cast<double>(allocations.load() - before) / static_cast<double>(calls));
+      benchmark::Counter(static_cast<double>(Bench::AllocationCount() - before) / static_cast<double>(calls));
 }
 BENCHMARK(BM_HeroCalc);
 
