@@ -17,7 +17,10 @@ namespace {
 using namespace Veyrun;
 
 struct Listener : Engine::Trackable {
-  void On(const Payload& p) { benchmark::DoNotOptimize(&p); ++calls; }
+  void On(const Payload& p) {
+    benchmark::DoNotOptimize(&p);
+    ++calls;
+  }
   void Tick() { ++calls; }
   int64_t calls = 0;
 };

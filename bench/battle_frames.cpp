@@ -90,7 +90,8 @@ void BM_BattleFrames(benchmark::State& state, BattleTraceMode mode) {
     benchmark::DoNotOptimize(o);
   }
   state.counters["frames/s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
-  state.counters["battles/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["battles/s"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   state.counters["allocs/frame"] = frames ? static_cast<double>(frameAllocations) / static_cast<double>(frames) : 0;
   state.SetComplexityN(perSide);
 }

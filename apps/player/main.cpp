@@ -13,11 +13,10 @@
 
 #include "base/Settings.h"
 #include "battle/BattleServices.h"
-#include "framework/lua/LuaRuntime.h"
-#include "framework/lua/PackageScriptAssets.h"
 #include "core/DataPool.h"
 #include "core/GameMain.h"
-#include "tables/TablesInstall.h"
+#include "framework/lua/LuaRuntime.h"
+#include "framework/lua/PackageScriptAssets.h"
 #include "models/ModelFactory.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
@@ -27,6 +26,7 @@
 #include "platform/engine/Time.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/store/PrefsStore.h"
+#include "tables/TablesInstall.h"
 #include "ui/common/UiCommon.h"
 
 namespace {

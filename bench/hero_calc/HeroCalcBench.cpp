@@ -52,7 +52,8 @@ struct Fixture {
       rank += std::to_string(lv) + ",1,1,n," + Atts(rng, {10, 12, 14, 18, 34}, lv) + ",1|0|100,0\r\n";
     store->staticHeroWeiJiePool = Load<StaticHeroWeiJiePool>(rank);
     std::string star = "h\r\n";
-    for (int lv = 1; lv <= 15; ++lv) star += std::to_string(lv) + ",1,1," + Atts(rng, {11, 12, 13, 15, 19, 20}, 1) + ",10,\r\n";
+    for (int lv = 1; lv <= 15; ++lv)
+      star += std::to_string(lv) + ",1,1," + Atts(rng, {11, 12, 13, 15, 19, 20}, 1) + ",10,\r\n";
     store->staticHeroShengXingPool = Load<StaticHeroShengXingPool>(star);
     std::string artifact = "h\r\n";
     for (int lv = 1; lv <= 100; ++lv)
@@ -95,8 +96,8 @@ void BM_HeroCalc(benchmark::State& state) {
   for (auto _ : state) {
     for (int i = 0; i < kHeroes; ++i) {
       const int lv = 1 + i % 20;
-      auto atts = HeroShuXingTool::GetHeroShuXing(&fixture.heroes[i], 100 + i % 40, 1 + i % 15, 1 + i % 100,
-                                                  1 + i % 60, 1 + i % 30, lv, lv, lv);
+      auto atts = HeroShuXingTool::GetHeroShuXing(&fixture.heroes[i], 100 + i % 40, 1 + i % 15, 1 + i % 100, 1 + i % 60,
+                                                  1 + i % 30, lv, lv, lv);
       sink += HeroShuXingTool::GetZhanLi(atts);
     }
     calls += kHeroes;

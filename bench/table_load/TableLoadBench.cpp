@@ -158,8 +158,8 @@ void Han(Rng& r, int chars, std::string& out) {
 }
 
 void Ascii(Rng& r, int chars, std::string& out) {
-  static constexpr std::string_view kWords[] = {"hero", "skill", "buff", "boss", "map", "event", "reward", "the",
-                                                "of", "fire", "ice", "storm", "gate", "tower", "abyss", "shop"};
+  static constexpr std::string_view kWords[] = {"hero", "skill", "buff", "boss",  "map",  "event", "reward", "the",
+                                                "of",   "fire",  "ice",  "storm", "gate", "tower", "abyss",  "shop"};
   while (chars > 0) {
     std::string_view w = kWords[r.In(0, 15)];
     out += w;
@@ -373,8 +373,8 @@ const LayoutInfo* LayoutFor(std::string_view asset) {
   for (std::string_view part : {"Battle", "Shop", "ChongZhi", "Rank", "Task", "JiangLi", "Box", "QianDao", "Active",
                                 "FuBen", "ZhaoMu", "LiBao", "Buy", "ChouJiang", "Reward", "Event", "PaTa"})
     if (has(part)) return FindLayout("list");
-  for (std::string_view part : {"Guide", "Name", "Music", "BiaoQing", "Talk", "TuJian", "item", "ChengHao", "Sign",
-                                "QingYi", "YinDao", "Hero"})
+  for (std::string_view part :
+       {"Guide", "Name", "Music", "BiaoQing", "Talk", "TuJian", "item", "ChengHao", "Sign", "QingYi", "YinDao", "Hero"})
     if (has(part)) return FindLayout("text");
   return FindLayout("numeric");
 }
@@ -400,9 +400,9 @@ constexpr double kScaleOneBytes = 10'000'000;
 // Sizes fall off with rank (a few tables of tens of thousands of rows, many of a few dozen);
 // the biggest ranks go to the tables that are big in a real client.
 std::vector<double> Budgets(const std::vector<std::string>& assets) {
-  static constexpr std::string_view kBig[] = {"Config/Battle",     "Config/RandomName", "Config/SkillEffect",
-                                              "Config/TanSuoMapEvent", "Config/item",   "Config/TanSuoSelfTalk",
-                                              "Config/Buff",       "Config/BattleWuJin"};
+  static constexpr std::string_view kBig[] = {"Config/Battle",         "Config/RandomName", "Config/SkillEffect",
+                                              "Config/TanSuoMapEvent", "Config/item",       "Config/TanSuoSelfTalk",
+                                              "Config/Buff",           "Config/BattleWuJin"};
   std::vector<size_t> order;
   for (std::string_view big : kBig)
     for (size_t i = 0; i < assets.size(); ++i)
@@ -523,7 +523,8 @@ void Load(benchmark::State& state, const std::vector<const Table*>& tables) {
   }
   if (failed) return;
   state.SetBytesProcessed(static_cast<int64_t>(bytes * state.iterations()));
-  state.counters["rows"] = benchmark::Counter(static_cast<double>(rows * state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["rows"] =
+      benchmark::Counter(static_cast<double>(rows * state.iterations()), benchmark::Counter::kIsRate);
   state.counters["table_rows"] = static_cast<double>(rows);
   state.counters["bytes"] = static_cast<double>(bytes);
 }

@@ -110,21 +110,19 @@ inline constexpr bool kJson = std::is_same_v<Bare<T>, Json> || std::is_same_v<Ba
 template <class T>
 inline constexpr bool kScalar = std::is_arithmetic_v<Bare<T>> || std::is_enum_v<Bare<T>>;
 template <class T>
-inline constexpr bool kObjectPointer = std::is_pointer_v<Bare<T>> && std::is_class_v<std::remove_pointer_t<Bare<T>>>;
+inline constexpr bool kObjectPointer = std::is_pointer_v<Bare<T>>&& std::is_class_v<std::remove_pointer_t<Bare<T>>>;
 // Other class arguments (by value or by reference) are lent to the script as objects.
 template <class T>
 inline constexpr bool kObjectArgument = std::is_class_v<Bare<T>> && !kText<T> && !kJson<T>;
 
 // Out-parameters (non-const references to texts, numbers) do not cross.
 template <class T>
-inline constexpr bool kArgument =
-    kObjectPointer<T> || kObjectArgument<T> ||
-    ((kScalar<T> || kText<T> || kJson<T>) &&
-     (!std::is_lvalue_reference_v<T> || std::is_const_v<std::remove_reference_t<T>>));
+inline constexpr bool kArgument = kObjectPointer<T> || kObjectArgument<T> ||
+                                  ((kScalar<T> || kText<T> || kJson<T>)&&(!std::is_lvalue_reference_v<T> ||
+                                                                          std::is_const_v<std::remove_reference_t<T>>));
 template <class R>
-inline constexpr bool kResult =
-    std::is_void_v<R> || ((kScalar<R> || std::is_same_v<R, std::string> || kJson<R> || kObjectPointer<R>) &&
-                          !std::is_reference_v<R>);
+inline constexpr bool kResult = std::is_void_v<R> || ((kScalar<R> || std::is_same_v<R, std::string> || kJson<R> ||
+                                                       kObjectPointer<R>)&&!std::is_reference_v<R>);
 
 template <class T>
 DynamicObject ObjectOf(T* object) {
@@ -364,15 +362,14 @@ struct SlotHolder {
   ::Veyrun::HotFix::SlotHolder<method, ::Veyrun::HotFix::FixedString(text), isExpression>::slot
 
 // A replacement that declines (a failed script) lets the body below run.
-#define VEYRUN_HOTFIX_RUN_(slotRef, ...)                                           \
-  if (slotRef.Filled()) [[unlikely]]                                               \
+#define VEYRUN_HOTFIX_RUN_(slotRef, ...)                                          \
+  if (slotRef.Filled()) [[unlikely]]                                              \
     if (auto veyrunHotFix_ = slotRef.TryCall(__VA_ARGS__); veyrunHotFix_.handled) \
   return std::move(veyrunHotFix_).Result()
 
 #define VEYRUN_HOTFIX(method, ...) VEYRUN_HOTFIX_RUN_(VEYRUN_HOTFIX_SLOT_(method, #method, true), __VA_ARGS__)
 
 // For overloaded methods: `method` is a cast to the exact member pointer type, `name` the slot.
-#define VEYRUN_HOTFIX_AS(method, name, ...) \
-  VEYRUN_HOTFIX_RUN_(VEYRUN_HOTFIX_SLOT_(method, name, false), __VA_ARGS__)
+#define VEYRUN_HOTFIX_AS(method, name, ...) VEYRUN_HOTFIX_RUN_(VEYRUN_HOTFIX_SLOT_(method, name, false), __VA_ARGS__)
 
 #define VEYRUN_HOTFIX_FILL(method, ...) VEYRUN_HOTFIX_SLOT_(method, #method, true).Fill(__VA_ARGS__)

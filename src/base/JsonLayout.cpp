@@ -47,21 +47,14 @@ bool IsObject(const Json& value) { return value.is_object(); }
 
 bool Check(JsonKind kind, const Json& v, std::string* reason) {
   switch (kind) {
-    case JsonKind::Int32:
-      return WholeIn(v, kI32Min, kI32Max) || Fail(reason, "not a 32-bit integer");
-    case JsonKind::Int64:
-      return WholeIn(v, kI64Min, kI64Max) || Fail(reason, "not a 64-bit integer");
+    case JsonKind::Int32: return WholeIn(v, kI32Min, kI32Max) || Fail(reason, "not a 32-bit integer");
+    case JsonKind::Int64: return WholeIn(v, kI64Min, kI64Max) || Fail(reason, "not a 64-bit integer");
     case JsonKind::Number:
-    case JsonKind::FloatNumber:
-      return v.is_number() || Fail(reason, "not a number");
-    case JsonKind::WholeFloat:
-      return WholeIn(v, kI64Min, kI64Max) || Fail(reason, "not a whole number");
-    case JsonKind::Text:
-      return v.is_string() || Fail(reason, "not a text");
-    case JsonKind::Bool:
-      return v.is_boolean() || Fail(reason, "not true or false");
-    case JsonKind::Flag01:
-      return v.is_boolean() || WholeIn(v, 0, 1) || Fail(reason, "not 0 or 1");
+    case JsonKind::FloatNumber: return v.is_number() || Fail(reason, "not a number");
+    case JsonKind::WholeFloat: return WholeIn(v, kI64Min, kI64Max) || Fail(reason, "not a whole number");
+    case JsonKind::Text: return v.is_string() || Fail(reason, "not a text");
+    case JsonKind::Bool: return v.is_boolean() || Fail(reason, "not true or false");
+    case JsonKind::Flag01: return v.is_boolean() || WholeIn(v, 0, 1) || Fail(reason, "not 0 or 1");
     case JsonKind::Int32List:
       return EveryElement(v, [](const Json& e) { return WholeIn(e, kI32Min, kI32Max); }) ||
              Fail(reason, "not an array of 32-bit integers");
@@ -76,30 +69,14 @@ bool Check(JsonKind kind, const Json& v, std::string* reason) {
 
 void Store(JsonKind kind, const Json& v, void* out) {
   switch (kind) {
-    case JsonKind::Int32:
-      *static_cast<int32_t*>(out) = static_cast<int32_t>(v.get<int64_t>());
-      return;
-    case JsonKind::Int64:
-      *static_cast<int64_t*>(out) = v.get<int64_t>();
-      return;
-    case JsonKind::Number:
-      *static_cast<double*>(out) = v.get<double>();
-      return;
-    case JsonKind::FloatNumber:
-      *static_cast<float*>(out) = static_cast<float>(v.get<double>());
-      return;
-    case JsonKind::WholeFloat:
-      *static_cast<float*>(out) = static_cast<float>(v.get<int64_t>());
-      return;
-    case JsonKind::Text:
-      *static_cast<std::string*>(out) = v.get<std::string>();
-      return;
-    case JsonKind::Bool:
-      *static_cast<bool*>(out) = v.get<bool>();
-      return;
-    case JsonKind::Flag01:
-      *static_cast<bool*>(out) = v.is_boolean() ? v.get<bool>() : v.get<int64_t>() == 1;
-      return;
+    case JsonKind::Int32: *static_cast<int32_t*>(out) = static_cast<int32_t>(v.get<int64_t>()); return;
+    case JsonKind::Int64: *static_cast<int64_t*>(out) = v.get<int64_t>(); return;
+    case JsonKind::Number: *static_cast<double*>(out) = v.get<double>(); return;
+    case JsonKind::FloatNumber: *static_cast<float*>(out) = static_cast<float>(v.get<double>()); return;
+    case JsonKind::WholeFloat: *static_cast<float*>(out) = static_cast<float>(v.get<int64_t>()); return;
+    case JsonKind::Text: *static_cast<std::string*>(out) = v.get<std::string>(); return;
+    case JsonKind::Bool: *static_cast<bool*>(out) = v.get<bool>(); return;
+    case JsonKind::Flag01: *static_cast<bool*>(out) = v.is_boolean() ? v.get<bool>() : v.get<int64_t>() == 1; return;
     case JsonKind::Int32List: {
       auto& list = *static_cast<std::vector<int32_t>*>(out);
       list.clear();
@@ -123,28 +100,17 @@ void Store(JsonKind kind, const Json& v, void* out) {
 
 Json Load(JsonKind kind, const void* in) {
   switch (kind) {
-    case JsonKind::Int32:
-      return *static_cast<const int32_t*>(in);
-    case JsonKind::Int64:
-      return *static_cast<const int64_t*>(in);
-    case JsonKind::Number:
-      return *static_cast<const double*>(in);
-    case JsonKind::FloatNumber:
-      return static_cast<double>(*static_cast<const float*>(in));
-    case JsonKind::WholeFloat:
-      return static_cast<int64_t>(*static_cast<const float*>(in));
-    case JsonKind::Text:
-      return *static_cast<const std::string*>(in);
-    case JsonKind::Bool:
-      return *static_cast<const bool*>(in);
-    case JsonKind::Flag01:
-      return *static_cast<const bool*>(in) ? 1 : 0;
-    case JsonKind::Int32List:
-      return *static_cast<const std::vector<int32_t>*>(in);
-    case JsonKind::Int64List:
-      return *static_cast<const std::vector<int64_t>*>(in);
-    case JsonKind::TextList:
-      return *static_cast<const std::vector<std::string>*>(in);
+    case JsonKind::Int32: return *static_cast<const int32_t*>(in);
+    case JsonKind::Int64: return *static_cast<const int64_t*>(in);
+    case JsonKind::Number: return *static_cast<const double*>(in);
+    case JsonKind::FloatNumber: return static_cast<double>(*static_cast<const float*>(in));
+    case JsonKind::WholeFloat: return static_cast<int64_t>(*static_cast<const float*>(in));
+    case JsonKind::Text: return *static_cast<const std::string*>(in);
+    case JsonKind::Bool: return *static_cast<const bool*>(in);
+    case JsonKind::Flag01: return *static_cast<const bool*>(in) ? 1 : 0;
+    case JsonKind::Int32List: return *static_cast<const std::vector<int32_t>*>(in);
+    case JsonKind::Int64List: return *static_cast<const std::vector<int64_t>*>(in);
+    case JsonKind::TextList: return *static_cast<const std::vector<std::string>*>(in);
   }
   return nullptr;
 }

@@ -33,8 +33,8 @@ enum class JsonKind : uint8_t {
   FloatNumber,  // a number through single precision
   WholeFloat,   // an integer into a float
   Text,
-  Bool,     // true/false
-  Flag01,   // 0/1 (or true/false)
+  Bool,    // true/false
+  Flag01,  // 0/1 (or true/false)
   Int32List,
   Int64List,
   TextList,

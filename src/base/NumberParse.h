@@ -1,8 +1,8 @@
 #pragma once
 // Number-from-text reads of outside text (table cells, reward strings): decimal, an optional
-// leading "+" or "-", white space (space, tab, CR, LF, VT, FF) before and after. Integers must fit their width; decimals
-// use "." and must be finite (no NaN, no infinities). Float reads go straight to single
-// precision, never through double, so a cell gives the value its author typed.
+// leading "+" or "-", white space (space, tab, CR, LF, VT, FF) before and after. Integers must fit their width;
+// decimals use "." and must be finite (no NaN, no infinities). Float reads go straight to single precision, never
+// through double, so a cell gives the value its author typed.
 //
 // On failure `reason` (when given) says why: "empty", "not a whole number", "out of the 32-bit
 // range", "not a number"…

@@ -26,7 +26,8 @@ const Settings::Known* FindKnown(std::string_view key) {
 const std::vector<Settings::Known>& Settings::KnownSettings() {
   // The defaults a build ships with; a settings file overrides them on a given machine.
   static const std::vector<Known> known = {
-      {"net.keyCode", "Vy7rUn2kQ9mXc4Lp8sTd3fWb6hJe1", true, "built-in key code that signs requests until the server sends its own"},
+      {"net.keyCode", "Vy7rUn2kQ9mXc4Lp8sTd3fWb6hJe1", true,
+       "built-in key code that signs requests until the server sends its own"},
       {"login.password", "123456", true, "fixed password of the login request and the test login"},
       {"net.logicScheme", "ws", false, "scheme of a logic-server address given without one: ws or wss"},
       {"net.maxMessageBytes", "16777216", false, "largest server message accepted"},
@@ -34,12 +35,14 @@ const std::vector<Settings::Known>& Settings::KnownSettings() {
       {"url.cdn", "http://127.0.0.1:8080/", false, "base address of the update server"},
       {"url.testCdn", "http://127.0.0.1:8081/", false, "base address of the test update server"},
       {"assets.publicKey", "", false, "Ed25519 public key (hex) that signs asset-package manifests"},
-      {"assets.shippedRoot", "Packages", false, "folder of the asset packages shipped with the application (read only)"},
+      {"assets.shippedRoot", "Packages", false,
+       "folder of the asset packages shipped with the application (read only)"},
       {"assets.cacheRoot", "PackageCache", false, "folder where downloaded asset-package files and manifests are kept"},
       {"assets.timeoutSeconds", "60", false, "time-out of asset-package version, manifest and file requests"},
       {"tables.ipDatabase", "IpRegions.txt", false, "IP-region database shipped with the application"},
       {"tables.maxWordListBytes", "1048576", false, "largest downloaded blocked-word text accepted"},
-      {"tables.maxServerFileBytes", "1048576", false, "largest downloaded server-address, server-list or forced-update file accepted"},
+      {"tables.maxServerFileBytes", "1048576", false,
+       "largest downloaded server-address, server-list or forced-update file accepted"},
       {"prefs.path", "veyrun-prefs.sqlite", false, "file of the player preferences"},
       {"service.contact", "", false, "customer-service contact shown in payment notices"},
   };

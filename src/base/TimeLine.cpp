@@ -42,7 +42,8 @@ void TimeLine::AddTimeEvent(const TimeLineCall& call, float delayTime, const Pay
     static bool logged = false;
     if (!logged) {
       logged = true;
-      Engine::Debug::LogWarning("TimeLine: a delayed call was given a delay that is not a number; it runs on the next update");
+      Engine::Debug::LogWarning(
+          "TimeLine: a delayed call was given a delay that is not a number; it runs on the next update");
     }
     delayTime = 0;
   }

@@ -37,7 +37,8 @@ void LogBadMessage(std::string_view reason, std::string_view text) {
 
 bool IsInt32(const Json& value) {
   if (!value.is_number_integer()) return false;
-  if (value.is_number_unsigned()) return value.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int32_t>::max());
+  if (value.is_number_unsigned())
+    return value.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int32_t>::max());
   int64_t v = value.get<int64_t>();
   return v >= std::numeric_limits<int32_t>::min() && v <= std::numeric_limits<int32_t>::max();
 }
@@ -228,8 +229,8 @@ std::string DataPool::GetKey(int64_t tm) {
 }
 
 std::string DataPool::GetKey(std::string_view str) {
-  VEYRUN_HOTFIX_AS(static_cast<std::string (DataPool::*)(std::string_view)>(&DataPool::GetKey), "DataPool.GetKey",
-                   this, str);
+  VEYRUN_HOTFIX_AS(static_cast<std::string (DataPool::*)(std::string_view)>(&DataPool::GetKey), "DataPool.GetKey", this,
+                   str);
   return Sha1UpperHex(key + std::string(str));
 }
 

@@ -72,7 +72,8 @@ void GameMain::Awake() {
   Engine::Input::gyro().enabled = false;
   Engine::Application::SetTargetFrameRate(60);
   channelId = ChannelDefine::GetChannelId();
-  if (Engine::Application::platform() == Engine::RuntimePlatform::Desktop) Engine::Screen::SetResolution(720, 1280, false);
+  if (Engine::Application::platform() == Engine::RuntimePlatform::Desktop)
+    Engine::Screen::SetResolution(720, 1280, false);
   frameCenter = std::make_unique<FrameCenterManager>();
   fixFrameCenter = std::make_unique<FrameCenterManager>();
   lateFrameCenter = std::make_unique<FrameCenterManager>();

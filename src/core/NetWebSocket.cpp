@@ -197,15 +197,9 @@ void NetWebSocket::DispatchEvents() {
     // A listener may destroy this socket (a new generation) or this whole object.
     if (!self || event.generation != inbox->generation) continue;
     switch (event.kind) {
-      case Inbox::Kind::Open:
-        OnOpen();
-        break;
-      case Inbox::Kind::Close:
-        OnClose(event.code, event.text);
-        break;
-      case Inbox::Kind::Error:
-        OnError(event.text);
-        break;
+      case Inbox::Kind::Open: OnOpen(); break;
+      case Inbox::Kind::Close: OnClose(event.code, event.text); break;
+      case Inbox::Kind::Error: OnError(event.text); break;
     }
   }
 }

@@ -15,10 +15,10 @@ using P = JsonPresence;
 
 const JsonLayout<ResponseSuccessData>& NoticeLayout() {
   static const JsonLayout<ResponseSuccessData> layout = JsonLayout<ResponseSuccessData>()
-      .Int32("a", &ResponseSuccessData::successType, P::Optional)
-      .Int32("b", &ResponseSuccessData::param1, P::Optional)
-      .Text("c", &ResponseSuccessData::param2, P::Optional)
-      .Int32("d", &ResponseSuccessData::requestId, P::Optional);
+                                                            .Int32("a", &ResponseSuccessData::successType, P::Optional)
+                                                            .Int32("b", &ResponseSuccessData::param1, P::Optional)
+                                                            .Text("c", &ResponseSuccessData::param2, P::Optional)
+                                                            .Int32("d", &ResponseSuccessData::requestId, P::Optional);
   return layout;
 }
 

@@ -72,7 +72,8 @@ bool BatVideoRoleVo::Update(const Json& obj, std::string* reason) {
   std::string why;
   std::vector<std::shared_ptr<IReplayFighter>> newHeros;
   for (size_t i = 0; i < fighters->size(); ++i) {
-    std::shared_ptr<IReplayFighter> fighter = ModelServices::ReplayFighters::Get().CreateByJsonData((*fighters)[i], &why);
+    std::shared_ptr<IReplayFighter> fighter =
+        ModelServices::ReplayFighters::Get().CreateByJsonData((*fighters)[i], &why);
     if (!fighter) {
       if (reason) *reason = At("g", i, why.empty() ? "not a fighter" : why);
       return false;
@@ -125,7 +126,8 @@ Json BatVideoRoleVo::GetJsonData() const {
     assists.push_back(DefaultAssist(kDefaultAssistTemplate2, kDefaultAssistIndex2)->GetJsonData());
     places = {kDefaultAssistIndex1, kDefaultAssistIndex2};
   } else {
-    for (const std::shared_ptr<HeroVo>& hero : zhuZhanheros) assists.push_back(hero ? hero->GetJsonData() : Json::object());
+    for (const std::shared_ptr<HeroVo>& hero : zhuZhanheros)
+      assists.push_back(hero ? hero->GetJsonData() : Json::object());
   }
   Json obj = Json::object();
   obj["a"] = templateId;

@@ -82,8 +82,8 @@ void BattlePlayModel::SaveItemSting() {
     Engine::Debug::LogError("BattlePlayModel.SaveItemSting: no entry object or server; the settings are not saved");
     return;
   }
-  localStorage::setItem(key, std::string(ifPVEZiDong ? "1" : "0") + "|" + NumberFormat::General(battleSpeedPVE) +
-                                 "|" + NumberFormat::General(battleSpeedPVP));
+  localStorage::setItem(key, std::string(ifPVEZiDong ? "1" : "0") + "|" + NumberFormat::General(battleSpeedPVE) + "|" +
+                                 NumberFormat::General(battleSpeedPVP));
 }
 
 int32_t BattlePlayModel::NextUseIndex() {

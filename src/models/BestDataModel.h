@@ -14,8 +14,8 @@ class BattleInfoVo;
 
 class BestDataModel : public ModelBase {
  public:
-  int32_t systemType = 0;  // a BattleTypeDefine value
-  int32_t id = 0;          // the stage id
+  int32_t systemType = 0;                      // a BattleTypeDefine value
+  int32_t id = 0;                              // the stage id
   std::shared_ptr<BattleInfoVo> fastInfoVo;    // null until the first 1215
   std::shared_ptr<BattleInfoVo> zhanliInfoVo;  // null until the first 1215
 

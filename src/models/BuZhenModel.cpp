@@ -94,8 +94,8 @@ bool BuZhenModel::Update(const Json& json) {
     }
     if (!saved) buzhenVos.push_back(std::make_shared<BuZhenVo>(std::move(record)));
   }
-  totalNormalNum = static_cast<int32_t>(std::count_if(
-      buzhenVos.begin(), buzhenVos.end(), [](const auto& vo) { return vo->index <= kLastNormalIndex; }));
+  totalNormalNum = static_cast<int32_t>(
+      std::count_if(buzhenVos.begin(), buzhenVos.end(), [](const auto& vo) { return vo->index <= kLastNormalIndex; }));
   return true;
 }
 
@@ -184,8 +184,8 @@ int32_t BuZhenModel::GetZhanLi(int32_t index) {
   for (const BuZhenPosVo& pos : vo->poses) {
     if (const HeroVo* hero = heroes->GetHeroVoByIndex(pos.heroIndex)) total += hero->zhanli;
   }
-  return static_cast<int32_t>(std::clamp<int64_t>(total, std::numeric_limits<int32_t>::min(),
-                                                  std::numeric_limits<int32_t>::max()));
+  return static_cast<int32_t>(
+      std::clamp<int64_t>(total, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 void BuZhenModel::InitTempBuZhen(int32_t index) {
@@ -294,7 +294,8 @@ void BuZhenModel::YiJianUp(std::vector<std::shared_ptr<HeroVo>>* heroList, int32
   std::vector<std::shared_ptr<HeroVo>> none;
   std::vector<std::shared_ptr<HeroVo>>& heroes = heroList ? *heroList : none;
   std::stable_sort(heroes.begin(), heroes.end(), [](const auto& a, const auto& b) {
-    return (a ? a->zhanli : std::numeric_limits<int32_t>::min()) > (b ? b->zhanli : std::numeric_limits<int32_t>::min());
+    return (a ? a->zhanli : std::numeric_limits<int32_t>::min()) >
+           (b ? b->zhanli : std::numeric_limits<int32_t>::min());
   });
 
   int32_t capacity = shangzhenNum - (lockedPoses ? static_cast<int32_t>(lockedPoses->size()) : 0);
@@ -377,20 +378,13 @@ BuZhenModel::Cell BuZhenModel::GetQuickPos(const HeroVo& heroVo, const std::vect
   std::vector<const std::vector<Cell>*> rows;
   switch (duty) {
     case 1:
-    case 2:
-      rows = {&line3, &line2, &line1, &line0};
-      break;
+    case 2: rows = {&line3, &line2, &line1, &line0}; break;
     case 4:
     case 5:
     case 6:
-    case 7:
-      rows = {&line2, &line1, &line0, &line3};
-      break;
-    case 3:
-      rows = {&line0, &line1, &line2, &line3};
-      break;
-    default:
-      break;
+    case 7: rows = {&line2, &line1, &line0, &line3}; break;
+    case 3: rows = {&line0, &line1, &line2, &line3}; break;
+    default: break;
   }
   for (const std::vector<Cell>* line : rows) {
     for (const Cell& cell : *line) {

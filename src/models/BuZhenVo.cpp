@@ -41,9 +41,8 @@ bool BuZhenVo::Update(const Json& data, std::string* reason) {
   poses.clear();
   size_t cells = record.cells.size();
   if (cells > static_cast<size_t>(kCells)) {
-    Engine::Debug::LogError("BuZhenVo.Update: formation " + std::to_string(index) + " lists " +
-                            std::to_string(cells) + " cells in \"b\"; the cells past " +
-                            std::to_string(kCells - 1) + " are dropped");
+    Engine::Debug::LogError("BuZhenVo.Update: formation " + std::to_string(index) + " lists " + std::to_string(cells) +
+                            " cells in \"b\"; the cells past " + std::to_string(kCells - 1) + " are dropped");
     cells = kCells;
   }
   for (size_t i = 0; i < cells; ++i) {

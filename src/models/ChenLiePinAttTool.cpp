@@ -81,8 +81,7 @@ std::vector<DropVo> ChenLiePinAttTool::GetDrops(const std::vector<DropVo>& origi
   std::vector<DropVo> drops;
   drops.reserve(originList.size());
   for (const DropVo& item : originList) {
-    const int64_t amount =
-        item.itemType == ResourceType::DROP_ROLE_EXP ? item.itemNum : Scale(item.itemNum, percent);
+    const int64_t amount = item.itemType == ResourceType::DROP_ROLE_EXP ? item.itemNum : Scale(item.itemNum, percent);
     drops.emplace_back(item.itemType, item.itemId, amount);
   }
   return drops;

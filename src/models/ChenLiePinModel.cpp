@@ -33,7 +33,9 @@ const JsonLayout<BonusEntry>& BonusLayout() {
   return layout;
 }
 
-void LogUpdate(const std::string& reason) { Engine::Debug::LogError("ChenLiePinModel.Update: response 1204: " + reason); }
+void LogUpdate(const std::string& reason) {
+  Engine::Debug::LogError("ChenLiePinModel.Update: response 1204: " + reason);
+}
 
 const StaticChenLiePinPool* ExhibitPool() {
   StaticDataPool* store = StaticDataPool::instance;
@@ -61,8 +63,7 @@ ChenLiePinTaoZhuangData::ChenLiePinTaoZhuangData(std::shared_ptr<const StaticChe
                                                  ChenLiePinModel* model)
     : staticTaozhuangVo(std::move(row)), model_(model) {}
 
-ChenLiePinTaoZhuangData::ChenLiePinTaoZhuangData(std::shared_ptr<const StaticChenLiePinTaoZhuangVo> row,
-                                                 int32_t star)
+ChenLiePinTaoZhuangData::ChenLiePinTaoZhuangData(std::shared_ptr<const StaticChenLiePinTaoZhuangVo> row, int32_t star)
     : staticTaozhuangVo(std::move(row)) {
   if (!staticTaozhuangVo) return;
   const StaticChenLiePinPool* pool = ExhibitPool();
@@ -136,7 +137,8 @@ float ChenLiePinTaoZhuangData::GetShouJiDu() {
 
 int32_t ChenLiePinTaoZhuangData::RowCount() {
   VEYRUN_HOTFIX(&ChenLiePinTaoZhuangData::RowCount, this);
-  return static_cast<int32_t>(std::count_if(staticVo.begin(), staticVo.end(), [](const auto& row) { return row != nullptr; }));
+  return static_cast<int32_t>(
+      std::count_if(staticVo.begin(), staticVo.end(), [](const auto& row) { return row != nullptr; }));
 }
 
 // ---- ChenLiePinModel ----
@@ -286,7 +288,8 @@ int64_t ChenLiePinModel::GetZhanLi() {
     // that tier and every star tier need every member owned.
     if (suit->ownNum < static_cast<int32_t>(suit->vos.size())) continue;
     const StaticChenLiePinTaoZhuangVo* reached = nullptr;
-    for (const StaticChenLiePinTaoZhuangVo* tier : suits->GetAttrAddTypeTaoZhuangList(suit->staticTaozhuangVo->taozhuangId))
+    for (const StaticChenLiePinTaoZhuangVo* tier :
+         suits->GetAttrAddTypeTaoZhuangList(suit->staticTaozhuangVo->taozhuangId))
       if (tier->xingLevel <= suit->minStar) reached = tier;
     if (reached) zhanli += HeroShuXingTool::GetZhanLi(reached->atts);
   }

@@ -39,7 +39,7 @@ class ChenLiePinVo : public ModelBase {
 
  private:
   std::shared_ptr<const StaticChenLiePinVo> _staticChenLiePinVo;
-  int32_t rowId_ = 0;            // the id `_staticChenLiePinVo` was resolved for
+  int32_t rowId_ = 0;                       // the id `_staticChenLiePinVo` was resolved for
   std::optional<int32_t> missingLoggedId_;  // keeps a missing row from logging on every read
 };
 

@@ -9,9 +9,9 @@ namespace {
 
 const JsonLayout<ChengHaoVo>& TitleLayout() {
   static const JsonLayout<ChengHaoVo> layout = JsonLayout<ChengHaoVo>()
-      .Int32("a", &ChengHaoVo::id)
-      .Int32("b", &ChengHaoVo::level, JsonPresence::Optional)
-      .Int64("c", &ChengHaoVo::limitTime, JsonPresence::Optional);
+                                                   .Int32("a", &ChengHaoVo::id)
+                                                   .Int32("b", &ChengHaoVo::level, JsonPresence::Optional)
+                                                   .Int64("c", &ChengHaoVo::limitTime, JsonPresence::Optional);
   return layout;
 }
 

@@ -13,11 +13,12 @@ namespace Veyrun {
 namespace {
 
 const JsonLayout<ChengJiuVo>& ProgressLayout() {
-  static const JsonLayout<ChengJiuVo> layout = JsonLayout<ChengJiuVo>()
-      .Int32("id", &ChengJiuVo::id)
-      .Int32("num", &ChengJiuVo::num, JsonPresence::Optional)
-      .Int32("param", &ChengJiuVo::param, JsonPresence::Optional)
-      .Bool("hadGetReward", &ChengJiuVo::hadGetReward, JsonPresence::Optional);
+  static const JsonLayout<ChengJiuVo> layout =
+      JsonLayout<ChengJiuVo>()
+          .Int32("id", &ChengJiuVo::id)
+          .Int32("num", &ChengJiuVo::num, JsonPresence::Optional)
+          .Int32("param", &ChengJiuVo::param, JsonPresence::Optional)
+          .Bool("hadGetReward", &ChengJiuVo::hadGetReward, JsonPresence::Optional);
   return layout;
 }
 

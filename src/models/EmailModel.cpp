@@ -12,9 +12,7 @@ namespace Veyrun {
 
 namespace {
 
-void LogRejected(const std::string& reason) {
-  Engine::Debug::LogError("EmailModel.Update: response 1050: " + reason);
-}
+void LogRejected(const std::string& reason) { Engine::Debug::LogError("EmailModel.Update: response 1050: " + reason); }
 
 }  // namespace
 
@@ -42,8 +40,8 @@ bool EmailModel::Update(const Json& json) {
       if (!JsonFields::IsObject(element) || !id || !JsonFields::Check(JsonKind::Int32, *id, &why)) {
         LogRejected("removal " + std::to_string(at) + " skipped: " +
                     (!JsonFields::IsObject(element) ? "not a JSON object"
-                     : id                            ? "key \"a\": " + why
-                                                     : "key \"a\" missing"));
+                     : id                           ? "key \"a\": " + why
+                                                    : "key \"a\" missing"));
         continue;
       }
       const int32_t mailId = id->get<int32_t>();

@@ -17,20 +17,20 @@ struct MailKeys {
 
 const JsonLayout<EmailVo>& MailLayout() {
   static const JsonLayout<EmailVo> layout = JsonLayout<EmailVo>()
-      .Int32("a", &EmailVo::id)
-      .Int32("b", &EmailVo::eType, JsonPresence::Optional)
-      .Text("c", &EmailVo::title, JsonPresence::OptionalNonNull)
-      .Int64("f", &EmailVo::sendTime, JsonPresence::Optional)
-      .Bool("g", &EmailVo::getReward, JsonPresence::Optional)
-      .Text("h", &EmailVo::sendName, JsonPresence::OptionalNonNull)
-      .Bool("i", &EmailVo::read, JsonPresence::Optional);
+                                                .Int32("a", &EmailVo::id)
+                                                .Int32("b", &EmailVo::eType, JsonPresence::Optional)
+                                                .Text("c", &EmailVo::title, JsonPresence::OptionalNonNull)
+                                                .Int64("f", &EmailVo::sendTime, JsonPresence::Optional)
+                                                .Bool("g", &EmailVo::getReward, JsonPresence::Optional)
+                                                .Text("h", &EmailVo::sendName, JsonPresence::OptionalNonNull)
+                                                .Bool("i", &EmailVo::read, JsonPresence::Optional);
   return layout;
 }
 
 const JsonLayout<MailKeys>& AroundLayout() {
   static const JsonLayout<MailKeys> layout = JsonLayout<MailKeys>()
-      .Text("d", &MailKeys::content, JsonPresence::OptionalNonNull)
-      .Text("e", &MailKeys::reward, JsonPresence::OptionalNonNull);
+                                                 .Text("d", &MailKeys::content, JsonPresence::OptionalNonNull)
+                                                 .Text("e", &MailKeys::reward, JsonPresence::OptionalNonNull);
   return layout;
 }
 

@@ -29,58 +29,58 @@ struct HeroAttEntry {
 
 const JsonLayout<HeroAttEntry>& HeroAttLayout() {
   static const JsonLayout<HeroAttEntry> layout = JsonLayout<HeroAttEntry>()
-      .Int32("a", &HeroAttEntry::code)
-      .FloatNumber("b", &HeroAttEntry::addValue)
-      .Number("c", &HeroAttEntry::attValue);
+                                                     .Int32("a", &HeroAttEntry::code)
+                                                     .FloatNumber("b", &HeroAttEntry::addValue)
+                                                     .Number("c", &HeroAttEntry::attValue);
   return layout;
 }
 
 const JsonLayout<SkillLevelVo>& SkillLayout() {
   static const JsonLayout<SkillLevelVo> layout = JsonLayout<SkillLevelVo>()
-      .Int32("a", &SkillLevelVo::templateId)
-      .Int32("b", &SkillLevelVo::level)
-      .Bool("c", &SkillLevelVo::open);
+                                                     .Int32("a", &SkillLevelVo::templateId)
+                                                     .Int32("b", &SkillLevelVo::level)
+                                                     .Bool("c", &SkillLevelVo::open);
   return layout;
 }
 
 const JsonLayout<BaoShiVo>& BaoShiLayout() {
   static const JsonLayout<BaoShiVo> layout = JsonLayout<BaoShiVo>()
-      .Int32("a", &BaoShiVo::index)
-      .Int32("b", &BaoShiVo::templateId)
-      .Bool("c", &BaoShiVo::suo)
-      .Int32("e", &BaoShiVo::attId);
+                                                 .Int32("a", &BaoShiVo::index)
+                                                 .Int32("b", &BaoShiVo::templateId)
+                                                 .Bool("c", &BaoShiVo::suo)
+                                                 .Int32("e", &BaoShiVo::attId);
   return layout;
 }
 
 // The integer keys of the full record; the lists are read around it.
 const JsonLayout<HeroVo>& HeroLayout() {
   static const JsonLayout<HeroVo> layout = JsonLayout<HeroVo>()
-      .Int32("a", &HeroVo::templateId)
-      .Int32("b", &HeroVo::index)
-      .Int32("c", &HeroVo::level)
-      .Int32("d", &HeroVo::xing)
-      .Int32("e", &HeroVo::shouhuxing)
-      .Int32("f", &HeroVo::shenqi)
-      .Int32("g", &HeroVo::wuqiLevel)
-      .Int32("h", &HeroVo::yifuLevel)
-      .Int32("i", &HeroVo::shipinLevel)
-      .Int32("j", &HeroVo::zhanli)
-      .Int32("k", &HeroVo::pifuId)
-      .Int32("l", &HeroVo::shenhua)
-      .Int32("n", &HeroVo::getsuipianNum)
-      .Int32("o", &HeroVo::yinglingNum, P::Optional);
+                                               .Int32("a", &HeroVo::templateId)
+                                               .Int32("b", &HeroVo::index)
+                                               .Int32("c", &HeroVo::level)
+                                               .Int32("d", &HeroVo::xing)
+                                               .Int32("e", &HeroVo::shouhuxing)
+                                               .Int32("f", &HeroVo::shenqi)
+                                               .Int32("g", &HeroVo::wuqiLevel)
+                                               .Int32("h", &HeroVo::yifuLevel)
+                                               .Int32("i", &HeroVo::shipinLevel)
+                                               .Int32("j", &HeroVo::zhanli)
+                                               .Int32("k", &HeroVo::pifuId)
+                                               .Int32("l", &HeroVo::shenhua)
+                                               .Int32("n", &HeroVo::getsuipianNum)
+                                               .Int32("o", &HeroVo::yinglingNum, P::Optional);
   return layout;
 }
 
 const JsonLayout<HeroVo>& SimpleLayout() {
   static const JsonLayout<HeroVo> layout = JsonLayout<HeroVo>()
-      .Int32("a", &HeroVo::templateId)
-      .Int32("b", &HeroVo::level)
-      .Int32("c", &HeroVo::xing)
-      .Int32("d", &HeroVo::shouhuxing)
-      .Int32("e", &HeroVo::shenqi)
-      .Int32("f", &HeroVo::wuqiLevel)
-      .Int32("g", &HeroVo::zhanli);
+                                               .Int32("a", &HeroVo::templateId)
+                                               .Int32("b", &HeroVo::level)
+                                               .Int32("c", &HeroVo::xing)
+                                               .Int32("d", &HeroVo::shouhuxing)
+                                               .Int32("e", &HeroVo::shenqi)
+                                               .Int32("f", &HeroVo::wuqiLevel)
+                                               .Int32("g", &HeroVo::zhanli);
   return layout;
 }
 
@@ -284,8 +284,7 @@ void HeroVo::InitStaticData(int32_t templateId_, int32_t index_, int32_t weijie,
                                          equipLevel2, equipLevel3);
 }
 
-void HeroVo::InitStaticSkill(int32_t zhudongLevel, int32_t beiDongLevel1, int32_t beiDongLevel2,
-                             int32_t shenQiLevel) {
+void HeroVo::InitStaticSkill(int32_t zhudongLevel, int32_t beiDongLevel1, int32_t beiDongLevel2, int32_t shenQiLevel) {
   VEYRUN_HOTFIX(&HeroVo::InitStaticSkill, this, zhudongLevel, beiDongLevel1, beiDongLevel2, shenQiLevel);
   const StaticHeroVo* hero = staticHeroVo();
   if (!hero) {

@@ -95,9 +95,8 @@ class HeroVo : public Engine::Trackable {
   bool UpdateSimple(const Json& data, std::string* reason = nullptr);
   // The full record without "baoshis".
   Json GetJsonData() const;
-  void InitStaticData(int32_t templateId, int32_t index, int32_t weijie, int32_t xing, int32_t shenqi,
-                      int32_t shenhua, int32_t shouhuxing, int32_t equipLevel1, int32_t equipLevel2,
-                      int32_t equipLevel3);
+  void InitStaticData(int32_t templateId, int32_t index, int32_t weijie, int32_t xing, int32_t shenqi, int32_t shenhua,
+                      int32_t shouhuxing, int32_t equipLevel1, int32_t equipLevel2, int32_t equipLevel3);
   // Appends the template's active, two passive and artifact skills, open, at these levels.
   void InitStaticSkill(int32_t zhudongLevel, int32_t beiDongLevel1, int32_t beiDongLevel2, int32_t shenQiLevel);
   double GetAttributeByAtbType(int32_t atbType) const;

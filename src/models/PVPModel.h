@@ -19,9 +19,9 @@ class PVPModel : public ModelBase {
   int32_t winTime = 0;
   std::string jjcReward;  // last season's reward string; not empty: show the season result
   bool todayReward = false;
-  int32_t todayAttackTimes = 0;  // the daily box opens at 3
+  int32_t todayAttackTimes = 0;     // the daily box opens at 3
   std::vector<std::string> winIds;  // offered opponents already beaten
-  int64_t lastFlashTime = 0;  // ms; a free refresh is offered 10 minutes later
+  int64_t lastFlashTime = 0;        // ms; a free refresh is offered 10 minutes later
   int32_t loseTime = 0;
   int32_t linkWinTime = 0;
   int32_t lastJiFen = 0;

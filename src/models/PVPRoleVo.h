@@ -19,8 +19,8 @@ class PVPRoleVo {
   int32_t level = 0;
   std::string roleId;
   int32_t zhanli = 0;
-  int32_t templateId = 0;  // portrait
-  std::vector<int32_t> poses;  // element i: hero index on cell i (x = i mod 5, y = i div 5)
+  int32_t templateId = 0;                      // portrait
+  std::vector<int32_t> poses;                  // element i: hero index on cell i (x = i mod 5, y = i div 5)
   std::vector<std::shared_ptr<HeroVo>> heros;  // `camp` 1: another player's heroes
   std::vector<SkillMainLevelVo> skills;
 

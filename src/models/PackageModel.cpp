@@ -19,9 +19,9 @@ namespace {
 
 const JsonLayout<PackageVo>& EntryLayout() {
   static const JsonLayout<PackageVo> layout = JsonLayout<PackageVo>()
-      .Int32("a", &PackageVo::index)
-      .Int32("b", &PackageVo::recordId)
-      .Int32("c", &PackageVo::num);
+                                                  .Int32("a", &PackageVo::index)
+                                                  .Int32("b", &PackageVo::recordId)
+                                                  .Int32("c", &PackageVo::num);
   return layout;
 }
 
@@ -62,8 +62,8 @@ bool PackageModel::Update(const Json& json) {
     PackageVo incoming;
     std::string reason;
     if (!EntryLayout().Read(incoming, element, &reason)) {
-      Engine::Debug::LogError("PackageModel.Update: response 1003: entry " + std::to_string(position) + " skipped: " +
-                              reason);
+      Engine::Debug::LogError("PackageModel.Update: response 1003: entry " + std::to_string(position) +
+                              " skipped: " + reason);
       ++position;
       continue;
     }

@@ -13,8 +13,8 @@ namespace Veyrun {
 
 class RankModel : public ModelBase {
  public:
-  int32_t rankType = 0;  // 1 whole server, 2 the player's level band
-  std::shared_ptr<RankVo> meRank;  // null until the first ranking
+  int32_t rankType = 0;                        // 1 whole server, 2 the player's level band
+  std::shared_ptr<RankVo> meRank;              // null until the first ranking
   std::vector<std::shared_ptr<RankVo>> ranks;  // "roleList", in the server's order
 
   // 1041: one ranking; `meRank` and `ranks` become new records. False (nothing changed) when

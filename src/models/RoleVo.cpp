@@ -23,8 +23,8 @@
 #include "models/services/QuickSDKManager.h"
 #include "platform/engine/Debug.h"
 #include "platform/net/HttpClient.h"
-#include "tables/ServerTables.h"
 #include "tables/RankTables.h"
+#include "tables/ServerTables.h"
 #include "tables/StaticDataPool.h"
 
 namespace Veyrun {
@@ -42,57 +42,57 @@ struct RoleInfoMessage : RoleVo {
 // Response 1001, by the table of the role record; "d", "l", "n" and "s" are not read.
 const JsonLayout<RoleInfoMessage>& InfoLayout() {
   static const JsonLayout<RoleInfoMessage> layout = JsonLayout<RoleInfoMessage>()
-      .Int32("a", &RoleVo::templateId)
-      .Text("b", &RoleVo::roleId)
-      .Text("c", &RoleVo::roleName)
-      .Int64("x", &RoleVo::lastAddTiLiTime)
-      .Int32("f", &RoleVo::zuanshi)
-      .Int64("g", &RoleVo::jinbi)
-      .Int32("h", &RoleVo::level)
-      .Int64("i", &RoleVo::jingyan)
-      .Int64("t", &RoleVo::gonghuibi)
-      .Int64("u", &RoleVo::shenyuanbi)
-      .Int64("v", &RoleVo::huobanjingyan)
-      .Text("platUserName", &RoleVo::platUserId)
-      .Int32("j", &RoleInfoMessage::incomingGuideId)
-      .Text("w", &RoleVo::ip)
-      .Int32("k", &RoleVo::openLevel)
-      .Int32List("m", &RoleVo::defeatBossId)
-      .Int32("o", &RoleVo::laxiangbi)
-      .Int32("p", &RoleVo::gm, P::Optional)
-      .Int32("jjJifen", &RoleVo::jjJifen)
-      .Int32("jjcTime", &RoleVo::jjcTime)
-      .Int32("buyJjcTimes", &RoleVo::buyJjcTimes)
-      .Int32("rongyu", &RoleVo::jingjibi)
-      .Int32("youqingdian", &RoleVo::youqingdian)
-      .Int32("ronglian", &RoleVo::ronglian)
-      .Int32("jiban", &RoleVo::jiban)
-      .Int32("xuejing", &RoleVo::xuejing)
-      .Int32("totalRmb", &RoleVo::totalRmb)
-      .Int32("tzSuiPian", &RoleVo::tzSuiPian)
-      .Int32("shenqiSuiPian", &RoleVo::shenqiSuiPian)
-      .Text("a4", &RoleVo::sdkRoleID, P::OptionalNonNull)
-      .Int64("q", &RoleVo::createTime, P::Optional)
-      .Int32("r", &RoleVo::zhengying, P::Optional)
-      .Int32("z", &RoleVo::weimianjiejing)
-      .Text("sfz", &RoleVo::sfz, P::OptionalNonNull)
-      .Text("sfzName", &RoleVo::sfzName, P::OptionalNonNull)
-      .Int32("year", &RoleVo::year, P::OptionalNonNull)
-      .Int64("onlineTime", &RoleVo::onlineTime, P::OptionalNonNull)
-      .Int32("y", &RoleVo::renameCount, P::Optional)
-      .Int32("a1", &RoleVo::loginDay)
-      .Int32("a2", &RoleVo::lianxuLoginDay)
-      .Int64("a3", &RoleVo::kaifuTime)
-      .Int32("a5", &RoleVo::downloadReward)
-      .Int32("a6", &RoleVo::mobilePhoneReward)
-      .Int64("a7", &RoleVo::ccbi)
-      .Int64("a8", &RoleVo::huanlebi)
-      .Int64("a9", &RoleVo::wuxianbi, P::Optional)
-      .Int64("b1", &RoleVo::datiebi, P::Optional)
-      .Int64("b2", &RoleVo::weimianbi, P::Optional)
-      .Int64("b3", &RoleVo::shuangmianbi, P::Optional)
-      .Int64("b4", &RoleVo::shoulingbi, P::Optional)
-      .Int32("e", &RoleVo::tili);
+                                                        .Int32("a", &RoleVo::templateId)
+                                                        .Text("b", &RoleVo::roleId)
+                                                        .Text("c", &RoleVo::roleName)
+                                                        .Int64("x", &RoleVo::lastAddTiLiTime)
+                                                        .Int32("f", &RoleVo::zuanshi)
+                                                        .Int64("g", &RoleVo::jinbi)
+                                                        .Int32("h", &RoleVo::level)
+                                                        .Int64("i", &RoleVo::jingyan)
+                                                        .Int64("t", &RoleVo::gonghuibi)
+                                                        .Int64("u", &RoleVo::shenyuanbi)
+                                                        .Int64("v", &RoleVo::huobanjingyan)
+                                                        .Text("platUserName", &RoleVo::platUserId)
+                                                        .Int32("j", &RoleInfoMessage::incomingGuideId)
+                                                        .Text("w", &RoleVo::ip)
+                                                        .Int32("k", &RoleVo::openLevel)
+                                                        .Int32List("m", &RoleVo::defeatBossId)
+                                                        .Int32("o", &RoleVo::laxiangbi)
+                                                        .Int32("p", &RoleVo::gm, P::Optional)
+                                                        .Int32("jjJifen", &RoleVo::jjJifen)
+                                                        .Int32("jjcTime", &RoleVo::jjcTime)
+                                                        .Int32("buyJjcTimes", &RoleVo::buyJjcTimes)
+                                                        .Int32("rongyu", &RoleVo::jingjibi)
+                                                        .Int32("youqingdian", &RoleVo::youqingdian)
+                                                        .Int32("ronglian", &RoleVo::ronglian)
+                                                        .Int32("jiban", &RoleVo::jiban)
+                                                        .Int32("xuejing", &RoleVo::xuejing)
+                                                        .Int32("totalRmb", &RoleVo::totalRmb)
+                                                        .Int32("tzSuiPian", &RoleVo::tzSuiPian)
+                                                        .Int32("shenqiSuiPian", &RoleVo::shenqiSuiPian)
+                                                        .Text("a4", &RoleVo::sdkRoleID, P::OptionalNonNull)
+                                                        .Int64("q", &RoleVo::createTime, P::Optional)
+                                                        .Int32("r", &RoleVo::zhengying, P::Optional)
+                                                        .Int32("z", &RoleVo::weimianjiejing)
+                                                        .Text("sfz", &RoleVo::sfz, P::OptionalNonNull)
+                                                        .Text("sfzName", &RoleVo::sfzName, P::OptionalNonNull)
+                                                        .Int32("year", &RoleVo::year, P::OptionalNonNull)
+                                                        .Int64("onlineTime", &RoleVo::onlineTime, P::OptionalNonNull)
+                                                        .Int32("y", &RoleVo::renameCount, P::Optional)
+                                                        .Int32("a1", &RoleVo::loginDay)
+                                                        .Int32("a2", &RoleVo::lianxuLoginDay)
+                                                        .Int64("a3", &RoleVo::kaifuTime)
+                                                        .Int32("a5", &RoleVo::downloadReward)
+                                                        .Int32("a6", &RoleVo::mobilePhoneReward)
+                                                        .Int64("a7", &RoleVo::ccbi)
+                                                        .Int64("a8", &RoleVo::huanlebi)
+                                                        .Int64("a9", &RoleVo::wuxianbi, P::Optional)
+                                                        .Int64("b1", &RoleVo::datiebi, P::Optional)
+                                                        .Int64("b2", &RoleVo::weimianbi, P::Optional)
+                                                        .Int64("b3", &RoleVo::shuangmianbi, P::Optional)
+                                                        .Int64("b4", &RoleVo::shoulingbi, P::Optional)
+                                                        .Int32("e", &RoleVo::tili);
   return layout;
 }
 
@@ -289,7 +289,8 @@ void RoleVo::SaveMyServer() {
     } else {
       for (Json& entry : old) {
         if (!entry.is_object()) {
-          Engine::Debug::LogError("RoleVo.SaveMyServer: stored \"myServer1\" has an entry that is not an object; dropped");
+          Engine::Debug::LogError(
+              "RoleVo.SaveMyServer: stored \"myServer1\" has an entry that is not an object; dropped");
           continue;
         }
         auto id = entry.find("serverId");

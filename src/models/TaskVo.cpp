@@ -13,10 +13,10 @@ namespace {
 
 const JsonLayout<TaskVo>& TaskLayout() {
   static const JsonLayout<TaskVo> layout = JsonLayout<TaskVo>()
-      .Int32("id", &TaskVo::id)
-      .Int32("num", &TaskVo::num)
-      .Int32("param", &TaskVo::param)
-      .Bool("hadGetReward", &TaskVo::hadGetReward);
+                                               .Int32("id", &TaskVo::id)
+                                               .Int32("num", &TaskVo::num)
+                                               .Int32("param", &TaskVo::param)
+                                               .Bool("hadGetReward", &TaskVo::hadGetReward);
   return layout;
 }
 

@@ -9,8 +9,7 @@ namespace Veyrun {
 namespace {
 
 void LogSkipped(const std::string& where, const char* key, size_t position, const std::string& reason) {
-  Engine::Debug::LogError(where + ": key \"" + key + "\" element " + std::to_string(position) +
-                          " skipped: " + reason);
+  Engine::Debug::LogError(where + ": key \"" + key + "\" element " + std::to_string(position) + " skipped: " + reason);
 }
 
 }  // namespace

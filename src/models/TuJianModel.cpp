@@ -28,7 +28,8 @@ double TuJianHeroVo::GetWanChengDu() const {
   if (store->staticTuJianHeroXingJiPool) rows += store->staticTuJianHeroXingJiPool->GetStaticDataVo(templateId).size();
   if (store->staticTuJianHeroZhuangBeiPool)
     rows += store->staticTuJianHeroZhuangBeiPool->GetStaticDataVo(templateId).size();
-  if (store->staticTuJianHeroShenHuaPool) rows += store->staticTuJianHeroShenHuaPool->GetStaticDataVo(templateId).size();
+  if (store->staticTuJianHeroShenHuaPool)
+    rows += store->staticTuJianHeroShenHuaPool->GetStaticDataVo(templateId).size();
   if (store->staticTuJianHeroShouHuXingPool)
     rows += store->staticTuJianHeroShouHuXingPool->GetStaticDataVo(templateId).size();
   size_t claimed = (getReward ? 1 : 0) + weiJieLevels.size() + xingJiLevels.size() + zhuangBeiLevels.size() +

@@ -77,8 +77,8 @@ const StaticShenYuanVo* StaticShenYuanPool::GetStaticDataVo(int32_t id) const {
 
 const StaticShenYuanVo* StaticShenYuanPool::GetStaticDataVo(int32_t level, int32_t jifen) const {
   using Sig = const StaticShenYuanVo* (StaticShenYuanPool::*)(int32_t, int32_t) const;
-  VEYRUN_HOTFIX_AS(static_cast<Sig>(&StaticShenYuanPool::GetStaticDataVo),
-                   "StaticShenYuanPool.GetStaticDataVoByJifen", this, level, jifen);
+  VEYRUN_HOTFIX_AS(static_cast<Sig>(&StaticShenYuanPool::GetStaticDataVo), "StaticShenYuanPool.GetStaticDataVoByJifen",
+                   this, level, jifen);
   if (jifen < 0) jifen = 0;
   const StaticShenYuanVo* answer = nullptr;
   for (const StaticShenYuanVo& vo : datapool) {
@@ -157,15 +157,14 @@ const StaticShenYuanBuffVo* StaticShenYuanBuffPool::GetStaticDataVo(int32_t hero
 // --- Trial maps
 
 const TableLayout<StaticShenGeShiLianMapVo>& StaticShenGeShiLianMapVo::Layout() {
-  static const TableLayout<StaticShenGeShiLianMapVo> layout =
-      TableLayout<StaticShenGeShiLianMapVo>()
-          .Int32(0, &StaticShenGeShiLianMapVo::type)
-          .Int32(1, &StaticShenGeShiLianMapVo::id)
-          .List(2, &StaticShenGeShiLianMapVo::levels, '|', true)
-          .Text(3, &StaticShenGeShiLianMapVo::mapData)
-          .Text(4, &StaticShenGeShiLianMapVo::mapResource)
-          .With("real size", ReadMapSize)
-          .With("start point", ReadMapStart);
+  static const TableLayout<StaticShenGeShiLianMapVo> layout = TableLayout<StaticShenGeShiLianMapVo>()
+                                                                  .Int32(0, &StaticShenGeShiLianMapVo::type)
+                                                                  .Int32(1, &StaticShenGeShiLianMapVo::id)
+                                                                  .List(2, &StaticShenGeShiLianMapVo::levels, '|', true)
+                                                                  .Text(3, &StaticShenGeShiLianMapVo::mapData)
+                                                                  .Text(4, &StaticShenGeShiLianMapVo::mapResource)
+                                                                  .With("real size", ReadMapSize)
+                                                                  .With("start point", ReadMapStart);
   return layout;
 }
 

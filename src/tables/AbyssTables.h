@@ -21,9 +21,9 @@ struct StaticShenYuanVo {
   int32_t level = 0;       // shown as the level's icon
   int32_t startLevel = 0;  // role-level band, both ends included
   int32_t endLevel = 0;
-  int32_t nandu = 0;       // 1 normal, 2 hard, 3 nightmare
-  int32_t jifen = 0;       // season points this row needs within its band
-  int32_t koufen = 0;      // points taken off at the season's settlement
+  int32_t nandu = 0;   // 1 normal, 2 hard, 3 nightmare
+  int32_t jifen = 0;   // season points this row needs within its band
+  int32_t koufen = 0;  // points taken off at the season's settlement
   static const Tables::TableLayout<StaticShenYuanVo>& Layout();
 };
 
@@ -70,7 +70,7 @@ class StaticShenYuanRewardPool final : public Tables::ListPool<StaticShenYuanRew
 // One bonus step of one hero ("Config/ShenYuanHero").
 struct StaticShenYuanBuffVo {
   int32_t heroId = 0;
-  int32_t get = 0;  // kept as written; nothing reads it
+  int32_t get = 0;         // kept as written; nothing reads it
   int32_t xing = 0;        // star level the step needs
   int32_t shouhuxing = 0;  // guardian-star level the step needs
   int32_t buff = 0;        // percent
@@ -102,8 +102,8 @@ struct StaticShenGeShiLianMapVo {
   std::vector<int32_t> levels;  // stage levels played on this map, "|"-separated
   std::string mapData;          // name of the walkable-map text
   std::string mapResource;      // map model under kMapResourceRoot
-  ShenGeShiLianPair realSize;        // real width and height
-  ShenGeShiLianPair startPos;        // real start point
+  ShenGeShiLianPair realSize;   // real width and height
+  ShenGeShiLianPair startPos;   // real start point
   static const Tables::TableLayout<StaticShenGeShiLianMapVo>& Layout();
 
   // The map model's asset path, as written (no normalisation).
@@ -124,8 +124,8 @@ struct StaticShenGeShiLianVo {
   std::string levelName;
   int32_t battleId = 0;  // template of "Config/BattleShenGeShiLian"
   std::vector<DropVo> battleRewards;
-  int32_t zhongzu = 0;  // race of the trial type
-  int32_t level = 0;    // stage level within the type
+  int32_t zhongzu = 0;       // race of the trial type
+  int32_t level = 0;         // stage level within the type
   std::string resourcePath;  // model of the stage's cell
   int32_t realX = 0;
   int32_t realY = 0;

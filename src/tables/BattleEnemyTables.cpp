@@ -55,8 +55,7 @@ bool EnemyBuZhenVo::TryParse(std::string_view cell, EnemyBuZhenVo& out, std::str
     if (reason) *reason = "strength factor: " + why;
     return false;
   }
-  if (!PieceInt(p[3], "skill level", vo.jiNengLv, reason) || !PieceInt(p[4], "level", vo.weijie, reason))
-    return false;
+  if (!PieceInt(p[3], "skill level", vo.jiNengLv, reason) || !PieceInt(p[4], "level", vo.weijie, reason)) return false;
   if (count > 6) {
     if (!PieceInt(p[5], "artifact level", vo.shenQiLv, reason) || !PieceInt(p[6], "power", vo.zhanli, reason))
       return false;
@@ -265,11 +264,13 @@ namespace {
 bool ReadGrid(StaticGameMapVo& vo, const RowCells& cells) {
   constexpr int32_t kCell = 6;
   if (vo.mapLW < 0 || vo.mapLW > StaticGameMapVo::kMaxSide) {
-    cells.Error(4, "grid width " + std::to_string(vo.mapLW) + " outside 0.." + std::to_string(StaticGameMapVo::kMaxSide));
+    cells.Error(4,
+                "grid width " + std::to_string(vo.mapLW) + " outside 0.." + std::to_string(StaticGameMapVo::kMaxSide));
     return false;
   }
   if (vo.mapLH < 0 || vo.mapLH > StaticGameMapVo::kMaxSide) {
-    cells.Error(5, "grid height " + std::to_string(vo.mapLH) + " outside 0.." + std::to_string(StaticGameMapVo::kMaxSide));
+    cells.Error(5,
+                "grid height " + std::to_string(vo.mapLH) + " outside 0.." + std::to_string(StaticGameMapVo::kMaxSide));
     return false;
   }
   if (!cells.Need(kCell)) return false;

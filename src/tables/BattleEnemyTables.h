@@ -25,11 +25,11 @@ struct EnemyBuZhenVo {
   int32_t posId = -1;  // as written; x and y may be moved by the template
   int32_t x = 0;
   int32_t y = 0;
-  int32_t enemyHeroId = 0;   // StaticEnemyShuXingVo::id
-  float QiangHuaXiShu = 0;   // strength factor of attack, defences and hit points
-  int32_t jiNengLv = 0;      // level of every skill after the first (artifact skills excepted)
-  int32_t weijie = 0;        // fighter level
-  int32_t shenQiLv = 0;      // level of artifact skills; 0 in the six-piece form
+  int32_t enemyHeroId = 0;  // StaticEnemyShuXingVo::id
+  float QiangHuaXiShu = 0;  // strength factor of attack, defences and hit points
+  int32_t jiNengLv = 0;     // level of every skill after the first (artifact skills excepted)
+  int32_t weijie = 0;       // fighter level
+  int32_t shenQiLv = 0;     // level of artifact skills; 0 in the six-piece form
   int32_t zhanli = 0;
 
   // A formation cell a screen builds itself: no position yet.

@@ -16,19 +16,19 @@ namespace Veyrun {
 struct StaticBuffVo {
   int32_t buffId = 0;
   std::string name;
-  int32_t buffType = 0;          // BuffTypeDefine
-  std::string url;               // "" also for a "null" cell
-  bool ifOk = false;             // beneficial
-  bool ifCanQuSan = false;       // can be dispelled
-  int32_t buffAddType = 0;       // 0 once per caster template, 1 stacks, 2 replaces the caster's copy
+  int32_t buffType = 0;     // BuffTypeDefine
+  std::string url;          // "" also for a "null" cell
+  bool ifOk = false;        // beneficial
+  bool ifCanQuSan = false;  // can be dispelled
+  int32_t buffAddType = 0;  // 0 once per caster template, 1 stacks, 2 replaces the caster's copy
   bool ifShuaXin = false;
-  int32_t maxAttch = 0;          // stack limit of kind 1
+  int32_t maxAttch = 0;  // stack limit of kind 1
   bool effectiveForBoss = false;
-  bool ifKongZhi = false;        // a control effect
-  int32_t fxPosType = 0;         // SkiFxStay_*
-  std::string urlUI;             // head-bar effect; empty or "null" shows none
-  bool ifSurprise = true;        // ignores control and harm immunity
-  std::string urlAudio;          // only on lines of more than 14 cells
+  bool ifKongZhi = false;  // a control effect
+  int32_t fxPosType = 0;   // SkiFxStay_*
+  std::string urlUI;       // head-bar effect; empty or "null" shows none
+  bool ifSurprise = true;  // ignores control and harm immunity
+  std::string urlAudio;    // only on lines of more than 14 cells
   static const Tables::TableLayout<StaticBuffVo>& Layout();
 };
 
@@ -40,15 +40,15 @@ class StaticBuffPool final : public Tables::ListPool<StaticBuffVo> {
 // One battle-map buff ("Config/MapBuff"), 11 cells.
 struct StaticBattleBuffVo {
   int32_t id = 0;
-  int32_t buffType = 0;             // below 1000 an attribute code, else a passive-effect code
-  std::vector<double> buffParams;   // "|"-separated; an empty cell is no parameter
+  int32_t buffType = 0;            // below 1000 an attribute code, else a passive-effect code
+  std::vector<double> buffParams;  // "|"-separated; an empty cell is no parameter
   std::string name;
   std::string icon;
   std::string desc;
-  int32_t camp = 0;                 // 1 the player's side, anything else the enemy's
-  std::string fxUrl;                // start effect; empty or "null" plays none
+  int32_t camp = 0;   // 1 the player's side, anything else the enemy's
+  std::string fxUrl;  // start effect; empty or "null" plays none
   bool canUse = false;
-  std::string useDesc;              // description and button label joined by "|"
+  std::string useDesc;  // description and button label joined by "|"
   bool ifShowInUI = false;
   static const Tables::TableLayout<StaticBattleBuffVo>& Layout();
 

@@ -100,7 +100,7 @@ std::vector<const StaticTuJianHeroXingJiVo*> StaticTuJianHeroXingJiPool::GetStat
 }
 
 const StaticTuJianHeroXingJiVo* StaticTuJianHeroXingJiPool::GetStaticDataVoByXingJi(int32_t heroId,
-                                                                                   int32_t xingji) const {
+                                                                                    int32_t xingji) const {
   VEYRUN_HOTFIX(&StaticTuJianHeroXingJiPool::GetStaticDataVoByXingJi, this, heroId, xingji);
   return First([=](const StaticTuJianHeroXingJiVo& vo) { return vo.heroId == heroId && vo.level == xingji; });
 }
@@ -111,10 +111,9 @@ std::vector<const StaticTuJianHeroZhuangBeiVo*> StaticTuJianHeroZhuangBeiPool::G
 }
 
 const StaticTuJianHeroZhuangBeiVo* StaticTuJianHeroZhuangBeiPool::GetStaticDataVoByLevel(int32_t heroId,
-                                                                                        int32_t qiangHuaLevel) const {
+                                                                                         int32_t qiangHuaLevel) const {
   VEYRUN_HOTFIX(&StaticTuJianHeroZhuangBeiPool::GetStaticDataVoByLevel, this, heroId, qiangHuaLevel);
-  return First(
-      [=](const StaticTuJianHeroZhuangBeiVo& vo) { return vo.heroId == heroId && vo.level == qiangHuaLevel; });
+  return First([=](const StaticTuJianHeroZhuangBeiVo& vo) { return vo.heroId == heroId && vo.level == qiangHuaLevel; });
 }
 
 std::vector<const StaticTuJianHeroShenHuaVo*> StaticTuJianHeroShenHuaPool::GetStaticDataVo(int32_t heroId) const {
@@ -129,8 +128,7 @@ const StaticTuJianHeroShenHuaVo* StaticTuJianHeroShenHuaPool::GetStaticDataVoByL
       [=](const StaticTuJianHeroShenHuaVo& vo) { return vo.heroId == heroId && vo.level == shenQuQiangHuaLevel; });
 }
 
-std::vector<const StaticTuJianHeroShouHuXingVo*> StaticTuJianHeroShouHuXingPool::GetStaticDataVo(
-    int32_t heroId) const {
+std::vector<const StaticTuJianHeroShouHuXingVo*> StaticTuJianHeroShouHuXingPool::GetStaticDataVo(int32_t heroId) const {
   VEYRUN_HOTFIX(&StaticTuJianHeroShouHuXingPool::GetStaticDataVo, this, heroId);
   return All([heroId](const StaticTuJianHeroShouHuXingVo& vo) { return vo.heroId == heroId; });
 }
@@ -138,9 +136,8 @@ std::vector<const StaticTuJianHeroShouHuXingVo*> StaticTuJianHeroShouHuXingPool:
 const StaticTuJianHeroShouHuXingVo* StaticTuJianHeroShouHuXingPool::GetStaticDataVoByLevel(
     int32_t heroId, int32_t xingZuoQiangHuaLevel) const {
   VEYRUN_HOTFIX(&StaticTuJianHeroShouHuXingPool::GetStaticDataVoByLevel, this, heroId, xingZuoQiangHuaLevel);
-  return First([=](const StaticTuJianHeroShouHuXingVo& vo) {
-    return vo.heroId == heroId && vo.level == xingZuoQiangHuaLevel;
-  });
+  return First(
+      [=](const StaticTuJianHeroShouHuXingVo& vo) { return vo.heroId == heroId && vo.level == xingZuoQiangHuaLevel; });
 }
 
 const StaticTuJianHeroVo* StaticTuJianHeroPool::GetStaticDataVo(int32_t heroId) const {

@@ -164,8 +164,8 @@ class StaticBaoShiPool final : public Tables::ListPool<StaticBaoShiVo> {
 struct StaticItemVo {
   int32_t recordId = 0;
   int32_t subType = 0;
-  std::string itemReward;        // cell 2 as written
-  std::vector<DropVo> rewards;   // cell 2 as a reward string
+  std::string itemReward;       // cell 2 as written
+  std::vector<DropVo> rewards;  // cell 2 as a reward string
   int32_t useLevel = 0;
   std::string name;
   std::string desc;
@@ -178,9 +178,9 @@ struct StaticItemVo {
   bool canLianZhi = false;
   int32_t needItemNum = 0;
   int32_t lianzhiExp = 0;
-  std::string flyEffect;                // under "UI/PublicPanel/ItemEft/"
-  std::vector<std::string> getMethod;   // one entry per "#" part; "" is none
-  int32_t itemType = 0;                 // no column fills these
+  std::string flyEffect;               // under "UI/PublicPanel/ItemEft/"
+  std::vector<std::string> getMethod;  // one entry per "#" part; "" is none
+  int32_t itemType = 0;                // no column fills these
   int32_t itemId = 0;
   int32_t itemValue = 0;
   static const Tables::TableLayout<StaticItemVo>& Layout();

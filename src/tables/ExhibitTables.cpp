@@ -159,7 +159,7 @@ const StaticChenLiePinStarVo* StaticChenLiePinStarPool::GetStaticDataVo(int32_t 
 }
 
 std::vector<const StaticChenLiePinStarVo*> StaticChenLiePinStarPool::GetStaticDataVoList(int32_t id,
-                                                                                       int32_t lLevel) const {
+                                                                                         int32_t lLevel) const {
   using Sig = std::vector<const StaticChenLiePinStarVo*> (StaticChenLiePinStarPool::*)(int32_t, int32_t) const;
   VEYRUN_HOTFIX_AS(static_cast<Sig>(&StaticChenLiePinStarPool::GetStaticDataVoList),
                    "StaticChenLiePinStarPool.GetStaticDataVoListByLLevel", this, id, lLevel);
@@ -223,8 +223,7 @@ int32_t StaticChenLiePinDianPool::GetStaticValueByDif(int32_t dif) const {
   }
   if (std::isnan(total)) {
     // Only bands of absurd size get here (infinities of both signs); no damage change then.
-    Engine::Debug::LogError("StaticChenLiePinDianPool.GetStaticValueByDif: bands overflow for " +
-                            std::to_string(dif));
+    Engine::Debug::LogError("StaticChenLiePinDianPool.GetStaticValueByDif: bands overflow for " + std::to_string(dif));
     return 100;
   }
   total = std::clamp(total, 20.0, 180.0);

@@ -81,11 +81,23 @@ double Weight(int32_t code) {
 
 bool IsShownDelta(int32_t code) {
   switch (code) {
-    case 10: case 12: case 14: case 16: case 18: case 20: case 21: case 22:
-    case 27: case 28: case 29: case 30: case 39: case 40: case 41: case 42:
-      return true;
-    default:
-      return false;
+    case 10:
+    case 12:
+    case 14:
+    case 16:
+    case 18:
+    case 20:
+    case 21:
+    case 22:
+    case 27:
+    case 28:
+    case 29:
+    case 30:
+    case 39:
+    case 40:
+    case 41:
+    case 42: return true;
+    default: return false;
   }
 }
 
@@ -150,11 +162,13 @@ Atts HeroShuXingTool::GetXingJiShuXing(const StaticHeroVo& staticHeroVo, const A
     int32_t base = 0;
     if (e.attLogic == 11 || e.attLogic == 13 || e.attLogic == 15 || e.attLogic == 19) base = e.attLogic - 1;
     if (base == 0) continue;
-    if (const AttributeVo* b = FirstOf(weijieAtts, base)) raw.emplace_back(b->attLogic, Trunc32(b->attValue * e.attValue / 100));
+    if (const AttributeVo* b = FirstOf(weijieAtts, base))
+      raw.emplace_back(b->attLogic, Trunc32(b->attValue * e.attValue / 100));
   }
   Atts combined = CombineAtts(raw);
   for (AttributeVo& vo : combined)
-    if (vo.attLogic == 10 || vo.attLogic == 12 || vo.attLogic == 14 || vo.attLogic == 18) vo.attValue = Trunc32(vo.attValue);
+    if (vo.attLogic == 10 || vo.attLogic == 12 || vo.attLogic == 14 || vo.attLogic == 18)
+      vo.attValue = Trunc32(vo.attValue);
   return combined;
 }
 
@@ -251,8 +265,8 @@ Atts HeroShuXingTool::GetDeltaAtts(const Atts& lastAtts, const Atts& nowAtts) {
 Atts HeroShuXingTool::GetHeroShuXing(const StaticHeroVo* staticHeroVo, int32_t weijie, int32_t xing, int32_t shenqi,
                                      int32_t shenhua, int32_t shouhuxing, int32_t equipLevel1, int32_t equipLevel2,
                                      int32_t equipLevel3) {
-  VEYRUN_HOTFIX(&HeroShuXingTool::GetHeroShuXing, staticHeroVo, weijie, xing, shenqi, shenhua, shouhuxing,
-                equipLevel1, equipLevel2, equipLevel3);
+  VEYRUN_HOTFIX(&HeroShuXingTool::GetHeroShuXing, staticHeroVo, weijie, xing, shenqi, shenhua, shouhuxing, equipLevel1,
+                equipLevel2, equipLevel3);
   if (!staticHeroVo) {
     Engine::Debug::LogError("HeroShuXingTool.GetHeroShuXing: no hero template; no attributes");
     return {};
@@ -262,7 +276,8 @@ Atts HeroShuXingTool::GetHeroShuXing(const StaticHeroVo* staticHeroVo, int32_t w
   if (!store) return {};
   const auto* rank = store->staticHeroWeiJiePool ? store->staticHeroWeiJiePool->GetStaticDataVo(weijie) : nullptr;
   const auto* star = store->staticHeroShengXingPool ? store->staticHeroShengXingPool->GetStaticDataVo(xing) : nullptr;
-  const auto* artifact = store->staticHeroShenQiUpPool ? store->staticHeroShenQiUpPool->GetStaticDataVo(shenqi) : nullptr;
+  const auto* artifact =
+      store->staticHeroShenQiUpPool ? store->staticHeroShenQiUpPool->GetStaticDataVo(shenqi) : nullptr;
   const auto* deification = store->staticShenHuaPool ? store->staticShenHuaPool->GetStaticDataVo(shenhua) : nullptr;
   const auto* guardian =
       store->staticHeroShouHuXingPool ? store->staticHeroShouHuXingPool->GetStaticDataVo(hero.shouHuXingId) : nullptr;

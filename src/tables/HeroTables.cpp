@@ -186,9 +186,8 @@ std::vector<const StaticHeroVo*> StaticHeroPool::GetStaticDataByColor(int32_t co
 const std::vector<const StaticHeroVo*>& StaticHeroPool::GetAllCanUseHero() {
   VEYRUN_HOTFIX(&StaticHeroPool::GetAllCanUseHero, this);
   if (canCeShiHero.empty()) {
-    canCeShiHero = All([](const StaticHeroVo& vo) {
-      return vo.id > kTestBenchMinId && vo.id != 80400040 && vo.id != 80400042;
-    });
+    canCeShiHero =
+        All([](const StaticHeroVo& vo) { return vo.id > kTestBenchMinId && vo.id != 80400040 && vo.id != 80400042; });
   }
   return canCeShiHero;
 }
@@ -303,11 +302,8 @@ int32_t StaticHeroShengXingPool::GetNeedSuiPian(int32_t star) const {
 
 const TableLayout<StaticHeroShouHuXingVo>& StaticHeroShouHuXingVo::Layout() {
   using V = StaticHeroShouHuXingVo;
-  static const TableLayout<V> layout = TableLayout<V>()
-                                           .Int32(0, &V::id)
-                                           .Attributes(1, &V::atts)
-                                           .Bonuses(2, &V::extraAtts)
-                                           .Int32(3, &V::bossId);
+  static const TableLayout<V> layout =
+      TableLayout<V>().Int32(0, &V::id).Attributes(1, &V::atts).Bonuses(2, &V::extraAtts).Int32(3, &V::bossId);
   return layout;
 }
 
@@ -390,8 +386,8 @@ const TableLayout<StaticHeroSystemOpenVo>& StaticHeroSystemOpenVo::Layout() {
 }
 
 std::vector<const StaticHeroSystemOpenVo*> StaticHeroSystemOpenPool::GetStaticDataVo(int32_t type, int32_t level,
-                                                                                    int32_t xing,
-                                                                                    int32_t color) const {
+                                                                                     int32_t xing,
+                                                                                     int32_t color) const {
   VEYRUN_HOTFIX(&StaticHeroSystemOpenPool::GetStaticDataVo, this, type, level, xing, color);
   return All([=](const StaticHeroSystemOpenVo& vo) {
     if (vo.color > color) return false;

@@ -25,8 +25,8 @@ struct StaticHeroVo {
   int32_t color = 0;  // quality grade
   int32_t star = 0;
   std::string name;
-  std::string juqing;  // "$$" stands for a line break
-  std::string icon;    // base of the icon and portrait asset paths
+  std::string juqing;                  // "$$" stands for a line break
+  std::string icon;                    // base of the icon and portrait asset paths
   std::vector<AttributeVo> weiJieUp;   // multipliers of the rank attributes, per code
   std::vector<AttributeVo> xingUp;     // of the star attributes
   std::vector<AttributeVo> shenQiUp;   // of the artifact attributes

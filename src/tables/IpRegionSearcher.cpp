@@ -89,8 +89,7 @@ std::unique_ptr<IpRegionSearcher> IpRegionSearcher::Create(std::string_view byte
     if (range.first > range.last) return fail(lineNumber, "first address is after last address");
     if (!searcher->ranges_.empty()) {
       const Range& previous = searcher->ranges_.back();
-      if (range.first < previous.first)
-        return fail(lineNumber, "range is out of order, before the previous record");
+      if (range.first < previous.first) return fail(lineNumber, "range is out of order, before the previous record");
       if (range.first <= previous.last) return fail(lineNumber, "range overlaps the previous record");
     }
     if (region.empty()) return fail(lineNumber, "empty region text");

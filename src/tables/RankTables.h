@@ -36,7 +36,7 @@ class OpenParam {
 
 struct StaticZhuJueWeiJieVo {
   int32_t level = 0;
-  int64_t exp = 0;  // the cell holds a 32-bit number
+  int64_t exp = 0;     // the cell holds a 32-bit number
   int32_t bossId = 0;  // 0: no boss gate
   std::string weiJieName;
   std::string desc;

@@ -94,15 +94,9 @@ void ServerListLoader::Update() {
   }
   worker_.join();
   switch (step_) {
-    case Step::FetchingAddresses:
-      AfterAddresses(text);
-      break;
-    case Step::FetchingList:
-      AfterList(text);
-      break;
-    default:
-      AfterUpdate(text);
-      break;
+    case Step::FetchingAddresses: AfterAddresses(text); break;
+    case Step::FetchingList: AfterList(text); break;
+    default: AfterUpdate(text); break;
   }
 }
 

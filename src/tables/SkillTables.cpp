@@ -178,8 +178,8 @@ const StaticSkillVo* StaticSkillPool::GetStaticDataVo(int32_t id) const {
 
 const StaticSkillVo* StaticSkillPool::GetStaticDataVo(int32_t id, int32_t level) const {
   using Sig = const StaticSkillVo* (StaticSkillPool::*)(int32_t, int32_t) const;
-  VEYRUN_HOTFIX_AS(static_cast<Sig>(&StaticSkillPool::GetStaticDataVo), "StaticSkillPool.GetStaticDataVoByLevel",
-                   this, id, level);
+  VEYRUN_HOTFIX_AS(static_cast<Sig>(&StaticSkillPool::GetStaticDataVo), "StaticSkillPool.GetStaticDataVoByLevel", this,
+                   id, level);
   return First([id, level](const StaticSkillVo& vo) { return vo.id == id && vo.level == level; });
 }
 
@@ -277,7 +277,7 @@ std::vector<const StaticMainSkillCostVo*> StaticMainSkillCostPool::GetStaticData
 }
 
 std::vector<const StaticMainSkillCostVo*> StaticMainSkillCostPool::GetStaticDataVoList(int32_t id,
-                                                                                      int32_t lLevel) const {
+                                                                                       int32_t lLevel) const {
   using Sig = std::vector<const StaticMainSkillCostVo*> (StaticMainSkillCostPool::*)(int32_t, int32_t) const;
   VEYRUN_HOTFIX_AS(static_cast<Sig>(&StaticMainSkillCostPool::GetStaticDataVoList),
                    "StaticMainSkillCostPool.GetStaticDataVoListByLLevel", this, id, lLevel);
@@ -285,9 +285,8 @@ std::vector<const StaticMainSkillCostVo*> StaticMainSkillCostPool::GetStaticData
 }
 
 std::vector<const StaticMainSkillCostVo*> StaticMainSkillCostPool::GetStaticDataVoList(int32_t id, int32_t lLevel,
-                                                                                      int32_t sLevel) const {
-  using Sig =
-      std::vector<const StaticMainSkillCostVo*> (StaticMainSkillCostPool::*)(int32_t, int32_t, int32_t) const;
+                                                                                       int32_t sLevel) const {
+  using Sig = std::vector<const StaticMainSkillCostVo*> (StaticMainSkillCostPool::*)(int32_t, int32_t, int32_t) const;
   VEYRUN_HOTFIX_AS(static_cast<Sig>(&StaticMainSkillCostPool::GetStaticDataVoList),
                    "StaticMainSkillCostPool.GetStaticDataVoListBySLevel", this, id, lLevel, sLevel);
   return All([id, lLevel, sLevel](const StaticMainSkillCostVo& vo) {
@@ -354,8 +353,7 @@ const TableLayout<StaticSkillPreviewVo>& StaticSkillPreviewVo::Layout() {
   return layout;
 }
 
-std::vector<const StaticSkillPreviewVo*> StaticSkillPreviewPool::GetStaticDataVo(int32_t id,
-                                                                                int32_t effectId) const {
+std::vector<const StaticSkillPreviewVo*> StaticSkillPreviewPool::GetStaticDataVo(int32_t id, int32_t effectId) const {
   using Sig = std::vector<const StaticSkillPreviewVo*> (StaticSkillPreviewPool::*)(int32_t, int32_t) const;
   VEYRUN_HOTFIX_AS(static_cast<Sig>(&StaticSkillPreviewPool::GetStaticDataVo),
                    "StaticSkillPreviewPool.GetStaticDataVoByEffect", this, id, effectId);
@@ -364,8 +362,8 @@ std::vector<const StaticSkillPreviewVo*> StaticSkillPreviewPool::GetStaticDataVo
 
 std::vector<StaticSkillPreviewGroup> StaticSkillPreviewPool::GetStaticDataVo(int32_t id) const {
   using Sig = std::vector<StaticSkillPreviewGroup> (StaticSkillPreviewPool::*)(int32_t) const;
-  VEYRUN_HOTFIX_AS(static_cast<Sig>(&StaticSkillPreviewPool::GetStaticDataVo),
-                   "StaticSkillPreviewPool.GetStaticDataVo", this, id);
+  VEYRUN_HOTFIX_AS(static_cast<Sig>(&StaticSkillPreviewPool::GetStaticDataVo), "StaticSkillPreviewPool.GetStaticDataVo",
+                   this, id);
   std::vector<StaticSkillPreviewGroup> groups;
   for (const StaticSkillPreviewVo& vo : datapool) {
     if (vo.id != id) continue;

@@ -26,12 +26,12 @@ namespace Veyrun {
 
 // One level of one skill; id, level, desc and descParam come from the base.
 struct StaticSkillVo : StaticSkillVoBase {
-  std::vector<AttributeVo> atbVos;   // "0|0": none
-  std::vector<PasSkiEftVo> eftVos;   // passive entries; "0|0": none
+  std::vector<AttributeVo> atbVos;  // "0|0": none
+  std::vector<PasSkiEftVo> eftVos;  // passive entries; "0|0": none
   std::string name;
   std::string icon;
-  int32_t skillType = 0;     // Judge_* of SkillDefine
-  int32_t relObjType = 0;    // JudgeTarget_*
+  int32_t skillType = 0;   // Judge_* of SkillDefine
+  int32_t relObjType = 0;  // JudgeTarget_*
   int32_t skilDis = 0;
   int32_t CD = 0;
   int32_t skillNuQi = 0;

@@ -144,9 +144,9 @@ void StaticDataPool::LoadFirstTable(const char* asset, std::shared_ptr<Pool> Sta
     return;
   }
   // The handle goes with the completion: the text has been parsed by then.
-  loader->LoadAsync(
-      asset, Assets::AssetKind::Text,
-      YooAssetManager::OnAssetHandle([answer](const Assets::Asset* loaded, YooAssetManager::HandlePtr) { answer(loaded); }));
+  loader->LoadAsync(asset, Assets::AssetKind::Text,
+                    YooAssetManager::OnAssetHandle(
+                        [answer](const Assets::Asset* loaded, YooAssetManager::HandlePtr) { answer(loaded); }));
 }
 
 void StaticDataPool::InitFirtTable(std::function<void(bool allRead)> onDone) {
@@ -192,7 +192,8 @@ void StaticDataPool::LoadedAsset(const std::string& binAsset, TableTarget loadPo
 void StaticDataPool::AssetMissing(TableTarget loadPool) {
   VEYRUN_HOTFIX(&StaticDataPool::AssetMissing, this, loadPool);
   if (!pending_) return;
-  if (TableLoadBatch::Entry* entry = pending_->Find(loadPool)) entry->report.Add(0, -1, "asset missing: the pool stays empty");
+  if (TableLoadBatch::Entry* entry = pending_->Find(loadPool))
+    entry->report.Add(0, -1, "asset missing: the pool stays empty");
 }
 
 void StaticDataPool::PublishLoad() {

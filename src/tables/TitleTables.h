@@ -40,8 +40,8 @@ class StaticChengHaoPool final : public Tables::ListPool<StaticChengHaoVo> {
 // One achievement.
 struct StaticChengJiuVo {
   int32_t id = 0;
-  int32_t groupId = 0;  // category
-  int32_t type = 0;     // condition kind
+  int32_t groupId = 0;    // category
+  int32_t type = 0;       // condition kind
   int32_t param1 = 0;     // cell 3, before the "|"
   int32_t targetNum = 0;  // cell 3, after it: complete when the progress count reaches it
   std::vector<DropVo> reward;
@@ -52,8 +52,7 @@ struct StaticChengJiuVo {
   static const Tables::TableLayout<StaticChengJiuVo>& Layout();
 };
 
-class StaticChengJiuPool final
-    : public Tables::GroupedPool<StaticChengJiuVo, int32_t, &StaticChengJiuVo::type> {
+class StaticChengJiuPool final : public Tables::GroupedPool<StaticChengJiuVo, int32_t, &StaticChengJiuVo::type> {
  public:
   using TypeGroup = std::vector<StaticChengJiuVo>;
 
@@ -94,7 +93,7 @@ struct StaticQunXingZanGeHeroVo {
 
 // One level of one hymn skill.
 struct StaticQunXingZanGeSkillVo {
-  int32_t id = 0;     // skill id
+  int32_t id = 0;  // skill id
   int32_t level = 0;
   std::vector<AttributeVo> atts;
   std::vector<DropVo> needResources;  // cost of reaching this level

@@ -14,7 +14,8 @@ std::optional<std::string> FetchUpdateFile(const std::string& url, std::string_v
   Settings& settings = Settings::Current();
   Net::HttpOptions options;
   options.caFile = settings.Get("net.caFile");
-  options.readTimeout = std::chrono::seconds(std::clamp<int64_t>(settings.GetInt("assets.timeoutSeconds", 60), 1, 3600));
+  options.readTimeout =
+      std::chrono::seconds(std::clamp<int64_t>(settings.GetInt("assets.timeoutSeconds", 60), 1, 3600));
   options.maxBodyBytes = static_cast<size_t>(std::clamp<int64_t>(settings.GetInt(capSetting, 1 << 20), 0, 64 << 20));
   Net::HttpResponse response = Net::HttpGet(url, options);
   if (!response.ok()) {

@@ -85,10 +85,7 @@ TEST_F(DataFilesTest, LoadSplitsAtEveryLineEnd) {
     Lines lines;
   } cases[] = {
       {"a\nb", {"a", "b"}},  // the unterminated last line is kept
-      {"a\n", {"a"}},
-      {"a\r\nb\rc\n\n", {"a", "b", "c", ""}},
-      {"\n", {""}},
-      {"", {}},
+      {"a\n", {"a"}},       {"a\r\nb\rc\n\n", {"a", "b", "c", ""}}, {"\n", {""}}, {"", {}},
   };
   for (const Case& c : cases) {
     Write(root_ / "lines.txt", c.bytes);
@@ -179,7 +176,8 @@ TEST_F(DataFilesTest, AFailedWriteLeavesTheOldFileWhole) {
   Write(root_ / "sub" / "keep.txt", "old line\n");
   rlimit saved{};
   ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-  struct sigaction ignore {}, previous {};
+  struct sigaction ignore {
+  }, previous{};
   ignore.sa_handler = SIG_IGN;
   ASSERT_EQ(sigaction(SIGXFSZ, &ignore, &previous), 0);
   rlimit small = saved;

@@ -65,7 +65,8 @@ TEST_F(TimeLineTest, ADueCallRemovedMidUpdateStillRunsInThatUpdate) {
     const char* how;
     std::function<void(TimeLine&, Engine::Object*)> remove;
   } cases[] = {
-      {"by callback", [](TimeLine& q, Engine::Object*) {
+      {"by callback",
+       [](TimeLine& q, Engine::Object*) {
          q.RemoveTimeEvent(TimeLineCall::Named(nullptr, "b", [](const Payload&) {}));
        }},
       {"by owner", [](TimeLine& q, Engine::Object* o) { q.RemoveTimeEventByGameobject(o); }},

@@ -81,10 +81,12 @@ class ActiveVoTest : public ::testing::Test {
     vo.atbVoList = {{12, 1500.5, 2.25}, {10, 90000, 0}};
     for (auto [id, level] : {std::pair{10001, 1}, {20001, 2}, {60001, 2}}) {
       auto skill = Skill(id, level);
-      for (const PasSkiEftVo& eft : skill->staticSkillVo->eftVos) vo.beiDongEfts.push_back(std::make_shared<BeiDongVo>(skill, eft));
+      for (const PasSkiEftVo& eft : skill->staticSkillVo->eftVos)
+        vo.beiDongEfts.push_back(std::make_shared<BeiDongVo>(skill, eft));
       vo.battleSkillVos.push_back(skill);
     }
-    vo.beiDongEfts.push_back(std::make_shared<BeiDongVo>(1050, std::make_shared<const std::vector<double>>(std::vector{2.5, -1.0})));
+    vo.beiDongEfts.push_back(
+        std::make_shared<BeiDongVo>(1050, std::make_shared<const std::vector<double>>(std::vector{2.5, -1.0})));
     vo.templateId = kBossEnemy;
     vo.initCamp = 2;
     vo.zhongzu = 3;
@@ -190,8 +192,10 @@ TEST_F(ActiveVoTest, EachKeyIsReadByItsKind) {
       {"h", 2, true, [](const BattleRoleVo& vo) { EXPECT_FALSE(vo.ifBuZhenHero); }},
       {"h", -1, true, [](const BattleRoleVo& vo) { EXPECT_FALSE(vo.ifBuZhenHero); }},
       {"h", true, false, none},
-      {"camp", 0, true, [](const BattleRoleVo& vo) { EXPECT_EQ(std::pair(vo.now_camp, vo.enemy_camp), std::pair(0, 1)); }},
-      {"camp", 1, true, [](const BattleRoleVo& vo) { EXPECT_EQ(std::pair(vo.now_camp, vo.enemy_camp), std::pair(1, 2)); }},
+      {"camp", 0, true,
+       [](const BattleRoleVo& vo) { EXPECT_EQ(std::pair(vo.now_camp, vo.enemy_camp), std::pair(0, 1)); }},
+      {"camp", 1, true,
+       [](const BattleRoleVo& vo) { EXPECT_EQ(std::pair(vo.now_camp, vo.enemy_camp), std::pair(1, 2)); }},
       {"index", 2.5, false, none},
       {"index", 2.0, false, none},
       {"index", 2147483648LL, false, none},
@@ -377,15 +381,19 @@ TEST_F(ActiveVoTest, ACopyGetsItsSkillsPassiveRowsAndKeepsItsOwnPuppetAndSecondB
 
 // A replay side of the model, with its fighters in replay form.
 Json Side(std::vector<Json> fighters) {
-  Json side = {{"a", 30001}, {"b", "side"}, {"c", 55}, {"d", "r-1"}, {"e", 9}, {"f", {0, 6}}, {"g", Json::array()},
-               {"j", Json::array()}, {"k", 0}, {"l", 0}, {"m", 0}};
+  Json side = {{"a", 30001},         {"b", "side"},        {"c", 55}, {"d", "r-1"}, {"e", 9}, {"f", {0, 6}},
+               {"g", Json::array()}, {"j", Json::array()}, {"k", 0},  {"l", 0},     {"m", 0}};
   for (Json& f : fighters) side["g"].push_back(std::move(f));
   return side;
 }
 
 Json ReplayRecord(Json sideA, Json sideB) {
-  return {{"a", 7}, {"b", 99}, {"c", 1}, {"d", std::move(sideA)}, {"e", 0.0}, {"f", std::move(sideB)}, {"g", 0.0},
-          {"h", ""},  {"i", ""}, {"j", 0}, {"n", ""}};
+  return {{"a", 7},   {"b", 99},
+          {"c", 1},   {"d", std::move(sideA)},
+          {"e", 0.0}, {"f", std::move(sideB)},
+          {"g", 0.0}, {"h", ""},
+          {"i", ""},  {"j", 0},
+          {"n", ""}};
 }
 
 TEST_F(ActiveVoTest, TheReplayModelReadsAndWritesItsFightersAsBattleRecords) {

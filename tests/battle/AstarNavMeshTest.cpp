@@ -28,7 +28,9 @@ constexpr int32_t kOpen9 = 2;
 constexpr int32_t kHoled8 = 3;  // holes (1,3), (3,5), (0,6)
 constexpr int32_t kHoled9 = 4;  // holes (0,2), (2,4), (4,6)
 
-std::shared_ptr<StaticGameMapPool> LoadMaps() { return Testing::LoadBattleTable<StaticGameMapPool>("maps/GameMap.csv"); }
+std::shared_ptr<StaticGameMapPool> LoadMaps() {
+  return Testing::LoadBattleTable<StaticGameMapPool>("maps/GameMap.csv");
+}
 
 struct Cell {
   int32_t x, y;
@@ -107,11 +109,16 @@ class NavMeshTest : public Testing::BattleTest {
       if (y) out += '/';
       for (int32_t x = 0; x < 5; ++x) {
         const AstarNode* n = mesh.GetNode(x, y);
-        if (!n) out += '?';
-        else if (n->ifDong) out += '#';
-        else if (n->tempCamp == 0) out += '.';
-        else if (n->ifTuXi) out += static_cast<char>('a' + n->tempCamp - 1);
-        else out += static_cast<char>('0' + n->tempCamp);
+        if (!n)
+          out += '?';
+        else if (n->ifDong)
+          out += '#';
+        else if (n->tempCamp == 0)
+          out += '.';
+        else if (n->ifTuXi)
+          out += static_cast<char>('a' + n->tempCamp - 1);
+        else
+          out += static_cast<char>('0' + n->tempCamp);
       }
     }
     return out;
@@ -135,9 +142,17 @@ TEST_F(NavMeshTest, LookupsFindOnlyWholeCellsOfTheMap) {
     float x, y;
     bool found;
   } cases[] = {
-      {0, 0, true},  {-0.0f, 0, true}, {4, 7, true},    {1, 3, true},  // a hole is a node
-      {0, 8, false}, {5, 0, false},    {-1, 0, false},  {2.5f, 1, false},
-      {2, 0.999999f, false}, {nan, 0, false}, {0, std::numeric_limits<float>::infinity(), false},
+      {0, 0, true},
+      {-0.0f, 0, true},
+      {4, 7, true},
+      {1, 3, true},  // a hole is a node
+      {0, 8, false},
+      {5, 0, false},
+      {-1, 0, false},
+      {2.5f, 1, false},
+      {2, 0.999999f, false},
+      {nan, 0, false},
+      {0, std::numeric_limits<float>::infinity(), false},
   };
   for (const Case& c : cases) {
     AstarNode* node = mesh.GetNode(c.x, c.y);
@@ -215,20 +230,32 @@ TEST_F(NavMeshTest, OccupancyMarksBodiesStatesAndTheListOrder) {
   } cases[] = {
       {"radius 100 holds five cells", kOpen8, {{2, {2, 2}, 100}}, "...../..2../.222./..2../...../....."},
       {"radius 150 holds nine", kOpen8, {{2, {2, 2}, 150}}, "...../.222./.222./.222./...../....."},
-      {"radius 84 and 144 hold less", kOpen8, {{1, {0, 1}, 84}, {2, {3, 4}, 144}},
+      {"radius 84 and 144 hold less",
+       kOpen8,
+       {{1, {0, 1}, 84}, {2, {3, 4}, 144}},
        "...../1..../...../...2./..222/...2."},
       {"holes stay holes, edges are cut", kHoled8, {{2, {0, 3}, 150}}, "...../...../22.../2#.../22.../...#."},
       {"assassin only on its own cell", kOpen8, {{2, {2, 1}, 100, 3}}, "..2../.2b2./..2../...../...../....."},
-      {"later fighter shows its camp", kOpen8, {{1, {1, 1}, 0, 3}, {2, {1, 1}}, {1, {3, 1}}, {2, {3, 1}, 0, 3}},
+      {"later fighter shows its camp",
+       kOpen8,
+       {{1, {1, 1}, 0, 3}, {2, {1, 1}}, {1, {3, 1}}, {2, {3, 1}, 0, 3}},
        "...../.2.b./...../...../...../....."},
-      {"a waiting fighter marks last", kOpen8, {{1, {2, 2}, 0, 1, 0, false, true}, {2, {2, 2}, 150}},
+      {"a waiting fighter marks last",
+       kOpen8,
+       {{1, {2, 2}, 0, 1, 0, false, true}, {2, {2, 2}, 150}},
        "...../.222./.212./.222./...../....."},
-      {"waiting, whatever its state", kOpen8, {{2, {4, 0}, 0, 3, 9, false, true}},
+      {"waiting, whatever its state",
+       kOpen8,
+       {{2, {4, 0}, 0, 3, 9, false, true}},
        "....b/...../...../...../...../....."},
-      {"dying: only a grabbed one occupies", kOpen8, {{1, {0, 0}, 0, 1, 8, true}, {1, {1, 0}, 0, 1, 8, false}},
+      {"dying: only a grabbed one occupies",
+       kOpen8,
+       {{1, {0, 0}, 0, 1, 8, true}, {1, {1, 0}, 0, 1, 8, false}},
        "1..../...../...../...../...../....."},
       {"wreckage never occupies", kOpen8, {{1, {0, 0}, 150, 1, 9, true}}, "...../...../...../...../...../....."},
-      {"in action occupies", kOpen8, {{1, {0, 0}, 0, 1, 6}, {2, {4, 0}, 0, 1, 7}},
+      {"in action occupies",
+       kOpen8,
+       {{1, {0, 0}, 0, 1, 6}, {2, {4, 0}, 0, 1, 7}},
        "1...2/...../...../...../...../....."},
   };
   for (const Case& c : cases) {
@@ -256,7 +283,7 @@ TEST_F(NavMeshTest, AHeldReadingGivesEveryPairTheOccupancyOfAFreshOne) {
   AstarNavMesh& mesh = Load(kHoled8);
   // Overlapping big bodies, an assassin and two fighters sharing a cell.
   std::vector<BaseActive*> all{Put(Body{2, {2, 4}, 150}), Put(Body{1, {1, 2}, 100}), Put(Body{2, {3, 1}, 0, 3}),
-                               Put(Body{1, {2, 3}, 100}), Put(Body{2, {2, 3}}), Put(Body{1, {4, 7}})};
+                               Put(Body{1, {2, 3}, 100}), Put(Body{2, {2, 3}}),      Put(Body{1, {4, 7}})};
   all.push_back(nullptr);
   for (BaseActive* a : all) {
     for (BaseActive* b : all) {
@@ -291,9 +318,17 @@ TEST_F(NavMeshTest, PathsRunFromTheMoversCellToItsTargets) {
       // Boxed in on four sides: out over a free diagonal. Equal f and g at the first step
       // expand the later node, (1, 3), first; equal f then the lower g, (3, 3), whose path wins.
       {"free diagonal out of a box",
-       {2, 2}, {2, 5}, {{2, 3}, {2, 1}, {1, 2}, {3, 2}}, false, {{2, 2}, {3, 3}, {3, 4}, {2, 5}}},
+       {2, 2},
+       {2, 5},
+       {{2, 3}, {2, 1}, {1, 2}, {3, 2}},
+       false,
+       {{2, 2}, {3, 3}, {3, 4}, {2, 5}}},
       {"box without diagonals", {2, 2}, {2, 5}, {{2, 3}, {2, 1}, {1, 2}, {3, 2}}, true, {}},
-      {"around a wall", {0, 2}, {0, 4}, {{0, 3}, {1, 3}, {2, 3}, {3, 3}}, true,
+      {"around a wall",
+       {0, 2},
+       {0, 4},
+       {{0, 3}, {1, 3}, {2, 3}, {3, 3}},
+       true,
        {{0, 2}, {1, 2}, {2, 2}, {3, 2}, {4, 2}, {4, 3}, {4, 4}, {3, 4}, {2, 4}, {1, 4}, {0, 4}}},
       {"walled off", {0, 2}, {0, 4}, {{0, 3}, {1, 3}, {2, 3}, {3, 3}, {4, 3}}, false, {}},
   };
@@ -312,8 +347,8 @@ TEST_F(NavMeshTest, TheNextPathCellIsThePathsSecondCell) {
   for (int32_t map : {kOpen8, kHoled8, kHoled9}) {
     for (Cell from : {Cell{0, 0}, Cell{2, 1}, Cell{4, 0}}) {
       for (Cell to : {Cell{0, 7}, Cell{2, 6}, Cell{3, 4}, Cell{1, 1}, Cell{0, 0}}) {
-        SCOPED_TRACE(testing::Message() << "map " << map << " from " << from.x << "," << from.y << " to " << to.x
-                                        << "," << to.y);
+        SCOPED_TRACE(testing::Message() << "map " << map << " from " << from.x << "," << from.y << " to " << to.x << ","
+                                        << to.y);
         Reset();
         AstarNavMesh& mesh = Load(map);
         BaseActive* atk = Put(1, from);
@@ -324,7 +359,8 @@ TEST_F(NavMeshTest, TheNextPathCellIsThePathsSecondCell) {
           BattleV2 next;
           const bool found = mesh.NextPathCell(atk, target, nearBoss, next);
           EXPECT_EQ(found, path.size() >= 2);
-          if (found && path.size() >= 2) EXPECT_EQ((Cell{static_cast<int32_t>(next.x), static_cast<int32_t>(next.y)}), path[1]);
+          if (found && path.size() >= 2)
+            EXPECT_EQ((Cell{static_cast<int32_t>(next.x), static_cast<int32_t>(next.y)}), path[1]);
         }
       }
     }
@@ -476,11 +512,8 @@ TEST_F(NavMeshTest, TheNearestFreeCellBreaksTiesByTheSmallerAngleThenMapOrder) {
     BattleV2 fow;
     Cell want;
   } cases[] = {
-      {{0, 1}, {2, 6}},   // straight ahead
-      {{1, 0}, {3, 5}},
-      {{0, -1}, {2, 4}},
-      {{-1, 0}, {1, 5}},
-      {{0, 0}, {3, 5}},   // a zero facing measures from +x
+      {{0, 1}, {2, 6}},                                                          // straight ahead
+      {{1, 0}, {3, 5}}, {{0, -1}, {2, 4}}, {{-1, 0}, {1, 5}}, {{0, 0}, {3, 5}},  // a zero facing measures from +x
   };
   for (const Case& c : cases) {
     Reset();

@@ -77,7 +77,8 @@ TEST_F(BaseActiveTest, StartFacingAndFixedTemplates) {
     float facingY;
     bool movesAfter;
   } cases[] = {
-      {3, true, 7, 1, true}, {4, true, 7, -1, true}, {0, false, 7, -1, false}, {0, true, 1, 1, false}, {0, true, 2, 1, false},
+      {3, true, 7, 1, true},  {4, true, 7, -1, true}, {0, false, 7, -1, false},
+      {0, true, 1, 1, false}, {0, true, 2, 1, false},
   };
   for (const Case& c : cases) {
     auto vo = Record({1, 1, 100, c.row});
@@ -170,7 +171,8 @@ TEST_F(BaseActiveTest, AnIdleFighterWithAStepUnderWayGoesOnStepping) {
 TEST_F(BaseActiveTest, CandidatesAreOrderedNearestFirstThenFromTheFarthest) {
   InitBattle();
   Grid();
-  for (const std::vector<int32_t>& distances : {std::vector<int32_t>{40, 10, 30, 20}, std::vector<int32_t>{10, 20, 30, 40}}) {
+  for (const std::vector<int32_t>& distances :
+       {std::vector<int32_t>{40, 10, 30, 20}, std::vector<int32_t>{10, 20, 30, 40}}) {
     InitBattle();
     Grid();
     auto chooser = Add({1, 1, 100, 0, 2}, 5);

@@ -67,8 +67,8 @@ TEST_F(BatToolTargetsTest, NearestAtEqualDistanceTakesTheSmallerAngleElseTheFirs
 
 TEST_F(BatToolTargetsTest, NearestAndFarthestSkipSelfFriendsHiddenAndFightersOutOfAction) {
   BaseActive* me = At(1, 2, 2);
-  At(1, 2, 3);                       // a friend
-  Hide(At(2, 2, 3));                 // invisible
+  At(1, 2, 3);        // a friend
+  Hide(At(2, 2, 3));  // invisible
   At(2, 2, 4)->stateVo->state = StateDefine::DYING;
   BaseActive* near = At(2, 2, 5);
   BaseActive* far = At(2, 2, 7);
@@ -142,11 +142,11 @@ TEST_F(BatToolTargetsTest, RangesAddEachFightersBodyRadius) {
 TEST_F(BatToolTargetsTest, SectorsOverFighters) {
   BaseActive* centreActor = At(1, 2, 2);
   BaseActive* ahead = At(2, 2, 4);
-  BaseActive* aside = At(2, 4, 3);   // about 63° off the facing
+  BaseActive* aside = At(2, 4, 3);  // about 63° off the facing
   BaseActive* behind = At(2, 2, 1);
   BaseActive* hidden = At(2, 1, 4);  // about 27° off, invisible
   Hide(hidden);
-  At(2, 2, 7);                       // out of range
+  At(2, 2, 7);  // out of range
   const BattleV2& pos = *centreActor->stateVo->nowPosV2;
   const BattleV2& fow = *centreActor->stateVo->nowForward;
   struct Case {
@@ -184,8 +184,7 @@ TEST_F(BatToolTargetsTest, BoxesOverFighters) {
   // Width 100 units (2.5 across), length 200 (5 along).
   EXPECT_EQ(BatTool::GetTargetsInOneCubeByDatas(origin, up, 100, 200, 2, *control), (Actors{behind, hidden}));
   EXPECT_EQ(BatTool::GetTargetsByPosForwLWEqualCamp(origin, up, 2, 100, 200, *control), (Actors{ahead, hidden}));
-  EXPECT_EQ(BatTool::GetTargetsByPosForwLWEqualCamp(origin, up, 2, 200, 200, *control),
-            (Actors{ahead, side, hidden}));
+  EXPECT_EQ(BatTool::GetTargetsByPosForwLWEqualCamp(origin, up, 2, 200, 200, *control), (Actors{ahead, side, hidden}));
   EXPECT_EQ(BatTool::GetZiDanAOECube(origin, up, 2, 100, 200, *control), (Actors{behind, hidden}));
   hidden->stateVo->state = StateDefine::DYING;
   EXPECT_EQ(BatTool::GetZiDanAOECube(origin, up, 2, 100, 200, *control), Actors{behind});
@@ -390,16 +389,11 @@ TEST_F(BatToolTargetsTest, ImportanceGoesByAttackHealthHitPointsThenCell) {
   };
   // b: attack 100, 500 of 1000 hit points, on cell (1, 5).
   const Case cases[] = {
-      {"higher attack", 101, 1000, 1000, 1, 5, 1, true},
-      {"lower attack", 99, 1, 1000, 1, 5, 1, false},
-      {"lower percentage", 100, 400, 1000, 1, 5, 1, true},
-      {"lower hit points", 100, 250, 500, 1, 5, 1, true},
-      {"higher hit points", 100, 1000, 2000, 1, 5, 1, false},
-      {"camp 2 lower row", 100, 500, 1000, 1, 4, 2, true},
-      {"camp 2 higher row", 100, 500, 1000, 1, 6, 2, false},
-      {"camp 1 higher row", 100, 500, 1000, 1, 6, 1, true},
-      {"camp 1 higher column", 100, 500, 1000, 2, 5, 1, true},
-      {"camp 2 lower column", 100, 500, 1000, 0, 5, 2, false},
+      {"higher attack", 101, 1000, 1000, 1, 5, 1, true},       {"lower attack", 99, 1, 1000, 1, 5, 1, false},
+      {"lower percentage", 100, 400, 1000, 1, 5, 1, true},     {"lower hit points", 100, 250, 500, 1, 5, 1, true},
+      {"higher hit points", 100, 1000, 2000, 1, 5, 1, false},  {"camp 2 lower row", 100, 500, 1000, 1, 4, 2, true},
+      {"camp 2 higher row", 100, 500, 1000, 1, 6, 2, false},   {"camp 1 higher row", 100, 500, 1000, 1, 6, 1, true},
+      {"camp 1 higher column", 100, 500, 1000, 2, 5, 1, true}, {"camp 2 lower column", 100, 500, 1000, 0, 5, 2, false},
       {"other camp", 100, 500, 1000, 2, 4, 3, false},
   };
   Attack(b, 100);
@@ -416,9 +410,9 @@ TEST_F(BatToolTargetsTest, ImportanceGoesByAttackHealthHitPointsThenCell) {
 // ---- The random pick. Seeds are chosen so that the draw is the wanted r:
 // r = fmod(seed × 2045, 2^20) ÷ 2^20 × 100.
 
-constexpr double kSeedFor66_6665 = 341.8332122444987;  // r = 66.6665 exactly
+constexpr double kSeedFor66_6665 = 341.8332122444987;    // r = 66.6665 exactly
 constexpr double kSeedForHighDraw = 1048575.0 / 2045.0;  // r ≈ 99.9999
-constexpr double kSeedForMinus50 = -524288.0 / 2045.0;  // r ≈ −50, only from a negative seed
+constexpr double kSeedForMinus50 = -524288.0 / 2045.0;   // r ≈ −50, only from a negative seed
 
 TEST_F(BatToolTargetsTest, RandomPickRoundsHalfToEvenAndWritesItsTraceLine) {
   At(2, 0, 7);

@@ -70,25 +70,13 @@ TEST(BatToolTest, BoardPointsGiveTheCellIndexUnderThem) {
     float x, y;
     int32_t index;
   } cases[] = {
-      {0, 0, 17},
-      {-250, -350, 0},
-      {250, 550, 50},  // the far edges are inside, past the last cell
-      {249.9f, 549.9f, 44},
-      {250.5f, 0, -1},
-      {-250.5f, 0, -1},
-      {0, -350.1f, -1},
-      {0, 550.1f, -1},
-      {-249.9f, -349.9f, 0},
+      {0, 0, 17},           {-250, -350, 0}, {250, 550, 50},  // the far edges are inside, past the last cell
+      {249.9f, 549.9f, 44}, {250.5f, 0, -1}, {-250.5f, 0, -1}, {0, -350.1f, -1}, {0, 550.1f, -1}, {-249.9f, -349.9f, 0},
       {-150.5f, 0, 16},  // truncated toward zero, not floored
       {49.6f, 0, 17},    // truncated, not rounded
-      {nan, 0, -1},
-      {0, nan, -1},
-      {nan, nan, -1},
-      {inf, 0, -1},
-      {0, -inf, -1},
+      {nan, 0, -1},         {0, nan, -1},    {nan, nan, -1},   {inf, 0, -1},     {0, -inf, -1},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(BatTool::GetIntPosFiveEightByCamPos(c.x, c.y), c.index) << c.x << "," << c.y;
+  for (const Case& c : cases) EXPECT_EQ(BatTool::GetIntPosFiveEightByCamPos(c.x, c.y), c.index) << c.x << "," << c.y;
 }
 
 TEST(BatToolTest, ZeroFacingMeasuresTheDirectionClockwiseFromPlusX) {
@@ -149,9 +137,30 @@ TEST_F(BattleServicesTest, FormationHelpersUseTheFormationMapAndTheBattleGeometr
 #if VEYRUN_DEV_TOOLS
 // One main-skill line: id, level, and the defaults of every other column.
 std::string MainSkillLine(int32_t id, int32_t level) {
-  std::vector<std::string> c = {std::to_string(id), std::to_string(level), "0|0", "0|0", "name", "desc", "icon", "1",
-                                "0", "300", "60", "0", "5", "0", "0", "7", "", "null", "0", "ani", "1",
-                                "0|100|120", "1", "next"};
+  std::vector<std::string> c = {std::to_string(id),
+                                std::to_string(level),
+                                "0|0",
+                                "0|0",
+                                "name",
+                                "desc",
+                                "icon",
+                                "1",
+                                "0",
+                                "300",
+                                "60",
+                                "0",
+                                "5",
+                                "0",
+                                "0",
+                                "7",
+                                "",
+                                "null",
+                                "0",
+                                "ani",
+                                "1",
+                                "0|100|120",
+                                "1",
+                                "next"};
   std::string line;
   for (size_t i = 0; i < c.size(); ++i) line += (i ? "," : "") + c[i];
   return line + "\r\n";

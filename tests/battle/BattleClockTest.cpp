@@ -41,8 +41,8 @@ TEST_F(BattleClockTest, FixedStepsBecomeLogicFrames) {
     int64_t frame;
     int steps;
   } cases[] = {
-      {true, 1, 1, 52}, {true, 1, 1800, 3050}, {true, 2, 1, 26},
-      {true, 2, 1800, 1525}, {false, 1, 1, 1}, {false, 1, 1800, 1800},
+      {true, 1, 1, 52},      {true, 1, 1800, 3050}, {true, 2, 1, 26},
+      {true, 2, 1800, 1525}, {false, 1, 1, 1},      {false, 1, 1800, 1800},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "visual " << c.visual << " factor " << c.factor << " frame " << c.frame);

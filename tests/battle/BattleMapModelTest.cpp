@@ -9,11 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include "base/Payload.h"
 #include "battle/BattleTestSupport.h"
 #include "battle/space/AstarNavMesh.h"
 #include "battle/space/BattleMapModels.h"
 #include "battle/space/BattleV2.h"
-#include "base/Payload.h"
 #include "core/DataPool.h"
 #include "core/ResponseTable.h"
 #include "core/services/EntryServices.h"
@@ -32,7 +32,9 @@ constexpr int32_t kOpen8 = 1;
 constexpr int32_t kOpen9 = 2;
 constexpr int32_t kHoled8 = 3;  // holes (1,3), (3,5), (0,6); (3,3) has walk code 7
 
-std::shared_ptr<StaticGameMapPool> LoadMaps() { return Testing::LoadBattleTable<StaticGameMapPool>("maps/GameMap.csv"); }
+std::shared_ptr<StaticGameMapPool> LoadMaps() {
+  return Testing::LoadBattleTable<StaticGameMapPool>("maps/GameMap.csv");
+}
 
 class BattleMapModelTest : public Testing::BattleTest {
  protected:
@@ -149,9 +151,9 @@ TEST_F(BattleMapModelTest, TheScratchCellListIsEmptyOutsideALoad) {
 }
 
 TEST_F(BattleMapModelTest, AMissingOrMalformedMapIsLoggedAndKeepsTheLoadedOne) {
-  AddRow(20, 5, 8, Grid(5, 7));                       // too few cells
+  AddRow(20, 5, 8, Grid(5, 7));  // too few cells
   std::vector<FloorPosVo> twice = Grid(5, 8);
-  twice[39] = FloorPosVo(0, 0, 1);                    // (0, 0) twice, (4, 7) missing
+  twice[39] = FloorPosVo(0, 0, 1);  // (0, 0) twice, (4, 7) missing
   AddRow(21, 5, 8, twice);
   std::vector<FloorPosVo> outside = Grid(5, 8);
   outside[0] = FloorPosVo(5, 0, 1);

@@ -37,10 +37,10 @@ TEST(BattleMathTest, ConversionsTruncateTowardZeroAndSaturate) {
       {-2147483649.0, kMin32, -2147483649LL},
       {5e9, kMax32, 5000000000LL},
       {-5e9, kMin32, -5000000000LL},
-      {9007199254740993.0, kMax32, 9007199254740992LL},  // the double nearest is 2^53
+      {9007199254740993.0, kMax32, 9007199254740992LL},        // the double nearest is 2^53
       {9223372036854774784.0, kMax32, 9223372036854774784LL},  // the largest double below 2^63
-      {9223372036854775808.0, kMax32, kMax64},             // 2^63
-      {-9223372036854775808.0, kMin32, kMin64},            // -2^63 itself is in range
+      {9223372036854775808.0, kMax32, kMax64},                 // 2^63
+      {-9223372036854775808.0, kMin32, kMin64},                // -2^63 itself is in range
       {1e300, kMax32, kMax64},
       {-1e300, kMin32, kMin64},
   };

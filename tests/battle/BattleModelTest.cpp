@@ -68,12 +68,12 @@ struct CounterCase {
 
 TEST_F(BattleStatsTest, EachCodeAddsToItsOwnCounter) {
   const CounterCase cases[] = {
-      {0, &BattleRoleInfo::hero_AllOT_Dmg},     {1, &BattleRoleInfo::heroChengShang},
-      {2, &BattleRoleInfo::heroZhiLiao},        {3, &BattleRoleInfo::heroPgDmg},
-      {4, &BattleRoleInfo::heroSkiDmg},         {5, &BattleRoleInfo::hero_HitHuDun},
-      {6, &BattleRoleInfo::hero_PG_HitHuDun},   {7, &BattleRoleInfo::hero_Ski_HitHuDun},
-      {8, &BattleRoleInfo::heroShangHai},       {9, &BattleRoleInfo::hero_PG_OT_Dmg},
-      {10, &BattleRoleInfo::hero_Ski_OT_Dmg},   {11, &BattleRoleInfo::hero_OT_ZhiLiao},
+      {0, &BattleRoleInfo::hero_AllOT_Dmg},   {1, &BattleRoleInfo::heroChengShang},
+      {2, &BattleRoleInfo::heroZhiLiao},      {3, &BattleRoleInfo::heroPgDmg},
+      {4, &BattleRoleInfo::heroSkiDmg},       {5, &BattleRoleInfo::hero_HitHuDun},
+      {6, &BattleRoleInfo::hero_PG_HitHuDun}, {7, &BattleRoleInfo::hero_Ski_HitHuDun},
+      {8, &BattleRoleInfo::heroShangHai},     {9, &BattleRoleInfo::hero_PG_OT_Dmg},
+      {10, &BattleRoleInfo::hero_Ski_OT_Dmg}, {11, &BattleRoleInfo::hero_OT_ZhiLiao},
   };
   for (const CounterCase& c : cases) {
     SCOPED_TRACE(c.type);
@@ -312,7 +312,7 @@ TEST_F(BattleModelTest, SpeedAndAutomaticPlayByRules) {
     float speed;
   };
   const Case cases[] = {
-      {true, false, false, true, 2.0f},  {true, true, false, true, 2.0f},   {false, true, false, true, 1.5f},
+      {true, false, false, true, 2.0f},   {true, true, false, true, 2.0f},  {false, true, false, true, 1.5f},
       {false, false, false, false, 1.5f}, {false, false, true, true, 1.5f},
   };
   for (const Case& c : cases) {

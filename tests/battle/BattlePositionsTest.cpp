@@ -55,7 +55,8 @@ class BattlePositionsTest : public Testing::BattleTest {
 
 TEST_F(BattlePositionsTest, EveryFrameMatchesTheWrittenPositions) {
   const char* root = std::getenv("VEYRUN_FIXTURES");
-  const std::filesystem::path file = std::filesystem::path(root ? root : "tests/fixtures") / "battle" / "positions_7v7.txt";
+  const std::filesystem::path file =
+      std::filesystem::path(root ? root : "tests/fixtures") / "battle" / "positions_7v7.txt";
   std::vector<std::string> golden;
   std::ifstream in(file);
   for (std::string line; std::getline(in, line);) {

@@ -89,8 +89,8 @@ class MainSkillRecordTest : public Testing::BattleTest {
     BattleTest::SetUp();
     SkillServices::Set(&services);
   }
-  void Begin(bool pvp = false, const std::vector<int32_t>* frames = nullptr, const std::vector<int32_t>* slots = nullptr,
-             bool camp2Main = true) {
+  void Begin(bool pvp = false, const std::vector<int32_t>* frames = nullptr,
+             const std::vector<int32_t>* slots = nullptr, bool camp2Main = true) {
     InitBattle(1, false, pvp, false, frames, slots);
     AddFighter({1, 1});
     AddFighter({2, 2, 100, 7});
@@ -232,7 +232,8 @@ namespace {
 // outcome, which the frame benchmark checks as well.
 TEST_F(BattleTraceTest, DevelopmentBattlesMatchTheirGoldenOutcome) {
   const char* root = std::getenv("VEYRUN_FIXTURES");
-  const std::filesystem::path file = std::filesystem::path(root ? root : "tests/fixtures") / "battle" / "dev_battles.txt";
+  const std::filesystem::path file =
+      std::filesystem::path(root ? root : "tests/fixtures") / "battle" / "dev_battles.txt";
   std::ifstream in(file);
   ASSERT_TRUE(in) << file;
   std::map<int32_t, std::string> golden;

@@ -55,7 +55,14 @@ TEST_F(BattleResultTest, Judgements) {
       {"camp 1 empty at the start", 1, false, 0, {0, 1}, {1}, When::AtStart, 2},
       {"both sides empty after a death", 1, false, 0, {0, 1}, {0, 1}, When::DeathCheck, 2},
       {"type 22 counts a fall as a win", BattleTypeDefine::SHENHUASHILIAN, false, 0, {0, 1}, {1}, When::DeathCheck, 1},
-      {"abyss at progress 10 counts a fall as a win", BattleTypeDefine::SHENYUAN, false, 10, {0, 1}, {1}, When::DeathCheck, 1},
+      {"abyss at progress 10 counts a fall as a win",
+       BattleTypeDefine::SHENYUAN,
+       false,
+       10,
+       {0, 1},
+       {1},
+       When::DeathCheck,
+       1},
       {"abyss before progress 10 does not", BattleTypeDefine::SHENYUAN, false, 9, {0, 1}, {1}, When::DeathCheck, 2},
       {"camp 2 falls", 1, false, 0, {1}, {0, 1}, When::DeathCheck, 1},
       {"a time-out of a normal battle is lost", 1, false, 0, {3}, {1}, When::TimeOut, 2},
@@ -87,12 +94,8 @@ TEST_F(BattleResultTest, Judgements) {
         EXPECT_EQ(control->endReports.size(), 0u) << "the frame ends the battle, not the check";
         centre()->UpdateOnFrame();
         break;
-      case When::TimeOut:
-        centre()->ShiJianJieShuPanDuanShengFu();
-        break;
-      case When::EndZero:
-        centre()->BattleEndResult(0);
-        break;
+      case When::TimeOut: centre()->ShiJianJieShuPanDuanShengFu(); break;
+      case When::EndZero: centre()->BattleEndResult(0); break;
       case When::EndTwice:
         centre()->BattleEndResult(2);
         centre()->BattleEndResult(1);
@@ -120,11 +123,10 @@ TEST_F(BattleResultTest, TheFirstPendingResultOfAFrameStands) {
 
 TEST_F(BattleResultTest, AHeadlessTestBattleHandsItsStatisticsToTheBench) {
   std::optional<TestBattleStats> stats;
-  EventCenter::instance().AddListener(
-      GameEventTypeDefine::ZhanDouCeShiShuaXinJiLu,
-      CallBackFunctionWithObject::Named(nullptr, "stats", [&](const Payload& p) {
-        if (auto* s = p.As<TestBattleStats>()) stats = *s;
-      }));
+  EventCenter::instance().AddListener(GameEventTypeDefine::ZhanDouCeShiShuaXinJiLu,
+                                      CallBackFunctionWithObject::Named(nullptr, "stats", [&](const Payload& p) {
+                                        if (auto* s = p.As<TestBattleStats>()) stats = *s;
+                                      }));
   for (bool visual : {false, true}) {
     SCOPED_TRACE(visual);
     stats.reset();

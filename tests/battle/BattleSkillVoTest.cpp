@@ -29,8 +29,8 @@ std::string Line(std::vector<std::string> cells, const Cells& set) {
 
 // A skill line: id, level, cooldown (cell 10) and effect ids (cell 16).
 std::string SkillLine(int32_t id, int32_t level, int32_t cd, const std::string& effects = "0") {
-  return Line({"0", "0", "0|0", "0|0", "name", "desc", "icon", "1", "0", "0", "60", "0", "5", "0", "0", "7",
-               "0", "null", "0", "ani", "1", "0|100|120", "1", "next"},
+  return Line({"0", "0", "0|0", "0|0", "name", "desc", "icon", "1",   "0", "0",         "60", "0",
+               "5", "0", "0",   "7",   "0",    "null", "0",    "ani", "1", "0|100|120", "1",  "next"},
               {{0, std::to_string(id)}, {1, std::to_string(level)}, {10, std::to_string(cd)}, {16, effects}});
 }
 
@@ -121,12 +121,10 @@ TEST_F(BattleSkillVoTest, ReplayFormPicksTheTableByIdAndLevel) {
     int32_t judgeLv;
     std::vector<int32_t> effects;
   } cases[] = {
-      {60001, 2, 602, 6, {501}},   // main-skill table by level
-      {60001, 9, 602, 6, {501}},   // a missing level takes the id's last row
-      {60001, 1, 601, 6, {502}},
-      {60000, 1, 101, 6, {}},      // 60000 itself is a hero skill
-      {10301, 1, 101, 1, {501, 502}},
-      {45002, 3, 103, 4, {}},
+      {60001, 2, 602, 6, {501}},                               // main-skill table by level
+      {60001, 9, 602, 6, {501}},                               // a missing level takes the id's last row
+      {60001, 1, 601, 6, {502}},      {60000, 1, 101, 6, {}},  // 60000 itself is a hero skill
+      {10301, 1, 101, 1, {501, 502}}, {45002, 3, 103, 4, {}},
   };
   for (const Case& c : cases) {
     BattleSkillVo skill(Json{{"a", c.a}, {"b", c.b}});
@@ -150,7 +148,8 @@ TEST_F(BattleSkillVoTest, ReplayFormWithoutARowHasNoRowAndIsLoggedOncePerId) {
   EXPECT_EQ(log.Count("skill 10301"), 1u);
   EXPECT_EQ(log.Count("main-skill row for skill 69998"), 1u);
   // The replay reader asks the same lookup.
-  EXPECT_EQ(BattleSkillVo::GetReplaySkillRow(10301, 1), store->staticSkillPool->Hold(store->staticSkillPool->GetStaticDataVo(10301, 1)));
+  EXPECT_EQ(BattleSkillVo::GetReplaySkillRow(10301, 1),
+            store->staticSkillPool->Hold(store->staticSkillPool->GetStaticDataVo(10301, 1)));
   EXPECT_EQ(BattleSkillVo::GetReplaySkillRow(10301, 9), nullptr);
 }
 

@@ -63,11 +63,8 @@ TEST(BattleV2Test, NormalizeAndNormalizedChangeTheVectorTheyAreCalledOn) {
     float x, y;
     float nx, ny;
   } cases[] = {
-      {0, 0, 0, 0},
-      {0.00001f, 0, 0, 0},  // the length must exceed 0.00001
-      {0.00002f, 0, 1, 0},
-      {3, 4, 0.6f, 0.8f},
-      {0, -2, 0, -1},
+      {0, 0, 0, 0},        {0.00001f, 0, 0, 0},  // the length must exceed 0.00001
+      {0.00002f, 0, 1, 0}, {3, 4, 0.6f, 0.8f},  {0, -2, 0, -1},
   };
   using Op = BattleV2& (BattleV2::*)();
   const struct {
@@ -112,7 +109,7 @@ TEST(BattleV2Test, NamedConstantsAreMadeOnceAndShared) {
     const std::shared_ptr<BattleV2>& (*get)();
     float x, y;
   } cases[] = {
-      {&BattleV2::zero, 0, 0}, {&BattleV2::one, 1, 1},   {&BattleV2::up, 0, 1},
+      {&BattleV2::zero, 0, 0},  {&BattleV2::one, 1, 1},   {&BattleV2::up, 0, 1},
       {&BattleV2::down, 0, -1}, {&BattleV2::left, -1, 0}, {&BattleV2::right, 1, 0},
   };
   for (const Case& c : cases) {

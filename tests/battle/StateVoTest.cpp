@@ -10,7 +10,7 @@ namespace Veyrun {
 namespace {
 
 std::vector<std::shared_ptr<BattleV2> StateVo::*> Positions() {
-  return {&StateVo::findTargetPos, &StateVo::oldPos,     &StateVo::nowPos,   &StateVo::oldPosV2,
+  return {&StateVo::findTargetPos, &StateVo::oldPos,     &StateVo::nowPos,  &StateVo::oldPosV2,
           &StateVo::newPosV2,      &StateVo::nowForward, &StateVo::nowPosV2};
 }
 

@@ -67,12 +67,9 @@ TEST_F(ConnectionTest, ArmedGuideRowsWriteTheirIdsOnlyIntoAMatchingRequest) {
     bool injected;
   };
   const Case cases[] = {
-      {"empty map passes", {}, true},
-      {"value matches", {{"operate", 5}}, true},
-      {"key missing", {{"missing", 5}}, false},
-      {"not an integer", {{"title", 5}}, false},
-      {"other value", {{"operate", 4}}, false},
-      {"one of two fails", {{"operate", 5}, {"id", 1}}, false},
+      {"empty map passes", {}, true},           {"value matches", {{"operate", 5}}, true},
+      {"key missing", {{"missing", 5}}, false}, {"not an integer", {{"title", 5}}, false},
+      {"other value", {{"operate", 4}}, false}, {"one of two fails", {{"operate", 5}, {"id", 1}}, false},
   };
   GuideCommonManagerBase& guide = EntryServices::Get().guide();
   for (const Case& c : cases) {

@@ -12,8 +12,8 @@
 #include "core/DataPool.h"
 #include "core/GameMain.h"
 #include "core/LogText.h"
-#include "core/packets/BasePacket.h"
 #include "core/Sha1.h"
+#include "core/packets/BasePacket.h"
 #include "core/services/StandIns.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
@@ -38,10 +38,11 @@ class DataPoolTest : public Testing::EntryTest {
   // Records every code raised among `codes`, with the message's "n" when it has one.
   void Listen(std::initializer_list<int32_t> codes) {
     for (int32_t code : codes)
-      EventCenter::instance().AddListener(code, CallBackFunctionWithObject::Named(nullptr, "test", [this, code](const Payload& p) {
-        const Json* json = p.AsJson();
-        raised.push_back(std::to_string(code) + (json && json->contains("n") ? ":" + json->at("n").dump() : ""));
-      }));
+      EventCenter::instance().AddListener(
+          code, CallBackFunctionWithObject::Named(nullptr, "test", [this, code](const Payload& p) {
+            const Json* json = p.AsJson();
+            raised.push_back(std::to_string(code) + (json && json->contains("n") ? ":" + json->at("n").dump() : ""));
+          }));
   }
   void Step() { Player::Step(1.0 / 60.0); }
 
@@ -63,9 +64,10 @@ TEST_F(DataPoolTest, TextsAreDispatchedTheNextFrameInArrivalOrder) {
 }
 
 TEST_F(DataPoolTest, ATextArrivingDuringTheDispatchWaitsForTheNextFrame) {
-  EventCenter::instance().AddListener(1500, CallBackFunctionWithObject::Named(nullptr, "producer", [this](const Payload&) {
-    std::thread([this] { pool->AddServerData(R"({"pd":1501,"n":9})"); }).join();
-  }));
+  EventCenter::instance().AddListener(1500,
+                                      CallBackFunctionWithObject::Named(nullptr, "producer", [this](const Payload&) {
+                                        std::thread([this] { pool->AddServerData(R"({"pd":1501,"n":9})"); }).join();
+                                      }));
   Listen({1500, 1501});
   pool->AddServerData(R"({"pd":1500})");
   pool->AddServerData(R"({"pd":1501,"n":1})");
@@ -94,7 +96,8 @@ TEST_F(DataPoolTest, UnusableTextsAreLoggedAndSkippedAndTheBatchGoesOn) {
   pool->AddServerData(R"({"pd":1500})");
   Step();
   EXPECT_EQ(raised, (Names{"1500"}));
-  for (const Case& c : cases) EXPECT_TRUE(log.Contains(std::string("logicserver: ") + c.reason + ": " + c.text)) << c.text;
+  for (const Case& c : cases)
+    EXPECT_TRUE(log.Contains(std::string("logicserver: ") + c.reason + ": " + c.text)) << c.text;
 }
 
 TEST_F(DataPoolTest, LogExcerptsHideSecretsAndStayShort) {
@@ -163,9 +166,9 @@ TEST_F(DataPoolTest, AFailedLoginAnswerChangesOnlyTheRoleName) {
     const char* text;
     const char* roleName;
   };
-  for (const Case& c : {Case{R"({"pd":1000,"a":false,"roleName":"R1"})", "R1"},
-                        Case{R"({"pd":1000,"a":"yes","roleName":"R2"})", "R2"},
-                        Case{R"({"pd":1000,"a":false,"roleName":7})", "R2"}}) {
+  for (const Case& c :
+       {Case{R"({"pd":1000,"a":false,"roleName":"R1"})", "R1"}, Case{R"({"pd":1000,"a":"yes","roleName":"R2"})", "R2"},
+        Case{R"({"pd":1000,"a":false,"roleName":7})", "R2"}}) {
     raised.clear();
     EventCenter::instance().Clear();
     Listen({1000});
@@ -204,11 +207,12 @@ TEST_F(DataPoolTest, ALoginAnswerWhileTheMainSceneIsShownEntersTheWorldAgain) {
 
 TEST_F(DataPoolTest, TheEndOfTheStartSequenceRunsItsStepsInOrder) {
   CaptureSends();
-  VEYRUN_HOTFIX_FILL(&GameMain::CheckOfflinePackets, [this](GameMain*) { StandIns::models().calls.push_back("offline"); });
+  VEYRUN_HOTFIX_FILL(&GameMain::CheckOfflinePackets,
+                     [this](GameMain*) { StandIns::models().calls.push_back("offline"); });
   int32_t seenAtEvent = -1;
   EventCenter::instance().AddListener(1139, CallBackFunctionWithObject::Named(nullptr, "end", [&](const Payload&) {
-    seenAtEvent = pool->sendPktIndex;
-  }));
+                                        seenAtEvent = pool->sendPktIndex;
+                                      }));
   pool->sendPktIndex = 40;
   pool->AddServerData(R"({"pd":1139})");
   Step();

@@ -76,7 +76,7 @@ TEST(DropVo, GetListSkipsMalformedItemsWithALogLineAndKeepsTheRest) {
 }
 
 TEST(DropVo, CombineMergesByTypeAndIdInFirstAppearanceOrder) {
-  const std::vector<DropVo> origin = {Vo(1, 0, 10), Vo(5, 3001, 1), Vo(1, 0, 5),
+  const std::vector<DropVo> origin = {Vo(1, 0, 10),   Vo(5, 3001, 1), Vo(1, 0, 5),
                                       Vo(6, 3001, 7), Vo(5, 3002, 2), Vo(5, 3001, 4)};
   const std::vector<Item> before = Items(origin);
   EXPECT_EQ(Items(DropVo::CombineDropVos(origin)),
@@ -86,8 +86,8 @@ TEST(DropVo, CombineMergesByTypeAndIdInFirstAppearanceOrder) {
 }
 
 TEST(DropVo, CombineKeepsKindsApartAndStartsEachMergedItemAfresh) {
-  const std::vector<DropVo> origin = {Vo(5, 1001, 3), Vo(3, 0, 50), Vo(5, 1001, 2), Vo(5, 1002, 1),
-                                      DropVo(12, 7, 1, true), DropVo(8, 7, 2)};
+  const std::vector<DropVo> origin = {Vo(5, 1001, 3), Vo(3, 0, 50),           Vo(5, 1001, 2),
+                                      Vo(5, 1002, 1), DropVo(12, 7, 1, true), DropVo(8, 7, 2)};
   EXPECT_EQ(Items(DropVo::CombineDropVos(origin)),
             (std::vector<Item>{{5, 1001, 5}, {3, 0, 50}, {5, 1002, 1}, {12, 7, 1}, {8, 7, 2}}));
   EXPECT_FALSE(DropVo::CombineDropVos(origin)[3].idByIndex);

@@ -14,8 +14,8 @@
 #include "core/GameMain.h"
 #include "core/NetWebSocket.h"
 #include "core/ResponseTable.h"
-#include "core/packets/BasePacket.h"
 #include "core/defines/GameEventTypeDefine.h"
+#include "core/packets/BasePacket.h"
 #include "core/services/StandIns.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
@@ -102,12 +102,15 @@ class FrameOrderTest : public GameMainTest {
       log.push_back(q == main->timeLine.get() ? "frame queue" : "fixed queue");
     });
     VEYRUN_HOTFIX_FILL(&FrameCenterManager::Update, [this](FrameCenterManager* d) {
-      log.push_back(d == main->frameCenter.get() ? "frame hooks" : d == main->fixFrameCenter.get() ? "fixed hooks" : "late hooks");
+      log.push_back(d == main->frameCenter.get()      ? "frame hooks"
+                    : d == main->fixFrameCenter.get() ? "fixed hooks"
+                                                      : "late hooks");
     });
     VEYRUN_HOTFIX_FILL(&DataPool::Update, [this](DataPool*) { log.push_back("inbound"); });
     VEYRUN_HOTFIX_FILL(&NetWebSocket::HeatUpdate, [this](NetWebSocket*) { log.push_back("heartbeat"); });
     VEYRUN_HOTFIX_FILL(&GameMain::CheckNet, [this](GameMain*) { log.push_back("connection check"); });
-    VEYRUN_HOTFIX_FILL(&GameMain::Send, [this](GameMain*, BasePacket& p) { log.push_back("send " + std::to_string(p.pktId)); });
+    VEYRUN_HOTFIX_FILL(&GameMain::Send,
+                       [this](GameMain*, BasePacket& p) { log.push_back("send " + std::to_string(p.pktId)); });
   }
 
   Names log;
@@ -244,7 +247,8 @@ TEST_F(GameMainTest, TheBackKeyClosesTheTopPanelCancelsTheConfirmOrAsks) {
     if (c.expectCancelPressed) {
       EXPECT_FALSE(ui.confirm.has_value()) << "no question stacked on top";
     }
-    bool channelExit = std::count(StandIns::account().calls.begin(), StandIns::account().calls.end(), "QuickSdkExit") == 1;
+    bool channelExit =
+        std::count(StandIns::account().calls.begin(), StandIns::account().calls.end(), "QuickSdkExit") == 1;
     EXPECT_EQ(channelExit, c.expectChannelExit) << c.what;
     TearDown();
   }
@@ -391,7 +395,8 @@ TEST_F(GameMainTest, NativeCallbacksArriveByMethodName) {
   deliver("OnSDKPayResult", R"({"result":"0"})");
   main->platId = 3;
   deliver("OnSDKLoginResult", R"({"result":"1"})");
-  EXPECT_EQ(StandIns::account().calls, (Names{R"(OnSDKPayResult {"result":"0"})", R"(OnSDKLoginResult {"result":"1"})"}));
+  EXPECT_EQ(StandIns::account().calls,
+            (Names{R"(OnSDKPayResult {"result":"0"})", R"(OnSDKLoginResult {"result":"1"})"}));
 }
 
 }  // namespace

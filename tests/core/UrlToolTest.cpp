@@ -45,9 +45,9 @@ TEST_F(UrlToolTest, PackageFolderFollowsThePlatform) {
     std::string_view url;
   };
   const Case cases[] = {
-      {0, "Orlen2/Test/"},          {1, "Orlen2/Android_NONE/"},  {2, "Orlen2/IOS_NONE/"},
-      {3, "Orlen2/Android/"},       {4, "Orlen2/WeiXinXiaoYouXi/"}, {5, "Orlen2/Android/"},
-      {6, "Orlen2/IOS/"},           {7, "Orlen2/Android/"},       {-1, "Orlen2/Android/"},
+      {0, "Orlen2/Test/"},    {1, "Orlen2/Android_NONE/"},    {2, "Orlen2/IOS_NONE/"},
+      {3, "Orlen2/Android/"}, {4, "Orlen2/WeiXinXiaoYouXi/"}, {5, "Orlen2/Android/"},
+      {6, "Orlen2/IOS/"},     {7, "Orlen2/Android/"},         {-1, "Orlen2/Android/"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.platId);
@@ -223,8 +223,8 @@ TEST_F(UrlToolWithoutEntryTest, DefaultsStandInForTheEntryObject) {
   ASSERT_FALSE(GameMain::instance);
   EXPECT_EQ(UrlTool::GetUpdateUrl(), std::string(kCdn) + "Orlen2/Android_NONE/1/");
   EXPECT_EQ(UrlTool::GetServerUrl(""),
-            std::string(kCdn) + "Orlen2/Android_NONE/1/ServerList/ServerList_Plat_Android_NONE_0.csv?a=" +
-                std::string(kStamp));
+            std::string(kCdn) +
+                "Orlen2/Android_NONE/1/ServerList/ServerList_Plat_Android_NONE_0.csv?a=" + std::string(kStamp));
 }
 
 }  // namespace

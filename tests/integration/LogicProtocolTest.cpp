@@ -105,7 +105,8 @@ class LogicProtocolTest : public Testing::EntryTest, public ::testing::WithParam
   void SetUp() override {
     EntryTest::SetUp();
     Models::Install();
-    for (const char* scene : {"PreLoadScene", "MainScene"}) Engine::SceneManager::RegisterScene(scene, [](Engine::Scene&) {});
+    for (const char* scene : {"PreLoadScene", "MainScene"})
+      Engine::SceneManager::RegisterScene(scene, [](Engine::Scene&) {});
     Settings::Current().Set("net.caFile", Fixture("tls/ca.pem"));
     StartServer(Fixture("tls/server.pem"), Fixture("tls/server-key.pem"));
     Boot();
@@ -147,9 +148,9 @@ class LogicProtocolTest : public Testing::EntryTest, public ::testing::WithParam
 TEST_P(LogicProtocolTest, ALoginRunsTheStartSequenceAndAReconnectionResendsTheOfflineQueue) {
   std::vector<int32_t> seen;
   for (int32_t code : {1000, 1001, 1006, 1139})
-    EventCenter::instance().AddListener(code, CallBackFunctionWithObject::Named(nullptr, "seen", [&seen, code](const Payload&) {
-      seen.push_back(code);
-    }));
+    EventCenter::instance().AddListener(
+        code,
+        CallBackFunctionWithObject::Named(nullptr, "seen", [&seen, code](const Payload&) { seen.push_back(code); }));
   main->LinkServer(false);
   ASSERT_TRUE(RunUntil([&] { return Requests(*server, 0).size() >= 10; }));
   EXPECT_EQ(seen, (std::vector<int32_t>{1006, 1000, 1001, 1139}));

@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "ModelsFixture.h"
 #include <nlohmann/json.hpp>
+#include "ModelsFixture.h"
 
 #include "core/DataPool.h"
 #include "core/services/EntryServices.h"
@@ -77,8 +77,7 @@ TEST(PVPModelTest, AMessageRebuildsTheArenaAndKeepsTheChallengeFields) {
   for (const auto& hero : r1.heros) EXPECT_EQ(hero->camp, 1) << "another player's hero";
   EXPECT_EQ(r1.heros[1]->index, 9);
   ASSERT_EQ(r1.skills.size(), 1u);
-  EXPECT_EQ(std::tie(r1.skills[0].templateId, r1.skills[0].level, r1.skills[0].open),
-            std::make_tuple(60011, 2, true));
+  EXPECT_EQ(std::tie(r1.skills[0].templateId, r1.skills[0].level, r1.skills[0].open), std::make_tuple(60011, 2, true));
 
   Json next = ArenaMessage({Opponent("r3", 1700)});
   next["winIds"] = Json::array();
@@ -95,7 +94,7 @@ TEST(PVPModelTest, AMalformedMessageChangesNothing) {
     Json value;  // null: the key is removed
   };
   const Case cases[] = {
-      {"roleList", nullptr}, {"roleList", Json::object()}, {"winTime", nullptr},       {"winTime", "5"},
+      {"roleList", nullptr},  {"roleList", Json::object()}, {"winTime", nullptr},         {"winTime", "5"},
       {"lastFlashTime", 1.5}, {"todayReward", "yes"},       {"winIds", Json::array({1})}, {"jjcReward", 0},
   };
   for (const Case& c : cases) {
@@ -165,9 +164,9 @@ TEST(RankModelTest, TeamListsAreAbsentUnlessSentAndEmptyWhenSentEmpty) {
   ASSERT_EQ(model.ranks.size(), 2u);
 
   const RankVo& first = *model.ranks[0];
-  EXPECT_EQ(std::tie(first.rank, first.templateId, first.roleId, first.roleName, first.level, first.jifen,
-                     first.zhanli),
-            std::make_tuple(1, 4, std::string("r7"), std::string("Mio"), 55, int64_t{9000000000}, 4321));
+  EXPECT_EQ(
+      std::tie(first.rank, first.templateId, first.roleId, first.roleName, first.level, first.jifen, first.zhanli),
+      std::make_tuple(1, 4, std::string("r7"), std::string("Mio"), 55, int64_t{9000000000}, 4321));
   ASSERT_TRUE(first.poses && first.heros && first.skills);
   EXPECT_EQ(*first.poses, (std::vector<int32_t>{3, 0, 5}));
   ASSERT_EQ(first.heros->size(), 2u);
@@ -232,12 +231,9 @@ TEST(RankModelTest, AMalformedMessageChangesNothingAndAMalformedEntryIsSkipped) 
   Json meWithoutName = Entry(4);
   meWithoutName.erase("c");
   const Bad rejected[] = {
-      {"roleList", nullptr, "key \"roleList\" missing"},
-      {"roleList", 3, "key \"roleList\" is not an array"},
-      {"rankType", nullptr, "key \"rankType\" missing"},
-      {"rankType", "1", "key \"rankType\""},
-      {"meRank", nullptr, "key \"meRank\" missing"},
-      {"meRank", meWithoutName, "key \"meRank\": key \"c\" missing"},
+      {"roleList", nullptr, "key \"roleList\" missing"}, {"roleList", 3, "key \"roleList\" is not an array"},
+      {"rankType", nullptr, "key \"rankType\" missing"}, {"rankType", "1", "key \"rankType\""},
+      {"meRank", nullptr, "key \"meRank\" missing"},     {"meRank", meWithoutName, "key \"meRank\": key \"c\" missing"},
   };
   for (const Bad& b : rejected) {
     RankModel model;
@@ -250,8 +246,7 @@ TEST(RankModelTest, AMalformedMessageChangesNothingAndAMalformedEntryIsSkipped) 
     Engine::LogRecorder log;
     EXPECT_FALSE(model.Update(msg)) << b.logged;
     EXPECT_TRUE(log.Contains(std::string("RankModel.Update: response 1041: ") + b.logged)) << b.logged;
-    EXPECT_EQ(std::tie(model.rankType, model.meRank->rank, model.ranks[0]->rank), std::make_tuple(1, 5, 1))
-        << b.logged;
+    EXPECT_EQ(std::tie(model.rankType, model.meRank->rank, model.ranks[0]->rank), std::make_tuple(1, 5, 1)) << b.logged;
     EXPECT_EQ(model.ranks.size(), 1u);
   }
 

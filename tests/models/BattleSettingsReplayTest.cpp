@@ -49,9 +49,8 @@ class BattleModelsTest : public Testing::EntryTest {
   bool Dispatch(const Json& message) {
     bool raised = false;
     int32_t code = message["pd"];
-    EventCenter::instance().AddListener(code, CallBackFunctionWithObject::Named(nullptr, "seen", [&](const Payload&) {
-      raised = true;
-    }));
+    EventCenter::instance().AddListener(
+        code, CallBackFunctionWithObject::Named(nullptr, "seen", [&](const Payload&) { raised = true; }));
     pool->AddServerData(message.dump());
     Engine::Player::Step(1.0 / 60.0);
     EventCenter::instance().Clear();
@@ -264,7 +263,8 @@ TEST_F(BattleVideoModelTest, Response1016RefreshesOnlyTheResult) {
   const std::shared_ptr<BatVideoRoleVo> sideA = model.roleVo_A;
   model.loaded = false;
   model.end = true;
-  const Json reward = {{"pd", 1016}, {"a", 9}, {"b", 5}, {"c", 1}, {"h", "3|0|50"}, {"i", "1|0|9"}, {"j", 12}, {"n", "log"}};
+  const Json reward = {{"pd", 1016},    {"a", 9},       {"b", 5},  {"c", 1},
+                       {"h", "3|0|50"}, {"i", "1|0|9"}, {"j", 12}, {"n", "log"}};
   ASSERT_TRUE(model.UpdateReward(reward));
   EXPECT_EQ(model.battleType, 9);
   EXPECT_EQ(model.winCamp, 1);
@@ -284,9 +284,26 @@ TEST_F(BattleVideoModelTest, ReplayTextKeepsItsKeyOrderAndRoundTrips) {
   source.skills = {60001, 60002};
   const std::string text = source.GetStrByVideoModel();
   const Json written = Json::parse(text);
-  EXPECT_EQ(Keys(written), (std::vector<std::string>{"requestRoleId", "requestBattleId", "requestSystem", "mapDataId",
-                                                      "hadLoseBossGuan", "allloseHp", "a", "b", "c", "d", "e", "a1",
-                                                      "b1", "c1", "f", "g", "h", "i", "j", "n"}));
+  EXPECT_EQ(Keys(written), (std::vector<std::string>{"requestRoleId",
+                                                     "requestBattleId",
+                                                     "requestSystem",
+                                                     "mapDataId",
+                                                     "hadLoseBossGuan",
+                                                     "allloseHp",
+                                                     "a",
+                                                     "b",
+                                                     "c",
+                                                     "d",
+                                                     "e",
+                                                     "a1",
+                                                     "b1",
+                                                     "c1",
+                                                     "f",
+                                                     "g",
+                                                     "h",
+                                                     "i",
+                                                     "j",
+                                                     "n"}));
   EXPECT_EQ(written["requestRoleId"], "1111");
   EXPECT_EQ(written["requestSystem"], 1002);
 
@@ -403,7 +420,10 @@ TEST_F(BattleVideoModelTest, BadReplayInputIsRefusedAndChangesNothing) {
   };
   for (const Case& c : cases) {
     BattleVideoModel model;
-    ASSERT_TRUE(model.UpdateByIntStr(edited([](Json& t) { t["b1"] = {5, 6}; t["c1"] = {60001, 60002}; })));
+    ASSERT_TRUE(model.UpdateByIntStr(edited([](Json& t) {
+      t["b1"] = {5, 6};
+      t["c1"] = {60001, 60002};
+    })));
     model.loaded = false;
     model.end = true;
     const std::string before = model.GetStrByVideoModel();
@@ -479,9 +499,10 @@ Json BestRecord(const std::string& name, int32_t clearTime, int64_t zhanli) {
 TEST_F(BestDataModelTest, Response1215StampsBothRecordsWithItsSystemType) {
   BestDataModel& model = *pool->bestDataModel;
   EXPECT_FALSE(model.fastInfoVo);
-  const Json message = {{"pd", 1215},
-                        {"a", {{"a", 4005}, {"b", BestRecord("fast", 900, 120000)}, {"c", BestRecord("low", 2400, 5000000000)}}},
-                        {"b", 19}};
+  const Json message = {
+      {"pd", 1215},
+      {"a", {{"a", 4005}, {"b", BestRecord("fast", 900, 120000)}, {"c", BestRecord("low", 2400, 5000000000)}}},
+      {"b", 19}};
   ASSERT_TRUE(Dispatch(message));
   EXPECT_EQ(model.systemType, 19);
   EXPECT_EQ(model.id, 4005);
@@ -525,7 +546,8 @@ TEST_F(BestDataModelTest, AMalformedResponseChangesNothing) {
   };
   for (const Case& c : cases) {
     BestDataModel model;
-    ASSERT_TRUE(model.Update({{"a", {{"a", 9}, {"b", BestRecord("old", 5, 5)}, {"c", BestRecord("old", 5, 5)}}}, {"b", 3}}));
+    ASSERT_TRUE(
+        model.Update({{"a", {{"a", 9}, {"b", BestRecord("old", 5, 5)}, {"c", BestRecord("old", 5, 5)}}}, {"b", 3}}));
     const std::shared_ptr<BattleInfoVo> fast = model.fastInfoVo;
     Engine::LogRecorder logs;
     EXPECT_FALSE(model.Update(c.message)) << c.label;

@@ -14,6 +14,7 @@
 #include "core/StaticServerListVo.h"
 #include "core/packets/BasePacket.h"
 #include "core/services/EntryServices.h"
+#include "models/BattleVideoModel.h"
 #include "models/BuZhenModel.h"
 #include "models/HeroModel.h"
 #include "models/HeroVo.h"
@@ -23,10 +24,9 @@
 #include "models/SkillMainLevelVo.h"
 #include "models/TanSuoModel.h"
 #include "models/XueZhanModel.h"
-#include "models/BattleVideoModel.h"
+#include "platform/engine/Player.h"
 #include "platform/store/PlayerPrefs.h"
 #include "support/EntryFixture.h"
-#include "platform/engine/Player.h"
 #include "tables/BattleEnemyTables.h"
 #include "tables/HeroTables.h"
 #include "tables/StaticDataPool.h"
@@ -391,9 +391,10 @@ TEST_F(BuZhenModelTest, PendingBattleOrLocalCopySendsNothing) {
 }
 
 TEST_F(BuZhenModelTest, LookupsCopiesAndComparisons) {
-  ASSERT_TRUE(model->Update(Json{{"a",
-                                  {Record(1, Cells({{3, 11}, {8, 12}}), {7, 8, 9}), Record(2, Cells({{3, 11}}), {7, 8, 9}),
-                                   Record(3, Cells({{3, 11}, {8, 12}}), {7, 8, 9, 10}), Record(4, Cells({{3, 11}}), {7, 8})}}}));
+  ASSERT_TRUE(model->Update(
+      Json{{"a",
+            {Record(1, Cells({{3, 11}, {8, 12}}), {7, 8, 9}), Record(2, Cells({{3, 11}}), {7, 8, 9}),
+             Record(3, Cells({{3, 11}, {8, 12}}), {7, 8, 9, 10}), Record(4, Cells({{3, 11}}), {7, 8})}}}));
   auto unsaved = model->GetBuZhenVo(6);
   EXPECT_EQ(unsaved->name, "新阵容6");
   EXPECT_TRUE(unsaved->poses.empty());

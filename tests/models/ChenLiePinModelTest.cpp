@@ -92,8 +92,10 @@ class ChenLiePinTest : public Testing::EntryTest {
       row.level = level;
       row.atts = {AttributeVo(10, 1000.0 * (level + 1))};
       // Level 3 lists a gold cost before its fragment cost; the top level has no cost.
-      if (level == 3) row.needResources = {DropVo(1, 0, 999), DropVo(5, 5101, 7)};
-      else if (level < 25) row.needResources = {DropVo(5, 5101, 10)};
+      if (level == 3)
+        row.needResources = {DropVo(1, 0, 999), DropVo(5, 5101, 7)};
+      else if (level < 25)
+        row.needResources = {DropVo(5, 5101, 10)};
       stars->datapool.push_back(row);
     }
     tables->staticChenLiePinStarPool = stars;
@@ -227,10 +229,24 @@ TEST_F(ChenLiePinTest, SuitStateAndCollectionDegree) {
   const Case cases[] = {
       {"three of four owned", {Exhibit(101, 1, 2), Exhibit(102, 2), Exhibit(103, 5)}, 1, 3, 8, 2, 0, false, 0.1764f},
       {"nothing owned", {}, 1, 0, 0, 0, 0, false, 0},
-      {"full small suit at 25 stars caps", {Exhibit(201, 25, 6), Exhibit(202, 25, 6), Exhibit(203, 25, 6)}, 2, 3, 75,
-       18, 25, true, 1},
-      {"all four owned", {Exhibit(101, 3, 6), Exhibit(102, 4, 6), Exhibit(103, 5, 6), Exhibit(104, 6, 5)}, 1, 4, 18,
-       23, 3, false, (4 * 5.5f + 0.06f * (6 + 10 + 15 + 21)) / 100},
+      {"full small suit at 25 stars caps",
+       {Exhibit(201, 25, 6), Exhibit(202, 25, 6), Exhibit(203, 25, 6)},
+       2,
+       3,
+       75,
+       18,
+       25,
+       true,
+       1},
+      {"all four owned",
+       {Exhibit(101, 3, 6), Exhibit(102, 4, 6), Exhibit(103, 5, 6), Exhibit(104, 6, 5)},
+       1,
+       4,
+       18,
+       23,
+       3,
+       false,
+       (4 * 5.5f + 0.06f * (6 + 10 + 15 + 21)) / 100},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -279,9 +295,8 @@ TEST_F(ChenLiePinTest, SuitListAndSuitQueries) {
 }
 
 TEST_F(ChenLiePinTest, PreviewSuitCountsFourMembers) {
-  ChenLiePinTaoZhuangData preview(tables->staticChenLiePinTaoZhuangPool->Hold(
-                                      tables->staticChenLiePinTaoZhuangPool->GetStaticDataVo(2)),
-                                  7);
+  ChenLiePinTaoZhuangData preview(
+      tables->staticChenLiePinTaoZhuangPool->Hold(tables->staticChenLiePinTaoZhuangPool->GetStaticDataVo(2)), 7);
   EXPECT_EQ(preview.ownNum, 4);
   EXPECT_EQ(preview.starNum, 28);
   ASSERT_EQ(preview.vos.size(), 3u);
@@ -304,9 +319,11 @@ TEST_F(ChenLiePinTest, PowerCountsStarRowsAndTheTierEachCompleteSuitReaches) {
   const Case cases[] = {
       // No suit is complete, so none adds a tier, even though no screen computed them.
       {"one member missing", {Exhibit(101, 7), Exhibit(102, 7), Exhibit(103, 7)}, power(8000, 10)},
-      {"complete below 5 stars", {Exhibit(101, 3), Exhibit(102, 7), Exhibit(103, 7), Exhibit(104, 7)},
+      {"complete below 5 stars",
+       {Exhibit(101, 3), Exhibit(102, 7), Exhibit(103, 7), Exhibit(104, 7)},
        power(4000, 10) + setComplete},
-      {"complete at 5 stars", {Exhibit(101, 7), Exhibit(102, 5), Exhibit(103, 7), Exhibit(104, 9)},
+      {"complete at 5 stars",
+       {Exhibit(101, 7), Exhibit(102, 5), Exhibit(103, 7), Exhibit(104, 9)},
        power(8000, 10) + fiveStars},
       {"star level without a row", {Exhibit(101, 40)}, 0},
   };
@@ -463,11 +480,16 @@ TEST_F(ChenLiePinTest, BattleBonusByBattleType) {
     float percent;
   };
   const Case cases[] = {
-      {{Bonus(105, 12)}, 3, 1.12f},  {{}, 3, 1.0f},
-      {{Bonus(105, 12)}, 2, 1.0f},   {{Bonus(101, 30)}, 1, 1.3f},
-      {{Bonus(103, 5)}, 5, 1.05f},   {{Bonus(106, 6)}, 11, 1.06f},
-      {{Bonus(107, 7)}, 17, 1.07f},  {{Bonus(102, 2)}, 19, 1.02f},
-      {{Bonus(104, 4)}, 22, 1.04f},  {{Bonus(0, 50)}, 0, 1.0f},
+      {{Bonus(105, 12)}, 3, 1.12f},
+      {{}, 3, 1.0f},
+      {{Bonus(105, 12)}, 2, 1.0f},
+      {{Bonus(101, 30)}, 1, 1.3f},
+      {{Bonus(103, 5)}, 5, 1.05f},
+      {{Bonus(106, 6)}, 11, 1.06f},
+      {{Bonus(107, 7)}, 17, 1.07f},
+      {{Bonus(102, 2)}, 19, 1.02f},
+      {{Bonus(104, 4)}, 22, 1.04f},
+      {{Bonus(0, 50)}, 0, 1.0f},
       {{Bonus(0, 50)}, 2, 1.5f},  // every unlisted type reads code 0
       {{Bonus(105, 12), Bonus(105, 40)}, 3, 1.12f},
   };

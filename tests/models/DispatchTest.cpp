@@ -8,6 +8,7 @@
 #include "base/EventCenter.h"
 #include "base/HotFix.h"
 #include "core/DataPool.h"
+#include "core/ResponseSuccessData.h"
 #include "core/ResponseTable.h"
 #include "core/defines/Opcodes.h"
 #include "core/services/EntryServices.h"
@@ -18,7 +19,7 @@
 #include "models/ChatModel.h"
 #include "models/DravikCCCModel.h"
 #include "models/EverydayTaskModel.h"
-#include "core/ResponseSuccessData.h"
+#include "models/ModelFactory.h"
 #include "models/RoleVo.h"
 #include "models/SystemOpenModel.h"
 #include "models/TanSuoModel.h"
@@ -26,7 +27,6 @@
 #include "models/WuJinModel.h"
 #include "models/WuJinModel2.h"
 #include "models/XianDingZhaoMuModel.h"
-#include "models/ModelFactory.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Player.h"
 #include "support/EntryFixture.h"
@@ -54,9 +54,9 @@ class DispatchTest : public Testing::EntryTest {
   Names Dispatch(const std::string& text) {
     steps.clear();
     int32_t code = Json::parse(text)["pd"];
-    EventCenter::instance().AddListener(code, CallBackFunctionWithObject::Named(nullptr, "event", [this](const Payload&) {
-      steps.push_back("event");
-    }));
+    EventCenter::instance().AddListener(
+        code,
+        CallBackFunctionWithObject::Named(nullptr, "event", [this](const Payload&) { steps.push_back("event"); }));
     pool->AddServerData(text);
     Engine::Player::Step(1.0 / 60.0);
     EventCenter::instance().Clear();
@@ -67,13 +67,12 @@ class DispatchTest : public Testing::EntryTest {
   Names steps;
 };
 
-#define RECORD_MSG(Class, op, label)                                                     \
-  VEYRUN_HOTFIX_FILL(&Class::op, [this, Which](Class* self, const Json&) {               \
-    steps.push_back(std::string(label) + Which(self));                                   \
-    return true;                                                                         \
+#define RECORD_MSG(Class, op, label)                                       \
+  VEYRUN_HOTFIX_FILL(&Class::op, [this, Which](Class* self, const Json&) { \
+    steps.push_back(std::string(label) + Which(self));                     \
+    return true;                                                           \
   })
-#define RECORD(Class, op, label) \
-  VEYRUN_HOTFIX_FILL(&Class::op, [this](Class*) { steps.push_back(label); })
+#define RECORD(Class, op, label) VEYRUN_HOTFIX_FILL(&Class::op, [this](Class*) { steps.push_back(label); })
 
 void DispatchTest::Record() {
   auto Which = [this](const void* self) -> std::string {

@@ -7,10 +7,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "base/HotFix.h"
 #include "core/DataPool.h"
 #include "core/services/EntryServices.h"
 #include "framework/ui/PanelId.h"
-#include "base/HotFix.h"
 #include "models/ChenLiePinModel.h"
 #include "models/HeroVo.h"
 #include "models/ModelFactory.h"
@@ -188,8 +188,8 @@ TEST_F(HeroModelTest, WholeAttributesForHitPointsAttackAndDefences) {
     double expected;
   };
   const Case cases[] = {
-      {10, 1234.9, 1234}, {12, 99.99, 99}, {14, 0.5, 0}, {18, 7.7, 7}, {10, -1234.9, -1234},
-      {16, 1234.9, 1234.9}, {11, 12.5, 12.5}, {34, 3.25, 3.25},
+      {10, 1234.9, 1234},   {12, 99.99, 99},      {14, 0.5, 0},     {18, 7.7, 7},
+      {10, -1234.9, -1234}, {16, 1234.9, 1234.9}, {11, 12.5, 12.5}, {34, 3.25, 3.25},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
@@ -471,13 +471,17 @@ class CodexPowerTest : public HeroModelTest {
     obtain->datapool.push_back(StaticTuJianHeroVo{.heroId = kHero, .rewardType = 1, .rewardAtts = {{13, 50}}});
     store->staticTuJianHeroPool = obtain;
     auto ranks = std::make_shared<StaticTuJianHeroWeiJiePool>();
-    ranks->datapool.push_back(StaticTuJianHeroWeiJieVo{.heroId = kHero, .level = 2, .rewardType = 1, .rewardAtts = {{12, 30}}});
+    ranks->datapool.push_back(
+        StaticTuJianHeroWeiJieVo{.heroId = kHero, .level = 2, .rewardType = 1, .rewardAtts = {{12, 30}}});
     // Item rewards add no attributes, whatever the row carries.
-    ranks->datapool.push_back(StaticTuJianHeroWeiJieVo{.heroId = kHero, .level = 3, .rewardType = 2, .rewardAtts = {{12, 999}}});
-    ranks->datapool.push_back(StaticTuJianHeroWeiJieVo{.heroId = kHero, .level = 4, .rewardType = 1, .rewardAtts = {{12, 777}}});
+    ranks->datapool.push_back(
+        StaticTuJianHeroWeiJieVo{.heroId = kHero, .level = 3, .rewardType = 2, .rewardAtts = {{12, 999}}});
+    ranks->datapool.push_back(
+        StaticTuJianHeroWeiJieVo{.heroId = kHero, .level = 4, .rewardType = 1, .rewardAtts = {{12, 777}}});
     store->staticTuJianHeroWeiJiePool = ranks;
     auto stars = std::make_shared<StaticTuJianHeroXingJiPool>();
-    stars->datapool.push_back(StaticTuJianHeroXingJiVo{.heroId = kHero, .level = 5, .rewardType = 1, .rewardAtts = {{12, 10}}});
+    stars->datapool.push_back(
+        StaticTuJianHeroXingJiVo{.heroId = kHero, .level = 5, .rewardType = 1, .rewardAtts = {{12, 10}}});
     store->staticTuJianHeroXingJiPool = stars;
 
     tuJian = root->tuJianModel.get();

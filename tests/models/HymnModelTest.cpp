@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "ModelsFixture.h"
 #include <nlohmann/json.hpp>
+#include "ModelsFixture.h"
 
 #include "core/DataPool.h"
 #include "core/services/EntryServices.h"

@@ -52,7 +52,9 @@ class PackageModelTest : public Testing::EntryTest {
     }
     store->staticItemPool = items;
   }
-  bool Apply(const char* elements) { return bag->Update(Json::parse(std::string(R"({"pd":1003,"a":)") + elements + "}")); }
+  bool Apply(const char* elements) {
+    return bag->Update(Json::parse(std::string(R"({"pd":1003,"a":)") + elements + "}"));
+  }
   std::vector<Entry> Entries() const {
     std::vector<Entry> out;
     for (const auto& vo : bag->items) out.emplace_back(vo->index, vo->recordId, vo->num);

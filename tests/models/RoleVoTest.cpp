@@ -22,13 +22,12 @@
 #include "models/services/LoginManager.h"
 #include "models/services/QuickSDKManager.h"
 #include "models/services/RoleHoldings.h"
-#include "tables/ServerTables.h"
-#include "tables/StaticDataPool.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Player.h"
 #include "support/EntryFixture.h"
 #include "support/UpdateServer.h"
 #include "tables/RankTables.h"
+#include "tables/ServerTables.h"
 #include "tables/StaticDataPool.h"
 
 namespace Veyrun {
@@ -83,9 +82,8 @@ class RoleVoTest : public Testing::EntryTest {
   // Sends the message through the state root; true when its event was raised.
   bool Dispatch(const Json& message) {
     bool raised = false;
-    EventCenter::instance().AddListener(1001, CallBackFunctionWithObject::Named(nullptr, "seen", [&](const Payload&) {
-      raised = true;
-    }));
+    EventCenter::instance().AddListener(
+        1001, CallBackFunctionWithObject::Named(nullptr, "seen", [&](const Payload&) { raised = true; }));
     pool->AddServerData(message.dump());
     Engine::Player::Step(1.0 / 60.0);
     EventCenter::instance().Clear();
@@ -347,7 +345,8 @@ TEST_F(RoleReportTest, TheFirstRoleMessageReportsTheRoleWithEscapedValues) {
     const char* target;
   };
   const Case cases[] = {
-      {"", "u ser&1=?", "r100", "/JiLu?nickName=u%20ser%261%3D%3F&serverId=12&level=7&userName=%E6%96%B0%E8%A7%92%E8%89%B2"},
+      {"", "u ser&1=?", "r100",
+       "/JiLu?nickName=u%20ser%261%3D%3F&serverId=12&level=7&userName=%E6%96%B0%E8%A7%92%E8%89%B2"},
       {"open#1", "user1", "A+B/C", "/JiLu?nickName=open%231&serverId=12&level=7&userName=A%2BB%2FC"},
   };
   LoginManager::standIn().loginUrl = server->url();
@@ -399,9 +398,30 @@ TEST_F(RoleVoTest, CurrenciesByResourceType) {
     int64_t amount;
   };
   const Case cases[] = {
-      {1, 5'000'000'000}, {2, 40}, {3, 500}, {4, 44}, {5, 0}, {6, 0}, {7, 13}, {11, 111},
-      {14, 1'234'567'890'123}, {15, 15}, {16, 16}, {18, 18}, {19, 19}, {22, 22}, {25, 25}, {26, 11},
-      {29, 29}, {30, 8}, {32, 32}, {34, 12}, {41, 41}, {99, 99}, {100, 0}, {-1, 0},
+      {1, 5'000'000'000},
+      {2, 40},
+      {3, 500},
+      {4, 44},
+      {5, 0},
+      {6, 0},
+      {7, 13},
+      {11, 111},
+      {14, 1'234'567'890'123},
+      {15, 15},
+      {16, 16},
+      {18, 18},
+      {19, 19},
+      {22, 22},
+      {25, 25},
+      {26, 11},
+      {29, 29},
+      {30, 8},
+      {32, 32},
+      {34, 12},
+      {41, 41},
+      {99, 99},
+      {100, 0},
+      {-1, 0},
   };
   EntryServices::Get().SetHoldings(&RoleHoldings::instance());
   for (const Case& c : cases) {

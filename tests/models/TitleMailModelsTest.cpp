@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "ModelsFixture.h"
 #include <nlohmann/json.hpp>
+#include "ModelsFixture.h"
 
 #include "core/DataPool.h"
 #include "core/services/EntryServices.h"
@@ -53,8 +53,8 @@ TEST(ChengHaoModel, BadElementsAreSkippedAndBadMessagesRejected) {
     EXPECT_TRUE(log.Contains("title 1 skipped: key \"a\""));
     EXPECT_TRUE(log.Contains("title 2 skipped: not a JSON object"));
   }
-  for (const char* text : {R"({"a":2})", R"({"als":[{"a":2,"b":1}]})", R"({"als":[{"a":2}],"a":1.5})",
-                           R"({"als":{"a":2},"a":2})"}) {
+  for (const char* text :
+       {R"({"a":2})", R"({"als":[{"a":2,"b":1}]})", R"({"als":[{"a":2}],"a":1.5})", R"({"als":{"a":2},"a":2})"}) {
     SCOPED_TRACE(text);
     Engine::LogRecorder log;
     EXPECT_FALSE(model.Update(Json::parse(text)));
@@ -71,8 +71,9 @@ class ChengJiuModelTest : public ::testing::Test {
     store_ = std::make_unique<StaticDataPool>();
     auto pool = std::make_shared<StaticChengJiuPool>();
     // id, groupId, type: type 7 opens with category 3, so row 102 of category 5 stands in it.
-    pool->AddData(StaticDataPool::LoadData("h\r\n101,3,7,0|10,,a,,,0\r\n201,4,8,0|1,,b,,,0\r\n"
-                                           "102,5,7,0|20,,c,,,0\r\n301,3,9,0|3,,d,,,0\r\n"));
+    pool->AddData(
+        StaticDataPool::LoadData("h\r\n101,3,7,0|10,,a,,,0\r\n201,4,8,0|1,,b,,,0\r\n"
+                                 "102,5,7,0|20,,c,,,0\r\n301,3,9,0|3,,d,,,0\r\n"));
     store_->staticChengJiuPool = pool;
   }
   void TearDown() override {

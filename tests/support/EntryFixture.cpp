@@ -36,9 +36,8 @@ void EntryTest::SetUp() {
   ResetProcess();
   Store::PlayerPrefs::Use(Store::PrefsStore::Open(":memory:"));
   Engine::WallClock::SetFixed(kWallClockMs, 8 * 3600);
-  Engine::SceneManager::RegisterScene("StartScene", [](Engine::Scene&) {
-    Engine::GameObject::Create("GameMain")->AddComponent<GameMain>();
-  });
+  Engine::SceneManager::RegisterScene(
+      "StartScene", [](Engine::Scene&) { Engine::GameObject::Create("GameMain")->AddComponent<GameMain>(); });
 }
 
 void EntryTest::Boot() {

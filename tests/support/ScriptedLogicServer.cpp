@@ -79,8 +79,7 @@ class FlexStream {
 
   template <class Buffers, class Handler>
   void async_read_some(const Buffers& buffers, Handler&& handler) {
-    std::vector<asio::mutable_buffer> list(asio::buffer_sequence_begin(buffers),
-                                           asio::buffer_sequence_end(buffers));
+    std::vector<asio::mutable_buffer> list(asio::buffer_sequence_begin(buffers), asio::buffer_sequence_end(buffers));
     if (tls_) {
       tls_->async_read_some(list, IoHandler(std::forward<Handler>(handler)));
     } else {
@@ -90,8 +89,7 @@ class FlexStream {
 
   template <class Buffers, class Handler>
   void async_write_some(const Buffers& buffers, Handler&& handler) {
-    std::vector<asio::const_buffer> list(asio::buffer_sequence_begin(buffers),
-                                         asio::buffer_sequence_end(buffers));
+    std::vector<asio::const_buffer> list(asio::buffer_sequence_begin(buffers), asio::buffer_sequence_end(buffers));
     if (tls_) {
       tls_->async_write_some(list, IoHandler(std::forward<Handler>(handler)));
     } else {
@@ -138,10 +136,9 @@ class Session : public std::enable_shared_from_this<Session> {
   void Start(bool answerHandshake) {
     if (!answerHandshake) return;  // holds the socket open, silent, until the server stops
     if (ws_.next_layer().tls()) {
-      ws_.next_layer().tls()->async_handshake(ssl::stream_base::server,
-                                              [self = shared_from_this()](ErrorCode ec) {
-                                                if (!ec) self->Accept();
-                                              });
+      ws_.next_layer().tls()->async_handshake(ssl::stream_base::server, [self = shared_from_this()](ErrorCode ec) {
+        if (!ec) self->Accept();
+      });
     } else {
       Accept();
     }
@@ -167,8 +164,7 @@ class Session : public std::enable_shared_from_this<Session> {
     ws_.async_read(buffer_, [self = shared_from_this()](ErrorCode ec, std::size_t) {
       if (ec) return self->End(ec);
       using Then = ScriptedLogicServer::Reply::Then;
-      ScriptedLogicServer::Reply reply =
-          self->hub_.Arrived(self->id_, beast::buffers_to_string(self->buffer_.data()));
+      ScriptedLogicServer::Reply reply = self->hub_.Arrived(self->id_, beast::buffers_to_string(self->buffer_.data()));
       self->buffer_.consume(self->buffer_.size());
       for (std::string& text : reply.texts) self->Push({Outgoing::Kind::Text, std::move(text), 0});
       if (reply.then == Then::Close) self->Push({Outgoing::Kind::Close, {}, reply.closeCode});
@@ -188,12 +184,11 @@ class Session : public std::enable_shared_from_this<Session> {
       case Outgoing::Kind::Text:
       case Outgoing::Kind::Binary:
         ws_.binary(item.kind == Outgoing::Kind::Binary);
-        ws_.async_write(asio::buffer(item.data),
-                        [self = shared_from_this()](ErrorCode ec, std::size_t) {
-                          if (ec) return;  // the read side reports the end
-                          self->queue_.pop_front();
-                          self->Pump();
-                        });
+        ws_.async_write(asio::buffer(item.data), [self = shared_from_this()](ErrorCode ec, std::size_t) {
+          if (ec) return;  // the read side reports the end
+          self->queue_.pop_front();
+          self->Pump();
+        });
         return;
       case Outgoing::Kind::Close: {
         closing_ = true;
@@ -261,8 +256,8 @@ struct ScriptedLogicServer::Impl final : Hub {
     tls->use_certificate_chain_file(options.certFile, ec);
     if (!ec) tls->use_private_key_file(options.keyFile, ssl::context::pem, ec);
     if (ec) {
-      ADD_FAILURE() << "test server cannot load " << options.certFile << " / " << options.keyFile
-                    << ": " << ec.message();
+      ADD_FAILURE() << "test server cannot load " << options.certFile << " / " << options.keyFile << ": "
+                    << ec.message();
     }
     return !ec;
   }
@@ -326,8 +321,7 @@ ScriptedLogicServer::Script ScriptedLogicServer::Echo() {
 
 ScriptedLogicServer::ScriptedLogicServer() : ScriptedLogicServer(Options{}) {}
 
-ScriptedLogicServer::ScriptedLogicServer(Options options, Script script)
-    : script_(std::move(script)) {
+ScriptedLogicServer::ScriptedLogicServer(Options options, Script script) : script_(std::move(script)) {
   impl_ = std::make_unique<Impl>(*this, options);
 }
 
@@ -377,8 +371,7 @@ int ScriptedLogicServer::Connections() const {
 
 bool ScriptedLogicServer::Ended(int connection) const {
   std::lock_guard lock(mutex_);
-  return connection >= 0 && connection < static_cast<int>(records_.size()) &&
-         records_[connection].ended;
+  return connection >= 0 && connection < static_cast<int>(records_.size()) && records_[connection].ended;
 }
 
 std::optional<int> ScriptedLogicServer::CloseCode(int connection) const {
@@ -387,8 +380,7 @@ std::optional<int> ScriptedLogicServer::CloseCode(int connection) const {
   return records_[connection].closeCode;
 }
 
-bool ScriptedLogicServer::WaitFor(const std::function<bool()>& predicate,
-                                  std::chrono::milliseconds timeout) const {
+bool ScriptedLogicServer::WaitFor(const std::function<bool()>& predicate, std::chrono::milliseconds timeout) const {
   // Also wakes now and then, so a predicate on state outside the server works too.
   constexpr std::chrono::milliseconds kPoll{20};
   auto deadline = std::chrono::steady_clock::now() + timeout;
@@ -406,8 +398,7 @@ bool ScriptedLogicServer::WaitFor(const std::function<bool()>& predicate,
   }
 }
 
-bool ScriptedLogicServer::WaitForReceived(std::size_t count,
-                                          std::chrono::milliseconds timeout) const {
+bool ScriptedLogicServer::WaitForReceived(std::size_t count, std::chrono::milliseconds timeout) const {
   return WaitFor([&] { return Received().size() >= count; }, timeout);
 }
 

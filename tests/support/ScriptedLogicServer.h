@@ -79,10 +79,8 @@ class ScriptedLogicServer {
   // every few milliseconds, until it holds or the timeout passes.
   bool WaitFor(const std::function<bool()>& predicate,
                std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
-  bool WaitForReceived(std::size_t count,
-                       std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
-  bool WaitForConnections(int count,
-                          std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
+  bool WaitForReceived(std::size_t count, std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
+  bool WaitForConnections(int count, std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
 
  private:
   struct Impl;  // the I/O side, in the source file

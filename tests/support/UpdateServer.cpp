@@ -27,7 +27,8 @@ std::optional<fs::path> ResolveUnder(const fs::path& root, const std::string& pa
     std::string_view segment = std::string_view(path).substr(start, end - start);
     start = end + 1;
     if (segment.empty()) continue;
-    if (segment == "." || segment == ".." || segment.find_first_of(std::string_view("\\\0", 2)) != std::string_view::npos) {
+    if (segment == "." || segment == ".." ||
+        segment.find_first_of(std::string_view("\\\0", 2)) != std::string_view::npos) {
       return std::nullopt;
     }
     file /= segment;
@@ -58,11 +59,12 @@ struct UpdateServer::Impl {
   std::thread thread;
 };
 
-UpdateServer::UpdateServer(std::filesystem::path root) : UpdateServer([&] {
-  Options options;
-  options.root = std::move(root);
-  return options;
-}()) {}
+UpdateServer::UpdateServer(std::filesystem::path root)
+    : UpdateServer([&] {
+        Options options;
+        options.root = std::move(root);
+        return options;
+      }()) {}
 
 UpdateServer::UpdateServer(Options options)
     : root_(std::move(options.root)), secure_(options.secure), impl_(std::make_unique<Impl>()) {
@@ -108,10 +110,11 @@ UpdateServer::UpdateServer(Options options)
       }
       if (valid) {
         response.status = 206;
-        response.set_header("Content-Range", "bytes " + std::to_string(first) + "-" + std::to_string(last) + "/" +
-                                                 std::to_string(size));
-        response.set_content(answer.body.substr(static_cast<std::size_t>(first), static_cast<std::size_t>(last - first + 1)),
-                             "application/octet-stream");
+        response.set_header("Content-Range",
+                            "bytes " + std::to_string(first) + "-" + std::to_string(last) + "/" + std::to_string(size));
+        response.set_content(
+            answer.body.substr(static_cast<std::size_t>(first), static_cast<std::size_t>(last - first + 1)),
+            "application/octet-stream");
         return;
       }
     }

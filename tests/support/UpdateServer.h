@@ -103,8 +103,7 @@ class UpdateServer {
   };
 
   // Called on the server's threads.
-  Answer Serve(const std::string& method, const std::string& path, const std::string& target,
-               const std::string& range);
+  Answer Serve(const std::string& method, const std::string& path, const std::string& target, const std::string& range);
 
   std::filesystem::path root_;
   std::filesystem::path canonicalRoot_;

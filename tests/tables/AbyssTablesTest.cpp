@@ -14,9 +14,7 @@ namespace {
 
 using Tables::TableReport;
 
-std::string Describe(const TableReport& report) {
-  return report.empty() ? "" : report.Describe(report.issues()[0]);
-}
+std::string Describe(const TableReport& report) { return report.empty() ? "" : report.Describe(report.issues()[0]); }
 
 std::string Text(const std::vector<std::string>& rows) {
   std::string text = "header\r\n";
@@ -39,9 +37,7 @@ TEST(AbyssTables, SeasonLevelByRoleLevelAndPoints) {
   TableReport report("Config/ShenYuanLevel");
   StaticShenYuanPool pool;
   // A row of another band stands between the rows of the band 1 to 100.
-  Load(pool,
-       {"1,1,1,100,1,0,0", "7,1,201,300,2,0,0", "2,2,1,100,2,100,50", "3,3,1,100,3,300,80"},
-       report);
+  Load(pool, {"1,1,1,100,1,0,0", "7,1,201,300,2,0,0", "2,2,1,100,2,100,50", "3,3,1,100,3,300,80"}, report);
   ASSERT_EQ(pool.datapool.size(), 4u) << Describe(report);
   struct Case {
     int32_t level;
@@ -49,9 +45,8 @@ TEST(AbyssTables, SeasonLevelByRoleLevelAndPoints) {
     int32_t row;  // index, -1 for none
   };
   const Case cases[] = {
-      {50, 50, 0},  {50, 100, 2},  {50, 250, 2},  {50, 300, 3}, {50, 5000, 3},
-      {50, -20, 0}, {1, 0, 0},     {100, 300, 3}, {101, 0, -1}, {101, 5000, -1},
-      {250, 0, 1},  {250, 9999, 1}, {0, 50, -1},
+      {50, 50, 0},   {50, 100, 2}, {50, 250, 2},    {50, 300, 3}, {50, 5000, 3},  {50, -20, 0}, {1, 0, 0},
+      {100, 300, 3}, {101, 0, -1}, {101, 5000, -1}, {250, 0, 1},  {250, 9999, 1}, {0, 50, -1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "level " << c.level << " points " << c.points);
@@ -134,8 +129,8 @@ TEST(AbyssTables, StagesRankRewardsAndTheirLookups) {
   EXPECT_EQ(top->reward.at(0).itemNum, 5000000000LL);
   EXPECT_EQ(ranks.GetStaticDataVo(2, 2), nullptr);
   std::vector<const StaticShenYuanRewardVo*> level1 = ranks.GetStaticDataVo(1);
-  EXPECT_EQ(level1, (std::vector<const StaticShenYuanRewardVo*>{&ranks.datapool[0], &ranks.datapool[2],
-                                                                 &ranks.datapool[3]}));
+  EXPECT_EQ(level1,
+            (std::vector<const StaticShenYuanRewardVo*>{&ranks.datapool[0], &ranks.datapool[2], &ranks.datapool[3]}));
   EXPECT_TRUE(ranks.GetStaticDataVo(3).empty());
 }
 
@@ -202,8 +197,9 @@ TEST(AbyssTables, PositionCellsGiveTheirMapCell) {
 TEST(AbyssTables, StageColumnsAndLookupByTypeAndLevel) {
   TableReport report("Config/ShenGeShiLianGuanQia");
   StaticShenGeShiLianPool pool;
-  Load(pool, {StageRow(11, 1, 1, "0|0", ""), StageRow(21, 2, 1, "0|0", ""), StageRow(22, 2, 2, "32|0", "TRUE"),
-              StageRow(23, 2, 2, "0|0", "")},
+  Load(pool,
+       {StageRow(11, 1, 1, "0|0", ""), StageRow(21, 2, 1, "0|0", ""), StageRow(22, 2, 2, "32|0", "TRUE"),
+        StageRow(23, 2, 2, "0|0", "")},
        report);
   ASSERT_EQ(pool.datapool.size(), 4u) << Describe(report);
   const StaticShenGeShiLianVo* stage = pool.GetStaticDataVoByLevel(2, 2);
@@ -226,8 +222,9 @@ TEST(AbyssTables, StageColumnsAndLookupByTypeAndLevel) {
 TEST(AbyssTables, TrialMapAnswersOnlyItsTypesLevels) {
   TableReport report("Config/ShenGeShiLianMap");
   StaticShenGeShiLianMapPool pool;
-  Load(pool, {"1,10,1|2|3,MapA,SceneA,3200|2400,160|200", "2,20,1|2|3,MapB,SceneB,100|100,0|0",
-              "2,21,4||5,MapC,SceneC,100|100,0|0"},
+  Load(pool,
+       {"1,10,1|2|3,MapA,SceneA,3200|2400,160|200", "2,20,1|2|3,MapB,SceneB,100|100,0|0",
+        "2,21,4||5,MapC,SceneC,100|100,0|0"},
        report);
   ASSERT_EQ(pool.datapool.size(), 3u) << Describe(report);
   struct Case {
@@ -235,8 +232,7 @@ TEST(AbyssTables, TrialMapAnswersOnlyItsTypesLevels) {
     int32_t level;
     int32_t mapId;  // 0 for none
   };
-  const Case cases[] = {{1, 1, 10}, {1, 2, 10}, {1, 3, 10}, {1, 4, 0}, {1, 0, 0},
-                        {2, 1, 20}, {2, 5, 21}, {3, 1, 0}};
+  const Case cases[] = {{1, 1, 10}, {1, 2, 10}, {1, 3, 10}, {1, 4, 0}, {1, 0, 0}, {2, 1, 20}, {2, 5, 21}, {3, 1, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "type " << c.type << " level " << c.level);
     const StaticShenGeShiLianMapVo* map = pool.GetStaticDataVoByLevel(c.type, c.level);

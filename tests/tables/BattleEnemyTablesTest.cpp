@@ -6,10 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include "TableTestSupport.h"
 #include "platform/engine/Debug.h"
 #include "tables/BattleEnemyTables.h"
 #include "tables/StaticDataPool.h"
-#include "TableTestSupport.h"
 #include "tables/reader/TableReport.h"
 
 namespace Veyrun {
@@ -46,15 +46,34 @@ std::string TemplateLine(int32_t id, const std::vector<std::string>& formation, 
 // An enemy line of 24 cells.
 std::string EnemyLine(int32_t id, const std::string& skills = "10001#50001#20001#20002#40001",
                       const std::string& jingYing = "1", const std::string& heroId = "") {
-  std::vector<std::string> c = {std::to_string(id), "Wolf", "4", "6000000000", "800", "300", "200", "15", "12",
-                                "95", "50", "100", "80", "3", "2", "1", skills, "wolf_model", jingYing,
-                                "999999", "wolf_icon", "2", heroId, "Wf"};
+  std::vector<std::string> c = {std::to_string(id),
+                                "Wolf",
+                                "4",
+                                "6000000000",
+                                "800",
+                                "300",
+                                "200",
+                                "15",
+                                "12",
+                                "95",
+                                "50",
+                                "100",
+                                "80",
+                                "3",
+                                "2",
+                                "1",
+                                skills,
+                                "wolf_model",
+                                jingYing,
+                                "999999",
+                                "wolf_icon",
+                                "2",
+                                heroId,
+                                "Wf"};
   return Join(c);
 }
 
-std::string FirstIssue(const TableReport& report) {
-  return report.empty() ? "" : report.Describe(report.issues()[0]);
-}
+std::string FirstIssue(const TableReport& report) { return report.empty() ? "" : report.Describe(report.issues()[0]); }
 
 struct Pos {
   int32_t posId, x, y;
@@ -102,8 +121,8 @@ TEST(EnemyBuZhenVo, ReadsSixAndSevenPieceCells) {
 }
 
 TEST(EnemyBuZhenVo, RejectsShortMalformedAndOffGridCells) {
-  for (const char* cell : {"7|1001|1.5|3|40", "7", "x|1001|1.5|3|40|9000", "7|1001|1.5f|3|40|9000",
-                           "7|1001|1.5|3|40|", "7|1001|1.5|3|40|5|oops", "-1|1001|1.5|3|40|9000"}) {
+  for (const char* cell : {"7|1001|1.5|3|40", "7", "x|1001|1.5|3|40|9000", "7|1001|1.5f|3|40|9000", "7|1001|1.5|3|40|",
+                           "7|1001|1.5|3|40|5|oops", "-1|1001|1.5|3|40|9000"}) {
     SCOPED_TRACE(cell);
     EnemyBuZhenVo got;
     got.zhanli = 123;
@@ -168,7 +187,9 @@ TEST(StaticBattleEnemyVo, FormationReachingRowEightMovesUpOneRow) {
   const Case cases[] = {
       {"rows 8 and 2 become 7 and 1", {"42|1|1|1|1|1", "12|1|1|1|1|1"}, true, {{42, 2, 7}, {12, 2, 1}}},
       {"row 7 at most stays", {"39|1|1|1|1|1", "0|1|1|1|1|1"}, false, {{39, 4, 7}, {0, 0, 0}}},
-      {"row 9 in the last cell", {"5|1|1|1|1|1", "", "", "", "", "", "", "", "", "49|1|1|1|1|1"}, true,
+      {"row 9 in the last cell",
+       {"5|1|1|1|1|1", "", "", "", "", "", "", "", "", "49|1|1|1|1|1"},
+       true,
        {{5, 0, 0}, {49, 4, 8}}},
   };
   for (const Case& c : cases) {
@@ -229,10 +250,12 @@ TEST(StaticBattleEnemyVo, MalformedLinesAreReportedAndSkipped) {
       {"bad buff id", TemplateLine(9, {}, "", "3#x"), 17},
       {"empty buff piece", TemplateLine(9, {}, "", "3##5"), 17},
       {"bad penetration", TemplateLine(9, {}, "1|2|x|4"), 19},
-      {"bad unread level", [] {
+      {"bad unread level",
+       [] {
          std::string l = TemplateLine(9, {});
          return l.replace(l.find(",7,9,"), 5, ",7,q,");
-       }(), 16},
+       }(),
+       16},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -248,9 +271,8 @@ TEST(StaticBattleEnemyVo, MalformedLinesAreReportedAndSkipped) {
 
 TEST(StaticBattleEnemyPool, LooksUpTheFirstTemplateOfAnId) {
   TableReport report("Config/BattleWuJin");
-  auto pool = LoadPool<StaticBattleEnemyPool>(TemplateLine(5, {}, "", "1") + TemplateLine(6, {}) +
-                                              TemplateLine(5, {}, "", "2"),
-                                          report);
+  auto pool = LoadPool<StaticBattleEnemyPool>(
+      TemplateLine(5, {}, "", "1") + TemplateLine(6, {}) + TemplateLine(5, {}, "", "2"), report);
   ASSERT_TRUE(report.empty()) << FirstIssue(report);
   ASSERT_NE(pool->GetStaticDataVoById(5), nullptr);
   EXPECT_EQ(pool->GetStaticDataVoById(5)->battleBuffIds, (std::vector<int32_t>{1}));
@@ -262,8 +284,8 @@ TEST(StaticBattleEnemyPool, LooksUpTheFirstTemplateOfAnId) {
 
 TEST(StaticEnemyShuXingVo, ReadsEveryColumn) {
   TableReport report("Config/EnemyShuXing");
-  auto pool = LoadPool<StaticEnemyShuXingPool>(EnemyLine(2001, "10001##50001#20001#20002#40001#30001", "2", "1305"),
-                                           report);
+  auto pool =
+      LoadPool<StaticEnemyShuXingPool>(EnemyLine(2001, "10001##50001#20001#20002#40001#30001", "2", "1305"), report);
   ASSERT_TRUE(report.empty()) << FirstIssue(report);
   const StaticEnemyShuXingVo* vo = pool->GetStaticDataVo(2001);
   ASSERT_NE(vo, nullptr);
@@ -448,9 +470,9 @@ TEST(StaticFuBenPool, EmptyPoolHasNoDungeonAndRowsAreFiledByType) {
 
   TableReport report("Config/FuBen");
   auto pool = LoadPool<StaticFuBenPool>(Join({"1", "2", "a", "301", "1|1|100", "5", "6", "1", "i"}) +
-                                        Join({"2", "3", "b", "302", "", "5", "6", "1", "i"}) +
-                                        Join({"3", "2", "c", "303", "", "5", "6", "2", "i"}),
-                                    report);
+                                            Join({"2", "3", "b", "302", "", "5", "6", "1", "i"}) +
+                                            Join({"3", "2", "c", "303", "", "5", "6", "2", "i"}),
+                                        report);
   ASSERT_TRUE(report.empty()) << FirstIssue(report);
   const std::vector<StaticFuBenVo>* two = pool->GetStaticDataVoByType(2);
   ASSERT_NE(two, nullptr);

@@ -12,9 +12,7 @@ namespace {
 
 using Tables::TableReport;
 
-std::string Describe(const TableReport& report) {
-  return report.empty() ? "" : report.Describe(report.issues()[0]);
-}
+std::string Describe(const TableReport& report) { return report.empty() ? "" : report.Describe(report.issues()[0]); }
 
 std::string Join(const std::vector<std::string>& cells) {
   std::string line;
@@ -32,8 +30,8 @@ std::vector<std::string> MapBuffCells() {
 }
 
 std::vector<std::string> SummonCells() {
-  return {"9001", "12000", "800", "300", "250", "50", "10", "5", "120", "3", "1", "2",
-          "30001|2#30002|3", "1", "0", "1", "Model/wolf", "10|20|30|40", "1"};
+  return {"9001", "12000",           "800", "300", "250", "50",         "10",          "5", "120", "3", "1",
+          "2",    "30001|2#30002|3", "1",   "0",   "1",   "Model/wolf", "10|20|30|40", "1"};
 }
 
 std::vector<std::string> Cut(std::vector<std::string> cells, size_t count) {
@@ -106,7 +104,8 @@ TEST(BuffTables, FlagsAreTrueOnlyForOne) {
     const char* cell;
     bool value;
   };
-  const Case cases[] = {{"1", true}, {"0", false}, {"", false}, {"TRUE", false}, {" 1", false}, {"01", false}, {"2", false}};
+  const Case cases[] = {{"1", true},   {"0", false},  {"", false}, {"TRUE", false},
+                        {" 1", false}, {"01", false}, {"2", false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string("\"") + c.cell + "\"");
     TableReport report("Config/Buff");
@@ -339,8 +338,7 @@ TEST(BuffTables, LookupsGiveTheFirstRowOfAnId) {
   EXPECT_EQ(summons.GetStaticDataVo(9001), nullptr);
 
   TableReport report("Config/X");
-  Load(buffs, report,
-       {Join(BuffCells()), Join(With(BuffCells(), 0, "102")), Join(With(BuffCells(), 1, "second 101"))});
+  Load(buffs, report, {Join(BuffCells()), Join(With(BuffCells(), 0, "102")), Join(With(BuffCells(), 1, "second 101"))});
   Load(mapBuffs, report, {Join(With(MapBuffCells(), 0, "7")), Join(MapBuffCells()), Join(MapBuffCells())});
   Load(summons, report, {Join(SummonCells()), Join(With(SummonCells(), 1, "1"))});
   ASSERT_TRUE(report.empty()) << Describe(report);

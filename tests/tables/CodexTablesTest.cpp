@@ -12,9 +12,7 @@ namespace {
 
 using Tables::TableReport;
 
-std::string Describe(const TableReport& report) {
-  return report.empty() ? "" : report.Describe(report.issues()[0]);
-}
+std::string Describe(const TableReport& report) { return report.empty() ? "" : report.Describe(report.issues()[0]); }
 
 template <class Pool>
 void Load(Pool& pool, const std::string& rows, TableReport* report = nullptr) {
@@ -72,14 +70,16 @@ struct HeroLevel {
   using Row = V;
   static const Row* ByLevel(const Pool& pool, int32_t heroId, int32_t level) { return (pool.*kByLevel)(heroId, level); }
 };
-using HeroLevelPools = ::testing::Types<
-    HeroLevel<StaticTuJianHeroWeiJiePool, StaticTuJianHeroWeiJieVo, &StaticTuJianHeroWeiJiePool::GetStaticDataVoByWeiJie>,
-    HeroLevel<StaticTuJianHeroXingJiPool, StaticTuJianHeroXingJiVo, &StaticTuJianHeroXingJiPool::GetStaticDataVoByXingJi>,
-    HeroLevel<StaticTuJianHeroZhuangBeiPool, StaticTuJianHeroZhuangBeiVo,
-              &StaticTuJianHeroZhuangBeiPool::GetStaticDataVoByLevel>,
-    HeroLevel<StaticTuJianHeroShenHuaPool, StaticTuJianHeroShenHuaVo, &StaticTuJianHeroShenHuaPool::GetStaticDataVoByLevel>,
-    HeroLevel<StaticTuJianHeroShouHuXingPool, StaticTuJianHeroShouHuXingVo,
-              &StaticTuJianHeroShouHuXingPool::GetStaticDataVoByLevel>>;
+using HeroLevelPools = ::testing::Types<HeroLevel<StaticTuJianHeroWeiJiePool, StaticTuJianHeroWeiJieVo,
+                                                  &StaticTuJianHeroWeiJiePool::GetStaticDataVoByWeiJie>,
+                                        HeroLevel<StaticTuJianHeroXingJiPool, StaticTuJianHeroXingJiVo,
+                                                  &StaticTuJianHeroXingJiPool::GetStaticDataVoByXingJi>,
+                                        HeroLevel<StaticTuJianHeroZhuangBeiPool, StaticTuJianHeroZhuangBeiVo,
+                                                  &StaticTuJianHeroZhuangBeiPool::GetStaticDataVoByLevel>,
+                                        HeroLevel<StaticTuJianHeroShenHuaPool, StaticTuJianHeroShenHuaVo,
+                                                  &StaticTuJianHeroShenHuaPool::GetStaticDataVoByLevel>,
+                                        HeroLevel<StaticTuJianHeroShouHuXingPool, StaticTuJianHeroShouHuXingVo,
+                                                  &StaticTuJianHeroShouHuXingPool::GetStaticDataVoByLevel>>;
 
 template <class T>
 class CodexHeroLevelTables : public ::testing::Test {};

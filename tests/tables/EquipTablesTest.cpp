@@ -23,9 +23,7 @@ void Fill(Pool& pool, const std::vector<std::string>& rows, TableReport* report)
   pool.AddData(StaticDataPool::LoadData(Text(rows), report));
 }
 
-std::string FirstIssue(const TableReport& report) {
-  return report.empty() ? "" : report.Describe(report.issues()[0]);
-}
+std::string FirstIssue(const TableReport& report) { return report.empty() ? "" : report.Describe(report.issues()[0]); }
 
 // Equipment 7 has levels 1 to 3 asking for rank 10, 20 and 30; equipment 8's rows are
 // interleaved with them.
@@ -84,7 +82,7 @@ TEST(EquipTables, EquipmentLookupsByLevelAndRank) {
     int32_t nowLevel;   // level of GetStaticDataVoByNowWeiJie; 0 for null
   };
   const Case cases[] = {
-      {7, 25, 2, 2}, {7, 10, 0, 0}, {7, 5, 0, 0},   {7, 11, 1, 1},
+      {7, 25, 2, 2}, {7, 10, 0, 0}, {7, 5, 0, 0},    {7, 11, 1, 1},
       {7, 31, 3, 3}, {7, 30, 2, 2}, {999, 50, 0, 0}, {8, 6, 1, 1},
   };
   for (const Case& c : cases) {
@@ -105,8 +103,7 @@ TEST(EquipTables, EquipmentLookupsFollowFileOrderNotLevelOrder) {
   // Levels out of order: the last row counts as the maximum, the greatest level wins by rank,
   // the first of equal levels on a tie, and the backward walk stops at the last fitting row.
   StaticEquipPool pool;
-  Fill(pool,
-       {"5,2,0,0,,,a,,,,1", "5,9,0,0,,,b,,,,2", "5,9,0,0,,,c,,,,3", "5,4,0,0,,,d,,,,4"}, nullptr);
+  Fill(pool, {"5,2,0,0,,,a,,,,1", "5,9,0,0,,,b,,,,2", "5,9,0,0,,,c,,,,3", "5,4,0,0,,,d,,,,4"}, nullptr);
   EXPECT_EQ(pool.GetStaticEquipMaxLv(5), 4);
   ASSERT_NE(pool.GetStaticDataVoByNowWeiJie(5, 10), nullptr);
   EXPECT_EQ(pool.GetStaticDataVoByNowWeiJie(5, 10)->icon, "b");
@@ -329,11 +326,10 @@ TEST(EquipTables, MalformedGrowthCellsSkipOnlyTheirRow) {
     int32_t column;
   };
   const Case cases[] = {
-      {"7,4,1,1,10,,eq7,d,w,,40", 4},          // attribute entry without a value
-      {"7,4,1,1,,5|1,eq7,d,w,,40", 5},         // reward item without an amount
-      {"7,4,1,1,,,eq7,d,w,5||10,40", 9},       // empty open level
-      {"7,4,1,1,,,eq7,d,w,5|x,40", 9},
-      {"7,4,1,1,,,eq7,d,w,", 10},              // short row
+      {"7,4,1,1,10,,eq7,d,w,,40", 4},                                 // attribute entry without a value
+      {"7,4,1,1,,5|1,eq7,d,w,,40", 5},                                // reward item without an amount
+      {"7,4,1,1,,,eq7,d,w,5||10,40", 9},                              // empty open level
+      {"7,4,1,1,,,eq7,d,w,5|x,40", 9},   {"7,4,1,1,,,eq7,d,w,", 10},  // short row
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.row);

@@ -13,9 +13,7 @@ namespace {
 
 using Tables::TableReport;
 
-std::string Describe(const TableReport& report) {
-  return report.empty() ? "" : report.Describe(report.issues()[0]);
-}
+std::string Describe(const TableReport& report) { return report.empty() ? "" : report.Describe(report.issues()[0]); }
 
 template <class Pool>
 void Load(Pool& pool, const std::string& rows, TableReport* report = nullptr) {
@@ -105,7 +103,7 @@ TEST(ExhibitTables, SuitPiecesSkipOnlyTheZeroCells) {
 TEST(ExhibitTables, SuitLineLengthsAndTheNameRule) {
   struct Case {
     const char* name;
-    std::string rest;  // cells 13 and up
+    std::string rest;     // cells 13 and up
     int32_t errorColumn;  // -2: the row loads
     std::string icon;
     int32_t color;
@@ -167,8 +165,8 @@ TEST(ExhibitTables, SuitTierColumns) {
 TEST(ExhibitTables, SuitLookupsAndTheListOfSets) {
   StaticChenLiePinTaoZhuangPool pool;
   Load(pool, SuitRow(5, "1001,0,0,0,0,0,0,0", ",,") + "\r\n" + SuitRow(5, "1001,0,0,0,0,0,0,0", ",,") + "\r\n" +
-                 SuitRow(6, "2001,1001,0,0,0,0,0,0", ",,") + "\r\n" + SuitRow(6, "2001,0,0,0,0,0,0,0", ",,") +
-                 "\r\n" + SuitRow(5, "1001,0,0,0,0,0,0,0", ",,") + "\r\n");
+                 SuitRow(6, "2001,1001,0,0,0,0,0,0", ",,") + "\r\n" + SuitRow(6, "2001,0,0,0,0,0,0,0", ",,") + "\r\n" +
+                 SuitRow(5, "1001,0,0,0,0,0,0,0", ",,") + "\r\n");
   ASSERT_EQ(pool.datapool.size(), 5u);
   const auto& rows = pool.datapool;
   EXPECT_EQ(pool.GetTotalList(), (std::vector<const StaticChenLiePinTaoZhuangVo*>{&rows[0], &rows[2], &rows[4]}));
@@ -214,7 +212,8 @@ TEST(ExhibitTables, ExhibitRowsAndLookups) {
   EXPECT_EQ(pool.GetStaticDataVo(12), &pool.datapool[1]);
   EXPECT_EQ(pool.GetStaticDataVoBySuiPianID(9015), &pool.datapool[2]);
   EXPECT_EQ(pool.GetStaticDataVoBySuiPianID(9000), nullptr);
-  EXPECT_EQ(pool.GetStaticDataVoList(5), (std::vector<const StaticChenLiePinVo*>{&pool.datapool[0], &pool.datapool[1]}));
+  EXPECT_EQ(pool.GetStaticDataVoList(5),
+            (std::vector<const StaticChenLiePinVo*>{&pool.datapool[0], &pool.datapool[1]}));
   EXPECT_TRUE(pool.GetStaticDataVoList(9).empty());
 }
 

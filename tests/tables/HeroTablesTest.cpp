@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "TableTestSupport.h"
 #include "tables/HeroTables.h"
 #include "tables/StaticDataPool.h"
-#include "TableTestSupport.h"
 #include "tables/reader/TableReport.h"
 
 namespace Veyrun {
@@ -17,14 +17,12 @@ using Tables::TableReport;
 
 using Tables::Testing::LoadPool;
 
-std::string FirstIssue(const TableReport& report) {
-  return report.empty() ? "" : report.Describe(report.issues()[0]);
-}
+std::string FirstIssue(const TableReport& report) { return report.empty() ? "" : report.Describe(report.issues()[0]); }
 
 // A hero line of exactly 37 cells (0..36) with the given id, duty and flags; `tail` is
 // appended as cells 37 and up.
-std::string HeroLine(int32_t id, int32_t duty = 1, const std::string& tail = "", int32_t zhongzu = 0,
-                     int32_t color = 3, bool tuJian = true, int32_t suipianId = 0) {
+std::string HeroLine(int32_t id, int32_t duty = 1, const std::string& tail = "", int32_t zhongzu = 0, int32_t color = 3,
+                     bool tuJian = true, int32_t suipianId = 0) {
   std::vector<std::string> c(37, "0");
   c[0] = std::to_string(id);
   c[1] = std::to_string(color);
@@ -179,8 +177,8 @@ TEST(StaticHeroPool, VoiceClipsRotatePerHero) {
 TEST(StaticHeroPool, Lookups) {
   TableReport report("Config/Hero");
   auto pool = LoadPool<StaticHeroPool>(HeroLine(1, 1, "", 0, 3, true, 501) + HeroLine(2, 1, "", 1, 4, false, 502) +
-                                       HeroLine(3, 1, "", 1, 4, true, 502) + HeroLine(4, 1, "", 1, 3, true, 0),
-                                   report);
+                                           HeroLine(3, 1, "", 1, 4, true, 502) + HeroLine(4, 1, "", 1, 3, true, 0),
+                                       report);
   ASSERT_EQ(pool->datapool.size(), 4u) << FirstIssue(report);
   auto ids = [](const std::vector<const StaticHeroVo*>& rows) {
     std::vector<int32_t> out;
@@ -204,8 +202,8 @@ TEST(StaticHeroPool, Lookups) {
 TEST(StaticHeroPool, TestBenchListSkipsLowAndExcludedIdsOnce) {
   TableReport report("Config/Hero");
   auto pool = LoadPool<StaticHeroPool>(HeroLine(80300000) + HeroLine(80400042) + HeroLine(80300001) + HeroLine(1) +
-                                       HeroLine(80400040) + HeroLine(80400041),
-                                   report);
+                                           HeroLine(80400040) + HeroLine(80400041),
+                                       report);
   ASSERT_EQ(pool->datapool.size(), 6u) << FirstIssue(report);
   pool->GetAllCanUseHero();
   const auto& list = pool->GetAllCanUseHero();
@@ -259,10 +257,12 @@ TEST(StaticHeroPool, TestBenchDrawWithoutHeroesGivesNone) {
   TableReport report("Config/Hero");
   auto pool = LoadPool<StaticHeroPool>(HeroLine(5, 2), report);
   bool called = false;
-  EXPECT_EQ(pool->GetStaticDataVoByIndex(false, [&](int32_t, int32_t) {
-    called = true;
-    return 0;
-  }), nullptr);
+  EXPECT_EQ(pool->GetStaticDataVoByIndex(false,
+                                         [&](int32_t, int32_t) {
+                                           called = true;
+                                           return 0;
+                                         }),
+            nullptr);
   EXPECT_FALSE(called);
   StaticHeroPool empty;
   EXPECT_EQ(empty.GetStaticDataVoByIndex(true, nullptr), nullptr);
@@ -344,8 +344,12 @@ TEST(StaticHeroShouHuXingPools, GuardianStarsAndTheirLevelCosts) {
     std::vector<int32_t> itemIds;
   };
   const Case cases[] = {
-      {HeroZhongZu::RenZu, {0, 0, 10}}, {HeroZhongZu::ShouRen, {0, 0}}, {HeroZhongZu::YiWang, {0, 0, 12}},
-      {HeroZhongZu::FeiLun, {0, 0, 13}}, {10, {0, 0}}, {-1, {0, 0}},
+      {HeroZhongZu::RenZu, {0, 0, 10}},
+      {HeroZhongZu::ShouRen, {0, 0}},
+      {HeroZhongZu::YiWang, {0, 0, 12}},
+      {HeroZhongZu::FeiLun, {0, 0, 13}},
+      {10, {0, 0}},
+      {-1, {0, 0}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.zhongzu);
@@ -450,7 +454,8 @@ TEST(StaticHeroSystemOpenPool, NoticesDueAfterAGrowthStep) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::vector<int32_t> ids;
-    for (const StaticHeroSystemOpenVo* vo : pool->GetStaticDataVo(c.type, c.level, c.xing, c.color)) ids.push_back(vo->id);
+    for (const StaticHeroSystemOpenVo* vo : pool->GetStaticDataVo(c.type, c.level, c.xing, c.color))
+      ids.push_back(vo->id);
     EXPECT_EQ(ids, c.ids);
   }
   // A star-up to 5 finds the any-rank notice at every rank.

@@ -32,7 +32,7 @@ TEST(IpRegionSearcherTest, SearchFindsTheRangeHoldingTheAddress) {
     const char* region;
     bool logged;  // malformed addresses are logged, addresses in no range are not
   } cases[] = {
-      {"1.0.0.0", "广东省深圳市", false},  // first of a range
+      {"1.0.0.0", "广东省深圳市", false},    // first of a range
       {"1.0.0.255", "广东省深圳市", false},  // last of a range
       {"1.0.1.0", "", false},                // between ranges
       {"1.0.1.255", "", false},
@@ -45,7 +45,7 @@ TEST(IpRegionSearcherTest, SearchFindsTheRangeHoldingTheAddress) {
       {"0.0.0.0", "", false},  // before all
       {"0.255.255.255", "", false},
       {"255.255.254.255", "", false},
-      {"255.255.255.255", "末端", false},  // the last line without "\n", at the top address
+      {"255.255.255.255", "末端", false},          // the last line without "\n", at the top address
       {"001.000.000.010", "广东省深圳市", false},  // leading zeros are decimal, up to 3 digits
       {"01.0.2.5", "北京市", false},
       {"1.2.3", "", true},
@@ -92,8 +92,8 @@ TEST(IpRegionSearcherTest, ManyRangesAreAllFoundAndTheirGapsAreEmpty) {
   std::string bytes = "VEYRUN-IPREGIONS 1\n";
   const uint32_t count = 40000;
   const auto quad = [](uint32_t a) {
-    return std::to_string(a >> 24) + "." + std::to_string((a >> 16) & 255) + "." +
-           std::to_string((a >> 8) & 255) + "." + std::to_string(a & 255);
+    return std::to_string(a >> 24) + "." + std::to_string((a >> 16) & 255) + "." + std::to_string((a >> 8) & 255) +
+           "." + std::to_string(a & 255);
   };
   const auto firstOf = [](uint32_t i) { return 0x01000000u + i * 32; };
   for (uint32_t i = 0; i < count; ++i)
@@ -113,8 +113,7 @@ TEST(IpRegionSearcherTest, ManyRangesAreAllFoundAndTheirGapsAreEmpty) {
 }
 
 TEST(IpRegionSearcherTest, HeaderOnlyDatabaseHoldsNoRanges) {
-  for (const char* bytes :
-       {"VEYRUN-IPREGIONS 1", "VEYRUN-IPREGIONS 1\n", "VEYRUN-IPREGIONS 1\r\n# none\n\n"}) {
+  for (const char* bytes : {"VEYRUN-IPREGIONS 1", "VEYRUN-IPREGIONS 1\n", "VEYRUN-IPREGIONS 1\r\n# none\n\n"}) {
     auto searcher = IpRegionSearcher::Create(bytes);
     ASSERT_NE(searcher, nullptr) << bytes;
     EXPECT_EQ(searcher->RangeCount(), 0u);

@@ -17,12 +17,9 @@ TEST(PasSkiEftVo, TextFormIsACodeThenDecimalParameters) {
     std::vector<double> parms;
   };
   const Case cases[] = {
-      {"", 0, {}},
-      {"1001", 1001, {}},
-      {"3|1.5", 3, {1.5}},
-      {"101|102", 101, {102}},
-      {"0|0", 0, {0}},
-      {" 7 | 2 |-0.25", 7, {2, -0.25}},
+      {"", 0, {}},         {"1001", 1001, {}},
+      {"3|1.5", 3, {1.5}}, {"101|102", 101, {102}},
+      {"0|0", 0, {0}},     {" 7 | 2 |-0.25", 7, {2, -0.25}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

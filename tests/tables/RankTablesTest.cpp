@@ -12,9 +12,7 @@ namespace {
 
 using Tables::TableReport;
 
-std::string Describe(const TableReport& report) {
-  return report.empty() ? "" : report.Describe(report.issues()[0]);
-}
+std::string Describe(const TableReport& report) { return report.empty() ? "" : report.Describe(report.issues()[0]); }
 
 // One rank row whose unlock cell and exp cell are given.
 std::string RankRow(const std::string& exp, const std::string& unlocks) {
@@ -49,11 +47,7 @@ TEST(RankTables, UnlockCells) {
     std::vector<OpenParam> unlocks;
   };
   const Case cases[] = {
-      {"3|201#6|2", {{3, 201}, {6, 2}}},
-      {"", {}},
-      {"#", {}},
-      {"4|12##5|3#", {{4, 12}, {5, 3}}},
-      {"6|2|99", {{6, 2}}},
+      {"3|201#6|2", {{3, 201}, {6, 2}}}, {"", {}}, {"#", {}}, {"4|12##5|3#", {{4, 12}, {5, 3}}}, {"6|2|99", {{6, 2}}},
       {" 5 | 30 ", {{5, 30}}},
   };
   for (const Case& c : cases) {
@@ -84,8 +78,8 @@ TEST(RankTables, MalformedRanksAreSkippedAndReported) {
     SCOPED_TRACE(c.name);
     TableReport report("Config/ZhuJueWeiJieUp");
     StaticZhuJueWeiJiePool pool;
-    pool.AddData(StaticDataPool::LoadData("h\r\n" + RankRow("5", "") + "\r\n" + c.row + "\r\n" + RankRow("6", ""),
-                                          &report));
+    pool.AddData(
+        StaticDataPool::LoadData("h\r\n" + RankRow("5", "") + "\r\n" + c.row + "\r\n" + RankRow("6", ""), &report));
     EXPECT_EQ(pool.datapool.size(), 2u);
     ASSERT_EQ(report.total(), 1u);
     EXPECT_EQ(report.issues()[0].line, 3);
@@ -97,11 +91,12 @@ TEST(RankTables, LookupsByLevelAndTheHighestRank) {
   StaticZhuJueWeiJiePool pool;
   EXPECT_EQ(pool.GetMaxStaticDataVo(), nullptr);
   // Not sorted by level: the last row is still the highest rank.
-  pool.AddData(StaticDataPool::LoadData("h\r\n"
-                                        "1,10,0,a,,,1,1,,0,,50\r\n"
-                                        "3,30,0,c,,,3,1,,0,,70\r\n"
-                                        "2,20,0,b,,,2,1,,0,,60\r\n"
-                                        "3,99,0,d,,,3,1,,0,,80\r\n"));
+  pool.AddData(
+      StaticDataPool::LoadData("h\r\n"
+                               "1,10,0,a,,,1,1,,0,,50\r\n"
+                               "3,30,0,c,,,3,1,,0,,70\r\n"
+                               "2,20,0,b,,,2,1,,0,,60\r\n"
+                               "3,99,0,d,,,3,1,,0,,80\r\n"));
   ASSERT_EQ(pool.datapool.size(), 4u);
   EXPECT_EQ(pool.GetStaticDataVo(0), nullptr);
   EXPECT_EQ(pool.GetStaticDataVo(2), &pool.datapool[2]);

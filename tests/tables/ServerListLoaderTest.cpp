@@ -27,8 +27,8 @@ constexpr const char* kFolder = "/Orlen2/Test/1/";
 // A server list whose only server id tells which file it came from; LF lines and blank
 // lines, as the list files come.
 std::string ListNamed(int32_t id) {
-  return "platId,serverId,serverName,ip,port,payport,gameName,noteName,zhanquId,openTime\n\n0," +
-         std::to_string(id) + ",S,h.example,9000,9100,g,n,1,0\n\n";
+  return "platId,serverId,serverName,ip,port,payport,gameName,noteName,zhanquId,openTime\n\n0," + std::to_string(id) +
+         ",S,h.example,9000,9100,g,n,1,0\n\n";
 }
 
 class ServerListLoaderTest : public YooAssetTest {
@@ -93,7 +93,8 @@ TEST_F(ServerListLoaderTest, TheListComesFromTheNamedFileTheDefaultFileOrTheAsse
     const char* logged;
   };
   const Case cases[] = {
-      {"the build's row", true, "appid,serverUrl,adTag\r\ncom.game,A.csv\r\ncom.game,B.csv,taptap\r\n", false, 20, nullptr},
+      {"the build's row", true, "appid,serverUrl,adTag\r\ncom.game,A.csv\r\ncom.game,B.csv,taptap\r\n", false, 20,
+       nullptr},
       {"no row for the build", true, "appid,serverUrl\r\ncom.other,B.csv\r\n", false, 10, nullptr},
       {"no address file", true, nullptr, false, 10, "ServerUrlConfig.csv not fetched"},
       {"the named file fails", true, "h\r\ncom.game,B.csv,taptap\r\n", true, 90, "B.csv not fetched"},
@@ -161,7 +162,8 @@ TEST_F(ServerListLoaderTest, TheForcedUpdateIsCheckedOnlyForAnOlderPackage) {
     const char* url;   // null: no forced update
   };
   const Case cases[] = {
-      {"enabled row", 2, "platId,desc,channelId,url,enable\r\n0,d,taptap,https://get.example/,1\r\n", "https://get.example/"},
+      {"enabled row", 2, "platId,desc,channelId,url,enable\r\n0,d,taptap,https://get.example/,1\r\n",
+       "https://get.example/"},
       {"disabled row", 2, "h\r\n0,d,7,https://get.example/,0\r\n", nullptr},
       {"another channel only", 2, "h\r\n0,d,huawei,https://get.example/,1\r\n", nullptr},
       {"no file", 2, nullptr, nullptr},

@@ -51,11 +51,8 @@ TEST(StaticServerConfigUrlPool, PrefersTheBuildsTagThenAnyRowOfTheIdentifier) {
     const char* file;  // null: no row
   };
   const Case cases[] = {
-      {"com.game", "taptap", "B.csv"},
-      {"com.game", "", "A.csv"},
-      {"com.game", "huawei", "A.csv"},
-      {"com.lone", "", nullptr},
-      {"com.nobody", "taptap", nullptr},
+      {"com.game", "taptap", "B.csv"}, {"com.game", "", "A.csv"},         {"com.game", "huawei", "A.csv"},
+      {"com.lone", "", nullptr},       {"com.nobody", "taptap", nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.appid) + "/" + c.tag);

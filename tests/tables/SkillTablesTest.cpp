@@ -7,11 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include "TableTestSupport.h"
 #include "core/defines/SkillDefine.h"
 #include "core/services/EntryServices.h"
 #include "tables/SkillTables.h"
 #include "tables/StaticDataPool.h"
-#include "TableTestSupport.h"
 #include "tables/TablesInstall.h"
 #include "tables/reader/TableReport.h"
 
@@ -23,9 +23,7 @@ using Cells = std::map<int, std::string>;
 
 using Tables::Testing::LoadPool;
 
-std::string FirstIssue(const TableReport& report) {
-  return report.empty() ? "" : report.Describe(report.issues()[0]);
-}
+std::string FirstIssue(const TableReport& report) { return report.empty() ? "" : report.Describe(report.issues()[0]); }
 
 std::string Join(const std::vector<std::string>& cells) {
   std::string line;
@@ -35,17 +33,17 @@ std::string Join(const std::vector<std::string>& cells) {
 
 // `count` cells of a plain skill line, with `set` written over them.
 std::string SkillLine(const Cells& set = {}, size_t count = 24) {
-  std::vector<std::string> c = {"10001", "1", "0|0", "0|0", "name", "造成#点伤害", "icon", "1", "0", "300",
-                                "60",    "0", "5",   "0",   "0",    "7",          "",     "null", "0", "ani",
-                                "1",     "0|100|120", "1", "next", "snd", "short"};
+  std::vector<std::string> c = {"10001", "1",   "0|0", "0|0",       "name", "造成#点伤害", "icon", "1",    "0",
+                                "300",   "60",  "0",   "5",         "0",    "0",           "7",    "",     "null",
+                                "0",     "ani", "1",   "0|100|120", "1",    "next",        "snd",  "short"};
   c.resize(count, "0");
   for (const auto& [i, text] : set) c.at(i) = text;
   return Join(c);
 }
 
 std::string EffectLine(const Cells& set = {}, size_t count = 12) {
-  std::vector<std::string> c = {"501", "1", "1", "300", "fx_a", "0", "3", "0", "0", "10", "0|0", "1|100",
-                                "", "", "0", "0"};
+  std::vector<std::string> c = {"501", "1",  "1",   "300",   "fx_a", "0", "3", "0",
+                                "0",   "10", "0|0", "1|100", "",     "",  "0", "0"};
   c.resize(count, "0");
   for (const auto& [i, text] : set) c.at(i) = text;
   return Join(c);
@@ -66,22 +64,22 @@ std::string Entries(const std::vector<PasSkiEftVo>& list) {
 TEST(StaticSkillVo, ReadsEveryColumnOfAFullRow) {
   TableReport report("Config/SkillHero");
   auto pool = LoadPool<StaticSkillPool>(SkillLine({{0, "50012"},
-                                               {1, "3"},
-                                               {2, "12|100|5#13|2.5"},
-                                               {3, "1001|0.5|2#1002"},
-                                               {7, "2"},
-                                               {8, "1003"},
-                                               {10, "90"},
-                                               {11, "100"},
-                                               {13, "6"},
-                                               {14, "8"},
-                                               {16, "101|102"},
-                                               {17, "fx_fire_1"},
-                                               {18, "17"},
-                                               {20, "40"},
-                                               {22, "3"}},
-                                              26),
-                                    report);
+                                                   {1, "3"},
+                                                   {2, "12|100|5#13|2.5"},
+                                                   {3, "1001|0.5|2#1002"},
+                                                   {7, "2"},
+                                                   {8, "1003"},
+                                                   {10, "90"},
+                                                   {11, "100"},
+                                                   {13, "6"},
+                                                   {14, "8"},
+                                                   {16, "101|102"},
+                                                   {17, "fx_fire_1"},
+                                                   {18, "17"},
+                                                   {20, "40"},
+                                                   {22, "3"}},
+                                                  26),
+                                        report);
   ASSERT_EQ(pool->datapool.size(), 1u) << FirstIssue(report);
   const StaticSkillVo& vo = pool->datapool[0];
   EXPECT_EQ(vo.id, 50012);
@@ -128,17 +126,14 @@ std::string RenderSkillCell(const StaticSkillVo& vo, int column) {
       for (const AttributeVo& a : vo.atbVos) s += "[" + std::to_string(a.attLogic) + "]";
       return s;
     }
-    case 3:
-      return std::to_string(vo.eftVos.size()) + ":" + Entries(vo.eftVos);
+    case 3: return std::to_string(vo.eftVos.size()) + ":" + Entries(vo.eftVos);
     case 16: {
       std::string s;
       for (int32_t id : vo.skillEffectIds) s += "[" + std::to_string(id) + "]";
       return s;
     }
-    case 17:
-      return vo.skillFxUrl;
-    default:
-      return "?";
+    case 17: return vo.skillFxUrl;
+    default: return "?";
   }
 }
 
@@ -174,11 +169,7 @@ TEST(StaticSkillVo, OptionalTailCells) {
     std::string expectedSound;
     std::string expectedShort;
   } cases[] = {
-      {24, "", "", ""},
-      {25, "boom", "boom", ""},
-      {25, "null", "", ""},
-      {25, "", "", ""},
-      {26, "boom", "boom", "short"},
+      {24, "", "", ""}, {25, "boom", "boom", ""}, {25, "null", "", ""}, {25, "", "", ""}, {26, "boom", "boom", "short"},
   };
   for (const Case& c : cases) {
     TableReport report("Config/SkillHero");
@@ -225,8 +216,8 @@ TEST(StaticSkillVo, MapSkillCarrier) {
   EXPECT_EQ(vo.relObjType, 1);
   for (int32_t v : {vo.skilDis, vo.CD, vo.skillNuQi, vo.openLevel, vo.effectType}) EXPECT_EQ(v, 9999);
   for (int32_t v : {vo.qianYaoTime, vo.xuLiTime, vo.yinDaoTime, vo.houYaoFrame, vo.skillFxStayPos}) EXPECT_EQ(v, 0);
-  for (const std::string* s : {&vo.icon, &vo.skillFxUrl, &vo.aniName, &vo.descParam, &vo.nextDesc, &vo.soundEffect,
-                               &vo.shotDesc})
+  for (const std::string* s :
+       {&vo.icon, &vo.skillFxUrl, &vo.aniName, &vo.descParam, &vo.nextDesc, &vo.soundEffect, &vo.shotDesc})
     EXPECT_EQ(*s, "");
   EXPECT_TRUE(vo.atbVos.empty());
   EXPECT_TRUE(vo.eftVos.empty());
@@ -236,8 +227,8 @@ TEST(StaticSkillVo, MapSkillCarrier) {
 TEST(StaticSkillPool, Lookups) {
   TableReport report("Config/SkillHero");
   auto pool = LoadPool<StaticSkillPool>(SkillLine({{0, "20001"}, {1, "1"}}) + SkillLine({{0, "20001"}, {1, "2"}}) +
-                                        SkillLine({{0, "10001"}, {1, "1"}}) + SkillLine({{0, "20001"}, {1, "3"}}),
-                                    report);
+                                            SkillLine({{0, "10001"}, {1, "1"}}) + SkillLine({{0, "20001"}, {1, "3"}}),
+                                        report);
   ASSERT_EQ(pool->datapool.size(), 4u) << FirstIssue(report);
   EXPECT_EQ(pool->GetStaticDataVo(20001), &pool->datapool[0]);
   EXPECT_EQ(pool->GetStaticDataVo(20001, 3), &pool->datapool[3]);
@@ -253,23 +244,23 @@ TEST(StaticSkillPool, Lookups) {
 TEST(StaticEffectVo, ReadsEveryColumnOfAFullRow) {
   TableReport report("Config/SkillEffect");
   auto pool = LoadPool<StaticEffectPool>(EffectLine({{0, "7"},
-                                                 {1, "2"},
-                                                 {2, "1001"},
-                                                 {3, "450"},
-                                                 {4, "fx_bolt"},
-                                                 {5, "13"},
-                                                 {6, "4"},
-                                                 {7, "9"},
-                                                 {8, "25"},
-                                                 {9, "60"},
-                                                 {10, "3|10|2"},
-                                                 {11, "1|100#5|2001"},
-                                                 {12, "hit.wav"},
-                                                 {13, "boom_2"},
-                                                 {14, "7"},
-                                                 {15, "900"}},
-                                                16),
-                                     report);
+                                                     {1, "2"},
+                                                     {2, "1001"},
+                                                     {3, "450"},
+                                                     {4, "fx_bolt"},
+                                                     {5, "13"},
+                                                     {6, "4"},
+                                                     {7, "9"},
+                                                     {8, "25"},
+                                                     {9, "60"},
+                                                     {10, "3|10|2"},
+                                                     {11, "1|100#5|2001"},
+                                                     {12, "hit.wav"},
+                                                     {13, "boom_2"},
+                                                     {14, "7"},
+                                                     {15, "900"}},
+                                                    16),
+                                         report);
   ASSERT_EQ(pool->datapool.size(), 1u) << FirstIssue(report);
   const StaticEffectVo& vo = pool->datapool[0];
   EXPECT_EQ(vo.id, 7);
@@ -394,18 +385,18 @@ TEST(StaticEffectPool, LookupAndProjectileSpeedWrite) {
 std::string MainSkillLines(int32_t id, int32_t first, int32_t last, int32_t open = -1) {
   std::string text;
   for (int32_t lv = first; lv <= last; ++lv)
-    text += SkillLine({{0, std::to_string(id)}, {1, std::to_string(lv)},
-                       {20, std::to_string(open >= 0 ? open : 10 * lv)}});
+    text +=
+        SkillLine({{0, std::to_string(id)}, {1, std::to_string(lv)}, {20, std::to_string(open >= 0 ? open : 10 * lv)}});
   return text;
 }
 
 TEST(StaticMainSkillPool, GroupsAndLookups) {
   TableReport report("Config/SkillMain");
   auto pool = LoadPool<StaticMainSkillPool>(MainSkillLines(60002, 1, 1, 5) + MainSkillLines(60001, 1, 10) +
-                                            MainSkillLines(60002, 2, 2, 5) + MainSkillLines(60003, 1, 1, 7) +
-                                            SkillLine({{0, "60004"}, {1, "1"}, {20, "20"}}) +
-                                            SkillLine({{0, "60004"}, {1, "2"}, {20, "10"}}),
-                                        report);
+                                                MainSkillLines(60002, 2, 2, 5) + MainSkillLines(60003, 1, 1, 7) +
+                                                SkillLine({{0, "60004"}, {1, "1"}, {20, "20"}}) +
+                                                SkillLine({{0, "60004"}, {1, "2"}, {20, "10"}}),
+                                            report);
   EXPECT_TRUE(report.empty()) << FirstIssue(report);
   ASSERT_EQ(pool->datapool.size(), 4u);
   std::vector<int32_t> keys;
@@ -489,8 +480,8 @@ TEST(StaticMainSkillCostPool, Lookups) {
 TEST(StaticSkillPreviewPool, GroupsInFirstSeenOrder) {
   TableReport report("Config/SkillMainPreview");
   auto pool = LoadPool<StaticSkillPreviewPool>(Join({"60001", "2", "1", "a[]"}) + Join({"60002", "1", "1", "x"}) +
-                                               Join({"60001", "1", "3", "b"}) + Join({"60001", "2", "5", "c"}),
-                                           report);
+                                                   Join({"60001", "1", "3", "b"}) + Join({"60001", "2", "5", "c"}),
+                                               report);
   ASSERT_EQ(pool->datapool.size(), 4u) << FirstIssue(report);
   const std::vector<StaticSkillPreviewGroup> groups = pool->GetStaticDataVo(60001);
   ASSERT_EQ(groups.size(), 2u);
@@ -556,9 +547,7 @@ class SkillDescTest : public ::testing::Test {
     EntryServices::Get().SetMainSkills(nullptr);
     EntryServices::Get().objects().staticDataPool = previousFactory_;
   }
-  const StaticSkillVo& MainRow(int32_t level) {
-    return *store_->staticMainSkillPool->GetStaticDataVo(60001, level);
-  }
+  const StaticSkillVo& MainRow(int32_t level) { return *store_->staticMainSkillPool->GetStaticDataVo(60001, level); }
 
   std::unique_ptr<StaticDataPool> store_;
   std::shared_ptr<StaticSkillPool> heroSkills_;
@@ -575,10 +564,10 @@ TEST_F(SkillDescTest, PlainAndUpgradeViews) {
     std::string expected;
   } cases[] = {
       {&MainRow(1), false, plain},
-      {&MainRow(1), true, upgrade},                     // the next level's row
-      {&MainRow(2), true, upgrade},                     // the highest level shows its own last row
+      {&MainRow(1), true, upgrade},  // the next level's row
+      {&MainRow(2), true, upgrade},  // the highest level shows its own last row
       {&MainRow(2), false, "[ffffff]造成[00ff00]25%[-]点伤害[-]"},
-      {&heroSkills_->datapool[0], true, plain},         // an id the main-skill table lacks
+      {&heroSkills_->datapool[0], true, plain},  // an id the main-skill table lacks
   };
   for (const Case& c : cases)
     EXPECT_EQ(SkillDefine::GetSkillDesc(*c.skill, c.showUpgrade, "ffffff", "00ff00"), c.expected)

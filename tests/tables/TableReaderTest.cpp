@@ -59,7 +59,13 @@ TEST(TableText, SplitsRowsAndCellsByTheTableRules) {
 
 TEST(TableText, InvalidUtf8IsReplacedAndReported) {
   TableReport report("Config/T");
-  EXPECT_EQ(RowsOf("h\r\n1,a\xFF" "b\r\n2,\xC3", &report), (std::vector<Cells>{{"1", "a\xEF\xBF\xBD" "b"}, {"2", "\xEF\xBF\xBD"}}));
+  EXPECT_EQ(RowsOf("h\r\n1,a\xFF"
+                   "b\r\n2,\xC3",
+                   &report),
+            (std::vector<Cells>{{"1",
+                                 "a\xEF\xBF\xBD"
+                                 "b"},
+                                {"2", "\xEF\xBF\xBD"}}));
   ASSERT_EQ(report.total(), 1u);
   EXPECT_NE(report.issues()[0].reason.find("invalid UTF-8 replaced (2 sequences)"), std::string::npos);
   EXPECT_EQ(report.issues()[0].line, 2);

@@ -22,14 +22,12 @@ std::vector<int32_t> IdsOf(const std::vector<const StaticChengJiuVo*>& rows) {
   return ids;
 }
 
-std::string FirstIssue(const TableReport& report) {
-  return report.empty() ? "" : report.Describe(report.issues()[0]);
-}
+std::string FirstIssue(const TableReport& report) { return report.empty() ? "" : report.Describe(report.issues()[0]); }
 
 TEST(StaticChengHaoPool, ReadsATitleLine) {
   TableReport report("Config/ChengHao");
-  auto pool = LoadPool<StaticChengHaoPool>(
-      "7,10|100#12|5|1,ch_7,Hero,Brave,kuang7,1,2,5,9000000000,Level up,19\r\n", report);
+  auto pool =
+      LoadPool<StaticChengHaoPool>("7,10|100#12|5|1,ch_7,Hero,Brave,kuang7,1,2,5,9000000000,Level up,19\r\n", report);
   ASSERT_TRUE(report.empty()) << FirstIssue(report);
   const StaticChengHaoVo* vo = pool->GetStaticDataVo(7);
   ASSERT_NE(vo, nullptr);
@@ -66,11 +64,11 @@ TEST(StaticChengHaoPool, ShowFlagIsOnlyAnExactOne) {
 TEST(StaticChengHaoPool, TabListAndMissingAchievementGroup) {
   TableReport report("Config/ChengHao");
   auto pool = LoadPool<StaticChengHaoPool>(
-      "1,,i,a,d,k,1,2,1,0,\r\n"      // no cell 11: no achievement group
+      "1,,i,a,d,k,1,2,1,0,\r\n"  // no cell 11: no achievement group
       "2,,i,b,d,k,1,3,1,0,,4\r\n"
       "3,,i,c,d,k,1,2,1,0,,0\r\n"
-      "4,,i,d,d,k,1,x,1,0,,0\r\n"    // a bad tab number
-      "5,,i,e,d,k,1,2,1,0\r\n",      // too short
+      "4,,i,d,d,k,1,x,1,0,,0\r\n"  // a bad tab number
+      "5,,i,e,d,k,1,2,1,0\r\n",    // too short
       report);
   EXPECT_EQ(report.total(), 2u);
   ASSERT_NE(pool->GetStaticDataVo(1), nullptr);
@@ -87,9 +85,9 @@ TEST(StaticChengJiuPool, GroupsByTypeAndTakesTheCategoryOfEachGroupsFirstRow) {
   auto pool = LoadPool<StaticChengJiuPool>(
       "101,3,7,0|10,1|2|100,A,a,ia,0\r\n"
       "201,4,8,5|1,,B,b,ib,0\r\n"
-      "102,5,7,0|20,,C,c,ic,0\r\n"   // type 7 with another category: still category 3
+      "102,5,7,0|20,,C,c,ic,0\r\n"  // type 7 with another category: still category 3
       "301,3,9,2|3,,D,d,id,12\r\n"
-      "202,3,8,0|2,,E,e,ie,0\r\n",   // type 8 belongs to category 4
+      "202,3,8,0|2,,E,e,ie,0\r\n",  // type 8 belongs to category 4
       report);
   ASSERT_TRUE(report.empty()) << FirstIssue(report);
 
@@ -146,10 +144,8 @@ TEST(StaticChengJiuPool, MalformedLinesAreReportedAndSkipped) {
     std::string line;
     int32_t column;
   } cases[] = {
-      {"target without bar", "1,1,1,10,,a,d,i,0", 3},
-      {"bad target", "1,1,1,0|x,,a,d,i,0", 3},
-      {"bad param", "1,1,1,y|1,,a,d,i,0", 3},
-      {"short line", "1,1,1,0|1,,a,d", 7},
+      {"target without bar", "1,1,1,10,,a,d,i,0", 3}, {"bad target", "1,1,1,0|x,,a,d,i,0", 3},
+      {"bad param", "1,1,1,y|1,,a,d,i,0", 3},         {"short line", "1,1,1,0|1,,a,d", 7},
       {"bad reward", "1,1,1,0|1,1|x|1,a,d,i,0", 4},
   };
   for (const auto& c : cases) {
@@ -185,9 +181,8 @@ class HymnTables : public ::testing::Test {
         "2003,1,,1|3|60,h3,d3,0\r\n"
         "2001,2,10|200,,h1,d1,0\r\n",
         report);
-    store_->staticQunXingZanGeSkillPool =
-        LoadPool<StaticQunXingZanGeSkillPool>("501,1,11|5,1|3|10,s,sd,0,Song\r\n501,2,11|9,1|3|20,s,sd,4,Song\r\n",
-                                              report);
+    store_->staticQunXingZanGeSkillPool = LoadPool<StaticQunXingZanGeSkillPool>(
+        "501,1,11|5,1|3|10,s,sd,0,Song\r\n501,2,11|9,1|3|20,s,sd,4,Song\r\n", report);
     ASSERT_TRUE(report.empty()) << FirstIssue(report);
   }
   void TearDown() override {

@@ -13,9 +13,7 @@ namespace {
 
 using Tables::TableReport;
 
-std::string Describe(const TableReport& report) {
-  return report.empty() ? "" : report.Describe(report.issues()[0]);
-}
+std::string Describe(const TableReport& report) { return report.empty() ? "" : report.Describe(report.issues()[0]); }
 
 std::string Text(const std::vector<std::string>& lines) {
   std::string text = "header\r\n";
@@ -231,7 +229,7 @@ TEST(TowerTables, RaidBossLevelsAboveThirtyUseLevelThirty) {
     int32_t bossLevel;
     int32_t row;  // -1: none
   };
-  const Case cases[] = {{1, 45, 2}, {1, 31, 2}, {1, 30, 2}, {1, 29, 1}, {1, 0, 0},
+  const Case cases[] = {{1, 45, 2}, {1, 31, 2},  {1, 30, 2}, {1, 29, 1}, {1, 0, 0},
                         {1, 1, -1}, {1, -5, -1}, {2, 99, 3}, {3, 30, -1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.id) + " at " + std::to_string(c.bossLevel));

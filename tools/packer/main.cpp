@@ -24,9 +24,9 @@ using namespace Veyrun::Assets;
 namespace {
 
 AssetKind KindOf(const fs::path& file) {
-  static const std::map<std::string, AssetKind> kinds{{".prefab", AssetKind::Prefab}, {".tex", AssetKind::Texture},
-                                                      {".atlas", AssetKind::SpriteAtlas}, {".clip", AssetKind::AudioClip},
-                                                      {".bytes", AssetKind::Bytes},   {".bin", AssetKind::Bytes}};
+  static const std::map<std::string, AssetKind> kinds{
+      {".prefab", AssetKind::Prefab},  {".tex", AssetKind::Texture}, {".atlas", AssetKind::SpriteAtlas},
+      {".clip", AssetKind::AudioClip}, {".bytes", AssetKind::Bytes}, {".bin", AssetKind::Bytes}};
   auto it = kinds.find(file.extension().string());
   return it == kinds.end() ? AssetKind::Text : it->second;
 }
@@ -39,7 +39,8 @@ int Fail(const std::string& text) {
 int Keygen(const std::string& file) {
   auto pair = GenerateKeyPair();
   std::string error;
-  if (!pair || !detail::WriteFileAtomic(file, pair->privateKeyHex + "\n", &error)) return Fail("keygen failed " + error);
+  if (!pair || !detail::WriteFileAtomic(file, pair->privateKeyHex + "\n", &error))
+    return Fail("keygen failed " + error);
   fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
   std::cout << pair->publicKeyHex << "\n";
   return 0;

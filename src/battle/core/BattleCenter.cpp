@@ -201,7 +201,8 @@ void BattleCenter::OnFrameMainActor() {
       }
     }
   }
-  if (battleControl->battleModel->ifHavePfb) EventCenter::instance().CallEvent(GameEventTypeDefine::BattleUpdateBattleUI);
+  if (battleControl->battleModel->ifHavePfb)
+    EventCenter::instance().CallEvent(GameEventTypeDefine::BattleUpdateBattleUI);
 }
 
 void BattleCenter::TakeAtbNuQiPointCampJiLuKouChu() {
@@ -310,7 +311,8 @@ void BattleCenter::ClearAllTagAboutThis(BaseActive* actor, bool ifYinShen) {
   if (ifYinShen) return;
   battleControl->battleSkiUnitCenter->ClearAllTagAboutThis(actor, false);
   for (size_t k = remberDeadActor.size(); k-- > 0;) {
-    if (!remberDeadActor[k] || remberDeadActor[k] == actor) remberDeadActor.erase(remberDeadActor.begin() + static_cast<ptrdiff_t>(k));
+    if (!remberDeadActor[k] || remberDeadActor[k] == actor)
+      remberDeadActor.erase(remberDeadActor.begin() + static_cast<ptrdiff_t>(k));
   }
   remberDeadActor.push_back(actor);
 }

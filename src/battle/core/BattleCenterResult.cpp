@@ -53,11 +53,15 @@ void BattleCenter::ZhanDouKaiShiPanDuanShengFu() {
   int others = 0;
   for (const auto& actor : activeList) {
     if (!Live(*actor)) continue;
-    if (actor->battleRoleVo->now_camp == 1) ++camp1;
-    else ++others;
+    if (actor->battleRoleVo->now_camp == 1)
+      ++camp1;
+    else
+      ++others;
   }
-  if (others == 0) BattleEndResult(1);
-  else if (camp1 == 0) BattleEndResult(2);
+  if (others == 0)
+    BattleEndResult(1);
+  else if (camp1 == 0)
+    BattleEndResult(2);
 }
 
 void BattleCenter::PanDuanShengFu(int32_t initCamp, bool ifCanAddTiBu) {
@@ -91,8 +95,10 @@ void BattleCenter::ShiJianJieShuPanDuanShengFu() {
   for (const auto& actor : activeList) {
     const BattleRoleVo& vo = *actor->battleRoleVo;
     if (!vo.ifBuZhenHero || !Live(*actor)) continue;
-    if (vo.now_camp == 1) ++liveCamp1;
-    else ++liveOther;
+    if (vo.now_camp == 1)
+      ++liveCamp1;
+    else
+      ++liveOther;
   }
   if (liveCamp1 != liveOther) {
     BattleEndResult(liveCamp1 > liveOther ? 1 : 2);
@@ -173,7 +179,8 @@ void BattleCenter::LogBattleEnd() const {
   } else if (type == BattleTypeDefine::JINJIESHILIAN) {
     return;
   } else {
-    line = std::to_string(nowShengFuState) + "随机数" + seedText + "花费" + frames + "帧,结束时随机数" + StateText(seed);
+    line =
+        std::to_string(nowShengFuState) + "随机数" + seedText + "花费" + frames + "帧,结束时随机数" + StateText(seed);
   }
   Engine::Debug::Log(line);
 }

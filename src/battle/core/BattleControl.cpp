@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/EventCenter.h"
 #include "base/HotFix.h"
 #include "battle/core/BattleCenter.h"
 #include "battle/core/BattleModel.h"
@@ -10,11 +11,10 @@
 #include "battle/services/BattleFxCenter.h"
 #include "battle/services/BattleSkiUnitCenter.h"
 #include "battle/services/SkillServices.h"
+#include "battle/space/BattleMapModel.h"
 #include "core/DataPool.h"
 #include "core/defines/GameDefine.h"
 #include "core/defines/GameEventTypeDefine.h"
-#include "base/EventCenter.h"
-#include "battle/space/BattleMapModel.h"
 #include "models/BattleVideoModel.h"
 #include "models/EverydayFuBenModel.h"
 #include "models/TanSuoModel.h"
@@ -125,8 +125,10 @@ void BattleControl::AddBaseActorToCenter(Engine::GameObject* heroObj, std::share
   VEYRUN_HOTFIX(&BattleControl::AddBaseActorToCenter, this, heroObj, tempVo);
   if (battleModel->ifHavePfb) {
     if (BattleFxCenter* fx = fxCenter()) {
-      if (heroObj) fx->AddActiveByPfbAndVoToBattleCenter(heroObj, tempVo);
-      else fx->AddNormalActorByVoToBattle(tempVo);
+      if (heroObj)
+        fx->AddActiveByPfbAndVoToBattleCenter(heroObj, tempVo);
+      else
+        fx->AddNormalActorByVoToBattle(tempVo);
       return;
     }
   }

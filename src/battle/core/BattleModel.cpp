@@ -51,9 +51,7 @@ std::shared_ptr<std::vector<double>> RowParams(const StaticBattleBuffVo& row) {
   return std::shared_ptr<std::vector<double>>(std::shared_ptr<void>(), list);
 }
 
-float Score(const BattleRoleInfo& info) {
-  return info.GetKillPercent() * static_cast<float>(info.hero_AllOT_Dmg);
-}
+float Score(const BattleRoleInfo& info) { return info.GetKillPercent() * static_cast<float>(info.hero_AllOT_Dmg); }
 
 }  // namespace
 

@@ -36,13 +36,13 @@ class BattleModel {
   void Init(int32_t batType, bool if_pvp, bool ifBXZiDong, int32_t wmz_index);
   // Exploration rows first, then the rows of the battle's own buff ids; either may be null.
   void AddMapBuffAndBattleBuffWhenBattleBefore(const std::vector<const StaticBattleBuffVo*>* batBuffvos,
-                                              const std::vector<int32_t>* buffIds);
+                                               const std::vector<int32_t>* buffIds);
   // Camp 1's effects, and every other camp's.
   const std::vector<PasSkiEftVo>& ownExcEftVos() const { return _ownExcEftVos; }
   const std::vector<PasSkiEftVo>& enemyExcEftVos() const { return _enemyExcEftVos; }
 
-  void SaveAllActorInfoAtBattleStart(const std::vector<std::shared_ptr<BaseActive>>& allActor,
-                                     BaseActive* ownMainActor, BaseActive* enemyMainActor);
+  void SaveAllActorInfoAtBattleStart(const std::vector<std::shared_ptr<BaseActive>>& allActor, BaseActive* ownMainActor,
+                                     BaseActive* enemyMainActor);
   void SaveOnHitBattleInfo(int32_t camp, int32_t attackIndex, int32_t attackHeroId, int32_t type, int64_t parm);
   void SaveEndHpInitHpWhenXuZhanBatEnd(const BattleRoleVo& batRoleVo);
   void WhenBattleEndGetMVPHeroId(int32_t camp);

@@ -48,10 +48,11 @@ class BattleTrace {
   void Put(char c) { Bytes(std::string_view(&c, 1)); }
   void Put(bool b) { Bytes(b ? "True" : "False"); }
   template <class T>
-    requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>)
-  void Put(T value) {
-    if constexpr (std::is_signed_v<T>) PutInt(static_cast<int64_t>(value));
-    else PutUInt(static_cast<uint64_t>(value));
+  requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>) void Put(T value) {
+    if constexpr (std::is_signed_v<T>)
+      PutInt(static_cast<int64_t>(value));
+    else
+      PutUInt(static_cast<uint64_t>(value));
   }
   void Put(float value);
   void Put(double value);

@@ -210,37 +210,26 @@ double Atan2(double y, double x) {
   if ((iy | ly) == 0) {  // y = 0
     switch (m) {
       case 0:
-      case 1:
-        return y;
-      case 2:
-        return kPi;
-      default:
-        return -kPi;
+      case 1: return y;
+      case 2: return kPi;
+      default: return -kPi;
     }
   }
   if ((ix | lx) == 0) return Negative(y) ? -kPiOver2 : kPiOver2;  // x = 0
   if (ix == 0x7ff00000u) {                                        // x infinite
     if (iy == 0x7ff00000u) {
       switch (m) {
-        case 0:
-          return kPiOver4;
-        case 1:
-          return -kPiOver4;
-        case 2:
-          return 3.0 * kPiOver4;
-        default:
-          return -3.0 * kPiOver4;
+        case 0: return kPiOver4;
+        case 1: return -kPiOver4;
+        case 2: return 3.0 * kPiOver4;
+        default: return -3.0 * kPiOver4;
       }
     }
     switch (m) {
-      case 0:
-        return 0.0;
-      case 1:
-        return -0.0;
-      case 2:
-        return kPi;
-      default:
-        return -kPi;
+      case 0: return 0.0;
+      case 1: return -0.0;
+      case 2: return kPi;
+      default: return -kPi;
     }
   }
   if (iy == 0x7ff00000u) return Negative(y) ? -kPiOver2 : kPiOver2;  // y infinite
@@ -254,14 +243,10 @@ double Atan2(double y, double x) {
     z = Atan(Abs(y / x));
   }
   switch (m) {
-    case 0:
-      return z;
-    case 1:
-      return -z;
-    case 2:
-      return kPi - (z - kPiLo);
-    default:
-      return (z - kPiLo) - kPi;
+    case 0: return z;
+    case 1: return -z;
+    case 2: return kPi - (z - kPiLo);
+    default: return (z - kPiLo) - kPi;
   }
 }
 
@@ -275,14 +260,10 @@ float Cosf(float x) {
   }
   double hi, lo;
   switch (ReduceQuarterTurns(x, hi, lo)) {
-    case 0:
-      return static_cast<float>(KernelCos(hi, lo));
-    case 1:
-      return static_cast<float>(-KernelSin(hi, lo));
-    case 2:
-      return static_cast<float>(-KernelCos(hi, lo));
-    default:
-      return static_cast<float>(KernelSin(hi, lo));
+    case 0: return static_cast<float>(KernelCos(hi, lo));
+    case 1: return static_cast<float>(-KernelSin(hi, lo));
+    case 2: return static_cast<float>(-KernelCos(hi, lo));
+    default: return static_cast<float>(KernelSin(hi, lo));
   }
 }
 

@@ -123,9 +123,12 @@ class Services final : public ISkillServices {
   std::shared_ptr<BaseJudgerSkillCast> CreateJudge(BaseActive* actor, std::shared_ptr<BattleSkillVo> skill,
                                                    int32_t index, BattleControl* control) override {
     std::shared_ptr<BaseJudgerSkillCast> judge;
-    if (skill->battleJudgeLv == 1) judge = std::make_shared<NormalJudge>();
-    else if (skill->battleJudgeLv >= 6) judge = std::make_shared<MainJudge>();
-    else judge = MakeIdleJudge();
+    if (skill->battleJudgeLv == 1)
+      judge = std::make_shared<NormalJudge>();
+    else if (skill->battleJudgeLv >= 6)
+      judge = std::make_shared<MainJudge>();
+    else
+      judge = MakeIdleJudge();
     judge->Create(actor, std::move(skill), index, control);
     return judge;
   }
@@ -170,8 +173,7 @@ std::shared_ptr<BattleRoleVo> FighterRecord(const Spec& spec, int32_t index, int
   // Camp 1 fills its front row first; camp 2 likewise, from row 4.
   const int32_t column = slot % 5;
   const int32_t depth = slot / 5;
-  vo->initPosV2 = BattleV2::New(static_cast<float>(column),
-                                             static_cast<float>(camp == 1 ? 3 - depth : 4 + depth));
+  vo->initPosV2 = BattleV2::New(static_cast<float>(column), static_cast<float>(camp == 1 ? 3 - depth : 4 + depth));
   // Melee and ranged fighters alternate; cooldown and wind-up vary with the slot.
   const int32_t distance = slot % 2 == 0 ? 150 : 450;
   vo->viewRange = distance;
@@ -207,7 +209,8 @@ std::vector<AstarNavMesh::MapCell> Grid(const Spec& spec) {
   std::vector<AstarNavMesh::MapCell> cells;
   for (int32_t x = 0; x < 5; ++x) {
     for (int32_t y = 0; y < spec.rows; ++y) {
-      const bool hole = std::find(spec.holes.begin(), spec.holes.end(), std::array<int32_t, 2>{x, y}) != spec.holes.end();
+      const bool hole =
+          std::find(spec.holes.begin(), spec.holes.end(), std::array<int32_t, 2>{x, y}) != spec.holes.end();
       cells.push_back({x, y, hole ? 0 : 1});
     }
   }

@@ -35,7 +35,8 @@ void ActiveVo::InitActiveVo(const ActiveVo& vo) {
     if (!old) continue;
     auto skill = std::make_shared<BattleSkillVo>(old->staticSkillVo);
     if (skill->staticSkillVo) {
-      for (const PasSkiEftVo& eft : skill->staticSkillVo->eftVos) beiDongEfts.push_back(std::make_shared<BeiDongVo>(skill, eft));
+      for (const PasSkiEftVo& eft : skill->staticSkillVo->eftVos)
+        beiDongEfts.push_back(std::make_shared<BeiDongVo>(skill, eft));
     } else {
       // A skill without row has no passive rows; it keeps the id and level it travels with.
       RowlessSkill key;
@@ -102,7 +103,8 @@ void ActiveVo::DeriveFromTables() {
   const StaticHeroVo* hero =
       store && store->staticHeroPool ? store->staticHeroPool->GetStaticDataVo(templateId) : nullptr;
   const StaticEnemyShuXingVo* enemy = nullptr;
-  if (!hero && store && store->staticEnemyShuXingPool) enemy = store->staticEnemyShuXingPool->GetStaticDataVo(templateId);
+  if (!hero && store && store->staticEnemyShuXingPool)
+    enemy = store->staticEnemyShuXingPool->GetStaticDataVo(templateId);
   if (hero) {
     heroName = hero->name;
     model = hero->icon;

@@ -143,18 +143,12 @@ bool CheckValue(Kind kind, const Json& v, std::string& why) {
     case Kind::Int32:
     case Kind::Flag:
     case Kind::CoordX:
-    case Kind::CoordY:
-      return IsInt32(v) || Fail(why, ": not a 32-bit integer");
-    case Kind::Int64:
-      return JsonFields::Check(JsonKind::Int64, v, nullptr) || Fail(why, ": not a 64-bit integer");
-    case Kind::Number:
-      return IsNumber(v) || Fail(why, ": not a number within 32 bits");
-    case Kind::Attributes:
-      return CheckList(v, kAttributeKeys, why);
-    case Kind::Skills:
-      return CheckList(v, kSkillKeys, why);
-    case Kind::Passives:
-      return CheckList(v, kPassiveKeys, why);
+    case Kind::CoordY: return IsInt32(v) || Fail(why, ": not a 32-bit integer");
+    case Kind::Int64: return JsonFields::Check(JsonKind::Int64, v, nullptr) || Fail(why, ": not a 64-bit integer");
+    case Kind::Number: return IsNumber(v) || Fail(why, ": not a number within 32 bits");
+    case Kind::Attributes: return CheckList(v, kAttributeKeys, why);
+    case Kind::Skills: return CheckList(v, kSkillKeys, why);
+    case Kind::Passives: return CheckList(v, kPassiveKeys, why);
   }
   return Fail(why, ": unknown kind");
 }
@@ -240,18 +234,10 @@ bool ActiveVo::CreateByJsonData(const Json& obj, std::string* reason) {
         (k.kind == Kind::CoordX ? initPosV2->x : initPosV2->y) = c;
         break;
       }
-      case Kind::Int32:
-        *this.*std::get<M<int32_t>>(k.member) = AsInt32(v);
-        break;
-      case Kind::Int64:
-        *this.*std::get<M<int64_t>>(k.member) = v.get<int64_t>();
-        break;
-      case Kind::Number:
-        *this.*std::get<M<double>>(k.member) = AsNumber(v);
-        break;
-      case Kind::Flag:
-        *this.*std::get<M<bool>>(k.member) = AsInt32(v) == 1;
-        break;
+      case Kind::Int32: *this.*std::get<M<int32_t>>(k.member) = AsInt32(v); break;
+      case Kind::Int64: *this.*std::get<M<int64_t>>(k.member) = v.get<int64_t>(); break;
+      case Kind::Number: *this.*std::get<M<double>>(k.member) = AsNumber(v); break;
+      case Kind::Flag: *this.*std::get<M<bool>>(k.member) = AsInt32(v) == 1; break;
     }
   }
   DeriveFromTables();
@@ -266,7 +252,8 @@ Json ActiveVo::GetJsonData() const {
     Json v;
     switch (k.kind) {
       case Kind::Attributes:
-        for (const AttributeVo& a : atbVoList) v.push_back(Json{{"a", a.attLogic}, {"b", a.attValue}, {"c", a.addValue}});
+        for (const AttributeVo& a : atbVoList)
+          v.push_back(Json{{"a", a.attLogic}, {"b", a.attValue}, {"c", a.addValue}});
         break;
       case Kind::Skills:
         for (const std::shared_ptr<BattleSkillVo>& skill : battleSkillVos) {
@@ -289,24 +276,12 @@ Json ActiveVo::GetJsonData() const {
           v.push_back(Json{{"a", id}, {"b", passive->beiDongType}, {"c", std::move(parms)}});
         }
         break;
-      case Kind::CoordX:
-        v = CoordJson(initPosV2 ? initPosV2->x : 0.0f);
-        break;
-      case Kind::CoordY:
-        v = CoordJson(initPosV2 ? initPosV2->y : 0.0f);
-        break;
-      case Kind::Int32:
-        v = this->*std::get<M<int32_t>>(k.member);
-        break;
-      case Kind::Int64:
-        v = this->*std::get<M<int64_t>>(k.member);
-        break;
-      case Kind::Number:
-        v = this->*std::get<M<double>>(k.member);
-        break;
-      case Kind::Flag:
-        v = (this->*std::get<M<bool>>(k.member)) ? 1 : 0;
-        break;
+      case Kind::CoordX: v = CoordJson(initPosV2 ? initPosV2->x : 0.0f); break;
+      case Kind::CoordY: v = CoordJson(initPosV2 ? initPosV2->y : 0.0f); break;
+      case Kind::Int32: v = this->*std::get<M<int32_t>>(k.member); break;
+      case Kind::Int64: v = this->*std::get<M<int64_t>>(k.member); break;
+      case Kind::Number: v = this->*std::get<M<double>>(k.member); break;
+      case Kind::Flag: v = (this->*std::get<M<bool>>(k.member)) ? 1 : 0; break;
     }
     obj[k.key] = std::move(v);  // an empty list stays null
   }

@@ -69,8 +69,8 @@ void BaseActive::Create(std::shared_ptr<BattleRoleVo> vo, BattleControl* batCont
   state.nowForward = record.ifCanMove && state.nowPos->y < 4 ? BattleV2::up()->Clone() : BattleV2::down()->Clone();
   state.ifBeiZhuaBu = false;
   state.targetEnemy = nullptr;
-  state.GetExcYinDaoShiJian = static_cast<int32_t>(
-      std::nearbyint(GetLeiJiaCanShuBeiDongByType(PasSkiEftDefine::GetExcYinDaoShiJian)));
+  state.GetExcYinDaoShiJian =
+      static_cast<int32_t>(std::nearbyint(GetLeiJiaCanShuBeiDongByType(PasSkiEftDefine::GetExcYinDaoShiJian)));
   actorLogAsb->Create(this, batControl);
   activeBuff->Create(this, batControl);
   if (FixedTemplate(record.templateId)) record.ifCanMove = false;
@@ -97,7 +97,8 @@ void BaseActive::WhenActorCreateTakeSomeAtb() {
   const double p0 = (*passive->skiParms)[0];
   const double p1 = (*passive->skiParms)[1];
   const int64_t extra =
-      BattleMath::ToInt64(std::nearbyint((p0 * ownUndead + p1 * enemyHumans) * static_cast<double>(record.initHp))) / 100;
+      BattleMath::ToInt64(std::nearbyint((p0 * ownUndead + p1 * enemyHumans) * static_cast<double>(record.initHp))) /
+      100;
   record.initHp += extra;
   record.hp = std::min(record.initHp, record.hp + extra);
 }
@@ -158,20 +159,11 @@ void BaseActive::UpdateFrameLogic(int64_t nowFrame) {
     case StateDefine::USESKILL_END:
       if (judge) judge->WhenActorInHouYao(nowFrame);
       return;
-    case StateDefine::MOVING:
-      MoveLogic(nowFrame);
-      return;
-    case StateDefine::TUJI:
-      MoveTuJi(nowFrame);
-      return;
-    case StateDefine::REVIVE:
-      ReviveLogic(nowFrame);
-      return;
-    case StateDefine::DYING:
-      DeadLogic(nowFrame);
-      return;
-    default:
-      return;
+    case StateDefine::MOVING: MoveLogic(nowFrame); return;
+    case StateDefine::TUJI: MoveTuJi(nowFrame); return;
+    case StateDefine::REVIVE: ReviveLogic(nowFrame); return;
+    case StateDefine::DYING: DeadLogic(nowFrame); return;
+    default: return;
   }
 }
 

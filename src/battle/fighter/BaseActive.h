@@ -21,7 +21,7 @@ namespace Veyrun {
 namespace Engine {
 class GameObject;
 class Transform;
-}
+}  // namespace Engine
 
 class ActiveBuffComponent;
 class ActorLogicDataVo;
@@ -102,7 +102,10 @@ class BaseActive {
   virtual bool GetOwnIfHaveZHW() const;
   virtual void ChuFaWhenHaveHeroDead(BaseActive* theActor) { (void)theActor; }
   virtual void ChuFaNiuTouTuTengShenQi() {}
-  virtual int64_t YiRenShenQiDmgXianZhi(int64_t dmg, int32_t wlMoFa) { (void)wlMoFa; return dmg; }
+  virtual int64_t YiRenShenQiDmgXianZhi(int64_t dmg, int32_t wlMoFa) {
+    (void)wlMoFa;
+    return dmg;
+  }
 
   // View hooks: nothing in the logic fighter.
   virtual void HeroAniAtDead() {}
@@ -116,8 +119,14 @@ class BaseActive {
   virtual void DoFxWhenBuffAddOrLose(const std::shared_ptr<BuffVo>& buffVo, bool ifAdd) { (void)buffVo, (void)ifAdd; }
   virtual void UpdateHpBarPos() {}
   virtual Engine::Vector3 GetActivePosV3ByType(int32_t pos_type) const;
-  virtual Engine::Transform* GetFxTrsByPosType(int32_t pos_type) const { (void)pos_type; return nullptr; }
-  virtual Engine::GameObject* GetObjPfbByType(int32_t fx_type) const { (void)fx_type; return nullptr; }
+  virtual Engine::Transform* GetFxTrsByPosType(int32_t pos_type) const {
+    (void)pos_type;
+    return nullptr;
+  }
+  virtual Engine::GameObject* GetObjPfbByType(int32_t fx_type) const {
+    (void)fx_type;
+    return nullptr;
+  }
   virtual void ClearAllBuffFx() {}
   virtual void ChangeZhuaBuState(bool ifZhuaBu) { (void)ifZhuaBu; }
   virtual void MianYiWenZi() {}

@@ -78,8 +78,8 @@ void BaseActive::GetBestLockTargetEnemy(int64_t nowFrame) {
   for (BaseActive* c : candidates) {
     const StateVo& other = *c->stateVo;
     c->tempForDes = BatTool::GetChiDisByV2(*state.nowPosV2, *other.nowPosV2) - c->excRadiu - excRadiu;
-    c->tempYardQiWang = static_cast<double>(BatTool::GetChiDisByV2ints(*state.nowPos, *other.nowPos)) - excRadiu -
-                        c->excRadiu;
+    c->tempYardQiWang =
+        static_cast<double>(BatTool::GetChiDisByV2ints(*state.nowPos, *other.nowPos)) - excRadiu - c->excRadiu;
     c->tempRadian = other.state == StateDefine::MOVING
                         ? BatTool::GetHuDuByTwoV2AndForw(*state.nowForward, *state.nowPos, *other.nowPos)
                         : BatTool::GetHuDuByTwoV2AndForw(*state.nowForward, *state.nowPosV2, *other.nowPosV2);
@@ -321,7 +321,8 @@ void BaseActive::MakeActorLostOneTarget(BaseActive* loseTarget) {
 int32_t BaseActive::GetLockThisEnemyNum() const {
   VEYRUN_HOTFIX(&BaseActive::GetLockThisEnemyNum, this);
   int32_t count = 0;
-  for (BaseActive* enemy : BatTool::GetEquipCampLifeHero(battleRoleVo->enemy_camp, false, battleControl->battleCenter->GetAllActiveList())) {
+  for (BaseActive* enemy : BatTool::GetEquipCampLifeHero(battleRoleVo->enemy_camp, false,
+                                                         battleControl->battleCenter->GetAllActiveList())) {
     if (enemy->stateVo->targetEnemy == this) ++count;
   }
   return count;
@@ -329,7 +330,8 @@ int32_t BaseActive::GetLockThisEnemyNum() const {
 
 bool BaseActive::GetIfHaveFirendThisPos(int32_t dis) const {
   VEYRUN_HOTFIX(&BaseActive::GetIfHaveFirendThisPos, this, dis);
-  for (BaseActive* friendActor : BatTool::GetEquipCampLifeHero(battleRoleVo->now_camp, true, battleControl->battleCenter->GetAllActiveList())) {
+  for (BaseActive* friendActor :
+       BatTool::GetEquipCampLifeHero(battleRoleVo->now_camp, true, battleControl->battleCenter->GetAllActiveList())) {
     if (friendActor->battleRoleVo->index == battleRoleVo->index) continue;
     if (!BatTool::GetIfGreatToTwoV2(*stateVo->nowPosV2, *friendActor->stateVo->nowPosV2,
                                     dis + excRadiu + friendActor->excRadiu)) {

@@ -16,10 +16,10 @@ constexpr int32_t kKillCode = 12;
 }  // namespace
 
 const std::array<int64_t BattleRoleInfo::*, 12> BattleRoleInfo::kCounters{
-    &BattleRoleInfo::hero_AllOT_Dmg,    &BattleRoleInfo::heroChengShang,   &BattleRoleInfo::heroZhiLiao,
-    &BattleRoleInfo::heroPgDmg,         &BattleRoleInfo::heroSkiDmg,       &BattleRoleInfo::hero_HitHuDun,
-    &BattleRoleInfo::hero_PG_HitHuDun,  &BattleRoleInfo::hero_Ski_HitHuDun, &BattleRoleInfo::heroShangHai,
-    &BattleRoleInfo::hero_PG_OT_Dmg,    &BattleRoleInfo::hero_Ski_OT_Dmg,  &BattleRoleInfo::hero_OT_ZhiLiao};
+    &BattleRoleInfo::hero_AllOT_Dmg,   &BattleRoleInfo::heroChengShang,    &BattleRoleInfo::heroZhiLiao,
+    &BattleRoleInfo::heroPgDmg,        &BattleRoleInfo::heroSkiDmg,        &BattleRoleInfo::hero_HitHuDun,
+    &BattleRoleInfo::hero_PG_HitHuDun, &BattleRoleInfo::hero_Ski_HitHuDun, &BattleRoleInfo::heroShangHai,
+    &BattleRoleInfo::hero_PG_OT_Dmg,   &BattleRoleInfo::hero_Ski_OT_Dmg,   &BattleRoleInfo::hero_OT_ZhiLiao};
 
 BattleRoleInfo::BattleRoleInfo(int32_t t_index, int32_t hero_id, int32_t camp, std::string h_name)
     : index(t_index), heroId(hero_id), heroName(std::move(h_name)), initCamp(camp) {}

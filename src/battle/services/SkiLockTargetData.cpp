@@ -1,13 +1,12 @@
 #include "battle/services/SkiLockTargetData.h"
 
 #include "base/HotFix.h"
-#include "battle/fighter/BaseActive.h"
 #include "battle/core/BattleControl.h"
+#include "battle/fighter/BaseActive.h"
 
 namespace Veyrun {
 
-SkiLockTargetData::SkiLockTargetData()
-    : keyTagPos(BattleV2::New(101.0f, 0.0f)), keyTagFow(BattleV2::New(0.0f, 0.0f)) {}
+SkiLockTargetData::SkiLockTargetData() : keyTagPos(BattleV2::New(101.0f, 0.0f)), keyTagFow(BattleV2::New(0.0f, 0.0f)) {}
 
 void SkiLockTargetData::UpdateByData(const SkiLockTargetData* oldData) {
   VEYRUN_HOTFIX(&SkiLockTargetData::UpdateByData, this, oldData);

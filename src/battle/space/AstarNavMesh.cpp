@@ -74,8 +74,7 @@ int32_t GridDistance(const AstarNode& a, const AstarNode& b) {
 
 }  // namespace
 
-AstarNavMesh::AstarNavMesh()
-    : simUseV2(BattleV2::New(0.0f, 0.0f)), posWhenNoWay(BattleV2::zero()->Clone()) {
+AstarNavMesh::AstarNavMesh() : simUseV2(BattleV2::New(0.0f, 0.0f)), posWhenNoWay(BattleV2::zero()->Clone()) {
   allList.reserve(kMaxNodes);
   openList.reserve(kMaxNodes);
   closeList.reserve(kMaxNodes);
@@ -476,8 +475,7 @@ std::shared_ptr<BattleV2> AstarNavMesh::GetNextPosWhenNoWay(const std::shared_pt
   return center;
 }
 
-std::shared_ptr<BattleV2> AstarNavMesh::GetJumpPosByStartPos(const BattleV2& startPos, int32_t camp,
-                                                             bool ifGameStart) {
+std::shared_ptr<BattleV2> AstarNavMesh::GetJumpPosByStartPos(const BattleV2& startPos, int32_t camp, bool ifGameStart) {
   VEYRUN_HOTFIX(&AstarNavMesh::GetJumpPosByStartPos, this, startPos, camp, ifGameStart);
   InitObstacle(nullptr, nullptr);
   // The scans stop at the grid's edge: rows beyond it have no cells, so the answer is the same.
@@ -492,8 +490,7 @@ std::shared_ptr<BattleV2> AstarNavMesh::GetJumpPosByStartPos(const BattleV2& sta
   } else if (startPos.y > 0.0f) {
     for (int32_t row = 0; row < kRows && static_cast<float>(row) < startPos.y; ++row) {
       const AstarNode* node = GetNode(startPos.x, static_cast<float>(row));
-      if (node && !node->ifDong && (node->tempCamp == 0 || (node->tempCamp == 1 && node->ifTuXi)))
-        return CellOf(*node);
+      if (node && !node->ifDong && (node->tempCamp == 0 || (node->tempCamp == 1 && node->ifTuXi))) return CellOf(*node);
     }
   }
   return startPos.Clone();

@@ -5,8 +5,8 @@
 
 #include <cstdint>
 #include <memory>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "battle/space/BattleV2.h"
 #include "platform/engine/MathTypes.h"
@@ -227,8 +227,7 @@ class BatTool {
   // The nearest living fighter of `camp` (any state, invisible included) that is not in
   // removeActor; ties go to the smaller angle from fow. Null when none.
   static BaseActive* GetMinDisEqualCampRemList(const BattleV2& start_pos, const BattleV2& fow, int32_t camp,
-                                               const std::vector<BaseActive*>& removeActor,
-                                               const Fighters& activeList);
+                                               const std::vector<BaseActive*>& removeActor, const Fighters& activeList);
   // Whether actorA matters more than actorB: higher battle attack, then lower health
   // percentage, then lower hit points, then the cell (camp 2: lower row; camp 1: higher row;
   // equal rows: higher column; any other camp: never).

@@ -446,9 +446,8 @@ std::vector<BaseActive*> BatTool::GetMaxNeedUpBuffFirentList(int32_t camp, const
     c.stateVo->tempNowAtk = c.battleRoleVo->ifBuZhenHero ? WrapMultiply(attack, 10) : attack;
     list.push_back(&c);
   }
-  InsertionExchange(list, [](const BaseActive& a, const BaseActive& b) {
-    return a.stateVo->tempNowAtk > b.stateVo->tempNowAtk;
-  });
+  InsertionExchange(
+      list, [](const BaseActive& a, const BaseActive& b) { return a.stateVo->tempNowAtk > b.stateVo->tempNowAtk; });
   return list;
 }
 

@@ -39,8 +39,7 @@ std::string GridProblem(const StaticGameMapVo& row) {
 
 }  // namespace
 
-BattleMapModel::BattleMapModel()
-    : navMesh(std::make_unique<AstarNavMesh>()), putV2(BattleV2::New(0.0f, 0.0f)) {}
+BattleMapModel::BattleMapModel() : navMesh(std::make_unique<AstarNavMesh>()), putV2(BattleV2::New(0.0f, 0.0f)) {}
 
 BattleMapModel::~BattleMapModel() = default;
 

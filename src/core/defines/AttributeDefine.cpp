@@ -11,11 +11,8 @@ namespace {
 #define VEYRUN_ATTRIBUTE_BLOCK_ROWS(block, first) \
   VEYRUN_ATTRIBUTE_BLOCK_OFFSETS(VEYRUN_ATTRIBUTE_BLOCK_ROW, block, first)
 
-constexpr NamedCode kAttributes[] = {
-    VEYRUN_ATTRIBUTES_BEFORE_BLOCKS(VEYRUN_ATTRIBUTE_ROW)
-    VEYRUN_ATTRIBUTE_BLOCKS(VEYRUN_ATTRIBUTE_BLOCK_ROWS)
-    VEYRUN_ATTRIBUTES_AFTER_BLOCKS(VEYRUN_ATTRIBUTE_ROW)
-};
+constexpr NamedCode kAttributes[] = {VEYRUN_ATTRIBUTES_BEFORE_BLOCKS(VEYRUN_ATTRIBUTE_ROW) VEYRUN_ATTRIBUTE_BLOCKS(
+    VEYRUN_ATTRIBUTE_BLOCK_ROWS) VEYRUN_ATTRIBUTES_AFTER_BLOCKS(VEYRUN_ATTRIBUTE_ROW)};
 
 #undef VEYRUN_ATTRIBUTE_BLOCK_ROWS
 #undef VEYRUN_ATTRIBUTE_BLOCK_ROW
@@ -25,7 +22,7 @@ constexpr NamedCode kAttributes[] = {
 constexpr bool BlocksFollowOneAnother() {
   int32_t expected = 122;
   bool ok = true;
-#define VEYRUN_ATTRIBUTE_BLOCK_CHECK(block, first) \
+#define VEYRUN_ATTRIBUTE_BLOCK_CHECK(block, first)     \
   ok = ok && (first) == expected && (first) % 10 == 2; \
   expected += 10;
   VEYRUN_ATTRIBUTE_BLOCKS(VEYRUN_ATTRIBUTE_BLOCK_CHECK)

@@ -30,11 +30,11 @@ constexpr Row kChannelByIdentifier[] = {
 };
 
 constexpr Row kNameByChannel[] = {
-    {ChannelDefine::HuaWei, "华为"},      {ChannelDefine::JiuYou, "九游"},
-    {ChannelDefine::XiaoMi, "小米"},      {ChannelDefine::YingYongBao, "应用宝"},
+    {ChannelDefine::HuaWei, "华为"},       {ChannelDefine::JiuYou, "九游"},
+    {ChannelDefine::XiaoMi, "小米"},       {ChannelDefine::YingYongBao, "应用宝"},
     {ChannelDefine::BiliBili, "bilibili"}, {ChannelDefine::_4399, "4399"},
-    {ChannelDefine::OPPO, "OPPO"},        {ChannelDefine::VIVO, "VIVO"},
-    {ChannelDefine::TapTap, "TapTap"},    {ChannelDefine::HaoYouKuaiBao, "好游快爆"},
+    {ChannelDefine::OPPO, "OPPO"},         {ChannelDefine::VIVO, "VIVO"},
+    {ChannelDefine::TapTap, "TapTap"},     {ChannelDefine::HaoYouKuaiBao, "好游快爆"},
 };
 
 template <size_t N>

@@ -4,7 +4,8 @@ namespace Veyrun {
 namespace {
 
 // The string comes from the constant's own identifier, so a name here cannot drift from the header.
-#define VEYRUN_EVENT(name) NamedCode{GameEventTypeDefine::name, #name}
+#define VEYRUN_EVENT(name) \
+  NamedCode { GameEventTypeDefine::name, #name }
 
 constexpr NamedCode kEvents[] = {
     VEYRUN_EVENT(SCROLL_BAR_CLICK),
@@ -152,7 +153,8 @@ constexpr NamedCode kEvents[] = {
     VEYRUN_EVENT(ShouLingZhanTip),
     VEYRUN_EVENT(BAOSHI_HECHENG),
     VEYRUN_EVENT(WuJinJinJieBattle1Reset),
-    VEYRUN_EVENT(ZhanDouCeShiShuaXinJiLu),};
+    VEYRUN_EVENT(ZhanDouCeShiShuaXinJiLu),
+};
 
 #undef VEYRUN_EVENT
 

@@ -4,7 +4,8 @@ namespace Veyrun {
 namespace {
 
 // The string comes from the constant's own identifier, so a name here cannot drift from the header.
-#define VEYRUN_OPCODE(name) NamedCode{Opcodes::name, #name}
+#define VEYRUN_OPCODE(name) \
+  NamedCode { Opcodes::name, #name }
 
 constexpr NamedCode kRequests[] = {
     VEYRUN_OPCODE(REQUEST_HEAT),
@@ -175,7 +176,8 @@ constexpr NamedCode kRequests[] = {
     VEYRUN_OPCODE(REQUEST_XIANDINGCLP),
     VEYRUN_OPCODE(REQUEST_CAICAI),
     VEYRUN_OPCODE(REQUEST_PATA2),
-    VEYRUN_OPCODE(REQUEST_BAOSHI),};
+    VEYRUN_OPCODE(REQUEST_BAOSHI),
+};
 
 constexpr NamedCode kResponses[] = {
     VEYRUN_OPCODE(RESPONSE_LOGIN_MSG),
@@ -349,7 +351,8 @@ constexpr NamedCode kResponses[] = {
     VEYRUN_OPCODE(RESPONSE_ZHANLING),
     VEYRUN_OPCODE(RESPONSE_MUSHENJITAN),
     VEYRUN_OPCODE(RESPONSE_WUJING2),
-    VEYRUN_OPCODE(RESPONSE_BAOSHI),};
+    VEYRUN_OPCODE(RESPONSE_BAOSHI),
+};
 
 #undef VEYRUN_OPCODE
 

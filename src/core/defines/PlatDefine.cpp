@@ -11,7 +11,8 @@ struct PlatRow {
   std::string_view folder;
 };
 
-#define VEYRUN_PLAT(name, folder) PlatRow{PlatDefine::name, #name, folder}
+#define VEYRUN_PLAT(name, folder) \
+  PlatRow { PlatDefine::name, #name, folder }
 
 constexpr PlatRow kPlats[] = {
     VEYRUN_PLAT(Plat_Test, "Orlen2/Test/"),

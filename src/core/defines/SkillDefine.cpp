@@ -42,7 +42,7 @@ const SkillType* FindSkillType(int32_t type) {
 }  // namespace
 
 std::string SkillDefine::GetSkillDesc(const StaticSkillVoBase& staticSkill, bool showUpgrade,
-                                           const std::string& colorString1, const std::string& colorString2) {
+                                      const std::string& colorString1, const std::string& colorString2) {
   VEYRUN_HOTFIX(&SkillDefine::GetSkillDesc, staticSkill, showUpgrade, colorString1, colorString2);
   const std::string textOpen = colorString1.empty() ? "" : "[" + colorString1 + "]";
   const std::string textClose = colorString1.empty() ? "" : "[-]";

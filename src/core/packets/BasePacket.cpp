@@ -63,8 +63,8 @@ LoginPacket::LoginPacket() {
 }
 
 const Packets::Description& LoginPacket::Describe() {
-  static const auto d = Packets::Describe<LoginPacket>(
-      "LoginPacket", Opcodes::REQUEST_LOGIN_MSG, std::span<const Packets::Key<LoginPacket>>());
+  static const auto d = Packets::Describe<LoginPacket>("LoginPacket", Opcodes::REQUEST_LOGIN_MSG,
+                                                       std::span<const Packets::Key<LoginPacket>>());
   return d;
 }
 

@@ -14,8 +14,7 @@ VEYRUN_PACKET(ChengJiuPacket, BasePacket, Opcodes::REQUEST_CHENGJIU, KEY("id", i
 
 VEYRUN_PACKET(AchievementPacket, BasePacket, Opcodes::REQUEST_ACHIEVEMENT, KEY("taskId", taskId))
 
-VEYRUN_PACKET(ChenLiePinShengXingPacket, BasePacket, Opcodes::REQUEST_CHENLIEPIN_STAR, KEY("max", max),
-              KEY("id", id))
+VEYRUN_PACKET(ChenLiePinShengXingPacket, BasePacket, Opcodes::REQUEST_CHENLIEPIN_STAR, KEY("max", max), KEY("id", id))
 
 VEYRUN_PACKET(ChenLiePinJueXingPacket, BasePacket, Opcodes::REQUEST_CHENLIEPIN_JUEXING, KEY("id", id))
 
@@ -38,12 +37,18 @@ VEYRUN_PACKET(QunXingZanGeHeroPacket, BasePacket, Opcodes::REQUEST_QunXingZanGeH
 VEYRUN_PACKET(QunXingZanGeSkillPacket, BasePacket, Opcodes::REQUEST_QunXingZanGeSkill, KEY("skillId", skillId))
 
 Packets::Family Packets::CollectionFamily() {
-  return {&ChengHaoPacket::Describe(),          &ChengJiuPacket::Describe(),
-          &AchievementPacket::Describe(),       &ChenLiePinShengXingPacket::Describe(),
-          &ChenLiePinJueXingPacket::Describe(), &ChenLiePinTaskPacket::Describe(),
-          &DaZaoPacket::Describe(),             &ChouJiangChenLiePinPacket::Describe(),
-          &TuJianGuanHeroPacket::Describe(),    &TuJianGuanChenLiePinPacket::Describe(),
-          &QunXingZanGeHeroPacket::Describe(),  &QunXingZanGeSkillPacket::Describe()};
+  return {&ChengHaoPacket::Describe(),
+          &ChengJiuPacket::Describe(),
+          &AchievementPacket::Describe(),
+          &ChenLiePinShengXingPacket::Describe(),
+          &ChenLiePinJueXingPacket::Describe(),
+          &ChenLiePinTaskPacket::Describe(),
+          &DaZaoPacket::Describe(),
+          &ChouJiangChenLiePinPacket::Describe(),
+          &TuJianGuanHeroPacket::Describe(),
+          &TuJianGuanChenLiePinPacket::Describe(),
+          &QunXingZanGeHeroPacket::Describe(),
+          &QunXingZanGeSkillPacket::Describe()};
 }
 
 }  // namespace Veyrun

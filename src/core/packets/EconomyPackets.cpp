@@ -22,8 +22,8 @@ VEYRUN_PACKET(ShopPacket, BasePacket, Opcodes::REQUEST_SHOP, KEY("operate", oper
 
 VEYRUN_PACKET(BuyInfoPacket, BasePacket, Opcodes::REQUEST_BUY, KEY("operate", operate))
 
-VEYRUN_PACKET(PackagePacket, BasePacket, Opcodes::REQUEST_PACKAGE, KEY("operate", operate),
-              KEY("recordId", recordId), KEY("num", num))
+VEYRUN_PACKET(PackagePacket, BasePacket, Opcodes::REQUEST_PACKAGE, KEY("operate", operate), KEY("recordId", recordId),
+              KEY("num", num))
 
 VEYRUN_PACKET(JiTanPacket, BasePacket, Opcodes::REQUEST_YINGLING, KEY("operate", operate), KEY("num", num))
 
@@ -34,11 +34,11 @@ VEYRUN_PACKET(LianZhiPacket, BasePacket, Opcodes::REQUEST_LIANZHI, KEY("operate"
 
 VEYRUN_PACKET(LaXiangPacket, BasePacket, Opcodes::REQUEST_LAXIANG, KEY("id", id), KEY("operate", operate))
 
-VEYRUN_PACKET(LaXiangDuiHuanPacket, BasePacket, Opcodes::REQUEST_LAXIANGDUIHUAN,
-              KEY("targetItemId", targetItemId), KEY("useItemId", useItemId), KEY("num", num))
+VEYRUN_PACKET(LaXiangDuiHuanPacket, BasePacket, Opcodes::REQUEST_LAXIANGDUIHUAN, KEY("targetItemId", targetItemId),
+              KEY("useItemId", useItemId), KEY("num", num))
 
-VEYRUN_PACKET(ChouJiangHeroPacket, BasePacket, Opcodes::REQUEST_CHOUJIANG, KEY("id", id),
-              KEY("operate", operate), KEY("heroId", heroId), KEY("targetId", targetId), KEY("num", num))
+VEYRUN_PACKET(ChouJiangHeroPacket, BasePacket, Opcodes::REQUEST_CHOUJIANG, KEY("id", id), KEY("operate", operate),
+              KEY("heroId", heroId), KEY("targetId", targetId), KEY("num", num))
 
 // Written by hand: the constructor takes the model id, which the description macro cannot.
 namespace XianDingZhaoMuPacketDescription {
@@ -61,7 +61,8 @@ Json XianDingZhaoMuPacket::GetData() {
 const Packets::Description& XianDingZhaoMuPacket::Describe() {
   VEYRUN_HOTFIX(&XianDingZhaoMuPacket::Describe);
   // The catalogue builds the first event's packet.
-  static const Packets::Description d{"XianDingZhaoMuPacket", Opcodes::REQUEST_XIANDINGZHAOMU,
+  static const Packets::Description d{"XianDingZhaoMuPacket",
+                                      Opcodes::REQUEST_XIANDINGZHAOMU,
                                       [] { return std::unique_ptr<BasePacket>(new XianDingZhaoMuPacket(1)); },
                                       {}};
   return d;
@@ -71,8 +72,8 @@ XianDingZhaoMu2Packet::XianDingZhaoMu2Packet() : XianDingZhaoMuPacket(2) {}
 
 const Packets::Description& XianDingZhaoMu2Packet::Describe() {
   VEYRUN_HOTFIX(&XianDingZhaoMu2Packet::Describe);
-  static const auto d = Packets::Describe<XianDingZhaoMu2Packet>("XianDingZhaoMu2Packet",
-                                                                 Opcodes::REQUEST_XIANDINGZHAOMU2, {});
+  static const auto d =
+      Packets::Describe<XianDingZhaoMu2Packet>("XianDingZhaoMu2Packet", Opcodes::REQUEST_XIANDINGZHAOMU2, {});
   return d;
 }
 
@@ -88,13 +89,13 @@ VEYRUN_PACKET(Active15Packet, BasePacket, Opcodes::REQUEST_ACTIVE15, KEY("id", i
 VEYRUN_PACKET(Active30Packet, BasePacket, Opcodes::REQUEST_ACTIVE30, KEY("id", id), KEY("operate", operate))
 
 Packets::Family Packets::EconomyFamily() {
-  return {&ChongZhiPacket::Describe(),       &ShouChongPacket::Describe(),      &MeiRiQianDaoPacket::Describe(),
-          &ZhouQianDaoPacket::Describe(),    &ZhanLingPacket::Describe(),       &ShopPacket::Describe(),
-          &BuyInfoPacket::Describe(),        &PackagePacket::Describe(),        &JiTanPacket::Describe(),
-          &MuShenPacket::Describe(),         &LianZhiPacket::Describe(),        &LaXiangPacket::Describe(),
-          &LaXiangDuiHuanPacket::Describe(), &ChouJiangHeroPacket::Describe(),  &XianDingZhaoMuPacket::Describe(),
+  return {&ChongZhiPacket::Describe(),        &ShouChongPacket::Describe(),     &MeiRiQianDaoPacket::Describe(),
+          &ZhouQianDaoPacket::Describe(),     &ZhanLingPacket::Describe(),      &ShopPacket::Describe(),
+          &BuyInfoPacket::Describe(),         &PackagePacket::Describe(),       &JiTanPacket::Describe(),
+          &MuShenPacket::Describe(),          &LianZhiPacket::Describe(),       &LaXiangPacket::Describe(),
+          &LaXiangDuiHuanPacket::Describe(),  &ChouJiangHeroPacket::Describe(), &XianDingZhaoMuPacket::Describe(),
           &XianDingZhaoMu2Packet::Describe(), &XianShiDaZaoPacket::Describe(),  &DaTiePacket::Describe(),
-          &Active7Packet::Describe(),        &Active15Packet::Describe(),       &Active30Packet::Describe()};
+          &Active7Packet::Describe(),         &Active15Packet::Describe(),      &Active30Packet::Describe()};
 }
 
 }  // namespace Veyrun

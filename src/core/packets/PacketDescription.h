@@ -6,8 +6,8 @@
 //                 KEY("operate", operate), KEY("id", id), KEY("targetName", targetName))
 //
 // defines the constructor (sets pktId), GetData (envelope of the base, then the keys, each
-// written on every send) and Describe, the class's catalogue entry. The class declares the three. A key's kind follows its field's type:
-// int32_t, int64_t, bool, std::string (default ""), std::optional<std::string> (unset → null),
+// written on every send) and Describe, the class's catalogue entry. The class declares the three. A key's kind follows
+// its field's type: int32_t, int64_t, bool, std::string (default ""), std::optional<std::string> (unset → null),
 // std::vector<int32_t>, std::vector<HeroBattleDataVo>.
 
 #include <cstdint>
@@ -83,27 +83,27 @@ class Catalogue {
   ::Veyrun::Packets::Key<Self> { name, &Self::field, true }
 
 // A class with a GetData of its own: the base's keys, then these in order (maybe none).
-#define VEYRUN_PACKET(Class, Base, code, ...)                                            \
-  namespace Class##Description {                                                         \
-  using Self = Class;                                                                    \
-  const std::vector<::Veyrun::Packets::Key<Self>> keys = {__VA_ARGS__};                  \
-  }                                                                                      \
-  Class::Class() { pktId = code; }                                                       \
-  const ::Veyrun::Packets::Description& Class::Describe() {                              \
+#define VEYRUN_PACKET(Class, Base, code, ...)                                                         \
+  namespace Class##Description {                                                                      \
+    using Self = Class;                                                                               \
+    const std::vector<::Veyrun::Packets::Key<Self>> keys = {__VA_ARGS__};                             \
+  }                                                                                                   \
+  Class::Class() { pktId = code; }                                                                    \
+  const ::Veyrun::Packets::Description& Class::Describe() {                                           \
     static const auto d = ::Veyrun::Packets::Describe<Class>(#Class, code, Class##Description::keys); \
-    return d;                                                                            \
-  }                                                                                      \
-  ::Veyrun::Json Class::GetData() {                                                      \
-    VEYRUN_HOTFIX(&Class::GetData, this);                                                \
-    ::Veyrun::Json data = Base::GetData();                                               \
-    ::Veyrun::Packets::Write<Class>(*this, Class##Description::keys, data);              \
-    return data;                                                                         \
+    return d;                                                                                         \
+  }                                                                                                   \
+  ::Veyrun::Json Class::GetData() {                                                                   \
+    VEYRUN_HOTFIX(&Class::GetData, this);                                                             \
+    ::Veyrun::Json data = Base::GetData();                                                            \
+    ::Veyrun::Packets::Write<Class>(*this, Class##Description::keys, data);                           \
+    return data;                                                                                      \
   }
 
 // A class without a GetData of its own: its base's keys (or the envelope alone) under its code.
-#define VEYRUN_PACKET_INHERITED(Class, code)                                              \
-  Class::Class() { pktId = code; }                                                        \
-  const ::Veyrun::Packets::Description& Class::Describe() {                               \
-    static const auto d = ::Veyrun::Packets::Describe<Class>(#Class, code, {});           \
-    return d;                                                                             \
+#define VEYRUN_PACKET_INHERITED(Class, code)                                    \
+  Class::Class() { pktId = code; }                                              \
+  const ::Veyrun::Packets::Description& Class::Describe() {                     \
+    static const auto d = ::Veyrun::Packets::Describe<Class>(#Class, code, {}); \
+    return d;                                                                   \
   }

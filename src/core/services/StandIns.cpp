@@ -48,7 +48,8 @@ void UIManager::PressConfirmOK() {
 
 void UIManager::CreateConfirmPanel(ConfirmRequest request) {
   calls.emplace_back("CreateConfirmPanel");
-  Debug::Log("[confirm] " + request.strTitle + ": " + request.desc + " [" + request.strOK + "/" + request.strCancel + "]");
+  Debug::Log("[confirm] " + request.strTitle + ": " + request.desc + " [" + request.strOK + "/" + request.strCancel +
+             "]");
   confirm = std::move(request);
   confirmOneButton = false;
 }
@@ -78,14 +79,11 @@ void MobileMessageTool::SendMessage(std::string_view type, std::string_view msg)
   Native::NativeLayer::SendCommand(type, msg);
 }
 
-void MobileMessageTool::CallFunc(std::string_view code, std::string_view param) {
-  callbacks.emplace_back(code, param);
-}
+void MobileMessageTool::CallFunc(std::string_view code, std::string_view param) { callbacks.emplace_back(code, param); }
 
 void AccountServices::QuilorSdkResult(std::string_view operation, std::string_view text) {
   calls.push_back(std::string(operation) + " " + std::string(text));
 }
-
 
 std::unique_ptr<ConfigVoBase> ModelFactory::CreateConfigVo() { return std::make_unique<ConfigVoBase>(); }
 void ModelFactory::CreateModels(DataPool&) {}

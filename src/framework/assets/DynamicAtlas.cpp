@@ -49,10 +49,10 @@ void DynamicAtlas::Pack(std::vector<std::shared_ptr<const Assets::Asset>> textur
     }
     const int32_t page = static_cast<int32_t>(pages_.size() - 1);
     pages_.back().names.push_back(name);
-    entries_[name] = Entry{std::move(asset), page,
-                           Engine::Rect{static_cast<float>(x), static_cast<float>(y), static_cast<float>(w),
-                                        static_cast<float>(h)},
-                           nullptr};
+    entries_[name] =
+        Entry{std::move(asset), page,
+              Engine::Rect{static_cast<float>(x), static_cast<float>(y), static_cast<float>(w), static_cast<float>(h)},
+              nullptr};
     x += w;
     shelf = std::max(shelf, h);
   }

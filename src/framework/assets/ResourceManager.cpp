@@ -79,17 +79,18 @@ ResourceManager::SpritePtr ResourceManager::GetAtlasSprite(const std::string& pa
 }
 
 // X(getter)
-#define VEYRUN_PICTURE_GETTERS(X)                                                                                    \
-  X(GetChenLiePin) X(GetChenLiePinSuiPian) X(GetChenLiePinTaoZhuang) X(GetPicRes) X(GetBigPic) X(GetJiaYuan)         \
-  X(GetTuJianTitle) X(GetMap) X(GetRank) X(GetChengJiu) X(GetPublicIcon) X(GetPublicBigIcon) X(GetHeroIconQingYi)    \
-  X(GetHeroKaPaiIcon) X(GetHeroSuiPianIcon) X(GetHeroName) X(GetHeroIcon) X(GetShenQiIcon) X(GetHeroFull)            \
-  X(GetEquipIcon) X(GetKeJiIcon) X(GetTanSuoBuff) X(GetCard) X(GetSolier) X(GetKaPai) X(GetShiYong) X(GetShiYongDesc) \
-  X(GetHead) X(GetLiHui) X(GetSkillIcon) X(GetMainSkillIcon)
+#define VEYRUN_PICTURE_GETTERS(X)                                                                                 \
+  X(GetChenLiePin)                                                                                                \
+  X(GetChenLiePinSuiPian) X(GetChenLiePinTaoZhuang) X(GetPicRes) X(GetBigPic) X(GetJiaYuan) X(GetTuJianTitle)     \
+      X(GetMap) X(GetRank) X(GetChengJiu) X(GetPublicIcon) X(GetPublicBigIcon) X(GetHeroIconQingYi)               \
+          X(GetHeroKaPaiIcon) X(GetHeroSuiPianIcon) X(GetHeroName) X(GetHeroIcon) X(GetShenQiIcon) X(GetHeroFull) \
+              X(GetEquipIcon) X(GetKeJiIcon) X(GetTanSuoBuff) X(GetCard) X(GetSolier) X(GetKaPai) X(GetShiYong)   \
+                  X(GetShiYongDesc) X(GetHead) X(GetLiHui) X(GetSkillIcon) X(GetMainSkillIcon)
 
-#define VEYRUN_PICTURE_GETTER(getter)                                             \
+#define VEYRUN_PICTURE_GETTER(getter)                                          \
   ResourceManager::AssetPtr ResourceManager::getter(const std::string& name) { \
-    VEYRUN_HOTFIX(&ResourceManager::getter, name);                                \
-    return Texture(ResourcePathStartDefine::getter(name));                        \
+    VEYRUN_HOTFIX(&ResourceManager::getter, name);                             \
+    return Texture(ResourcePathStartDefine::getter(name));                     \
   }
 VEYRUN_PICTURE_GETTERS(VEYRUN_PICTURE_GETTER)
 #undef VEYRUN_PICTURE_GETTER
@@ -129,14 +130,10 @@ ResourceManager::SpritePtr ResourceManager::GetSkillIconSprite(const std::string
 std::string ResourceManager::GetColor(int32_t colorValue) {
   VEYRUN_HOTFIX(&ResourceManager::GetColor, colorValue);
   switch (colorValue) {
-    case 4:
-      return "zise_kuang";
-    case 5:
-      return "chengse_kuang";
-    case 6:
-      return "fenhong_kuang";
-    default:
-      return "lanse_kuang";
+    case 4: return "zise_kuang";
+    case 5: return "chengse_kuang";
+    case 6: return "fenhong_kuang";
+    default: return "lanse_kuang";
   }
 }
 

@@ -150,7 +150,8 @@ Engine::Routine RunHotfixDownload(YooAssetManager* self, Assets::ResourceDownloa
   while (!*allowed) co_await Engine::NextFrame{};
   downloader->BeginDownload();
   while (!downloader->IsDone()) co_await Engine::NextFrame{};
-  if (downloader->Status() != Assets::OperationStatus::Succeed) EntryServices::Get().ui().CreateTipsPanel("更新下载失败");
+  if (downloader->Status() != Assets::OperationStatus::Succeed)
+    EntryServices::Get().ui().CreateTipsPanel("更新下载失败");
   if (onDownloadFinish) onDownloadFinish();
 }
 
@@ -250,8 +251,7 @@ void YooAssetManager::Init(InitCallback onInitSuccess) {
       steps.push_back({resourcePackage, MakeParameters(kDefaultPackageName, 0, true)});
       StartCoroutine(InitOnline(this, std::move(steps)));
       return;
-    default:
-      break;
+    default: break;
   }
   Debug::LogError("YooAssetManager: play mode " + std::to_string(static_cast<int32_t>(PlayMode)) +
                   " is not supported; the packages are not initialised");
@@ -327,13 +327,14 @@ void YooAssetManager::BeginLoad(const std::string& path, AssetKind kind, bool bl
 }
 
 void YooAssetManager::LoadAsync(const std::string& path, AssetKind kind, OnAsset onComplate, bool blockclick) {
-  VEYRUN_HOTFIX_AS(static_cast<void (YooAssetManager::*)(const std::string&, AssetKind, OnAsset, bool)>(
-                       &YooAssetManager::LoadAsync),
-                   "YooAssetManager.LoadAsync", this, path, kind, onComplate, blockclick);
-  BeginLoad(path, kind, blockclick, asyncOn, [this, onComplate = std::move(onComplate)](const Asset* asset, HandlePtr h) {
-    KeepHandle(std::move(h));
-    if (onComplate) onComplate(asset);
-  });
+  VEYRUN_HOTFIX_AS(
+      static_cast<void (YooAssetManager::*)(const std::string&, AssetKind, OnAsset, bool)>(&YooAssetManager::LoadAsync),
+      "YooAssetManager.LoadAsync", this, path, kind, onComplate, blockclick);
+  BeginLoad(path, kind, blockclick, asyncOn,
+            [this, onComplate = std::move(onComplate)](const Asset* asset, HandlePtr h) {
+              KeepHandle(std::move(h));
+              if (onComplate) onComplate(asset);
+            });
 }
 
 void YooAssetManager::LoadAsync(const std::string& path, AssetKind kind, OnAssetParam onComplate, Payload param,

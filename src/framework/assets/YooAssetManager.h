@@ -50,7 +50,8 @@ class YooAssetManager : public Engine::Behaviour {
   using OnAssetList = std::function<void(const AssetMap&, const std::vector<HandlePtr>&)>;
   using OnListProgress = std::function<void(float)>;
 
-  using DownloadProgress = std::function<void(int totalCount, int currentCount, int64_t totalBytes, int64_t currentBytes)>;
+  using DownloadProgress =
+      std::function<void(int totalCount, int currentCount, int64_t totalBytes, int64_t currentBytes)>;
   using DownloadFinish = std::function<void()>;
 
   static constexpr const char* kDefaultPackageName = "DefaultPackage";

@@ -66,8 +66,8 @@ std::optional<HotFix::DynamicValue> FromScript(const Value& v) {
 }
 
 HotFix::DynamicFn Replacement(std::string name, Lua::FunctionRef fn) {
-  return [name = std::move(name), fn = std::move(fn)](
-             std::span<const HotFix::DynamicValue> args) -> std::optional<HotFix::DynamicValue> {
+  return [name = std::move(name),
+          fn = std::move(fn)](std::span<const HotFix::DynamicValue> args) -> std::optional<HotFix::DynamicValue> {
     if (std::this_thread::get_id() != MainThread()) {
       Engine::Debug::LogError("hot-fix " + name + ": called off the main thread; the method runs instead");
       return std::nullopt;

@@ -46,9 +46,8 @@ void LuaHotFix::OnList(const std::optional<std::string>& text) {
   // cannot complete the run early.
   const std::vector<std::string> names = run->names;
   for (size_t i = 0; i < names.size(); ++i)
-    XluaCallCsTool::GetText(names[i], [run, i](const std::string&, const std::optional<std::string>& script) {
-      OnScript(run, i, script);
-    });
+    XluaCallCsTool::GetText(
+        names[i], [run, i](const std::string&, const std::optional<std::string>& script) { OnScript(run, i, script); });
 }
 
 void LuaHotFix::OnScript(const std::shared_ptr<RunState>& run, size_t index, const std::optional<std::string>& text) {

@@ -38,8 +38,8 @@ void XluaCallCsTool::GetText(std::string_view abName, TextFinish onFinish) {
   });
 }
 
-void XluaCallCsTool::ChangeSprite(Ui::Sprite* sp, const std::optional<std::string>& abName,
-                                  std::string_view atlasName, std::string_view spName) {
+void XluaCallCsTool::ChangeSprite(Ui::Sprite* sp, const std::optional<std::string>& abName, std::string_view atlasName,
+                                  std::string_view spName) {
   VEYRUN_HOTFIX(&XluaCallCsTool::ChangeSprite, sp, abName, atlasName, spName);
   if (!sp) {
     Engine::Debug::LogError("ChangeSprite: no sprite");

@@ -217,16 +217,11 @@ int32_t AITool::ConvertBaoShiColor(int32_t originColor) {
   VEYRUN_HOTFIX(&AITool::ConvertBaoShiColor, originColor);
   switch (originColor) {
     case 3:
-    case 4:
-      return 1;
-    case 5:
-      return 2;
-    case 6:
-      return 3;
-    case 7:
-      return 4;
-    default:
-      return 0;
+    case 4: return 1;
+    case 5: return 2;
+    case 6: return 3;
+    case 7: return 4;
+    default: return 0;
   }
 }
 

@@ -50,8 +50,8 @@ BlurSetting BlurSetting::Parse(std::string_view text, std::string_view source) {
     LogField(source, "iterations", "is missing or not an integer");
   } else {
     // Large unsigned values do not fit the signed read.
-    bool inRange = it->is_number_unsigned() ? it->get<uint64_t>() <= 16
-                                            : it->get<int64_t>() >= 0 && it->get<int64_t>() <= 16;
+    bool inRange =
+        it->is_number_unsigned() ? it->get<uint64_t>() <= 16 : it->get<int64_t>() >= 0 && it->get<int64_t>() <= 16;
     if (inRange)
       setting.iterations = static_cast<int32_t>(it->get<int64_t>());
     else

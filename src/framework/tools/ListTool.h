@@ -34,7 +34,8 @@ class ListTool {
 
   // The number of elements for which `method` is true; none without a predicate.
   template <class T>
-  static int32_t GetCount(const std::vector<T>& list, const std::type_identity_t<std::function<bool(const T&)>>& method) {
+  static int32_t GetCount(const std::vector<T>& list,
+                          const std::type_identity_t<std::function<bool(const T&)>>& method) {
     VEYRUN_HOTFIX_AS((&ListTool::GetCount<T>), "ListTool.GetCount", list, method);
     if (!method) return 0;
     int32_t count = 0;

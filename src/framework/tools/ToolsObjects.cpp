@@ -87,13 +87,13 @@ void Tools::CreateGameObjectAsync(const std::string& url, Engine::Transform* par
     return;
   }
   Engine::Ref<Transform> owner(parent);
-  manager->LoadAsync(url, Assets::AssetKind::Prefab,
-                     YooAssetManager::OnAsset([url, owner, pos, scale, onFinish = std::move(onFinish)](
-                                                  const Assets::Asset* asset) {
-                       GameObject* copy = PlaceLoaded(asset, url, owner, pos, scale);
-                       if (onFinish) onFinish(copy);
-                     }),
-                     blockclick);
+  manager->LoadAsync(
+      url, Assets::AssetKind::Prefab,
+      YooAssetManager::OnAsset([url, owner, pos, scale, onFinish = std::move(onFinish)](const Assets::Asset* asset) {
+        GameObject* copy = PlaceLoaded(asset, url, owner, pos, scale);
+        if (onFinish) onFinish(copy);
+      }),
+      blockclick);
 }
 
 void Tools::CreateGameObjectAsync2(const std::string& url, Engine::Transform* parent, Engine::Vector3 pos,

@@ -22,8 +22,7 @@ struct Placed {
 
 // The widgets that can be placed, with their laid-out sizes; a missing container or entry is
 // logged and left out.
-bool Collect(const char* operation, Ui::Widget* container, const UITool::Widgets& widgets,
-             std::vector<Placed>& out) {
+bool Collect(const char* operation, Ui::Widget* container, const UITool::Widgets& widgets, std::vector<Placed>& out) {
   if (container == nullptr) {
     Engine::Debug::LogError(std::string("UITool.") + operation + ": no container widget");
     return false;
@@ -54,8 +53,7 @@ void SetY(Ui::Widget* widget, float y) {
 
 // Both line layouts. Every widget counts in the line it is placed in, and only a line that
 // already holds a widget wraps, so an over-wide widget gets a line of its own.
-void SortLines(Ui::Widget* container, const std::vector<Placed>& placed, float xSpace, float ySpace,
-               bool fromRight) {
+void SortLines(Ui::Widget* container, const std::vector<Placed>& placed, float xSpace, float ySpace, bool fromRight) {
   float width = static_cast<float>(container->width);
   float height = static_cast<float>(container->height);
   int row = PivotRow(container->pivot);

@@ -178,7 +178,8 @@ void BasePanel::DelayBlurTexture(const Payload& param) {
   VEYRUN_HOTFIX(&BasePanel::DelayBlurTexture, this, param);
   YooAssetManager* loader = YooAssetManager::Instance.Get();
   if (!loader) {
-    Engine::Debug::LogError("BasePanel: no asset loader; screen " + gameObject()->name() + " gets no blurred background");
+    Engine::Debug::LogError("BasePanel: no asset loader; screen " + gameObject()->name() +
+                            " gets no blurred background");
     return;
   }
   Engine::Ref<BasePanel> self(this);

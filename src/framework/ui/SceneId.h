@@ -11,23 +11,27 @@
 #include <string>
 #include <string_view>
 
-#define VEYRUN_3D_SCENE_IDS(X)                                                                   \
-  X(Layer1, 0, "")                                                                               \
-  X(HeroScene, 1, "HeroScene") X(BattleScene, 2, "BattleScene") X(BuZhenScene, 3, "BuZhenScene") \
-  X(HeroShenHuaScene, 4, "HeroScene") X(BattleInfoScene, 5, "BattleInfoScene")                   \
-  X(TanSuo3DScene, 6, "TanSuo3DScene") X(MainCharactorScene, 7, "MainCharactorScene")            \
-  X(ZhaoMuScene, 9, "ZhaoMuScene") X(ShenGeShiLianScene, 10, "ShenGeShiLianScene")               \
-  X(EverydayFuBenScene, 11, "EverydayFuBenScene") X(BattleResultScene, 12, "BattleResultScene")  \
-  X(ShenHuaShiLianScene, 13, "ShenHuaShiLianScene") X(HeroShenQiScene, 15, "HeroScene")          \
-  X(HeroShenQiGetScene, 16, "HeroScene") X(HomeCityScene, 17, "HomeCityScene")                   \
-  X(XueZhanYaZhuScene, 18, "XueZhanScene") X(XianDingZhaoMuScene, 19, "XianDingZhaoMuScene")     \
-  X(ShouChongScene, 20, "ShouChongScene") X(ShenHuaShiLianMenuScene, 21, "ShenHuaShiLianScene")  \
-  X(ShouChongLiBaoScene, 22, "ShouChongLiBaoScene") X(ZJWXBossScene, 23, "ZJWXBossScene")        \
-  X(DaTieScene, 24, "DaTieScene") X(WuJinScene, 25, "WuJinScene")                                \
-  X(ShuangMianBossScene, 26, "ShuangMianBossScene") X(WuJinJinJieScene, 27, "WuJinScene")        \
-  X(Layer2, 100, "")                                                                             \
-  X(TanSuoDialogScene, 101, "TanSuo3DScene") X(ZhaoMuRewardScene, 102, "ZhaoMuScene")            \
-  X(WeiJieTargetScene, 103, "WeiJieTargetScene")
+#define VEYRUN_3D_SCENE_IDS(X)                                                                                      \
+  X(Layer1, 0, "")                                                                                                  \
+  X(HeroScene, 1, "HeroScene")                                                                                      \
+  X(BattleScene, 2, "BattleScene") X(BuZhenScene, 3, "BuZhenScene") X(HeroShenHuaScene, 4, "HeroScene")             \
+      X(BattleInfoScene, 5, "BattleInfoScene") X(TanSuo3DScene, 6, "TanSuo3DScene")                                 \
+          X(MainCharactorScene, 7, "MainCharactorScene") X(ZhaoMuScene, 9, "ZhaoMuScene")                           \
+              X(ShenGeShiLianScene, 10, "ShenGeShiLianScene") X(EverydayFuBenScene, 11, "EverydayFuBenScene")       \
+                  X(BattleResultScene, 12, "BattleResultScene") X(ShenHuaShiLianScene, 13, "ShenHuaShiLianScene")   \
+                      X(HeroShenQiScene, 15, "HeroScene") X(HeroShenQiGetScene, 16, "HeroScene")                    \
+                          X(HomeCityScene, 17, "HomeCityScene") X(XueZhanYaZhuScene, 18, "XueZhanScene")            \
+                              X(XianDingZhaoMuScene, 19, "XianDingZhaoMuScene")                                     \
+                                  X(ShouChongScene, 20, "ShouChongScene")                                           \
+                                      X(ShenHuaShiLianMenuScene, 21, "ShenHuaShiLianScene")                         \
+                                          X(ShouChongLiBaoScene, 22, "ShouChongLiBaoScene")                         \
+                                              X(ZJWXBossScene, 23, "ZJWXBossScene") X(DaTieScene, 24, "DaTieScene") \
+                                                  X(WuJinScene, 25, "WuJinScene")                                   \
+                                                      X(ShuangMianBossScene, 26, "ShuangMianBossScene")             \
+                                                          X(WuJinJinJieScene, 27, "WuJinScene") X(Layer2, 100, "")  \
+                                                              X(TanSuoDialogScene, 101, "TanSuo3DScene")            \
+                                                                  X(ZhaoMuRewardScene, 102, "ZhaoMuScene")          \
+                                                                      X(WeiJieTargetScene, 103, "WeiJieTargetScene")
 
 namespace Veyrun {
 

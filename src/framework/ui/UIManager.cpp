@@ -208,13 +208,13 @@ void UIManager::CreateAsync(int32_t panelId, PanelFinish onFinish, bool change3D
   }
   pendingOpens_[panelId].push_back(PendingOpen{std::move(onFinish), change3DPanel, layerid});
   Engine::Ref<UIManager> self(this);
-  loader->LoadAsync(path, Assets::AssetKind::Prefab,
-                    YooAssetManager::OnAssetHandle(
-                        [self, panelId, path](const Assets::Asset* asset, Assets::AssetHandlePtr handle) {
-                          // A manager gone meanwhile drops the handle with the lambda's copy.
-                          if (UIManager* m = self.Get()) m->FinishAsyncOpen(panelId, path, asset, std::move(handle));
-                        }),
-                    true);
+  loader->LoadAsync(
+      path, Assets::AssetKind::Prefab,
+      YooAssetManager::OnAssetHandle([self, panelId, path](const Assets::Asset* asset, Assets::AssetHandlePtr handle) {
+        // A manager gone meanwhile drops the handle with the lambda's copy.
+        if (UIManager* m = self.Get()) m->FinishAsyncOpen(panelId, path, asset, std::move(handle));
+      }),
+      true);
 }
 
 void UIManager::FinishAsyncOpen(int32_t panelId, const std::string& path, const Assets::Asset* asset,
@@ -379,12 +379,12 @@ bool UIManager::CheckOverUI() const {
     point = Engine::Vector3{touch.position.x, touch.position.y, 0};
   }
   Engine::RaycastHit hit;
-  if (Engine::Camera* c = Camera.Get();
-      c && Engine::Physics::Raycast(c->ScreenPointToRay(point), &hit, kOverUiDistance, Engine::LayerMask::GetMask({"UI"})))
+  if (Engine::Camera* c = Camera.Get(); c && Engine::Physics::Raycast(c->ScreenPointToRay(point), &hit, kOverUiDistance,
+                                                                      Engine::LayerMask::GetMask({"UI"})))
     return true;
   Engine::Camera* c2 = Camera2.Get();
-  return c2 &&
-         Engine::Physics::Raycast(c2->ScreenPointToRay(point), &hit, kOverUiDistance, Engine::LayerMask::GetMask({"UI2"}));
+  return c2 && Engine::Physics::Raycast(c2->ScreenPointToRay(point), &hit, kOverUiDistance,
+                                        Engine::LayerMask::GetMask({"UI2"}));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -448,8 +448,8 @@ void UIManager::ClosePanel(Engine::GameObject* go) {
   TimeLine* timeLine = TimeLine::GetInstance();
   if (panel->UseTween() && panel->destroyTime > 0 && timeLine) {
     panel->DestroyAnimation();
-    timeLine->AddTimeEvent(TimeLineCall::Make(this, &UIManager::DestroyPanel), panel->destroyTime,
-                           Payload::Of(goRef), gameObject());
+    timeLine->AddTimeEvent(TimeLineCall::Make(this, &UIManager::DestroyPanel), panel->destroyTime, Payload::Of(goRef),
+                           gameObject());
   } else {
     Engine::Object::Destroy(go);
   }

@@ -43,12 +43,11 @@ constexpr TextRow kFriendTexts[] = {
 
 // successType 15: gift-code results by param1.
 constexpr TextRow kGiftCodeTexts[] = {
-    {0, "激活码不存在"},       {1, "激活码已经使用"}, {2, "同类型激活码不能重复激活"},
-    {3, "激活成功"},           {4, "激活码已过期"},   {5, "激活码时间未到"},
+    {0, "激活码不存在"}, {1, "激活码已经使用"}, {2, "同类型激活码不能重复激活"},
+    {3, "激活成功"},     {4, "激活码已过期"},   {5, "激活码时间未到"},
 };
 
-constexpr std::string_view kCheatText =
-    "检测到你使用非法辅助软件，游戏强制断开连接，请关闭非法辅助软件，重新登录游戏";
+constexpr std::string_view kCheatText = "检测到你使用非法辅助软件，游戏强制断开连接，请关闭非法辅助软件，重新登录游戏";
 constexpr std::string_view kKickedText = "你的账号在其他地方登录，你被踢下线!";
 constexpr std::string_view kBannedText = "该账号已被封禁!";
 
@@ -245,14 +244,9 @@ void UIManager::SuccessTip(const Payload& obj) {
       pool->tixiaxian = true;
       return;
     }
-    case 27:
-      CreateTipsPanel(tip.param2);
-      return;
-    case -1:
-      CreateConfirmPanel(PlainConfirm(kBannedText));
-      return;
-    default:
-      return;
+    case 27: CreateTipsPanel(tip.param2); return;
+    case -1: CreateConfirmPanel(PlainConfirm(kBannedText)); return;
+    default: return;
   }
 }
 

@@ -20,7 +20,8 @@ int64_t RoleHoldings::GetResByType(int32_t type) {
   VEYRUN_HOTFIX(&RoleHoldings::GetResByType, this, type);
   DataPool* pool = DataPool::instance;
   if (!pool || !pool->roleVo) {
-    Engine::Debug::LogError("RoleHoldings.GetResByType: no role record; resource " + std::to_string(type) + " counts 0");
+    Engine::Debug::LogError("RoleHoldings.GetResByType: no role record; resource " + std::to_string(type) +
+                            " counts 0");
     return 0;
   }
   return pool->roleVo->GetResByType(type);

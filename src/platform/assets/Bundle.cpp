@@ -96,8 +96,8 @@ std::string_view ParsedBundle::Payload(const BundleIndexEntry& entry) const {
 
 std::optional<ParsedBundle> ParseBundle(std::string file, uint32_t offset, std::string* error) {
   if (file.size() < offset) {
-    Fail(error, "file of " + std::to_string(file.size()) + " bytes is shorter than its offset " +
-                    std::to_string(offset));
+    Fail(error,
+         "file of " + std::to_string(file.size()) + " bytes is shorter than its offset " + std::to_string(offset));
     return std::nullopt;
   }
   ParsedBundle bundle;
@@ -162,12 +162,8 @@ std::optional<Asset> DecodeAsset(std::string assetPath, AssetKind kind, std::str
   asset.kind = kind;
   asset.assetPath = std::move(assetPath);
   switch (kind) {
-    case AssetKind::Text:
-      asset.value = TextAsset{std::string(payload)};
-      break;
-    case AssetKind::Bytes:
-      asset.value = BytesAsset{std::string(payload)};
-      break;
+    case AssetKind::Text: asset.value = TextAsset{std::string(payload)}; break;
+    case AssetKind::Bytes: asset.value = BytesAsset{std::string(payload)}; break;
     case AssetKind::Prefab: {
       std::string path(payload);
       while (!path.empty() && (path.back() == '\n' || path.back() == '\r' || path.back() == ' ')) path.pop_back();
@@ -221,9 +217,7 @@ std::optional<Asset> DecodeAsset(std::string assetPath, AssetKind kind, std::str
       asset.value = AudioClipAsset{v[0], v[1], v[2], std::string(rest)};
       break;
     }
-    default:
-      Fail(error, "unknown kind");
-      return std::nullopt;
+    default: Fail(error, "unknown kind"); return std::nullopt;
   }
   return asset;
 }

@@ -90,7 +90,7 @@ struct Package::Impl : std::enable_shared_from_this<Package::Impl> {
     std::string bundleSha;
     int refs = 0;
   };
-  std::unordered_map<std::string, Loaded> assets;  // key: bundle sha + "|" + asset path
+  std::unordered_map<std::string, Loaded> assets;                                // key: bundle sha + "|" + asset path
   std::unordered_map<std::string, std::shared_ptr<const ParsedBundle>> bundles;  // key: sha
   std::deque<AssetHandlePtr> pendingLoads;
   std::vector<std::weak_ptr<ResourceDownloader>> downloaders;
@@ -205,8 +205,8 @@ struct Package::Impl : std::enable_shared_from_this<Package::Impl> {
         Engine::Debug::LogError("Package " + config.name + ": cannot load " + location + ": " + error);
         return handle->Fail(error);
       }
-      found = assets.emplace(key, Loaded{std::make_shared<const Asset>(std::move(*asset)), bundleInfo->sha256, 0})
-                  .first;
+      found =
+          assets.emplace(key, Loaded{std::make_shared<const Asset>(std::move(*asset)), bundleInfo->sha256, 0}).first;
     }
     found->second.refs += 1;
     std::weak_ptr<Impl> weak = weak_from_this();
@@ -291,8 +291,8 @@ std::shared_ptr<VersionOperation> Package::RequestPackageVersion(bool appendTime
   }
   std::string query;
   if (appendTimeTicks) {
-    auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-        std::chrono::system_clock::now().time_since_epoch());
+    auto ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch());
     query = "?t=" + std::to_string(ms.count());
   }
   auto config = impl_->shared;

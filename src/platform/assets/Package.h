@@ -38,8 +38,8 @@ struct InitializeParameters {
   std::filesystem::path cacheRoot;
   RemoteServices remoteServices;
   Fetch fetch;
-  std::string publicKeyHex;     // the setting "assets.publicKey"
-  uint32_t bundleOffset = 32;   // 32: online layout; 0: legacy and web
+  std::string publicKeyHex;    // the setting "assets.publicKey"
+  uint32_t bundleOffset = 32;  // 32: online layout; 0: legacy and web
 };
 
 class Package {
@@ -55,8 +55,8 @@ class Package {
   // parameters or a second call.
   std::shared_ptr<Operation> Initialize(InitializeParameters parameters);
   // Fetches "<name>_version.txt" and its signature (with "?t=<ms>" when appendTimeTicks).
-  std::shared_ptr<VersionOperation> RequestPackageVersion(
-      bool appendTimeTicks = true, std::chrono::milliseconds timeout = std::chrono::seconds(60));
+  std::shared_ptr<VersionOperation> RequestPackageVersion(bool appendTimeTicks = true,
+                                                          std::chrono::milliseconds timeout = std::chrono::seconds(60));
   // Fetches, verifies and makes current the manifest of `version`; saves it in the cache as the
   // package's local version when savePackageVersion.
   std::shared_ptr<Operation> UpdatePackageManifest(const std::string& version, bool savePackageVersion = true,

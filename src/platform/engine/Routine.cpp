@@ -1,6 +1,5 @@
 #include "platform/engine/Routine.h"
 
-
 #include <exception>
 #include <string>
 

@@ -8,8 +8,8 @@
 // routine runs that one's first part at once too and resumes the caller when it has finished.
 
 #include <coroutine>
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 #include <new>
 #include <type_traits>
 
@@ -36,23 +36,21 @@ class Condition {
  public:
   Condition() = default;
   template <class F>
-    requires std::is_trivially_copyable_v<std::decay_t<F>> && (sizeof(std::decay_t<F>) <= 32) &&
-             std::is_invocable_r_v<bool, const std::decay_t<F>&>
-  Condition(F&& f) {  // NOLINT: implicit on purpose
+  requires std::is_trivially_copyable_v<std::decay_t<F>> &&(sizeof(std::decay_t<F>) <= 32) &&
+      std::is_invocable_r_v<bool, const std::decay_t<F>&> Condition(F&& f) {  // NOLINT: implicit on purpose
     using D = std::decay_t<F>;
     new (storage_) D(f);
     call_ = [](const void* p) { return static_cast<bool>((*static_cast<const D*>(p))()); };
   }
   template <class F>
-    requires(!(std::is_trivially_copyable_v<F> && sizeof(F) <= 32)) && std::is_invocable_r_v<bool, const F&>
-  Condition(const F& f) {  // NOLINT
+  requires(!(std::is_trivially_copyable_v<F> && sizeof(F) <= 32)) && std::is_invocable_r_v<bool, const F&> Condition(
+                                                                         const F& f) {  // NOLINT
     *reinterpret_cast<const F**>(storage_) = &f;
     call_ = [](const void* p) { return static_cast<bool>((**static_cast<const F* const*>(p))()); };
   }
   template <class F>
-    requires(!(std::is_trivially_copyable_v<std::decay_t<F>> && sizeof(std::decay_t<F>) <= 32)) &&
-            (!std::is_lvalue_reference_v<F>)
-  Condition(F&&) = delete;  // a temporary that owns state: name it first
+  requires(!(std::is_trivially_copyable_v<std::decay_t<F>> && sizeof(std::decay_t<F>) <= 32)) &&
+      (!std::is_lvalue_reference_v<F>)Condition(F&&) = delete;  // a temporary that owns state: name it first
 
   explicit operator bool() const noexcept { return call_ != nullptr; }
   bool operator()() const { return call_(storage_); }

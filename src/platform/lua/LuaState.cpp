@@ -119,7 +119,8 @@ std::optional<int64_t> ArgInteger(std::span<const Value> args, size_t index) {
 }
 
 const char* TypeName(const Value& v) {
-  static constexpr const char* names[] = {"nil", "boolean", "integer", "float", "string", "table", "object", "function"};
+  static constexpr const char* names[] = {"nil",    "boolean", "integer", "float",
+                                          "string", "table",   "object",  "function"};
   return names[v.index()];
 }
 
@@ -149,9 +150,7 @@ std::string NumberKey(lua_State* L, int index) {
 template <class Out>
 bool ScalarTo(lua_State* L, int index, Out& out) {
   switch (lua_type(L, index)) {
-    case LUA_TBOOLEAN:
-      out = static_cast<bool>(lua_toboolean(L, index));
-      return true;
+    case LUA_TBOOLEAN: out = static_cast<bool>(lua_toboolean(L, index)); return true;
     case LUA_TNUMBER:
       if (lua_isinteger(L, index))
         out = static_cast<int64_t>(lua_tointeger(L, index));
@@ -164,8 +163,7 @@ bool ScalarTo(lua_State* L, int index, Out& out) {
       out = std::string(s, n);
       return true;
     }
-    default:
-      return false;
+    default: return false;
   }
 }
 
@@ -247,11 +245,8 @@ bool ToJson(lua_State* L, int index, Json& out, std::string& error, int depth) {
   }
   if (ScalarTo(L, index, out)) return true;
   switch (lua_type(L, index)) {
-    case LUA_TTABLE:
-      return TableToJson(L, index, out, error, depth);
-    default:
-      error = std::string("a ") + luaL_typename(L, index) + " value cannot become JSON";
-      return false;
+    case LUA_TTABLE: return TableToJson(L, index, out, error, depth);
+    default: error = std::string("a ") + luaL_typename(L, index) + " value cannot become JSON"; return false;
   }
 }
 
@@ -271,9 +266,7 @@ bool ToValue(lua_State* L, int index, Value& out, std::string& error) {
   if (ScalarTo(L, index, out)) return true;
   switch (lua_type(L, index)) {
     case LUA_TNONE:
-    case LUA_TNIL:
-      out = Nil{};
-      return true;
+    case LUA_TNIL: out = Nil{}; return true;
     case LUA_TTABLE: {
       auto json = std::make_shared<Json>();
       if (!ToJson(L, index, *json, error, 0)) return false;
@@ -290,9 +283,7 @@ bool ToValue(lua_State* L, int index, Value& out, std::string& error) {
         return true;
       }
       [[fallthrough]];
-    default:
-      error = std::string("a ") + luaL_typename(L, index) + " value cannot cross to C++";
-      return false;
+    default: error = std::string("a ") + luaL_typename(L, index) + " value cannot cross to C++"; return false;
   }
 }
 
@@ -316,12 +307,8 @@ void PushJson(lua_State* L, const Json& json, int depth) {
     return;
   }
   switch (json.type()) {
-    case Json::value_t::boolean:
-      lua_pushboolean(L, json.get<bool>());
-      break;
-    case Json::value_t::number_integer:
-      lua_pushinteger(L, json.get<int64_t>());
-      break;
+    case Json::value_t::boolean: lua_pushboolean(L, json.get<bool>()); break;
+    case Json::value_t::number_integer: lua_pushinteger(L, json.get<int64_t>()); break;
     case Json::value_t::number_unsigned: {
       uint64_t u = json.get<uint64_t>();
       if (u <= static_cast<uint64_t>(INT64_MAX))
@@ -330,9 +317,7 @@ void PushJson(lua_State* L, const Json& json, int depth) {
         lua_pushnumber(L, static_cast<lua_Number>(u));
       break;
     }
-    case Json::value_t::number_float:
-      lua_pushnumber(L, json.get<double>());
-      break;
+    case Json::value_t::number_float: lua_pushnumber(L, json.get<double>()); break;
     case Json::value_t::string: {
       const auto& s = json.get_ref<const std::string&>();
       lua_pushlstring(L, s.data(), s.size());
@@ -358,8 +343,7 @@ void PushJson(lua_State* L, const Json& json, int depth) {
         lua_rawset(L, -3);
       }
       break;
-    default:
-      lua_pushnil(L);
+    default: lua_pushnil(L);
   }
 }
 
@@ -612,9 +596,9 @@ State::State() : core_(std::make_shared<StateCore>()) {
   core_->L = L;
   lua_atpanic(L, Panic);
   *static_cast<StateCore**>(lua_getextraspace(L)) = core_.get();
-  static const luaL_Reg libs[] = {{LUA_GNAME, luaopen_base},       {LUA_LOADLIBNAME, luaopen_package},
+  static const luaL_Reg libs[] = {{LUA_GNAME, luaopen_base},          {LUA_LOADLIBNAME, luaopen_package},
                                   {LUA_COLIBNAME, luaopen_coroutine}, {LUA_TABLIBNAME, luaopen_table},
-                                  {LUA_STRLIBNAME, luaopen_string},  {LUA_MATHLIBNAME, luaopen_math},
+                                  {LUA_STRLIBNAME, luaopen_string},   {LUA_MATHLIBNAME, luaopen_math},
                                   {LUA_UTF8LIBNAME, luaopen_utf8}};
   for (const luaL_Reg& lib : libs) {
     luaL_requiref(L, lib.name, lib.func, 1);
@@ -676,7 +660,9 @@ void State::AddMethod(std::type_index type, std::string_view name, MethodFn fn) 
   lua_pop(L, 1);
 }
 
-Status State::DoString(std::string_view code, std::string_view chunkName) { return DoString(code, chunkName, TableRef()); }
+Status State::DoString(std::string_view code, std::string_view chunkName) {
+  return DoString(code, chunkName, TableRef());
+}
 
 Status State::DoString(std::string_view code, std::string_view chunkName, const TableRef& env) {
   lua_State* L = core_->L;
@@ -837,7 +823,8 @@ CallResult State::Call(const FunctionRef& fn, std::span<const Value> args) {
 void State::Tick() { lua_gc(core_->L, LUA_GCSTEP, kTickStepKb); }
 
 size_t State::MemoryInUse() const {
-  return static_cast<size_t>(lua_gc(core_->L, LUA_GCCOUNT)) * 1024 + static_cast<size_t>(lua_gc(core_->L, LUA_GCCOUNTB));
+  return static_cast<size_t>(lua_gc(core_->L, LUA_GCCOUNT)) * 1024 +
+         static_cast<size_t>(lua_gc(core_->L, LUA_GCCOUNTB));
 }
 
 }  // namespace Veyrun::Lua

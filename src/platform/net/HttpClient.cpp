@@ -56,9 +56,7 @@ struct Target {
     if (port != (secure ? 443 : 80)) text += ":" + std::to_string(port);
     return text;
   }
-  std::string ForLog() const {
-    return Redacted((secure ? "https://" : "http://") + Authority() + pathAndQuery);
-  }
+  std::string ForLog() const { return Redacted((secure ? "https://" : "http://") + Authority() + pathAndQuery); }
 };
 
 // The request line takes the path and query as given, except bytes it cannot carry.
@@ -129,9 +127,8 @@ std::optional<Target> ParseUrl(std::string_view url, std::string* error) {
     std::size_t colon = authority.find(':');
     host = authority.substr(0, colon);
     if (colon != std::string_view::npos) portText = authority.substr(colon + 1);
-    if (host.empty() ||
-        host.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-._") !=
-            std::string_view::npos) {
+    if (host.empty() || host.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-._") !=
+                            std::string_view::npos) {
       *error = "bad host name";
       return std::nullopt;
     }
@@ -191,8 +188,8 @@ HttpHeaders CopyHeaders(const httplib::Headers& from) {
   return to;
 }
 
-std::string DescribeFailure(httplib::Error error, const std::string& canceled,
-                            const httplib::SSLClient* tls, const Target& target) {
+std::string DescribeFailure(httplib::Error error, const std::string& canceled, const httplib::SSLClient* tls,
+                            const Target& target) {
   std::string reason;
   switch (error) {
     case httplib::Error::Connection: reason = "cannot connect"; break;
@@ -293,8 +290,7 @@ HttpResponse RequestOnce(Method method, const Target& target, const httplib::Hea
   return response;
 }
 
-HttpResponse Request(Method method, std::string_view url, const httplib::Headers& extra,
-                     const HttpOptions& options) {
+HttpResponse Request(Method method, std::string_view url, const httplib::Headers& extra, const HttpOptions& options) {
   try {
     std::string error;
     std::optional<Target> target = ParseUrl(url, &error);
@@ -363,8 +359,8 @@ HttpResponse HttpHead(std::string_view url, const HttpOptions& options) {
 
 HttpResponse HttpGetRange(std::string_view url, int64_t first, int64_t last, const HttpOptions& options) {
   if (first < 0 || (last >= 0 && last < first)) {
-    std::string error = "http: bad byte range " + std::to_string(first) + "-" + std::to_string(last) + ": " +
-                        Redacted(url);
+    std::string error =
+        "http: bad byte range " + std::to_string(first) + "-" + std::to_string(last) + ": " + Redacted(url);
     Engine::Debug::LogError(error);
     return Failed(std::move(error));
   }
@@ -375,8 +371,8 @@ HttpResponse HttpGetRange(std::string_view url, int64_t first, int64_t last, con
     if (first != 0 || last >= 0) response.error = "server ignored the byte range (" + Redacted(url) + ")";
   } else if (response.status == 206) {
     if (RangeStart(response.Header("Content-Range")) != first) {
-      response.error = "answer starts elsewhere than asked: \"" + response.Header("Content-Range") + "\" (" +
-                       Redacted(url) + ")";
+      response.error =
+          "answer starts elsewhere than asked: \"" + response.Header("Content-Range") + "\" (" + Redacted(url) + ")";
     }
   }
   return response;

@@ -36,7 +36,7 @@ struct HttpHeaderLess {
 using HttpHeaders = std::multimap<std::string, std::string, HttpHeaderLess>;
 
 struct HttpResponse {
-  int status = 0;     // 0 when no answer came
+  int status = 0;  // 0 when no answer came
   std::string body;
   std::string error;  // empty on transport success
   HttpHeaders headers;
@@ -52,7 +52,6 @@ HttpResponse HttpGet(std::string_view url, const HttpOptions& options = {});
 HttpResponse HttpHead(std::string_view url, const HttpOptions& options = {});
 // Bytes `first` to `last` inclusive; last < 0 means to the end. The server should answer 206;
 // a 200 with the whole file is accepted only for "0 to the end", where it means the same.
-HttpResponse HttpGetRange(std::string_view url, int64_t first, int64_t last,
-                          const HttpOptions& options = {});
+HttpResponse HttpGetRange(std::string_view url, int64_t first, int64_t last, const HttpOptions& options = {});
 
 }  // namespace Veyrun::Net

@@ -41,9 +41,7 @@ class Delivery {
   void Opened() { Run(false, handlers_.onOpen); }
   void Message(std::string text) { Run(false, handlers_.onMessage, std::move(text)); }
   // Closed and Failed end the connection: whichever comes first is the only one heard.
-  void Closed(int code, std::string reason) {
-    Run(true, handlers_.onClose, code, std::move(reason));
-  }
+  void Closed(int code, std::string reason) { Run(true, handlers_.onClose, code, std::move(reason)); }
   void Failed(std::string reason) { Run(true, handlers_.onError, std::move(reason)); }
 
  private:
@@ -74,8 +72,8 @@ std::string HostHeader(const WebSocketUrl& url) {
 using Executor = asio::io_context::executor_type;
 using Socket = asio::basic_stream_socket<tcp, Executor>;
 using Resolver = asio::ip::basic_resolver<tcp, Executor>;
-using Timer = asio::basic_waitable_timer<std::chrono::steady_clock,
-                                         asio::wait_traits<std::chrono::steady_clock>, Executor>;
+using Timer =
+    asio::basic_waitable_timer<std::chrono::steady_clock, asio::wait_traits<std::chrono::steady_clock>, Executor>;
 
 // A completion handler with its type erased. Beast hands the layer under the WebSocket stream
 // a different handler type for every one of its operations; erasing them there means the TLS
@@ -127,8 +125,7 @@ class FlexStream {
 
   template <class Buffers, class Handler>
   void async_read_some(const Buffers& buffers, Handler&& handler) {
-    std::vector<asio::mutable_buffer> list(asio::buffer_sequence_begin(buffers),
-                                           asio::buffer_sequence_end(buffers));
+    std::vector<asio::mutable_buffer> list(asio::buffer_sequence_begin(buffers), asio::buffer_sequence_end(buffers));
     if (tls_) {
       tls_->async_read_some(list, IoHandler(std::forward<Handler>(handler)));
     } else {
@@ -138,8 +135,7 @@ class FlexStream {
 
   template <class Buffers, class Handler>
   void async_write_some(const Buffers& buffers, Handler&& handler) {
-    std::vector<asio::const_buffer> list(asio::buffer_sequence_begin(buffers),
-                                         asio::buffer_sequence_end(buffers));
+    std::vector<asio::const_buffer> list(asio::buffer_sequence_begin(buffers), asio::buffer_sequence_end(buffers));
     if (tls_) {
       tls_->async_write_some(list, IoHandler(std::forward<Handler>(handler)));
     } else {
@@ -170,8 +166,8 @@ class FlexStream {
 // Runs on the I/O thread only.
 class Session {
  public:
-  Session(asio::io_context& io, const WebSocketUrl& url, const WebSocketOptions& options,
-          Delivery& delivery, ssl::context* tls)
+  Session(asio::io_context& io, const WebSocketUrl& url, const WebSocketOptions& options, Delivery& delivery,
+          ssl::context* tls)
       : url_(url),
         options_(options),
         delivery_(delivery),
@@ -220,9 +216,9 @@ class Session {
     SSL* handle = ws_.next_layer().tls()->native_handle();
     bool ip = IsIpLiteral(url_.host);
     // SNI carries names only; the certificate must match the name or the address we dialled.
-    bool ok = ip ? X509_VERIFY_PARAM_set1_ip_asc(SSL_get0_param(handle), url_.host.c_str()) == 1
-                 : SSL_set_tlsext_host_name(handle, url_.host.c_str()) == 1 &&
-                       SSL_set1_host(handle, url_.host.c_str()) == 1;
+    bool ok =
+        ip ? X509_VERIFY_PARAM_set1_ip_asc(SSL_get0_param(handle), url_.host.c_str()) == 1
+           : SSL_set_tlsext_host_name(handle, url_.host.c_str()) == 1 && SSL_set1_host(handle, url_.host.c_str()) == 1;
     if (!ok) Fail("cannot set up the TLS host check for " + url_.host);
     return ok;
   }
@@ -278,8 +274,8 @@ class Session {
       if (ws_.got_text()) {
         delivery_.Message(beast::buffers_to_string(buffer_.data()));
       } else {
-        Engine::Debug::LogWarning(options_.logName + ": binary frame of " +
-                                  std::to_string(buffer_.size()) + " bytes ignored");
+        Engine::Debug::LogWarning(options_.logName + ": binary frame of " + std::to_string(buffer_.size()) +
+                                  " bytes ignored");
       }
       buffer_.consume(buffer_.size());
       Read();
@@ -401,8 +397,7 @@ struct WebSocketClient::Impl {
       // OpenSSL's own text for these is unhelpful ("asio.ssl error").
       if (ec) {
         bool readable = std::ifstream(options.caFile).good();
-        return "cannot load CA file " + options.caFile +
-               (readable ? ": no PEM certificate in it" : ": cannot open it");
+        return "cannot load CA file " + options.caFile + (readable ? ": no PEM certificate in it" : ": cannot open it");
       }
     }
     tls->set_verify_mode(ssl::verify_peer);
@@ -422,8 +417,7 @@ struct WebSocketClient::Impl {
   std::thread thread;
 };
 
-WebSocketClient::WebSocketClient(WebSocketUrl url, WebSocketOptions options,
-                                 WebSocketHandlers handlers)
+WebSocketClient::WebSocketClient(WebSocketUrl url, WebSocketOptions options, WebSocketHandlers handlers)
     : impl_(std::make_shared<Impl>(std::move(url), std::move(options), std::move(handlers))) {}
 
 WebSocketClient::~WebSocketClient() = default;

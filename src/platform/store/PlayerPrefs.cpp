@@ -40,15 +40,9 @@ bool PlayerPrefs::HasKey(std::string_view key) { return Current().HasKey(key); }
 std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaultValue) {
   return Current().GetString(key, defaultValue);
 }
-int32_t PlayerPrefs::GetInt(std::string_view key, int32_t defaultValue) {
-  return Current().GetInt(key, defaultValue);
-}
-float PlayerPrefs::GetFloat(std::string_view key, float defaultValue) {
-  return Current().GetFloat(key, defaultValue);
-}
-void PlayerPrefs::SetString(std::string_view key, std::string_view value) {
-  Current().SetString(key, value);
-}
+int32_t PlayerPrefs::GetInt(std::string_view key, int32_t defaultValue) { return Current().GetInt(key, defaultValue); }
+float PlayerPrefs::GetFloat(std::string_view key, float defaultValue) { return Current().GetFloat(key, defaultValue); }
+void PlayerPrefs::SetString(std::string_view key, std::string_view value) { Current().SetString(key, value); }
 void PlayerPrefs::SetInt(std::string_view key, int32_t value) { Current().SetInt(key, value); }
 void PlayerPrefs::SetFloat(std::string_view key, float value) { Current().SetFloat(key, value); }
 void PlayerPrefs::DeleteKey(std::string_view key) { Current().DeleteKey(key); }

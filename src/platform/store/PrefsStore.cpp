@@ -100,22 +100,16 @@ int StepOnce(sqlite3_stmt* statement) {
 }
 
 int BindText(sqlite3_stmt* statement, int index, std::string_view text) {
-  return sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_STATIC,
-                             SQLITE_UTF8);
+  return sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
 }
 
 const char* StorageName(int type) {
   switch (type) {
-    case SQLITE_INTEGER:
-      return "an integer";
-    case SQLITE_FLOAT:
-      return "a real";
-    case SQLITE_TEXT:
-      return "text";
-    case SQLITE_BLOB:
-      return "a blob";
-    default:
-      return "null";
+    case SQLITE_INTEGER: return "an integer";
+    case SQLITE_FLOAT: return "a real";
+    case SQLITE_TEXT: return "text";
+    case SQLITE_BLOB: return "a blob";
+    default: return "null";
   }
 }
 
@@ -125,8 +119,7 @@ int64_t FloatBits(float value) { return std::bit_cast<uint32_t>(value); }
 bool MoveAside(const std::string& path, std::string& aside, std::string& error) {
   namespace fs = std::filesystem;
   std::error_code ec;
-  const std::string base =
-      path + ".corrupt-" + std::to_string(Engine::WallClock::NowUnixMs() / 1000);
+  const std::string base = path + ".corrupt-" + std::to_string(Engine::WallClock::NowUnixMs() / 1000);
   aside = base;
   // Never overwrite a file moved aside earlier in the same second.
   for (int n = 2; fs::exists(aside, ec); ++n) aside = base + "-" + std::to_string(n);
@@ -163,8 +156,7 @@ struct PrefsStore::Database {
 
  private:
   static Outcome CheckSchema(sqlite3* db, bool& fresh, std::string& reason);
-  static Outcome Load(sqlite3* db, const std::string& path, ValueMap& values, KeySet& unreadable,
-                      std::string& reason);
+  static Outcome Load(sqlite3* db, const std::string& path, ValueMap& values, KeySet& unreadable, std::string& reason);
   static std::optional<Value> DecodeValue(sqlite3_stmt* row, std::string& why);
 };
 
@@ -178,8 +170,7 @@ Outcome PrefsStore::Database::CheckSchema(sqlite3* db, bool& fresh, std::string&
   if (version == 0) {
     // Either a brand-new (or empty) file, or a database made by someone else.
     int64_t objects = 0;
-    if (int rc = QueryInt(db, "SELECT count(*) FROM sqlite_schema", objects); rc != SQLITE_OK)
-      return failed(rc);
+    if (int rc = QueryInt(db, "SELECT count(*) FROM sqlite_schema", objects); rc != SQLITE_OK) return failed(rc);
     if (objects != 0) {
       reason = "it holds tables of another layout";
       return Outcome::Unreadable;
@@ -200,8 +191,7 @@ Outcome PrefsStore::Database::CheckSchema(sqlite3* db, bool& fresh, std::string&
   while ((rc = sqlite3_step(info.get())) == SQLITE_ROW) {
     if (columns < std::size(kColumns)) {
       const Column& want = kColumns[columns];
-      matches = matches && ColumnText(info.get(), 1) == want.name &&
-                ColumnText(info.get(), 2) == want.type &&
+      matches = matches && ColumnText(info.get(), 1) == want.name && ColumnText(info.get(), 2) == want.type &&
                 sqlite3_column_int(info.get(), 5) == want.primaryKey;
     }
     ++columns;
@@ -225,8 +215,8 @@ Outcome PrefsStore::Database::CheckSchema(sqlite3* db, bool& fresh, std::string&
   return Outcome::Ready;
 }
 
-Outcome PrefsStore::Database::Load(sqlite3* db, const std::string& path, ValueMap& values,
-                                   KeySet& unreadable, std::string& reason) {
+Outcome PrefsStore::Database::Load(sqlite3* db, const std::string& path, ValueMap& values, KeySet& unreadable,
+                                   std::string& reason) {
   int rc = SQLITE_OK;
   Statement select = Prepare(db, "SELECT key, kind, value FROM prefs", 0, rc);
   if (rc == SQLITE_OK) {
@@ -246,8 +236,7 @@ Outcome PrefsStore::Database::Load(sqlite3* db, const std::string& path, ValueMa
   return MeansUnreadable(rc) ? Outcome::Unreadable : Outcome::Failed;
 }
 
-std::optional<PrefsStore::Value> PrefsStore::Database::DecodeValue(sqlite3_stmt* row,
-                                                                   std::string& why) {
+std::optional<PrefsStore::Value> PrefsStore::Database::DecodeValue(sqlite3_stmt* row, std::string& why) {
   const std::string kind = ColumnText(row, 1);
   const int type = sqlite3_column_type(row, 2);
   const int64_t number = sqlite3_column_int64(row, 2);
@@ -264,13 +253,12 @@ std::optional<PrefsStore::Value> PrefsStore::Database::DecodeValue(sqlite3_stmt*
     why = "unknown kind '" + kind + "'";
     return std::nullopt;
   }
-  why = "its " + kind + " value is " + StorageName(type) +
-        (type == SQLITE_INTEGER ? " out of range" : "");
+  why = "its " + kind + " value is " + StorageName(type) + (type == SQLITE_INTEGER ? " out of range" : "");
   return std::nullopt;
 }
 
-Outcome PrefsStore::Database::Open(const std::string& path, Database& out, ValueMap& values,
-                                   KeySet& unreadable, std::string& reason) {
+Outcome PrefsStore::Database::Open(const std::string& path, Database& out, ValueMap& values, KeySet& unreadable,
+                                   std::string& reason) {
   sqlite3* raw = nullptr;
   int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   out.handle.reset(raw);  // a failed open still hands back a handle to close
@@ -295,11 +283,9 @@ Outcome PrefsStore::Database::Open(const std::string& path, Database& out, Value
   std::string mode;
   if (rc = QueryText(db, "PRAGMA journal_mode=WAL", mode); rc != SQLITE_OK) return failed(rc);
   if (mode != "wal" && mode != "memory")
-    Debug::LogWarning("PrefsStore: " + path + " stays in journal mode " + mode +
-                      "; saves remain atomic");
+    Debug::LogWarning("PrefsStore: " + path + " stays in journal mode " + mode + "; saves remain atomic");
   // FULL: a save that returned true survives power loss too; saves are seconds apart.
-  if (rc = sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr); rc != SQLITE_OK)
-    return failed(rc);
+  if (rc = sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr); rc != SQLITE_OK) return failed(rc);
   if (fresh) {
     rc = sqlite3_exec(db, kCreateSql, nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
@@ -309,14 +295,12 @@ Outcome PrefsStore::Database::Open(const std::string& path, Database& out, Value
     }
   }
 
-  if (Outcome outcome = Load(db, path, values, unreadable, reason); outcome != Outcome::Ready)
-    return outcome;
+  if (Outcome outcome = Load(db, path, values, unreadable, reason); outcome != Outcome::Ready) return outcome;
 
-  out.upsert =
-      Prepare(db,
-              "INSERT INTO prefs (key, kind, value) VALUES (?1, ?2, ?3) "
-              "ON CONFLICT (key) DO UPDATE SET kind = excluded.kind, value = excluded.value",
-              SQLITE_PREPARE_PERSISTENT, rc);
+  out.upsert = Prepare(db,
+                       "INSERT INTO prefs (key, kind, value) VALUES (?1, ?2, ?3) "
+                       "ON CONFLICT (key) DO UPDATE SET kind = excluded.kind, value = excluded.value",
+                       SQLITE_PREPARE_PERSISTENT, rc);
   if (rc != SQLITE_OK) return failed(rc);
   out.deleteOne = Prepare(db, "DELETE FROM prefs WHERE key = ?1", SQLITE_PREPARE_PERSISTENT, rc);
   if (rc != SQLITE_OK) return failed(rc);
@@ -343,24 +327,19 @@ std::unique_ptr<PrefsStore> PrefsStore::Open(const std::string& path) {
                       ") and cannot be moved aside: " + moveError);
       return nullptr;
     }
-    Debug::LogError("PrefsStore: " + path + " is not a readable store (" + reason +
-                    "); moved it to " + aside + " and started a fresh store");
+    Debug::LogError("PrefsStore: " + path + " is not a readable store (" + reason + "); moved it to " + aside +
+                    " and started a fresh store");
     outcome = Database::Open(path, *db, values, unreadable, reason);
   }
   if (outcome != Outcome::Ready) {
     Debug::LogError("PrefsStore: cannot open " + path + ": " + reason);
     return nullptr;
   }
-  return std::unique_ptr<PrefsStore>(
-      new PrefsStore(path, std::move(db), std::move(values), std::move(unreadable)));
+  return std::unique_ptr<PrefsStore>(new PrefsStore(path, std::move(db), std::move(values), std::move(unreadable)));
 }
 
-PrefsStore::PrefsStore(std::string path, std::unique_ptr<Database> db, ValueMap values,
-                       KeySet unreadable)
-    : path_(std::move(path)),
-      db_(std::move(db)),
-      values_(std::move(values)),
-      unreadable_(std::move(unreadable)) {}
+PrefsStore::PrefsStore(std::string path, std::unique_ptr<Database> db, ValueMap values, KeySet unreadable)
+    : path_(std::move(path)), db_(std::move(db)), values_(std::move(values)), unreadable_(std::move(unreadable)) {}
 
 PrefsStore::~PrefsStore() {
   if (HasPendingChanges()) Save();
@@ -383,17 +362,11 @@ std::string PrefsStore::GetString(std::string_view key, std::string_view default
   return value != nullptr ? *value : std::string(defaultValue);
 }
 
-int32_t PrefsStore::GetInt(std::string_view key, int32_t defaultValue) const {
-  return Get<int32_t>(key, defaultValue);
-}
+int32_t PrefsStore::GetInt(std::string_view key, int32_t defaultValue) const { return Get<int32_t>(key, defaultValue); }
 
-float PrefsStore::GetFloat(std::string_view key, float defaultValue) const {
-  return Get<float>(key, defaultValue);
-}
+float PrefsStore::GetFloat(std::string_view key, float defaultValue) const { return Get<float>(key, defaultValue); }
 
-void PrefsStore::SetString(std::string_view key, std::string_view value) {
-  Put(key, std::string(value));
-}
+void PrefsStore::SetString(std::string_view key, std::string_view value) { Put(key, std::string(value)); }
 void PrefsStore::SetInt(std::string_view key, int32_t value) { Put(key, value); }
 void PrefsStore::SetFloat(std::string_view key, float value) { Put(key, value); }
 
@@ -403,9 +376,8 @@ void PrefsStore::Put(std::string_view key, Value value) {
     const float* oldFloat = std::get_if<float>(&it->second);
     const float* newFloat = std::get_if<float>(&value);
     // Bits, not ==, so NaN counts as unchanged and -0 as a change.
-    const bool same = oldFloat != nullptr && newFloat != nullptr
-                          ? FloatBits(*oldFloat) == FloatBits(*newFloat)
-                          : it->second == value;
+    const bool same =
+        oldFloat != nullptr && newFloat != nullptr ? FloatBits(*oldFloat) == FloatBits(*newFloat) : it->second == value;
     if (same) return;  // memory already holds what a save would write
     it->second = std::move(value);
   } else {
@@ -434,8 +406,7 @@ void PrefsStore::DeleteAll() {
 }
 
 void PrefsStore::MarkPending(std::string_view key) {
-  if (auto skipped = unreadable_.find(key); skipped != unreadable_.end())
-    unreadable_.erase(skipped);
+  if (auto skipped = unreadable_.find(key); skipped != unreadable_.end()) unreadable_.erase(skipped);
   if (pending_.find(key) == pending_.end()) pending_.emplace(key);
 }
 
@@ -466,8 +437,7 @@ bool PrefsStore::Save() {
         if (rc == SQLITE_OK) rc = sqlite3_bind_int64(statement, 3, *number);
       } else {
         rc = BindText(statement, 2, kKindFloat);
-        if (rc == SQLITE_OK)
-          rc = sqlite3_bind_int64(statement, 3, FloatBits(std::get<float>(value)));
+        if (rc == SQLITE_OK) rc = sqlite3_bind_int64(statement, 3, FloatBits(std::get<float>(value)));
       }
     }
     rc = rc == SQLITE_OK ? StepOnce(statement) : rc;
@@ -499,15 +469,12 @@ bool PrefsStore::Save() {
 bool PrefsStore::SaveIfDue(double nowSeconds) {
   if (!HasPendingChanges()) return false;
   // A clock that went back (a new session's clock, say) makes a save due rather than stall.
-  if (lastSaveAt_ && nowSeconds >= *lastSaveAt_ && nowSeconds - *lastSaveAt_ < autoSaveInterval_)
-    return false;
+  if (lastSaveAt_ && nowSeconds >= *lastSaveAt_ && nowSeconds - *lastSaveAt_ < autoSaveInterval_) return false;
   lastSaveAt_ = nowSeconds;
   return Save();
 }
 
-void PrefsStore::SetAutoSaveInterval(double seconds) {
-  autoSaveInterval_ = seconds > 0.0 ? seconds : 0.0;
-}
+void PrefsStore::SetAutoSaveInterval(double seconds) { autoSaveInterval_ = seconds > 0.0 ? seconds : 0.0; }
 
 void PrefsStore::SetFailPointForTests(FailPoint failPoint) { failPoint_ = std::move(failPoint); }
 

@@ -16,7 +16,10 @@ class Panel final : public Engine::Behaviour {
   enum class RenderQueue { Automatic, StartAt, Explicit };
 
   // Sets the authored and the current depth (prefab builders).
-  void SetAuthoredDepth(int value) { authoredDepth_ = value; depth = value; }
+  void SetAuthoredDepth(int value) {
+    authoredDepth_ = value;
+    depth = value;
+  }
   int authoredDepth() const { return authoredDepth_; }
   int depth = 0;
   RenderQueue renderQueue = RenderQueue::Automatic;

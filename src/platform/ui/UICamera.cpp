@@ -6,7 +6,9 @@
 
 namespace Veyrun::Ui {
 
-Engine::Camera* UICamera::camera() const { return gameObject() ? gameObject()->GetComponent<Engine::Camera>() : nullptr; }
+Engine::Camera* UICamera::camera() const {
+  return gameObject() ? gameObject()->GetComponent<Engine::Camera>() : nullptr;
+}
 
 Engine::Vector3 UICamera::lastEventPosition() {
   if (Engine::Input::touchCount() > 0) {

@@ -18,7 +18,17 @@ class RenderTexture;
 namespace Veyrun::Ui {
 
 // Where the widget's own origin sits on its rectangle, in reading order.
-enum class Pivot { TopLeft = 0, Top = 1, TopRight = 2, Left = 3, Center = 4, Right = 5, BottomLeft = 6, Bottom = 7, BottomRight = 8 };
+enum class Pivot {
+  TopLeft = 0,
+  Top = 1,
+  TopRight = 2,
+  Left = 3,
+  Center = 4,
+  Right = 5,
+  BottomLeft = 6,
+  Bottom = 7,
+  BottomRight = 8
+};
 
 // Column of a pivot: 0 left, 1 centre, 2 right. Row: 0 top, 1 middle, 2 bottom.
 constexpr int PivotColumn(Pivot p) { return static_cast<int>(p) % 3; }

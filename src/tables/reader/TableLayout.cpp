@@ -6,35 +6,23 @@ namespace Veyrun::Tables {
 
 bool ReadScalar(CellKind kind, std::string_view cell, void* out, std::string& reason) {
   switch (kind) {
-    case CellKind::Int32:
-      return NumberParse::Int32(cell, *static_cast<int32_t*>(out), &reason);
-    case CellKind::Int64:
-      return NumberParse::Int64(cell, *static_cast<int64_t*>(out), &reason);
-    case CellKind::Float:
-      return NumberParse::Float(cell, *static_cast<float*>(out), &reason);
-    case CellKind::Double:
-      return NumberParse::Double(cell, *static_cast<double*>(out), &reason);
-    case CellKind::Text:
-      static_cast<std::string*>(out)->assign(cell);
-      return true;
+    case CellKind::Int32: return NumberParse::Int32(cell, *static_cast<int32_t*>(out), &reason);
+    case CellKind::Int64: return NumberParse::Int64(cell, *static_cast<int64_t*>(out), &reason);
+    case CellKind::Float: return NumberParse::Float(cell, *static_cast<float*>(out), &reason);
+    case CellKind::Double: return NumberParse::Double(cell, *static_cast<double*>(out), &reason);
+    case CellKind::Text: static_cast<std::string*>(out)->assign(cell); return true;
     case CellKind::TextNullEmpty:
       static_cast<std::string*>(out)->assign(cell == "null" ? std::string_view() : cell);
       return true;
-    case CellKind::FlagOne:
-      *static_cast<bool*>(out) = cell == "1";
-      return true;
-    case CellKind::FlagTrue:
-      *static_cast<bool*>(out) = cell == "TRUE";
-      return true;
+    case CellKind::FlagOne: *static_cast<bool*>(out) = cell == "1"; return true;
+    case CellKind::FlagTrue: *static_cast<bool*>(out) = cell == "TRUE"; return true;
     case CellKind::FlagInt: {
       int32_t value = 0;
       if (!NumberParse::Int32(cell, value, &reason)) return false;
       *static_cast<bool*>(out) = value == 1;
       return true;
     }
-    default:
-      reason = "column kind without a scalar reader";
-      return false;
+    default: reason = "column kind without a scalar reader"; return false;
   }
 }
 

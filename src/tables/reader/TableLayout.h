@@ -30,28 +30,28 @@ namespace Veyrun::Tables {
 enum class CellKind : uint8_t {
   Int32,
   Int64,
-  Float,   // straight to single precision
+  Float,  // straight to single precision
   Double,
-  Text,          // as written
-  TextNullEmpty, // as written, "null" read as ""
-  FlagOne,       // true when the cell is exactly "1"
-  FlagTrue,      // true when the cell is exactly "TRUE"
-  FlagInt,       // a whole number; true when it is 1
-  Rewards,       // reward string
-  Attributes,    // attribute-list cell
-  Bonuses,       // guardian-star bonus cell
-  List,          // items separated by one character, of the element kind of the member
-  NotRead,       // a column the record never looks at
+  Text,           // as written
+  TextNullEmpty,  // as written, "null" read as ""
+  FlagOne,        // true when the cell is exactly "1"
+  FlagTrue,       // true when the cell is exactly "TRUE"
+  FlagInt,        // a whole number; true when it is 1
+  Rewards,        // reward string
+  Attributes,     // attribute-list cell
+  Bonuses,        // guardian-star bonus cell
+  List,           // items separated by one character, of the element kind of the member
+  NotRead,        // a column the record never looks at
 };
 
 // Cells that stand for "no value".
 enum NoValueMark : uint8_t {
   kNoMark = 0,
-  kEmptyCell = 1 << 0,    // ""
-  kZeroCell = 1 << 1,     // "0"
-  kNullCell = 1 << 2,     // "null"
-  kZeroHashZero = 1 << 3, // "0#0"
-  kZeroBarZero = 1 << 4,  // "0|0"
+  kEmptyCell = 1 << 0,     // ""
+  kZeroCell = 1 << 1,      // "0"
+  kNullCell = 1 << 2,      // "null"
+  kZeroHashZero = 1 << 3,  // "0#0"
+  kZeroBarZero = 1 << 4,   // "0|0"
 };
 
 // Caps on what one cell may hold.

@@ -167,6 +167,8 @@ bool RowCells::Need(int32_t column) const {
   return false;
 }
 
-void RowCells::Error(int32_t column, std::string reason) const { Report(report_, fileLine_, column, std::move(reason)); }
+void RowCells::Error(int32_t column, std::string reason) const {
+  Report(report_, fileLine_, column, std::move(reason));
+}
 
 }  // namespace Veyrun::Tables

@@ -115,8 +115,7 @@ void UiCommon::Install() {
   Assets::PrefabRegistry::Register(kConfirmPanelPath, BuildConfirmPanel);
   Assets::PrefabRegistry::Register(kTipsPanelPath, BuildTipsPanel);
   Assets::PrefabRegistry::Register(kPaoMaDengPanelPath, BuildPaoMaDengPanel);
-  Assets::PrefabRegistry::Register(kGetRewardPanelPath,
-                                   RewardWindow("GetRewardPanel", GetRewardTips::kGetRewardPanel));
+  Assets::PrefabRegistry::Register(kGetRewardPanelPath, RewardWindow("GetRewardPanel", GetRewardTips::kGetRewardPanel));
   Assets::PrefabRegistry::Register(kGetRewardLightPanelPath,
                                    RewardWindow("GetRewardLightPanel", GetRewardTips::kGetRewardLightPanel));
   UiServices::Get().SetRewards(&RewardTips());

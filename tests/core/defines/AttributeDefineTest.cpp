@@ -76,9 +76,9 @@ TEST(AttributeDefine, EveryBlockHoldsTheSameTenAttributes) {
       {"FuZhu", 172 + 10 * (HeroDutyDefine::FuZhu - 1)},
       {"ZhiLiao", 172 + 10 * (HeroDutyDefine::ZhiLiao - 1)},
   };
-  const std::string_view offsets[] = {"HP_Percent", "Core_Attack_Percent", "Phy_Defence_Percent",
-                                      "Magic_Defence_Percent", "Cri", "Cri_Kang", "Cri_Damage_Percent",
-                                      "Final_Result_Up", "Final_Result_Down", "Init_NuQi"};
+  const std::string_view offsets[] = {
+      "HP_Percent", "Core_Attack_Percent", "Phy_Defence_Percent", "Magic_Defence_Percent", "Cri",
+      "Cri_Kang",   "Cri_Damage_Percent",  "Final_Result_Up",     "Final_Result_Down",     "Init_NuQi"};
   for (const auto& block : blocks) {
     for (int32_t offset = 0; offset < 10; ++offset) {
       const std::string name = std::string(block.prefix) + "_" + std::string(offsets[offset]);

@@ -66,11 +66,21 @@ TEST_F(ChannelDefineTest, ChannelNames) {
     std::string_view name;
   };
   const Case cases[] = {
-      {6, "huawei", "AppStore"}, {1, "huawei", "未知"},     {0, "", "未知"},
-      {5, "xiaomi", "未知"},     {3, "huawei", "华为"},     {3, "jiuyou", "九游"},
-      {3, "xiaomi", "小米"},     {3, "yingyongbao", "应用宝"}, {3, "bilibili", "bilibili"},
-      {3, "4399", "4399"},       {3, "oppo", "OPPO"},       {3, "vivo", "VIVO"},
-      {3, "taptap", "TapTap"},   {3, "haoyoukuaibao", "好游快爆"}, {3, "24", ""},
+      {6, "huawei", "AppStore"},
+      {1, "huawei", "未知"},
+      {0, "", "未知"},
+      {5, "xiaomi", "未知"},
+      {3, "huawei", "华为"},
+      {3, "jiuyou", "九游"},
+      {3, "xiaomi", "小米"},
+      {3, "yingyongbao", "应用宝"},
+      {3, "bilibili", "bilibili"},
+      {3, "4399", "4399"},
+      {3, "oppo", "OPPO"},
+      {3, "vivo", "VIVO"},
+      {3, "taptap", "TapTap"},
+      {3, "haoyoukuaibao", "好游快爆"},
+      {3, "24", ""},
       {3, "HuaWei", ""},
   };
   for (const auto& c : cases) {

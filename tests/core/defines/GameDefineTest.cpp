@@ -17,9 +17,8 @@ TEST(ChatDefine, ChannelNames) {
     std::string_view name;
   };
   const Case cases[] = {
-      {1, "世界"},   {2, "私聊"},   {3, "小队"},  {4, "小队招募"}, {5, "血战"}, {6, "人族"},
-      {7, "恶魔族"}, {8, "兽族"},   {9, "亡灵族"}, {0, ""},        {10, ""},   {-1, ""},
-      {kMax, ""},
+      {1, "世界"}, {2, "私聊"},   {3, "小队"}, {4, "小队招募"}, {5, "血战"}, {6, "人族"}, {7, "恶魔族"},
+      {8, "兽族"}, {9, "亡灵族"}, {0, ""},     {10, ""},        {-1, ""},    {kMax, ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.channel);
@@ -57,7 +56,7 @@ TEST(ZhenYingDefine, RaceNames) {
   };
   const Case cases[] = {
       {0, "人族盟约"}, {1, "兽族帝国"}, {2, "遗忘国度"}, {3, "费伦子嗣"},
-      {4, "未知"},     {-1, "未知"},    {10, "未知"},     {kMax, "未知"},
+      {4, "未知"},     {-1, "未知"},    {10, "未知"},    {kMax, "未知"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.type);

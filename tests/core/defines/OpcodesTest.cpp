@@ -122,15 +122,25 @@ TEST(Opcodes, ResponseNameGivesTheNameOrNothing) {
 
 TEST(Opcodes, ExactlyTheNumbersInUseHaveRequestNames) {
   const auto expected = RangeWithout(-1, 324,
-                                     {{16, 16}, {36, 36}, {50, 50}, {66, 66}, {74, 100}, {118, 237},
-                                      {244, 244}, {259, 259}, {266, 266}, {306, 306}, {308, 308},
-                                      {311, 311}, {318, 318}});
+                                     {{16, 16},
+                                      {36, 36},
+                                      {50, 50},
+                                      {66, 66},
+                                      {74, 100},
+                                      {118, 237},
+                                      {244, 244},
+                                      {259, 259},
+                                      {266, 266},
+                                      {306, 306},
+                                      {308, 308},
+                                      {311, 311},
+                                      {318, 318}});
   EXPECT_EQ(NamedByLookup(Opcodes::RequestName, -100, 2000), expected);
 }
 
 TEST(Opcodes, ExactlyTheNumbersInUseHaveResponseNames) {
-  const auto expected = RangeWithout(
-      1000, 1228, {{1020, 1020}, {1032, 1033}, {1080, 1080}, {1138, 1138}, {1148, 1148}, {1150, 1200}});
+  const auto expected =
+      RangeWithout(1000, 1228, {{1020, 1020}, {1032, 1033}, {1080, 1080}, {1138, 1138}, {1148, 1148}, {1150, 1200}});
   EXPECT_EQ(NamedByLookup(Opcodes::ResponseName, -100, 2000), expected);
 }
 

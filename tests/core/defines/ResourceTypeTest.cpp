@@ -60,11 +60,16 @@ TEST(ResourceType, CurrenciesHaveTheirNamesAndIcons) {
 
 TEST(ResourceType, CodesKeepTheirNumbers) {
   const std::pair<int32_t, int32_t> cases[] = {
-      {ResourceType::DROP_COMMONITEM, 5},    {ResourceType::BOX, 13},
-      {ResourceType::VIP_EXP, 17},           {ResourceType::DROP_XUEJING, 19},
-      {ResourceType::DROP_LIANZHI_EXP, 20},  {ResourceType::DROP_SHOULINGBI, 22},
-      {ResourceType::DROP_ShenQiSuiPian, 32}, {ResourceType::DROP_ZHUANGBAN, 39},
-      {ResourceType::DROP_TANSUOBUFF, 51},   {ResourceType::DROP_WEIMIANJIEJING, 99},
+      {ResourceType::DROP_COMMONITEM, 5},
+      {ResourceType::BOX, 13},
+      {ResourceType::VIP_EXP, 17},
+      {ResourceType::DROP_XUEJING, 19},
+      {ResourceType::DROP_LIANZHI_EXP, 20},
+      {ResourceType::DROP_SHOULINGBI, 22},
+      {ResourceType::DROP_ShenQiSuiPian, 32},
+      {ResourceType::DROP_ZHUANGBAN, 39},
+      {ResourceType::DROP_TANSUOBUFF, 51},
+      {ResourceType::DROP_WEIMIANJIEJING, 99},
       {ResourceType::DROP_CHENLIEPIN, 101},
   };
   for (const auto& [constant, number] : cases) EXPECT_EQ(constant, number);
@@ -134,7 +139,11 @@ TEST_F(ResourceEnoughTest, PaysWhenHeldOrOpensTheItemSourceForTheFirstShortfall)
        false,
        Item{3, 0, 50}},
       {"two gold costs within gold", {{1, 100}}, {}, {Vo(1, 0, 40), Vo(1, 0, 60)}, true, {}},
-      {"two gold costs above gold, merged", {{1, 100}}, {}, {Vo(1, 0, 60), Vo(3, 0, 1), Vo(1, 0, 60)}, false,
+      {"two gold costs above gold, merged",
+       {{1, 100}},
+       {},
+       {Vo(1, 0, 60), Vo(3, 0, 1), Vo(1, 0, 60)},
+       false,
        Item{1, 0, 120}},
       {"type the role does not keep", {}, {}, {Vo(19, 0, 1)}, false, Item{19, 0, 1}},
       {"negative count", {}, {}, {Vo(1, 0, -5)}, true, {}},

@@ -60,8 +60,7 @@ TEST(SkillCodes, NamedConstantsCarryTheirNumbers) {
       {kJudgeTargets, SkillDefine::JudgeTarget_1014, 1014, "JudgeTarget_1014"},
       {kExecutes, SkillDefine::Execute_ZhiJie, 1, "Execute_ZhiJie"},
       {kExecutes, SkillDefine::Execute_TuTengZhu, 23, "Execute_TuTengZhu"},
-      {kEftTargets, SkillDefine::EftTarget_RemberExcSuiJiLifeTarget, 16,
-       "EftTarget_RemberExcSuiJiLifeTarget"},
+      {kEftTargets, SkillDefine::EftTarget_RemberExcSuiJiLifeTarget, 16, "EftTarget_RemberExcSuiJiLifeTarget"},
       {kEftTargets, SkillDefine::EftTarget_AcotrRoundPartner, 1001, "EftTarget_AcotrRoundPartner"},
       {kEftTargets, SkillDefine::EftTarget_AllLiveAZuPartner, 1018, "EftTarget_AllLiveAZuPartner"},
       {kSkiEfts, SkillDefine::SkiEft_ShenSuoFeiYaShenQiDmg, 40, "SkiEft_ShenSuoFeiYaShenQiDmg"},
@@ -102,11 +101,9 @@ TEST(SkillCodes, EveryListFillsItsRunsOnce) {
   };
   const Case cases[] = {
       {"Judge_", kJudges, RangeWithout(1, 3, {}), "Judge_"},
-      {"JudgeTarget_", kJudgeTargets,
-       Union(RangeWithout(0, 23, {}), RangeWithout(1001, 1014, {})), "JudgeTarget_"},
+      {"JudgeTarget_", kJudgeTargets, Union(RangeWithout(0, 23, {}), RangeWithout(1001, 1014, {})), "JudgeTarget_"},
       {"Execute_", kExecutes, RangeWithout(1, 23, {}), "Execute_"},
-      {"EftTarget_", kEftTargets, Union(RangeWithout(1, 16, {}), RangeWithout(1001, 1018, {})),
-       "EftTarget_"},
+      {"EftTarget_", kEftTargets, Union(RangeWithout(1, 16, {}), RangeWithout(1001, 1018, {})), "EftTarget_"},
       {"SkiEft_", kSkiEfts, Union(RangeWithout(1, 40, {}), RangeWithout(101, 112, {})), "SkiEft_"},
       {"SkiFxStay_", kFxStays, Union(RangeWithout(0, 25, {}), {999}), "SkiFxStay_"},
       {"RecTypeDefine", kRecTypes, RangeWithout(1, 4, {}), ""},

@@ -7,9 +7,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "PacketTest.h"
 #include "core/packets/AccountPackets.h"
 #include "core/packets/PacketDescription.h"
-#include "PacketTest.h"
 
 namespace Veyrun {
 namespace {

@@ -10,8 +10,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "core/packets/AdventurePackets.h"
 #include "PacketTest.h"
+#include "core/packets/AdventurePackets.h"
 
 namespace Veyrun {
 namespace {

@@ -78,7 +78,8 @@ TEST_F(CatalogueGoldenTest, TheCatalogueAndTheWrittenTextsNameTheSameClasses) {
     listed.insert(std::string(d->className));
     EXPECT_TRUE(fixtures.contains(std::string(d->className))) << d->className << " has no written text";
   }
-  for (const auto& item : fixtures.items()) EXPECT_TRUE(listed.count(item.key())) << item.key() << " is not in the catalogue";
+  for (const auto& item : fixtures.items())
+    EXPECT_TRUE(listed.count(item.key())) << item.key() << " is not in the catalogue";
 }
 
 }  // namespace

@@ -9,9 +9,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "PacketTest.h"
 #include "core/DataPool.h"
 #include "core/packets/CollectionPackets.h"
-#include "PacketTest.h"
 
 namespace Veyrun {
 namespace {

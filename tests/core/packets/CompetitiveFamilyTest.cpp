@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "core/packets/CompetitivePackets.h"
 #include "PacketTest.h"
+#include "core/packets/CompetitivePackets.h"
 
 namespace Veyrun {
 namespace {

@@ -10,9 +10,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "PacketTest.h"
 #include "core/DataPool.h"
 #include "core/packets/EconomyPackets.h"
-#include "PacketTest.h"
 
 namespace Veyrun {
 namespace {
@@ -26,7 +26,12 @@ TEST_F(EconomyFamilyTest, EveryFieldIsWrittenUnderItsOwnKey) {
     std::string expected;
   };
   const Case cases[] = {
-      {"ChongZhiPacket", [] { auto p = std::make_unique<ChongZhiPacket>(); p->id = 7; return p; },
+      {"ChongZhiPacket",
+       [] {
+         auto p = std::make_unique<ChongZhiPacket>();
+         p->id = 7;
+         return p;
+       },
        R"({"id":7})"},
       {"ShouChongPacket",
        [] {

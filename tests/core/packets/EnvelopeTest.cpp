@@ -211,7 +211,7 @@ struct EveryKind {
 TEST(PacketWriter, EachFieldKindHasItsJsonForm) {
   using Self = EveryKind;
   const std::vector<Packets::Key<Self>> keys = {
-      KEY("small", small), KEY("big", big),   KEY("flag", flag), KEY("text", text),
+      KEY("small", small), KEY("big", big), KEY("flag", flag), KEY("text", text),
       KEY("unset", unset), KEY("set", set), KEY("list", list), SECRET_KEY("heros", heros),
   };
   Json data = Json::object();

@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "PacketTest.h"
 #include "core/defines/Opcodes.h"
 #include "core/packets/FormationPackets.h"
-#include "PacketTest.h"
 
 namespace Veyrun {
 namespace {

@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "core/packets/HeroPackets.h"
 #include "PacketTest.h"
+#include "core/packets/HeroPackets.h"
 
 namespace Veyrun {
 namespace {

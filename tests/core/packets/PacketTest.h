@@ -22,8 +22,8 @@ class PacketTest : public EntryTest {
 
 // What a packet adds after the envelope, in wire order.
 inline Json OwnKeys(BasePacket& packet) {
-  static const std::set<std::string> envelope = {"pIn", "pktId", "keyTime", "key", "gId",
-                                                 "gBtn", "fList", "sList", "seed"};
+  static const std::set<std::string> envelope = {"pIn",  "pktId", "keyTime", "key", "gId",
+                                                 "gBtn", "fList", "sList",   "seed"};
   const Json data = packet.GetData();
   Json own = Json::object();
   for (const auto& item : data.items())

@@ -3,13 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include "LegacyBundleFixture.h"
 #include "framework/assets/AsyncResLoader.h"
 #include "framework/assets/BundleResManager.h"
 #include "framework/assets/PathHelper.h"
 #include "platform/assets/PrefabRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Player.h"
-#include "LegacyBundleFixture.h"
 
 namespace Veyrun {
 namespace {
@@ -118,8 +118,8 @@ TEST_F(BundleResManagerTest, ABadManifestBundleCountsAsNoManifest) {
 
 TEST_F(BundleResManagerTest, NamesThatWouldLeaveTheirRootAreRefused) {
   WriteFile(root / "secret.ab", Assets::EncodeBundle({Text("s.txt", "secret")}, 0));
-  const std::string names[] = {"../../secret.ab", "/etc/passwd", "ui\\a.ab", std::string("a\0b.ab", 6), "ui/../../../secret.ab",
-                               (root / "secret.ab").string()};
+  const std::string names[] = {"../../secret.ab",         "/etc/passwd",           "ui\\a.ab",
+                               std::string("a\0b.ab", 6), "ui/../../../secret.ab", (root / "secret.ab").string()};
   for (const std::string& name : names) {
     SCOPED_TRACE(name);
     log.Clear();
@@ -148,13 +148,15 @@ TEST_F(BundleResManagerTest, AManifestLineWithABadNameIsSkippedAndTheRestKept) {
 
 TEST_F(BundleResManagerTest, FilePathsPreferThePersistentRoot) {
   WriteFile(Persistent() / "AssetBundle_FileList.json", "{}");
-  EXPECT_EQ(B::GetFilePath(std::string(PathHelper::FILELISTNAME)), (Persistent() / "AssetBundle_FileList.json").string());
+  EXPECT_EQ(B::GetFilePath(std::string(PathHelper::FILELISTNAME)),
+            (Persistent() / "AssetBundle_FileList.json").string());
   EXPECT_EQ(B::GetFilePath("Other.json"), (Streaming() / "Other.json").string());
   EXPECT_EQ(B::GetAssetBundleFilePath("UI/X.ab"), (Streaming() / "ui/x.ab").string());
 }
 
 TEST_F(BundleResManagerTest, LoadResAndLoadPrefabFindNamedAssets) {
-  Assets::PrefabRegistry::Register("UI/Panel", [](Engine::Transform* parent) { return Engine::GameObject::Create("Panel", parent); });
+  Assets::PrefabRegistry::Register(
+      "UI/Panel", [](Engine::Transform* parent) { return Engine::GameObject::Create("Panel", parent); });
   WriteManifest(Streaming(), {"ui/icons.ab", "ui/panel.ab"});
   WriteBundle(Streaming() / "ui/icons.ab", {Text("Assets/ui/a.txt", "A"), Tex("Assets/ui/b.tex", 2, 2)});
   WriteBundle(Streaming() / "ui/panel.ab", {{"Assets/ui/Panel.prefab", Assets::AssetKind::Prefab, "UI/Panel"}});
@@ -200,7 +202,8 @@ TEST_F(AsyncResLoaderTest, AListLoadsInOrderReportsProgressAndKeepsNullForFailur
   WriteBuiltin("c.txt", "built in");
   B::LoadManifest();
   std::vector<float> progress;
-  auto request = loader->LoadResources({"A", "broken", "c"}, [&](float p) { progress.push_back(p); }, nullptr);
+  auto request = loader->LoadResources(
+      {"A", "broken", "c"}, [&](float p) { progress.push_back(p); }, nullptr);
   Engine::Player::RunFrames(5);
   ASSERT_TRUE(request->isDone);
   ASSERT_EQ(request->objects.size(), 3u);

@@ -1,12 +1,12 @@
 #include <set>
-#include <tuple>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "framework/assets/DynamicAtlas.h"
 #include "LegacyBundleFixture.h"
+#include "framework/assets/DynamicAtlas.h"
 
 namespace Veyrun {
 namespace {
@@ -40,7 +40,8 @@ TEST_F(DynamicAtlasTest, TexturesArePackedIntoPagesWithoutOverlapping) {
     EXPECT_LE(sprite->rect.y + sprite->rect.height, 25);
     corners.insert({sprite->page, sprite->rect.x, sprite->rect.y});
   }
-  EXPECT_EQ(corners, (std::set<std::tuple<int, float, float>>{{0, 0, 0}, {0, 10, 0}, {0, 0, 10}, {0, 10, 10}, {1, 0, 0}}));
+  EXPECT_EQ(corners,
+            (std::set<std::tuple<int, float, float>>{{0, 0, 0}, {0, 10, 0}, {0, 0, 10}, {0, 10, 10}, {1, 0, 0}}));
 }
 
 TEST_F(DynamicAtlasTest, ASpriteIsMadeOnFirstRequestAndKept) {

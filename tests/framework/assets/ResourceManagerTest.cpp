@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "LegacyBundleFixture.h"
 #include "framework/assets/ResourceManager.h"
 #include "platform/assets/PrefabRegistry.h"
 #include "platform/engine/GameObject.h"
-#include "LegacyBundleFixture.h"
 
 namespace Veyrun {
 namespace {
@@ -88,7 +88,8 @@ TEST_F(ResourceManagerTest, APathContainingDotAbIsTheBundleNameAsItIs) {
 }
 
 TEST_F(ResourceManagerTest, BuiltInTemplatesAreFoundByTheirRegisteredPath) {
-  Assets::PrefabRegistry::Register("UI/Panel", [](Engine::Transform* parent) { return Engine::GameObject::Create("Panel", parent); });
+  Assets::PrefabRegistry::Register(
+      "UI/Panel", [](Engine::Transform* parent) { return Engine::GameObject::Create("Panel", parent); });
   AssetPtr asset = R::StartLoadResource("UI/Panel");
   ASSERT_TRUE(asset && asset->As<Assets::PrefabAsset>());
   EXPECT_EQ(asset->As<Assets::PrefabAsset>()->Instantiate()->name(), "Panel");
@@ -166,8 +167,8 @@ TEST_F(ResourceManagerTest, SpritesComeFromTheFirstAtlasOfTheirFolder) {
 }
 
 TEST_F(ResourceManagerTest, QualityFramesAndHeroMusic) {
-  const std::pair<int, const char*> colors[] = {{4, "zise_kuang"}, {5, "chengse_kuang"}, {6, "fenhong_kuang"},
-                                                {0, "lanse_kuang"}, {3, "lanse_kuang"},  {7, "lanse_kuang"}};
+  const std::pair<int, const char*> colors[] = {{4, "zise_kuang"},  {5, "chengse_kuang"}, {6, "fenhong_kuang"},
+                                                {0, "lanse_kuang"}, {3, "lanse_kuang"},   {7, "lanse_kuang"}};
   for (const auto& [value, name] : colors) EXPECT_EQ(R::GetColor(value), name) << value;
   WriteBuiltin("music/Hero/h1.clip", "44100 1 4410\nsamples");
   ASSERT_TRUE(R::GetHeroMusic("h1"));

@@ -5,16 +5,17 @@
 
 #include <gtest/gtest.h>
 
-#include "support/assets/YooAssetTestSupport.h"
 #include "core/services/StandIns.h"
 #include "platform/engine/Player.h"
+#include "support/assets/YooAssetTestSupport.h"
 
 namespace Veyrun::Testing {
 namespace {
 
 class YooAssetHotUpdateTest : public YooAssetTest {
  protected:
-  static constexpr const char* kHotfixBundleUrl = "/Orlen2/Test/1/VersionBundle/HotfixPackage/HotfixPackage_main.bundle";
+  static constexpr const char* kHotfixBundleUrl =
+      "/Orlen2/Test/1/VersionBundle/HotfixPackage/HotfixPackage_main.bundle";
 
   void SetUp() override {
     YooAssetTest::SetUp();

@@ -6,11 +6,11 @@
 
 #include <gtest/gtest.h>
 
-#include "support/assets/YooAssetTestSupport.h"
 #include "core/services/StandIns.h"
 #include "platform/assets/Manifest.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Player.h"
+#include "support/assets/YooAssetTestSupport.h"
 
 namespace Veyrun::Testing {
 namespace {
@@ -41,8 +41,9 @@ TEST_F(YooAssetTest, OnlineInitRunsEveryStepInOrderAndFetchesFromTheBundleUrl) {
   EXPECT_EQ(manager->packageName, "DefaultPackage");
 
   const std::vector<std::string> expected = {
-      "资源包：DefaultPackage初始化成功！", "DefaultPackage获取最新资源版本号成功: 5", "DefaultPackage本地资源版本号更新成功",
-      "资源包：HotfixPackage初始化成功！",  "HotfixPackage获取最新资源版本号成功: 7",  "HotfixPackage本地资源版本号更新成功",
+      "资源包：DefaultPackage初始化成功！",     "DefaultPackage获取最新资源版本号成功: 5",
+      "DefaultPackage本地资源版本号更新成功",   "资源包：HotfixPackage初始化成功！",
+      "HotfixPackage获取最新资源版本号成功: 7", "HotfixPackage本地资源版本号更新成功",
   };
   size_t previous = 0;
   for (const auto& line : expected) {
@@ -55,7 +56,8 @@ TEST_F(YooAssetTest, OnlineInitRunsEveryStepInOrderAndFetchesFromTheBundleUrl) {
 
   bool sawHotfixFile = false;
   for (const auto& target : server->RequestedTargets())
-    if (target.rfind("/Orlen2/Test/1/VersionBundle//HotfixPackage/HotfixPackage_7.manifest", 0) == 0) sawHotfixFile = true;
+    if (target.rfind("/Orlen2/Test/1/VersionBundle//HotfixPackage/HotfixPackage_7.manifest", 0) == 0)
+      sawHotfixFile = true;
   EXPECT_TRUE(sawHotfixFile);
   EXPECT_EQ(manager->hotfixPackage->GetPackageVersion(), "7");
 }
@@ -195,8 +197,10 @@ TEST_F(YooAssetLoadTest, ListLoadKeysByRequestedPath) {
     ASSERT_TRUE(result.has_value());
     std::map<std::string, std::string> texts;
     for (const auto& [k, v] : *result) texts[k] = TextOf(v);
-    const std::map<std::string, std::string> expected = {{"Tables/a", "table a"},       {"Tables/b", "table b"},
-                                                         {kBuff, "hotfix bar"},         {"Tables/b.txt", "<null>"},
+    const std::map<std::string, std::string> expected = {{"Tables/a", "table a"},
+                                                         {"Tables/b", "table b"},
+                                                         {kBuff, "hotfix bar"},
+                                                         {"Tables/b.txt", "<null>"},
                                                          {"Missing", "<null>"}};
     EXPECT_EQ(texts, expected);
     EXPECT_EQ(handleCount, paths.size());
@@ -246,29 +250,36 @@ TEST_F(YooAssetTest, BadVersionOrManifestKeepsThePreviousManifest) {
   };
   const std::string dir = "HotfixPackage";
   const Case cases[] = {
-      {"version unsigned", [](YooAssetTest& t) { std::filesystem::remove(t.RemoteDir("HotfixPackage") / "HotfixPackage_version.txt.sig"); },
+      {"version unsigned",
+       [](YooAssetTest& t) { std::filesystem::remove(t.RemoteDir("HotfixPackage") / "HotfixPackage_version.txt.sig"); },
        "HotfixPackage获取最新资源版本号失败: "},
       {"version signed by another key",
        [&](YooAssetTest& t) { signAs(t.RemoteDir(dir) / "HotfixPackage_version.txt", "7", other.privateKeyHex); },
        "HotfixPackage获取最新资源版本号失败: "},
-      {"manifest unsigned", [](YooAssetTest& t) { std::filesystem::remove(t.RemoteDir("HotfixPackage") / "HotfixPackage_7.manifest.sig"); },
+      {"manifest unsigned",
+       [](YooAssetTest& t) { std::filesystem::remove(t.RemoteDir("HotfixPackage") / "HotfixPackage_7.manifest.sig"); },
        "HotfixPackage本地资源版本号更新失败"},
       {"manifest signed by another key",
        [&](YooAssetTest& t) {
-         signAs(t.RemoteDir(dir) / "HotfixPackage_7.manifest", manifestText(t, "HotfixPackage", "7"), other.privateKeyHex);
+         signAs(t.RemoteDir(dir) / "HotfixPackage_7.manifest", manifestText(t, "HotfixPackage", "7"),
+                other.privateKeyHex);
        },
        "HotfixPackage本地资源版本号更新失败"},
       {"manifest malformed",
-       [&](YooAssetTest& t) { signAs(t.RemoteDir(dir) / "HotfixPackage_7.manifest", "VEYRUN-MANIFEST 1\nbundle\tx\n", t.key.privateKeyHex); },
+       [&](YooAssetTest& t) {
+         signAs(t.RemoteDir(dir) / "HotfixPackage_7.manifest", "VEYRUN-MANIFEST 1\nbundle\tx\n", t.key.privateKeyHex);
+       },
        "HotfixPackage本地资源版本号更新失败"},
       {"manifest of another package",
        [&](YooAssetTest& t) {
-         signAs(t.RemoteDir(dir) / "HotfixPackage_7.manifest", manifestText(t, "DefaultPackage", "7"), t.key.privateKeyHex);
+         signAs(t.RemoteDir(dir) / "HotfixPackage_7.manifest", manifestText(t, "DefaultPackage", "7"),
+                t.key.privateKeyHex);
        },
        "HotfixPackage本地资源版本号更新失败"},
       {"manifest of another version",
        [&](YooAssetTest& t) {
-         signAs(t.RemoteDir(dir) / "HotfixPackage_7.manifest", manifestText(t, "HotfixPackage", "6"), t.key.privateKeyHex);
+         signAs(t.RemoteDir(dir) / "HotfixPackage_7.manifest", manifestText(t, "HotfixPackage", "6"),
+                t.key.privateKeyHex);
        },
        "HotfixPackage本地资源版本号更新失败"},
   };
@@ -309,8 +320,10 @@ TEST_F(YooAssetTest, OfflineAndUnknownModesFailAtOnce) {
 
 #ifdef VEYRUN_DEV_TOOLS
 TEST_F(YooAssetTest, SimulationReadsTheLocalFoldersWithoutRequests) {
-  Write(Source("DefaultPackage", "2", {{std::string(kDefaultRoot) + "OnlyDefault.txt", "local"}}), ShippedDir("DefaultPackage"));
-  Write(Source("HotfixPackage", "3", {{std::string(kHotfixRoot) + "OnlyHotfix.txt", "local hotfix"}}), ShippedDir("HotfixPackage"));
+  Write(Source("DefaultPackage", "2", {{std::string(kDefaultRoot) + "OnlyDefault.txt", "local"}}),
+        ShippedDir("DefaultPackage"));
+  Write(Source("HotfixPackage", "3", {{std::string(kHotfixRoot) + "OnlyHotfix.txt", "local hotfix"}}),
+        ShippedDir("HotfixPackage"));
   CreateManager({EPlayMode::EditorSimulateMode, false, false});
   EXPECT_EQ(InitAndWait(), std::optional<bool>(true));
   EXPECT_TRUE(log->Contains("模拟资源包：DefaultPackage初始化成功！"));

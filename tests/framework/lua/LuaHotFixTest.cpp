@@ -77,7 +77,7 @@ TEST_F(LuaFrameworkTest, HotFixRunFollowsTheListWhateverTheFetchesDo) {
     bool reverse;      // …and in reverse order
     const char* ran;
   } cases[] = {
-      {"a\nb\n", false, false, "ab"},        // the empty last name is fetched, missing, skipped
+      {"a\nb\n", false, false, "ab"},  // the empty last name is fetched, missing, skipped
       {"a", false, false, "a"},
       {"a\nb\nc", true, true, "abc"},
       {"c\r\nb\r\na", true, false, "cba"},
@@ -214,8 +214,8 @@ TEST_F(LuaFrameworkTest, ChangeSpriteAndChangeTextureFromCodeAndFromScripts) {
   struct SpriteCase {
     std::optional<std::string> abName;
     const char* atlas;
-  } spriteCases[] = {{std::nullopt, "old"}, {"null", "old"}, {"", "old"}, {"atlas/hero", "atlas/hero"},
-                     {"atlas/none", ""}};
+  } spriteCases[] = {
+      {std::nullopt, "old"}, {"null", "old"}, {"", "old"}, {"atlas/hero", "atlas/hero"}, {"atlas/none", ""}};
   for (const SpriteCase& c : spriteCases) {
     sprite->atlas = "old";
     XluaCallCsTool::ChangeSprite(sprite, c.abName, "ignored", "icon_1");

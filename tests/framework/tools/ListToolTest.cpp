@@ -15,11 +15,7 @@ TEST(ListToolTest, ContainsAllAndContainsOne) {
     bool all;
     bool one;
   } cases[] = {
-      {{}, true, false},
-      {{5}, true, true},
-      {{7, 3, 3}, true, true},
-      {{5, 9}, false, true},
-      {{1, 9}, false, false},
+      {{}, true, false}, {{5}, true, true}, {{7, 3, 3}, true, true}, {{5, 9}, false, true}, {{1, 9}, false, false},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(ListTool::ContainsAll(list, c.items), c.all) << c.items.size();

@@ -18,7 +18,7 @@ TEST(PublicToolTest, NumToStringFollowsTheSinglePrecisionQuotient) {
       {0, "0"},
       {9999, "9999"},
       {10000, "1万"},
-      {15500, "1.5万"},     // 1.55f prints "1.55": the digit is cut, not rounded
+      {15500, "1.5万"},  // 1.55f prints "1.55": the digit is cut, not rounded
       {19999, "1.9万"},
       {123456, "12.3万"},
       {10000000, "1000万"},
@@ -36,11 +36,8 @@ TEST(PublicToolTest, StringByteLengthCountsUtf16UnitsByWidth) {
     const char* text;
     int32_t length;
   } cases[] = {
-      {"", 0},
-      {"ab中", 4},
-      {"é", 2},
-      {"\xF0\x9F\x98\x80", 4},  // outside the BMP: two code units
-      {"a\xE4\xB8", 5},         // a cut sequence: each byte counts 2
+      {"", 0},          {"ab中", 4}, {"é", 2}, {"\xF0\x9F\x98\x80", 4},  // outside the BMP: two code units
+      {"a\xE4\xB8", 5},                                                  // a cut sequence: each byte counts 2
   };
   for (const auto& c : cases) EXPECT_EQ(PublicTool::StringByteLength(c.text), c.length) << c.text;
 }

@@ -4,13 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include "support/assets/YooAssetTestSupport.h"
 #include "framework/tools/Tools.h"
 #include "platform/assets/AssetHandle.h"
 #include "platform/assets/PrefabRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Player.h"
 #include "platform/engine/Transform.h"
+#include "support/assets/YooAssetTestSupport.h"
 
 namespace Veyrun::Testing {
 namespace {
@@ -84,7 +84,8 @@ TEST_F(ToolsAsyncTest, ANullParentLoadsNothingAndNeverCallsBack) {
 
 TEST_F(ToolsAsyncTest, AMissingAssetCallsBackWithNullAndLogsThePlainMessage) {
   std::optional<GameObject*> got;
-  Tools::CreateGameObjectAsync("Effect/Nope", parent->transform(), {}, Vector3::one(), [&](GameObject* go) { got = go; });
+  Tools::CreateGameObjectAsync("Effect/Nope", parent->transform(), {}, Vector3::one(),
+                               [&](GameObject* go) { got = go; });
   ASSERT_TRUE(PumpUntil([&] { return got.has_value(); }));
   EXPECT_EQ(*got, nullptr);
   size_t plain = 0;
@@ -105,9 +106,7 @@ TEST_F(ToolsAsyncTest, AMissingAssetCallsBackWithNullAndLogsThePlainMessage) {
 }
 
 TEST_F(ToolsAsyncTest, AParentDestroyedMeanwhileGetsNoCopy) {
-  const struct {
-    bool immediate;
-  } cases[] = {{true}, {false}};
+  const struct { bool immediate; } cases[] = {{true}, {false}};
   for (const auto& c : cases) {
     GameObject* doomed = GameObject::Create("Doomed");
     std::optional<GameObject*> got;

@@ -47,7 +47,7 @@ class ToolsObjectsTest : public Testing::EngineTest {
 TEST_F(ToolsObjectsTest, FindChildPrefersADirectChildAndElseSearchesInChildOrder) {
   GameObject* a = Make("A", root);
   GameObject* b = Make("B", root);
-  Make("Target", a);                        // deeper than the direct one below
+  Make("Target", a);  // deeper than the direct one below
   GameObject* direct = Make("Target", root);
   GameObject* deepInA = Make("Deep", Make("A1", a));
   Make("Deep", b);

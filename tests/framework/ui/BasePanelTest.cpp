@@ -3,12 +3,12 @@
 #include "base/EventCenter.h"
 #include "core/defines/GameEventTypeDefine.h"
 #include "framework/tools/PostProcessingTool.h"
-#include "support/screens/ScreenFixture.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Layers.h"
 #include "platform/engine/Player.h"
 #include "platform/ui/EventListener.h"
+#include "support/screens/ScreenFixture.h"
 
 namespace Veyrun::Testing {
 namespace {
@@ -138,9 +138,8 @@ TEST_F(BasePanelTest, OpenTweenFliesInFromThePointer) {
   Engine::Screen::SetResolution(721, 1281, false);
   Engine::Input::SetMousePosition({300, 500, 0});
   RunFrames(1);
-  BasePanel* p = Build({}, [](BasePanel& screen) {
-    screen.openTp = screen.gameObject()->AddComponent<Ui::TweenPosition>();
-  });
+  BasePanel* p =
+      Build({}, [](BasePanel& screen) { screen.openTp = screen.gameObject()->AddComponent<Ui::TweenPosition>(); });
   // Whole-number halves: 360 and 640.
   EXPECT_FLOAT_EQ(p->openTp->from.x, -60);
   EXPECT_FLOAT_EQ(p->openTp->from.y, -140);

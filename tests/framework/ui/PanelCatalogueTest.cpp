@@ -190,7 +190,7 @@ TEST(PanelIds, MembersPerLayerBand) {
 #endif
 
   const std::pair<int32_t, std::string_view> markers[] = {
-      {-100, "START_0_LAYER"}, {-1, "START_1_LAYER"},  {1000, "START_2_LAYER"}, {2000, "START_3_LAYER"},
+      {-100, "START_0_LAYER"}, {-1, "START_1_LAYER"},   {1000, "START_2_LAYER"}, {2000, "START_3_LAYER"},
       {3000, "START_4_LAYER"}, {4000, "START_5_LAYER"}, {5000, "START_6_LAYER"}, {0, "NONE"},
   };
   for (const auto& [value, name] : markers) EXPECT_EQ(PanelIds::Name(value), name);

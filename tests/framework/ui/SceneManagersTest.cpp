@@ -10,9 +10,9 @@
 #include "core/ResponseSuccessData.h"
 #include "core/services/EntryServices.h"
 #include "framework/ui/SceneManagers.h"
-#include "support/screens/ScreenFixture.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Scene.h"
+#include "support/screens/ScreenFixture.h"
 
 namespace Veyrun::Testing {
 namespace {

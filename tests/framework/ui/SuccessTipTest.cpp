@@ -12,8 +12,8 @@
 #include "core/DropVo.h"
 #include "core/GameMain.h"
 #include "core/ResponseSuccessData.h"
-#include "support/screens/ScreenFixture.h"
 #include "framework/ui/UiServices.h"
+#include "support/screens/ScreenFixture.h"
 
 namespace Veyrun::Testing {
 namespace {
@@ -113,29 +113,28 @@ TEST_P(SuccessTipRewards, ShowsTheRowsDisplay) {
   EXPECT_TRUE(Tips().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, SuccessTipRewards,
-    ::testing::Values(RewardCase{"UnlistedRequestFloatingTips", 9999, 0, {}, 0, {{1, 2}}},
-                      RewardCase{"ChouJiangShowsNothing", 6, 0, {}, 0, {}},
-                      RewardCase{"PackageWindow", 3, 0, {}, 0, {{3, 2}}},
-                      RewardCase{"PackageUnderBoxRewardShowsNothing", 3, 0, {290}, 0, {}},
-                      RewardCase{"WuJingEndlessTower", 5, 3, {}, 0, {{4, 2}}},
-                      RewardCase{"WuJingOtherDetail", 5, 4, {}, 0, {}},
-                      RewardCase{"JjcDetail2Nothing", 7, 2, {}, 0, {}},
-                      RewardCase{"JjcOtherWindow", 7, 9, {}, 0, {{3, 2}}},
-                      RewardCase{"ShopLightWindow", 32, 0, {}, 0, {{2, 2}}},
-                      RewardCase{"ShouChongDetail1", 35, 1, {}, 0, {{3, 1}}},
-                      RewardCase{"ShouChongWithoutRecharge", 35, 2, {}, 0, {{3, 2}}},
-                      RewardCase{"ShouChongRechargeOnUI", 35, 2, {1033}, 1, {{3, 1}}},
-                      RewardCase{"ShouChongRechargeOnUI2", 35, 2, {1033}, 2, {{3, 2}}},
-                      RewardCase{"ShouChongRechargeElsewhere", 35, 2, {1033}, 0, {}},
-                      RewardCase{"ChongZhiUnderLiBao", 38, 0, {151}, 0, {{3, 1}}},
-                      RewardCase{"ChongZhiAlone", 38, 0, {}, 0, {{3, 2}}},
-                      RewardCase{"BossRaidDetail11", 71, 11, {}, 0, {{3, 2}}},
-                      RewardCase{"CaiCaiDetail4", 322, 4, {}, 0, {{3, 1}}},
-                      RewardCase{"XianDingZhaoMuDetail3", 1220, 3, {}, 0, {{2, 1}}},
-                      RewardCase{"XianDingZhaoMuOther", 1219, 1, {}, 0, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, SuccessTipRewards,
+                         ::testing::Values(RewardCase{"UnlistedRequestFloatingTips", 9999, 0, {}, 0, {{1, 2}}},
+                                           RewardCase{"ChouJiangShowsNothing", 6, 0, {}, 0, {}},
+                                           RewardCase{"PackageWindow", 3, 0, {}, 0, {{3, 2}}},
+                                           RewardCase{"PackageUnderBoxRewardShowsNothing", 3, 0, {290}, 0, {}},
+                                           RewardCase{"WuJingEndlessTower", 5, 3, {}, 0, {{4, 2}}},
+                                           RewardCase{"WuJingOtherDetail", 5, 4, {}, 0, {}},
+                                           RewardCase{"JjcDetail2Nothing", 7, 2, {}, 0, {}},
+                                           RewardCase{"JjcOtherWindow", 7, 9, {}, 0, {{3, 2}}},
+                                           RewardCase{"ShopLightWindow", 32, 0, {}, 0, {{2, 2}}},
+                                           RewardCase{"ShouChongDetail1", 35, 1, {}, 0, {{3, 1}}},
+                                           RewardCase{"ShouChongWithoutRecharge", 35, 2, {}, 0, {{3, 2}}},
+                                           RewardCase{"ShouChongRechargeOnUI", 35, 2, {1033}, 1, {{3, 1}}},
+                                           RewardCase{"ShouChongRechargeOnUI2", 35, 2, {1033}, 2, {{3, 2}}},
+                                           RewardCase{"ShouChongRechargeElsewhere", 35, 2, {1033}, 0, {}},
+                                           RewardCase{"ChongZhiUnderLiBao", 38, 0, {151}, 0, {{3, 1}}},
+                                           RewardCase{"ChongZhiAlone", 38, 0, {}, 0, {{3, 2}}},
+                                           RewardCase{"BossRaidDetail11", 71, 11, {}, 0, {{3, 2}}},
+                                           RewardCase{"CaiCaiDetail4", 322, 4, {}, 0, {{3, 1}}},
+                                           RewardCase{"XianDingZhaoMuDetail3", 1220, 3, {}, 0, {{2, 1}}},
+                                           RewardCase{"XianDingZhaoMuOther", 1219, 1, {}, 0, {}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct TextCase {
   int32_t successType;
@@ -180,8 +179,7 @@ TEST_F(SuccessTipTest, CheatingToolDropsTheConnectionAndShowsAPlainConfirm) {
   EXPECT_TRUE(main->forceOut);
   TestConfirmPanel* dialog = Confirm();
   ASSERT_NE(dialog, nullptr);
-  EXPECT_EQ(dialog->request.desc,
-            "检测到你使用非法辅助软件，游戏强制断开连接，请关闭非法辅助软件，重新登录游戏");
+  EXPECT_EQ(dialog->request.desc, "检测到你使用非法辅助软件，游戏强制断开连接，请关闭非法辅助软件，重新登录游戏");
   EXPECT_TRUE(dialog->request.OK.Empty());
   EXPECT_TRUE(dialog->request.Cancel.Empty());
 }

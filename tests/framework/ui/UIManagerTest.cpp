@@ -4,7 +4,6 @@
 #include "base/TimeLine.h"
 #include "core/defines/GameEventTypeDefine.h"
 #include "core/services/EntryServices.h"
-#include "support/screens/ScreenFixture.h"
 #include "framework/ui/UiServices.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Input.h"
@@ -12,6 +11,7 @@
 #include "platform/engine/Physics.h"
 #include "platform/engine/Player.h"
 #include "platform/ui/EventListener.h"
+#include "support/screens/ScreenFixture.h"
 
 namespace Veyrun::Testing {
 namespace {
@@ -140,7 +140,8 @@ TEST_F(UIManagerTest, RequestsDuringAPendingLoadJoinIt) {
   Start();
   std::vector<Engine::GameObject*> got;
   ui->CreateAsync(kHero, [&](Engine::GameObject* go) { got.push_back(go); });
-  ui->CreateAsync(kHero, [&](Engine::GameObject* go) { got.push_back(go); }, false, 4);
+  ui->CreateAsync(
+      kHero, [&](Engine::GameObject* go) { got.push_back(go); }, false, 4);
   EXPECT_TRUE(ui->IsLoading(kHero));
   ASSERT_TRUE(RunUntil([&] { return got.size() == 2; }));
   ASSERT_NE(got[0], nullptr);
@@ -259,12 +260,12 @@ TEST_F(UIManagerTest, ClosingWaitsForTheDestroyTweens) {
 }
 
 TEST_F(UIManagerTest, ThreeDScreensHideTheScreensBelowNested) {
-  Screen(kHero);                                   // layer 1, shown
-  Screen(kEmail);                                  // layer 2, inactive before
-  Screen(kSetting, {.hideWhenShow3D = false});     // layer 2, stays
-  Screen(kPayment);                                // layer 6, never hidden
-  Screen(kItemInfo, {.bl3dPanel = true});          // 3D
-  Screen(kBattleWin, {});                          // made 3D by change3DPanel
+  Screen(kHero);                                // layer 1, shown
+  Screen(kEmail);                               // layer 2, inactive before
+  Screen(kSetting, {.hideWhenShow3D = false});  // layer 2, stays
+  Screen(kPayment);                             // layer 6, never hidden
+  Screen(kItemInfo, {.bl3dPanel = true});       // 3D
+  Screen(kBattleWin, {});                       // made 3D by change3DPanel
   Start();
   BasePanel* hero = Open(kHero);
   BasePanel* email = Open(kEmail);
@@ -330,7 +331,7 @@ TEST_F(UIManagerTest, CheckOverUiCastsFromBothCameras) {
     bool over;
   } cases[] = {
       {uiLayer, 100, true, true},  {ui2Layer, 100, true, true}, {uiLayer, 299, true, true},
-      {uiLayer, 400, true, false}, {0, 100, true, false},        {uiLayer, 100, false, false},
+      {uiLayer, 400, true, false}, {0, 100, true, false},       {uiLayer, 100, false, false},
   };
   for (const Case& c : cases) {
     Engine::GameObject* box = Engine::GameObject::Create("Box");
@@ -391,7 +392,8 @@ TEST_F(UIManagerTest, MarqueeTextsRunOneAfterAnotherInOrder) {
   auto current = [&]() -> TestPaoMaDengPanel* {
     Engine::Transform* c = ui->center.Get();
     for (int i = 0; i < c->childCount(); ++i)
-      if (auto* m = c->GetChild(i)->gameObject()->GetComponent<TestPaoMaDengPanel>(); m && !m->gameObject()->IsDestroyPending())
+      if (auto* m = c->GetChild(i)->gameObject()->GetComponent<TestPaoMaDengPanel>();
+          m && !m->gameObject()->IsDestroyPending())
         return m;
     return nullptr;
   };
@@ -420,9 +422,10 @@ TEST_F(UIManagerTest, SecondConfirmReconfiguresTheOpenDialog) {
   auto request = [&](const std::string& tag) {
     ConfirmRequest r;
     r.desc = tag;
-    r.OK = CallBackFunctionWithObject::Named(nullptr, "ok" + tag, [&ran, tag](const Payload&) { ran.push_back("ok " + tag); });
-    r.Cancel = CallBackFunctionWithObject::Named(nullptr, "cancel" + tag,
-                                                 [&ran, tag](const Payload& p) { ran.push_back("cancel " + p.AsString()); });
+    r.OK = CallBackFunctionWithObject::Named(nullptr, "ok" + tag,
+                                             [&ran, tag](const Payload&) { ran.push_back("ok " + tag); });
+    r.Cancel = CallBackFunctionWithObject::Named(
+        nullptr, "cancel" + tag, [&ran, tag](const Payload& p) { ran.push_back("cancel " + p.AsString()); });
     r.paramCancel = tag;
     return r;
   };

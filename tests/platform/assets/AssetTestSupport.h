@@ -36,7 +36,8 @@ class TempDir {
 // Serves "<base>/<file>" from `root`; a query string is ignored.
 class FakeServer {
  public:
-  explicit FakeServer(std::filesystem::path root, std::string base = "http://cdn/Pkg") : root_(std::move(root)), base_(std::move(base)) {}
+  explicit FakeServer(std::filesystem::path root, std::string base = "http://cdn/Pkg")
+      : root_(std::move(root)), base_(std::move(base)) {}
 
   Fetch fetch() {
     return [this](const std::string& url, std::chrono::milliseconds) { return Serve(url); };
@@ -49,12 +50,24 @@ class FakeServer {
   }
   int maxInFlight() const { return maxInFlight_; }
   // Answers this file with a changed body (same size) or a cut one.
-  void Corrupt(const std::string& file) { std::lock_guard lock(mutex_); corrupt_[file] = true; }
-  void Truncate(const std::string& file) { std::lock_guard lock(mutex_); truncate_[file] = true; }
+  void Corrupt(const std::string& file) {
+    std::lock_guard lock(mutex_);
+    corrupt_[file] = true;
+  }
+  void Truncate(const std::string& file) {
+    std::lock_guard lock(mutex_);
+    truncate_[file] = true;
+  }
   // Every fetch waits until Open().
-  void Close() { std::lock_guard lock(mutex_); closed_ = true; }
+  void Close() {
+    std::lock_guard lock(mutex_);
+    closed_ = true;
+  }
   void Open() {
-    { std::lock_guard lock(mutex_); closed_ = false; }
+    {
+      std::lock_guard lock(mutex_);
+      closed_ = false;
+    }
     cv_.notify_all();
   }
   void WaitForInFlight(int n) {

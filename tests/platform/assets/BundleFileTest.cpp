@@ -9,7 +9,9 @@
 namespace Veyrun::Assets {
 namespace {
 
-void Write(const std::filesystem::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+void Write(const std::filesystem::path& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
 
 TEST(BundleFile, OpensAFileAtItsOffsetAndReportsWhyABadOneFails) {
   Testing::TempDir dir;
@@ -38,7 +40,7 @@ TEST(BundleFile, ATextureHeaderMayMarkItNotReadable) {
     bool ok;
     bool readable;
   };
-  const Case cases[] = {{"4 2\npx", true, true}, {"4 2 1\npx", true, true}, {"4 2 0\npx", true, false},
+  const Case cases[] = {{"4 2\npx", true, true},     {"4 2 1\npx", true, true},   {"4 2 0\npx", true, false},
                         {"4 2 2\npx", false, false}, {"4 2 x\npx", false, false}, {"4\npx", false, false}};
   for (const Case& c : cases) {
     std::string error;

@@ -30,8 +30,8 @@ class DownloaderTest : public Veyrun::Testing::EngineTest {
     std::string error;
     ASSERT_TRUE(WritePackage(ManyBundles(bundles), server.path(), Testing::TestKey().privateKeyHex, &error));
     package = std::make_unique<Package>("Pkg");
-    package->Initialize({shipped.path(), cache.path(), {fake.base(), fake.base()}, fake.fetch(),
-                         Testing::TestKey().publicKeyHex, 32});
+    package->Initialize(
+        {shipped.path(), cache.path(), {fake.base(), fake.base()}, fake.fetch(), Testing::TestKey().publicKeyHex, 32});
     auto op = package->UpdatePackageManifest("v1");
     for (int i = 0; i < 5000 && !op->IsDone(); ++i) {
       package->Update();
@@ -122,8 +122,8 @@ TEST_F(DownloaderTest, NeverMoreFetchesAtOnceThanTheLimit) {
     // A fresh server per limit so the high-water mark is this run's.
     Package p("Pkg");
     TempDir c2;
-    p.Initialize({shipped.path(), c2.path(), {local.base(), local.base()}, local.fetch(),
-                  Testing::TestKey().publicKeyHex, 32});
+    p.Initialize(
+        {shipped.path(), c2.path(), {local.base(), local.base()}, local.fetch(), Testing::TestKey().publicKeyHex, 32});
     auto op = p.UpdatePackageManifest("v1");
     while (!op->IsDone()) {
       p.Update();

@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "AssetTestSupport.h"
 #include "platform/assets/Bundle.h"
 #include "platform/assets/Manifest.h"
 #include "platform/assets/Package.h"
@@ -9,7 +10,6 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
-#include "AssetTestSupport.h"
 #include "support/EngineFixture.h"
 
 namespace Veyrun::Assets {
@@ -26,13 +26,15 @@ constexpr const char* kPrefab = "Assets/PackageResources/UI/MainPanel.prefab";
 
 PackageSource Source(std::string version, uint32_t offset = 32, std::string leading = std::string(32, '\xff')) {
   PackageSource s{"Pkg", std::move(version), offset, std::move(leading), {}};
-  s.bundles.push_back({"tables.bundle",
-                       {{kText, AssetKind::Text, "id,name\n1,甲\n"}, {kBytes, AssetKind::Bytes, std::string("\0\1\2", 3)}}});
-  s.bundles.push_back({"ui.bundle",
-                       {{kPrefab, AssetKind::Prefab, "UI/MainPanel"},
-                        {"Assets/PackageResources/Atlas/common.atlas", AssetKind::SpriteAtlas, "common\nbtn_ok\nbtn_no\n"},
-                        {"Assets/PackageResources/Audio/click.clip", AssetKind::AudioClip, "44100 2 22050\nxx"},
-                        {"Assets/PackageResources/Tex/bg.tex", AssetKind::Texture, "4 2\nPIXELS"}}});
+  s.bundles.push_back(
+      {"tables.bundle",
+       {{kText, AssetKind::Text, "id,name\n1,甲\n"}, {kBytes, AssetKind::Bytes, std::string("\0\1\2", 3)}}});
+  s.bundles.push_back(
+      {"ui.bundle",
+       {{kPrefab, AssetKind::Prefab, "UI/MainPanel"},
+        {"Assets/PackageResources/Atlas/common.atlas", AssetKind::SpriteAtlas, "common\nbtn_ok\nbtn_no\n"},
+        {"Assets/PackageResources/Audio/click.clip", AssetKind::AudioClip, "44100 2 22050\nxx"},
+        {"Assets/PackageResources/Tex/bg.tex", AssetKind::Texture, "4 2\nPIXELS"}}});
   return s;
 }
 
@@ -169,8 +171,8 @@ TEST_F(PackageTest, AnyLeadingBytesOpenWithOffset32AndLegacyBundlesWithOffset0) 
     std::string error;
     ASSERT_TRUE(WritePackage(Source("v1", c.offset, c.leading), s2.path(), Testing::TestKey().privateKeyHex, &error));
     Package p("Pkg");
-    p.Initialize({shipped.path(), c2.path(), {f2.base(), f2.base()}, f2.fetch(), Testing::TestKey().publicKeyHex,
-                  c.offset});
+    p.Initialize(
+        {shipped.path(), c2.path(), {f2.base(), f2.base()}, f2.fetch(), Testing::TestKey().publicKeyHex, c.offset});
     auto op = p.UpdatePackageManifest("v1");
     ASSERT_TRUE(Pump(p, [&] { return op->IsDone(); }));
     auto d = p.CreateResourceDownloader(2, 0);
@@ -193,9 +195,9 @@ TEST(BundleFormat, ShortOrBadBundlesAreRefusedWithAReason) {
     const char* name;
     std::string file;
   };
-  for (const Case& c : {Case{"short", std::string(31, 'x')}, Case{"no header", std::string(40, 'x')},
-                        Case{"count", hugeCount}, Case{"outside", outside}, Case{"path", badPath},
-                        Case{"truncated", good.substr(0, 45)}}) {
+  for (const Case& c :
+       {Case{"short", std::string(31, 'x')}, Case{"no header", std::string(40, 'x')}, Case{"count", hugeCount},
+        Case{"outside", outside}, Case{"path", badPath}, Case{"truncated", good.substr(0, 45)}}) {
     std::string error;
     EXPECT_FALSE(ParseBundle(c.file, 32, &error)) << c.name;
     EXPECT_FALSE(error.empty()) << c.name;
@@ -254,7 +256,8 @@ TEST_F(PackageTest, BadManifestsAreRejectedAndThePreviousOneKept) {
        }},
       {"other package", [&] { writeSigned(manifestOf("Other", "v2")); }},
       {"other version", [&] { writeSigned(manifestOf("Pkg", "v1")); }},
-      {"malformed", [&] { writeSigned("VEYRUN-MANIFEST 1\npackage\tPkg\nversion\tv2\nasset\ta\tnone.bundle\ttext\n"); }},
+      {"malformed",
+       [&] { writeSigned("VEYRUN-MANIFEST 1\npackage\tPkg\nversion\tv2\nasset\ta\tnone.bundle\ttext\n"); }},
       {"not a manifest", [&] { writeSigned("hello"); }},
   };
   for (const Case& c : cases) {
@@ -291,8 +294,8 @@ TEST_F(PackageTest, AVersionFileSignedForAnotherPackageIsRejected) {
 TEST_F(PackageTest, LocationsThatCouldEscapeNeverLoad) {
   Start();
   DownloadAll();
-  for (const std::string& bad : std::vector<std::string>{"../secret", "Assets/../../etc/passwd", "/etc/passwd", "C:/x", "a\\b", std::string("a\0b", 3),
-                          "", "a//b", "./a"}) {
+  for (const std::string& bad : std::vector<std::string>{"../secret", "Assets/../../etc/passwd", "/etc/passwd", "C:/x",
+                                                         "a\\b", std::string("a\0b", 3), "", "a//b", "./a"}) {
     SCOPED_TRACE(bad);
     EXPECT_FALSE(package->CheckLocationValid(bad));
     auto h = package->LoadAssetSync(bad);

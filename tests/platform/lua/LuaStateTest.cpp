@@ -27,7 +27,7 @@ struct Env {
 
 TEST(LuaStateTest, DangerousLibrariesAndBinaryChunksAreOutOfReach) {
   Env env;
-  const char* absent[] = {"os", "io", "debug", "dofile", "loadfile", "package.loadlib", "package.searchpath",
+  const char* absent[] = {"os",         "io", "debug", "dofile", "loadfile", "package.loadlib", "package.searchpath",
                           "string.dump"};
   for (const char* name : absent) {
     Value v = env.Eval(name);
@@ -59,9 +59,15 @@ TEST(LuaStateTest, IntegersAndFloatsStayApartBothWays) {
   struct Case {
     const char* expression;
     Value expected;
-  } cases[] = {{"3", int64_t{3}},           {"3.0", 3.0},           {"7 // 2", int64_t{3}},
-               {"7 / 2", 3.5},             {"math.maxinteger", int64_t{INT64_MAX}}, {"2^53", 9007199254740992.0},
-               {"'x'", std::string("x")}, {"true", true},          {"nil", Nil{}}};
+  } cases[] = {{"3", int64_t{3}},
+               {"3.0", 3.0},
+               {"7 // 2", int64_t{3}},
+               {"7 / 2", 3.5},
+               {"math.maxinteger", int64_t{INT64_MAX}},
+               {"2^53", 9007199254740992.0},
+               {"'x'", std::string("x")},
+               {"true", true},
+               {"nil", Nil{}}};
   for (const Case& c : cases) EXPECT_EQ(env.Eval(c.expression).index(), c.expected.index()) << c.expression;
   for (const Case& c : cases) {
     Value v = env.Eval(c.expression);
@@ -127,12 +133,10 @@ TEST(LuaStateTest, ErrorsCarryChunkNameAndTraceback) {
   EXPECT_NE(table.message.find("table value"), std::string::npos);
 
   // A C++ function's failure and its exceptions are script errors too, and the state stays usable.
-  env.state.SetFunction(env.state.Globals(), "fail", [](std::span<const Value>) -> NativeReply {
-    return NativeReply::Fail("no such sprite");
-  });
-  env.state.SetFunction(env.state.Globals(), "throws", [](std::span<const Value>) -> NativeReply {
-    throw std::runtime_error("bad");
-  });
+  env.state.SetFunction(env.state.Globals(), "fail",
+                        [](std::span<const Value>) -> NativeReply { return NativeReply::Fail("no such sprite"); });
+  env.state.SetFunction(env.state.Globals(), "throws",
+                        [](std::span<const Value>) -> NativeReply { throw std::runtime_error("bad"); });
   Status failed = env.state.DoString("\nfail()", "d");
   EXPECT_EQ(failed.message, "d:2: no such sprite");
   Status thrown = env.state.DoString("local ok, e = pcall(throws); result = e", "e");
@@ -197,9 +201,8 @@ class Hero : public Engine::Trackable {
 
 TEST(LuaStateTest, ObjectsAreWeakAndAGoneObjectRaisesAScriptError) {
   Env env;
-  env.state.RegisterClass<Hero>("Hero").Method("Name", [](Hero& h, std::span<const Value>) {
-    return NativeReply({Value(h.name)});
-  });
+  env.state.RegisterClass<Hero>("Hero").Method(
+      "Name", [](Hero& h, std::span<const Value>) { return NativeReply({Value(h.name)}); });
   auto hero = std::make_unique<Hero>();
   env.state.Set(env.state.Globals(), "hero", Value(ObjectValue::Of(hero.get())));
   EXPECT_EQ(std::get<std::string>(env.Eval("hero:Name()")), "Ari");

@@ -122,9 +122,9 @@ TEST_F(PlainServerTest, RangedGetReturnsExactlyTheAskedBytes) {
     const char* contentRange;
   };
   const Case cases[] = {
-      {0, 0, 0, 1, "bytes 0-0/1000"},          {0, 9, 0, 10, "bytes 0-9/1000"},
-      {10, -1, 10, 990, "bytes 10-999/1000"},  {995, 5000, 995, 5, "bytes 995-999/1000"},
-      {0, -1, 0, 1000, "bytes 0-999/1000"},    {999, 999, 999, 1, "bytes 999-999/1000"},
+      {0, 0, 0, 1, "bytes 0-0/1000"},         {0, 9, 0, 10, "bytes 0-9/1000"},
+      {10, -1, 10, 990, "bytes 10-999/1000"}, {995, 5000, 995, 5, "bytes 995-999/1000"},
+      {0, -1, 0, 1000, "bytes 0-999/1000"},   {999, 999, 999, 1, "bytes 999-999/1000"},
   };
   for (const Case& c : cases) {
     HttpResponse response = HttpGetRange(server_.url() + "/a.bin", c.first, c.last);
@@ -166,9 +166,16 @@ TEST_F(PlainServerTest, BadUrlsSendNothing) {
   Engine::LogRecorder log;
   const std::string hostPort = server_.url().substr(std::string("http://").size());
   const std::string urls[] = {
-      "ftp://" + hostPort + "/a.bin", "file:///etc/passwd", hostPort + "/a.bin", "http://", "http://:80/a.bin",
-      "http://" + hostPort + "0000/a.bin", "http://user:pw@" + hostPort + "/a.bin", "http://a b/",
-      "http://" + hostPort + "/a.bin\r\nX-Injected: 1", "http://[::1/a.bin",
+      "ftp://" + hostPort + "/a.bin",
+      "file:///etc/passwd",
+      hostPort + "/a.bin",
+      "http://",
+      "http://:80/a.bin",
+      "http://" + hostPort + "0000/a.bin",
+      "http://user:pw@" + hostPort + "/a.bin",
+      "http://a b/",
+      "http://" + hostPort + "/a.bin\r\nX-Injected: 1",
+      "http://[::1/a.bin",
   };
   for (const std::string& url : urls) {
     HttpResponse response = HttpGet(url);
@@ -300,13 +307,12 @@ TEST_P(HttpsTest, VerifiesTheServer) {
 
 INSTANTIATE_TEST_SUITE_P(
     Certificates, HttpsTest,
-    ::testing::Values(TlsCase{"TestCaByIp", "server.pem", "server-key.pem", "127.0.0.1", true, true},
-                      TlsCase{"TestCaByName", "server.pem", "server-key.pem", "localhost", true, true},
-                      TlsCase{"SystemCasOnly", "server.pem", "server-key.pem", "127.0.0.1", false, false, "not trusted"},
-                      TlsCase{"OtherName", "othername.pem", "othername-key.pem", "127.0.0.1", true, false,
-                              "does not match host"},
-                      TlsCase{"SelfSigned", "untrusted.pem", "untrusted-key.pem", "127.0.0.1", true, false,
-                              "not trusted"}),
+    ::testing::Values(
+        TlsCase{"TestCaByIp", "server.pem", "server-key.pem", "127.0.0.1", true, true},
+        TlsCase{"TestCaByName", "server.pem", "server-key.pem", "localhost", true, true},
+        TlsCase{"SystemCasOnly", "server.pem", "server-key.pem", "127.0.0.1", false, false, "not trusted"},
+        TlsCase{"OtherName", "othername.pem", "othername-key.pem", "127.0.0.1", true, false, "does not match host"},
+        TlsCase{"SelfSigned", "untrusted.pem", "untrusted-key.pem", "127.0.0.1", true, false, "not trusted"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The extra CA file adds to the system's authorities; here the system's store is the test CA.

@@ -55,19 +55,14 @@ class Recorder {
   WebSocketHandlers Handlers() {
     return {
         .onOpen = [this] { Add([&] { ++opens_; }); },
-        .onMessage =
-            [this](std::string text) { Add([&] { messages_.push_back(std::move(text)); }); },
-        .onClose =
-            [this](int code, std::string reason) {
-              Add([&] { closes_.emplace_back(code, std::move(reason)); });
-            },
-        .onError =
-            [this](std::string reason) { Add([&] { errors_.push_back(std::move(reason)); }); },
+        .onMessage = [this](std::string text) { Add([&] { messages_.push_back(std::move(text)); }); },
+        .onClose = [this](int code,
+                          std::string reason) { Add([&] { closes_.emplace_back(code, std::move(reason)); }); },
+        .onError = [this](std::string reason) { Add([&] { errors_.push_back(std::move(reason)); }); },
     };
   }
 
-  bool WaitFor(const std::function<bool(const Recorder&)>& predicate,
-               std::chrono::milliseconds timeout = kWait) {
+  bool WaitFor(const std::function<bool(const Recorder&)>& predicate, std::chrono::milliseconds timeout = kWait) {
     std::unique_lock lock(mutex_);
     return changed_.wait_for(lock, timeout, [&] { return predicate(*this); });
   }
@@ -176,27 +171,13 @@ TEST(WebSocketUrlTest, ParsesWhatItAccepts) {
 
 TEST(WebSocketUrlTest, RejectsEverythingElseWithAReason) {
   const std::pair<const char*, const char*> cases[] = {
-      {"http://h:80/", "unknown scheme"},
-      {"wsx://h:80", "unknown scheme"},
-      {"h:80", "missing scheme"},
-      {"ws://:80/", "empty host"},
-      {"ws://[]:80", "empty host"},
-      {"ws://h/", "missing port"},
-      {"ws://[::1]", "missing port"},
-      {"ws://h:", "bad port"},
-      {"ws://h:0", "bad port"},
-      {"ws://h:65536", "bad port"},
-      {"ws://h:+80", "bad port"},
-      {"ws://h:8o", "bad port"},
-      {"ws://h:000080", "bad port"},
-      {"ws://h:80?x=1", "bad port"},
-      {"ws://user@h:80", "bad host"},
-      {"ws://h h:80", "bad host"},
-      {"ws://[::1]80", "bad host"},
-      {"ws://[::1:80", "unclosed bracket"},
-      {"ws://[zz]:80", "bad IPv6"},
-      {"ws://h:80/a b", "bad path"},
-      {"ws://h:80/a\r\nX: y", "bad path"},
+      {"http://h:80/", "unknown scheme"}, {"wsx://h:80", "unknown scheme"}, {"h:80", "missing scheme"},
+      {"ws://:80/", "empty host"},        {"ws://[]:80", "empty host"},     {"ws://h/", "missing port"},
+      {"ws://[::1]", "missing port"},     {"ws://h:", "bad port"},          {"ws://h:0", "bad port"},
+      {"ws://h:65536", "bad port"},       {"ws://h:+80", "bad port"},       {"ws://h:8o", "bad port"},
+      {"ws://h:000080", "bad port"},      {"ws://h:80?x=1", "bad port"},    {"ws://user@h:80", "bad host"},
+      {"ws://h h:80", "bad host"},        {"ws://[::1]80", "bad host"},     {"ws://[::1:80", "unclosed bracket"},
+      {"ws://[zz]:80", "bad IPv6"},       {"ws://h:80/a b", "bad path"},    {"ws://h:80/a\r\nX: y", "bad path"},
       {"ws://h:80/#top", "bad path"},
   };
   for (const auto& [text, reason] : cases) {
@@ -287,23 +268,20 @@ TEST(WebSocketClientTest, PeerEndingIsReportedOnceWithItsCode) {
     client.Send("log out");
   };
   const PeerEnding cases[] = {
-      {"close frame", false,
-       [](ScriptedLogicServer& s, WebSocketClient&) { s.Close(0, 4001, "maintenance"); }, 4001,
+      {"close frame", false, [](ScriptedLogicServer& s, WebSocketClient&) { s.Close(0, 4001, "maintenance"); }, 4001,
        "maintenance"},
-      {"close frame over TLS", true,
-       [](ScriptedLogicServer& s, WebSocketClient&) { s.Close(0, 1000); }, 1000, ""},
+      {"close frame over TLS", true, [](ScriptedLogicServer& s, WebSocketClient&) { s.Close(0, 1000); }, 1000, ""},
       {"close after a reply", false, scriptedClose, 4002, ""},
       {"dropped", false, [](ScriptedLogicServer& s, WebSocketClient&) { s.Abort(0); }, 1006,
        "connection ended without a close frame"},
-      {"dropped under TLS", true, [](ScriptedLogicServer& s, WebSocketClient&) { s.Abort(0); },
-       1006, "connection ended without a close frame"},
+      {"dropped under TLS", true, [](ScriptedLogicServer& s, WebSocketClient&) { s.Abort(0); }, 1006,
+       "connection ended without a close frame"},
   };
   for (const PeerEnding& c : cases) {
     SCOPED_TRACE(c.name);
     ScriptedLogicServer server(c.secure ? Tls("server") : ScriptedLogicServer::Options{});
     Recorder recorder;
-    WebSocketClient client(Url(server.url()),
-                           With(&WebSocketOptions::caFile, Fixture("tls/ca.pem")),
+    WebSocketClient client(Url(server.url()), With(&WebSocketOptions::caFile, Fixture("tls/ca.pem")),
                            recorder.Handlers());
     client.Open();
     ASSERT_TRUE(recorder.WaitForOpen());
@@ -339,8 +317,7 @@ class RefusingPort {
 TEST(WebSocketClientTest, RefusedConnectionIsAnError) {
   RefusingPort refusing;
   Recorder recorder;
-  WebSocketClient client(Url("ws://127.0.0.1:" + std::to_string(refusing.port())), {},
-                         recorder.Handlers());
+  WebSocketClient client(Url("ws://127.0.0.1:" + std::to_string(refusing.port())), {}, recorder.Handlers());
   client.Open();
   ASSERT_TRUE(recorder.WaitForEnd());
   ASSERT_TRUE(WaitFinished(client));
@@ -353,8 +330,7 @@ TEST(WebSocketClientTest, RefusedConnectionIsAnError) {
 TEST(WebSocketClientTest, OpenTimeoutCoversTheHandshake) {
   ScriptedLogicServer server(Silent());
   Recorder recorder;
-  WebSocketClient client(Url(server.url()),
-                         With(&WebSocketOptions::openTimeout, std::chrono::milliseconds(200)),
+  WebSocketClient client(Url(server.url()), With(&WebSocketOptions::openTimeout, std::chrono::milliseconds(200)),
                          recorder.Handlers());
   client.Open();
   ASSERT_TRUE(recorder.WaitForEnd());
@@ -415,8 +391,7 @@ TEST(WebSocketClientTest, MessageAboveTheLimitEndsTheConnection) {
     SCOPED_TRACE(size);
     ScriptedLogicServer server;
     Recorder recorder;
-    WebSocketClient client(Url(server.url()), With(&WebSocketOptions::maxMessageBytes, kLimit),
-                           recorder.Handlers());
+    WebSocketClient client(Url(server.url()), With(&WebSocketOptions::maxMessageBytes, kLimit), recorder.Handlers());
     client.Open();
     ASSERT_TRUE(recorder.WaitForOpen());
     server.Send(0, std::string(size, 'm'));
@@ -427,8 +402,7 @@ TEST(WebSocketClientTest, MessageAboveTheLimitEndsTheConnection) {
     } else {
       ASSERT_TRUE(recorder.WaitForEnd());
       ASSERT_EQ(recorder.Errors().size(), 1u);
-      EXPECT_NE(recorder.Errors()[0].find("larger than 1024"), std::string::npos)
-          << recorder.Errors()[0];
+      EXPECT_NE(recorder.Errors()[0].find("larger than 1024"), std::string::npos) << recorder.Errors()[0];
       EXPECT_TRUE(recorder.Messages().empty());
       EXPECT_TRUE(recorder.Closes().empty());
     }
@@ -439,8 +413,7 @@ TEST(WebSocketClientTest, BinaryFrameIsLoggedAndSkipped) {
   Engine::LogRecorder log;
   ScriptedLogicServer server;
   Recorder recorder;
-  WebSocketClient client(Url(server.url()),
-                         With(&WebSocketOptions::logName, std::string("logic socket")),
+  WebSocketClient client(Url(server.url()), With(&WebSocketOptions::logName, std::string("logic socket")),
                          recorder.Handlers());
   client.Open();
   ASSERT_TRUE(recorder.WaitForOpen());
@@ -521,8 +494,7 @@ TEST(WebSocketClientTest, DestructorAbortsWhateverIsRunning) {
     Recorder recorder;
     int calls = 0;
     {
-      WebSocketClient client(Url(server.url()),
-                             With(&WebSocketOptions::caFile, Fixture("tls/ca.pem")),
+      WebSocketClient client(Url(server.url()), With(&WebSocketOptions::caFile, Fixture("tls/ca.pem")),
                              recorder.Handlers());
       client.Open();
       if (c.waitForOpen) {

@@ -27,12 +27,10 @@ constexpr int kSaveFinished = 3;
 
 // In a child process: opens the store, rewrites `keys` keys and ends the process from inside
 // the save, after `exitAtRow` rows, as a crash would.
-[[noreturn]] void RewriteAndDie(const std::string& path, int keys, size_t valueSize,
-                                int exitAtRow) {
+[[noreturn]] void RewriteAndDie(const std::string& path, int keys, size_t valueSize, int exitAtRow) {
   auto store = PrefsStore::Open(path);
   if (!store) _exit(kOpenFailed);
-  for (int i = 0; i < keys; ++i)
-    store->SetString("k" + std::to_string(i), std::string(valueSize, 'n'));
+  for (int i = 0; i < keys; ++i) store->SetString("k" + std::to_string(i), std::string(valueSize, 'n'));
   store->SetFailPointForTests([exitAtRow](int rows) {
     if (rows == exitAtRow) _exit(kDied);
     return true;
@@ -61,8 +59,7 @@ TEST(PrefsCrashTest, ProcessDyingMidSaveLeavesThePreviousValues) {
     {
       auto store = PrefsStore::Open(path);
       ASSERT_NE(store, nullptr);
-      for (int i = 0; i < 3; ++i)
-        store->SetString("k" + std::to_string(i), "old " + std::to_string(i));
+      for (int i = 0; i < 3; ++i) store->SetString("k" + std::to_string(i), "old " + std::to_string(i));
       store->SetInt("untouched", 42);
     }  // closed before the fork: the child must not share a connection
 
@@ -80,15 +77,13 @@ TEST(PrefsCrashTest, ProcessDyingMidSaveLeavesThePreviousValues) {
 
     if (c.spills) {
       std::error_code ec;
-      EXPECT_GT(std::filesystem::file_size(path + "-wal", ec), 0u)
-          << "no torn write to recover from";
+      EXPECT_GT(std::filesystem::file_size(path + "-wal", ec), 0u) << "no torn write to recover from";
     }
     LogRecorder rec;
     auto store = PrefsStore::Open(path);
     ASSERT_NE(store, nullptr);
     EXPECT_EQ(rec.CountOf(LogType::Error), 0u);
-    for (int i = 0; i < 3; ++i)
-      ExpectHolds(*store, "k" + std::to_string(i), std::string("old " + std::to_string(i)));
+    for (int i = 0; i < 3; ++i) ExpectHolds(*store, "k" + std::to_string(i), std::string("old " + std::to_string(i)));
     ExpectHolds(*store, "untouched", int32_t{42});
     EXPECT_FALSE(store->HasKey("k3"));
   }

@@ -82,8 +82,7 @@ TEST_F(PrefsRecoveryTest, UnreadableFileIsMovedAsideAndAFreshStoreUsed) {
          {
            auto store = PrefsStore::Open(p);
            ASSERT_NE(store, nullptr);
-           for (int i = 0; i < 300; ++i)
-             store->SetString("k" + std::to_string(i), std::string(1000, 'v'));
+           for (int i = 0; i < 300; ++i) store->SetString("k" + std::to_string(i), std::string(1000, 'v'));
          }
          std::fstream file(p, std::ios::in | std::ios::out | std::ios::binary);
          file.seekp(2 * 4096);  // the third page: inside the table, past the header

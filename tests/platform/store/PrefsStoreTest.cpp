@@ -27,9 +27,7 @@ using Testing::TempDir;
 // A second, plain connection, to see and shape the file behind the store's back.
 class RawDb {
  public:
-  explicit RawDb(const std::string& path) {
-    EXPECT_EQ(sqlite3_open(path.c_str(), &db_), SQLITE_OK);
-  }
+  explicit RawDb(const std::string& path) { EXPECT_EQ(sqlite3_open(path.c_str(), &db_), SQLITE_OK); }
   ~RawDb() { sqlite3_close(db_); }
   void Exec(const char* sql) {
     char* error = nullptr;
@@ -117,8 +115,7 @@ TEST_F(PrefsStoreTest, SettingAnotherKindReplacesTheValue) {
   }
   auto store = PrefsStore::Open(path_);
   ASSERT_NE(store, nullptr);
-  for (size_t i = 0; i < cases.size(); ++i)
-    ExpectHolds(*store, "k" + std::to_string(i), cases[i].second);
+  for (size_t i = 0; i < cases.size(); ++i) ExpectHolds(*store, "k" + std::to_string(i), cases[i].second);
 }
 
 TEST_F(PrefsStoreTest, DeletionsPersistAfterSave) {
@@ -361,8 +358,7 @@ TEST_F(PrefsStoreTest, RowsOfUnknownKindAreSkippedAndTheRestLoads) {
 }
 
 TEST_F(PrefsStoreTest, OpenGivesNullWhenNoStoreCanBeCreated) {
-  const std::vector<std::string> paths = {dir_.File("no/such/folder/prefs.db"),
-                                          dir_.path().string()};
+  const std::vector<std::string> paths = {dir_.File("no/such/folder/prefs.db"), dir_.path().string()};
   for (const std::string& path : paths) {
     SCOPED_TRACE(path);
     LogRecorder rec;

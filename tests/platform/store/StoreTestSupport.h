@@ -76,8 +76,7 @@ inline void ExpectHolds(const PrefsStore& store, const std::string& key, const S
     EXPECT_EQ(store.GetInt(key, noInt), noInt);
   }
   if (auto* real = std::get_if<float>(&value)) {
-    EXPECT_EQ(std::bit_cast<uint32_t>(store.GetFloat(key, noFloat)),
-              std::bit_cast<uint32_t>(*real));
+    EXPECT_EQ(std::bit_cast<uint32_t>(store.GetFloat(key, noFloat)), std::bit_cast<uint32_t>(*real));
   } else {
     EXPECT_EQ(store.GetFloat(key, noFloat), noFloat);
   }

@@ -37,9 +37,9 @@ TEST_F(WidgetTest, RectangleSitsAroundThePivot) {
     Pivot pivot;
     float x, y;  // bottom-left corner of a 40 × 20 widget
   } cases[] = {
-      {Pivot::TopLeft, 0, -20},    {Pivot::Top, -20, -20},    {Pivot::TopRight, -40, -20},
-      {Pivot::Left, 0, -10},       {Pivot::Center, -20, -10}, {Pivot::Right, -40, -10},
-      {Pivot::BottomLeft, 0, 0},   {Pivot::Bottom, -20, 0},   {Pivot::BottomRight, -40, 0},
+      {Pivot::TopLeft, 0, -20},  {Pivot::Top, -20, -20},    {Pivot::TopRight, -40, -20},
+      {Pivot::Left, 0, -10},     {Pivot::Center, -20, -10}, {Pivot::Right, -40, -10},
+      {Pivot::BottomLeft, 0, 0}, {Pivot::Bottom, -20, 0},   {Pivot::BottomRight, -40, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.pivot));
@@ -69,7 +69,7 @@ TEST_F(WidgetTest, RootHeightFollowsTheScreenShape) {
       {720, 1280, Root::Scaling::Constrained, true, false, 1280},
       {1080, 2400, Root::Scaling::Constrained, true, false, 1600},  // taller phone: more rows
       {1536, 2048, Root::Scaling::Constrained, true, false, 960},
-      {1536, 2048, Root::Scaling::Constrained, true, true, 1280},   // wider: the height holds
+      {1536, 2048, Root::Scaling::Constrained, true, true, 1280},  // wider: the height holds
       {1080, 2400, Root::Scaling::Constrained, false, true, 1280},
       {1080, 2400, Root::Scaling::Flexible, true, false, 2400},
       {0, 0, Root::Scaling::Constrained, true, false, 1280},

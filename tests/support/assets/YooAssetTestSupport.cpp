@@ -1,8 +1,8 @@
 #include "support/assets/YooAssetTestSupport.h"
 
+#include <unistd.h>
 #include <chrono>
 #include <thread>
-#include <unistd.h>
 
 #include "base/Settings.h"
 #include "platform/engine/GameObject.h"
@@ -80,7 +80,8 @@ void YooAssetTest::PublishStandard() {
                 {std::string(kDefaultRoot) + "Tables/b.txt", "table b"}}),
         RemoteDir("DefaultPackage"));
   Write(Source("HotfixPackage", "7",
-               {{kHotfixRoot + buff + ".txt", "hotfix bar"}, {std::string(kHotfixRoot) + "OnlyHotfix.txt", "only hotfix"}}),
+               {{kHotfixRoot + buff + ".txt", "hotfix bar"},
+                {std::string(kHotfixRoot) + "OnlyHotfix.txt", "only hotfix"}}),
         RemoteDir("HotfixPackage"));
 }
 

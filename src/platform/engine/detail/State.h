@@ -1,9 +1,9 @@
 #pragma once
 // Mutable engine state behind the static facades; only the host loop writes it.
 
-#include <set>
 #include <array>
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
