@@ -4,6 +4,9 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 bash scripts/setup.sh
+# The layer order first: a planted upward include must fail, the tree must pass.
+bash scripts/check-layers.sh --self-test
+bash scripts/check-layers.sh
 cmake --preset asan
 cmake --build --preset asan
 ctest --preset asan

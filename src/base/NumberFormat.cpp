@@ -137,4 +137,10 @@ std::string Fixed(float value, int decimals) {
   return FixedOf(Shortest(value), decimals);
 }
 
+std::string ZipByte(int64_t totalByte) {
+  if (totalByte < 1024) return std::to_string(totalByte) + "B";
+  if (totalByte < 1048576) return Fixed(static_cast<double>(totalByte / 1024), 2) + "KB";
+  return Fixed(static_cast<double>(totalByte / 1048576), 2) + "MB";
+}
+
 }  // namespace Veyrun::NumberFormat

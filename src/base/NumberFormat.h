@@ -12,6 +12,7 @@
 //
 // Not-a-number and infinities read "NaN", "Infinity" and "-Infinity".
 
+#include <cstdint>
 #include <string>
 
 namespace Veyrun::NumberFormat {
@@ -22,5 +23,9 @@ std::string General(float value);
 // `decimals` outside 0–99 is logged and clamped.
 std::string Fixed(double value, int decimals);
 std::string Fixed(float value, int decimals);
+
+// A byte count in whole units: "512B", "3.00KB", "12.00MB" (the units are truncated, then shown with two
+// decimals).
+std::string ZipByte(int64_t totalByte);
 
 }  // namespace Veyrun::NumberFormat

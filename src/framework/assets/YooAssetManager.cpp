@@ -6,12 +6,12 @@
 
 #include "base/BoundCallback.h"
 #include "base/HotFix.h"
+#include "base/NumberFormat.h"
 #include "base/Settings.h"
 #include "core/GameMain.h"
 #include "core/UrlTool.h"
 #include "core/defines/PlatDefine.h"
 #include "core/services/EntryServices.h"
-#include "framework/tools/AITool.h"
 #include "platform/engine/Debug.h"
 #include "platform/net/HttpClient.h"
 
@@ -136,7 +136,7 @@ Engine::Routine RunHotfixDownload(YooAssetManager* self, Assets::ResourceDownloa
   if (self->hotfixTip || (main && main->inReview)) {
     *allowed = false;
     ConfirmRequest request;
-    request.desc = "检测到" + AITool::ZipByte(downloader->TotalDownloadBytes()) + "大小的资源，即将开始下载！";
+    request.desc = "检测到" + NumberFormat::ZipByte(downloader->TotalDownloadBytes()) + "大小的资源，即将开始下载！";
     request.strTitle = "提示";
     request.strOK = "确认";
     request.strCancel = "取消";

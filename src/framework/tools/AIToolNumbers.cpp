@@ -42,9 +42,7 @@ std::string AITool::ZipNumber2(int64_t num) {
 
 std::string AITool::ZipByte(int64_t totalByte) {
   VEYRUN_HOTFIX(&AITool::ZipByte, totalByte);
-  if (totalByte < 1024) return std::to_string(totalByte) + "B";
-  if (totalByte < 1048576) return NumberFormat::Fixed(static_cast<double>(totalByte / 1024), 2) + "KB";
-  return NumberFormat::Fixed(static_cast<double>(totalByte / 1048576), 2) + "MB";
+  return NumberFormat::ZipByte(totalByte);
 }
 
 std::string AITool::KeepDecimalPlaces(float decimalV, int32_t num) {

@@ -13,6 +13,7 @@
 #include "framework/tools/Tools.h"
 #include "framework/ui/BasePanel.h"
 #include "framework/ui/PanelCatalogue.h"
+#include "framework/ui/PanelId.h"
 #include "framework/ui/PublicPanels.h"
 #include "framework/ui/UiServices.h"
 #include "platform/engine/Application.h"
@@ -35,7 +36,7 @@ using Engine::Debug;
 
 constexpr const char* kTipsPanelPath = "UI/PublicPanel/TipsPanel";
 constexpr const char* kPaoMaDengPanelPath = "UI/PublicPanel/PaoMaDengPanel";
-constexpr int32_t kConfirmPanelId = 5009;
+constexpr int32_t kConfirmPanelId = PANEL_ID::ConfirmPanel;
 constexpr int32_t kConfirmLayer = 6;
 constexpr int32_t kServerNotice = 1004;
 constexpr float kOverUiDistance = 300;

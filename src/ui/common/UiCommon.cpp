@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/HotFix.h"
+#include "framework/ui/PanelId.h"
 #include "framework/ui/UiServices.h"
 #include "platform/assets/PrefabRegistry.h"
 #include "platform/engine/GameObject.h"
@@ -39,7 +40,7 @@ GameObject* BuildConfirmPanel(Transform* parent) {
   root->AddComponent<Ui::Panel>()->SetAuthoredDepth(0);
   auto* dialog = root->AddComponent<ConfirmPanel>();
   dialog->panelIdString = "ConfirmPanel";
-  dialog->intPanelId = 5009;
+  dialog->intPanelId = PANEL_ID::ConfirmPanel;
   Child(root, "bg")->AddComponent<Ui::Sprite>()->width = 560;
   dialog->lbTitle = LabelChild(root, "lbTitle", {0, 160, 0});
   dialog->lbDesc = LabelChild(root, "lbDesc", {0, 40, 0});

@@ -21,6 +21,7 @@
 
 #include "framework/assets/YooAssetManager.h"
 #include "framework/ui/BasePanel.h"
+#include "framework/ui/PanelId.h"
 #include "framework/ui/PublicPanels.h"
 #include "framework/ui/UIManager.h"
 #include "platform/assets/Crypto.h"
@@ -137,7 +138,7 @@ class ScreenTest : public EntryTest {
  public:
   static constexpr const char* kTipsPath = "UI/PublicPanel/TipsPanel";
   static constexpr const char* kPaoMaDengPath = "UI/PublicPanel/PaoMaDengPanel";
-  static constexpr int32_t kConfirmPanelId = 5009;
+  static constexpr int32_t kConfirmPanelId = PANEL_ID::ConfirmPanel;
 
   void SetUp() override;
   void TearDown() override;
