@@ -1,5 +1,9 @@
 # Build conventions shared by every target.
 
+# A sanitizer test program takes gigabytes to link: a few links at a time keep the machine's memory.
+set_property(GLOBAL APPEND PROPERTY JOB_POOLS veyrun_link=4)
+set(CMAKE_JOB_POOL_LINK veyrun_link)
+
 add_library(veyrun_options INTERFACE)
 target_compile_options(veyrun_options INTERFACE -Wall -Wextra)
 # GCC 12 reports "literal" + std::string&& as an overlapping copy at -O2 (a known false positive).
