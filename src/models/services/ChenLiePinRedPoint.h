@@ -5,8 +5,8 @@
 #include <set>
 #include <vector>
 
+#include "base/SeamStandIn.h"
 #include "models/ChenLiePinVo.h"
-#include "models/services/Seam.h"
 
 namespace Veyrun {
 

@@ -8,7 +8,7 @@
 #include <set>
 #include <vector>
 
-#include "models/services/Seam.h"
+#include "base/SeamStandIn.h"
 
 namespace Veyrun {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "models/services/Seam.h"
+#include "base/SeamStandIn.h"
 
 namespace Veyrun {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "models/services/Seam.h"
+#include "base/SeamStandIn.h"
 
 namespace Veyrun {
 

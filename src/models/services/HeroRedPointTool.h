@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "models/services/Seam.h"
+#include "base/SeamStandIn.h"
 
 namespace Veyrun {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "models/services/Seam.h"
+#include "base/SeamStandIn.h"
 
 namespace Veyrun {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The channel SDK, as the role record reports a new level to it.
 
-#include "models/services/Seam.h"
+#include "base/SeamStandIn.h"
 
 namespace Veyrun {
 

@@ -10,7 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "base/Json.h"
-#include "models/services/Seam.h"
+#include "base/SeamStandIn.h"
 
 namespace Veyrun {
 
