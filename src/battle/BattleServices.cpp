@@ -32,7 +32,7 @@ class Geometry final : public IFormationGeometry {
 
 void Install() {
   static Geometry geometry;
-  FormationGeometry::Set(&geometry);
+  FormationGeometrySeam::Set(&geometry);
   InstallReplayFighters();
   InstallBattleMapModels();
 }

@@ -18,7 +18,9 @@
 #include "core/packets/AccountPackets.h"
 #include "core/packets/AdventurePackets.h"
 #include "core/packets/CompetitivePackets.h"
-#include "core/services/EntryServices.h"
+#include "core/services/IAccountServices.h"
+#include "core/services/IModelFactory.h"
+#include "core/services/IRedPointManager.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Time.h"
 
@@ -60,7 +62,7 @@ bool RunStep(const ResponseStep& step, DataPool& pool, const Json& message, int3
 DataPool::DataPool() {
   key = "";
   defaultKey = Settings::Current().Get("net.keyCode");
-  configVo = EntryServices::Get().models().CreateConfigVo();
+  configVo = ModelFactorySeam::Get().CreateConfigVo();
   codeTime = -60;
   adPhone = "";
   instance = this;
@@ -82,7 +84,7 @@ void DataPool::Init() {
   serverDataClone.clear();
   key = defaultKey;
   // CreateModels sets tipData, roleVo and the 72 models, in that order.
-  EntryServices::Get().models().CreateModels(*this);
+  ModelFactorySeam::Get().CreateModels(*this);
   responsePktIndex = 0;
   sendPktIndex = 0;
   startPacketEnd = false;
@@ -144,7 +146,7 @@ void DataPool::UpdateModels(const std::string& objs) {
 
 bool DataPool::RunSteps(int32_t code, const Json& message, const std::string& text) {
   VEYRUN_HOTFIX(&DataPool::RunSteps, this, code, message, text);
-  for (const ResponseStep& step : EntryServices::Get().models().Responses().Find(code))
+  for (const ResponseStep& step : ModelFactorySeam::Get().Responses().Find(code))
     if (!RunStep(step, *this, message, code, text)) return false;
   return true;
 }
@@ -175,15 +177,14 @@ bool DataPool::CallLogin(const Json& json) {
 
 void DataPool::StartPacketEnd() {
   VEYRUN_HOTFIX(&DataPool::StartPacketEnd, this);
-  EntryServices& services = EntryServices::Get();
   sendPktIndex = 0;
-  services.models().BeforeStartPackets(*this);
-  services.redPoints().Init();
+  ModelFactorySeam::Get().BeforeStartPackets(*this);
+  RedPointSeam::Get().Init();
   SendStartPacket();
   if (GameMain* main = GameMain::instance.Get()) main->CheckOfflinePackets();
-  services.account().QuickSdkCreateRole();
-  services.account().QuickSdkEnterGame();
-  services.models().AfterStartPackets(*this);
+  AccountSeam::Get().QuickSdkCreateRole();
+  AccountSeam::Get().QuickSdkEnterGame();
+  ModelFactorySeam::Get().AfterStartPackets(*this);
 }
 
 void DataPool::SendStartPacket() {

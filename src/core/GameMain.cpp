@@ -14,7 +14,12 @@
 #include "core/defines/GameEventTypeDefine.h"
 #include "core/defines/PlatDefine.h"
 #include "core/packets/BasePacket.h"
-#include "core/services/EntryServices.h"
+#include "core/services/IAccountServices.h"
+#include "core/services/IEntryObjects.h"
+#include "core/services/ILuaRuntime.h"
+#include "core/services/IMobileMessageTool.h"
+#include "core/services/IQualityConfig.h"
+#include "core/services/IUIManager.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
@@ -33,8 +38,6 @@ std::string GameMain::CurLoadLevelName;
 
 namespace {
 
-EntryServices& Services() { return EntryServices::Get(); }
-
 CallBackFunctionWithObject Listener(GameMain* self, void (GameMain::*method)(const Payload&)) {
   return CallBackFunctionWithObject::Make(self, method);
 }
@@ -48,17 +51,17 @@ GameMain::GameMain(const SceneSettings& settings)
       serverType(settings.serverType),
       loadServerFromServer(settings.loadServerFromServer),
       testTouch(settings.testTouch) {
-  const EntryObjects& objects = Services().objects();
+  IEntryObjects& objects = EntryObjectsSeam::Get();
   dataPool = std::make_unique<DataPool>();
   frameCenter = std::make_unique<FrameCenterManager>();
   fixFrameCenter = std::make_unique<FrameCenterManager>();
   lateFrameCenter = std::make_unique<FrameCenterManager>();
-  staticDataPool = EntryObjects::Make(objects.staticDataPool);
-  activePool = EntryObjects::Make(objects.activePool);
-  resloadPool = EntryObjects::Make(objects.resloadPool);
+  staticDataPool = objects.CreateStaticDataPool();
+  activePool = objects.CreateActivePool();
+  resloadPool = objects.CreateResloadPool();
   timeLine = std::make_unique<TimeLine>();
   fixTimeLine = std::make_unique<TimeLine>();
-  talkingDataManager = EntryObjects::Make(objects.talkingDataManager);
+  talkingDataManager = objects.CreateTalkingDataManager();
   net = std::make_unique<NetWebSocket>("logicserver");
 }
 
@@ -85,8 +88,8 @@ void GameMain::Awake() {
   dataPool->configVo->LoadSoundConfig();
   // Seeded with the true epoch time; the server's own time replaces it at login.
   dataPool->SetServerTime(Engine::WallClock::NowUnixMs());
-  Services().mobile().SendMessage("GetQQInstalled", "");
-  Services().mobile().SendMessage("GetWeiXinInstalled", "");
+  MobileMessageSeam::Get().SendMessage("GetQQInstalled", "");
+  MobileMessageSeam::Get().SendMessage("GetWeiXinInstalled", "");
 }
 
 void GameMain::Start() {
@@ -96,7 +99,7 @@ void GameMain::Start() {
   Engine::Application::SetRunInBackground(true);
   Engine::Screen::SetSleepTimeout(Engine::SleepTimeout::NeverSleep);
   RegisterBusListeners();
-  Services().quality().InitConfig();
+  QualityConfigSeam::Get().InitConfig();
 }
 
 void GameMain::Update() {
@@ -113,7 +116,7 @@ void GameMain::Update() {
   }
 
   if (Engine::Input::GetKeyDown(Engine::KeyCode::Escape)) {
-    IUIManager& ui = Services().ui();
+    IUIManager& ui = UIManagerSeam::Get();
     if (!ui.DestroyTopPanel()) {
       if (!ui.HasConfirmPanel()) {
         EscClick();
@@ -132,7 +135,7 @@ void GameMain::Update() {
   float real = Engine::Time::realtimeSinceStartup();
   if (real - lastLuaTickTime > luaTickDuration) {
     lastLuaTickTime = real;
-    Services().lua().Tick();
+    LuaRuntimeSeam::Get().Tick();
   }
 }
 
@@ -233,7 +236,7 @@ void GameMain::CheckRelink(const Payload& payload) {
     request.OK = Listener(this, &GameMain::LinkAgain);
     request.paramOK = true;
     request.Cancel = Listener(this, &GameMain::Quit);
-    Services().ui().CreateConfirmPanel(std::move(request));
+    UIManagerSeam::Get().CreateConfirmPanel(std::move(request));
     EventCenter::instance().CallEvent(GameEventTypeDefine::StartRelink, false);
   }
   ifLinkAgain = true;
@@ -281,9 +284,8 @@ void GameMain::SetInReview(bool value) {
 
 void GameMain::Quit(const Payload& payload) {
   VEYRUN_HOTFIX(&GameMain::Quit, this, payload);
-  EntryServices& services = Services();
-  services.ui().ClearAllPanel();
-  services.account().TapTapLogout();
+  UIManagerSeam::Get().ClearAllPanel();
+  AccountSeam::Get().TapTapLogout();
   GameMain* live = instance.Get();
   if (live) {
     live->firstInit = false;
@@ -296,26 +298,26 @@ void GameMain::Quit(const Payload& payload) {
   if (TimeLine* frameQueue = TimeLine::GetInstance()) frameQueue->Clear();
   if (TimeLine* fixedQueue = TimeLine::GetFixInstance()) fixedQueue->Clear();
   EventCenter::instance().Clear();
-  services.account().DestroyLoginModels();
+  AccountSeam::Get().DestroyLoginModels();
   CurLoadLevelName = "RestartScene";
   Engine::SceneManager::LoadScene("RestartScene");
   if (DataPool::instance) localStorage::setItem("logoutTime", std::to_string(DataPool::instance->GetServerTime()));
   if (live) live->RegisterBusListeners();
-  services.mobile().SendMessage("OnLogout", "");
+  MobileMessageSeam::Get().SendMessage("OnLogout", "");
 }
 
 void GameMain::EscClick() {
   VEYRUN_HOTFIX(&GameMain::EscClick);
   GameMain* live = instance.Get();
   if (live && PlatDefine::IsChannelSdk(live->platId)) {
-    Services().account().QuickSdkExit();
+    AccountSeam::Get().QuickSdkExit();
     return;
   }
   ConfirmRequest request;
   request.desc = "是否要退出Ashkarn?";
   request.OK = CallBackFunctionWithObject::Named(live, "GameMain.ExitGame", [](const Payload&) { ExitGame(); });
   request.exceptGuide = true;
-  Services().ui().CreateConfirmPanel(std::move(request));
+  UIManagerSeam::Get().CreateConfirmPanel(std::move(request));
 }
 
 void GameMain::ExitGame() {
@@ -380,37 +382,37 @@ void GameMain::GetMobileMessage(std::string_view text) {
   std::string_view code = text.substr(0, first);
   std::string_view rest = text.substr(first + kSeparator.size());
   std::string_view param = rest.substr(0, rest.find(kSeparator));
-  Services().mobile().CallFunc(code, param);
+  MobileMessageSeam::Get().CallFunc(code, param);
 }
 
 void GameMain::OnSDKLoginResult(std::string_view text) {
   VEYRUN_HOTFIX(&GameMain::OnSDKLoginResult, this, text);
-  if (PlatDefine::IsChannelSdk(platId)) Services().account().QuilorSdkResult("OnSDKLoginResult", text);
+  if (PlatDefine::IsChannelSdk(platId)) AccountSeam::Get().QuilorSdkResult("OnSDKLoginResult", text);
 }
 
 void GameMain::OnSDKExitResult(std::string_view text) {
   VEYRUN_HOTFIX(&GameMain::OnSDKExitResult, this, text);
-  Services().account().QuilorSdkResult("OnSDKExitResult", text);
+  AccountSeam::Get().QuilorSdkResult("OnSDKExitResult", text);
 }
 
 void GameMain::OnSDKPayResult(std::string_view text) {
   VEYRUN_HOTFIX(&GameMain::OnSDKPayResult, this, text);
-  Services().account().QuilorSdkResult("OnSDKPayResult", text);
+  AccountSeam::Get().QuilorSdkResult("OnSDKPayResult", text);
 }
 
 void GameMain::OnSDKChargeResult(std::string_view text) {
   VEYRUN_HOTFIX(&GameMain::OnSDKChargeResult, this, text);
-  Services().account().QuilorSdkResult("OnSDKChargeResult", text);
+  AccountSeam::Get().QuilorSdkResult("OnSDKChargeResult", text);
 }
 
 void GameMain::OnSDKExtendResult(std::string_view text) {
   VEYRUN_HOTFIX(&GameMain::OnSDKExtendResult, this, text);
-  Services().account().QuilorSdkResult("OnSDKExtendResult", text);
+  AccountSeam::Get().QuilorSdkResult("OnSDKExtendResult", text);
 }
 
 void GameMain::OnSDKRealNameResult(std::string_view text) {
   VEYRUN_HOTFIX(&GameMain::OnSDKRealNameResult, this, text);
-  Services().account().QuilorSdkResult("OnSDKRealNameResult", text);
+  AccountSeam::Get().QuilorSdkResult("OnSDKRealNameResult", text);
 }
 
 void GameMain::OnSetApplicationId(std::string_view text) {

@@ -12,7 +12,7 @@
 #include "core/GameMain.h"
 #include "core/defines/GameEventTypeDefine.h"
 #include "core/packets/BasePacket.h"
-#include "core/services/EntryServices.h"
+#include "core/services/GuideCommonManagerBase.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Time.h"
 #include "platform/net/WebSocketClient.h"
@@ -142,7 +142,7 @@ void NetWebSocket::SendPacket(BasePacket& pkt) {
   VEYRUN_HOTFIX_AS(static_cast<void (NetWebSocket::*)(BasePacket&)>(&NetWebSocket::SendPacket),
                    "NetWebSocket.SendPacket", this, pkt);
   Json data = pkt.GetData();
-  GuideCommonManagerBase& guide = EntryServices::Get().guide();
+  GuideCommonManagerBase& guide = GuideSeam::Get();
   Inject(guide.injectStartVo, &StaticGuideOpenVo::injectStartPktId, &StaticGuideOpenVo::injectStartPktParams, "gId",
          pkt.pktId, data);
   Inject(guide.injectConfirmVo, &StaticGuideOpenVo::injectConfirmPktId, &StaticGuideOpenVo::injectConfirmPktParams,

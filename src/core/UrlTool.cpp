@@ -6,7 +6,7 @@
 #include "base/Settings.h"
 #include "core/GameMain.h"
 #include "core/defines/PlatDefine.h"
-#include "core/services/EntryServices.h"
+#include "core/services/IMobileMessageTool.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/WallClock.h"
@@ -197,7 +197,7 @@ void UrlTool::OpenURL(std::string_view url) {
     return;
   }
   if (Engine::Application::platform() == Engine::RuntimePlatform::IPhone) {
-    EntryServices::Get().mobile().SendMessage("OpenUrl", url);
+    MobileMessageSeam::Get().SendMessage("OpenUrl", url);
   } else {
     Engine::Application::OpenURL(url);
   }

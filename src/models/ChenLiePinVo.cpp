@@ -9,7 +9,7 @@
 #include "base/HotFix.h"
 #include "core/DropVo.h"
 #include "core/defines/ResourceType.h"
-#include "core/services/EntryServices.h"
+#include "core/services/IResourceHoldings.h"
 #include "models/services/ChenLiePinRedPoint.h"
 #include "platform/engine/Debug.h"
 #include "tables/ExhibitTables.h"
@@ -66,7 +66,7 @@ int32_t ChenLiePinVo::GetXianJiNum() {
   VEYRUN_HOTFIX(&ChenLiePinVo::GetXianJiNum, this);
   const StaticChenLiePinVo* row = staticChenLiePinVo();
   if (!row) return 0;
-  int64_t spare = EntryServices::Get().holdings().ItemCount(row->suipianId);
+  int64_t spare = HoldingsSeam::Get().ItemCount(row->suipianId);
   StaticDataPool* store = StaticDataPool::instance;
   const StaticChenLiePinStarPool* stars = store ? store->staticChenLiePinStarPool.get() : nullptr;
   if (stars) {

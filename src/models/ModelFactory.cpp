@@ -8,7 +8,8 @@
 #include "core/DataPool.h"
 #include "core/ResponseSuccessData.h"
 #include "core/ResponseTable.h"
-#include "core/services/EntryServices.h"
+#include "core/services/IModelFactory.h"
+#include "core/services/IResourceHoldings.h"
 #include "models/Active15Model.h"
 #include "models/Active30Model.h"
 #include "models/BaoShiModel.h"
@@ -333,8 +334,8 @@ class Factory final : public IModelFactory {
 
 void Install() {
   static Factory factory;
-  EntryServices::Get().SetModels(&factory);
-  EntryServices::Get().SetHoldings(&RoleHoldings::instance());
+  ModelFactorySeam::Set(&factory);
+  HoldingsSeam::Set(&RoleHoldings::instance());
 }
 
 }  // namespace Veyrun::Models

@@ -17,7 +17,7 @@
 
 #include "core/DropVo.h"
 #include "core/defines/SkillDefine.h"
-#include "core/services/EntryServices.h"
+#include "core/services/IMainSkillTable.h"
 #include "tables/AttributeVo.h"
 #include "tables/PasSkiEftVo.h"
 #include "tables/pools/TablePool.h"

@@ -19,7 +19,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/services/EntryServices.h"
+#include "core/services/IEntryObjects.h"
 #include "tables/StaticPoolFields.h"
 #include "tables/reader/TableReport.h"
 #include "tables/reader/TableText.h"

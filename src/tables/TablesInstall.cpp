@@ -1,15 +1,29 @@
 #include "tables/TablesInstall.h"
 
-#include "core/services/EntryServices.h"
+#include "base/HotFix.h"
+#include "core/services/IEntryObjects.h"
+#include "core/services/IMainSkillTable.h"
 #include "tables/SkillTables.h"
 #include "tables/StaticDataPool.h"
 
 namespace Veyrun::Tables {
+namespace {
+
+class TableObjects final : public IEntryObjects {
+ public:
+  std::unique_ptr<ServiceObject> CreateStaticDataPool() override {
+    VEYRUN_HOTFIX(&TableObjects::CreateStaticDataPool, this);
+    return std::make_unique<StaticDataPool>();
+  }
+};
+
+}  // namespace
 
 void Install() {
-  EntryServices::Get().objects().staticDataPool = [] { return std::make_unique<StaticDataPool>(); };
+  static TableObjects objects;
+  EntryObjectsSeam::Set(&objects);
   static MainSkillTableService mainSkills;
-  EntryServices::Get().SetMainSkills(&mainSkills);
+  MainSkillTableSeam::Set(&mainSkills);
 }
 
 }  // namespace Veyrun::Tables

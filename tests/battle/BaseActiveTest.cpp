@@ -4,6 +4,7 @@
 #include "battle/fighter/ActorLogicDataVo.h"
 #include "battle/fighter/BattleSkillVo.h"
 #include "battle/services/BaseJudgerSkillCast.h"
+#include "battle/services/SkillServices.h"
 #include "battle/space/BatTool.h"
 #include "battle/space/BattleV2.h"
 #include "tables/SkillTables.h"
@@ -95,7 +96,7 @@ TEST_F(BaseActiveTest, StartFacingAndFixedTemplates) {
 
 TEST_F(BaseActiveTest, JudgesAreTriedFromTheLastAndTheArtifactOnlyBelowItsLimit) {
   AskedServices services;
-  SkillServices::Set(&services);
+  SkillServicesSeam::Set(&services);
   InitBattle();
   auto vo = Record({1, 1});
   for (int32_t id : {10001, 20001, 30001, 40001}) vo->battleSkillVos.push_back(Skill(id));
@@ -152,7 +153,7 @@ TEST_F(BaseActiveTest, ATenFramePauseEndsAfterFiveIdleFrames) {
 
 TEST_F(BaseActiveTest, AnIdleFighterWithAStepUnderWayGoesOnStepping) {
   AskedServices services;
-  SkillServices::Set(&services);
+  SkillServicesSeam::Set(&services);
   InitBattle();
   auto vo = Record({1, 1});
   vo->battleSkillVos.push_back(Skill(10001));

@@ -114,13 +114,13 @@ class BattleServicesTest : public Testing::EntryTest {
     Boot();
   }
   void TearDown() override {
-    FormationGeometry::Set(nullptr);
+    FormationGeometrySeam::Set(nullptr);
     EntryTest::TearDown();
   }
 };
 
 TEST_F(BattleServicesTest, FormationHelpersUseTheFormationMapAndTheBattleGeometry) {
-  EXPECT_TRUE(FormationGeometry::Installed());
+  EXPECT_TRUE(FormationGeometrySeam::Installed());
   Engine::LogRecorder log;
   std::array<int32_t, 9> marks{3, 1, 1, 1, 0, 0, 0, 0, 0};
   EXPECT_EQ(AITool::GetShowPosesWhenBuZhenOfTuXi({0, 0}, marks), (FormationCell{0, 7}));
@@ -129,7 +129,7 @@ TEST_F(BattleServicesTest, FormationHelpersUseTheFormationMapAndTheBattleGeometr
   EXPECT_EQ(AITool::GetShowPosesWhenBuZhenOfTuXi({0, 0}, marks), (FormationCell{0, 5}));
   EXPECT_EQ(AITool::GetShowPosesWhenHeroBuZhen({2, 1}, {{3, 2, 0}, {1, 2, 0}}), (FormationCell{1, 2}));
   EXPECT_EQ(log.CountOf(Engine::LogType::Error), 0u);
-  IFormationGeometry& geometry = FormationGeometry::Get();
+  IFormationGeometry& geometry = FormationGeometrySeam::Get();
   EXPECT_FLOAT_EQ(geometry.Angle({2, 1}, {3, 2}), 5.498f);
   EXPECT_FLOAT_EQ(geometry.Distance({0, 0}, {3, 4}), 5.0f);
 }

@@ -16,7 +16,7 @@
 #include "battle/space/BattleV2.h"
 #include "core/DataPool.h"
 #include "core/ResponseTable.h"
-#include "core/services/EntryServices.h"
+#include "core/services/IModelFactory.h"
 #include "models/ModelFactory.h"
 #include "models/RoleVo.h"
 #include "platform/engine/Debug.h"
@@ -243,17 +243,17 @@ TEST_F(BattleMapModelTest, TheOtherQuestionsReachTheMesh) {
 class FormationMapModelTest : public Testing::EntryTest {
  protected:
   void TearDown() override {
-    EntryServices::Get().SetModels(nullptr);
+    ModelFactorySeam::Set(nullptr);
     EntryTest::TearDown();
   }
 };
 
 TEST_F(FormationMapModelTest, TheBattleLayerAddsTheFormationMapToEveryNewSetOfModels) {
   Models::Install();
-  IModelFactory& models = EntryServices::Get().models();
+  IModelFactory& models = ModelFactorySeam::Get();
   Battle::InstallBattleMapModels();
   Battle::InstallBattleMapModels();  // a second call wraps nothing more
-  IModelFactory& wrapped = EntryServices::Get().models();
+  IModelFactory& wrapped = ModelFactorySeam::Get();
   EXPECT_NE(&wrapped, &models);
   EXPECT_EQ(&wrapped.Responses(), &models.Responses());
   Boot();

@@ -11,7 +11,7 @@
 #include "battle/fighter/BattleRoleInfo.h"
 #include "battle/fighter/BattleRoleVo.h"
 #include "core/DataPool.h"
-#include "core/services/EntryServices.h"
+#include "core/services/IModelFactory.h"
 #include "models/BattlePlayModel.h"
 #include "models/ModelFactory.h"
 #include "platform/engine/Debug.h"
@@ -270,7 +270,7 @@ class BattleModelTest : public Testing::EntryTest {
   }
   void TearDown() override {
     tables.reset();
-    EntryServices::Get().SetModels(nullptr);
+    ModelFactorySeam::Set(nullptr);
     EntryTest::TearDown();
   }
 

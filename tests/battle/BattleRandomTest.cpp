@@ -11,6 +11,7 @@
 #include "battle/dev/DevBattle.h"
 #include "battle/fighter/BattleSkillVo.h"
 #include "battle/services/BaseJudgerSkillCast.h"
+#include "battle/services/SkillServices.h"
 
 namespace Veyrun {
 namespace {
@@ -87,7 +88,7 @@ class MainSkillRecordTest : public Testing::BattleTest {
  protected:
   void SetUp() override {
     BattleTest::SetUp();
-    SkillServices::Set(&services);
+    SkillServicesSeam::Set(&services);
   }
   void Begin(bool pvp = false, const std::vector<int32_t>* frames = nullptr,
              const std::vector<int32_t>* slots = nullptr, bool camp2Main = true) {

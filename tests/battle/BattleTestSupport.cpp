@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "battle/fighter/BattleSkillVo.h"
+#include "battle/services/SkillServices.h"
 #include "battle/space/AstarNavMesh.h"
 #include "battle/space/BattleMapModel.h"
 #include "tables/SkillTables.h"
@@ -45,7 +46,7 @@ void BattleTest::SetUp() {
 }
 
 void BattleTest::TearDown() {
-  SkillServices::Set(nullptr);
+  SkillServicesSeam::Set(nullptr);
   control = nullptr;
   fx.reset();
   EntryTest::TearDown();

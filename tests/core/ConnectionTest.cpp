@@ -42,7 +42,7 @@ class ConnectionTest : public Testing::EntryTest {
   void Run(double seconds) { Player::RunFrames(static_cast<int>(seconds * 10 + 0.5), 0.1); }
   int Offers() const {
     int n = 0;
-    for (const std::string& call : StandIns::ui().calls) n += call == "CreateConfirmPanel";
+    for (const std::string& call : UIManagerSeam::standIn().calls) n += call == "CreateConfirmPanel";
     return n;
   }
   // The text a packet becomes: built while offline and queued.
@@ -71,7 +71,7 @@ TEST_F(ConnectionTest, ArmedGuideRowsWriteTheirIdsOnlyIntoAMatchingRequest) {
       {"key missing", {{"missing", 5}}, false}, {"not an integer", {{"title", 5}}, false},
       {"other value", {{"operate", 4}}, false}, {"one of two fails", {{"operate", 5}, {"id", 1}}, false},
   };
-  GuideCommonManagerBase& guide = EntryServices::Get().guide();
+  GuideCommonManagerBase& guide = GuideSeam::Get();
   for (const Case& c : cases) {
     auto row = std::make_shared<StaticGuideOpenVo>();
     row->id = 901;
@@ -88,7 +88,7 @@ TEST_F(ConnectionTest, ArmedGuideRowsWriteTheirIdsOnlyIntoAMatchingRequest) {
 }
 
 TEST_F(ConnectionTest, AStartRowAndAConfirmRowCanBothMatchOneRequest) {
-  GuideCommonManagerBase& guide = EntryServices::Get().guide();
+  GuideCommonManagerBase& guide = GuideSeam::Get();
   auto start = std::make_shared<StaticGuideOpenVo>();
   start->id = 11;
   start->injectStartPktId = 11;
@@ -165,7 +165,7 @@ TEST_F(ConnectionTest, AClosedSocketIsOfferedForReconnectionOnce) {
   EXPECT_EQ(errors[0].AsString(), "logicserver");
   Run(0.1);
   ASSERT_EQ(Offers(), 1);
-  const ConfirmRequest& offer = *StandIns::ui().confirm;
+  const ConfirmRequest& offer = *UIManagerSeam::standIn().confirm;
   EXPECT_EQ(offer.desc, "网络连接断开,是否重新连接？");
   EXPECT_EQ(offer.strTitle, "提示");
   EXPECT_EQ(offer.strOK, "确认");
@@ -181,7 +181,7 @@ TEST_F(ConnectionTest, TwoReportsOfOneFailureMakeOneOfferFiveSecondsAfterTheSeco
   net->OnError("broken");
   Run(1.0);  // the first report was offered at once: dismiss and fail again
   ASSERT_EQ(Offers(), 1);
-  StandIns::ui().confirm.reset();
+  UIManagerSeam::standIn().confirm.reset();
   net->OnError("broken");
   net->OnClose(1006, "");
   Run(4.9);
@@ -210,11 +210,11 @@ TEST_F(ConnectionTest, SuppressedOffers) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    StandIns::ui().calls.clear();
+    UIManagerSeam::standIn().calls.clear();
     main->forceOut = false;
     main->dataPool->tixiaxian = false;
     main->ifLinkAgain = true;
-    StandIns::ui().confirm.reset();
+    UIManagerSeam::standIn().confirm.reset();
     events.clear();
     EventCenter::instance().Clear();
     auto& errors = Listen(GameEventTypeDefine::NetConnectError);
@@ -237,8 +237,8 @@ TEST_F(ConnectionTest, AnUnusableAddressTakesTheErrorPath) {
   };
   for (const Case& c : {Case{"", 9000}, Case{"127.0.0.1", 0}, Case{"127.0.0.1", 65536}, Case{"http://host", 80}}) {
     SCOPED_TRACE(c.ip);
-    StandIns::ui().calls.clear();
-    StandIns::ui().confirm.reset();
+    UIManagerSeam::standIn().calls.clear();
+    UIManagerSeam::standIn().confirm.reset();
     events.clear();
     EventCenter::instance().Clear();
     auto& errors = Listen(GameEventTypeDefine::NetConnectError);

@@ -208,7 +208,7 @@ TEST_F(DataPoolTest, ALoginAnswerWhileTheMainSceneIsShownEntersTheWorldAgain) {
 TEST_F(DataPoolTest, TheEndOfTheStartSequenceRunsItsStepsInOrder) {
   CaptureSends();
   VEYRUN_HOTFIX_FILL(&GameMain::CheckOfflinePackets,
-                     [this](GameMain*) { StandIns::models().calls.push_back("offline"); });
+                     [this](GameMain*) { ModelFactorySeam::standIn().calls.push_back("offline"); });
   int32_t seenAtEvent = -1;
   EventCenter::instance().AddListener(1139, CallBackFunctionWithObject::Named(nullptr, "end", [&](const Payload&) {
                                         seenAtEvent = pool->sendPktIndex;
@@ -217,9 +217,9 @@ TEST_F(DataPoolTest, TheEndOfTheStartSequenceRunsItsStepsInOrder) {
   pool->AddServerData(R"({"pd":1139})");
   Step();
   EXPECT_TRUE(pool->startPacketEnd);
-  EXPECT_EQ(StandIns::models().calls, (Names{"BeforeStartPackets", "offline", "AfterStartPackets"}));
-  EXPECT_EQ(StandIns::redPoints().registrations, 1);
-  EXPECT_EQ(StandIns::account().calls, (Names{"QuickSdkCreateRole", "QuickSdkEnterGame"}));
+  EXPECT_EQ(ModelFactorySeam::standIn().calls, (Names{"BeforeStartPackets", "offline", "AfterStartPackets"}));
+  EXPECT_EQ(RedPointSeam::standIn().registrations, 1);
+  EXPECT_EQ(AccountSeam::standIn().calls, (Names{"QuickSdkCreateRole", "QuickSdkEnterGame"}));
   struct Expected {
     int32_t pktId;
     int operate;  // -1: no "operate" key
@@ -239,12 +239,12 @@ TEST_F(DataPoolTest, RedDotsRegisterAgainAfterALogoutClearedTheBus) {
   pool->AddServerData(R"({"pd":1139})");
   pool->AddServerData(R"({"pd":1139})");
   Step();
-  EXPECT_EQ(StandIns::redPoints().registrations, 1);
+  EXPECT_EQ(RedPointSeam::standIn().registrations, 1);
   main->Quit(Payload());
   Step();
   main->dataPool->AddServerData(R"({"pd":1139})");
   Step();
-  EXPECT_EQ(StandIns::redPoints().registrations, 2);
+  EXPECT_EQ(RedPointSeam::standIn().registrations, 2);
 }
 
 TEST_F(DataPoolTest, LogoutDropsPendingTextsAndResetsTheLoginState) {

@@ -52,7 +52,7 @@ TEST_F(GameMainTest, FirstActivationSetsUpTheProcess) {
   EXPECT_EQ(FrameCenterManager::lateInstance, main->lateFrameCenter.get());
   EXPECT_EQ(TimeLine::GetInstance(), main->timeLine.get());
   EXPECT_EQ(TimeLine::GetFixInstance(), main->fixTimeLine.get());
-  EXPECT_EQ(StandIns::quality().initCount, 1);
+  EXPECT_EQ(QualityConfigSeam::standIn().initCount, 1);
   const auto& sent = Native::NativeLayer::SentCommands();
   ASSERT_EQ(sent.size(), 2u);
   EXPECT_EQ(sent[0].name, "GetQQInstalled");
@@ -119,8 +119,8 @@ class FrameOrderTest : public GameMainTest {
 };
 
 TEST_F(FrameOrderTest, EachRenderedFrameRunsItsStepsInOrderAndFixedStepsRunHooksBeforeTheQueue) {
-  EntryServices::Get().SetUI(&ui);
-  EntryServices::Get().SetLua(&lua);
+  UIManagerSeam::Set(&ui);
+  LuaRuntimeSeam::Set(&lua);
   Boot();
   Probe();
   EventCenter::instance().CallEvent(GameEventTypeDefine::NetConnect, "logicserver");
@@ -133,14 +133,14 @@ TEST_F(FrameOrderTest, EachRenderedFrameRunsItsStepsInOrderAndFixedStepsRunHooks
 }
 
 TEST_F(FrameOrderTest, TheScriptRuntimeTicksAtMostOncePerInterval) {
-  EntryServices::Get().SetLua(&lua);
+  LuaRuntimeSeam::Set(&lua);
   Boot();
   Player::RunFrames(150, 1.0 / 60.0);  // 2.5 s
   EXPECT_EQ(std::count(log.begin(), log.end(), "lua tick"), 2);
 }
 
 TEST_F(GameMainTest, TheFpsMeterChangesOnlyAfterMoreThanItsIntervalOfRealTime) {
-  EntryServices::Get().SetLua(nullptr);
+  LuaRuntimeSeam::Set(nullptr);
   Engine::SceneManager::LoadSceneNow("StartScene");
   main = GameMain::instance.Get();
   std::vector<float> seen;
@@ -226,7 +226,7 @@ TEST_F(GameMainTest, TheBackKeyClosesTheTopPanelCancelsTheConfirmOrAsks) {
   for (const Case& c : cases) {
     SetUp();
     Boot();
-    StandIns::UIManager& ui = StandIns::ui();
+    StandIns::UIManager& ui = UIManagerSeam::standIn();
     main->platId = c.platId;
     if (c.uncloseablePanel) ui.OpenForTests(2004, false);
     if (c.closeablePanel) ui.OpenForTests(1023, true);
@@ -248,7 +248,7 @@ TEST_F(GameMainTest, TheBackKeyClosesTheTopPanelCancelsTheConfirmOrAsks) {
       EXPECT_FALSE(ui.confirm.has_value()) << "no question stacked on top";
     }
     bool channelExit =
-        std::count(StandIns::account().calls.begin(), StandIns::account().calls.end(), "QuickSdkExit") == 1;
+        std::count(AccountSeam::standIn().calls.begin(), AccountSeam::standIn().calls.end(), "QuickSdkExit") == 1;
     EXPECT_EQ(channelExit, c.expectChannelExit) << c.what;
     TearDown();
   }
@@ -257,7 +257,7 @@ TEST_F(GameMainTest, TheBackKeyClosesTheTopPanelCancelsTheConfirmOrAsks) {
 TEST_F(GameMainTest, TheQuitQuestionQuitsOnConfirmAndOnlyClosesOnCancel) {
   Boot();
   GameMain::EscClick();
-  StandIns::UIManager& ui = StandIns::ui();
+  StandIns::UIManager& ui = UIManagerSeam::standIn();
   ASSERT_TRUE(ui.confirm.has_value());
   EXPECT_EQ(ui.confirm->strTitle, "提示");
   EXPECT_EQ(ui.confirm->strOK, "确认");
@@ -291,7 +291,7 @@ struct CountingFactory final : IModelFactory {
 
 TEST_F(GameMainTest, LogoutResetsTheSessionAndKeepsTheEntryObject) {
   CountingFactory factory;
-  EntryServices::Get().SetModels(&factory);
+  ModelFactorySeam::Set(&factory);
   Boot();
   int createdBefore = factory.created;
   ConfigVoBase* config = main->dataPool->configVo.get();
@@ -302,7 +302,7 @@ TEST_F(GameMainTest, LogoutResetsTheSessionAndKeepsTheEntryObject) {
   main->timeLine->AddTimeEvent(nothing, 10, {}, main->gameObject());
   main->fixTimeLine->AddTimeEvent(nothing, 10, {}, main->gameObject());
   main->dataPool->sendPktIndex = 9;
-  StandIns::ui().OpenForTests(1023, true);
+  UIManagerSeam::standIn().OpenForTests(1023, true);
 
   main->Quit(Payload());
 
@@ -315,8 +315,8 @@ TEST_F(GameMainTest, LogoutResetsTheSessionAndKeepsTheEntryObject) {
   EXPECT_EQ(factory.created, createdBefore + 1) << "every model replaced";
   EXPECT_EQ(main->dataPool->configVo.get(), config) << "the settings survive";
   EXPECT_EQ(main->dataPool->sendPktIndex, 0);
-  EXPECT_TRUE(StandIns::ui().panels.empty());
-  EXPECT_EQ(StandIns::account().calls, (Names{"TapTapLogout", "DestroyLoginModels"}));
+  EXPECT_TRUE(UIManagerSeam::standIn().panels.empty());
+  EXPECT_EQ(AccountSeam::standIn().calls, (Names{"TapTapLogout", "DestroyLoginModels"}));
   EXPECT_FALSE(main->firstInit);
   EXPECT_TRUE(main->forceOut);
   EXPECT_EQ(localStorage::getItem("logoutTime"), std::to_string(main->dataPool->GetServerTime()));
@@ -326,7 +326,7 @@ TEST_F(GameMainTest, LogoutResetsTheSessionAndKeepsTheEntryObject) {
   Player::Step(1.0 / 60.0);
   EXPECT_EQ(Engine::SceneManager::GetActiveScene()->name(), "RestartScene");
   EXPECT_EQ(GameMain::instance.Get(), main) << "the entry object survives the scene load";
-  EntryServices::Get().SetModels(nullptr);
+  ModelFactorySeam::Set(nullptr);
 }
 
 // --- Reconnection offer
@@ -336,7 +336,7 @@ TEST_F(GameMainTest, AFailureBecomesOneReconnectionOfferByTheFiveSecondRule) {
   Player::RunFrames(6 * 60);  // game time past 5 s
   main->UpdateNet(true, "logicserver");
   Player::Step(1.0 / 60.0);
-  StandIns::UIManager& ui = StandIns::ui();
+  StandIns::UIManager& ui = UIManagerSeam::standIn();
   ASSERT_TRUE(ui.confirm.has_value());
   EXPECT_EQ(ui.confirm->desc, "网络连接断开,是否重新连接？");
   ui.confirm.reset();
@@ -353,7 +353,7 @@ TEST_F(GameMainTest, AFailureBecomesOneReconnectionOfferByTheFiveSecondRule) {
 TEST_F(GameMainTest, NoOfferWhenKickedOffAndOneSuppressedOfferWhenAsked) {
   Boot();
   Player::RunFrames(6 * 60);
-  StandIns::UIManager& ui = StandIns::ui();
+  StandIns::UIManager& ui = UIManagerSeam::standIn();
   main->dataPool->tixiaxian = true;
   main->UpdateNet(true, "logicserver");
   Player::Step(1.0 / 60.0);
@@ -374,13 +374,13 @@ TEST_F(GameMainTest, NativeCallbacksArriveByMethodName) {
     return Native::NativeLayer::DeliverToObject("GameMain", method, text);
   };
   EXPECT_TRUE(deliver("GetMobileMessage", "OnPaySuccess%%order-1%%ignored"));
-  ASSERT_EQ(StandIns::mobile().callbacks.size(), 1u);
-  EXPECT_EQ(StandIns::mobile().callbacks[0].first, "OnPaySuccess");
-  EXPECT_EQ(StandIns::mobile().callbacks[0].second, "order-1");
+  ASSERT_EQ(MobileMessageSeam::standIn().callbacks.size(), 1u);
+  EXPECT_EQ(MobileMessageSeam::standIn().callbacks[0].first, "OnPaySuccess");
+  EXPECT_EQ(MobileMessageSeam::standIn().callbacks[0].second, "order-1");
 
   Engine::LogRecorder rec;
   EXPECT_TRUE(deliver("GetMobileMessage", "OnDeviceID secret-value"));
-  EXPECT_EQ(StandIns::mobile().callbacks.size(), 1u) << "nothing runs without a separator";
+  EXPECT_EQ(MobileMessageSeam::standIn().callbacks.size(), 1u) << "nothing runs without a separator";
   EXPECT_TRUE(rec.Contains("without \"%%\""));
   EXPECT_FALSE(rec.Contains("secret-value"));
 
@@ -395,7 +395,7 @@ TEST_F(GameMainTest, NativeCallbacksArriveByMethodName) {
   deliver("OnSDKPayResult", R"({"result":"0"})");
   main->platId = 3;
   deliver("OnSDKLoginResult", R"({"result":"1"})");
-  EXPECT_EQ(StandIns::account().calls,
+  EXPECT_EQ(AccountSeam::standIn().calls,
             (Names{R"(OnSDKPayResult {"result":"0"})", R"(OnSDKLoginResult {"result":"1"})"}));
 }
 

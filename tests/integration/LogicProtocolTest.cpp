@@ -19,7 +19,6 @@
 #include "core/NetWebSocket.h"
 #include "core/Sha1.h"
 #include "core/packets/AccountPackets.h"
-#include "core/services/EntryServices.h"
 #include "core/services/StandIns.h"
 #include "models/ModelFactory.h"
 #include "platform/engine/Debug.h"
@@ -117,7 +116,7 @@ class LogicProtocolTest : public Testing::EntryTest, public ::testing::WithParam
   }
   void TearDown() override {
     server.reset();
-    EntryServices::Get().SetModels(nullptr);
+    ModelFactorySeam::Set(nullptr);
     EntryTest::TearDown();
   }
   virtual bool secure() const { return GetParam(); }
@@ -138,7 +137,7 @@ class LogicProtocolTest : public Testing::EntryTest, public ::testing::WithParam
     }
     return false;
   }
-  bool Offered() const { return StandIns::ui().confirm.has_value(); }
+  bool Offered() const { return UIManagerSeam::standIn().confirm.has_value(); }
 
   LogicServerScript script;
   std::unique_ptr<ScriptedLogicServer> server;
@@ -174,7 +173,7 @@ TEST_P(LogicProtocolTest, ALoginRunsTheStartSequenceAndAReconnectionResendsTheOf
   queued.offlineSave = true;
   main->Send(queued);
   ASSERT_EQ(main->net->offlinePackets.size(), 1u);
-  StandIns::ui().PressConfirmOK();
+  UIManagerSeam::standIn().PressConfirmOK();
 
   ASSERT_TRUE(RunUntil([&] { return Requests(*server, 1).size() >= 12; }));
   Player::RunFrames(5, 0.05);
@@ -196,7 +195,7 @@ TEST_P(LogicProtocolTest, AServerCloseBecomesOneOffer) {
   EXPECT_FALSE(main->GetNetConnecting());
   Player::RunFrames(200, 0.05);
   int offers = 0;
-  for (const std::string& call : StandIns::ui().calls) offers += call == "CreateConfirmPanel";
+  for (const std::string& call : UIManagerSeam::standIn().calls) offers += call == "CreateConfirmPanel";
   EXPECT_EQ(offers, 1);
 }
 

@@ -10,7 +10,6 @@
 #include "ModelsFixture.h"
 
 #include "core/DataPool.h"
-#include "core/services/EntryServices.h"
 #include "models/ModelFactory.h"
 #include "models/PVPModel.h"
 #include "models/RankModel.h"

@@ -9,7 +9,7 @@
 #include "base/LocalStorage.h"
 #include "core/DataPool.h"
 #include "core/StaticServerListVo.h"
-#include "core/services/EntryServices.h"
+#include "core/services/IModelFactory.h"
 #include "models/BatVideoRoleVo.h"
 #include "models/BattleInfoVo.h"
 #include "models/BattlePlayModel.h"
@@ -42,7 +42,7 @@ class BattleModelsTest : public Testing::EntryTest {
   }
   void TearDown() override {
     ModelServices::ReplayFighters::Set(nullptr);
-    EntryServices::Get().SetModels(nullptr);
+    ModelFactorySeam::Set(nullptr);
     EntryTest::TearDown();
   }
   // Sends the message through the state root; true when its event was raised.

@@ -13,7 +13,7 @@
 #include "core/GameMain.h"
 #include "core/StaticServerListVo.h"
 #include "core/packets/BasePacket.h"
-#include "core/services/EntryServices.h"
+#include "core/services/IModelFactory.h"
 #include "models/BattleVideoModel.h"
 #include "models/BuZhenModel.h"
 #include "models/HeroModel.h"
@@ -81,7 +81,7 @@ class BuZhenModelTest : public Testing::EntryTest {
   void TearDown() override {
     VEYRUN_HOTFIX_FILL(&GameMain::Send, nullptr);
     tables.reset();
-    EntryServices::Get().SetModels(nullptr);
+    ModelFactorySeam::Set(nullptr);
     EntryTest::TearDown();
   }
 

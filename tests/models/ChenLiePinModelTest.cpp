@@ -8,7 +8,8 @@
 #include "base/EventCenter.h"
 #include "core/DataPool.h"
 #include "core/DropVo.h"
-#include "core/services/EntryServices.h"
+#include "core/services/IModelFactory.h"
+#include "core/services/IResourceHoldings.h"
 #include "models/ChenLiePinAttTool.h"
 #include "models/ChenLiePinJueXingModel.h"
 #include "models/ChenLiePinModel.h"
@@ -48,7 +49,7 @@ class ChenLiePinTest : public Testing::EntryTest {
     model = pool->chenLiePinModel.get();
     ChenLiePinScreens::standIn().Reset();
     ChenLiePinRedPoint::standIn().Reset();
-    EntryServices::Get().SetHoldings(&holdings);
+    HoldingsSeam::Set(&holdings);
     tables = std::make_unique<StaticDataPool>();
     FillTables();
   }
@@ -56,7 +57,7 @@ class ChenLiePinTest : public Testing::EntryTest {
     tables.reset();
     ChenLiePinScreens::standIn().Reset();
     ChenLiePinRedPoint::standIn().Reset();
-    EntryServices::Get().SetModels(nullptr);
+    ModelFactorySeam::Set(nullptr);
     EntryTest::TearDown();
   }
 

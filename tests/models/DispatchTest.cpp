@@ -11,7 +11,7 @@
 #include "core/ResponseSuccessData.h"
 #include "core/ResponseTable.h"
 #include "core/defines/Opcodes.h"
-#include "core/services/EntryServices.h"
+#include "core/services/IModelFactory.h"
 #include "models/Active15Model.h"
 #include "models/BattleCeShiModel.h"
 #include "models/BattleVideoModel.h"
@@ -46,7 +46,7 @@ class DispatchTest : public Testing::EntryTest {
     Record();
   }
   void TearDown() override {
-    EntryServices::Get().SetModels(nullptr);
+    ModelFactorySeam::Set(nullptr);
     EntryTest::TearDown();
   }
   // Every model operation these tests watch writes its name (and which object ran it).
@@ -166,7 +166,7 @@ TEST_F(DispatchTest, TheNoticeKeepsItsLastValuesWhenAKeyHasTheWrongType) {
 }
 
 TEST_F(DispatchTest, TheTableListsEightyNineResponseCodesOnce) {
-  const ResponseTable& table = EntryServices::Get().models().Responses();
+  const ResponseTable& table = ModelFactorySeam::Get().Responses();
   std::set<int32_t> codes;
   for (const ResponseTable::Row& row : table.rows()) {
     EXPECT_FALSE(Opcodes::ResponseName(row.code).empty()) << row.code;

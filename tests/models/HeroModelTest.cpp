@@ -9,7 +9,7 @@
 
 #include "base/HotFix.h"
 #include "core/DataPool.h"
-#include "core/services/EntryServices.h"
+#include "core/services/IModelFactory.h"
 #include "framework/ui/PanelId.h"
 #include "models/ChenLiePinModel.h"
 #include "models/HeroVo.h"
@@ -112,7 +112,7 @@ class HeroModelTest : public ::testing::Test {
     VEYRUN_HOTFIX_FILL(&ChenLiePinModel::GetZhanLi, nullptr);
     store.reset();
     root.reset();
-    EntryServices::Get().SetModels(nullptr);
+    ModelFactorySeam::Set(nullptr);
   }
   static HeroGetScreensStandIn& screens() { return HeroGetScreens::standIn(); }
 

@@ -9,7 +9,6 @@
 #include "ModelsFixture.h"
 
 #include "core/DataPool.h"
-#include "core/services/EntryServices.h"
 #include "models/ModelFactory.h"
 #include "models/QunXingZanGeModel.h"
 #include "platform/engine/Debug.h"

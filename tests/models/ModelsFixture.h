@@ -3,7 +3,7 @@
 
 #include "core/DataPool.h"
 #include "core/GameMain.h"
-#include "core/services/EntryServices.h"
+#include "core/services/IModelFactory.h"
 #include "models/ModelFactory.h"
 #include "support/EntryFixture.h"
 
@@ -18,7 +18,7 @@ class ModelsTest : public EntryTest {
     pool = main->dataPool.get();
   }
   void TearDown() override {
-    EntryServices::Get().SetModels(nullptr);
+    ModelFactorySeam::Set(nullptr);
     EntryTest::TearDown();
   }
 

@@ -7,7 +7,8 @@
 #include <nlohmann/json.hpp>
 
 #include "core/DataPool.h"
-#include "core/services/EntryServices.h"
+#include "core/services/IModelFactory.h"
+#include "core/services/IResourceHoldings.h"
 #include "models/ModelFactory.h"
 #include "models/PackageModel.h"
 #include "models/RoleVo.h"
@@ -33,8 +34,8 @@ class PackageModelTest : public Testing::EntryTest {
   }
   void TearDown() override {
     store.reset();
-    EntryServices::Get().SetModels(nullptr);
-    EntryServices::Get().SetHoldings(nullptr);
+    ModelFactorySeam::Set(nullptr);
+    HoldingsSeam::Set(nullptr);
     EntryTest::TearDown();
   }
   // Item rows: id, subType, canUse, useLevel, name.
@@ -162,13 +163,13 @@ TEST_F(PackageModelTest, ListsByItemTypeKeepListOrder) {
 }
 
 TEST_F(PackageModelTest, TheResourceCheckCountsTheFirstRecordOfAnItem) {
-  EntryServices::Get().SetHoldings(&RoleHoldings::instance());
+  HoldingsSeam::Set(&RoleHoldings::instance());
   ASSERT_TRUE(Apply(R"([{"a":1,"b":300,"c":2},{"a":2,"b":300,"c":9}])"));
-  EXPECT_EQ(EntryServices::Get().holdings().ItemCount(300), 2);
-  EXPECT_EQ(EntryServices::Get().holdings().ItemCount(301), 0);
+  EXPECT_EQ(HoldingsSeam::Get().ItemCount(300), 2);
+  EXPECT_EQ(HoldingsSeam::Get().ItemCount(301), 0);
   pool->packageModel.reset();
   Engine::LogRecorder log;
-  EXPECT_EQ(EntryServices::Get().holdings().ItemCount(300), 0);
+  EXPECT_EQ(HoldingsSeam::Get().ItemCount(300), 0);
   EXPECT_TRUE(log.Contains("RoleHoldings.ItemCount: no bag"));
 }
 

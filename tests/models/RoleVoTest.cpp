@@ -13,7 +13,8 @@
 #include "base/LocalStorage.h"
 #include "core/DataPool.h"
 #include "core/ResponseSuccessData.h"
-#include "core/services/EntryServices.h"
+#include "core/services/IModelFactory.h"
+#include "core/services/IResourceHoldings.h"
 #include "models/ModelFactory.h"
 #include "models/PackageModel.h"
 #include "models/RoleVo.h"
@@ -66,8 +67,8 @@ class RoleVoTest : public Testing::EntryTest {
     main->userName = "user1";
   }
   void TearDown() override {
-    EntryServices::Get().SetModels(nullptr);
-    EntryServices::Get().SetHoldings(nullptr);
+    ModelFactorySeam::Set(nullptr);
+    HoldingsSeam::Set(nullptr);
     ResetSeams();
     EntryTest::TearDown();
   }
@@ -423,10 +424,10 @@ TEST_F(RoleVoTest, CurrenciesByResourceType) {
       {100, 0},
       {-1, 0},
   };
-  EntryServices::Get().SetHoldings(&RoleHoldings::instance());
+  HoldingsSeam::Set(&RoleHoldings::instance());
   for (const Case& c : cases) {
     EXPECT_EQ(role->GetResByType(c.type), c.amount) << c.type;
-    EXPECT_EQ(EntryServices::Get().holdings().GetResByType(c.type), c.amount) << c.type;
+    EXPECT_EQ(HoldingsSeam::Get().GetResByType(c.type), c.amount) << c.type;
   }
 }
 

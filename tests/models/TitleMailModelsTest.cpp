@@ -10,7 +10,6 @@
 #include "ModelsFixture.h"
 
 #include "core/DataPool.h"
-#include "core/services/EntryServices.h"
 #include "models/ChengHaoModel.h"
 #include "models/ChengJiuModel.h"
 #include "models/EmailModel.h"

@@ -4,10 +4,10 @@
 
 #include "base/EventCenter.h"
 #include "base/HotFix.h"
+#include "base/Seam.h"
 #include "base/Settings.h"
 #include "core/NetWebSocket.h"
 #include "core/packets/BasePacket.h"
-#include "core/services/EntryServices.h"
 #include "core/services/StandIns.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
@@ -24,7 +24,7 @@ void ResetProcess() {
   EventCenter::instance().Clear();
   HotFix::Registry::Instance().ClearAll();
   StandIns::ResetAll();
-  EntryServices::Get().UseStandIns();
+  Seams::UseStandIns();
   Native::NativeLayer::Reset();
   Settings::Current().Reset();
   GameMain::instance.Reset();

@@ -9,7 +9,8 @@
 
 #include "TableTestSupport.h"
 #include "core/defines/SkillDefine.h"
-#include "core/services/EntryServices.h"
+#include "core/services/IEntryObjects.h"
+#include "core/services/IMainSkillTable.h"
 #include "tables/SkillTables.h"
 #include "tables/StaticDataPool.h"
 #include "tables/TablesInstall.h"
@@ -529,7 +530,7 @@ class SkillDescTest : public ::testing::Test {
  protected:
   void SetUp() override {
     previousStore_ = StaticDataPool::instance;
-    previousFactory_ = EntryServices::Get().objects().staticDataPool;
+    previousObjects_ = EntryObjectsSeam::Current();
     Tables::Install();
     store_ = std::make_unique<StaticDataPool>();
     TableReport report("Config/SkillMain");
@@ -544,15 +545,15 @@ class SkillDescTest : public ::testing::Test {
   void TearDown() override {
     store_.reset();
     StaticDataPool::instance = previousStore_;
-    EntryServices::Get().SetMainSkills(nullptr);
-    EntryServices::Get().objects().staticDataPool = previousFactory_;
+    MainSkillTableSeam::Set(nullptr);
+    EntryObjectsSeam::Set(previousObjects_);
   }
   const StaticSkillVo& MainRow(int32_t level) { return *store_->staticMainSkillPool->GetStaticDataVo(60001, level); }
 
   std::unique_ptr<StaticDataPool> store_;
   std::shared_ptr<StaticSkillPool> heroSkills_;
   StaticDataPool* previousStore_ = nullptr;
-  EntryObjects::Factory previousFactory_;
+  IEntryObjects* previousObjects_ = nullptr;
 };
 
 TEST_F(SkillDescTest, PlainAndUpgradeViews) {

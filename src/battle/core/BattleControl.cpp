@@ -54,7 +54,7 @@ void BattleControl::Init(int32_t battleType, bool ifPVP, bool ifVideo, const std
   VEYRUN_HOTFIX(&BattleControl::Init, this, battleType, ifPVP, ifVideo, enemyBuffIds, wmzId, batFxCenter);
   battleMapModel = std::make_shared<BattleMapModel>();
   battleCenter = std::make_shared<BattleCenter>();
-  battleSkiUnitCenter = SkillServices::Get().CreateSkiUnitCenter();
+  battleSkiUnitCenter = SkillServicesSeam::Get().CreateSkiUnitCenter();
   battleModel = std::make_shared<BattleModel>();
   battleCenter->Init(this);
   battleSkiUnitCenter->Init(this);

@@ -225,7 +225,7 @@ ISkillServices& SkillServices() {
 }
 
 void Build(BattleControl& control, const Spec& spec) {
-  Veyrun::SkillServices::Set(&SkillServices());
+  Veyrun::SkillServicesSeam::Set(&SkillServices());
   control.Init(spec.battleType, spec.ifPVP, spec.ifVideo, nullptr, 0, nullptr);
   BattleMapModel& map = *control.battleMapModel;
   map.now_W = 5;

@@ -110,7 +110,7 @@ void BaseActive::CreatSkillJudeList(const std::shared_ptr<BattleRoleVo>& vo) {
     const std::shared_ptr<BattleSkillVo>& skill = vo->battleSkillVos[i];
     // A skill without table row has no type to judge by: it gets no judge.
     if (!skill || !skill->staticSkillVo || skill->staticSkillVo->skillType == SkillDefine::Judge_BeiDongSkill) continue;
-    auto judge = SkillServices::Get().CreateJudge(this, skill, static_cast<int32_t>(i), battleControl);
+    auto judge = SkillServicesSeam::Get().CreateJudge(this, skill, static_cast<int32_t>(i), battleControl);
     if (judge) skillJudges.push_back(std::move(judge));
   }
 }

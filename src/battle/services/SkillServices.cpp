@@ -1,5 +1,6 @@
 #include "battle/services/SkillServices.h"
 
+#include "base/SeamStandIn.h"
 #include "battle/services/BaseJudgerSkillCast.h"
 #include "battle/services/BattleSkiUnitCenter.h"
 
@@ -32,6 +33,8 @@ class EmptySkiUnitCenter final : public BattleSkiUnitCenter {
   Executions executions_;
 };
 
+}  // namespace
+
 class EmptySkillServices final : public ISkillServices {
  public:
   std::shared_ptr<BattleSkiUnitCenter> CreateSkiUnitCenter() override { return MakeEmptySkiUnitCenter(); }
@@ -43,25 +46,9 @@ class EmptySkillServices final : public ISkillServices {
   }
 };
 
-EmptySkillServices& Empty() {
-  static EmptySkillServices services;
-  return services;
-}
-
-ISkillServices*& Current() {
-  static ISkillServices* current = &Empty();
-  return current;
-}
-
-}  // namespace
-
 std::shared_ptr<BattleSkiUnitCenter> MakeEmptySkiUnitCenter() { return std::make_shared<EmptySkiUnitCenter>(); }
 std::shared_ptr<BaseJudgerSkillCast> MakeIdleJudge() { return std::make_shared<IdleJudge>(); }
 
-namespace SkillServices {
+template class Seam<ISkillServices, EmptySkillServices>;
 
-ISkillServices& Get() { return *Current(); }
-void Set(ISkillServices* services) { Current() = services ? services : &Empty(); }
-
-}  // namespace SkillServices
 }  // namespace Veyrun

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "base/Seam.h"
+
 namespace Veyrun {
 
 class BaseActive;
@@ -23,13 +25,10 @@ class ISkillServices {
                                                            int32_t index, BattleControl* battleControl) = 0;
 };
 
-namespace SkillServices {
-
-ISkillServices& Get();
-// nullptr puts the empty services back.
-void Set(ISkillServices* services);
-
-}  // namespace SkillServices
+// Creates the empty centre and the idle judges below.
+class EmptySkillServices;
+using SkillServicesSeam = Seam<ISkillServices, EmptySkillServices>;
+extern template class Seam<ISkillServices, EmptySkillServices>;
 
 // The empty centre and the judge that never fires, for battles without the skills library.
 std::shared_ptr<BattleSkiUnitCenter> MakeEmptySkiUnitCenter();

@@ -5,7 +5,7 @@
 #include "base/HotFix.h"
 #include "battle/space/BattleMapModel.h"
 #include "core/DataPool.h"
-#include "core/services/EntryServices.h"
+#include "core/services/IModelFactory.h"
 
 namespace Veyrun::Battle {
 namespace {
@@ -42,10 +42,10 @@ class BattleMapModelFactory final : public IModelFactory {
 
 void InstallBattleMapModels() {
   static BattleMapModelFactory factory;
-  IModelFactory& installed = EntryServices::Get().models();
+  IModelFactory& installed = ModelFactorySeam::Get();
   if (&installed == &factory) return;
   factory.inner = &installed;
-  EntryServices::Get().SetModels(&factory);
+  ModelFactorySeam::Set(&factory);
 }
 
 }  // namespace Veyrun::Battle

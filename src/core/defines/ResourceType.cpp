@@ -4,7 +4,9 @@
 
 #include "base/HotFix.h"
 #include "core/DropVo.h"
-#include "core/services/EntryServices.h"
+#include "core/services/IItemGetMethodPanel.h"
+#include "core/services/IResourceHoldings.h"
+#include "core/services/IUIManager.h"
 
 namespace Veyrun {
 namespace {
@@ -58,17 +60,17 @@ std::string ResourceType::GetResourceIcon(int32_t type) {
 
 bool ResourceType::GetResourceEnough(const std::vector<DropVo>& dropVos, bool withTip, int32_t layer) {
   VEYRUN_HOTFIX(&ResourceType::GetResourceEnough, dropVos, withTip, layer);
-  EntryServices& services = EntryServices::Get();
+  IResourceHoldings& holdings = HoldingsSeam::Get();
   // Checked one by one, two costs of one resource would each pass against the same balance.
   for (const DropVo& cost : DropVo::CombineDropVos(dropVos)) {
-    int64_t held = cost.itemType == DROP_COMMONITEM ? services.holdings().ItemCount(cost.itemId)
-                                                    : services.holdings().GetResByType(cost.itemType);
+    int64_t held =
+        cost.itemType == DROP_COMMONITEM ? holdings.ItemCount(cost.itemId) : holdings.GetResByType(cost.itemType);
     if (held >= cost.itemNum) continue;
     if (withTip) {
-      services.ui().CreateAsync(
+      UIManagerSeam::Get().CreateAsync(
           kItemGetMethodPanelId,
           [cost](Engine::GameObject* panel) {
-            if (panel) EntryServices::Get().itemGetMethod().Create(panel, cost);
+            if (panel) ItemGetMethodSeam::Get().Create(panel, cost);
           },
           false, layer);
     }

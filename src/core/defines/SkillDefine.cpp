@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "base/HotFix.h"
-#include "core/services/EntryServices.h"
+#include "core/services/IMainSkillTable.h"
 #include "platform/engine/Debug.h"
 
 namespace Veyrun {
@@ -53,7 +53,7 @@ std::string SkillDefine::GetSkillDesc(const StaticSkillVoBase& staticSkill, bool
   bool upgrade = false;
   if (showUpgrade) {
     int32_t next = staticSkill.level < std::numeric_limits<int32_t>::max() ? staticSkill.level + 1 : staticSkill.level;
-    if (const StaticSkillVoBase* row = EntryServices::Get().mainSkills().GetStaticDataVo(staticSkill.id, next)) {
+    if (const StaticSkillVoBase* row = MainSkillTableSeam::Get().GetStaticDataVo(staticSkill.id, next)) {
       source = row;
       upgrade = true;
     }

@@ -1,7 +1,9 @@
 #include "core/services/StandIns.h"
 
 #include "base/EventCenter.h"
+#include "base/SeamStandIn.h"
 #include "core/DataPool.h"
+#include "core/ModelBase.h"
 #include "core/ResponseTable.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
@@ -121,86 +123,33 @@ void RedPointManager::Init() {
   ++registrations;
 }
 
-namespace {
-template <class T>
-T& Single() {
-  static T instance;
-  return instance;
-}
-}  // namespace
-
-UIManager& ui() { return Single<UIManager>(); }
-MobileMessageTool& mobile() { return Single<MobileMessageTool>(); }
-LuaRuntime& lua() { return Single<LuaRuntime>(); }
-QualityConfig& quality() { return Single<QualityConfig>(); }
-AccountServices& account() { return Single<AccountServices>(); }
-ModelFactory& models() { return Single<ModelFactory>(); }
-GuideCommonManager& guide() { return Single<GuideCommonManager>(); }
-RedPointManager& redPoints() { return Single<RedPointManager>(); }
-ResourceHoldings& holdings() { return Single<ResourceHoldings>(); }
-ItemGetMethodPanel& itemGetMethod() { return Single<ItemGetMethodPanel>(); }
-MainSkillTable& mainSkills() { return Single<MainSkillTable>(); }
-
 void ResetAll() {
-  ui() = UIManager();
-  mobile() = MobileMessageTool();
-  lua() = LuaRuntime();
-  quality() = QualityConfig();
-  account() = AccountServices();
-  models() = ModelFactory();
-  guide() = GuideCommonManager();
-  redPoints() = RedPointManager();
-  holdings() = ResourceHoldings();
-  itemGetMethod() = ItemGetMethodPanel();
-  mainSkills() = MainSkillTable();
+  UIManagerSeam::standIn() = UIManager();
+  MobileMessageSeam::standIn() = MobileMessageTool();
+  LuaRuntimeSeam::standIn() = LuaRuntime();
+  QualityConfigSeam::standIn() = QualityConfig();
+  AccountSeam::standIn() = AccountServices();
+  ModelFactorySeam::standIn() = ModelFactory();
+  GuideSeam::standIn() = GuideCommonManager();
+  RedPointSeam::standIn() = RedPointManager();
+  HoldingsSeam::standIn() = ResourceHoldings();
+  ItemGetMethodSeam::standIn() = ItemGetMethodPanel();
+  MainSkillTableSeam::standIn() = MainSkillTable();
 }
 
 }  // namespace StandIns
 
-EntryServices& EntryServices::Get() {
-  static EntryServices services;
-  return services;
-}
-
-EntryServices::EntryServices() { UseStandIns(); }
-
-void EntryServices::SetUI(IUIManager* ui) { ui_ = ui ? ui : &StandIns::ui(); }
-void EntryServices::SetMobile(IMobileMessageTool* mobile) { mobile_ = mobile ? mobile : &StandIns::mobile(); }
-void EntryServices::SetLua(ILuaRuntime* lua) { lua_ = lua ? lua : &StandIns::lua(); }
-void EntryServices::SetQuality(IQualityConfig* quality) { quality_ = quality ? quality : &StandIns::quality(); }
-void EntryServices::SetAccount(IAccountServices* account) { account_ = account ? account : &StandIns::account(); }
-std::unique_ptr<ServiceObject> EntryObjects::Make(const Factory& factory) {
-  return factory ? factory() : std::make_unique<ServiceObject>();
-}
-void EntryServices::SetModels(IModelFactory* models) { models_ = models ? models : &StandIns::models(); }
-void EntryServices::SetGuide(GuideCommonManagerBase* guide) { guide_ = guide ? guide : &StandIns::guide(); }
-void EntryServices::SetRedPoints(IRedPointManager* redPoints) {
-  redPoints_ = redPoints ? redPoints : &StandIns::redPoints();
-}
-
-void EntryServices::SetHoldings(IResourceHoldings* holdings) {
-  holdings_ = holdings ? holdings : &StandIns::holdings();
-}
-void EntryServices::SetItemGetMethod(IItemGetMethodPanel* itemGetMethod) {
-  itemGetMethod_ = itemGetMethod ? itemGetMethod : &StandIns::itemGetMethod();
-}
-void EntryServices::SetMainSkills(IMainSkillTable* mainSkills) {
-  mainSkills_ = mainSkills ? mainSkills : &StandIns::mainSkills();
-}
-
-void EntryServices::UseStandIns() {
-  SetUI(nullptr);
-  SetMobile(nullptr);
-  SetLua(nullptr);
-  SetQuality(nullptr);
-  SetAccount(nullptr);
-  objects_ = EntryObjects();
-  SetModels(nullptr);
-  SetGuide(nullptr);
-  SetRedPoints(nullptr);
-  SetHoldings(nullptr);
-  SetItemGetMethod(nullptr);
-  SetMainSkills(nullptr);
-}
+template class Seam<IUIManager, StandIns::UIManager>;
+template class Seam<IMobileMessageTool, StandIns::MobileMessageTool>;
+template class Seam<ILuaRuntime, StandIns::LuaRuntime>;
+template class Seam<IQualityConfig, StandIns::QualityConfig>;
+template class Seam<IAccountServices, StandIns::AccountServices>;
+template class Seam<IEntryObjects, StandIns::EntryObjects>;
+template class Seam<IModelFactory, StandIns::ModelFactory>;
+template class Seam<GuideCommonManagerBase, StandIns::GuideCommonManager>;
+template class Seam<IRedPointManager, StandIns::RedPointManager>;
+template class Seam<IResourceHoldings, StandIns::ResourceHoldings>;
+template class Seam<IItemGetMethodPanel, StandIns::ItemGetMethodPanel>;
+template class Seam<IMainSkillTable, StandIns::MainSkillTable>;
 
 }  // namespace Veyrun

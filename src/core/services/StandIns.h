@@ -1,7 +1,7 @@
 #pragma once
-// The stand-ins that answer for the later layers until those install their own services.
-// They do the least that keeps the early layers honest and record what they were asked,
-// which is also what the early layers' tests read.
+// The stand-ins of the core's seams, answering for the later layers until those install their
+// own. They do the least that keeps the early layers honest and record what they were asked,
+// which is also what the early layers' tests read (UIManagerSeam::standIn() and so on).
 
 #include <map>
 #include <optional>
@@ -10,7 +10,18 @@
 
 #include "core/DropVo.h"
 #include "core/defines/SkillDefine.h"
-#include "core/services/EntryServices.h"
+#include "core/services/GuideCommonManagerBase.h"
+#include "core/services/IAccountServices.h"
+#include "core/services/IEntryObjects.h"
+#include "core/services/IItemGetMethodPanel.h"
+#include "core/services/ILuaRuntime.h"
+#include "core/services/IMainSkillTable.h"
+#include "core/services/IMobileMessageTool.h"
+#include "core/services/IModelFactory.h"
+#include "core/services/IQualityConfig.h"
+#include "core/services/IRedPointManager.h"
+#include "core/services/IResourceHoldings.h"
+#include "core/services/IUIManager.h"
 #include "platform/engine/Object.h"
 
 namespace Veyrun::StandIns {
@@ -89,6 +100,9 @@ class ModelFactory final : public IModelFactory {
 
 class GuideCommonManager final : public GuideCommonManagerBase {};
 
+// Every object comes empty.
+class EntryObjects final : public IEntryObjects {};
+
 // Stands for the red-dot listeners with one listener of its own, registered as the real ones are.
 class RedPointManager final : public IRedPointManager {
  public:
@@ -127,17 +141,6 @@ class MainSkillTable final : public IMainSkillTable {
   std::vector<StaticSkillVoBase> rows;
 };
 
-UIManager& ui();
-MobileMessageTool& mobile();
-LuaRuntime& lua();
-QualityConfig& quality();
-AccountServices& account();
-ModelFactory& models();
-GuideCommonManager& guide();
-RedPointManager& redPoints();
-ResourceHoldings& holdings();
-ItemGetMethodPanel& itemGetMethod();
-MainSkillTable& mainSkills();
 // Forgets what every stand-in recorded.
 void ResetAll();
 

@@ -11,7 +11,7 @@
 #include "core/GameMain.h"
 #include "core/UrlTool.h"
 #include "core/defines/PlatDefine.h"
-#include "core/services/EntryServices.h"
+#include "core/services/IUIManager.h"
 #include "platform/engine/Debug.h"
 #include "platform/net/HttpClient.h"
 
@@ -143,15 +143,14 @@ Engine::Routine RunHotfixDownload(YooAssetManager* self, Assets::ResourceDownloa
     request.exceptGuide = true;
     request.OK = CallBackFunctionWithObject::Named(self, "YooAssetManager.AllowHotfixDownload",
                                                    [allowed](const Payload&) { *allowed = true; });
-    IUIManager& ui = EntryServices::Get().ui();
+    IUIManager& ui = UIManagerSeam::Get();
     ui.CreateConfirmPanel(std::move(request));
     ui.SetConfirmOneButton();
   }
   while (!*allowed) co_await Engine::NextFrame{};
   downloader->BeginDownload();
   while (!downloader->IsDone()) co_await Engine::NextFrame{};
-  if (downloader->Status() != Assets::OperationStatus::Succeed)
-    EntryServices::Get().ui().CreateTipsPanel("更新下载失败");
+  if (downloader->Status() != Assets::OperationStatus::Succeed) UIManagerSeam::Get().CreateTipsPanel("更新下载失败");
   if (onDownloadFinish) onDownloadFinish();
 }
 

@@ -1,6 +1,7 @@
 #include "framework/lua/LuaRuntime.h"
 
 #include "base/HotFix.h"
+#include "core/services/ILuaRuntime.h"
 #include "framework/lua/XluaCallCsTool.h"
 
 namespace Veyrun {
@@ -8,7 +9,7 @@ namespace Veyrun {
 void LuaRuntime::Install() {
   VEYRUN_HOTFIX(&LuaRuntime::Install);
   static LuaRuntime runtime;
-  EntryServices::Get().SetLua(&runtime);
+  LuaRuntimeSeam::Set(&runtime);
 }
 
 void LuaRuntime::Tick() {

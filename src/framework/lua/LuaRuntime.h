@@ -1,7 +1,7 @@
 #pragma once
 // The entry object's view of the script environment: its once-a-second maintenance step.
 
-#include "core/services/EntryServices.h"
+#include "core/services/ILuaRuntime.h"
 
 namespace Veyrun {
 

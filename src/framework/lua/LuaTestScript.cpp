@@ -19,7 +19,7 @@ void LuaTestScript::Start() {
 void LuaTestScript::RunScripts() {
   VEYRUN_HOTFIX(&LuaTestScript::RunScripts, this);
   for (const std::string& path : scripts)
-    if (auto text = ScriptAssets::Get().LoadText(path)) XluaCallCsTool::DoLuaScript(*text);
+    if (auto text = ScriptAssetsSeam::Get().LoadText(path)) XluaCallCsTool::DoLuaScript(*text);
 }
 
 }  // namespace Veyrun

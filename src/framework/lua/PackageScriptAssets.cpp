@@ -3,6 +3,7 @@
 #include "base/HotFix.h"
 #include "framework/assets/ResourceManager.h"
 #include "framework/assets/YooAssetManager.h"
+#include "framework/lua/ScriptAssets.h"
 #include "platform/assets/AssetTypes.h"
 #include "platform/engine/Debug.h"
 
@@ -27,7 +28,7 @@ std::optional<std::string> ResourceOfKind(std::string_view path, Assets::AssetKi
 void PackageScriptAssets::Install() {
   VEYRUN_HOTFIX(&PackageScriptAssets::Install);
   static PackageScriptAssets assets;
-  ScriptAssets::Set(&assets);
+  ScriptAssetsSeam::Set(&assets);
 }
 
 std::optional<std::string> PackageScriptAssets::LoadText(std::string_view path) {

@@ -3,32 +3,10 @@
 #include <algorithm>
 
 #include "base/HotFix.h"
+#include "base/SeamStandIn.h"
 #include "platform/engine/Debug.h"
 
 namespace Veyrun {
-namespace {
-
-MemoryScriptAssets& Empty() {
-  static MemoryScriptAssets empty;
-  return empty;
-}
-
-IScriptAssets*& Current() {
-  static IScriptAssets* current = &Empty();
-  return current;
-}
-
-}  // namespace
-
-IScriptAssets& ScriptAssets::Get() {
-  VEYRUN_HOTFIX(&ScriptAssets::Get);
-  return *Current();
-}
-
-void ScriptAssets::Set(IScriptAssets* assets) {
-  VEYRUN_HOTFIX(&ScriptAssets::Set, assets);
-  Current() = assets ? assets : &Empty();
-}
 
 std::optional<std::string> MemoryScriptAssets::Find(std::string_view path, bool hotFixFirst) {
   VEYRUN_HOTFIX(&MemoryScriptAssets::Find, this, path, hotFixFirst);
@@ -80,5 +58,7 @@ void MemoryScriptAssets::AnswerAll(bool reverse) {
   for (auto& [path, onDone] : batch)
     if (onDone) onDone(Find(path, true));
 }
+
+template class Seam<IScriptAssets, MemoryScriptAssets>;
 
 }  // namespace Veyrun

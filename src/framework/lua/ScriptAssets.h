@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include "base/Seam.h"
+
 namespace Veyrun {
 
 class IScriptAssets {
@@ -29,12 +31,9 @@ class IScriptAssets {
   virtual std::optional<std::string> LoadTexture(std::string_view path) = 0;
 };
 
-class ScriptAssets {
- public:
-  static IScriptAssets& Get();
-  // nullptr puts the empty stand-in back.
-  static void Set(IScriptAssets* assets);
-};
+class MemoryScriptAssets;
+using ScriptAssetsSeam = Seam<IScriptAssets, MemoryScriptAssets>;
+extern template class Seam<IScriptAssets, MemoryScriptAssets>;
 
 // The stand-in: assets from in-memory maps, answered now or when told to.
 class MemoryScriptAssets final : public IScriptAssets {

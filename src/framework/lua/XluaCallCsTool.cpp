@@ -28,14 +28,15 @@ Lua::Status XluaCallCsTool::DoLuaScript(std::string_view str) {
 
 void XluaCallCsTool::AddLoader() {
   VEYRUN_HOTFIX(&XluaCallCsTool::AddLoader);
-  getLuaEnv().AddLoader([](std::string_view moduleName) { return ScriptAssets::Get().LoadText(moduleName); });
+  getLuaEnv().AddLoader([](std::string_view moduleName) { return ScriptAssetsSeam::Get().LoadText(moduleName); });
 }
 
 void XluaCallCsTool::GetText(std::string_view abName, TextFinish onFinish) {
   VEYRUN_HOTFIX(&XluaCallCsTool::GetText, abName, onFinish);
-  ScriptAssets::Get().LoadTextAsync(abName, [name = std::string(abName), onFinish](std::optional<std::string> text) {
-    if (onFinish) onFinish(name, text);
-  });
+  ScriptAssetsSeam::Get().LoadTextAsync(abName,
+                                        [name = std::string(abName), onFinish](std::optional<std::string> text) {
+                                          if (onFinish) onFinish(name, text);
+                                        });
 }
 
 void XluaCallCsTool::ChangeSprite(Ui::Sprite* sp, const std::optional<std::string>& abName, std::string_view atlasName,
@@ -45,7 +46,8 @@ void XluaCallCsTool::ChangeSprite(Ui::Sprite* sp, const std::optional<std::strin
     Engine::Debug::LogError("ChangeSprite: no sprite");
     return;
   }
-  if (abName && !abName->empty() && *abName != "null") sp->atlas = ScriptAssets::Get().LoadAtlas(*abName).value_or("");
+  if (abName && !abName->empty() && *abName != "null")
+    sp->atlas = ScriptAssetsSeam::Get().LoadAtlas(*abName).value_or("");
   sp->spriteName = std::string(spName);
 }
 
@@ -56,7 +58,7 @@ void XluaCallCsTool::ChangeTexture(Ui::Texture* sp, std::string_view abName, std
     Engine::Debug::LogError("ChangeTexture: no texture");
     return;
   }
-  sp->mainTexture = ScriptAssets::Get().LoadTexture(abName).value_or("");
+  sp->mainTexture = ScriptAssetsSeam::Get().LoadTexture(abName).value_or("");
   if (wid != 0) {
     sp->width = wid;
     sp->height = height;

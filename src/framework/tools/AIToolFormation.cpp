@@ -6,6 +6,7 @@
 
 #include "base/HotFix.h"
 #include "framework/tools/AITool.h"
+#include "framework/tools/FormationGeometry.h"
 
 namespace Veyrun {
 namespace {
@@ -43,7 +44,7 @@ FormationCell AITool::GetShowPosWhenHeroBuZhen(bool ifTuXi, FormationCell pos,
 FormationCell AITool::GetShowPosesWhenBuZhenOfTuXi(FormationCell pos, std::span<int32_t> lineInts) {
   VEYRUN_HOTFIX(&AITool::GetShowPosesWhenBuZhenOfTuXi, pos, lineInts);
   // Lines past the marks' end cannot be leapt into: the list only describes the lines it has.
-  const int32_t lines = std::min(FormationGeometry::Get().FormationLines(), static_cast<int32_t>(lineInts.size()));
+  const int32_t lines = std::min(FormationGeometrySeam::Get().FormationLines(), static_cast<int32_t>(lineInts.size()));
   const int32_t searched = std::min(kLastWorkedLine + 1, static_cast<int32_t>(lineInts.size()));
   for (int32_t i = lines - 1; i >= 0; --i) {
     if (lineInts[static_cast<size_t>(i)] != 0) continue;
@@ -67,7 +68,7 @@ FormationCell AITool::GetShowPosesWhenHeroBuZhen(FormationCell pos, const std::v
     if (enemy.duty != kAssault) candidates.push_back(&enemy);
   if (candidates.empty())
     for (const FormationFighter& enemy : enemyPoses) candidates.push_back(&enemy);
-  IFormationGeometry& geometry = FormationGeometry::Get();
+  IFormationGeometry& geometry = FormationGeometrySeam::Get();
   float bestDistance = 9999;
   float bestAngle = 9;
   FormationCell answer = pos;

@@ -2,15 +2,21 @@
 
 #include <cmath>
 
+#include "base/SeamStandIn.h"
 #include "platform/engine/Debug.h"
 
 namespace Veyrun {
-namespace {
 
 // Same formulas as the battle geometry, on the standard library: right in ordinary cases, but
 // not bit-exact with the battle library across machines.
-class Fallback final : public IFormationGeometry {
+class PlainFormationGeometry final : public IFormationGeometry {
  public:
+  // Said each time the seam hands the stand-in out: formation answers are then not the battle's.
+  void HandedOut() {
+    Engine::Debug::LogError(
+        "formation geometry: the battle library is not installed (Veyrun::Battle::Install); using 8 lines and "
+        "plain float geometry");
+  }
   int32_t FormationLines() override { return 8; }
   float Distance(FormationCell from, FormationCell to) override {
     float dx = static_cast<float>(to.x) - static_cast<float>(from.x);
@@ -27,25 +33,6 @@ class Fallback final : public IFormationGeometry {
   }
 };
 
-Fallback fallback;
-IFormationGeometry* current = nullptr;
-
-}  // namespace
-
-namespace FormationGeometry {
-
-void Set(IFormationGeometry* geometry) { current = geometry; }
-
-IFormationGeometry& Get() {
-  if (current) return *current;
-  Engine::Debug::LogError(
-      "formation geometry: the battle library is not installed (Veyrun::Battle::Install); using 8 lines and plain "
-      "float geometry");
-  return fallback;
-}
-
-bool Installed() { return current != nullptr; }
-
-}  // namespace FormationGeometry
+template class Seam<IFormationGeometry, PlainFormationGeometry>;
 
 }  // namespace Veyrun

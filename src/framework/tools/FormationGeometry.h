@@ -2,10 +2,12 @@
 // What the formation-cell helpers need of the battle library: the number of lines of the
 // formation map (BattleMapModel.now_L of DataPool.battleBZMapModel), and the distance and angle
 // between two cells as the battle geometry computes them (BattleV2, BatTool). The battle library
-// installs its implementation with Veyrun::Battle::Install(); until then a fallback answers,
+// installs its implementation with Veyrun::Battle::Install(); until then the stand-in answers,
 // with a log line each time it is handed out: 8 lines and plain float geometry.
 
 #include <cstdint>
+
+#include "base/Seam.h"
 
 namespace Veyrun {
 
@@ -34,13 +36,8 @@ class IFormationGeometry {
   virtual float Angle(FormationCell from, FormationCell to) = 0;
 };
 
-namespace FormationGeometry {
-
-// nullptr puts the fallback back.
-void Set(IFormationGeometry* geometry);
-IFormationGeometry& Get();
-bool Installed();
-
-}  // namespace FormationGeometry
+class PlainFormationGeometry;
+using FormationGeometrySeam = Seam<IFormationGeometry, PlainFormationGeometry>;
+extern template class Seam<IFormationGeometry, PlainFormationGeometry>;
 
 }  // namespace Veyrun

@@ -7,7 +7,7 @@
 #include "base/TimeLine.h"
 #include "core/defines/GameEventTypeDefine.h"
 #include "core/defines/GlobalDefine.h"
-#include "core/services/EntryServices.h"
+#include "core/services/IQualityConfig.h"
 #include "framework/assets/YooAssetManager.h"
 #include "framework/tools/BlurSetting.h"
 #include "framework/tools/PostProcessingTool.h"
@@ -265,7 +265,7 @@ void Base3DScene::SetHandle(Assets::AssetHandlePtr handle) {
 void Base3DScene::CheckConfig() {
   VEYRUN_HOTFIX(&Base3DScene::CheckConfig, this);
   if (Engine::Camera* camera = overlayCamera.Get())
-    camera->renderPostProcessing = EntryServices::Get().quality().CheckPostProcessing();
+    camera->renderPostProcessing = QualityConfigSeam::Get().CheckPostProcessing();
 }
 
 void Base3DScene::ResetCamera() {

@@ -5,9 +5,9 @@
 #include "base/HotFix.h"
 #include "core/GameMain.h"
 #include "core/defines/PlatDefine.h"
-#include "core/services/EntryServices.h"
+#include "core/services/IUIManager.h"
+#include "framework/ui/IPanelGates.h"
 #include "framework/ui/PanelId.h"
-#include "framework/ui/UiServices.h"
 #include "platform/engine/Debug.h"
 
 namespace Veyrun {
@@ -24,8 +24,8 @@ std::string SettingPanelString() {
 }
 
 std::string PvpPanelString() {
-  if (UiServices::Get().gates().PvpCheckTime()) return "UI/PVPPanel/PVPPanel";
-  EntryServices::Get().ui().CreateTipsPanel("0点至5点为结算时间，请在重新开启后进入。");
+  if (PanelGatesSeam::Get().PvpCheckTime()) return "UI/PVPPanel/PVPPanel";
+  UIManagerSeam::Get().CreateTipsPanel("0点至5点为结算时间，请在重新开启后进入。");
   return "";
 }
 

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "core/services/EntryServices.h"
+#include "core/services/IUIManager.h"
 #include "framework/ui/BasePanel.h"
 
 namespace Veyrun {

@@ -6,7 +6,7 @@
 #include "base/HotFix.h"
 #include "core/LoadManager.h"
 #include "core/SceneName.h"
-#include "core/services/EntryServices.h"
+#include "core/services/IUIManager.h"
 #include "framework/assets/ResourceManager.h"
 #include "framework/ui/PublicPanels.h"
 #include "platform/engine/Debug.h"
@@ -29,7 +29,7 @@ CallBackFunctionWithObject SuccessTipListener(UIManager* manager) {
 void ReleaseCurrent(UIManager* manager) {
   if (UIManager::instance.Get() != manager) return;
   UIManager::instance.Reset();
-  EntryServices::Get().SetUI(nullptr);
+  UIManagerSeam::Set(nullptr);
 }
 
 }  // namespace
@@ -75,7 +75,7 @@ void BattleSceneManager::Awake() {
   VEYRUN_HOTFIX(&BattleSceneManager::Awake, this);
   instance = this;
   nowInstance = this;
-  EntryServices::Get().SetUI(this);
+  UIManagerSeam::Set(this);
   InstallInputBlocker();
   // Features divide pixel offsets by the scale, so it is computed here too (never left at 0).
   const float adjustment = uiRoot ? uiRoot->pixelSizeAdjustment() : 0.0f;

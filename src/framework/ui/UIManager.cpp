@@ -8,14 +8,16 @@
 #include "base/TimeLine.h"
 #include "core/GameMain.h"
 #include "core/defines/GlobalDefine.h"
+#include "core/services/GuideCommonManagerBase.h"
+#include "core/services/IUIManager.h"
 #include "framework/assets/ResourceManager.h"
 #include "framework/assets/YooAssetManager.h"
 #include "framework/tools/Tools.h"
 #include "framework/ui/BasePanel.h"
+#include "framework/ui/IPanelGates.h"
 #include "framework/ui/PanelCatalogue.h"
 #include "framework/ui/PanelId.h"
 #include "framework/ui/PublicPanels.h"
-#include "framework/ui/UiServices.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Input.h"
@@ -76,7 +78,7 @@ void UIManager::OnEnable() {
   if (Engine::Camera* c = Camera.Get()) c->depth = 0;
   if (Engine::Camera* c = Camera2.Get()) c->depth = 1;
   instance = Engine::Ref<UIManager>(this);
-  EntryServices::Get().SetUI(this);
+  UIManagerSeam::Set(this);
 }
 
 void UIManager::Start() {
@@ -104,7 +106,7 @@ void UIManager::OnDestroy() {
   pendingOpens_.clear();
   if (instance.Get() == this) {
     instance.Reset();
-    EntryServices::Get().SetUI(nullptr);
+    UIManagerSeam::Set(nullptr);
   }
 }
 
@@ -120,7 +122,7 @@ void UIManager::InstallInputBlocker() {
 void UIManager::StartUIManager() {
   VEYRUN_HOTFIX(&UIManager::StartUIManager, this);
   instance = Engine::Ref<UIManager>(this);
-  EntryServices::Get().SetUI(this);
+  UIManagerSeam::Set(this);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -133,7 +135,7 @@ std::string UIManager::GetPanelString(int32_t panelId) {
 
 bool UIManager::CheckOpen(int32_t panelId) {
   VEYRUN_HOTFIX(&UIManager::CheckOpen, this, panelId);
-  return UiServices::Get().gates().CheckOpen(panelId);
+  return PanelGatesSeam::Get().CheckOpen(panelId);
 }
 
 BasePanel* UIManager::AdoptScreen(Engine::GameObject* go, const std::string& path) {
@@ -352,7 +354,7 @@ BasePanel* UIManager::GetAllTopPanel() const {
 
 bool UIManager::DestroyTopPanel() {
   VEYRUN_HOTFIX(&UIManager::DestroyTopPanel, this);
-  if (EntryServices::Get().guide().HasCurrentStep()) return false;
+  if (GuideSeam::Get().HasCurrentStep()) return false;
   BasePanel* top = GetTopPanel();
   if (!top) return false;
   for (const auto& ref : top->btnCloseBgs) {

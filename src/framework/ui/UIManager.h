@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "base/BoundCallback.h"
-#include "core/services/EntryServices.h"
+#include "core/services/IUIManager.h"
 #include "platform/assets/AssetHandle.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"

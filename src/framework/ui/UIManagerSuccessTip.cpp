@@ -17,8 +17,9 @@
 #include "core/GameMain.h"
 #include "core/ResponseSuccessData.h"
 #include "core/defines/ResourceType.h"
+#include "framework/ui/IExplorationBuffs.h"
+#include "framework/ui/IRewardDisplay.h"
 #include "framework/ui/UIManager.h"
-#include "framework/ui/UiServices.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Layers.h"
@@ -128,7 +129,7 @@ std::optional<std::string_view> FindText(std::span<const TextRow> rows, int32_t 
 }
 
 void ShowRewards(Show show) {
-  if (show.kind != 0) UiServices::Get().rewards().DropItem(show.kind, show.layer);
+  if (show.kind != 0) RewardDisplaySeam::Get().DropItem(show.kind, show.layer);
 }
 
 ConfirmRequest PlainConfirm(std::string_view desc) {
@@ -191,13 +192,13 @@ void UIManager::SuccessTip(const Payload& obj) {
           if (buff == list.end()) return;
           // The buff's id travels in the count field.
           const int32_t buffId = static_cast<int32_t>(buff->itemNum);
-          std::optional<bool> canUse = UiServices::Get().buffs().CanUse(buffId);
+          std::optional<bool> canUse = ExplorationBuffsSeam::Get().CanUse(buffId);
           if (!canUse) {
             Debug::LogError("UIManager.SuccessTip: no map-buff row " + std::to_string(buffId) + " for request 51");
             return;
           }
           CreateAsync(*canUse ? kTanSuoUseBuffPanel : kTanSuoGetBuffPanel, [buffId](Engine::GameObject* panel) {
-            if (panel) UiServices::Get().buffs().ConfigureBuffPanel(panel, buffId);
+            if (panel) ExplorationBuffsSeam::Get().ConfigureBuffPanel(panel, buffId);
           });
           return;
         }
@@ -205,7 +206,7 @@ void UIManager::SuccessTip(const Payload& obj) {
           std::vector<DropVo> list = DropVo::CombineDropVos(DropVo::GetList(tip.param2));
           if (list.empty()) return;
           CreateAsync(kHeroResetResultPanel, [list = std::move(list)](Engine::GameObject* panel) {
-            if (panel) UiServices::Get().rewards().FillRewardPanel(panel, list, true);
+            if (panel) RewardDisplaySeam::Get().FillRewardPanel(panel, list, true);
           });
           return;
         }

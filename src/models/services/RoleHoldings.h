@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "core/services/EntryServices.h"
+#include "core/services/IResourceHoldings.h"
 
 namespace Veyrun {
 

@@ -5,7 +5,8 @@
 #include <utility>
 
 #include "base/HotFix.h"
-#include "core/services/EntryServices.h"
+#include "core/services/GuideCommonManagerBase.h"
+#include "core/services/IUIManager.h"
 #include "framework/ui/UIManager.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
@@ -32,7 +33,7 @@ void ConfirmPanel::Start() {
   VEYRUN_HOTFIX(&ConfirmPanel::Start, this);
   BasePanel::Start();
   if (!exceptGuide) return;
-  auto& guideBtns = EntryServices::Get().guide().guideBtns;
+  auto& guideBtns = GuideSeam::Get().guideBtns;
   // Buttons of dialogs that are gone are dropped, so the list does not grow with every dialog.
   std::erase_if(guideBtns, [](const Engine::Ref<Engine::GameObject>& b) { return !b; });
   if (btnOK) guideBtns.emplace_back(btnOK.Get());

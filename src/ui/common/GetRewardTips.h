@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/ui/UiServices.h"
+#include "framework/ui/IRewardDisplay.h"
 
 namespace Veyrun {
 

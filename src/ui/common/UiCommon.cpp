@@ -3,8 +3,8 @@
 #include <string>
 
 #include "base/HotFix.h"
+#include "framework/ui/IRewardDisplay.h"
 #include "framework/ui/PanelId.h"
-#include "framework/ui/UiServices.h"
 #include "platform/assets/PrefabRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -119,7 +119,7 @@ void UiCommon::Install() {
   Assets::PrefabRegistry::Register(kGetRewardPanelPath, RewardWindow("GetRewardPanel", GetRewardTips::kGetRewardPanel));
   Assets::PrefabRegistry::Register(kGetRewardLightPanelPath,
                                    RewardWindow("GetRewardLightPanel", GetRewardTips::kGetRewardLightPanel));
-  UiServices::Get().SetRewards(&RewardTips());
+  RewardDisplaySeam::Set(&RewardTips());
 }
 
 void UiCommon::Uninstall() {
@@ -127,7 +127,7 @@ void UiCommon::Uninstall() {
   for (const char* path :
        {kConfirmPanelPath, kTipsPanelPath, kPaoMaDengPanelPath, kGetRewardPanelPath, kGetRewardLightPanelPath})
     Assets::PrefabRegistry::Unregister(path);
-  UiServices::Get().SetRewards(nullptr);
+  RewardDisplaySeam::Set(nullptr);
 }
 
 }  // namespace Veyrun

@@ -9,8 +9,8 @@
 #include <gtest/gtest.h>
 
 #include "base/HotFix.h"
+#include "base/Seam.h"
 #include "core/DropVo.h"
-#include "core/services/EntryServices.h"
 #include "core/services/StandIns.h"
 #include "platform/engine/GameObject.h"
 #include "support/EngineFixture.h"
@@ -102,11 +102,11 @@ class ResourceEnoughTest : public Testing::EngineTest {
     EngineTest::SetUp();
     HotFix::Registry::Instance().ClearAll();
     StandIns::ResetAll();
-    EntryServices::Get().UseStandIns();
-    EntryServices::Get().SetUI(&ui);
+    Seams::UseStandIns();
+    UIManagerSeam::Set(&ui);
   }
   void TearDown() override {
-    EntryServices::Get().UseStandIns();
+    Seams::UseStandIns();
     StandIns::ResetAll();
     EngineTest::TearDown();
   }
@@ -151,12 +151,12 @@ TEST_F(ResourceEnoughTest, PaysWhenHeldOrOpensTheItemSourceForTheFirstShortfall)
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     ui.opened.clear();
-    StandIns::itemGetMethod().configured.clear();
-    StandIns::holdings().res = c.role;
-    StandIns::holdings().items = c.bag;
+    ItemGetMethodSeam::standIn().configured.clear();
+    HoldingsSeam::standIn().res = c.role;
+    HoldingsSeam::standIn().items = c.bag;
 
     EXPECT_EQ(ResourceType::GetResourceEnough(c.costs, true, kLayer), c.enough);
-    const auto& configured = StandIns::itemGetMethod().configured;
+    const auto& configured = ItemGetMethodSeam::standIn().configured;
     if (c.shown) {
       ASSERT_EQ(ui.opened.size(), 1u);
       EXPECT_EQ(ui.opened[0].panelId, 88);
@@ -172,10 +172,10 @@ TEST_F(ResourceEnoughTest, PaysWhenHeldOrOpensTheItemSourceForTheFirstShortfall)
 
     // Without the tip the answer is the same and nothing opens.
     ui.opened.clear();
-    StandIns::itemGetMethod().configured.clear();
+    ItemGetMethodSeam::standIn().configured.clear();
     EXPECT_EQ(ResourceType::GetResourceEnough(c.costs, false, kLayer), c.enough);
     EXPECT_TRUE(ui.opened.empty());
-    EXPECT_TRUE(StandIns::itemGetMethod().configured.empty());
+    EXPECT_TRUE(ItemGetMethodSeam::standIn().configured.empty());
   }
 }
 

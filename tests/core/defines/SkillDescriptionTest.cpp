@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "base/HotFix.h"
-#include "core/services/EntryServices.h"
+#include "base/Seam.h"
 #include "core/services/StandIns.h"
 #include "platform/engine/Debug.h"
 
@@ -18,7 +18,7 @@ class SkillDescriptionTest : public ::testing::Test {
   void SetUp() override {
     HotFix::Registry::Instance().ClearAll();
     StandIns::ResetAll();
-    EntryServices::Get().UseStandIns();
+    Seams::UseStandIns();
   }
   void TearDown() override { StandIns::ResetAll(); }
 };
@@ -80,7 +80,7 @@ TEST_F(SkillDescriptionTest, FillsAndColoursTheValues) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    StandIns::mainSkills().rows = c.mainSkills;
+    MainSkillTableSeam::standIn().rows = c.mainSkills;
     EXPECT_EQ(SkillDefine::GetSkillDesc(c.skill, c.showUpgrade, c.colour1, c.colour2), c.text);
   }
 }
@@ -95,7 +95,7 @@ TEST_F(SkillDescriptionTest, ShortEntryLeavesItsSegmentWithoutAValueAndIsLogged)
 }
 
 TEST_F(SkillDescriptionTest, ShortEntryOfTheNextRowNamesThatRow) {
-  StandIns::mainSkills().rows = {{4004, 7, "A#B", "1|9"}};
+  MainSkillTableSeam::standIn().rows = {{4004, 7, "A#B", "1|9"}};
   Engine::LogRecorder log;
   EXPECT_EQ(SkillDefine::GetSkillDesc({4004, 6, "A#B", "0|1|2"}, true, "", ""), "AB");
   EXPECT_TRUE(log.Contains("skill 4004 level 7"));

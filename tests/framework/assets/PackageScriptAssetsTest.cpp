@@ -42,7 +42,7 @@ class PackageScriptAssetsTest : public Testing::YooAssetTest {
     PackageScriptAssets::Install();
   }
   void TearDown() override {
-    ScriptAssets::Set(nullptr);
+    ScriptAssetsSeam::Set(nullptr);
     XluaCallCsTool::DoLuaScript("marks = nil");
     YooAssetTest::TearDown();
   }

@@ -55,7 +55,7 @@ TEST_F(YooAssetHotUpdateTest, DownloadsReportProgressThenFinishOnceAndAreCached)
   EXPECT_EQ(last.currentCount, 1);
   EXPECT_GT(last.totalBytes, 0);
   EXPECT_EQ(last.currentBytes, last.totalBytes);
-  EXPECT_FALSE(StandIns::ui().confirm.has_value());
+  EXPECT_FALSE(UIManagerSeam::standIn().confirm.has_value());
   EXPECT_TRUE(HotfixCached());
   Engine::Player::RunFrames(10);
   EXPECT_EQ(finished, 1);
@@ -66,7 +66,7 @@ TEST_F(YooAssetHotUpdateTest, DownloadsReportProgressThenFinishOnceAndAreCached)
   Check();
   EXPECT_EQ(finished, 2);
   EXPECT_TRUE(progress.empty());
-  EXPECT_FALSE(StandIns::ui().confirm.has_value());
+  EXPECT_FALSE(UIManagerSeam::standIn().confirm.has_value());
 }
 
 TEST_F(YooAssetHotUpdateTest, TipOrReviewAsksOnceAndWaitsForConfirm) {
@@ -83,7 +83,7 @@ TEST_F(YooAssetHotUpdateTest, TipOrReviewAsksOnceAndWaitsForConfirm) {
     main->inReview = c.inReview;
     server->ResetCounts();
     Check();
-    auto& ui = StandIns::ui();
+    auto& ui = UIManagerSeam::standIn();
     ASSERT_TRUE(ui.confirm.has_value());
     EXPECT_TRUE(ui.confirmOneButton);
     EXPECT_EQ(ui.confirm->strTitle, "提示");
@@ -109,7 +109,7 @@ TEST_F(YooAssetHotUpdateTest, FailedFileShowsOneTipFinishesOnceAndCachesNothing)
   Engine::Player::RunFrames(10);
   EXPECT_EQ(finished, 1);
   EXPECT_EQ(server->RequestCount(kHotfixBundleUrl), 4);
-  EXPECT_EQ(StandIns::ui().tips, std::vector<std::string>{"更新下载失败"});
+  EXPECT_EQ(UIManagerSeam::standIn().tips, std::vector<std::string>{"更新下载失败"});
   EXPECT_FALSE(HotfixCached());
 }
 

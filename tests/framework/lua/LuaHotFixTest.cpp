@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "base/HotFix.h"
+#include "core/services/ILuaRuntime.h"
 #include "framework/lua/LuaHotFix.h"
 #include "framework/lua/LuaRuntime.h"
 #include "framework/lua/LuaTestScript.h"
@@ -50,13 +51,13 @@ class LuaFrameworkTest : public Testing::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    ScriptAssets::Set(&assets);
+    ScriptAssetsSeam::Set(&assets);
     ASSERT_TRUE(XluaCallCsTool::DoLuaScript("ran = ''"));
   }
   void TearDown() override {
     HotFix::Registry::Instance().ClearAll();
-    ScriptAssets::Set(nullptr);
-    EntryServices::Get().SetLua(nullptr);
+    ScriptAssetsSeam::Set(nullptr);
+    LuaRuntimeSeam::Set(nullptr);
     EngineTest::TearDown();
   }
   std::string Ran() {
@@ -279,11 +280,11 @@ TEST_F(LuaFrameworkTest, TestScriptRunsOnEnableAndBeforeItsFirstFrame) {
 
 TEST_F(LuaFrameworkTest, InstallMakesTheEntryTickTheEnvironment) {
   LuaRuntime::Install();
-  EXPECT_NE(dynamic_cast<LuaRuntime*>(&EntryServices::Get().lua()), nullptr);
+  EXPECT_NE(dynamic_cast<LuaRuntime*>(&LuaRuntimeSeam::Get()), nullptr);
   ASSERT_TRUE(XluaCallCsTool::DoLuaScript("local g = {} for i = 1, 20000 do g[i] = {i} end"));
   Lua::State& env = XluaCallCsTool::getLuaEnv();
   size_t before = env.MemoryInUse();
-  for (int i = 0; i < 200; ++i) EntryServices::Get().lua().Tick();
+  for (int i = 0; i < 200; ++i) LuaRuntimeSeam::Get().Tick();
   EXPECT_LT(env.MemoryInUse(), before);
 }
 

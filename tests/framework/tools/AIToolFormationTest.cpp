@@ -17,13 +17,13 @@ class TestGeometry final : public IFormationGeometry {
   float Distance(FormationCell from, FormationCell to) override { return plain.Distance(from, to); }
   float Angle(FormationCell from, FormationCell to) override { return plain.Angle(from, to); }
   int32_t lines = 8;
-  IFormationGeometry& plain = FormationGeometry::Get();
+  IFormationGeometry& plain = FormationGeometrySeam::Get();
 };
 
 class AIToolFormationTest : public ::testing::Test {
  protected:
-  void SetUp() override { FormationGeometry::Set(&geometry); }
-  void TearDown() override { FormationGeometry::Set(nullptr); }
+  void SetUp() override { FormationGeometrySeam::Set(&geometry); }
+  void TearDown() override { FormationGeometrySeam::Set(nullptr); }
   TestGeometry geometry;
 };
 
@@ -87,11 +87,11 @@ TEST_F(AIToolFormationTest, ANonAssaultHeroFacesTheNearestEnemyTiesByTheSmallerA
 }
 
 TEST(AIToolFormationFallbackTest, WithoutTheBattleLibraryAPlainGeometryAnswersWithALogLine) {
-  FormationGeometry::Set(nullptr);
+  FormationGeometrySeam::Set(nullptr);
   Engine::LogRecorder log;
   EXPECT_EQ(AITool::GetShowPosesWhenHeroBuZhen({2, 1}, {{3, 2, 0}, {1, 2, 0}}), (FormationCell{1, 2}));
   EXPECT_TRUE(log.Contains("the battle library is not installed"));
-  EXPECT_FALSE(FormationGeometry::Installed());
+  EXPECT_FALSE(FormationGeometrySeam::Installed());
   std::array<int32_t, 9> marks{3, 1, 1, 1, 1, 1, 1, 0, 0};
   // The fallback's map has 8 lines.
   EXPECT_EQ(AITool::GetShowPosesWhenBuZhenOfTuXi({0, 0}, marks), (FormationCell{0, 7}));

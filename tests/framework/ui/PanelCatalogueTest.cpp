@@ -6,10 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include "base/Seam.h"
 #include "core/GameMain.h"
-#include "core/services/EntryServices.h"
+#include "core/services/IUIManager.h"
+#include "framework/ui/IPanelGates.h"
 #include "framework/ui/PanelId.h"
-#include "framework/ui/UiServices.h"
 #include "platform/engine/Debug.h"
 #include "support/EntryFixture.h"
 
@@ -40,11 +41,11 @@ class PanelCatalogueTest : public Testing::EntryTest {
  protected:
   void SetUp() override {
     EntryTest::SetUp();
-    UiServices::Get().UseStandIns();
-    EntryServices::Get().SetUI(&ui);
+    Seams::UseStandIns();
+    UIManagerSeam::Set(&ui);
   }
   void TearDown() override {
-    UiServices::Get().UseStandIns();
+    Seams::UseStandIns();
     EntryTest::TearDown();
   }
   RecordingUI ui;
@@ -122,7 +123,7 @@ TEST_F(PanelCatalogueTest, SettingsScreenFollowsReviewFlagAndPlatform) {
 
 TEST_F(PanelCatalogueTest, ArenaOutsideItsHoursOpensNothingAndSaysWhy) {
   ArenaGates gates;
-  UiServices::Get().SetGates(&gates);
+  PanelGatesSeam::Set(&gates);
   gates.open = false;
   EXPECT_EQ(PanelCatalogue::GetPanelString(PANEL_ID::PVPPanel), "");
   EXPECT_EQ(ui.tips, std::vector<std::string>{"0点至5点为结算时间，请在重新开启后进入。"});

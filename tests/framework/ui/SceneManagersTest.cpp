@@ -8,7 +8,7 @@
 #include "core/DataPool.h"
 #include "core/GameMain.h"
 #include "core/ResponseSuccessData.h"
-#include "core/services/EntryServices.h"
+#include "core/services/IUIManager.h"
 #include "framework/ui/SceneManagers.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Scene.h"
@@ -74,7 +74,7 @@ TEST_F(SceneManagersTest, MainSceneStopsShowingNoticesOnceDestroyed) {
   EXPECT_EQ(EventCenter::instance().ListenerCount(kNotice), 0u);
   EXPECT_FALSE(UIManager::instance);
   // The entry object's handle on the manager went with it (a dangling one would fault here).
-  EXPECT_FALSE(EntryServices::Get().ui().HasConfirmPanel());
+  EXPECT_FALSE(UIManagerSeam::Get().HasConfirmPanel());
 
   // A later scene's plain manager does not listen; the notice reaches no one and nothing breaks.
   auto* later = CreateManager<UIManager>("LaterUIRoot");

@@ -8,11 +8,13 @@
 
 #include <gtest/gtest.h>
 
+#include "base/Seam.h"
 #include "core/DataPool.h"
 #include "core/DropVo.h"
 #include "core/GameMain.h"
 #include "core/ResponseSuccessData.h"
-#include "framework/ui/UiServices.h"
+#include "framework/ui/IExplorationBuffs.h"
+#include "framework/ui/IRewardDisplay.h"
 #include "support/screens/ScreenFixture.h"
 
 namespace Veyrun::Testing {
@@ -60,12 +62,12 @@ class SuccessTipTest : public ScreenTest {
     StartAssets();
     CreateManager();
     buffs.rows = {{77, true}, {78, false}};
-    UiServices::Get().SetRewards(&rewards);
-    UiServices::Get().SetBuffs(&buffs);
+    RewardDisplaySeam::Set(&rewards);
+    ExplorationBuffsSeam::Set(&buffs);
     DataPool::instance->tipData = std::make_shared<ResponseSuccessData>();
   }
   void TearDown() override {
-    UiServices::Get().UseStandIns();
+    Seams::UseStandIns();
     ScreenTest::TearDown();
   }
 

@@ -3,8 +3,9 @@
 #include "base/EventCenter.h"
 #include "base/TimeLine.h"
 #include "core/defines/GameEventTypeDefine.h"
-#include "core/services/EntryServices.h"
-#include "framework/ui/UiServices.h"
+#include "core/services/GuideCommonManagerBase.h"
+#include "core/services/IUIManager.h"
+#include "framework/ui/IPanelGates.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Layers.h"
@@ -50,14 +51,14 @@ class UIManagerTest : public ScreenTest {
 TEST_F(UIManagerTest, BecomesTheInstanceAndLeavesItWhenDestroyed) {
   Start();
   EXPECT_EQ(UIManager::Instance(), ui);
-  EXPECT_EQ(&EntryServices::Get().ui(), static_cast<IUIManager*>(ui));
+  EXPECT_EQ(&UIManagerSeam::Get(), static_cast<IUIManager*>(ui));
   EXPECT_EQ(ui->Camera->depth, 0);
   EXPECT_EQ(ui->Camera2->depth, 1);
   EventCenter::instance().AddListener(1004, CallBackFunctionWithObject::Make(ui, &UIManager::SuccessTip));
   Engine::Object::Destroy(ui->gameObject());
   RunFrames(1);
   EXPECT_EQ(UIManager::Instance(), nullptr);
-  EXPECT_NE(&EntryServices::Get().ui(), static_cast<IUIManager*>(ui));
+  EXPECT_NE(&UIManagerSeam::Get(), static_cast<IUIManager*>(ui));
   EXPECT_EQ(EventCenter::instance().ListenerCount(1004), 0u);
 }
 
@@ -195,7 +196,7 @@ TEST_F(UIManagerTest, LockedOrPathlessIdsAnswerNothing) {
     bool PvpCheckTime() override { return true; }
     bool CheckOpen(int32_t panelId) override { return panelId != kHero; }
   } gates;
-  UiServices::Get().SetGates(&gates);
+  PanelGatesSeam::Set(&gates);
   Screen(kHero);
   Start();
   int calls = 0;
@@ -205,7 +206,7 @@ TEST_F(UIManagerTest, LockedOrPathlessIdsAnswerNothing) {
   EXPECT_EQ(calls, 2);
   EXPECT_EQ(got, nullptr);
   EXPECT_EQ(ui->Create(kHero), nullptr);
-  UiServices::Get().SetGates(nullptr);
+  PanelGatesSeam::Set(nullptr);
 }
 
 TEST_F(UIManagerTest, NoClickLandsWhileABlockingLoadRuns) {
@@ -303,10 +304,10 @@ TEST_F(UIManagerTest, TopScreenAndBackKey) {
   struct Guide : GuideCommonManagerBase {
     bool HasCurrentStep() const override { return true; }
   } guide;
-  EntryServices::Get().SetGuide(&guide);
+  GuideSeam::Set(&guide);
   EXPECT_FALSE(ui->DestroyTopPanel());
   EXPECT_TRUE(ui->HadOpenPanel(kEmail));
-  EntryServices::Get().SetGuide(nullptr);
+  GuideSeam::Set(nullptr);
 
   email->btnCloseBgs[0]->SetActive(false);
   EXPECT_FALSE(ui->DestroyTopPanel());

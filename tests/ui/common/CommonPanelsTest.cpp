@@ -9,11 +9,13 @@
 
 #include "base/EventCenter.h"
 #include "base/HotFix.h"
+#include "base/Seam.h"
 #include "core/DataPool.h"
 #include "core/ResponseSuccessData.h"
-#include "core/services/EntryServices.h"
+#include "core/services/GuideCommonManagerBase.h"
+#include "core/services/IUIManager.h"
+#include "framework/ui/IRewardDisplay.h"
 #include "framework/ui/UIManager.h"
-#include "framework/ui/UiServices.h"
 #include "platform/assets/PrefabRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Player.h"
@@ -55,9 +57,9 @@ class CommonPanelsTest : public EngineTest {
   }
   void TearDown() override {
     UiCommon::Uninstall();
-    EntryServices::Get().guide().guideBtns.clear();
+    GuideSeam::Get().guideBtns.clear();
     EngineTest::TearDown();
-    EntryServices::Get().UseStandIns();
+    Seams::UseStandIns();
     UIManager::instance.Reset();
   }
 
@@ -141,7 +143,7 @@ TEST_F(CommonPanelsTest, ConfirmButtonsStayClickableDuringTheTutorialUnlessAsked
   request.exceptGuide = false;
   plain->Create(request);
   Frames(1);
-  const auto& guideBtns = EntryServices::Get().guide().guideBtns;
+  const auto& guideBtns = GuideSeam::Get().guideBtns;
   ASSERT_EQ(guideBtns.size(), 2u);
   EXPECT_EQ(guideBtns[0].Get(), dialog->btnOK.Get());
   EXPECT_EQ(guideBtns[1].Get(), dialog->btnCancel.Get());
@@ -200,7 +202,7 @@ class RewardTipsTest : public CommonPanelsTest {
 
 TEST_F(RewardTipsTest, FloatingTipsOnePerCombinedReward) {
   Rewards("1|0|5#2|0|3#1|0|5");
-  UiServices::Get().rewards().DropItem(1, 2);
+  RewardDisplaySeam::Get().DropItem(1, 2);
   ASSERT_EQ(manager->tips.size(), 2u);
   EXPECT_EQ(manager->tips[0], GetRewardTips::TipText({1, 0, 10}));
   EXPECT_NE(manager->tips[0].find("x10"), std::string::npos);
@@ -209,7 +211,7 @@ TEST_F(RewardTipsTest, FloatingTipsOnePerCombinedReward) {
 
 TEST_F(RewardTipsTest, WindowsOpenInTheLayerAndAreFilledCombined) {
   Rewards("1|0|5#1|0|5");
-  for (int32_t type : {2, 3, 4}) UiServices::Get().rewards().DropItem(type, 1);
+  for (int32_t type : {2, 3, 4}) RewardDisplaySeam::Get().DropItem(type, 1);
   EXPECT_EQ(manager->opens, (std::vector<std::pair<int32_t, int32_t>>{{2008, 1}, {1002, 1}, {2031, 1}}));
   auto* window = manager->windows.back()->GetComponent<GetRewardPanel>();
   ASSERT_EQ(window->dropVos.size(), 1u);
@@ -219,8 +221,8 @@ TEST_F(RewardTipsTest, WindowsOpenInTheLayerAndAreFilledCombined) {
 
 TEST_F(RewardTipsTest, NoRewardsShowNothing) {
   Rewards("0|0");
-  UiServices::Get().rewards().DropItem(1, 2);
-  UiServices::Get().rewards().DropItem(3, 2);
+  RewardDisplaySeam::Get().DropItem(1, 2);
+  RewardDisplaySeam::Get().DropItem(3, 2);
   EXPECT_TRUE(manager->tips.empty());
   EXPECT_TRUE(manager->opens.empty());
 }

@@ -1,17 +1,22 @@
-#include "framework/ui/UiServices.h"
+// The stand-ins of the framework screens' seams: they answer as a build without the reward,
+// exploration and arena layers would, with nothing to show.
 
 #include <string>
+#include <vector>
 
+#include "base/SeamStandIn.h"
 #include "core/DropVo.h"
+#include "framework/ui/IExplorationBuffs.h"
+#include "framework/ui/IPanelGates.h"
+#include "framework/ui/IRewardDisplay.h"
 #include "platform/engine/Debug.h"
 
 namespace Veyrun {
-namespace {
+namespace StandIns {
 
 using Engine::Debug;
 
-// Answers as a build without the reward, exploration and arena layers would: nothing to show.
-class StandInRewards final : public IRewardDisplay {
+class RewardDisplay final : public IRewardDisplay {
  public:
   void DropItem(int32_t type, int32_t layer) override {
     Debug::Log("GetRewardTips.DropItem(" + std::to_string(type) + ", " + std::to_string(layer) +
@@ -22,7 +27,7 @@ class StandInRewards final : public IRewardDisplay {
   }
 };
 
-class StandInBuffs final : public IExplorationBuffs {
+class ExplorationBuffs final : public IExplorationBuffs {
  public:
   std::optional<bool> CanUse(int32_t buffId) override {
     Debug::Log("map buff " + std::to_string(buffId) + ": no exploration buff table installed");
@@ -34,42 +39,16 @@ class StandInBuffs final : public IExplorationBuffs {
 };
 
 // The arena is open around the clock and every screen unlocked until the real tables arrive.
-class StandInGates final : public IPanelGates {
+class PanelGates final : public IPanelGates {
  public:
   bool PvpCheckTime() override { return true; }
   bool CheckOpen(int32_t) override { return true; }
 };
 
-StandInRewards& standInRewards() {
-  static StandInRewards instance;
-  return instance;
-}
-StandInBuffs& standInBuffs() {
-  static StandInBuffs instance;
-  return instance;
-}
-StandInGates& standInGates() {
-  static StandInGates instance;
-  return instance;
-}
+}  // namespace StandIns
 
-}  // namespace
-
-UiServices& UiServices::Get() {
-  static UiServices services;
-  return services;
-}
-
-UiServices::UiServices() { UseStandIns(); }
-
-void UiServices::SetRewards(IRewardDisplay* rewards) { rewards_ = rewards ? rewards : &standInRewards(); }
-void UiServices::SetBuffs(IExplorationBuffs* buffs) { buffs_ = buffs ? buffs : &standInBuffs(); }
-void UiServices::SetGates(IPanelGates* gates) { gates_ = gates ? gates : &standInGates(); }
-
-void UiServices::UseStandIns() {
-  SetRewards(nullptr);
-  SetBuffs(nullptr);
-  SetGates(nullptr);
-}
+template class Seam<IRewardDisplay, StandIns::RewardDisplay>;
+template class Seam<IExplorationBuffs, StandIns::ExplorationBuffs>;
+template class Seam<IPanelGates, StandIns::PanelGates>;
 
 }  // namespace Veyrun
