@@ -21,10 +21,11 @@ namespace Veyrun {
 
 using Engine::Debug;
 
-// Reports of the socket's thread, waiting for the main thread. Each socket reports under its
-// own generation; a report of a socket already destroyed is dropped.
+// What the socket's thread received and reported, in the order it happened, waiting for the
+// main thread. Each socket pushes under its own generation; what a socket pushed after it was
+// destroyed is dropped.
 struct NetWebSocket::Inbox {
-  enum class Kind { Open, Close, Error };
+  enum class Kind { Message, Open, Close, Error };
   struct Event {
     uint64_t generation;
     Kind kind;
@@ -118,10 +119,7 @@ void NetWebSocket::LinkGame(const std::string& ip, int32_t port, bool linkAgainV
   };
   Net::WebSocketHandlers handlers;
   handlers.onOpen = [push] { push(Inbox::Kind::Open, 0, {}); };
-  DataPool* pool = DataPool::instance;
-  handlers.onMessage = [pool](std::string message) {
-    if (pool) pool->AddServerData(std::move(message));
-  };
+  handlers.onMessage = [push](std::string message) { push(Inbox::Kind::Message, 0, std::move(message)); };
   handlers.onClose = [push](int code, std::string reason) { push(Inbox::Kind::Close, code, std::move(reason)); };
   handlers.onError = [push](std::string reason) { push(Inbox::Kind::Error, 0, std::move(reason)); };
   webSocket = std::make_unique<Net::WebSocketClient>(*url, std::move(options), std::move(handlers));
@@ -193,13 +191,28 @@ void NetWebSocket::DispatchEvents() {
   std::erase_if(closing_, [](const std::unique_ptr<Net::WebSocketClient>& c) { return c->Finished(); });
   Engine::Ref<NetWebSocket> self(this);
   std::shared_ptr<Inbox> inbox = inbox_;
+  bool handedOver = false;
   for (Inbox::Event& event : inbox->Take()) {
     // A listener may destroy this socket (a new generation) or this whole object.
     if (!self || event.generation != inbox->generation) continue;
+    DataPool* pool = DataPool::instance;
+    if (event.kind == Inbox::Kind::Message) {
+      if (pool) {
+        pool->AddServerData(std::move(event.text));
+        handedOver = true;
+      }
+      continue;
+    }
+    // What the server sent before it closed or failed is dispatched before that is seen.
+    if (std::exchange(handedOver, false) && pool) {
+      pool->Update();
+      if (!self || event.generation != inbox->generation) continue;
+    }
     switch (event.kind) {
       case Inbox::Kind::Open: OnOpen(); break;
       case Inbox::Kind::Close: OnClose(event.code, event.text); break;
       case Inbox::Kind::Error: OnError(event.text); break;
+      case Inbox::Kind::Message: break;
     }
   }
 }

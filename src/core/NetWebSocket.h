@@ -4,9 +4,10 @@
 // requests while the socket is down, beats every 10 seconds, hands every received text to the
 // inbound queue and reports closure and errors.
 //
-// The socket's own thread delivers messages straight to DataPool.AddServerData; its open,
-// close and error reports wait in a locked queue that DispatchEvents drains on the main thread,
-// so the bus only ever runs there.
+// The socket's own thread puts its messages and its open, close and error reports into one
+// locked queue, in the order they happened; DispatchEvents drains it on the main thread, handing
+// messages to DataPool.AddServerData and dispatching those before a close that followed them,
+// so the bus only ever runs there and a server's last words are heard before its goodbye.
 
 #include <cstdint>
 #include <memory>
@@ -45,7 +46,6 @@ class NetWebSocket : public Engine::Trackable {
   // Main thread, once per frame before DataPool.Update.
   void DispatchEvents();
 
-  // Messages skip the main thread: the socket's thread hands them to DataPool.AddServerData.
   void OnOpen();
   void OnClose(int32_t code, const std::string& reason);
   void OnError(const std::string& reason);
