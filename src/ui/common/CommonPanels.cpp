@@ -7,16 +7,35 @@
 #include "base/HotFix.h"
 #include "core/services/GuideCommonManagerBase.h"
 #include "core/services/IUIManager.h"
+#include "framework/ui/PanelId.h"
 #include "framework/ui/UIManager.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Panel.h"
 #include "platform/ui/Tween.h"
 #include "platform/ui/Widget.h"
 
 namespace Veyrun {
+namespace {
+
+using Engine::GameObject;
+using Engine::Transform;
+using Engine::Vector3;
+
+GameObject* Child(GameObject* parent, const std::string& name, Vector3 position = {}) {
+  GameObject* go = GameObject::Create(name, parent->transform());
+  go->transform()->SetLocalPosition(position);
+  return go;
+}
+
+Ui::Label* LabelChild(GameObject* parent, const std::string& name, Vector3 position = {}) {
+  return Child(parent, name, position)->AddComponent<Ui::Label>();
+}
+
+}  // namespace
 
 void ConfirmPanel::Awake() {
   VEYRUN_HOTFIX(&ConfirmPanel::Awake, this);
@@ -155,6 +174,81 @@ void GetRewardPanel::Create(const std::vector<DropVo>& list, bool combine) {
     Engine::GameObject* item = Engine::GameObject::Create("item" + std::to_string(i), grid.Get());
     item->AddComponent<Ui::Label>()->text = std::to_string(dropVos[i].itemNum);
   }
+}
+
+// Each prefab makes its tree inactive, sets the authored values, then activates it, so the
+// components wake with the asset's values.
+
+GameObject* ConfirmPanel::BuildPrefab(Transform* parent) {
+  VEYRUN_HOTFIX(&ConfirmPanel::BuildPrefab, parent);
+  GameObject* root = GameObject::Create("ConfirmPanel", parent);
+  root->SetActive(false);
+  root->AddComponent<Ui::Panel>()->SetAuthoredDepth(0);
+  auto* dialog = root->AddComponent<ConfirmPanel>();
+  dialog->panelIdString = "ConfirmPanel";
+  dialog->intPanelId = PANEL_ID::ConfirmPanel;
+  Child(root, "bg")->AddComponent<Ui::Sprite>()->width = 560;
+  dialog->lbTitle = LabelChild(root, "lbTitle", {0, 160, 0});
+  dialog->lbDesc = LabelChild(root, "lbDesc", {0, 40, 0});
+  GameObject* ok = Child(root, "btnOK", {-130, -120, 0});
+  ok->AddComponent<Ui::Button>();
+  dialog->lbOK = LabelChild(ok, "Label");
+  GameObject* cancel = Child(root, "btnCancel", {130, -120, 0});
+  cancel->AddComponent<Ui::Button>();
+  dialog->lbCancel = LabelChild(cancel, "Label");
+  dialog->btnOK = ok;
+  dialog->btnCancel = cancel;
+  // The back key presses cancel.
+  dialog->btnCloseBgs.emplace_back(cancel);
+  dialog->useDestroyTween = false;
+  root->SetActive(true);
+  return root;
+}
+
+GameObject* TipsPanel::BuildPrefab(Transform* parent) {
+  VEYRUN_HOTFIX(&TipsPanel::BuildPrefab, parent);
+  GameObject* root = GameObject::Create("TipsPanel", parent);
+  root->SetActive(false);
+  root->AddComponent<Ui::Panel>()->SetAuthoredDepth(0);
+  auto* tip = root->AddComponent<TipsPanel>();
+  Ui::Sprite* bg = Child(root, "bg")->AddComponent<Ui::Sprite>();
+  bg->height = 50;
+  tip->bg = bg;
+  tip->lbDesc = LabelChild(root, "lbDesc");
+  auto* tween = root->AddComponent<Ui::TweenPosition>();
+  tween->duration = 1;
+  tween->SetEnabled(false);
+  tip->tp = tween;
+  root->SetActive(true);
+  return root;
+}
+
+GameObject* PaoMaDengPanel::BuildPrefab(Transform* parent) {
+  VEYRUN_HOTFIX(&PaoMaDengPanel::BuildPrefab, parent);
+  GameObject* root = GameObject::Create("PaoMaDengPanel", parent);
+  root->SetActive(false);
+  root->AddComponent<Ui::Panel>()->SetAuthoredDepth(0);
+  auto* marquee = root->AddComponent<PaoMaDengPanel>();
+  Child(root, "bg", {0, 400, 0})->AddComponent<Ui::Sprite>()->width = 720;
+  marquee->lbDesc = LabelChild(root, "lbDesc", {marquee->startX, 400, 0});
+  root->SetActive(true);
+  return root;
+}
+
+GameObject* GetRewardPanel::BuildPrefab(Transform* parent, const std::string& name, int32_t panelId) {
+  VEYRUN_HOTFIX(&GetRewardPanel::BuildPrefab, parent, name, panelId);
+  GameObject* root = GameObject::Create(name, parent);
+  root->SetActive(false);
+  root->AddComponent<Ui::Panel>()->SetAuthoredDepth(0);
+  auto* window = root->AddComponent<GetRewardPanel>();
+  window->panelIdString = name;
+  window->intPanelId = panelId;
+  window->grid = Child(root, "grid")->transform();
+  GameObject* close = Child(root, "btnClose", {0, -300, 0});
+  close->AddComponent<Ui::Button>();
+  window->btnCloseBgs.emplace_back(close);
+  root->SetActive(true);
+  return root;
 }
 
 }  // namespace Veyrun

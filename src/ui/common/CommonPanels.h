@@ -1,7 +1,7 @@
 #pragma once
 // The common screens the panel manager configures after opening them: the confirm dialog
-// (screen 5009), the floating tip, the marquee line and the reward window. Their prefabs and
-// authored children are in UiCommon.cpp.
+// (screen 5009), the floating tip, the marquee line and the reward window, each with the prefab
+// that builds it and its authored children.
 
 #include <cstdint>
 #include <functional>
@@ -24,6 +24,9 @@ namespace Veyrun {
 // Children: "lbTitle", "lbDesc", "btnOK" (with "btnOK/Label"), "btnCancel" (with "btnCancel/Label").
 class ConfirmPanel : public ConfirmPanelBase {
  public:
+  static constexpr const char* kPrefabPath = "UI/PublicPanel/ConfirmPanel";
+  static Engine::GameObject* BuildPrefab(Engine::Transform* parent);
+
   Engine::Ref<Engine::GameObject> btnOK;
   Engine::Ref<Ui::Label> lbTitle;
   Engine::Ref<Ui::Label> lbDesc;
@@ -49,6 +52,9 @@ class ConfirmPanel : public ConfirmPanelBase {
 // Children: "bg" (the background sprite) and "lbDesc".
 class TipsPanel : public TipsPanelBase {
  public:
+  static constexpr const char* kPrefabPath = "UI/PublicPanel/TipsPanel";
+  static Engine::GameObject* BuildPrefab(Engine::Transform* parent);
+
   Engine::Ref<Ui::Label> lbDesc;
   Engine::Ref<Ui::Sprite> bg;
   Engine::Ref<Ui::TweenPosition> tp;
@@ -68,6 +74,9 @@ class TipsPanel : public TipsPanelBase {
 // Child: "lbDesc", which runs from `startX` to the left edge over `runTime` seconds of game time.
 class PaoMaDengPanel : public PaoMaDengPanelBase {
  public:
+  static constexpr const char* kPrefabPath = "UI/PublicPanel/PaoMaDengPanel";
+  static Engine::GameObject* BuildPrefab(Engine::Transform* parent);
+
   Engine::Ref<Ui::Label> lbDesc;
   float runTime = 8;
   float startX = 400;
@@ -89,6 +98,11 @@ class PaoMaDengPanel : public PaoMaDengPanelBase {
 // with a Label showing the count.
 class GetRewardPanel : public BasePanel {
  public:
+  // Two prefabs of one window: named by their screens, GetRewardPanel (1002) and GetRewardLightPanel (2008).
+  static constexpr const char* kPrefabPath = "UI/PublicPanel/GetRewardPanel";
+  static constexpr const char* kLightPrefabPath = "UI/PublicPanel/GetRewardLightPanel";
+  static Engine::GameObject* BuildPrefab(Engine::Transform* parent, const std::string& name, int32_t panelId);
+
   Engine::Ref<Engine::Transform> grid;
   std::vector<DropVo> dropVos;
 
