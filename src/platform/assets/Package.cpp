@@ -84,6 +84,9 @@ struct Package::Impl : std::enable_shared_from_this<Package::Impl> {
   bool initialized = false;
   std::shared_ptr<const Manifest> active;
   std::shared_ptr<const Manifest> shipped;
+  // A newer manifest whose files are not all on the device yet; loads keep using `active`.
+  std::shared_ptr<const Manifest> staged;
+  bool stagedSaved = false;  // its version is in the staged file
 
   struct Loaded {
     std::shared_ptr<const Asset> asset;
@@ -178,11 +181,84 @@ struct Package::Impl : std::enable_shared_from_this<Package::Impl> {
     return nullptr;
   }
 
+  fs::path ActiveFile() const { return config.cacheDir / (config.name + "_active.txt"); }
+  fs::path StagedFile() const { return config.cacheDir / (config.name + "_staged.txt"); }
+
+  // The bundles of `m` that neither the cache nor the shipped files hold.
+  std::vector<DownloadFile> MissingFiles(const Manifest& m) const {
+    std::vector<DownloadFile> files;
+    std::unordered_map<std::string, bool> seen;
+    for (const auto& b : m.bundles) {
+      if (!seen.emplace(b.sha256, true).second) continue;
+      auto target = ResolveUnder(config.bundlesDir, b.sha256);
+      if (!target) continue;
+      std::error_code ec;
+      if (fs::exists(*target, ec) && fs::file_size(*target, ec) == b.size) continue;
+      if (shipped) {
+        const BundleInfo* inShipped = shipped->FindBundle(b.name);
+        auto path = ResolveUnder(config.shippedDir, b.name);
+        if (inShipped && inShipped->sha256 == b.sha256 && inShipped->size == b.size && path && fs::exists(*path, ec) &&
+            fs::file_size(*path, ec) == b.size)
+          continue;
+      }
+      files.push_back(DownloadFile{b.name, b.size, b.sha256, *target});
+    }
+    return files;
+  }
+
+  void DropStaged() {
+    staged.reset();
+    stagedSaved = false;
+    std::error_code ec;
+    fs::remove(StagedFile(), ec);
+  }
+
+  // The staged manifest becomes the active one in one rename of its version file, so a crash
+  // leaves either the old version or the new one, never a mix.
+  void Promote() {
+    if (stagedSaved) {
+      std::error_code ec;
+      fs::rename(StagedFile(), ActiveFile(), ec);
+      if (ec)
+        Engine::Debug::LogError("Package " + config.name + ": cannot record version " + staged->version +
+                                " as active; the next start switches again");
+    }
+    Engine::Debug::Log("Package " + config.name + ": version " + staged->version + " is complete and active");
+    active = std::move(staged);
+    staged.reset();
+    stagedSaved = false;
+  }
+
+  void PromoteIfComplete() {
+    if (staged && MissingFiles(*staged).empty()) Promote();
+  }
+
+  // A verified manifest from the server: the active one again, or one to stage until its
+  // files are on the device.
+  std::string Adopt(std::shared_ptr<const Manifest> manifest, bool save) {
+    if (active && active->version == manifest->version) {
+      DropStaged();
+      active = std::move(manifest);
+      return {};
+    }
+    std::string error;
+    if (save && !detail::WriteFileAtomic(StagedFile(), manifest->version, &error)) return error;
+    if (!save) {
+      std::error_code ec;
+      fs::remove(StagedFile(), ec);  // an older staged version must not come back at the next start
+    }
+    staged = std::move(manifest);
+    stagedSaved = save;
+    PromoteIfComplete();
+    return {};
+  }
+
   void Resolve(const AssetHandlePtr& handle) {
     const std::string& location = handle->Location();
     if (!initialized) return handle->Fail("package " + config.name + " is not initialised");
     if (!IsSafeLocation(location)) {
-      Engine::Debug::LogError("Package " + config.name + ": refused the location \"" + location + "\"");
+      // Not echoed: the caller logs the path it asked for, escaped.
+      Engine::Debug::LogError("Package " + config.name + ": refused a location that could leave the package root");
       return handle->Fail("refused location");
     }
     const AssetInfo* info = active ? active->FindLocation(location) : nullptr;
@@ -271,12 +347,25 @@ std::shared_ptr<Operation> Package::Initialize(InitializeParameters p) {
       Engine::Debug::LogError("Package " + name + ": shipped manifest rejected: " + error);
   }
   s.active = s.shipped;
-  // Cache: the version the last manifest update saved.
-  if (auto saved = detail::ReadFile(s.config.cacheDir / (name + "_active.txt"), 1024)) {
+  // Cache: the version whose files were all downloaded, and one still downloading.
+  if (auto saved = detail::ReadFile(s.ActiveFile(), 1024)) {
     if (auto cached = LocalManifest(s.config, s.config.cacheDir, Trim(*saved), &error))
       s.active = cached;
     else
       Engine::Debug::LogError("Package " + name + ": cached manifest rejected: " + error);
+  }
+  if (auto saved = detail::ReadFile(s.StagedFile(), 1024)) {
+    auto pending = LocalManifest(s.config, s.config.cacheDir, Trim(*saved), &error);
+    if (!pending) {
+      Engine::Debug::LogError("Package " + name + ": unfinished manifest rejected: " + error);
+      s.DropStaged();
+    } else if (s.active && s.active->version == pending->version) {
+      s.DropStaged();
+    } else {
+      s.staged = pending;
+      s.stagedSaved = true;
+      s.PromoteIfComplete();
+    }
   }
   op->Finish(true);
   return op;
@@ -352,19 +441,18 @@ std::shared_ptr<Operation> Package::UpdatePackageManifest(const std::string& ver
     if (manifest && savePackageVersion) {
       std::string writeError;
       if (!detail::WriteFileAtomic(config->cacheDir / file, text.body, &writeError) ||
-          !detail::WriteFileAtomic(config->cacheDir / SignatureFileName(file), sig.body, &writeError) ||
-          !detail::WriteFileAtomic(config->cacheDir / (config->name + "_active.txt"), version, &writeError)) {
+          !detail::WriteFileAtomic(config->cacheDir / SignatureFileName(file), sig.body, &writeError)) {
         error = writeError;
         manifest.reset();
       }
     }
-    self->PostResult([self, op, manifest, error, name = config->name] {
-      if (!manifest) {
+    self->PostResult([self, op, manifest, savePackageVersion, error, name = config->name]() mutable {
+      if (manifest) error = self->Adopt(std::move(manifest), savePackageVersion);
+      if (!error.empty()) {
         Engine::Debug::LogError("Package " + name + ": manifest rejected, the previous one is kept: " + error);
         op->Finish(false, error);
         return;
       }
-      self->active = manifest;
       op->Finish(true);
     });
   });
@@ -372,6 +460,8 @@ std::shared_ptr<Operation> Package::UpdatePackageManifest(const std::string& ver
 }
 
 std::string Package::GetPackageVersion() const { return impl_->active ? impl_->active->version : std::string(); }
+
+std::string Package::GetStagedVersion() const { return impl_->staged ? impl_->staged->version : std::string(); }
 
 bool Package::CheckLocationValid(std::string_view location) const {
   return impl_->active && IsSafeLocation(location) && impl_->active->FindLocation(location) != nullptr;
@@ -412,27 +502,15 @@ int Package::LoadedAssetCount() const { return static_cast<int>(impl_->assets.si
 ResourceDownloaderPtr Package::CreateResourceDownloader(int maxConcurrency, int retries,
                                                         std::chrono::milliseconds timeout) {
   auto& s = *impl_;
-  std::vector<DownloadFile> files;
-  if (s.active) {
-    std::unordered_map<std::string, bool> seen;
-    for (const auto& b : s.active->bundles) {
-      if (!seen.emplace(b.sha256, true).second) continue;
-      auto target = ResolveUnder(s.config.bundlesDir, b.sha256);
-      if (!target) continue;
-      std::error_code ec;
-      if (fs::exists(*target, ec) && fs::file_size(*target, ec) == b.size) continue;
-      if (s.shipped) {
-        const BundleInfo* shipped = s.shipped->FindBundle(b.name);
-        auto path = ResolveUnder(s.config.shippedDir, b.name);
-        if (shipped && shipped->sha256 == b.sha256 && shipped->size == b.size && path && fs::exists(*path, ec) &&
-            fs::file_size(*path, ec) == b.size)
-          continue;
-      }
-      files.push_back(DownloadFile{b.name, b.size, b.sha256, *target});
-    }
-  }
+  s.PromoteIfComplete();
+  const Manifest* target = s.staged ? s.staged.get() : s.active.get();
+  std::vector<DownloadFile> files = target ? s.MissingFiles(*target) : std::vector<DownloadFile>{};
   auto downloader = std::make_shared<ResourceDownloader>(std::move(files), s.config.remote, s.config.fetch,
                                                          maxConcurrency, retries, timeout);
+  std::weak_ptr<Impl> weak = impl_;
+  downloader->SetAllCachedCallback([weak] {
+    if (auto self = weak.lock()) self->PromoteIfComplete();
+  });
   std::erase_if(s.downloaders, [](const auto& w) { return w.expired(); });
   s.downloaders.push_back(downloader);
   return downloader;

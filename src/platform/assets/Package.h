@@ -2,12 +2,18 @@
 // One asset package, by name: its verified manifest, its loads and its downloads.
 //
 // Files: the shipped package lives in <shippedRoot>/<name>/ (read-only, never written), the
-// cache in <cacheRoot>/<name>/ (saved manifests and "<name>_active.txt"; downloaded bundles
-// under "CacheFiles/", named by their SHA-256). A remote file is base + "/" + file name.
+// cache in <cacheRoot>/<name>/ (saved manifests; downloaded bundles under "CacheFiles/", named
+// by their SHA-256). A remote file is base + "/" + file name.
 // A manifest or version is used only when its Ed25519 signature verifies against the public
 // key and it names this package and the version asked for; otherwise the previous manifest
 // stays. Bundles are read from the cache, else from the shipped files, and checked against the
 // manifest's size and SHA-256 before use.
+//
+// A new version is staged, not used: loads keep the active manifest until every bundle the new
+// one lists is on the device, verified. Then "<name>_staged.txt" is renamed over
+// "<name>_active.txt" and the new manifest is active. A failed or cut download leaves the old
+// version whole; the next start finds the staged version and its downloader fetches what is
+// still missing.
 //
 // Main thread only. The owner calls Update() once per frame: it finishes network operations,
 // completes asynchronous loads (always on a later Update than the one that started them) and
@@ -57,12 +63,15 @@ class Package {
   // Fetches "<name>_version.txt" and its signature (with "?t=<ms>" when appendTimeTicks).
   std::shared_ptr<VersionOperation> RequestPackageVersion(bool appendTimeTicks = true,
                                                           std::chrono::milliseconds timeout = std::chrono::seconds(60));
-  // Fetches, verifies and makes current the manifest of `version`; saves it in the cache as the
-  // package's local version when savePackageVersion.
+  // Fetches and verifies the manifest of `version`. The active version again stays active;
+  // another is staged, and becomes active at once when the device holds all its bundles. Saved
+  // in the cache, to be found at the next start, when savePackageVersion.
   std::shared_ptr<Operation> UpdatePackageManifest(const std::string& version, bool savePackageVersion = true,
                                                    std::chrono::milliseconds timeout = std::chrono::seconds(60));
-  // The current manifest's version; "" without one.
+  // The active manifest's version (the one loads use); "" without one.
   std::string GetPackageVersion() const;
+  // The staged version waiting for its bundles; "" without one.
+  std::string GetStagedVersion() const;
   bool IsInitialized() const noexcept;
 
   // Whether the current manifest lists the location (asset path, with or without extension).
@@ -77,6 +86,8 @@ class Package {
   int ReferenceCount(std::string_view location) const;
   int LoadedAssetCount() const;
 
+  // Fetches the bundles of the staged manifest (else of the active one) that the device lacks;
+  // when they are all in, the staged manifest becomes active, before the finished callback.
   ResourceDownloaderPtr CreateResourceDownloader(int maxConcurrency, int retries,
                                                  std::chrono::milliseconds timeout = std::chrono::seconds(60));
 

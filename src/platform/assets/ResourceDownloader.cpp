@@ -147,6 +147,7 @@ void ResourceDownloader::Update() {
 void ResourceDownloader::Finish(bool succeed, std::string error) {
   status_ = succeed ? OperationStatus::Succeed : OperationStatus::Failed;
   error_ = std::move(error);
+  if (succeed && allCached_) allCached_();
   if (auto finished = finished_) finished(succeed);
 }
 

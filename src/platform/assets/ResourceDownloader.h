@@ -54,6 +54,8 @@ class ResourceDownloader {
 
   void SetProgressCallback(Progress progress) { progress_ = std::move(progress); }
   void SetFinishedCallback(Finished finished) { finished_ = std::move(finished); }
+  // Runs once every file is in the cache, just before a successful finish; the package's hook.
+  void SetAllCachedCallback(std::function<void()> allCached) { allCached_ = std::move(allCached); }
 
   // Starts the workers once; with nothing to fetch the download succeeds at once.
   void BeginDownload();
@@ -92,6 +94,7 @@ class ResourceDownloader {
   int64_t currentBytes_ = 0;
   Progress progress_;
   Finished finished_;
+  std::function<void()> allCached_;
 
   // Shared with the workers.
   std::mutex mutex_;

@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include "base/Settings.h"
 #include "core/services/StandIns.h"
+#include "platform/assets/detail/FileIo.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Player.h"
 #include "support/assets/YooAssetTestSupport.h"
 
@@ -131,6 +134,111 @@ TEST_F(YooAssetHotUpdateTest, SilentDownloadLogsAndRespectsTheSwitch) {
   manager->StartSlienceDownload(nullptr, [&] { ++finishedAll; });
   EXPECT_EQ(finishedAll, 2);
   EXPECT_TRUE(log->Contains("DefaultPackage:noneed to download"));
+}
+
+// Version 1 of the hot-fix package is on the device, shipped or downloaded; the server offers
+// version 2, whose added bundle arrives with one byte flipped.
+class HotfixVersionSwitchTest : public YooAssetTest {
+ protected:
+  static constexpr const char* kAddedBundle = "HotfixPackage_added.bundle";
+
+  Assets::PackageSource Hotfix(const std::string& version, const std::string& text) const {
+    Assets::PackageSource source =
+        Source("HotfixPackage", version, {{std::string(kHotfixRoot) + "OnlyHotfix.txt", text}});
+    if (version == "2")
+      source.bundles.push_back(
+          {kAddedBundle, {{std::string(kHotfixRoot) + "Added.txt", Assets::AssetKind::Text, "added"}}});
+    return source;
+  }
+  void Publish(const Assets::PackageSource& source) {
+    Write(Source("DefaultPackage", "5", {{std::string(kDefaultRoot) + "OnlyDefault.txt", "only default"}}),
+          RemoteDir("DefaultPackage"));
+    Write(source, RemoteDir("HotfixPackage"));
+  }
+  // Twice puts the byte back.
+  void FlipOneByte() {
+    const auto file = RemoteDir("HotfixPackage") / kAddedBundle;
+    std::string bytes = *Assets::detail::ReadFile(file);
+    bytes.back() ^= 0x01;
+    std::string error;
+    ASSERT_TRUE(Assets::detail::WriteFileAtomic(file, bytes, &error)) << error;
+  }
+  void Restart() {
+    if (manager) Engine::Object::Destroy(manager->gameObject());
+    Engine::Player::Step(1.0 / 60.0);
+    CreateManager();
+    manager->asyncOn = false;
+  }
+  // Init, then the hot-fix download; whether the download succeeded.
+  bool StartUp(bool expectInit) {
+    EXPECT_EQ(InitAndWait(), std::optional<bool>(expectInit));
+    UIManagerSeam::standIn().tips.clear();
+    int finished = 0;
+    manager->CheckHotfixUpdateDate(nullptr, [&] { ++finished; });
+    EXPECT_TRUE(PumpUntil([&] { return finished > 0; }));
+    return UIManagerSeam::standIn().tips.empty();
+  }
+  std::string Text(const std::string& path) {
+    std::string text = "<no callback>";
+    manager->LoadTextAsync(path, [&](std::optional<std::string> t) { text = t.value_or("<null>"); });
+    return text;
+  }
+  // The active hot-fix version and what it shows.
+  void ExpectActive(const std::string& version, const std::string& text, const std::string& added) {
+    EXPECT_EQ(manager->hotfixPackage->GetPackageVersion(), version);
+    EXPECT_EQ(Text("OnlyHotfix"), text);
+    EXPECT_EQ(Text("Added"), added);
+  }
+  // A start with the server gone; it comes back afterwards.
+  void StartWithoutServer() {
+    ServerUp(false);
+    Restart();
+    StartUp(false);
+  }
+  void ServerUp(bool up) {
+    if (!up) {
+      server->Stop();
+      return;
+    }
+    server = std::make_unique<UpdateServer>(temp / "cdn");
+    Settings::Current().Set("url.cdn", server->url() + "/");
+    Settings::Current().Set("url.testCdn", server->url() + "/");
+  }
+};
+
+TEST_F(HotfixVersionSwitchTest, AFailedDownloadKeepsTheOldVersionUntilAGoodOneCompletes) {
+  for (bool shipped : {true, false}) {
+    SCOPED_TRACE(shipped ? "version 1 shipped" : "version 1 downloaded");
+    for (const char* dir : {"cache", "shipped", "cdn/Orlen2"}) std::filesystem::remove_all(temp / dir);
+    if (shipped) Write(Hotfix("1", "hotfix v1"), ShippedDir("HotfixPackage"));
+    Publish(Hotfix("1", "hotfix v1"));
+    Restart();
+    ASSERT_TRUE(StartUp(true));
+    ASSERT_EQ(Text("OnlyHotfix"), "hotfix v1");
+
+    Publish(Hotfix("2", "hotfix v2"));
+    FlipOneByte();
+    Restart();
+    EXPECT_FALSE(StartUp(true));
+    EXPECT_EQ(UIManagerSeam::standIn().tips, std::vector<std::string>{"更新下载失败"});
+    ExpectActive("1", "hotfix v1", "<null>");
+
+    // A restart with the server gone: still the whole of version 1.
+    StartWithoutServer();
+    ExpectActive("1", "hotfix v1", "<null>");
+
+    // The server is back with the good bundle: the download resumes and version 2 takes over.
+    ServerUp(true);
+    FlipOneByte();
+    Restart();
+    EXPECT_TRUE(StartUp(true));
+    ExpectActive("2", "hotfix v2", "added");
+
+    // And it stays so without a server.
+    StartWithoutServer();
+    ExpectActive("2", "hotfix v2", "added");
+    ServerUp(true);
+  }
 }
 
 }  // namespace

@@ -59,7 +59,9 @@ TEST_F(YooAssetTest, OnlineInitRunsEveryStepInOrderAndFetchesFromTheBundleUrl) {
     if (target.rfind("/Orlen2/Test/1/VersionBundle//HotfixPackage/HotfixPackage_7.manifest", 0) == 0)
       sawHotfixFile = true;
   EXPECT_TRUE(sawHotfixFile);
-  EXPECT_EQ(manager->hotfixPackage->GetPackageVersion(), "7");
+  // Its bundle is not downloaded yet: version 7 waits to become active.
+  EXPECT_EQ(manager->hotfixPackage->GetStagedVersion(), "7");
+  EXPECT_EQ(manager->hotfixPackage->GetPackageVersion(), "");
 }
 
 class YooAssetLoadTest : public YooAssetTest {

@@ -58,6 +58,11 @@ class FakeServer {
     std::lock_guard lock(mutex_);
     truncate_[file] = true;
   }
+  void Heal(const std::string& file) {
+    std::lock_guard lock(mutex_);
+    corrupt_[file] = false;
+    truncate_[file] = false;
+  }
   // Every fetch waits until Open().
   void Close() {
     std::lock_guard lock(mutex_);

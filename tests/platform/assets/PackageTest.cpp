@@ -100,8 +100,13 @@ TEST_F(PackageTest, VersionThenManifestThenSyncLoadsOfEveryKind) {
   ASSERT_EQ(version->PackageVersion(), "v1") << version->Error();
   auto op = package->UpdatePackageManifest(version->PackageVersion());
   ASSERT_TRUE(Pump(*package, [&] { return op->IsDone(); }));
-  ASSERT_EQ(package->GetPackageVersion(), "v1");
+  // Nothing is on the device yet: v1 waits for its bundles and lists nothing meanwhile.
+  EXPECT_EQ(package->GetPackageVersion(), "");
+  EXPECT_EQ(package->GetStagedVersion(), "v1");
+  EXPECT_FALSE(package->CheckLocationValid(kText));
   DownloadAll();
+  ASSERT_EQ(package->GetPackageVersion(), "v1");
+  EXPECT_EQ(package->GetStagedVersion(), "");
 
   auto text = package->LoadAssetSync("Assets/PackageResources/Tables/hero");
   ASSERT_TRUE(text->IsDone());
@@ -224,6 +229,7 @@ TEST_F(PackageTest, ACorruptCachedBundleFailsTheLoadWithALoggedReason) {
 // Each case alters what the server holds for version "v2"; the package must keep "v1".
 TEST_F(PackageTest, BadManifestsAreRejectedAndThePreviousOneKept) {
   Start();
+  DownloadAll();
   const auto key = Testing::TestKey().privateKeyHex;
   const std::string file = ManifestFileName("Pkg", "v2");
   auto writeSigned = [&](const std::string& text) {
@@ -278,6 +284,60 @@ TEST_F(PackageTest, BadManifestsAreRejectedAndThePreviousOneKept) {
   package = std::make_unique<Package>("Pkg");
   package->Initialize(Params());
   EXPECT_EQ(package->GetPackageVersion(), "v1");
+}
+
+// v2 changes the table text and adds a bundle. Bundles are fetched in manifest order, one at a
+// time, so the changed one is cached before the added one fails.
+TEST_F(PackageTest, ANewVersionIsUsedOnlyOnceAllItsBundlesAreCachedAndAStartResumesIt) {
+  Start();
+  DownloadAll();
+  PackageSource v2 = Source("v2");
+  v2.bundles[0].entries[0].payload = "id,name\n2,乙\n";
+  v2.bundles.push_back({"extra.bundle", {{"Assets/PackageResources/Extra/new.txt", AssetKind::Text, "new"}}});
+  Publish(v2);
+  auto text = [&] {
+    auto h = package->LoadAssetSync(kText);
+    return h->Get<TextAsset>() ? h->Get<TextAsset>()->text : "<" + h->Error() + ">";
+  };
+  auto restart = [&] {
+    package = std::make_unique<Package>("Pkg");
+    ASSERT_EQ(package->Initialize(Params())->Status(), OperationStatus::Succeed);
+  };
+  auto download = [&] {
+    auto d = package->CreateResourceDownloader(1, 0);
+    d->BeginDownload();
+    EXPECT_TRUE(Pump(*package, [&] { return d->IsDone(); }));
+    return d;
+  };
+
+  fake.Corrupt("extra.bundle");
+  auto op = package->UpdatePackageManifest("v2");
+  ASSERT_TRUE(Pump(*package, [&] { return op->IsDone(); }));
+  ASSERT_EQ(op->Status(), OperationStatus::Succeed) << op->Error();
+  EXPECT_EQ(package->GetStagedVersion(), "v2");
+  EXPECT_EQ(download()->Status(), OperationStatus::Failed);
+  for (int start = 0; start < 2; ++start) {
+    SCOPED_TRACE(start ? "after a restart" : "before a restart");
+    EXPECT_EQ(package->GetPackageVersion(), "v1");
+    EXPECT_EQ(package->GetStagedVersion(), "v2");
+    EXPECT_EQ(text(), "id,name\n1,甲\n");
+    EXPECT_FALSE(package->CheckLocationValid("Assets/PackageResources/Extra/new"));
+    restart();
+  }
+
+  // The next start asks only for what is still missing.
+  fake.Heal("extra.bundle");
+  const int tablesFetched = fake.requestsFor("tables.bundle");
+  auto d = download();
+  EXPECT_EQ(d->Status(), OperationStatus::Succeed) << d->Error();
+  EXPECT_EQ(d->TotalDownloadCount(), 1);
+  EXPECT_EQ(fake.requestsFor("tables.bundle"), tablesFetched);
+  EXPECT_EQ(package->GetPackageVersion(), "v2");
+  EXPECT_EQ(package->GetStagedVersion(), "");
+  EXPECT_EQ(text(), "id,name\n2,乙\n");
+  restart();
+  EXPECT_EQ(package->GetPackageVersion(), "v2");
+  EXPECT_TRUE(package->CheckLocationValid("Assets/PackageResources/Extra/new"));
 }
 
 TEST_F(PackageTest, AVersionFileSignedForAnotherPackageIsRejected) {
