@@ -2,6 +2,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <string>
 #include <thread>
@@ -218,8 +219,32 @@ TEST_F(StaticTableLoadTest, TheFullLoadFillsEveryPoolFromItsOwnAsset) {
   StartAssets({20});
   ServeWords("丁、、戊");
   Settings::Current().Set("tables.ipDatabase", WriteIpDatabase());
+  // The worker holds its first table until the start of the parse has been seen, then parses
+  // everything with the store's own reader.
+  std::atomic<bool> parsing{false}, startSeen{false};
+  VEYRUN_HOTFIX_FILL(&StaticDataPool::LoadedAsset,
+                     [&](StaticDataPool* self, const std::string& text, TableTarget target) {
+                       parsing = true;
+                       while (!startSeen) std::this_thread::yield();
+                       VEYRUN_HOTFIX_FILL(&StaticDataPool::LoadedAsset, nullptr);
+                       self->LoadedAsset(text, target);
+                     });
   StaticTableLoader* loader = CreateLoader();
-  std::vector<float> progress = RunToEnd(loader);
+  bool finished = false;
+  loader->onFinish = [&] { finished = true; };
+  loader->Begin();
+  std::vector<float> progress;
+  auto sample = [&](const std::function<bool()>& until) {
+    return PumpUntil([&] {
+      progress.push_back(loader->progress());
+      return until();
+    });
+  };
+  ASSERT_TRUE(sample([&] { return parsing.load(); }));
+  Engine::Player::Step(1.0 / 60.0);
+  EXPECT_EQ(loader->progress(), 25.f);  // parsing, no table done yet
+  startSeen = true;
+  ASSERT_TRUE(sample([&] { return finished; }));
 
   EXPECT_EQ(loader->loadIndex(), 162);
   EXPECT_EQ(loader->step(), StaticTableLoader::Step::Done);
@@ -285,10 +310,14 @@ TEST_F(StaticTableLoadTest, DestroyingTheLoaderMidParseStopsTheWorkerAndDropsThe
   std::atomic<bool> entered{false};
   std::atomic<bool> release{false};
   VEYRUN_HOTFIX_FILL(&StaticDataPool::LoadedAsset, [&](StaticDataPool*, const std::string&, TableTarget) {
-    if (++calls == 3) {
+    const int call = ++calls;
+    if (call == 3) {
       entered = true;
       while (!release) std::this_thread::yield();
     }
+    // The loader asks its worker to stop right after the release; tables that take a moment
+    // keep the worker from reaching the end first.
+    if (call > 3) std::this_thread::sleep_for(std::chrono::milliseconds(2));
   });
   StaticTableLoader* loader = CreateLoader();
   loader->Begin();

@@ -19,24 +19,31 @@ std::shared_ptr<Pool> LoadPool(const std::string& rows, TableReport& report) {
 }  // namespace Veyrun::Tables::Testing
 
 #include <atomic>
-#include <chrono>
-#include <thread>
 
+#include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Player.h"
 
 namespace Veyrun::Tables::Testing {
 
-// Destroys `object` (whose worker waits on `release`) and lets the worker go a little later,
-// so the destruction happens while the worker is still busy.
+// Sets the flag when its object is destroyed.
+class ReleaseOnDestroy final : public Engine::Behaviour {
+ public:
+  explicit ReleaseOnDestroy(std::atomic<bool>* release) : release_(release) {}
+  void OnDestroy() override { *release_ = true; }
+
+ private:
+  std::atomic<bool>* release_;
+};
+
+// Destroys `object`, whose worker waits on `release`, and lets the worker go exactly when the
+// destruction reaches the object: a child's destroy callback runs just before its parent's. So
+// the frame's updates run while the worker is busy, and the owner's own destruction finds it
+// busy or just let go, however slow the machine.
 inline void DestroyWhileBusy(Engine::GameObject* object, std::atomic<bool>& release) {
-  std::thread releaser([&] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    release = true;
-  });
+  Engine::GameObject::Create("ReleaseOnDestroy", object->transform())->AddComponent<ReleaseOnDestroy>(&release);
   Engine::Object::Destroy(object);
   Engine::Player::Step(1.0 / 60.0);
-  releaser.join();
 }
 
 }  // namespace Veyrun::Tables::Testing

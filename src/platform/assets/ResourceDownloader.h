@@ -65,6 +65,8 @@ class ResourceDownloader {
 
   // Stops and joins the workers; an unfinished download ends failed, without callbacks.
   void Cancel();
+  // Cancel() has begun: no file starts any more and a fetch still in flight is discarded.
+  bool Stopping() const noexcept { return stop_; }
   // Main thread, once per frame: delivers progress and completion.
   void Update();
 

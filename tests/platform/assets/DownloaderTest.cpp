@@ -141,7 +141,8 @@ TEST_F(DownloaderTest, NeverMoreFetchesAtOnceThanTheLimit) {
   }
 }
 
-TEST_F(DownloaderTest, DestroyingMidDownloadJoinsAndCachesNothingMore) {
+// The server answers only once the download is stopping, so every answer arrives too late.
+TEST_F(DownloaderTest, CancellingMidDownloadJoinsAndCachesNothingMore) {
   Start(6);
   fake.Close();
   auto d = package->CreateResourceDownloader(2, 0);
@@ -150,12 +151,14 @@ TEST_F(DownloaderTest, DestroyingMidDownloadJoinsAndCachesNothingMore) {
   d->BeginDownload();
   fake.WaitForInFlight(2);
   const int requested = fake.requests();
-  std::thread opener([&] {
-    std::this_thread::sleep_for(20ms);
+  std::thread opener([this, d] {
+    while (!d->Stopping()) std::this_thread::yield();
     fake.Open();
   });
-  d.reset();  // joins the two workers once their fetches return
+  d->Cancel();  // what destruction does: joins the two workers once their fetches return
   opener.join();
+  EXPECT_EQ(d->Status(), OperationStatus::Failed);
+  d.reset();
   EXPECT_EQ(fake.requests(), requested);
   package->Update();
   EXPECT_EQ(progress, 0);
@@ -170,13 +173,16 @@ TEST_F(DownloaderTest, DestroyingThePackageStopsItsDownloaders) {
   auto d = package->CreateResourceDownloader(3, 0);
   d->BeginDownload();
   fake.WaitForInFlight(1);
-  std::thread opener([&] {
-    std::this_thread::sleep_for(20ms);
+  std::thread opener([this, d] {
+    while (!d->Stopping()) std::this_thread::yield();
     fake.Open();
   });
   package.reset();
   opener.join();
   EXPECT_EQ(d->Status(), OperationStatus::Failed);
+  if (fs::exists(cache.path() / "Pkg" / "CacheFiles")) {
+    EXPECT_TRUE(fs::is_empty(cache.path() / "Pkg" / "CacheFiles"));
+  }
 }
 
 }  // namespace
