@@ -4,6 +4,7 @@
 
 #include "base/HotFix.h"
 #include "base/NumberParse.h"
+#include "core/LogText.h"
 #include "platform/engine/Debug.h"
 
 namespace Veyrun {
@@ -68,7 +69,7 @@ bool DropVo::TryGetList(std::string_view str, std::vector<DropVo>& out, std::str
 
 DropVo::DropVo(const std::string& str) {
   std::string reason;
-  if (!TryParse(str, *this, &reason)) Engine::Debug::LogError("DropVo: " + reason);
+  if (!TryParse(str, *this, &reason)) Engine::Debug::LogError("DropVo: " + EscapeForLog(reason));
 }
 
 std::vector<DropVo> DropVo::GetList(const std::string& str) {
@@ -86,7 +87,7 @@ std::vector<DropVo> DropVo::GetList(const std::string& str) {
     } else if (TryParse(item, vo, &reason)) {
       list.push_back(vo);
     } else {
-      Engine::Debug::LogError("DropVo.GetList: skipped " + reason + " of \"" + str + "\"");
+      Engine::Debug::LogError("DropVo.GetList: skipped " + EscapeForLog(reason) + " of \"" + EscapeForLog(str) + "\"");
     }
     if (hash == std::string_view::npos) break;
     rest.remove_prefix(hash + 1);

@@ -10,6 +10,7 @@
 #include "base/Settings.h"
 #include "core/DataPool.h"
 #include "core/GameMain.h"
+#include "core/LogText.h"
 #include "core/defines/GameEventTypeDefine.h"
 #include "core/packets/BasePacket.h"
 #include "core/services/GuideCommonManagerBase.h"
@@ -227,7 +228,7 @@ void NetWebSocket::OnOpen() {
 
 void NetWebSocket::OnClose(int32_t code, const std::string& reason) {
   VEYRUN_HOTFIX(&NetWebSocket::OnClose, this, code, reason);
-  Debug::Log("网络连接关闭:" + (reason.empty() ? std::to_string(code) : reason));
+  Debug::Log("网络连接关闭:" + (reason.empty() ? std::to_string(code) : EscapeForLog(reason)));
   Destroy();
   GameMain* main = GameMain::instance.Get();
   if (main && main->forceOut) return;
@@ -237,7 +238,7 @@ void NetWebSocket::OnClose(int32_t code, const std::string& reason) {
 
 void NetWebSocket::OnError(const std::string& reason) {
   VEYRUN_HOTFIX(&NetWebSocket::OnError, this, reason);
-  Debug::Log("网络错误:" + reason);
+  Debug::Log("网络错误:" + EscapeForLog(reason));
   Destroy();
   GameMain* main = GameMain::instance.Get();
   if (main && main->forceOut) return;

@@ -5,6 +5,7 @@
 #include "base/HotFix.h"
 #include "base/Settings.h"
 #include "core/GameMain.h"
+#include "core/LogText.h"
 #include "core/defines/PlatDefine.h"
 #include "core/services/IMobileMessageTool.h"
 #include "platform/engine/Application.h"
@@ -59,8 +60,8 @@ std::string BaseAddress(std::string_view key) {
   std::string value = Settings::Current().Get(key);
   bool valid = IsWebAddress(value) && value.find_first_of("?#") == std::string::npos;
   if (!valid) {
-    Engine::Debug::LogError("UrlTool: setting " + std::string(key) + " is not an http(s) base address (\"" + value +
-                            "\"); using the built-in one");
+    Engine::Debug::LogError("UrlTool: setting " + std::string(key) + " is not an http(s) base address (\"" +
+                            SafeLogText(value) + "\"); using the built-in one");
     value = std::string(BuiltInDefault(key));
   }
   if (!value.empty() && value.back() != '/') {
@@ -180,7 +181,7 @@ std::string UrlTool::GetServerUrl(std::string_view fileName) {
   Build build = CurrentBuild();
   std::string file(fileName);
   if (!file.empty() && !IsPlainFileName(file)) {
-    Engine::Debug::LogError("UrlTool.GetServerUrl: not a plain file name (\"" + file +
+    Engine::Debug::LogError("UrlTool.GetServerUrl: not a plain file name (\"" + EscapeForLog(file) +
                             "\"); using the platform's server list");
     file.clear();
   }
@@ -193,7 +194,7 @@ void UrlTool::OpenURL(std::string_view url) {
   if (!IsWebAddress(url)) {
     // The query may carry an account's values, so only what precedes it is logged.
     Engine::Debug::LogError("UrlTool.OpenURL: not an http(s) address, not opened: \"" +
-                            std::string(url.substr(0, url.find('?'))) + "\"");
+                            EscapeForLog(url.substr(0, url.find('?'))) + "\"");
     return;
   }
   if (Engine::Application::platform() == Engine::RuntimePlatform::IPhone) {

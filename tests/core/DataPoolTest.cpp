@@ -109,7 +109,7 @@ TEST_F(DataPoolTest, LogExcerptsHideSecretsAndStayShort) {
       {R"({"pd":1006,"a":5,"b":"S3cr3t"})", R"({"pd":1006,"a":5,"b":"<hidden>"})"},
       {R"({"key": "abc" ,"passWord":123})", R"({"key": "<hidden>" ,"passWord":"<hidden>"})"},
       {R"({"b":"unterminated)", R"({"b":"<hidden>")"},
-      {R"({"b":{"x":1}})", R"({"b":{"x":1}})"},
+      {R"({"b":{"x":1}})", R"({"b":"<hidden>"})"},
       {std::string(100, 'x'), std::string(80, 'x') + "…"},
   };
   for (const Case& c : cases) EXPECT_EQ(LogExcerpt(c.text), c.excerpt);

@@ -15,7 +15,8 @@ VEYRUN_PACKET(ChangeHeadPacket, BasePacket, Opcodes::REQUEST_CHANGEHEAD, KEY("te
 
 VEYRUN_PACKET(ChangeRoleNamePacket, BasePacket, Opcodes::REQUEST_CHANGE_ROLENAME, KEY("roleName", roleName))
 
-VEYRUN_PACKET(JiHuoMaPacket, BasePacket, Opcodes::REQUEST_JIHUOMA, KEY("code", code))
+// A gift code is redeemed by whoever holds it.
+VEYRUN_PACKET(JiHuoMaPacket, BasePacket, Opcodes::REQUEST_JIHUOMA, SECRET_KEY("code", code))
 
 VEYRUN_PACKET(FcmPacket, BasePacket, Opcodes::REQUEST_FCM, SECRET_KEY("sfzName", sfzName), SECRET_KEY("sfz", sfz))
 

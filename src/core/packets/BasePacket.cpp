@@ -62,9 +62,17 @@ LoginPacket::LoginPacket() {
   }
 }
 
+// The login's own keys around the two it computes ("noteName", "youke").
+namespace LoginPacketDescription {
+using Self = LoginPacket;
+const std::vector<Packets::Key<Self>> head = {KEY("userName", userName), SECRET_KEY("passWord", passWord),
+                                              KEY("plat", plat)};
+const std::vector<Packets::Key<Self>> tail = {KEY("idfa", idfa), KEY("chanelId", chanelId), KEY("year", year)};
+}  // namespace LoginPacketDescription
+
 const Packets::Description& LoginPacket::Describe() {
-  static const auto d = Packets::Describe<LoginPacket>("LoginPacket", Opcodes::REQUEST_LOGIN_MSG,
-                                                       std::span<const Packets::Key<LoginPacket>>());
+  static const auto d = Packets::DescribeParts<LoginPacket>(
+      "LoginPacket", Opcodes::REQUEST_LOGIN_MSG, {LoginPacketDescription::head, LoginPacketDescription::tail});
   return d;
 }
 
@@ -77,14 +85,10 @@ Json LoginPacket::GetData() {
   data["keyTime"] = keyTime;
   data["key"] = key;
   GameMain* main = GameMain::instance.Get();
-  data["userName"] = userName;
-  data["passWord"] = passWord;
-  data["plat"] = plat;
+  Packets::Write<LoginPacket>(*this, LoginPacketDescription::head, data);
   data["noteName"] = main && main->serverVo ? main->serverVo->noteName : std::string();
   data["youke"] = main && IsVisitorName(main->userName) && IsVisitorName(main->loginName);
-  data["idfa"] = idfa;
-  data["chanelId"] = chanelId;
-  data["year"] = year;
+  Packets::Write<LoginPacket>(*this, LoginPacketDescription::tail, data);
   return data;
 }
 

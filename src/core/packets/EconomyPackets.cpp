@@ -61,10 +61,9 @@ Json XianDingZhaoMuPacket::GetData() {
 const Packets::Description& XianDingZhaoMuPacket::Describe() {
   VEYRUN_HOTFIX(&XianDingZhaoMuPacket::Describe);
   // The catalogue builds the first event's packet.
-  static const Packets::Description d{"XianDingZhaoMuPacket",
-                                      Opcodes::REQUEST_XIANDINGZHAOMU,
-                                      [] { return std::unique_ptr<BasePacket>(new XianDingZhaoMuPacket(1)); },
-                                      {}};
+  static const auto d = Packets::DescribeParts<XianDingZhaoMuPacket>(
+      "XianDingZhaoMuPacket", Opcodes::REQUEST_XIANDINGZHAOMU, {XianDingZhaoMuPacketDescription::keys},
+      [] { return std::unique_ptr<BasePacket>(new XianDingZhaoMuPacket(1)); });
   return d;
 }
 

@@ -11,6 +11,8 @@
 // std::vector<int32_t>, std::vector<HeroBattleDataVo>.
 
 #include <cstdint>
+#include <initializer_list>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <span>
@@ -56,15 +58,35 @@ struct Description {
   std::string_view className;
   int32_t pktId;
   std::unique_ptr<BasePacket> (*create)();
+  // Keys whose values no log may show (the log path hides them in every text).
   std::vector<std::string_view> secretKeys;
 };
 
+// The envelope's secret, which every request carries: its signature.
+inline constexpr std::string_view kEnvelopeSecretKeys[] = {"key"};
+
+template <class P>
+std::unique_ptr<BasePacket> CreateDefault() {
+  return std::unique_ptr<BasePacket>(new P());
+}
+
+// Several key lists when a class writes computed values between them; `create` for a class
+// without a default constructor.
+template <class P>
+Description DescribeParts(std::string_view className, int32_t pktId,
+                          std::initializer_list<std::span<const Key<P>>> lists,
+                          std::unique_ptr<BasePacket> (*create)() = &CreateDefault<P>) {
+  Description d{className, pktId, create, {}};
+  d.secretKeys.assign(std::begin(kEnvelopeSecretKeys), std::end(kEnvelopeSecretKeys));
+  for (std::span<const Key<P>> keys : lists)
+    for (const Key<P>& key : keys)
+      if (key.secret) d.secretKeys.push_back(key.name);
+  return d;
+}
+
 template <class P>
 Description Describe(std::string_view className, int32_t pktId, std::span<const Key<P>> keys) {
-  Description d{className, pktId, [] { return std::unique_ptr<BasePacket>(new P()); }, {}};
-  for (const Key<P>& key : keys)
-    if (key.secret) d.secretKeys.push_back(key.name);
-  return d;
+  return DescribeParts<P>(className, pktId, {keys});
 }
 
 // Every request class of the program, listed in one place so none is left out of a build.

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "base/HotFix.h"
+#include "core/LogText.h"
 #include "framework/assets/PathHelper.h"
 #include "platform/assets/Manifest.h"
 #include "platform/assets/PathRules.h"
@@ -31,7 +32,7 @@ std::string AbName(const std::string& name) { return name.find(".ab") != std::st
 std::string Confined(const std::string& root, const std::string& relative) {
   auto resolved = ResolveInsideRoot(fs::path(root), relative);
   if (!resolved) {
-    Engine::Debug::LogError("BundleResManager: refused the name \"" + relative + "\" under " + root);
+    Engine::Debug::LogError("BundleResManager: refused the name \"" + EscapeForLog(relative) + "\" under " + root);
     return {};
   }
   return resolved->string();
@@ -119,7 +120,7 @@ std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::string& path, 
   std::string error;
   auto parsed = Assets::OpenBundleFile(fs::path(path), 0, &error);
   if (!parsed) {
-    Engine::Debug::LogError("AssetBundle: " + path + " does not open as a bundle: " + error);
+    Engine::Debug::LogError("AssetBundle: " + EscapeForLog(path) + " does not open as a bundle: " + error);
     return nullptr;
   }
   auto bundle = std::make_shared<AssetBundle>();
@@ -149,7 +150,8 @@ AssetBundle::AssetPtr AssetBundle::LoadAsset(const std::string& assetName) {
   std::string error;
   auto decoded = Assets::DecodeAsset(entry->assetPath, entry->kind, parsed_->Payload(*entry), &error);
   if (!decoded) {
-    Engine::Debug::LogError("AssetBundle: " + name_ + ": asset " + entry->assetPath + " unreadable: " + error);
+    Engine::Debug::LogError("AssetBundle: " + EscapeForLog(name_) + ": asset " + EscapeForLog(entry->assetPath) +
+                            " unreadable: " + error);
     return nullptr;
   }
   auto asset = std::make_shared<const Assets::Asset>(std::move(*decoded));

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/HotFix.h"
+#include "core/LogText.h"
 #include "framework/assets/ResourceManager.h"
 #include "platform/engine/Debug.h"
 
@@ -14,7 +15,7 @@ DynamicAtlas::DynamicAtlas(std::string path_, int32_t width, int32_t height) : p
     const auto* texture = asset->As<Assets::TextureAsset>();
     if (!texture) continue;
     if (!texture->readable) {
-      Engine::Debug::LogError("[DynamicAtlas]:" + path + "/" + AssetName(*asset) + "不可读");
+      Engine::Debug::LogError("[DynamicAtlas]:" + EscapeForLog(path + "/" + AssetName(*asset)) + "不可读");
       continue;
     }
     readable.push_back(std::move(asset));
@@ -33,7 +34,7 @@ void DynamicAtlas::Pack(std::vector<std::shared_ptr<const Assets::Asset>> textur
     const int64_t w = texture->width, h = texture->height;
     if (entries_.count(name)) continue;  // the first texture of a name wins
     if (width <= 0 || height <= 0 || w > width || h > height) {
-      Engine::Debug::LogError("[DynamicAtlas]:" + path + "/" + name + " does not fit a page of " +
+      Engine::Debug::LogError("[DynamicAtlas]:" + EscapeForLog(path + "/" + name) + " does not fit a page of " +
                               std::to_string(width) + "x" + std::to_string(height));
       continue;
     }

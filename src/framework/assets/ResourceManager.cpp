@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/HotFix.h"
+#include "core/LogText.h"
 #include "framework/assets/BundleResManager.h"
 #include "framework/assets/ResourcePathStartDefine.h"
 #include "platform/engine/Debug.h"
@@ -81,11 +82,12 @@ ResourceManager::SpritePtr ResourceManager::GetAtlasSprite(const std::string& pa
 // X(getter)
 #define VEYRUN_PICTURE_GETTERS(X)                                                                                 \
   X(GetChenLiePin)                                                                                                \
-  X(GetChenLiePinSuiPian) X(GetChenLiePinTaoZhuang) X(GetPicRes) X(GetBigPic) X(GetJiaYuan) X(GetTuJianTitle)     \
-      X(GetMap) X(GetRank) X(GetChengJiu) X(GetPublicIcon) X(GetPublicBigIcon) X(GetHeroIconQingYi)               \
-          X(GetHeroKaPaiIcon) X(GetHeroSuiPianIcon) X(GetHeroName) X(GetHeroIcon) X(GetShenQiIcon) X(GetHeroFull) \
-              X(GetEquipIcon) X(GetKeJiIcon) X(GetTanSuoBuff) X(GetCard) X(GetSolier) X(GetKaPai) X(GetShiYong)   \
-                  X(GetShiYongDesc) X(GetHead) X(GetLiHui) X(GetSkillIcon) X(GetMainSkillIcon)
+  X(GetChenLiePinSuiPian)                                                                                         \
+  X(GetChenLiePinTaoZhuang) X(GetPicRes) X(GetBigPic) X(GetJiaYuan) X(GetTuJianTitle) X(GetMap) X(GetRank)        \
+      X(GetChengJiu) X(GetPublicIcon) X(GetPublicBigIcon) X(GetHeroIconQingYi) X(GetHeroKaPaiIcon)                \
+          X(GetHeroSuiPianIcon) X(GetHeroName) X(GetHeroIcon) X(GetShenQiIcon) X(GetHeroFull) X(GetEquipIcon)     \
+              X(GetKeJiIcon) X(GetTanSuoBuff) X(GetCard) X(GetSolier) X(GetKaPai) X(GetShiYong) X(GetShiYongDesc) \
+                  X(GetHead) X(GetLiHui) X(GetSkillIcon) X(GetMainSkillIcon)
 
 #define VEYRUN_PICTURE_GETTER(getter)                                          \
   ResourceManager::AssetPtr ResourceManager::getter(const std::string& name) { \
@@ -105,7 +107,7 @@ ResourceManager::SpritePtr ResourceManager::AtlasOrFileSprite(const std::string&
                                                               const std::string& name) {
   VEYRUN_HOTFIX(&ResourceManager::AtlasOrFileSprite, this, folder, spriteName, name);
   if (SpritePtr sprite = GetAtlasSprite(folder, spriteName)) return sprite;
-  Engine::Debug::Log("当前动态图集:" + name + "  不存在");
+  Engine::Debug::Log("当前动态图集:" + EscapeForLog(name) + "  不存在");
   AssetPtr texture = Texture(folder + spriteName);
   if (!texture) return nullptr;
   const auto* pixels = texture->As<Assets::TextureAsset>();
@@ -140,7 +142,7 @@ std::string ResourceManager::GetColor(int32_t colorValue) {
 ResourceManager::AssetPtr ResourceManager::GetHeroMusic(const std::string& url) {
   VEYRUN_HOTFIX(&ResourceManager::GetHeroMusic, url);
   AssetPtr asset = StartLoadResource("music/Hero/" + url);
-  if (!asset) Engine::Debug::LogError("Hero music error :" + url);
+  if (!asset) Engine::Debug::LogError("Hero music error :" + EscapeForLog(url));
   return OfKind(asset, Assets::AssetKind::AudioClip);
 }
 

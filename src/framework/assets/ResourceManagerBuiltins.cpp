@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "base/HotFix.h"
+#include "core/LogText.h"
 #include "framework/assets/BundleResManager.h"
 #include "framework/assets/ResourceManager.h"
 #include "platform/assets/Bundle.h"
@@ -56,13 +57,13 @@ BuiltinResources::AssetPtr ReadFileAsset(const fs::path& file, const std::string
     if (!in.good() && !in.eof()) ec = std::make_error_code(std::errc::io_error);
   }
   if (ec || size > kFileLimit) {
-    Engine::Debug::LogError("BuiltinResources: cannot read " + relative);
+    Engine::Debug::LogError("BuiltinResources: cannot read " + EscapeForLog(relative));
     return nullptr;
   }
   std::string error;
   auto asset = Assets::DecodeAsset(relative, KindOfFile(file), data, &error);
   if (!asset) {
-    Engine::Debug::LogError("BuiltinResources: " + relative + " unreadable: " + error);
+    Engine::Debug::LogError("BuiltinResources: " + EscapeForLog(relative) + " unreadable: " + error);
     return nullptr;
   }
   return std::make_shared<const Assets::Asset>(std::move(*asset));
@@ -99,7 +100,7 @@ BuiltinResources::AssetPtr BuiltinResources::Load(const std::string& path) {
   if (RootSlot().empty()) return nullptr;
   auto full = ResolveInsideRoot(RootSlot(), path);
   if (!full) {
-    Engine::Debug::LogError("BuiltinResources: refused the path \"" + path + "\"");
+    Engine::Debug::LogError("BuiltinResources: refused the path \"" + EscapeForLog(path) + "\"");
     return nullptr;
   }
   // The one file in that folder whose name without extension is the last segment; the first
@@ -127,7 +128,7 @@ std::vector<BuiltinResources::AssetPtr> BuiltinResources::LoadAll(const std::str
   const std::string trimmed = TrimSlashes(folder);
   auto full = ResolveInsideRoot(RootSlot(), trimmed);
   if (!full) {
-    Engine::Debug::LogError("BuiltinResources: refused the folder \"" + folder + "\"");
+    Engine::Debug::LogError("BuiltinResources: refused the folder \"" + EscapeForLog(folder) + "\"");
     return assets;
   }
   std::vector<fs::path> files;

@@ -9,6 +9,7 @@
 #include "base/NumberFormat.h"
 #include "base/Settings.h"
 #include "core/GameMain.h"
+#include "core/LogText.h"
 #include "core/UrlTool.h"
 #include "core/defines/PlatDefine.h"
 #include "core/services/IUIManager.h"
@@ -83,7 +84,7 @@ Engine::Routine InitOnline(YooAssetManager* self, std::vector<PackageStep> steps
       Debug::Log("资源包：" + name + "初始化成功！");
     } else {
       ok = false;
-      Debug::LogError("资源包：" + name + "初始化失败：" + init->Error());
+      Debug::LogError("资源包：" + name + "初始化失败：" + EscapeForLog(init->Error()));
     }
     auto version = package.RequestPackageVersion(true, timeout);
     while (!version->IsDone()) co_await Engine::NextFrame{};
@@ -91,7 +92,7 @@ Engine::Routine InitOnline(YooAssetManager* self, std::vector<PackageStep> steps
       Debug::Log(name + "获取最新资源版本号成功: " + version->PackageVersion());
     } else {
       ok = false;
-      Debug::LogError(name + "获取最新资源版本号失败: " + version->Error());
+      Debug::LogError(name + "获取最新资源版本号失败: " + EscapeForLog(version->Error()));
     }
     auto manifest = package.UpdatePackageManifest(version->PackageVersion(), true, timeout);
     while (!manifest->IsDone()) co_await Engine::NextFrame{};
@@ -99,7 +100,7 @@ Engine::Routine InitOnline(YooAssetManager* self, std::vector<PackageStep> steps
       Debug::Log(name + "本地资源版本号更新成功");
     } else {
       ok = false;
-      Debug::LogError(name + "本地资源版本号更新失败" + manifest->Error());
+      Debug::LogError(name + "本地资源版本号更新失败" + EscapeForLog(manifest->Error()));
     }
   }
   if (self->onInitSuccess) self->onInitSuccess(ok);
@@ -116,7 +117,7 @@ Engine::Routine InitSimulation(YooAssetManager* self, std::vector<PackageStep> s
       Debug::Log("模拟资源包：" + name + "初始化成功！");
     } else {
       ok = false;
-      Debug::LogError("模拟资源包：" + name + "初始化失败：" + init->Error());
+      Debug::LogError("模拟资源包：" + name + "初始化失败：" + EscapeForLog(init->Error()));
     }
   }
   if (self->onInitSuccess) self->onInitSuccess(ok);
@@ -318,7 +319,7 @@ void YooAssetManager::BeginLoad(const std::string& path, AssetKind kind, bool bl
   handle->OnCompleted([this, weak, kind, blockclick, location = pathStartString + path,
                        done = std::move(done)](Assets::AssetHandle& h) {
     HandlePtr strong = weak.lock();  // whoever completes the handle holds it
-    if (!h.IsValid()) Debug::LogError("资源不存在：" + location);
+    if (!h.IsValid()) Debug::LogError("资源不存在：" + EscapeForLog(location));
     loadingCount -= 1;
     if (blockclick) loadingBlockCount -= 1;
     if (done) done(OfKind(h, kind), std::move(strong));
@@ -410,7 +411,7 @@ void YooAssetManager::LoadAsync(const std::vector<std::string>& pathes, AssetKin
         StripPrefix(key, pathStartHotfixString);
       }
       loadingCount -= 1;
-      if (!h.IsValid()) Debug::LogError("资源不存在：" + pathStartString + path);
+      if (!h.IsValid()) Debug::LogError("资源不存在：" + EscapeForLog(pathStartString + path));
       state->result[key] = OfKind(h, kind);
       state->finished += 1;
       if (blockclick) loadingBlockCount -= 1;

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "PacketTest.h"
+#include "core/LogText.h"
 #include "core/packets/AccountPackets.h"
 #include "core/packets/PacketDescription.h"
 
@@ -27,13 +28,36 @@ TEST_F(AccountFamilyTest, RunTimeCarriesA64BitValueExactly) {
   }
 }
 
-TEST_F(AccountFamilyTest, IdentityNameAndNumberAreMarkedPersonal) {
-  const std::vector<std::string_view> expected = {"sfzName", "sfz"};
-  EXPECT_EQ(FcmPacket::Describe().secretKeys, expected);
+// A request as the log shows it: the password, identity data, gift code and request key stay out.
+TEST_F(AccountFamilyTest, LoggedRequestsShowNoSecret) {
+  LoginPacket login;
+  login.passWord = "SECRET-password";
+  FcmPacket fcm;
+  fcm.sfzName = "SECRET-name";
+  fcm.sfz = "SECRET-number";
+  JiHuoMaPacket gift;
+  gift.code = "SECRET-code";
+  for (BasePacket* packet : std::initializer_list<BasePacket*>{&login, &fcm, &gift}) {
+    const Json data = packet->GetData();
+    const std::string text = data.dump();
+    ASSERT_NE(text.find("SECRET"), std::string::npos) << text;
+    const std::string key = data["key"];
+    ASSERT_EQ(key.size(), 6u);
+    const std::string logged = SafeLogText(text);
+    EXPECT_EQ(logged.find("SECRET"), std::string::npos) << logged;
+    EXPECT_EQ(logged.find(key), std::string::npos) << logged;
+    EXPECT_NE(logged.find("\"pktId\":" + std::to_string(packet->pktId)), std::string::npos) << logged;
+  }
+}
+
+// Whatever a class marks secret, the log path hides, in every class of the catalogue.
+TEST_F(AccountFamilyTest, EveryKeyAClassMarksSecretIsHiddenInItsText) {
   for (const Packets::Description* d : Packets::Catalogue::All()) {
-    if (d->className == "FcmPacket") continue;
-    for (std::string_view k : d->secretKeys)
-      EXPECT_TRUE(std::find(expected.begin(), expected.end(), k) == expected.end()) << d->className;
+    SCOPED_TRACE(std::string(d->className));
+    Json data = d->create()->GetData();
+    ASSERT_FALSE(d->secretKeys.empty());  // the envelope's key at least
+    for (std::string_view k : d->secretKeys) data[std::string(k)] = "SECRET";
+    EXPECT_EQ(SafeLogText(data.dump()).find("SECRET"), std::string::npos);
   }
 }
 
