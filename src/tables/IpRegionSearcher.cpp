@@ -4,6 +4,7 @@
 #include <limits>
 #include <unordered_map>
 
+#include "core/LogText.h"
 #include "platform/engine/Debug.h"
 #include "tables/reader/TableText.h"
 
@@ -109,7 +110,10 @@ std::unique_ptr<IpRegionSearcher> IpRegionSearcher::Create(std::string_view byte
 std::string IpRegionSearcher::Search(std::string_view ip) const {
   uint32_t address = 0;
   if (!ParseAddress(ip, &address)) {
-    Engine::Debug::LogError("IP region search: malformed address \"" + std::string(ip) + "\"");
+    // Callers ask for every player shown; one bad source would otherwise fill the log.
+    if (malformed_.fetch_add(1, std::memory_order_relaxed) == 0)
+      Engine::Debug::LogError("IP region search: malformed address \"" + EscapeForLog(ip) +
+                              "\"; later ones are counted, not logged");
     return {};
   }
   // The first range starting after the address; the one before it is the only candidate.
@@ -122,5 +126,11 @@ std::string IpRegionSearcher::Search(std::string_view ip) const {
 }
 
 size_t IpRegionSearcher::RangeCount() const { return ranges_.size(); }
+
+IpRegionSearcher::~IpRegionSearcher() {
+  const uint64_t malformed = malformed_.load(std::memory_order_relaxed);
+  if (malformed > 1)
+    Engine::Debug::LogError("IP region search: " + std::to_string(malformed) + " malformed addresses in all");
+}
 
 }  // namespace Veyrun::Tables

@@ -22,6 +22,7 @@
 // each 0..255, split by single dots, with no sign, space or anything else around them. Leading
 // zeros are accepted and read as decimal ("01.2.3.004" is 1.2.3.4), as up to 3 digits are.
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -37,8 +38,13 @@ class IpRegionSearcher {
   // reason with the line number ("line 3: ..."), which is logged as well.
   static std::unique_ptr<IpRegionSearcher> Create(std::string_view bytes, std::string* error = nullptr);
 
-  // The region of a dotted-quad IPv4 address; "" when the address is malformed (logged) or in
-  // no range.
+  // Reports how many malformed addresses were asked for, when more than the one logged.
+  ~IpRegionSearcher();
+  IpRegionSearcher(const IpRegionSearcher&) = delete;
+  IpRegionSearcher& operator=(const IpRegionSearcher&) = delete;
+
+  // The region of a dotted-quad IPv4 address; "" when the address is malformed or in no range.
+  // The first malformed address is logged; later ones are only counted. Safe from any thread.
   std::string Search(std::string_view ip) const;
   size_t RangeCount() const;
 
@@ -58,6 +64,7 @@ class IpRegionSearcher {
   std::vector<Range> ranges_;
   // Every distinct region text once; many ranges share one.
   std::string regions_;
+  mutable std::atomic<uint64_t> malformed_{0};
 };
 
 }  // namespace Veyrun::Tables

@@ -65,9 +65,31 @@ TEST(IpRegionSearcherTest, SearchFindsTheRangeHoldingTheAddress) {
   };
   for (const Case& c : cases) {
     Engine::LogRecorder log;
-    EXPECT_EQ(searcher->Search(c.ip), c.region) << '"' << c.ip << '"';
+    auto fresh = IpRegionSearcher::Create(kDatabase);  // each searcher logs its first malformed address only
+    EXPECT_EQ(fresh->Search(c.ip), c.region) << '"' << c.ip << '"';
     EXPECT_EQ(log.Contains("malformed address"), c.logged) << '"' << c.ip << '"';
   }
+}
+
+TEST(IpRegionSearcherTest, AMalformedAddressIsLoggedOnceAndTheRestCountedWhenTheSearcherGoes) {
+  Engine::LogRecorder log;
+  {
+    auto searcher = IpRegionSearcher::Create(kDatabase);
+    for (int i = 0; i < 1000; ++i) {
+      EXPECT_EQ(searcher->Search(i % 2 ? "1.2.3" : "1.0.0.1\nIP region search: forged"), "");
+      EXPECT_EQ(searcher->Search("1.0.2.0"), "北京市");  // good lookups are not counted
+    }
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_NE(log.Lines()[0].text.find("\"1.0.0.1\\nIP region search: forged\""), std::string::npos)
+        << log.Lines()[0].text;
+  }
+  ASSERT_EQ(log.Lines().size(), 2u);
+  EXPECT_EQ(log.Lines()[1].text, "IP region search: 1000 malformed addresses in all");
+
+  // One malformed address needs no count.
+  log.Clear();
+  IpRegionSearcher::Create(kDatabase)->Search("x");
+  EXPECT_EQ(log.Lines().size(), 1u);
 }
 
 TEST(IpRegionSearcherTest, AddressesReadAsNumbersInOrder) {
