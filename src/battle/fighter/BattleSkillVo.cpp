@@ -1,6 +1,8 @@
 #include "battle/fighter/BattleSkillVo.h"
 
 #include <limits>
+#include <memory>
+#include <mutex>
 #include <set>
 #include <string>
 #include <utility>
@@ -8,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "base/HotFix.h"
+#include "core/LogText.h"
 #include "platform/engine/Debug.h"
 #include "tables/SkillTables.h"
 #include "tables/StaticDataPool.h"
@@ -17,8 +20,33 @@ namespace {
 
 constexpr int32_t kMainSkillIdFloor = 60000;
 
-// A missing row shows up once per id in the log, not once per fighter and battle.
-bool FirstMiss(std::set<int32_t>& seen, int32_t id) { return seen.insert(id).second; }
+// A missing row shows up once per id and loaded table in the log, not once per fighter and
+// battle. The ids are kept with the table they were missing from: a table loaded anew (a new
+// store, a new login) starts with none, so nothing outlives the table it describes.
+class MissLog {
+ public:
+  bool First(const std::shared_ptr<const void>& table, int32_t id) {
+    if (!table) return true;  // no table at all: nothing to dedupe against
+    std::lock_guard lock(mutex_);
+    if (table_.owner_before(table) || table.owner_before(table_)) {
+      table_ = table;
+      ids_.clear();
+    }
+    return ids_.insert(id).second;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::weak_ptr<const void> table_;
+  std::set<int32_t> ids_;
+};
+
+enum class Missing { SkillRow, MainSkillRow, EffectRow };
+
+MissLog& Misses(Missing what) {
+  static MissLog logs[3];
+  return logs[static_cast<int>(what)];
+}
 
 // The integer under `key`, or false when it is absent or no 32-bit integer.
 bool ReadInt32(const Json& obj, const char* key, int32_t& out) {
@@ -62,7 +90,7 @@ BattleSkillVo::BattleSkillVo(const Json& obj) {
   int32_t id = 0;
   int32_t level = 0;
   if (!obj.is_object() || !ReadInt32(obj, "a", id) || !ReadInt32(obj, "b", level)) {
-    Engine::Debug::LogError("BattleSkillVo: replay skill without integer \"a\" and \"b\": " + obj.dump());
+    Engine::Debug::LogError("BattleSkillVo: replay skill without integer \"a\" and \"b\": " + LogExcerpt(obj.dump()));
     return;
   }
   staticSkillVo = GetReplaySkillRow(id, level);
@@ -73,18 +101,23 @@ BattleSkillVo::BattleSkillVo(const Json& obj) {
 
 std::shared_ptr<const StaticSkillVo> BattleSkillVo::GetReplaySkillRow(int32_t id, int32_t level) {
   VEYRUN_HOTFIX(&BattleSkillVo::GetReplaySkillRow, id, level);
-  static std::set<int32_t> missed;
   StaticDataPool* store = StaticDataPool::instance;
   std::shared_ptr<const StaticSkillVo> row;
   const char* table = "hero-skill";
+  std::shared_ptr<const void> pool;
+  MissLog* misses = &Misses(Missing::SkillRow);
   if (id > kMainSkillIdFloor) {
     table = "main-skill";
-    if (store && store->staticMainSkillPool)
+    misses = &Misses(Missing::MainSkillRow);
+    if (store && store->staticMainSkillPool) {
+      pool = store->staticMainSkillPool;
       row = store->staticMainSkillPool->Hold(store->staticMainSkillPool->GetStaticDataVo(id, level));
+    }
   } else if (store && store->staticSkillPool) {
+    pool = store->staticSkillPool;
     row = store->staticSkillPool->Hold(store->staticSkillPool->GetStaticDataVo(id, level));
   }
-  if (!row && FirstMiss(missed, id))
+  if (!row && misses->First(pool, id))
     Engine::Debug::LogError("BattleSkillVo: no " + std::string(table) + " row for skill " + std::to_string(id) +
                             " level " + std::to_string(level) + "; the skill has no row");
   return row;
@@ -123,14 +156,13 @@ void BattleSkillVo::MakeParmClear() {
 
 void BattleSkillVo::FillEffectRows() {
   VEYRUN_HOTFIX(&BattleSkillVo::FillEffectRows, this);
-  static std::set<int32_t> missed;
   StaticDataPool* store = StaticDataPool::instance;
   const StaticEffectPool* pool = store ? store->staticEffectPool.get() : nullptr;
   for (int32_t eftId : staticSkillVo->skillEffectIds) {
     const StaticEffectVo* row = pool ? pool->GetStaticDataVo(eftId) : nullptr;
     if (!row) {
       // 0 is how the tables write "no effect".
-      if (eftId != 0 && FirstMiss(missed, eftId))
+      if (eftId != 0 && Misses(Missing::EffectRow).First(store ? store->staticEffectPool : nullptr, eftId))
         Engine::Debug::LogError("BattleSkillVo: skill " + std::to_string(staticSkillVo->id) + " names effect " +
                                 std::to_string(eftId) + ", which has no row; skipped");
       continue;
