@@ -164,22 +164,27 @@ TEST_P(LogicProtocolTest, ALoginRunsTheStartSequenceAndAReconnectionResendsTheOf
   EXPECT_FALSE(first[5].contains("operate"));
   EXPECT_EQ(first[9]["operate"], 0);
 
-  // The connection drops; a request made meanwhile waits in the offline queue.
+  // The connection drops; requests made meanwhile wait in the offline queue, in order.
   server->Abort(0);
   ASSERT_TRUE(RunUntil([&] { return Offered(); }));
-  EmailPacket queued;
-  queued.operate = EmailPacket::READ;
-  queued.id = 77;
-  queued.offlineSave = true;
-  main->Send(queued);
-  ASSERT_EQ(main->net->offlinePackets.size(), 1u);
+  const std::vector<int> queuedIds = {77, 78, 79};
+  for (int id : queuedIds) {
+    EmailPacket queued;
+    queued.operate = EmailPacket::READ;
+    queued.id = id;
+    queued.offlineSave = true;
+    main->Send(queued);
+  }
+  ASSERT_EQ(main->net->offlinePackets.size(), queuedIds.size());
   UIManagerSeam::standIn().PressConfirmOK();
 
-  ASSERT_TRUE(RunUntil([&] { return Requests(*server, 1).size() >= 12; }));
+  ASSERT_TRUE(RunUntil([&] { return Requests(*server, 1).size() >= 14; }));
   Player::RunFrames(5, 0.05);
   std::vector<Json> second = Requests(*server, 1);
-  EXPECT_EQ(PktIds(second), (std::vector<int>{0, 2, 29, 11, 272, 271, 303, 301, 300, 299, 71, 29}));
-  EXPECT_EQ(second.back()["id"], 77) << "the queued request comes after the start requests, once";
+  EXPECT_EQ(PktIds(second), (std::vector<int>{0, 2, 29, 11, 272, 271, 303, 301, 300, 299, 71, 29, 29, 29}));
+  std::vector<int> resentIds;
+  for (size_t i = second.size() - queuedIds.size(); i < second.size(); ++i) resentIds.push_back(second[i]["id"]);
+  EXPECT_EQ(resentIds, queuedIds) << "the queued requests come after the start requests, once, in queue order";
   EXPECT_TRUE(main->reOnline);
   EXPECT_TRUE(main->net->offlinePackets.empty());
   EXPECT_EQ(script.badKeys(), 0);
