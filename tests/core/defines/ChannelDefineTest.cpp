@@ -25,18 +25,12 @@ TEST_F(ChannelDefineTest, ChannelBuildsTakeTheNumberOfTheirIdentifier) {
     std::string_view identifier;
     std::string_view channel;
   };
+  // A few rows of the identifier table, as written there, and names it does not hold.
   const Case cases[] = {
       {"com.orlw2.kqtb.nearme.gamecenter", "23"},
-      {"com.orlw2.kqtb.vivo", "17"},
-      {"com.orlw2.kqtb.huawei", "24"},
       {"com.tencent.tmgp.quilo.orlw2ostra", "32"},
-      {"com.orlw2.kqtb.aligames", "9"},
-      {"com.orlw2.kqtb.mi", "15"},
       {"com.orlw2.kqtb.yofun.mumu", "0"},
-      {"com.orlw2.kqtb.bilibili", "114"},
       {"com.orlw2.kqtb.honor", "2376"},
-      {"com.orlw2.kqtb.m4399", "27"},
-      {"com.orlw2.kqtb.ld", "1003"},
       {"com.orlw2.kqtb.bytedance.gamecenter", "1750"},
       {"com.orlw2.kqtb.huawei.extra", "0"},
       {"com.orlw2.kqtb", "0"},

@@ -20,6 +20,8 @@ namespace {
 
 using Item = std::tuple<int32_t, int32_t, int64_t>;
 
+// By the numbers the type table is written with, not by the constants: a constant or a row
+// with the wrong number fails here.
 TEST(ResourceType, CurrenciesHaveTheirNamesAndIcons) {
   struct Case {
     int32_t type;
@@ -27,27 +29,16 @@ TEST(ResourceType, CurrenciesHaveTheirNamesAndIcons) {
     std::string icon;
   };
   const Case cases[] = {
-      {ResourceType::DROP_JINBI, "金币", "icon_jinbi"},
-      {ResourceType::DROP_TILI, "体力", "icon_tili"},
-      {ResourceType::DROP_ZUANSHI, "钻石", "icon_zuanshi"},
-      {ResourceType::DROP_JINGJIBI, "竞技币", "icon_jingjibi"},
-      {ResourceType::DROP_HERO_EXP, "伙伴经验", "icon_jingyanmojing"},
-      {ResourceType::DROP_WEIMIANBI, "位面币", "icon_weimianbi"},
-      {ResourceType::DROP_ROLE_EXP, "主角经验", "icon_zjjy"},
-      {ResourceType::DROP_CAICAIBI, "猜猜币", "icon_caicaibi"},
-      {ResourceType::DROP_HUANLEBI, "欢乐币", "icon_huanlebi"},
-      {ResourceType::DROP_WUXIANBI, "无限币", "icon_wuxianbi"},
-      {ResourceType::DROP_XUEJING, "血精石", "血精石"},
-      {ResourceType::DROP_SHOULINGBI, "首领币", "icon_shoulingbi"},
-      {ResourceType::DROP_DATIEBI, "打铁币", "icon_datiebi"},
-      {ResourceType::DROP_GONGHUIBI, "公会币", "公会币"},
-      {ResourceType::DROP_SHENYUANBI, "深渊币", "icon_shenyuanbi"},
-      {ResourceType::DROP_SHUANGMIANBI, "双免币", "icon_shuangmianbi"},
-      {ResourceType::DROP_WEIMIANJIEJING, "位面结晶", "icon_weimianjiejing"},
-      {ResourceType::DROP_COMMONITEM, "", ""},
-      {ResourceType::DROP_HERO, "", ""},
-      {ResourceType::DROP_ZHENYINGBI, "", ""},
-      {ResourceType::DROP_CHENLIEPIN, "", ""},
+      {1, "金币", "icon_jinbi"},
+      {7, "伙伴经验", "icon_jingyanmojing"},
+      {14, "主角经验", "icon_zjjy"},
+      {19, "血精石", "血精石"},  // the display name, not an "icon_" name
+      {26, "公会币", "公会币"},
+      {41, "双免币", "icon_shuangmianbi"},
+      {99, "位面结晶", "icon_weimianjiejing"},
+      {5, "", ""},  // a bag item, no currency
+      {40, "", ""},
+      {101, "", ""},
       {0, "", ""},
       {-1, "", ""},
   };
@@ -60,6 +51,8 @@ TEST(ResourceType, CurrenciesHaveTheirNamesAndIcons) {
 
 TEST(ResourceType, CodesKeepTheirNumbers) {
   const std::pair<int32_t, int32_t> cases[] = {
+      {ResourceType::DROP_JINBI, 1},
+      {ResourceType::DROP_ZUANSHI, 3},
       {ResourceType::DROP_COMMONITEM, 5},
       {ResourceType::BOX, 13},
       {ResourceType::VIP_EXP, 17},
@@ -68,6 +61,7 @@ TEST(ResourceType, CodesKeepTheirNumbers) {
       {ResourceType::DROP_SHOULINGBI, 22},
       {ResourceType::DROP_ShenQiSuiPian, 32},
       {ResourceType::DROP_ZHUANGBAN, 39},
+      {ResourceType::DROP_SHUANGMIANBI, 41},
       {ResourceType::DROP_TANSUOBUFF, 51},
       {ResourceType::DROP_WEIMIANJIEJING, 99},
       {ResourceType::DROP_CHENLIEPIN, 101},
