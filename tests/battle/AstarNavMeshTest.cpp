@@ -308,6 +308,7 @@ TEST_F(NavMeshTest, PathsRunFromTheMoversCellToItsTargets) {
     std::vector<Cell> blockers;
     bool nearBoss;
     std::vector<Cell> want;
+    int32_t map = kOpen8;
   } cases[] = {
       {"adjacent", {2, 1}, {2, 2}, {}, false, {{2, 1}, {2, 2}}},
       {"same cell", {2, 1}, {2, 1}, {}, false, {{2, 1}}},
@@ -331,11 +332,18 @@ TEST_F(NavMeshTest, PathsRunFromTheMoversCellToItsTargets) {
        true,
        {{0, 2}, {1, 2}, {2, 2}, {3, 2}, {4, 2}, {4, 3}, {4, 4}, {3, 4}, {2, 4}, {1, 4}, {0, 4}}},
       {"walled off", {0, 2}, {0, 4}, {{0, 3}, {1, 3}, {2, 3}, {3, 3}, {4, 3}}, false, {}},
+      // A hole is a node: a search may start there, but never enters one unless both share it.
+      {"from a hole", {1, 3}, {1, 6}, {}, false, {{1, 3}, {1, 4}, {1, 5}, {1, 6}}, kHoled8},
+      {"to a hole", {1, 1}, {1, 3}, {}, false, {}, kHoled8},
+      {"on one hole together", {1, 3}, {1, 3}, {}, false, {{1, 3}}, kHoled8},
+      // A cell off the map has no node.
+      {"from past the last row", {2, 8}, {2, 6}, {}, false, {}},
+      {"to past the last row", {2, 6}, {2, 8}, {}, false, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Reset();
-    AstarNavMesh& mesh = Load(kOpen8);
+    AstarNavMesh& mesh = Load(c.map);
     BaseActive* mover = Put(1, c.from);
     BaseActive* target = Put(2, c.to);
     for (const Cell& b : c.blockers) Put(2, b);
@@ -359,8 +367,9 @@ TEST_F(NavMeshTest, TheNextPathCellIsThePathsSecondCell) {
           BattleV2 next;
           const bool found = mesh.NextPathCell(atk, target, nearBoss, next);
           EXPECT_EQ(found, path.size() >= 2);
-          if (found && path.size() >= 2)
+          if (found && path.size() >= 2) {
             EXPECT_EQ((Cell{static_cast<int32_t>(next.x), static_cast<int32_t>(next.y)}), path[1]);
+          }
         }
       }
     }
@@ -604,6 +613,13 @@ TEST_F(NavMeshTest, TheMostCrowdedFreeCellScansEachCampFromItsOwnSide) {
   Reset();
   EXPECT_EQ(Of(*Load(kOpen9).GetPosMaxNeighborNumCamp(2)), (Cell{0, 8}));
   EXPECT_EQ(Of(*Load(kHoled8).GetPosMaxNeighborNumCamp(1)), (Cell{4, 0}));
+  // A map length past the grid scans from the grid's last row: rows beyond it count −1 and
+  // never win, so the answers are those of 9 rows, and the scan ends.
+  Reset();
+  AstarNavMesh& nine = Load(kOpen9);
+  control->battleMapModel->now_L = std::numeric_limits<int32_t>::max();
+  EXPECT_EQ(Of(*nine.GetPosMaxNeighborNumCamp(2)), (Cell{0, 8}));
+  EXPECT_EQ(Of(*nine.GetPosMaxNeighborNumCamp(1)), (Cell{4, 0}));
 }
 
 TEST_F(NavMeshTest, TheAreaCentreIsTheCellInRangeWithTheFullestBlock) {
@@ -645,30 +661,94 @@ TEST_F(NavMeshTest, TheAreaCentreIsTheCellInRangeWithTheFullestBlock) {
   EXPECT_EQ(mesh.GetJiuGongGeMuBiaoShu(BattleV2(0, 8), 2), -1);
 }
 
-// ---- fighters without a cell ----
+// ---- fighters on a hole or off the map ----
 
-TEST_F(NavMeshTest, AFighterOffTheMapOrOnAHoleOccupiesNothingHasNoPathAndIsLoggedOnce) {
-  AstarNavMesh& mesh = Load(kHoled8);
-  Engine::LogRecorder log;
-  BaseActive* off = Put(Body{2, {2, 12}, 150});
-  BaseActive* hole = Put(Body{2, {1, 3}, 150});
-  BaseActive* waiting = Put(Body{2, {7, 0}, 0, 1, 0, false, true});
-  BaseActive* mover = Put(1, {2, 1});
-  for (int i = 0; i < 3; ++i) {
+// A hole is a node like any other: a fighter on one marks it, searches from it and steps off it.
+// A cell off the map has no node, but a big body there still marks its neighbours on the map.
+TEST_F(NavMeshTest, AFighterOnAHoleOrOffTheMapMarksTheCellsOfTheMapItCovers) {
+  struct Mark {
+    int32_t x, y, camp;
+    bool tuXi;
+    bool operator==(const Mark&) const = default;
+  };
+  struct Case {
+    const char* name;
+    Body body;
+    std::vector<Mark> want;  // in map order
+  } cases[] = {
+      {"radius 0 on a hole", {2, {1, 3}, 0}, {{1, 3, 2, false}}},
+      {"an assassin on a hole", {1, {1, 3}, 0, 3}, {{1, 3, 1, true}}},
+      {"radius 100 on a hole",
+       {2, {1, 3}, 100},
+       {{0, 3, 2, false}, {1, 2, 2, false}, {1, 3, 2, false}, {1, 4, 2, false}, {2, 3, 2, false}}},
+      {"radius 150 on a hole",
+       {2, {1, 3}, 150},
+       {{0, 2, 2, false},
+        {0, 3, 2, false},
+        {0, 4, 2, false},
+        {1, 2, 2, false},
+        {1, 3, 2, false},
+        {1, 4, 2, false},
+        {2, 2, 2, false},
+        {2, 3, 2, false},
+        {2, 4, 2, false}}},
+      {"waiting on a hole", {1, {3, 5}, 150, 1, 0, false, true}, {{3, 5, 1, false}}},
+      {"radius 0 past the last row", {2, {2, 8}, 0}, {}},
+      {"radius 100 past the last row", {2, {2, 8}, 100}, {{2, 7, 2, false}}},
+      {"radius 150 past the last row", {2, {2, 8}, 150}, {{1, 7, 2, false}, {2, 7, 2, false}, {3, 7, 2, false}}},
+      {"radius 150 left of the first column",
+       {1, {-1, 3}, 150},
+       {{0, 2, 1, false}, {0, 3, 1, false}, {0, 4, 1, false}}},
+      {"radius 100 two rows past the map", {2, {2, 9}, 100}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Reset();
+    AstarNavMesh& mesh = Load(kHoled8);
+    Put(c.body);
     mesh.InitObstacle(nullptr, nullptr);
-    EXPECT_EQ(Occupancy(mesh, 8), "...../..1../...../.#.../...../...#./#..../.....");
-    EXPECT_EQ(mesh.GetPath(off, mover, false), nullptr);
-    EXPECT_EQ(mesh.GetPath(hole, mover, false), nullptr);
-    EXPECT_EQ(mesh.GetPath(mover, hole, false), nullptr);
-    EXPECT_EQ(mesh.GetPath(mover, waiting, false), nullptr);
-    // Without a cell of its own a fighter takes no step.
-    EXPECT_EQ(mesh.GetNextPosWhenNoWay(hole->stateVo->nowPos, BattleV2(1, 6)), hole->stateVo->nowPos);
-    EXPECT_EQ(mesh.GetNextPosWhenNoWay(off->stateVo->nowPos, BattleV2(2, 0)), off->stateVo->nowPos);
+    std::vector<Mark> got;
+    for (const AstarNode& n : mesh.allList)
+      if (n.tempCamp != 0) got.push_back({n.x, n.y, n.tempCamp, n.ifTuXi});
+    EXPECT_EQ(got.size(), c.want.size());
+    for (size_t i = 0; i < got.size() && i < c.want.size(); ++i) {
+      EXPECT_TRUE(got[i] == c.want[i]) << "mark " << i << ": (" << got[i].x << ", " << got[i].y << ") camp "
+                                       << got[i].camp << (got[i].tuXi ? " assassin" : "");
+    }
   }
-  EXPECT_EQ(log.CountOf(Engine::LogType::Error), 3u);
-  EXPECT_EQ(log.Count("fighter 1 stands on"), 1u);
-  EXPECT_EQ(log.Count("fighter 2 stands on"), 1u);
-  EXPECT_EQ(log.Count("fighter 3 stands on"), 1u);
+}
+
+TEST_F(NavMeshTest, TheNoWayStepLeavesAHoleAndStaysOffTheMapLoggedOnce) {
+  struct Case {
+    const char* name;
+    Body mover;
+    BattleV2 end;
+    Cell want;
+    bool stays;  // the answer is the centre object itself
+  } cases[] = {
+      {"radius 0 off a hole", {2, {1, 3}, 0}, {1, 6}, {1, 4}, false},
+      // Its own body marks the four cells around the hole.
+      {"radius 100 boxed in by its own body", {2, {1, 3}, 100}, {1, 6}, {1, 3}, true},
+      // The rules measure the mover's own cell, which has no node: it stays.
+      {"past the last row, beside a free cell", {2, {2, 8}, 0}, {2, 0}, {2, 8}, true},
+      {"far off the map, no cell beside it", {2, {7, 0}, 0}, {2, 0}, {7, 0}, true},
+  };
+  Engine::LogRecorder log;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Reset();
+    AstarNavMesh& mesh = Load(kHoled8);
+    BaseActive* mover = Put(c.mover);
+    std::shared_ptr<BattleV2> center = mover->stateVo->nowPos;
+    for (int i = 0; i < 3; ++i) {
+      std::shared_ptr<BattleV2> got = mesh.GetNextPosWhenNoWay(center, c.end);
+      EXPECT_EQ(Of(*got), c.want);
+      EXPECT_EQ(got == center, c.stays);
+    }
+  }
+  // Only the step that would measure a missing node is logged, once for its map.
+  EXPECT_EQ(log.CountOf(Engine::LogType::Error), 1u);
+  EXPECT_EQ(log.Count("no-way step from (2.000000, 8.000000)"), 1u);
 }
 
 }  // namespace

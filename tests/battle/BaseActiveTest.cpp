@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "battle/BattleTestSupport.h"
 #include "battle/fighter/ActorLogicDataVo.h"
 #include "battle/fighter/BattleSkillVo.h"
+#include "battle/fighter/BeiDongVo.h"
 #include "battle/services/BaseJudgerSkillCast.h"
 #include "battle/services/SkillServices.h"
 #include "battle/space/BatTool.h"
 #include "battle/space/BattleV2.h"
+#include "core/defines/PasSkiEftDefine.h"
 #include "tables/SkillTables.h"
 
 namespace Veyrun {
@@ -34,16 +39,20 @@ class AskedJudge final : public IdleJudge {
   std::vector<int32_t>* asked_;
 };
 
+// Makes judges that record what they are asked; none for the skill ids in `noJudge`.
 class AskedServices final : public ISkillServices {
  public:
   std::shared_ptr<BattleSkiUnitCenter> CreateSkiUnitCenter() override { return MakeEmptySkiUnitCenter(); }
   std::shared_ptr<BaseJudgerSkillCast> CreateJudge(BaseActive* actor, std::shared_ptr<BattleSkillVo> skill,
                                                    int32_t index, BattleControl* control) override {
+    for (int32_t id : noJudge)
+      if (skill->staticSkillVo->id == id) return nullptr;
     auto judge = std::make_shared<AskedJudge>(&asked);
     judge->Create(actor, std::move(skill), index, control);
     return judge;
   }
   std::vector<int32_t> asked;
+  std::vector<int32_t> noJudge;
 };
 
 class BaseActiveTest : public Testing::BattleTest {
@@ -60,6 +69,9 @@ class BaseActiveTest : public Testing::BattleTest {
   static void Place(BaseActive& f, float column, float row) {
     f.stateVo->nowPos = std::make_shared<BattleV2>(column, row);
     f.stateVo->nowPosV2 = BatTool::GetVector2ByV2Int(*f.stateVo->nowPos);
+  }
+  static std::shared_ptr<BeiDongVo> Passive(int32_t type, std::vector<double> parms) {
+    return std::make_shared<BeiDongVo>(type, std::make_shared<const std::vector<double>>(std::move(parms)));
   }
   static std::shared_ptr<BattleSkillVo> Skill(int32_t id) {
     auto row = std::make_shared<StaticSkillVo>();
@@ -116,6 +128,130 @@ TEST_F(BaseActiveTest, JudgesAreTriedFromTheLastAndTheArtifactOnlyBelowItsLimit)
   f.stateVo->shenQiXianZhiCiShu = 2;
   f.CheckUseSkill(6);
   EXPECT_EQ(services.asked, (std::vector<int32_t>{30001, 20001, 10001}));
+}
+
+TEST_F(BaseActiveTest, MissingSkillsJudgesAndPassivesAreSkipped) {
+  AskedServices services;
+  services.noJudge = {20001};
+  SkillServicesSeam::Set(&services);
+  InitBattle();
+  auto vo = Record({1, 1});
+  vo->battleSkillVos = {Skill(10001), nullptr, Skill(20001), Skill(30001)};
+  vo->beiDongEfts = {nullptr, std::make_shared<BeiDongVo>(PasSkiEftDefine::GetExcYinDaoShiJian, nullptr),
+                     Passive(PasSkiEftDefine::GetExcYinDaoShiJian, {3})};
+  Fighter f;
+  f.Create(vo, control);
+  // No judge for the missing skill, none where the services made none; the judges keep their
+  // positions in the skill list.
+  ASSERT_EQ(f.skillJudges.size(), 2u);
+  EXPECT_EQ(f.skillJudges[1]->mainSkiIndex, 3);
+  f.CheckUseSkill(5);
+  EXPECT_EQ(services.asked, (std::vector<int32_t>{30001, 10001}));
+  // Passive lookups pass over missing passives and the sum over one without parameters.
+  EXPECT_EQ(f.GetOnlyBeiDongByType(PasSkiEftDefine::GetExcYinDaoShiJian), vo->beiDongEfts[1]);
+  EXPECT_EQ(f.GetKeDieJiaBeiDongByType(PasSkiEftDefine::GetExcYinDaoShiJian).size(), 2u);
+  EXPECT_EQ(f.stateVo->GetExcYinDaoShiJian, 3);
+  // A cast phase without its judge waits in place.
+  for (int32_t phase : {StateDefine::USESKILL_START, StateDefine::USESKILL_STORAGE, StateDefine::USESKILL_CONTINUE,
+                        StateDefine::USESKILL_END}) {
+    f.stateVo->state = phase;
+    f.stateVo->useJudege = nullptr;
+    f.UpdateFrameLogic(6);
+    EXPECT_EQ(f.stateVo->state, phase);
+  }
+  // A copied record leaves the missing skill out.
+  ActiveVo copy;
+  copy.InitActiveVo(*vo);
+  EXPECT_EQ(copy.battleSkillVos.size(), 3u);
+}
+
+TEST_F(BaseActiveTest, ExtraChannelFramesAreTheRoundedSumOfTheirPassives) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  struct Case {
+    std::vector<std::vector<double>> parms;  // one passive each
+    int32_t frames;
+  } cases[] = {
+      {{{1.25}, {1.25}}, 2},  // 2.5: halves to even
+      {{{3.5}}, 4},
+      {{{-2.5}}, -2},
+      {{{}, {7, 9}}, 7},  // only the first parameter of a passive with one
+      {{}, 0},
+      // Where converting the sum would be undefined: NaN gives 0, beyond the range its limit.
+      {{{nan}}, 0},
+      {{{1e12}}, std::numeric_limits<int32_t>::max()},
+      {{{-1e12}}, std::numeric_limits<int32_t>::min()},
+  };
+  InitBattle();
+  for (const Case& c : cases) {
+    auto vo = Record({1, 1});
+    for (const std::vector<double>& p : c.parms)
+      vo->beiDongEfts.push_back(Passive(PasSkiEftDefine::GetExcYinDaoShiJian, p));
+    Fighter f;
+    f.Create(vo, control);
+    EXPECT_EQ(f.stateVo->GetExcYinDaoShiJian, c.frames) << c.parms.size();
+  }
+}
+
+TEST_F(BaseActiveTest, StartHitPointsGrowWithUndeadFriendsAndHumanEnemiesOnlyWithTwoParameters) {
+  struct Case {
+    const char* name;
+    std::vector<std::vector<double>> parms;  // one passive each, the first one counts
+    int64_t initHp, hp;
+  } cases[] = {
+      // (10 × 2 undead friends + 5 × 1 human enemy) × 1000 = 25000, / 100.
+      {"two parameters", {{10, 5}}, 1250, 1150},
+      {"three parameters", {{10, 5, 99}}, 1250, 1150},
+      {"the first passive of its type counts", {{10, 5}, {40, 40}}, 1250, 1150},
+      // The rules would read a second parameter that is not there: the passive is ignored.
+      {"one parameter", {{10}}, 1000, 900},
+      {"a first with one, a second with two", {{10}, {10, 5}}, 1000, 900},
+      {"none", {}, 1000, 900},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    InitBattle();
+    for (int32_t index : {1, 2}) AddFighter({1, index})->battleRoleVo->zhongzu = 2;
+    AddFighter({2, 3, 100, 7})->battleRoleVo->zhongzu = 0;
+    auto vo = Record({1, 4});
+    vo->hp = 900;
+    for (const std::vector<double>& p : c.parms)
+      vo->beiDongEfts.push_back(Passive(PasSkiEftDefine::GetInitHpByFirEmyZhonZuTypeNum, p));
+    Fighter f;
+    f.Create(vo, control);
+    EXPECT_EQ(vo->initHp, c.initHp);
+    EXPECT_EQ(vo->hp, c.hp);
+  }
+}
+
+TEST_F(BaseActiveTest, AngerSumsAreThirtyTwoBitSumsThatWrap) {
+  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+  constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+  struct Case {
+    bool regain;  // the main player's tick, else a loss
+    int32_t nuqi, change, nuqiMax;
+    int32_t after;
+  } cases[] = {
+      {true, 100, 5, 1000, 105},
+      {true, 998, 5, 1000, 1000},
+      {true, kMax - 1, 5, kMax, kMin + 3},  // the sum wraps below the maximum
+      {false, 100, 30, 1000, 70},
+      {false, 100, 200, 1000, 0},
+      {false, 100, 0, 1000, 100},
+      {false, 100, -5, 1000, 100},
+      {false, kMin + 1, 5, 1000, kMax - 3},  // the difference wraps above 0
+  };
+  InitBattle();
+  for (const Case& c : cases) {
+    auto f = Add({1, 1});
+    f->battleRoleVo->nuqi = c.nuqi;
+    f->battleRoleVo->nuqiMax = c.nuqiMax;
+    f->battleRoleVo->huiNuMeiMiao = c.change;
+    if (c.regain)
+      f->AddMainNuQi();
+    else
+      f->LoseNuQi(c.change);
+    EXPECT_EQ(f->battleRoleVo->nuqi, c.after) << c.nuqi << (c.regain ? " + " : " - ") << c.change;
+  }
 }
 
 TEST_F(BaseActiveTest, ASummonsLifetimeRunsOutInItsFirstFramePastIt) {

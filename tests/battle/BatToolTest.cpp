@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <limits>
 #include <memory>
 #include <string>
@@ -95,6 +96,26 @@ TEST(BatToolTest, ZeroFacingMeasuresTheDirectionClockwiseFromPlusX) {
     EXPECT_FLOAT_EQ(BatTool::GetHuDuByTwoV2AndForw(zero, c.from, c.to), c.angle) << c.to.x << "," << c.to.y;
 }
 
+TEST(BatToolTest, TheSignsOfAZeroFacingCountAsInTheArctangent) {
+  // atan2 of a zero vector is ±0 or ±pi by the signs of its zeros; a zero direction normalises to
+  // (+0, +0), whose angle is 0.
+  struct Case {
+    BattleV2 facing;
+    float angle;
+  } cases[] = {
+      {{0.0f, 0.0f}, 0.0f},
+      {{0.0f, -0.0f}, 0.0f},
+      {{-0.0f, 0.0f}, 3.141f},   // pi truncates to 3.141
+      {{-0.0f, -0.0f}, 3.142f},  // -pi truncates to -3.141, + 6.283
+  };
+  for (const Case& c : cases) {
+    const float toPlusX = BatTool::GetHuDuByTwoV2AndForw(c.facing, BattleV2(0, 0), BattleV2(1, 0));
+    const float noDirection = BatTool::GetHuDuByTwoV2AndForw(c.facing, BattleV2(2, 1), BattleV2(2, 1));
+    EXPECT_EQ(toPlusX, c.angle) << std::signbit(c.facing.x) << std::signbit(c.facing.y);
+    EXPECT_EQ(noDirection, c.angle) << std::signbit(c.facing.x) << std::signbit(c.facing.y);
+  }
+}
+
 TEST(BatToolTest, TheFacingAngleComesFirst) {
   // Facing +y (pi/2), target along +x: 1.5707963 truncates to 1.570.
   EXPECT_FLOAT_EQ(BatTool::GetHuDuByTwoV2AndForw(BattleV2(0, 1), BattleV2(0, 0), BattleV2(5, 0)), 1.570f);
@@ -132,6 +153,10 @@ TEST_F(BattleServicesTest, FormationHelpersUseTheFormationMapAndTheBattleGeometr
   IFormationGeometry& geometry = FormationGeometrySeam::Get();
   EXPECT_FLOAT_EQ(geometry.Angle({2, 1}, {3, 2}), 5.498f);
   EXPECT_FLOAT_EQ(geometry.Distance({0, 0}, {3, 4}), 5.0f);
+  // Without the formation map the lines are a fresh map's, and that is logged.
+  DataPool::instance->battleBZMapModel.reset();
+  EXPECT_EQ(geometry.FormationLines(), 8);
+  EXPECT_EQ(log.Count("no formation map model"), 1u);
 }
 
 #if VEYRUN_DEV_TOOLS

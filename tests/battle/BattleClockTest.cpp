@@ -145,15 +145,45 @@ TEST_F(BattleClockTest, AbortEndsWithoutResultOrReport) {
   EXPECT_TRUE(control->endReports.empty());
 }
 
-TEST_F(BattleClockTest, AnUnusableFactorRunsAtOneAndIsLoggedOnce) {
+TEST_F(BattleClockTest, EveryFactorWhoseSlotLoopEndsKeepsItsPace) {
+  const float inf = std::numeric_limits<float>::infinity();
+  struct Case {
+    float factor;
+    int steps;      // fixed steps run
+    int64_t frame;  // the frame reached after them
+  } cases[] = {
+      {10, 304, 1794},
+      {10, 305, 1800},
+      {0, 100, 0},
+      {-1, 100, 0},
+      // 2^20 s is the largest accumulator the loop drains: the whole battle in one step.
+      {52428800, 1, 1800},
+      // Past it, taking a frame's time off no longer changes the float and the loop would never
+      // end: these steps run at 1, which reaches frame 1 in its 52nd step.
+      {52428808, 52, 1},
+      {1e9f, 52, 1},
+      {inf, 52, 1},
+      // Not a number, or −∞, would stop the accumulator, and every later frame, for good.
+      {std::nanf(""), 52, 1},
+      {-inf, 52, 1},
+  };
   Engine::LogRecorder log;
-  for (float bad : {std::numeric_limits<float>::infinity(), std::nanf(""), -1.0f, 9.0f}) {
-    SCOPED_TRACE(bad);
-    StartIdleBattle(true, bad);
-    control->delayStartTime = 0;
-    EXPECT_EQ(StepsUntilFrame(3), 5);  // as at speed 1
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "factor " << c.factor << ", " << c.steps << " steps");
+    StartIdleBattle(true, c.factor);
+    control->delayStartTime = 30;
+    for (int i = 0; i < c.steps; ++i) control->FixedUpdate();
+    EXPECT_EQ(centre()->nowFrame, c.frame);
   }
+  // Once per controller.
   EXPECT_EQ(log.Count("speed factor"), 1u);
+  // A negative factor leaves its debt in the accumulator, which a later factor pays off first.
+  StartIdleBattle(true, -1);
+  control->delayStartTime = 0;
+  for (int i = 0; i < 10; ++i) control->FixedUpdate();
+  EXPECT_FLOAT_EQ(control->lastFrameTime, -0.2f);
+  control->battleModel->jiaSuBeiShu = 1;
+  EXPECT_EQ(StepsUntilFrame(1), 12);
 }
 
 TEST_F(BattleClockTest, AZeroSeedDrawsOneAndAGivenSeedIsKept) {

@@ -115,6 +115,10 @@ TEST_F(BattleFrameTest, StartAngerLossesTakeEachRacesLargestCut) {
   summoned->battleRoleVo->zhongzu = 2;
   summoned->battleRoleVo->ifBuZhenHero = false;
   summoned->battleRoleVo->nuqi = 500;
+  // A race below 0 has no entry in the record (the rules would read before it): no loss.
+  auto unknown = AddFighter({1, 4});
+  unknown->battleRoleVo->zhongzu = -1;
+  unknown->battleRoleVo->nuqi = 500;
   AddFighter({2, 3, 100, 7});
   centre()->CreatTheCampNuQiPointRem(1, 2, 120);
   centre()->CreatTheCampNuQiPointRem(1, 2, 80);
@@ -123,6 +127,7 @@ TEST_F(BattleFrameTest, StartAngerLossesTakeEachRacesLargestCut) {
   Frames(1);
   EXPECT_EQ(hero->battleRoleVo->nuqi, 380);
   EXPECT_EQ(summoned->battleRoleVo->nuqi, 500);
+  EXPECT_EQ(unknown->battleRoleVo->nuqi, 500);
 }
 
 TEST_F(BattleFrameTest, DeadFightersAreRememberedOnceMostRecentLast) {

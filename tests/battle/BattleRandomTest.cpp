@@ -62,6 +62,21 @@ TEST_F(BattleRandomTest, EveryDrawIsATraceLine) {
   EXPECT_EQ(control->logData(), "SeedFram1799 fun:GetIFBaoJiInBattle id:3  rnd:0\n");
 }
 
+TEST_F(BattleRandomTest, ADrawBeforeTheStartSeedsZero) {
+  control->trace().SetMode(BattleTraceMode::Text);
+  InitBattle();
+  ASSERT_TRUE(centre()->seed.empty());
+  // The rules would read the state before there is one: it is taken to be 0, which draws 0.
+  EXPECT_EQ(centre()->GetBattleRandom("t", 4), 0.0);
+  EXPECT_EQ(centre()->seed, (std::vector<double>{0}));
+  EXPECT_EQ(control->logData(), "SeedFram1800 fun:t id:4  rnd:0\n");
+  // The start seeds the battle as ever.
+  AddFighter({1, 3});
+  AddFighter({2, 4, 100, 7});
+  control->StartZhanDou(1);
+  EXPECT_EQ(centre()->GetBattleRandom("t", 0), 0.19502639770507812);
+}
+
 // A main player's judge that casts whenever it is asked, recording the cast.
 class CastingJudge final : public IdleJudge {
  public:
@@ -157,6 +172,19 @@ TEST_F(MainSkillRecordTest, AReplayCastsTheRecordedSlotInItsFrameOnly) {
   EXPECT_TRUE(main2->uses.empty());
   EXPECT_EQ(centre()->GetRemUseSKiFrameJsonData(), (std::vector<int32_t>{120, 120}));
   EXPECT_EQ(centre()->GetRemUseSKiJsonData(), (std::vector<int32_t>{1, 1}));
+}
+
+TEST_F(MainSkillRecordTest, AReplayWithoutCampOnesMainPlayerCastsNothing) {
+  const std::vector<int32_t> frames{2, 3}, slots{0, 1};
+  InitBattle(1, false, false, false, &frames, &slots);
+  AddFighter({1, 1});
+  AddFighter({2, 2, 100, 7});
+  main2 = AddMainPlayer(2);
+  control->StartZhanDou(3);
+  Frames(5);
+  EXPECT_TRUE(main2->uses.empty());
+  EXPECT_EQ(centre()->remUseSkiFrames, frames);
+  EXPECT_EQ(centre()->remUseSkis, slots);
 }
 
 TEST_F(MainSkillRecordTest, AnEmptyReplayStillTurnsAutomaticCastsAndTheQueueOff) {

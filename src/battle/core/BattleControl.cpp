@@ -31,8 +31,9 @@ constexpr float kFixedStepSeconds = 0.02f;
 // The skip runs this many logic frames per rendered frame, in at most this many batches.
 constexpr int kSkipFramesPerBatch = 60;
 constexpr int kSkipBatches = 30;
-// The largest speed factor a screen offers.
-constexpr float kMaxFactor = BatTool::BeiSuEight;
+// From 2^20 s up, taking one frame's time off the accumulator no longer changes the float, so
+// the slot loop would never end.
+constexpr float kLastEndingTime = 1048576.0f;
 
 }  // namespace
 
@@ -139,16 +140,20 @@ void BattleControl::AddBaseActorToCenter(Engine::GameObject* heroObj, std::share
   battleCenter->AddBaseActiveWhenBefore(std::move(fighter));
 }
 
-float BattleControl::ClockFactor() {
-  VEYRUN_HOTFIX(&BattleControl::ClockFactor, this);
+float BattleControl::NextFrameTime() {
+  VEYRUN_HOTFIX(&BattleControl::NextFrameTime, this);
   const float factor = battleModel->jiaSuBeiShu;
-  // An infinite or huge factor would never leave the slot loop.
-  if (std::isfinite(factor) && factor >= 0 && factor <= kMaxFactor) return factor;
+  const float next = lastFrameTime + factor * kFixedStepSeconds;
+  // Any factor whose slot loop ends keeps its pacing, negative ones (no frames) included. Past
+  // kLastEndingTime the loop would never end; an accumulator that is not a number or infinite
+  // would never run a frame again, whatever the factor later.
+  if (std::isfinite(next) && next <= kLastEndingTime) return next;
   if (!badFactorLogged_) {
     badFactorLogged_ = true;
-    Engine::Debug::LogError("battle clock: speed factor " + std::to_string(factor) + " is not usable; running at 1");
+    Engine::Debug::LogError("battle clock: speed factor " + std::to_string(factor) +
+                            " would stop the clock for good; this step runs at 1 (logged once)");
   }
-  return 1;
+  return lastFrameTime + kFixedStepSeconds;
 }
 
 void BattleControl::FixedUpdate() {
@@ -162,7 +167,7 @@ void BattleControl::FixedUpdate() {
   }
   if (!ifWorking || ifZanTing || !battleCenter) return;
   if (battleModel->ifHavePfb) {
-    lastFrameTime += ClockFactor() * kFixedStepSeconds;
+    lastFrameTime = NextFrameTime();
     while (lastFrameTime > BatTool::normalFrameTime) {
       lastFrameTime -= BatTool::normalFrameTime;
       if (delayStartTime >= 1) {

@@ -80,8 +80,9 @@ class BattleControl : public Engine::Behaviour {
   BattleTrace& trace() noexcept { return trace_; }
   // The trace text; empty unless the trace keeps text.
   const std::string& logData() const noexcept { return trace_.text(); }
-  // The speed factor the clock applies: the model's, or 1 when that is not a usable factor.
-  float ClockFactor();
+  // The clock's accumulator after one fixed step at the model's speed factor; at 1 instead when
+  // that factor would stop the clock for good.
+  float NextFrameTime();
 
   std::shared_ptr<BattleRoleVo> onlyBossRoleVo;
   bool ifWorking = false;

@@ -6,6 +6,9 @@
 // Conversions of a real to an integer truncate toward zero. Where the rules would leave the
 // result undefined (not-a-number, beyond the integer's range) these saturate: NaN gives 0, a
 // value beyond a limit gives that limit.
+//
+// Integer sums, differences and products wrap around on overflow, as the rules' integers do
+// (in C++ the overflow itself would be undefined).
 
 #include <cfloat>
 #include <cstdint>
@@ -19,6 +22,22 @@ namespace Veyrun::BattleMath {
 
 int32_t ToInt32(double value) noexcept;
 int64_t ToInt64(double value) noexcept;
+
+constexpr int32_t WrapAdd(int32_t a, int32_t b) noexcept {
+  return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
+}
+constexpr int32_t WrapSub(int32_t a, int32_t b) noexcept {
+  return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b));
+}
+constexpr int32_t WrapMul(int32_t a, int32_t b) noexcept {
+  return static_cast<int32_t>(static_cast<uint32_t>(a) * static_cast<uint32_t>(b));
+}
+constexpr int64_t WrapAdd(int64_t a, int64_t b) noexcept {
+  return static_cast<int64_t>(static_cast<uint64_t>(a) + static_cast<uint64_t>(b));
+}
+constexpr int64_t WrapMul(int64_t a, int64_t b) noexcept {
+  return static_cast<int64_t>(static_cast<uint64_t>(a) * static_cast<uint64_t>(b));
+}
 
 // a * b + c as the battle computes it: a product rounded, then a sum rounded. A build that
 // fuses them (one rounding) gives other results; the tests check this one.

@@ -31,11 +31,6 @@ bool CountsEveryCamp(int32_t battleType) {
          battleType == BattleTypeDefine::CESHI_ZHANDOU || battleType == BattleTypeDefine::CAICAIKANZHANDOU;
 }
 
-// Counters wrap on overflow, as the server's do.
-int64_t WrappingAdd(int64_t a, int64_t b) {
-  return static_cast<int64_t>(static_cast<uint64_t>(a) + static_cast<uint64_t>(b));
-}
-
 // The row's own parameter list, shared as the rules expect: a row of the loaded pool keeps that
 // pool alive; any other row is borrowed and must outlive the entry. The battle only reads the list.
 std::shared_ptr<std::vector<double>> RowParams(const StaticBattleBuffVo& row) {
@@ -161,9 +156,9 @@ void BattleModel::SaveOnHitBattleInfo(int32_t camp, int32_t attackIndex, int32_t
   }
   if (type >= 0 && type < static_cast<int32_t>(BattleRoleInfo::kCounters.size())) {
     int64_t& counter = info->*BattleRoleInfo::kCounters[static_cast<size_t>(type)];
-    counter = WrappingAdd(counter, parm);
+    counter = BattleMath::WrapAdd(counter, parm);  // wraps like the server's longs
   } else if (type == kKillCode) {
-    info->hero_killNum = static_cast<int32_t>(static_cast<uint32_t>(info->hero_killNum) + 1u);
+    info->hero_killNum = BattleMath::WrapAdd(info->hero_killNum, 1);
   }
   if (fresh) heroDic.emplace_back(attackIndex, std::move(fresh));
 }

@@ -70,7 +70,7 @@ void BaseActive::Create(std::shared_ptr<BattleRoleVo> vo, BattleControl* batCont
   state.ifBeiZhuaBu = false;
   state.targetEnemy = nullptr;
   state.GetExcYinDaoShiJian =
-      static_cast<int32_t>(std::nearbyint(GetLeiJiaCanShuBeiDongByType(PasSkiEftDefine::GetExcYinDaoShiJian)));
+      BattleMath::ToInt32(std::nearbyint(GetLeiJiaCanShuBeiDongByType(PasSkiEftDefine::GetExcYinDaoShiJian)));
   actorLogAsb->Create(this, batControl);
   activeBuff->Create(this, batControl);
   if (FixedTemplate(record.templateId)) record.ifCanMove = false;

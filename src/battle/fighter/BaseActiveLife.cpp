@@ -7,6 +7,7 @@
 #include "base/HotFix.h"
 #include "battle/core/BattleCenter.h"
 #include "battle/core/BattleControl.h"
+#include "battle/core/BattleMath.h"
 #include "battle/core/BattleModel.h"
 #include "battle/fighter/ActiveBuffComponent.h"
 #include "battle/fighter/BaseActive.h"
@@ -179,7 +180,8 @@ int64_t BaseActive::GetNowShowHp(bool ifUseInitHp) const {
 void BaseActive::AddMainNuQi() {
   VEYRUN_HOTFIX(&BaseActive::AddMainNuQi, this);
   BattleRoleVo& vo = *battleRoleVo;
-  vo.nuqi = static_cast<int32_t>(std::min<int64_t>(static_cast<int64_t>(vo.nuqi) + vo.huiNuMeiMiao, vo.nuqiMax));
+  // A 32-bit sum, wrapping as the rules' does.
+  vo.nuqi = std::min(BattleMath::WrapAdd(vo.nuqi, vo.huiNuMeiMiao), vo.nuqiMax);
   HpBarUpdateView();
 }
 
@@ -187,7 +189,7 @@ void BaseActive::LoseNuQi(int32_t points) {
   VEYRUN_HOTFIX(&BaseActive::LoseNuQi, this, points);
   if (points <= 0) return;
   BattleRoleVo& vo = *battleRoleVo;
-  vo.nuqi = static_cast<int32_t>(std::max<int64_t>(static_cast<int64_t>(vo.nuqi) - points, 0));
+  vo.nuqi = std::max(BattleMath::WrapSub(vo.nuqi, points), 0);
   HpBarUpdateView();
 }
 

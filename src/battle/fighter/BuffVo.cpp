@@ -3,19 +3,11 @@
 #include <cstdint>
 
 #include "base/HotFix.h"
+#include "battle/core/BattleMath.h"
 #include "battle/fighter/SupBuffVo.h"
 #include "tables/BuffTables.h"
 
 namespace Veyrun {
-namespace {
-
-// Table values are 32-bit; a sum beyond the range wraps, as the battle rules' integers do.
-int32_t WrapAdd(int32_t a, int32_t b) {
-  return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
-}
-
-}  // namespace
-
 BuffVo::BuffVo(const StaticBuffVo& staticVo, const SupBuffVo& subVo) { CoverBuffVo(staticVo, subVo); }
 
 void BuffVo::CoverBuffVo(const StaticBuffVo& staticVo, const SupBuffVo& subVo) {
@@ -26,7 +18,7 @@ void BuffVo::CoverBuffVo(const StaticBuffVo& staticVo, const SupBuffVo& subVo) {
   ifOk = staticVo.ifOk;
   ifKeQuSan = staticVo.ifCanQuSan;
   buffAddType = staticVo.buffAddType;
-  maxCeng = WrapAdd(staticVo.maxAttch, subVo.excUpCeng);
+  maxCeng = BattleMath::WrapAdd(staticVo.maxAttch, subVo.excUpCeng);
   eftForBoss = staticVo.effectiveForBoss;
   ifKongZhi = staticVo.ifKongZhi;
   ifSurPrise = staticVo.ifSurprise;

@@ -90,7 +90,7 @@ void AstarNavMesh::Init(const std::vector<MapCell>& nowMap, BattleControl* batCo
   closeList.clear();
   byCell_.fill(nullptr);
   listed_.fill(Listed::None);
-  loggedOffMap_.clear();
+  offMapStepLogged_ = false;
   // Marks name slots of the old grid.
   marks_.clear();
   marksHeld_ = false;
@@ -128,22 +128,6 @@ AstarNode* AstarNavMesh::GetNode(float x, float y) {
   return GetNode(*simUseV2);
 }
 
-AstarNode* AstarNavMesh::StandingNode(const BaseActive& fighter) {
-  VEYRUN_HOTFIX(&AstarNavMesh::StandingNode, this, fighter);
-  static const BattleV2 kNoCell(-1.0f, 0.0f);
-  const BattleV2& pos = fighter.stateVo && fighter.stateVo->nowPos ? *fighter.stateVo->nowPos : kNoCell;
-  AstarNode* node = GetNode(pos);
-  if (node && !node->ifDong) return node;
-  for (const BaseActive* logged : loggedOffMap_)
-    if (logged == &fighter) return nullptr;
-  loggedOffMap_.push_back(&fighter);
-  const int32_t index = fighter.battleRoleVo ? fighter.battleRoleVo->index : 0;
-  Engine::Debug::LogError("battle grid: fighter " + std::to_string(index) + " stands on (" + std::to_string(pos.x) +
-                          ", " + std::to_string(pos.y) + "), " + (node ? "a hole" : "no cell of the map") +
-                          "; it occupies no cell and has no path");
-  return nullptr;
-}
-
 void AstarNavMesh::InitObstacle(BaseActive* atkHero, BaseActive* targetHero) {
   VEYRUN_HOTFIX(&AstarNavMesh::InitObstacle, this, atkHero, targetHero);
   // Asked before every question; while the fighters are held, one reading serves them all.
@@ -167,7 +151,7 @@ void AstarNavMesh::InitObstacle(BaseActive* atkHero, BaseActive* targetHero) {
   std::array<int32_t, kMaxNodes> camp{};
   std::array<bool, kMaxNodes> tuXi{};
   for (const Mark& mark : marks_) {
-    if (mark.node < 0 || mark.owner == atkHero || mark.owner == targetHero) continue;
+    if (mark.owner == atkHero || mark.owner == targetHero) continue;
     camp[static_cast<size_t>(mark.node)] = mark.camp;
     tuXi[static_cast<size_t>(mark.node)] = mark.tuXi;
   }
@@ -194,36 +178,31 @@ void AstarNavMesh::ReadMarks(std::vector<Mark>& into) {
   into.clear();
   if (!battleControl || !battleControl->battleCenter) return;
   BattleCenter& centre = *battleControl->battleCenter;
-  auto indexOf = [this](const AstarNode* node) { return static_cast<int32_t>(node - allList.data()); };
+  auto mark = [&](const BaseActive* owner, float x, float y, int32_t camp, bool tuXi) {
+    // A hole is a node and takes its mark; a cell off the map has no node and takes none.
+    if (const AstarNode* node = NodeAt(x, y))
+      into.push_back({owner, static_cast<int32_t>(node - allList.data()), camp, tuXi});
+  };
   for (const std::shared_ptr<BaseActive>& f : centre.GetAllActiveList()) {
-    if (!f || !f->stateVo || !f->battleRoleVo) continue;
+    if (!f || !f->stateVo || !f->battleRoleVo || !f->stateVo->nowPos) continue;
     const StateVo& state = *f->stateVo;
     if (state.state == kStateWreckage || (state.state == kStateDying && !state.ifBeiZhuaBu)) continue;
-    const AstarNode* node = state.nowPos ? NodeAt(state.nowPos->x, state.nowPos->y) : nullptr;
-    if (!node || node->ifDong) {
-      into.push_back({f.get(), -1, 0, false});
-      continue;
-    }
+    const BattleV2& at = *state.nowPos;
     const int32_t camp = f->battleRoleVo->now_camp;
-    into.push_back({f.get(), indexOf(node), camp, f->battleRoleVo->ActorDuty == kDutyAssassin});
+    mark(f.get(), at.x, at.y, camp, f->battleRoleVo->ActorDuty == kDutyAssassin);
+    // A big body marks its neighbours whether or not its own cell has a node.
     if (f->excRadiu < kCrossBody) continue;
     auto markBody = [&](const Offset& o) {
-      if (const AstarNode* cell = NodeAt(node->x + o.dx, node->y + o.dy))
-        into.push_back({f.get(), indexOf(cell), camp, false});
+      mark(f.get(), at.x + static_cast<float>(o.dx), at.y + static_cast<float>(o.dy), camp, false);
     };
     for (const Offset& o : kBodyCross) markBody(o);
     if (f->excRadiu >= kBlockBody)
       for (const Offset& o : kBodyCorners) markBody(o);
   }
   for (const std::shared_ptr<BaseActive>& w : centre.GetWaitActiveList()) {
-    if (!w || !w->stateVo || !w->battleRoleVo) continue;
-    const StateVo& state = *w->stateVo;
-    const AstarNode* node = state.nowPos ? NodeAt(state.nowPos->x, state.nowPos->y) : nullptr;
-    if (!node || node->ifDong) {
-      into.push_back({w.get(), -1, 0, false});
-      continue;
-    }
-    into.push_back({w.get(), indexOf(node), w->battleRoleVo->now_camp, w->battleRoleVo->ActorDuty == kDutyAssassin});
+    if (!w || !w->stateVo || !w->battleRoleVo || !w->stateVo->nowPos) continue;
+    const BattleV2& at = *w->stateVo->nowPos;
+    mark(w.get(), at.x, at.y, w->battleRoleVo->now_camp, w->battleRoleVo->ActorDuty == kDutyAssassin);
   }
 }
 
@@ -232,7 +211,6 @@ void AstarNavMesh::IndexMarks() {
   lastMark_.fill(-1);
   fullCamp_.fill(0);
   fullTuXi_.fill(false);
-  anyOffMap_ = false;
   earlierMark_.resize(marks_.size());
   laterOfOwner_.assign(marks_.size(), -1);
   if (++stamp_ == 0) {
@@ -258,10 +236,6 @@ void AstarNavMesh::IndexMarks() {
         ownerStamp_[h] = stamp_;
         ownerFirst_[h] = ownerLast_[h] = static_cast<int32_t>(k);
       }
-    }
-    if (mark.node < 0) {
-      anyOffMap_ = true;
-      continue;
     }
     const auto node = static_cast<size_t>(mark.node);
     earlierMark_[k] = lastMark_[node];
@@ -299,7 +273,7 @@ void AstarNavMesh::ApplyMarks(const BaseActive* atkHero, const BaseActive* targe
     allList[i].tempCamp = fullCamp_[i];
     allList[i].ifTuXi = fullTuXi_[i];
   }
-  if (!anyOffMap_ && ownersIndexed_) {
+  if (ownersIndexed_) {
     // Only the cells the two marked can show anything else.
     for (const BaseActive* out : {atkHero, targetHero}) {
       if (!out || (out == targetHero && targetHero == atkHero)) continue;
@@ -308,15 +282,8 @@ void AstarNavMesh::ApplyMarks(const BaseActive* atkHero, const BaseActive* targe
     }
     return;
   }
-  for (size_t k = 0; k < marks_.size(); ++k) {
-    const Mark& mark = marks_[k];
-    const bool leftOut = mark.owner == atkHero || mark.owner == targetHero;
-    if (mark.node < 0) {
-      if (!leftOut) StandingNode(*mark.owner);  // logs it once
-    } else if (leftOut) {
-      Unmark(k, atkHero, targetHero);
-    }
-  }
+  for (size_t k = 0; k < marks_.size(); ++k)
+    if (marks_[k].owner == atkHero || marks_[k].owner == targetHero) Unmark(k, atkHero, targetHero);
 }
 
 const std::vector<AstarNode*>& AstarNavMesh::CanArriveNode(const AstarNode& center, bool ifNearBoss) {
@@ -389,8 +356,12 @@ AstarNode* AstarNavMesh::SearchPath(BaseActive* atkHero, BaseActive* target, boo
   VEYRUN_HOTFIX(&AstarNavMesh::SearchPath, this, atkHero, target, ifNearBoss);
   InitObstacle(atkHero, target);
   if (!atkHero || !target || !atkHero->stateVo || !target->stateVo) return nullptr;
-  AstarNode* end = StandingNode(*target);
-  return FindPath(StandingNode(*atkHero), end, ifNearBoss) ? end : nullptr;
+  const std::shared_ptr<BattleV2>& from = atkHero->stateVo->nowPos;
+  const std::shared_ptr<BattleV2>& to = target->stateVo->nowPos;
+  if (!from || !to) return nullptr;
+  // A hole is a node, so a search may start there; a cell off the map has none and no path.
+  AstarNode* end = GetNode(*to);
+  return FindPath(GetNode(*from), end, ifNearBoss) ? end : nullptr;
 }
 
 std::unique_ptr<NavPath> AstarNavMesh::GetPath(BaseActive* atkHero, BaseActive* target, bool ifNearBoss) {
@@ -454,9 +425,6 @@ std::shared_ptr<BattleV2> AstarNavMesh::GetNextPosWhenNoWay(const std::shared_pt
   VEYRUN_HOTFIX(&AstarNavMesh::GetNextPosWhenNoWay, this, center, endPos);
   InitObstacle(nullptr, nullptr);
   if (!center) return center;
-  // A mover without a walkable cell of its own takes no step.
-  const AstarNode* here = NodeAt(center->x, center->y);
-  if (!here || here->ifDong) return center;
   const AstarNode* best = nullptr;
   int32_t a = 0;
   for (const Offset& o : kStraight) {
@@ -471,6 +439,17 @@ std::shared_ptr<BattleV2> AstarNavMesh::GetNextPosWhenNoWay(const std::shared_pt
   if (!best) return center;
   posWhenNoWay->x = static_cast<float>(best->x);
   posWhenNoWay->y = static_cast<float>(best->y);
+  // The mover's own cell is measured next; off the map it has no node to measure.
+  const AstarNode* here = NodeAt(center->x, center->y);
+  if (!here) {
+    if (!offMapStepLogged_) {
+      offMapStepLogged_ = true;
+      Engine::Debug::LogError("battle grid: a no-way step from (" + std::to_string(center->x) + ", " +
+                              std::to_string(center->y) +
+                              "), which is no cell of the map; the mover stays (logged once per map)");
+    }
+    return center;
+  }
   if (here->Distance(endPos) >= a) return posWhenNoWay->Clone();
   return center;
 }

@@ -45,8 +45,9 @@ class AstarNavMesh {
   AstarNode* GetNode(int32_t int_x, int32_t int_y);
   AstarNode* GetNode(float x, float y);
 
-  // Marks the cells the battle's fighters stand on; the two given (either may be null) are
-  // left out. A fighter off the map or on a hole marks nothing (logged once per fighter).
+  // Marks the cells the battle's fighters stand on, holes included; the two given (either may be
+  // null) are left out. A big body marks the neighbours that are cells of the map, whether or not
+  // its own cell is one.
   void InitObstacle(BaseActive* atkHero, BaseActive* targetHero);
   // While held (holds nest), the caller promises that no fighter joins, leaves, moves or changes
   // state, camp, duty or body: the occupancy passes then reuse the marks the first one read.
@@ -65,7 +66,8 @@ class AstarNavMesh {
   bool NextPathCell(BaseActive* atkHero, BaseActive* target, bool ifNearBoss, BattleV2& cell);
   // Whether the fighter's body fits with its centre on `pos`, every other fighter in place.
   bool FindThisPosIfCouldMove(BaseActive* atk, const BattleV2& pos);
-  // One free straight step toward `endPos`; `center` itself when standing still is closer.
+  // One free straight step toward `endPos`; `center` itself when standing still is closer, and
+  // when `center` is no cell of the map (the rules would measure a missing node; logged once).
   std::shared_ptr<BattleV2> GetNextPosWhenNoWay(const std::shared_ptr<BattleV2>& center, const BattleV2& endPos);
   // Landing cell of the opening leap; a copy of `startPos` when none qualifies.
   std::shared_ptr<BattleV2> GetJumpPosByStartPos(const BattleV2& startPos, int32_t camp, bool ifGameStart);
@@ -93,8 +95,7 @@ class AstarNavMesh {
 
  private:
   enum class Listed : uint8_t { None, Open, Closed };
-  // One cell an occupancy pass marks for a fighter, in marking order; node (an index of
-  // allList) −1 is a fighter standing on no walkable cell, which marks nothing and is logged.
+  // One cell an occupancy pass marks for a fighter, in marking order; node is an index of allList.
   struct Mark {
     const BaseActive* owner;
     int32_t node;
@@ -137,8 +138,6 @@ class AstarNavMesh {
   void ApplyMarks(const BaseActive* atkHero, const BaseActive* targetHero);
   // Runs the search of GetPath; the goal node, or null when there is no path.
   AstarNode* SearchPath(BaseActive* atkHero, BaseActive* target, bool ifNearBoss);
-  // The node the fighter stands on when that is a walkable cell; else null, logged once.
-  AstarNode* StandingNode(const BaseActive& fighter);
   int32_t MapLength() const;
   // The battle's BatTool fields, which the angle queries leave their results in.
   BatToolState* Scratch() const;
@@ -146,14 +145,13 @@ class AstarNavMesh {
   std::array<AstarNode*, kMaxNodes> byCell_{};
   std::array<Listed, kMaxNodes> listed_{};
   std::vector<AstarNode*> arrive_;
-  std::vector<const BaseActive*> loggedOffMap_;
+  bool offMapStepLogged_ = false;
   std::vector<Mark> marks_;
   // The mark before each of marks_ on the same node, −1 for none; the last on each node.
   std::vector<int32_t> earlierMark_;
   std::array<int32_t, kMaxNodes> lastMark_{};
   std::array<int32_t, kMaxNodes> fullCamp_{};
   std::array<bool, kMaxNodes> fullTuXi_{};
-  bool anyOffMap_ = false;
   // Fighter -> its first mark, open addressing on the address (looked up, never walked), and
   // the next mark of the same fighter, −1 for none.
   static constexpr size_t kOwnerSlots = 256;

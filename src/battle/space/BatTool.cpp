@@ -44,14 +44,6 @@ bool InBox(BattleV2& offset, const BattleV2& forw, float dis_w, float dis_f, boo
   return along && across;
 }
 
-// 32-bit products and sums that wrap around, as the rules' integers do.
-int32_t WrapMultiply(int32_t a, int32_t b) {
-  return static_cast<int32_t>(static_cast<uint32_t>(a) * static_cast<uint32_t>(b));
-}
-int32_t WrapAdd(int32_t a, int32_t b) {
-  return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
-}
-
 struct FxName {
   std::string_view name;
   int32_t id;
@@ -120,7 +112,7 @@ bool BatTool::GetIfGreatToTwoV2Int(const BattleV2& v2_1, const BattleV2& v2_2, i
   VEYRUN_HOTFIX(&BatTool::GetIfGreatToTwoV2Int, v2_1, v2_2, l_Yd);
   const float dx = v2_1.x - v2_2.x;
   const float dy = v2_1.y - v2_2.y;
-  return (dx * dx + dy * dy) * 10000.0f > static_cast<float>(WrapMultiply(l_Yd, l_Yd));
+  return (dx * dx + dy * dy) * 10000.0f > static_cast<float>(BattleMath::WrapMul(l_Yd, l_Yd));
 }
 
 double BatTool::GetChiDisByV2(const BattleV2& st_v2, const BattleV2& end_V2) {
@@ -141,7 +133,7 @@ int32_t BatTool::GetDisByV2ints(const BattleV2& a, const BattleV2& b) {
   const int32_t q = BattleMath::ToInt32(std::fabs(b.y - a.y));
   const int32_t larger = p > q ? p : q;
   const int32_t smaller = p > q ? q : p;
-  return WrapAdd(WrapMultiply(10, larger), WrapMultiply(4, smaller));
+  return BattleMath::WrapAdd(BattleMath::WrapMul(10, larger), BattleMath::WrapMul(4, smaller));
 }
 
 int32_t BatTool::GetDisSquareByV2ints(const BattleV2& a, int32_t x2, int32_t y2) {

@@ -33,16 +33,8 @@ const BatTool::Fighters& ListOf(const BattleControl& battleControl) {
   return battleControl.battleCenter->GetAllActiveList();
 }
 
-// The rules' integers wrap around; in C++ that would be undefined, so it is spelled out.
-int32_t WrapAdd(int32_t a, int32_t b) {
-  return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
-}
-int32_t WrapMultiply(int32_t a, int32_t b) {
-  return static_cast<int32_t>(static_cast<uint32_t>(a) * static_cast<uint32_t>(b));
-}
-int64_t WrapMultiply(int64_t a, int64_t b) {
-  return static_cast<int64_t>(static_cast<uint64_t>(a) * static_cast<uint64_t>(b));
-}
+using BattleMath::WrapAdd;
+using BattleMath::WrapMul;
 
 // Not more than `range` distance units apart.
 bool Within(const BattleV2& a, const BattleV2& b, int32_t range) { return !BatTool::GetIfGreatToTwoV2(a, b, range); }
@@ -85,7 +77,7 @@ BaseActive* PickOne(const Actors& candidates, BattleControl& battleControl) {
   const int32_t n = static_cast<int32_t>(candidates.size());
   const double r = battleControl.battleCenter->GetBattleRandom("GetInLogicDisEquipCampRandom", 0);
   const int32_t c = BattleMath::ToInt32(std::nearbyint(r * 1000.0));
-  const int32_t k = WrapMultiply(c, n);
+  const int32_t k = WrapMul(c, n);
   int32_t index = BattleMath::ToInt32(static_cast<float>(k) / 100000.0f);
   if (index >= n) index = n - 1;
   battleControl.trace().Add("minTargets size:", n, " rand:", c, " rand1", k, " index:", index, "\n");
@@ -407,7 +399,7 @@ std::vector<BaseActive*> BatTool::GetMinHpPaiXuEnemyList(int32_t camp, const Fig
     StateVo& state = *c.stateVo;
     state.tempNowHpPfb = c.GetHealthPercentage();
     const int64_t barMaximum = c.GetNowShowHp(false);
-    state.tempNowHpParm = c.battleRoleVo->ifBuZhenHero ? barMaximum : WrapMultiply(barMaximum, int64_t{100});
+    state.tempNowHpParm = c.battleRoleVo->ifBuZhenHero ? barMaximum : WrapMul(barMaximum, int64_t{100});
     list.push_back(&c);
   }
   InsertionExchange(list, LowerHpKeys);
@@ -427,8 +419,8 @@ std::vector<BaseActive*> BatTool::GetMaxNeedZhiLiaoFirentList(int32_t camp, cons
       state.tempNowHpPfb = percent;
       state.tempNowHpParm = barMaximum;
     } else {
-      state.tempNowHpPfb = WrapMultiply(percent, 1000);
-      state.tempNowHpParm = WrapMultiply(barMaximum, int64_t{state.ifCanBeZhiLiao ? 100 : 200});
+      state.tempNowHpPfb = WrapMul(percent, 1000);
+      state.tempNowHpParm = WrapMul(barMaximum, int64_t{state.ifCanBeZhiLiao ? 100 : 200});
     }
     list.push_back(&c);
   }
@@ -443,7 +435,7 @@ std::vector<BaseActive*> BatTool::GetMaxNeedUpBuffFirentList(int32_t camp, const
     BaseActive& c = *actor;
     if (!InAction(c) || !OfCamp(c, camp)) continue;
     const int32_t attack = c.battleRoleVo->GetShuXingAtk();
-    c.stateVo->tempNowAtk = c.battleRoleVo->ifBuZhenHero ? WrapMultiply(attack, 10) : attack;
+    c.stateVo->tempNowAtk = c.battleRoleVo->ifBuZhenHero ? WrapMul(attack, 10) : attack;
     list.push_back(&c);
   }
   InsertionExchange(
