@@ -21,6 +21,8 @@ using Engine::Debug;
 constexpr int64_t kSchemaVersion = 1;
 // Another process briefly holding the write lock should not fail a save outright.
 constexpr int kBusyTimeoutMs = 250;
+// Opening may wait on another player creating or opening the same file at the same moment.
+constexpr int kOpenBusyTimeoutMs = 2000;
 
 constexpr const char* kKindString = "string";
 constexpr const char* kKindInt = "int";
@@ -28,10 +30,8 @@ constexpr const char* kKindFloat = "float";
 
 // No type on value: no affinity, so each row keeps the storage class it was bound with.
 constexpr const char* kCreateSql =
-    "BEGIN IMMEDIATE;"
-    "CREATE TABLE IF NOT EXISTS prefs (key TEXT NOT NULL PRIMARY KEY, kind TEXT NOT NULL, value);"
-    "PRAGMA user_version = 1;"
-    "COMMIT;";
+    "CREATE TABLE prefs (key TEXT NOT NULL PRIMARY KEY, kind TEXT NOT NULL, value);"
+    "PRAGMA user_version = 1;";
 
 struct Column {
   std::string_view name;
@@ -271,14 +271,25 @@ Outcome PrefsStore::Database::Open(const std::string& path, Database& out, Value
     reason = sqlite3_errmsg(db);
     return MeansUnreadable(code) ? Outcome::Unreadable : Outcome::Failed;
   };
-  sqlite3_busy_timeout(db, kBusyTimeoutMs);
+  sqlite3_busy_timeout(db, kOpenBusyTimeoutMs);
   // Until the file proves ours, closing must not checkpoint or delete its -wal and -shm:
   // they go aside with it as found.
   sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 
-  // Read before anything writes, so a foreign file is moved aside untouched.
+  // Check and creation in one write transaction: a second player opening the same new file
+  // at the same moment waits for the first one's store instead of taking it, half made, for a
+  // foreign file. Read before anything writes, so a foreign file is moved aside untouched.
+  if (rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr); rc != SQLITE_OK) return failed(rc);
   bool fresh = false;
-  if (Outcome outcome = CheckSchema(db, fresh, reason); outcome != Outcome::Ready) return outcome;
+  Outcome outcome = CheckSchema(db, fresh, reason);
+  if (outcome == Outcome::Ready && fresh && (rc = sqlite3_exec(db, kCreateSql, nullptr, nullptr, nullptr)) != SQLITE_OK)
+    outcome = failed(rc);
+  if (outcome == Outcome::Ready && (rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr)) != SQLITE_OK)
+    outcome = failed(rc);
+  if (outcome != Outcome::Ready) {
+    if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    return outcome;
+  }
 
   std::string mode;
   if (rc = QueryText(db, "PRAGMA journal_mode=WAL", mode); rc != SQLITE_OK) return failed(rc);
@@ -286,16 +297,8 @@ Outcome PrefsStore::Database::Open(const std::string& path, Database& out, Value
     Debug::LogWarning("PrefsStore: " + path + " stays in journal mode " + mode + "; saves remain atomic");
   // FULL: a save that returned true survives power loss too; saves are seconds apart.
   if (rc = sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr); rc != SQLITE_OK) return failed(rc);
-  if (fresh) {
-    rc = sqlite3_exec(db, kCreateSql, nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) {
-      Outcome outcome = failed(rc);
-      if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-      return outcome;
-    }
-  }
 
-  if (Outcome outcome = Load(db, path, values, unreadable, reason); outcome != Outcome::Ready) return outcome;
+  if (outcome = Load(db, path, values, unreadable, reason); outcome != Outcome::Ready) return outcome;
 
   out.upsert = Prepare(db,
                        "INSERT INTO prefs (key, kind, value) VALUES (?1, ?2, ?3) "
@@ -307,6 +310,7 @@ Outcome PrefsStore::Database::Open(const std::string& path, Database& out, Value
   out.deleteAll = Prepare(db, "DELETE FROM prefs", SQLITE_PREPARE_PERSISTENT, rc);
   if (rc != SQLITE_OK) return failed(rc);
   sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+  sqlite3_busy_timeout(db, kBusyTimeoutMs);
   return Outcome::Ready;
 }
 

@@ -17,7 +17,9 @@ namespace Veyrun::Store {
 
 class PrefsStore {
  public:
-  // Opens or creates the store at `path`; ":memory:" keeps it in memory only.
+  // Opens or creates the store at `path`; ":memory:" keeps it in memory only. The check and
+  // the creation are one write transaction, so another process opening the same new file at
+  // the same moment finds this store (it waits up to 2 s for the other's lock).
   // A file that is not a readable store is moved aside to "<path>.corrupt-<unix seconds>"
   // (with its -wal/-shm files), logged as an error, and a fresh store is used in its place.
   // Returns nullptr only when no store can be created at `path` (logged).
