@@ -1,9 +1,12 @@
 #include "base/Settings.h"
 
-#include <charconv>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <system_error>
 
+#include "base/NumberParse.h"
+#include "base/OutsideText.h"
 #include "platform/engine/Debug.h"
 
 namespace Veyrun {
@@ -21,6 +24,25 @@ const Settings::Known* FindKnown(std::string_view key) {
   return nullptr;
 }
 
+// How a value may appear in the log.
+std::string Shown(const Settings::Known* known, std::string_view value) {
+  return known && known->secret ? std::string(kHiddenText) : EscapeForLog(value);
+}
+
+// Why `text` is not a settings text, or "" when it is one.
+std::string NotText(std::string_view text) {
+  if (size_t bad = FirstInvalidUtf8(text); bad != std::string_view::npos)
+    return "invalid UTF-8 at byte " + std::to_string(bad);
+  for (size_t i = 0; i < text.size(); ++i) {
+    auto c = static_cast<unsigned char>(text[i]);
+    if ((c < 0x20 && c != '\t' && c != '\r' && c != '\n') || c == 0x7F)
+      return "control character at byte " + std::to_string(i);
+  }
+  return {};
+}
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 }  // namespace
 
 const std::vector<Settings::Known>& Settings::KnownSettings() {
@@ -30,7 +52,7 @@ const std::vector<Settings::Known>& Settings::KnownSettings() {
        "built-in key code that signs requests until the server sends its own"},
       {"login.password", "123456", true, "fixed password of the login request and the test login"},
       {"net.logicScheme", "ws", false, "scheme of a logic-server address given without one: ws or wss"},
-      {"net.maxMessageBytes", "16777216", false, "largest server message accepted"},
+      {"net.maxMessageBytes", "16777216", false, "largest server message accepted", Range{1024, 1 << 30}},
       {"net.caFile", "", false, "PEM file of certificate authorities trusted besides the system's (wss, https)"},
       {"url.cdn", "http://127.0.0.1:8080/", false, "base address of the update server"},
       {"url.testCdn", "http://127.0.0.1:8081/", false, "base address of the test update server"},
@@ -38,11 +60,13 @@ const std::vector<Settings::Known>& Settings::KnownSettings() {
       {"assets.shippedRoot", "Packages", false,
        "folder of the asset packages shipped with the application (read only)"},
       {"assets.cacheRoot", "PackageCache", false, "folder where downloaded asset-package files and manifests are kept"},
-      {"assets.timeoutSeconds", "60", false, "time-out of asset-package version, manifest and file requests"},
+      {"assets.timeoutSeconds", "60", false, "time-out of asset-package version, manifest and file requests",
+       Range{1, 3600}},
       {"tables.ipDatabase", "IpRegions.txt", false, "IP-region database shipped with the application"},
-      {"tables.maxWordListBytes", "1048576", false, "largest downloaded blocked-word text accepted"},
+      {"tables.maxWordListBytes", "1048576", false, "largest downloaded blocked-word text accepted",
+       Range{1, 64 << 20}},
       {"tables.maxServerFileBytes", "1048576", false,
-       "largest downloaded server-address, server-list or forced-update file accepted"},
+       "largest downloaded server-address, server-list or forced-update file accepted", Range{1, 64 << 20}},
       {"prefs.path", "veyrun-prefs.sqlite", false, "file of the player preferences"},
       {"service.contact", "", false, "customer-service contact shown in payment notices"},
   };
@@ -55,14 +79,28 @@ Settings& Settings::Current() {
 }
 
 bool Settings::LoadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    Engine::Debug::LogError("settings: cannot read " + path);
+  const std::string shownPath = EscapeForLog(path);
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) {
+    Engine::Debug::LogError("settings: cannot read " + shownPath + ": " +
+                            (std::filesystem::exists(path, ec) ? "not a regular file" : "no such file"));
     return false;
   }
+  std::ifstream in(path, std::ios::binary);
   std::stringstream text;
-  text << in.rdbuf();
-  LoadText(text.str(), path);
+  if (in) text << in.rdbuf();
+  if (!in || in.bad()) {
+    Engine::Debug::LogError("settings: cannot read " + shownPath);
+    return false;
+  }
+  std::string content = text.str();
+  std::string_view body = content;
+  if (body.starts_with(kByteOrderMark)) body.remove_prefix(kByteOrderMark.size());
+  if (std::string why = NotText(body); !why.empty()) {
+    Engine::Debug::LogError("settings: " + shownPath + " is not a text file (" + why + "); nothing taken from it");
+    return false;
+  }
+  LoadText(body, shownPath);
   return true;
 }
 
@@ -70,24 +108,20 @@ void Settings::LoadText(std::string_view text, std::string_view source) {
   int lineNo = 0;
   while (!text.empty()) {
     size_t end = text.find('\n');
-    std::string_view line = text.substr(0, end);
+    std::string_view line = Trim(text.substr(0, end));
     text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
     ++lineNo;
-    size_t hash = line.find('#');
-    if (hash != std::string_view::npos) line = line.substr(0, hash);
-    line = Trim(line);
-    if (line.empty()) continue;
+    if (line.empty() || line.front() == '#') continue;
+    const std::string where = std::string(source) + " line " + std::to_string(lineNo) + ": ";
     size_t eq = line.find('=');
     std::string_view key = eq == std::string_view::npos ? std::string_view() : Trim(line.substr(0, eq));
     if (key.empty()) {
-      Engine::Debug::LogError("settings: " + std::string(source) + " line " + std::to_string(lineNo) +
-                              ": expected key = value");
+      // The line itself stays out of the log: it may hold a secret.
+      Engine::Debug::LogError("settings: " + where + "expected key = value");
       continue;
     }
-    if (!FindKnown(key))
-      Engine::Debug::LogWarning("settings: " + std::string(source) + " line " + std::to_string(lineNo) +
-                                ": unknown key " + std::string(key));
-    Set(key, Trim(line.substr(eq + 1)));
+    if (!FindKnown(key)) Engine::Debug::LogWarning("settings: " + where + "unknown key " + EscapeForLog(key));
+    Take(key, Trim(line.substr(eq + 1)), where);
   }
 }
 
@@ -99,11 +133,10 @@ std::string Settings::Get(std::string_view key) const {
 }
 
 int64_t Settings::GetInt(std::string_view key, int64_t fallback) const {
-  std::string v = Get(key);
   int64_t out = 0;
-  auto [ptr, ec] = std::from_chars(v.data(), v.data() + v.size(), out);
-  if (ec != std::errc() || ptr != v.data() + v.size()) return fallback;
-  return out;
+  if (NumberParse::Int64(Get(key), out)) return out;
+  // A numeric setting holds only values of its range, and its default is one.
+  return fallback;
 }
 
 bool Settings::GetBool(std::string_view key, bool fallback) const {
@@ -113,7 +146,30 @@ bool Settings::GetBool(std::string_view key, bool fallback) const {
   return fallback;
 }
 
-void Settings::Set(std::string_view key, std::string_view value) { values_[std::string(key)] = std::string(value); }
+bool Settings::Set(std::string_view key, std::string_view value) { return Take(key, value, ""); }
+
+bool Settings::Take(std::string_view key, std::string_view value, std::string_view where) {
+  const Known* known = FindKnown(key);
+  if (known && known->range) {
+    int64_t number = 0;
+    std::string reason;
+    if (!NumberParse::Int64(value, number, &reason)) {
+      // The reason quotes the value.
+      reason = known->secret ? "not a whole number" : EscapeForLog(reason);
+    } else if (number < known->range->min || number > known->range->max) {
+      reason = Shown(known, value) + " is outside " + std::to_string(known->range->min) + ".." +
+               std::to_string(known->range->max);
+    }
+    if (!reason.empty()) {
+      Engine::Debug::LogError("settings: " + std::string(where) + std::string(key) + ": " + reason + "; the default " +
+                              std::string(known->defaultValue) + " is used");
+      if (auto it = values_.find(key); it != values_.end()) values_.erase(it);
+      return false;
+    }
+  }
+  values_[std::string(key)] = std::string(value);
+  return true;
+}
 
 void Settings::Reset() { values_.clear(); }
 
@@ -125,7 +181,7 @@ bool Settings::IsSecret(std::string_view key) {
 std::string Settings::Describe() const {
   std::string out;
   for (const auto& k : KnownSettings()) {
-    out += std::string(k.key) + " = " + (k.secret ? std::string(kHiddenText) : Get(k.key)) + "\n";
+    out += std::string(k.key) + " = " + Shown(&k, Get(k.key)) + "\n";
   }
   return out;
 }

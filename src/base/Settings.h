@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,26 +16,41 @@ inline constexpr std::string_view kHiddenText = "<hidden>";
 
 class Settings {
  public:
+  // The whole numbers a numeric setting accepts, both ends included.
+  struct Range {
+    int64_t min;
+    int64_t max;
+  };
   struct Known {
     std::string_view key;
     std::string_view defaultValue;
     bool secret;
     std::string_view meaning;
+    // Set for a numeric setting.
+    std::optional<Range> range = std::nullopt;
   };
   static const std::vector<Known>& KnownSettings();
 
   static Settings& Current();
 
-  // Lines "key = value"; "#" starts a comment. A malformed line or an unknown key is logged
-  // with the file and line; the rest is kept. False when the file cannot be read.
+  // A text file (UTF-8, no control characters but tab, CR and LF; a leading byte-order mark is
+  // skipped) of "key = value" lines. False, logged, when the path is not a readable text file;
+  // nothing is taken from it then.
   bool LoadFile(const std::string& path);
+  // A line whose first non-blank character is "#" is a comment; otherwise a line is blank or
+  // "key = value", the value being the rest of the line, trimmed ("#" included). Other lines
+  // and unknown keys are logged with the source and line; the rest is kept.
   void LoadText(std::string_view text, std::string_view source);
 
   // The value set, else the built-in default, else "".
   std::string Get(std::string_view key) const;
+  // A numeric setting always reads inside its range; other keys give `fallback` when their
+  // value is not a whole number.
   int64_t GetInt(std::string_view key, int64_t fallback = 0) const;
   bool GetBool(std::string_view key, bool fallback = false) const;
-  void Set(std::string_view key, std::string_view value);
+  // A value of a numeric setting that is not a whole number inside its range is logged and
+  // not taken (the default applies); false then.
+  bool Set(std::string_view key, std::string_view value);
   void Reset();
 
   static bool IsSecret(std::string_view key);
@@ -42,6 +58,8 @@ class Settings {
   std::string Describe() const;
 
  private:
+  bool Take(std::string_view key, std::string_view value, std::string_view where);
+
   std::map<std::string, std::string, std::less<>> values_;
 };
 

@@ -228,46 +228,12 @@ std::string HideQueryValues(std::string_view text) {
   return out;
 }
 
-void AppendHexEscape(std::string& out, unsigned value, int digits, char kind) {
-  static constexpr char kHex[] = "0123456789abcdef";
-  out.push_back('\\');
-  out.push_back(kind);
-  for (int shift = (digits - 1) * 4; shift >= 0; shift -= 4) out.push_back(kHex[(value >> shift) & 0xF]);
-}
-
 }  // namespace
 
 bool IsSecretLogKey(std::string_view name) {
   const std::string lower = Lower(name);
   const auto& names = SecretNames();
   return std::find(names.begin(), names.end(), lower) != names.end();
-}
-
-std::string EscapeForLog(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (size_t i = 0; i < text.size(); ++i) {
-    const auto c = static_cast<unsigned char>(text[i]);
-    if (c == '\n') {
-      out += "\\n";
-    } else if (c == '\r') {
-      out += "\\r";
-    } else if (c == '\t') {
-      out += "\\t";
-    } else if (c < 0x20 || c == 0x7F) {
-      AppendHexEscape(out, c, 2, 'x');
-    } else if (c == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
-               static_cast<unsigned char>(text[i + 1]) <= 0x9F) {
-      AppendHexEscape(out, static_cast<unsigned char>(text[++i]), 4, 'u');  // U+0080..U+009F
-    } else if (c == 0xE2 && i + 2 < text.size() && static_cast<unsigned char>(text[i + 1]) == 0x80 &&
-               (static_cast<unsigned char>(text[i + 2]) == 0xA8 || static_cast<unsigned char>(text[i + 2]) == 0xA9)) {
-      AppendHexEscape(out, 0x2000u | (static_cast<unsigned char>(text[i + 2]) - 0x80u), 4, 'u');  // U+2028, U+2029
-      i += 2;
-    } else {
-      out.push_back(static_cast<char>(c));
-    }
-  }
-  return out;
 }
 
 std::string HideSecrets(std::string_view text) { return HideQueryValues(HideJsonValues(text)); }

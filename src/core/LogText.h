@@ -12,12 +12,10 @@
 #include <string>
 #include <string_view>
 
-namespace Veyrun {
+// EscapeForLog, the escaping of control characters below, lives there, beneath the settings.
+#include "base/OutsideText.h"
 
-// Control characters (C0, DEL, C1, and the Unicode line and paragraph separators) written as
-// escapes ("\n", "\r", "\t", "\x1b", "\u2028"); everything else unchanged. For outside values
-// that hold no secrets, such as file names and asset paths.
-std::string EscapeForLog(std::string_view text);
+namespace Veyrun {
 
 // The values of secret keys shown as "<hidden>"; nothing else changed. Works on cut and
 // malformed texts: an unterminated secret value is hidden to the end.

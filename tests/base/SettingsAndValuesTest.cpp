@@ -1,3 +1,7 @@
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -20,7 +24,7 @@ TEST(SettingsTest, DefaultsHoldUntilAFileOverridesThem) {
   Engine::LogRecorder rec;
   s.LoadText(
       "# local machine\n"
-      "net.logicScheme = wss   # TLS\n"
+      "net.logicScheme = wss\n"
       "url.cdn=http://cdn.example/\r\n"
       "this line has no equals sign\n"
       "made.up = 1\n",
@@ -31,6 +35,125 @@ TEST(SettingsTest, DefaultsHoldUntilAFileOverridesThem) {
   EXPECT_TRUE(rec.Contains("test.conf line 5: unknown key made.up"));
   EXPECT_EQ(s.GetInt("net.maxMessageBytes"), 16777216);
   EXPECT_EQ(s.GetInt("url.cdn", -1), -1);
+}
+
+TEST(SettingsTest, AValueIsTheRestOfItsLineAndOnlyWholeLinesAreComments) {
+  struct Case {
+    std::string line;
+    std::string password;  // login.password afterwards
+    std::string logged;    // "" when the line is taken silently
+  };
+  const std::string builtIn = Settings().Get("login.password");
+  const Case cases[] = {
+      {"login.password = ab#cd", "ab#cd", ""},
+      {"login.password=  a b  \r", "a b", ""},
+      {"login.password = # not a comment", "# not a comment", ""},
+      {"login.password =", "", ""},
+      {"   # an indented comment", builtIn, ""},
+      {"\t", builtIn, ""},
+      {"login.password ab#cd", builtIn, "t.conf line 2: expected key = value"},
+      {"= ab#cd", builtIn, "t.conf line 2: expected key = value"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    Settings s;
+    Engine::LogRecorder rec;
+    s.LoadText("# first line\n" + c.line + "\n", "t.conf");
+    EXPECT_EQ(s.Get("login.password"), c.password);
+    if (c.logged.empty()) {
+      EXPECT_TRUE(rec.Lines().empty());
+    } else {
+      EXPECT_TRUE(rec.Contains(c.logged));
+      EXPECT_FALSE(rec.Contains("ab#cd")) << "a secret never reaches the log";
+    }
+  }
+}
+
+TEST(SettingsTest, ANumericSettingOutsideItsRangeIsLoggedAndItsDefaultUsed) {
+  struct Case {
+    std::string value;
+    int64_t read;
+    std::string logged;
+  };
+  const Case cases[] = {
+      {"0", 16777216, "t.conf line 1: net.maxMessageBytes: 0 is outside 1024..1073741824; the default 16777216"},
+      {"-40000000", 16777216, "-40000000 is outside"},
+      {"1023", 16777216, "1023 is outside"},
+      {"1073741825", 16777216, "1073741825 is outside"},
+      {"99999999999999999999", 16777216, "out of the 64-bit range"},
+      {"16MB", 16777216, "net.maxMessageBytes: not a whole number \"16MB\""},
+      {"", 16777216, "net.maxMessageBytes: empty"},
+      {"1024", 1024, ""},
+      {"1073741824", 1073741824, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value);
+    Settings s;
+    s.Set("net.maxMessageBytes", "4096");
+    Engine::LogRecorder rec;
+    s.LoadText("net.maxMessageBytes = " + c.value + "\n", "t.conf");
+    EXPECT_EQ(s.GetInt("net.maxMessageBytes", -1), c.read) << "a bad value drops the earlier one too";
+    if (c.logged.empty()) {
+      EXPECT_EQ(rec.CountOf(Engine::LogType::Error), 0u);
+    } else {
+      EXPECT_TRUE(rec.Contains(c.logged));
+    }
+  }
+  // Every numeric setting has a range its default lies in, and both sides of it are refused.
+  for (const Settings::Known& k : Settings::KnownSettings()) {
+    if (!k.range) continue;
+    SCOPED_TRACE(std::string(k.key));
+    Settings s;
+    const int64_t builtIn = s.GetInt(k.key, -1);
+    EXPECT_GE(builtIn, k.range->min);
+    EXPECT_LE(builtIn, k.range->max);
+    Engine::LogRecorder rec;
+    EXPECT_FALSE(s.Set(k.key, std::to_string(k.range->min - 1)));
+    EXPECT_FALSE(s.Set(k.key, std::to_string(k.range->max + 1)));
+    EXPECT_EQ(rec.CountOf(Engine::LogType::Error), 2u);
+    EXPECT_EQ(s.GetInt(k.key, -1), builtIn);
+    EXPECT_TRUE(s.Set(k.key, std::to_string(k.range->min)));
+    EXPECT_EQ(s.GetInt(k.key, -1), k.range->min);
+  }
+}
+
+TEST(SettingsTest, OnlyAReadableTextFileIsTaken) {
+  namespace fs = std::filesystem;
+  std::string pattern = (fs::temp_directory_path() / "veyrun-settings-XXXXXX").string();
+  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+  const fs::path dir = pattern;
+  auto write = [&](const std::string& name, const std::string& bytes) {
+    std::ofstream(dir / name, std::ios::binary) << bytes;
+    return (dir / name).string();
+  };
+  struct Case {
+    std::string path;
+    bool taken;
+    std::string logged;
+  };
+  const Case cases[] = {
+      {write("plain.conf", "net.logicScheme = wss\n"), true, ""},
+      {write("bom.conf", "\xEF\xBB\xBFnet.logicScheme = wss\r\n"), true, ""},
+      {dir.string(), false, "settings: cannot read " + dir.string() + ": not a regular file"},
+      {(dir / "missing.conf").string(), false, "missing.conf: no such file"},
+      {write("nul.conf", std::string("net.logicScheme = wss\n\0\n", 24)), false, "control character at byte 22"},
+      {write("escape.conf", "net.logicScheme = wss\x1b[2J\n"), false, "control character at byte 21"},
+      {write("latin1.conf", "net.logicScheme = wss\nservice.contact = caf\xe9\n"), false, "invalid UTF-8 at byte 43"},
+      {write("name\x1b[2J.conf", "\x01"), false, "name\\x1b[2J.conf is not a text file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    Settings s;
+    Engine::LogRecorder rec;
+    EXPECT_EQ(s.LoadFile(c.path), c.taken);
+    EXPECT_EQ(s.Get("net.logicScheme"), c.taken ? "wss" : "ws") << "nothing is taken from a refused file";
+    if (c.logged.empty()) {
+      EXPECT_TRUE(rec.Lines().empty());
+    } else {
+      EXPECT_TRUE(rec.Contains(c.logged));
+    }
+  }
+  fs::remove_all(dir);
 }
 
 TEST(SettingsTest, SecretsNeverAppearInTheDescription) {
