@@ -33,6 +33,11 @@ namespace {
 
 int64_t RealTimeMs() { return static_cast<int64_t>(Engine::Time::realtimeSinceStartupAsDouble() * 1000.0); }
 
+// Server times the clock takes, in epoch milliseconds: from the local clock's epoch up to the
+// year 2100. Anything else is a broken reply, and the clock's sums with it could overflow.
+constexpr int64_t kEarliestServerTimeMs = 0;
+constexpr int64_t kLatestServerTimeMs = 4'102'444'800'000 - 1;  // 2099-12-31 23:59:59.999 UTC
+
 void LogBadMessage(std::string_view reason, std::string_view text) {
   Engine::Debug::LogError("logicserver: " + std::string(reason) + ": " + LogExcerpt(text));
 }
@@ -97,6 +102,12 @@ int64_t DataPool::GetServerTime() {
 
 void DataPool::SetServerTime(int64_t tm) {
   VEYRUN_HOTFIX(&DataPool::SetServerTime, this, tm);
+  if (tm < kEarliestServerTimeMs || tm > kLatestServerTimeMs) {
+    Engine::Debug::LogError("DataPool: server time " + std::to_string(tm) + " ms is outside " +
+                            std::to_string(kEarliestServerTimeMs) + ".." + std::to_string(kLatestServerTimeMs) +
+                            " (1970 to 2099); the clock keeps its previous time");
+    return;
+  }
   serverTime = tm;
   startServerTime = RealTimeMs();
 }

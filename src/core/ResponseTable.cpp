@@ -7,7 +7,6 @@
 
 #include "core/DataPool.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/Time.h"
 
 namespace Veyrun {
 namespace {
@@ -17,9 +16,9 @@ bool Note(DataPool& pool, const Json& message) {
   auto a = message.find("a");
   auto b = message.find("b");
   if (a == message.end() || !a->is_number_integer() || b == message.end() || !b->is_string()) return false;
-  pool.serverTime = a->get<int64_t>();
+  // A time out of range is logged there and the clock keeps its own; the key still signs.
+  pool.SetServerTime(a->get<int64_t>());
   pool.key = b->get<std::string>();
-  pool.startServerTime = static_cast<int64_t>(Engine::Time::realtimeSinceStartupAsDouble() * 1000.0);
   return true;
 }
 

@@ -144,6 +144,41 @@ TEST_F(DataPoolTest, TheNoteRestartsTheClockAndReplacesTheSigningKey) {
   EXPECT_EQ(pkt.GetData()["key"], Sha1UpperHex("K22000").substr(0, 6));
 }
 
+TEST_F(DataPoolTest, AServerTimeOutsideTheEpochTo2100IsLoggedAndTheClockKeepsItsTime) {
+  constexpr int64_t kYear = 31'556'952'000;  // mean Gregorian year, ms
+  constexpr int64_t kNow = kWallClockMs;
+  struct Case {
+    const char* label;
+    std::string a;  // as the server writes it
+    int64_t expected;
+  };
+  const Case cases[] = {
+      {"int64 maximum", "9223372036854775807", kNow},
+      {"near the int64 maximum", "9223372036854770000", kNow},
+      {"int64 minimum", "-9223372036854775808", kNow},
+      {"100 years ahead", std::to_string(kNow + 100 * kYear), kNow},
+      {"100 years back", std::to_string(kNow - 100 * kYear), kNow},
+      {"just before the epoch", "-1", kNow},
+      {"the first ms of 2100", "4102444800000", kNow},
+      {"the epoch", "0", 0},
+      {"the last ms of 2099", "4102444799999", 4'102'444'799'999},
+      {"a year ahead", std::to_string(kNow + kYear), kNow + kYear},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    pool->SetServerTime(kNow);
+    pool->key = "old";
+    Engine::LogRecorder log;
+    // Dispatched without a frame, so no real time passes.
+    pool->UpdateModels(R"({"pd":1006,"a":)" + c.a + R"(,"b":"K3"})");
+    EXPECT_EQ(pool->GetServerTime(), c.expected);
+    EXPECT_EQ(log.Contains("server time " + c.a + " ms is outside"), c.expected != std::stoll(c.a));
+    EXPECT_EQ(pool->key, "K3") << "the key is taken either way";
+    BasePacket pkt;
+    EXPECT_EQ(pkt.GetData()["keyTime"], static_cast<int32_t>(c.expected / 1000));
+  }
+}
+
 TEST_F(DataPoolTest, TheServerClockRunsOnRealTimeEvenWhenTheGameIsPaused) {
   pool->SetServerTime(1'000'000);
   Engine::Time::SetTimeScale(0);
