@@ -146,7 +146,14 @@ void NetWebSocket::SendPacket(BasePacket& pkt) {
          pkt.pktId, data);
   Inject(guide.injectConfirmVo, &StaticGuideOpenVo::injectConfirmPktId, &StaticGuideOpenVo::injectConfirmPktParams,
          "gBtn", pkt.pktId, data);
-  std::string text = data.dump();
+  std::string text;
+  try {
+    text = data.dump();
+  } catch (const Json::exception& e) {
+    // Text that is not UTF-8 cannot go out as JSON; this request is lost, the frame goes on.
+    Debug::LogError("NetWebSocket: request " + std::to_string(pkt.pktId) + " not sent: " + e.what());
+    return;
+  }
   if (connected && webSocket) {
     webSocket->Send(std::move(text));
   } else if (pkt.offlineSave) {

@@ -126,6 +126,28 @@ TEST_F(ConnectionTest, OfflineRequestsAreQueuedWhenMarkedAndDroppedOtherwise) {
   EXPECT_TRUE(net->offlinePackets.empty());
 }
 
+TEST_F(ConnectionTest, ARequestWithTextThatIsNotUtf8IsLoggedAndDroppedWithoutEndingTheFrame) {
+  Engine::LogRecorder log;
+  LoginPacket broken;
+  broken.userName = "pl\xff";
+  broken.offlineSave = true;
+  net->SendPacket(broken);
+  EXPECT_TRUE(net->offlinePackets.empty());
+  EXPECT_TRUE(log.Contains("NetWebSocket: request 0 not sent"));
+
+  // The same inside a frame: the login goes nowhere and the frame runs to its end.
+  main->loginName = "pl\xc3";
+  main->connected = true;
+  const int ticks = LuaRuntimeSeam::standIn().ticks;
+  Player::Step(1.5);
+  EXPECT_EQ(log.Count("NetWebSocket: request 0 not sent"), 2u);
+  EXPECT_EQ(LuaRuntimeSeam::standIn().ticks, ticks + 1) << "the script tick after the login still ran";
+  EmailPacket kept;
+  kept.offlineSave = true;
+  net->SendPacket(kept);
+  EXPECT_EQ(net->offlinePackets.size(), 1u);
+}
+
 TEST_F(ConnectionTest, LogoutEmptiesTheOfflineQueue) {
   EmailPacket kept;
   kept.offlineSave = true;
