@@ -85,6 +85,7 @@ class FrameOrderTest : public GameMainTest {
     void ClearAllPanel() override {}
     bool HasConfirmPanel() override { return false; }
     void PressConfirmCancel() override {}
+    void PressConfirmOK() override {}
     void CreateConfirmPanel(ConfirmRequest) override {}
     void SetConfirmOneButton() override {}
     void CreateTipsPanel(std::string_view) override {}

@@ -43,6 +43,8 @@ class IUIManager {
   virtual bool HasConfirmPanel() = 0;
   // Presses the open confirm dialog's cancel button.
   virtual void PressConfirmCancel() = 0;
+  // Presses the open confirm dialog's OK button, as a tap on it does.
+  virtual void PressConfirmOK() = 0;
   // Opens the confirm dialog, or reconfigures the open one.
   virtual void CreateConfirmPanel(ConfirmRequest request) = 0;
   // Turns the open confirm dialog into a one-button dialog.

@@ -42,6 +42,7 @@ void UIManager::PressConfirmCancel() {
 }
 
 void UIManager::PressConfirmOK() {
+  calls.emplace_back("PressConfirmOK");
   if (!confirm) return;
   ConfirmRequest request = std::move(*confirm);
   confirm.reset();

@@ -39,13 +39,14 @@ class UIManager final : public IUIManager {
   void ClearAllPanel() override;
   bool HasConfirmPanel() override;
   void PressConfirmCancel() override;
+  // Runs the recorded OK callback, as the dialog's OK button would.
+  void PressConfirmOK() override;
   void CreateConfirmPanel(ConfirmRequest request) override;
   void SetConfirmOneButton() override;
   void CreateTipsPanel(std::string_view desc) override;
   void CreateAsync(int32_t panelId, PanelFinish onFinish, bool change3DPanel, int32_t layerid) override;
 
   // Host side.
-  void PressConfirmOK();
   // A screen the back key can close (`closeable`) or not.
   void OpenForTests(int32_t id, bool closeable);
 

@@ -13,7 +13,8 @@ namespace Veyrun {
 
 class ConfirmPanelBase : public BasePanel {
  public:
-  // The cancel button, which the back key presses.
+  // The OK button, and the cancel button, which the back key presses.
+  Engine::Ref<Engine::GameObject> btnOK;
   Engine::Ref<Engine::GameObject> btnCancel;
   virtual void Create(const ConfirmRequest& request) = 0;
   // Destroys the dialog, then runs the OK or Cancel callback once.

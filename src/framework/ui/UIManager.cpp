@@ -540,6 +540,11 @@ void UIManager::PressConfirmCancel() {
   if (ConfirmPanelBase* dialog = nowConfirmPanel.Get()) dialog->BtnClick(dialog->btnCancel.Get());
 }
 
+void UIManager::PressConfirmOK() {
+  VEYRUN_HOTFIX(&UIManager::PressConfirmOK, this);
+  if (ConfirmPanelBase* dialog = nowConfirmPanel.Get()) dialog->BtnClick(dialog->btnOK.Get());
+}
+
 void UIManager::SetConfirmOneButton() {
   VEYRUN_HOTFIX(&UIManager::SetConfirmOneButton, this);
   if (ConfirmPanelBase* dialog = nowConfirmPanel.Get())

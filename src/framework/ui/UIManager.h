@@ -121,6 +121,7 @@ class UIManager : public Engine::Behaviour, public IUIManager {
   // The confirm dialog, as the entry object's back key sees it.
   bool HasConfirmPanel() override;
   void PressConfirmCancel() override;
+  void PressConfirmOK() override;
   void SetConfirmOneButton() override;
 
   // Whether a CreateAsync load of that id is pending (later requests join it).

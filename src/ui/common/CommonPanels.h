@@ -27,7 +27,6 @@ class ConfirmPanel : public ConfirmPanelBase {
   static constexpr const char* kPrefabPath = "UI/PublicPanel/ConfirmPanel";
   static Engine::GameObject* BuildPrefab(Engine::Transform* parent);
 
-  Engine::Ref<Engine::GameObject> btnOK;
   Engine::Ref<Ui::Label> lbTitle;
   Engine::Ref<Ui::Label> lbDesc;
   Engine::Ref<Ui::Label> lbOK;

@@ -80,6 +80,7 @@ class RecordingUI final : public IUIManager {
   void ClearAllPanel() override {}
   bool HasConfirmPanel() override { return false; }
   void PressConfirmCancel() override {}
+  void PressConfirmOK() override {}
   void CreateConfirmPanel(ConfirmRequest) override {}
   void SetConfirmOneButton() override {}
   void CreateTipsPanel(std::string_view) override {}

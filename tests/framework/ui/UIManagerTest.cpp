@@ -448,6 +448,24 @@ TEST_F(UIManagerTest, SecondConfirmReconfiguresTheOpenDialog) {
   EXPECT_FALSE(ui->HasConfirmPanel());
 }
 
+TEST_F(UIManagerTest, PressingOKTapsTheDialogsOKButton) {
+  AddPublicPanels();
+  Start();
+  std::vector<std::string> ran;
+  ConfirmRequest r;
+  r.desc = "reconnect?";
+  r.OK = CallBackFunctionWithObject::Named(nullptr, "ok", [&ran](const Payload& p) { ran.push_back(p.AsString()); });
+  r.paramOK = "ok";
+  r.Cancel = CallBackFunctionWithObject::Named(nullptr, "cancel", [&ran](const Payload&) { ran.push_back("cancel"); });
+  ui->PressConfirmOK();  // nothing open: nothing runs
+  ui->CreateConfirmPanel(r);
+  ASSERT_TRUE(RunUntil([&] { return ui->HasConfirmPanel(); }));
+  ui->PressConfirmOK();
+  EXPECT_EQ(ran, (std::vector<std::string>{"ok"}));
+  RunFrames(60);
+  EXPECT_FALSE(ui->HasConfirmPanel());
+}
+
 TEST_F(UIManagerTest, ClearPanelKeepsTheListedScreens) {
   // Negative ids come from the name: an authored id below 1 is replaced.
   AddScreen(kHomeCity, ScreenBuilder({.panelIdString = "HomeCityPanel"}));

@@ -107,7 +107,6 @@ PrefabBuilder ScreenBuilder(ScreenSpec spec, std::type_identity_t<std::function<
 // children "BtnOK" and "BtnCancel".
 class TestConfirmPanel : public ConfirmPanelBase {
  public:
-  Engine::Ref<Engine::GameObject> btnOK;
   ConfirmRequest request;
   int createCount = 0;
   bool oneButton = false;
