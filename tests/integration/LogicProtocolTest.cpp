@@ -1,12 +1,10 @@
 // The client against a scripted logic server over a real socket: login, start sequence,
 // reconnection, and what a secure connection accepts.
 
-#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -39,12 +37,6 @@ std::string Fixture(const std::string& name) {
 }
 
 constexpr const char* kServerKey = "SERVERKEY01";
-// A whole role message: the role record rejects one without its keys.
-constexpr const char* kRoleInfo =
-    R"({"pd":1001,"a":1,"b":"r1","c":"R","e":0,"f":0,"g":0,"h":1,"i":0,"j":0,"k":0,"m":[],"o":0,"t":0,"u":0,)"
-    R"("v":0,"w":"","x":0,"z":0,"a1":0,"a2":0,"a3":0,"a5":0,"a6":0,"a7":0,"a8":0,"platUserName":"","jjJifen":0,)"
-    R"("jjcTime":0,"buyJjcTimes":0,"rongyu":0,"youqingdian":0,"ronglian":0,"jiban":0,"xuejing":0,"totalRmb":0,)"
-    R"("tzSuiPian":0,"shenqiSuiPian":0})";
 
 // The logic server's side of a login: it checks every key it receives.
 class LogicServerScript {
@@ -73,7 +65,7 @@ class LogicServerScript {
                      R"({"pd":1000,"a":true,"roleName":"R"})"};
       // A first login gets its data and the end of the start sequence at once; a reconnection
       // in the main scene gets them after it has entered the world again.
-      if (connection == 0) reply.texts.insert(reply.texts.end(), {kRoleInfo, R"({"pd":1139})"});
+      if (connection == 0) reply.texts.insert(reply.texts.end(), {Testing::kWholeRoleInfo, R"({"pd":1139})"});
     } else if (pktId == 2) {
       reply.texts = {R"({"pd":1139})"};
     }
@@ -126,16 +118,6 @@ class LogicProtocolTest : public Testing::EntryTest, public ::testing::WithParam
     options.certFile = cert;
     options.keyFile = key;
     server = std::make_unique<ScriptedLogicServer>(options, script.Script());
-  }
-  // Frames of 0.05 s of game time until `done`, with the socket's thread given real time.
-  bool RunUntil(const std::function<bool()>& done) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-    while (std::chrono::steady_clock::now() < deadline) {
-      Player::Step(0.05);
-      if (done()) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return false;
   }
   bool Offered() const { return UIManagerSeam::standIn().confirm.has_value(); }
 

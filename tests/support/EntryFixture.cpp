@@ -1,5 +1,8 @@
 #include "support/EntryFixture.h"
 
+#include <chrono>
+#include <thread>
+
 #include <nlohmann/json.hpp>
 
 #include "base/EventCenter.h"
@@ -17,6 +20,12 @@
 #include "platform/store/PrefsStore.h"
 
 namespace Veyrun::Testing {
+
+const char* const kWholeRoleInfo =
+    R"({"pd":1001,"a":1,"b":"r1","c":"R","e":0,"f":0,"g":0,"h":1,"i":0,"j":0,"k":0,"m":[],"o":0,"t":0,"u":0,)"
+    R"("v":0,"w":"","x":0,"z":0,"a1":0,"a2":0,"a3":0,"a5":0,"a6":0,"a7":0,"a8":0,"platUserName":"","jjJifen":0,)"
+    R"("jjcTime":0,"buyJjcTimes":0,"rongyu":0,"youqingdian":0,"ronglian":0,"jiban":0,"xuejing":0,"totalRmb":0,)"
+    R"("tzSuiPian":0,"shenqiSuiPian":0})";
 
 namespace {
 void ResetProcess() {
@@ -51,6 +60,16 @@ void EntryTest::CaptureSends() {
   using Send = void (NetWebSocket::*)(BasePacket&);
   VEYRUN_HOTFIX_SLOT_(static_cast<Send>(&NetWebSocket::SendPacket), "NetWebSocket.SendPacket", false)
       .Fill([this](NetWebSocket*, BasePacket& pkt) { sent.push_back(pkt.GetData().dump()); });
+}
+
+bool EntryTest::RunUntil(const std::function<bool()>& done) {
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (std::chrono::steady_clock::now() < deadline) {
+    Engine::Player::Step(0.05);
+    if (done()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  return false;
 }
 
 void EntryTest::TearDown() { ResetProcess(); }

@@ -2,6 +2,7 @@
 // A login scene holding the entry object, on a fresh engine with stand-in services, an
 // in-memory preferences store and a fixed wall clock.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,9 @@
 #include "support/EngineFixture.h"
 
 namespace Veyrun::Testing {
+
+// A role message with every key the role record requires.
+extern const char* const kWholeRoleInfo;
 
 class EntryTest : public EngineTest {
  protected:
@@ -23,6 +27,9 @@ class EntryTest : public EngineTest {
   // From now on every packet the connection is asked to send is built and kept here as text,
   // connected or not.
   void CaptureSends();
+  // Frames of 0.05 s of game time until `done` (false after 20 s of real time), with a little
+  // real time for the socket threads between them: for tests against real servers.
+  bool RunUntil(const std::function<bool()>& done);
 
   std::vector<std::string> sent;
 

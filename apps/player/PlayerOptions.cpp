@@ -1,0 +1,173 @@
+#include "player/PlayerOptions.h"
+
+#include <array>
+#include <set>
+
+#include "base/NumberParse.h"
+#include "base/OutsideText.h"
+
+namespace Veyrun::PlayerHost {
+namespace {
+
+// An argument as a message shows it.
+std::string Quoted(std::string_view text) { return "\"" + EscapeForLog(text) + "\""; }
+
+std::string TakeFrames(std::string_view value, Options& options) {
+  int64_t frames = 0;
+  if (!NumberParse::Int64(value, frames)) return Quoted(value) + " is not a whole number";
+  if (frames < 0) return Quoted(value) + " is below 0";
+  options.frames = frames;
+  return {};
+}
+
+std::string TakeConfig(std::string_view value, Options& options) {
+  if (value.empty()) return "the path is empty";
+  options.config = value;
+  return {};
+}
+
+std::string TakePrefs(std::string_view value, Options& options) {
+  if (value.empty()) return "the path is empty";
+  options.prefs = value;
+  return {};
+}
+
+#if VEYRUN_DEV_TOOLS
+// "ws://host:port" → logicIp "ws://host", logicPort port.
+std::string TakeLogic(std::string_view url, Options& options) {
+  const std::string wrong = Quoted(url) + " is not ws://HOST:PORT or wss://HOST:PORT with a port of 1-65535";
+  size_t scheme = url.find("://");
+  size_t colon = url.rfind(':');
+  if (scheme == std::string_view::npos || colon == std::string_view::npos || colon <= scheme + 3) return wrong;
+  std::string_view head = url.substr(0, scheme);
+  if (head != "ws" && head != "wss") return wrong;
+  int32_t port = 0;
+  std::string_view digits = url.substr(colon + 1);
+  if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos ||
+      !NumberParse::Int32(digits, port) || port < 1 || port > 65535)
+    return wrong;
+  options.logicIp = std::string(url.substr(0, colon));
+  options.logicPort = port;
+  return {};
+}
+
+std::string TakeLogin(std::string_view value, Options& options) {
+  if (value.empty()) return "the name is empty";
+  // It goes to the server as JSON text, which must be UTF-8.
+  if (size_t bad = FirstInvalidUtf8(value); bad != std::string_view::npos)
+    return "the name is not valid UTF-8 (byte " + std::to_string(bad) + ")";
+  options.login = value;
+  return {};
+}
+
+std::string TakeAnswer(std::string_view value, Options& options) {
+  struct Form {
+    std::string_view text;
+    Answer answer;
+  };
+  static constexpr std::array<Form, 4> kForms = {
+      {{"确认", Answer::OK}, {"ok", Answer::OK}, {"取消", Answer::Cancel}, {"cancel", Answer::Cancel}}};
+  for (const Form& form : kForms) {
+    if (form.text != value) continue;
+    options.answer = form.answer;
+    return {};
+  }
+  return Quoted(value) + " is not one of 确认, 取消, ok, cancel";
+}
+
+std::string TakeAnswerDelay(std::string_view value, Options& options) {
+  double seconds = 0;
+  if (!NumberParse::Double(value, seconds)) return Quoted(value) + " is not a number of seconds";
+  if (seconds < 0) return Quoted(value) + " is below 0";
+  options.answerDelay = seconds;
+  return {};
+}
+#endif
+
+struct Flag {
+  std::string_view name;
+  // Takes the value into the options; the reason it is bad otherwise.
+  std::string (*take)(std::string_view value, Options& options);
+};
+
+constexpr Flag kFlags[] = {
+    {"--frames", &TakeFrames}, {"--config", &TakeConfig},
+    {"--prefs", &TakePrefs},
+#if VEYRUN_DEV_TOOLS
+    {"--logic", &TakeLogic},   {"--login", &TakeLogin},
+    {"--answer", &TakeAnswer}, {"--answer-delay", &TakeAnswerDelay},
+#endif
+};
+
+const Flag* FindFlag(std::string_view name) {
+  for (const Flag& flag : kFlags)
+    if (flag.name == name) return &flag;
+  return nullptr;
+}
+
+}  // namespace
+
+CommandLine ParseCommandLine(std::span<const std::string_view> args) {
+  CommandLine line;
+  for (std::string_view arg : args) {
+    if (arg == "--help" || arg == "-h") {
+      line.options.help = true;
+      return line;
+    }
+  }
+  std::set<std::string_view> seen;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const Flag* flag = FindFlag(args[i]);
+    if (!flag) {
+      line.error = "unknown argument " + Quoted(args[i]);
+      return line;
+    }
+    if (i + 1 >= args.size()) {
+      line.error = std::string(flag->name) + " needs a value";
+      return line;
+    }
+    if (std::string why = flag->take(args[++i], line.options); !why.empty()) {
+      line.error = std::string(flag->name) + ": " + why;
+      return line;
+    }
+    if (!seen.insert(flag->name).second)
+      line.warnings.push_back(std::string(flag->name) + " is given more than once; only the last one counts");
+  }
+  if (seen.count("--login") && !seen.count("--logic"))
+    line.warnings.emplace_back("--login has no effect without --logic");
+  if (seen.count("--answer-delay") && !seen.count("--answer"))
+    line.warnings.emplace_back("--answer-delay has no effect without --answer");
+  return line;
+}
+
+std::string UsageText() {
+  return "usage: veyrun-player [--frames N] [--config FILE] [--prefs FILE]"
+#if VEYRUN_DEV_TOOLS
+         " [--logic URL [--login NAME]] [--answer ANSWER [--answer-delay SECONDS]]"
+#endif
+         "\n"
+         "  --frames N     run N frames of 1/60 s as fast as possible, then quit\n"
+         "  --config FILE  settings file (default: ./veyrun.conf when present)\n"
+         "  --prefs FILE   player-preferences store (default: the prefs.path setting)\n"
+#if VEYRUN_DEV_TOOLS
+         "  --logic ws[s]://HOST:PORT  connect to this logic server at start, without the login server;\n"
+         "                 every dispatched response code is logged\n"
+         "  --login NAME   login name for --logic (UTF-8)\n"
+         "  --answer 确认|取消|ok|cancel  answer every confirm dialog shown with that button\n"
+         "  --answer-delay SECONDS  game time a dialog stays open before it is answered (default 0)\n"
+#endif
+         "  --help         show this text\n"
+         "Exit status: 0 when the game ended, 1 when a file or store it needs is unusable, 2 for a bad command "
+         "line.\n";
+}
+
+std::string_view AnswerLabel(Answer answer) {
+  switch (answer) {
+    case Answer::OK: return "确认";
+    case Answer::Cancel: return "取消";
+    case Answer::None: break;
+  }
+  return "";
+}
+
+}  // namespace Veyrun::PlayerHost

@@ -1,0 +1,54 @@
+#include "player/PlayerSetup.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "base/OutsideText.h"
+#include "base/Settings.h"
+#include "core/GameMain.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
+#include "platform/store/PrefsStore.h"
+
+namespace Veyrun::PlayerHost {
+
+namespace {
+constexpr const char* kDefaultConfig = "veyrun.conf";
+}  // namespace
+
+bool LoadSettings(const Options& options, Settings& settings) {
+  std::error_code ec;
+  if (!options.config.empty()) return settings.LoadFile(options.config);
+  if (std::filesystem::exists(kDefaultConfig, ec)) return settings.LoadFile(kDefaultConfig);
+  return true;
+}
+
+std::unique_ptr<Store::PrefsStore> OpenPrefs(const Options& options, const Settings& settings) {
+  std::string path = options.prefs.empty() ? settings.Get("prefs.path") : options.prefs;
+  if (path.empty()) {
+    Engine::Debug::LogError("veyrun-player: no preferences store: the prefs.path setting is empty");
+    return nullptr;
+  }
+  auto store = Store::PrefsStore::Open(path);
+  if (!store) Engine::Debug::LogError("veyrun-player: no preferences store at " + EscapeForLog(path));
+  return store;
+}
+
+void RegisterScenes() {
+  Engine::SceneManager::RegisterScene("StartScene", [](Engine::Scene&) {
+    Engine::GameObject* entry = Engine::GameObject::Create("GameMain");
+    entry->AddComponent<GameMain>();
+  });
+  Engine::SceneManager::RegisterScene("RestartScene", [](Engine::Scene&) {
+    Engine::Debug::Log("RestartScene loaded; the login screen comes with the account layer: the player ends");
+    Engine::Application::Quit();
+  });
+  Engine::SceneManager::RegisterScene("PreLoadScene", [](Engine::Scene&) {
+    Engine::Debug::Log("PreLoadScene loaded for " + GameMain::CurLoadLevelName +
+                       "; the loading screen comes with the account layer");
+  });
+}
+
+}  // namespace Veyrun::PlayerHost
