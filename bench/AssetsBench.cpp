@@ -21,6 +21,8 @@ using namespace Veyrun;
 namespace fs = std::filesystem;
 
 constexpr int kPaths = 500;
+// Frames a load of the list may take; past them it is stuck, not slow.
+constexpr int kMaxLoadFrames = 10000;
 
 struct Packages {
   fs::path root;
@@ -88,7 +90,11 @@ void BM_ListLoad(benchmark::State& state) {
                          benchmark::DoNotOptimize(map.size() + handles.size());
                          done = true;
                        });
-    while (!done) Engine::Player::Step(1.0 / 60.0);
+    for (int frame = 0; frame < kMaxLoadFrames && !done; ++frame) Engine::Player::Step(1.0 / 60.0);
+    if (!done) {
+      state.SkipWithError("the list did not load within its frames");
+      break;
+    }
   }
   state.counters["per_path"] =
       benchmark::Counter(kPaths, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);

@@ -35,30 +35,44 @@ DataPool& Pool() {
   return *pool;
 }
 
+// A whole role message: the role record refuses one without its keys.
+constexpr const char* kRoleInfo =
+    R"({"pd":1001,"a":3,"b":"r100","c":"Hero","e":40,"f":500,"g":5000000000,"h":7,"i":1234567890123,"j":20,)"
+    R"("k":9,"m":[101,102],"o":8,"t":11,"u":12,"v":13,"w":"10.0.0.1","x":1700000000000,"a1":4,"a2":2,)"
+    R"("a3":1690000000000,"a5":1,"a6":0,"a7":15,"a8":16,"z":99,"platUserName":"plat-7","jjJifen":1000,"jjcTime":5,)"
+    R"("buyJjcTimes":1,"rongyu":44,"youqingdian":45,"ronglian":46,"jiban":47,"xuejing":19,"totalRmb":648,)"
+    R"("tzSuiPian":29,"shenqiSuiPian":32})";
+
 // 1000 messages of a login's usual mix, appended by a producer thread as the frames run.
 void BM_InboundBurst(benchmark::State& state) {
   DataPool& pool = Pool();
   EventCenter& bus = EventCenter::instance();
   bus.Clear();
-  int64_t raised = 0;
+  int64_t dispatched = 0;
   for (int32_t code : {1001, 1004, 1114, 1500})
-    bus.AddListener(code, CallBackFunctionWithObject::Named(nullptr, "count", [&raised](const Payload&) { ++raised; }));
+    bus.AddListener(
+        code, CallBackFunctionWithObject::Named(nullptr, "count", [&dispatched](const Payload&) { ++dispatched; }));
   const std::vector<std::string> mix = {
-      R"({"pd":1001,"a":"Hero","b":120,"c":5000,"d":[1,2,3,4],"e":{"x":1,"y":2}})",
+      kRoleInfo,
       R"({"pd":1004,"a":2,"b":10,"c":"done","d":31})",
       R"({"pd":1114,"a":17})",
       R"({"pd":1500,"list":[{"id":1,"n":"a"},{"id":2,"n":"b"},{"id":3,"n":"c"}]})",
   };
   constexpr int kBurst = 1000;
   for (auto _ : state) {
-    int64_t target = raised + kBurst;
+    std::atomic<bool> appended{false};
     std::thread producer([&] {
       for (int i = 0; i < kBurst; ++i) pool.AddServerData(mix[i % mix.size()]);
+      appended = true;
     });
-    while (raised < target) pool.Update();
+    // Frames while the producer appends, then one for what arrived after the last of them.
+    while (!appended) pool.Update();
     producer.join();
+    pool.Update();
   }
   state.counters["per_message"] = PerItem(kBurst);
+  const std::string shortfall = "only " + std::to_string(dispatched) + " of the messages were dispatched";
+  if (dispatched != static_cast<int64_t>(state.iterations()) * kBurst) state.SkipWithError(shortfall.c_str());
   bus.Clear();
 }
 BENCHMARK(BM_InboundBurst)->Unit(benchmark::kMicrosecond);

@@ -30,6 +30,7 @@ namespace {
 constexpr int32_t kSeed = 1;
 
 struct Outcome {
+  bool ended = false;
   int32_t result = 0;
   int64_t frame = 0;
   double state = 0;
@@ -44,9 +45,10 @@ Outcome RunBattle(BattleControl& control, int32_t perSide, BattleTraceMode mode,
   control.StartZhanDou(kSeed);
   BattleCenter& centre = *control.battleCenter;
   const uint64_t before = Bench::AllocationCount();
-  while (centre.IFWorking()) centre.UpdateOnFrame();
+  // A battle ends by its time limit at the latest: one frame past it means it never will.
+  for (int32_t frame = 0; frame <= BattleCenter::kFrameLimit && centre.IFWorking(); ++frame) centre.UpdateOnFrame();
   if (frameAllocations) *frameAllocations += Bench::AllocationCount() - before;
-  return {centre.nowShengFuState, centre.nowFrame, centre.seed.front(), control.trace().hash()};
+  return {!centre.IFWorking(), centre.nowShengFuState, centre.nowFrame, centre.seed.front(), control.trace().hash()};
 }
 
 // perSide -> golden outcome, hashed trace.
@@ -77,7 +79,7 @@ void BM_BattleFrames(benchmark::State& state, BattleTraceMode mode) {
   static const std::map<int32_t, Outcome> golden = Golden();
   const Outcome check = RunBattle(control, perSide, BattleTraceMode::Hash);
   auto it = golden.find(perSide);
-  if (it == golden.end() || it->second.result != check.result || it->second.frame != check.frame ||
+  if (it == golden.end() || !check.ended || it->second.result != check.result || it->second.frame != check.frame ||
       it->second.state != check.state || it->second.hash != check.hash) {
     state.SkipWithError("the battle differs from the tests' golden outcome (or the golden file is missing)");
     return;
@@ -86,6 +88,10 @@ void BM_BattleFrames(benchmark::State& state, BattleTraceMode mode) {
   uint64_t frameAllocations = 0;
   for (auto _ : state) {
     const Outcome o = RunBattle(control, perSide, mode, &frameAllocations);
+    if (!o.ended) {
+      state.SkipWithError("the battle did not end within its time limit");
+      break;
+    }
     frames += o.frame;
     benchmark::DoNotOptimize(o);
   }
