@@ -13,6 +13,7 @@
 #include "models/HeroModel.h"
 #include "models/HeroVo.h"
 #include "models/ModelFactory.h"
+#include "models/ModelSet.h"
 #include "models/TuJianModel.h"
 #include "platform/engine/Debug.h"
 #include "tables/CodexTables.h"
@@ -83,7 +84,7 @@ struct Account {
                              &claimed.shenHuaLevels, &claimed.shouHuXingLevels})
           levels->push_back(lv);
       }
-      pool->tuJianModel->SetHero(claimed);
+      pool->models->tuJianModel->SetHero(claimed);
     }
 
     Json exhibits = Json::array();
@@ -111,7 +112,7 @@ struct Account {
         store.staticChenLiePinTaoZhuangPool->datapool.push_back(suit);
       }
     }
-    if (!pool->chenLiePinModel->Update(Json{{"a", exhibits}, {"b", Json::array()}, {"c", 0}})) std::abort();
+    if (!pool->models->chenLiePinModel->Update(Json{{"a", exhibits}, {"b", Json::array()}, {"c", 0}})) std::abort();
 
     Json heroes = Json::array();
     for (int32_t h = 0; h < 300; ++h) {
@@ -122,7 +123,7 @@ struct Account {
     heroes300 = Json{{"heros", heroes}, {"a", 0}};
     Json first150 = heroes300;
     first150["heros"] = Json(std::vector<Json>(heroes.begin(), heroes.begin() + kHeroes));
-    if (!pool->heroModel->Update(first150)) std::abort();
+    if (!pool->models->heroModel->Update(first150)) std::abort();
   }
 };
 
@@ -134,7 +135,7 @@ Account& TheAccount() {
 void BM_GetAllZhanLi(benchmark::State& state) {
   Account& account = TheAccount();
   int64_t sink = 0;
-  for (auto _ : state) sink += account.pool->heroModel->GetAllZhanLi();
+  for (auto _ : state) sink += account.pool->models->heroModel->GetAllZhanLi();
   benchmark::DoNotOptimize(sink);
 }
 BENCHMARK(BM_GetAllZhanLi)->Unit(benchmark::kMicrosecond);

@@ -7,6 +7,7 @@
 #include "battle/space/BattleV2.h"
 #include "core/DataPool.h"
 #include "framework/tools/FormationGeometry.h"
+#include "models/ModelSet.h"
 #include "platform/engine/Debug.h"
 
 namespace Veyrun::Battle {
@@ -18,7 +19,8 @@ class Geometry final : public IFormationGeometry {
  public:
   // The lines of the formation screen's map; 8, a fresh map's, when there is none yet.
   int32_t FormationLines() override {
-    if (DataPool::instance && DataPool::instance->battleBZMapModel) return DataPool::instance->battleBZMapModel->now_L;
+    if (DataPool::instance && DataPool::instance->models && DataPool::instance->models->battleBZMapModel)
+      return DataPool::instance->models->battleBZMapModel->now_L;
     Engine::Debug::LogError("formation geometry: no formation map model; using 8 lines");
     return 8;
   }

@@ -88,7 +88,7 @@ void DataPool::Init() {
   }
   serverDataClone.clear();
   key = defaultKey;
-  // CreateModels sets tipData, roleVo and the 72 models, in that order.
+  // CreateModels sets tipData and a fresh set of models.
   ModelFactorySeam::Get().CreateModels(*this);
   responsePktIndex = 0;
   sendPktIndex = 0;

@@ -2,8 +2,8 @@
 // The root of the client's state: every feature model of the current login, the saved
 // settings, the login-time values, the server clock, the request counters and the inbound
 // message queue that carries server texts from the connection's thread to the main thread.
-// Logout resets it in place (Init): every model is replaced by a fresh one. The models are
-// the model layer's types; it creates them and owns the response table.
+// Logout resets it in place (Init): the set of models is replaced by a fresh one. The set is
+// the model layer's (only declared here); that layer creates it and owns the response table.
 
 #include <cstdint>
 #include <memory>
@@ -18,80 +18,10 @@
 
 namespace Veyrun {
 
-class Active15Model;
-class Active30Model;
-class BaoShiModel;
-class BattleCeShiModel;
-class BattleMapModel;
-class BattlePlayModel;
-class BattleVideoModel;
-class BestDataModel;
-class BiaoQingModel;
-class BuZhenModel;
-class BuyGoldModel;
-class ChatModel;
-class ChenLiePinJueXingModel;
-class ChenLiePinModel;
-class ChengHaoModel;
-class ChengJiuModel;
-class ChouJiangModel;
-class DaTieModel;
-class DaZaoModel;
-class DravikCCCModel;
-class EmailModel;
-class EverydayFuBenModel;
-class EverydayTaskModel;
-class FriendModel;
-class HeroModel;
-class JiTanModel;
-class MuBiaoTaskModel;
-class MuShenModel;
-class OpenSystemModel;
-class PVPModel;
-class PackageModel;
-class PayModel;
-class QianDaoModel;
-class QingYiModel;
-class QunXingZanGeModel;
-class RankModel;
 class ResponseSuccessData;
-class RoleVo;
-class ShenGeShiLianModel;
-class ShenHuaModel;
-class ShenHuaShiLianModel;
-class ShenQiModel;
-class ShenYuanModel;
-class ShopModel;
-class ShouLingZhanEmailModel;
-class ShouLingZhanModel;
-class ShuangMianBossModel;
-class SkillMainModel;
-class SystemOpenModel;
-class TanSuoModel;
-class TuJianModel;
-class WeiMianZhanBattleModel;
-class WeiMianZhanBiWuModel;
-class WeiMianZhanEmailModel;
-class WeiMianZhanLogModel;
-class WeiMianZhanLogTimeModel;
-class WeiMianZhanModel;
-class WeiMianZhanOtherDataModel;
-class WeiMianZhanZhanJiModel;
-class WuJinModel;
-class WuJinModel2;
-class WuJinTaskModel;
-class WuXianBossModel;
-class XianDingZhaoMuModel;
-class XianShiDaZaoModel;
-class XueZhanBiWuModel;
-class XueZhanEmailModel;
-class XueZhanModel;
-class XueZhanZhanJiModel;
-class ZJWXBossModel;
-class ZhanLingModel;
-class ZuDuiModel;
 class ResponseTable;
 class MyDateTime;
+struct ModelSet;
 
 class DataPool : public Engine::Trackable {
  public:
@@ -137,79 +67,8 @@ class DataPool : public Engine::Trackable {
   std::string key;
   std::string defaultKey;
   std::unique_ptr<ConfigVoBase> configVo;
-  std::shared_ptr<RoleVo> roleVo;
-  std::shared_ptr<ChengJiuModel> chengjiuModel;
-  std::shared_ptr<PayModel> payModel;
-  std::shared_ptr<QianDaoModel> qianDaoModel;
-  std::shared_ptr<FriendModel> friendModel;
-  std::shared_ptr<ChatModel> chatModel;
-  std::shared_ptr<BiaoQingModel> biaoQingModel;
-  std::shared_ptr<ZuDuiModel> zuDuiModel;
-  std::shared_ptr<PackageModel> packageModel;
-  std::shared_ptr<EmailModel> emailModel;
-  std::shared_ptr<RankModel> rankModel;
-  std::shared_ptr<EverydayTaskModel> everydayTaskModel;
-  std::shared_ptr<BuyGoldModel> buyGoldModel;
-  std::shared_ptr<TanSuoModel> tanSuoModel;
-  std::shared_ptr<ShenHuaModel> shenHuaModel;
-  std::shared_ptr<HeroModel> heroModel;
-  std::shared_ptr<TuJianModel> tuJianModel;
-  std::shared_ptr<ShenQiModel> shenQiModel;
-  std::shared_ptr<ChenLiePinModel> chenLiePinModel;
-  std::shared_ptr<ChenLiePinJueXingModel> chenLiePinJueXingModel;
-  std::shared_ptr<DaZaoModel> daZaoModel;
-  std::shared_ptr<BattleMapModel> battleBZMapModel;
-  std::shared_ptr<BattlePlayModel> battlePlayModel;
-  std::shared_ptr<BattleCeShiModel> battleCeShiModel;
-  std::shared_ptr<BuZhenModel> buZhenModel;
-  std::shared_ptr<SkillMainModel> skillMainModel;
-  std::shared_ptr<ChouJiangModel> choujiangModel;
-  std::shared_ptr<WuJinModel> wujinModel;
-  std::shared_ptr<WuXianBossModel> wuXianBossModel;
-  std::shared_ptr<ZJWXBossModel> zJWXBossModel;
-  std::shared_ptr<XueZhanModel> xueZhanModel;
-  std::shared_ptr<XueZhanBiWuModel> xueZhanBiWuModel;
-  std::shared_ptr<XueZhanEmailModel> xueZhanEmailModel;
-  std::shared_ptr<PVPModel> pvpModel;
-  std::shared_ptr<ShopModel> shopModel;
-  std::shared_ptr<ShenYuanModel> shenYuanModel;
-  std::shared_ptr<QingYiModel> qingYiModel;
-  std::shared_ptr<SystemOpenModel> systemOpenModel;
-  std::shared_ptr<ShenGeShiLianModel> shenGeShiLianModel;
-  std::shared_ptr<BestDataModel> bestDataModel;
-  std::shared_ptr<QunXingZanGeModel> qunXingZanGeModel;
-  std::shared_ptr<EverydayFuBenModel> everydayFuBenModel;
-  std::shared_ptr<Active30Model> active30Model;
-  std::shared_ptr<MuBiaoTaskModel> muBiaoTaskModel;
-  std::shared_ptr<XianDingZhaoMuModel> xianDingZhaoMuModel;
-  std::shared_ptr<XianDingZhaoMuModel> xianDingZhaoMu2Model;
-  std::shared_ptr<ShenHuaShiLianModel> shenHuaShiLianModel;
-  std::shared_ptr<OpenSystemModel> openSystemModel;
-  std::shared_ptr<XueZhanZhanJiModel> xueZhanZhanJiModel;
-  std::shared_ptr<BattleVideoModel> battleVideoModel;
-  std::shared_ptr<WuJinTaskModel> wuJinTaskModel;
-  std::shared_ptr<XianShiDaZaoModel> xianShiDaZaoModel;
-  std::shared_ptr<DravikCCCModel> dravikCCCModel;
-  std::shared_ptr<DaTieModel> daTieModel;
-  std::shared_ptr<WeiMianZhanModel> weiMianZhanModel;
-  std::shared_ptr<WeiMianZhanBiWuModel> weiMianZhanBiWuModel;
-  std::shared_ptr<WeiMianZhanEmailModel> weiMianZhanEmailModel;
-  std::shared_ptr<WeiMianZhanBattleModel> weiMianZhanBattleModel;
-  std::shared_ptr<WeiMianZhanBattleModel> weiMianZhanBiWuBattleModel;
-  std::shared_ptr<WeiMianZhanOtherDataModel> weiMianZhanOtherDataModel;
-  std::shared_ptr<WeiMianZhanLogTimeModel> weiMianZhanLogTimeModel;
-  std::shared_ptr<WeiMianZhanLogModel> weiMianZhanLogModel;
-  std::shared_ptr<WeiMianZhanZhanJiModel> weiMianZhanZhanJiModel;
-  std::shared_ptr<JiTanModel> jiTanModel;
-  std::shared_ptr<ZhanLingModel> zhanLingModel;
-  std::shared_ptr<ShuangMianBossModel> shuangMianBossModel;
-  std::shared_ptr<ChengHaoModel> chengHaoModel;
-  std::shared_ptr<ShouLingZhanModel> shouLingZhanModel;
-  std::shared_ptr<ShouLingZhanEmailModel> shouLingZhanEmailModel;
-  std::shared_ptr<Active15Model> active15Model;
-  std::shared_ptr<MuShenModel> mushenModel;
-  std::shared_ptr<BaoShiModel> baoshiModel;
-  std::shared_ptr<WuJinModel2> wujinModel2;
+  // The feature models of this login: the model layer's set, a fresh one at every Init.
+  std::shared_ptr<ModelSet> models;
   std::shared_ptr<ResponseSuccessData> tipData;
   std::shared_ptr<MyDateTime> nowDateTime;
   bool tixiaxian = false;

@@ -46,7 +46,9 @@ const ResponseStep ResponseTable::kNote{"DataPool.Note", &Note};
 const ResponseStep ResponseTable::kPacketIndex{"DataPool.responsePktIndex", &PacketIndex};
 const ResponseStep ResponseTable::kStartPacketEnd{"DataPool.StartPacketEnd", &StartEnd};
 
-ResponseTable::ResponseTable(std::initializer_list<Row> rows) : rows_(rows) {
+ResponseTable::ResponseTable(std::initializer_list<Row> rows) : ResponseTable(std::vector<Row>(rows)) {}
+
+ResponseTable::ResponseTable(std::vector<Row> rows) : rows_(std::move(rows)) {
   std::stable_sort(rows_.begin(), rows_.end(), [](const Row& x, const Row& y) { return x.code < y.code; });
   for (size_t i = 1; i < rows_.size(); ++i)
     if (rows_[i].code == rows_[i - 1].code)

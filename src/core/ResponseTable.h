@@ -1,6 +1,6 @@
 #pragma once
-// Which steps a response code runs before its event is raised. The model layer owns the full
-// table (it knows the models); the state root alone answers the codes that frame a login.
+// Which steps a response code runs before its event is raised. The model layer assembles the
+// full table from its models' rows; the state root alone answers the codes that frame a login.
 
 #include <cstdint>
 #include <initializer_list>
@@ -15,7 +15,7 @@ namespace Veyrun {
 class DataPool;
 
 struct ResponseStep {
-  // "RoleVo.Update", for the log.
+  // "DataPool.Note", for the log.
   std::string_view name;
   // False: the message was rejected; the steps after it and the event do not run.
   bool (*run)(DataPool& pool, const Json& message);
@@ -29,6 +29,7 @@ class ResponseTable {
   };
 
   ResponseTable(std::initializer_list<Row> rows);
+  explicit ResponseTable(std::vector<Row> rows);
   // The steps of `code`; empty for a code that only raises its event.
   std::span<const ResponseStep> Find(int32_t code) const;
   std::span<const Row> rows() const { return rows_; }

@@ -1,6 +1,7 @@
 #include "models/Active15Model.h"
 
 #include "base/HotFix.h"
+#include "models/ResponseRows.h"
 
 namespace Veyrun {
 
@@ -10,5 +11,9 @@ bool Active15Model::Update(const Json& json) {
 }
 
 void Active15Model::CheckOpen() { VEYRUN_HOTFIX(&Active15Model::CheckOpen, this); }
+
+const std::vector<ResponseTable::Row> Active15Model::responseRows{
+    {1082, {MSG(active15Model, Active15Model, Update)}},  // RESPONSE_ACTIVE15
+};
 
 }  // namespace Veyrun

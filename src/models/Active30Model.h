@@ -5,11 +5,14 @@
 
 #include "base/Json.h"
 #include "core/ModelBase.h"
+#include "core/ResponseTable.h"
 
 namespace Veyrun {
 
 class Active30Model : public ModelBase {
  public:
+  // The response codes this model answers, each with its steps in order.
+  static const std::vector<ResponseTable::Row> responseRows;
   // 1140: The 30-day event's times, day and task list, merged by task id.
   bool Update(const Json& json);
 };

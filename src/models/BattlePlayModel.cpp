@@ -11,6 +11,7 @@
 #include "base/NumberParse.h"
 #include "core/DataPool.h"
 #include "core/GameMain.h"
+#include "models/ModelSet.h"
 #include "models/TanSuoModel.h"
 #include "platform/engine/Debug.h"
 
@@ -37,8 +38,8 @@ float Speed(std::string_view text) {
 
 bool SettingsTaskFinished() {
   DataPool* pool = DataPool::instance;
-  if (!pool || !pool->tanSuoModel) return false;
-  const std::vector<int32_t>& ids = pool->tanSuoModel->finishedTaskIds;
+  if (!pool || !pool->models || !pool->models->tanSuoModel) return false;
+  const std::vector<int32_t>& ids = pool->models->tanSuoModel->finishedTaskIds;
   return std::find(ids.begin(), ids.end(), BattlePlayModel::kSettingsTaskId) != ids.end();
 }
 

@@ -7,6 +7,8 @@
 #include "base/HotFix.h"
 #include "base/JsonLayout.h"
 #include "models/BatVideoRoleVo.h"
+#include "models/DravikCCCModel.h"
+#include "models/ResponseRows.h"
 #include "platform/engine/Debug.h"
 
 namespace Veyrun {
@@ -207,5 +209,12 @@ std::string BattleVideoModel::GetStrByVideoModel() const {
   // Replace invalid UTF-8 in names and logs rather than throw.
   return obj.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
+
+const std::vector<ResponseTable::Row> BattleVideoModel::responseRows{
+    {1011, {MSG(battleVideoModel, BattleVideoModel, UpdateResult)}},  // RESPONSE_BATTLE_RESULT
+    {1016,
+     {MSG(battleVideoModel, BattleVideoModel, UpdateReward),
+      MSG(dravikCCCModel, DravikCCCModel, UpdateReward)}},  // RESPONSE_BATTLE_RESULT_REWARD
+};
 
 }  // namespace Veyrun

@@ -12,6 +12,7 @@
 
 #include "base/Json.h"
 #include "core/ModelBase.h"
+#include "core/ResponseTable.h"
 
 namespace Veyrun {
 
@@ -19,6 +20,8 @@ class BatVideoRoleVo;
 
 class BattleVideoModel : public ModelBase {
  public:
+  // The response codes this model answers, each with its steps in order.
+  static const std::vector<ResponseTable::Row> responseRows;
   static constexpr int32_t CAMP_ATTACK_ROLE = 1;
   static constexpr int32_t CAMP_DEFENCE_ROLE = 2;
   // Limits of a replay text: larger or deeper text is refused before it is used.

@@ -9,6 +9,7 @@
 #include "core/GameMain.h"
 #include "core/packets/AccountPackets.h"
 #include "models/BattleInfoVo.h"
+#include "models/ResponseRows.h"
 #include "platform/engine/Debug.h"
 
 namespace Veyrun {
@@ -90,5 +91,9 @@ void BestDataModel::GetData(int32_t type, int32_t stageId) {
   packet.id = stageId;
   main->Send(packet);
 }
+
+const std::vector<ResponseTable::Row> BestDataModel::responseRows{
+    {1215, {MSG(bestDataModel, BestDataModel, Update)}},  // RESPONSE_BESTDATA
+};
 
 }  // namespace Veyrun

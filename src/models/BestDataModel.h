@@ -7,6 +7,7 @@
 
 #include "base/Json.h"
 #include "core/ModelBase.h"
+#include "core/ResponseTable.h"
 
 namespace Veyrun {
 
@@ -14,6 +15,8 @@ class BattleInfoVo;
 
 class BestDataModel : public ModelBase {
  public:
+  // The response codes this model answers, each with its steps in order.
+  static const std::vector<ResponseTable::Row> responseRows;
   int32_t systemType = 0;                      // a BattleTypeDefine value
   int32_t id = 0;                              // the stage id
   std::shared_ptr<BattleInfoVo> fastInfoVo;    // null until the first 1215

@@ -14,6 +14,7 @@
 #include "models/BattleVideoModel.h"
 #include "models/HeroModel.h"
 #include "models/HeroVo.h"
+#include "models/ResponseRows.h"
 #include "models/RoleVo.h"
 #include "models/ShenYuanModel.h"
 #include "models/SkillMainLevelVo.h"
@@ -102,12 +103,12 @@ bool BuZhenModel::Update(const Json& json) {
 void BuZhenModel::UpdateZhenNum() {
   VEYRUN_HOTFIX(&BuZhenModel::UpdateZhenNum, this);
   DataPool* root = DataPool::instance;
-  if (!root || !root->roleVo) {
+  if (!root || !root->models || !root->models->roleVo) {
     Engine::Debug::LogError("BuZhenModel.UpdateZhenNum: no role record; the capacity stays " +
                             std::to_string(shangzhenNum));
     return;
   }
-  int32_t level = root->roleVo->level;
+  int32_t level = root->models->roleVo->level;
   shangzhenNum = level <= 11 ? 5 : level <= 21 ? 6 : 7;
 }
 
@@ -128,7 +129,8 @@ void BuZhenModel::SetDefaultMainIndex(int32_t index) {
 void BuZhenModel::GetDefaultMainIndex() {
   VEYRUN_HOTFIX(&BuZhenModel::GetDefaultMainIndex, this);
   DataPool* root = DataPool::instance;
-  const std::vector<int32_t>* finished = root && root->tanSuoModel ? &root->tanSuoModel->finishedTaskIds : nullptr;
+  const std::vector<int32_t>* finished =
+      root && root->models && root->models->tanSuoModel ? &root->models->tanSuoModel->finishedTaskIds : nullptr;
   if (!finished || std::find(finished->begin(), finished->end(), kDefaultIndexTask) == finished->end()) {
     SetDefaultMainIndex(1);
   }
@@ -177,7 +179,7 @@ bool BuZhenModel::GetIfEquipBuZhenByTowIndex(int32_t indexA, int32_t indexB) {
 int32_t BuZhenModel::GetZhanLi(int32_t index) {
   VEYRUN_HOTFIX(&BuZhenModel::GetZhanLi, this, index);
   DataPool* root = DataPool::instance;
-  HeroModel* heroes = root ? root->heroModel.get() : nullptr;
+  HeroModel* heroes = root && root->models ? root->models->heroModel.get() : nullptr;
   if (!heroes) return 0;
   int64_t total = 0;
   std::shared_ptr<BuZhenVo> vo = GetBuZhenVo(index);
@@ -242,7 +244,7 @@ bool BuZhenModel::Loaded() {
   VEYRUN_HOTFIX(&BuZhenModel::Loaded, this);
   // False while a server-resolved battle has been asked for and its record has not arrived.
   DataPool* root = DataPool::instance;
-  return !root || !root->battleVideoModel || root->battleVideoModel->loaded;
+  return !root || !root->models || !root->models->battleVideoModel || root->models->battleVideoModel->loaded;
 }
 
 void BuZhenModel::SendChangePosPacket(int32_t opearate, int32_t x, int32_t y, int32_t heroIndex) {
@@ -290,7 +292,7 @@ void BuZhenModel::YiJianUp(std::vector<std::shared_ptr<HeroVo>>* heroList, int32
   BuZhenYiJianPacket fill;
 
   DataPool* root = DataPool::instance;
-  if (!heroList) heroList = root && root->heroModel ? &root->heroModel->heros : nullptr;
+  if (!heroList) heroList = root && root->models && root->models->heroModel ? &root->models->heroModel->heros : nullptr;
   std::vector<std::shared_ptr<HeroVo>> none;
   std::vector<std::shared_ptr<HeroVo>>& heroes = heroList ? *heroList : none;
   std::stable_sort(heroes.begin(), heroes.end(), [](const auto& a, const auto& b) {
@@ -299,8 +301,10 @@ void BuZhenModel::YiJianUp(std::vector<std::shared_ptr<HeroVo>>* heroList, int32
   });
 
   int32_t capacity = shangzhenNum - (lockedPoses ? static_cast<int32_t>(lockedPoses->size()) : 0);
-  const ShenYuanData* abyss = root && root->shenYuanModel ? &root->shenYuanModel->shenYuanData : nullptr;
-  const std::vector<int32_t>* assists = root && root->xueZhanModel ? &root->xueZhanModel->zhuzhans : nullptr;
+  const ShenYuanData* abyss =
+      root && root->models && root->models->shenYuanModel ? &root->models->shenYuanModel->shenYuanData : nullptr;
+  const std::vector<int32_t>* assists =
+      root && root->models && root->models->xueZhanModel ? &root->models->xueZhanModel->zhuzhans : nullptr;
   int32_t placed = 0;
   for (const auto& hero : heroes) {
     if (placed >= capacity) break;
@@ -402,5 +406,9 @@ int32_t BuZhenModel::SortSkill(const SkillMainLevelVo& a, const SkillMainLevelVo
   if (a.level < b.level) return 1;
   return 0;
 }
+
+const std::vector<ResponseTable::Row> BuZhenModel::responseRows{
+    {1047, {MSG(buZhenModel, BuZhenModel, Update)}},  // RESPONSE_BUZHEN
+};
 
 }  // namespace Veyrun

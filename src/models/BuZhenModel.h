@@ -12,6 +12,7 @@
 
 #include "base/Json.h"
 #include "core/ModelBase.h"
+#include "core/ResponseTable.h"
 #include "models/BuZhenVo.h"
 
 namespace Veyrun {
@@ -22,6 +23,8 @@ struct StaticBattleEnemyVo;
 
 class BuZhenModel : public ModelBase {
  public:
+  // The response codes this model answers, each with its steps in order.
+  static const std::vector<ResponseTable::Row> responseRows;
   using Cell = std::pair<int32_t, int32_t>;  // x, y
 
   // The weekly arena's formation, sent with request codes 269 and 274.

@@ -1,6 +1,7 @@
 #include "models/ChatModel.h"
 
 #include "base/HotFix.h"
+#include "models/ResponseRows.h"
 
 namespace Veyrun {
 
@@ -15,5 +16,12 @@ bool ChatModel::UpdateGongGao(const Json& json) {
 }
 
 void ChatModel::InitPivateChat() { VEYRUN_HOTFIX(&ChatModel::InitPivateChat, this); }
+
+const std::vector<ResponseTable::Row> ChatModel::responseRows{
+    // After the state root's own login step; the analytics account set-up of 1000 does nothing.
+    {1000, {REFRESH(chatModel, ChatModel, InitPivateChat)}},  // RESPONSE_LOGIN_MSG
+    {1005, {MSG(chatModel, ChatModel, Update)}},              // RESPONSE_CHAT
+    {1058, {MSG(chatModel, ChatModel, UpdateGongGao)}},       // RESPONSE_GONGGAO
+};
 
 }  // namespace Veyrun

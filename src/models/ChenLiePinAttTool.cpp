@@ -8,6 +8,7 @@
 #include "core/defines/GameDefine.h"
 #include "core/defines/ResourceType.h"
 #include "models/ChenLiePinModel.h"
+#include "models/ModelSet.h"
 
 namespace Veyrun {
 
@@ -15,7 +16,7 @@ namespace {
 
 const AttributeVo* FindBonus(int32_t attType) {
   DataPool* pool = DataPool::instance;
-  const ChenLiePinModel* model = pool ? pool->chenLiePinModel.get() : nullptr;
+  const ChenLiePinModel* model = pool && pool->models ? pool->models->chenLiePinModel.get() : nullptr;
   if (!model) return nullptr;
   for (const AttributeVo& att : model->attributeVos)
     if (att.attLogic == attType) return &att;

@@ -6,6 +6,7 @@
 
 #include "base/HotFix.h"
 #include "base/JsonLayout.h"
+#include "models/ResponseRows.h"
 #include "platform/engine/Debug.h"
 
 namespace Veyrun {
@@ -81,5 +82,10 @@ std::shared_ptr<TaskVo> ChenLiePinJueXingModel::GetActive(int32_t id) const {
     if (task->id == id) return task;
   return nullptr;
 }
+
+const std::vector<ResponseTable::Row> ChenLiePinJueXingModel::responseRows{
+    {1206, {MSG(chenLiePinJueXingModel, ChenLiePinJueXingModel, UpdateTask)}},     // RESPONSE_CHENLIEPIN_TASK
+    {1207, {MSG(chenLiePinJueXingModel, ChenLiePinJueXingModel, UpdateJueXing)}},  // RESPONSE_CHENLIEPIN_JUEXING
+};
 
 }  // namespace Veyrun

@@ -8,6 +8,7 @@
 #include "base/HotFix.h"
 #include "base/JsonLayout.h"
 #include "core/DataPool.h"
+#include "models/ResponseRows.h"
 #include "models/services/ChenLiePinScreens.h"
 #include "platform/engine/Debug.h"
 #include "tables/ExhibitTables.h"
@@ -93,7 +94,8 @@ void ChenLiePinTaoZhuangData::UpdateVo() {
     return;
   }
   ChenLiePinModel* model = model_.Get();
-  if (!model && DataPool::instance) model = DataPool::instance->chenLiePinModel.get();
+  if (!model && DataPool::instance && DataPool::instance->models)
+    model = DataPool::instance->models->chenLiePinModel.get();
   const StaticChenLiePinPool* pool = ExhibitPool();
   for (int32_t id : staticTaozhuangVo->ids) {
     std::shared_ptr<ChenLiePinVo> owned = model ? model->GetChenLiePin(id) : nullptr;
@@ -381,5 +383,9 @@ void ChenLiePinModel::OnFirstRewardClosed() {
   else
     playingFirstGet = false;
 }
+
+const std::vector<ResponseTable::Row> ChenLiePinModel::responseRows{
+    {1204, {MSG(chenLiePinModel, ChenLiePinModel, Update)}},  // RESPONSE_CHENLIEPIN
+};
 
 }  // namespace Veyrun

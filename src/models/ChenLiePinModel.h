@@ -9,6 +9,7 @@
 
 #include "base/Json.h"
 #include "core/ModelBase.h"
+#include "core/ResponseTable.h"
 #include "models/ChenLiePinVo.h"
 #include "platform/engine/Trackable.h"
 #include "tables/AttributeVo.h"
@@ -53,6 +54,8 @@ class ChenLiePinTaoZhuangData : public ModelBase {
 
 class ChenLiePinModel : public ModelBase {
  public:
+  // The response codes this model answers, each with its steps in order.
+  static const std::vector<ResponseTable::Row> responseRows;
   // Exhibits whose first-get show waits while any of these panels is open.
   static constexpr int32_t kDaZaoGuanPanel = 31;
   static constexpr int32_t kDaZaoGuanPanel2 = 33;

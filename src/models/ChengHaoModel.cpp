@@ -6,6 +6,7 @@
 
 #include "base/HotFix.h"
 #include "base/JsonLayout.h"
+#include "models/ResponseRows.h"
 #include "platform/engine/Debug.h"
 
 namespace Veyrun {
@@ -59,5 +60,9 @@ ChengHaoModel::Title ChengHaoModel::GetChengHaoVo(int32_t id) const {
     if (vo->id == id) return vo;
   return nullptr;
 }
+
+const std::vector<ResponseTable::Row> ChengHaoModel::responseRows{
+    {1086, {MSG(chengHaoModel, ChengHaoModel, Update)}},  // RESPONSE_CHENGHAO
+};
 
 }  // namespace Veyrun

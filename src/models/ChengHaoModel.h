@@ -7,12 +7,15 @@
 
 #include "base/Json.h"
 #include "core/ModelBase.h"
+#include "core/ResponseTable.h"
 #include "models/ChengHaoVo.h"
 
 namespace Veyrun {
 
 class ChengHaoModel : public ModelBase {
  public:
+  // The response codes this model answers, each with its steps in order.
+  static const std::vector<ResponseTable::Row> responseRows;
   using Title = std::shared_ptr<ChengHaoVo>;
 
   // 1086: every element of "als" merged by its "a", then the title in use from "a" (0: none).

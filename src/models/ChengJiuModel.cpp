@@ -4,6 +4,7 @@
 
 #include "base/HotFix.h"
 #include "base/JsonLayout.h"
+#include "models/ResponseRows.h"
 #include "platform/engine/Debug.h"
 #include "tables/StaticDataPool.h"
 #include "tables/TitleTables.h"
@@ -94,5 +95,9 @@ std::vector<ChengJiuModel::Cell> ChengJiuModel::GetChengJiuVoByGroup(int32_t gro
   }
   return found;
 }
+
+const std::vector<ResponseTable::Row> ChengJiuModel::responseRows{
+    {1085, {MSG(chengjiuModel, ChengJiuModel, Update)}},  // RESPONSE_CHENGJIU
+};
 
 }  // namespace Veyrun

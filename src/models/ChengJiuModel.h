@@ -8,6 +8,7 @@
 
 #include "base/Json.h"
 #include "core/ModelBase.h"
+#include "core/ResponseTable.h"
 
 namespace Veyrun {
 
@@ -34,6 +35,8 @@ class ChengJiuVo {
 
 class ChengJiuModel : public ModelBase {
  public:
+  // The response codes this model answers, each with its steps in order.
+  static const std::vector<ResponseTable::Row> responseRows;
   using Cell = std::shared_ptr<ChengJiuVo>;
 
   // 1085: every element of "als" merged by its "id". A message without the array "als" is

@@ -1,6 +1,7 @@
 #include "models/DravikCCCModel.h"
 
 #include "base/HotFix.h"
+#include "models/ResponseRows.h"
 
 namespace Veyrun {
 
@@ -13,5 +14,9 @@ bool DravikCCCModel::UpdateReward(const Json& json) {
   VEYRUN_HOTFIX(&DravikCCCModel::UpdateReward, this, json);
   return true;
 }
+
+const std::vector<ResponseTable::Row> DravikCCCModel::responseRows{
+    {1142, {MSG(dravikCCCModel, DravikCCCModel, Update)}},  // RESPONSE_CAICAI
+};
 
 }  // namespace Veyrun

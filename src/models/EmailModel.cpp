@@ -6,6 +6,7 @@
 
 #include "base/HotFix.h"
 #include "base/JsonLayout.h"
+#include "models/ResponseRows.h"
 #include "platform/engine/Debug.h"
 
 namespace Veyrun {
@@ -95,5 +96,9 @@ void EmailModel::UpdateTip() {
     }
   }
 }
+
+const std::vector<ResponseTable::Row> EmailModel::responseRows{
+    {1050, {MSG(emailModel, EmailModel, Update)}},  // RESPONSE_EMAIL
+};
 
 }  // namespace Veyrun

@@ -8,12 +8,15 @@
 
 #include "base/Json.h"
 #include "core/ModelBase.h"
+#include "core/ResponseTable.h"
 #include "models/EmailVo.h"
 
 namespace Veyrun {
 
 class EmailModel : public ModelBase {
  public:
+  // The response codes this model answers, each with its steps in order.
+  static const std::vector<ResponseTable::Row> responseRows;
   using Mail = std::shared_ptr<EmailVo>;
 
   static constexpr int32_t kOperateMerge = 1;

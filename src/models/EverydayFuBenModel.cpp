@@ -1,6 +1,7 @@
 #include "models/EverydayFuBenModel.h"
 
 #include "base/HotFix.h"
+#include "models/ResponseRows.h"
 
 namespace Veyrun {
 
@@ -8,5 +9,9 @@ bool EverydayFuBenModel::Update(const Json& json) {
   VEYRUN_HOTFIX(&EverydayFuBenModel::Update, this, json);
   return true;
 }
+
+const std::vector<ResponseTable::Row> EverydayFuBenModel::responseRows{
+    {1216, {MSG(everydayFuBenModel, EverydayFuBenModel, Update)}},  // RESPONSE_FUBEN_EVERYDAY
+};
 
 }  // namespace Veyrun

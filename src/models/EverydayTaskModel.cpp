@@ -1,6 +1,7 @@
 #include "models/EverydayTaskModel.h"
 
 #include "base/HotFix.h"
+#include "models/ResponseRows.h"
 
 namespace Veyrun {
 
@@ -10,5 +11,9 @@ bool EverydayTaskModel::Update(const Json& json) {
 }
 
 void EverydayTaskModel::CheckOpen() { VEYRUN_HOTFIX(&EverydayTaskModel::CheckOpen, this); }
+
+const std::vector<ResponseTable::Row> EverydayTaskModel::responseRows{
+    {1217, {MSG(everydayTaskModel, EverydayTaskModel, Update)}},  // RESPONSE_EVERYDAYTASK
+};
 
 }  // namespace Veyrun

@@ -11,6 +11,7 @@
 #include "core/DataPool.h"
 #include "framework/ui/PanelId.h"
 #include "models/ChenLiePinModel.h"
+#include "models/ResponseRows.h"
 #include "models/SkillMainModel.h"
 #include "models/TuJianModel.h"
 #include "models/services/HeroGetScreens.h"
@@ -179,8 +180,9 @@ int64_t HeroModel::GetTuJianZhanLi() {
   VEYRUN_HOTFIX(&HeroModel::GetTuJianZhanLi, this);
   SortHeros();
   DataPool* root = DataPool::instance;
-  const std::vector<AttributeVo> codexAtts =
-      root && root->tuJianModel ? root->tuJianModel->GetAllAtts() : std::vector<AttributeVo>();
+  const std::vector<AttributeVo> codexAtts = root && root->models && root->models->tuJianModel
+                                                 ? root->models->tuJianModel->GetAllAtts()
+                                                 : std::vector<AttributeVo>();
   StaticDataPool* store = StaticDataPool::instance;
   const StaticHeroWeiJiePool* ranks = store ? store->staticHeroWeiJiePool.get() : nullptr;
   if (!ranks) return 0;
@@ -200,10 +202,16 @@ int64_t HeroModel::GetTuJianZhanLi() {
 int64_t HeroModel::GetAllZhanLi() {
   VEYRUN_HOTFIX(&HeroModel::GetAllZhanLi, this);
   DataPool* root = DataPool::instance;
-  const int64_t mainSkills = root && root->skillMainModel ? root->skillMainModel->GetZhanLi() : 0;
-  const int64_t exhibits = root && root->chenLiePinModel ? root->chenLiePinModel->GetZhanLi() : 0;
+  const int64_t mainSkills =
+      root && root->models && root->models->skillMainModel ? root->models->skillMainModel->GetZhanLi() : 0;
+  const int64_t exhibits =
+      root && root->models && root->models->chenLiePinModel ? root->models->chenLiePinModel->GetZhanLi() : 0;
   // The factor applies to the codex power too, although that already sums over 21 heroes.
   return static_cast<int64_t>(kTopHeroes) * (exhibits + GetTuJianZhanLi() + mainSkills) + totalZhanLi;
 }
+
+const std::vector<ResponseTable::Row> HeroModel::responseRows{
+    {1025, {MSG(heroModel, HeroModel, Update)}},  // RESPONSE_ROLE_HERO_INFO
+};
 
 }  // namespace Veyrun

@@ -9,12 +9,15 @@
 
 #include "base/Json.h"
 #include "core/ModelBase.h"
+#include "core/ResponseTable.h"
 #include "models/HeroVo.h"
 
 namespace Veyrun {
 
 class HeroModel : public ModelBase {
  public:
+  // The response codes this model answers, each with its steps in order.
+  static const std::vector<ResponseTable::Row> responseRows;
   // Star count and rank level a hero needs before its artifact opens.
   static constexpr int32_t shenQiOpenXing = 25;
   static constexpr int32_t shenQiOpenLevel = 46;

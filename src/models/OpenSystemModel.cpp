@@ -1,6 +1,7 @@
 #include "models/OpenSystemModel.h"
 
 #include "base/HotFix.h"
+#include "models/ResponseRows.h"
 
 namespace Veyrun {
 
@@ -8,5 +9,9 @@ bool OpenSystemModel::Update(const Json& json) {
   VEYRUN_HOTFIX(&OpenSystemModel::Update, this, json);
   return true;
 }
+
+const std::vector<ResponseTable::Row> OpenSystemModel::responseRows{
+    {1081, {MSG(openSystemModel, OpenSystemModel, Update)}},  // RESPONSE_OPENSYSTEM
+};
 
 }  // namespace Veyrun

@@ -4,6 +4,7 @@
 
 #include "base/HotFix.h"
 #include "base/JsonLayout.h"
+#include "models/ResponseRows.h"
 #include "platform/engine/Debug.h"
 
 namespace Veyrun {
@@ -58,5 +59,9 @@ bool PVPModel::CheckTime() const {
   VEYRUN_HOTFIX(&PVPModel::CheckTime, this);
   return true;
 }
+
+const std::vector<ResponseTable::Row> PVPModel::responseRows{
+    {1012, {MSG(pvpModel, PVPModel, Update)}},  // RESPONSE_JJC_DATA
+};
 
 }  // namespace Veyrun

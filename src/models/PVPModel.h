@@ -9,12 +9,15 @@
 
 #include "base/Json.h"
 #include "core/ModelBase.h"
+#include "core/ResponseTable.h"
 #include "models/PVPRoleVo.h"
 
 namespace Veyrun {
 
 class PVPModel : public ModelBase {
  public:
+  // The response codes this model answers, each with its steps in order.
+  static const std::vector<ResponseTable::Row> responseRows;
   std::vector<std::shared_ptr<PVPRoleVo>> roleList;  // in the server's order
   int32_t winTime = 0;
   std::string jjcReward;  // last season's reward string; not empty: show the season result

@@ -8,7 +8,9 @@
 #include "base/HotFix.h"
 #include "base/JsonLayout.h"
 #include "core/DataPool.h"
+#include "models/ResponseRows.h"
 #include "models/RoleVo.h"
+#include "models/TanSuoModel.h"
 #include "platform/engine/Debug.h"
 #include "tables/EquipTables.h"
 #include "tables/StaticDataPool.h"
@@ -85,7 +87,7 @@ void PackageModel::CheckTip() {
   tip = false;
   if (!ItemTable()) return;
   DataPool* pool = DataPool::instance;
-  int32_t level = pool && pool->roleVo ? pool->roleVo->level : 0;
+  int32_t level = pool && pool->models && pool->models->roleVo ? pool->models->roleVo->level : 0;
   for (const Item& vo : items) {
     const StaticItemVo* row = vo->staticItemVo();
     if (row && row->canUse && row->useLevel <= level) {
@@ -134,5 +136,11 @@ std::vector<PackageModel::Item> PackageModel::GetItemByItemType(int32_t itemType
   }
   return found;
 }
+
+const std::vector<ResponseTable::Row> PackageModel::responseRows{
+    {1003,
+     {MSG(packageModel, PackageModel, Update),
+      REFRESH(tanSuoModel, TanSuoModel, CheckTaskFinish)}},  // RESPONSE_PACKAGE
+};
 
 }  // namespace Veyrun

@@ -8,6 +8,7 @@
 
 #include "base/Json.h"
 #include "core/ModelBase.h"
+#include "core/ResponseTable.h"
 
 namespace Veyrun {
 
@@ -32,6 +33,8 @@ class PackageVo {
 
 class PackageModel : public ModelBase {
  public:
+  // The response codes this model answers, each with its steps in order.
+  static const std::vector<ResponseTable::Row> responseRows;
   using Item = std::shared_ptr<PackageVo>;
 
   // 1003: every changed entry of "a" in order; an entry whose count is 0 goes. A message without

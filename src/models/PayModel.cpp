@@ -1,6 +1,7 @@
 #include "models/PayModel.h"
 
 #include "base/HotFix.h"
+#include "models/ResponseRows.h"
 
 namespace Veyrun {
 
@@ -10,5 +11,9 @@ bool PayModel::Update(const Json& json) {
 }
 
 void PayModel::CheckReportPay() { VEYRUN_HOTFIX(&PayModel::CheckReportPay, this); }
+
+const std::vector<ResponseTable::Row> PayModel::responseRows{
+    {1054, {MSG(payModel, PayModel, Update)}},  // RESPONSE_CHONGZHI
+};
 
 }  // namespace Veyrun

@@ -5,11 +5,14 @@
 
 #include "base/Json.h"
 #include "core/ModelBase.h"
+#include "core/ResponseTable.h"
 
 namespace Veyrun {
 
 class PayModel : public ModelBase {
  public:
+  // The response codes this model answers, each with its steps in order.
+  static const std::vector<ResponseTable::Row> responseRows;
   // 1054: Every recharge and pack list, rebuilt.
   bool Update(const Json& json);
   // Replays one pending purchase report.

@@ -1,6 +1,7 @@
 #include "models/QianDaoModel.h"
 
 #include "base/HotFix.h"
+#include "models/ResponseRows.h"
 
 namespace Veyrun {
 
@@ -8,5 +9,9 @@ bool QianDaoModel::Update(const Json& json) {
   VEYRUN_HOTFIX(&QianDaoModel::Update, this, json);
   return true;
 }
+
+const std::vector<ResponseTable::Row> QianDaoModel::responseRows{
+    {1038, {MSG(qianDaoModel, QianDaoModel, Update)}},  // RESPONSE_QIANDAO
+};
 
 }  // namespace Veyrun

@@ -5,11 +5,14 @@
 
 #include "base/Json.h"
 #include "core/ModelBase.h"
+#include "core/ResponseTable.h"
 
 namespace Veyrun {
 
 class QianDaoModel : public ModelBase {
  public:
+  // The response codes this model answers, each with its steps in order.
+  static const std::vector<ResponseTable::Row> responseRows;
   // 1038: The sign-in days claimed and whether today is claimed.
   bool Update(const Json& json);
 };

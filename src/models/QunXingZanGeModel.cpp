@@ -7,6 +7,7 @@
 #include "base/HotFix.h"
 #include "base/JsonLayout.h"
 #include "core/defines/AttributeDefine.h"
+#include "models/ResponseRows.h"
 #include "platform/engine/Debug.h"
 #include "tables/StaticDataPool.h"
 #include "tables/TitleTables.h"
@@ -165,5 +166,9 @@ std::vector<AttributeVo> QunXingZanGeModel::InitAtt() const {
   return {AttributeVo(AttributeDefine::Core_Attack, 0), AttributeVo(AttributeDefine::HP, 0),
           AttributeVo(AttributeDefine::Magic_Defence, 0), AttributeVo(AttributeDefine::Phy_Defence, 0)};
 }
+
+const std::vector<ResponseTable::Row> QunXingZanGeModel::responseRows{
+    {1213, {MSG(qunXingZanGeModel, QunXingZanGeModel, Update)}},  // RESPONSE_QunXingZanGe
+};
 
 }  // namespace Veyrun

@@ -9,6 +9,7 @@
 
 #include "base/Json.h"
 #include "core/ModelBase.h"
+#include "core/ResponseTable.h"
 #include "tables/AttributeVo.h"
 
 namespace Veyrun {
@@ -50,6 +51,8 @@ class QunXingZanGeVo {
 
 class QunXingZanGeModel : public ModelBase {
  public:
+  // The response codes this model answers, each with its steps in order.
+  static const std::vector<ResponseTable::Row> responseRows;
   std::vector<QunXingZanGeEntry> heros;  // first arrival order, one per id
   std::vector<QunXingZanGeEntry> skills;
   std::vector<std::unique_ptr<QunXingZanGeVo>> vos;  // one per hymn row, table order

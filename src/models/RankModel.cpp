@@ -6,6 +6,7 @@
 
 #include "base/HotFix.h"
 #include "base/JsonLayout.h"
+#include "models/ResponseRows.h"
 #include "platform/engine/Debug.h"
 
 namespace Veyrun {
@@ -57,5 +58,9 @@ bool RankModel::Update(const Json& json) {
   ranks = std::move(entries);
   return true;
 }
+
+const std::vector<ResponseTable::Row> RankModel::responseRows{
+    {1041, {MSG(rankModel, RankModel, Update)}},  // RESPONSE_RANK
+};
 
 }  // namespace Veyrun

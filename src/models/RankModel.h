@@ -7,12 +7,15 @@
 
 #include "base/Json.h"
 #include "core/ModelBase.h"
+#include "core/ResponseTable.h"
 #include "models/RankVo.h"
 
 namespace Veyrun {
 
 class RankModel : public ModelBase {
  public:
+  // The response codes this model answers, each with its steps in order.
+  static const std::vector<ResponseTable::Row> responseRows;
   int32_t rankType = 0;                        // 1 whole server, 2 the player's level band
   std::shared_ptr<RankVo> meRank;              // null until the first ranking
   std::vector<std::shared_ptr<RankVo>> ranks;  // "roleList", in the server's order

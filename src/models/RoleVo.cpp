@@ -18,6 +18,12 @@
 #include "base/LocalStorage.h"
 #include "core/GameMain.h"
 #include "core/defines/ResourceType.h"
+#include "models/Active15Model.h"
+#include "models/BuZhenModel.h"
+#include "models/EverydayTaskModel.h"
+#include "models/ResponseRows.h"
+#include "models/SystemOpenModel.h"
+#include "models/TanSuoModel.h"
 #include "models/services/FangChenMiHelper.h"
 #include "models/services/LoginManager.h"
 #include "models/services/QuickSDKManager.h"
@@ -314,5 +320,34 @@ void RoleVo::SaveMyServer() {
                                "&serverId=" + std::to_string(serverId) + "&level=" + std::to_string(level) +
                                "&userName=" + EscapeUrlValue(name));
 }
+
+namespace {
+
+// 1002: the new role's name and template, only when "ok" is true.
+const ResponseStep kCreateRole{
+    "RoleVo.CreateRole", [](DataPool& p, const Json& m) {
+      auto ok = m.find("ok");
+      if (ok == m.end() || !ok->is_boolean() || !ok->get<bool>()) return true;
+      auto name = m.find("roleName");
+      auto templateId = m.find("templateId");
+      if (name == m.end() || !name->is_string() || templateId == m.end() || !templateId->is_number_integer())
+        return false;
+      RoleVo* role = Models::Present(p, &ModelSet::roleVo, "roleVo");
+      if (!role) return false;
+      role->roleName = name->get<std::string>();
+      role->templateId = templateId->get<int32_t>();
+      return true;
+    }};
+
+}  // namespace
+
+const std::vector<ResponseTable::Row> RoleVo::responseRows{
+    {1001,
+     {MSG(roleVo, RoleVo, Update), REFRESH(systemOpenModel, SystemOpenModel, Update),
+      REFRESH(everydayTaskModel, EverydayTaskModel, CheckOpen), REFRESH(active15Model, Active15Model, CheckOpen),
+      REFRESH(tanSuoModel, TanSuoModel, UpdateRoleLevel), REFRESH(buZhenModel, BuZhenModel, UpdateZhenNum),
+      REFRESH(tanSuoModel, TanSuoModel, CheckTaskFinish)}},  // RESPONSE_ROLE_INFO
+    {1002, {kCreateRole}},                                   // RESPONSE_CREATE_ROLE
+};
 
 }  // namespace Veyrun

@@ -10,6 +10,7 @@
 
 #include "base/Json.h"
 #include "core/ModelBase.h"
+#include "core/ResponseTable.h"
 
 namespace Veyrun {
 
@@ -17,6 +18,8 @@ struct StaticZhuJueWeiJieVo;
 
 class RoleVo : public ModelBase {
  public:
+  // The response codes this model answers, each with its steps in order.
+  static const std::vector<ResponseTable::Row> responseRows;
   // The name shown and reported for a role the player has not named yet.
   static constexpr const char* kUnnamedRole = "新角色";
   // Device-wide list of the player's servers, read by the server-selection screen.

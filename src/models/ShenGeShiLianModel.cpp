@@ -1,6 +1,7 @@
 #include "models/ShenGeShiLianModel.h"
 
 #include "base/HotFix.h"
+#include "models/ResponseRows.h"
 
 namespace Veyrun {
 
@@ -10,5 +11,9 @@ bool ShenGeShiLianModel::Update(const Json& json) {
 }
 
 void ShenGeShiLianModel::InitClickTip() { VEYRUN_HOTFIX(&ShenGeShiLianModel::InitClickTip, this); }
+
+const std::vector<ResponseTable::Row> ShenGeShiLianModel::responseRows{
+    {1214, {MSG(shenGeShiLianModel, ShenGeShiLianModel, Update)}},  // RESPONSE_ShenGeShiLian
+};
 
 }  // namespace Veyrun

@@ -1,6 +1,7 @@
 #include "models/ShenQiModel.h"
 
 #include "base/HotFix.h"
+#include "models/ResponseRows.h"
 
 namespace Veyrun {
 
@@ -13,5 +14,10 @@ bool ShenQiModel::UpdateTask(const Json& json) {
   VEYRUN_HOTFIX(&ShenQiModel::UpdateTask, this, json);
   return true;
 }
+
+const std::vector<ResponseTable::Row> ShenQiModel::responseRows{
+    {1095, {MSG(shenQiModel, ShenQiModel, Update)}},      // RESPONSE_SHENQI
+    {1096, {MSG(shenQiModel, ShenQiModel, UpdateTask)}},  // RESPONSE_SHENQITASK
+};
 
 }  // namespace Veyrun

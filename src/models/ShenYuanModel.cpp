@@ -1,6 +1,7 @@
 #include "models/ShenYuanModel.h"
 
 #include "base/HotFix.h"
+#include "models/ResponseRows.h"
 
 namespace Veyrun {
 
@@ -27,5 +28,11 @@ const HeroBattleDataVo* ShenYuanData::GetHeroData(int32_t id) const {
     if (hero.templateId == id) return &hero;
   return nullptr;
 }
+
+const std::vector<ResponseTable::Row> ShenYuanModel::responseRows{
+    {1209, {MSG(shenYuanModel, ShenYuanModel, UpdateData)}},            // RESPONSE_SHENYUAN_MEDATA
+    {1210, {MSG(shenYuanModel, ShenYuanModel, UpdateGroup)}},           // RESPONSE_SHENYUAN_GROUPDATA
+    {1211, {MSG(shenYuanModel, ShenYuanModel, UpdateMemberFullData)}},  // RESPONSE_SHENYUAN_ROLEDATA
+};
 
 }  // namespace Veyrun

@@ -8,6 +8,7 @@
 #include "base/Json.h"
 #include "core/HeroBattleDataVo.h"
 #include "core/ModelBase.h"
+#include "core/ResponseTable.h"
 
 namespace Veyrun {
 
@@ -24,6 +25,8 @@ class ShenYuanData {
 
 class ShenYuanModel : public ModelBase {
  public:
+  // The response codes this model answers, each with its steps in order.
+  static const std::vector<ResponseTable::Row> responseRows;
   ShenYuanData shenYuanData;
 
   // 1209: The player's abyss-season data.

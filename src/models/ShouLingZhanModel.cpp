@@ -1,6 +1,7 @@
 #include "models/ShouLingZhanModel.h"
 
 #include "base/HotFix.h"
+#include "models/ResponseRows.h"
 
 namespace Veyrun {
 
@@ -13,5 +14,10 @@ bool ShouLingZhanModel::UpdateBossData(const Json& json) {
   VEYRUN_HOTFIX(&ShouLingZhanModel::UpdateBossData, this, json);
   return true;
 }
+
+const std::vector<ResponseTable::Row> ShouLingZhanModel::responseRows{
+    {1146, {MSG(shouLingZhanModel, ShouLingZhanModel, UpdateBossData)}},  // RESPONSE_BOSSRAID_DATA
+    {1147, {MSG(shouLingZhanModel, ShouLingZhanModel, Update)}},          // RESPONSE_BOSSRAID_MEDATA
+};
 
 }  // namespace Veyrun

@@ -1,6 +1,7 @@
 #include "models/SkillMainModel.h"
 
 #include "base/HotFix.h"
+#include "models/ResponseRows.h"
 
 namespace Veyrun {
 
@@ -13,5 +14,9 @@ int64_t SkillMainModel::GetZhanLi() {
   VEYRUN_HOTFIX(&SkillMainModel::GetZhanLi, this);
   return 0;
 }
+
+const std::vector<ResponseTable::Row> SkillMainModel::responseRows{
+    {1208, {MSG(skillMainModel, SkillMainModel, Update)}},  // RESPONSE_ROLE_SKILL
+};
 
 }  // namespace Veyrun

@@ -6,11 +6,14 @@
 
 #include "base/Json.h"
 #include "core/ModelBase.h"
+#include "core/ResponseTable.h"
 
 namespace Veyrun {
 
 class SkillMainModel : public ModelBase {
  public:
+  // The response codes this model answers, each with its steps in order.
+  static const std::vector<ResponseTable::Row> responseRows;
   // 1208: The main character's main skills and their levels.
   bool Update(const Json& json);
   // The combat power of the learned main skills' attributes; 0 while no skill is kept.

@@ -7,6 +7,7 @@
 
 #include "base/Json.h"
 #include "core/ModelBase.h"
+#include "core/ResponseTable.h"
 
 namespace Veyrun {
 
@@ -14,6 +15,8 @@ struct StaticBattleBuffVo;
 
 class TanSuoModel : public ModelBase {
  public:
+  // The response codes this model answers, each with its steps in order.
+  static const std::vector<ResponseTable::Row> responseRows;
   // 1201: The exploration maps, the current map and the avatar's cell.
   bool UpdateMap(const Json& json);
   // 1202: The exploration task list, keeping the tracked task when still present.

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "base/HotFix.h"
+#include "models/ResponseRows.h"
 #include "tables/CodexTables.h"
 #include "tables/HeroShuXingTool.h"
 #include "tables/StaticDataPool.h"
@@ -99,5 +100,9 @@ std::vector<AttributeVo> TuJianModel::GetAllAtts() {
   cache_ = std::move(now);
   return cache_.atts;
 }
+
+const std::vector<ResponseTable::Row> TuJianModel::responseRows{
+    {1073, {MSG(tuJianModel, TuJianModel, UpdateHero)}},  // RESPONSE_HERO_TUJIAN
+};
 
 }  // namespace Veyrun

@@ -10,6 +10,7 @@
 
 #include "base/Json.h"
 #include "core/ModelBase.h"
+#include "core/ResponseTable.h"
 #include "tables/AttributeVo.h"
 
 namespace Veyrun {
@@ -38,6 +39,8 @@ class TuJianHeroVo {
 
 class TuJianModel : public ModelBase {
  public:
+  // The response codes this model answers, each with its steps in order.
+  static const std::vector<ResponseTable::Row> responseRows;
   // 1073: The hero codex entries, merged by hero template id.
   bool UpdateHero(const Json& json);
 

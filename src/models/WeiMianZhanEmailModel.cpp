@@ -1,6 +1,7 @@
 #include "models/WeiMianZhanEmailModel.h"
 
 #include "base/HotFix.h"
+#include "models/ResponseRows.h"
 
 namespace Veyrun {
 
@@ -8,5 +9,9 @@ bool WeiMianZhanEmailModel::Update(const Json& json) {
   VEYRUN_HOTFIX(&WeiMianZhanEmailModel::Update, this, json);
   return true;
 }
+
+const std::vector<ResponseTable::Row> WeiMianZhanEmailModel::responseRows{
+    {1132, {MSG(weiMianZhanEmailModel, WeiMianZhanEmailModel, Update)}},  // RESPONSE_WEIMIANZHAN_EMAIL
+};
 
 }  // namespace Veyrun

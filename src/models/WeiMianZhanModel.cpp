@@ -1,6 +1,7 @@
 #include "models/WeiMianZhanModel.h"
 
 #include "base/HotFix.h"
+#include "models/ResponseRows.h"
 
 namespace Veyrun {
 
@@ -10,5 +11,9 @@ bool WeiMianZhanModel::Update(const Json& json) {
 }
 
 void WeiMianZhanModel::SetTargetTime() { VEYRUN_HOTFIX(&WeiMianZhanModel::SetTargetTime, this); }
+
+const std::vector<ResponseTable::Row> WeiMianZhanModel::responseRows{
+    {1134, {MSG(weiMianZhanModel, WeiMianZhanModel, Update)}},  // RESPONSE_WEIMIANZHAN_DATA
+};
 
 }  // namespace Veyrun

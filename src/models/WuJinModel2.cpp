@@ -1,6 +1,7 @@
 #include "models/WuJinModel2.h"
 
 #include "base/HotFix.h"
+#include "models/ResponseRows.h"
 
 namespace Veyrun {
 
@@ -8,5 +9,9 @@ bool WuJinModel2::Update(const Json& json) {
   VEYRUN_HOTFIX(&WuJinModel2::Update, this, json);
   return true;
 }
+
+const std::vector<ResponseTable::Row> WuJinModel2::responseRows{
+    {1227, {MSG(wujinModel2, WuJinModel2, Update)}},  // RESPONSE_WUJING2
+};
 
 }  // namespace Veyrun

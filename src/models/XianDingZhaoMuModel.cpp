@@ -1,6 +1,7 @@
 #include "models/XianDingZhaoMuModel.h"
 
 #include "base/HotFix.h"
+#include "models/ResponseRows.h"
 
 namespace Veyrun {
 
@@ -12,5 +13,10 @@ bool XianDingZhaoMuModel::Update(const Json& json) {
 }
 
 void XianDingZhaoMuModel::InitReview() { VEYRUN_HOTFIX(&XianDingZhaoMuModel::InitReview, this); }
+
+const std::vector<ResponseTable::Row> XianDingZhaoMuModel::responseRows{
+    {1219, {MSG(xianDingZhaoMuModel, XianDingZhaoMuModel, Update)}},   // RESPONSE_XIANDINGZHAOMU
+    {1220, {MSG(xianDingZhaoMu2Model, XianDingZhaoMuModel, Update)}},  // RESPONSE_XIANDINGZHAOMU2
+};
 
 }  // namespace Veyrun

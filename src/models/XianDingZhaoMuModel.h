@@ -5,11 +5,14 @@
 
 #include "base/Json.h"
 #include "core/ModelBase.h"
+#include "core/ResponseTable.h"
 
 namespace Veyrun {
 
 class XianDingZhaoMuModel : public ModelBase {
  public:
+  // The response codes this model answers, each with its steps in order.
+  static const std::vector<ResponseTable::Row> responseRows;
   explicit XianDingZhaoMuModel(int32_t modelId);
 
   // 1219: One limited recruitment's tasks, featured hero, rate and schedule.

@@ -5,11 +5,14 @@
 
 #include "base/Json.h"
 #include "core/ModelBase.h"
+#include "core/ResponseTable.h"
 
 namespace Veyrun {
 
 class XianShiDaZaoModel : public ModelBase {
  public:
+  // The response codes this model answers, each with its steps in order.
+  static const std::vector<ResponseTable::Row> responseRows;
   // 1223: The limited forging event's tasks, featured suit and schedule.
   bool Update(const Json& json);
 };

@@ -1,6 +1,7 @@
 #include "models/XueZhanModel.h"
 
 #include "base/HotFix.h"
+#include "models/ResponseRows.h"
 
 namespace Veyrun {
 
@@ -8,5 +9,9 @@ bool XueZhanModel::Update(const Json& json) {
   VEYRUN_HOTFIX(&XueZhanModel::Update, this, json);
   return true;
 }
+
+const std::vector<ResponseTable::Row> XueZhanModel::responseRows{
+    {1100, {MSG(xueZhanModel, XueZhanModel, Update)}},  // RESPONSE_XUEZHAN
+};
 
 }  // namespace Veyrun

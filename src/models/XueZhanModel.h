@@ -7,11 +7,14 @@
 
 #include "base/Json.h"
 #include "core/ModelBase.h"
+#include "core/ResponseTable.h"
 
 namespace Veyrun {
 
 class XueZhanModel : public ModelBase {
  public:
+  // The response codes this model answers, each with its steps in order.
+  static const std::vector<ResponseTable::Row> responseRows;
   // 1100: The weekly arena's state.
   bool Update(const Json& json);
 

@@ -1,6 +1,7 @@
 #include "models/XueZhanZhanJiModel.h"
 
 #include "base/HotFix.h"
+#include "models/ResponseRows.h"
 
 namespace Veyrun {
 
@@ -8,5 +9,9 @@ bool XueZhanZhanJiModel::Update(const Json& json) {
   VEYRUN_HOTFIX(&XueZhanZhanJiModel::Update, this, json);
   return true;
 }
+
+const std::vector<ResponseTable::Row> XueZhanZhanJiModel::responseRows{
+    {1103, {MSG(xueZhanZhanJiModel, XueZhanZhanJiModel, Update)}},  // RESPONSE_XUEZHAN_ZHANJI
+};
 
 }  // namespace Veyrun

@@ -1,6 +1,7 @@
 #include "models/ZhanLingModel.h"
 
 #include "base/HotFix.h"
+#include "models/ResponseRows.h"
 
 namespace Veyrun {
 
@@ -10,5 +11,9 @@ bool ZhanLingModel::Update(const Json& json) {
 }
 
 void ZhanLingModel::CheckClickTip() { VEYRUN_HOTFIX(&ZhanLingModel::CheckClickTip, this); }
+
+const std::vector<ResponseTable::Row> ZhanLingModel::responseRows{
+    {1225, {MSG(zhanLingModel, ZhanLingModel, Update)}},  // RESPONSE_ZHANLING
+};
 
 }  // namespace Veyrun

@@ -17,6 +17,7 @@
 #include "framework/tools/FormationGeometry.h"
 #include "models/BattleCeShiModel.h"
 #include "models/ModelFactory.h"
+#include "models/ModelSet.h"
 #include "platform/engine/Debug.h"
 #include "support/EntryFixture.h"
 #include "tables/SkillTables.h"
@@ -145,7 +146,7 @@ TEST_F(BattleServicesTest, FormationHelpersUseTheFormationMapAndTheBattleGeometr
   Engine::LogRecorder log;
   std::array<int32_t, 9> marks{3, 1, 1, 1, 0, 0, 0, 0, 0};
   EXPECT_EQ(AITool::GetShowPosesWhenBuZhenOfTuXi({0, 0}, marks), (FormationCell{0, 7}));
-  DataPool::instance->battleBZMapModel->now_L = 6;
+  DataPool::instance->models->battleBZMapModel->now_L = 6;
   marks = {3, 1, 1, 1, 0, 0, 0, 0, 0};
   EXPECT_EQ(AITool::GetShowPosesWhenBuZhenOfTuXi({0, 0}, marks), (FormationCell{0, 5}));
   EXPECT_EQ(AITool::GetShowPosesWhenHeroBuZhen({2, 1}, {{3, 2, 0}, {1, 2, 0}}), (FormationCell{1, 2}));
@@ -154,7 +155,7 @@ TEST_F(BattleServicesTest, FormationHelpersUseTheFormationMapAndTheBattleGeometr
   EXPECT_FLOAT_EQ(geometry.Angle({2, 1}, {3, 2}), 5.498f);
   EXPECT_FLOAT_EQ(geometry.Distance({0, 0}, {3, 4}), 5.0f);
   // Without the formation map the lines are a fresh map's, and that is logged.
-  DataPool::instance->battleBZMapModel.reset();
+  DataPool::instance->models->battleBZMapModel.reset();
   EXPECT_EQ(geometry.FormationLines(), 8);
   EXPECT_EQ(log.Count("no formation map model"), 1u);
 }

@@ -18,6 +18,7 @@
 #include "battle/space/BattleMapModel.h"
 #include "battle/space/BattleV2.h"
 #include "core/DataPool.h"
+#include "models/ModelSet.h"
 #include "core/GameMain.h"
 #include "core/defines/GameDefine.h"
 #include "core/defines/PasSkiEftDefine.h"
@@ -59,7 +60,7 @@ TEST_F(BattleFallbacksTest, WithoutTheModelsItReadsABattleRunsOnDefaults) {
     std::function<void()> check;
   } cases[] = {
       {"no saved speed or automatic play: speed 1, automatic only when forced, no battle number",
-       [&] { pool.battlePlayModel.reset(); },
+       [&] { pool.models->battlePlayModel.reset(); },
        [&] {
          InitBattle(BattleTypeDefine::FUBEN);
          EXPECT_EQ(control->battleModel->jiaSuBeiShu, 1);
@@ -69,18 +70,18 @@ TEST_F(BattleFallbacksTest, WithoutTheModelsItReadsABattleRunsOnDefaults) {
          EXPECT_TRUE(control->battleModel->ziDongZhanDou);
          EXPECT_EQ(log.Count("no battle play model"), 2u);
        }},
-      {"no exploration: a dungeon battle has no exploration buffs", [&] { pool.tanSuoModel.reset(); },
+      {"no exploration: a dungeon battle has no exploration buffs", [&] { pool.models->tanSuoModel.reset(); },
        [&] {
          const std::vector<int32_t> none;
          control->Init(BattleTypeDefine::FUBEN, false, false, &none, 0, nullptr);
          EXPECT_TRUE(control->battleModel->ownExcEftVos().empty());
        }},
-      {"no daily dungeon: its kind stays unset", [&] { pool.everydayFuBenModel.reset(); },
+      {"no daily dungeon: its kind stays unset", [&] { pool.models->everydayFuBenModel.reset(); },
        [&] {
          InitBattle(BattleTypeDefine::EVERYDAY_FUBEN);
          EXPECT_EQ(control->battleModel->meiRiFuBenType, -1);
        }},
-      {"no abyss progress: an abyss time-out is lost", [&] { pool.shenYuanModel.reset(); },
+      {"no abyss progress: an abyss time-out is lost", [&] { pool.models->shenYuanModel.reset(); },
        [&] {
          InitBattle(BattleTypeDefine::SHENYUAN);
          AddTwo();
@@ -89,7 +90,7 @@ TEST_F(BattleFallbacksTest, WithoutTheModelsItReadsABattleRunsOnDefaults) {
          EXPECT_EQ(centre()->nowFrame, 1800);
          EXPECT_EQ(centre()->nowShengFuState, 2);
        }},
-      {"no replay: a waiting start draws a fresh seed", [&] { pool.battleVideoModel.reset(); },
+      {"no replay: a waiting start draws a fresh seed", [&] { pool.models->battleVideoModel.reset(); },
        [&] {
          InitBattle();
          AddTwo();
@@ -101,7 +102,7 @@ TEST_F(BattleFallbacksTest, WithoutTheModelsItReadsABattleRunsOnDefaults) {
          control->WhenNoModelTryStartBat();
          EXPECT_EQ(centre()->GetPVESuiJiShu(), a * b);
        }},
-      {"no tower: the end-of-battle log line shows level 0", [&] { pool.wujinModel.reset(); },
+      {"no tower: the end-of-battle log line shows level 0", [&] { pool.models->wujinModel.reset(); },
        [&] {
          Engine::Application::SetPlatform(Engine::RuntimePlatform::Editor);
          main->platId = PlatDefine::Plat_Test;
@@ -112,7 +113,7 @@ TEST_F(BattleFallbacksTest, WithoutTheModelsItReadsABattleRunsOnDefaults) {
          Engine::Application::SetPlatform(Engine::RuntimePlatform::Desktop);
          EXPECT_EQ(log.Count("0seed:3花费0帧"), 1u);
        }},
-      {"no test bench: a test battle has no invincibility", [&] { pool.battleCeShiModel.reset(); },
+      {"no test bench: a test battle has no invincibility", [&] { pool.models->battleCeShiModel.reset(); },
        [&] {
          InitBattle(BattleTypeDefine::CESHI_ZHANDOU);
          auto fighter = AddFighter({1, 1});

@@ -15,9 +15,9 @@
 #include "battle/space/BattleMapModels.h"
 #include "battle/space/BattleV2.h"
 #include "core/DataPool.h"
-#include "core/ResponseTable.h"
 #include "core/services/IModelFactory.h"
 #include "models/ModelFactory.h"
+#include "models/ModelSet.h"
 #include "models/RoleVo.h"
 #include "platform/engine/Debug.h"
 #include "support/EntryFixture.h"
@@ -249,24 +249,19 @@ class FormationMapModelTest : public Testing::EntryTest {
 };
 
 TEST_F(FormationMapModelTest, TheBattleLayerAddsTheFormationMapToEveryNewSetOfModels) {
+  Battle::InstallBattleMapModels();  // before the model layer's: either order works
   Models::Install();
-  IModelFactory& models = ModelFactorySeam::Get();
-  Battle::InstallBattleMapModels();
-  Battle::InstallBattleMapModels();  // a second call wraps nothing more
-  IModelFactory& wrapped = ModelFactorySeam::Get();
-  EXPECT_NE(&wrapped, &models);
-  EXPECT_EQ(&wrapped.Responses(), &models.Responses());
   Boot();
   DataPool* pool = main->dataPool.get();
-  ASSERT_NE(pool->battleBZMapModel, nullptr);
-  EXPECT_EQ(pool->battleBZMapModel->now_L, 8);
-  EXPECT_EQ(pool->battleBZMapModel->navMesh->battleControl, nullptr);
-  EXPECT_NE(pool->roleVo, nullptr);  // the model layer's own models too
+  ASSERT_NE(pool->models->battleBZMapModel, nullptr);
+  EXPECT_EQ(pool->models->battleBZMapModel->now_L, 8);
+  EXPECT_EQ(pool->models->battleBZMapModel->navMesh->battleControl, nullptr);
+  EXPECT_NE(pool->models->roleVo, nullptr);  // the model layer's own models too
   // Logout makes a fresh set, the formation map included.
-  std::weak_ptr<BattleMapModel> first = pool->battleBZMapModel;
+  std::weak_ptr<BattleMapModel> first = pool->models->battleBZMapModel;
   main->Quit(Payload());
   EXPECT_TRUE(first.expired());
-  EXPECT_NE(pool->battleBZMapModel, nullptr);
+  EXPECT_NE(pool->models->battleBZMapModel, nullptr);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "core/services/IModelFactory.h"
 #include "models/BattlePlayModel.h"
 #include "models/ModelFactory.h"
+#include "models/ModelSet.h"
 #include "platform/engine/Debug.h"
 #include "support/EntryFixture.h"
 #include "tables/BuffTables.h"
@@ -257,7 +258,7 @@ class BattleModelTest : public Testing::EntryTest {
     EntryTest::SetUp();
     Models::Install();
     Boot();
-    play = main->dataPool->battlePlayModel.get();
+    play = main->dataPool->models->battlePlayModel.get();
     // The stored settings count as read: the test chooses them.
     play->ifHaveRem = true;
     tables = std::make_unique<StaticDataPool>();

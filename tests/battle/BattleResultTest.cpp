@@ -7,6 +7,7 @@
 #include "core/DataPool.h"
 #include "core/defines/GameDefine.h"
 #include "core/defines/GameEventTypeDefine.h"
+#include "models/ModelSet.h"
 #include "models/ShenYuanModel.h"
 
 namespace Veyrun {
@@ -76,7 +77,7 @@ TEST_F(BattleResultTest, Judgements) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    DataPool::instance->shenYuanModel->shenYuanData.progress = c.abyssProgress;
+    DataPool::instance->models->shenYuanModel->shenYuanData.progress = c.abyssProgress;
     InitBattle(c.type, false, c.pvp);
     control->endReports.clear();
     int32_t index = 0;

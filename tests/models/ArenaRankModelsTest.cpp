@@ -11,6 +11,7 @@
 
 #include "core/DataPool.h"
 #include "models/ModelFactory.h"
+#include "models/ModelSet.h"
 #include "models/PVPModel.h"
 #include "models/RankModel.h"
 #include "platform/engine/Debug.h"
@@ -275,15 +276,15 @@ TEST(RankModelTest, AMalformedMessageChangesNothingAndAMalformedEntryIsSkipped) 
 class ArenaRankDispatchTest : public Testing::ModelsTest {};
 
 TEST_F(ArenaRankDispatchTest, TheirResponsesFillTheModelsOfTheDataPool) {
-  EXPECT_TRUE(pool->pvpModel->roleList.empty());
-  EXPECT_EQ(pool->pvpModel->jjcReward, "");
-  EXPECT_EQ(pool->rankModel->meRank, nullptr);
+  EXPECT_TRUE(pool->models->pvpModel->roleList.empty());
+  EXPECT_EQ(pool->models->pvpModel->jjcReward, "");
+  EXPECT_EQ(pool->models->rankModel->meRank, nullptr);
   pool->AddServerData(ArenaMessage({Opponent("r1", 1600)}).dump());
   pool->AddServerData(RankMessage(Entry(5), {Entry(1)}).dump());
   Engine::Player::Step(1.0 / 60.0);
-  EXPECT_EQ(RoleIds(*pool->pvpModel), (std::vector<std::string>{"r1"}));
-  ASSERT_NE(pool->rankModel->meRank, nullptr);
-  EXPECT_EQ(pool->rankModel->ranks.size(), 1u);
+  EXPECT_EQ(RoleIds(*pool->models->pvpModel), (std::vector<std::string>{"r1"}));
+  ASSERT_NE(pool->models->rankModel->meRank, nullptr);
+  EXPECT_EQ(pool->models->rankModel->ranks.size(), 1u);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "models/BestDataModel.h"
 #include "models/HeroVo.h"
 #include "models/ModelFactory.h"
+#include "models/ModelSet.h"
 #include "models/TanSuoModel.h"
 #include "models/services/ReplayFighters.h"
 #include "platform/engine/Debug.h"
@@ -85,7 +86,8 @@ TEST_F(BattlePlayModelTest, StoredSettingsApplyOnlyOnceTheTaskIsFinished) {
   };
   const std::string key = std::string("acc1") + std::to_string(kServerId) + "ZiDongAndSpeed";
   for (const Case& c : cases) {
-    pool->tanSuoModel->finishedTaskIds = c.taskFinished ? std::vector<int32_t>{5, 11000004} : std::vector<int32_t>{5};
+    pool->models->tanSuoModel->finishedTaskIds =
+        c.taskFinished ? std::vector<int32_t>{5, 11000004} : std::vector<int32_t>{5};
     localStorage::setItem(key, c.stored);
     BattlePlayModel model;
     // What the battle screen set before the first battle does not survive the first consult.
@@ -101,9 +103,9 @@ TEST_F(BattlePlayModelTest, StoredSettingsApplyOnlyOnceTheTaskIsFinished) {
 }
 
 TEST_F(BattlePlayModelTest, TheDeviceIsReadOncePerLogin) {
-  pool->tanSuoModel->finishedTaskIds = {11000004};
+  pool->models->tanSuoModel->finishedTaskIds = {11000004};
   localStorage::setItem(BattlePlayModel::StorageKey(), "1|2|3");
-  BattlePlayModel& model = *pool->battlePlayModel;
+  BattlePlayModel& model = *pool->models->battlePlayModel;
   model.UpdateJiaSuBeiShu(true, true);
   localStorage::setItem(BattlePlayModel::StorageKey(), "0|4|4");
   model.UpdateJiaSuBeiShu(false, true);
@@ -118,7 +120,7 @@ TEST_F(BattlePlayModelTest, TheDeviceIsReadOncePerLogin) {
 }
 
 TEST_F(BattlePlayModelTest, SavedSettingsKeepTheStoredFormAndReadBack) {
-  pool->tanSuoModel->finishedTaskIds = {11000004};
+  pool->models->tanSuoModel->finishedTaskIds = {11000004};
   BattlePlayModel model;
   model.ifPVEZiDong = true;
   model.battleSpeedPVE = 2;
@@ -139,7 +141,7 @@ TEST_F(BattlePlayModelTest, SavedSettingsKeepTheStoredFormAndReadBack) {
 }
 
 TEST_F(BattlePlayModelTest, WithoutAServerNothingIsStoredAndDefaultsApply) {
-  pool->tanSuoModel->finishedTaskIds = {11000004};
+  pool->models->tanSuoModel->finishedTaskIds = {11000004};
   main->serverVo = nullptr;
   Engine::LogRecorder logs;
   BattlePlayModel model;
@@ -152,7 +154,7 @@ TEST_F(BattlePlayModelTest, WithoutAServerNothingIsStoredAndDefaultsApply) {
 }
 
 TEST_F(BattlePlayModelTest, BattlesAreNumberedFrom101) {
-  BattlePlayModel& model = *pool->battlePlayModel;
+  BattlePlayModel& model = *pool->models->battlePlayModel;
   EXPECT_EQ(model.NextUseIndex(), 101);
   EXPECT_EQ(model.NextUseIndex(), 102);
   EXPECT_EQ(model.nowUseIndex, 102);
@@ -220,7 +222,7 @@ std::vector<std::string> Keys(const Json& obj) {
 using BattleVideoModelTest = BattleModelsTest;
 
 TEST_F(BattleVideoModelTest, Response1011FillsTheWholeRecordAndKeepsFightersAsSent) {
-  BattleVideoModel& model = *pool->battleVideoModel;
+  BattleVideoModel& model = *pool->models->battleVideoModel;
   model.loaded = false;
   model.end = true;
   const Json replay = Replay();
@@ -258,7 +260,7 @@ TEST_F(BattleVideoModelTest, Response1011FillsTheWholeRecordAndKeepsFightersAsSe
 }
 
 TEST_F(BattleVideoModelTest, Response1016RefreshesOnlyTheResult) {
-  BattleVideoModel& model = *pool->battleVideoModel;
+  BattleVideoModel& model = *pool->models->battleVideoModel;
   ASSERT_TRUE(Dispatch(Replay()));
   const std::shared_ptr<BatVideoRoleVo> sideA = model.roleVo_A;
   model.loaded = false;
@@ -441,7 +443,7 @@ TEST_F(BattleVideoModelTest, BadReplayInputIsRefusedAndChangesNothing) {
 }
 
 TEST_F(BattleVideoModelTest, ABadResponse1011IsRejectedBeforeItsEvent) {
-  BattleVideoModel& model = *pool->battleVideoModel;
+  BattleVideoModel& model = *pool->models->battleVideoModel;
   ASSERT_TRUE(Dispatch(Replay()));
   Json bad = Replay(false);
   bad["f"]["g"] = "none";
@@ -497,7 +499,7 @@ Json BestRecord(const std::string& name, int32_t clearTime, int64_t zhanli) {
 }
 
 TEST_F(BestDataModelTest, Response1215StampsBothRecordsWithItsSystemType) {
-  BestDataModel& model = *pool->bestDataModel;
+  BestDataModel& model = *pool->models->bestDataModel;
   EXPECT_FALSE(model.fastInfoVo);
   const Json message = {
       {"pd", 1215},
@@ -517,7 +519,7 @@ TEST_F(BestDataModelTest, Response1215StampsBothRecordsWithItsSystemType) {
 }
 
 TEST_F(BestDataModelTest, AStageNobodyClearedLeavesItsRecordsNull) {
-  BestDataModel& model = *pool->bestDataModel;
+  BestDataModel& model = *pool->models->bestDataModel;
   ASSERT_TRUE(model.Update({{"a", {{"a", 1}, {"b", BestRecord("x", 1, 1)}, {"c", BestRecord("y", 1, 1)}}}, {"b", 19}}));
   ASSERT_TRUE(model.Update({{"a", {{"a", 2}, {"b", nullptr}, {"c", nullptr}}}, {"b", 20}}));
   EXPECT_EQ(model.id, 2);
@@ -561,7 +563,7 @@ TEST_F(BestDataModelTest, AMalformedResponseChangesNothing) {
 
 TEST_F(BestDataModelTest, GetDataAsksForTheStage) {
   CaptureSends();
-  pool->bestDataModel->GetData(19, 4005);
+  pool->models->bestDataModel->GetData(19, 4005);
   ASSERT_EQ(sent.size(), 1u);
   const Json packet = Json::parse(sent[0]);
   EXPECT_EQ(packet["operate"], 19);

@@ -19,6 +19,7 @@
 #include "models/HeroModel.h"
 #include "models/HeroVo.h"
 #include "models/ModelFactory.h"
+#include "models/ModelSet.h"
 #include "models/RoleVo.h"
 #include "models/ShenYuanModel.h"
 #include "models/SkillMainLevelVo.h"
@@ -55,7 +56,7 @@ class BuZhenModelTest : public Testing::EntryTest {
     Models::Install();
     Boot();
     pool = main->dataPool.get();
-    model = pool->buZhenModel.get();
+    model = pool->models->buZhenModel.get();
     VEYRUN_HOTFIX_FILL(&GameMain::Send, [this](GameMain*, BasePacket& pkt) {
       sent.push_back({pkt.pktId, pkt.offlineSave, pkt.GetData()});
     });
@@ -92,7 +93,7 @@ class BuZhenModelTest : public Testing::EntryTest {
     hero->zhanli = zhanli;
     return hero;
   }
-  void Own(std::vector<std::shared_ptr<HeroVo>> heroes) { pool->heroModel->heros = std::move(heroes); }
+  void Own(std::vector<std::shared_ptr<HeroVo>> heroes) { pool->models->heroModel->heros = std::move(heroes); }
   void Working(int32_t index, std::vector<BuZhenPosVo> poses = {}) {
     model->InitTempBuZhen(index);
     model->nowTempBuZhenVo->poses = std::move(poses);
@@ -181,7 +182,7 @@ TEST_F(BuZhenModelTest, ResponseMergesByIndexSkipsBadElementsAndCountsOwnLineUps
 TEST_F(BuZhenModelTest, CapacityFollowsRoleLevel) {
   EXPECT_EQ(model->shangzhenNum, 7);
   for (auto [level, capacity] : {std::pair{1, 5}, {11, 5}, {12, 6}, {21, 6}, {22, 7}}) {
-    pool->roleVo->level = level;
+    pool->models->roleVo->level = level;
     model->UpdateZhenNum();
     EXPECT_EQ(model->shangzhenNum, capacity) << "level " << level;
   }
@@ -197,12 +198,12 @@ TEST_F(BuZhenModelTest, DefaultIndexIsStoredPerAccountAndResetUntilTheGuideTaskI
   model->SetDefaultMainIndex(4);
   EXPECT_EQ(Store::PlayerPrefs::GetInt(key, -7), 4);
 
-  pool->tanSuoModel->finishedTaskIds = {BuZhenModel::kDefaultIndexTask};
+  pool->models->tanSuoModel->finishedTaskIds = {BuZhenModel::kDefaultIndexTask};
   model->defaultMainIndex = 0;
   model->GetDefaultMainIndex();
   EXPECT_EQ(model->defaultMainIndex, 4);
 
-  pool->tanSuoModel->finishedTaskIds = {11000008};
+  pool->models->tanSuoModel->finishedTaskIds = {11000008};
   model->GetDefaultMainIndex();
   EXPECT_EQ(model->defaultMainIndex, 1);
   EXPECT_EQ(Store::PlayerPrefs::GetInt(key, -7), 1);
@@ -235,8 +236,8 @@ TEST_F(BuZhenModelTest, FillPlacesTheStrongestWithinCapacityAndSendsOnePacket) {
 
   // Capacity 3 - 1 locked; equal powers keep their order.
   EXPECT_EQ(model->nowTempBuZhenVo->poses, (std::vector<BuZhenPosVo>{{12, 2, 2}, {11, 1, 3}}));
-  EXPECT_EQ(pool->heroModel->heros[0]->index, 12);
-  EXPECT_EQ(pool->heroModel->heros[1]->index, 11);
+  EXPECT_EQ(pool->models->heroModel->heros[0]->index, 12);
+  EXPECT_EQ(pool->models->heroModel->heros[1]->index, 11);
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].pktId, 34);
   std::vector<int32_t> heros = sent[0].data["heros"];
@@ -274,8 +275,8 @@ TEST_F(BuZhenModelTest, FillSkipsHeroesTheModeExcludes) {
   };
   for (const Case& c : cases) {
     Own({Hero(11, kTank, 300), Hero(12, kTank, 200), Hero(13, kMage, 100)});
-    pool->shenYuanModel->shenYuanData.heros = {{.templateId = kTank, .hp = 0}, {.templateId = kMage, .hp = 1}};
-    pool->xueZhanModel->zhuzhans = {12};
+    pool->models->shenYuanModel->shenYuanData.heros = {{.templateId = kTank, .hp = 0}, {.templateId = kMage, .hp = 1}};
+    pool->models->xueZhanModel->zhuzhans = {12};
     model->buzhenVos = {std::make_shared<BuZhenVo>(), std::make_shared<BuZhenVo>()};
     model->buzhenVos[0]->index = 621;
     model->buzhenVos[0]->poses = {{12, 0, 0}};
@@ -372,7 +373,7 @@ TEST_F(BuZhenModelTest, SkillAndNameChangesAreUnmarkedOperateThree) {
 
 TEST_F(BuZhenModelTest, PendingBattleOrLocalCopySendsNothing) {
   Own({Hero(11, kTank, 100)});
-  pool->battleVideoModel->loaded = false;
+  pool->models->battleVideoModel->loaded = false;
   Working(5);
   model->AddCell(0, 0, 11);
   EXPECT_EQ(model->nowTempBuZhenVo->poses.size(), 1u);  // the copy changes
@@ -381,7 +382,7 @@ TEST_F(BuZhenModelTest, PendingBattleOrLocalCopySendsNothing) {
   model->YiJianUp(nullptr, 1, -1, nullptr, nullptr);
   EXPECT_EQ(model->nowTempBuZhenVo->poses, (std::vector<BuZhenPosVo>{{11, 0, 0}}));
 
-  pool->battleVideoModel->loaded = true;
+  pool->models->battleVideoModel->loaded = true;
   Working(-2);
   model->AddCell(0, 0, 11);
   model->SendChangeSkillPacket();

@@ -14,6 +14,7 @@
 #include "models/ChenLiePinJueXingModel.h"
 #include "models/ChenLiePinModel.h"
 #include "models/ModelFactory.h"
+#include "models/ModelSet.h"
 #include "models/services/ChenLiePinRedPoint.h"
 #include "models/services/ChenLiePinScreens.h"
 #include "platform/engine/Debug.h"
@@ -46,7 +47,7 @@ class ChenLiePinTest : public Testing::EntryTest {
     Models::Install();
     Boot();
     pool = main->dataPool.get();
-    model = pool->chenLiePinModel.get();
+    model = pool->models->chenLiePinModel.get();
     ChenLiePinScreens::standIn().Reset();
     ChenLiePinRedPoint::standIn().Reset();
     HoldingsSeam::Set(&holdings);
@@ -531,7 +532,7 @@ TEST_F(ChenLiePinTest, RewardBonusScalesAmountsButNotRoleExperience) {
 }
 
 TEST_F(ChenLiePinTest, AwakeningTasksAndAwakenedIds) {
-  ChenLiePinJueXingModel& juexing = *pool->chenLiePinJueXingModel;
+  ChenLiePinJueXingModel& juexing = *pool->models->chenLiePinJueXingModel;
   Engine::LogRecorder log;
   ASSERT_TRUE(juexing.UpdateTask(Json::parse(
       R"({"id":4,"tasks":[{"a":11,"b":2,"c":30},{"a":12,"b":1},{"a":13,"b":0,"c":0},{"a":11,"b":9,"c":9}]})")));

@@ -20,6 +20,7 @@
 #include "models/DravikCCCModel.h"
 #include "models/EverydayTaskModel.h"
 #include "models/ModelFactory.h"
+#include "models/ModelSet.h"
 #include "models/RoleVo.h"
 #include "models/SystemOpenModel.h"
 #include "models/TanSuoModel.h"
@@ -76,7 +77,8 @@ class DispatchTest : public Testing::EntryTest {
 
 void DispatchTest::Record() {
   auto Which = [this](const void* self) -> std::string {
-    if (self == pool->weiMianZhanBiWuBattleModel.get() || self == pool->xianDingZhaoMu2Model.get()) return "#2";
+    if (self == pool->models->weiMianZhanBiWuBattleModel.get() || self == pool->models->xianDingZhaoMu2Model.get())
+      return "#2";
     return "";
   };
   RECORD_MSG(RoleVo, Update, "RoleVo.Update");
@@ -146,8 +148,8 @@ TEST_F(DispatchTest, CreatingTheRoleWritesNameAndTemplateOnlyOnSuccess) {
   };
   for (const Case& c : cases) {
     Names seen = Dispatch(c.text);
-    EXPECT_EQ(pool->roleVo->roleName, c.name) << c.text;
-    EXPECT_EQ(pool->roleVo->templateId, c.templateId) << c.text;
+    EXPECT_EQ(pool->models->roleVo->roleName, c.name) << c.text;
+    EXPECT_EQ(pool->models->roleVo->templateId, c.templateId) << c.text;
     EXPECT_EQ(seen == Names{"event"}, c.event) << c.text;
   }
 }
@@ -178,18 +180,18 @@ TEST_F(DispatchTest, TheTableListsEightyNineResponseCodesOnce) {
 }
 
 TEST_F(DispatchTest, LogoutBuildsFreshModelsAndKeepsTheSettings) {
-  std::weak_ptr<RoleVo> role = pool->roleVo;
-  std::weak_ptr<WuJinModel2> last = pool->wujinModel2;
+  std::weak_ptr<RoleVo> role = pool->models->roleVo;
+  std::weak_ptr<WuJinModel2> last = pool->models->wujinModel2;
   ConfigVoBase* config = pool->configVo.get();
   main->Quit(Payload());
   EXPECT_TRUE(role.expired());
   EXPECT_TRUE(last.expired());
-  EXPECT_NE(pool->wujinModel2, nullptr);
-  EXPECT_EQ(pool->xianDingZhaoMuModel->modelId, 1);
-  EXPECT_EQ(pool->xianDingZhaoMu2Model->modelId, 2);
+  EXPECT_NE(pool->models->wujinModel2, nullptr);
+  EXPECT_EQ(pool->models->xianDingZhaoMuModel->modelId, 1);
+  EXPECT_EQ(pool->models->xianDingZhaoMu2Model->modelId, 2);
   // The battle layer creates the formation map model; the model layer alone leaves it empty.
-  EXPECT_EQ(pool->battleBZMapModel, nullptr);
-  EXPECT_EQ(pool->battleCeShiModel->ceShiCamp2Pfb, 100);
+  EXPECT_EQ(pool->models->battleBZMapModel, nullptr);
+  EXPECT_EQ(pool->models->battleCeShiModel->ceShiCamp2Pfb, 100);
   EXPECT_EQ(pool->configVo.get(), config);
 }
 

@@ -14,6 +14,7 @@
 #include "models/ChenLiePinModel.h"
 #include "models/HeroVo.h"
 #include "models/ModelFactory.h"
+#include "models/ModelSet.h"
 #include "models/TuJianModel.h"
 #include "models/services/HeroGetScreens.h"
 #include "models/services/HeroRedPointTool.h"
@@ -103,7 +104,7 @@ class HeroModelTest : public ::testing::Test {
     gems->datapool.push_back(StaticBaoShiVo{.id = 502});
     store->staticBaoShiPool = gems;
 
-    model = root->heroModel.get();
+    model = root->models->heroModel.get();
     ASSERT_NE(model, nullptr);
     screens().Reset();
   }
@@ -484,7 +485,7 @@ class CodexPowerTest : public HeroModelTest {
         StaticTuJianHeroXingJiVo{.heroId = kHero, .level = 5, .rewardType = 1, .rewardAtts = {{12, 10}}});
     store->staticTuJianHeroXingJiPool = stars;
 
-    tuJian = root->tuJianModel.get();
+    tuJian = root->models->tuJianModel.get();
     ASSERT_NE(tuJian, nullptr);
     tuJian->SetHero(TuJianHeroVo{.templateId = kHero, .getReward = true, .weiJieLevels = {2, 3}, .xingJiLevels = {5}});
   }
@@ -525,8 +526,8 @@ TEST_F(CodexPowerTest, DispatchedThroughTheStateRoot) {
   Json msg = Message({HeroJson(1, 50)}, 2);
   msg["pd"] = 1025;
   root->UpdateModels(msg.dump());
-  EXPECT_EQ(root->heroModel->chongzhiTime, 2);
-  EXPECT_EQ(root->heroModel->totalZhanLi, 50);
+  EXPECT_EQ(root->models->heroModel->chongzhiTime, 2);
+  EXPECT_EQ(root->models->heroModel->totalZhanLi, 50);
 }
 
 }  // namespace

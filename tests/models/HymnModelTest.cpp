@@ -10,6 +10,7 @@
 
 #include "core/DataPool.h"
 #include "models/ModelFactory.h"
+#include "models/ModelSet.h"
 #include "models/QunXingZanGeModel.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Player.h"
@@ -186,8 +187,8 @@ class HymnDispatchTest : public Testing::ModelsTest {};
 TEST_F(HymnDispatchTest, Response1213FillsTheModel) {
   pool->AddServerData(R"({"pd":1213,"a":[{"a":2001,"b":2}],"b":[{"a":501,"b":1}]})");
   Engine::Player::Step(1.0 / 60.0);
-  EXPECT_EQ(Of(pool->qunXingZanGeModel->heros), (Entries{{2001, 2}}));
-  EXPECT_EQ(Of(pool->qunXingZanGeModel->skills), (Entries{{501, 1}}));
+  EXPECT_EQ(Of(pool->models->qunXingZanGeModel->heros), (Entries{{2001, 2}}));
+  EXPECT_EQ(Of(pool->models->qunXingZanGeModel->skills), (Entries{{501, 1}}));
 }
 
 }  // namespace

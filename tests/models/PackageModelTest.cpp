@@ -10,6 +10,7 @@
 #include "core/services/IModelFactory.h"
 #include "core/services/IResourceHoldings.h"
 #include "models/ModelFactory.h"
+#include "models/ModelSet.h"
 #include "models/PackageModel.h"
 #include "models/RoleVo.h"
 #include "models/services/RoleHoldings.h"
@@ -30,7 +31,7 @@ class PackageModelTest : public Testing::EntryTest {
     Models::Install();
     Boot();
     pool = main->dataPool.get();
-    bag = pool->packageModel.get();
+    bag = pool->models->packageModel.get();
   }
   void TearDown() override {
     store.reset();
@@ -135,12 +136,12 @@ TEST_F(PackageModelTest, TheTipNeedsAUsableItemWithinTheRoleLevel) {
       {"use level above the role", true, true, 11, false},
       {"not usable", true, false, 0, false},
   };
-  pool->roleVo->level = 10;
+  pool->models->roleVo->level = 10;
   for (const Case& c : cases) {
     store.reset();
     if (c.tableLoaded) LoadItems({{300, 1, false, 0, "Stone"}, {301, 1, c.canUse, c.useLevel, "Box"}});
-    pool->packageModel = std::make_shared<PackageModel>();
-    bag = pool->packageModel.get();
+    pool->models->packageModel = std::make_shared<PackageModel>();
+    bag = pool->models->packageModel.get();
     ASSERT_TRUE(Apply(R"([{"a":1,"b":300,"c":1},{"a":2,"b":301,"c":1}])"));
     EXPECT_EQ(bag->tip, c.tip) << c.label;
     ASSERT_TRUE(Apply(R"([{"a":2,"b":301,"c":0}])"));
@@ -167,7 +168,7 @@ TEST_F(PackageModelTest, TheResourceCheckCountsTheFirstRecordOfAnItem) {
   ASSERT_TRUE(Apply(R"([{"a":1,"b":300,"c":2},{"a":2,"b":300,"c":9}])"));
   EXPECT_EQ(HoldingsSeam::Get().ItemCount(300), 2);
   EXPECT_EQ(HoldingsSeam::Get().ItemCount(301), 0);
-  pool->packageModel.reset();
+  pool->models->packageModel.reset();
   Engine::LogRecorder log;
   EXPECT_EQ(HoldingsSeam::Get().ItemCount(300), 0);
   EXPECT_TRUE(log.Contains("RoleHoldings.ItemCount: no bag"));

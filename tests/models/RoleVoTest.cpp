@@ -16,6 +16,7 @@
 #include "core/services/IModelFactory.h"
 #include "core/services/IResourceHoldings.h"
 #include "models/ModelFactory.h"
+#include "models/ModelSet.h"
 #include "models/PackageModel.h"
 #include "models/RoleVo.h"
 #include "models/TaskVo.h"
@@ -59,7 +60,7 @@ class RoleVoTest : public Testing::EntryTest {
     Models::Install();
     Boot();
     pool = main->dataPool.get();
-    role = pool->roleVo.get();
+    role = pool->models->roleVo.get();
     auto server = std::make_shared<StaticServerListVo>();
     server->serverId = kServerId;
     main->serverVo = server;
@@ -354,7 +355,7 @@ TEST_F(RoleReportTest, TheFirstRoleMessageReportsTheRoleWithEscapedValues) {
   size_t sent = 0;
   for (const Case& c : cases) {
     pool->Init();  // a fresh login
-    role = pool->roleVo.get();
+    role = pool->models->roleVo.get();
     main->openId = c.openId;
     main->userName = c.userName;
     Json message = RoleInfo();

@@ -14,6 +14,7 @@
 #include "models/ChengJiuModel.h"
 #include "models/EmailModel.h"
 #include "models/ModelFactory.h"
+#include "models/ModelSet.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Player.h"
 #include "support/EntryFixture.h"
@@ -238,11 +239,11 @@ TEST_F(TitleMailDispatchTest, ServerMessagesReachTheModels) {
   pool->AddServerData(R"({"pd":1085,"als":[{"id":101,"num":2}]})");
   pool->AddServerData(R"({"pd":1050,"operate":1,"emails":[{"a":8,"c":"Hi"}]})");
   Engine::Player::Step(1.0 / 60.0);
-  EXPECT_EQ(pool->chengHaoModel->nowUseId, 3);
-  ASSERT_NE(pool->chengjiuModel->GetChengJiuVo(101), nullptr);
-  EXPECT_EQ(pool->chengjiuModel->GetChengJiuVo(101)->num, 2);
-  ASSERT_NE(pool->emailModel->GetEmail(8), nullptr);
-  EXPECT_EQ(pool->emailModel->GetEmail(8)->title, "Hi");
+  EXPECT_EQ(pool->models->chengHaoModel->nowUseId, 3);
+  ASSERT_NE(pool->models->chengjiuModel->GetChengJiuVo(101), nullptr);
+  EXPECT_EQ(pool->models->chengjiuModel->GetChengJiuVo(101)->num, 2);
+  ASSERT_NE(pool->models->emailModel->GetEmail(8), nullptr);
+  EXPECT_EQ(pool->models->emailModel->GetEmail(8)->title, "Hi");
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "core/defines/GameDefine.h"
 #include "core/defines/GameEventTypeDefine.h"
 #include "core/defines/PlatDefine.h"
+#include "models/ModelSet.h"
 #include "models/ShenYuanModel.h"
 #include "models/WuJinModel.h"
 #include "platform/engine/Application.h"
@@ -44,7 +45,8 @@ bool BattleCenter::EveryEndWins() const {
   if (type == BattleTypeDefine::SHENHUASHILIAN) return true;
   if (type != BattleTypeDefine::SHENYUAN) return false;
   DataPool* pool = DataPool::instance;
-  return pool && pool->shenYuanModel && pool->shenYuanModel->shenYuanData.progress == 10;
+  return pool && pool->models && pool->models->shenYuanModel &&
+         pool->models->shenYuanModel->shenYuanData.progress == 10;
 }
 
 void BattleCenter::ZhanDouKaiShiPanDuanShengFu() {
@@ -162,7 +164,7 @@ void BattleCenter::LogBattleEnd() const {
   std::string line;
   if (type == BattleTypeDefine::WUJIN) {
     DataPool* pool = DataPool::instance;
-    const int32_t level = pool && pool->wujinModel ? pool->wujinModel->nowLevel : 0;
+    const int32_t level = pool && pool->models && pool->models->wujinModel ? pool->models->wujinModel->nowLevel : 0;
     line = std::to_string(level) + "seed:" + seedText + "花费" + frames + "帧,结束时随机数" + StateText(seed);
   } else if (type == BattleTypeDefine::SHENYUAN) {
     line = "随机数：" + seedText + "花费帧：" + std::to_string(kFrameLimit - surplusFrame);

@@ -17,6 +17,7 @@
 #include "core/defines/GameEventTypeDefine.h"
 #include "models/BattleVideoModel.h"
 #include "models/EverydayFuBenModel.h"
+#include "models/ModelSet.h"
 #include "models/TanSuoModel.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
@@ -63,10 +64,11 @@ void BattleControl::Init(int32_t battleType, bool ifPVP, bool ifVideo, const std
   DataPool* pool = DataPool::instance;
   if (battleType == BattleTypeDefine::FUBEN && enemyBuffIds) {
     std::vector<const StaticBattleBuffVo*> exploration;
-    if (pool && pool->tanSuoModel) exploration = pool->tanSuoModel->GetBuffList();
+    if (pool && pool->models && pool->models->tanSuoModel) exploration = pool->models->tanSuoModel->GetBuffList();
     battleModel->AddMapBuffAndBattleBuffWhenBattleBefore(&exploration, enemyBuffIds);
   } else if (battleType == BattleTypeDefine::EVERYDAY_FUBEN) {
-    if (pool && pool->everydayFuBenModel) battleModel->meiRiFuBenType = pool->everydayFuBenModel->remberBattleFuBenType;
+    if (pool && pool->models && pool->models->everydayFuBenModel)
+      battleModel->meiRiFuBenType = pool->models->everydayFuBenModel->remberBattleFuBenType;
   }
   battleFxCenter = batFxCenter;
   battleModel->ifHavePfb = static_cast<bool>(batFxCenter);
@@ -109,7 +111,8 @@ void BattleControl::WhenNoModelTryStartBat() {
   }
   EventCenter::instance().CallEvent(GameEventTypeDefine::BattleCreateBattleUI);
   DataPool* pool = DataPool::instance;
-  const int32_t seed = pool && pool->battleVideoModel ? pool->battleVideoModel->seed : 0;
+  const int32_t seed =
+      pool && pool->models && pool->models->battleVideoModel ? pool->models->battleVideoModel->seed : 0;
   StartZhanDou(seed);
 }
 

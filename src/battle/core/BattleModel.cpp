@@ -11,6 +11,7 @@
 #include "core/defines/GameDefine.h"
 #include "models/BattlePlayModel.h"
 #include "models/HeroVo.h"
+#include "models/ModelSet.h"
 #include "platform/engine/Debug.h"
 #include "tables/BuffTables.h"
 #include "tables/HeroTables.h"
@@ -66,7 +67,7 @@ void BattleModel::Init(int32_t batType, bool if_pvp, bool ifBXZiDong, int32_t wm
   ifVideo = ifBXZiDong;
   whenWMZBattleId = wmz_index;
   DataPool* pool = DataPool::instance;
-  BattlePlayModel* play = pool ? pool->battlePlayModel.get() : nullptr;
+  BattlePlayModel* play = pool && pool->models ? pool->models->battlePlayModel.get() : nullptr;
   if (!play) {
     Engine::Debug::LogError(
         "BattleModel.Init: no battle play model; speed 1, automatic only when forced, no battle number");

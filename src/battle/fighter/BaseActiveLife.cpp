@@ -19,6 +19,7 @@
 #include "core/defines/BattleDefine.h"
 #include "core/defines/GameDefine.h"
 #include "models/BattleCeShiModel.h"
+#include "models/ModelSet.h"
 
 namespace Veyrun {
 namespace {
@@ -34,7 +35,7 @@ bool Invincible(const BattleControl* control) {
   if (!control || !control->battleModel || control->battleModel->battleType != BattleTypeDefine::CESHI_ZHANDOU)
     return false;
   DataPool* pool = DataPool::instance;
-  return pool && pool->battleCeShiModel && pool->battleCeShiModel->ceShiIfWuDi;
+  return pool && pool->models && pool->models->battleCeShiModel && pool->models->battleCeShiModel->ceShiIfWuDi;
 #else
   (void)control;
   return false;

@@ -2,7 +2,7 @@
 // The size of a battle field and its grid, built from one row of the battle-map table: the one
 // door through which fighters, skill targeting and skills ask position questions; each is
 // forwarded to the mesh. A battle has its own model, bound to it; the formation screens keep
-// one without a battle (DataPool's battleBZMapModel) for the map's size.
+// one without a battle (the model set's battleBZMapModel) for the map's size.
 
 #include <array>
 #include <cstdint>

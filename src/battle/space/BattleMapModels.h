@@ -1,7 +1,7 @@
 #pragma once
-// Makes the model layer's factory also create the formation screens' battle map model
-// (DataPool's battleBZMapModel), which the battle layer owns. Call once after the model layer
-// has installed its factory; a second call leaves the wrapped factory as it is.
+// Gives every new set of models the formation screens' battle map model (the set's
+// battleBZMapModel), which the battle layer owns: installs the battle layer's creator for the
+// model layer's sets. Any order with the model layer's Install; a second call changes nothing.
 
 namespace Veyrun::Battle {
 

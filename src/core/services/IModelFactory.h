@@ -16,9 +16,9 @@ class IModelFactory {
  public:
   virtual ~IModelFactory() = default;
   virtual std::unique_ptr<ConfigVoBase> CreateConfigVo() = 0;
-  // Fresh models for a new login, in the order DataPool keeps them.
+  // Fresh models for a new login: the notice record and the set (pool.models).
   virtual void CreateModels(DataPool& pool) = 0;
-  // The steps each response code runs before its event.
+  // The steps each response code runs before its event: the state root's and the models'.
   virtual const ResponseTable& Responses() = 0;
   // The model steps of the end of the start sequence: those before the start requests
   // (formation index, exploration tasks, abyss, contest, notices) and those after them

@@ -1,6 +1,6 @@
 #pragma once
 // What the formation-cell helpers need of the battle library: the number of lines of the
-// formation map (BattleMapModel.now_L of DataPool.battleBZMapModel), and the distance and angle
+// formation map (BattleMapModel.now_L of the model set's battleBZMapModel), and the distance and angle
 // between two cells as the battle geometry computes them (BattleV2, BatTool). The battle library
 // installs its implementation with Veyrun::Battle::Install(); until then the stand-in answers,
 // with a log line each time it is handed out: 8 lines and plain float geometry.

@@ -1,0 +1,26 @@
+#pragma once
+// The feature models of one login, as DataPool holds them (DataPool::instance->models): the
+// model layer makes a fresh set at every login and logout, and the state root sees the set only
+// as an incomplete type, so a new model rebuilds the model layer and its readers, not the core.
+
+#include <memory>
+
+#include "models/ModelList.h"
+
+namespace Veyrun {
+
+#define VEYRUN_MODEL_DECLARE(Type, field, ...) class Type;
+VEYRUN_MODELS(VEYRUN_MODEL_DECLARE)
+#undef VEYRUN_MODEL_DECLARE
+class BattleMapModel;
+
+struct ModelSet {
+#define VEYRUN_MODEL_FIELD(Type, field, ...) std::shared_ptr<Type> field;
+  VEYRUN_MODELS(VEYRUN_MODEL_FIELD)
+#undef VEYRUN_MODEL_FIELD
+  // The formation screens' battle map, a battle-layer model: the battle layer's creator
+  // (ModelServices::BattleModels) fills it in each new set; empty without that layer.
+  std::shared_ptr<BattleMapModel> battleBZMapModel;
+};
+
+}  // namespace Veyrun
