@@ -14,6 +14,7 @@
 #include "models/BattleVideoModel.h"
 #include "models/HeroModel.h"
 #include "models/HeroVo.h"
+#include "models/ModelSet.h"
 #include "models/ResponseRows.h"
 #include "models/RoleVo.h"
 #include "models/ShenYuanModel.h"

@@ -8,6 +8,7 @@
 #include "base/HotFix.h"
 #include "base/JsonLayout.h"
 #include "core/DataPool.h"
+#include "models/ModelSet.h"
 #include "models/ResponseRows.h"
 #include "models/services/ChenLiePinScreens.h"
 #include "platform/engine/Debug.h"

@@ -11,6 +11,7 @@
 #include "core/DataPool.h"
 #include "framework/ui/PanelId.h"
 #include "models/ChenLiePinModel.h"
+#include "models/ModelSet.h"
 #include "models/ResponseRows.h"
 #include "models/SkillMainModel.h"
 #include "models/TuJianModel.h"

@@ -87,6 +87,22 @@
 #include "models/services/RoleHoldings.h"
 
 namespace Veyrun::Models {
+
+template <class M, FieldName Name>
+std::shared_ptr<M>& Field(ModelSet& set) {
+#define VEYRUN_FIELD_NAMED(Type, field, ...) \
+  if constexpr (Name.view() == #field)       \
+    return set.field;                        \
+  else
+  VEYRUN_MODELS(VEYRUN_FIELD_NAMED)
+#undef VEYRUN_FIELD_NAMED
+  static_assert(Name.view().empty(), "not a field of the model list");
+}
+
+#define VEYRUN_FIELD_OF(Type, field, ...) template std::shared_ptr<Type>& Field<Type, #field>(ModelSet&);
+VEYRUN_MODELS(VEYRUN_FIELD_OF)
+#undef VEYRUN_FIELD_OF
+
 namespace {
 
 // 1004: the notice record is the state root's; the model layer adds the exploration check.

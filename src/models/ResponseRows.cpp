@@ -4,9 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "core/DataPool.h"
 #include "platform/engine/Debug.h"
 
 namespace Veyrun::Models {
+
+ModelSet* SetOf(DataPool& pool) { return pool.models.get(); }
 
 void LogNoModel(std::string_view field) { Engine::Debug::LogError("models: " + std::string(field) + " has no model"); }
 

@@ -8,25 +8,47 @@
 //
 // MSG runs an operation that reads the message (false rejects it); REFRESH one that re-evaluates
 // the model's own state. The model layer's factory reaches every listed type's rows through the
-// model list, so no row depends on a registrar the linker could drop.
+// model list, so no row depends on a registrar the linker could drop. A step reaches its field
+// through Field, so a model's file need not see the list and a new model does not rebuild it.
 
+#include <algorithm>
+#include <cstddef>
 #include <memory>
 #include <span>
 #include <string_view>
 
-#include "core/DataPool.h"
 #include "core/ResponseTable.h"
-#include "models/ModelSet.h"
+
+namespace Veyrun {
+class DataPool;
+struct ModelSet;
+}  // namespace Veyrun
 
 namespace Veyrun::Models {
 
+// A field's name as a template argument.
+template <size_t N>
+struct FieldName {
+  constexpr FieldName(const char (&text)[N]) { std::copy_n(text, N, chars); }
+  constexpr std::string_view view() const { return {chars, N - 1}; }
+  char chars[N];
+};
+
+// The set's field `Name`, which holds an M. The factory instantiates it for each row of the model
+// list: a step naming a field the list lacks, or with another type, fails to link.
+template <class M, FieldName Name>
+std::shared_ptr<M>& Field(ModelSet& set);
+
+// The pool's set of models; null before the model layer made one.
+ModelSet* SetOf(DataPool& pool);
 void LogNoModel(std::string_view field);
 
-// The current set's model in `field`; null, with a log line, when there is none.
-template <class M>
-M* Present(DataPool& pool, std::shared_ptr<M> ModelSet::*field, std::string_view name) {
-  M* model = pool.models ? ((*pool.models).*field).get() : nullptr;
-  if (!model) LogNoModel(name);
+// The current set's model in `Name`; null, with a log line, when there is none.
+template <class M, FieldName Name>
+M* Present(DataPool& pool) {
+  ModelSet* set = SetOf(pool);
+  M* model = set ? Field<M, Name>(*set).get() : nullptr;
+  if (!model) LogNoModel(Name.view());
   return model;
 }
 
@@ -46,12 +68,12 @@ ResponseTable AssembleResponses(const ResponseTable& stateRoot, std::span<const 
 // clang-format off
 #define MSG(field, Class, op)                                                                     \
   ::Veyrun::ResponseStep{#Class "." #op, [](::Veyrun::DataPool& p, const ::Veyrun::Json& m) {     \
-    auto* model = ::Veyrun::Models::Present(p, &::Veyrun::ModelSet::field, #field);               \
+    auto* model = ::Veyrun::Models::Present<Class, #field>(p);                                       \
     return model && model->op(m);                                                                 \
   }}
 #define REFRESH(field, Class, op)                                                                 \
   ::Veyrun::ResponseStep{#Class "." #op, [](::Veyrun::DataPool& p, const ::Veyrun::Json&) {       \
-    auto* model = ::Veyrun::Models::Present(p, &::Veyrun::ModelSet::field, #field);               \
+    auto* model = ::Veyrun::Models::Present<Class, #field>(p);                                       \
     if (!model) return false;                                                                     \
     model->op();                                                                                  \
     return true;                                                                                  \

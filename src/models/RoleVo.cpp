@@ -332,7 +332,7 @@ const ResponseStep kCreateRole{
       auto templateId = m.find("templateId");
       if (name == m.end() || !name->is_string() || templateId == m.end() || !templateId->is_number_integer())
         return false;
-      RoleVo* role = Models::Present(p, &ModelSet::roleVo, "roleVo");
+      RoleVo* role = Models::Present<RoleVo, "roleVo">(p);
       if (!role) return false;
       role->roleName = name->get<std::string>();
       role->templateId = templateId->get<int32_t>();
