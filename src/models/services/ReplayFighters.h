@@ -7,10 +7,8 @@
 #include <memory>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "base/Json.h"
-#include "base/SeamStandIn.h"
+#include "base/Seam.h"
 
 namespace Veyrun {
 
@@ -32,32 +30,11 @@ class IReplayFighters {
 
 namespace ModelServices {
 
-// A fighter held as the JSON object it was read from.
-class KeptFighter final : public IReplayFighter {
- public:
-  explicit KeptFighter(Json value) : value_(std::move(value)) {}
-  Json GetJsonData() const override { return value_; }
-
- private:
-  Json value_;
-};
-
-// Takes any JSON object; counts what it was asked.
-class ReplayFightersStandIn final : public IReplayFighters {
- public:
-  std::shared_ptr<IReplayFighter> CreateByJsonData(const Json& obj, std::string* reason) override {
-    ++created;
-    if (!obj.is_object()) {
-      if (reason) *reason = "a fighter is not a JSON object";
-      return nullptr;
-    }
-    return std::make_shared<KeptFighter>(obj);
-  }
-
-  int created = 0;
-};
-
+class ReplayFightersStandIn;
 using ReplayFighters = Seam<IReplayFighters, ReplayFightersStandIn>;
 
 }  // namespace ModelServices
+
+extern template class Seam<IReplayFighters, ModelServices::ReplayFightersStandIn>;
+
 }  // namespace Veyrun
