@@ -6,9 +6,10 @@ set(CMAKE_JOB_POOL_LINK veyrun_link)
 
 add_library(veyrun_options INTERFACE)
 target_compile_options(veyrun_options INTERFACE -Wall -Wextra)
-# GCC 12 reports "literal" + std::string&& as an overlapping copy at -O2 (a known false positive).
+# GCC 12 reports "literal" + std::string&& as an overlapping or out-of-bounds copy at -O2 (known
+# false positives; with precompiled headers it inlines differently and reports more of them).
 target_compile_options(veyrun_options INTERFACE
-  $<$<AND:$<CXX_COMPILER_ID:GNU>,$<VERSION_LESS:$<CXX_COMPILER_VERSION>,13>>:-Wno-restrict -Wno-stringop-overflow>)
+  $<$<AND:$<CXX_COMPILER_ID:GNU>,$<VERSION_LESS:$<CXX_COMPILER_VERSION>,13>>:-Wno-restrict -Wno-stringop-overflow -Wno-array-bounds>)
 if(VEYRUN_DEV_TOOLS)
   target_compile_definitions(veyrun_options INTERFACE VEYRUN_DEV_TOOLS=1)
 endif()
@@ -18,10 +19,22 @@ if(VEYRUN_SANITIZE)
   target_link_options(veyrun_options INTERFACE -fsanitize=address,undefined)
 endif()
 
-# veyrun_library(<target> DIR <folder under src> [DEPS ...] [PRIVATE_DEPS ...])
+# veyrun_pch(<target> HEADER <header> [DEPS ...])
+# A target that only precompiles <header>, for other targets to reuse (their PCH argument), so
+# the header is compiled once rather than once per target. GCC takes a precompiled header
+# whatever the -ffp-contract and fast-math flags of the file using it, and generates the code of
+# its inline functions with that file's flags.
+function(veyrun_pch target)
+  cmake_parse_arguments(ARG "" "HEADER" "DEPS" ${ARGN})
+  add_library(${target} OBJECT "${PROJECT_SOURCE_DIR}/cmake/empty.cpp")
+  target_link_libraries(${target} PRIVATE veyrun_options ${ARG_DEPS})
+  target_precompile_headers(${target} PRIVATE "${ARG_HEADER}")
+endfunction()
+
+# veyrun_library(<target> DIR <folder under src> [PCH <pch target>] [DEPS ...] [PRIVATE_DEPS ...])
 # One static library per layer folder; every .cpp below the folder belongs to it.
 function(veyrun_library target)
-  cmake_parse_arguments(ARG "" "DIR" "DEPS;PRIVATE_DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "DIR;PCH" "DEPS;PRIVATE_DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/src/${ARG_DIR}/*.cpp")
   if(NOT sources)
     set(sources "${PROJECT_SOURCE_DIR}/cmake/empty.cpp")
@@ -29,6 +42,9 @@ function(veyrun_library target)
   add_library(${target} STATIC ${sources})
   target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}/src")
   target_link_libraries(${target} PUBLIC veyrun_options ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+  if(ARG_PCH)
+    target_precompile_headers(${target} REUSE_FROM ${ARG_PCH})
+  endif()
 endfunction()
 
 # veyrun_tests(<target> DIR <folder under tests> DEPS ...)
@@ -41,6 +57,7 @@ function(veyrun_tests target)
   endif()
   add_executable(${target} ${sources})
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} veyrun_test_support GTest::gtest GTest::gmock)
+  target_precompile_headers(${target} REUSE_FROM veyrun_test_pch)
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "VEYRUN_FIXTURES=${PROJECT_SOURCE_DIR}/tests/fixtures")
 endfunction()

@@ -258,4 +258,22 @@ const StaticShenGeShiLianBoxVo* StaticShenGeShiLianBoxPool::GetStaticDataVo(int3
   return First([clearNum](const StaticShenGeShiLianBoxVo& vo) { return vo.clearNum == clearNum; });
 }
 
+// The readers and makers of this file's pools compile here, once.
+template class Tables::ListPool<StaticShenYuanVo>;
+template class Tables::ListPool<StaticShenYuanBattleVo>;
+template class Tables::ListPool<StaticShenYuanRewardVo>;
+template class Tables::GroupedPool<StaticShenYuanBuffVo, int32_t, &StaticShenYuanBuffVo::heroId>;
+template class Tables::ListPool<StaticShenGeShiLianMapVo>;
+template class Tables::ListPool<StaticShenGeShiLianVo>;
+template class Tables::ListPool<StaticShenGeShiLianResourceVo>;
+template class Tables::ListPool<StaticShenGeShiLianBoxVo>;
+template struct Tables::PoolMaker<StaticShenYuanPool>;
+template struct Tables::PoolMaker<StaticShenYuanBattlePool>;
+template struct Tables::PoolMaker<StaticShenYuanRewardPool>;
+template struct Tables::PoolMaker<StaticShenYuanBuffPool>;
+template struct Tables::PoolMaker<StaticShenGeShiLianMapPool>;
+template struct Tables::PoolMaker<StaticShenGeShiLianPool>;
+template struct Tables::PoolMaker<StaticShenGeShiLianRewardPool>;
+template struct Tables::PoolMaker<StaticShenGeShiLianBoxPool>;
+
 }  // namespace Veyrun

@@ -27,6 +27,7 @@ struct StaticShenYuanVo {
   static const Tables::TableLayout<StaticShenYuanVo>& Layout();
 };
 
+extern template class Tables::ListPool<StaticShenYuanVo>;
 // Within a band the rows stand in ascending jifen order.
 class StaticShenYuanPool final : public Tables::ListPool<StaticShenYuanVo> {
  public:
@@ -46,6 +47,7 @@ struct StaticShenYuanBattleVo {
   static const Tables::TableLayout<StaticShenYuanBattleVo>& Layout();
 };
 
+extern template class Tables::ListPool<StaticShenYuanBattleVo>;
 class StaticShenYuanBattlePool final : public Tables::ListPool<StaticShenYuanBattleVo> {
  public:
   const StaticShenYuanBattleVo* GetStaticDataVo(int32_t id, int32_t progress) const;
@@ -60,6 +62,7 @@ struct StaticShenYuanRewardVo {
   static const Tables::TableLayout<StaticShenYuanRewardVo>& Layout();
 };
 
+extern template class Tables::ListPool<StaticShenYuanRewardVo>;
 class StaticShenYuanRewardPool final : public Tables::ListPool<StaticShenYuanRewardVo> {
  public:
   const StaticShenYuanRewardVo* GetStaticDataVo(int32_t id, int32_t rank) const;
@@ -77,6 +80,7 @@ struct StaticShenYuanBuffVo {
   static const Tables::TableLayout<StaticShenYuanBuffVo>& Layout();
 };
 
+extern template class Tables::GroupedPool<StaticShenYuanBuffVo, int32_t, &StaticShenYuanBuffVo::heroId>;
 // Steps grouped by hero template id, each hero's steps in file order (ascending).
 class StaticShenYuanBuffPool final
     : public Tables::GroupedPool<StaticShenYuanBuffVo, int32_t, &StaticShenYuanBuffVo::heroId> {
@@ -110,6 +114,7 @@ struct StaticShenGeShiLianMapVo {
   std::string MapResourcePath() const;
 };
 
+extern template class Tables::ListPool<StaticShenGeShiLianMapVo>;
 class StaticShenGeShiLianMapPool final : public Tables::ListPool<StaticShenGeShiLianMapVo> {
  public:
   const StaticShenGeShiLianMapVo* GetStaticDataVo(int32_t id) const;
@@ -136,6 +141,7 @@ struct StaticShenGeShiLianVo {
   static const Tables::TableLayout<StaticShenGeShiLianVo>& Layout();
 };
 
+extern template class Tables::ListPool<StaticShenGeShiLianVo>;
 class StaticShenGeShiLianPool final : public Tables::ListPool<StaticShenGeShiLianVo> {
  public:
   const StaticShenGeShiLianVo* GetStaticDataVoByLevel(int32_t type, int32_t level) const;
@@ -156,6 +162,7 @@ struct StaticShenGeShiLianResourceVo {
   static const Tables::TableLayout<StaticShenGeShiLianResourceVo>& Layout();
 };
 
+extern template class Tables::ListPool<StaticShenGeShiLianResourceVo>;
 class StaticShenGeShiLianRewardPool final : public Tables::ListPool<StaticShenGeShiLianResourceVo> {
  public:
   const StaticShenGeShiLianResourceVo* GetStaticDataVo(int32_t id) const;
@@ -172,6 +179,7 @@ struct StaticShenGeShiLianBoxVo {
   static const Tables::TableLayout<StaticShenGeShiLianBoxVo>& Layout();
 };
 
+extern template class Tables::ListPool<StaticShenGeShiLianBoxVo>;
 class StaticShenGeShiLianBoxPool final : public Tables::ListPool<StaticShenGeShiLianBoxVo> {
  public:
   const StaticShenGeShiLianBoxVo* GetStaticDataVo(int32_t clearNum) const;

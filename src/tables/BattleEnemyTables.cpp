@@ -337,4 +337,14 @@ const std::vector<StaticFuBenVo>* StaticFuBenPool::GetStaticDataVoByType(int32_t
   return GetGroup(type);
 }
 
+// The readers and makers of this file's pools compile here, once.
+template class Tables::ListPool<StaticBattleEnemyVo>;
+template class Tables::ListPool<StaticEnemyShuXingVo>;
+template class Tables::ListPool<StaticGameMapVo>;
+template class Tables::GroupedPool<StaticFuBenVo, int32_t, &StaticFuBenVo::type>;
+template struct Tables::PoolMaker<StaticBattleEnemyPool>;
+template struct Tables::PoolMaker<StaticEnemyShuXingPool>;
+template struct Tables::PoolMaker<StaticGameMapPool>;
+template struct Tables::PoolMaker<StaticFuBenPool>;
+
 }  // namespace Veyrun

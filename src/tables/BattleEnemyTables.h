@@ -68,6 +68,7 @@ struct StaticBattleEnemyVo {
   static const Tables::TableLayout<StaticBattleEnemyVo>& Layout();
 };
 
+extern template class Tables::ListPool<StaticBattleEnemyVo>;
 class StaticBattleEnemyPool final : public Tables::ListPool<StaticBattleEnemyVo> {
  public:
   const StaticBattleEnemyVo* GetStaticDataVoById(int32_t templateId) const;
@@ -115,6 +116,7 @@ struct StaticEnemyShuXingVo {
   static const Tables::TableLayout<StaticEnemyShuXingVo>& Layout();
 };
 
+extern template class Tables::ListPool<StaticEnemyShuXingVo>;
 class StaticEnemyShuXingPool final : public Tables::ListPool<StaticEnemyShuXingVo> {
  public:
   const StaticEnemyShuXingVo* GetStaticDataVo(int32_t id) const;
@@ -151,6 +153,7 @@ struct StaticGameMapVo {
   static const Tables::TableLayout<StaticGameMapVo>& Layout();
 };
 
+extern template class Tables::ListPool<StaticGameMapVo>;
 class StaticGameMapPool final : public Tables::ListPool<StaticGameMapVo> {
  public:
   const StaticGameMapVo* GetStaticDataVoBuyId(int32_t templateId) const;
@@ -171,6 +174,7 @@ struct StaticFuBenVo {
   static const Tables::TableLayout<StaticFuBenVo>& Layout();
 };
 
+extern template class Tables::GroupedPool<StaticFuBenVo, int32_t, &StaticFuBenVo::type>;
 class StaticFuBenPool final : public Tables::GroupedPool<StaticFuBenVo, int32_t, &StaticFuBenVo::type> {
  public:
   // That dungeon's levels in file order; null when it has none.

@@ -169,4 +169,12 @@ const StaticZhaoHuanVo* StaticZhaoHuanPool::GetStaticDataVo(int32_t id) const {
   return First([id](const StaticZhaoHuanVo& vo) { return vo.zhaoHuanId == id; });
 }
 
+// The readers and makers of this file's pools compile here, once.
+template class Tables::ListPool<StaticBuffVo>;
+template class Tables::ListPool<StaticBattleBuffVo>;
+template class Tables::ListPool<StaticZhaoHuanVo>;
+template struct Tables::PoolMaker<StaticBuffPool>;
+template struct Tables::PoolMaker<StaticBattleBuffPool>;
+template struct Tables::PoolMaker<StaticZhaoHuanPool>;
+
 }  // namespace Veyrun

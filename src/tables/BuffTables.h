@@ -32,6 +32,7 @@ struct StaticBuffVo {
   static const Tables::TableLayout<StaticBuffVo>& Layout();
 };
 
+extern template class Tables::ListPool<StaticBuffVo>;
 class StaticBuffPool final : public Tables::ListPool<StaticBuffVo> {
  public:
   const StaticBuffVo* GetStaticDataVo(int32_t id) const;
@@ -57,6 +58,7 @@ struct StaticBattleBuffVo {
   PasSkiEftVo ToPasSkiEftVo() const;
 };
 
+extern template class Tables::ListPool<StaticBattleBuffVo>;
 class StaticBattleBuffPool final : public Tables::ListPool<StaticBattleBuffVo> {
  public:
   const StaticBattleBuffVo* GetStaticDataVo(int32_t id) const;
@@ -91,6 +93,7 @@ struct StaticZhaoHuanVo {
   static const Tables::TableLayout<StaticZhaoHuanVo>& Layout();
 };
 
+extern template class Tables::ListPool<StaticZhaoHuanVo>;
 class StaticZhaoHuanPool final : public Tables::ListPool<StaticZhaoHuanVo> {
  public:
   const StaticZhaoHuanVo* GetStaticDataVo(int32_t id) const;

@@ -162,4 +162,24 @@ std::vector<const StaticTuJianChenLiePinJueXingVo*> StaticTuJianChenLiePinJueXin
   return All([id](const StaticTuJianChenLiePinJueXingVo& vo) { return vo.id == id; });
 }
 
+// The readers and makers of this file's pools compile here, once.
+template class Tables::ListPool<StaticTuJianHeroWeiJieVo>;
+template class Tables::ListPool<StaticTuJianHeroXingJiVo>;
+template class Tables::ListPool<StaticTuJianHeroZhuangBeiVo>;
+template class Tables::ListPool<StaticTuJianHeroShenHuaVo>;
+template class Tables::ListPool<StaticTuJianHeroShouHuXingVo>;
+template class Tables::ListPool<StaticTuJianHeroVo>;
+template class Tables::ListPool<StaticTuJianChenLiePinVo>;
+template class Tables::ListPool<StaticTuJianChenLiePinShengXingVo>;
+template class Tables::ListPool<StaticTuJianChenLiePinJueXingVo>;
+template struct Tables::PoolMaker<StaticTuJianHeroWeiJiePool>;
+template struct Tables::PoolMaker<StaticTuJianHeroXingJiPool>;
+template struct Tables::PoolMaker<StaticTuJianHeroZhuangBeiPool>;
+template struct Tables::PoolMaker<StaticTuJianHeroShenHuaPool>;
+template struct Tables::PoolMaker<StaticTuJianHeroShouHuXingPool>;
+template struct Tables::PoolMaker<StaticTuJianHeroPool>;
+template struct Tables::PoolMaker<StaticTuJianChenLiePinPool>;
+template struct Tables::PoolMaker<StaticTuJianChenLiePinShengXingPool>;
+template struct Tables::PoolMaker<StaticTuJianChenLiePinJueXingPool>;
+
 }  // namespace Veyrun

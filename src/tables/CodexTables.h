@@ -109,52 +109,61 @@ struct StaticTuJianChenLiePinJueXingVo {
 // The list lookups give the hero's rows in file order; the single-row lookups the first row of
 // that hero at that level.
 
+extern template class Tables::ListPool<StaticTuJianHeroWeiJieVo>;
 class StaticTuJianHeroWeiJiePool final : public Tables::ListPool<StaticTuJianHeroWeiJieVo> {
  public:
   std::vector<const StaticTuJianHeroWeiJieVo*> GetStaticDataVo(int32_t heroId) const;
   const StaticTuJianHeroWeiJieVo* GetStaticDataVoByWeiJie(int32_t heroId, int32_t weiJie) const;
 };
 
+extern template class Tables::ListPool<StaticTuJianHeroXingJiVo>;
 class StaticTuJianHeroXingJiPool final : public Tables::ListPool<StaticTuJianHeroXingJiVo> {
  public:
   std::vector<const StaticTuJianHeroXingJiVo*> GetStaticDataVo(int32_t heroId) const;
   const StaticTuJianHeroXingJiVo* GetStaticDataVoByXingJi(int32_t heroId, int32_t xingji) const;
 };
 
+extern template class Tables::ListPool<StaticTuJianHeroZhuangBeiVo>;
 class StaticTuJianHeroZhuangBeiPool final : public Tables::ListPool<StaticTuJianHeroZhuangBeiVo> {
  public:
   std::vector<const StaticTuJianHeroZhuangBeiVo*> GetStaticDataVo(int32_t heroId) const;
   const StaticTuJianHeroZhuangBeiVo* GetStaticDataVoByLevel(int32_t heroId, int32_t qiangHuaLevel) const;
 };
 
+extern template class Tables::ListPool<StaticTuJianHeroShenHuaVo>;
 class StaticTuJianHeroShenHuaPool final : public Tables::ListPool<StaticTuJianHeroShenHuaVo> {
  public:
   std::vector<const StaticTuJianHeroShenHuaVo*> GetStaticDataVo(int32_t heroId) const;
   const StaticTuJianHeroShenHuaVo* GetStaticDataVoByLevel(int32_t heroId, int32_t shenQuQiangHuaLevel) const;
 };
 
+extern template class Tables::ListPool<StaticTuJianHeroShouHuXingVo>;
 class StaticTuJianHeroShouHuXingPool final : public Tables::ListPool<StaticTuJianHeroShouHuXingVo> {
  public:
   std::vector<const StaticTuJianHeroShouHuXingVo*> GetStaticDataVo(int32_t heroId) const;
   const StaticTuJianHeroShouHuXingVo* GetStaticDataVoByLevel(int32_t heroId, int32_t xingZuoQiangHuaLevel) const;
 };
 
+extern template class Tables::ListPool<StaticTuJianHeroVo>;
 class StaticTuJianHeroPool final : public Tables::ListPool<StaticTuJianHeroVo> {
  public:
   const StaticTuJianHeroVo* GetStaticDataVo(int32_t heroId) const;
 };
 
+extern template class Tables::ListPool<StaticTuJianChenLiePinVo>;
 class StaticTuJianChenLiePinPool final : public Tables::ListPool<StaticTuJianChenLiePinVo> {
  public:
   const StaticTuJianChenLiePinVo* GetStaticDataVo(int32_t id) const;
 };
 
+extern template class Tables::ListPool<StaticTuJianChenLiePinShengXingVo>;
 class StaticTuJianChenLiePinShengXingPool final : public Tables::ListPool<StaticTuJianChenLiePinShengXingVo> {
  public:
   // Every row of the exhibit, in file order.
   std::vector<const StaticTuJianChenLiePinShengXingVo*> GetStaticDataVo(int32_t id) const;
 };
 
+extern template class Tables::ListPool<StaticTuJianChenLiePinJueXingVo>;
 class StaticTuJianChenLiePinJueXingPool final : public Tables::ListPool<StaticTuJianChenLiePinJueXingVo> {
  public:
   // Every row of the exhibit, in file order.

@@ -99,4 +99,10 @@ const StaticGameLevelSaoDangVo* StaticGameLevelSaoDangPool::GetStaticDataVo(int3
   return First([id](const StaticGameLevelSaoDangVo& vo) { return vo.time == id; });
 }
 
+// The readers and makers of this file's pools compile here, once.
+template class Tables::ListPool<StaticCommonVo>;
+template class Tables::ListPool<StaticAchievementVo>;
+template class Tables::ListPool<StaticGameLevelSaoDangVo>;
+template struct Tables::PoolMaker<StaticCommonPool>;
+
 }  // namespace Veyrun

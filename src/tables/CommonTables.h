@@ -22,6 +22,7 @@ struct StaticCommonVo {
   static const Tables::TableLayout<StaticCommonVo>& Layout();
 };
 
+extern template class Tables::ListPool<StaticCommonVo>;
 class StaticCommonPool final : public Tables::ListPool<StaticCommonVo> {
  public:
   const StaticCommonVo* GetStaticDataVo(int32_t id) const;
@@ -41,6 +42,7 @@ struct StaticAchievementVo {
   static const Tables::TableLayout<StaticAchievementVo>& Layout();
 };
 
+extern template class Tables::ListPool<StaticAchievementVo>;
 class StaticAchievementPool final : public Tables::ListPool<StaticAchievementVo> {
  public:
   const StaticAchievementVo* GetStaticDataVo(int32_t id) const;
@@ -55,6 +57,7 @@ struct StaticGameLevelSaoDangVo {
   static const Tables::TableLayout<StaticGameLevelSaoDangVo>& Layout();
 };
 
+extern template class Tables::ListPool<StaticGameLevelSaoDangVo>;
 class StaticGameLevelSaoDangPool final : public Tables::ListPool<StaticGameLevelSaoDangVo> {
  public:
   const StaticGameLevelSaoDangVo* GetStaticDataVo(int32_t id) const;

@@ -282,4 +282,22 @@ const StaticItemVo* StaticItemPool::GetStaticDataVo(int32_t id) const {
   return First([id](const StaticItemVo& vo) { return vo.recordId == id; });
 }
 
+// The readers and makers of this file's pools compile here, once.
+template class Tables::GroupedPool<StaticEquipVo, int32_t, &StaticEquipVo::id>;
+template class Tables::ListPool<StaticHeroShenQiUpVo>;
+template class Tables::ListPool<StaticShenQiVo>;
+template class Tables::ListPool<StaticShenQiTaskVo>;
+template class Tables::ListPool<StaticShenHuaVo>;
+template class Tables::ListPool<StaticShenHuaBossVo>;
+template class Tables::ListPool<StaticBaoShiVo>;
+template class Tables::ListPool<StaticItemVo>;
+template struct Tables::PoolMaker<StaticEquipPool>;
+template struct Tables::PoolMaker<StaticHeroShenQiUpPool>;
+template struct Tables::PoolMaker<StaticShenQiPool>;
+template struct Tables::PoolMaker<StaticShenQiTaskPool>;
+template struct Tables::PoolMaker<StaticShenHuaPool>;
+template struct Tables::PoolMaker<StaticShenHuaBossPool>;
+template struct Tables::PoolMaker<StaticBaoShiPool>;
+template struct Tables::PoolMaker<StaticItemPool>;
+
 }  // namespace Veyrun

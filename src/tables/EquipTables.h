@@ -30,6 +30,7 @@ struct StaticEquipVo {
   static const Tables::TableLayout<StaticEquipVo>& Layout();
 };
 
+extern template class Tables::GroupedPool<StaticEquipVo, int32_t, &StaticEquipVo::id>;
 // Rows grouped by equipment id, each group in file order; an id's last row is its highest level.
 class StaticEquipPool final : public Tables::GroupedPool<StaticEquipVo, int32_t, &StaticEquipVo::id> {
  public:
@@ -55,6 +56,7 @@ struct StaticHeroShenQiUpVo {
   static const Tables::TableLayout<StaticHeroShenQiUpVo>& Layout();
 };
 
+extern template class Tables::ListPool<StaticHeroShenQiUpVo>;
 class StaticHeroShenQiUpPool final : public Tables::ListPool<StaticHeroShenQiUpVo> {
  public:
   const StaticHeroShenQiUpVo* GetStaticDataVo(int32_t level) const;
@@ -79,6 +81,7 @@ struct StaticShenQiVo {
   static const Tables::TableLayout<StaticShenQiVo>& Layout();
 };
 
+extern template class Tables::ListPool<StaticShenQiVo>;
 class StaticShenQiPool final : public Tables::ListPool<StaticShenQiVo> {
  public:
   const StaticShenQiVo* GetStaticDataVo(int32_t templateId) const;
@@ -94,6 +97,7 @@ struct StaticShenQiTaskVo {
   static const Tables::TableLayout<StaticShenQiTaskVo>& Layout();
 };
 
+extern template class Tables::ListPool<StaticShenQiTaskVo>;
 class StaticShenQiTaskPool final : public Tables::ListPool<StaticShenQiTaskVo> {
  public:
   const StaticShenQiTaskVo* GetStaticDataVo(int32_t id) const;
@@ -111,6 +115,7 @@ struct StaticShenHuaVo {
   static const Tables::TableLayout<StaticShenHuaVo>& Layout();
 };
 
+extern template class Tables::ListPool<StaticShenHuaVo>;
 class StaticShenHuaPool final : public Tables::ListPool<StaticShenHuaVo> {
  public:
   const StaticShenHuaVo* GetStaticDataVo(int32_t level) const;
@@ -133,6 +138,7 @@ struct StaticShenHuaBossVo {
   static const Tables::TableLayout<StaticShenHuaBossVo>& Layout();
 };
 
+extern template class Tables::ListPool<StaticShenHuaBossVo>;
 class StaticShenHuaBossPool final : public Tables::ListPool<StaticShenHuaBossVo> {
  public:
   // The stages of one boss, in file order.
@@ -155,6 +161,7 @@ struct StaticBaoShiVo {
   static const Tables::TableLayout<StaticBaoShiVo>& Layout();
 };
 
+extern template class Tables::ListPool<StaticBaoShiVo>;
 class StaticBaoShiPool final : public Tables::ListPool<StaticBaoShiVo> {
  public:
   const StaticBaoShiVo* GetStaticDataVo(int32_t id) const;
@@ -186,6 +193,7 @@ struct StaticItemVo {
   static const Tables::TableLayout<StaticItemVo>& Layout();
 };
 
+extern template class Tables::ListPool<StaticItemVo>;
 class StaticItemPool final : public Tables::ListPool<StaticItemVo> {
  public:
   const StaticItemVo* GetStaticDataVo(int32_t id) const;

@@ -231,4 +231,16 @@ int32_t StaticChenLiePinDianPool::GetStaticValueByDif(int32_t dif) const {
   return static_cast<int32_t>(std::nearbyint(total * 100)) / 100;
 }
 
+// The readers and makers of this file's pools compile here, once.
+template class Tables::ListPool<StaticChenLiePinVo>;
+template class Tables::ListPool<StaticChenLiePinTaoZhuangVo>;
+template class Tables::ListPool<StaticChenLiePinStarVo>;
+template class Tables::ListPool<StaticChenLiePinJueXingVo>;
+template class Tables::ListPool<StaticToughnessVo>;
+template struct Tables::PoolMaker<StaticChenLiePinPool>;
+template struct Tables::PoolMaker<StaticChenLiePinTaoZhuangPool>;
+template struct Tables::PoolMaker<StaticChenLiePinStarPool>;
+template struct Tables::PoolMaker<StaticChenLiePinJueXingPool>;
+template struct Tables::PoolMaker<StaticChenLiePinDianPool>;
+
 }  // namespace Veyrun

@@ -28,6 +28,7 @@ struct StaticChenLiePinVo {
   static const Tables::TableLayout<StaticChenLiePinVo>& Layout();
 };
 
+extern template class Tables::ListPool<StaticChenLiePinVo>;
 class StaticChenLiePinPool final : public Tables::ListPool<StaticChenLiePinVo> {
  public:
   const StaticChenLiePinVo* GetStaticDataVo(int32_t id) const;
@@ -55,6 +56,7 @@ struct StaticChenLiePinTaoZhuangVo {
   static const Tables::TableLayout<StaticChenLiePinTaoZhuangVo>& Layout();
 };
 
+extern template class Tables::ListPool<StaticChenLiePinTaoZhuangVo>;
 class StaticChenLiePinTaoZhuangPool final : public Tables::ListPool<StaticChenLiePinTaoZhuangVo> {
  public:
   // The set's first tier.
@@ -79,6 +81,7 @@ struct StaticChenLiePinStarVo {
   static const Tables::TableLayout<StaticChenLiePinStarVo>& Layout();
 };
 
+extern template class Tables::ListPool<StaticChenLiePinStarVo>;
 class StaticChenLiePinStarPool final : public Tables::ListPool<StaticChenLiePinStarVo> {
  public:
   const StaticChenLiePinStarVo* GetStaticDataVo(int32_t id, int32_t level) const;
@@ -95,6 +98,7 @@ struct StaticChenLiePinJueXingVo {
   static const Tables::TableLayout<StaticChenLiePinJueXingVo>& Layout();
 };
 
+extern template class Tables::ListPool<StaticChenLiePinJueXingVo>;
 class StaticChenLiePinJueXingPool final : public Tables::ListPool<StaticChenLiePinJueXingVo> {
  public:
   // By row id alone; the level is no part of the key.
@@ -110,6 +114,7 @@ struct StaticToughnessVo {
   static const Tables::TableLayout<StaticToughnessVo>& Layout();
 };
 
+extern template class Tables::ListPool<StaticToughnessVo>;
 class StaticChenLiePinDianPool final : public Tables::ListPool<StaticToughnessVo> {
  public:
   const StaticToughnessVo* GetStaticDataVo(int32_t id) const;

@@ -397,4 +397,20 @@ std::vector<const StaticHeroSystemOpenVo*> StaticHeroSystemOpenPool::GetStaticDa
   });
 }
 
+// The readers and makers of this file's pools compile here, once.
+template class Tables::ListPool<StaticHeroVo>;
+template class Tables::ListPool<StaticHeroWeiJieVo>;
+template class Tables::ListPool<StaticHeroShengXingVo>;
+template class Tables::ListPool<StaticHeroShouHuXingVo>;
+template class Tables::ListPool<StaticHeroShouHuXingLevelVo>;
+template class Tables::ListPool<StaticHeroQingYiVo>;
+template class Tables::ListPool<StaticHeroSystemOpenVo>;
+template struct Tables::PoolMaker<StaticHeroPool>;
+template struct Tables::PoolMaker<StaticHeroWeiJiePool>;
+template struct Tables::PoolMaker<StaticHeroShengXingPool>;
+template struct Tables::PoolMaker<StaticHeroShouHuXingPool>;
+template struct Tables::PoolMaker<StaticHeroShouHuXingLevelPool>;
+template struct Tables::PoolMaker<StaticHeroQingYiPool>;
+template struct Tables::PoolMaker<StaticHeroSystemOpenPool>;
+
 }  // namespace Veyrun

@@ -69,6 +69,7 @@ struct StaticHeroVo {
   static const Tables::TableLayout<StaticHeroVo>& Layout();
 };
 
+extern template class Tables::ListPool<StaticHeroVo>;
 class StaticHeroPool final : public Tables::ListPool<StaticHeroVo> {
  public:
   // A uniform integer in [minInclusive, maxExclusive).
@@ -111,6 +112,7 @@ struct StaticHeroWeiJieVo {
   static const Tables::TableLayout<StaticHeroWeiJieVo>& Layout();
 };
 
+extern template class Tables::ListPool<StaticHeroWeiJieVo>;
 class StaticHeroWeiJiePool final : public Tables::ListPool<StaticHeroWeiJieVo> {
  public:
   // Levels above 140 are looked up as 140.
@@ -129,6 +131,7 @@ struct StaticHeroShengXingVo {
   static const Tables::TableLayout<StaticHeroShengXingVo>& Layout();
 };
 
+extern template class Tables::ListPool<StaticHeroShengXingVo>;
 class StaticHeroShengXingPool final : public Tables::ListPool<StaticHeroShengXingVo> {
  public:
   const StaticHeroShengXingVo* GetStaticDataVo(int32_t level) const;
@@ -146,6 +149,7 @@ struct StaticHeroShouHuXingVo {
   static const Tables::TableLayout<StaticHeroShouHuXingVo>& Layout();
 };
 
+extern template class Tables::ListPool<StaticHeroShouHuXingVo>;
 class StaticHeroShouHuXingPool final : public Tables::ListPool<StaticHeroShouHuXingVo> {
  public:
   const StaticHeroShouHuXingVo* GetStaticDataVo(int32_t id) const;
@@ -168,6 +172,7 @@ struct StaticHeroShouHuXingLevelVo {
   static const Tables::TableLayout<StaticHeroShouHuXingLevelVo>& Layout();
 };
 
+extern template class Tables::ListPool<StaticHeroShouHuXingLevelVo>;
 class StaticHeroShouHuXingLevelPool final : public Tables::ListPool<StaticHeroShouHuXingLevelVo> {
  public:
   const StaticHeroShouHuXingLevelVo* GetStaticDataVo(int32_t level) const;
@@ -192,6 +197,7 @@ struct StaticHeroQingYiVo {
   static const Tables::TableLayout<StaticHeroQingYiVo>& Layout();
 };
 
+extern template class Tables::ListPool<StaticHeroQingYiVo>;
 class StaticHeroQingYiPool final : public Tables::ListPool<StaticHeroQingYiVo> {
  public:
   const StaticHeroQingYiVo* GetStaticDataVo(int32_t templateId) const;
@@ -209,6 +215,7 @@ struct StaticHeroSystemOpenVo {
   static const Tables::TableLayout<StaticHeroSystemOpenVo>& Layout();
 };
 
+extern template class Tables::ListPool<StaticHeroSystemOpenVo>;
 class StaticHeroSystemOpenPool final : public Tables::ListPool<StaticHeroSystemOpenVo> {
  public:
   // Growth events of GetStaticDataVo.

@@ -140,4 +140,10 @@ const StaticZhuJueWeiJieBossVo* StaticZhuJueWeiJieBossPool::GetStaticDataVo(int3
   return First([bossId](const StaticZhuJueWeiJieBossVo& vo) { return vo.bossId == bossId; });
 }
 
+// The readers and makers of this file's pools compile here, once.
+template class Tables::ListPool<StaticZhuJueWeiJieVo>;
+template class Tables::ListPool<StaticZhuJueWeiJieBossVo>;
+template struct Tables::PoolMaker<StaticZhuJueWeiJiePool>;
+template struct Tables::PoolMaker<StaticZhuJueWeiJieBossPool>;
+
 }  // namespace Veyrun

@@ -50,6 +50,7 @@ struct StaticZhuJueWeiJieVo {
   static const Tables::TableLayout<StaticZhuJueWeiJieVo>& Layout();
 };
 
+extern template class Tables::ListPool<StaticZhuJueWeiJieVo>;
 class StaticZhuJueWeiJiePool final : public Tables::ListPool<StaticZhuJueWeiJieVo> {
  public:
   const StaticZhuJueWeiJieVo* GetStaticDataVo(int32_t level) const;
@@ -62,6 +63,7 @@ struct StaticZhuJueWeiJieBossVo {
   static const Tables::TableLayout<StaticZhuJueWeiJieBossVo>& Layout();
 };
 
+extern template class Tables::ListPool<StaticZhuJueWeiJieBossVo>;
 class StaticZhuJueWeiJieBossPool final : public Tables::ListPool<StaticZhuJueWeiJieBossVo> {
  public:
   const StaticZhuJueWeiJieBossVo* GetStaticDataVo(int32_t bossId) const;

@@ -172,4 +172,11 @@ int32_t StaticTestAgePool::AgeForLimits(int32_t reportedAge, std::string_view us
   return reportedAge;
 }
 
+// The readers and makers of this file's pools compile here, once.
+template class Tables::ListPool<StaticServerConfigUrlVo>;
+template class Tables::ListPool<StaticServerListVo>;
+template class Tables::ListPool<StaticUpdateUrlVo>;
+template class Tables::ListPool<StaticTestAgeVo>;
+template struct Tables::PoolMaker<StaticTestAgePool>;
+
 }  // namespace Veyrun

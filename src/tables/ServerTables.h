@@ -21,6 +21,7 @@ struct StaticServerConfigUrlVo {
   static const Tables::TableLayout<StaticServerConfigUrlVo>& Layout();
 };
 
+extern template class Tables::ListPool<StaticServerConfigUrlVo>;
 class StaticServerConfigUrlPool final : public Tables::ListPool<StaticServerConfigUrlVo> {
  public:
   // The row for this identifier and GameMain.adTag, else the first row for the identifier.
@@ -29,6 +30,7 @@ class StaticServerConfigUrlPool final : public Tables::ListPool<StaticServerConf
   const StaticServerConfigUrlVo* GetStaticDataVoForTag(std::string_view appid, std::string_view adTag) const;
 };
 
+extern template class Tables::ListPool<StaticServerListVo>;
 // Servers that are already open, in file order; rows whose opening time has not come yet are
 // dropped while reading.
 class StaticServerListPool final : public Tables::ListPool<StaticServerListVo> {
@@ -61,6 +63,7 @@ struct StaticUpdateUrlVo {
   static const Tables::TableLayout<StaticUpdateUrlVo>& Layout();
 };
 
+extern template class Tables::ListPool<StaticUpdateUrlVo>;
 class StaticUpdateUrlPool final : public Tables::ListPool<StaticUpdateUrlVo> {
  public:
   // The first row of GameMain.platId whose channel is GameMain.channelId or GameMain.adTag.
@@ -75,6 +78,7 @@ struct StaticTestAgeVo {
   static const Tables::TableLayout<StaticTestAgeVo>& Layout();
 };
 
+extern template class Tables::ListPool<StaticTestAgeVo>;
 class StaticTestAgePool final : public Tables::ListPool<StaticTestAgeVo> {
  public:
   const StaticTestAgeVo* GetStaticDataVo(std::string_view roleName) const;

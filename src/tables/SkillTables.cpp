@@ -376,4 +376,15 @@ std::vector<StaticSkillPreviewGroup> StaticSkillPreviewPool::GetStaticDataVo(int
   return groups;
 }
 
+// The readers and makers of this file's pools compile here, once.
+template class Tables::ListPool<StaticSkillVo>;
+template class Tables::ListPool<StaticMainSkillCostVo>;
+template class Tables::ListPool<StaticEffectVo>;
+template class Tables::ListPool<StaticSkillPreviewVo>;
+template struct Tables::PoolMaker<StaticSkillPool>;
+template struct Tables::PoolMaker<StaticMainSkillPool>;
+template struct Tables::PoolMaker<StaticMainSkillCostPool>;
+template struct Tables::PoolMaker<StaticEffectPool>;
+template struct Tables::PoolMaker<StaticSkillPreviewPool>;
+
 }  // namespace Veyrun

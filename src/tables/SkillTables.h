@@ -114,6 +114,7 @@ struct StaticSkillPreviewGroup {
   std::vector<const StaticSkillPreviewVo*> rows;
 };
 
+extern template class Tables::ListPool<StaticSkillVo>;
 class StaticSkillPool final : public Tables::ListPool<StaticSkillVo> {
  public:
   // The skill's first (lowest) row.
@@ -152,6 +153,7 @@ class StaticMainSkillPool final : public Tables::TablePoolBase {
   std::map<int32_t, size_t> index_;
 };
 
+extern template class Tables::ListPool<StaticMainSkillCostVo>;
 class StaticMainSkillCostPool final : public Tables::ListPool<StaticMainSkillCostVo> {
  public:
   std::vector<const StaticMainSkillCostVo*> GetStaticDataVoList(int32_t id) const;
@@ -162,11 +164,13 @@ class StaticMainSkillCostPool final : public Tables::ListPool<StaticMainSkillCos
   int32_t GetSkillMaxLv(int32_t skillId) const;
 };
 
+extern template class Tables::ListPool<StaticEffectVo>;
 class StaticEffectPool final : public Tables::ListPool<StaticEffectVo> {
  public:
   const StaticEffectVo* GetStaticDataVo(int32_t id) const;
 };
 
+extern template class Tables::ListPool<StaticSkillPreviewVo>;
 class StaticSkillPreviewPool final : public Tables::ListPool<StaticSkillPreviewVo> {
  public:
   std::vector<const StaticSkillPreviewVo*> GetStaticDataVo(int32_t id, int32_t effectId) const;

@@ -5,33 +5,9 @@
 #include "base/HotFix.h"
 #include "framework/assets/YooAssetManager.h"
 #include "platform/engine/Debug.h"
-#include "tables/AbyssTables.h"
-#include "tables/BattleEnemyTables.h"
-#include "tables/BuffTables.h"
-#include "tables/CodexTables.h"
-#include "tables/CommonTables.h"
-#include "tables/CompetitiveTables.h"
-#include "tables/DailyTables.h"
-#include "tables/EquipTables.h"
-#include "tables/EventTables.h"
-#include "tables/ExhibitTables.h"
-#include "tables/ExplorationTaskTables.h"
-#include "tables/GoalTables.h"
-#include "tables/GuideTables.h"
-#include "tables/HeroTables.h"
 #include "tables/IpRegionSearcher.h"
-#include "tables/MapCellTables.h"
-#include "tables/MapTables.h"
-#include "tables/PresentationTables.h"
-#include "tables/RankTables.h"
-#include "tables/RecruitTables.h"
-#include "tables/ServerTables.h"
-#include "tables/ShopTables.h"
-#include "tables/SkillTables.h"
 #include "tables/StaticAssetList.h"
-#include "tables/SystemOpenTables.h"
-#include "tables/TitleTables.h"
-#include "tables/TowerTables.h"
+#include "tables/pools/TablePoolBase.h"
 
 namespace Veyrun {
 
@@ -49,19 +25,15 @@ class TableLoadBatch {
 
   std::vector<Entry> entries;
   std::vector<std::string> words;
-  std::shared_ptr<StaticCommonPool> common = std::make_shared<StaticCommonPool>();
-  std::shared_ptr<StaticFuBenPool> fuBen = std::make_shared<StaticFuBenPool>();
+  std::shared_ptr<StaticCommonPool> common = Fresh<StaticCommonPool>();
+  std::shared_ptr<StaticFuBenPool> fuBen = Fresh<StaticFuBenPool>();
 
+  // The pools are made by their own table files: no pool's code compiles here.
   template <class Pool>
   void Prepare(const char* asset, const std::shared_ptr<Pool>&) {
-    auto pool = std::make_shared<Pool>();
-    byTarget_.emplace(static_cast<TableTarget>(pool.get()), entries.size());
-    entries.push_back({asset, std::move(pool), TableReport(asset)});
+    Add(asset, PoolMaker<Pool>::Make());
   }
-  void Prepare(const char* asset, const std::vector<std::string>&) {
-    byTarget_.emplace(static_cast<TableTarget>(&words), entries.size());
-    entries.push_back({asset, nullptr, TableReport(asset)});
-  }
+  void Prepare(const char* asset, const std::vector<std::string>&) { Add(asset, nullptr); }
   TableTarget TargetOf(const Entry& entry) const {
     return entry.pool ? static_cast<TableTarget>(entry.pool.get()) : static_cast<TableTarget>(&words);
   }
@@ -72,13 +44,25 @@ class TableLoadBatch {
 
   template <class Pool>
   void Place(std::shared_ptr<Pool>& field, size_t number) {
-    field = std::static_pointer_cast<Pool>(entries[number - 1].pool);
+    field = PoolMaker<Pool>::Typed(entries[number - 1].pool);
   }
   void Place(std::vector<std::string>& field, size_t) { field = std::move(words); }
 
  private:
+  template <class Pool>
+  static std::shared_ptr<Pool> Fresh() {
+    return PoolMaker<Pool>::Typed(PoolMaker<Pool>::Make());
+  }
+  void Add(const char* asset, std::shared_ptr<TablePoolBase> pool);
+
   std::unordered_map<TableTarget, size_t> byTarget_;
 };
+
+// Out of line: one call per entry instead of a copy of it in every Prepare.
+void TableLoadBatch::Add(const char* asset, std::shared_ptr<TablePoolBase> pool) {
+  entries.push_back({asset, std::move(pool), TableReport(asset)});
+  byTarget_.emplace(TargetOf(entries.back()), entries.size() - 1);
+}
 
 struct FirstTablesRound {
   uint64_t round = 0;
@@ -125,11 +109,11 @@ void StaticDataPool::LoadFirstTable(const char* asset, std::shared_ptr<Pool> Sta
     if (alive.expired()) return;
     const Assets::TextAsset* text = loaded ? loaded->As<Assets::TextAsset>() : nullptr;
     if (text) {
-      auto pool = std::make_shared<Pool>();
+      std::shared_ptr<Tables::TablePoolBase> pool = Tables::PoolMaker<Pool>::Make();
       Tables::TableReport report(asset);
       pool->AddData(LoadData(text->text, &report));
       report.Log();
-      this->*field = std::move(pool);
+      this->*field = Tables::PoolMaker<Pool>::Typed(std::move(pool));
     } else {
       round->allRead = false;
     }

@@ -219,4 +219,18 @@ const StaticQunXingZanGeVo* StaticQunXingZanGePool::GetStaticDataVo(int32_t id) 
   return First([id](const StaticQunXingZanGeVo& vo) { return vo.id == id; });
 }
 
+// The readers and makers of this file's pools compile here, once.
+template class Tables::ListPool<StaticChengHaoVo>;
+template class Tables::GroupedPool<StaticChengJiuVo, int32_t, &StaticChengJiuVo::type>;
+template class Tables::ListPool<StaticChengJiuZongLanVo>;
+template class Tables::ListPool<StaticQunXingZanGeHeroVo>;
+template class Tables::ListPool<StaticQunXingZanGeSkillVo>;
+template class Tables::ListPool<StaticQunXingZanGeVo>;
+template struct Tables::PoolMaker<StaticChengHaoPool>;
+template struct Tables::PoolMaker<StaticChengJiuPool>;
+template struct Tables::PoolMaker<StaticChengJiuZongLanPool>;
+template struct Tables::PoolMaker<StaticQunXingZanGeHeroPool>;
+template struct Tables::PoolMaker<StaticQunXingZanGeSkillPool>;
+template struct Tables::PoolMaker<StaticQunXingZanGePool>;
+
 }  // namespace Veyrun

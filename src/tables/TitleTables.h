@@ -30,6 +30,7 @@ struct StaticChengHaoVo {
   static const Tables::TableLayout<StaticChengHaoVo>& Layout();
 };
 
+extern template class Tables::ListPool<StaticChengHaoVo>;
 class StaticChengHaoPool final : public Tables::ListPool<StaticChengHaoVo> {
  public:
   const StaticChengHaoVo* GetStaticDataVo(int32_t id) const;
@@ -52,6 +53,7 @@ struct StaticChengJiuVo {
   static const Tables::TableLayout<StaticChengJiuVo>& Layout();
 };
 
+extern template class Tables::GroupedPool<StaticChengJiuVo, int32_t, &StaticChengJiuVo::type>;
 class StaticChengJiuPool final : public Tables::GroupedPool<StaticChengJiuVo, int32_t, &StaticChengJiuVo::type> {
  public:
   using TypeGroup = std::vector<StaticChengJiuVo>;
@@ -74,6 +76,7 @@ struct StaticChengJiuZongLanVo {
   static const Tables::TableLayout<StaticChengJiuZongLanVo>& Layout();
 };
 
+extern template class Tables::ListPool<StaticChengJiuZongLanVo>;
 class StaticChengJiuZongLanPool final : public Tables::ListPool<StaticChengJiuZongLanVo> {
  public:
   const StaticChengJiuZongLanVo* GetStaticDataVo(int32_t groupId) const;
@@ -104,12 +107,14 @@ struct StaticQunXingZanGeSkillVo {
   static const Tables::TableLayout<StaticQunXingZanGeSkillVo>& Layout();
 };
 
+extern template class Tables::ListPool<StaticQunXingZanGeHeroVo>;
 class StaticQunXingZanGeHeroPool final : public Tables::ListPool<StaticQunXingZanGeHeroVo> {
  public:
   // Every stage row of that hero, in file order.
   std::vector<const StaticQunXingZanGeHeroVo*> GetStaticDataVo(int32_t id) const;
 };
 
+extern template class Tables::ListPool<StaticQunXingZanGeSkillVo>;
 class StaticQunXingZanGeSkillPool final : public Tables::ListPool<StaticQunXingZanGeSkillVo> {
  public:
   // Every level row of that skill, in file order.
@@ -140,6 +145,7 @@ struct StaticQunXingZanGeVo {
   static const Tables::TableLayout<StaticQunXingZanGeVo>& Layout();
 };
 
+extern template class Tables::ListPool<StaticQunXingZanGeVo>;
 class StaticQunXingZanGePool final : public Tables::ListPool<StaticQunXingZanGeVo> {
  public:
   const StaticQunXingZanGeVo* GetStaticDataVo(int32_t id) const;

@@ -201,4 +201,24 @@ int32_t StaticWXBossRankPool::GetStaticMaxLevel() const {
   return datapool.empty() ? 0 : datapool.back().rankB;
 }
 
+// The readers and makers of this file's pools compile here, once.
+template class Tables::ListPool<StaticWuJinVo>;
+template class Tables::ListPool<StaticWuJinVo2>;
+template class Tables::ListPool<StaticWuXianBossVo>;
+template class Tables::ListPool<StaticZJWXBossVo>;
+template class Tables::ListPool<StaticShouLingZhanVo>;
+template class Tables::ListPool<StaticShouLingZhanShopVo>;
+template class Tables::ListPool<StaticShuangMianBossVo>;
+template class Tables::ListPool<StaticShuangMianBossDamageVo>;
+template class Tables::ListPool<StaticWXBossRankVo>;
+template struct Tables::PoolMaker<StaticWuJinPool>;
+template struct Tables::PoolMaker<StaticWuJinPool2>;
+template struct Tables::PoolMaker<StaticWuXianBossPool>;
+template struct Tables::PoolMaker<StaticZJWXBossPool>;
+template struct Tables::PoolMaker<StaticShouLingZhanPool>;
+template struct Tables::PoolMaker<StaticShouLingZhanShopPool>;
+template struct Tables::PoolMaker<StaticShuangMianBossPool>;
+template struct Tables::PoolMaker<StaticShuangMianBossDamagePool>;
+template struct Tables::PoolMaker<StaticWXBossRankPool>;
+
 }  // namespace Veyrun

@@ -28,6 +28,7 @@ struct StaticWuJinVo {
   static const Tables::TableLayout<StaticWuJinVo>& Layout();
 };
 
+extern template class Tables::ListPool<StaticWuJinVo>;
 class StaticWuJinPool final : public Tables::ListPool<StaticWuJinVo> {
  public:
   const StaticWuJinVo* GetStaticDataVo(int32_t level) const;
@@ -47,6 +48,7 @@ struct StaticWuJinVo2 {
   static const Tables::TableLayout<StaticWuJinVo2>& Layout();
 };
 
+extern template class Tables::ListPool<StaticWuJinVo2>;
 class StaticWuJinPool2 final : public Tables::ListPool<StaticWuJinVo2> {
  public:
   const StaticWuJinVo2* GetStaticDataVo(int32_t level) const;
@@ -61,6 +63,7 @@ struct StaticWuXianBossVo {
   static const Tables::TableLayout<StaticWuXianBossVo>& Layout();
 };
 
+extern template class Tables::ListPool<StaticWuXianBossVo>;
 class StaticWuXianBossPool final : public Tables::ListPool<StaticWuXianBossVo> {
  public:
   const StaticWuXianBossVo* GetStaticDataVo(int32_t level) const;
@@ -78,6 +81,7 @@ struct StaticZJWXBossVo {
   static const Tables::TableLayout<StaticZJWXBossVo>& Layout();
 };
 
+extern template class Tables::ListPool<StaticZJWXBossVo>;
 class StaticZJWXBossPool final : public Tables::ListPool<StaticZJWXBossVo> {
  public:
   const StaticZJWXBossVo* GetStaticDataVo(int32_t level) const;
@@ -106,6 +110,7 @@ struct StaticShouLingZhanVo {
   static const Tables::TableLayout<StaticShouLingZhanVo>& Layout();
 };
 
+extern template class Tables::ListPool<StaticShouLingZhanVo>;
 class StaticShouLingZhanPool final : public Tables::ListPool<StaticShouLingZhanVo> {
  public:
   // Boss levels above this one use this level's rows.
@@ -132,6 +137,7 @@ struct StaticShouLingZhanShopVo {
   static const Tables::TableLayout<StaticShouLingZhanShopVo>& Layout();
 };
 
+extern template class Tables::ListPool<StaticShouLingZhanShopVo>;
 class StaticShouLingZhanShopPool final : public Tables::ListPool<StaticShouLingZhanShopVo> {
  public:
   const StaticShouLingZhanShopVo* GetStaticDataVo(int32_t id) const;
@@ -148,6 +154,7 @@ struct StaticShuangMianBossVo {
   static const Tables::TableLayout<StaticShuangMianBossVo>& Layout();
 };
 
+extern template class Tables::ListPool<StaticShuangMianBossVo>;
 class StaticShuangMianBossPool final : public Tables::ListPool<StaticShuangMianBossVo> {
  public:
   const StaticShuangMianBossVo* GetStaticDataVo(int32_t id) const;
@@ -162,6 +169,7 @@ struct StaticShuangMianBossDamageVo {
   static const Tables::TableLayout<StaticShuangMianBossDamageVo>& Layout();
 };
 
+extern template class Tables::ListPool<StaticShuangMianBossDamageVo>;
 class StaticShuangMianBossDamagePool final : public Tables::ListPool<StaticShuangMianBossDamageVo> {
  public:
   const StaticShuangMianBossDamageVo* GetStaticDataVo(int32_t id) const;
@@ -175,6 +183,7 @@ struct StaticWXBossRankVo {
   static const Tables::TableLayout<StaticWXBossRankVo>& Layout();
 };
 
+extern template class Tables::ListPool<StaticWXBossRankVo>;
 class StaticWXBossRankPool final : public Tables::ListPool<StaticWXBossRankVo> {
  public:
   // The band holding the rank; rank 0 (no rank) is the last band. A rank in no band has no

@@ -13,27 +13,11 @@
 #include <vector>
 
 #include "base/HotFix.h"
+#include "tables/pools/TablePoolBase.h"
 #include "tables/reader/TableLayout.h"
 #include "tables/reader/TableText.h"
 
 namespace Veyrun::Tables {
-
-// What the store loads a table into; the store tells its pools apart by identity.
-class TablePoolBase : public std::enable_shared_from_this<TablePoolBase> {
- public:
-  virtual ~TablePoolBase() = default;
-  // The rows of every line after the header; a second call would append them again.
-  virtual void AddData(const TableLines& lines) = 0;
-  virtual size_t RowCount() const = 0;
-
- protected:
-  // A row of this pool that keeps the pool alive; empty for no row.
-  template <class T>
-  std::shared_ptr<const T> Share(const T* row) const {
-    if (!row) return {};
-    return std::shared_ptr<const T>(shared_from_this(), row);
-  }
-};
 
 // Calls `sink(cells)` for every row line: lines 1 and up, longer than two characters (counted
 // before CRs are removed), split into cells.
@@ -64,11 +48,7 @@ class ListPool : public TablePoolBase {
  public:
   std::vector<Row> datapool;
 
-  void AddData(const TableLines& lines) override {
-    VEYRUN_HOTFIX(&ListPool::AddData, this, lines);
-    datapool.reserve(datapool.size() + lines.size());
-    ReadRows<Row>(lines, [this](Row&& row) { datapool.push_back(std::move(row)); });
-  }
+  void AddData(const TableLines& lines) override;
   size_t RowCount() const override { return datapool.size(); }
 
   std::shared_ptr<const Row> Hold(const Row* row) const { return this->Share(row); }
@@ -100,10 +80,7 @@ class GroupedPool : public TablePoolBase {
   };
   std::vector<Group> datapool;
 
-  void AddData(const TableLines& lines) override {
-    VEYRUN_HOTFIX(&GroupedPool::AddData, this, lines);
-    ReadRows<Row>(lines, [this](Row&& row) { Add(std::move(row)); });
-  }
+  void AddData(const TableLines& lines) override;
   size_t RowCount() const override {
     size_t n = 0;
     for (const Group& g : datapool) n += g.rows.size();
@@ -136,5 +113,32 @@ class MinimalPool : public TablePoolBase {
   size_t RowCount() const override { return rowCount; }
   size_t rowCount = 0;
 };
+
+// The readers of the pool templates, out of line: a table file declares its pools' readers
+// `extern template` beside the pool and instantiates them in its .cpp, so every other file that
+// holds or builds such a pool links to that one copy instead of compiling its own.
+template <class Row>
+void ListPool<Row>::AddData(const TableLines& lines) {
+  VEYRUN_HOTFIX(&ListPool::AddData, this, lines);
+  datapool.reserve(datapool.size() + lines.size());
+  ReadRows<Row>(lines, [this](Row&& row) { datapool.push_back(std::move(row)); });
+}
+
+template <class Row, class Key, Key Row::*KeyMember>
+void GroupedPool<Row, Key, KeyMember>::AddData(const TableLines& lines) {
+  VEYRUN_HOTFIX(&GroupedPool::AddData, this, lines);
+  ReadRows<Row>(lines, [this](Row&& row) { Add(std::move(row)); });
+}
+
+// Instantiated by each table file for its own pools (see TablePoolBase.h).
+template <class Pool>
+std::shared_ptr<TablePoolBase> PoolMaker<Pool>::Make() {
+  return std::make_shared<Pool>();
+}
+
+template <class Pool>
+std::shared_ptr<Pool> PoolMaker<Pool>::Typed(std::shared_ptr<TablePoolBase> made) {
+  return std::static_pointer_cast<Pool>(std::move(made));
+}
 
 }  // namespace Veyrun::Tables
