@@ -104,7 +104,9 @@ TEST_F(BattleResultTest, Judgements) {
     }
     EXPECT_EQ(centre()->nowShengFuState, c.expected);
     EXPECT_EQ(control->endReports.size(), c.expected == 0 ? 0u : 1u);
-    if (!control->endReports.empty()) EXPECT_EQ(control->endReports[0].jieJuType, c.expected);
+    if (!control->endReports.empty()) {
+      EXPECT_EQ(control->endReports[0].jieJuType, c.expected);
+    }
   }
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/net/detail/BeastPch.h"
+
 #include <deque>
 #include <map>
 #include <thread>

@@ -1,5 +1,7 @@
 #include "platform/net/WebSocketClient.h"
 
+#include "platform/net/detail/BeastPch.h"
+
 #include <openssl/ssl.h>
 #include <openssl/x509v3.h>
 
