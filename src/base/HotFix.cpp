@@ -6,6 +6,8 @@
 #include <limits>
 #include <thread>
 
+#include <sys/single_threaded.h>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/Debug.h"
@@ -242,7 +244,16 @@ class DynamicFilling final : public Filling {
 }  // namespace Dynamic
 
 void Slot::Lock() noexcept {
+  // With one thread nothing can race: no atomic operation, as for the standard library's shared pointers.
+  if (__libc_single_threaded) return;
   while (busy_.test_and_set(std::memory_order_acquire)) std::this_thread::yield();
+}
+
+void Slot::Release(Filling* filling) {
+  Lock();
+  const bool last = --filling->refs_ == 0;
+  Unlock();
+  if (last) delete filling;
 }
 
 void Slot::Fill(std::unique_ptr<Filling> filling) {
@@ -252,26 +263,22 @@ void Slot::Fill(std::unique_ptr<Filling> filling) {
   filling_ = filling.release();
   filled_.store(filling_ != nullptr, std::memory_order_release);
   Unlock();
-  // The calls in flight hold their own counts; the last one out frees it.
-  if (old && old->refs_.fetch_sub(1, std::memory_order_acq_rel) == 1) delete old;
+  if (old) Release(old);
 }
 
 bool Slot::Call(void* self, void* const* args, void* result) {
   Lock();
   Filling* filling = filling_;
-  if (filling) filling->refs_.fetch_add(1, std::memory_order_relaxed);
+  if (filling) ++filling->refs_;
   Unlock();
   if (!filling) return false;
-  struct Release {
+  struct Leave {
+    Slot& slot;
     Filling* filling;
-    ~Release() {
-      if (filling->refs_.fetch_sub(1, std::memory_order_acq_rel) == 1) delete filling;
-    }
-  } release{filling};
+    ~Leave() { slot.Release(filling); }
+  } leave{*this, filling};
   return filling->Call(self, args, result);
 }
-
-bool CallSlot(Slot& slot, void* self, void* const* args, void* result) { return slot.Call(self, args, result); }
 
 bool RegisteredSlot::FillDynamic(DynamicFn fn) {
   if (!shape_->scripted) {

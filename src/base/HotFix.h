@@ -204,7 +204,7 @@ struct [[gnu::visibility("hidden")]] ShapeOf {
                                 sizeof...(A), kParams};
 };
 
-// A replacement installed in a slot. Shared by the slot and the calls in flight: replacing or
+// A replacement installed in a slot. Counted by the slot and by the calls in flight: replacing or
 // clearing it never frees it under a running call.
 class Filling {
  public:
@@ -218,7 +218,7 @@ class Filling {
 
  private:
   friend class Slot;
-  std::atomic<int> refs_{1};
+  int refs_ = 1;  // under its slot's lock
 };
 
 // A method's slot. Constant-initialised and never destroyed: filling it is the only thing that allocates.
@@ -233,13 +233,15 @@ class Slot {
   void Fill(std::unique_ptr<Filling> filling);
   void Clear() { Fill(nullptr); }
 
-  // Runs the filling, if any; false when there is none or it declined.
-  bool Call(void* self, void* const* args, void* result);
+  // The cold path of every method whose slot is filled: runs the filling, if any; false when
+  // there is none or it declined.
+  [[gnu::cold]] bool Call(void* self, void* const* args, void* result);
 
  private:
-  // Held only to read or swap `filling_` and count a caller in, so a spin is enough.
+  // Held only to read or swap `filling_` and to count a call in or out, so a spin is enough.
   void Lock() noexcept;
   void Unlock() noexcept { busy_.clear(std::memory_order_release); }
+  void Release(Filling* filling);
 
   std::atomic<bool> filled_{false};
   std::atomic_flag busy_;
@@ -249,9 +251,6 @@ class Slot {
 // The slot of `Method`, shared by every translation unit. Hidden: the slot list names it from assembly.
 template <auto Method>
 [[gnu::visibility("hidden")]] inline constinit Slot slotOf;
-
-// The cold path of every method whose slot is filled: one shared function, out of line.
-[[gnu::cold, gnu::noinline]] bool CallSlot(Slot& slot, void* self, void* const* args, void* result);
 
 template <class T>
 void* AddressOf(T& value) noexcept {
@@ -336,10 +335,7 @@ struct Signature {
     if constexpr (kMember) {
       return EnterMember(slot, result, std::forward<P>(passed)...);
     } else {
-      static_assert(sizeof...(P) == sizeof...(A), "pass the method's parameters");
-      static_assert((std::is_same_v<Dynamic::Bare<P>, Dynamic::Bare<A>> && ...), "pass the method's parameters");
-      void* const args[] = {AddressOf(passed)..., nullptr};
-      return CallSlot(slot, nullptr, args, result);
+      return Pass(slot, nullptr, result, passed...);
     }
   }
 
@@ -368,11 +364,20 @@ struct Signature {
  private:
   template <class S, class... P>
   [[gnu::always_inline]] static bool EnterMember(Slot& slot, void* result, S self, P&&... passed) {
-    static_assert(sizeof...(P) == sizeof...(A), "pass this and the method's parameters");
-    static_assert((std::is_same_v<Dynamic::Bare<P>, Dynamic::Bare<A>> && ...), "pass the method's parameters");
     const Self receiver = self;
-    void* const args[] = {AddressOf(passed)..., nullptr};
-    return CallSlot(slot, const_cast<void*>(static_cast<const void*>(receiver)), args, result);
+    return Pass(slot, const_cast<void*>(static_cast<const void*>(receiver)), result, passed...);
+  }
+  template <class... P>
+  [[gnu::always_inline]] static bool Pass(Slot& slot, void* self, void* result, P&... passed) {
+    static_assert(sizeof...(P) == sizeof...(A), "pass the method's parameters, in order");
+    static_assert((std::is_same_v<Dynamic::Bare<P>, Dynamic::Bare<A>> && ...),
+                  "pass the method's parameters, in order");
+    if constexpr (sizeof...(P) == 0) {
+      return slot.Call(self, nullptr, result);
+    } else {
+      void* const args[] = {AddressOf(passed)...};
+      return slot.Call(self, args, result);
+    }
   }
 };
 
