@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <limits>
 #include <thread>
 
 #include <sys/single_threaded.h>
@@ -302,7 +301,9 @@ Registry::Registry() {
   for (const ListEntry* e = __start_veyrun_hotfix; e != __stop_veyrun_hotfix; ++e)
     slots_.emplace_back(*e->slot, SlotName(e->text), *e->shape, e->receiver);
   // A method inlined in several places lists its slot once per copy.
-  auto key = [](const RegisteredSlot& s) { return std::pair(std::string_view(s.name_), s.slot_); };
+  auto key = [](const RegisteredSlot& s) {
+    return std::pair(std::string_view(s.name_), reinterpret_cast<uintptr_t>(s.slot_));
+  };
   std::ranges::sort(slots_, {}, key);
   auto [first, last] = std::ranges::unique(slots_, {}, key);
   slots_.erase(first, last);
