@@ -7,9 +7,18 @@
 //     …
 //   }
 //
-// The slot is registered under "Class.Method" before main and stays for the process. An empty slot costs one
-// load and one branch. Slots are filled from C++ (tests, with any matching callable) and by the
-// script bridge. Methods with overloads name their slot with VEYRUN_HOTFIX_AS.
+// A method's slot is a constant-initialised global keyed on its member pointer: a filled flag, a
+// lock and the filling, nothing to construct or destroy. An empty slot costs one load and one branch.
+// The macro also lists the slot, with its name text, the shape of its signature and its receiver's
+// class, in the linker section "veyrun_hotfix"; the registry reads that list on first use, so scripts
+// find every linked slot by name before any method ran. Methods with overloads name their slot with
+// VEYRUN_HOTFIX_AS.
+//
+// Signatures are erased: a filled slot is called through one shared function with the receiver's
+// address and the addresses of the parameters. A C++ replacement (any matching callable; tests use
+// lambdas) reads them back with the method's own types. Classes share shapes: R(C*, A...) and
+// R(const C*, A...) are both the shape of R(A...), a table of how each parameter and the result cross
+// to a script, and one marshaller reads those tables when the script bridge fills a slot.
 //
 // The script bridge fills a slot through FillDynamic with one type-erased function over
 // DynamicValue. That function may decline (return no value, e.g. the script raised an error):
@@ -17,17 +26,19 @@
 // script refuse FillDynamic.
 
 #include <atomic>
+#include <cstddef>
+#include <cstdint>
 #include <functional>
-#include <limits>
-#include <map>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <typeindex>
+#include <typeinfo>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -36,33 +47,6 @@
 #include "platform/engine/Trackable.h"
 
 namespace Veyrun::HotFix {
-
-template <class M>
-struct MethodTraits;
-template <class R, class C, class... A>
-struct MethodTraits<R (C::*)(A...)> {
-  using Signature = R(C*, A...);
-};
-template <class R, class C, class... A>
-struct MethodTraits<R (C::*)(A...) const> {
-  using Signature = R(const C*, A...);
-};
-template <class R, class C, class... A>
-struct MethodTraits<R (C::*)(A...) noexcept> {
-  using Signature = R(C*, A...);
-};
-template <class R, class C, class... A>
-struct MethodTraits<R (C::*)(A...) const noexcept> {
-  using Signature = R(const C*, A...);
-};
-template <class R, class... A>
-struct MethodTraits<R (*)(A...)> {
-  using Signature = R(A...);
-};
-template <class R, class... A>
-struct MethodTraits<R (*)(A...) noexcept> {
-  using Signature = R(A...);
-};
 
 // A game object handed to or from a script: its address as its static type, that type, and
 // its life token when it is Trackable (empty otherwise: the bridge then lends it for the call only).
@@ -78,25 +62,42 @@ using DynamicValue = std::variant<std::monostate, bool, int64_t, double, std::st
 // No result means "not handled": the method's own body runs.
 using DynamicFn = std::function<std::optional<DynamicValue>(std::span<const DynamicValue> args)>;
 
-// What a call through a filled slot produced; `handled` false lets the method's body run.
-template <class R>
-struct Outcome {
-  using Stored = std::conditional_t<std::is_reference_v<R>, std::remove_reference_t<R>*, R>;
-  bool handled = false;
-  std::optional<Stored> value;
-  R Result() && {
-    if constexpr (std::is_reference_v<R>) {
-      return static_cast<R>(**value);
-    } else {
-      return std::move(*value);
-    }
-  }
+// A class as scripts see it: its type, and for Trackable classes the way to its life token.
+struct ClassInfo {
+  const std::type_info* type = nullptr;
+  const Engine::Trackable* (*trackable)(const void* object) = nullptr;
 };
-template <>
-struct Outcome<void> {
-  bool handled = false;
-  void Result() && {}
+
+// How a parameter or result type crosses to a script; kNone when it cannot.
+struct Crossing {
+  enum Kind : uint8_t {
+    kNone,
+    kVoid,
+    kBool,
+    kSigned,
+    kUnsigned,
+    kFloat,
+    kString,
+    kStringView,
+    kCString,
+    kJson,
+    kJsonPtr,
+    kObject,
+    kObjectPointer,
+  };
+  Kind kind = kNone;
+  uint8_t size = 0;                 // numbers: their width in bytes
+  const ClassInfo* type = nullptr;  // objects: their class
 };
+
+// An erased signature: its result and parameters, without the receiver.
+struct Shape {
+  Crossing result;
+  bool scripted = false;  // every parameter and the result cross
+  uint8_t arity = 0;
+  const Crossing* params = nullptr;
+};
+inline constexpr size_t kMaxParams = 15;
 
 namespace Dynamic {
 
@@ -125,251 +126,386 @@ inline constexpr bool kResult = std::is_void_v<R> || ((kScalar<R> || std::is_sam
                                                        kObjectPointer<R>)&&!std::is_reference_v<R>);
 
 template <class T>
-DynamicObject ObjectOf(T* object) {
-  DynamicObject o;
-  o.ptr = const_cast<void*>(static_cast<const void*>(object));
-  o.type = typeid(std::remove_cv_t<T>);
-  if constexpr (std::is_base_of_v<Engine::Trackable, std::remove_cv_t<T>>)
-    if (object) o.life = static_cast<const Engine::Trackable*>(object)->lifeToken();
-  return o;
+const Engine::Trackable* TrackableOf(const void* object) {
+  return static_cast<const T*>(object);
 }
 
-template <class A, class P>
-DynamicValue To(P&& arg) {
-  using T = Bare<A>;
+template <class T>
+consteval ClassInfo ClassOf() {
+  if constexpr (std::is_base_of_v<Engine::Trackable, T>) {
+    return {&typeid(T), &TrackableOf<T>};
+  } else {
+    return {&typeid(T), nullptr};
+  }
+}
+// One per class, shared by all its methods' slots. Hidden: the slot list names it from assembly.
+template <class T>
+[[gnu::visibility("hidden")]] inline constexpr ClassInfo kClass = ClassOf<T>();
+
+template <class T>
+consteval Crossing NumberCrossing() {
   if constexpr (std::is_same_v<T, bool>) {
-    return static_cast<bool>(arg);
+    return {Crossing::kBool, 1};
   } else if constexpr (std::is_enum_v<T>) {
-    return static_cast<int64_t>(static_cast<T>(arg));
+    return NumberCrossing<std::underlying_type_t<T>>();
   } else if constexpr (std::is_integral_v<T>) {
-    return static_cast<int64_t>(static_cast<T>(arg));
-  } else if constexpr (std::is_floating_point_v<T>) {
-    return static_cast<double>(static_cast<T>(arg));
-  } else if constexpr (std::is_same_v<T, const char*> || std::is_same_v<T, char*>) {
-    return std::string(arg ? arg : "");
-  } else if constexpr (kText<A>) {
-    return std::string(std::string_view(arg));
-  } else if constexpr (std::is_same_v<T, JsonPtr>) {
-    return JsonPtr(arg);
-  } else if constexpr (std::is_same_v<T, Json>) {
-    // Lent for the call: the argument outlives it.
-    const Json& json = arg;
-    return JsonPtr(JsonPtr(), &json);
-  } else if constexpr (kObjectPointer<A>) {
-    return ObjectOf(static_cast<T>(arg));
+    static_assert(sizeof(T) <= sizeof(int64_t));
+    return {std::is_signed_v<T> ? Crossing::kSigned : Crossing::kUnsigned, sizeof(T)};
   } else {
-    auto& object = arg;
-    return ObjectOf(&object);
+    return {Crossing::kFloat, sizeof(T)};
   }
 }
 
-bool IntegerOf(const DynamicValue& v, int64_t& out);
-bool InRange(int64_t v, int64_t lo, uint64_t hi);
-void ReportBadResult(const std::string& slot, std::string_view expected);
-void ReportUnsupported(const std::string& slot);
-
-template <class R>
-bool From(const DynamicValue& v, R& out, const std::string& slot) {
-  if constexpr (std::is_same_v<R, bool>) {
-    if (const bool* b = std::get_if<bool>(&v)) return out = *b, true;
-    ReportBadResult(slot, "a boolean");
-  } else if constexpr (std::is_integral_v<R> || std::is_enum_v<R>) {
-    using I = typename std::conditional_t<std::is_enum_v<R>, std::underlying_type<R>, std::type_identity<R>>::type;
-    int64_t n = 0;
-    if (IntegerOf(v, n) && InRange(n, static_cast<int64_t>(std::numeric_limits<I>::min()),
-                                   static_cast<uint64_t>(std::numeric_limits<I>::max())))
-      return out = static_cast<R>(static_cast<I>(n)), true;
-    ReportBadResult(slot, "an integer in range");
-  } else if constexpr (std::is_floating_point_v<R>) {
-    if (const double* d = std::get_if<double>(&v)) return out = static_cast<R>(*d), true;
-    if (const int64_t* i = std::get_if<int64_t>(&v)) return out = static_cast<R>(*i), true;
-    ReportBadResult(slot, "a number");
-  } else if constexpr (std::is_same_v<R, std::string>) {
-    if (const std::string* s = std::get_if<std::string>(&v)) return out = *s, true;
-    ReportBadResult(slot, "a string");
-  } else if constexpr (std::is_same_v<R, JsonPtr>) {
-    if (const JsonPtr* j = std::get_if<JsonPtr>(&v)) return out = *j, true;
-    if (std::holds_alternative<std::monostate>(v)) return out = nullptr, true;
-    ReportBadResult(slot, "a JSON value");
-  } else if constexpr (std::is_same_v<R, Json>) {
-    if (const JsonPtr* j = std::get_if<JsonPtr>(&v); j && *j) return out = **j, true;
-    ReportBadResult(slot, "a JSON value");
+template <class A>
+consteval Crossing ParamCrossing() {
+  using T = Bare<A>;
+  if constexpr (!kArgument<A>) {
+    return {};
+  } else if constexpr (kScalar<A>) {
+    return NumberCrossing<T>();
+  } else if constexpr (std::is_same_v<T, std::string>) {
+    return {Crossing::kString};
+  } else if constexpr (std::is_same_v<T, std::string_view>) {
+    return {Crossing::kStringView};
+  } else if constexpr (kText<A>) {
+    return {Crossing::kCString};
+  } else if constexpr (std::is_same_v<T, JsonPtr>) {
+    return {Crossing::kJsonPtr};
+  } else if constexpr (std::is_same_v<T, Json>) {
+    return {Crossing::kJson};
+  } else if constexpr (kObjectPointer<A>) {
+    return {Crossing::kObjectPointer, 0, &kClass<std::remove_cv_t<std::remove_pointer_t<T>>>};
   } else {
-    static_assert(kObjectPointer<R>);
-    using T = std::remove_cv_t<std::remove_pointer_t<R>>;
-    if (std::holds_alternative<std::monostate>(v)) return out = nullptr, true;
-    const DynamicObject* o = std::get_if<DynamicObject>(&v);
-    if (o && o->type == typeid(T) && (!o->life || o->life->alive)) return out = static_cast<R>(o->ptr), true;
-    ReportBadResult(slot, "a live object of the result's class");
+    return {Crossing::kObject, 0, &kClass<T>};
   }
-  return false;
+}
+
+// The result kinds are a subset of the parameter kinds.
+template <class R>
+consteval Crossing ResultCrossing() {
+  if constexpr (!kResult<R>) {
+    return {};
+  } else if constexpr (std::is_void_v<R>) {
+    return {Crossing::kVoid};
+  } else {
+    return ParamCrossing<R>();
+  }
 }
 
 }  // namespace Dynamic
 
-class SlotBase {
+template <class R, class... A>
+struct [[gnu::visibility("hidden")]] ShapeOf {
+  static_assert(sizeof...(A) <= kMaxParams, "raise kMaxParams");
+  static constexpr Crossing kParams[sizeof...(A) + 1] = {Dynamic::ParamCrossing<A>()..., Crossing{}};
+  static constexpr Shape kShape{Dynamic::ResultCrossing<R>(),
+                                Dynamic::ResultCrossing<R>().kind != Crossing::kNone &&
+                                    ((Dynamic::ParamCrossing<A>().kind != Crossing::kNone) && ...),
+                                sizeof...(A), kParams};
+};
+
+// A replacement installed in a slot. Counted by the slot and by the calls in flight: replacing or
+// clearing it never frees it under a running call.
+class Filling {
  public:
-  // Registers the slot under `name`, or under the name of the member-pointer `expression`.
-  SlotBase(std::string_view text, bool isExpression, std::type_index signature);
-  virtual ~SlotBase();
-  SlotBase(const SlotBase&) = delete;
-  SlotBase& operator=(const SlotBase&) = delete;
+  Filling() = default;
+  Filling(const Filling&) = delete;
+  Filling& operator=(const Filling&) = delete;
+  virtual ~Filling() = default;
+  // Answers a call from the receiver's and parameters' addresses, constructing the result in
+  // `result`; false when it declined and the method's body runs.
+  virtual bool Call(void* self, void* const* args, void* result) = 0;
+
+ private:
+  friend class Slot;
+  int refs_ = 1;  // under its slot's lock
+};
+
+// A method's slot. Constant-initialised and never destroyed: filling it is the only thing that allocates.
+class Slot {
+ public:
+  constexpr Slot() noexcept = default;
+  Slot(const Slot&) = delete;
+  Slot& operator=(const Slot&) = delete;
+
+  bool Filled() const noexcept { return filled_.load(std::memory_order_acquire); }
+  // Installs `filling` (none clears the slot).
+  void Fill(std::unique_ptr<Filling> filling);
+  void Clear() { Fill(nullptr); }
+
+  // The cold path of every method whose slot is filled: runs the filling, if any; false when
+  // there is none or it declined.
+  [[gnu::cold]] bool Call(void* self, void* const* args, void* result);
+
+ private:
+  // Held only to read or swap `filling_` and to count a call in or out, so a spin is enough.
+  void Lock() noexcept;
+  void Unlock() noexcept { busy_.clear(std::memory_order_release); }
+  void Release(Filling* filling);
+
+  std::atomic<bool> filled_{false};
+  std::atomic_flag busy_;
+  Filling* filling_ = nullptr;
+};
+
+// The slot of `Method`, shared by every translation unit. Hidden: the slot list names it from assembly.
+template <auto Method>
+[[gnu::visibility("hidden")]] inline constinit Slot slotOf;
+
+template <class T>
+void* AddressOf(T& value) noexcept {
+  return const_cast<void*>(static_cast<const volatile void*>(std::addressof(value)));
+}
+
+// Where a filled slot's replacement constructs the method's result.
+template <class R>
+class Outcome {
+  using Stored = std::conditional_t<std::is_reference_v<R>, std::remove_reference_t<R>*, R>;
+
+ public:
+  Outcome() noexcept {}
+  void* address() noexcept { return storage_; }
+  R Take() && {
+    Stored* value = std::launder(reinterpret_cast<Stored*>(storage_));
+    if constexpr (std::is_reference_v<R>) {
+      return static_cast<R>(**value);
+    } else if constexpr (std::is_trivially_copyable_v<R>) {
+      return *value;
+    } else {
+      return MoveOut(value);
+    }
+  }
+
+ private:
+  // Out of line so each method's cold path is a call, not an inlined move and destruction.
+  [[gnu::cold, gnu::noinline]] static R MoveOut(Stored* value) {
+    R out(std::move(*value));
+    value->~R();
+    return out;
+  }
+  alignas(Stored) unsigned char storage_[sizeof(Stored)];
+};
+template <>
+class Outcome<void> {
+ public:
+  void* address() noexcept { return nullptr; }
+  void Take() && {}
+};
+
+// A parameter read back from its address with the method's own type.
+template <class A>
+decltype(auto) ParamAt(void* address) {
+  using T = std::remove_reference_t<A>;
+  if constexpr (std::is_rvalue_reference_v<A>) {
+    return std::move(*static_cast<T*>(address));
+  } else {
+    return static_cast<T&>(*static_cast<T*>(address));
+  }
+}
+
+// A method's signature: `Self` is its receiver (C* or const C*), void for a static method.
+template <class R, class Self, class... A>
+struct Signature {
+  using Result = R;
+  using ShapeType = ShapeOf<R, A...>;
+  static constexpr bool kMember = !std::is_void_v<Self>;
+  static constexpr const ClassInfo* kReceiver = [] {
+    if constexpr (kMember) {
+      return &Dynamic::kClass<std::remove_cv_t<std::remove_pointer_t<Self>>>;
+    } else {
+      return static_cast<const ClassInfo*>(nullptr);
+    }
+  }();
+
+  template <class P>
+  using Passed = std::conditional_t<std::is_rvalue_reference_v<P>, P, std::remove_reference_t<P>&>;
+  template <class F>
+  static constexpr bool Accepts() {
+    if constexpr (kMember) {
+      return std::is_invocable_r_v<R, F&, Self, Passed<A>...>;
+    } else {
+      return std::is_invocable_r_v<R, F&, Passed<A>...>;
+    }
+  }
+
+  // A method hands its slot its own receiver and parameters, in order; the replacement reads
+  // them back by address with these types.
+  template <class... P>
+  [[gnu::always_inline]] static bool Enter(Slot& slot, void* result, P&&... passed) {
+    if constexpr (kMember) {
+      return EnterMember(slot, result, std::forward<P>(passed)...);
+    } else {
+      return Pass(slot, nullptr, result, passed...);
+    }
+  }
+
+  template <class F>
+  static void Run(F& fn, void* self, void* const* args, void* result) {
+    [&]<size_t... I>(std::index_sequence<I...>) {
+      auto call = [&]() -> decltype(auto) {
+        if constexpr (kMember) {
+          return std::invoke(fn, static_cast<Self>(self), ParamAt<A>(args[I])...);
+        } else {
+          return std::invoke(fn, ParamAt<A>(args[I])...);
+        }
+      };
+      if constexpr (std::is_void_v<R>) {
+        call();
+      } else if constexpr (std::is_reference_v<R>) {
+        R&& value = call();
+        *static_cast<std::remove_reference_t<R>**>(result) = std::addressof(value);
+      } else {
+        ::new (result) R(call());
+      }
+    }
+    (std::index_sequence_for<A...>{});
+  }
+
+ private:
+  template <class S, class... P>
+  [[gnu::always_inline]] static bool EnterMember(Slot& slot, void* result, S self, P&&... passed) {
+    const Self receiver = self;
+    return Pass(slot, const_cast<void*>(static_cast<const void*>(receiver)), result, passed...);
+  }
+  template <class... P>
+  [[gnu::always_inline]] static bool Pass(Slot& slot, void* self, void* result, P&... passed) {
+    static_assert(sizeof...(P) == sizeof...(A), "pass the method's parameters, in order");
+    static_assert((std::is_same_v<Dynamic::Bare<P>, Dynamic::Bare<A>> && ...),
+                  "pass the method's parameters, in order");
+    if constexpr (sizeof...(P) == 0) {
+      return slot.Call(self, nullptr, result);
+    } else {
+      void* const args[] = {AddressOf(passed)...};
+      return slot.Call(self, args, result);
+    }
+  }
+};
+
+template <class M>
+struct MethodTraits;
+template <class R, class C, class... A>
+struct MethodTraits<R (C::*)(A...)> : Signature<R, C*, A...> {};
+template <class R, class C, class... A>
+struct MethodTraits<R (C::*)(A...) const> : Signature<R, const C*, A...> {};
+template <class R, class C, class... A>
+struct MethodTraits<R (C::*)(A...) noexcept> : Signature<R, C*, A...> {};
+template <class R, class C, class... A>
+struct MethodTraits<R (C::*)(A...) const noexcept> : Signature<R, const C*, A...> {};
+template <class R, class... A>
+struct MethodTraits<R (*)(A...)> : Signature<R, void, A...> {};
+template <class R, class... A>
+struct MethodTraits<R (*)(A...) noexcept> : Signature<R, void, A...> {};
+
+template <class M, class F>
+class TypedFilling final : public Filling {
+ public:
+  explicit TypedFilling(F fn) : fn_(std::move(fn)) {}
+  bool Call(void* self, void* const* args, void* result) override {
+    MethodTraits<M>::Run(fn_, self, args, result);
+    return true;
+  }
+
+ private:
+  F fn_;
+};
+
+template <class F>
+inline constexpr bool kNullable = std::is_pointer_v<F> || std::is_member_pointer_v<F>;
+template <class S>
+inline constexpr bool kNullable<std::function<S>> = true;
+
+// A method's slot as C++ fills it: with any callable taking the receiver (for methods) and the
+// parameters, and returning the method's result.
+template <auto Method>
+class MethodSlot {
+  using Traits = MethodTraits<decltype(Method)>;
+
+ public:
+  bool Filled() const noexcept { return slotOf<Method>.Filled(); }
+  void Clear() const { slotOf<Method>.Clear(); }
+  void Fill(std::nullptr_t) const { Clear(); }
+  template <class F>
+  requires(Traits::template Accepts<std::decay_t<F>>()) void Fill(F&& fn) const {
+    using Fn = std::decay_t<F>;
+    if constexpr (kNullable<Fn>) {
+      if (!fn) return Clear();
+    }
+    slotOf<Method>.Fill(std::make_unique<TypedFilling<decltype(Method), Fn>>(std::forward<F>(fn)));
+  }
+};
+
+// A listed slot, as scripts and tests find it by name.
+class RegisteredSlot {
+ public:
+  RegisteredSlot(Slot& slot, std::string name, const Shape& shape, const ClassInfo* receiver)
+      : slot_(&slot), name_(std::move(name)), shape_(&shape), receiver_(receiver) {}
 
   const std::string& name() const noexcept { return name_; }
-  std::type_index signature() const noexcept { return signature_; }
-  bool Filled() const noexcept { return filled_.load(std::memory_order_acquire); }
-  virtual void Clear() = 0;
+  bool Filled() const noexcept { return slot_->Filled(); }
+  void Clear() { slot_->Clear(); }
   // Fills the slot with a type-erased replacement; false (and a log line) when a parameter or
   // the result cannot cross to a script.
-  virtual bool FillDynamic(DynamicFn fn) = 0;
-
- protected:
-  std::atomic<bool> filled_{false};
-  mutable std::mutex mutex_;
+  bool FillDynamic(DynamicFn fn);
 
  private:
+  friend class Registry;
+  Slot* slot_;
   std::string name_;
-  std::type_index signature_;
+  const Shape* shape_;
+  const ClassInfo* receiver_;
 };
 
-template <class Sig>
-class Slot;
-
-template <class R, class... A>
-class Slot<R(A...)> final : public SlotBase {
- public:
-  using Fn = std::function<R(A...)>;
-  Slot(std::string_view text, bool isExpression) : SlotBase(text, isExpression, typeid(R(A...))) {}
-
-  static constexpr bool kDynamic = (Dynamic::kArgument<A> && ...) && Dynamic::kResult<R>;
-
-  void Fill(Fn fn) {
-    std::lock_guard lock(mutex_);
-    fn_ = fn ? std::make_shared<const Fn>(std::move(fn)) : nullptr;
-    dynamic_ = nullptr;
-    filled_.store(fn_ != nullptr, std::memory_order_release);
-  }
-  void Clear() override { Fill(nullptr); }
-
-  bool FillDynamic(DynamicFn fn) override {
-    if constexpr (!kDynamic) {
-      Dynamic::ReportUnsupported(name());
-      return false;
-    } else {
-      std::lock_guard lock(mutex_);
-      fn_ = nullptr;
-      dynamic_ = fn ? std::make_shared<const DynamicFn>(std::move(fn)) : nullptr;
-      filled_.store(dynamic_ != nullptr, std::memory_order_release);
-      return true;
-    }
-  }
-
-  // Out of line and cold, so the empty-slot path of every method stays a load and a branch.
-  template <class... P>
-  [[gnu::noinline, gnu::cold]] Outcome<R> TryCall(P&&... args) const {
-    std::shared_ptr<const Fn> fn;
-    std::shared_ptr<const DynamicFn> dynamic;
-    {
-      std::lock_guard lock(mutex_);
-      fn = fn_;
-      dynamic = dynamic_;
-    }
-    Outcome<R> outcome;
-    if (fn) {
-      outcome.handled = true;
-      if constexpr (std::is_void_v<R>) {
-        (*fn)(std::forward<P>(args)...);
-      } else if constexpr (std::is_reference_v<R>) {
-        outcome.value = &(*fn)(std::forward<P>(args)...);
-      } else {
-        outcome.value.emplace((*fn)(std::forward<P>(args)...));
-      }
-      return outcome;
-    }
-    if constexpr (kDynamic) {
-      if (!dynamic) return outcome;
-      const DynamicValue argv[sizeof...(A) + 1] = {Dynamic::To<A>(std::forward<P>(args))..., DynamicValue()};
-      std::optional<DynamicValue> result = (*dynamic)(std::span<const DynamicValue>(argv, sizeof...(A)));
-      if (!result) return outcome;
-      if constexpr (std::is_void_v<R>) {
-        outcome.handled = true;
-      } else {
-        R value{};
-        if (Dynamic::From(*result, value, name())) {
-          outcome.handled = true;
-          outcome.value.emplace(std::move(value));
-        }
-      }
-    }
-    return outcome;
-  }
-
-  // The replacement's result, or R{} when nothing handled the call.
-  template <class... P>
-  R Call(P&&... args) const {
-    Outcome<R> outcome = TryCall(std::forward<P>(args)...);
-    if constexpr (!std::is_void_v<R>) {
-      if (!outcome.handled) return R{};
-    }
-    return std::move(outcome).Result();
-  }
-
- private:
-  std::shared_ptr<const Fn> fn_;
-  std::shared_ptr<const DynamicFn> dynamic_;
-};
-
-// Every slot of the process, by name; the slots themselves are static objects.
+// Every listed slot of the process, by name; read once from the slot list, fixed afterwards.
 class Registry {
  public:
   static Registry& Instance();
 
-  void Register(SlotBase* slot);
-  void Unregister(SlotBase* slot);
   // Every slot of that name (one per overload).
-  std::vector<SlotBase*> Find(std::string_view name);
+  std::vector<RegisteredSlot*> Find(std::string_view name);
   std::vector<std::string> Names();
   void ClearAll();
 
  private:
+  friend class Slot;
+  Registry();
+  void NoteFilled(Slot* slot);
+
+  std::vector<RegisteredSlot> slots_;  // by name
   std::mutex mutex_;
-  std::map<std::string, std::vector<SlotBase*>, std::less<>> slots_;
+  std::vector<Slot*> filled_;  // every slot filled since the last ClearAll, listed or not
 };
 
-// "&Veyrun::GameMain::Send" → "GameMain.Send": the last class and the method.
+// "&Veyrun::GameMain::Send" → "GameMain.Send": the last class and the method. A plain name stays.
 std::string SlotName(std::string_view expression);
-
-// A string literal as a template argument, so each method's slot is a static of its own.
-template <size_t N>
-struct FixedString {
-  char data[N]{};
-  constexpr FixedString(const char (&text)[N]) {
-    for (size_t i = 0; i < N; ++i) data[i] = text[i];
-  }
-};
-
-// One slot per method, at a fixed address: testing it is a single load and branch. Its
-// registration runs before main, so scripts find every slot by name from the start.
-template <auto Method, FixedString Text, bool IsExpression>
-struct SlotHolder {
-  using Sig = typename MethodTraits<decltype(Method)>::Signature;
-  static inline Slot<Sig> slot{Text.data, IsExpression};
-};
 
 }  // namespace Veyrun::HotFix
 
-#define VEYRUN_HOTFIX_SLOT_(method, text, isExpression) \
-  ::Veyrun::HotFix::SlotHolder<method, ::Veyrun::HotFix::FixedString(text), isExpression>::slot
+#define VEYRUN_HOTFIX_SLOT_(method) ::Veyrun::HotFix::MethodSlot<method>()
+
+// One entry of the slot list: the slot, its name text, its shape, its receiver's class. GCC 12 drops
+// section attributes on templated variables and will not mix COMDAT and plain objects in one named
+// section, so the entry is written by the assembler; the registry reads the same four words.
+#define VEYRUN_HOTFIX_LIST_(method, text)                                                         \
+  asm volatile(                                                                                   \
+      ".pushsection veyrun_hotfix,\"awR\",@progbits\n\t.balign 8\n\t.quad %c0, %c1, %c2, %c3\n\t" \
+      ".popsection"                                                                               \
+      :                                                                                           \
+      : "i"(&::Veyrun::HotFix::slotOf<method>), "i"(text),                                        \
+        "i"(&::Veyrun::HotFix::MethodTraits<decltype(method)>::ShapeType::kShape),                \
+        "i"(::Veyrun::HotFix::MethodTraits<decltype(method)>::kReceiver))
 
 // A replacement that declines (a failed script) lets the body below run.
-#define VEYRUN_HOTFIX_RUN_(slotRef, ...)                                          \
-  if (slotRef.Filled()) [[unlikely]]                                              \
-    if (auto veyrunHotFix_ = slotRef.TryCall(__VA_ARGS__); veyrunHotFix_.handled) \
-  return std::move(veyrunHotFix_).Result()
+#define VEYRUN_HOTFIX_RUN_(method, text, ...)                                                                        \
+  VEYRUN_HOTFIX_LIST_(method, text);                                                                                 \
+  if (::Veyrun::HotFix::slotOf<method>.Filled()) [[unlikely]]                                                        \
+    if (::Veyrun::HotFix::Outcome<typename ::Veyrun::HotFix::MethodTraits<decltype(method)>::Result> veyrunHotFix_;  \
+        ::Veyrun::HotFix::MethodTraits<decltype(method)>::Enter(::Veyrun::HotFix::slotOf<method>,                    \
+                                                                veyrunHotFix_.address() __VA_OPT__(, ) __VA_ARGS__)) \
+  return std::move(veyrunHotFix_).Take()
 
-#define VEYRUN_HOTFIX(method, ...) VEYRUN_HOTFIX_RUN_(VEYRUN_HOTFIX_SLOT_(method, #method, true), __VA_ARGS__)
+#define VEYRUN_HOTFIX(method, ...) VEYRUN_HOTFIX_RUN_(method, #method __VA_OPT__(, ) __VA_ARGS__)
 
 // For overloaded methods: `method` is a cast to the exact member pointer type, `name` the slot.
-#define VEYRUN_HOTFIX_AS(method, name, ...) VEYRUN_HOTFIX_RUN_(VEYRUN_HOTFIX_SLOT_(method, name, false), __VA_ARGS__)
+#define VEYRUN_HOTFIX_AS(method, name, ...) VEYRUN_HOTFIX_RUN_(method, name __VA_OPT__(, ) __VA_ARGS__)
 
-#define VEYRUN_HOTFIX_FILL(method, ...) VEYRUN_HOTFIX_SLOT_(method, #method, true).Fill(__VA_ARGS__)
+#define VEYRUN_HOTFIX_FILL(method, ...) VEYRUN_HOTFIX_SLOT_(method).Fill(__VA_ARGS__)

@@ -58,8 +58,9 @@ void EntryTest::Boot() {
 
 void EntryTest::CaptureSends() {
   using Send = void (NetWebSocket::*)(BasePacket&);
-  VEYRUN_HOTFIX_SLOT_(static_cast<Send>(&NetWebSocket::SendPacket), "NetWebSocket.SendPacket", false)
-      .Fill([this](NetWebSocket*, BasePacket& pkt) { sent.push_back(pkt.GetData().dump()); });
+  VEYRUN_HOTFIX_SLOT_(static_cast<Send>(&NetWebSocket::SendPacket)).Fill([this](NetWebSocket*, BasePacket& pkt) {
+    sent.push_back(pkt.GetData().dump());
+  });
 }
 
 bool EntryTest::RunUntil(const std::function<bool()>& done) {

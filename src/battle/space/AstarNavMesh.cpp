@@ -382,7 +382,7 @@ std::unique_ptr<NavPath> AstarNavMesh::GetPath(BaseActive* atkHero, BaseActive* 
 
 bool AstarNavMesh::NextPathCell(BaseActive* atkHero, BaseActive* target, bool ifNearBoss, BattleV2& cell) {
   VEYRUN_HOTFIX(&AstarNavMesh::NextPathCell, this, atkHero, target, ifNearBoss, cell);
-  if (VEYRUN_HOTFIX_SLOT_(&AstarNavMesh::GetPath, "&AstarNavMesh::GetPath", true).Filled()) [[unlikely]] {
+  if (VEYRUN_HOTFIX_SLOT_(&AstarNavMesh::GetPath).Filled()) [[unlikely]] {
     const std::unique_ptr<NavPath> path = GetPath(atkHero, target, ifNearBoss);
     if (!path || !path->start || !path->start->next) return false;
     cell.x = static_cast<float>(path->start->next->x);

@@ -105,8 +105,7 @@ std::shared_ptr<BattleV2> BattleMapModel::GetOkPosByTowActor(BaseActive* atk, Ba
 
 void BattleMapModel::GetOkPosByTowActorInto(BaseActive* atk, BaseActive* target, BattleV2& step) {
   VEYRUN_HOTFIX(&BattleMapModel::GetOkPosByTowActorInto, this, atk, target, step);
-  if (VEYRUN_HOTFIX_SLOT_(&BattleMapModel::GetOkPosByTowActor, "&BattleMapModel::GetOkPosByTowActor", true).Filled())
-      [[unlikely]] {
+  if (VEYRUN_HOTFIX_SLOT_(&BattleMapModel::GetOkPosByTowActor).Filled()) [[unlikely]] {
     // A replacement answering nothing leaves the mover where it stands.
     const std::shared_ptr<BattleV2> answer = GetOkPosByTowActor(atk, target);
     const BattleV2* cell = answer ? answer.get() : (atk && atk->stateVo ? atk->stateVo->nowPos.get() : nullptr);

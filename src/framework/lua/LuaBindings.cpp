@@ -111,19 +111,19 @@ T* ObjectArg(std::span<const Value> args, size_t index) {
 
 bool LuaBindings::FillSlot(std::string_view name, const Lua::FunctionRef& fn) {
   VEYRUN_HOTFIX(&LuaBindings::FillSlot, name, fn);
-  std::vector<HotFix::SlotBase*> slots = HotFix::Registry::Instance().Find(name);
+  std::vector<HotFix::RegisteredSlot*> slots = HotFix::Registry::Instance().Find(name);
   if (slots.empty()) {
     Engine::Debug::LogError("hot-fix: no method slot named " + std::string(name));
     return false;
   }
   bool any = false;
-  for (HotFix::SlotBase* slot : slots) any = slot->FillDynamic(Replacement(std::string(name), fn)) || any;
+  for (HotFix::RegisteredSlot* slot : slots) any = slot->FillDynamic(Replacement(std::string(name), fn)) || any;
   return any;
 }
 
 void LuaBindings::ClearSlot(std::string_view name) {
   VEYRUN_HOTFIX(&LuaBindings::ClearSlot, name);
-  for (HotFix::SlotBase* slot : HotFix::Registry::Instance().Find(name)) slot->Clear();
+  for (HotFix::RegisteredSlot* slot : HotFix::Registry::Instance().Find(name)) slot->Clear();
 }
 
 void LuaBindings::Register(Lua::State& state) {
