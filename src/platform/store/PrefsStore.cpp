@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <bit>
+#include <chrono>
 #include <filesystem>
 #include <limits>
 #include <system_error>
+#include <thread>
 #include <utility>
 
 #include "platform/engine/Debug.h"
@@ -49,12 +51,15 @@ struct FinalizeStatement {
 using DbHandle = std::unique_ptr<sqlite3, CloseDb>;
 using Statement = std::unique_ptr<sqlite3_stmt, FinalizeStatement>;
 
-enum class Outcome { Ready, Unreadable, Failed };
+// Busy: another connection holds the file for now (a second player creating or opening it).
+enum class Outcome { Ready, Unreadable, Busy, Failed };
 
 // Only these say the bytes are not a store; locks, I/O and permission errors may pass.
-bool MeansUnreadable(int rc) {
+Outcome OutcomeOf(int rc) {
   int primary = rc & 0xff;
-  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+  if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT) return Outcome::Unreadable;
+  if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) return Outcome::Busy;
+  return Outcome::Failed;
 }
 
 Statement Prepare(sqlite3* db, const char* sql, unsigned flags, int& rc) {
@@ -163,7 +168,7 @@ struct PrefsStore::Database {
 Outcome PrefsStore::Database::CheckSchema(sqlite3* db, bool& fresh, std::string& reason) {
   auto failed = [&](int rc) {
     reason = sqlite3_errmsg(db);
-    return MeansUnreadable(rc) ? Outcome::Unreadable : Outcome::Failed;
+    return OutcomeOf(rc);
   };
   int64_t version = 0;
   if (int rc = QueryInt(db, "PRAGMA user_version", version); rc != SQLITE_OK) return failed(rc);
@@ -233,7 +238,7 @@ Outcome PrefsStore::Database::Load(sqlite3* db, const std::string& path, ValueMa
   }
   if (rc == SQLITE_DONE) return Outcome::Ready;
   reason = sqlite3_errmsg(db);
-  return MeansUnreadable(rc) ? Outcome::Unreadable : Outcome::Failed;
+  return OutcomeOf(rc);
 }
 
 std::optional<PrefsStore::Value> PrefsStore::Database::DecodeValue(sqlite3_stmt* row, std::string& why) {
@@ -264,12 +269,12 @@ Outcome PrefsStore::Database::Open(const std::string& path, Database& out, Value
   out.handle.reset(raw);  // a failed open still hands back a handle to close
   if (rc != SQLITE_OK) {
     reason = raw != nullptr ? sqlite3_errmsg(raw) : sqlite3_errstr(rc);
-    return Outcome::Failed;
+    return OutcomeOf(rc) == Outcome::Busy ? Outcome::Busy : Outcome::Failed;
   }
   sqlite3* db = raw;
   auto failed = [&](int code) {
     reason = sqlite3_errmsg(db);
-    return MeansUnreadable(code) ? Outcome::Unreadable : Outcome::Failed;
+    return OutcomeOf(code);
   };
   sqlite3_busy_timeout(db, kOpenBusyTimeoutMs);
   // Until the file proves ours, closing must not checkpoint or delete its -wal and -shm:
@@ -319,7 +324,21 @@ std::unique_ptr<PrefsStore> PrefsStore::Open(const std::string& path) {
   ValueMap values;
   KeySet unreadable;
   std::string reason;
-  Outcome outcome = Database::Open(path, *db, values, unreadable, reason);
+  // The busy handler does not cover every moment of another player's creation (a switch of the
+  // journal mode, a first read of a new write-ahead log), so a busy open starts over for a while.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kOpenBusyTimeoutMs);
+  auto open = [&] {
+    Outcome result = Database::Open(path, *db, values, unreadable, reason);
+    while (result == Outcome::Busy && std::chrono::steady_clock::now() < deadline) {
+      db = std::make_unique<Database>();
+      values.clear();
+      unreadable.clear();
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      result = Database::Open(path, *db, values, unreadable, reason);
+    }
+    return result;
+  };
+  Outcome outcome = open();
   if (outcome == Outcome::Unreadable) {
     db = std::make_unique<Database>();  // closes the file before it moves
     values.clear();
@@ -333,7 +352,7 @@ std::unique_ptr<PrefsStore> PrefsStore::Open(const std::string& path) {
     }
     Debug::LogError("PrefsStore: " + path + " is not a readable store (" + reason + "); moved it to " + aside +
                     " and started a fresh store");
-    outcome = Database::Open(path, *db, values, unreadable, reason);
+    outcome = open();
   }
   if (outcome != Outcome::Ready) {
     Debug::LogError("PrefsStore: cannot open " + path + ": " + reason);

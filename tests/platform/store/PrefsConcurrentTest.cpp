@@ -3,9 +3,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
+#include "platform/engine/Debug.h"
 #include "platform/store/PrefsStore.h"
 #include "platform/store/StoreTestSupport.h"
 
@@ -25,6 +27,10 @@ constexpr int kNoStart = 4;
 [[noreturn]] void OpenAndSave(const std::string& path, int startFd, int child) {
   char go = 0;
   if (read(startFd, &go, 1) != 1) _exit(kNoStart);
+  // What the store says reaches the test's output, so a failed round shows its reason.
+  Engine::Debug::AddSink([child](Engine::LogType, std::string_view text) {
+    std::fprintf(stderr, "child %d: %.*s\n", child, static_cast<int>(text.size()), text.data());
+  });
   auto store = PrefsStore::Open(path);
   if (!store) _exit(kOpenFailed);
   store->SetInt("child" + std::to_string(child), child + 1);
