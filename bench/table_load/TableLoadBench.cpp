@@ -27,6 +27,9 @@
 #include <unistd.h>
 
 #include "tables/CommonTables.h"
+#include "tables/GuideTables.h"
+#include "tables/MapCellTables.h"
+#include "tables/MapTables.h"
 #include "tables/StaticAssetList.h"
 #include "tables/StaticDataPool.h"
 #include "tables/pools/TablePool.h"
@@ -329,6 +332,139 @@ void ListRow(Rng& r, int64_t id, std::string& out) {
   }
 }
 
+// Guide steps: every number lenient, some cells no number at all.
+void GuideStepRow(Rng& r, int64_t id, std::string& out) {
+  Num(id / 8 + 1, out);
+  out += ',';
+  Num(r.In(1, 12), out);
+  out += ',';
+  Num(r.In(1, 10), out);
+  out += ',';
+  int params = static_cast<int>(r.In(1, 3));
+  for (int i = 0; i < params; ++i) {
+    if (i) out += '#';
+    if (r.Chance(10)) {
+      out += "none";
+    } else {
+      Num(r.In(0, 200000), out);
+    }
+  }
+  out += ',';
+  Num(r.In(1, 9999), out);
+  out += ',';
+  Num(r.In(1, 12), out);
+  out += ',';
+  Han(r, static_cast<int>(r.In(4, 30)), out);
+  out += ',';
+  Num(r.In(0, 500), out);
+  out += ',';
+  Num(r.In(0, 4), out);
+  out += ',';
+  Decimal(r.In(0, 5000), 1, out);
+  out += ',';
+  Num(r.Chance(20) ? r.In(1, 50) : 0, out);
+  out += r.Chance(20) ? ",icon_fly,飞," : ",,,";
+  for (int i = 0; i < 5; ++i) out += (i ? "," : ""), out += r.Chance(30) ? "TRUE" : "FALSE";
+}
+
+// Guides: lenient numbers and the request-code cells with their keys.
+void GuideOpenRow(Rng& r, int64_t id, std::string& out) {
+  Num(1000 + id, out);
+  out += ',';
+  Han(r, static_cast<int>(r.In(4, 20)), out);
+  for (int i = 0; i < 4; ++i) out += ',', Num(r.In(0, 300), out);
+  out += ',';
+  Num(r.Chance(30) ? -1 : r.In(1, 9), out);
+  out += r.Chance(50) ? ",1,TRUE" : ",0,TRUE";
+  static constexpr std::string_view kKeys[] = {"operate", "id", "pos", "sysId", "heroIndex", "type"};
+  for (int cell = 0; cell < 2; ++cell) {
+    out += ',';
+    Num(r.Chance(30) ? 0 : r.In(1, 400), out);
+    int keys = static_cast<int>(r.In(0, 3));
+    for (int k = 0; k < keys; ++k) {
+      out += '#';
+      out += kKeys[(static_cast<size_t>(k) * 2 + static_cast<size_t>(r.In(0, 1))) % std::size(kKeys)];
+      out += '|';
+      Num(r.In(-5, 5000), out);
+    }
+  }
+}
+
+// Map NPCs: talk cells of "@" parts, blocked-cell triples, edges and id lists.
+void NpcRow(Rng& r, int64_t id, std::string& out) {
+  Num(id + 1, out);
+  out += ',';
+  Num(r.In(1, 40), out);
+  for (int i = 0; i < 2; ++i) out += ',', Num(r.In(0, 20000), out);
+  for (int i = 0; i < 3; ++i) out += ',', Num(r.In(0, 2), out);
+  out += ',';
+  Num(r.In(1000, 99999), out);
+  out += '#';
+  Num(r.In(1000, 99999), out);
+  for (int i = 0; i < 4; ++i) out += ',', Num(r.In(0, 9999), out);
+  out += ',';
+  if (r.Chance(60)) {
+    Num(r.In(1, 3), out);
+    out += '@';
+    Han(r, static_cast<int>(r.In(4, 20)), out);
+    if (r.Chance(50)) out += '@', Han(r, static_cast<int>(r.In(4, 20)), out);
+  }
+  out += ',';
+  int blocks = r.Chance(40) ? static_cast<int>(r.In(1, 6)) : 0;
+  for (int i = 0; i < blocks; ++i) {
+    if (i) out += '#';
+    Num(r.In(-3, 3), out);
+    out += '|';
+    Num(r.In(-3, 3), out);
+    out += "|1";
+  }
+  out += r.Chance(80) ? ",1," : ",0,";
+  if (r.Chance(30)) Han(r, static_cast<int>(r.In(4, 16)), out);
+  for (int i = 0; i < 2; ++i) out += ',', Num(r.In(0, 20000), out);
+  out += ',';
+  if (r.Chance(50)) {
+    for (int i = 0; i < 4; ++i) out += (i ? "|" : ""), Num(r.In(0, 200), out);
+  }
+  out += ',';
+  Num(r.In(0, 1), out);
+  out += ',';
+  Num(r.In(0, 500), out);
+  out += '|';
+  Num(r.In(0, 500), out);
+  out += ",0#";
+  Num(r.In(1000, 99999), out);
+  out += ',';
+  Num(r.In(0, 1), out);
+  out += ',';
+  if (r.Chance(20)) Num(r.In(1, 99), out);
+  out += r.Chance(10) ? ",glow" : ",";
+}
+
+// Followers: talk groups of "@" parts, each lines and sounds joined by "|".
+void FollowRow(Rng& r, int64_t id, std::string& out) {
+  Num(id + 1, out);
+  for (int i = 0; i < 2; ++i) out += ',', Num(r.In(1000, 99999), out);
+  out += ',';
+  int groups = static_cast<int>(r.In(0, 3));
+  for (int g = 0; g < groups; ++g) {
+    if (g) out += '#';
+    Num(r.In(1, 9999), out);
+    out += '@';
+    int lines = static_cast<int>(r.In(1, 3));
+    for (int l = 0; l < lines; ++l) out += (l ? "|" : ""), Han(r, static_cast<int>(r.In(4, 16)), out);
+    out += '@';
+    for (int l = 0; l < lines; ++l) out += (l ? "|" : ""), out += "vo_", Num(r.In(1, 9999), out);
+  }
+  out += ',';
+  Num(r.In(1, 40), out);
+  out += ',';
+  Num(r.In(1000, 99999), out);
+  out += ',';
+  if (r.Chance(50)) Num(r.In(1, 3), out), out += '@', Han(r, static_cast<int>(r.In(4, 12)), out);
+  out += ',';
+  if (r.Chance(50)) Num(r.In(1, 3), out), out += '@', Han(r, static_cast<int>(r.In(4, 12)), out);
+}
+
 // --- Layouts the corpus uses
 
 struct LayoutInfo {
@@ -353,6 +489,18 @@ const LayoutInfo kLayouts[] = {
      NumericRow, Make<Tables::ListPool<NumericVo>>},
     {"text", "id,name,title,desc,story,note,icon,voice,shown,sort", TextRow, Make<Tables::ListPool<TextVo>>},
     {"list", "id,type,reward,cost,attrs,bonuses,ids,weights,tags", ListRow, Make<Tables::ListPool<ListVo>>},
+    {"guidestep",
+     "id,step,openType,openParam,posId,guideType,desc,param,delayType,delayParam,flyId,flyIcon,flyDesc,autoPlay,"
+     "continueGuide,block3d,nullContinue,press",
+     GuideStepRow, Make<StaticGuideStepPool>},
+    {"guideopen", "id,desc,openCondition,openParam1,openParam2,conditionId,packetStep,forceGuide,open,start,confirm",
+     GuideOpenRow, Make<StaticGuideOpenPool>},
+    {"npc",
+     "id,mapId,realX,realY,show,showId,disappear,disappearId,resourceId,heroId,eventId,rotation,talk,blocks,block,"
+     "bubble,originX,originY,modelEdge,forceShow,openPosition,taskId,showInSmallMap,chuansong,eft",
+     NpcRow, Make<StaticTanSuoNPCPool>},
+    {"follow", "id,startTaskId,npcId,talks,mapId,endTaskId,initTalks,standTalk", FollowRow,
+     Make<StaticTanSuoFollowPool>},
 };
 
 const LayoutInfo* FindLayout(std::string_view name) {
@@ -364,6 +512,10 @@ const LayoutInfo* FindLayout(std::string_view name) {
 // The real layouts where their tables' names fit; the bench shapes by what the name suggests.
 const LayoutInfo* LayoutFor(std::string_view asset) {
   const auto has = [&](std::string_view part) { return asset.find(part) != std::string_view::npos; };
+  if (asset == "Config/GuideStep") return FindLayout("guidestep");
+  if (asset == "Config/GuideOpen") return FindLayout("guideopen");
+  if (asset == "Config/TanSuoNPC") return FindLayout("npc");
+  if (asset == "Config/TanSuoFollow") return FindLayout("follow");
   if (asset == "Config/ChengJiu" || asset == "Config/ChengJiuZongLan") return FindLayout("achievement");
   if (asset == "Config/BuyGold" || asset == "Config/DaTieOdds" || asset == "Config/SkillCost")
     return FindLayout("saodang");
@@ -593,6 +745,54 @@ int main(int argc, char** argv) {
                                  [mine](benchmark::State& st) { Load(st, mine); })
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
+  }
+
+  // One walkable-map text of 512 × 512 cells: the parse with its limit checks.
+  {
+    static const std::string map = [] {
+      constexpr int kSide = 512;
+      Rng r(0x3A9);
+      std::string text = "512#512\r\n32#32\r\n";
+      for (int i = 0; i < kSide * kSide; ++i)
+        text += static_cast<char>('0' + (r.Chance(20) ? 1 : r.In(0, 9) == 1 ? 0 : r.In(2, 9)));
+      text += "\r\n";
+      for (int y = -8; y < kSide + 8; y += 2) {
+        for (int x = -8; x < kSide + 8; x += 2) {
+          Num(1 + (x + 8) / 64 + (y + 8) / 64 * 9, text);
+          text += '|';
+          Num(x, text);
+          text += '|';
+          Num(y, text);
+          text += '#';
+        }
+      }
+      text += "\r\n";
+      for (int node = 0; node < 400; ++node) {
+        if (node) text += '#';
+        Num(r.In(0, kSide - 1), text);
+        text += '|';
+        Num(r.In(0, kSide - 1), text);
+        text += '|';
+        Num(node, text);
+        for (int link = 0; link < 3; ++link) text += '|', Num(r.In(0, 399), text);
+      }
+      text += "\r\n";
+      for (int i = 0; i < kSide * kSide; ++i) text += static_cast<char>('0' + r.In(0, 3));
+      return text;
+    }();
+    benchmark::RegisterBenchmark("MapText/512x512", [](benchmark::State& st) {
+      for (auto _ : st) {
+        StaticTanSuoMapDataVo vo;
+        std::string reason;
+        if (!StaticTanSuoMapDataVo::TryParse(map, vo, &reason)) {
+          st.SkipWithError(reason.c_str());
+          return;
+        }
+        benchmark::DoNotOptimize(vo.width);
+      }
+      st.SetBytesProcessed(static_cast<int64_t>(map.size() * st.iterations()));
+      st.counters["bytes"] = static_cast<double>(map.size());
+    })->Unit(benchmark::kMillisecond);
   }
 
   // The phases before the rows, over the scale-10 corpus: the UTF-8 check alone, and the

@@ -91,8 +91,95 @@ def lists(c):
             [x for x in c[8].split("#") if x])
 
 
+def lenient_int(cell):
+    try:
+        return int(cell)
+    except ValueError:
+        return 0
+
+
+def lenient_float(cell):
+    try:
+        return float(cell)
+    except ValueError:
+        return 0.0
+
+
+def guidestep(c):
+    li = lenient_int
+    return (li(c[0]), li(c[1]), li(c[2]), [li(x) for x in c[3].split("#")], li(c[4]), li(c[5]), c[6], li(c[7]),
+            li(c[8]), lenient_float(c[9]), li(c[10]), c[11], c[12], c[13] == "TRUE", c[14] == "TRUE",
+            c[15] == "TRUE", c[16] == "TRUE", c[17] == "TRUE")
+
+
+def packet(cell):
+    parts = cell.split("#")
+    code = int(parts[0])
+    params = {}
+    for part in parts[1:]:
+        kv = part.split("|")
+        if len(kv) < 2 or kv[0] in params:
+            raise ValueError("bad packet key")
+        params[kv[0]] = int(kv[1])
+    return code, params
+
+
+def guideopen(c):
+    li = lenient_int
+    return (li(c[0]), c[1], li(c[2]), li(c[3]), li(c[4]), li(c[5]), li(c[6]), c[7] == "1", c[8] == "TRUE",
+            packet(c[9]), packet(c[10]))
+
+
+def talk(cell):
+    if not cell:
+        return (0, "", "")
+    p = cell.split("@")
+    return (int(p[0]), p[1] if len(p) > 1 else "", p[2] if len(p) > 2 else "")
+
+
+def triples(cell):
+    out = []
+    for entry in cell.split("#"):
+        if entry:
+            f = entry.split("|")
+            if len(f) != 3:
+                raise ValueError("needs three numbers")
+            out.append((int(f[0]), int(f[1]), int(f[2])))
+    return out
+
+
+def npc(c):
+    x, y = int(c[2]), int(c[3])
+    edge = tuple(int(v) for v in c[18].split("|")) if c[18] else (0, 0, 0, 0)
+    if len(edge) != 4:
+        raise ValueError("needs four edges")
+    opening = c[20].split("|")
+    return (int(c[0]), int(c[1]), x, y, int(x / 32), int(y / 41.7728), int(c[4]), int(c[5]), int(c[6]),
+            [int(v) for v in c[7].split("#") if v], int(c[8]), int(c[9]), int(c[10]), int(c[11]), talk(c[12]),
+            triples(c[13]), c[14] == "1", c[15], int(c[16]), int(c[17]), edge, c[19] == "1",
+            (int(opening[0]), int(opening[1])), [int(v) for v in c[21].split("#") if v and int(v) != 0],
+            c[22] == "1", [int(v) for v in c[23].split("|") if v], c[24])
+
+
+def follow(c):
+    ids, lines, sounds = [], [], []
+    for group in c[3].split("#"):
+        if group:
+            p = group.split("@")
+            talk_id, said, heard = int(p[0]), p[1].split("|"), p[2].split("|")
+            if len(heard) < len(said):
+                raise ValueError("a line without its sound")
+            for i, line in enumerate(said):
+                ids.append(talk_id)
+                lines.append(line)
+                sounds.append(heard[i])
+    return (int(c[0]), int(c[1]), int(c[2]), ids, lines, sounds, int(c[4]), int(c[5]),
+            c[6] if len(c) > 6 else "", c[7] if len(c) > 7 else "")
+
+
 LAYOUTS = {"common": common, "achievement": achievement, "saodang": saodang,
-           "numeric": numeric, "text": text, "list": lists}
+           "numeric": numeric, "text": text, "list": lists, "guidestep": guidestep,
+           "guideopen": guideopen, "npc": npc, "follow": follow}
 
 
 def load_table(data, convert):

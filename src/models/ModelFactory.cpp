@@ -85,6 +85,7 @@
 #include "models/ZuDuiModel.h"
 #include "models/services/BattleModels.h"
 #include "models/services/RoleHoldings.h"
+#include "models/services/UnlockServices.h"
 
 namespace Veyrun::Models {
 
@@ -181,6 +182,8 @@ void Install() {
   static Factory factory;
   ModelFactorySeam::Set(&factory);
   HoldingsSeam::Set(&RoleHoldings::instance());
+  PlayerProgressSeam::Set(&ModelPlayerProgress::instance());
+  PanelGatesSeam::Set(&ModelPanelGates::instance());
 }
 
 }  // namespace Veyrun::Models

@@ -1,9 +1,29 @@
 #include "models/SystemOpenModel.h"
 
 #include "base/HotFix.h"
+#include "tables/StaticDataPool.h"
+#include "tables/SystemOpenTables.h"
 
 namespace Veyrun {
 
-void SystemOpenModel::Update() { VEYRUN_HOTFIX(&SystemOpenModel::Update, this); }
+void SystemOpenModel::Update() {
+  VEYRUN_HOTFIX(&SystemOpenModel::Update, this);
+  if (systemOpenVos.empty()) {
+    const StaticDataPool* store = StaticDataPool::instance;
+    const StaticSystemOpenPool* pool = store ? store->staticSystemOpenPool.get() : nullptr;
+    if (!pool) return;
+    for (const StaticSystemOpenVo& row : pool->datapool)
+      systemOpenVos.push_back({row.panelId, pool->Hold(&row), false});
+  }
+  for (SystemOpenVo& vo : systemOpenVos)
+    if (!vo.open) vo.open = vo.staticVo->CheckOpen(false);
+}
+
+bool SystemOpenModel::CheckOpen(int32_t id) const {
+  VEYRUN_HOTFIX(&SystemOpenModel::CheckOpen, this, id);
+  for (const SystemOpenVo& vo : systemOpenVos)
+    if (vo.staticVo->id == id) return vo.open;
+  return true;
+}
 
 }  // namespace Veyrun

@@ -1,17 +1,33 @@
 #pragma once
-// A shell until its feature lands: every operation accepts its message and keeps nothing.
+// Which features are unlocked in this login: one record per unlock row, opened once its row's
+// conditions hold and open from then on (an unlock is never taken back until logout replaces the
+// models). Refreshed whenever the role level, the finished exploration tasks or the tower floor
+// may have changed.
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
-#include "base/Json.h"
 #include "core/ModelBase.h"
 
 namespace Veyrun {
 
+struct StaticSystemOpenVo;
+
+struct SystemOpenVo {
+  int32_t panelId = 0;
+  std::shared_ptr<const StaticSystemOpenVo> staticVo;
+  bool open = false;
+};
+
 class SystemOpenModel : public ModelBase {
  public:
-  // Builds the system records on first call; re-checks the closed systems.
+  // Builds the records on the first call that finds the unlock table; re-checks the closed ones.
   void Update();
+  // Whether the feature of that unlock row is open; true when no record has that row id.
+  bool CheckOpen(int32_t id) const;
+
+  std::vector<SystemOpenVo> systemOpenVos;
 };
 
 }  // namespace Veyrun
