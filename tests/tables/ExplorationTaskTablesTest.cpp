@@ -12,9 +12,8 @@ namespace Veyrun {
 namespace {
 
 using Tables::TableReport;
+using Tables::Testing::Describe;
 using Tables::Testing::LoadPool;
-
-std::string Describe(const TableReport& report) { return report.empty() ? "" : report.Describe(report.issues()[0]); }
 
 // A task row of `n` cells (22 to 26): id 1, NPC 7, map 3, the given cells replaced.
 std::string TaskRow(size_t n, std::vector<std::pair<size_t, std::string>> set = {}) {

@@ -12,9 +12,8 @@ namespace Veyrun {
 namespace {
 
 using Tables::TableReport;
+using Tables::Testing::Describe;
 using Tables::Testing::LoadPool;
-
-std::string Describe(const TableReport& report) { return report.empty() ? "" : report.Describe(report.issues()[0]); }
 
 std::string GuideOpenRow(const std::string& id, const std::string& open, const std::string& start = "0",
                          const std::string& confirm = "0", const std::string& condition = "0") {

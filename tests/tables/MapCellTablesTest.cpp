@@ -12,9 +12,8 @@ namespace {
 
 using Tables::IntTriple;
 using Tables::TableReport;
+using Tables::Testing::Describe;
 using Tables::Testing::LoadPool;
-
-std::string Describe(const TableReport& report) { return report.empty() ? "" : report.Describe(report.issues()[0]); }
 
 // `n` cells of "0" with the given ones replaced, as one row line.
 std::string Row(size_t n, std::vector<std::pair<size_t, std::string>> set) {

@@ -16,9 +16,8 @@ namespace Veyrun {
 namespace {
 
 using Tables::TableReport;
+using Tables::Testing::Describe;
 using Tables::Testing::LoadPool;
-
-std::string Describe(const TableReport& report) { return report.empty() ? "" : report.Describe(report.issues()[0]); }
 
 // A 3×2 map: a blocked cell at (1, 0) and (2, 1), fog region 5 on (0, 0) and region 6 in the
 // margin, two mesh nodes.

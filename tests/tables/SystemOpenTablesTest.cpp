@@ -20,9 +20,8 @@ namespace Veyrun {
 namespace {
 
 using Tables::TableReport;
+using Tables::Testing::Describe;
 using Tables::Testing::LoadPool;
-
-std::string Describe(const TableReport& report) { return report.empty() ? "" : report.Describe(report.issues()[0]); }
 
 std::string OpenRow(int32_t id, const std::string& kinds, const std::string& ids, int32_t panel) {
   return std::to_string(id) + "," + kinds + "," + ids + "," + std::to_string(panel) + ",功能,icon,d,-1,1,3,0\r\n";

@@ -16,6 +16,11 @@ std::shared_ptr<Pool> LoadPool(const std::string& rows, TableReport& report) {
   return pool;
 }
 
+// The first problem of a report as a line, "" when there is none: for failure messages.
+inline std::string Describe(const TableReport& report) {
+  return report.empty() ? "" : report.Describe(report.issues()[0]);
+}
+
 }  // namespace Veyrun::Tables::Testing
 
 #include <atomic>
