@@ -48,21 +48,41 @@ bool Digits(std::string_view layer, size_t cells, const char* what, std::string*
   return true;
 }
 
-bool Ints(std::string_view entry, std::vector<int32_t>& out) {
-  out.clear();
-  for (std::string_view piece : SplitCell(entry, '|', false)) {
-    int32_t v = 0;
-    if (!NumberParse::Int32(piece, v)) return false;
-    out.push_back(v);
+// Calls `each(entry)` for every non-empty entry of a layer joined by "#", until it says false.
+template <class Each>
+bool ForEachEntry(std::string_view layer, Each&& each) {
+  for (size_t pos = 0; pos <= layer.size();) {
+    size_t at = layer.find('#', pos);
+    if (at == std::string_view::npos) at = layer.size();
+    if (at > pos && !each(layer.substr(pos, at - pos))) return false;
+    pos = at + 1;
   }
   return true;
 }
 
+// The whole numbers of an entry joined by "|": the first `N` kept, all counted; false when a
+// piece is no number.
+template <size_t N>
+bool EntryInts(std::string_view entry, std::array<int32_t, N>& first, size_t& count) {
+  count = 0;
+  for (size_t pos = 0;;) {
+    size_t at = entry.find('|', pos);
+    std::string_view piece = entry.substr(pos, at == std::string_view::npos ? std::string_view::npos : at - pos);
+    int32_t v = 0;
+    if (!NumberParse::Int32(piece, v)) return false;
+    if (count < N) first[count] = v;
+    ++count;
+    if (at == std::string_view::npos) return true;
+    pos = at + 1;
+  }
+}
+
 bool FogLayer(std::string_view layer, int32_t w, int32_t h, std::string* reason) {
   const int32_t m = StaticTanSuoMapDataVo::kFogMargin;
-  std::vector<int32_t> v;
-  for (std::string_view entry : SplitCell(layer, '#', true)) {
-    if (!Ints(entry, v) || v.size() != 3) {
+  return ForEachEntry(layer, [&](std::string_view entry) {
+    std::array<int32_t, 3> v{};
+    size_t count = 0;
+    if (!EntryInts(entry, v, count) || count != 3) {
       if (reason) *reason = "fog entry \"" + EscapeForLog(entry) + "\" is not three whole numbers joined by \"|\"";
       return false;
     }
@@ -70,15 +90,16 @@ bool FogLayer(std::string_view layer, int32_t w, int32_t h, std::string* reason)
       if (reason) *reason = "fog entry \"" + EscapeForLog(entry) + "\" lies beyond the fog margin";
       return false;
     }
-  }
-  return true;
+    return true;
+  });
 }
 
 bool MeshLayer(std::string_view layer, std::string* reason) {
   std::unordered_set<int32_t> nodes;
-  std::vector<int32_t> v;
-  for (std::string_view entry : SplitCell(layer, '#', true)) {
-    if (!Ints(entry, v) || v.size() < 3) {
+  return ForEachEntry(layer, [&](std::string_view entry) {
+    std::array<int32_t, 3> v{};
+    size_t count = 0;
+    if (!EntryInts(entry, v, count) || count < 3) {
       if (reason) *reason = "mesh entry \"" + EscapeForLog(entry) + "\" is not x|y|node id|links… in whole numbers";
       return false;
     }
@@ -86,8 +107,8 @@ bool MeshLayer(std::string_view layer, std::string* reason) {
       if (reason) *reason = "mesh node " + std::to_string(v[2]) + " given twice";
       return false;
     }
-  }
-  return true;
+    return true;
+  });
 }
 
 }  // namespace
