@@ -1,6 +1,5 @@
 #include "core/NetWebSocket.h"
 
-#include <mutex>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -8,6 +7,7 @@
 #include "base/EventCenter.h"
 #include "base/HotFix.h"
 #include "base/Settings.h"
+#include "core/ConnectionInbox.h"
 #include "core/DataPool.h"
 #include "core/GameMain.h"
 #include "core/LogText.h"
@@ -21,32 +21,6 @@
 namespace Veyrun {
 
 using Engine::Debug;
-
-// What the socket's thread received and reported, in the order it happened, waiting for the
-// main thread. Each socket pushes under its own generation; what a socket pushed after it was
-// destroyed is dropped.
-struct NetWebSocket::Inbox {
-  enum class Kind { Message, Open, Close, Error };
-  struct Event {
-    uint64_t generation;
-    Kind kind;
-    int32_t code;
-    std::string text;
-  };
-
-  void Push(Event event) {
-    std::lock_guard lock(mutex);
-    events.push_back(std::move(event));
-  }
-  std::vector<Event> Take() {
-    std::lock_guard lock(mutex);
-    return std::exchange(events, {});
-  }
-
-  std::mutex mutex;
-  std::vector<Event> events;
-  uint64_t generation = 0;  // main thread only
-};
 
 namespace {
 
@@ -91,7 +65,8 @@ void Inject(std::shared_ptr<const StaticGuideOpenVo>& row, int32_t StaticGuideOp
 
 }  // namespace
 
-NetWebSocket::NetWebSocket(std::string sName) : serverName(std::move(sName)), inbox_(std::make_shared<Inbox>()) {}
+NetWebSocket::NetWebSocket(std::string sName)
+    : serverName(std::move(sName)), inbox_(std::make_shared<ConnectionInbox>()) {}
 
 NetWebSocket::~NetWebSocket() {
   // The clients' destructors abort and join their threads; nothing reports after this.
@@ -113,23 +88,21 @@ void NetWebSocket::LinkGame(const std::string& ip, int32_t port, bool linkAgainV
   options.maxMessageBytes = static_cast<size_t>(Settings::Current().GetInt("net.maxMessageBytes", 16 << 20));
   options.caFile = Settings::Current().Get("net.caFile");
   options.logName = serverName;
-  uint64_t generation = ++inbox_->generation;
-  std::weak_ptr<Inbox> inbox = inbox_;
-  auto push = [inbox, generation](Inbox::Kind kind, int32_t code, std::string text) {
-    if (auto target = inbox.lock()) target->Push({generation, kind, code, std::move(text)});
-  };
+  inbox_->NextGeneration();
+  ConnectionInbox::Push push = ConnectionInbox::PusherFor(inbox_);
   Net::WebSocketHandlers handlers;
-  handlers.onOpen = [push] { push(Inbox::Kind::Open, 0, {}); };
-  handlers.onMessage = [push](std::string message) { push(Inbox::Kind::Message, 0, std::move(message)); };
-  handlers.onClose = [push](int code, std::string reason) { push(Inbox::Kind::Close, code, std::move(reason)); };
-  handlers.onError = [push](std::string reason) { push(Inbox::Kind::Error, 0, std::move(reason)); };
+  using Kind = ConnectionInbox::Kind;
+  handlers.onOpen = [push] { push(Kind::Open, 0, {}); };
+  handlers.onMessage = [push](std::string message) { push(Kind::Message, 0, std::move(message)); };
+  handlers.onClose = [push](int code, std::string reason) { push(Kind::Close, code, std::move(reason)); };
+  handlers.onError = [push](std::string reason) { push(Kind::Error, 0, std::move(reason)); };
   webSocket = std::make_unique<Net::WebSocketClient>(*url, std::move(options), std::move(handlers));
   webSocket->Open();
 }
 
 void NetWebSocket::Report(std::string error) {
   VEYRUN_HOTFIX(&NetWebSocket::Report, this, error);
-  inbox_->Push({inbox_->generation, Inbox::Kind::Error, 0, std::move(error)});
+  inbox_->AddNow(ConnectionInbox::Kind::Error, std::move(error));
 }
 
 bool NetWebSocket::Connected() {
@@ -190,7 +163,7 @@ void NetWebSocket::Destroy() {
     webSocket->Close();
     closing_.push_back(std::move(webSocket));
   }
-  ++inbox_->generation;
+  inbox_->NextGeneration();
   connected = false;
 }
 
@@ -198,31 +171,10 @@ void NetWebSocket::DispatchEvents() {
   VEYRUN_HOTFIX(&NetWebSocket::DispatchEvents, this);
   std::erase_if(closing_, [](const std::unique_ptr<Net::WebSocketClient>& c) { return c->Finished(); });
   Engine::Ref<NetWebSocket> self(this);
-  std::shared_ptr<Inbox> inbox = inbox_;
-  bool handedOver = false;
-  for (Inbox::Event& event : inbox->Take()) {
-    // A listener may destroy this socket (a new generation) or this whole object.
-    if (!self || event.generation != inbox->generation) continue;
-    DataPool* pool = DataPool::instance;
-    if (event.kind == Inbox::Kind::Message) {
-      if (pool) {
-        pool->AddServerData(std::move(event.text));
-        handedOver = true;
-      }
-      continue;
-    }
-    // What the server sent before it closed or failed is dispatched before that is seen.
-    if (std::exchange(handedOver, false) && pool) {
-      pool->Update();
-      if (!self || event.generation != inbox->generation) continue;
-    }
-    switch (event.kind) {
-      case Inbox::Kind::Open: OnOpen(); break;
-      case Inbox::Kind::Close: OnClose(event.code, event.text); break;
-      case Inbox::Kind::Error: OnError(event.text); break;
-      case Inbox::Kind::Message: break;
-    }
-  }
+  ConnectionInbox::Deliver(
+      inbox_, [&self] { return self.Alive(); },
+      {[this] { OnOpen(); }, [this](int32_t code, const std::string& text) { OnClose(code, text); },
+       [this](const std::string& text) { OnError(text); }});
 }
 
 void NetWebSocket::OnOpen() {

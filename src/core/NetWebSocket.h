@@ -5,9 +5,7 @@
 // inbound queue and reports closure and errors.
 //
 // The socket's own thread puts its messages and its open, close and error reports into one
-// locked queue, in the order they happened; DispatchEvents drains it on the main thread, handing
-// messages to DataPool.AddServerData and dispatching those before a close that followed them,
-// so the bus only ever runs there and a server's last words are heard before its goodbye.
+// ConnectionInbox, in the order they happened; DispatchEvents drains it on the main thread.
 
 #include <cstdint>
 #include <memory>
@@ -23,6 +21,7 @@ namespace Net {
 class WebSocketClient;
 }
 class BasePacket;
+class ConnectionInbox;
 
 class NetWebSocket : public Engine::Trackable {
  public:
@@ -59,9 +58,8 @@ class NetWebSocket : public Engine::Trackable {
   bool linkAgain = false;
 
  private:
-  struct Inbox;
   void Report(std::string error);
-  std::shared_ptr<Inbox> inbox_;
+  std::shared_ptr<ConnectionInbox> inbox_;
   // Sockets being closed; joined once their thread has ended, or at destruction.
   std::vector<std::unique_ptr<Net::WebSocketClient>> closing_;
 };

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/engine/Debug.h"
+#include "platform/net/detail/HandlerGate.h"
 
 namespace Veyrun::Net {
 namespace {
@@ -25,38 +26,22 @@ namespace websocket = beast::websocket;
 using tcp = asio::ip::tcp;
 using ErrorCode = boost::system::error_code;
 
-// The gate every handler call passes. The lock makes Close() a hard line: once it returns no
-// handler is running or will run. Recursive, so a handler may itself call Close().
+// The handlers behind the gate every call passes: once Mute() returns none runs or will run.
 class Delivery {
  public:
   explicit Delivery(WebSocketHandlers handlers) : handlers_(std::move(handlers)) {}
 
-  void Mute() {
-    std::lock_guard lock(mutex_);
-    muted_ = true;
-  }
-  bool Muted() {
-    std::lock_guard lock(mutex_);
-    return muted_;
-  }
+  void Mute() { gate_.Mute(); }
+  bool Muted() { return gate_.Muted(); }
 
-  void Opened() { Run(false, handlers_.onOpen); }
-  void Message(std::string text) { Run(false, handlers_.onMessage, std::move(text)); }
+  void Opened() { gate_.Run(false, handlers_.onOpen); }
+  void Message(std::string text) { gate_.Run(false, handlers_.onMessage, std::move(text)); }
   // Closed and Failed end the connection: whichever comes first is the only one heard.
-  void Closed(int code, std::string reason) { Run(true, handlers_.onClose, code, std::move(reason)); }
-  void Failed(std::string reason) { Run(true, handlers_.onError, std::move(reason)); }
+  void Closed(int code, std::string reason) { gate_.Run(true, handlers_.onClose, code, std::move(reason)); }
+  void Failed(std::string reason) { gate_.Run(true, handlers_.onError, std::move(reason)); }
 
  private:
-  template <class Handler, class... Args>
-  void Run(bool last, const Handler& handler, Args&&... args) {
-    std::lock_guard lock(mutex_);
-    if (muted_) return;
-    if (last) muted_ = true;
-    if (handler) handler(std::forward<Args>(args)...);
-  }
-
-  std::recursive_mutex mutex_;
-  bool muted_ = false;
+  detail::HandlerGate gate_;
   WebSocketHandlers handlers_;
 };
 
