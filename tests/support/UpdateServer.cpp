@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <algorithm>
 #include <atomic>
 #include <fstream>
 #include <iterator>
@@ -112,13 +113,15 @@ UpdateServer::UpdateServer(Options options)
         response.status = 206;
         response.set_header("Content-Range",
                             "bytes " + std::to_string(first) + "-" + std::to_string(last) + "/" + std::to_string(size));
-        response.set_content(
-            answer.body.substr(static_cast<std::size_t>(first), static_cast<std::size_t>(last - first + 1)),
-            "application/octet-stream");
+        std::string part =
+            answer.body.substr(static_cast<std::size_t>(first), static_cast<std::size_t>(last - first + 1));
+        if (!SendShaped(request.method, answer.fault, part, &response))
+          response.set_content(std::move(part), "application/octet-stream");
         return;
       }
     }
-    response.set_content(answer.body, "application/octet-stream");
+    if (!SendShaped(request.method, answer.fault, answer.body, &response))
+      response.set_content(answer.body, "application/octet-stream");
   });
   int port = server.bind_to_any_port("127.0.0.1");
   if (port <= 0) {
@@ -185,6 +188,79 @@ void UpdateServer::SetWrongBytes(std::string_view path, bool on) {
 void UpdateServer::SetDelay(std::string_view path, std::chrono::milliseconds delay) {
   std::lock_guard lock(mutex_);
   faults_[CollapseSlashes(path)].delay = delay;
+}
+
+void UpdateServer::SetChunked(std::string_view path, bool on) {
+  std::lock_guard lock(mutex_);
+  faults_[CollapseSlashes(path)].chunked = on;
+}
+
+void UpdateServer::SetSlowBody(std::string_view path, std::size_t blockBytes, std::chrono::milliseconds delay) {
+  std::lock_guard lock(mutex_);
+  Fault& fault = faults_[CollapseSlashes(path)];
+  fault.slowBlock = std::max<std::size_t>(blockBytes, 1);
+  fault.slowDelay = delay;
+}
+
+void UpdateServer::SetDropAfter(std::string_view path, std::size_t bytes) {
+  std::lock_guard lock(mutex_);
+  Fault& fault = faults_[CollapseSlashes(path)];
+  fault.drop = true;
+  fault.dropAfter = bytes;
+}
+
+void UpdateServer::SetHeadLength(std::string_view path, int64_t length) {
+  std::lock_guard lock(mutex_);
+  faults_[CollapseSlashes(path)].headLength = length;
+}
+
+bool UpdateServer::Pause(std::chrono::milliseconds delay) {
+  std::unique_lock lock(mutex_);
+  return !stopping_.wait_for(lock, delay, [this] { return stopped_; });
+}
+
+bool UpdateServer::SendShaped(const std::string& method, const Fault& fault, std::string body, void* out) {
+  auto& response = *static_cast<httplib::Response*>(out);
+  auto shared = std::make_shared<std::string>(std::move(body));
+  const std::string type = "application/octet-stream";
+  if (method == "HEAD" && fault.headLength > 0) {
+    response.set_content_provider(static_cast<std::size_t>(fault.headLength), type,
+                                  [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
+    return true;
+  }
+  if (fault.chunked) {
+    response.set_chunked_content_provider(type, [shared](std::size_t offset, httplib::DataSink& sink) {
+      // Two chunks, so a reader sees the body arrive in parts.
+      std::size_t half = shared->size() / 2;
+      if (offset == 0 && half > 0) return sink.write(shared->data(), half);
+      if (offset < shared->size()) {
+        if (!sink.write(shared->data() + offset, shared->size() - offset)) return false;
+      }
+      sink.done();
+      return true;
+    });
+    return true;
+  }
+  if (fault.drop) {
+    std::size_t keep = std::min(fault.dropAfter, shared->size());
+    response.set_content_provider(shared->size(), type,
+                                  [shared, keep](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                    if (offset >= keep) return false;  // drops the connection
+                                    return sink.write(shared->data() + offset, keep - offset);
+                                  });
+    return true;
+  }
+  if (fault.slowBlock > 0) {
+    std::size_t block = fault.slowBlock;
+    std::chrono::milliseconds delay = fault.slowDelay;
+    response.set_content_provider(
+        shared->size(), type, [this, shared, block, delay](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+          if (offset > 0 && !Pause(delay)) return false;
+          return sink.write(shared->data() + offset, std::min(block, shared->size() - offset));
+        });
+    return true;
+  }
+  return false;
 }
 
 void UpdateServer::FailNext(std::string_view path, int count, int status) {
@@ -258,7 +334,7 @@ UpdateServer::Answer UpdateServer::Serve(const std::string& method, const std::s
   if (fault.wrongBytes) {
     for (char& c : *content) c = static_cast<char>(~static_cast<unsigned char>(c));
   }
-  return {200, std::move(*content), true};
+  return {200, std::move(*content), true, fault};
 }
 
 }  // namespace Veyrun::Testing

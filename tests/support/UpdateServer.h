@@ -68,6 +68,14 @@ class UpdateServer {
   // Serves the file with every byte inverted: same size, wrong content.
   void SetWrongBytes(std::string_view path, bool on = true);
   void SetDelay(std::string_view path, std::chrono::milliseconds delay);
+  // The body of a GET goes out in chunked encoding, without a length (HEAD shows none either).
+  void SetChunked(std::string_view path, bool on = true);
+  // The body goes out in blocks of `blockBytes`, waiting `delay` before each block but the first.
+  void SetSlowBody(std::string_view path, std::size_t blockBytes, std::chrono::milliseconds delay);
+  // The whole length is announced, `bytes` are sent, then the connection is dropped.
+  void SetDropAfter(std::string_view path, std::size_t bytes);
+  // HEAD announces this length (above 0), whatever the file holds.
+  void SetHeadLength(std::string_view path, int64_t length);
   // The next `count` requests for `path` answer `status` with an empty body.
   void FailNext(std::string_view path, int count, int status = 503);
   void ClearFaults(std::string_view path);
@@ -95,12 +103,23 @@ class UpdateServer {
     std::chrono::milliseconds delay{0};
     int failCount = 0;
     int failStatus = 503;
+    bool chunked = false;
+    std::size_t slowBlock = 0;
+    std::chrono::milliseconds slowDelay{0};
+    bool drop = false;
+    std::size_t dropAfter = 0;
+    int64_t headLength = 0;
   };
   struct Answer {
     int status = 200;
     std::string body;
     bool file = false;  // body is file content: ranges apply
+    Fault fault;        // how the body goes out
   };
+  // Sends `body` as the fault says; false when it went out plainly.
+  bool SendShaped(const std::string& method, const Fault& fault, std::string body, void* response);
+  // Waits `delay` unless the server stops first; false when it stopped.
+  bool Pause(std::chrono::milliseconds delay);
 
   // Called on the server's threads.
   Answer Serve(const std::string& method, const std::string& path, const std::string& target, const std::string& range);

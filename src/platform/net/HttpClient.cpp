@@ -213,14 +213,49 @@ std::string DescribeFailure(httplib::Error error, const std::string& canceled, c
 
 enum class Method { Get, Head };
 
+constexpr const char* kStopped = "stopped";
+constexpr const char* kReceiverStopped = "stopped by the receiver";
+
+bool StopAsked(const HttpOptions& options) { return options.stop && options.stop->Stopped(); }
+
 HttpResponse Failed(std::string error) {
   HttpResponse response;
   response.error = std::move(error);
   return response;
 }
 
-HttpResponse RequestOnce(Method method, const Target& target, const httplib::Headers& extra,
-                         const HttpOptions& options) {
+}  // namespace
+
+// While it lives, the request's client is what its HttpStop interrupts.
+class HttpStopScope {
+ public:
+  HttpStopScope(HttpStop* stop, httplib::ClientImpl& client) : stop_(stop) {
+    if (!stop_) return;
+    std::lock_guard lock(stop_->mutex_);
+    stop_->interrupt_ = [&client] { client.stop(); };
+  }
+  ~HttpStopScope() {
+    if (!stop_) return;
+    std::lock_guard lock(stop_->mutex_);
+    stop_->interrupt_ = nullptr;
+  }
+  HttpStopScope(const HttpStopScope&) = delete;
+  HttpStopScope& operator=(const HttpStopScope&) = delete;
+
+ private:
+  HttpStop* stop_;
+};
+
+void HttpStop::Stop() {
+  stopped_ = true;
+  std::lock_guard lock(mutex_);
+  if (interrupt_) interrupt_();
+}
+
+namespace {
+
+HttpResponse RequestOnce(Method method, const Target& target, const httplib::Headers& extra, const HttpOptions& options,
+                         const HttpStream* stream) {
   std::unique_ptr<httplib::ClientImpl> client;
   httplib::SSLClient* tls = nullptr;
   if (target.secure) {
@@ -253,9 +288,43 @@ HttpResponse RequestOnce(Method method, const Target& target, const httplib::Hea
 
   HttpResponse response;
   std::string canceled;
+  if (StopAsked(options)) return Failed(std::string(kStopped) + " (" + target.ForLog() + ")");
+  HttpStopScope scope(options.stop.get(), *client);
   httplib::Result result{nullptr, httplib::Error::Unknown};
   if (method == Method::Head) {
     result = client->Head(target.pathAndQuery, headers);
+  } else if (stream) {
+    // A redirect's own body is dropped; only the final answer reaches the receiver.
+    bool passing = false;
+    result = client->Get(
+        target.pathAndQuery, headers,
+        [&](const httplib::Response& head) {
+          response.status = head.status;
+          response.headers = CopyHeaders(head.headers);
+          if (StopAsked(options)) {
+            canceled = kStopped;
+            return false;
+          }
+          if (IsRedirect(head.status) && !response.Header("Location").empty()) return true;
+          passing = head.status >= 200 && head.status < 300;
+          if (stream->onHead && !stream->onHead(response)) {
+            canceled = kReceiverStopped;
+            return false;
+          }
+          return true;
+        },
+        [&](const char* data, std::size_t length) {
+          if (StopAsked(options)) {
+            canceled = kStopped;
+            return false;
+          }
+          if (!passing || !stream->onBody) return true;
+          if (!stream->onBody(data, length)) {
+            canceled = kReceiverStopped;
+            return false;
+          }
+          return true;
+        });
   } else {
     const std::size_t limit = options.maxBodyBytes;
     auto tooLarge = [&] { canceled = "body larger than " + std::to_string(limit) + " bytes"; };
@@ -281,6 +350,13 @@ HttpResponse RequestOnce(Method method, const Target& target, const httplib::Hea
         });
   }
   if (!result) {
+    // A stop shuts the socket down under the reader: it reads as a failed read.
+    if (canceled.empty() && StopAsked(options)) canceled = kStopped;
+    if (!canceled.empty() && canceled == kStopped) {
+      response.error = canceled + " (" + target.ForLog() + ")";
+      ERR_clear_error();
+      return response;
+    }
     response.error = DescribeFailure(result.error(), canceled, tls, target);
     ERR_clear_error();
     return response;
@@ -290,7 +366,8 @@ HttpResponse RequestOnce(Method method, const Target& target, const httplib::Hea
   return response;
 }
 
-HttpResponse Request(Method method, std::string_view url, const httplib::Headers& extra, const HttpOptions& options) {
+HttpResponse Request(Method method, std::string_view url, const httplib::Headers& extra, const HttpOptions& options,
+                     const HttpStream* stream = nullptr) {
   try {
     std::string error;
     std::optional<Target> target = ParseUrl(url, &error);
@@ -300,7 +377,7 @@ HttpResponse Request(Method method, std::string_view url, const httplib::Headers
       return Failed(std::move(error));
     }
     for (int redirects = 0;; ++redirects) {
-      HttpResponse response = RequestOnce(method, *target, extra, options);
+      HttpResponse response = RequestOnce(method, *target, extra, options, stream);
       if (!response.error.empty() || !IsRedirect(response.status)) return response;
       std::string location = response.Header("Location");
       if (location.empty()) return response;
@@ -331,6 +408,28 @@ std::optional<int64_t> RangeStart(std::string_view contentRange) {
   return ParseInt(contentRange.substr(0, contentRange.find('-')));
 }
 
+std::string RangeHeader(int64_t first, int64_t last) {
+  return "bytes=" + std::to_string(first) + "-" + (last >= 0 ? std::to_string(last) : "");
+}
+
+bool BadRange(int64_t first, int64_t last, std::string_view url, HttpResponse* failed) {
+  if (first >= 0 && (last < 0 || last >= first)) return false;
+  std::string error =
+      "http: bad byte range " + std::to_string(first) + "-" + std::to_string(last) + ": " + Redacted(url);
+  Engine::Debug::LogError(error);
+  *failed = Failed(std::move(error));
+  return true;
+}
+
+// Empty when a ranged answer is what was asked for.
+std::string RangeMismatch(const HttpResponse& response, int64_t first, int64_t last, std::string_view url) {
+  if (response.status == 200 && (first != 0 || last >= 0))
+    return "server ignored the byte range (" + Redacted(url) + ")";
+  if (response.status == 206 && RangeStart(response.Header("Content-Range")) != first)
+    return "answer starts elsewhere than asked: \"" + response.Header("Content-Range") + "\" (" + Redacted(url) + ")";
+  return {};
+}
+
 }  // namespace
 
 bool HttpHeaderLess::operator()(std::string_view a, std::string_view b) const {
@@ -358,23 +457,31 @@ HttpResponse HttpHead(std::string_view url, const HttpOptions& options) {
 }
 
 HttpResponse HttpGetRange(std::string_view url, int64_t first, int64_t last, const HttpOptions& options) {
-  if (first < 0 || (last >= 0 && last < first)) {
-    std::string error =
-        "http: bad byte range " + std::to_string(first) + "-" + std::to_string(last) + ": " + Redacted(url);
-    Engine::Debug::LogError(error);
-    return Failed(std::move(error));
+  HttpResponse failed;
+  if (BadRange(first, last, url, &failed)) return failed;
+  HttpResponse response = Request(Method::Get, url, {{"Range", RangeHeader(first, last)}}, options);
+  if (response.ok()) response.error = RangeMismatch(response, first, last, url);
+  return response;
+}
+
+HttpResponse HttpGetStream(std::string_view url, const HttpStream& stream, const HttpOptions& options, int64_t first,
+                           int64_t last) {
+  httplib::Headers extra;
+  if (first >= 0 || last >= 0) {
+    HttpResponse failed;
+    if (BadRange(first, last, url, &failed)) return failed;
+    extra.emplace("Range", RangeHeader(first, last));
   }
-  std::string range = "bytes=" + std::to_string(first) + "-" + (last >= 0 ? std::to_string(last) : "");
-  HttpResponse response = Request(Method::Get, url, {{"Range", range}}, options);
-  if (!response.ok()) return response;
-  if (response.status == 200) {
-    if (first != 0 || last >= 0) response.error = "server ignored the byte range (" + Redacted(url) + ")";
-  } else if (response.status == 206) {
-    if (RangeStart(response.Header("Content-Range")) != first) {
-      response.error =
-          "answer starts elsewhere than asked: \"" + response.Header("Content-Range") + "\" (" + Redacted(url) + ")";
-    }
-  }
+  std::string mismatch;
+  HttpStream checked;
+  checked.onHead = [&](const HttpResponse& head) {
+    if (!extra.empty() && head.ok()) mismatch = RangeMismatch(head, first, last, url);
+    if (!mismatch.empty()) return false;
+    return !stream.onHead || stream.onHead(head);
+  };
+  checked.onBody = stream.onBody;
+  HttpResponse response = Request(Method::Get, url, extra, options, &checked);
+  if (!mismatch.empty()) response.error = mismatch;
   return response;
 }
 

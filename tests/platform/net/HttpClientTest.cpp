@@ -207,6 +207,72 @@ TEST_F(PlainServerTest, SlowAnswerRunsIntoTheReadTimeout) {
   EXPECT_FALSE(response.error.empty());
 }
 
+TEST_F(PlainServerTest, AStopEndsARequestWaitingForItsAnswerAtOnce) {
+  struct Case {
+    const char* name;
+    std::function<void()> fault;
+    std::function<HttpResponse(const HttpOptions&)> request;
+  };
+  const std::string url = server_.url() + "/a.bin";
+  const Case cases[] = {
+      {"no answer yet", [&] { server_.SetDelay("/a.bin", 5s); }, [&](const HttpOptions& o) { return HttpGet(url, o); }},
+      {"a slow body", [&] { server_.SetSlowBody("/a.bin", 100, 5s); },
+       [&](const HttpOptions& o) {
+         return HttpGetStream(url, {nullptr, [](const char*, std::size_t) { return true; }}, o);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    server_.ClearFaults();
+    c.fault();
+    HttpOptions options;
+    options.stop = std::make_shared<HttpStop>();
+    std::thread stopper([stop = options.stop] {
+      std::this_thread::sleep_for(100ms);
+      stop->Stop();
+    });
+    auto start = std::chrono::steady_clock::now();
+    HttpResponse response = c.request(options);
+    stopper.join();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
+    EXPECT_FALSE(response.ok());
+    EXPECT_NE(response.error.find("stopped"), std::string::npos) << response.error;
+    // Once stopped, stopped: the next request does not start.
+    EXPECT_NE(HttpGet(url, options).error.find("stopped"), std::string::npos);
+  }
+}
+
+TEST_F(PlainServerTest, AStreamedBodyArrivesInBlocksAfterItsHeadAndRangesAreChecked) {
+  server_.SetChunked("/a.bin");
+  std::string body;
+  int heads = 0;
+  HttpStream stream{[&](const HttpResponse& head) {
+                      ++heads;
+                      EXPECT_TRUE(head.ok());
+                      EXPECT_TRUE(body.empty());
+                      return true;
+                    },
+                    [&](const char* data, std::size_t size) {
+                      body.append(data, size);
+                      return true;
+                    }};
+  HttpResponse response = HttpGetStream(server_.url() + "/a.bin", stream);
+  EXPECT_TRUE(response.ok()) << response.error;
+  EXPECT_TRUE(response.body.empty());
+  EXPECT_EQ(heads, 1);
+  EXPECT_EQ(body, Pattern());
+
+  server_.ClearFaults();
+  body.clear();
+  response = HttpGetStream(server_.url() + "/a.bin", stream, {}, 10, 19);
+  EXPECT_TRUE(response.ok()) << response.error;
+  EXPECT_EQ(body, Pattern().substr(10, 10));
+
+  // A receiver that has enough ends the request.
+  HttpStream once{nullptr, [](const char*, std::size_t) { return false; }};
+  EXPECT_NE(HttpGetStream(server_.url() + "/a.bin", once).error.find("stopped by the receiver"), std::string::npos);
+}
+
 TEST_F(PlainServerTest, BodyOverTheLimitIsAnError) {
   struct Case {
     std::size_t limit;
