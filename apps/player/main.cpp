@@ -15,6 +15,7 @@
 #include "battle/BattleServices.h"
 #include "core/DataPool.h"
 #include "core/GameMain.h"
+#include "framework/lua/LegacyScripts.h"
 #include "framework/lua/LuaRuntime.h"
 #include "framework/lua/PackageScriptAssets.h"
 #include "models/ModelFactory.h"
@@ -98,6 +99,7 @@ int main(int argc, char** argv) {
   Battle::Install();
   LuaRuntime::Install();
   PackageScriptAssets::Install();
+  LegacyScripts::Install();
   UiCommon::Install();
   RegisterScenes();
   Engine::Player::Boot("StartScene");

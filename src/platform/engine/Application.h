@@ -24,6 +24,9 @@ class Application {
   // The read-only folder of files shipped inside the application.
   static const std::string& streamingAssetsPath();
   static void SetStreamingAssetsPath(std::string path);
+  // Where the application itself is installed (on Android, its package file).
+  static const std::string& dataPath();
+  static void SetDataPath(std::string path);
 
   // Hands a web address to the system's browser as one argument. Headless, it is only
   // recorded, and the last one is readable by tests.

@@ -114,6 +114,8 @@ const std::string& Application::persistentDataPath() { return detail::App().pers
 void Application::SetPersistentDataPath(std::string path) { detail::App().persistentDataPath = std::move(path); }
 const std::string& Application::streamingAssetsPath() { return detail::App().streamingAssetsPath; }
 void Application::SetStreamingAssetsPath(std::string path) { detail::App().streamingAssetsPath = std::move(path); }
+const std::string& Application::dataPath() { return detail::App().dataPath; }
+void Application::SetDataPath(std::string path) { detail::App().dataPath = std::move(path); }
 void Application::Quit() { detail::App().quitRequested = true; }
 bool Application::quitRequested() { return detail::App().quitRequested; }
 void Application::ClearQuitRequest() { detail::App().quitRequested = false; }

@@ -44,6 +44,7 @@ struct AppState {
   bool runInBackground = false;
   std::string persistentDataPath = ".";
   std::string streamingAssetsPath = ".";
+  std::string dataPath = ".";
   std::string lastOpenedURL;
   bool quitRequested = false;
   int screenWidth = 1280;

@@ -1,0 +1,18 @@
+#pragma once
+// The script runtime as the legacy bundle updater reaches it: XluaCallCsTool's loader, its text
+// loads from the verified packages and its script runs.
+
+#include "framework/assets/ILegacyScripts.h"
+
+namespace Veyrun {
+
+class LegacyScripts final : public ILegacyScripts {
+ public:
+  static void Install();
+
+  void AddLoader() override;
+  void GetText(std::string_view name, TextDone onDone) override;
+  bool DoScript(std::string_view name, std::string_view text) override;
+};
+
+}  // namespace Veyrun

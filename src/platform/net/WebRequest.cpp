@@ -1,0 +1,66 @@
+#include "platform/net/WebRequest.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+namespace Veyrun::Net {
+
+std::unique_ptr<WebRequest> WebRequest::Get(std::string url, Options options) {
+  std::unique_ptr<WebRequest> request(new WebRequest(std::move(url), std::move(options)));
+  request->thread_ = std::thread(&WebRequest::Run, request.get());
+  return request;
+}
+
+WebRequest::WebRequest(std::string url, Options options) : url_(std::move(url)), options_(std::move(options)) {}
+
+WebRequest::~WebRequest() {
+  stop_->Stop();
+  if (thread_.joinable()) thread_.join();
+}
+
+std::string WebRequest::FilePath(std::string_view url) {
+  constexpr std::string_view kScheme = "file://";
+  if (url.substr(0, kScheme.size()) != kScheme) return {};
+  std::string_view path = url.substr(kScheme.size());
+  // "file:///a" has an empty host; a path of our own content has no host at all.
+  if (path.empty() || path.front() != '/') return "/" + std::string(path);
+  return std::string(path);
+}
+
+void WebRequest::Run() {
+  std::string path = FilePath(url_);
+  if (!path.empty()) {
+    std::error_code ec;
+    auto size = std::filesystem::file_size(path, ec);
+    if (ec || !std::filesystem::is_regular_file(path, ec)) {
+      error_ = "cannot read " + path + (ec ? ": " + ec.message() : ": not a file");
+    } else if (size > options_.maxBytes) {
+      error_ = path + " is larger than " + std::to_string(options_.maxBytes) + " bytes";
+    } else {
+      std::ifstream in(path, std::ios::binary);
+      bytes_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+      if (!in && !in.eof()) error_ = "cannot read " + path;
+    }
+  } else if (url_.rfind("http://", 0) == 0 || url_.rfind("https://", 0) == 0) {
+    HttpOptions options;
+    options.readTimeout = options_.timeout;
+    options.connectTimeout = std::min(options.connectTimeout, options_.timeout);
+    options.caFile = options_.caFile;
+    options.maxBodyBytes = options_.maxBytes;
+    options.stop = stop_;
+    HttpResponse response = HttpGet(url_, options);
+    bytes_ = std::move(response.body);
+    if (!response.error.empty()) {
+      error_ = response.error;
+    } else if (!response.ok()) {
+      error_ = "HTTP status " + std::to_string(response.status);
+    }
+  } else {
+    error_ = "unsupported address \"" + url_.substr(0, url_.find(':')) + ":…\"";
+  }
+  done_.store(true, std::memory_order_release);
+}
+
+}  // namespace Veyrun::Net

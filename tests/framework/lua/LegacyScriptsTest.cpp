@@ -1,0 +1,56 @@
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "framework/assets/ILegacyScripts.h"
+#include "framework/assets/UpdateBundleTool.h"
+#include "framework/lua/LegacyScripts.h"
+#include "framework/lua/ScriptAssets.h"
+#include "framework/lua/XluaCallCsTool.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/GameObject.h"
+#include "support/EngineFixture.h"
+
+namespace Veyrun {
+namespace {
+
+class LegacyScriptsTest : public Testing::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    ScriptAssetsSeam::Set(&assets);
+    LegacyScripts::Install();
+    ASSERT_TRUE(XluaCallCsTool::DoLuaScript("legacyRan = ''"));
+  }
+  void TearDown() override {
+    LegacyScriptsSeam::Set(nullptr);
+    ScriptAssetsSeam::Set(nullptr);
+    EngineTest::TearDown();
+  }
+  std::string Ran() {
+    Lua::State& env = XluaCallCsTool::getLuaEnv();
+    return std::get<std::string>(env.Get(env.Globals(), "legacyRan"));
+  }
+
+  MemoryScriptAssets assets;
+};
+
+TEST_F(LegacyScriptsTest, TheLegacyListRunsItsScriptsFromTheVerifiedPackagesInListOrder) {
+  assets.hotFixTexts["luaHotFix/luatable.ab"] = "b#x\nbroken\na#y\nfails#z\nc#w";
+  assets.texts["a"] = "legacyRan = legacyRan .. 'a'";
+  assets.texts["b"] = "legacyRan = legacyRan .. 'b'";
+  assets.texts["c"] = "legacyRan = legacyRan .. 'c'";
+  assets.texts["fails"] = "error('boom')";
+  assets.answer = MemoryScriptAssets::Answer::Later;
+  auto* tool = Engine::GameObject::Create("updater")->AddComponent<UpdateBundleTool>();
+  Engine::LogRecorder log;
+  tool->UpdateFinish();
+  assets.AnswerAll();      // the list
+  assets.AnswerAll(true);  // the scripts, last first
+  EXPECT_EQ(Ran(), "bac");
+  EXPECT_TRUE(log.Contains("boom"));
+  EXPECT_TRUE(log.Contains("no \"#\""));
+}
+
+}  // namespace
+}  // namespace Veyrun
