@@ -1,6 +1,10 @@
+#include <unistd.h>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -14,26 +18,18 @@
 #include "core/GameMain.h"
 #include "core/SelfNetwork.h"
 #include "core/defines/GameEventTypeDefine.h"
+#include "core/packets/BasePacket.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Player.h"
 #include "support/EntryFixture.h"
 #include "support/FrameServer.h"
+#include "support/HexText.h"
 
 namespace Veyrun {
 namespace {
 
 using Testing::FrameServer;
-
-std::string Hex(const std::string& bytes) {
-  static const char* digits = "0123456789ABCDEF";
-  std::string out;
-  for (unsigned char c : bytes) {
-    if (!out.empty()) out += ' ';
-    out += digits[c >> 4];
-    out += digits[c & 15];
-  }
-  return out;
-}
 
 class SelfNetworkTest : public Testing::EntryTest {
  protected:
@@ -99,7 +95,7 @@ TEST_F(SelfNetworkTest, ATextGoesOutAsALengthThenTheSerializedText) {
   Connect(server);
   net->SendPacket(std::string_view("{}"));
   ASSERT_TRUE(server.WaitFor([&] { return server.Received(0).size() >= 10; }));
-  EXPECT_EQ(Hex(server.Received(0)), "06 00 00 00 02 00 00 00 7B 7D");
+  EXPECT_EQ(Testing::HexText(server.Received(0)), "06 00 00 00 02 00 00 00 7B 7D");
 }
 
 TEST_F(SelfNetworkTest, InboundFramesAreCutFromTheStreamWhereverItIsSplit) {
@@ -262,6 +258,31 @@ TEST_F(SelfNetworkTest, TheHeartbeatGoesOutOnlyAfterMoreThanTenSecondsOfGameTime
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_NE(sent[0].find("\"pktId\""), std::string::npos);
 }
+
+#if VEYRUN_DEV_TOOLS
+TEST_F(SelfNetworkTest, TheDevelopmentCaptureKeepsEveryFrameButTheLogin) {
+  namespace fs = std::filesystem;
+  fs::path folder = fs::temp_directory_path() / ("veyrun-capture-" + std::to_string(::getpid()));
+  fs::create_directories(folder);
+  Engine::Application::SetPersistentDataPath(folder.string());
+  FrameServer server;
+  Connect(server);
+  net->copyDataToFile = true;
+  LoginPacket login;
+  net->SendPacket(login);
+  net->SendPacket(std::string_view(R"({"pktId":0,"passWord":"secret"})"));
+  const std::string kept = R"({"pktId":29,"a":1})";
+  net->SendPacket(std::string_view(kept));
+  ASSERT_TRUE(server.WaitFor([&] { return server.Texts(0).size() == 3; }));
+  net->SaveData();
+  std::ifstream in(folder / "copydata.byte", std::ios::binary);
+  std::string saved((std::istreambuf_iterator<char>(in)), {});
+  fs::remove_all(folder);
+  // The game time in whole seconds, then the frame as sent.
+  EXPECT_EQ(saved, FrameServer::Word(0) + FrameServer::Word(static_cast<int32_t>(kept.size() + 4)) +
+                       FrameServer::Word(static_cast<int32_t>(kept.size())) + kept);
+}
+#endif
 
 TEST_F(SelfNetworkTest, WithTheTlsSettingTheStreamIsVerifiedAndEncrypted) {
   const char* root = std::getenv("VEYRUN_FIXTURES");

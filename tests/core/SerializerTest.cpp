@@ -7,20 +7,10 @@
 #include "core/ByteCode.h"
 #include "core/Serializer.h"
 #include "platform/engine/Debug.h"
+#include "support/HexText.h"
 
 namespace Veyrun {
 namespace {
-
-std::string Hex(std::span<const uint8_t> bytes) {
-  static const char* digits = "0123456789ABCDEF";
-  std::string out;
-  for (uint8_t c : bytes) {
-    if (!out.empty()) out += ' ';
-    out += digits[c >> 4];
-    out += digits[c & 15];
-  }
-  return out;
-}
 
 std::vector<uint8_t> Bytes(std::initializer_list<int> values) {
   std::vector<uint8_t> out;
@@ -52,11 +42,11 @@ TEST(SerializerTest, ValuesAreWrittenLittleEndianWithoutTags) {
     SCOPED_TRACE(c.name);
     Serializer s;
     EXPECT_TRUE(s.WriteData(c.value));
-    EXPECT_EQ(Hex(s.Written()), c.bytes);
+    EXPECT_EQ(Testing::HexText(s.Written()), c.bytes);
   }
   Serializer s;
   s.WriteLongString("中");
-  EXPECT_EQ(Hex(s.Written()), "03 00 00 00 E4 B8 AD");
+  EXPECT_EQ(Testing::HexText(s.Written()), "03 00 00 00 E4 B8 AD");
 }
 
 TEST(SerializerTest, NumbersAreIntegersOfAnyWidthAndFloatingPoint) {
