@@ -45,7 +45,7 @@ class FrameServer {
   std::string Received(int connection) const;
   // The texts of the client's frames received whole (int32 N = 4 + L, int32 L, L bytes).
   std::vector<std::string> Texts(int connection) const;
-  // The connection has ended on the client's side (end of stream or error).
+  // The connection has ended: the client ended it, it failed, or this server closed it.
   bool Ended(int connection) const;
   bool WaitFor(const std::function<bool()>& predicate,
                std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
