@@ -34,8 +34,8 @@ ServerListLoader::ServerListLoader() : fetch(&ServerListLoader::HttpFetch) {}
 
 ServerListLoader::~ServerListLoader() { StopWorker(); }
 
-std::optional<std::string> ServerListLoader::HttpFetch(const std::string& url) {
-  return Tables::FetchUpdateFile(url, "tables.maxServerFileBytes", "ServerListLoader", FileOf(url));
+std::optional<std::string> ServerListLoader::HttpFetch(const std::string& url, std::shared_ptr<Net::HttpStop> stop) {
+  return Tables::FetchUpdateFile(url, "tables.maxServerFileBytes", "ServerListLoader", FileOf(url), std::move(stop));
 }
 
 bool ServerListLoader::IsUsableListName(std::string_view name) {
@@ -74,8 +74,9 @@ void ServerListLoader::StartFetch(Step step, std::string url) {
   arrived_ = false;
   result_.reset();
   Fetch fetchText = fetch;
-  worker_ = std::jthread([this, fetchText, url = std::move(url)] {
-    std::optional<std::string> text = fetchText ? fetchText(url) : std::nullopt;
+  stop_ = std::make_shared<Net::HttpStop>();
+  worker_ = std::jthread([this, fetchText, stop = stop_, url = std::move(url)] {
+    std::optional<std::string> text = fetchText ? fetchText(url, stop) : std::nullopt;
     std::lock_guard<std::mutex> lock(resultMutex_);
     result_ = std::move(text);
     arrived_ = true;
@@ -197,8 +198,9 @@ void ServerListLoader::Finish() {
 }
 
 void ServerListLoader::StopWorker() {
-  // The fetch cannot be cut short: its time-outs bound the wait.
+  if (stop_) stop_->Stop();
   if (worker_.joinable()) worker_.join();
+  stop_.reset();
 }
 
 void ServerListLoader::OnDestroy() {

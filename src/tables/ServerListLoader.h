@@ -7,7 +7,8 @@
 // forced-update file gives this build's row, kept when its `enable` is set.
 //
 // One fetch at a time runs on a worker; the behaviour polls it every frame, so the pools are
-// filled on the main thread. Destroying the loader joins the worker and calls nothing more.
+// filled on the main thread. Destroying the loader stops the fetch, joins the worker and calls
+// nothing more.
 // Downloaded files are capped at the setting "tables.maxServerFileBytes".
 
 #include <cstdint>
@@ -23,12 +24,17 @@
 
 namespace Veyrun {
 
+namespace Net {
+class HttpStop;
+}  // namespace Net
+
 class ServerListLoader final : public Engine::Behaviour {
  public:
   enum class Step { Idle, FetchingAddresses, FetchingList, LoadingAsset, FetchingUpdate, Done };
 
-  // Fetches one update-server file; runs on a worker. None when the fetch failed.
-  using Fetch = std::function<std::optional<std::string>(const std::string& url)>;
+  // Fetches one update-server file; runs on a worker. None when the fetch failed. The stop is
+  // set when the loader goes away: the fetch should end soon after.
+  using Fetch = std::function<std::optional<std::string>(const std::string& url, std::shared_ptr<Net::HttpStop> stop)>;
 
   ServerListLoader();
   ~ServerListLoader() override;
@@ -59,7 +65,7 @@ class ServerListLoader final : public Engine::Behaviour {
   // folders, no way up, nothing that ends the path or names a user, no control characters.
   static bool IsUsableListName(std::string_view name);
   // The fetch over the configured transport, for `fetch`.
-  static std::optional<std::string> HttpFetch(const std::string& url);
+  static std::optional<std::string> HttpFetch(const std::string& url, std::shared_ptr<Net::HttpStop> stop);
 
  private:
   struct Build {
@@ -89,6 +95,7 @@ class ServerListLoader final : public Engine::Behaviour {
   std::shared_ptr<const StaticUpdateUrlVo> forceUpdate_;
   std::string serverListSource_;
   std::jthread worker_;
+  std::shared_ptr<Net::HttpStop> stop_;  // of the fetch on worker_
   std::mutex resultMutex_;
   bool arrived_ = false;
   std::optional<std::string> result_;

@@ -10,13 +10,14 @@
 namespace Veyrun::Tables {
 
 std::optional<std::string> FetchUpdateFile(const std::string& url, std::string_view capSetting, std::string_view who,
-                                           std::string_view what) {
+                                           std::string_view what, std::shared_ptr<Net::HttpStop> stop) {
   Settings& settings = Settings::Current();
   Net::HttpOptions options;
   options.caFile = settings.Get("net.caFile");
   options.readTimeout =
       std::chrono::seconds(std::clamp<int64_t>(settings.GetInt("assets.timeoutSeconds", 60), 1, 3600));
   options.maxBodyBytes = static_cast<size_t>(std::clamp<int64_t>(settings.GetInt(capSetting, 1 << 20), 0, 64 << 20));
+  options.stop = std::move(stop);
   Net::HttpResponse response = Net::HttpGet(url, options);
   if (!response.ok()) {
     Engine::Debug::LogError(std::string(who) + ": " + std::string(what) + " not fetched: " +

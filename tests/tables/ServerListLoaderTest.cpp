@@ -13,6 +13,7 @@
 #include "base/Settings.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Player.h"
+#include "platform/net/HttpClient.h"
 #include "support/assets/YooAssetTestSupport.h"
 #include "tables/ServerListLoader.h"
 #include "tables/TablesInstall.h"
@@ -192,7 +193,7 @@ TEST_F(ServerListLoaderTest, DestroyingTheLoaderMidFetchJoinsTheWorkerAndEndsNot
   std::atomic<bool> entered{false};
   std::atomic<bool> release{false};
   ServerListLoader* loader = CreateLoader();
-  loader->fetch = [&](const std::string&) -> std::optional<std::string> {
+  loader->fetch = [&](const std::string&, std::shared_ptr<Net::HttpStop>) -> std::optional<std::string> {
     entered = true;
     while (!release) std::this_thread::yield();
     return std::string("h\r\ncom.game,B.csv,taptap\r\n");
@@ -204,6 +205,37 @@ TEST_F(ServerListLoaderTest, DestroyingTheLoaderMidFetchJoinsTheWorkerAndEndsNot
   Tables::Testing::DestroyWhileBusy(loaderObject, release);
   for (int i = 0; i < 5; ++i) Engine::Player::Step(1.0 / 60.0);
   EXPECT_FALSE(finished);
+}
+
+// A fetch that waits on its stop: destroying the loader must not wait for the server.
+TEST_F(ServerListLoaderTest, DestroyingTheLoaderStopsAFetchThatWouldNotEnd) {
+  std::atomic<bool> entered{false};
+  std::atomic<bool> stopped{false};
+  ServerListLoader* loader = CreateLoader();
+  loader->fetch = [&](const std::string&, std::shared_ptr<Net::HttpStop> stop) -> std::optional<std::string> {
+    entered = true;
+    while (!stop->Stopped()) std::this_thread::yield();
+    stopped = true;
+    return std::nullopt;
+  };
+  bool finished = false;
+  loader->onFinish = [&] { finished = true; };
+  loader->Begin();
+  ASSERT_TRUE(PumpUntil([&] { return entered.load(); }));
+  Engine::Object::Destroy(loaderObject);
+  Engine::Player::Step(1.0 / 60.0);
+  EXPECT_TRUE(stopped);
+  for (int i = 0; i < 5; ++i) Engine::Player::Step(1.0 / 60.0);
+  EXPECT_FALSE(finished);
+}
+
+// The default fetch hands its stop to the HTTP client.
+TEST_F(ServerListLoaderTest, TheHttpFetchEndsAsAFailureOnceStopped) {
+  const std::string url = server->url() + kFolder + "ServerList/B.csv";
+  auto stop = std::make_shared<Net::HttpStop>();
+  EXPECT_EQ(ServerListLoader::HttpFetch(url, stop), std::optional<std::string>(ListNamed(20)));
+  stop->Stop();
+  EXPECT_EQ(ServerListLoader::HttpFetch(url, stop), std::nullopt);
 }
 
 }  // namespace
