@@ -81,6 +81,21 @@ bool Pair(Row& row, const RowCells& cells) {
   return false;
 }
 
+// Two `int32_t` members from `Cell`, its first two numbers joined by `Sep`.
+template <class Row, auto First, auto Second, int32_t Cell, char Sep = '|'>
+bool PairInto(Row& row, const RowCells& cells) {
+  if (!cells.Need(Cell)) return false;
+  std::string reason;
+  IntPair pair;
+  if (!ReadPair(cells[Cell], Sep, pair, reason)) {
+    cells.Error(Cell, std::move(reason));
+    return false;
+  }
+  row.*First = pair.x;
+  row.*Second = pair.y;
+  return true;
+}
+
 // A list of `IntTriple` from `Cell`; an empty cell keeps what the member holds.
 template <class Row, auto Member, int32_t Cell>
 bool Triples(Row& row, const RowCells& cells) {

@@ -205,12 +205,13 @@ TEST_F(StaticTableLoadTest, LoadedAssetFillsOnlyItsOwnTarget) {
   std::vector<std::string> dataUrl;
   std::vector<TableTarget> dataPool;
   store->CreateData(dataUrl, dataPool);
-  store->LoadedAsset(TableText(101), dataPool[100]);
+  // Sign-in days, which the pool of the first sign-in table reads.
+  store->LoadedAsset("day,drops\r\n1,3|1|50\r\n2,3|1|60\r\n3,3|1|70\r\n", dataPool[100]);
   store->LoadedAsset("a、b", dataPool[0]);
   int stranger = 0;
   store->LoadedAsset(TableText(5), &stranger);
   store->PublishLoad();
-  EXPECT_EQ(store->staticQianDaoPool->RowCount(), RowsOf(101));
+  EXPECT_EQ(store->staticQianDaoPool->RowCount(), 3u);
   EXPECT_EQ(store->staticQianDao30Pool->RowCount(), 0u);
   EXPECT_EQ(store->pbzList, (std::vector<std::string>{"a", "b"}));
 }
