@@ -1,13 +1,85 @@
 #include "models/Active30Model.h"
 
+#include <string>
+
+#include <nlohmann/json.hpp>
+
 #include "base/HotFix.h"
+#include "core/DataPool.h"
+#include "models/EventTasks.h"
 #include "models/ResponseRows.h"
+#include "platform/engine/Debug.h"
+#include "tables/EventTables.h"
+#include "tables/StaticDataPool.h"
 
 namespace Veyrun {
 
+namespace {
+
+void LogIfNoRow(const Active30Vo& vo) {
+  StaticDataPool* store = StaticDataPool::instance;
+  if (store && store->staticActive30Pool && !vo.staticActive30Vo())
+    Engine::Debug::LogError("Active30Model.Update: task " + std::to_string(vo.id) +
+                            " has no row in Config/Active30; it is held but never listed");
+}
+
+}  // namespace
+
+const StaticActive30Vo* Active30Vo::staticActive30Vo() const {
+  VEYRUN_HOTFIX(&Active30Vo::staticActive30Vo, this);
+  if (!_staticActive30Vo) {
+    StaticDataPool* store = StaticDataPool::instance;
+    const StaticActive30Pool* table = store ? store->staticActive30Pool.get() : nullptr;
+    if (table) _staticActive30Vo = table->Hold(table->GetStaticDataVo(id));
+  }
+  return _staticActive30Vo.get();
+}
+
 bool Active30Model::Update(const Json& json) {
   VEYRUN_HOTFIX(&Active30Model::Update, this, json);
+  if (!EventTasks::Check(json, 1140, "Active30Model.Update", {"startTime", "nowTime"})) return false;
+  startTime = EventTasks::Time(json, "startTime");
+  nowTime = EventTasks::Time(json, "nowTime");
+  nowDay = json.at("nowDay").get<int32_t>();
+  EventTasks::Merge<Active30Vo>(cells, json, LogIfNoRow);
   return true;
+}
+
+Active30Model::Task Active30Model::GetActive(int32_t id) const {
+  VEYRUN_HOTFIX(&Active30Model::GetActive, this, id);
+  for (const Task& vo : cells)
+    if (vo->id == id) return vo;
+  return nullptr;
+}
+
+float Active30Model::OverDay() const {
+  VEYRUN_HOTFIX(&Active30Model::OverDay, this);
+  DataPool* pool = DataPool::instance;
+  const int64_t now = pool ? pool->GetServerTime() : startTime;
+  return static_cast<float>((now - startTime) / kDayMs);
+}
+
+std::vector<std::vector<Active30Model::Task>> Active30Model::GetListByColor(int32_t color) const {
+  VEYRUN_HOTFIX(&Active30Model::GetListByColor, this, color);
+  std::vector<std::vector<Task>> groups;
+  for (const Task& vo : cells) {
+    const StaticActive30Vo* row = vo->staticActive30Vo();
+    if (!row || row->color != color) continue;
+    std::vector<Task>* chain = nullptr;
+    for (std::vector<Task>& group : groups) {
+      const StaticActive30Vo* head = group.front()->staticActive30Vo();
+      if (head->activeType == row->activeType && head->param1 == row->param1) {
+        chain = &group;
+        break;
+      }
+    }
+    if (chain) {
+      chain->push_back(vo);
+    } else {
+      groups.push_back({vo});
+    }
+  }
+  return groups;
 }
 
 const std::vector<ResponseTable::Row> Active30Model::responseRows{

@@ -1,7 +1,8 @@
 #pragma once
-// A shell until its feature lands: every operation accepts its message and keeps nothing.
+// Today's stamina and gold purchases (response 1021).
 
 #include <cstdint>
+#include <vector>
 
 #include "base/Json.h"
 #include "core/ModelBase.h"
@@ -13,8 +14,11 @@ class BuyGoldModel : public ModelBase {
  public:
   // The response codes this model answers, each with its steps in order.
   static const std::vector<ResponseTable::Row> responseRows;
-  // 1021: Today's stamina and gold purchase counts.
+  // 1021: both counters; a malformed message changes nothing.
   bool Update(const Json& json);
+
+  int32_t buyTiLiTimes = 0;
+  int32_t buyGoldTimes = 0;
 };
 
 }  // namespace Veyrun

@@ -49,22 +49,25 @@ bool ReadFighterSkills(StaticActiveVo& vo, const RowCells& cells) {
   return true;
 }
 
+// The shared task columns; cell 2 is the parameter and the target joined by "|".
+template <class Vo>
+TableLayout<Vo> TaskColumns() {
+  return TableLayout<Vo>()
+      .Int32(0, &Vo::id)
+      .Int32(1, &Vo::activeType)
+      .Rewards(3, &Vo::reward)
+      .Text(4, &Vo::desc)
+      .Int32(5, &Vo::jifen)
+      .Text(6, &Vo::icon)
+      .Int32(7, &Vo::openDay)
+      .With("param1|targetNum", Tables::PairInto<Vo, &Vo::param1, &Vo::targetNum, 2>);
+}
+
 }  // namespace
 
 const TableLayout<StaticActive15Vo>& StaticActive15Vo::Layout() {
   using Vo = StaticActive15Vo;
-  static const TableLayout<Vo> layout =
-      TableLayout<Vo>()
-          .Int32(0, &Vo::id)
-          .Int32(1, &Vo::activeType)
-          .Rewards(3, &Vo::reward)
-          .Text(4, &Vo::desc)
-          .Int32(5, &Vo::jifen)
-          .Text(6, &Vo::icon)
-          .Int32(7, &Vo::openDay)
-          .Int32(8, &Vo::systemId)
-          .WhenMoreThan(8)
-          .With("param1|targetNum", Tables::PairInto<Vo, &Vo::param1, &Vo::targetNum, 2>);
+  static const TableLayout<Vo> layout = TaskColumns<Vo>().Int32(8, &Vo::systemId).WhenMoreThan(8);
   return layout;
 }
 
@@ -97,18 +100,7 @@ const std::vector<DropVo>& StaticActive30Vo::ShownReward(int64_t wholeDays) cons
 
 const TableLayout<StaticActive30Vo>& StaticActive30Vo::Layout() {
   using Vo = StaticActive30Vo;
-  static const TableLayout<Vo> layout =
-      TableLayout<Vo>()
-          .Int32(0, &Vo::id)
-          .Int32(1, &Vo::activeType)
-          .Rewards(3, &Vo::reward)
-          .Text(4, &Vo::desc)
-          .Int32(5, &Vo::jifen)
-          .Text(6, &Vo::icon)
-          .Int32(7, &Vo::openDay)
-          .Rewards(8, &Vo::reward2)
-          .Int32(9, &Vo::color)
-          .With("param1|targetNum", Tables::PairInto<Vo, &Vo::param1, &Vo::targetNum, 2>);
+  static const TableLayout<Vo> layout = TaskColumns<Vo>().Rewards(8, &Vo::reward2).Int32(9, &Vo::color);
   return layout;
 }
 

@@ -12,8 +12,8 @@
 
 namespace Veyrun {
 
-// A task of the 15-day event; kind 21 are the point boxes.
-struct StaticActive15Vo {
+// The columns the two events' task tables share; kind 21 are the point boxes.
+struct StaticActiveTaskRow {
   static constexpr int32_t kPointBox = 21;
 
   int32_t id = 0;
@@ -25,6 +25,10 @@ struct StaticActive15Vo {
   int32_t jifen = 0;
   std::string icon;
   int32_t openDay = 0;
+};
+
+// A task of the 15-day event.
+struct StaticActive15Vo : StaticActiveTaskRow {
   int32_t systemId = -1;  // unlock the task waits for; negative: always open
   static const Tables::TableLayout<StaticActive15Vo>& Layout();
 };
@@ -49,22 +53,13 @@ class StaticActive15LiBaoPool final : public Tables::ListPool<StaticActive15LiBa
   const StaticActive15LiBaoVo* GetStaticDataVo(int32_t openDay) const;
 };
 
-// A task of the 30-day event.
-struct StaticActive30Vo {
-  static constexpr int32_t kPointBox = 21;
+// A task of the 30-day event: `reward` shows after the first 30 whole days (and is a point
+// box's reward), `reward2` within them.
+struct StaticActive30Vo : StaticActiveTaskRow {
   static constexpr int32_t kReward2Days = 30;
 
-  int32_t id = 0;
-  int32_t activeType = 0;
-  int32_t param1 = 0;
-  int32_t targetNum = 0;
-  std::vector<DropVo> reward;  // shown after the first 30 whole days, and a point box's reward
-  std::string desc;
-  int32_t jifen = 0;
-  std::string icon;
-  int32_t openDay = 0;
-  std::vector<DropVo> reward2;  // shown within the first 30 whole days
-  int32_t color = 0;            // the event screen's tab, 1 to 3
+  std::vector<DropVo> reward2;
+  int32_t color = 0;  // the event screen's tab, 1 to 3
 
   // The reward shown when `wholeDays` whole days have passed since the event began.
   const std::vector<DropVo>& ShownReward(int64_t wholeDays) const;

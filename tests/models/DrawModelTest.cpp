@@ -1,0 +1,132 @@
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "ModelsFixture.h"
+#include "base/EventCenter.h"
+#include "models/ChouJiangModel.h"
+#include "models/HeroModel.h"
+#include "models/ModelSet.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/Player.h"
+#include "tables/HeroTables.h"
+#include "tables/StaticDataPool.h"
+
+namespace Veyrun {
+namespace {
+
+struct Item {
+  int32_t type, id;
+  int64_t num;
+  bool operator==(const Item&) const = default;
+};
+
+std::vector<Item> Items(const std::vector<DropVo>& drops) {
+  std::vector<Item> items;
+  for (const DropVo& d : drops) items.push_back({d.itemType, d.itemId, d.itemNum});
+  return items;
+}
+
+class DrawModelTest : public Testing::ModelsTest {
+ protected:
+  void SetUp() override {
+    ModelsTest::SetUp();
+    store = std::make_unique<StaticDataPool>();
+    auto heroes = std::make_shared<StaticHeroPool>();
+    for (int32_t id : {5001, 5002}) {
+      StaticHeroVo row;
+      row.id = id;
+      row.suipianId = id + 10000;
+      row.suipianNum = 30;
+      heroes->datapool.push_back(row);
+    }
+    store->staticHeroPool = heroes;
+    model = pool->models->choujiangModel.get();
+  }
+  void TearDown() override {
+    store.reset();
+    ModelsTest::TearDown();
+  }
+  void Own(int32_t templateId) {
+    auto hero = std::make_shared<HeroVo>();
+    hero->templateId = templateId;
+    pool->models->heroModel->heros.push_back(hero);
+  }
+  // Through the dispatch, as the server's message arrives.
+  void Receive(const std::string& text) {
+    pool->AddServerData(text);
+    Engine::Player::Step(1.0 / 60.0);
+  }
+
+  std::unique_ptr<StaticDataPool> store;
+  ChouJiangModel* model = nullptr;
+};
+
+TEST_F(DrawModelTest, TheRevealShowsTheFirstCopyOfANewHeroAndFragmentsForTheRest) {
+  Own(5002);
+  Receive(R"({"pd":1035,"a":[{"a":1,"b":10,"c":3,"d":0,"e":1,"f":"8|5001|1#8|5001|1#8|5002|1#3|1|50","g":1}]})");
+  std::shared_ptr<ChouJiangVo> vo = model->GetZhaoMuVo(1);
+  EXPECT_EQ(vo->time, 10);
+  EXPECT_EQ(vo->baodiTime, 3);
+  EXPECT_EQ(Items(vo->reward), (std::vector<Item>{{8, 5001, 1}, {8, 5001, 1}, {8, 5002, 1}, {3, 1, 50}}));
+  EXPECT_EQ(Items(vo->showReward), (std::vector<Item>{{8, 5001, 1}, {5, 15001, 30}, {5, 15002, 30}, {3, 1, 50}}));
+  EXPECT_EQ(model->choujiangVos.size(), 1u);
+}
+
+TEST_F(DrawModelTest, WithoutRewardsTheCountersChangeAndTheLastRewardsStay) {
+  Receive(R"({"pd":1035,"a":[{"a":2,"b":1,"c":1,"d":0,"e":0,"f":"8|5001|1","g":0}]})");
+  Receive(R"({"pd":1035,"a":[{"a":2,"b":2,"c":2,"d":1,"e":0,"g":5}]})");
+  std::shared_ptr<ChouJiangVo> vo = model->GetZhaoMuVo(2);
+  EXPECT_EQ(vo->time, 2);
+  EXPECT_EQ(vo->tihuanTime, 1);
+  EXPECT_EQ(vo->shilianTime, 5);
+  EXPECT_EQ(Items(vo->showReward), (std::vector<Item>{{8, 5001, 1}}));
+}
+
+TEST_F(DrawModelTest, APoolNeverSentIsAZeroRecordThatLaterMessagesFill) {
+  std::shared_ptr<ChouJiangVo> early = model->GetZhaoMuVo(4);
+  EXPECT_EQ(early->time, 0);
+  EXPECT_TRUE(early->reward.empty());
+  EXPECT_EQ(model->GetZhaoMuVo(4), early);
+  Receive(R"({"pd":1035,"a":[{"a":3,"b":1,"c":0,"d":0,"e":0,"g":0},{"a":4,"b":7,"c":0,"d":0,"e":0,"g":0}]})");
+  EXPECT_EQ(early->time, 7);
+  ASSERT_EQ(model->choujiangVos.size(), 2u);
+  EXPECT_EQ(model->choujiangVos[0]->id, 4) << "pools keep the order they were first seen";
+}
+
+TEST_F(DrawModelTest, AHeroWithoutATemplateStaysAHeroWithALogLine) {
+  Own(7777);
+  Engine::LogRecorder log;
+  Receive(R"({"pd":1035,"a":[{"a":1,"b":1,"c":0,"d":0,"e":0,"f":"8|7777|1","g":0}]})");
+  EXPECT_EQ(Items(model->GetZhaoMuVo(1)->showReward), (std::vector<Item>{{8, 7777, 1}}));
+  EXPECT_TRUE(log.Contains("hero 7777 has no template row"));
+}
+
+TEST_F(DrawModelTest, AMalformedElementLeavesEveryPoolAsItWas) {
+  Receive(R"({"pd":1035,"a":[{"a":1,"b":1,"c":0,"d":0,"e":0,"g":0}]})");
+  struct Case {
+    const char* text;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {R"({"pd":1035,"a":[{"a":1,"b":9,"c":0,"d":0,"e":0,"g":0},{"a":5,"b":1,"c":0,"d":0,"e":0}]})",
+       "element 1: key \"g\" missing"},
+      {R"({"pd":1035,"a":[{"a":1,"b":"9","c":0,"d":0,"e":0,"g":0}]})", "element 0: key \"b\""},
+      {R"({"pd":1035,"a":[{"a":1,"b":9,"c":0,"d":0,"e":0,"f":5,"g":0}]})", "element 0: key \"f\""},
+      {R"({"pd":1035,"a":{}})", "key \"a\" is not an array"},
+  };
+  for (const Case& c : cases) {
+    Engine::LogRecorder log;
+    Receive(c.text);
+    EXPECT_TRUE(log.Contains(c.logged)) << c.text;
+    EXPECT_TRUE(log.Contains("response 1035 rejected")) << c.text;
+    ASSERT_EQ(model->choujiangVos.size(), 1u) << c.text;
+    EXPECT_EQ(model->choujiangVos[0]->time, 1) << c.text;
+  }
+}
+
+}  // namespace
+}  // namespace Veyrun
