@@ -56,7 +56,10 @@ float Active30Model::OverDay() const {
   VEYRUN_HOTFIX(&Active30Model::OverDay, this);
   DataPool* pool = DataPool::instance;
   const int64_t now = pool ? pool->GetServerTime() : startTime;
-  return static_cast<float>((now - startTime) / kDayMs);
+  int64_t elapsed = 0;
+  // A start time far from any clock (a broken message) would overflow the difference: saturate.
+  if (__builtin_sub_overflow(now, startTime, &elapsed)) elapsed = now > startTime ? INT64_MAX : INT64_MIN;
+  return static_cast<float>(elapsed / kDayMs);
 }
 
 std::vector<std::vector<Active30Model::Task>> Active30Model::GetListByColor(int32_t color) const {

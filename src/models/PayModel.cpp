@@ -225,7 +225,9 @@ void PayModel::CheckShouFaLiBao(int32_t id) {
                             " has no purchase time; pack " + std::to_string(id) + " is not asked for");
     return;
   }
-  if (ServerTime() >= xinShouLiBaoTimes[at] + kNewbiePackWindowMs) return;
+  int64_t closes = 0;
+  if (__builtin_add_overflow(xinShouLiBaoTimes[at], kNewbiePackWindowMs, &closes)) closes = INT64_MAX;
+  if (ServerTime() >= closes) return;
   GameMain* main = GameMain::instance.Get();
   if (!main) {
     Engine::Debug::LogError("PayModel.CheckShouFaLiBao: no entry object; the request is not sent");

@@ -186,6 +186,9 @@ TEST_F(EventModelsTest, ThirtyDayEventCountsWholeDaysAndChainsTasksByColour) {
   EXPECT_EQ(model.OverDay(), 2.0f);
   now = kStart + 31 * kDay;
   EXPECT_EQ(model.OverDay(), 31.0f);
+  model.startTime = INT64_MIN;  // a broken start: the difference saturates
+  EXPECT_GT(model.OverDay(), 1e11f);
+  model.startTime = kStart;
 
   std::vector<std::vector<Active30Model::Task>> groups = model.GetListByColor(1);
   ASSERT_EQ(groups.size(), 2u);

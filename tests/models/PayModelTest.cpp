@@ -177,6 +177,7 @@ TEST_F(PayModelTest, TheNextNewbiePackIsAskedForWithinADayOfTheOneBefore) {
       {"pack 3 already bought", {2, 3}, {1, 2, 3}, kHour, false},
       {"pack 2 not paid", {}, {1, 2}, kHour, false},
       {"pack 2 not a newbie pack", {2}, {1}, kHour, false},
+      {"pack 2 stamped at the end of time", {2}, {1, 2}, kNow - INT64_MAX, true},
   };
   for (const Case& c : cases) {
     sent.clear();
