@@ -19,6 +19,7 @@ core
 framework/assets
 framework/lua
 framework/tools
+framework/prefab
 framework/ui
 tables
 models

@@ -69,6 +69,8 @@ class Widget : public Engine::Behaviour {
 class Label : public Widget {
  public:
   std::string text;
+  // One size for the whole text, in virtual pixels.
+  int fontSize = 20;
   bool supportEncoding = true;
   // The text as printed: the tags removed when `supportEncoding` is on.
   std::string printedText() const;

@@ -7,6 +7,7 @@
 #include "base/HotFix.h"
 #include "core/services/GuideCommonManagerBase.h"
 #include "core/services/IUIManager.h"
+#include "framework/prefab/Prefab.h"
 #include "framework/ui/PanelId.h"
 #include "framework/ui/UIManager.h"
 #include "platform/engine/Debug.h"
@@ -19,23 +20,6 @@
 #include "platform/ui/Widget.h"
 
 namespace Veyrun {
-namespace {
-
-using Engine::GameObject;
-using Engine::Transform;
-using Engine::Vector3;
-
-GameObject* Child(GameObject* parent, const std::string& name, Vector3 position = {}) {
-  GameObject* go = GameObject::Create(name, parent->transform());
-  go->transform()->SetLocalPosition(position);
-  return go;
-}
-
-Ui::Label* LabelChild(GameObject* parent, const std::string& name, Vector3 position = {}) {
-  return Child(parent, name, position)->AddComponent<Ui::Label>();
-}
-
-}  // namespace
 
 void ConfirmPanel::Awake() {
   VEYRUN_HOTFIX(&ConfirmPanel::Awake, this);
@@ -176,79 +160,80 @@ void GetRewardPanel::Create(const std::vector<DropVo>& list, bool combine) {
   }
 }
 
-// Each prefab makes its tree inactive, sets the authored values, then activates it, so the
-// components wake with the asset's values.
+// The prefabs' trees. Building makes each inactive, sets the authored values, then activates it,
+// so the components wake with the asset's values.
 
-GameObject* ConfirmPanel::BuildPrefab(Transform* parent) {
-  VEYRUN_HOTFIX(&ConfirmPanel::BuildPrefab, parent);
-  GameObject* root = GameObject::Create("ConfirmPanel", parent);
-  root->SetActive(false);
-  root->AddComponent<Ui::Panel>()->SetAuthoredDepth(0);
-  auto* dialog = root->AddComponent<ConfirmPanel>();
-  dialog->panelIdString = "ConfirmPanel";
-  dialog->intPanelId = PANEL_ID::ConfirmPanel;
-  Child(root, "bg")->AddComponent<Ui::Sprite>()->width = 560;
-  dialog->lbTitle = LabelChild(root, "lbTitle", {0, 160, 0});
-  dialog->lbDesc = LabelChild(root, "lbDesc", {0, 40, 0});
-  GameObject* ok = Child(root, "btnOK", {-130, -120, 0});
-  ok->AddComponent<Ui::Button>();
-  dialog->lbOK = LabelChild(ok, "Label");
-  GameObject* cancel = Child(root, "btnCancel", {130, -120, 0});
-  cancel->AddComponent<Ui::Button>();
-  dialog->lbCancel = LabelChild(cancel, "Label");
-  dialog->btnOK = ok;
-  dialog->btnCancel = cancel;
-  // The back key presses cancel.
-  dialog->btnCloseBgs.emplace_back(cancel);
-  dialog->useDestroyTween = false;
-  root->SetActive(true);
-  return root;
+Prefab::Node ConfirmPanel::Describe() {
+  VEYRUN_HOTFIX(&ConfirmPanel::Describe);
+  using namespace Prefab;
+  return Node("ConfirmPanel")
+      .Add(Panel(0))
+      .Add(Script<ConfirmPanel>([](ConfirmPanel& dialog) {
+        dialog.panelIdString = "ConfirmPanel";
+        dialog.intPanelId = PANEL_ID::ConfirmPanel;
+        dialog.useDestroyTween = false;
+      }))
+      .Children({
+          Node("bg").Add(Sprite().Size(560, 100)),
+          Node("lbTitle").At(0, 160).Add(Label(), &ConfirmPanel::lbTitle),
+          Node("lbDesc").At(0, 40).Add(Label(), &ConfirmPanel::lbDesc),
+          Node("btnOK")
+              .At(-130, -120)
+              .Add(Button())
+              .Bind(&ConfirmPanel::btnOK)
+              .Children({
+                  Node("Label").Add(Label(), &ConfirmPanel::lbOK),
+              }),
+          // The back key presses cancel.
+          Node("btnCancel")
+              .At(130, -120)
+              .Add(Button())
+              .Bind(&ConfirmPanel::btnCancel)
+              .Bind(&ConfirmPanel::btnCloseBgs)
+              .Children({
+                  Node("Label").Add(Label(), &ConfirmPanel::lbCancel),
+              }),
+      });
 }
 
-GameObject* TipsPanel::BuildPrefab(Transform* parent) {
-  VEYRUN_HOTFIX(&TipsPanel::BuildPrefab, parent);
-  GameObject* root = GameObject::Create("TipsPanel", parent);
-  root->SetActive(false);
-  root->AddComponent<Ui::Panel>()->SetAuthoredDepth(0);
-  auto* tip = root->AddComponent<TipsPanel>();
-  Ui::Sprite* bg = Child(root, "bg")->AddComponent<Ui::Sprite>();
-  bg->height = 50;
-  tip->bg = bg;
-  tip->lbDesc = LabelChild(root, "lbDesc");
-  auto* tween = root->AddComponent<Ui::TweenPosition>();
-  tween->duration = 1;
-  tween->SetEnabled(false);
-  tip->tp = tween;
-  root->SetActive(true);
-  return root;
+Prefab::Node TipsPanel::Describe() {
+  VEYRUN_HOTFIX(&TipsPanel::Describe);
+  using namespace Prefab;
+  return Node("TipsPanel")
+      .Add(Panel(0))
+      .Add(Script<TipsPanel>())
+      .Add(TweenPosition().Duration(1).Paused(), &TipsPanel::tp)
+      .Children({
+          Node("bg").Add(Sprite().Size(100, 50), &TipsPanel::bg),
+          Node("lbDesc").Add(Label(), &TipsPanel::lbDesc),
+      });
 }
 
-GameObject* PaoMaDengPanel::BuildPrefab(Transform* parent) {
-  VEYRUN_HOTFIX(&PaoMaDengPanel::BuildPrefab, parent);
-  GameObject* root = GameObject::Create("PaoMaDengPanel", parent);
-  root->SetActive(false);
-  root->AddComponent<Ui::Panel>()->SetAuthoredDepth(0);
-  auto* marquee = root->AddComponent<PaoMaDengPanel>();
-  Child(root, "bg", {0, 400, 0})->AddComponent<Ui::Sprite>()->width = 720;
-  marquee->lbDesc = LabelChild(root, "lbDesc", {marquee->startX, 400, 0});
-  root->SetActive(true);
-  return root;
+Prefab::Node PaoMaDengPanel::Describe() {
+  VEYRUN_HOTFIX(&PaoMaDengPanel::Describe);
+  using namespace Prefab;
+  return Node("PaoMaDengPanel")
+      .Add(Panel(0))
+      .Add(Script<PaoMaDengPanel>())
+      .Children({
+          Node("bg").At(0, 400).Add(Sprite().Size(720, 100)),
+          Node("lbDesc").At(kStartX, 400).Add(Label(), &PaoMaDengPanel::lbDesc),
+      });
 }
 
-GameObject* GetRewardPanel::BuildPrefab(Transform* parent, const std::string& name, int32_t panelId) {
-  VEYRUN_HOTFIX(&GetRewardPanel::BuildPrefab, parent, name, panelId);
-  GameObject* root = GameObject::Create(name, parent);
-  root->SetActive(false);
-  root->AddComponent<Ui::Panel>()->SetAuthoredDepth(0);
-  auto* window = root->AddComponent<GetRewardPanel>();
-  window->panelIdString = name;
-  window->intPanelId = panelId;
-  window->grid = Child(root, "grid")->transform();
-  GameObject* close = Child(root, "btnClose", {0, -300, 0});
-  close->AddComponent<Ui::Button>();
-  window->btnCloseBgs.emplace_back(close);
-  root->SetActive(true);
-  return root;
+Prefab::Node GetRewardPanel::Describe(const std::string& name, int32_t panelId) {
+  VEYRUN_HOTFIX(&GetRewardPanel::Describe, name, panelId);
+  using namespace Prefab;
+  return Node(name)
+      .Add(Panel(0))
+      .Add(Script<GetRewardPanel>([name, panelId](GetRewardPanel& window) {
+        window.panelIdString = name;
+        window.intPanelId = panelId;
+      }))
+      .Children({
+          Node("grid").Bind(&GetRewardPanel::grid),
+          Node("btnClose").At(0, -300).Add(Button()).Bind(&GetRewardPanel::btnCloseBgs),
+      });
 }
 
 }  // namespace Veyrun

@@ -19,13 +19,17 @@ class Sprite;
 class TweenPosition;
 }  // namespace Veyrun::Ui
 
+namespace Veyrun::Prefab {
+class Node;
+}
+
 namespace Veyrun {
 
 // Children: "lbTitle", "lbDesc", "btnOK" (with "btnOK/Label"), "btnCancel" (with "btnCancel/Label").
 class ConfirmPanel : public ConfirmPanelBase {
  public:
   static constexpr const char* kPrefabPath = "UI/PublicPanel/ConfirmPanel";
-  static Engine::GameObject* BuildPrefab(Engine::Transform* parent);
+  static Prefab::Node Describe();
 
   Engine::Ref<Ui::Label> lbTitle;
   Engine::Ref<Ui::Label> lbDesc;
@@ -52,7 +56,7 @@ class ConfirmPanel : public ConfirmPanelBase {
 class TipsPanel : public TipsPanelBase {
  public:
   static constexpr const char* kPrefabPath = "UI/PublicPanel/TipsPanel";
-  static Engine::GameObject* BuildPrefab(Engine::Transform* parent);
+  static Prefab::Node Describe();
 
   Engine::Ref<Ui::Label> lbDesc;
   Engine::Ref<Ui::Sprite> bg;
@@ -74,11 +78,12 @@ class TipsPanel : public TipsPanelBase {
 class PaoMaDengPanel : public PaoMaDengPanelBase {
  public:
   static constexpr const char* kPrefabPath = "UI/PublicPanel/PaoMaDengPanel";
-  static Engine::GameObject* BuildPrefab(Engine::Transform* parent);
+  static constexpr float kStartX = 400;
+  static Prefab::Node Describe();
 
   Engine::Ref<Ui::Label> lbDesc;
   float runTime = 8;
-  float startX = 400;
+  float startX = kStartX;
   float endX = -400;
   int32_t charWidth = 22;
 
@@ -100,7 +105,7 @@ class GetRewardPanel : public BasePanel {
   // Two prefabs of one window: named by their screens, GetRewardPanel (1002) and GetRewardLightPanel (2008).
   static constexpr const char* kPrefabPath = "UI/PublicPanel/GetRewardPanel";
   static constexpr const char* kLightPrefabPath = "UI/PublicPanel/GetRewardLightPanel";
-  static Engine::GameObject* BuildPrefab(Engine::Transform* parent, const std::string& name, int32_t panelId);
+  static Prefab::Node Describe(const std::string& name, int32_t panelId);
 
   Engine::Ref<Engine::Transform> grid;
   std::vector<DropVo> dropVos;

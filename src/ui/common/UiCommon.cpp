@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/HotFix.h"
+#include "framework/prefab/Prefab.h"
 #include "framework/ui/IRewardDisplay.h"
 #include "platform/assets/PrefabRegistry.h"
 #include "ui/common/CommonPanels.h"
@@ -20,15 +21,12 @@ GetRewardTips& RewardTips() {
 
 void UiCommon::Install() {
   VEYRUN_HOTFIX(&UiCommon::Install);
-  Assets::PrefabRegistry::Register(ConfirmPanel::kPrefabPath, &ConfirmPanel::BuildPrefab);
-  Assets::PrefabRegistry::Register(TipsPanel::kPrefabPath, &TipsPanel::BuildPrefab);
-  Assets::PrefabRegistry::Register(PaoMaDengPanel::kPrefabPath, &PaoMaDengPanel::BuildPrefab);
-  Assets::PrefabRegistry::Register(GetRewardPanel::kPrefabPath, [](Engine::Transform* parent) {
-    return GetRewardPanel::BuildPrefab(parent, "GetRewardPanel", GetRewardTips::kGetRewardPanel);
-  });
-  Assets::PrefabRegistry::Register(GetRewardPanel::kLightPrefabPath, [](Engine::Transform* parent) {
-    return GetRewardPanel::BuildPrefab(parent, "GetRewardLightPanel", GetRewardTips::kGetRewardLightPanel);
-  });
+  Prefab::Register(kConfirmPanelPath, ConfirmPanel::Describe());
+  Prefab::Register(kTipsPanelPath, TipsPanel::Describe());
+  Prefab::Register(kPaoMaDengPanelPath, PaoMaDengPanel::Describe());
+  Prefab::Register(kGetRewardPanelPath, GetRewardPanel::Describe("GetRewardPanel", GetRewardTips::kGetRewardPanel));
+  Prefab::Register(kGetRewardLightPanelPath,
+                   GetRewardPanel::Describe("GetRewardLightPanel", GetRewardTips::kGetRewardLightPanel));
   RewardDisplaySeam::Set(&RewardTips());
 }
 

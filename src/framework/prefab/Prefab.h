@@ -1,0 +1,249 @@
+#pragma once
+// Prefab descriptions: a widget tree written as the tree, registered under its asset path.
+//
+//   Prefab::Node Describe() {
+//     return Node("ConfirmPanel").Add(Panel(0)).Add(Script<ConfirmPanel>()).Children({
+//         Node("lbTitle").At(0, 160).Add(Label(), &ConfirmPanel::lbTitle),
+//         Node("btnOK").At(-130, -120).Add(Button()).Bind(&ConfirmPanel::btnOK).Children({
+//             Node("Label").Add(Label(), &ConfirmPanel::lbOK)}),
+//     });
+//   }
+//   Prefab::Register(ConfirmPanel::kPrefabPath, Describe());
+//
+// A node has a name, a local position, an active flag, components with their authored values
+// (PrefabSpecs.h) and children. Fields are bound by member pointer: `Add(spec, &S::field)` binds
+// the component made from the spec, so a field of another component type does not compile;
+// `Bind(&S::field)` binds the node's object or transform; `BindAt("a/b", &S::field)` binds what a
+// path below the node holds (for subtrees written by shared helpers). A field is `Ref<T>` or a
+// list `std::vector<Ref<T>>` (appended to in tree order), of the nearest S on the node or above
+// it. `Repeat(n)` makes n rows of a node, named "<name>0" … "<name>n-1".
+//
+// Building makes the tree inactive, creates the components with their values, binds the fields,
+// then activates the tree, so components wake with the asset's values. A bind that cannot be made
+// fails the build: one log line naming the prefab and the node, and nothing of the tree is left.
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeinfo>
+#include <utility>
+#include <vector>
+
+#include "framework/prefab/PrefabSpecs.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/MathTypes.h"
+#include "platform/engine/Trackable.h"
+#include "platform/engine/Transform.h"
+
+namespace Veyrun::Prefab {
+
+namespace detail {
+
+// The field a member pointer names: its value type and its owner.
+template <class M>
+struct Field {
+  static constexpr bool valid = false;
+};
+template <class T, class S>
+struct Field<Engine::Ref<T> S::*> {
+  static constexpr bool valid = true;
+  using Value = T;
+  using Owner = S;
+  static void Set(S& owner, Engine::Ref<T> S::*member, T* value) { owner.*member = value; }
+};
+template <class T, class S>
+struct Field<std::vector<Engine::Ref<T>> S::*> {
+  static constexpr bool valid = true;
+  using Value = T;
+  using Owner = S;
+  static void Set(S& owner, std::vector<Engine::Ref<T>> S::*member, T* value) { (owner.*member).emplace_back(value); }
+};
+
+template <class Target, class M>
+constexpr bool Binds() {
+  if constexpr (Field<M>::valid)
+    return std::is_convertible_v<Target*, typename Field<M>::Value*>;
+  else
+    return false;
+}
+
+std::string TypeName(const std::type_info& type);
+
+// The nearest component of type S on `node` or its parents, up to `stop` (null: the scene root).
+template <class S>
+S* OwnerOf(Engine::GameObject& node, const Engine::GameObject* stop) {
+  for (Engine::GameObject* go = &node; go; go = go->parent()) {
+    if (S* owner = go->GetComponent<S>()) return owner;
+    if (go == stop) break;
+  }
+  return nullptr;
+}
+
+// Sets a field from the object a bind reached; an error text when it cannot.
+using Binder =
+    std::function<std::string(Engine::GameObject& node, const Engine::GameObject* stop, Engine::Object* target)>;
+
+template <class M>
+Binder MakeBinder(M member) {
+  using F = Field<M>;
+  using T = typename F::Value;
+  using S = typename F::Owner;
+  return [member](Engine::GameObject& node, const Engine::GameObject* stop, Engine::Object* target) -> std::string {
+    S* owner = OwnerOf<S>(node, stop);
+    if (!owner)
+      return "binds a field of " + TypeName(typeid(S)) + ", and no " + TypeName(typeid(S)) + " holds the node";
+    T* value = nullptr;
+    if constexpr (std::is_same_v<T, Engine::GameObject>) {
+      value = dynamic_cast<Engine::GameObject*>(target);
+    } else if constexpr (std::is_same_v<T, Engine::Transform>) {
+      auto* object = dynamic_cast<Engine::GameObject*>(target);
+      value = object ? object->transform() : nullptr;
+    } else if (auto* object = dynamic_cast<Engine::GameObject*>(target)) {
+      value = object->GetComponent<T>();  // a path bind reached an object
+    } else {
+      value = static_cast<T*>(static_cast<Engine::Component*>(target));  // checked when compiled
+    }
+    if (!value) return "has no " + TypeName(typeid(T)) + " for a field of " + TypeName(typeid(S));
+    F::Set(*owner, member, value);
+    return {};
+  };
+}
+
+// A component spec with its type erased.
+class Maker {
+ public:
+  virtual ~Maker() = default;
+  virtual Engine::Component* Create(Engine::GameObject& object) const = 0;
+  virtual std::string Check() const = 0;
+};
+
+template <class Spec>
+class MakerOf final : public Maker {
+ public:
+  explicit MakerOf(Spec spec) : spec_(std::move(spec)) {}
+  Engine::Component* Create(Engine::GameObject& object) const override { return spec_.Create(object); }
+  std::string Check() const override { return spec_.Check(); }
+
+ private:
+  Spec spec_;
+};
+
+struct Step {
+  std::shared_ptr<const Maker> maker;
+  std::vector<Binder> binds;
+};
+
+struct PathBind {
+  std::string path;
+  Binder bind;
+};
+
+}  // namespace detail
+
+class Node {
+ public:
+  explicit Node(std::string name) : name_(std::move(name)) {}
+
+  Node& At(float x, float y, float z = 0) {
+    position_ = {x, y, z};
+    return *this;
+  }
+  Node& At(Engine::Vector3 position) {
+    position_ = position;
+    return *this;
+  }
+  // Authored inactive: built, bound, and left switched off.
+  Node& Inactive() {
+    active_ = false;
+    return *this;
+  }
+  // A component with its authored values; each field given is bound to that component.
+  template <class Spec, class... Fields>
+  Node& Add(Spec spec, Fields... fields) {
+    using Target = typename Spec::Target;
+    static_assert((detail::Binds<Target, Fields>() && ...),
+                  "Prefab::Node::Add binds a member to a component of another type");
+    steps_.push_back({std::make_shared<detail::MakerOf<Spec>>(std::move(spec)), {detail::MakeBinder(fields)...}});
+    return *this;
+  }
+  // The node's object or transform into a field.
+  template <class M>
+  Node& Bind(M field) {
+    static_assert(detail::Field<M>::valid, "Prefab::Node::Bind takes a Ref<T> or std::vector<Ref<T>> member");
+    using T = typename detail::Field<M>::Value;
+    static_assert(
+        std::is_same_v<T, Engine::GameObject> || std::is_same_v<T, Engine::Transform>,
+        "Prefab::Node::Bind binds the node's GameObject or Transform; bind a component with Add(spec, field)");
+    binds_.push_back(detail::MakeBinder(field));
+    return *this;
+  }
+  // What the path below this node holds into a field: its object, transform or component T.
+  template <class M>
+  Node& BindAt(std::string path, M field) {
+    static_assert(detail::Field<M>::valid, "Prefab::Node::BindAt takes a Ref<T> or std::vector<Ref<T>> member");
+    pathBinds_.push_back({std::move(path), detail::MakeBinder(field)});
+    return *this;
+  }
+  Node& Children(std::vector<Node> children) {
+    for (Node& child : children) children_.push_back(std::move(child));
+    return *this;
+  }
+  // n rows of this node under its parent, named "<name>0" … "<name>n-1"; 0 makes none.
+  Node& Repeat(int rows) {
+    repeated_ = true;
+    rows_ = rows;
+    return *this;
+  }
+
+  const std::string& name() const { return name_; }
+  const std::vector<Node>& children() const { return children_; }
+
+ private:
+  friend class Build;
+  friend std::string Check(const Node& root);
+
+  std::string name_;
+  Engine::Vector3 position_;
+  bool active_ = true;
+  bool repeated_ = false;  // else one object named as the node
+  int rows_ = 0;
+  std::vector<detail::Step> steps_;
+  std::vector<detail::Binder> binds_;
+  std::vector<detail::PathBind> pathBinds_;
+  std::vector<Node> children_;
+};
+
+// What is wrong with a description: two children of one name under one parent, an unnamed node,
+// a negative row count, or a component's values (an undeclared atlas, a negative size); the text
+// names the node by its path. Empty when nothing is.
+std::string Check(const Node& root);
+
+// Checks the description and registers its builder with Assets::PrefabRegistry under `path`;
+// false, one logged line naming the prefab and the node, and nothing registered when it is bad.
+bool Register(std::string path, Node root);
+
+// Builds a described tree. `prefab` names it in the log.
+class Build {
+ public:
+  // The whole tree under `parent`; null when a bind failed.
+  static Engine::GameObject* Tree(std::string_view prefab, const Node& root, Engine::Transform* parent);
+  // One row of `row` named `name` under `parent`, at run time (a list a screen fills): its fields
+  // bind to the nearest owners up to the scene root. Null when a bind failed.
+  static Engine::GameObject* Row(std::string_view prefab, const Node& row, Engine::Transform* parent, std::string name);
+
+ private:
+  Build(std::string_view prefab, bool ownersInTree) : prefab_(prefab), ownersInTree_(ownersInTree) {}
+  Engine::GameObject* Make(const Node& node, Engine::Transform* parent, std::string name, bool top);
+  bool Finish(Engine::GameObject* top, bool active);
+
+  std::string_view prefab_;
+  // Owners of bound fields are looked for up to the top of the build, else up to the scene root.
+  bool ownersInTree_;
+  Engine::GameObject* top_ = nullptr;
+  std::string error_;
+};
+
+}  // namespace Veyrun::Prefab
