@@ -120,6 +120,7 @@ Engine::GameObject* Build::Make(const Node& node, Engine::Transform* parent, std
     }
     if (!error_.empty()) return object;
   }
+  for (size_t i = 0; i < node.steps_.size(); ++i) node.steps_[i].maker->Finish(made[i]);
 
   const Engine::GameObject* stop = ownersInTree_ ? top_ : nullptr;
   auto fail = [&](const std::string& why) {

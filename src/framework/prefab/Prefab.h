@@ -118,6 +118,8 @@ class Maker {
   virtual ~Maker() = default;
   virtual Engine::Component* Create(Engine::GameObject& object) const = 0;
   virtual std::string Check() const = 0;
+  // Once the node's children are built (a grid lays them out).
+  virtual void Finish(Engine::Component* made) const = 0;
 };
 
 template <class Spec>
@@ -126,6 +128,10 @@ class MakerOf final : public Maker {
   explicit MakerOf(Spec spec) : spec_(std::move(spec)) {}
   Engine::Component* Create(Engine::GameObject& object) const override { return spec_.Create(object); }
   std::string Check() const override { return spec_.Check(); }
+  void Finish(Engine::Component* made) const override {
+    using Target = typename Spec::Target;
+    if constexpr (requires(Target & target) { spec_.Finish(target); }) spec_.Finish(*static_cast<Target*>(made));
+  }
 
  private:
   Spec spec_;

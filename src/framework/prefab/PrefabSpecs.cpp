@@ -116,6 +116,52 @@ Ui::Button* Button::Create(Engine::GameObject& object) const {
   return button;
 }
 
+Ui::Toggle* Toggle::Create(Engine::GameObject& object) const {
+  auto* toggle = object.AddComponent<Ui::Toggle>();
+  toggle->group = group_;
+  toggle->SetStartValue(on_);
+  return toggle;
+}
+
+Ui::Input* Input::Create(Engine::GameObject& object) const {
+  auto* input = object.AddComponent<Ui::Input>();
+  input->characterLimit = limit_;
+  input->Set(text_);
+  return input;
+}
+
+std::string Input::Check() const {
+  if (limit_ < 0) return "a negative character limit (" + std::to_string(limit_) + ")";
+  return {};
+}
+
+Ui::ScrollView* ScrollView::Create(Engine::GameObject& object) const {
+  auto* view = object.AddComponent<Ui::ScrollView>();
+  view->movement = movement_;
+  return view;
+}
+
+Grid& Grid::Vertical() {
+  arrangement_ = Ui::Grid::Arrangement::Vertical;
+  return *this;
+}
+
+Ui::Grid* Grid::Create(Engine::GameObject& object) const {
+  auto* grid = object.AddComponent<Ui::Grid>();
+  grid->cellWidth = width_;
+  grid->cellHeight = height_;
+  grid->maxPerLine = perLine_;
+  grid->arrangement = arrangement_;
+  return grid;
+}
+
+std::string Grid::Check() const {
+  if (width_ < 0 || height_ < 0 || perLine_ < 0)
+    return "a negative grid cell (" + Number(width_) + "x" + Number(height_) + ", " + std::to_string(perLine_) +
+           " to a line)";
+  return {};
+}
+
 Ui::EventListener* Listener::Create(Engine::GameObject& object) const { return Ui::EventListener::Get(&object); }
 
 Engine::BoxCollider* BoxCollider::Create(Engine::GameObject& object) const {

@@ -12,6 +12,7 @@
 #include "platform/engine/MathTypes.h"
 #include "platform/engine/Physics.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/EventListener.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Tween.h"
@@ -137,6 +138,59 @@ class Button {
 
  private:
   bool enabled_ = true;
+};
+
+class Toggle {
+ public:
+  using Target = Ui::Toggle;
+  explicit Toggle(bool on = false, int group = 0) : on_(on), group_(group) {}
+  Target* Create(Engine::GameObject& object) const;
+  std::string Check() const { return {}; }
+
+ private:
+  bool on_;
+  int group_;
+};
+
+class Input {
+ public:
+  using Target = Ui::Input;
+  explicit Input(std::string text = {}, int characterLimit = 0) : text_(std::move(text)), limit_(characterLimit) {}
+  Target* Create(Engine::GameObject& object) const;
+  std::string Check() const;
+
+ private:
+  std::string text_;
+  int limit_;
+};
+
+class ScrollView {
+ public:
+  using Target = Ui::ScrollView;
+  explicit ScrollView(Ui::ScrollView::Movement movement = Ui::ScrollView::Movement::Vertical) : movement_(movement) {}
+  Target* Create(Engine::GameObject& object) const;
+  std::string Check() const { return {}; }
+
+ private:
+  Ui::ScrollView::Movement movement_;
+};
+
+// Cells of `width` by `height`, `maxPerLine` to a line; the rows below it are laid out as built.
+class Grid {
+ public:
+  using Target = Ui::Grid;
+  Grid(float cellWidth, float cellHeight, int maxPerLine = 0)
+      : width_(cellWidth), height_(cellHeight), perLine_(maxPerLine) {}
+  Grid& Vertical();
+  Target* Create(Engine::GameObject& object) const;
+  void Finish(Target& grid) const { grid.Reposition(); }
+  std::string Check() const;
+
+ private:
+  float width_;
+  float height_;
+  int perLine_;
+  Ui::Grid::Arrangement arrangement_ = Ui::Grid::Arrangement::Horizontal;
 };
 
 class Listener {

@@ -6,6 +6,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Controls.h"
 
 namespace Veyrun::Ui {
 namespace {
@@ -51,6 +52,10 @@ bool Events::Click(Engine::GameObject* object) {
   for (Button* b : buttons) {
     if (!b->isEnabled || !b->enabled()) continue;
     b->Invoke();
+    delivered = true;
+  }
+  if (Toggle* toggle = object->GetComponent<Toggle>(); toggle && toggle->enabled()) {
+    toggle->Set(toggle->group != 0 ? true : !toggle->value());
     delivered = true;
   }
   return delivered;
@@ -102,8 +107,14 @@ bool Events::Select(Engine::GameObject* object, bool selected) {
 }
 
 bool Events::Drag(Engine::GameObject* object, Engine::Vector2 delta) {
-  auto* l = ListenerOf(object);
-  if (!l || !(l->onDragStart || l->onDrag || l->onDragEnd)) return false;
+  if (!Reachable(object)) return false;
+  bool delivered = false;
+  if (ScrollView* view = object->GetComponent<ScrollView>(); view && view->enabled()) {
+    view->MoveBy(delta);
+    delivered = true;
+  }
+  auto* l = object->GetComponent<EventListener>();
+  if (!l || !(l->onDragStart || l->onDrag || l->onDragEnd)) return delivered;
   // Copies: a handler may change the listener (or destroy nothing: destruction is deferred).
   auto start = l->onDragStart;
   auto move = l->onDrag;
@@ -111,6 +122,14 @@ bool Events::Drag(Engine::GameObject* object, Engine::Vector2 delta) {
   if (start) start(object);
   if (move) move(object, delta);
   if (end) end(object);
+  return true;
+}
+
+bool Events::Type(Engine::GameObject* object, std::string_view text) {
+  if (!Reachable(object)) return false;
+  Input* input = object->GetComponent<Input>();
+  if (!input || !input->enabled()) return false;
+  input->Set(input->value() + std::string(text));
   return true;
 }
 

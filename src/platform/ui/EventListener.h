@@ -43,6 +43,7 @@ class Events {
   static bool Blocked();
 
   // Each returns whether the event was delivered.
+  // Buttons of the object and its listener; a toggle on it switches (Controls.h).
   static bool Click(Engine::GameObject* object);
   // The object at `path` under `root` ("a/b/c"); false when there is none.
   static bool ClickPath(Engine::GameObject* root, std::string_view path);
@@ -50,7 +51,10 @@ class Events {
   static bool Press(Engine::GameObject* object, bool pressed);
   static bool Hover(Engine::GameObject* object, bool over);
   static bool Select(Engine::GameObject* object, bool selected);
-  static bool Drag(Engine::GameObject* object, Engine::Vector2 delta);  // start, move, end
+  // A scroll view on the object moves by `delta`; the listener gets start, move, end.
+  static bool Drag(Engine::GameObject* object, Engine::Vector2 delta);
+  // Appends `text` to the object's input.
+  static bool Type(Engine::GameObject* object, std::string_view text);
   static bool Scroll(Engine::GameObject* object, float delta);
 };
 

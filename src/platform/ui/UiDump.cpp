@@ -6,6 +6,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Widget.h"
 
@@ -59,6 +60,8 @@ std::string Components(const Engine::GameObject& object) {
   }
   if (const auto* button = object.GetComponent<Button>())
     out += (button->isEnabled && button->enabled()) ? " button(enabled)" : " button(disabled)";
+  if (const auto* toggle = object.GetComponent<Toggle>()) out += toggle->value() ? " toggle(on)" : " toggle(off)";
+  if (const auto* input = object.GetComponent<Input>()) out += " input(value=" + Quoted(input->value()) + ")";
   return out;
 }
 

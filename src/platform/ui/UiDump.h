@@ -5,7 +5,7 @@
 //   <path>[ inactive] pos=(x,y,z) <component>(…) …
 //
 // where the path starts at the dumped root's name and the components are the toolkit's: panel
-// (current depth), widget, sprite (atlas and sprite name), label (printed size and text), texture,
+// (current depth), widget, sprite (atlas and sprite name), label (text), texture,
 // button (enabled or disabled), toggle, input. Other components are left out, and nothing that
 // changes from run to run (ids, addresses) is shown, so a dump is stable across runs.
 

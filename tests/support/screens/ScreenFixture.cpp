@@ -3,10 +3,12 @@
 #include <unistd.h>
 
 #include "base/Settings.h"
+#include "core/DataPool.h"
 #include "framework/ui/PanelCatalogue.h"
 #include "platform/assets/PackageWriter.h"
 #include "platform/engine/Layers.h"
 #include "platform/engine/Player.h"
+#include "platform/engine/Scene.h"
 #include "platform/ui/UICamera.h"
 
 namespace Veyrun::Testing {
@@ -96,33 +98,36 @@ void ScreenTest::AddScreen(int32_t panelId, PrefabBuilder builder) {
   AddPrefab(path, std::move(builder));
 }
 
+void ScreenTest::AddPrefab(const std::string& path, Prefab::Node description) {
+  ASSERT_TRUE(Prefab::Register(path, std::move(description))) << "the description of " << path << " was refused";
+  registered_.push_back(path);
+  prefabs_.emplace_back(path, path);
+}
+
+void ScreenTest::UsePrefab(const std::string& path) {
+  ASSERT_TRUE(Assets::PrefabRegistry::Contains(path)) << "no prefab registered at " << path;
+  prefabs_.emplace_back(path, path);
+}
+
+void ScreenTest::AddScreen(int32_t panelId, Prefab::Node description) {
+  std::string path = PathOf(panelId);
+  ASSERT_FALSE(path.empty()) << "no asset path for panel " << panelId;
+  AddPrefab(path, std::move(description));
+}
+
 void ScreenTest::AddPublicPanels() {
-  AddScreen(kConfirmPanelId, [](Engine::Transform* parent) {
-    Engine::GameObject* root = Engine::GameObject::Create("ConfirmPanel", parent);
-    root->SetActive(false);
-    root->AddComponent<Ui::Panel>()->SetAuthoredDepth(0);
-    auto* dialog = root->AddComponent<TestConfirmPanel>();
-    dialog->panelIdString = "ConfirmPanel";
-    Engine::GameObject* ok = Engine::GameObject::Create("BtnOK", root->transform());
-    ok->AddComponent<Ui::Button>();
-    Engine::GameObject* cancel = Engine::GameObject::Create("BtnCancel", root->transform());
-    cancel->AddComponent<Ui::Button>();
-    dialog->btnOK = ok;
-    dialog->btnCancel = cancel;
-    dialog->btnCloseBgs.emplace_back(cancel);
-    root->SetActive(true);
-    return root;
-  });
-  AddPrefab(kTipsPath, [](Engine::Transform* parent) {
-    Engine::GameObject* root = Engine::GameObject::Create("TipsPanel", parent);
-    root->AddComponent<TestTipsPanel>();
-    return root;
-  });
-  AddPrefab(kPaoMaDengPath, [](Engine::Transform* parent) {
-    Engine::GameObject* root = Engine::GameObject::Create("PaoMaDengPanel", parent);
-    root->AddComponent<TestPaoMaDengPanel>();
-    return root;
-  });
+  using namespace Prefab;
+  AddScreen(
+      kConfirmPanelId,
+      Node("ConfirmPanel")
+          .Add(Panel(0))
+          .Add(Script<TestConfirmPanel>([](TestConfirmPanel& dialog) { dialog.panelIdString = "ConfirmPanel"; }))
+          .Children({
+              Node("BtnOK").Add(Button()).Bind(&TestConfirmPanel::btnOK),
+              Node("BtnCancel").Add(Button()).Bind(&TestConfirmPanel::btnCancel).Bind(&TestConfirmPanel::btnCloseBgs),
+          }));
+  AddPrefab(kTipsPath, Node("TipsPanel").Add(Script<TestTipsPanel>()));
+  AddPrefab(kPaoMaDengPath, Node("PaoMaDengPanel").Add(Script<TestPaoMaDengPanel>()));
 }
 
 void ScreenTest::StartAssets(bool asyncLoads) {
@@ -205,6 +210,54 @@ Engine::GameObject* ScreenTest::OpenAsync(int32_t panelId, bool change3DPanel, i
       change3DPanel, layerid);
   RunUntil([&] { return result->finished; }, 60);
   return result->go.Get();
+}
+
+}  // namespace Veyrun::Testing
+
+namespace Veyrun::Testing {
+
+UiObject ScreenTest::Open(int32_t panelId, int32_t layerid) {
+  Engine::GameObject* go = OpenAsync(panelId, false, layerid);
+  if (!go) {
+    ADD_FAILURE() << "screen " << panelId << " did not open";
+    return {};
+  }
+  RunFrames(1);
+  return UiObject(go);
+}
+
+UiObject ScreenTest::Shown(int32_t panelId, int maxFrames) {
+  bool open = RunUntil(
+      [&] {
+        Engine::GameObject* go = ui ? ui->GetPanelByIntId(panelId) : nullptr;
+        return go && go->activeInHierarchy();
+      },
+      maxFrames);
+  if (!open) {
+    ADD_FAILURE() << "screen " << panelId << " was not shown within " << maxFrames << " frames";
+    return {};
+  }
+  RunFrames(1);
+  return UiObject(ui->GetPanelByIntId(panelId));
+}
+
+bool ScreenTest::RunUntilTweensEnd(int maxFrames) {
+  return RunUntil(
+      [] {
+        Engine::Scene* scene = Engine::SceneManager::GetActiveScene();
+        if (!scene) return true;
+        for (Engine::GameObject* root : scene->GetRootGameObjects())
+          for (Ui::Tweener* tween : root->GetComponentsInChildren<Ui::Tweener>())
+            if (tween->isPlaying() && tween->isActiveAndEnabled() && tween->style == Ui::Tweener::Style::Once)
+              return false;
+        return true;
+      },
+      maxFrames);
+}
+
+void ScreenTest::Respond(const std::string& message) {
+  main->dataPool->AddServerData(message);
+  RunFrames(1);
 }
 
 }  // namespace Veyrun::Testing

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "framework/assets/YooAssetManager.h"
+#include "framework/prefab/Prefab.h"
 #include "framework/ui/BasePanel.h"
 #include "framework/ui/PanelId.h"
 #include "framework/ui/PublicPanels.h"
@@ -35,6 +36,7 @@
 #include "platform/ui/Tween.h"
 #include "platform/ui/Widget.h"
 #include "support/EntryFixture.h"
+#include "support/screens/UiObject.h"
 
 namespace Veyrun::Testing {
 
@@ -62,45 +64,39 @@ struct ScreenSpec {
   float minZ = 0;
 };
 
-// Builds the tree inactive, sets the authored values (then `author`, for subclass fields), and
-// activates it, so the creation operation sees the asset's values as in a loaded asset.
+// The description of a test screen: the authored values, then `author` for subclass fields.
+template <class T = BasePanel>
+Prefab::Node ScreenDescription(ScreenSpec spec, std::type_identity_t<std::function<void(T&)>> author = {}) {
+  using namespace Prefab;
+  Node root(spec.name);
+  if (!spec.panelDepths.empty()) root.Add(Panel(spec.panelDepths[0]));
+  root.Add(Script<T>([spec, author](T& screen) {
+    screen.panelIdString = spec.panelIdString;
+    screen.intPanelId = spec.intPanelId;
+    screen.bl3dPanel = spec.bl3dPanel;
+    screen.hideWhenShow3D = spec.hideWhenShow3D;
+    screen.closeable = spec.closeable;
+    screen.useDestroyTween = spec.useDestroyTween;
+    screen.destroyTime = spec.destroyTime;
+    screen.minZ = spec.minZ;
+    if (author) author(screen);
+  }));
+  std::vector<Node> children;
+  for (size_t i = 1; i < spec.panelDepths.size(); ++i)
+    children.push_back(Node("Panel" + std::to_string(i)).Add(Panel(spec.panelDepths[i])));
+  for (int i = 0; i < spec.closeButtons; ++i)
+    children.push_back(Node("BtnClose" + std::to_string(i)).Add(Button()).Bind(&BasePanel::btnCloseBgs));
+  for (int i = 0; i < spec.destroyTweens; ++i)
+    children.push_back(Node("Tween" + std::to_string(i)).Add(TweenScale().Paused(), &BasePanel::destroyTweens));
+  root.Children(std::move(children));
+  return root;
+}
+
+// The builder of a test screen's description.
 template <class T = BasePanel>
 PrefabBuilder ScreenBuilder(ScreenSpec spec, std::type_identity_t<std::function<void(T&)>> author = {}) {
-  return [spec, author](Engine::Transform* parent) -> Engine::GameObject* {
-    Engine::GameObject* root = Engine::GameObject::Create(spec.name, parent);
-    root->SetActive(false);
-    std::vector<Ui::Panel*> panels;
-    for (size_t i = 0; i < spec.panelDepths.size(); ++i) {
-      Engine::GameObject* holder =
-          i == 0 ? root : Engine::GameObject::Create("Panel" + std::to_string(i), root->transform());
-      Ui::Panel* p = holder->AddComponent<Ui::Panel>();
-      p->SetAuthoredDepth(spec.panelDepths[i]);
-      panels.push_back(p);
-    }
-    T* screen = root->AddComponent<T>();
-    screen->panelIdString = spec.panelIdString;
-    screen->intPanelId = spec.intPanelId;
-    screen->bl3dPanel = spec.bl3dPanel;
-    screen->hideWhenShow3D = spec.hideWhenShow3D;
-    screen->closeable = spec.closeable;
-    screen->useDestroyTween = spec.useDestroyTween;
-    screen->destroyTime = spec.destroyTime;
-    screen->minZ = spec.minZ;
-    for (int i = 0; i < spec.closeButtons; ++i) {
-      Engine::GameObject* btn = Engine::GameObject::Create("BtnClose" + std::to_string(i), root->transform());
-      btn->AddComponent<Ui::Button>();
-      screen->btnCloseBgs.emplace_back(btn);
-    }
-    for (int i = 0; i < spec.destroyTweens; ++i) {
-      Engine::GameObject* holder = Engine::GameObject::Create("Tween" + std::to_string(i), root->transform());
-      auto* tween = holder->AddComponent<Ui::TweenScale>();
-      tween->SetEnabled(false);
-      screen->destroyTweens.emplace_back(tween);
-    }
-    if (author) author(*screen);
-    root->SetActive(true);
-    return root;
-  };
+  auto tree = std::make_shared<const Prefab::Node>(ScreenDescription<T>(std::move(spec), std::move(author)));
+  return [tree](Engine::Transform* parent) { return Prefab::Build::Tree(tree->name(), *tree, parent); };
 }
 
 // The confirm dialog of the tests: records what it was configured with; its buttons are
@@ -144,8 +140,13 @@ class ScreenTest : public EntryTest {
 
   // Registers the builder under `path` and lists it as a prefab of the test package (before StartAssets).
   void AddPrefab(const std::string& path, PrefabBuilder builder);
+  // Registers the description (the test fails when it is refused) and lists it.
+  void AddPrefab(const std::string& path, Prefab::Node description);
+  // Lists a prefab registered elsewhere (a layer's Install) in the test package.
+  void UsePrefab(const std::string& path);
   // A screen at the catalogue's asset path of the id (UIManager::GetPanelString).
   void AddScreen(int32_t panelId, PrefabBuilder builder);
+  void AddScreen(int32_t panelId, Prefab::Node description);
   // TestConfirmPanel (5009), TestTipsPanel and TestPaoMaDengPanel at their paths.
   void AddPublicPanels();
   // Writes the package, creates the asset manager (desktop simulation over the package) and
@@ -175,6 +176,17 @@ class ScreenTest : public EntryTest {
 
   // The asset path the manager uses for an id.
   static std::string PathOf(int32_t panelId);
+
+  // The screen test driver. Open: CreateAsync, then frames until the screen is placed and has
+  // had its first frame. Shown: frames until a screen opened otherwise (CreateConfirmPanel…) is
+  // open and has had its first frame. Both fail the test and return an empty object when the
+  // screen does not come.
+  UiObject Open(int32_t panelId, int32_t layerid = kLayerOfId);
+  UiObject Shown(int32_t panelId, int maxFrames = 60);
+  // Frames until no tween of the active scene plays (looping ones aside); whether that happened.
+  bool RunUntilTweensEnd(int maxFrames = 600);
+  // A server message through DataPool's inbound queue, dispatched by the frame run after it.
+  void Respond(const std::string& message);
 
   std::filesystem::path temp;
   Assets::KeyPair key;
