@@ -2,6 +2,10 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
 #include "base/Settings.h"
 #include "core/DataPool.h"
 #include "framework/ui/PanelCatalogue.h"
@@ -258,6 +262,23 @@ bool ScreenTest::RunUntilTweensEnd(int maxFrames) {
 void ScreenTest::Respond(const std::string& message) {
   main->dataPool->AddServerData(message);
   RunFrames(1);
+}
+
+void ScreenTest::ExpectDump(const UiObject& object, const std::string& golden) {
+  ASSERT_TRUE(object) << "nothing to dump for " << golden;
+  const char* root = std::getenv("VEYRUN_FIXTURES");
+  ASSERT_NE(root, nullptr) << "VEYRUN_FIXTURES names the fixtures folder";
+  const fs::path file = fs::path(root) / "ui" / golden;
+  const std::string dump = object.Dump();
+  if (const char* write = std::getenv("VEYRUN_WRITE_GOLDENS"); write && std::string(write) == "1") {
+    fs::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << dump;
+    return;
+  }
+  std::ifstream in(file, std::ios::binary);
+  ASSERT_TRUE(in) << "no golden " << file;
+  const std::string expected((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(dump, expected) << "the dump differs from " << file;
 }
 
 }  // namespace Veyrun::Testing

@@ -187,6 +187,9 @@ class ScreenTest : public EntryTest {
   bool RunUntilTweensEnd(int maxFrames = 600);
   // A server message through DataPool's inbound queue, dispatched by the frame run after it.
   void Respond(const std::string& message);
+  // The object's UiDump against tests/fixtures/ui/<golden>; VEYRUN_WRITE_GOLDENS=1 writes the
+  // file instead (review the difference before committing it).
+  void ExpectDump(const UiObject& object, const std::string& golden);
 
   std::filesystem::path temp;
   Assets::KeyPair key;
