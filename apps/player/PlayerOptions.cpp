@@ -82,20 +82,28 @@ std::string TakeAnswerDelay(std::string_view value, Options& options) {
   options.answerDelay = seconds;
   return {};
 }
+
+std::string TakeDumpUi(std::string_view, Options& options) {
+  options.dumpUi = true;
+  return {};
+}
 #endif
 
 struct Flag {
   std::string_view name;
   // Takes the value into the options; the reason it is bad otherwise.
   std::string (*take)(std::string_view value, Options& options);
+  // A switch takes no value.
+  bool takesValue = true;
 };
 
 constexpr Flag kFlags[] = {
-    {"--frames", &TakeFrames}, {"--config", &TakeConfig},
+    {"--frames", &TakeFrames},         {"--config", &TakeConfig},
     {"--prefs", &TakePrefs},
 #if VEYRUN_DEV_TOOLS
-    {"--logic", &TakeLogic},   {"--login", &TakeLogin},
-    {"--answer", &TakeAnswer}, {"--answer-delay", &TakeAnswerDelay},
+    {"--logic", &TakeLogic},           {"--login", &TakeLogin},
+    {"--answer", &TakeAnswer},         {"--answer-delay", &TakeAnswerDelay},
+    {"--dump-ui", &TakeDumpUi, false},
 #endif
 };
 
@@ -122,11 +130,12 @@ CommandLine ParseCommandLine(std::span<const std::string_view> args) {
       line.error = "unknown argument " + Quoted(args[i]);
       return line;
     }
-    if (i + 1 >= args.size()) {
+    if (flag->takesValue && i + 1 >= args.size()) {
       line.error = std::string(flag->name) + " needs a value";
       return line;
     }
-    if (std::string why = flag->take(args[++i], line.options); !why.empty()) {
+    const std::string_view value = flag->takesValue ? args[++i] : std::string_view{};
+    if (std::string why = flag->take(value, line.options); !why.empty()) {
       line.error = std::string(flag->name) + ": " + why;
       return line;
     }
@@ -143,7 +152,7 @@ CommandLine ParseCommandLine(std::span<const std::string_view> args) {
 std::string UsageText() {
   return "usage: veyrun-player [--frames N] [--config FILE] [--prefs FILE]"
 #if VEYRUN_DEV_TOOLS
-         " [--logic URL [--login NAME]] [--answer ANSWER [--answer-delay SECONDS]]"
+         " [--logic URL [--login NAME]] [--answer ANSWER [--answer-delay SECONDS]] [--dump-ui]"
 #endif
          "\n"
          "  --frames N     run N frames of 1/60 s as fast as possible, then quit\n"
@@ -155,6 +164,7 @@ std::string UsageText() {
          "  --login NAME   login name for --logic (UTF-8)\n"
          "  --answer 确认|取消|ok|cancel  answer every confirm dialog shown with that button\n"
          "  --answer-delay SECONDS  game time a dialog stays open before it is answered (default 0)\n"
+         "  --dump-ui      print the UI tree of the scene shown when the run ends\n"
 #endif
          "  --help         show this text\n"
          "Exit status: 0 when the game ended, 1 when a file or store it needs is unusable, 2 for a bad command "

@@ -31,6 +31,8 @@ struct Options {
   Answer answer = Answer::None;
   // Seconds of game time a dialog stays open before it is answered.
   double answerDelay = 0;
+  // Print the UI tree of the scene shown when the run ends.
+  bool dumpUi = false;
 };
 
 struct CommandLine {

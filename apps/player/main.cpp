@@ -25,6 +25,7 @@
 #include "platform/engine/Time.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/store/PrefsStore.h"
+#include "platform/ui/UiDump.h"
 #include "player/DialogAnswerer.h"
 #include "player/PlayerOptions.h"
 #include "player/PlayerSetup.h"
@@ -117,6 +118,9 @@ int main(int argc, char** argv) {
   }
 #endif
   RunLoop(options.frames, realTime);
+#if VEYRUN_DEV_TOOLS
+  if (options.dumpUi) std::cout << "UI tree at quit:\n" << Ui::UiDump::Scenes() << std::flush;
+#endif
 
   Engine::Debug::Log("quitting after " + std::to_string(Engine::Time::frameCount()) + " frames");
   Engine::Player::Shutdown();

@@ -90,5 +90,16 @@ TEST(PlayerOptionsTest, UsableLinesGiveTheirOptionsAndWarnAboutFlagsWithoutEffec
 #endif
 }
 
+#if VEYRUN_DEV_TOOLS
+TEST(PlayerOptionsTest, DumpUiIsASwitchWithoutAValue) {
+  CommandLine line = Parse({"--dump-ui", "--frames", "30"});
+  EXPECT_TRUE(line.error.empty()) << line.error;
+  EXPECT_TRUE(line.options.dumpUi);
+  EXPECT_EQ(line.options.frames, 30);
+  EXPECT_FALSE(Parse({"--frames", "30"}).options.dumpUi);
+  EXPECT_EQ(Parse({"--dump-ui", "yes"}).error, "unknown argument \"yes\"");
+}
+#endif
+
 }  // namespace
 }  // namespace Veyrun::PlayerHost

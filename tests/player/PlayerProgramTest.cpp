@@ -134,5 +134,15 @@ TEST_F(PlayerProgramTest, AFramedRunSavesAndWarnsAboutFlagsWithoutEffect) {
   EXPECT_TRUE(fs::exists(Prefs()));
 }
 
+#if VEYRUN_DEV_TOOLS
+TEST_F(PlayerProgramTest, DumpUiPrintsTheTreeOfTheStartSceneAtQuit) {
+  Outcome run = Player({"--prefs", Prefs(), "--frames", "30", "--dump-ui"});
+  EXPECT_EQ(run.exit, 0) << run.out;
+  EXPECT_NE(run.out.find("UI tree at quit:\nscene StartScene\nscene DontDestroyOnLoad\nGameMain pos=(0,0,0)\n"),
+            std::string::npos)
+      << run.out;
+}
+#endif
+
 }  // namespace
 }  // namespace Veyrun

@@ -214,6 +214,8 @@ void SceneManager::LoadSceneNow(std::string_view name) { World::Get().LoadNow(na
 
 Scene* SceneManager::GetActiveScene() { return World::Get().ActiveScene(); }
 
+Scene* SceneManager::GetKeptScene() { return World::Get().KeptScene(); }
+
 const std::string& SceneManager::pendingLoad() { return World::Get().pendingLoad; }
 
 void SceneManager::DontDestroyOnLoad(GameObject* object) {

@@ -40,6 +40,8 @@ class SceneManager {
   // Loads at once, outside any frame (hosts and tests).
   static void LoadSceneNow(std::string_view name);
   static Scene* GetActiveScene();
+  // The objects kept across loads (DontDestroyOnLoad), as a scene of their own.
+  static Scene* GetKeptScene();
   static const std::string& pendingLoad();
   static void DontDestroyOnLoad(GameObject* object);
   static bool IsKeptAcrossLoads(const GameObject* object);

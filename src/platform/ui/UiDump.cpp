@@ -83,10 +83,13 @@ std::string UiDump::Tree(const Engine::GameObject* root) {
   return out;
 }
 
-std::string UiDump::ActiveScene() {
+std::string UiDump::Scenes() {
   std::string out;
-  if (Engine::Scene* scene = Engine::SceneManager::GetActiveScene())
+  for (const Engine::Scene* scene : {Engine::SceneManager::GetActiveScene(), Engine::SceneManager::GetKeptScene()}) {
+    if (!scene) continue;
+    out += "scene " + scene->name() + "\n";
     for (const Engine::GameObject* root : scene->GetRootGameObjects()) out += Tree(root);
+  }
   return out;
 }
 

@@ -20,8 +20,9 @@ namespace Veyrun::Ui {
 class UiDump {
  public:
   static std::string Tree(const Engine::GameObject* root);
-  // Every root object of the active scene, in scene order.
-  static std::string ActiveScene();
+  // The active scene's root objects, then those kept across loads, each scene after a line
+  // "scene <name>".
+  static std::string Scenes();
 };
 
 }  // namespace Veyrun::Ui
