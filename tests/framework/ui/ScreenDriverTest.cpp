@@ -136,5 +136,21 @@ TEST_F(ScreenDriverTest, APathThatLeadsNowhereNamesTheChildrenThere) {
   EXPECT_NONFATAL_FAILURE(screen.Find("btnOK/Label"), "its children: none");
 }
 
+class BrokenScreenTest : public ScreenTest {};
+
+TEST_F(BrokenScreenTest, AScreenWhoseBindFailsDoesNotOpen) {
+  AddScreen(kItemInfoPanel, NamePanelTree().BindAt("btnOK/Label", &NamePanel::lbResult));
+  StartAssets();
+  CreateManager();
+  Engine::Transform* center = ui->center.Get();
+  const int before = center->childCount();
+  EXPECT_EQ(OpenAsync(kItemInfoPanel), nullptr);
+  EXPECT_FALSE(ui->HadOpenPanel(kItemInfoPanel));
+  EXPECT_EQ(center->childCount(), before);
+  EXPECT_EQ(log->Count("prefab " + PathOf(kItemInfoPanel) +
+                       ": NamePanel: binds \"btnOK/Label\", which is not there (children of btnOK: none)"),
+            1u);
+}
+
 }  // namespace
 }  // namespace Veyrun::Testing
