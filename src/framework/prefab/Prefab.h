@@ -130,7 +130,8 @@ class MakerOf final : public Maker {
   std::string Check() const override { return spec_.Check(); }
   void Finish(Engine::Component* made) const override {
     using Target = typename Spec::Target;
-    if constexpr (requires(Target & target) { spec_.Finish(target); }) spec_.Finish(*static_cast<Target*>(made));
+    if constexpr (requires(const Spec& spec, Target& target) { spec.Finish(target); })
+      spec_.Finish(*static_cast<Target*>(made));
   }
 
  private:

@@ -126,14 +126,16 @@ TEST_P(PrefabRows, EachRowHasItsOwnNameAndBoundCell) {
   Node tree = Node("List")
                   .Add(Script<Probe>())
                   .Children({
-                      Node("grid").Children({
-                          Node("item")
-                              .Repeat(rows)
-                              .Add(Script<Cell>(), &Probe::cells)
-                              .Children({
-                                  Node("lbNum").Add(Label(), &Cell::lbNum),
-                              }),
-                      }),
+                      Node("grid")
+                          .Add(Grid(100, 50, 5))
+                          .Children({
+                              Node("item")
+                                  .Repeat(rows)
+                                  .Add(Script<Cell>(), &Probe::cells)
+                                  .Children({
+                                      Node("lbNum").Add(Label(), &Cell::lbNum),
+                                  }),
+                          }),
                   });
   ASSERT_TRUE(Register("UI/Test/Rows", tree));
   GameObject* go = Assets::PrefabRegistry::Instantiate("UI/Test/Rows");
@@ -145,6 +147,8 @@ TEST_P(PrefabRows, EachRowHasItsOwnNameAndBoundCell) {
   for (int i = 0; i < rows; ++i) {
     GameObject* row = grid->GetChild(i)->gameObject();
     EXPECT_EQ(row->name(), "item" + std::to_string(i));
+    EXPECT_EQ(row->transform()->localPosition().x, 100 * (i % 5));  // laid out once the rows are there
+    EXPECT_EQ(row->transform()->localPosition().y, -50 * (i / 5));
     EXPECT_EQ(probe->cells[i]->gameObject(), row);
     ASSERT_TRUE(probe->cells[i]->lbNum);
     EXPECT_EQ(probe->cells[i]->lbNum->gameObject()->parent(), row);
