@@ -107,9 +107,21 @@ Engine::GameObject* Build::Make(const Node& node, Engine::Transform* parent, std
   if (top) top_ = object;
   object->transform()->SetLocalPosition(node.position_);
 
-  std::vector<Engine::Component*> made;
-  made.reserve(node.steps_.size());
-  for (const detail::Step& step : node.steps_) made.push_back(step.maker->Create(*object));
+  // Most nodes carry a few components: no allocation for them.
+  constexpr size_t kInline = 8;
+  Engine::Component* inlineMade[kInline];
+  std::vector<Engine::Component*> moreMade;
+  Engine::Component** made = inlineMade;
+  if (node.steps_.size() > kInline) {
+    moreMade.resize(node.steps_.size());
+    made = moreMade.data();
+  }
+  for (size_t i = 0; i < node.steps_.size(); ++i) made[i] = node.steps_[i].maker->Create(*object);
+  path_.push_back({object, made, node.steps_.size()});
+  struct Leave {
+    std::vector<detail::Made>& path;
+    ~Leave() { path.pop_back(); }
+  } leave{path_};
 
   for (const Node& child : node.children_) {
     if (!child.repeated_) {
@@ -122,16 +134,16 @@ Engine::GameObject* Build::Make(const Node& node, Engine::Transform* parent, std
   }
   for (size_t i = 0; i < node.steps_.size(); ++i) node.steps_[i].maker->Finish(made[i]);
 
-  const Engine::GameObject* stop = ownersInTree_ ? top_ : nullptr;
+  const detail::Owners owners{path_, !ownersInTree_};
   auto fail = [&](const std::string& why) {
     error_ = PathOf(object, top_) + ": " + why;
     return object;
   };
   for (size_t i = 0; i < node.steps_.size(); ++i)
     for (const detail::Binder& bind : node.steps_[i].binds)
-      if (std::string why = bind(*object, stop, made[i]); !why.empty()) return fail(why);
+      if (std::string why = bind(owners, *object, made[i]); !why.empty()) return fail(why);
   for (const detail::Binder& bind : node.binds_)
-    if (std::string why = bind(*object, stop, object); !why.empty()) return fail(why);
+    if (std::string why = bind(owners, *object, nullptr); !why.empty()) return fail(why);
   for (const detail::PathBind& bind : node.pathBinds_) {
     Engine::Transform* target = object->transform()->Find(bind.path);
     if (!target) {
@@ -148,7 +160,7 @@ Engine::GameObject* Build::Make(const Node& node, Engine::Transform* parent, std
       return fail("binds \"" + bind.path + "\", which is not there (children of " + reached->name() + ": " +
                   ChildNames(*reached) + ")");
     }
-    if (std::string why = bind.bind(*object, stop, target->gameObject()); !why.empty())
+    if (std::string why = bind.bind(owners, *target->gameObject(), nullptr); !why.empty())
       return fail("\"" + bind.path + "\" " + why);
   }
   return object;

@@ -72,39 +72,55 @@ constexpr bool Binds() {
 
 std::string TypeName(const std::type_info& type);
 
-// The nearest component of type S on `node` or its parents, up to `stop` (null: the scene root).
+// The components a build made on one object.
+struct Made {
+  Engine::GameObject* object;
+  Engine::Component* const* components;
+  size_t count;
+};
+
+// Where a bind looks for the owner of its field: the components made on the node and on each
+// object above it in this build (the node's last), then, for rows built at run time, the
+// components of the objects above the build.
+struct Owners {
+  const std::vector<Made>& path;
+  bool beyondBuild;
+};
+
 template <class S>
-S* OwnerOf(Engine::GameObject& node, const Engine::GameObject* stop) {
-  for (Engine::GameObject* go = &node; go; go = go->parent()) {
+S* OwnerOf(const Owners& owners) {
+  for (auto frame = owners.path.rbegin(); frame != owners.path.rend(); ++frame)
+    for (size_t i = 0; i < frame->count; ++i)
+      if (S* owner = dynamic_cast<S*>(frame->components[i])) return owner;
+  if (!owners.beyondBuild || owners.path.empty()) return nullptr;
+  for (Engine::GameObject* go = owners.path.front().object->parent(); go; go = go->parent())
     if (S* owner = go->GetComponent<S>()) return owner;
-    if (go == stop) break;
-  }
   return nullptr;
 }
 
-// Sets a field from the object a bind reached; an error text when it cannot.
-using Binder =
-    std::function<std::string(Engine::GameObject& node, const Engine::GameObject* stop, Engine::Object* target)>;
+// Sets a field from what a bind reached: the component a spec made (`made`), else the object.
+// An error text when it cannot.
+using Binder = std::function<std::string(const Owners& owners, Engine::GameObject& object, Engine::Component* made)>;
 
-template <class M>
+// `Target` is the type of the component the bind takes, or void when it takes the object.
+template <class Target, class M>
 Binder MakeBinder(M member) {
   using F = Field<M>;
   using T = typename F::Value;
   using S = typename F::Owner;
-  return [member](Engine::GameObject& node, const Engine::GameObject* stop, Engine::Object* target) -> std::string {
-    S* owner = OwnerOf<S>(node, stop);
+  return [member](const Owners& owners, Engine::GameObject& object, Engine::Component* made) -> std::string {
+    S* owner = OwnerOf<S>(owners);
     if (!owner)
       return "binds a field of " + TypeName(typeid(S)) + ", and no " + TypeName(typeid(S)) + " holds the node";
     T* value = nullptr;
-    if constexpr (std::is_same_v<T, Engine::GameObject>) {
-      value = dynamic_cast<Engine::GameObject*>(target);
+    if constexpr (!std::is_void_v<Target>) {
+      value = static_cast<Target*>(made);  // the type was checked when compiled
+    } else if constexpr (std::is_same_v<T, Engine::GameObject>) {
+      value = &object;
     } else if constexpr (std::is_same_v<T, Engine::Transform>) {
-      auto* object = dynamic_cast<Engine::GameObject*>(target);
-      value = object ? object->transform() : nullptr;
-    } else if (auto* object = dynamic_cast<Engine::GameObject*>(target)) {
-      value = object->GetComponent<T>();  // a path bind reached an object
+      value = object.transform();
     } else {
-      value = static_cast<T*>(static_cast<Engine::Component*>(target));  // checked when compiled
+      value = object.GetComponent<T>();  // a path bind reached an object
     }
     if (!value) return "has no " + TypeName(typeid(T)) + " for a field of " + TypeName(typeid(S));
     F::Set(*owner, member, value);
@@ -173,7 +189,8 @@ class Node {
     using Target = typename Spec::Target;
     static_assert((detail::Binds<Target, Fields>() && ...),
                   "Prefab::Node::Add binds a member to a component of another type");
-    steps_.push_back({std::make_shared<detail::MakerOf<Spec>>(std::move(spec)), {detail::MakeBinder(fields)...}});
+    steps_.push_back(
+        {std::make_shared<detail::MakerOf<Spec>>(std::move(spec)), {detail::MakeBinder<Target>(fields)...}});
     return *this;
   }
   // The node's object or transform into a field.
@@ -184,14 +201,14 @@ class Node {
     static_assert(
         std::is_same_v<T, Engine::GameObject> || std::is_same_v<T, Engine::Transform>,
         "Prefab::Node::Bind binds the node's GameObject or Transform; bind a component with Add(spec, field)");
-    binds_.push_back(detail::MakeBinder(field));
+    binds_.push_back(detail::MakeBinder<void>(field));
     return *this;
   }
   // What the path below this node holds into a field: its object, transform or component T.
   template <class M>
   Node& BindAt(std::string path, M field) {
     static_assert(detail::Field<M>::valid, "Prefab::Node::BindAt takes a Ref<T> or std::vector<Ref<T>> member");
-    pathBinds_.push_back({std::move(path), detail::MakeBinder(field)});
+    pathBinds_.push_back({std::move(path), detail::MakeBinder<void>(field)});
     return *this;
   }
   Node& Children(std::vector<Node> children) {
@@ -247,9 +264,10 @@ class Build {
   bool Finish(Engine::GameObject* top, bool active);
 
   std::string_view prefab_;
-  // Owners of bound fields are looked for up to the top of the build, else up to the scene root.
+  // Owners of bound fields are looked for in the build, else also above it.
   bool ownersInTree_;
   Engine::GameObject* top_ = nullptr;
+  std::vector<detail::Made> path_;
   std::string error_;
 };
 
