@@ -15,8 +15,10 @@
 // the component made from the spec, so a field of another component type does not compile;
 // `Bind(&S::field)` binds the node's object or transform; `BindAt("a/b", &S::field)` binds what a
 // path below the node holds (for subtrees written by shared helpers). A field is `Ref<T>` or a
-// list `std::vector<Ref<T>>` (appended to in tree order), of the nearest S on the node or above
-// it. `Repeat(n)` makes n rows of a node, named "<name>0" … "<name>n-1".
+// list `std::vector<Ref<T>>` (appended to in order), of the nearest S that the description made
+// on the node or above it (a row's own cell before the screen). `Repeat(n)` makes n rows of a
+// node, named "<name>0" … "<name>n-1"; `Build::Row` makes one at run time, for lists a screen
+// fills.
 //
 // Building makes the tree inactive, creates the components with their values, binds the fields,
 // then activates the tree, so components wake with the asset's values. A bind that cannot be made
@@ -249,13 +251,15 @@ std::string Check(const Node& root);
 // false, one logged line naming the prefab and the node, and nothing registered when it is bad.
 bool Register(std::string path, Node root);
 
-// Builds a described tree. `prefab` names it in the log.
+// Builds a described tree. `prefab` names it in the log. Register checks a description; these
+// build what they are given.
 class Build {
  public:
   // The whole tree under `parent`; null when a bind failed.
   static Engine::GameObject* Tree(std::string_view prefab, const Node& root, Engine::Transform* parent);
-  // One row of `row` named `name` under `parent`, at run time (a list a screen fills): its fields
-  // bind to the nearest owners up to the scene root. Null when a bind failed.
+  // One row of `row` named `name` under `parent`, at run time (a list a screen fills): a field
+  // whose owner the row does not make binds to the nearest one above `parent`. Null when a bind
+  // failed.
   static Engine::GameObject* Row(std::string_view prefab, const Node& row, Engine::Transform* parent, std::string name);
 
  private:
