@@ -12,9 +12,11 @@ class Screen : public Veyrun::Engine::Behaviour {
 
 [[maybe_unused]] Veyrun::Prefab::Node Describe() {
   using namespace Veyrun::Prefab;
-  return Node("Screen").Add(Script<Screen>()).Children({
-      Node("lbTitle").Add(Sprite(), &Screen::lbTitle),
-  });
+  return Node("Screen")
+      .Add(Script<Screen>())
+      .Children({
+          Node("lbTitle").Add(Sprite(), &Screen::lbTitle),
+      });
 }
 
 }  // namespace
