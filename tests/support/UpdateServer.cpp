@@ -324,12 +324,12 @@ UpdateServer::Answer UpdateServer::Serve(const std::string& method, const std::s
     }
     if (fault.delay.count() > 0) stopping_.wait_for(lock, fault.delay, [this] { return stopped_; });
   }
-  if (fault.failCount > 0) return {fault.failStatus, {}, false};
-  if (fault.notFound) return {404, {}, false};
+  if (fault.failCount > 0) return {fault.failStatus, {}, false, {}};
+  if (fault.notFound) return {404, {}, false, {}};
   std::optional<fs::path> file = ResolveUnder(root_, path);
-  if (!file) return {404, {}, false};
+  if (!file) return {404, {}, false, {}};
   std::optional<std::string> content = ReadFile(*file);
-  if (!content) return {500, {}, false};
+  if (!content) return {500, {}, false, {}};
   if (fault.shortBody && fault.shortBytes < content->size()) content->resize(fault.shortBytes);
   if (fault.wrongBytes) {
     for (char& c : *content) c = static_cast<char>(~static_cast<unsigned char>(c));

@@ -77,12 +77,16 @@ void HttpDownLoad::Close() {
 void HttpDownLoad::Work(std::string url, std::string saveUrl, std::string dataFolder, std::string caFile,
                         std::function<void()> callBack) {
   const std::string shown = EscapeForLog(saveUrl);
-  auto finish = [this](const std::string& why) {
+  std::string error;
+  std::unique_ptr<ConfinedFile> file;
+  // The temporary file goes before the download counts as ended, so nobody who waits on
+  // Running() finds it.
+  auto finish = [this, &file](const std::string& why) {
+    file.reset();
     Debug::LogWarning("HttpDownLoad: download finished without the whole file: " + why);
     running_ = false;
   };
-  std::string error;
-  std::unique_ptr<ConfinedFile> file = ConfinedFile::Begin(dataFolder, saveUrl, &error);
+  file = ConfinedFile::Begin(dataFolder, saveUrl, &error);
   if (!file) return finish(shown + ": " + error);
   Net::HttpOptions options = Options(std::move(caFile), stop_);
   std::optional<int64_t> length = HeadLength(url, options);
@@ -127,6 +131,7 @@ void HttpDownLoad::Work(std::string url, std::string saveUrl, std::string dataFo
   if (*length >= 0 && written != *length)
     return finish(shown + ": " + std::to_string(written) + " of " + std::to_string(*length) + " bytes came");
   if (!file->Commit(&error)) return finish(shown + ": " + error);
+  file.reset();
   progress = 1.0f;
   isDone = true;
   if (callBack) callBack();
