@@ -31,11 +31,16 @@ function(veyrun_pch target)
   target_precompile_headers(${target} PRIVATE "${ARG_HEADER}")
 endfunction()
 
-# veyrun_library(<target> DIR <folder under src> [PCH <pch target>] [DEPS ...] [PRIVATE_DEPS ...])
-# One static library per layer folder; every .cpp below the folder belongs to it.
+# veyrun_library(<target> DIR <folder under src> [PCH <pch target>] [EXCLUDE <subfolder>...] [DEPS ...]
+#                [PRIVATE_DEPS ...])
+# One static library per layer folder; every .cpp below the folder belongs to it, except those
+# below an excluded subfolder (a library of its own).
 function(veyrun_library target)
-  cmake_parse_arguments(ARG "" "DIR;PCH" "DEPS;PRIVATE_DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "DIR;PCH" "DEPS;PRIVATE_DEPS;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/src/${ARG_DIR}/*.cpp")
+  foreach(excluded IN LISTS ARG_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "^${PROJECT_SOURCE_DIR}/src/${excluded}/")
+  endforeach()
   if(NOT sources)
     set(sources "${PROJECT_SOURCE_DIR}/cmake/empty.cpp")
   endif()
@@ -47,11 +52,14 @@ function(veyrun_library target)
   endif()
 endfunction()
 
-# veyrun_tests(<target> DIR <folder under tests> DEPS ...)
+# veyrun_tests(<target> DIR <folder under tests> [EXCLUDE <subfolder>...] [LABELS ...] DEPS ...)
 # One test program per layer folder, its cases registered with CTest one by one.
 function(veyrun_tests target)
-  cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "DIR" "DEPS;EXCLUDE;LABELS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/tests/${ARG_DIR}/*.cpp")
+  foreach(excluded IN LISTS ARG_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "^${PROJECT_SOURCE_DIR}/tests/${excluded}/")
+  endforeach()
   if(NOT sources)
     return()
   endif()
@@ -59,5 +67,5 @@ function(veyrun_tests target)
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} veyrun_test_support GTest::gtest GTest::gmock)
   target_precompile_headers(${target} REUSE_FROM veyrun_test_pch)
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "VEYRUN_FIXTURES=${PROJECT_SOURCE_DIR}/tests/fixtures")
+    PROPERTIES ENVIRONMENT "VEYRUN_FIXTURES=${PROJECT_SOURCE_DIR}/tests/fixtures" LABELS "${ARG_LABELS}")
 endfunction()

@@ -18,6 +18,7 @@ base
 core
 framework/assets
 framework/lua
+framework/pathfinding
 framework/tools
 framework/prefab
 framework/ui
