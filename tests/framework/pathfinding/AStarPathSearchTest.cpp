@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "base/HotFix.h"
+#include "framework/pathfinding/AStarPath.h"
+#include "framework/pathfinding/GridText.h"
+#include "framework/pathfinding/ListScanSearch.h"
+
+namespace Veyrun::AStarSpace {
+namespace {
+
+using Testing::At;
+using Testing::DrawMap;
+using Cell = Testing::ListScanSearch::Cell;
+
+std::vector<Cell> Cells(const NodeList& path) {
+  std::vector<Cell> cells;
+  for (const NodePtr& node : path) cells.push_back({node->X, node->Y});
+  return cells;
+}
+
+std::string Text(const std::vector<Cell>& cells) {
+  std::string text;
+  for (const Cell& c : cells) text += "(" + std::to_string(c.x) + "," + std::to_string(c.y) + ")";
+  return text;
+}
+
+NodeList Search(AStarPath& astar, Cell from, Cell to, bool removeExtra, bool checkFog) {
+  auto lock = astar.Lock();
+  return astar.GetPathList(At(from.x, from.y), At(to.x, to.y), removeExtra, checkFog);
+}
+
+TEST(AStarPathSearchTest, SmallMaps) {
+  const struct {
+    const char* what;
+    std::vector<std::string> rows;
+    std::string fog;
+    Cell from, to;
+    bool removeExtra, checkFog;
+    std::vector<Cell> path;
+  } cases[] = {
+      {"same cell", {"...", "..."}, "", {1, 1}, {1, 1}, false, false, {}},
+      {"goal outside", {"...", "..."}, "", {1, 1}, {3, 1}, false, false, {}},
+      {"clear line: the goal alone", {".....", ".....", "....."}, "", {0, 0}, {4, 2}, false, false, {{4, 2}}},
+      {"blocked goal: its neighbour toward the start", {"....#"}, "", {0, 0}, {4, 0}, false, false,
+       {{1, 0}, {2, 0}, {3, 0}}},
+      {"walled goal: empty", {"..#..", "..#..", "..#.."}, "", {0, 1}, {4, 1}, false, false, {}},
+      {"fog goal replaced with checkFog", {"....."}, "2|4|0", {0, 0}, {4, 0}, false, true, {{1, 0}, {2, 0}, {3, 0}}},
+      {"fog goal reached without", {"....."}, "2|4|0", {0, 0}, {4, 0}, false, false, {{4, 0}}},
+      {"fog blocks the way with checkFog", {"...", "...", "..."}, "1|1|0#1|1|1#1|1|2", {0, 1}, {2, 1}, false, true,
+       {}},
+      {"a diagonal between two blocks", {".#", "#.", "#."}, "", {0, 0}, {1, 2}, false, false, {{1, 1}, {1, 2}}},
+      // From (0, 1) the two f-13 nodes and then (1, 2) and (1, 0), both f 15 h 1: the earlier
+      // discovered (1, 2) leads.
+      {"equal F and H: the earlier discovered", {"...", ".#.", "..."}, "", {0, 1}, {2, 1}, false, false,
+       {{1, 2}, {2, 1}}},
+      {"smoothing one corner keeps first step, corner, goal", {".....", "####.", "####.", "####.", "####."}, "",
+       {0, 0}, {4, 4}, true, false, {{1, 0}, {4, 1}, {4, 4}}},
+      {"smoothing honours fog whatever the search used", {".....", "####.", "####.", "####.", "####."}, "5|4|2",
+       {0, 0}, {4, 4}, true, false, {{1, 0}, {4, 1}, {4, 2}, {4, 4}}},
+  };
+  for (const auto& c : cases) {
+    auto map = DrawMap(c.rows, c.fog);
+    AStarPath astar(map);
+    const NodeList path = Search(astar, c.from, c.to, c.removeExtra, c.checkFog);
+    EXPECT_EQ(Text(Cells(path)), Text(c.path)) << c.what;
+    Testing::ListScanSearch reference(*map);
+    EXPECT_EQ(Text(Cells(path)), Text(reference.Path(c.from, c.to, c.removeExtra, c.checkFog))) << c.what;
+  }
+}
+
+TEST(AStarPathSearchTest, PathNodesCarryTheirCellValueAndChainToTheStart) {
+  auto map = DrawMap({"2..", "##.", "3.."});
+  AStarPath astar(map);
+  const NodeList path = Search(astar, {0, 0}, {0, 2}, false, false);
+  ASSERT_EQ(Text(Cells(path)), "(1,0)(2,1)(1,2)(0,2)");
+  EXPECT_EQ(path.back()->mapInfo, 3);
+  EXPECT_EQ(path.front()->mapInfo, 0);
+  EXPECT_EQ(path[1]->G, 24);
+  EXPECT_EQ(path[1]->H, 3);
+  EXPECT_EQ(path[1]->F, 27);
+  ASSERT_NE(path.front()->Paraent, nullptr);
+  EXPECT_EQ(path.front()->Paraent->X, 0) << "the first step's parent is the start";
+  EXPECT_EQ(path.front()->Paraent->Paraent, nullptr);
+  EXPECT_EQ(path[2]->Paraent, path[1]);
+  EXPECT_EQ(astar.aStarPathWriteData.lastNode, path.back());
+}
+
+TEST(AStarPathSearchTest, AWalledGoalStaysEmptyAfterASuccess) {
+  auto map = DrawMap({"..#..", "..#..", "..#.."});
+  AStarPath astar(map);
+  EXPECT_EQ(Search(astar, {0, 0}, {1, 2}, false, false).size(), 1u);
+  EXPECT_EQ(Text(Cells(Search(astar, {0, 2}, {1, 0}, false, false))), "(1,0)");
+  EXPECT_TRUE(Search(astar, {0, 1}, {4, 1}, false, false).empty());
+  EXPECT_EQ(astar.aStarPathWriteData.lastNode, nullptr);
+  EXPECT_TRUE(Search(astar, {0, 1}, {4, 1}, true, false).empty());
+}
+
+TEST(AStarPathSearchTest, AStartOutsideTheGridStillSearches) {
+  auto map = DrawMap({"...", ".#.", "..."});
+  AStarPath astar(map);
+  auto lock = astar.Lock();
+  // One cell left of the grid: the search steps in from there.
+  const NodeList near = astar.GetPathList({-15, 15, 0}, At(2, 1), false, false);
+  EXPECT_EQ(Text(Cells(near)), "(0,1)(1,2)(2,1)");
+  EXPECT_EQ(Text(Cells(near)), Text(Testing::ListScanSearch(*map).Path({-1, 1}, {2, 1}, false, false)));
+  // Far outside: nothing is reachable, and neither the straight test nor the replacement walk
+  // counts its way across the distance.
+  EXPECT_TRUE(astar.GetPathList({-3e9f, 15, 0}, At(2, 1), false, false).empty());
+  EXPECT_TRUE(astar.GetPathList({std::nanf(""), 15, 0}, At(2, 1), false, false).empty());
+  map->SetMapData(2, 1, 1);
+  EXPECT_TRUE(astar.GetPathList({-3e9f, 15, 0}, At(2, 1), false, false).empty());
+}
+
+TEST(AStarPathSearchTest, AnInterruptStopsTheRunningSearchButNotTheNextOne) {
+  auto map = DrawMap({".....", ".###.", "....."});
+  AStarPath astar(map);
+  // Raised once the search has begun: its straight test is where the interrupt lands.
+  VEYRUN_HOTFIX_FILL(&AStarPath::HasBarrier, [](const AStarPath* self, const Node&, const Node&, bool) {
+    const_cast<AStarPath*>(self)->Interrapt();
+    return true;
+  });
+  EXPECT_TRUE(Search(astar, {0, 1}, {4, 1}, false, false).empty());
+  EXPECT_TRUE(astar.interrapted.load());
+  VEYRUN_HOTFIX_FILL(&AStarPath::HasBarrier, nullptr);
+
+  astar.Interrapt();
+  EXPECT_EQ(Search(astar, {0, 1}, {4, 1}, false, false).size(), 4u) << "a flag raised before is cleared";
+  EXPECT_FALSE(astar.interrapted.load());
+}
+
+// The real search against the rules written out literally, node for node, on seeded grids with
+// blocks, run-time values, fog and goals of every kind.
+TEST(AStarPathSearchTest, AgreesWithTheListScanOnSeededGrids) {
+  std::mt19937 random(20261229);
+  int compared = 0, nonEmpty = 0;
+  for (int grid = 0; grid < 60; ++grid) {
+    const int w = 4 + static_cast<int>(random() % 24), h = 4 + static_cast<int>(random() % 24);
+    const int percent = static_cast<int>(random() % 45);
+    std::string walk, fog;
+    for (int i = 0; i < w * h; ++i) walk += random() % 100 < static_cast<unsigned>(percent) ? '1' : "0023"[random() % 4];
+    for (int i = 0; i < w * h / 10; ++i)
+      fog += std::to_string(1 + random() % 3) + "|" + std::to_string(random() % w) + "|" +
+             std::to_string(random() % h) + "#";
+    auto map = std::make_shared<Map>(w, h, 10, 10, walk, fog, "", false);
+    ASSERT_TRUE(map->IsLoadFinish());
+    if (grid % 3 == 0) map->UpdateFog(2);
+    AStarPath astar(map);
+    Testing::ListScanSearch reference(*map);
+    for (int query = 0; query < 25; ++query) {
+      const Cell from{static_cast<int32_t>(random() % w), static_cast<int32_t>(random() % h)};
+      const Cell to{static_cast<int32_t>(random() % w), static_cast<int32_t>(random() % h)};
+      const bool removeExtra = random() % 2, checkFog = random() % 2;
+      const auto expected = reference.Path(from, to, removeExtra, checkFog);
+      EXPECT_EQ(Text(Cells(Search(astar, from, to, removeExtra, checkFog))), Text(expected))
+          << "grid " << grid << " from " << from.x << "," << from.y << " to " << to.x << "," << to.y;
+      ++compared;
+      nonEmpty += expected.size() > 1;
+    }
+  }
+  EXPECT_GT(nonEmpty, compared / 4) << "the seeded grids must exercise real searches";
+}
+
+}  // namespace
+}  // namespace Veyrun::AStarSpace
