@@ -15,7 +15,7 @@ namespace {
 struct Step {
   int32_t dx, dy, cost;
 };
-constexpr Step kSteps[8] = {{0, -1, 10}, {-1, 0, 10}, {0, 1, 10}, {1, 0, 10},
+constexpr Step kSteps[8] = {{0, -1, 10},  {-1, 0, 10}, {0, 1, 10}, {1, 0, 10},
                             {-1, -1, 14}, {-1, 1, 14}, {1, 1, 14}, {1, -1, 14}};
 
 bool Before(const SearchScratch::OpenEntry& a, const SearchScratch::OpenEntry& b) {

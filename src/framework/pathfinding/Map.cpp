@@ -25,15 +25,19 @@ void StepsInRange(int64_t v0, int64_t s, int64_t d, int64_t count, int64_t lo, i
   int64_t a = 1, b = count + 1;
   while (a < b) {
     int64_t m = a + (b - a) / 2;
-    if (before(m)) a = m + 1;
-    else b = m;
+    if (before(m))
+      a = m + 1;
+    else
+      b = m;
   }
   first = a;
   a = first, b = count + 1;
   while (a < b) {
     int64_t m = a + (b - a) / 2;
-    if (inside(m)) a = m + 1;
-    else b = m;
+    if (inside(m))
+      a = m + 1;
+    else
+      b = m;
   }
   last = a - 1;
 }
@@ -47,8 +51,8 @@ int32_t TruncCell(float quotient) {
   return static_cast<int32_t>(quotient);
 }
 
-Map::Map(int32_t xNum, int32_t yNum, int32_t cellWidth_, int32_t cellHeight_, std::string mapData,
-         std::string fogData, std::string footPrintData, bool async)
+Map::Map(int32_t xNum, int32_t yNum, int32_t cellWidth_, int32_t cellHeight_, std::string mapData, std::string fogData,
+         std::string footPrintData, bool async)
     : cellWidth(cellWidth_), cellHeight(cellHeight_) {
   if (xNum <= 0 || yNum <= 0 || xNum > kMaxSide || yNum > kMaxSide || int64_t{xNum} * yNum > kMaxCells) {
     Fail("size " + std::to_string(xNum) + " x " + std::to_string(yNum) + " is out of range");
@@ -60,8 +64,8 @@ Map::Map(int32_t xNum, int32_t yNum, int32_t cellWidth_, int32_t cellHeight_, st
   }
   const size_t cells = static_cast<size_t>(xNum) * static_cast<size_t>(yNum);
   if (mapData.size() < cells || (!footPrintData.empty() && footPrintData.size() < cells)) {
-    Fail(std::string(mapData.size() < cells ? "walk" : "footprint") + " line is shorter than " +
-         std::to_string(cells) + " cells");
+    Fail(std::string(mapData.size() < cells ? "walk" : "footprint") + " line is shorter than " + std::to_string(cells) +
+         " cells");
     return;
   }
   Width = xNum;

@@ -48,7 +48,8 @@ class Map {
   void UpdateFog(int32_t id);
 
   bool Inside(int32_t x, int32_t y) const {
-    return static_cast<uint32_t>(x) < static_cast<uint32_t>(Width) && static_cast<uint32_t>(y) < static_cast<uint32_t>(Height);
+    return static_cast<uint32_t>(x) < static_cast<uint32_t>(Width) &&
+           static_cast<uint32_t>(y) < static_cast<uint32_t>(Height);
   }
   bool InFogLayer(int32_t x, int32_t y) const {
     return static_cast<uint32_t>(x + kFogMargin) < static_cast<uint32_t>(fogWidth_) &&

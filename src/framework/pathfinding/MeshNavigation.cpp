@@ -105,7 +105,7 @@ std::shared_ptr<MeshNode> MeshNavigation::GetNearestNode(const Node& node, bool 
 }
 
 std::optional<NodeList> MeshNavigation::GetPathList(Engine::Vector3 nowPos, Engine::Vector3 targetPos, bool checkFog,
-                                                     bool removeExtra) {
+                                                    bool removeExtra) {
   VEYRUN_HOTFIX(&MeshNavigation::GetPathList, this, nowPos, targetPos, checkFog, removeExtra);
   MeshPathWriteData& data = aStarPathWriteData;
   if (data.searching.fetch_add(1, std::memory_order_acq_rel) != 0)
@@ -182,8 +182,7 @@ void MeshNavigation::Find(const std::shared_ptr<MeshNode>& start, const std::sha
     data.openList.erase(data.openList.begin() + static_cast<std::ptrdiff_t>(bestAt));
     for (int32_t id : best->linkNodeIds) {
       const auto next = Region(id);
-      if (!next || !IsCanGoto(*next, checkFog) || HasBarrier(*best, *next, checkFog) || next->inOpen ||
-          next->inClose)
+      if (!next || !IsCanGoto(*next, checkFog) || HasBarrier(*best, *next, checkFog) || next->inOpen || next->inClose)
         continue;
       next->Paraent = best;
       next->inOpen = true;

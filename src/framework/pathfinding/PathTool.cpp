@@ -44,7 +44,9 @@ NodeList JoinedRoute(AStarPath& astar, MeshNavigation& mesh, Engine::Vector3 now
 }  // namespace
 
 PathTool::PathTool(std::shared_ptr<AStarPath> astar_, std::shared_ptr<MeshNavigation> mesh_)
-    : astar(std::move(astar_)), mesh(std::move(mesh_)), threadList(std::make_unique<WorkerPool>(kMaxWorkers, "PathTool")) {}
+    : astar(std::move(astar_)),
+      mesh(std::move(mesh_)),
+      threadList(std::make_unique<WorkerPool>(kMaxWorkers, "PathTool")) {}
 
 PathTool::~PathTool() {
   threadList->RequestStop();
@@ -67,18 +69,18 @@ void PathTool::GetPathListAsync(Engine::Vector3 nowPos, Engine::Vector3 targetPo
                                 bool checkFog) {
   VEYRUN_HOTFIX(&PathTool::GetPathListAsync, this, nowPos, targetPos, callBack, checkFog);
   // The job shares the searches' ownership; the tool itself is joined before it goes.
-  const bool accepted = threadList->TryRun([this, astar = astar, mesh = mesh, nowPos, targetPos,
-                                            callBack = std::move(callBack), checkFog] {
-    auto info = std::make_shared<AsyncPathInfo>();
-    info->startPos = nowPos;
-    info->endPos = targetPos;
-    if (NodePtr straight = CheckStraight(nowPos, targetPos, checkFog))
-      info->path.push_back(std::move(straight));
-    else
-      info->path = JoinedRoute(*astar, *mesh, nowPos, targetPos, checkFog);
-    info->interrapt = astar->interrapted.load(std::memory_order_relaxed);
-    if (callBack) callBack(Payload::Of(info));
-  });
+  const bool accepted = threadList->TryRun(
+      [this, astar = astar, mesh = mesh, nowPos, targetPos, callBack = std::move(callBack), checkFog] {
+        auto info = std::make_shared<AsyncPathInfo>();
+        info->startPos = nowPos;
+        info->endPos = targetPos;
+        if (NodePtr straight = CheckStraight(nowPos, targetPos, checkFog))
+          info->path.push_back(std::move(straight));
+        else
+          info->path = JoinedRoute(*astar, *mesh, nowPos, targetPos, checkFog);
+        info->interrapt = astar->interrapted.load(std::memory_order_relaxed);
+        if (callBack) callBack(Payload::Of(info));
+      });
   if (!accepted) Engine::Debug::Log("thread out of range");
 }
 

@@ -45,22 +45,45 @@ TEST(AStarPathSearchTest, SmallMaps) {
       {"same cell", {"...", "..."}, "", {1, 1}, {1, 1}, false, false, {}},
       {"goal outside", {"...", "..."}, "", {1, 1}, {3, 1}, false, false, {}},
       {"clear line: the goal alone", {".....", ".....", "....."}, "", {0, 0}, {4, 2}, false, false, {{4, 2}}},
-      {"blocked goal: its neighbour toward the start", {"....#"}, "", {0, 0}, {4, 0}, false, false,
+      {"blocked goal: its neighbour toward the start",
+       {"....#"},
+       "",
+       {0, 0},
+       {4, 0},
+       false,
+       false,
        {{1, 0}, {2, 0}, {3, 0}}},
       {"walled goal: empty", {"..#..", "..#..", "..#.."}, "", {0, 1}, {4, 1}, false, false, {}},
       {"fog goal replaced with checkFog", {"....."}, "2|4|0", {0, 0}, {4, 0}, false, true, {{1, 0}, {2, 0}, {3, 0}}},
       {"fog goal reached without", {"....."}, "2|4|0", {0, 0}, {4, 0}, false, false, {{4, 0}}},
-      {"fog blocks the way with checkFog", {"...", "...", "..."}, "1|1|0#1|1|1#1|1|2", {0, 1}, {2, 1}, false, true,
-       {}},
+      {"fog blocks the way with checkFog", {"...", "...", "..."}, "1|1|0#1|1|1#1|1|2", {0, 1}, {2, 1}, false, true, {}},
       {"a diagonal between two blocks", {".#", "#.", "#."}, "", {0, 0}, {1, 2}, false, false, {{1, 1}, {1, 2}}},
       // From (0, 1) the two f-13 nodes and then (1, 2) and (1, 0), both f 15 h 1: the earlier
       // discovered (1, 2) leads.
-      {"equal F and H: the earlier discovered", {"...", ".#.", "..."}, "", {0, 1}, {2, 1}, false, false,
+      {"equal F and H: the earlier discovered",
+       {"...", ".#.", "..."},
+       "",
+       {0, 1},
+       {2, 1},
+       false,
+       false,
        {{1, 2}, {2, 1}}},
-      {"smoothing one corner keeps first step, corner, goal", {".....", "####.", "####.", "####.", "####."}, "",
-       {0, 0}, {4, 4}, true, false, {{1, 0}, {4, 1}, {4, 4}}},
-      {"smoothing honours fog whatever the search used", {".....", "####.", "####.", "####.", "####."}, "5|4|2",
-       {0, 0}, {4, 4}, true, false, {{1, 0}, {4, 1}, {4, 2}, {4, 4}}},
+      {"smoothing one corner keeps first step, corner, goal",
+       {".....", "####.", "####.", "####.", "####."},
+       "",
+       {0, 0},
+       {4, 4},
+       true,
+       false,
+       {{1, 0}, {4, 1}, {4, 4}}},
+      {"smoothing honours fog whatever the search used",
+       {".....", "####.", "####.", "####.", "####."},
+       "5|4|2",
+       {0, 0},
+       {4, 4},
+       true,
+       false,
+       {{1, 0}, {4, 1}, {4, 2}, {4, 4}}},
   };
   for (const auto& c : cases) {
     auto map = DrawMap(c.rows, c.fog);
@@ -141,7 +164,8 @@ TEST(AStarPathSearchTest, AgreesWithTheListScanOnSeededGrids) {
     const int w = 4 + static_cast<int>(random() % 24), h = 4 + static_cast<int>(random() % 24);
     const int percent = static_cast<int>(random() % 45);
     std::string walk, fog;
-    for (int i = 0; i < w * h; ++i) walk += random() % 100 < static_cast<unsigned>(percent) ? '1' : "0023"[random() % 4];
+    for (int i = 0; i < w * h; ++i)
+      walk += random() % 100 < static_cast<unsigned>(percent) ? '1' : "0023"[random() % 4];
     for (int i = 0; i < w * h / 10; ++i)
       fog += std::to_string(1 + random() % 3) + "|" + std::to_string(random() % w) + "|" +
              std::to_string(random() % h) + "#";

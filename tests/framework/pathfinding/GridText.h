@@ -21,8 +21,8 @@ inline std::string WalkLine(const std::vector<std::string>& rows) {
 // A map of 10-unit cells drawn by `rows`, filled before it returns.
 inline std::shared_ptr<Map> DrawMap(const std::vector<std::string>& rows, const std::string& fog = "",
                                     int32_t cell = 10) {
-  return std::make_shared<Map>(static_cast<int32_t>(rows.front().size()), static_cast<int32_t>(rows.size()), cell,
-                               cell, WalkLine(rows), fog, "", false);
+  return std::make_shared<Map>(static_cast<int32_t>(rows.front().size()), static_cast<int32_t>(rows.size()), cell, cell,
+                               WalkLine(rows), fog, "", false);
 }
 
 // The planar point at the centre of cell (x, y) of 10-unit cells.

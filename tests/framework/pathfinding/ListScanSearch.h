@@ -54,8 +54,7 @@ class ListScanSearch {
       best->inClose = true;
       best->inOpen = false;
       open.erase(open.begin() + static_cast<std::ptrdiff_t>(bestAt));
-      static constexpr int32_t kAround[8][2] = {{0, -1}, {-1, 0}, {0, 1}, {1, 0},
-                                                {-1, -1}, {-1, 1}, {1, 1}, {1, -1}};
+      static constexpr int32_t kAround[8][2] = {{0, -1}, {-1, 0}, {0, 1}, {1, 0}, {-1, -1}, {-1, 1}, {1, 1}, {1, -1}};
       for (const auto& d : kAround) {
         RefNode* next = GetNode(best->x + d[0], best->y + d[1]);
         if (!CanGoto(*next, checkFog) || next->inOpen || next->inClose) continue;
@@ -118,8 +117,7 @@ class ListScanSearch {
     RefNode* node = &goal;
     while (true) {
       if (node->x == start.x && node->y == start.y) return node;
-      static constexpr int32_t kAround[8][2] = {{0, -1}, {-1, 0}, {0, 1}, {1, 0},
-                                                {-1, -1}, {-1, 1}, {1, 1}, {1, -1}};
+      static constexpr int32_t kAround[8][2] = {{0, -1}, {-1, 0}, {0, 1}, {1, 0}, {-1, -1}, {-1, 1}, {1, 1}, {1, -1}};
       RefNode* chosen = nullptr;
       float chosenDistance = 0;
       for (const auto& d : kAround) {

@@ -204,8 +204,8 @@ TEST(MapTest, CanMovePointScansSquaresForTheCandidateNearestTheTarget) {
   EXPECT_FLOAT_EQ(got.x, 35);
   EXPECT_FLOAT_EQ(got.y, -5) << "nearest of the first 8 candidates to (100, 0)";
 
-  AStarPath walled(DrawMap({"#########", "#########", "#########", "#########", "#########", "#########",
-                            "#########", "#########", "#########"}));
+  AStarPath walled(DrawMap({"#########", "#########", "#########", "#########", "#########", "#########", "#########",
+                            "#########", "#########"}));
   EXPECT_EQ(walled.GetCanMovePoint({45, 45, 1}, {0, 0, 0}), Engine::Vector3(45, 45, 1));
 }
 

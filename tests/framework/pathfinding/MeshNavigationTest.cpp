@@ -22,11 +22,7 @@ std::string Text(const std::optional<NodeList>& path) {
 
 // A wall across row 2 with a gap at its right end; regions above and below it.
 const std::vector<std::string> kWalled = {
-    "..........",
-    "..........",
-    "#########.",
-    "..........",
-    "..........",
+    "..........", "..........", "#########.", "..........", "..........",
 };
 // A (1, 0) id 1, B (9, 1) id 2, C (9, 3) id 3, D (1, 4) id 4, E (5, 4) id 5; A → E crosses the wall.
 const char* kRegions = "1|0|1|5|2#9|1|2|3#9|3|3|4##1|4|4#5|4|5|4";

@@ -68,11 +68,7 @@ class Receiver {
 };
 
 const std::vector<std::string> kWalled = {
-    "..........",
-    "..........",
-    "#########.",
-    "..........",
-    "..........",
+    "..........", "..........", "#########.", "..........", "..........",
 };
 const char* kRegions = "1|0|1|5|2#9|1|2|3#9|3|3|4##1|4|4#5|4|5|4";
 
@@ -266,7 +262,8 @@ TEST(PathToolTest, AWorkerThatFailsIsLoggedCountedFinishedAndNeverCallsBack) {
   for (int i = 0; i < PathTool::kMaxWorkers + 2; ++i) {
     world.tool.GetPathListAsync(
         At(0, 0), At(1, 0), [&](const Payload&) { ++called, throw std::runtime_error("no memory"); }, true);
-    for (int wait = 0; wait < 2000 && called.load() <= i; ++wait) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    for (int wait = 0; wait < 2000 && called.load() <= i; ++wait)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   for (int wait = 0; wait < 2000 && log.Count("PathTool worker failed: no memory") < PathTool::kMaxWorkers + 2u; ++wait)
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
