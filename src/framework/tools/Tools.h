@@ -28,6 +28,10 @@ struct Asset;
 class AssetHandle;
 }  // namespace Veyrun::Assets
 
+namespace Veyrun::AStarSpace {
+class AStarPath;
+}  // namespace Veyrun::AStarSpace
+
 namespace Veyrun {
 
 class Tools {
@@ -87,6 +91,15 @@ class Tools {
   static void ScaleParticleSystem(Engine::GameObject* gameObj, float scale);
   // The built-in text asset's lines split at "\n" ("\r" kept, empty lines kept); none without one.
   static std::optional<std::vector<std::string>> LoadData(const std::string& loadUrl);
+
+  // A walkable diagonal corner around `hitPoint` (world x and z, the grid's cell width apart per
+  // ring), the corner facing away from `followEnemy` first; (x, 0, z) of the first that passes
+  // the grid's integer walkable test, or of the last one tried.
+  static Engine::Vector3 GetCanMovePoint(const AStarSpace::AStarPath& astar, Engine::Vector3 hitPoint,
+                                         Engine::Vector3 my, Engine::Vector3 followEnemy);
+  // `my`.x one `cellWid` away from the enemy's side by z; y and z of `checkV3`.
+  static Engine::Vector3 GetCanMovePoint2(Engine::Vector3 checkV3, int32_t cellWid, Engine::Vector3 my,
+                                          Engine::Vector3 followEnemy, bool meActive);
 };
 
 }  // namespace Veyrun
