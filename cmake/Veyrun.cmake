@@ -18,6 +18,13 @@ if(VEYRUN_SANITIZE)
     -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   target_link_options(veyrun_options INTERFACE -fsanitize=address,undefined)
 endif()
+if(VEYRUN_SANITIZE_THREAD)
+  if(VEYRUN_SANITIZE)
+    message(FATAL_ERROR "The thread sanitizer does not combine with the address sanitizer")
+  endif()
+  target_compile_options(veyrun_options INTERFACE -fsanitize=thread -fno-omit-frame-pointer)
+  target_link_options(veyrun_options INTERFACE -fsanitize=thread)
+endif()
 
 # veyrun_pch(<target> HEADER <header> [DEPS ...])
 # A target that only precompiles <header>, for other targets to reuse (their PCH argument), so
