@@ -18,12 +18,6 @@ struct Step {
 constexpr Step kSteps[8] = {{0, -1, 10},  {-1, 0, 10}, {0, 1, 10}, {1, 0, 10},
                             {-1, -1, 14}, {-1, 1, 14}, {1, 1, 14}, {1, -1, 14}};
 
-bool Before(const SearchScratch::OpenEntry& a, const SearchScratch::OpenEntry& b) {
-  return a.key != b.key ? a.key < b.key : a.order < b.order;
-}
-// std::*_heap keep the greatest on top.
-bool After(const SearchScratch::OpenEntry& a, const SearchScratch::OpenEntry& b) { return Before(b, a); }
-
 class SearchProbe {
  public:
   explicit SearchProbe(AStarPathWriteData& data) : data_(data) {
@@ -41,48 +35,70 @@ class SearchProbe {
 template <bool kCheckFog>
 int32_t Search(const Map& map, SearchScratch& scratch, const std::atomic<bool>& interrapted, int32_t sx, int32_t sy,
                int32_t ex, int32_t ey) {
-  const int32_t width = map.Width;
+  const int32_t width = map.Width, height = map.Height;
   const uint32_t stamp = scratch.stamp;
-  auto& state = scratch.state;
-  auto& open = scratch.open;
-  const int32_t goal = static_cast<int32_t>(map.CellIndex(ex, ey));
+  SearchScratch::CellState* const state = scratch.state.data();
+  auto& wheel = scratch.wheel;
+  const uint32_t goal = static_cast<uint32_t>(map.CellIndex(ex, ey));
+  int32_t offsets[8];
+  for (int i = 0; i < 8; ++i) offsets[i] = kSteps[i].dy * width + kSteps[i].dx;
+  size_t open = 0;
 
-  auto expand = [&](int32_t x, int32_t y, int32_t g, int32_t parent) {
-    for (const Step& step : kSteps) {
-      const int32_t nx = x + step.dx, ny = y + step.dy;
-      if (!map.Inside(nx, ny)) continue;
-      const size_t index = map.CellIndex(nx, ny);
-      SearchScratch::CellState& cell = state[index];
-      if (cell.stamp == stamp) continue;  // open or closed already
-      if (map.WalkAt(index) == 1) continue;
-      if constexpr (kCheckFog) {
-        if (map.FogAt(map.FogCellIndex(nx, ny)) != 0) continue;
-      }
-      cell.stamp = stamp;
-      cell.g = g + step.cost;
-      cell.parent = parent;
-      const uint32_t h = static_cast<uint32_t>(std::abs(ex - nx) + std::abs(ey - ny));
-      const uint64_t f = static_cast<uint64_t>(cell.g) + h;
-      open.push_back({(f << 32) | h, scratch.order++, static_cast<int32_t>(index)});
-      std::push_heap(open.begin(), open.end(), After);
+  auto offer = [&](int32_t nx, int32_t ny, uint32_t index, uint32_t g, uint32_t step) {
+    SearchScratch::CellState& cell = state[index];
+    if (cell.stamp == stamp) return;  // open or closed already
+    if (map.WalkAt(index) == 1) return;
+    if constexpr (kCheckFog) {
+      if (map.FogAt(map.FogCellIndex(nx, ny)) != 0) return;
+    }
+    cell.stamp = stamp;
+    cell.gAndStep = (g << 4) | step;
+    const uint32_t f = g + static_cast<uint32_t>(std::abs(ex - nx) + std::abs(ey - ny));
+    wheel[f & 31].push_back({index, static_cast<uint16_t>(nx), static_cast<uint16_t>(ny)});
+    ++open;
+  };
+  // The grid's neighbours of (x, y) in neighbour order; `index` is the cell's own when inside.
+  auto expand = [&](int32_t x, int32_t y, int64_t index, uint32_t g, bool fromStart) {
+    const bool interior = x > 0 && y > 0 && x < width - 1 && y < height - 1;
+    for (uint32_t i = 0; i < 8; ++i) {
+      const int32_t nx = x + kSteps[i].dx, ny = y + kSteps[i].dy;
+      if (!interior && !map.Inside(nx, ny)) continue;
+      const uint32_t nIndex =
+          interior ? static_cast<uint32_t>(index + offsets[i]) : static_cast<uint32_t>(map.CellIndex(nx, ny));
+      offer(nx, ny, nIndex, g + static_cast<uint32_t>(kSteps[i].cost), fromStart ? SearchScratch::kNoParent : i);
     }
   };
 
   if (interrapted.load(std::memory_order_relaxed)) return -1;
-  int32_t startCell = -1;
+  int64_t startIndex = -1;
   if (map.Inside(sx, sy)) {
-    startCell = static_cast<int32_t>(map.CellIndex(sx, sy));
-    state[startCell] = {stamp, 0, -1};
+    startIndex = static_cast<int64_t>(map.CellIndex(sx, sy));
+    state[startIndex] = {stamp, SearchScratch::kNoParent};
   }
-  ++scratch.order;  // the start was the first node discovered
-  expand(sx, sy, 0, -1);
-  while (!open.empty()) {
-    if (interrapted.load(std::memory_order_relaxed)) return -1;
-    std::pop_heap(open.begin(), open.end(), After);
-    const int32_t best = open.back().cell;
-    open.pop_back();
-    if (best == goal) return best;
-    expand(best % width, best / width, state[best].g, best);
+  expand(sx, sy, startIndex, 0, true);
+  // The lowest F in the wheel: children of the start lie within 16 of its H.
+  uint32_t f = static_cast<uint32_t>(std::max<int64_t>(0, std::abs(int64_t{ex} - sx) + std::abs(int64_t{ey} - sy) - 4));
+  while (open > 0) {
+    auto& bucket = wheel[f & 31];
+    if (bucket.empty()) {
+      ++f;
+      continue;
+    }
+    const uint32_t bucketF = f;
+    if (bucket.size() > 1)
+      std::stable_sort(bucket.begin(), bucket.end(), [&](const auto& a, const auto& b) {
+        return std::abs(ex - a.x) + std::abs(ey - a.y) < std::abs(ex - b.x) + std::abs(ey - b.y);
+      });
+    // New nodes land at least 9 buckets ahead, so this one stays as sorted while it is walked.
+    for (size_t i = 0; i < bucket.size(); ++i) {
+      if (interrapted.load(std::memory_order_relaxed)) return -1;
+      const SearchScratch::OpenEntry best = bucket[i];
+      --open;
+      if (best.cell == goal) return static_cast<int32_t>(best.cell);
+      expand(best.x, best.y, best.cell, state[best.cell].gAndStep >> 4, false);
+    }
+    bucket.clear();
+    f = bucketF + 1;
   }
   return -1;
 }
@@ -130,17 +146,22 @@ void AStarPath::Find(const NodePtr& start, const NodePtr& goal, bool removeExtra
                                 : Search<false>(*map, scratch, interrapted, start->X, start->Y, ex, ey);
   if (last < 0) return;
 
-  // The chain from the goal back to the start's first step, then nodes in walking order.
-  // The start's neighbours name no parent cell: the start is never in the chain.
+  // The chain from the goal back to the start's first step, then nodes in walking order; each
+  // cell knows the step that reached it, and the start's neighbours came from no cell.
+  const int32_t width = map->Width;
   std::vector<int32_t> chain;
-  for (int32_t cell = last; cell >= 0; cell = scratch.state[cell].parent) chain.push_back(cell);
+  for (int32_t cell = last;;) {
+    chain.push_back(cell);
+    const uint32_t step = scratch.state[cell].gAndStep & 15;
+    if (step == SearchScratch::kNoParent) break;
+    cell -= kSteps[step].dy * width + kSteps[step].dx;
+  }
   data.moveList.reserve(chain.size());
   NodePtr parent = start;
-  const int32_t width = map->Width;
   for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
     const int32_t cell = *it;
     auto node = std::make_shared<Node>(cell % width, cell / width);
-    node->G = scratch.state[cell].g;
+    node->G = scratch.state[cell].gAndStep >> 4;
     node->H = std::abs(ex - node->X) + std::abs(ey - node->Y);
     node->F = node->G + node->H;
     node->Paraent = parent;

@@ -1,25 +1,30 @@
 #pragma once
 // The grid search's working state, reused by every search of one AStarPath. A cell belongs to
 // the running search when its stamp is the current one (it was opened, and perhaps closed, by
-// it); nothing is cleared between searches. The open set is a binary heap keyed (F, H, order of
-// discovery): costs never change once a node is open, so this picks exactly the node that a
-// front-to-back scan of an insertion-ordered open list would.
+// it); nothing is cleared between searches.
+//
+// The open set picks the node of lowest F, then lowest H, then earliest discovered, as a scan of
+// an insertion-ordered open list would, since open costs never change. A step costs 10 or 14 and
+// moves H by at most 1 per axis, so a node's children have F between its own + 9 and + 16: the
+// open set is a wheel of 32 buckets by F, each filled in discovery order and never added to
+// once its turn has come; its turn sorts it by H, stably.
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
 namespace Veyrun::AStarSpace {
 
 struct SearchScratch {
+  static constexpr uint32_t kNoParent = 8;
+
   struct CellState {
     uint32_t stamp = 0;
-    int32_t g = 0;
-    int32_t parent = -1;  // a cell index; -1 for the start
+    uint32_t gAndStep = 0;  // G << 4 | the step index it was reached by (kNoParent for the start's)
   };
   struct OpenEntry {
-    uint64_t key;  // F in the high half, H in the low half
-    uint32_t order;
-    int32_t cell;
+    uint32_t cell;
+    uint16_t x, y;
   };
 
   // Makes room for `cells` and starts a new search stamp.
@@ -32,14 +37,12 @@ struct SearchScratch {
       for (CellState& cell : state) cell.stamp = 0;
       stamp = 1;
     }
-    open.clear();
-    order = 0;
+    for (auto& bucket : wheel) bucket.clear();
   }
 
   std::vector<CellState> state;
-  std::vector<OpenEntry> open;
+  std::array<std::vector<OpenEntry>, 32> wheel;
   uint32_t stamp = 0;
-  uint32_t order = 0;
 };
 
 }  // namespace Veyrun::AStarSpace
