@@ -43,15 +43,18 @@ int32_t Search(const Map& map, SearchScratch& scratch, const std::atomic<bool>& 
   int32_t offsets[8];
   for (int i = 0; i < 8; ++i) offsets[i] = kSteps[i].dy * width + kSteps[i].dx;
   size_t open = 0;
+  const std::atomic<int32_t>* const walk = map.WalkCells();
+  const std::atomic<uint8_t>* const fog = map.FogCells();
 
   auto offer = [&](int32_t nx, int32_t ny, uint32_t index, uint32_t g, uint32_t step) {
     SearchScratch::CellState& cell = state[index];
-    if (cell.stamp == stamp) return;  // open or closed already
-    if (map.WalkAt(index) == 1) return;
-    if constexpr (kCheckFog) {
-      if (map.FogAt(map.FogCellIndex(nx, ny)) != 0) return;
-    }
+    if (cell.stamp == stamp) return;  // open, closed, or seen blocked by this search
+    // A cell seen blocked stays so for this search: a concurrent edit may be seen or not.
     cell.stamp = stamp;
+    if (walk[index].load(std::memory_order_relaxed) == 1) return;
+    if constexpr (kCheckFog) {
+      if (fog[map.FogCellIndex(nx, ny)].load(std::memory_order_relaxed) != 0) return;
+    }
     cell.gAndStep = (g << 4) | step;
     const uint32_t f = g + static_cast<uint32_t>(std::abs(ex - nx) + std::abs(ey - ny));
     wheel[f & 31].push_back({index, static_cast<uint16_t>(nx), static_cast<uint16_t>(ny)});
@@ -85,10 +88,7 @@ int32_t Search(const Map& map, SearchScratch& scratch, const std::atomic<bool>& 
       continue;
     }
     const uint32_t bucketF = f;
-    if (bucket.size() > 1)
-      std::stable_sort(bucket.begin(), bucket.end(), [&](const auto& a, const auto& b) {
-        return std::abs(ex - a.x) + std::abs(ey - a.y) < std::abs(ex - b.x) + std::abs(ey - b.y);
-      });
+    if (bucket.size() > 1) scratch.SortByH(bucket, ex, ey);
     // New nodes land at least 9 buckets ahead, so this one stays as sorted while it is walked.
     for (size_t i = 0; i < bucket.size(); ++i) {
       if (interrapted.load(std::memory_order_relaxed)) return -1;
@@ -104,6 +104,34 @@ int32_t Search(const Map& map, SearchScratch& scratch, const std::atomic<bool>& 
 }
 
 }  // namespace
+
+void SearchScratch::SortByH(std::vector<OpenEntry>& bucket, int32_t ex, int32_t ey) {
+  auto h = [&](const OpenEntry& e) { return static_cast<uint32_t>(std::abs(ex - e.x) + std::abs(ey - e.y)); };
+  uint32_t lo = h(bucket.front()), hi = lo;
+  bool ordered = true;
+  for (size_t i = 1; i < bucket.size(); ++i) {
+    const uint32_t v = h(bucket[i]);
+    ordered = ordered && v >= hi;
+    lo = std::min(lo, v);
+    hi = std::max(hi, v);
+  }
+  if (ordered) return;
+  sorted.resize(bucket.size());
+  const size_t range = hi - lo + 1;
+  if (range <= 4 * bucket.size() + 64) {
+    counts.assign(range + 1, 0);
+    for (const OpenEntry& e : bucket) ++counts[h(e) - lo + 1];
+    for (size_t i = 1; i <= range; ++i) counts[i] += counts[i - 1];
+    for (const OpenEntry& e : bucket) sorted[counts[h(e) - lo]++] = e;
+  } else {
+    // H in the high half, the bucket position (discovery order) in the low half.
+    keys.resize(bucket.size());
+    for (size_t i = 0; i < bucket.size(); ++i) keys[i] = (uint64_t{h(bucket[i])} << 32) | i;
+    std::sort(keys.begin(), keys.end());
+    for (size_t i = 0; i < keys.size(); ++i) sorted[i] = bucket[static_cast<uint32_t>(keys[i])];
+  }
+  bucket.swap(sorted);
+}
 
 NodeList AStarPath::GetPathList(Engine::Vector3 nowPos, Engine::Vector3 targetPos, bool removeExtra, bool checkFog) {
   VEYRUN_HOTFIX(&AStarPath::GetPathList, this, nowPos, targetPos, removeExtra, checkFog);

@@ -67,6 +67,8 @@ class Map {
   size_t FogCellIndex(int32_t x, int32_t y) const { return FogIndex(x, y); }
   int32_t WalkAt(size_t index) const { return walk_[index].load(std::memory_order_relaxed); }
   int32_t FogAt(size_t fogIndex) const { return fog_[fogIndex].load(std::memory_order_relaxed); }
+  const std::atomic<int32_t>* WalkCells() const { return walk_.get(); }
+  const std::atomic<uint8_t>* FogCells() const { return fog_.get(); }
   // Every walk cell back to its loaded value.
   void ResetMapData();
 

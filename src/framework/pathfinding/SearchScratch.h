@@ -40,8 +40,15 @@ struct SearchScratch {
     for (auto& bucket : wheel) bucket.clear();
   }
 
+  // Orders a bucket by H, keeping discovery order among equal H (a counting sort over the
+  // bucket's H range, or a stable sort when that range is wide).
+  void SortByH(std::vector<OpenEntry>& bucket, int32_t ex, int32_t ey);
+
   std::vector<CellState> state;
   std::array<std::vector<OpenEntry>, 32> wheel;
+  std::vector<uint32_t> counts;
+  std::vector<uint64_t> keys;
+  std::vector<OpenEntry> sorted;
   uint32_t stamp = 0;
 };
 
