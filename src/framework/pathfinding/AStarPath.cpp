@@ -209,9 +209,7 @@ bool AStarPath::HasBarrier(const Node& startN, const Node& endN, bool checkFog) 
 
 NodePtr AStarPath::CheckEndNode(const Node& startNode, const Node& node, bool checkFog) const {
   VEYRUN_HOTFIX(&AStarPath::CheckEndNode, this, startNode, node, checkFog);
-  int32_t x = node.X, y = node.Y;
-  if (x != startNode.X || y != startNode.Y) map->WalkTowardStart(x, y, startNode.X, startNode.Y, checkFog);
-  return std::make_shared<Node>(x, y);
+  return ReplacementGoal(*map, startNode, node, checkFog);
 }
 
 void AStarPath::Interrapt() {

@@ -82,9 +82,7 @@ bool MeshNavigation::HasBarrier(const Node& startN, const Node& endN, bool check
 
 NodePtr MeshNavigation::CheckEndNode(const Node& startNode, const Node& node, bool checkFog) const {
   VEYRUN_HOTFIX(&MeshNavigation::CheckEndNode, this, startNode, node, checkFog);
-  int32_t x = node.X, y = node.Y;
-  if (x != startNode.X || y != startNode.Y) mapData->WalkTowardStart(x, y, startNode.X, startNode.Y, checkFog);
-  return std::make_shared<Node>(x, y);
+  return ReplacementGoal(*mapData, startNode, node, checkFog);
 }
 
 std::shared_ptr<MeshNode> MeshNavigation::GetNearestNode(const Node& node, bool checkFog) const {

@@ -34,6 +34,12 @@ NodeList CopyPath(const NodeList& path) {
   return copy;
 }
 
+NodePtr ReplacementGoal(const Map& map, const Node& start, const Node& goal, bool checkFog) {
+  int32_t x = goal.X, y = goal.Y;
+  map.WalkTowardStart(x, y, start.X, start.Y, checkFog);
+  return std::make_shared<Node>(x, y);
+}
+
 void SmoothPath(const Map& map, NodeList& path) {
   for (size_t i = 0; i + 2 < path.size(); ++i) {
     const Node& anchor = *path[i];

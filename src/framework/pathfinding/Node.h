@@ -44,6 +44,9 @@ using NodeList = std::vector<NodePtr>;
 // A copy of `path` whose nodes belong to it alone (values copied, no parents).
 NodeList CopyPath(const NodeList& path);
 
+// The first walkable cell on the greedy line from `goal` toward `start`, or the start's cell.
+NodePtr ReplacementGoal(const Map& map, const Node& start, const Node& goal, bool checkFog);
+
 // Drops what a straight walk skips: from each anchor, front first, the farthest later node in
 // clear line of it (closed fog always blocks) removes the nodes between them. The first node stays.
 void SmoothPath(const Map& map, NodeList& path);

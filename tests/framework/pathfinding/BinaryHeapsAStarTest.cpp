@@ -78,7 +78,10 @@ TEST(BinaryHeapsAStarTest, Routes) {
       {"goal outside", {"..."}, At(0, 0), At(3, 0), "none"},
       {"start outside", {"..."}, At(-2, 0), At(2, 0), "none"},
       {"unreachable", {"..#..", "..#.."}, At(0, 0), At(4, 1), "none"},
-      {"around a wall, never past its corners", {".....", ".###.", "....."}, At(0, 1), At(4, 1),
+      {"around a wall, never past its corners",
+       {".....", ".###.", "....."},
+       At(0, 1),
+       At(4, 1),
        "(0,1)(0,0)(1,0)(2,0)(3,0)(4,0)(4,1)"},
   };
   for (const auto& c : cases) {

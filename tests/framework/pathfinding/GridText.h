@@ -25,6 +25,13 @@ inline std::shared_ptr<Map> DrawMap(const std::vector<std::string>& rows, const 
                                WalkLine(rows), fog, "", false);
 }
 
+// A wall across row 2 with a gap at its right end, and regions on both sides: A (1, 0) id 1,
+// B (9, 1) id 2, C (9, 3) id 3, D (1, 4) id 4, E (5, 4) id 5; A → E crosses the wall.
+inline const std::vector<std::string> kWalled = {
+    "..........", "..........", "#########.", "..........", "..........",
+};
+inline const char* const kWalledRegions = "1|0|1|5|2#9|1|2|3#9|3|3|4##1|4|4#5|4|5|4";
+
 // The planar point at the centre of cell (x, y) of 10-unit cells.
 inline Engine::Vector3 At(int32_t x, int32_t y, float cell = 10) {
   return {x * cell + cell / 2, y * cell + cell / 2, 0};

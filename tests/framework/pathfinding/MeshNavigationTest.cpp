@@ -12,6 +12,8 @@ namespace {
 
 using Testing::At;
 using Testing::DrawMap;
+using Testing::kWalled;
+const char* const kRegions = Testing::kWalledRegions;
 
 std::string Text(const std::optional<NodeList>& path) {
   if (!path) return "none";
@@ -19,13 +21,6 @@ std::string Text(const std::optional<NodeList>& path) {
   for (const NodePtr& node : *path) text += "(" + std::to_string(node->X) + "," + std::to_string(node->Y) + ")";
   return text.empty() ? "empty" : text;
 }
-
-// A wall across row 2 with a gap at its right end; regions above and below it.
-const std::vector<std::string> kWalled = {
-    "..........", "..........", "#########.", "..........", "..........",
-};
-// A (1, 0) id 1, B (9, 1) id 2, C (9, 3) id 3, D (1, 4) id 4, E (5, 4) id 5; A → E crosses the wall.
-const char* kRegions = "1|0|1|5|2#9|1|2|3#9|3|3|4##1|4|4#5|4|5|4";
 
 std::optional<NodeList> Route(MeshNavigation& mesh, Engine::Vector3 from, Engine::Vector3 to, bool checkFog = true) {
   auto lock = mesh.Lock();

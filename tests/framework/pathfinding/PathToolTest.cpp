@@ -20,6 +20,8 @@ namespace {
 
 using Testing::At;
 using Testing::DrawMap;
+using Testing::kWalled;
+const char* const kRegions = Testing::kWalledRegions;
 
 std::string Text(const NodeList& path) {
   std::string text;
@@ -66,11 +68,6 @@ class Receiver {
   size_t entered_ = 0;
   std::vector<std::shared_ptr<AsyncPathInfo>> infos_;
 };
-
-const std::vector<std::string> kWalled = {
-    "..........", "..........", "#########.", "..........", "..........",
-};
-const char* kRegions = "1|0|1|5|2#9|1|2|3#9|3|3|4##1|4|4#5|4|5|4";
 
 struct World {
   explicit World(const std::vector<std::string>& rows, const std::string& mesh = "", const std::string& fog = "")
