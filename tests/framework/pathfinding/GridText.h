@@ -32,6 +32,16 @@ inline const std::vector<std::string> kWalled = {
 };
 inline const char* const kWalledRegions = "1|0|1|5|2#9|1|2|3#9|3|3|4##1|4|4#5|4|5|4";
 
+// One row of a route table over kWalled.
+struct RouteCase {
+  const char* what;
+  std::string mesh;
+  std::string fog;
+  Engine::Vector3 from, to;
+  bool checkFog;
+  const char* route;
+};
+
 // The planar point at the centre of cell (x, y) of 10-unit cells.
 inline Engine::Vector3 At(int32_t x, int32_t y, float cell = 10) {
   return {x * cell + cell / 2, y * cell + cell / 2, 0};

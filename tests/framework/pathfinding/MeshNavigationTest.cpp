@@ -28,14 +28,7 @@ std::optional<NodeList> Route(MeshNavigation& mesh, Engine::Vector3 from, Engine
 }
 
 TEST(MeshNavigationTest, Routes) {
-  const struct {
-    const char* what;
-    std::string mesh;
-    std::string fog;
-    Engine::Vector3 from, to;
-    bool checkFog;
-    const char* route;
-  } cases[] = {
+  const Testing::RouteCase cases[] = {
       {"one region: empty", "1|0|1|2", "", At(0, 0), At(0, 4), true, "empty"},
       {"one cell: none", kRegions, "", At(3, 0), At(3, 0), true, "none"},
       {"clear line: both cells, across regions", kRegions, "", At(9, 0), At(9, 4), true, "(9,0)(9,4)"},

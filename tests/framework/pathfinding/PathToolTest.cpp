@@ -87,14 +87,7 @@ std::shared_ptr<AsyncPathInfo> AskTool(World& world, Engine::Vector3 from, Engin
 }
 
 TEST(PathToolTest, ThreadedRoutes) {
-  const struct {
-    const char* what;
-    std::string mesh;
-    std::string fog;
-    Engine::Vector3 from, to;
-    bool checkFog;
-    const char* route;
-  } cases[] = {
+  const Testing::RouteCase cases[] = {
       {"one cell", kRegions, "", At(3, 0), {39, 9, 0}, true, "empty"},
       {"straight: the target node, whatever the regions", kRegions, "", At(0, 0), At(8, 1), true, "(8,1)"},
       // The start cell, the first leg (1, 0), the waypoints, the last leg (0, 4); smoothed once.
