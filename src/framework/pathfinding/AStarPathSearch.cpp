@@ -36,28 +36,34 @@ template <bool kCheckFog>
 int32_t Search(const Map& map, SearchScratch& scratch, const std::atomic<bool>& interrapted, int32_t sx, int32_t sy,
                int32_t ex, int32_t ey) {
   const int32_t width = map.Width, height = map.Height;
-  const uint32_t stamp = scratch.stamp;
-  SearchScratch::CellState* const state = scratch.state.data();
+  const uint8_t stamp = scratch.stamp;
+  uint8_t* const mark = scratch.mark.data();
+  uint32_t* const gAndStep = scratch.gAndStep.data();
   auto& wheel = scratch.wheel;
   const uint32_t goal = static_cast<uint32_t>(map.CellIndex(ex, ey));
   int32_t offsets[8];
   for (int i = 0; i < 8; ++i) offsets[i] = kSteps[i].dy * width + kSteps[i].dx;
   size_t open = 0;
+  uint32_t source = SearchScratch::kNoRun - 1;  // the bucket whose nodes are being expanded
   const std::atomic<int32_t>* const walk = map.WalkCells();
   const std::atomic<uint8_t>* const fog = map.FogCells();
 
   auto offer = [&](int32_t nx, int32_t ny, uint32_t index, uint32_t g, uint32_t step) {
-    SearchScratch::CellState& cell = state[index];
-    if (cell.stamp == stamp) return;  // open, closed, or seen blocked by this search
+    if (mark[index] == stamp) return;  // open, closed, or seen blocked by this search
     // A cell seen blocked stays so for this search: a concurrent edit may be seen or not.
-    cell.stamp = stamp;
+    mark[index] = stamp;
     if (walk[index].load(std::memory_order_relaxed) == 1) return;
     if constexpr (kCheckFog) {
       if (fog[map.FogCellIndex(nx, ny)].load(std::memory_order_relaxed) != 0) return;
     }
-    cell.gAndStep = (g << 4) | step;
+    gAndStep[index] = (g << 4) | step;
     const uint32_t f = g + static_cast<uint32_t>(std::abs(ex - nx) + std::abs(ey - ny));
-    wheel[f & 31].push_back({index, static_cast<uint16_t>(nx), static_cast<uint16_t>(ny)});
+    const uint32_t slot = f & 31;
+    if (scratch.runSource[slot] != source) {
+      scratch.runSource[slot] = source;
+      scratch.runs[slot].push_back(static_cast<uint32_t>(wheel[slot].size()));
+    }
+    wheel[slot].push_back({index, static_cast<uint16_t>(nx), static_cast<uint16_t>(ny)});
     ++open;
   };
   // The grid's neighbours of (x, y) in neighbour order; `index` is the cell's own when inside.
@@ -76,7 +82,8 @@ int32_t Search(const Map& map, SearchScratch& scratch, const std::atomic<bool>& 
   int64_t startIndex = -1;
   if (map.Inside(sx, sy)) {
     startIndex = static_cast<int64_t>(map.CellIndex(sx, sy));
-    state[startIndex] = {stamp, SearchScratch::kNoParent};
+    mark[startIndex] = stamp;
+    gAndStep[startIndex] = SearchScratch::kNoParent;
   }
   expand(sx, sy, startIndex, 0, true);
   // The lowest F in the wheel: children of the start lie within 16 of its H.
@@ -88,14 +95,17 @@ int32_t Search(const Map& map, SearchScratch& scratch, const std::atomic<bool>& 
       continue;
     }
     const uint32_t bucketF = f;
-    if (bucket.size() > 1) scratch.SortByH(bucket, ex, ey);
+    if (bucket.size() > 1) scratch.SortByH(bucket, scratch.runs[f & 31], ex, ey);
+    scratch.runs[f & 31].clear();
+    scratch.runSource[f & 31] = SearchScratch::kNoRun;
+    source = bucketF;
     // New nodes land at least 9 buckets ahead, so this one stays as sorted while it is walked.
     for (size_t i = 0; i < bucket.size(); ++i) {
       if (interrapted.load(std::memory_order_relaxed)) return -1;
       const SearchScratch::OpenEntry best = bucket[i];
       --open;
       if (best.cell == goal) return static_cast<int32_t>(best.cell);
-      expand(best.x, best.y, best.cell, state[best.cell].gAndStep >> 4, false);
+      expand(best.x, best.y, best.cell, gAndStep[best.cell] >> 4, false);
     }
     bucket.clear();
     f = bucketF + 1;
@@ -105,32 +115,39 @@ int32_t Search(const Map& map, SearchScratch& scratch, const std::atomic<bool>& 
 
 }  // namespace
 
-void SearchScratch::SortByH(std::vector<OpenEntry>& bucket, int32_t ex, int32_t ey) {
+void SearchScratch::SortByH(std::vector<OpenEntry>& bucket, std::vector<uint32_t>& starts, int32_t ex, int32_t ey) {
   auto h = [&](const OpenEntry& e) { return static_cast<uint32_t>(std::abs(ex - e.x) + std::abs(ey - e.y)); };
-  uint32_t lo = h(bucket.front()), hi = lo;
-  bool ordered = true;
-  for (size_t i = 1; i < bucket.size(); ++i) {
-    const uint32_t v = h(bucket[i]);
-    ordered = ordered && v >= hi;
-    lo = std::min(lo, v);
-    hi = std::max(hi, v);
+  auto before = [&](const OpenEntry& a, const OpenEntry& b) { return h(a) < h(b); };
+  starts.push_back(static_cast<uint32_t>(bucket.size()));
+  for (size_t r = 0; r + 1 < starts.size(); ++r) {
+    const auto first = bucket.begin() + starts[r], last = bucket.begin() + starts[r + 1];
+    if (last - first <= 256) {
+      // Nearly sorted: insertion moves few, and keeps equal H in discovery order.
+      for (auto it = first + 1; it < last; ++it) {
+        const OpenEntry e = *it;
+        const uint32_t v = h(e);
+        auto hole = it;
+        for (; hole > first && h(*(hole - 1)) > v; --hole) *hole = *(hole - 1);
+        *hole = e;
+      }
+    } else {
+      // H in the high half, the position (discovery order) in the low half.
+      keys.resize(static_cast<size_t>(last - first));
+      for (size_t i = 0; i < keys.size(); ++i) keys[i] = (uint64_t{h(first[static_cast<std::ptrdiff_t>(i)])} << 32) | i;
+      std::sort(keys.begin(), keys.end());
+      sorted.assign(first, last);
+      for (size_t i = 0; i < keys.size(); ++i)
+        first[static_cast<std::ptrdiff_t>(i)] = sorted[static_cast<uint32_t>(keys[i])];
+    }
   }
-  if (ordered) return;
-  sorted.resize(bucket.size());
-  const size_t range = hi - lo + 1;
-  if (range <= 4 * bucket.size() + 64) {
-    counts.assign(range + 1, 0);
-    for (const OpenEntry& e : bucket) ++counts[h(e) - lo + 1];
-    for (size_t i = 1; i <= range; ++i) counts[i] += counts[i - 1];
-    for (const OpenEntry& e : bucket) sorted[counts[h(e) - lo]++] = e;
-  } else {
-    // H in the high half, the bucket position (discovery order) in the low half.
-    keys.resize(bucket.size());
-    for (size_t i = 0; i < bucket.size(); ++i) keys[i] = (uint64_t{h(bucket[i])} << 32) | i;
-    std::sort(keys.begin(), keys.end());
-    for (size_t i = 0; i < keys.size(); ++i) sorted[i] = bucket[static_cast<uint32_t>(keys[i])];
+  // Earlier runs were discovered earlier: a stable merge keeps them ahead on equal H.
+  for (size_t r = 1; r + 1 < starts.size(); ++r) {
+    const auto begin = bucket.begin(), middle = bucket.begin() + starts[r], end = bucket.begin() + starts[r + 1];
+    if (!before(*middle, *(middle - 1))) continue;  // already in order
+    sorted.resize(static_cast<size_t>(end - begin));
+    std::merge(begin, middle, middle, end, sorted.begin(), before);
+    std::copy(sorted.begin(), sorted.end(), begin);
   }
-  bucket.swap(sorted);
 }
 
 NodeList AStarPath::GetPathList(Engine::Vector3 nowPos, Engine::Vector3 targetPos, bool removeExtra, bool checkFog) {
@@ -180,7 +197,7 @@ void AStarPath::Find(const NodePtr& start, const NodePtr& goal, bool removeExtra
   std::vector<int32_t> chain;
   for (int32_t cell = last;;) {
     chain.push_back(cell);
-    const uint32_t step = scratch.state[cell].gAndStep & 15;
+    const uint32_t step = scratch.gAndStep[cell] & 15;
     if (step == SearchScratch::kNoParent) break;
     cell -= kSteps[step].dy * width + kSteps[step].dx;
   }
@@ -189,7 +206,7 @@ void AStarPath::Find(const NodePtr& start, const NodePtr& goal, bool removeExtra
   for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
     const int32_t cell = *it;
     auto node = std::make_shared<Node>(cell % width, cell / width);
-    node->G = scratch.state[cell].gAndStep >> 4;
+    node->G = scratch.gAndStep[cell] >> 4;
     node->H = std::abs(ex - node->X) + std::abs(ey - node->Y);
     node->F = node->G + node->H;
     node->Paraent = parent;

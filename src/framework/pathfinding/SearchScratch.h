@@ -7,8 +7,11 @@
 // an insertion-ordered open list would, since open costs never change. A step costs 10 or 14 and
 // moves H by at most 1 per axis, so a node's children have F between its own + 9 and + 16: the
 // open set is a wheel of 32 buckets by F, each filled in discovery order and never added to
-// once its turn has come; its turn sorts it by H, stably.
+// once its turn has come; its turn sorts it by H, stably. A bucket is filled in runs, one per
+// bucket whose nodes discovered its entries; those went in H order, so each run is nearly sorted
+// already and the turn sorts the runs and merges them.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -18,10 +21,8 @@ namespace Veyrun::AStarSpace {
 struct SearchScratch {
   static constexpr uint32_t kNoParent = 8;
 
-  struct CellState {
-    uint32_t stamp = 0;
-    uint32_t gAndStep = 0;  // G << 4 | the step index it was reached by (kNoParent for the start's)
-  };
+  // Per cell: the search that last reached it (one byte, so the hot test stays in cache), and
+  // G << 4 | the step index it was reached by (kNoParent for the start's neighbours).
   struct OpenEntry {
     uint32_t cell;
     uint16_t x, y;
@@ -29,27 +30,34 @@ struct SearchScratch {
 
   // Makes room for `cells` and starts a new search stamp.
   void Begin(size_t cells) {
-    if (state.size() != cells) {
-      state.assign(cells, {});
+    if (mark.size() != cells) {
+      mark.assign(cells, 0);
+      gAndStep.assign(cells, 0);
       stamp = 0;
     }
     if (++stamp == 0) {
-      for (CellState& cell : state) cell.stamp = 0;
+      std::fill(mark.begin(), mark.end(), uint8_t{0});
       stamp = 1;
     }
     for (auto& bucket : wheel) bucket.clear();
+    for (auto& starts : runs) starts.clear();
+    runSource.fill(kNoRun);
   }
 
-  // Orders a bucket by H, keeping discovery order among equal H (a counting sort over the
-  // bucket's H range, or a stable sort when that range is wide).
-  void SortByH(std::vector<OpenEntry>& bucket, int32_t ex, int32_t ey);
+  static constexpr uint32_t kNoRun = 0xffffffffu;
 
-  std::vector<CellState> state;
+  // Orders a bucket by H, keeping discovery order among equal H.
+  void SortByH(std::vector<OpenEntry>& bucket, std::vector<uint32_t>& starts, int32_t ex, int32_t ey);
+
+  std::vector<uint8_t> mark;
+  std::vector<uint32_t> gAndStep;
   std::array<std::vector<OpenEntry>, 32> wheel;
-  std::vector<uint32_t> counts;
+  // Per bucket: where each run begins, and the bucket that discovered the last run.
+  std::array<std::vector<uint32_t>, 32> runs;
+  std::array<uint32_t, 32> runSource{};
   std::vector<uint64_t> keys;
   std::vector<OpenEntry> sorted;
-  uint32_t stamp = 0;
+  uint8_t stamp = 0;
 };
 
 }  // namespace Veyrun::AStarSpace
