@@ -5,7 +5,8 @@
 // over the fighters a side.
 //
 // Before timing, each size is checked against the golden outcome the tests pin
-// (tests/fixtures/battle/dev_battles.txt; VEYRUN_FIXTURES names another fixtures folder).
+// (tests/fixtures/battle/dev_battles.txt, with the toughness bands of ChenLiePinDian.csv beside
+// it; VEYRUN_FIXTURES names another fixtures folder).
 
 #include <benchmark/benchmark.h>
 
@@ -22,6 +23,7 @@
 #include "battle/services/SkillServices.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Player.h"
+#include "support/BattleFixtures.h"
 #include "support/CountingNew.h"
 
 namespace Veyrun {
@@ -53,8 +55,7 @@ Outcome RunBattle(BattleControl& control, int32_t perSide, BattleTraceMode mode,
 
 // perSide -> golden outcome, hashed trace.
 std::map<int32_t, Outcome> Golden() {
-  const char* root = std::getenv("VEYRUN_FIXTURES");
-  std::ifstream in(std::filesystem::path(root ? root : "tests/fixtures") / "battle" / "dev_battles.txt");
+  std::ifstream in(Bench::BattleFixture("dev_battles.txt"));
   std::map<int32_t, Outcome> golden;
   std::string line;
   while (std::getline(in, line)) {
@@ -69,6 +70,7 @@ std::map<int32_t, Outcome> Golden() {
 }
 
 BattleControl& Control() {
+  Bench::UseFixtureToughness();
   static BattleControl* control = Engine::GameObject::Create("BattleMap")->AddComponent<BattleControl>();
   return *control;
 }

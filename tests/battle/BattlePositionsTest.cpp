@@ -19,6 +19,10 @@ namespace {
 
 class BattlePositionsTest : public Testing::BattleTest {
  protected:
+  void SetUp() override {
+    BattleTest::SetUp();
+    UseFixtureToughness();
+  }
   static void Put(uint64_t& h, float value) {
     const uint32_t bits = std::bit_cast<uint32_t>(value);
     const char bytes[4] = {static_cast<char>(bits), static_cast<char>(bits >> 8), static_cast<char>(bits >> 16),

@@ -216,7 +216,13 @@ TEST_F(MainSkillRecordTest, MalformedRecordsAreReadPairwiseAndUnknownSlotsIgnore
 }
 
 // The same seeded battle in every trace mode.
-class BattleTraceTest : public Testing::BattleTest {};
+class BattleTraceTest : public Testing::BattleTest {
+ protected:
+  void SetUp() override {
+    BattleTest::SetUp();
+    UseFixtureToughness();
+  }
+};
 
 TEST_F(BattleTraceTest, TheTraceModeChangesNothingButTheTrace) {
   struct Outcome {
@@ -272,16 +278,29 @@ TEST_F(BattleTraceTest, DevelopmentBattlesMatchTheirGoldenOutcome) {
     golden[std::stoi(line)] = line;
   }
   for (int32_t perSide : {1, 7, 20}) {
-    control->trace().SetMode(BattleTraceMode::Hash);
-    DevBattle::Spec spec;
-    spec.perSide = perSide;
-    DevBattle::Build(*control, spec);
-    control->StartZhanDou(1);
-    while (centre()->IFWorking()) centre()->UpdateOnFrame();
-    std::ostringstream got;
-    got << perSide << ' ' << 1 << ' ' << centre()->nowShengFuState << ' ' << centre()->nowFrame << ' '
-        << centre()->seed.front() << ' ' << std::hex << control->trace().hash();
-    EXPECT_EQ(golden[perSide], got.str());
+    for (BattleTraceMode mode : {BattleTraceMode::Off, BattleTraceMode::Hash, BattleTraceMode::Text}) {
+      SCOPED_TRACE(static_cast<int>(mode));
+      control->trace().SetMode(mode);
+      DevBattle::Spec spec;
+      spec.perSide = perSide;
+      DevBattle::Build(*control, spec);
+      control->StartZhanDou(1);
+      while (centre()->IFWorking()) centre()->UpdateOnFrame();
+      // Every mode gives the same battle; the trace itself is kept only as a hash or as text.
+      const uint64_t hash = mode == BattleTraceMode::Text   ? BattleTrace::HashOf(control->logData())
+                            : mode == BattleTraceMode::Hash ? control->trace().hash()
+                                                            : 0;
+      std::ostringstream got;
+      got << perSide << ' ' << 1 << ' ' << centre()->nowShengFuState << ' ' << centre()->nowFrame << ' '
+          << centre()->seed.front() << ' ';
+      std::string expected = golden[perSide];
+      if (mode == BattleTraceMode::Off) {
+        expected = expected.substr(0, expected.rfind(' ') + 1);
+      } else {
+        got << std::hex << hash;
+      }
+      EXPECT_EQ(expected, got.str());
+    }
   }
 }
 

@@ -6,9 +6,11 @@
 #include <sstream>
 
 #include "battle/fighter/BattleSkillVo.h"
+#include "battle/fighter/BeiDongVo.h"
 #include "battle/services/SkillServices.h"
 #include "battle/space/AstarNavMesh.h"
 #include "battle/space/BattleMapModel.h"
+#include "tables/ExhibitTables.h"
 #include "tables/SkillTables.h"
 #include "tables/StaticDataPool.h"
 #include "tables/reader/TableReport.h"
@@ -49,6 +51,7 @@ void BattleTest::TearDown() {
   SkillServicesSeam::Set(nullptr);
   control = nullptr;
   fx.reset();
+  ownTables.reset();
   EntryTest::TearDown();
 }
 
@@ -107,6 +110,107 @@ std::shared_ptr<ProbeFighter> BattleTest::AddMainPlayer(int32_t camp, int32_t sk
   auto main = std::make_shared<ProbeFighter>();
   centre()->AddZhuJueWhenBefore(vo, 0, main);
   return main;
+}
+
+std::shared_ptr<BuffVo> ListBuffs::Add(int32_t type, double parm, int32_t id, BaseActive* from) {
+  auto buff = std::make_shared<BuffVo>();
+  buff->buffType = type;
+  buff->parm = parm;
+  buff->buffId = id;
+  buff->from_actor = from;
+  buff->ifWorking = true;
+  buffList.push_back(buff);
+  return buff;
+}
+
+std::shared_ptr<BuffVo> ListBuffs::GetOnlyBuffVoByType(int32_t type) const {
+  for (const auto& buff : buffList) {
+    if (buff->ifWorking && buff->buffType == type) return buff;
+  }
+  return nullptr;
+}
+
+bool ListBuffs::GetIfHaveByBuffType(int32_t type) const { return GetOnlyBuffVoByType(type) != nullptr; }
+
+const std::vector<std::shared_ptr<BuffVo>>& ListBuffs::GetBuffVoByType(int32_t type) {
+  tmpPutBuffs.clear();
+  for (const auto& buff : buffList) {
+    if (buff->ifWorking && buff->buffType == type) tmpPutBuffs.push_back(buff);
+  }
+  return tmpPutBuffs;
+}
+
+double ListBuffs::GetBuffEftParmByType(int32_t type) const {
+  double sum = 0;
+  for (const auto& buff : buffList) {
+    if (buff->ifWorking && buff->buffType == type) sum += buff->parm;
+  }
+  return sum;
+}
+
+bool ListBuffs::GetIfHaveOneBuffID(int32_t buffId) const { return GetBuffNumByBuffId(buffId) > 0; }
+
+int32_t ListBuffs::GetBuffNumByBuffId(int32_t buffId) const {
+  int32_t n = 0;
+  for (const auto& buff : buffList) n += buff->ifWorking && buff->buffId == buffId;
+  return n;
+}
+
+int32_t ListBuffs::GetNumAboutActorBuff(int32_t kind) const {
+  int32_t n = 0;
+  for (const auto& buff : buffList) n += buff->ifWorking && buff->ifOk == (kind == 1);
+  return n;
+}
+
+int64_t ListBuffs::WhenWhileBeDamage(int64_t dmg, int32_t) {
+  const int64_t absorbed = std::min(dmg, shield);
+  shield -= absorbed;
+  return dmg - absorbed;
+}
+
+std::shared_ptr<HaloVo> HaloCentre::Add(int32_t type, std::shared_ptr<BattleRoleVo> owner, std::vector<double> parms) {
+  BeiDongVo passive(type, std::make_shared<const std::vector<double>>(std::move(parms)));
+  auto halo = std::make_shared<HaloVo>(std::move(owner), passive, battleControl);
+  byType[type].push_back(halo);
+  return halo;
+}
+
+std::shared_ptr<BeiDongVo> AddPassive(BattleRoleVo& vo, int32_t code, std::vector<double> parms,
+                                      std::shared_ptr<BattleSkillVo> from) {
+  auto passive = std::make_shared<BeiDongVo>(code, std::make_shared<const std::vector<double>>(std::move(parms)));
+  passive->fromSkiVo = std::move(from);
+  vo.beiDongEfts.push_back(passive);
+  return passive;
+}
+
+std::shared_ptr<BattleSkillVo> BareSkill(int32_t id) {
+  auto row = std::make_shared<StaticSkillVo>();
+  row->id = id;
+  row->skillType = 1;
+  return std::make_shared<BattleSkillVo>(row);
+}
+
+std::shared_ptr<ProbeFighter> BattleTest::AddArmed(const FighterSpec& spec,
+                                                   const std::function<void(BattleRoleVo&)>& edit) {
+  auto vo = Record(spec);
+  if (edit) edit(*vo);
+  auto fighter = std::make_shared<ProbeFighter>();
+  fighter->activeBuff = std::make_shared<ListBuffs>();
+  fighter->Create(vo, control);
+  centre()->AddBaseActiveWhenBefore(fighter);
+  return fighter;
+}
+
+void BattleTest::UseFixtureToughness() {
+  if (!StaticDataPool::instance) ownTables = std::make_unique<StaticDataPool>();
+  StaticDataPool::instance->staticChenLiePinDianPool = LoadBattleTable<StaticChenLiePinDianPool>("ChenLiePinDian.csv");
+}
+
+HaloCentre& BattleTest::UseHaloCentre() {
+  auto halos = std::make_shared<HaloCentre>();
+  halos->Init(control);
+  control->battleSkiUnitCenter = halos;
+  return *halos;
 }
 
 }  // namespace Veyrun::Testing

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,10 +13,14 @@
 #include "battle/core/BattleCenter.h"
 #include "battle/core/BattleControl.h"
 #include "battle/core/BattleModel.h"
+#include "battle/fighter/ActiveBuffComponent.h"
 #include "battle/fighter/BaseActive.h"
 #include "battle/fighter/BattleRoleVo.h"
+#include "battle/fighter/BuffVo.h"
+#include "battle/fighter/HaloVo.h"
 #include "battle/fighter/StateVo.h"
 #include "battle/services/BattleFxCenter.h"
+#include "battle/services/BattleSkiUnitCenter.h"
 #include "battle/services/SkillServices.h"
 #include "core/defines/BattleDefine.h"
 #include "models/ModelFactory.h"
@@ -89,6 +94,58 @@ class ProbeFighter : public BaseActive {
   std::vector<BaseActive*>* leapLog = nullptr;
 };
 
+// Buffs put straight into the list answer the buff queries: working ones by type, id and count;
+// a shield of `shield` points takes hits first.
+class ListBuffs : public ActiveBuffComponent {
+ public:
+  std::shared_ptr<BuffVo> Add(int32_t type, double parm, int32_t id = 0, BaseActive* from = nullptr);
+  std::shared_ptr<BuffVo> GetOnlyBuffVoByType(int32_t type) const override;
+  bool GetIfHaveByBuffType(int32_t type) const override;
+  const std::vector<std::shared_ptr<BuffVo>>& GetBuffVoByType(int32_t type) override;
+  double GetBuffEftParmByType(int32_t type) const override;
+  bool GetIfHaveOneBuffID(int32_t buffId) const override;
+  int32_t GetBuffNumByBuffId(int32_t buffId) const override;
+  int32_t GetNumAboutActorBuff(int32_t kind) const override;
+  int64_t WhenWhileBeDamage(int64_t dmg, int32_t wlMoFa) override;
+
+  int64_t shield = 0;
+};
+
+// A skill centre that holds halos by code and executions, and runs nothing.
+class HaloCentre : public BattleSkiUnitCenter {
+ public:
+  void WhenBattleStart() override {}
+  void AddGuangHuanWhenBattleStart(const Fighters&, BaseActive*, BaseActive*) override {}
+  void UpdateFrameScene(int64_t) override {}
+  void WhenBattleEnd() override {}
+  void ClearAllTagAboutThis(BaseActive*, bool) override {}
+  void CreateSkillByExcEftId(BaseActive*, std::shared_ptr<SkiLockTargetData>, std::shared_ptr<BattleSkillVo>,
+                             std::shared_ptr<BattleSkillVo>, int32_t) override {}
+  void CreateSkillByExcEffectVo(BaseActive*, std::shared_ptr<SkiLockTargetData>, std::shared_ptr<BattleSkillVo>,
+                                std::shared_ptr<BattleSkillVo>,
+                                const std::vector<const StaticEffectVo*>& rows) override {
+    casts.push_back(rows.size());
+  }
+  Executions& GetAllSkillExecuteUnit() override { return executions; }
+  Executions GetOKSkiEffectByAtkIndex(int32_t, int32_t) override { return {}; }
+  bool GetIfOneHeroHaveTuoShouJiNeng(int32_t index) override { return index == tuoShouIndex; }
+  const Halos& GetHalosByType(int32_t type) override { return byType[type]; }
+
+  // A halo of `type` owned by `owner`, with its parameters.
+  std::shared_ptr<HaloVo> Add(int32_t type, std::shared_ptr<BattleRoleVo> owner, std::vector<double> parms);
+
+  std::map<int32_t, Halos> byType;
+  Executions executions;
+  std::vector<size_t> casts;
+  int32_t tuoShouIndex = -999;
+};
+
+// A passive of `code` with its parameters, appended to the record.
+std::shared_ptr<BeiDongVo> AddPassive(BattleRoleVo& vo, int32_t code, std::vector<double> parms,
+                                      std::shared_ptr<BattleSkillVo> from = nullptr);
+// A skill on a bare row of that id (judge level id / 10000).
+std::shared_ptr<BattleSkillVo> BareSkill(int32_t id);
+
 struct FighterSpec {
   int32_t camp = 1;
   int32_t index = 1;
@@ -112,10 +169,21 @@ class BattleTest : public EntryTest {
   void Grid(int32_t rows = 8, const std::vector<std::array<int32_t, 2>>& holes = {});
   // A main player of `camp` with judges created by the installed skill services.
   std::shared_ptr<ProbeFighter> AddMainPlayer(int32_t camp, int32_t skills = 3);
+  // A fighter whose buffs are a ListBuffs; `edit` changes the record before the fighter is made.
+  std::shared_ptr<ProbeFighter> AddArmed(const FighterSpec& spec,
+                                         const std::function<void(BattleRoleVo&)>& edit = nullptr);
+  static ListBuffs& Buffs(BaseActive& fighter) { return static_cast<ListBuffs&>(*fighter.activeBuff); }
+  // Replaces the battle's skill centre by a HaloCentre.
+  HaloCentre& UseHaloCentre();
+  // The toughness bands of tests/fixtures/battle/ChenLiePinDian.csv in the static tables, as
+  // the development battles are recorded with.
+  void UseFixtureToughness();
 
   BattleControl* control = nullptr;
   BattleCenter* centre() const { return control->battleCenter.get(); }
   std::shared_ptr<RecordingFx> fx;
+  // The static tables UseFixtureToughness made when there were none.
+  std::unique_ptr<StaticDataPool> ownTables;
 };
 
 }  // namespace Veyrun::Testing

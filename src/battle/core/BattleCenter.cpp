@@ -293,7 +293,9 @@ int32_t BattleCenter::GetDValueToughness(const BattleRoleVo& attackVo, const Bat
   StaticDataPool* store = StaticDataPool::instance;
   const StaticChenLiePinDianPool* pool = store ? store->staticChenLiePinDianPool.get() : nullptr;
   if (!pool) {
-    Engine::Debug::LogError("battle: no toughness table; hits keep their full damage");
+    // Once per battle: every hit asks.
+    if (!toughnessMissLogged) Engine::Debug::LogError("battle: no toughness table; hits keep their full damage");
+    toughnessMissLogged = true;
     return 100;
   }
   // The difference wraps in 32 bits, as the rules compute it.

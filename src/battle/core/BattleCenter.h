@@ -112,6 +112,10 @@ class BattleCenter {
   std::array<int32_t, 4> camp1LoseNuQiPointRem{};
   std::array<int32_t, 4> camp2LoseNuQiPointRem{};
   BattleControl* battleControl = nullptr;
+  // Nesting of the running damage settlements, and whether a dropped one was logged.
+  int32_t settlementDepth = 0;
+  bool settlementDepthLogged = false;
+  mutable bool toughnessMissLogged = false;
 
  private:
   void TuJiStartAtGameFirst();

@@ -22,6 +22,10 @@ Int Saturating(double value) noexcept {
 int32_t ToInt32(double value) noexcept { return Saturating<int32_t>(value); }
 int64_t ToInt64(double value) noexcept { return Saturating<int64_t>(value); }
 
+int32_t Round32(double value) noexcept { return ToInt32(std::nearbyint(value)); }
+int64_t Round64(double value) noexcept { return ToInt64(std::nearbyint(value)); }
+int32_t RoundedPercent(double value) noexcept { return Round32(value * 100) / 100; }
+
 double ProductPlus(double a, double b, double c) noexcept { return a * b + c; }
 float ProductPlus(float a, float b, float c) noexcept { return a * b + c; }
 

@@ -35,9 +35,35 @@ constexpr int32_t WrapMul(int32_t a, int32_t b) noexcept {
 constexpr int64_t WrapAdd(int64_t a, int64_t b) noexcept {
   return static_cast<int64_t>(static_cast<uint64_t>(a) + static_cast<uint64_t>(b));
 }
+constexpr int64_t WrapSub(int64_t a, int64_t b) noexcept {
+  return static_cast<int64_t>(static_cast<uint64_t>(a) - static_cast<uint64_t>(b));
+}
 constexpr int64_t WrapMul(int64_t a, int64_t b) noexcept {
   return static_cast<int64_t>(static_cast<uint64_t>(a) * static_cast<uint64_t>(b));
 }
+
+// a / b toward zero. A zero divisor, which only a wrapped-around sum or product makes, gives 0
+// (the rules would throw); the lowest value divided by -1 wraps back to itself.
+constexpr int64_t Div(int64_t a, int64_t b) noexcept {
+  if (b == 0) return 0;
+  if (b == -1) return WrapSub(int64_t{0}, a);
+  return a / b;
+}
+constexpr int32_t Div(int32_t a, int32_t b) noexcept {
+  if (b == 0) return 0;
+  if (b == -1) return WrapSub(int32_t{0}, a);
+  return a / b;
+}
+
+// v × p / 100, one step of a percent chain: a wrapping product, then a truncating division.
+constexpr int64_t Percent(int64_t v, int64_t p) noexcept { return Div(WrapMul(v, p), int64_t{100}); }
+
+// Half to even (the current rounding mode, which battle code never changes), then the
+// conversion above.
+int32_t Round32(double value) noexcept;
+int64_t Round64(double value) noexcept;
+// The rounded percent of x: x × 100 rounded half to even as a 32-bit integer, then / 100.
+int32_t RoundedPercent(double value) noexcept;
 
 // a * b + c as the battle computes it: a product rounded, then a sum rounded. A build that
 // fuses them (one rounding) gives other results; the tests check this one.

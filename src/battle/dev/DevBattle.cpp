@@ -14,6 +14,7 @@
 #include "battle/fighter/StateVo.h"
 #include "battle/services/BaseJudgerSkillCast.h"
 #include "battle/services/SkillServices.h"
+#include "battle/settlement/SkillTool.h"
 #include "battle/space/AstarNavMesh.h"
 #include "battle/space/BatTool.h"
 #include "battle/space/BattleMapModel.h"
@@ -28,13 +29,13 @@ namespace {
 constexpr int32_t kNormalAttackId = 10001;
 constexpr int32_t kMainSkillId = 60001;
 constexpr int32_t kMaxPerSide = 20;
-// Percentage chance of a double hit.
+// Critical chance in percent.
 constexpr double kCritPercent = 25;
 
 bool InAction(const BaseActive& actor) { return actor.stateVo->state <= StateDefine::TUJI; }
 
 // The normal-attack rules of a cast judge: cooldown from the last start, a target in action,
-// wind-up, one hit with one critical draw, recovery.
+// wind-up, one damage settlement, recovery.
 class NormalJudge final : public IdleJudge {
  public:
   bool MakeSkillJudge(int64_t nowFrame) override {
@@ -83,14 +84,20 @@ class NormalJudge final : public IdleJudge {
   }
 
  private:
+  // One settlement of the first damage effect of the skill's effect rows.
   void Release() {
     BaseActive* target = targetData->keyActor;
     if (!target || !InAction(*target)) return;
-    const double roll =
-        battleControl->battleCenter->GetBattleRandom("GetIFBaoJiInBattle", ownActive->battleRoleVo->index);
-    const bool crit = roll < kCritPercent;
-    const int64_t attack = ownActive->actorLogAsb->GetShowAtk();
-    target->ChangeActorHp(crit ? 1 : 0, crit ? attack * 2 : attack, 0, 0, false);
+    for (const StaticEffectVo* row : boundSkiVo->skiEffectVos) {
+      for (const PasSkiEftVo& eft : row->eftsParms) {
+        const bool phy = eft.skiLogType == SkillDefine::SkiEft_PhyDmg;
+        if (!phy && eft.skiLogType != SkillDefine::SkiEft_MagDmg) continue;
+        const double coefficient = eft.skiParms->empty() ? 0 : eft.skiParms->front();
+        SkillTool::HurtSettlement(ownActive, target, phy ? DmgTypeDefine::NewWuShang : DmgTypeDefine::NewFaShang,
+                                  coefficient, 0, boundSkiVo.get(), false, *battleControl);
+        return;
+      }
+    }
   }
 };
 
@@ -148,6 +155,19 @@ std::shared_ptr<const StaticSkillVo> SkillRow(int32_t id, int32_t cd, int32_t wi
   return row;
 }
 
+// The normal attacks' effect rows: a physical hit at 100 % and a magic one at 120 %.
+const StaticEffectVo& DamageRow(bool magic) {
+  static const std::array<StaticEffectVo, 2> rows = [] {
+    StaticEffectVo physical, magical;
+    physical.id = 901;
+    physical.eftsParms.emplace_back(SkillDefine::SkiEft_PhyDmg, std::vector<double>{100});
+    magical.id = 902;
+    magical.eftsParms.emplace_back(SkillDefine::SkiEft_MagDmg, std::vector<double>{120});
+    return std::array<StaticEffectVo, 2>{physical, magical};
+  }();
+  return rows[magic ? 1 : 0];
+}
+
 std::shared_ptr<BattleRoleVo> FighterRecord(const Spec& spec, int32_t index, int32_t camp, int32_t slot) {
   auto vo = std::make_shared<BattleRoleVo>();
   vo->index = index;
@@ -164,6 +184,14 @@ std::shared_ptr<BattleRoleVo> FighterRecord(const Spec& spec, int32_t index, int
   vo->initHp = 2000 + 150 * (slot % 3);
   vo->nuqiMax = 1000;
   vo->atbVoList.emplace_back(AttributeDefine::Core_Attack, 180 + 20 * (slot % 4));
+  vo->atbVoList.emplace_back(AttributeDefine::Phy_Defence, 20 + 5 * (slot % 3));
+  vo->atbVoList.emplace_back(AttributeDefine::Magic_Defence, 15 + 5 * (slot % 2));
+  vo->atbVoList.emplace_back(AttributeDefine::Cri, kCritPercent);
+  // Piercing against toughness, so that the toughness bands weigh in.
+  vo->phy_PoRen = 4 * (slot % 4);
+  vo->phy_RenXing = 3 * (slot % 3);
+  vo->magic_PoRen = 5 * (slot % 3);
+  vo->magic_RenXing = 2 * (slot % 4);
   if (camp == 2 && slot == 0 && spec.bossRadius > 0) {
     vo->ifBoss = true;
     vo->exc_radiu = spec.bossRadius;
@@ -177,8 +205,10 @@ std::shared_ptr<BattleRoleVo> FighterRecord(const Spec& spec, int32_t index, int
   // Melee and ranged fighters alternate; cooldown and wind-up vary with the slot.
   const int32_t distance = slot % 2 == 0 ? 150 : 450;
   vo->viewRange = distance;
-  vo->battleSkillVos.push_back(
-      std::make_shared<BattleSkillVo>(SkillRow(kNormalAttackId, 20 + slot % 4, 6 + slot % 3, 8, 0, distance)));
+  auto normal = std::make_shared<BattleSkillVo>(SkillRow(kNormalAttackId, 20 + slot % 4, 6 + slot % 3, 8, 0, distance));
+  // Melee fighters hit physically, ranged ones with magic.
+  normal->skiEffectVos.push_back(&DamageRow(slot % 2 != 0));
+  vo->battleSkillVos.push_back(std::move(normal));
   return vo;
 }
 

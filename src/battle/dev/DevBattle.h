@@ -1,6 +1,7 @@
 #pragma once
 // Development stand-ins for the parts of a battle that come later: cast judges with the
-// normal-attack rules only (one hit with one critical draw per attack), a main-skill judge
+// normal-attack rules only (one damage settlement of the skill's effect row per attack: melee
+// fighters physical at 100 %, ranged ones magic at 120 %), a main-skill judge
 // that always finds a target, and a builder of N-against-N battles on an open or holed grid.
 // Tests and benchmarks run whole battles on them; the game never does.
 

@@ -38,4 +38,35 @@ bool ActiveBuffComponent::GetIfHaveOneBuffIDFromOneHero(int32_t buffId, int32_t 
   return false;
 }
 
+const std::vector<std::shared_ptr<BuffVo>>& ActiveBuffComponent::GetBuffVoByType(int32_t type) {
+  VEYRUN_HOTFIX(&ActiveBuffComponent::GetBuffVoByType, this, type);
+  tmpPutBuffs.clear();
+  return tmpPutBuffs;
+}
+
+double ActiveBuffComponent::GetBuffEftParmByType(int32_t type) const {
+  VEYRUN_HOTFIX(&ActiveBuffComponent::GetBuffEftParmByType, this, type);
+  return 0;
+}
+
+bool ActiveBuffComponent::GetIfHaveOneBuffID(int32_t buffId) const {
+  VEYRUN_HOTFIX(&ActiveBuffComponent::GetIfHaveOneBuffID, this, buffId);
+  return false;
+}
+
+int32_t ActiveBuffComponent::GetBuffNumByBuffId(int32_t buffId) const {
+  VEYRUN_HOTFIX(&ActiveBuffComponent::GetBuffNumByBuffId, this, buffId);
+  return 0;
+}
+
+int32_t ActiveBuffComponent::GetNumAboutActorBuff(int32_t kind) const {
+  VEYRUN_HOTFIX(&ActiveBuffComponent::GetNumAboutActorBuff, this, kind);
+  return 0;
+}
+
+int64_t ActiveBuffComponent::WhenWhileBeDamage(int64_t dmg, int32_t wlMoFa) {
+  VEYRUN_HOTFIX(&ActiveBuffComponent::WhenWhileBeDamage, this, dmg, wlMoFa);
+  return dmg;
+}
+
 }  // namespace Veyrun

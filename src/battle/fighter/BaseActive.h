@@ -4,9 +4,8 @@
 // presentation derives from it, and every override first runs the logic here, so a battle with
 // models and one without give the same result. The view hooks do nothing here.
 //
-// The hit-point, passive, buff and attribute rules are reached through the operations below;
-// until those rules are built they have neutral bodies: no passives or buffs fire, a kill sets
-// the hit points to 0 and the fighter starts dying.
+// Every change of a fighter's hit points and anger goes through the operations below; the
+// passive triggers, buff adds and heals they reach are built with their own rules.
 
 #include <cstdint>
 #include <memory>
@@ -70,20 +69,33 @@ class BaseActive {
   virtual void ChangeActorHp(int32_t type, int64_t damage, int64_t recover, int32_t wlMoFa, bool ifPuGongQiangHua);
   virtual void WhenHeroLoseHpTryTriggerAndHaveHp(int64_t losePfb);
   virtual void WhenShenHuaBossLoseHp();
+  virtual void MakeTakeEftWhenHpLoseToZero(int64_t losePfb);
+  // Execution: nothing for bosses, else every remaining hit point is lost.
   virtual void ZhanShaTypeDmg(int64_t damage);
+  // The damage cap of passive 1221.
+  virtual int64_t YiRenShenQiDmgXianZhi(int64_t dmg, int32_t wlMoFa);
   virtual void ReviveToActor(int32_t syHp, int32_t initNuQi, int32_t revAniTime);
   virtual void ReviveTothePuppet(int32_t xiShuParm, int32_t newCamp, int64_t haveTime, int32_t aniNeedTime,
                                  int32_t infoIndex, int32_t infoHeroId, BaseActive* zhuRen);
   virtual void AddWangLingJunTuan(int32_t xiShuParm, int32_t newCamp, int64_t haveTime, int32_t aniNeedTime,
                                   int32_t infoIndex, int32_t infoHeroId, BaseActive* zhuRen);
   virtual void StartDeadStripReading();
+  virtual void MakeTakeSkillEftWhenDead();
+  virtual void StopAllSkillFxJudgeWhenDead();
   virtual void StartReviveStripReading(int32_t fuHuoAniTime);
   virtual void Destroy();
   int32_t GetHealthPercentage() const;
   int64_t GetNowShowHp(bool ifUseInitHp) const;
+  // Anger after a hit, as the attacker (ifHitTarget) or as the one hit by aboutActor.
+  virtual void AddNuQi(bool ifHitTarget, BaseActive* aboutActor);
+  virtual void AddExcessEnergyPoint(int32_t points);
+  virtual void AddExcessEnergy(int32_t percent);
   // The main player's periodic anger.
   virtual void AddMainNuQi();
   virtual void LoseNuQi(int32_t points);
+  // The refund of a cancelled ultimate: a free charge, else a full bar.
+  virtual void FanHuanNuQi();
+  virtual void BaoNuAngerPointChange(int32_t changNum);
 
   // Passive triggers and main-player skills.
   // Automatic main skills: the first not yet used is cast when anger and a target allow.
@@ -95,17 +107,13 @@ class BaseActive {
   virtual void ChuFaLuSiShouHu() {}
   virtual void ChuFaShouHuZhaoHuanWuSki() {}
   virtual void ChuFaLuSiBuSi() {}
-  virtual void BaoNuAngerPointChange(int32_t changNum) { (void)changNum; }
   virtual void ChuFaYueZhiNiNan(int32_t loseNuQi) { (void)loseNuQi; }
   virtual bool ChuFaShenSFYBeiDong(int64_t dmg, BaseActive* attack, BaseActive* beAtk, int64_t nowFrame);
   virtual bool GetIfHaveLabelZHW(int32_t fromSkiLv) const;
   virtual bool GetOwnIfHaveZHW() const;
   virtual void ChuFaWhenHaveHeroDead(BaseActive* theActor) { (void)theActor; }
   virtual void ChuFaNiuTouTuTengShenQi() {}
-  virtual int64_t YiRenShenQiDmgXianZhi(int64_t dmg, int32_t wlMoFa) {
-    (void)wlMoFa;
-    return dmg;
-  }
+  virtual void WhenOwnOneSummonedDead(int32_t summonIndex) { (void)summonIndex; }
 
   // View hooks: nothing in the logic fighter.
   virtual void HeroAniAtDead() {}

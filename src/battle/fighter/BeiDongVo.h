@@ -23,6 +23,10 @@ class BeiDongVo {
   // Source, code and parameters cleared, counters reset; cdFrame stays.
   void OnClear();
 
+  // Parameter i; one the row lacks reads 0, logged once per row and code.
+  double Parm(size_t i) const { return ParmOf(skiParms.get(), i, beiDongType); }
+  static double ParmOf(const std::vector<double>* parms, size_t i, int32_t code);
+
   std::shared_ptr<BattleSkillVo> fromSkiVo;
   int32_t beiDongType = 0;
   // Shared with the table row it came from: never written through.

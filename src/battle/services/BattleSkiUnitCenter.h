@@ -43,10 +43,15 @@ class BattleSkiUnitCenter {
   virtual Executions& GetAllSkillExecuteUnit() = 0;
   virtual Executions GetOKSkiEffectByAtkIndex(int32_t actorIndex, int32_t skiUnitType) = 0;
   virtual bool GetIfOneHeroHaveTuoShouJiNeng(int32_t index) = 0;
-  virtual Halos GetHalosByType(int32_t type) = 0;
+  // The halos of one code, at most one per owner template and camp. The list stays as it is
+  // until the halo set changes, which no settlement does while it walks one.
+  virtual const Halos& GetHalosByType(int32_t type) = 0;
 
   BattleControl* battleControl = nullptr;
   Halos guangHuanList;
 };
+
+// The halos of one code in the battle's centre; none without a battle or centre.
+const BattleSkiUnitCenter::Halos& HalosOfType(const BattleControl* control, int32_t type);
 
 }  // namespace Veyrun

@@ -1,6 +1,7 @@
 #include "battle/services/SkillServices.h"
 
 #include "base/SeamStandIn.h"
+#include "battle/core/BattleControl.h"
 #include "battle/services/BaseJudgerSkillCast.h"
 #include "battle/services/BattleSkiUnitCenter.h"
 
@@ -27,10 +28,11 @@ class EmptySkiUnitCenter final : public BattleSkiUnitCenter {
   Executions& GetAllSkillExecuteUnit() override { return executions_; }
   Executions GetOKSkiEffectByAtkIndex(int32_t, int32_t) override { return {}; }
   bool GetIfOneHeroHaveTuoShouJiNeng(int32_t) override { return false; }
-  Halos GetHalosByType(int32_t) override { return {}; }
+  const Halos& GetHalosByType(int32_t) override { return noHalos_; }
 
  private:
   Executions executions_;
+  const Halos noHalos_;
 };
 
 }  // namespace
@@ -45,6 +47,12 @@ class EmptySkillServices final : public ISkillServices {
     return judge;
   }
 };
+
+const BattleSkiUnitCenter::Halos& HalosOfType(const BattleControl* control, int32_t type) {
+  static const BattleSkiUnitCenter::Halos none;
+  if (!control || !control->battleSkiUnitCenter) return none;
+  return control->battleSkiUnitCenter->GetHalosByType(type);
+}
 
 std::shared_ptr<BattleSkiUnitCenter> MakeEmptySkiUnitCenter() { return std::make_shared<EmptySkiUnitCenter>(); }
 std::shared_ptr<BaseJudgerSkillCast> MakeIdleJudge() { return std::make_shared<IdleJudge>(); }

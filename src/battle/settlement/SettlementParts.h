@@ -1,0 +1,54 @@
+#pragma once
+// What the settlement's translation units share: the notation of the rules (sum n of X, each n
+// of X, buff t on X, a draw) as small helpers. Internal to src/battle/settlement.
+
+#include <cstdint>
+#include <string_view>
+
+#include "battle/core/BattleCenter.h"
+#include "battle/core/BattleControl.h"
+#include "battle/fighter/ActiveBuffComponent.h"
+#include "battle/fighter/BaseActive.h"
+#include "battle/fighter/BattleRoleVo.h"
+#include "battle/fighter/BattleSkillVo.h"
+#include "battle/fighter/BeiDongVo.h"
+#include "battle/fighter/HaloVo.h"
+#include "battle/fighter/StateVo.h"
+#include "battle/services/BattleSkiUnitCenter.h"
+
+namespace Veyrun::Settlement {
+
+inline int32_t JudgeLv(const BattleSkillVo* skill) { return skill ? skill->battleJudgeLv : 0; }
+
+// sum n of X: the first parameters of X's passives of code n.
+inline double Sum(const BaseActive& actor, int32_t code) { return actor.GetLeiJiaCanShuBeiDongByType(code); }
+
+// each n of X, in list order, without copying the list.
+template <class Fn>
+void Each(const BaseActive& actor, int32_t code, Fn&& fn) {
+  for (const auto& passive : actor.battleRoleVo->beiDongEfts) {
+    if (passive && passive->beiDongType == code) fn(*passive);
+  }
+}
+
+// first n of X, or null.
+inline const BeiDongVo* First(const BaseActive& actor, int32_t code) {
+  for (const auto& passive : actor.battleRoleVo->beiDongEfts) {
+    if (passive && passive->beiDongType == code) return passive.get();
+  }
+  return nullptr;
+}
+
+// buff t on X: the summed strength of X's working buffs of type t.
+inline double Buff(const BaseActive& actor, int32_t type) { return actor.activeBuff->GetBuffEftParmByType(type); }
+inline bool HasBuffType(const BaseActive& actor, int32_t type) { return actor.activeBuff->GetIfHaveByBuffType(type); }
+bool HasBuffId(const BaseActive& actor, double id);
+
+inline double HaloParm(const HaloVo& halo, size_t i) { return BeiDongVo::ParmOf(halo.eftParms.get(), i, halo.eftType); }
+
+// One draw of the battle random, named by its tag and the fighter it is for.
+inline double Draw(BattleControl& control, std::string_view tag, const BaseActive& actor) {
+  return control.battleCenter->GetBattleRandom(tag, actor.battleRoleVo->index);
+}
+
+}  // namespace Veyrun::Settlement

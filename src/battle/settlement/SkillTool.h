@@ -1,0 +1,102 @@
+#pragma once
+// The battle's settlement rules, all static: whom a skill aims at, and how one hit of one
+// attacker on one target turns into hit points lost, factor by factor, with the four damage
+// brackets. The settlement holds no state between calls; it reads the fighters' records, buffs,
+// passives and halos and the battle's seeded random, and draws only where the rules draw.
+//
+// Amounts are 64-bit; a percent chain multiplies and truncates one percent at a time; products
+// and sums wrap around as the rules' unchecked integers do.
+
+#include <cstdint>
+#include <memory>
+
+namespace Veyrun {
+
+class BaseActive;
+class BattleControl;
+class BattleSkillVo;
+class SkiLockTargetData;
+
+class SkillTool {
+ public:
+  // Nested settlements (shared damage, reflections) deeper than this are dropped, logged once
+  // per battle: mutual protectors would otherwise recurse without end.
+  static constexpr int32_t kMaxSettlementDepth = 64;
+
+  // Counts one settlement level for as long as it lives; ok() is false past the limit.
+  class DepthGuard {
+   public:
+    explicit DepthGuard(BattleControl& control);
+    ~DepthGuard();
+    DepthGuard(const DepthGuard&) = delete;
+    DepthGuard& operator=(const DepthGuard&) = delete;
+    bool ok() const noexcept { return ok_; }
+
+   private:
+    BattleControl& control_;
+    bool ok_;
+  };
+
+  // ---- Targets. Always a new lock; oldData may be null. A code outside the tables gives the
+  // empty lock.
+  static std::shared_ptr<SkiLockTargetData> GetSkillTargetBuyStaticSkillVo(BaseActive* ownActive,
+                                                                           const SkiLockTargetData* oldData,
+                                                                           int32_t relObjType, int32_t skillDis,
+                                                                           BattleControl& battleControl);
+
+  // ---- Damage. skillVo may be null (a halo without skill): judge level 0, nothing recorded on it.
+  static void HurtSettlement(BaseActive* t_attack, BaseActive* t_target, int32_t dmgType, double xiShu, int64_t excDmg0,
+                             BattleSkillVo* skillVo, bool ifbuffDmg, BattleControl& battleControl);
+  // 0 physical, 1 magic, 2 holy.
+  static int32_t GetShiWuLiFaShuShenSheng(int32_t t_Type);
+  static int32_t GetJieKeFanShangType(int32_t t_Type);
+  static bool GetIFOutMianYiInBattle(BattleSkillVo* skillVo, BaseActive& attack, BaseActive& target, int32_t d_Type,
+                                     int32_t phyMagType, bool ifBuff, BattleControl& battleControl);
+  static bool GetIFBaoJiInBattle(BattleSkillVo* skillVo, BaseActive& attack, BaseActive& target, int32_t d_Type,
+                                 bool ifBuff, BattleControl& battleControl);
+  static int32_t GetExcBaoShangChangeInBattle(BattleSkillVo* skillVo, BaseActive& attack, BaseActive& target, bool ifbj,
+                                              int32_t wuLiMoFaType, bool ifbuff, BattleControl& battleControl);
+  static int32_t GetEndXiShuInBattle(BattleSkillVo* skillVo, BaseActive& attack, BaseActive& target, double initXiShu,
+                                     int32_t wuLiMoFaType, bool ifbuff);
+  static int64_t GetEndAttackInBattle(BattleSkillVo* skillVo, BaseActive& attack, BaseActive& target, int32_t endXiShu,
+                                      int32_t wuLiMoFaType, bool ifbuff);
+  static int64_t GetEndFangYuInBattle(BattleSkillVo* skillVo, BaseActive& attack, BaseActive& target,
+                                      int32_t wuLiMoFaType, bool ifbuff, double initWuShiFangYu,
+                                      BattleControl& battleControl);
+  static int64_t ChuanTouInBattle(BattleSkillVo* skillVo, BaseActive& attack, BaseActive& target, int32_t wuLiMoFaType,
+                                  bool ifbuff);
+  static int32_t ZuiZhongShangHaiFanBei(BattleSkillVo* skillVo, BaseActive& attack, BaseActive& target, bool ifBuff,
+                                        BattleControl& battleControl);
+  static int64_t ShangHaiXiShouInBattle(BattleSkillVo* skillVo, BaseActive& attack, BaseActive& target,
+                                        int32_t wuLiMoFaType, int64_t endDamage, bool ifBuff, int32_t dmgType,
+                                        BattleControl& battleControl);
+  static void MakeTargetChangeHpAndNuQi(BattleSkillVo* skillVo, BaseActive& attack, BaseActive& target, int32_t d_Type,
+                                        int64_t endDamage, int32_t wlmfType, bool ifBaoJi, bool ifbuff,
+                                        BattleControl& battleControl);
+
+  // ---- The brackets, each an integer percent of at least 10.
+  static int32_t PuTongQuJianInBattle(BattleSkillVo* skillVo, BaseActive& attack, BaseActive& target,
+                                      int32_t wuLiMoFaType, bool ifbuff, double initZengShang,
+                                      BattleControl& battleControl);
+  static int32_t ZhongZuQuJianInBattle(BattleSkillVo* skillVo, BaseActive& attack, BaseActive& target,
+                                       int32_t wuLiMoFaType, bool ifbuff, BattleControl& battleControl);
+  static int32_t ShengXingZheQuJianInBattle(BattleSkillVo* skillVo, BaseActive& attack, BaseActive& target,
+                                            int32_t wuLiMoFaType, bool ifbuff);
+  static int32_t JieKeQuJianInBattle(BattleSkillVo* skillVo, BaseActive& attack, BaseActive& target,
+                                     int32_t wuLiMoFaType, bool ifbuff);
+
+  // ---- Steps whose rules live with the after-hit effects, heals, buff adds and damage records.
+  // They do nothing yet (no draw); the settlement calls them at their moments.
+  static void ExecuteWhenOneDmgEftEnd(BattleSkillVo* skillVo, BaseActive* attack, BaseActive* target, int32_t dmgType,
+                                      int64_t endDmg, BattleControl& battleControl);
+  static void TongYongAddBuff(BaseActive* A, BaseActive* B, double bId, double time, double gaiLv, double xiShu,
+                              int32_t addNum, BattleSkillVo* fromVo, BattleControl& battleControl);
+  static void TreatSettlement(BaseActive* t_attack, BaseActive* t_target, int32_t recType, double xiShu,
+                              int64_t initNum, BattleSkillVo* fromVo, BattleControl& battleControl);
+  static void AddSendDmgData(BaseActive* attack, BaseActive* target, int64_t trueDmg, int64_t endDmg, int64_t loseHuDun,
+                             BattleSkillVo* skillVo);
+  static void AddDamageLog(BaseActive* attack, BaseActive* target, int32_t dmgType, int64_t endDmg,
+                           BattleSkillVo* skillVo, BattleControl& battleControl);
+};
+
+}  // namespace Veyrun
