@@ -10,67 +10,14 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <map>
-#include <sstream>
-
-#include "battle/core/BattleCenter.h"
 #include "battle/core/BattleControl.h"
-#include "battle/dev/DevBattle.h"
-#include "battle/services/SkillServices.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Player.h"
 #include "support/BattleFixtures.h"
-#include "support/CountingNew.h"
 
 namespace Veyrun {
 namespace {
 
-constexpr int32_t kSeed = 1;
-
-struct Outcome {
-  bool ended = false;
-  int32_t result = 0;
-  int64_t frame = 0;
-  double state = 0;
-  uint64_t hash = 0;
-};
-
-Outcome RunBattle(BattleControl& control, int32_t perSide, BattleTraceMode mode, uint64_t* frameAllocations = nullptr) {
-  control.trace().SetMode(mode);
-  DevBattle::Spec spec;
-  spec.perSide = perSide;
-  DevBattle::Build(control, spec);
-  control.StartZhanDou(kSeed);
-  BattleCenter& centre = *control.battleCenter;
-  const uint64_t before = Bench::AllocationCount();
-  // A battle ends by its time limit at the latest: one frame past it means it never will.
-  for (int32_t frame = 0; frame <= BattleCenter::kFrameLimit && centre.IFWorking(); ++frame) centre.UpdateOnFrame();
-  if (frameAllocations) *frameAllocations += Bench::AllocationCount() - before;
-  return {!centre.IFWorking(), centre.nowShengFuState, centre.nowFrame, centre.seed.front(), control.trace().hash()};
-}
-
-// perSide -> golden outcome, hashed trace.
-std::map<int32_t, Outcome> Golden() {
-  std::ifstream in(Bench::BattleFixture("dev_battles.txt"));
-  std::map<int32_t, Outcome> golden;
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.empty() || line[0] == '#') continue;
-    std::istringstream row(line);
-    int32_t perSide = 0, seed = 0;
-    Outcome o;
-    row >> perSide >> seed >> o.result >> o.frame >> o.state >> std::hex >> o.hash;
-    if (row && seed == kSeed) golden[perSide] = o;
-  }
-  return golden;
-}
-
 BattleControl& Control() {
-  Bench::UseFixtureToughness();
   static BattleControl* control = Engine::GameObject::Create("BattleMap")->AddComponent<BattleControl>();
   return *control;
 }
@@ -78,18 +25,14 @@ BattleControl& Control() {
 void BM_BattleFrames(benchmark::State& state, BattleTraceMode mode) {
   const auto perSide = static_cast<int32_t>(state.range(0));
   BattleControl& control = Control();
-  static const std::map<int32_t, Outcome> golden = Golden();
-  const Outcome check = RunBattle(control, perSide, BattleTraceMode::Hash);
-  auto it = golden.find(perSide);
-  if (it == golden.end() || !check.ended || it->second.result != check.result || it->second.frame != check.frame ||
-      it->second.state != check.state || it->second.hash != check.hash) {
+  if (!Bench::MatchesDevGolden(control, perSide)) {
     state.SkipWithError("the battle differs from the tests' golden outcome (or the golden file is missing)");
     return;
   }
   int64_t frames = 0;
   uint64_t frameAllocations = 0;
   for (auto _ : state) {
-    const Outcome o = RunBattle(control, perSide, mode, &frameAllocations);
+    const Bench::DevOutcome o = Bench::RunDevBattle(control, perSide, mode, &frameAllocations);
     if (!o.ended) {
       state.SkipWithError("the battle did not end within its time limit");
       break;

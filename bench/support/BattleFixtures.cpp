@@ -5,6 +5,10 @@
 #include <memory>
 #include <sstream>
 
+#include "battle/core/BattleCenter.h"
+#include "battle/core/BattleControl.h"
+#include "battle/dev/DevBattle.h"
+#include "support/CountingNew.h"
 #include "tables/ExhibitTables.h"
 #include "tables/StaticDataPool.h"
 
@@ -32,6 +36,51 @@ void UseFixtureToughness() {
   auto bands = std::make_shared<StaticChenLiePinDianPool>();
   bands->AddData(StaticDataPool::LoadData(text, nullptr));
   tables->staticChenLiePinDianPool = bands;
+}
+
+void StartDevBattle(BattleControl& control, int32_t perSide, BattleTraceMode mode) {
+  UseFixtureToughness();
+  control.trace().SetMode(mode);
+  DevBattle::Spec spec;
+  spec.perSide = perSide;
+  DevBattle::Build(control, spec);
+  control.StartZhanDou(1);
+}
+
+DevOutcome RunDevBattle(BattleControl& control, int32_t perSide, BattleTraceMode mode, uint64_t* frameAllocations) {
+  StartDevBattle(control, perSide, mode);
+  BattleCenter& centre = *control.battleCenter;
+  const uint64_t before = AllocationCount();
+  // A battle ends by its time limit at the latest: one frame past it means it never will.
+  for (int32_t frame = 0; frame <= BattleCenter::kFrameLimit && centre.IFWorking(); ++frame) centre.UpdateOnFrame();
+  if (frameAllocations) *frameAllocations += AllocationCount() - before;
+  return {!centre.IFWorking(), centre.nowShengFuState, centre.nowFrame, centre.seed.front(), control.trace().hash()};
+}
+
+const std::map<int32_t, DevOutcome>& DevGolden() {
+  static const std::map<int32_t, DevOutcome> golden = [] {
+    std::map<int32_t, DevOutcome> read;
+    std::ifstream in(BattleFixture("dev_battles.txt"));
+    std::string line;
+    while (std::getline(in, line)) {
+      if (line.empty() || line[0] == '#') continue;
+      std::istringstream row(line);
+      int32_t perSide = 0, seed = 0;
+      DevOutcome o;
+      row >> perSide >> seed >> o.result >> o.frame >> o.state >> std::hex >> o.hash;
+      o.ended = true;
+      if (row && seed == 1) read[perSide] = o;
+    }
+    return read;
+  }();
+  return golden;
+}
+
+bool MatchesDevGolden(BattleControl& control, int32_t perSide) {
+  const DevOutcome check = RunDevBattle(control, perSide, BattleTraceMode::Hash);
+  const auto it = DevGolden().find(perSide);
+  return it != DevGolden().end() && check.ended && it->second.result == check.result &&
+         it->second.frame == check.frame && it->second.state == check.state && it->second.hash == check.hash;
 }
 
 }  // namespace Veyrun::Bench

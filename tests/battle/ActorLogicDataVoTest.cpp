@@ -7,6 +7,7 @@
 #include "core/defines/AttributeDefine.h"
 #include "core/defines/BuffDefine.h"
 #include "core/defines/PasSkiEftDefine.h"
+#include "platform/engine/Debug.h"
 
 namespace Veyrun {
 namespace {
@@ -308,6 +309,18 @@ TEST_F(ActorLogicDataVoTest, HumanLossesRaiseTheAttackOfPassive1227) {
   f->battleRoleVo->beiDongEfts.clear();
   AddPassive(*f->battleRoleVo, P::OenWhileUpAtkWhenManFirLoseTrueHp, {10, 2});
   EXPECT_EQ(f->actorLogAsb->GetBeiDong1227Take(), 0);
+}
+
+TEST_F(ActorLogicDataVoTest, AParameterTheRowLacksReadsZeroAndIsLoggedOncePerRowAndCode) {
+  Engine::LogRecorder log;
+  auto f = Fighter([](BattleRoleVo& vo) {
+    vo.atbVoList.emplace_back(A::Core_Attack, 1000);
+    AddPassive(vo, P::JiaoRouShengGongJi, {2});  // no cap: it reads 0
+  });
+  centre()->allDeadActorNum = 7;
+  EXPECT_EQ(f->actorLogAsb->GetShowAtk(), 1000);
+  EXPECT_EQ(f->actorLogAsb->GetShowAtk(), 1000);
+  EXPECT_EQ(log.Count("has no parameter 1"), 1u);
 }
 
 }  // namespace

@@ -68,5 +68,37 @@ TEST(BattleMathTest, ProductAndSumRoundSeparately) {
   EXPECT_EQ(single, 0.0f) << "got " << single << "; a fused multiply-add gives " << std::ldexp(1.0f, -24);
 }
 
+TEST(BattleMathTest, DivisionsTruncateAndZeroDivisorsGiveZero) {
+  EXPECT_EQ(BattleMath::Div(int64_t{-7}, int64_t{2}), -3);
+  EXPECT_EQ(BattleMath::Div(int64_t{7}, int64_t{0}), 0);
+  EXPECT_EQ(BattleMath::Div(kMin64, int64_t{-1}), kMin64);
+  EXPECT_EQ(BattleMath::Div(kMin32, -1), kMin32);
+  EXPECT_EQ(BattleMath::Div(9, 0), 0);
+  // A percent chain step: a wrapping product, then the division.
+  EXPECT_EQ(BattleMath::Percent(666, 150), 999);
+  EXPECT_EQ(BattleMath::Percent(-101, 50), -50);
+  EXPECT_EQ(BattleMath::Percent(kMax64, 100), BattleMath::WrapMul(kMax64, int64_t{100}) / 100);
+}
+
+TEST(BattleMathTest, RoundingIsHalfToEvenThenTheConversion) {
+  struct Case {
+    double value;
+    int32_t round;
+    int32_t percent;
+  };
+  const Case cases[] = {
+      {2.5, 2, 2},   {3.5, 4, 3},         {-2.5, -2, -2},
+      {1.005, 1, 1}, {150.996, 151, 151}, {150.994, 151, 150},
+      {0.125, 0, 0}, {kNaN, 0, 0},        {1e300, kMax32, kMax32 / 100},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value);
+    EXPECT_EQ(BattleMath::Round32(c.value), c.round);
+    EXPECT_EQ(BattleMath::RoundedPercent(c.value), c.percent);
+  }
+  EXPECT_EQ(BattleMath::Round64(234567.5), 234568);
+  EXPECT_EQ(BattleMath::Round64(234566.5), 234566);
+}
+
 }  // namespace
 }  // namespace Veyrun

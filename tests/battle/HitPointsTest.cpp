@@ -6,6 +6,7 @@
 #include "battle/settlement/SkillTool.h"
 #include "battle/space/BatTool.h"
 #include "battle/space/BattleMapModel.h"
+#include "core/defines/BattleDefine.h"
 #include "core/defines/BuffDefine.h"
 #include "core/defines/PasSkiEftDefine.h"
 #include "tables/SkillTables.h"
@@ -216,6 +217,78 @@ TEST_F(HitPointsTest, ZeroMaximaGiveZeroShares) {
   f->ChangeActorHp(0, 10, 0, 0, false);
   VEYRUN_HOTFIX_FILL(&BaseActive::WhenHeroLoseHpTryTriggerAndHaveHp, nullptr);
   EXPECT_EQ(seen, 0);
+}
+
+TEST_F(HitPointsTest, LostHitPointPassives) {
+  HaloCentre& halos = UseHaloCentre();
+  auto skill = BareSkill(20001);
+  StaticEffectVo rowA, rowB, rowC;
+  skill->skiEffectVos = {&rowA, &rowB, &rowC};
+  auto f = Fighter(1, 1, 0, 0, [](BattleRoleVo& vo) { vo.nuqi = 0; });
+  Fighter(2, 2, 0, 6);
+  StateVo& s = *f->stateVo;
+  s.beiDong1168 = AddPassive(*f->battleRoleVo, P::LoseHpGetTagMaxTagWhileAddBuffToOwn, {15, 77, 30, 100, 100});
+  s.beiDong1138 = AddPassive(*f->battleRoleVo, P::WhenHpDownToAActorMakeDoSomeThing, {50, 10}, skill);
+  s.beiDong1201 = AddPassive(*f->battleRoleVo, P::LangWangShenQiHuiXueHuiNu, {10, 40});
+  std::vector<double> buffsAdded;
+  VEYRUN_HOTFIX_FILL(&SkillTool::TongYongAddBuff,
+                     [&](BaseActive*, BaseActive*, double id, double, double, double, int32_t, BattleSkillVo*,
+                         BattleControl&) { buffsAdded.push_back(id); });
+  f->ChangeActorHp(2, 2000, 0, 0, false);  // 20 % lost, 80 % left
+  // 1168: 20 > 15, so the counter drops by 15 and the buff is given once.
+  EXPECT_EQ(s.beiDong1168Ceng, 5);
+  EXPECT_EQ(buffsAdded, (std::vector<double>{77}));
+  // 1201: 20 > 10: the counter drops by 10 and 40 anger comes, the passive's firing frame stays.
+  EXPECT_EQ(s.beiDong1201Ceng, 10);
+  EXPECT_EQ(f->battleRoleVo->nuqi, 40);
+  EXPECT_EQ(s.beiDong1201->oldTakeEftTime, -9999);
+  // 1138 waits for 50 %, then casts the whole list once per entry.
+  EXPECT_TRUE(halos.casts.empty());
+  f->ChangeActorHp(2, 3500, 0, 0, false);
+  EXPECT_EQ(halos.casts, (std::vector<size_t>{3, 3, 3}));
+  VEYRUN_HOTFIX_FILL(&SkillTool::TongYongAddBuff, nullptr);
+}
+
+TEST_F(HitPointsTest, OnDeathEffects) {
+  auto charmer = Fighter(2, 1, 0, 6, [](BattleRoleVo& vo) { AddPassive(vo, P::WhenBeiMeiHuoDeadGetHpMp, {30, 20}); });
+  Fighter(2, 2, 1, 6);
+  auto owner = Fighter(1, 3, 0, 0);
+  auto summon = Fighter(1, 4, 1, 0);
+  Fighter(1, 5, 2, 0);
+  summon->stateVo->ifZhaoHuanWu = true;
+  summon->stateVo->isWhoZhaoHuanWuActor = owner.get();
+  Buffs(*summon).Add(BuffTypeDefine::BaiYuMeiHuo, 0, 0, charmer.get());
+  std::vector<double> heals;
+  VEYRUN_HOTFIX_FILL(&SkillTool::TreatSettlement, [&](BaseActive* a, BaseActive* b, int32_t recType, double xiShu,
+                                                      int64_t, BattleSkillVo*, BattleControl&) {
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(recType, 4);
+    heals.push_back(xiShu);
+  });
+  int32_t told = 0;
+  VEYRUN_HOTFIX_FILL(&BaseActive::WhenOwnOneSummonedDead, [&](BaseActive* who, int32_t index) {
+    EXPECT_EQ(who, owner.get());
+    told = index;
+  });
+  summon->ChangeActorHp(5, 0, 0, 2, false);
+  VEYRUN_HOTFIX_FILL(&SkillTool::TreatSettlement, nullptr);
+  VEYRUN_HOTFIX_FILL(&BaseActive::WhenOwnOneSummonedDead, nullptr);
+  // The charmer heals itself by p0 and gains p1 % of its anger; the owner hears of its summon.
+  EXPECT_EQ(heals, (std::vector<double>{30}));
+  EXPECT_EQ(charmer->battleRoleVo->nuqi, 200);
+  EXPECT_EQ(told, 4);
+  EXPECT_EQ(summon->stateVo->state, StateDefine::DYING);
+}
+
+TEST_F(HitPointsTest, ASummonsHitFeedsItsOwnersAnger) {
+  auto owner = Fighter(1, 1, 0, 0, [](BattleRoleVo& vo) { AddPassive(vo, P::ZhaoHuanWuPuGongHuiNeng, {4.5}); });
+  auto summon = Fighter(1, 2, 1, 0, [](BattleRoleVo& vo) { vo.huiNuPuGong = 10; });
+  summon->stateVo->ifZhaoHuanWu = true;
+  summon->stateVo->isWhoZhaoHuanWuActor = owner.get();
+  summon->AddNuQi(true, nullptr);
+  // Rounded 4.5 is 4 (half to even): the owner gets 4, the summon 10 + 4.
+  EXPECT_EQ(owner->battleRoleVo->nuqi, 4);
+  EXPECT_EQ(summon->battleRoleVo->nuqi, 14);
 }
 
 }  // namespace

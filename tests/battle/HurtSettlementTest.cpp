@@ -321,5 +321,19 @@ TEST_F(HurtSettlementTest, OnlyAPlainNormalAttackGivesTheTargetAnger) {
   }
 }
 
+TEST_F(HurtSettlementTest, AnAttackWhoseSquarePassesTheLongRangeWrapsAsTheOriginal) {
+  Field();
+  attacker->battleRoleVo->atbVoList = {{A::Core_Attack, 4294967296.0}};  // 2^32
+  target->battleRoleVo->atbVoList.clear();
+  // A² = 2^64 wraps to 0; 0 / (A + 0) = 0, so the hit deals its minimum.
+  EXPECT_EQ(Hit(D::NewWuShang, kSkill), 1);
+  // Half of that attack squares within range: (2^31)² / 2^31.
+  Field();
+  attacker->battleRoleVo->atbVoList = {{A::Core_Attack, 2147483648.0}};
+  target->battleRoleVo->atbVoList.clear();
+  target->battleRoleVo->initHp = target->battleRoleVo->hp = int64_t{1} << 40;
+  EXPECT_EQ(Hit(D::NewWuShang, kSkill), int64_t{2147483648});
+}
+
 }  // namespace
 }  // namespace Veyrun

@@ -11,6 +11,7 @@
 #include "core/defines/AttributeDefine.h"
 #include "core/defines/PasSkiEftDefine.h"
 #include "core/defines/SkillDefine.h"
+#include "platform/engine/Debug.h"
 
 namespace Veyrun {
 namespace {
@@ -187,6 +188,11 @@ TEST_F(SkillTargetTest, RandomCodesDrawOnlyWhenTheyChoose) {
   // Code 20: enemies 5 and 6 lie within 500 of the caster's position.
   EXPECT_EQ(IndexOf(Lock(S::JudgeTarget_LockSuiJiEnemy)->keyActor), 6);
   EXPECT_EQ(draws, 2);
+  // A draw below 0 (only a negative seed gives one) takes the first, logged.
+  VEYRUN_HOTFIX_FILL(&BattleCenter::GetBattleRandom, [](BattleCenter*, std::string_view, int32_t) { return -50.0; });
+  Engine::LogRecorder log;
+  EXPECT_EQ(IndexOf(Lock(S::JudgeTarget_LongWangEnemyMinDis)->keyActor), 5);
+  EXPECT_EQ(log.Count("negative draw"), 1u);
   VEYRUN_HOTFIX_FILL(&BattleCenter::GetBattleRandom, nullptr);
 }
 

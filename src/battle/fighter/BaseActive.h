@@ -113,7 +113,8 @@ class BaseActive {
   virtual bool GetOwnIfHaveZHW() const;
   virtual void ChuFaWhenHaveHeroDead(BaseActive* theActor) { (void)theActor; }
   virtual void ChuFaNiuTouTuTengShenQi() {}
-  virtual void WhenOwnOneSummonedDead(int32_t summonIndex) { (void)summonIndex; }
+  // One of this fighter's summons died.
+  virtual void WhenOwnOneSummonedDead(int32_t summonIndex);
 
   // View hooks: nothing in the logic fighter.
   virtual void HeroAniAtDead() {}

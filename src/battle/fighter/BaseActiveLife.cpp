@@ -336,6 +336,10 @@ void BaseActive::MakeTakeSkillEftWhenDead() {
     state.isWhoZhaoHuanWuActor->WhenOwnOneSummonedDead(record.index);
 }
 
+void BaseActive::WhenOwnOneSummonedDead(int32_t summonIndex) {
+  VEYRUN_HOTFIX(&BaseActive::WhenOwnOneSummonedDead, this, summonIndex);
+}
+
 void BaseActive::DeadLogic(int64_t nowFrame) {
   VEYRUN_HOTFIX(&BaseActive::DeadLogic, this, nowFrame);
   StateVo& state = *stateVo;
@@ -361,21 +365,20 @@ void BaseActive::StartReviveStripReading(int32_t fuHuoAniTime) {
   VEYRUN_HOTFIX(&BaseActive::StartReviveStripReading, this, fuHuoAniTime);
   StateVo& state = *stateVo;
   const int64_t nowFrame = NowFrame();
+  // Both positions share the one new vector, as the rules assign it; later moves assign new ones.
   const std::shared_ptr<BattleV2> p = BatTool::GetVector2ByV2Int(*state.nowPos);
   state.oldPos = state.nowPos->Clone();
-  state.oldPosV2->x = state.nowPosV2->x = p->x;
-  state.oldPosV2->y = state.nowPosV2->y = p->y;
+  state.oldPosV2 = p;
+  state.nowPosV2 = p;
   endMoveFrame = nowFrame;
   if (state.state > StateDefine::REVIVE && battleControl->battleMapModel) {
     const std::shared_ptr<BattleV2> c =
         battleControl->battleMapModel->GetMinDesFreePos(*state.nowPos, *state.nowForward);
-    const std::shared_ptr<BattleV2> q = BatTool::GetVector2ByV2Int(*c);
     // The old column with the new row, as the rules have it; the position is the free cell's.
     state.nowPos->y = c->y;
     state.oldPos->x = c->y;
-    state.nowPosV2->x = q->x;
-    state.nowPosV2->y = q->y;
-    state.oldPosV2->x = q->y;
+    state.nowPosV2 = BatTool::GetVector2ByV2Int(*c);
+    state.oldPosV2->x = state.nowPosV2->y;
   }
   state.state = StateDefine::REVIVE;
   state.targetEnemy = nullptr;

@@ -12,6 +12,7 @@
 #include "core/defines/BattleDefine.h"
 #include "core/defines/PasSkiEftDefine.h"
 #include "core/defines/SkillDefine.h"
+#include "platform/engine/Debug.h"
 
 namespace Veyrun {
 namespace {
@@ -201,8 +202,13 @@ std::shared_ptr<SkiLockTargetData> SkillTool::GetSkillTargetBuyStaticSkillVo(Bas
       if (near.empty()) break;
       const auto n = static_cast<int32_t>(near.size());
       const double r = centre.GetBattleRandom("SkiLockTargetData", me.battleRoleVo->index);
-      const int32_t i = std::min(BattleMath::ToInt32(r * n / 100), n - 1);
-      AimAt(*lock, me, near[static_cast<size_t>(std::max(i, 0))], false);
+      int32_t i = std::min(BattleMath::ToInt32(r * n / 100), n - 1);
+      if (i < 0) {
+        // Only a negative seed draws below 0; the first candidate stands in for an index off the list.
+        Engine::Debug::LogError("target code 14: index " + std::to_string(i) + " from a negative draw; using 0");
+        i = 0;
+      }
+      AimAt(*lock, me, near[static_cast<size_t>(i)], false);
       break;
     }
     case S::JudgeTarget_EnemyMaxNumPos: {

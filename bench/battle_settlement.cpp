@@ -1,0 +1,204 @@
+// One damage settlement and one battle attack, over and over: a plain normal attack of physical
+// skill damage between two fighters with 20 passives each, under 5 halos, with the trace off and
+// hashed. Counters: settlements (or attacks) per second and heap allocations per call (counted
+// by support/CountingNew.cpp).
+//
+// Before timing, the development battle of 7 a side is checked against the golden outcome the
+// tests pin (tests/fixtures/battle/dev_battles.txt), and the first hit of this scene against
+// its pinned amount.
+
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "battle/core/BattleCenter.h"
+#include "battle/core/BattleControl.h"
+#include "battle/fighter/ActorLogicDataVo.h"
+#include "battle/fighter/BaseActive.h"
+#include "battle/fighter/BattleRoleVo.h"
+#include "battle/fighter/BattleSkillVo.h"
+#include "battle/fighter/BeiDongVo.h"
+#include "battle/fighter/HaloVo.h"
+#include "battle/fighter/StateVo.h"
+#include "battle/services/BattleSkiUnitCenter.h"
+#include "battle/settlement/SkillTool.h"
+#include "core/defines/AttributeDefine.h"
+#include "core/defines/BattleDefine.h"
+#include "core/defines/PasSkiEftDefine.h"
+#include "platform/engine/GameObject.h"
+#include "support/BattleFixtures.h"
+#include "support/CountingNew.h"
+#include "tables/SkillTables.h"
+
+namespace Veyrun {
+namespace {
+
+using P = PasSkiEftDefine;
+
+// The scene's first hit: attack 270 (tA 180, tB 130, tP 36) at coefficient 110 is 297, defence
+// 21 with 5 % ignored is 99; 297² / 396 = 222, critical 150 % = 333, common bracket 102 (the
+// reduction draw fails), race bracket 115: 389.
+constexpr int64_t kFirstHit = 389;
+constexpr int64_t kTargetHp = 1'000'000'000'000;
+
+// A skill centre that only holds halos by code.
+class HaloOnlyCentre final : public BattleSkiUnitCenter {
+ public:
+  void WhenBattleStart() override {}
+  void AddGuangHuanWhenBattleStart(const Fighters&, BaseActive*, BaseActive*) override {}
+  void UpdateFrameScene(int64_t) override {}
+  void WhenBattleEnd() override {}
+  void ClearAllTagAboutThis(BaseActive*, bool) override {}
+  void CreateSkillByExcEftId(BaseActive*, std::shared_ptr<SkiLockTargetData>, std::shared_ptr<BattleSkillVo>,
+                             std::shared_ptr<BattleSkillVo>, int32_t) override {}
+  void CreateSkillByExcEffectVo(BaseActive*, std::shared_ptr<SkiLockTargetData>, std::shared_ptr<BattleSkillVo>,
+                                std::shared_ptr<BattleSkillVo>, const std::vector<const StaticEffectVo*>&) override {}
+  Executions& GetAllSkillExecuteUnit() override { return executions_; }
+  Executions GetOKSkiEffectByAtkIndex(int32_t, int32_t) override { return {}; }
+  bool GetIfOneHeroHaveTuoShouJiNeng(int32_t) override { return false; }
+  const Halos& GetHalosByType(int32_t type) override {
+    for (auto& [code, halos] : byType) {
+      if (code == type) return halos;
+    }
+    return none_;
+  }
+
+  std::vector<std::pair<int32_t, Halos>> byType;
+
+ private:
+  Executions executions_;
+  const Halos none_;
+};
+
+void Passives(BattleRoleVo& vo, std::initializer_list<std::pair<int32_t, std::vector<double>>> list) {
+  for (const auto& [code, parms] : list)
+    vo.beiDongEfts.push_back(std::make_shared<BeiDongVo>(code, std::make_shared<const std::vector<double>>(parms)));
+}
+
+struct Scene {
+  BattleControl* control = nullptr;
+  BaseActive* attacker = nullptr;
+  BaseActive* target = nullptr;
+  std::shared_ptr<BattleSkillVo> skill;
+};
+
+// The 1 against 1 development battle, started, with passives and halos given to its fighters.
+Scene& MakeScene(BattleTraceMode mode) {
+  static Scene scene;
+  static BattleControl* control = Engine::GameObject::Create("BattleMap")->AddComponent<BattleControl>();
+  // The started 1 against 1 battle, not run: its two fighters are the scene.
+  Bench::StartDevBattle(*control, 1, mode);
+  BattleCenter& centre = *control->battleCenter;
+  scene.control = control;
+  for (const auto& actor : centre.GetAllActiveList()) {
+    if (actor->battleRoleVo->ifPlayer) continue;
+    (actor->battleRoleVo->initCamp == 1 ? scene.attacker : scene.target) = actor.get();
+  }
+  BaseActive& attacker = *scene.attacker;
+  BaseActive& target = *scene.target;
+  for (BaseActive* f : {scene.attacker, scene.target}) {
+    f->stateVo->state = StateDefine::NONE;
+    f->battleRoleVo->initHp = f->battleRoleVo->hp = kTargetHp;
+    f->battleRoleVo->beiDongEfts.clear();
+  }
+  Passives(*attacker.battleRoleVo, {{P::UpAtk_BySiLingFirNum, {30}},
+                                    {P::UpAtk_ByRenZuFirNum, {20}},
+                                    {P::UpAtk_ByShouRenFirNum, {10}},
+                                    {P::UpAttackPerByLoseHpPer, {0.2}},
+                                    {P::JiaoRouShengGongJi, {1, 5}},
+                                    {P::AddPuGongXiShu, {10}},
+                                    {P::LongWangWuShiFangYu, {5}},
+                                    {P::ExcDmgToRenZuTagert, {10}},
+                                    {P::DuiYiWangZuEWaiQuanZengShang, {5}},
+                                    {P::MaiGeNiDuiFeiSILingZengShang, {5}},
+                                    {P::AnyDmgWhileExcWhenHaveBuffID, {901, 5}},
+                                    {P::TheDmgUpWhenHaveBuffId, {902, 5}},
+                                    {P::XueShiDmgUpWhenTagHaveBuffId, {903, 2, 10}},
+                                    {P::JiaoRouQuanZengShang, {0.1, 5}},
+                                    {P::AddBuffToOwnWhenHitCir, {904, 30, 100, 100}},
+                                    {P::GetNuQiPointWhenBaoJi, {10}},
+                                    {P::HaDiSiTiShengCir, {5}},
+                                    {P::TheAtkUpWhenHaveBuffId, {905, 10}},
+                                    {P::TheAtkSpeedUpWhenHaveBuffId, {906, 5}},
+                                    {P::XueShiJianSheZhuanYongBeiDong, {5}}});
+  Passives(*target.battleRoleVo, {{P::WhenBeDmgTheDmgWhileUp, {5}},         {P::ATB_HaveQuanJianShang, {3}},
+                                  {P::ShengXingZheEMoJianShang, {5}},       {P::PhyDmgReduceInSkillState, {10}},
+                                  {P::MagDmgReduceInSkillState, {10}},      {P::YinDaoShiQuanJianShang, {5}},
+                                  {P::GetJKAllDmgPfbPdfWhenHaveJKBF, {10}}, {P::UpPhyDefByRenZuYouJun, {5}},
+                                  {P::GaiLvJianShangWhenBeHit, {30, 10}},   {P::MakeBdGLJSWhenBeHitExcRebDmg, {1}},
+                                  {P::ChengeDmgWhenAtkInADis, {100, 5}},    {P::BeiMeiHuoMuBiaoWuLiFangYu, {5}},
+                                  {P::BeiMeiHuoMuBiaoFaShuFangYu, {5}},     {P::BeiMeiHuoMuBiaoGongJiLi, {5}},
+                                  {P::UpAtk_BySiLingFirNum, {5}},           {P::UpAtk_ByRenZuFirNum, {5}},
+                                  {P::UpAtk_ByShouRenFirNum, {5}},          {P::UpAttackPerByLoseHpPer, {0.5}},
+                                  {P::JieKeXiShangFanWeiWithBuffA, {300}},  {P::JieKeXiShangAPfbDmgWithBuffA, {20}}});
+  auto halos = std::make_shared<HaloOnlyCentre>();
+  halos->Init(control);
+  auto halo = [&](int32_t code, std::vector<double> parms) {
+    BeiDongVo passive(code, std::make_shared<const std::vector<double>>(std::move(parms)));
+    halos->byType.push_back({code, {std::make_shared<HaloVo>(attacker.battleRoleVo, passive, control)}});
+  };
+  halo(P::UpAtkPerByZhongZu, {10});
+  halo(P::TiShengGongJiRenZuFanBei, {5});
+  halo(P::TiShengGongJiDianShuRenZuFanBei, {10});
+  halo(P::UpDmgPerForFirToRenZu, {5});
+  halo(P::GH_LS_AddExcAtkPfbWhenHaveB, {5});
+  control->battleSkiUnitCenter = halos;
+  auto row = std::make_shared<StaticSkillVo>();
+  row->id = 10001;
+  scene.skill = std::make_shared<BattleSkillVo>(row);
+  return scene;
+}
+
+int64_t Hit(Scene& s) {
+  s.target->battleRoleVo->hp = kTargetHp;
+  const int64_t before = s.target->battleRoleVo->allloseHp;
+  SkillTool::HurtSettlement(s.attacker, s.target, DmgTypeDefine::NewWuShang, 100, 0, s.skill.get(), false, *s.control);
+  return s.target->battleRoleVo->allloseHp - before;
+}
+
+bool CheckedFirst(benchmark::State& state, Scene& scene) {
+  static BattleControl* golden = Engine::GameObject::Create("GoldenMap")->AddComponent<BattleControl>();
+  if (!Bench::MatchesDevGolden(*golden, 7)) {
+    state.SkipWithError("the development battle differs from the tests' golden outcome (or the file is missing)");
+    return false;
+  }
+  if (Hit(scene) != kFirstHit) {
+    state.SkipWithError("the first hit of the scene differs from its pinned amount");
+    return false;
+  }
+  return true;
+}
+
+void BM_HurtSettlement(benchmark::State& state, BattleTraceMode mode) {
+  Scene& scene = MakeScene(mode);
+  if (!CheckedFirst(state, scene)) return;
+  int64_t dealt = 0;
+  const uint64_t before = Bench::AllocationCount();
+  for (auto _ : state) dealt += Hit(scene);
+  const uint64_t allocations = Bench::AllocationCount() - before;
+  benchmark::DoNotOptimize(dealt);
+  state.counters["settlements/s"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["allocs/hit"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+}
+
+void BM_GetShowAtk(benchmark::State& state, BattleTraceMode mode) {
+  Scene& scene = MakeScene(mode);
+  if (!CheckedFirst(state, scene)) return;
+  int64_t sum = 0;
+  const uint64_t before = Bench::AllocationCount();
+  for (auto _ : state) sum += scene.attacker->actorLogAsb->GetShowAtk();
+  const uint64_t allocations = Bench::AllocationCount() - before;
+  benchmark::DoNotOptimize(sum);
+  state.counters["attacks/s"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["allocs/call"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+}
+
+BENCHMARK_CAPTURE(BM_HurtSettlement, trace_off, BattleTraceMode::Off);
+BENCHMARK_CAPTURE(BM_HurtSettlement, trace_hash, BattleTraceMode::Hash);
+BENCHMARK_CAPTURE(BM_GetShowAtk, trace_off, BattleTraceMode::Off);
+BENCHMARK_CAPTURE(BM_GetShowAtk, trace_hash, BattleTraceMode::Hash);
+
+}  // namespace
+}  // namespace Veyrun
