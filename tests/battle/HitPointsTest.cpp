@@ -6,7 +6,11 @@
 #include "battle/settlement/SkillTool.h"
 #include "battle/space/BatTool.h"
 #include "battle/space/BattleMapModel.h"
+#include "core/DataPool.h"
 #include "core/defines/BattleDefine.h"
+#include "core/defines/GameDefine.h"
+#include "models/BattleCeShiModel.h"
+#include "models/ModelSet.h"
 #include "core/defines/BuffDefine.h"
 #include "core/defines/PasSkiEftDefine.h"
 #include "tables/SkillTables.h"
@@ -289,6 +293,23 @@ TEST_F(HitPointsTest, ASummonsHitFeedsItsOwnersAnger) {
   // Rounded 4.5 is 4 (half to even): the owner gets 4, the summon 10 + 4.
   EXPECT_EQ(owner->battleRoleVo->nuqi, 4);
   EXPECT_EQ(summon->battleRoleVo->nuqi, 14);
+}
+
+TEST_F(HitPointsTest, TheTestBenchsInvincibilityLetsOnlyKillsThroughInTestBattles) {
+  BattleCeShiModel& bench = *DataPool::instance->models->battleCeShiModel;
+  bench.ceShiIfWuDi = true;
+  for (int32_t type : {BattleTypeDefine::CESHI_ZHANDOU, 1}) {
+    SCOPED_TRACE(type);
+    InitBattle(type);
+    auto f = Fighter(1, 1, 0, 0);
+    Fighter(1, 2, 1, 0);
+    f->ChangeActorHp(2, 300, 0, 0, false);
+    f->ChangeActorHp(4, 0, 100, 0, false);
+    EXPECT_EQ(f->battleRoleVo->hp, type == 1 ? 9800 : 10000);
+    f->ChangeActorHp(5, 0, 0, 2, false);
+    EXPECT_EQ(f->battleRoleVo->hp, 0);
+  }
+  bench.ceShiIfWuDi = false;
 }
 
 }  // namespace
