@@ -20,7 +20,7 @@
 #include "battle/fighter/BeiDongVo.h"
 #include "battle/fighter/HaloVo.h"
 #include "battle/fighter/StateVo.h"
-#include "battle/services/BattleSkiUnitCenter.h"
+#include "battle/services/EmptySkiUnitCenter.h"
 #include "battle/settlement/SkillTool.h"
 #include "core/defines/AttributeDefine.h"
 #include "core/defines/BattleDefine.h"
@@ -42,32 +42,16 @@ constexpr int64_t kFirstHit = 389;
 constexpr int64_t kTargetHp = 1'000'000'000'000;
 
 // A skill centre that only holds halos by code.
-class HaloOnlyCentre final : public BattleSkiUnitCenter {
+class HaloOnlyCentre final : public EmptySkiUnitCenter {
  public:
-  void WhenBattleStart() override {}
-  void AddGuangHuanWhenBattleStart(const Fighters&, BaseActive*, BaseActive*) override {}
-  void UpdateFrameScene(int64_t) override {}
-  void WhenBattleEnd() override {}
-  void ClearAllTagAboutThis(BaseActive*, bool) override {}
-  void CreateSkillByExcEftId(BaseActive*, std::shared_ptr<SkiLockTargetData>, std::shared_ptr<BattleSkillVo>,
-                             std::shared_ptr<BattleSkillVo>, int32_t) override {}
-  void CreateSkillByExcEffectVo(BaseActive*, std::shared_ptr<SkiLockTargetData>, std::shared_ptr<BattleSkillVo>,
-                                std::shared_ptr<BattleSkillVo>, const std::vector<const StaticEffectVo*>&) override {}
-  Executions& GetAllSkillExecuteUnit() override { return executions_; }
-  Executions GetOKSkiEffectByAtkIndex(int32_t, int32_t) override { return {}; }
-  bool GetIfOneHeroHaveTuoShouJiNeng(int32_t) override { return false; }
   const Halos& GetHalosByType(int32_t type) override {
     for (auto& [code, halos] : byType) {
       if (code == type) return halos;
     }
-    return none_;
+    return noHalos_;
   }
 
   std::vector<std::pair<int32_t, Halos>> byType;
-
- private:
-  Executions executions_;
-  const Halos none_;
 };
 
 void Passives(BattleRoleVo& vo, std::initializer_list<std::pair<int32_t, std::vector<double>>> list) {

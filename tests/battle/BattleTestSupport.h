@@ -20,7 +20,7 @@
 #include "battle/fighter/HaloVo.h"
 #include "battle/fighter/StateVo.h"
 #include "battle/services/BattleFxCenter.h"
-#include "battle/services/BattleSkiUnitCenter.h"
+#include "battle/services/EmptySkiUnitCenter.h"
 #include "battle/services/SkillServices.h"
 #include "core/defines/BattleDefine.h"
 #include "models/ModelFactory.h"
@@ -111,23 +111,15 @@ class ListBuffs : public ActiveBuffComponent {
   int64_t shield = 0;
 };
 
-// A skill centre that holds halos by code and executions, and runs nothing.
-class HaloCentre : public BattleSkiUnitCenter {
+// A skill centre that holds halos by code and executions, counts casts of effect lists and runs
+// nothing.
+class HaloCentre : public EmptySkiUnitCenter {
  public:
-  void WhenBattleStart() override {}
-  void AddGuangHuanWhenBattleStart(const Fighters&, BaseActive*, BaseActive*) override {}
-  void UpdateFrameScene(int64_t) override {}
-  void WhenBattleEnd() override {}
-  void ClearAllTagAboutThis(BaseActive*, bool) override {}
-  void CreateSkillByExcEftId(BaseActive*, std::shared_ptr<SkiLockTargetData>, std::shared_ptr<BattleSkillVo>,
-                             std::shared_ptr<BattleSkillVo>, int32_t) override {}
   void CreateSkillByExcEffectVo(BaseActive*, std::shared_ptr<SkiLockTargetData>, std::shared_ptr<BattleSkillVo>,
                                 std::shared_ptr<BattleSkillVo>,
                                 const std::vector<const StaticEffectVo*>& rows) override {
     casts.push_back(rows.size());
   }
-  Executions& GetAllSkillExecuteUnit() override { return executions; }
-  Executions GetOKSkiEffectByAtkIndex(int32_t, int32_t) override { return {}; }
   bool GetIfOneHeroHaveTuoShouJiNeng(int32_t index) override { return index == tuoShouIndex; }
   const Halos& GetHalosByType(int32_t type) override { return byType[type]; }
 
@@ -135,7 +127,6 @@ class HaloCentre : public BattleSkiUnitCenter {
   std::shared_ptr<HaloVo> Add(int32_t type, std::shared_ptr<BattleRoleVo> owner, std::vector<double> parms);
 
   std::map<int32_t, Halos> byType;
-  Executions executions;
   std::vector<size_t> casts;
   int32_t tuoShouIndex = -999;
 };

@@ -8,11 +8,11 @@
 #include "battle/space/BattleMapModel.h"
 #include "core/DataPool.h"
 #include "core/defines/BattleDefine.h"
+#include "core/defines/BuffDefine.h"
 #include "core/defines/GameDefine.h"
+#include "core/defines/PasSkiEftDefine.h"
 #include "models/BattleCeShiModel.h"
 #include "models/ModelSet.h"
-#include "core/defines/BuffDefine.h"
-#include "core/defines/PasSkiEftDefine.h"
 #include "tables/SkillTables.h"
 
 namespace Veyrun {

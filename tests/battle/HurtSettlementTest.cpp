@@ -335,5 +335,28 @@ TEST_F(HurtSettlementTest, AnAttackWhoseSquarePassesTheLongRangeWrapsAsTheOrigin
   EXPECT_EQ(Hit(D::NewWuShang, kSkill), int64_t{2147483648});
 }
 
+TEST_F(HurtSettlementTest, AProtectorThatTakesAKillingHitEndsTheSettlement) {
+  Field();
+  auto guard = AddArmed({2, 3, 100, 4, 2});
+  target->stateVo->bd1212Actor = guard.get();
+  target->battleRoleVo->hp = 500;
+  int64_t offered = 0;
+  VEYRUN_HOTFIX_FILL(&BaseActive::ChuFaShenSFYBeiDong,
+                     [&](BaseActive*, int64_t dmg, BaseActive*, BaseActive*, int64_t) {
+                       offered = dmg;
+                       return true;
+                     });
+  EXPECT_EQ(Hit(D::NewWuShang, kSkill), 0);  // nothing recorded
+  EXPECT_EQ(offered, 666);
+  EXPECT_EQ(target->battleRoleVo->hp, 500);
+  EXPECT_TRUE(afterHits.empty());
+  // A hit the target survives, or an execution, never asks.
+  offered = 0;
+  target->battleRoleVo->hp = 5000;
+  EXPECT_EQ(Hit(D::NewWuShang, kSkill), 666);
+  EXPECT_EQ(offered, 0);
+  VEYRUN_HOTFIX_FILL(&BaseActive::ChuFaShenSFYBeiDong, nullptr);
+}
+
 }  // namespace
 }  // namespace Veyrun

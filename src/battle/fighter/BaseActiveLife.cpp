@@ -66,14 +66,6 @@ bool Invincible(const BattleControl* control) {
 #endif
 }
 
-// The first passive of `code` on `actor`, or null.
-const BeiDongVo* FirstPassive(const BaseActive& actor, int32_t code) {
-  for (const auto& passive : actor.battleRoleVo->beiDongEfts) {
-    if (passive && passive->beiDongType == code) return passive.get();
-  }
-  return nullptr;
-}
-
 bool InAction(const BaseActive& actor) { return actor.stateVo->state <= StateDefine::TUJI; }
 
 }  // namespace
@@ -254,7 +246,7 @@ void BaseActive::MakeTakeSkillEftWhenDead() {
   // The charmer's reward.
   if (const std::shared_ptr<BuffVo> charm = activeBuff->GetOnlyBuffVoByType(B::BaiYuMeiHuo)) {
     BaseActive* source = charm->from_actor;
-    const BeiDongVo* p = source ? FirstPassive(*source, P::WhenBeiMeiHuoDeadGetHpMp) : nullptr;
+    const BeiDongVo* p = source ? source->GetOnlyBeiDongByType(P::WhenBeiMeiHuoDeadGetHpMp).get() : nullptr;
     if (p) {
       if (p->Parm(0) > 0 && battleControl)
         SkillTool::TreatSettlement(source, source, 4, p->Parm(0), 0, p->fromSkiVo.get(), *battleControl);
@@ -263,7 +255,7 @@ void BaseActive::MakeTakeSkillEftWhenDead() {
   }
   // The plague lord's heal.
   if (BaseActive* lord = state.WYLZLYFromActor; lord && lord->battleRoleVo->hp > 0) {
-    const BeiDongVo* p = FirstPassive(*lord, P::WhenWYLYEnemyDeadTakeEftId);
+    const BeiDongVo* p = lord->GetOnlyBeiDongByType(P::WhenWYLYEnemyDeadTakeEftId).get();
     if (p && activeBuff->GetIfHaveByBuffType(B::WenYiLingZhuChuShou) && battleControl)
       SkillTool::TreatSettlement(lord, lord, 4, p->Parm(0), 0, p->fromSkiVo.get(), *battleControl);
   }
@@ -304,7 +296,7 @@ void BaseActive::MakeTakeSkillEftWhenDead() {
       return;
     }
     if (BaseActive* owner = state.WZLYFromActor; owner && owner->battleRoleVo->hp >= 1) {
-      if (const BeiDongVo* p = FirstPassive(*owner, P::YaSeWangZheLingYuBianKuiLei)) {
+      if (const BeiDongVo* p = owner->GetOnlyBeiDongByType(P::YaSeWangZheLingYuBianKuiLei).get()) {
         HeroAniAtDead();
         BaseActive* firstLiving = nullptr;
         int32_t living = 0;

@@ -4,38 +4,9 @@
 #include "battle/core/BattleControl.h"
 #include "battle/services/BaseJudgerSkillCast.h"
 #include "battle/services/BattleSkiUnitCenter.h"
+#include "battle/services/EmptySkiUnitCenter.h"
 
 namespace Veyrun {
-namespace {
-
-class EmptySkiUnitCenter final : public BattleSkiUnitCenter {
- public:
-  void WhenBattleStart() override {
-    executions_.clear();
-    guangHuanList.clear();
-  }
-  void AddGuangHuanWhenBattleStart(const Fighters&, BaseActive*, BaseActive*) override {}
-  void UpdateFrameScene(int64_t) override {}
-  void WhenBattleEnd() override {
-    executions_.clear();
-    guangHuanList.clear();
-  }
-  void ClearAllTagAboutThis(BaseActive*, bool) override {}
-  void CreateSkillByExcEftId(BaseActive*, std::shared_ptr<SkiLockTargetData>, std::shared_ptr<BattleSkillVo>,
-                             std::shared_ptr<BattleSkillVo>, int32_t) override {}
-  void CreateSkillByExcEffectVo(BaseActive*, std::shared_ptr<SkiLockTargetData>, std::shared_ptr<BattleSkillVo>,
-                                std::shared_ptr<BattleSkillVo>, const std::vector<const StaticEffectVo*>&) override {}
-  Executions& GetAllSkillExecuteUnit() override { return executions_; }
-  Executions GetOKSkiEffectByAtkIndex(int32_t, int32_t) override { return {}; }
-  bool GetIfOneHeroHaveTuoShouJiNeng(int32_t) override { return false; }
-  const Halos& GetHalosByType(int32_t) override { return noHalos_; }
-
- private:
-  Executions executions_;
-  const Halos noHalos_;
-};
-
-}  // namespace
 
 class EmptySkillServices final : public ISkillServices {
  public:
@@ -47,6 +18,28 @@ class EmptySkillServices final : public ISkillServices {
     return judge;
   }
 };
+
+void EmptySkiUnitCenter::WhenBattleStart() {
+  executions_.clear();
+  guangHuanList.clear();
+}
+void EmptySkiUnitCenter::AddGuangHuanWhenBattleStart(const Fighters&, BaseActive*, BaseActive*) {}
+void EmptySkiUnitCenter::UpdateFrameScene(int64_t) {}
+void EmptySkiUnitCenter::WhenBattleEnd() {
+  executions_.clear();
+  guangHuanList.clear();
+}
+void EmptySkiUnitCenter::ClearAllTagAboutThis(BaseActive*, bool) {}
+void EmptySkiUnitCenter::CreateSkillByExcEftId(BaseActive*, std::shared_ptr<SkiLockTargetData>,
+                                               std::shared_ptr<BattleSkillVo>, std::shared_ptr<BattleSkillVo>,
+                                               int32_t) {}
+void EmptySkiUnitCenter::CreateSkillByExcEffectVo(BaseActive*, std::shared_ptr<SkiLockTargetData>,
+                                                  std::shared_ptr<BattleSkillVo>, std::shared_ptr<BattleSkillVo>,
+                                                  const std::vector<const StaticEffectVo*>&) {}
+BattleSkiUnitCenter::Executions& EmptySkiUnitCenter::GetAllSkillExecuteUnit() { return executions_; }
+BattleSkiUnitCenter::Executions EmptySkiUnitCenter::GetOKSkiEffectByAtkIndex(int32_t, int32_t) { return {}; }
+bool EmptySkiUnitCenter::GetIfOneHeroHaveTuoShouJiNeng(int32_t) { return false; }
+const BattleSkiUnitCenter::Halos& EmptySkiUnitCenter::GetHalosByType(int32_t) { return noHalos_; }
 
 const BattleSkiUnitCenter::Halos& HalosOfType(const BattleControl* control, int32_t type) {
   static const BattleSkiUnitCenter::Halos none;

@@ -30,7 +30,8 @@ class EmptySkillServices;
 using SkillServicesSeam = Seam<ISkillServices, EmptySkillServices>;
 extern template class Seam<ISkillServices, EmptySkillServices>;
 
-// The empty centre and the judge that never fires, for battles without the skills library.
+// The empty centre (EmptySkiUnitCenter.h) and the judge that never fires, for battles without
+// the skills library.
 std::shared_ptr<BattleSkiUnitCenter> MakeEmptySkiUnitCenter();
 std::shared_ptr<BaseJudgerSkillCast> MakeIdleJudge();
 

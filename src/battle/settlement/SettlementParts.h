@@ -31,13 +31,8 @@ void Each(const BaseActive& actor, int32_t code, Fn&& fn) {
   }
 }
 
-// first n of X, or null.
-inline const BeiDongVo* First(const BaseActive& actor, int32_t code) {
-  for (const auto& passive : actor.battleRoleVo->beiDongEfts) {
-    if (passive && passive->beiDongType == code) return passive.get();
-  }
-  return nullptr;
-}
+// first n of X, or null; the record keeps it alive.
+inline const BeiDongVo* First(const BaseActive& actor, int32_t code) { return actor.GetOnlyBeiDongByType(code).get(); }
 
 // buff t on X: the summed strength of X's working buffs of type t.
 inline double Buff(const BaseActive& actor, int32_t type) { return actor.activeBuff->GetBuffEftParmByType(type); }
