@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 #include "battle/BattleTestSupport.h"
@@ -79,6 +80,9 @@ TEST_F(ActorLogicDataVoTest, BattleAttackFollowsItsSteps) {
          f.battleRoleVo->hp = 600;
        },
        1200},
+      {"an attack that is not a number meets the defined conversion: 0", 0, std::nan(""), nullptr, 0},
+      // round(inf) saturates to the long limit; / 100 and the percent chain stay in range.
+      {"an infinite attack saturates", 0, HUGE_VAL, nullptr, 92233720368547758},
       {"a negative total is 0", 0, 1000,
        [](ProbeFighter& f) { BattleTest::Buffs(f).Add(B::BuffEWaiGuDingGongJi, -5000); }, 0},
   };
