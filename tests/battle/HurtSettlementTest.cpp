@@ -358,5 +358,75 @@ TEST_F(HurtSettlementTest, AProtectorThatTakesAKillingHitEndsTheSettlement) {
   VEYRUN_HOTFIX_FILL(&BaseActive::ChuFaShenSFYBeiDong, nullptr);
 }
 
+TEST_F(HurtSettlementTest, CriticalHitsByJudgeLevel) {
+  struct Case {
+    const char* name;
+    int32_t skillId;
+    int32_t dmgType;
+    std::function<void(HurtSettlementTest&)> setup;
+    bool crit;
+    size_t draws;
+  };
+  const Case cases[] = {
+      {"ultimate with 1069: certain, no draw", kUltimate, D::NewWuShang,
+       [](HurtSettlementTest& t) { AddPassive(*t.attacker->battleRoleVo, P::ZhengYiHeroSkillBiDingBaoJi, {}); }, true,
+       0},
+      {"ultimate with a chance that rounds below 1: no draw", kUltimate, D::NewWuShang,
+       [](HurtSettlementTest& t) { AddPassive(*t.attacker->battleRoleVo, P::SkillCanCirAndHadX, {0.5}); }, false, 0},
+      {"artifact skill with a chance: one draw", 40001, D::NewWuShang,
+       [](HurtSettlementTest& t) { AddPassive(*t.attacker->battleRoleVo, P::ShenQiSkillCanCirAndHadX, {100}); }, true,
+       1},
+      {"other skills never", kSkill, D::NewWuShang,
+       [](HurtSettlementTest& t) { t.attacker->battleRoleVo->atbVoList.emplace_back(A::Cri, 100); }, false, 0},
+      {"normal attack of fixed damage never", kNormal, D::GuDingWuShang,
+       [](HurtSettlementTest& t) { t.attacker->battleRoleVo->atbVoList.emplace_back(A::Cri, 100); }, false, 0},
+      {"normal attack: chance less resistance, always drawn", kNormal, D::NewWuShang,
+       [](HurtSettlementTest& t) {
+         t.attacker->battleRoleVo->atbVoList.emplace_back(A::Cri, 100);
+         t.target->battleRoleVo->atbVoList.emplace_back(A::Cri_Kang, 100);
+       },
+       false, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Field();
+    control->trace().SetMode(BattleTraceMode::Text);
+    control->trace().Clear();
+    c.setup(*this);
+    skill = BareSkill(c.skillId);
+    EXPECT_EQ(SkillTool::GetIFBaoJiInBattle(skill.get(), *attacker, *target, c.dmgType, false, *control), c.crit);
+    size_t draws = 0;
+    for (size_t at = control->logData().find("fun:GetIFBaoJiInBattle"); at != std::string::npos;
+         at = control->logData().find("fun:GetIFBaoJiInBattle", at + 1))
+      ++draws;
+    EXPECT_EQ(draws, c.draws);
+  }
+}
+
+TEST_F(HurtSettlementTest, GuaranteedCriticalBuffsAndTheCriticalRewards) {
+  Field();
+  auto spent = Buffs(*attacker).Add(B::GiveMaxCirButByUseNum, 2);
+  spent->hadUseCiShu = 2;
+  auto fresh = Buffs(*attacker).Add(B::GiveMaxCirButByUseNum, 2);
+  auto later = Buffs(*attacker).Add(B::GiveMaxCirButByUseNum, 2);
+  attacker->battleRoleVo->nuqiMax = 1000;
+  AddPassive(*attacker->battleRoleVo, P::GetNuQiPointWhenBaoJi, {30.9});
+  attacker->stateVo->Bd1130Parm = 5;
+  attacker->stateVo->Bd1130MaxParm = 8;
+  skill = BareSkill(kNormal);
+  // Chance 0: the draw fails, the first buff with uses left forces the hit.
+  EXPECT_TRUE(SkillTool::GetIFBaoJiInBattle(skill.get(), *attacker, *target, D::NewWuShang, false, *control));
+  EXPECT_FALSE(spent->ifWorking);
+  EXPECT_EQ(spent->endFrame, 0);
+  EXPECT_EQ(fresh->hadUseCiShu, 1);
+  EXPECT_EQ(later->hadUseCiShu, 0);
+  EXPECT_EQ(attacker->battleRoleVo->nuqi, 30);
+  EXPECT_EQ(attacker->stateVo->nowBd1130Parm, 5);
+  EXPECT_TRUE(SkillTool::GetIFBaoJiInBattle(skill.get(), *attacker, *target, D::NewWuShang, false, *control));
+  EXPECT_EQ(attacker->stateVo->nowBd1130Parm, 8);
+  // Buff damage never crits.
+  EXPECT_FALSE(SkillTool::GetIFBaoJiInBattle(skill.get(), *attacker, *target, D::NewWuShang, true, *control));
+}
+
 }  // namespace
 }  // namespace Veyrun

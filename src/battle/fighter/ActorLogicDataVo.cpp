@@ -43,10 +43,6 @@ double HaloParm(const HaloVo& halo, size_t i) { return BeiDongVo::ParmOf(halo.ef
 
 bool SameCamp(const HaloVo& halo, const BattleRoleVo& vo) { return halo.ownVo && halo.ownVo->now_camp == vo.now_camp; }
 
-const BattleSkiUnitCenter::Halos& Halos(const BattleControl* control, int32_t type) {
-  return HalosOfType(control, type);
-}
-
 bool HasBuffId(const BaseActive& actor, double parm) {
   return actor.activeBuff->GetIfHaveOneBuffID(BattleMath::ToInt32(parm));
 }
@@ -206,13 +202,13 @@ int64_t ActorLogicDataVo::GetShowAtk() const {
   if (const auto passive = me.GetOnlyBeiDongByType(P::TheAtkUpWhenHaveBuffId)) {
     if (HasBuffId(me, passive->Parm(0))) f += passive->Parm(1);
   }
-  for (const auto& halo : Halos(battleControl, P::UpAtkPerByZhongZu)) {
+  for (const auto& halo : HalosOfType(battleControl, P::UpAtkPerByZhongZu)) {
     if (SameCamp(*halo, vo) && race == 2) f += HaloParm(*halo, 0);
   }
-  for (const auto& halo : Halos(battleControl, P::TiShengGongJiRenZuFanBei)) {
+  for (const auto& halo : HalosOfType(battleControl, P::TiShengGongJiRenZuFanBei)) {
     if (SameCamp(*halo, vo)) f += race == 0 ? 2 * HaloParm(*halo, 0) : HaloParm(*halo, 0);
   }
-  for (const auto& halo : Halos(battleControl, P::GH_LS_AddExcAtkPfbWhenHaveA)) {
+  for (const auto& halo : HalosOfType(battleControl, P::GH_LS_AddExcAtkPfbWhenHaveA)) {
     if (!SameCamp(*halo, vo)) continue;
     const BaseActive* owner = battleControl->battleCenter->GetBatActiveByIndex(halo->ownVo->index);
     if (owner && owner->GetIfHaveLabelZHW(3)) f += HaloParm(*halo, 0);
@@ -231,7 +227,7 @@ int64_t ActorLogicDataVo::GetShowAtk() const {
   g += buffs.GetBuffEftParmByType(B::BuffEWaiGuDingGongJi);
   g += buffs.GetBuffEftParmByType(B::AtkPointBuffByInitAtk);
   g += buffs.GetBuffEftParmByType(B::DuanZaoQiangLiFuMoBuff);
-  for (const auto& halo : Halos(battleControl, P::TiShengGongJiDianShuRenZuFanBei)) {
+  for (const auto& halo : HalosOfType(battleControl, P::TiShengGongJiDianShuRenZuFanBei)) {
     if (!SameCamp(*halo, vo)) continue;
     const double h = halo->ownVo->GetShuXingAtk();
     g += HaloParm(*halo, 0) * (race == 0 ? 2 * h : h) / 100;
@@ -300,7 +296,8 @@ int64_t ActorLogicDataVo::UseDef(bool phy) const {
   }
   d += CharmersSum(me, phy ? P::BeiMeiHuoMuBiaoWuLiFangYu : P::BeiMeiHuoMuBiaoFaShuFangYu);
   if (phy) d += TeamPassive(me, P::UpPhyDefByRenZuYouJun, 0);
-  for (const auto& halo : Halos(battleControl, phy ? P::GH_HaveBuffId_ChangePhyDef : P::GH_HaveBuffId_ChangeMagDef)) {
+  for (const auto& halo :
+       HalosOfType(battleControl, phy ? P::GH_HaveBuffId_ChangePhyDef : P::GH_HaveBuffId_ChangeMagDef)) {
     if (SameCamp(*halo, vo) && HasBuffId(me, HaloParm(*halo, 0))) d += HaloParm(*halo, 1);
   }
   const int64_t tB = Round64(d * 10) / 10;
@@ -345,16 +342,16 @@ int32_t ActorLogicDataVo::GetAtk_NuQi() const {
   const BattleRoleVo& vo = *me.battleRoleVo;
   const double b = me.GetAttributeValue(A::Atk_NuQi) + vo.huiNuPuGong;
   double q = me.GetAttributeValue(A::Atk_NuQi_Percent) + 100;
-  for (const auto& halo : Halos(battleControl, P::GH_HaveBuffId_GetMorePowerFromNolAtk)) {
+  for (const auto& halo : HalosOfType(battleControl, P::GH_HaveBuffId_GetMorePowerFromNolAtk)) {
     if (SameCamp(*halo, vo) && HasBuffId(me, HaloParm(*halo, 0))) q += HaloParm(*halo, 1);
   }
   if (const BaseActive* target = me.stateVo->targetEnemy) {
-    for (const auto& halo : Halos(battleControl, P::GH_HaveBuffId_EnemyGetLessPower)) {
+    for (const auto& halo : HalosOfType(battleControl, P::GH_HaveBuffId_EnemyGetLessPower)) {
       if (halo->ownVo && halo->ownVo->now_camp == vo.enemy_camp && HasBuffId(*target, HaloParm(*halo, 0)))
         q -= HaloParm(*halo, 1);
     }
   }
-  for (const auto& halo : Halos(battleControl, P::GH_WUXIANHUOLI_GIVEALLHERO)) q += HaloParm(*halo, 0);
+  for (const auto& halo : HalosOfType(battleControl, P::GH_WUXIANHUOLI_GIVEALLHERO)) q += HaloParm(*halo, 0);
   return BattleMath::WrapMul(Round32(q * 100) / 100, Round32(b * 100) / 100) / 100;
 }
 
@@ -382,7 +379,7 @@ int32_t ActorLogicDataVo::GetNolAtkSpeed() const {
       s += passive->Parm(1) * target->activeBuff->GetBuffNumByBuffId(BattleMath::ToInt32(passive->Parm(0)));
     }
   }
-  for (const auto& halo : Halos(battleControl, P::GH_LS_GiveEnemyDownAtkSpeed)) {
+  for (const auto& halo : HalosOfType(battleControl, P::GH_LS_GiveEnemyDownAtkSpeed)) {
     if (halo->ownVo && halo->ownVo->hp > 0 && vo.hp > 0 && vo.now_camp != halo->ownVo->now_camp)
       s -= HaloParm(*halo, 0);
   }
