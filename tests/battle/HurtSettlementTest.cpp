@@ -428,5 +428,60 @@ TEST_F(HurtSettlementTest, GuaranteedCriticalBuffsAndTheCriticalRewards) {
   EXPECT_FALSE(SkillTool::GetIFBaoJiInBattle(skill.get(), *attacker, *target, D::NewWuShang, true, *control));
 }
 
+TEST_F(HurtSettlementTest, IgnoredDefenceByJudgeLevel) {
+  struct Case {
+    const char* name;
+    int32_t skillId;
+    int32_t school;
+    bool pvp;
+    std::function<void(HurtSettlementTest&)> setup;
+    int64_t defence;
+  };
+  // Used defence 100 weighs 5 x: 500 less the ignored percent.
+  const Case cases[] = {
+      {"nothing ignored", kSkill, 0, false, nullptr, 500},
+      {"main skill: 1117 of this skill, not in player-versus-player", kMainSkill, 0, false,
+       [](HurtSettlementTest& t) {
+         AddPassive(*t.attacker->battleRoleVo, P::OnlySkiToEnemy_WuShiFangYu, {20}, t.skill);
+         AddPassive(*t.attacker->battleRoleVo, P::OnlySkiToEnemy_WuShiFangYu, {50}, BareSkill(kMainSkill));
+       },
+       400},
+      {"main skill in player-versus-player", kMainSkill, 0, true,
+       [](HurtSettlementTest& t) {
+         AddPassive(*t.attacker->battleRoleVo, P::OnlySkiToEnemy_WuShiFangYu, {20}, t.skill);
+       },
+       500},
+      {"ultimate: 1015, charge seconds of 1041, buff 51", kUltimate, 0, false,
+       [](HurtSettlementTest& t) {
+         AddPassive(*t.attacker->battleRoleVo, P::AddWuShiFangWhenSkilHat, {10});
+         AddPassive(*t.attacker->battleRoleVo, P::XuLiShiJian_DaZhaoWuShiFangYu, {5});
+         t.skill->tempXuLi = 65;  // two whole seconds
+         BattleTest::Buffs(*t.attacker).Add(B::JiNengWuShiHuJiaBuff, 10);
+       },
+       350},
+      {"normal attack: buff 49, 1133 against its buff, the first 1163", kNormal, 0, false,
+       [](HurtSettlementTest& t) {
+         BattleTest::Buffs(*t.attacker).Add(B::PuGongWuShiHuJiaBuff, 10);
+         AddPassive(*t.attacker->battleRoleVo, P::XueZhuaSiLieWuShiFangHu, {77, 20});
+         BattleTest::Buffs(*t.target).Add(B::ExcCir, 0, 77);
+         AddPassive(*t.attacker->battleRoleVo, P::QiangWeiPuGongWuShiFangYu, {10});
+         AddPassive(*t.attacker->battleRoleVo, P::QiangWeiPuGongWuShiFangYu, {40});
+       },
+       300},
+      {"an ignore above 100 % gives 0", kSkill, 0, false,
+       [](HurtSettlementTest& t) { AddPassive(*t.attacker->battleRoleVo, P::LongWangWuShiFangYu, {150}); }, 0},
+      {"holy damage has no defence", kSkill, 2, false, nullptr, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Field();
+    centre()->ifPVP = c.pvp;
+    skill = BareSkill(c.skillId);
+    if (c.setup) c.setup(*this);
+    EXPECT_EQ(SkillTool::GetEndFangYuInBattle(skill.get(), *attacker, *target, c.school, false, 0, *control),
+              c.defence);
+  }
+}
+
 }  // namespace
 }  // namespace Veyrun
