@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,10 @@
 #include "core/defines/AttributeDefine.h"
 #include "core/defines/BuffDefine.h"
 #include "core/defines/PasSkiEftDefine.h"
+#include "core/defines/SkillDefine.h"
 #include "platform/engine/Debug.h"
+#include "tables/SkillTables.h"
+#include "tables/StaticDataPool.h"
 
 namespace Veyrun {
 namespace {
@@ -481,6 +485,25 @@ TEST_F(HurtSettlementTest, IgnoredDefenceByJudgeLevel) {
     EXPECT_EQ(SkillTool::GetEndFangYuInBattle(skill.get(), *attacker, *target, c.school, false, 0, *control),
               c.defence);
   }
+}
+
+TEST_F(HurtSettlementTest, ASkillRowsEffectFromTheTablesSettlesItsDamage) {
+  if (!StaticDataPool::instance) ownTables = std::make_unique<StaticDataPool>();
+  StaticDataPool::instance->staticSkillPool = LoadBattleTable<StaticSkillPool>("Skill.csv");
+  StaticDataPool::instance->staticEffectPool = LoadBattleTable<StaticEffectPool>("Effect.csv");
+  Field();
+  // Skill 10001 names effect 501: physical damage (effect code 1) at coefficient 100.
+  const Json replayForm = {{"a", 10001}, {"b", 1}};
+  auto normal = std::make_shared<BattleSkillVo>(replayForm);
+  ASSERT_EQ(normal->skiEffectVos.size(), 1u);
+  const PasSkiEftVo& damage = normal->skiEffectVos[0]->eftsParms.at(0);
+  ASSERT_EQ(damage.skiLogType, SkillDefine::SkiEft_PhyDmg);
+  SkillTool::HurtSettlement(attacker.get(), target.get(), D::NewWuShang, damage.skiParms->at(0), 0, normal.get(), false,
+                            *control);
+  EXPECT_EQ(normal->tempNowEftDmg, 666);
+  EXPECT_EQ(normal->battleJudgeLv, 1);
+  StaticDataPool::instance->staticSkillPool.reset();
+  StaticDataPool::instance->staticEffectPool.reset();
 }
 
 }  // namespace
