@@ -77,7 +77,7 @@ void BaseActive::ChangeActorHp(int32_t type, int64_t damage, int64_t recover, in
   if (type == kHeal) {
     record.hp = WrapAdd(record.hp, recover);
     if (record.hp > record.initHp) {
-      const int64_t excess = record.hp - record.initHp;
+      const int64_t excess = WrapSub(record.hp, record.initHp);
       if (activeBuff->maxPurpleShield >= 1)
         activeBuff->nowPurpleShield =
             std::min(WrapAdd(activeBuff->nowPurpleShield, excess), activeBuff->maxPurpleShield);
