@@ -15,7 +15,7 @@ namespace {
 TEST(SearchScratchTest, ABucketIsOrderedByHAndThenByDiscovery) {
   std::mt19937 random(11);
   const int32_t ex = 300, ey = 200;
-  for (const std::vector<int> runLengths :
+  for (const std::vector<int>& runLengths :
        {std::vector<int>{1}, {7}, {40, 3, 90}, {300}, {257, 12, 600, 5, 1, 256, 256, 80}}) {
     for (bool nearlySorted : {true, false}) {
       std::vector<SearchScratch::OpenEntry> bucket;
