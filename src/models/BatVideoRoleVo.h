@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "base/Json.h"
-#include "models/SkillMainLevelVo.h"
+#include "tables/SkillMainLevelVo.h"
 
 namespace Veyrun {
 

@@ -18,7 +18,7 @@
 #include "models/ResponseRows.h"
 #include "models/RoleVo.h"
 #include "models/ShenYuanModel.h"
-#include "models/SkillMainLevelVo.h"
+#include "tables/SkillMainLevelVo.h"
 #include "models/TanSuoModel.h"
 #include "models/XueZhanModel.h"
 #include "platform/engine/Debug.h"

@@ -11,7 +11,7 @@
 #include "base/Json.h"
 #include "models/ChengHaoVo.h"
 #include "models/HeroVo.h"
-#include "models/SkillMainLevelVo.h"
+#include "tables/SkillMainLevelVo.h"
 
 namespace Veyrun {
 

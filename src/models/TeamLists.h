@@ -9,7 +9,7 @@
 
 #include "base/Json.h"
 #include "models/HeroVo.h"
-#include "models/SkillMainLevelVo.h"
+#include "tables/SkillMainLevelVo.h"
 
 namespace Veyrun {
 

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "base/HotFix.h"
-#include "base/NumberParse.h"
+#include "tables/CellReaders.h"
 
 namespace Veyrun {
 
@@ -12,44 +12,12 @@ using Tables::TableLayout;
 
 namespace {
 
-// Cell `column` is "realX|realY"; fields after the second are ignored.
-bool ReadRealPos(const RowCells& cells, int32_t column, int32_t& realX, int32_t& realY) {
-  if (!cells.Need(column)) return false;
-  std::string_view cell = cells[column];
-  size_t bar = cell.find('|');
-  if (bar == std::string_view::npos) {
-    cells.Error(column, "needs real x|real y");
-    return false;
-  }
-  std::string_view second = cell.substr(bar + 1);
-  second = second.substr(0, second.find('|'));
-  std::string reason;
-  if (!NumberParse::Int32(cell.substr(0, bar), realX, &reason) || !NumberParse::Int32(second, realY, &reason)) {
-    cells.Error(column, reason);
-    return false;
-  }
-  return true;
-}
-
-// The map cell of a real point. Both quotients truncate toward zero; y divides in single
-// precision, as the maps lay out their rows. |realY / 41.77| stays far inside the int range.
-int32_t MapCellX(int32_t realX) { return realX / 32; }
-int32_t MapCellY(int32_t realY) { return static_cast<int32_t>(static_cast<float>(realY) / 41.7728f); }
-
-template <class Row, int32_t Column>
-bool ReadPointWithCell(Row& row, const RowCells& cells) {
-  if (!ReadRealPos(cells, Column, row.realX, row.realY)) return false;
-  row.x = MapCellX(row.realX);
-  row.y = MapCellY(row.realY);
-  return true;
-}
-
 bool ReadMapSize(StaticShenGeShiLianMapVo& vo, const RowCells& cells) {
-  return ReadRealPos(cells, 5, vo.realSize.x, vo.realSize.y);
+  return Tables::ReadRealPos(cells, 5, vo.realSize.x, vo.realSize.y);
 }
 
 bool ReadMapStart(StaticShenGeShiLianMapVo& vo, const RowCells& cells) {
-  return ReadRealPos(cells, 6, vo.startPos.x, vo.startPos.y);
+  return Tables::ReadRealPos(cells, 6, vo.startPos.x, vo.startPos.y);
 }
 
 }  // namespace
@@ -204,7 +172,7 @@ const TableLayout<StaticShenGeShiLianVo>& StaticShenGeShiLianVo::Layout() {
           .NotRead(8)  // the position hook reads it
           .FlagTrue(9, &StaticShenGeShiLianVo::ifBoss)
           .Rewards(10, &StaticShenGeShiLianVo::boxReward)
-          .With("position", ReadPointWithCell<StaticShenGeShiLianVo, 8>);
+          .With("position", Tables::RealPoint<StaticShenGeShiLianVo, 8>);
   return layout;
 }
 
@@ -225,7 +193,7 @@ const TableLayout<StaticShenGeShiLianResourceVo>& StaticShenGeShiLianResourceVo:
           .Text(4, &StaticShenGeShiLianResourceVo::icon)
           .NotRead(5)  // the position hook reads it
           .Int32(6, &StaticShenGeShiLianResourceVo::resourceType)
-          .With("position", ReadPointWithCell<StaticShenGeShiLianResourceVo, 5>);
+          .With("position", Tables::RealPoint<StaticShenGeShiLianResourceVo, 5>);
   return layout;
 }
 

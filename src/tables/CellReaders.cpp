@@ -56,6 +56,29 @@ bool ReadPair(std::string_view text, char sep, IntPair& out, std::string& reason
   return true;
 }
 
+int32_t MapCellX(int32_t realX) { return realX / 32; }
+
+// |realY / 41.77| stays far inside the int range.
+int32_t MapCellY(int32_t realY) { return static_cast<int32_t>(static_cast<float>(realY) / 41.7728f); }
+
+bool ReadRealPos(const RowCells& cells, int32_t column, int32_t& realX, int32_t& realY) {
+  if (!cells.Need(column)) return false;
+  std::string_view cell = cells[column];
+  size_t bar = cell.find('|');
+  if (bar == std::string_view::npos) {
+    cells.Error(column, "needs real x|real y");
+    return false;
+  }
+  std::string_view second = cell.substr(bar + 1);
+  second = second.substr(0, second.find('|'));
+  std::string reason;
+  if (!NumberParse::Int32(cell.substr(0, bar), realX, &reason) || !NumberParse::Int32(second, realY, &reason)) {
+    cells.Error(column, reason);
+    return false;
+  }
+  return true;
+}
+
 bool ReadTriples(std::string_view text, std::vector<IntTriple>& out, std::string& reason) {
   std::vector<IntTriple> triples;
   for (std::string_view entry : SplitCell(text, '#', true)) {

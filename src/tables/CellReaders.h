@@ -52,6 +52,22 @@ bool ReadTalkCell(std::string_view text, int32_t& kind, std::string& first, std:
 // "code#key|value#key|value…": the request code, then every key once with its value.
 bool ReadPacketCell(std::string_view text, int32_t& code, std::map<std::string, int32_t>& params, std::string& reason);
 
+// The map cell of a real point on a walkable map: x = realX / 32 and y = realY / 41.7728 in single
+// precision, both truncated toward zero (41.7728 is 32 times the depth factor of the maps' rows).
+int32_t MapCellX(int32_t realX);
+int32_t MapCellY(int32_t realY);
+// Cell `column` is "realX|realY" (fields after the second are ignored); false, reported, otherwise.
+bool ReadRealPos(const RowCells& cells, int32_t column, int32_t& realX, int32_t& realY);
+
+// A position cell into the members `realX`, `realY` and their map cell `x`, `y`.
+template <class Row, int32_t Cell>
+bool RealPoint(Row& row, const RowCells& cells) {
+  if (!ReadRealPos(cells, Cell, row.realX, row.realY)) return false;
+  row.x = MapCellX(row.realX);
+  row.y = MapCellY(row.realY);
+  return true;
+}
+
 // A lenient whole number (`int32_t` member) or decimal (`float` member) from `Cell`.
 template <class Row, auto Member, int32_t Cell>
 bool Lenient(Row& row, const RowCells& cells) {

@@ -1,6 +1,6 @@
 #pragma once
-// One main-character skill a player holds (the own role's, an opponent's, a replay side's):
-// the skill id and its level, read from {"a": id, "b": level}.
+// One main-character skill a player holds (the own role's, an opponent's, a replay side's, a
+// table's fake opponent's): the skill id and its level, read from {"a": id, "b": level}.
 
 #include <cstdint>
 #include <memory>

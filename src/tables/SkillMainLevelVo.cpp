@@ -1,4 +1,4 @@
-#include "models/SkillMainLevelVo.h"
+#include "tables/SkillMainLevelVo.h"
 
 #include <nlohmann/json.hpp>
 
