@@ -4,8 +4,8 @@
 
 #include "base/HotFix.h"
 #include "base/JsonLayout.h"
+#include "models/MessageReads.h"
 #include "models/ResponseRows.h"
-#include "platform/engine/Debug.h"
 
 namespace Veyrun {
 
@@ -37,32 +37,23 @@ bool EverydayFuBenVo::Update(const Json& data, std::string* reason) {
 
 bool EverydayFuBenModel::Update(const Json& json) {
   VEYRUN_HOTFIX(&EverydayFuBenModel::Update, this, json);
-  const Json* list = JsonFields::Find(json, "a");
-  if (!list || !list->is_array()) {
-    Engine::Debug::LogError(std::string("EverydayFuBenModel.Update: response 1216: key \"a\" ") +
-                            (list ? "is not an array" : "missing"));
-    return false;
-  }
+  const Json* list = Models::FindArray(json, "a", "EverydayFuBenModel.Update", 1216);
+  if (!list) return false;
   nowFuBenVo = nullptr;
-  size_t position = 0;
-  for (const Json& element : *list) {
-    EverydayFuBenVo incoming;
-    std::string why;
-    if (!incoming.Update(element, &why)) {
-      Engine::Debug::LogError("EverydayFuBenModel.Update: response 1216: dungeon " + std::to_string(position) +
-                              " skipped: " + why);
-      ++position;
-      continue;
-    }
-    ++position;
-    Record vo = GetVo(incoming.type);
-    if (!vo) {
-      vo = std::make_shared<EverydayFuBenVo>();
-      vos.push_back(vo);
-    }
-    vo->Update(element);
-    if (vo->nowId != 0) nowFuBenVo = vo;
-  }
+  Models::ForEachElement(*list, "EverydayFuBenModel.Update", 1216, "dungeon",
+                         [this](const Json& element, std::string& reason) {
+                           // Checked whole first, so a bad element adds no empty record.
+                           EverydayFuBenVo incoming;
+                           if (!incoming.Update(element, &reason)) return false;
+                           Record vo = GetVo(incoming.type);
+                           if (!vo) {
+                             vo = std::make_shared<EverydayFuBenVo>();
+                             vos.push_back(vo);
+                           }
+                           vo->Update(element);
+                           if (vo->nowId != 0) nowFuBenVo = vo;
+                           return true;
+                         });
   return true;
 }
 

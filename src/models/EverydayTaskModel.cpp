@@ -6,10 +6,10 @@
 #include "base/JsonLayout.h"
 #include "core/DataPool.h"
 #include "framework/tools/PlatConfig.h"
+#include "models/MessageReads.h"
 #include "models/ModelSet.h"
 #include "models/ResponseRows.h"
 #include "models/SystemOpenModel.h"
-#include "platform/engine/Debug.h"
 #include "tables/DailyTables.h"
 #include "tables/StaticDataPool.h"
 
@@ -27,9 +27,7 @@ const JsonLayout<EverydayTaskVo>& Layout() {
   return layout;
 }
 
-void LogRejected(const std::string& reason) {
-  Engine::Debug::LogError("EverydayTaskModel.Update: response 1217: " + reason);
-}
+constexpr const char* kWhere = "EverydayTaskModel.Update";
 
 EverydayTaskModel::Task FindIn(const std::vector<EverydayTaskModel::Task>& tasks, int32_t id) {
   for (const EverydayTaskModel::Task& task : tasks)
@@ -72,22 +70,12 @@ void EverydayTaskVo::CheckOpen() {
 
 bool EverydayTaskModel::Update(const Json& json) {
   VEYRUN_HOTFIX(&EverydayTaskModel::Update, this, json);
-  const Json* list = JsonFields::Find(json, "a");
-  if (!list || !list->is_array()) {
-    LogRejected(std::string("key \"a\" ") + (list ? "is not an array" : "missing"));
-    return false;
-  }
+  const Json* list = Models::FindArray(json, "a", kWhere, 1217);
+  if (!list) return false;
   tip = false;
-  size_t position = 0;
-  for (const Json& element : *list) {
+  Models::ForEachElement(*list, kWhere, 1217, "task", [this](const Json& element, std::string& reason) {
     EverydayTaskVo incoming;
-    std::string why;
-    if (!incoming.Update(element, &why)) {
-      LogRejected("task " + std::to_string(position) + " skipped: " + why);
-      ++position;
-      continue;
-    }
-    ++position;
+    if (!incoming.Update(element, &reason)) return false;
     Task task = GetTaskById(incoming.taskId);
     if (task) {
       task->Update(element);
@@ -99,13 +87,15 @@ bool EverydayTaskModel::Update(const Json& json) {
       if (const StaticEverydayTaskVo* row = task->staticEverydayTaskVo()) {
         (row->activeType == StaticEverydayTaskVo::kPointsTask ? jifenTask : dailyTask).push_back(task);
       } else {
-        LogRejected("task " + std::to_string(task->taskId) +
-                    " has no row in the daily-task table: kept closed and in no list");
+        Models::LogMessageProblem(
+            kWhere, 1217,
+            "task " + std::to_string(task->taskId) + " has no row in the daily-task table: kept closed and in no list");
       }
     }
     const StaticEverydayTaskVo* row = task->staticEverydayTaskVo();
     if (!tip && row && task->complateTimes >= row->param2 && !task->hadGetReward) tip = true;
-  }
+    return true;
+  });
   return true;
 }
 

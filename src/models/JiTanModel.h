@@ -1,5 +1,5 @@
 #pragma once
-// A shell until its feature lands: every operation accepts its message and keeps nothing.
+// The hero-spirit altar (1019): spirit points, opened slots and whether the altar is open.
 
 #include <cstdint>
 
@@ -13,8 +13,12 @@ class JiTanModel : public ModelBase {
  public:
   // The response codes this model answers, each with its steps in order.
   static const std::vector<ResponseTable::Row> responseRows;
-  // 1019: The altar's hero-spirit count and opened slots.
+  // 1019: keys "a" to "c"; a message missing one, or with one malformed, is rejected whole.
   bool Update(const Json& json);
+
+  int32_t yinglingNum = 0;  // picks the altar's rank row
+  int32_t openNum = 6;      // slots opened; the screen offers slot openNum + 1
+  bool open = false;
 };
 
 }  // namespace Veyrun

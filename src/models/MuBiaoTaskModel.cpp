@@ -4,8 +4,8 @@
 
 #include "base/HotFix.h"
 #include "base/JsonLayout.h"
+#include "models/MessageReads.h"
 #include "models/ResponseRows.h"
-#include "platform/engine/Debug.h"
 #include "tables/GoalTables.h"
 #include "tables/StaticDataPool.h"
 
@@ -39,30 +39,20 @@ const StaticMuBiaoTaskVo* MuBiaoTaskVo::staticMuBiaoTaskVo() {
 
 bool MuBiaoTaskModel::Update(const Json& json) {
   VEYRUN_HOTFIX(&MuBiaoTaskModel::Update, this, json);
-  const Json* list = JsonFields::Find(json, "a");
-  if (!list || !list->is_array()) {
-    Engine::Debug::LogError(std::string("MuBiaoTaskModel.Update: response 1218: key \"a\" ") +
-                            (list ? "is not an array" : "missing"));
-    return false;
-  }
-  size_t position = 0;
-  for (const Json& element : *list) {
-    MuBiaoTaskVo incoming;
-    std::string why;
-    if (!incoming.Update(element, &why)) {
-      Engine::Debug::LogError("MuBiaoTaskModel.Update: response 1218: goal " + std::to_string(position) +
-                              " skipped: " + why);
-      ++position;
-      continue;
-    }
-    ++position;
-    Task task = GetTaskById(incoming.id);
-    if (!task) {
-      task = std::make_shared<MuBiaoTaskVo>();
-      tasks.push_back(task);
-    }
-    task->Update(element);
-  }
+  const Json* list = Models::FindArray(json, "a", "MuBiaoTaskModel.Update", 1218);
+  if (!list) return false;
+  Models::ForEachElement(*list, "MuBiaoTaskModel.Update", 1218, "goal",
+                         [this](const Json& element, std::string& reason) {
+                           MuBiaoTaskVo incoming;
+                           if (!incoming.Update(element, &reason)) return false;
+                           Task task = GetTaskById(incoming.id);
+                           if (!task) {
+                             task = std::make_shared<MuBiaoTaskVo>();
+                             tasks.push_back(task);
+                           }
+                           task->Update(element);
+                           return true;
+                         });
   return true;
 }
 

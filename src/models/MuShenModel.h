@@ -1,5 +1,5 @@
 #pragma once
-// A shell until its feature lands: every operation accepts its message and keeps nothing.
+// The offering altar's growth track (1226): its level and the experience within it.
 
 #include <cstdint>
 
@@ -13,8 +13,11 @@ class MuShenModel : public ModelBase {
  public:
   // The response codes this model answers, each with its steps in order.
   static const std::vector<ResponseTable::Row> responseRows;
-  // 1226: The altar of the gods' level and experience.
+  // 1226: keys "a" and "b"; a message missing one, or with one malformed, is rejected whole.
   bool Update(const Json& json);
+
+  int32_t level = 0;
+  int32_t exp = 0;
 };
 
 }  // namespace Veyrun

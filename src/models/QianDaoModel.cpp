@@ -1,13 +1,18 @@
 #include "models/QianDaoModel.h"
 
+#include <nlohmann/json.hpp>
+
 #include "base/HotFix.h"
+#include "models/MessageReads.h"
 #include "models/ResponseRows.h"
 
 namespace Veyrun {
 
 bool QianDaoModel::Update(const Json& json) {
   VEYRUN_HOTFIX(&QianDaoModel::Update, this, json);
-  return true;
+  using M = QianDaoModel;
+  static const JsonLayout<M> layout = JsonLayout<M>().Int32("a", &M::lingQuTianShu).Flag01("b", &M::todyHadget);
+  return Models::ReadWhole(layout, *this, json, "QianDaoModel.Update", 1038);
 }
 
 const std::vector<ResponseTable::Row> QianDaoModel::responseRows{

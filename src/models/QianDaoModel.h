@@ -1,5 +1,5 @@
 #pragma once
-// A shell until its feature lands: every operation accepts its message and keeps nothing.
+// Daily sign-in (1038): the days claimed and whether today's is claimed.
 
 #include <cstdint>
 
@@ -13,8 +13,11 @@ class QianDaoModel : public ModelBase {
  public:
   // The response codes this model answers, each with its steps in order.
   static const std::vector<ResponseTable::Row> responseRows;
-  // 1038: The sign-in days claimed and whether today is claimed.
+  // 1038: keys "a" and "b"; a message missing one, or with one malformed, is rejected whole.
   bool Update(const Json& json);
+
+  int32_t lingQuTianShu = 0;
+  bool todyHadget = false;  // the sign-in red dot shows while false
 };
 
 }  // namespace Veyrun

@@ -1,0 +1,44 @@
+#pragma once
+// Reads shared by the models of server messages: each problem is one log line naming the
+// operation, the response code and the key, e.g.
+// "QingYiModel.Update: response 1212: key \"a\" missing".
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "base/Json.h"
+#include "base/JsonLayout.h"
+
+namespace Veyrun::Models {
+
+// A code of 0 or less (no response of its own) is left out of the line.
+void LogMessageProblem(std::string_view where, int32_t code, std::string_view problem);
+
+// The array under `key`; null, logged, when it is missing or no array.
+const Json* FindArray(const Json& json, const char* key, std::string_view where, int32_t code);
+
+// The whole message through `layout`; false, logged, with `target` unchanged, when a key is
+// missing or malformed.
+template <class T>
+bool ReadWhole(const JsonLayout<T>& layout, T& target, const Json& json, std::string_view where, int32_t code) {
+  std::string reason;
+  if (layout.Read(target, json, &reason)) return true;
+  LogMessageProblem(where, code, reason);
+  return false;
+}
+
+// Calls `apply(element)` for each element of `list`; an element that `apply` refuses (false,
+// with the reason) is logged as "<what> <position> skipped: <reason>" and the rest go on.
+template <class Apply>
+void ForEachElement(const Json& list, std::string_view where, int32_t code, std::string_view what, Apply&& apply) {
+  size_t position = 0;
+  for (const Json& element : list) {
+    std::string reason;
+    if (!apply(element, reason))
+      LogMessageProblem(where, code, std::string(what) + " " + std::to_string(position) + " skipped: " + reason);
+    ++position;
+  }
+}
+
+}  // namespace Veyrun::Models
