@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/defines/PlatDefine.h"
 #include "platform/engine/Debug.h"
+#include "support/EntryFixture.h"
 #include "tables/CompetitiveTables.h"
 #include "tables/TableTestSupport.h"
 
@@ -91,6 +93,28 @@ TEST(CompetitiveTables, ZoneRowsAreLoweredOnPlatformsOneAndTwoOnly) {
     EXPECT_EQ(pool.datapool[0].serverIP, "10.0.0.1");
     EXPECT_EQ(pool.datapool[0].desc, "一区");
   }
+}
+
+class ZoneTableLoadTest : public Testing::EntryTest {};
+
+TEST_F(ZoneTableLoadTest, TheFullLoadParsesZonesForThePlatformOfTheMomentItWasListed) {
+  Boot();
+  StaticDataPool store;
+  main->platId = PlatDefine::Plat_IOS_NONE;
+  std::vector<std::string> dataUrl;
+  std::vector<TableTarget> dataPool;
+  store.CreateData(dataUrl, dataPool);
+  // A later change of platform never reaches the worker's parse.
+  main->platId = PlatDefine::Plat_Android;
+  size_t entry = 0;
+  while (entry < dataUrl.size() && dataUrl[entry] != "Config/WmzServer") ++entry;
+  ASSERT_LT(entry, dataUrl.size());
+  store.LoadedAsset(std::string("header\r\n") + kZones, dataPool[entry]);
+  store.PublishLoad();
+  ASSERT_NE(store.staticWeiMianZhanServerPool, nullptr);
+  EXPECT_EQ(store.staticWeiMianZhanServerPool->platId(), PlatDefine::Plat_IOS_NONE);
+  EXPECT_EQ(store.staticWeiMianZhanServerPool->datapool.at(0).idStart, 1);
+  EXPECT_EQ(store.staticWeiMianZhanServerPool->GetStaticDataVoById(1005, 50)->zhanquID, 1);
 }
 
 TEST(CompetitiveTables, ZoneLookupsReduceTheServerIdAndKeepToThePlatform) {
