@@ -47,6 +47,10 @@ class Input {
     bool enabled = true;
   };
   static Gyroscope& gyro();
+  // Forgets every held key and button, as the engine does when an application pauses; counted
+  // for tests.
+  static void ResetInputAxes();
+  static int inputAxesResetCount();
 
   // Host side: what the next frame sees.
   static void PressKey(KeyCode key);

@@ -37,6 +37,8 @@ struct Quaternion {
   // Rotation by Euler angles in degrees, applied z, then x, then y.
   static Quaternion Euler(float xDeg, float yDeg, float zDeg);
   Vector3 Rotate(Vector3 v) const;
+  // The opposite rotation of a unit quaternion.
+  constexpr Quaternion Inverse() const { return {-x, -y, -z, w}; }
   friend Quaternion operator*(const Quaternion& a, const Quaternion& b);
   friend constexpr bool operator==(const Quaternion& a, const Quaternion& b) {
     return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;

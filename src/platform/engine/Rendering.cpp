@@ -165,6 +165,31 @@ Ray Camera::ScreenPointToRay(Vector3 screenPoint) const {
   return {position, rotation.Rotate(dir)};
 }
 
+Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
+  const float w = static_cast<float>(Screen::width());
+  const float h = static_cast<float>(Screen::height());
+  Transform* t = transform();
+  Vector3 position = t ? t->position() : Vector3::zero();
+  Quaternion rotation = t ? t->rotation() : Quaternion::identity();
+  Vector3 local = rotation.Inverse().Rotate(world - position);
+  if (!(h > 0)) return {0, 0, local.z};
+  if (orthographic) {
+    const float unitsPerPixel = 2 * orthographicSize / h;
+    if (!(unitsPerPixel > 0)) return {w / 2, h / 2, local.z};
+    return {local.x / unitsPerPixel + w / 2, local.y / unitsPerPixel + h / 2, local.z};
+  }
+  const float tanHalf = std::tan(fieldOfView * 3.14159265358979f / 360.0f);
+  // A point in the camera's plane has no projection; it lands on the centre.
+  if (local.z == 0 || !(tanHalf > 0)) return {w / 2, h / 2, local.z};
+  return {local.x / local.z / tanHalf * (h / 2) + w / 2, local.y / local.z / tanHalf * (h / 2) + h / 2, local.z};
+}
+
+float Camera::aspect() const {
+  if (aspect_ > 0) return aspect_;
+  const int ph = pixelHeight();
+  return ph > 0 ? static_cast<float>(pixelWidth()) / static_cast<float>(ph) : 1.0f;
+}
+
 void Camera::OnEnable() {
   auto& list = EnabledCameras();
   std::erase_if(list, [this](const Ref<Camera>& c) { return !c || c.Get() == this; });

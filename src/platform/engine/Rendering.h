@@ -110,9 +110,19 @@ class Camera final : public Behaviour {
   void CopyFrom(const Camera& other);
   // A ray from the camera through a screen point in pixels (origin bottom left).
   Ray ScreenPointToRay(Vector3 screenPoint) const;
+  // The screen point in pixels (origin bottom left) of a world point, the inverse of
+  // ScreenPointToRay; z is the point's depth along the view direction.
+  Vector3 WorldToScreenPoint(Vector3 world) const;
+  // Width over height: the screen's unless set.
+  float aspect() const;
+  void SetAspect(float aspect) { aspect_ = aspect; }
+  void ResetAspect() { aspect_ = 0; }
 
   void OnEnable() override;
   void OnDisable() override;
+
+ private:
+  float aspect_ = 0;
 };
 
 // A particle emitter as the values effects scale.

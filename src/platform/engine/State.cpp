@@ -95,6 +95,14 @@ Vector3 Input::mousePosition() { return detail::InputData().mouse; }
 bool Input::GetMouseButton(int button) { return GetKey(button == 0 ? KeyCode::Mouse0 : KeyCode::Mouse1); }
 bool Input::GetMouseButtonDown(int button) { return GetKeyDown(button == 0 ? KeyCode::Mouse0 : KeyCode::Mouse1); }
 Input::Gyroscope& Input::gyro() { return detail::InputData().gyro; }
+void Input::ResetInputAxes() {
+  auto& in = detail::InputData();
+  in.held.clear();
+  in.down.clear();
+  in.up.clear();
+  in.axesResets += 1;
+}
+int Input::inputAxesResetCount() { return detail::InputData().axesResets; }
 void Input::PressKey(KeyCode key) { detail::InputData().pendingDown.insert(key); }
 void Input::ReleaseKey(KeyCode key) { detail::InputData().pendingUp.insert(key); }
 void Input::SetTouches(std::vector<Touch> touches) { detail::InputData().touches = std::move(touches); }

@@ -151,5 +151,33 @@ TEST_F(RenderingTest, PerspectiveScreenPointToRay) {
   EXPECT_NEAR(top.direction.magnitude(), 1, 1e-5f);
 }
 
+// Screen points come back from the rays they make, rotated, perspective and orthographic.
+TEST_F(RenderingTest, WorldToScreenPointInvertsScreenPointToRay) {
+  Screen::SetResolution(1280, 720, false);
+  Camera* camera = MakeCamera("world");
+  camera->transform()->SetPosition({5, -2, 7});
+  camera->transform()->SetRotation(Quaternion::Euler(20, 35, 0));
+  for (bool ortho : {false, true}) {
+    camera->orthographic = ortho;
+    for (Vector3 screen : {Vector3{640, 360, 0}, Vector3{100, 650, 0}, Vector3{1200, 30, 0}}) {
+      Ray ray = camera->ScreenPointToRay(screen);
+      Vector3 back = camera->WorldToScreenPoint(ray.GetPoint(40));
+      EXPECT_NEAR(back.x, screen.x, 0.05f) << ortho;
+      EXPECT_NEAR(back.y, screen.y, 0.05f) << ortho;
+      EXPECT_GT(back.z, 0) << ortho;
+    }
+  }
+}
+
+TEST_F(RenderingTest, AspectFollowsTheScreenUntilSet) {
+  Screen::SetResolution(1280, 720, false);
+  Camera* camera = MakeCamera("world");
+  EXPECT_FLOAT_EQ(camera->aspect(), 1280.0f / 720.0f);
+  camera->SetAspect(2);
+  EXPECT_FLOAT_EQ(camera->aspect(), 2);
+  camera->ResetAspect();
+  EXPECT_FLOAT_EQ(camera->aspect(), 1280.0f / 720.0f);
+}
+
 }  // namespace
 }  // namespace Veyrun::Engine

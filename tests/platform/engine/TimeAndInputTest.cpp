@@ -83,5 +83,15 @@ TEST_F(TimeTest, AKeyReadsDownForOneFrameAndHeldUntilReleased) {
   EXPECT_EQ(r->held, (std::vector<bool>{true, true, false}));
 }
 
+TEST_F(TimeTest, ResettingTheAxesForgetsHeldKeys) {
+  Input::PressKey(KeyCode::Mouse0);
+  Player::RunFrames(1);
+  ASSERT_TRUE(Input::GetMouseButton(0));
+  Input::ResetInputAxes();
+  EXPECT_FALSE(Input::GetMouseButton(0));
+  EXPECT_FALSE(Input::GetMouseButtonDown(0));
+  EXPECT_EQ(Input::inputAxesResetCount(), 1);
+}
+
 }  // namespace
 }  // namespace Veyrun::Engine

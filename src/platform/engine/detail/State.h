@@ -35,6 +35,7 @@ struct InputState {
   std::vector<Touch> touches;
   Vector3 mouse;
   Input::Gyroscope gyro;
+  int axesResets = 0;
 };
 
 struct AppState {
