@@ -15,6 +15,7 @@
 #include "framework/ui/PanelId.h"
 #include "framework/ui/SceneId.h"
 #include "framework/ui/UIManager.h"
+#include "framework/ui/_3DSceneManager.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
@@ -273,7 +274,15 @@ void Base3DScene::ResetCamera() {
   Engine::Camera* camera = overlayCamera.Get();
   if (!camera) return;
   camera->gameObject()->SetActive(true);
-  if (Engine::Camera* main = Engine::Camera::main(); main && main != camera) main->CopyFrom(*camera);
+  _3DSceneManager* manager = _3DSceneManager::Instance.Get();
+  if (Engine::Camera* main = manager ? manager->_3DCamera.Get() : nullptr; main && main != camera) {
+    // The overlay stack belongs to the main camera, not to its settings.
+    auto stack = main->cameraStack;
+    const auto renderType = main->renderType;
+    main->CopyFrom(*camera);
+    main->cameraStack = std::move(stack);
+    main->renderType = renderType;
+  }
   camera->gameObject()->SetActive(false);
 }
 
