@@ -18,6 +18,7 @@
 #include "framework/ui/PanelCatalogue.h"
 #include "framework/ui/PanelId.h"
 #include "framework/ui/PublicPanels.h"
+#include "framework/ui/_3DClickListener.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Input.h"
@@ -376,8 +377,7 @@ bool UIManager::CheckOverUI() const {
   if (desktop && !(main && main->testTouch)) {
     point = Engine::Input::mousePosition();
   } else {
-    if (Engine::Input::touchCount() < 1) return false;
-    Engine::Touch touch = Engine::Input::GetTouch(0);
+    Engine::Touch touch = _3DClickListener::GetTouch(0);
     if (touch.fingerId == -1) return false;
     point = Engine::Vector3{touch.position.x, touch.position.y, 0};
   }
