@@ -21,7 +21,9 @@ framework/lua
 framework/pathfinding
 framework/tools
 framework/prefab
+framework/audio
 framework/ui
+framework/pools framework/widgets
 tables
 models
 battle

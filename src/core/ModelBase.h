@@ -15,6 +15,18 @@ class ConfigVoBase : public ModelBase {
  public:
   // Reads the saved sound switches and volumes back.
   virtual void LoadSoundConfig() {}
+
+  // Sound switches and volumes, as saved; the audio manager reads them.
+  bool totalSound = true;
+  bool bgmOpen = true;
+  bool yinxiao1Open = true;
+  bool yinxiao2Open = true;
+  bool yinxiao3Open = true;
+  float totalVolume = 1;
+  float bgmVolume = 1;
+  float yinxiaoVolume1 = 1;
+  float yinxiaoVolume2 = 1;
+  float yinxiaoVolume3 = 1;
 };
 
 }  // namespace Veyrun

@@ -3,13 +3,15 @@
 #include "base/HotFix.h"
 #include "core/services/IEntryObjects.h"
 #include "core/services/IMainSkillTable.h"
+#include "framework/pools/PoolEntryObjects.h"
 #include "tables/SkillTables.h"
 #include "tables/StaticDataPool.h"
 
 namespace Veyrun::Tables {
 namespace {
 
-class TableObjects final : public IEntryObjects {
+// The pools come from the framework's factory; the tables add their holder.
+class TableObjects final : public PoolEntryObjects {
  public:
   std::unique_ptr<ServiceObject> CreateStaticDataPool() override {
     VEYRUN_HOTFIX(&TableObjects::CreateStaticDataPool, this);

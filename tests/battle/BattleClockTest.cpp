@@ -4,7 +4,9 @@
 #include <limits>
 
 #include "battle/BattleTestSupport.h"
+#include "framework/pools/ActivePool.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Player.h"
 #include "platform/engine/Random.h"
 
@@ -201,6 +203,20 @@ TEST_F(BattleClockTest, AZeroSeedDrawsOneAndAGivenSeedIsKept) {
   Engine::Random::InitState(3);
   control->StartZhanDou(0);
   EXPECT_EQ(centre()->GetPVESuiJiShu(), a * b);
+}
+
+// The battle's effects go with it; the static pools stay.
+TEST_F(BattleClockTest, ADestroyedControllerEmptiesTheNonStaticPoolsAndResetsTheFactor) {
+  ActivePool pools;
+  pools.PutRes("Effects/UIFX/NumberEftFxTxt", Engine::GameObject::Create("Number"), false);
+  pools.PutRes("Effects/UIFX/ZuanShi", Engine::GameObject::Create("Diamond"), true);
+  StartIdleBattle(false, 2);
+  auto model = control->battleModel;
+  Engine::Object::Destroy(control->gameObject());
+  Engine::Player::RunFrames(1);
+  EXPECT_EQ(pools.dicArray.count("Effects/UIFX/NumberEftFxTxt"), 0u);
+  EXPECT_EQ(pools.dicArray.count("Effects/UIFX/ZuanShi"), 1u);
+  EXPECT_EQ(model->jiaSuBeiShu, 1);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "core/DataPool.h"
 #include "core/defines/GameDefine.h"
 #include "core/defines/GameEventTypeDefine.h"
+#include "framework/pools/ActivePool.h"
 #include "models/BattleVideoModel.h"
 #include "models/EverydayFuBenModel.h"
 #include "models/ModelSet.h"
@@ -48,6 +49,7 @@ void BattleControl::Start() {
 
 void BattleControl::OnDestroy() {
   VEYRUN_HOTFIX(&BattleControl::OnDestroy, this);
+  if (ActivePool* pools = ActivePool::instance) pools->ClearRes(false);
   if (battleModel) battleModel->jiaSuBeiShu = 1;
 }
 

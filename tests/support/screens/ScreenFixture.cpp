@@ -119,6 +119,10 @@ void ScreenTest::AddScreen(int32_t panelId, Prefab::Node description) {
   AddPrefab(path, std::move(description));
 }
 
+void ScreenTest::AddAsset(const std::string& file, Assets::AssetKind kind, std::string data) {
+  extraEntries_.push_back({kDefaultRoot + file, kind, std::move(data)});
+}
+
 void ScreenTest::AddPublicPanels() {
   using namespace Prefab;
   AddScreen(
@@ -151,6 +155,7 @@ void ScreenTest::StartAssets(bool asyncLoads) {
   std::vector<Assets::BundleEntry> entries;
   for (const auto& [path, prefab] : prefabs_)
     entries.push_back({kDefaultRoot + path + ".prefab", Assets::AssetKind::Prefab, prefab});
+  entries.insert(entries.end(), extraEntries_.begin(), extraEntries_.end());
   entries.push_back({std::string(kDefaultRoot) + "ScreenFixture.txt", Assets::AssetKind::Text, "default"});
   write(YooAssetManager::kDefaultPackageName, entries);
   write(YooAssetManager::kHotfixPackageName,

@@ -25,6 +25,7 @@
 #include "framework/ui/PanelId.h"
 #include "framework/ui/PublicPanels.h"
 #include "framework/ui/UIManager.h"
+#include "platform/assets/Bundle.h"
 #include "platform/assets/Crypto.h"
 #include "platform/assets/PrefabRegistry.h"
 #include "platform/engine/Debug.h"
@@ -147,6 +148,9 @@ class ScreenTest : public EntryTest {
   // A screen at the catalogue's asset path of the id (UIManager::GetPanelString).
   void AddScreen(int32_t panelId, PrefabBuilder builder);
   void AddScreen(int32_t panelId, Prefab::Node description);
+  // Another asset of the default package (before StartAssets): `file` below its root with the
+  // extension, e.g. "music/bgm1.clip" with Assets::AssetKind::AudioClip.
+  void AddAsset(const std::string& file, Assets::AssetKind kind, std::string data);
   // TestConfirmPanel (5009), TestTipsPanel and TestPaoMaDengPanel at their paths.
   void AddPublicPanels();
   // Writes the package, creates the asset manager (desktop simulation over the package) and
@@ -201,6 +205,7 @@ class ScreenTest : public EntryTest {
   void BuildManagerTree(Engine::GameObject* root);
   void WireManager(UIManager& m, Engine::GameObject* root);
   std::vector<std::pair<std::string, std::string>> prefabs_;  // package path, registry path
+  std::vector<Assets::BundleEntry> extraEntries_;
   std::vector<std::string> registered_;
 };
 

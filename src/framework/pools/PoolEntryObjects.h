@@ -1,0 +1,18 @@
+#pragma once
+// The entry object's object pools: ActivePool and ResloadPool. Later layers that add entry
+// objects of their own derive their factory from this one.
+
+#include "core/services/IEntryObjects.h"
+
+namespace Veyrun {
+
+class PoolEntryObjects : public IEntryObjects {
+ public:
+  std::unique_ptr<ServiceObject> CreateActivePool() override;
+  std::unique_ptr<ServiceObject> CreateResloadPool() override;
+
+  // Puts a factory of pools alone in place (hosts without the tables).
+  static void Install();
+};
+
+}  // namespace Veyrun
