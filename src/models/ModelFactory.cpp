@@ -84,6 +84,7 @@
 #include "models/ZhanLingModel.h"
 #include "models/ZuDuiModel.h"
 #include "models/services/BattleModels.h"
+#include "models/services/MusicTables.h"
 #include "models/services/RoleHoldings.h"
 #include "models/services/UnlockServices.h"
 
@@ -184,6 +185,7 @@ void Install() {
   HoldingsSeam::Set(&RoleHoldings::instance());
   PlayerProgressSeam::Set(&ModelPlayerProgress::instance());
   PanelGatesSeam::Set(&ModelPanelGates::instance());
+  MusicTablesSeam::Set(&MusicTables::instance());
 }
 
 }  // namespace Veyrun::Models

@@ -1,0 +1,32 @@
+#include "models/services/MusicTables.h"
+
+#include "base/HotFix.h"
+#include "core/DataPool.h"
+#include "models/ModelSet.h"
+#include "models/TanSuoModel.h"
+
+namespace Veyrun {
+
+MusicTables& MusicTables::instance() {
+  VEYRUN_HOTFIX(&MusicTables::instance);
+  static MusicTables tables;
+  return tables;
+}
+
+MusicList MusicTables::GetPlayList() {
+  VEYRUN_HOTFIX(&MusicTables::GetPlayList, this);
+  return {};
+}
+
+int32_t MusicTables::NowMapId() {
+  VEYRUN_HOTFIX(&MusicTables::NowMapId, this);
+  DataPool* pool = DataPool::instance;
+  return pool && pool->models && pool->models->tanSuoModel ? pool->models->tanSuoModel->nowMapId : 0;
+}
+
+std::optional<int32_t> MusicTables::MapBgmId(int32_t mapId) {
+  VEYRUN_HOTFIX(&MusicTables::MapBgmId, this, mapId);
+  return std::nullopt;
+}
+
+}  // namespace Veyrun
