@@ -144,12 +144,25 @@ void Camera::CopyFrom(const Camera& other) {
     if (c.Get() != this) cameraStack.push_back(c);
 }
 
+namespace {
+
+// Where a camera stands and the screen it projects onto, as both directions of projection read them.
+struct View {
+  float w, h;
+  Vector3 position;
+  Quaternion rotation;
+};
+
+View ViewOf(const Camera& camera) {
+  Transform* t = camera.transform();
+  return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height()),
+          t ? t->position() : Vector3::zero(), t ? t->rotation() : Quaternion::identity()};
+}
+
+}  // namespace
+
 Ray Camera::ScreenPointToRay(Vector3 screenPoint) const {
-  const float w = static_cast<float>(Screen::width());
-  const float h = static_cast<float>(Screen::height());
-  Transform* t = transform();
-  Vector3 position = t ? t->position() : Vector3::zero();
-  Quaternion rotation = t ? t->rotation() : Quaternion::identity();
+  const auto [w, h, position, rotation] = ViewOf(*this);
   if (!(h > 0)) return {position, rotation.Rotate({0, 0, 1})};
   const float dx = screenPoint.x - w / 2;
   const float dy = screenPoint.y - h / 2;
@@ -166,11 +179,7 @@ Ray Camera::ScreenPointToRay(Vector3 screenPoint) const {
 }
 
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
-  const float w = static_cast<float>(Screen::width());
-  const float h = static_cast<float>(Screen::height());
-  Transform* t = transform();
-  Vector3 position = t ? t->position() : Vector3::zero();
-  Quaternion rotation = t ? t->rotation() : Quaternion::identity();
+  const auto [w, h, position, rotation] = ViewOf(*this);
   Vector3 local = rotation.Inverse().Rotate(world - position);
   if (!(h > 0)) return {0, 0, local.z};
   if (orthographic) {

@@ -265,6 +265,11 @@ TEST_F(AudioManagerTest, MissingClipsAndBadPlayListsChangeNothing) {
   EXPECT_EQ(audio->PlayYinXiao("nosuch_fx", 1), nullptr);
   RunFrames(5);
   EXPECT_TRUE(log->Contains("音源:nosuch_fx 不存在"));
+  // Names from tables and scripts are manifest locations, never file paths.
+  EXPECT_EQ(audio->PlayYinXiao("../../Assets/PackageResources/music/ui_click", 1), nullptr);
+  RunFrames(5);
+  EXPECT_TRUE(log->Contains("音源:../../Assets/PackageResources/music/ui_click 不存在"));
+  EXPECT_FALSE(audio->yinxiaoSource1[0]->isPlaying());
 
   // Neither the id nor 0 in the list; then an empty list.
   audio->PlayPlayList(Payload(2));
