@@ -6,6 +6,8 @@
 #include "models/ModelSet.h"
 #include "models/TanSuoModel.h"
 #include "support/EntryFixture.h"
+#include "tables/MapTables.h"
+#include "tables/StaticDataPool.h"
 
 namespace Veyrun {
 namespace {
@@ -19,8 +21,17 @@ TEST_F(MusicTablesTest, TheAudioManagerReadsTheExplorationModelOfTheLogin) {
   ASSERT_TRUE(MusicTablesSeam::Installed());
   main->dataPool->models->tanSuoModel->nowMapId = 12;
   EXPECT_EQ(tables.NowMapId(), 12);
-  // The map rows and the music rows are not kept yet.
-  EXPECT_EQ(tables.MapBgmId(12), std::nullopt);
+  EXPECT_EQ(tables.MapBgmId(12), std::nullopt);  // no exploration-map table yet
+  StaticDataPool maps;
+  auto pool = std::make_shared<StaticTanSuoMapPool>();
+  StaticTanSuoMapVo row;
+  row.id = 12;
+  row.bgmId = 5;
+  pool->datapool.push_back(row);
+  maps.staticTanSuoMapPool = pool;
+  EXPECT_EQ(tables.MapBgmId(12), std::optional<int32_t>(5));
+  EXPECT_EQ(tables.MapBgmId(13), std::nullopt);
+  // The music rows and the player's map list are not kept yet.
   EXPECT_TRUE(tables.GetPlayList().empty());
 }
 

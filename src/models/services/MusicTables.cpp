@@ -4,6 +4,8 @@
 #include "core/DataPool.h"
 #include "models/ModelSet.h"
 #include "models/TanSuoModel.h"
+#include "tables/MapTables.h"
+#include "tables/StaticDataPool.h"
 
 namespace Veyrun {
 
@@ -26,7 +28,11 @@ int32_t MusicTables::NowMapId() {
 
 std::optional<int32_t> MusicTables::MapBgmId(int32_t mapId) {
   VEYRUN_HOTFIX(&MusicTables::MapBgmId, this, mapId);
-  return std::nullopt;
+  StaticDataPool* tables = StaticDataPool::instance;
+  const StaticTanSuoMapVo* row =
+      tables && tables->staticTanSuoMapPool ? tables->staticTanSuoMapPool->GetStaticDataVo(mapId) : nullptr;
+  if (!row) return std::nullopt;
+  return row->bgmId;
 }
 
 }  // namespace Veyrun

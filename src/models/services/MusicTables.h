@@ -1,8 +1,8 @@
 #pragma once
 // The audio manager's view of the music and exploration-map tables and of the exploration model
-// of the current login. The map list of the exploration model and the rows of the music and
-// exploration-map tables are not kept yet: until they are, the play list is empty and no map
-// names its music; the map the player is on comes from the exploration model.
+// of the current login: the map the player is on from the exploration model, a map's music from
+// the exploration-map table. The exploration model's map list and the music table's rows are not
+// kept yet: until they are, the play list is empty.
 
 #include "framework/audio/IMusicTables.h"
 
@@ -16,6 +16,7 @@ class MusicTables final : public IMusicTables {
   MusicList GetPlayList() override;
   // 0 while DataPool holds no exploration model.
   int32_t NowMapId() override;
+  // None without the table or its row.
   std::optional<int32_t> MapBgmId(int32_t mapId) override;
 };
 
