@@ -8,11 +8,18 @@
 
 namespace Veyrun {
 
+namespace Tables {
+template <class Row>
+class TableLayout;
+}  // namespace Tables
+
 struct StaticMusicVo {
   int32_t id = 0;
-  std::string name;
+  std::string name;  // shown in the music choice list
   std::string path;
-  std::vector<int32_t> mapIds;
+  std::vector<int32_t> mapIds;  // not read by the client
+
+  static const Tables::TableLayout<StaticMusicVo>& Layout();
 };
 
 }  // namespace Veyrun

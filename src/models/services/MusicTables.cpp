@@ -5,6 +5,7 @@
 #include "models/ModelSet.h"
 #include "models/TanSuoModel.h"
 #include "tables/MapTables.h"
+#include "tables/PresentationTables.h"
 #include "tables/StaticDataPool.h"
 
 namespace Veyrun {
@@ -17,7 +18,11 @@ MusicTables& MusicTables::instance() {
 
 MusicList MusicTables::GetPlayList() {
   VEYRUN_HOTFIX(&MusicTables::GetPlayList, this);
-  return {};
+  StaticDataPool* tables = StaticDataPool::instance;
+  if (!tables || !tables->staticMusicPool) return {};
+  // The exploration model keeps no list of the player's maps yet.
+  const std::vector<int32_t> playerMaps;
+  return tables->staticMusicPool->GetPlayList(playerMaps, tables->staticTanSuoMapPool.get());
 }
 
 int32_t MusicTables::NowMapId() {

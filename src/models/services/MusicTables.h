@@ -1,8 +1,8 @@
 #pragma once
 // The audio manager's view of the music and exploration-map tables and of the exploration model
 // of the current login: the map the player is on from the exploration model, a map's music from
-// the exploration-map table. The exploration model's map list and the music table's rows are not
-// kept yet: until they are, the play list is empty.
+// the exploration-map table, the play list from the music table over the player's maps. The
+// exploration model keeps no list of the player's maps yet: until it does, the play list is empty.
 
 #include "framework/audio/IMusicTables.h"
 
