@@ -300,20 +300,23 @@ Registry& Registry::Instance() {
 Registry::Registry() {
   for (const ListEntry* e = __start_veyrun_hotfix; e != __stop_veyrun_hotfix; ++e)
     slots_.emplace_back(*e->slot, SlotName(e->text), *e->shape, e->receiver);
-  // A method inlined in several places lists its slot once per copy.
+  // A method inlined in several places lists its slot once per copy. Iterator algorithms, not
+  // ranges ones: clang 14 cannot take the subranges of libstdc++ 12.
   auto key = [](const RegisteredSlot& s) {
     return std::pair(std::string_view(s.name_), reinterpret_cast<uintptr_t>(s.slot_));
   };
-  std::ranges::sort(slots_, {}, key);
-  auto [first, last] = std::ranges::unique(slots_, {}, key);
-  slots_.erase(first, last);
+  auto less = [&key](const RegisteredSlot& a, const RegisteredSlot& b) { return key(a) < key(b); };
+  auto same = [&key](const RegisteredSlot& a, const RegisteredSlot& b) { return key(a) == key(b); };
+  std::sort(slots_.begin(), slots_.end(), less);
+  slots_.erase(std::unique(slots_.begin(), slots_.end(), same), slots_.end());
 }
 
 std::vector<RegisteredSlot*> Registry::Find(std::string_view name) {
-  auto range =
-      std::ranges::equal_range(slots_, name, {}, [](const RegisteredSlot& s) { return std::string_view(s.name()); });
+  auto first = std::lower_bound(slots_.begin(), slots_.end(), name, [](const RegisteredSlot& s, std::string_view n) {
+    return std::string_view(s.name()) < n;
+  });
   std::vector<RegisteredSlot*> found;
-  for (RegisteredSlot& s : range) found.push_back(&s);
+  for (auto it = first; it != slots_.end() && std::string_view(it->name()) == name; ++it) found.push_back(&*it);
   return found;
 }
 

@@ -117,6 +117,4 @@ Json Load(JsonKind kind, const void* in) {
 
 void Set(Json& obj, std::string_view key, Json value) { obj[std::string(key)] = std::move(value); }
 
-Json EmptyObject() { return Json::object(); }
-
 }  // namespace Veyrun::JsonFields

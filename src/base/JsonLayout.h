@@ -54,7 +54,6 @@ Json Load(JsonKind kind, const void* in);
 bool IsNull(const Json& value);
 bool IsObject(const Json& value);
 void Set(Json& obj, std::string_view key, Json value);
-Json EmptyObject();
 }  // namespace JsonFields
 
 template <class T>
@@ -146,7 +145,7 @@ class JsonLayout {
   // The written fields, in layout order, as a new object. Callers include the full JSON header.
   template <class J = Json>
   J Write(const T& source) const {
-    J obj = JsonFields::EmptyObject();
+    J obj = J::object();
     for (const Field& f : fields_) {
       if (!f.written) continue;
       std::visit([&](auto m) { JsonFields::Set(obj, f.key, JsonFields::Load(f.kind, &(source.*m))); }, f.member);

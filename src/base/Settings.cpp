@@ -71,6 +71,9 @@ const std::vector<Settings::Known>& Settings::KnownSettings() {
       {"tables.maxServerFileBytes", "1048576", false,
        "largest downloaded server-address, server-list or forced-update file accepted", Range{1, 64 << 20}},
       {"prefs.path", "veyrun-prefs.sqlite", false, "file of the player preferences"},
+      {"lua.timeLimitMs", "1000", false, "wall time one call into the scripts may take before it is stopped",
+       Range{1, 600000}},
+      {"lua.memoryLimitMiB", "256", false, "memory the script environment may hold, in MiB", Range{1, 4096}},
       {"service.contact", "", false, "customer-service contact shown in payment notices"},
   };
   return known;

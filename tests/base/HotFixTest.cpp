@@ -87,8 +87,14 @@ TEST_F(HotFixTest, SlotsAreNamedClassDotMethodAndOverloadsShareTheName) {
 }
 
 // A C++ replacement must take the method's receiver and parameters: others do not compile.
-static_assert(!requires { VEYRUN_HOTFIX_SLOT_(&Calculator::Add).Fill([](Calculator*, std::string) { return 0; }); });
-static_assert(!requires { VEYRUN_HOTFIX_SLOT_(&Calculator::Name).Fill([](Calculator*) { return std::string(); }); });
+// (A requires-expression checks substitution only inside a template.)
+template <auto Method, class F>
+concept Fillable = requires(F fn) {
+  VEYRUN_HOTFIX_SLOT_(Method).Fill(fn);
+};
+static_assert(Fillable<&Calculator::Add, int (*)(Calculator*, int, int)>);
+static_assert(!Fillable<&Calculator::Add, int (*)(Calculator*, std::string)>);
+static_assert(!Fillable<&Calculator::Name, std::string (*)(Calculator*)>);
 
 // Two classes whose methods erase to the same shape, int(int), one const.
 class Left {

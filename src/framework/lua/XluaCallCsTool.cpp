@@ -1,6 +1,7 @@
 #include "framework/lua/XluaCallCsTool.h"
 
 #include "base/HotFix.h"
+#include "base/Settings.h"
 #include "framework/lua/LuaBindings.h"
 #include "framework/lua/ScriptAssets.h"
 #include "platform/engine/Debug.h"
@@ -13,6 +14,11 @@ Lua::State& XluaCallCsTool::getLuaEnv() {
   // Kept for the life of the process: slots filled by scripts hold its functions until exit.
   static Lua::State* env = [] {
     auto* state = new Lua::State();
+    const Settings& settings = Settings::Current();
+    Lua::Limits limits;
+    limits.time = std::chrono::milliseconds(settings.GetInt("lua.timeLimitMs"));
+    limits.memoryBytes = static_cast<size_t>(settings.GetInt("lua.memoryLimitMiB")) << 20;
+    state->SetLimits(limits);
     LuaBindings::Register(*state);
     return state;
   }();

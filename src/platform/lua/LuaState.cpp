@@ -7,7 +7,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <map>
+#include <unordered_map>
 
 #include <nlohmann/json.hpp>
 
@@ -18,6 +21,7 @@ extern "C" {
 }
 
 #include "platform/engine/Debug.h"
+#include "platform/lua/LuaPatterns.h"
 
 namespace Veyrun::Lua {
 
@@ -30,6 +34,10 @@ constexpr int kMaxDepth = 100;
 constexpr int kTickStepKb = 64;
 constexpr const char* kMarker = "__veyrun";
 constexpr const char* kTracebackHeader = "\nstack traceback:";
+// Instructions between two looks at the clock while an entry runs.
+constexpr int kHookEvery = 1000;
+// Elements table.move copies between two looks at the clock.
+constexpr lua_Integer kMovesPerCheck = 4096;
 
 struct MethodEntry {
   std::type_index type;
@@ -39,6 +47,7 @@ struct MethodEntry {
 
 struct Box {
   ObjectValue object;
+  uint64_t serial = 0;
 };
 
 }  // namespace
@@ -55,6 +64,20 @@ struct StateCore : std::enable_shared_from_this<StateCore> {
   };
   std::map<std::type_index, ClassInfo> classes;
   int arrayMetatable = LUA_NOREF;
+
+  Limits limits;
+  // Entries from C++ now running (nested ones included); the outermost one sets the deadline.
+  int entries = 0;
+  std::chrono::steady_clock::time_point deadline;
+  bool expired = false;
+  // Bytes the environment holds; the cap applies inside entries, except while C++ glue pushes
+  // its own values (`exempt`), which must not fail half-way through a C++ frame.
+  size_t used = 0;
+  int exempt = 0;
+  bool refused = false;
+  // A serial number per live object, for printing.
+  uint64_t nextSerial = 0;
+  std::unordered_map<const Engine::LifeToken*, std::pair<std::weak_ptr<Engine::LifeToken>, uint64_t>> serials;
 
   ~StateCore() {
     if (L) lua_close(L);
@@ -127,6 +150,204 @@ const char* TypeName(const Value& v) {
 namespace {
 
 StateCore* CoreOf(lua_State* L) { return *static_cast<StateCore**>(lua_getextraspace(L)); }
+
+// --- Limits ----------------------------------------------------------------------------
+// The hook and the checks below raise script errors through lua_error: nothing in them may
+// own a resource.
+
+void* Allocate(void* ud, void* ptr, size_t osize, size_t nsize) {
+  auto* core = static_cast<StateCore*>(ud);
+  const size_t old = ptr ? osize : 0;
+  if (nsize == 0) {
+    std::free(ptr);
+    core->used -= old;
+    return nullptr;
+  }
+  if (nsize > old && core->entries > 0 && core->exempt == 0) {
+    const size_t cap = core->limits.memoryBytes;
+    if (core->used >= cap || nsize - old > cap - core->used) {
+      core->refused = true;
+      return nullptr;  // Lua collects, tries once more, then raises "not enough memory"
+    }
+  }
+  void* block = std::realloc(ptr, nsize);
+  if (!block) return nullptr;
+  core->used = core->used - old + nsize;
+  return block;
+}
+
+// C++ glue pushing values of its own: no cap, so no error between its constructors and destructors.
+class Exempt {
+ public:
+  explicit Exempt(StateCore& core) : core_(core) { ++core_.exempt; }
+  ~Exempt() { --core_.exempt; }
+  Exempt(const Exempt&) = delete;
+  Exempt& operator=(const Exempt&) = delete;
+
+ private:
+  StateCore& core_;
+};
+
+bool TimeIsUp(StateCore* core) {
+  if (core->entries == 0) return false;
+  if (!core->expired && std::chrono::steady_clock::now() >= core->deadline) core->expired = true;
+  return core->expired;
+}
+
+void PushTimeMessage(lua_State* L, StateCore* core) {
+  lua_pushfstring(L, "script ran past its time limit of %I ms", static_cast<lua_Integer>(core->limits.time.count()));
+}
+
+void Hook(lua_State* L, lua_Debug*) {
+  StateCore* core = CoreOf(L);
+  if (!TimeIsUp(core)) {
+    if (lua_gethookcount(L) != kHookEvery) lua_sethook(L, Hook, LUA_MASKCOUNT, kHookEvery);
+    return;
+  }
+  // From now on every instruction stops, so a script that catches the error cannot go on.
+  if (lua_gethookcount(L) != 1) lua_sethook(L, Hook, LUA_MASKCOUNT, 1);
+  lua_Debug ar;
+  if (lua_getstack(L, 0, &ar) && lua_getinfo(L, "Sl", &ar) && ar.currentline > 0)
+    lua_pushfstring(L, "%s:%d: ", ar.short_src, ar.currentline);
+  else
+    lua_pushliteral(L, "");
+  PushTimeMessage(L, core);
+  lua_concat(L, 2);
+  lua_error(L);
+}
+
+// For C functions that loop: the time-limit error at the calling script's line.
+bool Interrupted(lua_State* L) {
+  StateCore* core = CoreOf(L);
+  if (!TimeIsUp(core)) return false;
+  lua_sethook(L, Hook, LUA_MASKCOUNT, 1);
+  luaL_where(L, 1);
+  PushTimeMessage(L, core);
+  lua_concat(L, 2);
+  return true;
+}
+
+// One entry from C++ into the environment.
+class Entry {
+ public:
+  explicit Entry(StateCore& core) : core_(core) {
+    if (core_.entries++ > 0) return;
+    core_.deadline = std::chrono::steady_clock::now() + core_.limits.time;
+    core_.expired = false;
+    core_.refused = false;
+    core_.exempt = 0;
+  }
+  ~Entry() {
+    if (--core_.entries > 0) return;
+    if (core_.expired) lua_sethook(core_.L, Hook, LUA_MASKCOUNT, kHookEvery);
+    // What the refused script built is garbage now: give it back before the next one runs.
+    if (core_.refused) lua_gc(core_.L, LUA_GCCOLLECT);
+    core_.expired = false;
+  }
+  Entry(const Entry&) = delete;
+  Entry& operator=(const Entry&) = delete;
+
+ private:
+  StateCore& core_;
+};
+
+// Calls the original function (upvalue 1) with this call's arguments.
+int Forward(lua_State* L) {
+  lua_pushvalue(L, lua_upvalueindex(1));
+  lua_insert(L, 1);
+  lua_call(L, lua_gettop(L) - 1, LUA_MULTRET);
+  return lua_gettop(L);
+}
+
+int CollectGarbage(lua_State* L) {
+  const char* option = luaL_optstring(L, 1, "collect");
+  if (std::strcmp(option, "count") != 0 && std::strcmp(option, "step") != 0)
+    return luaL_error(L, "collectgarbage(\"%s\") is not allowed: only \"count\" and \"step\"", option);
+  return Forward(L);
+}
+
+// A finalizer runs with the hook off, so an endless one could not be stopped.
+int GuardedSetMetatable(lua_State* L) {
+  if (lua_type(L, 2) == LUA_TTABLE) {
+    lua_pushliteral(L, "__gc");
+    if (lua_rawget(L, 2) != LUA_TNIL) return luaL_error(L, "setmetatable: finalizers (__gc) are not allowed");
+    lua_pop(L, 1);
+  }
+  return Forward(L);
+}
+
+// The stock rep loops n times even when there is nothing to copy.
+int Rep(lua_State* L) {
+  size_t l = 0, lsep = 0;
+  luaL_checklstring(L, 1, &l);
+  const lua_Integer n = luaL_checkinteger(L, 2);
+  luaL_optlstring(L, 3, "", &lsep);
+  if (n > 0 && l + lsep == 0) {
+    lua_pushliteral(L, "");
+    return 1;
+  }
+  return Forward(L);
+}
+
+// table.move as the stock library does it, looking at the clock as it goes: moving nils costs
+// no memory, so only time bounds it.
+void CheckMoveTable(lua_State* L, int arg, bool write) {
+  if (lua_type(L, arg) == LUA_TTABLE) return;
+  int n = 1;
+  if (lua_getmetatable(L, arg)) {
+    lua_pushstring(L, write ? "__newindex" : "__index");
+    ++n;
+    if (lua_rawget(L, -2) != LUA_TNIL) {
+      lua_pop(L, n);
+      return;
+    }
+  }
+  lua_pop(L, n - 1);
+  luaL_checktype(L, arg, LUA_TTABLE);
+}
+
+int TableMove(lua_State* L) {
+  const lua_Integer f = luaL_checkinteger(L, 2);
+  const lua_Integer e = luaL_checkinteger(L, 3);
+  const lua_Integer t = luaL_checkinteger(L, 4);
+  const int tt = !lua_isnoneornil(L, 5) ? 5 : 1;
+  CheckMoveTable(L, 1, false);
+  CheckMoveTable(L, tt, true);
+  if (e >= f) {
+    luaL_argcheck(L, f > 0 || e < LUA_MAXINTEGER + f, 3, "too many elements to move");
+    const lua_Integer n = e - f + 1;
+    luaL_argcheck(L, t <= LUA_MAXINTEGER - n + 1, 4, "destination wrap around");
+    const bool forward = t > e || t <= f || (tt != 1 && !lua_compare(L, 1, tt, LUA_OPEQ));
+    for (lua_Integer k = 0; k < n; ++k) {
+      if (k % kMovesPerCheck == kMovesPerCheck - 1 && Interrupted(L)) return lua_error(L);
+      const lua_Integer i = forward ? k : n - 1 - k;
+      lua_geti(L, 1, f + i);
+      lua_seti(L, tt, t + i);
+    }
+  }
+  lua_pushvalue(L, tt);
+  return 1;
+}
+
+void Wrap(lua_State* L, const char* table, const char* name, lua_CFunction fn) {
+  if (table)
+    lua_getglobal(L, table);
+  else
+    lua_pushglobaltable(L);
+  lua_getfield(L, -1, name);
+  lua_pushcclosure(L, fn, 1);
+  lua_setfield(L, -2, name);
+  lua_pop(L, 1);
+}
+
+uint64_t SerialOf(StateCore* core, const ObjectValue& object) {
+  const Engine::LifeToken* key = object.life.get();
+  if (!key) return ++core->nextSerial;
+  auto [it, fresh] = core->serials.try_emplace(key);
+  // An expired entry belonged to an earlier object whose token had this address.
+  if (fresh || it->second.first.expired()) it->second = {object.life, ++core->nextSerial};
+  return it->second.second;
+}
 
 // --- Lua → C++ -------------------------------------------------------------------------
 
@@ -354,7 +575,7 @@ void PushObject(lua_State* L, const ObjectValue& object) {
   }
   StateCore* core = CoreOf(L);
   void* memory = lua_newuserdatauv(L, sizeof(Box), 0);
-  new (memory) Box{object};
+  new (memory) Box{object, SerialOf(core, object)};
   auto it = core->classes.find(object.type);
   if (it == core->classes.end()) it = core->classes.find(typeid(void));
   lua_rawgeti(L, LUA_REGISTRYINDEX, it->second.metatable);
@@ -398,12 +619,19 @@ void PushValue(lua_State* L, const Value& value) {
 
 // Leaves the error message on the stack and returns -1, or the number of results.
 int RunNative(lua_State* L, NativeFn& fn, int firstArg) {
+  StateCore& core = *CoreOf(L);
   std::string error;
   {
     std::vector<Value> args;
-    if (ReadValues(L, firstArg, args, error)) {
+    bool read = false;
+    {
+      Exempt glue(core);
+      read = ReadValues(L, firstArg, args, error);
+    }
+    if (read) {
       try {
         NativeReply reply = fn(args);
+        Exempt glue(core);
         if (reply.error) {
           error = std::move(*reply.error);
         } else if (!lua_checkstack(L, static_cast<int>(reply.values.size()) + 1)) {
@@ -419,6 +647,7 @@ int RunNative(lua_State* L, NativeFn& fn, int firstArg) {
       }
     }
   }
+  Exempt glue(core);
   luaL_where(L, 1);
   lua_pushlstring(L, error.data(), error.size());
   lua_concat(L, 2);
@@ -473,7 +702,12 @@ int BoxEq(lua_State* L) {
 
 int BoxToString(lua_State* L) {
   Box* box = ToBox(L, 1);
-  lua_pushfstring(L, "%s: %p%s", luaL_typename(L, 1), box ? box->object.ptr : nullptr,
+  const char* name = "object";
+  if (box) {
+    const StateCore* core = CoreOf(L);
+    if (auto it = core->classes.find(box->object.type); it != core->classes.end()) name = it->second.name.c_str();
+  }
+  lua_pushfstring(L, "%s: %I%s", name, static_cast<lua_Integer>(box ? box->serial : 0),
                   box && box->object.Alive() ? "" : " (gone)");
   return 1;
 }
@@ -510,6 +744,7 @@ int MessageHandler(lua_State* L) {
 }
 
 int SearcherImpl(lua_State* L) {
+  Exempt glue(*CoreOf(L));
   auto* loader = static_cast<Loader*>(lua_touserdata(L, lua_upvalueindex(1)));
   size_t n = 0;
   const char* raw = lua_tolstring(L, 1, &n);
@@ -552,7 +787,18 @@ int Panic(lua_State* L) {
   return 0;
 }
 
-Status ErrorStatus(lua_State* L) {
+// "not enough memory" comes without a position or a traceback (no handler runs for it).
+Status MemoryStatus(const StateCore& core, std::string_view source) {
+  Status status;
+  status.ok = false;
+  status.message = std::string(source) + ": not enough memory";
+  if (core.refused)
+    status.message += " (script memory limit of " + std::to_string(core.limits.memoryBytes >> 20) + " MiB)";
+  return status;
+}
+
+Status ErrorStatus(lua_State* L, int code, std::string_view source) {
+  if (code == LUA_ERRMEM) return MemoryStatus(*CoreOf(L), source);
   Status status;
   status.ok = false;
   size_t n = 0;
@@ -578,6 +824,18 @@ package.path, package.cpath = "", ""
 local preload = package.searchers[1]
 for i = #package.searchers, 1, -1 do package.searchers[i] = nil end
 package.searchers[1] = preload
+-- Method calls on strings reach the library through the string metatable: keep both out of
+-- reach, so no script can change what ("x"):upper() means for the next one.
+local strings = string
+local view = setmetatable({}, {
+  __index = strings,
+  __newindex = function() error("the string library is read-only", 2) end,
+  __pairs = function() return next, strings, nil end,
+  __metatable = "locked",
+})
+string = view
+package.loaded.string = view
+getmetatable("").__metatable = "locked"
 )lua";
 
 void PushTableRef(lua_State* L, const TableRef& table) {
@@ -592,7 +850,7 @@ void PushTableRef(lua_State* L, const TableRef& table) {
 }  // namespace
 
 State::State() : core_(std::make_shared<StateCore>()) {
-  lua_State* L = luaL_newstate();
+  lua_State* L = lua_newstate(Allocate, core_.get());
   core_->L = L;
   lua_atpanic(L, Panic);
   *static_cast<StateCore**>(lua_getextraspace(L)) = core_.get();
@@ -606,6 +864,16 @@ State::State() : core_(std::make_shared<StateCore>()) {
   }
   lua_pushcfunction(L, Print);
   lua_setglobal(L, "print");
+  lua_getglobal(L, LUA_STRLIBNAME);
+  ReplacePatternFunctions(L, -1, Interrupted);
+  lua_pop(L, 1);
+  Wrap(L, LUA_STRLIBNAME, "rep", Rep);
+  Wrap(L, nullptr, "collectgarbage", CollectGarbage);
+  Wrap(L, nullptr, "setmetatable", GuardedSetMetatable);
+  lua_getglobal(L, LUA_TABLIBNAME);
+  lua_pushcfunction(L, TableMove);
+  lua_setfield(L, -2, "move");
+  lua_pop(L, 1);
   if (luaL_loadbufferx(L, kSetup, std::char_traits<char>::length(kSetup), "=setup", "t") != LUA_OK ||
       lua_pcall(L, 0, 0, 0) != LUA_OK) {
     Engine::Debug::LogError(std::string("Lua setup failed: ") + lua_tostring(L, -1));
@@ -614,11 +882,17 @@ State::State() : core_(std::make_shared<StateCore>()) {
   lua_newtable(L);
   core_->arrayMetatable = luaL_ref(L, LUA_REGISTRYINDEX);
   DeclareClass(typeid(void), "object");
+  lua_sethook(L, Hook, LUA_MASKCOUNT, kHookEvery);
 }
+
+void State::SetLimits(const Limits& limits) { core_->limits = limits; }
+
+Limits State::GetLimits() const { return core_->limits; }
 
 State::~State() = default;
 
 void State::DeclareClass(std::type_index type, std::string_view name) {
+  Exempt glue(*core_);
   lua_State* L = core_->L;
   if (core_->classes.count(type)) return;
   StateCore::ClassInfo info;
@@ -647,6 +921,7 @@ void State::DeclareClass(std::type_index type, std::string_view name) {
 }
 
 void State::AddMethod(std::type_index type, std::string_view name, MethodFn fn) {
+  Exempt glue(*core_);
   auto it = core_->classes.find(type);
   if (it == core_->classes.end()) return;
   lua_State* L = core_->L;
@@ -666,24 +941,27 @@ Status State::DoString(std::string_view code, std::string_view chunkName) {
 
 Status State::DoString(std::string_view code, std::string_view chunkName, const TableRef& env) {
   lua_State* L = core_->L;
+  Entry entry(*core_);
   const int top = lua_gettop(L);
   lua_pushcfunction(L, MessageHandler);
   const std::string name = "=" + std::string(chunkName);
   Status status;
-  if (luaL_loadbufferx(L, code.data(), code.size(), name.c_str(), "t") != LUA_OK) {
-    status = ErrorStatus(L);
+  if (int rc = luaL_loadbufferx(L, code.data(), code.size(), name.c_str(), "t"); rc != LUA_OK) {
+    status = ErrorStatus(L, rc, chunkName);
   } else {
     if (env) {
+      Exempt glue(*core_);
       PushTableRef(L, env);
       if (!lua_setupvalue(L, -2, 1)) lua_pop(L, 1);
     }
-    if (lua_pcall(L, 0, 0, top + 1) != LUA_OK) status = ErrorStatus(L);
+    if (int rc = lua_pcall(L, 0, 0, top + 1); rc != LUA_OK) status = ErrorStatus(L, rc, chunkName);
   }
   lua_settop(L, top);
   return status;
 }
 
 void State::AddLoader(Loader loader) {
+  Exempt glue(*core_);
   lua_State* L = core_->L;
   core_->loaders.push_back(std::make_unique<Loader>(std::move(loader)));
   lua_getglobal(L, LUA_LOADLIBNAME);
@@ -701,16 +979,19 @@ void State::AddLoader(Loader loader) {
 }
 
 TableRef State::Globals() {
+  Exempt glue(*core_);
   lua_rawgeti(core_->L, LUA_REGISTRYINDEX, LUA_RIDX_GLOBALS);
   return MakeRef<TableRef, TableCore>(core_->L);
 }
 
 TableRef State::NewTable() {
+  Exempt glue(*core_);
   lua_newtable(core_->L);
   return MakeRef<TableRef, TableCore>(core_->L);
 }
 
 void State::SetMetatable(const TableRef& table, const TableRef& metatable) {
+  Exempt glue(*core_);
   lua_State* L = core_->L;
   PushTableRef(L, table);
   if (metatable)
@@ -722,6 +1003,7 @@ void State::SetMetatable(const TableRef& table, const TableRef& metatable) {
 }
 
 Value State::Get(const TableRef& table, std::string_view key) {
+  Exempt glue(*core_);
   lua_State* L = core_->L;
   PushTableRef(L, table);
   lua_pushlstring(L, key.data(), key.size());
@@ -734,6 +1016,7 @@ Value State::Get(const TableRef& table, std::string_view key) {
 }
 
 TableRef State::GetTable(const TableRef& table, std::string_view key) {
+  Exempt glue(*core_);
   lua_State* L = core_->L;
   PushTableRef(L, table);
   lua_pushlstring(L, key.data(), key.size());
@@ -748,6 +1031,7 @@ TableRef State::GetTable(const TableRef& table, std::string_view key) {
 }
 
 void State::Set(const TableRef& table, std::string_view key, const Value& value) {
+  Exempt glue(*core_);
   lua_State* L = core_->L;
   PushTableRef(L, table);
   lua_pushlstring(L, key.data(), key.size());
@@ -757,6 +1041,7 @@ void State::Set(const TableRef& table, std::string_view key, const Value& value)
 }
 
 void State::Set(const TableRef& table, std::string_view key, const TableRef& value) {
+  Exempt glue(*core_);
   lua_State* L = core_->L;
   PushTableRef(L, table);
   lua_pushlstring(L, key.data(), key.size());
@@ -766,6 +1051,7 @@ void State::Set(const TableRef& table, std::string_view key, const TableRef& val
 }
 
 FunctionRef State::GetFunction(const TableRef& table, std::string_view key) {
+  Exempt glue(*core_);
   lua_State* L = core_->L;
   PushTableRef(L, table);
   lua_pushlstring(L, key.data(), key.size());
@@ -780,6 +1066,7 @@ FunctionRef State::GetFunction(const TableRef& table, std::string_view key) {
 }
 
 void State::SetFunction(const TableRef& table, std::string_view key, NativeFn fn) {
+  Exempt glue(*core_);
   lua_State* L = core_->L;
   core_->natives.push_back(std::make_unique<NativeFn>(std::move(fn)));
   PushTableRef(L, table);
@@ -803,13 +1090,24 @@ CallResult State::Call(const FunctionRef& fn, std::span<const Value> args) {
     result.status = {false, "too many arguments", {}};
     return result;
   }
+  Entry entry(*core_);
   const int top = lua_gettop(L);
   lua_pushcfunction(L, MessageHandler);
   lua_rawgeti(L, LUA_REGISTRYINDEX, core->ref);
-  for (const Value& v : args) PushValue(L, v);
-  if (lua_pcall(L, static_cast<int>(args.size()), LUA_MULTRET, top + 1) != LUA_OK) {
-    result.status = ErrorStatus(L);
+  {
+    Exempt glue(*core_);
+    for (const Value& v : args) PushValue(L, v);
+  }
+  if (int rc = lua_pcall(L, static_cast<int>(args.size()), LUA_MULTRET, top + 1); rc != LUA_OK) {
+    std::string source = "?";
+    if (rc == LUA_ERRMEM) {
+      lua_Debug ar;
+      lua_rawgeti(L, LUA_REGISTRYINDEX, core->ref);
+      if (lua_getinfo(L, ">S", &ar)) source = ar.short_src;
+    }
+    result.status = ErrorStatus(L, rc, source);
   } else {
+    Exempt glue(*core_);
     std::string error;
     if (!ReadValues(L, top + 2, result.values, error)) {
       result.status = {false, "result " + error, {}};
@@ -820,7 +1118,11 @@ CallResult State::Call(const FunctionRef& fn, std::span<const Value> args) {
   return result;
 }
 
-void State::Tick() { lua_gc(core_->L, LUA_GCSTEP, kTickStepKb); }
+void State::Tick() {
+  Entry entry(*core_);
+  lua_gc(core_->L, LUA_GCSTEP, kTickStepKb);
+  std::erase_if(core_->serials, [](const auto& item) { return item.second.first.expired(); });
+}
 
 size_t State::MemoryInUse() const {
   return static_cast<size_t>(lua_gc(core_->L, LUA_GCCOUNT)) * 1024 +

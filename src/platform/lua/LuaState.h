@@ -7,7 +7,18 @@
 // Binary chunks are refused everywhere. Every entry into the script runs protected with a
 // message handler that adds a traceback; no Lua error and no C++ exception crosses a C++ frame.
 // Main thread only.
+//
+// Limits, so that a faulty script cannot take the client down: each entry from C++ (DoString,
+// Call, Tick, and every entry nested in them, which share the outer one's time) may run for
+// `Limits::time` of wall time, watched by an instruction-count hook and by the pattern matcher,
+// and the environment may hold `Limits::memoryBytes`; past either the script gets an error
+// ("… time limit …", "not enough memory …") and the state stays usable. collectgarbage takes
+// only "count" and "step"; setmetatable refuses finalizers (__gc runs with no hook); the string
+// metatable is locked and the string library read-only; objects print as their class name and
+// a serial number of this state, never an address.
 
+#include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -30,6 +41,11 @@ using Loader = std::function<std::optional<std::string>(std::string_view moduleN
 
 template <class T>
 class ClassBuilder;
+
+struct Limits {
+  std::chrono::milliseconds time{1000};
+  size_t memoryBytes = size_t{256} << 20;
+};
 
 class State {
  public:
@@ -68,6 +84,9 @@ class State {
   }
   void DeclareClass(std::type_index type, std::string_view name);
   void AddMethod(std::type_index type, std::string_view name, MethodFn fn);
+
+  void SetLimits(const Limits& limits);
+  Limits GetLimits() const;
 
   // The maintenance step: one bounded incremental collection step.
   void Tick();

@@ -1,3 +1,4 @@
+#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
@@ -286,6 +287,71 @@ TEST_F(LuaFrameworkTest, InstallMakesTheEntryTickTheEnvironment) {
   size_t before = env.MemoryInUse();
   for (int i = 0; i < 200; ++i) LuaRuntimeSeam::Get().Tick();
   EXPECT_LT(env.MemoryInUse(), before);
+}
+
+TEST_F(LuaFrameworkTest, AFaultyScriptEndsWithALoggedErrorWhereverItRunsAndTheClientGoesOn) {
+  Lua::State& env = XluaCallCsTool::getLuaEnv();
+  const Lua::Limits defaults = env.GetLimits();
+  EXPECT_EQ(defaults.time, std::chrono::milliseconds(1000));
+  EXPECT_EQ(defaults.memoryBytes, size_t{256} << 20);
+  env.SetLimits({std::chrono::milliseconds(200), defaults.memoryBytes});
+  auto* probe = Engine::GameObject::Create("probe")->AddComponent<Ui::Sprite>();
+  env.Set(env.Globals(), "probe", Lua::Value(Lua::ObjectValue::Of(probe)));
+  XluaCallCsTool::AddLoader();
+  Counter counter;
+
+  struct Case {
+    const char* body;
+    const char* error;  // nullptr: the script runs
+  } cases[] = {
+      {"while true do end", "script ran past its time limit of 200 ms"},
+      {"string.find(('a'):rep(40), ('a*'):rep(40) .. 'b')", "script ran past its time limit of 200 ms"},
+      {"local s = string.rep('x', 1 << 30)", "not enough memory (script memory limit of 256 MiB)"},
+      {"local s = string.rep('x', 300 << 20)", "not enough memory (script memory limit of 256 MiB)"},
+      // 100 MiB, in kibibyte pieces (the sanitizers make byte-sized copies slow).
+      {"local s = string.rep(string.rep('x', 1024), 100 << 10)", nullptr},
+      {"collectgarbage('stop')", "collectgarbage(\"stop\") is not allowed"},
+      {"getmetatable('').__index = function() return 'poisoned' end", "attempt to index a string value"},
+      {"local t = tostring(probe) assert(t:find('^Sprite: %d+$') and not t:find('0x'), t)", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.body);
+    const bool fails = c.error != nullptr;
+    // Run as a script.
+    log.Clear();
+    Lua::Status s = XluaCallCsTool::DoLuaScript(c.body);
+    EXPECT_EQ(s.ok, !fails) << s.Describe();
+    if (fails) {
+      EXPECT_EQ(log.CountOf(Engine::LogType::Error), 1u);
+      EXPECT_TRUE(log.Contains(std::string("DoLuaScript: chunk")));
+      EXPECT_TRUE(log.Contains(c.error));
+    }
+    // Run as a filled hot-fix slot: a failure falls back to the method's own body.
+    ASSERT_TRUE(XluaCallCsTool::DoLuaScript(std::string("HotFix.Fill('Counter.Add', function(self, a, b) ") + c.body +
+                                            " return 100 end)"));
+    log.Clear();
+    EXPECT_EQ(counter.Add(1, 2), fails ? 3 : 100);
+    if (fails) {
+      EXPECT_TRUE(log.Contains("hot-fix Counter.Add failed; the method runs instead: chunk"));
+      EXPECT_TRUE(log.Contains(c.error));
+    }
+    // Run as a module.
+    assets.texts["faulty.module"] = c.body;
+    log.Clear();
+    s = XluaCallCsTool::DoLuaScript("package.loaded['faulty.module'] = nil require('faulty.module')");
+    EXPECT_EQ(s.ok, !fails) << s.Describe();
+    if (fails) {
+      EXPECT_TRUE(log.Contains(c.error));
+      if (std::string_view(c.error).find("time limit") != std::string_view::npos) {
+        EXPECT_TRUE(log.Contains("faulty.module:1: script ran past"));
+      }
+    }
+    // The client goes on: the next script runs, and a hot-fixed method returns its own result.
+    ASSERT_TRUE(XluaCallCsTool::DoLuaScript(
+        "HotFix.Fill('Counter.Add', function(self, a, b) return a + b + 40 end) assert(('abc'):upper() == 'ABC')"));
+    EXPECT_EQ(counter.Add(1, 2), 43);
+  }
+  env.SetLimits(defaults);
 }
 
 }  // namespace
