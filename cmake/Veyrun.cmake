@@ -73,6 +73,11 @@ function(veyrun_tests target)
   add_executable(${target} ${sources})
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} veyrun_test_support GTest::gtest GTest::gmock)
   target_precompile_headers(${target} REUSE_FROM veyrun_test_pch)
+  # Without labels of its own, labelled by its top folder (battle, tables…), so a run can pick
+  # whole layers (ctest -L).
+  if(NOT ARG_LABELS)
+    string(REGEX REPLACE "/.*" "" ARG_LABELS "${ARG_DIR}")
+  endif()
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "VEYRUN_FIXTURES=${PROJECT_SOURCE_DIR}/tests/fixtures" LABELS "${ARG_LABELS}")
 endfunction()

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include "tables/CommonTables.h"
@@ -671,6 +672,9 @@ void Load(benchmark::State& state, const std::vector<const Table*>& tables) {
     if (failed) break;
     state.PauseTiming();
     pools.clear();
+    // Tidy the freed rows away untimed, or the next load pays for merging them: the real load
+    // runs once, on a heap that has not just freed a hundred megabytes.
+    malloc_trim(0);
     state.ResumeTiming();
   }
   if (failed) return;

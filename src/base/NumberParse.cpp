@@ -83,13 +83,15 @@ bool Decimal(std::string_view text, T& out, std::string* reason) {
 
 }  // namespace
 
-bool Int32(std::string_view text, int32_t& out, std::string* reason) {
+namespace Detail {
+bool Int32Text(std::string_view text, int32_t& out, std::string* reason) {
   return Whole(text, out, reason, "out of the 32-bit range");
 }
-bool Int64(std::string_view text, int64_t& out, std::string* reason) {
+bool Int64Text(std::string_view text, int64_t& out, std::string* reason) {
   return Whole(text, out, reason, "out of the 64-bit range");
 }
-bool Float(std::string_view text, float& out, std::string* reason) { return Decimal(text, out, reason); }
-bool Double(std::string_view text, double& out, std::string* reason) { return Decimal(text, out, reason); }
+bool FloatText(std::string_view text, float& out, std::string* reason) { return Decimal(text, out, reason); }
+bool DoubleText(std::string_view text, double& out, std::string* reason) { return Decimal(text, out, reason); }
+}  // namespace Detail
 
 }  // namespace Veyrun::NumberParse

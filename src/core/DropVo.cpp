@@ -1,14 +1,48 @@
 #include "core/DropVo.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "base/HotFix.h"
 #include "base/NumberParse.h"
+#include "base/TextScan.h"
 #include "core/LogText.h"
 #include "platform/engine/Debug.h"
 
 namespace Veyrun {
 namespace {
+
+// Items reserved ahead at most: longer lists grow as they are read.
+constexpr size_t kMaxReserve = 4096;
+
+// The common cell in one pass: items "type|id|count" of plain numbers, "#" between them, read
+// onto the stack and handed over with one allocation. False, with `out` untouched, at anything
+// else: the general read then takes the cell (and gives the same items for these).
+bool PlainList(std::string_view str, std::vector<DropVo>& out) {
+  constexpr size_t kLocal = 16;
+  struct Item {
+    int32_t type, id;
+    int64_t num;
+  } local[kLocal];  // left uninitialised: only what was read is handed over
+  size_t n = 0;
+  const char* p = str.data();
+  const char* const end = p + str.size();
+  while (p != end) {
+    if (*p == '#') {
+      ++p;
+      continue;
+    }
+    if (n == kLocal) return false;
+    Item& item = local[n++];
+    if (!NumberParse::PlainWholeAt(p, end, item.type) || p == end || *p++ != '|' ||
+        !NumberParse::PlainWholeAt(p, end, item.id) || p == end || *p++ != '|' ||
+        !NumberParse::PlainWholeAt(p, end, item.num) || (p != end && *p != '#'))
+      return false;
+  }
+  out.reserve(out.size() + n);
+  for (size_t i = 0; i < n; ++i) out.emplace_back(local[i].type, local[i].id, local[i].num);
+  return true;
+}
 
 // Counts from the server and tables can be anything; a sum saturates rather than overflow.
 int64_t AddSaturated(int64_t a, int64_t b) {
@@ -18,7 +52,7 @@ int64_t AddSaturated(int64_t a, int64_t b) {
 }
 
 std::string_view Field(std::string_view item, size_t& start, bool& found) {
-  size_t bar = item.find('|', start);
+  size_t bar = TextScan::Find(item, '|', start);
   found = start <= item.size();
   std::string_view field = found ? item.substr(start, bar == std::string_view::npos ? item.npos : bar - start) : "";
   start = bar == std::string_view::npos ? item.size() + 1 : bar + 1;
@@ -53,9 +87,11 @@ bool DropVo::TryParse(std::string_view item, DropVo& out, std::string* reason) {
 }
 
 bool DropVo::TryGetList(std::string_view str, std::vector<DropVo>& out, std::string* reason) {
-  if (IsEmptyMarker(str)) return true;
+  if (IsEmptyMarker(str) || PlainList(str, out)) return true;
+  // One allocation for the whole list; a cell cannot make it ask for more than its pieces.
+  out.reserve(out.size() + std::min<size_t>(TextScan::Count(str, '#') + 1, kMaxReserve));
   while (true) {
-    size_t hash = str.find('#');
+    size_t hash = TextScan::Find(str, '#');
     std::string_view item = str.substr(0, hash);
     if (!item.empty()) {
       DropVo vo;

@@ -1,20 +1,75 @@
 #include "tables/AttributeVo.h"
 
+#include <algorithm>
+#include <new>
+#include <type_traits>
+
 #include <nlohmann/json.hpp>
 
 #include "base/HotFix.h"
 #include "base/NumberParse.h"
+#include "base/TextScan.h"
 #include "platform/engine/Debug.h"
 
 namespace Veyrun {
 namespace {
+
+// Entries reserved ahead at most: longer lists grow as they are read.
+constexpr size_t kMaxReserve = 4096;
+
+// The common cell in one pass: entries of plain numbers, "#" between them, read onto the stack
+// and handed over with one allocation. `entry(p, end, vo)` reads one entry up to the "#" or the
+// end; `skipZero` drops entries that are exactly "0". False, with `out` untouched, at anything
+// else: the general read then takes the cell (and gives the same entries for these).
+template <class T, class Entry>
+bool PlainList(std::string_view str, std::vector<T>& out, bool skipZero, Entry entry) {
+  constexpr size_t kLocal = 16;
+  static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
+  // Raw room for the entries, so the list costs no constructor runs before it is read.
+  alignas(T) unsigned char room[sizeof(T) * kLocal];
+  T* local = reinterpret_cast<T*>(room);
+  size_t n = 0;
+  const char* p = str.data();
+  const char* const end = p + str.size();
+  while (p != end) {
+    if (*p == '#') {
+      ++p;
+      continue;
+    }
+    if (skipZero && *p == '0' && (p + 1 == end || p[1] == '#')) {
+      ++p;
+      continue;
+    }
+    if (n == kLocal) return false;
+    T* vo = new (local + n++) T;
+    if (!entry(p, end, *vo) || (p != end && *p != '#')) return false;
+  }
+  out.insert(out.end(), local, local + n);
+  return true;
+}
+
+// "code|value" or "code|value|perLevel".
+bool PlainAttribute(const char*& p, const char* end, AttributeVo& vo) {
+  if (!NumberParse::PlainWholeAt(p, end, vo.attLogic) || p == end || *p++ != '|' ||
+      !NumberParse::PlainDecimalAt(p, end, vo.attValue))
+    return false;
+  vo.addValue = 0;
+  return p == end || *p != '|' || NumberParse::PlainDecimalAt(++p, end, vo.addValue);
+}
+
+// "level|code|value".
+bool PlainBonus(const char*& p, const char* end, ExtraAttributeVo& vo) {
+  return NumberParse::PlainWholeAt(p, end, vo.level) && p != end && *p++ == '|' &&
+         NumberParse::PlainWholeAt(p, end, vo.attLogic) && p != end && *p++ == '|' &&
+         NumberParse::PlainDecimalAt(p, end, vo.attValue);
+}
 
 // The "|" fields of one entry, at most `n` of them looked at.
 size_t SplitFields(std::string_view entry, std::string_view* fields, size_t n) {
   size_t count = 0;
   size_t start = 0;
   while (count < n) {
-    size_t bar = entry.find('|', start);
+    size_t bar = TextScan::Find(entry, '|', start);
     fields[count++] = entry.substr(start, bar == std::string_view::npos ? entry.npos : bar - start);
     if (bar == std::string_view::npos) break;
     start = bar + 1;
@@ -27,8 +82,10 @@ std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
 // Splits at "#" and hands over each piece that `keep` accepts.
 template <class T, class Keep>
 bool TryList(std::string_view str, std::vector<T>& out, std::string* reason, Keep keep) {
+  // One allocation for the whole list, at most one entry per piece.
+  out.reserve(out.size() + std::min<size_t>(TextScan::Count(str, '#') + 1, kMaxReserve));
   while (true) {
-    size_t hash = str.find('#');
+    size_t hash = TextScan::Find(str, '#');
     std::string_view piece = str.substr(0, hash);
     if (keep(piece)) {
       T vo;
@@ -100,7 +157,7 @@ bool AttributeVo::TryParse(std::string_view entry, AttributeVo& out, std::string
 }
 
 bool AttributeVo::TryGetList(std::string_view str, std::vector<AttributeVo>& out, std::string* reason) {
-  return TryList(str, out, reason, KeepAttribute);
+  return PlainList(str, out, true, PlainAttribute) || TryList(str, out, reason, KeepAttribute);
 }
 
 bool AttributeVo::TryFromJson(const Json& obj, AttributeVo& out, std::string* reason) {
@@ -170,7 +227,7 @@ bool ExtraAttributeVo::TryParse(std::string_view entry, ExtraAttributeVo& out, s
 }
 
 bool ExtraAttributeVo::TryGetList(std::string_view str, std::vector<ExtraAttributeVo>& out, std::string* reason) {
-  return TryList(str, out, reason, KeepBonus);
+  return PlainList(str, out, false, PlainBonus) || TryList(str, out, reason, KeepBonus);
 }
 
 std::vector<ExtraAttributeVo> ExtraAttributeVo::GetList(const std::string& str) {

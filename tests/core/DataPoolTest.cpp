@@ -243,7 +243,7 @@ TEST_F(DataPoolTest, ALoginAnswerWhileTheMainSceneIsShownEntersTheWorldAgain) {
 TEST_F(DataPoolTest, TheEndOfTheStartSequenceRunsItsStepsInOrder) {
   CaptureSends();
   VEYRUN_HOTFIX_FILL(&GameMain::CheckOfflinePackets,
-                     [this](GameMain*) { ModelFactorySeam::standIn().calls.push_back("offline"); });
+                     [](GameMain*) { ModelFactorySeam::standIn().calls.push_back("offline"); });
   int32_t seenAtEvent = -1;
   EventCenter::instance().AddListener(1139, CallBackFunctionWithObject::Named(nullptr, "end", [&](const Payload&) {
                                         seenAtEvent = pool->sendPktIndex;

@@ -63,11 +63,16 @@ bool ReadRewards(std::string_view cell, std::vector<DropVo>& out, std::string& r
 bool ReadAttributes(std::string_view cell, std::vector<AttributeVo>& out, std::string& reason);
 bool ReadBonuses(std::string_view cell, std::vector<ExtraAttributeVo>& out, std::string& reason);
 bool IsNoValue(uint8_t marks, std::string_view cell);
-// The pieces of the list cell being read, reused from cell to cell on each thread.
-std::vector<std::string_view>& ListScratch();
 // Splits at `sep`; empty pieces are dropped when `skipEmpty`. False past kMaxListItems.
 bool SplitList(std::string_view cell, char sep, bool skipEmpty, std::vector<std::string_view>& pieces,
                std::string& reason);
+// A list cell read in place into `out`, reserved once: the pieces SplitList gives, each read as
+// the element kind. False past kMaxListItems or at the first piece that does not parse.
+bool ReadList(std::string_view cell, char sep, bool skipEmpty, std::vector<int32_t>& out, std::string& reason);
+bool ReadList(std::string_view cell, char sep, bool skipEmpty, std::vector<int64_t>& out, std::string& reason);
+bool ReadList(std::string_view cell, char sep, bool skipEmpty, std::vector<float>& out, std::string& reason);
+bool ReadList(std::string_view cell, char sep, bool skipEmpty, std::vector<double>& out, std::string& reason);
+bool ReadList(std::string_view cell, char sep, bool skipEmpty, std::vector<std::string>& out, std::string& reason);
 
 template <class Row>
 class TableLayout {
@@ -180,38 +185,16 @@ class TableLayout {
               return ReadAttributes(cell, field, reason);
             } else if constexpr (std::is_same_v<T, std::vector<ExtraAttributeVo>>) {
               return ReadBonuses(cell, field, reason);
-            } else if constexpr (std::is_same_v<T, std::vector<std::string>>) {
-              std::vector<std::string_view>& pieces = ListScratch();
-              if (!SplitList(cell, c.sep, c.skipEmpty, pieces, reason)) return false;
-              field.assign(pieces.begin(), pieces.end());
-              return true;
-            } else if constexpr (std::is_same_v<T, std::vector<int32_t>> || std::is_same_v<T, std::vector<int64_t>> ||
+            } else if constexpr (std::is_same_v<T, std::vector<std::string>> ||
+                                 std::is_same_v<T, std::vector<int32_t>> || std::is_same_v<T, std::vector<int64_t>> ||
                                  std::is_same_v<T, std::vector<float>> || std::is_same_v<T, std::vector<double>>) {
-              using E = typename T::value_type;
-              std::vector<std::string_view>& pieces = ListScratch();
-              if (!SplitList(cell, c.sep, c.skipEmpty, pieces, reason)) return false;
-              field.clear();
-              field.reserve(pieces.size());
-              for (std::string_view piece : pieces) {
-                E value{};
-                if (!ReadScalar(ScalarKind<E>(), piece, &value, reason)) return false;
-                field.push_back(value);
-              }
-              return true;
+              return ReadList(cell, c.sep, c.skipEmpty, field, reason);
             } else {
               return ReadScalar(c.kind, cell, &field, reason);
             }
           }
         },
         c.member);
-  }
-
-  template <class E>
-  static constexpr CellKind ScalarKind() {
-    if constexpr (std::is_same_v<E, int32_t>) return CellKind::Int32;
-    if constexpr (std::is_same_v<E, int64_t>) return CellKind::Int64;
-    if constexpr (std::is_same_v<E, float>) return CellKind::Float;
-    return CellKind::Double;
   }
 
   std::vector<Column> columns_;

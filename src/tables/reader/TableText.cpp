@@ -1,6 +1,10 @@
 #include "tables/reader/TableText.h"
 
+#include <bit>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "platform/engine/Debug.h"
 #include "tables/reader/TableReport.h"
@@ -52,7 +56,14 @@ void Report(TableReport* report, int32_t line, int32_t column, std::string reaso
 
 bool IsValidUtf8(std::string_view text) {
   for (size_t i = 0; i < text.size();) {
-    // Eight ASCII bytes at a time: most of a table is digits and separators.
+    // Sixteen or eight ASCII bytes at a time: most of a table is digits and separators.
+#if defined(__SSE2__)
+    if (i + 16 <= text.size() &&
+        _mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + i))) == 0) {
+      i += 16;
+      continue;
+    }
+#endif
     if (i + 8 <= text.size()) {
       uint64_t word;
       std::memcpy(&word, text.data() + i, 8);
@@ -61,8 +72,16 @@ bool IsValidUtf8(std::string_view text) {
         continue;
       }
     }
-    if (static_cast<unsigned char>(text[i]) < 0x80) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c < 0x80) {
       ++i;
+      continue;
+    }
+    // Most of the rest: three-byte characters (CJK) whose lead byte needs no range check.
+    if (c >= 0xE1 && c <= 0xEF && c != 0xED && i + 3 <= text.size() &&
+        (static_cast<unsigned char>(text[i + 1]) & 0xC0) == 0x80 &&
+        (static_cast<unsigned char>(text[i + 2]) & 0xC0) == 0x80) {
+      i += 3;
       continue;
     }
     size_t n = SequenceLength(text, i);
@@ -138,31 +157,56 @@ TableLines SplitTableText(std::string_view text, TableReport* report) {
 bool RowCells::Split(std::string_view line, int32_t fileLine, TableReport* report) {
   fileLine_ = fileLine;
   report_ = report;
-  cells_.clear();
-  if (line.find('\r') != std::string_view::npos) {
+  // One pass over the row; a row with a CR in it (rare) is copied without its CRs first.
+  Cut result = CutCells(line);
+  if (result == Cut::HasCr) {
     scratch_.clear();
     for (char c : line)
       if (c != '\r') scratch_ += c;
-    line = scratch_;
+    result = CutCells(scratch_);
   }
-  size_t start = 0;
-  while (true) {
-    if (cells_.size() == kMaxCells) {
-      Error(-1, "more than " + std::to_string(kMaxCells) + " cells");
-      return false;
-    }
-    size_t comma = line.find(',', start);
-    if (comma == std::string_view::npos) {
-      cells_.push_back(line.substr(start));
-      return true;
-    }
-    cells_.push_back(line.substr(start, comma - start));
-    start = comma + 1;
+  if (result == Cut::TooMany) {
+    Error(-1, "more than " + std::to_string(kMaxCells) + " cells");
+    return false;
   }
+  return true;
 }
 
-bool RowCells::Need(int32_t column) const {
-  if (column >= 0 && static_cast<size_t>(column) < cells_.size()) return true;
+RowCells::Cut RowCells::CutCells(std::string_view line) {
+  cells_.clear();
+  const char* const text = line.data();
+  const size_t n = line.size();
+  size_t start = 0;
+  // Ends a cell at the break `at` (a "," or a CR).
+  const auto take = [&](size_t at) {
+    if (text[at] == '\r') return Cut::HasCr;
+    if (cells_.size() == kMaxCells) return Cut::TooMany;
+    cells_.emplace_back(text + start, at - start);
+    start = at + 1;
+    return Cut::Done;
+  };
+  size_t i = 0;
+#if defined(__SSE2__)
+  // Sixteen bytes at a time, every break in them taken from one mask.
+  const __m128i comma = _mm_set1_epi8(',');
+  const __m128i cr = _mm_set1_epi8('\r');
+  for (; i + 16 <= n; i += 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i));
+    auto hits =
+        static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, comma), _mm_cmpeq_epi8(bytes, cr))));
+    for (; hits; hits &= hits - 1)
+      if (Cut cut = take(i + static_cast<size_t>(std::countr_zero(hits))); cut != Cut::Done) return cut;
+  }
+#endif
+  for (; i < n; ++i)
+    if (text[i] == ',' || text[i] == '\r')
+      if (Cut cut = take(i); cut != Cut::Done) return cut;
+  if (cells_.size() == kMaxCells) return Cut::TooMany;
+  cells_.emplace_back(text + start, n - start);
+  return Cut::Done;
+}
+
+bool RowCells::Missing(int32_t column) const {
   Error(column, "missing: the row has " + std::to_string(cells_.size()) + " cells");
   return false;
 }

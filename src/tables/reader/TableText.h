@@ -64,9 +64,15 @@ class RowCells {
   // Reports a problem of this row, naming the column (-1: the row as a whole).
   void Error(int32_t column, std::string reason) const;
   // Whether the row has that cell; reports it missing when not.
-  bool Need(int32_t column) const;
+  bool Need(int32_t column) const {
+    return (column >= 0 && static_cast<size_t>(column) < cells_.size()) || Missing(column);
+  }
 
  private:
+  bool Missing(int32_t column) const;
+  enum class Cut { Done, HasCr, TooMany };
+  Cut CutCells(std::string_view line);
+
   std::string scratch_;
   std::vector<std::string_view> cells_;
   int32_t fileLine_ = 0;
