@@ -77,11 +77,14 @@ bool IsValidUtf8(std::string_view text) {
       ++i;
       continue;
     }
-    // Most of the rest: three-byte characters (CJK) whose lead byte needs no range check.
-    if (c >= 0xE1 && c <= 0xEF && c != 0xED && i + 3 <= text.size() &&
-        (static_cast<unsigned char>(text[i + 1]) & 0xC0) == 0x80 &&
-        (static_cast<unsigned char>(text[i + 2]) & 0xC0) == 0x80) {
+    // Most of the rest: runs of three-byte characters (CJK) whose lead byte needs no range check.
+    const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
+    if (c >= 0xE1 && c <= 0xEF && c != 0xED && i + 3 <= text.size() && (byte(i + 1) & 0xC0) == 0x80 &&
+        (byte(i + 2) & 0xC0) == 0x80) {
       i += 3;
+      while (i + 3 <= text.size() && byte(i) >= 0xE1 && byte(i) <= 0xEF && byte(i) != 0xED &&
+             (byte(i + 1) & 0xC0) == 0x80 && (byte(i + 2) & 0xC0) == 0x80)
+        i += 3;
       continue;
     }
     size_t n = SequenceLength(text, i);
