@@ -66,8 +66,10 @@ struct StateCore : std::enable_shared_from_this<StateCore> {
   int arrayMetatable = LUA_NOREF;
 
   Limits limits;
-  // Entries from C++ now running (nested ones included); the outermost one sets the deadline.
+  // Entries from C++ now running (nested ones included). The outermost one's clock starts at
+  // its first check, a few thousand instructions in: a short call never reads the clock.
   int entries = 0;
+  bool timed = false;
   std::chrono::steady_clock::time_point deadline;
   bool expired = false;
   // Bytes the environment holds; the cap applies inside entries, except while C++ glue pushes
@@ -190,6 +192,11 @@ class Exempt {
 
 bool TimeIsUp(StateCore* core) {
   if (core->entries == 0) return false;
+  if (!core->timed) {
+    core->timed = true;
+    core->deadline = std::chrono::steady_clock::now() + core->limits.time;
+    return false;
+  }
   if (!core->expired && std::chrono::steady_clock::now() >= core->deadline) core->expired = true;
   return core->expired;
 }
@@ -232,7 +239,7 @@ class Entry {
  public:
   explicit Entry(StateCore& core) : core_(core) {
     if (core_.entries++ > 0) return;
-    core_.deadline = std::chrono::steady_clock::now() + core_.limits.time;
+    core_.timed = false;
     core_.expired = false;
     core_.refused = false;
     core_.exempt = 0;
