@@ -21,6 +21,7 @@
 #include <variant>
 #include <vector>
 
+#include "base/NumberParse.h"
 #include "core/DropVo.h"
 #include "tables/AttributeVo.h"
 #include "tables/reader/TableText.h"
@@ -189,6 +190,15 @@ class TableLayout {
                                  std::is_same_v<T, std::vector<int32_t>> || std::is_same_v<T, std::vector<int64_t>> ||
                                  std::is_same_v<T, std::vector<float>> || std::is_same_v<T, std::vector<double>>) {
               return ReadList(cell, c.sep, c.skipEmpty, field, reason);
+            } else if constexpr (std::is_same_v<T, int32_t>) {
+              // A number member has one kind: read it here, plain numbers without a call.
+              return NumberParse::Int32(cell, field, &reason);
+            } else if constexpr (std::is_same_v<T, int64_t>) {
+              return NumberParse::Int64(cell, field, &reason);
+            } else if constexpr (std::is_same_v<T, float>) {
+              return NumberParse::Float(cell, field, &reason);
+            } else if constexpr (std::is_same_v<T, double>) {
+              return NumberParse::Double(cell, field, &reason);
             } else {
               return ReadScalar(c.kind, cell, &field, reason);
             }
