@@ -65,24 +65,14 @@ inline bool PlainDecimalAt(const char*& p, const char* end, T& out) {
 
 namespace Detail {
 
-// The whole text in a plain form: most cells, read without the general path (which gives the
-// same value for them).
-template <class T>
-inline bool PlainWhole(std::string_view text, T& out) {
+// The whole text in a plain form (`ReadAt` one of the above): most cells, read without the
+// general path, which gives the same value for them.
+template <class T, bool (*ReadAt)(const char*&, const char*, T&)>
+inline bool Plain(std::string_view text, T& out) {
   const char* p = text.data();
   const char* end = p + text.size();
   T value{};
-  if (!PlainWholeAt(p, end, value) || p != end) return false;
-  out = value;
-  return true;
-}
-
-template <class T>
-inline bool PlainDecimal(std::string_view text, T& out) {
-  const char* p = text.data();
-  const char* end = p + text.size();
-  T value{};
-  if (!PlainDecimalAt(p, end, value) || p != end) return false;
+  if (!ReadAt(p, end, value) || p != end) return false;
   out = value;
   return true;
 }
@@ -96,16 +86,16 @@ bool DoubleText(std::string_view text, double& out, std::string* reason);
 }  // namespace Detail
 
 inline bool Int32(std::string_view text, int32_t& out, std::string* reason = nullptr) {
-  return Detail::PlainWhole(text, out) || Detail::Int32Text(text, out, reason);
+  return Detail::Plain<int32_t, PlainWholeAt<int32_t>>(text, out) || Detail::Int32Text(text, out, reason);
 }
 inline bool Int64(std::string_view text, int64_t& out, std::string* reason = nullptr) {
-  return Detail::PlainWhole(text, out) || Detail::Int64Text(text, out, reason);
+  return Detail::Plain<int64_t, PlainWholeAt<int64_t>>(text, out) || Detail::Int64Text(text, out, reason);
 }
 inline bool Float(std::string_view text, float& out, std::string* reason = nullptr) {
-  return Detail::PlainDecimal(text, out) || Detail::FloatText(text, out, reason);
+  return Detail::Plain<float, PlainDecimalAt<float>>(text, out) || Detail::FloatText(text, out, reason);
 }
 inline bool Double(std::string_view text, double& out, std::string* reason = nullptr) {
-  return Detail::PlainDecimal(text, out) || Detail::DoubleText(text, out, reason);
+  return Detail::Plain<double, PlainDecimalAt<double>>(text, out) || Detail::DoubleText(text, out, reason);
 }
 
 }  // namespace Veyrun::NumberParse

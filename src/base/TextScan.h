@@ -20,4 +20,21 @@ inline size_t Count(std::string_view s, char c) {
   return n;
 }
 
+// The "#"-separated entries of an item list, for one-pass readers: skips empty pieces (and
+// pieces that are exactly "0" when `skipZero`) and calls `entry(p, end)` at each other one,
+// which reads it and leaves `p` after it. False when an entry fails or stops short of the "#".
+template <class Entry>
+bool EachEntry(std::string_view list, bool skipZero, Entry&& entry) {
+  const char* p = list.data();
+  const char* const end = p + list.size();
+  while (p != end) {
+    if (*p == '#' || (skipZero && *p == '0' && (p + 1 == end || p[1] == '#'))) {
+      ++p;
+      continue;
+    }
+    if (!entry(p, end) || (p != end && *p != '#')) return false;
+  }
+  return true;
+}
+
 }  // namespace Veyrun::TextScan

@@ -25,20 +25,14 @@ bool PlainList(std::string_view str, std::vector<DropVo>& out) {
     int64_t num;
   } local[kLocal];  // left uninitialised: only what was read is handed over
   size_t n = 0;
-  const char* p = str.data();
-  const char* const end = p + str.size();
-  while (p != end) {
-    if (*p == '#') {
-      ++p;
-      continue;
-    }
+  const bool plain = TextScan::EachEntry(str, false, [&](const char*& p, const char* end) {
     if (n == kLocal) return false;
     Item& item = local[n++];
-    if (!NumberParse::PlainWholeAt(p, end, item.type) || p == end || *p++ != '|' ||
-        !NumberParse::PlainWholeAt(p, end, item.id) || p == end || *p++ != '|' ||
-        !NumberParse::PlainWholeAt(p, end, item.num) || (p != end && *p != '#'))
-      return false;
-  }
+    return NumberParse::PlainWholeAt(p, end, item.type) && p != end && *p++ == '|' &&
+           NumberParse::PlainWholeAt(p, end, item.id) && p != end && *p++ == '|' &&
+           NumberParse::PlainWholeAt(p, end, item.num);
+  });
+  if (!plain) return false;
   out.reserve(out.size() + n);
   for (size_t i = 0; i < n; ++i) out.emplace_back(local[i].type, local[i].id, local[i].num);
   return true;

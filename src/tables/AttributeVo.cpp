@@ -29,21 +29,10 @@ bool PlainList(std::string_view str, std::vector<T>& out, bool skipZero, Entry e
   alignas(T) unsigned char room[sizeof(T) * kLocal];
   T* local = reinterpret_cast<T*>(room);
   size_t n = 0;
-  const char* p = str.data();
-  const char* const end = p + str.size();
-  while (p != end) {
-    if (*p == '#') {
-      ++p;
-      continue;
-    }
-    if (skipZero && *p == '0' && (p + 1 == end || p[1] == '#')) {
-      ++p;
-      continue;
-    }
-    if (n == kLocal) return false;
-    T* vo = new (local + n++) T;
-    if (!entry(p, end, *vo) || (p != end && *p != '#')) return false;
-  }
+  const bool plain = TextScan::EachEntry(str, skipZero, [&](const char*& p, const char* end) {
+    return n < kLocal && entry(p, end, *new (local + n++) T);
+  });
+  if (!plain) return false;
   out.insert(out.end(), local, local + n);
   return true;
 }
