@@ -17,10 +17,11 @@ bool Check(const Json& json, int32_t code, const char* who, std::initializer_lis
 // The value of a key that Check accepted.
 int64_t Time(const Json& json, const char* key);
 
-// Reads each task of "als" into its record, appending new ones.
-template <class Vo>
-void Merge(std::vector<std::shared_ptr<Vo>>& cells, const Json& json, void (*onNew)(const Vo&) = nullptr) {
-  for (const Json& element : json.at("als")) {
+// Reads each task of "als" into its record, appending new ones. (The JSON type is a parameter so
+// that its uses wait for the full JSON header of the file that calls this.)
+template <class Vo, class J = Json>
+void Merge(std::vector<std::shared_ptr<Vo>>& cells, const J& json, void (*onNew)(const Vo&) = nullptr) {
+  for (const auto& element : json.at("als")) {
     std::shared_ptr<Vo> vo;
     const int32_t id = element.at("id").template get<int32_t>();
     for (const std::shared_ptr<Vo>& cell : cells)

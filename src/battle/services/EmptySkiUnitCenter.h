@@ -26,7 +26,7 @@ class EmptySkiUnitCenter : public BattleSkiUnitCenter {
 
  protected:
   Executions executions_;
-  const Halos noHalos_;
+  const Halos noHalos_{};
 };
 
 }  // namespace Veyrun
