@@ -61,8 +61,12 @@ TEST(NumberParse, PlainWholeNumbersReadAsTheGeneralReadUpToTheirRange) {
     const bool fits64 = std::from_chars(text.data(), text.data() + text.size(), i64Ref).ec == std::errc();
     ASSERT_EQ(NumberParse::Int32(text, i32), fits32);
     ASSERT_EQ(NumberParse::Int64(text, i64), fits64);
-    if (fits32) EXPECT_EQ(i32, i32Ref);
-    if (fits64) EXPECT_EQ(i64, i64Ref);
+    if (fits32) {
+      EXPECT_EQ(i32, i32Ref);
+    }
+    if (fits64) {
+      EXPECT_EQ(i64, i64Ref);
+    }
   }
 }
 
@@ -91,7 +95,9 @@ TEST(NumberParse, OtherFormsKeepTheGeneralRules) {
     double d = -1;
     std::string reason;
     EXPECT_EQ(NumberParse::Double(c.text, d, &reason), c.ok);
-    if (c.ok) EXPECT_EQ(d, c.value);
+    if (c.ok) {
+      EXPECT_EQ(d, c.value);
+    }
     EXPECT_NE(reason.find(c.reason), std::string::npos) << reason;
   }
   // The sign of zero and the 32-bit edges.
