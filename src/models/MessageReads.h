@@ -29,11 +29,12 @@ bool ReadWhole(const JsonLayout<T>& layout, T& target, const Json& json, std::st
 }
 
 // Calls `apply(element)` for each element of `list`; an element that `apply` refuses (false,
-// with the reason) is logged as "<what> <position> skipped: <reason>" and the rest go on.
-template <class Apply>
-void ForEachElement(const Json& list, std::string_view where, int32_t code, std::string_view what, Apply&& apply) {
+// with the reason) is logged as "<what> <position> skipped: <reason>" and the rest go on. (The
+// JSON type is a parameter so that its uses wait for the full JSON header of the caller's file.)
+template <class Apply, class J = Json>
+void ForEachElement(const J& list, std::string_view where, int32_t code, std::string_view what, Apply&& apply) {
   size_t position = 0;
-  for (const Json& element : list) {
+  for (const auto& element : list) {
     std::string reason;
     if (!apply(element, reason))
       LogMessageProblem(where, code, std::string(what) + " " + std::to_string(position) + " skipped: " + reason);
