@@ -144,7 +144,7 @@ TEST_F(BattleClockTest, AbortEndsWithoutResultOrReport) {
   EXPECT_EQ(centre()->nowFrame, 10);
   EXPECT_EQ(centre()->nowShengFuState, 0);
   EXPECT_FALSE(centre()->IFWorking());
-  EXPECT_TRUE(control->endReports.empty());
+  EXPECT_TRUE(endReports.empty());
 }
 
 TEST_F(BattleClockTest, EveryFactorWhoseSlotLoopEndsKeepsItsPace) {

@@ -31,8 +31,8 @@ TEST_F(BattleFrameTest, FramesCountUpAndTimeOutAtTheEndOfTheLast) {
   Frames(1);
   EXPECT_EQ(centre()->surplusFrame, 0);
   EXPECT_EQ(centre()->nowShengFuState, 2);
-  ASSERT_EQ(control->endReports.size(), 1u);
-  EXPECT_EQ(control->endReports[0].nowFrame, 1800);
+  ASSERT_EQ(endReports.size(), 1u);
+  EXPECT_EQ(endReports[0].battleFm, 1800);
   Frames(5);
   EXPECT_EQ(centre()->nowFrame, 1800);
 }

@@ -79,7 +79,7 @@ TEST_F(BattleResultTest, Judgements) {
     SCOPED_TRACE(c.name);
     DataPool::instance->models->shenYuanModel->shenYuanData.progress = c.abyssProgress;
     InitBattle(c.type, false, c.pvp);
-    control->endReports.clear();
+    endReports.clear();
     int32_t index = 0;
     dead.clear();
     Fill(1, c.camp1, index);
@@ -92,7 +92,7 @@ TEST_F(BattleResultTest, Judgements) {
       case When::AtStart: break;
       case When::DeathCheck:
         centre()->PanDuanShengFu(1, true);
-        EXPECT_EQ(control->endReports.size(), 0u) << "the frame ends the battle, not the check";
+        EXPECT_EQ(endReports.size(), 0u) << "the frame ends the battle, not the check";
         centre()->UpdateOnFrame();
         break;
       case When::TimeOut: centre()->ShiJianJieShuPanDuanShengFu(); break;
@@ -103,9 +103,9 @@ TEST_F(BattleResultTest, Judgements) {
         break;
     }
     EXPECT_EQ(centre()->nowShengFuState, c.expected);
-    EXPECT_EQ(control->endReports.size(), c.expected == 0 ? 0u : 1u);
-    if (!control->endReports.empty()) {
-      EXPECT_EQ(control->endReports[0].jieJuType, c.expected);
+    EXPECT_EQ(endReports.size(), c.expected == 0 ? 0u : 1u);
+    if (!endReports.empty()) {
+      EXPECT_EQ(endReports[0].jieJuType, c.expected);
     }
   }
 }
@@ -133,7 +133,7 @@ TEST_F(BattleResultTest, AHeadlessTestBattleHandsItsStatisticsToTheBench) {
   for (bool visual : {false, true}) {
     SCOPED_TRACE(visual);
     stats.reset();
-    control->endReports.clear();
+    endReports.clear();
     InitBattle(BattleTypeDefine::CESHI_ZHANDOU, visual);
     AddFighter({1, 1});
     AddFighter({2, 2, 100, 7});
@@ -142,13 +142,13 @@ TEST_F(BattleResultTest, AHeadlessTestBattleHandsItsStatisticsToTheBench) {
     centre()->CeShiZhanDouJieShu(1);
     if (visual) {
       EXPECT_FALSE(stats);
-      ASSERT_EQ(control->endReports.size(), 1u);
+      ASSERT_EQ(endReports.size(), 1u);
     } else {
       ASSERT_TRUE(stats);
       EXPECT_EQ(stats->result, 1);
       EXPECT_EQ(stats->seed, 77);
       EXPECT_EQ(stats->nowFrame, 3);
-      EXPECT_TRUE(control->endReports.empty());
+      EXPECT_TRUE(endReports.empty());
     }
   }
 }

@@ -5,11 +5,13 @@
 #include <fstream>
 #include <sstream>
 
+#include "base/EventCenter.h"
 #include "battle/fighter/BattleSkillVo.h"
 #include "battle/fighter/BeiDongVo.h"
 #include "battle/services/SkillServices.h"
 #include "battle/space/AstarNavMesh.h"
 #include "battle/space/BattleMapModel.h"
+#include "core/defines/GameEventTypeDefine.h"
 #include "tables/ExhibitTables.h"
 #include "tables/SkillTables.h"
 #include "tables/StaticDataPool.h"
@@ -45,9 +47,19 @@ void BattleTest::SetUp() {
   Models::Install();
   Boot();
   control = Engine::GameObject::Create("BattleMap")->AddComponent<BattleControl>();
+  for (int32_t id : {GameEventTypeDefine::BattleEnd, GameEventTypeDefine::BattleSimpleResult})
+    EventCenter::instance().AddListener(id, ReportRecorder());
+}
+
+CallBackFunctionWithObject BattleTest::ReportRecorder() {
+  return CallBackFunctionWithObject::Named(nullptr, "battle-test-reports", [this](const Payload& p) {
+    if (auto* report = p.As<std::shared_ptr<const BattleEndReport>>()) endReports.push_back(**report);
+  });
 }
 
 void BattleTest::TearDown() {
+  for (int32_t id : {GameEventTypeDefine::BattleEnd, GameEventTypeDefine::BattleSimpleResult})
+    EventCenter::instance().RemoveListener(id, ReportRecorder());
   SkillServicesSeam::Set(nullptr);
   control = nullptr;
   fx.reset();

@@ -10,8 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "base/BoundCallback.h"
 #include "battle/core/BattleCenter.h"
 #include "battle/core/BattleControl.h"
+#include "battle/core/BattleEndReport.h"
 #include "battle/core/BattleModel.h"
 #include "battle/fighter/ActiveBuffComponent.h"
 #include "battle/fighter/BaseActive.h"
@@ -169,7 +171,10 @@ class BattleTest : public EntryTest {
   // The toughness bands of tests/fixtures/battle/ChenLiePinDian.csv in the static tables, as
   // the development battles are recorded with.
   void UseFixtureToughness();
+  CallBackFunctionWithObject ReportRecorder();
 
+  // Every end-of-battle report raised at once (100106 or 100169), in order.
+  std::vector<BattleEndReport> endReports;
   BattleControl* control = nullptr;
   BattleCenter* centre() const { return control->battleCenter.get(); }
   std::shared_ptr<RecordingFx> fx;

@@ -4,10 +4,13 @@
 
 #include "base/EventCenter.h"
 #include "base/HotFix.h"
+#include "base/TimeLine.h"
 #include "battle/core/BattleCenter.h"
+#include "battle/core/BattleEndReport.h"
 #include "battle/core/BattleModel.h"
 #include "battle/fighter/BaseActive.h"
 #include "battle/fighter/BattleRoleVo.h"
+#include "battle/fighter/BattleSkillVo.h"
 #include "battle/services/BattleFxCenter.h"
 #include "battle/services/BattleSkiUnitCenter.h"
 #include "battle/services/SkillServices.h"
@@ -16,14 +19,18 @@
 #include "core/defines/GameDefine.h"
 #include "core/defines/GameEventTypeDefine.h"
 #include "framework/pools/ActivePool.h"
+#include "models/BattlePlayModel.h"
 #include "models/BattleVideoModel.h"
 #include "models/EverydayFuBenModel.h"
+#include "models/HeroVo.h"
 #include "models/ModelSet.h"
+#include "models/ShenYuanModel.h"
 #include "models/TanSuoModel.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
+#include "tables/SkillTables.h"
 
 namespace Veyrun {
 namespace {
@@ -249,7 +256,112 @@ void BattleControl::WhenBattleEnd() {
 
 void BattleControl::MakeSendDataWhenBattleEnd(int32_t jieJuType, int64_t nowFrame, int32_t mainNuQi) {
   VEYRUN_HOTFIX(&BattleControl::MakeSendDataWhenBattleEnd, this, jieJuType, nowFrame, mainNuQi);
-  endReports.push_back({jieJuType, nowFrame, mainNuQi});
+  // The skip routine ends itself once the frame it runs has a result; stopping it here, from
+  // inside that frame, would free the routine under its own feet.
+  if (jieJuType == 1 && !battleModel->ifPVP) {
+    WhenBattlePVEEndSend();
+    FaSongJiangLi();
+  }
+  AddDataToBattleVideoModeWhenEnd();
+  BattleEndReport report;
+  report.jieJuType = jieJuType;
+  report.battleFm = nowFrame;
+  report.buZhenId = thisBattleBuZhenId;
+  report.nuqi = mainNuQi;
+  const int32_t type = battleModel->battleType;
+  DataPool* pool = DataPool::instance;
+  const bool abyssBoss = type == BattleTypeDefine::SHENYUAN && pool && pool->models && pool->models->shenYuanModel &&
+                         pool->models->shenYuanModel->shenYuanData.progress == 10;
+  const bool stagedBoss = type == BattleTypeDefine::SHENHUASHILIAN || type == BattleTypeDefine::WUXIANBOSS ||
+                          type == BattleTypeDefine::SHUANGMIANBOSS || type == BattleTypeDefine::BOSSRAID;
+  int32_t stage = 0;
+  for (const std::shared_ptr<BaseActive>& actor : battleCenter->activeList) {
+    if (!actor || !actor->battleRoleVo) continue;
+    const BattleRoleVo& vo = *actor->battleRoleVo;
+    if (vo.initCamp == 1) {
+      report.heros.push_back(MakeHeroBattleData(vo));
+    } else if (vo.ifBoss) {
+      if (abyssBoss) {
+        report.bossDamage += vo.allloseHp;
+      } else if (stagedBoss) {
+        stage = vo.hadLoseBossGuan;
+        report.bossDamage += vo.allloseHp;
+      }
+    }
+    battleModel->SaveEndHpInitHpWhenXuZhanBatEnd(vo);
+  }
+  report.bossGuan = stage + 1;
+  report.remUseSkiFrames = std::shared_ptr<std::vector<int32_t>>(battleCenter, &battleCenter->remUseSkiFrames);
+  report.remUseSkis = std::shared_ptr<std::vector<int32_t>>(battleCenter, &battleCenter->remUseSkis);
+  report.seed = battleCenter->GetPVESuiJiShu();
+  report.batOnlyIndex = battleModel->batOnlyIndex;
+  report.wjBuff = battleModel->wjBuff;
+  DebugLogExcTip();
+  UpdateBattleModeShowDataWhenBattleEnd(jieJuType);
+  const Payload payload = Payload::Of(std::make_shared<const BattleEndReport>(std::move(report)));
+  if (battleModel->ifHavePfb) {
+    EventCenter::instance().CallEvent(GameEventTypeDefine::BattleEnd, payload);
+    if (TimeLine* timeLine = TimeLine::GetInstance())
+      timeLine->AddTimeEvent(TimeLineCall::Make(this, &BattleControl::RaiseDelayedResult), delayEndTime, payload,
+                             gameObject());
+  } else {
+    EventCenter::instance().CallEvent(GameEventTypeDefine::BattleSimpleResult, payload);
+  }
+  if (BattleFxCenter* fx = fxCenter()) fx->WhenBattleEndClearActives();
+}
+
+void BattleControl::RaiseDelayedResult(const Payload& report) {
+  VEYRUN_HOTFIX(&BattleControl::RaiseDelayedResult, this, report);
+  EventCenter::instance().CallEvent(GameEventTypeDefine::BattlePanelWhileResult, report);
+}
+
+void BattleControl::DebugLogExcTip() {
+  VEYRUN_HOTFIX(&BattleControl::DebugLogExcTip, this);
+  const int32_t type = battleModel->battleType;
+  if (type != BattleTypeDefine::JJC && type != BattleTypeDefine::XUEZHAN && type != BattleTypeDefine::XUEZHAN_BIWU &&
+      type != BattleTypeDefine::SHENYUAN)
+    return;
+  DataPool* pool = DataPool::instance;
+  if (!pool || !pool->models || !pool->models->battleVideoModel) return;
+  const int32_t recorded = pool->models->battleVideoModel->surplusFrame;
+  if (battleCenter->surplusFrame != recorded)
+    Engine::Debug::Log("FM " + std::to_string(recorded) + "前端后端战斗不一致！存在bug!");
+}
+
+void BattleControl::UpdateBattleModeShowDataWhenBattleEnd(int32_t jieJuType) {
+  VEYRUN_HOTFIX(&BattleControl::UpdateBattleModeShowDataWhenBattleEnd, this, jieJuType);
+  battleModel->WhenBattleEndGetMVPHeroId(jieJuType);
+  DataPool* pool = DataPool::instance;
+  if (battleModel->ifHavePfb && pool && pool->models && pool->models->battlePlayModel) {
+    pool->models->battlePlayModel->theWinCamp = battleModel->theWinCamp;
+    pool->models->battlePlayModel->battleMvpHeroId = battleModel->battleMvpHeroId;
+  }
+  if (!battleModel->ifPVP) return;
+  battleModel->heroesCamp1.clear();
+  battleModel->camp1Skills.clear();
+  battleModel->heroesCamp2.clear();
+  battleModel->camp2Skills.clear();
+  for (const std::shared_ptr<BaseActive>& actor : battleCenter->activeList) {
+    if (!actor || !actor->battleRoleVo || !actor->battleRoleVo->ifBuZhenHero) continue;
+    const BattleRoleVo& vo = *actor->battleRoleVo;
+    if (vo.initCamp == 1)
+      battleModel->heroesCamp1.push_back(MakeHeroBattleData(vo));
+    else if (vo.initCamp == 2)
+      battleModel->heroesCamp2.push_back(MakeHeroBattleData(vo));
+  }
+  const auto mainSkills = [](const std::shared_ptr<BaseActive>& main, std::vector<SkillLevelVo>& into) {
+    if (!main || !main->battleRoleVo) return;
+    for (const std::shared_ptr<BattleSkillVo>& ski : main->battleRoleVo->battleSkillVos) {
+      SkillLevelVo level;
+      if (ski && ski->staticSkillVo) {
+        level.templateId = ski->staticSkillVo->id;
+        level.level = ski->staticSkillVo->level;
+      }
+      into.push_back(level);
+    }
+  };
+  mainSkills(battleCenter->campActor1, battleModel->camp1Skills);
+  mainSkills(battleCenter->campActor2, battleModel->camp2Skills);
 }
 
 }  // namespace Veyrun

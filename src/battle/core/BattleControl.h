@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/Payload.h"
 #include "battle/core/BattleTrace.h"
 #include "battle/space/BatTool.h"
 #include "platform/engine/Component.h"
@@ -31,13 +32,6 @@ class BattleControl : public Engine::Behaviour {
  public:
   // Loaded models by the grid cell they were placed on, in placing order.
   using ModelsByCell = std::vector<std::pair<std::array<int32_t, 2>, Engine::GameObject*>>;
-
-  // What the end of a battle hands to the report.
-  struct EndReportCall {
-    int32_t jieJuType = 0;
-    int64_t nowFrame = 0;
-    int32_t mainNuQi = 0;
-  };
 
   BattleControl();
   ~BattleControl() override;
@@ -63,8 +57,14 @@ class BattleControl : public Engine::Behaviour {
   void BattleEndInterrupt();
   void WhenBattleEnd();
   std::shared_ptr<BattleRoleVo> GetOnlyBoss() const { return onlyBossRoleVo; }
-  // The end-of-battle report.
+  // Builds the end-of-battle report, updates the result screens' records and announces the
+  // end: 100106 at once and 100099 a second of game time later in a visual battle, 100169 at
+  // once without one.
   virtual void MakeSendDataWhenBattleEnd(int32_t jieJuType, int64_t nowFrame, int32_t mainNuQi);
+  // Battles shown from a server record: logs when the frames left differ from the record's.
+  void DebugLogExcTip();
+  // The best hero and winner; in a player-versus-player battle both sides' heroes and skills.
+  void UpdateBattleModeShowDataWhenBattleEnd(int32_t jieJuType);
 
   // Extension points that do nothing.
   void UpdateIfHaveReviveTarget() {}
@@ -73,6 +73,8 @@ class BattleControl : public Engine::Behaviour {
   void AddDataToBattleVideoModePlayer() {}
   void AddDataToBattleVideoModelInitCeShi() {}
   void AddDataToBattleVideoModeWhenEnd() {}
+  void WhenBattlePVEEndSend() {}
+  void FaSongJiangLi() {}
 
   // The presentation centre while it is alive, else null.
   BattleFxCenter* fxCenter() const;
@@ -105,11 +107,10 @@ class BattleControl : public Engine::Behaviour {
   bool ifZanTing = false;
   // BatTool's changing fields, for this battle.
   BatToolState batTool;
-  // Each end handed to the report, in order.
-  std::vector<EndReportCall> endReports;
 
  private:
   Engine::Routine PlayBattleOnFrame();
+  void RaiseDelayedResult(const Payload& report);
 
   BattleTrace trace_;
   bool badFactorLogged_ = false;
