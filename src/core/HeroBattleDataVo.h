@@ -5,7 +5,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
+
+#include "base/Json.h"
 
 namespace Veyrun {
 
@@ -21,6 +24,9 @@ struct HeroBattleDataVo {
   std::vector<std::shared_ptr<const AttributeVo>> atts;
   std::vector<std::shared_ptr<SkillLevelVo>> skills;
   int32_t zhanLi = 0;
+
+  // "a", "b", "c", all required; false, record unchanged, when one is missing or malformed.
+  bool Update(const Json& json, std::string* reason = nullptr);
 };
 
 }  // namespace Veyrun
