@@ -1,0 +1,246 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/HotFix.h"
+#include "battle/BattleTestSupport.h"
+#include "battle/core/BattleTrace.h"
+#include "battle/fighter/ActiveBuffComponent.h"
+#include "battle/fighter/BeiDongVo.h"
+#include "battle/fighter/SupBuffVo.h"
+#include "core/defines/AttributeDefine.h"
+#include "tables/BuffTables.h"
+
+namespace Veyrun {
+namespace {
+
+using namespace Testing;
+
+// A fighter with the real buff component that counts the immune texts it shows.
+class Holder : public ProbeFighter {
+ public:
+  void MianYiWenZi() override { ++immune; }
+  int immune = 0;
+};
+
+StaticBuffVo Row(int32_t id, int32_t type, int32_t addType = 1, int32_t maxAttch = 5) {
+  StaticBuffVo row;
+  row.buffId = id;
+  row.buffType = type;
+  row.buffAddType = addType;
+  row.maxAttch = maxAttch;
+  row.ifOk = true;
+  row.ifCanQuSan = true;
+  row.effectiveForBoss = true;
+  row.ifSurprise = false;
+  return row;
+}
+
+class ActiveBuffComponentTest : public BattleTest {
+ public:
+  void SetUp() override {
+    BattleTest::SetUp();
+    Reset();
+  }
+  // A new battle with the giver and the holder.
+  void Reset() {
+    InitBattle();
+    control->trace().SetMode(BattleTraceMode::Text);
+    control->trace().Clear();
+    source = Make({1, 1, 100, 2, 2}, 11);
+    holder = Make({2, 2, 100, 3, 2}, 22);
+  }
+  std::shared_ptr<Holder> Make(const FighterSpec& spec, int32_t templateId) {
+    auto vo = Record(spec);
+    vo->templateId = templateId;
+    vo->initHp = vo->hp = 10000;
+    vo->atbVoList.emplace_back(AttributeDefine::Core_Attack, 1000);
+    auto fighter = std::make_shared<Holder>();
+    fighter->Create(vo, control);
+    centre()->AddBaseActiveWhenBefore(fighter);
+    return fighter;
+  }
+  SupBuffVo Request(int32_t id, BaseActive* from, double chance = 100, double parm = 0, int64_t end = 300) {
+    SupBuffVo request;
+    request.buffId = id;
+    request.from_actor = from;
+    request.startlifeFrme = centre()->nowFrame;
+    request.endlifeFrme = end;
+    request.eftGreen = chance;
+    request.parm = parm;
+    return request;
+  }
+  bool Add(const StaticBuffVo& row, BaseActive* from, Holder* on = nullptr, double parm = 0, int64_t end = 300) {
+    SupBuffVo request = Request(row.buffId, from, 100, parm, end);
+    return (on ? on : holder.get())->activeBuff->AddBuffUnitToActor(row, request);
+  }
+  size_t Draws() const {
+    const std::string& text = control->logData();
+    size_t n = 0;
+    for (size_t at = text.find("fun:AddBuffUnitToActor"); at != std::string::npos;
+         at = text.find("fun:AddBuffUnitToActor", at + 1))
+      ++n;
+    return n;
+  }
+  ActiveBuffComponent& Buffs() { return *holder->activeBuff; }
+
+  std::shared_ptr<Holder> source, holder;
+};
+
+TEST_F(ActiveBuffComponentTest, LandingDrawsOncePerRequestThatPassesTheHolderChecks) {
+  struct Case {
+    const char* name;
+    std::function<void(ActiveBuffComponentTest&, StaticBuffVo&)> setUp;
+    bool lands;
+    size_t draws;
+    int immune;
+  };
+  const std::vector<Case> cases = {
+      {"chance 100 still draws", [](auto&, auto&) {}, true, 1, 0},
+      {"boss with a row not for bosses",
+       [](auto& t, auto& row) {
+         t.holder->battleRoleVo->ifBoss = true;
+         row.effectiveForBoss = false;
+       },
+       false, 1, 1},
+      {"control on an immune fighter",
+       [](auto& t, auto& row) {
+         row.ifKongZhi = true;
+         t.holder->battleRoleVo->ifBoss = true;
+       },
+       false, 1, 1},
+      {"add type 3", [](auto&, auto& row) { row.buffAddType = 3; }, false, 1, 0},
+      {"a dying holder", [](auto& t, auto&) { t.holder->stateVo->state = StateDefine::DYING; }, false, 0, 0},
+      {"a main player record", [](auto& t, auto&) { t.holder->battleRoleVo->ifPlayer = true; }, false, 0, 0},
+  };
+  for (const Case& c : cases) {
+    Reset();
+    StaticBuffVo row = Row(501, 7);
+    c.setUp(*this, row);
+    EXPECT_EQ(Add(row, source.get()), c.lands) << c.name;
+    EXPECT_EQ(Draws(), c.draws) << c.name;
+    EXPECT_EQ(holder->immune, c.immune) << c.name;
+    EXPECT_EQ(Buffs().buffList.size(), c.lands ? 1u : 0u) << c.name;
+    EXPECT_NE(control->logData().find(" AddBuffUnitToActor:501\n"), std::string::npos) << c.name;
+  }
+}
+
+TEST_F(ActiveBuffComponentTest, OneProtectionBuffRefusesOneDebuffAndIsSpent) {
+  Add(Row(600, 24), source.get());
+  StaticBuffVo debuff = Row(601, 7);
+  debuff.ifOk = false;
+  EXPECT_FALSE(Add(debuff, source.get()));
+  EXPECT_EQ(holder->immune, 1);
+  EXPECT_TRUE(Add(debuff, source.get()));
+}
+
+TEST_F(ActiveBuffComponentTest, StunReflectionWithinAndOutsideItsCooldown) {
+  auto passive = AddPassive(*holder->battleRoleVo, 1223, {0});
+  passive->cdFrame = 100;
+  holder->stateVo->beiDong1223 = passive;
+  const StaticBuffVo stun = Row(700, 15);
+  EXPECT_FALSE(Add(stun, source.get()));
+  EXPECT_EQ(source->activeBuff->GetBuffNumByBuffId(700), 1) << "sent back";
+  EXPECT_EQ(Draws(), 2u) << "the reflected request draws again on the source";
+  EXPECT_TRUE(Add(stun, source.get())) << "inside the cooldown the stun lands";
+}
+
+TEST_F(ActiveBuffComponentTest, Stacking) {
+  auto other = Make({1, 3, 100, 1, 2}, 11);
+  auto stranger = Make({1, 4, 100, 1, 1}, 33);
+  const StaticBuffVo layers = Row(800, 7, 1, 2);
+  Add(layers, source.get(), nullptr, 1);
+  Add(layers, other.get(), nullptr, 2);
+  Add(layers, stranger.get(), nullptr, 9);
+  EXPECT_TRUE(Add(layers, source.get(), nullptr, 3));
+  std::vector<double> parms;
+  for (const auto& b : Buffs().buffList) parms.push_back(b->parm);
+  EXPECT_EQ(parms, (std::vector<double>{2, 9, 3})) << "the oldest layer of the template went";
+
+  const StaticBuffVo once = Row(801, 7, 0);
+  EXPECT_TRUE(Add(once, source.get()));
+  EXPECT_FALSE(Add(once, other.get())) << "same template, other fighter";
+  EXPECT_TRUE(Add(once, stranger.get()));
+}
+
+TEST_F(ActiveBuffComponentTest, PointsBuffsConvertTheRequestInPlace) {
+  SupBuffVo request = Request(900, source.get(), 100, 12.34);
+  ASSERT_TRUE(Buffs().AddBuffUnitToActor(Row(900, 30), request));
+  EXPECT_EQ(request.parm, 123);
+  EXPECT_EQ(Buffs().GetBuffEftParmByType(30), 123);
+}
+
+TEST_F(ActiveBuffComponentTest, ShieldsTakeHitsPurpleFirst) {
+  Add(Row(1000, 60), source.get(), nullptr, 500);
+  Add(Row(1001, 71), source.get(), nullptr, 3);  // 10000 × 30 / 1000
+  EXPECT_EQ(Buffs().maxPurpleShield, 300);
+  EXPECT_EQ(Buffs().WhenWhileBeDamage(600, 0), 0);
+  EXPECT_EQ(holder->stateVo->tempLoseHuDun, 600);
+  EXPECT_EQ(Buffs().nowPurpleShield, 0);
+  EXPECT_EQ(Buffs().nowShield, 200);
+  EXPECT_FALSE(Buffs().buffList[1]->ifWorking);
+  EXPECT_NE(control->logData().find(" maxPurpleShield:300 nowPurpleShield:300\n"), std::string::npos);
+}
+
+TEST_F(ActiveBuffComponentTest, AMagicShieldLetsAPhysicalHitThrough) {
+  Add(Row(1100, 101), source.get(), nullptr, 10);  // 10 % of 10000
+  Buffs().nowShield = 0;                           // the refresh must put it back
+  Buffs().nowPurpleShield = 1;
+  EXPECT_EQ(Buffs().WhenWhileBeDamage(50, 0), 50);
+  EXPECT_EQ(Buffs().nowShield, 1000);
+  EXPECT_EQ(Buffs().WhenWhileBeDamage(50, 1), 0);
+}
+
+TEST_F(ActiveBuffComponentTest, AngerPaysForHitsUnderType109) {
+  holder->battleRoleVo->nuqi = 4;
+  Add(Row(1200, 109), source.get(), nullptr, 5);
+  EXPECT_EQ(Buffs().WhenWhileBeDamage(12, 0), 0);
+  EXPECT_EQ(holder->battleRoleVo->nuqi, 2);
+  holder->battleRoleVo->nuqi = 4;
+  EXPECT_EQ(Buffs().WhenWhileBeDamage(30, 0), 10);
+  EXPECT_EQ(holder->battleRoleVo->nuqi, 0);
+  EXPECT_FALSE(Buffs().GetIfHaveByBuffType(109));
+}
+
+TEST_F(ActiveBuffComponentTest, ABuffEndingThisFrameTicksNowAndGoesNextUpdate) {
+  std::vector<int64_t> ticks;
+  VEYRUN_HOTFIX_FILL(&ActiveBuffComponent::UpdateTheOneBuffVo, [&](ActiveBuffComponent*, const std::shared_ptr<BuffVo>&,
+                                                                   int64_t frame) { ticks.push_back(frame); });
+  Add(Row(1300, 7), source.get(), nullptr, 0, 5);
+  Buffs().UpdateBuffsLogic(5);
+  Buffs().UpdateBuffsLogic(6);
+  VEYRUN_HOTFIX_FILL(&ActiveBuffComponent::UpdateTheOneBuffVo, nullptr);
+  EXPECT_EQ(ticks, (std::vector<int64_t>{5}));
+  EXPECT_TRUE(Buffs().buffList.empty());
+  EXPECT_NE(control->logData().find("A:2 buffID:1300 Lose\n"), std::string::npos);
+}
+
+TEST_F(ActiveBuffComponentTest, ADispelOfNoneStillTakesOne) {
+  for (int32_t id : {1400, 1401, 1402}) Add(Row(id, 7), source.get());
+  EXPECT_EQ(Buffs().ClearShuGeBuff(true, 0), 1);
+  EXPECT_EQ(Buffs().buffList.size(), 2u);
+  EXPECT_EQ(Buffs().ClearShuGeBuff(false, 5), 0);
+}
+
+TEST_F(ActiveBuffComponentTest, ACharmEndsOnTheCampOppositeTheFirst) {
+  holder->battleRoleVo->enemy_camp = 3;  // as another rule left it
+  source->battleRoleVo->enemy_camp = 2;
+  Add(Row(1500, 36), source.get());
+  EXPECT_EQ(holder->battleRoleVo->enemy_camp, 2);
+  Buffs().ClearAllBuff();
+  EXPECT_EQ(holder->battleRoleVo->enemy_camp, 1);
+}
+
+TEST_F(ActiveBuffComponentTest, TheScratchListIsOneObject) {
+  Add(Row(1600, 7), source.get());
+  Add(Row(1601, 8), source.get());
+  const auto& first = Buffs().GetBuffVoByType(7);
+  const auto& second = Buffs().GetBuffVoByType(8);
+  EXPECT_EQ(&first, &second);
+  ASSERT_EQ(second.size(), 1u);
+  EXPECT_EQ(second[0]->buffId, 1601);
+}
+
+}  // namespace
+}  // namespace Veyrun
