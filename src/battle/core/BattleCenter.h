@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string_view>
 #include <vector>
 
@@ -115,6 +116,8 @@ class BattleCenter {
   // Nesting of the running damage settlements, and whether a dropped one was logged.
   int32_t settlementDepth = 0;
   bool settlementDepthLogged = false;
+  // Buff ids asked for without a table row, each logged once per battle.
+  std::set<int32_t> missingBuffRows;
   mutable bool toughnessMissLogged = false;
 
  private:

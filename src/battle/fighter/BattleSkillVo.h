@@ -15,7 +15,7 @@ class BaseActive;
 struct StaticEffectVo;
 struct StaticSkillVo;
 
-class BattleSkillVo {
+class BattleSkillVo : public std::enable_shared_from_this<BattleSkillVo> {
  public:
   // The empty skill (judge level 2) on a new empty row; the map-effect fighter carries one.
   BattleSkillVo();

@@ -38,6 +38,8 @@ inline const BeiDongVo* First(const BaseActive& actor, int32_t code) { return ac
 inline double Buff(const BaseActive& actor, int32_t type) { return actor.activeBuff->GetBuffEftParmByType(type); }
 inline bool HasBuffType(const BaseActive& actor, int32_t type) { return actor.activeBuff->GetIfHaveByBuffType(type); }
 bool HasBuffId(const BaseActive& actor, double id);
+// The id of the skill's row; 0 without one.
+int32_t SkillId(const BattleSkillVo* skill);
 
 inline double HaloParm(const HaloVo& halo, size_t i) { return BeiDongVo::ParmOf(halo.eftParms.get(), i, halo.eftType); }
 

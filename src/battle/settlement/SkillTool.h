@@ -85,14 +85,27 @@ class SkillTool {
   static int32_t JieKeQuJianInBattle(BattleSkillVo* skillVo, BaseActive& attack, BaseActive& target,
                                      int32_t wuLiMoFaType, bool ifbuff);
 
+  // ---- Buff adds and dispels. A gives buff bId to B for `time` frames with chance gaiLv and
+  // strength xiShu, addNum attempts of one request.
+  static void TongYongAddBuff(BaseActive* A, BaseActive* B, double bId, double time, double gaiLv, double xiShu,
+                              int32_t addNum, BattleSkillVo* fromVo, BattleControl& battleControl);
+  static void QuSanMuBiaoBuff(BaseActive* initiAtor, BaseActive* target, bool ifQuSanOkBuff, int32_t maxQuSanNum,
+                              BattleSkillVo* fromVo, BattleControl& battleControl);
+  static void WhenSkillTakeSucessQuSanBuff(BaseActive* ownActive, BaseActive* eftTarget, int32_t num24,
+                                           BattleControl& battleControl);
+
+  // ---- Heals. recType 1 the healer's attack × xiShu %, 2 initNum, 3 initNum × xiShu %, 4 the
+  // target's bar maximum × xiShu %; then the heal percent.
+  static void TreatSettlement(BaseActive* t_attack, BaseActive* t_target, int32_t recType, double xiShu,
+                              int64_t initNum, BattleSkillVo* fromVo, BattleControl& battleControl);
+  // The heal's overflow (endRecValue above trueZhiLiaoZhi) offered to the shield passives.
+  static void WhenZhiLiaoJieShuShiYiChu(BaseActive* initiAtor, BaseActive* target, int64_t endRecValue,
+                                        int64_t trueZhiLiaoZhi, BattleSkillVo* fromVo, BattleControl& battleControl);
+
   // ---- Steps whose rules live with the after-hit effects, heals, buff adds and damage records.
   // They do nothing yet (no draw); the settlement calls them at their moments.
   static void ExecuteWhenOneDmgEftEnd(BattleSkillVo* skillVo, BaseActive* attack, BaseActive* target, int32_t dmgType,
                                       int64_t endDmg, BattleControl& battleControl);
-  static void TongYongAddBuff(BaseActive* A, BaseActive* B, double bId, double time, double gaiLv, double xiShu,
-                              int32_t addNum, BattleSkillVo* fromVo, BattleControl& battleControl);
-  static void TreatSettlement(BaseActive* t_attack, BaseActive* t_target, int32_t recType, double xiShu,
-                              int64_t initNum, BattleSkillVo* fromVo, BattleControl& battleControl);
   static void AddSendDmgData(BaseActive* attack, BaseActive* target, int64_t trueDmg, int64_t endDmg, int64_t loseHuDun,
                              BattleSkillVo* skillVo);
   static void AddDamageLog(BaseActive* attack, BaseActive* target, int32_t dmgType, int64_t endDmg,

@@ -3,6 +3,7 @@
 // of hit points and anger.
 
 #include <algorithm>
+#include <cstdio>
 
 #include "base/HotFix.h"
 #include "battle/core/BattleMath.h"
@@ -31,6 +32,14 @@ using BattleMath::Percent;
 using BattleMath::RoundedPercent;
 using BattleMath::WrapAdd;
 using BattleMath::WrapMul;
+
+int32_t LowBits(int64_t v) { return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(v))); }
+
+// A real in general form with at most 15 significant digits (30 → "30", 12.5 → "12.5").
+struct General15 {
+  explicit General15(double v) { std::snprintf(text, sizeof text, "%.15G", v); }
+  char text[32];
+};
 
 constexpr int32_t kPhysical = 0;
 constexpr int32_t kMagic = 1;
@@ -130,6 +139,10 @@ void SkillTool::HurtSettlement(BaseActive* t_attack, BaseActive* t_target, int32
   if (tvo.ifPlayer || target.stateVo->state > StateDefine::TUJI || target.stateVo->ifYinShen()) return;
   const DepthGuard depth(battleControl);
   if (!depth.ok()) return;
+  BattleTrace& trace = battleControl.trace();
+  const int64_t framesLeft = battleControl.battleCenter->surplusFrame;
+  trace.Add(framesLeft, " MainSkill id:", SkillId(skillVo), " dmgType", dmgType, " battleJudgeLv:", JudgeLv(skillVo),
+            "\n");
   const int32_t school = GetShiWuLiFaShuShenSheng(dmgType);
   if (GetIFOutMianYiInBattle(skillVo, attack, target, dmgType, school, ifbuffDmg, battleControl)) {
     target.MianYiWenZi();
@@ -147,6 +160,8 @@ void SkillTool::HurtSettlement(BaseActive* t_attack, BaseActive* t_target, int32
   const int32_t Z = ZhongZuQuJianInBattle(skillVo, attack, target, school, ifbuffDmg, battleControl);
   const int32_t S = ShengXingZheQuJianInBattle(skillVo, attack, target, school, ifbuffDmg);
   const int32_t J = JieKeQuJianInBattle(skillVo, attack, target, school, ifbuffDmg);
+  trace.Add(framesLeft, " renXing_QuJian:", R, " end_BaoShang:", K, " skiXiShu:", X, " endAtk:", Atk, " endFH", Def,
+            "T:", T, " Z:", Z, " S:", S, " J:", J, "\n");
 
   const int64_t E = std::max<int64_t>(excDmg0, 0);
   int64_t sum = 1;
@@ -342,7 +357,11 @@ int64_t SkillTool::GetEndFangYuInBattle(BattleSkillVo* skillVo, BaseActive& atta
   g += Buff(attack, B::WuShiFangYu);
   const int32_t f = RoundedPercent(g);
   const int64_t v = WrapMul(WrapMul(d, int64_t{BattleMath::WrapSub(100, f)}), int64_t{5});
-  return v < -99 ? 0 : v / 100;
+  if (v < -99) return 0;
+  // Both values go to the line as their low 32 bits, as the rules print them.
+  battleControl.trace().Add(battleControl.battleCenter->surplusFrame, " end_def:", LowBits(d),
+                            " putFangYu:", LowBits(v / 100), " wuShiFangYu:", f, "\n");
+  return v / 100;
 }
 
 int64_t SkillTool::ChuanTouInBattle(BattleSkillVo* skillVo, BaseActive& attack, BaseActive& target,
@@ -359,8 +378,12 @@ int32_t SkillTool::ZuiZhongShangHaiFanBei(BattleSkillVo* skillVo, BaseActive& at
   if (ifBuff) return 100;
   double f = 100;
   if (JudgeLv(skillVo) == 5) {
-    if (const BeiDongVo* p = First(attack, P::SkillDmgMinHpWillMore))
+    if (const BeiDongVo* p = First(attack, P::SkillDmgMinHpWillMore)) {
+      if (battleControl.trace().on())
+        battleControl.trace().Add(" targetHp:", target.GetHealthPercentage(), " parm:", General15(p->Parm(0)).text,
+                                  "\n");
       f = p->Parm(0) > target.GetHealthPercentage() ? p->Parm(1) : 100;
+    }
     const double doubled = Buff(attack, B::DaZhaoShangHaiFanBei);
     if (doubled > f) f = doubled;
   }

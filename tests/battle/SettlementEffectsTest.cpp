@@ -1,0 +1,252 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "base/HotFix.h"
+#include "battle/BattleTestSupport.h"
+#include "battle/core/BattleTrace.h"
+#include "battle/fighter/BattleSkillVo.h"
+#include "battle/fighter/SupBuffVo.h"
+#include "battle/settlement/SkillTool.h"
+#include "core/defines/AttributeDefine.h"
+#include "tables/BuffTables.h"
+#include "tables/StaticDataPool.h"
+
+namespace Veyrun {
+namespace {
+
+using namespace Testing;
+
+// Buff adds, dispels, heals and damage records on fighters with the real buff component and a
+// small buff table.
+class SettlementEffectsTest : public BattleTest {
+ public:
+  struct Saved {
+    int32_t index, type;
+    int64_t parm;
+    bool operator==(const Saved&) const = default;
+  };
+
+  void SetUp() override {
+    BattleTest::SetUp();
+    if (!StaticDataPool::instance) ownTables = std::make_unique<StaticDataPool>();
+    auto pool = std::make_shared<StaticBuffPool>();
+    for (auto [id, type] : std::vector<std::array<int32_t, 2>>{{100, 7}, {101, 8}, {102, 60}, {103, 30}}) {
+      StaticBuffVo row;
+      row.buffId = id;
+      row.buffType = type;
+      row.buffAddType = 1;
+      row.maxAttch = 10;
+      row.ifOk = true;
+      row.ifCanQuSan = true;
+      row.effectiveForBoss = true;
+      row.ifSurprise = false;
+      pool->datapool.push_back(row);
+    }
+    StaticDataPool::instance->staticBuffPool = pool;
+    InitBattle();
+    control->trace().SetMode(BattleTraceMode::Text);
+    giver = Make({1, 1, 100, 2, 2});
+    taker = Make({2, 2, 100, 3, 2});
+    VEYRUN_HOTFIX_FILL(&BattleModel::SaveOnHitBattleInfo,
+                       [this](BattleModel*, int32_t, int32_t index, int32_t, int32_t type, int64_t parm) {
+                         saved.push_back({index, type, parm});
+                       });
+  }
+  void TearDown() override {
+    VEYRUN_HOTFIX_FILL(&BattleModel::SaveOnHitBattleInfo, nullptr);
+    VEYRUN_HOTFIX_FILL(&ActiveBuffComponent::AddBuffUnitToActor, nullptr);
+    BattleTest::TearDown();
+  }
+  std::shared_ptr<ProbeFighter> Make(const FighterSpec& spec) {
+    auto vo = Record(spec);
+    vo->initHp = vo->hp = 10000;
+    vo->infoIndex = spec.index;
+    vo->atbVoList.emplace_back(AttributeDefine::Core_Attack, 1000);
+    return AddPrepared(vo);
+  }
+  std::shared_ptr<ProbeFighter> AddPrepared(std::shared_ptr<BattleRoleVo> vo) {
+    auto fighter = std::make_shared<ProbeFighter>();
+    fighter->Create(vo, control);
+    centre()->AddBaseActiveWhenBefore(fighter);
+    return fighter;
+  }
+  size_t Count(const std::string& piece) const {
+    const std::string& text = control->logData();
+    size_t n = 0;
+    for (size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) ++n;
+    return n;
+  }
+  size_t Draws() const { return Count("fun:AddBuffUnitToActor"); }
+  void Add(BaseActive* on, double id, int32_t addNum, double chance = 100, BattleSkillVo* skill = nullptr) {
+    SkillTool::TongYongAddBuff(giver.get(), on, id, 60, chance, 0, addNum, skill, *control);
+  }
+
+  std::shared_ptr<ProbeFighter> giver, taker;
+  std::vector<Saved> saved;
+};
+
+TEST_F(SettlementEffectsTest, AnAddThatCannotLandLooksNothingUpAndDrawsNothing) {
+  auto player = AddMainPlayer(2, 0);
+  auto dead = Make({2, 3, 100, 4, 2});
+  dead->stateVo->state = StateDefine::DYING;
+  Add(taker.get(), 100, 0);
+  Add(player.get(), 100, 1);
+  Add(dead.get(), 100, 1);
+  Add(taker.get(), 999, 1);
+  Add(taker.get(), 999, 1);
+  EXPECT_EQ(Draws(), 0u);
+  EXPECT_EQ(Count(" AddBuffUnitToActor:"), 0u);
+  Add(taker.get(), 100, 3, 50);
+  EXPECT_EQ(Draws(), 3u) << "one draw per attempt";
+}
+
+TEST_F(SettlementEffectsTest, ANormalAttackAddsTheGiversRateBuffsPerRaceOneFighter) {
+  for (int32_t i = 0; i < 3; ++i) {
+    auto vo = Record({1, 10 + i, 100, 0, static_cast<float>(i)});
+    vo->zhongzu = 1;
+    AddPrepared(vo);
+  }
+  giver->activeBuff->buffList.clear();
+  SupBuffVo rate;
+  rate.from_actor = giver.get();
+  rate.endlifeFrme = 999;
+  StaticBuffVo r34;
+  r34.buffType = 34;
+  r34.buffId = 34;
+  r34.buffAddType = 1;
+  r34.maxAttch = 9;
+  r34.effectiveForBoss = true;
+  rate.eftGreen = 100;
+  rate.parm = 10;
+  ASSERT_TRUE(giver->activeBuff->AddBuffUnitToActor(r34, rate));
+  StaticBuffVo r35 = r34;
+  r35.buffType = 35;
+  r35.buffId = 35;
+  rate.parm = 5;
+  ASSERT_TRUE(giver->activeBuff->AddBuffUnitToActor(r35, rate));
+  std::vector<double> chances;
+  VEYRUN_HOTFIX_FILL(&ActiveBuffComponent::AddBuffUnitToActor,
+                     [&](ActiveBuffComponent*, const StaticBuffVo&, SupBuffVo& request) {
+                       chances.push_back(request.eftGreen);
+                       return false;
+                     });
+  auto normal = BareSkill(10001);
+  normal->tempEft_actorCamp = 1;
+  Add(taker.get(), 100, 1, 40, normal.get());
+  auto skill = BareSkill(20001);
+  skill->tempEft_actorCamp = 1;
+  Add(taker.get(), 100, 1, 40, skill.get());
+  EXPECT_EQ(chances, (std::vector<double>{65, 40}));
+}
+
+TEST_F(SettlementEffectsTest, ALaterLayerConvertsTheConvertedStrengthAgain) {
+  SkillTool::TongYongAddBuff(giver.get(), taker.get(), 103, 60, 100, 12.34, 2, nullptr, *control);
+  std::vector<double> parms;
+  for (const auto& b : taker->activeBuff->buffList) parms.push_back(b->parm);
+  EXPECT_EQ(parms, (std::vector<double>{123, 1230}));
+}
+
+TEST_F(SettlementEffectsTest, ADispelOfNothingRunsNoRule) {
+  AddPassive(*giver->battleRoleVo, 1098, {101, 60, 100, 0});
+  auto skill = BareSkill(20001);
+  SkillTool::QuSanMuBiaoBuff(giver.get(), taker.get(), true, 2, skill.get(), *control);
+  EXPECT_EQ(skill->quSanBuffNum, 0);
+  EXPECT_EQ(Draws(), 0u);
+  Add(taker.get(), 100, 2);
+  SkillTool::QuSanMuBiaoBuff(giver.get(), taker.get(), true, 2, skill.get(), *control);
+  EXPECT_EQ(skill->quSanBuffNum, 2);
+  EXPECT_EQ(taker->activeBuff->GetBuffNumByBuffId(101), 2) << "the on-dispel buff, once per buff dispelled";
+}
+
+TEST_F(SettlementEffectsTest, HealAmounts) {
+  struct Case {
+    const char* name;
+    int32_t kind;
+    double xiShu;
+    int64_t initNum;
+    double bonus;  // buff 50 on the target
+    int64_t healed;
+  };
+  const Case cases[] = {
+      {"kind 3", 3, 30, 1000, 0, 300},
+      {"kind 3 at 125 %", 3, 30, 1000, 25, 375},
+      {"kind 2 ignores xiShu", 2, 77, 500, 0, 500},
+      {"kind 1 from the attack", 1, 50, 0, 0, 500},
+      {"kind 4 from the bar", 4, 10, 0, 0, 1000},
+      {"rounds to 0", 3, 1, 10, 0, 0},
+      {"an unknown kind", 9, 100, 1000, 0, 0},
+  };
+  for (const Case& c : cases) {
+    saved.clear();
+    control->trace().Clear();
+    taker->activeBuff->buffList.clear();
+    taker->battleRoleVo->hp = 5000;
+    if (c.bonus != 0) {
+      SupBuffVo request;
+      request.from_actor = giver.get();
+      request.endlifeFrme = 999;
+      request.eftGreen = 100;
+      request.parm = c.bonus;
+      StaticBuffVo row;
+      row.buffId = 50;
+      row.buffType = 50;
+      row.buffAddType = 1;
+      row.maxAttch = 9;
+      taker->activeBuff->AddBuffUnitToActor(row, request);
+    }
+    SkillTool::TreatSettlement(giver.get(), taker.get(), c.kind, c.xiShu, c.initNum, nullptr, *control);
+    EXPECT_EQ(taker->battleRoleVo->hp, 5000 + c.healed) << c.name;
+    EXPECT_EQ(Count("atk:1target:2value:"), c.healed > 0 ? 1u : 0u) << c.name;
+    const std::vector<Saved> records =
+        c.healed > 0 ? std::vector<Saved>{{1, 2, c.healed}, {1, 11, c.healed}} : std::vector<Saved>{};
+    EXPECT_EQ(saved, records) << c.name;
+  }
+}
+
+TEST_F(SettlementEffectsTest, AFullTargetsOverflowBecomesAShield) {
+  AddPassive(*giver->battleRoleVo, 1092, {102, 60, 100, 50});
+  SkillTool::TreatSettlement(giver.get(), taker.get(), 3, 100, 800, nullptr, *control);
+  EXPECT_EQ(taker->activeBuff->nowShield, 400) << "50 % of the 800 that overflowed";
+}
+
+TEST_F(SettlementEffectsTest, DamageRecordsCreditTheOwnerAndCountOneKill) {
+  auto summon = Make({1, 7, 100, 1, 1});
+  summon->stateVo->isWhoZhaoHuanWuActor = giver.get();
+  taker->battleRoleVo->hp = 10;
+  SkillTool::AddSendDmgData(summon.get(), taker.get(), 10, 12, 2, nullptr);
+  taker->stateVo->state = StateDefine::DYING;
+  SkillTool::AddSendDmgData(summon.get(), taker.get(), 0, 5, 0, nullptr);
+  SkillTool::AddSendDmgData(summon.get(), taker.get(), 0, 5, 0, nullptr);
+  const std::vector<Saved> expected = {
+      {1, 8, 10}, {2, 1, 10}, {1, 0, 12}, {1, 5, 2}, {1, 4, 10}, {1, 7, 2},  {1, 10, 12}, {1, 8, 0},
+      {2, 1, 0},  {1, 0, 5},  {1, 5, 0},  {1, 4, 0}, {1, 7, 0},  {1, 10, 5}, {1, 12, 0},  {1, 8, 0},
+      {2, 1, 0},  {1, 0, 5},  {1, 5, 0},  {1, 4, 0}, {1, 7, 0},  {1, 10, 5},
+  };
+  EXPECT_EQ(saved, expected);
+}
+
+TEST_F(SettlementEffectsTest, AHitTheShieldsTakeWhollyRecordsNoHpAndWritesItsLines) {
+  Add(taker.get(), 102, 1);
+  taker->activeBuff->buffList.back()->remberNowShield = taker->activeBuff->buffList.back()->remberMaxShield = 1000000;
+  taker->activeBuff->UpdateALlShieldWhenBuffNumChange();
+  auto normal = BareSkill(10001);
+  SkillTool::HurtSettlement(giver.get(), taker.get(), 7, 100, 0, normal.get(), false, *control);
+  ASSERT_GE(saved.size(), 7u);
+  EXPECT_EQ(saved[0], (Saved{1, 8, 0}));
+  EXPECT_EQ(saved[1], (Saved{2, 1, 0}));
+  EXPECT_EQ(saved[4], (Saved{1, 3, 0}));
+  EXPECT_EQ(saved[3].parm, normal->tempNowEftDmg) << "the shields took all of it";
+  const std::string& text = control->logData();
+  const size_t header = text.find(" MainSkill id:10001 dmgType7 battleJudgeLv:1\n");
+  const size_t factors = text.find(" renXing_QuJian:");
+  const size_t line = text.find(" attackIndex:1 targetIndex:2 skillId:10001 damage:");
+  EXPECT_LT(header, factors);
+  EXPECT_LT(factors, line);
+  EXPECT_NE(line, std::string::npos);
+}
+
+}  // namespace
+}  // namespace Veyrun
