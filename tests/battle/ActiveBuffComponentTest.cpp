@@ -242,5 +242,51 @@ TEST_F(ActiveBuffComponentTest, TheScratchListIsOneObject) {
   EXPECT_EQ(second[0]->buffId, 1601);
 }
 
+TEST_F(ActiveBuffComponentTest, PeriodicBuffsTickOnceASecondFromTheirStart) {
+  holder->battleRoleVo->hp = 1000;
+  SupBuffVo request = Request(1700, source.get(), 100, 10, 190);
+  request.startlifeFrme = 100;
+  ASSERT_TRUE(Buffs().AddBuffUnitToActor(Row(1700, 5), request));
+  for (int64_t frame = 100; frame <= 191; ++frame) Buffs().UpdateBuffsLogic(frame);
+  size_t heals = 0;
+  const std::string& text = control->logData();
+  for (size_t at = text.find("atk:1target:2value:1000\n"); at != std::string::npos;
+       at = text.find("atk:1target:2value:1000\n", at + 1))
+    ++heals;
+  EXPECT_EQ(heals, 4u) << "frames 100, 130, 160 and 190";
+  EXPECT_TRUE(Buffs().buffList.empty());
+}
+
+TEST_F(ActiveBuffComponentTest, DamageOverTimeIsCappedByTheSourcesAttack) {
+  source->battleRoleVo->atbVoList = {{AttributeDefine::Core_Attack, 5000}};
+  holder->battleRoleVo->initHp = holder->battleRoleVo->hp = 20000;
+  SupBuffVo purple = Request(1800, holder.get(), 100, 5);  // 20000 × 50 / 1000
+  ASSERT_TRUE(Buffs().AddBuffUnitToActor(Row(1800, 71), purple));
+  ASSERT_EQ(Buffs().nowPurpleShield, 1000);
+  SupBuffVo burn = Request(1801, source.get(), 100, 3.25);  // tenths 32: 32 × 21000 / 1000
+  ASSERT_TRUE(Buffs().AddBuffUnitToActor(Row(1801, 12), burn));
+  Buffs().UpdateBuffsLogic(centre()->nowFrame);
+  EXPECT_EQ(Buffs().nowPurpleShield, 1000 - 672);
+
+  auto other = Make({2, 5, 100, 4, 4}, 44);
+  other->battleRoleVo->initHp = other->battleRoleVo->hp = 1000000;
+  SupBuffVo bleed = Request(1802, source.get(), 100, 50);
+  ASSERT_TRUE(other->activeBuff->AddBuffUnitToActor(Row(1802, 10), bleed));
+  other->activeBuff->UpdateBuffsLogic(centre()->nowFrame);
+  const int64_t lost = 1000000 - other->battleRoleVo->hp;
+  EXPECT_GT(lost, 0);
+  EXPECT_LE(lost, 1000) << "20 % of the source's attack";
+}
+
+TEST_F(ActiveBuffComponentTest, SomePeriodicTypesNeverAct) {
+  for (int32_t type : {53, 94}) {
+    SupBuffVo request = Request(1900 + type, source.get(), 100, 50);
+    ASSERT_TRUE(Buffs().AddBuffUnitToActor(Row(1900 + type, type), request));
+  }
+  Buffs().UpdateBuffsLogic(centre()->nowFrame);
+  EXPECT_EQ(holder->battleRoleVo->hp, 10000);
+  EXPECT_EQ(control->logData().find("MainSkill id:"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace Veyrun

@@ -1,5 +1,7 @@
 #include "battle/fighter/ActiveBuffComponent.h"
 
+#include <algorithm>
+
 #include "base/HotFix.h"
 #include "battle/core/BattleCenter.h"
 #include "battle/core/BattleControl.h"
@@ -386,6 +388,58 @@ void ActiveBuffComponent::UpdateBuffsLogic(int64_t nowFrame) {
 
 void ActiveBuffComponent::UpdateTheOneBuffVo(const std::shared_ptr<BuffVo>& buffVo, int64_t nowFrame) {
   VEYRUN_HOTFIX(&ActiveBuffComponent::UpdateTheOneBuffVo, this, buffVo, nowFrame);
+  const BuffVo& b = *buffVo;
+  if (IsOut(*ownActive)) return;
+  // Once a second of battle time from the start frame on, the end frame included.
+  if (BattleMath::WrapSub(BattleMath::WrapSub(nowFrame, b.startFrame), int64_t{30}) % 30 != 0) return;
+  BaseActive* source = b.from_actor;
+  if (!source) return;
+  BattleControl& control = *battleControl;
+  BattleSkillVo* skill = b.from_skiVo.get();
+  const BattleRoleVo& holder = *ownActive->battleRoleVo;
+  // The cap of health-ratio and holy damage over time.
+  const auto cap = [&] {
+    return Div(
+        WrapMul(static_cast<int64_t>(source->stateVo->liuXueBuffUpperLimitParm), source->actorLogAsb->GetShowAtk()),
+        int64_t{100});
+  };
+  const int64_t tenths = Round32(b.parm * 10);
+  switch (b.buffType) {
+    case 5: SkillTool::TreatSettlement(source, ownActive, 4, b.parm, 0, skill, control); break;
+    case 6: SkillTool::TreatSettlement(source, ownActive, 1, b.parm, 0, skill, control); break;
+    case 38:
+      SkillTool::TreatSettlement(source, ownActive, 1, holder.zhongzu == 0 ? b.parm * 2 : b.parm, 0, skill, control);
+      break;
+    case 59: SkillTool::TreatSettlement(source, ownActive, 2, 1.0, Round32(b.parm), skill, control); break;
+    case 7:
+    case 91: SkillTool::HurtSettlement(source, ownActive, 7, b.parm, 0, skill, true, control); break;
+    case 103:
+      SkillTool::HurtSettlement(source, ownActive, 7, b.parm + source->stateVo->beiDong1183Parm, 0, skill, true,
+                                control);
+      break;
+    case 11: SkillTool::HurtSettlement(source, ownActive, 17, b.parm, 0, skill, true, control); break;
+    case 92: {
+      SkillTool::HurtSettlement(source, ownActive, 17, b.parm, 0, skill, true, control);
+      if (const std::shared_ptr<BeiDongVo> p = source->stateVo->beiDong1139)
+        source->AddExcessEnergyPoint(Round32(p->Parm(0)));
+      break;
+    }
+    case 10: SkillTool::HurtSettlement(source, ownActive, 5, b.parm, cap(), skill, true, control); break;
+    case 80:
+    case 90: SkillTool::HurtSettlement(source, ownActive, 15, b.parm, cap(), skill, true, control); break;
+    case 82: {
+      const int64_t m = Div(WrapMul(ownActive->GetNowShowHp(false), tenths), int64_t{1000});
+      SkillTool::HurtSettlement(source, ownActive, 20, 100, std::min(cap(), m), skill, true, control);
+      break;
+    }
+    case 12: {
+      const int64_t m = Div(WrapMul(tenths, WrapAdd(holder.hp, maxPurpleShield)), int64_t{1000});
+      SkillTool::HurtSettlement(source, ownActive, 20, 100, std::min(cap(), m), skill, true, control);
+      break;
+    }
+    case 110: ownActive->AddExcessEnergyPoint(Round32(b.parm)); break;
+    default: break;  // 53 waits for the main-skill settlement; 94 and the rest never act
+  }
 }
 
 void ActiveBuffComponent::MakeOneBuffVoLoseFromeBuffList(const std::shared_ptr<BuffVo>& buffVo) {
