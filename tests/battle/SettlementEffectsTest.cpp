@@ -248,5 +248,53 @@ TEST_F(SettlementEffectsTest, AHitTheShieldsTakeWhollyRecordsNoHpAndWritesItsLin
   EXPECT_NE(line, std::string::npos);
 }
 
+TEST_F(SettlementEffectsTest, AKillGivesAndDrainsAngerByTheKillersRace) {
+  auto enemy = Make({2, 3, 100, 4, 2});
+  auto summon = Make({2, 4, 100, 4, 3});
+  summon->battleRoleVo->ifBuZhenHero = false;
+  giver->battleRoleVo->zhongzu = 2;
+  giver->battleRoleVo->atbVoList.emplace_back(66, 2.5);
+  giver->battleRoleVo->atbVoList.emplace_back(70, 3.5);
+  for (auto* f : {giver.get(), enemy.get(), summon.get()}) f->battleRoleVo->nuqiMax = 1000, f->battleRoleVo->nuqi = 100;
+  taker->battleRoleVo->hp = 0;
+  SkillTool::ExecuteWhenOneDmgEftEnd(nullptr, giver.get(), taker.get(), 7, 50, *control);
+  EXPECT_EQ(giver->battleRoleVo->nuqi, 102);
+  EXPECT_EQ(enemy->battleRoleVo->nuqi, 96);
+  EXPECT_EQ(summon->battleRoleVo->nuqi, 100) << "not a formation hero";
+  for (int32_t points : {0, 1001}) SkillTool::MakeAllCampActorLoseNuQi(2, points, *control);
+  EXPECT_EQ(enemy->battleRoleVo->nuqi, 96);
+}
+
+TEST_F(SettlementEffectsTest, StrikeBacksWalkByIndexWhileNestedSettlementsRefillTheList) {
+  for (int32_t i = 0; i < 3; ++i) {
+    SupBuffVo request;
+    request.from_actor = taker.get();
+    request.endlifeFrme = 999;
+    request.eftGreen = 100;
+    request.parm = 50;
+    StaticBuffVo row;
+    row.buffId = 230 + i;
+    row.buffType = i == 2 ? 36 : 23;  // the charm makes every attribute query refill the list
+    row.buffAddType = 1;
+    row.maxAttch = 9;
+    row.ifSurprise = true;
+    ASSERT_TRUE(taker->activeBuff->AddBuffUnitToActor(row, request));
+  }
+  int refills = 0;
+  VEYRUN_HOTFIX_FILL(&ActiveBuffComponent::GetBuffVoByType,
+                     [&](ActiveBuffComponent* self, int32_t type) -> const ActiveBuffComponent::BuffList& {
+                       ++refills;
+                       self->tmpPutBuffs.clear();
+                       self->tmpPutBuffs.shrink_to_fit();  // a refill that moves the storage
+                       for (const auto& b : self->buffList)
+                         if (b->ifWorking && b->buffType == type) self->tmpPutBuffs.push_back(b);
+                       return self->tmpPutBuffs;
+                     });
+  SkillTool::ExecuteWhenOneDmgEftEnd(nullptr, giver.get(), taker.get(), 7, 100, *control);
+  VEYRUN_HOTFIX_FILL(&ActiveBuffComponent::GetBuffVoByType, nullptr);
+  EXPECT_GT(refills, 2);
+  EXPECT_GE(Count(" MainSkill id:0 dmgType30 "), 1u);
+}
+
 }  // namespace
 }  // namespace Veyrun

@@ -102,8 +102,11 @@ class SkillTool {
   static void WhenZhiLiaoJieShuShiYiChu(BaseActive* initiAtor, BaseActive* target, int64_t endRecValue,
                                         int64_t trueZhiLiaoZhi, BattleSkillVo* fromVo, BattleControl& battleControl);
 
-  // ---- Steps whose rules live with the after-hit effects, heals, buff adds and damage records.
-  // They do nothing yet (no draw); the settlement calls them at their moments.
+  // Every formation hero in action of `camp` loses loseNuQi anger, for 1 to 1000 points.
+  static void MakeAllCampActorLoseNuQi(int32_t camp, int32_t loseNuQi, BattleControl& battleControl);
+
+  // ---- After a settled hit (endDmg 0 for an immune target): kill anger, the ultimate's on-hit
+  // passives, strike-backs, life steal and the buffs of passives and halos; then the records.
   static void ExecuteWhenOneDmgEftEnd(BattleSkillVo* skillVo, BaseActive* attack, BaseActive* target, int32_t dmgType,
                                       int64_t endDmg, BattleControl& battleControl);
   static void AddSendDmgData(BaseActive* attack, BaseActive* target, int64_t trueDmg, int64_t endDmg, int64_t loseHuDun,
