@@ -296,5 +296,23 @@ TEST_F(SettlementEffectsTest, StrikeBacksWalkByIndexWhileNestedSettlementsRefill
   EXPECT_GE(Count(" MainSkill id:0 dmgType30 "), 1u);
 }
 
+TEST_F(SettlementEffectsTest, MainSkillDamage) {
+  struct Case {
+    int32_t dmgType;
+    int64_t dealt;
+  };
+  // Attack 1000 at 200 % against a defence of 500 after its fivefold weight: 2000² / 2500.
+  taker->battleRoleVo->atbVoList.emplace_back(AttributeDefine::Phy_Defence, 100);
+  taker->battleRoleVo->atbVoList.emplace_back(AttributeDefine::Magic_Defence, 100);
+  for (const Case& c : {Case{7, 1}, Case{17, 1}, Case{16, 1600}}) {
+    taker->battleRoleVo->hp = 10000;
+    auto skill = BareSkill(60001);
+    SkillTool::MainSkillHurtSettlement(giver.get(), taker.get(), c.dmgType, 200, 1000, 0, 0, 0, skill.get(), false,
+                                       *control);
+    EXPECT_EQ(skill->tempNowEftDmg, c.dealt) << c.dmgType;
+    EXPECT_EQ(taker->battleRoleVo->hp, 10000 - c.dealt) << c.dmgType;
+  }
+}
+
 }  // namespace
 }  // namespace Veyrun

@@ -437,8 +437,14 @@ void ActiveBuffComponent::UpdateTheOneBuffVo(const std::shared_ptr<BuffVo>& buff
       SkillTool::HurtSettlement(source, ownActive, 20, 100, std::min(cap(), m), skill, true, control);
       break;
     }
+    case 53: {
+      const int32_t atk = source->battleRoleVo->allInitAtk;
+      if (atk > 0)
+        SkillTool::MainSkillHurtSettlement(source, ownActive, 16, b.parm, atk, 0, 0, 0, skill, true, control);
+      break;
+    }
     case 110: ownActive->AddExcessEnergyPoint(Round32(b.parm)); break;
-    default: break;  // 53 waits for the main-skill settlement; 94 and the rest never act
+    default: break;  // 94 and the rest never act
   }
 }
 

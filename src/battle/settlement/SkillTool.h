@@ -47,6 +47,11 @@ class SkillTool {
   // ---- Damage. skillVo may be null (a halo without skill): judge level 0, nothing recorded on it.
   static void HurtSettlement(BaseActive* t_attack, BaseActive* t_target, int32_t dmgType, double xiShu, int64_t excDmg0,
                              BattleSkillVo* skillVo, bool ifbuffDmg, BattleControl& battleControl);
+  // The main player's skills (judge level 6): atkZhi the attack value, wushiFh extra ignored
+  // defence, exc_zengShang an extra common-bracket percent, maxDmg the cap (type 20: the amount).
+  static void MainSkillHurtSettlement(BaseActive* t_attack, BaseActive* t_target, int32_t dmgType, double xiShu,
+                                      int32_t atkZhi, double wushiFh, double exc_zengShang, int64_t maxDmg,
+                                      BattleSkillVo* skillVo, bool ifbuffDmg, BattleControl& battleControl);
   // 0 physical, 1 magic, 2 holy.
   static int32_t GetShiWuLiFaShuShenSheng(int32_t t_Type);
   static int32_t GetJieKeFanShangType(int32_t t_Type);

@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "base/EventCenter.h"
 #include "base/HotFix.h"
 #include "battle/core/BattleMath.h"
+#include "battle/core/BattleModel.h"
 #include "battle/fighter/ActorLogicDataVo.h"
 #include "battle/fighter/BuffVo.h"
 #include "battle/services/BaseSkillExecute.h"
@@ -16,6 +18,7 @@
 #include "core/defines/AttributeDefine.h"
 #include "core/defines/BattleDefine.h"
 #include "core/defines/BuffDefine.h"
+#include "core/defines/GameEventTypeDefine.h"
 #include "core/defines/PasSkiEftDefine.h"
 #include "platform/engine/Debug.h"
 
@@ -115,6 +118,84 @@ SkillTool::DepthGuard::DepthGuard(BattleControl& control) : control_(control) {
 }
 
 SkillTool::DepthGuard::~DepthGuard() { --control_.battleCenter->settlementDepth; }
+
+void SkillTool::MainSkillHurtSettlement(BaseActive* t_attack, BaseActive* t_target, int32_t dmgType, double xiShu,
+                                        int32_t atkZhi, double wushiFh, double exc_zengShang, int64_t maxDmg,
+                                        BattleSkillVo* skillVo, bool ifbuffDmg, BattleControl& battleControl) {
+  VEYRUN_HOTFIX(&SkillTool::MainSkillHurtSettlement, t_attack, t_target, dmgType, xiShu, atkZhi, wushiFh, exc_zengShang,
+                maxDmg, skillVo, ifbuffDmg, battleControl);
+  if (!t_attack || !t_target) return;
+  BaseActive& attack = *t_attack;
+  BaseActive& target = *t_target;
+  BattleRoleVo& tvo = *target.battleRoleVo;
+  if (tvo.ifPlayer || target.stateVo->state > StateDefine::TUJI) return;
+  const DepthGuard depth(battleControl);
+  if (!depth.ok()) return;
+  battleControl.trace().Add(battleControl.battleCenter->surplusFrame, " MainSkill id:", SkillId(skillVo), " dmgType",
+                            dmgType, " battleJudgeLv:", JudgeLv(skillVo), "\n");
+  const int32_t school = GetShiWuLiFaShuShenSheng(dmgType);
+  if (GetIFOutMianYiInBattle(skillVo, attack, target, dmgType, school, ifbuffDmg, battleControl)) {
+    target.MianYiWenZi();
+    if (!tvo.ifBoss) ExecuteWhenOneDmgEftEnd(skillVo, &attack, &target, dmgType, 0, battleControl);
+    return;
+  }
+  const int32_t R = battleControl.battleCenter->GetDValueToughness(*attack.battleRoleVo, tvo, school);
+  const int32_t X = GetEndXiShuInBattle(skillVo, attack, target, xiShu, school, ifbuffDmg);
+  const int32_t product = BattleMath::WrapMul(atkZhi, X);
+  const int64_t l = product > 99 ? product / 100 : 1;
+  const int64_t Def = GetEndFangYuInBattle(skillVo, attack, target, school, ifbuffDmg, wushiFh, battleControl);
+  const int64_t Pen = ChuanTouInBattle(skillVo, attack, target, school, ifbuffDmg);
+  const int32_t T = PuTongQuJianInBattle(skillVo, attack, target, school, ifbuffDmg, exc_zengShang, battleControl);
+  const int32_t Z = ZhongZuQuJianInBattle(skillVo, attack, target, school, ifbuffDmg, battleControl);
+  const int32_t S = ShengXingZheQuJianInBattle(skillVo, attack, target, school, ifbuffDmg);
+  const int32_t J = JieKeQuJianInBattle(skillVo, attack, target, school, ifbuffDmg);
+  int64_t h = 1;
+  switch (dmgType) {
+    case D::ShengMingBiWuShang:
+    case D::ShengMingBiFaShang: h = std::min(maxDmg, Chain(target.GetNowShowHp(false), {X, R, T, Z, S, J})); break;
+    case D::ZhuJueWuShang:
+    case D::ZhuJueFaShang: {
+      const int64_t v = WrapMul(Chain(Div(WrapMul(l, l), WrapAdd(l, Def)), {R, T, Z, S}), int64_t{J});
+      h = v > 99 ? v / 100 : 1;
+      break;
+    }
+    case D::NowTargetHPPfbPhyDmg:
+    case D::NowTargetHPPfbMagDmg: h = std::min(maxDmg, Chain(tvo.hp, {X, R, T, Z, S, J})); break;
+    case D::FixedShenShengDmg: h = maxDmg > 1 ? maxDmg : 1; break;
+    default: h = 1; break;
+  }
+  int64_t amount = school == kPhysical || school == kMagic ? WrapAdd(h, Pen) : h;
+  if (amount < 2) amount = 1;
+  const int64_t lostBefore = tvo.allloseHp;
+  target.ChangeActorHp(2, amount, 0, school, false);
+  const int64_t trueDmg = BattleMath::WrapSub(tvo.allloseHp, lostBefore);
+  const int64_t shield = target.stateVo->tempLoseHuDun;
+  if (BattleModel* model = battleControl.battleModel.get()) {
+    const BattleRoleVo& avo = *attack.battleRoleVo;
+    const auto save = [&](const BattleRoleVo& vo, int32_t code, int64_t parm) {
+      model->SaveOnHitBattleInfo(vo.now_camp, vo.infoIndex, vo.infoHeroId, code, parm);
+    };
+    save(avo, 8, trueDmg);
+    save(tvo, 1, trueDmg);
+    save(avo, 0, amount);
+    save(avo, 5, shield);
+    save(avo, 4, trueDmg);
+    save(avo, 7, shield);
+    save(avo, 10, amount);
+    EventCenter& events = EventCenter::instance();
+    if (events.HasList(GameEventTypeDefine::CeShiShowDmgWhenBattle))
+      events.CallEvent(GameEventTypeDefine::CeShiShowDmgWhenBattle);
+    if (target.stateVo->state >= StateDefine::REVIVE) {
+      attack.ChangeLianSha();
+      save(avo, 12, 0);
+    }
+  }
+  if (skillVo) {
+    skillVo->tempNowEftDmg = WrapAdd(skillVo->tempNowEftDmg, amount);
+    skillVo->allDmgInThisUnit = WrapAdd(skillVo->allDmgInThisUnit, amount);
+    skillVo->alltrueShangHai = WrapAdd(skillVo->alltrueShangHai, trueDmg);
+  }
+}
 
 int32_t SkillTool::GetShiWuLiFaShuShenSheng(int32_t t_Type) {
   VEYRUN_HOTFIX(&SkillTool::GetShiWuLiFaShuShenSheng, t_Type);
