@@ -11,8 +11,8 @@
 //   Prefab::Register(ConfirmPanel::kPrefabPath, Describe());
 //
 // A node has a name, a local position, an active flag, components with their authored values
-// (PrefabSpecs.h) and children. Fields are bound by member pointer: `Add(spec, &S::field)` binds
-// the component made from the spec, so a field of another component type does not compile;
+// (PrefabSpecs.h) and children. Fields are bound by member pointer: `Add(values, &S::field)` binds
+// the component made from those authored values, so a field of another component type does not compile;
 // `Bind(&S::field)` binds the node's object or transform; `BindAt("a/b", &S::field)` binds what a
 // path below the node holds (for subtrees written by shared helpers). A field is `Ref<T>` or a
 // list `std::vector<Ref<T>>` (appended to in order), of the nearest S that the description made
