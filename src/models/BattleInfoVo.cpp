@@ -4,29 +4,56 @@
 
 #include "base/HotFix.h"
 #include "base/JsonLayout.h"
+#include "core/defines/GameDefine.h"
+#include "framework/tools/PublicTool.h"
+#include "models/ActBossInfoVo.h"
+#include "models/WuJinBattleInfoVo.h"
 
 namespace Veyrun {
 namespace {
 
-const JsonLayout<BattleInfoVo>& Layout() {
-  static const JsonLayout<BattleInfoVo> layout = JsonLayout<BattleInfoVo>()
-                                                     .Text("a", &BattleInfoVo::roleName)
-                                                     .Int32("b", &BattleInfoVo::templateId)
-                                                     .Int32("c", &BattleInfoVo::clearTime)
-                                                     .Int64("d", &BattleInfoVo::zhanli)
-                                                     .Int32List("e", &BattleInfoVo::poses)
-                                                     .Int32List("f", &BattleInfoVo::heroIds)
-                                                     .Int32("g", &BattleInfoVo::skillId);
+const JsonLayout<BattleClearVo>& Layout() {
+  using C = BattleClearVo;
+  static const JsonLayout<C> layout = JsonLayout<C>()
+                                          .Text("a", &C::roleName)
+                                          .Int32("b", &C::templateId)
+                                          .Int32("c", &C::clearTime)
+                                          .Int64("d", &C::zhanli)
+                                          .Int32List("e", &C::poses)
+                                          .Int32List("f", &C::heroIds)
+                                          .Int32List("g", &C::skillId);
   return layout;
 }
 
 }  // namespace
 
+bool BattleClearVo::ReadClear(const Json& data, std::string* reason) {
+  VEYRUN_HOTFIX(&BattleClearVo::ReadClear, this, data, reason);
+  return Layout().Read(*this, data, reason);
+}
+
+std::string BattleClearVo::ShortName(const std::string& name, const char* replacement) {
+  VEYRUN_HOTFIX(&BattleClearVo::ShortName, name, replacement);
+  return PublicTool::Utf16Length(name) > 9 ? std::string(replacement) : name;
+}
+
 bool BattleInfoVo::Update(int32_t type, const Json& data, std::string* reason) {
   VEYRUN_HOTFIX(&BattleInfoVo::Update, this, type, data, reason);
-  if (!Layout().Read(*this, data, reason)) return false;
+  if (!ReadClear(data, reason)) return false;
   battleType = type;
   return true;
+}
+
+void BattleInfoVo::UpdateWuJin(const WuJinBattleInfoVo& vo) {
+  VEYRUN_HOTFIX(&BattleInfoVo::UpdateWuJin, this, vo);
+  static_cast<BattleClearVo&>(*this) = vo;
+  battleType = BattleTypeDefine::WUJIN;
+}
+
+void BattleInfoVo::UpdateWuXianBoss(const ActBossInfoVo& vo) {
+  VEYRUN_HOTFIX(&BattleInfoVo::UpdateWuXianBoss, this, vo);
+  static_cast<BattleClearVo&>(*this) = vo;
+  battleType = BattleTypeDefine::WUXIANBOSS;
 }
 
 }  // namespace Veyrun

@@ -28,6 +28,21 @@ bool ReadWhole(const JsonLayout<T>& layout, T& target, const Json& json, std::st
   return false;
 }
 
+// The value under `key` through `read(value, why)`: an absent key fails when `required` (and is
+// passed over otherwise); a refused value fails as "key \"<key>\": <why>".
+template <class Read, class J = Json>
+bool ReadNested(const J& json, const char* key, bool required, std::string* reason, Read&& read) {
+  const J* value = JsonFields::Find(json, key);
+  if (!value) {
+    if (required && reason) *reason = std::string("key \"") + key + "\" missing";
+    return !required;
+  }
+  std::string why;
+  if (read(*value, &why)) return true;
+  if (reason) *reason = std::string("key \"") + key + "\": " + why;
+  return false;
+}
+
 // Calls `apply(element)` for each element of `list`; an element that `apply` refuses (false,
 // with the reason) is logged as "<what> <position> skipped: <reason>" and the rest go on. (The
 // JSON type is a parameter so that its uses wait for the full JSON header of the caller's file.)

@@ -19,8 +19,17 @@ void SystemOpenModel::Update() {
     if (!vo.open) vo.open = vo.staticVo->CheckOpen(false);
 }
 
+bool SystemOpenModel::CheckOpen(Panels::PANEL_ID panelId) const {
+  VEYRUN_HOTFIX_AS(static_cast<bool (SystemOpenModel::*)(Panels::PANEL_ID) const>(&SystemOpenModel::CheckOpen),
+                   "SystemOpenModel.CheckOpenPanel", this, panelId);
+  for (const SystemOpenVo& vo : systemOpenVos)
+    if (vo.panelId == panelId) return vo.open;
+  return true;
+}
+
 bool SystemOpenModel::CheckOpen(int32_t id) const {
-  VEYRUN_HOTFIX(&SystemOpenModel::CheckOpen, this, id);
+  VEYRUN_HOTFIX_AS(static_cast<bool (SystemOpenModel::*)(int32_t) const>(&SystemOpenModel::CheckOpen),
+                   "SystemOpenModel.CheckOpen", this, id);
   for (const SystemOpenVo& vo : systemOpenVos)
     if (vo.staticVo->id == id) return vo.open;
   return true;

@@ -1,6 +1,10 @@
 #include "models/WuJinModel.h"
 
+#include <nlohmann/json.hpp>
+
 #include "base/HotFix.h"
+#include "base/JsonLayout.h"
+#include "models/MessageReads.h"
 #include "models/ResponseRows.h"
 #include "models/SystemOpenModel.h"
 #include "models/TanSuoModel.h"
@@ -9,7 +13,30 @@ namespace Veyrun {
 
 bool WuJinModel::Update(const Json& json) {
   VEYRUN_HOTFIX(&WuJinModel::Update, this, json);
+  using W = WuJinModel;
+  static const JsonLayout<W> layout = JsonLayout<W>()
+                                          .Int32("a", &W::nowLevel)
+                                          .Int32("b", &W::jianBuff)
+                                          .Int32("d", &W::challengeNum)
+                                          .FloatNumber("e", &W::guajiExp)
+                                          .FloatNumber("f", &W::guajiGold)
+                                          .FloatNumber("g", &W::guajiChenLiePinYuanShi)
+                                          .Int64("h", &W::lastGuaJiTime)
+                                          .Int32("i", &W::guajiOverSecond)
+                                          .Int32("j", &W::saodangNum);
+  constexpr const char* where = "WuJinModel.Update";
+  const Json* floors = Models::FindArray(json, "c", where, 1008);
+  if (!floors) return false;
+  WuJinModel next = *this;
+  if (!Models::ReadWhole(layout, next, json, where, 1008)) return false;
+  WuJinVo::MergeFloors(next.levels, *floors, where, 1008);
+  *this = std::move(next);
   return true;
+}
+
+std::shared_ptr<WuJinVo> WuJinModel::GetWuJinVo(int32_t level) const {
+  VEYRUN_HOTFIX(&WuJinModel::GetWuJinVo, this, level);
+  return WuJinVo::Find(levels, level);
 }
 
 const std::vector<ResponseTable::Row> WuJinModel::responseRows{

@@ -495,7 +495,8 @@ TEST_F(BattleVideoModelTest, FightersAreMadeAndWrittenByTheInstalledFactory) {
 using BestDataModelTest = BattleModelsTest;
 
 Json BestRecord(const std::string& name, int32_t clearTime, int64_t zhanli) {
-  return {{"a", name}, {"b", 30002}, {"c", clearTime}, {"d", zhanli}, {"e", {1, 7}}, {"f", {101, 102}}, {"g", 60001}};
+  return {{"a", name},   {"b", 30002},      {"c", clearTime},           {"d", zhanli},
+          {"e", {1, 7}}, {"f", {101, 102}}, {"g", Json::array({60001})}};
 }
 
 TEST_F(BestDataModelTest, Response1215StampsBothRecordsWithItsSystemType) {
@@ -515,7 +516,7 @@ TEST_F(BestDataModelTest, Response1215StampsBothRecordsWithItsSystemType) {
   EXPECT_EQ(model.fastInfoVo->clearTime, 900);
   EXPECT_EQ(model.zhanliInfoVo->zhanli, 5000000000);
   EXPECT_EQ(model.zhanliInfoVo->heroIds, (std::vector<int32_t>{101, 102}));
-  EXPECT_EQ(model.zhanliInfoVo->skillId, 60001);
+  EXPECT_EQ(model.zhanliInfoVo->skillId, std::vector<int32_t>{60001});
 }
 
 TEST_F(BestDataModelTest, AStageNobodyClearedLeavesItsRecordsNull) {

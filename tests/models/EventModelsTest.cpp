@@ -65,7 +65,8 @@ class EventModelsTest : public Testing::ModelsTest {
     ASSERT_TRUE(report.empty());
     models = pool->models.get();
     VEYRUN_HOTFIX_FILL(&DataPool::GetServerTime, [this](DataPool*) { return now; });
-    VEYRUN_HOTFIX_FILL(&SystemOpenModel::CheckOpen, [this](auto*, int32_t id) { return unlocked.count(id) > 0; });
+    VEYRUN_HOTFIX_FILL(static_cast<bool (SystemOpenModel::*)(int32_t) const>(&SystemOpenModel::CheckOpen),
+                       [this](auto*, int32_t id) { return unlocked.count(id) > 0; });
   }
   void TearDown() override {
     store.reset();

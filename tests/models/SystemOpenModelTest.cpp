@@ -5,14 +5,17 @@
 #include <gtest/gtest.h>
 
 #include "ModelsFixture.h"
+#include "base/EventCenter.h"
 #include "core/services/IUIManager.h"
 #include "core/services/StandIns.h"
 #include "framework/ui/IPanelGates.h"
+#include "framework/ui/PanelId.h"
 #include "models/ModelSet.h"
 #include "models/RoleVo.h"
 #include "models/SystemOpenModel.h"
 #include "models/TanSuoModel.h"
 #include "models/WuJinModel.h"
+#include "platform/engine/Player.h"
 #include "tables/IPlayerProgress.h"
 #include "tables/RankTables.h"
 #include "tables/StaticDataPool.h"
@@ -100,6 +103,32 @@ TEST_F(SystemOpenModelTest, AnEmptyTableIsTriedAgainNextTime) {
   store->staticSystemOpenPool = rows;
   model->Update();
   EXPECT_EQ(model->systemOpenVos.size(), 5u);
+}
+
+TEST_F(SystemOpenModelTest, APanelIsDecidedByItsFirstRecord) {
+  const auto panel = [](int32_t id) { return static_cast<PANEL_ID>(id); };
+  EXPECT_TRUE(model->CheckOpen(panel(700))) << "open before the first refresh";
+  model->Update();
+  EXPECT_FALSE(model->CheckOpen(panel(700))) << "row 4 decides, not the open row 5";
+  EXPECT_FALSE(model->CheckOpen(panel(601)));
+  EXPECT_TRUE(model->CheckOpen(panel(999)));
+  EXPECT_TRUE(model->CheckOpen(PANEL_ID::NONE));
+  models->roleVo->level = 30;
+  model->Update();
+  EXPECT_TRUE(model->CheckOpen(panel(700)));
+}
+
+TEST_F(SystemOpenModelTest, ATowerMessageOpensItsFloorsFeatureBeforeItsEvent) {
+  model->Update();
+  bool openAtEvent = false;
+  EventCenter::instance().AddListener(1008, CallBackFunctionWithObject::Named(nullptr, "seen", [&](const Payload&) {
+                                        openAtEvent = model->CheckOpen(2);
+                                      }));
+  pool->AddServerData(R"({"pd":1008,"a":4,"b":0,"c":[],"d":0,"e":0,"f":0,"g":0,"h":0,"i":0,"j":0})");
+  Engine::Player::Step(1.0 / 60.0);
+  EventCenter::instance().Clear();
+  EXPECT_EQ(models->wujinModel->nowLevel, 4);
+  EXPECT_TRUE(openAtEvent);
 }
 
 TEST_F(SystemOpenModelTest, ThePanelGatesAskTheFirstRowOfThePanel) {

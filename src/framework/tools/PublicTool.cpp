@@ -96,6 +96,18 @@ int32_t PublicTool::StringByteLength(std::string_view CString) {
   return total;
 }
 
+int32_t PublicTool::Utf16Length(std::string_view CString) {
+  VEYRUN_HOTFIX(&PublicTool::Utf16Length, CString);
+  int32_t total = 0;
+  for (size_t at = 0; at < CString.size();) {
+    size_t length = 1;
+    const int units = Utf16Units(CString, at, &length);
+    total += units == 0 ? 1 : units;
+    at += units == 0 ? 1 : length;
+  }
+  return total;
+}
+
 std::string PublicTool::NumToString(int64_t num) {
   VEYRUN_HOTFIX(&PublicTool::NumToString, num);
   if (num <= 9999) return std::to_string(num);

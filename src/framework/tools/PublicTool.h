@@ -14,6 +14,9 @@ class PublicTool {
   static bool IsChina(std::string_view CString);
   // 1 per code unit below 128, 2 per other code unit; an invalid byte counts 2 (logged once).
   static int32_t StringByteLength(std::string_view CString);
+  // The text's length in UTF-16 code units; an invalid byte counts one, as its replacement
+  // character would.
+  static int32_t Utf16Length(std::string_view CString);
   // Up to 9999 as is; then "<q>万" or "<q>亿" with at most one cut fractional digit, from the
   // single-precision quotient written with up to 7 significant digits.
   static std::string NumToString(int64_t num);

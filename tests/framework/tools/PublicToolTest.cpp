@@ -42,6 +42,17 @@ TEST(PublicToolTest, StringByteLengthCountsUtf16UnitsByWidth) {
   for (const auto& c : cases) EXPECT_EQ(PublicTool::StringByteLength(c.text), c.length) << c.text;
 }
 
+TEST(PublicToolTest, Utf16LengthCountsCodeUnits) {
+  const struct {
+    const char* text;
+    int32_t length;
+  } cases[] = {
+      {"", 0},          {"ab中", 3}, {"新角色", 3}, {"\xF0\x9F\x98\x80", 2},  // outside the BMP: a pair
+      {"a\xE4\xB8", 3},                                                       // a cut sequence: one per byte
+  };
+  for (const auto& c : cases) EXPECT_EQ(PublicTool::Utf16Length(c.text), c.length) << c.text;
+}
+
 TEST(PublicToolTest, StringByteLengthLogsInvalidTextOnce) {
   Engine::LogRecorder log;
   EXPECT_EQ(PublicTool::StringByteLength("\xFF\xFEx"), 5);

@@ -1,0 +1,78 @@
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "ModelsFixture.h"
+#include "models/ModelSet.h"
+#include "models/WuXianBossModel.h"
+#include "platform/engine/Debug.h"
+
+namespace Veyrun {
+namespace {
+
+Json BossClear(const std::string& name, int64_t damage) {
+  return {{"a", name},
+          {"b", 30002},
+          {"c", 1200},
+          {"d", 88000},
+          {"e", Json::array({2, 6})},
+          {"f", Json::array({101, 103})},
+          {"g", Json::array({60001, 60002})},
+          {"h", damage}};
+}
+
+Json Ladder(Json levels) {
+  return {{"a", 4}, {"b", 2}, {"c", std::move(levels)}, {"d", 1710000000000}, {"e", 1710600000000}, {"f", 1500000}};
+}
+
+class WuXianBossModelTest : public Testing::ModelsTest {
+ protected:
+  WuXianBossModel& model() { return *pool->models->wuXianBossModel; }
+};
+
+TEST_F(WuXianBossModelTest, EachResponseRebuildsTheLevels) {
+  EXPECT_EQ(model().couldAtkMaxNum, 10);
+  EXPECT_EQ(model().needRoleLv, 16);
+  ASSERT_TRUE(model().Update(
+      Ladder(Json::array({{{"a", 1}, {"b", BossClear("Kel", 5000000000)}}, {{"a", 2}, {"b", BossClear("Ana", 10)}}}))));
+  const std::shared_ptr<WuXianBossVo> one = model().GetWuXianBossVo(1);
+  ASSERT_TRUE(one && one->zuiJiaInfoVo);
+  EXPECT_EQ(one->zuiJiaInfoVo->makeDmg, 5000000000);
+  EXPECT_EQ(one->zuiJiaInfoVo->skillId, (std::vector<int32_t>{60001, 60002}));
+  EXPECT_EQ(model().nowLevel, 4);
+  EXPECT_EQ(model().hadAtkNum, 2);
+  EXPECT_EQ(model().endTime, 1710600000000);
+  EXPECT_EQ(model().hadloseHp, 1500000);
+
+  ASSERT_TRUE(model().Update(Ladder(Json::array({{{"a", 2}, {"b", BossClear("Ana", 20)}}}))));
+  EXPECT_EQ(model().GetWuXianBossVo(1), nullptr);
+  ASSERT_TRUE(model().GetWuXianBossVo(2));
+  EXPECT_EQ(model().GetWuXianBossVo(2)->zuiJiaInfoVo->makeDmg, 20);
+
+  ASSERT_TRUE(model().Update(Ladder(Json::array())));
+  EXPECT_TRUE(model().levels.empty());
+  for (int32_t level : {0, 1, 2}) EXPECT_EQ(model().GetWuXianBossVo(level), nullptr) << level;
+}
+
+TEST_F(WuXianBossModelTest, ABadLevelIsSkippedAndABadMessageChangesNothing) {
+  Json noDamage = BossClear("Kel", 1);
+  noDamage.erase("h");
+  Engine::LogRecorder log;
+  ASSERT_TRUE(
+      model().Update(Ladder(Json::array({{{"a", 1}, {"b", noDamage}}, {{"a", 2}, {"b", BossClear("Ana", 3)}}}))));
+  EXPECT_TRUE(log.Contains("WuXianBossModel.Update: response 1017: level 0 skipped: key \"b\": key \"h\" missing"));
+  ASSERT_EQ(model().levels.size(), 1u);
+  EXPECT_EQ(model().levels[0]->level, 2);
+
+  Json bad = Ladder(Json::array());
+  bad["f"] = 1.5;
+  EXPECT_FALSE(model().Update(bad));
+  EXPECT_TRUE(log.Contains("WuXianBossModel.Update: response 1017: key \"f\""));
+  EXPECT_EQ(model().levels.size(), 1u);
+}
+
+}  // namespace
+}  // namespace Veyrun
