@@ -78,13 +78,17 @@ TEST_F(ConnectionOrderTest, MessagesThatCameBeforeACloseAreDispatchedBeforeTheCl
       {"one message", {R"({"pd":1500})"}, {"1500", "closed"}},
       {"three messages", {R"({"pd":1501})", R"({"pd":1500})", R"({"pd":1501})"}, {"1501", "1500", "1501", "closed"}},
   };
+  int connections = 1;
   for (const Case& c : cases) {
     if (!main->GetNetConnecting()) {
       main->LinkServer(false);
       ASSERT_TRUE(RunUntil([&] { return main->GetNetConnecting(); })) << c.name;
+      ++connections;
     }
+    // The client can see its socket open before the server has counted the connection.
+    ASSERT_TRUE(server->WaitForConnections(connections)) << c.name;
     seen.clear();
-    const int connection = server->Connections() - 1;
+    const int connection = connections - 1;
     for (const std::string& text : c.texts) server->Send(connection, text);
     server->Close(connection, 1000, "bye");
     ASSERT_TRUE(SocketHeardEverything()) << c.name;
