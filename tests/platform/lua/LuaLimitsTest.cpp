@@ -94,7 +94,8 @@ TEST(LuaLimitsTest, MemoryPastTheCapIsRefusedAndGivenBack) {
       // Nothing to copy costs no time either.
       {"assert(string.rep('', math.maxinteger) == '')", true},
   };
-  Limited env;
+  // Time enough that only the memory cap can stop these, however loaded the machine.
+  Limited env({10s, size_t{16} << 20});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);
     Status s = env.state.DoString(c.script, "greedy");
