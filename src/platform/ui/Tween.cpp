@@ -38,6 +38,13 @@ void Tweener::OnDestroy() {
   hooked_ = false;
 }
 
+void Tweener::Finish() {
+  waited_ = delay;
+  Sample(forward_ ? 1.0f : 0.0f);
+  playing_ = false;
+  SetEnabled(false);
+}
+
 void Tweener::Stop() {
   factor_ = 0;
   waited_ = 0;

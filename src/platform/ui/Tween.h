@@ -46,6 +46,8 @@ class Tweener : public Engine::Behaviour {
   void Sample(float factor);
   // Factor 0, disabled; the next play starts afresh.
   void Stop();
+  // Jumps to the end of the current direction, applies it and stops; no finish callbacks.
+  void Finish();
   // The step run by the game's frame hook.
   void FrameCenterUpdate() { Step(); }
 
