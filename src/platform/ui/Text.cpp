@@ -29,8 +29,7 @@ std::vector<Unit> Decode(std::string_view text, bool encoding) {
       }
     }
     auto b = static_cast<unsigned char>(text[i]);
-    size_t n = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 1;
-    if (i + n > text.size()) n = 1;
+    size_t n = Utf8Length(text, i);
     char32_t c = n == 1 ? b : (b & (0x7f >> n));
     for (size_t k = 1; k < n; ++k) c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3f);
     units.push_back({c, i, n, false});
@@ -55,6 +54,13 @@ bool ParseInt(std::string_view s, int& value, int base = 10) {
 bool IsColorOpen(std::string_view symbol) { return symbol.size() == 8; }
 
 }  // namespace
+
+size_t Utf8Length(std::string_view text, size_t at) {
+  if (at >= text.size()) return 0;
+  auto b = static_cast<unsigned char>(text[at]);
+  size_t n = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 1;
+  return at + n > text.size() ? 1 : n;
+}
 
 float Font::Advance(char32_t c, int fontSize) const {
   auto at = advances.find(c);

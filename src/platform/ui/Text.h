@@ -29,6 +29,9 @@ struct Font {
   static std::shared_ptr<const Font> Parse(std::string_view text, std::string name, std::string* error = nullptr);
 };
 
+// Bytes of the UTF-8 character at `at` (1 for a byte that starts none); 0 at the end.
+size_t Utf8Length(std::string_view text, size_t at);
+
 // The advance of `c` with `font`, or the built-in rule without one.
 float CharAdvance(const Font* font, char32_t c, int fontSize);
 

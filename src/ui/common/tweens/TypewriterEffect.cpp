@@ -7,18 +7,10 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/Widget.h"
 
 namespace Veyrun {
-namespace {
-
-size_t CharLength(const std::string& text, size_t at) {
-  auto b = static_cast<unsigned char>(text[at]);
-  size_t n = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 1;
-  return std::min(n, text.size() - at);
-}
-
-}  // namespace
 
 TypewriterEffect* TypewriterEffect::current = nullptr;
 
@@ -79,7 +71,7 @@ void TypewriterEffect::FrameStep() {
       while (size_t n = Ui::Label::SymbolLength(mFullText, mCurrentOffset)) mCurrentOffset += n;
     if (mCurrentOffset >= length) break;
     const size_t passed = mCurrentOffset;
-    mCurrentOffset += CharLength(mFullText, passed);
+    mCurrentOffset += Ui::Utf8Length(mFullText, passed);
     float delay = 1.0f / static_cast<float>(charsPerSecond);
     char c = mFullText[passed];
     if (c == '\n') {
