@@ -1,6 +1,7 @@
 #include "platform/ui/Panel.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "platform/engine/GameObject.h"
