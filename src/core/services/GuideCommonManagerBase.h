@@ -4,17 +4,11 @@
 // request.
 
 #include <memory>
-#include <vector>
 
 #include "base/Seam.h"
 #include "core/StaticGuideOpenVo.h"
-#include "platform/engine/Trackable.h"
 
 namespace Veyrun {
-
-namespace Engine {
-class GameObject;
-}
 
 class GuideCommonManagerBase {
  public:
@@ -23,8 +17,6 @@ class GuideCommonManagerBase {
   std::shared_ptr<const StaticGuideOpenVo> injectConfirmVo;
   // Whether a tutorial step is running (the back key then closes nothing).
   virtual bool HasCurrentStep() const { return false; }
-  // Buttons that stay clickable while the tutorial blocks input (the confirm dialog adds its own).
-  std::vector<Engine::Ref<Engine::GameObject>> guideBtns;
 };
 
 namespace StandIns {

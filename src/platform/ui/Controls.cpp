@@ -2,6 +2,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/ui/Panel.h"
 
 namespace Veyrun::Ui {
 
@@ -42,6 +43,19 @@ void Input::Set(std::string text) {
 void ScrollView::MoveBy(Engine::Vector2 delta) {
   if (movement != Movement::Vertical) offset.x += delta.x;
   if (movement != Movement::Horizontal) offset.y += delta.y;
+}
+
+void ScrollView::MoveRelative(Engine::Vector3 delta) {
+  Engine::Transform* t = transform();
+  t->SetLocalPosition(t->localPosition() + delta);
+  if (Panel* panel = gameObject()->GetComponent<Panel>()) {
+    Engine::Vector2 clip = panel->clipOffset();
+    panel->SetClipOffset({clip.x - delta.x, clip.y - delta.y});
+  }
+}
+
+void ScrollView::UpdatePosition() {
+  if (auto callback = onPositionUpdate) callback();
 }
 
 void Grid::Reposition() {

@@ -46,7 +46,15 @@ class ScrollView final : public Engine::Behaviour {
   enum class Movement { Horizontal, Vertical, Unrestricted };
   Movement movement = Movement::Vertical;
   Engine::Vector2 offset;
+  // Set by the host while a finger holds the content.
+  bool isDragging = false;
   void MoveBy(Engine::Vector2 delta);
+  // Moves the object by `delta` and the clip offset of its panel by the opposite, so the content
+  // seems to move by `delta` inside a still window.
+  void MoveRelative(Engine::Vector3 delta);
+  // Re-reads the content's extent after it changed; headless, it only tells the listener.
+  void UpdatePosition();
+  std::function<void()> onPositionUpdate;
 };
 
 // Lays its children out in cells, in child order: along a row (Horizontal) or a column

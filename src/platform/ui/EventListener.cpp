@@ -4,6 +4,7 @@
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Physics.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Controls.h"
@@ -16,13 +17,55 @@ std::function<bool()>& Blocker() {
   return blocker;
 }
 
+ClickSteps& Steps() {
+  static ClickSteps steps;
+  return steps;
+}
+
 bool Reachable(Engine::GameObject* object) { return object && object->activeInHierarchy() && !Events::Blocked(); }
 
+// The listener for events other than clicks and presses, which the tutorial's block holds back.
 EventListener* ListenerOf(Engine::GameObject* object) {
-  return Reachable(object) ? object->GetComponent<EventListener>() : nullptr;
+  return Reachable(object) && !EventListener::blockClick ? object->GetComponent<EventListener>() : nullptr;
+}
+
+// Headless hosts deliver to objects directly; an object with a collider takes clicks only while
+// that collider is enabled.
+bool ColliderAllows(Engine::GameObject* object) {
+  auto* collider = object->GetComponent<Engine::Collider>();
+  return !collider || collider->enabled;
+}
+
+bool AllowedByGuide(Engine::GameObject* object) {
+  auto& buttons = EventListener::guideBtns;
+  bool allowed = false;
+  for (const auto& b : buttons)
+    if (b.Get() == object) allowed = true;
+  // One stale entry per event, as the tutorial expects.
+  for (auto it = buttons.begin(); it != buttons.end(); ++it)
+    if (!it->Get()) {
+      buttons.erase(it);
+      break;
+    }
+  return allowed;
+}
+
+std::vector<Button*> EnabledButtons(Engine::GameObject* object) {
+  // Only the buttons on this object, not those of its children.
+  std::vector<Button*> buttons;
+  for (Button* b : object->GetComponentsInChildren<Button>())
+    if (b->gameObject() == object && b->isEnabled && b->enabled()) buttons.push_back(b);
+  return buttons;
 }
 
 }  // namespace
+
+bool EventListener::blockClick = false;
+std::vector<Engine::Ref<Engine::GameObject>> EventListener::guideBtns;
+
+void Events::SetClickSteps(ClickSteps steps) { Steps() = std::move(steps); }
+
+const ClickSteps& Events::clickSteps() { return Steps(); }
 
 EventListener* EventListener::Get(Engine::GameObject* object) {
   if (!object) return nullptr;
@@ -38,27 +81,25 @@ bool Events::Blocked() {
 }
 
 bool Events::Click(Engine::GameObject* object) {
-  if (!Reachable(object)) return false;
-  bool delivered = false;
-  if (auto* listener = object->GetComponent<EventListener>(); listener && listener->onClick) {
-    auto handler = listener->onClick;  // the handler may replace itself
-    handler(object);
-    delivered = true;
-  }
-  // Only the buttons on this object, not those of its children.
-  std::vector<Button*> buttons;
-  for (Button* b : object->GetComponentsInChildren<Button>())
-    if (b->gameObject() == object) buttons.push_back(b);
-  for (Button* b : buttons) {
-    if (!b->isEnabled || !b->enabled()) continue;
-    b->Invoke();
-    delivered = true;
-  }
-  if (Toggle* toggle = object->GetComponent<Toggle>(); toggle && toggle->enabled()) {
-    toggle->Set(toggle->group != 0 ? true : !toggle->value());
-    delivered = true;
-  }
-  return delivered;
+  if (!Reachable(object) || !ColliderAllows(object)) return false;
+  auto* listener = object->GetComponent<EventListener>();
+  // Copies: a handler may replace itself.
+  EventListener::VoidDelegate handler = listener ? listener->onClick : nullptr;
+  std::vector<Button*> buttons = EnabledButtons(object);
+  Toggle* toggle = object->GetComponent<Toggle>();
+  if (toggle && !toggle->enabled()) toggle = nullptr;
+  if (!handler && buttons.empty() && !toggle) return false;
+
+  // Copies: a step may install others.
+  ClickSteps steps = Steps();
+  if (steps.feedback) steps.feedback(object);
+  bool blocked = EventListener::blockClick;  // a handler may end the block
+  if (blocked && !AllowedByGuide(object)) return false;
+  if (handler) handler(object);
+  for (Button* b : buttons) b->Invoke();
+  if (toggle) toggle->Set(toggle->group != 0 ? true : !toggle->value());
+  if (!blocked && steps.checks) steps.checks(object);
+  return true;
 }
 
 bool Events::ClickPath(Engine::GameObject* root, std::string_view path) {
@@ -83,9 +124,11 @@ bool Events::DoubleClick(Engine::GameObject* object) {
 }
 
 bool Events::Press(Engine::GameObject* object, bool pressed) {
-  auto* l = ListenerOf(object);
+  if (!Reachable(object) || !ColliderAllows(object)) return false;
+  auto* l = object->GetComponent<EventListener>();
   if (!l || !l->onPress) return false;
   auto handler = l->onPress;
+  if (EventListener::blockClick && !AllowedByGuide(object)) return false;
   handler(object, pressed);
   return true;
 }
@@ -113,7 +156,7 @@ bool Events::Drag(Engine::GameObject* object, Engine::Vector2 delta) {
     view->MoveBy(delta);
     delivered = true;
   }
-  auto* l = object->GetComponent<EventListener>();
+  auto* l = ListenerOf(object);
   if (!l || !(l->onDragStart || l->onDrag || l->onDragEnd)) return delivered;
   // Copies: a handler may change the listener (or destroy nothing: destruction is deferred).
   auto start = l->onDragStart;

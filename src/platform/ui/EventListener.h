@@ -2,12 +2,20 @@
 // Pointer events of a UI object, and the host side that sends them. An event reaches an
 // object's listener and its buttons only when the object is active in the hierarchy and no
 // blocker holds input (the game blocks input while it loads with input blocked).
+//
+// A click or press also needs an enabled collider when the object has one, and a handler. While
+// `blockClick` is on only the objects in `guideBtns` get clicks and presses (one empty entry of
+// the list is dropped after each), and the listener's other pointer events are held back. The
+// game fills the click steps: feedback (sound, effect) for every click that has a handler, and
+// the checks that follow a click delivered outside the block.
 
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/MathTypes.h"
+#include "platform/engine/Trackable.h"
 
 namespace Veyrun::Engine {
 class GameObject;
@@ -34,6 +42,18 @@ class EventListener final : public Engine::Behaviour {
   VectorDelegate onDrag;
   VoidDelegate onDragEnd;
   FloatDelegate onScroll;
+
+  // Process-wide; the tutorial sets and clears them.
+  static bool blockClick;
+  static std::vector<Engine::Ref<Engine::GameObject>> guideBtns;
+};
+
+// What the game adds around a delivered click; either may be empty.
+struct ClickSteps {
+  // Before the handler, for every click that reaches one, blocked by the tutorial or not.
+  std::function<void(Engine::GameObject*)> feedback;
+  // After the handler of a click delivered outside the tutorial's block.
+  std::function<void(Engine::GameObject*)> checks;
 };
 
 class Events {
@@ -41,6 +61,8 @@ class Events {
   // True while input is held; one blocker at a time (null: none).
   static void SetBlocker(std::function<bool()> blocked);
   static bool Blocked();
+  static void SetClickSteps(ClickSteps steps);
+  static const ClickSteps& clickSteps();
 
   // Each returns whether the event was delivered.
   // Buttons of the object and its listener; a toggle on it switches (Controls.h).

@@ -1,6 +1,8 @@
 #include "platform/ui/Panel.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <string>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
@@ -19,7 +21,79 @@ void CollectWidgets(Engine::GameObject* object, bool isPanelRoot, std::vector<Wi
   for (const auto& child : object->children()) CollectWidgets(child.get(), false, found);
 }
 
+// What a widget is drawn with; neighbours in depth order with the same one share a draw call.
+std::string MaterialOf(const Widget* w) {
+  if (auto* sprite = dynamic_cast<const Sprite*>(w)) return "atlas:" + sprite->atlas;
+  if (auto* texture = dynamic_cast<const Texture*>(w)) {
+    if (texture->renderTexture) return "rt:" + std::to_string(reinterpret_cast<uintptr_t>(texture->renderTexture));
+    return "texture:" + texture->mainTexture;
+  }
+  if (dynamic_cast<const Label*>(w)) return "text";
+  return {};
+}
+
 }  // namespace
+
+void Panel::AddRenderQueue(RenderQueueSorter* sorter) {
+  if (!sorter) return;
+  if (std::find(selfRenderQueueList.begin(), selfRenderQueueList.end(), sorter) == selfRenderQueueList.end())
+    selfRenderQueueList.push_back(sorter);
+  SortRenderQueue();
+}
+
+void Panel::SortRenderQueue() {
+  std::sort(
+      selfRenderQueueList.begin(), selfRenderQueueList.end(),
+      [](const RenderQueueSorter* l, const RenderQueueSorter* r) { return SortSelfNGUIRenderQueueSorter(l, r) < 0; });
+}
+
+void Panel::RemoveRenderQueue(RenderQueueSorter* sorter) { std::erase(selfRenderQueueList, sorter); }
+
+int Panel::SortSelfNGUIRenderQueueSorter(const RenderQueueSorter* l, const RenderQueueSorter* r) {
+  int a = l->SorterDepth();
+  int b = r->SorterDepth();
+  return a < b ? -1 : (a > b ? 1 : 0);
+}
+
+void Panel::SetBaseClipRegion(ClipRegion region) {
+  if (region == baseClipRegion_) return;
+  baseClipRegion_ = region;
+  if (auto callback = onClipMove) callback(this);
+}
+
+void Panel::SetClipOffset(Engine::Vector2 offset) {
+  if (offset == clipOffset_) return;
+  clipOffset_ = offset;
+  if (auto callback = onClipMove) callback(this);
+}
+
+int Panel::AssignQueues(int start) {
+  const auto& sorters = selfRenderQueueList;
+  const int count = static_cast<int>(sorters.size());
+  const int n = static_cast<int>(drawCalls.size());
+  selfRenderQueueCount = count;
+  int i = 0;
+  int added = 0;
+  int before = 0;
+  for (int d = 0; d < n; ++d) {
+    while (i < count && sorters[i]->SorterDepth() < drawCalls[d]->depth) {
+      if (i >= 1) before += sorters[i - 1]->MaxRenderQueue();
+      sorters[i]->SetRenderQueue(start + before + d + i);
+      added += sorters[i]->MaxRenderQueue() + 1;
+      ++i;
+      selfRenderQueueCount = count + added;
+    }
+    drawCalls[d]->renderQueue = renderQueue == RenderQueue::Explicit ? start : start + d + i + added;
+  }
+  // Deeper than every draw call: after the last one.
+  int tail = 0;
+  for (int t = added; i < count; ++i, ++t) {
+    if (i >= 1) tail += sorters[i - 1]->MaxRenderQueue();
+    sorters[i]->SetRenderQueue(start + n + tail + t);
+    selfRenderQueueCount += sorters[i]->MaxRenderQueue() + 1;
+  }
+  return n + selfRenderQueueCount;
+}
 
 std::vector<Panel*> Panel::SortedList() {
   std::vector<Panel*> panels;
@@ -41,25 +115,30 @@ void Panel::DrawAll() {
   for (Panel* panel : SortedList()) {
     std::vector<Widget*> widgets;
     CollectWidgets(panel->gameObject(), true, widgets);
-    if (widgets.empty()) {
-      panel->drawCalls.clear();
+    std::stable_sort(widgets.begin(), widgets.end(),
+                     [](const Widget* a, const Widget* b) { return a->depth < b->depth; });
+    // Draw-call objects are reused in order, so holders of one keep seeing its queue.
+    std::vector<std::shared_ptr<DrawCall>> calls;
+    std::string material;
+    for (Widget* w : widgets) {
+      std::string m = MaterialOf(w);
+      if (calls.empty() || m != material) {
+        size_t at = calls.size();
+        calls.push_back(at < panel->drawCalls.size() ? panel->drawCalls[at] : std::make_shared<DrawCall>());
+        material = std::move(m);
+      }
+      calls.back()->depth = w->depth;
+      w->drawCall = calls.back();
+    }
+    panel->drawCalls = std::move(calls);
+    if (panel->drawCalls.empty() && panel->selfRenderQueueList.empty()) {
+      panel->selfRenderQueueCount = 0;
       continue;
     }
-    std::shared_ptr<DrawCall> call = panel->drawCalls.empty() ? std::make_shared<DrawCall>() : panel->drawCalls.front();
-    panel->drawCalls.assign(1, call);
-    switch (panel->renderQueue) {
-      case RenderQueue::Automatic:
-        panel->startingRenderQueue = queue;
-        call->renderQueue = queue;
-        queue += 1;
-        break;
-      case RenderQueue::StartAt:
-      case RenderQueue::Explicit:
-        call->renderQueue = panel->startingRenderQueue;
-        queue = std::max(queue, panel->startingRenderQueue + 1);
-        break;
-    }
-    for (Widget* w : widgets) w->drawCall = call;
+    int start = panel->renderQueue == RenderQueue::Automatic ? queue : panel->startingRenderQueue;
+    if (panel->renderQueue == RenderQueue::Automatic) panel->startingRenderQueue = start;
+    int used = panel->AssignQueues(start);
+    queue = panel->renderQueue == RenderQueue::Automatic ? queue + used : std::max(queue, start + used);
   }
 }
 

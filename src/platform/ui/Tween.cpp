@@ -13,7 +13,44 @@ namespace {
 
 Engine::Vector3 Lerp(Engine::Vector3 a, Engine::Vector3 b, float t) { return a + (b - a) * t; }
 
+Tweener::FrameHooks& Hooks() {
+  static Tweener::FrameHooks hooks;
+  return hooks;
+}
+
 }  // namespace
+
+void Tweener::SetFrameHooks(FrameHooks hooks) { Hooks() = std::move(hooks); }
+
+void Tweener::Start() {
+  if (useFrameCenter && Hooks().add) {
+    hookFixed_ = useFixedUpdate;
+    hooked_ = true;
+    Hooks().add(this, hookFixed_);
+  }
+  if (resetFromStart) ResetToBeginning();
+  // Applies the current factor; the frame's own step advances it.
+  Sample(factor_);
+}
+
+void Tweener::OnDestroy() {
+  if (hooked_ && Hooks().remove) Hooks().remove(this, hookFixed_);
+  hooked_ = false;
+}
+
+void Tweener::Finish() {
+  waited_ = delay;
+  Sample(forward_ ? 1.0f : 0.0f);
+  playing_ = false;
+  SetEnabled(false);
+}
+
+void Tweener::Stop() {
+  factor_ = 0;
+  waited_ = 0;
+  playing_ = false;
+  SetEnabled(false);
+}
 
 void Tweener::Play(bool forward) {
   forward_ = forward;
@@ -36,7 +73,15 @@ void Tweener::OnEnable() { playing_ = true; }
 void Tweener::OnDisable() { playing_ = false; }
 
 void Tweener::Update() {
-  if (!playing_) return;
+  if (!useFrameCenter && !useFixedUpdate) Step();
+}
+
+void Tweener::FixedUpdate() {
+  if (!useFrameCenter && useFixedUpdate) Step();
+}
+
+void Tweener::Step() {
+  if (!playing_ || !enabled()) return;
   float dt = ignoreTimeScale ? Engine::Time::unscaledDeltaTime() : Engine::Time::deltaTime();
   if (waited_ < delay) {
     waited_ += dt;
@@ -44,7 +89,7 @@ void Tweener::Update() {
     dt = waited_ - delay;  // the part of this frame after the delay
     waited_ = delay;
   }
-  float step = duration > 0 ? dt / duration : 1.0f;
+  float step = duration > 0 ? dt / duration * timeScale : 1.0f;
   float f = factor_ + (forward_ ? step : -step);
   switch (style) {
     case Style::Once:

@@ -4,6 +4,11 @@
 // its value; `ResetToBeginning` puts the factor at the start of the current direction.
 // Enabled means playing, as authored tweens start on their own: enabling plays in the current
 // direction, disabling pauses, and a Once tween disables itself at its end.
+//
+// Who steps it: the engine's frame (default), its fixed step (`useFixedUpdate`), or, with
+// `useFrameCenter`, the game's frame hooks, which the game supplies through `SetFrameHooks`
+// (the hook lives from the first activation to destruction). On first activation a tween with
+// `resetFromStart` jumps to its beginning and applies it.
 
 #include <functional>
 #include <vector>
@@ -21,6 +26,11 @@ class Tweener : public Engine::Behaviour {
   float delay = 0;
   Style style = Style::Once;
   bool ignoreTimeScale = false;
+  bool useFixedUpdate = false;
+  bool useFrameCenter = false;
+  bool resetFromStart = true;
+  // Multiplies every step of the factor.
+  float timeScale = 1;
   // Run once each time a Once tween reaches its end, then kept.
   std::vector<std::function<void()>> onFinished;
 
@@ -34,15 +44,37 @@ class Tweener : public Engine::Behaviour {
   void ResetToBeginning();
   // Jumps to a factor and applies it.
   void Sample(float factor);
+  // Factor 0, disabled; the next play starts afresh.
+  void Stop();
+  // Jumps to the end of the current direction, applies it and stops; no finish callbacks.
+  void Finish();
+  // The step run by the game's frame hook.
+  void FrameCenterUpdate() { Step(); }
 
+  // Registers or removes a tween's frame hook on the fixed-step (true) or rendered-frame
+  // dispatcher of the game.
+  struct FrameHooks {
+    std::function<void(Tweener*, bool fixed)> add;
+    std::function<void(Tweener*, bool fixed)> remove;
+  };
+  static void SetFrameHooks(FrameHooks hooks);
+
+  void Start() override;
   void Update() override;
+  void FixedUpdate() override;
   void OnEnable() override;
   void OnDisable() override;
+  void OnDestroy() override;
 
  protected:
   virtual void OnUpdate(float factor) = 0;
 
  private:
+  // Advances by this frame's time; nothing while disabled.
+  void Step();
+
+  bool hooked_ = false;
+  bool hookFixed_ = false;
   float factor_ = 0;
   float waited_ = 0;
   bool playing_ = false;

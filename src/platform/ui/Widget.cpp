@@ -1,10 +1,30 @@
 #include "platform/ui/Widget.h"
 
 #include <cmath>
+#include <map>
+#include <optional>
 
 #include "platform/engine/Application.h"
 
 namespace Veyrun::Ui {
+namespace {
+
+std::optional<Engine::Rect>& SafeArea() {
+  static std::optional<Engine::Rect> area;
+  return area;
+}
+
+struct ResizeList {
+  int next = 1;
+  std::map<int, std::function<void()>> callbacks;
+};
+
+ResizeList& Resizes() {
+  static ResizeList list;
+  return list;
+}
+
+}  // namespace
 
 Engine::Vector2 Widget::pivotOffset() const {
   int p = static_cast<int>(pivot);
@@ -35,6 +55,28 @@ float Root::pixelSizeAdjustment() const {
   int screenHeight = Engine::Screen::height();
   if (screenHeight <= 0) return 1.0f;
   return static_cast<float>(activeHeight()) / static_cast<float>(screenHeight);
+}
+
+Engine::Rect Root::safeArea() {
+  if (SafeArea() && SafeArea()->width > 0) return *SafeArea();
+  return {0, 0, static_cast<float>(Engine::Screen::width()), static_cast<float>(Engine::Screen::height())};
+}
+
+void Root::SetSafeArea(Engine::Rect area) { SafeArea() = area; }
+
+int Root::AddOnScreenResize(std::function<void()> callback) {
+  int id = Resizes().next++;
+  Resizes().callbacks.emplace(id, std::move(callback));
+  return id;
+}
+
+void Root::RemoveOnScreenResize(int id) { Resizes().callbacks.erase(id); }
+
+void Root::BroadcastScreenResize() {
+  // A copy: a callback may add or remove others.
+  auto callbacks = Resizes().callbacks;
+  for (auto& [id, callback] : callbacks)
+    if (callback && Resizes().callbacks.count(id)) callback();
 }
 
 }  // namespace Veyrun::Ui

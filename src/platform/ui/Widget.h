@@ -4,6 +4,7 @@
 // orders it within its panel, and, once drawn, the draw call that batches it (its render queue).
 // Nothing is rendered: the state is what tests and screens read.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -43,6 +44,8 @@ constexpr Pivot PivotAt(int column, int row) {
 // One batch of the renderer; several widgets of a panel may share it.
 struct DrawCall {
   int renderQueue = 3000;
+  // The depth of its last (deepest) widget.
+  int depth = 0;
 };
 
 class Widget : public Engine::Behaviour {
@@ -65,16 +68,65 @@ class Widget : public Engine::Behaviour {
   Engine::Rect localRect() const;
 };
 
-// Text with colour tags: "[rrggbb]" starts a colour, "[-]" ends the last one started.
+struct Font;
+
+// Text with markup: "[rrggbb]" starts a colour, "[-]" ends the last one started, "[aa]" (two hex
+// digits) sets the alpha of what follows.
+//
+// The font is chosen by name: `SetFontString` asks the game's loader (SetFontLoader) and makes
+// the result the dynamic font. `processedText` is the text wrapped into the label's width and
+// lines; with `checkChinese` closing punctuation is kept off the start of a line.
 class Label : public Widget {
  public:
+  enum class Overflow { ShrinkContent, ClampContent, ResizeFreely, ResizeHeight };
+
   std::string text;
   // One size for the whole text, in virtual pixels.
   int fontSize = 20;
+  int spacingY = 0;
   bool supportEncoding = true;
+  Overflow overflowMethod = Overflow::ResizeHeight;
+  // Lines allowed; 0 for as many as the overflow method allows.
+  int maxLineCount = 0;
+  bool overflowEllipsis = false;
+  bool checkChinese = false;
+  bool CheckChinese() const { return checkChinese; }
+  void SetCheckChinese(bool on) { checkChinese = on; }
+
+  std::shared_ptr<const Font> trueTypeFont;
+  std::shared_ptr<const Font> bitmapFont;
+  const std::string& fontName() const { return fontName_; }
+  // Stores the name and loads it.
+  void SetFontName(std::string name);
+  // Loads and applies the font called `name`; an empty name changes nothing and gives none.
+  std::shared_ptr<const Font> SetFontString(const std::string& name);
+  using FontLoader = std::function<std::shared_ptr<const Font>(const std::string& name)>;
+  static void SetFontLoader(FontLoader loader);
+  // The font text is measured with; loads the stored name when there is no dynamic font.
+  const Font* activeFont();
+
   // The text as printed: the tags removed when `supportEncoding` is on.
   std::string printedText() const;
+  // The text wrapped as the label shows it, markup kept.
+  std::string processedText();
+  // The toolkit's wrapping into this label's width and lines, and the same with the Chinese
+  // line-breaking rule; each tells whether the whole text fit.
+  bool WrapText(std::string_view text, std::string& finalText, bool keepCharCount, bool wrapLineColors,
+                bool useEllipsis);
+  bool WrapTextChinese(std::string_view text, std::string& finalText, bool keepCharCount, bool wrapLineColors,
+                       bool useEllipsis);
+  // Width of the widest line of the processed text, in virtual pixels.
+  int printedWidth();
   static std::string StripColorTags(std::string_view text);
+  // Length in bytes of the markup symbol at `at`, 0 when there is none.
+  static size_t SymbolLength(std::string_view text, size_t at);
+  // An alpha 0…1 as the two hex digits of an alpha symbol ("00" … "ff").
+  static std::string EncodeAlpha(float alpha);
+
+  void Awake() override;
+
+ private:
+  std::string fontName_;
 };
 
 class Sprite : public Widget {
@@ -109,6 +161,15 @@ class Root : public Engine::Behaviour {
   int activeHeight() const;
   // Virtual pixels per screen pixel at the current screen size.
   float pixelSizeAdjustment() const;
+
+  // The device's safe area in screen pixels (y from the bottom); the whole screen until the host
+  // reports one, and again after a report with no width.
+  static Engine::Rect safeArea();
+  static void SetSafeArea(Engine::Rect area);
+  // Told, in the order added, whenever the host reports a new screen size.
+  static int AddOnScreenResize(std::function<void()> callback);
+  static void RemoveOnScreenResize(int id);
+  static void BroadcastScreenResize();
 };
 
 }  // namespace Veyrun::Ui

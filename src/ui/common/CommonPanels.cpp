@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "base/HotFix.h"
-#include "core/services/GuideCommonManagerBase.h"
 #include "core/services/IUIManager.h"
 #include "framework/prefab/Prefab.h"
 #include "framework/ui/PanelId.h"
@@ -15,6 +14,7 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/EventListener.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Tween.h"
 #include "platform/ui/Widget.h"
@@ -36,7 +36,7 @@ void ConfirmPanel::Start() {
   VEYRUN_HOTFIX(&ConfirmPanel::Start, this);
   BasePanel::Start();
   if (!exceptGuide) return;
-  auto& guideBtns = GuideSeam::Get().guideBtns;
+  auto& guideBtns = Ui::EventListener::guideBtns;
   // Buttons of dialogs that are gone are dropped, so the list does not grow with every dialog.
   std::erase_if(guideBtns, [](const Engine::Ref<Engine::GameObject>& b) { return !b; });
   if (btnOK) guideBtns.emplace_back(btnOK.Get());

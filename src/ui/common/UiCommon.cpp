@@ -8,6 +8,7 @@
 #include "platform/assets/PrefabRegistry.h"
 #include "ui/common/CommonPanels.h"
 #include "ui/common/GetRewardTips.h"
+#include "ui/common/toolkit/UiToolkit.h"
 
 namespace Veyrun {
 namespace {
@@ -28,6 +29,7 @@ void UiCommon::Install() {
   Prefab::Register(kGetRewardLightPanelPath,
                    GetRewardPanel::Describe("GetRewardLightPanel", GetRewardTips::kGetRewardLightPanel));
   RewardDisplaySeam::Set(&RewardTips());
+  UiToolkit::Install();
 }
 
 void UiCommon::Uninstall() {
@@ -36,6 +38,7 @@ void UiCommon::Uninstall() {
        {kConfirmPanelPath, kTipsPanelPath, kPaoMaDengPanelPath, kGetRewardPanelPath, kGetRewardLightPanelPath})
     Assets::PrefabRegistry::Unregister(path);
   RewardDisplaySeam::Set(nullptr);
+  UiToolkit::Uninstall();
 }
 
 }  // namespace Veyrun

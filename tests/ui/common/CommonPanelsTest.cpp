@@ -57,7 +57,7 @@ class CommonPanelsTest : public EngineTest {
   }
   void TearDown() override {
     UiCommon::Uninstall();
-    GuideSeam::Get().guideBtns.clear();
+    Ui::EventListener::guideBtns.clear();
     EngineTest::TearDown();
     Seams::UseStandIns();
     UIManager::instance.Reset();
@@ -143,7 +143,7 @@ TEST_F(CommonPanelsTest, ConfirmButtonsStayClickableDuringTheTutorialUnlessAsked
   request.exceptGuide = false;
   plain->Create(request);
   Frames(1);
-  const auto& guideBtns = GuideSeam::Get().guideBtns;
+  const auto& guideBtns = Ui::EventListener::guideBtns;
   ASSERT_EQ(guideBtns.size(), 2u);
   EXPECT_EQ(guideBtns[0].Get(), dialog->btnOK.Get());
   EXPECT_EQ(guideBtns[1].Get(), dialog->btnCancel.Get());
