@@ -41,24 +41,27 @@ void AnimationCode::Create() {
 
 void AnimationCode::ChangeState(const std::string& aType) {
   VEYRUN_HOTFIX(&AnimationCode::ChangeState, this, aType);
+  // aType may be lastState itself (the return from a hit).
+  const std::string wanted = aType;
   lastState = nowState;
-  nowState = aType;
+  nowState = wanted;
   Engine::Animator* animator = animator_.Get();
-  Engine::AnimationState* state = animator ? animator->State(aType) : nullptr;
+  Engine::AnimationState* state = animator ? animator->State(wanted) : nullptr;
   if (!state) {
     // Once, not again: a previous state that is missing too plays nothing.
-    if (animator && animator->State(lastState)) ChangeState(lastState);
+    const std::string previous = lastState;
+    if (animator && animator->State(previous)) ChangeState(previous);
     return;
   }
-  animator->CrossFade(aType);
+  animator->CrossFade(wanted);
   state->speed = static_cast<float>(speed);
   lastTime = Engine::Time::time();
-  const bool timed = aType == attack || aType == damage || aType == effect || aType == dead;
-  if (aType == attack) waitTime = attackTime;
-  if (aType == damage) waitTime = beAttackTime;
-  if (aType == effect) waitTime = effectTime;
-  if (aType == dead) waitTime = deadTime;
-  if (timed || aType == idle || aType == walk) state->wrapMode = Engine::WrapMode::Loop;
+  const bool timed = wanted == attack || wanted == damage || wanted == effect || wanted == dead;
+  if (wanted == attack) waitTime = attackTime;
+  if (wanted == damage) waitTime = beAttackTime;
+  if (wanted == effect) waitTime = effectTime;
+  if (wanted == dead) waitTime = deadTime;
+  if (timed || wanted == idle || wanted == walk) state->wrapMode = Engine::WrapMode::Loop;
 }
 
 void AnimationCode::ChangeSpeed(int32_t iSpeed) {

@@ -1,5 +1,7 @@
 #include "framework/effects/FlyEffect.h"
 
+#include <algorithm>
+
 #include "base/HotFix.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
@@ -12,7 +14,7 @@ void FlyEffect::Create(const std::string& texture, float flyDuration, Engine::Ve
                        Callback callback, Payload callbackParam) {
   VEYRUN_HOTFIX(&FlyEffect::Create, this, texture, flyDuration, fromPos, to, callback, callbackParam);
   from = fromPos;
-  duration = flyDuration;
+  duration = std::max(flyDuration, 0.0f);
   if (Ui::Texture* widget = tex.Get()) widget->mainTexture = texture;
   const float steps = flyDuration / Engine::Time::fixedDeltaTime();
   if (flyDuration > 0 && steps > 0) {
