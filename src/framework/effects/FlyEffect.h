@@ -32,8 +32,8 @@ class FlyEffect : public Engine::Behaviour {
   bool start = false;
 
   // `texture` is the asset path of the picture the texture widget shows.
-  void Create(const std::string& texture, float flyDuration, Engine::Vector3 fromPos, Engine::Vector3 to, Callback callback,
-              Payload callbackParam);
+  void Create(const std::string& texture, float flyDuration, Engine::Vector3 fromPos, Engine::Vector3 to,
+              Callback callback, Payload callbackParam);
   void FixedUpdate() override;
 };
 

@@ -60,9 +60,8 @@ NormalEffect::NormalEffect(const std::string& url, Engine::Transform* parent, fl
     return;
   }
   Engine::Ref<Engine::Transform> parentRef(parent);
-  assets->LoadAsync(path, Assets::AssetKind::Prefab, [=](const Assets::Asset* asset) {
-    Place(asset, path, parentRef, x, y, scale, renderQ, depth);
-  });
+  assets->LoadAsync(path, Assets::AssetKind::Prefab,
+                    [=](const Assets::Asset* asset) { Place(asset, path, parentRef, x, y, scale, renderQ, depth); });
 }
 
 }  // namespace Veyrun

@@ -29,8 +29,8 @@ void ShipBobble::Update() {
   mTime.x += 0.7326f * delta;
   mTime.y += 1.2265f * delta;
   if (Engine::Transform* t = mTrans.Get())
-    t->SetLocalRotation(Engine::Quaternion::Euler(std::sin(mTime.x + mOffset.x) * 0.75f, 0,
-                                                  std::sin(mTime.y + mOffset.y) * 1.5f));
+    t->SetLocalRotation(
+        Engine::Quaternion::Euler(std::sin(mTime.x + mOffset.x) * 0.75f, 0, std::sin(mTime.y + mOffset.y) * 1.5f));
 }
 
 // --- ShowModelConfig

@@ -27,12 +27,14 @@ class CountingLight final : public LightBase {
 class FakeBattleReads final : public IBattleFxReads {
  public:
   std::string GetNumberFxStrById(int32_t) override { return ""; }
-  int32_t ActorState(const BattleActorHandle& actor) override { return actor ? *static_cast<const int*>(actor.get()) : -1; }
+  int32_t ActorState(const BattleActorHandle& actor) override {
+    return actor ? *static_cast<const int*>(actor.get()) : -1;
+  }
 };
 
 const std::vector<Engine::AnimationClip> kAllClips = {
-    {"Idle", 1},      {"Run", 0.8f},      {"Attack01", 1},  {"NAttack01", 1}, {"NAttack02", 1},
-    {"Attack02", 1.5f}, {"Attack03", 1.5f}, {"Dead01", 2}, {"Boast", 1},
+    {"Idle", 1},        {"Run", 0.8f},      {"Attack01", 1}, {"NAttack01", 1}, {"NAttack02", 1},
+    {"Attack02", 1.5f}, {"Attack03", 1.5f}, {"Dead01", 2},   {"Boast", 1},
 };
 
 class BaseAnimationTest : public EngineTest {
@@ -90,11 +92,21 @@ TEST_F(BaseAnimationTest, RequestsWhileAClipPlays) {
     const char* outcome;
   };
   const Case cases[] = {
-      {"Idle", "Run", "Run"},           {"Idle", "Boast", "Boast"},         {"Run", "Attack02", "Attack02"},
-      {"Dead01", "Idle", "Idle"},       {"Boast", "Idle", "Idle"},          {"NAttack01", "Idle", "NAttack01"},
-      {"NAttack01", "Run", "Run"},      {"NAttack01", "Dead01", "Dead01"},  {"NAttack01", "Attack02", "Attack02"},
-      {"NAttack01", "Boast", "NAttack01"}, {"Attack02", "Idle", "Attack02"}, {"Attack02", "Attack02", "Attack02"},
-      {"Attack02", "Attack03", "Attack03"}, {"Attack02", "NAttack02", "NAttack02"}, {"Attack02", "Boast", "Attack02"},
+      {"Idle", "Run", "Run"},
+      {"Idle", "Boast", "Boast"},
+      {"Run", "Attack02", "Attack02"},
+      {"Dead01", "Idle", "Idle"},
+      {"Boast", "Idle", "Idle"},
+      {"NAttack01", "Idle", "NAttack01"},
+      {"NAttack01", "Run", "Run"},
+      {"NAttack01", "Dead01", "Dead01"},
+      {"NAttack01", "Attack02", "Attack02"},
+      {"NAttack01", "Boast", "NAttack01"},
+      {"Attack02", "Idle", "Attack02"},
+      {"Attack02", "Attack02", "Attack02"},
+      {"Attack02", "Attack03", "Attack03"},
+      {"Attack02", "NAttack02", "NAttack02"},
+      {"Attack02", "Boast", "Attack02"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.current << " then " << c.requested);

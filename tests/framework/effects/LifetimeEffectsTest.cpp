@@ -169,8 +169,8 @@ TEST_F(LifetimeEffectsTest, FlightArrivesThenCallsBackAfterItsWait) {
     Engine::Ref<Engine::GameObject> go(fly->gameObject());
     std::string called;
     const Engine::Vector3 to{10, -5, 0};
-    fly->Create("Textures/coin", c.duration, {0, 0, 0}, to, [&](const Payload& p) { called = p.AsString(); },
-                Payload("done"));
+    fly->Create(
+        "Textures/coin", c.duration, {0, 0, 0}, to, [&](const Payload& p) { called = p.AsString(); }, Payload("done"));
     EXPECT_EQ(tex->mainTexture, "Textures/coin");
     const double arrived = SecondsUntil([&] { return (go->transform()->position() - to).magnitude() < 1e-3f; });
     EXPECT_NEAR(arrived, c.arrives, 0.05);

@@ -20,7 +20,9 @@ namespace {
 class FakeBattleReads final : public IBattleFxReads {
  public:
   std::string GetNumberFxStrById(int32_t id) override { return "FX_" + std::to_string(id); }
-  int32_t ActorState(const BattleActorHandle& actor) override { return actor ? *static_cast<const int*>(actor.get()) : -1; }
+  int32_t ActorState(const BattleActorHandle& actor) override {
+    return actor ? *static_cast<const int*>(actor.get()) : -1;
+  }
 };
 
 struct Template {
@@ -77,8 +79,8 @@ class NumberEffectTest : public ScreenTest {
   }
 
   NumberEffect* Take() {
-    Engine::GameObject* go = ActivePool::instance->GetRes(NumberEffect::kPoolPath, ui->center.Get(), {}, {1, 1, 1}, {},
-                                                          {}, false);
+    Engine::GameObject* go =
+        ActivePool::instance->GetRes(NumberEffect::kPoolPath, ui->center.Get(), {}, {1, 1, 1}, {}, {}, false);
     return go ? go->GetComponent<NumberEffect>() : nullptr;
   }
   static std::vector<std::string> Shown(const NumberEffect& fx) {
@@ -103,7 +105,7 @@ TEST_F(NumberEffectTest, KindsSetPrefixSpacingAndMarker) {
     const char* marker;  // "" for none
   };
   const Case cases[] = {
-      {0, "SHSZ_ps", 16, ""},   {1, "SHSZ_BJ", 16, "Bj"},  {6, "SHSZ_BJ", 16, "Bj"}, {2, "SHSZ_JN", 16, "Lose"},
+      {0, "SHSZ_ps", 16, ""},     {1, "SHSZ_BJ", 16, "Bj"},  {6, "SHSZ_BJ", 16, "Bj"}, {2, "SHSZ_JN", 16, "Lose"},
       {3, "SHSZ_JN", 16, "Lose"}, {4, "SHSZ_zy", 16, "Add"}, {5, "cri_", 10, ""},
   };
   for (const Case& c : cases) {

@@ -108,7 +108,9 @@ TEST_F(PlaybackEffectsTest, SpineReplaysOnceOnEachEnabling) {
 TEST_F(PlaybackEffectsTest, PreviewButtonsDriveSpineAndParticles) {
   Engine::GameObject* go = Engine::GameObject::Create("Preview");
   auto* preview = go->AddComponent<PlaySpinePartical>();
-  auto button = [&](const char* name) { return Engine::GameObject::Create(name, go->transform())->AddComponent<Ui::Button>(); };
+  auto button = [&](const char* name) {
+    return Engine::GameObject::Create(name, go->transform())->AddComponent<Ui::Button>();
+  };
   preview->btnStart = button("Start");
   preview->btnResume = button("Resume");
   preview->btnPause = button("Pause");
@@ -170,9 +172,8 @@ class NormalEffectTest : public ScreenTest {
       root->transform()->SetLocalRotation(Engine::Quaternion::Euler(0, 0, 45));
       return root;
     });
-    AddPrefab("Effects/heroEffects/Plain", [](Engine::Transform* parent) {
-      return Engine::GameObject::Create("Plain", parent);
-    });
+    AddPrefab("Effects/heroEffects/Plain",
+              [](Engine::Transform* parent) { return Engine::GameObject::Create("Plain", parent); });
     StartAssets(false);
     parent = Engine::GameObject::Create("Parent")->transform();
   }
