@@ -139,8 +139,10 @@ void NumberEffect::FixedUpdate() {
   if (tempTime >= 0) return;
   ifWorking = false;
   gameObject()->SetActive(false);
+  // Made once: the path is too long for a string kept in place, and a number is parked often.
+  static const std::string poolPath = kPoolPath;
   if (ActivePool* pool = ActivePool::instance)
-    pool->PutRes(kPoolPath, gameObject(), false);
+    pool->PutRes(poolPath, gameObject(), false);
   else
     Engine::Debug::LogError("NumberEffect: no object pool; the number stays hidden where it is");
 }

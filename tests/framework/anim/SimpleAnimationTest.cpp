@@ -12,7 +12,10 @@
 #include "platform/assets/PrefabRegistry.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Physics.h"
 #include "platform/engine/Playback.h"
 #include "platform/engine/Player.h"
 #include "platform/engine/Random.h"
@@ -203,6 +206,26 @@ TEST_F(SimpleAnimationTest, Animation2DTestShowsOnlyWhatItHas) {
     EXPECT_LE(p.x, 3.92f + 1e-4f);
   }
   EXPECT_EQ(log.Count("Animation2DTest: 2 sprites of four"), 1u);
+}
+
+TEST_F(SimpleAnimationTest, TestPositionMovesItsObjectWhereThePointerHits) {
+  auto* camera = Engine::GameObject::Create("WorldCamera")->AddComponent<Engine::Camera>();
+  Engine::GameObject* wall = Engine::GameObject::Create("Wall");
+  wall->transform()->SetPosition({0, 0, 10});
+  wall->AddComponent<Engine::BoxCollider>()->size = {4, 4, 2};
+  Engine::GameObject* marker = Engine::GameObject::Create("Marker");
+  auto* test = Engine::GameObject::Create("Picker")->AddComponent<TestPosition>();
+  test->worldCamare = camera;
+  test->goObjWorld = marker;
+  Engine::Input::SetMousePosition(
+      {static_cast<float>(Engine::Screen::width()) / 2, static_cast<float>(Engine::Screen::height()) / 2, 0});
+  Frames(1);
+  EXPECT_EQ(marker->transform()->position(), (Engine::Vector3{}));  // no press yet
+  Engine::Input::PressKey(Engine::KeyCode::Mouse0);
+  Frames(1);
+  EXPECT_NEAR(test->hitPoint.z, 9.0f, 1e-3f);
+  EXPECT_NEAR(marker->transform()->position().z, 9.0f, 1e-3f);
+  Engine::Input::ReleaseKey(Engine::KeyCode::Mouse0);
 }
 
 }  // namespace
