@@ -24,6 +24,8 @@ framework/prefab
 framework/audio
 framework/ui
 framework/pools framework/widgets
+framework/effects
+framework/anim
 tables
 models
 battle

@@ -1,5 +1,6 @@
 #include "battle/BattleServices.h"
 
+#include "battle/BattleFxReads.h"
 #include "battle/fighter/ReplayFighterFactory.h"
 #include "battle/space/BatTool.h"
 #include "battle/space/BattleMapModel.h"
@@ -35,6 +36,7 @@ class Geometry final : public IFormationGeometry {
 void Install() {
   static Geometry geometry;
   FormationGeometrySeam::Set(&geometry);
+  InstallFxReads();
   InstallReplayFighters();
   InstallBattleMapModels();
 }

@@ -21,6 +21,9 @@ enum class KeyCode {
   RightArrow,
   Mouse0,
   Mouse1,
+  A,
+  S,
+  W,
 };
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };

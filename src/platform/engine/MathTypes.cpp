@@ -11,6 +11,17 @@ Quaternion Quaternion::Euler(float xDeg, float yDeg, float zDeg) {
   return qy * qx * qz;
 }
 
+Vector3 Quaternion::eulerAngles() const {
+  // q = qy * qx * qz: x from the rotated forward's height, then y and z around it.
+  constexpr float kDeg = 180.0f / 3.14159265358979f;
+  float sinX = 2 * (w * x - y * z);
+  sinX = sinX > 1 ? 1 : (sinX < -1 ? -1 : sinX);
+  const float ex = std::asin(sinX);
+  const float ey = std::atan2(2 * (w * y + x * z), 1 - 2 * (x * x + y * y));
+  const float ez = std::atan2(2 * (w * z + x * y), 1 - 2 * (x * x + z * z));
+  return {ex * kDeg, ey * kDeg, ez * kDeg};
+}
+
 Quaternion operator*(const Quaternion& a, const Quaternion& b) {
   return {a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y, a.w * b.y + a.y * b.w + a.z * b.x - a.x * b.z,
           a.w * b.z + a.z * b.w + a.x * b.y - a.y * b.x, a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z};

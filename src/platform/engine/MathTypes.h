@@ -37,6 +37,8 @@ struct Quaternion {
   // Rotation by Euler angles in degrees, applied z, then x, then y.
   static Quaternion Euler(float xDeg, float yDeg, float zDeg);
   Vector3 Rotate(Vector3 v) const;
+  // The Euler angles in degrees of a unit quaternion (the inverse of Euler), each in -180…180.
+  Vector3 eulerAngles() const;
   // The opposite rotation of a unit quaternion.
   constexpr Quaternion Inverse() const { return {-x, -y, -z, w}; }
   friend Quaternion operator*(const Quaternion& a, const Quaternion& b);

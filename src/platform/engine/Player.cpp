@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/engine/Playback.h"
 #include "platform/engine/Rendering.h"
 #include "platform/engine/detail/State.h"
 #include "platform/engine/detail/World.h"
@@ -88,6 +89,7 @@ void Player::ResetEngine() {
   detail::ResetState();
   RenderTexture::ReleaseAll();
   Graphics::ClearBlits();
+  Handheld::ClearMovies();
 }
 
 }  // namespace Veyrun::Engine

@@ -87,6 +87,94 @@ float Material::GetFloat(std::string_view name) const {
 
 bool Material::HasFloat(std::string_view name) const { return floats_.count(std::string(name)) > 0; }
 
+Vector2 Material::GetTextureOffset(std::string_view name) const {
+  auto it = offsets_.find(std::string(name));
+  return it == offsets_.end() ? Vector2{} : it->second;
+}
+
+// --- Mesh and renderers
+
+void Mesh::RecalculateNormals() {
+  ++normalsRecalculated;
+  std::vector<Vector3> sums(vertices.size());
+  const int count = static_cast<int>(vertices.size());
+  for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
+    const int a = triangles[i], b = triangles[i + 1], c = triangles[i + 2];
+    if (a < 0 || b < 0 || c < 0 || a >= count || b >= count || c >= count) continue;
+    const Vector3 u = vertices[b] - vertices[a];
+    const Vector3 v = vertices[c] - vertices[a];
+    const Vector3 n{u.y * v.z - u.z * v.y, u.z * v.x - u.x * v.z, u.x * v.y - u.y * v.x};
+    for (int k : {a, b, c}) sums[k] = sums[k] + n;
+  }
+  normals.clear();
+  for (const Vector3& n : sums) {
+    const float length = n.magnitude();
+    normals.push_back(length > 0 ? n * (1.0f / length) : Vector3{});
+  }
+}
+
+Material* Renderer::material() {
+  if (!material_ && sharedMaterial) material_ = std::make_shared<Material>(*sharedMaterial);
+  return material_.get();
+}
+
+// --- ParticleSystem
+
+template <class F>
+void ParticleSystem::Each(bool withChildren, F&& f) {
+  if (!withChildren || !gameObject()) {
+    f(*this);
+    return;
+  }
+  for (ParticleSystem* system : gameObject()->GetComponentsInChildren<ParticleSystem>(true)) f(*system);
+}
+
+void ParticleSystem::Simulate(float t, bool withChildren, bool restart, bool /*fixedTimeStep*/) {
+  const float seconds = std::max(t, 0.0f);
+  Each(withChildren, [&](ParticleSystem& ps) {
+    ps.time = restart ? seconds : ps.time + seconds;
+    ps.playing_ = false;
+    ps.paused_ = true;
+    ps.particles_ = true;
+    ps.lastSimulateSeeded = ps.useAutoRandomSeed;
+    ps.lastSimulateTime = seconds;
+    ++ps.simulateCount;
+  });
+}
+
+void ParticleSystem::Play(bool withChildren) {
+  Each(withChildren, [](ParticleSystem& ps) {
+    if (!ps.playing_ && !ps.paused_) ps.time = 0;
+    ps.playing_ = true;
+    ps.paused_ = false;
+    ps.particles_ = true;
+    ++ps.playCount;
+  });
+}
+
+void ParticleSystem::Pause(bool withChildren) {
+  Each(withChildren, [](ParticleSystem& ps) {
+    ps.playing_ = false;
+    ps.paused_ = true;
+  });
+}
+
+void ParticleSystem::Stop(bool withChildren, bool clear) {
+  Each(withChildren, [clear](ParticleSystem& ps) {
+    ps.playing_ = false;
+    ps.paused_ = false;
+    if (clear) {
+      ps.particles_ = false;
+      ps.time = 0;
+    }
+    ++ps.stopCount;
+  });
+}
+
+void ParticleSystem::Clear(bool withChildren) {
+  Each(withChildren, [](ParticleSystem& ps) { ps.particles_ = false; });
+}
+
 // --- Graphics
 
 void Graphics::Blit(const RenderTexture* source, RenderTexture* dest, const Material* material, int pass) {

@@ -49,19 +49,73 @@ class Shader {
   std::string name_;
 };
 
+// An imported picture, as an asset record.
+struct Texture2D {
+  std::string name;
+  int width = 0;
+  int height = 0;
+};
+
 class Material {
  public:
   explicit Material(const Shader* shader) : shader(shader) {}
   const Shader* shader = nullptr;
+  // The picture of "_MainTex"; owned by the asset system.
+  const Texture2D* mainTexture = nullptr;
   void SetTexture(std::string_view name, const RenderTexture* texture) { textures_[std::string(name)] = texture; }
   const RenderTexture* GetTexture(std::string_view name) const;
   void SetFloat(std::string_view name, float value) { floats_[std::string(name)] = value; }
   float GetFloat(std::string_view name) const;  // 0 when never set
   bool HasFloat(std::string_view name) const;
+  void SetTextureOffset(std::string_view name, Vector2 offset) { offsets_[std::string(name)] = offset; }
+  Vector2 GetTextureOffset(std::string_view name) const;  // zero when never set
 
  private:
   std::unordered_map<std::string, const RenderTexture*> textures_;
   std::unordered_map<std::string, float> floats_;
+  std::unordered_map<std::string, Vector2> offsets_;
+};
+
+// A triangle mesh: vertices in the object's space, three indices per triangle.
+struct Mesh {
+  std::vector<Vector3> vertices;
+  std::vector<int> triangles;
+  std::vector<Vector3> normals;
+  // Unit normals per vertex from the triangles around it, weighted by their area; a vertex
+  // on no triangle (or only degenerate ones) gets a zero normal. Indices out of range are skipped.
+  void RecalculateNormals();
+  int normalsRecalculated = 0;
+};
+
+class MeshFilter final : public Component {
+ public:
+  std::shared_ptr<Mesh> mesh;
+};
+
+// What draws an object; the shared material is the asset's, `material()` the object's own copy,
+// made on first use as engines do.
+class Renderer : public Component {
+ public:
+  std::shared_ptr<Material> sharedMaterial;
+  // Null while there is neither a shared nor an own material.
+  Material* material();
+  void SetMaterial(std::shared_ptr<Material> own) { material_ = std::move(own); }
+
+ private:
+  std::shared_ptr<Material> material_;
+};
+
+class MeshRenderer final : public Renderer {};
+
+class SkinnedMeshRenderer final : public Renderer {
+ public:
+  std::shared_ptr<Mesh> sharedMesh;
+};
+
+// A 2D picture in the scene: the name of the sprite shown, empty for none.
+class SpriteRenderer final : public Renderer {
+ public:
+  std::string sprite;
 };
 
 struct BlitRecord {
@@ -125,12 +179,49 @@ class Camera final : public Behaviour {
   float aspect_ = 0;
 };
 
-// A particle emitter as the values effects scale.
+// A particle emitter as a state record: the values effects scale, and its playback. `time` is
+// the seconds simulated since the emission began; nothing is emitted, but whether particles are
+// alive is kept (play and simulate make them, clear and a stop with clearing remove them).
+// Calls "with children" act on every system below the object too, inactive ones included.
 class ParticleSystem final : public Component {
  public:
   float startSize = 1;
   float startSpeed = 5;
   float startRotation = 0;
+  // The main module's playback speed, and whether it runs on real time.
+  float simulationSpeed = 1;
+  bool useUnscaledTime = false;
+  // Seeding from a random seed at each play; off for a repeatable simulation.
+  bool useAutoRandomSeed = true;
+
+  float time = 0;
+  bool isPlaying() const { return playing_; }
+  bool isPaused() const { return paused_; }
+  bool hasParticles() const { return particles_; }
+
+  // Advances (or, with `restart`, restarts and then advances) by `t` seconds, paused afterwards.
+  // Negative seconds are taken as 0.
+  void Simulate(float t, bool withChildren = true, bool restart = true, bool fixedTimeStep = true);
+  void Play(bool withChildren = true);
+  void Pause(bool withChildren = true);
+  // With `clear` the particles go and the time returns to 0.
+  void Stop(bool withChildren = true, bool clear = false);
+  void Clear(bool withChildren = true);
+
+  // Each call of the kind, for the tests.
+  int simulateCount = 0;
+  int playCount = 0;
+  int stopCount = 0;
+  // Seeding flag at the last Simulate.
+  bool lastSimulateSeeded = true;
+  float lastSimulateTime = 0;
+
+ private:
+  template <class F>
+  void Each(bool withChildren, F&& f);
+  bool playing_ = false;
+  bool paused_ = false;
+  bool particles_ = false;
 };
 
 }  // namespace Veyrun::Engine
