@@ -115,9 +115,13 @@ TEST_F(BattleEndReportTest, HeroListKeepsTheDeadAndSummonsInActingOrderWithWrapp
   ASSERT_EQ(heros.size(), 3u);
   for (size_t i = 0; i < heros.size(); ++i) EXPECT_EQ(heros[i].templateId, order[i]) << i;
   for (const HeroBattleDataVo& h : heros) {
-    if (h.templateId == 11) EXPECT_EQ(h.hp, 0);
-    if (h.templateId == 22) EXPECT_EQ(h.hp, INT32_MIN + 5) << "the 64-bit hit points wrap into 32 bits";
-    if (h.templateId == 33) EXPECT_EQ(h.hp, 70);
+    if (h.templateId == 11) {
+      EXPECT_EQ(h.hp, 0);
+    } else if (h.templateId == 22) {
+      EXPECT_EQ(h.hp, INT32_MIN + 5) << "the 64-bit hit points wrap into 32 bits";
+    } else if (h.templateId == 33) {
+      EXPECT_EQ(h.hp, 70);
+    }
   }
 }
 

@@ -121,7 +121,9 @@ TEST_F(NumberEffectTest, KindsSetPrefixSpacingAndMarker) {
     EXPECT_EQ(On(fx->groupBj), marker == "Bj");
     EXPECT_EQ(On(fx->groupLose), marker == "Lose");
     EXPECT_EQ(On(fx->groupAdd), marker == "Add");
-    if (marker == "Bj") EXPECT_EQ(fx->baoJiSpr->alpha(), 1.0f);
+    if (marker == "Bj") {
+      EXPECT_EQ(fx->baoJiSpr->alpha(), 1.0f);
+    }
   }
 }
 
