@@ -1,0 +1,198 @@
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "ModelsFixture.h"
+#include "base/LocalStorage.h"
+#include "core/StaticServerListVo.h"
+#include "framework/ui/UIManager.h"
+#include "models/ChatModel.h"
+#include "models/ModelSet.h"
+#include "models/services/ChatScreenState.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/GameObject.h"
+
+namespace Veyrun {
+namespace {
+
+// A chat message of response 1005 with every required key.
+std::string Message(int32_t channel, const std::string& sender, const std::string& text, const std::string& extra = "",
+                    int32_t msgType = 0) {
+  return R"({"pd":1005,"c":)" + std::to_string(channel) + R"(,"a":")" + sender + R"(","b":")" + text + R"(","d":)" +
+         std::to_string(msgType) + R"(,"e":1,"f":0,"g":3,"h":null,"i":"r-)" + sender + R"(","j":20)" + extra + "}";
+}
+
+std::vector<std::string> Senders(const ChatChannelVo& channel) {
+  std::vector<std::string> out;
+  for (const auto& chat : channel.list) out.push_back(chat->roleName);
+  return out;
+}
+
+class ChatModelTest : public Testing::ModelsTest {
+ protected:
+  void SetUp() override {
+    ModelsTest::SetUp();
+    main->loginName = "ann";
+    auto server = std::make_shared<StaticServerListVo>();
+    server->serverId = 12;
+    main->serverVo = server;
+    pool->roleName = "Me";
+  }
+  ChatModel& chat() { return *pool->models->chatModel; }
+  ChatChannelVo& channel(int32_t type) { return *chat().GetChannel(type); }
+  void Send(const std::string& text) { pool->UpdateModels(text); }
+};
+
+TEST_F(ChatModelTest, ANewModelHasItsThreeChannelsInOrder) {
+  std::vector<int32_t> types;
+  for (const auto& c : chat().channels) {
+    types.push_back(c->channelType);
+    EXPECT_TRUE(c->kuafu && c->enable);
+  }
+  EXPECT_EQ(types, (std::vector<int32_t>{1, 3, 2}));
+  EXPECT_EQ(ChatModel::GetChannelName(3), "公会");
+  EXPECT_EQ(ChatModel::GetChannelName(4), "");
+  EXPECT_EQ(chat().GetChannel(4), nullptr);
+}
+
+TEST_F(ChatModelTest, TheFiftyFirstMessagePushesOutTheOldestButIsCounted) {
+  for (int i = 0; i < 51; ++i) Send(Message(1, "p" + std::to_string(i), "hi\\nthere"));
+  ASSERT_EQ(channel(1).list.size(), 50u);
+  EXPECT_EQ(channel(1).list.front()->roleName, "p1");
+  EXPECT_EQ(channel(1).chatSum, 51);
+  EXPECT_EQ(chat().nowChat->roleName, "p50");
+  EXPECT_EQ(chat().nowChat->msg, "hithere");  // line feeds removed
+  EXPECT_EQ(channel(3).chatSum, 0);
+}
+
+TEST_F(ChatModelTest, PrivateMessagesKeepTheirRawTextAndTheirPartnersNewestFirst) {
+  for (const char* sender : {"Bob", "Cat", "Me", "Bob"}) Send(Message(2, sender, "x", R"(,"h":"Me")"));
+  EXPECT_EQ(Senders(channel(2)), (std::vector<std::string>{"Bob", "Cat", "Me", "Bob"}));
+  ASSERT_EQ(chat().privateJson.size(), 4u);
+  EXPECT_EQ((*chat().privateJson[2])["a"], "Me");
+  // The own name enters the channel and the raw list, never the partner list.
+  EXPECT_EQ(chat().privateRoleList, (std::vector<std::string>{"Bob", "Cat"}));
+  chat().privateRoleList = {"stale"};
+  chat().InitPrivateRoleList();
+  EXPECT_EQ(chat().privateRoleList, (std::vector<std::string>{"Bob", "Cat"}));
+  for (int i = 0; i < 50; ++i) Send(Message(2, "Q", "y"));
+  EXPECT_EQ(chat().privateJson.size(), 50u);
+  EXPECT_EQ((*chat().privateJson.front())["b"], "y");
+}
+
+TEST_F(ChatModelTest, CrossServerMessages) {
+  Send(Message(1, "Far", "hello", R"(,"l":7)"));
+  EXPECT_EQ(Senders(channel(1)), (std::vector<std::string>{"Far"}));
+  channel(1).kuafu = false;
+  Send(Message(1, "Far2", "hello", R"(,"l":7)"));
+  EXPECT_EQ(Senders(channel(1)), (std::vector<std::string>{"Far"}));
+  EXPECT_EQ(channel(1).chatSum, 1);
+  EXPECT_EQ(chat().nowChat->roleName, "Far2");  // missed the channel, still the last message
+  Send(Message(1, "Near", "own server"));       // the own server passes a closed channel
+  EXPECT_EQ(Senders(channel(1)), (std::vector<std::string>{"Far", "Near"}));
+
+  channel(1).kuafu = true;
+  struct Case {
+    int32_t msgType;
+    const char* text;
+  } dropped[] = {{1, "plain"}, {0, "groupyaoqing#队伍#9"}};
+  for (const Case& c : dropped) {
+    SCOPED_TRACE(c.text);
+    Send(Message(1, "Far3", c.text, R"(,"l":7)", c.msgType));
+    EXPECT_EQ(Senders(channel(1)), (std::vector<std::string>{"Far", "Near"}));
+    EXPECT_EQ(chat().nowChat->roleName, "Near");
+  }
+  // From the own server an invitation is plain text.
+  Send(Message(1, "Mate", "groupyaoqing#队伍#9"));
+  EXPECT_EQ(chat().nowChat->roleName, "Mate");
+}
+
+TEST_F(ChatModelTest, BlackListEntriesByNameOrByServerAndName) {
+  struct Case {
+    std::vector<std::string> blackList;
+    std::string extra;  // the sender's server
+    bool taken;
+  } cases[] = {
+      {{"12#Ann"}, R"(,"l":12)", false},
+      {{"12#Ann"}, R"(,"l":13)", true},
+      {{"12#Ann"}, "", true},  // own server: id 0
+      {{"Ann"}, R"(,"l":13)", false},
+      {{"Ann"}, "", false},
+      {{"Anne", "12#Bob"}, R"(,"l":12)", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.blackList.front() + c.extra);
+    chat().nowChat = nullptr;
+    chat().blackList = c.blackList;
+    const int32_t before = channel(1).chatSum;
+    Send(Message(1, "Ann", "hi", c.extra));
+    EXPECT_EQ(channel(1).chatSum - before, c.taken ? 1 : 0);
+    EXPECT_EQ(chat().nowChat != nullptr, c.taken);
+  }
+}
+
+TEST_F(ChatModelTest, AMessageWithoutARequiredKeyIsDroppedAndLogged) {
+  Send(Message(1, "Ok", "first"));
+  Engine::LogRecorder log;
+  Send(R"({"pd":1005,"c":1,"a":"Bad","b":"x","d":0,"e":1,"f":0,"g":3,"j":20})");
+  EXPECT_TRUE(log.Contains("ChatModel.Update: response 1005: message dropped: key \"i\" missing"));
+  EXPECT_EQ(Senders(channel(1)), (std::vector<std::string>{"Ok"}));
+  EXPECT_EQ(chat().nowChat->roleName, "Ok");
+}
+
+TEST_F(ChatModelTest, SavedPrivateMessagesReplayAtLoginAndCountAsRead) {
+  // login name + server id + "privateChat" + n, nothing between them.
+  EXPECT_EQ(ChatModel::PrivateChatKey(3), "ann12privateChat3");
+  localStorage::setItem("ann12privateChat0", Message(2, "Bob", "one"));
+  localStorage::setItem("ann12privateChat1", "not json");
+  localStorage::setItem("ann12privateChat2", "[1,2]");
+  localStorage::setItem("ann12privateChat3", Message(2, "Eve", "blocked"));
+  localStorage::setItem("ann12privateChat4", Message(2, "Cat", std::string(ChatModel::kMaxSavedTextBytes, 'x')));
+  localStorage::setItem("ann12privateChat49", Message(2, "Dan", "last"));
+  localStorage::setItem("ann12privateChat50", Message(2, "Zed", "past the keys"));
+  localStorage::setItem("ann_12privateChat5", Message(2, "Other", "another key form"));
+  chat().blackList = {"Eve"};
+  Engine::LogRecorder log;
+  Send(R"({"pd":1000,"a":false})");
+  EXPECT_EQ(Senders(channel(2)), (std::vector<std::string>{"Bob", "Dan"}));
+  EXPECT_EQ(chat().privateRoleList, (std::vector<std::string>{"Dan", "Bob"}));
+  EXPECT_EQ(ModelServices::ChatScreenState::standIn().lastReadPrivateMsg, 2);
+  EXPECT_TRUE(log.Contains("saved message \"ann12privateChat1\" skipped: not a JSON object"));
+  EXPECT_TRUE(log.Contains("saved message \"ann12privateChat2\" skipped: not a JSON object"));
+  EXPECT_TRUE(log.Contains("saved message \"ann12privateChat4\" skipped"));
+}
+
+class MarqueeRecorder final : public UIManager {
+ public:
+  void CreatePaoMaDengPanel(std::string desc) override { shown.push_back(std::move(desc)); }
+  std::vector<std::string> shown;
+};
+
+TEST_F(ChatModelTest, NoticesAreKeptAndShowTheirTextInTheMarquee) {
+  auto* ui = Engine::GameObject::Create("UIManager")->AddComponent<MarqueeRecorder>();
+  Send(R"({"pd":1058,"a":2,"b":"停服维护","c":"二"})");
+  Send(R"({"pd":1058,"a":3})");
+  Engine::LogRecorder log;
+  Send(R"({"pd":1058,"b":"no kind"})");
+  EXPECT_TRUE(log.Contains("ChatModel.UpdateGongGao: response 1058: notice dropped: key \"a\" missing"));
+  ASSERT_EQ(chat().gongGao.size(), 2u);
+  EXPECT_EQ(chat().gongGao[0]->msg2, "二");
+  EXPECT_EQ(chat().gongGao[1]->msg1, "");
+  EXPECT_EQ(ui->shown, (std::vector<std::string>{"停服维护", ""}));
+}
+
+TEST_F(ChatModelTest, ClearPutsTheGreetingIntoTheGeneralChannel) {
+  chat().Clear();
+  ASSERT_EQ(channel(1).list.size(), 1u);
+  const ChatVo& greeting = *channel(1).list[0];
+  EXPECT_EQ(greeting.roleName, "系统");
+  EXPECT_EQ(greeting.msg, "欢迎来到Veyrun");
+  EXPECT_EQ(greeting.chanel, 1);
+  EXPECT_EQ(chat().nowChat.get(), &greeting);
+}
+
+}  // namespace
+}  // namespace Veyrun
