@@ -1,33 +1,243 @@
 #include "models/FriendModel.h"
 
+#include <algorithm>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
 #include "base/HotFix.h"
+#include "base/JsonLayout.h"
+#include "models/MessageReads.h"
+#include "models/PVPRoleVo.h"
 #include "models/ResponseRows.h"
 
 namespace Veyrun {
 
+namespace {
+
+constexpr int32_t kListCode = 1026;
+constexpr int32_t kTuiJianCode = 1027;
+constexpr int32_t kQieCuoCode = 1028;
+constexpr int32_t kFindCode = 1042;
+constexpr int32_t kCardCode = 1071;
+
+struct Counters {
+  int32_t operate = 0;
+  int32_t zengsongTime = 0;
+  int32_t lingquTime = 0;
+  int32_t qiecuoTime = 0;
+};
+
+const JsonLayout<Counters>& CounterLayout() {
+  static const JsonLayout<Counters> layout = JsonLayout<Counters>()
+                                                 .Int32("operate", &Counters::operate)
+                                                 .Int32("zengsongTime", &Counters::zengsongTime)
+                                                 .Int32("lingquTime", &Counters::lingquTime)
+                                                 .Int32("qiecuoTime", &Counters::qiecuoTime);
+  return layout;
+}
+
+// A message key and the list of role ids it names.
+using IdList = std::pair<const char*, std::vector<std::string>*>;
+
+bool Contains(const std::vector<std::string>& list, const std::string& id) {
+  return std::find(list.begin(), list.end(), id) != list.end();
+}
+
+int32_t Pages(const std::vector<std::string>& list) {
+  return (static_cast<int32_t>(list.size()) - 1) / FriendModel::kPageRows + 1;
+}
+
+// Calls `take(id, position)` for each role id of the array under `key`; a missing array is
+// logged, an element that is no text skipped and logged.
+template <class Take, class J = Json>
+void ForEachId(const J& json, const char* key, std::string_view where, int32_t code, Take&& take) {
+  const J* list = Models::FindArray(json, key, where, code);
+  if (!list) return;
+  Models::ForEachElement(*list, where, code, std::string("\"") + key + "\" element",
+                         [&, position = size_t{0}](const J& element, std::string& reason) mutable {
+                           const size_t at = position++;
+                           if (!element.is_string()) {
+                             reason = "not a role id";
+                             return false;
+                           }
+                           take(element.template get<std::string>(), at);
+                           return true;
+                         });
+}
+
+// Merges each role of `list` into `into` by its "b"; a malformed role is skipped and logged.
+template <class J = Json>
+void MergeRoles(const J& list, std::vector<std::shared_ptr<FriendVo>>& into, std::string_view where, int32_t code) {
+  Models::ForEachElement(list, where, code, "role", [&into](const J& element, std::string& reason) {
+    FriendVo incoming;
+    if (!incoming.Update(element, &reason)) return false;
+    auto found = std::find_if(into.begin(), into.end(), [&](const auto& vo) { return vo->roleId == incoming.roleId; });
+    if (found == into.end()) {
+      into.push_back(std::make_shared<FriendVo>());
+      found = into.end() - 1;
+    }
+    (*found)->Update(element);
+    return true;
+  });
+}
+
+}  // namespace
+
+FriendModel::FriendModel() : otherRoleInfo(std::make_shared<RoleSimpleInfo>()) {}
+FriendModel::~FriendModel() = default;
+
 bool FriendModel::Update(const Json& json) {
   VEYRUN_HOTFIX(&FriendModel::Update, this, json);
+  if (json.is_null()) return true;
+  Counters counters;
+  if (!Models::ReadWhole(CounterLayout(), counters, json, "FriendModel.Update", kListCode)) return false;
+  zengsongTime = counters.zengsongTime;
+  lingquTime = counters.lingquTime;
+  qiecuoTime = counters.qiecuoTime;
+  if (counters.operate == ACTION_DELETE)
+    DeleteData(json);
+  else if (counters.operate == ACTION_ADD)
+    AddData(json);
+  friendPage = Pages(friends);
+  applyPage = Pages(applyIds);
+  blackPage = Pages(blacklist);
   return true;
 }
 
-bool FriendModel::UpdateFriendFindVo(const Json& json) {
-  VEYRUN_HOTFIX(&FriendModel::UpdateFriendFindVo, this, json);
-  return true;
+void FriendModel::AddData(const Json& json) {
+  VEYRUN_HOTFIX(&FriendModel::AddData, this, json);
+  constexpr std::string_view where = "FriendModel.AddData";
+  if (const Json* list = Models::FindArray(json, "roleList", where, kListCode))
+    MergeRoles(*list, roles, where, kListCode);
+  const IdList added[] = {{"friends", &friends}, {"zengsongs", &zengsongs}, {"lingqus", &lingqus}};
+  for (auto [key, into] : added)
+    ForEachId(json, key, where, kListCode, [into](const std::string& id, size_t) {
+      if (!Contains(*into, id)) into->push_back(id);
+    });
+  const Json* times = JsonFields::Find(json, "applyTimes");
+  if (times && !times->is_array()) times = nullptr;
+  ForEachId(json, "applyIds", where, kListCode, [&](const std::string& id, size_t position) {
+    if (Contains(applyIds, id)) return;
+    // Kept parallel whatever the message holds: a missing time reads as 0.
+    int64_t time = 0;
+    const Json* at = times && position < times->size() ? &(*times)[position] : nullptr;
+    if (at && at->is_number_integer())
+      time = at->get<int64_t>();
+    else
+      Models::LogMessageProblem(where, kListCode,
+                                "request " + std::to_string(position) + " has no time in \"applyTimes\"; 0 kept");
+    applyIds.push_back(id);
+    applyTimes.push_back(time);
+  });
+  const Json* black = JsonFields::Find(json, "blackList");
+  if (black && !black->is_null())
+    ForEachId(json, "blackList", where, kListCode, [this](const std::string& id, size_t) {
+      if (!Contains(blacklist, id)) blacklist.push_back(id);
+    });
 }
 
-bool FriendModel::UpdateOtherRoleInfo(const Json& json) {
-  VEYRUN_HOTFIX(&FriendModel::UpdateOtherRoleInfo, this, json);
+void FriendModel::DeleteData(const Json& json) {
+  VEYRUN_HOTFIX(&FriendModel::DeleteData, this, json);
+  constexpr std::string_view where = "FriendModel.DeleteData";
+  const IdList removed[] = {
+      {"friends", &friends}, {"zengsongs", &zengsongs}, {"lingqus", &lingqus}, {"blackList", &blacklist}};
+  for (auto [key, from] : removed)
+    ForEachId(json, key, where, kListCode, [from](const std::string& id, size_t) { DeleteString(id, *from); });
+  ForEachId(json, "applyIds", where, kListCode, [this](const std::string& id, size_t) {
+    auto found = std::find(applyIds.begin(), applyIds.end(), id);
+    if (found == applyIds.end()) return;
+    const auto position = found - applyIds.begin();
+    applyIds.erase(found);
+    if (position < static_cast<std::ptrdiff_t>(applyTimes.size())) applyTimes.erase(applyTimes.begin() + position);
+  });
+}
+
+void FriendModel::DeleteString(const std::string& roleId, std::vector<std::string>& ary) {
+  VEYRUN_HOTFIX(&FriendModel::DeleteString, roleId, ary);
+  auto found = std::find(ary.begin(), ary.end(), roleId);
+  if (found != ary.end()) ary.erase(found);
+}
+
+bool FriendModel::UpdateTuiJian(const Json& json) {
+  VEYRUN_HOTFIX(&FriendModel::UpdateTuiJian, this, json);
+  constexpr std::string_view where = "FriendModel.UpdateTuiJian";
+  const Json* ids = Models::FindArray(json, "tuijians", where, kTuiJianCode);
+  const Json* list = Models::FindArray(json, "roleList", where, kTuiJianCode);
+  if (!ids || !list) return false;
+  std::vector<std::string> nextIds;
+  ForEachId(json, "tuijians", where, kTuiJianCode, [&nextIds](const std::string& id, size_t) {
+    if (!Contains(nextIds, id)) nextIds.push_back(id);
+  });
+  std::vector<std::shared_ptr<FriendVo>> nextRoles;
+  MergeRoles(*list, nextRoles, where, kTuiJianCode);
+  tuijians = std::move(nextIds);
+  tuijianRoles = std::move(nextRoles);
   return true;
 }
 
 bool FriendModel::UpdateQieCuo(const Json& json) {
   VEYRUN_HOTFIX(&FriendModel::UpdateQieCuo, this, json);
+  constexpr const char* where = "FriendModel.UpdateQieCuo";
+  const Json* role = JsonFields::Find(json, "a");
+  auto next = std::make_shared<PVPRoleVo>();
+  std::string reason;
+  if (!role) reason = "missing";
+  if (!role || !next->Update(*role, &reason, where)) {
+    Models::LogMessageProblem(where, kQieCuoCode, "key \"a\": " + reason);
+    return false;
+  }
+  qiecuoVo = std::move(next);
   return true;
 }
 
-bool FriendModel::UpdateTuiJian(const Json& json) {
-  VEYRUN_HOTFIX(&FriendModel::UpdateTuiJian, this, json);
+bool FriendModel::UpdateFriendFindVo(const Json& json) {
+  VEYRUN_HOTFIX(&FriendModel::UpdateFriendFindVo, this, json);
+  const Json* role = JsonFields::Find(json, "role");
+  auto next = std::make_shared<FriendVo>();
+  std::string reason;
+  if (!role) reason = "missing";
+  if (!role || !next->Update(*role, &reason)) {
+    Models::LogMessageProblem("FriendModel.UpdateFriendFindVo", kFindCode, "key \"role\": " + reason);
+    return false;
+  }
+  friendFindVo = std::move(next);
   return true;
+}
+
+bool FriendModel::UpdateOtherRoleInfo(const Json& json) {
+  VEYRUN_HOTFIX(&FriendModel::UpdateOtherRoleInfo, this, json);
+  constexpr const char* where = "FriendModel.UpdateOtherRoleInfo";
+  std::string reason;
+  if (otherRoleInfo->Update(json, &reason, where)) return true;
+  Models::LogMessageProblem(where, kCardCode, reason);
+  return false;
+}
+
+std::shared_ptr<FriendVo> FriendModel::GetRoleById(const std::string& roleId) const {
+  VEYRUN_HOTFIX(&FriendModel::GetRoleById, this, roleId);
+  for (const auto& vo : roles)
+    if (vo->roleId == roleId) return vo;
+  return nullptr;
+}
+
+std::shared_ptr<FriendVo> FriendModel::GetTuiJianRoleById(const std::string& roleId) const {
+  VEYRUN_HOTFIX(&FriendModel::GetTuiJianRoleById, this, roleId);
+  for (const auto& vo : tuijianRoles)
+    if (vo->roleId == roleId) return vo;
+  return nullptr;
+}
+
+bool FriendModel::CanZengSong() const {
+  VEYRUN_HOTFIX(&FriendModel::CanZengSong, this);
+  if (zengsongTime >= maxZengSong) return false;
+  return std::any_of(friends.begin(), friends.end(),
+                     [this](const std::string& id) { return !Contains(zengsongs, id); });
+}
+
+bool FriendModel::CanLingQu() const {
+  VEYRUN_HOTFIX(&FriendModel::CanLingQu, this);
+  return !lingqus.empty() && lingquTime < maxLingQu;
 }
 
 const std::vector<ResponseTable::Row> FriendModel::responseRows{

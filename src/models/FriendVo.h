@@ -1,0 +1,25 @@
+#pragma once
+// A role in the friend lists: a friend, a request, a recommendation or a search result.
+
+#include <cstdint>
+#include <string>
+
+#include "base/Json.h"
+
+namespace Veyrun {
+
+class FriendVo {
+ public:
+  int32_t templateId = 0;  // portrait
+  std::string roleId;
+  std::string name;
+  int32_t level = 0;
+  int32_t chenghaoId = 0;  // the title in use
+  bool online = false;
+  std::string ip;  // held, not filled
+
+  // "a" to "f"; false (record unchanged, `reason` set) when one is missing or malformed.
+  bool Update(const Json& json, std::string* reason = nullptr);
+};
+
+}  // namespace Veyrun
