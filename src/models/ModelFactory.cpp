@@ -27,6 +27,7 @@
 #include "models/ChengHaoModel.h"
 #include "models/ChengJiuModel.h"
 #include "models/ChouJiangModel.h"
+#include "models/ConfigVo.h"
 #include "models/DaTieModel.h"
 #include "models/DaZaoModel.h"
 #include "models/DravikCCCModel.h"
@@ -141,7 +142,7 @@ ResponseTable AssembleModelResponses() {
 
 class Factory final : public IModelFactory {
  public:
-  std::unique_ptr<ConfigVoBase> CreateConfigVo() override { return std::make_unique<ConfigVoBase>(); }
+  std::unique_ptr<ConfigVoBase> CreateConfigVo() override { return std::make_unique<ConfigVo>(); }
 
   void CreateModels(DataPool& pool) override {
     VEYRUN_HOTFIX(&Factory::CreateModels, this, pool);

@@ -11,6 +11,7 @@ struct State {
   std::vector<Command> sent;
   std::vector<std::string> calls;
   std::function<void(const Command&)> handler;
+  std::function<std::optional<std::string>(const Command&)> answers;
 };
 
 State& Native() {
@@ -30,6 +31,14 @@ void NativeLayer::SendCommand(std::string_view command, std::string_view argumen
   if (s.handler) s.handler(s.sent.back());
 }
 
+std::optional<std::string> NativeLayer::Ask(std::string_view command, std::string_view argument) {
+  auto& s = Native();
+  if (!s.available) return std::nullopt;
+  Command asked{std::string(command), std::string(argument)};
+  s.sent.push_back(asked);
+  return s.answers ? s.answers(asked) : std::nullopt;
+}
+
 void NativeLayer::CallActivity(std::string_view method) {
   auto& s = Native();
   if (!s.available) return;
@@ -40,6 +49,9 @@ const std::vector<Command>& NativeLayer::SentCommands() { return Native().sent; 
 const std::vector<std::string>& NativeLayer::ActivityCalls() { return Native().calls; }
 void NativeLayer::SetCommandHandler(std::function<void(const Command&)> handler) {
   Native().handler = std::move(handler);
+}
+void NativeLayer::SetAnswerHandler(std::function<std::optional<std::string>(const Command&)> handler) {
+  Native().answers = std::move(handler);
 }
 void NativeLayer::Reset() { Native() = State{}; }
 

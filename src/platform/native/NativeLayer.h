@@ -7,6 +7,7 @@
 // to a method of a named engine object on the main thread.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,12 +27,16 @@ class NativeLayer {
 
   // setExternalInterfaces(command, argument) on the activity.
   static void SendCommand(std::string_view command, std::string_view argument);
+  // A command the native layer answers at once, such as a keystore read; recorded like the
+  // others. On the desktop the answer handler gives the answer; none without one.
+  static std::optional<std::string> Ask(std::string_view command, std::string_view argument);
   // A method without arguments on the activity, such as "ExitGame".
   static void CallActivity(std::string_view method);
 
   static const std::vector<Command>& SentCommands();
   static const std::vector<std::string>& ActivityCalls();
   static void SetCommandHandler(std::function<void(const Command&)> handler);
+  static void SetAnswerHandler(std::function<std::optional<std::string>(const Command&)> handler);
   static void Reset();
 
   // The native side calling `method` of the engine object named `objectName` with `text`.
