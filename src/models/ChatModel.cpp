@@ -75,6 +75,7 @@ std::string ChatModel::GetChannelName(int32_t channelType) {
 }
 
 bool ChatModel::Blocked(const ChatVo& chat) const {
+  VEYRUN_HOTFIX(&ChatModel::Blocked, this, chat);
   const std::string serverId = std::to_string(chat.serverId);
   for (const std::string& entry : blackList) {
     if (entry.find('#') != std::string::npos) {
@@ -88,6 +89,7 @@ bool ChatModel::Blocked(const ChatVo& chat) const {
 }
 
 void ChatModel::MoveToFront(const std::string& name) {
+  VEYRUN_HOTFIX(&ChatModel::MoveToFront, this, name);
   auto old = std::find(privateRoleList.begin(), privateRoleList.end(), name);
   if (old != privateRoleList.end()) privateRoleList.erase(old);
   privateRoleList.insert(privateRoleList.begin(), name);
@@ -99,6 +101,7 @@ bool ChatModel::Update(const Json& json) {
 }
 
 bool ChatModel::Take(const Json& json, std::string_view source) {
+  VEYRUN_HOTFIX(&ChatModel::Take, this, json, source);
   auto chat = std::make_shared<ChatVo>();
   std::string reason;
   if (!chat->Update(json, &reason)) {

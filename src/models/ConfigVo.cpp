@@ -88,8 +88,15 @@ void ReadRecordKey(const J& record, const char* key, T& field) {
 
 }  // namespace
 
-void ConfigVo::SaveSwitch(const char* key, bool on) { PlayerPrefs::SetInt(key, on ? 1 : 0); }
-void ConfigVo::SaveVolume(const char* key, float volume) { PlayerPrefs::SetFloat(key, volume); }
+void ConfigVo::SaveSwitch(const char* key, bool on) {
+  VEYRUN_HOTFIX(&ConfigVo::SaveSwitch, this, key, on);
+  PlayerPrefs::SetInt(key, on ? 1 : 0);
+}
+
+void ConfigVo::SaveVolume(const char* key, float volume) {
+  VEYRUN_HOTFIX(&ConfigVo::SaveVolume, this, key, volume);
+  PlayerPrefs::SetFloat(key, volume);
+}
 
 void ConfigVo::SetTotalSound(bool open) {
   VEYRUN_HOTFIX(&ConfigVo::SetTotalSound, this, open);
