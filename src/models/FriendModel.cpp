@@ -111,8 +111,8 @@ void FriendModel::AddData(const Json& json) {
   if (const Json* list = Models::FindArray(json, "roleList", where, kListCode))
     MergeRoles(*list, roles, where, kListCode);
   const IdList added[] = {{"friends", &friends}, {"zengsongs", &zengsongs}, {"lingqus", &lingqus}};
-  for (auto [key, into] : added)
-    ForEachId(json, key, where, kListCode, [into](const std::string& id, size_t) {
+  for (const IdList& list : added)
+    ForEachId(json, list.first, where, kListCode, [into = list.second](const std::string& id, size_t) {
       if (!Contains(*into, id)) into->push_back(id);
     });
   const Json* times = JsonFields::Find(json, "applyTimes");
@@ -142,8 +142,9 @@ void FriendModel::DeleteData(const Json& json) {
   constexpr std::string_view where = "FriendModel.DeleteData";
   const IdList removed[] = {
       {"friends", &friends}, {"zengsongs", &zengsongs}, {"lingqus", &lingqus}, {"blackList", &blacklist}};
-  for (auto [key, from] : removed)
-    ForEachId(json, key, where, kListCode, [from](const std::string& id, size_t) { DeleteString(id, *from); });
+  for (const IdList& list : removed)
+    ForEachId(json, list.first, where, kListCode,
+              [from = list.second](const std::string& id, size_t) { DeleteString(id, *from); });
   ForEachId(json, "applyIds", where, kListCode, [this](const std::string& id, size_t) {
     auto found = std::find(applyIds.begin(), applyIds.end(), id);
     if (found == applyIds.end()) return;
