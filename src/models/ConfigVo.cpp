@@ -64,26 +64,27 @@ void RaiseChannel(int32_t channel) {
 }
 
 // Sets `field` from `key` of the record when it is there with the right kind; logs (naming the
-// key only) when it is of another kind.
+// key only) when it is of another kind. Whether the field was set.
 template <class T, class J = Json>
-void ReadRecordKey(const J& record, const char* key, T& field) {
+bool ReadRecordKey(const J& record, const char* key, T& field) {
   auto found = record.find(key);
-  if (found == record.end()) return;
+  if (found == record.end()) return false;
   const bool fits = std::is_same_v<T, std::string> ? found->is_string() : found->is_number_integer();
   if (!fits) {
     LogProblem(std::string("\"roleData\" key \"") + key + "\" has the wrong type; left as it was");
-    return;
+    return false;
   }
   if constexpr (std::is_same_v<T, int32_t>) {
     const int64_t value = found->template get<int64_t>();
     if (value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max()) {
       LogProblem(std::string("\"roleData\" key \"") + key + "\" is out of range; left as it was");
-      return;
+      return false;
     }
     field = static_cast<int32_t>(value);
   } else {
     field = found->template get<std::string>();
   }
+  return true;
 }
 
 }  // namespace
@@ -212,10 +213,11 @@ void ConfigVo::LoadLoginConfig() {
       ReadRecordKey(record, "openId", openId);
       if (record.contains("loginPassword")) {
         std::string legacy;
-        ReadRecordKey(record, "loginPassword", legacy);
-        // An entry already in the store wins over the old record's.
-        if (!credentials.Get(kPasswordEntry) && !legacy.empty()) credentials.Set(kPasswordEntry, legacy);
-        loginPassword = legacy;
+        if (ReadRecordKey(record, "loginPassword", legacy)) {
+          // An entry already in the store wins over the old record's.
+          if (!credentials.Get(kPasswordEntry) && !legacy.empty()) credentials.Set(kPasswordEntry, legacy);
+          loginPassword = legacy;
+        }
         record.erase("loginPassword");
         PlayerPrefs::SetString(kRoleData, record.dump(-1, ' ', false, Json::error_handler_t::replace));
         // The old password leaves the disk now, not at the next scheduled save.

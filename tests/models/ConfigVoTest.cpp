@@ -181,6 +181,18 @@ TEST_F(ConfigVoTest, AnOldRecordsPasswordMovesIntoTheCredentialStore) {
   EXPECT_EQ(again.loginPassword, "newer");
   EXPECT_EQ(StoredPassword(), std::optional<std::string>("newer"));
   EXPECT_EQ(PlayerPrefs::GetString("roleData").find("older"), std::string::npos);
+
+  // A password of the wrong type is dropped from the record and leaves the field alone.
+  PlayerPrefs::SetString("roleData", R"({"userName":"old","loginPassword":5,"serverId":3,"openId":"o"})");
+  credentials_->Remove(ConfigVo::kPasswordEntry);
+  ConfigVo odd;
+  odd.loginPassword = "typed";
+  Engine::LogRecorder log;
+  odd.LoadLoginConfig();
+  EXPECT_EQ(odd.loginPassword, "typed");
+  EXPECT_EQ(StoredPassword(), std::nullopt);
+  EXPECT_EQ(PlayerPrefs::GetString("roleData"), R"({"userName":"old","serverId":3,"openId":"o"})");
+  EXPECT_TRUE(log.Contains("\"roleData\" key \"loginPassword\" has the wrong type"));
 }
 
 TEST_F(ConfigVoTest, ABadRecordLeavesItsFieldsAndNeverLogsThePassword) {
@@ -207,7 +219,9 @@ TEST_F(ConfigVoTest, ABadRecordLeavesItsFieldsAndNeverLogsThePassword) {
     vo.LoadLoginConfig();
     EXPECT_EQ(vo.userName, c.userName);
     EXPECT_EQ(vo.serverId, c.serverId);
-    if (c.logged) EXPECT_TRUE(log.Contains(c.logged));
+    if (c.logged) {
+      EXPECT_TRUE(log.Contains(c.logged));
+    }
     EXPECT_FALSE(log.Contains("secret1"));
   }
   PlayerPrefs::SetInt("roleData", 4);
