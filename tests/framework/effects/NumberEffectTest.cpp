@@ -32,7 +32,7 @@ struct Template {
 
 // The number template: four digit places under "Num", the marker groups with their sprites,
 // the state text group and one tween.
-Engine::GameObject* BuildNumber(Engine::Transform* parent, Template spec) {
+Engine::GameObject* BuildNumber(Engine::Transform* parent, Template shape) {
   Engine::GameObject* root = Engine::GameObject::Create("NumberEftFxTxt", parent);
   root->SetActive(false);
   auto* fx = root->AddComponent<NumberEffect>();
@@ -40,7 +40,7 @@ Engine::GameObject* BuildNumber(Engine::Transform* parent, Template spec) {
   fx->groupNumber = group;
   Engine::GameObject* digits = Engine::GameObject::Create("Num", group->transform());
   digits->transform()->SetLocalPosition({5, 7, 3});
-  if (spec.numTrs) fx->numTrs = digits->transform();
+  if (shape.numTrs) fx->numTrs = digits->transform();
   for (int i = 0; i < 4; ++i)
     fx->nums.emplace_back(
         Engine::GameObject::Create("D" + std::to_string(i), digits->transform())->AddComponent<Ui::Sprite>());
@@ -50,7 +50,7 @@ Engine::GameObject* BuildNumber(Engine::Transform* parent, Template spec) {
     s = Engine::GameObject::Create("Spr", go->transform())->AddComponent<Ui::Sprite>();
     s->SetAlpha(0.2f);
   };
-  if (spec.markers) {
+  if (shape.markers) {
     marker("Bj", fx->groupBj, fx->baoJiSpr);
     marker("Lose", fx->groupLose, fx->jianHaoSpr);
     marker("Add", fx->groupAdd, fx->jiaHaoSpr);
@@ -67,7 +67,7 @@ class NumberEffectTest : public ScreenTest {
  protected:
   void SetUp() override {
     ScreenTest::SetUp();
-    AddPrefab(NumberEffect::kPoolPath, [this](Engine::Transform* parent) { return BuildNumber(parent, spec); });
+    AddPrefab(NumberEffect::kPoolPath, [this](Engine::Transform* parent) { return BuildNumber(parent, shape); });
     StartAssets(false);
     CreateManager();
     pools = std::make_unique<ActivePool>();
@@ -92,7 +92,7 @@ class NumberEffectTest : public ScreenTest {
   static bool On(const Engine::Ref<Engine::GameObject>& g) { return g && g->activeSelf(); }
   static void FixedSteps(int n) { Engine::Player::RunFrames(n, 0.02); }
 
-  Template spec;
+  Template shape;
   FakeBattleReads reads;
   std::unique_ptr<ActivePool> pools;
 };
@@ -180,7 +180,7 @@ TEST_F(NumberEffectTest, StateTextLivesLongerAndAsksTheBattleForItsSprite) {
 }
 
 TEST_F(NumberEffectTest, WithoutOptionalWidgetsAndWithANegativeValue) {
-  spec = {.markers = false, .numTrs = false};
+  shape = {.markers = false, .numTrs = false};
   NumberEffect* fx = Take();
   log->Clear();
   fx->Create(2, -42, -1);
