@@ -21,13 +21,19 @@
 #include "models/EverydayTaskModel.h"
 #include "models/ModelFactory.h"
 #include "models/ModelSet.h"
+#include "models/PackageModel.h"
+#include "models/PayModel.h"
 #include "models/RoleVo.h"
+#include "models/ShenGeShiLianModel.h"
+#include "models/ShenYuanModel.h"
 #include "models/SystemOpenModel.h"
 #include "models/TanSuoModel.h"
 #include "models/WeiMianZhanBattleModel.h"
+#include "models/WeiMianZhanModel.h"
 #include "models/WuJinModel.h"
 #include "models/WuJinModel2.h"
 #include "models/XianDingZhaoMuModel.h"
+#include "models/ZhanLingModel.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Player.h"
 #include "support/EntryFixture.h"
@@ -94,6 +100,19 @@ void DispatchTest::Record() {
   RECORD_MSG(WeiMianZhanBattleModel, Update, "WeiMianZhanBattleModel.Update");
   RECORD_MSG(XianDingZhaoMuModel, Update, "XianDingZhaoMuModel.Update");
   RECORD(ChatModel, InitPivateChat, "ChatModel.InitPivateChat");
+  RECORD_MSG(PackageModel, Update, "PackageModel.Update");
+  RECORD_MSG(TanSuoModel, UpdateMap, "TanSuoModel.UpdateMap");
+  RECORD_MSG(TanSuoModel, UpdateTask, "TanSuoModel.UpdateTask");
+  RECORD(BuZhenModel, GetDefaultMainIndex, "BuZhenModel.GetDefaultMainIndex");
+  RECORD(ShenYuanModel, CheckOpen, "ShenYuanModel.CheckOpen");
+  RECORD(WeiMianZhanModel, SetTargetTime, "WeiMianZhanModel.SetTargetTime");
+  RECORD(ShenGeShiLianModel, InitClickTip, "ShenGeShiLianModel.InitClickTip");
+  RECORD(ZhanLingModel, CheckClickTip, "ZhanLingModel.CheckClickTip");
+  VEYRUN_HOTFIX_FILL(&XianDingZhaoMuModel::InitReview, [this, Which](XianDingZhaoMuModel* self) {
+    steps.push_back("XianDingZhaoMuModel.InitReview" + Which(self));
+  });
+  RECORD(PayModel, CheckReportPay, "PayModel.CheckReportPay");
+  RECORD(DataPool, SendStartPacket, "DataPool.SendStartPacket");
 }
 
 TEST_F(DispatchTest, EachCodeRunsItsStepsInOrderBeforeItsEvent) {
@@ -106,6 +125,16 @@ TEST_F(DispatchTest, EachCodeRunsItsStepsInOrderBeforeItsEvent) {
        {"RoleVo.Update", "SystemOpenModel.Update", "EverydayTaskModel.CheckOpen", "Active15Model.CheckOpen",
         "TanSuoModel.UpdateRoleLevel", "BuZhenModel.UpdateZhenNum", "TanSuoModel.CheckTaskFinish", "event"}},
       {R"({"pd":1008})", {"WuJinModel.Update", "TanSuoModel.CheckTaskFinish", "SystemOpenModel.Update", "event"}},
+      {R"({"pd":1003})", {"PackageModel.Update", "TanSuoModel.CheckTaskFinish", "event"}},
+      {R"({"pd":1004,"a":2})", {"TanSuoModel.CheckTaskFinish", "event"}},
+      {R"({"pd":1201})", {"TanSuoModel.UpdateMap", "event"}},
+      {R"({"pd":1202})",
+       {"TanSuoModel.UpdateTask", "EverydayTaskModel.CheckOpen", "Active15Model.CheckOpen", "SystemOpenModel.Update",
+        "TanSuoModel.CheckTaskFinish", "event"}},
+      {R"({"pd":1139})",
+       {"BuZhenModel.GetDefaultMainIndex", "TanSuoModel.CheckTaskFinish", "ShenYuanModel.CheckOpen",
+        "WeiMianZhanModel.SetTargetTime", "ShenGeShiLianModel.InitClickTip", "ZhanLingModel.CheckClickTip",
+        "DataPool.SendStartPacket", "XianDingZhaoMuModel.InitReview#2", "PayModel.CheckReportPay", "event"}},
       {R"({"pd":1016})", {"BattleVideoModel.UpdateReward", "DravikCCCModel.UpdateReward", "event"}},
       {R"({"pd":1131})", {"WeiMianZhanBattleModel.Update", "event"}},
       {R"({"pd":1145})", {"WeiMianZhanBattleModel.Update#2", "event"}},

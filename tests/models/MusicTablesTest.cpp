@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "core/DataPool.h"
 #include "framework/audio/IMusicTables.h"
@@ -7,6 +8,7 @@
 #include "models/TanSuoModel.h"
 #include "support/EntryFixture.h"
 #include "tables/MapTables.h"
+#include "tables/PresentationTables.h"
 #include "tables/StaticDataPool.h"
 
 namespace Veyrun {
@@ -31,8 +33,28 @@ TEST_F(MusicTablesTest, TheAudioManagerReadsTheExplorationModelOfTheLogin) {
   maps.staticTanSuoMapPool = pool;
   EXPECT_EQ(tables.MapBgmId(12), std::optional<int32_t>(5));
   EXPECT_EQ(tables.MapBgmId(13), std::nullopt);
-  // The music rows and the player's map list are not kept yet.
-  EXPECT_TRUE(tables.GetPlayList().empty());
+  EXPECT_TRUE(tables.GetPlayList().empty()) << "no music rows";
+  auto music = std::make_shared<StaticMusicPool>();
+  for (int32_t id : {5, 6}) {
+    StaticMusicVo piece;
+    piece.id = id;
+    music->datapool.push_back(piece);
+  }
+  maps.staticMusicPool = music;
+  row.id = 14;
+  row.bgmId = 6;
+  pool->datapool.push_back(row);
+  auto& model = *main->dataPool->models->tanSuoModel;
+  const Json map = {{"b", Json::array()}, {"c", Json::array()}, {"d", Json::array()}, {"e", Json::array()},
+                    {"f", Json::array()}, {"g", Json::array()}, {"h", Json::array()}};
+  Json maps14and12 = {{"a", {map, map}}, {"b", 14}, {"c", 0}, {"d", 0}, {"e", 1}};
+  maps14and12["a"][0]["a"] = 14;
+  maps14and12["a"][1]["a"] = 12;
+  ASSERT_TRUE(model.UpdateMap(maps14and12));
+  const MusicList list = tables.GetPlayList();
+  ASSERT_EQ(list.size(), 2u);
+  EXPECT_EQ(list[0]->id, 6) << "the player's maps in their order";
+  EXPECT_EQ(list[1]->id, 5);
 }
 
 }  // namespace

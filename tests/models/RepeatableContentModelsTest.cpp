@@ -154,9 +154,9 @@ TEST_F(RepeatableContentTest, ALockedTaskOpensAfterALaterUnlockAndNeverCloses) {
 
   // Response 1202 re-checks the tasks before it refreshes the unlocks: the next one opens it.
   models->roleVo->level = 30;
-  Dispatch(R"({"pd":1202})");
+  Dispatch(R"({"pd":1202,"a":[],"b":[]})");
   EXPECT_FALSE(model.GetTaskById(103)->open);
-  Dispatch(R"({"pd":1202})");
+  Dispatch(R"({"pd":1202,"a":[],"b":[]})");
   EXPECT_TRUE(model.GetTaskById(103)->open);
 
   // Response 1001 refreshes the unlocks first.

@@ -351,14 +351,8 @@ void BattleControl::UpdateBattleModeShowDataWhenBattleEnd(int32_t jieJuType) {
   }
   const auto mainSkills = [](const std::shared_ptr<BaseActive>& main, std::vector<SkillLevelVo>& into) {
     if (!main || !main->battleRoleVo) return;
-    for (const std::shared_ptr<BattleSkillVo>& ski : main->battleRoleVo->battleSkillVos) {
-      SkillLevelVo level;
-      if (ski && ski->staticSkillVo) {
-        level.templateId = ski->staticSkillVo->id;
-        level.level = ski->staticSkillVo->level;
-      }
-      into.push_back(level);
-    }
+    for (const std::shared_ptr<BattleSkillVo>& ski : main->battleRoleVo->battleSkillVos)
+      into.push_back(MakeSkillLevel(ski.get()));
   };
   mainSkills(battleCenter->campActor1, battleModel->camp1Skills);
   mainSkills(battleCenter->campActor2, battleModel->camp2Skills);

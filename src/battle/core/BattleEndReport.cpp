@@ -33,15 +33,20 @@ HeroBattleDataVo MakeHeroBattleData(const ActiveVo& vo) {
   data.atts.reserve(vo.atbVoList.size());
   for (const AttributeVo& att : vo.atbVoList) data.atts.push_back(std::make_shared<const AttributeVo>(att));
   for (const std::shared_ptr<BattleSkillVo>& ski : vo.battleSkillVos) {
-    auto level = std::make_shared<SkillLevelVo>();
-    if (ski && ski->staticSkillVo) {
-      level->templateId = ski->staticSkillVo->id;
-      level->level = ski->staticSkillVo->level;
-    }
+    auto level = std::make_shared<SkillLevelVo>(MakeSkillLevel(ski.get()));
     level->open = true;
     data.skills.push_back(std::move(level));
   }
   return data;
+}
+
+SkillLevelVo MakeSkillLevel(const BattleSkillVo* ski) {
+  SkillLevelVo level;
+  if (ski && ski->staticSkillVo) {
+    level.templateId = ski->staticSkillVo->id;
+    level.level = ski->staticSkillVo->level;
+  }
+  return level;
 }
 
 }  // namespace Veyrun

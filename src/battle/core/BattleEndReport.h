@@ -13,6 +13,8 @@ namespace Veyrun {
 
 class ActiveVo;
 class BasePacket;
+class BattleSkillVo;
+class SkillLevelVo;
 
 struct BattleEndReport {
   static constexpr int32_t kItemCount = 12;
@@ -42,5 +44,8 @@ void CopyReportIntoPacket(const BattleEndReport& report, BasePacket& packet);
 
 // A fighter's carried state: shares nothing it could change; its skills are new records.
 HeroBattleDataVo MakeHeroBattleData(const ActiveVo& vo);
+
+// A battle skill as a level record: its row's id and level (0 and 0 without a row), not open.
+SkillLevelVo MakeSkillLevel(const BattleSkillVo* ski);
 
 }  // namespace Veyrun

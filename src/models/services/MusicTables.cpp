@@ -20,8 +20,10 @@ MusicList MusicTables::GetPlayList() {
   VEYRUN_HOTFIX(&MusicTables::GetPlayList, this);
   StaticDataPool* tables = StaticDataPool::instance;
   if (!tables || !tables->staticMusicPool) return {};
-  // The exploration model keeps no list of the player's maps yet.
-  const std::vector<int32_t> playerMaps;
+  std::vector<int32_t> playerMaps;
+  DataPool* pool = DataPool::instance;
+  if (pool && pool->models && pool->models->tanSuoModel)
+    for (const auto& map : pool->models->tanSuoModel->mapVos) playerMaps.push_back(map->mapId);
   return tables->staticMusicPool->GetPlayList(playerMaps, tables->staticTanSuoMapPool.get());
 }
 
