@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -44,6 +45,26 @@ bool OnTestPlatform() {
 
 const StaticDataPool* StaticStore() { return StaticDataPool::instance; }
 
+struct Element {
+  const Json* json;
+  int32_t id;
+};
+
+// The elements of `list` that read well into a scratch record, with their ids; the others are
+// logged and left out, so only well-formed ones touch the records held.
+template <class Vo, class J = Json>
+std::vector<Element> WellFormed(const J& list, int32_t Vo::*id, std::string_view where, int32_t code,
+                                std::string_view what) {
+  std::vector<Element> elements;
+  Models::ForEachElement(list, where, code, what, [&](const J& element, std::string& reason) {
+    Vo scratch;
+    if (!scratch.Update(element, &reason)) return false;
+    elements.push_back({&element, scratch.*id});
+    return true;
+  });
+  return elements;
+}
+
 }  // namespace
 
 bool TanSuoModel::UpdateMap(const Json& json) {
@@ -58,24 +79,15 @@ bool TanSuoModel::UpdateMap(const Json& json) {
   if (!list) return false;
   Head head;
   if (!Models::ReadWhole(layout, head, json, where, 1201)) return false;
-  // Every map object is checked on a scratch record first, so only well-formed ones touch the held maps.
-  std::vector<const Json*> maps;
-  std::vector<int32_t> ids;
-  Models::ForEachElement(*list, where, 1201, "map", [&](const Json& element, std::string& reason) {
-    TanSuoMapVo scratch;
-    if (!scratch.Update(element, &reason)) return false;
-    maps.push_back(&element);
-    ids.push_back(scratch.mapId);
-    return true;
-  });
+  const std::vector<Element> maps = WellFormed(*list, &TanSuoMapVo::mapId, where, 1201, "map");
   nowMapId = head.mapId;
-  for (size_t i = 0; i < maps.size(); ++i) {
-    std::shared_ptr<TanSuoMapVo> vo = GetMapVo(ids[i]);
+  for (const Element& element : maps) {
+    std::shared_ptr<TanSuoMapVo> vo = GetMapVo(element.id);
     if (!vo) {
       vo = std::make_shared<TanSuoMapVo>();
       mapVos.push_back(vo);
     }
-    vo->Update(*maps[i]);
+    vo->Update(*element.json);
     if (vo->mapId == nowMapId) nowMap = vo;
   }
   nowPos = {head.x, head.y};
@@ -101,28 +113,20 @@ bool TanSuoModel::UpdateTask(const Json& json) {
   if (!list) return false;
   Head head;
   if (!Models::ReadWhole(layout, head, json, where, 1202)) return false;
-  std::vector<const Json*> objects;
-  std::vector<int32_t> ids;
-  Models::ForEachElement(*list, where, 1202, "task", [&](const Json& element, std::string& reason) {
-    TanSuoTaskVo scratch;
-    if (!scratch.Update(element, &reason)) return false;
-    objects.push_back(&element);
-    ids.push_back(scratch.id);
-    return true;
-  });
+  const std::vector<Element> objects = WellFormed(*list, &TanSuoTaskVo::id, where, 1202, "task");
   finishedTaskIds.clear();
   resetTracking = true;
   checkLevelUp = false;
   std::vector<std::shared_ptr<TanSuoTaskVo>> next;
-  for (size_t i = 0; i < objects.size(); ++i) {
+  for (const Element& element : objects) {
     std::shared_ptr<TanSuoTaskVo> vo;
     for (const auto& old : tasks)
-      if (old->id == ids[i]) {
+      if (old->id == element.id) {
         vo = old;
         break;
       }
     if (!vo) vo = std::make_shared<TanSuoTaskVo>();
-    vo->Update(*objects[i]);
+    vo->Update(*element.json);
     next.push_back(vo);
     if (nowTrackingStaticVo && nowTrackingStaticVo->id == vo->id) {
       if (nowTrackingStaticVo->taskType == 2 && vo == nowAssignedTrankingVo) resetTracking = false;
