@@ -26,7 +26,7 @@ constexpr int32_t kTowerFloor = 4;
 constexpr int32_t kTeleport = 5;
 constexpr int32_t kHiddenItemSubType = 4;
 
-ModelSet* Models() {
+ModelSet* LoginModels() {
   DataPool* pool = DataPool::instance;
   return pool ? pool->models.get() : nullptr;
 }
@@ -53,7 +53,7 @@ const StaticTanSuoTaskVo* TanSuoTaskVo::staticTanSuoTaskVo() {
 
 int32_t TanSuoTaskVo::ConditionProgress(const TanSuoConditionVo& entry, size_t index) const {
   VEYRUN_HOTFIX(&TanSuoTaskVo::ConditionProgress, this, entry, index);
-  const ModelSet* models = Models();
+  const ModelSet* models = LoginModels();
   const StaticTanSuoTaskCondition& condition = entry.condition;
   switch (condition.type) {
     case kItem: {
