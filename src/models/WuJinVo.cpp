@@ -11,6 +11,11 @@
 namespace Veyrun {
 namespace {
 
+const JsonLayout<WuJinVo>& FloorKey() {
+  static const JsonLayout<WuJinVo> layout = JsonLayout<WuJinVo>().Int32("a", &WuJinVo::level);
+  return layout;
+}
+
 // The clear under `key` as a new record in `out`; an absent optional key leaves `out` as it was.
 bool ReadFloorClear(const Json& json, const char* key, bool required, std::shared_ptr<WuJinBattleInfoVo>& out,
                     std::string* reason) {
@@ -26,9 +31,8 @@ bool ReadFloorClear(const Json& json, const char* key, bool required, std::share
 
 bool WuJinVo::Update(const Json& json, std::string* reason) {
   VEYRUN_HOTFIX(&WuJinVo::Update, this, json, reason);
-  static const JsonLayout<WuJinVo> layout = JsonLayout<WuJinVo>().Int32("a", &WuJinVo::level);
   WuJinVo next = *this;
-  if (!layout.Read(next, json, reason)) return false;
+  if (!FloorKey().Read(next, json, reason)) return false;
   if (!ReadFloorClear(json, "b", true, next.fastInfoVo, reason) ||
       !ReadFloorClear(json, "c", true, next.zhanliInfoVo, reason) ||
       !ReadFloorClear(json, "d", false, next.fastInfoVo2, reason) ||
@@ -40,11 +44,10 @@ bool WuJinVo::Update(const Json& json, std::string* reason) {
 
 void WuJinVo::MergeFloors(Floors& levels, const Json& list, std::string_view where, int32_t code) {
   VEYRUN_HOTFIX(&WuJinVo::MergeFloors, levels, list, where, code);
-  static const JsonLayout<WuJinVo> floorKey = JsonLayout<WuJinVo>().Int32("a", &WuJinVo::level);
   std::vector<int32_t> noted;
   Models::ForEachElement(list, where, code, "floor", [&](const Json& element, std::string& reason) {
     WuJinVo key;
-    if (!floorKey.Read(key, element, &reason)) return false;
+    if (!FloorKey().Read(key, element, &reason)) return false;
     noted.push_back(key.level);
     std::shared_ptr<WuJinVo> record = Find(levels, key.level);
     if (!record) {
