@@ -21,8 +21,8 @@ struct HeroBattleDataVo {
   int32_t nuqi = 0;
   int32_t level = 1;
   int32_t starLv = 0;
-  std::vector<std::shared_ptr<const AttributeVo>> atts;
-  std::vector<std::shared_ptr<SkillLevelVo>> skills;
+  std::vector<std::shared_ptr<const AttributeVo>> atts{};
+  std::vector<std::shared_ptr<SkillLevelVo>> skills{};
   int32_t zhanLi = 0;
 
   // "a", "b", "c", all required; false, record unchanged, when one is missing or malformed.

@@ -43,6 +43,12 @@ int32_t SkillId(const BattleSkillVo* skill);
 
 inline double HaloParm(const HaloVo& halo, size_t i) { return BeiDongVo::ParmOf(halo.eftParms.get(), i, halo.eftType); }
 
+// One statistic of a settled hit or heal for the record credited, in the battle's model (a bare
+// battle has none).
+void SaveHit(BattleControl* control, const BattleRoleVo& credited, int32_t code, int64_t parm);
+// Event 100068 after a damage record; costs nothing without listeners.
+void RaiseDamageShown();
+
 // One draw of the battle random, named by its tag and the fighter it is for.
 inline double Draw(BattleControl& control, std::string_view tag, const BaseActive& actor) {
   return control.battleCenter->GetBattleRandom(tag, actor.battleRoleVo->index);

@@ -3,7 +3,6 @@
 
 #include "base/HotFix.h"
 #include "battle/core/BattleMath.h"
-#include "battle/core/BattleModel.h"
 #include "battle/fighter/ActorLogicDataVo.h"
 #include "battle/settlement/SettlementParts.h"
 #include "battle/settlement/SkillTool.h"
@@ -92,11 +91,8 @@ void SkillTool::TreatSettlement(BaseActive* t_attack, BaseActive* t_target, int3
   const int64_t before = WrapAdd(tvo.hp, shields.nowPurpleShield);
   target.ChangeActorHp(4, 0, amount, 3, false);
   const int64_t restored = WrapSub(WrapAdd(tvo.hp, shields.nowPurpleShield), before);
-  if (battleControl.battleModel) {
-    const BattleRoleVo& hvo = *healer.battleRoleVo;
-    battleControl.battleModel->SaveOnHitBattleInfo(hvo.now_camp, hvo.infoIndex, hvo.infoHeroId, 2, restored);
-    battleControl.battleModel->SaveOnHitBattleInfo(hvo.now_camp, hvo.infoIndex, hvo.infoHeroId, 11, amount);
-  }
+  SaveHit(&battleControl, *healer.battleRoleVo, 2, restored);
+  SaveHit(&battleControl, *healer.battleRoleVo, 11, amount);
   if (fromVo) fromVo->alltrueZhiLiao = WrapAdd(fromVo->alltrueZhiLiao, restored);
   WhenZhiLiaoJieShuShiYiChu(&healer, &target, amount, restored, fromVo, battleControl);
 }

@@ -30,6 +30,17 @@ int32_t Settlement::SkillId(const BattleSkillVo* skill) {
   return skill && skill->staticSkillVo ? skill->staticSkillVo->id : 0;
 }
 
+void Settlement::SaveHit(BattleControl* control, const BattleRoleVo& credited, int32_t code, int64_t parm) {
+  if (BattleModel* model = control ? control->battleModel.get() : nullptr)
+    model->SaveOnHitBattleInfo(credited.now_camp, credited.infoIndex, credited.infoHeroId, code, parm);
+}
+
+void Settlement::RaiseDamageShown() {
+  EventCenter& events = EventCenter::instance();
+  if (events.HasList(GameEventTypeDefine::CeShiShowDmgWhenBattle))
+    events.CallEvent(GameEventTypeDefine::CeShiShowDmgWhenBattle);
+}
+
 void SkillTool::ExecuteWhenOneDmgEftEnd(BattleSkillVo* skillVo, BaseActive* attack, BaseActive* target, int32_t dmgType,
                                         int64_t endDmg, BattleControl& battleControl) {
   VEYRUN_HOTFIX(&SkillTool::ExecuteWhenOneDmgEftEnd, skillVo, attack, target, dmgType, endDmg, battleControl);
@@ -168,10 +179,8 @@ void SkillTool::AddSendDmgData(BaseActive* attack, BaseActive* target, int64_t t
     credited = attack->stateVo->isWhoZhaoHuanWuActor;
   else if (attack->stateVo->isWhoKuiLeiActor)
     credited = attack->stateVo->isWhoKuiLeiActor;
-  BattleModel* model = control ? control->battleModel.get() : nullptr;
-  const auto save = [model](const BaseActive& who, int32_t type, int64_t parm) {
-    const BattleRoleVo& vo = *who.battleRoleVo;
-    if (model) model->SaveOnHitBattleInfo(vo.now_camp, vo.infoIndex, vo.infoHeroId, type, parm);
+  const auto save = [control](const BaseActive& who, int32_t type, int64_t parm) {
+    Settlement::SaveHit(control, *who.battleRoleVo, type, parm);
   };
   save(*credited, 8, trueDmg);
   save(*target, 1, trueDmg);
@@ -181,9 +190,7 @@ void SkillTool::AddSendDmgData(BaseActive* attack, BaseActive* target, int64_t t
   save(*credited, plain ? 3 : 4, trueDmg);
   save(*credited, plain ? 6 : 7, loseHuDun);
   save(*credited, plain ? 9 : 10, endDmg);
-  EventCenter& events = EventCenter::instance();
-  if (events.HasList(GameEventTypeDefine::CeShiShowDmgWhenBattle))
-    events.CallEvent(GameEventTypeDefine::CeShiShowDmgWhenBattle);
+  Settlement::RaiseDamageShown();
   StateVo& ts = *target->stateVo;
   if (ts.state > StateDefine::TUJI && !ts.ifDiuShiShouDie) {
     ts.ifDiuShiShouDie = true;

@@ -5,10 +5,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "base/EventCenter.h"
 #include "base/HotFix.h"
 #include "battle/core/BattleMath.h"
-#include "battle/core/BattleModel.h"
 #include "battle/fighter/ActorLogicDataVo.h"
 #include "battle/fighter/BuffVo.h"
 #include "battle/services/BaseSkillExecute.h"
@@ -18,7 +16,6 @@
 #include "core/defines/AttributeDefine.h"
 #include "core/defines/BattleDefine.h"
 #include "core/defines/BuffDefine.h"
-#include "core/defines/GameEventTypeDefine.h"
 #include "core/defines/PasSkiEftDefine.h"
 #include "platform/engine/Debug.h"
 
@@ -101,6 +98,20 @@ double BloodClawIgnore(const BaseActive& attack, const BaseActive& target) {
   return passive && HasBuffId(target, passive->Parm(0)) ? passive->Parm(1) : 0;
 }
 
+// What both damage settlements open with once the target may be hit: the header line, the
+// school and the immunity check (an immune non-boss still gets the after-hit steps that need no
+// hit). The school, or -1 when the target is immune and the settlement ends.
+int32_t OpenSettlement(BattleSkillVo* skillVo, BaseActive& attack, BaseActive& target, int32_t dmgType, bool ifbuffDmg,
+                       BattleControl& control) {
+  control.trace().Add(control.battleCenter->surplusFrame, " MainSkill id:", SkillId(skillVo), " dmgType", dmgType,
+                      " battleJudgeLv:", JudgeLv(skillVo), "\n");
+  const int32_t school = SkillTool::GetShiWuLiFaShuShenSheng(dmgType);
+  if (!SkillTool::GetIFOutMianYiInBattle(skillVo, attack, target, dmgType, school, ifbuffDmg, control)) return school;
+  target.MianYiWenZi();
+  if (!target.battleRoleVo->ifBoss) SkillTool::ExecuteWhenOneDmgEftEnd(skillVo, &attack, &target, dmgType, 0, control);
+  return -1;
+}
+
 }  // namespace
 
 bool Settlement::HasBuffId(const BaseActive& actor, double id) {
@@ -131,14 +142,8 @@ void SkillTool::MainSkillHurtSettlement(BaseActive* t_attack, BaseActive* t_targ
   if (tvo.ifPlayer || target.stateVo->state > StateDefine::TUJI) return;
   const DepthGuard depth(battleControl);
   if (!depth.ok()) return;
-  battleControl.trace().Add(battleControl.battleCenter->surplusFrame, " MainSkill id:", SkillId(skillVo), " dmgType",
-                            dmgType, " battleJudgeLv:", JudgeLv(skillVo), "\n");
-  const int32_t school = GetShiWuLiFaShuShenSheng(dmgType);
-  if (GetIFOutMianYiInBattle(skillVo, attack, target, dmgType, school, ifbuffDmg, battleControl)) {
-    target.MianYiWenZi();
-    if (!tvo.ifBoss) ExecuteWhenOneDmgEftEnd(skillVo, &attack, &target, dmgType, 0, battleControl);
-    return;
-  }
+  const int32_t school = OpenSettlement(skillVo, attack, target, dmgType, ifbuffDmg, battleControl);
+  if (school < 0) return;
   const int32_t R = battleControl.battleCenter->GetDValueToughness(*attack.battleRoleVo, tvo, school);
   const int32_t X = GetEndXiShuInBattle(skillVo, attack, target, xiShu, school, ifbuffDmg);
   const int32_t product = BattleMath::WrapMul(atkZhi, X);
@@ -170,25 +175,21 @@ void SkillTool::MainSkillHurtSettlement(BaseActive* t_attack, BaseActive* t_targ
   target.ChangeActorHp(2, amount, 0, school, false);
   const int64_t trueDmg = BattleMath::WrapSub(tvo.allloseHp, lostBefore);
   const int64_t shield = target.stateVo->tempLoseHuDun;
-  if (BattleModel* model = battleControl.battleModel.get()) {
-    const BattleRoleVo& avo = *attack.battleRoleVo;
-    const auto save = [&](const BattleRoleVo& vo, int32_t code, int64_t parm) {
-      model->SaveOnHitBattleInfo(vo.now_camp, vo.infoIndex, vo.infoHeroId, code, parm);
-    };
-    save(avo, 8, trueDmg);
-    save(tvo, 1, trueDmg);
-    save(avo, 0, amount);
-    save(avo, 5, shield);
-    save(avo, 4, trueDmg);
-    save(avo, 7, shield);
-    save(avo, 10, amount);
-    EventCenter& events = EventCenter::instance();
-    if (events.HasList(GameEventTypeDefine::CeShiShowDmgWhenBattle))
-      events.CallEvent(GameEventTypeDefine::CeShiShowDmgWhenBattle);
-    if (target.stateVo->state >= StateDefine::REVIVE) {
-      attack.ChangeLianSha();
-      save(avo, 12, 0);
-    }
+  const BattleRoleVo& avo = *attack.battleRoleVo;
+  const auto save = [&](const BattleRoleVo& vo, int32_t code, int64_t parm) {
+    SaveHit(&battleControl, vo, code, parm);
+  };
+  save(avo, 8, trueDmg);
+  save(tvo, 1, trueDmg);
+  save(avo, 0, amount);
+  save(avo, 5, shield);
+  save(avo, 4, trueDmg);
+  save(avo, 7, shield);
+  save(avo, 10, amount);
+  RaiseDamageShown();
+  if (target.stateVo->state >= StateDefine::REVIVE) {
+    attack.ChangeLianSha();
+    save(avo, 12, 0);
   }
   if (skillVo) {
     skillVo->tempNowEftDmg = WrapAdd(skillVo->tempNowEftDmg, amount);
@@ -220,16 +221,10 @@ void SkillTool::HurtSettlement(BaseActive* t_attack, BaseActive* t_target, int32
   if (tvo.ifPlayer || target.stateVo->state > StateDefine::TUJI || target.stateVo->ifYinShen()) return;
   const DepthGuard depth(battleControl);
   if (!depth.ok()) return;
+  const int32_t school = OpenSettlement(skillVo, attack, target, dmgType, ifbuffDmg, battleControl);
+  if (school < 0) return;
   BattleTrace& trace = battleControl.trace();
   const int64_t framesLeft = battleControl.battleCenter->surplusFrame;
-  trace.Add(framesLeft, " MainSkill id:", SkillId(skillVo), " dmgType", dmgType, " battleJudgeLv:", JudgeLv(skillVo),
-            "\n");
-  const int32_t school = GetShiWuLiFaShuShenSheng(dmgType);
-  if (GetIFOutMianYiInBattle(skillVo, attack, target, dmgType, school, ifbuffDmg, battleControl)) {
-    target.MianYiWenZi();
-    if (!tvo.ifBoss) ExecuteWhenOneDmgEftEnd(skillVo, &attack, &target, dmgType, 0, battleControl);
-    return;
-  }
   const int32_t R = battleControl.battleCenter->GetDValueToughness(*attack.battleRoleVo, tvo, school);
   const bool C = GetIFBaoJiInBattle(skillVo, attack, target, dmgType, ifbuffDmg, battleControl);
   const int32_t K = GetExcBaoShangChangeInBattle(skillVo, attack, target, C, school, ifbuffDmg, battleControl);
