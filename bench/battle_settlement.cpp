@@ -1,7 +1,11 @@
-// One damage settlement and one battle attack, over and over: a plain normal attack of physical
-// skill damage between two fighters with 20 passives each, under 5 halos, with the trace off and
-// hashed. Counters: settlements (or attacks) per second and heap allocations per call (counted
-// by support/CountingNew.cpp).
+// The damage settlement and the buff component, over and over, with the trace off and hashed:
+// - one settlement of a plain normal attack of physical skill damage between two fighters with
+//   20 passives each, under 5 halos; and the same hit on a loaded target that also carries 10
+//   working buffs the settlement reads and 2 shields (refilled after every hit, inside the loop);
+// - one battle attack of the attacker;
+// - one stacking add on a holder at its layer limit (the oldest layer goes, a new one lands);
+// - one buff update of a fighter with 10 periodic buffs, frame after frame.
+// Counters: calls per second and heap allocations per call (counted by support/CountingNew.cpp).
 //
 // Before timing, the development battle of 7 a side is checked against the golden outcome the
 // tests pin (tests/fixtures/battle/dev_battles.txt), and the first hit of this scene against
@@ -18,22 +22,27 @@
 #include "battle/fighter/BattleRoleVo.h"
 #include "battle/fighter/BattleSkillVo.h"
 #include "battle/fighter/BeiDongVo.h"
+#include "battle/fighter/BuffVo.h"
 #include "battle/fighter/HaloVo.h"
 #include "battle/fighter/StateVo.h"
+#include "battle/fighter/SupBuffVo.h"
 #include "battle/services/EmptySkiUnitCenter.h"
 #include "battle/settlement/SkillTool.h"
 #include "core/defines/AttributeDefine.h"
 #include "core/defines/BattleDefine.h"
+#include "core/defines/BuffDefine.h"
 #include "core/defines/PasSkiEftDefine.h"
 #include "platform/engine/GameObject.h"
 #include "support/BattleFixtures.h"
 #include "support/CountingNew.h"
+#include "tables/BuffTables.h"
 #include "tables/SkillTables.h"
 
 namespace Veyrun {
 namespace {
 
 using P = PasSkiEftDefine;
+using B = BuffTypeDefine;
 
 // The scene's first hit: attack 270 (tA 180, tB 130, tP 36) at coefficient 110 is 297, defence
 // 21 with 5 % ignored is 99; 297² / 396 = 222, critical 150 % = 333, common bracket 102 (the
@@ -179,10 +188,131 @@ void BM_GetShowAtk(benchmark::State& state, BattleTraceMode mode) {
   state.counters["allocs/call"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
 }
 
+StaticBuffVo Row(int32_t id, int32_t type, int32_t maxAttch = 5) {
+  StaticBuffVo row;
+  row.buffId = id;
+  row.buffType = type;
+  row.buffAddType = 1;
+  row.maxAttch = maxAttch;
+  row.ifOk = true;
+  row.ifCanQuSan = true;
+  row.effectiveForBoss = true;
+  row.ifSurprise = false;
+  return row;
+}
+
+// One layer of row on `on`, given by `from`, for the whole battle.
+std::shared_ptr<BuffVo> Give(BaseActive& on, BaseActive& from, const StaticBuffVo& row, double parm) {
+  SupBuffVo request;
+  request.buffId = row.buffId;
+  request.from_actor = &from;
+  request.startlifeFrme = 1;
+  request.endlifeFrme = 1'000'000'000'000;
+  request.eftGreen = 100;
+  request.parm = parm;
+  if (!on.activeBuff->AddBuffUnitToActor(row, request)) return nullptr;
+  return on.activeBuff->buffList.back();
+}
+
+// The scene's target loaded with 10 buffs the settlement reads and 2 fixed shields of 50 points.
+std::vector<std::shared_ptr<BuffVo>> LoadTarget(Scene& s) {
+  BaseActive& target = *s.target;
+  target.activeBuff->ClearAllBuff();
+  const int32_t read[] = {B::PhyDef_Percent,          B::ExcKangBao,
+                          B::WuLiJianShang,           B::MoFaJianShang,
+                          B::ShengXingWuLiMianShang,  B::BuffChangeJianShang,
+                          B::ELongZhiMuJianShangBuff, B::FenSuiDebuffBeDmgUp,
+                          B::MoreDmgFromWangLing,     B::QuanJianShangRenZuFanBeiBuff};
+  int32_t id = 3000;
+  for (int32_t type : read) Give(target, *s.attacker, Row(id++, type), 2);
+  std::vector<std::shared_ptr<BuffVo>> shields;
+  for (int k = 0; k < 2; ++k) shields.push_back(Give(target, *s.target, Row(id++, 60), 50));  // fixed shields
+  return shields;
+}
+
+void BM_LoadedHurtSettlement(benchmark::State& state, BattleTraceMode mode) {
+  Scene& scene = MakeScene(mode);
+  if (!CheckedFirst(state, scene)) return;
+  const std::vector<std::shared_ptr<BuffVo>> shields = LoadTarget(scene);
+  if (scene.target->activeBuff->buffList.size() != 12 || !shields[0] || !shields[1]) {
+    state.SkipWithError("the loaded target did not take its buffs");
+    return;
+  }
+  ActiveBuffComponent& buffs = *scene.target->activeBuff;
+  const auto refill = [&] {
+    for (const auto& b : shields) {
+      b->ifWorking = true;
+      b->remberNowShield = b->remberMaxShield;
+    }
+    buffs.UpdateALlShieldWhenBuffNumChange();
+  };
+  refill();
+  Hit(scene);
+  refill();
+  int64_t dealt = 0;
+  const uint64_t before = Bench::AllocationCount();
+  for (auto _ : state) {
+    dealt += Hit(scene);
+    refill();
+  }
+  const uint64_t allocations = Bench::AllocationCount() - before;
+  benchmark::DoNotOptimize(dealt);
+  state.counters["hits/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["allocs/hit"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+}
+
+void BM_StackingAdd(benchmark::State& state, BattleTraceMode mode) {
+  Scene& scene = MakeScene(mode);
+  if (!CheckedFirst(state, scene)) return;
+  BaseActive& holder = *scene.target;
+  holder.activeBuff->ClearAllBuff();
+  const StaticBuffVo row = Row(4000, 7, 5);
+  for (int k = 0; k < 6; ++k) Give(holder, *scene.attacker, row, 1);  // at the limit, spares made
+  if (holder.activeBuff->GetBuffNumByBuffId(4000) != 5) {
+    state.SkipWithError("the stacking row did not keep its layer limit");
+    return;
+  }
+  int64_t landed = 0;
+  const uint64_t before = Bench::AllocationCount();
+  for (auto _ : state) landed += Give(holder, *scene.attacker, row, 1) ? 1 : 0;
+  const uint64_t allocations = Bench::AllocationCount() - before;
+  benchmark::DoNotOptimize(landed);
+  state.counters["adds/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["allocs/add"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+}
+
+void BM_UpdateBuffsLogic(benchmark::State& state, BattleTraceMode mode) {
+  Scene& scene = MakeScene(mode);
+  if (!CheckedFirst(state, scene)) return;
+  BaseActive& holder = *scene.target;
+  holder.activeBuff->ClearAllBuff();
+  // Five heals of 1 % of the bar and five physical damages over time, each ticking once a second.
+  for (int32_t k = 0; k < 10; ++k) Give(holder, *scene.attacker, Row(5000 + k, k < 5 ? 5 : 7), k < 5 ? 1 : 10);
+  if (holder.activeBuff->buffList.size() != 10) {
+    state.SkipWithError("the holder did not take its buffs");
+    return;
+  }
+  int64_t frame = 1;
+  holder.activeBuff->UpdateBuffsLogic(frame++);
+  const uint64_t before = Bench::AllocationCount();
+  for (auto _ : state) holder.activeBuff->UpdateBuffsLogic(frame++);
+  const uint64_t allocations = Bench::AllocationCount() - before;
+  benchmark::DoNotOptimize(holder.battleRoleVo->hp);
+  state.counters["updates/s"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["allocs/update"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+}
+
 BENCHMARK_CAPTURE(BM_HurtSettlement, trace_off, BattleTraceMode::Off);
 BENCHMARK_CAPTURE(BM_HurtSettlement, trace_hash, BattleTraceMode::Hash);
 BENCHMARK_CAPTURE(BM_GetShowAtk, trace_off, BattleTraceMode::Off);
 BENCHMARK_CAPTURE(BM_GetShowAtk, trace_hash, BattleTraceMode::Hash);
+BENCHMARK_CAPTURE(BM_LoadedHurtSettlement, trace_off, BattleTraceMode::Off);
+BENCHMARK_CAPTURE(BM_LoadedHurtSettlement, trace_hash, BattleTraceMode::Hash);
+BENCHMARK_CAPTURE(BM_StackingAdd, trace_off, BattleTraceMode::Off);
+BENCHMARK_CAPTURE(BM_StackingAdd, trace_hash, BattleTraceMode::Hash);
+BENCHMARK_CAPTURE(BM_UpdateBuffsLogic, trace_off, BattleTraceMode::Off);
+BENCHMARK_CAPTURE(BM_UpdateBuffsLogic, trace_hash, BattleTraceMode::Hash);
 
 }  // namespace
 }  // namespace Veyrun

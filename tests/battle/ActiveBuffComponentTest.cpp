@@ -10,6 +10,7 @@
 #include "battle/fighter/BeiDongVo.h"
 #include "battle/fighter/SupBuffVo.h"
 #include "core/defines/AttributeDefine.h"
+#include "platform/engine/Debug.h"
 #include "tables/BuffTables.h"
 
 namespace Veyrun {
@@ -23,19 +24,6 @@ class Holder : public ProbeFighter {
   void MianYiWenZi() override { ++immune; }
   int immune = 0;
 };
-
-StaticBuffVo Row(int32_t id, int32_t type, int32_t addType = 1, int32_t maxAttch = 5) {
-  StaticBuffVo row;
-  row.buffId = id;
-  row.buffType = type;
-  row.buffAddType = addType;
-  row.maxAttch = maxAttch;
-  row.ifOk = true;
-  row.ifCanQuSan = true;
-  row.effectiveForBoss = true;
-  row.ifSurprise = false;
-  return row;
-}
 
 class ActiveBuffComponentTest : public BattleTest {
  public:
@@ -84,6 +72,11 @@ class ActiveBuffComponentTest : public BattleTest {
     return n;
   }
   ActiveBuffComponent& Buffs() { return *holder->activeBuff; }
+  // A working buff of that type on the holder, put straight into its list.
+  void Give(int32_t type) {
+    const StaticBuffVo row = BuffRow(400 + type, type);
+    holder->activeBuff->buffList.push_back(std::make_shared<BuffVo>(row, Request(row.buffId, source.get())));
+  }
 
   std::shared_ptr<Holder> source, holder;
 };
@@ -110,25 +103,59 @@ TEST_F(ActiveBuffComponentTest, LandingDrawsOncePerRequestThatPassesTheHolderChe
          t.holder->battleRoleVo->ifBoss = true;
        },
        false, 1, 1},
+      {"control under a control immunity (43)",
+       [](auto& t, auto& row) {
+         row.ifKongZhi = true;
+         t.Give(43);
+       },
+       false, 1, 1},
+      {"control under a timed debuff immunity (77)",
+       [](auto& t, auto& row) {
+         row.ifKongZhi = true;
+         t.Give(77);
+       },
+       false, 1, 1},
+      {"control on a channel kept by 1038",
+       [](auto& t, auto& row) {
+         row.ifKongZhi = true;
+         t.holder->stateVo->state = StateDefine::USESKILL_CONTINUE;
+         AddPassive(*t.holder->battleRoleVo, 1038, {0});
+       },
+       false, 1, 1},
+      {"control on a channel without 1038",
+       [](auto& t, auto& row) {
+         row.ifKongZhi = true;
+         t.holder->stateVo->state = StateDefine::USESKILL_CONTINUE;
+       },
+       true, 1, 0},
       {"add type 3", [](auto&, auto& row) { row.buffAddType = 3; }, false, 1, 0},
       {"a dying holder", [](auto& t, auto&) { t.holder->stateVo->state = StateDefine::DYING; }, false, 0, 0},
       {"a main player record", [](auto& t, auto&) { t.holder->battleRoleVo->ifPlayer = true; }, false, 0, 0},
   };
   for (const Case& c : cases) {
     Reset();
-    StaticBuffVo row = Row(501, 7);
+    StaticBuffVo row = BuffRow(501, 7);
     c.setUp(*this, row);
     EXPECT_EQ(Add(row, source.get()), c.lands) << c.name;
     EXPECT_EQ(Draws(), c.draws) << c.name;
     EXPECT_EQ(holder->immune, c.immune) << c.name;
-    EXPECT_EQ(Buffs().buffList.size(), c.lands ? 1u : 0u) << c.name;
+    EXPECT_EQ(Buffs().GetBuffNumByBuffId(501), c.lands ? 1 : 0) << c.name;
     EXPECT_NE(control->logData().find(" AddBuffUnitToActor:501\n"), std::string::npos) << c.name;
   }
 }
 
+TEST_F(ActiveBuffComponentTest, AnUnknownAddTypeIsLoggedOncePerBuff) {
+  Engine::LogRecorder log;
+  StaticBuffVo row = BuffRow(502, 7, 3);
+  EXPECT_FALSE(Add(row, source.get()));
+  EXPECT_FALSE(Add(row, source.get()));
+  EXPECT_EQ(log.Count("buff 502 has add type 3"), 1u);
+  EXPECT_TRUE(Buffs().buffList.empty());
+}
+
 TEST_F(ActiveBuffComponentTest, OneProtectionBuffRefusesOneDebuffAndIsSpent) {
-  Add(Row(600, 24), source.get());
-  StaticBuffVo debuff = Row(601, 7);
+  Add(BuffRow(600, 24), source.get());
+  StaticBuffVo debuff = BuffRow(601, 7);
   debuff.ifOk = false;
   EXPECT_FALSE(Add(debuff, source.get()));
   EXPECT_EQ(holder->immune, 1);
@@ -139,7 +166,7 @@ TEST_F(ActiveBuffComponentTest, StunReflectionWithinAndOutsideItsCooldown) {
   auto passive = AddPassive(*holder->battleRoleVo, 1223, {0});
   passive->cdFrame = 100;
   holder->stateVo->beiDong1223 = passive;
-  const StaticBuffVo stun = Row(700, 15);
+  const StaticBuffVo stun = BuffRow(700, 15);
   EXPECT_FALSE(Add(stun, source.get()));
   EXPECT_EQ(source->activeBuff->GetBuffNumByBuffId(700), 1) << "sent back";
   EXPECT_EQ(Draws(), 2u) << "the reflected request draws again on the source";
@@ -149,7 +176,7 @@ TEST_F(ActiveBuffComponentTest, StunReflectionWithinAndOutsideItsCooldown) {
 TEST_F(ActiveBuffComponentTest, Stacking) {
   auto other = Make({1, 3, 100, 1, 2}, 11);
   auto stranger = Make({1, 4, 100, 1, 1}, 33);
-  const StaticBuffVo layers = Row(800, 7, 1, 2);
+  const StaticBuffVo layers = BuffRow(800, 7, 1, 2);
   Add(layers, source.get(), nullptr, 1);
   Add(layers, other.get(), nullptr, 2);
   Add(layers, stranger.get(), nullptr, 9);
@@ -158,7 +185,7 @@ TEST_F(ActiveBuffComponentTest, Stacking) {
   for (const auto& b : Buffs().buffList) parms.push_back(b->parm);
   EXPECT_EQ(parms, (std::vector<double>{2, 9, 3})) << "the oldest layer of the template went";
 
-  const StaticBuffVo once = Row(801, 7, 0);
+  const StaticBuffVo once = BuffRow(801, 7, 0);
   EXPECT_TRUE(Add(once, source.get()));
   EXPECT_FALSE(Add(once, other.get())) << "same template, other fighter";
   EXPECT_TRUE(Add(once, stranger.get()));
@@ -166,14 +193,14 @@ TEST_F(ActiveBuffComponentTest, Stacking) {
 
 TEST_F(ActiveBuffComponentTest, PointsBuffsConvertTheRequestInPlace) {
   SupBuffVo request = Request(900, source.get(), 100, 12.34);
-  ASSERT_TRUE(Buffs().AddBuffUnitToActor(Row(900, 30), request));
+  ASSERT_TRUE(Buffs().AddBuffUnitToActor(BuffRow(900, 30), request));
   EXPECT_EQ(request.parm, 123);
   EXPECT_EQ(Buffs().GetBuffEftParmByType(30), 123);
 }
 
 TEST_F(ActiveBuffComponentTest, ShieldsTakeHitsPurpleFirst) {
-  Add(Row(1000, 60), source.get(), nullptr, 500);
-  Add(Row(1001, 71), source.get(), nullptr, 3);  // 10000 × 30 / 1000
+  Add(BuffRow(1000, 60), source.get(), nullptr, 500);
+  Add(BuffRow(1001, 71), source.get(), nullptr, 3);  // 10000 × 30 / 1000
   EXPECT_EQ(Buffs().maxPurpleShield, 300);
   EXPECT_EQ(Buffs().WhenWhileBeDamage(600, 0), 0);
   EXPECT_EQ(holder->stateVo->tempLoseHuDun, 600);
@@ -184,8 +211,8 @@ TEST_F(ActiveBuffComponentTest, ShieldsTakeHitsPurpleFirst) {
 }
 
 TEST_F(ActiveBuffComponentTest, AMagicShieldLetsAPhysicalHitThrough) {
-  Add(Row(1100, 101), source.get(), nullptr, 10);  // 10 % of 10000
-  Buffs().nowShield = 0;                           // the refresh must put it back
+  Add(BuffRow(1100, 101), source.get(), nullptr, 10);  // 10 % of 10000
+  Buffs().nowShield = 0;                               // the refresh must put it back
   Buffs().nowPurpleShield = 1;
   EXPECT_EQ(Buffs().WhenWhileBeDamage(50, 0), 50);
   EXPECT_EQ(Buffs().nowShield, 1000);
@@ -194,7 +221,7 @@ TEST_F(ActiveBuffComponentTest, AMagicShieldLetsAPhysicalHitThrough) {
 
 TEST_F(ActiveBuffComponentTest, AngerPaysForHitsUnderType109) {
   holder->battleRoleVo->nuqi = 4;
-  Add(Row(1200, 109), source.get(), nullptr, 5);
+  Add(BuffRow(1200, 109), source.get(), nullptr, 5);
   EXPECT_EQ(Buffs().WhenWhileBeDamage(12, 0), 0);
   EXPECT_EQ(holder->battleRoleVo->nuqi, 2);
   holder->battleRoleVo->nuqi = 4;
@@ -207,7 +234,7 @@ TEST_F(ActiveBuffComponentTest, ABuffEndingThisFrameTicksNowAndGoesNextUpdate) {
   std::vector<int64_t> ticks;
   VEYRUN_HOTFIX_FILL(&ActiveBuffComponent::UpdateTheOneBuffVo, [&](ActiveBuffComponent*, const std::shared_ptr<BuffVo>&,
                                                                    int64_t frame) { ticks.push_back(frame); });
-  Add(Row(1300, 7), source.get(), nullptr, 0, 5);
+  Add(BuffRow(1300, 7), source.get(), nullptr, 0, 5);
   Buffs().UpdateBuffsLogic(5);
   Buffs().UpdateBuffsLogic(6);
   VEYRUN_HOTFIX_FILL(&ActiveBuffComponent::UpdateTheOneBuffVo, nullptr);
@@ -217,7 +244,7 @@ TEST_F(ActiveBuffComponentTest, ABuffEndingThisFrameTicksNowAndGoesNextUpdate) {
 }
 
 TEST_F(ActiveBuffComponentTest, ADispelOfNoneStillTakesOne) {
-  for (int32_t id : {1400, 1401, 1402}) Add(Row(id, 7), source.get());
+  for (int32_t id : {1400, 1401, 1402}) Add(BuffRow(id, 7), source.get());
   EXPECT_EQ(Buffs().ClearShuGeBuff(true, 0), 1);
   EXPECT_EQ(Buffs().buffList.size(), 2u);
   EXPECT_EQ(Buffs().ClearShuGeBuff(false, 5), 0);
@@ -226,15 +253,15 @@ TEST_F(ActiveBuffComponentTest, ADispelOfNoneStillTakesOne) {
 TEST_F(ActiveBuffComponentTest, ACharmEndsOnTheCampOppositeTheFirst) {
   holder->battleRoleVo->enemy_camp = 3;  // as another rule left it
   source->battleRoleVo->enemy_camp = 2;
-  Add(Row(1500, 36), source.get());
+  Add(BuffRow(1500, 36), source.get());
   EXPECT_EQ(holder->battleRoleVo->enemy_camp, 2);
   Buffs().ClearAllBuff();
   EXPECT_EQ(holder->battleRoleVo->enemy_camp, 1);
 }
 
 TEST_F(ActiveBuffComponentTest, TheScratchListIsOneObject) {
-  Add(Row(1600, 7), source.get());
-  Add(Row(1601, 8), source.get());
+  Add(BuffRow(1600, 7), source.get());
+  Add(BuffRow(1601, 8), source.get());
   const auto& first = Buffs().GetBuffVoByType(7);
   const auto& second = Buffs().GetBuffVoByType(8);
   EXPECT_EQ(&first, &second);
@@ -246,7 +273,7 @@ TEST_F(ActiveBuffComponentTest, PeriodicBuffsTickOnceASecondFromTheirStart) {
   holder->battleRoleVo->hp = 1000;
   SupBuffVo request = Request(1700, source.get(), 100, 10, 190);
   request.startlifeFrme = 100;
-  ASSERT_TRUE(Buffs().AddBuffUnitToActor(Row(1700, 5), request));
+  ASSERT_TRUE(Buffs().AddBuffUnitToActor(BuffRow(1700, 5), request));
   for (int64_t frame = 100; frame <= 191; ++frame) Buffs().UpdateBuffsLogic(frame);
   size_t heals = 0;
   const std::string& text = control->logData();
@@ -261,17 +288,17 @@ TEST_F(ActiveBuffComponentTest, DamageOverTimeIsCappedByTheSourcesAttack) {
   source->battleRoleVo->atbVoList = {{AttributeDefine::Core_Attack, 5000}};
   holder->battleRoleVo->initHp = holder->battleRoleVo->hp = 20000;
   SupBuffVo purple = Request(1800, holder.get(), 100, 5);  // 20000 × 50 / 1000
-  ASSERT_TRUE(Buffs().AddBuffUnitToActor(Row(1800, 71), purple));
+  ASSERT_TRUE(Buffs().AddBuffUnitToActor(BuffRow(1800, 71), purple));
   ASSERT_EQ(Buffs().nowPurpleShield, 1000);
   SupBuffVo burn = Request(1801, source.get(), 100, 3.25);  // tenths 32: 32 × 21000 / 1000
-  ASSERT_TRUE(Buffs().AddBuffUnitToActor(Row(1801, 12), burn));
+  ASSERT_TRUE(Buffs().AddBuffUnitToActor(BuffRow(1801, 12), burn));
   Buffs().UpdateBuffsLogic(centre()->nowFrame);
   EXPECT_EQ(Buffs().nowPurpleShield, 1000 - 672);
 
   auto other = Make({2, 5, 100, 4, 4}, 44);
   other->battleRoleVo->initHp = other->battleRoleVo->hp = 1000000;
   SupBuffVo bleed = Request(1802, source.get(), 100, 50);
-  ASSERT_TRUE(other->activeBuff->AddBuffUnitToActor(Row(1802, 10), bleed));
+  ASSERT_TRUE(other->activeBuff->AddBuffUnitToActor(BuffRow(1802, 10), bleed));
   other->activeBuff->UpdateBuffsLogic(centre()->nowFrame);
   const int64_t lost = 1000000 - other->battleRoleVo->hp;
   EXPECT_GT(lost, 0);
@@ -281,7 +308,7 @@ TEST_F(ActiveBuffComponentTest, DamageOverTimeIsCappedByTheSourcesAttack) {
 TEST_F(ActiveBuffComponentTest, SomePeriodicTypesNeverAct) {
   for (int32_t type : {53, 94}) {
     SupBuffVo request = Request(1900 + type, source.get(), 100, 50);
-    ASSERT_TRUE(Buffs().AddBuffUnitToActor(Row(1900 + type, type), request));
+    ASSERT_TRUE(Buffs().AddBuffUnitToActor(BuffRow(1900 + type, type), request));
   }
   Buffs().UpdateBuffsLogic(centre()->nowFrame);
   EXPECT_EQ(holder->battleRoleVo->hp, 10000);

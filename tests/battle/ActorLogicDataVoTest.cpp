@@ -5,18 +5,12 @@
 
 #include "battle/BattleTestSupport.h"
 #include "battle/fighter/ActorLogicDataVo.h"
-#include "core/defines/AttributeDefine.h"
-#include "core/defines/BuffDefine.h"
-#include "core/defines/PasSkiEftDefine.h"
 #include "platform/engine/Debug.h"
 
 namespace Veyrun {
 namespace {
 
 using namespace Testing;
-using A = AttributeDefine;
-using B = BuffTypeDefine;
-using P = PasSkiEftDefine;
 
 class ActorLogicDataVoTest : public BattleTest {
  protected:

@@ -187,6 +187,19 @@ std::shared_ptr<HaloVo> HaloCentre::Add(int32_t type, std::shared_ptr<BattleRole
   return halo;
 }
 
+StaticBuffVo BuffRow(int32_t id, int32_t type, int32_t addType, int32_t maxAttch) {
+  StaticBuffVo row;
+  row.buffId = id;
+  row.buffType = type;
+  row.buffAddType = addType;
+  row.maxAttch = maxAttch;
+  row.ifOk = true;
+  row.ifCanQuSan = true;
+  row.effectiveForBoss = true;
+  row.ifSurprise = false;
+  return row;
+}
+
 std::shared_ptr<BeiDongVo> AddPassive(BattleRoleVo& vo, int32_t code, std::vector<double> parms,
                                       std::shared_ptr<BattleSkillVo> from) {
   auto passive = std::make_shared<BeiDongVo>(code, std::make_shared<const std::vector<double>>(std::move(parms)));

@@ -23,15 +23,26 @@
 #include "battle/fighter/StateVo.h"
 #include "battle/services/BattleFxCenter.h"
 #include "battle/services/EmptySkiUnitCenter.h"
+#include "battle/services/SkiLockTargetData.h"
 #include "battle/services/SkillServices.h"
+#include "core/defines/AttributeDefine.h"
 #include "core/defines/BattleDefine.h"
+#include "core/defines/BuffDefine.h"
+#include "core/defines/PasSkiEftDefine.h"
 #include "models/ModelFactory.h"
 #include "platform/engine/GameObject.h"
 #include "support/EntryFixture.h"
+#include "tables/BuffTables.h"
 #include "tables/StaticDataPool.h"
 #include "tables/reader/TableReport.h"
 
 namespace Veyrun::Testing {
+
+// The code tables the battle tests name most, by their short names.
+using A = AttributeDefine;
+using B = BuffTypeDefine;
+using D = DmgTypeDefine;
+using P = PasSkiEftDefine;
 
 // A file under tests/fixtures/battle (VEYRUN_FIXTURES names another fixtures folder).
 std::string BattleFixturePath(const std::string& name);
@@ -122,17 +133,34 @@ class HaloCentre : public EmptySkiUnitCenter {
                                 const std::vector<const StaticEffectVo*>& rows) override {
     casts.push_back(rows.size());
   }
+  void CreateSkillByExcEftId(BaseActive* from, std::shared_ptr<SkiLockTargetData> lock, std::shared_ptr<BattleSkillVo>,
+                             std::shared_ptr<BattleSkillVo>, int32_t id) override {
+    effectCasts.push_back({from, id, std::move(lock)});
+  }
   bool GetIfOneHeroHaveTuoShouJiNeng(int32_t index) override { return index == tuoShouIndex; }
+  Executions GetOKSkiEffectByAtkIndex(int32_t index, int32_t type) override { return running[{index, type}]; }
   const Halos& GetHalosByType(int32_t type) override { return byType[type]; }
 
   // A halo of `type` owned by `owner`, with its parameters.
   std::shared_ptr<HaloVo> Add(int32_t type, std::shared_ptr<BattleRoleVo> owner, std::vector<double> parms);
 
+  // One cast of a single effect row: from whom, which row, with what lock.
+  struct EffectCast {
+    BaseActive* from;
+    int32_t id;
+    std::shared_ptr<SkiLockTargetData> lock;
+  };
+
   std::map<int32_t, Halos> byType;
   std::vector<size_t> casts;
+  std::vector<EffectCast> effectCasts;
+  // The live executions of a fighter's index and an execution type.
+  std::map<std::array<int32_t, 2>, Executions> running;
   int32_t tuoShouIndex = -999;
 };
 
+// A buff row: beneficial, dispellable, for bosses too, not surprising.
+StaticBuffVo BuffRow(int32_t id, int32_t type, int32_t addType = 1, int32_t maxAttch = 5);
 // A passive of `code` with its parameters, appended to the record.
 std::shared_ptr<BeiDongVo> AddPassive(BattleRoleVo& vo, int32_t code, std::vector<double> parms,
                                       std::shared_ptr<BattleSkillVo> from = nullptr);

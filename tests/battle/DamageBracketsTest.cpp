@@ -6,17 +6,11 @@
 #include "battle/BattleTestSupport.h"
 #include "battle/fighter/BattleSkillVo.h"
 #include "battle/settlement/SkillTool.h"
-#include "core/defines/AttributeDefine.h"
-#include "core/defines/BuffDefine.h"
-#include "core/defines/PasSkiEftDefine.h"
 
 namespace Veyrun {
 namespace {
 
 using namespace Testing;
-using A = AttributeDefine;
-using B = BuffTypeDefine;
-using P = PasSkiEftDefine;
 
 class DamageBracketsTest : public BattleTest {
  public:

@@ -9,9 +9,6 @@
 #include "battle/BattleTestSupport.h"
 #include "battle/fighter/BattleSkillVo.h"
 #include "battle/settlement/SkillTool.h"
-#include "core/defines/AttributeDefine.h"
-#include "core/defines/BuffDefine.h"
-#include "core/defines/PasSkiEftDefine.h"
 #include "core/defines/SkillDefine.h"
 #include "platform/engine/Debug.h"
 #include "tables/SkillTables.h"
@@ -21,10 +18,6 @@ namespace Veyrun {
 namespace {
 
 using namespace Testing;
-using A = AttributeDefine;
-using B = BuffTypeDefine;
-using D = DmgTypeDefine;
-using P = PasSkiEftDefine;
 
 constexpr int32_t kNormal = 10001;  // judge level 1
 constexpr int32_t kSkill = 20001;   // judge level 2

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdlib>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -8,10 +11,12 @@
 #include "battle/BattleTestSupport.h"
 #include "battle/core/BattleTrace.h"
 #include "battle/fighter/BattleSkillVo.h"
+#include "battle/fighter/BeiDongVo.h"
 #include "battle/fighter/SupBuffVo.h"
 #include "battle/settlement/SkillTool.h"
 #include "core/defines/AttributeDefine.h"
 #include "tables/BuffTables.h"
+#include "tables/SkillTables.h"
 #include "tables/StaticDataPool.h"
 
 namespace Veyrun {
@@ -33,16 +38,19 @@ class SettlementEffectsTest : public BattleTest {
     BattleTest::SetUp();
     if (!StaticDataPool::instance) ownTables = std::make_unique<StaticDataPool>();
     auto pool = std::make_shared<StaticBuffPool>();
-    for (auto [id, type] : std::vector<std::array<int32_t, 2>>{{100, 7}, {101, 8}, {102, 60}, {103, 30}}) {
-      StaticBuffVo row;
-      row.buffId = id;
-      row.buffType = type;
-      row.buffAddType = 1;
-      row.maxAttch = 10;
-      row.ifOk = true;
-      row.ifCanQuSan = true;
-      row.effectiveForBoss = true;
-      row.ifSurprise = false;
+    for (auto [id, type] : std::vector<std::array<int32_t, 2>>{{100, 7},
+                                                               {101, 8},
+                                                               {102, 60},
+                                                               {103, 30},
+                                                               {104, 15},
+                                                               {105, 71},
+                                                               {106, 20},
+                                                               {107, 60},
+                                                               {108, 23},
+                                                               {109, 17},
+                                                               {110, 68}}) {
+      StaticBuffVo row = BuffRow(id, type, 1, 10);
+      row.ifKongZhi = type == 15;
       pool->datapool.push_back(row);
     }
     StaticDataPool::instance->staticBuffPool = pool;
@@ -113,20 +121,11 @@ TEST_F(SettlementEffectsTest, ANormalAttackAddsTheGiversRateBuffsPerRaceOneFight
   SupBuffVo rate;
   rate.from_actor = giver.get();
   rate.endlifeFrme = 999;
-  StaticBuffVo r34;
-  r34.buffType = 34;
-  r34.buffId = 34;
-  r34.buffAddType = 1;
-  r34.maxAttch = 9;
-  r34.effectiveForBoss = true;
   rate.eftGreen = 100;
   rate.parm = 10;
-  ASSERT_TRUE(giver->activeBuff->AddBuffUnitToActor(r34, rate));
-  StaticBuffVo r35 = r34;
-  r35.buffType = 35;
-  r35.buffId = 35;
+  ASSERT_TRUE(giver->activeBuff->AddBuffUnitToActor(BuffRow(34, 34, 1, 9), rate));
   rate.parm = 5;
-  ASSERT_TRUE(giver->activeBuff->AddBuffUnitToActor(r35, rate));
+  ASSERT_TRUE(giver->activeBuff->AddBuffUnitToActor(BuffRow(35, 35, 1, 9), rate));
   std::vector<double> chances;
   VEYRUN_HOTFIX_FILL(&ActiveBuffComponent::AddBuffUnitToActor,
                      [&](ActiveBuffComponent*, const StaticBuffVo&, SupBuffVo& request) {
@@ -190,12 +189,7 @@ TEST_F(SettlementEffectsTest, HealAmounts) {
       request.endlifeFrme = 999;
       request.eftGreen = 100;
       request.parm = c.bonus;
-      StaticBuffVo row;
-      row.buffId = 50;
-      row.buffType = 50;
-      row.buffAddType = 1;
-      row.maxAttch = 9;
-      taker->activeBuff->AddBuffUnitToActor(row, request);
+      taker->activeBuff->AddBuffUnitToActor(BuffRow(50, 50, 1, 9), request);
     }
     SkillTool::TreatSettlement(giver.get(), taker.get(), c.kind, c.xiShu, c.initNum, nullptr, *control);
     EXPECT_EQ(taker->battleRoleVo->hp, 5000 + c.healed) << c.name;
@@ -207,9 +201,36 @@ TEST_F(SettlementEffectsTest, HealAmounts) {
 }
 
 TEST_F(SettlementEffectsTest, AFullTargetsOverflowBecomesAShield) {
-  AddPassive(*giver->battleRoleVo, 1092, {102, 60, 100, 50});
-  SkillTool::TreatSettlement(giver.get(), taker.get(), 3, 100, 800, nullptr, *control);
-  EXPECT_EQ(taker->activeBuff->nowShield, 400) << "50 % of the 800 that overflowed";
+  struct Case {
+    const char* name;
+    bool purple;                   // a full purple shield on the target too
+    int32_t skill;                 // the heal's skill, 0 for none
+    std::vector<int32_t> shields;  // the ids of the shield buffs added, in order
+    int64_t nowShield;
+  };
+  const Case cases[] = {
+      {"no purple shield", false, 0, {102}, 400},
+      {"a full purple shield restores nothing either", true, 0, {102}, 400},
+      {"an ultimate adds 1078's shield before 1092's", false, 50001, {107, 102}, 400 + 200},
+  };
+  for (const Case& c : cases) {
+    taker->activeBuff->ClearAllBuff();
+    taker->battleRoleVo->hp = taker->battleRoleVo->initHp;
+    giver->battleRoleVo->beiDongEfts.clear();
+    AddPassive(*giver->battleRoleVo, 1092, {102, 60, 100, 50});
+    AddPassive(*giver->battleRoleVo, 1078, {107, 60, 100, 25});
+    if (c.purple) {
+      Add(taker.get(), 105, 1);
+      ASSERT_EQ(taker->activeBuff->nowPurpleShield, taker->activeBuff->maxPurpleShield) << c.name;
+    }
+    auto skill = c.skill ? BareSkill(c.skill) : nullptr;
+    SkillTool::TreatSettlement(giver.get(), taker.get(), 3, 100, 800, skill.get(), *control);
+    std::vector<int32_t> shields;
+    for (const auto& b : taker->activeBuff->buffList)
+      if (b->buffType == 60) shields.push_back(b->buffId);
+    EXPECT_EQ(shields, c.shields) << c.name;
+    EXPECT_EQ(taker->activeBuff->nowShield, c.nowShield) << c.name << ": p3 % of the 800 that overflowed";
+  }
 }
 
 TEST_F(SettlementEffectsTest, DamageRecordsCreditTheOwnerAndCountOneKill) {
@@ -272,11 +293,8 @@ TEST_F(SettlementEffectsTest, StrikeBacksWalkByIndexWhileNestedSettlementsRefill
     request.endlifeFrme = 999;
     request.eftGreen = 100;
     request.parm = 50;
-    StaticBuffVo row;
-    row.buffId = 230 + i;
-    row.buffType = i == 2 ? 36 : 23;  // the charm makes every attribute query refill the list
-    row.buffAddType = 1;
-    row.maxAttch = 9;
+    // The charm makes every attribute query refill the list.
+    StaticBuffVo row = BuffRow(230 + i, i == 2 ? 36 : 23, 1, 9);
     row.ifSurprise = true;
     ASSERT_TRUE(taker->activeBuff->AddBuffUnitToActor(row, request));
   }
@@ -312,6 +330,111 @@ TEST_F(SettlementEffectsTest, MainSkillDamage) {
     EXPECT_EQ(skill->tempNowEftDmg, c.dealt) << c.dmgType;
     EXPECT_EQ(taker->battleRoleVo->hp, 10000 - c.dealt) << c.dmgType;
   }
+}
+
+TEST_F(SettlementEffectsTest, AControlBurstHaloStopsAfterItsUses) {
+  HaloCentre& halos = UseHaloCentre();
+  giver->battleRoleVo->zhongzu = 0;
+  auto halo = halos.Add(2016, giver->battleRoleVo, {10, 50, 2.5});  // 2.5 rounds to 2 uses
+  for (int i = 0; i < 3; ++i) Add(taker.get(), 104, 1);
+  EXPECT_EQ(taker->activeBuff->GetBuffNumByBuffId(104), 3);
+  EXPECT_EQ(Count(" dmgType13 "), 2u);
+  EXPECT_EQ(halo->eftTakeNum, 2);
+  Add(taker.get(), 100, 1);  // not a control buff
+  EXPECT_EQ(Count(" dmgType13 "), 2u);
+}
+
+TEST_F(SettlementEffectsTest, EveryThirdMatchingAddGivesTheExtraBuff) {
+  auto passive = AddPassive(*giver->battleRoleVo, 1177, {3, 100, 101});
+  giver->stateVo->beiDong1177 = passive;
+  std::vector<int32_t> counts, extras;
+  for (int i = 0; i < 4; ++i) {
+    Add(taker.get(), 100, 1);
+    counts.push_back(taker->stateVo->biMengBD1177Ceng);
+    extras.push_back(taker->activeBuff->GetBuffNumByBuffId(101));
+  }
+  EXPECT_EQ(counts, (std::vector<int32_t>{1, 2, 0, 1}));
+  EXPECT_EQ(extras, (std::vector<int32_t>{0, 0, 1, 1}));
+  const auto extra = taker->activeBuff->GetOnlyBuffVoByType(8);
+  ASSERT_NE(extra, nullptr);
+  EXPECT_EQ(extra->endFrame - extra->startFrame, 30);
+  Add(taker.get(), 102, 1);  // another id leaves the count alone
+  EXPECT_EQ(taker->stateVo->biMengBD1177Ceng, 1);
+}
+
+TEST_F(SettlementEffectsTest, AnImmuneTargetStillGetsTheStepsThatNeedNoHit) {
+  for (const bool boss : {false, true}) {
+    SCOPED_TRACE(boss ? "boss" : "not a boss");
+    InitBattle();
+    control->trace().SetMode(BattleTraceMode::Text);
+    giver = Make({1, 1, 100, 2, 2});
+    taker = Make({2, 2, 100, 3, 2});
+    taker->battleRoleVo->ifBoss = boss;
+    HaloCentre& halos = UseHaloCentre();
+    halos.Add(2010, taker->battleRoleVo, {106, 101, 60, 100, 0});
+    AddPassive(*giver->battleRoleVo, 1040, {10});
+    AddPassive(*giver->battleRoleVo, 1222, {100, 60, 100, 0});
+    AddPassive(*giver->battleRoleVo, 1007, {50});
+    SkillTool::TongYongAddBuff(taker.get(), taker.get(), 106, 600, 100, 0, 1, nullptr, *control);  // immunity
+    SkillTool::TongYongAddBuff(taker.get(), taker.get(), 108, 600, 100, 50, 1, nullptr, *control);
+    SkillTool::TongYongAddBuff(giver.get(), giver.get(), 109, 600, 100, 50, 1, nullptr, *control);
+    control->trace().Clear();
+    auto ultimate = BareSkill(50001);
+    SkillTool::HurtSettlement(giver.get(), taker.get(), 7, 100, 0, ultimate.get(), false, *control);
+    EXPECT_EQ(taker->battleRoleVo->hp, 10000);
+    EXPECT_EQ(Count("atk:1target:1value:"), boss ? 0u : 1u) << "1040's heal, no life steal";
+    EXPECT_EQ(taker->activeBuff->GetBuffNumByBuffId(100), boss ? 0 : 1) << "1222";
+    EXPECT_EQ(giver->activeBuff->GetBuffNumByBuffId(101), boss ? 0 : 1) << "halo 2010";
+    EXPECT_EQ(Count(" dmgType30 "), 0u) << "no strike-back";
+  }
+}
+
+TEST_F(SettlementEffectsTest, TheKillBonusOfAnUltimateWaitsItsFrames) {
+  auto passive = AddPassive(*giver->battleRoleVo, 1013, {0, 100});
+  giver->battleRoleVo->nuqiMax = 1000;
+  struct Case {
+    int64_t frame;
+    bool kill;
+    bool fires;
+  };
+  const Case cases[] = {{200, true, true}, {300, true, false}, {301, false, false}, {301, true, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.frame);
+    centre()->nowFrame = c.frame;
+    taker->battleRoleVo->hp = c.kill ? 0 : 1;
+    auto ultimate = BareSkill(50001);
+    ultimate->oldUseFrame = 150;
+    giver->battleRoleVo->nuqi = 0;
+    SkillTool::ExecuteWhenOneDmgEftEnd(ultimate.get(), giver.get(), taker.get(), 7, 50, *control);
+    EXPECT_EQ(ultimate->BoolHds1013, c.fires);
+    EXPECT_EQ(ultimate->oldUseFrame, c.fires ? -9999 : 150);
+    EXPECT_EQ(giver->battleRoleVo->nuqi, c.fires ? 1000 : 0);
+  }
+  EXPECT_EQ(passive->oldTakeEftTime, 301);
+}
+
+// The whole trace of one hit of the fixture normal attack: a guaranteed critical hit, a fixed
+// shield that takes part of it and a strike-back, line for line as the golden file holds it.
+TEST_F(SettlementEffectsTest, TheTraceOfACriticalHitOnAShieldThatStrikesBack) {
+  StaticDataPool::instance->staticSkillPool = LoadBattleTable<StaticSkillPool>("Skill.csv");
+  StaticDataPool::instance->staticEffectPool = LoadBattleTable<StaticEffectPool>("Effect.csv");
+  const Json replayForm = {{"a", 10001}, {"b", 1}};
+  auto normal = std::make_shared<BattleSkillVo>(replayForm);
+  ASSERT_EQ(normal->skiEffectVos.size(), 1u);
+  taker->battleRoleVo->atbVoList.emplace_back(AttributeDefine::Phy_Defence, 100);
+  SkillTool::TongYongAddBuff(giver.get(), giver.get(), 110, 600, 100, 1, 1, nullptr, *control);    // one sure crit
+  SkillTool::TongYongAddBuff(taker.get(), taker.get(), 102, 600, 100, 300, 1, nullptr, *control);  // shield 300
+  SkillTool::TongYongAddBuff(taker.get(), taker.get(), 108, 600, 100, 50, 1, nullptr, *control);   // strike-back
+  control->trace().Clear();
+  const double xiShu = normal->skiEffectVos[0]->eftsParms.at(0).skiParms->at(0);
+  SkillTool::HurtSettlement(giver.get(), taker.get(), 7, xiShu, 0, normal.get(), false, *control);
+  const std::string& text = control->logData();
+  if (const char* out = std::getenv("VEYRUN_WRITE_GOLDEN")) std::ofstream(out) << text;
+  EXPECT_EQ(text, ReadBattleFixture("hit_trace.txt"));
+  EXPECT_EQ(Count(" dmgType30 "), 1u);
+  EXPECT_EQ(taker->activeBuff->nowShield, 0);
+  StaticDataPool::instance->staticSkillPool.reset();
+  StaticDataPool::instance->staticEffectPool.reset();
 }
 
 }  // namespace

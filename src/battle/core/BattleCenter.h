@@ -118,6 +118,8 @@ class BattleCenter {
   bool settlementDepthLogged = false;
   // Buff ids asked for without a table row, each logged once per battle.
   std::set<int32_t> missingBuffRows;
+  // Buff ids whose row has an add type outside 0 to 2, each logged once per battle.
+  std::set<int32_t> badBuffAddTypes;
   mutable bool toughnessMissLogged = false;
 
  private:

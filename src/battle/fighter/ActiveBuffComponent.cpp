@@ -1,6 +1,7 @@
 #include "battle/fighter/ActiveBuffComponent.h"
 
 #include <algorithm>
+#include <string>
 
 #include "base/HotFix.h"
 #include "battle/core/BattleCenter.h"
@@ -17,6 +18,7 @@
 #include "battle/services/BattleSkiUnitCenter.h"
 #include "battle/settlement/SkillTool.h"
 #include "core/defines/BattleDefine.h"
+#include "platform/engine/Debug.h"
 #include "tables/BuffTables.h"
 
 namespace Veyrun {
@@ -111,6 +113,19 @@ void ActiveBuffComponent::Create(BaseActive* active, BattleControl* batControl) 
   ownActive = active;
   battleControl = batControl;
   buffList.clear();
+  spareBuffs.clear();
+  spareBuffs.reserve(kMaxSpareBuffs);
+}
+
+std::shared_ptr<BuffVo> ActiveBuffComponent::NewBuffVo(const StaticBuffVo& row, const SupBuffVo& request) {
+  for (size_t i = 0; i < spareBuffs.size(); ++i) {
+    if (spareBuffs[i].use_count() != 1) continue;  // a walk or a record still reads it
+    std::shared_ptr<BuffVo> buff = std::move(spareBuffs[i]);
+    spareBuffs.erase(spareBuffs.begin() + static_cast<std::ptrdiff_t>(i));
+    buff->CoverBuffVo(row, request);
+    return buff;
+  }
+  return std::make_shared<BuffVo>(row, request);
 }
 
 int64_t ActiveBuffComponent::NowFrame() const {
@@ -217,9 +232,14 @@ bool ActiveBuffComponent::AddBuffUnitToActor(const StaticBuffVo& staticbuffVo, S
           return false;
       }
       break;
-    default: return false;
+    default:
+      if (centre.badBuffAddTypes.insert(staticbuffVo.buffId).second)
+        Engine::Debug::LogError("battle: buff " + std::to_string(staticbuffVo.buffId) + " has add type " +
+                                std::to_string(staticbuffVo.buffAddType) +
+                                " in Config/Buff, outside 0 to 2; not added");
+      return false;
   }
-  auto buff = std::make_shared<BuffVo>(staticbuffVo, subDta);
+  const std::shared_ptr<BuffVo> buff = NewBuffVo(staticbuffVo, subDta);
   buffList.push_back(buff);
   trace.Add("A:", Index(source), " Give B:", holder.index, " buffID:", staticbuffVo.buffId, "\n");
   ownActive->DoFxWhenBuffAddOrLose(buff, true);
@@ -492,6 +512,7 @@ void ActiveBuffComponent::MakeOneBuffVoLoseFromeBuffList(const std::shared_ptr<B
   for (size_t i = 0; i < buffList.size(); ++i) {
     if (buffList[i] == keep) {
       buffList.erase(buffList.begin() + static_cast<std::ptrdiff_t>(i));
+      if (spareBuffs.size() < kMaxSpareBuffs) spareBuffs.push_back(keep);
       break;
     }
   }

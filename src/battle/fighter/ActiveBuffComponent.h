@@ -76,6 +76,10 @@ class ActiveBuffComponent {
   int64_t nowShield = 0;
   int64_t maxShieldUpLimit = 0;
   BuffList tmpPutBuffs;
+  // Records that left the list, reused by later adds once nothing else holds them, so that a
+  // stacking add allocates nothing.
+  BuffList spareBuffs;
+  static constexpr size_t kMaxSpareBuffs = 16;
 
  protected:
   void WhenBeforeAddSpeciaExcHuDunBuff(const StaticBuffVo& row, SupBuffVo& request);
@@ -84,6 +88,8 @@ class ActiveBuffComponent {
   // Shield refresh, shown values, the cast's re-check, the bar.
   void ChangeRefresh();
   int64_t NowFrame() const;
+  // A record for row and request: a spare one rewritten, or a new one.
+  std::shared_ptr<BuffVo> NewBuffVo(const StaticBuffVo& row, const SupBuffVo& request);
 };
 
 }  // namespace Veyrun

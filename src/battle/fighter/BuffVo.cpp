@@ -12,7 +12,7 @@ BuffVo::BuffVo(const StaticBuffVo& staticVo, const SupBuffVo& subVo) { CoverBuff
 
 void BuffVo::CoverBuffVo(const StaticBuffVo& staticVo, const SupBuffVo& subVo) {
   VEYRUN_HOTFIX(&BuffVo::CoverBuffVo, this, staticVo, subVo);
-  *this = BuffVo();
+  // Every field written in place: a reused record keeps its text storage.
   buffId = staticVo.buffId;
   buffType = staticVo.buffType;
   ifOk = staticVo.ifOk;
@@ -34,6 +34,7 @@ void BuffVo::CoverBuffVo(const StaticBuffVo& staticVo, const SupBuffVo& subVo) {
   hadUseCiShu = 0;
   remberMaxShield = 0;
   remberNowShield = 0;
+  remberSusNormalAtk = 0;
   ifWorking = true;
 }
 
