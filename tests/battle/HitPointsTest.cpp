@@ -8,9 +8,7 @@
 #include "battle/space/BattleMapModel.h"
 #include "core/DataPool.h"
 #include "core/defines/BattleDefine.h"
-#include "core/defines/BuffDefine.h"
 #include "core/defines/GameDefine.h"
-#include "core/defines/PasSkiEftDefine.h"
 #include "models/BattleCeShiModel.h"
 #include "models/ModelSet.h"
 #include "tables/SkillTables.h"
@@ -19,8 +17,6 @@ namespace Veyrun {
 namespace {
 
 using namespace Testing;
-using B = BuffTypeDefine;
-using P = PasSkiEftDefine;
 
 class HitPointsTest : public BattleTest {
  public:
@@ -135,10 +131,9 @@ TEST_F(HitPointsTest, AngerOperations) {
 }
 
 TEST_F(HitPointsTest, Passive1194DiesQuickly) {
-  auto f = Fighter(2, 1, 0, 5);
+  auto f = Fighter(2, 1, 0, 5, [](BattleRoleVo& vo) { AddPassive(vo, P::TheHeroCanNotAddAnyHp, {0}); });
   Fighter(2, 2, 1, 5);
   Fighter(1, 3, 0, 1);
-  f->stateVo->beiDong1194 = true;
   control->StartZhanDou(1);
   Frames(1);
   const int64_t death = centre()->nowFrame;

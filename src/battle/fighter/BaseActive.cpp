@@ -185,16 +185,6 @@ void BaseActive::UpdateLiveTime(int64_t nowFrame) {
   if (state.limitedLifeTime < 0) ChangeActorHp(5, 0, 0, 2, false);
 }
 
-void BaseActive::TakeTheSkiEftActorAtFirstFrame() {
-  VEYRUN_HOTFIX(&BaseActive::TakeTheSkiEftActorAtFirstFrame, this);
-  // The first-frame passives are not built yet; the mark keeps the call once per fighter.
-  ifHadTakeEftAtFirst = true;
-}
-
-void BaseActive::UpdateIfShengXingEft(int64_t nowFrame) {
-  VEYRUN_HOTFIX(&BaseActive::UpdateIfShengXingEft, this, nowFrame);
-}
-
 void BaseActive::UpdateXuLiBuChonLuoJi(int64_t nowFrame) {
   // The charge heal of its passive runs through the heal rules; none run yet.
   VEYRUN_HOTFIX(&BaseActive::UpdateXuLiBuChonLuoJi, this, nowFrame);

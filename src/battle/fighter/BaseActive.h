@@ -29,6 +29,7 @@ class BattleControl;
 class BattleRoleVo;
 class BattleV2;
 class BeiDongVo;
+class SkiLockTargetData;
 class BuffVo;
 class StateVo;
 struct StaticEffectVo;
@@ -103,18 +104,22 @@ class BaseActive {
   // The main skill in slot 0, 1 or 2; any other slot is ignored.
   virtual void MainPlayerUseSki(int32_t indexId);
   virtual void WhenHeroUseMainSki(int32_t nowCamp, int32_t zhongZu);
-  virtual void ChuFaXueZhuaShenQi() {}
-  virtual void ChuFaLuSiShouHu() {}
-  virtual void ChuFaShouHuZhaoHuanWuSki() {}
-  virtual void ChuFaLuSiBuSi() {}
-  virtual void ChuFaYueZhiNiNan(int32_t loseNuQi) { (void)loseNuQi; }
+  virtual void ChuFaXueZhuaShenQi();
+  virtual void ChuFaLuSiShouHu();
+  virtual void ChuFaShouHuZhaoHuanWuSki();
+  virtual void ChuFaLuSiBuSi();
+  virtual void ChuFaYueZhiNiNan(int32_t loseNuQi);
   virtual bool ChuFaShenSFYBeiDong(int64_t dmg, BaseActive* attack, BaseActive* beAtk, int64_t nowFrame);
   virtual bool GetIfHaveLabelZHW(int32_t fromSkiLv) const;
   virtual bool GetOwnIfHaveZHW() const;
-  virtual void ChuFaWhenHaveHeroDead(BaseActive* theActor) { (void)theActor; }
-  virtual void ChuFaNiuTouTuTengShenQi() {}
+  virtual void ChuFaWhenHaveHeroDead(BaseActive* theActor);
+  virtual void ChuFaNiuTouTuTengShenQi();
   // One of this fighter's summons died.
   virtual void WhenOwnOneSummonedDead(int32_t summonIndex);
+  // Arms t_parm1 more normal attacks replaced by effect row t_tparm2; a missing row arms none.
+  void DoPuGongEftTiHuan(int32_t t_parm1, int32_t t_tparm2);
+  // The effect row to use for the next normal attack, spending a charge; null without one.
+  const StaticEffectVo* MakeOnePuGongTiHuan();
 
   // View hooks: nothing in the logic fighter.
   virtual void HeroAniAtDead() {}
@@ -189,6 +194,10 @@ class BaseActive {
   void Interpolate(int64_t nowFrame);
   // The current frame of the battle.
   int64_t NowFrame() const;
+  // The lock of an extra execution: keyed on `key` (or none) at (x, y), facing (fx, fy).
+  static std::shared_ptr<SkiLockTargetData> ExtraLock(BaseActive* key, float x, float y, float fx = 0, float fy = 1);
+  // Casts effect row `id` of the passive's skill from this fighter with `lock`.
+  void CastEffectOf(const BeiDongVo& passive, int32_t id, std::shared_ptr<SkiLockTargetData> lock);
 };
 
 }  // namespace Veyrun

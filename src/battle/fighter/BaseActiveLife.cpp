@@ -328,10 +328,6 @@ void BaseActive::MakeTakeSkillEftWhenDead() {
     state.isWhoZhaoHuanWuActor->WhenOwnOneSummonedDead(record.index);
 }
 
-void BaseActive::WhenOwnOneSummonedDead(int32_t summonIndex) {
-  VEYRUN_HOTFIX(&BaseActive::WhenOwnOneSummonedDead, this, summonIndex);
-}
-
 void BaseActive::DeadLogic(int64_t nowFrame) {
   VEYRUN_HOTFIX(&BaseActive::DeadLogic, this, nowFrame);
   StateVo& state = *stateVo;
@@ -508,15 +504,6 @@ void BaseActive::MainPlayerUseSki(int32_t indexId) {
   // A slot the main player has no judge for is ignored like any other unknown slot.
   if (indexId < 0 || indexId > 2 || static_cast<size_t>(indexId) >= skillJudges.size()) return;
   skillJudges[static_cast<size_t>(indexId)]->ZhiJieShengXiao();
-}
-
-void BaseActive::WhenHeroUseMainSki(int32_t nowCamp, int32_t zhongZu) {
-  VEYRUN_HOTFIX(&BaseActive::WhenHeroUseMainSki, this, nowCamp, zhongZu);
-}
-
-bool BaseActive::ChuFaShenSFYBeiDong(int64_t dmg, BaseActive* attack, BaseActive* beAtk, int64_t nowFrame) {
-  VEYRUN_HOTFIX(&BaseActive::ChuFaShenSFYBeiDong, this, dmg, attack, beAtk, nowFrame);
-  return false;
 }
 
 bool BaseActive::GetIfHaveLabelZHW(int32_t fromSkiLv) const {
