@@ -17,6 +17,7 @@
 
 #include "battle/core/BattleCenter.h"
 #include "battle/core/BattleControl.h"
+#include "battle/fighter/ActiveBuffComponent.h"
 #include "battle/fighter/ActorLogicDataVo.h"
 #include "battle/fighter/BaseActive.h"
 #include "battle/fighter/BattleRoleVo.h"
