@@ -195,7 +195,10 @@ void BaseActive::WhenHeroLoseHpTryTriggerAndHaveHp(int64_t losePfb) {
   }
 }
 
-void BaseActive::WhenShenHuaBossLoseHp() { VEYRUN_HOTFIX(&BaseActive::WhenShenHuaBossLoseHp, this); }
+void BaseActive::WhenShenHuaBossLoseHp() {
+  VEYRUN_HOTFIX(&BaseActive::WhenShenHuaBossLoseHp, this);
+  battleRoleVo->ShenHuaBossLoseHp();
+}
 
 void BaseActive::ZhanShaTypeDmg(int64_t damage) {
   VEYRUN_HOTFIX(&BaseActive::ZhanShaTypeDmg, this, damage);

@@ -1,0 +1,268 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "battle/BattleTestSupport.h"
+#include "battle/fighter/BattleSkillVo.h"
+#include "battle/fighter/BeiDongVo.h"
+#include "core/defines/GameDefine.h"
+#include "platform/engine/Debug.h"
+#include "tables/BattleEnemyTables.h"
+#include "tables/BuffTables.h"
+#include "tables/SkillTables.h"
+
+namespace Veyrun {
+namespace {
+
+using namespace Testing;
+
+double Attribute(const BattleRoleVo& vo, int32_t code) {
+  for (const AttributeVo& a : vo.atbVoList)
+    if (a.attLogic == code) return a.attValue;
+  return -1;
+}
+
+// Fighter records built from the fixture enemy and skill tables.
+class BattleRoleBuildTest : public BattleTest {
+ public:
+  void SetUp() override {
+    BattleTest::SetUp();
+    if (!StaticDataPool::instance) ownTables = std::make_unique<StaticDataPool>();
+    StaticDataPool::instance->staticSkillPool = LoadBattleTable<StaticSkillPool>("Skill.csv");
+    StaticDataPool::instance->staticEnemyShuXingPool = LoadBattleTable<StaticEnemyShuXingPool>("EnemyShuXing.csv");
+    InitBattle();
+  }
+  void TearDown() override {
+    StaticDataPool::instance->staticSkillPool.reset();
+    StaticDataPool::instance->staticEnemyShuXingPool.reset();
+    BattleTest::TearDown();
+  }
+  static EnemyBuZhenVo Slot(int32_t enemy, float factor, int32_t x = 1, int32_t y = 6) {
+    EnemyBuZhenVo slot;
+    slot.enemyHeroId = enemy;
+    slot.QiangHuaXiShu = factor;
+    slot.x = x;
+    slot.y = y;
+    slot.weijie = 30;
+    slot.jiNengLv = 2;
+    slot.shenQiLv = 3;
+    return slot;
+  }
+  // Battle type 2 of dungeon kind 2: the record's own attribute 248 is the mode percentage.
+  void DailyDungeon() {
+    control->battleModel->battleType = BattleTypeDefine::EVERYDAY_FUBEN;
+    control->battleModel->meiRiFuBenType = 2;
+  }
+};
+
+TEST_F(BattleRoleBuildTest, AnEnemysStatsScaleByItsSlotsFactor) {
+  struct Case {
+    const char* name;
+    float factor;
+    int32_t gongJi;
+    double attack;
+  };
+  const Case cases[] = {
+      {"1500 x 333 / 1000", 1.5f, 333, 499},
+      {"a negative product truncates toward zero", 1.5f, -333, -499},
+      {"2.5 thousandths round to the even 2", 0.0025f, 1000, 2},
+      {"3.5 thousandths round to the even 4", 0.0035f, 1000, 4},
+  };
+  StaticEnemyShuXingVo& row =
+      const_cast<StaticEnemyShuXingVo&>(*StaticDataPool::instance->staticEnemyShuXingPool->GetStaticDataVo(2002));
+  const int32_t kept = row.gongJi;
+  for (const Case& c : cases) {
+    row.gongJi = c.gongJi;
+    BattleRoleVo vo;
+    StaticBattleEnemyVo battle;
+    ASSERT_TRUE(vo.InitEnemy(2, 3, battle, Slot(2002, c.factor), *control)) << c.name;
+    EXPECT_EQ(Attribute(vo, A::Core_Attack), c.attack) << c.name;
+  }
+  row.gongJi = kept;
+}
+
+TEST_F(BattleRoleBuildTest, AnEnemyRecord) {
+  StaticBattleEnemyVo battle;
+  battle.nianYaLv = 40;
+  battle.nianYaXiShu = 1.25f;
+  battle.b_Phy_Rx = 11, battle.b_Phy_Pr = 12, battle.b_Mag_Rx = 13, battle.b_Mag_Pr = 14;
+  BattleRoleVo vo;
+  ASSERT_TRUE(vo.InitEnemy(2, 3, battle, Slot(2002, 1), *control));
+  EXPECT_EQ(vo.templateId, 2002);
+  EXPECT_EQ(vo.index, 3);
+  EXPECT_EQ(vo.enemy_camp, 1);
+  EXPECT_EQ(vo.heroLv, 30);
+  EXPECT_EQ(vo.hp, 500);
+  EXPECT_EQ(vo.initHp, 500);
+  EXPECT_EQ(vo.viewRange, 300) << "the normal attack's reach, above 141";
+  EXPECT_EQ(vo.infoHeroId, 2002) << "camp 2 reports its template";
+  EXPECT_EQ((std::vector<int32_t>{vo.phy_RenXing, vo.phy_PoRen, vo.magic_RenXing, vo.magic_PoRen}),
+            (std::vector<int32_t>{11, 12, 13, 13}));
+  std::vector<int32_t> codes;
+  for (const AttributeVo& a : vo.atbVoList) codes.push_back(a.attLogic);
+  EXPECT_EQ(codes, (std::vector<int32_t>{12, 14, 18, 27, 29, 28, 30, 10}));
+  EXPECT_EQ(vo.initPosV2->x, 1);
+  EXPECT_EQ(vo.initPosV2->y, 6);
+  ASSERT_FALSE(vo.battleSkillVos.empty());
+  EXPECT_EQ(vo.battleSkillVos[0]->staticSkillVo->id, 10001);
+  EXPECT_EQ(vo.battleSkillVos[0]->staticSkillVo->level, 1);
+
+  Engine::LogRecorder log;
+  BattleRoleVo missing;
+  EXPECT_FALSE(missing.InitEnemy(2, 4, battle, Slot(9999, 1), *control));
+  EXPECT_EQ(log.Count("enemy 9999 has no row"), 1u);
+}
+
+TEST_F(BattleRoleBuildTest, ThePreBattleAdjustment) {
+  struct Case {
+    const char* name;
+    std::vector<AttributeVo> attributes;
+    int32_t startAnger;
+    int64_t hp;
+    double attack;
+    int32_t anger;
+  };
+  const Case cases[] = {
+      {"hp 1001 at +10 %", {{248, 10}, {10, 1001}}, 0, 1102, -1, 0},
+      {"9.9 counts as 9", {{248, 9.9}, {12, 1000}}, 0, 0, 1090, 0},
+      {"-9.9 counts as -9", {{248, -9.9}, {12, 1000}}, 0, 0, 910, 0},
+      {"two hit-point entries: the second", {{10, 500}, {10, 700}}, 0, 700, -1, 0},
+      {"start anger up to the maximum", {{31, 600}, {31, 500.5}}, 100, 0, -1, 1000},
+  };
+  DailyDungeon();
+  for (const Case& c : cases) {
+    BattleRoleVo vo;
+    vo.initCamp = vo.now_camp = 1;
+    vo.nuqiMax = 1000;
+    vo.nuqi = c.startAnger;
+    vo.atbVoList = c.attributes;
+    vo.AddAndRegularExcHpAtkPhyDefMagDefWhenBattleBefore(*control);
+    EXPECT_EQ(vo.hp, c.hp) << c.name;
+    EXPECT_EQ(vo.initHp, c.hp) << c.name;
+    EXPECT_EQ(Attribute(vo, A::Core_Attack), c.attack) << c.name;
+    EXPECT_EQ(vo.nuqi, c.anger) << c.name;
+  }
+}
+
+TEST_F(BattleRoleBuildTest, ThePreBattleEffectsOfTheSide) {
+  StaticBattleBuffVo passive, attribute, own;
+  passive.buffType = 1000;
+  passive.buffParams = {3, 4};
+  attribute.buffType = 999;
+  attribute.buffParams = {7};
+  own.buffType = 11;  // camp 1's own: not for camp 2
+  own.buffParams = {50};
+  own.camp = 1;
+  const std::vector<const StaticBattleBuffVo*> rows = {&passive, &attribute, &own};
+  control->battleModel->AddMapBuffAndBattleBuffWhenBattleBefore(&rows, nullptr);
+  BattleRoleVo vo;
+  vo.initCamp = vo.now_camp = 2;
+  vo.atbVoList = {{10, 100}};
+  vo.AddAndRegularExcHpAtkPhyDefMagDefWhenBattleBefore(*control);
+  EXPECT_EQ(vo.hp, 100);
+  EXPECT_EQ(Attribute(vo, 999), 7);
+  ASSERT_EQ(vo.beiDongEfts.size(), 1u);
+  EXPECT_EQ(vo.beiDongEfts[0]->beiDongType, 1000);
+  EXPECT_EQ(vo.beiDongEfts[0]->fromSkiVo, nullptr);
+  EXPECT_EQ(vo.beiDongEfts[0]->Parm(1), 4);
+}
+
+TEST_F(BattleRoleBuildTest, ABossTakesUpItsNextBar) {
+  BattleRoleVo vo;
+  vo.ifBoss = vo.ifShenHuaBoss = true;
+  for (int32_t bar = 0; bar < 3; ++bar) {
+    auto t = std::make_shared<StaticBattleEnemyVo>();
+    t->nianYaLv = 10 + bar;
+    t->buZhenVos = {Slot(2002, 1.0f + static_cast<float>(bar))};  // 500 hp, 80 attack a unit
+    t->buZhenVos[0].weijie = 100 + bar;
+    vo.shenHuaBossEnemyVos.push_back(t);
+    vo.bossGuanHps.push_back(100 * (bar + 1));
+  }
+  vo.atbVoList = {{12, 0}, {14, 0}, {18, 0}, {27, 0}, {29, 0}, {28, 0}, {30, 0}, {10, 0}};
+  struct Step {
+    int64_t hpBefore, hpAfter;
+    int32_t barsLost, level;
+    int64_t initHp;
+  };
+  const Step steps[] = {
+      {-50, 50, 1, 101, 1000},    // bar 0's 100 back, bar 1's stats
+      {-10, 190, 2, 102, 1500},   // bar 1's 200
+      {-1, 299, 3, 102, 1500},    // the last bar's 300 from now on
+      {-700, 200, 6, 102, 1500},  // three repeats in one step
+  };
+  for (const Step& s : steps) {
+    vo.hp = s.hpBefore;
+    vo.ShenHuaBossLoseHp();
+    EXPECT_EQ(vo.hp, s.hpAfter) << s.hpBefore;
+    EXPECT_EQ(vo.hadLoseBossGuan, s.barsLost) << s.hpBefore;
+    EXPECT_EQ(vo.heroLv, s.level) << s.hpBefore;
+    EXPECT_EQ(vo.initHp, s.initHp) << s.hpBefore;
+    EXPECT_EQ(Attribute(vo, A::HP), static_cast<double>(s.initHp)) << s.hpBefore;
+    EXPECT_EQ(vo.atbVoList.size(), 8u);
+  }
+  vo.bossGuanHps.back() = 0;
+  vo.hp = -5;
+  vo.ShenHuaBossLoseHp();
+  EXPECT_EQ(vo.hp, -5) << "a last bar of 0 cannot lift it: the boss dies";
+}
+
+TEST_F(BattleRoleBuildTest, ExactDecimalScaling) {
+  struct Case {
+    int64_t value;
+    float factor;
+    int64_t expected;
+  };
+  for (const Case& c : {Case{10, 0.7f, 7}, Case{1000000, 1.2345678f, 1234568}, Case{-10, 0.7f, -7}, Case{5, 0, 0},
+                        Case{3, 2.5e9f, 7500000000}}) {
+    EXPECT_EQ(BattleRoleVo::DecimalScale(c.value, c.factor), c.expected) << c.value << " x " << c.factor;
+  }
+  EXPECT_EQ(static_cast<int64_t>(static_cast<double>(0.7f) * 10), 6) << "the binary product falls short";
+}
+
+TEST_F(BattleRoleBuildTest, SkillsAttributesAndTheMapFighter) {
+  BattleRoleVo vo;
+  vo.AddAtbVoByAtbAndLv(12, 5);
+  vo.AddAtbVoByAtbAndLv(12, 2.5);
+  vo.AddAtbVoByAtbAndLv(14, 1);
+  EXPECT_EQ(vo.atbVoList.size(), 2u);
+  EXPECT_EQ(Attribute(vo, 12), 7.5);
+  EXPECT_EQ(vo.AddOneSkillByIdLv(10001, 99), nullptr) << "no such level";
+  auto normal = vo.AddOneSkillByIdLv(10001, -1);
+  ASSERT_NE(normal, nullptr);
+  EXPECT_EQ(normal->battleJudgeLv, 1);
+  EXPECT_EQ(vo.viewRange, normal->staticSkillVo->skilDis);
+  EXPECT_EQ(vo.beiDongEfts.size(), normal->staticSkillVo->eftVos.size());
+  for (const auto& p : vo.beiDongEfts) EXPECT_EQ(p->fromSkiVo, normal);
+
+  BattleRoleVo map;
+  map.InitMapBattleVo();
+  EXPECT_EQ(map.heroName, "地图效果");
+  EXPECT_EQ(map.infoHeroId, 80100001);
+  EXPECT_EQ(map.hp, 999999);
+  EXPECT_EQ(map.initPosV2->y, -1);
+}
+
+TEST_F(BattleRoleBuildTest, ASummonTakesOnlyTheSkillPairsOfBothLists) {
+  StaticZhaoHuanVo row;
+  row.zhaoHuanId = 77;
+  row.skillIds = {20001, 10001};
+  row.skillLeves = {2};
+  BattleRoleVo summoner;
+  summoner.heroLv = 55;
+  summoner.phy_PoRen = 9;
+  BattleRoleVo vo;
+  vo.InitZhaoHuanWu(row, 2, 3, 1, 101, summoner, {{10, 1234.9}, {12, 50}}, nullptr);
+  ASSERT_EQ(vo.battleSkillVos.size(), 1u);
+  EXPECT_EQ(vo.battleSkillVos[0]->staticSkillVo->level, 2);
+  EXPECT_EQ(vo.heroName, "召唤物101");
+  EXPECT_EQ(vo.hp, 1234);
+  EXPECT_EQ(vo.heroLv, 55);
+  EXPECT_EQ(vo.phy_PoRen, 9);
+  EXPECT_EQ(vo.viewRange, 142) << "no normal attack: raised to 142";
+  EXPECT_EQ(vo.infoHeroId, 77);
+  EXPECT_EQ(vo.nuqiMax, 100);
+}
+
+}  // namespace
+}  // namespace Veyrun
