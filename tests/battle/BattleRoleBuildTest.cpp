@@ -7,9 +7,12 @@
 #include "battle/fighter/BattleSkillVo.h"
 #include "battle/fighter/BeiDongVo.h"
 #include "core/defines/GameDefine.h"
+#include "models/HeroVo.h"
 #include "platform/engine/Debug.h"
 #include "tables/BattleEnemyTables.h"
 #include "tables/BuffTables.h"
+#include "tables/HeroTables.h"
+#include "tables/PasSkiEftVo.h"
 #include "tables/SkillTables.h"
 
 namespace Veyrun {
@@ -262,6 +265,61 @@ TEST_F(BattleRoleBuildTest, ASummonTakesOnlyTheSkillPairsOfBothLists) {
   EXPECT_EQ(vo.viewRange, 142) << "no normal attack: raised to 142";
   EXPECT_EQ(vo.infoHeroId, 77);
   EXPECT_EQ(vo.nuqiMax, 100);
+}
+
+TEST_F(BattleRoleBuildTest, AHeroRecord) {
+  StaticDataPool::instance->staticHeroPool = LoadBattleTable<StaticHeroPool>("Hero.csv");
+  auto& row = const_cast<StaticHeroVo&>(*StaticDataPool::instance->staticHeroPool->GetStaticDataVo(80300001));
+  row.skillIdPuGong = 0;  // no normal attack: the view range is raised to 42
+  HeroVo hero;
+  hero.templateId = 80300001;
+  hero.level = 60;
+  hero.atts = {{10, 1000}, {11, 50}, {12, 100}, {12, 20}, {13, 50}, {39, 7.9}, {40, 3}};
+  hero.skills = {SkillLevelVo{20001, 2, true}, SkillLevelVo{20001, 1, false}};
+  BattleRoleVo vo;
+  ASSERT_TRUE(vo.InitHero(hero, 2, 1, 1, 5, *control));
+  std::vector<int32_t> codes;
+  for (const AttributeVo& a : vo.atbVoList) codes.push_back(a.attLogic);
+  EXPECT_EQ(codes, (std::vector<int32_t>{10, 12, 39, 40})) << "percentages left out, equal codes merged";
+  EXPECT_EQ(Attribute(vo, A::Core_Attack), 120);
+  EXPECT_EQ(vo.hp, 1000);
+  EXPECT_EQ(vo.bossShowHp, 1000);
+  EXPECT_EQ(vo.phy_RenXing, 7);
+  EXPECT_EQ(vo.phy_PoRen, 3);
+  ASSERT_EQ(vo.battleSkillVos.size(), 1u) << "only open skills";
+  EXPECT_EQ(vo.battleSkillVos[0]->staticSkillVo->level, 2);
+  EXPECT_EQ(vo.viewRange, 42);
+  EXPECT_EQ(vo.heroLv, 60);
+  EXPECT_EQ(vo.infoHeroId, 80300001);
+  EXPECT_EQ(vo.index, 5);
+  StaticDataPool::instance->staticHeroPool.reset();
+}
+
+TEST_F(BattleRoleBuildTest, AMainPlayerRecord) {
+  for (int32_t poRen : {10, 21}) {
+    auto f = AddFighter({2, poRen, 100, 6, static_cast<float>(poRen % 5)});
+    f->battleRoleVo->phy_PoRen = poRen;
+  }
+  auto row = std::make_shared<StaticSkillVo>();
+  row->id = 60001;
+  row->atbVos = {AttributeVo(12, 50)};
+  row->eftVos = {PasSkiEftVo(1001, std::vector<double>{1})};
+  const std::vector<std::shared_ptr<const StaticSkillVo>> rows = {row, nullptr};
+  BattleRoleVo vo;
+  vo.InitPlayer(2, -1, &rows, *control);
+  EXPECT_EQ(vo.index, -2);
+  EXPECT_EQ(vo.infoIndex, -2);
+  EXPECT_EQ(vo.heroName, "玩家2");
+  EXPECT_EQ(vo.initPosV2->x, 2);
+  EXPECT_EQ(vo.initPosV2->y, 8);
+  EXPECT_EQ(vo.nuqiMax, 3000);
+  EXPECT_TRUE(vo.ifPlayer);
+  EXPECT_EQ(vo.phy_PoRen, 15) << "the camp's integer average";
+  ASSERT_EQ(vo.battleSkillVos.size(), 1u);
+  EXPECT_TRUE(vo.battleSkillVos[0]->ifMainSkill);
+  EXPECT_EQ(Attribute(vo, 12), 50);
+  ASSERT_EQ(vo.beiDongEfts.size(), 1u);
+  EXPECT_EQ(vo.beiDongEfts[0]->fromSkiVo, vo.battleSkillVos[0]);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // The fighter record every battle uses: an ActiveVo with the builders of each kind of fighter.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,8 +12,10 @@ namespace Veyrun {
 
 class BattleControl;
 class BattleSkillVo;
+class HeroVo;
 class KuiLeiVo;
 struct EnemyBuZhenVo;
+struct StaticSkillVo;
 struct StaticZhaoHuanVo;
 
 class BattleRoleVo : public ActiveVo {
@@ -33,6 +36,14 @@ class BattleRoleVo : public ActiveVo {
                       const BattleRoleVo& summoner, const std::vector<AttributeVo>& atbs, const KuiLeiVo* kuiLei);
   // The map-effect fighter.
   void InitMapBattleVo();
+  // A player hero at cell (x, y).
+  bool InitHero(const HeroVo& heroVo, int32_t x, int32_t y, int32_t t_camp, int32_t t_index,
+                BattleControl& battleControl);
+  // The main player of camp `campType` with the main-skill rows `m_skis` in order; without a list
+  // the formation's learned main skills (the main-skill model keeps none yet: no skills). Build
+  // it after the camp's other fighters are in the battle centre: it averages their toughness.
+  void InitPlayer(int32_t campType, int32_t buzhenId, const std::vector<std::shared_ptr<const StaticSkillVo>>* m_skis,
+                  BattleControl& battleControl);
 
   // Adds value to the first attribute of that code, or appends it.
   void AddAtbVoByAtbAndLv(int32_t at_Logic, double at_Value);

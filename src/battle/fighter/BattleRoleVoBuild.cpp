@@ -11,6 +11,7 @@
 #include <string>
 
 #include "base/HotFix.h"
+#include "battle/core/BattleCenter.h"
 #include "battle/core/BattleControl.h"
 #include "battle/core/BattleMath.h"
 #include "battle/core/BattleModel.h"
@@ -23,11 +24,13 @@
 #include "core/defines/GameDefine.h"
 #include "models/BattleCeShiModel.h"
 #include "models/ChenLiePinModel.h"
+#include "models/HeroVo.h"
 #include "models/ModelSet.h"
 #include "platform/engine/Debug.h"
 #include "tables/BattleEnemyTables.h"
 #include "tables/BuffTables.h"
 #include "tables/EquipTables.h"
+#include "tables/HeroTables.h"
 #include "tables/PasSkiEftVo.h"
 #include "tables/SkillTables.h"
 #include "tables/StaticDataPool.h"
@@ -42,6 +45,8 @@ using BattleMath::WrapAdd;
 using BattleMath::WrapMul;
 
 constexpr int32_t kEnemyViewRange = 142;
+constexpr int32_t kHeroViewRange = 42;
+constexpr int32_t kMainPlayerAnger = 3000;
 constexpr int32_t kArtifactFirst = 40001;
 constexpr int32_t kArtifactLast = 49999;
 
@@ -470,6 +475,110 @@ void BattleRoleVo::InitZhaoHuanWu(const StaticZhaoHuanVo& vo, int32_t x, int32_t
   exc_radiu = 0;
   infoIndex = index;
   infoHeroId = templateId;
+}
+
+bool BattleRoleVo::InitHero(const HeroVo& heroVo, int32_t x, int32_t y, int32_t t_camp, int32_t t_index,
+                            BattleControl& battleControl) {
+  VEYRUN_HOTFIX(&BattleRoleVo::InitHero, this, heroVo, x, y, t_camp, t_index, battleControl);
+  const StaticHeroVo* row = heroVo.staticHeroVo();
+  if (!row) {
+    Engine::Debug::LogError("battle: InitHero: hero " + std::to_string(heroVo.templateId) +
+                            " has no row in Config/Hero; the fighter is not built");
+    return false;
+  }
+  const StaticHeroVo& t = *row;
+  heroLv = heroVo.level;
+  initCamp = now_camp = t_camp;
+  enemy_camp = t_camp == 1 ? 2 : 1;
+  index = t_index;
+  templateId = t.id;
+  color = t.color;
+  zhongzu = t.zhongzu;
+  xianShouSpeed = t.sudu;
+  ActorDuty = t.duty;
+  gender = t.gender;
+  nuqi = t.nuqi;
+  huiNuPuGong = t.huinuPuGong;
+  huiNuBeHat = t.huinuShouJi;
+  heroName = t.name;
+  model = t.icon;
+  nianYaLv = 0;
+  nianYaXiShu = 1;
+  ClearLists(*this);
+  for (const AttributeVo& a : heroVo.atts) {
+    if (a.attLogic == A::HP_Percent || a.attLogic == A::Core_Attack_Percent || a.attLogic == A::Phy_Defence_Percent ||
+        a.attLogic == A::Magic_Defence_Percent)
+      continue;
+    AddAtbVoByAtbAndLv(a.attLogic, a.attValue);
+  }
+  AddOneSkillByIdLv(t.skillIdPuGong, 1);
+  for (const SkillLevelVo& skill : heroVo.skills)
+    if (skill.open) AddOneSkillByIdLv(skill.templateId, skill.level);
+  AddAndRegularExcHpAtkPhyDefMagDefWhenBattleBefore(battleControl);
+  phy_RenXing = phy_PoRen = magic_RenXing = magic_PoRen = 0;
+  for (const AttributeVo& a : atbVoList) {
+    const int32_t v = ToInt32(a.attValue);
+    switch (a.attLogic) {
+      case A::Phy_RenXing: phy_RenXing = WrapAdd(phy_RenXing, v); break;
+      case A::Phy_PoRen: phy_PoRen = WrapAdd(phy_PoRen, v); break;
+      case A::Magic_RenXing: magic_RenXing = WrapAdd(magic_RenXing, v); break;
+      case A::Magic_PoRen: magic_PoRen = WrapAdd(magic_PoRen, v); break;
+      default: break;
+    }
+  }
+  bossShowHp = initHp;
+  if (viewRange <= kHeroViewRange - 1) viewRange = kHeroViewRange;
+  initPosV2 = std::make_shared<BattleV2>(static_cast<float>(x), static_cast<float>(y));
+  exc_radiu = 0;
+  infoIndex = index;
+  infoHeroId = templateId;
+  return true;
+}
+
+void BattleRoleVo::InitPlayer(int32_t campType, int32_t buzhenId,
+                              const std::vector<std::shared_ptr<const StaticSkillVo>>* m_skis,
+                              BattleControl& battleControl) {
+  VEYRUN_HOTFIX(&BattleRoleVo::InitPlayer, this, campType, buzhenId, m_skis, battleControl);
+  (void)buzhenId;  // the formation's main skills need the learned skills, which no model keeps yet
+  heroLv = 0;
+  initCamp = now_camp = campType;
+  enemy_camp = campType == 1 ? 2 : 1;
+  xianShouSpeed = -1;
+  zhongzu = -1;
+  index = campType == 1 ? -1 : -2;
+  huiNuPuGong = huiNuBeHat = 0;
+  gender = ActorDuty = -1;
+  huiNuMeiMiao = 100;
+  templateId = -1;
+  heroName = "玩家" + std::to_string(campType);
+  model = "";
+  ClearLists(*this);
+  initHp = hp = 999999;
+  color = 5;
+  if (m_skis) {
+    for (const std::shared_ptr<const StaticSkillVo>& row : *m_skis) {
+      if (!row) continue;
+      auto skill = std::make_shared<BattleSkillVo>(row);
+      skill->ifMainSkill = true;
+      battleSkillVos.push_back(skill);
+      for (const AttributeVo& a : row->atbVos) AddAtbVoByAtbAndLv(a.attLogic, a.attValue);
+      for (const PasSkiEftVo& eft : row->eftVos) beiDongEfts.push_back(std::make_shared<BeiDongVo>(skill, eft));
+    }
+  }
+  nuqiMax = kMainPlayerAnger;
+  initPosV2 = std::make_shared<BattleV2>(2.0f, campType == 1 ? -1.0f : 8.0f);
+  nianYaXiShu = 1;
+  nianYaLv = 0;
+  viewRange = 9999;
+  ifPlayer = true;
+  nuqi = 0;
+  infoIndex = index;
+  infoHeroId = templateId;
+  const BattleCenter& centre = *battleControl.battleCenter;
+  phy_PoRen = centre.GetEquipCampActorAtbPoRenAverageValue(campType, true);
+  magic_PoRen = centre.GetEquipCampActorAtbPoRenAverageValue(campType, false);
+  phy_RenXing = centre.GetEquipCampActorAtbRenXingAverageValue(campType, true);
+  magic_RenXing = centre.GetEquipCampActorAtbRenXingAverageValue(campType, false);
 }
 
 void BattleRoleVo::InitMapBattleVo() {
