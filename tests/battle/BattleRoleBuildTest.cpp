@@ -6,8 +6,12 @@
 #include "battle/BattleTestSupport.h"
 #include "battle/fighter/BattleSkillVo.h"
 #include "battle/fighter/BeiDongVo.h"
+#include "core/DataPool.h"
 #include "core/defines/GameDefine.h"
 #include "models/HeroVo.h"
+#include "models/ModelSet.h"
+#include "models/WuJinModel.h"
+#include "models/WuJinModel2.h"
 #include "platform/engine/Debug.h"
 #include "tables/BattleEnemyTables.h"
 #include "tables/BuffTables.h"
@@ -146,6 +150,27 @@ TEST_F(BattleRoleBuildTest, ThePreBattleAdjustment) {
     EXPECT_EQ(Attribute(vo, A::Core_Attack), c.attack) << c.name;
     EXPECT_EQ(vo.nuqi, c.anger) << c.name;
   }
+}
+
+TEST_F(BattleRoleBuildTest, TheTowersWeakenCampTwo) {
+  ASSERT_TRUE(DataPool::instance && DataPool::instance->models);
+  DataPool::instance->models->wujinModel->jianBuff = 20;
+  DataPool::instance->models->wujinModel2->jianBuff = 30;
+  struct Case {
+    int32_t type, camp;
+    int64_t hp;
+  };
+  for (const Case& c : {Case{BattleTypeDefine::WUJIN, 2, 800}, Case{BattleTypeDefine::WUJIN, 1, 1000},
+                        Case{BattleTypeDefine::JINJIESHILIAN, 2, 700}, Case{BattleTypeDefine::FUBEN, 2, 1000}}) {
+    control->battleModel->battleType = c.type;
+    BattleRoleVo vo;
+    vo.initCamp = vo.now_camp = c.camp;
+    vo.atbVoList = {{10, 1000}};
+    vo.AddAndRegularExcHpAtkPhyDefMagDefWhenBattleBefore(*control);
+    EXPECT_EQ(vo.hp, c.hp) << c.type << " camp " << c.camp;
+  }
+  DataPool::instance->models->wujinModel->jianBuff = 0;
+  DataPool::instance->models->wujinModel2->jianBuff = 0;
 }
 
 TEST_F(BattleRoleBuildTest, ThePreBattleEffectsOfTheSide) {

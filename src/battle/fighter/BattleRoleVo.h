@@ -40,8 +40,8 @@ class BattleRoleVo : public ActiveVo {
   bool InitHero(const HeroVo& heroVo, int32_t x, int32_t y, int32_t t_camp, int32_t t_index,
                 BattleControl& battleControl);
   // The main player of camp `campType` with the main-skill rows `m_skis` in order; without a list
-  // the formation's learned main skills (the main-skill model keeps none yet: no skills). Build
-  // it after the camp's other fighters are in the battle centre: it averages their toughness.
+  // the learned main skills of formation `buzhenId` (one not learned is skipped). Build it after
+  // the camp's other fighters are in the battle centre: it averages their toughness.
   void InitPlayer(int32_t campType, int32_t buzhenId, const std::vector<std::shared_ptr<const StaticSkillVo>>* m_skis,
                   BattleControl& battleControl);
 

@@ -23,15 +23,21 @@
 #include "core/defines/AttributeDefine.h"
 #include "core/defines/GameDefine.h"
 #include "models/BattleCeShiModel.h"
+#include "models/BuZhenModel.h"
+#include "models/BuZhenVo.h"
 #include "models/ChenLiePinModel.h"
 #include "models/HeroVo.h"
 #include "models/ModelSet.h"
+#include "models/SkillMainModel.h"
+#include "models/WuJinModel.h"
+#include "models/WuJinModel2.h"
 #include "platform/engine/Debug.h"
 #include "tables/BattleEnemyTables.h"
 #include "tables/BuffTables.h"
 #include "tables/EquipTables.h"
 #include "tables/HeroTables.h"
 #include "tables/PasSkiEftVo.h"
+#include "tables/SkillMainLevelVo.h"
 #include "tables/SkillTables.h"
 #include "tables/StaticDataPool.h"
 
@@ -88,12 +94,39 @@ void SetAttribute(std::vector<AttributeVo>& list, int32_t code, double value) {
   list.emplace_back(code, value);
 }
 
+const ModelSet* Models() {
+  const DataPool* pool = DataPool::instance;
+  return pool ? pool->models.get() : nullptr;
+}
+
 // The mode percentage of the exhibits for an attribute (none without the model).
 double ExhibitBonus(int32_t code) {
-  DataPool* pool = DataPool::instance;
-  return pool && pool->models && pool->models->chenLiePinModel
-             ? pool->models->chenLiePinModel->GetChenLiePinShuXing(code)
-             : 0;
+  const ModelSet* m = Models();
+  return m && m->chenLiePinModel ? m->chenLiePinModel->GetChenLiePinShuXing(code) : 0;
+}
+
+// The towers' weakening of camp 2, as a negative percentage (none without the model).
+double TowerWeakening(bool second) {
+  const ModelSet* m = Models();
+  if (!m) return 0;
+  if (second) return m->wujinModel2 ? -m->wujinModel2->jianBuff : 0;
+  return m->wujinModel ? -m->wujinModel->jianBuff : 0;
+}
+
+// The main-skill rows of formation `buzhenId`'s skills the player has learned, in order.
+std::vector<std::shared_ptr<const StaticSkillVo>> FormationMainSkills(int32_t buzhenId) {
+  std::vector<std::shared_ptr<const StaticSkillVo>> rows;
+  const ModelSet* m = Models();
+  const StaticDataPool* store = Store();
+  if (!m || !m->buZhenModel || !m->skillMainModel || !store || !store->staticMainSkillPool) return rows;
+  const std::shared_ptr<BuZhenVo> formation = m->buZhenModel->GetBuZhenVo(buzhenId);
+  if (!formation) return rows;
+  for (int32_t id : formation->skills) {
+    const SkillMainModel::Skill skill = m->skillMainModel->GetSkillVo(id);
+    const StaticSkillVo* row = skill ? skill->GetStaticSkillVo() : nullptr;
+    if (row) rows.push_back(store->staticMainSkillPool->Hold(row));
+  }
+  return rows;
 }
 
 // The stats of one bar of a multi-bar boss (or bar 0 making it): the eight attributes in the
@@ -236,8 +269,7 @@ void BattleRoleVo::AddAndRegularExcHpAtkPhyDefMagDefWhenBattleBefore(BattleContr
         p = LastValueOf(atbVoList, A::FuBen_EXP_Att_Percent + model->meiRiFuBenType - 2);
       break;
     case BattleTypeDefine::WUJIN:
-      // The tower's weakening of camp 2 is not kept by the tower model yet: 0.
-      if (own) p = ExhibitBonus(A::WuJin_Att_Percent);
+      p = own ? ExhibitBonus(A::WuJin_Att_Percent) : initCamp == 2 ? TowerWeakening(false) : 0;
       break;
     case BattleTypeDefine::SHENGE_SHILIAN:
       if (own) p = ExhibitBonus(A::ShenGeShiLian_Att_Percent);
@@ -254,7 +286,7 @@ void BattleRoleVo::AddAndRegularExcHpAtkPhyDefMagDefWhenBattleBefore(BattleContr
       if (own) p = ExhibitBonus(A::ShenHuaShiLian_Att_Percent);
       break;
     case BattleTypeDefine::JINJIESHILIAN:
-      if (own) p = ExhibitBonus(A::JinJieSL_Att_Percent);
+      p = own ? ExhibitBonus(A::JinJieSL_Att_Percent) : initCamp == 2 ? TowerWeakening(true) : 0;
       break;
     default: break;
   }
@@ -539,7 +571,6 @@ void BattleRoleVo::InitPlayer(int32_t campType, int32_t buzhenId,
                               const std::vector<std::shared_ptr<const StaticSkillVo>>* m_skis,
                               BattleControl& battleControl) {
   VEYRUN_HOTFIX(&BattleRoleVo::InitPlayer, this, campType, buzhenId, m_skis, battleControl);
-  (void)buzhenId;  // the formation's main skills need the learned skills, which no model keeps yet
   heroLv = 0;
   initCamp = now_camp = campType;
   enemy_camp = campType == 1 ? 2 : 1;
@@ -555,8 +586,10 @@ void BattleRoleVo::InitPlayer(int32_t campType, int32_t buzhenId,
   ClearLists(*this);
   initHp = hp = 999999;
   color = 5;
-  if (m_skis) {
-    for (const std::shared_ptr<const StaticSkillVo>& row : *m_skis) {
+  const std::vector<std::shared_ptr<const StaticSkillVo>> fromFormation =
+      m_skis ? std::vector<std::shared_ptr<const StaticSkillVo>>{} : FormationMainSkills(buzhenId);
+  {
+    for (const std::shared_ptr<const StaticSkillVo>& row : m_skis ? *m_skis : fromFormation) {
       if (!row) continue;
       auto skill = std::make_shared<BattleSkillVo>(row);
       skill->ifMainSkill = true;
