@@ -27,6 +27,7 @@ class BattleModel;
 class BattleRoleVo;
 class BattleSkiUnitCenter;
 class BattleV2;
+struct StaticBattleEnemyVo;
 
 class BattleControl : public Engine::Behaviour {
  public:
@@ -43,6 +44,21 @@ class BattleControl : public Engine::Behaviour {
   // Always the first call for a battle; then one set-up operation for the battle type.
   void Init(int32_t battleType, bool ifPVP, bool ifVideo, const std::vector<int32_t>* enemyBuffIds, int32_t wmzId,
             const std::shared_ptr<BattleFxCenter>& batFxCenter);
+  // ---- Set-ups by battle type: one of them follows Init. A set-up called while a battle runs
+  // does nothing; one whose formation hero, template or enemy row is missing adds nothing.
+  // A template battle with the player's formation (700 and 701: the stored ones of the second
+  // trial; -2: the template's allies first).
+  void InitPVE(int32_t buzhenId, const StaticBattleEnemyVo& enemyVo, const ModelsByCell* myModels,
+               const ModelsByCell* enemyModels, int32_t pveFirstMainNuQi);
+  // The background battle of the tower and trial runs: stored formation, no models.
+  void InitNoPfbHouTaiPVE(int32_t buzhenId, const StaticBattleEnemyVo& enemyVo, int32_t pveFirstMainNuQi);
+  // A template battle replayed with its recorded main-skill uses and seed.
+  void InitPVEVideo(int32_t suijiSeed, int32_t buzhenId, const StaticBattleEnemyVo& enemyVo,
+                    const std::vector<int32_t>* useFrames, const std::vector<int32_t>* useSkills);
+  // The multi-bar boss of that type against a stored formation.
+  void InitPVEShenHuaBoss(int32_t buzhenId, int32_t shenHuaBossType, const ModelsByCell* myModels,
+                          const ModelsByCell* enemyModels);
+
   // 0 asks for a fresh seed.
   void StartZhanDou(int32_t suiJiShu);
   // Starts a battle whose set-up chose to wait for the fighters' models.
