@@ -10,7 +10,9 @@
 #include "battle/services/BaseSkillExecute.h"
 #include "battle/settlement/SkillTool.h"
 #include "battle/space/BattleV2.h"
+#include "tables/BuffTables.h"
 #include "tables/SkillTables.h"
+#include "tables/StaticDataPool.h"
 
 namespace Veyrun {
 namespace {
@@ -275,6 +277,37 @@ TEST_F(FighterPassivesTest, DeparturesGiveAngerUpToTheUses) {
   f->ChuFaWhenHaveHeroDead(enemy.get());
   f->ChuFaWhenHaveHeroDead(enemy.get());
   EXPECT_EQ(f->battleRoleVo->nuqi, 20) << "its own departure gives nothing; friend or foe count alike, twice";
+}
+
+TEST_F(FighterPassivesTest, APuppetTroopTakesItsMastersScaledStats) {
+  if (!StaticDataPool::instance) ownTables = std::make_unique<StaticDataPool>();
+  auto rows = std::make_shared<StaticZhaoHuanPool>();
+  StaticZhaoHuanVo troop;
+  troop.zhaoHuanId = 14;
+  troop.ifCouldMove = true;
+  troop.ifCanGetZhiLiao = true;
+  rows->datapool.push_back(troop);
+  StaticDataPool::instance->staticZhaoHuanPool = rows;
+  auto master = Make(1, 2, [](BattleRoleVo& vo) { vo.atbVoList = {{12, 1000, 10}, {10, 5001}, {20, 30}}; });
+  auto body = Make(3, 0, {}, 2);
+  body->AddWangLingJunTuan(50, 2, 600, 60, 0, 0, master.get());
+  ASSERT_EQ(centre()->GetWaitActiveList().size(), 1u);
+  BaseActive& raised = *centre()->GetWaitActiveList().back();
+  const BattleRoleVo& vo = *raised.battleRoleVo;
+  ASSERT_EQ(vo.atbVoList.size(), 2u) << "attack and hit points; a row without crit values adds none";
+  EXPECT_EQ(vo.atbVoList[0].attValue, 500);
+  EXPECT_EQ(vo.atbVoList[0].addValue, 5);
+  EXPECT_EQ(vo.hp, 2500) << "5001 x 50 / 100, truncated";
+  EXPECT_EQ(vo.index, 101);
+  EXPECT_EQ(vo.now_camp, 1) << "the master's camp";
+  EXPECT_FALSE(vo.ifBuZhenHero);
+  EXPECT_TRUE(vo.ifKLZHW);
+  EXPECT_EQ(vo.infoIndex, master->battleRoleVo->infoIndex);
+  EXPECT_TRUE(raised.stateVo->ifKuiLei);
+  EXPECT_EQ(raised.stateVo->isWhoKuiLeiActor, master.get());
+  EXPECT_EQ(raised.stateVo->limitedLifeTime, 600);
+  EXPECT_EQ(master->stateVo->ownSummoneds, (std::vector<BaseActive*>{&raised}));
+  StaticDataPool::instance->staticZhaoHuanPool.reset();
 }
 
 }  // namespace

@@ -7,12 +7,16 @@
 #include "battle/core/BattleModel.h"
 #include "battle/fighter/BaseActive.h"
 #include "battle/fighter/BattleRoleVo.h"
+#include "battle/fighter/BeiDongVo.h"
+#include "battle/fighter/KuiLeiVo.h"
 #include "battle/fighter/StateVo.h"
+#include "battle/services/BattleFxCenter.h"
 #include "battle/services/BattleSkiUnitCenter.h"
 #include "core/defines/BattleDefine.h"
 #include "core/defines/GameEventTypeDefine.h"
 #include "core/defines/GlobalDefine.h"
 #include "platform/engine/Debug.h"
+#include "tables/BuffTables.h"
 #include "tables/ExhibitTables.h"
 #include "tables/StaticDataPool.h"
 
@@ -170,6 +174,49 @@ void BattleCenter::AddWaitingActor(std::shared_ptr<BaseActive> actor) {
   VEYRUN_HOTFIX(&BattleCenter::AddWaitingActor, this, actor);
   ifAddNewInThisFm = true;
   waitActiveList.push_back(std::move(actor));
+}
+
+BaseActive* BattleCenter::AddZhaoHuanWuActor(const StaticZhaoHuanVo& zhw, int32_t zh_x, int32_t zh_y, int32_t zh_camp,
+                                             const BattleRoleVo& battleRoleVo, const std::vector<AttributeVo>& atbs,
+                                             const KuiLeiVo* kuiLeiVo) {
+  VEYRUN_HOTFIX(&BattleCenter::AddZhaoHuanWuActor, this, zhw, zh_x, zh_y, zh_camp, battleRoleVo, atbs, kuiLeiVo);
+  tongYong_Index += 1;
+  auto vo = std::make_shared<BattleRoleVo>();
+  vo->InitZhaoHuanWu(zhw, zh_x, zh_y, zh_camp, tongYong_Index, battleRoleVo, atbs, kuiLeiVo);
+  vo->ifBuZhenHero = false;
+  vo->heroLv = battleRoleVo.heroLv;
+  vo->nianYaLv = battleRoleVo.nianYaLv;
+  vo->nianYaXiShu = battleRoleVo.nianYaXiShu;
+  vo->ifCanMove = zhw.ifCouldMove;
+  // The summoner's passives that act through its summons, sharing their parameter lists.
+  for (const auto& passive : battleRoleVo.beiDongEfts) {
+    if (!passive) continue;
+    switch (passive->beiDongType) {
+      case 1156:
+      case 1157:
+      case 1158:
+      case 1159:
+      case 1161:
+      case 1163:
+      case 1164: {
+        auto copy = std::make_shared<BeiDongVo>(passive->beiDongType, passive->skiParms);
+        copy->fromSkiVo = passive->fromSkiVo;
+        vo->beiDongEfts.push_back(std::move(copy));
+        break;
+      }
+      default: break;
+    }
+  }
+  ifAddNewInThisFm = true;
+  std::shared_ptr<BaseActive> actor;
+  if (BattleFxCenter* fx = battleControl ? battleControl->fxCenter() : nullptr)
+    actor = fx->GetNormalActiveByBattleRoleVo(vo);
+  if (!actor) {
+    actor = std::make_shared<BaseActive>();
+    actor->Create(vo, battleControl);
+  }
+  waitActiveList.push_back(actor);
+  return actor.get();
 }
 
 void BattleCenter::OnFrameMainActor() {

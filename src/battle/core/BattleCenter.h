@@ -17,6 +17,9 @@ class BaseActive;
 class BattleControl;
 class BattleRoleInfo;
 class BattleRoleVo;
+class AttributeVo;
+class KuiLeiVo;
+struct StaticZhaoHuanVo;
 
 // What a test battle without visual layer hands to the test bench when it ends.
 struct TestBattleStats {
@@ -62,6 +65,12 @@ class BattleCenter {
   void ClearAllTagAboutThis(BaseActive* actor, bool ifYinShen);
   // Adds a fighter made during a frame (a summon); it joins the acting order at the frame's end.
   void AddWaitingActor(std::shared_ptr<BaseActive> actor);
+  // A summon (with kuiLeiVo, a puppet) of the fighter whose record is battleRoleVo at cell
+  // (zh_x, zh_y), numbered from 101, with some of its summoner's passives; it waits for the
+  // frame's end.
+  BaseActive* AddZhaoHuanWuActor(const StaticZhaoHuanVo& zhw, int32_t zh_x, int32_t zh_y, int32_t zh_camp,
+                                 const BattleRoleVo& battleRoleVo, const std::vector<AttributeVo>& atbs,
+                                 const KuiLeiVo* kuiLeiVo);
   void CreatTheCampNuQiPointRem(int32_t toCamp, int32_t zhongZu, int32_t chgNuQi);
 
   // Victory, defeat and time-out.

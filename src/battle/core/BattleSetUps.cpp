@@ -130,6 +130,14 @@ std::shared_ptr<BuZhenVo> StoredFormation(BattleControl& control, const char* se
   return f;
 }
 
+// No boss yet, the battle grid, the centre reset (player-versus-environment rules).
+void Begin(BattleControl& control, const std::vector<int32_t>* frames = nullptr,
+           const std::vector<int32_t>* slots = nullptr) {
+  control.onlyBossRoleVo = nullptr;
+  control.battleMapModel->CreateInitMapData(1, &control);
+  control.battleCenter->InitInBattleBefore(false, frames, slots);
+}
+
 }  // namespace
 
 void BattleControl::InitPVE(int32_t buzhenId, const StaticBattleEnemyVo& enemyVo, const ModelsByCell* myModels,
@@ -165,9 +173,7 @@ void BattleControl::InitPVE(int32_t buzhenId, const StaticBattleEnemyVo& enemyVo
     battleModel->wjBuff = m->wujinModel ? m->wujinModel->jianBuff : 0;
     AddDataToBattleVideoModelInitWhenWuJin();
   }
-  onlyBossRoleVo = nullptr;
-  battleMapModel->CreateInitMapData(1, this);
-  battleCenter->InitInBattleBefore(false, nullptr, nullptr);
+  Begin(*this);
   heroes.insert(heroes.begin(), allies.begin(), allies.end());
   const auto player = AddCamps(*this, enemies, heroes, Bosses::FirstThenSecondary, true, buzhenId);
   player->nuqi = pveFirstMainNuQi;
@@ -193,9 +199,7 @@ void BattleControl::InitNoPfbHouTaiPVE(int32_t buzhenId, const StaticBattleEnemy
     ModelSet* m = Models();
     battleModel->wjBuff = m && m->wujinModel ? m->wujinModel->jianBuff : 0;
   }
-  onlyBossRoleVo = nullptr;
-  battleMapModel->CreateInitMapData(1, this);
-  battleCenter->InitInBattleBefore(false, nullptr, nullptr);
+  Begin(*this);
   const auto player = AddCamps(*this, enemies, heroes, Bosses::Silent, false, buzhenId);
   player->nuqi = pveFirstMainNuQi;
   StartZhanDou(0);
@@ -210,9 +214,7 @@ void BattleControl::InitPVEVideo(int32_t suijiSeed, int32_t buzhenId, const Stat
   if (!formation || !BuildEnemies(*this, "InitPVEVideo", enemyVo, nullptr, enemies) ||
       !BuildHeroes(*this, "InitPVEVideo", *formation, static_cast<int32_t>(enemies.size()) + 1, nullptr, heroes))
     return;
-  onlyBossRoleVo = nullptr;
-  battleMapModel->CreateInitMapData(1, this);
-  battleCenter->InitInBattleBefore(false, useFrames, useSkills);
+  Begin(*this, useFrames, useSkills);
   AddCamps(*this, enemies, heroes, Bosses::EveryWithEvent, false, buzhenId);
   EventCenter::instance().CallEvent(GameEventTypeDefine::BattleCreateBattleUI);
   StartZhanDou(suijiSeed);
@@ -230,9 +232,7 @@ void BattleControl::InitPVEShenHuaBoss(int32_t buzhenId, int32_t shenHuaBossType
   boss->xianShouSpeed += kInitiative;
   std::vector<Built> enemies = {{boss, FindModel(*boss->initPosV2, enemyModels)}}, heroes;
   if (!BuildHeroes(*this, "InitPVEShenHuaBoss", *formation, 2, myModels, heroes)) return;
-  onlyBossRoleVo = nullptr;
-  battleMapModel->CreateInitMapData(1, this);
-  battleCenter->InitInBattleBefore(false, nullptr, nullptr);
+  Begin(*this);
   AddCamps(*this, enemies, heroes, Bosses::EveryWithEvent, true, buzhenId);
   EventCenter::instance().CallEvent(GameEventTypeDefine::BattleCreateBattleUI);
   StartZhanDou(0);

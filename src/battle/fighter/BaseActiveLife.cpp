@@ -3,6 +3,8 @@
 // the hit-point passives, death with its on-death effects, the dying and reviving states.
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "base/HotFix.h"
 #include "battle/core/BattleCenter.h"
@@ -17,6 +19,7 @@
 #include "battle/fighter/BeiDongVo.h"
 #include "battle/fighter/BuffVo.h"
 #include "battle/fighter/HaloVo.h"
+#include "battle/fighter/KuiLeiVo.h"
 #include "battle/fighter/StateVo.h"
 #include "battle/services/BaseJudgerSkillCast.h"
 #include "battle/services/BattleSkiUnitCenter.h"
@@ -24,6 +27,7 @@
 #include "battle/space/BatTool.h"
 #include "battle/space/BattleMapModel.h"
 #include "core/DataPool.h"
+#include "core/defines/AttributeDefine.h"
 #include "core/defines/BattleDefine.h"
 #include "core/defines/BuffDefine.h"
 #include "core/defines/GameDefine.h"
@@ -31,7 +35,9 @@
 #include "core/defines/SkillDefine.h"
 #include "models/BattleCeShiModel.h"
 #include "models/ModelSet.h"
+#include "tables/BuffTables.h"
 #include "tables/SkillTables.h"
+#include "tables/StaticDataPool.h"
 
 namespace Veyrun {
 namespace {
@@ -50,6 +56,8 @@ constexpr int64_t kQuickDeathFrames = 5;
 // A puppet raised by buff 73 lives this many frames and takes this many to rise.
 constexpr int64_t kPuppetLife = 600;
 constexpr int32_t kPuppetRise = 60;
+// The summon row every raised puppet troop is made from.
+constexpr int32_t kPuppetTroopRow = 14;
 
 bool IsDamage(int32_t type) { return (type >= 0 && type <= 3) || type == 6; }
 
@@ -396,6 +404,46 @@ void BaseActive::AddWangLingJunTuan(int32_t xiShuParm, int32_t newCamp, int64_t 
                                     int32_t infoIndex, int32_t infoHeroId, BaseActive* zhuRen) {
   VEYRUN_HOTFIX(&BaseActive::AddWangLingJunTuan, this, xiShuParm, newCamp, haveTime, aniNeedTime, infoIndex, infoHeroId,
                 zhuRen);
+  // The camp, the animation time and the record numbers given are not used: the master's serve.
+  (void)newCamp, (void)aniNeedTime, (void)infoIndex, (void)infoHeroId;
+  const StaticDataPool* store = StaticDataPool::instance;
+  const StaticZhaoHuanVo* row =
+      store && store->staticZhaoHuanPool ? store->staticZhaoHuanPool->GetStaticDataVo(kPuppetTroopRow) : nullptr;
+  if (!row || !zhuRen) return;
+  const BattleRoleVo& master = *zhuRen->battleRoleVo;
+  std::vector<AttributeVo> atts;
+  for (const AttributeVo& a : master.atbVoList) {
+    if (a.attLogic != AttributeDefine::HP && a.attLogic != AttributeDefine::Core_Attack &&
+        a.attLogic != AttributeDefine::Phy_Defence && a.attLogic != AttributeDefine::Magic_Defence)
+      continue;
+    const auto scale = [xiShuParm](double v) { return static_cast<double>(BattleMath::Round64(v * xiShuParm) / 100); };
+    atts.emplace_back(a.attLogic, scale(a.attValue), scale(a.addValue));
+  }
+  const std::pair<int32_t, int32_t> crits[] = {{AttributeDefine::Cri, row->zhwBaoJi},
+                                               {AttributeDefine::Cri_Damage_Percent, row->zhwBaoShang},
+                                               {AttributeDefine::BaoShangKangXing, row->zhwBaoShangDiKang},
+                                               {AttributeDefine::Cri_Kang, row->zhwKangBao}};
+  for (const auto& [code, value] : crits)
+    if (value > 0) atts.emplace_back(code, value);
+  KuiLeiVo puppet;
+  puppet.model = battleRoleVo->model;
+  for (const auto& skill : battleRoleVo->battleSkillVos)
+    if (skill && skill->battleJudgeLv == 1 && skill->staticSkillVo) puppet.puGongId = skill->staticSkillVo->id;
+  const BattleV2& cell = *stateVo->nowPos;
+  BaseActive* raised = battleControl->battleCenter->AddZhaoHuanWuActor(
+      *row, BattleMath::ToInt32(cell.x), BattleMath::ToInt32(cell.y), master.now_camp, master, atts, &puppet);
+  if (!raised) return;
+  BattleRoleVo& vo = *raised->battleRoleVo;
+  vo.nuqi = 0;
+  vo.infoIndex = master.infoIndex;
+  vo.infoHeroId = master.infoHeroId;
+  StateVo& s = *raised->stateVo;
+  s.limitedLifeTime = haveTime;
+  s.isWhoKuiLeiActor = zhuRen;
+  s.ifKuiLei = true;
+  s.ifZhaoHuanWu = false;
+  s.ifCanBeZhiLiao = row->ifCanGetZhiLiao;
+  zhuRen->stateVo->ownSummoneds.push_back(raised);
 }
 
 int32_t BaseActive::GetHealthPercentage() const {
