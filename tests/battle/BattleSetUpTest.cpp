@@ -2,11 +2,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "base/BoundCallback.h"
 #include "base/EventCenter.h"
 #include "battle/BattleTestSupport.h"
+#include "battle/core/BattleTrace.h"
+#include "battle/dev/DevBattle.h"
+#include "battle/services/SkillServices.h"
 #include "core/DataPool.h"
 #include "core/defines/GameDefine.h"
 #include "core/defines/GameEventTypeDefine.h"
@@ -35,6 +42,8 @@ class BattleSetUpTest : public BattleTest {
     store.staticSkillPool = LoadBattleTable<StaticSkillPool>("Skill.csv");
     store.staticEnemyShuXingPool = LoadBattleTable<StaticEnemyShuXingPool>("EnemyShuXing.csv");
     store.staticHeroPool = LoadBattleTable<StaticHeroPool>("Hero.csv");
+    store.staticGameMapPool = LoadBattleTable<StaticGameMapPool>("maps/GameMap.csv");
+    store.staticEffectPool = LoadBattleTable<StaticEffectPool>("Effect.csv");
     UseFixtureToughness();
     InitBattle();
     Grid();
@@ -58,6 +67,8 @@ class BattleSetUpTest : public BattleTest {
     store.staticSkillPool.reset();
     store.staticEnemyShuXingPool.reset();
     store.staticHeroPool.reset();
+    store.staticGameMapPool.reset();
+    store.staticEffectPool.reset();
     BattleTest::TearDown();
   }
   CallBackFunctionWithObject BossCounter() {
@@ -102,8 +113,11 @@ TEST_F(BattleSetUpTest, EnemiesFirstThenTheFormationInCellOrder) {
   EXPECT_EQ(bossEvents, 1) << "the first boss is registered";
   ASSERT_NE(control->GetOnlyBoss(), nullptr);
   EXPECT_EQ(control->GetOnlyBoss()->index, 1);
-  for (const auto& f : centre()->GetAllActiveList())
-    if (f->battleRoleVo->index == 3) EXPECT_TRUE(f->battleRoleVo->ifFuBoss) << "the second is secondary";
+  for (const auto& f : centre()->GetAllActiveList()) {
+    if (f->battleRoleVo->index == 3) {
+      EXPECT_TRUE(f->battleRoleVo->ifFuBoss) << "the second is secondary";
+    }
+  }
   ASSERT_NE(centre()->campActor1, nullptr);
   EXPECT_EQ(centre()->campActor1->battleRoleVo->nuqi, 1100);
   EXPECT_EQ(centre()->campActor1->battleRoleVo->allInitAtk, 400);
@@ -157,6 +171,41 @@ TEST_F(BattleSetUpTest, TheBackgroundRunRegistersItsBossSilently) {
   ASSERT_NE(control->GetOnlyBoss(), nullptr);
   EXPECT_EQ(control->GetOnlyBoss()->index, 2) << "each boss in turn, the last stays";
   EXPECT_EQ(centre()->GetAllActiveList().size(), 6u);
+}
+
+// A template battle replayed from seed 1 on the development judges, to its end, in every trace
+// mode: the result, end frame, generator state and trace hash match tests/fixtures/battle/
+// setup_battles.txt (a recording of this code's output, as dev_battles.txt is).
+TEST_F(BattleSetUpTest, AReplayedTemplateBattleMatchesItsGoldenOutcome) {
+  auto& hero = const_cast<StaticHeroVo&>(*StaticDataPool::instance->staticHeroPool->GetStaticDataVo(80300001));
+  hero.skillIdPuGong = 10001;
+  models->buZhenModel->buzhenVos = {std::make_shared<BuZhenVo>(*models->buZhenModel->nowTempBuZhenVo)};
+  models->buZhenModel->buzhenVos[0]->index = 1;
+  std::string produced;
+  for (BattleTraceMode mode : {BattleTraceMode::Off, BattleTraceMode::Hash, BattleTraceMode::Text}) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    InitBattle();
+    SkillServicesSeam::Set(&DevBattle::SkillServices());
+    control->trace().SetMode(mode);
+    const std::vector<int32_t> frames, slots;
+    control->InitPVEVideo(1, 1, Template({2002, 2002, 2002}), &frames, &slots);
+    ASSERT_TRUE(control->ifWorking);
+    while (centre()->IFWorking()) centre()->UpdateOnFrame();
+    std::ostringstream got;
+    got << "pve_video 1 " << centre()->nowShengFuState << ' ' << centre()->nowFrame << ' ' << centre()->seed.front();
+    if (mode == BattleTraceMode::Hash) got << ' ' << std::hex << control->trace().hash();
+    if (mode == BattleTraceMode::Text) got << ' ' << std::hex << BattleTrace::HashOf(control->logData());
+    if (mode != BattleTraceMode::Off) produced = got.str();
+    std::string expected;
+    std::ifstream in(BattleFixturePath("setup_battles.txt"));
+    for (std::string line; std::getline(in, line);)
+      if (!line.empty() && line[0] != '#') expected = line;
+    if (mode == BattleTraceMode::Off) expected = expected.substr(0, expected.rfind(' '));
+    EXPECT_EQ(got.str(), expected);
+  }
+  if (const char* out = std::getenv("VEYRUN_WRITE_GOLDEN"))
+    std::ofstream(out) << "# set-up seed result endFrame randomState traceHash\n" << produced << '\n';
+  hero.skillIdPuGong = 0;
 }
 
 }  // namespace
