@@ -1,5 +1,7 @@
-#include <algorithm>
+#include <array>
+#include <bit>
 #include <cstdlib>
+#include <cstring>
 
 #include "base/HotFix.h"
 #include "framework/pathfinding/AStarPath.h"
@@ -30,125 +32,104 @@ class SearchProbe {
   AStarPathWriteData& data_;
 };
 
+// The steps by the 3 × 3 neighbourhood bit they enter (row-major from (-1, -1), the centre
+// bit 4): for each pattern of open neighbourhood bits, the open steps as a mask in step order.
+constexpr std::array<uint8_t, 512> kOpenSteps = [] {
+  std::array<uint8_t, 512> table{};
+  for (uint32_t pattern = 0; pattern < 512; ++pattern)
+    for (uint32_t i = 0; i < 8; ++i)
+      if (pattern >> ((kSteps[i].dy + 1) * 3 + kSteps[i].dx + 1) & 1) table[pattern] |= uint8_t(1u << i);
+  return table;
+}();
+
+// Three bits of `bits` from bit `at` on.
+inline uint32_t ThreeBits(const uint64_t* bits, size_t at) {
+  uint64_t word;
+  std::memcpy(&word, reinterpret_cast<const unsigned char*>(bits) + (at >> 3), sizeof word);
+  return static_cast<uint32_t>(word >> (at & 7)) & 7u;
+}
+
 // The A* proper. Returns the goal's cell index, or -1 when the open set ran empty or the
 // interrupt was seen. The start may lie outside the grid: it is expanded without a cell.
-template <bool kCheckFog>
-int32_t Search(const Map& map, SearchScratch& scratch, const std::atomic<bool>& interrapted, int32_t sx, int32_t sy,
-               int32_t ex, int32_t ey) {
-  const int32_t width = map.Width, height = map.Height;
-  const uint8_t stamp = scratch.stamp;
-  uint8_t* const mark = scratch.mark.data();
-  uint32_t* const gAndStep = scratch.gAndStep.data();
+int32_t Search(const Map& map, SearchScratch& scratch, const std::atomic<bool>& interrapted, bool checkFog, int32_t sx,
+               int32_t sy, int32_t ex, int32_t ey) {
+  const int32_t width = map.Width;
+  if (interrapted.load(std::memory_order_relaxed)) return -1;
+  // A snapshot of what blocks: an edit made while the search runs may be seen or not.
+  map.CopyStepBits(scratch.closed, checkFog);
+  uint64_t* const closed = scratch.closed.data();
+  uint8_t* const stepOf = scratch.step.data();
   auto& wheel = scratch.wheel;
   const uint32_t goal = static_cast<uint32_t>(map.CellIndex(ex, ey));
+  const int64_t rowBits = static_cast<int64_t>(map.BitRowWords()) * 64;
   int32_t offsets[8];
-  for (int i = 0; i < 8; ++i) offsets[i] = kSteps[i].dy * width + kSteps[i].dx;
+  int64_t bitOffsets[8];
+  for (int i = 0; i < 8; ++i) {
+    offsets[i] = kSteps[i].dy * width + kSteps[i].dx;
+    bitOffsets[i] = kSteps[i].dy * rowBits + kSteps[i].dx;
+  }
   size_t open = 0;
-  uint32_t source = SearchScratch::kNoRun - 1;  // the bucket whose nodes are being expanded
-  const std::atomic<int32_t>* const walk = map.WalkCells();
-  const std::atomic<uint8_t>* const fog = map.FogCells();
-
-  auto offer = [&](int32_t nx, int32_t ny, uint32_t index, uint32_t g, uint32_t step) {
-    if (mark[index] == stamp) return;  // open, closed, or seen blocked by this search
-    // A cell seen blocked stays so for this search: a concurrent edit may be seen or not.
-    mark[index] = stamp;
-    if (walk[index].load(std::memory_order_relaxed) == 1) return;
-    if constexpr (kCheckFog) {
-      if (fog[map.FogCellIndex(nx, ny)].load(std::memory_order_relaxed) != 0) return;
-    }
-    gAndStep[index] = (g << 4) | step;
-    const uint32_t f = g + static_cast<uint32_t>(std::abs(ex - nx) + std::abs(ey - ny));
-    const uint32_t slot = f & 31;
-    if (scratch.runSource[slot] != source) {
-      scratch.runSource[slot] = source;
-      scratch.runs[slot].push_back(static_cast<uint32_t>(wheel[slot].size()));
-    }
-    wheel[slot].push_back({index, static_cast<uint16_t>(nx), static_cast<uint16_t>(ny)});
+  const auto close = [closed](size_t bit) { closed[bit >> 6] |= uint64_t{1} << (bit & 63); };
+  const auto push = [&](int64_t parentF, uint32_t g, int32_t nx, int32_t ny, uint32_t cell, uint32_t step) {
+    const uint32_t h = static_cast<uint32_t>(std::abs(ex - nx) + std::abs(ey - ny));
+    const int64_t f = int64_t{g} + h;
+    wheel[static_cast<size_t>(f & 31)][static_cast<size_t>(SearchScratch::RunOf(f - parentF))].push_back(
+        {cell, static_cast<uint16_t>(nx), static_cast<uint16_t>(ny), static_cast<uint16_t>(h),
+         static_cast<uint8_t>(step), 0});
     ++open;
   };
-  // The grid's neighbours of (x, y) in neighbour order; `index` is the cell's own when inside.
-  auto expand = [&](int32_t x, int32_t y, int64_t index, uint32_t g, bool fromStart) {
-    const bool interior = x > 0 && y > 0 && x < width - 1 && y < height - 1;
-    for (uint32_t i = 0; i < 8; ++i) {
-      const int32_t nx = x + kSteps[i].dx, ny = y + kSteps[i].dy;
-      if (!interior && !map.Inside(nx, ny)) continue;
-      const uint32_t nIndex =
-          interior ? static_cast<uint32_t>(index + offsets[i]) : static_cast<uint32_t>(map.CellIndex(nx, ny));
-      offer(nx, ny, nIndex, g + static_cast<uint32_t>(kSteps[i].cost), fromStart ? SearchScratch::kNoParent : i);
-    }
-  };
 
-  if (interrapted.load(std::memory_order_relaxed)) return -1;
-  int64_t startIndex = -1;
-  if (map.Inside(sx, sy)) {
-    startIndex = static_cast<int64_t>(map.CellIndex(sx, sy));
-    mark[startIndex] = stamp;
-    gAndStep[startIndex] = SearchScratch::kNoParent;
+  // The start's neighbours: bounds checked, since the start may lie outside.
+  const int64_t startF = std::abs(int64_t{ex} - sx) + std::abs(int64_t{ey} - sy);
+  if (map.Inside(sx, sy)) close(map.BitIndex(sx, sy));
+  for (uint32_t i = 0; i < 8; ++i) {
+    const int64_t nx = int64_t{sx} + kSteps[i].dx, ny = int64_t{sy} + kSteps[i].dy;
+    if (nx < 0 || ny < 0 || nx >= width || ny >= map.Height) continue;
+    const size_t bit = map.BitIndex(static_cast<int32_t>(nx), static_cast<int32_t>(ny));
+    if (closed[bit >> 6] >> (bit & 63) & 1) continue;
+    close(bit);
+    const uint32_t cell = static_cast<uint32_t>(map.CellIndex(static_cast<int32_t>(nx), static_cast<int32_t>(ny)));
+    push(startF, static_cast<uint32_t>(kSteps[i].cost), static_cast<int32_t>(nx), static_cast<int32_t>(ny), cell,
+         SearchScratch::kNoParent);
   }
-  expand(sx, sy, startIndex, 0, true);
-  // The lowest F in the wheel: children of the start lie within 16 of its H.
-  uint32_t f = static_cast<uint32_t>(std::max<int64_t>(0, std::abs(int64_t{ex} - sx) + std::abs(int64_t{ey} - sy) - 4));
-  while (open > 0) {
-    auto& bucket = wheel[f & 31];
-    if (bucket.empty()) {
-      ++f;
-      continue;
-    }
-    const uint32_t bucketF = f;
-    if (bucket.size() > 1) scratch.SortByH(bucket, scratch.runs[f & 31], ex, ey);
-    scratch.runs[f & 31].clear();
-    scratch.runSource[f & 31] = SearchScratch::kNoRun;
-    source = bucketF;
-    // New nodes land at least 9 buckets ahead, so this one stays as sorted while it is walked.
-    for (size_t i = 0; i < bucket.size(); ++i) {
-      if (interrapted.load(std::memory_order_relaxed)) return -1;
-      const SearchScratch::OpenEntry best = bucket[i];
+  if (open == 0) return -1;
+
+  int32_t found = -1;
+  bool stopped = false;
+  // Every child lands 9 to 16 buckets ahead of its parent, never in the bucket being walked.
+  for (int64_t f = startF + 9; open > 0 && !stopped; ++f) {
+    SearchScratch::Bucket& bucket = wheel[static_cast<size_t>(f & 31)];
+    SearchScratch::Merge(bucket, [&](const SearchScratch::OpenEntry& best) {
+      if (interrapted.load(std::memory_order_relaxed)) {
+        stopped = true;
+        return false;
+      }
       --open;
-      if (best.cell == goal) return static_cast<int32_t>(best.cell);
-      expand(best.x, best.y, best.cell, gAndStep[best.cell] >> 4, false);
-    }
-    bucket.clear();
-    f = bucketF + 1;
+      stepOf[best.cell] = best.step;
+      if (best.cell == goal) {
+        found = static_cast<int32_t>(best.cell);
+        stopped = true;
+        return false;
+      }
+      // Inside the grid, so all eight neighbours lie in the bit rows.
+      const uint32_t g = static_cast<uint32_t>(f - best.h);
+      const size_t bit = map.BitIndex(best.x, best.y);
+      const uint32_t around = ThreeBits(closed, bit - static_cast<size_t>(rowBits) - 1) |
+                              ThreeBits(closed, bit - 1) << 3 |
+                              ThreeBits(closed, bit + static_cast<size_t>(rowBits) - 1) << 6;
+      for (uint32_t steps = kOpenSteps[~around & 511u]; steps; steps &= steps - 1) {
+        const uint32_t i = static_cast<uint32_t>(std::countr_zero(steps));
+        close(static_cast<size_t>(static_cast<int64_t>(bit) + bitOffsets[i]));
+        const uint32_t cell = static_cast<uint32_t>(static_cast<int32_t>(best.cell) + offsets[i]);
+        push(f, g + static_cast<uint32_t>(kSteps[i].cost), best.x + kSteps[i].dx, best.y + kSteps[i].dy, cell, i);
+      }
+      return true;
+    });
   }
-  return -1;
+  return found;
 }
 
 }  // namespace
-
-void SearchScratch::SortByH(std::vector<OpenEntry>& bucket, std::vector<uint32_t>& starts, int32_t ex, int32_t ey) {
-  auto h = [&](const OpenEntry& e) { return static_cast<uint32_t>(std::abs(ex - e.x) + std::abs(ey - e.y)); };
-  auto before = [&](const OpenEntry& a, const OpenEntry& b) { return h(a) < h(b); };
-  starts.push_back(static_cast<uint32_t>(bucket.size()));
-  for (size_t r = 0; r + 1 < starts.size(); ++r) {
-    const auto first = bucket.begin() + starts[r], last = bucket.begin() + starts[r + 1];
-    if (last - first <= 256) {
-      // Nearly sorted: insertion moves few, and keeps equal H in discovery order.
-      for (auto it = first + 1; it < last; ++it) {
-        const OpenEntry e = *it;
-        const uint32_t v = h(e);
-        auto hole = it;
-        for (; hole > first && h(*(hole - 1)) > v; --hole) *hole = *(hole - 1);
-        *hole = e;
-      }
-    } else {
-      // H in the high half, the position (discovery order) in the low half.
-      keys.resize(static_cast<size_t>(last - first));
-      for (size_t i = 0; i < keys.size(); ++i) keys[i] = (uint64_t{h(first[static_cast<std::ptrdiff_t>(i)])} << 32) | i;
-      std::sort(keys.begin(), keys.end());
-      sorted.assign(first, last);
-      for (size_t i = 0; i < keys.size(); ++i)
-        first[static_cast<std::ptrdiff_t>(i)] = sorted[static_cast<uint32_t>(keys[i])];
-    }
-  }
-  // Earlier runs were discovered earlier: a stable merge keeps them ahead on equal H.
-  for (size_t r = 1; r + 1 < starts.size(); ++r) {
-    const auto begin = bucket.begin(), middle = bucket.begin() + starts[r], end = bucket.begin() + starts[r + 1];
-    if (!before(*middle, *(middle - 1))) continue;  // already in order
-    sorted.resize(static_cast<size_t>(end - begin));
-    std::merge(begin, middle, middle, end, sorted.begin(), before);
-    std::copy(sorted.begin(), sorted.end(), begin);
-  }
-}
 
 NodeList AStarPath::GetPathList(Engine::Vector3 nowPos, Engine::Vector3 targetPos, bool removeExtra, bool checkFog) {
   VEYRUN_HOTFIX(&AStarPath::GetPathList, this, nowPos, targetPos, removeExtra, checkFog);
@@ -187,8 +168,7 @@ void AStarPath::Find(const NodePtr& start, const NodePtr& goal, bool removeExtra
 
   SearchScratch& scratch = *data.scratch;
   scratch.Begin(static_cast<size_t>(map->Width) * static_cast<size_t>(map->Height));
-  const int32_t last = checkFog ? Search<true>(*map, scratch, interrapted, start->X, start->Y, ex, ey)
-                                : Search<false>(*map, scratch, interrapted, start->X, start->Y, ex, ey);
+  const int32_t last = Search(*map, scratch, interrapted, checkFog, start->X, start->Y, ex, ey);
   if (last < 0) return;
 
   // The chain from the goal back to the start's first step, then nodes in walking order; each
@@ -197,16 +177,18 @@ void AStarPath::Find(const NodePtr& start, const NodePtr& goal, bool removeExtra
   std::vector<int32_t> chain;
   for (int32_t cell = last;;) {
     chain.push_back(cell);
-    const uint32_t step = scratch.gAndStep[cell] & 15;
+    const uint32_t step = scratch.step[static_cast<size_t>(cell)];
     if (step == SearchScratch::kNoParent) break;
     cell -= kSteps[step].dy * width + kSteps[step].dx;
   }
   data.moveList.reserve(chain.size());
   NodePtr parent = start;
+  double g = 0;
   for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
     const int32_t cell = *it;
     auto node = std::make_shared<Node>(cell % width, cell / width);
-    node->G = scratch.gAndStep[cell] >> 4;
+    g += node->X != parent->X && node->Y != parent->Y ? 14 : 10;
+    node->G = g;
     node->H = std::abs(ex - node->X) + std::abs(ey - node->Y);
     node->F = node->G + node->H;
     node->Paraent = parent;

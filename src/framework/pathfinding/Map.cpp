@@ -102,6 +102,14 @@ void Map::Fill(std::stop_token stop, const std::string& mapData, const std::stri
   footPrint_.assign(cells, 0);
   fogId_.assign(fogCells, 0);
   fog_ = std::make_unique<std::atomic<uint8_t>[]>(fogCells);
+  bitRowWords_ = (static_cast<size_t>(Width) + 2 + 63) / 64;
+  bitWords_ = bitRowWords_ * (static_cast<size_t>(Height) + 2) + 1;
+  blockBits_ = std::make_unique<std::atomic<uint64_t>[]>(bitWords_);
+  fogBits_ = std::make_unique<std::atomic<uint64_t>[]>(bitWords_);
+  for (size_t w = 0; w < bitWords_; ++w) {
+    blockBits_[w].store(~uint64_t{0}, std::memory_order_relaxed);
+    fogBits_[w].store(0, std::memory_order_relaxed);
+  }
 
   // The lines are row-major like the layers, so index i is cell (i % Width, i / Width).
   auto readDigits = [&](const std::string& line, std::vector<int32_t>& into, int32_t fallback, const char* what) {
@@ -124,7 +132,7 @@ void Map::Fill(std::stop_token stop, const std::string& mapData, const std::stri
     return true;
   };
   if (!readDigits(mapData, initData_, 1, "walk")) return;
-  for (size_t i = 0; i < cells; ++i) walk_[i].store(initData_[i], std::memory_order_relaxed);
+  StoreLoadedWalk();
   if (!footPrintData.empty() && !readDigits(footPrintData, footPrint_, 0, "footprint")) return;
 
   // Fog pieces "id|x|y" joined by "#"; a bad piece is skipped.
@@ -166,6 +174,7 @@ void Map::Fill(std::stop_token stop, const std::string& mapData, const std::stri
     const size_t f = FogIndex(x, y);
     fogId_[f] = values[0];
     fog_[f].store(1, std::memory_order_relaxed);
+    if (Inside(x, y)) SetBit(fogBits_.get(), BitIndex(x, y), true);
     listed.push_back(static_cast<uint32_t>(f));
   }
   if (badPieces)
@@ -191,13 +200,57 @@ void Map::UpdateFog(int32_t id) {
   auto it = std::lower_bound(regions_.begin(), regions_.end(), id,
                              [](const auto& region, int32_t key) { return region.first < key; });
   if (it == regions_.end() || it->first != id) return;
-  for (uint32_t f : it->second) fog_[f].store(0, std::memory_order_relaxed);
+  for (uint32_t f : it->second) {
+    fog_[f].store(0, std::memory_order_relaxed);
+    const int32_t x = static_cast<int32_t>(f % static_cast<uint32_t>(fogWidth_)) - kFogMargin;
+    const int32_t y = static_cast<int32_t>(f / static_cast<uint32_t>(fogWidth_)) - kFogMargin;
+    if (Inside(x, y)) SetBit(fogBits_.get(), BitIndex(x, y), false);
+  }
 }
 
 void Map::ResetMapData() {
   VEYRUN_HOTFIX(&Map::ResetMapData, this);
+  StoreLoadedWalk();
+}
+
+void Map::StoreLoadedWalk() {
   const size_t cells = initData_.size();
   for (size_t i = 0; i < cells; ++i) walk_[i].store(initData_[i], std::memory_order_relaxed);
+  // Whole words at a time: a row's cells, then the border bits around them stay set.
+  for (int32_t y = 0; y < Height; ++y) {
+    const size_t row = static_cast<size_t>(y) * static_cast<size_t>(Width);
+    for (int32_t x0 = 0; x0 < Width; x0 += 64) {
+      // Cells x0..x0+63 of the row start at bit BitIndex(x0, y), which is not word aligned.
+      const int32_t count = std::min(64, Width - x0);
+      uint64_t blocked = 0;
+      for (int32_t k = 0; k < count; ++k) blocked |= uint64_t{initData_[row + x0 + k] == 1} << k;
+      const size_t bit = BitIndex(x0, y);
+      const uint64_t span = count == 64 ? ~uint64_t{0} : (uint64_t{1} << count) - 1;
+      StoreBits(bit, span, blocked);
+    }
+  }
+}
+
+void Map::StoreBits(size_t bit, uint64_t span, uint64_t value) {
+  const size_t word = bit >> 6;
+  const unsigned shift = bit & 63;
+  auto put = [&](size_t w, uint64_t mask, uint64_t v) {
+    if (mask == 0) return;
+    blockBits_[w].fetch_and(~mask, std::memory_order_relaxed);
+    blockBits_[w].fetch_or(v & mask, std::memory_order_relaxed);
+  };
+  put(word, span << shift, value << shift);
+  if (shift) put(word + 1, span >> (64 - shift), value >> (64 - shift));
+}
+
+void Map::CopyStepBits(std::vector<uint64_t>& out, bool checkFog) const {
+  out.resize(bitWords_);
+  if (checkFog) {
+    for (size_t w = 0; w < bitWords_; ++w)
+      out[w] = blockBits_[w].load(std::memory_order_relaxed) | fogBits_[w].load(std::memory_order_relaxed);
+  } else {
+    for (size_t w = 0; w < bitWords_; ++w) out[w] = blockBits_[w].load(std::memory_order_relaxed);
+  }
 }
 
 bool Map::HasBarrier(int32_t x0, int32_t y0, int32_t x1, int32_t y1, bool checkFog) const {

@@ -57,7 +57,10 @@ class Map {
   }
   // Layer reads and writes at a cell known to be inside the grid (fog: inside the fog layer).
   int32_t GetMapData(int32_t x, int32_t y) const { return walk_[Index(x, y)].load(std::memory_order_relaxed); }
-  void SetMapData(int32_t x, int32_t y, int32_t value) { walk_[Index(x, y)].store(value, std::memory_order_relaxed); }
+  void SetMapData(int32_t x, int32_t y, int32_t value) {
+    walk_[Index(x, y)].store(value, std::memory_order_relaxed);
+    SetBit(blockBits_.get(), BitIndex(x, y), value == 1);
+  }
   int32_t GetInitData(int32_t x, int32_t y) const { return initData_[Index(x, y)]; }
   int32_t GetFootPrint(int32_t x, int32_t y) const { return footPrint_[Index(x, y)]; }
   int32_t GetFogId(int32_t x, int32_t y) const { return fogId_[FogIndex(x, y)]; }
@@ -71,6 +74,16 @@ class Map {
   const std::atomic<uint8_t>* FogCells() const { return fog_.get(); }
   // Every walk cell back to its loaded value.
   void ResetMapData();
+
+  // The searches' view of the grid, one bit per cell, set where a search may not step: blocked,
+  // with `checkFog` also under closed fog. Rows of `BitRowWords()` words carry a border of set
+  // bits one cell wide on every side, so a cell inside the grid has all eight neighbours in the
+  // rows; cell (x, y) is bit `BitIndex(x, y)`. One spare word at the end allows eight-byte reads.
+  size_t BitRowWords() const { return bitRowWords_; }
+  size_t BitIndex(int32_t x, int32_t y) const {
+    return (static_cast<size_t>(y) + 1) * bitRowWords_ * 64 + static_cast<size_t>(x) + 1;
+  }
+  void CopyStepBits(std::vector<uint64_t>& out, bool checkFog) const;
 
   // Inside, not blocked, and with `checkFog` not under a closed region.
   bool CanGoto(int32_t x, int32_t y, bool checkFog) const {
@@ -93,6 +106,17 @@ class Map {
   size_t FogIndex(int32_t x, int32_t y) const {
     return static_cast<size_t>(y + kFogMargin) * static_cast<size_t>(fogWidth_) + (x + kFogMargin);
   }
+  static void SetBit(std::atomic<uint64_t>* bits, size_t bit, bool on) {
+    const uint64_t mask = uint64_t{1} << (bit & 63);
+    if (on)
+      bits[bit >> 6].fetch_or(mask, std::memory_order_relaxed);
+    else
+      bits[bit >> 6].fetch_and(~mask, std::memory_order_relaxed);
+  }
+  // The walk layer and its bits from the loaded values.
+  void StoreLoadedWalk();
+  // Writes the `span` bits of `value` into the block bits from `bit` on.
+  void StoreBits(size_t bit, uint64_t span, uint64_t value);
   void Fill(std::stop_token stop, const std::string& mapData, const std::string& fogData,
             const std::string& footPrintData);
   void Fail(const std::string& reason);
@@ -106,6 +130,11 @@ class Map {
   std::vector<int32_t> footPrint_;
   std::vector<int32_t> fogId_;
   std::unique_ptr<std::atomic<uint8_t>[]> fog_;
+  // Bit layers of the searches: blocked walk cells, closed fog over grid cells.
+  size_t bitRowWords_ = 0;
+  size_t bitWords_ = 0;
+  std::unique_ptr<std::atomic<uint64_t>[]> blockBits_;
+  std::unique_ptr<std::atomic<uint64_t>[]> fogBits_;
   // Fog region id → its fog cells (fog-layer indices), so opening one touches only its cells.
   std::vector<std::pair<int32_t, std::vector<uint32_t>>> regions_;
   std::jthread filler_;

@@ -1,18 +1,17 @@
 #pragma once
-// The grid search's working state, reused by every search of one AStarPath. A cell belongs to
-// the running search when its stamp is the current one (it was opened, and perhaps closed, by
-// it); nothing is cleared between searches.
+// The grid search's working state, reused by every search of one AStarPath: nothing in it is
+// cleared between searches, only overwritten.
 //
 // The open set picks the node of lowest F, then lowest H, then earliest discovered, as a scan of
 // an insertion-ordered open list would, since open costs never change. A step costs 10 or 14 and
-// moves H by at most 1 per axis, so a node's children have F between its own + 9 and + 16: the
-// open set is a wheel of 32 buckets by F, each filled in discovery order and never added to
-// once its turn has come; its turn sorts it by H, stably. A bucket is filled in runs, one per
-// bucket whose nodes discovered its entries; those went in H order, so each run is nearly sorted
-// already and the turn sorts the runs and merges them.
+// moves H by one per axis, so a child's F exceeds its parent's by D = 9 or 11 (straight) or 12, 14
+// or 16 (diagonal): each D has a single change of H. The open set is a wheel of 32 buckets by F;
+// a bucket keeps one run per D, and a bucket's nodes are expanded in H order, so each run is
+// already in H order and in discovery order among equal H. Runs of larger D were filled by
+// earlier buckets, so a bucket's turn merges its five runs by H, the larger D first on a tie.
 
-#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -20,44 +19,73 @@ namespace Veyrun::AStarSpace {
 
 struct SearchScratch {
   static constexpr uint32_t kNoParent = 8;
+  static constexpr int kRuns = 5;
 
-  // Per cell: the search that last reached it (one byte, so the hot test stays in cache), and
-  // G << 4 | the step index it was reached by (kNoParent for the start's neighbours).
   struct OpenEntry {
     uint32_t cell;
     uint16_t x, y;
+    uint16_t h;
+    uint8_t step;  // the step index that reached it, kNoParent for the start's neighbours
+    uint8_t unused;
   };
+  using Bucket = std::array<std::vector<OpenEntry>, kRuns>;
 
-  // Makes room for `cells` and starts a new search stamp.
-  void Begin(size_t cells) {
-    if (mark.size() != cells) {
-      mark.assign(cells, 0);
-      gAndStep.assign(cells, 0);
-      stamp = 0;
+  // The run of a child whose F exceeds its parent's by `d`; -1 for a `d` no step gives.
+  static constexpr int RunOf(int64_t d) {
+    switch (d) {
+      case 16: return 0;
+      case 14: return 1;
+      case 12: return 2;
+      case 11: return 3;
+      case 9: return 4;
+      default: return -1;
     }
-    if (++stamp == 0) {
-      std::fill(mark.begin(), mark.end(), uint8_t{0});
-      stamp = 1;
-    }
-    for (auto& bucket : wheel) bucket.clear();
-    for (auto& starts : runs) starts.clear();
-    runSource.fill(kNoRun);
   }
 
-  static constexpr uint32_t kNoRun = 0xffffffffu;
+  // Makes room for a grid of `cells` cells.
+  void Begin(size_t cells) {
+    if (step.size() != cells) step.assign(cells, 0);
+    for (Bucket& bucket : wheel)
+      for (auto& run : bucket) run.clear();
+  }
 
-  // Orders a bucket by H, keeping discovery order among equal H.
-  void SortByH(std::vector<OpenEntry>& bucket, std::vector<uint32_t>& starts, int32_t ex, int32_t ey);
+  // Calls `visit(entry)` for the bucket's entries in H order, the earlier run first on equal H;
+  // stops when `visit` returns false. The runs are emptied.
+  template <class Visit>
+  static bool Merge(Bucket& bucket, Visit&& visit) {
+    size_t total = 0;
+    const OpenEntry* at[kRuns];
+    // A sentinel after each run, so that the pick needs no end tests.
+    for (auto& run : bucket) {
+      total += run.size();
+      run.push_back({0, 0, 0, UINT16_MAX, 0, 0});
+    }
+    for (int r = 0; r < kRuns; ++r) at[r] = bucket[static_cast<size_t>(r)].data();
+    bool all = true;
+    for (; total > 0; --total) {
+      // The lowest H, the earlier run on a tie: selects, not branches, since the winner is random.
+      const OpenEntry* best = at[0];
+      int bestRun = 0;
+      for (int r = 1; r < kRuns; ++r) {
+        const bool lower = at[r]->h < best->h;
+        best = lower ? at[r] : best;
+        bestRun = lower ? r : bestRun;
+      }
+      ++at[bestRun];
+      if (!visit(*best)) {
+        all = false;
+        break;
+      }
+    }
+    for (auto& run : bucket) run.clear();
+    return all;
+  }
 
-  std::vector<uint8_t> mark;
-  std::vector<uint32_t> gAndStep;
-  std::array<std::vector<OpenEntry>, 32> wheel;
-  // Per bucket: where each run begins, and the bucket that discovered the last run.
-  std::array<std::vector<uint32_t>, 32> runs;
-  std::array<uint32_t, 32> runSource{};
-  std::vector<uint64_t> keys;
-  std::vector<OpenEntry> sorted;
-  uint8_t stamp = 0;
+  // Per search: the cells a step may not enter (blocked, or already reached), as the map's bits.
+  std::vector<uint64_t> closed;
+  // Per expanded cell: the step index it was reached by; read only along the found path.
+  std::vector<uint8_t> step;
+  std::array<Bucket, 32> wheel;
 };
 
 }  // namespace Veyrun::AStarSpace

@@ -10,37 +10,50 @@
 namespace Veyrun::AStarSpace {
 namespace {
 
-// A bucket's turn must leave it ordered by H with discovery order kept among equal H, whatever
-// its runs look like: short nearly sorted ones, long shuffled ones, one or many.
-TEST(SearchScratchTest, ABucketIsOrderedByHAndThenByDiscovery) {
+// A bucket's turn must visit it in H order with discovery order kept among equal H, whatever
+// its runs look like: one or all five, short or long, with many equal H across runs.
+TEST(SearchScratchTest, ABucketIsVisitedInHOrderAndThenByDiscovery) {
   std::mt19937 random(11);
-  const int32_t ex = 300, ey = 200;
-  for (const std::vector<int>& runLengths :
-       {std::vector<int>{1}, {7}, {40, 3, 90}, {300}, {257, 12, 600, 5, 1, 256, 256, 80}}) {
-    for (bool nearlySorted : {true, false}) {
-      std::vector<SearchScratch::OpenEntry> bucket;
-      std::vector<uint32_t> starts;
+  for (const std::vector<int>& runLengths : std::vector<std::vector<int>>{
+           {1, 0, 0, 0, 0}, {0, 0, 7, 0, 0}, {40, 3, 0, 90, 0}, {300, 0, 0, 0, 1}, {257, 12, 600, 5, 256}}) {
+    for (int spread : {3, 400}) {
+      SearchScratch::Bucket bucket;
+      // Discovery order is run order, then position in the run.
+      std::vector<SearchScratch::OpenEntry> discovered;
       uint32_t cell = 0;
-      for (int length : runLengths) {
-        starts.push_back(static_cast<uint32_t>(bucket.size()));
-        int base = static_cast<int>(random() % 50);
-        for (int i = 0; i < length; ++i) {
-          const int h = nearlySorted ? base + i / 3 + static_cast<int>(random() % 5) : static_cast<int>(random() % 400);
-          // Any cell at Manhattan distance h from the goal.
-          const int dx = static_cast<int>(random() % (h + 1));
-          bucket.push_back({cell++, static_cast<uint16_t>(ex - dx), static_cast<uint16_t>(ey - (h - dx))});
+      for (size_t r = 0; r < runLengths.size(); ++r) {
+        std::vector<uint16_t> hs;
+        for (int i = 0; i < runLengths[r]; ++i) hs.push_back(static_cast<uint16_t>(random() % spread));
+        std::sort(hs.begin(), hs.end());
+        for (uint16_t h : hs) {
+          bucket[r].push_back({cell++, 0, 0, h, 0, 0});
+          discovered.push_back(bucket[r].back());
         }
       }
-      auto h = [&](const SearchScratch::OpenEntry& e) { return std::abs(ex - e.x) + std::abs(ey - e.y); };
-      std::vector<SearchScratch::OpenEntry> expected = bucket;
-      std::stable_sort(expected.begin(), expected.end(), [&](const auto& a, const auto& b) { return h(a) < h(b); });
-      SearchScratch scratch;
-      scratch.SortByH(bucket, starts, ex, ey);
-      ASSERT_EQ(bucket.size(), expected.size());
-      for (size_t i = 0; i < bucket.size(); ++i)
-        ASSERT_EQ(bucket[i].cell, expected[i].cell) << "position " << i << " of runs " << runLengths.size();
+      std::vector<SearchScratch::OpenEntry> expected = discovered;
+      std::stable_sort(expected.begin(), expected.end(), [](const auto& a, const auto& b) { return a.h < b.h; });
+      std::vector<uint32_t> visited;
+      EXPECT_TRUE(SearchScratch::Merge(bucket, [&](const SearchScratch::OpenEntry& e) {
+        visited.push_back(e.cell);
+        return true;
+      }));
+      ASSERT_EQ(visited.size(), expected.size());
+      for (size_t i = 0; i < visited.size(); ++i)
+        ASSERT_EQ(visited[i], expected[i].cell) << "position " << i << ", spread " << spread;
     }
   }
+}
+
+TEST(SearchScratchTest, AVisitThatDeclinesEndsTheTurn) {
+  SearchScratch::Bucket bucket;
+  bucket[0] = {{0, 0, 0, 1, 0, 0}, {1, 0, 0, 5, 0, 0}};
+  bucket[3] = {{2, 0, 0, 2, 0, 0}};
+  std::vector<uint32_t> visited;
+  EXPECT_FALSE(SearchScratch::Merge(bucket, [&](const SearchScratch::OpenEntry& e) {
+    visited.push_back(e.cell);
+    return e.cell != 2;
+  }));
+  EXPECT_EQ(visited, (std::vector<uint32_t>{0, 2}));
 }
 
 }  // namespace
