@@ -188,5 +188,38 @@ TEST(AStarPathSearchTest, AgreesWithTheListScanOnSeededGrids) {
   EXPECT_GT(nonEmpty, compared / 4) << "the seeded grids must exercise real searches";
 }
 
+// Rows wider than a word of the search's bit layers, and run-time edits between searches: blocks
+// set and cleared cell by cell, whole resets, fog regions opened.
+TEST(AStarPathSearchTest, AgreesWithTheListScanOnWideGridsEditedBetweenSearches) {
+  std::mt19937 random(77);
+  for (int w : {62, 63, 64, 65, 130}) {
+    const int h = 5 + static_cast<int>(random() % 20);
+    std::string walk, fog;
+    for (int i = 0; i < w * h; ++i) walk += random() % 100 < 25 ? '1' : '0';
+    for (int i = 0; i < w * h / 8; ++i)
+      fog += std::to_string(1 + random() % 4) + "|" + std::to_string(random() % w) + "|" +
+             std::to_string(random() % h) + "#";
+    auto map = std::make_shared<Map>(w, h, 10, 10, walk, fog, "", false);
+    AStarPath astar(map);
+    Testing::ListScanSearch reference(*map);
+    for (int query = 0; query < 40; ++query) {
+      for (int edit = 0; edit < 10; ++edit) {
+        const Cell c{static_cast<int32_t>(random() % w), static_cast<int32_t>(random() % h)};
+        if (random() % 2)
+          astar.AddBlock(c.x, c.y, static_cast<int32_t>(random() % 3));
+        else
+          astar.RemoveBlock(c.x, c.y);
+      }
+      if (query % 13 == 12) astar.ResetMapData();
+      if (query % 10 == 9) map->UpdateFog(1 + query / 10);
+      const Cell from{static_cast<int32_t>(random() % w), static_cast<int32_t>(random() % h)};
+      const Cell to{static_cast<int32_t>(random() % w), static_cast<int32_t>(random() % h)};
+      const bool checkFog = random() % 2;
+      EXPECT_EQ(Text(Cells(Search(astar, from, to, false, checkFog))), Text(reference.Path(from, to, false, checkFog)))
+          << "width " << w << " query " << query;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace Veyrun::AStarSpace
