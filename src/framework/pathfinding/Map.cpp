@@ -216,7 +216,7 @@ void Map::ResetMapData() {
 void Map::StoreLoadedWalk() {
   const size_t cells = initData_.size();
   for (size_t i = 0; i < cells; ++i) walk_[i].store(initData_[i], std::memory_order_relaxed);
-  // Whole words at a time: a row's cells, then the border bits around them stay set.
+  // Up to 64 cells of a row at a time; the border bits are never written.
   for (int32_t y = 0; y < Height; ++y) {
     const size_t row = static_cast<size_t>(y) * static_cast<size_t>(Width);
     for (int32_t x0 = 0; x0 < Width; x0 += 64) {
@@ -234,10 +234,12 @@ void Map::StoreLoadedWalk() {
 void Map::StoreBits(size_t bit, uint64_t span, uint64_t value) {
   const size_t word = bit >> 6;
   const unsigned shift = bit & 63;
+  // One exchange per word: a search copying the bits meanwhile sees each word before or after.
   auto put = [&](size_t w, uint64_t mask, uint64_t v) {
     if (mask == 0) return;
-    blockBits_[w].fetch_and(~mask, std::memory_order_relaxed);
-    blockBits_[w].fetch_or(v & mask, std::memory_order_relaxed);
+    uint64_t old = blockBits_[w].load(std::memory_order_relaxed);
+    while (!blockBits_[w].compare_exchange_weak(old, (old & ~mask) | (v & mask), std::memory_order_relaxed)) {
+    }
   };
   put(word, span << shift, value << shift);
   if (shift) put(word + 1, span >> (64 - shift), value >> (64 - shift));

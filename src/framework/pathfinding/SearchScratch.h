@@ -54,12 +54,23 @@ struct SearchScratch {
   template <class Visit>
   static bool Merge(Bucket& bucket, Visit&& visit) {
     size_t total = 0;
+    int live = 0;
+    for (const auto& run : bucket) {
+      total += run.size();
+      live += !run.empty();
+    }
+    if (live <= 1) {
+      // One run alone is in order already.
+      bool all = true;
+      for (auto& run : bucket) {
+        for (size_t i = 0; i < run.size() && all; ++i) all = visit(run[i]);
+        run.clear();
+      }
+      return all;
+    }
     const OpenEntry* at[kRuns];
     // A sentinel after each run, so that the pick needs no end tests.
-    for (auto& run : bucket) {
-      total += run.size();
-      run.push_back({0, 0, 0, UINT16_MAX, 0, 0});
-    }
+    for (auto& run : bucket) run.push_back({0, 0, 0, UINT16_MAX, 0, 0});
     for (int r = 0; r < kRuns; ++r) at[r] = bucket[static_cast<size_t>(r)].data();
     bool all = true;
     for (; total > 0; --total) {

@@ -121,7 +121,11 @@ template <class Row>
 void ListPool<Row>::AddData(const TableLines& lines) {
   VEYRUN_HOTFIX(&ListPool::AddData, this, lines);
   datapool.reserve(datapool.size() + lines.size());
-  ReadRows<Row>(lines, [this](Row&& row) { datapool.push_back(std::move(row)); });
+  // Each row is read where it stays: no move and no temporary per row; a skipped row is dropped.
+  const TableLayout<Row>& layout = Row::Layout();
+  ForEachRowLine(lines, [&](const RowCells& cells) {
+    if (!layout.Read(datapool.emplace_back(), cells)) datapool.pop_back();
+  });
 }
 
 template <class Row, class Key, Key Row::*KeyMember>
