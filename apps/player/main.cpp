@@ -18,6 +18,8 @@
 #include "framework/lua/LegacyScripts.h"
 #include "framework/lua/LuaRuntime.h"
 #include "framework/lua/PackageScriptAssets.h"
+#include "framework/native/MobileMessageTool.h"
+#include "framework/panels/CheckDownloadPanel.h"
 #include "models/ModelFactory.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
@@ -102,6 +104,8 @@ int main(int argc, char** argv) {
   PackageScriptAssets::Install();
   LegacyScripts::Install();
   UiCommon::Install();
+  MobileMessageTool::Install();
+  CheckDownloadPanel::Install();
   RegisterScenes();
   Engine::Player::Boot("StartScene");
   bool realTime = options.frames < 0;
