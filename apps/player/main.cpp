@@ -20,6 +20,7 @@
 #include "framework/lua/PackageScriptAssets.h"
 #include "framework/native/MobileMessageTool.h"
 #include "framework/panels/CheckDownloadPanel.h"
+#include "framework/panels/ScriptedTree.h"
 #include "models/ModelFactory.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
@@ -106,6 +107,7 @@ int main(int argc, char** argv) {
   UiCommon::Install();
   MobileMessageTool::Install();
   CheckDownloadPanel::Install();
+  ScriptedTree::Install();
   RegisterScenes();
   Engine::Player::Boot("StartScene");
   bool realTime = options.frames < 0;
