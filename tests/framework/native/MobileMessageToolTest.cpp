@@ -223,12 +223,15 @@ class QQGroupTest : public MobileMessageToolTest {
   void Publish(const std::string& text) {
     std::ofstream(root / PlatDefine::GetPackageFolder(main->platId) / "qqgroup.txt", std::ios::binary) << text;
   }
-  // Runs the download to its end.
+  // Runs the download to its end: the routine the settings screen would run, awaited.
+  static Engine::Routine Fetching(bool* done) {
+    co_await MobileMessageTool::GetText();
+    *done = true;
+  }
   void Fetch() {
-    const size_t before = server->RequestCount();
-    MobileMessageTool::AddQQGroupKey(runner);
-    ASSERT_TRUE(RunUntil([&] { return server->RequestCount() > before; }));
-    for (int i = 0; i < 20; ++i) RunUntil([] { return true; });
+    bool done = false;
+    runner->StartCoroutine(Fetching(&done));
+    ASSERT_TRUE(RunUntil([&] { return done; }));
   }
 
   std::filesystem::path root;
@@ -256,6 +259,13 @@ TEST_F(QQGroupTest, SendsTheLinesOfItsPlatformOnly) {
   }
   const std::string target = server->RequestedTargets().back();
   EXPECT_TRUE(target.ends_with("qqgroup.txt?a=" + std::to_string(kWallClockMs / 1000))) << target;
+
+  // The settings screen's way in: the routine runs on the object it passes.
+  NativeLayer::Reset();
+  Engine::Application::SetPlatform(Engine::RuntimePlatform::Android);
+  MobileMessageTool::AddQQGroupKey(runner);
+  ASSERT_TRUE(RunUntil([] { return !NativeLayer::SentCommands().empty(); }));
+  EXPECT_EQ(NativeLayer::SentCommands()[0].argument, "l1");
 }
 
 TEST_F(QQGroupTest, ABadFileOrAFailedDownloadSendsNothing) {
