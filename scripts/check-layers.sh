@@ -26,6 +26,8 @@ framework/ui
 framework/pools framework/widgets
 framework/effects
 framework/anim
+framework/native
+framework/panels
 tables
 models
 battle

@@ -18,6 +18,9 @@
 #include "framework/lua/LegacyScripts.h"
 #include "framework/lua/LuaRuntime.h"
 #include "framework/lua/PackageScriptAssets.h"
+#include "framework/native/MobileMessageTool.h"
+#include "framework/panels/CheckDownloadPanel.h"
+#include "framework/panels/ScriptedTree.h"
 #include "models/ModelFactory.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
@@ -102,6 +105,9 @@ int main(int argc, char** argv) {
   PackageScriptAssets::Install();
   LegacyScripts::Install();
   UiCommon::Install();
+  MobileMessageTool::Install();
+  CheckDownloadPanel::Install();
+  ScriptedTree::Install();
   RegisterScenes();
   Engine::Player::Boot("StartScene");
   bool realTime = options.frames < 0;

@@ -13,6 +13,9 @@ class IMobileMessageTool {
   virtual ~IMobileMessageTool() = default;
   virtual void SendMessage(std::string_view type, std::string_view msg) = 0;
   virtual void CallFunc(std::string_view code, std::string_view param) = 0;
+  // The native layer's answers on the QQ and WeChat apps; both true until it has answered.
+  virtual bool QQInstalled() { return true; }
+  virtual bool WeiXinInstalled() { return true; }
 };
 
 namespace StandIns {

@@ -83,6 +83,10 @@ class BasePanel : public Engine::Behaviour {
   // False when `panelIdString` named no PANEL_ID member: the screen must not be placed.
   bool creationSucceeded() const { return creationSucceeded_; }
 
+ protected:
+  // A subclass whose own creation steps failed: the manager must not place the screen.
+  void FailCreation() { creationSucceeded_ = false; }
+
  private:
   // The blur step once its settings are there.
   void ShowBlur(const BlurSetting& setting);
@@ -120,6 +124,9 @@ class Base3DScene : public Engine::Behaviour {
   void ResetCamera();
 
   bool creationSucceeded() const { return creationSucceeded_; }
+
+ protected:
+  void FailCreation() { creationSucceeded_ = false; }
 
  private:
   bool creationSucceeded_ = true;

@@ -37,6 +37,8 @@ class PaoMaDengPanelBase : public Engine::Behaviour {
 class MainPanelBase : public Engine::Behaviour {
  public:
   Engine::Ref<Engine::GameObject> groupUI;
+  // The payment mask the native bridge raises over everything while a store payment runs.
+  Engine::Ref<Ui::Panel> payRect;
 };
 
 }  // namespace Veyrun

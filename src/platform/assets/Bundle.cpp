@@ -165,6 +165,14 @@ std::optional<Asset> DecodeAsset(std::string assetPath, AssetKind kind, std::str
     case AssetKind::Text: asset.value = TextAsset{std::string(payload)}; break;
     case AssetKind::Bytes: asset.value = BytesAsset{std::string(payload)}; break;
     case AssetKind::Prefab: {
+      if (payload.starts_with(PrefabRegistry::kTreeHeader)) {
+        if (!PrefabRegistry::RegisterTree(asset.assetPath, payload)) {
+          Fail(error, "a described tree, and no tree builder is installed");
+          return std::nullopt;
+        }
+        asset.value = PrefabAsset{asset.assetPath};
+        break;
+      }
       std::string path(payload);
       while (!path.empty() && (path.back() == '\n' || path.back() == '\r' || path.back() == ' ')) path.pop_back();
       if (!PrefabRegistry::Contains(path)) {

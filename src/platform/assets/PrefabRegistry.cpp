@@ -1,5 +1,6 @@
 #include "platform/assets/PrefabRegistry.h"
 
+#include <algorithm>
 #include <map>
 
 #include "platform/assets/AssetTypes.h"
@@ -56,6 +57,26 @@ Engine::GameObject* PrefabRegistry::Instantiate(std::string_view path, Engine::T
 }
 
 void PrefabRegistry::Clear() { Builders().clear(); }
+
+namespace {
+PrefabRegistry::TreeBuilder& Trees() {
+  static PrefabRegistry::TreeBuilder builder;
+  return builder;
+}
+}  // namespace
+
+void PrefabRegistry::SetTreeBuilder(TreeBuilder builder) { Trees() = std::move(builder); }
+bool PrefabRegistry::HasTreeBuilder() { return static_cast<bool>(Trees()); }
+
+bool PrefabRegistry::RegisterTree(std::string path, std::string_view payload) {
+  if (!HasTreeBuilder()) return false;
+  std::string tree(payload.substr(std::min(payload.size(), kTreeHeader.size())));
+  Register(std::move(path), [tree = std::move(tree)](Engine::Transform* parent) -> Engine::GameObject* {
+    const TreeBuilder& build = Trees();
+    return build ? build(tree, parent) : nullptr;
+  });
+  return true;
+}
 
 Engine::GameObject* PrefabAsset::Instantiate(Engine::Transform* parent) const {
   return PrefabRegistry::Instantiate(prefabPath, parent);

@@ -1,6 +1,9 @@
 #pragma once
 // Object templates are code: the code that owns a template registers a builder under its asset
-// path, and a manifest entry of kind prefab names that path. Main thread only.
+// path, and a manifest entry of kind prefab names that path. A prefab payload may instead be a
+// described tree (kTreeHeader, then the description), for screens that arrive with a package:
+// decoding it registers, under the asset's own path, a builder that hands the description to
+// the one tree builder a game layer installs. Main thread only.
 
 #include <functional>
 #include <string>
@@ -17,6 +20,16 @@ class PrefabRegistry {
  public:
   // Builds the template's object tree under `parent` (a root of the active scene when null).
   using Builder = std::function<Engine::GameObject*(Engine::Transform* parent)>;
+
+  // Builds a described tree (the text after the header) under `parent`; null when it is refused.
+  using TreeBuilder = std::function<Engine::GameObject*(std::string_view tree, Engine::Transform* parent)>;
+  static constexpr std::string_view kTreeHeader = "VEYRUN-TREE 1\n";
+
+  static void SetTreeBuilder(TreeBuilder builder);
+  static bool HasTreeBuilder();
+  // Registers `path` as the described tree `payload` (header included); false without a tree
+  // builder.
+  static bool RegisterTree(std::string path, std::string_view payload);
 
   // A later registration of the same path replaces the earlier one.
   static void Register(std::string path, Builder builder);

@@ -34,8 +34,36 @@ void ResourceDownloader::BeginDownload() {
   for (size_t i = 0; i < count; ++i) workers_.emplace_back([this] { Work(); });
 }
 
+void ResourceDownloader::Pause() {
+  if (IsDone()) return;
+  std::lock_guard lock(mutex_);
+  paused_ = true;
+}
+
+void ResourceDownloader::Resume() {
+  if (IsDone()) return;
+  {
+    std::lock_guard lock(mutex_);
+    paused_ = false;
+  }
+  wake_.notify_all();
+}
+
+void ResourceDownloader::RequestStop() {
+  {
+    std::lock_guard lock(mutex_);
+    stop_ = true;
+  }
+  wake_.notify_all();
+}
+
+bool ResourceDownloader::WorkersIdle() {
+  std::lock_guard lock(mutex_);
+  return running_ == 0;
+}
+
 void ResourceDownloader::Cancel() {
-  stop_ = true;
+  RequestStop();
   for (auto& w : workers_)
     if (w.joinable()) w.join();
   workers_.clear();
@@ -49,7 +77,8 @@ void ResourceDownloader::Work() {
   while (true) {
     size_t index;
     {
-      std::lock_guard lock(mutex_);
+      std::unique_lock lock(mutex_);
+      wake_.wait(lock, [this] { return !paused_ || stop_; });
       if (stop_ || failed_ || next_ >= files_.size()) {
         --running_;
         return;

@@ -6,10 +6,12 @@
 // main and the fallback address. The first file that fails every try fails the download: no
 // new file is started. Progress and completion reach the callbacks on the main thread, from
 // Update() (Package::Update pumps every downloader it created). Destruction or Cancel() stops
-// the workers and joins them; a fetch in flight is awaited, its result discarded.
+// the workers and joins them; a fetch in flight is awaited, its result discarded. A pause lets
+// the files in flight finish and starts no new one until Resume().
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -65,8 +67,17 @@ class ResourceDownloader {
 
   // Stops and joins the workers; an unfinished download ends failed, without callbacks.
   void Cancel();
+  // Cancel() without the wait: no file starts any more; the workers end once their fetches in
+  // flight return (destruction or Cancel() joins them).
+  void RequestStop();
+  // No worker is running any more.
+  bool WorkersIdle();
   // Cancel() has begun: no file starts any more and a fetch still in flight is discarded.
   bool Stopping() const noexcept { return stop_; }
+  // While paused the status stays Processing; both do nothing once the download has ended.
+  void Pause();
+  void Resume();
+  bool Paused() const noexcept { return paused_; }
   // Main thread, once per frame: delivers progress and completion.
   void Update();
 
@@ -105,6 +116,8 @@ class ResourceDownloader {
   int running_ = 0;
   std::atomic<bool> stop_{false};
   std::atomic<bool> failed_{false};
+  std::atomic<bool> paused_{false};
+  std::condition_variable wake_;
   std::vector<std::thread> workers_;
 };
 

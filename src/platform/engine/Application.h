@@ -7,12 +7,16 @@
 namespace Veyrun::Engine {
 
 enum class RuntimePlatform { Desktop, Android, IPhone, Editor };
+// How the device reaches the network; hosts and tests set it (local-area network by default).
+enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
 
 class Application {
  public:
   static RuntimePlatform platform();
   static void SetPlatform(RuntimePlatform platform);
   static bool isEditor() { return platform() == RuntimePlatform::Editor; }
+  static NetworkReachability internetReachability();
+  static void SetInternetReachability(NetworkReachability reachability);
   static const std::string& identifier();
   static void SetIdentifier(std::string identifier);
   static int targetFrameRate();

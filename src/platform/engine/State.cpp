@@ -112,6 +112,10 @@ void Input::SetMousePosition(Vector3 position) { detail::InputData().mouse = pos
 
 RuntimePlatform Application::platform() { return detail::App().platform; }
 void Application::SetPlatform(RuntimePlatform platform) { detail::App().platform = platform; }
+NetworkReachability Application::internetReachability() { return detail::App().reachability; }
+void Application::SetInternetReachability(NetworkReachability reachability) {
+  detail::App().reachability = reachability;
+}
 const std::string& Application::identifier() { return detail::App().identifier; }
 void Application::SetIdentifier(std::string identifier) { detail::App().identifier = std::move(identifier); }
 int Application::targetFrameRate() { return detail::App().targetFrameRate; }

@@ -167,6 +167,37 @@ TEST_F(DownloaderTest, CancellingMidDownloadJoinsAndCachesNothingMore) {
   }
 }
 
+// The two files in flight when the pause comes finish; no other file starts until the resume.
+TEST_F(DownloaderTest, APauseLetsTheFilesInFlightFinishAndStartsNoMoreUntilResumed) {
+  Start(6);
+  fake.Close();
+  auto d = package->CreateResourceDownloader(2, 0);
+  const int before = fake.requests();
+  d->BeginDownload();
+  fake.WaitForInFlight(2);
+  d->Pause();
+  EXPECT_TRUE(d->Paused());
+  fake.Open();
+  for (int i = 0; i < 200 && d->CurrentDownloadCount() < 2; ++i) {
+    package->Update();
+    std::this_thread::sleep_for(1ms);
+  }
+  for (int i = 0; i < 50; ++i) {
+    package->Update();
+    std::this_thread::sleep_for(1ms);
+  }
+  EXPECT_EQ(fake.requests(), before + 2);
+  EXPECT_EQ(d->CurrentDownloadCount(), 2);
+  EXPECT_EQ(d->Status(), OperationStatus::Processing);
+  d->Resume();
+  for (int i = 0; i < 10000 && !d->IsDone(); ++i) {
+    package->Update();
+    std::this_thread::sleep_for(1ms);
+  }
+  EXPECT_EQ(d->Status(), OperationStatus::Succeed);
+  EXPECT_EQ(d->CurrentDownloadCount(), 6);
+}
+
 TEST_F(DownloaderTest, DestroyingThePackageStopsItsDownloaders) {
   Start(3);
   fake.Close();

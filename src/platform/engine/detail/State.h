@@ -40,6 +40,7 @@ struct InputState {
 
 struct AppState {
   RuntimePlatform platform = RuntimePlatform::Desktop;
+  NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
   std::string identifier = "com.veyrun.client";
   int targetFrameRate = -1;
   bool runInBackground = false;
