@@ -188,7 +188,7 @@ Json Side(const std::string& name, bool withAssists) {
   side["f"] = {0, 6, 12};
   side["g"] = {Fighter(1), Fighter(2)};
   side["h"] = Json::array({{{"a", 60001}, {"b", 3}}, {{"a", 60002}, {"b", 0}}});
-  if (withAssists) side["i"] = {Assist(101, 7)};
+  if (withAssists) side["i"] = Json::array({Assist(101, 7)});
   side["j"] = withAssists ? Json{4} : Json::array();
   side["k"] = 12;
   side["l"] = 2700;
