@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Sets up a fresh machine, builds everything with the address and undefined-behaviour sanitizers and runs every test;
-# then builds everything with clang and runs the battle and table tests under it.
+# then builds everything with clang and runs every test again under it.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -11,7 +11,7 @@ bash scripts/check-layers.sh
 cmake --preset asan
 cmake --build --preset asan
 ctest --preset asan
-# A second compiler: the battle's outcome (its golden files included) must not depend on it.
+# A second compiler: no result (the battle's golden files included) may depend on it.
 cmake --preset clang
 cmake --build --preset clang
-ctest --preset clang -L '^(battle|tables)$'
+ctest --preset clang
