@@ -3,6 +3,7 @@
 #include "base/HotFix.h"
 #include "base/TimeLine.h"
 #include "framework/audio/AudioManager.h"
+#include "framework/tools/PublicTool.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/_3DSceneManager.h"
 #include "platform/engine/Application.h"
@@ -15,22 +16,6 @@
 #include "platform/ui/Widget.h"
 
 namespace Veyrun {
-
-size_t TalkBubble::Utf16Length(std::string_view utf8) {
-  VEYRUN_HOTFIX(&TalkBubble::Utf16Length, utf8);
-  size_t units = 0;
-  for (size_t i = 0; i < utf8.size();) {
-    const auto lead = static_cast<unsigned char>(utf8[i]);
-    const size_t width = lead < 0x80           ? 1
-                         : (lead >> 5) == 0x6  ? 2
-                         : (lead >> 4) == 0xE  ? 3
-                         : (lead >> 3) == 0x1E ? 4
-                                               : 1;
-    units += width == 4 ? 2 : 1;  // beyond the basic plane: a surrogate pair
-    i += width;
-  }
-  return units;
-}
 
 float TalkBubble::TweenDuration() const {
   const Ui::TweenScale* tween = ts.Get();
@@ -95,7 +80,7 @@ void TalkBubble::Play(const std::string& str, bool autoStop, std::function<void(
   if (Ui::Label* label = uilabel.Get()) label->text = str;
   callback = std::move(onClosed);
   if (!autoStop) return;
-  if (delay < 0) delay = speed * static_cast<float>(Utf16Length(str)) + TweenDuration();
+  if (delay < 0) delay = speed * static_cast<float>(PublicTool::Utf16Length(str)) + TweenDuration();
   if (TimeLine* timeline = TimeLine::GetInstance())
     timeline->AddTimeEvent(TimeLineCall::Make(this, &TalkBubble::AutoStop), delay, {}, gameObject());
 }

@@ -49,8 +49,6 @@ class TalkBubble : public Engine::Behaviour {
   void LateUpdate() override;
   void OnDestroy() override;
 
-  static size_t Utf16Length(std::string_view utf8);
-
  private:
   void DestroyStep(const Payload& obj);
   void CallbackStep(const Payload& obj);

@@ -117,8 +117,9 @@ TEST_F(BaseAnimationTest, RequestsWhileAClipPlays) {
     anim->ChangeState(c.requested);
     EXPECT_EQ(anim->nowState, c.outcome);
     // A refused request starts nothing.
-    if (std::string(c.outcome) == c.current && std::string(c.requested) != c.current)
+    if (std::string(c.outcome) == c.current && std::string(c.requested) != c.current) {
       EXPECT_EQ(animator->startCount, starts);
+    }
     Engine::Object::Destroy(anim->gameObject());
     Frames(1);
   }

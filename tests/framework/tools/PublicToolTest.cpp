@@ -49,6 +49,7 @@ TEST(PublicToolTest, Utf16LengthCountsCodeUnits) {
   } cases[] = {
       {"", 0},          {"ab中", 3}, {"新角色", 3}, {"\xF0\x9F\x98\x80", 2},  // outside the BMP: a pair
       {"a\xE4\xB8", 3},                                                       // a cut sequence: one per byte
+      {"a😀你", 4},      {"é", 1},
   };
   for (const auto& c : cases) EXPECT_EQ(PublicTool::Utf16Length(c.text), c.length) << c.text;
 }

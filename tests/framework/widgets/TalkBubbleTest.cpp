@@ -170,13 +170,5 @@ TEST_F(TalkBubbleTest, ItFollowsItsObjectThroughTheStacksCameraAtTheInterfaceSca
   EXPECT_EQ(log->Count("TalkBubble: uiScreenScale is not above 0"), 1u);
 }
 
-TEST(TalkBubbleLengthTest, ReadingTimeCountsUtf16Units) {
-  struct Case {
-    const char* text;
-    size_t units;
-  } cases[] = {{"", 0}, {"abc", 3}, {"你好", 2}, {"😀", 2}, {"a😀你", 4}, {"é", 1}};
-  for (const Case& c : cases) EXPECT_EQ(TalkBubble::Utf16Length(c.text), c.units) << c.text;
-}
-
 }  // namespace
 }  // namespace Veyrun::Testing
