@@ -1,6 +1,7 @@
 #include "battle/BattleServices.h"
 
 #include "battle/BattleFxReads.h"
+#include "battle/core/BattleModelCopies.h"
 #include "battle/fighter/ReplayFighterFactory.h"
 #include "battle/space/BatTool.h"
 #include "battle/space/BattleMapModel.h"
@@ -39,6 +40,7 @@ void Install() {
   InstallFxReads();
   InstallReplayFighters();
   InstallBattleMapModels();
+  InstallBattleModelCopies();
 }
 
 }  // namespace Veyrun::Battle

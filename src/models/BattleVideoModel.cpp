@@ -78,7 +78,7 @@ Json ParseLimited(std::string_view text, std::string& reason) {
 
 }  // namespace
 
-bool BattleVideoModel::ReadRecord(const Json& json, bool withManualSkills, const char* where) {
+bool BattleVideoModel::ReadRecord(const Json& json, bool withManualSkills, std::string_view where) {
   VEYRUN_HOTFIX(&BattleVideoModel::ReadRecord, this, json, withManualSkills, where);
   std::string reason;
   auto fail = [&]() {
@@ -158,6 +158,20 @@ bool BattleVideoModel::ReadRecord(const Json& json, bool withManualSkills, const
 bool BattleVideoModel::UpdateResult(const Json& json) {
   VEYRUN_HOTFIX(&BattleVideoModel::UpdateResult, this, json);
   return ReadRecord(json, false, "BattleVideoModel.UpdateResult: response 1011");
+}
+
+bool BattleVideoModel::UpdateResultFrom(const Json& json, std::string_view where) {
+  VEYRUN_HOTFIX(&BattleVideoModel::UpdateResultFrom, this, json, where);
+  return ReadRecord(json, false, where);
+}
+
+bool BattleVideoModel::ParseReplayText(std::string_view text, Json& out, std::string& reason) {
+  VEYRUN_HOTFIX(&BattleVideoModel::ParseReplayText, text, out, reason);
+  reason.clear();
+  Json parsed = ParseLimited(text, reason);
+  if (!reason.empty()) return false;
+  out = std::move(parsed);
+  return true;
 }
 
 bool BattleVideoModel::UpdateReward(const Json& json) {

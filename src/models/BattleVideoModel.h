@@ -49,6 +49,12 @@ class BattleVideoModel : public ModelBase {
   bool UpdateResult(const Json& json);
   // 1016: "a", "b", "c", "h", "i", "j", "n" only; the sides, `loaded` and `end` stay.
   bool UpdateReward(const Json& json);
+  // A record as UpdateResult reads it, refusals logged under `where` (the operation, response
+  // code and key that carried it).
+  bool UpdateResultFrom(const Json& json, std::string_view where);
+  // Replay JSON text carried inside another response, parsed under the limits above into `out`;
+  // false with `reason` when it is no JSON, too large or too deep.
+  static bool ParseReplayText(std::string_view text, Json& out, std::string& reason);
   // A replay text: as UpdateResult, plus "a1" when present and the manual main-skill frames
   // "b1"/"c1" when both are present (the lists are emptied first either way). False (the
   // model unchanged) for text that is no JSON, exceeds the limits above or is malformed.
@@ -57,7 +63,7 @@ class BattleVideoModel : public ModelBase {
   std::string GetStrByVideoModel() const;
 
  private:
-  bool ReadRecord(const Json& json, bool withManualSkills, const char* where);
+  bool ReadRecord(const Json& json, bool withManualSkills, std::string_view where);
 };
 
 }  // namespace Veyrun

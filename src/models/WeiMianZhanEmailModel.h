@@ -1,7 +1,11 @@
 #pragma once
-// A shell until its feature lands: every operation accepts its message and keeps nothing.
+// The contest's mailbox (1132): the betting-reward mails, merged or removed by the operate code,
+// and the player's betting totals, which every message overwrites. The weekly arena's mailbox
+// is the same class under its own code.
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "base/Json.h"
 #include "core/ModelBase.h"
@@ -9,12 +13,34 @@
 
 namespace Veyrun {
 
+class EmailVo;
+
 class WeiMianZhanEmailModel : public ModelBase {
  public:
+  using Mail = std::shared_ptr<EmailVo>;
+
   // The response codes this model answers, each with its steps in order.
   static const std::vector<ResponseTable::Row> responseRows;
-  // 1132: The contest's mail and its betting totals.
+
+  // `code`: the response that feeds this mailbox, for the log.
+  explicit WeiMianZhanEmailModel(int32_t code = 1132) : code_(code) {}
+
+  // The mails by "operate" (1 merge, 2 remove, other nothing), then the totals "a" to "d". A
+  // message whose totals or mail part are missing or malformed changes nothing; a bad mail is
+  // skipped with a log line.
   bool Update(const Json& json);
+  Mail GetEmail(int32_t id) const;
+  // A new list of the mails of that kind, in list order.
+  std::vector<Mail> GetEmails(int32_t eType) const;
+
+  std::vector<Mail> cells;
+  int32_t yazhuTime = 0;       // supports placed
+  int32_t yazhuSuccess = 0;    // supports that won
+  int32_t yazhuzuanshi = 0;    // diamonds staked
+  int32_t jianglizuanshi = 0;  // diamonds won
+
+ private:
+  int32_t code_;
 };
 
 }  // namespace Veyrun

@@ -1,13 +1,59 @@
 #include "models/WeiMianZhanOtherDataModel.h"
 
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
 #include "base/HotFix.h"
+#include "base/JsonLayout.h"
+#include "models/MessageReads.h"
 #include "models/ResponseRows.h"
 
 namespace Veyrun {
+namespace {
+
+constexpr int32_t kCode = 1144;
+constexpr const char* kWhere = "WeiMianZhanOtherDataModel.Update";
+
+}  // namespace
+
+bool WeiMianZhanRoleVo::Update(const Json& json, std::string* reason) {
+  VEYRUN_HOTFIX(&WeiMianZhanRoleVo::Update, this, json, reason);
+  using R = WeiMianZhanRoleVo;
+  static const JsonLayout<R> layout = JsonLayout<R>()
+                                          .Int32("a", &R::templateId)
+                                          .Text("b", &R::roleName)
+                                          .Int32("c", &R::level)
+                                          .Text("d", &R::roleId)
+                                          .Int32("f", &R::saijiJiFen);
+  WeiMianZhanRoleVo next = *this;
+  if (!layout.Read(next, json, reason) || !next.ReadTeams(json, kWhere, kCode, reason)) return false;
+  *this = std::move(next);
+  return true;
+}
 
 bool WeiMianZhanOtherDataModel::Update(const Json& json) {
   VEYRUN_HOTFIX(&WeiMianZhanOtherDataModel::Update, this, json);
+  WeiMianZhanRoleVo card;
+  std::string reason;
+  if (!card.Update(json, &reason)) {
+    Models::LogMessageProblem(kWhere, kCode, reason);
+    return false;
+  }
+  std::shared_ptr<WeiMianZhanRoleVo> held = GetRoleVo(card.roleId);
+  if (!held) {
+    held = std::make_shared<WeiMianZhanRoleVo>();
+    weiMianZhanRoleVos.push_back(held);
+  }
+  *held = std::move(card);
   return true;
+}
+
+std::shared_ptr<WeiMianZhanRoleVo> WeiMianZhanOtherDataModel::GetRoleVo(std::string_view roleId) const {
+  VEYRUN_HOTFIX(&WeiMianZhanOtherDataModel::GetRoleVo, this, roleId);
+  for (const auto& vo : weiMianZhanRoleVos)
+    if (vo->roleId == roleId) return vo;
+  return nullptr;
 }
 
 const std::vector<ResponseTable::Row> WeiMianZhanOtherDataModel::responseRows{

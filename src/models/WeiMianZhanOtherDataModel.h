@@ -1,20 +1,41 @@
 #pragma once
-// A shell until its feature lands: every operation accepts its message and keeps nothing.
+// Other players' contest cards (1144), one per role id, added and refreshed for the login.
 
 #include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "base/Json.h"
 #include "core/ModelBase.h"
 #include "core/ResponseTable.h"
+#include "models/WeiMianZhanTeams.h"
 
 namespace Veyrun {
+
+class WeiMianZhanRoleVo : public WeiMianZhanTeams {
+ public:
+  int32_t templateId = 0;
+  std::string roleName;
+  int32_t level = 0;
+  std::string roleId;
+  int32_t saijiJiFen = 0;
+
+  // The whole card, every key required; false (unchanged, `reason` naming the key) otherwise. A
+  // malformed hero or main skill is skipped with a log line.
+  bool Update(const Json& json, std::string* reason = nullptr);
+};
 
 class WeiMianZhanOtherDataModel : public ModelBase {
  public:
   // The response codes this model answers, each with its steps in order.
   static const std::vector<ResponseTable::Row> responseRows;
-  // 1144: One other contestant's data, merged by role id.
+  // 1144: the card of "d", merged into its record or appended; a bad card changes nothing.
   bool Update(const Json& json);
+  std::shared_ptr<WeiMianZhanRoleVo> GetRoleVo(std::string_view roleId) const;
+
+  std::vector<std::shared_ptr<WeiMianZhanRoleVo>> weiMianZhanRoleVos;
 };
 
 }  // namespace Veyrun

@@ -1,12 +1,54 @@
 #include "models/WeiMianZhanZhanJiModel.h"
 
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
 #include "base/HotFix.h"
+#include "base/JsonLayout.h"
+#include "models/BattleVideoModel.h"
+#include "models/MessageReads.h"
 #include "models/ResponseRows.h"
+#include "models/WeiMianZhanBattleModel.h"
 
 namespace Veyrun {
 
 bool WeiMianZhanZhanJiModel::Update(const Json& json) {
   VEYRUN_HOTFIX(&WeiMianZhanZhanJiModel::Update, this, json);
+  using V = WeiMianZhanZhanJiVo;
+  static const JsonLayout<V> layout = JsonLayout<V>()
+                                          .Int32("a", &V::battleType)
+                                          .Int32("b", &V::winCamp)
+                                          .Int32("f", &V::attackJiFen)
+                                          .Int32("g", &V::attackGetJiFen)
+                                          .Int32("h", &V::defenceJiFen)
+                                          .Int32("i", &V::defenceGetJiFen)
+                                          .Int64("j", &V::time);
+  constexpr int32_t code = 1143;
+  constexpr const char* where = "WeiMianZhanZhanJiModel.Update";
+  const Json* list = Models::FindArray(json, "logs", where, code);
+  if (!list) return false;
+  const std::string replayWhere = std::string(where) + ": response " + std::to_string(code);
+  std::vector<std::shared_ptr<V>> next;
+  bool refused = false;
+  Models::ForEachElement(*list, where, code, "record", [&](const Json& element, std::string& reason) {
+    if (refused) return true;
+    auto vo = std::make_shared<V>();
+    if (!layout.Read(*vo, element, &reason)) return false;
+    Models::ContestReplays replays;
+    if (!Models::ReadContestReplays(element, replayWhere, replays, &reason)) {
+      Models::LogMessageProblem(where, code, reason + "; the records are not kept");
+      refused = true;
+      return true;
+    }
+    vo->battle1 = std::move(replays[0]);
+    vo->battle2 = std::move(replays[1]);
+    vo->battle3 = std::move(replays[2]);
+    next.push_back(std::move(vo));
+    return true;
+  });
+  if (refused) return false;
+  logs = std::move(next);
   return true;
 }
 

@@ -1,20 +1,20 @@
 #pragma once
-// A shell until its feature lands: every operation accepts its message and keeps nothing.
+// The weekly arena's mailbox (1102): the contest's mailbox class under the arena's code.
 
 #include <cstdint>
+#include <vector>
 
-#include "base/Json.h"
-#include "core/ModelBase.h"
 #include "core/ResponseTable.h"
+#include "models/WeiMianZhanEmailModel.h"
 
 namespace Veyrun {
 
-class XueZhanEmailModel : public ModelBase {
+class XueZhanEmailModel : public WeiMianZhanEmailModel {
  public:
   // The response codes this model answers, each with its steps in order.
   static const std::vector<ResponseTable::Row> responseRows;
-  // 1102: The weekly arena's mail and its betting totals.
-  bool Update(const Json& json);
+
+  XueZhanEmailModel() : WeiMianZhanEmailModel(1102) {}
 };
 
 }  // namespace Veyrun

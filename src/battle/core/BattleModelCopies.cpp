@@ -1,0 +1,36 @@
+#include "battle/core/BattleModelCopies.h"
+
+#include <memory>
+
+#include "base/HotFix.h"
+#include "battle/core/BattleModel.h"
+#include "models/HeroVo.h"
+#include "models/services/BattleModelCopies.h"
+
+namespace Veyrun::Battle {
+namespace {
+
+class Copier final : public IBattleModelCopies {
+ public:
+  std::shared_ptr<BattleModel> Copy(const BattleModel& source) override {
+    VEYRUN_HOTFIX(&Copier::Copy, this, source);
+    auto copy = std::make_shared<BattleModel>();
+    copy->heroesCamp1 = source.heroesCamp1;
+    copy->heroesCamp2 = source.heroesCamp2;
+    copy->camp1Skills = source.camp1Skills;
+    copy->camp2Skills = source.camp2Skills;
+    copy->zhanLiCamp1 = source.zhanLiCamp1;
+    copy->zhanLiCamp2 = source.zhanLiCamp2;
+    copy->theWinCamp = source.theWinCamp;
+    return copy;
+  }
+};
+
+}  // namespace
+
+void InstallBattleModelCopies() {
+  static Copier copier;
+  ModelServices::BattleModelCopies::Set(&copier);
+}
+
+}  // namespace Veyrun::Battle
