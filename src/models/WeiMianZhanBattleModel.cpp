@@ -49,39 +49,40 @@ constexpr const char* kWhere = "WeiMianZhanBattleModel.Update";
 
 }  // namespace
 
+bool WeiMianZhanFight::ReadFight(const Json& json, std::string_view where, bool pointsOptional, std::string* reason,
+                                 bool* replayRefused) {
+  VEYRUN_HOTFIX(&WeiMianZhanFight::ReadFight, this, json, where, pointsOptional, reason, replayRefused);
+  using F = WeiMianZhanFight;
+  static const JsonLayout<F> head = JsonLayout<F>().Int32("a", &F::battleType).Int32("b", &F::winCamp);
+  static const JsonLayout<F> points = JsonLayout<F>()
+                                          .Int32("f", &F::attackJiFen)
+                                          .Int32("g", &F::attackGetJiFen)
+                                          .Int32("h", &F::defenceJiFen)
+                                          .Int32("i", &F::defenceGetJiFen);
+  WeiMianZhanFight next = *this;
+  if (!head.Read(next, json, reason)) return false;
+  if ((!pointsOptional || JsonFields::Find(json, "f")) && !points.Read(next, json, reason)) return false;
+  Models::ContestReplays replays;
+  if (!Models::ReadContestReplays(json, where, replays, reason)) {
+    if (replayRefused) *replayRefused = true;
+    return false;
+  }
+  next.battle1 = std::move(replays[0]);
+  next.battle2 = std::move(replays[1]);
+  next.battle3 = std::move(replays[2]);
+  *this = std::move(next);
+  return true;
+}
+
 bool WeiMianZhanBattleModel::Update(const Json& json) {
   VEYRUN_HOTFIX(&WeiMianZhanBattleModel::Update, this, json);
-  using M = WeiMianZhanBattleModel;
-  static const JsonLayout<M> head = JsonLayout<M>().Int32("a", &M::battleType).Int32("b", &M::winCamp);
-  static const JsonLayout<M> points = JsonLayout<M>()
-                                          .Int32("f", &M::attackJiFen)
-                                          .Int32("g", &M::attackGetJiFen)
-                                          .Int32("h", &M::defenceJiFen)
-                                          .Int32("i", &M::defenceGetJiFen);
   const Json* pd = JsonFields::Find(json, "pd");
   const int32_t code = pd && pd->is_number_integer() ? pd->get<int32_t>() : 0;
   const std::string where = std::string(kWhere) + (code > 0 ? ": response " + std::to_string(code) : "");
-  WeiMianZhanBattleModel next;
-  if (!Models::ReadWhole(head, next, json, kWhere, code)) return false;
-  if (JsonFields::Find(json, "f") && !Models::ReadWhole(points, next, json, kWhere, code)) return false;
-  Models::ContestReplays replays;
   std::string reason;
-  if (!Models::ReadContestReplays(json, where, replays, &reason)) {
-    Models::LogMessageProblem(kWhere, code, reason);
-    return false;
-  }
-  battleType = next.battleType;
-  winCamp = next.winCamp;
-  battle1 = std::move(replays[0]);
-  battle2 = std::move(replays[1]);
-  battle3 = std::move(replays[2]);
-  if (JsonFields::Find(json, "f")) {
-    attackJiFen = next.attackJiFen;
-    attackGetJiFen = next.attackGetJiFen;
-    defenceJiFen = next.defenceJiFen;
-    defenceGetJiFen = next.defenceGetJiFen;
-  }
-  return true;
+  if (ReadFight(json, where, true, &reason)) return true;
+  Models::LogMessageProblem(kWhere, code, reason);
+  return false;
 }
 
 void WeiMianZhanBattleModel::CloneBattleModel(int32_t id, const BattleModel& source) {

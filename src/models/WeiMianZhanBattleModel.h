@@ -32,7 +32,27 @@ bool ReadContestReplays(const Json& json, std::string_view where, ContestReplays
 
 }  // namespace Models
 
-class WeiMianZhanBattleModel : public ModelBase {
+// The result of one three-team contest fight, as 1131, 1145 and each record of 1143 carry it.
+class WeiMianZhanFight {
+ public:
+  int32_t battleType = 0;  // 26 preliminary, 27 tournament
+  int32_t winCamp = 0;     // 1 attacker (side A of the replays), 2 defender
+  std::shared_ptr<BattleVideoModel> battle1;
+  std::shared_ptr<BattleVideoModel> battle2;
+  std::shared_ptr<BattleVideoModel> battle3;
+  int32_t attackJiFen = 0;
+  int32_t attackGetJiFen = 0;
+  int32_t defenceJiFen = 0;
+  int32_t defenceGetJiFen = 0;
+
+  // "a", "b", the three replays and the points "f" to "i" (with `pointsOptional`, read only when
+  // "f" is there; else kept). False, nothing changed, with `reason` naming the key; a refused
+  // replay also sets `replayRefused`.
+  bool ReadFight(const Json& json, std::string_view where, bool pointsOptional, std::string* reason,
+                 bool* replayRefused = nullptr);
+};
+
+class WeiMianZhanBattleModel : public ModelBase, public WeiMianZhanFight {
  public:
   // The response codes this model answers, each with its steps in order.
   static const std::vector<ResponseTable::Row> responseRows;
@@ -45,15 +65,6 @@ class WeiMianZhanBattleModel : public ModelBase {
   // Shows a past match: its replays, and side A the winner when it holds the match's winId.
   void SetBiWuLog(const WeiMianZhanBiWuLogVo& log);
 
-  int32_t battleType = 0;  // 26 preliminary, 27 tournament
-  int32_t winCamp = 0;     // 1 attacker (side A of the replays), 2 defender
-  std::shared_ptr<BattleVideoModel> battle1;
-  std::shared_ptr<BattleVideoModel> battle2;
-  std::shared_ptr<BattleVideoModel> battle3;
-  int32_t attackJiFen = 0;
-  int32_t attackGetJiFen = 0;
-  int32_t defenceJiFen = 0;
-  int32_t defenceGetJiFen = 0;
   int32_t videoRank = 0;  // set by the tournament screens
   std::shared_ptr<BattleModel> battleModel1;
   std::shared_ptr<BattleModel> battleModel2;

@@ -16,14 +16,7 @@ namespace Veyrun {
 bool WeiMianZhanZhanJiModel::Update(const Json& json) {
   VEYRUN_HOTFIX(&WeiMianZhanZhanJiModel::Update, this, json);
   using V = WeiMianZhanZhanJiVo;
-  static const JsonLayout<V> layout = JsonLayout<V>()
-                                          .Int32("a", &V::battleType)
-                                          .Int32("b", &V::winCamp)
-                                          .Int32("f", &V::attackJiFen)
-                                          .Int32("g", &V::attackGetJiFen)
-                                          .Int32("h", &V::defenceJiFen)
-                                          .Int32("i", &V::defenceGetJiFen)
-                                          .Int64("j", &V::time);
+  static const JsonLayout<V> layout = JsonLayout<V>().Int64("j", &V::time);
   constexpr int32_t code = 1143;
   constexpr const char* where = "WeiMianZhanZhanJiModel.Update";
   const Json* list = Models::FindArray(json, "logs", where, code);
@@ -35,15 +28,14 @@ bool WeiMianZhanZhanJiModel::Update(const Json& json) {
     if (refused) return true;
     auto vo = std::make_shared<V>();
     if (!layout.Read(*vo, element, &reason)) return false;
-    Models::ContestReplays replays;
-    if (!Models::ReadContestReplays(element, replayWhere, replays, &reason)) {
+    bool replayRefused = false;
+    if (!vo->ReadFight(element, replayWhere, false, &reason, &replayRefused)) {
+      if (!replayRefused) return false;
+      // A record without its replays would play another fight: the list waits for a good copy.
       Models::LogMessageProblem(where, code, reason + "; the records are not kept");
       refused = true;
       return true;
     }
-    vo->battle1 = std::move(replays[0]);
-    vo->battle2 = std::move(replays[1]);
-    vo->battle3 = std::move(replays[2]);
     next.push_back(std::move(vo));
     return true;
   });

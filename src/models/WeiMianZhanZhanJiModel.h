@@ -8,22 +8,12 @@
 #include "base/Json.h"
 #include "core/ModelBase.h"
 #include "core/ResponseTable.h"
+#include "models/WeiMianZhanBattleModel.h"
 
 namespace Veyrun {
 
-class BattleVideoModel;
-
-class WeiMianZhanZhanJiVo {
+class WeiMianZhanZhanJiVo : public WeiMianZhanFight {
  public:
-  int32_t battleType = 0;
-  int32_t winCamp = 0;
-  std::shared_ptr<BattleVideoModel> battle1;
-  std::shared_ptr<BattleVideoModel> battle2;
-  std::shared_ptr<BattleVideoModel> battle3;
-  int32_t attackJiFen = 0;
-  int32_t attackGetJiFen = 0;
-  int32_t defenceJiFen = 0;
-  int32_t defenceGetJiFen = 0;
   int64_t time = 0;  // server epoch milliseconds
 };
 
