@@ -18,8 +18,8 @@ bool WeiMianZhanEmailModel::Update(const Json& json) {
                                           .Int32("b", &M::yazhuSuccess)
                                           .Int32("c", &M::yazhuzuanshi)
                                           .Int32("d", &M::jianglizuanshi);
-  const char* where = code_ == 1132 ? "WeiMianZhanEmailModel.Update" : "XueZhanEmailModel.Update";
-  WeiMianZhanEmailModel read(code_);
+  const char* where = where_;
+  WeiMianZhanEmailModel read(code_, where_);
   if (!Models::ReadWhole(totals, read, json, where, code_) || !Models::MailsReadable(json, where, code_)) return false;
   Models::ApplyMails(cells, json, where, code_);
   yazhuTime = read.yazhuTime;

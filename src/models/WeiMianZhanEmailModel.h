@@ -22,8 +22,9 @@ class WeiMianZhanEmailModel : public ModelBase {
   // The response codes this model answers, each with its steps in order.
   static const std::vector<ResponseTable::Row> responseRows;
 
-  // `code`: the response that feeds this mailbox, for the log.
-  explicit WeiMianZhanEmailModel(int32_t code = 1132) : code_(code) {}
+  // `code` and `where`: the response that feeds this mailbox and its reader's name, for the log.
+  explicit WeiMianZhanEmailModel(int32_t code = 1132, const char* where = "WeiMianZhanEmailModel.Update")
+      : code_(code), where_(where) {}
 
   // The mails by "operate" (1 merge, 2 remove, other nothing), then the totals "a" to "d". A
   // message whose totals or mail part are missing or malformed changes nothing; a bad mail is
@@ -41,6 +42,7 @@ class WeiMianZhanEmailModel : public ModelBase {
 
  private:
   int32_t code_;
+  const char* where_;
 };
 
 }  // namespace Veyrun

@@ -14,7 +14,7 @@ class XueZhanEmailModel : public WeiMianZhanEmailModel {
   // The response codes this model answers, each with its steps in order.
   static const std::vector<ResponseTable::Row> responseRows;
 
-  XueZhanEmailModel() : WeiMianZhanEmailModel(1102) {}
+  XueZhanEmailModel() : WeiMianZhanEmailModel(1102, "XueZhanEmailModel.Update") {}
 };
 
 }  // namespace Veyrun

@@ -534,7 +534,7 @@ TEST_F(ContestModelsTest, MailMergesOrRemovesAndTheTotalsFollowEveryMessage) {
                 {"c", base + 2}, {"d", base + 3}};
   };
   ASSERT_TRUE(Dispatch(message(1, {{{"a", 1}, {"b", 4}, {"c", "Win"}}, {{"a", 2}, {"b", 5}}}, 10)));
-  ASSERT_TRUE(Dispatch(message(2, {{{"a", 9}}}, 20)));
+  ASSERT_TRUE(Dispatch(message(2, Json::array({Json{{"a", 9}}}), 20)));
   EXPECT_EQ(model.cells.size(), 2u);
   EXPECT_EQ(model.yazhuTime, 20);
   EXPECT_EQ(model.jianglizuanshi, 23);
@@ -542,10 +542,10 @@ TEST_F(ContestModelsTest, MailMergesOrRemovesAndTheTotalsFollowEveryMessage) {
   ASSERT_EQ(model.GetEmails(5).size(), 1u);
   ASSERT_TRUE(Dispatch(message(3, Json::array(), 30)));
   EXPECT_EQ(model.yazhuSuccess, 31);
-  ASSERT_TRUE(Dispatch(message(2, {{{"a", 1}}}, 30)));
+  ASSERT_TRUE(Dispatch(message(2, Json::array({Json{{"a", 1}}}), 30)));
   EXPECT_EQ(model.GetEmail(1), nullptr);
 
-  Json noTotal = message(1, {{{"a", 7}}}, 40);
+  Json noTotal = message(1, Json::array({Json{{"a", 7}}}), 40);
   noTotal.erase("c");
   Engine::LogRecorder log;
   EXPECT_FALSE(Dispatch(noTotal));
@@ -557,7 +557,7 @@ TEST_F(ContestModelsTest, MailMergesOrRemovesAndTheTotalsFollowEveryMessage) {
   EXPECT_EQ(model.yazhuTime, 30);
 
   // The weekly arena's box is the same class under its own code.
-  Json arena = message(1, {{{"a", 3}}}, 50);
+  Json arena = message(1, Json::array({Json{{"a", 3}}}), 50);
   arena["pd"] = 1102;
   arena["emails"].push_back(Json{{"b", 1}});
   ASSERT_TRUE(Dispatch(arena));

@@ -257,11 +257,11 @@ TEST_F(UltimateBossTest, TheBossOfTheLevelAndTheShareOfItsHitPointsLost) {
 }
 
 TEST_F(UltimateBossTest, BestClearsAreKeptOnlyForTheCurrentLevel) {
-  ASSERT_TRUE(Dispatch(Boss(1, 0, {{{"a", 1}, {"b", Clear("Fast")}, {"c", Clear("Low")}}})));
+  ASSERT_TRUE(Dispatch(Boss(1, 0, Json::array({Json{{"a", 1}, {"b", Clear("Fast")}, {"c", Clear("Low")}}}))));
   EXPECT_EQ(model().fastInfoVo->roleName, "Fast");
   EXPECT_EQ(model().zhanLiInfoVo->makeDmg, 77);
   auto held = model().fastInfoVo;
-  ASSERT_TRUE(Dispatch(Boss(1, 0, {{{"a", 2}, {"b", Clear("Other")}, {"c", Clear("Other")}}})));
+  ASSERT_TRUE(Dispatch(Boss(1, 0, Json::array({Json{{"a", 2}, {"b", Clear("Other")}, {"c", Clear("Other")}}}))));
   EXPECT_EQ(model().fastInfoVo, held);
   for (const auto& clear : {model().fastInfoVo, model().zhanLiInfoVo}) {
     EXPECT_EQ(clear->roleName, "");

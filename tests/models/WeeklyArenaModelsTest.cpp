@@ -127,9 +127,9 @@ Json Card(const std::string& roleId, int32_t points, int64_t power) {
           {"d", roleId},
           {"e", power},
           {"f", {0, 3}},
-          {"g", {HeroObject(1001, 3)}},
-          {"h", {MainSkill(60001)}},
-          {"i", {HeroObject(1002, 8)}},
+          {"g", Json::array({HeroObject(1001, 3)})},
+          {"h", Json::array({MainSkill(60001)})},
+          {"i", Json::array({HeroObject(1002, 8)})},
           {"j", {2}},
           {"k", points}};
 }
