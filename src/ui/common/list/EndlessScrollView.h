@@ -1,0 +1,176 @@
+#pragma once
+// The endless list: one record per data item, row objects only for the rows near the visible
+// window, reused from a pool per row template path. It sits on the object that carries the
+// toolkit's clipping panel and scroll view; the toolkit moves the content while the player
+// drags, the list decides which rows exist, where they stand and what the caller is told.
+//
+// Coordinates are local to `dragObject`, which stands at the window's top edge (vertical) or
+// left edge (horizontal). Row i of a vertical list stands at (0, −S(i) − h(i)/2), S(i) being the
+// summed heights of the rows before it; the window spans y from c.y − H to c.y, c being the
+// panel's clip offset. A horizontal list is the same along x, c.x growing further on.
+//
+// Row templates load through the asset manager (or `loadTemplate`). A template that is missing
+// counts as arrived: its rows are laid out with no extent and get no object. Main thread only.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "base/Payload.h"
+#include "platform/assets/AssetHandle.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/MathTypes.h"
+#include "platform/engine/Trackable.h"
+#include "ui/common/list/EndlessScrollBar.h"
+#include "ui/common/list/RowExtents.h"
+
+namespace Veyrun::Assets {
+struct Asset;
+}
+
+namespace Veyrun::Engine {
+class GameObject;
+class Transform;
+}  // namespace Veyrun::Engine
+
+namespace Veyrun::Ui {
+class Panel;
+class ScrollView;
+class SpringPanel;
+}  // namespace Veyrun::Ui
+
+namespace Veyrun {
+
+class TweenScrollView;
+
+class EndlessScrollView : public Engine::Behaviour {
+ public:
+  using TemplateDone = std::function<void(const Assets::Asset* asset, Assets::AssetHandlePtr handle)>;
+  // Starts the asynchronous load of a row template; `done` runs once, on the main thread.
+  using TemplateLoader = std::function<void(const std::string& path, TemplateDone done)>;
+  using SpringCallback = std::function<void(const Payload& topIndex)>;
+
+  // Authored.
+  Engine::Vector2 barOffsetTop;
+  Engine::Vector2 barOffsetBottom;
+  Engine::Ref<Engine::Transform> dragObject;
+  Engine::Ref<Ui::Panel> panel;
+  Engine::Ref<Ui::ScrollView> scrollView;
+  Engine::Ref<TweenScrollView> tween;
+  bool playTween = false;
+  float tweenDelay = 0;
+  bool pageCurl = false;
+  int sensitive = 0;
+  int pageDis = 0;
+
+  // Run time.
+  std::vector<std::shared_ptr<EndlessScrollBarVo>> datas;
+  std::vector<Engine::Ref<EndlessScrollBar>> bars;
+  std::unordered_map<std::string, std::vector<Engine::Ref<Engine::GameObject>>> initObjs;
+  float totalHeight = 0;
+  bool vertical = false;
+  Engine::Vector3 originPos;
+  std::function<void()> moveEndCallBack;
+  std::vector<int> createList;
+  bool clicked = false;
+  Engine::Vector2 lastOffsetRemove;
+  bool ifCallDragFunction = true;
+  bool lastFrameDragging = false;
+  bool springInterrupted = false;
+  Engine::Vector2 startOffSet;
+  SpringCallback cbSpringStarted;
+  SpringCallback cbSpringFinished;
+  Engine::Ref<Ui::SpringPanel> springPanel;
+  float originMomentumAmount = 35;
+  bool playedTween = false;
+  std::vector<Assets::AssetHandlePtr> assetHandles;
+  int asyncIndex = 0;
+  Engine::Vector2 asyncOffset;
+  // Empty: the asset manager, without input blocking.
+  TemplateLoader loadTemplate;
+
+  void AddChild(const std::string& path, const Payload& data);
+  std::shared_ptr<EndlessScrollBarVo> AddChildSync(const std::string& path, const Payload& data);
+  void Init();
+  void InitSync();
+  void MoveToIndex(int index);
+  void MoveToEnd();
+  void MoveToOffset(Engine::Vector2 offset);
+  void MoveToIndexSync(int index);
+  void MoveToEndSync();
+  void MoveToOffsetSync(Engine::Vector2 offset);
+  void Remove();
+  void Resize();
+  void AddTotalHeight(int deltaHeight);
+  void PlayTween();
+  void ResetTween();
+  bool CheckEnd();
+  void CheckRemove();
+  EndlessScrollBar* GetBar(int index);
+  void OnScrollViewDragging(Ui::Panel* movedPanel);
+  void AddBar(int index);
+  void RestoreObj(const std::string& path, Engine::GameObject* obj);
+
+  // Springs and paging.
+  void SpringToIndex(int index, float duration);
+  void SpringOffset(Engine::Vector2 delta, float duration);
+  void SetSpringOnStarted(SpringCallback callback) { cbSpringStarted = std::move(callback); }
+  void SetSpringOnFinished(SpringCallback callback) { cbSpringFinished = std::move(callback); }
+  void OnSpringFinish();
+  int TopIndex();
+  int BottomIndex();
+
+  // The summed extent of the rows before `index` (S(index)).
+  int64_t ExtentBefore(int index) const;
+  // The defaults of a newly added list: the scroll view (vertical, no drag when the content
+  // fits) and panel of its object, the first child as content root, one page per panel height.
+  void Reset();
+
+  void Awake() override;
+  void Update() override;
+  void OnDestroy() override;
+
+ private:
+  friend class EndlessScrollBarVo;
+  struct RowTemplate {
+    const Assets::Asset* asset = nullptr;
+    std::shared_ptr<const Assets::Asset> owned;  // synchronous loads hold their own
+    Engine::Ref<Engine::GameObject> probe;       // an inactive copy the sizes are read from
+  };
+
+  void Append(const std::shared_ptr<EndlessScrollBarVo>& record);
+  void OnTemplateLoaded(const std::weak_ptr<EndlessScrollBarVo>& record, const Assets::Asset* asset,
+                        Assets::AssetHandlePtr handle);
+  // The template of a path, built once; null (logged once per path) when it is not one.
+  RowTemplate* TemplateFor(const std::string& path, const Assets::Asset* asset);
+  void MarkArrived(EndlessScrollBarVo& record, Engine::GameObject* probe);
+  void OnRecordResized(EndlessScrollBarVo& record);
+  int ExtentOf(const EndlessScrollBarVo& record) const;
+  void RebuildExtents();
+  bool AllArrived() const { return arrived_ == static_cast<int>(datas.size()); }
+  void CheckInit();
+  void CheckMoveToIndex();
+  void CheckMoveToOffset();
+  void RemoveWaits();
+  void StopSpringBack();
+  void SetOffset(Engine::Vector2 c);
+  void RestoreAll();
+  void PagingStep(bool dragging);
+  TweenScrollView* FetchTween();
+  void StartTween(Engine::Vector2 target, float duration);
+  // The next record from `index` on in `step`'s direction that has a template; −1 past the ends.
+  int NextWithTemplate(int index, int step) const;
+  float WindowLength() const;
+  Engine::Vector2 ClipOffset() const;
+
+  RowExtents extents_;
+  bool extentsVertical_ = false;
+  int arrived_ = 0;
+  std::unordered_map<std::string, RowTemplate> templates_;
+  std::unordered_map<std::string, bool> loggedMissing_;
+  Engine::Ref<Engine::GameObject> templateRoot_;
+};
+
+}  // namespace Veyrun
