@@ -53,7 +53,7 @@ TEST_F(ScrollMotionTest, ReleasedDragGlidesByItsMomentumAndStops) {
     Make(2000);
     view->momentumAmount = c.momentumAmount;
     DragBy({0, 100});
-    EXPECT_TRUE(view->isDragging == false);
+    EXPECT_FALSE(view->isDragging);
     Player::RunFrames(180);
     float travel = -panel->clipOffset().y;
     EXPECT_GE(travel, c.minTravel) << c.momentumAmount;

@@ -242,17 +242,13 @@ void EndlessScrollView::AddTotalHeight(int deltaHeight) {
 
 void EndlessScrollView::Init() {
   VEYRUN_HOTFIX(&EndlessScrollView::Init, this);
-  if (FrameCenterManager* d = FrameCenterManager::instance)
-    d->AddListener(gameObject(), FrameAction::Make(this, &EndlessScrollView::CheckInit));
-  CheckInit();
+  StartWait(&EndlessScrollView::CheckInit);
 }
 
 void EndlessScrollView::MoveToIndex(int index) {
   VEYRUN_HOTFIX(&EndlessScrollView::MoveToIndex, this, index);
   asyncIndex = index;
-  if (FrameCenterManager* d = FrameCenterManager::instance)
-    d->AddListener(gameObject(), FrameAction::Make(this, &EndlessScrollView::CheckMoveToIndex));
-  CheckMoveToIndex();
+  StartWait(&EndlessScrollView::CheckMoveToIndex);
 }
 
 void EndlessScrollView::MoveToEnd() {
@@ -263,33 +259,38 @@ void EndlessScrollView::MoveToEnd() {
 void EndlessScrollView::MoveToOffset(Vector2 offset) {
   VEYRUN_HOTFIX(&EndlessScrollView::MoveToOffset, this, offset);
   asyncOffset = offset;
-  if (FrameCenterManager* d = FrameCenterManager::instance)
-    d->AddListener(gameObject(), FrameAction::Make(this, &EndlessScrollView::CheckMoveToOffset));
-  CheckMoveToOffset();
+  StartWait(&EndlessScrollView::CheckMoveToOffset);
 }
 
 void EndlessScrollView::CheckInit() {
   VEYRUN_HOTFIX(&EndlessScrollView::CheckInit, this);
-  if (!AllArrived()) return;
-  if (FrameCenterManager* d = FrameCenterManager::instance)
-    d->RemoveListener(gameObject(), FrameAction::Make(this, &EndlessScrollView::CheckInit));
-  InitSync();
+  if (WaitOver(&EndlessScrollView::CheckInit)) InitSync();
 }
 
 void EndlessScrollView::CheckMoveToIndex() {
   VEYRUN_HOTFIX(&EndlessScrollView::CheckMoveToIndex, this);
-  if (!AllArrived()) return;
-  if (FrameCenterManager* d = FrameCenterManager::instance)
-    d->RemoveListener(gameObject(), FrameAction::Make(this, &EndlessScrollView::CheckMoveToIndex));
-  MoveToIndexSync(asyncIndex);
+  if (WaitOver(&EndlessScrollView::CheckMoveToIndex)) MoveToIndexSync(asyncIndex);
 }
 
 void EndlessScrollView::CheckMoveToOffset() {
   VEYRUN_HOTFIX(&EndlessScrollView::CheckMoveToOffset, this);
-  if (!AllArrived()) return;
+  if (WaitOver(&EndlessScrollView::CheckMoveToOffset)) MoveToOffsetSync(asyncOffset);
+}
+
+void EndlessScrollView::StartWait(WaitCheck check) {
+  VEYRUN_HOTFIX(&EndlessScrollView::StartWait, this, check);
+  // One hook per kind: registering it again keeps one, and a later call only moves the target.
   if (FrameCenterManager* d = FrameCenterManager::instance)
-    d->RemoveListener(gameObject(), FrameAction::Make(this, &EndlessScrollView::CheckMoveToOffset));
-  MoveToOffsetSync(asyncOffset);
+    d->AddListener(gameObject(), FrameAction::Make(this, check));
+  (this->*check)();
+}
+
+bool EndlessScrollView::WaitOver(WaitCheck check) {
+  VEYRUN_HOTFIX(&EndlessScrollView::WaitOver, this, check);
+  if (!AllArrived()) return false;
+  if (FrameCenterManager* d = FrameCenterManager::instance)
+    d->RemoveListener(gameObject(), FrameAction::Make(this, check));
+  return true;
 }
 
 void EndlessScrollView::RemoveWaits() {

@@ -150,6 +150,11 @@ class EndlessScrollView : public Engine::Behaviour {
   int ExtentOf(const EndlessScrollBarVo& record) const;
   void RebuildExtents();
   bool AllArrived() const { return arrived_ == static_cast<int>(datas.size()); }
+  using WaitCheck = void (EndlessScrollView::*)();
+  // Hooks the check on the rendered frames and runs it once now.
+  void StartWait(WaitCheck check);
+  // Every template has arrived: the check's hook goes.
+  bool WaitOver(WaitCheck check);
   void CheckInit();
   void CheckMoveToIndex();
   void CheckMoveToOffset();
