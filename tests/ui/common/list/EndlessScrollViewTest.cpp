@@ -68,6 +68,17 @@ TEST_F(EndlessScrollViewTest, MoveToOffsetSyncClampsAndCreatesTheRowsOfTheWindow
   }
 }
 
+TEST_F(EndlessScrollViewTest, ResizeCentresTheClipRegionOnThePanel) {
+  StartAssets(false);
+  MakeList(true, [this](EndlessScrollView&) { panel->SetBaseClipRegion({0, 40, kWidth, kHeight}); });
+  EXPECT_EQ(panel->baseClipRegion(), (Ui::ClipRegion{0, 0, kWidth, kHeight}));
+  EXPECT_EQ(list->originPos, Engine::Vector3(0, 40, 0));
+  Fill(10);
+  list->MoveToOffsetSync({0, -300});
+  EXPECT_EQ(panel->transform()->localPosition(), Engine::Vector3(0, 340, 0)) << "the content stays on screen";
+  EXPECT_EQ(Live(), Range(2, 8));
+}
+
 TEST_F(EndlessScrollViewTest, AListThatFitsStaysAtTheTop) {
   StartAssets(false);
   MakeList();
