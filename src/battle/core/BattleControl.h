@@ -27,6 +27,11 @@ class BattleModel;
 class BattleRoleVo;
 class BattleSkiUnitCenter;
 class BattleV2;
+class BatVideoRoleVo;
+class HeroVo;
+class PVPRoleVo;
+class SkillMainLevelVo;
+struct HeroBattleDataVo;
 struct StaticBattleEnemyVo;
 
 class BattleControl : public Engine::Behaviour {
@@ -58,6 +63,43 @@ class BattleControl : public Engine::Behaviour {
   // The multi-bar boss of that type against a stored formation.
   void InitPVEShenHuaBoss(int32_t buzhenId, int32_t shenHuaBossType, const ModelsByCell* myModels,
                           const ModelsByCell* enemyModels);
+  // A template against the given heroes, placed by the current formation.
+  void InitEVE(const std::vector<SkillMainLevelVo>& skillMains, const std::vector<std::shared_ptr<HeroVo>>& heroVos,
+               const StaticBattleEnemyVo& enemyVo, const ModelsByCell* myModels, const ModelsByCell* enemyModels);
+  // Offered to the screens; does nothing.
+  void InitPVP(int32_t buzhenId, const std::vector<int32_t>& poses, const std::vector<std::shared_ptr<HeroVo>>& heroVos,
+               const std::vector<SkillMainLevelVo>& skills, const ModelsByCell* myModels,
+               const ModelsByCell* enemyModels);
+  // Sparring: the opponent's formation turned onto rows 4 to 7, against the current formation.
+  void InitQieCuo(int32_t buzhenId, const PVPRoleVo& batVideoRoleVoB, const ModelsByCell* myModels,
+                  const ModelsByCell* enemyModels);
+  // A template against a stored formation whose heroes carry hit points and anger over.
+  void InitPVEJiCheng(int32_t buzhenId, const StaticBattleEnemyVo& enemyVo, int32_t zhujueNuQi,
+                      const std::vector<HeroBattleDataVo>& heroBattleDataVos, const ModelsByCell* myModels,
+                      const ModelsByCell* enemyModels);
+  // ---- Server records (side A camp 1, side B camp 2). The arena and boss records and the
+  // main-skill replay run even while a battle runs: they reset it.
+  // The arena record: without enemy models it waits for them and takes the replay model's seed.
+  void InitJJCVideoWithPfb(int32_t suijiSeed, const BatVideoRoleVo& batVideoRoleVoA,
+                           const BatVideoRoleVo& batVideoRoleVoB, const ModelsByCell* myModels,
+                           const ModelsByCell* enemyModels);
+  void InitPVEVideoWithPfb(int32_t suijiSeed, const BatVideoRoleVo& batVideoRoleVoA,
+                           const BatVideoRoleVo& batVideoRoleVoB, const ModelsByCell* myModels,
+                           const ModelsByCell* enemyModels);
+  // A record with its recorded main-skill uses, on the replay model's seed; camp 2 has no main player.
+  void InitManHuangVideoNoPfb(int32_t suijiSeed, const BatVideoRoleVo& batVideoRoleVoA,
+                              const BatVideoRoleVo& batVideoRoleVoB, const std::vector<int32_t>* useFrames,
+                              const std::vector<int32_t>* useSkis);
+  // Player against player on the replay model's seed, once every model is loaded.
+  void InitPVPXueZhan(int32_t suijiSeed, const BatVideoRoleVo& batVideoRoleVoA, const BatVideoRoleVo& batVideoRoleVoB);
+  // The multi-bar boss rebuilt from record B's first fighter against record A.
+  void InitShenHuaBossVideo(int32_t suijiSeed, const BatVideoRoleVo& batVideoRoleVoA,
+                            const BatVideoRoleVo& batVideoRoleVoB, const ModelsByCell* myModels,
+                            const ModelsByCell* enemyModels);
+#if VEYRUN_DEV_TOOLS
+  // The test bench's battle.
+  void InitCeShi(int32_t suijiSeed);
+#endif
 
   // 0 asks for a fresh seed.
   void StartZhanDou(int32_t suiJiShu);

@@ -1,8 +1,10 @@
 // The set-ups of template battles: the enemies of a battle template (or the multi-bar boss) in
-// camp 2, the player's formation in camp 1 numbered after them, the main player, and the start.
-// Every record is built before anything is added: a missing hero, template row or enemy row
-// refuses the whole set-up (logged with set-up, type and id) and the controller stays idle.
+// camp 2, the player's formation or given heroes in camp 1 numbered after them, the main player,
+// and the start; sparring against another player's formation. Every record is built before
+// anything is added: a missing hero, template row or enemy row refuses the whole set-up (logged
+// with set-up, type and id) and the controller stays idle.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,49 +14,48 @@
 #include "battle/core/BattleControl.h"
 #include "battle/core/BattleMath.h"
 #include "battle/core/BattleModel.h"
+#include "battle/core/BattleSetUpSteps.h"
 #include "battle/fighter/BattleRoleVo.h"
+#include "battle/fighter/ReplayFighterFactory.h"
 #include "battle/space/BattleMapModel.h"
 #include "core/DataPool.h"
+#include "core/HeroBattleDataVo.h"
 #include "core/defines/GameDefine.h"
 #include "core/defines/GameEventTypeDefine.h"
+#include "models/BatVideoRoleVo.h"
 #include "models/BattleVideoModel.h"
 #include "models/BuZhenModel.h"
 #include "models/BuZhenVo.h"
 #include "models/HeroModel.h"
 #include "models/HeroVo.h"
 #include "models/ModelSet.h"
+#include "models/PVPRoleVo.h"
 #include "models/WuJinModel.h"
 #include "platform/engine/Debug.h"
 #include "tables/BattleEnemyTables.h"
 #include "tables/StaticDataPool.h"
 
 namespace Veyrun {
-namespace {
 
-constexpr float kInitiative = 0.5f;
-
-struct Built {
-  std::shared_ptr<BattleRoleVo> vo;
-  Engine::GameObject* model = nullptr;
-};
+namespace SetUps {
 
 ModelSet* Models() {
   DataPool* pool = DataPool::instance;
   return pool ? pool->models.get() : nullptr;
 }
 
-void Refuse(const char* setUp, int32_t type, const std::string& what) {
-  Engine::Debug::LogError(std::string("battle: ") + setUp + " (type " + std::to_string(type) + "): " + what +
+void Refuse(const BattleControl& control, const char* setUp, const std::string& what) {
+  Engine::Debug::LogError(std::string("battle: ") + setUp + " (type " +
+                          std::to_string(control.battleModel->battleType) + "): " + what +
                           "; the battle is not set up");
 }
 
-// Camp 2 from template t, numbered from 1, each with the initiative bonus.
 bool BuildEnemies(BattleControl& control, const char* setUp, const StaticBattleEnemyVo& t,
                   const BattleControl::ModelsByCell* models, std::vector<Built>& out) {
   for (size_t k = 0; k < t.buZhenVos.size(); ++k) {
     auto vo = std::make_shared<BattleRoleVo>();
     if (!vo->InitEnemy(2, static_cast<int32_t>(k) + 1, t, t.buZhenVos[k], control)) {
-      Refuse(setUp, control.battleModel->battleType,
+      Refuse(control, setUp,
              "template " + std::to_string(t.tempLateId) + " enemy " + std::to_string(t.buZhenVos[k].enemyHeroId));
       return false;
     }
@@ -64,7 +65,6 @@ bool BuildEnemies(BattleControl& control, const char* setUp, const StaticBattleE
   return true;
 }
 
-// Camp 1 from formation f in its order, numbered from `next`.
 bool BuildHeroes(BattleControl& control, const char* setUp, const BuZhenVo& f, int32_t next,
                  const BattleControl::ModelsByCell* models, std::vector<Built>& out) {
   ModelSet* m = Models();
@@ -72,7 +72,7 @@ bool BuildHeroes(BattleControl& control, const char* setUp, const BuZhenVo& f, i
     HeroVo* hero = m && m->heroModel ? m->heroModel->GetHeroVoByIndex(pos.heroIndex) : nullptr;
     auto vo = std::make_shared<BattleRoleVo>();
     if (!hero || !vo->InitHero(*hero, pos.x, pos.y, 1, next, control)) {
-      Refuse(setUp, control.battleModel->battleType, "formation hero " + std::to_string(pos.heroIndex));
+      Refuse(control, setUp, "formation hero " + std::to_string(pos.heroIndex));
       return false;
     }
     ++next;
@@ -81,11 +81,39 @@ bool BuildHeroes(BattleControl& control, const char* setUp, const BuZhenVo& f, i
   return true;
 }
 
-// How boss records of camp 2 are registered.
-enum class Bosses { FirstThenSecondary, Silent, EveryWithEvent };
+bool CopyRecords(const BattleControl& control, const char* setUp, const BatVideoRoleVo& side, bool capAnger,
+                 const BattleControl::ModelsByCell* models, std::vector<Built>& out) {
+  for (size_t k = 0; k < side.heros.size(); ++k) {
+    const std::shared_ptr<BattleRoleVo> record = ReplayFighter::RecordOf(side.heros[k]);
+    if (!record) {
+      Refuse(control, setUp, "record fighter " + std::to_string(k) + " of " + side.roleId + " is no battle record");
+      return false;
+    }
+    auto vo = std::make_shared<BattleRoleVo>();
+    vo->InitActiveVo(*record);
+    if (capAnger && vo->nuqi > vo->nuqiMax) vo->nuqi = vo->nuqiMax;
+    out.push_back({vo, BattleControl::FindModel(*vo->initPosV2, models)});
+  }
+  return true;
+}
+
+std::shared_ptr<BuZhenVo> StoredFormation(const BattleControl& control, const char* setUp, int32_t buzhenId) {
+  ModelSet* m = Models();
+  std::shared_ptr<BuZhenVo> f = m && m->buZhenModel ? m->buZhenModel->GetBuZhenVo(buzhenId) : nullptr;
+  if (!f) Refuse(control, setUp, "formation " + std::to_string(buzhenId));
+  return f;
+}
+
+void Begin(BattleControl& control, bool pvp, const std::vector<int32_t>* frames, const std::vector<int32_t>* slots) {
+  control.onlyBossRoleVo = nullptr;
+  control.battleMapModel->CreateInitMapData(1, &control);
+  control.battleCenter->InitInBattleBefore(pvp, frames, slots);
+}
+
+namespace {
 
 void Register(BattleControl& control, const std::shared_ptr<BattleRoleVo>& vo, Bosses mode, bool& registered) {
-  if (!vo->ifBoss) return;
+  if (!vo->ifBoss || mode == Bosses::None) return;
   if (mode == Bosses::Silent) {
     control.onlyBossRoleVo = vo;
     return;
@@ -99,59 +127,55 @@ void Register(BattleControl& control, const std::shared_ptr<BattleRoleVo>& vo, B
   EventCenter::instance().CallEvent(GameEventTypeDefine::ButOpenBossNotOpenPVE);
 }
 
-// Adds both camps (camp 2 with its boss registration), then camp 1's main player with the
-// side's summed showing attack.
-std::shared_ptr<BattleRoleVo> AddCamps(BattleControl& control, const std::vector<Built>& enemies,
-                                       const std::vector<Built>& heroes, Bosses bosses, bool withModels,
-                                       int32_t buzhenId) {
+}  // namespace
+
+int32_t AddSide(BattleControl& control, const std::vector<Built>& side, bool withModels, Bosses bosses) {
   bool registered = false;
-  for (const Built& b : enemies) {
-    Register(control, b.vo, bosses, registered);
-    control.AddBaseActorToCenter(withModels ? b.model : nullptr, b.vo);
-  }
-  control.thisBattleBuZhenId = buzhenId;
   int32_t attack = 0;
-  for (const Built& b : heroes) {
+  for (const Built& b : side) {
+    Register(control, b.vo, bosses, registered);
     attack = BattleMath::WrapAdd(attack, b.vo->GetShuXingAtk());
     control.AddBaseActorToCenter(withModels ? b.model : nullptr, b.vo);
   }
+  return attack;
+}
+
+std::shared_ptr<BattleRoleVo> AddMainPlayer(BattleControl& control, int32_t camp, int32_t buzhenId,
+                                            const BattleRoleVo::MainSkills* skills, int32_t attack, int32_t anger) {
   auto player = std::make_shared<BattleRoleVo>();
-  player->InitPlayer(1, buzhenId, nullptr, control);
+  player->InitPlayer(camp, buzhenId, skills, control);
   player->allInitAtk = attack;
   control.battleCenter->AddZhuJueWhenBefore(player, 0);
+  player->nuqi = anger;
   return player;
 }
 
-// The stored formation of that id, or null (logged).
-std::shared_ptr<BuZhenVo> StoredFormation(BattleControl& control, const char* setUp, int32_t buzhenId) {
-  ModelSet* m = Models();
-  std::shared_ptr<BuZhenVo> f = m && m->buZhenModel ? m->buZhenModel->GetBuZhenVo(buzhenId) : nullptr;
-  if (!f) Refuse(setUp, control.battleModel->battleType, "formation " + std::to_string(buzhenId));
-  return f;
+void StartNow(BattleControl& control, int32_t seed) {
+  EventCenter::instance().CallEvent(GameEventTypeDefine::BattleCreateBattleUI);
+  control.StartZhanDou(seed);
 }
 
-// No boss yet, the battle grid, the centre reset (player-versus-environment rules).
-void Begin(BattleControl& control, const std::vector<int32_t>* frames = nullptr,
-           const std::vector<int32_t>* slots = nullptr) {
-  control.onlyBossRoleVo = nullptr;
-  control.battleMapModel->CreateInitMapData(1, &control);
-  control.battleCenter->InitInBattleBefore(false, frames, slots);
+void StartWhenLoaded(BattleControl& control) {
+  control.hadAddAllWait = true;
+  control.WhenNoModelTryStartBat();
 }
 
-}  // namespace
+}  // namespace SetUps
+
+using namespace SetUps;
 
 void BattleControl::InitPVE(int32_t buzhenId, const StaticBattleEnemyVo& enemyVo, const ModelsByCell* myModels,
                             const ModelsByCell* enemyModels, int32_t pveFirstMainNuQi) {
   VEYRUN_HOTFIX(&BattleControl::InitPVE, this, buzhenId, enemyVo, myModels, enemyModels, pveFirstMainNuQi);
   if (ifWorking) return;
   ModelSet* m = Models();
-  if (!m || !m->buZhenModel) return Refuse("InitPVE", battleModel->battleType, "no formation model");
+  if (!m || !m->buZhenModel) return Refuse(*this, "InitPVE", "no formation model");
   BuZhenModel& formations = *m->buZhenModel;
   // The formation first, so that nothing is built for a set-up that cannot run.
-  std::vector<Built> enemies, allies, heroes;
+  std::vector<Built> enemies, heroes;
   if (buzhenId == 700 || buzhenId == 701) formations.InitTempBuZhen(buzhenId);
   const std::shared_ptr<BuZhenVo> formation = formations.nowTempBuZhenVo;
-  if (!formation) return Refuse("InitPVE", battleModel->battleType, "no formation");
+  if (!formation) return Refuse(*this, "InitPVE", "no formation");
   if (buzhenId != -2) formation->AutcSort();
   if (!BuildEnemies(*this, "InitPVE", enemyVo, enemyModels, enemies)) return;
   int32_t next = static_cast<int32_t>(enemies.size()) + 1;
@@ -163,9 +187,9 @@ void BattleControl::InitPVE(int32_t buzhenId, const StaticBattleEnemyVo& enemyVo
     for (size_t k = 0; ally && k < ally->buZhenVos.size(); ++k) {
       auto vo = std::make_shared<BattleRoleVo>();
       if (!vo->InitEnemy(1, next, *ally, ally->buZhenVos[k], *this))
-        return Refuse("InitPVE", battleModel->battleType, "ally template " + std::to_string(ally->tempLateId));
+        return Refuse(*this, "InitPVE", "ally template " + std::to_string(ally->tempLateId));
       ++next;
-      allies.push_back({vo, FindModel(*vo->initPosV2, myModels)});
+      heroes.push_back({vo, FindModel(*vo->initPosV2, myModels)});
     }
   }
   if (!BuildHeroes(*this, "InitPVE", *formation, next, myModels, heroes)) return;
@@ -173,18 +197,15 @@ void BattleControl::InitPVE(int32_t buzhenId, const StaticBattleEnemyVo& enemyVo
     battleModel->wjBuff = m->wujinModel ? m->wujinModel->jianBuff : 0;
     AddDataToBattleVideoModelInitWhenWuJin();
   }
-  Begin(*this);
-  heroes.insert(heroes.begin(), allies.begin(), allies.end());
-  const auto player = AddCamps(*this, enemies, heroes, Bosses::FirstThenSecondary, true, buzhenId);
-  player->nuqi = pveFirstMainNuQi;
-  if (thisPvpModelOK) {
-    EventCenter::instance().CallEvent(GameEventTypeDefine::BattleCreateBattleUI);
-    StartZhanDou(0);
-    return;
-  }
+  Begin(*this, false);
+  AddSide(*this, enemies, true, Bosses::FirstThenSecondary);
+  thisBattleBuZhenId = buzhenId;
+  const int32_t attack = AddSide(*this, heroes, true);
+  const BattleRoleVo::MainSkills skills = BattleRoleVo::MainSkillsOf(formation.get());
+  AddMainPlayer(*this, 1, buzhenId, &skills, attack, pveFirstMainNuQi);
+  if (thisPvpModelOK) return StartNow(*this, 0);
   if (m->battleVideoModel) m->battleVideoModel->seed = 0;
-  hadAddAllWait = true;
-  WhenNoModelTryStartBat();
+  StartWhenLoaded(*this);
 }
 
 void BattleControl::InitNoPfbHouTaiPVE(int32_t buzhenId, const StaticBattleEnemyVo& enemyVo, int32_t pveFirstMainNuQi) {
@@ -199,9 +220,11 @@ void BattleControl::InitNoPfbHouTaiPVE(int32_t buzhenId, const StaticBattleEnemy
     ModelSet* m = Models();
     battleModel->wjBuff = m && m->wujinModel ? m->wujinModel->jianBuff : 0;
   }
-  Begin(*this);
-  const auto player = AddCamps(*this, enemies, heroes, Bosses::Silent, false, buzhenId);
-  player->nuqi = pveFirstMainNuQi;
+  Begin(*this, false);
+  AddSide(*this, enemies, false, Bosses::Silent);
+  thisBattleBuZhenId = buzhenId;
+  const int32_t attack = AddSide(*this, heroes, false);
+  AddMainPlayer(*this, 1, buzhenId, nullptr, attack, pveFirstMainNuQi);
   StartZhanDou(0);
 }
 
@@ -214,10 +237,12 @@ void BattleControl::InitPVEVideo(int32_t suijiSeed, int32_t buzhenId, const Stat
   if (!formation || !BuildEnemies(*this, "InitPVEVideo", enemyVo, nullptr, enemies) ||
       !BuildHeroes(*this, "InitPVEVideo", *formation, static_cast<int32_t>(enemies.size()) + 1, nullptr, heroes))
     return;
-  Begin(*this, useFrames, useSkills);
-  AddCamps(*this, enemies, heroes, Bosses::EveryWithEvent, false, buzhenId);
-  EventCenter::instance().CallEvent(GameEventTypeDefine::BattleCreateBattleUI);
-  StartZhanDou(suijiSeed);
+  Begin(*this, false, useFrames, useSkills);
+  AddSide(*this, enemies, false, Bosses::EveryWithEvent);
+  thisBattleBuZhenId = buzhenId;
+  const int32_t attack = AddSide(*this, heroes, false);
+  AddMainPlayer(*this, 1, buzhenId, nullptr, attack, 0);
+  StartNow(*this, suijiSeed);
 }
 
 void BattleControl::InitPVEShenHuaBoss(int32_t buzhenId, int32_t shenHuaBossType, const ModelsByCell* myModels,
@@ -228,14 +253,122 @@ void BattleControl::InitPVEShenHuaBoss(int32_t buzhenId, int32_t shenHuaBossType
   if (!formation) return;
   auto boss = std::make_shared<BattleRoleVo>();
   if (!boss->InitShenHuaBoss(shenHuaBossType, 1))
-    return Refuse("InitPVEShenHuaBoss", battleModel->battleType, "boss " + std::to_string(shenHuaBossType));
+    return Refuse(*this, "InitPVEShenHuaBoss", "boss " + std::to_string(shenHuaBossType));
   boss->xianShouSpeed += kInitiative;
   std::vector<Built> enemies = {{boss, FindModel(*boss->initPosV2, enemyModels)}}, heroes;
   if (!BuildHeroes(*this, "InitPVEShenHuaBoss", *formation, 2, myModels, heroes)) return;
-  Begin(*this);
-  AddCamps(*this, enemies, heroes, Bosses::EveryWithEvent, true, buzhenId);
-  EventCenter::instance().CallEvent(GameEventTypeDefine::BattleCreateBattleUI);
-  StartZhanDou(0);
+  Begin(*this, false);
+  AddSide(*this, enemies, true, Bosses::EveryWithEvent);
+  thisBattleBuZhenId = buzhenId;
+  const int32_t attack = AddSide(*this, heroes, true);
+  AddMainPlayer(*this, 1, buzhenId, nullptr, attack, 0);
+  StartNow(*this, 0);
+}
+
+void BattleControl::InitEVE(const std::vector<SkillMainLevelVo>& skillMains,
+                            const std::vector<std::shared_ptr<HeroVo>>& heroVos, const StaticBattleEnemyVo& enemyVo,
+                            const ModelsByCell* myModels, const ModelsByCell* enemyModels) {
+  VEYRUN_HOTFIX(&BattleControl::InitEVE, this, skillMains, heroVos, enemyVo, myModels, enemyModels);
+  if (ifWorking) return;
+  ModelSet* m = Models();
+  const std::shared_ptr<BuZhenVo> formation = m && m->buZhenModel ? m->buZhenModel->nowTempBuZhenVo : nullptr;
+  if (!formation) return Refuse(*this, "InitEVE", "no formation");
+  std::vector<Built> enemies, heroes;
+  if (!BuildEnemies(*this, "InitEVE", enemyVo, enemyModels, enemies)) return;
+  int32_t next = static_cast<int32_t>(enemies.size()) + 1;
+  for (const BuZhenPosVo& pos : formation->poses) {
+    for (const std::shared_ptr<HeroVo>& hero : heroVos) {
+      if (!hero || hero->index != pos.heroIndex) continue;
+      auto vo = std::make_shared<BattleRoleVo>();
+      if (!vo->InitHero(*hero, pos.x, pos.y, 1, next, *this))
+        return Refuse(*this, "InitEVE", "hero " + std::to_string(hero->index));
+      ++next;
+      heroes.push_back({vo, FindModel(*vo->initPosV2, myModels)});
+    }
+  }
+  Begin(*this, false);
+  AddSide(*this, enemies, true, Bosses::EveryWithEvent);
+  thisBattleBuZhenId = -100;
+  const int32_t attack = AddSide(*this, heroes, true);
+  const BattleRoleVo::MainSkills skills = BattleRoleVo::MainSkillsOf(skillMains);
+  AddMainPlayer(*this, 1, -1, &skills, attack, 0);
+  StartNow(*this, 0);
+}
+
+void BattleControl::InitPVP(int32_t buzhenId, const std::vector<int32_t>& poses,
+                            const std::vector<std::shared_ptr<HeroVo>>& heroVos,
+                            const std::vector<SkillMainLevelVo>& skills, const ModelsByCell* myModels,
+                            const ModelsByCell* enemyModels) {
+  VEYRUN_HOTFIX(&BattleControl::InitPVP, this, buzhenId, poses, heroVos, skills, myModels, enemyModels);
+}
+
+void BattleControl::InitQieCuo(int32_t buzhenId, const PVPRoleVo& batVideoRoleVoB, const ModelsByCell* myModels,
+                               const ModelsByCell* enemyModels) {
+  VEYRUN_HOTFIX(&BattleControl::InitQieCuo, this, buzhenId, batVideoRoleVoB, myModels, enemyModels);
+  if (ifWorking) return;
+  ModelSet* m = Models();
+  const std::shared_ptr<BuZhenVo> formation = m && m->buZhenModel ? m->buZhenModel->nowTempBuZhenVo : nullptr;
+  if (!formation) return Refuse(*this, "InitQieCuo", "no formation");
+  std::vector<Built> opponents, heroes;
+  int32_t next = 1;
+  const size_t cells = std::min<size_t>(batVideoRoleVoB.poses.size(), 40);
+  for (size_t c = 0; c < cells; ++c) {
+    const int32_t heroIndex = batVideoRoleVoB.poses[c];
+    if (heroIndex == 0) continue;
+    const HeroVo* hero = nullptr;
+    for (const std::shared_ptr<HeroVo>& h : batVideoRoleVoB.heros)
+      if (h && h->index == heroIndex) {
+        hero = h.get();
+        break;
+      }
+    // The opponent's formation turned through the centre of the field onto rows 4 to 7.
+    const int32_t turned = 39 - static_cast<int32_t>(c);
+    auto vo = std::make_shared<BattleRoleVo>();
+    if (!hero || !vo->InitHero(*hero, turned % 5, turned / 5, 2, next, *this))
+      return Refuse(*this, "InitQieCuo", "opponent hero " + std::to_string(heroIndex));
+    ++next;
+    vo->xianShouSpeed += kInitiative;
+    opponents.push_back({vo, FindModel(*vo->initPosV2, enemyModels)});
+  }
+  if (!BuildHeroes(*this, "InitQieCuo", *formation, next, myModels, heroes)) return;
+  Begin(*this, true);
+  const int32_t opponentAttack = AddSide(*this, opponents, true);
+  const BattleRoleVo::MainSkills opponentSkills = BattleRoleVo::MainSkillsOf(batVideoRoleVoB.skills);
+  AddMainPlayer(*this, 2, -1, &opponentSkills, opponentAttack, 0);
+  thisBattleBuZhenId = buzhenId;
+  const int32_t attack = AddSide(*this, heroes, true);
+  const BattleRoleVo::MainSkills skills = BattleRoleVo::MainSkillsOf(m->buZhenModel->GetBuZhenVo(buzhenId).get());
+  AddMainPlayer(*this, 1, buzhenId, &skills, attack, 0);
+  StartNow(*this, 0);
+}
+
+void BattleControl::InitPVEJiCheng(int32_t buzhenId, const StaticBattleEnemyVo& enemyVo, int32_t zhujueNuQi,
+                                   const std::vector<HeroBattleDataVo>& heroBattleDataVos, const ModelsByCell* myModels,
+                                   const ModelsByCell* enemyModels) {
+  VEYRUN_HOTFIX(&BattleControl::InitPVEJiCheng, this, buzhenId, enemyVo, zhujueNuQi, heroBattleDataVos, myModels,
+                enemyModels);
+  if (ifWorking) return;
+  const std::shared_ptr<BuZhenVo> formation = StoredFormation(*this, "InitPVEJiCheng", buzhenId);
+  std::vector<Built> enemies, heroes;
+  if (!formation || !BuildEnemies(*this, "InitPVEJiCheng", enemyVo, enemyModels, enemies) ||
+      !BuildHeroes(*this, "InitPVEJiCheng", *formation, static_cast<int32_t>(enemies.size()) + 1, myModels, heroes))
+    return;
+  Begin(*this, false);
+  AddSide(*this, enemies, true, Bosses::EveryWithEvent);
+  thisBattleBuZhenId = buzhenId;
+  int32_t attack = 0;
+  for (const Built& b : heroes) {
+    attack = BattleMath::WrapAdd(attack, b.vo->GetShuXingAtk());
+    // The carried state, after the showing attack is taken.
+    for (const HeroBattleDataVo& carried : heroBattleDataVos) {
+      if (carried.templateId != b.vo->templateId) continue;
+      b.vo->hp = carried.hp;
+      b.vo->nuqi = BattleMath::WrapAdd(b.vo->nuqi, carried.nuqi);
+    }
+    AddBaseActorToCenter(b.model, b.vo);
+  }
+  AddMainPlayer(*this, 1, buzhenId, nullptr, attack, zhujueNuQi > 0 ? zhujueNuQi : 0);
+  StartNow(*this, 0);
 }
 
 }  // namespace Veyrun

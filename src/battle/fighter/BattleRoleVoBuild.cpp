@@ -113,22 +113,6 @@ double TowerWeakening(bool second) {
   return m->wujinModel ? -m->wujinModel->jianBuff : 0;
 }
 
-// The main-skill rows of formation `buzhenId`'s skills the player has learned, in order.
-std::vector<std::shared_ptr<const StaticSkillVo>> FormationMainSkills(int32_t buzhenId) {
-  std::vector<std::shared_ptr<const StaticSkillVo>> rows;
-  const ModelSet* m = Models();
-  const StaticDataPool* store = Store();
-  if (!m || !m->buZhenModel || !m->skillMainModel || !store || !store->staticMainSkillPool) return rows;
-  const std::shared_ptr<BuZhenVo> formation = m->buZhenModel->GetBuZhenVo(buzhenId);
-  if (!formation) return rows;
-  for (int32_t id : formation->skills) {
-    const SkillMainModel::Skill skill = m->skillMainModel->GetSkillVo(id);
-    const StaticSkillVo* row = skill ? skill->GetStaticSkillVo() : nullptr;
-    if (row) rows.push_back(store->staticMainSkillPool->Hold(row));
-  }
-  return rows;
-}
-
 // The stats of one bar of a multi-bar boss (or bar 0 making it): the eight attributes in the
 // enemy order, scaled by the slot's factor in decimal arithmetic; the level suppression and the
 // toughness of its template. The bar's scaled hit points.
@@ -191,7 +175,36 @@ void ClearLists(BattleRoleVo& vo) {
   vo.beiDongEfts.clear();
 }
 
+std::shared_ptr<BuZhenVo> FormationOf(int32_t buzhenId) {
+  const ModelSet* m = Models();
+  return m && m->buZhenModel ? m->buZhenModel->GetBuZhenVo(buzhenId) : nullptr;
+}
+
 }  // namespace
+
+BattleRoleVo::MainSkills BattleRoleVo::MainSkillsOf(const BuZhenVo* formation) {
+  MainSkills rows;
+  const ModelSet* m = Models();
+  const StaticDataPool* store = Store();
+  if (!formation || !m || !m->skillMainModel || !store || !store->staticMainSkillPool) return rows;
+  for (int32_t id : formation->skills) {
+    const SkillMainModel::Skill skill = m->skillMainModel->GetSkillVo(id);
+    const StaticSkillVo* row = skill ? skill->GetStaticSkillVo() : nullptr;
+    if (row) rows.push_back(store->staticMainSkillPool->Hold(row));
+  }
+  return rows;
+}
+
+BattleRoleVo::MainSkills BattleRoleVo::MainSkillsOf(const std::vector<SkillMainLevelVo>& skills) {
+  MainSkills rows;
+  const StaticDataPool* store = Store();
+  if (!store || !store->staticMainSkillPool) return rows;
+  for (const SkillMainLevelVo& skill : skills) {
+    const StaticSkillVo* row = store->staticMainSkillPool->GetStaticDataVo(skill.templateId, skill.level);
+    if (row) rows.push_back(store->staticMainSkillPool->Hold(row));
+  }
+  return rows;
+}
 
 int64_t BattleRoleVo::DecimalScale(int64_t value, float factor) {
   if (!std::isfinite(factor) || factor == 0 || value == 0) return 0;
@@ -242,8 +255,12 @@ std::shared_ptr<BattleSkillVo> BattleRoleVo::AddOneSkillByIdLv(int32_t skiId, in
   if (!store || !store->staticSkillPool) return nullptr;
   const StaticSkillPool& pool = *store->staticSkillPool;
   const StaticSkillVo* row = level < 0 ? pool.GetStaticDataVo(skiId) : pool.GetStaticDataVo(skiId, level);
-  if (!row) return nullptr;
-  auto skill = std::make_shared<BattleSkillVo>(pool.Hold(row));
+  return row ? AddSkillRow(pool.Hold(row)) : nullptr;
+}
+
+std::shared_ptr<BattleSkillVo> BattleRoleVo::AddSkillRow(std::shared_ptr<const StaticSkillVo> row) {
+  VEYRUN_HOTFIX(&BattleRoleVo::AddSkillRow, this, row);
+  auto skill = std::make_shared<BattleSkillVo>(row);
   if (row->id >= 10000 && row->id <= 19999) {
     skill->battleJudgeLv = 1;
     viewRange = row->skilDis;
@@ -586,8 +603,8 @@ void BattleRoleVo::InitPlayer(int32_t campType, int32_t buzhenId,
   ClearLists(*this);
   initHp = hp = 999999;
   color = 5;
-  const std::vector<std::shared_ptr<const StaticSkillVo>> fromFormation =
-      m_skis ? std::vector<std::shared_ptr<const StaticSkillVo>>{} : FormationMainSkills(buzhenId);
+  const std::shared_ptr<BuZhenVo> formation = m_skis ? nullptr : FormationOf(buzhenId);
+  const MainSkills fromFormation = MainSkillsOf(formation.get());
   {
     for (const std::shared_ptr<const StaticSkillVo>& row : m_skis ? *m_skis : fromFormation) {
       if (!row) continue;
