@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "battle/BattleTestSupport.h"
@@ -8,6 +10,7 @@
 #include "battle/fighter/BeiDongVo.h"
 #include "core/DataPool.h"
 #include "core/defines/GameDefine.h"
+#include "models/BattleCeShiModel.h"
 #include "models/HeroVo.h"
 #include "models/ModelSet.h"
 #include "models/WuJinModel.h"
@@ -18,6 +21,7 @@
 #include "tables/HeroTables.h"
 #include "tables/PasSkiEftVo.h"
 #include "tables/SkillTables.h"
+#include "tables/reader/TableReport.h"
 
 namespace Veyrun {
 namespace {
@@ -346,6 +350,100 @@ TEST_F(BattleRoleBuildTest, AMainPlayerRecord) {
   ASSERT_EQ(vo.beiDongEfts.size(), 1u);
   EXPECT_EQ(vo.beiDongEfts[0]->fromSkiVo, vo.battleSkillVos[0]);
 }
+
+#if VEYRUN_DEV_TOOLS
+// The bench's skill rows: a normal attack, a passive at two levels and an artifact skill at three
+// (its levels open at artifact levels 0, 5 and 9); each row adds attack of its own.
+std::shared_ptr<StaticSkillPool> BenchSkills() {
+  auto row = [](const char* id, int level, int attack, int openLevel) {
+    return std::string(id) + "," + std::to_string(level) + ",12|" + std::to_string(attack) +
+           ",0|0,s,desc,icon,1,0,300,60,0,5,0,0,7,501,null,0,ani," + std::to_string(openLevel) + ",,1,next\r\n";
+  };
+  const std::string text = "id,level,atbs,passives\r\n" + row("10001", 1, 7, 1) + row("20001", 1, 10, 1) +
+                           row("20001", 2, 20, 1) + row("40001", 1, 100, 0) + row("40001", 2, 200, 5) +
+                           row("40001", 3, 300, 9);
+  Tables::TableReport report("bench skills");
+  auto pool = std::make_shared<StaticSkillPool>();
+  pool->AddData(StaticDataPool::LoadData(text, &report));
+  EXPECT_TRUE(report.empty());
+  return pool;
+}
+
+TEST_F(BattleRoleBuildTest, TheBenchsSkillsOpenByLevelAndStar) {
+  StaticDataPool::instance->staticSkillPool = BenchSkills();
+  struct Case {
+    const char* name;
+    bool artifact;
+    int32_t id, heroLv, star, shenQiLv;
+    int32_t level;  // 0: nothing added
+  };
+  const Case cases[] = {
+      {"passive below star 10", false, 20001, 1, 9, 0, 0},
+      {"passive from star 10", false, 20001, 1, 10, 0, 1},
+      {"passive from star 15", false, 20001, 1, 15, 0, 2},
+      {"artifact at level 5", true, 40001, 46, 25, 5, 2},
+      {"artifact at level 9", true, 40001, 46, 25, 9, 3},
+      {"artifact not open below hero level 46", true, 40001, 45, 25, 9, 0},
+      {"artifact level below every row", true, 40001, 46, 25, -1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    BattleRoleVo vo;
+    if (c.artifact)
+      vo.AddSQSkillByIdHeroLvAndStarInCeShi(c.id, c.heroLv, c.star, c.shenQiLv);
+    else
+      vo.AddSkillByIdHeroLvAndStarInCeShi(c.id, c.heroLv, c.star);
+    if (c.level == 0) {
+      EXPECT_TRUE(vo.battleSkillVos.empty());
+      EXPECT_TRUE(vo.atbVoList.empty());
+      continue;
+    }
+    ASSERT_EQ(vo.battleSkillVos.size(), 1u);
+    EXPECT_EQ(vo.battleSkillVos[0]->staticSkillVo->level, c.level);
+    EXPECT_EQ(Attribute(vo, A::Core_Attack), vo.battleSkillVos[0]->staticSkillVo->atbVos[0].attValue)
+        << "the row's attributes once";
+  }
+}
+
+TEST_F(BattleRoleBuildTest, ABenchHero) {
+  StaticDataPool& store = *StaticDataPool::instance;
+  store.staticSkillPool = BenchSkills();
+  store.staticHeroPool = LoadBattleTable<StaticHeroPool>("Hero.csv");
+  auto& row = const_cast<StaticHeroVo&>(*store.staticHeroPool->GetStaticDataVo(80300001));
+  row.skillIdPuGong = 10001;
+  row.skillIdBeiDong1 = 20001;
+  row.skillIdShenQi = 40001;
+  BattleCeShiModel& bench = *DataPool::instance->models->battleCeShiModel;
+  bench.ceShiWeiJie = 30;
+  bench.ceShiXing = 10;
+  bench.ceShiToughnessDatas = {1, 2, 3, 4, 5, 6, 7, 8};
+  BattleRoleVo vo;
+  ASSERT_TRUE(vo.InitCeShiByCeShiVo(CeShiHeroVo{23, store.staticHeroPool->Hold(&row)}, 4, *control));
+  EXPECT_EQ(vo.initCamp, 2);
+  EXPECT_EQ(vo.enemy_camp, 1);
+  EXPECT_EQ((std::array<float, 2>{vo.initPosV2->x, vo.initPosV2->y}), (std::array<float, 2>{3, 4}));
+  EXPECT_EQ(vo.heroLv, 30);
+  EXPECT_EQ(vo.index, 4);
+  EXPECT_EQ(vo.infoHeroId, 80300001);
+  std::vector<int32_t> skills;
+  for (const auto& s : vo.battleSkillVos) skills.push_back(s->staticSkillVo->id * 10 + s->staticSkillVo->level);
+  EXPECT_EQ(skills, (std::vector<int32_t>{100011, 200011})) << "the artifact skill is not open at star 10";
+  EXPECT_EQ(Attribute(vo, A::Core_Attack), 7 + 2 * 10) << "the bench's own skill rows count twice";
+  EXPECT_EQ((std::array<int32_t, 4>{vo.phy_RenXing, vo.magic_RenXing, vo.phy_PoRen, vo.magic_PoRen}),
+            (std::array<int32_t, 4>{5, 6, 7, 8}))
+      << "camp 2's bench toughness";
+  EXPECT_EQ(vo.viewRange, 300) << "the normal attack's reach, above 142";
+  BattleRoleVo missing;
+  Engine::LogRecorder log;
+  EXPECT_FALSE(missing.InitCeShiByCeShiVo(CeShiHeroVo{0, nullptr}, 1, *control));
+  EXPECT_EQ(log.Count("slot 0 has no hero row"), 1u);
+  row.skillIdPuGong = row.skillIdBeiDong1 = row.skillIdShenQi = 0;
+  bench.ceShiWeiJie = 1;
+  bench.ceShiXing = 1;
+  bench.ceShiToughnessDatas = {};
+  store.staticHeroPool.reset();
+}
+#endif
 
 }  // namespace
 }  // namespace Veyrun
