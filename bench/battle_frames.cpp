@@ -7,12 +7,47 @@
 // Before timing, each size is checked against the golden outcome the tests pin
 // (tests/fixtures/battle/dev_battles.txt, with the toughness bands of ChenLiePinDian.csv beside
 // it; VEYRUN_FIXTURES names another fixtures folder).
+//
+// Then battles from the real set-ups over the fixture tables, as the determinism tests run
+// them (tests/fixtures/battle/setup_battles.txt, checked first): a template battle, an arena
+// record, the multi-bar boss record and the test bench, trace off.
 
 #include <benchmark/benchmark.h>
 
+#include <fstream>
+#include <functional>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "battle/core/BattleCenter.h"
 #include "battle/core/BattleControl.h"
+#include "battle/core/BattleSetUpTable.h"
+#include "battle/dev/DevBattle.h"
+#include "battle/fighter/BattleRoleVo.h"
+#include "battle/fighter/ReplayFighterFactory.h"
+#include "battle/services/SkillServices.h"
+#include "core/DataPool.h"
+#include "models/BatVideoRoleVo.h"
+#include "models/BattleCeShiModel.h"
+#include "models/BattleVideoModel.h"
+#include "models/BuZhenModel.h"
+#include "models/BuZhenVo.h"
+#include "models/HeroModel.h"
+#include "models/HeroVo.h"
+#include "models/ModelFactory.h"
+#include "models/ModelSet.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Random.h"
 #include "support/BattleFixtures.h"
+#include "support/CountingNew.h"
+#include "tables/BattleEnemyTables.h"
+#include "tables/EquipTables.h"
+#include "tables/HeroTables.h"
+#include "tables/SkillTables.h"
+#include "tables/StaticDataPool.h"
 
 namespace Veyrun {
 namespace {
@@ -49,6 +84,221 @@ void BM_BattleFrames(benchmark::State& state, BattleTraceMode mode) {
 
 BENCHMARK_CAPTURE(BM_BattleFrames, trace_off, BattleTraceMode::Off)->Arg(1)->Arg(7)->Arg(20)->Complexity();
 BENCHMARK_CAPTURE(BM_BattleFrames, trace_hash, BattleTraceMode::Hash)->Arg(1)->Arg(7)->Arg(20)->Complexity();
+
+// ---- Battles from the set-ups ----
+
+template <class Pool>
+std::shared_ptr<Pool> Table(const std::string& name) {
+  std::ifstream in(Bench::BattleFixture(name), std::ios::binary);
+  std::stringstream file;
+  file << in.rdbuf();
+  std::string text;
+  for (char ch : file.str()) {
+    if (ch == '\r') continue;
+    if (ch == '\n') text += '\r';
+    text += ch;
+  }
+  auto pool = std::make_shared<Pool>();
+  pool->AddData(StaticDataPool::LoadData(text, nullptr));
+  return pool;
+}
+
+StaticBattleEnemyVo Template(const std::vector<int32_t>& enemies, int32_t tempLateId, int32_t row = 6) {
+  StaticBattleEnemyVo t;
+  t.tempLateId = tempLateId;
+  for (size_t k = 0; k < enemies.size(); ++k) {
+    EnemyBuZhenVo slot;
+    slot.enemyHeroId = enemies[k];
+    slot.QiangHuaXiShu = 1;
+    slot.x = static_cast<int32_t>(k);
+    slot.y = row;
+    t.buZhenVos.push_back(slot);
+  }
+  return t;
+}
+
+// The fixture tables and models the determinism tests set up battles with (see
+// tests/battle/BattleSetUpSupport.cpp), made once.
+struct SetUpWorld {
+  SetUpWorld() {
+    Bench::UseFixtureToughness();
+    Models::Install();
+    pool = std::make_unique<DataPool>();
+    StaticDataPool& store = *StaticDataPool::instance;
+    store.staticSkillPool = Table<StaticSkillPool>("Skill.csv");
+    store.staticEnemyShuXingPool = Table<StaticEnemyShuXingPool>("EnemyShuXing.csv");
+    store.staticHeroPool = Table<StaticHeroPool>("Hero.csv");
+    store.staticGameMapPool = Table<StaticGameMapPool>("maps/GameMap.csv");
+    store.staticEffectPool = Table<StaticEffectPool>("Effect.csv");
+    store.staticMainSkillPool = Table<StaticMainSkillPool>("MainSkill.csv");
+    auto* hero = const_cast<StaticHeroVo*>(store.staticHeroPool->GetStaticDataVo(80300001));
+    hero->skillIdPuGong = 10001;
+    hero->weiJieUp = {{10, 1}, {12, 1}};
+    auto ranks = std::make_shared<StaticHeroWeiJiePool>();
+    StaticHeroWeiJieVo rank;
+    rank.level = rank.sLevel = rank.lLevel = 1;
+    rank.atts = {{10, 1000}, {12, 100}};
+    ranks->datapool.push_back(rank);
+    store.staticHeroWeiJiePool = ranks;
+    auto bars = std::make_shared<StaticShenHuaBossPool>();
+    auto templates = std::make_shared<StaticBattleEnemyPool>();
+    for (int32_t bar = 0; bar < 3; ++bar) {
+      StaticShenHuaBossVo row;
+      row.id = bar + 1;
+      row.type = 1;
+      row.battleId = 901 + bar;
+      bars->datapool.push_back(row);
+      StaticBattleEnemyVo t = Template({2002}, 901 + bar);
+      t.buZhenVos[0].QiangHuaXiShu = static_cast<float>(bar + 1);
+      t.buZhenVos[0].x = 2;
+      t.buZhenVos[0].jiNengLv = 1;
+      templates->datapool.push_back(t);
+    }
+    store.staticShenHuaBossPool = bars;
+    store.staticBattleEnemyPool = templates;
+    ModelSet& m = *DataPool::instance->models;
+    for (int32_t index = 1; index <= 4; ++index) {
+      auto h = std::make_shared<HeroVo>();
+      h->templateId = 80300001;
+      h->index = index;
+      h->level = 10;
+      h->atts = {{10, 1000}, {12, 100}};
+      m.heroModel->heros.push_back(h);
+    }
+    m.buZhenModel->nowTempBuZhenVo->poses = {{3, 4, 1}, {1, 0, 0}, {2, 2, 0}, {4, 1, 3}};
+    control = Engine::GameObject::Create("BattleMap")->AddComponent<BattleControl>();
+    control->Init(1, false, false, nullptr, 0, nullptr);
+    sideA = Side(1, 4);
+    sideB = Side(2, 1);
+    BattleCeShiModel& bench = *m.battleCeShiModel;
+    auto row = std::make_shared<const StaticHeroVo>(*hero);
+    for (int32_t k = 0; k < 3; ++k) {
+      bench.heroesCamp1.push_back(std::make_shared<CeShiHeroVo>(CeShiHeroVo{k, row}));
+      bench.heroesCamp2.push_back(std::make_shared<CeShiHeroVo>(CeShiHeroVo{30 + k, row}));
+    }
+    bench.ceShiIfBOSS = true;
+    bench.camp1MainSkiIds = bench.camp2MainSkiIds = {60001, 0, 0};
+  }
+  // Three wolves of camp `camp` numbered from `first`, start anger 5000, main skill 60001.
+  std::shared_ptr<BatVideoRoleVo> Side(int32_t camp, int32_t first) {
+    auto side = std::make_shared<BatVideoRoleVo>();
+    side->chuShiNuQi = 5000;
+    side->zhanli = 1000 * camp;
+    SkillMainLevelVo main;
+    main.templateId = 60001;
+    main.level = 1;
+    side->skills = {main};
+    const StaticBattleEnemyVo t = Template({2002, 2002, 2002}, 5, camp == 1 ? 1 : 6);
+    for (int32_t k = 0; k < 3; ++k) {
+      auto vo = std::make_shared<BattleRoleVo>();
+      vo->InitEnemy(camp, first + k, t, t.buZhenVos[static_cast<size_t>(k)], *control);
+      side->heros.push_back(std::make_shared<ReplayFighter>(vo));
+    }
+    return side;
+  }
+
+  std::unique_ptr<DataPool> pool;
+  BattleControl* control = nullptr;
+  std::shared_ptr<BatVideoRoleVo> sideA, sideB;
+};
+
+SetUpWorld& World() {
+  static SetUpWorld world;
+  return world;
+}
+
+struct SetUpBattle {
+  int32_t type;
+  std::function<void(SetUpWorld&)> setUp;
+};
+
+const std::map<std::string, SetUpBattle>& SetUpBattles() {
+  static const std::map<std::string, SetUpBattle> battles = {
+      {"fuben_first",
+       {1,
+        [](SetUpWorld& w) {
+          w.control->InitPVE(1, Template({2002, 2002, 2002}, 1), nullptr, nullptr, PveFirstMainNuQi(1, 1));
+        }}},
+      {"arena_record",
+       {5,
+        [](SetUpWorld& w) {
+          DataPool::instance->models->battleVideoModel->seed = 9;
+          w.control->InitJJCVideoWithPfb(9, *w.sideA, *w.sideB, nullptr, nullptr);
+        }}},
+      {"multi_bar_boss",
+       {22,
+        [](SetUpWorld& w) {
+          const auto boss = ReplayFighter::RecordOf(w.sideB->heros.front());
+          boss->shenHuaBossType = 1;
+          w.control->InitShenHuaBossVideo(13, *w.sideA, *w.sideB, nullptr, nullptr);
+          boss->shenHuaBossType = 0;
+        }}},
+      {"test_bench", {20, [](SetUpWorld& w) { w.control->InitCeShi(CeShiSeed(0)); }}},
+  };
+  return battles;
+}
+
+// One battle from its set-up to its end; the heap allocations of its logic frames are added.
+Bench::DevOutcome RunSetUpBattle(const std::string& name, BattleTraceMode mode, uint64_t* frameAllocations) {
+  SetUpWorld& w = World();
+  const SetUpBattle& b = SetUpBattles().at(name);
+  const BattleSetUpRow* row = BattleSetUpOf(b.type);
+  // Each battle on a controller as fresh as the battle screens make one.
+  w.control->WhenBattleEnd();
+  w.control->thisPvpModelOK = true;
+  w.control->hadAddAllWait = false;
+  w.control->Init(b.type, row->ifPVP && !row->pvpUnlessBenchPve, row->ifVideo, nullptr, 0, nullptr);
+  SkillServicesSeam::Set(&DevBattle::SkillServices());
+  w.control->trace().SetMode(mode);
+  Engine::Random::InitState(7);
+  b.setUp(w);
+  BattleCenter& centre = *w.control->battleCenter;
+  const uint64_t before = Bench::AllocationCount();
+  for (int32_t frame = 0; frame <= BattleCenter::kFrameLimit && centre.IFWorking(); ++frame) centre.UpdateOnFrame();
+  if (frameAllocations) *frameAllocations += Bench::AllocationCount() - before;
+  Bench::DevOutcome o{!centre.IFWorking(), centre.nowShengFuState, centre.nowFrame, centre.seed.front(),
+                      w.control->trace().hash()};
+  return o;
+}
+
+bool MatchesSetUpGolden(const std::string& name) {
+  std::ifstream in(Bench::BattleFixture("setup_battles.txt"));
+  for (std::string line; std::getline(in, line);) {
+    std::istringstream row(line);
+    std::string battle;
+    int32_t seed = 0;
+    Bench::DevOutcome golden;
+    row >> battle >> seed >> golden.result >> golden.frame >> golden.state >> std::hex >> golden.hash;
+    if (!row || battle != name) continue;
+    const Bench::DevOutcome o = RunSetUpBattle(name, BattleTraceMode::Hash, nullptr);
+    return o.ended && o.result == golden.result && o.frame == golden.frame && o.state == golden.state &&
+           o.hash == golden.hash;
+  }
+  return false;
+}
+
+void BM_SetUpBattle(benchmark::State& state, const std::string& name) {
+  if (!MatchesSetUpGolden(name)) {
+    state.SkipWithError("the battle differs from the tests' golden outcome (or the golden file is missing)");
+    return;
+  }
+  int64_t frames = 0;
+  uint64_t frameAllocations = 0;
+  for (auto _ : state) {
+    const Bench::DevOutcome o = RunSetUpBattle(name, BattleTraceMode::Off, &frameAllocations);
+    frames += o.frame;
+    benchmark::DoNotOptimize(o);
+  }
+  state.counters["frames/s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+  state.counters["battles/s"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["allocs/frame"] = frames ? static_cast<double>(frameAllocations) / static_cast<double>(frames) : 0;
+}
+
+BENCHMARK_CAPTURE(BM_SetUpBattle, fuben_first, std::string("fuben_first"));
+BENCHMARK_CAPTURE(BM_SetUpBattle, arena_record, std::string("arena_record"));
+BENCHMARK_CAPTURE(BM_SetUpBattle, multi_bar_boss, std::string("multi_bar_boss"));
+BENCHMARK_CAPTURE(BM_SetUpBattle, test_bench, std::string("test_bench"));
 
 }  // namespace
 }  // namespace Veyrun

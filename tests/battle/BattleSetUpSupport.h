@@ -43,7 +43,9 @@ class PresentingFx final : public BattleFxCenter {
 
 class SetUpTest : public BattleTest {
  public:
+  using BattleTest::centre;
   using BattleTest::control;
+  using BattleTest::endReports;
   void SetUp() override;
   void TearDown() override;
 

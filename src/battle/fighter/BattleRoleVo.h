@@ -60,6 +60,8 @@ class BattleRoleVo : public ActiveVo {
 
   // Adds value to the first attribute of that code, or appends it.
   void AddAtbVoByAtbAndLv(int32_t at_Logic, double at_Value);
+  // A hero's attributes in order, its percentages (11, 13, 15, 19) left out.
+  void AddHeroAttributes(const std::vector<AttributeVo>& atts);
   // The skill of that id at that level (level below 0: its first row) with its passives; null
   // when the hero-skill table has no such row.
   std::shared_ptr<BattleSkillVo> AddOneSkillByIdLv(int32_t skiId, int32_t level);

@@ -258,6 +258,16 @@ std::shared_ptr<BattleSkillVo> BattleRoleVo::AddOneSkillByIdLv(int32_t skiId, in
   return row ? AddSkillRow(pool.Hold(row)) : nullptr;
 }
 
+void BattleRoleVo::AddHeroAttributes(const std::vector<AttributeVo>& atts) {
+  VEYRUN_HOTFIX(&BattleRoleVo::AddHeroAttributes, this, atts);
+  for (const AttributeVo& a : atts) {
+    if (a.attLogic == A::HP_Percent || a.attLogic == A::Core_Attack_Percent || a.attLogic == A::Phy_Defence_Percent ||
+        a.attLogic == A::Magic_Defence_Percent)
+      continue;
+    AddAtbVoByAtbAndLv(a.attLogic, a.attValue);
+  }
+}
+
 std::shared_ptr<BattleSkillVo> BattleRoleVo::AddSkillRow(std::shared_ptr<const StaticSkillVo> row) {
   VEYRUN_HOTFIX(&BattleRoleVo::AddSkillRow, this, row);
   auto skill = std::make_shared<BattleSkillVo>(row);
@@ -554,12 +564,7 @@ bool BattleRoleVo::InitHero(const HeroVo& heroVo, int32_t x, int32_t y, int32_t 
   nianYaLv = 0;
   nianYaXiShu = 1;
   ClearLists(*this);
-  for (const AttributeVo& a : heroVo.atts) {
-    if (a.attLogic == A::HP_Percent || a.attLogic == A::Core_Attack_Percent || a.attLogic == A::Phy_Defence_Percent ||
-        a.attLogic == A::Magic_Defence_Percent)
-      continue;
-    AddAtbVoByAtbAndLv(a.attLogic, a.attValue);
-  }
+  AddHeroAttributes(heroVo.atts);
   AddOneSkillByIdLv(t.skillIdPuGong, 1);
   for (const SkillLevelVo& skill : heroVo.skills)
     if (skill.open) AddOneSkillByIdLv(skill.templateId, skill.level);

@@ -12,7 +12,6 @@
 #include "battle/fighter/BattleSkillVo.h"
 #include "battle/fighter/BeiDongVo.h"
 #include "core/DataPool.h"
-#include "core/defines/AttributeDefine.h"
 #include "framework/tools/AITool.h"
 #include "models/BattleCeShiModel.h"
 #include "models/HeroVo.h"
@@ -26,8 +25,6 @@
 
 namespace Veyrun {
 namespace {
-
-using A = AttributeDefine;
 
 constexpr int32_t kEnemyViewRange = 142;
 
@@ -115,12 +112,7 @@ bool BattleRoleVo::InitCeShiByCeShiVo(const CeShiHeroVo& ceShiHeroVo, int32_t in
   beiDongEfts.clear();
   HeroVo scratch;
   scratch.InitStaticData(t.id, indexId, heroLv, star, shenQi, shenHua, shouHuXing, equip[0], equip[1], equip[2]);
-  for (const AttributeVo& a : scratch.atts) {
-    if (a.attLogic == A::HP_Percent || a.attLogic == A::Core_Attack_Percent || a.attLogic == A::Phy_Defence_Percent ||
-        a.attLogic == A::Magic_Defence_Percent)
-      continue;
-    AddAtbVoByAtbAndLv(a.attLogic, a.attValue);
-  }
+  AddHeroAttributes(scratch.atts);
   AddOneSkillByIdLv(t.skillIdPuGong, 1);
   AddSkillByIdHeroLvAndStarInCeShi(t.skillIdBeiDong1, heroLv, star);
   AddSkillByIdHeroLvAndStarInCeShi(t.skillIdBeiDong2, heroLv, star);

@@ -56,6 +56,8 @@ class SetUpBattlesTest : public SetUpTest {
     const char* name;
     int32_t type;
     Run setUp;
+    // What the battle is there to show, checked after its first run.
+    Run check = nullptr;
   };
 
   // The battle of `b` set up afresh (the same fresh seed each time) with the trace in `mode`.
@@ -218,6 +220,7 @@ TEST_F(SetUpBattlesTest, EachBattleMatchesItsRecordedOutcome) {
       const std::string recorded = it == golden.end() ? "(no recorded line)" : it->second;
       EXPECT_EQ(line.str(), mode == BattleTraceMode::Off ? recorded.substr(0, recorded.rfind(' ')) : recorded);
       if (mode == BattleTraceMode::Hash) hashed = line.str();
+      if (mode == BattleTraceMode::Off && b.check) b.check(*this);
     }
     // A presentation on the visual clock changes nothing the logic decides.
     SetUpBattle(b, BattleTraceMode::Hash, true);
