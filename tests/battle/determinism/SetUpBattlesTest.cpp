@@ -17,6 +17,7 @@
 #include "battle/core/BattleSetUpTable.h"
 #include "battle/core/BattleTrace.h"
 #include "battle/dev/DevBattle.h"
+#include "battle/fighter/BattleSkillVo.h"
 #include "battle/fighter/ReplayFighterFactory.h"
 #include "battle/services/SkillServices.h"
 #include "core/DataPool.h"
@@ -150,6 +151,10 @@ const std::vector<SetUpBattlesTest::Battle>& Battles() {
        t.StoreFormationOnce(BackgroundBuZhenId(T::WUJIN, 0));
        t.models->wujinModel->jianBuff = 30;
        t.control->InitNoPfbHouTaiPVE(160, S::Template({2002, 2002, 2002, 2002}), 0);
+     },
+     [](S& t) {
+       ASSERT_FALSE(t.endReports.empty());
+       EXPECT_EQ(t.endReports.back().wjBuff, 30) << "the tower's weakening in the report";
      }},
     {"sparring", T::QIECUO,
      [](S& t) {
@@ -177,6 +182,9 @@ const std::vector<SetUpBattlesTest::Battle>& Battles() {
      [](S& t) {
        t.models->battleVideoModel->seed = 11;
        t.control->InitManHuangVideoNoPfb(11, *t.sideA, *t.sideB, &t.castFrames, &t.castSlots);
+     },
+     [](S& t) {
+       EXPECT_EQ(t.centre()->campActor1->battleRoleVo->battleSkillVos[0]->allUseNum, 1) << "the recorded cast";
      }},
 #endif
     {"multi_bar_boss", T::SHENHUASHILIAN,
