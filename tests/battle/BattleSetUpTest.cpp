@@ -455,6 +455,8 @@ TEST_F(BattleSetUpTest, TheBenchMakesItsLastEnemyATestBoss) {
   bench.heroesCamp1 = {std::make_shared<CeShiHeroVo>(CeShiHeroVo{
       2, std::make_shared<const StaticHeroVo>(*StaticDataPool::instance->staticHeroPool->GetStaticDataVo(80300001))})};
   StaticDataPool& store = *StaticDataPool::instance;
+  auto& wolf = const_cast<StaticEnemyShuXingVo&>(*store.staticEnemyShuXingPool->GetStaticDataVo(2002));
+  wolf.modelRadiu = 3;
   for (bool tower : {true, false}) {
     SCOPED_TRACE(tower ? "tower" : "daily");
     auto pool = std::make_shared<StaticBattleEnemyPool>();
@@ -474,6 +476,8 @@ TEST_F(BattleSetUpTest, TheBenchMakesItsLastEnemyATestBoss) {
     EXPECT_EQ(boss.hp, 2000000);
     EXPECT_EQ(boss.bossShowHp, 20000);
     EXPECT_EQ(enemies.at(1)->battleRoleVo->hp, 2000);
+    EXPECT_EQ(boss.exc_radiu, 3);
+    EXPECT_EQ(enemies.at(2)->excRadiu, 0) << "marked a boss after its fighter took its body radius";
     EXPECT_EQ(control->GetOnlyBoss().get(), &boss);
     EXPECT_EQ(bossEvents, 1);
     EXPECT_EQ(centre()->campActor2, nullptr) << "a template has no main player";
@@ -482,6 +486,7 @@ TEST_F(BattleSetUpTest, TheBenchMakesItsLastEnemyATestBoss) {
     EXPECT_TRUE(control->hadAddAllWait);
     EXPECT_EQ(control->thisBattleBuZhenId, -1);
   }
+  wolf.modelRadiu = 0;
   store.staticBattleWuJinPool.reset();
   store.staticBattleMeiRiPool.reset();
   bench.heroesCamp1.clear();
