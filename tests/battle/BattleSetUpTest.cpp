@@ -427,6 +427,7 @@ TEST_F(BattleSetUpTest, TheTypeTableRowByRow) {
     EXPECT_EQ(row->ifVideo, c.video);
     EXPECT_EQ(row->background, c.background);
     EXPECT_EQ(row->pvpUnlessBenchPve, c.type == 20);
+    EXPECT_EQ(row->wmzIdFromTeam, c.type == 26 || c.type == 27);
   }
   EXPECT_EQ(BattleSetUpRows().size(), std::size(cases));
   for (int32_t none : {9, 13, 14, 15, 16, 101, 102, 111, 112, 0, 31}) EXPECT_EQ(BattleSetUpOf(none), nullptr) << none;

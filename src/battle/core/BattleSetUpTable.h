@@ -37,6 +37,8 @@ struct BattleSetUpRow {
   BattleSetUp alternative = BattleSetUp::None;
   // The test battle passes ifPVP unless the bench fights a template.
   bool pvpUnlessBenchPve = false;
+  // Init's wmzId is the contest battle index (team + 1); 0 otherwise.
+  bool wmzIdFromTeam = false;
 };
 
 // Every row, in type order of the screens' table.
