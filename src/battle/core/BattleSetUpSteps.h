@@ -15,7 +15,7 @@ namespace Veyrun {
 
 class BatVideoRoleVo;
 class BuZhenVo;
-class ModelSet;
+struct ModelSet;
 
 namespace SetUps {
 
