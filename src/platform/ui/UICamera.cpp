@@ -1,10 +1,37 @@
 #include "platform/ui/UICamera.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Rendering.h"
 
 namespace Veyrun::Ui {
+
+namespace {
+
+std::vector<Engine::Ref<UICamera>>& Enabled() {
+  static std::vector<Engine::Ref<UICamera>> cameras;
+  return cameras;
+}
+
+}  // namespace
+
+void UICamera::OnEnable() { Enabled().emplace_back(this); }
+
+void UICamera::OnDisable() {
+  std::erase_if(Enabled(), [this](const Engine::Ref<UICamera>& c) { return !c || c.Get() == this; });
+}
+
+Engine::Camera* UICamera::FindCameraForLayer(int layer) {
+  if (layer < 0 || layer > 31) return nullptr;
+  for (const auto& ref : Enabled()) {
+    Engine::Camera* c = ref ? ref->camera() : nullptr;
+    if (c && (c->cullingMask & (1 << layer)) != 0) return c;
+  }
+  return nullptr;
+}
 
 Engine::Camera* UICamera::camera() const {
   return gameObject() ? gameObject()->GetComponent<Engine::Camera>() : nullptr;

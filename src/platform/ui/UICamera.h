@@ -20,6 +20,12 @@ class UICamera final : public Engine::Behaviour {
   Engine::Camera* camera() const;
   // The last pointer position in screen pixels (touch or mouse), as the host injected it.
   static Engine::Vector3 lastEventPosition();
+  // The camera of the first enabled UI camera, in order of enabling, whose culling mask draws
+  // `layer`; null when none does.
+  static Engine::Camera* FindCameraForLayer(int layer);
+
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 }  // namespace Veyrun::Ui

@@ -6,7 +6,6 @@
 #include "framework/prefab/Prefab.h"
 #include "framework/ui/IRewardDisplay.h"
 #include "platform/assets/PrefabRegistry.h"
-#include "ui/common/CommonPanels.h"
 #include "ui/common/GetRewardTips.h"
 #include "ui/common/toolkit/UiToolkit.h"
 
@@ -23,6 +22,7 @@ GetRewardTips& RewardTips() {
 void UiCommon::Install() {
   VEYRUN_HOTFIX(&UiCommon::Install);
   Prefab::Register(kConfirmPanelPath, ConfirmPanel::Describe());
+  Prefab::Register(kTagConfirmPanelPath, TagConfirmPanel::Describe());
   Prefab::Register(kTipsPanelPath, TipsPanel::Describe());
   Prefab::Register(kPaoMaDengPanelPath, PaoMaDengPanel::Describe());
   Prefab::Register(kGetRewardPanelPath, GetRewardPanel::Describe("GetRewardPanel", GetRewardTips::kGetRewardPanel));
@@ -34,8 +34,8 @@ void UiCommon::Install() {
 
 void UiCommon::Uninstall() {
   VEYRUN_HOTFIX(&UiCommon::Uninstall);
-  for (const char* path :
-       {kConfirmPanelPath, kTipsPanelPath, kPaoMaDengPanelPath, kGetRewardPanelPath, kGetRewardLightPanelPath})
+  for (const char* path : {kConfirmPanelPath, kTagConfirmPanelPath, kTipsPanelPath, kPaoMaDengPanelPath,
+                           kGetRewardPanelPath, kGetRewardLightPanelPath})
     Assets::PrefabRegistry::Unregister(path);
   RewardDisplaySeam::Set(nullptr);
   UiToolkit::Uninstall();

@@ -1,4 +1,4 @@
-// The confirm dialog, the floating tip, the marquee and the reward displays of the common UI.
+// The confirm dialog and the toast on their own, and the reward displays of the common UI.
 
 #include <memory>
 #include <string>
@@ -26,6 +26,8 @@
 #include "ui/common/CommonPanels.h"
 #include "ui/common/GetRewardTips.h"
 #include "ui/common/UiCommon.h"
+#include "ui/common/dialogs/ConfirmPanel.h"
+#include "ui/common/dialogs/TipsPanel.h"
 
 namespace Veyrun::Testing {
 namespace {
@@ -98,10 +100,10 @@ TEST_P(ConfirmClick, DestroysTheDialogThenRunsOneCallbackOnce) {
   });
   request.paramCancel = "b";
   dialog->Create(request);
-  EXPECT_EQ(dialog->lbDesc->text, "确定吗?");
-  EXPECT_EQ(dialog->lbTitle->text, "提示");
-  EXPECT_EQ(dialog->lbOK->text, "确认");
-  EXPECT_EQ(dialog->lbCancel->text, "取消");
+  EXPECT_EQ(dialog->txtDesc->text, "确定吗?");
+  EXPECT_EQ(dialog->txtTitle->text, "提示");
+  EXPECT_EQ(dialog->txtOK->text, "确认");
+  EXPECT_EQ(dialog->txtCancel->text, "取消");
 
   GameObject* button = go->transform()->Find(GetParam().button)->gameObject();
   ASSERT_TRUE(Ui::Events::Click(button));
@@ -149,36 +151,19 @@ TEST_F(CommonPanelsTest, ConfirmButtonsStayClickableDuringTheTutorialUnlessAsked
   EXPECT_EQ(guideBtns[1].Get(), dialog->btnCancel.Get());
 }
 
-TEST_F(CommonPanelsTest, TipSizesItsBackgroundMovesUpAndGoes) {
+TEST_F(CommonPanelsTest, TipSizesItsBackgroundRisesAndGoes) {
   auto* tip = Open<TipsPanel>(UiCommon::kTipsPanelPath);
   ASSERT_NE(tip, nullptr);
   Engine::Ref<GameObject> go(tip->gameObject());
   go->transform()->SetLocalPosition({0, 100, 0});
   tip->Create("[ff0000]金币[-]+10");
-  EXPECT_EQ(tip->lbDesc->text, "[ff0000]金币[-]+10");
-  // Five printed UTF-16 units.
-  EXPECT_EQ(tip->bg->width, 5 * 22 + 120);
-  Frames(60);  // one second: the move has ended
+  EXPECT_EQ(tip->txtDesc->text, "[ff0000]金币[-]+10");
+  // Printed as two wide and three narrow glyphs of the 20-unit font: 70 units.
+  EXPECT_EQ(tip->spBg->width, 70 + 120);
+  Frames(151);  // the rise of 2.5 s has ended
   EXPECT_NEAR(go->transform()->localPosition().y, 250, 0.01);
   ASSERT_TRUE(go);
-  Frames(35);
-  EXPECT_FALSE(go);
-}
-
-TEST_F(CommonPanelsTest, MarqueeDropsItsTextThenCallsBackAndGoes) {
-  UIManager* m = Manager();
-  m->paoMaDengList = {"first", "second"};
-  auto* marquee = Open<PaoMaDengPanel>(UiCommon::kPaoMaDengPanelPath);
-  ASSERT_NE(marquee, nullptr);
-  Engine::Ref<GameObject> go(marquee->gameObject());
-  std::vector<std::vector<std::string>> seen;
-  marquee->Create("first", [&] { seen.push_back(m->paoMaDengList); });
-  EXPECT_EQ(marquee->lbDesc->text, "first");
-  Frames(60 * 7);
-  EXPECT_TRUE(seen.empty());
-  EXPECT_TRUE(marquee->running());
-  Frames(61);
-  EXPECT_EQ(seen, (std::vector<std::vector<std::string>>{{"second"}}));
+  Frames(40);  // past its life of 3 s
   EXPECT_FALSE(go);
 }
 

@@ -78,7 +78,7 @@ TEST_F(CommonScreensTest, MarqueeDump) {
   ui->CreatePaoMaDengPanel("停服维护公告");
   ASSERT_TRUE(RunUntil([&] { return ui->center->Find("PaoMaDengPanel") != nullptr; }, 60));
   UiObject marquee(ui->center->Find("PaoMaDengPanel")->gameObject());
-  EXPECT_EQ(marquee.Find("lbDesc").Text(), "停服维护公告");
+  EXPECT_EQ(marquee.Find("container/lbDesc").Text(), "停服维护公告");
   ExpectDump(marquee, "PaoMaDengPanel.txt");
 }
 
