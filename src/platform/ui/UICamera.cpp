@@ -18,7 +18,10 @@ std::vector<Engine::Ref<UICamera>>& Enabled() {
 
 }  // namespace
 
-void UICamera::OnEnable() { Enabled().emplace_back(this); }
+void UICamera::OnEnable() {
+  std::erase_if(Enabled(), [](const Engine::Ref<UICamera>& c) { return !c; });
+  Enabled().emplace_back(this);
+}
 
 void UICamera::OnDisable() {
   std::erase_if(Enabled(), [this](const Engine::Ref<UICamera>& c) { return !c || c.Get() == this; });

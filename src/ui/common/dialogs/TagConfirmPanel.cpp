@@ -70,7 +70,8 @@ void TagConfirmPanel::BtnClick(Engine::GameObject* btn) {
     action = cbCancel;
   else
     return;
-  if (UIManager* manager = UIManager::Instance())
+  UIManager* manager = UIManager::Instance();
+  if (manager && manager->GetPanelByIntId(intPanelId) == gameObject())
     manager->Destroy(intPanelId);
   else
     Engine::Object::Destroy(gameObject());
@@ -109,6 +110,8 @@ Prefab::Node TagConfirmPanel::Describe() {
         dialog.useDestroyTween = false;
       }))
       .Children({
+          // A tap beside the dialog, or the back key, closes it without either action.
+          Node("mask").Add(Widget().Size(720, 1280)).Add(Button()).Bind(&TagConfirmPanel::btnCloseBgs),
           Node("bg").Add(Sprite().Size(560, 100)),
           Node("lbDesc").At(0, 60).Add(Label(), &TagConfirmPanel::txtDesc),
           Node("checkTip")

@@ -1,7 +1,8 @@
 #pragma once
 // The question with a "not again today" box (screen 103). Ticking or unticking the box writes
 // today's day tag (or "") under the caller's key at once; the caller skips the question while
-// the stored tag is today's (`AskedToday`). Children: "lbDesc", "btnCancel" (left, with
+// the stored tag is today's (`AskedToday`). Children: "mask" (the background, which closes it
+// like the back key, running neither action), "lbDesc", "btnCancel" (left, with
 // "btnCancel/Label"), "btnOK" (right, with "btnOK/Label"), "checkTip" (a SelfCheckBox with
 // "select" and "noSelect").
 

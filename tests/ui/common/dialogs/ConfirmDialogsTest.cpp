@@ -217,7 +217,7 @@ class TagConfirmTest : public ConfirmDialogsTest {
   static constexpr int64_t kMarch8 = 1709827200000;  // 2024-03-08 00:00 at UTC+8
 
   TagConfirmPanel* OpenTag(std::function<void()> cb, std::function<void()> cbCancel) {
-    Start();
+    if (!ui) Start();
     main->dataPool->SetServerTime(kMarch8 + 3600'000);
     Engine::GameObject* go = OpenAsync(PANEL_ID::TagConfirmPanel);
     auto* dialog = go ? go->GetComponent<TagConfirmPanel>() : nullptr;
@@ -274,6 +274,22 @@ TEST_F(TagConfirmTest, TickThenUntickStoresNothingAndAsksAgain) {
   EXPECT_FALSE(TagConfirmPanel::AskedToday(kKey));
   ASSERT_TRUE(view.Find("btnOK").Click());
   EXPECT_EQ(oks, 1);
+}
+
+TEST_F(TagConfirmTest, TheBackKeyAndTheBackgroundCloseItWithoutEitherAction) {
+  for (const bool backKey : {true, false}) {
+    int ran = 0;
+    TagConfirmPanel* dialog = OpenTag([&] { ++ran; }, [&] { ++ran; });
+    ASSERT_NE(dialog, nullptr);
+    UiObject view(dialog->gameObject());
+    if (backKey)
+      PressBack();
+    else
+      ASSERT_TRUE(view.Find("mask").Click());
+    RunFrames(1);
+    EXPECT_FALSE(view) << backKey;
+    EXPECT_EQ(ran, 0) << backKey;
+  }
 }
 
 TEST_F(TagConfirmTest, AStoredValueThatIsNoDateIsNotTodayAndStaysUntilTheBoxChanges) {

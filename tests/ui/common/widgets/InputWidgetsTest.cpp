@@ -426,7 +426,7 @@ class SlideBarTest : public InputWidgetsTest {
     // An orthographic UI camera one unit per pixel, looking at the slider's plane.
     GameObject* cam = GameObject::Create("Camera", root->transform());
     cam->transform()->SetLocalPosition({0, 0, -100});
-    auto* camera = cam->AddComponent<Engine::Camera>();
+    camera = cam->AddComponent<Engine::Camera>();
     camera->orthographic = true;
     camera->orthographicSize = 640;
     cam->AddComponent<Ui::UICamera>();
@@ -449,7 +449,17 @@ class SlideBarTest : public InputWidgetsTest {
   static void Pointer(float x) { Engine::Input::SetMousePosition({x, 640, 0}); }
   int changing = 0;
   std::vector<float> changed;
+  Engine::Camera* camera = nullptr;
 };
+
+TEST_F(SlideBarTest, ItDragsInTheFirstUiCameraThatDrawsItsLayer) {
+  GameObject* other = GameObject::Create("OtherCamera", root->transform());
+  other->AddComponent<Engine::Camera>()->cullingMask = 1 << 5;
+  other->AddComponent<Ui::UICamera>();
+  SelfSlideBar* bar = MakeBar(100);
+  ASSERT_EQ(bar->gameObject()->layer(), 0);
+  EXPECT_EQ(bar->uiCamera.Get(), camera);
+}
 
 TEST_F(SlideBarTest, SettingTheValuePlacesTheKnobInWholeUnitsWithoutCallbacks) {
   SelfSlideBar* bar = MakeBar(301);
