@@ -1,5 +1,6 @@
 #include "tables/reader/TableText.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #if defined(__SSE2__)
@@ -192,9 +193,13 @@ bool RowCells::Split(std::string_view line, int32_t fileLine, TableReport* repor
 }
 
 RowCells::Cut RowCells::CutCells(std::string_view line) {
-  cells_.clear();
   const char* const text = line.data();
   const size_t n = line.size();
+  // A row has at most one cell more than bytes; the cells are written without a check each.
+  count_ = 0;
+  if (const size_t most = std::min(n + 1, kMaxCells); cells_.size() < most) cells_.resize(most);
+  std::string_view* const out = cells_.data();
+  size_t count = 0;
   size_t start = 0;
   size_t i = 0;
 #if defined(__SSE2__)
@@ -207,11 +212,11 @@ RowCells::Cut RowCells::CutCells(std::string_view line) {
     const unsigned keep = ~((1u << keepFrom) - 1);
     if (static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, cr))) & keep) return Cut::HasCr;
     auto hits = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, comma))) & keep;
-    const bool nearCap = cells_.size() + 16 > kMaxCells;
+    const bool nearCap = count + 16 > kMaxCells;
     for (; hits; hits &= hits - 1) {
-      if (nearCap && cells_.size() == kMaxCells) return Cut::TooMany;
+      if (nearCap && count == kMaxCells) return Cut::TooMany;
       const size_t end = at + static_cast<size_t>(std::countr_zero(hits));
-      cells_.emplace_back(text + start, end - start);
+      out[count++] = std::string_view(text + start, end - start);
       start = end + 1;
     }
     return Cut::Done;
@@ -227,17 +232,18 @@ RowCells::Cut RowCells::CutCells(std::string_view line) {
   for (; i < n; ++i) {
     if (text[i] == '\r') return Cut::HasCr;
     if (text[i] != ',') continue;
-    if (cells_.size() == kMaxCells) return Cut::TooMany;
-    cells_.emplace_back(text + start, i - start);
+    if (count == kMaxCells) return Cut::TooMany;
+    out[count++] = std::string_view(text + start, i - start);
     start = i + 1;
   }
-  if (cells_.size() == kMaxCells) return Cut::TooMany;
-  cells_.emplace_back(text + start, n - start);
+  if (count == kMaxCells) return Cut::TooMany;
+  out[count++] = std::string_view(text + start, n - start);
+  count_ = count;
   return Cut::Done;
 }
 
 bool RowCells::Missing(int32_t column) const {
-  Error(column, "missing: the row has " + std::to_string(cells_.size()) + " cells");
+  Error(column, "missing: the row has " + std::to_string(count_) + " cells");
   return false;
 }
 
