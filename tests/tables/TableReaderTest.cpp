@@ -57,6 +57,38 @@ TEST(TableText, SplitsRowsAndCellsByTheTableRules) {
   }
 }
 
+TEST(TableText, LongRowsSplitAtEveryCommaWhereverItFalls) {
+  // Rows read a block of bytes at a time: commas and CRs on every side of a block's edge and in
+  // the last, partly seen block must cut as a plain scan cuts.
+  for (size_t length = 14; length <= 50; ++length) {
+    for (size_t pattern = 0; pattern < 24; ++pattern) {
+      std::string line;
+      for (size_t i = 0; i < length; ++i) {
+        const size_t k = (i * (pattern + 3) + pattern) % 11;
+        line += k == 0 ? ',' : (pattern % 5 == 4 && k == 5 && i > 2) ? '\r' : static_cast<char>('a' + k);
+      }
+      Cells expected;
+      std::string clean;
+      for (char c : line)
+        if (c != '\r') clean += c;
+      for (size_t start = 0;;) {
+        const size_t comma = clean.find(',', start);
+        expected.push_back(clean.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+      }
+      SCOPED_TRACE(line);
+      EXPECT_EQ(RowsOf("h\r\n" + line + "\r\n"), std::vector<Cells>{expected});
+    }
+  }
+  // The cap counts cells, not commas: exactly that many is a row.
+  TableReport report("Config/T");
+  const std::vector<Cells> rows = RowsOf("h\r\n" + std::string(RowCells::kMaxCells - 1, ',') + "\r\n", &report);
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].size(), RowCells::kMaxCells);
+  EXPECT_TRUE(report.empty());
+}
+
 TEST(TableText, InvalidUtf8IsReplacedAndReported) {
   TableReport report("Config/T");
   EXPECT_EQ(RowsOf("h\r\n1,a\xFF"
@@ -69,6 +101,25 @@ TEST(TableText, InvalidUtf8IsReplacedAndReported) {
   ASSERT_EQ(report.total(), 1u);
   EXPECT_NE(report.issues()[0].reason.find("invalid UTF-8 replaced (2 sequences)"), std::string::npos);
   EXPECT_EQ(report.issues()[0].line, 2);
+}
+
+TEST(TableText, TheUtf8CheckAgreesWithTheRepairOnLongRuns) {
+  // Runs of Chinese and of ASCII are checked many bytes at a step; a bad or borderline
+  // sequence at any offset in them must be judged as the byte-by-byte repair judges it.
+  const std::string pieces[] = {"\xE0\x80\x80", "\xE0\xA0\x80", "\xED\xA0\x80",     "\xED\x9F\xBF", "\xEF\xBF\xBD",
+                                "\xE4\xB8",     "\x80",         "\xF5\x80\x80\x80", "\xC3\xA9",     "\xF0\x9F\x98\x80"};
+  for (size_t at = 0; at <= 40; ++at) {
+    for (const std::string& piece : pieces) {
+      for (const std::string& run : {std::string("中文字表"), std::string("abcdefgh")}) {
+        std::string text;
+        for (int i = 0; i < 8; ++i) text += run;
+        text.insert(at - at % (run == "abcdefgh" ? 1 : 3), piece);
+        size_t replaced = 0;
+        RepairUtf8(text, &replaced, nullptr);
+        EXPECT_EQ(IsValidUtf8(text), replaced == 0) << at << " " << run;
+      }
+    }
+  }
 }
 
 TEST(TableText, ALineOfTooManyCellsIsSkippedAndReported) {

@@ -1,5 +1,6 @@
 #include "tables/reader/TableText.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #if defined(__SSE2__)
@@ -61,6 +62,12 @@ bool IsValidUtf8(std::string_view text) {
     if (i + 16 <= text.size() &&
         _mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + i))) == 0) {
       i += 16;
+      // Then a run of ASCII blocks, two to a test.
+      while (i + 32 <= text.size()) {
+        const auto* at = reinterpret_cast<const __m128i*>(text.data() + i);
+        if (_mm_movemask_epi8(_mm_or_si128(_mm_loadu_si128(at), _mm_loadu_si128(at + 1))) != 0) break;
+        i += 32;
+      }
       continue;
     }
 #endif
@@ -82,6 +89,16 @@ bool IsValidUtf8(std::string_view text) {
     if (c >= 0xE1 && c <= 0xEF && c != 0xED && i + 3 <= text.size() && (byte(i + 1) & 0xC0) == 0x80 &&
         (byte(i + 2) & 0xC0) == 0x80) {
       i += 3;
+      // Two at a time while eight bytes are left: both leads E1-EF but for ED, then
+      // continuation bytes, tested on one word.
+      while (i + 8 <= text.size()) {
+        uint64_t word;
+        std::memcpy(&word, text.data() + i, 8);
+        if ((word & 0x0000C0C0F0C0C0F0ull) != 0x00008080E08080E0ull) break;
+        const unsigned low1 = word & 0x0F, low2 = (word >> 24) & 0x0F;
+        if (low1 == 0 || low1 == 0x0D || low2 == 0 || low2 == 0x0D) break;
+        i += 6;
+      }
       while (i + 3 <= text.size() && byte(i) >= 0xE1 && byte(i) <= 0xEF && byte(i) != 0xED &&
              (byte(i + 1) & 0xC0) == 0x80 && (byte(i + 2) & 0xC0) == 0x80)
         i += 3;
@@ -176,41 +193,57 @@ bool RowCells::Split(std::string_view line, int32_t fileLine, TableReport* repor
 }
 
 RowCells::Cut RowCells::CutCells(std::string_view line) {
-  cells_.clear();
   const char* const text = line.data();
   const size_t n = line.size();
+  // A row has at most one cell more than bytes; the cells are written without a check each.
+  count_ = 0;
+  if (const size_t most = std::min(n + 1, kMaxCells); cells_.size() < most) cells_.resize(most);
+  std::string_view* const out = cells_.data();
+  size_t count = 0;
   size_t start = 0;
-  // Ends a cell at the break `at` (a "," or a CR).
-  const auto take = [&](size_t at) {
-    if (text[at] == '\r') return Cut::HasCr;
-    if (cells_.size() == kMaxCells) return Cut::TooMany;
-    cells_.emplace_back(text + start, at - start);
-    start = at + 1;
-    return Cut::Done;
-  };
   size_t i = 0;
 #if defined(__SSE2__)
-  // Sixteen bytes at a time, every break in them taken from one mask.
+  // Sixteen bytes at a time, the commas in them taken from one mask; a CR anywhere sends the
+  // row to the slow path at once, and only a block near the cap counts its cells.
   const __m128i comma = _mm_set1_epi8(',');
   const __m128i cr = _mm_set1_epi8('\r');
-  for (; i + 16 <= n; i += 16) {
-    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i));
-    auto hits =
-        static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, comma), _mm_cmpeq_epi8(bytes, cr))));
-    for (; hits; hits &= hits - 1)
-      if (Cut cut = take(i + static_cast<size_t>(std::countr_zero(hits))); cut != Cut::Done) return cut;
+  const auto block = [&](size_t at, unsigned keepFrom) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + at));
+    const unsigned keep = ~((1u << keepFrom) - 1);
+    if (static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, cr))) & keep) return Cut::HasCr;
+    auto hits = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, comma))) & keep;
+    const bool nearCap = count + 16 > kMaxCells;
+    for (; hits; hits &= hits - 1) {
+      if (nearCap && count == kMaxCells) return Cut::TooMany;
+      const size_t end = at + static_cast<size_t>(std::countr_zero(hits));
+      out[count++] = std::string_view(text + start, end - start);
+      start = end + 1;
+    }
+    return Cut::Done;
+  };
+  for (; i + 16 <= n; i += 16)
+    if (Cut cut = block(i, 0); cut != Cut::Done) return cut;
+  // The rest in one block that ends with the line, the bytes already seen masked off.
+  if (i < n && n >= 16) {
+    if (Cut cut = block(n - 16, static_cast<unsigned>(i - (n - 16))); cut != Cut::Done) return cut;
+    i = n;
   }
 #endif
-  for (; i < n; ++i)
-    if (text[i] == ',' || text[i] == '\r')
-      if (Cut cut = take(i); cut != Cut::Done) return cut;
-  if (cells_.size() == kMaxCells) return Cut::TooMany;
-  cells_.emplace_back(text + start, n - start);
+  for (; i < n; ++i) {
+    if (text[i] == '\r') return Cut::HasCr;
+    if (text[i] != ',') continue;
+    if (count == kMaxCells) return Cut::TooMany;
+    out[count++] = std::string_view(text + start, i - start);
+    start = i + 1;
+  }
+  if (count == kMaxCells) return Cut::TooMany;
+  out[count++] = std::string_view(text + start, n - start);
+  count_ = count;
   return Cut::Done;
 }
 
 bool RowCells::Missing(int32_t column) const {
-  Error(column, "missing: the row has " + std::to_string(cells_.size()) + " cells");
+  Error(column, "missing: the row has " + std::to_string(count_) + " cells");
   return false;
 }
 

@@ -58,15 +58,13 @@ class RowCells {
   // False (reported) when the line has more than kMaxCells cells.
   bool Split(std::string_view line, int32_t fileLine, TableReport* report);
 
-  size_t size() const { return cells_.size(); }
+  size_t size() const { return count_; }
   std::string_view operator[](size_t i) const { return cells_[i]; }
   int32_t fileLine() const { return fileLine_; }
   // Reports a problem of this row, naming the column (-1: the row as a whole).
   void Error(int32_t column, std::string reason) const;
   // Whether the row has that cell; reports it missing when not.
-  bool Need(int32_t column) const {
-    return (column >= 0 && static_cast<size_t>(column) < cells_.size()) || Missing(column);
-  }
+  bool Need(int32_t column) const { return (column >= 0 && static_cast<size_t>(column) < count_) || Missing(column); }
 
  private:
   bool Missing(int32_t column) const;
@@ -74,7 +72,9 @@ class RowCells {
   Cut CutCells(std::string_view line);
 
   std::string scratch_;
+  // Room for the widest row so far; the first count_ are this row's cells.
   std::vector<std::string_view> cells_;
+  size_t count_ = 0;
   int32_t fileLine_ = 0;
   TableReport* report_ = nullptr;
 };
