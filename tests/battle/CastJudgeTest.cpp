@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "base/HotFix.h"
 #include "battle/SkillTestSupport.h"
 #include "battle/fighter/ActorLogicDataVo.h"
+#include "battle/settlement/SkillTool.h"
 #include "battle/space/BattleV2.h"
 #include "core/defines/BattleDefine.h"
 #include "core/defines/SkillDefine.h"
@@ -34,6 +36,10 @@ class CastJudgeTest : public SkillTest {
     enemy = Fighter({2, 2, 100, 3, 2});
     caster->stateVo->targetEnemy = enemy.get();
     caster->battleRoleVo->nuqi = 600;
+  }
+  void TearDown() override {
+    VEYRUN_HOTFIX_FILL(&SkillTool::TongYongAddBuff, nullptr);
+    SkillTest::TearDown();
   }
   BaseJudgerSkillCast& normal() { return Judge(*caster, 0); }
   BaseJudgerSkillCast& ultimate() { return Judge(*caster, 1); }
@@ -144,6 +150,18 @@ TEST_F(CastJudgeTest, ANormalAttackLocksOnlyItsCurrentEnemyWithinBothRadiiAndIts
 }
 
 TEST_F(CastJudgeTest, AStunnedUltimateIsCancelledAtTheEndOfItsWindUp) {
+  struct Added {
+    BaseActive* from;
+    BaseActive* on;
+    double id, time, chance, xiShu;
+    int32_t layers;
+  };
+  std::vector<Added> added;
+  VEYRUN_HOTFIX_FILL(&SkillTool::TongYongAddBuff,
+                     [&](BaseActive* from, BaseActive* on, double id, double time, double chance, double xiShu,
+                         int32_t layers, BattleSkillVo*, BattleControl&) {
+                       added.push_back({from, on, id, time, chance, xiShu, layers});
+                     });
   struct Case {
     int32_t freeCharges;
     int32_t angerAfter;
@@ -167,6 +185,16 @@ TEST_F(CastJudgeTest, AStunnedUltimateIsCancelledAtTheEndOfItsWindUp) {
     EXPECT_FALSE(stun->ifWorking);
     EXPECT_EQ(stun->endFrame, 11);
     EXPECT_TRUE(skills().GetAllSkillExecuteUnit().empty());
+    // Buff 136 from the stun's source for as long as the stun's parameter, surely, one layer.
+    ASSERT_EQ(added.size(), 1u);
+    EXPECT_EQ(added[0].from, enemy.get());
+    EXPECT_EQ(added[0].on, caster.get());
+    EXPECT_EQ(added[0].id, 136);
+    EXPECT_EQ(added[0].time, 90);
+    EXPECT_EQ(added[0].chance, 100);
+    EXPECT_EQ(added[0].xiShu, 0);
+    EXPECT_EQ(added[0].layers, 1);
+    added.clear();
   }
 }
 
@@ -193,6 +221,33 @@ TEST_F(CastJudgeTest, EveryThirdOrdinaryAttackRepeatsAndARepeatNeverRepeats) {
   // chance 0 too; repeats draw nothing.
   EXPECT_EQ(TraceCount("fun:StartToSkillHouYaoOrYinDao"), 5u);
   EXPECT_EQ(normal().boundSkiVo->allUseNum, 7);
+}
+
+TEST_F(CastJudgeTest, AChanceRepeatCoolsDownAndItsBuffsLandWithTheirOwnSources) {
+  auto sourceA = std::make_shared<BattleSkillVo>(SkillRow(20001));
+  auto sourceB = std::make_shared<BattleSkillVo>(SkillRow(20002));
+  AddPassive(*caster->battleRoleVo, PasSkiEftDefine::PuGongQuXiaoHouYao, {100, 50});
+  AddPassive(*caster->battleRoleVo, PasSkiEftDefine::XueShiAddBuffToOwnWhenBJLZ, {301, 30, 100, 1}, sourceA);
+  AddPassive(*caster->battleRoleVo, PasSkiEftDefine::XueShiAddBuffToOwnWhenBJLZ, {302, 30, 100, 2}, sourceB);
+  std::vector<std::pair<BaseActive*, BattleSkillVo*>> added;
+  VEYRUN_HOTFIX_FILL(&SkillTool::TongYongAddBuff, [&](BaseActive*, BaseActive* on, double, double, double, double,
+                                                      int32_t, BattleSkillVo* from, BattleControl&) {
+    added.push_back({on, from});
+  });
+  // The sure chance repeats the first attack and cools down for 50 frames: the second attack,
+  // 30 frames on, draws only its own chance of 0.
+  ASSERT_TRUE(normal().MakeSkillJudge(10));
+  normal().WhenActorInQianYao(25);
+  EXPECT_EQ(caster->stateVo->state, StateDefine::USESKILL_START);
+  EXPECT_EQ(normal().boundSkiVo->couldFengNuFrame, 75);
+  EXPECT_EQ(added, (std::vector<std::pair<BaseActive*, BattleSkillVo*>>{{caster.get(), sourceA.get()},
+                                                                        {caster.get(), sourceB.get()}}));
+  normal().WhenActorInQianYao(40);
+  normal().WhenActorInHouYao(60);
+  ASSERT_TRUE(normal().MakeSkillJudge(60));
+  normal().WhenActorInQianYao(75);
+  EXPECT_EQ(caster->stateVo->state, StateDefine::USESKILL_END);
+  EXPECT_EQ(TraceCount("fun:StartToSkillHouYaoOrYinDao"), 2u);
 }
 
 TEST_F(CastJudgeTest, ADeathSkillWithoutTargetIsHandledAndCreatesNothing) {

@@ -291,7 +291,9 @@ ISkillServices& SkillServices() {
 }
 
 void Build(BattleControl& control, const Spec& spec) {
-  if (spec.realSkills)
+  if (spec.realSkills && spec.skillServices)
+    Veyrun::SkillServicesSeam::Set(spec.skillServices);
+  else if (spec.realSkills)
     Skills::Install();
   else
     Veyrun::SkillServicesSeam::Set(&SkillServices());

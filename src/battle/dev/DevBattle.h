@@ -38,6 +38,8 @@ struct Spec {
   // The game's judges and execution centre with plain skills: a normal attack of one hit on
   // its target and an ultimate that hits around its target, instead of the stand-in judges.
   bool realSkills = false;
+  // The skill services of a battle with real skills; null for the game's.
+  ISkillServices* skillServices = nullptr;
   // Recorded main-skill casts to replay, or none.
   const std::vector<int32_t>* useFrames = nullptr;
   const std::vector<int32_t>* useSkis = nullptr;

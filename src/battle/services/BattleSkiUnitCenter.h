@@ -97,7 +97,6 @@ class BattleSkiUnitCenter {
   // Create, append, first OnFrame.
   void Launch(const StaticEffectVo* row, BaseActive* caster, std::shared_ptr<SkiLockTargetData> lock,
               std::shared_ptr<BattleSkillVo> skill, bool chuFaBeiDong);
-  void HalosChanged() { halosByType_.clear(); }
   // Test bench switch of unlimited firepower; only development builds read it.
   virtual bool UnlimitedFirepower() const;
 
@@ -111,6 +110,7 @@ class BattleSkiUnitCenter {
   bool NormalAttackReplaced(BaseJudgerSkillCast& judge);
 
   std::map<int32_t, Halos> halosByType_;
+  std::vector<std::array<int32_t, 2>> haloOwners_;
   // Appliers of nested hits, by depth; each is used by one hit at a time.
   std::vector<std::unique_ptr<SkillTakeEffect>> nestedTakes_;
   size_t nestedDepth_ = 0;

@@ -69,9 +69,10 @@ bool BaseSkillExecute::StandardStart(BaseActive* atkActor, const std::shared_ptr
   skill.tempEft_actorCamp = atkActor->battleRoleVo->now_camp;
   skill.tempEft_enemyCamp = atkActor->battleRoleVo->enemy_camp;
   nowSkiTarget = targetData->keyActor;
-  nowSkillForward = targetData->keyTagFow->Clone();
-  startPos = targetData->keyTagPos->Clone();
-  nowSkiPos = targetData->keyTagPos->Clone();
+  // Values into the execution's own vectors.
+  *nowSkillForward = *targetData->keyTagFow;
+  *startPos = *targetData->keyTagPos;
+  *nowSkiPos = *targetData->keyTagPos;
   return true;
 }
 

@@ -134,7 +134,6 @@ void BattleSkiUnitCenter::WhenBattleStart() {
   VEYRUN_HOTFIX(&BattleSkiUnitCenter::WhenBattleStart, this);
   skillUnitBases.clear();
   guangHuanList.clear();
-  HalosChanged();
   mapBattleRoleVo = std::make_shared<BattleRoleVo>();
   mapBattleRoleVo->InitMapBattleVo();
 #if VEYRUN_DEV_TOOLS
@@ -163,28 +162,25 @@ void BattleSkiUnitCenter::AddGuangHuanByHero(const std::shared_ptr<BattleRoleVo>
 void BattleSkiUnitCenter::AddAuraUnitBase(std::shared_ptr<BattleRoleVo> roleVo, const PasSkiEftVo& vo,
                                           std::shared_ptr<BattleSkillVo> f_skiVo) {
   guangHuanList.push_back(std::make_shared<HaloVo>(std::move(roleVo), vo, std::move(f_skiVo), battleControl));
-  HalosChanged();
 }
 
 const BattleSkiUnitCenter::Halos& BattleSkiUnitCenter::GetHalosByType(int32_t type) {
-  // Rebuilt on every ask, since an owner may change camp; the stored list is replaced only when
-  // the answer changed, so a walk over an earlier answer is never disturbed by an equal one.
+  // Rebuilt on every ask, since an owner may change camp; the kept list is written only where
+  // the answer changed, so a walk over an earlier equal answer is never disturbed.
   Halos& kept = halosByType_[type];
+  haloOwners_.clear();
   size_t n = 0;
-  bool same = true;
   for (size_t i = 0; i < guangHuanList.size(); ++i) {
     const std::shared_ptr<HaloVo>& halo = guangHuanList[i];
     if (!halo || halo->eftType != type) continue;
+    const std::array<int32_t, 2> owner{halo->ownVo->templateId, halo->ownVo->now_camp};
     bool seen = false;
-    for (size_t j = 0; j < i && !seen; ++j) {
-      const HaloVo* e = guangHuanList[j].get();
-      seen = e && e->eftType == type && e->ownVo->templateId == halo->ownVo->templateId &&
-             e->ownVo->now_camp == halo->ownVo->now_camp;
-    }
+    for (const auto& o : haloOwners_) seen = seen || o == owner;
     if (seen) continue;
-    if (same && (n >= kept.size() || kept[n] != halo)) same = false;
-    if (!same) {
-      kept.resize(n);
+    haloOwners_.push_back(owner);
+    if (n < kept.size()) {
+      if (kept[n] != halo) kept[n] = halo;
+    } else {
       kept.push_back(halo);
     }
     ++n;
@@ -206,13 +202,9 @@ void BattleSkiUnitCenter::UpdateFrameScene(int64_t frame) {
     execution->OnDestroy();
     skillUnitBases.erase(skillUnitBases.begin() + static_cast<std::ptrdiff_t>(i));
   }
-  bool removed = false;
   for (size_t i = guangHuanList.size(); i-- > 0;) {
-    if (guangHuanList[i]->ownVo->hp >= 1) continue;
-    guangHuanList.erase(guangHuanList.begin() + static_cast<std::ptrdiff_t>(i));
-    removed = true;
+    if (guangHuanList[i]->ownVo->hp < 1) guangHuanList.erase(guangHuanList.begin() + static_cast<std::ptrdiff_t>(i));
   }
-  if (removed) HalosChanged();
 }
 
 void BattleSkiUnitCenter::WhenBattleEnd() {
@@ -224,7 +216,6 @@ void BattleSkiUnitCenter::WhenBattleEnd() {
     skillUnitBases.erase(skillUnitBases.begin() + static_cast<std::ptrdiff_t>(i));
   }
   guangHuanList.clear();
-  HalosChanged();
   if (ActivePool* pools = ActivePool::instance) pools->ClearRes(false);
 }
 
