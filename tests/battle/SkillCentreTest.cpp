@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "battle/SkillTestSupport.h"
+#include "battle/core/BattleModel.h"
 #include "battle/fighter/BeiDongVo.h"
 #include "battle/fighter/HaloVo.h"
 #include "battle/services/SkiLockTargetData.h"
+#include "battle/skills/executions/SkillPuTongServer.h"
 #include "battle/space/BattleV2.h"
 #include "core/defines/BattleDefine.h"
 #include "core/defines/PasSkiEftDefine.h"
@@ -60,6 +62,28 @@ class SkillCentreTest : public SkillTest {
 
   std::shared_ptr<ProbeFighter> caster, enemyA, enemyB;
 };
+
+class ViewOfPlain final : public SkillPuTongServer {};
+
+TEST_F(SkillCentreTest, TheFactoryMakesTheViewClassOnlyForAShownBattle) {
+  BattleSkiUnitCenter::RegisterViewExecution(1, [] { return std::shared_ptr<BaseSkillExecute>(new ViewOfPlain); });
+  struct Case {
+    int32_t code;
+    bool shown;
+    bool view;
+  };
+  // Codes without a class of their own run as code 1, shown or not.
+  for (const Case& c :
+       {Case{1, false, false}, Case{1, true, true}, Case{0, true, true}, Case{99, false, false}, Case{2, true, true}}) {
+    SCOPED_TRACE(c.code);
+    control->battleModel->ifHavePfb = c.shown;
+    const auto made = skills().GetSkiUnitByEffectType(c.code);
+    EXPECT_NE(dynamic_cast<SkillPuTongServer*>(made.get()), nullptr);
+    EXPECT_EQ(dynamic_cast<ViewOfPlain*>(made.get()) != nullptr, c.view);
+  }
+  BattleSkiUnitCenter::RegisterViewExecution(1, nullptr);
+  control->battleModel->ifHavePfb = false;
+}
 
 TEST_F(SkillCentreTest, ExecutionsEndingTogetherEndLastFirstAndBattleEndClearsThemAll) {
   std::vector<std::string> log;

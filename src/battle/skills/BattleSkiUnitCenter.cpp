@@ -167,6 +167,8 @@ void BattleSkiUnitCenter::AddAuraUnitBase(std::shared_ptr<BattleRoleVo> roleVo, 
 const BattleSkiUnitCenter::Halos& BattleSkiUnitCenter::GetHalosByType(int32_t type) {
   // Rebuilt on every ask, since an owner may change camp; the kept list is written only where
   // the answer changed, so a walk over an earlier equal answer is never disturbed.
+  static const Halos none;
+  if (guangHuanList.empty()) return none;
   Halos& kept = halosByType_[type];
   haloOwners_.clear();
   size_t n = 0;

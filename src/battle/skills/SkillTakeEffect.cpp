@@ -20,6 +20,7 @@
 #include "core/defines/SkillDefine.h"
 #include "platform/engine/Debug.h"
 #include "tables/PasSkiEftVo.h"
+#include "tables/SkillTables.h"
 
 namespace Veyrun {
 namespace {
@@ -30,18 +31,12 @@ using S = SkillDefine;
 
 bool Visible(const BaseActive* actor) { return actor && !actor->stateVo->ifYinShen(); }
 
-bool Contains(const std::vector<BaseActive*>& list, const BaseActive* actor) {
-  for (const BaseActive* a : list)
-    if (a == actor) return true;
-  return false;
-}
-
-// A rule code outside the tables, logged once per code.
-void LogUnknownRule(int32_t code) {
-  static std::set<int32_t> logged;
-  if (logged.insert(code).second)
-    Engine::Debug::LogError("battle: effect target rule " + std::to_string(code) +
-                            " is unknown; the hit finds nothing");
+// A bad target rule of an effect row, logged once per row and fault.
+void LogBadRule(int32_t rowId, int32_t code, const char* fault) {
+  static std::set<std::pair<int32_t, std::string>> logged;
+  if (logged.insert({rowId, fault}).second)
+    Engine::Debug::LogError("battle: Config/SkillEffect row " + std::to_string(rowId) + ": target rule " +
+                            std::to_string(code) + " " + fault + "; its hits find nothing");
 }
 
 }  // namespace
@@ -73,6 +68,7 @@ const std::vector<BaseActive*>& SkillTakeEffect::Create(BaseSkillExecute* skub, 
   nowSkiPos = skub->nowSkiPos;
   nowSkillForward = skub->nowSkillForward;
   frameFlyDis = skub->frameDis;
+  rowId_ = skub->skiEffectVo ? skub->skiEffectVo->id : 0;
   findTagType = fdVo ? fdVo->skiLogType : 0;
   findTagParms = fdVo ? fdVo->skiParms : nullptr;
   eftVoList = &eftVos;
@@ -99,7 +95,11 @@ const std::vector<BaseActive*>& SkillTakeEffect::Create(BaseSkillExecute* skub, 
 void SkillTakeEffect::MakeGetEftTargets() {
   VEYRUN_HOTFIX(&SkillTakeEffect::MakeGetEftTargets, this);
   allTargets.clear();
-  if (!findTagParms || findTagParms->size() < 3 || !ownActive) return;
+  if (!findTagParms || !ownActive) return;
+  if (findTagParms->size() < 3) {
+    LogBadRule(rowId_, findTagType, "has fewer than 3 parameters");
+    return;
+  }
   BattleControl& control = *battleControl;
   const auto& all = control.battleCenter->GetAllActiveList();
   const BattleSkillVo& skill = *skillVo;
@@ -291,7 +291,7 @@ void SkillTakeEffect::MakeGetEftTargets() {
       }
       return;
     }
-    default: LogUnknownRule(findTagType); return;
+    default: LogBadRule(rowId_, findTagType, "is unknown"); return;
   }
 }
 

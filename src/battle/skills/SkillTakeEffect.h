@@ -54,6 +54,9 @@ class SkillTakeEffect {
   double Parm(size_t i) const;
   void AddIf(BaseActive* actor, bool visibleOnly);
   void Append(const std::vector<BaseActive*>& actors);
+
+  // The effect row of the hit, for the log.
+  int32_t rowId_ = 0;
 };
 
 }  // namespace Veyrun
