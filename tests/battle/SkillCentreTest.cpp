@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "base/HotFix.h"
 #include "battle/SkillTestSupport.h"
 #include "battle/core/BattleModel.h"
 #include "battle/fighter/BeiDongVo.h"
 #include "battle/fighter/HaloVo.h"
 #include "battle/services/SkiLockTargetData.h"
+#include "battle/settlement/SkillTool.h"
 #include "battle/skills/executions/SkillPuTongServer.h"
 #include "battle/space/BattleV2.h"
 #include "core/defines/BattleDefine.h"
@@ -34,6 +36,10 @@ class SkillCentreTest : public SkillTest {
     enemyB = Fighter({2, 3, 100, 3, 3});
     normal().targetData->ifOK = true;
     normal().targetData->keyActor = enemyA.get();
+  }
+  void TearDown() override {
+    VEYRUN_HOTFIX_FILL(&SkillTool::TongYongAddBuff, nullptr);
+    SkillTest::TearDown();
   }
   BaseJudgerSkillCast& normal() { return Judge(*caster, 0); }
   // The ids of the live executions' rows, in list order.
@@ -193,6 +199,33 @@ TEST_F(SkillCentreTest, HalosOfOneTemplateCountOncePerSideAndGoWithTheirOwner) {
   ASSERT_EQ(skills().guangHuanList.size(), 2u);
   // The twin now stands for its template.
   EXPECT_EQ(skills().GetHalosByType(2001)[0]->ownVo, twin);
+}
+
+TEST_F(SkillCentreTest, StartPassivesBuffEveryNthAttackAndAnUltimatesExtrasComeBeforeItsBuffs) {
+  std::vector<std::pair<double, size_t>> buffs;  // id, live executions at the time
+  VEYRUN_HOTFIX_FILL(&SkillTool::TongYongAddBuff, [&](BaseActive*, BaseActive*, double id, double, double, double,
+                                                      int32_t, BattleSkillVo*, BattleControl&) {
+    buffs.push_back({id, skills().GetAllSkillExecuteUnit().size()});
+  });
+  AddPassive(*caster->battleRoleVo, P::WhielAddBuffWhenMakeNNorAtk, {3, 401, 30, 100, 1});
+  for (int32_t attack = 1; attack <= 6; ++attack) skills().CreateSkillByAfterJudge(&normal());
+  ASSERT_EQ(buffs.size(), 2u);
+  EXPECT_EQ(buffs[0], (std::pair<double, size_t>{401, 2}));
+  EXPECT_EQ(buffs[1], (std::pair<double, size_t>{401, 5}));
+
+  buffs.clear();
+  skills().GetAllSkillExecuteUnit().clear();
+  auto ultimate = std::make_shared<BattleSkillVo>(SkillRow(50001, {501}));
+  for (int32_t id : {611, 612}) {
+    auto source = std::make_shared<BattleSkillVo>(SkillRow(20010 + id, {id}));
+    AddPassive(*caster->battleRoleVo, P::JiNengKaiShiShiZhiXing, {}, source);
+  }
+  AddPassive(*caster->battleRoleVo, P::AddBuffToOwnWhenQianYaoJieShu, {402, 30, 100, 1});
+  auto execution = skills().GetSkiUnitByEffectType(1);
+  execution->Create(caster.get(), normal().targetData, ultimate, effects->GetStaticDataVo(501), 0, true, control);
+  // Both extra sets were launched before the ultimate's own buff.
+  EXPECT_EQ(Live(), (std::vector<int32_t>{611, 612}));
+  EXPECT_EQ(buffs, (std::vector<std::pair<double, size_t>>{{402, 2}}));
 }
 
 TEST_F(SkillCentreTest, HitsAreRememberedWithDuplicatesAndAKillIsSeenOnAnyOfThem) {
