@@ -1,8 +1,8 @@
 // Whole headless battles from a fixed seed on the development battles (the game's fighters with
 // the development judges), with 1, 7 and 20 fighters a side (20 fills every start cell), the
-// trace off and hashed. Counters: logic frames and battles per second, heap allocations per
-// logic frame (counted by support/CountingNew.cpp); the complexity fit is
-// over the fighters a side.
+// trace off and hashed, and with real skills at 7 and 20. Counters: logic frames, battles and
+// (with real skills) execution hits per second, heap allocations per logic frame (counted by
+// support/CountingNew.cpp); the complexity fit is over the fighters a side.
 //
 // Before timing, each size is checked against the golden outcome the tests pin
 // (tests/fixtures/battle/dev_battles.txt, with the toughness bands of ChenLiePinDian.csv beside
@@ -28,6 +28,8 @@
 #include "battle/dev/DevBattle.h"
 #include "battle/fighter/BattleRoleVo.h"
 #include "battle/fighter/ReplayFighterFactory.h"
+#include "battle/services/BaseJudgerSkillCast.h"
+#include "battle/services/BattleSkiUnitCenter.h"
 #include "battle/services/SkillServices.h"
 #include "core/DataPool.h"
 #include "models/BatVideoRoleVo.h"
@@ -57,17 +59,45 @@ BattleControl& Control() {
   return *control;
 }
 
-void BM_BattleFrames(benchmark::State& state, BattleTraceMode mode) {
+// The game's skills with every hit of an execution counted.
+class CountingCentre final : public BattleSkiUnitCenter {
+ public:
+  const std::vector<BaseActive*>& MakeTakeOnlySkiEffect(BaseSkillExecute* skub, const PasSkiEftVo* fdVo,
+                                                        const std::vector<PasSkiEftVo>& eftVos, bool flag) override {
+    ++hits;
+    return BattleSkiUnitCenter::MakeTakeOnlySkiEffect(skub, fdVo, eftVos, flag);
+  }
+  static inline int64_t hits = 0;
+};
+
+class CountingSkills final : public ISkillServices {
+ public:
+  std::shared_ptr<BattleSkiUnitCenter> CreateSkiUnitCenter() override { return std::make_shared<CountingCentre>(); }
+  std::shared_ptr<BaseJudgerSkillCast> CreateJudge(BaseActive* actor, std::shared_ptr<BattleSkillVo> skill,
+                                                   int32_t index, BattleControl* control) override {
+    auto judge = std::make_shared<BaseJudgerSkillCast>();
+    judge->Create(actor, std::move(skill), index, control);
+    return judge;
+  }
+};
+
+// With `realSkills` the same battles cast with the game's judges and executions (normal attacks
+// of execution code 1 and ultimates; the 7 against 7 battle is the one
+// tests/fixtures/battle/skill_battles.txt records) and count their hits.
+void BM_BattleFrames(benchmark::State& state, BattleTraceMode mode, bool realSkills) {
   const auto perSide = static_cast<int32_t>(state.range(0));
   BattleControl& control = Control();
-  if (!Bench::MatchesDevGolden(control, perSide)) {
+  static CountingSkills counting;
+  ISkillServices* skills = realSkills ? &counting : nullptr;
+  if (!realSkills && !Bench::MatchesDevGolden(control, perSide)) {
     state.SkipWithError("the battle differs from the tests' golden outcome (or the golden file is missing)");
     return;
   }
   int64_t frames = 0;
   uint64_t frameAllocations = 0;
+  CountingCentre::hits = 0;
   for (auto _ : state) {
-    const Bench::DevOutcome o = Bench::RunDevBattle(control, perSide, mode, &frameAllocations);
+    const Bench::DevOutcome o = Bench::RunDevBattle(control, perSide, mode, &frameAllocations, skills);
     if (!o.ended) {
       state.SkipWithError("the battle did not end within its time limit");
       break;
@@ -78,12 +108,16 @@ void BM_BattleFrames(benchmark::State& state, BattleTraceMode mode) {
   state.counters["frames/s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
   state.counters["battles/s"] =
       benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  if (realSkills)
+    state.counters["hits/s"] =
+        benchmark::Counter(static_cast<double>(CountingCentre::hits), benchmark::Counter::kIsRate);
   state.counters["allocs/frame"] = frames ? static_cast<double>(frameAllocations) / static_cast<double>(frames) : 0;
   state.SetComplexityN(perSide);
 }
 
-BENCHMARK_CAPTURE(BM_BattleFrames, trace_off, BattleTraceMode::Off)->Arg(1)->Arg(7)->Arg(20)->Complexity();
-BENCHMARK_CAPTURE(BM_BattleFrames, trace_hash, BattleTraceMode::Hash)->Arg(1)->Arg(7)->Arg(20)->Complexity();
+BENCHMARK_CAPTURE(BM_BattleFrames, trace_off, BattleTraceMode::Off, false)->Arg(1)->Arg(7)->Arg(20)->Complexity();
+BENCHMARK_CAPTURE(BM_BattleFrames, trace_hash, BattleTraceMode::Hash, false)->Arg(1)->Arg(7)->Arg(20)->Complexity();
+BENCHMARK_CAPTURE(BM_BattleFrames, skills_trace_off, BattleTraceMode::Off, true)->Arg(7)->Arg(20)->Complexity();
 
 // ---- Battles from the set-ups ----
 

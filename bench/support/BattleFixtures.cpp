@@ -38,17 +38,20 @@ void UseFixtureToughness() {
   tables->staticChenLiePinDianPool = bands;
 }
 
-void StartDevBattle(BattleControl& control, int32_t perSide, BattleTraceMode mode) {
+void StartDevBattle(BattleControl& control, int32_t perSide, BattleTraceMode mode, ISkillServices* realSkills) {
   UseFixtureToughness();
   control.trace().SetMode(mode);
   DevBattle::Spec spec;
   spec.perSide = perSide;
+  spec.realSkills = realSkills != nullptr;
+  spec.skillServices = realSkills;
   DevBattle::Build(control, spec);
   control.StartZhanDou(1);
 }
 
-DevOutcome RunDevBattle(BattleControl& control, int32_t perSide, BattleTraceMode mode, uint64_t* frameAllocations) {
-  StartDevBattle(control, perSide, mode);
+DevOutcome RunDevBattle(BattleControl& control, int32_t perSide, BattleTraceMode mode, uint64_t* frameAllocations,
+                        ISkillServices* realSkills) {
+  StartDevBattle(control, perSide, mode, realSkills);
   BattleCenter& centre = *control.battleCenter;
   const uint64_t before = AllocationCount();
   // A battle ends by its time limit at the latest: one frame past it means it never will.

@@ -12,7 +12,8 @@
 
 namespace Veyrun {
 class BattleControl;
-}
+class ISkillServices;
+}  // namespace Veyrun
 
 namespace Veyrun::Bench {
 
@@ -28,12 +29,14 @@ struct DevOutcome {
 std::filesystem::path BattleFixture(const std::string& name);
 // Makes the static tables once, with the bands of ChenLiePinDian.csv as the toughness table.
 void UseFixtureToughness();
-// The development battle of perSide fighters a side, built and started from seed 1 in `mode`.
-void StartDevBattle(BattleControl& control, int32_t perSide, BattleTraceMode mode);
+// The development battle of perSide fighters a side, built and started from seed 1 in `mode`;
+// with `realSkills` its fighters cast with these skill services.
+void StartDevBattle(BattleControl& control, int32_t perSide, BattleTraceMode mode,
+                    ISkillServices* realSkills = nullptr);
 // The same battle run to its end; the heap
 // allocations of its logic frames are added to frameAllocations.
 DevOutcome RunDevBattle(BattleControl& control, int32_t perSide, BattleTraceMode mode,
-                        uint64_t* frameAllocations = nullptr);
+                        uint64_t* frameAllocations = nullptr, ISkillServices* realSkills = nullptr);
 // perSide -> the outcome dev_battles.txt records (hashed trace).
 const std::map<int32_t, DevOutcome>& DevGolden();
 // Whether the battle of perSide still ends as recorded.

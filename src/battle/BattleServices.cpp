@@ -3,6 +3,7 @@
 #include "battle/BattleFxReads.h"
 #include "battle/core/BattleModelCopies.h"
 #include "battle/fighter/ReplayFighterFactory.h"
+#include "battle/skills/SkillLibrary.h"
 #include "battle/space/BatTool.h"
 #include "battle/space/BattleMapModel.h"
 #include "battle/space/BattleMapModels.h"
@@ -41,6 +42,7 @@ void Install() {
   InstallReplayFighters();
   InstallBattleMapModels();
   InstallBattleModelCopies();
+  Skills::Install();
 }
 
 }  // namespace Veyrun::Battle

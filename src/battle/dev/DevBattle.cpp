@@ -15,6 +15,7 @@
 #include "battle/services/BaseJudgerSkillCast.h"
 #include "battle/services/SkillServices.h"
 #include "battle/settlement/SkillTool.h"
+#include "battle/skills/SkillLibrary.h"
 #include "battle/space/AstarNavMesh.h"
 #include "battle/space/BatTool.h"
 #include "battle/space/BattleMapModel.h"
@@ -28,6 +29,7 @@ namespace {
 
 constexpr int32_t kNormalAttackId = 10001;
 constexpr int32_t kMainSkillId = 60001;
+constexpr int32_t kUltimateId = 50001;
 constexpr int32_t kMaxPerSide = 20;
 // Critical chance in percent.
 constexpr double kCritPercent = 25;
@@ -141,8 +143,8 @@ class Services final : public ISkillServices {
   }
 };
 
-std::shared_ptr<const StaticSkillVo> SkillRow(int32_t id, int32_t cd, int32_t windUp, int32_t recovery, int32_t anger,
-                                              int32_t distance) {
+std::shared_ptr<StaticSkillVo> SkillRow(int32_t id, int32_t cd, int32_t windUp, int32_t recovery, int32_t anger,
+                                        int32_t distance) {
   auto row = std::make_shared<StaticSkillVo>();
   row->id = id;
   row->level = 1;
@@ -166,6 +168,30 @@ const StaticEffectVo& DamageRow(bool magic) {
     return std::array<StaticEffectVo, 2>{physical, magical};
   }();
   return rows[magic ? 1 : 0];
+}
+
+// The rows of the real skills: a normal attack's hit on its key target only (execution code 1,
+// the judge's lock kept), melee physical at 100 %, ranged magic at 120 %; the ultimate's magic
+// hit at 150 % on every enemy within 100 of its lock, 5 frames after release.
+const StaticEffectVo& RealRow(int32_t kind) {
+  static const std::array<StaticEffectVo, 3> rows = [] {
+    std::array<StaticEffectVo, 3> r;
+    const double coefficients[] = {100, 120, 150};
+    for (int32_t k = 0; k < 3; ++k) {
+      StaticEffectVo& row = r[static_cast<size_t>(k)];
+      row.id = 911 + k;
+      row.eftType = SkillDefine::Execute_ZhiJie;
+      row.targetType = SkillDefine::JudgeTarget_MoRen;
+      row.yanChiTime = k == 2 ? 5 : 0;
+      row.eftAllTime = k == 2 ? 8 : 0;
+      row.findParm = k == 2 ? PasSkiEftVo(SkillDefine::EftTarget_SkillRoundEenmy, std::vector<double>{0, 100, 0})
+                            : PasSkiEftVo(SkillDefine::EftTarget_AcotrRoundEenmy, std::vector<double>{1, 0, 0});
+      row.eftsParms.emplace_back(k == 0 ? SkillDefine::SkiEft_PhyDmg : SkillDefine::SkiEft_MagDmg,
+                                 std::vector<double>{coefficients[k]});
+    }
+    return r;
+  }();
+  return rows[static_cast<size_t>(kind)];
 }
 
 std::shared_ptr<BattleRoleVo> FighterRecord(const Spec& spec, int32_t index, int32_t camp, int32_t slot) {
@@ -207,8 +233,18 @@ std::shared_ptr<BattleRoleVo> FighterRecord(const Spec& spec, int32_t index, int
   vo->viewRange = distance;
   auto normal = std::make_shared<BattleSkillVo>(SkillRow(kNormalAttackId, 20 + slot % 4, 6 + slot % 3, 8, 0, distance));
   // Melee fighters hit physically, ranged ones with magic.
-  normal->skiEffectVos.push_back(&DamageRow(slot % 2 != 0));
+  normal->skiEffectVos.push_back(spec.realSkills ? &RealRow(slot % 2) : &DamageRow(slot % 2 != 0));
   vo->battleSkillVos.push_back(std::move(normal));
+  if (spec.realSkills) {
+    // Anger from hitting and being hit, so that ultimates come round.
+    vo->huiNuPuGong = 150;
+    vo->huiNuBeHat = 50;
+    auto row = SkillRow(kUltimateId, 60, 10 + slot % 3, 12, 600, 600);
+    row->relObjType = SkillDefine::JudgeTarget_MinDisEnemy;
+    auto ultimate = std::make_shared<BattleSkillVo>(row);
+    ultimate->skiEffectVos.push_back(&RealRow(2));
+    vo->battleSkillVos.push_back(std::move(ultimate));
+  }
   return vo;
 }
 
@@ -255,7 +291,12 @@ ISkillServices& SkillServices() {
 }
 
 void Build(BattleControl& control, const Spec& spec) {
-  Veyrun::SkillServicesSeam::Set(&SkillServices());
+  if (spec.realSkills && spec.skillServices)
+    Veyrun::SkillServicesSeam::Set(spec.skillServices);
+  else if (spec.realSkills)
+    Skills::Install();
+  else
+    Veyrun::SkillServicesSeam::Set(&SkillServices());
   control.Init(spec.battleType, spec.ifPVP, spec.ifVideo, nullptr, 0, nullptr);
   BattleMapModel& map = *control.battleMapModel;
   map.now_W = 5;

@@ -2,7 +2,8 @@
 // Development stand-ins for the parts of a battle that come later: cast judges with the
 // normal-attack rules only (one damage settlement of the skill's effect row per attack: melee
 // fighters physical at 100 %, ranged ones magic at 120 %), a main-skill judge
-// that always finds a target, and a builder of N-against-N battles on an open or holed grid.
+// that always finds a target, and a builder of N-against-N battles on an open or holed grid,
+// which can also give its fighters real skills (the game's judges and executions) instead.
 // Tests and benchmarks run whole battles on them; the game never does.
 
 #if VEYRUN_DEV_TOOLS
@@ -34,13 +35,19 @@ struct Spec {
   int32_t bossRadius = 0;
   // Camp 1's fighter in this slot is an assassin; -1 for none.
   int32_t assassinSlot = -1;
+  // The game's judges and execution centre with plain skills: a normal attack of one hit on
+  // its target and an ultimate that hits around its target, instead of the stand-in judges.
+  bool realSkills = false;
+  // The skill services of a battle with real skills; null for the game's.
+  ISkillServices* skillServices = nullptr;
   // Recorded main-skill casts to replay, or none.
   const std::vector<int32_t>* useFrames = nullptr;
   const std::vector<int32_t>* useSkis = nullptr;
 };
 
 // Initialises `control` for a battle of `spec` and adds its fighters (at most 20 a side, one
-// per start cell); the battle is not started. Installs this file's skill services.
+// per start cell); the battle is not started. Installs this file's skill services, or the
+// game's for real skills.
 void Build(BattleControl& control, const Spec& spec);
 
 }  // namespace DevBattle

@@ -13,12 +13,19 @@ class EmptySkiUnitCenter : public BattleSkiUnitCenter {
   void UpdateFrameScene(int64_t nowFrame) override;
   void WhenBattleEnd() override;
   void ClearAllTagAboutThis(BaseActive* actor, bool ifYinShen) override;
+  void CreateSkillByAfterJudge(BaseJudgerSkillCast* judgerBase) override;
   void CreateSkillByExcEftId(BaseActive* atkActor, std::shared_ptr<SkiLockTargetData> targetData,
                              std::shared_ptr<BattleSkillVo> skillVo, std::shared_ptr<BattleSkillVo> fromeSkiVo,
                              int32_t skiEftId) override;
   void CreateSkillByExcEffectVo(BaseActive* atkActor, std::shared_ptr<SkiLockTargetData> targetData,
                                 std::shared_ptr<BattleSkillVo> skillVo, std::shared_ptr<BattleSkillVo> fromeSkiVo,
                                 const std::vector<const StaticEffectVo*>& skiEffectVos) override;
+  void CreateSkillByEftIdWhenMainTake(BaseActive* atkActor, std::shared_ptr<SkiLockTargetData> targetData,
+                                      std::shared_ptr<BattleSkillVo> skillVo, std::shared_ptr<BattleSkillVo> fromeSkiVo,
+                                      int32_t skiEftId) override;
+  const std::vector<BaseActive*>& MakeTakeOnlySkiEffect(BaseSkillExecute* skub, const PasSkiEftVo* fdVo,
+                                                        const std::vector<PasSkiEftVo>& eftVos,
+                                                        bool ifChuFaBeiDong) override;
   Executions& GetAllSkillExecuteUnit() override;
   Executions GetOKSkiEffectByAtkIndex(int32_t actorIndex, int32_t skiUnitType) override;
   bool GetIfOneHeroHaveTuoShouJiNeng(int32_t index) override;
@@ -27,6 +34,7 @@ class EmptySkiUnitCenter : public BattleSkiUnitCenter {
  protected:
   Executions executions_;
   const Halos noHalos_{};
+  const std::vector<BaseActive*> noTargets_{};
 };
 
 }  // namespace Veyrun

@@ -8,14 +8,25 @@ namespace Veyrun {
 
 SkiLockTargetData::SkiLockTargetData() : keyTagPos(BattleV2::New(101.0f, 0.0f)), keyTagFow(BattleV2::New(0.0f, 0.0f)) {}
 
+void SkiLockTargetData::OnClear() {
+  VEYRUN_HOTFIX(&SkiLockTargetData::OnClear, this);
+  ifOK = false;
+  ifAOE = false;
+  keyActor = nullptr;
+  keyTagPos = BattleV2::New(101.0f, 0.0f);
+  keyTagFow = BattleV2::New(0.0f, 0.0f);
+}
+
 void SkiLockTargetData::UpdateByData(const SkiLockTargetData* oldData) {
   VEYRUN_HOTFIX(&SkiLockTargetData::UpdateByData, this, oldData);
   if (!oldData) return;
   ifOK = oldData->ifOK;
   ifAOE = oldData->ifAOE;
   keyActor = oldData->keyActor;
-  keyTagPos = oldData->keyTagPos;
-  keyTagFow = oldData->keyTagFow;
+  keyTagPos->x = oldData->keyTagPos->x;
+  keyTagPos->y = oldData->keyTagPos->y;
+  keyTagFow->x = oldData->keyTagFow->x;
+  keyTagFow->y = oldData->keyTagFow->y;
 }
 
 }  // namespace Veyrun

@@ -13,7 +13,10 @@ class SkiLockTargetData {
  public:
   SkiLockTargetData();
 
-  // Copies the five fields of `oldData`; nothing for none.
+  // Back to the new-lock state, with new vector objects.
+  void OnClear();
+  // Copies the flags, the actor and the vector values of `oldData` into this lock's own
+  // vectors; nothing for none.
   void UpdateByData(const SkiLockTargetData* oldData);
 
   bool ifOK = false;

@@ -30,6 +30,14 @@ void EmptySkiUnitCenter::WhenBattleEnd() {
   guangHuanList.clear();
 }
 void EmptySkiUnitCenter::ClearAllTagAboutThis(BaseActive*, bool) {}
+void EmptySkiUnitCenter::CreateSkillByAfterJudge(BaseJudgerSkillCast*) {}
+void EmptySkiUnitCenter::CreateSkillByEftIdWhenMainTake(BaseActive*, std::shared_ptr<SkiLockTargetData>,
+                                                        std::shared_ptr<BattleSkillVo>, std::shared_ptr<BattleSkillVo>,
+                                                        int32_t) {}
+const std::vector<BaseActive*>& EmptySkiUnitCenter::MakeTakeOnlySkiEffect(BaseSkillExecute*, const PasSkiEftVo*,
+                                                                          const std::vector<PasSkiEftVo>&, bool) {
+  return noTargets_;
+}
 void EmptySkiUnitCenter::CreateSkillByExcEftId(BaseActive*, std::shared_ptr<SkiLockTargetData>,
                                                std::shared_ptr<BattleSkillVo>, std::shared_ptr<BattleSkillVo>,
                                                int32_t) {}
@@ -40,12 +48,6 @@ BattleSkiUnitCenter::Executions& EmptySkiUnitCenter::GetAllSkillExecuteUnit() { 
 BattleSkiUnitCenter::Executions EmptySkiUnitCenter::GetOKSkiEffectByAtkIndex(int32_t, int32_t) { return {}; }
 bool EmptySkiUnitCenter::GetIfOneHeroHaveTuoShouJiNeng(int32_t) { return false; }
 const BattleSkiUnitCenter::Halos& EmptySkiUnitCenter::GetHalosByType(int32_t) { return noHalos_; }
-
-const BattleSkiUnitCenter::Halos& HalosOfType(const BattleControl* control, int32_t type) {
-  static const BattleSkiUnitCenter::Halos none;
-  if (!control || !control->battleSkiUnitCenter) return none;
-  return control->battleSkiUnitCenter->GetHalosByType(type);
-}
 
 std::shared_ptr<BattleSkiUnitCenter> MakeEmptySkiUnitCenter() { return std::make_shared<EmptySkiUnitCenter>(); }
 std::shared_ptr<BaseJudgerSkillCast> MakeIdleJudge() { return std::make_shared<IdleJudge>(); }
