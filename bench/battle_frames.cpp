@@ -123,17 +123,8 @@ BENCHMARK_CAPTURE(BM_BattleFrames, skills_trace_off, BattleTraceMode::Off, true)
 
 template <class Pool>
 std::shared_ptr<Pool> Table(const std::string& name) {
-  std::ifstream in(Bench::BattleFixture(name), std::ios::binary);
-  std::stringstream file;
-  file << in.rdbuf();
-  std::string text;
-  for (char ch : file.str()) {
-    if (ch == '\r') continue;
-    if (ch == '\n') text += '\r';
-    text += ch;
-  }
   auto pool = std::make_shared<Pool>();
-  pool->AddData(StaticDataPool::LoadData(text, nullptr));
+  pool->AddData(StaticDataPool::LoadData(Bench::BattleFixtureTable(name), nullptr));
   return pool;
 }
 

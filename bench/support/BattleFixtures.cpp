@@ -19,11 +19,8 @@ std::filesystem::path BattleFixture(const std::string& name) {
   return std::filesystem::path(root ? root : "tests/fixtures") / "battle" / name;
 }
 
-void UseFixtureToughness() {
-  static std::unique_ptr<StaticDataPool> tables;
-  if (tables) return;
-  tables = std::make_unique<StaticDataPool>();
-  std::ifstream in(BattleFixture("ChenLiePinDian.csv"), std::ios::binary);
+std::string BattleFixtureTable(const std::string& name) {
+  std::ifstream in(BattleFixture(name), std::ios::binary);
   std::stringstream file;
   file << in.rdbuf();
   // Table assets end their lines with CR LF.
@@ -33,8 +30,15 @@ void UseFixtureToughness() {
     if (ch == '\n') text += '\r';
     text += ch;
   }
+  return text;
+}
+
+void UseFixtureToughness() {
+  static std::unique_ptr<StaticDataPool> tables;
+  if (tables) return;
+  tables = std::make_unique<StaticDataPool>();
   auto bands = std::make_shared<StaticChenLiePinDianPool>();
-  bands->AddData(StaticDataPool::LoadData(text, nullptr));
+  bands->AddData(StaticDataPool::LoadData(BattleFixtureTable("ChenLiePinDian.csv"), nullptr));
   tables->staticChenLiePinDianPool = bands;
 }
 

@@ -27,6 +27,8 @@ struct DevOutcome {
 };
 
 std::filesystem::path BattleFixture(const std::string& name);
+// A fixture table's text as table assets hold it (lines ending CR LF).
+std::string BattleFixtureTable(const std::string& name);
 // Makes the static tables once, with the bands of ChenLiePinDian.csv as the toughness table.
 void UseFixtureToughness();
 // The development battle of perSide fighters a side, built and started from seed 1 in `mode`;
