@@ -11,14 +11,14 @@
 #include "platform/ui/EventListener.h"
 #include "platform/ui/Widget.h"
 #include "tables/StaticDataPool.h"
+#include "ui/common/items/CellSources.h"
 
 namespace Veyrun {
 namespace {
 
-constexpr const char* kHeroIconRoot = "PicRes/heroIcon/";
-constexpr const char* kFrames[] = {"TY_kuang_lan", "TY_kuang_zi", "TY_kuang_cheng", "TY_kuang_hong"};
+using namespace CellSources;
 
-const StaticDataPool* StaticTables() { return StaticDataPool::instance; }
+constexpr const char* kFrames[] = {"TY_kuang_lan", "TY_kuang_zi", "TY_kuang_cheng", "TY_kuang_hong"};
 
 void SetShown(Ui::Widget* w, bool shown) {
   if (w) w->gameObject()->SetActive(shown);
@@ -74,7 +74,7 @@ void HeroIcon::ShowLook(const std::string& icon, const std::string& shotName, in
 }
 
 void HeroIcon::ShowRank(int32_t level) {
-  const StaticDataPool* t = StaticTables();
+  const StaticDataPool* t = LoadedTables();
   const StaticHeroWeiJieVo* rank =
       t && t->staticHeroWeiJiePool ? t->staticHeroWeiJiePool->GetStaticDataVo(level) : nullptr;
   SetShown(imgWeiJie.Get(), rank != nullptr);
@@ -96,7 +96,7 @@ void HeroIcon::ShowView() {
   gameObject()->SetActive(true);
   const StaticHeroVo* row = hero->staticHeroVo();
   if (!row) Engine::Debug::LogError("HeroIcon: hero " + std::to_string(hero->templateId) + " has no hero row");
-  const StaticDataPool* t = StaticTables();
+  const StaticDataPool* t = LoadedTables();
   const StaticHeroShengXingVo* star =
       t && t->staticHeroShengXingPool ? t->staticHeroShengXingPool->GetStaticDataVo(hero->xing) : nullptr;
   SetShown(txtStar.Get(), star != nullptr);
@@ -123,7 +123,7 @@ void HeroIcon::ShowEnemy() {
     gameObject()->SetActive(false);
     return;
   }
-  const StaticDataPool* t = StaticTables();
+  const StaticDataPool* t = LoadedTables();
   const StaticEnemyShuXingVo* row =
       t && t->staticEnemyShuXingPool ? t->staticEnemyShuXingPool->GetStaticDataVo(enemyBuZhenVo->enemyHeroId) : nullptr;
   if (!row) return;

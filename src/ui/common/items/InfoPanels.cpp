@@ -14,13 +14,14 @@
 #include "platform/ui/Widget.h"
 #include "tables/EquipTables.h"
 #include "tables/StaticDataPool.h"
+#include "ui/common/items/CellSources.h"
 #include "ui/common/rewards/DropItem.h"
 
 namespace Veyrun {
 namespace {
 
-constexpr const char* kItemIconRoot = "PicRes/itemIcon/";
-constexpr const char* kGemIconRoot = "PicRes/BaoShi/";
+using namespace CellSources;
+
 constexpr const char* kRandomGemIcon = "icon_suijibaoshi";
 constexpr const char* kRandomGem = "随机宝石";
 constexpr std::array<const char*, 4> kFrames = {"XIANGQING_15", "XIANGQING_16", "XIANGQING_17", "XIANGQING_18"};
@@ -42,8 +43,6 @@ constexpr std::pair<int32_t, const char*> kResourceDescs[] = {
     {41, "通过双免BOSS获得，可用于购买双免BOSS商店内的商品。"},
     {99, "通过打赏获得，可以用来购买钻石，礼包以及签订永恒契约等"},
 };
-
-const StaticDataPool* StaticTables() { return StaticDataPool::instance; }
 
 void SetText(const Engine::Ref<Ui::Label>& label, const std::string& text) {
   if (Ui::Label* l = label.Get()) l->text = text;
@@ -102,7 +101,7 @@ void ItemInfoPanel::ShowView() {
     num->gameObject()->SetActive(dropVo.itemNum >= 0);
     if (dropVo.itemNum >= 0) num->text = std::to_string(dropVo.itemNum);
   }
-  const StaticDataPool* t = StaticTables();
+  const StaticDataPool* t = LoadedTables();
   const std::string unknown = "ItemInfoPanel: entry " + std::to_string(dropVo.itemType) + "|" +
                               std::to_string(dropVo.itemId) + " has no table row; drawn unknown";
   switch (dropVo.itemType) {

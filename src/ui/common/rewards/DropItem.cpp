@@ -21,26 +21,22 @@
 #include "tables/HeroTables.h"
 #include "tables/StaticDataPool.h"
 #include "tables/TitleTables.h"
+#include "ui/common/items/CellSources.h"
 #include "ui/common/rewards/RewardTargets.h"
 #include "ui/common/toolkit/SelfNGUIRenderQueueSorter.h"
 
 namespace Veyrun {
 namespace {
 
-constexpr const char* kItemIconRoot = "PicRes/itemIcon/";
-constexpr const char* kHeroIconRoot = "PicRes/heroIcon/";
-constexpr const char* kGemIconRoot = "PicRes/BaoShi/";
-constexpr const char* kExhibitIconRoot = "PicRes/ChenLiePin/";
-constexpr const char* kTitleRoot = "PicRes/ChengHao/";
+using namespace CellSources;
+
 // Frame effects by rarity; rarity 0 has none.
 constexpr const char* kFrameEffects[] = {"", "Effects/UIFX/Fx_kuanglan", "Effects/UIFX/Fx_kuangzi",
                                          "Effects/UIFX/Fx_kuangcheng", "Effects/UIFX/Fx_kuanghong"};
 
-const StaticDataPool* StaticTables() { return StaticDataPool::instance; }
-
 BaoShiModel* Gems() {
-  DataPool* pool = DataPool::instance;
-  return pool && pool->models ? pool->models->baoshiModel.get() : nullptr;
+  ModelSet* models = Models();
+  return models ? models->baoshiModel.get() : nullptr;
 }
 
 std::shared_ptr<BaoShiVo> OwnedGem(int32_t index) {
@@ -116,7 +112,7 @@ void DropItem::Show() {
 
 void DropItem::ShowTitle() {
   const StaticChengHaoVo* row = nullptr;
-  if (const StaticDataPool* t = StaticTables(); t && t->staticChengHaoPool)
+  if (const StaticDataPool* t = LoadedTables(); t && t->staticChengHaoPool)
     row = t->staticChengHaoPool->GetStaticDataVo(dropVo->itemId);
   Ui::Widget* host = widgetChengHao.Get();
   if (!row || !host) {
@@ -137,7 +133,7 @@ void DropItem::PlaceBadge(Engine::GameObject* badge, int32_t titleId) {
   ITitleBadgeTarget* target = Find<ITitleBadgeTarget>(badge);
   // Looked up again: the tables may have been reloaded while the badge loaded.
   const StaticChengHaoVo* row = nullptr;
-  if (const StaticDataPool* t = StaticTables(); t && t->staticChengHaoPool)
+  if (const StaticDataPool* t = LoadedTables(); t && t->staticChengHaoPool)
     row = t->staticChengHaoPool->GetStaticDataVo(titleId);
   if (!target || !row) return;
   target->Create(row, Ui::Pivot::Center, 0, root ? root->depth : 0);
@@ -151,7 +147,7 @@ void DropItem::ShowEntry() {
   if (Engine::GameObject* item = objItem.Get()) item->SetActive(true);
   if (Ui::Label* num = txtNum.Get()) num->text = std::to_string(dropVo->itemNum);
   color = 0;
-  const StaticDataPool* t = StaticTables();
+  const StaticDataPool* t = LoadedTables();
   std::string name;
   std::string iconPath;
   bool found = false;
@@ -281,7 +277,7 @@ void DropItem::OpenPanel(int32_t panelId, int32_t layer) {
           auto gem = OwnedGem(entry.itemId);
           if (auto* target = Find<IGemInfoTarget>(panel); target && gem) target->Create(gem);
         } else if (panelId == kExhibitPreviewPanel) {
-          const StaticDataPool* t = StaticTables();
+          const StaticDataPool* t = LoadedTables();
           const StaticChenLiePinVo* row =
               t && t->staticChenLiePinPool ? t->staticChenLiePinPool->GetStaticDataVo(entry.itemId) : nullptr;
           if (auto* target = Find<IExhibitPreviewTarget>(panel)) target->Create(row);
@@ -298,7 +294,7 @@ void DropItem::OpenHero() {
       kHeroAlbumPanel,
       [id = dropVo->itemId, layer](Engine::GameObject* panel) {
         if (!panel) return;
-        const StaticDataPool* t = StaticTables();
+        const StaticDataPool* t = LoadedTables();
         const StaticHeroVo* hero = t && t->staticHeroPool ? t->staticHeroPool->GetStaticDataVo(id) : nullptr;
         if (auto* target = Find<IHeroAlbumTarget>(panel))
           target->Create(
@@ -312,7 +308,7 @@ void DropItem::OpenHero() {
         scenes->CreateAsync(
             kHeroScene,
             [id](Engine::GameObject* scene) {
-              const StaticDataPool* t = StaticTables();
+              const StaticDataPool* t = LoadedTables();
               const StaticHeroVo* hero = t && t->staticHeroPool ? t->staticHeroPool->GetStaticDataVo(id) : nullptr;
               if (auto* stage = Find<IHeroStageTarget>(scene)) stage->Create(hero);
             },

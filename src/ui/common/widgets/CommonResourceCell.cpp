@@ -18,16 +18,12 @@
 #include "platform/ui/Widget.h"
 #include "tables/EquipTables.h"
 #include "tables/StaticDataPool.h"
+#include "ui/common/items/CellSources.h"
 
 namespace Veyrun {
 namespace {
 
-constexpr const char* kItemIconRoot = "PicRes/itemIcon/";
-
-ModelSet* Models() {
-  DataPool* pool = DataPool::instance;
-  return pool ? pool->models.get() : nullptr;
-}
+using namespace CellSources;
 
 std::shared_ptr<PackageVo> Stack(int32_t itemId) {
   ModelSet* models = Models();
