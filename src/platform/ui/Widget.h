@@ -92,6 +92,10 @@ class Label : public Widget {
   bool checkChinese = false;
   bool CheckChinese() const { return checkChinese; }
   void SetCheckChinese(bool on) { checkChinese = on; }
+  // A vertical colour gradient over the text, top to bottom, tinted by `color`.
+  bool applyGradient = false;
+  Engine::Color gradientTop;
+  Engine::Color gradientBottom{0.7f, 0.7f, 0.7f, 1};
 
   std::shared_ptr<const Font> trueTypeFont;
   std::shared_ptr<const Font> bitmapFont;

@@ -7,6 +7,8 @@
 #include "framework/ui/IRewardDisplay.h"
 #include "platform/assets/PrefabRegistry.h"
 #include "ui/common/GetRewardTips.h"
+#include "ui/common/items/InfoPanels.h"
+#include "ui/common/rewards/DropItem.h"
 #include "ui/common/toolkit/UiToolkit.h"
 
 namespace Veyrun {
@@ -28,6 +30,9 @@ void UiCommon::Install() {
   Prefab::Register(kGetRewardPanelPath, GetRewardPanel::Describe("GetRewardPanel", GetRewardTips::kGetRewardPanel));
   Prefab::Register(kGetRewardLightPanelPath,
                    GetRewardPanel::Describe("GetRewardLightPanel", GetRewardTips::kGetRewardLightPanel));
+  Prefab::Register(ItemInfoPanel::kPrefabPath, ItemInfoPanel::Describe());
+  Prefab::Register(BoxInfoPanel::kPrefabPath, BoxInfoPanel::Describe());
+  for (const char* path : DropItem::kTemplatePaths) Prefab::Register(path, DropItem::Describe("DropItem"));
   RewardDisplaySeam::Set(&RewardTips());
   UiToolkit::Install();
 }
@@ -36,6 +41,9 @@ void UiCommon::Uninstall() {
   VEYRUN_HOTFIX(&UiCommon::Uninstall);
   for (const char* path : {kConfirmPanelPath, kTagConfirmPanelPath, kTipsPanelPath, kPaoMaDengPanelPath,
                            kGetRewardPanelPath, kGetRewardLightPanelPath})
+    Assets::PrefabRegistry::Unregister(path);
+  for (const char* path : {ItemInfoPanel::kPrefabPath, BoxInfoPanel::kPrefabPath, DropItem::kTemplatePaths[0],
+                           DropItem::kTemplatePaths[1]})
     Assets::PrefabRegistry::Unregister(path);
   RewardDisplaySeam::Set(nullptr);
   UiToolkit::Uninstall();

@@ -1,0 +1,87 @@
+#pragma once
+// What a reward cell hands its entry to: the detail panels a click opens, the 3D hero stage,
+// the title badge and the fly panel. Each is implemented by the screen component that owns it,
+// beside its BasePanel (or Behaviour), and found on the opened object by a cast.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "platform/engine/MathTypes.h"
+
+namespace Veyrun::Engine {
+class Transform;
+}
+namespace Veyrun::Ui {
+class Widget;
+enum class Pivot;
+}  // namespace Veyrun::Ui
+
+namespace Veyrun {
+
+class BaoShiVo;
+class DropVo;
+struct StaticChenLiePinVo;
+struct StaticChengHaoVo;
+struct StaticHeroVo;
+
+// The item detail panel (2004).
+class IItemInfoTarget {
+ public:
+  virtual ~IItemInfoTarget() = default;
+  virtual void Create(const DropVo& dropVo) = 0;
+};
+
+// The hero album page (74).
+class IHeroAlbumTarget {
+ public:
+  virtual ~IHeroAlbumTarget() = default;
+  virtual void Create(const StaticHeroVo* hero, std::function<void()> onClose, bool showGroupGuide) = 0;
+};
+
+// The 3D hero stage (scene 1).
+class IHeroStageTarget {
+ public:
+  virtual ~IHeroStageTarget() = default;
+  virtual void Create(const StaticHeroVo* hero) = 0;
+};
+
+// The owned-gem panel (2005).
+class IGemInfoTarget {
+ public:
+  virtual ~IGemInfoTarget() = default;
+  virtual void Create(std::shared_ptr<BaoShiVo> gem) = 0;
+};
+
+// The exhibit preview (2024).
+class IExhibitPreviewTarget {
+ public:
+  virtual ~IExhibitPreviewTarget() = default;
+  virtual void Create(const StaticChenLiePinVo* exhibit) = 0;
+};
+
+// The title badge on a badge template.
+class ITitleBadgeTarget {
+ public:
+  virtual ~ITitleBadgeTarget() = default;
+  virtual void Create(const StaticChengHaoVo* title, Ui::Pivot pivot, int32_t level, int32_t depth) = 0;
+  // The widget that frames the badge; null when the template has none.
+  virtual Ui::Widget* container() = 0;
+};
+
+// The reward fly panel (3014).
+class IDropFlyTarget {
+ public:
+  virtual ~IDropFlyTarget() = default;
+  virtual void Create(const DropVo& dropVo, Engine::Vector3 start, Engine::Vector3 offset, bool showIcon,
+                      int32_t iconType, Engine::Transform* target, bool rise, float disappearTime) = 0;
+};
+
+// The attribute explanation (132).
+class IAttributeDescTarget {
+ public:
+  virtual ~IAttributeDescTarget() = default;
+  virtual void Create(int32_t attLogic) = 0;
+};
+
+}  // namespace Veyrun
