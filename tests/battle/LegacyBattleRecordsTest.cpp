@@ -124,9 +124,9 @@ TEST_F(LegacyBattleRecordsTest, CountedListsAppendOrRebuildByTheirRule) {
 
   SerialList broken = info(6, "axe");
   broken[4] = int32_t{1};
-  EXPECT_FALSE(kills.Update({int32_t{1}, SerialList{broken}}));
+  EXPECT_FALSE(kills.Update({int32_t{1}, SerialList{SerialValue(broken)}}));
   EXPECT_EQ(kills.GetInfo(4)->equip, "sword");
-  ASSERT_TRUE(kills.Update({int32_t{1}, SerialList{info(6, "axe")}}));
+  ASSERT_TRUE(kills.Update({int32_t{1}, SerialList{SerialValue(info(6, "axe"))}}));
   EXPECT_EQ(kills.als.size(), 1u);
 }
 

@@ -77,7 +77,8 @@ TEST_F(BossRaidModelsTest, BossesAndChallengersMergeInPlaceAndAbsentOnesStay) {
   ASSERT_NE(p1, nullptr);
   EXPECT_EQ(raid().nowbossDamage, 9000000000);
 
-  ASSERT_TRUE(raid().UpdateBossData(BossData({Boss(1, 500, {Challenger("p1", 70), Challenger("p3", 5)})})));
+  ASSERT_TRUE(
+      raid().UpdateBossData(BossData(Json::array({Boss(1, 500, {Challenger("p1", 70), Challenger("p3", 5)})}))));
   EXPECT_EQ(raid().GetShouLingBossVo(1), first);
   EXPECT_EQ(first->nowHp, 500);
   EXPECT_EQ(first->GetChallengeVo("p1"), p1);
@@ -88,7 +89,7 @@ TEST_F(BossRaidModelsTest, BossesAndChallengersMergeInPlaceAndAbsentOnesStay) {
   EXPECT_NE(raid().GetShouLingBossVo(2), nullptr);
   EXPECT_EQ(raid().GetShouLingBossVoByRoleId("r1"), first);
 
-  Json bad = Boss(3, 1, {Challenger("p9", 1)});
+  Json bad = Boss(3, 1, Json::array({Challenger("p9", 1)}));
   bad["i"][0]["d"] = "1";
   Engine::LogRecorder log;
   EXPECT_FALSE(raid().UpdateBossData(BossData({Boss(1, 1, Json::array()), bad})));
@@ -154,7 +155,7 @@ TEST_F(BossRaidModelsTest, RemovingABossRaisesItsCodeWithoutPayload) {
 
   // Through the dispatch the same code carries its message.
   pool->AddServerData(
-      Json{{"pd", 1146}, {"bossList", {Boss(4, 9, Json::array())}}, {"a", 1}, {"b", 1}, {"c", 1}}.dump());
+      Json{{"pd", 1146}, {"bossList", Json::array({Boss(4, 9, Json::array())})}, {"a", 1}, {"b", 1}, {"c", 1}}.dump());
   Engine::Player::Step(1.0 / 60.0);
   EXPECT_EQ(raised, (std::vector<bool>{true, false}));
   EXPECT_NE(raid().GetShouLingBossVo(4), nullptr);
@@ -170,7 +171,7 @@ TEST_F(BossRaidModelsTest, BossAndShopRowsAreLookedUpOnceAndKept) {
   boss.bossLevel = 2;
   bosses->datapool.push_back(boss);
   store->staticShouLingZhanPool = bosses;
-  ASSERT_TRUE(raid().UpdateBossData(BossData({Boss(1, 9, Json::array())})));
+  ASSERT_TRUE(raid().UpdateBossData(BossData(Json::array({Boss(1, 9, Json::array())}))));
   const auto* row = raid().GetShouLingBossVo(1)->staticShouLingZhanVo();
   ASSERT_NE(row, nullptr);
   EXPECT_EQ(row->bossLevel, 2);
@@ -183,14 +184,14 @@ TEST_F(BossRaidModelsTest, RaidMailMergesAndRemovesByOperate) {
   ShouLingZhanEmailModel& mail = *pool->models->shouLingZhanEmailModel;
   auto letter = [](int32_t id, int32_t type) { return Json{{"a", id}, {"b", type}, {"c", "t"}, {"d", "body"}}; };
   ASSERT_TRUE(mail.Update({{"operate", 1}, {"emails", {letter(1, 5), letter(2, 6), letter(3, 5)}}}));
-  ASSERT_TRUE(mail.Update({{"operate", 1}, {"emails", {letter(2, 5)}}}));
+  ASSERT_TRUE(mail.Update({{"operate", 1}, {"emails", Json::array({letter(2, 5)})}}));
   EXPECT_EQ(mail.cells.size(), 3u);
   EXPECT_EQ(mail.GetEmails(5).size(), 3u);
   ASSERT_TRUE(mail.Update({{"operate", 2}, {"emails", {{{"a", 9}}}}}));
   EXPECT_EQ(mail.cells.size(), 3u);
   ASSERT_TRUE(mail.Update({{"operate", 2}, {"emails", {{{"a", 1}}}}}));
   EXPECT_EQ(mail.GetEmail(1), nullptr);
-  ASSERT_TRUE(mail.Update({{"operate", 3}, {"emails", {letter(7, 5)}}}));
+  ASSERT_TRUE(mail.Update({{"operate", 3}, {"emails", Json::array({letter(7, 5)})}}));
   EXPECT_EQ(mail.cells.size(), 2u);
   Engine::LogRecorder log;
   EXPECT_FALSE(mail.Update({{"emails", Json::array()}}));

@@ -79,12 +79,12 @@ class CodexModelTest : public Testing::ModelsTest {
 };
 
 TEST_F(CodexModelTest, CompletionCountsTheBaseRewardAmongEveryRowInSinglePrecision) {
-  ASSERT_TRUE(codex().UpdateHero({{"tujians", {Entry(kHero, true)}}}));
+  ASSERT_TRUE(codex().UpdateHero({{"tujians", Json::array({Entry(kHero, true)})}}));
   const auto hero = codex().GetTuJianHeroVo(kHero);
   ASSERT_NE(hero, nullptr);
   EXPECT_EQ(hero->GetWanChengDu(), 1.0f / 20.0f);
   EXPECT_EQ(hero->wanchengdu, 0.05f);
-  ASSERT_TRUE(codex().UpdateHero({{"tujians", {Entry(kHero, true, {1, 2, 3, 4}, {1})}}}));
+  ASSERT_TRUE(codex().UpdateHero({{"tujians", Json::array({Entry(kHero, true, {1, 2, 3, 4}, {1})})}}));
   EXPECT_EQ(hero->GetWanChengDu(), 6.0f / 20.0f);
   EXPECT_FALSE(hero->wanchengduUpdated);
 }
@@ -96,7 +96,7 @@ TEST_F(CodexModelTest, ClaimedRewardsOfEveryHeroCombineByCode) {
 
   // One hero's response leaves the other's record; the bonus follows at once.
   const auto other = codex().GetTuJianHeroVo(kOther);
-  ASSERT_TRUE(codex().UpdateHero({{"tujians", {Entry(kHero, false, {1})}}}));
+  ASSERT_TRUE(codex().UpdateHero({{"tujians", Json::array({Entry(kHero, false, {1})})}}));
   EXPECT_EQ(codex().GetTuJianHeroVo(kOther), other);
   EXPECT_EQ(codex().heroList.size(), 2u);
   EXPECT_EQ(codex().GetAllAtts(), (std::vector<AttributeVo>{{12, 105}, {13, 30}}));
@@ -104,17 +104,17 @@ TEST_F(CodexModelTest, ClaimedRewardsOfEveryHeroCombineByCode) {
 
 TEST_F(CodexModelTest, AClaimWithoutARowAddsNothingAndIsLoggedOnce) {
   Engine::LogRecorder log;
-  ASSERT_TRUE(codex().UpdateHero({{"tujians", {Entry(kHero, false, {1, 9}, {7})}}}));
+  ASSERT_TRUE(codex().UpdateHero({{"tujians", Json::array({Entry(kHero, false, {1, 9}, {7})})}}));
   EXPECT_EQ(codex().GetAllAtts(), (std::vector<AttributeVo>{{12, 100}}));
   EXPECT_TRUE(log.Contains("hero 101 claimed level 9 without a row in Config/TuJianHeroClass"));
   EXPECT_TRUE(log.Contains("hero 101 claimed level 7 without a row in Config/TuJianHeroStar"));
-  ASSERT_TRUE(codex().UpdateHero({{"tujians", {Entry(kHero, false, {1, 9}, {7})}}}));
+  ASSERT_TRUE(codex().UpdateHero({{"tujians", Json::array({Entry(kHero, false, {1, 9}, {7})})}}));
   EXPECT_EQ(codex().GetAllAtts(), (std::vector<AttributeVo>{{12, 100}}));
   EXPECT_EQ(log.Count("without a row"), 2u);
 }
 
 TEST_F(CodexModelTest, AMalformedEntryChangesNothing) {
-  ASSERT_TRUE(codex().UpdateHero({{"tujians", {Entry(kHero, true)}}}));
+  ASSERT_TRUE(codex().UpdateHero({{"tujians", Json::array({Entry(kHero, true)})}}));
   Json bad = Entry(kOther, true);
   bad["g"] = 3;
   Engine::LogRecorder log;

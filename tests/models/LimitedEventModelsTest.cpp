@@ -68,26 +68,26 @@ TEST_F(LimitedEventModelsTest, ANewTaskIsSortedOnceByItsOwnEventsTable) {
   EXPECT_EQ(first().jifenTask[0], points);
   EXPECT_EQ(first().taskList[0], points);
 
-  ASSERT_TRUE(first().Update(Event({Task(1, 4)}, 9)));
+  ASSERT_TRUE(first().Update(Event(Json::array({Task(1, 4)}), 9)));
   EXPECT_EQ(points->complateTimes, 4);
   EXPECT_EQ(first().taskList.size(), 2u);
   EXPECT_EQ(first().jifenTask.size(), 1u);
   EXPECT_EQ(first().GetDailyTaskById(2), first().dailyTask[0]);
 
-  ASSERT_TRUE(second().Update(Event({Task(1, 0)}, 9)));
+  ASSERT_TRUE(second().Update(Event(Json::array({Task(1, 0)}), 9)));
   EXPECT_EQ(second().dailyTask.size(), 1u);
   EXPECT_TRUE(second().jifenTask.empty());
   EXPECT_EQ(second().taskList[0]->modelId, 2);
 
   XianShiDaZaoModel& forging = *pool->models->xianShiDaZaoModel;
-  ASSERT_TRUE(forging.Update(Event({Task(1, 2)}, 9)));
+  ASSERT_TRUE(forging.Update(Event(Json::array({Task(1, 2)}), 9)));
   EXPECT_EQ(forging.jifenTask.size(), 1u);
   EXPECT_EQ(forging.nowTaoZhuangId, 5001);
 }
 
 TEST_F(LimitedEventModelsTest, ATaskWithoutRowStaysInTheFullListOnly) {
   Engine::LogRecorder log;
-  ASSERT_TRUE(first().Update(Event({Task(77, 0)}, 9)));
+  ASSERT_TRUE(first().Update(Event(Json::array({Task(77, 0)}), 9)));
   EXPECT_TRUE(log.Contains("task 77 has no row"));
   EXPECT_EQ(first().taskList.size(), 1u);
   EXPECT_TRUE(first().dailyTask.empty());
@@ -132,7 +132,7 @@ TEST_F(LimitedEventModelsTest, ThePreviewTimeIsKeptWithoutItsKeyAndClaimsAreRepl
   EXPECT_EQ(first().nowHeroId, 5001);
   EXPECT_EQ(first().nowBattleId, 3);
 
-  Json bad = Event({Task(2, 0)}, 9);
+  Json bad = Event(Json::array({Task(2, 0)}), 9);
   bad.erase("e");
   Engine::LogRecorder log;
   EXPECT_FALSE(first().Update(bad));

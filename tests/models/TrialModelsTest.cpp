@@ -88,7 +88,7 @@ TEST_F(TrialModelsTest, RecordsMergeByTypeAndTheSumsCountOnlyTheLastResponse) {
   const auto held = trials().GetShenGeShiLianVo(1);
 
   // Without "g" each record keeps its flag; type 2, absent, keeps its record but counts no more.
-  ASSERT_TRUE(trials().Update({{"a", {Trial(1, 6, 3, true)}}, {"b", Json::array()}}));
+  ASSERT_TRUE(trials().Update({{"a", Json::array({Trial(1, 6, 3, true)})}, {"b", Json::array()}}));
   EXPECT_EQ(trials().GetShenGeShiLianVo(1), held);
   EXPECT_EQ(held->progress, 6);
   EXPECT_TRUE(held->dailyBox);
@@ -108,7 +108,7 @@ TEST_F(TrialModelsTest, RecordsMergeByTypeAndTheSumsCountOnlyTheLastResponse) {
 }
 
 TEST_F(TrialModelsTest, AMalformedTrialRejectsTheWholeResponse) {
-  ASSERT_TRUE(trials().Update({{"a", {Trial(1, 5, 2, true)}}, {"b", {1}}}));
+  ASSERT_TRUE(trials().Update({{"a", Json::array({Trial(1, 5, 2, true)})}, {"b", {1}}}));
   Json bad = Trial(3, 1, 1, false);
   bad["f"] = "7,9";
   Engine::LogRecorder log;

@@ -20,11 +20,16 @@ Json Role(const std::string& roleId) {
 }
 
 Json Squad(const std::string& leader) {
-  return {{"a", 88},           {"b", "小队"},
-          {"c", "desc"},       {"d", 1000},
-          {"e", leader},       {"f", {Role("r1"), Role("r2")}},
-          {"g", {Role("r3")}}, {"h", {"in"}},
-          {"i", {"hit"}},      {"j", 1700000000000},
+  return {{"a", 88},
+          {"b", "小队"},
+          {"c", "desc"},
+          {"d", 1000},
+          {"e", leader},
+          {"f", {Role("r1"), Role("r2")}},
+          {"g", Json::array({Role("r3")})},
+          {"h", {"in"}},
+          {"i", {"hit"}},
+          {"j", 1700000000000},
           {"k", 1700086400000}};
 }
 
