@@ -8,7 +8,6 @@
 
 #include "ModelsFixture.h"
 #include "base/EventCenter.h"
-#include "core/StaticServerListVo.h"
 #include "core/defines/GameEventTypeDefine.h"
 #include "models/ModelSet.h"
 #include "models/ShouLingZhanEmailModel.h"
@@ -49,10 +48,7 @@ class BossRaidModelsTest : public Testing::ModelsTest {
  protected:
   void SetUp() override {
     ModelsTest::SetUp();
-    auto server = std::make_shared<StaticServerListVo>();
-    server->serverId = 12;
-    main->serverVo = server;
-    main->loginName = "acc";
+    SignIn("acc", 12);
     pool->SetServerTime(kNoonOfMarch7);
     PlayerPrefs::DeleteAll();
   }

@@ -7,7 +7,6 @@
 #include <nlohmann/json.hpp>
 
 #include "ModelsFixture.h"
-#include "core/StaticServerListVo.h"
 #include "models/ModelSet.h"
 #include "models/ShenGeShiLianModel.h"
 #include "models/ShenHuaModel.h"
@@ -34,10 +33,7 @@ class TrialModelsTest : public Testing::ModelsTest {
  protected:
   void SetUp() override {
     ModelsTest::SetUp();
-    auto server = std::make_shared<StaticServerListVo>();
-    server->serverId = 12;
-    main->serverVo = server;
-    main->loginName = "acc";
+    SignIn("acc", 12);
     pool->SetServerTime(kNoonOfMarch7);
     PlayerPrefs::DeleteAll();
   }
