@@ -19,6 +19,7 @@
 #include "models/XianShiDaZaoModel.h"
 #include "models/ZuDuiModel.h"
 #include "platform/engine/Player.h"
+#include "platform/store/PlayerPrefs.h"
 
 namespace Veyrun {
 namespace {
@@ -103,6 +104,19 @@ TEST_F(FeatureDispatchTest, EachResponseCodeReachesItsModelAndIsRaised) {
   // The other recruitment event and the forging event kept their own state.
   EXPECT_EQ(pool->models->xianDingZhaoMuModel->taskList.size(), 1u);
   EXPECT_EQ(pool->models->xianDingZhaoMu2Model->taskList[0]->modelId, 2);
+}
+
+TEST_F(FeatureDispatchTest, TheEndOfTheStartSequenceRestoresTheVisitMarkAndTheReviewEnd) {
+  SignIn("acc", 12);
+  pool->SetServerTime(1709784000000);  // 7 March 2024 at UTC+8
+  Store::PlayerPrefs::SetString("acc_12_ShenGeShiLianTip", "2024_3_7");
+  main->inReview = true;
+  pool->AddServerData(R"({"pd":1139})");
+  Engine::Player::Step(1.0 / 60.0);
+  EXPECT_TRUE(pool->models->shenGeShiLianModel->clickTip);
+  EXPECT_EQ(pool->models->xianDingZhaoMu2Model->endTime, pool->GetServerTime() + 604800000);
+  EXPECT_EQ(pool->models->xianDingZhaoMuModel->endTime, 0);
+  main->inReview = false;
 }
 
 }  // namespace
