@@ -73,15 +73,15 @@ struct Account {
       const int32_t id = 80300001 + h;
       TuJianHeroVo claimed;
       claimed.templateId = id;
-      claimed.getReward = true;
+      claimed.newReward = true;
       for (int32_t lv = 1; lv <= kCodexLevels; ++lv) {
         store.staticTuJianHeroWeiJiePool->datapool.push_back(CodexRow<StaticTuJianHeroWeiJieVo>(id, lv));
         store.staticTuJianHeroXingJiPool->datapool.push_back(CodexRow<StaticTuJianHeroXingJiVo>(id, lv));
         store.staticTuJianHeroZhuangBeiPool->datapool.push_back(CodexRow<StaticTuJianHeroZhuangBeiVo>(id, lv));
         store.staticTuJianHeroShenHuaPool->datapool.push_back(CodexRow<StaticTuJianHeroShenHuaVo>(id, lv));
         store.staticTuJianHeroShouHuXingPool->datapool.push_back(CodexRow<StaticTuJianHeroShouHuXingVo>(id, lv));
-        for (auto* levels : {&claimed.weiJieLevels, &claimed.xingJiLevels, &claimed.zhuangBeiLevels,
-                             &claimed.shenHuaLevels, &claimed.shouHuXingLevels})
+        for (auto* levels : {&claimed.weijieList, &claimed.xingList, &claimed.equipList, &claimed.shenHuaList,
+                             &claimed.shouhuxingList})
           levels->push_back(lv);
       }
       pool->models->tuJianModel->SetHero(claimed);

@@ -2,6 +2,7 @@
 
 #include "battle/BattleFxReads.h"
 #include "battle/core/BattleModelCopies.h"
+#include "battle/fighter/LegacyBattleRecords.h"
 #include "battle/fighter/ReplayFighterFactory.h"
 #include "battle/skills/SkillLibrary.h"
 #include "battle/space/BatTool.h"
@@ -9,6 +10,7 @@
 #include "battle/space/BattleMapModels.h"
 #include "battle/space/BattleV2.h"
 #include "core/DataPool.h"
+#include "framework/lua/XluaCallCsTool.h"
 #include "framework/tools/FormationGeometry.h"
 #include "models/ModelSet.h"
 #include "platform/engine/Debug.h"
@@ -43,6 +45,7 @@ void Install() {
   InstallBattleMapModels();
   InstallBattleModelCopies();
   Skills::Install();
+  XluaCallCsTool::AddScriptClasses(&LegacyBattleRecords::RegisterScripts);
 }
 
 }  // namespace Veyrun::Battle

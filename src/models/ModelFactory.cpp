@@ -11,6 +11,7 @@
 #include "core/ResponseTable.h"
 #include "core/services/IModelFactory.h"
 #include "core/services/IResourceHoldings.h"
+#include "framework/lua/XluaCallCsTool.h"
 #include "models/Active15Model.h"
 #include "models/Active30Model.h"
 #include "models/BaoShiModel.h"
@@ -187,6 +188,7 @@ void Install() {
   PlayerProgressSeam::Set(&ModelPlayerProgress::instance());
   PanelGatesSeam::Set(&ModelPanelGates::instance());
   MusicTablesSeam::Set(&MusicTables::instance());
+  XluaCallCsTool::AddScriptClasses(&ZuDuiModel::RegisterScripts);
 }
 
 }  // namespace Veyrun::Models

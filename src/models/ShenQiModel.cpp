@@ -1,18 +1,56 @@
 #include "models/ShenQiModel.h"
 
+#include <nlohmann/json.hpp>
+
 #include "base/HotFix.h"
+#include "base/JsonLayout.h"
+#include "models/KeyedMerge.h"
+#include "models/MessageReads.h"
 #include "models/ResponseRows.h"
 
 namespace Veyrun {
 
+namespace {
+
+bool ReadTask(TaskVo& vo, const Json& json, std::string* reason) {
+  static const JsonLayout<TaskVo> layout =
+      JsonLayout<TaskVo>().Int32("a", &TaskVo::id).Int32("b", &TaskVo::num).Int32("c", &TaskVo::param);
+  return layout.Read(vo, json, reason);
+}
+
+}  // namespace
+
 bool ShenQiModel::Update(const Json& json) {
   VEYRUN_HOTFIX(&ShenQiModel::Update, this, json);
-  return true;
+  static const JsonLayout<ShenQiModel> layout = JsonLayout<ShenQiModel>().Int32List("shenqis", &ShenQiModel::shenqis);
+  return Models::ReadWhole(layout, *this, json, "ShenQiModel.Update", 1095);
 }
 
 bool ShenQiModel::UpdateTask(const Json& json) {
   VEYRUN_HOTFIX(&ShenQiModel::UpdateTask, this, json);
+  std::string reason;
+  const Json* taskId = JsonFields::Find(json, "id");
+  std::vector<Task> fresh;
+  bool ok = taskId && JsonFields::Check(JsonKind::Int32, *taskId, &reason);
+  if (!ok && !taskId) reason = "key \"id\" missing";
+  if (!ok && taskId) reason = "key \"id\": " + reason;
+  ok = ok && Models::ReadNested(json, "tasks", true, &reason, [&fresh](const Json& list, std::string* why) {
+         return KeyedMerge::ReadAll<TaskVo>(list, ReadTask, fresh, why);
+       });
+  if (!ok) {
+    Models::LogMessageProblem("ShenQiModel.UpdateTask", 1096, reason);
+    return false;
+  }
+  id = taskId->get<int32_t>();
+  tasks = std::move(fresh);
   return true;
+}
+
+ShenQiModel::Task ShenQiModel::GetActive(int32_t taskId) const {
+  VEYRUN_HOTFIX(&ShenQiModel::GetActive, this, taskId);
+  for (const Task& task : tasks)
+    if (task->id == taskId) return task;
+  return nullptr;
 }
 
 const std::vector<ResponseTable::Row> ShenQiModel::responseRows{

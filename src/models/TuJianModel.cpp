@@ -1,9 +1,16 @@
 #include "models/TuJianModel.h"
 
+#include <string>
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
 #include "base/HotFix.h"
+#include "base/JsonLayout.h"
+#include "models/KeyedMerge.h"
+#include "models/MessageReads.h"
 #include "models/ResponseRows.h"
+#include "platform/engine/Debug.h"
 #include "tables/CodexTables.h"
 #include "tables/HeroShuXingTool.h"
 #include "tables/StaticDataPool.h"
@@ -12,54 +19,106 @@ namespace Veyrun {
 
 namespace {
 
-template <class Row>
-void AddReward(std::vector<AttributeVo>& out, const Row* row) {
-  if (!row || row->rewardType != 1) return;
-  out.insert(out.end(), row->rewardAtts.begin(), row->rewardAtts.end());
+// The codex tables in the order GetAllAtts walks a hero's claims, for the log.
+constexpr const char* kTableNames[] = {"Config/TuJianNewHero", "Config/TuJianEquipLevel", "Config/TuJianShenQu",
+                                       "Config/TuJianSign",    "Config/TuJianHeroClass",  "Config/TuJianHeroStar"};
+
+bool ReadHero(TuJianHeroVo& vo, const Json& json, std::string* reason) {
+  using V = TuJianHeroVo;
+  static const JsonLayout<V> layout = JsonLayout<V>()
+                                          .Int32("a", &V::templateId)
+                                          .Bool("b", &V::newReward)
+                                          .Int32List("c", &V::weijieList)
+                                          .Int32List("d", &V::xingList)
+                                          .Int32List("e", &V::equipList)
+                                          .Int32List("f", &V::shenHuaList)
+                                          .Int32List("g", &V::shouhuxingList);
+  if (!layout.Read(vo, json, reason)) return false;
+  vo.wanchengduUpdated = false;
+  return true;
+}
+
+bool ReadExhibit(TuJianChenLiePinVo& vo, const Json& json, std::string* reason) {
+  using V = TuJianChenLiePinVo;
+  static const JsonLayout<V> layout = JsonLayout<V>()
+                                          .Int32("a", &V::templateId)
+                                          .Bool("b", &V::newReward)
+                                          .Int32List("c", &V::juexingList)
+                                          .Int32List("d", &V::starList);
+  return layout.Read(vo, json, reason);
+}
+
+int32_t TemplateOf(const TuJianHeroVo& vo) { return vo.templateId; }
+
+template <class Pool>
+size_t RowsOf(const std::shared_ptr<Pool>& pool, int32_t heroId) {
+  return pool ? pool->GetStaticDataVo(heroId).size() : 0;
 }
 
 }  // namespace
 
-double TuJianHeroVo::GetWanChengDu() const {
+float TuJianHeroVo::GetWanChengDu() {
   VEYRUN_HOTFIX(&TuJianHeroVo::GetWanChengDu, this);
   StaticDataPool* store = StaticDataPool::instance;
   if (!store) return 0;
-  size_t rows = 1;
-  if (store->staticTuJianHeroWeiJiePool) rows += store->staticTuJianHeroWeiJiePool->GetStaticDataVo(templateId).size();
-  if (store->staticTuJianHeroXingJiPool) rows += store->staticTuJianHeroXingJiPool->GetStaticDataVo(templateId).size();
-  if (store->staticTuJianHeroZhuangBeiPool)
-    rows += store->staticTuJianHeroZhuangBeiPool->GetStaticDataVo(templateId).size();
-  if (store->staticTuJianHeroShenHuaPool)
-    rows += store->staticTuJianHeroShenHuaPool->GetStaticDataVo(templateId).size();
-  if (store->staticTuJianHeroShouHuXingPool)
-    rows += store->staticTuJianHeroShouHuXingPool->GetStaticDataVo(templateId).size();
-  size_t claimed = (getReward ? 1 : 0) + weiJieLevels.size() + xingJiLevels.size() + zhuangBeiLevels.size() +
-                   shenHuaLevels.size() + shouHuXingLevels.size();
-  return static_cast<double>(claimed) / static_cast<double>(rows);
+  const size_t rows = RowsOf(store->staticTuJianHeroWeiJiePool, templateId) + 1 +
+                      RowsOf(store->staticTuJianHeroXingJiPool, templateId) +
+                      RowsOf(store->staticTuJianHeroZhuangBeiPool, templateId) +
+                      RowsOf(store->staticTuJianHeroShenHuaPool, templateId) +
+                      RowsOf(store->staticTuJianHeroShouHuXingPool, templateId);
+  const size_t claimed = (newReward ? 1 : 0) + weijieList.size() + xingList.size() + equipList.size() +
+                         shenHuaList.size() + shouhuxingList.size();
+  wanchengdu = static_cast<float>(claimed) / static_cast<float>(rows);
+  return wanchengdu;
 }
 
 bool TuJianModel::UpdateHero(const Json& json) {
   VEYRUN_HOTFIX(&TuJianModel::UpdateHero, this, json);
+  std::string reason;
+  if (!Models::ReadNested(json, "tujians", true, &reason, [](const Json& list, std::string* why) {
+        return KeyedMerge::CheckEach<TuJianHeroVo>(list, ReadHero, why);
+      })) {
+    Models::LogMessageProblem("TuJianModel.UpdateHero", 1073, reason);
+    return false;
+  }
+  ++version_;
+  // Each record is rewritten whole: a list absent from the object cannot be, as all are required.
+  KeyedMerge::MergeEach(heroList, json.at("tujians"), TemplateOf, ReadHero);
+  return true;
+}
+
+bool TuJianModel::UpdateChenLiePin(const Json& json) {
+  VEYRUN_HOTFIX(&TuJianModel::UpdateChenLiePin, this, json);
+  std::string reason;
+  std::vector<std::shared_ptr<TuJianChenLiePinVo>> fresh;
+  if (!Models::ReadNested(json, "tujians", true, &reason, [&fresh](const Json& list, std::string* why) {
+        return KeyedMerge::ReadAll<TuJianChenLiePinVo>(list, ReadExhibit, fresh, why);
+      })) {
+    Models::LogMessageProblem("TuJianModel.UpdateChenLiePin", 0, reason);
+    return false;
+  }
+  chenliepinList = std::move(fresh);
   return true;
 }
 
 void TuJianModel::SetHero(TuJianHeroVo vo) {
   VEYRUN_HOTFIX(&TuJianModel::SetHero, this, vo);
   ++version_;
-  for (TuJianHeroVo& held : heros_) {
-    if (held.templateId == vo.templateId) {
-      held = std::move(vo);
-      return;
-    }
+  if (Hero held = KeyedMerge::Find(heroList, TemplateOf, vo.templateId)) {
+    *held = std::move(vo);
+    return;
   }
-  heros_.push_back(std::move(vo));
+  heroList.push_back(std::make_shared<TuJianHeroVo>(std::move(vo)));
 }
 
-const TuJianHeroVo* TuJianModel::GetHeroVo(int32_t templateId) const {
-  VEYRUN_HOTFIX(&TuJianModel::GetHeroVo, this, templateId);
-  for (const TuJianHeroVo& vo : heros_)
-    if (vo.templateId == templateId) return &vo;
-  return nullptr;
+TuJianModel::Hero TuJianModel::GetTuJianHeroVo(int32_t heroId) const {
+  VEYRUN_HOTFIX(&TuJianModel::GetTuJianHeroVo, this, heroId);
+  return KeyedMerge::Find(heroList, TemplateOf, heroId);
+}
+
+void TuJianModel::UpdateTip(int32_t heroId, bool tip) {
+  VEYRUN_HOTFIX(&TuJianModel::UpdateTip, this, heroId, tip);
+  tipDic[heroId] = tip;
 }
 
 std::vector<AttributeVo> TuJianModel::GetAllAtts() {
@@ -80,19 +139,30 @@ std::vector<AttributeVo> TuJianModel::GetAllAtts() {
     return cache_.atts;
 
   std::vector<AttributeVo> all;
-  for (const TuJianHeroVo& vo : heros_) {
-    const int32_t id = vo.templateId;
-    if (vo.getReward && now.hero) AddReward(all, now.hero->GetStaticDataVo(id));
-    if (now.weiJie)
-      for (int32_t lv : vo.weiJieLevels) AddReward(all, now.weiJie->GetStaticDataVoByWeiJie(id, lv));
-    if (now.xingJi)
-      for (int32_t lv : vo.xingJiLevels) AddReward(all, now.xingJi->GetStaticDataVoByXingJi(id, lv));
+  auto add = [this, &all](size_t table, int32_t heroId, int32_t level, const auto* row) {
+    if (!row) {
+      if (missingLogged_.emplace(static_cast<int32_t>(table), heroId, level).second)
+        Engine::Debug::LogError("TuJianModel.GetAllAtts: hero " + std::to_string(heroId) + " claimed level " +
+                                std::to_string(level) + " without a row in " + kTableNames[table] +
+                                "; it adds nothing");
+      return;
+    }
+    if (row->rewardType != 1) return;
+    all.insert(all.end(), row->rewardAtts.begin(), row->rewardAtts.end());
+  };
+  for (const Hero& vo : heroList) {
+    const int32_t id = vo->templateId;
+    if (vo->newReward && now.hero) add(0, id, 0, now.hero->GetStaticDataVo(id));
     if (now.zhuangBei)
-      for (int32_t lv : vo.zhuangBeiLevels) AddReward(all, now.zhuangBei->GetStaticDataVoByLevel(id, lv));
+      for (int32_t lv : vo->equipList) add(1, id, lv, now.zhuangBei->GetStaticDataVoByLevel(id, lv));
     if (now.shenHua)
-      for (int32_t lv : vo.shenHuaLevels) AddReward(all, now.shenHua->GetStaticDataVoByLevel(id, lv));
+      for (int32_t lv : vo->shenHuaList) add(2, id, lv, now.shenHua->GetStaticDataVoByLevel(id, lv));
     if (now.shouHuXing)
-      for (int32_t lv : vo.shouHuXingLevels) AddReward(all, now.shouHuXing->GetStaticDataVoByLevel(id, lv));
+      for (int32_t lv : vo->shouhuxingList) add(3, id, lv, now.shouHuXing->GetStaticDataVoByLevel(id, lv));
+    if (now.weiJie)
+      for (int32_t lv : vo->weijieList) add(4, id, lv, now.weiJie->GetStaticDataVoByWeiJie(id, lv));
+    if (now.xingJi)
+      for (int32_t lv : vo->xingList) add(5, id, lv, now.xingJi->GetStaticDataVoByXingJi(id, lv));
   }
   now.atts = HeroShuXingTool::CombineAtts(all);
   now.version = version_;

@@ -1,11 +1,14 @@
 #pragma once
-// The hero codex: per hero template, which codex rewards the player has claimed (the obtain
-// reward and the listed levels of the five growth groups), and the attributes the claimed
-// rewards add to every hero. The codex messages are not read yet: the entries are set through
-// SetHero.
+// The hero codex (1073): per hero template, which codex rewards the player has claimed (the base
+// reward and the listed levels of the five growth groups), each hero's completion, and the
+// attributes the claimed rewards add to every hero. Also the exhibit codex list (no response
+// fills it), the per-hero red dots and the last claim's attributes for the screens.
 
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <set>
+#include <tuple>
 #include <vector>
 
 #include "base/Json.h"
@@ -25,36 +28,57 @@ class StaticTuJianHeroShouHuXingPool;
 class TuJianHeroVo {
  public:
   int32_t templateId = 0;
-  bool getReward = false;  // the obtain reward was claimed
+  bool newReward = false;  // the base reward was claimed
   // Claimed levels of the five groups: rank, star, equipment, deification, guardian star.
-  std::vector<int32_t> weiJieLevels;
-  std::vector<int32_t> xingJiLevels;
-  std::vector<int32_t> zhuangBeiLevels;
-  std::vector<int32_t> shenHuaLevels;
-  std::vector<int32_t> shouHuXingLevels;
+  std::vector<int32_t> weijieList;
+  std::vector<int32_t> xingList;
+  std::vector<int32_t> equipList;
+  std::vector<int32_t> shenHuaList;
+  std::vector<int32_t> shouhuxingList;
+  float wanchengdu = 0;
+  bool wanchengduUpdated = false;
 
-  // Claimed entries over (1 + the hero's rows in the five level tables); 0 without the table store.
-  double GetWanChengDu() const;
+  // Claimed entries over (1 + the hero's rows in the five level tables), in single precision;
+  // kept in wanchengdu. 0 without the table store.
+  float GetWanChengDu();
+};
+
+class TuJianChenLiePinVo {
+ public:
+  int32_t templateId = 0;
+  bool newReward = false;
+  std::vector<int32_t> juexingList;  // awakening levels claimed
+  std::vector<int32_t> starList;     // star levels claimed
 };
 
 class TuJianModel : public ModelBase {
  public:
   // The response codes this model answers, each with its steps in order.
   static const std::vector<ResponseTable::Row> responseRows;
-  // 1073: The hero codex entries, merged by hero template id.
+  using Hero = std::shared_ptr<TuJianHeroVo>;
+
+  // 1073: each object of "tujians" rewrites the record of its template id (appended when new);
+  // heroes absent keep theirs. A missing or malformed key changes nothing.
   bool UpdateHero(const Json& json);
-
-  // Replaces the entry of vo.templateId, or appends it.
+  // The exhibit codex list rebuilt from "tujians"; a malformed message changes nothing.
+  bool UpdateChenLiePin(const Json& json);
+  // Replaces the record of vo.templateId, or appends it.
   void SetHero(TuJianHeroVo vo);
-  // The entry of that template, or null.
-  const TuJianHeroVo* GetHeroVo(int32_t templateId) const;
-  const std::vector<TuJianHeroVo>& heros() const { return heros_; }
+  // The record of that template, or null.
+  Hero GetTuJianHeroVo(int32_t heroId) const;
+  void UpdateTip(int32_t heroId, bool tip);
 
-  // The attribute rewards (rows of rewardType 1) of every claimed entry, merged by code.
+  // The attribute rewards (rows of rewardType 1) of every claimed entry, merged by code. A claimed
+  // entry without its row adds nothing; it is logged once per table, hero and level.
   std::vector<AttributeVo> GetAllAtts();
 
+  std::vector<Hero> heroList;
+  std::vector<std::shared_ptr<TuJianChenLiePinVo>> chenliepinList;
+  std::map<int32_t, bool> tipDic;
+  std::vector<AttributeVo> lastLingQuAtts;
+
  private:
-  // The merged list, kept until an entry or a codex table changes: account power reads it on
+  // The merged list, kept until a record or a codex table changes: account power reads it on
   // every refresh.
   struct Cache {
     uint64_t version = 0;
@@ -68,9 +92,10 @@ class TuJianModel : public ModelBase {
     bool valid = false;
   };
 
-  std::vector<TuJianHeroVo> heros_;
   uint64_t version_ = 0;
   Cache cache_;
+  // (table, hero, level) of the claimed entries already logged as without a row.
+  std::set<std::tuple<int32_t, int32_t, int32_t>> missingLogged_;
 };
 
 }  // namespace Veyrun

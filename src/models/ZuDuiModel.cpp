@@ -1,23 +1,280 @@
 #include "models/ZuDuiModel.h"
 
+#include <nlohmann/json.hpp>
+
 #include "base/HotFix.h"
+#include "base/JsonLayout.h"
+#include "models/KeyedMerge.h"
+#include "models/MessageReads.h"
 #include "models/ResponseRows.h"
+#include "platform/lua/LuaState.h"
 
 namespace Veyrun {
 
-bool ZuDuiModel::UpdateJtList(const Json& json) {
-  VEYRUN_HOTFIX(&ZuDuiModel::UpdateJtList, this, json);
+namespace {
+
+// One day earlier; wraps rather than overflows at the end of the range.
+int64_t DayBefore(int64_t ms) {
+  return static_cast<int64_t>(static_cast<uint64_t>(ms) - static_cast<uint64_t>(ZuDuiModel::kOneDay));
+}
+
+// A list of texts, or null for an empty one.
+bool ReadLog(const Json& json, const char* key, std::vector<std::string>& out, std::string* reason) {
+  return Models::ReadNested(json, key, true, reason, [&out](const Json& value, std::string* why) {
+    if (JsonFields::IsNull(value)) {
+      out.clear();
+      return true;
+    }
+    if (!JsonFields::Check(JsonKind::TextList, value, why)) return false;
+    JsonFields::Store(JsonKind::TextList, value, &out);
+    return true;
+  });
+}
+
+bool ReadTaskVo(ZuDuiTaskVo& vo, const Json& json, std::string* reason) { return vo.Update(json, reason); }
+bool ReadListVo(ZuDuiListVo& vo, const Json& json, std::string* reason) { return vo.Update(json, reason); }
+
+}  // namespace
+
+bool ZuDuiRoleVo::Update(const Json& json, const std::string& leaderId, std::string* reason) {
+  VEYRUN_HOTFIX(&ZuDuiRoleVo::Update, this, json, leaderId, reason);
+  using V = ZuDuiRoleVo;
+  static const JsonLayout<V> layout = JsonLayout<V>()
+                                          .Text("a", &V::roleId)
+                                          .Text("b", &V::name)
+                                          .Int32("c", &V::level)
+                                          .Int32("d", &V::zhanli)
+                                          .Int32("e", &V::templateId)
+                                          .Int32("f", &V::totalDamage)
+                                          .Int32("g", &V::todayDamage)
+                                          .Int32("h", &V::mapId)
+                                          .Bool("i", &V::online)
+                                          .Int32("j", &V::zhuansheng)
+                                          .Int64("k", &V::lastLoginTm)
+                                          .Int32("l", &V::lastDayTaskNum)
+                                          .Int32("m", &V::roleDamage);
+  if (!layout.Read(*this, json, reason)) return false;
+  leader = roleId == leaderId;
+  return true;
+}
+
+bool ZuDuiInfoVo::Update(const Json& json, std::string* reason) {
+  VEYRUN_HOTFIX(&ZuDuiInfoVo::Update, this, json, reason);
+  using V = ZuDuiInfoVo;
+  static const JsonLayout<V> layout = JsonLayout<V>()
+                                          .Int32("a", &V::id)
+                                          .Text("b", &V::name)
+                                          .Text("c", &V::desc)
+                                          .Int32("d", &V::totalDamage)
+                                          .Text("e", &V::leaderId)
+                                          .Int64("j", &V::changeLeadTime)
+                                          .Int64("k", &V::forceOutTime)
+                                          .TextList("l", &V::guanli, JsonPresence::Optional)
+                                          .Int32("m", &V::shenHeType, JsonPresence::Optional);
+  V read;
+  read.guanli = guanli;
+  read.shenHeType = shenHeType;
+  if (!layout.Read(read, json, reason) || !ReadLog(json, "h", read.inoutLog, reason) ||
+      !ReadLog(json, "i", read.damageLog, reason))
+    return false;
+  for (const char* key : {"f", "g"}) {
+    std::vector<Role>& into = key[0] == 'f' ? read.roles : read.requests;
+    const bool ok = Models::ReadNested(json, key, true, reason, [&](const Json& list, std::string* why) {
+      return KeyedMerge::ReadAll<ZuDuiRoleVo>(
+          list,
+          [&](ZuDuiRoleVo& role, const Json& element, std::string* r) {
+            return role.Update(element, read.leaderId, r);
+          },
+          into, why);
+    });
+    if (!ok) return false;
+  }
+  id = read.id;
+  name = std::move(read.name);
+  desc = std::move(read.desc);
+  totalDamage = read.totalDamage;
+  leaderId = std::move(read.leaderId);
+  roles = std::move(read.roles);
+  requests = std::move(read.requests);
+  inoutLog = std::move(read.inoutLog);
+  damageLog = std::move(read.damageLog);
+  changeLeadTime = DayBefore(read.changeLeadTime);
+  forceOutTime = DayBefore(read.forceOutTime);
+  guanli = std::move(read.guanli);
+  shenHeType = read.shenHeType;
+  return true;
+}
+
+ZuDuiInfoVo::Role ZuDuiInfoVo::GetLeader() const {
+  VEYRUN_HOTFIX(&ZuDuiInfoVo::GetLeader, this);
+  for (const Role& role : roles)
+    if (role->leader) return role;
+  return nullptr;
+}
+
+bool ZuDuiTaskVo::Update(const Json& json, std::string* reason) {
+  VEYRUN_HOTFIX(&ZuDuiTaskVo::Update, this, json, reason);
+  using V = ZuDuiTaskVo;
+  static const JsonLayout<V> layout = JsonLayout<V>()
+                                          .Int32("a", &V::taskId)
+                                          .Int64("b", &V::endTime)
+                                          .Int32List("c", &V::heroTypes)
+                                          .Int32List("d", &V::workHeros)
+                                          .Int32List("e", &V::workHeroTemplateIds)
+                                          .Bool("f", &V::reward);
+  return layout.Read(*this, json, reason);
+}
+
+bool ZuDuiListVo::Update(const Json& json, std::string* reason) {
+  VEYRUN_HOTFIX(&ZuDuiListVo::Update, this, json, reason);
+  using V = ZuDuiListVo;
+  static const JsonLayout<V> layout = JsonLayout<V>()
+                                          .Int32("a", &V::id)
+                                          .Text("b", &V::name)
+                                          .Int32("c", &V::totalDamage)
+                                          .Int32("d", &V::rolenum)
+                                          .Int32("e", &V::templateId)
+                                          .Text("f", &V::leadName)
+                                          .Int64("g", &V::lastDayDamage, JsonPresence::Optional);
+  return layout.Read(*this, json, reason);
+}
+
+bool ZuDuiModel::UpdateTask(const Json& json) {
+  VEYRUN_HOTFIX(&ZuDuiModel::UpdateTask, this, json);
+  using M = ZuDuiModel;
+  static const JsonLayout<M> layout = JsonLayout<M>()
+                                          .Int32List("b", &M::requestGroupIds)
+                                          .Int32("c", &M::mapId)
+                                          .Int32("d", &M::hp)
+                                          .Int32List("e", &M::mapIds)
+                                          .Int32List("f", &M::heroTemplateIds)
+                                          .Int64("g", &M::todayDamage)
+                                          .Int64("h", &M::totalDamage)
+                                          .Int64("i", &M::outGroupTime, JsonPresence::Optional);
+  std::vector<Task> tasks;
+  std::string reason;
+  M read;
+  read.outGroupTime = outGroupTime;
+  if (!Models::ReadNested(json, "a", true, &reason,
+                          [&tasks](const Json& list, std::string* why) {
+                            return KeyedMerge::ReadAll<ZuDuiTaskVo>(list, ReadTaskVo, tasks, why);
+                          }) ||
+      !layout.Read(read, json, &reason)) {
+    Models::LogMessageProblem("ZuDuiModel.UpdateTask", 1067, reason);
+    return false;
+  }
+  cells = std::move(tasks);
+  layout.Read(*this, json);
+  if (JsonFields::Find(json, "i")) outGroupTime = DayBefore(outGroupTime);
   return true;
 }
 
 bool ZuDuiModel::UpdateJunTuanInfo(const Json& json) {
   VEYRUN_HOTFIX(&ZuDuiModel::UpdateJunTuanInfo, this, json);
-  return true;
+  std::string reason;
+  if (junTuanInfoVo->Update(json, &reason)) return true;
+  Models::LogMessageProblem("ZuDuiModel.UpdateJunTuanInfo", 1068, reason);
+  return false;
 }
 
-bool ZuDuiModel::UpdateTask(const Json& json) {
-  VEYRUN_HOTFIX(&ZuDuiModel::UpdateTask, this, json);
-  return true;
+bool ZuDuiModel::UpdateJtList(const Json& json) {
+  VEYRUN_HOTFIX(&ZuDuiModel::UpdateJtList, this, json);
+  std::string reason;
+  if (Models::ReadNested(json, "groupList", true, &reason, [this](const Json& list, std::string* why) {
+        return KeyedMerge::ReadAll<ZuDuiListVo>(list, ReadListVo, jtList, why);
+      }))
+    return true;
+  Models::LogMessageProblem("ZuDuiModel.UpdateJtList", 1069, reason);
+  return false;
+}
+
+int32_t ZuDuiModel::GetMapHero(int32_t id) const {
+  VEYRUN_HOTFIX(&ZuDuiModel::GetMapHero, this, id);
+  for (size_t i = 0; i < mapIds.size(); ++i)
+    if (mapIds[i] == id) return i < heroTemplateIds.size() ? heroTemplateIds[i] : 0;
+  return 0;
+}
+
+ZuDuiModel::Task ZuDuiModel::GetTask(int32_t id) const {
+  VEYRUN_HOTFIX(&ZuDuiModel::GetTask, this, id);
+  for (const Task& task : cells)
+    if (task->taskId == id) return task;
+  return nullptr;
+}
+
+void ZuDuiModel::NoneJunTuan() {
+  VEYRUN_HOTFIX(&ZuDuiModel::NoneJunTuan, this);
+  junTuanInfoVo = std::make_shared<ZuDuiInfoVo>();
+}
+
+void ZuDuiModel::RegisterScripts(Lua::State& state) {
+  VEYRUN_HOTFIX(&ZuDuiModel::RegisterScripts, state);
+  using Lua::NativeReply;
+  using Lua::Value;
+  state.RegisterClass<ZuDuiRoleVo>("ZuDuiRoleVo")
+      .Field("roleId", &ZuDuiRoleVo::roleId)
+      .Field("name", &ZuDuiRoleVo::name)
+      .Field("level", &ZuDuiRoleVo::level)
+      .Field("zhanli", &ZuDuiRoleVo::zhanli)
+      .Field("templateId", &ZuDuiRoleVo::templateId)
+      .Field("totalDamage", &ZuDuiRoleVo::totalDamage)
+      .Field("todayDamage", &ZuDuiRoleVo::todayDamage)
+      .Field("mapId", &ZuDuiRoleVo::mapId)
+      .Field("online", &ZuDuiRoleVo::online)
+      .Field("leader", &ZuDuiRoleVo::leader)
+      .Field("zhuansheng", &ZuDuiRoleVo::zhuansheng)
+      .Field("lastLoginTm", &ZuDuiRoleVo::lastLoginTm)
+      .Field("lastDayTaskNum", &ZuDuiRoleVo::lastDayTaskNum)
+      .Field("roleDamage", &ZuDuiRoleVo::roleDamage);
+  state.RegisterClass<ZuDuiInfoVo>("ZuDuiInfoVo")
+      .Field("id", &ZuDuiInfoVo::id)
+      .Field("name", &ZuDuiInfoVo::name)
+      .Field("desc", &ZuDuiInfoVo::desc)
+      .Field("totalDamage", &ZuDuiInfoVo::totalDamage)
+      .Field("leaderId", &ZuDuiInfoVo::leaderId)
+      .Field("inoutLog", &ZuDuiInfoVo::inoutLog)
+      .Field("damageLog", &ZuDuiInfoVo::damageLog)
+      .Field("guanli", &ZuDuiInfoVo::guanli)
+      .Field("changeLeadTime", &ZuDuiInfoVo::changeLeadTime)
+      .Field("forceOutTime", &ZuDuiInfoVo::forceOutTime)
+      .Field("shenHeType", &ZuDuiInfoVo::shenHeType)
+      .Method("GetLeader", [](ZuDuiInfoVo& self, std::span<const Value>) {
+        return NativeReply({Value(Lua::ObjectValue::Of(self.GetLeader().get()))});
+      });
+  state.RegisterClass<ZuDuiTaskVo>("ZuDuiTaskVo")
+      .Field("taskId", &ZuDuiTaskVo::taskId)
+      .Field("endTime", &ZuDuiTaskVo::endTime)
+      .Field("heroTypes", &ZuDuiTaskVo::heroTypes)
+      .Field("workHeros", &ZuDuiTaskVo::workHeros)
+      .Field("workHeroTemplateIds", &ZuDuiTaskVo::workHeroTemplateIds)
+      .Field("reward", &ZuDuiTaskVo::reward);
+  state.RegisterClass<ZuDuiListVo>("ZuDuiListVo")
+      .Field("id", &ZuDuiListVo::id)
+      .Field("name", &ZuDuiListVo::name)
+      .Field("totalDamage", &ZuDuiListVo::totalDamage)
+      .Field("rolenum", &ZuDuiListVo::rolenum)
+      .Field("templateId", &ZuDuiListVo::templateId)
+      .Field("leadName", &ZuDuiListVo::leadName)
+      .Field("lastDayDamage", &ZuDuiListVo::lastDayDamage);
+  state.RegisterClass<ZuDuiModel>("ZuDuiModel")
+      .Field("junTuanInfoVo", &ZuDuiModel::junTuanInfoVo)
+      .Field("requestGroupIds", &ZuDuiModel::requestGroupIds)
+      .Field("mapId", &ZuDuiModel::mapId)
+      .Field("hp", &ZuDuiModel::hp)
+      .Field("mapIds", &ZuDuiModel::mapIds)
+      .Field("heroTemplateIds", &ZuDuiModel::heroTemplateIds)
+      .Field("todayDamage", &ZuDuiModel::todayDamage)
+      .Field("totalDamage", &ZuDuiModel::totalDamage)
+      .Field("outGroupTime", &ZuDuiModel::outGroupTime)
+      .Method("GetMapHero",
+              [](ZuDuiModel& self, std::span<const Value> args) {
+                return NativeReply({Value(static_cast<int64_t>(
+                    self.GetMapHero(static_cast<int32_t>(Lua::ArgInteger(args, 0).value_or(0)))))});
+              })
+      .Method("GetTask", [](ZuDuiModel& self, std::span<const Value> args) {
+        return NativeReply({Value(
+            Lua::ObjectValue::Of(self.GetTask(static_cast<int32_t>(Lua::ArgInteger(args, 0).value_or(0))).get()))});
+      });
 }
 
 const std::vector<ResponseTable::Row> ZuDuiModel::responseRows{

@@ -487,7 +487,7 @@ class CodexPowerTest : public HeroModelTest {
 
     tuJian = root->models->tuJianModel.get();
     ASSERT_NE(tuJian, nullptr);
-    tuJian->SetHero(TuJianHeroVo{.templateId = kHero, .getReward = true, .weiJieLevels = {2, 3}, .xingJiLevels = {5}});
+    tuJian->SetHero(TuJianHeroVo{.templateId = kHero, .newReward = true, .weijieList = {2, 3}, .xingList = {5}});
   }
   TuJianModel* tuJian = nullptr;
 };
@@ -495,10 +495,10 @@ class CodexPowerTest : public HeroModelTest {
 TEST_F(CodexPowerTest, ClaimedAttributeRewardsMerge) {
   EXPECT_EQ(tuJian->GetAllAtts(), (std::vector<AttributeVo>{{13, 50}, {12, 40}}));
   // Four of the five entries of the hero are claimed.
-  EXPECT_DOUBLE_EQ(tuJian->GetHeroVo(kHero)->GetWanChengDu(), 0.8);
-  tuJian->SetHero(TuJianHeroVo{.templateId = kHero, .weiJieLevels = {4}});
+  EXPECT_FLOAT_EQ(tuJian->GetTuJianHeroVo(kHero)->GetWanChengDu(), 0.8f);
+  tuJian->SetHero(TuJianHeroVo{.templateId = kHero, .weijieList = {4}});
   EXPECT_EQ(tuJian->GetAllAtts(), (std::vector<AttributeVo>{{12, 777}}));
-  EXPECT_EQ(tuJian->heros().size(), 1u);
+  EXPECT_EQ(tuJian->heroList.size(), 1u);
 }
 
 TEST_F(CodexPowerTest, StrongestHeroesRankAttributesWithTheCodex) {

@@ -1,8 +1,13 @@
 #pragma once
 // The entry object booted with the model layer installed; `pool` is its state root.
 
+#include <cstdint>
+#include <memory>
+#include <string>
+
 #include "core/DataPool.h"
 #include "core/GameMain.h"
+#include "core/StaticServerListVo.h"
 #include "core/services/IModelFactory.h"
 #include "models/ModelFactory.h"
 #include "support/EntryFixture.h"
@@ -20,6 +25,13 @@ class ModelsTest : public EntryTest {
   void TearDown() override {
     ModelFactorySeam::Set(nullptr);
     EntryTest::TearDown();
+  }
+  // The account the per-account marks are keyed by.
+  void SignIn(const std::string& login, int32_t serverId) {
+    auto server = std::make_shared<StaticServerListVo>();
+    server->serverId = serverId;
+    main->serverVo = server;
+    main->loginName = login;
   }
 
   DataPool* pool = nullptr;

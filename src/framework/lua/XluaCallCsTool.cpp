@@ -1,5 +1,8 @@
 #include "framework/lua/XluaCallCsTool.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "base/HotFix.h"
 #include "base/Settings.h"
 #include "framework/lua/LuaBindings.h"
@@ -8,6 +11,30 @@
 #include "platform/ui/Widget.h"
 
 namespace Veyrun {
+
+namespace {
+
+struct ScriptClasses {
+  std::vector<XluaCallCsTool::ClassRegistrar> registrars;
+  Lua::State* env = nullptr;  // set once the environment exists
+};
+
+ScriptClasses& Classes() {
+  static ScriptClasses classes;
+  return classes;
+}
+
+}  // namespace
+
+void XluaCallCsTool::AddScriptClasses(ClassRegistrar registrar) {
+  VEYRUN_HOTFIX(&XluaCallCsTool::AddScriptClasses, registrar);
+  ScriptClasses& classes = Classes();
+  if (!registrar ||
+      std::find(classes.registrars.begin(), classes.registrars.end(), registrar) != classes.registrars.end())
+    return;
+  classes.registrars.push_back(registrar);
+  if (classes.env) registrar(*classes.env);
+}
 
 Lua::State& XluaCallCsTool::getLuaEnv() {
   VEYRUN_HOTFIX(&XluaCallCsTool::getLuaEnv);
@@ -20,6 +47,9 @@ Lua::State& XluaCallCsTool::getLuaEnv() {
     limits.memoryBytes = static_cast<size_t>(settings.GetInt("lua.memoryLimitMiB")) << 20;
     state->SetLimits(limits);
     LuaBindings::Register(*state);
+    ScriptClasses& classes = Classes();
+    classes.env = state;
+    for (ClassRegistrar registrar : classes.registrars) registrar(*state);
     return state;
   }();
   return *env;

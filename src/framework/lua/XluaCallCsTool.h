@@ -25,6 +25,10 @@ class XluaCallCsTool {
   XluaCallCsTool() = default;
 
   static Lua::State& getLuaEnv();
+  // A later layer's classes for scripts: run on the environment when it is created, or at once
+  // when it exists; a registrar given twice runs once.
+  using ClassRegistrar = void (*)(Lua::State& state);
+  static void AddScriptClasses(ClassRegistrar registrar);
   // Runs `str` in the globals under the chunk name "chunk". An error is logged with its
   // traceback and returned; it never propagates to the caller.
   static Lua::Status DoLuaScript(std::string_view str);

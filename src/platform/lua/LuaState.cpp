@@ -45,6 +45,12 @@ struct MethodEntry {
   MethodFn fn;
 };
 
+struct FieldEntry {
+  std::type_index type;
+  std::string name;
+  FieldFn fn;
+};
+
 struct Box {
   ObjectValue object;
   uint64_t serial = 0;
@@ -57,10 +63,12 @@ struct StateCore : std::enable_shared_from_this<StateCore> {
   std::vector<std::unique_ptr<Loader>> loaders;
   std::vector<std::unique_ptr<NativeFn>> natives;
   std::vector<std::unique_ptr<MethodEntry>> methods;
+  std::vector<std::unique_ptr<FieldEntry>> fields;
   struct ClassInfo {
     std::string name;
     int metatable = LUA_NOREF;
     int methods = LUA_NOREF;
+    int fields = LUA_NOREF;
   };
   std::map<std::type_index, ClassInfo> classes;
   int arrayMetatable = LUA_NOREF;
@@ -124,6 +132,10 @@ std::string Status::Describe() const {
   if (ok) return {};
   return traceback.empty() ? message : message + "\n" + traceback;
 }
+
+JsonValue ScriptArray(const std::vector<int64_t>& values) { return std::make_shared<const Json>(values); }
+JsonValue ScriptArray(const std::vector<double>& values) { return std::make_shared<const Json>(values); }
+JsonValue ScriptArray(const std::vector<std::string>& values) { return std::make_shared<const Json>(values); }
 
 const Value& Arg(std::span<const Value> args, size_t index) {
   static const Value nil;
@@ -695,6 +707,37 @@ int MethodTrampoline(lua_State* L) {
   return n >= 0 ? n : lua_error(L);
 }
 
+// __index of a class: its methods first, then its fields (read from the live object), else nil.
+int BoxIndexImpl(lua_State* L) {
+  lua_pushvalue(L, 2);
+  if (lua_rawget(L, lua_upvalueindex(1)) != LUA_TNIL) return 1;
+  lua_pop(L, 1);
+  lua_pushvalue(L, 2);
+  lua_rawget(L, lua_upvalueindex(2));
+  auto* entry = static_cast<FieldEntry*>(lua_touserdata(L, -1));
+  lua_pop(L, 1);
+  if (!entry) {
+    lua_pushnil(L);
+    return 1;
+  }
+  Box* box = ToBox(L, 1);
+  if (!box || box->object.type != entry->type || !box->object.Alive()) {
+    luaL_where(L, 1);
+    lua_pushfstring(L, "%s read on an object that no longer exists", entry->name.c_str());
+    lua_concat(L, 2);
+    return -1;
+  }
+  Value value = entry->fn(box->object.ptr);
+  Exempt glue(*CoreOf(L));
+  PushValue(L, value);
+  return 1;
+}
+
+int BoxIndex(lua_State* L) {
+  int n = BoxIndexImpl(L);
+  return n >= 0 ? n : lua_error(L);
+}
+
 int BoxGc(lua_State* L) {
   if (Box* box = ToBox(L, 1)) box->~Box();
   return 0;
@@ -907,8 +950,13 @@ void State::DeclareClass(std::type_index type, std::string_view name) {
   lua_newtable(L);  // methods
   lua_pushvalue(L, -1);
   info.methods = luaL_ref(L, LUA_REGISTRYINDEX);
+  lua_newtable(L);  // fields
+  lua_pushvalue(L, -1);
+  info.fields = luaL_ref(L, LUA_REGISTRYINDEX);
   lua_newtable(L);  // metatable
-  lua_pushvalue(L, -2);
+  lua_pushvalue(L, -3);
+  lua_pushvalue(L, -3);
+  lua_pushcclosure(L, BoxIndex, 2);
   lua_setfield(L, -2, "__index");
   lua_pushlstring(L, name.data(), name.size());
   lua_setfield(L, -2, "__name");
@@ -923,7 +971,7 @@ void State::DeclareClass(std::type_index type, std::string_view name) {
   lua_pushcfunction(L, BoxToString);
   lua_setfield(L, -2, "__tostring");
   info.metatable = luaL_ref(L, LUA_REGISTRYINDEX);
-  lua_pop(L, 1);
+  lua_pop(L, 2);
   core_->classes.emplace(type, std::move(info));
 }
 
@@ -938,6 +986,20 @@ void State::AddMethod(std::type_index type, std::string_view name, MethodFn fn) 
   lua_pushlstring(L, name.data(), name.size());
   lua_pushlightuserdata(L, core_->methods.back().get());
   lua_pushcclosure(L, MethodTrampoline, 1);
+  lua_rawset(L, -3);
+  lua_pop(L, 1);
+}
+
+void State::AddField(std::type_index type, std::string_view name, FieldFn fn) {
+  Exempt glue(*core_);
+  auto it = core_->classes.find(type);
+  if (it == core_->classes.end()) return;
+  lua_State* L = core_->L;
+  core_->fields.push_back(
+      std::make_unique<FieldEntry>(FieldEntry{type, it->second.name + "." + std::string(name), std::move(fn)}));
+  lua_rawgeti(L, LUA_REGISTRYINDEX, it->second.fields);
+  lua_pushlstring(L, name.data(), name.size());
+  lua_pushlightuserdata(L, core_->fields.back().get());
   lua_rawset(L, -3);
   lua_pop(L, 1);
 }

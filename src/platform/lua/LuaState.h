@@ -36,6 +36,8 @@ struct StateCore;
 
 using NativeFn = std::function<NativeReply(std::span<const Value> args)>;
 using MethodFn = std::function<NativeReply(void* self, std::span<const Value> args)>;
+// Reads one field of a live object for a script.
+using FieldFn = std::function<Value(const void* self)>;
 // A module name exactly as written → its source text, or nothing to decline.
 using Loader = std::function<std::optional<std::string>(std::string_view moduleName)>;
 
@@ -84,6 +86,8 @@ class State {
   }
   void DeclareClass(std::type_index type, std::string_view name);
   void AddMethod(std::type_index type, std::string_view name, MethodFn fn);
+  // A field scripts read as `object.name`; a method of the same name wins.
+  void AddField(std::type_index type, std::string_view name, FieldFn fn);
 
   void SetLimits(const Limits& limits);
   Limits GetLimits() const;
@@ -107,6 +111,14 @@ class ClassBuilder {
     state_.AddMethod(typeid(T), name, [fn = std::move(fn)](void* self, std::span<const Value> args) {
       return fn(*static_cast<T*>(self), args);
     });
+    return *this;
+  }
+  // Read access to a member: numbers, flags, texts, lists of those (as arrays), and members that
+  // are game objects (held in place or by shared_ptr), which cross as userdata.
+  template <class V>
+  ClassBuilder& Field(std::string_view name, V T::*member) {
+    state_.AddField(typeid(T), name,
+                    [member](const void* self) { return ScriptValueOf(static_cast<const T*>(self)->*member); });
     return *this;
   }
 

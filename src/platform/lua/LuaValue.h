@@ -114,6 +114,43 @@ struct NativeReply {
   }
 };
 
+// A member's value as scripts see it: integers, floats, flags and texts as themselves, lists of
+// them as arrays, a game object (in place or by shared_ptr) as userdata, null as nil.
+JsonValue ScriptArray(const std::vector<int64_t>& values);
+JsonValue ScriptArray(const std::vector<double>& values);
+JsonValue ScriptArray(const std::vector<std::string>& values);
+template <class V>
+Value ScriptValueOf(const V& value) {
+  if constexpr (std::is_same_v<V, bool>) {
+    return Value(value);
+  } else if constexpr (std::is_integral_v<V>) {
+    return Value(static_cast<int64_t>(value));
+  } else if constexpr (std::is_floating_point_v<V>) {
+    return Value(static_cast<double>(value));
+  } else if constexpr (std::is_same_v<V, std::string>) {
+    return Value(value);
+  } else if constexpr (std::is_base_of_v<Engine::Trackable, V>) {
+    return Value(ObjectValue::Of(&value));
+  } else if constexpr (requires {
+                         value.get();
+                         typename V::element_type;
+                       }) {
+    using E = typename V::element_type;
+    static_assert(std::is_base_of_v<Engine::Trackable, E>, "only Trackable objects cross as userdata");
+    return Value(ObjectValue::Of(value.get()));
+  } else {
+    using E = typename V::value_type;
+    if constexpr (std::is_same_v<E, std::string>) {
+      return Value(ScriptArray(value));
+    } else if constexpr (std::is_floating_point_v<E>) {
+      return Value(ScriptArray(std::vector<double>(value.begin(), value.end())));
+    } else {
+      static_assert(std::is_integral_v<E>, "a list field holds numbers or texts");
+      return Value(ScriptArray(std::vector<int64_t>(value.begin(), value.end())));
+    }
+  }
+}
+
 // Readers for native function arguments: an absent argument reads as nil.
 const Value& Arg(std::span<const Value> args, size_t index);
 std::optional<std::string> ArgString(std::span<const Value> args, size_t index);
