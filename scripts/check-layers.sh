@@ -32,6 +32,7 @@ tables
 models
 battle
 ui
+account
 EOF
 
 check() {

@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "account/AccountServices.h"
 #include "base/Settings.h"
 #include "battle/BattleServices.h"
 #include "core/DataPool.h"
@@ -105,6 +106,7 @@ int main(int argc, char** argv) {
   PackageScriptAssets::Install();
   LegacyScripts::Install();
   UiCommon::Install();
+  Account::Install();
   MobileMessageTool::Install();
   CheckDownloadPanel::Install();
   ScriptedTree::Install();

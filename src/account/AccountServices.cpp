@@ -1,0 +1,9 @@
+#include "account/AccountServices.h"
+
+namespace Veyrun::Account {
+
+void Install() {}
+
+void Uninstall() {}
+
+}  // namespace Veyrun::Account
