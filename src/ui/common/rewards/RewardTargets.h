@@ -75,6 +75,8 @@ class IDropFlyTarget {
   virtual ~IDropFlyTarget() = default;
   virtual void Create(const DropVo& dropVo, Engine::Vector3 start, Engine::Vector3 offset, bool showIcon,
                       int32_t iconType, Engine::Transform* target, bool rise, float disappearTime) = 0;
+  // The dungeon counter the small reward panel sends its cells to.
+  virtual Engine::Transform* transFuBen() = 0;
 };
 
 // The attribute explanation (132).

@@ -57,6 +57,7 @@ class RecordingFly : public BasePanel, public IDropFlyTarget {
               bool, float disappear) override {
     calls.push_back({d, showIcon, iconType, disappear});
   }
+  Engine::Transform* transFuBen() override { return nullptr; }
 };
 
 class RecordingBadge : public Engine::Behaviour, public ITitleBadgeTarget {
