@@ -306,6 +306,12 @@ void GameMain::Quit(const Payload& payload) {
   MobileMessageSeam::Get().SendMessage("OnLogout", "");
 }
 
+std::string GameMain::AccountServerKey(std::string_view separator) {
+  GameMain* main = instance.Get();
+  const int32_t serverId = main && main->serverVo ? main->serverVo->serverId : 0;
+  return (main ? main->loginName : std::string()) + std::string(separator) + std::to_string(serverId);
+}
+
 void GameMain::EscClick() {
   VEYRUN_HOTFIX(&GameMain::EscClick);
   GameMain* live = instance.Get();

@@ -119,6 +119,9 @@ class GameMain : public Engine::Behaviour {
   void Quit(const Payload& payload);
   static void EscClick();
   static void ExitGame();
+  // The stem of the per-account keys in the preferences and local storage: loginName, the
+  // separator and the chosen server's id ("" and 0 without an entry object or a server).
+  static std::string AccountServerKey(std::string_view separator = "_");
   bool GetNetConnecting();
   void NetConnect(const Payload& payload);
   void OnChangeScene(const Payload& payload);

@@ -24,12 +24,7 @@ bool HeldAsOtherKind(const std::string& key, bool text) {
 
 }  // namespace
 
-std::string Key(std::string_view suffix) {
-  GameMain* main = GameMain::instance.Get();
-  const std::string login = main ? main->loginName : std::string();
-  const int32_t serverId = main && main->serverVo ? main->serverVo->serverId : 0;
-  return login + "_" + std::to_string(serverId) + std::string(suffix);
-}
+std::string Key(std::string_view suffix) { return GameMain::AccountServerKey() + std::string(suffix); }
 
 std::string ReadText(const std::string& key) {
   if (HeldAsOtherKind(key, true)) return {};

@@ -18,12 +18,12 @@
 #include "models/ResponseRows.h"
 #include "models/RoleVo.h"
 #include "models/ShenYuanModel.h"
-#include "tables/SkillMainLevelVo.h"
 #include "models/TanSuoModel.h"
 #include "models/XueZhanModel.h"
 #include "platform/engine/Debug.h"
 #include "platform/store/PlayerPrefs.h"
 #include "tables/HeroTables.h"
+#include "tables/SkillMainLevelVo.h"
 
 namespace Veyrun {
 
@@ -115,10 +115,7 @@ void BuZhenModel::UpdateZhenNum() {
 
 std::string BuZhenModel::DefaultIndexKey() {
   VEYRUN_HOTFIX(&BuZhenModel::DefaultIndexKey, this);
-  GameMain* main = GameMain::instance.Get();
-  std::string login = main ? main->loginName : std::string();
-  int32_t serverId = main && main->serverVo ? main->serverVo->serverId : 0;
-  return "BuZhenDefaultIndex_" + login + "_" + std::to_string(serverId);
+  return "BuZhenDefaultIndex_" + GameMain::AccountServerKey();
 }
 
 void BuZhenModel::SetDefaultMainIndex(int32_t index) {

@@ -145,10 +145,7 @@ bool ChatModel::UpdateGongGao(const Json& json) {
 
 std::string ChatModel::PrivateChatKey(int32_t n) {
   VEYRUN_HOTFIX(&ChatModel::PrivateChatKey, n);
-  GameMain* main = GameMain::instance.Get();
-  const std::string login = main ? main->loginName : std::string();
-  const int32_t serverId = main && main->serverVo ? main->serverVo->serverId : 0;
-  return login + std::to_string(serverId) + "privateChat" + std::to_string(n);
+  return GameMain::AccountServerKey("") + "privateChat" + std::to_string(n);
 }
 
 void ChatModel::InitPivateChat() {

@@ -289,10 +289,7 @@ std::vector<const StaticBattleBuffVo*> TanSuoModel::GetBuffList() const {
 
 std::string TanSuoModel::SelfTalkKey() {
   VEYRUN_HOTFIX(&TanSuoModel::SelfTalkKey);
-  GameMain* main = GameMain::instance.Get();
-  const std::string login = main ? main->loginName : std::string();
-  const int32_t serverId = main && main->serverVo ? main->serverVo->serverId : 0;
-  return "TanSuoSelfTalkIndex_" + login + "_" + std::to_string(serverId);
+  return "TanSuoSelfTalkIndex_" + GameMain::AccountServerKey();
 }
 
 void TanSuoModel::LoadSelfTalkId() {

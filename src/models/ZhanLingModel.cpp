@@ -68,12 +68,9 @@ bool ZhanLingModel::Update(const Json& json) {
 
 std::string ZhanLingModel::ClickTipKey() {
   VEYRUN_HOTFIX(&ZhanLingModel::ClickTipKey);
-  GameMain* main = GameMain::instance.Get();
-  const std::string login = main ? main->loginName : std::string();
-  const int32_t serverId = main && main->serverVo ? main->serverVo->serverId : 0;
   std::shared_ptr<MyDateTime> now = Models::ServerDate("ZhanLingModel.ClickTipKey");
   const int32_t month = now ? now->_month : 0;
-  return login + "_" + std::to_string(serverId) + "_zhanLingClickTip" + std::to_string(month);
+  return GameMain::AccountServerKey() + "_zhanLingClickTip" + std::to_string(month);
 }
 
 void ZhanLingModel::CheckClickTip() {

@@ -43,10 +43,7 @@ double RealNow() { return Engine::Time::realtimeSinceStartupAsDouble(); }
 
 std::string AudioManager::AccountKey(const char* word) {
   VEYRUN_HOTFIX(&AudioManager::AccountKey, word);
-  GameMain* main = GameMain::instance.Get();
-  std::string login = main ? main->loginName : std::string();
-  int32_t serverId = main && main->serverVo ? main->serverVo->serverId : 0;
-  return login + "_" + std::to_string(serverId) + word;
+  return GameMain::AccountServerKey() + word;
 }
 
 int32_t AudioManager::ChannelOf(int32_t id) {

@@ -59,10 +59,7 @@ bool BeatenAtOnce(int32_t miaoshaZhanLi) {
 
 std::string SelfJoyStick::StateKey() {
   VEYRUN_HOTFIX(&SelfJoyStick::StateKey);
-  GameMain* main = GameMain::instance.Get();
-  const std::string login = main ? main->loginName : std::string();
-  const int32_t serverId = main && main->serverVo ? main->serverVo->serverId : 0;
-  return login + "_" + std::to_string(serverId) + kStateKey;
+  return GameMain::AccountServerKey() + kStateKey;
 }
 
 void SelfJoyStick::Create(std::function<void(bool)> onChangeState_, SelfJoyStickCallBack callBack_,
