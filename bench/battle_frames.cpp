@@ -2,7 +2,8 @@
 // the development judges), with 1, 7 and 20 fighters a side (20 fills every start cell), the
 // trace off and hashed, and with real skills at 7 and 20. Counters: logic frames, battles and
 // (with real skills) execution hits per second, heap allocations per logic frame (counted by
-// support/CountingNew.cpp); the complexity fit is over the fighters a side.
+// support/CountingNew.cpp; the frame a battle ends in, which writes the end-of-battle report, is
+// counted apart, per battle); the complexity fit is over the fighters a side.
 //
 // Before timing, each size is checked against the golden outcome the tests pin
 // (tests/fixtures/battle/dev_battles.txt, with the toughness bands of ChenLiePinDian.csv beside
@@ -81,6 +82,14 @@ class CountingSkills final : public ISkillServices {
   }
 };
 
+// Allocations per logic frame before the last, and per battle in the frame it ends in.
+void SetAllocationCounters(benchmark::State& state, const Bench::FrameAllocations& allocations, int64_t frames) {
+  const auto battles = static_cast<double>(state.iterations());
+  state.counters["allocs/frame"] =
+      frames > 0 ? static_cast<double>(allocations.running) / static_cast<double>(frames - state.iterations()) : 0;
+  state.counters["allocs/battle end"] = battles > 0 ? static_cast<double>(allocations.ending) / battles : 0;
+}
+
 // With `realSkills` the same battles cast with the game's judges and executions (normal attacks
 // of execution code 1 and ultimates; the 7 against 7 battle is the one
 // tests/fixtures/battle/skill_battles.txt records) and count their hits.
@@ -94,10 +103,10 @@ void BM_BattleFrames(benchmark::State& state, BattleTraceMode mode, bool realSki
     return;
   }
   int64_t frames = 0;
-  uint64_t frameAllocations = 0;
+  Bench::FrameAllocations allocations;
   CountingCentre::hits = 0;
   for (auto _ : state) {
-    const Bench::DevOutcome o = Bench::RunDevBattle(control, perSide, mode, &frameAllocations, skills);
+    const Bench::DevOutcome o = Bench::RunDevBattle(control, perSide, mode, &allocations, skills);
     if (!o.ended) {
       state.SkipWithError("the battle did not end within its time limit");
       break;
@@ -111,7 +120,7 @@ void BM_BattleFrames(benchmark::State& state, BattleTraceMode mode, bool realSki
   if (realSkills)
     state.counters["hits/s"] =
         benchmark::Counter(static_cast<double>(CountingCentre::hits), benchmark::Counter::kIsRate);
-  state.counters["allocs/frame"] = frames ? static_cast<double>(frameAllocations) / static_cast<double>(frames) : 0;
+  SetAllocationCounters(state, allocations, frames);
   state.SetComplexityN(perSide);
 }
 
@@ -264,7 +273,7 @@ const std::map<std::string, SetUpBattle>& SetUpBattles() {
 }
 
 // One battle from its set-up to its end; the heap allocations of its logic frames are added.
-Bench::DevOutcome RunSetUpBattle(const std::string& name, BattleTraceMode mode, uint64_t* frameAllocations) {
+Bench::DevOutcome RunSetUpBattle(const std::string& name, BattleTraceMode mode, Bench::FrameAllocations* allocations) {
   SetUpWorld& w = World();
   const SetUpBattle& b = SetUpBattles().at(name);
   const BattleSetUpRow* row = BattleSetUpOf(b.type);
@@ -278,9 +287,7 @@ Bench::DevOutcome RunSetUpBattle(const std::string& name, BattleTraceMode mode, 
   Engine::Random::InitState(7);
   b.setUp(w);
   BattleCenter& centre = *w.control->battleCenter;
-  const uint64_t before = Bench::AllocationCount();
-  for (int32_t frame = 0; frame <= BattleCenter::kFrameLimit && centre.IFWorking(); ++frame) centre.UpdateOnFrame();
-  if (frameAllocations) *frameAllocations += Bench::AllocationCount() - before;
+  Bench::RunFrames(centre, allocations);
   Bench::DevOutcome o{!centre.IFWorking(), centre.nowShengFuState, centre.nowFrame, centre.seed.front(),
                       w.control->trace().hash()};
   return o;
@@ -308,16 +315,16 @@ void BM_SetUpBattle(benchmark::State& state, const std::string& name) {
     return;
   }
   int64_t frames = 0;
-  uint64_t frameAllocations = 0;
+  Bench::FrameAllocations allocations;
   for (auto _ : state) {
-    const Bench::DevOutcome o = RunSetUpBattle(name, BattleTraceMode::Off, &frameAllocations);
+    const Bench::DevOutcome o = RunSetUpBattle(name, BattleTraceMode::Off, &allocations);
     frames += o.frame;
     benchmark::DoNotOptimize(o);
   }
   state.counters["frames/s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
   state.counters["battles/s"] =
       benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-  state.counters["allocs/frame"] = frames ? static_cast<double>(frameAllocations) / static_cast<double>(frames) : 0;
+  SetAllocationCounters(state, allocations, frames);
 }
 
 BENCHMARK_CAPTURE(BM_SetUpBattle, fuben_first, std::string("fuben_first"));

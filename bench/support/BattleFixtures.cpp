@@ -53,14 +53,21 @@ void StartDevBattle(BattleControl& control, int32_t perSide, BattleTraceMode mod
   control.StartZhanDou(1);
 }
 
-DevOutcome RunDevBattle(BattleControl& control, int32_t perSide, BattleTraceMode mode, uint64_t* frameAllocations,
+void RunFrames(BattleCenter& centre, FrameAllocations* allocations) {
+  // A battle ends by its time limit at the latest: one frame past it means it never will.
+  for (int32_t frame = 0; frame <= BattleCenter::kFrameLimit && centre.IFWorking(); ++frame) {
+    const uint64_t before = AllocationCount();
+    centre.UpdateOnFrame();
+    if (!allocations) continue;
+    (centre.IFWorking() ? allocations->running : allocations->ending) += AllocationCount() - before;
+  }
+}
+
+DevOutcome RunDevBattle(BattleControl& control, int32_t perSide, BattleTraceMode mode, FrameAllocations* allocations,
                         ISkillServices* realSkills) {
   StartDevBattle(control, perSide, mode, realSkills);
   BattleCenter& centre = *control.battleCenter;
-  const uint64_t before = AllocationCount();
-  // A battle ends by its time limit at the latest: one frame past it means it never will.
-  for (int32_t frame = 0; frame <= BattleCenter::kFrameLimit && centre.IFWorking(); ++frame) centre.UpdateOnFrame();
-  if (frameAllocations) *frameAllocations += AllocationCount() - before;
+  RunFrames(centre, allocations);
   return {!centre.IFWorking(), centre.nowShengFuState, centre.nowFrame, centre.seed.front(), control.trace().hash()};
 }
 

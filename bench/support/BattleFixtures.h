@@ -11,6 +11,7 @@
 #include "battle/core/BattleTrace.h"
 
 namespace Veyrun {
+class BattleCenter;
 class BattleControl;
 class ISkillServices;
 }  // namespace Veyrun
@@ -35,10 +36,18 @@ void UseFixtureToughness();
 // with `realSkills` its fighters cast with these skill services.
 void StartDevBattle(BattleControl& control, int32_t perSide, BattleTraceMode mode,
                     ISkillServices* realSkills = nullptr);
-// The same battle run to its end; the heap
-// allocations of its logic frames are added to frameAllocations.
+// Heap allocations of a battle's logic frames: those of the frame it ends in (the end-of-battle
+// report) apart from the others.
+struct FrameAllocations {
+  uint64_t running = 0;
+  uint64_t ending = 0;
+};
+// Runs `centre`'s logic frames to the battle's end (or one frame past its time limit); adds the
+// allocations made in them to `allocations`.
+void RunFrames(BattleCenter& centre, FrameAllocations* allocations);
+// The same battle run to its end, its allocations added to `allocations`.
 DevOutcome RunDevBattle(BattleControl& control, int32_t perSide, BattleTraceMode mode,
-                        uint64_t* frameAllocations = nullptr, ISkillServices* realSkills = nullptr);
+                        FrameAllocations* allocations = nullptr, ISkillServices* realSkills = nullptr);
 // perSide -> the outcome dev_battles.txt records (hashed trace).
 const std::map<int32_t, DevOutcome>& DevGolden();
 // Whether the battle of perSide still ends as recorded.

@@ -83,5 +83,17 @@ TEST_F(SkillBattleTest, ASevenAgainstSevenBattleWithRealSkillsMatchesItsGoldenTr
   EXPECT_EQ(text.text, ReadBattleFixture("skill_battles.txt.trace"));
 }
 
+// The executions and locks of a battle are made on the memory the previous battle dropped; a
+// battle run on them must trace as a fresh one, to the byte.
+TEST_F(SkillBattleTest, ABattleOnTheMemoryOfAnEarlierOneTracesTheSame) {
+  const Outcome first = Run(BattleTraceMode::Text);
+  const Outcome again = Run(BattleTraceMode::Text);
+  EXPECT_EQ(again.frame, first.frame);
+  EXPECT_EQ(again.state, first.state);
+  EXPECT_EQ(again.draws, first.draws);
+  EXPECT_EQ(again.text, first.text);
+  EXPECT_EQ(again.text, ReadBattleFixture("skill_battles.txt.trace"));
+}
+
 }  // namespace
 }  // namespace Veyrun

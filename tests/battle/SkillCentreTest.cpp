@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <string>
+#include <utility>
+
 #include "base/HotFix.h"
 #include "battle/SkillTestSupport.h"
 #include "battle/core/BattleModel.h"
@@ -226,6 +230,68 @@ TEST_F(SkillCentreTest, StartPassivesBuffEveryNthAttackAndAnUltimatesExtrasComeB
   // Both extra sets were launched before the ultimate's own buff.
   EXPECT_EQ(Live(), (std::vector<int32_t>{611, 612}));
   EXPECT_EQ(buffs, (std::vector<std::pair<double, size_t>>{{402, 2}}));
+}
+
+// Every field of an execution, the vectors by value.
+std::string FieldsOf(const BaseSkillExecute& e) {
+  std::ostringstream out;
+  const auto v = [&](const std::shared_ptr<BattleV2>& p) {
+    if (p)
+      out << '(' << p->x << ',' << p->y << ')';
+    else
+      out << "none";
+    out << ' ';
+  };
+  out << e.ownActive << ' ' << e.skillVo.get() << ' ' << e.targetData.get() << ' ' << e.nowSkiTarget << ' ';
+  v(e.nowSkillForward);
+  v(e.nowSkiPos);
+  v(e.fxEndPos);
+  v(e.startPos);
+  out << e.createFrame << ' ' << e.takeFrame << ' ' << e.endFrame << ' ' << e.frameDis << ' ' << e.skiEffectVo << ' '
+      << e.needFrame << ' ' << e.guaiWanFrame << ' ' << e.unitWorking << e.ifFengNu << e.ifQiangGuanZiJi
+      << e.keYiChuFaBeiDong << e.ifHaveKill << " '" << e.remSoundName << "' " << e.remberTargets.size() << ' '
+      << e.battleControl;
+  return out.str();
+}
+
+TEST_F(SkillCentreTest, AnExecutionMadeOnTheMemoryOfADroppedOneIsNew) {
+  const SkillPuTongServer fresh;
+  auto used = skills().GetSkiUnitByEffectType(1);
+  used->Create(caster.get(), normal().targetData, normal().boundSkiVo, &Row(602, "1|1|0|0"), 7, true, control);
+  used->TakeTheSkillEffect();
+  used->ifHaveKill = true;
+  used->remSoundName = "hit";
+  *used->fxEndPos = BattleV2(4, 5);
+  ASSERT_EQ(used->remberTargets, (std::vector<BaseActive*>{enemyA.get()}));
+  ASSERT_NE(FieldsOf(*used), FieldsOf(fresh));
+  // Someone may still hold the old execution's vectors; the new one must not share them.
+  const std::shared_ptr<BattleV2> heldPos = used->nowSkiPos;
+  const BaseSkillExecute* memory = used.get();
+  skills().GetAllSkillExecuteUnit().clear();
+  used.reset();
+
+  const auto again = skills().GetSkiUnitByEffectType(1);
+  EXPECT_EQ(again.get(), memory);
+  EXPECT_EQ(FieldsOf(*again), FieldsOf(fresh));
+  EXPECT_NE(again->nowSkiPos, heldPos);
+  EXPECT_NE(dynamic_cast<SkillPuTongServer*>(again.get()), nullptr);
+}
+
+TEST_F(SkillCentreTest, ALockMadeOnTheMemoryOfADroppedOneIsNew) {
+  auto used = SkiLockTargetData::New();
+  used->ifOK = used->ifAOE = true;
+  used->keyActor = enemyA.get();
+  used->keyTagPos->x = 3;
+  used->keyTagFow = BattleV2::New(1, 0);
+  const SkiLockTargetData* memory = used.get();
+  used.reset();
+  const auto again = SkiLockTargetData::New();
+  EXPECT_EQ(again.get(), memory);
+  EXPECT_FALSE(again->ifOK);
+  EXPECT_FALSE(again->ifAOE);
+  EXPECT_EQ(again->keyActor, nullptr);
+  EXPECT_EQ(std::make_pair(again->keyTagPos->x, again->keyTagPos->y), std::make_pair(101.0f, 0.0f));
+  EXPECT_EQ(std::make_pair(again->keyTagFow->x, again->keyTagFow->y), std::make_pair(0.0f, 0.0f));
 }
 
 TEST_F(SkillCentreTest, HitsAreRememberedWithDuplicatesAndAKillIsSeenOnAnyOfThem) {

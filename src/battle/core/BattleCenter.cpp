@@ -91,6 +91,8 @@ void BattleCenter::MakeBattleStart(int32_t suiJiShu) {
   ifWorking = true;
   battleControl->battleSkiUnitCenter->AddGuangHuanWhenBattleStart(activeList, campActor1.get(), campActor2.get());
   AddActorFromWaittoList();
+  // Each fighter is listed there once at most; the room is made here, not in the frames.
+  remberDeadActor.reserve(activeList.size());
   allDeadActorNum = 0;
   remberAtFirstRamNumber = suiJiShu;
   seed.assign(1, static_cast<double>(suiJiShu));

@@ -47,7 +47,7 @@ bool Cooling(const BeiDongVo& p, int64_t now) {
 }  // namespace
 
 std::shared_ptr<SkiLockTargetData> BaseActive::ExtraLock(BaseActive* key, float x, float y, float fx, float fy) {
-  auto lock = std::make_shared<SkiLockTargetData>();
+  auto lock = SkiLockTargetData::New();
   lock->ifOK = true;
   lock->ifAOE = true;
   lock->keyActor = key;

@@ -6,7 +6,10 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
+
+#include "battle/services/BlockPool.h"
 
 namespace Veyrun {
 
@@ -82,5 +85,36 @@ class BaseSkillExecute {
   // The extra executions of every passive of `code` whose first parameter is this skill's id.
   void ExtraExecutionsOf(int32_t code);
 };
+
+// The allocator of pooled executions: the block free lists, and the target list of a dropped
+// execution handed, emptied, to the next one built, so it keeps its capacity.
+template <class T>
+struct ExecutionAllocator : BlockAllocator<T> {
+  ExecutionAllocator() = default;
+  template <class U>
+  ExecutionAllocator(const ExecutionAllocator<U>&) noexcept {}
+  template <class U, class... Args>
+  void construct(U* p, Args&&... args) {
+    ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+    if constexpr (std::is_base_of_v<BaseSkillExecute, U>)
+      if (p->remberTargets.capacity() == 0) p->remberTargets = Spares().Take();
+  }
+  template <class U>
+  void destroy(U* p) {
+    if constexpr (std::is_base_of_v<BaseSkillExecute, U>) Spares().Give(std::move(p->remberTargets));
+    p->~U();
+  }
+
+ private:
+  static SpareVectors<std::vector<BaseActive*>>& Spares() { return SpareVectors<std::vector<BaseActive*>>::Get(); }
+};
+
+// A new execution of class `T`, as std::make_shared would make it; every cast makes several,
+// so their memory is kept for reuse. The factory's makers are these.
+template <class T>
+std::shared_ptr<BaseSkillExecute> NewExecution() {
+  static_assert(std::is_base_of_v<BaseSkillExecute, T>);
+  return std::allocate_shared<T>(ExecutionAllocator<T>());
+}
 
 }  // namespace Veyrun

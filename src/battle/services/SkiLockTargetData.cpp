@@ -3,10 +3,13 @@
 #include "base/HotFix.h"
 #include "battle/core/BattleControl.h"
 #include "battle/fighter/BaseActive.h"
+#include "battle/services/BlockPool.h"
 
 namespace Veyrun {
 
 SkiLockTargetData::SkiLockTargetData() : keyTagPos(BattleV2::New(101.0f, 0.0f)), keyTagFow(BattleV2::New(0.0f, 0.0f)) {}
+
+std::shared_ptr<SkiLockTargetData> SkiLockTargetData::New() { return MakeRecycled<SkiLockTargetData>(); }
 
 void SkiLockTargetData::OnClear() {
   VEYRUN_HOTFIX(&SkiLockTargetData::OnClear, this);

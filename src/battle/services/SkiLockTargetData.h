@@ -12,6 +12,9 @@ class BaseActive;
 class SkiLockTargetData {
  public:
   SkiLockTargetData();
+  // A new shared lock. Every cast and execution makes one, so their memory is kept for reuse
+  // instead of going back to the heap.
+  static std::shared_ptr<SkiLockTargetData> New();
 
   // Back to the new-lock state, with new vector objects.
   void OnClear();

@@ -100,7 +100,7 @@ std::shared_ptr<SkiLockTargetData> SkillTool::GetSkillTargetBuyStaticSkillVo(Bas
                                                                              int32_t relObjType, int32_t skillDis,
                                                                              BattleControl& battleControl) {
   VEYRUN_HOTFIX(&SkillTool::GetSkillTargetBuyStaticSkillVo, ownActive, oldData, relObjType, skillDis, battleControl);
-  auto lock = std::make_shared<Lock>();
+  auto lock = SkiLockTargetData::New();
   if (!ownActive) return lock;
   BaseActive& me = *ownActive;
   const StateVo& state = *me.stateVo;

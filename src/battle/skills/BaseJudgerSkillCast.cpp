@@ -46,7 +46,7 @@ void PassiveBuff(BaseActive* from, BaseActive* to, const BeiDongVo& passive, Bat
 
 }  // namespace
 
-BaseJudgerSkillCast::BaseJudgerSkillCast() : targetData(std::make_shared<SkiLockTargetData>()) {}
+BaseJudgerSkillCast::BaseJudgerSkillCast() : targetData(SkiLockTargetData::New()) {}
 
 void BaseJudgerSkillCast::Create(BaseActive* actor, std::shared_ptr<BattleSkillVo> skill, int32_t index,
                                  BattleControl* control) {

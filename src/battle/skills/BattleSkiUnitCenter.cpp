@@ -42,8 +42,6 @@ using P = PasSkiEftDefine;
 constexpr int32_t kNormalAttack = 1;
 constexpr int32_t kUltimate = 5;
 
-std::shared_ptr<BaseSkillExecute> MakePuTong() { return std::make_shared<SkillPuTongServer>(); }
-
 // Logged once per (table, id).
 void LogOnce(const char* what, int32_t id) {
   static std::set<std::pair<std::string, int32_t>> logged;
@@ -60,7 +58,7 @@ const StaticEffectVo* EffectRow(int32_t id) {
 
 // A lock on no one that each execution re-locks by its row.
 std::shared_ptr<SkiLockTargetData> PlacedLock() {
-  auto lock = std::make_shared<SkiLockTargetData>();
+  auto lock = SkiLockTargetData::New();
   lock->ifOK = true;
   lock->ifAOE = true;
   lock->keyTagPos->x = 0;
@@ -83,7 +81,7 @@ std::array<BattleSkiUnitCenter::ExecutionMaker, BattleSkiUnitCenter::kLastExecut
 BattleSkiUnitCenter::LogicMakers() {
   static std::array<ExecutionMaker, kLastExecutionCode + 1> makers = [] {
     std::array<ExecutionMaker, kLastExecutionCode + 1> m{};
-    m[1] = &MakePuTong;
+    m[1] = &NewExecution<SkillPuTongServer>;
     return m;
   }();
   return makers;
@@ -144,6 +142,10 @@ void BattleSkiUnitCenter::WhenBattleStart() {
 
 void BattleSkiUnitCenter::AddGuangHuanWhenBattleStart(const Fighters& allHero, BaseActive* campA, BaseActive* campB) {
   VEYRUN_HOTFIX(&BattleSkiUnitCenter::AddGuangHuanWhenBattleStart, this, allHero, campA, campB);
+  // The lists a battle's frames fill get their room here: a few live executions a fighter, and
+  // every fighter in one hit.
+  skillUnitBases.reserve(4 * allHero.size());
+  nowWorkTake->Reserve(allHero.size());
   for (size_t i = 0; i < allHero.size(); ++i)
     if (allHero[i]) AddGuangHuanByHero(allHero[i]->battleRoleVo);
   if (campB) AddGuangHuanByHero(campB->battleRoleVo);
@@ -242,7 +244,7 @@ bool BattleSkiUnitCenter::NormalAttackReplaced(BaseJudgerSkillCast& judge) {
       const auto& rows = p->fromSkiVo ? p->fromSkiVo->skiEffectVos : noRows;
       for (size_t r = 0; r < rows.size(); ++r) {
         for (BaseActive* enemy : marked) {
-          auto lock = std::make_shared<SkiLockTargetData>();
+          auto lock = SkiLockTargetData::New();
           lock->ifOK = true;
           lock->ifAOE = false;
           lock->keyActor = enemy;

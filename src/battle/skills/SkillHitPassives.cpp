@@ -91,7 +91,7 @@ void SkillTakeEffect::ExcuteSkiHitBeforeTakeEft() {
       if (!allTargets.empty() && InAction(allTargets[0])) Buff(a, allTargets[0], p, 1, control);
     });
     each(P::MainSkillHitWhichAddEft, [&](const BeiDongVo& p) {
-      auto lock = std::make_shared<SkiLockTargetData>();
+      auto lock = SkiLockTargetData::New();
       lock->ifOK = true;
       lock->ifAOE = true;
       lock->keyActor = a;

@@ -92,6 +92,12 @@ const std::vector<BaseActive*>& SkillTakeEffect::Create(BaseSkillExecute* skub, 
   return allTargets;
 }
 
+void SkillTakeEffect::Reserve(size_t fighters) {
+  VEYRUN_HOTFIX(&SkillTakeEffect::Reserve, this, fighters);
+  allTargets.reserve(fighters);
+  found_.reserve(fighters);
+}
+
 void SkillTakeEffect::MakeGetEftTargets() {
   VEYRUN_HOTFIX(&SkillTakeEffect::MakeGetEftTargets, this);
   allTargets.clear();
@@ -125,16 +131,19 @@ void SkillTakeEffect::MakeGetEftTargets() {
         if (key->battleRoleVo->now_camp == camp && (!visibleOnly || Visible(key))) allTargets.push_back(key);
         return;
       }
-      filtered(BatTool::GetInLogicDisSelfs(*key->stateVo->nowPosV2, WrapAdd(radius, TruncParm(1)), camp, forAllies,
-                                           control));
+      BatTool::GetInLogicDisSelfsInto(*key->stateVo->nowPosV2, WrapAdd(radius, TruncParm(1)), camp, forAllies, control,
+                                      found_);
+      filtered(found_);
       return;
     case S::EftTarget_SkillRoundEenmy:
     case S::EftTarget_SkillRoundPartner:
-      filtered(BatTool::GetInLogicDisSelfs(*nowSkiPos, WrapAdd(radius, TruncParm(1)), camp, forAllies, control));
+      BatTool::GetInLogicDisSelfsInto(*nowSkiPos, WrapAdd(radius, TruncParm(1)), camp, forAllies, control, found_);
+      filtered(found_);
       return;
     case S::EftTarget_AcotrRoundEnemyButActor:
     case S::EftTarget_AcotrRoundPartnerButActor:
-      without(BatTool::GetInLogicDisSelfs(*nowSkiPos, WrapAdd(radius, TruncParm(1)), camp, forAllies, control), key);
+      BatTool::GetInLogicDisSelfsInto(*nowSkiPos, WrapAdd(radius, TruncParm(1)), camp, forAllies, control, found_);
+      without(found_, key);
       return;
     case S::EftTarget_AllLiveEnemy:
     case S::EftTarget_AllLivePartner: filtered(BatTool::GetEquipCampLifeHero(camp, forAllies, all)); return;

@@ -32,6 +32,8 @@ class SkillTakeEffect {
   void ExcuteSkiHitAfterTakeEftWitch(BaseActive* thisTarget);
   void ExcuteSkiHitAfterTakeEft();
   double GetBeiDong1229AboutParm() const;
+  // Room for `fighters` targets, made before the frames that fill the lists.
+  void Reserve(size_t fighters);
 
   BaseActive* ownActive = nullptr;
   std::shared_ptr<BattleSkillVo> skillVo;
@@ -57,6 +59,8 @@ class SkillTakeEffect {
 
   // The effect row of the hit, for the log.
   int32_t rowId_ = 0;
+  // The fighters a range query found, kept between hits for its capacity.
+  std::vector<BaseActive*> found_;
 };
 
 }  // namespace Veyrun

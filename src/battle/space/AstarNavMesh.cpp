@@ -94,6 +94,11 @@ void AstarNavMesh::Init(const std::vector<MapCell>& nowMap, BattleControl* batCo
   // Marks name slots of the old grid.
   marks_.clear();
   marksHeld_ = false;
+  // Room for a full grid of marks twice over, so the battle's frames rarely grow the lists.
+  constexpr size_t kMarksRoom = 2 * static_cast<size_t>(kMaxNodes);
+  marks_.reserve(kMarksRoom);
+  earlierMark_.reserve(kMarksRoom);
+  laterOfOwner_.reserve(kMarksRoom);
   for (const MapCell& cell : nowMap) {
     const int32_t slot = Slot(cell[0], cell[1]);
     if (slot < 0 || byCell_[slot]) {

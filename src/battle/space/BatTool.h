@@ -150,6 +150,9 @@ class BatTool {
   // ifforFriend.
   static std::vector<BaseActive*> GetInLogicDisSelfs(const BattleV2& pos, int32_t dis_yd, int32_t camp,
                                                      bool ifforFriend, const BattleControl& battleControl);
+  // The same into `found` (emptied first), for callers that keep one list for every ask.
+  static void GetInLogicDisSelfsInto(const BattleV2& pos, int32_t dis_yd, int32_t camp, bool ifforFriend,
+                                     const BattleControl& battleControl, std::vector<BaseActive*>& found);
   // One living visible fighter of `camp` within dis_yd of pos (no body radius), drawn with the
   // battle random when there are two or more; null when there is none.
   static BaseActive* GetInLogicDisEquipCampRandom(const BattleV2& pos, int32_t dis_yd, int32_t camp,

@@ -185,12 +185,19 @@ std::vector<BaseActive*> BatTool::GetInLogicDisSelfs(const BattleV2& pos, int32_
                                                      bool ifforFriend, const BattleControl& battleControl) {
   VEYRUN_HOTFIX(&BatTool::GetInLogicDisSelfs, pos, dis_yd, camp, ifforFriend, battleControl);
   Actors found;
+  GetInLogicDisSelfsInto(pos, dis_yd, camp, ifforFriend, battleControl, found);
+  return found;
+}
+
+void BatTool::GetInLogicDisSelfsInto(const BattleV2& pos, int32_t dis_yd, int32_t camp, bool ifforFriend,
+                                     const BattleControl& battleControl, std::vector<BaseActive*>& found) {
+  VEYRUN_HOTFIX(&BatTool::GetInLogicDisSelfsInto, pos, dis_yd, camp, ifforFriend, battleControl, found);
+  found.clear();
   for (const auto& actor : ListOf(battleControl)) {
     const BaseActive& c = *actor;
     if (!InAction(c) || !OfCamp(c, camp) || (!Visible(c) && !ifforFriend)) continue;
     if (WithinRange(c, pos, dis_yd)) found.push_back(actor.get());
   }
-  return found;
 }
 
 BaseActive* BatTool::GetInLogicDisEquipCampRandom(const BattleV2& pos, int32_t dis_yd, int32_t camp,

@@ -2,79 +2,20 @@
 
 #include <cmath>
 #include <cstddef>
-#include <mutex>
-#include <new>
 
 #include "base/HotFix.h"
+#include "battle/services/BlockPool.h"
 
 namespace Veyrun {
 namespace {
 
 constexpr float kNormalizeEpsilon = 0.00001f;
 
-// A free list of blocks of one size. It lives for the whole process (never destroyed), so a
-// vector may be dropped at any time, by any thread, even during shutdown.
-template <size_t Size>
-class Blocks {
- public:
-  static Blocks& Get() {
-    static Blocks* blocks = new Blocks;
-    return *blocks;
-  }
-  void* Take() {
-    {
-      std::lock_guard<std::mutex> lock(mutex_);
-      if (Node* node = head_) {
-        head_ = node->next;
-        return node;
-      }
-    }
-    return ::operator new(Size);
-  }
-  void Give(void* block) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    auto* node = static_cast<Node*>(block);
-    node->next = head_;
-    head_ = node;
-  }
-
- private:
-  struct Node {
-    Node* next;
-  };
-  static_assert(Size >= sizeof(Node));
-  std::mutex mutex_;
-  Node* head_ = nullptr;
-};
-
-template <class T>
-struct BlockAllocator {
-  using value_type = T;
-  BlockAllocator() = default;
-  template <class U>
-  BlockAllocator(const BlockAllocator<U>&) noexcept {}
-  T* allocate(size_t n) {
-    if (n != 1) return static_cast<T*>(::operator new(n * sizeof(T)));
-    return static_cast<T*>(Blocks<sizeof(T)>::Get().Take());
-  }
-  void deallocate(T* p, size_t n) noexcept {
-    if (n != 1) {
-      ::operator delete(p);
-      return;
-    }
-    Blocks<sizeof(T)>::Get().Give(p);
-  }
-  template <class U>
-  bool operator==(const BlockAllocator<U>&) const noexcept {
-    return true;
-  }
-};
-
 }  // namespace
 
 std::shared_ptr<BattleV2> BattleV2::New(float x, float y) {
   VEYRUN_HOTFIX(&BattleV2::New, x, y);
-  return std::allocate_shared<BattleV2>(BlockAllocator<BattleV2>(), x, y);
+  return MakeRecycled<BattleV2>(x, y);
 }
 
 BattleV2::BattleV2() : x(0), y(0) {}
