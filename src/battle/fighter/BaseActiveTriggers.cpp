@@ -51,8 +51,8 @@ std::shared_ptr<SkiLockTargetData> BaseActive::ExtraLock(BaseActive* key, float 
   lock->ifOK = true;
   lock->ifAOE = true;
   lock->keyActor = key;
-  lock->keyTagPos = std::make_shared<BattleV2>(x, y);
-  lock->keyTagFow = std::make_shared<BattleV2>(fx, fy);
+  lock->keyTagPos = BattleV2::New(x, y);
+  lock->keyTagFow = BattleV2::New(fx, fy);
   return lock;
 }
 

@@ -16,8 +16,18 @@ void SkiLockTargetData::OnClear() {
   ifOK = false;
   ifAOE = false;
   keyActor = nullptr;
-  keyTagPos = BattleV2::New(101.0f, 0.0f);
-  keyTagFow = BattleV2::New(0.0f, 0.0f);
+  // New vectors, so a holder of the old ones keeps its values; a vector only this lock holds
+  // is the same as a new one once its values are reset.
+  const auto renew = [](std::shared_ptr<BattleV2>& v, float x, float y) {
+    if (v && v.use_count() == 1) {
+      v->x = x;
+      v->y = y;
+    } else {
+      v = BattleV2::New(x, y);
+    }
+  };
+  renew(keyTagPos, 101.0f, 0.0f);
+  renew(keyTagFow, 0.0f, 0.0f);
 }
 
 void SkiLockTargetData::UpdateByData(const SkiLockTargetData* oldData) {
