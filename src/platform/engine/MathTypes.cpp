@@ -1,6 +1,24 @@
 #include "platform/engine/MathTypes.h"
 
+#include <limits>
+
 namespace Veyrun::Engine {
+
+Vector3 Vector3::normalized() const {
+  const float length = magnitude();
+  return length > kEpsilon ? Vector3{x / length, y / length, z / length} : zero();
+}
+
+Vector3 Vector3::Project(Vector3 v, Vector3 onNormal) {
+  const float sqr = Dot(onNormal, onNormal);
+  if (sqr < std::numeric_limits<float>::denorm_min()) return zero();
+  return onNormal * (Dot(v, onNormal) / sqr);
+}
+
+void Vector3::OrthoNormalize(Vector3& normal, Vector3& tangent) {
+  normal = normal.normalized();
+  tangent = (tangent - Project(tangent, normal)).normalized();
+}
 
 Quaternion Quaternion::Euler(float xDeg, float yDeg, float zDeg) {
   constexpr float kHalfRad = 3.14159265358979f / 360.0f;

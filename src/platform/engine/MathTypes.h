@@ -26,6 +26,18 @@ struct Vector3 {
   friend constexpr Vector3 operator*(Vector3 a, float s) { return {a.x * s, a.y * s, a.z * s}; }
   friend constexpr bool operator==(Vector3 a, Vector3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
   float magnitude() const { return std::sqrt(x * x + y * y + z * z); }
+  constexpr float sqrMagnitude() const { return x * x + y * y + z * z; }
+  // Below this length a vector has no direction: normalising it gives zero.
+  static constexpr float kEpsilon = 0.00001f;
+  // The unit vector; zero when shorter than kEpsilon.
+  Vector3 normalized() const;
+
+  static constexpr float Dot(Vector3 a, Vector3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+  // The part of `v` along `onNormal`; zero when `onNormal` is shorter than the smallest float.
+  static Vector3 Project(Vector3 v, Vector3 onNormal);
+  // Makes `normal` a unit vector and `tangent` the unit vector perpendicular to it in the plane
+  // of the two (zero when they are parallel).
+  static void OrthoNormalize(Vector3& normal, Vector3& tangent);
 };
 
 // Component-wise product, as scales combine.

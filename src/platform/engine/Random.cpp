@@ -32,6 +32,10 @@ int32_t Random::Range(int32_t minInclusive, int32_t maxExclusive) {
   return static_cast<int32_t>(minInclusive + static_cast<int64_t>(Next() % span));
 }
 
+float Random::Range(float minInclusive, float maxInclusive) {
+  return minInclusive + value() * (maxInclusive - minInclusive);
+}
+
 float Random::value() { return static_cast<float>(Next() & 0xFFFFFF) / static_cast<float>(0xFFFFFF); }
 
 }  // namespace Veyrun::Engine

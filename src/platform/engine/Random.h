@@ -12,6 +12,8 @@ class Random {
   static void InitState(int32_t seed);
   // Uniform in [minInclusive, maxExclusive); minInclusive when the range is empty.
   static int32_t Range(int32_t minInclusive, int32_t maxExclusive);
+  // Uniform in [minInclusive, maxInclusive]; one draw even when the range is empty.
+  static float Range(float minInclusive, float maxInclusive);
   // Uniform in [0, 1].
   static float value();
 };

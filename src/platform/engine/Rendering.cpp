@@ -152,6 +152,15 @@ void ParticleSystem::Play(bool withChildren) {
   });
 }
 
+void ParticleSystem::ResetAndPlay(GameObject* root) {
+  if (!root) return;
+  if (auto* ps = root->GetComponent<ParticleSystem>()) {
+    ps->Simulate(0, false, true);
+    ps->Play(false);
+  }
+  for (const auto& child : root->children()) ResetAndPlay(child.get());
+}
+
 void ParticleSystem::Pause(bool withChildren) {
   Each(withChildren, [](ParticleSystem& ps) {
     ps.playing_ = false;

@@ -207,6 +207,9 @@ class ParticleSystem final : public Component {
   // With `clear` the particles go and the time returns to 0.
   void Stop(bool withChildren = true, bool clear = false);
   void Clear(bool withChildren = true);
+  // Every system on `root` and below it (inactive ones included) back to time 0 and playing,
+  // walked without gathering a list, as pooled effects do on each reuse.
+  static void ResetAndPlay(GameObject* root);
 
   // Each call of the kind, for the tests.
   int simulateCount = 0;

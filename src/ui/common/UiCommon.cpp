@@ -9,6 +9,7 @@
 #include "ui/common/GetRewardTips.h"
 #include "ui/common/items/InfoPanels.h"
 #include "ui/common/rewards/DropItem.h"
+#include "ui/common/rewards/DropItemFlyPanel.h"
 #include "ui/common/toolkit/UiToolkit.h"
 
 namespace Veyrun {
@@ -33,6 +34,9 @@ void UiCommon::Install() {
   Prefab::Register(ItemInfoPanel::kPrefabPath, ItemInfoPanel::Describe());
   Prefab::Register(BoxInfoPanel::kPrefabPath, BoxInfoPanel::Describe());
   for (const char* path : DropItem::kTemplatePaths) Prefab::Register(path, DropItem::Describe("DropItem"));
+  Prefab::Register(DropItemFlyPanel::kPrefabPath, DropItemFlyPanel::Describe());
+  Prefab::Register(DropItemFlyTweenGroup::kPrefabPath, DropItemFlyTweenGroup::Describe());
+  Prefab::Register(DropItemFlyTweenGroup2::kPrefabPath, DropItemFlyTweenGroup2::Describe());
   RewardDisplaySeam::Set(&RewardTips());
   UiToolkit::Install();
 }
@@ -42,8 +46,9 @@ void UiCommon::Uninstall() {
   for (const char* path : {kConfirmPanelPath, kTagConfirmPanelPath, kTipsPanelPath, kPaoMaDengPanelPath,
                            kGetRewardPanelPath, kGetRewardLightPanelPath})
     Assets::PrefabRegistry::Unregister(path);
-  for (const char* path : {ItemInfoPanel::kPrefabPath, BoxInfoPanel::kPrefabPath, DropItem::kTemplatePaths[0],
-                           DropItem::kTemplatePaths[1]})
+  for (const char* path :
+       {ItemInfoPanel::kPrefabPath, BoxInfoPanel::kPrefabPath, DropItem::kTemplatePaths[0], DropItem::kTemplatePaths[1],
+        DropItemFlyPanel::kPrefabPath, DropItemFlyTweenGroup::kPrefabPath, DropItemFlyTweenGroup2::kPrefabPath})
     Assets::PrefabRegistry::Unregister(path);
   RewardDisplaySeam::Set(nullptr);
   UiToolkit::Uninstall();
