@@ -78,6 +78,23 @@ void SetDurations(TweenController* controller, float seconds) {
     if (Ui::Tweener* tween = ref.Get()) tween->duration = seconds;
 }
 
+// A group that appears by scaling its cell up.
+template <class Group>
+Prefab::Node DescribeGroup(const char* name) {
+  using namespace Prefab;
+  using Base = DropItemFlyGroupBase;
+  return Node(name)
+      .Add(Script<Group>())
+      .Add(Prefab::TweenPosition().Paused(), &Base::tweenPosition)
+      .Add(Script<TweenController>(), &Base::tweenController)
+      .Children({
+          Node("tsEft").Bind(&Base::tsEft),
+          Node("tsItem")
+              .Bind(&Base::tsItem)
+              .Add(Prefab::TweenScale({0, 0, 0}, {1, 1, 1}).Duration(0.3f).Paused(), &TweenController::tws),
+      });
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -488,32 +505,12 @@ void DropItemFlyPanel::DestroyPanel(const Payload&) {
 
 Prefab::Node DropItemFlyTweenGroup::Describe() {
   VEYRUN_HOTFIX(&DropItemFlyTweenGroup::Describe);
-  using namespace Prefab;
-  return Node("DropItemFlyTweenGroup")
-      .Add(Script<DropItemFlyTweenGroup>())
-      .Add(Prefab::TweenPosition().Paused(), &DropItemFlyTweenGroup::tweenPosition)
-      .Add(Script<TweenController>(), &DropItemFlyTweenGroup::tweenController)
-      .Children({
-          Node("tsEft").Bind(&DropItemFlyTweenGroup::tsEft),
-          Node("tsItem")
-              .Bind(&DropItemFlyTweenGroup::tsItem)
-              .Add(Prefab::TweenScale({0, 0, 0}, {1, 1, 1}).Duration(0.3f).Paused(), &TweenController::tws),
-      });
+  return DescribeGroup<DropItemFlyTweenGroup>("DropItemFlyTweenGroup");
 }
 
 Prefab::Node DropItemFlyTweenGroup2::Describe() {
   VEYRUN_HOTFIX(&DropItemFlyTweenGroup2::Describe);
-  using namespace Prefab;
-  return Node("DropItemFlyTweenGroup2")
-      .Add(Script<DropItemFlyTweenGroup2>())
-      .Add(Prefab::TweenPosition().Paused(), &DropItemFlyTweenGroup2::tweenPosition)
-      .Add(Script<TweenController>(), &DropItemFlyTweenGroup2::tweenController)
-      .Children({
-          Node("tsEft").Bind(&DropItemFlyTweenGroup2::tsEft),
-          Node("tsItem")
-              .Bind(&DropItemFlyTweenGroup2::tsItem)
-              .Add(Prefab::TweenScale({0, 0, 0}, {1, 1, 1}).Duration(0.3f).Paused(), &TweenController::tws),
-      });
+  return DescribeGroup<DropItemFlyTweenGroup2>("DropItemFlyTweenGroup2");
 }
 
 Prefab::Node DropItemFlyPanel::Describe() {

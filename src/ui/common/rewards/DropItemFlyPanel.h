@@ -30,18 +30,27 @@ namespace Ui {
 class TweenPosition;
 }
 
-// A flight of the cell itself.
-class DropItemFlyTweenGroup final : public Engine::Behaviour {
+// What both flight groups carry on their templates.
+class DropItemFlyGroupBase : public Engine::Behaviour {
  public:
-  static constexpr const char* kPrefabPath = "UI/PublicPanel/DropItemFlyPanel/DropItemFlyTweenGroup";
-  // Authored.
+  // Where the rarity effect goes, and the parent of the reward cell.
   Engine::Ref<Engine::Transform> tsEft;
   Engine::Ref<Engine::Transform> tsItem;
+  // The appearance.
   Engine::Ref<TweenController> tweenController;
+  // Moves the group.
   Engine::Ref<Ui::TweenPosition> tweenPosition;
+  float upDuration = 0.5f;
+};
+
+// A flight of the cell itself.
+class DropItemFlyTweenGroup final : public DropItemFlyGroupBase {
+ public:
+  static constexpr const char* kPrefabPath = "UI/PublicPanel/DropItemFlyPanel/DropItemFlyTweenGroup";
+  // Authored; the toolkit's position tween of this stand-in eases linearly, so they are kept
+  // for the art only.
   Engine::AnimationCurve curve1 = Engine::AnimationCurve::Linear(0, 0, 1, 1);
   Engine::AnimationCurve curve2 = Engine::AnimationCurve::Linear(0, 0, 1, 1);
-  float upDuration = 0.5f;
   float flyDuration = 1.2f;
 
   // Flies from where the group stands (the start argument is not read) to `toTrans`, first
@@ -57,14 +66,9 @@ class DropItemFlyTweenGroup final : public Engine::Behaviour {
 };
 
 // A flight by icon burst: the group only appears (and rises); the burst does the travelling.
-class DropItemFlyTweenGroup2 final : public Engine::Behaviour {
+class DropItemFlyTweenGroup2 final : public DropItemFlyGroupBase {
  public:
   static constexpr const char* kPrefabPath = "UI/PublicPanel/DropItemFlyPanel/DropItemFlyTweenGroup2";
-  Engine::Ref<Engine::Transform> tsEft;
-  Engine::Ref<Engine::Transform> tsItem;
-  Engine::Ref<TweenController> tweenController;
-  Engine::Ref<Ui::TweenPosition> tweenPosition;
-  float upDuration = 0.5f;
 
   void Init(Engine::Vector3 startLocalPosition, bool blUp, std::function<void()> onFinish, bool showIcon);
   static Prefab::Node Describe();

@@ -7,6 +7,7 @@
 #include "base/TimeLine.h"
 #include "core/DropVo.h"
 #include "framework/pools/ActivePool.h"
+#include "framework/prefab/Prefab.h"
 #include "framework/ui/PanelId.h"
 #include "framework/ui/UIManager.h"
 #include "platform/engine/GameObject.h"
@@ -270,6 +271,39 @@ TEST_F(DropItemFlyPanelTest, RarityEffectFollowsTheCellsColour) {
     UIManager::Instance()->Destroy(PANEL_ID::DropItemFlyPanel);
     RunFrames(40);
   }
+}
+
+TEST_F(DropItemFlyPanelTest, RewardCellSendsItsEntryFromWhereItStands) {
+  GameObject* window = GameObject::Create("Window", UIManager::Instance()->center.Get());
+  window->transform()->SetLocalPosition({-40, 90, 0});
+  auto* cell =
+      Prefab::Build::Tree("DropItem", DropItem::Describe("DropItem"), window->transform())->GetComponent<DropItem>();
+  const DropVo gold(1, 0, 100);
+  cell->Create(&gold);
+  cell->ShowFlyEft({0, 30, 0}, true);
+  DropItemFlyPanel* panel = nullptr;
+  ASSERT_TRUE(RunUntil([&] {
+    panel = UIManager::Instance()->GetPanelComponentById<DropItemFlyPanel>(PANEL_ID::DropItemFlyPanel);
+    return panel && BurstOf(panel);
+  }));
+  const Vector3 start = panel->transform()->InverseTransformPoint(cell->transform()->position()) + Vector3(0, 30, 0);
+  ExpectNear(BurstOf(panel)->from, start);
+  EXPECT_EQ(BurstOf(panel)->gameObject()->name(), "JinBiEft");
+}
+
+TEST_F(DropItemFlyPanelTest, RisingCellGoesToTheCentreFirstThenToItsTarget) {
+  DropItemFlyPanel* panel = OpenWith([](DropItemFlyPanel& p) {
+    p.Create(DropVo(4, 0, 1), {100, -200, 0}, {}, true, 1, nullptr, true, 0.2f);
+  });
+  ASSERT_NE(panel, nullptr);
+  RunFrames(1);
+  ASSERT_EQ(Cells(panel).size(), 1u);
+  Engine::Transform* group = Cells(panel)[0]->gameObject()->parent()->parent()->transform();
+  // 0.2 s to appear, 0.5 s to rise.
+  ASSERT_TRUE(RunUntil([&] { return group->localPosition() == Vector3(0, 0, 0); }, 50));
+  EXPECT_FALSE(Cells(panel)[0]->imgColorBg->gameObject()->activeSelf()) << "the flight shows the icon only";
+  ASSERT_TRUE(RunUntil([&] { return Cells(panel).empty(); }, 90));
+  ExpectNear(group->localPosition(), panel->transJinBi->localPosition());
 }
 
 TEST_F(DropItemFlyPanelTest, ClosingDropsFlightsStillWaitingToFly) {

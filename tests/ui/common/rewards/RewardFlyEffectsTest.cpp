@@ -204,6 +204,36 @@ TEST_F(RewardFlyEffectsTest, IconsArriveAtTheEndAndTheBurstGoesAfterItsLongestIc
   EXPECT_EQ(finished, 1);
 }
 
+TEST_F(RewardFlyEffectsTest, BezierRunsThroughItsControlPointsEasedAndEndsOnItsEnd) {
+  GameObject* go = GameObject::Create("Mover");
+  auto* tp = go->AddComponent<TweenPositionBezier>();
+  GameObject* c1 = GameObject::Create("c1");
+  c1->transform()->SetLocalPosition({0, 80, 0});
+  GameObject* c2 = GameObject::Create("c2");
+  c2->transform()->SetLocalPosition({80, 80, 0});
+  tp->from = {0, 0, 0};
+  tp->to = {80, 0, 0};
+  tp->controlTrans = {Engine::Ref<Engine::Transform>(c1->transform()), Engine::Ref<Engine::Transform>(c2->transform())};
+  tp->duration = 1;
+  // Eased: half the time gives a quarter of the way.
+  tp->curve = Engine::AnimationCurve{{0, 0}, {0.5f, 0.25f}, {1, 1}};
+  int ends = 0;
+  tp->SetOnFinish([&] { ++ends; });
+  tp->PlayForward();
+  c1->transform()->SetLocalPosition({0, -500, 0});  // the points were taken at the start
+  EXPECT_EQ(go->transform()->localPosition(), Vector3(0, 0, 0));
+  // The cubic through (0,0), (0,80), (80,80), (80,0): at t its x is 80 t^2 (3 - 2 t), its y 240 t (1 - t).
+  ExpectNear(tp->PointAt(0.5f), {40, 60, 0});
+  ExpectNear(tp->PointAt(0.25f), {12.5f, 45, 0});
+  RunFrames(30);
+  ExpectNear(go->transform()->localPosition(), tp->PointAt(0.25f), 1.5f);
+  RunFrames(40);
+  EXPECT_EQ(go->transform()->localPosition(), Vector3(80, 0, 0));
+  EXPECT_EQ(ends, 1);
+  RunFrames(10);
+  EXPECT_EQ(ends, 1) << "the end callback runs once";
+}
+
 TEST_F(RewardFlyEffectsTest, OffsetAxisIsPerpendicularInThePlaneWithTheDiagonal) {
   struct Case {
     Vector3 direction;
