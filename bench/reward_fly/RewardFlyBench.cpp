@@ -21,6 +21,7 @@
 #include "framework/prefab/Prefab.h"
 #include "framework/ui/PanelId.h"
 #include "framework/ui/UIManager.h"
+#include "platform/assets/AssetHandle.h"
 #include "platform/assets/Crypto.h"
 #include "platform/assets/PackageWriter.h"
 #include "platform/assets/PrefabRegistry.h"
@@ -119,6 +120,8 @@ void Clear(DropItemFlyPanel* panel) {
   for (const auto& child : panel->gameObject()->children())
     if (!child->name().starts_with("trans")) flights.push_back(child.get());
   for (Engine::GameObject* go : flights) Engine::Object::Destroy(go);
+  for (auto& handle : panel->assetHandles)
+    if (handle) handle->Release();
   panel->assetHandles.clear();
 }
 
