@@ -189,6 +189,16 @@ TEST_F(GetRewardTipsTest, ATitleWithGoldOpensBothPanelsAndTheTitleIsNotListed) {
   EXPECT_EQ(tipEvents, 1);
 }
 
+TEST_F(GetRewardTipsTest, OfTwoTitlesTheFirstIsAnnounced) {
+  OwnTitle(kTitle, 1);
+  OwnTitle(8, 1);
+  Announce("1|0|5#28|7|1#28|8|1", 2);
+  ASSERT_TRUE(RunUntil([&] { return ui->HadOpenPanel(PANEL_ID::ChengHaoRewardPanel); }));
+  RunFrames(5);
+  EXPECT_EQ(ui->GetPanelComponentById<RecordingTitleReward>(PANEL_ID::ChengHaoRewardPanel)->ids,
+            std::vector<int32_t>{kTitle});
+}
+
 TEST_F(GetRewardTipsTest, ATitleAboveLevelOneOpensTheLevelUpPanelAndAnUnownedOneNothing) {
   OwnTitle(kTitle, 3);
   GetRewardTips::ShowChengHaoPanel({28, kTitle, 1}, 2);
@@ -222,6 +232,7 @@ TEST_F(GetRewardTipsTest, NoticesFromTheServerAnnounceByRequest) {
   server->Send(0, R"({"pd":1004,"a":1,"b":0,"c":"1|0|100#x|y#1|0|100","d":9999})");
   ASSERT_TRUE(EntryTest::RunUntil([&] { return !Tips().empty(); }));
   EXPECT_EQ(Tips(), std::vector<std::string>{"获得金币+200"});
+  EXPECT_TRUE(log->Contains("DropVo.GetList: skipped"));
   server->Send(0, R"({"pd":1004,"a":1,"b":0,"c":"5|1|2#3|0|50#5|1|3","d":18})");
   ASSERT_TRUE(EntryTest::RunUntil([&] { return Window() != nullptr; }));
   EXPECT_EQ(Of(Window()->dropVos), (Entries{{5, 1, 5}, {3, 0, 50}}));

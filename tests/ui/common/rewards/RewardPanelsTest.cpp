@@ -123,6 +123,7 @@ TEST_F(RewardPanelsTest, RankWalkStepsThroughTheLevelsPassed) {
   };
   const std::vector<Case> cases = {
       {"two levels passed", 1, 50, 350, {1, 2, 3}, true},
+      {"the earlier experience counts once", 1, 50, 250, {1, 2}, true},
       {"within the level", 2, 20, 100, {2}, false},
       {"exactly to the end", 2, 150, 50, {2}, false},
       {"past the last row", 3, 0, 5000, {3, 4}, true},
