@@ -2,6 +2,7 @@
 // The screens that show a newly obtained hero: the hero-obtained panel (1003) and the reward
 // 3D scene (102), and whether a recruitment screen that shows its own reveal is open. They
 // belong to the recruitment layer; until it installs them a stand-in records the requests.
+// The hero-obtained panel also shows the heroes and fragments of a reward notice in turn.
 
 #include <cstdint>
 #include <functional>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "base/SeamStandIn.h"
+#include "core/DropVo.h"
 
 namespace Veyrun {
 
@@ -29,6 +31,11 @@ class IHeroGetScreens {
   // Creates the reward 3D scene asynchronously; once it exists, calls its Create(staticHeroVo).
   virtual void CreateRewardScene(std::shared_ptr<const StaticHeroVo> staticHeroVo) = 0;
   virtual void DestroyRewardScene() = 0;
+  // Opens the hero-obtained panel in UI layer `layer` and calls its CreateItem(dropHeros,
+  // destroyCallBack): it shows the entries one by one (a hero; a fragment entry, type 5, as the
+  // hero whose fragment it is with "x" + count) and closes after the last. `destroyCallBack`
+  // runs when the panel is destroyed.
+  virtual void CreateItem(std::vector<DropVo> dropHeros, std::function<void()> destroyCallBack, int32_t layer) = 0;
 };
 
 namespace ModelServices {
@@ -56,6 +63,16 @@ class HeroGetScreensStandIn final : public IHeroGetScreens {
     scenes.push_back(std::move(staticHeroVo));
   }
   void DestroyRewardScene() override { calls.emplace_back("DestroyRewardScene"); }
+  void CreateItem(std::vector<DropVo> dropHeros, std::function<void()> destroyCallBack, int32_t layer) override {
+    calls.emplace_back("CreateItem");
+    items.push_back(Items{std::move(dropHeros), layer});
+    pendingClose.push_back(std::move(destroyCallBack));
+  }
+
+  struct Items {
+    std::vector<DropVo> dropHeros;
+    int32_t layer;
+  };
 
   // Closes the oldest open hero-obtained panel; false when none is open.
   bool ClosePanel() {
@@ -71,6 +88,7 @@ class HeroGetScreensStandIn final : public IHeroGetScreens {
   std::vector<std::string> calls;
   std::vector<Shown> panels;
   std::vector<std::shared_ptr<const StaticHeroVo>> scenes;
+  std::vector<Items> items;
   std::vector<std::function<void()>> pendingClose;
 };
 

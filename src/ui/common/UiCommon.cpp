@@ -6,10 +6,11 @@
 #include "framework/prefab/Prefab.h"
 #include "framework/ui/IRewardDisplay.h"
 #include "platform/assets/PrefabRegistry.h"
-#include "ui/common/GetRewardTips.h"
 #include "ui/common/items/InfoPanels.h"
 #include "ui/common/rewards/DropItem.h"
 #include "ui/common/rewards/DropItemFlyPanel.h"
+#include "ui/common/rewards/GetRewardBars.h"
+#include "ui/common/rewards/GetRewardTips.h"
 #include "ui/common/toolkit/UiToolkit.h"
 
 namespace Veyrun {
@@ -28,9 +29,13 @@ void UiCommon::Install() {
   Prefab::Register(kTagConfirmPanelPath, TagConfirmPanel::Describe());
   Prefab::Register(kTipsPanelPath, TipsPanel::Describe());
   Prefab::Register(kPaoMaDengPanelPath, PaoMaDengPanel::Describe());
-  Prefab::Register(kGetRewardPanelPath, GetRewardPanel::Describe("GetRewardPanel", GetRewardTips::kGetRewardPanel));
-  Prefab::Register(kGetRewardLightPanelPath,
-                   GetRewardPanel::Describe("GetRewardLightPanel", GetRewardTips::kGetRewardLightPanel));
+  Prefab::Register(kGetRewardPanelPath, GetRewardPanel::Describe());
+  Prefab::Register(kWuJinGuaJiRewardPanelPath, GetRewardPanel::DescribeWuJin());
+  Prefab::Register(kGetRewardLightPanelPath, GetRewardLightPanel::Describe());
+  Prefab::Register(kGetRewardSmallPanelPath, GetRewardSmallPanel::Describe());
+  Prefab::Register(GetRewardBar::kPrefabPath, GetRewardBar::Describe());
+  Prefab::Register(GetRewardLightBar::kPrefabPath, GetRewardLightBar::Describe());
+  Prefab::Register(kBuyTimePanelPath, BuyTimePanel::Describe());
   Prefab::Register(ItemInfoPanel::kPrefabPath, ItemInfoPanel::Describe());
   Prefab::Register(BoxInfoPanel::kPrefabPath, BoxInfoPanel::Describe());
   for (const char* path : DropItem::kTemplatePaths) Prefab::Register(path, DropItem::Describe("DropItem"));
@@ -43,8 +48,10 @@ void UiCommon::Install() {
 
 void UiCommon::Uninstall() {
   VEYRUN_HOTFIX(&UiCommon::Uninstall);
-  for (const char* path : {kConfirmPanelPath, kTagConfirmPanelPath, kTipsPanelPath, kPaoMaDengPanelPath,
-                           kGetRewardPanelPath, kGetRewardLightPanelPath})
+  for (const char* path :
+       {kConfirmPanelPath, kTagConfirmPanelPath, kTipsPanelPath, kPaoMaDengPanelPath, kGetRewardPanelPath,
+        kWuJinGuaJiRewardPanelPath, kGetRewardLightPanelPath, kGetRewardSmallPanelPath, GetRewardBar::kPrefabPath,
+        GetRewardLightBar::kPrefabPath, kBuyTimePanelPath})
     Assets::PrefabRegistry::Unregister(path);
   for (const char* path :
        {ItemInfoPanel::kPrefabPath, BoxInfoPanel::kPrefabPath, DropItem::kTemplatePaths[0], DropItem::kTemplatePaths[1],

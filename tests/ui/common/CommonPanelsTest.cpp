@@ -23,11 +23,11 @@
 #include "platform/ui/EventListener.h"
 #include "platform/ui/Widget.h"
 #include "support/EngineFixture.h"
-#include "ui/common/CommonPanels.h"
-#include "ui/common/GetRewardTips.h"
 #include "ui/common/UiCommon.h"
 #include "ui/common/dialogs/ConfirmPanel.h"
 #include "ui/common/dialogs/TipsPanel.h"
+#include "ui/common/rewards/GetRewardPanel.h"
+#include "ui/common/rewards/GetRewardTips.h"
 
 namespace Veyrun::Testing {
 namespace {
@@ -190,18 +190,19 @@ TEST_F(RewardTipsTest, FloatingTipsOnePerCombinedReward) {
   RewardDisplaySeam::Get().DropItem(1, 2);
   ASSERT_EQ(manager->tips.size(), 2u);
   EXPECT_EQ(manager->tips[0], GetRewardTips::TipText({1, 0, 10}));
-  EXPECT_NE(manager->tips[0].find("x10"), std::string::npos);
+  EXPECT_EQ(manager->tips[0], "获得金币+10");
   EXPECT_TRUE(manager->opens.empty());
 }
 
 TEST_F(RewardTipsTest, WindowsOpenInTheLayerAndAreFilledCombined) {
   Rewards("1|0|5#1|0|5");
   for (int32_t type : {2, 3, 4}) RewardDisplaySeam::Get().DropItem(type, 1);
-  EXPECT_EQ(manager->opens, (std::vector<std::pair<int32_t, int32_t>>{{2008, 1}, {1002, 1}, {2031, 1}}));
-  auto* window = manager->windows.back()->GetComponent<GetRewardPanel>();
-  ASSERT_EQ(window->dropVos.size(), 1u);
-  EXPECT_EQ(window->dropVos[0].itemNum, 10);
-  EXPECT_EQ(window->grid->childCount(), 1);
+  EXPECT_EQ(manager->opens, (std::vector<std::pair<int32_t, int32_t>>{{2008, 1}, {1002, 1}, {1043, 1}}));
+  for (size_t i : {1, 2}) {
+    auto* window = manager->windows[i]->GetComponent<GetRewardPanel>();
+    ASSERT_EQ(window->dropVos.size(), 1u);
+    EXPECT_EQ(window->dropVos[0].itemNum, 10);
+  }
 }
 
 TEST_F(RewardTipsTest, NoRewardsShowNothing) {

@@ -11,8 +11,8 @@
 #include "framework/ui/PanelId.h"
 #include "platform/engine/Transform.h"
 #include "support/screens/ScreenFixture.h"
-#include "ui/common/GetRewardTips.h"
 #include "ui/common/UiCommon.h"
+#include "ui/common/rewards/GetRewardTips.h"
 
 namespace Veyrun::Testing {
 namespace {
@@ -22,8 +22,9 @@ class CommonScreensTest : public ScreenTest {
   void SetUp() override {
     ScreenTest::SetUp();
     UiCommon::Install();
-    for (const char* path : {UiCommon::kConfirmPanelPath, UiCommon::kTipsPanelPath, UiCommon::kPaoMaDengPanelPath,
-                             UiCommon::kGetRewardPanelPath, UiCommon::kGetRewardLightPanelPath})
+    for (const char* path :
+         {UiCommon::kConfirmPanelPath, UiCommon::kTipsPanelPath, UiCommon::kPaoMaDengPanelPath,
+          UiCommon::kGetRewardPanelPath, UiCommon::kGetRewardLightPanelPath, "UI/PublicPanel/GetRewardBar"})
       UsePrefab(path);
     StartAssets();
     CreateManager();
@@ -87,8 +88,11 @@ TEST_F(CommonScreensTest, RewardWindowDumpListsTheCombinedRewards) {
   main->dataPool->tipData->param2 = "1|0|5#2|0|3#1|0|5";
   RewardDisplaySeam::Get().DropItem(3, 1);
   UiObject window = Shown(GetRewardTips::kGetRewardPanel);
-  EXPECT_EQ(window.Find("grid/item0").Text(), "10");
-  EXPECT_EQ(window.Find("grid/item1").Text(), "3");
+  RunFrames(2);
+  const std::string row = "widgetDrops/GetRewardBar/container/";
+  EXPECT_EQ(window.Find(row + "DropItem0/objItem/nameContainer/txtNum").Text(), "10");
+  EXPECT_EQ(window.Find(row + "DropItem1/objItem/nameContainer/txtNum").Text(), "3");
+  EXPECT_FALSE(window.Find(row + "DropItem2").Active());
   ExpectDump(window, "GetRewardPanel.txt");
 }
 

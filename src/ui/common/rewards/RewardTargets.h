@@ -1,6 +1,7 @@
 #pragma once
 // What a reward cell hands its entry to: the detail panels a click opens, the 3D hero stage,
-// the title badge and the fly panel. Each is implemented by the screen component that owns it,
+// the title badge and the fly panel; and the follow-up panels of the reward windows (the rank-up
+// result and the title panels). Each is implemented by the screen component that owns it,
 // beside its BasePanel (or Behaviour), and found on the opened object by a cast.
 
 #include <cstdint>
@@ -20,6 +21,7 @@ enum class Pivot;
 namespace Veyrun {
 
 class BaoShiVo;
+class ChengHaoVo;
 class DropVo;
 struct StaticChenLiePinVo;
 struct StaticChengHaoVo;
@@ -84,6 +86,28 @@ class IAttributeDescTarget {
  public:
   virtual ~IAttributeDescTarget() = default;
   virtual void Create(int32_t attLogic) = 0;
+};
+
+// The main character's rank-up result (2014).
+class IWeiJieUpResultTarget {
+ public:
+  virtual ~IWeiJieUpResultTarget() = default;
+  // The level before the rank-up.
+  virtual void InitLevel(int32_t lastLevel) = 0;
+};
+
+// A newly obtained title (1049).
+class IChengHaoRewardTarget {
+ public:
+  virtual ~IChengHaoRewardTarget() = default;
+  virtual void Create(int32_t id) = 0;
+};
+
+// A title of the player's that went up a level (1045).
+class IChengHaoLevelUpTarget {
+ public:
+  virtual ~IChengHaoLevelUpTarget() = default;
+  virtual void Create(std::shared_ptr<ChengHaoVo> chengHaoVo) = 0;
 };
 
 }  // namespace Veyrun
