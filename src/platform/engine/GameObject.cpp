@@ -12,6 +12,14 @@ namespace {
 
 using Owned = std::vector<std::unique_ptr<GameObject>>;
 
+// A first child gets room for a few siblings at once: effects parent their pooled pieces one by
+// one, and growing by doubling would allocate again for the second, third and fifth.
+void Adopt(Owned& list, std::unique_ptr<GameObject> child) {
+  constexpr size_t kFirstRoom = 16;
+  if (list.capacity() == 0) list.reserve(kFirstRoom);
+  list.push_back(std::move(child));
+}
+
 void MarkSubtreeDead(GameObject* object, auto&& markOne) {
   for (const auto& child : object->children()) MarkSubtreeDead(child.get(), markOne);
   markOne(object);
@@ -35,7 +43,7 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
     GameObject* p = parent->gameObject();
     go->parent_ = p;
     go->scene_ = p->scene_;
-    p->children_.push_back(std::move(owned));
+    Adopt(p->children_, std::move(owned));
   } else {
     Scene* scene = World::Get().ActiveScene();
     go->scene_ = scene;
@@ -159,7 +167,7 @@ void Transform::SetParent(Transform* newParentTransform, bool worldPositionStays
   Scene* scene = newParent ? newParent->scene_ : (self->scene_ ? self->scene_ : World::Get().ActiveScene());
   self->parent_ = newParent;
   SetSceneRecursive(self, scene, [](GameObject* go, Scene* s) { go->scene_ = s; });
-  (newParent ? newParent->children_ : scene->roots_).push_back(std::move(owned));
+  Adopt(newParent ? newParent->children_ : scene->roots_, std::move(owned));
 
   if (worldPositionStays) {
     SetPosition(worldPos);
