@@ -143,6 +143,8 @@ void ServerListBar::Create(const Payload& data) {
   }
 }
 
+void ServerListBar::BtnClick(Engine::GameObject* button) { VEYRUN_HOTFIX(&ServerListBar::BtnClick, this, button); }
+
 Prefab::Node ServerListBar::Describe(const std::string& name) {
   VEYRUN_HOTFIX(&ServerListBar::Describe, name);
   using namespace Prefab;

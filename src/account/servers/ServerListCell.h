@@ -72,7 +72,7 @@ class ServerListBar : public EndlessScrollBar {
 
   void Create(const Payload& data) override;
   // The row reacts through its cells.
-  void BtnClick(Engine::GameObject*) override {}
+  void BtnClick(Engine::GameObject* button) override;
 
   static Prefab::Node Describe(const std::string& name);
 };

@@ -36,16 +36,19 @@ int32_t IntOr(const Json& entry, const char* key, int32_t fallback) {
 }  // namespace
 
 const StaticServerListPool* ServerSelectPanel::Pool() {
+  VEYRUN_HOTFIX(&ServerSelectPanel::Pool);
   LoginManager* manager = LoginManager::Instance();
   return manager ? manager->staticServerListPool.get() : nullptr;
 }
 
 const StaticServerListVo* ServerSelectPanel::Newest() {
+  VEYRUN_HOTFIX(&ServerSelectPanel::Newest);
   const StaticServerListPool* pool = Pool();
   return pool && !pool->serverList.empty() ? pool->serverList.front() : nullptr;
 }
 
 ServerCellData ServerSelectPanel::RowOf(const StaticServerListVo* server) const {
+  VEYRUN_HOTFIX(&ServerSelectPanel::RowOf, this, server);
   for (const ServerCellData& mine : myServerArr)
     if (mine.server.get() == server) return mine;
   ServerCellData data;

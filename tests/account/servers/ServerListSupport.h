@@ -36,12 +36,15 @@ class ServerListTest : public ScreenTest {
     for (const char* path : {ServerSelectPanel::kPrefabPath, ServerListCell::kPrefabPath,
                              ServerListCell::kMyServerPrefabPath, ZhanQuListCell::kPrefabPath})
       UsePrefab(path);
+    AddAssets();
     StartAssets(false);
     manager = CreateManager<LoginManager>();
     main->dataPool->configVo = std::make_unique<ConfigVo>();
     main->loginName = "acc1";
     main->serverType = 0;
   }
+  // Further assets of the package, before it is written.
+  virtual void AddAssets() {}
   void TearDown() override {
     Account::Uninstall();
     ScreenTest::TearDown();

@@ -9,6 +9,8 @@
 #include "ServerListSupport.h"
 #include "framework/widgets/SelectGroup.h"
 #include "platform/engine/GameObject.h"
+#include "platform/ui/Widget.h"
+#include "tables/HeroTables.h"
 #include "tables/RankTables.h"
 #include "tables/StaticDataPool.h"
 #include "ui/common/list/EndlessScrollView.h"
@@ -22,6 +24,7 @@ class ServerSelectPanelTest : public ServerListTest {
     tables.reset();
     ServerListTest::TearDown();
   }
+  void AddAssets() override { AddAsset("PicRes/heroIcon/h11_tx.tex", Assets::AssetKind::Texture, "4 2\nPIXELS"); }
   void SetUp() override {
     ServerListTest::SetUp();
     // Zones 1, 3, 3, 2 for type 0, server 4 its newest; server 5 of another type ends the file.
@@ -34,6 +37,12 @@ class ServerSelectPanelTest : public ServerListTest {
     ranks->datapool.push_back(rank);
     tables = std::make_unique<StaticDataPool>();
     tables->staticZhuJueWeiJiePool = ranks;
+    auto heroes = std::make_shared<StaticHeroPool>();
+    StaticHeroVo hero;
+    hero.id = 11;
+    hero.icon = "h11";
+    heroes->datapool.push_back(hero);
+    tables->staticHeroPool = heroes;
   }
 
   ServerSelectPanel* OpenScreen() {
@@ -136,6 +145,8 @@ TEST_F(ServerSelectPanelTest, MyServersFollowTheRecordForThisAccountAndListedSer
   EXPECT_EQ(first->txtRoleName->text, "甲");
   EXPECT_EQ(first->txtLevel->text, "黄金2阶");
   EXPECT_TRUE(Shown(first->groupHuo));
+  EXPECT_EQ(first->imgIcon->mainTexture, "PicRes/heroIcon/h11_tx") << "the icon of the role's hero";
+  EXPECT_EQ(first->assetHandles.handles().size(), 1u);
   ServerListCell* second = Bar<ServerListCell>(mine, 1);
   ASSERT_NE(second, nullptr);
   EXPECT_EQ(second->txtLevel->text, "") << "a level the rank table lacks";
