@@ -156,6 +156,7 @@ TEST_F(ServerSelectPanelTest, MyServersFollowTheRecordForThisAccountAndListedSer
   EXPECT_EQ(newest->staticVo->serverId, 4);
   EXPECT_TRUE(Shown(newest->groupXin));
   EXPECT_FALSE(newest->txtRoleName->gameObject()->activeSelf()) << "no role on the newest server";
+  ExpectDump(Screen(), "ServerSelectPanel-my-servers.txt");
 }
 
 TEST_F(ServerSelectPanelTest, APickChoosesTheServerClosesTheScreenAndRunsTheCallback) {
