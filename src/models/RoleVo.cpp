@@ -268,6 +268,35 @@ std::string RoleVo::DisplayName() const {
   return roleName == roleId ? std::string(kUnnamedRole) : roleName;
 }
 
+Json RoleVo::ReadMyServers(std::string_view reader) {
+  VEYRUN_HOTFIX(&RoleVo::ReadMyServers, reader);
+  Json entries = Json::array();
+  std::string stored = localStorage::getItem(kMyServerKey);
+  if (stored.empty() || stored == "null") return entries;
+  Json old = Json::parse(stored, nullptr, false);
+  const std::string source = std::string(reader) + ": stored \"" + kMyServerKey + "\"";
+  if (!old.is_array()) {
+    Engine::Debug::LogError(source + " is not a JSON array; read as empty");
+    return entries;
+  }
+  for (Json& entry : old) {
+    if (!entry.is_object()) {
+      Engine::Debug::LogError(source + " has an entry that is not an object; dropped");
+      continue;
+    }
+    entries.push_back(std::move(entry));
+  }
+  return entries;
+}
+
+bool RoleVo::IsMyServerEntry(const Json& entry, int32_t serverId, std::string_view loginName) {
+  VEYRUN_HOTFIX(&RoleVo::IsMyServerEntry, entry, serverId, loginName);
+  auto id = entry.find("serverId");
+  auto login = entry.find("loginName");
+  return id != entry.end() && id->is_number_integer() && *id == serverId && login != entry.end() &&
+         login->is_string() && login->get_ref<const std::string&>() == loginName;
+}
+
 void RoleVo::SaveMyServer() {
   VEYRUN_HOTFIX(&RoleVo::SaveMyServer, this);
   GameMain* main = GameMain::instance.Get();
@@ -287,27 +316,8 @@ void RoleVo::SaveMyServer() {
   own["iconId"] = templateId;
   list.push_back(std::move(own));
 
-  std::string stored = localStorage::getItem(kMyServerKey);
-  if (!stored.empty()) {
-    Json old = Json::parse(stored, nullptr, false);
-    if (!old.is_array()) {
-      Engine::Debug::LogError("RoleVo.SaveMyServer: stored \"myServer1\" is not a JSON array; it is replaced");
-    } else {
-      for (Json& entry : old) {
-        if (!entry.is_object()) {
-          Engine::Debug::LogError(
-              "RoleVo.SaveMyServer: stored \"myServer1\" has an entry that is not an object; dropped");
-          continue;
-        }
-        auto id = entry.find("serverId");
-        auto login = entry.find("loginName");
-        bool sameServer = id != entry.end() && id->is_number_integer() && *id == serverId;
-        bool sameLogin = login != entry.end() && login->is_string() && *login == main->loginName;
-        if (sameServer && sameLogin) continue;
-        list.push_back(std::move(entry));
-      }
-    }
-  }
+  for (Json& entry : ReadMyServers("RoleVo.SaveMyServer"))
+    if (!IsMyServerEntry(entry, serverId, main->loginName)) list.push_back(std::move(entry));
   localStorage::setItem(kMyServerKey, list.dump(-1, ' ', false, Json::error_handler_t::replace));
 
   std::string base = ModelServices::LoginManager::Get().GetLoginUrl();

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/Json.h"
@@ -24,6 +25,11 @@ class RoleVo : public ModelBase {
   static constexpr const char* kUnnamedRole = "新角色";
   // Device-wide list of the player's servers, read by the server-selection screen.
   static constexpr const char* kMyServerKey = "myServer1";
+  // The stored entries of kMyServerKey, in order. An empty or "null" text holds none; text that
+  // is not a JSON array, and entries that are not objects, are logged under `reader` and left out.
+  static Json ReadMyServers(std::string_view reader);
+  // Whether a stored entry is the one of this server and account.
+  static bool IsMyServerEntry(const Json& entry, int32_t serverId, std::string_view loginName);
 
   // 1001. A message without a required key, or with a key of the wrong kind, is rejected: the
   // record stays as it was and no report runs.

@@ -120,6 +120,7 @@ void ServerListLoader::AfterAddresses(const std::optional<std::string>& text) {
   }
   std::string url = UrlTool::GetServerUrl(name);
   serverListSource_ = url.substr(0, url.find('?'));
+  Debug::Log("ServerListLoader: server list " + serverListSource_);
   StartFetch(Step::FetchingList, std::move(url));
 }
 

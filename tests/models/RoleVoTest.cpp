@@ -294,6 +294,7 @@ TEST_F(RoleVoTest, TheServerListPutsThisServerAndLoginFirstOnce) {
   };
   const Case cases[] = {
       {"nothing stored", "", Json::array({own}), false},
+      {"null stored", "null", Json::array({own}), false},
       {"old entry replaced, others kept in order", Json::array({otherServer, oldOwn, otherLogin}).dump(),
        Json::array({own, otherServer, otherLogin}), false},
       {"malformed text", "[{\"serverId\":", Json::array({own}), true},

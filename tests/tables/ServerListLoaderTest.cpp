@@ -119,8 +119,14 @@ TEST_F(ServerListLoaderTest, TheListComesFromTheNamedFileTheDefaultFileOrTheAsse
       std::vector<std::string> targets = server->RequestedTargets();
       ASSERT_GE(targets.size(), 2u);
       EXPECT_EQ(targets[0].rfind(std::string(kFolder) + "ServerUrlConfig.csv?a=", 0), 0u) << targets[0];
-      const char* list = c.id == 10 ? "ServerList/ServerList_Plat_Test_0.csv?a=" : "ServerList/B.csv?a=";
-      EXPECT_EQ(targets[1].rfind(std::string(kFolder) + list, 0), 0u) << targets[1];
+      const std::string list =
+          std::string(kFolder) + (c.id == 10 ? "ServerList/ServerList_Plat_Test_0.csv" : "ServerList/B.csv");
+      EXPECT_EQ(targets[1].rfind(list + "?a=", 0), 0u) << targets[1];
+      bool listLogged = false;
+      for (const Engine::LogLine& line : log->Lines())
+        listLogged =
+            listLogged || (line.text.starts_with("ServerListLoader: server list http") && line.text.ends_with(list));
+      EXPECT_TRUE(listLogged) << "the list's address is logged before it is fetched";
     } else {
       EXPECT_EQ(server->RequestCount(), 0);
     }
