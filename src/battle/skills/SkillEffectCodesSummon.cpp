@@ -96,10 +96,10 @@ void SummonNearTarget(const Hit& h) {
   std::vector<BaseActive*>& own = h.A.stateVo->ownSummoneds;
   int32_t living = 0;
   for (const BaseActive* s : own)
-    if (s->stateVo->state < StateDefine::REVIVE) ++living;
+    if (s && s->stateVo->state < StateDefine::REVIVE) ++living;
   if (living >= h.Near(4)) {
     for (BaseActive* s : own) {
-      if (s->stateVo->state <= StateDefine::TUJI) {
+      if (s && s->stateVo->state <= StateDefine::TUJI) {
         s->ChangeActorHp(5, 0, 0, 2, false);
         break;
       }
