@@ -76,7 +76,7 @@ void FlyToTarget(const Hit& h) {
   if (h.MainSkill()) return;
   const BattleV2& from = *h.A.stateVo->nowPos;
   const BattleV2& to = *h.T.stateVo->nowPos;
-  auto lock = std::make_shared<SkiLockTargetData>();
+  std::shared_ptr<SkiLockTargetData> lock = SkiLockTargetData::New();
   lock->ifOK = true;
   lock->ifAOE = false;
   lock->keyActor = &h.T;
@@ -88,7 +88,7 @@ void FlyToTarget(const Hit& h) {
 
 void EffectAtSkillPos(const Hit& h) {
   if (h.MainSkill()) return;
-  auto lock = std::make_shared<SkiLockTargetData>();
+  std::shared_ptr<SkiLockTargetData> lock = SkiLockTargetData::New();
   lock->ifOK = true;
   lock->ifAOE = true;
   lock->keyActor = nullptr;
