@@ -32,16 +32,17 @@ void MainHurt(const Hit& h, int32_t kind, double xiShu, int32_t atk, double wuSh
   SkillTool::MainSkillHurtSettlement(&h.A, &h.T, kind, xiShu, atk, wuShi, zengShang, cap, &h.S, false, h.control);
 }
 
-// 32-bit x × y / 100.
+// 32-bit x × y / 100, for anger. Attack shares are products with an attack value: 64-bit
+// (`Percent`), as every product with an attack, hit points or a damage sum.
 int32_t Percent32(int32_t x, int32_t y) { return Div(WrapMul(x, y), int32_t{100}); }
 
 // Codes 7, 8, 25, 26, 31, 32: a main player's skill caps by its summed attack, any other adds a
 // share of the attribute attack.
 void ByAttackShare(const Hit& h, int32_t kind) {
   if (h.MainSkill())
-    MainHurt(h, kind, h.P(0), 0, 0, 0, Percent32(h.A.battleRoleVo->allInitAtk, h.Near(1)));
+    MainHurt(h, kind, h.P(0), 0, 0, 0, Percent(h.A.battleRoleVo->allInitAtk, h.Near(1)));
   else
-    Hurt(h, h.T, kind, h.P(0), Percent32(h.A.battleRoleVo->GetShuXingAtk(), h.Near(1)));
+    Hurt(h, h.T, kind, h.P(0), Percent(h.A.battleRoleVo->GetShuXingAtk(), h.Near(1)));
 }
 
 // The caster pays `amount` of its own hit points.
@@ -96,9 +97,9 @@ void StealPower(const Hit& h) {
   }
   const double xiShu = h.P(1) * taken;
   if (h.MainSkill())
-    MainHurt(h, D::ShengMingBiFaShang, xiShu, 0, 0, 0, Percent32(h.Near(2), h.A.battleRoleVo->allInitAtk));
+    MainHurt(h, D::ShengMingBiFaShang, xiShu, 0, 0, 0, Percent(h.Near(2), h.A.battleRoleVo->allInitAtk));
   else
-    Hurt(h, h.T, D::ShengMingBiFaShang, xiShu, Percent32(h.Near(2), h.A.battleRoleVo->GetShuXingAtk()));
+    Hurt(h, h.T, D::ShengMingBiFaShang, xiShu, Percent(h.Near(2), h.A.battleRoleVo->GetShuXingAtk()));
 }
 
 void NowHpPhy(const Hit& h) { ByAttackShare(h, D::NowTargetHPPfbPhyDmg); }

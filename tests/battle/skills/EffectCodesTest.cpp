@@ -221,6 +221,13 @@ TEST_F(EffectCodesTest, EveryCodeCallsItsRuleWithItsArguments) {
       {"31|1.2|30", {"Hurt A T 8 1.2 300"}},
       {"32|1.2|30", {"Hurt A T 18 1.2 300"}},
       {"32|1.2|30", {"Main A T 18 1.2 0 0 0 1500"}, 0, 3, true},
+      // A share of a large attack is a 64-bit product: 30 000 000 × 100 does not wrap.
+      {"7|1|100",
+       {"Main A T 5 1 0 0 0 3e+07"},
+       0,
+       3,
+       true,
+       [](EffectCodesTest& f) { f.A->battleRoleVo->allInitAtk = 30000000; }},
       {"9|20", {"Treat A T 4 20 0"}},
       // The target has 50 percent of its hit points.
       {"10|49.5|1.5|0.5", {"Hurt A T 17 0.5 0"}},  // nearest(49.5) is 50
