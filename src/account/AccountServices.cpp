@@ -1,13 +1,19 @@
 #include "account/AccountServices.h"
 
+#include "account/LoginService.h"
+#include "account/ServerStatePanel.h"
 #include "account/servers/ServerListCell.h"
 #include "account/servers/ServerSelectPanel.h"
 #include "framework/prefab/Prefab.h"
+#include "models/services/LoginManager.h"
 #include "platform/assets/PrefabRegistry.h"
 
 namespace Veyrun::Account {
 
 void Install() {
+  LoginService::Instance().Reset();
+  ModelServices::LoginManager::Set(&LoginService::Instance());
+  Prefab::Register(kServerStatePanelPath, ServerStatePanel::Describe());
   Prefab::Register(ServerSelectPanel::kPrefabPath, ServerSelectPanel::Describe());
   Prefab::Register(ServerListCell::kPrefabPath, ServerListCell::Describe("ServerListCell"));
   Prefab::Register(ServerListCell::kMyServerPrefabPath, ServerListCell::Describe("ServerListCell2"));
@@ -15,7 +21,8 @@ void Install() {
 }
 
 void Uninstall() {
-  for (const char* path : {ServerSelectPanel::kPrefabPath, ServerListCell::kPrefabPath,
+  ModelServices::LoginManager::Set(nullptr);
+  for (const char* path : {kServerStatePanelPath, ServerSelectPanel::kPrefabPath, ServerListCell::kPrefabPath,
                            ServerListCell::kMyServerPrefabPath, ZhanQuListCell::kPrefabPath})
     Assets::PrefabRegistry::Unregister(path);
 }

@@ -3,6 +3,9 @@
 
 namespace Veyrun::Account {
 
+// Prefab path of the maintenance notice (screen 1001).
+inline constexpr const char* kServerStatePanelPath = "UI/SystemGongGaoPanel/ServerStatePanel";
+
 void Install();
 // Puts every seam this library answers back to its stand-in.
 void Uninstall();

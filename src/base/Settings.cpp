@@ -75,6 +75,12 @@ const std::vector<Settings::Known>& Settings::KnownSettings() {
        Range{1, 600000}},
       {"lua.memoryLimitMiB", "256", false, "memory the script environment may hold, in MiB", Range{1, 4096}},
       {"service.contact", "", false, "customer-service contact shown in payment notices"},
+      {"login.url", "http://127.0.0.1:8090", false,
+       "base address of the login server (scheme, host and port, no final \"/\"), until the update server names one"},
+      {"login.testUrl", "http://127.0.0.1:8091", false, "base address of the test login server"},
+      {"login.timeoutSeconds", "15", false, "time-out of every login-server and maintenance-file request",
+       Range{1, 600}},
+      {"service.qq", "", false, "customer-service QQ number shown to a banned account"},
   };
   return known;
 }

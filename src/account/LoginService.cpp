@@ -1,0 +1,172 @@
+#include "account/LoginService.h"
+
+#include "base/HotFix.h"
+#include "base/Settings.h"
+#include "core/DataPool.h"
+#include "core/Sha1.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/WallClock.h"
+
+namespace Veyrun {
+namespace {
+
+constexpr std::string_view kUrlSetting = "login.url";
+constexpr std::string_view kTestUrlSetting = "login.testUrl";
+
+bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
+
+std::string_view Trim(std::string_view text) {
+  auto space = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; };
+  while (!text.empty() && space(text.front())) text.remove_prefix(1);
+  while (!text.empty() && space(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+std::string_view BuiltInDefault(std::string_view key) {
+  for (const auto& known : Settings::KnownSettings())
+    if (known.key == key) return known.defaultValue;
+  return {};
+}
+
+// A base address from a setting; the built-in one when the setting is not a base address.
+std::string ConfiguredBase(std::string_view key) {
+  std::string value = Settings::Current().Get(key);
+  if (!value.empty() && value.back() == '/') value.pop_back();
+  if (std::string why = LoginService::WhyNotBase(value); !why.empty()) {
+    Engine::Debug::LogError("LoginService: setting " + std::string(key) + " is not a login-server address (" + why +
+                            "); using the built-in one");
+    value = std::string(BuiltInDefault(key));
+  }
+  return value;
+}
+
+}  // namespace
+
+LoginService& LoginService::Instance() {
+  static LoginService service;
+  return service;
+}
+
+std::string LoginService::GetLoginUrl() {
+  VEYRUN_HOTFIX(&LoginService::GetLoginUrl, this);
+  if (loginUrl_.empty()) loginUrl_ = ConfiguredBase(kUrlSetting);
+  return loginUrl_;
+}
+
+std::string LoginService::GetTestLoginUrl() {
+  VEYRUN_HOTFIX(&LoginService::GetTestLoginUrl, this);
+  return ConfiguredBase(kTestUrlSetting);
+}
+
+std::string LoginService::GetLoginKey(int64_t keyTime) {
+  VEYRUN_HOTFIX(&LoginService::GetLoginKey, this, keyTime);
+  std::string digest = DataPool::instance
+                           ? DataPool::instance->GetKey(keyTime)
+                           : Sha1UpperHex(Settings::Current().Get("net.keyCode") + std::to_string(keyTime));
+  return digest.size() >= 7 ? digest.substr(1, 6) : std::string();
+}
+
+LoginSignature LoginService::GetSignature() {
+  VEYRUN_HOTFIX(&LoginService::GetSignature, this);
+  // Before the entry object exists the device clock stands in for the server's.
+  int64_t nowMs = DataPool::instance ? DataPool::instance->GetServerTime() : Engine::WallClock::NowUnixMs();
+  LoginSignature signature;
+  signature.keyTime = nowMs / 1000;
+  signature.sign = GetLoginKey(signature.keyTime);
+  return signature;
+}
+
+std::string LoginService::GetLoginKeyString() {
+  VEYRUN_HOTFIX(&LoginService::GetLoginKeyString, this);
+  LoginSignature signature = GetSignature();
+  return "&sign=" + signature.sign + "&keyTime=" + std::to_string(signature.keyTime);
+}
+
+std::string LoginService::Url(const LoginRequest& request, std::initializer_list<std::string_view> values) {
+  VEYRUN_HOTFIX(&LoginService::Url, this, request, values);
+  if (!request.Signed()) return LoginUrl::Make(GetLoginUrl(), request, values);
+  LoginSignature signature = GetSignature();
+  return LoginUrl::Make(GetLoginUrl(), request, values, &signature);
+}
+
+std::string LoginService::WhyNotBase(std::string_view url) {
+  VEYRUN_HOTFIX(&LoginService::WhyNotBase, url);
+  std::string_view rest;
+  if (StartsWith(url, "http://")) {
+    rest = url.substr(7);
+  } else if (StartsWith(url, "https://")) {
+    rest = url.substr(8);
+  } else {
+    return "not http:// or https://";
+  }
+  std::string_view host = rest;
+  std::string_view port;
+  if (StartsWith(rest, "[")) {  // an IPv6 literal
+    size_t close = rest.find(']');
+    if (close == std::string_view::npos) return "an unclosed IPv6 address";
+    host = rest.substr(1, close - 1);
+    std::string_view after = rest.substr(close + 1);
+    if (!after.empty() && after.front() != ':') return "something after the host that is not a port";
+    if (!after.empty()) port = after.substr(1);
+    if (host.empty()) return "no host";
+    for (char c : host)
+      if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F') || c == ':' || c == '.'))
+        return "a malformed IPv6 address";
+  } else {
+    size_t colon = rest.find(':');
+    if (colon != std::string_view::npos) {
+      host = rest.substr(0, colon);
+      port = rest.substr(colon + 1);
+      if (port.empty()) return "an empty port";
+    }
+    if (host.empty()) return "no host";
+    for (char c : host) {
+      if (c == '/' || c == '?' || c == '#') return "a path or query after the host";
+      if (c == '@') return "a user part";
+      if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-' || c == '.' ||
+            c == '_'))
+        return "a character that no host name holds";
+    }
+  }
+  if (rest.size() > 255) return "longer than a host and port";
+  int64_t value = 0;
+  for (char c : port) {
+    if (c == '/' || c == '?' || c == '#') return "a path or query after the port";
+    if (c < '0' || c > '9') return "a port that is not a number";
+    value = value * 10 + (c - '0');
+    if (value > 65535) return "a port above 65535";
+  }
+  if (!port.empty() && value == 0) return "port 0";
+  return {};
+}
+
+std::chrono::seconds LoginService::Timeout() {
+  return std::chrono::seconds(Settings::Current().GetInt("login.timeoutSeconds", 15));
+}
+
+bool LoginService::TakeLoginUrl(std::string_view text) {
+  VEYRUN_HOTFIX(&LoginService::TakeLoginUrl, this, text);
+  std::string address(Trim(text));
+  if (!address.empty() && address.back() == '/') address.pop_back();
+  if (std::string why = WhyNotBase(address); !why.empty()) {
+    Engine::Debug::LogError("LoginService: the login-address file is not a login-server address (" + why +
+                            "); keeping " + GetLoginUrl());
+    return false;
+  }
+  const std::string current = GetLoginUrl();
+  if (StartsWith(current, "https://") && StartsWith(address, "http://")) {
+    Engine::Debug::LogError("LoginService: the login-address file names plain http in place of https; keeping " +
+                            current);
+    return false;
+  }
+  loginUrl_ = std::move(address);
+  Engine::Debug::Log("loginUrl:" + loginUrl_);
+  return true;
+}
+
+void LoginService::Reset() {
+  VEYRUN_HOTFIX(&LoginService::Reset, this);
+  loginUrl_.clear();
+}
+
+}  // namespace Veyrun

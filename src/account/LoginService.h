@@ -1,0 +1,54 @@
+#pragma once
+// The login server as the whole process reaches it: its base address (the setting "login.url",
+// replaced by the update server's login-address file once it passes its check) and the request
+// signature. The login scene's LoginManager uses it while it lives; later callers (the settings
+// screen's cancellation, visitor binding, the role record) reach the server through it.
+//
+// Signature: keyTime is the server clock in whole seconds; the sign is characters 2 to 7 of the
+// upper-case hex SHA-1 of DataPool's current key followed by keyTime in decimal. The key is the
+// setting "net.keyCode" until the logic server sends its own (response 1006).
+
+#include <chrono>
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "account/LoginUrl.h"
+#include "models/services/LoginManager.h"
+
+namespace Veyrun {
+
+class LoginService final : public ILoginManager {
+ public:
+  static LoginService& Instance();
+
+  // The base address: scheme, host and port, no final "/".
+  std::string GetLoginUrl() override;
+  std::string GetTestLoginUrl();
+  // The six-character sign of `keyTime`.
+  std::string GetLoginKey(int64_t keyTime);
+  // The sign of the server clock's current second.
+  LoginSignature GetSignature();
+  // "&sign=" + the sign + "&keyTime=" + the second, for requests written by hand.
+  std::string GetLoginKeyString();
+  // The address of one request on the current base, signed now when its row is signed.
+  std::string Url(const LoginRequest& request, std::initializer_list<std::string_view> values);
+
+  // Takes the update server's login-address text (trimmed): only "http(s)://host[:port]"
+  // (a single final "/" is dropped), and never http in place of a configured https. False, with
+  // a log line saying why, when the address stays as it was.
+  bool TakeLoginUrl(std::string_view text);
+  // Why `url` is not a login-server base address; "" when it is one.
+  static std::string WhyNotBase(std::string_view url);
+  // The setting "login.timeoutSeconds".
+  static std::chrono::seconds Timeout();
+
+  // Back to the configured address (a new process, or a test).
+  void Reset();
+
+ private:
+  std::string loginUrl_;  // "" until first read from the setting
+};
+
+}  // namespace Veyrun

@@ -1,0 +1,87 @@
+// The login server's request addresses and signature, and the check of a downloaded base address.
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "LoginTestSupport.h"
+#include "account/LoginService.h"
+#include "account/LoginUrl.h"
+
+namespace Veyrun::Testing {
+namespace {
+
+class LoginUrlTest : public LoginTest {};
+
+TEST_F(LoginUrlTest, TheSignCoversTheSecondAndChangesWithTheServersKey) {
+  LoginService& service = LoginService::Instance();
+  EXPECT_EQ(service.GetLoginKey(1'700'000'000), "6E0CB6");
+  EXPECT_EQ(manager->GetLoginKeyString(), "&sign=6E0CB6&keyTime=1700000000");
+  RunFrames(30);  // half a second later: the same second, the same sign
+  EXPECT_EQ(manager->GetLoginKeyString(), "&sign=6E0CB6&keyTime=1700000000");
+
+  Respond(R"({"pd":1006,"a":1700000000000,"b":"keyOfTheLogicServer"})");
+  EXPECT_EQ(pool->key, "keyOfTheLogicServer");
+  LoginSignature after = service.GetSignature();
+  EXPECT_EQ(after.keyTime, 1'700'000'000);
+  EXPECT_EQ(after.sign.size(), 6u);
+  EXPECT_NE(after.sign, "6E0CB6");
+}
+
+TEST_F(LoginUrlTest, KeysComeInTheirRowsOrderWithEveryKeyAndValueEncoded) {
+  const LoginSignature signature{"6E0CB6", 1'700'000'000};
+  EXPECT_EQ(LoginUrl::Make("http://h:1", LoginRequests::kLogin, {"张 三", "a&b=c#d+e%f g", "login"}, &signature),
+            "http://h:1?nickName=%E5%BC%A0%20%E4%B8%89&password=a%26b%3Dc%23d%2Be%25f%20g&quickReg=login"
+            "&sign=6E0CB6&keyTime=1700000000");
+  // The code-use form carries the time before the operation and the sign last.
+  EXPECT_EQ(
+      LoginUrl::Make("http://h:1", LoginRequests::kAdPhoneCodeUse, {"n", "138", "usecodedata", "c/1"}, &signature),
+      "http://h:1/GuangGaoPhoneYanZheng?nickName=n&MOBILE=138&keyTime=1700000000&operate=usecodedata"
+      "&codedata=c%2F1&sign=6E0CB6");
+  EXPECT_EQ(LoginUrl::Make("http://h:1", LoginRequests::kRoleRecord, {"n", "7", "3", "名"}),
+            "http://h:1/JiLu?nickName=n&serverId=7&level=3&userName=%E5%90%8D");
+  EXPECT_EQ(LoginUrl::Make("http://h:1", LoginRequests::kServerTime, {}), "http://h:1/ServerTime");
+
+  log->Clear();
+  EXPECT_EQ(LoginUrl::Make("http://h:1", LoginRequests::kLogin, {"only-one"}, &signature), "");
+  EXPECT_EQ(LoginUrl::Make("http://h:1", LoginRequests::kLogin, {"a", "b", "login"}), "") << "signed, no signature";
+  EXPECT_EQ(log->CountOf(Engine::LogType::Error), 2u);
+  EXPECT_FALSE(log->Contains("only-one"));
+}
+
+TEST_F(LoginUrlTest, OnlyAPlainBaseAddressIsTakenFromTheLoginAddressFile) {
+  struct Case {
+    const char* configured;
+    const char* text;
+    const char* result;  // the base address afterwards
+    const char* logged;  // null: taken
+  };
+  const Case cases[] = {
+      {"http://a.example:1", "  https://login.example:8443 \r\n", "https://login.example:8443", nullptr},
+      {"http://a.example:1", "http://10.0.0.2:80/", "http://10.0.0.2:80", nullptr},
+      {"http://a.example:1", "http://[::1]:9000", "http://[::1]:9000", nullptr},
+      {"https://a.example", "http://login.example", "https://a.example", "plain http in place of https"},
+      {"http://a.example:1", "http://login.example/path", "http://a.example:1", "a path or query"},
+      {"http://a.example:1", "http://user@login.example", "http://a.example:1", "a user part"},
+      {"http://a.example:1", "http://login.example?x=1", "http://a.example:1", "a path or query"},
+      {"http://a.example:1", "ftp://login.example", "http://a.example:1", "not http:// or https://"},
+      {"http://a.example:1", "http://login.example:99999", "http://a.example:1", "a port above 65535"},
+      {"http://a.example:1", "http://login example", "http://a.example:1", "a character that no host name holds"},
+      {"http://a.example:1", "", "http://a.example:1", "not http:// or https://"},
+  };
+  LoginService& service = LoginService::Instance();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    Settings::Current().Set("login.url", c.configured);
+    service.Reset();
+    log->Clear();
+    EXPECT_EQ(service.TakeLoginUrl(c.text), c.logged == nullptr);
+    EXPECT_EQ(service.GetLoginUrl(), c.result);
+    if (c.logged) {
+      EXPECT_TRUE(log->Contains(c.logged));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace Veyrun::Testing
