@@ -17,6 +17,7 @@
 #include "framework/audio/AudioManager.h"
 #include "models/services/FangChenMiHelper.h"
 #include "platform/ui/Widget.h"
+#include "tables/ServerTables.h"
 
 namespace Veyrun::Testing {
 namespace {
@@ -380,6 +381,49 @@ TEST_F(LoginManagerTest, TheRealNameStepSendsTheBirthDatesAgeAndGoesOnByItsReply
     ui->ClearTips();
     RunFrames(2);
   }
+}
+
+TEST_F(LoginManagerTest, TheQuickStartSavesTheServerThenRunsTheRealNameStepIntoTheGame) {
+  // One open server, 7, which the saved record names.
+  auto servers = std::make_shared<StaticServerListPool>();
+  std::string storage;
+  servers->AddData(StaticServerListPool::SplitLines(
+      "platId,serverId,serverName,ip,port,payport,gameName,noteName,zhanquId\n0,7,S7,127.0.0.1,9000,9100,g,n,1\n",
+      storage, nullptr));
+  servers->GetStaticDataListVo(0);
+  manager->staticServerListPool = servers;
+  ChooseServer();
+  manager->quickLogin = true;
+  for (bool kickedOut : {false, true}) {
+    SCOPED_TRACE(kickedOut ? "a minor outside the play time" : "allowed");
+    connects.clear();
+    Record().serverId = 0;
+    FangChenMiHelper::standIn() = {};
+    FangChenMiHelper::standIn().kickOut = kickedOut;
+    login.Queue("/", LoginServer::LoginSuccess("bob", R"("year":20,"serverIds":[7],"levels":[1],"names":["R"])"));
+    manager->SendLoginPkt("bob", "pw", "login");
+    ASSERT_TRUE(Await([&] { return FangChenMiHelper::standIn().realNameCallback != nullptr; }));
+    EXPECT_EQ(Dialog(), nullptr) << "nothing pending: no cancellation question";
+    EXPECT_EQ(FangChenMiHelper::standIn().realNameAges, (std::vector<int32_t>{20}));
+    EXPECT_EQ(Record().serverId, 7);
+    EXPECT_FALSE(ui->HadOpenPanel(PANEL_ID::LoginPanel2));
+
+    // A channel build's SDK did the check: nothing comes back.
+    FangChenMiHelper::standIn().realNameCallback(nullptr);
+    EXPECT_EQ(FangChenMiHelper::standIn().ages, (std::vector<int32_t>{20, 20}));
+    EXPECT_EQ(FangChenMiHelper::standIn().kickOutChecks, 1);
+    RunFrames(10);
+    EXPECT_EQ(connects.size(), kickedOut ? 0u : 1u);
+  }
+
+  log->Clear();
+  Json noBirthDate = Json::object({{"IdCard", "1101"}, {"RealName", "x"}});
+  manager->CheckRealName(&noBirthDate);
+  EXPECT_TRUE(log->Contains("holds no birth date"));
+  EXPECT_FALSE(log->Contains("1101"));
+  EXPECT_TRUE(Await([&] { return !Tips().empty(); }));
+  EXPECT_EQ(Tips().back(), "实名认证失败。");
+  EXPECT_TRUE(login.Requests("/ShiMingRenZheng").empty());
 }
 
 }  // namespace
