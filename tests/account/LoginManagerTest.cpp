@@ -309,7 +309,7 @@ TEST_F(LoginManagerTest, ABadReplyIsOneLogLineWithThePathAndNothingShown) {
   Settings::Current().Set("login.timeoutSeconds", "1");
   LoginServer::Reply noReply;
   noReply.fault = LoginServer::Reply::Fault::NoReply;
-  LoginServer::Reply closed = LoginServer::Json(LoginServer::LoginSuccess("bob"));
+  LoginServer::Reply closed = LoginServer::JsonReply(LoginServer::LoginSuccess("bob"));
   closed.fault = LoginServer::Reply::Fault::CloseConnection;
   struct Case {
     const char* label;
@@ -317,10 +317,10 @@ TEST_F(LoginManagerTest, ABadReplyIsOneLogLineWithThePathAndNothingShown) {
     const char* logged;
   };
   const Case cases[] = {
-      {"not JSON", LoginServer::Json("<html>"), "is not JSON"},
-      {"not an object", LoginServer::Json("[1,2]"), "is not a JSON object"},
-      {"no code", LoginServer::Json(R"({"state":"success"})"), "has no \"code\" text"},
-      {"unexpected code", LoginServer::Json(R"({"code":"other","state":"success"})"), "the unexpected code"},
+      {"not JSON", LoginServer::JsonReply("<html>"), "is not JSON"},
+      {"not an object", LoginServer::JsonReply("[1,2]"), "is not a JSON object"},
+      {"no code", LoginServer::JsonReply(R"({"state":"success"})"), "has no \"code\" text"},
+      {"unexpected code", LoginServer::JsonReply(R"({"code":"other","state":"success"})"), "the unexpected code"},
       {"no reply in time", noReply, "request / failed"},
       {"connection closed", closed, "request / failed"},
   };
@@ -337,6 +337,24 @@ TEST_F(LoginManagerTest, ABadReplyIsOneLogLineWithThePathAndNothingShown) {
     EXPECT_FALSE(log->Contains("nickName"));
     EXPECT_FALSE(Shows());
   }
+}
+
+TEST_F(LoginManagerTest, DestroyingTheManagerEndsItsRequestsAtOnce) {
+  Settings::Current().Set("login.timeoutSeconds", "600");
+  LoginServer::Reply held;
+  held.fault = LoginServer::Reply::Fault::NoReply;
+  login.Queue("/", held);
+  manager->SendLoginPkt("bob", "pw", "login");
+  ASSERT_TRUE(login.WaitForRequests("/", 1));
+  Engine::Object::Destroy(manager->gameObject());
+  manager = nullptr;
+  ui = nullptr;
+  const auto before = std::chrono::steady_clock::now();
+  RunFrames(2);
+  // The routine's request is stopped and joined, not waited out to its time-out.
+  EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(60));
+  EXPECT_EQ(LoginManager::Instance(), nullptr);
+  EXPECT_FALSE(log->Contains("LoginManager: request"));
 }
 
 TEST_F(LoginManagerTest, TheRealNameStepSendsTheBirthDatesAgeAndGoesOnByItsReply) {

@@ -7,6 +7,7 @@
 #include "LoginTestSupport.h"
 #include "account/LoginService.h"
 #include "account/LoginUrl.h"
+#include "platform/net/HttpClient.h"
 
 namespace Veyrun::Testing {
 namespace {
@@ -80,6 +81,48 @@ TEST_F(LoginUrlTest, OnlyAPlainBaseAddressIsTakenFromTheLoginAddressFile) {
     if (c.logged) {
       EXPECT_TRUE(log->Contains(c.logged));
     }
+  }
+}
+
+TEST_F(LoginUrlTest, TheStandInAnswersEveryLoginRequest) {
+  struct Case {
+    const LoginRequest* request;
+    std::initializer_list<std::string_view> values;
+    const char* code;  // "" for the unread role record
+  };
+  const Case cases[] = {
+      {&LoginRequests::kLogin, {"bob", "pw", "login"}, "\"login\""},
+      {&LoginRequests::kLogin, {"bob", "pw", "reg"}, "\"reg\""},
+      {&LoginRequests::kRegisterOnPlatform, {"bob", "pw", "reg", "7"}, "\"reg\""},
+      {&LoginRequests::kServerTime, {}, "\"GetServerTime\""},
+      {&LoginRequests::kRealName, {"bob", "", "", ""}, "\"ShiMingRenZheng\""},
+      {&LoginRequests::kCancellation, {"bob", "pw", "1"}, "\"ZhuXiao\""},
+      {&LoginRequests::kRoleRecord, {"bob", "7", "3", "R"}, ""},
+      {&LoginRequests::kVisitor, {}, "\"YouKeReg\""},
+      {&LoginRequests::kPhoneRegisterCodeAsk, {"138", "getcodedata"}, "\"yanzheng\""},
+      {&LoginRequests::kPhoneRegisterCodeUse, {"138", "usecodedata", "c1"}, "\"yanzheng\""},
+      {&LoginRequests::kPhoneRegister, {"138", "1234", "pw", "0"}, "\"yanzhengcheck\""},
+      {&LoginRequests::kVisitorPhone, {"138", "1234", "pw", "v"}, "\"YouKePhoneCheck\""},
+      {&LoginRequests::kPasswordResetCodeAsk, {"138", "getcodedata"}, "\"find\""},
+      {&LoginRequests::kPasswordResetCodeUse, {"138", "usecodedata", "c1"}, "\"find\""},
+      {&LoginRequests::kPasswordReset, {"138", "1234", "pw"}, "\"findcheck\""},
+      {&LoginRequests::kAdPhoneCodeAsk, {"bob", "138", "getcodedata"}, "\"GuangGaoPhoneYanZheng\""},
+      {&LoginRequests::kAdPhoneCodeUse, {"bob", "138", "usecodedata", "c1"}, "\"GuangGaoPhoneYanZheng\""},
+      {&LoginRequests::kAdPhoneCheck, {"bob", "138", "1234"}, "\"GuangGaoPhoneYanZheng\""},
+  };
+  const LoginSignature signature{"ABCDEF", 1};
+  for (const Case& c : cases) {
+    std::string url = LoginUrl::Make(login.url(), *c.request, c.values, &signature);
+    SCOPED_TRACE(url);
+    ASSERT_FALSE(url.empty());
+    Net::HttpResponse response = Net::HttpGet(url);
+    EXPECT_EQ(response.status, 200);
+    if (c.code[0]) {
+      EXPECT_NE(response.body.find(std::string("\"code\":") + c.code), std::string::npos) << response.body;
+    }
+    LoginServer::Request seen = login.Requests().back();
+    std::vector<std::string> keys(c.request->keys.begin(), c.request->keys.end());
+    EXPECT_EQ(seen.Keys(), keys);
   }
 }
 

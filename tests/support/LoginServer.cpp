@@ -194,7 +194,7 @@ bool LoginServer::Pause(std::chrono::milliseconds delay) {
   return !changed_.wait_for(lock, delay, [this] { return stopped_; });
 }
 
-LoginServer::Reply LoginServer::Json(std::string body) {
+LoginServer::Reply LoginServer::JsonReply(std::string body) {
   Reply reply;
   reply.body = std::move(body);
   return reply;
@@ -212,19 +212,19 @@ LoginServer::Reply LoginServer::Default(const Request& request) {
   auto state = [](std::string_view code, std::string_view more = {}) {
     std::string body = R"({"code":)" + Quoted(code) + R"(,"state":"success")";
     if (!more.empty()) body += "," + std::string(more);
-    return Json(body + "}");
+    return JsonReply(body + "}");
   };
   const std::string account = R"("userName":"u1","passWord":"p1")";
   if (path == "/") {
     if (request.Value("quickReg") == "reg")
-      return Json(R"({"code":"reg","state":"success","roleId":1,"userName":)" + Quoted(request.Value("nickName")) +
-                  R"(,"passWord":)" + Quoted(request.Value("password")) + "}");
-    return Json(LoginSuccess(request.Value("nickName")));
+      return JsonReply(R"({"code":"reg","state":"success","roleId":1,"userName":)" + Quoted(request.Value("nickName")) +
+                       R"(,"passWord":)" + Quoted(request.Value("password")) + "}");
+    return JsonReply(LoginSuccess(request.Value("nickName")));
   }
-  if (path == "/ServerTime") return Json(R"({"code":"GetServerTime","serverTime":1700000000000})");
+  if (path == "/ServerTime") return JsonReply(R"({"code":"GetServerTime","serverTime":1700000000000})");
   if (path == "/ShiMingRenZheng") return state("ShiMingRenZheng");
   if (path == "/ZhuXiao") return state("ZhuXiao");
-  if (path == "/JiLu") return Json("{}");
+  if (path == "/JiLu") return JsonReply("{}");
   if (path == "/YouKeReg") return state("YouKeReg", account);
   if (path == "/LoginMobileYanZheng")
     return request.Value("operate") == "getcodedata" ? state("yanzheng", R"("codedata":"c1")") : state("yanzheng");

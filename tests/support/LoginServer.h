@@ -58,7 +58,7 @@ class LoginServer {
 
   // Replies for `path`, taken one per request before any handler.
   void Queue(std::string_view path, Reply reply);
-  void Queue(std::string_view path, std::string body) { Queue(path, Json(std::move(body))); }
+  void Queue(std::string_view path, std::string body) { Queue(path, JsonReply(std::move(body))); }
   void SetHandler(std::string_view path, Handler handler);
 
   std::vector<Request> Requests() const;
@@ -68,7 +68,7 @@ class LoginServer {
                        std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
 
   // A JSON body with status 200.
-  static Reply Json(std::string body);
+  static Reply JsonReply(std::string body);
   // The usual successful reply of each request of the login server, built from the request:
   // "/" login or registration ("quickReg"), "/ServerTime", "/ShiMingRenZheng", "/ZhuXiao",
   // "/JiLu", "/YouKeReg", the phone registration, visitor binding and password reset paths and
