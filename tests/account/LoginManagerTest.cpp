@@ -258,13 +258,21 @@ TEST_F(LoginManagerTest, TheMaintenanceNoticeShowsLinesTwoToTheLast) {
       {"1\r\n", nullptr},        {"on 1\r\n停服维护\r\n预计十点开服\r\n", "停服维护\n预计十点开服\n"},
       {"1\r\nA\r\nB", "A\nB\n"},
   };
+  // Counts the files that arrived; declining lets the manager's own handling run.
+  int handled = 0;
+  std::vector<HotFix::RegisteredSlot*> slots = HotFix::Registry::Instance().Find("LoginManager.OnServerState");
+  ASSERT_EQ(slots.size(), 1u);
+  ASSERT_TRUE(slots[0]->FillDynamic([&](auto) -> std::optional<HotFix::DynamicValue> {
+    ++handled;
+    return std::nullopt;
+  }));
   int requests = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
     Serve("Test/config.txt", c.file);
     manager->CheckServerState();
     ++requests;
-    ASSERT_TRUE(Await([&] { return cdn->RequestCount("/Orlen2/Test/config.txt") == requests; }));
+    ASSERT_TRUE(Await([&] { return handled == requests; }));
     RunFrames(3);
     if (!c.notice) {
       EXPECT_FALSE(ui->HadOpenPanel(PANEL_ID::ServerStatePanel));
