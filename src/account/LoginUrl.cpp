@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/HotFix.h"
+#include "base/OutsideText.h"
 #include "platform/engine/Debug.h"
 
 namespace Veyrun {
@@ -14,21 +15,7 @@ bool LoginRequest::Signed() const {
 
 std::string LoginUrl::Encode(std::string_view text) {
   VEYRUN_HOTFIX(&LoginUrl::Encode, text);
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  std::string out;
-  out.reserve(text.size());
-  for (unsigned char c : text) {
-    bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
-                      c == '.' || c == '_' || c == '~';
-    if (unreserved) {
-      out.push_back(static_cast<char>(c));
-    } else {
-      out.push_back('%');
-      out.push_back(kHex[c >> 4]);
-      out.push_back(kHex[c & 0x0F]);
-    }
-  }
-  return out;
+  return EscapeForUrl(text);
 }
 
 std::string LoginUrl::ForLog(const LoginRequest& request) {

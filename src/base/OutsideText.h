@@ -19,4 +19,8 @@ size_t FirstInvalidUtf8(std::string_view text);
 // adds the hiding of secrets for server texts and requests.
 std::string EscapeForLog(std::string_view text);
 
+// Every byte outside the unreserved set of URLs (RFC 3986: letters, digits, "-._~") as %XX, so
+// a value put into a query can neither end it nor add keys.
+std::string EscapeForUrl(std::string_view text);
+
 }  // namespace Veyrun

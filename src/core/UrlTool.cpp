@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "base/HotFix.h"
+#include "base/OutsideText.h"
 #include "base/Settings.h"
 #include "core/GameMain.h"
 #include "core/LogText.h"
@@ -85,24 +86,6 @@ std::string TimeStamp() {
   return std::to_string(seconds);
 }
 
-// The identifier goes into a query, so anything beyond the unreserved characters is escaped.
-std::string QueryValue(std::string_view text) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  std::string out;
-  for (unsigned char c : text) {
-    bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
-                 c == '_' || c == '~';
-    if (plain) {
-      out += static_cast<char>(c);
-    } else {
-      out += '%';
-      out += kHex[c >> 4];
-      out += kHex[c & 0x0f];
-    }
-  }
-  return out;
-}
-
 // A server-list file name from configuration: one path segment, no way out of its folder.
 bool IsPlainFileName(std::string_view name) {
   if (name.empty() || name.front() == '.') return false;
@@ -153,12 +136,12 @@ std::string UrlTool::GetAgreementRuleUrl() {
 
 std::string UrlTool::GetPrivateRuleUrl() {
   VEYRUN_HOTFIX(&UrlTool::GetPrivateRuleUrl);
-  return GetCDNUrl() + "Orlen2/privaterule/privateRule.html?bundleId=" + QueryValue(CurrentBuild().applicationId);
+  return GetCDNUrl() + "Orlen2/privaterule/privateRule.html?bundleId=" + EscapeForUrl(CurrentBuild().applicationId);
 }
 
 std::string UrlTool::GetSDKListUrl() {
   VEYRUN_HOTFIX(&UrlTool::GetSDKListUrl);
-  return GetCDNUrl() + "Orlen2/privaterule/sdklist.html?bundleId=" + QueryValue(CurrentBuild().applicationId);
+  return GetCDNUrl() + "Orlen2/privaterule/sdklist.html?bundleId=" + EscapeForUrl(CurrentBuild().applicationId);
 }
 
 std::string UrlTool::GetPbzURL() {

@@ -16,6 +16,7 @@
 #include "base/HotFix.h"
 #include "base/JsonLayout.h"
 #include "base/LocalStorage.h"
+#include "base/OutsideText.h"
 #include "core/GameMain.h"
 #include "core/defines/ResourceType.h"
 #include "models/Active15Model.h"
@@ -106,25 +107,6 @@ const JsonLayout<RoleVo>& CitySetLayout() {
   static const JsonLayout<RoleVo> layout =
       JsonLayout<RoleVo>().Text("name1", &RoleVo::cityName1).Text("name2", &RoleVo::cityName2);
   return layout;
-}
-
-// Every byte outside the unreserved set of URLs as %XX.
-std::string EscapeUrlValue(std::string_view text) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  std::string out;
-  out.reserve(text.size() * 3);
-  for (unsigned char c : text) {
-    bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
-                      c == '_' || c == '.' || c == '~';
-    if (unreserved) {
-      out.push_back(static_cast<char>(c));
-    } else {
-      out.push_back('%');
-      out.push_back(kHex[c >> 4]);
-      out.push_back(kHex[c & 0x0F]);
-    }
-  }
-  return out;
 }
 
 bool IsWebAddress(std::string_view url) {
@@ -326,9 +308,9 @@ void RoleVo::SaveMyServer() {
     return;
   }
   const std::string& account = main->openId.empty() ? main->userName : main->openId;
-  RoleReportSender::Get().Send(base + "/JiLu?nickName=" + EscapeUrlValue(account) +
+  RoleReportSender::Get().Send(base + "/JiLu?nickName=" + EscapeForUrl(account) +
                                "&serverId=" + std::to_string(serverId) + "&level=" + std::to_string(level) +
-                               "&userName=" + EscapeUrlValue(name));
+                               "&userName=" + EscapeForUrl(name));
 }
 
 namespace {
