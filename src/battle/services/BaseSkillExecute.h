@@ -46,7 +46,7 @@ class BaseSkillExecute {
   void TakeTheSkillEffect();
   // The passives at the start of an execution that may trigger them.
   void ZhiXingJiNengKaiShiShiBeiDong();
-  // The passives at the end of an execution; the end passives' own rules come with them.
+  // The passives at the end of an execution that may trigger them, by the skill's level.
   void ZhiXingJiNengJieShuShiBeiDong();
   int32_t GetSkiEftType() const;
 
@@ -84,6 +84,8 @@ class BaseSkillExecute {
  private:
   // The extra executions of every passive of `code` whose first parameter is this skill's id.
   void ExtraExecutionsOf(int32_t code);
+  void NormalAttackEndPassives();
+  void UltimateEndPassives();
 };
 
 // The allocator of pooled executions: the block free lists, and the target list of a dropped
