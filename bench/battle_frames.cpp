@@ -9,6 +9,9 @@
 // (tests/fixtures/battle/dev_battles.txt, with the toughness bands of ChenLiePinDian.csv beside
 // it; VEYRUN_FIXTURES names another fixtures folder).
 //
+// Then the 7 against 7 battle with flying normal attacks and end passives that
+// tests/fixtures/battle/flight_battles.txt records (checked first), trace off.
+//
 // Then battles from the real set-ups over the fixture tables, as the determinism tests run
 // them (tests/fixtures/battle/setup_battles.txt, checked first): a template battle, an arena
 // record, the multi-bar boss record and the test bench, trace off.
@@ -127,6 +130,71 @@ void BM_BattleFrames(benchmark::State& state, BattleTraceMode mode, bool realSki
 BENCHMARK_CAPTURE(BM_BattleFrames, trace_off, BattleTraceMode::Off, false)->Arg(1)->Arg(7)->Arg(20)->Complexity();
 BENCHMARK_CAPTURE(BM_BattleFrames, trace_hash, BattleTraceMode::Hash, false)->Arg(1)->Arg(7)->Arg(20)->Complexity();
 BENCHMARK_CAPTURE(BM_BattleFrames, skills_trace_off, BattleTraceMode::Off, true)->Arg(7)->Arg(20)->Complexity();
+
+// ---- The flight battle ----
+
+// The development battle of 7 against 7 whose normal attacks fly (execution codes 1, 2, 3, 5, 9
+// and 12) and whose executions end with passives, with these skill services, run to its end.
+Bench::DevOutcome RunFlightBattle(BattleControl& control, BattleTraceMode mode, ISkillServices* skills,
+                                  uint64_t* frameAllocations = nullptr) {
+  Bench::UseFixtureToughness();
+  control.trace().SetMode(mode);
+  DevBattle::Spec spec;
+  spec.realSkills = true;
+  spec.flights = true;
+  spec.skillServices = skills;
+  DevBattle::Build(control, spec);
+  control.StartZhanDou(1);
+  BattleCenter& centre = *control.battleCenter;
+  const uint64_t before = Bench::AllocationCount();
+  for (int32_t frame = 0; frame <= BattleCenter::kFrameLimit && centre.IFWorking(); ++frame) centre.UpdateOnFrame();
+  if (frameAllocations) *frameAllocations += Bench::AllocationCount() - before;
+  return {!centre.IFWorking(), centre.nowShengFuState, centre.nowFrame, centre.seed.front(), control.trace().hash()};
+}
+
+// Whether it still ends as tests/fixtures/battle/flight_battles.txt records.
+bool FlightBattleMatchesGolden(BattleControl& control, ISkillServices* skills) {
+  std::ifstream in(Bench::BattleFixture("flight_battles.txt"));
+  for (std::string line; std::getline(in, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream row(line);
+    std::string name;
+    int32_t seed = 0;
+    size_t draws = 0;
+    Bench::DevOutcome o;
+    row >> name >> seed >> o.result >> o.frame >> o.state >> draws >> std::hex >> o.hash;
+    const Bench::DevOutcome check = RunFlightBattle(control, BattleTraceMode::Hash, skills);
+    return row && check.ended && o.result == check.result && o.frame == check.frame && o.state == check.state &&
+           o.hash == check.hash;
+  }
+  return false;
+}
+
+void BM_FlightBattle(benchmark::State& state) {
+  BattleControl& control = Control();
+  static CountingSkills counting;
+  if (!FlightBattleMatchesGolden(control, &counting)) {
+    state.SkipWithError("the flight battle differs from the tests' golden outcome (or the golden file is missing)");
+    return;
+  }
+  int64_t frames = 0;
+  uint64_t frameAllocations = 0;
+  CountingCentre::hits = 0;
+  for (auto _ : state) {
+    const Bench::DevOutcome o = RunFlightBattle(control, BattleTraceMode::Off, &counting, &frameAllocations);
+    if (!o.ended) {
+      state.SkipWithError("the battle did not end within its time limit");
+      break;
+    }
+    frames += o.frame;
+    benchmark::DoNotOptimize(o);
+  }
+  state.counters["frames/s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+  state.counters["hits/s"] = benchmark::Counter(static_cast<double>(CountingCentre::hits), benchmark::Counter::kIsRate);
+  state.counters["allocs/frame"] = frames ? static_cast<double>(frameAllocations) / static_cast<double>(frames) : 0;
+}
+
+BENCHMARK(BM_FlightBattle);
 
 // ---- Battles from the set-ups ----
 

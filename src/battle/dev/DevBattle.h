@@ -38,6 +38,9 @@ struct Spec {
   // The game's judges and execution centre with plain skills: a normal attack of one hit on
   // its target and an ultimate that hits around its target, instead of the stand-in judges.
   bool realSkills = false;
+  // With real skills: normal attacks of execution codes 1, 2, 3, 5, 9 and 12 by slot (flights,
+  // some rows without speed) and passives at the end of normal attacks and ultimates.
+  bool flights = false;
   // The skill services of a battle with real skills; null for the game's.
   ISkillServices* skillServices = nullptr;
   // Recorded main-skill casts to replay, or none.
