@@ -93,6 +93,31 @@ void SetAllocationCounters(benchmark::State& state, const Bench::FrameAllocation
   state.counters["allocs/battle end"] = battles > 0 ? static_cast<double>(allocations.ending) / battles : 0;
 }
 
+// Runs `run` once per iteration and sets the counters: frames, battles and (with `hits`)
+// execution hits per second, and the allocations.
+template <class Run>
+void TimeBattles(benchmark::State& state, Run run, bool hits) {
+  int64_t frames = 0;
+  Bench::FrameAllocations allocations;
+  CountingCentre::hits = 0;
+  for (auto _ : state) {
+    const Bench::DevOutcome o = run(&allocations);
+    if (!o.ended) {
+      state.SkipWithError("the battle did not end within its time limit");
+      break;
+    }
+    frames += o.frame;
+    benchmark::DoNotOptimize(o);
+  }
+  state.counters["frames/s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+  state.counters["battles/s"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  if (hits)
+    state.counters["hits/s"] =
+        benchmark::Counter(static_cast<double>(CountingCentre::hits), benchmark::Counter::kIsRate);
+  SetAllocationCounters(state, allocations, frames);
+}
+
 // With `realSkills` the same battles cast with the game's judges and executions (normal attacks
 // of execution code 1 and ultimates; the 7 against 7 battle is the one
 // tests/fixtures/battle/skill_battles.txt records) and count their hits.
@@ -105,25 +130,12 @@ void BM_BattleFrames(benchmark::State& state, BattleTraceMode mode, bool realSki
     state.SkipWithError("the battle differs from the tests' golden outcome (or the golden file is missing)");
     return;
   }
-  int64_t frames = 0;
-  Bench::FrameAllocations allocations;
-  CountingCentre::hits = 0;
-  for (auto _ : state) {
-    const Bench::DevOutcome o = Bench::RunDevBattle(control, perSide, mode, &allocations, skills);
-    if (!o.ended) {
-      state.SkipWithError("the battle did not end within its time limit");
-      break;
-    }
-    frames += o.frame;
-    benchmark::DoNotOptimize(o);
-  }
-  state.counters["frames/s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
-  state.counters["battles/s"] =
-      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-  if (realSkills)
-    state.counters["hits/s"] =
-        benchmark::Counter(static_cast<double>(CountingCentre::hits), benchmark::Counter::kIsRate);
-  SetAllocationCounters(state, allocations, frames);
+  TimeBattles(
+      state,
+      [&](Bench::FrameAllocations* allocations) {
+        return Bench::RunDevBattle(control, perSide, mode, allocations, skills);
+      },
+      realSkills);
   state.SetComplexityN(perSide);
 }
 
@@ -136,7 +148,7 @@ BENCHMARK_CAPTURE(BM_BattleFrames, skills_trace_off, BattleTraceMode::Off, true)
 // The development battle of 7 against 7 whose normal attacks fly (execution codes 1, 2, 3, 5, 9
 // and 12) and whose executions end with passives, with these skill services, run to its end.
 Bench::DevOutcome RunFlightBattle(BattleControl& control, BattleTraceMode mode, ISkillServices* skills,
-                                  uint64_t* frameAllocations = nullptr) {
+                                  Bench::FrameAllocations* allocations = nullptr) {
   Bench::UseFixtureToughness();
   control.trace().SetMode(mode);
   DevBattle::Spec spec;
@@ -146,9 +158,7 @@ Bench::DevOutcome RunFlightBattle(BattleControl& control, BattleTraceMode mode, 
   DevBattle::Build(control, spec);
   control.StartZhanDou(1);
   BattleCenter& centre = *control.battleCenter;
-  const uint64_t before = Bench::AllocationCount();
-  for (int32_t frame = 0; frame <= BattleCenter::kFrameLimit && centre.IFWorking(); ++frame) centre.UpdateOnFrame();
-  if (frameAllocations) *frameAllocations += Bench::AllocationCount() - before;
+  Bench::RunFrames(centre, allocations);
   return {!centre.IFWorking(), centre.nowShengFuState, centre.nowFrame, centre.seed.front(), control.trace().hash()};
 }
 
@@ -177,21 +187,12 @@ void BM_FlightBattle(benchmark::State& state) {
     state.SkipWithError("the flight battle differs from the tests' golden outcome (or the golden file is missing)");
     return;
   }
-  int64_t frames = 0;
-  uint64_t frameAllocations = 0;
-  CountingCentre::hits = 0;
-  for (auto _ : state) {
-    const Bench::DevOutcome o = RunFlightBattle(control, BattleTraceMode::Off, &counting, &frameAllocations);
-    if (!o.ended) {
-      state.SkipWithError("the battle did not end within its time limit");
-      break;
-    }
-    frames += o.frame;
-    benchmark::DoNotOptimize(o);
-  }
-  state.counters["frames/s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
-  state.counters["hits/s"] = benchmark::Counter(static_cast<double>(CountingCentre::hits), benchmark::Counter::kIsRate);
-  state.counters["allocs/frame"] = frames ? static_cast<double>(frameAllocations) / static_cast<double>(frames) : 0;
+  TimeBattles(
+      state,
+      [&](Bench::FrameAllocations* allocations) {
+        return RunFlightBattle(control, BattleTraceMode::Off, &counting, allocations);
+      },
+      true);
 }
 
 BENCHMARK(BM_FlightBattle);

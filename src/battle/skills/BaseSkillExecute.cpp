@@ -89,18 +89,22 @@ bool BaseSkillExecute::StandardStart(BaseActive* atkActor, const std::shared_ptr
   }
   skillVo = std::move(tmpSkiVo);
   createFrame = nowframe;
-  BattleSkillVo& skill = *skillVo;
-  skill.tempXuLi = static_cast<int32_t>(BattleMath::WrapSub(nowframe, atkActor->stateVo->xuLiStartFrame));
-  skill.allDmgInThisUnit = 0;
-  skill.nowUnitHadTakeTime = 0;
-  skill.tempEft_actorCamp = atkActor->battleRoleVo->now_camp;
-  skill.tempEft_enemyCamp = atkActor->battleRoleVo->enemy_camp;
+  RecordCast(nowframe);
   nowSkiTarget = targetData->keyActor;
   // Values into the execution's own vectors.
   *nowSkillForward = *targetData->keyTagFow;
   *startPos = *targetData->keyTagPos;
   *nowSkiPos = *targetData->keyTagPos;
   return true;
+}
+
+void BaseSkillExecute::RecordCast(int64_t nowframe) {
+  BattleSkillVo& skill = *skillVo;
+  skill.tempXuLi = static_cast<int32_t>(BattleMath::WrapSub(nowframe, ownActive->stateVo->xuLiStartFrame));
+  skill.allDmgInThisUnit = 0;
+  skill.nowUnitHadTakeTime = 0;
+  skill.tempEft_actorCamp = ownActive->battleRoleVo->now_camp;
+  skill.tempEft_enemyCamp = ownActive->battleRoleVo->enemy_camp;
 }
 
 int32_t BaseSkillExecute::GetSkiEftType() const { return skiEffectVo ? skiEffectVo->eftType : 0; }
@@ -111,6 +115,14 @@ void BaseSkillExecute::ExtraExecutionsOf(int32_t code) {
   const int32_t id = skillVo->staticSkillVo ? skillVo->staticSkillVo->id : 0;
   for (const auto& passive : ownActive->GetKeDieJiaBeiDongByType(code)) {
     if (ToInt32(passive->Parm(0)) != id || !passive->fromSkiVo) continue;
+    battleControl->battleSkiUnitCenter->CreateSkillByExcEffectVo(ownActive, targetData, skillVo, passive->fromSkiVo,
+                                                                 passive->fromSkiVo->skiEffectVos);
+  }
+}
+
+void BaseSkillExecute::SourceRowsOf(int32_t code) {
+  for (const auto& passive : ownActive->GetKeDieJiaBeiDongByType(code)) {
+    if (!passive->fromSkiVo) continue;
     battleControl->battleSkiUnitCenter->CreateSkillByExcEffectVo(ownActive, targetData, skillVo, passive->fromSkiVo,
                                                                  passive->fromSkiVo->skiEffectVos);
   }
@@ -152,11 +164,7 @@ void BaseSkillExecute::ZhiXingJiNengKaiShiShiBeiDong() {
     return;
   }
   if (level != 5) return;
-  for (const auto& p : caster->GetKeDieJiaBeiDongByType(P::JiNengKaiShiShiZhiXing)) {
-    if (!p->fromSkiVo) continue;
-    control.battleSkiUnitCenter->CreateSkillByExcEffectVo(caster, targetData, skillVo, p->fromSkiVo,
-                                                          p->fromSkiVo->skiEffectVos);
-  }
+  SourceRowsOf(P::JiNengKaiShiShiZhiXing);
   for (const auto& p : caster->GetKeDieJiaBeiDongByType(P::AddBuffToOwnWhenQianYaoJieShu))
     SelfBuff(caster, caster, *p, 0, control);
   caster->stateVo->beiDong1205LoseHp = 0;
@@ -302,11 +310,7 @@ void BaseSkillExecute::UltimateEndPassives() {
   BaseActive* caster = ownActive;
   StateVo& state = *caster->stateVo;
   BattleSkillVo& skill = *skillVo;
-  for (const auto& p : caster->GetKeDieJiaBeiDongByType(P::JiNengJieShuShiZhiXing)) {
-    if (!p->fromSkiVo) continue;
-    control.battleSkiUnitCenter->CreateSkillByExcEffectVo(caster, targetData, skillVo, p->fromSkiVo,
-                                                          p->fromSkiVo->skiEffectVos);
-  }
+  SourceRowsOf(P::JiNengJieShuShiZhiXing);
   for (const auto& p : caster->GetKeDieJiaBeiDongByType(P::AddBuffToOwnWhenSkiEnd))
     SelfBuff(caster, caster, *p, 0, control);
   for (const auto& p : caster->GetKeDieJiaBeiDongByType(P::XueShiAddBuffToOwnEndDaZhao))

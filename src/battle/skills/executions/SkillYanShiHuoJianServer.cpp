@@ -4,7 +4,6 @@
 #include "battle/core/BattleControl.h"
 #include "battle/core/BattleMath.h"
 #include "battle/fighter/BaseActive.h"
-#include "battle/fighter/BattleRoleVo.h"
 #include "battle/fighter/BattleSkillVo.h"
 #include "battle/fighter/StateVo.h"
 #include "battle/services/SkiLockTargetData.h"
@@ -39,12 +38,7 @@ void SkillYanShiHuoJianServer::Create(BaseActive* atkActor, std::shared_ptr<SkiL
   skillVo = std::move(tmpSkiVo);
   createFrame = nowframe;
   takeFrame = BattleMath::WrapAdd(nowframe, static_cast<int64_t>(effectVo->yanChiTime));
-  BattleSkillVo& skill = *skillVo;
-  skill.tempXuLi = static_cast<int32_t>(BattleMath::WrapSub(nowframe, atkActor->stateVo->xuLiStartFrame));
-  skill.allDmgInThisUnit = 0;
-  skill.nowUnitHadTakeTime = 0;
-  skill.tempEft_actorCamp = atkActor->battleRoleVo->now_camp;
-  skill.tempEft_enemyCamp = atkActor->battleRoleVo->enemy_camp;
+  RecordCast(nowframe);
   FlightSteps::DefaultSpeed(*effectVo);
   needFrame = FlightSteps::StraightFrames(*effectVo);
   FlightSteps::StartAtCaster(*this);
