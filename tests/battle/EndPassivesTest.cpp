@@ -154,6 +154,49 @@ TEST_F(EndPassivesTest, TheCounterBuffDrawsOnlyAfterItsCooldownAndRemembersItsFr
   EXPECT_EQ(counter->oldTakeEftTime, 100);
 }
 
+TEST_F(EndPassivesTest, ASummonsMarksStrikeForItsSummonerEveryNthAttackAndItsBuffGoesToTheSummoner) {
+  auto summoner = Fighter({1, 4, 100, 0, 2});
+  caster->stateVo->ifZhaoHuanWu = true;
+  caster->stateVo->isWhoZhaoHuanWuActor = summoner.get();
+  AddPassive(role(caster), P::QiangWeiDuoCengBiaoJiShangHai, {2.5, 60});
+  AddPassive(role(caster), P::EndNormalAtkAddBuffToZhaoHuanZhe, {404, 30, 100, 1});
+  // nearest(2.5) is 2: every second attack on the same target, the count back to 0.
+  const std::vector<std::string> strike{"buff 404 30 100 1 1>4", "hurt 7 60 0 4>2"};
+  const std::vector<std::string> mark{"buff 404 30 100 1 1>4"};
+  for (const auto* expected : {&mark, &strike, &mark, &strike}) {
+    calls.clear();
+    Ended(10001, {enemyA.get()})->OnDestroy();
+    EXPECT_EQ(calls, *expected);
+  }
+  EXPECT_EQ(enemyA->stateVo->qiangWeiBiaoJi1164, 0);
+  // A dead summoner gets no buff; a caster that is no summon and owns none leaves no mark.
+  Kill(*summoner);
+  calls.clear();
+  Ended(10001, {enemyA.get()})->OnDestroy();
+  EXPECT_TRUE(calls.empty());
+  caster->stateVo->ifZhaoHuanWu = false;
+  Ended(10001, {enemyA.get()})->OnDestroy();
+  EXPECT_EQ(enemyA->stateVo->qiangWeiBiaoJi1164, 1);
+}
+
+TEST_F(EndPassivesTest, AChargeByTheLockedTargetsStateNeedsItInAction) {
+  AddPassive(role(caster), P::LuoJieLianXuKaiDa, {2});
+  struct Step {
+    BaseActive* key;
+    int32_t charges;
+    int32_t streak;
+  };
+  for (const Step& s : {Step{enemyA.get(), 1, 1}, Step{nullptr, 1, 0}, Step{enemyA.get(), 2, 1},
+                        Step{enemyA.get(), 3, 2}, Step{enemyA.get(), 3, 0}}) {
+    Ended(50001, {}, s.key)->OnDestroy();
+    EXPECT_EQ(caster->stateVo->mianFeiKaiDaTime, s.charges);
+    EXPECT_EQ(skill->luoJieLianXuCiShu, s.streak);
+  }
+  enemyA->stateVo->state = StateDefine::REVIVE;
+  Ended(50001, {}, enemyA.get())->OnDestroy();
+  EXPECT_EQ(caster->stateVo->mianFeiKaiDaTime, 3);
+}
+
 TEST_F(EndPassivesTest, FreeUltimateChargesComeAtMostTwiceInARowAndAFailedDrawEndsTheStreak) {
   AddPassive(role(caster), P::BuLuSiLianXuKaiDa, {50, 2});
   struct Step {
