@@ -192,9 +192,7 @@ TEST_F(FlightExecutionsTest, AProjectileLockedOnAPointWithoutActorIsInertAndLogg
   Engine::LogRecorder log;
   for (int k = 0; k < 2; ++k) {
     skills().nowFrame = 3;
-    auto lock = Lock(nullptr);
-    lock->keyActor = nullptr;
-    skills().CreateSkillByExcEftId(caster.get(), lock, skill, skill, row.id);
+    skills().CreateSkillByExcEftId(caster.get(), Lock(nullptr), skill, skill, row.id);
     auto unit = skills().GetAllSkillExecuteUnit().back();
     EXPECT_EQ(unit->ownActive, nullptr);
     EXPECT_EQ(unit->endFrame, 0);
