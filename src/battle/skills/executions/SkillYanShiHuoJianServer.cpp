@@ -26,7 +26,7 @@ void SkillYanShiHuoJianServer::Create(BaseActive* atkActor, std::shared_ptr<SkiL
   ifFengNu = false;
   keYiChuFaBeiDong = chuFaBeiDong;
   // Its own lock on the caster's facing; the judge's lock and the row's rule are not used.
-  targetData = std::make_shared<SkiLockTargetData>();
+  targetData = SkiLockTargetData::New();
   targetData->keyActor = nullptr;
   targetData->ifOK = true;
   targetData->ifAOE = true;
