@@ -9,7 +9,7 @@
 // (tests/fixtures/battle/dev_battles.txt, with the toughness bands of ChenLiePinDian.csv beside
 // it; VEYRUN_FIXTURES names another fixtures folder).
 //
-// Then the 7 against 7 battle with flying normal attacks and end passives that
+// Then the 7 against 7 battle with flying normal attacks, summons and end passives that
 // tests/fixtures/battle/flight_battles.txt records (checked first), trace off.
 //
 // Then battles from the real set-ups over the fixture tables, as the determinism tests run
@@ -50,6 +50,7 @@
 #include "support/BattleFixtures.h"
 #include "support/CountingNew.h"
 #include "tables/BattleEnemyTables.h"
+#include "tables/BuffTables.h"
 #include "tables/EquipTables.h"
 #include "tables/HeroTables.h"
 #include "tables/SkillTables.h"
@@ -146,10 +147,16 @@ BENCHMARK_CAPTURE(BM_BattleFrames, skills_trace_off, BattleTraceMode::Off, true)
 // ---- The flight battle ----
 
 // The development battle of 7 against 7 whose normal attacks fly (execution codes 1, 2, 3, 5, 9
-// and 12) and whose executions end with passives, with these skill services, run to its end.
+// and 12), whose ultimates summon (effect codes 11 and 30) and whose executions end with passives, with these skill
+// services, run to its end.
 Bench::DevOutcome RunFlightBattle(BattleControl& control, BattleTraceMode mode, ISkillServices* skills,
                                   Bench::FrameAllocations* allocations = nullptr) {
   Bench::UseFixtureToughness();
+  static const bool summons = [] {
+    StaticDataPool::instance->staticZhaoHuanPool = DevBattle::FlightSummonRows();
+    return true;
+  }();
+  (void)summons;
   control.trace().SetMode(mode);
   DevBattle::Spec spec;
   spec.realSkills = true;

@@ -24,6 +24,7 @@
 #include "core/defines/BattleDefine.h"
 #include "core/defines/PasSkiEftDefine.h"
 #include "core/defines/SkillDefine.h"
+#include "tables/BuffTables.h"
 #include "tables/PasSkiEftVo.h"
 #include "tables/SkillTables.h"
 
@@ -230,6 +231,26 @@ const StaticEffectVo& FlightRow(int32_t slot) {
   return rows[static_cast<size_t>(slot) % rows.size()];
 }
 
+// The flight battles' ultimates' second row: on the key target only, a summon near it (code 11:
+// row 900 for 300 frames at 30 percent of the caster, from at most 3 casts, 2 living at most) or a
+// puppet on the nearest free cell (code 30: row 901 for 200 frames).
+const StaticEffectVo& FlightSummonRow(int32_t slot) {
+  static const std::array<StaticEffectVo, 2> rows = [] {
+    std::array<StaticEffectVo, 2> r;
+    for (size_t k = 0; k < r.size(); ++k) {
+      StaticEffectVo& row = r[k];
+      row.id = 931 + static_cast<int32_t>(k);
+      row.eftType = SkillDefine::Execute_ZhiJie;
+      row.targetType = SkillDefine::JudgeTarget_MoRen;
+      row.findParm = PasSkiEftVo(SkillDefine::EftTarget_AcotrRoundEenmy, std::vector<double>{1, 0, 0});
+    }
+    r[0].eftsParms.emplace_back(SkillDefine::SkiEft_ZhaoHuanAtFuJin, std::vector<double>{900, 300, 30, 3, 2});
+    r[1].eftsParms.emplace_back(SkillDefine::SkiEft_ZhaoHuanQiangKuiLei, std::vector<double>{901, 200});
+    return r;
+  }();
+  return rows[static_cast<size_t>(slot) % rows.size()];
+}
+
 // The end passives of the flight battles: at the end of a normal attack damage by the hit's
 // hit points, a counter-buff draw and a chance of an extra flight; at the end of an ultimate a
 // chance of free charges, life steal and extra energy.
@@ -301,6 +322,7 @@ std::shared_ptr<BattleRoleVo> FighterRecord(const Spec& spec, int32_t index, int
     row->relObjType = SkillDefine::JudgeTarget_MinDisEnemy;
     auto ultimate = std::make_shared<BattleSkillVo>(row);
     ultimate->skiEffectVos.push_back(&RealRow(2));
+    if (spec.flights) ultimate->skiEffectVos.push_back(&FlightSummonRow(slot));
     vo->battleSkillVos.push_back(std::move(ultimate));
     if (spec.flights) AddFlightPassives(*vo);
   }
@@ -343,6 +365,26 @@ std::vector<AstarNavMesh::MapCell> Grid(const Spec& spec) {
 }
 
 }  // namespace
+
+std::shared_ptr<StaticZhaoHuanPool> FlightSummonRows() {
+  auto pool = std::make_shared<StaticZhaoHuanPool>();
+  StaticZhaoHuanVo plain;
+  plain.zhaoHuanId = 900;
+  plain.maxHp = 1500;
+  plain.attack = 150;
+  plain.phyDef = 20;
+  plain.magDef = 15;
+  plain.speed = 100;
+  plain.zhongZu = 2;
+  plain.ifZhanGeZi = true;
+  plain.ifCanGetZhiLiao = true;
+  pool->datapool.push_back(plain);
+  StaticZhaoHuanVo critical = plain;
+  critical.zhaoHuanId = 901;
+  critical.zhwBaoJi = 30;
+  pool->datapool.push_back(critical);
+  return pool;
+}
 
 ISkillServices& SkillServices() {
   static Services services;

@@ -31,6 +31,7 @@
 #include "models/PVPRoleVo.h"
 #include "models/WuJinModel.h"
 #include "platform/engine/Random.h"
+#include "tables/BuffTables.h"
 #include "tables/EquipTables.h"
 #include "tables/HeroTables.h"
 
@@ -268,11 +269,13 @@ TEST_F(SetUpBattlesTest, ABackgroundBattleReplaysFromItsReport) {
 
 #if VEYRUN_DEV_TOOLS
 // The development battle of 7 against 7 with real skills whose normal attacks fly (execution
-// codes 1, 2, 3, 5, 9 and 12) and whose executions end with passives, from seed 1, against its
+// codes 1, 2, 3, 5, 9 and 12), whose ultimates summon (effect codes 11 and 30) and whose
+// executions end with passives, from seed 1, against its
 // golden line (tests/fixtures/battle/flight_battles.txt: result, end frame, random state, draws,
 // trace hash) and whole text trace, the same in every trace mode.
 TEST_F(SetUpBattlesTest, AFlightBattleMatchesItsGoldenTrace) {
   UseFixtureToughness();
+  StaticDataPool::instance->staticZhaoHuanPool = DevBattle::FlightSummonRows();
   struct Run {
     Outcome outcome;
     size_t draws = 0;
@@ -324,6 +327,7 @@ TEST_F(SetUpBattlesTest, AFlightBattleMatchesItsGoldenTrace) {
     if (!line.empty() && line[0] != '#') expected = line;
   EXPECT_EQ(produced.str(), expected);
   EXPECT_EQ(text.text, ReadBattleFixture("flight_battles.txt.trace"));
+  StaticDataPool::instance->staticZhaoHuanPool.reset();
 }
 #endif
 
