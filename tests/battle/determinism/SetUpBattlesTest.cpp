@@ -279,6 +279,7 @@ TEST_F(SetUpBattlesTest, AFlightBattleMatchesItsGoldenTrace) {
   struct Run {
     Outcome outcome;
     size_t draws = 0;
+    int summons = 0;
     uint64_t hash = 0;
     std::string text;
   };
@@ -292,6 +293,7 @@ TEST_F(SetUpBattlesTest, AFlightBattleMatchesItsGoldenTrace) {
     for (int step = 0; step < kStepGuard && centre()->IFWorking(); ++step) centre()->UpdateOnFrame();
     EXPECT_FALSE(centre()->IFWorking()) << "the battle did not end";
     Run r;
+    for (const auto& f : centre()->GetAllActiveList()) r.summons += f->stateVo->ifZhaoHuanWu;
     r.outcome = {1, centre()->nowShengFuState, centre()->nowFrame, centre()->seed.front()};
     r.text = control->logData();
     // Every draw writes one trace line.
@@ -309,7 +311,8 @@ TEST_F(SetUpBattlesTest, AFlightBattleMatchesItsGoldenTrace) {
   }
   EXPECT_EQ(hashed.hash, text.hash);
   EXPECT_NE(off.outcome.result, 0);
-  // Projectiles flew and the end passives drew.
+  // Summons came, projectiles flew and the end passives drew.
+  EXPECT_GT(text.summons, 0);
   EXPECT_NE(text.text.find(" needFrame:"), std::string::npos);
   EXPECT_NE(text.text.find("fun:ZhiXingJiNengJieShuShiBeiDong id:0"), std::string::npos);
   EXPECT_NE(text.text.find("fun:ZhiXingJiNengJieShuShiBeiDong id:1"), std::string::npos);
