@@ -9,6 +9,9 @@
 // (tests/fixtures/battle/dev_battles.txt, with the toughness bands of ChenLiePinDian.csv beside
 // it; VEYRUN_FIXTURES names another fixtures folder).
 //
+// Then the 7 against 7 battle with flying normal attacks, summons and end passives that
+// tests/fixtures/battle/flight_battles.txt records (checked first), trace off.
+//
 // Then battles from the real set-ups over the fixture tables, as the determinism tests run
 // them (tests/fixtures/battle/setup_battles.txt, checked first): a template battle, an arena
 // record, the multi-bar boss record and the test bench, trace off.
@@ -47,6 +50,7 @@
 #include "support/BattleFixtures.h"
 #include "support/CountingNew.h"
 #include "tables/BattleEnemyTables.h"
+#include "tables/BuffTables.h"
 #include "tables/EquipTables.h"
 #include "tables/HeroTables.h"
 #include "tables/SkillTables.h"
@@ -90,6 +94,31 @@ void SetAllocationCounters(benchmark::State& state, const Bench::FrameAllocation
   state.counters["allocs/battle end"] = battles > 0 ? static_cast<double>(allocations.ending) / battles : 0;
 }
 
+// Runs `run` once per iteration and sets the counters: frames, battles and (with `hits`)
+// execution hits per second, and the allocations.
+template <class Run>
+void TimeBattles(benchmark::State& state, Run run, bool hits) {
+  int64_t frames = 0;
+  Bench::FrameAllocations allocations;
+  CountingCentre::hits = 0;
+  for (auto _ : state) {
+    const Bench::DevOutcome o = run(&allocations);
+    if (!o.ended) {
+      state.SkipWithError("the battle did not end within its time limit");
+      break;
+    }
+    frames += o.frame;
+    benchmark::DoNotOptimize(o);
+  }
+  state.counters["frames/s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+  state.counters["battles/s"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  if (hits)
+    state.counters["hits/s"] =
+        benchmark::Counter(static_cast<double>(CountingCentre::hits), benchmark::Counter::kIsRate);
+  SetAllocationCounters(state, allocations, frames);
+}
+
 // With `realSkills` the same battles cast with the game's judges and executions (normal attacks
 // of execution code 1 and ultimates; the 7 against 7 battle is the one
 // tests/fixtures/battle/skill_battles.txt records) and count their hits.
@@ -102,31 +131,78 @@ void BM_BattleFrames(benchmark::State& state, BattleTraceMode mode, bool realSki
     state.SkipWithError("the battle differs from the tests' golden outcome (or the golden file is missing)");
     return;
   }
-  int64_t frames = 0;
-  Bench::FrameAllocations allocations;
-  CountingCentre::hits = 0;
-  for (auto _ : state) {
-    const Bench::DevOutcome o = Bench::RunDevBattle(control, perSide, mode, &allocations, skills);
-    if (!o.ended) {
-      state.SkipWithError("the battle did not end within its time limit");
-      break;
-    }
-    frames += o.frame;
-    benchmark::DoNotOptimize(o);
-  }
-  state.counters["frames/s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
-  state.counters["battles/s"] =
-      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-  if (realSkills)
-    state.counters["hits/s"] =
-        benchmark::Counter(static_cast<double>(CountingCentre::hits), benchmark::Counter::kIsRate);
-  SetAllocationCounters(state, allocations, frames);
+  TimeBattles(
+      state,
+      [&](Bench::FrameAllocations* allocations) {
+        return Bench::RunDevBattle(control, perSide, mode, allocations, skills);
+      },
+      realSkills);
   state.SetComplexityN(perSide);
 }
 
 BENCHMARK_CAPTURE(BM_BattleFrames, trace_off, BattleTraceMode::Off, false)->Arg(1)->Arg(7)->Arg(20)->Complexity();
 BENCHMARK_CAPTURE(BM_BattleFrames, trace_hash, BattleTraceMode::Hash, false)->Arg(1)->Arg(7)->Arg(20)->Complexity();
 BENCHMARK_CAPTURE(BM_BattleFrames, skills_trace_off, BattleTraceMode::Off, true)->Arg(7)->Arg(20)->Complexity();
+
+// ---- The flight battle ----
+
+// The development battle of 7 against 7 whose normal attacks fly (execution codes 1, 2, 3, 5, 9
+// and 12), whose ultimates summon (effect codes 11 and 30) and whose executions end with passives, with these skill
+// services, run to its end.
+Bench::DevOutcome RunFlightBattle(BattleControl& control, BattleTraceMode mode, ISkillServices* skills,
+                                  Bench::FrameAllocations* allocations = nullptr) {
+  Bench::UseFixtureToughness();
+  static const bool summons = [] {
+    StaticDataPool::instance->staticZhaoHuanPool = DevBattle::FlightSummonRows();
+    return true;
+  }();
+  (void)summons;
+  control.trace().SetMode(mode);
+  DevBattle::Spec spec;
+  spec.realSkills = true;
+  spec.flights = true;
+  spec.skillServices = skills;
+  DevBattle::Build(control, spec);
+  control.StartZhanDou(1);
+  BattleCenter& centre = *control.battleCenter;
+  Bench::RunFrames(centre, allocations);
+  return {!centre.IFWorking(), centre.nowShengFuState, centre.nowFrame, centre.seed.front(), control.trace().hash()};
+}
+
+// Whether it still ends as tests/fixtures/battle/flight_battles.txt records.
+bool FlightBattleMatchesGolden(BattleControl& control, ISkillServices* skills) {
+  std::ifstream in(Bench::BattleFixture("flight_battles.txt"));
+  for (std::string line; std::getline(in, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream row(line);
+    std::string name;
+    int32_t seed = 0;
+    size_t draws = 0;
+    Bench::DevOutcome o;
+    row >> name >> seed >> o.result >> o.frame >> o.state >> draws >> std::hex >> o.hash;
+    const Bench::DevOutcome check = RunFlightBattle(control, BattleTraceMode::Hash, skills);
+    return row && check.ended && o.result == check.result && o.frame == check.frame && o.state == check.state &&
+           o.hash == check.hash;
+  }
+  return false;
+}
+
+void BM_FlightBattle(benchmark::State& state) {
+  BattleControl& control = Control();
+  static CountingSkills counting;
+  if (!FlightBattleMatchesGolden(control, &counting)) {
+    state.SkipWithError("the flight battle differs from the tests' golden outcome (or the golden file is missing)");
+    return;
+  }
+  TimeBattles(
+      state,
+      [&](Bench::FrameAllocations* allocations) {
+        return RunFlightBattle(control, BattleTraceMode::Off, &counting, allocations);
+      },
+      true);
+}
+
+BENCHMARK(BM_FlightBattle);
 
 // ---- Battles from the set-ups ----
 

@@ -84,7 +84,7 @@ TEST_F(SkillCentreTest, TheFactoryMakesTheViewClassOnlyForAShownBattle) {
   };
   // Codes without a class of their own run as code 1, shown or not.
   for (const Case& c :
-       {Case{1, false, false}, Case{1, true, true}, Case{0, true, true}, Case{99, false, false}, Case{2, true, true}}) {
+       {Case{1, false, false}, Case{1, true, true}, Case{0, true, true}, Case{99, false, false}, Case{99, true, true}}) {
     SCOPED_TRACE(c.code);
     control->battleModel->ifHavePfb = c.shown;
     const auto made = skills().GetSkiUnitByEffectType(c.code);

@@ -11,6 +11,7 @@
 #include "battle/fighter/BaseActive.h"
 #include "battle/fighter/BattleRoleVo.h"
 #include "battle/fighter/BattleSkillVo.h"
+#include "battle/fighter/BeiDongVo.h"
 #include "battle/fighter/StateVo.h"
 #include "battle/services/BaseJudgerSkillCast.h"
 #include "battle/services/SkillServices.h"
@@ -21,7 +22,10 @@
 #include "battle/space/BattleMapModel.h"
 #include "core/defines/AttributeDefine.h"
 #include "core/defines/BattleDefine.h"
+#include "core/defines/PasSkiEftDefine.h"
 #include "core/defines/SkillDefine.h"
+#include "tables/BuffTables.h"
+#include "tables/PasSkiEftVo.h"
 #include "tables/SkillTables.h"
 
 namespace Veyrun::DevBattle {
@@ -194,6 +198,78 @@ const StaticEffectVo& RealRow(int32_t kind) {
   return rows[static_cast<size_t>(kind)];
 }
 
+// The normal attacks of the flight battles, by slot: a hit (code 1), a projectile on the key
+// target (code 2, no speed), and flights hitting around their point (codes 3, 5, 9 without speed,
+// 12), each at a fraction of the plain attack so that hits every frame stay in scale.
+const StaticEffectVo& FlightRow(int32_t slot) {
+  static const std::array<StaticEffectVo, 6> rows = [] {
+    struct Kind {
+      int32_t code, maxDis, speed, eft;
+      double coefficient;
+    };
+    const Kind kinds[] = {{SkillDefine::Execute_ZhiJie, 2000, 0, SkillDefine::SkiEft_PhyDmg, 100},
+                          {SkillDefine::Execute_ZiDan, 2000, 0, SkillDefine::SkiEft_MagDmg, 120},
+                          {SkillDefine::Execute_ZhiFei, 200, 40, SkillDefine::SkiEft_PhyDmg, 25},
+                          {SkillDefine::Execute_HuiXuanBiao, 160, 40, SkillDefine::SkiEft_MagDmg, 15},
+                          {SkillDefine::Execute_ShunFaZhiFei, 120, 0, SkillDefine::SkiEft_PhyDmg, 20},
+                          {SkillDefine::Execute_YanShiHuoJian, 200, 50, SkillDefine::SkiEft_MagDmg, 20}};
+    std::array<StaticEffectVo, 6> r;
+    for (size_t k = 0; k < r.size(); ++k) {
+      StaticEffectVo& row = r[k];
+      const Kind& kind = kinds[k];
+      row.id = 921 + static_cast<int32_t>(k);
+      row.eftType = kind.code;
+      row.targetType = SkillDefine::JudgeTarget_MoRen;
+      row.maxFlightDis = kind.maxDis;
+      row.flySpeed = kind.speed;
+      row.findParm = k < 2 ? PasSkiEftVo(SkillDefine::EftTarget_AcotrRoundEenmy, std::vector<double>{1, 0, 0})
+                           : PasSkiEftVo(SkillDefine::EftTarget_SkillRoundEenmy, std::vector<double>{0, 30, 0});
+      row.eftsParms.emplace_back(kind.eft, std::vector<double>{kind.coefficient});
+    }
+    return r;
+  }();
+  return rows[static_cast<size_t>(slot) % rows.size()];
+}
+
+// The flight battles' ultimates' second row: on the key target only, a summon near it (code 11:
+// row 900 for 300 frames at 30 percent of the caster, from at most 3 casts, 2 living at most) or a
+// puppet on the nearest free cell (code 30: row 901 for 200 frames).
+const StaticEffectVo& FlightSummonRow(int32_t slot) {
+  static const std::array<StaticEffectVo, 2> rows = [] {
+    std::array<StaticEffectVo, 2> r;
+    for (size_t k = 0; k < r.size(); ++k) {
+      StaticEffectVo& row = r[k];
+      row.id = 931 + static_cast<int32_t>(k);
+      row.eftType = SkillDefine::Execute_ZhiJie;
+      row.targetType = SkillDefine::JudgeTarget_MoRen;
+      row.findParm = PasSkiEftVo(SkillDefine::EftTarget_AcotrRoundEenmy, std::vector<double>{1, 0, 0});
+    }
+    r[0].eftsParms.emplace_back(SkillDefine::SkiEft_ZhaoHuanAtFuJin, std::vector<double>{900, 300, 30, 3, 2});
+    r[1].eftsParms.emplace_back(SkillDefine::SkiEft_ZhaoHuanQiangKuiLei, std::vector<double>{901, 200});
+    return r;
+  }();
+  return rows[static_cast<size_t>(slot) % rows.size()];
+}
+
+// The end passives of the flight battles: at the end of a normal attack damage by the hit's
+// hit points, a counter-buff draw and a chance of an extra flight; at the end of an ultimate a
+// chance of free charges, life steal and extra energy.
+void AddFlightPassives(BattleRoleVo& vo) {
+  const auto add = [&](int32_t code, std::vector<double> parms, std::shared_ptr<BattleSkillVo> from = nullptr) {
+    auto p = std::make_shared<BeiDongVo>(code, std::make_shared<const std::vector<double>>(std::move(parms)));
+    p->fromSkiVo = std::move(from);
+    vo.beiDongEfts.push_back(std::move(p));
+  };
+  auto extra = std::make_shared<BattleSkillVo>(SkillRow(20001, 0, 0, 0, 0, 0));
+  extra->skiEffectVos.push_back(&FlightRow(4));
+  add(PasSkiEftDefine::PuGongWhileWithTakeInitHpDmg, {2, 0.3});
+  add(PasSkiEftDefine::WhenBeiPuGongXianZhiGiveBuffToAtk, {30, 99001, 60, 50, 1});
+  add(PasSkiEftDefine::YuRenShenQiPuGongExcEft, {20}, extra);
+  add(PasSkiEftDefine::BuLuSiLianXuKaiDa, {40, 2});
+  add(PasSkiEftDefine::jiNengJieShuShiXiXue, {kUltimateId, 10});
+  add(PasSkiEftDefine::JiaoRouJiGetExcNuQi, {5});
+}
+
 std::shared_ptr<BattleRoleVo> FighterRecord(const Spec& spec, int32_t index, int32_t camp, int32_t slot) {
   auto vo = std::make_shared<BattleRoleVo>();
   vo->index = index;
@@ -233,7 +309,10 @@ std::shared_ptr<BattleRoleVo> FighterRecord(const Spec& spec, int32_t index, int
   vo->viewRange = distance;
   auto normal = std::make_shared<BattleSkillVo>(SkillRow(kNormalAttackId, 20 + slot % 4, 6 + slot % 3, 8, 0, distance));
   // Melee fighters hit physically, ranged ones with magic.
-  normal->skiEffectVos.push_back(spec.realSkills ? &RealRow(slot % 2) : &DamageRow(slot % 2 != 0));
+  if (spec.realSkills && spec.flights)
+    normal->skiEffectVos.push_back(&FlightRow(slot));
+  else
+    normal->skiEffectVos.push_back(spec.realSkills ? &RealRow(slot % 2) : &DamageRow(slot % 2 != 0));
   vo->battleSkillVos.push_back(std::move(normal));
   if (spec.realSkills) {
     // Anger from hitting and being hit, so that ultimates come round.
@@ -243,7 +322,9 @@ std::shared_ptr<BattleRoleVo> FighterRecord(const Spec& spec, int32_t index, int
     row->relObjType = SkillDefine::JudgeTarget_MinDisEnemy;
     auto ultimate = std::make_shared<BattleSkillVo>(row);
     ultimate->skiEffectVos.push_back(&RealRow(2));
+    if (spec.flights) ultimate->skiEffectVos.push_back(&FlightSummonRow(slot));
     vo->battleSkillVos.push_back(std::move(ultimate));
+    if (spec.flights) AddFlightPassives(*vo);
   }
   return vo;
 }
@@ -284,6 +365,26 @@ std::vector<AstarNavMesh::MapCell> Grid(const Spec& spec) {
 }
 
 }  // namespace
+
+std::shared_ptr<StaticZhaoHuanPool> FlightSummonRows() {
+  auto pool = std::make_shared<StaticZhaoHuanPool>();
+  StaticZhaoHuanVo plain;
+  plain.zhaoHuanId = 900;
+  plain.maxHp = 1500;
+  plain.attack = 150;
+  plain.phyDef = 20;
+  plain.magDef = 15;
+  plain.speed = 100;
+  plain.zhongZu = 2;
+  plain.ifZhanGeZi = true;
+  plain.ifCanGetZhiLiao = true;
+  pool->datapool.push_back(plain);
+  StaticZhaoHuanVo critical = plain;
+  critical.zhaoHuanId = 901;
+  critical.zhwBaoJi = 30;
+  pool->datapool.push_back(critical);
+  return pool;
+}
 
 ISkillServices& SkillServices() {
   static Services services;

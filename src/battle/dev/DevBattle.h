@@ -10,12 +10,14 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace Veyrun {
 
 class BattleControl;
 class ISkillServices;
+class StaticZhaoHuanPool;
 
 namespace DevBattle {
 
@@ -38,12 +40,21 @@ struct Spec {
   // The game's judges and execution centre with plain skills: a normal attack of one hit on
   // its target and an ultimate that hits around its target, instead of the stand-in judges.
   bool realSkills = false;
+  // With real skills: normal attacks of execution codes 1, 2, 3, 5, 9 and 12 by slot (flights,
+  // some rows without speed), ultimates that also summon on their key target (effect code 11 on
+  // even slots, 30 on odd ones, over the rows of FlightSummonRows) and passives at the end of
+  // normal attacks and ultimates.
+  bool flights = false;
   // The skill services of a battle with real skills; null for the game's.
   ISkillServices* skillServices = nullptr;
   // Recorded main-skill casts to replay, or none.
   const std::vector<int32_t>* useFrames = nullptr;
   const std::vector<int32_t>* useSkis = nullptr;
 };
+
+// The summon rows the flight battles' ultimates name (900 plain, 901 with crit 30), for the
+// static tables' summon pool while such a battle runs.
+std::shared_ptr<StaticZhaoHuanPool> FlightSummonRows();
 
 // Initialises `control` for a battle of `spec` and adds its fighters (at most 20 a side, one
 // per start cell); the battle is not started. Installs this file's skill services, or the

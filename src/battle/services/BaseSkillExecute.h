@@ -31,6 +31,9 @@ class BaseSkillExecute {
   virtual void Create(BaseActive* atkActor, std::shared_ptr<SkiLockTargetData> sendData,
                       std::shared_ptr<BattleSkillVo> tmpSkiVo, const StaticEffectVo* effectVo, int64_t nowframe,
                       bool chuFaBeiDong, BattleControl* batControl);
+  // The record step of the set-up: the skill's charge time, hit counters and camps for this
+  // execution of ownActive and skillVo.
+  void RecordCast(int64_t nowframe);
   virtual void OnFrame(int64_t nowframe) { (void)nowframe; }
   virtual void TianJiaJiBenTeXiao() {}
   virtual void TianJiaBaoDianTeXiao(const std::vector<BaseActive*>& allEftActors) { (void)allEftActors; }
@@ -46,7 +49,7 @@ class BaseSkillExecute {
   void TakeTheSkillEffect();
   // The passives at the start of an execution that may trigger them.
   void ZhiXingJiNengKaiShiShiBeiDong();
-  // The passives at the end of an execution; the end passives' own rules come with them.
+  // The passives at the end of an execution that may trigger them, by the skill's level.
   void ZhiXingJiNengJieShuShiBeiDong();
   int32_t GetSkiEftType() const;
 
@@ -84,6 +87,10 @@ class BaseSkillExecute {
  private:
   // The extra executions of every passive of `code` whose first parameter is this skill's id.
   void ExtraExecutionsOf(int32_t code);
+  // The extra executions of every passive of `code` over its source skill's rows.
+  void SourceRowsOf(int32_t code);
+  void NormalAttackEndPassives();
+  void UltimateEndPassives();
 };
 
 // The allocator of pooled executions: the block free lists, and the target list of a dropped

@@ -21,7 +21,12 @@
 #include "battle/services/BaseSkillExecute.h"
 #include "battle/services/SkiLockTargetData.h"
 #include "battle/skills/SkillTakeEffect.h"
+#include "battle/skills/executions/SkillHuiXuanServer.h"
 #include "battle/skills/executions/SkillPuTongServer.h"
+#include "battle/skills/executions/SkillTeShuZhiFeiServer.h"
+#include "battle/skills/executions/SkillYanShiHuoJianServer.h"
+#include "battle/skills/executions/SkillZhiFeiServer.h"
+#include "battle/skills/executions/SkillZiDanServer.h"
 #include "battle/space/BatTool.h"
 #include "battle/space/BattleV2.h"
 #include "core/defines/PasSkiEftDefine.h"
@@ -82,6 +87,11 @@ BattleSkiUnitCenter::LogicMakers() {
   static std::array<ExecutionMaker, kLastExecutionCode + 1> makers = [] {
     std::array<ExecutionMaker, kLastExecutionCode + 1> m{};
     m[1] = &NewExecution<SkillPuTongServer>;
+    m[2] = &NewExecution<SkillZiDanServer>;
+    m[3] = &NewExecution<SkillZhiFeiServer>;
+    m[5] = &NewExecution<SkillHuiXuanServer>;
+    m[9] = &NewExecution<SkillTeShuZhiFeiServer>;
+    m[12] = &NewExecution<SkillYanShiHuoJianServer>;
     return m;
   }();
   return makers;

@@ -31,6 +31,7 @@
 #include "models/PVPRoleVo.h"
 #include "models/WuJinModel.h"
 #include "platform/engine/Random.h"
+#include "tables/BuffTables.h"
 #include "tables/EquipTables.h"
 #include "tables/HeroTables.h"
 
@@ -265,6 +266,73 @@ TEST_F(SetUpBattlesTest, ABackgroundBattleReplaysFromItsReport) {
   EXPECT_EQ(replay.frame, first.frame);
   EXPECT_EQ(replay.state, first.state);
 }
+
+#if VEYRUN_DEV_TOOLS
+// The development battle of 7 against 7 with real skills whose normal attacks fly (execution
+// codes 1, 2, 3, 5, 9 and 12), whose ultimates summon (effect codes 11 and 30) and whose
+// executions end with passives, from seed 1, against its
+// golden line (tests/fixtures/battle/flight_battles.txt: result, end frame, random state, draws,
+// trace hash) and whole text trace, the same in every trace mode.
+TEST_F(SetUpBattlesTest, AFlightBattleMatchesItsGoldenTrace) {
+  UseFixtureToughness();
+  StaticDataPool::instance->staticZhaoHuanPool = DevBattle::FlightSummonRows();
+  struct Run {
+    Outcome outcome;
+    size_t draws = 0;
+    int summons = 0;
+    uint64_t hash = 0;
+    std::string text;
+  };
+  const auto run = [&](BattleTraceMode mode) {
+    control->trace().SetMode(mode);
+    DevBattle::Spec spec;
+    spec.realSkills = true;
+    spec.flights = true;
+    DevBattle::Build(*control, spec);
+    control->StartZhanDou(1);
+    for (int step = 0; step < kStepGuard && centre()->IFWorking(); ++step) centre()->UpdateOnFrame();
+    EXPECT_FALSE(centre()->IFWorking()) << "the battle did not end";
+    Run r;
+    for (const auto& f : centre()->GetAllActiveList()) r.summons += f->stateVo->ifZhaoHuanWu;
+    r.outcome = {1, centre()->nowShengFuState, centre()->nowFrame, centre()->seed.front()};
+    r.text = control->logData();
+    // Every draw writes one trace line.
+    for (size_t at = r.text.find("SeedFram"); at != std::string::npos; at = r.text.find("SeedFram", at + 1)) ++r.draws;
+    r.hash = mode == BattleTraceMode::Text ? BattleTrace::HashOf(r.text) : control->trace().hash();
+    return r;
+  };
+  const Run off = run(BattleTraceMode::Off);
+  const Run hashed = run(BattleTraceMode::Hash);
+  const Run text = run(BattleTraceMode::Text);
+  for (const Run* r : {&hashed, &text}) {
+    EXPECT_EQ(r->outcome.result, off.outcome.result);
+    EXPECT_EQ(r->outcome.frame, off.outcome.frame);
+    EXPECT_EQ(r->outcome.state, off.outcome.state);
+  }
+  EXPECT_EQ(hashed.hash, text.hash);
+  EXPECT_NE(off.outcome.result, 0);
+  // Summons came, projectiles flew and the end passives drew.
+  EXPECT_GT(text.summons, 0);
+  EXPECT_NE(text.text.find(" needFrame:"), std::string::npos);
+  EXPECT_NE(text.text.find("fun:ZhiXingJiNengJieShuShiBeiDong id:0"), std::string::npos);
+  EXPECT_NE(text.text.find("fun:ZhiXingJiNengJieShuShiBeiDong id:1"), std::string::npos);
+  EXPECT_NE(text.text.find("fun:ZhiXingJiNengJieShuShiBeiDong id:2"), std::string::npos);
+
+  std::ostringstream produced;
+  produced << Line("flights", text.outcome) << ' ' << text.draws << ' ' << std::hex << text.hash;
+  if (const char* out = std::getenv("VEYRUN_WRITE_GOLDEN_FLIGHTS")) {
+    std::ofstream(out) << "# battle seed result endFrame randomState draws traceHash\n" << produced.str() << '\n';
+    std::ofstream(std::string(out) + ".trace", std::ios::binary) << text.text;
+  }
+  std::string expected;
+  std::istringstream golden(ReadBattleFixture("flight_battles.txt"));
+  for (std::string line; std::getline(golden, line);)
+    if (!line.empty() && line[0] != '#') expected = line;
+  EXPECT_EQ(produced.str(), expected);
+  EXPECT_EQ(text.text, ReadBattleFixture("flight_battles.txt.trace"));
+  StaticDataPool::instance->staticZhaoHuanPool.reset();
+}
+#endif
 
 }  // namespace
 }  // namespace Veyrun
