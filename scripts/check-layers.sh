@@ -31,6 +31,7 @@ framework/panels
 tables
 models
 battle
+battle/view
 ui
 account
 EOF

@@ -14,6 +14,7 @@
 #include "account/AccountServices.h"
 #include "base/Settings.h"
 #include "battle/BattleServices.h"
+#include "battle/view/ViewServices.h"
 #include "core/DataPool.h"
 #include "core/GameMain.h"
 #include "framework/lua/LegacyScripts.h"
@@ -102,6 +103,7 @@ int main(int argc, char** argv) {
   Tables::Install();
   Models::Install();
   Battle::Install();
+  BattleView::Install();
   LuaRuntime::Install();
   PackageScriptAssets::Install();
   LegacyScripts::Install();

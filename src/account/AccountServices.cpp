@@ -2,6 +2,9 @@
 
 #include "account/LoginService.h"
 #include "account/ServerStatePanel.h"
+#include "account/enter/EnterGameInstall.h"
+#include "account/entry/EntryInstall.h"
+#include "account/phone/PhoneInstall.h"
 #include "account/servers/ServerListCell.h"
 #include "account/servers/ServerSelectPanel.h"
 #include "framework/prefab/Prefab.h"
@@ -18,9 +21,15 @@ void Install() {
   Prefab::Register(ServerListCell::kPrefabPath, ServerListCell::Describe("ServerListCell"));
   Prefab::Register(ServerListCell::kMyServerPrefabPath, ServerListCell::Describe("ServerListCell2"));
   Prefab::Register(ZhanQuListCell::kPrefabPath, ZhanQuListCell::Describe());
+  InstallEntry();
+  InstallPhone();
+  InstallEnterGame();
 }
 
 void Uninstall() {
+  UninstallEnterGame();
+  UninstallPhone();
+  UninstallEntry();
   ModelServices::LoginManager::Set(nullptr);
   for (const char* path : {kServerStatePanelPath, ServerSelectPanel::kPrefabPath, ServerListCell::kPrefabPath,
                            ServerListCell::kMyServerPrefabPath, ZhanQuListCell::kPrefabPath})

@@ -17,7 +17,7 @@ namespace Veyrun::Testing {
 
 // A presentation that creates the fighters and adds them to the battle centre: with the model it
 // is given, else without one until LoadModels attaches one to each.
-class PresentingFx final : public BattleFxCenter {
+class PresentingFx final : public IBattleFxCenter {
  public:
   explicit PresentingFx(BattleControl& control) : control_(control) {}
   void WhenBattleStartFxStart(int32_t) override { ++starts; }

@@ -21,7 +21,7 @@
 #include "battle/fighter/BuffVo.h"
 #include "battle/fighter/HaloVo.h"
 #include "battle/fighter/StateVo.h"
-#include "battle/services/BattleFxCenter.h"
+#include "battle/services/IBattleFxCenter.h"
 #include "battle/services/EmptySkiUnitCenter.h"
 #include "battle/services/SkiLockTargetData.h"
 #include "battle/services/SkillServices.h"
@@ -62,7 +62,7 @@ std::shared_ptr<Pool> LoadBattleTable(const std::string& name) {
 }
 
 // Counts what the simulation tells the presentation.
-class RecordingFx final : public BattleFxCenter {
+class RecordingFx final : public IBattleFxCenter {
  public:
   void WhenBattleStartFxStart(int32_t) override { ++starts; }
   void AddActiveByPfbAndVoToBattleCenter(Engine::GameObject*, std::shared_ptr<BattleRoleVo>) override {}

@@ -10,7 +10,7 @@
 #include "battle/fighter/BeiDongVo.h"
 #include "battle/fighter/KuiLeiVo.h"
 #include "battle/fighter/StateVo.h"
-#include "battle/services/BattleFxCenter.h"
+#include "battle/services/IBattleFxCenter.h"
 #include "battle/services/BattleSkiUnitCenter.h"
 #include "core/defines/BattleDefine.h"
 #include "core/defines/GameEventTypeDefine.h"
@@ -211,7 +211,7 @@ BaseActive* BattleCenter::AddZhaoHuanWuActor(const StaticZhaoHuanVo& zhw, int32_
   }
   ifAddNewInThisFm = true;
   std::shared_ptr<BaseActive> actor;
-  if (BattleFxCenter* fx = battleControl ? battleControl->fxCenter() : nullptr)
+  if (IBattleFxCenter* fx = battleControl ? battleControl->fxCenter() : nullptr)
     actor = fx->GetNormalActiveByBattleRoleVo(vo);
   if (!actor) {
     actor = std::make_shared<BaseActive>();

@@ -11,7 +11,7 @@
 #include "battle/fighter/BaseActive.h"
 #include "battle/fighter/BattleRoleVo.h"
 #include "battle/fighter/BattleSkillVo.h"
-#include "battle/services/BattleFxCenter.h"
+#include "battle/services/IBattleFxCenter.h"
 #include "battle/services/BattleSkiUnitCenter.h"
 #include "battle/services/SkillServices.h"
 #include "battle/space/BattleMapModel.h"
@@ -61,7 +61,7 @@ void BattleControl::OnDestroy() {
 }
 
 void BattleControl::Init(int32_t battleType, bool ifPVP, bool ifVideo, const std::vector<int32_t>* enemyBuffIds,
-                         int32_t wmzId, const std::shared_ptr<BattleFxCenter>& batFxCenter) {
+                         int32_t wmzId, const std::shared_ptr<IBattleFxCenter>& batFxCenter) {
   VEYRUN_HOTFIX(&BattleControl::Init, this, battleType, ifPVP, ifVideo, enemyBuffIds, wmzId, batFxCenter);
   battleMapModel = std::make_shared<BattleMapModel>();
   battleCenter = std::make_shared<BattleCenter>();
@@ -83,7 +83,7 @@ void BattleControl::Init(int32_t battleType, bool ifPVP, bool ifVideo, const std
   battleModel->ifHavePfb = static_cast<bool>(batFxCenter);
 }
 
-BattleFxCenter* BattleControl::fxCenter() const { return battleFxCenter.lock().get(); }
+IBattleFxCenter* BattleControl::fxCenter() const { return battleFxCenter.lock().get(); }
 
 void BattleControl::StartZhanDou(int32_t suiJiShu) {
   VEYRUN_HOTFIX(&BattleControl::StartZhanDou, this, suiJiShu);
@@ -104,7 +104,7 @@ void BattleControl::StartZhanDou(int32_t suiJiShu) {
     suiJiShu = a * b;
   }
   if (battleModel->ifHavePfb) {
-    if (BattleFxCenter* fx = fxCenter()) fx->WhenBattleStartFxStart(battleModel->battleType);
+    if (IBattleFxCenter* fx = fxCenter()) fx->WhenBattleStartFxStart(battleModel->battleType);
   }
   battleCenter->MakeBattleStart(suiJiShu);
   Engine::Time::SetTimeScale(1);
@@ -137,7 +137,7 @@ Engine::GameObject* BattleControl::FindModel(const BattleV2& initPosV2, const Mo
 void BattleControl::AddBaseActorToCenter(Engine::GameObject* heroObj, std::shared_ptr<BattleRoleVo> tempVo) {
   VEYRUN_HOTFIX(&BattleControl::AddBaseActorToCenter, this, heroObj, tempVo);
   if (battleModel->ifHavePfb) {
-    if (BattleFxCenter* fx = fxCenter()) {
+    if (IBattleFxCenter* fx = fxCenter()) {
       if (heroObj)
         fx->AddActiveByPfbAndVoToBattleCenter(heroObj, tempVo);
       else
@@ -173,7 +173,7 @@ void BattleControl::FixedUpdate() {
   if (jumpFxBattle) return;
   if (waitJumpFxBattle) {
     jumpFxBattle = true;
-    if (BattleFxCenter* fx = fxCenter()) fx->WantJumpBattle();
+    if (IBattleFxCenter* fx = fxCenter()) fx->WantJumpBattle();
     myCoroutine = StartCoroutine(PlayBattleOnFrame());
     return;
   }
@@ -189,7 +189,7 @@ void BattleControl::FixedUpdate() {
       if (battleCenter->nowShengFuState != 0) continue;
       battleCenter->UpdateOnFrame();
       if (battleModel->ifHavePfb) {
-        if (BattleFxCenter* fx = fxCenter()) fx->UpdateTheLogFrame(battleCenter->nowFrame);
+        if (IBattleFxCenter* fx = fxCenter()) fx->UpdateTheLogFrame(battleCenter->nowFrame);
       }
     }
     return;
@@ -217,7 +217,7 @@ void BattleControl::MakeBattlePause() {
   battleModel->jiaSuBeiShu = 0;
   if (batTool.pfbPlaySpeed == 0) return;
   batTool.pfbPlaySpeed = 0;
-  if (BattleFxCenter* fx = fxCenter()) fx->WhenBattleFxZanTing();
+  if (IBattleFxCenter* fx = fxCenter()) fx->WhenBattleFxZanTing();
   ifZanTing = true;
 }
 
@@ -227,7 +227,7 @@ void BattleControl::MakeBattleResume() {
   battleModel->jiaSuBeiShu = remberBeiSu;
   if (batTool.pfbPlaySpeed == remberBeiSu) return;
   batTool.pfbPlaySpeed = battleModel->jiaSuBeiShu;
-  if (BattleFxCenter* fx = fxCenter()) fx->WhenBattleFxJixu(remberBeiSu);
+  if (IBattleFxCenter* fx = fxCenter()) fx->WhenBattleFxJixu(remberBeiSu);
   ifZanTing = false;
 }
 
@@ -235,7 +235,7 @@ void BattleControl::WhenAniAndFxSpeedChange() {
   VEYRUN_HOTFIX(&BattleControl::WhenAniAndFxSpeedChange, this);
   if (batTool.pfbPlaySpeed == battleModel->jiaSuBeiShu) return;
   batTool.pfbPlaySpeed = battleModel->jiaSuBeiShu;
-  if (BattleFxCenter* fx = fxCenter()) fx->ChangeShowAniAndFxSpeed(battleModel->jiaSuBeiShu);
+  if (IBattleFxCenter* fx = fxCenter()) fx->ChangeShowAniAndFxSpeed(battleModel->jiaSuBeiShu);
 }
 
 void BattleControl::StartJumpBattleFx() {
@@ -246,7 +246,7 @@ void BattleControl::StartJumpBattleFx() {
 void BattleControl::BattleEndInterrupt() {
   VEYRUN_HOTFIX(&BattleControl::BattleEndInterrupt, this);
   if (battleCenter) battleCenter->BattleEndInterrupt();
-  if (BattleFxCenter* fx = fxCenter()) fx->WhenBattleEndClearActives();
+  if (IBattleFxCenter* fx = fxCenter()) fx->WhenBattleEndClearActives();
 }
 
 void BattleControl::WhenBattleEnd() {
@@ -307,7 +307,7 @@ void BattleControl::MakeSendDataWhenBattleEnd(int32_t jieJuType, int64_t nowFram
   } else {
     EventCenter::instance().CallEvent(GameEventTypeDefine::BattleSimpleResult, payload);
   }
-  if (BattleFxCenter* fx = fxCenter()) fx->WhenBattleEndClearActives();
+  if (IBattleFxCenter* fx = fxCenter()) fx->WhenBattleEndClearActives();
 }
 
 void BattleControl::RaiseDelayedResult(const Payload& report) {

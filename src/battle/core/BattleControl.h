@@ -21,7 +21,7 @@
 namespace Veyrun {
 
 class BattleCenter;
-class BattleFxCenter;
+class IBattleFxCenter;
 class BattleMapModel;
 class BattleModel;
 class BattleRoleVo;
@@ -48,7 +48,7 @@ class BattleControl : public Engine::Behaviour {
 
   // Always the first call for a battle; then one set-up operation for the battle type.
   void Init(int32_t battleType, bool ifPVP, bool ifVideo, const std::vector<int32_t>* enemyBuffIds, int32_t wmzId,
-            const std::shared_ptr<BattleFxCenter>& batFxCenter);
+            const std::shared_ptr<IBattleFxCenter>& batFxCenter);
   // ---- Set-ups by battle type: one of them follows Init. A set-up called while a battle runs
   // does nothing; one whose formation hero, template or enemy row is missing adds nothing.
   // A template battle with the player's formation (700 and 701: the stored ones of the second
@@ -135,7 +135,7 @@ class BattleControl : public Engine::Behaviour {
   void FaSongJiangLi() {}
 
   // The presentation centre while it is alive, else null.
-  BattleFxCenter* fxCenter() const;
+  IBattleFxCenter* fxCenter() const;
   // The battle trace (the rules' diagnostic lines).
   BattleTrace& trace() noexcept { return trace_; }
   // The trace text; empty unless the trace keeps text.
@@ -157,7 +157,7 @@ class BattleControl : public Engine::Behaviour {
   std::shared_ptr<BattleCenter> battleCenter;
   std::shared_ptr<BattleSkiUnitCenter> battleSkiUnitCenter;
   std::shared_ptr<BattleModel> battleModel;
-  std::weak_ptr<BattleFxCenter> battleFxCenter;
+  std::weak_ptr<IBattleFxCenter> battleFxCenter;
   bool jumpFxBattle = false;
   bool waitJumpFxBattle = false;
   Engine::RoutineId myCoroutine = 0;

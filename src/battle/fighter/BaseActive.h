@@ -27,6 +27,7 @@ class ActorLogicDataVo;
 class BaseJudgerSkillCast;
 class BattleControl;
 class BattleRoleVo;
+class ConfigActive;
 class BattleV2;
 class BeiDongVo;
 class SkiLockTargetData;
@@ -45,7 +46,7 @@ class BaseActive {
   virtual void Create(std::shared_ptr<BattleRoleVo> vo, BattleControl* batControl);
   // One cast judge per non-passive skill, in skill order.
   virtual void CreatSkillJudeList(const std::shared_ptr<BattleRoleVo>& vo);
-  virtual void AddModelObject(Engine::GameObject* model) { (void)model; }
+  virtual void AddGameObjectPfb(Engine::GameObject* model) { (void)model; }
   virtual void UpdateFrameLogic(int64_t nowFrame);
 
   // Movement, assault and target choice.
@@ -141,6 +142,8 @@ class BaseActive {
     (void)fx_type;
     return nullptr;
   }
+  // The model's configuration; only a fighter shown with a model has one.
+  virtual ConfigActive* GetConfigActive() const { return nullptr; }
   virtual void ClearAllBuffFx() {}
   virtual void ChangeZhuaBuState(bool ifZhuaBu) { (void)ifZhuaBu; }
   virtual void MianYiWenZi() {}

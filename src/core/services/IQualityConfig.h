@@ -12,6 +12,8 @@ class IQualityConfig {
   virtual void InitConfig() = 0;
   // The graphics setting checkPostProcessing: whether 3D scene cameras render post-processing.
   virtual bool CheckPostProcessing() { return false; }
+  // The shadow level: above 2 the battle renders shadows, from 3 the fighters' blob shadows hide.
+  virtual int shadowQuality() const { return 0; }
 };
 
 namespace StandIns {

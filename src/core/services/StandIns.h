@@ -74,7 +74,9 @@ class LuaRuntime final : public ILuaRuntime {
 class QualityConfig final : public IQualityConfig {
  public:
   void InitConfig() override { ++initCount; }
+  int shadowQuality() const override { return shadow; }
   int initCount = 0;
+  int shadow = 0;
 };
 
 class AccountServices final : public IAccountServices {

@@ -14,12 +14,12 @@ class GameObject;
 class BaseActive;
 class BattleRoleVo;
 
-class BattleFxCenter {
+class IBattleFxCenter {
  public:
-  virtual ~BattleFxCenter() = default;
+  virtual ~IBattleFxCenter() = default;
 
   // The one presentation centre of the running visual battle, or null.
-  static BattleFxCenter* instance;
+  static IBattleFxCenter* instance;
 
   virtual void WhenBattleStartFxStart(int32_t batType) = 0;
   // Both create a presented fighter and add it to the battle centre's active list.

@@ -1,0 +1,33 @@
+#pragma once
+// The channel-aggregation SDK (channel login, account switch, real-name query) as the login road calls it.
+// The bridge itself comes later; until then a recording stand-in answers and tests play the
+// SDK's side through it.
+
+#include <string>
+#include <vector>
+
+#include "base/SeamStandIn.h"
+
+namespace Veyrun {
+
+class IQuickSDKManager {
+ public:
+  virtual ~IQuickSDKManager() = default;
+
+  // Account entry: login operations.
+
+  // Enter-game screen: real-name and anti-addiction operations.
+};
+
+namespace Account {
+
+class QuickSDKManagerStandIn final : public IQuickSDKManager {
+ public:
+  // Every call in order, by operation name and arguments.
+  std::vector<std::string> calls;
+};
+
+using QuickSDKManager = Seam<IQuickSDKManager, QuickSDKManagerStandIn>;
+
+}  // namespace Account
+}  // namespace Veyrun

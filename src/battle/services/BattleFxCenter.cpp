@@ -1,7 +1,0 @@
-#include "battle/services/BattleFxCenter.h"
-
-namespace Veyrun {
-
-BattleFxCenter* BattleFxCenter::instance = nullptr;
-
-}  // namespace Veyrun

@@ -1,0 +1,7 @@
+#include "battle/services/IBattleFxCenter.h"
+
+namespace Veyrun {
+
+IBattleFxCenter* IBattleFxCenter::instance = nullptr;
+
+}  // namespace Veyrun

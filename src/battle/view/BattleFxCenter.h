@@ -1,0 +1,114 @@
+#pragma once
+// The 3D scene that shows one battle: the map, the presented fighters, the registers of live
+// effects and sounds, and the effect, sound and hit-explosion operations the skill views,
+// fighters and effect components call. The simulation drives it and never reads it back.
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/services/IBattleFxCenter.h"
+#include "battle/view/NormalFxWaitVo.h"
+#include "framework/ui/BasePanel.h"
+#include "platform/assets/AssetHandle.h"
+#include "platform/engine/MathTypes.h"
+#include "platform/engine/Trackable.h"
+
+namespace Veyrun::Engine {
+class AudioSource;
+class Camera;
+class GameObject;
+class Transform;
+}  // namespace Veyrun::Engine
+
+namespace Veyrun {
+
+class BaseActive;
+class BattleControl;
+class BattleRoleVo;
+class BattleV2;
+class ConfigActive;
+class DeleteEft;
+class NormalActive;
+class SkillFxBase;
+
+class BattleFxCenter final : public Base3DScene, public IBattleFxCenter {
+ public:
+  // The current centre; set when created, cleared on removal.
+  static BattleFxCenter* instance;
+
+  Engine::Ref<Engine::Camera> mainCamera;
+  Engine::Ref<Engine::Transform> mainCameraTransform;
+  Engine::Ref<Engine::Transform> tsShipParent;
+  Engine::Ref<Engine::Transform> tsTrail;
+  // The effect root: parent of every fighter model and most effects.
+  Engine::Ref<Engine::Transform> mainFxTrs;
+  std::vector<Engine::Ref<SkillFxBase>> allSkillFx;
+  std::vector<std::shared_ptr<NormalActive>> allNormalActive;
+  std::vector<Engine::Ref<Engine::AudioSource>> allSpeedSkiAudio;
+  std::vector<Engine::Ref<Engine::AudioSource>> noSpeedSkiAudio;
+  std::vector<Assets::AssetHandlePtr>* assetHandleList = nullptr;
+  int64_t nowFrame = 0;
+  int32_t nowBattleType = 0;
+  bool ifUseModel = true;
+  bool boxObjIfRight = false;
+  bool ifFrameWork = false;
+  BattleControl* battleControl = nullptr;
+  std::deque<NormalFxWaitVo> waitAddFx;
+  Engine::Vector3 randomV3;
+
+  // The centre's life.
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+  void OnRemove() override;
+
+  void InitBattleFxCenter(std::vector<Assets::AssetHandlePtr>* intList, BattleControl* batControl,
+                          Engine::GameObject* mapObj);
+  void WhenBattleStartFxStart(int32_t batType) override;
+  void UpdateTheLogFrame(int64_t nowframe) override;
+  void ChangeShowAniAndFxSpeed(float newSpeed) override;
+  void WhenBattleFxZanTing() override;
+  void WhenBattleFxJixu(float newSpeed) override;
+  void WantJumpBattle() override;
+  void WhenBattleEndClearActives() override;
+  void AddActiveByPfbAndVoToBattleCenter(Engine::GameObject* heroPfb, std::shared_ptr<BattleRoleVo> tempVo) override;
+  void AddNormalActorByVoToBattle(std::shared_ptr<BattleRoleVo> tempVo) override;
+  std::shared_ptr<BaseActive> GetNormalActiveByBattleRoleVo(std::shared_ptr<BattleRoleVo> tempVo) override;
+  std::vector<std::shared_ptr<BaseActive>> GetAllActiveList() const;
+
+  // The battle's current speed factor (its BattleModel's jiaSuBeiShu); 1 without a battle.
+  float BattleSpeed() const;
+
+  // Spawning.
+  using SpawnCallback = std::function<void(Engine::GameObject*)>;
+  void GetFxObjBySkillTypeAndPos(const std::string& fxUrl, int32_t fxPosType, BaseActive* skiOwn, BaseActive* skiTarget,
+                                 const BattleV2& startV2, const BattleV2& endV2, const BattleV2& nowPosV2,
+                                 const BattleV2& skiFowV2, int32_t allFlyTime, bool ifMainSki, SpawnCallback cabObj);
+  void GetFxObjSkillBaoDianBySkillUrl(const std::string& bdfxUrl, int32_t bdFxPosType, BaseActive* skiTarget,
+                                      bool ifMainSki);
+  void AddZhanShaSkiBaoDianBySkillUrl(const std::string& bdfxUrl, BaseActive* skiTarget);
+  void AddWaitBaoDianList();
+  void AddPuGongBaoDianFx(BaseActive* attack, BaseActive* beAttack, int32_t needfm);
+  void AddBaoDianToFx(BaseActive* beAttack, Engine::GameObject* bdFxPFb);
+  void AddPuGongZiDanFx(BaseActive* attack, BaseActive* beAttack, int32_t needfm);
+  void AddZhiFeiLuoDiBaoDianToFx(Engine::Vector3 position, Engine::GameObject* bdFxPFb);
+  void AddFuHuoFx(const BattleV2& position, Engine::GameObject* fuHuoPfb);
+  void AddKuiLeiZhaoHuanFx(ConfigActive* muBiaoActive);
+  // Registers a loaded effect with the battle speed; skips main-skill effects.
+  void AddFxObjToSkillFxList(Engine::GameObject* obj);
+  void MakeNormalFxCanChangeSpeed(Engine::GameObject* obj);
+  DeleteEft* GetSkiXuLiFxObjByPfb(Engine::GameObject* fxPfb, Engine::Transform* trsParnet, bool ifSize);
+  void AddTiaoYueFxToActor(BaseActive* beAttack, Engine::GameObject* jiFeiObj);
+  Engine::AudioSource* GetAduioWhenInBattle(const std::string& soundEffect);
+  Engine::AudioSource* GetAduioWhenInBattleNoSpeed(const std::string& soundEffect);
+  void AddRandomBoxToMainTrs(const BattleV2& startPosV2);
+  void AddRandomWuXianBiToMainTrs(const std::string& wuxianBiUrl);
+  Engine::Vector3 GetFxRandomV3();
+};
+
+}  // namespace Veyrun

@@ -1,0 +1,1 @@
+#include "battle/view/effects/ConfigActive.h"

@@ -1,0 +1,7 @@
+#include "battle/view/effects/EffectsInstall.h"
+
+namespace Veyrun::BattleView {
+
+void InstallEffects() {}
+
+}  // namespace Veyrun::BattleView
