@@ -5,6 +5,7 @@
 #include "account/enter/EnterGameInstall.h"
 #include "account/entry/EntryInstall.h"
 #include "account/phone/PhoneInstall.h"
+#include "account/settings/SettingsInstall.h"
 #include "account/servers/ServerListCell.h"
 #include "account/servers/ServerSelectPanel.h"
 #include "framework/prefab/Prefab.h"
@@ -24,9 +25,11 @@ void Install() {
   InstallEntry();
   InstallPhone();
   InstallEnterGame();
+  InstallSettings();
 }
 
 void Uninstall() {
+  UninstallSettings();
   UninstallEnterGame();
   UninstallPhone();
   UninstallEntry();
