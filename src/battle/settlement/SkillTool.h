@@ -15,6 +15,7 @@ namespace Veyrun {
 class BaseActive;
 class BattleControl;
 class BattleSkillVo;
+class BeiDongVo;
 class SkiLockTargetData;
 
 class SkillTool {
@@ -47,6 +48,10 @@ class SkillTool {
   // ---- Damage. skillVo may be null (a halo without skill): judge level 0, nothing recorded on it.
   static void HurtSettlement(BaseActive* t_attack, BaseActive* t_target, int32_t dmgType, double xiShu, int64_t excDmg0,
                              BattleSkillVo* skillVo, bool ifbuffDmg, BattleControl& battleControl);
+  // A passive's damage of kind dmgType capped by the target's bar:
+  // min(trunc(p1 × attack) / 100, bar × nearest(p0) / 100).
+  static void CappedPassiveHurt(BaseActive* t_attack, BaseActive* t_target, int32_t dmgType, const BeiDongVo& passive,
+                                BattleControl& battleControl);
   // The main player's skills (judge level 6): atkZhi the attack value, wushiFh extra ignored
   // defence, exc_zengShang an extra common-bracket percent, maxDmg the cap (type 20: the amount).
   static void MainSkillHurtSettlement(BaseActive* t_attack, BaseActive* t_target, int32_t dmgType, double xiShu,

@@ -8,6 +8,7 @@
 #include "base/HotFix.h"
 #include "battle/core/BattleMath.h"
 #include "battle/fighter/ActorLogicDataVo.h"
+#include "battle/fighter/BeiDongVo.h"
 #include "battle/fighter/BuffVo.h"
 #include "battle/services/BaseSkillExecute.h"
 #include "battle/settlement/SettlementParts.h"
@@ -208,6 +209,18 @@ int32_t SkillTool::GetJieKeFanShangType(int32_t t_Type) {
   VEYRUN_HOTFIX(&SkillTool::GetJieKeFanShangType, t_Type);
   const TypeRow* row = TypeOf(t_Type);
   return row ? row->reflection : 0;
+}
+
+void SkillTool::CappedPassiveHurt(BaseActive* t_attack, BaseActive* t_target, int32_t dmgType, const BeiDongVo& passive,
+                                  BattleControl& battleControl) {
+  VEYRUN_HOTFIX(&SkillTool::CappedPassiveHurt, t_attack, t_target, dmgType, passive, battleControl);
+  const int64_t byAtk =
+      BattleMath::Div(BattleMath::ToInt64(passive.Parm(1) * t_attack->battleRoleVo->GetShuXingAtk()), int64_t{100});
+  const int64_t byHp = BattleMath::Div(
+      BattleMath::WrapMul(t_target->GetNowShowHp(true), static_cast<int64_t>(BattleMath::Round32(passive.Parm(0)))),
+      int64_t{100});
+  HurtSettlement(t_attack, t_target, dmgType, 100, std::min(byAtk, byHp), passive.fromSkiVo.get(), false,
+                 battleControl);
 }
 
 void SkillTool::HurtSettlement(BaseActive* t_attack, BaseActive* t_target, int32_t dmgType, double xiShu,

@@ -44,13 +44,6 @@ constexpr int32_t kFixedShenShengDmg = DmgTypeDefine::FixedShenShengDmg;
 
 bool Alive(const BaseActive* actor) { return actor && actor->battleRoleVo->hp > 0; }
 
-// Damage of kind d capped by the target's bar: min(trunc(p1 × attack) / 100, bar × nearest(p0) / 100).
-void CappedDamage(BaseActive* a, BaseActive* t, int32_t kind, const BeiDongVo& p, BattleControl& control) {
-  const int64_t byAtk = Div(ToInt64(p.Parm(1) * a->battleRoleVo->GetShuXingAtk()), int64_t{100});
-  const int64_t byHp = Div(WrapMul(t->GetNowShowHp(true), static_cast<int64_t>(Round32(p.Parm(0)))), int64_t{100});
-  SkillTool::HurtSettlement(a, t, kind, 100, std::min(byAtk, byHp), p.fromSkiVo.get(), false, control);
-}
-
 void SelfBuff(BaseActive* from, BaseActive* to, const BeiDongVo& p, size_t first, BattleControl& control) {
   SkillTool::TongYongAddBuff(from, to, p.Parm(first), p.Parm(first + 1), p.Parm(first + 2), p.Parm(first + 3), 1,
                              p.fromSkiVo.get(), control);
@@ -241,7 +234,7 @@ void BaseSkillExecute::NormalAttackEndPassives() {
       }
     }
     if (const auto p = caster->GetOnlyBeiDongByType(P::XueShiPuGongWithPFbHpPhyDmg); p && Alive(first))
-      CappedDamage(caster, first, kGuDingWuShang, *p, control);
+      SkillTool::CappedPassiveHurt(caster, first, kGuDingWuShang, *p, control);
     if (const auto p = caster->GetOnlyBeiDongByType(P::QiangWeiDuoCengBiaoJiShangHai); p && Alive(first)) {
       if (summoner || caster->GetOwnIfHaveZHW()) {
         StateVo& marks = *first->stateVo;
@@ -298,7 +291,7 @@ void BaseSkillExecute::NormalAttackEndPassives() {
       if (!Alive(f)) continue;
       StateVo& owner = *f->stateVo;
       if (owner.beiDong1171) owner.beiDong1171Ceng = BattleMath::WrapAdd(owner.beiDong1171Ceng, 1);
-      if (const auto p = owner.beiDong1173) CappedDamage(f, t, kGuDingWuShang, *p, control);
+      if (const auto p = owner.beiDong1173) SkillTool::CappedPassiveHurt(f, t, kGuDingWuShang, *p, control);
     }
   }
   if (state.ifHaveBeiDong1191) caster->BaoNuAngerPointChange(1);

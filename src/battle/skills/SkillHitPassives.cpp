@@ -40,13 +40,6 @@ void Buff(BaseActive* from, BaseActive* to, const BeiDongVo& p, int32_t layers, 
   SkillTool::TongYongAddBuff(from, to, p.Parm(0), p.Parm(1), p.Parm(2), p.Parm(3), layers, p.fromSkiVo.get(), control);
 }
 
-// Damage of kind d capped by the target's bar: min(trunc(p1 × attack) / 100, bar × nearest(p0) / 100).
-void CappedDamage(BaseActive* a, BaseActive* t, int32_t kind, const BeiDongVo& p, BattleControl& control) {
-  const int64_t byAtk = Div(ToInt64(p.Parm(1) * a->battleRoleVo->GetShuXingAtk()), int64_t{100});
-  const int64_t byHp = Div(WrapMul(t->GetNowShowHp(true), static_cast<int64_t>(Round32(p.Parm(0)))), int64_t{100});
-  SkillTool::HurtSettlement(a, t, kind, 100, std::min(byAtk, byHp), p.fromSkiVo.get(), false, control);
-}
-
 bool InAction(const BaseActive* actor) { return actor && actor->stateVo->state <= StateDefine::TUJI; }
 
 }  // namespace
@@ -79,13 +72,13 @@ void SkillTakeEffect::ExcuteSkiHitBeforeTakeEft() {
       SkillTool::TreatSettlement(a, a, 2, 100, amount, skillVo.get(), control);
     });
     each(P::WhenDaZhaoAddExcGuDingDmg, [&](const BeiDongVo& p) {
-      forTargets([&](BaseActive* t) { CappedDamage(a, t, kFixedShenShengDmg, p, control); });
+      forTargets([&](BaseActive* t) { SkillTool::CappedPassiveHurt(a, t, kFixedShenShengDmg, p, control); });
     });
     each(P::WhenSkiAddPointPhyDmg, [&](const BeiDongVo& p) {
-      forTargets([&](BaseActive* t) { CappedDamage(a, t, kGuDingWuShang, p, control); });
+      forTargets([&](BaseActive* t) { SkillTool::CappedPassiveHurt(a, t, kGuDingWuShang, p, control); });
     });
     each(P::WhenSkiAddPointMagDmg, [&](const BeiDongVo& p) {
-      forTargets([&](BaseActive* t) { CappedDamage(a, t, kGuDingFaShang, p, control); });
+      forTargets([&](BaseActive* t) { SkillTool::CappedPassiveHurt(a, t, kGuDingFaShang, p, control); });
     });
     each(P::WhenDaZhaoAddBuffToMainTarget, [&](const BeiDongVo& p) {
       if (!allTargets.empty() && InAction(allTargets[0])) Buff(a, allTargets[0], p, 1, control);
@@ -111,7 +104,7 @@ void SkillTakeEffect::ExcuteSkiHitBeforeTakeEft() {
       });
     });
     each(P::WhenPuGongAddPointMagDmg, [&](const BeiDongVo& p) {
-      forTargets([&](BaseActive* t) { CappedDamage(a, t, kGuDingFaShang, p, control); });
+      forTargets([&](BaseActive* t) { SkillTool::CappedPassiveHurt(a, t, kGuDingFaShang, p, control); });
     });
   }
 }
