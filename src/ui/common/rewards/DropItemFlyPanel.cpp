@@ -417,30 +417,37 @@ void DropItemFlyPanel::Burst(DropItemFlyTweenGroup2* group, const std::string& e
     Debug::LogWarning("DropItemFlyPanel: the target of a " + effect + " burst went; no burst");
     return;
   }
-  Engine::Ref<DropItemFlyPanel> self(this);
   Engine::Ref<Engine::Transform> targetRef(target);
   const Vector3 from = group->transform()->localPosition();
-  Tools::CreateGameObjectAsync2(
-      kEffectRoot + effect, transform(), Vector3::zero(), Vector3::one(),
-      [self, targetRef, from, effect](Engine::GameObject* go, Assets::AssetHandlePtr handle) {
-        DropItemFlyPanel* panel = self.Get();
-        if (!panel) {
-          if (handle) handle->Release();
-          return;
-        }
-        panel->Keep(std::move(handle));
-        if (!go) return;
-        auto* burst = go->GetComponent<ZuanShiEffect>();
-        Engine::Transform* to = targetRef.Get();
-        if (!burst || !to) {
-          Debug::LogError("DropItemFlyPanel: the effect " + effect +
-                          (burst ? " lost its target while loading" : " has no ZuanShiEffect") + "; removed");
-          Engine::Object::Destroy(go);
-          return;
-        }
-        burst->Create(from, panel->transform()->InverseTransformPoint(to->position()), nullptr);
-        PlaySound(kArriveSound);
-      });
+  LoadKept(kEffectRoot + effect, transform(),
+           [targetRef, from, effect](DropItemFlyPanel& panel, Engine::GameObject& go) {
+             auto* burst = go.GetComponent<ZuanShiEffect>();
+             Engine::Transform* to = targetRef.Get();
+             if (!burst || !to) {
+               Debug::LogError("DropItemFlyPanel: the effect " + effect +
+                               (burst ? " lost its target while loading" : " has no ZuanShiEffect") + "; removed");
+               Engine::Object::Destroy(&go);
+               return;
+             }
+             burst->Create(from, panel.transform()->InverseTransformPoint(to->position()), nullptr);
+             PlaySound(kArriveSound);
+           });
+}
+
+void DropItemFlyPanel::LoadKept(const std::string& path, Engine::Transform* parent,
+                                std::function<void(DropItemFlyPanel& panel, Engine::GameObject& go)> use) {
+  VEYRUN_HOTFIX(&DropItemFlyPanel::LoadKept, this, path, parent, use);
+  Engine::Ref<DropItemFlyPanel> self(this);
+  Tools::CreateGameObjectAsync2(path, parent, Vector3::zero(), Vector3::one(),
+                                [self, use = std::move(use)](Engine::GameObject* go, Assets::AssetHandlePtr handle) {
+                                  DropItemFlyPanel* panel = self.Get();
+                                  if (!panel) {
+                                    if (handle) handle->Release();
+                                    return;
+                                  }
+                                  panel->Keep(std::move(handle));
+                                  if (go) use(*panel, *go);
+                                });
 }
 
 void DropItemFlyPanel::ShowItem(const DropVo& dropVo, int32_t iconType, Engine::Transform* tsItem,
@@ -452,42 +459,34 @@ void DropItemFlyPanel::ShowItem(const DropVo& dropVo, int32_t iconType, Engine::
   }
   Engine::Ref<DropItemFlyPanel> self(this);
   Engine::Ref<Engine::Transform> eftRef(tsEft);
-  Tools::CreateGameObjectAsync2(
-      kCellRoot + std::to_string(iconType), tsItem, Vector3::zero(), Vector3::one(),
-      [self, dropVo, eftRef, showIcon, onFinish = std::move(onFinish)](Engine::GameObject* go,
-                                                                       Assets::AssetHandlePtr handle) {
-        DropItemFlyPanel* panel = self.Get();
-        if (!panel) {
-          if (handle) handle->Release();
-          return;
-        }
-        panel->Keep(std::move(handle));
-        if (!go) return;
-        auto* cell = go->GetComponent<DropItem>();
-        if (!cell) {
-          Debug::LogError("DropItemFlyPanel: the cell template " + go->name() + " has no DropItem");
-          return;
-        }
-        if (Ui::Widget* w = cell->widget()) w->depth = panel->nowCount * 10 + 5;
-        panel->nowCount += 1;
-        cell->Create(&dropVo);
-        cell->ChangeNameColor(2);
-        if (Ui::Widget* box = cell->nameContainer.Get()) {
-          box->gameObject()->SetActive(true);
-          cell->FitName();
-        }
-        Engine::Transform* eft = eftRef.Get();
-        if (showIcon && eft) {
-          Tools::CreateGameObjectAsync2(RarityEffect(cell->color), eft->parent(), eft->localPosition(), Vector3::one(),
-                                        [self](Engine::GameObject*, Assets::AssetHandlePtr h) {
-                                          if (DropItemFlyPanel* p = self.Get())
-                                            p->Keep(std::move(h));
-                                          else if (h)
-                                            h->Release();
-                                        });
-        }
-        if (onFinish) onFinish(cell);
-      });
+  LoadKept(kCellRoot + std::to_string(iconType), tsItem,
+           [self, dropVo, eftRef, showIcon, onFinish = std::move(onFinish)](DropItemFlyPanel& panel,
+                                                                            Engine::GameObject& go) {
+             auto* cell = go.GetComponent<DropItem>();
+             if (!cell) {
+               Debug::LogError("DropItemFlyPanel: the cell template " + go.name() + " has no DropItem");
+               return;
+             }
+             if (Ui::Widget* w = cell->widget()) w->depth = panel.nowCount * 10 + 5;
+             panel.nowCount += 1;
+             cell->Create(&dropVo);
+             cell->ChangeNameColor(2);
+             if (Ui::Widget* box = cell->nameContainer.Get()) {
+               box->gameObject()->SetActive(true);
+               cell->FitName();
+             }
+             Engine::Transform* eft = eftRef.Get();
+             if (showIcon && eft) {
+               Tools::CreateGameObjectAsync2(RarityEffect(cell->color), eft->parent(), eft->localPosition(),
+                                             Vector3::one(), [self](Engine::GameObject*, Assets::AssetHandlePtr h) {
+                                               if (DropItemFlyPanel* p = self.Get())
+                                                 p->Keep(std::move(h));
+                                               else if (h)
+                                                 h->Release();
+                                             });
+             }
+             if (onFinish) onFinish(cell);
+           });
 }
 
 void DropItemFlyPanel::Keep(Assets::AssetHandlePtr handle) {

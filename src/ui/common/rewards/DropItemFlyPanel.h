@@ -147,6 +147,10 @@ class DropItemFlyPanel final : public BasePanel, public IDropFlyTarget {
                 Engine::Transform* target, bool showIcon, bool blUp, float disappearTime);
   void Burst(DropItemFlyTweenGroup2* group, const std::string& effect, Engine::Transform* target);
   void Keep(Assets::AssetHandlePtr handle);
+  // Loads a template under `parent`; its handle stays with the panel, and `use` runs only when
+  // the object came and the panel still lives.
+  void LoadKept(const std::string& path, Engine::Transform* parent,
+                std::function<void(DropItemFlyPanel& panel, Engine::GameObject& go)> use);
 };
 
 }  // namespace Veyrun
