@@ -81,6 +81,7 @@ const std::vector<Settings::Known>& Settings::KnownSettings() {
       {"login.timeoutSeconds", "15", false, "time-out of every login-server and maintenance-file request",
        Range{1, 600}},
       {"service.qq", "", false, "customer-service QQ number shown to a banned account"},
+      {"service.chatUrl", "", false, "customer-service web chat address of the settings screen (http or https)"},
   };
   return known;
 }

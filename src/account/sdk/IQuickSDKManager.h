@@ -17,6 +17,9 @@ class IQuickSDKManager {
   // Account entry: login operations.
 
   // Enter-game screen: real-name and anti-addiction operations.
+
+  // Settings screen: when the channel SDK is initialised, its logout.
+  virtual void Logout() = 0;
 };
 
 namespace Account {
@@ -25,6 +28,8 @@ class QuickSDKManagerStandIn final : public IQuickSDKManager {
  public:
   // Every call in order, by operation name and arguments.
   std::vector<std::string> calls;
+
+  void Logout() override { calls.push_back("Logout"); }
 };
 
 using QuickSDKManager = Seam<IQuickSDKManager, QuickSDKManagerStandIn>;

@@ -1,9 +1,35 @@
 #include "account/settings/SettingsInstall.h"
 
+#include "account/settings/CityDropMenu.h"
+#include "account/settings/RenamePanel.h"
+#include "account/settings/SettingPanel.h"
+#include "account/settings/SharePanel.h"
+#include "framework/prefab/Prefab.h"
+#include "platform/assets/PrefabRegistry.h"
+
 namespace Veyrun::Account {
+namespace {
 
-void InstallSettings() {}
+constexpr const char* kPaths[] = {SettingPanel::kPrefabPath,        SettingPanel::kReviewPrefabPath,
+                                  SettingPanel::kChannelPrefabPath, RenamePanel::kPrefabPath,
+                                  SharePanel::kPrefabPath,          CityDropMenuPanel::kPrefabPath,
+                                  CityDropMenuBar::kPrefabPath};
 
-void UninstallSettings() {}
+}  // namespace
+
+void InstallSettings() {
+  Prefab::Register(SettingPanel::kPrefabPath, SettingPanel::Describe("SettingPanel", true));
+  Prefab::Register(SettingPanel::kReviewPrefabPath, SettingPanel::Describe("SettingPanelIOSInReview", true));
+  // Channel accounts are never visitor accounts: that layout has no bind button.
+  Prefab::Register(SettingPanel::kChannelPrefabPath, SettingPanel::Describe("SettingPanelQuDao", false));
+  Prefab::Register(RenamePanel::kPrefabPath, RenamePanel::Describe());
+  Prefab::Register(SharePanel::kPrefabPath, SharePanel::Describe());
+  Prefab::Register(CityDropMenuPanel::kPrefabPath, CityDropMenuPanel::Describe());
+  Prefab::Register(CityDropMenuBar::kPrefabPath, CityDropMenuBar::Describe());
+}
+
+void UninstallSettings() {
+  for (const char* path : kPaths) Assets::PrefabRegistry::Unregister(path);
+}
 
 }  // namespace Veyrun::Account
