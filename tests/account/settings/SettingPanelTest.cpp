@@ -106,6 +106,17 @@ TEST_F(SettingPanelTest, NameRenameButtonAndBindButtonFollowTheAccount) {
   }
 }
 
+TEST_F(SettingPanelTest, RoleMessagesRefreshTheView) {
+  EventCenter& bus = EventCenter::instance();
+  ASSERT_NE(OpenSettings(), nullptr);
+  for (int32_t code : {Opcodes::RESPONSE_ROLE_INFO, Opcodes::RESPONSE_CREATE_ROLE}) {
+    SCOPED_TRACE(code);
+    role().roleName = "新名" + std::to_string(code);
+    bus.CallEvent(code);
+    EXPECT_EQ(screen->txtName->text, role().roleName);
+  }
+}
+
 TEST_F(SettingPanelTest, JoystickIsOnUntilATapStoresOffUnderTheAccountKey) {
   Record(GameEventTypeDefine::CheckJoyStickState);
   ASSERT_NE(OpenSettings(), nullptr);
