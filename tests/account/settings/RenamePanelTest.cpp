@@ -35,7 +35,7 @@ class RenamePanelTest : public SettingsScreenTest {
     std::string seen;
     if (TestConfirmPanel* dialog = Dialog()) seen = dialog->request.desc;
     for (const std::string& tip : Tips()) seen += tip;
-    if (TestConfirmPanel* dialog = Dialog()) ui->PressConfirmCancel();
+    if (Dialog()) ui->PressConfirmCancel();
     for (int i = ui->tipsTrans->childCount() - 1; i >= 0; --i)
       Engine::Object::Destroy(ui->tipsTrans->GetChild(i)->gameObject());
     RunFrames(2);

@@ -86,7 +86,9 @@ TEST_F(SharePanelTest, ASuccessClaimsTheRewardWhileUnclaimedAndCloses) {
     EXPECT_TRUE(RunUntil([&] { return !ui->HadOpenPanel(PANEL_ID::SharePanel) && Tips().size() > tips; }));
     ASSERT_EQ(Tips().size(), tips + 1);
     EXPECT_EQ(Tips().back(), "分享成功");
-    if (!c.claimed) ASSERT_TRUE(AwaitReceived(Opcodes::REQUEST_SHOUCHONG, c.requests));
+    if (!c.claimed) {
+      ASSERT_TRUE(AwaitReceived(Opcodes::REQUEST_SHOUCHONG, c.requests));
+    }
     EXPECT_EQ(Received(Opcodes::REQUEST_SHOUCHONG).size(), c.requests);
   }
   std::this_thread::sleep_for(std::chrono::milliseconds(200));  // a wrong third claim would be here by now
