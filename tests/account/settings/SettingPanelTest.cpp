@@ -38,6 +38,13 @@ class SettingPanelTest : public SettingsScreenTest {
     main->serverVo = server;
     role().roleName = "勇者";
     role().level = 10;
+    auto heroes = std::make_shared<StaticHeroPool>();
+    StaticHeroVo hero;
+    hero.id = 11;
+    hero.icon = "h11";
+    heroes->datapool.push_back(hero);
+    tables->staticHeroPool = heroes;
+    AddAsset("PicRes/heroIcon/h11_tx.tex", Assets::AssetKind::Texture, "4 2\nPIXELS");
     Start();
   }
   void TearDown() override {
@@ -114,6 +121,25 @@ TEST_F(SettingPanelTest, RoleMessagesRefreshTheView) {
     role().roleName = "新名" + std::to_string(code);
     bus.CallEvent(code);
     EXPECT_EQ(screen->txtName->text, role().roleName);
+  }
+}
+
+TEST_F(SettingPanelTest, TheAvatarIsTheRoleHerosIconAndTheVersionsThoseOfTheBuild) {
+  main->clientVer = "1.4.2";
+  main->packageVersion = 3;
+  struct Case {
+    int32_t templateId;
+    std::string texture;  // "" leaves the authored one
+  };
+  for (const Case& c : std::vector<Case>{{11, "PicRes/heroIcon/h11_tx"}, {12, ""}}) {
+    SCOPED_TRACE(c.templateId);
+    role().templateId = c.templateId;
+    ASSERT_NE(OpenSettings(), nullptr);
+    RunUntil([&] { return screen->headIcon->mainTexture == c.texture && !c.texture.empty(); }, 30);
+    EXPECT_EQ(screen->headIcon->mainTexture, c.texture);
+    EXPECT_EQ(screen->txtPackageVersion->text, "1.4.2.3");
+    EXPECT_EQ(screen->txtResourceVersion->text, "1");
+    CloseSettings();
   }
 }
 
