@@ -1,15 +1,17 @@
 #include "account/LoginManager.h"
 
-#include <chrono>
 #include <optional>
 #include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "account/LoginGet.h"
 #include "account/LoginService.h"
 #include "account/LoginUrl.h"
 #include "account/ServerStatePanel.h"
+#include "account/enter/IdCardBirth.h"
+#include "account/enter/RealNameResult.h"
 #include "base/EventCenter.h"
 #include "base/HotFix.h"
 #include "base/OutsideText.h"
@@ -40,39 +42,8 @@ using ModelServices::FangChenMiHelper;
 namespace {
 
 constexpr int32_t kServerNotice = 1004;
-constexpr std::size_t kMaxReplyBytes = 1u << 20;
 constexpr const char* kRealNameFailed = "实名认证失败。";
-
-// One GET with the login time-out; it stops when the routine holding it ends.
-std::unique_ptr<Net::WebRequest> StartGet(std::string url, std::size_t maxBytes) {
-  Net::WebRequest::Options options;
-  options.timeout = std::chrono::duration_cast<std::chrono::milliseconds>(LoginService::Timeout());
-  options.caFile = Settings::Current().Get("net.caFile");
-  options.maxBytes = maxBytes;
-  return Net::WebRequest::Get(std::move(url), options);
-}
-
-// The reply as a JSON object with a string "code"; none, logged with the path only, otherwise.
-std::optional<Json> ReadReply(const Net::WebRequest& request, const std::string& path) {
-  if (!request.error().empty()) {
-    Debug::LogError("LoginManager: request " + path + " failed: " + request.error());
-    return std::nullopt;
-  }
-  Json reply = Json::parse(request.bytes(), nullptr, false);
-  const char* why = nullptr;
-  if (reply.is_discarded()) {
-    why = "is not JSON";
-  } else if (!reply.is_object()) {
-    why = "is not a JSON object";
-  } else if (auto code = reply.find("code"); code == reply.end() || !code->is_string()) {
-    why = "has no \"code\" text";
-  }
-  if (why) {
-    Debug::LogError("LoginManager: the reply to " + path + " " + why + "; ignored");
-    return std::nullopt;
-  }
-  return reply;
-}
+constexpr const char* kWho = "LoginManager";
 
 void LogUnexpectedCode(const Json& reply, const std::string& path) {
   Debug::LogError("LoginManager: the reply to " + path + " has the unexpected code \"" +
@@ -119,28 +90,6 @@ std::string TwoDigits(int32_t value) { return (value < 10 ? "0" : "") + std::to_
 // The age handed to the limits: the test table's, for the accounts it names.
 int32_t AgeWithTestTable(int32_t age, const std::string& userName) {
   return StaticTestAgePool::AgeForLimits(age, userName);
-}
-
-// Whole years from the identity number's birth date (characters 7 to 14, YYYYMMDD) at 00:00
-// local time to now; none for a number whose birth date is not a date.
-std::optional<int32_t> AgeFromIdentityNumber(std::string_view number) {
-  if (number.size() < 14) return std::nullopt;
-  int32_t fields[3] = {0, 0, 0};
-  const size_t starts[3] = {6, 10, 12};
-  const size_t sizes[3] = {4, 2, 2};
-  for (int i = 0; i < 3; ++i) {
-    for (char c : number.substr(starts[i], sizes[i])) {
-      if (c < '0' || c > '9') return std::nullopt;
-      fields[i] = fields[i] * 10 + (c - '0');
-    }
-  }
-  using namespace std::chrono;
-  year_month_day birth{year{fields[0]}, month{static_cast<unsigned>(fields[1])}, day{static_cast<unsigned>(fields[2])}};
-  if (!birth.ok()) return std::nullopt;
-  const int64_t birthLocal = int64_t{sys_days(birth).time_since_epoch().count()} * 86400;
-  const int64_t nowLocal = Engine::WallClock::NowUnixMs() / 1000 + int64_t{Engine::WallClock::UtcOffsetSeconds()};
-  // The span laid from 1970-01-01: its year, less 1970, counts the whole years (leap days aside).
-  return MyDateTime(nowLocal - birthLocal, 0)._year - 1970;
 }
 
 }  // namespace
@@ -225,10 +174,10 @@ void LoginManager::SendLoginPkt(const std::string& nickName, const std::string& 
 
 Engine::Routine LoginManager::SendPkt(std::string url) {
   const std::string path = LoginUrl::ForLog(LoginRequests::kLogin);
-  std::unique_ptr<Net::WebRequest> request = StartGet(std::move(url), kMaxReplyBytes);
+  std::unique_ptr<Net::WebRequest> request = LoginGet::Start(std::move(url));
   Net::WebRequest* pending = request.get();
   co_await Engine::WaitUntil{[pending] { return pending->isDone(); }};
-  if (std::optional<Json> reply = ReadReply(*pending, path)) OnLoginReply(*reply);
+  if (std::optional<Json> reply = LoginGet::Read(*pending, kWho, path)) OnLoginReply(*reply);
 }
 
 void LoginManager::OnLoginReply(const Json& reply) {
@@ -407,15 +356,15 @@ void LoginManager::CheckRealName(const Json* result) {
   }
   const bool formBuild = main->platId == 0 || main->platId == 1 || main->platId == 2;
   if (result && formBuild) {
-    const std::string number = result->is_object() ? TextOf(*result, "IdCard") : std::string();
+    const std::string number = RealNameResult::IdCard(*result);
     if (number.empty()) return;
-    std::optional<int32_t> age = AgeFromIdentityNumber(number);
+    std::optional<int32_t> age = IdCardBirth::AgeNow(number);
     if (!age) {
       Debug::LogError("LoginManager.CheckRealName: the identity number (<hidden>) holds no birth date");
       ShowTip(kRealNameFailed);
       return;
     }
-    const std::string realName = TextOf(*result, "RealName");
+    const std::string realName = RealNameResult::RealName(*result);
     std::string url = LoginService::Instance().Url(LoginRequests::kRealName,
                                                    {main->userName, number, realName, std::to_string(*age)});
     if (!url.empty()) StartCoroutine(SendRealNamePkt(std::move(url), *age));
@@ -428,10 +377,10 @@ void LoginManager::CheckRealName(const Json* result) {
 
 Engine::Routine LoginManager::SendRealNamePkt(std::string url, int32_t age) {
   const std::string path = LoginUrl::ForLog(LoginRequests::kRealName);
-  std::unique_ptr<Net::WebRequest> request = StartGet(std::move(url), kMaxReplyBytes);
+  std::unique_ptr<Net::WebRequest> request = LoginGet::Start(std::move(url));
   Net::WebRequest* pending = request.get();
   co_await Engine::WaitUntil{[pending] { return pending->isDone(); }};
-  if (std::optional<Json> reply = ReadReply(*pending, path)) OnRealNameReply(*reply, age);
+  if (std::optional<Json> reply = LoginGet::Read(*pending, kWho, path)) OnRealNameReply(*reply, age);
 }
 
 void LoginManager::OnRealNameReply(const Json& reply, int32_t age) {
@@ -550,7 +499,7 @@ void LoginManager::CheckServerState() {
 
 Engine::Routine LoginManager::SendServerStatePkt(std::string url) {
   const auto cap = static_cast<std::size_t>(Settings::Current().GetInt("tables.maxServerFileBytes", 1 << 20));
-  std::unique_ptr<Net::WebRequest> request = StartGet(std::move(url), cap);
+  std::unique_ptr<Net::WebRequest> request = LoginGet::Start(std::move(url), cap);
   Net::WebRequest* pending = request.get();
   co_await Engine::WaitUntil{[pending] { return pending->isDone(); }};
   if (!pending->error().empty()) {
@@ -593,7 +542,7 @@ void LoginManager::SetLoginUrl() {
 
 Engine::Routine LoginManager::StartSetLoginUrl() {
   const auto cap = static_cast<std::size_t>(Settings::Current().GetInt("tables.maxServerFileBytes", 1 << 20));
-  std::unique_ptr<Net::WebRequest> request = StartGet(UrlTool::GetLoginUrlConfig(), cap);
+  std::unique_ptr<Net::WebRequest> request = LoginGet::Start(UrlTool::GetLoginUrlConfig(), cap);
   Net::WebRequest* pending = request.get();
   co_await Engine::WaitUntil{[pending] { return pending->isDone(); }};
   if (!pending->error().empty()) {
@@ -612,7 +561,7 @@ void LoginManager::CallSDKLogin(const Payload& obj) {
 }
 
 Engine::Routine LoginManager::SendUnread(std::string url, std::string path) {
-  std::unique_ptr<Net::WebRequest> request = StartGet(std::move(url), kMaxReplyBytes);
+  std::unique_ptr<Net::WebRequest> request = LoginGet::Start(std::move(url));
   Net::WebRequest* pending = request.get();
   co_await Engine::WaitUntil{[pending] { return pending->isDone(); }};
   if (!pending->error().empty()) Debug::LogError("LoginManager: request " + path + " failed: " + pending->error());

@@ -28,6 +28,8 @@ class LoginManagerTest : public LoginTest {
  protected:
   void SetUp() override {
     LoginTest::SetUp();
+    // These tests play the anti-addiction service's side themselves.
+    FangChenMiHelper::Set(nullptr);
     FangChenMiHelper::standIn() = {};
     VEYRUN_HOTFIX_SLOT_(&GameMain::LinkServer).Fill([this](GameMain*, bool again) { connects.push_back(again); });
   }
@@ -388,13 +390,13 @@ TEST_F(LoginManagerTest, TheRealNameStepSendsTheBirthDatesAgeAndGoesOnByItsReply
     main->age = -1;
     FangChenMiHelper::standIn().realNameAges.clear();
     login.Queue("/ShiMingRenZheng", c.reply);
-    Json result = Json::object({{"IdCard", "110101200003070012"}, {"RealName", "张 三&"}});
+    Json result = Json::object({{"IdCard", "110101200003070017"}, {"RealName", "张 三&"}});
     manager->CheckRealName(&result);
     ASSERT_TRUE(login.WaitForRequests("/ShiMingRenZheng", ++sent));
     ASSERT_TRUE(Await([&] { return !Tips().empty(); }));
     LoginServer::Request request = login.Requests("/ShiMingRenZheng").back();
     EXPECT_EQ(request.Keys(), (std::vector<std::string>{"nickName", "sfz", "trueName", "year", "sign", "keyTime"}));
-    EXPECT_EQ(request.Value("sfz"), "110101200003070012");
+    EXPECT_EQ(request.Value("sfz"), "110101200003070017");
     EXPECT_EQ(request.Value("trueName"), "张 三&");
     EXPECT_EQ(request.Value("year"), "23");
     EXPECT_EQ(Tips().front(), c.tip);

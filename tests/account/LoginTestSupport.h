@@ -14,6 +14,8 @@
 
 #include "account/AccountServices.h"
 #include "account/LoginManager.h"
+#include "account/enter/LoginPanel2.h"
+#include "account/enter/ShiMingRenZhengPanel.h"
 #include "base/Settings.h"
 #include "core/DataPool.h"
 #include "core/GameMain.h"
@@ -49,8 +51,9 @@ class LoginTest : public ScreenTest {
     UsePrefab(Account::kServerStatePanelPath);
     AddScreen(PANEL_ID::LoginPanel,
               ScreenBuilder({.name = "LoginPanel", .intPanelId = PANEL_ID::LoginPanel, .useDestroyTween = false}));
-    AddScreen(PANEL_ID::LoginPanel2,
-              ScreenBuilder({.name = "LoginPanel2", .intPanelId = PANEL_ID::LoginPanel2, .useDestroyTween = false}));
+    UsePrefab(LoginPanel2::kPrefabPath);
+    UsePrefab(ShiMingRenZhengPanel::kPrefabPath);
+    AddTestScreens();
     StartAssets();
     manager = CreateManager<LoginManager>();
     RunFrames(1);
@@ -63,6 +66,9 @@ class LoginTest : public ScreenTest {
     login.Stop();
     cdn.reset();
   }
+
+  // More screens of the test package, before it is written.
+  virtual void AddTestScreens() {}
 
   // A file of the update server below "Orlen2/".
   void Serve(const std::string& file, const std::string& text) {

@@ -17,6 +17,9 @@ class IQuickSDKManager {
   // Account entry: login operations.
 
   // Enter-game screen: real-name and anti-addiction operations.
+  // Asks the channel SDK whether the player is verified; the answer comes back as the event
+  // RealNameVerify (100031) with the SDK's text, a JSON object with the text "Status".
+  virtual void RealNameQuery() = 0;
 
   // Settings screen: when the channel SDK is initialised, its logout.
   virtual void Logout() = 0;
@@ -29,6 +32,8 @@ class QuickSDKManagerStandIn final : public IQuickSDKManager {
   // Every call in order, by operation name and arguments.
   std::vector<std::string> calls;
 
+  // Enter-game screen.
+  void RealNameQuery() override { calls.emplace_back("RealNameQuery"); }
   void Logout() override { calls.push_back("Logout"); }
 };
 

@@ -17,6 +17,8 @@ class GuideCommonManagerBase {
   std::shared_ptr<const StaticGuideOpenVo> injectConfirmVo;
   // Whether a tutorial step is running (the back key then closes nothing).
   virtual bool HasCurrentStep() const { return false; }
+  // Stops the engine: the running guide ends and no step follows (a minor logged out mid-step).
+  virtual void Destroy() {}
 };
 
 namespace StandIns {

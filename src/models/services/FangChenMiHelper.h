@@ -25,6 +25,8 @@ class IFangChenMiHelper {
   // True when the player is a minor outside the allowed play time; the service then
   // disconnects the player and shows its notice.
   virtual bool KickOut() = 0;
+  // Whether a payment of `rmb` whole yuan may start; when it may not, the reason was shown.
+  virtual bool GetPayEnabe(int32_t rmb) = 0;
 
   // Real-name checks are on; the store-review flag turns them off.
   bool realNameEnable = true;
@@ -44,11 +46,17 @@ class FangChenMiHelperStandIn final : public IFangChenMiHelper {
     ++kickOutChecks;
     return kickOut;
   }
+  bool GetPayEnabe(int32_t rmb) override {
+    payChecks.push_back(rmb);
+    return payEnabled;
+  }
   std::vector<int32_t> ages;
   std::vector<int32_t> realNameAges;
   RealNameCallback realNameCallback;
   bool kickOut = false;
   int kickOutChecks = 0;
+  std::vector<int32_t> payChecks;
+  bool payEnabled = true;
 };
 
 using FangChenMiHelper = Seam<IFangChenMiHelper, FangChenMiHelperStandIn>;

@@ -1,0 +1,434 @@
+// The enter-game screen against a login-server stand-in: the chosen server and its marker, the
+// agreement box, the real-name step by build with the login server's replies, the hand-over to
+// the logic server, the channel logout and the games-platform quick start.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "EnterGameTestSupport.h"
+#include "account/enter/LoginPanel2.h"
+#include "account/servers/ServerSelectPanel.h"
+#include "base/EventCenter.h"
+#include "core/defines/GameEventTypeDefine.h"
+#include "framework/audio/AudioManager.h"
+#include "platform/store/PlayerPrefs.h"
+#include "tables/ServerTables.h"
+#include "ui/common/widgets/SelfCheckBox.h"
+
+namespace Veyrun::Testing {
+namespace {
+
+constexpr const char* kAdultNumber = "110105199003071239";  // 33 on the test clock
+constexpr const char* kMinorNumber = "110105201303071230";  // 10 on the test clock, a Wednesday
+
+class LoginPanel2Test : public EnterGameTest {
+ protected:
+  void AddTestScreens() override { UsePrefab(ServerSelectPanel::kPrefabPath); }
+
+  void SetUp() override {
+    EnterGameTest::SetUp();
+    // Three open servers; the list holds them newest (the last row of the file) first.
+    servers = std::make_shared<StaticServerListPool>();
+    std::string storage;
+    servers->AddData(StaticServerListPool::SplitLines(
+        "platId,serverId,serverName,ip,port,payport,gameName,noteName,zhanquId\n"
+        "0,1,S1,127.0.0.1,9001,9101,g,n,1\n0,2,S2,127.0.0.1,9002,9102,g,n,1\n0,3,S3,127.0.0.1,9003,9103,g,n,1\n",
+        storage, nullptr));
+    servers->GetStaticDataListVo(0);
+    manager->staticServerListPool = servers;
+    main->serverVo = nullptr;
+    main->userName = "bob";
+    main->platId = 1;
+  }
+
+  LoginPanel2* Screen() { return ui->GetPanelComponentById<LoginPanel2>(PANEL_ID::LoginPanel2); }
+
+  // The screen, started.
+  UiObject OpenScreen() { return Open(PANEL_ID::LoginPanel2); }
+
+  // The real-name requests the login server received.
+  std::vector<LoginServer::Request> RealNameRequests() const { return login.Requests("/ShiMingRenZheng"); }
+
+  // Presses "enter" on the open screen and submits the form it asks for.
+  void EnterThroughTheForm(const UiObject& screen, const std::string& number, const std::string& reply) {
+    login.Queue("/ShiMingRenZheng", reply);
+    ASSERT_TRUE(screen.Find("btnLogin").Click());
+    UiObject form = Shown(PANEL_ID::ShiMingRenZhengPanel);
+    ASSERT_TRUE(form);
+    form.Find("inputName").Type("张三");
+    form.Find("inputsfz").Type(number);
+    ASSERT_TRUE(form.Find("btnOK").Click());
+  }
+
+  bool Marked(const UiObject& screen, const char* marker) { return screen.Find(marker).Active(); }
+
+  std::shared_ptr<StaticServerListPool> servers;
+};
+
+TEST_F(LoginPanel2Test, WithoutAChosenServerTheNewestIsChosenAndThePickShowsItsMarker) {
+  UiObject screen = OpenScreen();
+  ASSERT_TRUE(screen);
+  ASSERT_NE(main->serverVo, nullptr);
+  EXPECT_EQ(main->serverVo.get(), servers->serverList[0]);
+  EXPECT_EQ(pool->logicPort, 9003);
+  EXPECT_EQ(screen.Find("btnServerList/serverName").Text(), "S3");
+  EXPECT_TRUE(Marked(screen, "btnServerList/groupXin"));
+  EXPECT_FALSE(Marked(screen, "btnServerList/groupHuo"));
+
+  ASSERT_TRUE(screen.Find("btnServerList").Click());
+  UiObject list = Shown(PANEL_ID::ServerSelectPanel);
+  ASSERT_TRUE(list);
+  for (size_t row : {2u, 0u}) {
+    SCOPED_TRACE(row);
+    main->serverVo = servers->Hold(servers->serverList[row]);
+    list.get()->GetComponent<ServerSelectPanel>()->func();
+    EXPECT_EQ(screen.Find("btnServerList/serverName").Text(), servers->serverList[row]->serverName);
+    EXPECT_EQ(Marked(screen, "btnServerList/groupXin"), row == 0);
+    EXPECT_EQ(Marked(screen, "btnServerList/groupHuo"), row != 0);
+  }
+
+  SCOPED_TRACE("a server outside the list is marked established");
+  auto outside = std::make_shared<StaticServerListVo>();
+  outside->serverName = "Old";
+  main->serverVo = outside;
+  Screen()->ChangeServerState();
+  EXPECT_TRUE(Marked(screen, "btnServerList/groupHuo"));
+}
+
+TEST_F(LoginPanel2Test, TheAgreementBoxIsRememberedOnTheAndroidChannelBuildOnly) {
+  struct Case {
+    int32_t plat;
+    const char* stored;  // null: never stored
+    bool ticked;
+    const char* afterClick;
+  };
+  const Case cases[] = {
+      {3, "true", true, "false"},
+      {3, "false", false, "true"},
+      {3, nullptr, false, "true"},
+      {1, "false", true, "false"},  // ticked here whatever the account screen stored; nothing stored
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.plat) + (c.stored ? c.stored : " none"));
+    main->platId = c.plat;
+    Store::PlayerPrefs::DeleteKey(LoginPanel2::kCheckAgreementKey);
+    if (c.stored) Store::PlayerPrefs::SetString(LoginPanel2::kCheckAgreementKey, c.stored);
+    UiObject screen = OpenScreen();
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(Screen()->checkAgreement->Selected(), c.ticked);
+    ASSERT_TRUE(screen.Find("checkAgreement").Click());
+    EXPECT_EQ(Store::PlayerPrefs::GetString(LoginPanel2::kCheckAgreementKey, "unset"), c.afterClick);
+    ui->Destroy(PANEL_ID::LoginPanel2);
+    RunFrames(2);
+  }
+
+  SCOPED_TRACE("an unticked box stops the entry with its tip");
+  main->platId = 3;
+  Store::PlayerPrefs::SetString(LoginPanel2::kCheckAgreementKey, "false");
+  UiObject screen = OpenScreen();
+  ui->ClearTips();
+  ASSERT_TRUE(screen.Find("btnLogin").Click());
+  RunFrames(3);
+  EXPECT_EQ(Tips(), (std::vector<std::string>{"请勾选并同意下方的用户协议，方可进入游戏。"}));
+  EXPECT_TRUE(Account::QuickSDKManager::standIn().calls.empty()) << "no real-name step";
+}
+
+TEST_F(LoginPanel2Test, AChannelBuildSendsAPlaceholderIdentityWithTheYearItsSdkAnswered) {
+  main->platId = 3;
+  Store::PlayerPrefs::SetString(LoginPanel2::kCheckAgreementKey, "true");
+  struct Case {
+    const char* status;
+    const char* year;
+  };
+  // Wednesday on the test clock: the minor the SDK reported is out at once.
+  const Case cases[] = {{"2", "1"}, {"1", "18"}, {"0", "18"}};
+  size_t sent = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.status);
+    connects.clear();
+    UiObject screen = OpenScreen();
+    ASSERT_TRUE(screen);
+    login.Queue("/ShiMingRenZheng", R"({"code":"ShiMingRenZheng","state":"success"})");
+    ASSERT_TRUE(screen.Find("btnLogin").Click());
+    ASSERT_FALSE(Account::QuickSDKManager::standIn().calls.empty());
+    EXPECT_EQ(Account::QuickSDKManager::standIn().calls.back(), "RealNameQuery");
+    EventCenter::instance().CallEvent(GameEventTypeDefine::RealNameVerify,
+                                      Payload(std::string(R"({"Status":")") + c.status + "\"}"));
+    ASSERT_TRUE(login.WaitForRequests("/ShiMingRenZheng", ++sent));
+    LoginServer::Request request = RealNameRequests().back();
+    EXPECT_EQ(request.Keys(), (std::vector<std::string>{"nickName", "sfz", "trueName", "year", "sign", "keyTime"}));
+    EXPECT_EQ(request.Value("nickName"), "bob");
+    EXPECT_EQ(request.Value("sfz"), "333333333333333333");
+    EXPECT_EQ(request.Value("trueName"), "渠道");
+    EXPECT_EQ(request.Value("year"), c.year);
+    const bool minor = std::string(c.status) == "2";
+    ASSERT_TRUE(Await([&] { return !connects.empty() || Dialog(); }));
+    RunFrames(10);
+    EXPECT_EQ(connects.size(), minor ? 0u : 1u);
+    EXPECT_EQ(Dialog() != nullptr, minor) << "the kick-out notice";
+    EXPECT_EQ(main->age, std::stoi(c.year));
+    for (int32_t id : std::vector<int32_t>{PANEL_ID::LoginPanel2, kConfirmPanelId}) ui->DestroyInt(id);
+    RunFrames(40);
+  }
+}
+
+TEST_F(LoginPanel2Test, TheLoginServersRealNameReplyDecidesTheEntry) {
+  struct Case {
+    const char* label;
+    const char* number;
+    std::string reply;
+    bool connects;
+    std::vector<std::string> tips;
+    bool askedAgain;
+    int32_t age;
+  };
+  const std::string ok = "登录成功。";
+  const Case cases[] = {
+      {"status 0", kAdultNumber, R"({"code":"ShiMingRenZheng","status":0})", true, {ok, "实名认证成功。"}, false, 33},
+      {"status 1", kAdultNumber, R"({"code":"ShiMingRenZheng","status":1})", true, {ok, "实名认证成功。"}, false, 33},
+      {"success without a status",
+       kAdultNumber,
+       R"({"code":"ShiMingRenZheng","state":"success"})",
+       true,
+       {ok},
+       false,
+       33},
+      {"status 2", kAdultNumber, R"({"code":"ShiMingRenZheng","status":2})", false, {"实名认证失败。"}, true, -1},
+      {"status -1", kAdultNumber, R"({"code":"ShiMingRenZheng","status":-1})", false, {"实名认证失败。"}, true, -1},
+      {"another state",
+       kAdultNumber,
+       R"({"code":"ShiMingRenZheng","state":"error"})",
+       false,
+       {"实名认证失败。"},
+       true,
+       -1},
+      {"another code", kAdultNumber, R"({"code":"login"})", false, {"实名认证失败。"}, true, -1},
+      {"not JSON", kAdultNumber, "<html>", false, {"实名认证失败。"}, true, -1},
+      {"accepted, but a minor outside the play time",
+       kMinorNumber,
+       R"({"code":"ShiMingRenZheng","status":0})",
+       false,
+       {},
+       false,
+       10},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    connects.clear();
+    main->age = -1;
+    const size_t before = RealNameRequests().size();
+    UiObject screen = OpenScreen();
+    ASSERT_TRUE(screen);
+    ui->ClearTips();
+    log->Clear();
+    EnterThroughTheForm(screen, c.number, c.reply);
+    ASSERT_TRUE(login.WaitForRequests("/ShiMingRenZheng", before + 1));
+    EXPECT_EQ(RealNameRequests()[before].Value("sfz"), c.number);
+    EXPECT_EQ(RealNameRequests()[before].Value("trueName"), "张三");
+    ASSERT_TRUE(Await([&] { return !Tips().empty() || Dialog(); }));
+    RunFrames(10);
+    EXPECT_EQ(Tips(), c.tips);
+    EXPECT_EQ(connects.size(), c.connects ? 1u : 0u);
+    EXPECT_EQ(main->age, c.age);
+    EXPECT_EQ(ui->HadOpenPanel(PANEL_ID::ShiMingRenZhengPanel), c.askedAgain);
+    if (std::string(c.label) == "status 1") {
+      ASSERT_TRUE(login.WaitForRequests("/ShiMingRenZheng", before + 2)) << "one extra query";
+      LoginServer::Request extra = RealNameRequests()[before + 1];
+      EXPECT_EQ(extra.Value("nickName"), "bob");
+      for (const char* key : {"sfz", "trueName", "year"}) {
+        EXPECT_TRUE(extra.Has(key));
+        EXPECT_EQ(extra.Value(key), "");
+      }
+    } else {
+      RunFrames(5);
+      EXPECT_EQ(RealNameRequests().size(), before + 1);
+    }
+    if (!c.connects && !c.askedAgain) {
+      EXPECT_NE(Dialog(), nullptr) << "the kick-out notice";
+    }
+    EXPECT_FALSE(log->Contains(c.number));
+    EXPECT_FALSE(log->Contains("张三"));
+    EXPECT_FALSE(log->Contains("sfz="));
+    for (int32_t id : std::vector<int32_t>{PANEL_ID::LoginPanel2, PANEL_ID::ShiMingRenZhengPanel, kConfirmPanelId})
+      ui->DestroyInt(id);
+    RunFrames(40);
+  }
+}
+
+TEST_F(LoginPanel2Test, ANumberWithoutItsPartsStopsBeforeAnythingIsSent) {
+  UiObject screen = OpenScreen();
+  ASSERT_TRUE(screen);
+  struct Case {
+    const char* label;
+    Json result;
+    const char* tip;  // "" for none
+  };
+  const Case cases[] = {
+      {"empty number", Json::object({{"IdCard", ""}, {"RealName", "x"}}), ""},
+      {"no number", Json::object({{"RealName", "x"}}), ""},
+      {"a short number from an SDK", Json::object({{"IdCard", "1101"}, {"RealName", "x"}}), "实名认证失败。"},
+      {"a number whose check fails", Json::object({{"IdCard", "110105199003071238"}}), "实名认证失败。"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    ui->ClearTips();
+    Screen()->CheckRealName(&c.result);
+    RunFrames(5);
+    EXPECT_EQ(Tips(), std::string(c.tip).empty() ? std::vector<std::string>{} : std::vector<std::string>{c.tip});
+    EXPECT_TRUE(RealNameRequests().empty());
+    EXPECT_TRUE(connects.empty());
+    EXPECT_TRUE(ui->HadOpenPanel(PANEL_ID::LoginPanel2)) << "the player can press again";
+  }
+}
+
+TEST_F(LoginPanel2Test, LinkServerHandsOverToTheLogicServerATenthOfASecondLater) {
+  std::vector<std::string> sounds;
+  using Play = Engine::AudioSource* (AudioManager::*)(const std::string&, int32_t);
+  VEYRUN_HOTFIX_SLOT_(static_cast<Play>(&AudioManager::PlayYinXiao))
+      .Fill([&](AudioManager*, const std::string& name, int32_t id) -> Engine::AudioSource* {
+        sounds.push_back(name + "#" + std::to_string(id));
+        return nullptr;
+      });
+  Engine::GameObject::Create("Audio")->AddComponent<AudioManager>();
+  UiObject screen = OpenScreen();
+  ASSERT_TRUE(screen);
+  LoginPanel2* panel = Screen();
+  int effects = 0;
+  EventCenter::instance().AddListener(GameEventTypeDefine::ShowLoginEft,
+                                      CallBackFunctionWithObject::Named(nullptr, "effect", [&](const Payload& p) {
+                                        auto* ref = p.As<Engine::Ref<LoginPanel2>>();
+                                        if (ref && ref->Get() == panel) ++effects;
+                                      }));
+  const int checks = cdn->RequestCount();
+  Record().serverId = 0;
+  ui->ClearTips();
+
+  panel->LinkServer();
+  EXPECT_EQ(sounds, (std::vector<std::string>{"UI/2-ksyx#1"}));
+  EXPECT_EQ(effects, 1);
+  EXPECT_EQ(Record().serverId, 3);
+  EXPECT_FALSE(screen.Active()) << "hidden at once";
+  int frames = 0;
+  while (connects.empty() && frames < 20) {
+    EXPECT_TRUE(ui->HadOpenPanel(PANEL_ID::LoginPanel2));
+    RunFrames(1);
+    ++frames;
+  }
+  EXPECT_EQ(frames, 6) << "0.1 s at 60 frames a second";
+  EXPECT_EQ(connects, (std::vector<bool>{false}));
+  EXPECT_FALSE(ui->HadOpenPanel(PANEL_ID::LoginPanel2));
+  EXPECT_EQ(Tips(), (std::vector<std::string>{"登录成功。"}));
+  EXPECT_TRUE(Await([&] { return cdn->RequestCount() > checks; })) << "the maintenance check runs";
+}
+
+TEST_F(LoginPanel2Test, AChannelLogoutClosesTheScreenAndStartsTheChannelLoginAgain) {
+  UiObject screen = OpenScreen();
+  ASSERT_TRUE(screen);
+  int channelLogins = 0;
+  EventCenter::instance().AddListener(
+      GameEventTypeDefine::CallSDKLogin,
+      CallBackFunctionWithObject::Named(nullptr, "channel", [&](const Payload&) { ++channelLogins; }));
+  EventCenter::instance().CallEvent(GameEventTypeDefine::SDKLogout);
+  RunFrames(2);
+  EXPECT_FALSE(ui->HadOpenPanel(PANEL_ID::LoginPanel2));
+  EXPECT_EQ(channelLogins, 1);
+  EventCenter::instance().CallEvent(GameEventTypeDefine::SDKLogout);
+  EXPECT_EQ(channelLogins, 1) << "the listener went with the screen";
+}
+
+TEST_F(LoginPanel2Test, APendingCancellationIsAskedAboutOnBothPaths) {
+  struct Case {
+    const char* label;
+    bool quick;
+    bool ok;
+    bool withdrawn;
+    bool backToEntry;
+  };
+  const Case cases[] = {
+      {"screen, keep the cancellation", false, false, false, true},
+      {"screen, withdraw it", false, true, true, false},
+      {"quick start, keep the cancellation", true, false, false, true},
+      {"quick start, withdraw it", true, true, true, false},
+  };
+  size_t withdrawals = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    main->platId = 1;
+    manager->nowLoginType = LoginType::TapTap;
+    manager->zxTime = Utc8(2023, 11, 1);
+    main->age = -1;
+    Account::TapTapSDKManager::standIn() = {};
+    ChooseServer();
+    if (c.quick) {
+      ui->CreateAsync(PANEL_ID::LoginPanel2, [](Engine::GameObject* go) {
+        if (auto* screen = go ? go->GetComponent<LoginPanel2>() : nullptr) screen->InitTapQuickLogin(true);
+      });
+    } else {
+      ASSERT_TRUE(OpenScreen());
+    }
+    UiObject dialog = Shown(kConfirmPanelId);
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(Dialog()->request.desc, "该账号已于2023年11月1日申请注销，登录后将取消注销申请，是否取消注销并登录。");
+    if (c.quick) {
+      EXPECT_FALSE(ui->GetPanelByIntId(PANEL_ID::LoginPanel2)->activeSelf()) << "never seen";
+    }
+    EXPECT_TRUE(Account::TapTapSDKManager::standIn().calls.empty()) << "nothing before the answer";
+    c.ok ? ui->PressConfirmOK() : ui->PressConfirmCancel();
+    RunFrames(5);
+    if (c.withdrawn) {
+      ASSERT_TRUE(login.WaitForRequests("/ZhuXiao", ++withdrawals));
+    }
+    EXPECT_EQ(login.Requests("/ZhuXiao").size(), withdrawals);
+    EXPECT_EQ(ui->HadOpenPanel(PANEL_ID::LoginPanel2), !c.backToEntry);
+    EXPECT_EQ(ui->HadOpenPanel(PANEL_ID::LoginPanel), c.backToEntry);
+    // The quick start goes on into the games-platform kit; the screen waits for "enter".
+    EXPECT_EQ(Account::TapTapSDKManager::standIn().calls.size(), c.quick && c.withdrawn ? 1u : 0u);
+    for (int32_t id : std::vector<int32_t>{PANEL_ID::LoginPanel2, PANEL_ID::LoginPanel, kConfirmPanelId})
+      ui->DestroyInt(id);
+    RunFrames(40);
+  }
+}
+
+TEST_F(LoginPanel2Test, TheQuickStartChecksTheOpeningTimeThenEntersWithTheKitsAge) {
+  main->platId = 1;
+  manager->nowLoginType = LoginType::TapTap;
+  main->age = -1;
+  LoginPanel2* quick = nullptr;
+
+  SCOPED_TRACE("a server not open yet: its opening time, then back to the account entry");
+  ChooseServer(kNow + 3'600'000);
+  ui->CreateAsync(PANEL_ID::LoginPanel2, [&](Engine::GameObject* go) {
+    quick = go ? go->GetComponent<LoginPanel2>() : nullptr;
+    if (quick) quick->InitTapQuickLogin(true);
+  });
+  ASSERT_TRUE(Shown(kConfirmPanelId));
+  EXPECT_EQ(Dialog()->request.desc.rfind("当前为预下载，\n", 0), 0u);
+  EXPECT_TRUE(Account::TapTapSDKManager::standIn().calls.empty());
+  RunFrames(5);
+  EXPECT_TRUE(ui->HadOpenPanel(PANEL_ID::LoginPanel));
+  EXPECT_FALSE(ui->HadOpenPanel(PANEL_ID::LoginPanel2));
+  for (int32_t id : std::vector<int32_t>{PANEL_ID::LoginPanel, kConfirmPanelId}) ui->DestroyInt(id);
+  RunFrames(40);
+
+  SCOPED_TRACE("an open server: the kit's age, then into the game");
+  ChooseServer();
+  quick = nullptr;
+  ui->CreateAsync(PANEL_ID::LoginPanel2, [&](Engine::GameObject* go) {
+    quick = go ? go->GetComponent<LoginPanel2>() : nullptr;
+    if (quick) quick->InitTapQuickLogin(true);
+  });
+  ASSERT_TRUE(RunUntil([&] { return Account::TapTapSDKManager::standIn().antiAddictionFinish != nullptr; }));
+  const Json answer = Json::object({{"Age", 20}});
+  Account::TapTapSDKManager::standIn().antiAddictionFinish(&answer);
+  ASSERT_TRUE(RunUntil([&] { return !connects.empty(); }));
+  EXPECT_EQ(main->age, 20);
+  EXPECT_EQ(Service().age, 20);
+  EXPECT_TRUE(RealNameRequests().empty());
+}
+
+}  // namespace
+}  // namespace Veyrun::Testing
