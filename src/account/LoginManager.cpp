@@ -355,7 +355,11 @@ void LoginManager::CheckRealName(const Json* result) {
     return;
   }
   const bool formBuild = main->platId == 0 || main->platId == 1 || main->platId == 2;
-  if (result && formBuild) {
+  // The games-platform kit's age: a saved games-platform account's quick start enters with it.
+  std::optional<int32_t> kitAge =
+      result && formBuild && nowLoginType == LoginType::TapTap ? RealNameResult::Age(*result) : std::nullopt;
+  if (kitAge) main->age = *kitAge;
+  if (result && formBuild && !kitAge) {
     const std::string number = RealNameResult::IdCard(*result);
     if (number.empty()) return;
     std::optional<int32_t> age = IdCardBirth::AgeNow(number);

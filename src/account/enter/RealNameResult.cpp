@@ -41,11 +41,6 @@ std::string RealNameResult::RealName(const Json& result) {
   return DecodeQueryValue(TextOf(result, "RealName"));
 }
 
-bool RealNameResult::HasAge(const Json& result) {
-  VEYRUN_HOTFIX(&RealNameResult::HasAge, result);
-  return result.is_object() && result.contains("Age");
-}
-
 std::optional<int32_t> RealNameResult::Age(const Json& result) {
   VEYRUN_HOTFIX(&RealNameResult::Age, result);
   if (!result.is_object()) return std::nullopt;

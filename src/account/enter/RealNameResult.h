@@ -24,7 +24,6 @@ class RealNameResult {
   static std::string RealName(const Json& result);
   // "Age" when it is an integer from 0 to kMaxAge.
   static std::optional<int32_t> Age(const Json& result);
-  static bool HasAge(const Json& result);
   // "Status" when it is text.
   static std::optional<std::string> Status(const Json& result);
 

@@ -20,6 +20,7 @@
 #include "models/ModelSet.h"
 #include "models/PayModel.h"
 #include "models/RoleVo.h"
+#include "support/ScriptedLogicServer.h"
 #include "tables/ShopTables.h"
 #include "tables/StaticDataPool.h"
 
@@ -51,6 +52,7 @@ class EnterGameTest : public LoginTest {
   void TearDown() override {
     GuideSeam::Set(nullptr);
     LoginTest::TearDown();
+    logic.reset();
     tables.reset();
   }
 
@@ -68,6 +70,16 @@ class EnterGameTest : public LoginTest {
 
   void SetClock(int64_t epochMs) { pool->SetServerTime(epochMs); }
 
+  // The entry object's real connection to a logic-server stand-in, open.
+  void ConnectToLogicServer() {
+    VEYRUN_HOTFIX_SLOT_(&GameMain::LinkServer).Clear();
+    logic = std::make_unique<ScriptedLogicServer>();
+    pool->logicIp = "127.0.0.1";
+    pool->logicPort = logic->port();
+    main->LinkServer(false);
+    ASSERT_TRUE(Await([&] { return main->GetNetConnecting(); }));
+  }
+
   RoleVo& Role() { return *pool->models->roleVo; }
   PayModel& Pay() { return *pool->models->payModel; }
 
@@ -80,6 +92,7 @@ class EnterGameTest : public LoginTest {
   }
 
   std::unique_ptr<StaticDataPool> tables;
+  std::unique_ptr<ScriptedLogicServer> logic;
   RecordingGuide guide;
   std::vector<bool> connects;
   int quits = 0;

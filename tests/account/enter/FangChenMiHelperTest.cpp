@@ -13,7 +13,6 @@
 #include "base/EventCenter.h"
 #include "core/NetWebSocket.h"
 #include "core/defines/GameEventTypeDefine.h"
-#include "support/ScriptedLogicServer.h"
 
 namespace Veyrun::Testing {
 namespace {
@@ -123,12 +122,8 @@ TEST_F(FangChenMiHelperTest, OnlyMinorsWithChecksOnAreKickedOut) {
 }
 
 TEST_F(FangChenMiHelperTest, AKickedOutMinorLosesTheConnectionTheTutorialAndTheRoleAndCanOnlyLogOut) {
-  VEYRUN_HOTFIX_SLOT_(&GameMain::LinkServer).Clear();
-  ScriptedLogicServer server;
-  pool->logicIp = "127.0.0.1";
-  pool->logicPort = server.port();
-  main->LinkServer(false);
-  ASSERT_TRUE(Await([&] { return main->GetNetConnecting(); }));
+  ASSERT_NO_FATAL_FAILURE(ConnectToLogicServer());
+  ScriptedLogicServer& server = *logic;
   NetWebSocket* before = main->net.get();
   Role().guideId = 5;
   Role().roleName = "小明";

@@ -66,6 +66,18 @@ class LoginPanel2Test : public EnterGameTest {
 
   bool Marked(const UiObject& screen, const char* marker) { return screen.Find(marker).Active(); }
 
+  // Once the games-platform kit has been started, it passes the player with `age`; the player
+  // then enters without a real-name request.
+  void EnterWithTheKitsAge(int32_t age) {
+    ASSERT_TRUE(Await([&] { return Account::TapTapSDKManager::standIn().antiAddictionFinish != nullptr; }));
+    const Json answer = Json::object({{"Age", age}});
+    Account::TapTapSDKManager::standIn().antiAddictionFinish(&answer);
+    ASSERT_TRUE(RunUntil([&] { return !connects.empty(); }));
+    EXPECT_EQ(main->age, age);
+    EXPECT_EQ(Service().age, age);
+    EXPECT_TRUE(RealNameRequests().empty());
+  }
+
   std::shared_ptr<StaticServerListPool> servers;
 };
 
@@ -421,13 +433,16 @@ TEST_F(LoginPanel2Test, TheQuickStartChecksTheOpeningTimeThenEntersWithTheKitsAg
     quick = go ? go->GetComponent<LoginPanel2>() : nullptr;
     if (quick) quick->InitTapQuickLogin(true);
   });
-  ASSERT_TRUE(RunUntil([&] { return Account::TapTapSDKManager::standIn().antiAddictionFinish != nullptr; }));
-  const Json answer = Json::object({{"Age", 20}});
-  Account::TapTapSDKManager::standIn().antiAddictionFinish(&answer);
-  ASSERT_TRUE(RunUntil([&] { return !connects.empty(); }));
-  EXPECT_EQ(main->age, 20);
-  EXPECT_EQ(Service().age, 20);
-  EXPECT_TRUE(RealNameRequests().empty());
+  ASSERT_NO_FATAL_FAILURE(EnterWithTheKitsAge(20));
+}
+
+TEST_F(LoginPanel2Test, ASavedGamesPlatformAccountsQuickStartEntersWithTheKitsAge) {
+  manager->quickLogin = true;
+  login.Queue("/", LoginServer::LoginSuccess("taptapopenid_7", R"("serverIds":[3],"levels":[1],"names":["R"])"));
+  manager->SendLoginPkt("taptapopenid_7", "pw", "login");
+  ASSERT_NO_FATAL_FAILURE(EnterWithTheKitsAge(20));
+  EXPECT_EQ(manager->nowLoginType, LoginType::TapTap);
+  EXPECT_FALSE(ui->HadOpenPanel(PANEL_ID::LoginPanel2));
 }
 
 }  // namespace

@@ -12,7 +12,6 @@
 #include "account/enter/ShiMingRenZhengPanel.h"
 #include "base/EventCenter.h"
 #include "core/defines/GameEventTypeDefine.h"
-#include "support/ScriptedLogicServer.h"
 
 namespace Veyrun::Testing {
 namespace {
@@ -127,12 +126,8 @@ TEST_F(ShiMingRenZhengPanelTest, WithChecksOnTheContinuationGetsTheNumberAndTheE
 }
 
 TEST_F(ShiMingRenZhengPanelTest, WithChecksOffTheFormSendsItsValuesToTheLogicServerAndClosesTheSettings) {
-  VEYRUN_HOTFIX_SLOT_(&GameMain::LinkServer).Clear();
-  ScriptedLogicServer server;
-  pool->logicIp = "127.0.0.1";
-  pool->logicPort = server.port();
-  main->LinkServer(false);
-  ASSERT_TRUE(Await([&] { return main->GetNetConnecting(); }));
+  ASSERT_NO_FATAL_FAILURE(ConnectToLogicServer());
+  ScriptedLogicServer& server = *logic;
   ASSERT_TRUE(Open(PANEL_ID::SettingPanel));
   Service().realNameEnable = false;
   UiObject form = OpenForm();
