@@ -63,39 +63,39 @@ class QualityConfigTest : public Testing::EntryTest {
 };
 
 TEST_F(QualityConfigTest, SettersClampAndMapWhatTheyApply) {
+  // Each row: the setter with its argument, then what is kept and what the renderer gets.
   struct Case {
     const char* what;
     void (*set)(QualityConfig&);
-    float stored;
-    float applied;
+    float (*kept)(const QualityConfig&);
+    float (*applied)(const QualityConfig&);
+    float expectKept;
+    float expectApplied;
   };
+  auto msaa = [](const QualityConfig& q) { return static_cast<float>(q.msaa); };
+  auto samples = [](const QualityConfig& q) { return static_cast<float>(q.applied.msaaSamples); };
+  auto level = [](const QualityConfig& q) { return static_cast<float>(q.shadowQuality()); };
+  auto texels = [](const QualityConfig& q) { return static_cast<float>(q.applied.shadowResolution); };
+  auto reflection = [](const QualityConfig& q) { return q.reflectionQuality; };
+  auto multiplier = [](const QualityConfig& q) { return q.applied.reflections ? q.applied.reflectionMultiplier : -1; };
   const std::vector<Case> cases = {
-      {"MSAA 0", [](QualityConfig& q) { q.SetMSAA(0); }, 1, 1},
-      {"MSAA 2", [](QualityConfig& q) { q.SetMSAA(2); }, 2, 2},
-      {"MSAA 3", [](QualityConfig& q) { q.SetMSAA(3); }, 4, 4},
-      {"MSAA 5", [](QualityConfig& q) { q.SetMSAA(5); }, 8, 8},
-      {"shadow 7", [](QualityConfig& q) { q.SetShadowQuality(7); }, 4, 4096},
-      {"shadow -1", [](QualityConfig& q) { q.SetShadowQuality(-1); }, 0, 256},
-      {"shadow 2", [](QualityConfig& q) { q.SetShadowQuality(2); }, 2, 1024},
-      {"reflection 3", [](QualityConfig& q) { q.SetReflectionQuality(3); }, 1, 1},
-      {"reflection 0.05", [](QualityConfig& q) { q.SetReflectionQuality(0.05f); }, 0.1f, 0.1f},
+      {"MSAA 0", [](QualityConfig& q) { q.SetMSAA(0); }, msaa, samples, 1, 1},
+      {"MSAA 2", [](QualityConfig& q) { q.SetMSAA(2); }, msaa, samples, 2, 2},
+      {"MSAA 3", [](QualityConfig& q) { q.SetMSAA(3); }, msaa, samples, 4, 4},
+      {"MSAA 5", [](QualityConfig& q) { q.SetMSAA(5); }, msaa, samples, 8, 8},
+      {"shadow 7", [](QualityConfig& q) { q.SetShadowQuality(7); }, level, texels, 4, 4096},
+      {"shadow -1", [](QualityConfig& q) { q.SetShadowQuality(-1); }, level, texels, 0, 256},
+      {"shadow 2", [](QualityConfig& q) { q.SetShadowQuality(2); }, level, texels, 2, 1024},
+      {"reflection 3", [](QualityConfig& q) { q.SetReflectionQuality(3); }, reflection, multiplier, 1, 1},
+      {"reflection 0.05", [](QualityConfig& q) { q.SetReflectionQuality(0.05f); }, reflection, multiplier, 0.1f, 0.1f},
+      {"reflection 0", [](QualityConfig& q) { q.SetReflectionQuality(0); }, reflection, multiplier, 0, -1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     QualityConfig q;
     c.set(q);
-    const std::string what = c.what;
-    if (what.starts_with("MSAA")) {
-      EXPECT_EQ(q.msaa, c.stored);
-      EXPECT_EQ(q.applied.msaaSamples, c.applied);
-    } else if (what.starts_with("shadow")) {
-      EXPECT_EQ(q.shadowQuality(), c.stored);
-      EXPECT_EQ(q.applied.shadowResolution, c.applied);
-    } else {
-      EXPECT_FLOAT_EQ(q.reflectionQuality, c.stored);
-      EXPECT_TRUE(q.applied.reflections);
-      EXPECT_FLOAT_EQ(q.applied.reflectionMultiplier, c.applied);
-    }
+    EXPECT_FLOAT_EQ(c.kept(q), c.expectKept);
+    EXPECT_FLOAT_EQ(c.applied(q), c.expectApplied);
   }
   EXPECT_EQ(shadows, (std::vector<int32_t>{4, 0, 2}));
 }
