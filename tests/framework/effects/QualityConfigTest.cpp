@@ -16,8 +16,12 @@
 #include "core/GameMain.h"
 #include "core/defines/GameEventTypeDefine.h"
 #include "framework/effects/QualityConfig.h"
+#include "framework/ui/BasePanel.h"
+#include "framework/ui/_3DSceneManager.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Rendering.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/store/PrefsStore.h"
 #include "support/EntryFixture.h"
@@ -238,6 +242,23 @@ TEST_F(QualityConfigTest, PresetsWriteEverySettingAndSaveOnce) {
     EXPECT_FALSE(q.checkFXAA);
     EXPECT_TRUE(q.checkVignettePost && q.checkGradingMode && q.checkColorAdjustPost && q.checkOtherPost);
     EXPECT_EQ(Stored().value("MSAA", -1), c.msaa);
+  }
+}
+
+TEST_F(QualityConfigTest, PostProcessingReachesTheCameraOfEveryOpen3DScene) {
+  auto* scenes = Engine::GameObject::Create("3DSceneManager")->AddComponent<_3DSceneManager>();
+  std::vector<Engine::Camera*> cameras;
+  for (_3DSceneLayerData* layer : {&scenes->layer1, &scenes->layer2}) {
+    Engine::GameObject* go = Engine::GameObject::Create("scene");
+    auto* scene = go->AddComponent<Base3DScene>();
+    scene->overlayCamera = Engine::GameObject::Create("camera", go->transform())->AddComponent<Engine::Camera>();
+    layer->list.emplace_back(scene);
+    cameras.push_back(scene->overlayCamera.Get());
+  }
+  QualityConfig q;
+  for (bool on : {true, false}) {
+    q.SetCheckPostProcessing(on);
+    for (Engine::Camera* camera : cameras) EXPECT_EQ(camera->renderPostProcessing, on);
   }
 }
 
