@@ -270,6 +270,143 @@ void AddFlightPassives(BattleRoleVo& vo) {
   add(PasSkiEftDefine::JiaoRouJiGetExcNuQi, {5});
 }
 
+// The channel battles' ultimates' rows, two by slot: a storm on the lock and a grab; an
+// absorbing field around the caster and healing links; a roar and a storm around the caster;
+// strikes and blows; a barrage and a whirlwind. Row 950 is the field's blast at every attacker
+// it recorded, cast by the field's end passive.
+const StaticEffectVo& ChannelRow(int32_t id) {
+  static const std::array<StaticEffectVo, 11> rows = [] {
+    struct Kind {
+      int32_t code, target, find;
+      std::vector<double> findParms;
+      int32_t eft;
+      std::vector<double> eftParms;
+      int32_t shuaXin, allTime;
+    };
+    using S = SkillDefine;
+    const std::vector<double> key = {1, 0, 0};
+    const Kind kinds[] = {
+        {S::Execute_BaoFengXue,
+         S::JudgeTarget_MoRen,
+         S::EftTarget_SkillRoundEenmy,
+         {0, 60, 0},
+         S::SkiEft_MagDmg,
+         {30},
+         6,
+         45},
+        {S::Execute_BaoFengXue,
+         S::JudgeTarget_OwnPosAndOwnFoward,
+         S::EftTarget_SkillRoundEenmy,
+         {0, 80, 0},
+         S::SkiEft_PhyDmg,
+         {20},
+         5,
+         40},
+        {S::Execute_AMuYinDaoJi,
+         S::JudgeTarget_MoRen,
+         S::EftTarget_AcotrRoundEenmy,
+         key,
+         S::SkiEft_PhyDmg,
+         {25},
+         6,
+         45},
+        {S::Execute_ZhengYiLianJi,
+         S::JudgeTarget_MoRen,
+         S::EftTarget_AcotrRoundEenmy,
+         key,
+         S::SkiEft_PhyDmg,
+         {30},
+         8,
+         45},
+        {S::Execute_XuanFengZhan,
+         S::JudgeTarget_MoRen,
+         S::EftTarget_SkillRoundEenmy,
+         {0, 60, 0},
+         S::SkiEft_PhyDmg,
+         {20},
+         5,
+         45},
+        {S::Execute_LongHouLianJi,
+         S::JudgeTarget_MoRen,
+         S::EftTarget_AcotrRoundEenmy,
+         key,
+         S::SkiEft_MagDmg,
+         {25},
+         6,
+         45},
+        {S::Execute_AnDongNiBFX,
+         S::JudgeTarget_MoRen,
+         S::EftTarget_AcotrRoundEenmy,
+         key,
+         S::SkiEft_MagDmg,
+         {20},
+         5,
+         45},
+        {S::Execute_LangRenLianDa,
+         S::JudgeTarget_MoRen,
+         S::EftTarget_AcotrRoundEenmy,
+         key,
+         S::SkiEft_PhyDmg,
+         {30},
+         7,
+         45},
+        {S::Execute_LongHouChang, S::JudgeTarget_OwnPosAndOwnFoward, 0, {}, 0, {}, 0, 45},
+        {S::Execute_ZhiJie,
+         S::JudgeTarget_MoRen,
+         S::EftTarget_LongHouRemberTarget,
+         {0, 0, 0},
+         S::SkiEft_LongHouLingYuBaoPoShang,
+         {100, 100},
+         0,
+         0},
+        {S::Execute_ShaShaZhiLiao,
+         S::JudgeTarget_MoRen,
+         S::EftTarget_GetShaShaRemberList,
+         {0, 0, 0},
+         S::SkiEft_ZhiLiaoByAtk,
+         {40},
+         10,
+         90},
+    };
+    std::array<StaticEffectVo, 11> r;
+    for (size_t k = 0; k < r.size(); ++k) {
+      StaticEffectVo& row = r[k];
+      const Kind& kind = kinds[k];
+      row.id = 941 + static_cast<int32_t>(k);
+      row.eftType = kind.code;
+      row.targetType = kind.target;
+      row.shuaXinTime = kind.shuaXin;
+      row.eftAllTime = kind.allTime;
+      if (kind.find != 0) row.findParm = PasSkiEftVo(kind.find, kind.findParms);
+      if (kind.eft != 0) row.eftsParms.emplace_back(kind.eft, kind.eftParms);
+    }
+    return r;
+  }();
+  return rows[static_cast<size_t>(id - 941)];
+}
+
+// The ultimate's channelled rows of a slot (see ChannelRow).
+std::array<int32_t, 2> ChannelRowsOf(int32_t slot) {
+  static constexpr std::array<std::array<int32_t, 2>, 5> bySlot = {
+      {{941, 943}, {949, 951}, {946, 942}, {944, 948}, {947, 945}}};
+  return bySlot[static_cast<size_t>(slot) % bySlot.size()];
+}
+
+// The field's passive (30 percent of the hits within 80 of the caster, up to 40 percent of its
+// attack) and the end passive that casts the blast.
+void AddFieldPassives(BattleRoleVo& vo) {
+  auto field =
+      std::make_shared<BeiDongVo>(PasSkiEftDefine::AbsorbMagDmgWhenAtSkiContinueBelowPoint,
+                                  std::make_shared<const std::vector<double>>(std::vector<double>{30, 80, 40}));
+  vo.beiDongEfts.push_back(std::move(field));
+  auto blast = std::make_shared<BattleSkillVo>(SkillRow(20002, 0, 0, 0, 0, 0));
+  blast->skiEffectVos.push_back(&ChannelRow(950));
+  auto end = std::make_shared<BeiDongVo>(PasSkiEftDefine::JiNengJieShuShiZhiXing,
+                                         std::make_shared<const std::vector<double>>(std::vector<double>{0}));
+  end->fromSkiVo = std::move(blast);
+  vo.beiDongEfts.push_back(std::move(end));
+}
+
 std::shared_ptr<BattleRoleVo> FighterRecord(const Spec& spec, int32_t index, int32_t camp, int32_t slot) {
   auto vo = std::make_shared<BattleRoleVo>();
   vo->index = index;
@@ -294,6 +431,7 @@ std::shared_ptr<BattleRoleVo> FighterRecord(const Spec& spec, int32_t index, int
   vo->phy_RenXing = 3 * (slot % 3);
   vo->magic_PoRen = 5 * (slot % 3);
   vo->magic_RenXing = 2 * (slot % 4);
+  if (spec.realSkills && spec.channels) vo->initHp *= 2;
   if (camp == 2 && slot == 0 && spec.bossRadius > 0) {
     vo->ifBoss = true;
     vo->exc_radiu = spec.bossRadius;
@@ -320,8 +458,14 @@ std::shared_ptr<BattleRoleVo> FighterRecord(const Spec& spec, int32_t index, int
     vo->huiNuBeHat = 50;
     auto row = SkillRow(kUltimateId, 60, 10 + slot % 3, 12, 600, 600);
     row->relObjType = SkillDefine::JudgeTarget_MinDisEnemy;
+    if (spec.channels) row->yinDaoTime = 45;
     auto ultimate = std::make_shared<BattleSkillVo>(row);
-    ultimate->skiEffectVos.push_back(&RealRow(2));
+    if (spec.channels) {
+      for (int32_t id : ChannelRowsOf(slot)) ultimate->skiEffectVos.push_back(&ChannelRow(id));
+      if (ChannelRowsOf(slot)[0] == 949) AddFieldPassives(*vo);
+    } else {
+      ultimate->skiEffectVos.push_back(&RealRow(2));
+    }
     if (spec.flights) ultimate->skiEffectVos.push_back(&FlightSummonRow(slot));
     vo->battleSkillVos.push_back(std::move(ultimate));
     if (spec.flights) AddFlightPassives(*vo);

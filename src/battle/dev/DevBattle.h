@@ -45,6 +45,11 @@ struct Spec {
   // even slots, 30 on odd ones, over the rows of FlightSummonRows) and passives at the end of
   // normal attacks and ultimates.
   bool flights = false;
+  // With real skills: ultimates that channel (45 frames) with two channelled rows by slot (storms,
+  // grab, strikes, whirlwind, roar, barrage, blows, an absorbing field whose end strikes back at
+  // what it absorbed, healing links), and fighters of eight times the hit points, so that the
+  // battle runs to its time limit.
+  bool channels = false;
   // The skill services of a battle with real skills; null for the game's.
   ISkillServices* skillServices = nullptr;
   // Recorded main-skill casts to replay, or none.

@@ -21,11 +21,20 @@
 #include "battle/services/BaseSkillExecute.h"
 #include "battle/services/SkiLockTargetData.h"
 #include "battle/skills/SkillTakeEffect.h"
+#include "battle/skills/executions/SkillAmuLianJiServer.h"
+#include "battle/skills/executions/SkillAnDongNiServer.h"
+#include "battle/skills/executions/SkillBaoFengXueServer.h"
 #include "battle/skills/executions/SkillHuiXuanServer.h"
+#include "battle/skills/executions/SkillLangRenLianJiServer.h"
+#include "battle/skills/executions/SkillLongHouMoFaServer.h"
+#include "battle/skills/executions/SkillLongHouServer.h"
 #include "battle/skills/executions/SkillPuTongServer.h"
+#include "battle/skills/executions/SkillShaShaServer.h"
 #include "battle/skills/executions/SkillTeShuZhiFeiServer.h"
+#include "battle/skills/executions/SkillXuanFengZhanServer.h"
 #include "battle/skills/executions/SkillYanShiHuoJianServer.h"
 #include "battle/skills/executions/SkillZhiFeiServer.h"
+#include "battle/skills/executions/SkillZhengYiServer.h"
 #include "battle/skills/executions/SkillZiDanServer.h"
 #include "battle/space/BatTool.h"
 #include "battle/space/BattleV2.h"
@@ -92,6 +101,15 @@ BattleSkiUnitCenter::LogicMakers() {
     m[5] = &NewExecution<SkillHuiXuanServer>;
     m[9] = &NewExecution<SkillTeShuZhiFeiServer>;
     m[12] = &NewExecution<SkillYanShiHuoJianServer>;
+    m[4] = &NewExecution<SkillBaoFengXueServer>;
+    m[7] = &NewExecution<SkillAmuLianJiServer>;
+    m[10] = &NewExecution<SkillZhengYiServer>;
+    m[11] = &NewExecution<SkillXuanFengZhanServer>;
+    m[17] = &NewExecution<SkillLongHouServer>;
+    m[20] = &NewExecution<SkillAnDongNiServer>;
+    m[22] = &NewExecution<SkillLangRenLianJiServer>;
+    m[13] = &NewExecution<SkillLongHouMoFaServer>;
+    m[18] = &NewExecution<SkillShaShaServer>;
     return m;
   }();
   return makers;

@@ -268,69 +268,99 @@ TEST_F(SetUpBattlesTest, ABackgroundBattleReplaysFromItsReport) {
 }
 
 #if VEYRUN_DEV_TOOLS
-// The development battle of 7 against 7 with real skills whose normal attacks fly (execution
-// codes 1, 2, 3, 5, 9 and 12), whose ultimates summon (effect codes 11 and 30) and whose
-// executions end with passives, from seed 1, against its
-// golden line (tests/fixtures/battle/flight_battles.txt: result, end frame, random state, draws,
-// trace hash) and whole text trace, the same in every trace mode.
-TEST_F(SetUpBattlesTest, AFlightBattleMatchesItsGoldenTrace) {
-  UseFixtureToughness();
-  StaticDataPool::instance->staticZhaoHuanPool = DevBattle::FlightSummonRows();
-  struct Run {
-    Outcome outcome;
-    size_t draws = 0;
-    int summons = 0;
-    uint64_t hash = 0;
-    std::string text;
-  };
+// One development battle with real skills, run in every trace mode: the same outcome in each, a
+// hashed trace equal to the text one, and the text trace with its golden line (name, seed,
+// result, end frame, random state, draws, trace hash) against tests/fixtures/battle/<file> and
+// <file>.trace. Naming a file in the variable `writeTo` records both anew.
+struct GoldenRun {
+  Outcome outcome;
+  size_t draws = 0;
+  int summons = 0;
+  uint64_t hash = 0;
+  std::string text;
+};
+
+GoldenRun RunGoldenDevBattle(BattleControl& control, const DevBattle::Spec& spec, const char* name, const char* file,
+                             const char* writeTo) {
   const auto run = [&](BattleTraceMode mode) {
-    control->trace().SetMode(mode);
-    DevBattle::Spec spec;
-    spec.realSkills = true;
-    spec.flights = true;
-    DevBattle::Build(*control, spec);
-    control->StartZhanDou(1);
-    for (int step = 0; step < kStepGuard && centre()->IFWorking(); ++step) centre()->UpdateOnFrame();
-    EXPECT_FALSE(centre()->IFWorking()) << "the battle did not end";
-    Run r;
-    for (const auto& f : centre()->GetAllActiveList()) r.summons += f->stateVo->ifZhaoHuanWu;
-    r.outcome = {1, centre()->nowShengFuState, centre()->nowFrame, centre()->seed.front()};
-    r.text = control->logData();
+    control.trace().SetMode(mode);
+    DevBattle::Build(control, spec);
+    BattleCenter& centre = *control.battleCenter;
+    control.StartZhanDou(1);
+    for (int step = 0; step < kStepGuard && centre.IFWorking(); ++step) centre.UpdateOnFrame();
+    EXPECT_FALSE(centre.IFWorking()) << "the battle did not end";
+    GoldenRun r;
+    for (const auto& f : centre.GetAllActiveList()) r.summons += f->stateVo->ifZhaoHuanWu;
+    r.outcome = {1, centre.nowShengFuState, centre.nowFrame, centre.seed.front()};
+    r.text = control.logData();
     // Every draw writes one trace line.
     for (size_t at = r.text.find("SeedFram"); at != std::string::npos; at = r.text.find("SeedFram", at + 1)) ++r.draws;
-    r.hash = mode == BattleTraceMode::Text ? BattleTrace::HashOf(r.text) : control->trace().hash();
+    r.hash = mode == BattleTraceMode::Text ? BattleTrace::HashOf(r.text) : control.trace().hash();
     return r;
   };
-  const Run off = run(BattleTraceMode::Off);
-  const Run hashed = run(BattleTraceMode::Hash);
-  const Run text = run(BattleTraceMode::Text);
-  for (const Run* r : {&hashed, &text}) {
+  const GoldenRun off = run(BattleTraceMode::Off);
+  const GoldenRun hashed = run(BattleTraceMode::Hash);
+  const GoldenRun text = run(BattleTraceMode::Text);
+  for (const GoldenRun* r : {&hashed, &text}) {
     EXPECT_EQ(r->outcome.result, off.outcome.result);
     EXPECT_EQ(r->outcome.frame, off.outcome.frame);
     EXPECT_EQ(r->outcome.state, off.outcome.state);
   }
   EXPECT_EQ(hashed.hash, text.hash);
   EXPECT_NE(off.outcome.result, 0);
+
+  std::ostringstream produced;
+  produced << SetUpBattlesTest::Line(name, text.outcome) << ' ' << text.draws << ' ' << std::hex << text.hash;
+  if (const char* out = std::getenv(writeTo)) {
+    std::ofstream(out) << "# battle seed result endFrame randomState draws traceHash\n" << produced.str() << '\n';
+    std::ofstream(std::string(out) + ".trace", std::ios::binary) << text.text;
+  }
+  std::string expected;
+  std::istringstream golden(ReadBattleFixture(file));
+  for (std::string line; std::getline(golden, line);)
+    if (!line.empty() && line[0] != '#') expected = line;
+  EXPECT_EQ(produced.str(), expected);
+  EXPECT_EQ(text.text, ReadBattleFixture(std::string(file) + ".trace"));
+  return text;
+}
+
+// The development battle of 7 against 7 with real skills whose normal attacks fly (execution
+// codes 1, 2, 3, 5, 9 and 12), whose ultimates summon (effect codes 11 and 30) and whose
+// executions end with passives, from seed 1, against tests/fixtures/battle/flight_battles.txt.
+TEST_F(SetUpBattlesTest, AFlightBattleMatchesItsGoldenTrace) {
+  UseFixtureToughness();
+  StaticDataPool::instance->staticZhaoHuanPool = DevBattle::FlightSummonRows();
+  DevBattle::Spec spec;
+  spec.realSkills = true;
+  spec.flights = true;
+  const GoldenRun text =
+      RunGoldenDevBattle(*control, spec, "flights", "flight_battles.txt", "VEYRUN_WRITE_GOLDEN_FLIGHTS");
   // Summons came, projectiles flew and the end passives drew.
   EXPECT_GT(text.summons, 0);
   EXPECT_NE(text.text.find(" needFrame:"), std::string::npos);
   EXPECT_NE(text.text.find("fun:ZhiXingJiNengJieShuShiBeiDong id:0"), std::string::npos);
   EXPECT_NE(text.text.find("fun:ZhiXingJiNengJieShuShiBeiDong id:1"), std::string::npos);
   EXPECT_NE(text.text.find("fun:ZhiXingJiNengJieShuShiBeiDong id:2"), std::string::npos);
-
-  std::ostringstream produced;
-  produced << Line("flights", text.outcome) << ' ' << text.draws << ' ' << std::hex << text.hash;
-  if (const char* out = std::getenv("VEYRUN_WRITE_GOLDEN_FLIGHTS")) {
-    std::ofstream(out) << "# battle seed result endFrame randomState draws traceHash\n" << produced.str() << '\n';
-    std::ofstream(std::string(out) + ".trace", std::ios::binary) << text.text;
-  }
-  std::string expected;
-  std::istringstream golden(ReadBattleFixture("flight_battles.txt"));
-  for (std::string line; std::getline(golden, line);)
-    if (!line.empty() && line[0] != '#') expected = line;
-  EXPECT_EQ(produced.str(), expected);
-  EXPECT_EQ(text.text, ReadBattleFixture("flight_battles.txt.trace"));
   StaticDataPool::instance->staticZhaoHuanPool.reset();
+}
+
+// The development battle of 5 against 5 whose ultimates channel: storms, a grab, strikes, a
+// whirlwind, a roar, a barrage, blows, an absorbing field that strikes back and healing links
+// (execution codes 4, 7, 10, 11, 13, 17, 18, 20 and 22), from seed 1 to its time limit, against
+// tests/fixtures/battle/channel_battles.txt.
+TEST_F(SetUpBattlesTest, AChannelBattleMatchesItsGoldenTrace) {
+  UseFixtureToughness();
+  DevBattle::Spec spec;
+  spec.perSide = 5;
+  spec.realSkills = true;
+  spec.channels = true;
+  const GoldenRun text =
+      RunGoldenDevBattle(*control, spec, "channels", "channel_battles.txt", "VEYRUN_WRITE_GOLDEN_CHANNELS");
+  // It ran to its time limit, the roar re-locked and the field's blast (skill 20002) struck
+  // back at what the field absorbed.
+  EXPECT_EQ(text.outcome.frame, 1800);
+  EXPECT_NE(text.text.find("LongHouChange"), std::string::npos);
+  EXPECT_NE(text.text.find("skillId:20002 damage:"), std::string::npos);
 }
 #endif
 
