@@ -10,7 +10,10 @@
 // it; VEYRUN_FIXTURES names another fixtures folder).
 //
 // Then the 7 against 7 battle with flying normal attacks, summons and end passives that
-// tests/fixtures/battle/flight_battles.txt records (checked first), trace off.
+// tests/fixtures/battle/flight_battles.txt records, and the dense 5 against 5 battle of
+// channels, fields and links of tests/fixtures/battle/channel_battles.txt (each checked first),
+// trace off; and one settled hit against 10, 50 and 200 live executions, which it asks for
+// their absorption.
 //
 // Then battles from the real set-ups over the fixture tables, as the determinism tests run
 // them (tests/fixtures/battle/setup_battles.txt, checked first): a template battle, an arena
@@ -30,12 +33,21 @@
 #include "battle/core/BattleControl.h"
 #include "battle/core/BattleSetUpTable.h"
 #include "battle/dev/DevBattle.h"
+#include "battle/fighter/BaseActive.h"
 #include "battle/fighter/BattleRoleVo.h"
+#include "battle/fighter/BattleSkillVo.h"
 #include "battle/fighter/ReplayFighterFactory.h"
+#include "battle/fighter/StateVo.h"
 #include "battle/services/BaseJudgerSkillCast.h"
+#include "battle/services/BaseSkillExecute.h"
 #include "battle/services/BattleSkiUnitCenter.h"
+#include "battle/services/SkiLockTargetData.h"
 #include "battle/services/SkillServices.h"
+#include "battle/settlement/SkillTool.h"
 #include "core/DataPool.h"
+#include "core/defines/BattleDefine.h"
+#include "core/defines/PasSkiEftDefine.h"
+#include "core/defines/SkillDefine.h"
 #include "models/BatVideoRoleVo.h"
 #include "models/BattleCeShiModel.h"
 #include "models/BattleVideoModel.h"
@@ -144,13 +156,31 @@ BENCHMARK_CAPTURE(BM_BattleFrames, trace_off, BattleTraceMode::Off, false)->Arg(
 BENCHMARK_CAPTURE(BM_BattleFrames, trace_hash, BattleTraceMode::Hash, false)->Arg(1)->Arg(7)->Arg(20)->Complexity();
 BENCHMARK_CAPTURE(BM_BattleFrames, skills_trace_off, BattleTraceMode::Off, true)->Arg(7)->Arg(20)->Complexity();
 
-// ---- The flight battle ----
+// ---- The flight battle and the dense channel battle ----
 
 // The development battle of 7 against 7 whose normal attacks fly (execution codes 1, 2, 3, 5, 9
-// and 12), whose ultimates summon (effect codes 11 and 30) and whose executions end with passives, with these skill
-// services, run to its end.
-Bench::DevOutcome RunFlightBattle(BattleControl& control, BattleTraceMode mode, ISkillServices* skills,
-                                  Bench::FrameAllocations* allocations = nullptr) {
+// and 12), whose ultimates summon (effect codes 11 and 30) and whose executions end with passives.
+DevBattle::Spec FlightSpec() {
+  DevBattle::Spec spec;
+  spec.realSkills = true;
+  spec.flights = true;
+  return spec;
+}
+
+// The development battle of 5 against 5 whose ultimates channel (execution codes 4, 7, 10, 11,
+// 13, 17, 18, 20 and 22: storms, a grab, strikes, a whirlwind, an absorbing field, a roar,
+// healing links, a barrage and blows), run to its time limit of 1800 frames.
+DevBattle::Spec ChannelSpec() {
+  DevBattle::Spec spec;
+  spec.perSide = 5;
+  spec.realSkills = true;
+  spec.channels = true;
+  return spec;
+}
+
+// The battle of `spec` with these skill services, run to its end.
+Bench::DevOutcome RunRealBattle(BattleControl& control, DevBattle::Spec spec, BattleTraceMode mode,
+                                ISkillServices* skills, Bench::FrameAllocations* allocations = nullptr) {
   Bench::UseFixtureToughness();
   static const bool summons = [] {
     StaticDataPool::instance->staticZhaoHuanPool = DevBattle::FlightSummonRows();
@@ -158,9 +188,6 @@ Bench::DevOutcome RunFlightBattle(BattleControl& control, BattleTraceMode mode, 
   }();
   (void)summons;
   control.trace().SetMode(mode);
-  DevBattle::Spec spec;
-  spec.realSkills = true;
-  spec.flights = true;
   spec.skillServices = skills;
   DevBattle::Build(control, spec);
   control.StartZhanDou(1);
@@ -169,9 +196,10 @@ Bench::DevOutcome RunFlightBattle(BattleControl& control, BattleTraceMode mode, 
   return {!centre.IFWorking(), centre.nowShengFuState, centre.nowFrame, centre.seed.front(), control.trace().hash()};
 }
 
-// Whether it still ends as tests/fixtures/battle/flight_battles.txt records.
-bool FlightBattleMatchesGolden(BattleControl& control, ISkillServices* skills) {
-  std::ifstream in(Bench::BattleFixture("flight_battles.txt"));
+// Whether it still ends as the golden line of tests/fixtures/battle/<file> records.
+bool RealBattleMatchesGolden(BattleControl& control, const DevBattle::Spec& spec, const char* file,
+                             ISkillServices* skills) {
+  std::ifstream in(Bench::BattleFixture(file));
   for (std::string line; std::getline(in, line);) {
     if (line.empty() || line[0] == '#') continue;
     std::istringstream row(line);
@@ -180,29 +208,96 @@ bool FlightBattleMatchesGolden(BattleControl& control, ISkillServices* skills) {
     size_t draws = 0;
     Bench::DevOutcome o;
     row >> name >> seed >> o.result >> o.frame >> o.state >> draws >> std::hex >> o.hash;
-    const Bench::DevOutcome check = RunFlightBattle(control, BattleTraceMode::Hash, skills);
+    const Bench::DevOutcome check = RunRealBattle(control, spec, BattleTraceMode::Hash, skills);
     return row && check.ended && o.result == check.result && o.frame == check.frame && o.state == check.state &&
            o.hash == check.hash;
   }
   return false;
 }
 
-void BM_FlightBattle(benchmark::State& state) {
+void BM_RealBattle(benchmark::State& state, DevBattle::Spec (*spec)(), const char* golden) {
   BattleControl& control = Control();
   static CountingSkills counting;
-  if (!FlightBattleMatchesGolden(control, &counting)) {
-    state.SkipWithError("the flight battle differs from the tests' golden outcome (or the golden file is missing)");
+  if (!RealBattleMatchesGolden(control, spec(), golden, &counting)) {
+    state.SkipWithError("the battle differs from the tests' golden outcome (or the golden file is missing)");
     return;
   }
   TimeBattles(
       state,
       [&](Bench::FrameAllocations* allocations) {
-        return RunFlightBattle(control, BattleTraceMode::Off, &counting, allocations);
+        return RunRealBattle(control, spec(), BattleTraceMode::Off, &counting, allocations);
       },
       true);
 }
 
-BENCHMARK(BM_FlightBattle);
+BENCHMARK_CAPTURE(BM_RealBattle, flights, &FlightSpec, "flight_battles.txt");
+BENCHMARK_CAPTURE(BM_RealBattle, channels_dense, &ChannelSpec, "channel_battles.txt");
+
+// ---- One hit against many live executions ----
+
+// Every hit of the school the field absorbs asks each live execution for its share. One settled
+// hit of fixed damage on an ally of a caster with live executions, one in five of them an
+// absorbing field (the others channelled storms, which answer 0); the fit is over the number of
+// live executions.
+void BM_HitAgainstLiveExecutions(benchmark::State& state) {
+  const auto live = static_cast<int32_t>(state.range(0));
+  BattleControl& control = Control();
+  static CountingSkills counting;
+  RunRealBattle(control, ChannelSpec(), BattleTraceMode::Off, &counting);
+  BattleCenter& battle = *control.battleCenter;
+  BattleSkiUnitCenter& centre = *control.battleSkiUnitCenter;
+  // The channel battle's slot 1 of camp 1 carries the field's passive.
+  BaseActive* caster = nullptr;
+  BaseActive* attacker = nullptr;
+  for (const auto& f : battle.GetAllActiveList()) {
+    if (f->battleRoleVo->now_camp == 1 &&
+        f->GetOnlyBeiDongByType(PasSkiEftDefine::AbsorbMagDmgWhenAtSkiContinueBelowPoint))
+      caster = f.get();
+    if (f->battleRoleVo->now_camp == 2 && !attacker) attacker = f.get();
+  }
+  if (!caster || !attacker) {
+    state.SkipWithError("the channel battle has no field caster or no attacker");
+    return;
+  }
+  // Both alive and in place for every hit; the channel keeps the fields working.
+  for (BaseActive* f : {caster, attacker}) {
+    f->battleRoleVo->hp = f->battleRoleVo->initHp;
+    f->stateVo->state = StateDefine::NONE;
+  }
+  caster->stateVo->state = StateDefine::USESKILL_CONTINUE;
+  static StaticEffectVo field, storm;
+  field.eftType = SkillDefine::Execute_LongHouChang;
+  field.targetType = SkillDefine::JudgeTarget_OwnPosAndOwnFoward;
+  field.eftAllTime = 1 << 30;
+  storm = field;
+  storm.eftType = SkillDefine::Execute_BaoFengXue;
+  auto skill = std::make_shared<BattleSkillVo>(std::make_shared<StaticSkillVo>());
+  centre.GetAllSkillExecuteUnit().clear();
+  for (int32_t k = 0; k < live; ++k) {
+    auto unit = centre.GetSkiUnitByEffectType(k % 5 == 0 ? field.eftType : storm.eftType);
+    unit->Create(caster, SkiLockTargetData::New(), skill, k % 5 == 0 ? &field : &storm, battle.nowFrame, false,
+                 &control);
+    centre.GetAllSkillExecuteUnit().push_back(std::move(unit));
+  }
+  // One record shared by all fields, never exhausted.
+  skill->longHouMaxAbsorbDmg = int64_t{1} << 62;
+  const uint64_t before = Bench::AllocationCount();
+  for (auto _ : state) {
+    skill->longHouNowAbsorbDmg = 0;
+    skill->remDmgLongHou.clear();
+    caster->battleRoleVo->hp = caster->battleRoleVo->initHp;
+    SkillTool::HurtSettlement(attacker, caster, DmgTypeDefine::GuDingFaShang, 100, 1000, nullptr, false, control);
+    benchmark::DoNotOptimize(caster->battleRoleVo->hp);
+  }
+  state.counters["live executions"] = live;
+  state.counters["allocs/hit"] = state.iterations() > 0 ? static_cast<double>(Bench::AllocationCount() - before) /
+                                                              static_cast<double>(state.iterations())
+                                                        : 0;
+  state.SetComplexityN(live);
+  centre.GetAllSkillExecuteUnit().clear();
+}
+
+BENCHMARK(BM_HitAgainstLiveExecutions)->Arg(10)->Arg(50)->Arg(200)->Complexity(benchmark::oN);
 
 // ---- Battles from the set-ups ----
 

@@ -52,6 +52,9 @@ class BaseSkillExecute {
   // The passives at the end of an execution that may trigger them, by the skill's level.
   void ZhiXingJiNengJieShuShiBeiDong();
   int32_t GetSkiEftType() const;
+  // A fault of this execution's effect row, told in the debug log once per row and fault:
+  // "battle: Config/SkillEffect row <id> <what>".
+  void LogRowFaultOnce(const char* what) const;
 
   // The standard set-up of Create: bind, lock, record and place. False when the lock failed
   // (the execution is then inert and the caller returns at once).

@@ -1,6 +1,9 @@
 #include "battle/services/BaseSkillExecute.h"
 
 #include <algorithm>
+#include <set>
+#include <string>
+#include <utility>
 
 #include "base/HotFix.h"
 #include "battle/core/BattleCenter.h"
@@ -23,6 +26,7 @@
 #include "core/defines/BattleDefine.h"
 #include "core/defines/BuffDefine.h"
 #include "core/defines/PasSkiEftDefine.h"
+#include "platform/engine/Debug.h"
 #include "tables/SkillTables.h"
 
 namespace Veyrun {
@@ -101,6 +105,13 @@ void BaseSkillExecute::RecordCast(int64_t nowframe) {
 }
 
 int32_t BaseSkillExecute::GetSkiEftType() const { return skiEffectVo ? skiEffectVo->eftType : 0; }
+
+void BaseSkillExecute::LogRowFaultOnce(const char* what) const {
+  static std::set<std::pair<std::string, int32_t>> logged;
+  const int32_t id = skiEffectVo ? skiEffectVo->id : 0;
+  if (logged.insert({what, id}).second)
+    Engine::Debug::LogError("battle: Config/SkillEffect row " + std::to_string(id) + " " + what);
+}
 
 int64_t BaseSkillExecute::ReturnXiShouDmg(BaseActive*, BaseActive*, int64_t) { return 0; }
 

@@ -149,6 +149,31 @@ TEST_F(ChannelExecutionsTest, LeavingTheChannelOneFrameBeforeATickGivesNoneAndEn
   }
 }
 
+TEST_F(ChannelExecutionsTest, ALockWithoutTargetLeavesAnInertExecutionAndTheSkillUntouched) {
+  skill->allDmgInThisUnit = 40;
+  skill->nowUnitHadTakeTime = 2;
+  for (int32_t code : kCodes) {
+    // The barrage makes its own lock.
+    if (code == S::Execute_AnDongNiBFX) continue;
+    SCOPED_TRACE(code);
+    auto lock = Lock(enemy.get());
+    lock->ifOK = false;
+    skills().nowFrame = 10;
+    skills().CreateSkillByExcEftId(caster.get(), lock, skill, skill, Channel(code, 0, 1, 10).id);
+    auto unit = skills().GetAllSkillExecuteUnit().back();
+    EXPECT_EQ(unit->ownActive, nullptr);
+    EXPECT_EQ(unit->endFrame, 0);
+    Step(11, 11);
+    EXPECT_FALSE(Live(unit));
+  }
+  EXPECT_TRUE(ticks.empty());
+  EXPECT_EQ(skill->allDmgInThisUnit, 40);
+  EXPECT_EQ(skill->nowUnitHadTakeTime, 2);
+  EXPECT_EQ(caster->stateVo->state, StateDefine::USESKILL_CONTINUE);
+  EXPECT_FALSE(caster->stateVo->ifCouldMoveInSki);
+  EXPECT_FALSE(enemy->stateVo->ifBeiZhuaBu);
+}
+
 TEST_F(ChannelExecutionsTest, AStormOnTheCastersOwnPositionTicksWhereTheCasterStandsThatFrame) {
   auto unit = Start(Channel(S::Execute_BaoFengXue, 0, 2, 6, S::JudgeTarget_OwnPosAndOwnFoward), 10);
   Step(11, 12, [&](int64_t f) {

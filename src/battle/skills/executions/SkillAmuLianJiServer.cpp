@@ -1,8 +1,5 @@
 #include "battle/skills/executions/SkillAmuLianJiServer.h"
 
-#include <set>
-#include <string>
-
 #include "base/HotFix.h"
 #include "battle/core/BattleControl.h"
 #include "battle/core/BattleMath.h"
@@ -13,22 +10,9 @@
 #include "battle/services/SkiLockTargetData.h"
 #include "battle/skills/executions/ChannelSteps.h"
 #include "core/defines/BattleDefine.h"
-#include "platform/engine/Debug.h"
 #include "tables/SkillTables.h"
 
 namespace Veyrun {
-namespace {
-
-// A lock rule that names only a point gives the grab no one to hold.
-void LogNoActor(int32_t rowId) {
-  static std::set<int32_t> logged;
-  if (logged.insert(rowId).second)
-    Engine::Debug::LogError("battle: Config/SkillEffect row " + std::to_string(rowId) +
-                            " locks no actor for a grab; the grab fails");
-}
-
-}  // namespace
-
 void SkillAmuLianJiServer::Create(BaseActive* atkActor, std::shared_ptr<SkiLockTargetData> sendData,
                                   std::shared_ptr<BattleSkillVo> tmpSkiVo, const StaticEffectVo* effectVo,
                                   int64_t nowframe, bool chuFaBeiDong, BattleControl* batControl) {
@@ -41,7 +25,8 @@ void SkillAmuLianJiServer::Create(BaseActive* atkActor, std::shared_ptr<SkiLockT
   ChannelSteps::StartTimeline(*this, nowframe);
   StateVo& caster = *atkActor->stateVo;
   BaseActive* key = targetData->keyActor;
-  if (!key) LogNoActor(effectVo->id);
+  // A lock rule that names only a point gives the grab no one to hold.
+  if (!key) LogRowFaultOnce("locks no actor for a grab; the grab fails");
   if (key && key->actorLogAsb->GetIfCouldBeAddKongZhiBuff() && !key->stateVo->ifBeiZhuaBu) {
     caster.remZhuaBuActor = key;
     key->stateVo->ifBeiZhuaBu = true;

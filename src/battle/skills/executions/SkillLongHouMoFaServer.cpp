@@ -1,8 +1,5 @@
 #include "battle/skills/executions/SkillLongHouMoFaServer.h"
 
-#include <set>
-#include <string>
-
 #include "base/HotFix.h"
 #include "battle/core/BattleControl.h"
 #include "battle/core/BattleMath.h"
@@ -19,7 +16,6 @@
 #include "battle/space/BatTool.h"
 #include "battle/space/BattleV2.h"
 #include "core/defines/PasSkiEftDefine.h"
-#include "platform/engine/Debug.h"
 #include "tables/SkillTables.h"
 
 namespace Veyrun {
@@ -27,14 +23,6 @@ namespace {
 
 using BattleMath::Div;
 using BattleMath::ToInt32;
-
-// A field row on a caster without the passive that sizes it: a table fault, told once per row.
-void LogNoPassive(int32_t rowId) {
-  static std::set<int32_t> logged;
-  if (logged.insert(rowId).second)
-    Engine::Debug::LogError("battle: Config/SkillEffect row " + std::to_string(rowId) +
-                            " is an absorbing field on a caster without passive 1113; it does nothing");
-}
 
 }  // namespace
 
@@ -54,7 +42,8 @@ void SkillLongHouMoFaServer::Create(BaseActive* atkActor, std::shared_ptr<SkiLoc
   const std::shared_ptr<BeiDongVo> passive =
       atkActor->GetOnlyBeiDongByType(PasSkiEftDefine::AbsorbMagDmgWhenAtSkiContinueBelowPoint);
   if (!targetData->ifOK || !passive) {
-    if (targetData->ifOK) LogNoPassive(effectVo->id);
+    // A table fault: the passive sizes the field.
+    if (targetData->ifOK) LogRowFaultOnce("is an absorbing field on a caster without passive 1113; it does nothing");
     unitWorking = false;
     endFrame = 0;
     ownActive = nullptr;

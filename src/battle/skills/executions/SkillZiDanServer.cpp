@@ -1,8 +1,5 @@
 #include "battle/skills/executions/SkillZiDanServer.h"
 
-#include <set>
-#include <string>
-
 #include "base/HotFix.h"
 #include "battle/core/BattleCenter.h"
 #include "battle/core/BattleControl.h"
@@ -14,7 +11,6 @@
 #include "battle/skills/executions/FlightSteps.h"
 #include "battle/space/BatTool.h"
 #include "battle/space/BattleV2.h"
-#include "platform/engine/Debug.h"
 #include "tables/SkillTables.h"
 
 namespace Veyrun {
@@ -30,10 +26,7 @@ void SkillZiDanServer::Create(BaseActive* atkActor, std::shared_ptr<SkiLockTarge
   FlightSteps::DefaultSpeed(*effectVo);
   if (!nowSkiTarget) {
     // A lock rule that names only a point gives the projectile nothing to fly to.
-    static std::set<int32_t> logged;
-    if (logged.insert(effectVo->id).second)
-      Engine::Debug::LogError("battle: Config/SkillEffect row " + std::to_string(effectVo->id) +
-                              " locks no actor for a projectile; it does nothing");
+    LogRowFaultOnce("locks no actor for a projectile; it does nothing");
     unitWorking = false;
     endFrame = 0;
     ownActive = nullptr;
