@@ -11,8 +11,8 @@
 #include "battle/fighter/BaseActive.h"
 #include "battle/fighter/BattleRoleVo.h"
 #include "battle/fighter/BattleSkillVo.h"
-#include "battle/services/IBattleFxCenter.h"
 #include "battle/services/BattleSkiUnitCenter.h"
+#include "battle/services/IBattleFxCenter.h"
 #include "battle/services/SkillServices.h"
 #include "battle/space/BattleMapModel.h"
 #include "core/DataPool.h"
@@ -115,7 +115,8 @@ void BattleControl::WhenNoModelTryStartBat() {
   if (!hadAddAllWait) return;
   if (fxCenter()) {
     for (const auto& actor : battleCenter->GetAllActiveList()) {
-      if (!actor->battleRoleVo->ifPlayer && !actor->HasModel()) return;
+      // A fighter whose loads all failed is settled without a model; the battle starts anyway.
+      if (!actor->battleRoleVo->ifPlayer && !actor->HasModel() && !actor->modelLoadFinish) return;
     }
   }
   EventCenter::instance().CallEvent(GameEventTypeDefine::BattleCreateBattleUI);

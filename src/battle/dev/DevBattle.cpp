@@ -542,7 +542,7 @@ void Build(BattleControl& control, const Spec& spec) {
     Skills::Install();
   else
     Veyrun::SkillServicesSeam::Set(&SkillServices());
-  control.Init(spec.battleType, spec.ifPVP, spec.ifVideo, nullptr, 0, nullptr);
+  control.Init(spec.battleType, spec.ifPVP, spec.ifVideo, nullptr, 0, spec.fxCenter);
   BattleMapModel& map = *control.battleMapModel;
   map.now_W = 5;
   map.now_L = spec.rows;
@@ -554,6 +554,10 @@ void Build(BattleControl& control, const Spec& spec) {
   for (int32_t camp : {2, 1}) {
     for (int32_t slot = 0; slot < perSide; ++slot) {
       const int32_t index = (camp == 2 ? 0 : perSide) + slot + 1;
+      if (spec.fxCenter) {
+        control.AddBaseActorToCenter(nullptr, FighterRecord(spec, index, camp, slot));
+        continue;
+      }
       auto fighter = std::make_shared<BaseActive>();
       fighter->Create(FighterRecord(spec, index, camp, slot), &control);
       centre.AddBaseActiveWhenBefore(std::move(fighter));

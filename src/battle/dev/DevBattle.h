@@ -16,6 +16,7 @@
 namespace Veyrun {
 
 class BattleControl;
+class IBattleFxCenter;
 class ISkillServices;
 class StaticZhaoHuanPool;
 
@@ -55,6 +56,9 @@ struct Spec {
   // Recorded main-skill casts to replay, or none.
   const std::vector<int32_t>* useFrames = nullptr;
   const std::vector<int32_t>* useSkis = nullptr;
+  // A presentation to show the battle with: its fighters are then added through it, their
+  // models loading as it decides.
+  std::shared_ptr<IBattleFxCenter> fxCenter;
 };
 
 // The summon rows the flight battles' ultimates name (900 plain, 901 with crit 30), for the

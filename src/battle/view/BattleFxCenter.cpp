@@ -1,50 +1,198 @@
 #include "battle/view/BattleFxCenter.h"
 
+#include "base/HotFix.h"
+#include "base/TimeLine.h"
+#include "battle/core/BattleControl.h"
+#include "battle/core/BattleModel.h"
+#include "battle/fighter/StateVo.h"
 #include "battle/view/NormalActive.h"
+#include "core/services/IQualityConfig.h"
+#include "framework/effects/SkillFxBase.h"
+#include "framework/pools/ActivePool.h"
+#include "framework/tools/Tools.h"
+#include "framework/ui/_3DSceneManager.h"
+#include "platform/engine/Audio.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Rendering.h"
+#include "platform/engine/Transform.h"
 
-// Placeholder bodies so the effect components link; the centre's own work replaces them.
+// The centre's life, the battle's start, speed, pause, resume, skip and end.
 namespace Veyrun {
+namespace {
+
+constexpr const char* kDefaultMap = "Model/BattleMap/MHSC";
+
+void UnderAtZero(Engine::GameObject* obj, Engine::Transform* parent) {
+  if (!obj || !parent) return;
+  obj->transform()->SetParent(parent, false);
+  obj->transform()->SetLocalPosition(Engine::Vector3::zero());
+}
+
+}  // namespace
 
 BattleFxCenter* BattleFxCenter::instance = nullptr;
 
-void BattleFxCenter::Awake() { Base3DScene::Awake(); }
-void BattleFxCenter::Start() { Base3DScene::Start(); }
-void BattleFxCenter::Update() {}
-void BattleFxCenter::OnDestroy() { Base3DScene::OnDestroy(); }
-void BattleFxCenter::OnRemove() { Base3DScene::OnRemove(); }
-void BattleFxCenter::InitBattleFxCenter(std::vector<Assets::AssetHandlePtr>*, BattleControl*, Engine::GameObject*) {}
-void BattleFxCenter::WhenBattleStartFxStart(int32_t) {}
-void BattleFxCenter::UpdateTheLogFrame(int64_t) {}
-void BattleFxCenter::ChangeShowAniAndFxSpeed(float) {}
-void BattleFxCenter::WhenBattleFxZanTing() {}
-void BattleFxCenter::WhenBattleFxJixu(float) {}
-void BattleFxCenter::WantJumpBattle() {}
-void BattleFxCenter::WhenBattleEndClearActives() {}
-void BattleFxCenter::AddActiveByPfbAndVoToBattleCenter(Engine::GameObject*, std::shared_ptr<BattleRoleVo>) {}
-void BattleFxCenter::AddNormalActorByVoToBattle(std::shared_ptr<BattleRoleVo>) {}
-std::shared_ptr<BaseActive> BattleFxCenter::GetNormalActiveByBattleRoleVo(std::shared_ptr<BattleRoleVo>) {
-  return nullptr;
+std::shared_ptr<IBattleFxCenter> BattleFxCenter::Handle() {
+  // Owned by the component: the battle's weak reference expires with it.
+  if (!handle_)
+    handle_ = std::shared_ptr<IBattleFxCenter>(static_cast<IBattleFxCenter*>(this), [](IBattleFxCenter*) {});
+  return handle_;
 }
-std::vector<std::shared_ptr<BaseActive>> BattleFxCenter::GetAllActiveList() const { return {}; }
-float BattleFxCenter::BattleSpeed() const { return 1; }
-void BattleFxCenter::GetFxObjBySkillTypeAndPos(const std::string&, int32_t, BaseActive*, BaseActive*, const BattleV2&,
-                                               const BattleV2&, const BattleV2&, const BattleV2&, int32_t, bool,
-                                               SpawnCallback) {}
-void BattleFxCenter::GetFxObjSkillBaoDianBySkillUrl(const std::string&, int32_t, BaseActive*, bool) {}
-void BattleFxCenter::AddZhanShaSkiBaoDianBySkillUrl(const std::string&, BaseActive*) {}
-void BattleFxCenter::AddWaitBaoDianList() {}
-void BattleFxCenter::AddPuGongBaoDianFx(BaseActive*, BaseActive*, int32_t) {}
-void BattleFxCenter::AddBaoDianToFx(BaseActive*, Engine::GameObject*) {}
-void BattleFxCenter::AddPuGongZiDanFx(BaseActive*, BaseActive*, int32_t) {}
-void BattleFxCenter::AddZhiFeiLuoDiBaoDianToFx(Engine::Vector3, Engine::GameObject*) {}
-void BattleFxCenter::AddFuHuoFx(const BattleV2&, Engine::GameObject*) {}
-void BattleFxCenter::AddKuiLeiZhaoHuanFx(ConfigActive*) {}
-DeleteEft* BattleFxCenter::GetSkiXuLiFxObjByPfb(Engine::GameObject*, Engine::Transform*, bool) { return nullptr; }
-void BattleFxCenter::AddTiaoYueFxToActor(BaseActive*, Engine::GameObject*) {}
-Engine::AudioSource* BattleFxCenter::GetAduioWhenInBattle(const std::string&) { return nullptr; }
-Engine::AudioSource* BattleFxCenter::GetAduioWhenInBattleNoSpeed(const std::string&) { return nullptr; }
-void BattleFxCenter::AddRandomBoxToMainTrs(const BattleV2&) {}
-void BattleFxCenter::AddRandomWuXianBiToMainTrs(const std::string&) {}
-Engine::Vector3 BattleFxCenter::GetFxRandomV3() { return randomV3; }
+
+void BattleFxCenter::Awake() {
+  VEYRUN_HOTFIX(&BattleFxCenter::Awake, this);
+  Base3DScene::Awake();
+  instance = this;
+  IBattleFxCenter::instance = this;
+  ifUseModel = true;
+  allSkillFx.clear();
+  allNormalActive.clear();
+  allSpeedSkiAudio.clear();
+  noSpeedSkiAudio.clear();
+  ifFrameWork = false;
+}
+
+void BattleFxCenter::Start() {
+  VEYRUN_HOTFIX(&BattleFxCenter::Start, this);
+  Base3DScene::Start();
+  if (Engine::Camera* camera = overlayCamera.Get())
+    camera->renderShadows = QualityConfigSeam::Get().shadowQuality() > 2;
+}
+
+void BattleFxCenter::Update() {
+  VEYRUN_HOTFIX(&BattleFxCenter::Update, this);
+  if (!ifFrameWork) return;
+  for (const auto& fighter : allNormalActive) fighter->NormalActiveUpdate();
+}
+
+void BattleFxCenter::OnRemove() {
+  VEYRUN_HOTFIX(&BattleFxCenter::OnRemove, this);
+  Base3DScene::OnRemove();
+  if (instance == this) instance = nullptr;
+  if (IBattleFxCenter::instance == this) IBattleFxCenter::instance = nullptr;
+}
+
+void BattleFxCenter::OnDestroy() {
+  VEYRUN_HOTFIX(&BattleFxCenter::OnDestroy, this);
+  Base3DScene::OnDestroy();
+  if (ActivePool* pools = ActivePool::instance) pools->ClearRes(false);
+  if (TimeLine* timeLine = TimeLine::GetInstance()) timeLine->RemoveTimeEventByGameobject(gameObject());
+  // Nothing reaches a destroyed centre through the battle or the static fields.
+  handle_.reset();
+  if (instance == this) instance = nullptr;
+  if (IBattleFxCenter::instance == this) IBattleFxCenter::instance = nullptr;
+}
+
+void BattleFxCenter::InitBattleFxCenter(std::vector<Assets::AssetHandlePtr>* intList, BattleControl* batControl,
+                                        Engine::GameObject* mapObj) {
+  VEYRUN_HOTFIX(&BattleFxCenter::InitBattleFxCenter, this, intList, batControl, mapObj);
+  assetHandleList = intList;
+  battleControl = batControl;
+  if (mapObj) {
+    UnderAtZero(mapObj, tsTrail.Get());
+    return;
+  }
+  _3DSceneManager* scenes = _3DSceneManager::Instance.Get();
+  Engine::Transform* root = scenes ? scenes->transform() : transform();
+  Engine::Ref<BattleFxCenter> self(this);
+  Tools::CreateGameObjectAsync2(kDefaultMap, root, Engine::Vector3::zero(), Engine::Vector3::one(),
+                                [self](Engine::GameObject* map, Assets::AssetHandlePtr) {
+                                  // The default map's handle stays with the load, not the battle's list.
+                                  BattleFxCenter* centre = self.Get();
+                                  if (!map) return;
+                                  if (!centre) {
+                                    Engine::Object::Destroy(map);
+                                    return;
+                                  }
+                                  UnderAtZero(map, centre->tsTrail.Get());
+                                });
+}
+
+float BattleFxCenter::BattleSpeed() const {
+  return battleControl && battleControl->battleModel ? battleControl->battleModel->jiaSuBeiShu : 1.0f;
+}
+
+void BattleFxCenter::WhenBattleStartFxStart(int32_t batType) {
+  VEYRUN_HOTFIX(&BattleFxCenter::WhenBattleStartFxStart, this, batType);
+  if (battleControl) battleControl->batTool.pfbPlaySpeed = BattleSpeed();
+  ifFrameWork = true;
+  ifUseModel = true;
+  nowBattleType = batType;
+}
+
+void BattleFxCenter::UpdateTheLogFrame(int64_t nowframe) {
+  VEYRUN_HOTFIX(&BattleFxCenter::UpdateTheLogFrame, this, nowframe);
+  nowFrame = nowframe;
+  AddWaitBaoDianList();
+}
+
+void BattleFxCenter::WalkRegisters(float speed, bool pauseSounds, bool playSounds) {
+  for (size_t i = allNormalActive.size(); i-- > 0;) allNormalActive[i]->ChangeAniSpeed(speed);
+  for (size_t i = allSkillFx.size(); i-- > 0;) {
+    if (SkillFxBase* fx = allSkillFx[i].Get())
+      fx->ChangeAniAndFxSpeed(speed);
+    else
+      allSkillFx.erase(allSkillFx.begin() + static_cast<std::ptrdiff_t>(i));
+  }
+  for (size_t i = allSpeedSkiAudio.size(); i-- > 0;) {
+    Engine::AudioSource* source = allSpeedSkiAudio[i].Get();
+    if (!source) {
+      allSpeedSkiAudio.erase(allSpeedSkiAudio.begin() + static_cast<std::ptrdiff_t>(i));
+    } else if (pauseSounds) {
+      source->Pause();
+    } else {
+      source->pitch = speed;
+      // Play, not un-pause: a sound that ended meanwhile starts again.
+      if (playSounds) source->Play();
+    }
+  }
+}
+
+void BattleFxCenter::ChangeShowAniAndFxSpeed(float newSpeed) {
+  VEYRUN_HOTFIX(&BattleFxCenter::ChangeShowAniAndFxSpeed, this, newSpeed);
+  if (ifUseModel) WalkRegisters(newSpeed, false, false);
+}
+
+void BattleFxCenter::WhenBattleFxZanTing() {
+  VEYRUN_HOTFIX(&BattleFxCenter::WhenBattleFxZanTing, this);
+  if (ifUseModel) WalkRegisters(0, true, false);
+}
+
+void BattleFxCenter::WhenBattleFxJixu(float newSpeed) {
+  VEYRUN_HOTFIX(&BattleFxCenter::WhenBattleFxJixu, this, newSpeed);
+  if (ifUseModel) WalkRegisters(newSpeed, false, true);
+}
+
+void BattleFxCenter::WantJumpBattle() {
+  VEYRUN_HOTFIX(&BattleFxCenter::WantJumpBattle, this);
+  if (!ifUseModel) return;
+  ifUseModel = false;
+  for (const auto& fighter : allNormalActive) fighter->SetNormalActiveNoUseModel();
+  allNormalActive.clear();
+  for (const auto& fx : allSkillFx)
+    if (SkillFxBase* live = fx.Get()) live->gameObject()->SetActive(false);
+  allSkillFx.clear();
+  allSpeedSkiAudio.clear();
+  noSpeedSkiAudio.clear();
+}
+
+void BattleFxCenter::WhenBattleEndClearActives() {
+  VEYRUN_HOTFIX(&BattleFxCenter::WhenBattleEndClearActives, this);
+  ifFrameWork = false;
+  for (const auto& fighter : allNormalActive) {
+    if (fighter->stateVo && fighter->stateVo->state <= 7) {
+      fighter->HeroAniChange(1, "");
+      fighter->HeroAniChange(0, "");
+    }
+    fighter->EndHealHpBarState();
+  }
+  allNormalActive.clear();
+  allSpeedSkiAudio.clear();
+  noSpeedSkiAudio.clear();
+}
+
+std::vector<std::shared_ptr<BaseActive>> BattleFxCenter::GetAllActiveList() const {
+  return {allNormalActive.begin(), allNormalActive.end()};
+}
 
 }  // namespace Veyrun

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Payload.h"
 #include "battle/services/IBattleFxCenter.h"
 #include "battle/view/NormalFxWaitVo.h"
 #include "framework/ui/BasePanel.h"
@@ -83,6 +84,11 @@ class BattleFxCenter final : public Base3DScene, public IBattleFxCenter {
 
   // The battle's current speed factor (its BattleModel's jiaSuBeiShu); 1 without a battle.
   float BattleSpeed() const;
+  // What BattleControl holds weakly: it reads empty once this component is gone.
+  std::shared_ptr<IBattleFxCenter> Handle();
+  // The registration step: the object's SkillFxBase (a DeleteEft added when it has none) at
+  // the battle speed, appended to allSkillFx once; null for a missing object.
+  SkillFxBase* RegisterSpeedFx(Engine::GameObject* obj);
 
   // Spawning.
   using SpawnCallback = std::function<void(Engine::GameObject*)>;
@@ -109,6 +115,19 @@ class BattleFxCenter final : public Base3DScene, public IBattleFxCenter {
   void AddRandomBoxToMainTrs(const BattleV2& startPosV2);
   void AddRandomWuXianBiToMainTrs(const std::string& wuxianBiUrl);
   Engine::Vector3 GetFxRandomV3();
+
+ private:
+  // Loads the fighter's model by "Model/ZhanDouHeros/" + model, then the fallback.
+  void LoadFighterModel(const std::shared_ptr<NormalActive>& fighter, bool startCheck, bool fallback);
+  void AttachLoadedModel(const std::shared_ptr<NormalActive>& fighter, Engine::GameObject* model, bool turnCamp2,
+                         bool startCheck);
+  // A pooled spawn under mainFxTrs whose completion is dropped (object parked) once this centre is gone.
+  void SpawnPooled(const std::string& url, Engine::Transform* parent, Engine::Vector3 pos, Engine::Vector3 scale,
+                   const Payload& record, std::function<void(Engine::GameObject*, const Payload&)> done);
+  Engine::AudioSource* PlayBattleSound(const std::string& soundEffect, bool followSpeed);
+  void WalkRegisters(float fighterAndFxSpeed, bool pauseSounds, bool playSounds);
+
+  std::shared_ptr<IBattleFxCenter> handle_;
 };
 
 }  // namespace Veyrun

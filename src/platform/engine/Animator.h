@@ -76,6 +76,10 @@ class Animator final : public Behaviour {
   std::string lastStarted;
   int startCount = 0;
 
+  // Triggers set, in order; the record stands for the controller's transitions.
+  std::vector<std::string> triggers;
+  void SetTrigger(std::string_view name) { triggers.emplace_back(name); }
+
   void LateUpdate() override;
 
  private:

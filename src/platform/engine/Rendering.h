@@ -147,6 +147,7 @@ class Camera final : public Behaviour {
   float farClipPlane = 1000;
   RenderTexture* targetTexture = nullptr;
   bool renderPostProcessing = false;
+  bool renderShadows = true;
   RenderType renderType = RenderType::Base;
   // Overlay cameras drawn after this base camera, in order.
   std::vector<Ref<Camera>> cameraStack;

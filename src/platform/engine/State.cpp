@@ -31,6 +31,11 @@ RandomState& RandomData() {
   return state;
 }
 
+JournalState& JournalData() {
+  static JournalState state;
+  return state;
+}
+
 void BeginInputFrame() {
   auto& in = InputData();
   in.down = std::move(in.pendingDown);
@@ -46,6 +51,7 @@ void ResetState() {
   InputData() = InputState{};
   App() = AppState{};
   RandomData() = RandomState{};
+  JournalData() = JournalState{};
   WallClock::UseSystem();
 }
 

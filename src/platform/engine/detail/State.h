@@ -5,10 +5,12 @@
 #include <cstdint>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/Journal.h"
 
 namespace Veyrun::Engine::detail {
 
@@ -60,10 +62,16 @@ struct RandomState {
   std::array<uint32_t, 4> state{0u, 1u, 1812433255u, 1900727105u};
 };
 
+struct JournalState {
+  std::vector<SpawnRecord> spawns;
+  std::vector<std::pair<Ref<GameObject>, TemplateBuilder>> builders;
+};
+
 ClockState& Clock();
 InputState& InputData();
 AppState& App();
 RandomState& RandomData();
+JournalState& JournalData();
 
 // Input: makes the injected presses and releases the current frame's.
 void BeginInputFrame();

@@ -1,0 +1,227 @@
+// The battle view's cost. A shown battle against the same battle headless: the 7 against 7
+// flight battle from seed 1 with every fighter presented by the view centre (fixture models),
+// the centre's logic-frame step after every logic frame and two rendered-frame steps per logic
+// frame (60 rendered frames a second); the headless one runs the logic frames only. Counter
+// "view/headless" is the ratio of their times.
+//
+// A speed change over N live registered effects (linear in N).
+//
+// The hit-explosion queue in a dense battle: 20 against 20 with real skills for its whole time
+// limit (3 minutes of logic frames), every execution hit queuing one explosion on its target as
+// the skill views do, one released per logic frame; counter "longest backlog".
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <vector>
+
+#include "base/HotFix.h"
+#include "battle/core/BattleCenter.h"
+#include "battle/core/BattleControl.h"
+#include "battle/dev/DevBattle.h"
+#include "battle/fighter/BaseActive.h"
+#include "battle/services/BaseJudgerSkillCast.h"
+#include "battle/services/BattleSkiUnitCenter.h"
+#include "battle/services/SkillServices.h"
+#include "battle/view/BattleFxCenter.h"
+#include "battle/view/NormalActive.h"
+#include "battle/view/effects/ConfigActive.h"
+#include "framework/effects/LifetimeEffects.h"
+#include "framework/pools/ActivePool.h"
+#include "framework/tools/Tools.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "support/BattleFixtures.h"
+#include "tables/StaticDataPool.h"
+
+namespace Veyrun {
+namespace {
+
+// A hero model with every anchor the view reads.
+Engine::GameObject* Hero(Engine::Transform* parent) {
+  Engine::GameObject* root = Engine::GameObject::Create("Hero", parent);
+  auto* config = root->AddComponent<ConfigActive>();
+  Engine::Transform* centre = Engine::GameObject::Create("Center", root->transform())->transform();
+  config->tsBottom = root->transform();
+  config->tsBody = Engine::GameObject::Create("Body", centre)->transform();
+  config->tsTop = Engine::GameObject::Create("Top", centre)->transform();
+  config->outPoint = Engine::GameObject::Create("Out", centre)->transform();
+  return root;
+}
+
+// Model loads finish inside the call.
+void LoadModelsAtOnce() {
+  static const bool filled = [] {
+    VEYRUN_HOTFIX_SLOT_(&Tools::CreateGameObjectAsync2)
+        .Fill([](const std::string& url, Engine::Transform* parent, Engine::Vector3 pos, Engine::Vector3 scale,
+                 Tools::OnGameObjectHandle onFinish, bool, bool) {
+          Engine::GameObject* model = Hero(parent);
+          model->transform()->SetLocalPosition(pos);
+          model->transform()->SetLocalScale(scale);
+          onFinish(model, std::make_shared<Assets::AssetHandle>(url));
+        });
+    return true;
+  }();
+  (void)filled;
+}
+
+BattleFxCenter& View() {
+  static BattleFxCenter* view = [] {
+    Engine::GameObject* scene = Engine::GameObject::Create("BattleFxCenter");
+    auto* v = scene->AddComponent<BattleFxCenter>();
+    v->mainFxTrs = Engine::GameObject::Create("MainFx", scene->transform())->transform();
+    v->tsShipParent = Engine::GameObject::Create("ShipParent", scene->transform())->transform();
+    return v;
+  }();
+  return *view;
+}
+
+void UseFlightBattle() {
+  Bench::UseFixtureToughness();
+  static const bool summons = [] {
+    StaticDataPool::instance->staticZhaoHuanPool = DevBattle::FlightSummonRows();
+    return true;
+  }();
+  (void)summons;
+}
+
+// One flight battle to its end; with `view` shown by it. Seconds taken.
+double RunFlightBattle(BattleFxCenter* view) {
+  static std::vector<Assets::AssetHandlePtr> handles;
+  static std::vector<Engine::GameObject*> controls;
+  // A fresh controller each battle, as the battle map is loaded anew.
+  Engine::GameObject* host = Engine::GameObject::Create("BattleMap");
+  BattleControl& control = *host->AddComponent<BattleControl>();
+  control.trace().SetMode(BattleTraceMode::Off);
+  DevBattle::Spec spec;
+  spec.realSkills = true;
+  spec.flights = true;
+  if (view) {
+    view->InitBattleFxCenter(&handles, &control, Engine::GameObject::Create("Map"));
+    spec.fxCenter = view->Handle();
+  }
+  DevBattle::Build(control, spec);
+  control.StartZhanDou(1);
+  BattleCenter& centre = *control.battleCenter;
+  const auto start = std::chrono::steady_clock::now();
+  for (int guard = 0; guard < 100000 && centre.IFWorking(); ++guard) {
+    centre.UpdateOnFrame();
+    if (view) {
+      view->UpdateTheLogFrame(centre.nowFrame);
+      view->Update();
+      view->Update();
+    }
+  }
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  // Everything the battle made goes now, outside the timing.
+  if (view) {
+    for (const auto& f : centre.GetAllActiveList())
+      if (Engine::GameObject* model = f->modelObject.Get()) Engine::Object::DestroyImmediate(model);
+    handles.clear();
+  }
+  Engine::Object::DestroyImmediate(host);
+  return seconds;
+}
+
+void BM_ShownAgainstHeadless(benchmark::State& state) {
+  UseFlightBattle();
+  LoadModelsAtOnce();
+  BattleFxCenter& view = View();
+  double shown = 0, headless = 0;
+  for (auto _ : state) {
+    headless += RunFlightBattle(nullptr);
+    shown += RunFlightBattle(&view);
+  }
+  state.counters["view/headless"] = headless > 0 ? shown / headless : 0;
+  state.counters["shown ms/battle"] = shown * 1000 / static_cast<double>(state.iterations());
+  state.counters["headless ms/battle"] = headless * 1000 / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_ShownAgainstHeadless)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_SpeedChangeOverLiveEffects(benchmark::State& state) {
+  BattleFxCenter& view = View();
+  view.ifUseModel = true;
+  view.allSkillFx.clear();
+  const auto n = static_cast<int>(state.range(0));
+  Engine::GameObject* holder = Engine::GameObject::Create("Effects", view.mainFxTrs.Get());
+  for (int i = 0; i < n; ++i) {
+    Engine::GameObject* fx = Engine::GameObject::Create("Fx", holder->transform());
+    fx->AddComponent<DeleteEft>();
+    view.RegisterSpeedFx(fx);
+  }
+  float speed = 1;
+  for (auto _ : state) {
+    speed = speed == 1 ? 2.0f : 1.0f;
+    view.ChangeShowAniAndFxSpeed(speed);
+  }
+  state.SetComplexityN(n);
+  view.allSkillFx.clear();
+  Engine::Object::DestroyImmediate(holder);
+}
+BENCHMARK(BM_SpeedChangeOverLiveEffects)->Arg(100)->Arg(1000)->Arg(10000)->Complexity(benchmark::oN);
+
+// Every execution hit queues an explosion on the centre, as the skill views do.
+class QueuingCentre final : public BattleSkiUnitCenter {
+ public:
+  const std::vector<BaseActive*>& MakeTakeOnlySkiEffect(BaseSkillExecute* skub, const PasSkiEftVo* fdVo,
+                                                        const std::vector<PasSkiEftVo>& eftVos, bool flag) override {
+    const std::vector<BaseActive*>& hit = BattleSkiUnitCenter::MakeTakeOnlySkiEffect(skub, fdVo, eftVos, flag);
+    if (BattleFxCenter* view = BattleFxCenter::instance)
+      for (BaseActive* target : hit) view->GetFxObjSkillBaoDianBySkillUrl("Effects/Hit", 7, target, false);
+    return hit;
+  }
+};
+
+class QueuingSkills final : public ISkillServices {
+ public:
+  std::shared_ptr<BattleSkiUnitCenter> CreateSkiUnitCenter() override { return std::make_shared<QueuingCentre>(); }
+  std::shared_ptr<BaseJudgerSkillCast> CreateJudge(BaseActive* actor, std::shared_ptr<BattleSkillVo> skill,
+                                                   int32_t index, BattleControl* control) override {
+    auto judge = std::make_shared<BaseJudgerSkillCast>();
+    judge->Create(actor, std::move(skill), index, control);
+    return judge;
+  }
+};
+
+void BM_ExplosionBacklog(benchmark::State& state) {
+  Bench::UseFixtureToughness();
+  LoadModelsAtOnce();
+  BattleFxCenter& view = View();
+  static QueuingSkills skills;
+  size_t longest = 0;
+  int64_t frames = 0;
+  std::vector<Assets::AssetHandlePtr> handles;
+  for (auto _ : state) {
+    Engine::GameObject* host = Engine::GameObject::Create("BattleMap");
+    BattleControl& control = *host->AddComponent<BattleControl>();
+    view.waitAddFx.clear();
+    view.InitBattleFxCenter(&handles, &control, Engine::GameObject::Create("Map"));
+    DevBattle::Spec spec;
+    spec.perSide = 20;
+    spec.realSkills = true;
+    spec.skillServices = &skills;
+    spec.fxCenter = view.Handle();
+    DevBattle::Build(control, spec);
+    control.StartZhanDou(1);
+    BattleCenter& centre = *control.battleCenter;
+    // No pool: released entries find nothing to spawn, as with an asset that is missing.
+    for (int guard = 0; guard < 100000 && centre.IFWorking(); ++guard) {
+      centre.UpdateOnFrame();
+      view.UpdateTheLogFrame(centre.nowFrame);
+      longest = std::max(longest, view.waitAddFx.size());
+    }
+    frames += centre.nowFrame;
+    for (const auto& f : centre.GetAllActiveList())
+      if (Engine::GameObject* model = f->modelObject.Get()) Engine::Object::DestroyImmediate(model);
+    handles.clear();
+    Engine::Object::DestroyImmediate(host);
+  }
+  state.counters["longest backlog"] = static_cast<double>(longest);
+  state.counters["frames/battle"] = static_cast<double>(frames) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_ExplosionBacklog)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+}  // namespace Veyrun

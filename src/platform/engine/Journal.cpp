@@ -1,0 +1,52 @@
+#include "platform/engine/Journal.h"
+
+#include <map>
+
+#include "platform/engine/Debug.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/detail/State.h"
+
+namespace Veyrun::Engine {
+
+const std::vector<SpawnRecord>& Journal::Spawns() { return detail::JournalData().spawns; }
+
+void Journal::Clear() { detail::JournalData() = {}; }
+
+void Journal::NoteSpawn(SpawnRecord record) { detail::JournalData().spawns.push_back(std::move(record)); }
+
+void MarkTemplate(GameObject* original, TemplateBuilder builder) {
+  if (!original) return;
+  auto& builders = detail::JournalData().builders;
+  std::erase_if(builders, [](const auto& entry) { return !entry.first.token()->alive; });
+  Ref<GameObject> key(original);
+  for (auto& [ref, b] : builders) {
+    if (ref == key) {
+      b = std::move(builder);
+      return;
+    }
+  }
+  builders.emplace_back(key, std::move(builder));
+}
+
+GameObject* Instantiate(const GameObject* original, Transform* parent, Vector3 localPosition, Quaternion localRotation,
+                        Vector3 localScale) {
+  if (!original) return nullptr;
+  const Ref<GameObject> key(const_cast<GameObject*>(original));
+  for (const auto& [ref, builder] : detail::JournalData().builders) {
+    if (!(ref == key)) continue;
+    GameObject* copy = builder ? builder(parent) : nullptr;
+    if (!copy) break;
+    Transform* t = copy->transform();
+    if (t->parent() != parent) t->SetParent(parent, false);
+    t->SetLocalPosition(localPosition);
+    t->SetLocalRotation(localRotation);
+    t->SetLocalScale(localScale);
+    Journal::NoteSpawn({original->name(), copy, parent, localPosition, localRotation, localScale});
+    return copy;
+  }
+  Debug::LogError("Instantiate: \"" + original->name() + "\" is not a template");
+  return nullptr;
+}
+
+}  // namespace Veyrun::Engine

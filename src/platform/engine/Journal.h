@@ -1,0 +1,44 @@
+#pragma once
+// What the engine was asked to make, kept for tests to read: every copy of a template object
+// (Instantiate) with its template's name, parent and the transform it was given. Copies made
+// by a template's builder are fresh builds, as prefab copies are. Audio sources, animators and
+// particles keep their own state records; this is the place for spawns. Reset with the engine.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/MathTypes.h"
+#include "platform/engine/Trackable.h"
+
+namespace Veyrun::Engine {
+
+class GameObject;
+class Transform;
+
+struct SpawnRecord {
+  std::string templateName;
+  Ref<GameObject> object;
+  Ref<Transform> parent;
+  Vector3 localPosition;
+  Quaternion localRotation;
+  Vector3 localScale = Vector3::one();
+};
+
+class Journal {
+ public:
+  static const std::vector<SpawnRecord>& Spawns();
+  static void Clear();
+  // For the engine's own calls.
+  static void NoteSpawn(SpawnRecord record);
+};
+
+// A template object builds its copies with the builder it was marked with; null (logged) for
+// an object that is not a template.
+using TemplateBuilder = std::function<GameObject*(Transform* parent)>;
+void MarkTemplate(GameObject* original, TemplateBuilder builder);
+GameObject* Instantiate(const GameObject* original, Transform* parent, Vector3 localPosition,
+                        Quaternion localRotation = Quaternion::identity(), Vector3 localScale = Vector3::one());
+
+}  // namespace Veyrun::Engine
