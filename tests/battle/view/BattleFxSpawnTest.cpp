@@ -349,6 +349,29 @@ TEST_F(BattleFxSpawnTest, ChestsAndCoinsLandOnTheSideTheToggleAllows) {
   }
 }
 
+TEST_F(BattleFxSpawnTest, APooledEffectArrivingAfterTheCentreWentGoesBackToItsPool) {
+  loads->holdPooled = true;
+  int called = 0;
+  Spawn(12, false, [&](Engine::GameObject*) { ++called; });
+  view->GetFxObjSkillBaoDianBySkillUrl("a", 7, target.get(), false);
+  view->UpdateTheLogFrame(1);
+  ASSERT_EQ(loads->pending.size(), 2u);
+  // The loads finish under a parent that outlives the centre.
+  Engine::GameObject* keeper = Engine::GameObject::Create("Keeper");
+  for (auto& l : loads->pending) l.parent = keeper->transform();
+  Engine::Object::DestroyImmediate(viewObject.Get());
+  view = nullptr;
+  loads->CompleteAll();
+  EXPECT_EQ(called, 0);
+  ASSERT_NE(ActivePool::instance->dicArray.find(kFx), ActivePool::instance->dicArray.end());
+  ASSERT_NE(ActivePool::instance->dicArray.find("a"), ActivePool::instance->dicArray.end());
+  for (const char* url : {kFx, "a"}) {
+    const auto& parked = ActivePool::instance->dicArray.find(url)->second->goList;
+    ASSERT_EQ(parked.size(), 1u) << url;
+    EXPECT_FALSE(parked[0]->activeSelf()) << url;
+  }
+}
+
 TEST_F(BattleFxSpawnTest, TheScreenOffsetComesFromOneEngineDraw) {
   Engine::Random::InitState(7);
   const int32_t r = Engine::Random::Range(0, 100);
