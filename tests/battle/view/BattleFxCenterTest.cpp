@@ -9,11 +9,14 @@
 #include "base/HotFix.h"
 #include "battle/fighter/StateVo.h"
 #include "battle/view/ViewTestSupport.h"
+#include "core/services/IQualityConfig.h"
+#include "core/services/StandIns.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/effects/SkillFxBase.h"
 #include "platform/engine/Audio.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Player.h"
+#include "platform/engine/Rendering.h"
 #include "platform/engine/Transform.h"
 
 namespace Veyrun::Testing {
@@ -45,6 +48,28 @@ TEST_F(BattleFxCenterTest, WalksItsStateTable) {
     EXPECT_EQ(BattleFxCenter::instance == view, row.isInstance) << row.state;
   }
   EXPECT_EQ(view->nowBattleType, 4);
+}
+
+TEST_F(BattleFxCenterTest, ItsCameraRendersShadowsFromShadowLevelThree) {
+  struct Case {
+    int shadow;
+    bool renders;
+  };
+  for (const Case c : {Case{0, false}, Case{2, false}, Case{3, true}, Case{4, true}}) {
+    QualityConfigSeam::Set(nullptr);
+    QualityConfigSeam::standIn().shadow = c.shadow;
+    Engine::GameObject* scene = Engine::GameObject::Create("Shown");
+    scene->SetActive(false);
+    auto* centreView = scene->AddComponent<BattleFxCenter>();
+    auto* camera = Engine::GameObject::Create("Camera", scene->transform())->AddComponent<Engine::Camera>();
+    camera->renderShadows = !c.renders;
+    centreView->overlayCamera = camera;
+    scene->SetActive(true);
+    Engine::Player::RunFrames(1);
+    EXPECT_EQ(camera->renderShadows, c.renders) << "shadow " << c.shadow;
+    Engine::Object::DestroyImmediate(scene);
+  }
+  QualityConfigSeam::standIn().shadow = 0;
 }
 
 TEST_F(BattleFxCenterTest, TheBattleHoldsTheCentreWeaklyAndLosesItWithItsObject) {
