@@ -124,6 +124,8 @@ class BattleFxCenter final : public Base3DScene, public IBattleFxCenter {
   // A pooled spawn under mainFxTrs whose completion is dropped (object parked) once this centre is gone.
   void SpawnPooled(const std::string& url, Engine::Transform* parent, Engine::Vector3 pos, Engine::Vector3 scale,
                    const Payload& record, std::function<void(Engine::GameObject*, const Payload&)> done);
+  // The effect at the battle speed, appended to allSkillFx unless listed.
+  void ListSpeedFx(SkillFxBase* fx);
   Engine::AudioSource* PlayBattleSound(const std::string& soundEffect, bool followSpeed);
   void WalkRegisters(float fighterAndFxSpeed, bool pauseSounds, bool playSounds);
 

@@ -144,13 +144,17 @@ SkillFxBase* BattleFxCenter::RegisterSpeedFx(Engine::GameObject* obj) {
   if (!obj) return nullptr;
   SkillFxBase* fx = obj->GetComponent<SkillFxBase>();
   if (!fx) fx = obj->AddComponent<DeleteEft>();
+  ListSpeedFx(fx);
+  return fx;
+}
+
+void BattleFxCenter::ListSpeedFx(SkillFxBase* fx) {
   fx->ChangeAniAndFxSpeed(BattleSpeed());
   // A pooled object that comes back is listed once, so the list stays bounded by live objects.
   const Engine::Ref<SkillFxBase> ref(fx);
   for (const auto& listed : allSkillFx)
-    if (listed == ref) return fx;
+    if (listed == ref) return;
   allSkillFx.push_back(ref);
-  return fx;
 }
 
 void BattleFxCenter::GetFxObjBySkillTypeAndPos(const std::string& fxUrl, int32_t fxPosType, BaseActive* skiOwn,
@@ -336,7 +340,7 @@ void BattleFxCenter::AddKuiLeiZhaoHuanFx(ConfigActive* muBiaoActive) {
   if (!ifUseModel || !muBiaoActive || !muBiaoActive->tsBottom) return;
   SpawnPooled("Effects/Buff/HeroKuiLei", muBiaoActive->tsBottom.Get(), Engine::Vector3::zero(), Engine::Vector3::one(),
               Payload(), [this](Engine::GameObject* obj, const Payload&) {
-                if (ifUseModel && obj->GetComponent<DeleteEft>()) RegisterSpeedFx(obj);
+                if (DeleteEft* eft = obj->GetComponent<DeleteEft>(); eft && ifUseModel) ListSpeedFx(eft);
               });
 }
 
@@ -355,7 +359,7 @@ DeleteEft* BattleFxCenter::GetSkiXuLiFxObjByPfb(Engine::GameObject* fxPfb, Engin
   if (!copy) return nullptr;
   DeleteEft* eft = copy->GetComponent<DeleteEft>();
   if (!eft) eft = copy->AddComponent<DeleteEft>();
-  RegisterSpeedFx(copy);
+  ListSpeedFx(eft);
   return eft;
 }
 

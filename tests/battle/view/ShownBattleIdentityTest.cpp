@@ -19,6 +19,7 @@
 #include "models/ModelSet.h"
 #include "platform/engine/Player.h"
 #include "platform/engine/Random.h"
+#include "platform/engine/Time.h"
 #include "tables/StaticDataPool.h"
 
 #if VEYRUN_DEV_TOOLS
@@ -50,8 +51,9 @@ struct Showing {
   bool reverse;
   int32_t engineSeed;
   double fps;
-  double jitter;   // each frame lasts (1 ± jitter) / fps
-  int64_t skipAt;  // -1 for none
+  double jitter;            // each frame lasts (1 ± jitter) / fps
+  int64_t skipAt;           // -1 for none
+  float fixedStep = 0.02f;  // the engine's fixed step
 };
 
 class ShownBattleIdentityTest : public ViewTest {
@@ -101,6 +103,7 @@ class ShownBattleIdentityTest : public ViewTest {
     control = Engine::GameObject::Create("ShownBattleMap")->AddComponent<BattleControl>();
     control->trace().SetMode(BattleTraceMode::Text);
     Engine::Random::InitState(how.engineSeed);
+    Engine::Time::SetFixedDeltaTime(how.fixedStep);
     view->InitBattleFxCenter(&handles, control, Engine::GameObject::Create("Map"));
     DevBattle::Spec spec = Spec();
     spec.fxCenter = view->Handle();
@@ -142,6 +145,7 @@ TEST_F(ShownBattleIdentityTest, AShownBattleEndsAsTheSameBattleHeadless) {
       {"30 fps with jitter", false, 0, 30, 0.4, -1},
       {"144 fps with jitter", true, 99, 144, 0.4, -1},
       {"skip at 300", false, 0, 60, 0.2, 300},
+      {"another fixed step", false, 0, 60, 0.3, -1, 1.0f / 60},
   };
   for (const Showing& how : showings) {
     SCOPED_TRACE(how.name);
