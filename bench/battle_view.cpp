@@ -6,9 +6,9 @@
 //
 // A speed change over N live registered effects (linear in N).
 //
-// The hit-explosion queue in a dense battle: 20 against 20 with real skills for its whole time
-// limit (3 minutes of logic frames), every execution hit queuing one explosion on its target as
-// the skill views do, one released per logic frame; counter "longest backlog".
+// The hit-explosion queue in dense battles: 20 against 20 with real skills, one after another on
+// one centre for 3 minutes of logic frames, every execution hit queuing one explosion on its
+// target as the skill views do, one released per logic frame; counter "longest backlog".
 
 #include <benchmark/benchmark.h>
 
@@ -190,36 +190,43 @@ void BM_ExplosionBacklog(benchmark::State& state) {
   LoadModelsAtOnce();
   BattleFxCenter& view = View();
   static QueuingSkills skills;
+  constexpr int64_t kThreeMinutes = 3 * 60 * 30;
   size_t longest = 0;
   int64_t frames = 0;
+  int battles = 0;
   std::vector<Assets::AssetHandlePtr> handles;
   for (auto _ : state) {
-    Engine::GameObject* host = Engine::GameObject::Create("BattleMap");
-    BattleControl& control = *host->AddComponent<BattleControl>();
     view.waitAddFx.clear();
-    view.InitBattleFxCenter(&handles, &control, Engine::GameObject::Create("Map"));
-    DevBattle::Spec spec;
-    spec.perSide = 20;
-    spec.realSkills = true;
-    spec.skillServices = &skills;
-    spec.fxCenter = view.Handle();
-    DevBattle::Build(control, spec);
-    control.StartZhanDou(1);
-    BattleCenter& centre = *control.battleCenter;
-    // No pool: released entries find nothing to spawn, as with an asset that is missing.
-    for (int guard = 0; guard < 100000 && centre.IFWorking(); ++guard) {
-      centre.UpdateOnFrame();
-      view.UpdateTheLogFrame(centre.nowFrame);
-      longest = std::max(longest, view.waitAddFx.size());
+    // Battles one after another on one centre until 3 minutes of logic frames: the queue is
+    // never cleared, so what one battle leaves waits into the next.
+    for (int64_t played = 0; played < kThreeMinutes; ++battles) {
+      Engine::GameObject* host = Engine::GameObject::Create("BattleMap");
+      BattleControl& control = *host->AddComponent<BattleControl>();
+      view.InitBattleFxCenter(&handles, &control, Engine::GameObject::Create("Map"));
+      DevBattle::Spec spec;
+      spec.perSide = 20;
+      spec.realSkills = true;
+      spec.skillServices = &skills;
+      spec.fxCenter = view.Handle();
+      DevBattle::Build(control, spec);
+      control.StartZhanDou(1 + battles);
+      BattleCenter& centre = *control.battleCenter;
+      // No pool: released entries find nothing to spawn, as with an asset that is missing.
+      for (int guard = 0; guard < 100000 && centre.IFWorking() && played < kThreeMinutes; ++guard, ++played) {
+        centre.UpdateOnFrame();
+        view.UpdateTheLogFrame(centre.nowFrame);
+        longest = std::max(longest, view.waitAddFx.size());
+      }
+      frames += centre.nowFrame;
+      for (const auto& f : centre.GetAllActiveList())
+        if (Engine::GameObject* model = f->modelObject.Get()) Engine::Object::DestroyImmediate(model);
+      handles.clear();
+      Engine::Object::DestroyImmediate(host);
     }
-    frames += centre.nowFrame;
-    for (const auto& f : centre.GetAllActiveList())
-      if (Engine::GameObject* model = f->modelObject.Get()) Engine::Object::DestroyImmediate(model);
-    handles.clear();
-    Engine::Object::DestroyImmediate(host);
   }
   state.counters["longest backlog"] = static_cast<double>(longest);
-  state.counters["frames/battle"] = static_cast<double>(frames) / static_cast<double>(state.iterations());
+  state.counters["frames/battle"] = static_cast<double>(frames) / battles;
+  state.counters["battles"] = static_cast<double>(battles) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_ExplosionBacklog)->Unit(benchmark::kMillisecond)->Iterations(1);
 
