@@ -1,9 +1,9 @@
 #include "battle/view/NormalActive.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "base/HotFix.h"
+#include "battle/core/DetMath.h"
 #include "battle/fighter/BattleRoleVo.h"
 #include "battle/fighter/StateVo.h"
 #include "battle/space/BatTool.h"
@@ -23,7 +23,7 @@ constexpr float kRadToDeg = 57.29577951308232f;
 // The rotation that looks along `forward` with +y up (a turn about the up axis).
 Engine::Quaternion LookAlong(Engine::Vector3 forward) {
   if (forward.x == 0 && forward.z == 0) return Engine::Quaternion::identity();
-  return Engine::Quaternion::Euler(0, std::atan2(forward.x, forward.z) * kRadToDeg, 0);
+  return Engine::Quaternion::Euler(0, DetMath::Atan2f(forward.x, forward.z) * kRadToDeg, 0);
 }
 
 Engine::Vector3 WorldOf(const Engine::Ref<Engine::Transform>& anchor, Engine::Vector3 fallback) {
