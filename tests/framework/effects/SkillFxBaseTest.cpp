@@ -5,6 +5,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Playback.h"
 #include "platform/engine/Rendering.h"
+#include "platform/engine/Transform.h"
 #include "platform/ui/Tween.h"
 #include "support/EngineFixture.h"
 

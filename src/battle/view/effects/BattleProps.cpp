@@ -78,21 +78,6 @@ void Battle3DBaoXiang::ApplyPose(float p, Engine::Vector3 end) {
     body->SetLocalRotation(Engine::Quaternion::Euler(nowRot.x, nowRot.y, nowRot.z));
 }
 
-// --- gongjijinggao
-
-void gongjijinggao::Update() {
-  VEYRUN_HOTFIX(&gongjijinggao::Update, this);
-  const float now = Engine::Time::time();
-  if (hide) {
-    nowTime = now + hideTime;
-    hide = false;
-  }
-  if (now > nowTime) {
-    gameObject()->SetActive(false);
-    hide = true;
-  }
-}
-
 // --- the small components
 
 void Tower::LookAt(Engine::Quaternion qt) {

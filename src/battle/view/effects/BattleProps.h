@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "framework/effects/LifetimeEffects.h"
 #include "platform/engine/Audio.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/MathTypes.h"
@@ -62,14 +63,11 @@ class Battle3DBaoXiang : public Engine::Behaviour {
   void ApplyPose(float p, Engine::Vector3 end);
 };
 
-// The attack-warning marker: hides itself `hideTime` seconds after each showing.
-class gongjijinggao : public Engine::Behaviour {
+// The attack-warning marker: hides itself `hideTime` seconds after each showing. The asset
+// arrives with its timer unarmed, so its first showing ends on its first frame.
+class gongjijinggao : public HideEft {
  public:
-  float hideTime = 2;
-  float nowTime = 0;
-  bool hide = false;  // asset: arm the timer on the next frame
-
-  void Update() override;
+  gongjijinggao() { hide = false; }
 };
 
 class Tower : public Engine::Behaviour {
