@@ -109,10 +109,7 @@ void DeleteEft::StopAndDestoryThisFx() {
 void DeleteEft::StopFxWhenXuLiJieShu() {
   VEYRUN_HOTFIX(&DeleteEft::StopFxWhenXuLiJieShu, this);
   if (tempTime > 0) return;
-  if (whenLogEndDelTime == 0)
-    Engine::Object::Destroy(gameObject());
-  else if (tempTime > whenLogEndDelTime)
-    JumpToLogEnd();
+  if (whenLogEndDelTime == 0) Engine::Object::Destroy(gameObject());
 }
 
 // --- DelayShow

@@ -1,23 +1,46 @@
 #include "framework/effects/SkillFxBase.h"
 
-#include <algorithm>
-
 #include "base/HotFix.h"
+#include "platform/engine/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Playback.h"
+#include "platform/engine/Rendering.h"
+#include "platform/ui/Tween.h"
 
 namespace Veyrun {
 
-void SkillFxBase::ChangeAniAndFxSpeed(float speed) {
-  VEYRUN_HOTFIX(&SkillFxBase::ChangeAniAndFxSpeed, this, speed);
-  nowUseSpeed = std::max(speed, 0.0f);
+namespace {
+
+template <class T>
+void Gather(const Engine::GameObject& go, std::vector<Engine::Ref<T>>& into) {
+  into.clear();
+  for (T* found : go.GetComponentsInChildren<T>(true)) into.emplace_back(found);
+}
+
+}  // namespace
+
+void SkillFxBase::ChangeAniAndFxSpeed(float tmpSpeed) {
+  VEYRUN_HOTFIX(&SkillFxBase::ChangeAniAndFxSpeed, this, tmpSpeed);
+  if (!ifHadReset) HandReset();
+  if (tmpSpeed == nowUseSpeed) return;
+  nowUseSpeed = tmpSpeed < 0 ? 0.0f : tmpSpeed;
+  if (!playableDirectors.empty()) return;
+  for (const Engine::Ref<Engine::ParticleSystem>& ref : particles)
+    if (Engine::ParticleSystem* particle = ref.Get()) particle->simulationSpeed = nowUseSpeed;
+  for (const Engine::Ref<Ui::Tweener>& ref : allTween)
+    if (Ui::Tweener* tween = ref.Get()) tween->timeScale = nowUseSpeed;
+  for (const Engine::Ref<Engine::Animator>& ref : animators)
+    if (Engine::Animator* animator = ref.Get()) animator->speed = nowUseSpeed;
 }
 
 void SkillFxBase::HandReset() {
   VEYRUN_HOTFIX(&SkillFxBase::HandReset, this);
-  playableDirectors.clear();
-  for (Engine::PlayableDirector* director : gameObject()->GetComponentsInChildren<Engine::PlayableDirector>(true))
-    playableDirectors.emplace_back(director);
+  const Engine::GameObject& go = *gameObject();
+  Gather(go, particles);
+  Gather(go, animators);
+  Gather(go, allTween);
+  Gather(go, playableDirectors);
+  ifHadReset = true;
 }
 
 void SkillFxBase::AdvanceDirectors(float seconds) {

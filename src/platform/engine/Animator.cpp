@@ -85,7 +85,7 @@ void Animator::LateUpdate() {
   const float delta = Time::deltaTime();
   for (AnimationState& state : states()) {
     if (!state.playing) continue;
-    state.time += delta * state.speed;
+    state.time += delta * speed * state.speed;
     const WrapMode wrap = state.wrapMode == WrapMode::Default ? wrapMode : state.wrapMode;
     if (wrap == WrapMode::Loop) {
       if (state.length > 0 && state.time >= state.length) state.time = std::fmod(state.time, state.length);

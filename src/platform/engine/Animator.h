@@ -56,6 +56,8 @@ class Animator final : public Behaviour {
   std::shared_ptr<RuntimeAnimatorController> runtimeAnimatorController;
   // The wrap of states left at Default.
   WrapMode wrapMode = WrapMode::Once;
+  // The animator's playback speed; multiplies every state's own.
+  float speed = 1;
 
   // Every clip state in the controller's order; empty without a controller.
   std::vector<AnimationState>& states();

@@ -29,6 +29,15 @@ Quaternion Quaternion::Euler(float xDeg, float yDeg, float zDeg) {
   return qy * qx * qz;
 }
 
+Quaternion Quaternion::LookRotation(Vector3 forward) {
+  const float length = forward.magnitude();
+  if (length < Vector3::kEpsilon) return identity();
+  constexpr float kDeg = 180.0f / 3.14159265358979f;
+  const float yaw = std::atan2(forward.x, forward.z) * kDeg;
+  const float pitch = -std::asin(std::fmax(-1.0f, std::fmin(1.0f, forward.y / length))) * kDeg;
+  return Euler(pitch, yaw, 0);
+}
+
 Vector3 Quaternion::eulerAngles() const {
   // q = qy * qx * qz: x from the rotated forward's height, then y and z around it.
   constexpr float kDeg = 180.0f / 3.14159265358979f;

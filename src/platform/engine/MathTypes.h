@@ -48,6 +48,9 @@ struct Quaternion {
   static constexpr Quaternion identity() { return {}; }
   // Rotation by Euler angles in degrees, applied z, then x, then y.
   static Quaternion Euler(float xDeg, float yDeg, float zDeg);
+  // The rotation turning +z onto `forward` without roll (up stays toward +y); identity for a
+  // vector without direction.
+  static Quaternion LookRotation(Vector3 forward);
   Vector3 Rotate(Vector3 v) const;
   // The Euler angles in degrees of a unit quaternion (the inverse of Euler), each in -180…180.
   Vector3 eulerAngles() const;

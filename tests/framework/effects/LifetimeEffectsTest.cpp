@@ -5,6 +5,7 @@
 
 #include "base/TimeLine.h"
 #include "framework/effects/BattleTextEffects.h"
+#include "framework/effects/EffectTestSteps.h"
 #include "framework/effects/FlyEffect.h"
 #include "framework/effects/LifetimeEffects.h"
 #include "platform/engine/Debug.h"
@@ -19,32 +20,17 @@
 namespace Veyrun::Testing {
 namespace {
 
-// Frames of one fixed step each (0.02 s), so game time and fixed steps move together.
-constexpr double kStep = 0.02;
-
-class LifetimeEffectsTest : public EntryTest {
+class LifetimeEffectsTest : public EntryTest, protected EffectTestSteps {
  protected:
   void SetUp() override {
     EntryTest::SetUp();
     Boot();
   }
 
-  // An inactive object with T added, configured, then activated (as a template copy is).
+  // An unnamed effect object carrying T.
   template <class T>
   T* Make(const std::function<void(T&)>& author = {}) {
-    Engine::GameObject* go = Engine::GameObject::Create("Fx");
-    go->SetActive(false);
-    T* t = go->AddComponent<T>();
-    if (author) author(*t);
-    go->SetActive(true);
-    return t;
-  }
-  static void Steps(int n) { Engine::Player::RunFrames(n, kStep); }
-  // Game seconds until `done`, at most `limit`.
-  static double SecondsUntil(const std::function<bool()>& done, double limit = 10) {
-    const double start = Engine::Time::timeAsDouble();
-    while (!done() && Engine::Time::timeAsDouble() - start < limit) Steps(1);
-    return Engine::Time::timeAsDouble() - start;
+    return EffectTestSteps::Make<T>("Fx", author);
   }
 };
 

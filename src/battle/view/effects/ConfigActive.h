@@ -4,6 +4,7 @@
 // The presented fighter reads it when the model is attached.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -52,13 +53,13 @@ class ConfigActive : public Engine::Behaviour {
   bool buildCanSee = true;
   Engine::Ref<Engine::GameObject> deadPerObj;  // template 3
   std::vector<Engine::Ref<Engine::Renderer>> skinrenders;
-  // Colour materials 1 to 6; owned by the asset system.
-  const Engine::Material* chengse = nullptr;
-  const Engine::Material* hongse = nullptr;
-  const Engine::Material* huangse = nullptr;
-  const Engine::Material* lanse = nullptr;
-  const Engine::Material* qingse = nullptr;
-  const Engine::Material* zise = nullptr;
+  // Colour materials 1 to 6, shared with the asset.
+  std::shared_ptr<Engine::Material> chengse;
+  std::shared_ptr<Engine::Material> hongse;
+  std::shared_ptr<Engine::Material> huangse;
+  std::shared_ptr<Engine::Material> lanse;
+  std::shared_ptr<Engine::Material> qingse;
+  std::shared_ptr<Engine::Material> zise;
   Engine::Ref<Engine::GameObject> dun;
   bool ifUseIdleMove = false;
   Engine::Ref<ArrestActorSkill> zhuaBuSkiComponent;
@@ -70,6 +71,18 @@ class ConfigActive : public Engine::Behaviour {
   bool ifStartUseAttack03 = false;
   std::string kuiLeiChaoFengMusic;
   std::string kuiLeiDeadMusic;
+
+  // The smallest model radius, also the radius of a model without muzzle.
+  static constexpr float kMinModelRadius = 0.5f;
+
+  // Recolours the skin renderers with colour 1 to 6; other indices or a missing material
+  // change nothing.
+  void ChangeColor(int32_t colorIndex);
+  void UpdateBuildCanSee(bool csee);
+  // Destroys every child of the top, bottom, body, weapon and wrist anchors.
+  void ClearAllEft();
+  // The muzzle's local z, at least kMinModelRadius: the radius a fighter's shadow is sized by.
+  float ModelRadius() const;
 };
 
 }  // namespace Veyrun
