@@ -8,33 +8,36 @@
 // The effect register: what makes a spawned effect follow battle speed, pause and skip.
 namespace Veyrun {
 
-namespace {
-
-// The object's effect base, or a timed removal added when it has none, set to the battle's
-// speed and listed once: a pooled object comes back on every reuse, and listing it per use would
-// grow the register without bound.
-void RegisterEffect(BattleFxCenter& centre, Engine::GameObject& obj) {
-  SkillFxBase* fx = obj.GetComponent<SkillFxBase>();
-  if (!fx) fx = obj.AddComponent<DeleteEft>();
-  fx->ChangeAniAndFxSpeed(centre.BattleSpeed());
-  for (const Engine::Ref<SkillFxBase>& listed : centre.allSkillFx)
-    if (listed.Get() == fx) return;
-  centre.allSkillFx.emplace_back(fx);
+SkillFxBase* BattleFxCenter::RegisterSpeedFx(Engine::GameObject* obj) {
+  VEYRUN_HOTFIX(&BattleFxCenter::RegisterSpeedFx, this, obj);
+  if (!obj) return nullptr;
+  SkillFxBase* fx = obj->GetComponent<SkillFxBase>();
+  if (!fx) fx = obj->AddComponent<DeleteEft>();
+  ListSpeedFx(fx);
+  return fx;
 }
 
-}  // namespace
+void BattleFxCenter::ListSpeedFx(SkillFxBase* fx) {
+  VEYRUN_HOTFIX(&BattleFxCenter::ListSpeedFx, this, fx);
+  fx->ChangeAniAndFxSpeed(BattleSpeed());
+  // A pooled object that comes back is listed once, so the list stays bounded by live objects.
+  const Engine::Ref<SkillFxBase> ref(fx);
+  for (const auto& listed : allSkillFx)
+    if (listed == ref) return;
+  allSkillFx.push_back(ref);
+}
 
 void BattleFxCenter::AddFxObjToSkillFxList(Engine::GameObject* obj) {
   VEYRUN_HOTFIX(&BattleFxCenter::AddFxObjToSkillFxList, this, obj);
   // Main-skill effects read the battle speed themselves.
   if (!obj || obj->GetComponent<MainSkillFx>()) return;
-  RegisterEffect(*this, *obj);
+  RegisterSpeedFx(obj);
 }
 
 void BattleFxCenter::MakeNormalFxCanChangeSpeed(Engine::GameObject* obj) {
   VEYRUN_HOTFIX(&BattleFxCenter::MakeNormalFxCanChangeSpeed, this, obj);
-  if (!ifUseModel || !obj) return;
-  RegisterEffect(*this, *obj);
+  if (!ifUseModel) return;
+  RegisterSpeedFx(obj);
 }
 
 }  // namespace Veyrun

@@ -140,23 +140,6 @@ void BattleFxCenter::SpawnPooled(const std::string& url, Engine::Transform* pare
       false);
 }
 
-SkillFxBase* BattleFxCenter::RegisterSpeedFx(Engine::GameObject* obj) {
-  if (!obj) return nullptr;
-  SkillFxBase* fx = obj->GetComponent<SkillFxBase>();
-  if (!fx) fx = obj->AddComponent<DeleteEft>();
-  ListSpeedFx(fx);
-  return fx;
-}
-
-void BattleFxCenter::ListSpeedFx(SkillFxBase* fx) {
-  fx->ChangeAniAndFxSpeed(BattleSpeed());
-  // A pooled object that comes back is listed once, so the list stays bounded by live objects.
-  const Engine::Ref<SkillFxBase> ref(fx);
-  for (const auto& listed : allSkillFx)
-    if (listed == ref) return;
-  allSkillFx.push_back(ref);
-}
-
 void BattleFxCenter::GetFxObjBySkillTypeAndPos(const std::string& fxUrl, int32_t fxPosType, BaseActive* skiOwn,
                                                BaseActive* skiTarget, const BattleV2& startV2, const BattleV2& endV2,
                                                const BattleV2& nowPosV2, const BattleV2& skiFowV2, int32_t allFlyTime,
