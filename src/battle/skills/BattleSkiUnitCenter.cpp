@@ -25,13 +25,21 @@
 #include "battle/skills/executions/SkillAnDongNiServer.h"
 #include "battle/skills/executions/SkillBaoFengXueServer.h"
 #include "battle/skills/executions/SkillHuiXuanServer.h"
+#include "battle/skills/executions/SkillHuoJianBaoFengXueServer.h"
 #include "battle/skills/executions/SkillLangRenLianJiServer.h"
 #include "battle/skills/executions/SkillLongHouMoFaServer.h"
 #include "battle/skills/executions/SkillLongHouServer.h"
+#include "battle/skills/executions/SkillLongWangServer.h"
+#include "battle/skills/executions/SkillPaoJiPaoServer.h"
 #include "battle/skills/executions/SkillPuTongServer.h"
 #include "battle/skills/executions/SkillShaShaServer.h"
 #include "battle/skills/executions/SkillTeShuZhiFeiServer.h"
+#include "battle/skills/executions/SkillTuTengZhuServer.h"
+#include "battle/skills/executions/SkillTuoShouBaoFengXueServer.h"
+#include "battle/skills/executions/SkillWYLZLYServer.h"
+#include "battle/skills/executions/SkillWZLYServer.h"
 #include "battle/skills/executions/SkillXuanFengZhanServer.h"
+#include "battle/skills/executions/SkillXueShiLianJiServer.h"
 #include "battle/skills/executions/SkillYanShiHuoJianServer.h"
 #include "battle/skills/executions/SkillZhiFeiServer.h"
 #include "battle/skills/executions/SkillZhengYiServer.h"
@@ -98,18 +106,26 @@ BattleSkiUnitCenter::LogicMakers() {
     m[1] = &NewExecution<SkillPuTongServer>;
     m[2] = &NewExecution<SkillZiDanServer>;
     m[3] = &NewExecution<SkillZhiFeiServer>;
-    m[5] = &NewExecution<SkillHuiXuanServer>;
-    m[9] = &NewExecution<SkillTeShuZhiFeiServer>;
-    m[12] = &NewExecution<SkillYanShiHuoJianServer>;
     m[4] = &NewExecution<SkillBaoFengXueServer>;
+    m[5] = &NewExecution<SkillHuiXuanServer>;
+    m[6] = &NewExecution<SkillTuoShouBaoFengXueServer>;
     m[7] = &NewExecution<SkillAmuLianJiServer>;
+    m[8] = &NewExecution<SkillLongWangServer>;
+    m[9] = &NewExecution<SkillTeShuZhiFeiServer>;
     m[10] = &NewExecution<SkillZhengYiServer>;
     m[11] = &NewExecution<SkillXuanFengZhanServer>;
-    m[17] = &NewExecution<SkillLongHouServer>;
-    m[20] = &NewExecution<SkillAnDongNiServer>;
-    m[22] = &NewExecution<SkillLangRenLianJiServer>;
+    m[12] = &NewExecution<SkillYanShiHuoJianServer>;
     m[13] = &NewExecution<SkillLongHouMoFaServer>;
+    m[14] = &NewExecution<SkillXueShiLianJiServer>;
+    m[15] = &NewExecution<SkillHuoJianBaoFengXueServer>;
+    m[16] = &NewExecution<SkillPaoJiPaoServer>;
+    m[17] = &NewExecution<SkillLongHouServer>;
     m[18] = &NewExecution<SkillShaShaServer>;
+    m[19] = &NewExecution<SkillWZLYServer>;
+    m[20] = &NewExecution<SkillAnDongNiServer>;
+    m[21] = &NewExecution<SkillWYLZLYServer>;
+    m[22] = &NewExecution<SkillLangRenLianJiServer>;
+    m[23] = &NewExecution<SkillTuTengZhuServer>;
     return m;
   }();
   return makers;
