@@ -157,6 +157,30 @@ TEST_F(AreaJumpTotemExecutionsTest, ThePlacedAreaTicksFromItsDelayToItsEndWhatev
   }
 }
 
+TEST_F(AreaJumpTotemExecutionsTest, EachKindTakesTheCastersExtraFramesItsOwnWay) {
+  // 3 extra channel frames and 5 extra totem frames; created at 10 with a delay of 4 and a
+  // life of 20, the rocket and the shell aimed 4 frames of flight away.
+  caster->stateVo->GetExcYinDaoShiJian = 3;
+  caster->stateVo->aDaiTuTengExcTimeFm = 5;
+  struct Case {
+    int32_t code;
+    int64_t endFrame;
+  };
+  BattleV2 ahead = *caster->stateVo->nowPosV2;
+  ahead.y += 2.5f;
+  int32_t id = 690;
+  // The jump last: it moves the caster.
+  for (const Case& c :
+       {Case{S::Execute_HuoJianBaoFengXue, 34}, Case{S::Execute_PaiJiPao, 18}, Case{S::Execute_TuoShouBaoFengXue, 33},
+        Case{S::Execute_XueShiAOELianJi, 33}, Case{S::Execute_TuTengZhu, 38}, Case{S::Execute_LongWangLianDan, 33}}) {
+    SCOPED_TRACE(c.code);
+    skills().nowFrame = 10;
+    skills().CreateSkillByExcEftId(caster.get(), Lock(near1.get(), ahead), skill, skill,
+                                   Timed(++id, c.code, 4, 2, 20).id);
+    EXPECT_EQ(skills().GetAllSkillExecuteUnit().back()->endFrame, c.endFrame);
+  }
+}
+
 TEST_F(AreaJumpTotemExecutionsTest, TheRocketsAreaStartsOnItsArrivalAndOnTheCreationFrameAtTheCaster) {
   // 100 fortieths at the default speed 30: trunc(100 / 30 + 0.99) = 4 frames of flight.
   const StaticEffectVo& row = Timed(610, S::Execute_HuoJianBaoFengXue, 0, 3, 6, 0);

@@ -1,5 +1,7 @@
 #include "battle/skills/executions/SkillLingYuServer.h"
 
+#include <utility>
+
 #include "base/HotFix.h"
 #include "battle/core/BattleCenter.h"
 #include "battle/core/BattleControl.h"
@@ -16,6 +18,15 @@
 #include "tables/SkillTables.h"
 
 namespace Veyrun {
+
+namespace {
+// Every ultimate raises a domain: the lists keep their room from one domain to the next.
+SpareVectors<std::vector<BaseActive*>>& SpareLists() { return SpareVectors<std::vector<BaseActive*>>::Get(); }
+}  // namespace
+
+SkillLingYuServer::SkillLingYuServer(Mark mark) : allBJTargets(SpareLists().Take()), mark_(mark) {}
+
+SkillLingYuServer::~SkillLingYuServer() { SpareLists().Give(std::move(allBJTargets)); }
 
 void SkillLingYuServer::Create(BaseActive* atkActor, std::shared_ptr<SkiLockTargetData> sendData,
                                std::shared_ptr<BattleSkillVo> tmpSkiVo, const StaticEffectVo* effectVo,

@@ -27,7 +27,8 @@ class SkillLingYuServer : public BaseSkillExecute {
 
  protected:
   using Mark = BaseActive* StateVo::*;
-  explicit SkillLingYuServer(Mark mark) : mark_(mark) {}
+  explicit SkillLingYuServer(Mark mark);
+  ~SkillLingYuServer() override;
 
   // The start of a frame: the end once past endFrame or with the caster down, else the circle
   // moved onto the caster. False when the domain does not act this frame.
