@@ -312,6 +312,28 @@ TEST_F(AreaJumpTotemExecutionsTest, TheJumpEndsWhenTheChannelBreaksOrNoEnemyIsNe
   }
 }
 
+TEST_F(AreaJumpTotemExecutionsTest, AFailedLockLeavesEveryKindInertUntilTheNextWalk) {
+  int32_t id = 655;
+  for (int32_t code : {S::Execute_TuoShouBaoFengXue, S::Execute_HuoJianBaoFengXue, S::Execute_PaiJiPao,
+                       S::Execute_LongWangLianDan, S::Execute_XueShiAOELianJi, S::Execute_TuTengZhu}) {
+    SCOPED_TRACE(code);
+    log.clear();
+    auto failed = Lock(near1.get());
+    failed->ifOK = false;
+    skills().nowFrame = 5;
+    skills().CreateSkillByExcEftId(caster.get(), failed, skill, skill, Timed(++id, code, 0, 0, 10).id);
+    auto unit = skills().GetAllSkillExecuteUnit().back();
+    EXPECT_EQ(unit->ownActive, nullptr);
+    EXPECT_FALSE(unit->unitWorking);
+    Step(5);
+    EXPECT_TRUE(skills().GetAllSkillExecuteUnit().empty());
+    // No hit, no start effect, no passives; the caster stays where and as it was.
+    EXPECT_TRUE(log.empty());
+    EXPECT_FALSE(caster->stateVo->ifYinShen());
+    EXPECT_FLOAT_EQ(caster->stateVo->nowPos->y, 1);
+  }
+}
+
 TEST_F(AreaJumpTotemExecutionsTest, AJumpLockedOnAPointWithoutActorIsInertAndLoggedOnce) {
   const StaticEffectVo& row = Timed(650, S::Execute_LongWangLianDan, 0, 3, 10);
   Engine::LogRecorder recorder;
