@@ -32,6 +32,7 @@ struct Hit {
   const BaseSkillExecute* unit;
   BaseActive* target;  // the lock's key actor at the hit
   int32_t strike;      // the caster's xueShiDaoShu at the hit
+  int32_t jumps;       // the skill's longWangLianJi at the hit
 };
 
 // What the start-effect hook of a shown execution and the passive and hit slots saw, in order.
@@ -58,7 +59,8 @@ class AreaJumpTotemExecutionsTest : public SkillTest {
     skill = std::make_shared<BattleSkillVo>(SkillRow(10002));
     caster->stateVo->state = StateDefine::USESKILL_CONTINUE;
     VEYRUN_HOTFIX_FILL(&BaseSkillExecute::TakeTheSkillEffect, [this](BaseSkillExecute* unit) {
-      hits.push_back({skills().nowFrame, unit, unit->targetData->keyActor, caster->stateVo->xueShiDaoShu});
+      hits.push_back({skills().nowFrame, unit, unit->targetData->keyActor, caster->stateVo->xueShiDaoShu,
+                      unit->skillVo->longWangLianJi});
       log.push_back("hit");
     });
     VEYRUN_HOTFIX_FILL(&BaseSkillExecute::ZhiXingJiNengKaiShiShiBeiDong,
@@ -250,6 +252,10 @@ TEST_F(AreaJumpTotemExecutionsTest, TheJumpStrikesItsTargetThenBlinksToARandomEn
   EXPECT_EQ(HitFrames(), (std::vector<int64_t>{12, 15, 18, 21}));
   ASSERT_FALSE(hits.empty());
   EXPECT_EQ(hits[0].target, near1.get());
+  // The damage formulas see one more jump at each strike.
+  std::vector<int32_t> jumps;
+  for (const Hit& h : hits) jumps.push_back(h.jumps);
+  EXPECT_EQ(jumps, (std::vector<int32_t>{0, 1, 2, 3}));
   // Each jump after a strike drew among the two enemies near the first target; the far one
   // never counts.
   EXPECT_EQ(TraceCount("minTargets size:2 "), 4u);
