@@ -21,7 +21,16 @@ bool CasterChannels(const BaseSkillExecute& unit) {
   return unit.ownActive && unit.ownActive->stateVo->state == StateDefine::USESKILL_CONTINUE;
 }
 
-void EndNow(BaseSkillExecute& unit, int64_t nowframe) {
+void StartTimeline(BaseSkillExecute& unit, int64_t c, bool bound) {
+  StateVo& caster = *unit.ownActive->stateVo;
+  caster.oldSkillEftTakeFrame = c;
+  unit.takeFrame = BattleMath::WrapAdd(c, static_cast<int64_t>(unit.skiEffectVo->yanChiTime));
+  unit.ifQiangGuanZiJi = bound;
+  unit.endFrame = BattleMath::WrapAdd(BattleMath::WrapAdd(c, static_cast<int64_t>(unit.skiEffectVo->eftAllTime)),
+                                      static_cast<int64_t>(caster.GetExcYinDaoShiJian));
+}
+
+void End(BaseSkillExecute& unit, int64_t nowframe) {
   unit.endFrame = nowframe;
   unit.unitWorking = false;
 }

@@ -13,8 +13,12 @@ namespace ExecutionSteps {
 
 // The caster is channelling (USESKILL_CONTINUE): executions bound to the channel go on.
 bool CasterChannels(const BaseSkillExecute& unit);
+// The timeline from creation frame c: the caster's last tick c, the first tick c + yanChiTime,
+// the end c + eftAllTime + the caster's extra channel frames; `bound` to the caster (ended when
+// it starts dying or is revived).
+void StartTimeline(BaseSkillExecute& unit, int64_t c, bool bound = false);
 // The execution ends on frame `nowframe`: dropped at the end of that frame, acting no more.
-void EndNow(BaseSkillExecute& unit, int64_t nowframe);
+void End(BaseSkillExecute& unit, int64_t nowframe);
 // A tick on every frame from takeFrame to endFrame while working: one hit, the next tick
 // shuaXinTime frames on, and the caster's last tick frame. True when it hit.
 bool Tick(BaseSkillExecute& unit, int64_t nowframe);

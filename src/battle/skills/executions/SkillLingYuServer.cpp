@@ -69,7 +69,7 @@ void SkillLingYuServer::Create(BaseActive* atkActor, std::shared_ptr<SkiLockTarg
 bool SkillLingYuServer::FollowCaster(int64_t nowframe) {
   if (!unitWorking || !ownActive) return false;
   if (endFrame < nowframe || ownActive->battleRoleVo->hp <= 0) {
-    ExecutionSteps::EndNow(*this, nowframe);
+    ExecutionSteps::End(*this, nowframe);
     return false;
   }
   *nowSkiPos = *ownActive->stateVo->nowPosV2;

@@ -32,11 +32,7 @@ void SkillLongWangServer::Create(BaseActive* atkActor, std::shared_ptr<SkiLockTa
   *startPos = *locked->stateVo->nowPosV2;
   *nowSkiPos = *locked->stateVo->nowPosV2;
   skillVo->longWangLianJi = 0;
-  StateVo& caster = *atkActor->stateVo;
-  caster.oldSkillEftTakeFrame = nowframe;
-  takeFrame = BattleMath::WrapAdd(nowframe, static_cast<int64_t>(effectVo->yanChiTime));
-  endFrame = BattleMath::WrapAdd(BattleMath::WrapAdd(nowframe, static_cast<int64_t>(effectVo->eftAllTime)),
-                                 static_cast<int64_t>(caster.GetExcYinDaoShiJian));
+  ExecutionSteps::StartTimeline(*this, nowframe);
   atkActor->ChangShangYinShen(true, true);
   atkActor->MoveLogicWhenShunYi(*locked->stateVo->nowPos, *nowSkillForward);
   TianJiaJiBenTeXiao();
@@ -47,7 +43,7 @@ void SkillLongWangServer::OnFrame(int64_t nowframe) {
   VEYRUN_HOTFIX(&SkillLongWangServer::OnFrame, this, nowframe);
   if (!unitWorking || nowframe > endFrame) return;
   if (!ExecutionSteps::CasterChannels(*this)) {
-    ExecutionSteps::EndNow(*this, nowframe);
+    ExecutionSteps::End(*this, nowframe);
     return;
   }
   if (nowframe < takeFrame) return;
@@ -62,7 +58,7 @@ void SkillLongWangServer::OnFrame(int64_t nowframe) {
                                                            skillVo->tempEft_enemyCamp, *battleControl);
   targetData->keyActor = next;
   if (!next) {
-    ExecutionSteps::EndNow(*this, nowframe);
+    ExecutionSteps::End(*this, nowframe);
     return;
   }
   nowSkiTarget = next;

@@ -29,7 +29,7 @@ void SkillPaoJiPaoServer::OnFrame(int64_t nowframe) {
   if (!unitWorking || nowframe > endFrame) return;
   if (nowframe == createFrame) {
     if (!ExecutionSteps::CasterChannels(*this)) {
-      ExecutionSteps::EndNow(*this, nowframe);
+      ExecutionSteps::End(*this, nowframe);
       return;
     }
     TianJiaJiBenTeXiao();

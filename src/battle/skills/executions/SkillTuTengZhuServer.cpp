@@ -10,6 +10,7 @@
 #include "battle/fighter/StateVo.h"
 #include "battle/services/BattleSkiUnitCenter.h"
 #include "battle/services/SkiLockTargetData.h"
+#include "battle/skills/executions/ExecutionSteps.h"
 #include "core/defines/SkillDefine.h"
 #include "tables/SkillTables.h"
 
@@ -27,12 +28,8 @@ void SkillTuTengZhuServer::Create(BaseActive* atkActor, std::shared_ptr<SkiLockT
   VEYRUN_HOTFIX(&SkillTuTengZhuServer::Create, this, atkActor, sendData, tmpSkiVo, effectVo, nowframe, chuFaBeiDong,
                 batControl);
   if (!StandardStart(atkActor, sendData, std::move(tmpSkiVo), effectVo, nowframe, chuFaBeiDong, batControl)) return;
-  StateVo& caster = *atkActor->stateVo;
-  caster.oldSkillEftTakeFrame = nowframe;
-  takeFrame = WrapAdd(nowframe, static_cast<int64_t>(effectVo->yanChiTime));
-  endFrame = WrapAdd(WrapAdd(WrapAdd(nowframe, static_cast<int64_t>(effectVo->eftAllTime)),
-                             static_cast<int64_t>(caster.GetExcYinDaoShiJian)),
-                     static_cast<int64_t>(caster.aDaiTuTengExcTimeFm));
+  ExecutionSteps::StartTimeline(*this, nowframe);
+  endFrame = WrapAdd(endFrame, static_cast<int64_t>(atkActor->stateVo->aDaiTuTengExcTimeFm));
   TianJiaJiBenTeXiao();
   ZhiXingJiNengKaiShiShiBeiDong();
 }

@@ -2,10 +2,8 @@
 
 #include "base/HotFix.h"
 #include "battle/core/BattleControl.h"
-#include "battle/core/BattleMath.h"
 #include "battle/fighter/BaseActive.h"
 #include "battle/fighter/BattleSkillVo.h"
-#include "battle/fighter/StateVo.h"
 #include "battle/services/SkiLockTargetData.h"
 #include "battle/skills/executions/ExecutionSteps.h"
 #include "tables/SkillTables.h"
@@ -18,11 +16,8 @@ void SkillTuoShouBaoFengXueServer::Create(BaseActive* atkActor, std::shared_ptr<
   VEYRUN_HOTFIX(&SkillTuoShouBaoFengXueServer::Create, this, atkActor, sendData, tmpSkiVo, effectVo, nowframe,
                 chuFaBeiDong, batControl);
   if (!StandardStart(atkActor, sendData, std::move(tmpSkiVo), effectVo, nowframe, chuFaBeiDong, batControl)) return;
-  StateVo& caster = *atkActor->stateVo;
-  caster.oldSkillEftTakeFrame = nowframe;
-  takeFrame = BattleMath::WrapAdd(nowframe, static_cast<int64_t>(effectVo->yanChiTime));
-  endFrame = BattleMath::WrapAdd(BattleMath::WrapAdd(nowframe, static_cast<int64_t>(effectVo->eftAllTime)),
-                                 static_cast<int64_t>(caster.GetExcYinDaoShiJian));
+  // Not bound to the caster: the area outlives whatever it does.
+  ExecutionSteps::StartTimeline(*this, nowframe);
   TianJiaJiBenTeXiao();
   ZhiXingJiNengKaiShiShiBeiDong();
 }

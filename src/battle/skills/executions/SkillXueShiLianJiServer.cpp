@@ -36,7 +36,7 @@ void SkillXueShiLianJiServer::OnFrame(int64_t nowframe) {
   VEYRUN_HOTFIX(&SkillXueShiLianJiServer::OnFrame, this, nowframe);
   if (!unitWorking || nowframe > endFrame) return;
   if (!ExecutionSteps::CasterChannels(*this)) {
-    ExecutionSteps::EndNow(*this, nowframe);
+    ExecutionSteps::End(*this, nowframe);
     return;
   }
   // Equal offsets give the lower number, once.
