@@ -318,6 +318,17 @@ TEST_F(AreaJumpTotemExecutionsTest, TheJumpEndsWhenTheChannelBreaksOrNoEnemyIsNe
   }
 }
 
+TEST_F(AreaJumpTotemExecutionsTest, AJumpClearedAtBattleEndLeavesItsCasterHidden) {
+  const StaticEffectVo& row = Timed(635, S::Execute_LongWangLianDan, 2, 3, 12);
+  skills().nowFrame = 10;
+  skills().CreateSkillByExcEftId(caster.get(), Lock(near1.get()), skill, skill, row.id);
+  skills().WhenBattleEnd();
+  EXPECT_TRUE(skills().GetAllSkillExecuteUnit().empty());
+  EXPECT_TRUE(caster->stateVo->ifYinShen());
+  EXPECT_FLOAT_EQ(caster->stateVo->nowPos->x, near1->stateVo->nowPos->x);
+  EXPECT_FLOAT_EQ(caster->stateVo->nowPos->y, near1->stateVo->nowPos->y);
+}
+
 TEST_F(AreaJumpTotemExecutionsTest, AFailedLockLeavesEveryKindInertUntilTheNextWalk) {
   int32_t id = 655;
   for (int32_t code : {S::Execute_TuoShouBaoFengXue, S::Execute_HuoJianBaoFengXue, S::Execute_PaiJiPao,

@@ -204,6 +204,14 @@ TEST_F(DomainExecutionsTest, TheEndFrameItselfStillMarksAndTicks) {
   skills().GetAllSkillExecuteUnit().clear();
 }
 
+TEST_F(DomainExecutionsTest, AtBattleEndTheMarksStay) {
+  Raise(*caster, Domain(712, S::Execute_WangZheLingYu, 150, 30), 10);
+  skills().WhenBattleEnd();
+  EXPECT_TRUE(skills().GetAllSkillExecuteUnit().empty());
+  EXPECT_EQ(e1->stateVo->WZLYFromActor, caster.get());
+  EXPECT_EQ(e2->stateVo->WZLYFromActor, caster.get());
+}
+
 TEST_F(DomainExecutionsTest, ADomainEndsWithItsCastersLifeAndMarksOnlyTheExactPointAtRadiusZero) {
   MoveTo(*e2, caster->stateVo->nowPosV2->x, caster->stateVo->nowPosV2->y);
   auto domain = Raise(*caster, Domain(707, S::Execute_WangZheLingYu, 0, 30), 10);
