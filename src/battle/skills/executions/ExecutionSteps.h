@@ -1,7 +1,7 @@
 #pragma once
-// Steps that several execution classes take the same way: the test of a caster still
-// channelling, an execution ending itself, the tick of a placed area, the shot at the lock
-// point, and the inert end of an execution whose lock names no actor where one is needed.
+// Steps that the placed executions take the same way (the channel steps, ChannelSteps, serve
+// them too): the tick of a placed area, the shot at the lock point, and the inert end of an
+// execution whose lock names no actor where one is needed.
 
 #include <cstdint>
 
@@ -11,14 +11,6 @@ class BaseSkillExecute;
 
 namespace ExecutionSteps {
 
-// The caster is channelling (USESKILL_CONTINUE): executions bound to the channel go on.
-bool CasterChannels(const BaseSkillExecute& unit);
-// The timeline from creation frame c: the caster's last tick c, the first tick c + yanChiTime,
-// the end c + eftAllTime + the caster's extra channel frames; `bound` to the caster (ended when
-// it starts dying or is revived).
-void StartTimeline(BaseSkillExecute& unit, int64_t c, bool bound = false);
-// The execution ends on frame `nowframe`: dropped at the end of that frame, acting no more.
-void End(BaseSkillExecute& unit, int64_t nowframe);
 // A tick on every frame from takeFrame to endFrame while working: one hit, the next tick
 // shuaXinTime frames on, and the caster's last tick frame. True when it hit.
 bool Tick(BaseSkillExecute& unit, int64_t nowframe);

@@ -11,7 +11,7 @@
 #include "battle/fighter/BattleSkillVo.h"
 #include "battle/fighter/StateVo.h"
 #include "battle/services/SkiLockTargetData.h"
-#include "battle/skills/executions/ExecutionSteps.h"
+#include "battle/skills/executions/ChannelSteps.h"
 #include "battle/space/BatTool.h"
 #include "battle/space/BattleV2.h"
 #include "core/defines/BattleDefine.h"
@@ -69,7 +69,7 @@ void SkillLingYuServer::Create(BaseActive* atkActor, std::shared_ptr<SkiLockTarg
 bool SkillLingYuServer::FollowCaster(int64_t nowframe) {
   if (!unitWorking || !ownActive) return false;
   if (endFrame < nowframe || ownActive->battleRoleVo->hp <= 0) {
-    ExecutionSteps::End(*this, nowframe);
+    ChannelSteps::End(*this, nowframe);
     return false;
   }
   *nowSkiPos = *ownActive->stateVo->nowPosV2;

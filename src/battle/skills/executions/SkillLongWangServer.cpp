@@ -8,6 +8,7 @@
 #include "battle/fighter/BattleSkillVo.h"
 #include "battle/fighter/StateVo.h"
 #include "battle/services/SkiLockTargetData.h"
+#include "battle/skills/executions/ChannelSteps.h"
 #include "battle/skills/executions/ExecutionSteps.h"
 #include "battle/space/BatTool.h"
 #include "battle/space/BattleV2.h"
@@ -32,7 +33,7 @@ void SkillLongWangServer::Create(BaseActive* atkActor, std::shared_ptr<SkiLockTa
   *startPos = *locked->stateVo->nowPosV2;
   *nowSkiPos = *locked->stateVo->nowPosV2;
   skillVo->longWangLianJi = 0;
-  ExecutionSteps::StartTimeline(*this, nowframe);
+  ChannelSteps::StartTimeline(*this, nowframe, false);
   atkActor->ChangShangYinShen(true, true);
   atkActor->MoveLogicWhenShunYi(*locked->stateVo->nowPos, *nowSkillForward);
   TianJiaJiBenTeXiao();
@@ -42,8 +43,8 @@ void SkillLongWangServer::Create(BaseActive* atkActor, std::shared_ptr<SkiLockTa
 void SkillLongWangServer::OnFrame(int64_t nowframe) {
   VEYRUN_HOTFIX(&SkillLongWangServer::OnFrame, this, nowframe);
   if (!unitWorking || nowframe > endFrame) return;
-  if (!ExecutionSteps::CasterChannels(*this)) {
-    ExecutionSteps::End(*this, nowframe);
+  if (!ChannelSteps::CasterChannels(*this)) {
+    ChannelSteps::End(*this, nowframe);
     return;
   }
   if (nowframe < takeFrame) return;
@@ -58,7 +59,7 @@ void SkillLongWangServer::OnFrame(int64_t nowframe) {
                                                            skillVo->tempEft_enemyCamp, *battleControl);
   targetData->keyActor = next;
   if (!next) {
-    ExecutionSteps::End(*this, nowframe);
+    ChannelSteps::End(*this, nowframe);
     return;
   }
   nowSkiTarget = next;

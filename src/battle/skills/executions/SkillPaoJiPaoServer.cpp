@@ -6,6 +6,7 @@
 #include "battle/fighter/BaseActive.h"
 #include "battle/fighter/BattleSkillVo.h"
 #include "battle/services/SkiLockTargetData.h"
+#include "battle/skills/executions/ChannelSteps.h"
 #include "battle/skills/executions/ExecutionSteps.h"
 #include "tables/SkillTables.h"
 
@@ -28,8 +29,8 @@ void SkillPaoJiPaoServer::OnFrame(int64_t nowframe) {
   VEYRUN_HOTFIX(&SkillPaoJiPaoServer::OnFrame, this, nowframe);
   if (!unitWorking || nowframe > endFrame) return;
   if (nowframe == createFrame) {
-    if (!ExecutionSteps::CasterChannels(*this)) {
-      ExecutionSteps::End(*this, nowframe);
+    if (!ChannelSteps::CasterChannels(*this)) {
+      ChannelSteps::End(*this, nowframe);
       return;
     }
     TianJiaJiBenTeXiao();

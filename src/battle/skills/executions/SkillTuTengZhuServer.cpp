@@ -10,7 +10,7 @@
 #include "battle/fighter/StateVo.h"
 #include "battle/services/BattleSkiUnitCenter.h"
 #include "battle/services/SkiLockTargetData.h"
-#include "battle/skills/executions/ExecutionSteps.h"
+#include "battle/skills/executions/ChannelSteps.h"
 #include "core/defines/SkillDefine.h"
 #include "tables/SkillTables.h"
 
@@ -28,7 +28,7 @@ void SkillTuTengZhuServer::Create(BaseActive* atkActor, std::shared_ptr<SkiLockT
   VEYRUN_HOTFIX(&SkillTuTengZhuServer::Create, this, atkActor, sendData, tmpSkiVo, effectVo, nowframe, chuFaBeiDong,
                 batControl);
   if (!StandardStart(atkActor, sendData, std::move(tmpSkiVo), effectVo, nowframe, chuFaBeiDong, batControl)) return;
-  ExecutionSteps::StartTimeline(*this, nowframe);
+  ChannelSteps::StartTimeline(*this, nowframe, false);
   endFrame = WrapAdd(endFrame, static_cast<int64_t>(atkActor->stateVo->aDaiTuTengExcTimeFm));
   TianJiaJiBenTeXiao();
   ZhiXingJiNengKaiShiShiBeiDong();

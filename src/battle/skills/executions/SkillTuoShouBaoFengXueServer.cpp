@@ -5,6 +5,7 @@
 #include "battle/fighter/BaseActive.h"
 #include "battle/fighter/BattleSkillVo.h"
 #include "battle/services/SkiLockTargetData.h"
+#include "battle/skills/executions/ChannelSteps.h"
 #include "battle/skills/executions/ExecutionSteps.h"
 #include "tables/SkillTables.h"
 
@@ -17,7 +18,7 @@ void SkillTuoShouBaoFengXueServer::Create(BaseActive* atkActor, std::shared_ptr<
                 chuFaBeiDong, batControl);
   if (!StandardStart(atkActor, sendData, std::move(tmpSkiVo), effectVo, nowframe, chuFaBeiDong, batControl)) return;
   // Not bound to the caster: the area outlives whatever it does.
-  ExecutionSteps::StartTimeline(*this, nowframe);
+  ChannelSteps::StartTimeline(*this, nowframe, false);
   TianJiaJiBenTeXiao();
   ZhiXingJiNengKaiShiShiBeiDong();
 }

@@ -7,7 +7,7 @@
 #include "battle/fighter/BattleSkillVo.h"
 #include "battle/fighter/StateVo.h"
 #include "battle/services/SkiLockTargetData.h"
-#include "battle/skills/executions/ExecutionSteps.h"
+#include "battle/skills/executions/ChannelSteps.h"
 #include "tables/SkillTables.h"
 
 namespace Veyrun {
@@ -35,8 +35,8 @@ void SkillXueShiLianJiServer::Create(BaseActive* atkActor, std::shared_ptr<SkiLo
 void SkillXueShiLianJiServer::OnFrame(int64_t nowframe) {
   VEYRUN_HOTFIX(&SkillXueShiLianJiServer::OnFrame, this, nowframe);
   if (!unitWorking || nowframe > endFrame) return;
-  if (!ExecutionSteps::CasterChannels(*this)) {
-    ExecutionSteps::End(*this, nowframe);
+  if (!ChannelSteps::CasterChannels(*this)) {
+    ChannelSteps::End(*this, nowframe);
     return;
   }
   // Equal offsets give the lower number, once.
