@@ -293,5 +293,20 @@ TEST_F(LoginPanelTest, TheDocumentLinksOpenTheirPages) {
   EXPECT_TRUE(Tips().empty());
 }
 
+#if VEYRUN_DEV_TOOLS
+TEST_F(LoginPanelTest, TheDeveloperShortcutTakesTheTypedAccountWithoutAskingTheServer) {
+  ASSERT_NE(OpenScreen(), nullptr);
+  screen->ChangeUserName("dev1", "devpw");
+  screen->DirectConnect();
+  ASSERT_TRUE(RunUntil([&] { return ui->HadOpenPanel(PANEL_ID::LoginPanel2); }));
+  EXPECT_FALSE(ui->HadOpenPanel(PANEL_ID::LoginPanel));
+  EXPECT_EQ(Record().openId, "dev1");
+  EXPECT_EQ(Record().userName, "dev1");
+  EXPECT_EQ(Record().loginPassword, "devpw");
+  EXPECT_EQ(pool->roleName, "dev1");
+  EXPECT_TRUE(login.Requests().empty());
+}
+#endif
+
 }  // namespace
 }  // namespace Veyrun::Testing
