@@ -347,6 +347,17 @@ TEST_F(NewLoginPanelTest, HidingTheEntryStopsItsRequest) {
   EXPECT_NE(main->userName, "qqopenid_Q");
 }
 
+TEST_F(NewLoginPanelTest, ADestroyedEntryHearsNoMoreResults) {
+  Engine::Object::Destroy(entry->gameObject());
+  entry = nullptr;
+  RunFrames(1);
+  Raise(GE::OnQQLogin, "Q");
+  Raise(GE::QuDaoLogin, R"({"status":"success","uid":"u1"})");
+  Idle(100);
+  EXPECT_TRUE(login.Requests().empty());
+  EXPECT_TRUE(Tips().empty());
+}
+
 #if VEYRUN_DEV_TOOLS
 TEST_F(NewLoginPanelTest, TheDeveloperShortcutLogsInTheTestUser) {
   entry->TestSDKLogin();
