@@ -266,7 +266,7 @@ TEST_F(LoginPanelTest, ThePlatformButtonsAskTheNativeLayerExceptOnTheDeveloperBu
       ASSERT_TRUE(login.WaitForRequests("/", ++sent));
       EXPECT_EQ(login.Requests("/").back().Value("nickName"), c.nickName);
       EXPECT_EQ(login.Requests("/").back().Value("password"), kPlatformPassword);
-      ASSERT_TRUE(RunUntil([&] { return ui->HadOpenPanel(PANEL_ID::LoginPanel2); }));
+      ASSERT_TRUE(Await([&] { return ui->HadOpenPanel(PANEL_ID::LoginPanel2); }));
       EXPECT_FALSE(ui->HadOpenPanel(PANEL_ID::LoginPanel)) << "a platform login closes the account screen";
       ui->Destroy(PANEL_ID::LoginPanel2);
     }
@@ -298,7 +298,7 @@ TEST_F(LoginPanelTest, TheDeveloperShortcutTakesTheTypedAccountWithoutAskingTheS
   ASSERT_NE(OpenScreen(), nullptr);
   screen->ChangeUserName("dev1", "devpw");
   screen->DirectConnect();
-  ASSERT_TRUE(RunUntil([&] { return ui->HadOpenPanel(PANEL_ID::LoginPanel2); }));
+  ASSERT_TRUE(Await([&] { return ui->HadOpenPanel(PANEL_ID::LoginPanel2); }));
   EXPECT_FALSE(ui->HadOpenPanel(PANEL_ID::LoginPanel));
   EXPECT_EQ(Record().openId, "dev1");
   EXPECT_EQ(Record().userName, "dev1");

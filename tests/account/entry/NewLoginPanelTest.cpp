@@ -126,7 +126,7 @@ TEST_F(NewLoginPanelTest, EveryPlatformLogsInUnderItsAccountNameWithThePlatformP
     EXPECT_TRUE(log->Contains("login Success"));
     EXPECT_FALSE(log->Contains(c.nickName)) << "the account name is a credential";
     EXPECT_FALSE(log->Contains(kPlatformPassword));
-    ASSERT_TRUE(RunUntil([&] { return ui->HadOpenPanel(PANEL_ID::LoginPanel2); }));
+    ASSERT_TRUE(Await([&] { return ui->HadOpenPanel(PANEL_ID::LoginPanel2); }));
     ui->Destroy(PANEL_ID::LoginPanel2);
     RunFrames(2);
   }
@@ -142,7 +142,7 @@ TEST_F(NewLoginPanelTest, TheLoginReplyFillsTheAccountAndTheEnterGameScreenHears
                    R"("roleId":41,"year":17,"status":2,"zx":1700000000123,"phone":"13800000000"})");
   Raise(GE::OnTapLogin, "T");
   ASSERT_TRUE(AwaitLogins(1));
-  ASSERT_TRUE(RunUntil([&] { return !Account::EnterGameScreen::standIn().calls.empty(); }));
+  ASSERT_TRUE(Await([&] { return !Account::EnterGameScreen::standIn().calls.empty(); }));
   EXPECT_EQ(main->loginName, "L7");
   EXPECT_EQ(main->userName, "tapopenid_T");
   EXPECT_EQ(main->age, 17) << "a games-platform login reads no real-name status";
@@ -217,7 +217,7 @@ TEST_F(NewLoginPanelTest, AnUnknownAccountIsRegisteredOnceNamingItsChannel) {
     EXPECT_EQ(reg.Value("plat"), c.plat);
     EXPECT_TRUE(reg.target.ends_with("&plat=" + c.plat)) << reg.target;
 
-    ASSERT_TRUE(RunUntil([&] { return ui->HadOpenPanel(PANEL_ID::LoginPanel2); }));
+    ASSERT_TRUE(Await([&] { return ui->HadOpenPanel(PANEL_ID::LoginPanel2); }));
     EXPECT_TRUE(Account::EnterGameScreen::standIn().calls.empty()) << "no quick-start call after a registration";
     EXPECT_EQ(main->loginName, "LW");
     EXPECT_EQ(main->age, -1);
@@ -311,7 +311,7 @@ TEST_F(NewLoginPanelTest, ASuccessReplyWithoutItsAccountFieldsChangesNothingSave
     login.Queue("/", reply);
     Raise(GE::OnQQLogin, "Q");
     ASSERT_TRUE(login.WaitForRequests("/", ++sent));
-    ASSERT_TRUE(RunUntil([&] { return log->Contains("the login reply's"); }));
+    ASSERT_TRUE(Await([&] { return log->Contains("the login reply's"); }));
     EXPECT_FALSE(log->Contains("secretpw"));
     EXPECT_FALSE(log->Contains("qqopenid_Q"));
     EXPECT_TRUE(entry->gameObject()->activeSelf());
@@ -328,7 +328,7 @@ TEST_F(NewLoginPanelTest, ATransportFailureIsLoggedWithoutTheAccount) {
   login.Queue("/", closed);
   Raise(GE::OnQQLogin, "Q123");
   ASSERT_TRUE(login.WaitForRequests("/", 1));
-  ASSERT_TRUE(RunUntil([&] { return log->Contains("NewLoginPanel: request / (login) failed"); }));
+  ASSERT_TRUE(Await([&] { return log->Contains("NewLoginPanel: request / (login) failed"); }));
   EXPECT_FALSE(log->Contains("Q123"));
   EXPECT_FALSE(log->Contains(kPlatformPassword));
   EXPECT_FALSE(Shows());
