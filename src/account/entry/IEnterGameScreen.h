@@ -1,8 +1,8 @@
 #pragma once
 // The enter-game screen (19) as the account entry reaches it once it has opened it after a
 // platform login: the entry opens it by id and hands over whether the games-platform quick
-// start led there. The screen's own code installs the answer; until then a recording stand-in
-// answers.
+// start led there. The entry's install answers with LoginPanel2; a null install puts the
+// recording stand-in back.
 
 #include <vector>
 

@@ -32,6 +32,8 @@ class AccountEntryTest : public LoginTest {
     Account::TapTapSDKManager::standIn() = {};
     Account::QuickSDKManager::standIn() = {};
     Account::RegisterReports::standIn() = {};
+    // The enter-game screen of these tests is an empty one: the stand-in hears the hand-over.
+    Account::EnterGameScreen::Set(nullptr);
     Account::EnterGameScreen::standIn() = {};
     LoginManager::ReLogin = false;
     Engine::GameObject* object = Engine::GameObject::Create("NewLoginPanel");
