@@ -12,6 +12,7 @@
 #include "account/ServerStatePanel.h"
 #include "account/enter/IdCardBirth.h"
 #include "account/enter/RealNameResult.h"
+#include "account/entry/NewLoginPanel.h"
 #include "base/EventCenter.h"
 #include "base/HotFix.h"
 #include "base/OutsideText.h"
@@ -50,17 +51,8 @@ void LogUnexpectedCode(const Json& reply, const std::string& path) {
                   EscapeForLog(reply["code"].get_ref<const std::string&>()) + "\"; ignored");
 }
 
-// A text field; "" when absent or not text.
-std::string TextOf(const Json& reply, const char* key) {
-  auto it = reply.find(key);
-  return it != reply.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-
-std::optional<int64_t> IntegerOf(const Json& reply, const char* key) {
-  auto it = reply.find(key);
-  if (it == reply.end() || !it->is_number_integer()) return std::nullopt;
-  return it->get<int64_t>();
-}
+constexpr auto TextOf = &LoginService::TextOf;
+constexpr auto IntegerOf = &LoginService::IntegerOf;
 
 bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
 
@@ -561,7 +553,13 @@ void LoginManager::CallSDKLogin(const Payload& obj) {
   VEYRUN_HOTFIX(&LoginManager::CallSDKLogin, this, obj);
   GameMain* main = GameMain::instance.Get();
   if (!main || !PlatDefine::IsChannelSdk(main->platId)) return;
-  if (Engine::GameObject* entry = newLoginPanel.Get()) entry->SetActive(true);
+  Engine::GameObject* entry = newLoginPanel.Get();
+  if (!entry) return;
+  entry->SetActive(true);
+  if (NewLoginPanel* panel = entry->GetComponent<NewLoginPanel>()) {
+    panel->Init();
+    panel->QuDaoLogin();
+  }
 }
 
 Engine::Routine LoginManager::SendUnread(std::string url, std::string path) {

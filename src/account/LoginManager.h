@@ -84,6 +84,10 @@ class LoginManager : public UIManager {
   // `defaultId` is -1 when the login reply named no server.
   void SetDefaultServer(int32_t defaultId);
 
+  // The real-name query of an account whose check is pending; its reply is not read. Also sent
+  // for the account entry's platform logins, whose object hides right after.
+  void SendRealNameQuery();
+
  private:
   // One GET each; every routine ends with this object.
   Engine::Routine SendPkt(std::string url);
@@ -95,8 +99,6 @@ class LoginManager : public UIManager {
 
   // The anti-addiction service's real-name step, continued by CheckRealName.
   void AskRealName(int32_t age);
-  // The real-name query of an account whose check is pending; its reply is not read.
-  void SendRealNameQuery();
 };
 
 }  // namespace Veyrun

@@ -1,5 +1,7 @@
 #include "account/LoginService.h"
 
+#include <nlohmann/json.hpp>
+
 #include "base/HotFix.h"
 #include "base/Settings.h"
 #include "core/DataPool.h"
@@ -167,6 +169,19 @@ bool LoginService::TakeLoginUrl(std::string_view text) {
 void LoginService::Reset() {
   VEYRUN_HOTFIX(&LoginService::Reset, this);
   loginUrl_.clear();
+}
+
+std::string LoginService::TextOf(const Json& reply, std::string_view key) {
+  VEYRUN_HOTFIX(&LoginService::TextOf, reply, key);
+  auto it = reply.find(key);
+  return it != reply.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+std::optional<int64_t> LoginService::IntegerOf(const Json& reply, std::string_view key) {
+  VEYRUN_HOTFIX(&LoginService::IntegerOf, reply, key);
+  auto it = reply.find(key);
+  if (it == reply.end() || !it->is_number_integer()) return std::nullopt;
+  return it->get<int64_t>();
 }
 
 }  // namespace Veyrun

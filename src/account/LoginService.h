@@ -11,10 +11,12 @@
 #include <chrono>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "account/LoginUrl.h"
+#include "base/Json.h"
 #include "models/services/LoginManager.h"
 
 namespace Veyrun {
@@ -46,6 +48,10 @@ class LoginService final : public ILoginManager {
 
   // Back to the configured address (a new process, or a test).
   void Reset();
+
+  // A reply's member as a text ("" when absent or not a text) and as a whole number.
+  static std::string TextOf(const Json& reply, std::string_view key);
+  static std::optional<int64_t> IntegerOf(const Json& reply, std::string_view key);
 
  private:
   std::string loginUrl_;  // "" until first read from the setting

@@ -82,6 +82,9 @@ const std::vector<Settings::Known>& Settings::KnownSettings() {
        Range{1, 600}},
       {"service.qq", "", false, "customer-service QQ number shown to a banned account"},
       {"service.chatUrl", "", false, "customer-service web chat address of the settings screen (http or https)"},
+      {"login.platformPassword", "907135", true,
+       "password the login server expects for every QQ, WeChat, games-platform and channel account"},
+      {"login.testOpenId", "", true, "QQ and WeChat open id of the test account on the developer build"},
   };
   return known;
 }

@@ -1,9 +1,37 @@
 #include "account/entry/EntryInstall.h"
 
+#include "account/enter/LoginPanel2.h"
+#include "account/entry/IEnterGameScreen.h"
+#include "account/entry/LoginPanel.h"
+#include "framework/prefab/Prefab.h"
+#include "framework/ui/PanelCatalogue.h"
+#include "framework/ui/PanelId.h"
+#include "platform/assets/PrefabRegistry.h"
+#include "platform/engine/GameObject.h"
+
 namespace Veyrun::Account {
+namespace {
 
-void InstallEntry() {}
+class EnterGameScreenOfLoginPanel2 final : public IEnterGameScreen {
+ public:
+  void InitTapQuickLogin(Engine::GameObject* screen, bool taptapQuickLogin) override {
+    if (LoginPanel2* panel = screen ? screen->GetComponent<LoginPanel2>() : nullptr)
+      panel->InitTapQuickLogin(taptapQuickLogin);
+  }
+};
 
-void UninstallEntry() {}
+EnterGameScreenOfLoginPanel2 enterGameScreen;
+
+}  // namespace
+
+void InstallEntry() {
+  Prefab::Register(PanelCatalogue::GetPanelString(PANEL_ID::LoginPanel), LoginPanel::Describe());
+  EnterGameScreen::Set(&enterGameScreen);
+}
+
+void UninstallEntry() {
+  EnterGameScreen::Set(nullptr);
+  Assets::PrefabRegistry::Unregister(PanelCatalogue::GetPanelString(PANEL_ID::LoginPanel));
+}
 
 }  // namespace Veyrun::Account

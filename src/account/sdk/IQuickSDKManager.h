@@ -15,6 +15,10 @@ class IQuickSDKManager {
   virtual ~IQuickSDKManager() = default;
 
   // Account entry: login operations.
+  // Starts the channel login; the result comes back as event QuDaoLogin (100029).
+  virtual void Login() = 0;
+  // Replays the login of the account the channel SDK switched to.
+  virtual void DoSwitchAccount() = 0;
 
   // Enter-game screen: real-name and anti-addiction operations.
   // Asks the channel SDK whether the player is verified; the answer comes back as the event
@@ -29,6 +33,9 @@ namespace Account {
 
 class QuickSDKManagerStandIn final : public IQuickSDKManager {
  public:
+  // Account entry.
+  void Login() override { calls.emplace_back("Login"); }
+  void DoSwitchAccount() override { calls.emplace_back("DoSwitchAccount"); }
   // Every call in order, by operation name and arguments.
   std::vector<std::string> calls;
 

@@ -17,6 +17,8 @@ class ITapTapSDKManager {
   virtual ~ITapTapSDKManager() = default;
 
   // Account entry: login operations.
+  // Starts the games-platform login; the result comes back as event OnTapLogin (100144).
+  virtual void Login() = 0;
 
   // Enter-game screen: real-name and anti-addiction operations.
   using AntiAddictionFinish = std::function<void(const Json* result)>;
@@ -29,6 +31,8 @@ namespace Account {
 
 class TapTapSDKManagerStandIn final : public ITapTapSDKManager {
  public:
+  // Account entry.
+  void Login() override { calls.emplace_back("Login"); }
   // Every call in order, by operation name and arguments.
   std::vector<std::string> calls;
 
