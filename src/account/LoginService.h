@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,10 @@
 #include "models/services/LoginManager.h"
 
 namespace Veyrun {
+
+namespace Net {
+class WebRequest;
+}
 
 class LoginService final : public ILoginManager {
  public:
@@ -32,7 +37,7 @@ class LoginService final : public ILoginManager {
   LoginSignature GetSignature();
   // "&sign=" + the sign + "&keyTime=" + the second, for requests written by hand.
   std::string GetLoginKeyString();
-  // The address of one request on the current base, signed now when its row is signed.
+  // The address of one request on the current base, signed now as its row signs when it is signed.
   std::string Url(const LoginRequest& request, std::initializer_list<std::string_view> values);
 
   // Takes the update server's login-address text (trimmed): only "http(s)://host[:port]"
@@ -46,6 +51,16 @@ class LoginService final : public ILoginManager {
 
   // Back to the configured address (a new process, or a test).
   void Reset();
+
+  // The sign and time stamp of the server clock's current second made as `signing` says;
+  // `codedata` is the text signed by the rows that sign the code's data.
+  LoginSignature Sign(const LoginSigning& signing, std::string_view codedata);
+  // Whole seconds as a single-precision number holds them, back as a 32-bit integer.
+  static int64_t RoundedSeconds(int64_t seconds);
+  // One GET of the login server with the time-out; it stops when the request is destroyed.
+  static std::unique_ptr<Net::WebRequest> Get(std::string url);
+  // What a player may read of a failed request: its text, with every address left out.
+  static std::string ErrorForPlayer(std::string_view error);
 
  private:
   std::string loginUrl_;  // "" until first read from the setting
