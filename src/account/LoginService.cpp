@@ -1,7 +1,9 @@
 #include "account/LoginService.h"
 
+#include <algorithm>
 #include <cctype>
-#include <cmath>
+
+#include <nlohmann/json.hpp>
 
 #include "base/HotFix.h"
 #include "base/Settings.h"
@@ -182,6 +184,21 @@ void LoginService::Reset() {
   loginUrl_.clear();
 }
 
+std::unique_ptr<Net::WebRequest> LoginService::StartGet(std::string url, std::size_t maxBytes) {
+  VEYRUN_HOTFIX(&LoginService::StartGet, url, maxBytes);
+  Net::WebRequest::Options options;
+  options.timeout = std::chrono::duration_cast<std::chrono::milliseconds>(Timeout());
+  options.caFile = Settings::Current().Get("net.caFile");
+  options.maxBytes = maxBytes;
+  return Net::WebRequest::Get(std::move(url), options);
+}
+
+std::string LoginService::TextOf(const Json& reply, std::string_view key) {
+  VEYRUN_HOTFIX(&LoginService::TextOf, reply, key);
+  auto it = reply.find(key);
+  return it != reply.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
 LoginSignature LoginService::Sign(const LoginSigning& signing, std::string_view codedata) {
   VEYRUN_HOTFIX(&LoginService::Sign, this, signing, codedata);
   LoginSignature signature = GetSignature();
@@ -208,14 +225,6 @@ int64_t LoginService::RoundedSeconds(int64_t seconds) {
   if (!(rounded < 2147483648.0f)) return INT32_MAX;
   if (!(rounded >= -2147483648.0f)) return INT32_MIN;
   return static_cast<int32_t>(rounded);
-}
-
-std::unique_ptr<Net::WebRequest> LoginService::Get(std::string url) {
-  Net::WebRequest::Options options;
-  options.timeout = std::chrono::duration_cast<std::chrono::milliseconds>(Timeout());
-  options.caFile = Settings::Current().Get("net.caFile");
-  options.maxBytes = 1u << 20;
-  return Net::WebRequest::Get(std::move(url), options);
 }
 
 std::string LoginService::ErrorForPlayer(std::string_view error) {

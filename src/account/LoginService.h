@@ -9,6 +9,7 @@
 // setting "net.keyCode" until the logic server sends its own (response 1006).
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
@@ -16,13 +17,14 @@
 #include <string_view>
 
 #include "account/LoginUrl.h"
+#include "base/Json.h"
 #include "models/services/LoginManager.h"
 
-namespace Veyrun {
-
-namespace Net {
+namespace Veyrun::Net {
 class WebRequest;
 }
+
+namespace Veyrun {
 
 class LoginService final : public ILoginManager {
  public:
@@ -52,13 +54,17 @@ class LoginService final : public ILoginManager {
   // Back to the configured address (a new process, or a test).
   void Reset();
 
+  // One GET with the login time-out and the configured authorities, of a reply up to
+  // `maxBytes`; dropping it stops the request.
+  static std::unique_ptr<Net::WebRequest> StartGet(std::string url, std::size_t maxBytes);
+  // A reply's member as a text ("" when absent or not a text).
+  static std::string TextOf(const Json& reply, std::string_view key);
+
   // The sign and time stamp of the server clock's current second made as `signing` says;
   // `codedata` is the text signed by the rows that sign the code's data.
   LoginSignature Sign(const LoginSigning& signing, std::string_view codedata);
   // Whole seconds as a single-precision number holds them, back as a 32-bit integer.
   static int64_t RoundedSeconds(int64_t seconds);
-  // One GET of the login server with the time-out; it stops when the request is destroyed.
-  static std::unique_ptr<Net::WebRequest> Get(std::string url);
   // What a player may read of a failed request: its text, with every address left out.
   static std::string ErrorForPlayer(std::string_view error);
 

@@ -101,9 +101,9 @@ Engine::Routine PasswordResetPanel::GetCode(std::string url, std::string phone) 
 
 std::string PasswordResetPanel::OnCodeReply(const Json& reply, const std::string& phone) {
   VEYRUN_HOTFIX(&PasswordResetPanel::OnCodeReply, this, reply, phone);
-  if (PhoneCode::TextOf(reply, "code") != "find") {
+  if (LoginService::TextOf(reply, "code") != "find") {
     Debug::LogError("PasswordResetPanel: the code request's reply has the unexpected code \"" +
-                    EscapeForLog(PhoneCode::TextOf(reply, "code")) + "\"; ignored");
+                    EscapeForLog(LoginService::TextOf(reply, "code")) + "\"; ignored");
     return {};
   }
   std::optional<std::string> codedata = PhoneCode::Text(reply, "codedata", "PasswordResetPanel");
@@ -120,7 +120,7 @@ Engine::Routine PasswordResetPanel::SendPkt(std::string url, const LoginRequest*
 
 void PasswordResetPanel::OnReply(const Json& reply) {
   VEYRUN_HOTFIX(&PasswordResetPanel::OnReply, this, reply);
-  const std::string code = PhoneCode::TextOf(reply, "code");
+  const std::string code = LoginService::TextOf(reply, "code");
   if (code == "find") {
     PhoneCode::ShowTip("验证码已发送。");
     PhoneCode::MarkSent();
@@ -130,7 +130,7 @@ void PasswordResetPanel::OnReply(const Json& reply) {
     Debug::LogError("PasswordResetPanel: a reply with the unexpected code \"" + EscapeForLog(code) + "\"; ignored");
     return;
   }
-  if (PhoneCode::TextOf(reply, "state") != "success") {
+  if (LoginService::TextOf(reply, "state") != "success") {
     PhoneCode::ShowTip("验证码有误。");
     return;
   }

@@ -67,7 +67,7 @@ CodeRequest::~CodeRequest() {
   *requested_ = false;
 }
 
-std::unique_ptr<Net::WebRequest> Get(std::string url) { return LoginService::Get(std::move(url)); }
+std::unique_ptr<Net::WebRequest> Get(std::string url) { return LoginService::StartGet(std::move(url), 1u << 20); }
 
 std::optional<Json> Reply(const Net::WebRequest& done, const LoginRequest& request) {
   const std::string path = LoginUrl::ForLog(request);
@@ -91,11 +91,6 @@ std::optional<Json> Reply(const Net::WebRequest& done, const LoginRequest& reque
     return std::nullopt;
   }
   return reply;
-}
-
-std::string TextOf(const Json& reply, const char* key) {
-  auto it = reply.find(key);
-  return it != reply.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
 std::optional<std::string> Text(const Json& reply, const char* key, std::string_view what) {

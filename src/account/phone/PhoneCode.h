@@ -67,8 +67,6 @@ std::unique_ptr<Net::WebRequest> Get(std::string url);
 // The reply of a finished GET: a JSON object with a "code" text. A transport error is shown as
 // its tip; a reply of another shape is logged; none in both cases.
 std::optional<Json> Reply(const Net::WebRequest& done, const LoginRequest& request);
-// A text member; "" when absent or not text.
-std::string TextOf(const Json& reply, const char* key);
 // A text member, or none (logged under `what`, without the reply's values) when absent or not text.
 std::optional<std::string> Text(const Json& reply, const char* key, std::string_view what);
 

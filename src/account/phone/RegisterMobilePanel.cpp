@@ -120,9 +120,9 @@ Engine::Routine RegisterMobilePanel::GetCode(std::string url, std::string phone)
 
 std::string RegisterMobilePanel::OnCodeReply(const Json& reply, const std::string& phone) {
   VEYRUN_HOTFIX(&RegisterMobilePanel::OnCodeReply, this, reply, phone);
-  if (PhoneCode::TextOf(reply, "code") != "yanzheng") {
+  if (LoginService::TextOf(reply, "code") != "yanzheng") {
     Debug::LogError("RegisterMobilePanel: the code request's reply has the unexpected code \"" +
-                    EscapeForLog(PhoneCode::TextOf(reply, "code")) + "\"; ignored");
+                    EscapeForLog(LoginService::TextOf(reply, "code")) + "\"; ignored");
     return {};
   }
   std::optional<std::string> codedata = PhoneCode::Text(reply, "codedata", "RegisterMobilePanel");
@@ -139,8 +139,8 @@ Engine::Routine RegisterMobilePanel::SendPkt(std::string url, const LoginRequest
 
 void RegisterMobilePanel::OnReply(const Json& reply) {
   VEYRUN_HOTFIX(&RegisterMobilePanel::OnReply, this, reply);
-  const std::string code = PhoneCode::TextOf(reply, "code");
-  const std::string state = PhoneCode::TextOf(reply, "state");
+  const std::string code = LoginService::TextOf(reply, "code");
+  const std::string state = LoginService::TextOf(reply, "state");
   if (code == "yanzheng" || code == "YouKePhoneYanZheng") {
     if (state == "success") {
       PhoneCode::ShowTip("验证码已发送，请等待短信。");

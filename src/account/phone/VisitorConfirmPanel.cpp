@@ -48,8 +48,8 @@ Engine::Routine VisitorConfirmPanel::SendPkt(std::string url) {
 
 void VisitorConfirmPanel::OnReply(const Json& reply) {
   VEYRUN_HOTFIX(&VisitorConfirmPanel::OnReply, this, reply);
-  const std::string code = PhoneCode::TextOf(reply, "code");
-  if (code != "YouKeReg" || PhoneCode::TextOf(reply, "state") != "success") {
+  const std::string code = LoginService::TextOf(reply, "code");
+  if (code != "YouKeReg" || LoginService::TextOf(reply, "state") != "success") {
     Engine::Debug::LogError("VisitorConfirmPanel: a reply with the code \"" + EscapeForLog(code) +
                             "\" that creates no account; ignored");
     return;
