@@ -11,7 +11,6 @@
 #include "framework/ui/PanelId.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
-#include "platform/net/WebRequest.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/EventListener.h"
 #include "platform/ui/Widget.h"
@@ -88,11 +87,8 @@ void PasswordResetPanel::BtnClick(Engine::GameObject* btn) {
 
 Engine::Routine PasswordResetPanel::GetCode(std::string url, std::string phone) {
   PhoneCode::CodeRequest inFlight(btnYanZhengMa.Get(), &codeRequested_);
-  std::unique_ptr<Net::WebRequest> request = PhoneCode::Get(std::move(url));
-  Net::WebRequest* pending = request.get();
-  co_await Engine::WaitUntil{[pending] { return pending->isDone(); }};
-  std::optional<Json> reply = PhoneCode::Reply(*pending, LoginRequests::kPasswordResetCodeAsk);
-  request.reset();
+  std::optional<Json> reply;
+  co_await PhoneCode::Send(std::move(url), &LoginRequests::kPasswordResetCodeAsk, &reply);
   if (!reply) co_return;
   std::string next = OnCodeReply(*reply, phone);
   if (next.empty()) co_return;
@@ -112,10 +108,9 @@ std::string PasswordResetPanel::OnCodeReply(const Json& reply, const std::string
 }
 
 Engine::Routine PasswordResetPanel::SendPkt(std::string url, const LoginRequest* sent) {
-  std::unique_ptr<Net::WebRequest> request = PhoneCode::Get(std::move(url));
-  Net::WebRequest* pending = request.get();
-  co_await Engine::WaitUntil{[pending] { return pending->isDone(); }};
-  if (std::optional<Json> reply = PhoneCode::Reply(*pending, *sent)) OnReply(*reply);
+  std::optional<Json> reply;
+  co_await PhoneCode::Send(std::move(url), sent, &reply);
+  if (reply) OnReply(*reply);
 }
 
 void PasswordResetPanel::OnReply(const Json& reply) {

@@ -67,8 +67,9 @@ CodeRequest::~CodeRequest() {
   *requested_ = false;
 }
 
-std::unique_ptr<Net::WebRequest> Get(std::string url) { return LoginService::StartGet(std::move(url), 1u << 20); }
+namespace {
 
+// The reply of a finished GET; none when it failed or is not an object with a "code" text.
 std::optional<Json> Reply(const Net::WebRequest& done, const LoginRequest& request) {
   const std::string path = LoginUrl::ForLog(request);
   if (!done.error().empty()) {
@@ -91,6 +92,15 @@ std::optional<Json> Reply(const Net::WebRequest& done, const LoginRequest& reque
     return std::nullopt;
   }
   return reply;
+}
+
+}  // namespace
+
+Engine::Routine Send(std::string url, const LoginRequest* request, std::optional<Json>* reply) {
+  std::unique_ptr<Net::WebRequest> get = LoginService::StartGet(std::move(url), 1u << 20);
+  Net::WebRequest* pending = get.get();
+  co_await Engine::WaitUntil{[pending] { return pending->isDone(); }};
+  *reply = Reply(*pending, *request);
 }
 
 std::optional<std::string> Text(const Json& reply, const char* key, std::string_view what) {

@@ -6,21 +6,18 @@
 // name the request's path only.
 
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "base/Json.h"
+#include "platform/engine/Routine.h"
 #include "platform/engine/Trackable.h"
 
 namespace Veyrun {
 
 struct LoginRequest;
 
-namespace Net {
-class WebRequest;
-}
 namespace Engine {
 class GameObject;
 }
@@ -62,11 +59,10 @@ class CodeRequest {
   bool* requested_;
 };
 
-// One GET of a login-server address.
-std::unique_ptr<Net::WebRequest> Get(std::string url);
-// The reply of a finished GET: a JSON object with a "code" text. A transport error is shown as
-// its tip; a reply of another shape is logged; none in both cases.
-std::optional<Json> Reply(const Net::WebRequest& done, const LoginRequest& request);
+// One GET of `request`'s address, awaited by a screen's routine: `reply` gets a JSON object with
+// a "code" text. A transport error is shown as its tip and a reply of another shape is logged;
+// `reply` stays empty then.
+Engine::Routine Send(std::string url, const LoginRequest* request, std::optional<Json>* reply);
 // A text member, or none (logged under `what`, without the reply's values) when absent or not text.
 std::optional<std::string> Text(const Json& reply, const char* key, std::string_view what);
 

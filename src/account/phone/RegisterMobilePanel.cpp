@@ -17,7 +17,6 @@
 #include "models/ConfigVo.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
-#include "platform/net/WebRequest.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Widget.h"
 #include "ui/common/ObjectSteps.h"
@@ -107,11 +106,8 @@ void RegisterMobilePanel::BtnClick(Engine::GameObject* btn) {
 
 Engine::Routine RegisterMobilePanel::GetCode(std::string url, std::string phone) {
   PhoneCode::CodeRequest inFlight(btnCode.Get(), &codeRequested_);
-  std::unique_ptr<Net::WebRequest> request = PhoneCode::Get(std::move(url));
-  Net::WebRequest* pending = request.get();
-  co_await Engine::WaitUntil{[pending] { return pending->isDone(); }};
-  std::optional<Json> reply = PhoneCode::Reply(*pending, LoginRequests::kPhoneRegisterCodeAsk);
-  request.reset();
+  std::optional<Json> reply;
+  co_await PhoneCode::Send(std::move(url), &LoginRequests::kPhoneRegisterCodeAsk, &reply);
   if (!reply) co_return;
   std::string next = OnCodeReply(*reply, phone);
   if (next.empty()) co_return;
@@ -131,10 +127,9 @@ std::string RegisterMobilePanel::OnCodeReply(const Json& reply, const std::strin
 }
 
 Engine::Routine RegisterMobilePanel::SendPkt(std::string url, const LoginRequest* sent) {
-  std::unique_ptr<Net::WebRequest> request = PhoneCode::Get(std::move(url));
-  Net::WebRequest* pending = request.get();
-  co_await Engine::WaitUntil{[pending] { return pending->isDone(); }};
-  if (std::optional<Json> reply = PhoneCode::Reply(*pending, *sent)) OnReply(*reply);
+  std::optional<Json> reply;
+  co_await PhoneCode::Send(std::move(url), sent, &reply);
+  if (reply) OnReply(*reply);
 }
 
 void RegisterMobilePanel::OnReply(const Json& reply) {

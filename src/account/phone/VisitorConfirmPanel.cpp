@@ -11,7 +11,6 @@
 #include "framework/ui/PanelId.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
-#include "platform/net/WebRequest.h"
 #include "ui/common/ObjectSteps.h"
 
 namespace Veyrun {
@@ -40,10 +39,9 @@ void VisitorConfirmPanel::BtnClick(Engine::GameObject* btn) {
 }
 
 Engine::Routine VisitorConfirmPanel::SendPkt(std::string url) {
-  std::unique_ptr<Net::WebRequest> request = PhoneCode::Get(std::move(url));
-  Net::WebRequest* pending = request.get();
-  co_await Engine::WaitUntil{[pending] { return pending->isDone(); }};
-  if (std::optional<Json> reply = PhoneCode::Reply(*pending, LoginRequests::kVisitor)) OnReply(*reply);
+  std::optional<Json> reply;
+  co_await PhoneCode::Send(std::move(url), &LoginRequests::kVisitor, &reply);
+  if (reply) OnReply(*reply);
 }
 
 void VisitorConfirmPanel::OnReply(const Json& reply) {
