@@ -93,6 +93,12 @@ TEST_F(PhoneSigningTest, EachRequestSignsWithItsTimeStampKeyAndText) {
        false,
        1'700'000'063,
        "40B970"},
+      {&LoginRequests::kPhoneRegister,
+       {"13800138000", "1234", "secret1", "0"},
+       1'700'000'063,
+       true,
+       1'700'000'063,
+       "F12ACF"},
       {&LoginRequests::kVisitorPhone,
        {"13800138000", "1234", "secret1", "quiabcdefglo"},
        1'700'000'065,
@@ -106,6 +112,7 @@ TEST_F(PhoneSigningTest, EachRequestSignsWithItsTimeStampKeyAndText) {
        1'700'000'063,
        "F12ACF"},
       {&LoginRequests::kVisitor, {}, 1'700'000'065, false, 1'700'000'065, "63E9C6"},
+      {&LoginRequests::kVisitor, {}, 1'700'000'065, true, 1'700'000'065, "7BF2BE"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.request->path) + " at " + std::to_string(c.seconds) +
