@@ -35,6 +35,9 @@ void RegisterMobilePanel::CreateNickName(const std::string& name) {
 void RegisterMobilePanel::Start() {
   VEYRUN_HOTFIX(&RegisterMobilePanel::Start, this);
   BasePanel::Start();
+  // The binding form binds the account playing now unless its opener named one.
+  if (intPanelId == PANEL_ID::RegisterMobilePanelYouKe && nickName.empty())
+    if (GameMain* main = GameMain::instance.Get()) CreateNickName(main->userName);
   Engine::Ref<RegisterMobilePanel> self(this);
   for (Engine::GameObject* button : {btnCode.Get(), btnReg.Get()})
     BindClick(button, [self](Engine::GameObject* clicked) {

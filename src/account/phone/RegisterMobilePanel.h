@@ -1,9 +1,9 @@
 #pragma once
 // Registration by phone with an SMS code (screen 1175, from the account screen), or the binding
 // of a visitor account to a phone (screen 1176, from the settings screen, with `nickName` the
-// visitor's name). The code comes in two steps, the second from the first's reply; a code sent
-// starts the shared 60 s lock and the caption's countdown. The code button is off while a code
-// request is on its way, so two presses never ask twice.
+// visitor's name: the account playing now unless the opener names another). The code comes in two steps, the second
+// from the first's reply; a code sent starts the shared 60 s lock and the caption's countdown. The code button is off
+// while a code request is on its way, so two presses never ask twice.
 //
 // A registration or binding that succeeds saves the new account. In the login scene it then
 // logs in on the quick-start road once the chosen server is open (else the pre-download dialog,

@@ -335,16 +335,17 @@ TEST_F(RegisterMobilePanelTest, NoPhoneCodePasswordOrCodeDataReachesTheLog) {
 class InGameRegisterMobilePanelTest : public InGamePhoneTest {};
 
 TEST_F(InGameRegisterMobilePanelTest, ABindingInsideTheGameSavesTheAccountAndStaysInTheGame) {
+  main->userName = "quiabcdefglo";
+  main->loginName = "quiabcdefglo";
   Open(PANEL_ID::SettingPanel);
   UiObject screen = Open(PANEL_ID::RegisterMobilePanelYouKe);
-  auto* panel = ui->GetPanelComponentById<RegisterMobilePanel>(PANEL_ID::RegisterMobilePanelYouKe);
-  ASSERT_NE(panel, nullptr);
-  panel->CreateNickName("quiabcdefglo");
   Type(screen, "inputPhone", "13800138000");
   Type(screen, "inputCode", "4321");
   Type(screen, "inputPassword", "secret77");
   ASSERT_TRUE(screen.Find("btnReg").Click());
   ASSERT_TRUE(Await([this] { return !ui->HadOpenPanel(PANEL_ID::RegisterMobilePanelYouKe); }));
+  ASSERT_EQ(login.Requests("/YouKePhoneCheck").size(), 1u);
+  EXPECT_EQ(login.Requests("/YouKePhoneCheck").front().Value("nickName"), "quiabcdefglo") << "the account playing";
   EXPECT_FALSE(ui->HadOpenPanel(PANEL_ID::SettingPanel));
   EXPECT_EQ(Record().userName, "u1");
   EXPECT_EQ(Record().loginPassword, "p1");
