@@ -1,5 +1,8 @@
 #include "account/LoginService.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include <nlohmann/json.hpp>
 
 #include "base/HotFix.h"
@@ -8,6 +11,7 @@
 #include "core/Sha1.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/WallClock.h"
+#include "platform/net/WebRequest.h"
 
 namespace Veyrun {
 namespace {
@@ -87,7 +91,16 @@ std::string LoginService::GetLoginKeyString() {
 std::string LoginService::Url(const LoginRequest& request, std::initializer_list<std::string_view> values) {
   VEYRUN_HOTFIX(&LoginService::Url, this, request, values);
   if (!request.Signed()) return LoginUrl::Make(GetLoginUrl(), request, values);
-  LoginSignature signature = GetSignature();
+  // The signed "codedata" value is the one in its key's place among the values.
+  std::string_view codedata;
+  const std::string_view* value = values.begin();
+  for (std::string_view key : request.keys) {
+    if (key == "sign" || key == "keyTime") continue;
+    if (value == values.end()) break;
+    if (key == "codedata") codedata = *value;
+    ++value;
+  }
+  LoginSignature signature = Sign(request.signing, codedata);
   return LoginUrl::Make(GetLoginUrl(), request, values, &signature);
 }
 
@@ -171,6 +184,15 @@ void LoginService::Reset() {
   loginUrl_.clear();
 }
 
+std::unique_ptr<Net::WebRequest> LoginService::StartGet(std::string url, std::size_t maxBytes) {
+  VEYRUN_HOTFIX(&LoginService::StartGet, url, maxBytes);
+  Net::WebRequest::Options options;
+  options.timeout = std::chrono::duration_cast<std::chrono::milliseconds>(Timeout());
+  options.caFile = Settings::Current().Get("net.caFile");
+  options.maxBytes = maxBytes;
+  return Net::WebRequest::Get(std::move(url), options);
+}
+
 std::string LoginService::TextOf(const Json& reply, std::string_view key) {
   VEYRUN_HOTFIX(&LoginService::TextOf, reply, key);
   auto it = reply.find(key);
@@ -182,6 +204,59 @@ std::optional<int64_t> LoginService::IntegerOf(const Json& reply, std::string_vi
   auto it = reply.find(key);
   if (it == reply.end() || !it->is_number_integer()) return std::nullopt;
   return it->get<int64_t>();
+}
+
+LoginSignature LoginService::Sign(const LoginSigning& signing, std::string_view codedata) {
+  VEYRUN_HOTFIX(&LoginService::Sign, this, signing, codedata);
+  LoginSignature signature = GetSignature();
+  if (signing.time == LoginSigning::Time::RoundedSeconds) signature.keyTime = RoundedSeconds(signature.keyTime);
+  if (signing.key == LoginSigning::Key::Current && !signing.signsCodedata) {
+    signature.sign = GetLoginKey(signature.keyTime);
+  } else {
+    const std::string text = signing.signsCodedata ? std::string(codedata) : std::to_string(signature.keyTime);
+    DataPool* pool = DataPool::instance;
+    const std::string builtIn = pool ? pool->defaultKey : Settings::Current().Get("net.keyCode");
+    const std::string key = signing.key == LoginSigning::Key::BuiltIn ? builtIn : pool ? pool->key : builtIn;
+    const std::string digest = pool ? pool->GetKey(key, text) : Sha1UpperHex(key + text);
+    signature.sign = digest.size() >= 7 ? digest.substr(1, 6) : std::string();
+  }
+  if (signing.lowerCase)
+    for (char& c : signature.sign) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return signature;
+}
+
+int64_t LoginService::RoundedSeconds(int64_t seconds) {
+  VEYRUN_HOTFIX(&LoginService::RoundedSeconds, seconds);
+  const float rounded = static_cast<float>(seconds);
+  // Beyond a 32-bit integer the conversion back would be undefined: it saturates.
+  if (!(rounded < 2147483648.0f)) return INT32_MAX;
+  if (!(rounded >= -2147483648.0f)) return INT32_MIN;
+  return static_cast<int32_t>(rounded);
+}
+
+std::string LoginService::ErrorForPlayer(std::string_view error) {
+  VEYRUN_HOTFIX(&LoginService::ErrorForPlayer, error);
+  std::string text;
+  size_t at = 0;
+  while (at < error.size()) {
+    const size_t scheme = std::min(error.find("http://", at), error.find("https://", at));
+    if (scheme == std::string_view::npos) {
+      text += error.substr(at);
+      break;
+    }
+    // An address runs to the next space or closing bracket; the brackets around it go with it.
+    size_t end = error.find_first_of(" )", scheme);
+    if (end == std::string_view::npos) end = error.size();
+    std::string_view before = error.substr(at, scheme - at);
+    if (!before.empty() && before.back() == '(' && end < error.size() && error[end] == ')') {
+      before.remove_suffix(1);
+      ++end;
+    }
+    while (!before.empty() && (before.back() == ' ' || before.back() == ':')) before.remove_suffix(1);
+    text += before;
+    at = end;
+  }
+  return text;
 }
 
 }  // namespace Veyrun

@@ -9,8 +9,10 @@
 // setting "net.keyCode" until the logic server sends its own (response 1006).
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +20,10 @@
 #include "account/LoginUrl.h"
 #include "base/Json.h"
 #include "models/services/LoginManager.h"
+
+namespace Veyrun::Net {
+class WebRequest;
+}
 
 namespace Veyrun {
 
@@ -34,7 +40,7 @@ class LoginService final : public ILoginManager {
   LoginSignature GetSignature();
   // "&sign=" + the sign + "&keyTime=" + the second, for requests written by hand.
   std::string GetLoginKeyString();
-  // The address of one request on the current base, signed now when its row is signed.
+  // The address of one request on the current base, signed now as its row signs when it is signed.
   std::string Url(const LoginRequest& request, std::initializer_list<std::string_view> values);
 
   // Takes the update server's login-address text (trimmed): only "http(s)://host[:port]"
@@ -49,9 +55,20 @@ class LoginService final : public ILoginManager {
   // Back to the configured address (a new process, or a test).
   void Reset();
 
+  // One GET with the login time-out and the configured authorities, of a reply up to
+  // `maxBytes`; dropping it stops the request.
+  static std::unique_ptr<Net::WebRequest> StartGet(std::string url, std::size_t maxBytes);
   // A reply's member as a text ("" when absent or not a text) and as a whole number.
   static std::string TextOf(const Json& reply, std::string_view key);
   static std::optional<int64_t> IntegerOf(const Json& reply, std::string_view key);
+
+  // The sign and time stamp of the server clock's current second made as `signing` says;
+  // `codedata` is the text signed by the rows that sign the code's data.
+  LoginSignature Sign(const LoginSigning& signing, std::string_view codedata);
+  // Whole seconds as a single-precision number holds them, back as a 32-bit integer.
+  static int64_t RoundedSeconds(int64_t seconds);
+  // What a player may read of a failed request: its text, with every address left out.
+  static std::string ErrorForPlayer(std::string_view error);
 
  private:
   std::string loginUrl_;  // "" until first read from the setting

@@ -19,11 +19,25 @@ struct LoginSignature {
   int64_t keyTime = 0;
 };
 
+// How a signed request makes its sign where it differs from the account login's: the time
+// stamp as whole seconds, or rounded through a single-precision number (a multiple of 128 at
+// present-day times); the current key or the built-in key code; the time stamp's digits or the
+// "codedata" value signed; the sign's letters in upper or lower case.
+struct LoginSigning {
+  enum class Time { WholeSeconds, RoundedSeconds };
+  enum class Key { Current, BuiltIn };
+  Time time = Time::WholeSeconds;
+  Key key = Key::Current;
+  bool signsCodedata = false;
+  bool lowerCase = false;
+};
+
 struct LoginRequest {
   std::string_view path;  // "" for the account login, whose query follows the base itself
   std::span<const std::string_view> keys;
   // Whether the keys hold "sign" and "keyTime".
   bool Signed() const;
+  LoginSigning signing{};
 };
 
 namespace LoginRequests {
@@ -58,12 +72,17 @@ inline constexpr LoginRequest kCancellation{"/ZhuXiao", Keys::kCancellation};
 // Unsigned: the role record of a server.
 inline constexpr LoginRequest kRoleRecord{"/JiLu", Keys::kRoleRecord};
 inline constexpr LoginRequest kVisitor{"/YouKeReg", Keys::kSignatureOnly};
-inline constexpr LoginRequest kPhoneRegisterCodeAsk{"/LoginMobileYanZheng", Keys::kPhoneCodeAsk};
-inline constexpr LoginRequest kPhoneRegisterCodeUse{"/LoginMobileYanZheng", Keys::kPhoneCodeUse};
+// The phone-code steps sign a rounded time stamp; the registration's take the built-in key.
+inline constexpr LoginSigning kCodeAsk{LoginSigning::Time::RoundedSeconds, LoginSigning::Key::BuiltIn};
+inline constexpr LoginSigning kCodeUse{LoginSigning::Time::RoundedSeconds, LoginSigning::Key::BuiltIn, true, true};
+inline constexpr LoginSigning kResetCodeAsk{LoginSigning::Time::RoundedSeconds, LoginSigning::Key::Current};
+inline constexpr LoginSigning kResetCodeUse{LoginSigning::Time::RoundedSeconds, LoginSigning::Key::Current, true, true};
+inline constexpr LoginRequest kPhoneRegisterCodeAsk{"/LoginMobileYanZheng", Keys::kPhoneCodeAsk, kCodeAsk};
+inline constexpr LoginRequest kPhoneRegisterCodeUse{"/LoginMobileYanZheng", Keys::kPhoneCodeUse, kCodeUse};
 inline constexpr LoginRequest kPhoneRegister{"/LoginMobileCheck", Keys::kPhoneRegister};
 inline constexpr LoginRequest kVisitorPhone{"/YouKePhoneCheck", Keys::kVisitorPhone};
-inline constexpr LoginRequest kPasswordResetCodeAsk{"/FindMobileMiMa", Keys::kPhoneCodeAsk};
-inline constexpr LoginRequest kPasswordResetCodeUse{"/FindMobileMiMa", Keys::kPhoneCodeUse};
+inline constexpr LoginRequest kPasswordResetCodeAsk{"/FindMobileMiMa", Keys::kPhoneCodeAsk, kResetCodeAsk};
+inline constexpr LoginRequest kPasswordResetCodeUse{"/FindMobileMiMa", Keys::kPhoneCodeUse, kResetCodeUse};
 inline constexpr LoginRequest kPasswordReset{"/FindMobileCheck", Keys::kPasswordReset};
 inline constexpr LoginRequest kAdPhoneCodeAsk{"/GuangGaoPhoneYanZheng", Keys::kAdPhoneAsk};
 inline constexpr LoginRequest kAdPhoneCodeUse{"/GuangGaoPhoneYanZheng", Keys::kAdPhoneUse};
