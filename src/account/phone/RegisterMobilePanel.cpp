@@ -6,6 +6,7 @@
 #include "account/LoginService.h"
 #include "account/LoginUrl.h"
 #include "account/phone/PhoneCode.h"
+#include "account/sdk/IRegisterReports.h"
 #include "base/FrameCenterManager.h"
 #include "base/HotFix.h"
 #include "base/OutsideText.h"
@@ -189,6 +190,7 @@ void RegisterMobilePanel::OnRegistered(const std::string& userName, const std::s
   } else {
     Debug::LogError("RegisterMobilePanel: no saved login record (the models are not installed)");
   }
+  Account::RegisterReports::Get().ReportRegister();
   // Inside the game there is no login scene: the new account stays saved and the game goes on.
   LoginManager* login = LoginManager::Instance();
   if (!login) return;

@@ -211,7 +211,13 @@ std::string DescribeFailure(httplib::Error error, const std::string& canceled, c
   return reason + " (" + target.ForLog() + ")";
 }
 
-enum class Method { Get, Head };
+enum class Method { Get, Head, Post };
+
+// What a POST sends; GET and HEAD send no body.
+struct PostBody {
+  std::string_view contentType;
+  std::string_view bytes;
+};
 
 constexpr const char* kStopped = "stopped";
 constexpr const char* kReceiverStopped = "stopped by the receiver";
@@ -255,7 +261,7 @@ void HttpStop::Stop() {
 namespace {
 
 HttpResponse RequestOnce(Method method, const Target& target, const httplib::Headers& extra, const HttpOptions& options,
-                         const HttpStream* stream) {
+                         const HttpStream* stream, const PostBody* post) {
   std::unique_ptr<httplib::ClientImpl> client;
   httplib::SSLClient* tls = nullptr;
   if (target.secure) {
@@ -328,26 +334,39 @@ HttpResponse RequestOnce(Method method, const Target& target, const httplib::Hea
   } else {
     const std::size_t limit = options.maxBodyBytes;
     auto tooLarge = [&] { canceled = "body larger than " + std::to_string(limit) + " bytes"; };
-    result = client->Get(
-        target.pathAndQuery, headers,
-        [&](const httplib::Response& head) {
-          response.status = head.status;
-          response.headers = CopyHeaders(head.headers);
-          int64_t announced = response.ContentLength();
-          if (announced >= 0 && static_cast<uint64_t>(announced) > limit) {
-            tooLarge();
-            return false;
-          }
-          return true;
-        },
-        [&](const char* data, std::size_t length) {
-          if (length > limit - response.body.size()) {
-            tooLarge();
-            return false;
-          }
-          response.body.append(data, length);
-          return true;
-        });
+    auto onHead = [&](const httplib::Response& head) {
+      response.status = head.status;
+      response.headers = CopyHeaders(head.headers);
+      int64_t announced = response.ContentLength();
+      if (announced >= 0 && static_cast<uint64_t>(announced) > limit) {
+        tooLarge();
+        return false;
+      }
+      return true;
+    };
+    auto onBody = [&](const char* data, std::size_t length) {
+      if (length > limit - response.body.size()) {
+        tooLarge();
+        return false;
+      }
+      response.body.append(data, length);
+      return true;
+    };
+    if (method == Method::Post) {
+      httplib::Request request;
+      request.method = "POST";
+      request.path = target.pathAndQuery;
+      request.headers = headers;
+      request.body = std::string(post->bytes);
+      request.set_header("Content-Type", std::string(post->contentType));
+      request.response_handler = onHead;
+      request.content_receiver = [&](const char* data, std::size_t length, uint64_t, uint64_t) {
+        return onBody(data, length);
+      };
+      result = client->send(request);
+    } else {
+      result = client->Get(target.pathAndQuery, headers, onHead, onBody);
+    }
   }
   if (!result) {
     // A stop shuts the socket down under the reader: it reads as a failed read.
@@ -367,7 +386,7 @@ HttpResponse RequestOnce(Method method, const Target& target, const httplib::Hea
 }
 
 HttpResponse Request(Method method, std::string_view url, const httplib::Headers& extra, const HttpOptions& options,
-                     const HttpStream* stream = nullptr) {
+                     const HttpStream* stream = nullptr, const PostBody* post = nullptr) {
   try {
     std::string error;
     std::optional<Target> target = ParseUrl(url, &error);
@@ -377,8 +396,9 @@ HttpResponse Request(Method method, std::string_view url, const httplib::Headers
       return Failed(std::move(error));
     }
     for (int redirects = 0;; ++redirects) {
-      HttpResponse response = RequestOnce(method, *target, extra, options, stream);
-      if (!response.error.empty() || !IsRedirect(response.status)) return response;
+      HttpResponse response = RequestOnce(method, *target, extra, options, stream, post);
+      // A POST is never replayed elsewhere: its redirect is the answer.
+      if (!response.error.empty() || !IsRedirect(response.status) || method == Method::Post) return response;
       std::string location = response.Header("Location");
       if (location.empty()) return response;
       if (redirects == kMaxRedirects) {
@@ -450,6 +470,14 @@ int64_t HttpResponse::ContentLength() const {
 
 HttpResponse HttpGet(std::string_view url, const HttpOptions& options) {
   return Request(Method::Get, url, {}, options);
+}
+
+HttpResponse HttpPost(std::string_view url, std::string_view contentType, std::string_view body,
+                      const HttpHeaders& headers, const HttpOptions& options) {
+  httplib::Headers extra;
+  for (const auto& [name, value] : headers) extra.emplace(name, value);
+  PostBody post{contentType, body};
+  return Request(Method::Post, url, extra, options, nullptr, &post);
 }
 
 HttpResponse HttpHead(std::string_view url, const HttpOptions& options) {

@@ -1,5 +1,5 @@
 #pragma once
-// Blocking HTTP requests for the update server: GET, HEAD and ranged GET, over http:// and
+// Blocking HTTP requests: GET, HEAD, ranged GET and POST, over http:// and
 // https:// (the scheme comes from the URL; nothing else is sent). Every call opens its own
 // connection and shares nothing, so any thread may call at any time.
 //
@@ -72,6 +72,10 @@ struct HttpResponse {
 
 HttpResponse HttpGet(std::string_view url, const HttpOptions& options = {});
 HttpResponse HttpHead(std::string_view url, const HttpOptions& options = {});
+// A POST of `body` as `contentType`, with extra request headers; the answer is read as a GET's
+// (same time-outs and body cap). A redirect is returned as the answer, never followed.
+HttpResponse HttpPost(std::string_view url, std::string_view contentType, std::string_view body,
+                      const HttpHeaders& headers = {}, const HttpOptions& options = {});
 // Bytes `first` to `last` inclusive; last < 0 means to the end. The server should answer 206;
 // a 200 with the whole file is accepted only for "0 to the end", where it means the same.
 HttpResponse HttpGetRange(std::string_view url, int64_t first, int64_t last, const HttpOptions& options = {});

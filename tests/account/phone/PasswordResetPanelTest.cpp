@@ -49,6 +49,8 @@ TEST_F(PasswordResetPanelTest, ACodeTakesTwoStepsAndLocksBothPhoneScreens) {
 }
 
 TEST_F(PasswordResetPanelTest, TheResetSendsPhoneCodeAndPasswordSignedThenCloses) {
+  UseRealAccountScreen();
+  Open(PANEL_ID::LoginPanel);
   UiObject screen = OpenScreen();
   Type(screen, "inputPhone", "13800138000");
   Type(screen, "inputCode", "4321");
@@ -61,6 +63,7 @@ TEST_F(PasswordResetPanelTest, TheResetSendsPhoneCodeAndPasswordSignedThenCloses
   EXPECT_EQ(sent.Value("CODE"), "4321");
   EXPECT_EQ(sent.Value("password"), "secret77");
   EXPECT_TRUE(Await([this] { return !ui->HadOpenPanel(PANEL_ID::PasswordResetPanel); }));
+  EXPECT_EQ(AccountScreenInputs(), "u1/p1") << "the open account screen takes the account";
 }
 
 TEST_F(PasswordResetPanelTest, WarningsFollowTheFieldsFocus) {

@@ -14,9 +14,11 @@
 
 #include "account/AccountServices.h"
 #include "account/LoginManager.h"
+#include "account/entry/LoginPanel.h"
 #include "base/Settings.h"
 #include "core/DataPool.h"
 #include "core/GameMain.h"
+#include "framework/prefab/Prefab.h"
 #include "framework/ui/PanelCatalogue.h"
 #include "framework/ui/PanelId.h"
 #include "models/ConfigVo.h"
@@ -119,6 +121,15 @@ class PhoneTest : public ScreenTest {
   }
 
   ConfigVo& Record() { return *static_cast<ConfigVo*>(pool->configVo.get()); }
+
+  // The real account screen in place of the empty one, for the steps that fill it.
+  void UseRealAccountScreen() { ASSERT_TRUE(Prefab::Register(PathOf(PANEL_ID::LoginPanel), LoginPanel::Describe())); }
+  // "name/password" as the open account screen's inputs hold them, "" without the screen.
+  std::string AccountScreenInputs() const {
+    LoginPanel* screen = ui->GetPanelComponentById<LoginPanel>(PANEL_ID::LoginPanel);
+    if (!screen || !screen->roleName || !screen->passWord) return {};
+    return screen->roleName->value() + "/" + screen->passWord->value();
+  }
 
   LoginServer login;
   DataPool* pool = nullptr;

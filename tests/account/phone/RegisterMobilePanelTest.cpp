@@ -10,6 +10,7 @@
 
 #include "PhoneTestSupport.h"
 #include "account/phone/RegisterMobilePanel.h"
+#include "account/sdk/IRegisterReports.h"
 #include "platform/engine/Time.h"
 
 namespace Veyrun::Testing {
@@ -250,6 +251,7 @@ TEST_F(RegisterMobilePanelTest, ARegistrationSavesTheAccountAndLogsInOnceTheChos
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ChooseServer(c.openTime);
+    Account::RegisterReports::standIn() = {};
     manager->quickLogin = false;
     ui->ClearPanel();
     RunFrames(2);
@@ -266,6 +268,7 @@ TEST_F(RegisterMobilePanelTest, ARegistrationSavesTheAccountAndLogsInOnceTheChos
     EXPECT_EQ(Record().loginPassword, "p1");
     EXPECT_EQ(main->userName, "u1");
     EXPECT_EQ(main->loginName, "u1");
+    EXPECT_EQ(Account::RegisterReports::standIn().calls, std::vector<std::string>{"ADSDKManager.ReportRegister"});
     if (c.logsIn) {
       ASSERT_TRUE(login.WaitForRequests("/", logins + 1));
       LoginServer::Request sent = login.Requests("/").back();

@@ -1,5 +1,6 @@
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <httplib.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -526,6 +527,48 @@ TEST_F(HttpClientTest, BodyWithoutLengthStopsAtTheLimit) {
   HttpResponse response = HttpGet(chunked.url() + "/f", options);
   EXPECT_TRUE(response.ok()) << response.error;
   EXPECT_EQ(response.body, "helloworld");
+}
+
+// A POST sends its body, type and headers once and reads the answer like a GET; its redirect
+// is the answer.
+TEST(HttpPostTest, SendsBodyTypeAndHeadersAndDoesNotFollowRedirects) {
+  httplib::Server server;
+  std::atomic<int> posts{0};
+  std::string seenBody, seenType, seenExtra;
+  server.Post("/echo", [&](const httplib::Request& req, httplib::Response& res) {
+    ++posts;
+    seenBody = req.body;
+    seenType = req.get_header_value("Content-Type");
+    seenExtra = req.get_header_value("X-Test");
+    res.set_content("got " + req.body, "text/plain");
+  });
+  server.Post("/moved", [&](const httplib::Request&, httplib::Response& res) {
+    ++posts;
+    res.set_redirect("/echo", 307);
+  });
+  int port = server.bind_to_any_port("127.0.0.1");
+  ASSERT_GT(port, 0);
+  std::thread thread([&] { server.listen_after_bind(); });
+  while (!server.is_running()) std::this_thread::sleep_for(1ms);
+  const std::string base = "http://127.0.0.1:" + std::to_string(port);
+
+  HttpResponse response = HttpPost(base + "/echo", "application/json", R"({"a":1})", {{"X-Test", "yes"}});
+  EXPECT_TRUE(response.ok()) << response.error;
+  EXPECT_EQ(response.body, R"(got {"a":1})");
+  EXPECT_EQ(seenBody, R"({"a":1})");
+  EXPECT_EQ(seenType, "application/json");
+  EXPECT_EQ(seenExtra, "yes");
+
+  HttpResponse moved = HttpPost(base + "/moved", "text/plain", "x");
+  EXPECT_EQ(moved.status, 307);
+  EXPECT_EQ(posts.load(), 2);
+
+  HttpOptions small;
+  small.maxBodyBytes = 3;
+  EXPECT_FALSE(HttpPost(base + "/echo", "text/plain", "long body", {}, small).ok());
+
+  server.stop();
+  thread.join();
 }
 
 }  // namespace
