@@ -28,6 +28,7 @@ class BaseJudgerSkillCast;
 class BattleControl;
 class BattleRoleVo;
 class ConfigActive;
+class StrikeFlySkill;
 class BattleV2;
 class BeiDongVo;
 class SkiLockTargetData;
@@ -148,6 +149,10 @@ class BaseActive {
   virtual void ChangeZhuaBuState(bool ifZhuaBu) { (void)ifZhuaBu; }
   virtual void MianYiWenZi() {}
   virtual void AddBeiZhanShaBaoDianFx(const std::string& fxUrl) { (void)fxUrl; }
+  // A knock-up lifting the model; the logic fighter has no height.
+  virtual void AddTempDY(StrikeFlySkill* jiFeiY) { (void)jiFeiY; }
+  // The head bar leaves its heal display (skip and battle end).
+  virtual void EndHealHpBarState() {}
 
   // Passive and attribute lookups.
   std::shared_ptr<BeiDongVo> GetOnlyBeiDongByType(int32_t type) const;

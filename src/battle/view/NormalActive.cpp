@@ -115,7 +115,6 @@ void NormalActive::MakeChangeRotate() {
 }
 
 // The head bar's heal state comes with the bar itself.
-void NormalActive::EndHealHpBarState() { VEYRUN_HOTFIX(&NormalActive::EndHealHpBarState, this); }
 
 ConfigActive* NormalActive::GetConfigActive() const {
   VEYRUN_HOTFIX(&NormalActive::GetConfigActive, this);

@@ -30,7 +30,6 @@ class NormalActive : public BaseActive {
   // it stops driving its model.
   void SetNormalActiveNoUseModel();
   void MakeChangeRotate();
-  void EndHealHpBarState();
 
   int32_t oldAniType = 0;
   float remNowUseSpeed = 1;
@@ -43,6 +42,24 @@ class NormalActive : public BaseActive {
   float model_r = 0.5f;
   Engine::Vector3 pfbForward{0, 0, 1};
   bool ifuseModel = true;
+
+  // --- Bars, buff effects and numbers (NormalActiveBars.cpp) ---
+  void HpBarInit() override;
+  void UpdateHpBarPos() override;
+  void HpBarUpdateView() override;
+  void ChangeLianSha() override;
+  void BuffShowUpdateView() override;
+  void DoFxWhenBuffAddOrLose(const std::shared_ptr<BuffVo>& buffVo, bool ifAdd) override;
+  void ClearAllBuffFx() override;
+  void ChangeActorHp(int32_t type, int64_t damage, int64_t recover, int32_t wlMoFa, bool ifPuGongQiangHua) override;
+  void ZhanShaTypeDmg(int64_t damage) override;
+  void WhenShenHuaBossLoseHp() override;
+  void MianYiWenZi() override;
+  void AddBeiZhanShaBaoDianFx(const std::string& fxUrl) override;
+  void BaoNuAngerPointChange(int32_t changNum) override;
+  void EndHealHpBarState() override;
+  void Destroy() override;
+  // --- end of bars, buff effects and numbers ---
 
  private:
   bool WithModel() const;
