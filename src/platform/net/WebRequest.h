@@ -1,5 +1,5 @@
 #pragma once
-// The engine's web request for plain GETs of text and bytes: http:// and https:// through the
+// The engine's web request for GETs of text and bytes (and POSTs): http:// and https:// through the
 // HTTP client, and "file://" for the application's own files (its read-only content included).
 // A request starts at once on a worker of its own and is polled once per frame (isDone); the
 // destructor stops what is still running and joins the worker.
@@ -26,6 +26,13 @@ class WebRequest {
 
   static std::unique_ptr<WebRequest> Get(std::string url, Options options);
   static std::unique_ptr<WebRequest> Get(std::string url) { return Get(std::move(url), Options{}); }
+  // A POST of `body` as `contentType` with extra headers; http:// and https:// only.
+  static std::unique_ptr<WebRequest> Post(std::string url, std::string contentType, std::string body,
+                                          HttpHeaders headers, Options options);
+  static std::unique_ptr<WebRequest> Post(std::string url, std::string contentType, std::string body,
+                                          HttpHeaders headers = {}) {
+    return Post(std::move(url), std::move(contentType), std::move(body), std::move(headers), Options{});
+  }
   ~WebRequest();
   WebRequest(const WebRequest&) = delete;
   WebRequest& operator=(const WebRequest&) = delete;
@@ -41,11 +48,18 @@ class WebRequest {
   static std::string FilePath(std::string_view url);
 
  private:
+  struct PostData {
+    std::string contentType;
+    std::string body;
+    HttpHeaders headers;
+  };
+
   WebRequest(std::string url, Options options);
   void Run();
 
   const std::string url_;
   const Options options_;
+  std::unique_ptr<PostData> post_;  // null for a GET
   std::shared_ptr<HttpStop> stop_ = std::make_shared<HttpStop>();
   std::string error_;
   std::string bytes_;
