@@ -70,13 +70,6 @@ void ShowDialog(std::string desc) {
   UIManagerSeam::Get().CreateConfirmPanel(std::move(request));
 }
 
-// The day, month and year of an epoch-milliseconds time at UTC+8.
-MyDateTime DateOf(int64_t epochMs) {
-  int64_t seconds = epochMs / 1000;
-  if (epochMs % 1000 < 0) --seconds;
-  return MyDateTime(seconds, 8);
-}
-
 std::string TwoDigits(int32_t value) { return (value < 10 ? "0" : "") + std::to_string(value); }
 
 // The age handed to the limits: the test table's, for the accounts it names.
@@ -316,7 +309,7 @@ void LoginManager::CheckZhuXiao(Action okAction, Action cancelAction) {
     if (okAction) okAction();
     return;
   }
-  MyDateTime date = DateOf(zxTime);
+  MyDateTime date = MyDateTime::ShownDateOfMs(zxTime);
   ConfirmRequest request;
   request.desc = "该账号已于" + std::to_string(date._year) + "年" + std::to_string(date._month) + "月" +
                  std::to_string(date._day) + "日申请注销，登录后将取消注销申请，是否取消注销并登录。";
@@ -472,7 +465,7 @@ void LoginManager::CheckServerState(Action onSuccess, Action onFail) {
     if (onSuccess) onSuccess();
     return;
   }
-  MyDateTime date = DateOf(openTime);
+  MyDateTime date = MyDateTime::ShownDateOfMs(openTime);
   ConfirmRequest request;
   request.desc = "当前为预下载，\n" + std::to_string(date._month) + "月" + std::to_string(date._day) + "日上午" +
                  TwoDigits(date._hour) + ":" + TwoDigits(date._minute) +

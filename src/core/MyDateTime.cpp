@@ -17,6 +17,12 @@ bool IsLeap(int32_t y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
 
 }  // namespace
 
+MyDateTime MyDateTime::ShownDateOfMs(int64_t epochMs) {
+  int64_t seconds = epochMs / 1000;
+  if (epochMs % 1000 < 0) --seconds;
+  return MyDateTime(seconds, 8);
+}
+
 MyDateTime::MyDateTime(int64_t seconds, int32_t timeZone) : timeZone(timeZone) { UpdateTime(seconds); }
 
 void MyDateTime::UpdateTime(int64_t seconds) {

@@ -14,6 +14,9 @@ namespace Veyrun {
 class MyDateTime {
  public:
   MyDateTime(int64_t seconds, int32_t timeZone);
+  // An epoch-milliseconds time as the client shows dates (UTC+8); milliseconds before 1970 round
+  // down to their second.
+  static MyDateTime ShownDateOfMs(int64_t epochMs);
 
   // Recomputes every field for a new count, keeping the shift.
   void UpdateTime(int64_t seconds);

@@ -211,7 +211,9 @@ TEST_F(EndPassivesTest, FreeUltimateChargesComeAtMostTwiceInARowAndAFailedDrawEn
     if (s.roll >= 0) rolls = {s.roll};
     Ended(50001, {})->OnDestroy();
     EXPECT_EQ(calls.size(), s.roll >= 0 ? 1u : 0u);
-    if (s.roll >= 0) EXPECT_EQ(calls[0], "draw ZhiXingJiNengJieShuShiBeiDong 0");
+    if (s.roll >= 0) {
+      EXPECT_EQ(calls[0], "draw ZhiXingJiNengJieShuShiBeiDong 0");
+    }
     EXPECT_EQ(caster->stateVo->mianFeiKaiDaTime, s.charges);
     EXPECT_EQ(skill->buLuSiLianXuCiShu, s.streak);
   }

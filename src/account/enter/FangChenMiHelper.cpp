@@ -90,9 +90,6 @@ int64_t ServerNowMs() {
 
 int64_t FloorDiv(int64_t a, int64_t b) { return a / b - (a % b != 0 && (a < 0) != (b < 0)); }
 
-// The calendar fields at UTC+8 of an epoch-milliseconds time.
-MyDateTime DateOf(int64_t epochMs) { return MyDateTime(FloorDiv(epochMs, 1000), 8); }
-
 bool IsMinor(int32_t age) { return age >= 0 && age <= 17; }
 
 void ShowDialog(std::string text, CallBackFunctionWithObject both = {}) {
@@ -258,10 +255,10 @@ int64_t FangChenMiHelper::PaidThisMonth() {
     Debug::LogError("FangChenMiHelper: the recharge log holds " + std::to_string(pay->jieJingList.size()) +
                     " recharges but " + std::to_string(pay->jieJingTimeList.size()) + " times; only the first " +
                     std::to_string(count) + " count");
-  const MyDateTime today = DateOf(ServerNowMs());
+  const MyDateTime today = MyDateTime::ShownDateOfMs(ServerNowMs());
   int64_t total = 0;
   for (size_t i = 0; i < count; ++i) {
-    const MyDateTime paid = DateOf(pay->jieJingTimeList[i]);
+    const MyDateTime paid = MyDateTime::ShownDateOfMs(pay->jieJingTimeList[i]);
     if (paid._year != today._year || paid._month != today._month) continue;
     const StaticChongZhiJieJingVo* row = rows ? rows->GetStaticDataVo(pay->jieJingList[i]) : nullptr;
     if (!row) {
@@ -308,7 +305,7 @@ void FangChenMiHelper::SetAge(int32_t newAge) {
 bool FangChenMiHelper::ifJieJiaRi() {
   VEYRUN_HOTFIX(&FangChenMiHelper::ifJieJiaRi, this);
   DataPool* pool = DataPool::instance;
-  const MyDateTime today = pool ? *pool->GetNowDate() : DateOf(ServerNowMs());
+  const MyDateTime today = pool ? *pool->GetNowDate() : MyDateTime::ShownDateOfMs(ServerNowMs());
   const FangChenMiCalendar::DayKind kind = FangChenMiCalendar::KindOf(today._year, today._month, today._day);
   const int32_t weekday = today.dayOfWeek();
   const bool restDay = weekday >= 5 || kind == FangChenMiCalendar::DayKind::Holiday;

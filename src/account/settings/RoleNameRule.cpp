@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/packets/BasePacket.h"
+
 namespace Veyrun::RoleNameRule {
 namespace {
 
@@ -77,8 +79,6 @@ bool CharactersAllowed(std::string_view name) {
   return true;
 }
 
-bool IsVisitorName(std::string_view userName) {
-  return Length(userName) == 12 && userName.starts_with("qui") && userName.ends_with("lo");
-}
+bool IsVisitorName(std::string_view userName) { return BasePacket::IsVisitorName(userName); }
 
 }  // namespace Veyrun::RoleNameRule

@@ -25,7 +25,8 @@ std::string FindBlockedWord(std::string_view name, const std::vector<std::string
 // a regular expression, one line feed after the last of them is accepted too.
 bool CharactersAllowed(std::string_view name);
 
-// Visitor accounts have user names of one shape: 12 text units, "qui" first and "lo" last.
+// Visitor accounts have user names of one shape: 12 text units, "qui" first and "lo" last (the
+// packets' rule).
 bool IsVisitorName(std::string_view userName);
 
 }  // namespace Veyrun::RoleNameRule

@@ -92,13 +92,6 @@ void Ask(std::string desc, CallBackFunctionWithObject ok) {
   UIManagerSeam::Get().CreateConfirmPanel(std::move(request));
 }
 
-// Epoch milliseconds as a calendar date at UTC+8.
-MyDateTime DateOf(int64_t epochMs) {
-  int64_t seconds = epochMs / 1000;
-  if (epochMs % 1000 < 0) --seconds;
-  return MyDateTime(seconds, 8);
-}
-
 // The text the cancellation reply asks for; none (logged without the query) for a reply that
 // says nothing usable.
 std::optional<std::string> CancellationVerdict(const std::string& body, const std::string& path) {
@@ -115,7 +108,7 @@ std::optional<std::string> CancellationVerdict(const std::string& body, const st
     Debug::LogError("SettingPanel: the reply to " + path + " has no whole-number \"zx\"");
     return std::nullopt;
   }
-  MyDateTime date = DateOf(zx->get<int64_t>());
+  MyDateTime date = MyDateTime::ShownDateOfMs(zx->get<int64_t>());
   return "您已于" + std::to_string(date._year) + "年" + std::to_string(date._month) + "月" + std::to_string(date._day) +
          "日申请注销本账号，该账号将于15至21日内正式注销成功。";
 }

@@ -16,9 +16,10 @@ namespace {
 // Whole server seconds; 32 bits on the wire, as the server reads them.
 int32_t ServerSeconds(DataPool* pool) { return pool ? static_cast<int32_t>(pool->GetServerTime() / 1000) : 0; }
 
-// Visitor accounts have names of one shape: 12 characters, "qui" first, "lo" at 10 and 11.
+}  // namespace
+
 // Counted in UTF-16 units, as the account service counts them.
-bool IsVisitorName(const std::string& name) {
+bool BasePacket::IsVisitorName(std::string_view name) {
   std::u16string units;
   for (size_t i = 0; i < name.size();) {
     unsigned char c = static_cast<unsigned char>(name[i]);
@@ -29,8 +30,6 @@ bool IsVisitorName(const std::string& name) {
   }
   return units.size() == 12 && units.compare(0, 3, u"qui") == 0 && units.compare(10, 2, u"lo") == 0;
 }
-
-}  // namespace
 
 Json BasePacket::GetData() {
   VEYRUN_HOTFIX(&BasePacket::GetData, this);

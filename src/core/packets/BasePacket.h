@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/Json.h"
@@ -19,6 +20,8 @@ class BasePacket {
  public:
   virtual ~BasePacket() = default;
   virtual Json GetData();
+  // Visitor accounts have names of one shape: 12 text units, "qui" first and "lo" last.
+  static bool IsVisitorName(std::string_view name);
 
   int32_t pktId = 0;
   int32_t keyTime = 0;

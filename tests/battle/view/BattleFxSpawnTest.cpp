@@ -304,7 +304,7 @@ TEST_F(BattleFxSpawnTest, AChargeEffectsSizeAndTurnComeFromTheEngineRandom) {
       if (Engine::Random::Range(0, 100) == wanted) return seed;
     }
   };
-  for (const auto [r, scale] : {std::pair{0, 0.5f}, std::pair{99, 1.49f}}) {
+  for (const auto& [r, scale] : {std::pair{0, 0.5f}, std::pair{99, 1.49f}}) {
     const int32_t seed = seedFor(r);
     Engine::Random::InitState(seed);
     Engine::Random::Range(0, 100);

@@ -89,7 +89,9 @@ TEST_F(InfoPanelsTest, ItemPanelByKind) {
     EXPECT_EQ(panel->imgColor.Get()->spriteName, c.frame);
     EXPECT_EQ(panel->txtName.Get()->gradientTop, AITool::GetItemRareColor(c.gradient));
     EXPECT_EQ(panel->txtNum.Get()->gameObject()->activeSelf(), c.numShown);
-    if (c.numShown) EXPECT_EQ(panel->txtNum.Get()->text, std::to_string(c.entry.itemNum));
+    if (c.numShown) {
+      EXPECT_EQ(panel->txtNum.Get()->text, std::to_string(c.entry.itemNum));
+    }
   }
 }
 

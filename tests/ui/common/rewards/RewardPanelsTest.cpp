@@ -153,7 +153,9 @@ TEST_F(RewardPanelsTest, RankWalkStepsThroughTheLevelsPassed) {
     RunFrames(5);
     auto* result = ui->GetPanelComponentById<RecordingWeiJieUp>(PANEL_ID::MainWeiJieUpResultPanel);
     EXPECT_EQ(result != nullptr, c.rankUp);
-    if (result) EXPECT_EQ(result->levels, std::vector<int32_t>{c.lastLevel});
+    if (result) {
+      EXPECT_EQ(result->levels, std::vector<int32_t>{c.lastLevel});
+    }
     ui->DestroyInt(PANEL_ID::MainWeiJieUpResultPanel);
     ui->DestroyInt(GetRewardTips::kGetRewardPanel);
     RunFrames(60);
