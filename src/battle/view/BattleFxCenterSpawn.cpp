@@ -15,6 +15,7 @@
 #include "battle/view/EffectLoadTool.h"
 #include "battle/view/ViewAssetPaths.h"
 #include "battle/view/effects/ConfigActive.h"
+#include "battle/view/effects/FlightEffects.h"
 #include "framework/effects/LifetimeEffects.h"
 #include "framework/effects/SkillFxBase.h"
 #include "framework/pools/ActivePool.h"
@@ -295,6 +296,10 @@ void BattleFxCenter::AddPuGongZiDanFx(BaseActive* attack, BaseActive* beAttack, 
   Engine::GameObject* templ = attack->GetObjPfbByType(0);
   if (!templ) return;
   Engine::GameObject* copy = Engine::Instantiate(templ, mainFxTrs.Get(), attack->GetActivePosV3ByType(6));
+  if (!copy) return;
+  auto* bullet = copy->GetComponent<BulletSkill>();
+  if (!bullet) bullet = copy->AddComponent<BulletSkill>();
+  bullet->Create(Weak(attack, *this), Weak(beAttack, *this), "", needfm);
   RegisterSpeedFx(copy);
 }
 

@@ -15,6 +15,10 @@ void Journal::Clear() { detail::JournalData() = {}; }
 
 void Journal::NoteSpawn(SpawnRecord record) { detail::JournalData().spawns.push_back(std::move(record)); }
 
+int64_t Journal::LinePointWrites() { return detail::JournalData().linePointWrites; }
+
+void Journal::NoteLinePoint() { ++detail::JournalData().linePointWrites; }
+
 void MarkTemplate(GameObject* original, TemplateBuilder builder) {
   if (!original) return;
   auto& builders = detail::JournalData().builders;

@@ -2,8 +2,10 @@
 // What the engine was asked to make, kept for tests to read: every copy of a template object
 // (Instantiate) with its template's name, parent and the transform it was given. Copies made
 // by a template's builder are fresh builds, as prefab copies are. Audio sources, animators and
-// particles keep their own state records; this is the place for spawns. Reset with the engine.
+// particles keep their own state records; this is the place for spawns. Line renderers count
+// each point they are given here. Reset with the engine.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -30,8 +32,11 @@ class Journal {
  public:
   static const std::vector<SpawnRecord>& Spawns();
   static void Clear();
+  // Points set on line renderers since the last clear.
+  static int64_t LinePointWrites();
   // For the engine's own calls.
   static void NoteSpawn(SpawnRecord record);
+  static void NoteLinePoint();
 };
 
 // A template object builds its copies with the builder it was marked with; null (logged) for

@@ -1,7 +1,10 @@
 #include "battle/view/effects/EffectsInstall.h"
 
+#include "battle/view/effects/TimedFlights.h"
+#include "framework/lua/XluaCallCsTool.h"
+
 namespace Veyrun::BattleView {
 
-void InstallEffects() {}
+void InstallEffects() { XluaCallCsTool::AddScriptClasses(&FuChouHuoQiuEft::RegisterScripts); }
 
 }  // namespace Veyrun::BattleView

@@ -90,7 +90,8 @@ TEST_F(EffectLoadToolTest, FlightsAreConfiguredRegisteredUnlessMainAndCalledBack
        [](Engine::GameObject* go, EffectLoadToolTest&) {
          auto* c = go->GetComponent<PaiJiPaoSkill>();
          EXPECT_EQ(c->startV3, Engine::Vector3(1, 2, 3));
-         EXPECT_EQ(c->endPos, Engine::Vector3(-4, 0, 6));
+         // The shell ends at height 1.
+         EXPECT_EQ(c->endPos, Engine::Vector3(-4, 1, 6));
          EXPECT_FLOAT_EQ(c->allFlyTime, kFrames12);
        }},
       {"frame-locked bullet", &EffectLoadTool::NvYaoBulletLoaded,
