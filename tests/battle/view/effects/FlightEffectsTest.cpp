@@ -51,7 +51,7 @@ TEST_F(FlightEffectsTest, ACurvedBulletsControlPointComesFromOneEngineDraw) {
     int32_t b;
     float dx, dy;
   };
-  for (const Case c : {Case{0, 2, 0}, Case{9, -2, 4}, Case{4, 0, 2}}) {
+  for (const Case& c : {Case{0, 2, 0}, Case{9, -2, 4}, Case{4, 0, 2}}) {
     SCOPED_TRACE(c.b);
     Engine::Random::InitState(seedFor(c.b));
     auto* bullet = Effect<BulletSkill>([](BulletSkill& b) { b.ifBEZ = true; });
@@ -66,7 +66,8 @@ TEST_F(FlightEffectsTest, ACurvedBulletsControlPointComesFromOneEngineDraw) {
 }
 
 TEST_F(FlightEffectsTest, ABulletArrivesExplodesOnItsTargetAndIsRemovedOrParked) {
-  for (const std::string url : {"", "Effects/Skill/Bullet"}) {
+  for (const char* pooledUrl : {"", "Effects/Skill/Bullet"}) {
+    const std::string url = pooledUrl;
     SCOPED_TRACE(url.empty() ? "from a template" : "pooled");
     Engine::Journal::Clear();
     Engine::GameObject* blast = Template("Blast");

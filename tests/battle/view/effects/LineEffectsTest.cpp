@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "battle/fighter/BattleRoleVo.h"
 #include "battle/fighter/StateVo.h"
+#include "battle/space/BattleV2.h"
 #include "battle/view/effects/ConfigActive.h"
 #include "battle/view/effects/LineEffects.h"
 #include "battle/view/effects/ShownEffectsFixture.h"
@@ -193,6 +195,17 @@ TEST_F(LineEffectsTest, TheRoarStartsAtTheWeaponAboveTheGroundAndMovesItsOneMark
     EXPECT_EQ(link->GetEndIndex(), 7);
     other->battleRoleVo->hp = 0;
   }
+}
+
+TEST_F(LineEffectsTest, ADeadFighterStaysLinkedAtItsLogicPositionOnceItsModelIsGone) {
+  auto* link = Effect<LineTunShiEffect>([](LineTunShiEffect& l) { l.lines = Lines(l, 1); });
+  link->Create(caster, target);
+  target->battleRoleVo->hp = 0;
+  Engine::Object::Destroy(target->modelObject.Get());
+  Steps(2);
+  EXPECT_TRUE(link->ifWorking);
+  const BattleV2& at = *target->stateVo->nowPosV2;
+  EXPECT_EQ(link->lines[0]->GetPosition(1), Engine::Vector3(at.x, 0, at.y));
 }
 
 TEST_F(LineEffectsTest, ALinkWithoutItsFightersRemovesItself) {

@@ -25,7 +25,7 @@ class TimedFlightsTest : public ShownEffectsTest {
     view->mainCameraTransform = camera->transform();
   }
   FuChouHuoQiuEft* Fireball(bool follow, FuChouCallback cb) {
-    auto* ball = Effect<FuChouHuoQiuEft>([this](FuChouHuoQiuEft& f) {
+    auto* ball = Effect<FuChouHuoQiuEft>([](FuChouHuoQiuEft& f) {
       f.upY = 2;
       f.upSpeed = 20;
       f.flyTime = 0.4f;
