@@ -4,6 +4,7 @@
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/detail/State.h"
 
@@ -11,9 +12,21 @@ namespace Veyrun::Engine {
 
 const std::vector<SpawnRecord>& Journal::Spawns() { return detail::JournalData().spawns; }
 
+const std::vector<NumberRecord>& Journal::Numbers() { return detail::JournalData().numbers; }
+
+const std::vector<CameraRecord>& Journal::CameraMoves() { return detail::JournalData().cameraMoves; }
+
 void Journal::Clear() { detail::JournalData() = {}; }
 
 void Journal::NoteSpawn(SpawnRecord record) { detail::JournalData().spawns.push_back(std::move(record)); }
+
+void Journal::NoteNumber(Vector3 position, int64_t damage, int64_t recover, int32_t type) {
+  detail::JournalData().numbers.push_back({Time::timeAsDouble(), Time::frameCount(), position, damage, recover, type});
+}
+
+void Journal::NoteCameraMove(Transform* camera, Vector3 localPosition) {
+  detail::JournalData().cameraMoves.push_back({Time::timeAsDouble(), Time::frameCount(), camera, localPosition});
+}
 
 void MarkTemplate(GameObject* original, TemplateBuilder builder) {
   if (!original) return;
