@@ -3,6 +3,10 @@
 // sound and a deification boss's chests. Each override runs the logic step first.
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <string>
 
 #include "base/EventCenter.h"
 #include "base/HotFix.h"
@@ -193,7 +197,9 @@ void NormalActive::XueZhuaCheck(bool mayShrink) {
   if (!ifuseModel || ifBeZhuaBu || !stateVo->beiDong1134 || !activeBuff) return;
   FangDaSkill* claw = xueZhuaComponent.Get();
   if (!claw) return;
-  const bool has = activeBuff->GetIfHaveOneBuffID(static_cast<int32_t>(stateVo->beiDong1134->Parm(0)));
+  // A buff id outside the integers matches no buff.
+  const double id = stateVo->beiDong1134->Parm(0);
+  const bool has = std::abs(id) < 2147483648.0 && activeBuff->GetIfHaveOneBuffID(static_cast<int32_t>(id));
   if (has && !bd1134IfShiXue) {
     claw->StartBianDa();
     bd1134IfShiXue = true;

@@ -432,6 +432,26 @@ TEST_F(NormalActiveBarsTest, TheBloodClawFollowsThePassivesBuffUnlessGrabbed) {
   buffs->buffList.push_back(blood);
   f->UpdateShiXueWhenBeiZhuaBuEnd();
   EXPECT_TRUE(f->bd1134IfShiXue);
+  // A buff id beyond the integers matches nothing.
+  f->stateVo->beiDong1134 =
+      std::make_shared<BeiDongVo>(1134, std::make_shared<const std::vector<double>>(std::vector<double>{1e12}));
+  f->BuffShowUpdateView();
+  EXPECT_FALSE(f->bd1134IfShiXue);
+}
+
+// A buff change under a running normal attack re-applies the attack speed; other kinds keep theirs.
+TEST_F(NormalActiveBarsTest, BuffChangesReapplyTheSpeedOfARunningNormalAttack) {
+  std::shared_ptr<NormalActive> f = Fighter();
+  std::vector<float> speeds;
+  VEYRUN_HOTFIX_SLOT_(&NormalActive::ChangeAniSpeed).Fill([&speeds](NormalActive*, float sp) { speeds.push_back(sp); });
+  f->remNowUseSpeed = 1.5f;
+  f->oldAniType = 0;
+  f->BuffShowUpdateView();
+  f->oldAniType = 4;
+  f->BuffShowUpdateView();
+  VEYRUN_HOTFIX_SLOT_(&NormalActive::ChangeAniSpeed).Clear();
+  EXPECT_EQ(speeds, (std::vector<float>{1.5f}));
+  EXPECT_EQ(Bar(*f).buffUpdateCount, 2);
 }
 
 TEST_F(NormalActiveBarsTest, BarHooksImmuneTextKillShotAndRage) {

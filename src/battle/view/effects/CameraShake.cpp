@@ -1,5 +1,6 @@
 #include "battle/view/effects/CameraShake.h"
 
+#include <cstddef>
 #include <string>
 
 #include "base/HotFix.h"
