@@ -376,6 +376,8 @@ void NormalActive::Destroy() {
   headBar.Reset();
   if (ZhanDouShadow* shadow = shadowBar.Get()) Engine::Object::Destroy(shadow->gameObject());
   shadowBar.Reset();
+  // Whatever is still loading for the fighter arrives to nobody.
+  barsLife_.MarkDead();
 }
 
 }  // namespace Veyrun

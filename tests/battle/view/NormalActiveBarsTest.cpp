@@ -171,7 +171,12 @@ TEST_F(NormalActiveBarsTest, TheShadowArrivesUnderTheModelsParentAndGoesWithTheF
   Engine::Player::RunFrames(1);
   EXPECT_FALSE(bar);
   EXPECT_FALSE(shadow);
-  // A shadow arriving for a fighter that is gone is not left behind.
+  // A shadow arriving for a fighter that was removed, or is gone, is not left behind.
+  std::shared_ptr<NormalActive> removed = Fighter();
+  removed->Destroy();
+  Engine::Ref<Engine::GameObject> stray = shadowObject(view->mainFxTrs.Get());
+  shadowLoads.back().done(stray.Get());
+  EXPECT_FALSE(removed->shadowBar);
   auto g = std::make_shared<NormalActive>();
   g->Create(HeroRecord(2, 2, 2, 2), control);
   g->AddGameObjectPfb(BuildHero(view->mainFxTrs.Get()));
@@ -180,6 +185,7 @@ TEST_F(NormalActiveBarsTest, TheShadowArrivesUnderTheModelsParentAndGoesWithTheF
   Engine::Ref<Engine::GameObject> orphan = shadowObject(view->mainFxTrs.Get());
   late(orphan.Get());
   Engine::Player::RunFrames(1);
+  EXPECT_FALSE(stray);
   EXPECT_FALSE(orphan);
 }
 
