@@ -6,6 +6,7 @@
 // answers: its damage layer and bars are plain objects of its own (on the "UI" layer, each bar
 // with its two anchors), and every number it is asked to show goes to the engine journal.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
