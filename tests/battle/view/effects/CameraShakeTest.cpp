@@ -44,7 +44,6 @@ class CameraShakeTest : public ViewEffectsTest {
   Engine::Camera* camera = nullptr;
   SC_shakeCamera* jitter = nullptr;
   ShakeCamera2* steps = nullptr;
-  Engine::LogRecorder log;
 };
 
 TEST_F(CameraShakeTest, JitterStaysWithinFourFifthsOfTheAmplitudeAndEndsAtRest) {
