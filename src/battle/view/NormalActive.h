@@ -5,13 +5,19 @@
 // the animation kind and speed it was last given, and the switch-off on a skip.
 
 #include <cstdint>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "battle/fighter/BaseActive.h"
 #include "platform/engine/MathTypes.h"
 #include "platform/engine/Trackable.h"
 
 namespace Veyrun {
+
+class FangDaSkill;
+class HeadStateBar;
+class ZhanDouShadow;
 
 class NormalActive : public BaseActive {
  public:
@@ -59,6 +65,35 @@ class NormalActive : public BaseActive {
   void BaoNuAngerPointChange(int32_t changNum) override;
   void EndHealHpBarState() override;
   void Destroy() override;
+  // The blood-claw enlargement follows the buff that passive 1134 names.
+  void UpdateXueZhuaShiXue();
+  // After a grab ends only the switching-on half runs.
+  void UpdateShiXueWhenBeiZhuaBuEnd();
+  // A buff's effect on the model (loaded once per name, a live one only prolonged) and its sound.
+  void AddBuffAboutFxAndAudio(const std::string& eftName, const std::string& audioName);
+
+  // Live buff effects by effect name, at most one each.
+  std::map<std::string, Engine::Ref<Engine::GameObject>> buffFxArray;
+  // Effect names whose load is pending.
+  std::vector<std::string> nowWatiAsyncStrs;
+  Engine::Ref<HeadStateBar> headBar;
+  Engine::Ref<ZhanDouShadow> shadowBar;
+  Engine::Vector3 hpBarSize = Engine::Vector3::one();
+  bool bd1134IfShiXue = false;
+  Engine::Ref<FangDaSkill> xueZhuaComponent;
+
+ private:
+  // Where a world point shows on the UI layer; false without the battle or the UI camera.
+  bool UiPositionOf(Engine::Vector3 world, Engine::Vector3& ui) const;
+  Engine::Vector3 HeadPosition() const;
+  Engine::Vector3 DepthSize() const;
+  void XueZhuaCheck(bool mayShrink);
+  // Buff-effect loads started before the last clear find a different count and are given back.
+  int32_t buffFxClears_ = 0;
+  // Late completions of this fighter's loads read it.
+  Engine::Trackable barsLife_;
+
+ public:
   // --- end of bars, buff effects and numbers ---
 
  private:

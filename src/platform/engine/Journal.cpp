@@ -4,12 +4,17 @@
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/detail/State.h"
 
 namespace Veyrun::Engine {
 
 const std::vector<SpawnRecord>& Journal::Spawns() { return detail::JournalData().spawns; }
+
+const std::vector<NumberRecord>& Journal::Numbers() { return detail::JournalData().numbers; }
+
+const std::vector<CameraRecord>& Journal::CameraMoves() { return detail::JournalData().cameraMoves; }
 
 void Journal::Clear() { detail::JournalData() = {}; }
 
@@ -18,6 +23,14 @@ void Journal::NoteSpawn(SpawnRecord record) { detail::JournalData().spawns.push_
 int64_t Journal::LinePointWrites() { return detail::JournalData().linePointWrites; }
 
 void Journal::NoteLinePoint() { ++detail::JournalData().linePointWrites; }
+
+void Journal::NoteNumber(Vector3 position, int64_t damage, int64_t recover, int32_t type) {
+  detail::JournalData().numbers.push_back({Time::timeAsDouble(), Time::frameCount(), position, damage, recover, type});
+}
+
+void Journal::NoteCameraMove(Transform* camera, Vector3 localPosition) {
+  detail::JournalData().cameraMoves.push_back({Time::timeAsDouble(), Time::frameCount(), camera, localPosition});
+}
 
 void MarkTemplate(GameObject* original, TemplateBuilder builder) {
   if (!original) return;

@@ -2,8 +2,10 @@
 // What the engine was asked to make, kept for tests to read: every copy of a template object
 // (Instantiate) with its template's name, parent and the transform it was given. Copies made
 // by a template's builder are fresh builds, as prefab copies are. Audio sources, animators and
-// particles keep their own state records; this is the place for spawns. Line renderers count
-// each point they are given here. Reset with the engine.
+// particles keep their own state records; this is the place for spawns, for the floating
+// numbers a screen was asked to show and for cameras moved by code (shakes), the last two
+// stamped with the game time and frame. Line renderers count each point they are given here.
+// Reset with the engine.
 
 #include <cstdint>
 #include <functional>
@@ -28,15 +30,36 @@ struct SpawnRecord {
   Vector3 localScale = Vector3::one();
 };
 
+struct NumberRecord {
+  double time = 0;
+  int64_t frame = 0;
+  Vector3 position;
+  int64_t damage = 0;
+  int64_t recover = 0;
+  int32_t type = 0;
+};
+
+struct CameraRecord {
+  double time = 0;
+  int64_t frame = 0;
+  Ref<Transform> camera;
+  Vector3 localPosition;
+};
+
 class Journal {
  public:
   static const std::vector<SpawnRecord>& Spawns();
+  static const std::vector<NumberRecord>& Numbers();
+  static const std::vector<CameraRecord>& CameraMoves();
   static void Clear();
   // Points set on line renderers since the last clear.
   static int64_t LinePointWrites();
   // For the engine's own calls.
   static void NoteSpawn(SpawnRecord record);
   static void NoteLinePoint();
+  // The time and frame are the clocks' now.
+  static void NoteNumber(Vector3 position, int64_t damage, int64_t recover, int32_t type);
+  static void NoteCameraMove(Transform* camera, Vector3 localPosition);
 };
 
 // A template object builds its copies with the builder it was marked with; null (logged) for

@@ -290,6 +290,17 @@ Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
   return {local.x / local.z / tanHalf * (h / 2) + w / 2, local.y / local.z / tanHalf * (h / 2) + h / 2, local.z};
 }
 
+Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
+  const auto [w, h, position, rotation] = ViewOf(*this);
+  if (!(h > 0)) return position + rotation.Rotate({0, 0, screen.z});
+  const float dx = screen.x - w / 2;
+  const float dy = screen.y - h / 2;
+  // World units per pixel at the point's depth.
+  float perPixel = 2 * orthographicSize / h;
+  if (!orthographic) perPixel = screen.z * std::tan(fieldOfView * 3.14159265358979f / 360.0f) / (h / 2);
+  return position + rotation.Rotate({dx * perPixel, dy * perPixel, screen.z});
+}
+
 float Camera::aspect() const {
   if (aspect_ > 0) return aspect_;
   const int ph = pixelHeight();

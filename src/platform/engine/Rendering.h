@@ -168,6 +168,10 @@ class Camera final : public Behaviour {
   // The screen point in pixels (origin bottom left) of a world point, the inverse of
   // ScreenPointToRay; z is the point's depth along the view direction.
   Vector3 WorldToScreenPoint(Vector3 world) const;
+  // The world point of a screen point in pixels whose z is the depth along the view
+  // direction, the inverse of WorldToScreenPoint; depth 0 lies on the camera's own plane (for
+  // a perspective camera, the camera's position).
+  Vector3 ScreenToWorldPoint(Vector3 screen) const;
   // Width over height: the screen's unless set.
   float aspect() const;
   void SetAspect(float aspect) { aspect_ = aspect; }

@@ -169,6 +169,33 @@ TEST_F(RenderingTest, WorldToScreenPointInvertsScreenPointToRay) {
   }
 }
 
+// World points come back from their screen points at their depth; depth 0 is the camera plane.
+TEST_F(RenderingTest, ScreenToWorldPointInvertsWorldToScreenPoint) {
+  Screen::SetResolution(1280, 720, false);
+  Camera* camera = MakeCamera("ui");
+  camera->transform()->SetPosition({5, -2, 7});
+  camera->transform()->SetRotation(Quaternion::Euler(20, 35, 0));
+  camera->orthographicSize = 3;
+  for (bool ortho : {false, true}) {
+    camera->orthographic = ortho;
+    for (Vector3 world : {Vector3{5, -2, 20}, Vector3{9, 3, 30}, Vector3{-4, -6, 15}}) {
+      Vector3 screen = camera->WorldToScreenPoint(world);
+      Vector3 back = camera->ScreenToWorldPoint(screen);
+      EXPECT_NEAR((back - world).magnitude(), 0, 1e-3f) << ortho;
+    }
+  }
+  // At depth 0 an orthographic camera keeps the offset across its plane; a perspective one
+  // collapses every point onto its position.
+  camera->orthographic = true;
+  const Vector3 corner = camera->ScreenToWorldPoint({1280, 720, 0});
+  const Vector3 local = camera->transform()->rotation().Inverse().Rotate(corner - Vector3{5, -2, 7});
+  EXPECT_NEAR(local.x, 3 * 1280.0f / 720.0f, 1e-4f);
+  EXPECT_NEAR(local.y, 3, 1e-4f);
+  EXPECT_NEAR(local.z, 0, 1e-4f);
+  camera->orthographic = false;
+  EXPECT_NEAR((camera->ScreenToWorldPoint({1280, 720, 0}) - Vector3{5, -2, 7}).magnitude(), 0, 1e-5f);
+}
+
 TEST_F(RenderingTest, AspectFollowsTheScreenUntilSet) {
   Screen::SetResolution(1280, 720, false);
   Camera* camera = MakeCamera("world");

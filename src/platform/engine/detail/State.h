@@ -64,6 +64,8 @@ struct RandomState {
 
 struct JournalState {
   std::vector<SpawnRecord> spawns;
+  std::vector<NumberRecord> numbers;
+  std::vector<CameraRecord> cameraMoves;
   std::vector<std::pair<Ref<GameObject>, TemplateBuilder>> builders;
   int64_t linePointWrites = 0;
 };
