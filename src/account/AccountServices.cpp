@@ -4,6 +4,8 @@
 #include "account/ServerStatePanel.h"
 #include "account/enter/EnterGameInstall.h"
 #include "account/entry/EntryInstall.h"
+#include "account/loading/LoadingInstall.h"
+#include "account/notice/NoticeInstall.h"
 #include "account/phone/PhoneInstall.h"
 #include "account/servers/ServerListCell.h"
 #include "account/servers/ServerSelectPanel.h"
@@ -26,9 +28,13 @@ void Install() {
   InstallPhone();
   InstallEnterGame();
   InstallSettings();
+  InstallLoading();
+  InstallNotice();
 }
 
 void Uninstall() {
+  UninstallNotice();
+  UninstallLoading();
   UninstallSettings();
   UninstallEnterGame();
   UninstallPhone();

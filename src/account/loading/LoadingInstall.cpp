@@ -1,0 +1,40 @@
+#include "account/loading/LoadingInstall.h"
+
+#include <memory>
+
+#include "account/loading/HeldSceneLoad.h"
+#include "account/loading/LoadingBattlePanel.h"
+#include "account/loading/LoadingPanel.h"
+#include "core/SceneName.h"
+#include "framework/prefab/Prefab.h"
+#include "platform/assets/PrefabRegistry.h"
+#include "platform/engine/Scene.h"
+
+namespace Veyrun::Account {
+namespace {
+
+Engine::SceneManager::Builder SceneOf(const char* prefab, Prefab::Node description) {
+  auto tree = std::make_shared<const Prefab::Node>(std::move(description));
+  return [prefab, tree](Engine::Scene&) { Prefab::Build::Tree(prefab, *tree, nullptr); };
+}
+
+}  // namespace
+
+void InstallLoading() {
+  Prefab::Register(kLoadingPanelPath, LoadingPanel::Describe());
+  Prefab::Register(kLoadingBattlePanelPath, LoadingBattlePanel::Describe());
+}
+
+void UninstallLoading() {
+  HeldSceneLoad::SetStarter(nullptr);
+  for (const char* path : {kLoadingPanelPath, kLoadingBattlePanelPath}) Assets::PrefabRegistry::Unregister(path);
+}
+
+void RegisterLoadingScenes() {
+  Engine::SceneManager::RegisterScene(std::string(SceneName::PreLoadScene),
+                                      SceneOf(kLoadingPanelPath, LoadingPanel::Describe()));
+  Engine::SceneManager::RegisterScene(std::string(SceneName::BattleLoadScene),
+                                      SceneOf(kLoadingBattlePanelPath, LoadingBattlePanel::Describe()));
+}
+
+}  // namespace Veyrun::Account

@@ -1,0 +1,120 @@
+// The loading screen of "PreLoadScene": the bar through the table steps, entering the world once
+// after a fresh login, the retry button when the server is late, a table text no pool can
+// read, and the success notice of a first-charge reward.
+
+#include <algorithm>
+#include <iterator>
+
+#include "LoadingTestSupport.h"
+#include "account/loading/ILoginReport.h"
+#include "base/EventCenter.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
+#include "tables/HeroTables.h"
+
+namespace Veyrun::Testing {
+namespace {
+
+TEST(LoadingProgressTest, TheParseStepFillsTheSecondQuarter) {
+  struct Case {
+    int32_t parsed, total, shown;
+  };
+  for (const Case& c : std::vector<Case>{{100, 200, 37}, {0, 200, 25}, {199, 200, 49}, {200, 200, 50}, {81, 162, 37}})
+    EXPECT_EQ(LoadingPanel::ParseProgress(c.parsed, c.total), c.shown) << c.parsed << " of " << c.total;
+}
+
+class LoadingPanelTest : public LoadingTest {
+ protected:
+  // Assets up, the stand-in connected, then the switch to "MainScene" through the loading scene.
+  void Enter(bool freshLogin) {
+    Start();
+    Engine::SceneManager::DontDestroyOnLoad(assets->gameObject());
+    Connect();
+    DataPool::instance->callLogin = freshLogin;
+    LoadManager::LoadSceen("MainScene");
+    ASSERT_TRUE(Run([&] { return Loading() != nullptr; }, 5));
+  }
+  bool RetryShown() const { return Loading() && Loading()->btnRetry->activeSelf(); }
+  size_t WorldEntries() const { return static_cast<size_t>(std::ranges::count(PktIds(), 2)); }
+};
+
+TEST_F(LoadingPanelTest, TheBarGoesThroughTheTablesThenOneStepAFrameAndHoldsForTheServer) {
+  answerWorld = false;
+  Enter(true);
+  ASSERT_TRUE(Run([&] { return !bar.empty() && bar.back() == 100; }));
+  Run([] { return false; }, 30);
+  ASSERT_FALSE(bar.empty());
+  EXPECT_TRUE(std::ranges::is_sorted(bar)) << "the bar never goes back";
+  const auto fifty = std::ranges::find(bar, 50);
+  ASSERT_NE(fifty, bar.end()) << "the parse step ends at 50";
+  EXPECT_TRUE(std::all_of(bar.begin(), fifty, [](int32_t v) { return v <= 50; }));
+  // From the last 50 up the bar counts one step a frame.
+  const auto last50 = std::prev(std::ranges::find(bar, 51));
+  const auto hundred = std::ranges::find(bar, 100);
+  for (auto it = last50; it != hundred; ++it) EXPECT_EQ(*(it + 1), *it + 1);
+  EXPECT_EQ(bar.back(), 100);
+  EXPECT_EQ(ActiveScene(), "PreLoadScene") << "held until the start sequence ends";
+  EXPECT_EQ(tables->pbzList, (std::vector<std::string>{"丙", "丁", "甲", "乙"})) << "shipped words, then downloaded";
+}
+
+class LoadingRetryTest : public LoadingPanelTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(LoadingRetryTest, TheRetryButtonComesTwentySecondsAfterTheWaitBeganAndLogsOut) {
+  const bool freshLogin = GetParam();
+  answerWorld = false;
+  // Engine time well past 20 s before the loading starts: the wait must not count from 0.
+  RunFrames(1500);
+  Enter(freshLogin);
+  ASSERT_TRUE(Run([&] { return !bar.empty() && bar.back() == 100; }));
+  Run([] { return true; }, 1);  // the wait begins on the frame after the bar is full
+  const float waitFrom = Loading()->waitFrom;
+  EXPECT_GT(waitFrom, 20.0f);
+  ASSERT_TRUE(Run([&] { return Engine::Time::time() - waitFrom > 19.9f; }, 1300));
+  EXPECT_FALSE(RetryShown());
+  ASSERT_TRUE(Run([&] { return RetryShown(); }, 30)) << "shown once 20 s have passed";
+  EXPECT_EQ(WorldEntries(), freshLogin ? 1u : 0u);
+  ASSERT_TRUE(UiObject(Loading()->btnRetry.Get()).Click());
+  EXPECT_TRUE(Run([&] { return ActiveScene() == "RestartScene"; }, 10)) << "a tap logs out";
+}
+
+INSTANTIATE_TEST_SUITE_P(AfterLogin, LoadingRetryTest, ::testing::Bool());
+
+TEST_F(LoadingPanelTest, AStartSequenceWithinTwentySecondsNeverShowsTheRetryButton) {
+  Enter(true);
+  ASSERT_TRUE(Run([&] { return Loading() && Loading()->blStartPacketEnd; }));
+  EXPECT_FALSE(RetryShown());
+  ASSERT_TRUE(Run([&] { return ActiveScene() == "MainScene"; }, 60));
+  EXPECT_FALSE(RetryShown());
+  EXPECT_EQ(WorldEntries(), 1u);
+  EXPECT_EQ(Account::LoginReport::standIn().logins, 1) << "the login reported to attribution once";
+}
+
+TEST_F(LoadingPanelTest, ATableNoPoolCanReadStaysEmptyIsNamedAndLoadingGoesOn) {
+  AddTable("Config/Hero", "\x01\x02\x03\r\nnot,a,hero,row\r\nx\xff\xfe,y\r\n");
+  Enter(true);
+  ASSERT_TRUE(Run([&] { return ActiveScene() == "MainScene"; }));
+  EXPECT_NE(std::ranges::find(bar, 50), bar.end());
+  ASSERT_NE(tables->staticHeroPool, nullptr);
+  EXPECT_EQ(tables->staticHeroPool->RowCount(), 0u);
+  EXPECT_TRUE(log->Contains("Config/Hero line 2")) << "the table and its line named";
+  EXPECT_EQ(WorldEntries(), 1u);
+}
+
+TEST_F(LoadingPanelTest, OnlyAFirstChargeRewardNoticeShowsTheRewards) {
+  struct Case {
+    int32_t type, request;
+    bool shown;
+  };
+  answerWorld = false;
+  Enter(false);
+  for (const Case& c : std::vector<Case>{{1, 35, true}, {1, 36, false}, {2, 35, false}}) {
+    SCOPED_TRACE(c.request);
+    log->Clear();
+    Respond(R"({"pd":1004,"a":)" + std::to_string(c.type) + R"(,"b":0,"c":"5|1|1","d":)" + std::to_string(c.request) +
+            "}");
+    EXPECT_EQ(log->Contains("GetRewardTips.DropItem(3, 2)"), c.shown);
+  }
+}
+
+}  // namespace
+}  // namespace Veyrun::Testing

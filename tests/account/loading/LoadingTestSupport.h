@@ -1,0 +1,116 @@
+#pragma once
+// The loading scenes over the test package: the account layer with its loading scenes, a table
+// store, a few table assets, an update server for the blocked words and a logic-server stand-in
+// on a real socket whose script the test sets. The bar is recorded every frame.
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "account/AccountServices.h"
+#include "account/loading/LoadingInstall.h"
+#include "account/loading/LoadingPanel.h"
+#include "base/Json.h"
+#include "base/Settings.h"
+#include "core/DataPool.h"
+#include "core/GameMain.h"
+#include "core/LoadManager.h"
+#include "core/services/IModelFactory.h"
+#include "models/ModelFactory.h"
+#include "platform/engine/Player.h"
+#include "platform/engine/Scene.h"
+#include "support/ScriptedLogicServer.h"
+#include "support/UpdateServer.h"
+#include "support/screens/ScreenFixture.h"
+#include "tables/StaticDataPool.h"
+
+namespace Veyrun::Testing {
+
+class LoadingTest : public ScreenTest {
+ protected:
+  void SetUp() override {
+    ScreenTest::SetUp();
+    Models::Install();
+    DataPool::instance->Init();
+    tables = std::make_unique<StaticDataPool>();
+    Account::Install();
+    Account::RegisterLoadingScenes();
+    for (const char* scene : {"MainScene", "BattleScene"})
+      Engine::SceneManager::RegisterScene(scene, [](Engine::Scene&) {});
+    namespace fs = std::filesystem;
+    fs::create_directories(temp / "cdn" / "Orlen2" / "Test");
+    std::ofstream(temp / "cdn" / "Orlen2" / "Test" / "pbz.abc", std::ios::binary) << "甲、乙";
+    cdn = std::make_unique<UpdateServer>(temp / "cdn");
+    Settings::Current().Set("url.cdn", cdn->url() + "/");
+  }
+
+  void TearDown() override {
+    server.reset();
+    cdn.reset();
+    ScreenTest::TearDown();
+    Account::Uninstall();
+    tables.reset();
+    ModelFactorySeam::Set(nullptr);
+  }
+
+  // A table text of the package (before Start).
+  void AddTable(const std::string& asset, std::string text) {
+    AddAsset(asset + ".txt", Assets::AssetKind::Text, std::move(text));
+  }
+  void Start() {
+    AddTable("Config/pbz", "丙、丁");
+    StartAssets();
+  }
+
+  // The stand-in connected; it answers pktId 2 with 1139 while `answerWorld` is set.
+  void Connect() {
+    server =
+        std::make_unique<ScriptedLogicServer>(ScriptedLogicServer::Options{}, [this](int, const std::string& text) {
+          ScriptedLogicServer::Reply reply;
+          Json j = Json::parse(text, nullptr, false);
+          if (answerWorld && j.is_object() && j.value("pktId", -100) == 2) reply.texts = {R"({"pd":1139})"};
+          return reply;
+        });
+    DataPool::instance->logicIp = "127.0.0.1";
+    DataPool::instance->logicPort = server->port();
+    main->LinkServer(false);
+    ASSERT_TRUE(EntryTest::RunUntil([&] { return main->GetNetConnecting(); }));
+  }
+
+  // The pktIds the stand-in received, heartbeats aside.
+  std::vector<int> PktIds() const {
+    std::vector<int> ids;
+    for (const std::string& text : server->Received()) {
+      Json j = Json::parse(text, nullptr, false);
+      if (j.is_object() && j.value("pktId", -100) != -1) ids.push_back(j.value("pktId", -100));
+    }
+    return ids;
+  }
+
+  LoadingPanel* Loading() const { return LoadingPanel::instance.Get(); }
+  std::string ActiveScene() const { return Engine::SceneManager::GetActiveScene()->name(); }
+
+  // Frames of 1/60 s until `done` (at most `maxFrames`), the bar recorded after each.
+  bool Run(const std::function<bool()>& done, int maxFrames = 3000) {
+    for (int i = 0; i < maxFrames; ++i) {
+      RunFrames(1);
+      if (LoadingPanel* loading = Loading()) bar.push_back(loading->progress);
+      if (done()) return true;
+    }
+    return false;
+  }
+
+  std::unique_ptr<StaticDataPool> tables;
+  std::unique_ptr<UpdateServer> cdn;
+  std::unique_ptr<ScriptedLogicServer> server;
+  std::atomic<bool> answerWorld{true};
+  std::vector<int32_t> bar;
+};
+
+}  // namespace Veyrun::Testing
