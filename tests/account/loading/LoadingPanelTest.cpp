@@ -7,7 +7,12 @@
 
 #include "LoadingTestSupport.h"
 #include "account/loading/ILoginReport.h"
+#include "base/BoundCallback.h"
 #include "base/EventCenter.h"
+#include "core/defines/GameEventTypeDefine.h"
+#include "framework/pathfinding/Map.h"
+#include "models/ModelSet.h"
+#include "models/TanSuoModel.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "tables/HeroTables.h"
@@ -98,6 +103,25 @@ TEST_F(LoadingPanelTest, ATableNoPoolCanReadStaysEmptyIsNamedAndLoadingGoesOn) {
   EXPECT_EQ(tables->staticHeroPool->RowCount(), 0u);
   EXPECT_TRUE(log->Contains("Config/Hero line 2")) << "the table and its line named";
   EXPECT_EQ(WorldEntries(), 1u);
+}
+
+TEST_F(LoadingPanelTest, TheCurrentExplorationMapIsReadyBeforeTheSwitch) {
+  AddTable("Config/TanSuoMap",
+           "id\r\n7,300,40,art,forest/a,3#4,森林,512|256,fog1,foot|step,7,xuedi,0,10,2#50,0#0,0,900,0,bg\r\n");
+  AddAsset("MapData/forest/a.txt", Assets::AssetKind::Text,
+           "3#2\r\n32#24\r\n010001\r\n5|0|0##6|-8|9\r\n1|1|10|11#2|2|11\r\n012210");
+  DataPool::instance->models->tanSuoModel->nowMapId = 7;
+  std::shared_ptr<AStarSpace::Map> atSwitch;
+  EventCenter::instance().AddListener(GameEventTypeDefine::ChangeScene,
+                                      CallBackFunctionWithObject::Named(nullptr, "atSwitch", [&](const Payload&) {
+                                        auto& maps = DataPool::instance->models->tanSuoModel->loadedMapData;
+                                        if (auto it = maps.find(7); it != maps.end()) atSwitch = it->second;
+                                      }));
+  Enter(true);
+  ASSERT_TRUE(Run([&] { return ActiveScene() == "MainScene"; }));
+  ASSERT_NE(atSwitch, nullptr) << "the map was made before the switch";
+  EXPECT_TRUE(atSwitch->IsLoadFinish());
+  EXPECT_EQ(atSwitch->Width, 3);
 }
 
 TEST_F(LoadingPanelTest, OnlyAFirstChargeRewardNoticeShowsTheRewards) {
