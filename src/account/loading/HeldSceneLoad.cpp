@@ -1,5 +1,6 @@
 #include "account/loading/HeldSceneLoad.h"
 
+#include "base/HotFix.h"
 #include "platform/engine/Scene.h"
 
 namespace Veyrun {
@@ -20,6 +21,7 @@ std::unique_ptr<HeldSceneLoad> HeldSceneLoad::Begin(const std::string& scene) {
 void HeldSceneLoad::SetStarter(Starter starter) { CurrentStarter() = std::move(starter); }
 
 void HeldSceneLoad::AllowActivation() {
+  VEYRUN_HOTFIX(&HeldSceneLoad::AllowActivation, this);
   if (activationAllowed_) return;
   activationAllowed_ = true;
   Engine::SceneManager::LoadScene(scene_);

@@ -1,5 +1,6 @@
 #include "account/notice/LabelLink.h"
 
+#include "base/HotFix.h"
 #include "framework/ui/UIManager.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Transform.h"
@@ -24,6 +25,7 @@ char32_t CodePoint(std::string_view text, size_t at, size_t length) {
 }  // namespace
 
 size_t LabelLink::TagLength(std::string_view text, size_t at) {
+  VEYRUN_HOTFIX(&LabelLink::TagLength, text, at);
   if (text.substr(at, kClose.size()) == kClose) return kClose.size();
   if (text.substr(at, kOpen.size()) != kOpen) return 0;
   const size_t end = text.find(']', at);
@@ -31,6 +33,7 @@ size_t LabelLink::TagLength(std::string_view text, size_t at) {
 }
 
 std::string LabelLink::At(Ui::Label& label, Engine::Vector2 local) {
+  VEYRUN_HOTFIX(&LabelLink::At, label, local);
   const std::string_view text = label.text;
   const Engine::Rect rect = label.localRect();
   const float lineHeight = static_cast<float>(label.fontSize + label.spacingY);
@@ -69,6 +72,7 @@ std::string LabelLink::At(Ui::Label& label, Engine::Vector2 local) {
 }
 
 std::string LabelLink::AtLastTouch(Ui::Label& label) {
+  VEYRUN_HOTFIX(&LabelLink::AtLastTouch, label);
   const Engine::Vector3 pointer = Ui::UICamera::lastEventPosition();
   const UIManager* ui = UIManager::Instance();
   const float scale = ui && ui->uiScreenScale > 0 ? ui->uiScreenScale : 1.0f;
