@@ -85,13 +85,25 @@ TEST_P(LoadingRetryTest, TheRetryButtonComesTwentySecondsAfterTheWaitBeganAndLog
 INSTANTIATE_TEST_SUITE_P(AfterLogin, LoadingRetryTest, ::testing::Bool());
 
 TEST_F(LoadingPanelTest, AStartSequenceWithinTwentySecondsNeverShowsTheRetryButton) {
+  const int logins = Account::LoginReport::standIn().logins;
   Enter(true);
   ASSERT_TRUE(Run([&] { return Loading() && Loading()->blStartPacketEnd; }));
   EXPECT_FALSE(RetryShown());
   ASSERT_TRUE(Run([&] { return ActiveScene() == "MainScene"; }, 60));
   EXPECT_FALSE(RetryShown());
   EXPECT_EQ(WorldEntries(), 1u);
-  EXPECT_EQ(Account::LoginReport::standIn().logins, 1) << "the login reported to attribution once";
+  EXPECT_EQ(Account::LoginReport::standIn().logins, logins + 1) << "the login reported to attribution once";
+}
+
+TEST_F(LoadingPanelTest, ANewerLoadingScreenReplacesTheOneThatSurvived) {
+  Enter(true);
+  ASSERT_TRUE(Run([&] { return ActiveScene() == "MainScene"; }));
+  Engine::Ref<Engine::GameObject> earlier(Loading()->gameObject());
+  LoadManager::LoadSceen("MainScene");
+  ASSERT_TRUE(Run([&] { return Loading() && Loading()->gameObject() != earlier.Get(); }, 5));
+  RunFrames(1);
+  EXPECT_FALSE(earlier.Alive());
+  EXPECT_EQ(ActiveScene(), "PreLoadScene");
 }
 
 TEST_F(LoadingPanelTest, ATableNoPoolCanReadStaysEmptyIsNamedAndLoadingGoesOn) {
