@@ -9,7 +9,10 @@
 #include "account/loading/ILoginReport.h"
 #include "base/BoundCallback.h"
 #include "base/EventCenter.h"
+#include "base/HotFix.h"
 #include "core/defines/GameEventTypeDefine.h"
+#include "framework/assets/PackageDownloader.h"
+#include "framework/panels/CheckDownloadPanel.h"
 #include "framework/pathfinding/Map.h"
 #include "models/ModelSet.h"
 #include "models/TanSuoModel.h"
@@ -134,6 +137,27 @@ TEST_F(LoadingPanelTest, TheCurrentExplorationMapIsReadyBeforeTheSwitch) {
   ASSERT_NE(atSwitch, nullptr) << "the map was made before the switch";
   EXPECT_TRUE(atSwitch->IsLoadFinish());
   EXPECT_EQ(atSwitch->Width, 3);
+}
+
+TEST_F(LoadingPanelTest, APendingDownloadHoldsTheSwitchUntilTheForcedDownloadScreenFinishes) {
+  CheckDownloadPanel::Install();
+  UsePrefab(CheckDownloadPanel::kPrefabPath);
+  VEYRUN_HOTFIX_FILL(&PackageDownloader::CheckWhenLoadEnd, [](PackageDownloader*) { return false; });
+  Start();
+  Engine::SceneManager::DontDestroyOnLoad(assets->gameObject());
+  Engine::SceneManager::DontDestroyOnLoad(CreateManager()->gameObject());
+  Connect();
+  DataPool::instance->callLogin = true;
+  LoadManager::LoadSceen("MainScene");
+  auto download = [&] { return ui->GetPanelComponentById<CheckDownloadPanel>(PANEL_ID::CheckDownloadPanel); };
+  ASSERT_TRUE(Run([&] { return download() != nullptr; }));
+  ASSERT_TRUE(download()->blForce);
+  ASSERT_TRUE(download()->onFinish);
+  Run([] { return false; }, 30);
+  EXPECT_EQ(ActiveScene(), "PreLoadScene") << "held while the download runs";
+  download()->onFinish();
+  EXPECT_TRUE(
+      Run([&] { return ActiveScene() == "MainScene" && !ui->HadOpenPanel(PANEL_ID::CheckDownloadPanel); }, 120));
 }
 
 TEST_F(LoadingPanelTest, OnlyAFirstChargeRewardNoticeShowsTheRewards) {
