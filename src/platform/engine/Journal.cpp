@@ -1,5 +1,6 @@
 #include "platform/engine/Journal.h"
 
+#include <cstdio>
 #include <map>
 
 #include "platform/engine/Debug.h"
@@ -10,6 +11,24 @@
 namespace Veyrun::Engine {
 
 const std::vector<SpawnRecord>& Journal::Spawns() { return detail::JournalData().spawns; }
+
+const std::vector<AnimatorCall>& Journal::AnimatorCalls() { return detail::JournalData().animatorCalls; }
+
+std::string Journal::AnimatorLines() {
+  std::string out;
+  char number[64];
+  for (const AnimatorCall& c : detail::JournalData().animatorCalls) {
+    std::snprintf(number, sizeof number, "%lld %.4f ", static_cast<long long>(c.frame), c.time);
+    out += number;
+    out += c.objectName + " " + c.call;
+    if (!c.text.empty()) out += " " + c.text;
+    std::snprintf(number, sizeof number, " %g\n", static_cast<double>(c.value));
+    out += number;
+  }
+  return out;
+}
+
+void Journal::NoteAnimatorCall(AnimatorCall call) { detail::JournalData().animatorCalls.push_back(std::move(call)); }
 
 void Journal::Clear() { detail::JournalData() = {}; }
 

@@ -1,9 +1,9 @@
 #pragma once
 // What the engine was asked to make, kept for tests to read: every copy of a template object
-// (Instantiate) with its template's name, parent and the transform it was given. Copies made
-// by a template's builder are fresh builds, as prefab copies are. Audio sources, animators and
-// particles keep their own state records; this is the place for spawns. Line renderers count
-// each point they are given here. Reset with the engine.
+// (Instantiate) with its template's name, parent and the transform it was given, and every
+// call that changed an animator, stamped with the engine's clocks. Copies made by a template's
+// builder are fresh builds, as prefab copies are. Audio sources and particles keep their own
+// state records. Line renderers count each point they are given here. Reset with the engine.
 
 #include <cstdint>
 #include <functional>
@@ -28,15 +28,32 @@ struct SpawnRecord {
   Vector3 localScale = Vector3::one();
 };
 
+// One call on an animator (SetFloat, SetTrigger, ResetTrigger, Play, CrossFade, Stop, Update,
+// SetSpeed): the state or parameter it names, and its number (the value, seconds, speed or
+// normalized time; 0 for none).
+struct AnimatorCall {
+  Ref<GameObject> object;
+  std::string objectName;
+  std::string call;
+  std::string text;
+  float value = 0;
+  int64_t frame = 0;
+  double time = 0;
+};
+
 class Journal {
  public:
   static const std::vector<SpawnRecord>& Spawns();
+  static const std::vector<AnimatorCall>& AnimatorCalls();
+  // One line per animator call, "frame time object call [text] value", for golden files.
+  static std::string AnimatorLines();
   static void Clear();
   // Points set on line renderers since the last clear.
   static int64_t LinePointWrites();
   // For the engine's own calls.
   static void NoteSpawn(SpawnRecord record);
   static void NoteLinePoint();
+  static void NoteAnimatorCall(AnimatorCall call);
 };
 
 // A template object builds its copies with the builder it was marked with; null (logged) for
