@@ -9,6 +9,7 @@
 #include "framework/anim/HeroAnimator.h"
 #include "framework/anim/HeroController.h"
 #include "framework/effects/AttackLightConfig.h"
+#include "framework/effects/CountingLight.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
@@ -20,14 +21,6 @@ namespace Veyrun::Testing {
 namespace {
 
 using Calls = std::vector<std::string>;
-
-class CountingLight final : public LightBase {
- public:
-  int started = 0;
-  int stopped = 0;
-  void StartPlay() override { ++started; }
-  void StopPlay() override { ++stopped; }
-};
 
 class HeroAnimatorTest : public EngineTest {
  public:
