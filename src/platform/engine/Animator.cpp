@@ -98,6 +98,7 @@ bool Animator::isPlaying() {
 }
 
 void Animator::Note(std::string_view call, std::string_view text, float value) {
+  if (!Journal::Enabled()) return;
   GameObject* owner = gameObject();
   Journal::NoteAnimatorCall({owner, owner ? owner->name() : std::string(), std::string(call), std::string(text), value,
                              Time::frameCount(), Time::timeAsDouble()});

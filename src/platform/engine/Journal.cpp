@@ -28,11 +28,23 @@ std::string Journal::AnimatorLines() {
   return out;
 }
 
-void Journal::NoteAnimatorCall(AnimatorCall call) { detail::JournalData().animatorCalls.push_back(std::move(call)); }
+void Journal::NoteAnimatorCall(AnimatorCall call) {
+  if (Enabled()) detail::JournalData().animatorCalls.push_back(std::move(call));
+}
 
-void Journal::Clear() { detail::JournalData() = {}; }
+void Journal::Clear() {
+  const bool enabled = Enabled();
+  detail::JournalData() = {};
+  detail::JournalData().enabled = enabled;
+}
 
-void Journal::NoteSpawn(SpawnRecord record) { detail::JournalData().spawns.push_back(std::move(record)); }
+void Journal::SetEnabled(bool enabled) { detail::JournalData().enabled = enabled; }
+
+bool Journal::Enabled() { return detail::JournalData().enabled; }
+
+void Journal::NoteSpawn(SpawnRecord record) {
+  if (Enabled()) detail::JournalData().spawns.push_back(std::move(record));
+}
 
 int64_t Journal::LinePointWrites() { return detail::JournalData().linePointWrites; }
 

@@ -3,7 +3,8 @@
 // (Instantiate) with its template's name, parent and the transform it was given, and every
 // call that changed an animator, stamped with the engine's clocks. Copies made by a template's
 // builder are fresh builds, as prefab copies are. Audio sources and particles keep their own
-// state records. Line renderers count each point they are given here. Reset with the engine.
+// state records. Line renderers count each point they are given here. Reset (and switched on)
+// with the engine.
 
 #include <cstdint>
 #include <functional>
@@ -50,6 +51,9 @@ class Journal {
   static void Clear();
   // Points set on line renderers since the last clear.
   static int64_t LinePointWrites();
+  // Off, nothing is noted (hosts and benchmarks that keep no record); on again with the engine.
+  static void SetEnabled(bool enabled);
+  static bool Enabled();
   // For the engine's own calls.
   static void NoteSpawn(SpawnRecord record);
   static void NoteLinePoint();

@@ -74,6 +74,30 @@ class HeroAnimatorTest : public EngineTest {
     return out;
   }
   static size_t Mark() { return Engine::Journal::AnimatorCalls().size(); }
+
+  // Situations of the model, for the tables below.
+  void Standing() {}
+  void LeavingIdle() {
+    hero->Walk(1);
+    Frames(1);
+  }
+  void Running() {
+    hero->Walk(1);
+    Until("Run01");
+  }
+  void Attacking() {
+    hero->NormalAttack(false);
+    Until("Attack01");
+  }
+  void Casting() {
+    hero->SkillAttack(false);
+    Until("Skill01");
+  }
+  void Releasing() { hero->ForcePlayAnimation("Shifang01"); }
+  void Dying() {
+    hero->Dead();
+    Until("Dead01");
+  }
   // The attacks and skills started since `from`.
   static Calls Started(size_t from) {
     Calls out;
@@ -147,51 +171,29 @@ TEST_F(HeroAnimatorTest, ANormalAttackStartsByTriggerByPlayOrNotAtAllAsTheModelS
     int nowAttackNum, lastAttackNum;
     std::string clipAfter;  // at once
   };
-  const auto idleLeaving = [](HeroAnimatorTest& t) {
-    t.hero->Walk(1);
-    Frames(1);
-  };
-  const auto run = [](HeroAnimatorTest& t) {
-    t.hero->Walk(1);
-    t.Until("Run01");
-  };
-  const auto attack01 = [](HeroAnimatorTest& t) {
-    t.hero->NormalAttack(false);
-    t.Until("Attack01");
-  };
-  const auto skill01 = [](HeroAnimatorTest& t) {
-    t.hero->SkillAttack(false);
-    t.Until("Skill01");
-  };
-  const auto shifang = [](HeroAnimatorTest& t) { t.hero->ForcePlayAnimation("Shifang01"); };
-  const auto dead = [](HeroAnimatorTest& t) {
-    t.hero->Dead();
-    t.Until("Dead01");
-  };
-  const auto none = [](HeroAnimatorTest&) {};
   const Calls trigger1 = {"SetFloat Speed 0", "ResetTrigger Interrapt", "SetTrigger Attack01"};
   const Calls play1 = {"SetFloat Speed 0", "ResetTrigger Interrapt", "Play Attack01"};
   const Calls forced1 = {"SetFloat Speed 0", "ResetTrigger Interrapt", "Play Attack01", "Update 0.02"};
   const Calls nothing = {"SetFloat Speed 0"};
   const std::vector<Case> cases = {
-      {"idle", 2, none, false, trigger1, 2, 1, "Idle01"},
-      {"idle, leaving", 2, idleLeaving, false, nothing, 2, 1, "Idle01"},
-      {"idle, leaving, forced", 2, idleLeaving, true, forced1, 2, 1, "Attack01"},
-      {"run", 2, run, false, trigger1, 2, 1, "Run01"},
+      {"idle", 2, &HeroAnimatorTest::Standing, false, trigger1, 2, 1, "Idle01"},
+      {"idle, leaving", 2, &HeroAnimatorTest::LeavingIdle, false, nothing, 2, 1, "Idle01"},
+      {"idle, leaving, forced", 2, &HeroAnimatorTest::LeavingIdle, true, forced1, 2, 1, "Attack01"},
+      {"run", 2, &HeroAnimatorTest::Running, false, trigger1, 2, 1, "Run01"},
       {"attack 1 of 2",
        2,
-       attack01,
+       &HeroAnimatorTest::Attacking,
        false,
        {"SetFloat Speed 0", "ResetTrigger Interrapt", "SetTrigger Attack02"},
        3,
        2,
        "Attack01"},
-      {"attack 1 of 1", 1, attack01, false, nothing, 2, 1, "Attack01"},
-      {"attack 1 of 1, forced", 1, attack01, true, forced1, 2, 1, "Attack01"},
-      {"skill", 2, skill01, false, play1, 2, 1, "Attack01"},
-      {"release", 2, shifang, false, play1, 2, 1, "Attack01"},
-      {"dead", 2, dead, false, nothing, 2, 1, "Dead01"},
-      {"dead, forced", 2, dead, true, forced1, 2, 1, "Attack01"},
+      {"attack 1 of 1", 1, &HeroAnimatorTest::Attacking, false, nothing, 2, 1, "Attack01"},
+      {"attack 1 of 1, forced", 1, &HeroAnimatorTest::Attacking, true, forced1, 2, 1, "Attack01"},
+      {"skill", 2, &HeroAnimatorTest::Casting, false, play1, 2, 1, "Attack01"},
+      {"release", 2, &HeroAnimatorTest::Releasing, false, play1, 2, 1, "Attack01"},
+      {"dead", 2, &HeroAnimatorTest::Dying, false, nothing, 2, 1, "Dead01"},
+      {"dead, forced", 2, &HeroAnimatorTest::Dying, true, forced1, 2, 1, "Attack01"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.situation);
@@ -220,32 +222,29 @@ TEST_F(HeroAnimatorTest, ASkillStartsByTriggerByPlayOrNotAtAllAndRestartsTheAtta
     Calls calls;
     int nowSkillNum;
   };
-  const auto idleLeaving = [](HeroAnimatorTest& t) {
-    t.hero->Walk(1);
-    Frames(1);
-  };
-  const auto attack01 = [](HeroAnimatorTest& t) {
-    t.hero->NormalAttack(false);
-    t.Until("Attack01");
-  };
-  const auto skill01 = [](HeroAnimatorTest& t) {
-    t.hero->SkillAttack(false);
-    t.Until("Skill01");
-  };
-  const auto none = [](HeroAnimatorTest&) {};
   const std::vector<Case> cases = {
-      {"idle", 2, none, false, {"ResetTrigger Interrapt", "SetTrigger Skill01", "SetFloat Speed 0"}, 2},
-      {"idle, leaving", 2, idleLeaving, false, {"SetFloat Speed 0"}, 2},
+      {"idle",
+       2,
+       &HeroAnimatorTest::Standing,
+       false,
+       {"ResetTrigger Interrapt", "SetTrigger Skill01", "SetFloat Speed 0"},
+       2},
+      {"idle, leaving", 2, &HeroAnimatorTest::LeavingIdle, false, {"SetFloat Speed 0"}, 2},
       {"idle, leaving, forced",
        2,
-       idleLeaving,
+       &HeroAnimatorTest::LeavingIdle,
        true,
        {"ResetTrigger Interrapt", "Play Skill01", "SetFloat Speed 0"},
        2},
       // An attack is cut at once, leaving the interrupt trigger as it is.
-      {"attack", 2, attack01, false, {"Play Skill01", "SetFloat Speed 0"}, 2},
-      {"skill 1 of 2", 2, skill01, false, {"ResetTrigger Interrapt", "SetTrigger Skill02", "SetFloat Speed 0"}, 3},
-      {"skill 1 of 1", 1, skill01, false, {"SetFloat Speed 0"}, 2},
+      {"attack", 2, &HeroAnimatorTest::Attacking, false, {"Play Skill01", "SetFloat Speed 0"}, 2},
+      {"skill 1 of 2",
+       2,
+       &HeroAnimatorTest::Casting,
+       false,
+       {"ResetTrigger Interrapt", "SetTrigger Skill02", "SetFloat Speed 0"},
+       3},
+      {"skill 1 of 1", 1, &HeroAnimatorTest::Casting, false, {"SetFloat Speed 0"}, 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.situation);
@@ -350,19 +349,9 @@ TEST_F(HeroAnimatorTest, AnInterruptTriggersUnlessTheModelStandsStillInIdle) {
     Calls calls;
   };
   const std::vector<Case> cases = {
-      {"idle", [](HeroAnimatorTest&) {}, {"SetFloat Speed 0"}},
-      {"idle, leaving",
-       [](HeroAnimatorTest& t) {
-         t.hero->Walk(1);
-         Frames(1);
-       },
-       {"SetTrigger Interrapt", "SetFloat Speed 0"}},
-      {"attack",
-       [](HeroAnimatorTest& t) {
-         t.hero->NormalAttack(false);
-         t.Until("Attack01");
-       },
-       {"SetTrigger Interrapt", "SetFloat Speed 0"}},
+      {"idle", &HeroAnimatorTest::Standing, {"SetFloat Speed 0"}},
+      {"idle, leaving", &HeroAnimatorTest::LeavingIdle, {"SetTrigger Interrapt", "SetFloat Speed 0"}},
+      {"attack", &HeroAnimatorTest::Attacking, {"SetTrigger Interrapt", "SetFloat Speed 0"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.situation);

@@ -202,6 +202,13 @@ TEST_F(AnimatorTest, TheJournalNotesEveryChangingCallOnTheEngineClocks) {
             "3 0.3750 Hero SetSpeed 0.5\n"
             "4 0.5000 Hero CrossFade Idle 0.3\n"
             "4 0.5000 Hero Stop 0\n");
+
+  // Switched off, nothing more is noted, and clearing keeps it off.
+  Journal::SetEnabled(false);
+  Journal::Clear();
+  a->SetTrigger("Hit");
+  EXPECT_TRUE(Journal::AnimatorCalls().empty());
+  EXPECT_TRUE(a->GetTrigger("Hit"));
 }
 
 }  // namespace

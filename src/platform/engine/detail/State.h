@@ -65,6 +65,7 @@ struct RandomState {
 struct JournalState {
   std::vector<SpawnRecord> spawns;
   std::vector<AnimatorCall> animatorCalls;
+  bool enabled = true;
   std::vector<std::pair<Ref<GameObject>, TemplateBuilder>> builders;
   int64_t linePointWrites = 0;
 };
