@@ -153,6 +153,8 @@ class Animator final : public Behaviour {
   bool GetTrigger(std::string_view name);
 
   // Moves the state machine by `deltaSeconds` times the speed now; 0 only applies what is due.
+  // (The engine's per-frame callback keeps its name beside it.)
+  using Behaviour::Update;
   void Update(float deltaSeconds);
   // The clip of the current state of layer 0; nullptr when there is none.
   const AnimationClip* GetCurrentAnimatorClip(int layer = 0);
