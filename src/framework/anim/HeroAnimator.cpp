@@ -60,6 +60,7 @@ void HeroAnimator::InitAnimation() {
 }
 
 bool HeroAnimator::HasCurrentClip() const {
+  VEYRUN_HOTFIX(&HeroAnimator::HasCurrentClip, this);
   Engine::Animator* a = animator.Get();
   if (a && a->GetCurrentAnimatorClip(0)) return true;
   const Engine::GameObject* owner = a ? a->gameObject() : gameObject();
@@ -68,11 +69,13 @@ bool HeroAnimator::HasCurrentClip() const {
 }
 
 void HeroAnimator::StopWalking() {
+  VEYRUN_HOTFIX(&HeroAnimator::StopWalking, this);
   walkSpeed = 0;
   animator->SetFloat(kSpeed, 0);
 }
 
 void HeroAnimator::PlayLight(const std::string& state) {
+  VEYRUN_HOTFIX(&HeroAnimator::PlayLight, this, state);
   if (AttackLightConfig* lights = attackLightConfig.Get()) lights->PlayLight(state);
 }
 

@@ -23,12 +23,14 @@ void LightBase::Start() {
 }
 
 void LightBase::Gather() {
+  VEYRUN_HOTFIX(&LightBase::Gather, this);
   phyDgs.clear();
   for (Engine::ParticleSystem* particle : gameObject()->GetComponentsInChildren<Engine::ParticleSystem>())
     phyDgs.emplace_back(particle);
 }
 
 void LightBase::ApplySpeed() {
+  VEYRUN_HOTFIX(&LightBase::ApplySpeed, this);
   for (const Engine::Ref<Engine::ParticleSystem>& ref : phyDgs)
     if (Engine::ParticleSystem* particle = ref.Get()) particle->simulationSpeed = tempSpeed;
 }
@@ -104,6 +106,7 @@ void LightBase::Destroy() {
 // AttackLightConfig
 
 size_t AttackLightConfig::Paired() {
+  VEYRUN_HOTFIX(&AttackLightConfig::Paired, this);
   if (animationNames.size() != lights.size() && !warnedUneven_) {
     warnedUneven_ = true;
     Engine::Debug::LogError("AttackLightConfig \"" + gameObject()->name() +
