@@ -53,6 +53,12 @@ class HeroAnimator : public Engine::Behaviour {
   float GetAnimationTime(const std::string& stateName) const;
   void Resume();
   void WhenBattleAniSpeedChange(double sp);
+
+ private:
+  // False, with "状态机没拖" logged, when the animator shows no clip (its controller is missing).
+  bool HasCurrentClip() const;
+  void StopWalking();
+  void PlayLight(const std::string& state);
 };
 
 }  // namespace Veyrun

@@ -1,5 +1,6 @@
 #include "platform/engine/Journal.h"
 
+#include <cstdio>
 #include <map>
 
 #include "platform/engine/Debug.h"
@@ -16,19 +17,52 @@ const std::vector<NumberRecord>& Journal::Numbers() { return detail::JournalData
 
 const std::vector<CameraRecord>& Journal::CameraMoves() { return detail::JournalData().cameraMoves; }
 
-void Journal::Clear() { detail::JournalData() = {}; }
 
-void Journal::NoteSpawn(SpawnRecord record) { detail::JournalData().spawns.push_back(std::move(record)); }
+const std::vector<AnimatorCall>& Journal::AnimatorCalls() { return detail::JournalData().animatorCalls; }
+
+std::string Journal::AnimatorLines() {
+  std::string out;
+  char number[64];
+  for (const AnimatorCall& c : detail::JournalData().animatorCalls) {
+    std::snprintf(number, sizeof number, "%lld %.4f ", static_cast<long long>(c.frame), c.time);
+    out += number;
+    out += c.objectName + " " + c.call;
+    if (!c.text.empty()) out += " " + c.text;
+    std::snprintf(number, sizeof number, " %g\n", static_cast<double>(c.value));
+    out += number;
+  }
+  return out;
+}
+
+void Journal::NoteAnimatorCall(AnimatorCall call) {
+  if (Enabled()) detail::JournalData().animatorCalls.push_back(std::move(call));
+}
+
+void Journal::Clear() {
+  const bool enabled = Enabled();
+  detail::JournalData() = {};
+  detail::JournalData().enabled = enabled;
+}
+
+void Journal::SetEnabled(bool enabled) { detail::JournalData().enabled = enabled; }
+
+bool Journal::Enabled() { return detail::JournalData().enabled; }
+
+void Journal::NoteSpawn(SpawnRecord record) {
+  if (Enabled()) detail::JournalData().spawns.push_back(std::move(record));
+}
 
 int64_t Journal::LinePointWrites() { return detail::JournalData().linePointWrites; }
 
 void Journal::NoteLinePoint() { ++detail::JournalData().linePointWrites; }
 
 void Journal::NoteNumber(Vector3 position, int64_t damage, int64_t recover, int32_t type) {
+  if (!Enabled()) return;
   detail::JournalData().numbers.push_back({Time::timeAsDouble(), Time::frameCount(), position, damage, recover, type});
 }
 
 void Journal::NoteCameraMove(Transform* camera, Vector3 localPosition) {
+  if (!Enabled()) return;
   detail::JournalData().cameraMoves.push_back({Time::timeAsDouble(), Time::frameCount(), camera, localPosition});
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 // What the engine was asked to make, kept for tests to read: every copy of a template object
-// (Instantiate) with its template's name, parent and the transform it was given. Copies made
-// by a template's builder are fresh builds, as prefab copies are. Audio sources, animators and
-// particles keep their own state records; this is the place for spawns, for the floating
-// numbers a screen was asked to show and for cameras moved by code (shakes), the last two
-// stamped with the game time and frame. Line renderers count each point they are given here.
-// Reset with the engine.
+// (Instantiate) with its template's name, parent and the transform it was given, every call
+// that changed an animator, the floating numbers a screen was asked to show and cameras moved
+// by code (shakes), the last three stamped with the engine's clocks. Copies made by a
+// template's builder are fresh builds, as prefab copies are. Audio sources and particles keep
+// their own state records. Line renderers count each point they are given here. Reset (and
+// switched on) with the engine.
 
 #include <cstdint>
 #include <functional>
@@ -46,20 +46,40 @@ struct CameraRecord {
   Vector3 localPosition;
 };
 
+// One call on an animator (SetFloat, SetTrigger, ResetTrigger, Play, CrossFade, Stop, Update,
+// SetSpeed): the state or parameter it names, and its number (the value, seconds, speed or
+// normalized time; 0 for none).
+struct AnimatorCall {
+  Ref<GameObject> object;
+  std::string objectName;
+  std::string call;
+  std::string text;
+  float value = 0;
+  int64_t frame = 0;
+  double time = 0;
+};
+
 class Journal {
  public:
   static const std::vector<SpawnRecord>& Spawns();
   static const std::vector<NumberRecord>& Numbers();
   static const std::vector<CameraRecord>& CameraMoves();
+  static const std::vector<AnimatorCall>& AnimatorCalls();
+  // One line per animator call, "frame time object call [text] value", for golden files.
+  static std::string AnimatorLines();
   static void Clear();
   // Points set on line renderers since the last clear.
   static int64_t LinePointWrites();
+  // Off, nothing is noted (hosts and benchmarks that keep no record); on again with the engine.
+  static void SetEnabled(bool enabled);
+  static bool Enabled();
   // For the engine's own calls.
   static void NoteSpawn(SpawnRecord record);
   static void NoteLinePoint();
   // The time and frame are the clocks' now.
   static void NoteNumber(Vector3 position, int64_t damage, int64_t recover, int32_t type);
   static void NoteCameraMove(Transform* camera, Vector3 localPosition);
+  static void NoteAnimatorCall(AnimatorCall call);
 };
 
 // A template object builds its copies with the builder it was marked with; null (logged) for

@@ -99,8 +99,10 @@ TEST_F(AIToolWidgetsTest, PointerPositionInUiUnitsFromTheScreenCentre) {
 TEST_F(AIToolWidgetsTest, AnimatorLengthIsTheFirstClipOfThatName) {
   auto* animator = GameObject::Create("hero")->AddComponent<Engine::Animator>();
   EXPECT_EQ(AITool::GetAnimatorLength(animator, "attack"), 0);
-  animator->runtimeAnimatorController = std::make_shared<Engine::RuntimeAnimatorController>(
-      Engine::RuntimeAnimatorController{"hero", {{"idle", 1.0f}, {"attack", 0.8f}, {"attack", 2.0f}}});
+  auto controller = std::make_shared<Engine::RuntimeAnimatorController>();
+  controller->name = "hero";
+  controller->animationClips = {{"idle", 1.0f}, {"attack", 0.8f}, {"attack", 2.0f}};
+  animator->runtimeAnimatorController = controller;
   EXPECT_FLOAT_EQ(AITool::GetAnimatorLength(animator, "attack"), 0.8f);
   EXPECT_EQ(AITool::GetAnimatorLength(animator, "run"), 0);
   EXPECT_EQ(AITool::GetAnimatorLength(nullptr, "attack"), 0);

@@ -1,10 +1,30 @@
 #include "battle/view/effects/EffectsInstall.h"
 
+#include "battle/view/BattleFxCenter.h"
+#include "battle/view/effects/PlaySpeed.h"
 #include "battle/view/effects/TimedFlights.h"
+#include "framework/effects/IBattleViewReads.h"
 #include "framework/lua/XluaCallCsTool.h"
+#include "platform/engine/Transform.h"
 
 namespace Veyrun::BattleView {
+namespace {
 
-void InstallEffects() { XluaCallCsTool::AddScriptClasses(&FuChouHuoQiuEft::RegisterScripts); }
+// What the framework's lights and dropped effects read of the shown battle.
+class ViewReads final : public IBattleViewReads {
+ public:
+  float PlaySpeed() override { return BattlePlaySpeed(); }
+  Engine::Transform* EffectRoot() override {
+    return BattleFxCenter::instance ? BattleFxCenter::instance->tsShipParent.Get() : nullptr;
+  }
+};
+
+}  // namespace
+
+void InstallEffects() {
+  static ViewReads reads;
+  BattleViewReadsSeam::Set(&reads);
+  XluaCallCsTool::AddScriptClasses(&FuChouHuoQiuEft::RegisterScripts);
+}
 
 }  // namespace Veyrun::BattleView

@@ -66,6 +66,8 @@ struct JournalState {
   std::vector<SpawnRecord> spawns;
   std::vector<NumberRecord> numbers;
   std::vector<CameraRecord> cameraMoves;
+  std::vector<AnimatorCall> animatorCalls;
+  bool enabled = true;
   std::vector<std::pair<Ref<GameObject>, TemplateBuilder>> builders;
   int64_t linePointWrites = 0;
 };
