@@ -10,6 +10,7 @@ struct State {
   bool available = true;
   std::vector<Command> sent;
   std::vector<std::string> calls;
+  std::vector<HelperCall> helperCalls;
   std::function<void(const Command&)> handler;
   std::function<std::optional<std::string>(const Command&)> answers;
 };
@@ -45,8 +46,21 @@ void NativeLayer::CallActivity(std::string_view method) {
   s.calls.emplace_back(method);
 }
 
+bool NativeLayer::CallHelper(std::string_view activityClass, std::string_view helper, std::string_view method,
+                             std::string_view first, std::string_view second) {
+  auto& s = Native();
+  if (!s.available) return false;
+  Engine::Debug::Log("native: " + std::string(activityClass) + ".instance." + std::string(helper) + "." +
+                     std::string(method) + " (texts of " + std::to_string(first.size()) + " and " +
+                     std::to_string(second.size()) + " bytes)");
+  s.helperCalls.push_back(
+      {std::string(activityClass), std::string(helper), std::string(method), std::string(first), std::string(second)});
+  return true;
+}
+
 const std::vector<Command>& NativeLayer::SentCommands() { return Native().sent; }
 const std::vector<std::string>& NativeLayer::ActivityCalls() { return Native().calls; }
+const std::vector<HelperCall>& NativeLayer::HelperCalls() { return Native().helperCalls; }
 void NativeLayer::SetCommandHandler(std::function<void(const Command&)> handler) {
   Native().handler = std::move(handler);
 }

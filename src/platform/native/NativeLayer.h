@@ -19,6 +19,15 @@ struct Command {
   std::string argument;
 };
 
+// A method with two texts on a helper object that the main activity holds in a field.
+struct HelperCall {
+  std::string activityClass;
+  std::string helper;
+  std::string method;
+  std::string first;
+  std::string second;
+};
+
 class NativeLayer {
  public:
   // Whether a native activity is there to receive commands; without one they are dropped.
@@ -32,9 +41,15 @@ class NativeLayer {
   static std::optional<std::string> Ask(std::string_view command, std::string_view argument);
   // A method without arguments on the activity, such as "ExitGame".
   static void CallActivity(std::string_view method);
+  // The static "instance" of `activityClass`, its field `helper`, and that object's `method`
+  // with two texts. False, and nothing called, without an instance. The desktop logs the call
+  // by name (the texts may carry account data, so only their sizes) and records it.
+  static bool CallHelper(std::string_view activityClass, std::string_view helper, std::string_view method,
+                         std::string_view first, std::string_view second);
 
   static const std::vector<Command>& SentCommands();
   static const std::vector<std::string>& ActivityCalls();
+  static const std::vector<HelperCall>& HelperCalls();
   static void SetCommandHandler(std::function<void(const Command&)> handler);
   static void SetAnswerHandler(std::function<std::optional<std::string>(const Command&)> handler);
   static void Reset();

@@ -472,6 +472,12 @@ HttpResponse HttpGet(std::string_view url, const HttpOptions& options) {
   return Request(Method::Get, url, {}, options);
 }
 
+HttpResponse HttpGet(std::string_view url, const HttpHeaders& headers, const HttpOptions& options) {
+  httplib::Headers extra;
+  for (const auto& [name, value] : headers) extra.emplace(name, value);
+  return Request(Method::Get, url, extra, options);
+}
+
 HttpResponse HttpPost(std::string_view url, std::string_view contentType, std::string_view body,
                       const HttpHeaders& headers, const HttpOptions& options) {
   httplib::Headers extra;

@@ -71,6 +71,8 @@ struct HttpResponse {
 };
 
 HttpResponse HttpGet(std::string_view url, const HttpOptions& options = {});
+// A GET with extra request headers (an Authorization, say); otherwise the same as the one above.
+HttpResponse HttpGet(std::string_view url, const HttpHeaders& headers, const HttpOptions& options);
 HttpResponse HttpHead(std::string_view url, const HttpOptions& options = {});
 // A POST of `body` as `contentType`, with extra request headers; the answer is read as a GET's
 // (same time-outs and body cap). A redirect is returned as the answer, never followed.

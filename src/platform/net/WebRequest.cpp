@@ -13,6 +13,13 @@ std::unique_ptr<WebRequest> WebRequest::Get(std::string url, Options options) {
   return request;
 }
 
+std::unique_ptr<WebRequest> WebRequest::Get(std::string url, HttpHeaders headers, Options options) {
+  std::unique_ptr<WebRequest> request(new WebRequest(std::move(url), std::move(options)));
+  request->getHeaders_ = std::move(headers);
+  request->thread_ = std::thread(&WebRequest::Run, request.get());
+  return request;
+}
+
 std::unique_ptr<WebRequest> WebRequest::Post(std::string url, std::string contentType, std::string body,
                                              HttpHeaders headers, Options options) {
   std::unique_ptr<WebRequest> request(new WebRequest(std::move(url), std::move(options)));
@@ -38,7 +45,7 @@ std::string WebRequest::FilePath(std::string_view url) {
 }
 
 void WebRequest::Run() {
-  std::string path = post_ ? std::string() : FilePath(url_);
+  std::string path = post_ || !getHeaders_.empty() ? std::string() : FilePath(url_);
   if (!path.empty()) {
     std::error_code ec;
     auto size = std::filesystem::file_size(path, ec);
@@ -58,8 +65,8 @@ void WebRequest::Run() {
     options.caFile = options_.caFile;
     options.maxBodyBytes = options_.maxBytes;
     options.stop = stop_;
-    HttpResponse response =
-        post_ ? HttpPost(url_, post_->contentType, post_->body, post_->headers, options) : HttpGet(url_, options);
+    HttpResponse response = post_ ? HttpPost(url_, post_->contentType, post_->body, post_->headers, options)
+                                  : HttpGet(url_, getHeaders_, options);
     bytes_ = std::move(response.body);
     if (!response.error.empty()) {
       error_ = response.error;

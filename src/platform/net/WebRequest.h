@@ -26,6 +26,8 @@ class WebRequest {
 
   static std::unique_ptr<WebRequest> Get(std::string url, Options options);
   static std::unique_ptr<WebRequest> Get(std::string url) { return Get(std::move(url), Options{}); }
+  // A GET with extra request headers; http:// and https:// only.
+  static std::unique_ptr<WebRequest> Get(std::string url, HttpHeaders headers, Options options);
   // A POST of `body` as `contentType` with extra headers; http:// and https:// only.
   static std::unique_ptr<WebRequest> Post(std::string url, std::string contentType, std::string body,
                                           HttpHeaders headers, Options options);
@@ -60,6 +62,7 @@ class WebRequest {
   const std::string url_;
   const Options options_;
   std::unique_ptr<PostData> post_;  // null for a GET
+  HttpHeaders getHeaders_;          // a GET's extra headers
   std::shared_ptr<HttpStop> stop_ = std::make_shared<HttpStop>();
   std::string error_;
   std::string bytes_;
