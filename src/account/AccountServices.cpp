@@ -7,6 +7,7 @@
 #include "account/loading/LoadingInstall.h"
 #include "account/notice/NoticeInstall.h"
 #include "account/phone/PhoneInstall.h"
+#include "account/sdk/SdkInstall.h"
 #include "account/servers/ServerListCell.h"
 #include "account/servers/ServerSelectPanel.h"
 #include "account/settings/SettingsInstall.h"
@@ -30,9 +31,11 @@ void Install() {
   InstallSettings();
   InstallLoading();
   InstallNotice();
+  InstallSdk();
 }
 
 void Uninstall() {
+  UninstallSdk();
   UninstallNotice();
   UninstallLoading();
   UninstallSettings();

@@ -82,6 +82,18 @@ const std::vector<Settings::Known>& Settings::KnownSettings() {
        Range{1, 600}},
       {"service.qq", "", false, "customer-service QQ number shown to a banned account"},
       {"service.chatUrl", "", false, "customer-service web chat address of the settings screen (http or https)"},
+      {"quick.productCode", "", true, "product code the channel-aggregation SDK vendor issued for the game"},
+      {"quick.userCheckUrl", "", false, "the channel SDK vendor's user-check address (http or https)"},
+      {"quick.payCallbackUrl", "", false, "where the payment server hears of channel payments"},
+      {"quick.activityClass", "", false, "class of the Android main activity that holds the channel SDK's helper"},
+      {"tap.clientId", "", false, "the game's client id on the games platform"},
+      {"tap.clientToken", "", true, "the game's client token on the games platform"},
+      {"tap.openApiUrl", "", false, "base address of the games platform's open API (https)"},
+#if VEYRUN_DEV_TOOLS
+      {"tap.testLogin", "false", false, "developer builds: log in with the test access token, true or false"},
+      {"tap.testKeyId", "", true, "developer builds: key id (and token) of the games platform's test access token"},
+      {"tap.testMacKey", "", true, "developer builds: MAC key of the test access token"},
+#endif
       {"login.platformPassword", "907135", true,
        "password the login server expects for every QQ, WeChat, games-platform and channel account"},
       {"login.testOpenId", "", true, "QQ and WeChat open id of the test account on the developer build"},

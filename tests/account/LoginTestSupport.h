@@ -16,6 +16,8 @@
 #include "account/LoginManager.h"
 #include "account/enter/LoginPanel2.h"
 #include "account/enter/ShiMingRenZhengPanel.h"
+#include "account/sdk/IQuickSDKManager.h"
+#include "account/sdk/ITapTapSDKManager.h"
 #include "base/Settings.h"
 #include "core/DataPool.h"
 #include "core/GameMain.h"
@@ -47,6 +49,9 @@ class LoginTest : public ScreenTest {
     pool->key = kKeyCode;
     pool->SetServerTime(kNow);
     Account::Install();
+    // The login road's tests play the SDKs' side through the recording stand-ins.
+    Account::QuickSDKManager::Set(nullptr);
+    Account::TapTapSDKManager::Set(nullptr);
     AddPublicPanels();
     UsePrefab(Account::kServerStatePanelPath);
     AddScreen(PANEL_ID::LoginPanel,

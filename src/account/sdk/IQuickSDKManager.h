@@ -1,7 +1,8 @@
 #pragma once
-// The channel-aggregation SDK (channel login, account switch, real-name query) as the login road calls it.
-// The bridge itself comes later; until then a recording stand-in answers and tests play the
-// SDK's side through it.
+// The channel SDKs as the login road calls them: the channel-aggregation SDK's start, login,
+// account switch and logout, and the maker's channel SDK's real-name query. QuickSDKManager and
+// QuilorSDKHelper answer behind it once the account layer is installed; tests that play the
+// SDK's side put the recording stand-in back.
 
 #include <string>
 #include <vector>
@@ -10,9 +11,12 @@
 
 namespace Veyrun {
 
-class IQuickSDKManager {
+class IQuickSDKLogin {
  public:
-  virtual ~IQuickSDKManager() = default;
+  virtual ~IQuickSDKLogin() = default;
+
+  // First screen, after the privacy consent: starts the bridge (on the Android channel build).
+  virtual void Init() = 0;
 
   // Account entry: login operations.
   // Starts the channel login; the result comes back as event QuDaoLogin (100029).
@@ -31,8 +35,9 @@ class IQuickSDKManager {
 
 namespace Account {
 
-class QuickSDKManagerStandIn final : public IQuickSDKManager {
+class QuickSDKManagerStandIn final : public IQuickSDKLogin {
  public:
+  void Init() override { calls.emplace_back("Init"); }
   // Account entry.
   void Login() override { calls.emplace_back("Login"); }
   void DoSwitchAccount() override { calls.emplace_back("DoSwitchAccount"); }
@@ -44,7 +49,7 @@ class QuickSDKManagerStandIn final : public IQuickSDKManager {
   void Logout() override { calls.push_back("Logout"); }
 };
 
-using QuickSDKManager = Seam<IQuickSDKManager, QuickSDKManagerStandIn>;
+using QuickSDKManager = Seam<IQuickSDKLogin, QuickSDKManagerStandIn>;
 
 }  // namespace Account
 }  // namespace Veyrun

@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "account/AccountServices.h"
+#include "account/sdk/IQuickSDKManager.h"
 #include "account/settings/CityDropMenu.h"
 #include "account/settings/RenamePanel.h"
 #include "account/settings/SettingPanel.h"
@@ -56,6 +57,8 @@ class SettingsScreenTest : public ScreenTest {
     Native::NativeLayer::Reset();
     Native::NativeLayer::SetActivityAvailable(true);
     Account::Install();
+    // The settings screen's channel logout is heard by the recording stand-in.
+    Account::QuickSDKManager::Set(nullptr);
     AddPublicPanels();
     for (const char* path : {SettingPanel::kPrefabPath, SettingPanel::kReviewPrefabPath,
                              SettingPanel::kChannelPrefabPath, RenamePanel::kPrefabPath, SharePanel::kPrefabPath,

@@ -1,0 +1,117 @@
+#include "account/sdk/SdkInstall.h"
+
+#include <array>
+#include <string_view>
+#include <utility>
+
+#include "account/entry/LoginModels.h"
+#include "account/sdk/IQuickSDKManager.h"
+#include "account/sdk/ITapTapSDKManager.h"
+#include "account/sdk/QuickEventHandle.h"
+#include "account/sdk/QuickSDKManager.h"
+#include "account/sdk/QuilorSDKHelper.h"
+#include "account/sdk/TapTapSDKManager.h"
+#include "core/services/IAccountServices.h"
+#include "models/services/QuickSDKManager.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
+
+namespace Veyrun::Account {
+namespace {
+
+// The real-name query belongs to the maker's SDK; the rest to the channel-aggregation SDK.
+class ChannelSdk final : public IQuickSDKLogin {
+ public:
+  void Init() override { ::Veyrun::QuickSDKManager::Instance().Init(); }
+  void Login() override { ::Veyrun::QuickSDKManager::Instance().Login(); }
+  void DoSwitchAccount() override { ::Veyrun::QuickSDKManager::Instance().DoSwitchAccount(); }
+  void RealNameQuery() override { QuilorSDKHelper::Instance().RealNameQuery(); }
+  void Logout() override { ::Veyrun::QuickSDKManager::Instance().Logout(); }
+};
+
+// The component lives on an object of its own, kept across scene loads, made by Init.
+class GamesPlatformSdk final : public ITapTapSDKManager {
+ public:
+  void Init() override {
+    ::Veyrun::TapTapSDKManager* manager = ::Veyrun::TapTapSDKManager::Instance.Get();
+    if (!manager) {
+      Engine::GameObject* object = Engine::GameObject::Create("TapTapSDKManager");
+      Engine::SceneManager::DontDestroyOnLoad(object);
+      manager = object->AddComponent<::Veyrun::TapTapSDKManager>();
+    }
+    manager->Init();
+  }
+  void ForceUpdate() override {
+    if (auto* manager = ::Veyrun::TapTapSDKManager::Instance.Get()) manager->ForceUpdate();
+  }
+  void Login() override {
+    if (auto* manager = ::Veyrun::TapTapSDKManager::Instance.Get()) manager->Login();
+  }
+  void Logout() override {
+    if (auto* manager = ::Veyrun::TapTapSDKManager::Instance.Get()) manager->Logout();
+  }
+  void StartAntiAddiction(AntiAddictionFinish onAntiFinish) override {
+    if (auto* manager = ::Veyrun::TapTapSDKManager::Instance.Get())
+      manager->StartAntiAddiction(std::move(onAntiFinish));
+  }
+};
+
+class AccountSdkServices final : public IAccountServices {
+ public:
+  void TapTapLogout() override { TapTapSDKManager::Get().Logout(); }
+  void QuickSdkExit() override { ::Veyrun::QuickSDKManager::Instance().Exit(); }
+  void DestroyLoginModels() override { LoginModels::DestroyInstance(); }
+  void QuilorSdkResult(std::string_view operation, std::string_view text) override {
+    using Handler = void (QuilorSDKHelper::*)(std::string_view);
+    static constexpr std::array<std::pair<std::string_view, Handler>, 6> kResults = {{
+        {"OnSDKLoginResult", &QuilorSDKHelper::OnSDKLoginResult},
+        {"OnSDKPayResult", &QuilorSDKHelper::OnSDKPayResult},
+        {"OnSDKExitResult", &QuilorSDKHelper::OnSDKExitResult},
+        {"OnSDKChargeResult", &QuilorSDKHelper::OnSDKChargeResult},
+        {"OnSDKExtendResult", &QuilorSDKHelper::OnSDKExtendResult},
+        {"OnSDKRealNameResult", &QuilorSDKHelper::OnSDKRealNameResult},
+    }};
+    for (const auto& [name, handler] : kResults) {
+      if (name == operation) {
+        (QuilorSDKHelper::Instance().*handler)(text);
+        return;
+      }
+    }
+    Engine::Debug::LogError("account: unknown channel SDK result " + std::string(operation) + "; ignored");
+  }
+  void QuickSdkCreateRole() override { ::Veyrun::QuickSDKManager::Instance().CreateRole(); }
+  void QuickSdkEnterGame() override { ::Veyrun::QuickSDKManager::Instance().EnterGame(); }
+};
+
+class LevelReport final : public IQuickSDKManager {
+ public:
+  void LevelUp() override { ::Veyrun::QuickSDKManager::Instance().LevelUp(); }
+};
+
+ChannelSdk channelSdk;
+GamesPlatformSdk gamesPlatformSdk;
+AccountSdkServices accountSdkServices;
+LevelReport levelReport;
+
+}  // namespace
+
+void InstallSdk() {
+  QuickSDKManager::Set(&channelSdk);
+  TapTapSDKManager::Set(&gamesPlatformSdk);
+  AccountSeam::Set(&accountSdkServices);
+  ModelServices::QuickSDKManager::Set(&levelReport);
+}
+
+void UninstallSdk() {
+  ModelServices::QuickSDKManager::Set(nullptr);
+  AccountSeam::Set(nullptr);
+  TapTapSDKManager::Set(nullptr);
+  QuickSDKManager::Set(nullptr);
+  if (auto* handle = ::Veyrun::QuickSDKManager::Instance().handler.Get()) Engine::Object::Destroy(handle->gameObject());
+  ::Veyrun::QuickSDKManager::DropInstance();
+  QuilorSDKHelper::DropInstance();
+  if (auto* manager = ::Veyrun::TapTapSDKManager::Instance.Get()) Engine::Object::Destroy(manager->gameObject());
+}
+
+}  // namespace Veyrun::Account
