@@ -2,10 +2,6 @@
 // native stand-in), the role and payment texts, the one-time role report, the callbacks by
 // method name, and the user check against a local stand-in of the vendor's service.
 
-#include <httplib.h>
-
-#include <atomic>
-#include <mutex>
 #include <regex>
 #include <thread>
 
@@ -26,48 +22,6 @@ using namespace std::chrono_literals;
 
 constexpr const char* kProductCode = "PRODUCTCODE-TEST-0001";
 
-// The vendor's user check: records each form body and answers with the body set.
-class UserCheckServer {
- public:
-  UserCheckServer() {
-    server_.Post("/v2/checkUserInfo", [this](const httplib::Request& req, httplib::Response& res) {
-      std::lock_guard lock(mutex_);
-      bodies_.push_back(req.body);
-      types_.push_back(req.get_header_value("Content-Type"));
-      res.set_content(reply_, "text/plain");
-    });
-    port_ = server_.bind_to_any_port("127.0.0.1");
-    thread_ = std::thread([this] { server_.listen_after_bind(); });
-    while (!server_.is_running()) std::this_thread::sleep_for(1ms);
-  }
-  ~UserCheckServer() {
-    server_.stop();
-    thread_.join();
-  }
-  std::string url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/v2/checkUserInfo"; }
-  void Reply(std::string body) {
-    std::lock_guard lock(mutex_);
-    reply_ = std::move(body);
-  }
-  std::vector<std::string> Bodies() const {
-    std::lock_guard lock(mutex_);
-    return bodies_;
-  }
-  std::vector<std::string> Types() const {
-    std::lock_guard lock(mutex_);
-    return types_;
-  }
-
- private:
-  httplib::Server server_;
-  int port_ = 0;
-  std::thread thread_;
-  mutable std::mutex mutex_;
-  std::string reply_ = "1";
-  std::vector<std::string> bodies_;
-  std::vector<std::string> types_;
-};
-
 class QuickSDKManagerTest : public SdkTest {
  protected:
   void SetUp() override {
@@ -77,7 +31,8 @@ class QuickSDKManagerTest : public SdkTest {
     Settings& settings = Settings::Current();
     settings.Set("quick.productCode", kProductCode);
     settings.Set("quick.payCallbackUrl", "http://pay.test.invalid/QuickSDK");
-    settings.Set("quick.userCheckUrl", check.url());
+    check.Reply("1");
+    settings.Set("quick.userCheckUrl", "http://127.0.0.1:" + std::to_string(check.port()) + "/v2/checkUserInfo");
     Account::QuickSDKManager::Get().Init();
   }
 
@@ -100,7 +55,14 @@ class QuickSDKManagerTest : public SdkTest {
     });
   }
 
-  UserCheckServer check;
+  // The vendor's user check.
+  VendorServer check;
+
+  std::vector<std::string> Bodies() const {
+    std::vector<std::string> bodies;
+    for (const VendorServer::Seen& seen : check.Requests()) bodies.push_back(seen.body);
+    return bodies;
+  }
 };
 
 TEST_F(QuickSDKManagerTest, RoleInformationKeepsItsKeysAndValues) {
@@ -334,7 +296,10 @@ TEST_F(QuickSDKManagerTest, CallbacksArriveByMethodName) {
     EXPECT_FALSE(log->Contains("u-switch"));
     EXPECT_FALSE(log->Contains("tk-switch"));
   }
-  EXPECT_EQ(heard.back().text, R"({"status":"fail","uid":""})");
+  heard.clear();
+  EXPECT_TRUE(Deliver("onLoginFailed", "again"));
+  ASSERT_EQ(heard.size(), 1u);
+  EXPECT_EQ(heard[0].text, R"({"status":"fail","uid":""})");
   EXPECT_EQ(Sdk().handler->nowReloginInfo, R"({"uid":"u-switch","token":"tk-switch"})");
   EXPECT_TRUE(Deliver("OnGetChannelId", "c42"));
   EXPECT_EQ(main->channelId, "c42");
@@ -363,10 +328,11 @@ TEST_F(QuickSDKManagerTest, TheLoginIsCheckedWithTheVendor) {
     check.Reply(c.reply);
     ASSERT_TRUE(Deliver("onLoginSuccess", R"({"uid":"u7","token":"tok+1&x"})"));
     ASSERT_TRUE(AwaitLoginResult());
-    ASSERT_EQ(check.Bodies().size(), ++posts);
-    EXPECT_EQ(check.Bodies().back(),
+    ASSERT_EQ(Bodies().size(), ++posts);
+    EXPECT_EQ(Bodies().back(),
               std::string("token=tok%2B1%26x&uid=u7&product_code=") + kProductCode + "&channel_code=c9");
-    EXPECT_EQ(check.Types().back(), "application/x-www-form-urlencoded");
+    EXPECT_EQ(check.Requests().back().target, "/v2/checkUserInfo");
+    EXPECT_EQ(check.Requests().back().contentType, "application/x-www-form-urlencoded");
     EXPECT_EQ(heard.back().text, std::string(R"({"status":")") + c.status + R"(","uid":"u7"})");
     EXPECT_EQ(Sdk().nowUserId, "u7");
     EXPECT_TRUE(log->Contains("QuickSDKManager:登录成功"));
@@ -392,7 +358,7 @@ TEST_F(QuickSDKManagerTest, TheLoginIsCheckedWithTheVendor) {
     EXPECT_EQ(heard.back().text, R"({"status":"fail","uid":""})");
     EXPECT_FALSE(log->Contains("u7"));
   }
-  EXPECT_EQ(check.Bodies().size(), posts);
+  EXPECT_EQ(Bodies().size(), posts);
 }
 
 // A switch in the SDK's own screen, through the enter-game screen and the account entry, ends
@@ -410,8 +376,8 @@ TEST_F(QuickSDKManagerTest, AnAccountSwitchRunsThroughToTheLogin) {
   std::vector<int32_t> events;
   for (const Heard& h : heard) events.push_back(h.event);
   EXPECT_EQ(events, (std::vector<int32_t>{GE::SDKLogout, GE::CallSDKLogin, GE::QuDaoLogin}));
-  ASSERT_EQ(check.Bodies().size(), 1u);
-  EXPECT_NE(check.Bodies()[0].find("uid=u8"), std::string::npos);
+  ASSERT_EQ(Bodies().size(), 1u);
+  EXPECT_NE(Bodies()[0].find("uid=u8"), std::string::npos);
   EXPECT_EQ(login.Requests("/").back().Value("nickName"), "qudaoopenid_c9_u8");
   EXPECT_TRUE(HelperCalls().empty()) << "the switch replays the check, not the SDK's login";
 }

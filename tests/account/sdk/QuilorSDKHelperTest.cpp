@@ -14,7 +14,6 @@ namespace Veyrun::Testing {
 namespace {
 
 using GE = GameEventTypeDefine;
-using Result = void (GameMain::*)(std::string_view);
 
 class QuilorSDKHelperTest : public SdkTest {
  protected:
@@ -46,7 +45,7 @@ class QuilorSDKHelperTest : public SdkTest {
 TEST_F(QuilorSDKHelperTest, ResultsBecomeEventsReportsAndTheExitQuestion) {
   struct Case {
     const char* label;
-    Result result;
+    const char* result;
     const char* text;
     std::vector<int32_t> events;
     std::vector<std::string> commands;
@@ -55,25 +54,25 @@ TEST_F(QuilorSDKHelperTest, ResultsBecomeEventsReportsAndTheExitQuestion) {
   };
   const Case cases[] = {
       {"login 1",
-       &GameMain::OnSDKLoginResult,
+       "OnSDKLoginResult",
        R"({"result":"1","userinfo":{"status":"success","uid":"u5"}})",
        {GE::QuDaoLogin},
        {},
        false,
        false},
-      {"login 0", &GameMain::OnSDKLoginResult, R"({"result":"0"})", {GE::SDKLogout}, {}, false, false},
-      {"login 2", &GameMain::OnSDKLoginResult, R"({"result":"2"})", {}, {}, false, false},
-      {"pay 0", &GameMain::OnSDKPayResult, R"({"result":"0"})", {GE::PaySuccess}, {}, false, false},
-      {"pay 1", &GameMain::OnSDKPayResult, R"({"result":"1"})", {GE::PayFail}, {}, false, false},
-      {"pay 7", &GameMain::OnSDKPayResult, R"({"result":"7"})", {}, {}, false, false},
-      {"exit 0 true", &GameMain::OnSDKExitResult, R"({"result":"0","data":"true"})", {}, {"SetData"}, true, false},
-      {"exit 0 false", &GameMain::OnSDKExitResult, R"({"result":"0","data":"false"})", {}, {}, false, false},
-      {"exit 1", &GameMain::OnSDKExitResult, R"({"result":"1"})", {}, {}, false, true},
-      {"charge", &GameMain::OnSDKChargeResult, R"({"result":"0"})", {}, {}, false, false},
-      {"extend", &GameMain::OnSDKExtendResult, R"({"x":1})", {}, {}, false, false},
-      {"real name", &GameMain::OnSDKRealNameResult, R"({"Status":"2"})", {GE::RealNameVerify}, {}, false, false},
-      {"not JSON", &GameMain::OnSDKPayResult, "result=0", {}, {}, false, false},
-      {"a number for result", &GameMain::OnSDKLoginResult, R"({"result":1})", {}, {}, false, false},
+      {"login 0", "OnSDKLoginResult", R"({"result":"0"})", {GE::SDKLogout}, {}, false, false},
+      {"login 2", "OnSDKLoginResult", R"({"result":"2"})", {}, {}, false, false},
+      {"pay 0", "OnSDKPayResult", R"({"result":"0"})", {GE::PaySuccess}, {}, false, false},
+      {"pay 1", "OnSDKPayResult", R"({"result":"1"})", {GE::PayFail}, {}, false, false},
+      {"pay 7", "OnSDKPayResult", R"({"result":"7"})", {}, {}, false, false},
+      {"exit 0 true", "OnSDKExitResult", R"({"result":"0","data":"true"})", {}, {"SetData"}, true, false},
+      {"exit 0 false", "OnSDKExitResult", R"({"result":"0","data":"false"})", {}, {}, false, false},
+      {"exit 1", "OnSDKExitResult", R"({"result":"1"})", {}, {}, false, true},
+      {"charge", "OnSDKChargeResult", R"({"result":"0"})", {}, {}, false, false},
+      {"extend", "OnSDKExtendResult", R"({"x":1})", {}, {}, false, false},
+      {"real name", "OnSDKRealNameResult", R"({"Status":"2"})", {GE::RealNameVerify}, {}, false, false},
+      {"not JSON", "OnSDKPayResult", "result=0", {}, {}, false, false},
+      {"a number for result", "OnSDKLoginResult", R"({"result":1})", {}, {}, false, false},
   };
   Listen({GE::QuDaoLogin, GE::SDKLogout, GE::PaySuccess, GE::PayFail, GE::RealNameVerify});
   for (const Case& c : cases) {
@@ -81,12 +80,14 @@ TEST_F(QuilorSDKHelperTest, ResultsBecomeEventsReportsAndTheExitQuestion) {
     heard.clear();
     Native::NativeLayer::Reset();
     Engine::Application::ClearQuitRequest();
-    (main->*c.result)(c.text);
+    // As the native layer delivers it, by method name.
+    EXPECT_TRUE(Native::NativeLayer::DeliverToObject(main->gameObject()->name(), c.result, c.text));
     std::vector<int32_t> events;
     for (const Heard& h : heard) events.push_back(h.event);
     EXPECT_EQ(events, c.events);
     EXPECT_EQ(CommandNames(), c.commands);
     EXPECT_EQ(Engine::Application::quitRequested(), c.quits);
+    RunFrames(2);
     ASSERT_EQ(Dialog() != nullptr, c.asks);
     if (c.asks) {
       EXPECT_EQ(Dialog()->request.desc, "是否退出游戏");

@@ -2,11 +2,8 @@
 // MAC-signed profile request against a local TLS stand-in of the open API (the test CA), the
 // anti-addiction start and the forced update.
 
-#include <httplib.h>
-
 #include <algorithm>
 #include <cstdlib>
-#include <mutex>
 #include <optional>
 #include <regex>
 #include <thread>
@@ -26,12 +23,6 @@ using namespace std::chrono_literals;
 constexpr const char* kClientId = "abcdefghij01234567";
 constexpr const char* kMacKey = "testmackey-of-the-player";
 constexpr const char* kToken = "kid-of-the-player/x";
-
-std::string Fixture(const std::string& name) {
-  const char* root = std::getenv("VEYRUN_FIXTURES");
-  EXPECT_NE(root, nullptr) << "VEYRUN_FIXTURES is not set";
-  return std::string(root ? root : "tests/fixtures") + "/" + name;
-}
 
 // The kits as the test scripts them; every call is recorded.
 class FakeKits final : public ITapTapKits {
@@ -88,48 +79,6 @@ class FakeKits final : public ITapTapKits {
   }
 };
 
-// The open API over TLS with the test CA's certificate for 127.0.0.1.
-class ProfileServer {
- public:
-  ProfileServer() : server_(Fixture("tls/server.pem").c_str(), Fixture("tls/server-key.pem").c_str()) {
-    server_.Get("/account/profile/v1", [this](const httplib::Request& req, httplib::Response& res) {
-      std::lock_guard lock(mutex_);
-      targets_.push_back(req.target);
-      authorizations_.push_back(req.get_header_value("Authorization"));
-      res.set_content(reply_, "application/json");
-    });
-    port_ = server_.bind_to_any_port("127.0.0.1");
-    thread_ = std::thread([this] { server_.listen_after_bind(); });
-    while (!server_.is_running()) std::this_thread::sleep_for(1ms);
-  }
-  ~ProfileServer() {
-    server_.stop();
-    thread_.join();
-  }
-  int port() const { return port_; }
-  void Reply(std::string body) {
-    std::lock_guard lock(mutex_);
-    reply_ = std::move(body);
-  }
-  std::vector<std::string> Authorizations() const {
-    std::lock_guard lock(mutex_);
-    return authorizations_;
-  }
-  std::vector<std::string> Targets() const {
-    std::lock_guard lock(mutex_);
-    return targets_;
-  }
-
- private:
-  httplib::SSLServer server_;
-  int port_ = 0;
-  std::thread thread_;
-  mutable std::mutex mutex_;
-  std::string reply_ = R"({"success":true,"data":{"unionid":"UNION-42"}})";
-  std::vector<std::string> authorizations_;
-  std::vector<std::string> targets_;
-};
-
 class TapTapSDKManagerTest : public SdkTest {
  protected:
   void SetUp() override {
@@ -142,6 +91,7 @@ class TapTapSDKManagerTest : public SdkTest {
     settings.Set("tap.clientToken", "CLIENT-TOKEN-TEST");
     settings.Set("tap.openApiUrl", "https://127.0.0.1:" + std::to_string(profile.port()));
     settings.Set("net.caFile", Fixture("tls/ca.pem"));
+    profile.Reply(R"({"success":true,"data":{"unionid":"UNION-42"}})");
     kits.current = TapAccessToken{kToken, kToken, "mac", kMacKey, "hmac-sha-1"};
     Listen({GE::OnTapLogin});
     Account::TapTapSDKManager::Get().Init();
@@ -166,8 +116,16 @@ class TapTapSDKManagerTest : public SdkTest {
     return std::find(kits.calls.begin(), kits.calls.end(), call) != kits.calls.end();
   }
 
+  std::vector<std::string> Targets() const {
+    std::vector<std::string> targets;
+    for (const VendorServer::Seen& seen : profile.Requests()) targets.push_back(seen.target);
+    return targets;
+  }
+  std::string Authorization(size_t i) const { return profile.Requests().at(i).authorization; }
+
   FakeKits kits;
-  ProfileServer profile;
+  // The platform's open API.
+  VendorServer profile{true};
 };
 
 TEST_F(TapTapSDKManagerTest, TheKitsStartOnTheStoreLessBuildsOnly) {
@@ -187,7 +145,7 @@ TEST_F(TapTapSDKManagerTest, TheKitsStartOnTheStoreLessBuildsOnly) {
     Account::TapTapSDKManager::Get().Logout();
     Idle(50);
     EXPECT_TRUE(kits.calls.empty());
-    EXPECT_TRUE(profile.Targets().empty());
+    EXPECT_TRUE(Targets().empty());
   }
 }
 
@@ -200,8 +158,8 @@ TEST_F(TapTapSDKManagerTest, ALoginSignsTheProfileRequestAndRaisesThePlatformUse
   EXPECT_EQ(kits.calls.back(), "CurrentAccessToken") << "a player already logged in needs no login screen";
   EXPECT_TRUE(log->Contains("已登录"));
 
-  ASSERT_EQ(profile.Targets(), (std::vector<std::string>{"/account/profile/v1?client_id=abcdefghij01234567"}));
-  const std::string header = profile.Authorizations()[0];
+  ASSERT_EQ(Targets(), (std::vector<std::string>{"/account/profile/v1?client_id=abcdefghij01234567"}));
+  const std::string header = Authorization(0);
   std::smatch parts;
   ASSERT_TRUE(std::regex_match(header, parts,
                                std::regex("MAC id=([^,]+),ts=([0-9]+),nonce=([0-9A-F]{32}),mac=([A-Za-z0-9+/=]+)")))
@@ -210,7 +168,7 @@ TEST_F(TapTapSDKManagerTest, ALoginSignsTheProfileRequestAndRaisesThePlatformUse
   const int64_t ts = std::stoll(parts[2]);
   EXPECT_NEAR(static_cast<double>(ts), static_cast<double>(kNow / 1000), 60.0) << "the server clock's seconds";
   const std::string text =
-      MacAuth::NormalizedText(ts, parts[3].str(), "GET", profile.Targets()[0], "127.0.0.1", profile.port());
+      MacAuth::NormalizedText(ts, parts[3].str(), "GET", Targets()[0], "127.0.0.1", profile.port());
   EXPECT_EQ(parts[4], MacAuth::Mac(kMacKey, text));
 
   // The entry logs in under the platform account.
@@ -230,7 +188,7 @@ TEST_F(TapTapSDKManagerTest, TheLoginScreenRunsWhenNoPlayerIsLoggedInAndACancelE
             (std::vector<std::string>{"CurrentAccessToken", "Login"}));
   EXPECT_TRUE(log->Contains("encounter exception:80002 message:cancelled by the player"));
   EXPECT_TRUE(log->Contains("登录取消"));
-  EXPECT_TRUE(profile.Targets().empty());
+  EXPECT_TRUE(Targets().empty());
   EXPECT_TRUE(heard.empty());
   EXPECT_TRUE(Sdk().loginFinish);
 
@@ -238,7 +196,7 @@ TEST_F(TapTapSDKManagerTest, TheLoginScreenRunsWhenNoPlayerIsLoggedInAndACancelE
   kits.loginToken = TapAccessToken{kToken, kToken, "mac", kMacKey, "hmac-sha-1"};
   Account::TapTapSDKManager::Get().Login();
   ASSERT_TRUE(AwaitTapLogin());
-  EXPECT_EQ(profile.Targets().size(), 1u);
+  EXPECT_EQ(Targets().size(), 1u);
 }
 
 TEST_F(TapTapSDKManagerTest, ASecondLoginWhileOneRunsIsIgnored) {
@@ -257,7 +215,7 @@ TEST_F(TapTapSDKManagerTest, ASecondLoginWhileOneRunsIsIgnored) {
   kits.held(&token, nullptr);
   ASSERT_TRUE(AwaitTapLogin());
   Idle(100);
-  EXPECT_EQ(profile.Targets().size(), 1u);
+  EXPECT_EQ(Targets().size(), 1u);
   EXPECT_EQ(heard.size(), 1u);
   EXPECT_EQ(main->age, 8) << "the kit's age range";
 }
@@ -276,7 +234,7 @@ TEST_F(TapTapSDKManagerTest, TheTestLoginSignsWithTheTestTokenAtOnce) {
   Account::TapTapSDKManager::Get().Login();
   ASSERT_TRUE(AwaitTapLogin());
   EXPECT_TRUE(kits.calls.empty()) << "no login screen, no token request";
-  const std::string header = profile.Authorizations()[0];
+  const std::string header = Authorization(0);
   EXPECT_TRUE(header.starts_with("MAC id=TEST-KEY-ID-123,ts=")) << header;
   Settings::Current().Set("tap.testLogin", "false");
 }
@@ -306,7 +264,7 @@ TEST_F(TapTapSDKManagerTest, RefusedAndBadProfileReplies) {
     log->Clear();
     const int32_t ageBefore = main->age;
     Account::TapTapSDKManager::Get().Login();
-    ASSERT_TRUE(Await([&] { return profile.Targets().size() > requests; }));
+    ASSERT_TRUE(Await([&] { return Targets().size() > requests; }));
     ++requests;
     Idle(150);
     EXPECT_TRUE(heard.empty());
@@ -355,6 +313,7 @@ TEST_F(TapTapSDKManagerTest, TheForcedUpdateRunsOnlyWithTheUpdateKit) {
   ASSERT_EQ(kits.calls.back(), "UpdateGame");
   ASSERT_TRUE(kits.cancel);
   kits.cancel();
+  RunFrames(2);
   ASSERT_NE(Dialog(), nullptr);
   EXPECT_EQ(Dialog()->request.desc, "不更新至最新版本，游戏无法玩");
   EXPECT_TRUE(Dialog()->oneButton);
