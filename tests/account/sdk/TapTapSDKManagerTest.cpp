@@ -13,6 +13,7 @@
 #include "account/sdk/TapTapSDKManager.h"
 #include "core/defines/GameEventTypeDefine.h"
 #include "core/defines/PlatDefine.h"
+#include "core/services/IAccountServices.h"
 
 namespace Veyrun::Testing {
 namespace {
@@ -176,6 +177,12 @@ TEST_F(TapTapSDKManagerTest, ALoginSignsTheProfileRequestAndRaisesThePlatformUse
   EXPECT_EQ(login.Requests("/").back().Value("nickName"), "tapopenid_UNION-42");
   for (const char* secret : {kMacKey, kToken, "UNION-42", "CLIENT-TOKEN-TEST"})
     EXPECT_FALSE(log->Contains(secret)) << secret;
+
+  // The game's logout leaves the kits, once.
+  kits.calls.clear();
+  AccountSeam::Get().TapTapLogout();
+  AccountSeam::Get().TapTapLogout();
+  EXPECT_EQ(kits.calls, (std::vector<std::string>{"Logout", "ExitAntiAddiction"}));
 }
 
 TEST_F(TapTapSDKManagerTest, TheLoginScreenRunsWhenNoPlayerIsLoggedInAndACancelEndsQuietly) {
