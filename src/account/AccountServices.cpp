@@ -3,6 +3,7 @@
 #include "account/LoginService.h"
 #include "account/ServerStatePanel.h"
 #include "account/enter/EnterGameInstall.h"
+#include "account/first/FirstInstall.h"
 #include "account/entry/EntryInstall.h"
 #include "account/loading/LoadingInstall.h"
 #include "account/notice/NoticeInstall.h"
@@ -30,9 +31,11 @@ void Install() {
   InstallSettings();
   InstallLoading();
   InstallNotice();
+  InstallFirst();
 }
 
 void Uninstall() {
+  UninstallFirst();
   UninstallNotice();
   UninstallLoading();
   UninstallSettings();
