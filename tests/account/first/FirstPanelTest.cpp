@@ -18,18 +18,6 @@ using Account::FirstSdkCalls;
 const std::vector<std::string> kSdkStartUp = {"TapTapSDKManager.Init", "QuickSDKManager.Init", "ADSDKManager.Init",
                                               "HuaWeiADSDKManager.TestInit", "TapADSDKManager.TestInit"};
 
-std::vector<std::string> CdnPaths(const UpdateServer& cdn) {
-  std::vector<std::string> paths;
-  for (const auto& request : cdn.Requests()) paths.push_back(request.path);
-  return paths;
-}
-
-bool Requested(const UpdateServer& cdn, std::string_view suffix) {
-  for (const std::string& path : CdnPaths(cdn))
-    if (path.ends_with(suffix)) return true;
-  return false;
-}
-
 void SaveAccount(const std::string& userName, const std::string& openId) {
   Store::PlayerPrefs::SetString("roleData",
                                 R"({"userName":")" + userName + R"(","serverId":7,"openId":")" + openId + R"("})");
@@ -66,8 +54,8 @@ TEST_F(FirstPanelTest, RunsTheStartUpToTheStartButtonsInOrder) {
   EXPECT_NE(std::find(native.begin(), native.end(), "InitSDK"), native.end());
   EXPECT_NE(std::find(native.begin(), native.end(), "getOAID"), native.end());
   EXPECT_EQ(login.Requests("/ServerTime").size(), 1u);
-  EXPECT_TRUE(Requested(*cdn, "/Orlen2/loginurl.txt"));
-  EXPECT_TRUE(Requested(*cdn, "/Orlen2/Android_NONE/packageVersion.txt"));
+  EXPECT_TRUE(Requested("/Orlen2/loginurl.txt"));
+  EXPECT_TRUE(Requested("/Orlen2/Android_NONE/packageVersion.txt"));
   // The scripts' loader and list come before the first tables.
   const auto& scripts = LegacyScriptsSeam::standIn().calls;
   ASSERT_GE(scripts.size(), 2u);
@@ -232,7 +220,7 @@ TEST_F(FirstPanelTest, PackageVersionDecidesTheForcedUpdatePrompt) {
       ASSERT_TRUE(Await([&] { return ui->HadOpenPanel(PANEL_ID::CheckUpdatePanel); }));
     }
     RunFrames(10);
-    EXPECT_EQ(Requested(*cdn, "/ForceUpdate.csv"), c.fetchesTable);
+    EXPECT_EQ(Requested("/ForceUpdate.csv"), c.fetchesTable);
     ASSERT_EQ(ui->HadOpenPanel(PANEL_ID::CheckUpdatePanel), c.prompts);
     if (c.prompts) {
       auto* prompt = ui->GetPanelComponentById<CheckUpdatePanel>(PANEL_ID::CheckUpdatePanel);
@@ -277,8 +265,8 @@ TEST_F(FirstPanelTest, ShortPathAfterALogout) {
   ASSERT_TRUE(AwaitStartButtons());
   EXPECT_FALSE(first->objQuilo->gameObject()->activeSelf());
   EXPECT_EQ(login.Requests("/ServerTime").size(), 1u);
-  EXPECT_TRUE(Requested(*cdn, "/packageVersion.txt"));
-  EXPECT_FALSE(Requested(*cdn, "/loginurl.txt"));
+  EXPECT_TRUE(Requested("/packageVersion.txt"));
+  EXPECT_FALSE(Requested("/loginurl.txt"));
   EXPECT_TRUE(FirstSdkCalls::standIn().calls.empty());
   EXPECT_TRUE(LegacyScriptsSeam::standIn().calls.empty()) << "no manifest, loader or scripts";
   EXPECT_EQ(first->qualityTestComponent.Get(), nullptr);

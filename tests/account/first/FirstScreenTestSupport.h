@@ -8,6 +8,8 @@
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "../LoginTestSupport.h"
 #include "account/first/CheckUpdatePanel.h"
@@ -77,6 +79,18 @@ class FirstScreenTest : public LoginTest {
   // Frames until the update-finished step has run and the server list has arrived.
   bool AwaitStartButtons() {
     return Await([&] { return first->updateOk && first->staticServerListPool != nullptr; });
+  }
+
+  // The update server's request paths in arrival order, and whether one ends with `suffix`.
+  std::vector<std::string> CdnPaths() const {
+    std::vector<std::string> paths;
+    for (const auto& request : cdn->Requests()) paths.push_back(request.path);
+    return paths;
+  }
+  bool Requested(std::string_view suffix) const {
+    for (const std::string& path : CdnPaths())
+      if (path.ends_with(suffix)) return true;
+    return false;
   }
 
   FirstPanelUI* Ui() const { return first ? first->firstPanelUI.Get() : nullptr; }
