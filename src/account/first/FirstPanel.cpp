@@ -11,6 +11,8 @@
 #include "account/first/CheckUpdatePanel.h"
 #include "account/first/FirstPanelUI.h"
 #include "account/first/IFirstScreenCalls.h"
+#include "account/notice/PrivateRulePanel.h"
+#include "account/notice/SystemGongGaoPanel.h"
 #include "base/HotFix.h"
 #include "base/LocalStorage.h"
 #include "base/OutsideText.h"
@@ -389,7 +391,12 @@ void FirstPanel::CheckSplashFinish() {
         Debug::LogError("FirstPanel: the consent screen did not open; the start-up waits");
         return;
       }
-      Account::FirstScreenPanels::Get().CreatePrivateRule(screen, [self] {
+      PrivateRulePanel* consent = screen->GetComponent<PrivateRulePanel>();
+      if (!consent) {
+        Debug::LogError("FirstPanel: screen 1038 is no consent screen; the start-up waits");
+        return;
+      }
+      consent->Create([self] {
         if (FirstPanel* first = self.Get()) first->OnPrivateRulePanelClose();
       });
     });
@@ -518,7 +525,8 @@ void FirstPanel::CheckGongGao() {
   UIManager* manager = UIManager::Instance();
   if (!manager) return;
   manager->CreateAsync(PANEL_ID::SystemGongGaoPanel, [](Engine::GameObject* screen) {
-    if (screen) Account::FirstScreenPanels::Get().CreateGongGao(screen, 1);
+    if (SystemGongGaoPanel* notice = screen ? screen->GetComponent<SystemGongGaoPanel>() : nullptr)
+      notice->Create(true);
   });
 }
 

@@ -3,6 +3,7 @@
 
 #include "FirstScreenTestSupport.h"
 #include "account/entry/NewLoginPanel.h"
+#include "account/notice/PrivateRulePanel.h"
 #include "account/sdk/ITapTapSDKManager.h"
 #include "framework/effects/QualityConfig.h"
 #include "platform/native/NativeLayer.h"
@@ -12,7 +13,6 @@
 namespace Veyrun::Testing {
 namespace {
 
-using Account::FirstScreenPanels;
 using Account::FirstSdkCalls;
 
 const std::vector<std::string> kSdkStartUp = {"TapTapSDKManager.Init", "QuickSDKManager.Init", "ADSDKManager.Init",
@@ -46,8 +46,7 @@ TEST_F(FirstPanelTest, RunsTheStartUpToTheStartButtonsInOrder) {
   PlaceFirstScreen();
   ASSERT_TRUE(AwaitStartButtons());
   // The announcement is opened and configured; closing it is its own affair.
-  ASSERT_TRUE(Await([] { return !FirstScreenPanels::standIn().calls.empty(); }));
-  EXPECT_EQ(FirstScreenPanels::standIn().calls, std::vector<std::string>{"SystemGongGaoPanel.Create 1"});
+  EXPECT_TRUE(Await([&] { return ui->HadOpenPanel(PANEL_ID::SystemGongGaoPanel); }));
   EXPECT_EQ(FirstSdkCalls::standIn().calls, kSdkStartUp);
   std::vector<std::string> native;
   for (const auto& command : Native::NativeLayer::SentCommands()) native.push_back(command.name);
@@ -143,24 +142,29 @@ TEST_F(FirstPanelTest, ConsentOnlyOnTheIosStoreBuildUntilAccepted) {
   };
   for (const Case& c : {Case{2, "", true}, Case{2, "true", false}, Case{1, "", false}, Case{0, "", false}}) {
     SCOPED_TRACE("platform " + std::to_string(c.platId) + " privateRule \"" + c.privateRule + "\"");
-    FirstScreenPanels::standIn() = {};
     FirstSdkCalls::standIn() = {};
     localStorage::setItem("privateRule", c.privateRule);
     main->platId = c.platId;
     ServePackageFile("packageVersion.txt", "1");
     PlaceFirstScreen();
     if (c.asks) {
-      ASSERT_TRUE(Await([] { return FirstScreenPanels::standIn().acceptPrivateRule != nullptr; }));
-      EXPECT_TRUE(ui->HadOpenPanel(PANEL_ID::PrivateRulePanel));
+      ASSERT_TRUE(Await([&] {
+        auto* consent = ui->GetPanelComponentById<PrivateRulePanel>(PANEL_ID::PrivateRulePanel);
+        return consent && consent->cb;
+      }));
       RunFrames(30);
       EXPECT_TRUE(FirstSdkCalls::standIn().calls.empty()) << "nothing starts before the terms are accepted";
       EXPECT_FALSE(first->updateOk);
-      FirstScreenPanels::standIn().acceptPrivateRule();
+      auto* consent = ui->GetPanelComponentById<PrivateRulePanel>(PANEL_ID::PrivateRulePanel);
+      ASSERT_TRUE(UiObject(consent->btnAgree.Get()).Click());
+      EXPECT_EQ(localStorage::getItem("privateRule"), "true");
+    } else {
+      ASSERT_TRUE(AwaitStartButtons());
+      EXPECT_FALSE(ui->HadOpenPanel(PANEL_ID::PrivateRulePanel));
+      EXPECT_EQ(localStorage::getItem("privateRule"), c.privateRule) << "nothing asked, nothing stored";
     }
     ASSERT_TRUE(AwaitStartButtons());
     EXPECT_EQ(FirstSdkCalls::standIn().calls, kSdkStartUp);
-    const auto& calls = FirstScreenPanels::standIn().calls;
-    EXPECT_EQ(std::count(calls.begin(), calls.end(), "PrivateRulePanel.Create"), c.asks ? 1 : 0);
     Engine::Object::Destroy(first->gameObject());
     ui->ClearAllPanel();
     RunFrames(1);
@@ -243,7 +247,8 @@ TEST_F(FirstPanelTest, AFailedVersionRequestStopsTheSequence) {
   }));
   RunFrames(60);
   EXPECT_FALSE(first->updateOk);
-  EXPECT_TRUE(FirstScreenPanels::standIn().calls.empty()) << "no announcement";
+  EXPECT_FALSE(ui->HadOpenPanel(PANEL_ID::SystemGongGaoPanel) || ui->IsLoading(PANEL_ID::SystemGongGaoPanel))
+      << "no announcement";
   EXPECT_FALSE(Shown(Ui()->btnFirstStart));
   EXPECT_EQ(first->staticServerListPool, nullptr);
 }
@@ -253,7 +258,7 @@ TEST_F(FirstPanelTest, TheUpdateStepWaitsForTheUi) {
   // The version is in before the UI was even asked for.
   first->UpdateFinish({});
   EXPECT_FALSE(first->updateOk);
-  EXPECT_TRUE(FirstScreenPanels::standIn().calls.empty());
+  EXPECT_FALSE(ui->IsLoading(PANEL_ID::SystemGongGaoPanel));
   first->CreateUI();
   ASSERT_TRUE(Await([&] { return first->updateOk; }));
   EXPECT_TRUE(Shown(Ui()->btnFirstStart));

@@ -3,17 +3,22 @@
 #include <nlohmann/json.hpp>
 
 #include "FirstScreenTestSupport.h"
+#include "account/loading/LoadingInstall.h"
+#include "base/BoundCallback.h"
+#include "base/EventCenter.h"
+#include "core/defines/GameEventTypeDefine.h"
 #include "core/defines/Opcodes.h"
 #include "core/services/IModelFactory.h"
 #include "models/ModelFactory.h"
 #include "platform/engine/Scene.h"
 #include "support/ScriptedLogicServer.h"
 #include "tables/ServerTables.h"
+#include "tables/StaticDataPool.h"
 
 namespace Veyrun::Testing {
 namespace {
 
-// From the first screen with a saved account to the loading scene, against the three stand-ins.
+// From the first screen with a saved account to the main scene, against the three stand-ins.
 class FirstScreenRoadTest : public FirstScreenTest {
  protected:
   void SetUp() override {
@@ -21,7 +26,11 @@ class FirstScreenRoadTest : public FirstScreenTest {
     Models::Install();
     pool->Init();
     pool->key = kKeyCode;
-    Engine::SceneManager::RegisterScene("PreLoadScene", [](Engine::Scene&) {});
+    if (!StaticDataPool::instance) tables = std::make_unique<StaticDataPool>();
+    Account::RegisterLoadingScenes();
+    Engine::SceneManager::RegisterScene("MainScene", [](Engine::Scene&) {});
+    // The asset system lives for the process, as the entry object's does.
+    Engine::SceneManager::DontDestroyOnLoad(assets->gameObject());
     logic = std::make_unique<ScriptedLogicServer>(ScriptedLogicServer::Options{}, [](int, const std::string& text) {
       ScriptedLogicServer::Reply reply;
       const int pktId = Json::parse(text, nullptr, false).value("pktId", -99);
@@ -34,8 +43,9 @@ class FirstScreenRoadTest : public FirstScreenTest {
   }
   void TearDown() override {
     logic.reset();
-    ModelFactorySeam::Set(nullptr);
     FirstScreenTest::TearDown();
+    ModelFactorySeam::Set(nullptr);
+    tables.reset();
   }
 
   // The index of the first request whose path ends with `suffix`; -1 when none.
@@ -44,10 +54,20 @@ class FirstScreenRoadTest : public FirstScreenTest {
     return it == paths.end() ? -1 : static_cast<int>(it - paths.begin());
   }
 
+  std::vector<int> PktIds() const {
+    std::vector<int> ids;
+    for (const std::string& text : logic->Received()) {
+      Json j = Json::parse(text, nullptr, false);
+      if (j.is_object() && j.value("pktId", -100) != -1) ids.push_back(j.value("pktId", -100));
+    }
+    return ids;
+  }
+
+  std::unique_ptr<StaticDataPool> tables;
   std::unique_ptr<ScriptedLogicServer> logic;
 };
 
-TEST_F(FirstScreenRoadTest, SavedAccountToTheLoadingScene) {
+TEST_F(FirstScreenRoadTest, SavedAccountToTheMainScene) {
   main->platId = 1;
   main->loadServerFromServer = true;
   main->applicationId = "com.example.road";
@@ -69,11 +89,18 @@ TEST_F(FirstScreenRoadTest, SavedAccountToTheLoadingScene) {
   ASSERT_EQ(first->staticServerListPool->serverList.size(), 1u);
   ASSERT_TRUE(Shown(Ui()->btnStart));
   ASSERT_TRUE(UiObject(Ui()->btnStart.Get()).Click());
-  ASSERT_TRUE(Await([] {
-    Engine::Scene* scene = Engine::SceneManager::GetActiveScene();
-    return scene && scene->name() == "PreLoadScene";
-  }));
-  EXPECT_EQ(GameMain::CurLoadLevelName, "MainScene");
+  std::vector<std::string> scenes;
+  const int loaded =
+      Engine::SceneManager::AddSceneLoadedListener([&](Engine::Scene& scene) { scenes.push_back(scene.name()); });
+  std::vector<std::string> changes;
+  EventCenter::instance().AddListener(GameEventTypeDefine::ChangeScene,
+                                      CallBackFunctionWithObject::Named(nullptr, "changes", [&](const Payload& p) {
+                                        changes.push_back(p.AsString());
+                                      }));
+  ASSERT_TRUE(Await([&] { return !changes.empty(); }));
+  Engine::SceneManager::RemoveSceneLoadedListener(loaded);
+  EXPECT_EQ(changes, std::vector<std::string>{"MainScene"});
+  EXPECT_EQ(scenes, (std::vector<std::string>{"PreLoadScene", "MainScene"}));
 
   // The login server: the clock first, then the account (the role record follows the game login).
   std::vector<std::string> loginPaths;
@@ -94,9 +121,12 @@ TEST_F(FirstScreenRoadTest, SavedAccountToTheLoadingScene) {
   EXPECT_LT(version, choice);
   EXPECT_LT(choice, list);
   EXPECT_LT(list, maintenance);
-  // The logic server: the login first.
-  ASSERT_TRUE(logic->WaitForReceived(1));
-  EXPECT_EQ(Json::parse(logic->Received(0).front()).value("pktId", -1), 0);
+  // The logic server: the login, then the world entered exactly once.
+  const std::vector<int> ids = PktIds();
+  ASSERT_GE(ids.size(), 2u);
+  EXPECT_EQ(ids[0], 0);
+  EXPECT_EQ(ids[1], Opcodes::REQUEST_LOGIN_WORLD);
+  EXPECT_EQ(std::ranges::count(ids, Opcodes::REQUEST_LOGIN_WORLD), 1);
   EXPECT_EQ(main->serverVo->serverId, 7);
 }
 

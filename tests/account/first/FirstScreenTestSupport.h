@@ -1,7 +1,7 @@
 #pragma once
 // The login scene with the first screen over the login-server and update-server stand-ins: the
-// test package holds the first screen's UI, the quality-test scene, the forced-update prompt
-// and empty consent, announcement and age-rating screens. Devices count as tested unless a
+// test package holds the first screen's UI, the quality-test scene, the forced-update prompt,
+// the consent and announcement screens and an empty age-rating screen. Devices count as tested unless a
 // test clears "QualityChecked".
 
 #include <filesystem>
@@ -16,6 +16,8 @@
 #include "account/first/FirstPanel.h"
 #include "account/first/FirstPanelUI.h"
 #include "account/first/IFirstScreenCalls.h"
+#include "account/notice/PrivateRulePanel.h"
+#include "account/notice/SystemGongGaoPanel.h"
 #include "base/LocalStorage.h"
 #include "core/defines/PlatDefine.h"
 #include "framework/assets/ILegacyScripts.h"
@@ -31,7 +33,6 @@ class FirstScreenTest : public LoginTest {
   void SetUp() override {
     Engine::Application::SetPlatform(Engine::RuntimePlatform::Desktop);
     LoginTest::SetUp();
-    Account::FirstScreenPanels::standIn() = {};
     Account::FirstSdkCalls::standIn() = {};
     LegacyScriptsSeam::Set(nullptr);
     LegacyScriptsSeam::standIn() = {};
@@ -51,10 +52,10 @@ class FirstScreenTest : public LoginTest {
     UsePrefab(FirstPanelUI::kPrefabPath);
     UsePrefab(FirstPanel::kQualityTestPath);
     UsePrefab(PathOf(PANEL_ID::CheckUpdatePanel));
-    for (auto [id, name] : {std::pair{PANEL_ID::PrivateRulePanel, "PrivateRulePanel"},
-                            std::pair{PANEL_ID::SystemGongGaoPanel, "SystemGongGaoPanel"},
-                            std::pair{PANEL_ID::AgeTipPanel, "AgeTipPanel"}})
-      AddScreen(id, ScreenBuilder({.name = name, .intPanelId = id, .useDestroyTween = false}));
+    UsePrefab(PrivateRulePanel::kPrefabPath);
+    UsePrefab(SystemGongGaoPanel::kPrefabPath);
+    AddScreen(PANEL_ID::AgeTipPanel,
+              ScreenBuilder({.name = "AgeTipPanel", .intPanelId = PANEL_ID::AgeTipPanel, .useDestroyTween = false}));
   }
 
   // A file of the update server in this build's package folder ("Orlen2/<platform>/").
