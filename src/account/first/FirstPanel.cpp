@@ -23,10 +23,10 @@
 #include "core/UrlTool.h"
 #include "core/defines/PlatDefine.h"
 #include "framework/assets/BundleResManager.h"
-#include "framework/assets/ILegacyScripts.h"
 #include "framework/assets/YooAssetManager.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/effects/QualityTestComponent.h"
+#include "framework/lua/LuaHotFix.h"
 #include "framework/native/MobileMessageTool.h"
 #include "framework/tools/AITool.h"
 #include "framework/ui/PanelId.h"
@@ -89,30 +89,6 @@ std::vector<std::string> Lines(std::string_view text) {
   return lines;
 }
 
-// Every script answered (text or none) before the first one runs, in list order.
-struct ScriptRun {
-  std::vector<std::string> names;
-  std::vector<std::optional<std::string>> texts;
-  std::size_t answers = 0;
-  std::vector<bool> answered;
-
-  void Answer(std::size_t index, const std::optional<std::string>& text) {
-    if (answered[index]) return;
-    answered[index] = true;
-    texts[index] = text;
-    if (++answers < names.size()) return;
-    ILegacyScripts& scripts = LegacyScriptsSeam::Get();
-    for (std::size_t i = 0; i < names.size(); ++i) {
-      if (!texts[i]) {
-        Debug::LogError("FirstPanel: hot-fix script \"" + EscapeForLog(names[i]) + "\" did not arrive; skipped");
-        continue;
-      }
-      if (!scripts.DoScript(names[i], *texts[i]))
-        Debug::LogError("FirstPanel: hot-fix script \"" + EscapeForLog(names[i]) + "\" failed; the next one runs");
-    }
-  }
-};
-
 ConfigVo* Record(GameMain* main) {
   return main && main->dataPool ? dynamic_cast<ConfigVo*>(main->dataPool->configVo.get()) : nullptr;
 }
@@ -121,14 +97,6 @@ ConfigVo* Record(GameMain* main) {
 
 // ---------------------------------------------------------------------------------------------
 // Texts from the servers
-
-std::vector<std::string> FirstPanel::ScriptNames(std::string_view list) {
-  VEYRUN_HOTFIX(&FirstPanel::ScriptNames, list);
-  std::vector<std::string> names;
-  for (std::string& line : Lines(list))
-    if (!line.empty()) names.push_back(std::move(line));
-  return names;
-}
 
 std::optional<FirstPanel::ReviewFlags> FirstPanel::ParseReviewFlags(std::string_view text) {
   VEYRUN_HOTFIX(&FirstPanel::ParseReviewFlags, text);
@@ -474,33 +442,14 @@ void FirstPanel::Init(const Payload& obj) {
   GameMain* main = GameMain::instance.Get();
   if (main && main->firstInit) {
     BundleResManager::LoadManifest();
-    LegacyScriptsSeam::Get().AddLoader();
-    RunHotFixScripts();
+    // The script loader, then the scripts of the verified packages, in list order.
+    LuaHotFix::Run();
     UpdateFinish({});
     if (StaticDataPool::instance) StaticDataPool::instance->InitFirtTable();
   } else {
     UpdateFinish({});
   }
   if (AudioManager* audio = AudioManager::instance.Get()) audio->PlayYinYue(kMusic);
-}
-
-void FirstPanel::RunHotFixScripts() {
-  LegacyScriptsSeam::Get().GetText("luaHotFix/luatable", [](const std::optional<std::string>& list) {
-    if (!list) {
-      Debug::LogWarning("FirstPanel: no hot-fix script list luaHotFix/luatable; no script runs");
-      return;
-    }
-    auto run = std::make_shared<ScriptRun>();
-    run->names = ScriptNames(*list);
-    run->texts.resize(run->names.size());
-    run->answered.resize(run->names.size(), false);
-    // Every name is known before the first fetch starts, so one answering at once cannot end
-    // the run early.
-    const std::vector<std::string> names = run->names;
-    for (std::size_t i = 0; i < names.size(); ++i)
-      LegacyScriptsSeam::Get().GetText(names[i],
-                                       [run, i](const std::optional<std::string>& text) { run->Answer(i, text); });
-  });
 }
 
 void FirstPanel::UpdateFinish(const Payload& obj) {

@@ -72,8 +72,6 @@ class FirstPanel : public BasePanel {
   void TestLogin();
 #endif
 
-  // The script list's names: lines split at "\n" with "\r" removed; empty lines name nothing.
-  static std::vector<std::string> ScriptNames(std::string_view list);
   // The review-flag text: whether it names both flags, and the two.
   struct ReviewFlags {
     bool inReview = false;
@@ -89,7 +87,6 @@ class FirstPanel : public BasePanel {
   Engine::Routine SendServerTimePkt();
   void GoOnline();
   void AfterAssets();
-  void RunHotFixScripts();
   void InitServerList();
   void AfterServerList();
   void Later(std::string_view operation, float delay, void (*step)(FirstPanel&, const Payload&));

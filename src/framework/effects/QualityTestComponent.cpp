@@ -16,7 +16,6 @@ void QualityTestComponent::Init(Engine::GameObject* loginObject, Engine::Camera*
   loginObject_ = loginObject;
   Engine::Camera* overlay = gameObject()->GetComponentInChildren<Engine::Camera>();
   if (!overlay) overlay = gameObject()->AddComponent<Engine::Camera>();
-  overlay_ = overlay;
   if (mainCamera) mainCamera->cameraStack.emplace_back(overlay);
 }
 

@@ -41,7 +41,6 @@ class QualityTestComponent : public Engine::Behaviour {
   void End(bool firstRun);
 
   Engine::Ref<Engine::GameObject> loginObject_;
-  Engine::Ref<Engine::Camera> overlay_;
   Finish callback_;
   bool measuring_ = false;
   int32_t windows_ = 0;

@@ -55,11 +55,7 @@ TEST_F(FirstPanelTest, RunsTheStartUpToTheStartButtonsInOrder) {
   EXPECT_EQ(login.Requests("/ServerTime").size(), 1u);
   EXPECT_TRUE(Requested("/Orlen2/loginurl.txt"));
   EXPECT_TRUE(Requested("/Orlen2/Android_NONE/packageVersion.txt"));
-  // The scripts' loader and list come before the first tables.
-  const auto& scripts = LegacyScriptsSeam::standIn().calls;
-  ASSERT_GE(scripts.size(), 2u);
-  EXPECT_EQ(scripts[0], "AddLoader");
-  EXPECT_EQ(scripts[1], "GetText luaHotFix/luatable");
+  EXPECT_EQ(scriptRuns, 1);
   EXPECT_EQ(Store::PlayerPrefs::GetString("firstInit"), "false");
   EXPECT_EQ(Store::PlayerPrefs::GetString("lastVersion"), "1");
   EXPECT_EQ(manager->staticServerListPool, first->staticServerListPool);
@@ -273,7 +269,7 @@ TEST_F(FirstPanelTest, ShortPathAfterALogout) {
   EXPECT_TRUE(Requested("/packageVersion.txt"));
   EXPECT_FALSE(Requested("/loginurl.txt"));
   EXPECT_TRUE(FirstSdkCalls::standIn().calls.empty());
-  EXPECT_TRUE(LegacyScriptsSeam::standIn().calls.empty()) << "no manifest, loader or scripts";
+  EXPECT_EQ(scriptRuns, 0) << "no loader or scripts again";
   EXPECT_EQ(first->qualityTestComponent.Get(), nullptr);
   EXPECT_EQ(Engine::GameObject::Find("QualityTest"), nullptr);
 }

@@ -18,9 +18,10 @@
 #include "account/first/IFirstScreenCalls.h"
 #include "account/notice/PrivateRulePanel.h"
 #include "account/notice/SystemGongGaoPanel.h"
+#include "base/HotFix.h"
 #include "base/LocalStorage.h"
 #include "core/defines/PlatDefine.h"
-#include "framework/assets/ILegacyScripts.h"
+#include "framework/lua/LuaHotFix.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Time.h"
 #include "platform/store/PlayerPrefs.h"
@@ -34,8 +35,8 @@ class FirstScreenTest : public LoginTest {
     Engine::Application::SetPlatform(Engine::RuntimePlatform::Desktop);
     LoginTest::SetUp();
     Account::FirstSdkCalls::standIn() = {};
-    LegacyScriptsSeam::Set(nullptr);
-    LegacyScriptsSeam::standIn() = {};
+    // The script run is the script layer's; here it is only counted.
+    VEYRUN_HOTFIX_SLOT_(&LuaHotFix::Run).Fill([this] { ++scriptRuns; });
     localStorage::setItem("QualityChecked", "true");
   }
 
@@ -101,6 +102,7 @@ class FirstScreenTest : public LoginTest {
 
   FirstPanel* first = nullptr;
   double startTime = 0;
+  int scriptRuns = 0;
 };
 
 }  // namespace Veyrun::Testing
