@@ -348,3 +348,25 @@ TEST_F(FirstPanelTest, ATestedDeviceSeesNoProposal) {
 
 }  // namespace
 }  // namespace Veyrun::Testing
+
+#if VEYRUN_DEV_TOOLS
+namespace Veyrun::Testing {
+namespace {
+
+TEST_F(FirstPanelTest, TestLoginTakesThePasswordFromTheSettings) {
+  Settings::Current().Set("login.platformPassword", "246810");
+  PlaceFirstScreen();
+  first->userName = "tester01";
+  first->TestLogin();
+  EXPECT_EQ(main->userName, "tester01");
+  EXPECT_EQ(main->loginName, "tester01");
+  EXPECT_EQ(main->openId, "tester01");
+  EXPECT_EQ(Record().userName, "tester01");
+  EXPECT_EQ(Record().openId, "tester01");
+  EXPECT_EQ(Record().loginPassword, "246810");
+  EXPECT_TRUE(Await([&] { return ui->HadOpenPanel(PANEL_ID::LoginPanel2); }));
+}
+
+}  // namespace
+}  // namespace Veyrun::Testing
+#endif
