@@ -2,6 +2,7 @@
 #include <thread>
 
 #include "FirstScreenTestSupport.h"
+#include "account/LoginService.h"
 #include "account/entry/NewLoginPanel.h"
 #include "account/notice/PrivateRulePanel.h"
 #include "account/sdk/ITapTapSDKManager.h"
@@ -59,6 +60,18 @@ TEST_F(FirstPanelTest, RunsTheStartUpToTheStartButtonsInOrder) {
   EXPECT_EQ(Store::PlayerPrefs::GetString("firstInit"), "false");
   EXPECT_EQ(Store::PlayerPrefs::GetString("lastVersion"), "1");
   EXPECT_EQ(manager->staticServerListPool, first->staticServerListPool);
+}
+
+TEST_F(FirstPanelTest, AFixedLoginServerSkipsTheAddressFile) {
+  main->platId = 1;
+  ServePackageFile("packageVersion.txt", "1");
+  Serve("loginurl.txt", "http://127.0.0.1:9\n");
+  Settings::Current().Set("login.fixedUrl", "true");
+  PlaceFirstScreen();
+  ASSERT_TRUE(AwaitStartButtons());
+  EXPECT_FALSE(Requested("/Orlen2/loginurl.txt"));
+  EXPECT_EQ(LoginService::Instance().GetLoginUrl(), login.url());
+  EXPECT_EQ(login.Requests("/ServerTime").size(), 1u);
 }
 
 TEST_F(FirstPanelTest, StartButtonsFollowTheSavedAccountAndThePlatform) {
