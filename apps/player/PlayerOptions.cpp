@@ -51,6 +51,16 @@ std::string TakeLogic(std::string_view url, Options& options) {
   return {};
 }
 
+// The scheme and a host; the rest of the check is the login service's when the run starts.
+std::string TakeLoginServer(std::string_view url, Options& options) {
+  size_t scheme = url.find("://");
+  std::string_view head = url.substr(0, scheme == std::string_view::npos ? 0 : scheme);
+  if ((head != "http" && head != "https") || url.size() <= scheme + 3)
+    return Quoted(url) + " is not http://HOST[:PORT] or https://HOST[:PORT]";
+  options.loginServer = url;
+  return {};
+}
+
 std::string TakeLogin(std::string_view value, Options& options) {
   if (value.empty()) return "the name is empty";
   // It goes to the server as JSON text, which must be UTF-8.
@@ -98,11 +108,15 @@ struct Flag {
 };
 
 constexpr Flag kFlags[] = {
-    {"--frames", &TakeFrames},         {"--config", &TakeConfig},
+    {"--frames", &TakeFrames},
+    {"--config", &TakeConfig},
     {"--prefs", &TakePrefs},
 #if VEYRUN_DEV_TOOLS
-    {"--logic", &TakeLogic},           {"--login", &TakeLogin},
-    {"--answer", &TakeAnswer},         {"--answer-delay", &TakeAnswerDelay},
+    {"--logic", &TakeLogic},
+    {"--login", &TakeLogin},
+    {"--login-server", &TakeLoginServer},
+    {"--answer", &TakeAnswer},
+    {"--answer-delay", &TakeAnswerDelay},
     {"--dump-ui", &TakeDumpUi, false},
 #endif
 };
@@ -144,6 +158,8 @@ CommandLine ParseCommandLine(std::span<const std::string_view> args) {
   }
   if (seen.count("--login") && !seen.count("--logic"))
     line.warnings.emplace_back("--login has no effect without --logic");
+  if (seen.count("--login-server") && seen.count("--logic"))
+    line.warnings.emplace_back("--login-server has no effect with --logic");
   if (seen.count("--answer-delay") && !seen.count("--answer"))
     line.warnings.emplace_back("--answer-delay has no effect without --answer");
   return line;
@@ -152,7 +168,7 @@ CommandLine ParseCommandLine(std::span<const std::string_view> args) {
 std::string UsageText() {
   return "usage: veyrun-player [--frames N] [--config FILE] [--prefs FILE]"
 #if VEYRUN_DEV_TOOLS
-         " [--logic URL [--login NAME]] [--answer ANSWER [--answer-delay SECONDS]] [--dump-ui]"
+         " [--login-server URL] [--logic URL] [--login NAME] [--answer ANSWER [--answer-delay SECONDS]] [--dump-ui]"
 #endif
          "\n"
          "  --frames N     run N frames of 1/60 s as fast as possible, then quit\n"
@@ -161,6 +177,8 @@ std::string UsageText() {
 #if VEYRUN_DEV_TOOLS
          "  --logic ws[s]://HOST:PORT  connect to this logic server at start, without the login server;\n"
          "                 every dispatched response code is logged\n"
+         "  --login-server http[s]://HOST[:PORT]  the login server, in place of the login.url setting and\n"
+         "                 the update server's loginurl.txt\n"
          "  --login NAME   login name for --logic (UTF-8)\n"
          "  --answer 确认|取消|ok|cancel  answer every confirm dialog shown with that button\n"
          "  --answer-delay SECONDS  game time a dialog stays open before it is answered (default 0)\n"

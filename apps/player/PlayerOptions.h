@@ -28,6 +28,8 @@ struct Options {
   std::string logicIp;
   int32_t logicPort = 0;
   std::string login;
+  // Development builds: the login server's base address, kept for the whole run.
+  std::string loginServer;
   Answer answer = Answer::None;
   // Seconds of game time a dialog stays open before it is answered.
   double answerDelay = 0;

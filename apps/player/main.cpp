@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "account/AccountServices.h"
+#include "account/LoginService.h"
 #include "base/Settings.h"
 #include "battle/BattleServices.h"
 #include "battle/view/ViewServices.h"
@@ -93,6 +94,16 @@ int main(int argc, char** argv) {
 
   Settings& settings = Settings::Current();
   if (!LoadSettings(options, settings)) return kExitFailure;
+#if VEYRUN_DEV_TOOLS
+  if (!options.loginServer.empty()) {
+    if (std::string why = LoginService::WhyNotBase(options.loginServer); !why.empty()) {
+      std::cerr << "veyrun-player: --login-server: " << why << "\n";
+      return kExitUsage;
+    }
+    settings.Set("login.url", options.loginServer);
+    settings.Set("login.fixedUrl", "true");
+  }
+#endif
   Engine::Debug::Log("settings:\n" + settings.Describe());
   auto store = OpenPrefs(options, settings);
   if (!store) return kExitFailure;

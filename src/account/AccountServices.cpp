@@ -3,6 +3,7 @@
 #include "account/LoginService.h"
 #include "account/ServerStatePanel.h"
 #include "account/enter/EnterGameInstall.h"
+#include "account/first/FirstInstall.h"
 #include "account/entry/EntryInstall.h"
 #include "account/loading/LoadingInstall.h"
 #include "account/notice/NoticeInstall.h"
@@ -32,9 +33,11 @@ void Install() {
   InstallLoading();
   InstallNotice();
   InstallSdk();
+  InstallFirst();
 }
 
 void Uninstall() {
+  UninstallFirst();
   UninstallSdk();
   UninstallNotice();
   UninstallLoading();

@@ -97,6 +97,9 @@ const std::vector<Settings::Known>& Settings::KnownSettings() {
       {"login.platformPassword", "907135", true,
        "password the login server expects for every QQ, WeChat, games-platform and channel account"},
       {"login.testOpenId", "", true, "QQ and WeChat open id of the test account on the developer build"},
+      {"login.fixedUrl", "false", false, "true: keep login.url and never read the update server's loginurl.txt"},
+      {"service.filingUrl", "", false, "public filing-information page of the first screen (http or https)"},
+      {"service.iosStoreUrl", "", false, "store page of the iOS app, opened by the forced-update prompt"},
   };
   return known;
 }

@@ -16,6 +16,7 @@
 #include "account/LoginManager.h"
 #include "account/enter/LoginPanel2.h"
 #include "account/enter/ShiMingRenZhengPanel.h"
+#include "account/first/IFirstScreenCalls.h"
 #include "account/sdk/IQuickSDKManager.h"
 #include "account/sdk/ITapTapSDKManager.h"
 #include "base/Settings.h"
@@ -52,6 +53,7 @@ class LoginTest : public ScreenTest {
     // The login road's tests play the SDKs' side through the recording stand-ins.
     Account::QuickSDKManager::Set(nullptr);
     Account::TapTapSDKManager::Set(nullptr);
+    Account::FirstSdkCalls::Set(nullptr);
     AddPublicPanels();
     UsePrefab(Account::kServerStatePanelPath);
     AddScreen(PANEL_ID::LoginPanel,

@@ -1,7 +1,27 @@
 #include "support/LoginServer.h"
 
-#include <gtest/gtest.h>
 #include <httplib.h>
+
+// The dev program builds this server without the test framework: its failures go to stderr.
+#ifdef VEYRUN_LOGIN_SERVER_PROGRAM
+#include <iostream>
+namespace {
+// One line on stderr, ended when the statement ends.
+struct ServerFailure {
+  ServerFailure() { std::cerr << "veyrun-login-server: "; }
+  ~ServerFailure() { std::cerr << std::endl; }
+  template <class T>
+  ServerFailure& operator<<(const T& value) {
+    std::cerr << value;
+    return *this;
+  }
+};
+}  // namespace
+#define VEYRUN_SERVER_FAILURE() ServerFailure()
+#else
+#include <gtest/gtest.h>
+#define VEYRUN_SERVER_FAILURE() ADD_FAILURE()
+#endif
 
 #include <algorithm>
 #include <atomic>
@@ -114,7 +134,7 @@ LoginServer::LoginServer() : impl_(std::make_unique<Impl>()) {
   });
   int port = server.bind_to_any_port("127.0.0.1");
   if (port <= 0) {
-    ADD_FAILURE() << "login server cannot listen on 127.0.0.1";
+    VEYRUN_SERVER_FAILURE() << "login server cannot listen on 127.0.0.1";
     return;
   }
   port_ = static_cast<uint16_t>(port);
@@ -127,7 +147,7 @@ LoginServer::LoginServer() : impl_(std::make_unique<Impl>()) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   while (!server.is_running() && !*returned && std::chrono::steady_clock::now() < deadline)
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  if (!server.is_running()) ADD_FAILURE() << "login server did not start";
+  if (!server.is_running()) VEYRUN_SERVER_FAILURE() << "login server did not start";
 }
 
 LoginServer::~LoginServer() { Stop(); }

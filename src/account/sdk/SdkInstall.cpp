@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "account/entry/LoginModels.h"
+#include "account/first/IFirstScreenCalls.h"
 #include "account/sdk/IQuickSDKManager.h"
 #include "account/sdk/ITapTapSDKManager.h"
 #include "account/sdk/QuickEventHandle.h"
@@ -84,6 +85,17 @@ class AccountSdkServices final : public IAccountServices {
   void QuickSdkEnterGame() override { ::Veyrun::QuickSDKManager::Instance().EnterGame(); }
 };
 
+// The first screen's start-up calls; the attribution reporters' come with their own install.
+class FirstSdk final : public IFirstSdkCalls {
+ public:
+  void TapTapInit() override { TapTapSDKManager::Get().Init(); }
+  void QuickInit() override { QuickSDKManager::Get().Init(); }
+  void ADInit() override {}
+  void HuaWeiADTestInit() override {}
+  void TapADTestInit() override {}
+  void TapTapForceUpdate() override { TapTapSDKManager::Get().ForceUpdate(); }
+};
+
 class LevelReport final : public IQuickSDKManager {
  public:
   void LevelUp() override { ::Veyrun::QuickSDKManager::Instance().LevelUp(); }
@@ -93,6 +105,7 @@ ChannelSdk channelSdk;
 GamesPlatformSdk gamesPlatformSdk;
 AccountSdkServices accountSdkServices;
 LevelReport levelReport;
+FirstSdk firstSdk;
 
 }  // namespace
 
@@ -101,9 +114,11 @@ void InstallSdk() {
   TapTapSDKManager::Set(&gamesPlatformSdk);
   AccountSeam::Set(&accountSdkServices);
   ModelServices::QuickSDKManager::Set(&levelReport);
+  FirstSdkCalls::Set(&firstSdk);
 }
 
 void UninstallSdk() {
+  FirstSdkCalls::Set(nullptr);
   ModelServices::QuickSDKManager::Set(nullptr);
   AccountSeam::Set(nullptr);
   TapTapSDKManager::Set(nullptr);

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "SdkTestSupport.h"
+#include "account/first/IFirstScreenCalls.h"
 #include "account/sdk/MacAuth.h"
 #include "account/sdk/TapTapSDKManager.h"
 #include "core/defines/GameEventTypeDefine.h"
@@ -316,7 +317,8 @@ TEST_F(TapTapSDKManagerTest, TheAntiAddictionPassHandsTheAgeToTheWaitingStep) {
 }
 
 TEST_F(TapTapSDKManagerTest, TheForcedUpdateRunsOnlyWithTheUpdateKit) {
-  Account::TapTapSDKManager::Get().ForceUpdate();
+  // As the forced-update prompt asks for it.
+  Account::FirstSdkCalls::Get().TapTapForceUpdate();
   ASSERT_EQ(kits.calls.back(), "UpdateGame");
   ASSERT_TRUE(kits.cancel);
   kits.cancel();
@@ -333,8 +335,8 @@ TEST_F(TapTapSDKManagerTest, TheForcedUpdateRunsOnlyWithTheUpdateKit) {
   main->adTag = "ad01";
   kits.calls.clear();
   log->Clear();
-  Account::TapTapSDKManager::Get().Init();
-  Account::TapTapSDKManager::Get().ForceUpdate();
+  Account::FirstSdkCalls::Get().TapTapInit();
+  Account::FirstSdkCalls::Get().TapTapForceUpdate();
   EXPECT_FALSE(Called("UpdateGame"));
   EXPECT_FALSE(Called("InitUpdate abcdefghij01234567 CLIENT-TOKEN-TEST"));
   EXPECT_TRUE(log->Contains("no forced update"));

@@ -1,0 +1,75 @@
+// veyrun-login-server: a login server for the desktop player on 127.0.0.1 at a free port.
+//   veyrun-login-server [--server-id N] [--port-file FILE]
+// Prints "port N" (and writes N to FILE), then answers every request with its usual successful
+// reply: the server time is the local clock's, and an account login also names server N as one
+// where the account has a role, so the player chooses it. Runs until interrupted; every request is printed (path only:
+// a query carries passwords).
+#include <atomic>
+#include <charconv>
+#include <chrono>
+#include <csignal>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <string_view>
+#include <thread>
+
+#include "support/LoginServer.h"
+
+namespace {
+
+std::atomic<bool> stopping{false};
+
+int Usage(const std::string& error) {
+  std::cerr << "veyrun-login-server: " << error << "\nusage: veyrun-login-server [--server-id N] [--port-file FILE]\n";
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using Veyrun::Testing::LoginServer;
+  int serverId = 1;
+  std::string portFile;
+  for (int i = 1; i < argc; ++i) {
+    std::string_view arg = argv[i];
+    if ((arg == "--server-id" || arg == "--port-file") && i + 1 >= argc)
+      return Usage(std::string(arg) + " needs a value");
+    if (arg == "--server-id") {
+      std::string_view value = argv[++i];
+      auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), serverId);
+      if (error != std::errc() || end != value.data() + value.size() || serverId < 1)
+        return Usage("--server-id takes a positive whole number");
+    } else if (arg == "--port-file") {
+      portFile = argv[++i];
+    } else {
+      return Usage("unknown argument " + std::string(arg));
+    }
+  }
+  std::signal(SIGINT, [](int) { stopping = true; });
+  std::signal(SIGTERM, [](int) { stopping = true; });
+
+  LoginServer server;
+  if (server.port() == 0) return 1;
+  const std::string extra = R"("serverIds":[)" + std::to_string(serverId) + R"(],"levels":[1],"names":["R"])";
+  server.SetHandler("/", [extra](const LoginServer::Request& request) {
+    if (request.Value("quickReg") == "reg") return LoginServer::Default(request);
+    return LoginServer::JsonReply(LoginServer::LoginSuccess(request.Value("nickName"), extra));
+  });
+  server.SetHandler("/ServerTime", [](const LoginServer::Request&) {
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    return LoginServer::JsonReply(R"({"code":"GetServerTime","serverTime":)" +
+                                  std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(now).count()) +
+                                  "}");
+  });
+  std::cout << "port " << server.port() << "\n" << server.url() << std::endl;
+  if (!portFile.empty()) std::ofstream(portFile) << server.port() << "\n";
+  std::size_t shown = 0;
+  while (!stopping) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    auto requests = server.Requests();
+    for (; shown < requests.size(); ++shown) std::cout << "request " << requests[shown].path << std::endl;
+  }
+  server.Stop();
+  return 0;
+}
