@@ -1,7 +1,8 @@
 // A battle shown with models comes out as the same battle run without them: a seeded 7 against
-// 7 battle with real skills, flying normal attacks, ultimates and summons, headless and shown,
-// also skipped at frame 300, with its models arriving in reverse order, another engine seed
-// and 30, 60 or 144 rendered frames a second with jitter.
+// 7 battle with real skills, flying normal attacks, ultimates, summons and the main players'
+// immediate casts, headless and shown by presented fighters with their view judges, also
+// skipped at frame 300, with its models arriving in reverse order, another engine seed and 30,
+// 60 or 144 rendered frames a second with jitter.
 
 #include <gtest/gtest.h>
 
@@ -10,16 +11,22 @@
 #include <tuple>
 #include <vector>
 
+#include "battle/core/BattleModel.h"
 #include "battle/core/BattleTrace.h"
 #include "battle/dev/DevBattle.h"
+#include "battle/fighter/BattleSkillVo.h"
 #include "battle/fighter/StateVo.h"
+#include "battle/services/BaseJudgerSkillCast.h"
 #include "battle/view/ViewTestSupport.h"
+#include "battle/view/WithModeJudgerSkillCast.h"
 #include "core/DataPool.h"
+#include "core/defines/SkillDefine.h"
 #include "models/BattleVideoModel.h"
 #include "models/ModelSet.h"
 #include "platform/engine/Player.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
+#include "tables/SkillTables.h"
 #include "tables/StaticDataPool.h"
 
 #if VEYRUN_DEV_TOOLS
@@ -44,6 +51,7 @@ struct Outcome {
   uint64_t hash = 0;
   std::vector<Fighter> fighters;
   std::vector<std::pair<int32_t, int64_t>> reports;  // result and frame of every end report
+  int32_t mainCasts = 0;                             // the main players' immediate casts
 };
 
 struct Showing {
@@ -73,6 +81,20 @@ class ShownBattleIdentityTest : public ViewTest {
     return spec;
   }
 
+  // An automatic battle whose main players' skills aim at the weakest enemy, so their
+  // immediate casts go off as soon as their anger allows.
+  void ArmMainPlayers() {
+    control->battleModel->ziDongZhanDou = true;
+    for (const auto& main : {centre()->campActor1, centre()->campActor2}) {
+      ASSERT_TRUE(main);
+      for (const auto& skill : main->battleRoleVo->battleSkillVos) {
+        auto row = std::make_shared<StaticSkillVo>(*skill->staticSkillVo);
+        row->relObjType = SkillDefine::JudgeTarget_MinHpEnemy;
+        skill->staticSkillVo = row;
+      }
+    }
+  }
+
   Outcome Read() {
     Outcome o;
     o.result = centre()->nowShengFuState;
@@ -86,12 +108,15 @@ class ShownBattleIdentityTest : public ViewTest {
       o.fighters.push_back({vo.initCamp, vo.index, vo.hp, vo.nuqi, f->stateVo->state});
     }
     for (const BattleEndReport& r : endReports) o.reports.emplace_back(r.jieJuType, r.battleFm);
+    for (const auto& main : {centre()->campActor1, centre()->campActor2})
+      for (const auto& judge : main->skillJudges) o.mainCasts += judge->boundSkiVo->allUseNum;
     return o;
   }
 
   Outcome Headless() {
     control->trace().SetMode(BattleTraceMode::Text);
     DevBattle::Build(*control, Spec());
+    ArmMainPlayers();
     control->StartZhanDou(1);
     for (int step = 0; step < 100000 && centre()->IFWorking(); ++step) centre()->UpdateOnFrame();
     EXPECT_FALSE(centre()->IFWorking());
@@ -108,6 +133,7 @@ class ShownBattleIdentityTest : public ViewTest {
     DevBattle::Spec spec = Spec();
     spec.fxCenter = view->Handle();
     DevBattle::Build(*control, spec);
+    ArmMainPlayers();
     control->hadAddAllWait = true;
     control->WhenNoModelTryStartBat();
     EXPECT_FALSE(control->ifWorking) << "the battle started before its models";
@@ -138,6 +164,7 @@ TEST_F(ShownBattleIdentityTest, AShownBattleEndsAsTheSameBattleHeadless) {
   const Outcome headless = Headless();
   ASSERT_GT(headless.frame, 300);
   ASSERT_FALSE(headless.reports.empty());
+  ASSERT_GT(headless.mainCasts, 0);
   const std::vector<Showing> showings = {
       {"60 fps", false, 0, 60, 0, -1},
       {"reverse loads", true, 0, 60, 0, -1},
@@ -157,6 +184,7 @@ TEST_F(ShownBattleIdentityTest, AShownBattleEndsAsTheSameBattleHeadless) {
     EXPECT_EQ(shown.hash, headless.hash);
     EXPECT_EQ(shown.fighters, headless.fighters);
     EXPECT_EQ(shown.reports, headless.reports);
+    EXPECT_EQ(shown.mainCasts, headless.mainCasts);
   }
 }
 
@@ -168,6 +196,8 @@ TEST_F(ShownBattleIdentityTest, ItsFightersAreShownWithModelsAndItsSummonsToo) {
     auto* shown = dynamic_cast<NormalActive*>(f.get());
     ASSERT_NE(shown, nullptr);
     EXPECT_TRUE(shown->HasModel());
+    for (const auto& judge : shown->skillJudges)
+      EXPECT_NE(dynamic_cast<WithModeJudgerSkillCast*>(judge.get()), nullptr);
     ++presented;
     summons += f->stateVo->ifZhaoHuanWu;
   }

@@ -58,8 +58,8 @@ class HeldLoads {
   std::vector<std::pair<std::string, Builder>> prefabs_;
 };
 
-// A hero model: ConfigActive on the root, tsBottom at the root, the body, top, wrist, weapon,
-// muzzle (local z 0.8) and one hit point under a "Center" node.
+// A hero model: ConfigActive, an animator and its HeroAnimator on the root, tsBottom at the
+// root, the body, top, wrist, weapon, muzzle (local z 0.8) and one hit point under a "Center" node.
 Engine::GameObject* BuildHero(Engine::Transform* parent, const std::string& name = "Hero");
 
 class ViewTest : public BattleTest {
