@@ -19,8 +19,10 @@
 #include "core/defines/BattleDefine.h"
 #include "core/defines/SkillDefine.h"
 #include "framework/anim/HeroAnimator.h"
+#include "framework/effects/LifetimeEffects.h"
 #include "platform/engine/Audio.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Journal.h"
 #include "platform/engine/Transform.h"
 #include "tables/SkillTables.h"
 
@@ -240,6 +242,48 @@ TEST_F(NormalActiveMotionTest, InstantMovesRevivesAndLeapsPlaceTheModelWithoutSm
     EXPECT_TRUE(fighter->modelObject->activeSelf());
     EXPECT_EQ(fighter->modelObject->transform()->localScale(), Engine::Vector3::one());
   }
+}
+
+TEST_F(NormalActiveMotionTest, AnAssaultJumpLiftsTheFighterByTheCopyOfItsEffect) {
+  loads->Prefab("Effects/Hero_TJ_Jump", [](Engine::Transform* p) {
+    Engine::GameObject* jump = Engine::GameObject::Create("Jump", p);
+    Engine::MarkTemplate(jump, [](Engine::Transform* under) {
+      Engine::GameObject* copy = Engine::GameObject::Create("Jump copy", under);
+      copy->AddComponent<StrikeFlySkill>();
+      return copy;
+    });
+    return jump;
+  });
+  // Only a fighter that is now assaulting jumps.
+  fighter->MakeZhuJueTuJiMaxAtkEnemy();
+  EXPECT_TRUE(loads->pooledRequests.empty());
+  fighter->stateVo->state = StateDefine::TUJI;
+  fighter->MakeZhuJueTuJiMaxAtkEnemy();
+  ASSERT_EQ(loads->pooledRequests.size(), 1u);
+  EXPECT_EQ(loads->pooledRequests[0].parent.Get(), fighter->modelObject->transform());
+  ASSERT_EQ(fighter->tempDys.size(), 1u);
+  StrikeFlySkill* knockUp = fighter->tempDys[0].Get();
+  EXPECT_EQ(knockUp->transform()->parent(), fighter->modelObject->transform());
+  EXPECT_TRUE(knockUp->ifJiFeiIng);
+}
+
+TEST_F(NormalActiveMotionTest, ASkillCastCarriesItsChargeEffectUntilAnInterrupt) {
+  int ended = 0;
+  HotFix::MethodSlot<&DeleteEft::StopAndDestoryThisFx>().Fill([&](DeleteEft*) { ++ended; });
+  Engine::GameObject* charge = Engine::GameObject::Create("XuLi");
+  Engine::MarkTemplate(charge, [](Engine::Transform* p) {
+    Engine::GameObject* copy = Engine::GameObject::Create("XuLi copy", p);
+    copy->AddComponent<DeleteEft>();
+    return copy;
+  });
+  fighter->skiXuLiFxPfb = charge;
+  fighter->HeroAniChange(3, "");
+  ASSERT_TRUE(fighter->skiXuLiObj);
+  EXPECT_EQ(fighter->skiXuLiObj->transform()->parent(), fighter->baseConfig->tsBottom.Get());
+  fighter->HeroAniChange(1, "");
+  HotFix::MethodSlot<&DeleteEft::StopAndDestoryThisFx>().Clear();
+  EXPECT_EQ(ended, 1);
+  EXPECT_FALSE(fighter->skiXuLiObj);
 }
 
 TEST_F(NormalActiveMotionTest, TheFirstSkillCastOfAThirdAttackModelSwitchesItsNormalAttacks) {

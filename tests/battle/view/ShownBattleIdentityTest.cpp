@@ -62,6 +62,7 @@ struct Showing {
   double jitter;            // each frame lasts (1 ± jitter) / fps
   int64_t skipAt;           // -1 for none
   float fixedStep = 0.02f;  // the engine's fixed step
+  bool models = true;       // false: no model arrives, every fighter plays as a logic fighter
 };
 
 class ShownBattleIdentityTest : public ViewTest {
@@ -71,7 +72,6 @@ class ShownBattleIdentityTest : public ViewTest {
     UseFixtureToughness();
     StaticDataPool::instance->staticZhaoHuanPool = DevBattle::FlightSummonRows();
     DataPool::instance->models->battleVideoModel->seed = 1;
-    loads->Prefab("Model/ZhanDouHeros/hero003", [](Engine::Transform* p) { return BuildHero(p, "hero003"); });
   }
 
   static DevBattle::Spec Spec() {
@@ -129,6 +129,9 @@ class ShownBattleIdentityTest : public ViewTest {
     control->trace().SetMode(BattleTraceMode::Text);
     Engine::Random::InitState(how.engineSeed);
     Engine::Time::SetFixedDeltaTime(how.fixedStep);
+    // The last builder registered for a path wins.
+    loads->Prefab("Model/ZhanDouHeros/hero003",
+                  [models = how.models](Engine::Transform* p) { return models ? BuildHero(p, "hero003") : nullptr; });
     view->InitBattleFxCenter(&handles, control, Engine::GameObject::Create("Map"));
     DevBattle::Spec spec = Spec();
     spec.fxCenter = view->Handle();
@@ -152,6 +155,8 @@ class ShownBattleIdentityTest : public ViewTest {
       loads->CompleteAll(how.reverse);
     }
     EXPECT_FALSE(centre()->IFWorking()) << how.name << ": the battle did not end";
+    if (!how.models)
+      for (const auto& f : centre()->GetAllActiveList()) EXPECT_FALSE(f->HasModel());
     if (how.skipAt >= 0) {
       EXPECT_TRUE(skipped);
       EXPECT_FALSE(view->ifUseModel);
@@ -173,6 +178,7 @@ TEST_F(ShownBattleIdentityTest, AShownBattleEndsAsTheSameBattleHeadless) {
       {"144 fps with jitter", true, 99, 144, 0.4, -1},
       {"skip at 300", false, 0, 60, 0.2, 300},
       {"another fixed step", false, 0, 60, 0.3, -1, 1.0f / 60},
+      {"no models", false, 0, 60, 0, -1, 0.02f, false},
   };
   for (const Showing& how : showings) {
     SCOPED_TRACE(how.name);

@@ -61,8 +61,8 @@ void HeldLoads::Finish(Load load) {
   for (const auto& [url, b] : prefabs_)
     if (url == load.url) builder = &b;
   Engine::GameObject* obj = nullptr;
-  if (builder && load.parent) {
-    obj = (*builder)(load.parent.Get());
+  if (builder && load.parent) obj = (*builder)(load.parent.Get());
+  if (obj) {
     obj->transform()->SetLocalPosition(load.pos);
     obj->transform()->SetLocalScale(load.scale);
   }

@@ -38,6 +38,8 @@ class HeldLoads {
   HeldLoads(const HeldLoads&) = delete;
   HeldLoads& operator=(const HeldLoads&) = delete;
 
+  // The last builder registered for a url builds it; one that builds null stands for a
+  // missing asset.
   void Prefab(const std::string& url, Builder builder);
   // Completes pending load `i`: the object is built under its parent (none for a url without a
   // prefab: a model load gets null, a pooled one never calls back).
