@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/HotFix.h"
+#include "battle/core/BattleModel.h"
 #include "battle/fighter/BattleRoleVo.h"
 #include "battle/fighter/BattleSkillVo.h"
 #include "battle/fighter/StateVo.h"
@@ -17,6 +18,7 @@
 #include "battle/view/effects/ConfigActive.h"
 #include "battle/view/effects/FighterModelComponents.h"
 #include "core/defines/BattleDefine.h"
+#include "core/defines/PasSkiEftDefine.h"
 #include "core/defines/SkillDefine.h"
 #include "framework/anim/HeroAnimator.h"
 #include "framework/effects/LifetimeEffects.h"
@@ -284,6 +286,38 @@ TEST_F(NormalActiveMotionTest, ASkillCastCarriesItsChargeEffectUntilAnInterrupt)
   HotFix::MethodSlot<&DeleteEft::StopAndDestoryThisFx>().Clear();
   EXPECT_EQ(ended, 1);
   EXPECT_FALSE(fighter->skiXuLiObj);
+}
+
+TEST_F(NormalActiveMotionTest, AttachingShowsTheSkillHaloExactlyWithItsPassiveAndTakesTheModelsParts) {
+  for (const bool passive : {true, false}) {
+    SCOPED_TRACE(passive ? "with passive 1209" : "without");
+    Engine::GameObject* model = BuildHero(nullptr);
+    auto* config = model->GetComponent<ConfigActive>();
+    config->skillGuangHuanPfb = Engine::GameObject::Create("Halo", model->transform());
+    config->skillGuangHuanPfb->SetActive(!passive);
+    config->ifHaveAttack03 = true;
+    config->ifUseIdleMove = true;
+    auto vo = HeroRecord(1, 5, 2, 2);
+    if (passive) AddPassive(*vo, PasSkiEftDefine::TakeEftWhichACDTimesIfLife, {0});
+    view->AddActiveByPfbAndVoToBattleCenter(model, vo);
+    std::shared_ptr<NormalActive> f = view->allNormalActive.back();
+    EXPECT_EQ(config->skillGuangHuanPfb->activeSelf(), passive);
+    EXPECT_TRUE(f->ifHaveAtk03);
+    EXPECT_TRUE(f->ifUseIdleMove);
+    EXPECT_EQ(f->heroAnimation.Get(), model->GetComponent<HeroAnimator>());
+  }
+}
+
+TEST_F(NormalActiveMotionTest, APooledObjectCarryingAKnockUpLiftsTheFighterAtTheBattleSpeed) {
+  control->battleModel->jiaSuBeiShu = 2;
+  Engine::GameObject* obj = Engine::GameObject::Create("Lift");
+  auto* knockUp = obj->AddComponent<StrikeFlySkill>();
+  fighter->CallBackFxInActor(Engine::GameObject::Create("Plain"), Payload());
+  EXPECT_TRUE(fighter->tempDys.empty());
+  fighter->CallBackFxInActor(obj, Payload());
+  ASSERT_EQ(fighter->tempDys.size(), 1u);
+  EXPECT_TRUE(knockUp->ifJiFeiIng);
+  EXPECT_EQ(knockUp->nowUseSpeed, 2);
 }
 
 TEST_F(NormalActiveMotionTest, TheFirstSkillCastOfAThirdAttackModelSwitchesItsNormalAttacks) {
