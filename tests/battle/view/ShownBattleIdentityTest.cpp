@@ -155,8 +155,11 @@ class ShownBattleIdentityTest : public ViewTest {
       loads->CompleteAll(how.reverse);
     }
     EXPECT_FALSE(centre()->IFWorking()) << how.name << ": the battle did not end";
-    if (!how.models)
-      for (const auto& f : centre()->GetAllActiveList()) EXPECT_FALSE(f->HasModel());
+    if (!how.models) {
+      for (const auto& f : centre()->GetAllActiveList()) {
+        EXPECT_FALSE(f->HasModel());
+      }
+    }
     if (how.skipAt >= 0) {
       EXPECT_TRUE(skipped);
       EXPECT_FALSE(view->ifUseModel);
@@ -202,8 +205,9 @@ TEST_F(ShownBattleIdentityTest, ItsFightersAreShownWithModelsAndItsSummonsToo) {
     auto* shown = dynamic_cast<NormalActive*>(f.get());
     ASSERT_NE(shown, nullptr);
     EXPECT_TRUE(shown->HasModel());
-    for (const auto& judge : shown->skillJudges)
+    for (const auto& judge : shown->skillJudges) {
       EXPECT_NE(dynamic_cast<WithModeJudgerSkillCast*>(judge.get()), nullptr);
+    }
     ++presented;
     summons += f->stateVo->ifZhaoHuanWu;
   }
