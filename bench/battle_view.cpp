@@ -12,7 +12,7 @@
 //
 // 40 shown fighters turning in their wind-up: the view part of one logic frame for all of them
 // (one rotation blend each; the logic fighter's own frame is stubbed out) and of one rendered
-// frame (one position blend each). Counter "allocs" is the heap allocations per call, 0 on
+// frame (one position blend each), with the engine's journal off. Counter "allocs" is the heap allocations per call, 0 on
 // both paths.
 
 #include <benchmark/benchmark.h>
@@ -42,6 +42,7 @@
 #include "framework/tools/Tools.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Journal.h"
 #include "platform/engine/Transform.h"
 #include "support/BattleFixtures.h"
 #include "support/CountingNew.h"
@@ -265,11 +266,13 @@ class ShownFighters {
       f->stateVo->nowForward = BattleV2::New(1, 0);
       fighters.push_back(f.get());
     }
-    // Only the view part is measured.
+    // Only the view part is measured, with the engine's journal off.
     VEYRUN_HOTFIX_SLOT_(&BaseActive::UpdateFrameLogic).Fill([](BaseActive*, int64_t) {});
+    Engine::Journal::SetEnabled(false);
   }
   ~ShownFighters() {
     VEYRUN_HOTFIX_SLOT_(&BaseActive::UpdateFrameLogic).Clear();
+    Engine::Journal::SetEnabled(true);
     for (NormalActive* f : fighters)
       if (Engine::GameObject* model = f->modelObject.Get()) Engine::Object::DestroyImmediate(model);
     View().allNormalActive.clear();

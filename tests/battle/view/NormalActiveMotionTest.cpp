@@ -320,6 +320,21 @@ TEST_F(NormalActiveMotionTest, APooledObjectCarryingAKnockUpLiftsTheFighterAtThe
   EXPECT_EQ(knockUp->nowUseSpeed, 2);
 }
 
+TEST_F(NormalActiveMotionTest, ANormalAttackPlaysAtItsAttackSpeedAndTheNextKindRestoresTheBattleSpeed) {
+  std::vector<double> speeds;
+  HotFix::MethodSlot<&HeroAnimator::WhenBattleAniSpeedChange>().Fill(
+      [&](HeroAnimator*, double sp) { speeds.push_back(sp); });
+  fighter->stateVo->showPuGongSpeed = 150;
+  fighter->ChangeAniSpeed(1);
+  fighter->HeroAniChange(4, "");
+  // A battle speed change during the attack keeps the attack speed on top.
+  fighter->ChangeAniSpeed(2);
+  fighter->HeroAniChange(5, "");
+  HotFix::MethodSlot<&HeroAnimator::WhenBattleAniSpeedChange>().Clear();
+  EXPECT_EQ(speeds, (std::vector<double>{1, 1.5, 3, 2}));
+  EXPECT_EQ(fighter->remNowUseSpeed, 2);
+}
+
 TEST_F(NormalActiveMotionTest, TheFirstSkillCastOfAThirdAttackModelSwitchesItsNormalAttacks) {
   fighter->ifHaveAtk03 = true;
   fighter->HeroAniChange(4, "");

@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
 #include <random>
+#include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -23,6 +26,7 @@
 #include "core/defines/SkillDefine.h"
 #include "models/BattleVideoModel.h"
 #include "models/ModelSet.h"
+#include "platform/engine/Journal.h"
 #include "platform/engine/Player.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
@@ -214,6 +218,30 @@ TEST_F(ShownBattleIdentityTest, ItsFightersAreShownWithModelsAndItsSummonsToo) {
   EXPECT_GE(presented, 14);
   EXPECT_GT(summons, 0);
   EXPECT_FALSE(view->ifFrameWork);
+}
+
+// The animator calls of the fixture battle at 60 rendered frames a second, recorded: a change in
+// what the fighters ask of their models shows up here (tests/fixtures/battle/README.md).
+TEST_F(ShownBattleIdentityTest, TheBattlesAnimatorCallsMatchTheirRecording) {
+  Engine::Journal::Clear();
+  Shown({"60 fps", false, 0, 60, 0, -1});
+  const std::string lines = Engine::Journal::AnimatorLines();
+  if (const char* out = std::getenv("VEYRUN_WRITE_GOLDEN")) std::ofstream(out, std::ios::binary) << lines;
+  const std::string golden = ReadBattleFixture("shown_animator_journal.txt");
+  ASSERT_FALSE(lines.empty());
+  if (lines == golden) return;
+  std::istringstream got(lines), want(golden);
+  std::string a, b;
+  for (int n = 1;; ++n) {
+    const bool moreGot = static_cast<bool>(std::getline(got, a));
+    const bool moreWant = static_cast<bool>(std::getline(want, b));
+    if (!moreGot && !moreWant) break;
+    if (a != b || moreGot != moreWant) {
+      ADD_FAILURE() << "line " << n << ": got \"" << (moreGot ? a : "(end)") << "\", recorded \""
+                    << (moreWant ? b : "(end)") << "\"";
+      break;
+    }
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "battle/fighter/StateVo.h"
 #include "battle/view/effects/ConfigActive.h"
 #include "framework/anim/HeroAnimator.h"
+#include "framework/anim/HeroController.h"
 #include "framework/effects/LifetimeEffects.h"
 #include "framework/pools/ActivePool.h"
 #include "platform/engine/Animator.h"
@@ -97,6 +98,7 @@ Engine::GameObject* BuildHero(Engine::Transform* parent, const std::string& name
   config->hitPoints = {anchor("Hit", centre, {0, 1.1f, 0.1f})};
   auto* driver = root->AddComponent<HeroAnimator>();
   driver->animator = root->AddComponent<Engine::Animator>();
+  driver->animator->runtimeAnimatorController = HeroController();
   return root;
 }
 

@@ -60,7 +60,8 @@ class HeldLoads {
   std::vector<std::pair<std::string, Builder>> prefabs_;
 };
 
-// A hero model: ConfigActive, an animator and its HeroAnimator on the root, tsBottom at the
+// A hero model: ConfigActive, an animator with the fixture hero controller
+// (tests/framework/anim/HeroController.h) and its HeroAnimator on the root, tsBottom at the
 // root, the body, top, wrist, weapon, muzzle (local z 0.8) and one hit point under a "Center" node.
 Engine::GameObject* BuildHero(Engine::Transform* parent, const std::string& name = "Hero");
 
