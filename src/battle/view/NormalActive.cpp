@@ -14,6 +14,7 @@
 #include "battle/space/BatTool.h"
 #include "battle/space/BattleV2.h"
 #include "battle/view/BattleFxCenter.h"
+#include "battle/view/BattleScreenSeams.h"
 #include "battle/view/WithModeJudgerSkillCast.h"
 #include "battle/view/effects/ConfigActive.h"
 #include "battle/view/effects/FighterModelComponents.h"
@@ -352,6 +353,7 @@ void NormalActive::ChangShangYinShen(bool ifYinShen, bool ifLongWang) {
   BaseActive::ChangShangYinShen(ifYinShen, ifLongWang);
   if (!WithModel() || !ifLongWang) return;
   if (Engine::Transform* centre = modelCenterTrs.Get()) centre->gameObject()->SetActive(!ifYinShen);
+  if (HeadStateBar* bar = headBar.Get()) bar->gameObject()->SetActive(!ifYinShen);
   if (ifYinShen) return;
   PlaceAtLogicPosition();
   FaceLogicForward();

@@ -13,6 +13,7 @@
 #include "battle/fighter/BattleSkillVo.h"
 #include "battle/fighter/StateVo.h"
 #include "battle/space/BattleV2.h"
+#include "battle/view/BattleScreenSeams.h"
 #include "battle/view/ViewTestSupport.h"
 #include "battle/view/WithModeJudgerSkillCast.h"
 #include "battle/view/effects/ConfigActive.h"
@@ -222,11 +223,14 @@ TEST_F(NormalActiveMotionTest, InstantMovesRevivesAndLeapsPlaceTheModelWithoutSm
        }},
       {"leap ends",
        [](NormalActive& f) {
+         ASSERT_TRUE(f.headBar);
          f.ChangShangYinShen(true, true);
          EXPECT_FALSE(f.modelCenterTrs->gameObject()->activeSelf());
+         EXPECT_FALSE(f.headBar->gameObject()->activeSelf());
          f.nowModelQuate = Engine::Quaternion::Euler(0, 45, 0);
          f.ChangShangYinShen(false, true);
          EXPECT_TRUE(f.modelCenterTrs->gameObject()->activeSelf());
+         EXPECT_TRUE(f.headBar->gameObject()->activeSelf());
          // Turned to the facing the landing gave at once.
          const BattleV2& facing = *f.stateVo->nowForward;
          const float yaw = facing.x == 0 && facing.y == 0 ? 0 : std::atan2(facing.x, facing.y) * 57.29578f;
