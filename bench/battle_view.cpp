@@ -9,6 +9,11 @@
 // The hit-explosion queue in dense battles: 20 against 20 with real skills, one after another on
 // one centre for 3 minutes of logic frames, every execution hit queuing one explosion on its
 // target as the skill views do, one released per logic frame; counter "longest backlog".
+//
+// 40 shown fighters turning in their wind-up: the view part of one logic frame for all of them
+// (one rotation blend each; the logic fighter's own frame is stubbed out) and of one rendered
+// frame (one position blend each), with the engine's journal off. Counter "allocs" is the heap allocations per call, 0 on
+// both paths.
 
 #include <benchmark/benchmark.h>
 
@@ -22,18 +27,25 @@
 #include "battle/core/BattleControl.h"
 #include "battle/dev/DevBattle.h"
 #include "battle/fighter/BaseActive.h"
+#include "battle/fighter/StateVo.h"
 #include "battle/services/BaseJudgerSkillCast.h"
 #include "battle/services/BattleSkiUnitCenter.h"
 #include "battle/services/SkillServices.h"
+#include "battle/space/BattleV2.h"
 #include "battle/view/BattleFxCenter.h"
 #include "battle/view/NormalActive.h"
 #include "battle/view/effects/ConfigActive.h"
+#include "core/defines/BattleDefine.h"
+#include "framework/anim/HeroAnimator.h"
 #include "framework/effects/LifetimeEffects.h"
 #include "framework/pools/ActivePool.h"
 #include "framework/tools/Tools.h"
+#include "platform/engine/Animator.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Journal.h"
 #include "platform/engine/Transform.h"
 #include "support/BattleFixtures.h"
+#include "support/CountingNew.h"
 #include "tables/StaticDataPool.h"
 
 namespace Veyrun {
@@ -48,6 +60,8 @@ Engine::GameObject* Hero(Engine::Transform* parent) {
   config->tsBody = Engine::GameObject::Create("Body", centre)->transform();
   config->tsTop = Engine::GameObject::Create("Top", centre)->transform();
   config->outPoint = Engine::GameObject::Create("Out", centre)->transform();
+  auto* driver = root->AddComponent<HeroAnimator>();
+  driver->animator = root->AddComponent<Engine::Animator>();
   return root;
 }
 
@@ -229,6 +243,84 @@ void BM_ExplosionBacklog(benchmark::State& state) {
   state.counters["battles"] = static_cast<double>(battles) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_ExplosionBacklog)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// 40 presented fighters of a 20 against 20 battle, all in their wind-up towards a new facing.
+class ShownFighters {
+ public:
+  ShownFighters() {
+    Bench::UseFixtureToughness();
+    LoadModelsAtOnce();
+    BattleFxCenter& view = View();
+    host_ = Engine::GameObject::Create("BattleMap");
+    BattleControl& control = *host_->AddComponent<BattleControl>();
+    control.trace().SetMode(BattleTraceMode::Off);
+    view.InitBattleFxCenter(&handles_, &control, Engine::GameObject::Create("Map"));
+    DevBattle::Spec spec;
+    spec.perSide = 20;
+    spec.withMainPlayers = false;
+    spec.fxCenter = view.Handle();
+    DevBattle::Build(control, spec);
+    for (const auto& f : view.allNormalActive) {
+      f->stateVo->state = StateDefine::USESKILL_START;
+      f->stateVo->qianYaoStartFrame = 0;
+      f->stateVo->nowForward = BattleV2::New(1, 0);
+      fighters.push_back(f.get());
+    }
+    // Only the view part is measured, with the engine's journal off.
+    VEYRUN_HOTFIX_SLOT_(&BaseActive::UpdateFrameLogic).Fill([](BaseActive*, int64_t) {});
+    Engine::Journal::SetEnabled(false);
+  }
+  ~ShownFighters() {
+    VEYRUN_HOTFIX_SLOT_(&BaseActive::UpdateFrameLogic).Clear();
+    Engine::Journal::SetEnabled(true);
+    for (NormalActive* f : fighters)
+      if (Engine::GameObject* model = f->modelObject.Get()) Engine::Object::DestroyImmediate(model);
+    View().allNormalActive.clear();
+    handles_.clear();
+    Engine::Object::DestroyImmediate(host_);
+  }
+  ShownFighters(const ShownFighters&) = delete;
+  ShownFighters& operator=(const ShownFighters&) = delete;
+
+  std::vector<NormalActive*> fighters;
+
+ private:
+  Engine::GameObject* host_ = nullptr;
+  std::vector<Assets::AssetHandlePtr> handles_;
+};
+
+void BM_FortyFightersLogicFrame(benchmark::State& state) {
+  ShownFighters shown;
+  int64_t frame = 0;
+  uint64_t allocations = 0;
+  for (auto _ : state) {
+    // The turn restarts every 15 frames, so each frame blends.
+    frame = frame % 14 + 1;
+    const uint64_t before = Bench::AllocationCount();
+    for (NormalActive* f : shown.fighters) f->UpdateFrameLogic(frame);
+    allocations += Bench::AllocationCount() - before;
+  }
+  state.counters["fighters"] = static_cast<double>(shown.fighters.size());
+  state.counters["allocs"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_FortyFightersLogicFrame);
+
+void BM_FortyFightersRenderedFrame(benchmark::State& state) {
+  ShownFighters shown;
+  uint64_t allocations = 0;
+  float far = 1;
+  for (auto _ : state) {
+    // A new target now and then, so the blend never settles.
+    far = -far;
+    for (NormalActive* f : shown.fighters) f->tempShiJiPos.x = far;
+    const uint64_t before = Bench::AllocationCount();
+    for (NormalActive* f : shown.fighters) f->NormalActiveUpdate();
+    allocations += Bench::AllocationCount() - before;
+  }
+  state.counters["fighters"] = static_cast<double>(shown.fighters.size());
+  state.counters["allocs"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_FortyFightersRenderedFrame);
 
 }  // namespace
 }  // namespace Veyrun

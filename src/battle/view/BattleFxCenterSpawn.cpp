@@ -15,6 +15,7 @@
 #include "battle/view/EffectLoadTool.h"
 #include "battle/view/ViewAssetPaths.h"
 #include "battle/view/effects/ConfigActive.h"
+#include "battle/view/effects/FighterModelComponents.h"
 #include "battle/view/effects/FlightEffects.h"
 #include "framework/effects/LifetimeEffects.h"
 #include "framework/effects/SkillFxBase.h"
@@ -356,7 +357,11 @@ void BattleFxCenter::AddTiaoYueFxToActor(BaseActive* beAttack, Engine::GameObjec
   if (!ifUseModel || !beAttack || !beAttack->modelObject || !jiFeiObj) return;
   Engine::GameObject* copy =
       Engine::Instantiate(jiFeiObj, beAttack->modelObject->transform(), jiFeiObj->transform()->localPosition());
-  (void)copy;  // the knock-up itself comes with the fighter's knock-up list
+  auto* knockUp = copy ? copy->GetComponent<StrikeFlySkill>() : nullptr;
+  if (!knockUp) return;
+  knockUp->Create();
+  beAttack->AddTempDY(knockUp);
+  RegisterSpeedFx(copy);
 }
 
 }  // namespace Veyrun

@@ -1,30 +1,48 @@
 #pragma once
 // A battle fighter shown with a model. Every override runs the logic fighter's own step first
 // and lays the model on top; the logic never reads the view back. Here: the model's
-// attachment, its anchors and templates, the per-frame smoothing towards the logic position,
-// the animation kind and speed it was last given, and the switch-off on a skip.
+// attachment, its anchors and templates, its motion, turning and knock-up height, the
+// animation kinds and speed, the grab, and the switch-off on a skip.
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "base/Payload.h"
 #include "battle/fighter/BaseActive.h"
 #include "platform/engine/MathTypes.h"
 #include "platform/engine/Trackable.h"
 
 namespace Veyrun {
 
+class ArrestActorSkill;
+class DeleteEft;
 class FangDaSkill;
 class HeadStateBar;
+class HeroAnimator;
 class ZhanDouShadow;
 
 class NormalActive : public BaseActive {
  public:
+  void CreatSkillJudeList(const std::shared_ptr<BattleRoleVo>& vo) override;
   void AddGameObjectPfb(Engine::GameObject* heroObj) override;
   void UpdateFrameLogic(int64_t nowFrame) override;
+  void MoveLogicInContinue(int64_t nowFrame) override;
+  void MoveLogicWhenShunYi(const BattleV2& cell, const BattleV2& facing) override;
+  void MakeStartTuJi(int64_t nowFrame, bool ifGameFirst) override;
+  void MakeZhuJueTuJiMaxAtkEnemy() override;
+  void ReviveToActor(int32_t syHp, int32_t initNuQi, int32_t revAniTime) override;
+  void StartDeadStripReading() override;
+  void StartReviveStripReading(int32_t fuHuoAniTime) override;
+  void HeroAniAtDead() override;
   void HeroAniChange(int32_t type, const std::string& str) override;
   void ChangeAniSpeed(float sp) override;
+  void ChangShangYinShen(bool ifYinShen, bool ifLongWang) override;
+  void ChangeZhuaBuState(bool ifZhuaBu) override;
+  void AddTempDY(StrikeFlySkill* jiFeiY) override;
+  void LongHouLockSkiTarget() override;
   ConfigActive* GetConfigActive() const override;
   Engine::Vector3 GetActivePosV3ByType(int32_t pos_type) const override;
   Engine::Transform* GetFxTrsByPosType(int32_t pos_type) const override;
@@ -36,18 +54,31 @@ class NormalActive : public BaseActive {
   // it stops driving its model.
   void SetNormalActiveNoUseModel();
   void MakeChangeRotate();
+  // A pooled spawn's completion: an object carrying a knock-up lifts this fighter.
+  void CallBackFxInActor(Engine::GameObject* objEft, const Payload& parm);
 
+  bool ifUseIdleMove = false;
+  Engine::Ref<HeroAnimator> heroAnimation;
   int32_t oldAniType = 0;
   float remNowUseSpeed = 1;
   Engine::Ref<ConfigActive> baseConfig;
   float hpBarHeight = 1;
   bool ifBeZhuaBu = false;
+  // Knock-ups lifting the model; a destroyed one reads empty and leaves on the next logic frame.
+  std::vector<Engine::Ref<StrikeFlySkill>> tempDys;
   Engine::Vector3 tempShiJiPos;
+  Engine::Ref<ArrestActorSkill> zhuaBuSkiComponent;
+  Engine::Ref<FangDaSkill> fangDaComponent;
+  Engine::Ref<Engine::GameObject> skiXuLiFxPfb;
+  Engine::Ref<DeleteEft> skiXuLiObj;
   Engine::Ref<Engine::Transform> modelCenterTrs;
   Engine::Quaternion nowModelQuate{0, 0, 0, 0};
   float model_r = 0.5f;
+  Engine::Ref<Engine::GameObject> fuHuoJiNengFxObj;
   Engine::Vector3 pfbForward{0, 0, 1};
   bool ifuseModel = true;
+  bool ifHaveAtk03 = false;
+  bool ifAllUseAtk03 = false;
 
   // --- Bars, buff effects and numbers (NormalActiveBars.cpp) ---
   void HpBarInit() override;
@@ -99,6 +130,13 @@ class NormalActive : public BaseActive {
  private:
   bool WithModel() const;
   Engine::Vector3 LogicPosition() const;
+  // Target and model root at the logic position at once, without smoothing.
+  void PlaceAtLogicPosition();
+  // The model turns to the logic facing at once.
+  void FaceLogicForward();
+  // Blends the turn towards `forward` by t (clamped to 0..1) and applies it.
+  void TurnTowards(Engine::Vector3 forward, float t);
+  void SpawnTuJiJump();
 };
 
 }  // namespace Veyrun

@@ -1,25 +1,36 @@
 // A battle shown with models comes out as the same battle run without them: a seeded 7 against
-// 7 battle with real skills, flying normal attacks, ultimates and summons, headless and shown,
-// also skipped at frame 300, with its models arriving in reverse order, another engine seed
-// and 30, 60 or 144 rendered frames a second with jitter.
+// 7 battle with real skills, flying normal attacks, ultimates, summons and the main players'
+// immediate casts, headless and shown by presented fighters with their view judges, also
+// skipped at frame 300, with its models arriving in reverse order, another engine seed and 30,
+// 60 or 144 rendered frames a second with jitter.
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
 #include <random>
+#include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "battle/core/BattleModel.h"
 #include "battle/core/BattleTrace.h"
 #include "battle/dev/DevBattle.h"
+#include "battle/fighter/BattleSkillVo.h"
 #include "battle/fighter/StateVo.h"
+#include "battle/services/BaseJudgerSkillCast.h"
 #include "battle/view/ViewTestSupport.h"
+#include "battle/view/WithModeJudgerSkillCast.h"
 #include "core/DataPool.h"
+#include "core/defines/SkillDefine.h"
 #include "models/BattleVideoModel.h"
 #include "models/ModelSet.h"
+#include "platform/engine/Journal.h"
 #include "platform/engine/Player.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
+#include "tables/SkillTables.h"
 #include "tables/StaticDataPool.h"
 
 #if VEYRUN_DEV_TOOLS
@@ -44,6 +55,7 @@ struct Outcome {
   uint64_t hash = 0;
   std::vector<Fighter> fighters;
   std::vector<std::pair<int32_t, int64_t>> reports;  // result and frame of every end report
+  int32_t mainCasts = 0;                             // the main players' immediate casts
 };
 
 struct Showing {
@@ -54,6 +66,7 @@ struct Showing {
   double jitter;            // each frame lasts (1 ± jitter) / fps
   int64_t skipAt;           // -1 for none
   float fixedStep = 0.02f;  // the engine's fixed step
+  bool models = true;       // false: no model arrives, every fighter plays as a logic fighter
 };
 
 class ShownBattleIdentityTest : public ViewTest {
@@ -63,7 +76,6 @@ class ShownBattleIdentityTest : public ViewTest {
     UseFixtureToughness();
     StaticDataPool::instance->staticZhaoHuanPool = DevBattle::FlightSummonRows();
     DataPool::instance->models->battleVideoModel->seed = 1;
-    loads->Prefab("Model/ZhanDouHeros/hero003", [](Engine::Transform* p) { return BuildHero(p, "hero003"); });
   }
 
   static DevBattle::Spec Spec() {
@@ -71,6 +83,20 @@ class ShownBattleIdentityTest : public ViewTest {
     spec.realSkills = true;
     spec.flights = true;
     return spec;
+  }
+
+  // An automatic battle whose main players' skills aim at the weakest enemy, so their
+  // immediate casts go off as soon as their anger allows.
+  void ArmMainPlayers() {
+    control->battleModel->ziDongZhanDou = true;
+    for (const auto& main : {centre()->campActor1, centre()->campActor2}) {
+      ASSERT_TRUE(main);
+      for (const auto& skill : main->battleRoleVo->battleSkillVos) {
+        auto row = std::make_shared<StaticSkillVo>(*skill->staticSkillVo);
+        row->relObjType = SkillDefine::JudgeTarget_MinHpEnemy;
+        skill->staticSkillVo = row;
+      }
+    }
   }
 
   Outcome Read() {
@@ -86,12 +112,15 @@ class ShownBattleIdentityTest : public ViewTest {
       o.fighters.push_back({vo.initCamp, vo.index, vo.hp, vo.nuqi, f->stateVo->state});
     }
     for (const BattleEndReport& r : endReports) o.reports.emplace_back(r.jieJuType, r.battleFm);
+    for (const auto& main : {centre()->campActor1, centre()->campActor2})
+      for (const auto& judge : main->skillJudges) o.mainCasts += judge->boundSkiVo->allUseNum;
     return o;
   }
 
   Outcome Headless() {
     control->trace().SetMode(BattleTraceMode::Text);
     DevBattle::Build(*control, Spec());
+    ArmMainPlayers();
     control->StartZhanDou(1);
     for (int step = 0; step < 100000 && centre()->IFWorking(); ++step) centre()->UpdateOnFrame();
     EXPECT_FALSE(centre()->IFWorking());
@@ -104,10 +133,14 @@ class ShownBattleIdentityTest : public ViewTest {
     control->trace().SetMode(BattleTraceMode::Text);
     Engine::Random::InitState(how.engineSeed);
     Engine::Time::SetFixedDeltaTime(how.fixedStep);
+    // The last builder registered for a path wins.
+    loads->Prefab("Model/ZhanDouHeros/hero003",
+                  [models = how.models](Engine::Transform* p) { return models ? BuildHero(p, "hero003") : nullptr; });
     view->InitBattleFxCenter(&handles, control, Engine::GameObject::Create("Map"));
     DevBattle::Spec spec = Spec();
     spec.fxCenter = view->Handle();
     DevBattle::Build(*control, spec);
+    ArmMainPlayers();
     control->hadAddAllWait = true;
     control->WhenNoModelTryStartBat();
     EXPECT_FALSE(control->ifWorking) << "the battle started before its models";
@@ -126,6 +159,11 @@ class ShownBattleIdentityTest : public ViewTest {
       loads->CompleteAll(how.reverse);
     }
     EXPECT_FALSE(centre()->IFWorking()) << how.name << ": the battle did not end";
+    if (!how.models) {
+      for (const auto& f : centre()->GetAllActiveList()) {
+        EXPECT_FALSE(f->HasModel());
+      }
+    }
     if (how.skipAt >= 0) {
       EXPECT_TRUE(skipped);
       EXPECT_FALSE(view->ifUseModel);
@@ -138,6 +176,7 @@ TEST_F(ShownBattleIdentityTest, AShownBattleEndsAsTheSameBattleHeadless) {
   const Outcome headless = Headless();
   ASSERT_GT(headless.frame, 300);
   ASSERT_FALSE(headless.reports.empty());
+  ASSERT_GT(headless.mainCasts, 0);
   const std::vector<Showing> showings = {
       {"60 fps", false, 0, 60, 0, -1},
       {"reverse loads", true, 0, 60, 0, -1},
@@ -146,6 +185,7 @@ TEST_F(ShownBattleIdentityTest, AShownBattleEndsAsTheSameBattleHeadless) {
       {"144 fps with jitter", true, 99, 144, 0.4, -1},
       {"skip at 300", false, 0, 60, 0.2, 300},
       {"another fixed step", false, 0, 60, 0.3, -1, 1.0f / 60},
+      {"no models", false, 0, 60, 0, -1, 0.02f, false},
   };
   for (const Showing& how : showings) {
     SCOPED_TRACE(how.name);
@@ -157,6 +197,7 @@ TEST_F(ShownBattleIdentityTest, AShownBattleEndsAsTheSameBattleHeadless) {
     EXPECT_EQ(shown.hash, headless.hash);
     EXPECT_EQ(shown.fighters, headless.fighters);
     EXPECT_EQ(shown.reports, headless.reports);
+    EXPECT_EQ(shown.mainCasts, headless.mainCasts);
   }
 }
 
@@ -168,12 +209,39 @@ TEST_F(ShownBattleIdentityTest, ItsFightersAreShownWithModelsAndItsSummonsToo) {
     auto* shown = dynamic_cast<NormalActive*>(f.get());
     ASSERT_NE(shown, nullptr);
     EXPECT_TRUE(shown->HasModel());
+    for (const auto& judge : shown->skillJudges) {
+      EXPECT_NE(dynamic_cast<WithModeJudgerSkillCast*>(judge.get()), nullptr);
+    }
     ++presented;
     summons += f->stateVo->ifZhaoHuanWu;
   }
   EXPECT_GE(presented, 14);
   EXPECT_GT(summons, 0);
   EXPECT_FALSE(view->ifFrameWork);
+}
+
+// The animator calls of the fixture battle at 60 rendered frames a second, recorded: a change in
+// what the fighters ask of their models shows up here (tests/fixtures/battle/README.md).
+TEST_F(ShownBattleIdentityTest, TheBattlesAnimatorCallsMatchTheirRecording) {
+  Engine::Journal::Clear();
+  Shown({"60 fps", false, 0, 60, 0, -1});
+  const std::string lines = Engine::Journal::AnimatorLines();
+  if (const char* out = std::getenv("VEYRUN_WRITE_GOLDEN")) std::ofstream(out, std::ios::binary) << lines;
+  const std::string golden = ReadBattleFixture("shown_animator_journal.txt");
+  ASSERT_FALSE(lines.empty());
+  if (lines == golden) return;
+  std::istringstream got(lines), want(golden);
+  std::string a, b;
+  for (int n = 1;; ++n) {
+    const bool moreGot = static_cast<bool>(std::getline(got, a));
+    const bool moreWant = static_cast<bool>(std::getline(want, b));
+    if (!moreGot && !moreWant) break;
+    if (a != b || moreGot != moreWant) {
+      ADD_FAILURE() << "line " << n << ": got \"" << (moreGot ? a : "(end)") << "\", recorded \""
+                    << (moreWant ? b : "(end)") << "\"";
+      break;
+    }
+  }
 }
 
 }  // namespace

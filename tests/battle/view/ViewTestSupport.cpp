@@ -5,8 +5,11 @@
 #include "base/HotFix.h"
 #include "battle/fighter/StateVo.h"
 #include "battle/view/effects/ConfigActive.h"
+#include "framework/anim/HeroAnimator.h"
+#include "framework/anim/HeroController.h"
 #include "framework/effects/LifetimeEffects.h"
 #include "framework/pools/ActivePool.h"
+#include "platform/engine/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 
@@ -59,8 +62,8 @@ void HeldLoads::Finish(Load load) {
   for (const auto& [url, b] : prefabs_)
     if (url == load.url) builder = &b;
   Engine::GameObject* obj = nullptr;
-  if (builder && load.parent) {
-    obj = (*builder)(load.parent.Get());
+  if (builder && load.parent) obj = (*builder)(load.parent.Get());
+  if (obj) {
     obj->transform()->SetLocalPosition(load.pos);
     obj->transform()->SetLocalScale(load.scale);
   }
@@ -93,6 +96,9 @@ Engine::GameObject* BuildHero(Engine::Transform* parent, const std::string& name
   config->tsWuQi = anchor("WuQi", centre, {0.3f, 1, 0.2f});
   config->outPoint = anchor("Out", centre, {0, 1, 0.8f});
   config->hitPoints = {anchor("Hit", centre, {0, 1.1f, 0.1f})};
+  auto* driver = root->AddComponent<HeroAnimator>();
+  driver->animator = root->AddComponent<Engine::Animator>();
+  driver->animator->runtimeAnimatorController = HeroController();
   return root;
 }
 

@@ -38,6 +38,8 @@ class HeldLoads {
   HeldLoads(const HeldLoads&) = delete;
   HeldLoads& operator=(const HeldLoads&) = delete;
 
+  // The last builder registered for a url builds it; one that builds null stands for a
+  // missing asset.
   void Prefab(const std::string& url, Builder builder);
   // Completes pending load `i`: the object is built under its parent (none for a url without a
   // prefab: a model load gets null, a pooled one never calls back).
@@ -58,8 +60,9 @@ class HeldLoads {
   std::vector<std::pair<std::string, Builder>> prefabs_;
 };
 
-// A hero model: ConfigActive on the root, tsBottom at the root, the body, top, wrist, weapon,
-// muzzle (local z 0.8) and one hit point under a "Center" node.
+// A hero model: ConfigActive, an animator with the fixture hero controller
+// (tests/framework/anim/HeroController.h) and its HeroAnimator on the root, tsBottom at the
+// root, the body, top, wrist, weapon, muzzle (local z 0.8) and one hit point under a "Center" node.
 Engine::GameObject* BuildHero(Engine::Transform* parent, const std::string& name = "Hero");
 
 class ViewTest : public BattleTest {
