@@ -225,23 +225,13 @@ void NormalActive::MakeZhuJueTuJiMaxAtkEnemy() {
 
 void NormalActive::SpawnTuJiJump() {
   if (!WithModel() || !modelObject || stateVo->state != StateDefine::TUJI) return;
-  ActivePool* pools = ActivePool::instance;
-  if (!pools) return;
-  // Whatever still loads when the fighter is destroyed arrives to nobody.
-  std::weak_ptr<Engine::LifeToken> weak = barsLife_.lifeToken();
-  pools->GetResAsync(
-      kTuJiJumpFx, modelObject->transform(), Engine::Vector3::zero(), Engine::Vector3::one(), Payload(),
-      [this, weak](Engine::GameObject* obj, const Payload&) {
-        if (!obj) return;
-        const std::shared_ptr<Engine::LifeToken> alive = weak.lock();
-        BattleFxCenter* centre = BattleFxCenter::instance;
-        if (!alive || !alive->alive || !centre) {
-          if (ActivePool* p = ActivePool::instance) p->PutRes(kTuJiJumpFx, obj, false);
-          return;
-        }
-        centre->AddTiaoYueFxToActor(this, obj);
-      },
-      false);
+  SpawnPooled(kTuJiJumpFx, modelObject->transform(), Engine::Vector3::zero(), [this](Engine::GameObject* obj) {
+    if (BattleFxCenter* centre = BattleFxCenter::instance) {
+      centre->AddTiaoYueFxToActor(this, obj);
+    } else if (ActivePool* p = ActivePool::instance) {
+      p->PutRes(kTuJiJumpFx, obj, false);
+    }
+  });
 }
 
 void NormalActive::ReviveToActor(int32_t syHp, int32_t initNuQi, int32_t revAniTime) {

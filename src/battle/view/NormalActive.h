@@ -5,6 +5,7 @@
 // animation kinds and speed, the grab, and the switch-off on a skip.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -123,6 +124,10 @@ class NormalActive : public BaseActive {
   int32_t buffFxClears_ = 0;
   // Late completions of this fighter's loads read it.
   Engine::Trackable barsLife_;
+  // A pooled copy under `parent`; `done` hears of it unless the path is refused or there is no
+  // pool (false then). A copy arriving after this fighter is gone goes back to its pool.
+  bool SpawnPooled(const std::string& url, Engine::Transform* parent, Engine::Vector3 pos,
+                   std::function<void(Engine::GameObject*)> done);
 
  public:
   // --- end of bars, buff effects and numbers ---

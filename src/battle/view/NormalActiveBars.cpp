@@ -48,13 +48,17 @@ bool NoEffect(const std::string& name) { return name.empty() || name == "null"; 
 
 bool IsMainBoss(const BattleRoleVo& role) { return role.ifBoss && !role.ifFuBoss; }
 
-// A pooled copy under `parent`; `done` hears of it unless the path is refused or there is no
-// pool (false then). A copy arriving after `life` has gone goes back to its pool.
-bool SpawnPooled(const std::string& url, Engine::Transform* parent, Engine::Vector3 pos,
-                 const std::shared_ptr<Engine::LifeToken>& life, std::function<void(Engine::GameObject*)> done) {
+Engine::Vector3 WorldOf(const Engine::Ref<Engine::Transform>& anchor, const HeadStateBar& bar) {
+  return anchor ? anchor->position() : bar.transform()->position();
+}
+
+}  // namespace
+
+bool NormalActive::SpawnPooled(const std::string& url, Engine::Transform* parent, Engine::Vector3 pos,
+                               std::function<void(Engine::GameObject*)> done) {
   ActivePool* pools = ActivePool::instance;
   if (!pools || !parent || !ViewAssetPaths::Safe(url)) return false;
-  std::weak_ptr<Engine::LifeToken> weak = life;
+  std::weak_ptr<Engine::LifeToken> weak = barsLife_.lifeToken();
   pools->GetResAsync(
       url, parent, pos, Engine::Vector3::one(), {},
       [url, weak, done = std::move(done)](Engine::GameObject* obj, const Payload&) {
@@ -69,12 +73,6 @@ bool SpawnPooled(const std::string& url, Engine::Transform* parent, Engine::Vect
       false);
   return true;
 }
-
-Engine::Vector3 WorldOf(const Engine::Ref<Engine::Transform>& anchor, const HeadStateBar& bar) {
-  return anchor ? anchor->position() : bar.transform()->position();
-}
-
-}  // namespace
 
 // --- Placement
 
@@ -246,8 +244,7 @@ void NormalActive::DoFxWhenBuffAddOrLose(const std::shared_ptr<BuffVo>& buffVo, 
     return;
   }
   Engine::Transform* anchor = bar->buffUIFXTrs ? bar->buffUIFXTrs.Get() : bar->transform();
-  SpawnPooled(kBuffUiEffects + buff.buffFxUIUrl, anchor, Engine::Vector3::zero(), barsLife_.lifeToken(),
-              [](Engine::GameObject*) {});
+  SpawnPooled(kBuffUiEffects + buff.buffFxUIUrl, anchor, Engine::Vector3::zero(), [](Engine::GameObject*) {});
 }
 
 void NormalActive::AddBuffAboutFxAndAudio(const std::string& eftName, const std::string& audioName) {
@@ -266,7 +263,7 @@ void NormalActive::AddBuffAboutFxAndAudio(const std::string& eftName, const std:
   const int32_t clears = buffFxClears_;
   nowWatiAsyncStrs.push_back(eftName);
   const bool loading = SpawnPooled(kBuffEffects + eftName, modelObject->transform(), Engine::Vector3::zero(),
-                                   barsLife_.lifeToken(), [this, eftName, clears](Engine::GameObject* obj) {
+                                   [this, eftName, clears](Engine::GameObject* obj) {
                                      // A load from before the last clear would put an effect on a cleared fighter.
                                      if (clears != buffFxClears_) {
                                        if (ActivePool* p = ActivePool::instance)
@@ -275,12 +272,7 @@ void NormalActive::AddBuffAboutFxAndAudio(const std::string& eftName, const std:
                                      }
                                      std::erase(nowWatiAsyncStrs, eftName);
                                      buffFxArray[eftName] = obj;
-                                     if (auto* fly = obj->GetComponent<StrikeFlySkill>()) {
-                                       fly->Create();
-                                       AddTempDY(fly);
-                                       BattleFxCenter* centre = BattleFxCenter::instance;
-                                       fly->ChangeAniAndFxSpeed(centre ? centre->BattleSpeed() : 1);
-                                     }
+                                     CallBackFxInActor(obj, {});
                                    });
   if (!loading) std::erase(nowWatiAsyncStrs, eftName);
   if (!NoEffect(audioName))
@@ -341,7 +333,7 @@ void NormalActive::MianYiWenZi() {
   Engine::Vector3 head;
   const bool placed = UiPositionOf(HeadPosition(), head);
   const Engine::Vector3 size = DepthSize();
-  SpawnPooled(kImmuneText, BattlePanelSeam::Get().DamageLayer(), kOffScreen, barsLife_.lifeToken(),
+  SpawnPooled(kImmuneText, BattlePanelSeam::Get().DamageLayer(), kOffScreen,
               [placed, head, size](Engine::GameObject* obj) {
                 if (placed) obj->transform()->SetPosition(head);
                 obj->transform()->SetLocalScale(size);
