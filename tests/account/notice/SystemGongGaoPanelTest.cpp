@@ -27,10 +27,10 @@ class SystemGongGaoPanelTest : public NoticeTest {
     UiObject opened = Open(PANEL_ID::SystemGongGaoPanel);
     return screen = opened ? opened.get()->GetComponent<SystemGongGaoPanel>() : nullptr;
   }
-  // Create(true), then frames until the text is there.
+  // Create(true), then frames until the text is there, with real time for the request.
   std::string ShownText() {
     screen->Create(true);
-    RunUntil([&] { return !screen->txtMsg->text.empty(); }, 600);
+    EntryTest::RunUntil([&] { return !screen->txtMsg->text.empty(); });
     return screen->txtMsg->text;
   }
   int Requests() const { return cdn->RequestCount("/Orlen2/Test/1/gonggao.txt"); }
