@@ -58,6 +58,8 @@ class AdsTest : public EntryTest {
     tables->staticChongZhiJieJingPool = std::make_shared<StaticChongZhiJieJingPool>();
     AddRecharge(1, 6);
     AddRecharge(2, 30);
+    // Only what the reporters send: the entry object's own questions go.
+    Native::NativeLayer::Reset();
     Native::NativeLayer::SetActivityAvailable(true);
     Account::AttributionSdk::standIn() = {};
   }

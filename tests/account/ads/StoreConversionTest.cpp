@@ -87,7 +87,9 @@ TEST_F(StoreConversionTest, AFirstStartReportsActivationAndStartASecondOnlyStart
             (std::vector<std::string>{"appId", "deviceIdType", "deviceId", "actionTime", "actionType", "callBack"}));
   EXPECT_EQ(body["deviceId"], kDevice);
   EXPECT_EQ(body["callBack"], kCallback);
-  EXPECT_EQ(body["actionTime"], kNow);
+  // The server clock runs on with the frames.
+  ASSERT_TRUE(body["actionTime"].is_number_integer());
+  EXPECT_GE(body["actionTime"].get<int64_t>(), kNow);
   EXPECT_TRUE(server.Requests("/logdata").empty()) << "only register and pay reports are copied";
 
   for (const Engine::LogLine& line : log.Lines())

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "AdsTestSupport.h"
+#include "framework/native/MobileMessageTool.h"
 
 namespace Veyrun::Testing {
 namespace {
@@ -59,6 +60,15 @@ TEST_F(TapAttributionTest, TheActivationIsSentOnlyWhenTheEndpointHasNone) {
     EXPECT_FALSE(tap->deepcallbackurl.empty()) << "kept for purchases";
     EXPECT_FALSE(log.Contains("click=abc")) << "the callback address stays out of the log";
   }
+}
+
+TEST_F(TapAttributionTest, TheDeviceIdCallbackStartsTheLookup) {
+  Lookup(R"(,"jihuoNum":1)");
+  StartManagers();
+  MobileMessageTool::CallFunc(MobileMessageTool::Response_OnGetOAID, "a1b2");
+  ASSERT_TRUE(RunUntil([&] { return !tap->deepcallbackurl.empty(); }));
+  ASSERT_EQ(server.Requests("/jihuo").size(), 1u);
+  EXPECT_EQ(server.Requests("/jihuo")[0].target, "/jihuo?oaid=a1b2");
 }
 
 TEST_F(TapAttributionTest, APurchaseIsReportedInFen) {
