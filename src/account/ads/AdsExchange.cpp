@@ -62,6 +62,22 @@ std::optional<std::string> ReplyText(const Net::WebRequest& request, std::string
   return std::nullopt;
 }
 
+Engine::Routine Exchange(std::unique_ptr<Net::WebRequest> request, std::string_view who, std::string_view what,
+                         std::optional<std::string>& reply) {
+  Net::WebRequest* pending = request.get();
+  co_await Engine::WaitUntil{[pending] { return pending->isDone(); }};
+  reply = ReplyText(*pending, who, what);
+}
+
+Engine::Routine Lookup(std::string url, std::string_view who, std::string_view label, std::optional<Json>& reply) {
+  std::optional<std::string> text;
+  std::unique_ptr<Net::WebRequest> request = Get(url + "?oaid=" + EscapeForUrl(Oaid()));
+  co_await Exchange(std::move(request), who, "the lookup", text);
+  if (!text) co_return;
+  Engine::Debug::Log(std::string(label) + ForLog(*text, {"DEEP_CALLBACK_URL"}));
+  reply = ReadObject(*text, who);
+}
+
 std::optional<Json> ReadObject(std::string_view text, std::string_view who) {
   Json reply = Json::parse(text, nullptr, false);
   if (reply.is_discarded() || !reply.is_object()) {

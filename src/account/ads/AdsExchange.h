@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "base/Json.h"
+#include "platform/engine/Routine.h"
 #include "platform/net/HttpClient.h"
 
 namespace Veyrun::Net {
@@ -30,6 +31,13 @@ std::unique_ptr<Net::WebRequest> PostJson(std::string url, std::string body, Net
 // the cap), logged under `who` naming the exchange as `what` (never its address). An HTTP error
 // status with a body still gives that body: such replies are logged like any other.
 std::optional<std::string> ReplyText(const Net::WebRequest& request, std::string_view who, std::string_view what);
+// Awaits `request` within a routine; `reply` then holds what ReplyText gives.
+Engine::Routine Exchange(std::unique_ptr<Net::WebRequest> request, std::string_view who, std::string_view what,
+                         std::optional<std::string>& reply);
+// The activation lookup of this device: GET `url` + "?oaid=" + the device id; the reply is logged
+// after `label` with the callback hidden, and `reply` holds it when it is a JSON object.
+Engine::Routine Lookup(std::string url, std::string_view who, std::string_view label, std::optional<Json>& reply);
+
 // The reply read as one JSON object; none, logged, otherwise.
 std::optional<Json> ReadObject(std::string_view text, std::string_view who);
 // A reply for the log, with the values of `hidden` keys (and of any reply that is not JSON)

@@ -112,13 +112,8 @@ Engine::Routine HuaWeiADSDKManager::GetCallBack() {
     Debug::LogError(std::string(kWho) + ": the setting ads.huaweiUrl is empty; no lookup");
     co_return;
   }
-  std::unique_ptr<Net::WebRequest> request = Ads::Get(url + "?oaid=" + EscapeForUrl(Ads::Oaid()));
-  Net::WebRequest* pending = request.get();
-  co_await Engine::WaitUntil{[pending] { return pending->isDone(); }};
-  std::optional<std::string> text = Ads::ReplyText(*pending, kWho, "the lookup");
-  if (!text) co_return;
-  Debug::Log("HuaWeiAD callback:" + Ads::ForLog(*text, {"DEEP_CALLBACK_URL"}));
-  std::optional<Json> reply = Ads::ReadObject(*text, kWho);
+  std::optional<Json> reply;
+  co_await Ads::Lookup(url, kWho, "HuaWeiAD callback:", reply);
   if (!reply) co_return;
   std::optional<std::string> state = Ads::TextAt(*reply, "state");
   if (!state) {
@@ -146,10 +141,9 @@ Engine::Routine HuaWeiADSDKManager::GetToken(std::function<void()> callBack) {
   body["grant_type"] = "client_credentials";
   body["client_id"] = client_id;
   body["client_secret"] = client_secret;
+  std::optional<std::string> text;
   std::unique_ptr<Net::WebRequest> request = Ads::PostJson(tokenUrl, Dump(body), {});
-  Net::WebRequest* pending = request.get();
-  co_await Engine::WaitUntil{[pending] { return pending->isDone(); }};
-  std::optional<std::string> text = Ads::ReplyText(*pending, kWho, "the token request");
+  co_await Ads::Exchange(std::move(request), kWho, "the token request", text);
   if (!text) co_return;
   Debug::Log("HuaWeiAD token:" + Ads::ForLog(*text, {"access_token"}));
   std::optional<Json> reply = Ads::ReadObject(*text, kWho);
@@ -188,10 +182,9 @@ Engine::Routine HuaWeiADSDKManager::Send(const char* actionType, const char* lab
   if (price) body["actionParam"] = Json::array({"[{'name':'付费金额','value':" + std::to_string(*price) + "}]"});
   const std::string text = Dump(body);
   Net::HttpHeaders headers{{"client_id", client_id}, {"Authorization", "Bearer " + token}};
+  std::optional<std::string> reply;
   std::unique_ptr<Net::WebRequest> request = Ads::PostJson(reportUrl, text, std::move(headers));
-  Net::WebRequest* pending = request.get();
-  co_await Engine::WaitUntil{[pending] { return pending->isDone(); }};
-  std::optional<std::string> reply = Ads::ReplyText(*pending, kWho, label);
+  co_await Ads::Exchange(std::move(request), kWho, label, reply);
   if (!reply) co_return;
   Debug::Log(label + EscapeForLog(*reply));
   if (copyToLog && sendLog) StartCoroutine(SendLog(text + "&&&&&&" + *reply));
@@ -199,9 +192,9 @@ Engine::Routine HuaWeiADSDKManager::Send(const char* actionType, const char* lab
 
 Engine::Routine HuaWeiADSDKManager::SendLog(std::string text) {
   if (logUrl.empty()) co_return;
+  std::optional<std::string> reply;
   std::unique_ptr<Net::WebRequest> request = Ads::Get(logUrl + "?data=" + EscapeForUrl(text));
-  Net::WebRequest* pending = request.get();
-  co_await Engine::WaitUntil{[pending] { return pending->isDone(); }};
+  co_await Ads::Exchange(std::move(request), kWho, "the log copy", reply);
 }
 
 }  // namespace Veyrun

@@ -125,13 +125,8 @@ void TapADSDKManager::ReportPay(const StaticChongZhiJieJingVo& chongzhiVo) {
 
 Engine::Routine TapADSDKManager::GetCallBackURL(std::string timeStamp) {
   if (url.empty()) co_return;
-  std::unique_ptr<Net::WebRequest> request = Ads::Get(url + "?oaid=" + EscapeForUrl(Ads::Oaid()));
-  Net::WebRequest* pending = request.get();
-  co_await Engine::WaitUntil{[pending] { return pending->isDone(); }};
-  std::optional<std::string> text = Ads::ReplyText(*pending, kWho, "the lookup");
-  if (!text) co_return;
-  Debug::Log("TapADSDK jihuo:" + Ads::ForLog(*text, {"DEEP_CALLBACK_URL"}));
-  std::optional<Json> reply = Ads::ReadObject(*text, kWho);
+  std::optional<Json> reply;
+  co_await Ads::Lookup(url, kWho, "TapADSDK jihuo:", reply);
   if (!reply) co_return;
   std::optional<std::string> state = Ads::TextAt(*reply, "state");
   if (!state) {
@@ -158,19 +153,17 @@ Engine::Routine TapADSDKManager::GetCallBackURL(std::string timeStamp) {
     co_return;
   }
   if (!MaySend(deepcallbackurl)) co_return;
+  std::optional<std::string> result;
   std::unique_ptr<Net::WebRequest> activation = Ads::Get(deepcallbackurl + event);
-  Net::WebRequest* sent = activation.get();
-  co_await Engine::WaitUntil{[sent] { return sent->isDone(); }};
-  if (std::optional<std::string> result = Ads::ReplyText(*sent, kWho, "the activation report"))
-    Debug::Log("deep call back result:" + EscapeForLog(*result));
+  co_await Ads::Exchange(std::move(activation), kWho, "the activation report", result);
+  if (result) Debug::Log("deep call back result:" + EscapeForLog(*result));
 }
 
 Engine::Routine TapADSDKManager::StartReportPay(std::string address) {
+  std::optional<std::string> result;
   std::unique_ptr<Net::WebRequest> request = Ads::Get(std::move(address));
-  Net::WebRequest* pending = request.get();
-  co_await Engine::WaitUntil{[pending] { return pending->isDone(); }};
-  if (std::optional<std::string> result = Ads::ReplyText(*pending, kWho, "the purchase report"))
-    Debug::Log("TapADSDK ReportPay result:" + EscapeForLog(*result));
+  co_await Ads::Exchange(std::move(request), kWho, "the purchase report", result);
+  if (result) Debug::Log("TapADSDK ReportPay result:" + EscapeForLog(*result));
 }
 
 }  // namespace Veyrun
