@@ -55,18 +55,20 @@ std::unique_ptr<Net::WebRequest> PostJson(std::string url, std::string body, Net
                                Options());
 }
 
-std::optional<std::string> ReplyText(const Net::WebRequest& request, std::string_view who, std::string_view what) {
+std::optional<std::string> ReplyText(const Net::WebRequest& request, std::string_view who, std::string_view what,
+                                     bool hideAddress) {
   const std::string& error = request.error();
   if (error.empty() || (error.starts_with("HTTP status ") && !request.bytes().empty())) return request.bytes();
-  Engine::Debug::LogError(std::string(who) + ": " + std::string(what) + " failed: " + EscapeForLog(error));
+  Engine::Debug::LogError(std::string(who) + ": " + std::string(what) + " failed" +
+                          (hideAddress ? std::string() : ": " + EscapeForLog(error)));
   return std::nullopt;
 }
 
 Engine::Routine Exchange(std::unique_ptr<Net::WebRequest> request, std::string_view who, std::string_view what,
-                         std::optional<std::string>& reply) {
+                         std::optional<std::string>& reply, bool hideAddress) {
   Net::WebRequest* pending = request.get();
   co_await Engine::WaitUntil{[pending] { return pending->isDone(); }};
-  reply = ReplyText(*pending, who, what);
+  reply = ReplyText(*pending, who, what, hideAddress);
 }
 
 Engine::Routine Lookup(std::string url, std::string_view who, std::string_view label, std::optional<Json>& reply) {

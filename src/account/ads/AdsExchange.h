@@ -29,11 +29,13 @@ std::unique_ptr<Net::WebRequest> PostJson(std::string url, std::string body, Net
 
 // The finished exchange's reply text; none when no answer came (a connection error, a reply over
 // the cap), logged under `who` naming the exchange as `what` (never its address). An HTTP error
-// status with a body still gives that body: such replies are logged like any other.
-std::optional<std::string> ReplyText(const Net::WebRequest& request, std::string_view who, std::string_view what);
+// status with a body still gives that body: such replies are logged like any other. With
+// `hideAddress` the error's text, which names the host and path, stays out of the log too.
+std::optional<std::string> ReplyText(const Net::WebRequest& request, std::string_view who, std::string_view what,
+                                     bool hideAddress = false);
 // Awaits `request` within a routine; `reply` then holds what ReplyText gives.
 Engine::Routine Exchange(std::unique_ptr<Net::WebRequest> request, std::string_view who, std::string_view what,
-                         std::optional<std::string>& reply);
+                         std::optional<std::string>& reply, bool hideAddress = false);
 // The activation lookup of this device: GET `url` + "?oaid=" + the device id; the reply is logged
 // after `label` with the callback hidden, and `reply` holds it when it is a JSON object.
 Engine::Routine Lookup(std::string url, std::string_view who, std::string_view label, std::optional<Json>& reply);

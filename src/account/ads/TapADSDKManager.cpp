@@ -155,14 +155,14 @@ Engine::Routine TapADSDKManager::GetCallBackURL(std::string timeStamp) {
   if (!MaySend(deepcallbackurl)) co_return;
   std::optional<std::string> result;
   std::unique_ptr<Net::WebRequest> activation = Ads::Get(deepcallbackurl + event);
-  co_await Ads::Exchange(std::move(activation), kWho, "the activation report", result);
+  co_await Ads::Exchange(std::move(activation), kWho, "the activation report", result, true);
   if (result) Debug::Log("deep call back result:" + EscapeForLog(*result));
 }
 
 Engine::Routine TapADSDKManager::StartReportPay(std::string address) {
   std::optional<std::string> result;
   std::unique_ptr<Net::WebRequest> request = Ads::Get(std::move(address));
-  co_await Ads::Exchange(std::move(request), kWho, "the purchase report", result);
+  co_await Ads::Exchange(std::move(request), kWho, "the purchase report", result, true);
   if (result) Debug::Log("TapADSDK ReportPay result:" + EscapeForLog(*result));
 }
 
