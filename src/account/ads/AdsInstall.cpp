@@ -6,6 +6,7 @@
 #include "account/ads/HuaWeiADSDKManager.h"
 #include "account/ads/TalkingDataManager.h"
 #include "account/ads/TapADSDKManager.h"
+#include "account/loading/ILoginReport.h"
 #include "account/sdk/IRegisterReports.h"
 #include "core/services/IEntryObjects.h"
 #include "framework/native/INativeCallbackTargets.h"
@@ -49,6 +50,13 @@ class Registrations final : public IRegisterReports {
   }
 };
 
+class LoginReports final : public ILoginReport {
+ public:
+  void ReportLogin() override {
+    if (ADSDKManager* manager = ADSDKManager::Instance.Get()) manager->ReportLogin();
+  }
+};
+
 class NativeTargets final : public INativeCallbackTargets {
  public:
   void ForceSetNotch(int32_t height) override { NotichFit::ForceSetNotch(height); }
@@ -80,6 +88,7 @@ PayReports payReports;
 TapPayReports tapPayReports;
 StorePayReports storePayReports;
 Registrations registrations;
+LoginReports loginReports;
 NativeTargets nativeTargets;
 AnalyticsEntryObjects entryObjects;
 
@@ -90,6 +99,7 @@ void InstallAds() {
   ModelServices::TapADSDKManager::Set(&tapPayReports);
   ModelServices::HuaWeiADSDKManager::Set(&storePayReports);
   RegisterReports::Set(&registrations);
+  LoginReport::Set(&loginReports);
   NativeCallbackTargetsSeam::Set(&nativeTargets);
   if (EntryObjectsSeam::Current() != &entryObjects) {
     entryObjects.inner = EntryObjectsSeam::Current();
@@ -101,6 +111,7 @@ void UninstallAds() {
   if (EntryObjectsSeam::Current() == &entryObjects) EntryObjectsSeam::Set(entryObjects.inner);
   entryObjects.inner = nullptr;
   if (NativeCallbackTargetsSeam::Current() == &nativeTargets) NativeCallbackTargetsSeam::Set(nullptr);
+  if (LoginReport::Current() == &loginReports) LoginReport::Set(nullptr);
   if (RegisterReports::Current() == &registrations) RegisterReports::Set(nullptr);
   if (ModelServices::HuaWeiADSDKManager::Current() == &storePayReports) ModelServices::HuaWeiADSDKManager::Set(nullptr);
   if (ModelServices::TapADSDKManager::Current() == &tapPayReports) ModelServices::TapADSDKManager::Set(nullptr);

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "AdsTestSupport.h"
+#include "account/loading/ILoginReport.h"
 #include "account/sdk/IRegisterReports.h"
 #include "base/LocalStorage.h"
 
@@ -82,13 +83,14 @@ TEST_F(InstallAttributionTest, AnSdkLessBuildStillTellsTheNativeLayer) {
             (Strings{"ADRegister:acc01", "ADLogin:", R"(ADPay:{"itemId":"1","payChannel":"IAP","amount":"6"})"}));
 }
 
-TEST_F(InstallAttributionTest, ARegistrationOfTheAccountEntryReachesTheReporter) {
+TEST_F(InstallAttributionTest, TheAccountEntryAndTheLoadingScreenReachTheReporter) {
   Build(1, "ad_1");
   ad->Init();
   Account::RegisterReports::Get().ReportRegister();
   Account::RegisterReports::Get().ReportStoreRegister();  // the store reporter is not initialised: silent
-  EXPECT_EQ(Commands(), (Strings{"ADInit:", "ADRegister:acc01"}));
-  EXPECT_EQ(SdkCalls().back(), "Register(acc01)");
+  Account::LoginReport::Get().ReportLogin();
+  EXPECT_EQ(Commands(), (Strings{"ADInit:", "ADRegister:acc01", "ADLogin:"}));
+  EXPECT_EQ(SdkCalls().back(), "Login(acc01,)");
 }
 
 TEST_F(InstallAttributionTest, AStartedSdkHearsEveryReport) {
