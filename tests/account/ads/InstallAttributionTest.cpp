@@ -95,7 +95,9 @@ TEST_F(InstallAttributionTest, TheAccountEntryAndTheLoadingScreenReachTheReporte
 
 TEST_F(InstallAttributionTest, AStartedSdkHearsEveryReport) {
   Build(1, "ad_1");
-  main->serverVo = std::make_shared<StaticServerListVo>(StaticServerListVo{7, "", "", 0});
+  auto server = std::make_shared<StaticServerListVo>();
+  server->serverId = 7;
+  main->serverVo = server;
   ad->Init();
   SdkCalls().clear();
   ad->ReportRegister();
