@@ -8,8 +8,10 @@
 #include <gtest/gtest.h>
 
 #include "AdsTestSupport.h"
+#include "account/first/IFirstScreenCalls.h"
 #include "account/loading/ILoginReport.h"
 #include "account/sdk/IRegisterReports.h"
+#include "account/sdk/SdkInstall.h"
 #include "base/LocalStorage.h"
 
 namespace Veyrun::Testing {
@@ -91,6 +93,19 @@ TEST_F(InstallAttributionTest, TheAccountEntryAndTheLoadingScreenReachTheReporte
   Account::LoginReport::Get().ReportLogin();
   EXPECT_EQ(Commands(), (Strings{"ADInit:", "ADRegister:acc01", "ADLogin:"}));
   EXPECT_EQ(SdkCalls().back(), "Login(acc01,)");
+}
+
+TEST_F(InstallAttributionTest, TheConsentStartsTheReporters) {
+  Build(0, "taptap");
+  Account::InstallSdk();
+  Account::FirstSdkCalls::Get().ADInit();
+  Account::FirstSdkCalls::Get().HuaWeiADTestInit();  // another tag: not started
+  Account::FirstSdkCalls::Get().TapADTestInit();
+  Account::UninstallSdk();
+  EXPECT_TRUE(ad->trackingIO->inited);
+  EXPECT_EQ(Commands(), Strings{"ADInit:"});
+  EXPECT_TRUE(tap->inited);
+  EXPECT_EQ(main->oaid, tap->testOaid);
 }
 
 TEST_F(InstallAttributionTest, AStartedSdkHearsEveryReport) {
