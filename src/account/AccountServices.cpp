@@ -2,6 +2,7 @@
 
 #include "account/LoginService.h"
 #include "account/ServerStatePanel.h"
+#include "account/ads/AdsInstall.h"
 #include "account/enter/EnterGameInstall.h"
 #include "account/first/FirstInstall.h"
 #include "account/entry/EntryInstall.h"
@@ -34,9 +35,11 @@ void Install() {
   InstallNotice();
   InstallSdk();
   InstallFirst();
+  InstallAds();
 }
 
 void Uninstall() {
+  UninstallAds();
   UninstallFirst();
   UninstallSdk();
   UninstallNotice();

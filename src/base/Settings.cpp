@@ -100,6 +100,23 @@ const std::vector<Settings::Known>& Settings::KnownSettings() {
       {"login.fixedUrl", "false", false, "true: keep login.url and never read the update server's loginurl.txt"},
       {"service.filingUrl", "", false, "public filing-information page of the first screen (http or https)"},
       {"service.iosStoreUrl", "", false, "store page of the iOS app, opened by the forced-update prompt"},
+      {"ads.timeoutSeconds", "15", false, "time-out of every advertising-attribution request", Range{1, 600}},
+      {"ads.callbackHosts", "", false,
+       "hosts (comma-separated) a deep callback address from the attribution lookup may name; empty: any "
+       "host that is no IP literal"},
+      {"ads.enablePay", "true", false, "report credited purchases to the install-attribution SDK: true or false"},
+      {"ads.iosAppKey", "", true, "install-attribution SDK app key of the iOS build"},
+      {"ads.androidAppKey", "", true, "install-attribution SDK app key of the Android build"},
+      {"ads.huaweiUrl", "", false, "activation lookup of the store build (path /jihuo); empty: no lookup"},
+      {"ads.huaweiTokenUrl", "", false, "OAuth token endpoint of the store's conversion service"},
+      {"ads.huaweiReportUrl", "", false, "conversion report endpoint of the store's conversion service"},
+      {"ads.huaweiLogUrl", "", false, "log endpoint that gets copies of register and pay reports; empty: none"},
+      {"ads.huaweiAppId", "", false, "the app's id at the store"},
+      {"ads.huaweiClientId", "", true, "OAuth client id of the store's conversion service"},
+      {"ads.huaweiClientSecret", "", true, "OAuth client secret of the store's conversion service"},
+      {"ads.huaweiTestOaid", "", true, "device advertising id the test platform uses for the store build"},
+      {"ads.tapUrl", "", false, "activation lookup of the games-platform builds (path /jihuo); empty: no lookup"},
+      {"ads.tapTestOaid", "", true, "device advertising id the test platform uses for the games-platform builds"},
   };
   return known;
 }

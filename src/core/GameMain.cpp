@@ -10,6 +10,7 @@
 #include "base/TimeLine.h"
 #include "core/DataPool.h"
 #include "core/NetWebSocket.h"
+#include "core/ResponseTable.h"
 #include "core/defines/ChannelDefine.h"
 #include "core/defines/GameEventTypeDefine.h"
 #include "core/defines/PlatDefine.h"
@@ -34,6 +35,16 @@ namespace Veyrun {
 using Engine::Debug;
 
 Engine::Ref<GameMain> GameMain::instance;
+
+namespace {
+bool InitTDGAAccount(DataPool&, const Json&) {
+  if (GameMain* main = GameMain::instance.Get(); main && main->talkingDataManager)
+    main->talkingDataManager->InitTDGAAccount();
+  return true;
+}
+}  // namespace
+
+const ResponseStep GameMain::kInitTDGAAccount{"TalkingDataManager.InitTDGAAccount", &InitTDGAAccount};
 std::string GameMain::CurLoadLevelName;
 
 namespace {

@@ -21,6 +21,8 @@ class DataPool;
 class FrameCenterManager;
 class NetWebSocket;
 class ServiceObject;
+class ITalkingDataManager;
+struct ResponseStep;
 class TimeLine;
 
 class GameMain : public Engine::Behaviour {
@@ -39,6 +41,8 @@ class GameMain : public Engine::Behaviour {
 
   static Engine::Ref<GameMain> instance;
   static std::string CurLoadLevelName;
+  // The login answer's analytics account set-up (response 1000), after the chat model's step.
+  static const ResponseStep kInitTDGAAccount;
 
   bool testDownloadServer = false;
   int32_t platId = 1;
@@ -63,7 +67,7 @@ class GameMain : public Engine::Behaviour {
   std::unique_ptr<ServiceObject> resloadPool;
   std::unique_ptr<TimeLine> timeLine;
   std::unique_ptr<TimeLine> fixTimeLine;
-  std::unique_ptr<ServiceObject> talkingDataManager;
+  std::unique_ptr<ITalkingDataManager> talkingDataManager;
   std::shared_ptr<const StaticServerListVo> serverVo;
   std::string userName;
   bool firstInit = true;

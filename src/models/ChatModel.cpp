@@ -191,8 +191,8 @@ void ChatModel::Clear() {
 }
 
 const std::vector<ResponseTable::Row> ChatModel::responseRows{
-    // After the state root's own login step; the analytics account set-up of 1000 does nothing.
-    {1000, {REFRESH(chatModel, ChatModel, InitPivateChat)}},  // RESPONSE_LOGIN_MSG
+    // After the state root's own login step.
+    {1000, {REFRESH(chatModel, ChatModel, InitPivateChat), GameMain::kInitTDGAAccount}},  // RESPONSE_LOGIN_MSG
     {1005, {MSG(chatModel, ChatModel, Update)}},              // RESPONSE_CHAT
     {1058, {MSG(chatModel, ChatModel, UpdateGongGao)}},       // RESPONSE_GONGGAO
 };

@@ -11,6 +11,7 @@
 #include "core/ResponseSuccessData.h"
 #include "core/ResponseTable.h"
 #include "core/defines/Opcodes.h"
+#include "core/services/IEntryObjects.h"
 #include "core/services/IModelFactory.h"
 #include "models/Active15Model.h"
 #include "models/BattleCeShiModel.h"
@@ -42,6 +43,16 @@ namespace Veyrun {
 namespace {
 
 using Names = std::vector<std::string>;
+
+// The entry object's analytics facade, writing its account set-up into the steps.
+class RecordingAnalytics final : public ITalkingDataManager {
+ public:
+  explicit RecordingAnalytics(Names& steps) : steps_(steps) {}
+  void InitTDGAAccount() override { steps_.push_back("TalkingDataManager.InitTDGAAccount"); }
+
+ private:
+  Names& steps_;
+};
 
 class DispatchTest : public Testing::EntryTest {
  protected:
@@ -113,6 +124,7 @@ void DispatchTest::Record() {
   });
   RECORD(PayModel, CheckReportPay, "PayModel.CheckReportPay");
   RECORD(DataPool, SendStartPacket, "DataPool.SendStartPacket");
+  main->talkingDataManager = std::make_unique<RecordingAnalytics>(steps);
 }
 
 TEST_F(DispatchTest, EachCodeRunsItsStepsInOrderBeforeItsEvent) {
@@ -140,7 +152,7 @@ TEST_F(DispatchTest, EachCodeRunsItsStepsInOrderBeforeItsEvent) {
       {R"({"pd":1145})", {"WeiMianZhanBattleModel.Update#2", "event"}},
       {R"({"pd":1219})", {"XianDingZhaoMuModel.Update", "event"}},
       {R"({"pd":1220})", {"XianDingZhaoMuModel.Update#2", "event"}},
-      {R"({"pd":1000,"a":false})", {"ChatModel.InitPivateChat", "event"}},
+      {R"({"pd":1000,"a":false})", {"ChatModel.InitPivateChat", "TalkingDataManager.InitTDGAAccount", "event"}},
       {R"({"pd":1999})", {"event"}},
   };
   for (const Case& c : cases) EXPECT_EQ(Dispatch(c.text), c.steps) << c.text;

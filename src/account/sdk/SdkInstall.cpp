@@ -4,6 +4,9 @@
 #include <string_view>
 #include <utility>
 
+#include "account/ads/ADSDKManager.h"
+#include "account/ads/HuaWeiADSDKManager.h"
+#include "account/ads/TapADSDKManager.h"
 #include "account/entry/LoginModels.h"
 #include "account/first/IFirstScreenCalls.h"
 #include "account/sdk/IQuickSDKManager.h"
@@ -85,14 +88,20 @@ class AccountSdkServices final : public IAccountServices {
   void QuickSdkEnterGame() override { ::Veyrun::QuickSDKManager::Instance().EnterGame(); }
 };
 
-// The first screen's start-up calls; the attribution reporters' come with their own install.
+// The first screen's start-up calls; the attribution reporters answer on their single instances.
 class FirstSdk final : public IFirstSdkCalls {
  public:
   void TapTapInit() override { TapTapSDKManager::Get().Init(); }
   void QuickInit() override { QuickSDKManager::Get().Init(); }
-  void ADInit() override {}
-  void HuaWeiADTestInit() override {}
-  void TapADTestInit() override {}
+  void ADInit() override {
+    if (::Veyrun::ADSDKManager* reporter = ::Veyrun::ADSDKManager::Instance.Get()) reporter->Init();
+  }
+  void HuaWeiADTestInit() override {
+    if (::Veyrun::HuaWeiADSDKManager* reporter = ::Veyrun::HuaWeiADSDKManager::Instance.Get()) reporter->TestInit();
+  }
+  void TapADTestInit() override {
+    if (::Veyrun::TapADSDKManager* reporter = ::Veyrun::TapADSDKManager::Instance.Get()) reporter->TestInit();
+  }
   void TapTapForceUpdate() override { TapTapSDKManager::Get().ForceUpdate(); }
 };
 

@@ -15,13 +15,22 @@ class ServiceObject {
   virtual ~ServiceObject() = default;
 };
 
+// The analytics facade the entry object holds. The login answer (response 1000) sets up its
+// account; the account layer's facade, like this one, reports nothing.
+class ITalkingDataManager : public ServiceObject {
+ public:
+  virtual void InitTDGAAccount() {}
+};
+
 class IEntryObjects {
  public:
   virtual ~IEntryObjects() = default;
   virtual std::unique_ptr<ServiceObject> CreateStaticDataPool() { return Empty(); }
   virtual std::unique_ptr<ServiceObject> CreateActivePool() { return Empty(); }
   virtual std::unique_ptr<ServiceObject> CreateResloadPool() { return Empty(); }
-  virtual std::unique_ptr<ServiceObject> CreateTalkingDataManager() { return Empty(); }
+  virtual std::unique_ptr<ITalkingDataManager> CreateTalkingDataManager() {
+    return std::make_unique<ITalkingDataManager>();
+  }
 
  protected:
   static std::unique_ptr<ServiceObject> Empty() { return std::make_unique<ServiceObject>(); }

@@ -31,6 +31,8 @@ class AccountEntryTest : public LoginTest {
     Settings::Current().Set("login.testOpenId", kTestOpenId);
     Account::TapTapSDKManager::standIn() = {};
     Account::QuickSDKManager::standIn() = {};
+    // The registration's reports are heard by the recording stand-in, not the reporters.
+    Account::RegisterReports::Set(nullptr);
     Account::RegisterReports::standIn() = {};
     // The enter-game screen of these tests is an empty one: the stand-in hears the hand-over.
     Account::EnterGameScreen::Set(nullptr);

@@ -88,6 +88,7 @@ TEST_P(LoadingRetryTest, TheRetryButtonComesTwentySecondsAfterTheWaitBeganAndLog
 INSTANTIATE_TEST_SUITE_P(AfterLogin, LoadingRetryTest, ::testing::Bool());
 
 TEST_F(LoadingPanelTest, AStartSequenceWithinTwentySecondsNeverShowsTheRetryButton) {
+  Account::LoginReport::Set(nullptr);  // heard by the recording stand-in
   const int logins = Account::LoginReport::standIn().logins;
   Enter(true);
   ASSERT_TRUE(Run([&] { return Loading() && Loading()->blStartPacketEnd; }));

@@ -251,6 +251,7 @@ TEST_F(RegisterMobilePanelTest, ARegistrationSavesTheAccountAndLogsInOnceTheChos
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ChooseServer(c.openTime);
+    Account::RegisterReports::Set(nullptr);  // heard by the recording stand-in
     Account::RegisterReports::standIn() = {};
     manager->quickLogin = false;
     ui->ClearPanel();
