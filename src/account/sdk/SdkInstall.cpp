@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "account/ads/ADSDKManager.h"
+#include "account/ads/AdsInstall.h"
 #include "account/ads/HuaWeiADSDKManager.h"
 #include "account/ads/TapADSDKManager.h"
 #include "account/entry/LoginModels.h"
@@ -88,19 +89,26 @@ class AccountSdkServices final : public IAccountServices {
   void QuickSdkEnterGame() override { ::Veyrun::QuickSDKManager::Instance().EnterGame(); }
 };
 
-// The first screen's start-up calls; the attribution reporters answer on their single instances.
+// The first screen's start-up calls. The attribution reporters' object is made by the first
+// start-up call that needs it: the login scene has nothing else that makes it.
 class FirstSdk final : public IFirstSdkCalls {
+  template <class R>
+  static R* Reporter() {
+    if (R* reporter = R::Instance.Get()) return reporter;
+    return CreateAdManagers()->GetComponent<R>();
+  }
+
  public:
   void TapTapInit() override { TapTapSDKManager::Get().Init(); }
   void QuickInit() override { QuickSDKManager::Get().Init(); }
   void ADInit() override {
-    if (::Veyrun::ADSDKManager* reporter = ::Veyrun::ADSDKManager::Instance.Get()) reporter->Init();
+    if (auto* reporter = Reporter<::Veyrun::ADSDKManager>()) reporter->Init();
   }
   void HuaWeiADTestInit() override {
-    if (::Veyrun::HuaWeiADSDKManager* reporter = ::Veyrun::HuaWeiADSDKManager::Instance.Get()) reporter->TestInit();
+    if (auto* reporter = Reporter<::Veyrun::HuaWeiADSDKManager>()) reporter->TestInit();
   }
   void TapADTestInit() override {
-    if (::Veyrun::TapADSDKManager* reporter = ::Veyrun::TapADSDKManager::Instance.Get()) reporter->TestInit();
+    if (auto* reporter = Reporter<::Veyrun::TapADSDKManager>()) reporter->TestInit();
   }
   void TapTapForceUpdate() override { TapTapSDKManager::Get().ForceUpdate(); }
 };

@@ -117,6 +117,8 @@ TEST_F(FirstPanelTest, StartWithTheSavedAccountPicksItsLogin) {
     ASSERT_TRUE(UiObject(Ui()->btnStart.Get()).Click());
     EXPECT_TRUE(manager->quickLogin);
     if (c.loginName.empty()) {
+      // After the maintenance check's answer.
+      ASSERT_TRUE(Await([] { return !Account::TapTapSDKManager::standIn().calls.empty(); }));
       EXPECT_EQ(Account::TapTapSDKManager::standIn().calls, std::vector<std::string>{"Login"});
       RunFrames(5);
       EXPECT_EQ(login.Requests("/").size(), loginsBefore);
