@@ -58,16 +58,6 @@ class FlightExecutionsTest : public SkillTest {
     row.flySpeed = speed;
     return row;
   }
-  std::shared_ptr<SkiLockTargetData> Lock(BaseActive* actor) {
-    auto lock = std::make_shared<SkiLockTargetData>();
-    lock->ifOK = true;
-    lock->keyActor = actor;
-    lock->keyTagPos->x = 2;
-    lock->keyTagPos->y = 3;
-    lock->keyTagFow->x = 0;
-    lock->keyTagFow->y = 1;
-    return lock;
-  }
   // Created at frame `c` by a fighter (first step at once), then stepped by the centre from the
   // next frame until it is gone.
   std::shared_ptr<BaseSkillExecute> Cast(int32_t id, int64_t c, BaseActive* target = nullptr) {

@@ -66,4 +66,15 @@ size_t SkillTest::TraceCount(const std::string& text) const {
   return n;
 }
 
+std::shared_ptr<SkiLockTargetData> SkillTest::Lock(BaseActive* actor) {
+  auto lock = std::make_shared<SkiLockTargetData>();
+  lock->ifOK = true;
+  lock->keyActor = actor;
+  lock->keyTagPos->x = 2;
+  lock->keyTagPos->y = 3;
+  lock->keyTagFow->x = 0;
+  lock->keyTagFow->y = 1;
+  return lock;
+}
+
 }  // namespace Veyrun::Testing

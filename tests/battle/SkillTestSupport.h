@@ -59,6 +59,8 @@ class SkillTest : public BattleTest {
   BaseJudgerSkillCast& Judge(BaseActive& fighter, size_t k = 0) { return *fighter.skillJudges.at(k); }
   // How many times the trace names `text`.
   size_t TraceCount(const std::string& text) const;
+  // A successful lock on `actor`, aimed at cell (2, 3) facing +y.
+  static std::shared_ptr<SkiLockTargetData> Lock(BaseActive* actor);
 
   std::shared_ptr<StaticEffectPool> effects;
 };

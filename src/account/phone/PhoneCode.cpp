@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "account/LoginGet.h"
 #include "account/LoginService.h"
 #include "account/LoginUrl.h"
 #include "core/DataPool.h"
@@ -78,20 +79,7 @@ std::optional<Json> Reply(const Net::WebRequest& done, const LoginRequest& reque
     ShowTip(error);
     return std::nullopt;
   }
-  Json reply = Json::parse(done.bytes(), nullptr, false);
-  const char* why = nullptr;
-  if (reply.is_discarded()) {
-    why = "is not JSON";
-  } else if (!reply.is_object()) {
-    why = "is not a JSON object";
-  } else if (auto code = reply.find("code"); code == reply.end() || !code->is_string()) {
-    why = "has no \"code\" text";
-  }
-  if (why) {
-    Debug::LogError("the reply to " + path + " " + why + "; ignored");
-    return std::nullopt;
-  }
-  return reply;
+  return LoginGet::Read(done, "PhoneCode", path);
 }
 
 }  // namespace

@@ -65,16 +65,6 @@ class ChannelExecutionsTest : public SkillTest {
     row.shuaXinTime = shuaXin;
     return row;
   }
-  std::shared_ptr<SkiLockTargetData> Lock(BaseActive* actor) {
-    auto lock = std::make_shared<SkiLockTargetData>();
-    lock->ifOK = true;
-    lock->keyActor = actor;
-    lock->keyTagPos->x = 2;
-    lock->keyTagPos->y = 3;
-    lock->keyTagFow->x = 0;
-    lock->keyTagFow->y = 1;
-    return lock;
-  }
   // Created at frame c (first step at once); `before` runs ahead of every later frame's step.
   std::shared_ptr<BaseSkillExecute> Start(const StaticEffectVo& row, int64_t c, BaseActive* key = nullptr) {
     skills().nowFrame = c;
