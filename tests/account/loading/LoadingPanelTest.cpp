@@ -90,6 +90,7 @@ INSTANTIATE_TEST_SUITE_P(AfterLogin, LoadingRetryTest, ::testing::Bool());
 TEST_F(LoadingPanelTest, AStartSequenceWithinTwentySecondsNeverShowsTheRetryButton) {
   Account::LoginReport::Set(nullptr);  // heard by the recording stand-in
   const int logins = Account::LoginReport::standIn().logins;
+  paced = true;  // the answer comes over a real socket within the twenty seconds
   Enter(true);
   ASSERT_TRUE(Run([&] { return Loading() && Loading()->blStartPacketEnd; }));
   EXPECT_FALSE(RetryShown());

@@ -4,10 +4,12 @@
 // on a real socket whose script the test sets. The bar is recorded every frame.
 
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -96,10 +98,13 @@ class LoadingTest : public ScreenTest {
   LoadingPanel* Loading() const { return LoadingPanel::instance.Get(); }
   std::string ActiveScene() const { return Engine::SceneManager::GetActiveScene()->name(); }
 
-  // Frames of 1/60 s until `done` (at most `maxFrames`), the bar recorded after each.
+  // Frames of 1/60 s until `done` (at most `maxFrames`), the bar recorded after each. With
+  // `paced`, each frame also lets real time pass, so a socket answer can come before the engine
+  // time a fast build runs through.
   bool Run(const std::function<bool()>& done, int maxFrames = 3000) {
     for (int i = 0; i < maxFrames; ++i) {
       RunFrames(1);
+      if (paced) std::this_thread::sleep_for(std::chrono::milliseconds(2));
       if (LoadingPanel* loading = Loading()) bar.push_back(loading->progress);
       if (done()) return true;
     }
@@ -110,6 +115,7 @@ class LoadingTest : public ScreenTest {
   std::unique_ptr<UpdateServer> cdn;
   std::unique_ptr<ScriptedLogicServer> server;
   std::atomic<bool> answerWorld{true};
+  bool paced = false;
   std::vector<int32_t> bar;
 };
 

@@ -1,0 +1,10 @@
+#pragma once
+// The shown battle's execution classes: each view runs its logic class unchanged and adds the
+// effects and sounds the player sees.
+
+namespace Veyrun::BattleView {
+
+// Registers the view class of every execution code with the execution factory.
+void InstallExecutionViews();
+
+}  // namespace Veyrun::BattleView
