@@ -110,9 +110,13 @@ void BaseActive::CreatSkillJudeList(const std::shared_ptr<BattleRoleVo>& vo) {
     const std::shared_ptr<BattleSkillVo>& skill = vo->battleSkillVos[i];
     // A skill without table row has no type to judge by: it gets no judge.
     if (!skill || !skill->staticSkillVo || skill->staticSkillVo->skillType == SkillDefine::Judge_BeiDongSkill) continue;
-    auto judge = SkillServicesSeam::Get().CreateJudge(this, skill, static_cast<int32_t>(i), battleControl);
-    if (judge) skillJudges.push_back(std::move(judge));
+    if (auto judge = MakeSkillJudge(skill, static_cast<int32_t>(i))) skillJudges.push_back(std::move(judge));
   }
+}
+
+std::shared_ptr<BaseJudgerSkillCast> BaseActive::MakeSkillJudge(const std::shared_ptr<BattleSkillVo>& skill,
+                                                                int32_t index) {
+  return SkillServicesSeam::Get().CreateJudge(this, skill, index, battleControl);
 }
 
 void BaseActive::UpdateFrameLogic(int64_t nowFrame) {

@@ -27,6 +27,7 @@ class ActorLogicDataVo;
 class BaseJudgerSkillCast;
 class BattleControl;
 class BattleRoleVo;
+class BattleSkillVo;
 class ConfigActive;
 class StrikeFlySkill;
 class BattleV2;
@@ -187,6 +188,9 @@ class BaseActive {
 
  protected:
   void CheckUseSkill(int64_t nowFrame);
+  // The judge of one skill; the shown fighter makes the judges with models.
+  virtual std::shared_ptr<BaseJudgerSkillCast> MakeSkillJudge(const std::shared_ptr<BattleSkillVo>& skill,
+                                                              int32_t index);
   // The first-frame and periodic passives.
   virtual void TakeTheSkiEftActorAtFirstFrame();
   virtual void UpdateIfShengXingEft(int64_t nowFrame);

@@ -87,17 +87,11 @@ Engine::Vector3 NormalActive::LogicPosition() const {
   return stateVo && stateVo->nowPosV2 ? BatTool::GetV3ByV2(*stateVo->nowPosV2) : Engine::Vector3{};
 }
 
-void NormalActive::CreatSkillJudeList(const std::shared_ptr<BattleRoleVo>& vo) {
-  VEYRUN_HOTFIX(&NormalActive::CreatSkillJudeList, this, vo);
-  skillJudges.clear();
-  for (size_t i = 0; i < vo->battleSkillVos.size(); ++i) {
-    const std::shared_ptr<BattleSkillVo>& skill = vo->battleSkillVos[i];
-    // As the logic fighter: a skill without table row gets no judge.
-    if (!skill || !skill->staticSkillVo || skill->staticSkillVo->skillType == SkillDefine::Judge_BeiDongSkill) continue;
-    auto judge = std::make_shared<WithModeJudgerSkillCast>();
-    judge->Create(this, skill, static_cast<int32_t>(i), battleControl);
-    skillJudges.push_back(std::move(judge));
-  }
+std::shared_ptr<BaseJudgerSkillCast> NormalActive::MakeSkillJudge(const std::shared_ptr<BattleSkillVo>& skill,
+                                                                  int32_t index) {
+  auto judge = std::make_shared<WithModeJudgerSkillCast>();
+  judge->Create(this, skill, index, battleControl);
+  return judge;
 }
 
 void NormalActive::AddGameObjectPfb(Engine::GameObject* heroObj) {

@@ -27,7 +27,6 @@ class ZhanDouShadow;
 
 class NormalActive : public BaseActive {
  public:
-  void CreatSkillJudeList(const std::shared_ptr<BattleRoleVo>& vo) override;
   void AddGameObjectPfb(Engine::GameObject* heroObj) override;
   void UpdateFrameLogic(int64_t nowFrame) override;
   void MoveLogicInContinue(int64_t nowFrame) override;
@@ -113,6 +112,10 @@ class NormalActive : public BaseActive {
   Engine::Vector3 hpBarSize = Engine::Vector3::one();
   bool bd1134IfShiXue = false;
   Engine::Ref<FangDaSkill> xueZhuaComponent;
+
+ protected:
+  std::shared_ptr<BaseJudgerSkillCast> MakeSkillJudge(const std::shared_ptr<BattleSkillVo>& skill,
+                                                      int32_t index) override;
 
  private:
   // Where a world point shows on the UI layer; false without the battle or the UI camera.
