@@ -12,6 +12,7 @@
 
 namespace Veyrun::Engine {
 class Animator;
+class GameObject;
 class ParticleSystem;
 class PlayableDirector;
 }  // namespace Veyrun::Engine
@@ -22,12 +23,28 @@ class Tweener;
 
 namespace Veyrun {
 
+// What a speed-following effect drives, gathered from its object; shared by the effects that
+// keep these arrays under their own names.
+namespace EffectParts {
+using Particles = std::vector<Engine::Ref<Engine::ParticleSystem>>;
+using Animators = std::vector<Engine::Ref<Engine::Animator>>;
+using Tweens = std::vector<Engine::Ref<Ui::Tweener>>;
+using Directors = std::vector<Engine::Ref<Engine::PlayableDirector>>;
+
+// From the object and everything below it; inactive parts too with `withInactive`.
+void Gather(const Engine::GameObject& go, bool withInactive, Particles& particles, Animators& animators,
+            Tweens& tweens, Directors& directors);
+void ApplySpeed(float speed, const Particles& particles, const Tweens& tweens, const Animators& animators);
+// Moves every timeline player by `seconds` and evaluates it there.
+void AdvanceDirectors(const Directors& directors, double seconds);
+}  // namespace EffectParts
+
 class SkillFxBase : public Engine::Behaviour {
  public:
-  std::vector<Engine::Ref<Engine::ParticleSystem>> particles;
-  std::vector<Engine::Ref<Engine::Animator>> animators;
-  std::vector<Engine::Ref<Ui::Tweener>> allTween;
-  std::vector<Engine::Ref<Engine::PlayableDirector>> playableDirectors;
+  EffectParts::Particles particles;
+  EffectParts::Animators animators;
+  EffectParts::Tweens allTween;
+  EffectParts::Directors playableDirectors;
   // The effect's time multiplier; never below 0.
   float nowUseSpeed = 1;
   // The arrays have been gathered; a pooled object keeps them across reuses.

@@ -10,6 +10,7 @@
 #include "battle/space/BatTool.h"
 #include "battle/view/BattleFxCenter.h"
 #include "battle/view/effects/PlaySpeed.h"
+#include "framework/effects/SkillFxBase.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
@@ -28,12 +29,6 @@ constexpr float kNoFacing = 1e-10f;
 
 void FaceAlong(Engine::Transform* trs, Engine::Vector3 fowV3) {
   if (fowV3.sqrMagnitude() >= kNoFacing) trs->SetRotation(Engine::Quaternion::LookRotation(fowV3));
-}
-
-template <class T>
-void GatherActive(const Engine::GameObject& go, std::vector<Engine::Ref<T>>& into) {
-  into.clear();
-  for (T* found : go.GetComponentsInChildren<T>(false)) into.emplace_back(found);
 }
 
 // The attack range from which a fighter counts as ranged.
@@ -83,11 +78,7 @@ std::vector<BaseActive*> MostWoundedAllies(int32_t camp, size_t n, const BatTool
 
 void MainSkillFx::HandReset() {
   VEYRUN_HOTFIX(&MainSkillFx::HandReset, this);
-  const Engine::GameObject& go = *gameObject();
-  GatherActive(go, particles);
-  GatherActive(go, animators);
-  GatherActive(go, allTween);
-  GatherActive(go, playableDirectors);
+  EffectParts::Gather(*gameObject(), false, particles, animators, allTween, playableDirectors);
   ifHadReset = true;
 }
 
@@ -114,12 +105,7 @@ bool MainSkillFx::StartWorking() {
 
 void MainSkillFx::ApplySpeed() {
   VEYRUN_HOTFIX(&MainSkillFx::ApplySpeed, this);
-  for (const Engine::Ref<Engine::ParticleSystem>& ref : particles)
-    if (Engine::ParticleSystem* particle = ref.Get()) particle->simulationSpeed = nowUseSpeed;
-  for (const Engine::Ref<Ui::Tweener>& ref : allTween)
-    if (Ui::Tweener* tween = ref.Get()) tween->timeScale = nowUseSpeed;
-  for (const Engine::Ref<Engine::Animator>& ref : animators)
-    if (Engine::Animator* animator = ref.Get()) animator->speed = nowUseSpeed;
+  EffectParts::ApplySpeed(nowUseSpeed, particles, allTween, animators);
 }
 
 void MainSkillFx::OnFrame() {
@@ -131,11 +117,7 @@ void MainSkillFx::OnFrame() {
   // again once the battle moves.
   if (directed && nowUseSpeed <= 0 && playSpeed > 0) nowUseSpeed = playSpeed;
   tempTime -= step * nowUseSpeed;
-  for (const Engine::Ref<Engine::PlayableDirector>& ref : playableDirectors)
-    if (Engine::PlayableDirector* director = ref.Get()) {
-      director->time += static_cast<double>(step * playSpeed);
-      director->Evaluate();
-    }
+  EffectParts::AdvanceDirectors(playableDirectors, static_cast<double>(step * playSpeed));
   if (tempTime <= 0) {
     ifWorking = false;
     Engine::Object::Destroy(gameObject());
