@@ -17,7 +17,6 @@ const std::vector<NumberRecord>& Journal::Numbers() { return detail::JournalData
 
 const std::vector<CameraRecord>& Journal::CameraMoves() { return detail::JournalData().cameraMoves; }
 
-
 const std::vector<AnimatorCall>& Journal::AnimatorCalls() { return detail::JournalData().animatorCalls; }
 
 std::string Journal::AnimatorLines() {
@@ -36,6 +35,15 @@ std::string Journal::AnimatorLines() {
 
 void Journal::NoteAnimatorCall(AnimatorCall call) {
   if (Enabled()) detail::JournalData().animatorCalls.push_back(std::move(call));
+}
+
+const std::vector<DirectorCall>& Journal::DirectorCalls() { return detail::JournalData().directorCalls; }
+
+void Journal::NoteDirectorCall(DirectorCall call) {
+  if (!Enabled()) return;
+  call.time = Time::timeAsDouble();
+  call.frame = Time::frameCount();
+  detail::JournalData().directorCalls.push_back(std::move(call));
 }
 
 void Journal::Clear() {

@@ -1,6 +1,6 @@
 #pragma once
-// Playback records of effect and model assets: timeline players, 2D skeletal animation, weapon
-// trails, sprite-frame animation and the full-screen movie player. Nothing is drawn or
+// Playback records of effect and model assets: timeline players (Timeline.h), 2D skeletal
+// animation, weapon trails, sprite-frame animation and the full-screen movie player. Nothing is drawn or
 // decoded; each keeps what the game sets and asks, for the code and the tests to read.
 
 #include <map>
@@ -10,30 +10,9 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/MathTypes.h"
+#include "platform/engine/Timeline.h"
 
 namespace Veyrun::Engine {
-
-// A timeline player: the game moves its time by hand and evaluates it at that time.
-class PlayableDirector final : public Behaviour {
- public:
-  double time = 0;
-  double duration = 0;
-  bool playing = false;
-  // Each Evaluate, and the time it evaluated at last.
-  int evaluateCount = 0;
-  double lastEvaluatedTime = 0;
-
-  void Play() { playing = true; }
-  void Pause() { playing = false; }
-  void Stop() {
-    playing = false;
-    time = 0;
-  }
-  void Evaluate() {
-    ++evaluateCount;
-    lastEvaluatedTime = time;
-  }
-};
 
 // A 2D skeletal animation: the animations its skeleton has, and one entry per track.
 class SkeletonAnimation final : public Behaviour {

@@ -67,6 +67,7 @@ struct JournalState {
   std::vector<NumberRecord> numbers;
   std::vector<CameraRecord> cameraMoves;
   std::vector<AnimatorCall> animatorCalls;
+  std::vector<DirectorCall> directorCalls;
   bool enabled = true;
   std::vector<std::pair<Ref<GameObject>, TemplateBuilder>> builders;
   int64_t linePointWrites = 0;
