@@ -21,6 +21,7 @@ class TanSuoAnimAudioInfoTest : public ScreenTest {
   void SetUp() override {
     ScreenTest::SetUp();
     AddAsset("music/Talk/line1.clip", Assets::AssetKind::AudioClip, "1000 1 1800\n");
+    AddAsset("music/escape.clip", Assets::AssetKind::AudioClip, "1000 1 1000\n");  // outside "Talk/"
     StartAssets(true);
     Engine::GameObject* root = Engine::GameObject::Create("AudioManager");
     root->SetActive(false);
@@ -68,13 +69,16 @@ TEST_F(TanSuoAnimAudioInfoTest, AClipArrivingAfterTheAskIsTakenUpAndSeekedOnce) 
   EXPECT_TRUE(voice()->isPlaying());
 }
 
-TEST_F(TanSuoAnimAudioInfoTest, AMissingClipIsAskedForOncePerWindow) {
-  Engine::LogRecorder log;
-  TanSuoAnimAudioInfo line("nosuch", 0, 3);
-  CheckAt(line, 0.5, 20);
-  EXPECT_EQ(log.Count("音源:Talk/nosuch"), 1u);
-  EXPECT_FALSE(line.audioSource);
-  EXPECT_EQ(voice()->playCount, 0);
+TEST_F(TanSuoAnimAudioInfoTest, AMissingClipIsAskedForOncePerWindowAndPathsStayInTheirFolder) {
+  for (const char* path : {"nosuch", "../escape"}) {
+    SCOPED_TRACE(path);
+    Engine::LogRecorder log;
+    TanSuoAnimAudioInfo line(path, 0, 3);
+    CheckAt(line, 0.5, 20);
+    EXPECT_EQ(log.Count(std::string("音源:Talk/") + path), 1u);
+    EXPECT_FALSE(line.audioSource);
+    EXPECT_EQ(voice()->playCount, 0);
+  }
 }
 
 TEST_F(TanSuoAnimAudioInfoTest, GoingInactiveStopsOnlyItsOwnSound) {

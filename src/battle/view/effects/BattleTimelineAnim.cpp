@@ -63,7 +63,6 @@ void BattleTimelineAnim::Reset() {
 
 void BattleTimelineAnim::Awake() {
   VEYRUN_HOTFIX(&BattleTimelineAnim::Awake, this);
-  if (!director) Reset();
   if (Engine::PlayableDirector* d = director.Get()) d->playOnAwake = false;
 }
 
