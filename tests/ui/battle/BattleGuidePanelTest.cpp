@@ -21,11 +21,11 @@ class BattleGuidePanelTest : public ScreenTest {
  protected:
   void SetUp() override {
     ScreenTest::SetUp();
-    CutSceneSpec spec;
-    spec.tracks = {
+    CutScenePlan plan;
+    plan.tracks = {
         {"Battle_Camera", Engine::TimelineTargetType::Of(Engine::TimelineTargetType::Kind::Camera), {{0, 3}}}};
-    AddPrefab("PlayableAssets/BattleGuide/guide1", [spec](Engine::Transform* parent) {
-      Engine::GameObject* go = MakeCutScene(spec, parent, "guide1")->gameObject();
+    AddPrefab("PlayableAssets/BattleGuide/guide1", [plan](Engine::Transform* parent) {
+      Engine::GameObject* go = MakeCutScene(plan, parent, "guide1")->gameObject();
       go->transform()->SetLocalPosition({1, 2, 3});  // as authored; placing resets it
       go->transform()->SetLocalScale({2, 2, 2});
       return go;

@@ -90,12 +90,12 @@ TEST_F(BattleTimelineAnimTest, OutputsBindTheFighterOfTheirTrackNameAndCamp) {
       {"Battle_hero1_anim", Kind::Animator, none},      // three parts: logged
       {"Battle_hero1_anim_one", Kind::Animator, none},  // no whole camp: logged
   };
-  CutSceneSpec spec;
-  for (const Case& c : cases) spec.tracks.push_back({c.stream, TimelineTargetType::Of(c.kind)});
-  spec.tracks.push_back({"Battle_hero3_model_1", TimelineTargetType::Named("BaseActive")});
-  spec.tracks.push_back({"Battle_hero3_model_1", TimelineTargetType::Named("NormalActive")});
+  CutScenePlan plan;
+  for (const Case& c : cases) plan.tracks.push_back({c.stream, TimelineTargetType::Of(c.kind)});
+  plan.tracks.push_back({"Battle_hero3_model_1", TimelineTargetType::Named("BaseActive")});
+  plan.tracks.push_back({"Battle_hero3_model_1", TimelineTargetType::Named("NormalActive")});
 
-  BattleTimelineAnim* anim = MakeCutScene(spec, control->transform());
+  BattleTimelineAnim* anim = MakeCutScene(plan, control->transform());
   anim->Create(control, Row({"101|hero1", "101|hero2", "102|hero3", "104", "x|hero4", "103"}), nullptr);
 
   EXPECT_EQ(anim->heroIds, (std::vector<int32_t>{101, 101, 102}));
@@ -115,9 +115,9 @@ TEST_F(BattleTimelineAnimTest, OutputsBindTheFighterOfTheirTrackNameAndCamp) {
 }
 
 TEST_F(BattleTimelineAnimTest, ItWaitsForCreateAndRemovesItselfWhenTheTimelineStops) {
-  CutSceneSpec spec;
-  spec.tracks.push_back({"Battle_Camera", TimelineTargetType::Of(Kind::Camera), {{0, 1}}});
-  BattleTimelineAnim* anim = MakeCutScene(spec, control->transform());
+  CutScenePlan plan;
+  plan.tracks.push_back({"Battle_Camera", TimelineTargetType::Of(Kind::Camera), {{0, 1}}});
+  BattleTimelineAnim* anim = MakeCutScene(plan, control->transform());
   Engine::Ref<Engine::GameObject> object(anim->gameObject());
   Engine::PlayableDirector* director = anim->director.Get();
   Steps(20);
@@ -141,10 +141,10 @@ TEST_F(BattleTimelineAnimTest, ItWaitsForCreateAndRemovesItselfWhenTheTimelineSt
 
 TEST_F(BattleTimelineAnimTest, WithoutABattleControlOnlyTheCameraBinds) {
   Hero(1, 1, 101);
-  CutSceneSpec spec;
-  spec.tracks = {{"Battle_hero1_anim_1", TimelineTargetType::Of(Kind::Animator), {{0, 1}}},
+  CutScenePlan plan;
+  plan.tracks = {{"Battle_hero1_anim_1", TimelineTargetType::Of(Kind::Animator), {{0, 1}}},
                  {"Battle_Camera", TimelineTargetType::Of(Kind::Camera)}};
-  BattleTimelineAnim* anim = MakeCutScene(spec, control->transform());
+  BattleTimelineAnim* anim = MakeCutScene(plan, control->transform());
   anim->Create(nullptr, Row({"101|hero1"}), nullptr);
   EXPECT_TRUE(anim->cells.empty());
   EXPECT_EQ(Bound(*anim, 0), nullptr);
@@ -189,10 +189,10 @@ class CutSceneVoiceTest : public BattleTimelineAnimTest {
   }
   // A 5 s cut-scene whose bubbles speak "line1" from 2 s to 4 s, and a silent one at the start.
   void Start() {
-    CutSceneSpec spec;
-    spec.tracks = {{"Battle_Camera", TimelineTargetType::Of(Kind::Camera), {{0, 5}}}};
-    spec.bubbles = {{"Battle_hero1_talkBubble_1", {{2, 2, "line1"}, {0, 0.5, ""}}}};
-    anim = MakeCutScene(spec, control->transform());
+    CutScenePlan plan;
+    plan.tracks = {{"Battle_Camera", TimelineTargetType::Of(Kind::Camera), {{0, 5}}}};
+    plan.bubbles = {{"Battle_hero1_talkBubble_1", {{2, 2, "line1"}, {0, 0.5, ""}}}};
+    anim = MakeCutScene(plan, control->transform());
     anim->Create(control, Row({}), nullptr);
   }
   Engine::AudioSource* voice() { return audio->yinxiaoSource2[0].Get(); }

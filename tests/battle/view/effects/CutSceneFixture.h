@@ -29,19 +29,19 @@ struct CutSceneBubbles {
   std::string stream;
   std::vector<CutSceneLine> lines;
 };
-struct CutSceneSpec {
+struct CutScenePlan {
   std::vector<CutSceneTrack> tracks;
   std::vector<CutSceneBubbles> bubbles;
 };
 
-inline std::shared_ptr<Engine::TimelineAsset> CutSceneTimeline(const CutSceneSpec& spec) {
+inline std::shared_ptr<Engine::TimelineAsset> CutSceneTimeline(const CutScenePlan& plan) {
   auto asset = std::make_shared<Engine::TimelineAsset>();
-  for (const CutSceneTrack& t : spec.tracks) {
+  for (const CutSceneTrack& t : plan.tracks) {
     auto track = std::make_shared<Engine::TrackAsset>(t.stream, t.type);
     for (const auto& [start, duration] : t.clips) track->clips.push_back({start, duration, nullptr});
     asset->tracks.push_back(track);
   }
-  for (const CutSceneBubbles& b : spec.bubbles) {
+  for (const CutSceneBubbles& b : plan.bubbles) {
     auto track = std::make_shared<TalkBubble3Track>(b.stream);
     for (const CutSceneLine& line : b.lines)
       track->clips.push_back({line.start, line.duration, std::make_shared<TalkBubble3ClipAsset>(line.audioPath)});
@@ -51,11 +51,11 @@ inline std::shared_ptr<Engine::TimelineAsset> CutSceneTimeline(const CutSceneSpe
 }
 
 // The director comes first and keeps its authored play-on-awake; the player switches it off.
-inline BattleTimelineAnim* MakeCutScene(const CutSceneSpec& spec, Engine::Transform* parent,
+inline BattleTimelineAnim* MakeCutScene(const CutScenePlan& plan, Engine::Transform* parent,
                                         const std::string& name = "CutScene") {
   Engine::GameObject* go = Engine::GameObject::Create(name, parent);
   go->SetActive(false);
-  go->AddComponent<Engine::PlayableDirector>()->SetPlayableAsset(CutSceneTimeline(spec));
+  go->AddComponent<Engine::PlayableDirector>()->SetPlayableAsset(CutSceneTimeline(plan));
   auto* anim = go->AddComponent<BattleTimelineAnim>();
   anim->Reset();
   go->SetActive(true);
