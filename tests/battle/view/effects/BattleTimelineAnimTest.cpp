@@ -91,9 +91,9 @@ TEST_F(BattleTimelineAnimTest, OutputsBindTheFighterOfTheirTrackNameAndCamp) {
       {"Battle_hero1_anim_one", Kind::Animator, none},  // no whole camp: logged
   };
   CutScenePlan plan;
-  for (const Case& c : cases) plan.tracks.push_back({c.stream, TimelineTargetType::Of(c.kind)});
-  plan.tracks.push_back({"Battle_hero3_model_1", TimelineTargetType::Named("BaseActive")});
-  plan.tracks.push_back({"Battle_hero3_model_1", TimelineTargetType::Named("NormalActive")});
+  for (const Case& c : cases) plan.tracks.push_back({c.stream, TimelineTargetType::Of(c.kind), {}});
+  plan.tracks.push_back({"Battle_hero3_model_1", TimelineTargetType::Named("BaseActive"), {}});
+  plan.tracks.push_back({"Battle_hero3_model_1", TimelineTargetType::Named("NormalActive"), {}});
 
   BattleTimelineAnim* anim = MakeCutScene(plan, control->transform());
   anim->Create(control, Row({"101|hero1", "101|hero2", "102|hero3", "104", "x|hero4", "103"}), nullptr);
@@ -143,7 +143,7 @@ TEST_F(BattleTimelineAnimTest, WithoutABattleControlOnlyTheCameraBinds) {
   Hero(1, 1, 101);
   CutScenePlan plan;
   plan.tracks = {{"Battle_hero1_anim_1", TimelineTargetType::Of(Kind::Animator), {{0, 1}}},
-                 {"Battle_Camera", TimelineTargetType::Of(Kind::Camera)}};
+                 {"Battle_Camera", TimelineTargetType::Of(Kind::Camera), {}}};
   BattleTimelineAnim* anim = MakeCutScene(plan, control->transform());
   anim->Create(nullptr, Row({"101|hero1"}), nullptr);
   EXPECT_TRUE(anim->cells.empty());
