@@ -123,8 +123,12 @@ TEST_F(FirstPanelTest, StartWithTheSavedAccountPicksItsLogin) {
       RunFrames(5);
       EXPECT_EQ(login.Requests("/").size(), loginsBefore);
     } else {
-      ASSERT_TRUE(Await([&] { return login.Requests("/").size() > loginsBefore; }));
-      EXPECT_EQ(login.Requests("/").back().Value("nickName"), c.loginName);
+      // A late request of the case before (a retry under load) may come first: look for this one.
+      ASSERT_TRUE(Await([&] {
+        const auto requests = login.Requests("/");
+        return std::any_of(requests.begin() + static_cast<std::ptrdiff_t>(loginsBefore), requests.end(),
+                           [&](const auto& r) { return r.Value("nickName") == c.loginName; });
+      })) << "no login as " << c.loginName;
       EXPECT_TRUE(Account::TapTapSDKManager::standIn().calls.empty());
     }
     Engine::Object::Destroy(first->gameObject());

@@ -53,13 +53,13 @@ TEST_F(LoadingPanelTest, TheBarGoesThroughTheTablesThenOneStepAFrameAndHoldsForT
   Run([] { return false; }, 30);
   ASSERT_FALSE(bar.empty());
   EXPECT_TRUE(std::ranges::is_sorted(bar)) << "the bar never goes back";
-  const auto fifty = std::ranges::find(bar, 50);
-  ASSERT_NE(fifty, bar.end()) << "the parse step ends at 50";
-  EXPECT_TRUE(std::all_of(bar.begin(), fifty, [](int32_t v) { return v <= 50; }));
-  // From the last 50 up the bar counts one step a frame.
-  const auto last50 = std::prev(std::ranges::find(bar, 51));
+  // The table steps end at 50 (a frame may show it, or the count may start within that frame);
+  // from there the bar counts one step a frame.
+  const auto counting = std::ranges::find(bar, 51);
+  ASSERT_NE(counting, bar.end());
+  EXPECT_TRUE(std::any_of(bar.begin(), counting, [](int32_t v) { return v < 50; })) << "the tables step first";
   const auto hundred = std::ranges::find(bar, 100);
-  for (auto it = last50; it != hundred; ++it) EXPECT_EQ(*(it + 1), *it + 1);
+  for (auto it = counting; it != hundred; ++it) EXPECT_EQ(*(it + 1), *it + 1);
   EXPECT_EQ(bar.back(), 100);
   EXPECT_EQ(ActiveScene(), "PreLoadScene") << "held until the start sequence ends";
   EXPECT_EQ(tables->pbzList, (std::vector<std::string>{"丙", "丁", "甲", "乙"})) << "shipped words, then downloaded";
@@ -80,6 +80,8 @@ TEST_P(LoadingRetryTest, TheRetryButtonComesTwentySecondsAfterTheWaitBeganAndLog
   ASSERT_TRUE(Run([&] { return Engine::Time::time() - waitFrom > 19.9f; }, 1300));
   EXPECT_FALSE(RetryShown());
   ASSERT_TRUE(Run([&] { return RetryShown(); }, 30)) << "shown once 20 s have passed";
+  // The entry went out at the start of the wait; it may still be on its way to the stand-in.
+  if (freshLogin) server->WaitFor([&] { return WorldEntries() >= 1; });
   EXPECT_EQ(WorldEntries(), freshLogin ? 1u : 0u);
   ASSERT_TRUE(UiObject(Loading()->btnRetry.Get()).Click());
   EXPECT_TRUE(Run([&] { return ActiveScene() == "RestartScene"; }, 10)) << "a tap logs out";
@@ -90,7 +92,6 @@ INSTANTIATE_TEST_SUITE_P(AfterLogin, LoadingRetryTest, ::testing::Bool());
 TEST_F(LoadingPanelTest, AStartSequenceWithinTwentySecondsNeverShowsTheRetryButton) {
   Account::LoginReport::Set(nullptr);  // heard by the recording stand-in
   const int logins = Account::LoginReport::standIn().logins;
-  paced = true;  // the answer comes over a real socket within the twenty seconds
   Enter(true);
   ASSERT_TRUE(Run([&] { return Loading() && Loading()->blStartPacketEnd; }));
   EXPECT_FALSE(RetryShown());

@@ -31,6 +31,7 @@
 #include "support/UpdateServer.h"
 #include "support/screens/ScreenFixture.h"
 #include "tables/StaticDataPool.h"
+#include "tables/StaticTableLoader.h"
 
 namespace Veyrun::Testing {
 
@@ -98,13 +99,23 @@ class LoadingTest : public ScreenTest {
   LoadingPanel* Loading() const { return LoadingPanel::instance.Get(); }
   std::string ActiveScene() const { return Engine::SceneManager::GetActiveScene()->name(); }
 
-  // Frames of 1/60 s until `done` (at most `maxFrames`), the bar recorded after each. With
-  // `paced`, each frame also lets real time pass, so a socket answer can come before the engine
-  // time a fast build runs through.
+  // The screen waits on the table steps (the parsing worker, the downloaded words) or on an
+  // answer the stand-in will send over the socket.
+  bool WaitsOnRealWork() const {
+    const LoadingPanel* loading = Loading();
+    if (!loading) return false;
+    const StaticTableLoader* loader = loading->tables.Get();
+    return (loader && loader->step() != StaticTableLoader::Step::Done) ||
+           (answerWorld && !loading->blStartPacketEnd);
+  }
+
+  // Frames of 1/60 s until `done` (at most `maxFrames`), the bar recorded after each. While the
+  // screen waits on real work each frame also lets real time pass, so that work ends within the
+  // engine time a fast build runs through.
   bool Run(const std::function<bool()>& done, int maxFrames = 3000) {
     for (int i = 0; i < maxFrames; ++i) {
       RunFrames(1);
-      if (paced) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      if (WaitsOnRealWork()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
       if (LoadingPanel* loading = Loading()) bar.push_back(loading->progress);
       if (done()) return true;
     }
@@ -115,7 +126,6 @@ class LoadingTest : public ScreenTest {
   std::unique_ptr<UpdateServer> cdn;
   std::unique_ptr<ScriptedLogicServer> server;
   std::atomic<bool> answerWorld{true};
-  bool paced = false;
   std::vector<int32_t> bar;
 };
 
