@@ -143,6 +143,42 @@ TEST_F(ExecutionViewBehaviourTest, TheJumpSwapsItsKeptEffectAtEachJumpAndRelease
   for (size_t i = 0; i < sounds.size(); ++i) EXPECT_EQ(sounds[i]->isPlaying(), i + 1 < sounds.size()) << i;
 }
 
+TEST_F(ExecutionViewBehaviourTest, AKeptEffectTheExecutionNeverReceivesIsLeftToRemoveItself) {
+  struct Case {
+    const char* name;
+    bool late;  // the effect arrives after the execution ended
+  };
+  for (const Case& c : {Case{"arriving after the execution ended", true},
+                        Case{"a main skill's effect queued at the caster's body", false}}) {
+    SCOPED_TRACE(c.name);
+    Mark();
+    faded.clear();
+    std::shared_ptr<BattleSkillVo> skill = Skill(2);
+    StaticEffectVo& row = Row(S::Execute_ZhengYiLianJi, 0, 2, 4);
+    if (c.late) {
+      // Without the channel it ends on its creation frame and goes in the next.
+      caster->stateVo->state = StateDefine::NONE;
+      loads->holdPooled = true;
+    } else {
+      Channel();
+      skill->ifMainSkill = true;
+      row.eftFxPos = S::SkiFxStay_CasterBody;
+    }
+    At(10);
+    std::weak_ptr<BaseSkillExecute> unit = Cast(row, skill, LockOn(target.get()));
+    Run(11, 20, [&](int64_t) {
+      if (auto live = unit.lock()) EXPECT_FALSE(Shown(*live).effectUnitfxObj);
+    });
+    EXPECT_TRUE(skills().GetAllSkillExecuteUnit().empty());
+    loads->CompleteAll();
+    loads->holdPooled = false;
+    const auto starts = SpawnsOf(kStart);
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_TRUE(faded.empty());
+    EXPECT_FALSE(starts[0].object->IsDestroyPending());
+  }
+}
+
 TEST_F(ExecutionViewBehaviourTest, TheGrabShowsANewStartEffectAndSoundAtEachTickAndRemovesNone) {
   HitsFind({target.get()});
   struct Case {
