@@ -20,7 +20,6 @@
 #include "ProgramRun.h"
 #include "base/Json.h"
 #include "core/defines/Opcodes.h"
-#include "support/EntryFixture.h"
 #include "support/ScriptedLogicServer.h"
 
 #if VEYRUN_DEV_TOOLS
@@ -56,15 +55,7 @@ class LoginWalkTest : public ::testing::Test {
     std::string pattern = (fs::temp_directory_path() / "veyrun-walk-XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     dir = pattern;
-    logic = std::make_unique<ScriptedLogicServer>(ScriptedLogicServer::Options{}, [](int, const std::string& text) {
-      ScriptedLogicServer::Reply reply;
-      const int pktId = Json::parse(text, nullptr, false).value("pktId", -99);
-      if (pktId == 0)
-        reply.texts = {R"({"pd":1006,"a":1700000000000,"b":"KEY"})", R"({"pd":1000,"a":true,"roleName":"R"})",
-                       kWholeRoleInfo};
-      if (pktId == Opcodes::REQUEST_LOGIN_WORLD) reply.texts = {R"({"pd":1139})"};
-      return reply;
-    });
+    logic = std::make_unique<ScriptedLogicServer>(ScriptedLogicServer::Options{}, ScriptedLogicServer::LoginRoad());
     WriteContent();
   }
   void TearDown() override {
