@@ -156,8 +156,6 @@ CommandLine ParseCommandLine(std::span<const std::string_view> args) {
     if (!seen.insert(flag->name).second)
       line.warnings.push_back(std::string(flag->name) + " is given more than once; only the last one counts");
   }
-  if (seen.count("--login") && !seen.count("--logic"))
-    line.warnings.emplace_back("--login has no effect without --logic");
   if (seen.count("--login-server") && seen.count("--logic"))
     line.warnings.emplace_back("--login-server has no effect with --logic");
   if (seen.count("--answer-delay") && !seen.count("--answer"))
@@ -179,7 +177,8 @@ std::string UsageText() {
          "                 every dispatched response code is logged\n"
          "  --login-server http[s]://HOST[:PORT]  the login server, in place of the login.url setting and\n"
          "                 the update server's loginurl.txt\n"
-         "  --login NAME   login name for --logic (UTF-8)\n"
+         "  --login NAME   login name (UTF-8): of --logic; else the first screen starts with NAME as the saved\n"
+         "                 account, the road runs to the main scene and the run ends there\n"
          "  --answer 确认|取消|ok|cancel  answer every confirm dialog shown with that button\n"
          "  --answer-delay SECONDS  game time a dialog stays open before it is answered (default 0)\n"
          "  --dump-ui      print the UI tree of the scene shown when the run ends\n"

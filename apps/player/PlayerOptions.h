@@ -27,6 +27,7 @@ struct Options {
   // Development builds: straight to a logic server, skipping the login server.
   std::string logicIp;
   int32_t logicPort = 0;
+  // Development builds: the name of that login, else of the login road walked from the first screen.
   std::string login;
   // Development builds: the login server's base address, kept for the whole run.
   std::string loginServer;

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "account/loading/LoadingInstall.h"
 #include "base/OutsideText.h"
 #include "base/Settings.h"
 #include "core/GameMain.h"
@@ -11,12 +12,25 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/store/PrefsStore.h"
+#include "player/LoginScene.h"
+#if VEYRUN_DEV_TOOLS
+#include "player/DevPackageKey.h"
+#endif
 
 namespace Veyrun::PlayerHost {
 
 namespace {
 constexpr const char* kDefaultConfig = "veyrun.conf";
 }  // namespace
+
+void UseShippedPackages(Settings& settings) {
+#if VEYRUN_DEV_TOOLS
+  settings.Set("assets.shippedRoot", VEYRUN_PLAYER_PACKAGES);
+  settings.Set("assets.publicKey", kDevPackagePublicKey);
+#else
+  (void)settings;
+#endif
+}
 
 bool LoadSettings(const Options& options, Settings& settings) {
   std::error_code ec;
@@ -48,6 +62,24 @@ void RegisterScenes() {
   Engine::SceneManager::RegisterScene("PreLoadScene", [](Engine::Scene&) {
     Engine::Debug::Log("PreLoadScene loaded for " + GameMain::CurLoadLevelName +
                        "; the loading screen comes with the account layer");
+  });
+}
+
+void RegisterLoginScenes() {
+  Engine::SceneManager::RegisterScene("StartScene", [](Engine::Scene&) {
+    GameMain::SceneSettings settings;
+    // The player ships no server-list asset: the list comes from the update server.
+    settings.loadServerFromServer = true;
+    GameMain* main = Engine::GameObject::Create("GameMain")->AddComponent<GameMain>(settings);
+    // On a phone the native layer names the application; the desktop has no such layer.
+    main->OnSetApplicationId(Engine::Application::identifier());
+    BuildLoginScene();
+  });
+  Engine::SceneManager::RegisterScene("RestartScene", [](Engine::Scene&) { BuildLoginScene(); });
+  Account::RegisterLoadingScenes();
+  Engine::SceneManager::RegisterScene("MainScene", [](Engine::Scene&) {
+    Engine::Debug::Log("MainScene loaded; the main screen comes with a later layer: the player ends");
+    Engine::Application::Quit();
   });
 }
 

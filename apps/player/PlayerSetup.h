@@ -1,6 +1,7 @@
 #pragma once
 // What the desktop player sets up before the game boots, from its options: the settings, the
-// preferences store and the engine scenes that stand in for those of the later layers.
+// preferences store and the engine scenes: the login road's, or the bare ones of a run straight
+// to a logic server.
 
 #include <memory>
 
@@ -15,15 +16,21 @@ class PrefsStore;
 
 namespace Veyrun::PlayerHost {
 
+// Development builds: the defaults of the packages this build ships (their folder and the public
+// key they are signed with), before a settings file may override them.
+void UseShippedPackages(Settings& settings);
 // The file of --config, else ./veyrun.conf when it exists. False, logged, when that file is
 // not a readable text file.
 bool LoadSettings(const Options& options, Settings& settings);
 // The store of --prefs, else of the prefs.path setting; null, logged, when it cannot be opened
 // (the player then saves nowhere, so it does not run).
 std::unique_ptr<Store::PrefsStore> OpenPrefs(const Options& options, const Settings& settings);
-// "StartScene" holds the entry object. "PreLoadScene" and "RestartScene" log that their screens
-// come with the account layer; with no login screen to follow, "RestartScene" (logout) ends
-// the run.
+// The bare scenes of a run straight to a logic server: "StartScene" holds the entry object alone,
+// "PreLoadScene" only logs, and "RestartScene" (a logout) ends the run.
 void RegisterScenes();
+// The login road: "StartScene" is the entry object and the login scene, which "RestartScene"
+// loads again; the loading scenes; "MainScene", whose screens come with a later layer, ends the
+// run.
+void RegisterLoginScenes();
 
 }  // namespace Veyrun::PlayerHost

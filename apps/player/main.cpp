@@ -1,5 +1,7 @@
 // veyrun-player: the desktop test player. Boots the login scene with the entry object headless,
 // runs the frame loop until the game quits (or for --frames N) and prints the debug log.
+// Development builds may serve the content server from a folder (a "file://" url.cdn), walk the
+// login road under a name (--login) or go straight to a logic server (--logic).
 
 #include <atomic>
 #include <chrono>
@@ -13,6 +15,7 @@
 
 #include "account/AccountServices.h"
 #include "account/LoginService.h"
+#include "base/OutsideText.h"
 #include "base/Settings.h"
 #include "battle/BattleServices.h"
 #include "battle/view/ViewServices.h"
@@ -33,6 +36,8 @@
 #include "platform/store/PrefsStore.h"
 #include "platform/ui/UiDump.h"
 #include "player/DialogAnswerer.h"
+#include "player/FolderServer.h"
+#include "player/LoginWalker.h"
 #include "player/PlayerOptions.h"
 #include "player/PlayerSetup.h"
 #include "tables/TablesInstall.h"
@@ -93,6 +98,7 @@ int main(int argc, char** argv) {
   std::signal(SIGTERM, [](int) { interrupted = true; });
 
   Settings& settings = Settings::Current();
+  UseShippedPackages(settings);
   if (!LoadSettings(options, settings)) return kExitFailure;
 #if VEYRUN_DEV_TOOLS
   if (!options.loginServer.empty()) {
@@ -102,6 +108,19 @@ int main(int argc, char** argv) {
     }
     settings.Set("login.url", options.loginServer);
     settings.Set("login.fixedUrl", "true");
+  }
+  // The game speaks HTTP to its content server: a folder is served on this machine in its place.
+  std::unique_ptr<FolderServer> contentServer;
+  if (auto folder = ContentFolderOf(settings.Get("url.cdn"))) {
+    std::string why;
+    contentServer = FolderServer::Start(*folder, &why);
+    if (!contentServer) {
+      Engine::Debug::LogError("veyrun-player: url.cdn: " + EscapeForLog(why));
+      return kExitFailure;
+    }
+    settings.Set("url.cdn", contentServer->url());
+    Engine::Debug::Log("veyrun-player: the content folder " + EscapeForLog(folder->string()) + " is served at " +
+                       contentServer->url());
   }
 #endif
   Engine::Debug::Log("settings:\n" + settings.Describe());
@@ -123,7 +142,10 @@ int main(int argc, char** argv) {
   MobileMessageTool::Install();
   CheckDownloadPanel::Install();
   ScriptedTree::Install();
-  RegisterScenes();
+  if (options.logicIp.empty())
+    RegisterLoginScenes();
+  else
+    RegisterScenes();
   Engine::Player::Boot("StartScene");
   bool realTime = options.frames < 0;
 #if VEYRUN_DEV_TOOLS
@@ -136,6 +158,12 @@ int main(int argc, char** argv) {
     main->loginName = options.login;
     main->LinkServer(false);
     realTime = true;  // the server answers in real time
+  }
+  std::unique_ptr<LoginWalker> walker;
+  if (options.logicIp.empty() && !options.login.empty()) {
+    walker = std::make_unique<LoginWalker>(options.login);
+    DataPool::traceDispatch = true;
+    realTime = true;  // so do the login and content servers
   }
 #endif
   RunLoop(options.frames, realTime);

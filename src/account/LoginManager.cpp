@@ -221,6 +221,8 @@ void LoginManager::OnLoginReply(const Json& reply) {
     ShowTip("账号密码错误。");
     return;
   }
+  // A platform account's name is its id behind a prefix: it stays out of the log.
+  Debug::Log("LoginManager: the login server accepted the account");
 
   const std::string userName = TextOf(reply, "userName");
   const std::string loginName = TextOf(reply, "loginName");

@@ -8,6 +8,7 @@
 #include "account/LoginManager.h"
 #include "base/HotFix.h"
 #include "base/LocalStorage.h"
+#include "base/OutsideText.h"
 #include "core/DataPool.h"
 #include "core/GameMain.h"
 #include "models/ConfigVo.h"
@@ -101,6 +102,8 @@ void LoginManager::SetDefaultServer(int32_t defaultId) {
   data->logicIp = row->ip;
   data->logicPort = row->port;
   main->serverVo = pool->Hold(row);
+  Engine::Debug::Log("LoginManager: server " + std::to_string(row->serverId) + " (" + EscapeForLog(row->serverName) +
+                     ") chosen at " + EscapeForLog(row->ip) + ":" + std::to_string(row->port));
 }
 
 }  // namespace Veyrun

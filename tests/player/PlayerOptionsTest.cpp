@@ -84,7 +84,7 @@ TEST(PlayerOptionsTest, UsableLinesGiveTheirOptionsAndWarnAboutFlagsWithoutEffec
     EXPECT_EQ(line.options.answerDelay, 1.5);
   }
 
-  EXPECT_EQ(Parse({"--login", "bob"}).warnings, (std::vector<std::string>{"--login has no effect without --logic"}));
+  EXPECT_TRUE(Parse({"--login", "bob"}).warnings.empty()) << "without --logic the name is the walk's";
   EXPECT_EQ(Parse({"--answer-delay", "2"}).warnings,
             (std::vector<std::string>{"--answer-delay has no effect without --answer"}));
 #endif

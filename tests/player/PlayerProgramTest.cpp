@@ -1,37 +1,22 @@
 // The player program itself, for what only its main shows: exit codes and what goes to which
 // stream.
 
-#include <fcntl.h>
-#include <spawn.h>
 #include <stdlib.h>
-#include <sys/wait.h>
 
-#include <cerrno>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-extern char** environ;
+#include "ProgramRun.h"
 
 namespace Veyrun {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Outcome {
-  int exit = -1;
-  std::string out;
-  std::string err;
-};
-
-std::string ReadAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using Testing::Outcome;
 
 class PlayerProgramTest : public ::testing::Test {
  protected:
@@ -49,31 +34,7 @@ class PlayerProgramTest : public ::testing::Test {
   Outcome Player(const std::vector<std::string>& args) {
     std::vector<std::string> all = {VEYRUN_PLAYER_PATH};
     all.insert(all.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (std::string& a : all) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    const std::string out = (dir / "stdout").string();
-    const std::string err = (dir / "stderr").string();
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
-    Outcome run;
-    pid_t pid = -1;
-    int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (rc != 0) {
-      ADD_FAILURE() << "cannot start " << argv[0];
-      return run;
-    }
-    int status = 0;
-    while (waitpid(pid, &status, 0) == -1 && errno == EINTR) {
-    }
-    run.exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.out = ReadAll(out);
-    run.err = ReadAll(err);
-    return run;
+    return Testing::RunProgram(all, dir);
   }
   std::string Prefs() const { return (dir / "prefs.sqlite").string(); }
 
@@ -125,9 +86,9 @@ TEST_F(PlayerProgramTest, AFramedRunSavesAndWarnsAboutFlagsWithoutEffect) {
     std::ofstream conf(dir / "veyrun.conf");
     conf << "net.maxMessageBytes = 0\nlogin.password = ab#cd\n";
   }
-  Outcome run = Player({"--prefs", Prefs(), "--frames", "3", "--login", "bob"});
+  Outcome run = Player({"--prefs", Prefs(), "--frames", "3", "--answer-delay", "1"});
   EXPECT_EQ(run.exit, 0) << run.out;
-  EXPECT_NE(run.out.find("[warning] veyrun-player: --login has no effect without --logic"), std::string::npos);
+  EXPECT_NE(run.out.find("[warning] veyrun-player: --answer-delay has no effect without --answer"), std::string::npos);
   EXPECT_NE(run.out.find("veyrun.conf line 1: net.maxMessageBytes: 0 is outside"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("net.maxMessageBytes = 16777216"), std::string::npos);
   EXPECT_EQ(run.out.find("ab#cd"), std::string::npos) << "a secret stays hidden";
@@ -138,9 +99,13 @@ TEST_F(PlayerProgramTest, AFramedRunSavesAndWarnsAboutFlagsWithoutEffect) {
 TEST_F(PlayerProgramTest, DumpUiPrintsTheTreeOfTheStartSceneAtQuit) {
   Outcome run = Player({"--prefs", Prefs(), "--frames", "30", "--dump-ui"});
   EXPECT_EQ(run.exit, 0) << run.out;
-  EXPECT_NE(run.out.find("UI tree at quit:\nscene StartScene\nscene DontDestroyOnLoad\nGameMain pos=(0,0,0)\n"),
+  // The login scene, its first screen waiting for the servers; the entry object and the asset
+  // system outlive it.
+  EXPECT_NE(run.out.find("UI tree at quit:\nscene StartScene\nUIRoot pos=(0,0,0)\nUIRoot/Camera pos=(0,0,0)\n"),
             std::string::npos)
       << run.out;
+  EXPECT_NE(run.out.find("FirstPanel pos=(0,0,0)\nFirstPanel/objQuilo pos=(0,0,0)\n"), std::string::npos);
+  EXPECT_NE(run.out.find("scene DontDestroyOnLoad\nGameMain pos=(0,0,0)\nYooAsset pos=(0,0,0)\n"), std::string::npos);
 }
 #endif
 

@@ -4,10 +4,16 @@
 
 #include "platform/net/detail/BeastPch.h"
 
+#include <nlohmann/json.hpp>
+
 #include <deque>
 #include <map>
 #include <thread>
 #include <vector>
+
+#include "base/Json.h"
+#include "core/defines/Opcodes.h"
+#include "support/EntryFixture.h"
 
 namespace Veyrun::Testing {
 namespace {
@@ -319,6 +325,18 @@ struct ScriptedLogicServer::Impl final : Hub {
 
 ScriptedLogicServer::Script ScriptedLogicServer::Echo() {
   return [](int, const std::string& text) { return Reply{{text}}; };
+}
+
+ScriptedLogicServer::Script ScriptedLogicServer::LoginRoad() {
+  return [](int, const std::string& text) {
+    Reply reply;
+    const int pktId = Json::parse(text, nullptr, false).value("pktId", -99);
+    if (pktId == 0)
+      reply.texts = {R"({"pd":1006,"a":1700000000000,"b":"KEY"})", R"({"pd":1000,"a":true,"roleName":"R"})",
+                     kWholeRoleInfo};
+    if (pktId == Opcodes::REQUEST_LOGIN_WORLD) reply.texts = {R"({"pd":1139})"};
+    return reply;
+  };
 }
 
 ScriptedLogicServer::ScriptedLogicServer() : ScriptedLogicServer(Options{}) {}

@@ -42,6 +42,9 @@ class ScriptedLogicServer {
   using Script = std::function<Reply(int connection, const std::string& text)>;
   // Sends every text straight back.
   static Script Echo();
+  // The login road's logic server: the key (1006), the login answer (1000) and a whole role
+  // record to the login request, response 1139 to entering the world; nothing else.
+  static Script LoginRoad();
 
   // Starts listening at once; a server that cannot listen fails the running test.
   ScriptedLogicServer();

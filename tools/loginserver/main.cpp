@@ -1,9 +1,9 @@
 // veyrun-login-server: a login server for the desktop player on 127.0.0.1 at a free port.
 //   veyrun-login-server [--server-id N] [--port-file FILE]
 // Prints "port N" (and writes N to FILE), then answers every request with its usual successful
-// reply: the server time is the local clock's, and an account login also names server N as one
-// where the account has a role, so the player chooses it. Runs until interrupted; every request is printed (path only:
-// a query carries passwords).
+// reply: the server time is the local clock's, and an account login is an adult's that also
+// names server N as one where the account has a role, so the player chooses it. Runs until interrupted; every request
+// is printed (path only: a query carries passwords).
 #include <atomic>
 #include <charconv>
 #include <chrono>
@@ -51,7 +51,8 @@ int main(int argc, char** argv) {
 
   LoginServer server;
   if (server.port() == 0) return 1;
-  const std::string extra = R"("serverIds":[)" + std::to_string(serverId) + R"(],"levels":[1],"names":["R"])";
+  // An adult's account ("year"), so the login needs no real-name form.
+  const std::string extra = R"("year":20,"serverIds":[)" + std::to_string(serverId) + R"(],"levels":[1],"names":["R"])";
   server.SetHandler("/", [extra](const LoginServer::Request& request) {
     if (request.Value("quickReg") == "reg") return LoginServer::Default(request);
     return LoginServer::JsonReply(LoginServer::LoginSuccess(request.Value("nickName"), extra));

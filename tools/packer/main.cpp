@@ -1,5 +1,6 @@
 // veyrun-packer: builds a signed package tree from a folder of source files.
-//   veyrun-packer keygen <private-key-file>          writes the key, prints the public key (hex)
+//   veyrun-packer keygen <private-key-file> [--public <file>]
+//                       writes the key, prints the public key (hex) and also writes it to <file>
 //   veyrun-packer build --package <name> --version <v> --source <dir> --out <dir> --key <file>
 //                       [--offset 32|0] [--bundle <file name>=<path prefix>]...
 // Asset paths are the files' paths under --source; a file goes to the first bundle whose prefix
@@ -36,12 +37,14 @@ int Fail(const std::string& text) {
   return 1;
 }
 
-int Keygen(const std::string& file) {
+int Keygen(const std::string& file, const std::string& publicFile) {
   auto pair = GenerateKeyPair();
   std::string error;
   if (!pair || !detail::WriteFileAtomic(file, pair->privateKeyHex + "\n", &error))
     return Fail("keygen failed " + error);
   fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+  if (!publicFile.empty() && !detail::WriteFileAtomic(publicFile, pair->publicKeyHex + "\n", &error))
+    return Fail("cannot write the public key: " + error);
   std::cout << pair->publicKeyHex << "\n";
   return 0;
 }
@@ -101,9 +104,11 @@ int Build(const std::vector<std::string>& args) {
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
-  if (args.size() == 2 && args[0] == "keygen") return Keygen(args[1]);
+  if (args.size() == 2 && args[0] == "keygen") return Keygen(args[1], {});
+  if (args.size() == 4 && args[0] == "keygen" && args[2] == "--public") return Keygen(args[1], args[3]);
   if (!args.empty() && args[0] == "build") return Build({args.begin() + 1, args.end()});
-  std::cerr << "usage: veyrun-packer keygen <key file> | build --package N --version V --source DIR --out DIR "
+  std::cerr << "usage: veyrun-packer keygen <key file> [--public FILE] | build --package N --version V --source DIR "
+               "--out DIR "
                "--key FILE [--offset 32|0] [--bundle FILE=PREFIX]...\n";
   return 2;
 }

@@ -31,15 +31,7 @@ class FirstScreenRoadTest : public FirstScreenTest {
     Engine::SceneManager::RegisterScene("MainScene", [](Engine::Scene&) {});
     // The asset system lives for the process, as the entry object's does.
     Engine::SceneManager::DontDestroyOnLoad(assets->gameObject());
-    logic = std::make_unique<ScriptedLogicServer>(ScriptedLogicServer::Options{}, [](int, const std::string& text) {
-      ScriptedLogicServer::Reply reply;
-      const int pktId = Json::parse(text, nullptr, false).value("pktId", -99);
-      if (pktId == 0)
-        reply.texts = {R"({"pd":1006,"a":1700000000000,"b":"KEY"})", R"({"pd":1000,"a":true,"roleName":"R"})",
-                       kWholeRoleInfo};
-      if (pktId == Opcodes::REQUEST_LOGIN_WORLD) reply.texts = {R"({"pd":1139})"};
-      return reply;
-    });
+    logic = std::make_unique<ScriptedLogicServer>(ScriptedLogicServer::Options{}, ScriptedLogicServer::LoginRoad());
   }
   void TearDown() override {
     logic.reset();
