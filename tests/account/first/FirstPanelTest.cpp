@@ -110,6 +110,8 @@ TEST_F(FirstPanelTest, StartWithTheSavedAccountPicksItsLogin) {
     SCOPED_TRACE("openId \"" + c.openId + "\"");
     Account::TapTapSDKManager::standIn() = {};
     const size_t loginsBefore = login.Requests("/").size();
+    static constexpr std::string_view kAccepted = "the login server accepted the account";
+    const size_t acceptedBefore = log->Count(kAccepted);
     SaveAccount("alice", c.openId);
     AddAccountEntry();
     PlaceFirstScreen();
@@ -130,6 +132,8 @@ TEST_F(FirstPanelTest, StartWithTheSavedAccountPicksItsLogin) {
                            [&](const auto& r) { return r.Value("nickName") == c.loginName; });
       })) << "no login as " << c.loginName;
       EXPECT_TRUE(Account::TapTapSDKManager::standIn().calls.empty());
+      // The answer is handled before the next case starts, or it lands in that case's road.
+      ASSERT_TRUE(Await([&] { return log->Count(kAccepted) > acceptedBefore; }));
     }
     Engine::Object::Destroy(first->gameObject());
     Engine::Object::Destroy(manager->newLoginPanel.Get());

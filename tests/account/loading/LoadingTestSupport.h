@@ -115,7 +115,8 @@ class LoadingTest : public ScreenTest {
   bool Run(const std::function<bool()>& done, int maxFrames = 3000) {
     for (int i = 0; i < maxFrames; ++i) {
       RunFrames(1);
-      if (WaitsOnRealWork()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      // The map of the switch is made on a worker too: every frame lets a little real time pass.
+      std::this_thread::sleep_for(std::chrono::milliseconds(WaitsOnRealWork() ? 2 : 1));
       if (LoadingPanel* loading = Loading()) bar.push_back(loading->progress);
       if (done()) return true;
     }
