@@ -54,19 +54,7 @@ class NormalActiveBarsTest : public ViewTest {
           return nullptr;
         });
     Show();
-    // The battle camera looks along +z from z -50, the UI camera from the origin at a fifth of
-    // its size: a world point (x, y, z) shows at (x / 5, y / 5, 0).
-    Engine::GameObject* battleCam = Engine::GameObject::Create("BattleCamera");
-    battleCam->transform()->SetPosition({0, 0, -50});
-    view->mainCamera = battleCam->AddComponent<Engine::Camera>();
-    view->mainCamera->orthographic = true;
-    view->mainCamera->orthographicSize = 5;
-    Engine::GameObject* uiCam = Engine::GameObject::Create("UICamera");
-    auto* ui = uiCam->AddComponent<Engine::Camera>();
-    ui->orthographic = true;
-    ui->orthographicSize = 1;
-    ui->cullingMask = 1 << Engine::LayerMask::NameToLayer("UI");
-    uiCam->AddComponent<Ui::UICamera>();
+    PlaceScreenCameras();
     for (const char* url : {kFx, "Effects/BuffEffect/Fx_Fly", "Effects/BuffUIFx/BuffUIFX_Star",
                             "Effects/BuffUIFx/BuffUIFX_24", "Effects/3DEft/Battle3DBaoXiang"})
       loads->Prefab(url, [url](Engine::Transform* parent) { return Engine::GameObject::Create(url, parent); });

@@ -11,7 +11,10 @@
 #include "framework/pools/ActivePool.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Layers.h"
+#include "platform/engine/Rendering.h"
 #include "platform/engine/Transform.h"
+#include "platform/ui/UICamera.h"
 
 namespace Veyrun::Testing {
 
@@ -148,6 +151,21 @@ Engine::GameObject* ViewTest::EffectObject(const std::string& name) {
   Engine::GameObject* obj = Engine::GameObject::Create(name, view->mainFxTrs.Get());
   obj->AddComponent<DeleteEft>();
   return obj;
+}
+
+Engine::Camera* ViewTest::PlaceScreenCameras() {
+  Engine::GameObject* battleCam = Engine::GameObject::Create("BattleCamera");
+  battleCam->transform()->SetPosition({0, 0, -50});
+  view->mainCamera = battleCam->AddComponent<Engine::Camera>();
+  view->mainCamera->orthographic = true;
+  view->mainCamera->orthographicSize = 5;
+  Engine::GameObject* uiCam = Engine::GameObject::Create("UICamera");
+  auto* ui = uiCam->AddComponent<Engine::Camera>();
+  ui->orthographic = true;
+  ui->orthographicSize = 1;
+  ui->cullingMask = 1 << Engine::LayerMask::NameToLayer("UI");
+  uiCam->AddComponent<Ui::UICamera>();
+  return ui;
 }
 
 }  // namespace Veyrun::Testing

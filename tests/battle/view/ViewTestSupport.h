@@ -79,6 +79,9 @@ class ViewTest : public BattleTest {
   std::shared_ptr<NormalActive> Presented(int32_t camp, int32_t index, float column = 1, float row = 1);
   // A plain object with a SkillFxBase-derived component, for the registers.
   Engine::GameObject* EffectObject(const std::string& name = "Fx");
+  // The battle camera looking along +z from z -50 and the interface camera at the origin at a
+  // fifth of its size, so a world point (x, y, z) shows at (x / 5, y / 5, 0); the interface one.
+  Engine::Camera* PlaceScreenCameras();
 
   std::unique_ptr<HeldLoads> loads;
   std::unique_ptr<ActivePool> pools;

@@ -363,20 +363,9 @@ TEST_F(SceneEffectsTest, BuffDeleteWhilePausedWaitsForTheResume) {
 }
 
 TEST_F(SceneEffectsTest, BuffEffectFollowsItsObjectOnScreenAndGoesWithIt) {
-  // The battle camera looks along +z from z -50, the interface camera from the origin at a fifth
-  // of its size: a world point (x, y, z) shows at (x / 5, y / 5, 0).
-  Engine::GameObject* battleCam = Engine::GameObject::Create("BattleCamera");
-  battleCam->transform()->SetPosition({0, 0, -50});
-  view->mainCamera = battleCam->AddComponent<Engine::Camera>();
-  view->mainCamera->orthographic = true;
-  view->mainCamera->orthographicSize = 5;
-  Engine::GameObject* uiCam = Engine::GameObject::Create("UICamera");
-  auto* ui = uiCam->AddComponent<Engine::Camera>();
-  ui->orthographic = true;
-  ui->orthographicSize = 1;
+  // A world point (x, y, z) shows at (x / 5, y / 5, 0).
+  PlaceScreenCameras();
   const int uiLayer = Engine::LayerMask::NameToLayer("UI");
-  ui->cullingMask = 1 << uiLayer;
-  uiCam->AddComponent<Ui::UICamera>();
 
   Engine::GameObject* model = Engine::GameObject::Create("Model");
   model->transform()->SetPosition({5, 0, 0});
