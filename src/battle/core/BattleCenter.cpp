@@ -279,6 +279,13 @@ BaseActive* BattleCenter::GetZhuJueActiveByIndex(int32_t indexId) const {
   return nullptr;
 }
 
+std::weak_ptr<BaseActive> BattleCenter::HeldOf(const BaseActive* fighter) const {
+  if (!fighter) return {};
+  for (const auto& f : activeList)
+    if (f.get() == fighter) return f;
+  return {};
+}
+
 BaseActive* BattleCenter::GetBatActiveByIndex(int32_t indexId) const {
   VEYRUN_HOTFIX(&BattleCenter::GetBatActiveByIndex, this, indexId);
   for (const auto& actor : activeList) {

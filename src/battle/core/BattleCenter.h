@@ -51,6 +51,8 @@ class BattleCenter {
   bool GetIfPVP() const noexcept { return ifPVP; }
   Fighters& GetAllActiveList() noexcept { return activeList; }
   Fighters& GetWaitActiveList() noexcept { return waitActiveList; }
+  // The listed fighter as effects hold it, weakly; empty for one the battle does not list.
+  std::weak_ptr<BaseActive> HeldOf(const BaseActive* fighter) const;
   BaseActive* GetZhuJueActiveByIndex(int32_t indexId) const;
   BaseActive* GetBatActiveByIndex(int32_t indexId) const;
   std::shared_ptr<BattleRoleVo> GetZhuJueRoleVoByCamp(int32_t needCamp) const;

@@ -114,10 +114,8 @@ Engine::Vector3 FacingOf(const BaseActive* fighter) {
 }
 
 std::weak_ptr<BaseActive> Weak(BaseActive* fighter, const BattleFxCenter& centre) {
-  if (!fighter || !centre.battleControl || !centre.battleControl->battleCenter) return {};
-  for (const auto& f : centre.battleControl->battleCenter->GetAllActiveList())
-    if (f.get() == fighter) return f;
-  return {};
+  if (!centre.battleControl || !centre.battleControl->battleCenter) return {};
+  return centre.battleControl->battleCenter->HeldOf(fighter);
 }
 
 }  // namespace

@@ -120,10 +120,8 @@ void ReleaseSound(BaseSkillExecute& unit, ExecutionViewState& view) {
 
 std::weak_ptr<BaseActive> Held(const BaseSkillExecute& unit, BaseActive* fighter) {
   const BattleControl* control = unit.battleControl;
-  if (!fighter || !control || !control->battleCenter) return {};
-  for (const auto& f : control->battleCenter->GetAllActiveList())
-    if (f.get() == fighter) return f;
-  return {};
+  if (!control || !control->battleCenter) return {};
+  return control->battleCenter->HeldOf(fighter);
 }
 
 }  // namespace Veyrun::ViewStyles
