@@ -8,6 +8,7 @@
 #include "battle/space/BattleV2.h"
 #include "battle/view/BattleFxCenter.h"
 #include "framework/effects/LifetimeEffects.h"
+#include "framework/audio/AudioManager.h"
 #include "platform/engine/Audio.h"
 #include "platform/engine/GameObject.h"
 #include "tables/SkillTables.h"
@@ -94,12 +95,6 @@ void WithModeJudgerSkillCast::StopWindUpFx() {
   if (DeleteEft* fx = DeleteEftOf(objFxBeforEffect)) fx->StopAndDestoryThisFx();
 }
 
-void WithModeJudgerSkillCast::StopWindUpSound() {
-  Engine::AudioSource* source = remSoundEffect.Get();
-  if (!source || !source->clip() || source->clip()->name != remSoundName) return;
-  source->Stop();
-  remSoundEffect = nullptr;
-  remSoundName.clear();
-}
+void WithModeJudgerSkillCast::StopWindUpSound() { StopKeptSound(remSoundEffect, remSoundName); }
 
 }  // namespace Veyrun

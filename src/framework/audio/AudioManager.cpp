@@ -442,4 +442,12 @@ void AudioManager::StopAllYinXiao() {
       if (Engine::AudioSource* s = ref.Get()) s->Stop();
 }
 
+void StopKeptSound(Engine::Ref<Engine::AudioSource>& source, std::string& name) {
+  Engine::AudioSource* kept = source.Get();
+  if (!kept || !kept->clip() || kept->clip()->name != name) return;
+  kept->Stop();
+  source = nullptr;
+  name.clear();
+}
+
 }  // namespace Veyrun

@@ -130,4 +130,8 @@ class AudioManager : public Engine::Behaviour {
   uint64_t musicRequest_ = 0;
 };
 
+// Stops a sound its owner kept and forgets it, unless the pooled source has meanwhile moved on
+// to another clip, which then plays on.
+void StopKeptSound(Engine::Ref<Engine::AudioSource>& source, std::string& name);
+
 }  // namespace Veyrun

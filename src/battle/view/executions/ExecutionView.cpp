@@ -11,6 +11,7 @@
 #include "battle/view/BattleFxCenter.h"
 #include "core/defines/SkillDefine.h"
 #include "framework/effects/LifetimeEffects.h"
+#include "framework/audio/AudioManager.h"
 #include "platform/engine/Audio.h"
 #include "platform/engine/GameObject.h"
 #include "tables/SkillTables.h"
@@ -111,11 +112,7 @@ void DestroyKept(ExecutionViewState& view) {
 }
 
 void ReleaseSound(BaseSkillExecute& unit, ExecutionViewState& view) {
-  Engine::AudioSource* source = view.remSoundEffect.Get();
-  if (!source || !source->clip() || source->clip()->name != unit.remSoundName) return;
-  source->Stop();
-  view.remSoundEffect = nullptr;
-  unit.remSoundName.clear();
+  StopKeptSound(view.remSoundEffect, unit.remSoundName);
 }
 
 std::weak_ptr<BaseActive> Held(const BaseSkillExecute& unit, BaseActive* fighter) {
