@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "account/AccountScreenTestSupport.h"
 #include "account/AccountServices.h"
 #include "account/LoginManager.h"
 #include "account/entry/LoginPanel.h"
@@ -25,30 +26,17 @@
 #include "platform/engine/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Controls.h"
-#include "support/LoginServer.h"
-#include "support/screens/ScreenFixture.h"
 
 namespace Veyrun::Testing {
 
-class PhoneTest : public ScreenTest {
+class PhoneTest : public AccountScreenTest {
  protected:
-  static constexpr const char* kKeyCode = "abcdefghijklmnopqrstuvwxyz012";
-  static constexpr int64_t kNow = 1'700'000'000'000;
-
   // Inside the game: a plain panel manager and no login scene.
   virtual bool InGame() const { return false; }
 
   void SetUp() override {
-    ScreenTest::SetUp();
-    Settings& settings = Settings::Current();
-    settings.Set("net.keyCode", kKeyCode);
-    settings.Set("login.url", login.url());
-    pool = main->dataPool.get();
-    pool->configVo = std::make_unique<ConfigVo>();
-    pool->key = kKeyCode;
+    AccountScreenTest::SetUp();
     pool->defaultKey = kKeyCode;
-    pool->SetServerTime(kNow);
-    Account::Install();
     AddPublicPanels();
     for (int32_t id : {PANEL_ID::RegisterMobilePanel, PANEL_ID::RegisterMobilePanelYouKe, PANEL_ID::PasswordResetPanel,
                        PANEL_ID::VisitorConfirmPanel})
@@ -68,23 +56,6 @@ class PhoneTest : public ScreenTest {
     RunFrames(1);
   }
 
-  void TearDown() override {
-    manager = nullptr;
-    ScreenTest::TearDown();
-    Account::Uninstall();
-    login.Stop();
-  }
-
-  // Frames until `done`, with real time for the stand-in between them.
-  bool Await(const std::function<bool()>& done) { return EntryTest::RunUntil(done); }
-
-  std::vector<std::string> Tips() const {
-    std::vector<std::string> texts;
-    Engine::Transform* slots = ui->tipsTrans.Get();
-    for (int i = 0; slots && i < slots->childCount(); ++i)
-      if (auto* tip = slots->GetChild(i)->gameObject()->GetComponent<TestTipsPanel>()) texts.push_back(tip->desc);
-    return texts;
-  }
   bool AwaitTip() {
     return Await([this] { return !Tips().empty(); });
   }
@@ -100,16 +71,6 @@ class PhoneTest : public ScreenTest {
     return tips.empty() ? std::string() : tips.back();
   }
 
-  // A chosen server, open since `openTime`.
-  void ChooseServer(int64_t openTime = 0) {
-    auto row = std::make_shared<StaticServerListVo>();
-    row->serverId = 7;
-    row->ip = "127.0.0.1";
-    row->port = 9000;
-    row->openTime = openTime;
-    main->serverVo = row;
-  }
-
   // Types into an input of `screen`.
   static void Type(const UiObject& screen, const char* field, const std::string& text) {
     if (auto* input = screen.Find(field).get() ? screen.Find(field).get()->GetComponent<Ui::Input>() : nullptr)
@@ -120,8 +81,6 @@ class PhoneTest : public ScreenTest {
     return b && b->isEnabled;
   }
 
-  ConfigVo& Record() { return *static_cast<ConfigVo*>(pool->configVo.get()); }
-
   // The real account screen in place of the empty one, for the steps that fill it.
   void UseRealAccountScreen() { ASSERT_TRUE(Prefab::Register(PathOf(PANEL_ID::LoginPanel), LoginPanel::Describe())); }
   // "name/password" as the open account screen's inputs hold them, "" without the screen.
@@ -131,9 +90,6 @@ class PhoneTest : public ScreenTest {
     return screen->roleName->value() + "/" + screen->passWord->value();
   }
 
-  LoginServer login;
-  DataPool* pool = nullptr;
-  LoginManager* manager = nullptr;
   Engine::GameObject* entry = nullptr;  // the account entry of the login scene
 };
 
