@@ -10,16 +10,27 @@
 // one centre for 3 minutes of logic frames, every execution hit queuing one explosion on its
 // target as the skill views do, one released per logic frame; counter "longest backlog".
 //
+// A dense shown battle: 20 against 20 with every execution code (DevBattle's code rows, effects
+// spawning from assets that carry their flight and link components), 200 live projectiles and 50
+// links among its fighters, against the same battle headless. Per logic frame: the logic frame
+// with the view centre's step, shown against headless ("logic view/headless"); per rendered frame
+// (60 a second, the battle's own host idle): the engine's frame over every shown effect, as a
+// ratio to a headless logic frame ("rendered/headless logic").
+//
+// Line redraws: N links among the dense battle's fighters redrawn once each (linear in N).
+//
 // 40 shown fighters turning in their wind-up: the view part of one logic frame for all of them
 // (one rotation blend each; the logic fighter's own frame is stubbed out) and of one rendered
-// frame (one position blend each), with the engine's journal off. Counter "allocs" is the heap allocations per call, 0 on
-// both paths.
+// frame (one position blend each), with the engine's journal off. Counter "allocs" is the heap allocations per call, 0
+// on both paths.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "base/HotFix.h"
@@ -34,7 +45,10 @@
 #include "battle/space/BattleV2.h"
 #include "battle/view/BattleFxCenter.h"
 #include "battle/view/NormalActive.h"
+#include "battle/view/ViewServices.h"
 #include "battle/view/effects/ConfigActive.h"
+#include "battle/view/effects/FlightEffects.h"
+#include "battle/view/effects/LineEffects.h"
 #include "core/defines/BattleDefine.h"
 #include "framework/anim/HeroAnimator.h"
 #include "framework/effects/LifetimeEffects.h"
@@ -43,6 +57,8 @@
 #include "platform/engine/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Journal.h"
+#include "platform/engine/LineRenderer.h"
+#include "platform/engine/Player.h"
 #include "platform/engine/Transform.h"
 #include "support/BattleFixtures.h"
 #include "support/CountingNew.h"
@@ -50,6 +66,55 @@
 
 namespace Veyrun {
 namespace {
+
+constexpr int32_t kDenseProjectiles = 200;
+constexpr int32_t kDenseLinks = 50;
+
+// An effect asset for a start position: the flight or link component it configures.
+Engine::GameObject* EffectAsset(Engine::Transform* parent, int32_t position) {
+  Engine::GameObject* obj = Engine::GameObject::Create("Fx", parent);
+  obj->AddComponent<DeleteEft>();
+  const auto lines = [obj](int n) {
+    LineRenderers l;
+    for (int i = 0; i < n; ++i)
+      l.emplace_back(Engine::GameObject::Create("Line", obj->transform())->AddComponent<Engine::LineRenderer>());
+    return l;
+  };
+  switch (position) {
+    case 13: obj->AddComponent<BulletSkill>(); break;
+    case 14: obj->AddComponent<ZhiFeiSkill>(); break;
+    case 16: obj->AddComponent<PingPangSkill>(); break;
+    case 22: obj->AddComponent<PaiJiPaoSkill>(); break;
+    case 15: obj->AddComponent<LineEffect>()->lines = lines(3); break;
+    case 23: obj->AddComponent<LineTunShiEffect>()->lines = lines(1); break;
+    case 24: obj->AddComponent<LineShaShaEffect>()->lines = lines(20); break;
+    default: break;
+  }
+  return obj;
+}
+
+// Pooled effect loads finish inside the call with the code rows' assets; others find nothing.
+class EffectLoads {
+ public:
+  EffectLoads() {
+    VEYRUN_HOTFIX_SLOT_(&ActivePool::GetResAsync)
+        .Fill([](ActivePool*, const std::string& url, Engine::Transform* parent, Engine::Vector3 pos,
+                 Engine::Vector3 scale, const Payload& param, const CallBackGameObject& callback, bool) {
+          int32_t position = -1;
+          if (url == DevBattle::kCodeHitEffect) position = 7;
+          for (int32_t code = 1; code <= BattleSkiUnitCenter::kLastExecutionCode && position < 0; ++code)
+            if (url == DevBattle::CodeStartEffect(code)) position = DevBattle::CodeStartPosition(code);
+          if (position < 0 || !parent) return;
+          Engine::GameObject* obj = EffectAsset(parent, position);
+          obj->transform()->SetLocalPosition(pos);
+          obj->transform()->SetLocalScale(scale);
+          if (callback) callback(obj, param);
+        });
+  }
+  ~EffectLoads() { VEYRUN_HOTFIX_SLOT_(&ActivePool::GetResAsync).Clear(); }
+  EffectLoads(const EffectLoads&) = delete;
+  EffectLoads& operator=(const EffectLoads&) = delete;
+};
 
 // A hero model with every anchor the view reads.
 Engine::GameObject* Hero(Engine::Transform* parent) {
@@ -243,6 +308,148 @@ void BM_ExplosionBacklog(benchmark::State& state) {
   state.counters["battles"] = static_cast<double>(battles) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_ExplosionBacklog)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The dense battle of every code, headless or shown, with its extra projectiles and links when
+// shown; rebuilt by Renew when it has ended.
+class DenseBattle {
+ public:
+  explicit DenseBattle(BattleFxCenter* view) : view_(view) { Build(); }
+  ~DenseBattle() { Clear(); }
+  DenseBattle(const DenseBattle&) = delete;
+  DenseBattle& operator=(const DenseBattle&) = delete;
+
+  BattleCenter& centre() { return *control_->battleCenter; }
+  void Renew() {
+    if (centre().IFWorking()) return;
+    Clear();
+    Build();
+  }
+  // One logic frame, with the view centre's step when shown.
+  void LogicFrame() {
+    centre().UpdateOnFrame();
+    if (view_) view_->UpdateTheLogFrame(centre().nowFrame);
+  }
+  std::vector<LineEffect*> Links(int32_t n) {
+    std::vector<LineEffect*> made;
+    const auto& fighters = centre().GetAllActiveList();
+    for (int32_t i = 0; i < n && fighters.size() > 1; ++i) {
+      const auto& from = fighters[static_cast<size_t>(i) % fighters.size()];
+      const auto& to = fighters[static_cast<size_t>(i * 7 + 3) % fighters.size()];
+      auto* link = EffectAsset(view_->mainFxTrs.Get(), 15)->GetComponent<LineEffect>();
+      link->Create(from, to);
+      made.push_back(link);
+    }
+    return made;
+  }
+
+ private:
+  void Build() {
+    host_ = Engine::GameObject::Create("BattleMap");
+    control_ = host_->AddComponent<BattleControl>();
+    control_->trace().SetMode(BattleTraceMode::Off);
+    DevBattle::Spec spec;
+    spec.perSide = 20;
+    spec.realSkills = true;
+    spec.executionCode = -1;
+    if (view_) {
+      view_->InitBattleFxCenter(&handles_, control_, Engine::GameObject::Create("Map"));
+      spec.fxCenter = view_->Handle();
+    }
+    DevBattle::Build(*control_, spec);
+    control_->StartZhanDou(1 + battles_++);
+    // The frames are stepped here, not by the battle's own host.
+    host_->SetActive(false);
+    if (!view_) return;
+    const auto& fighters = centre().GetAllActiveList();
+    for (int32_t i = 0; i < kDenseProjectiles; ++i) {
+      const BattleV2& from = *fighters[static_cast<size_t>(i) % fighters.size()]->stateVo->nowPosV2;
+      const BattleV2& to = *fighters[static_cast<size_t>(i * 3 + 1) % fighters.size()]->stateVo->nowPosV2;
+      Engine::GameObject* shot = EffectAsset(view_->mainFxTrs.Get(), 14);
+      // Far too slow to arrive while measured.
+      shot->GetComponent<ZhiFeiSkill>()->Create({from.x, 1, from.y}, {to.x, 1, to.y}, 1000000);
+      view_->RegisterSpeedFx(shot);
+      extras_.push_back(shot);
+    }
+    for (LineEffect* link : Links(kDenseLinks)) extras_.push_back(link->gameObject());
+  }
+  void Clear() {
+    for (const auto& extra : extras_)
+      if (Engine::GameObject* obj = extra.Get()) Engine::Object::DestroyImmediate(obj);
+    extras_.clear();
+    if (view_) {
+      for (const auto& f : centre().GetAllActiveList())
+        if (Engine::GameObject* model = f->modelObject.Get()) Engine::Object::DestroyImmediate(model);
+      // What the views spawned goes too.
+      Engine::Transform* root = view_->mainFxTrs.Get();
+      while (root && root->childCount() > 0) Engine::Object::DestroyImmediate(root->GetChild(0)->gameObject());
+      view_->allSkillFx.clear();
+      view_->waitAddFx.clear();
+    }
+    handles_.clear();
+    Engine::Object::DestroyImmediate(host_);
+  }
+
+  BattleFxCenter* view_;
+  Engine::GameObject* host_ = nullptr;
+  BattleControl* control_ = nullptr;
+  int32_t battles_ = 0;
+  std::vector<Engine::Ref<Engine::GameObject>> extras_;
+  std::vector<Assets::AssetHandlePtr> handles_;
+};
+
+double SecondsOf(const std::function<void()>& work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void BM_DenseShownBattleFrames(benchmark::State& state) {
+  BattleView::Install();
+  Bench::UseFixtureToughness();
+  LoadModelsAtOnce();
+  EffectLoads effects;
+  BattleFxCenter& view = View();
+  view.ifUseModel = true;
+  DenseBattle headless(nullptr);
+  DenseBattle shown(&view);
+  double logicHeadless = 0, logicShown = 0, rendered = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    headless.Renew();
+    shown.Renew();
+    state.ResumeTiming();
+    logicHeadless += SecondsOf([&] { headless.LogicFrame(); });
+    logicShown += SecondsOf([&] { shown.LogicFrame(); });
+    rendered += SecondsOf([] {
+                  Engine::Player::Step(1.0 / 60);
+                  Engine::Player::Step(1.0 / 60);
+                }) /
+                2;
+  }
+  const auto n = static_cast<double>(state.iterations());
+  state.counters["logic view/headless"] = logicHeadless > 0 ? logicShown / logicHeadless : 0;
+  state.counters["rendered/headless logic"] = logicHeadless > 0 ? rendered / logicHeadless : 0;
+  state.counters["headless logic us"] = logicHeadless * 1e6 / n;
+  state.counters["shown logic us"] = logicShown * 1e6 / n;
+  state.counters["rendered us"] = rendered * 1e6 / n;
+  state.counters["live effects"] = static_cast<double>(view.allSkillFx.size());
+}
+BENCHMARK(BM_DenseShownBattleFrames)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+void BM_LineRedraws(benchmark::State& state) {
+  BattleView::Install();
+  Bench::UseFixtureToughness();
+  LoadModelsAtOnce();
+  BattleFxCenter& view = View();
+  view.ifUseModel = true;
+  DenseBattle shown(&view);
+  std::vector<LineEffect*> links = shown.Links(static_cast<int32_t>(state.range(0)));
+  for (auto _ : state)
+    for (LineEffect* link : links) link->Update();
+  state.SetComplexityN(state.range(0));
+  for (LineEffect* link : links) Engine::Object::DestroyImmediate(link->gameObject());
+}
+BENCHMARK(BM_LineRedraws)->Arg(10)->Arg(50)->Arg(200)->Arg(800)->Complexity(benchmark::oN);
 
 // 40 presented fighters of a 20 against 20 battle, all in their wind-up towards a new facing.
 class ShownFighters {

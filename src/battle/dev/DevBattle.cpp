@@ -3,6 +3,7 @@
 #if VEYRUN_DEV_TOOLS
 
 #include <algorithm>
+#include <string>
 
 #include "base/HotFix.h"
 #include "battle/core/BattleCenter.h"
@@ -407,6 +408,86 @@ void AddFieldPassives(BattleRoleVo& vo) {
   vo.beiDongEfts.push_back(std::move(end));
 }
 
+// The rows of the execution-code battles, one per code: by code whether it is cast as an
+// ultimate and how long that channels, and the row's timing, reach and hit; each shows a start
+// effect at a position fitting its flight or link, a hit explosion on the body and a sound.
+struct CodeKind {
+  int32_t code;
+  bool ultimate;
+  int32_t channel;  // the ultimate's channel frames
+  int32_t target, find;
+  double findRadius;  // 0 with find AcotrRoundEenmy: the key target only
+  int32_t yanChi, shuaXin, allTime, speed, findDis, maxDis;
+  int32_t eft;
+  double coefficient;
+  int32_t startPos;  // SkiFxStay_* of the start effect
+};
+
+const CodeKind& CodeKindOf(int32_t code) {
+  using S = SkillDefine;
+  constexpr int32_t M = S::JudgeTarget_MoRen, Own = S::JudgeTarget_OwnPosAndOwnFoward;
+  constexpr int32_t Key = S::EftTarget_AcotrRoundEenmy, Round = S::EftTarget_SkillRoundEenmy;
+  constexpr int32_t Phy = S::SkiEft_PhyDmg, Mag = S::SkiEft_MagDmg;
+  static const std::array<CodeKind, 23> kinds = {{
+      {S::Execute_ZhiJie, false, 0, M, Key, 0, 0, 0, 0, 0, 0, 2000, Phy, 100, 7},
+      {S::Execute_ZiDan, false, 0, M, Key, 0, 0, 0, 0, 0, 0, 2000, Mag, 120, 13},
+      {S::Execute_ZhiFei, false, 0, M, Round, 30, 0, 0, 0, 40, 0, 200, Phy, 25, 14},
+      {S::Execute_BaoFengXue, true, 45, M, Round, 60, 0, 6, 45, 0, 0, 2000, Mag, 30, 12},
+      {S::Execute_HuiXuanBiao, false, 0, M, Round, 30, 0, 0, 0, 40, 0, 160, Mag, 15, 16},
+      {S::Execute_TuoShouBaoFengXue, false, 0, M, Round, 60, 0, 4, 8, 0, 0, 2000, Phy, 30, 12},
+      {S::Execute_AMuYinDaoJi, true, 45, M, Key, 0, 0, 6, 45, 0, 0, 2000, Phy, 25, 11},
+      {S::Execute_LongWangLianDan, true, 24, M, Key, 0, 2, 5, 24, 0, 200, 2000, Phy, 80, 5},
+      {S::Execute_ShunFaZhiFei, false, 0, M, Round, 30, 0, 0, 0, 0, 0, 120, Phy, 20, 14},
+      {S::Execute_ZhengYiLianJi, true, 45, M, Key, 0, 0, 8, 45, 0, 0, 2000, Phy, 30, 15},
+      {S::Execute_XuanFengZhan, true, 45, M, Round, 60, 0, 5, 45, 0, 0, 2000, Phy, 20, 12},
+      {S::Execute_YanShiHuoJian, false, 0, M, Round, 30, 0, 0, 0, 50, 0, 200, Mag, 20, 14},
+      {S::Execute_LongHouChang, true, 45, Own, 0, 0, 0, 0, 45, 0, 0, 2000, 0, 0, 12},
+      {S::Execute_XueShiAOELianJi, true, 24, M, Round, 80, 4, 10, 24, 18, 0, 2000, Phy, 70, 12},
+      {S::Execute_HuoJianBaoFengXue, false, 0, M, Round, 60, 0, 5, 10, 0, 0, 2000, Mag, 25, 22},
+      {S::Execute_PaiJiPao, true, 24, M, Round, 100, 6, 0, 0, 40, 0, 2000, Mag, 150, 22},
+      {S::Execute_LongHouLianJi, true, 45, M, Key, 0, 0, 6, 45, 0, 0, 2000, Mag, 25, 23},
+      {S::Execute_ShaShaZhiLiao, true, 45, M, S::EftTarget_GetShaShaRemberList, 0, 0, 10, 90, 0, 0, 2000,
+       S::SkiEft_ZhiLiaoByAtk, 40, 24},
+      {S::Execute_WangZheLingYu, true, 0, M, Round, 0, 0, 0, 150, 0, 250, 2000, Mag, 0, 12},
+      {S::Execute_AnDongNiBFX, true, 45, M, Key, 0, 0, 5, 45, 0, 0, 2000, Mag, 20, 12},
+      {S::Execute_WYLZLY, true, 0, M, Round, 200, 0, 15, 120, 0, 200, 2000, Mag, 40, 12},
+      {S::Execute_LangRenLianDa, true, 45, M, Key, 0, 0, 7, 45, 0, 0, 2000, Phy, 30, 12},
+      {S::Execute_TuTengZhu, false, 0, M, Round, 80, 0, 6, 60, 0, 0, 2000, Phy, 20, 12},
+  }};
+  return kinds[static_cast<size_t>(std::clamp(code, 1, 23) - 1)];
+}
+
+const StaticEffectVo& CodeRow(int32_t code) {
+  static const std::array<StaticEffectVo, 23> rows = [] {
+    std::array<StaticEffectVo, 23> r;
+    for (int32_t c = 1; c <= 23; ++c) {
+      const CodeKind& kind = CodeKindOf(c);
+      StaticEffectVo& row = r[static_cast<size_t>(c - 1)];
+      row.id = 1000 + c;
+      row.eftType = kind.code;
+      row.targetType = kind.target;
+      row.yanChiTime = kind.yanChi;
+      row.shuaXinTime = kind.shuaXin;
+      row.eftAllTime = kind.allTime;
+      row.flySpeed = kind.speed;
+      row.findTargetDis = kind.findDis;
+      row.maxFlightDis = kind.maxDis;
+      if (kind.find == SkillDefine::EftTarget_AcotrRoundEenmy)
+        row.findParm = PasSkiEftVo(kind.find, std::vector<double>{1, 0, 0});
+      else if (kind.find != 0)
+        row.findParm = PasSkiEftVo(kind.find, std::vector<double>{0, kind.findRadius, 0});
+      if (kind.eft != 0) row.eftsParms.emplace_back(kind.eft, std::vector<double>{kind.coefficient});
+      row.eftFxUrl = CodeStartEffect(c);
+      row.eftFxPos = kind.startPos;
+      row.soundEffect = kCodeSound;
+      row.baoDianFxUrl = kCodeHitEffect;
+      row.baoDianFxStay = 7;
+    }
+    return r;
+  }();
+  return rows[static_cast<size_t>(std::clamp(code, 1, 23) - 1)];
+}
+
 std::shared_ptr<BattleRoleVo> FighterRecord(const Spec& spec, int32_t index, int32_t camp, int32_t slot) {
   auto vo = std::make_shared<BattleRoleVo>();
   vo->index = index;
@@ -446,8 +527,14 @@ std::shared_ptr<BattleRoleVo> FighterRecord(const Spec& spec, int32_t index, int
   const int32_t distance = slot % 2 == 0 ? 150 : 450;
   vo->viewRange = distance;
   auto normal = std::make_shared<BattleSkillVo>(SkillRow(kNormalAttackId, 20 + slot % 4, 6 + slot % 3, 8, 0, distance));
+  const int32_t code = CodeOf(spec, camp, slot);
+  const CodeKind* kind = code > 0 ? &CodeKindOf(code) : nullptr;
   // Melee fighters hit physically, ranged ones with magic.
-  if (spec.realSkills && spec.flights)
+  if (kind && !kind->ultimate)
+    normal->skiEffectVos.push_back(&CodeRow(code));
+  else if (kind)
+    normal->skiEffectVos.push_back(&RealRow(slot % 2));
+  else if (spec.realSkills && spec.flights)
     normal->skiEffectVos.push_back(&FlightRow(slot));
   else
     normal->skiEffectVos.push_back(spec.realSkills ? &RealRow(slot % 2) : &DamageRow(slot % 2 != 0));
@@ -458,8 +545,17 @@ std::shared_ptr<BattleRoleVo> FighterRecord(const Spec& spec, int32_t index, int
     vo->huiNuBeHat = 50;
     auto row = SkillRow(kUltimateId, 60, 10 + slot % 3, 12, 600, 600);
     row->relObjType = SkillDefine::JudgeTarget_MinDisEnemy;
-    if (spec.channels) row->yinDaoTime = 45;
+    if (kind)
+      row->yinDaoTime = kind->ultimate ? kind->channel : 0;
+    else if (spec.channels)
+      row->yinDaoTime = 45;
     auto ultimate = std::make_shared<BattleSkillVo>(row);
+    if (kind) {
+      ultimate->skiEffectVos.push_back(kind->ultimate ? &CodeRow(code) : &RealRow(2));
+      if (kind->ultimate && code == SkillDefine::Execute_LongHouChang) AddFieldPassives(*vo);
+      vo->battleSkillVos.push_back(std::move(ultimate));
+      return vo;
+    }
     if (spec.channels) {
       for (int32_t id : ChannelRowsOf(slot)) ultimate->skiEffectVos.push_back(&ChannelRow(id));
       if (ChannelRowsOf(slot)[0] == 949) AddFieldPassives(*vo);
@@ -509,6 +605,16 @@ std::vector<AstarNavMesh::MapCell> Grid(const Spec& spec) {
 }
 
 }  // namespace
+
+std::string CodeStartEffect(int32_t code) { return "Effects/Skill/DevCode" + std::to_string(code); }
+
+int32_t CodeStartPosition(int32_t code) { return CodeKindOf(code).startPos; }
+
+int32_t CodeOf(const Spec& spec, int32_t camp, int32_t slot) {
+  if (!spec.realSkills) return 0;
+  if (spec.executionCode == -1) return (slot + (camp == 2 ? 12 : 0)) % 23 + 1;
+  return spec.executionCode >= 1 && spec.executionCode <= 23 ? spec.executionCode : 0;
+}
 
 std::shared_ptr<StaticZhaoHuanPool> FlightSummonRows() {
   auto pool = std::make_shared<StaticZhaoHuanPool>();

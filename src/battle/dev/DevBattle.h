@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace Veyrun {
@@ -51,6 +52,13 @@ struct Spec {
   // what it absorbed, healing links), and fighters of eight times the hit points, so that the
   // battle runs to its time limit.
   bool channels = false;
+  // With real skills: every fighter casts rows of this execution code (1 to 23), as its normal
+  // attack or as its ultimate as the code fits (ultimates channel where the code needs it), the
+  // other skill keeping its plain row; each such row shows a start effect at a position that fits
+  // the code (CodeStartEffect, CodeStartPosition), the hit explosion kCodeHitEffect and the sound
+  // kCodeSound. 0 for none; -1 for every code at once, by side and slot. Flights and channels
+  // are then left out.
+  int32_t executionCode = 0;
   // The skill services of a battle with real skills; null for the game's.
   ISkillServices* skillServices = nullptr;
   // Recorded main-skill casts to replay, or none.
@@ -64,6 +72,14 @@ struct Spec {
 // The summon rows the flight battles' ultimates name (900 plain, 901 with crit 30), for the
 // static tables' summon pool while such a battle runs.
 std::shared_ptr<StaticZhaoHuanPool> FlightSummonRows();
+
+// The presentation of the execution-code battles' rows (Spec::executionCode).
+inline constexpr const char* kCodeHitEffect = "Effects/Skill/DevCodeHit";
+inline constexpr const char* kCodeSound = "DevCodeSound";
+std::string CodeStartEffect(int32_t code);
+int32_t CodeStartPosition(int32_t code);
+// The execution code the fighter of `camp` in `slot` casts in a battle of `spec`; 0 for none.
+int32_t CodeOf(const Spec& spec, int32_t camp, int32_t slot);
 
 // Initialises `control` for a battle of `spec` and adds its fighters (at most 20 a side, one
 // per start cell); the battle is not started. Installs this file's skill services, or the
