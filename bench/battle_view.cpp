@@ -27,6 +27,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <bitset>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -40,6 +41,7 @@
 #include "battle/fighter/BaseActive.h"
 #include "battle/fighter/StateVo.h"
 #include "battle/services/BaseJudgerSkillCast.h"
+#include "battle/services/BaseSkillExecute.h"
 #include "battle/services/BattleSkiUnitCenter.h"
 #include "battle/services/SkillServices.h"
 #include "battle/space/BattleV2.h"
@@ -329,6 +331,11 @@ class DenseBattle {
     centre().UpdateOnFrame();
     if (view_) view_->UpdateTheLogFrame(centre().nowFrame);
   }
+  // The execution codes live now, added to `seen`.
+  void CodesLive(std::bitset<BattleSkiUnitCenter::kLastExecutionCode + 1>& seen) {
+    for (const auto& e : control_->battleSkiUnitCenter->GetAllSkillExecuteUnit())
+      if (e && e->ownActive) seen.set(static_cast<size_t>(e->GetSkiEftType()));
+  }
   std::vector<LineEffect*> Links(int32_t n) {
     std::vector<LineEffect*> made;
     const auto& fighters = centre().GetAllActiveList();
@@ -352,7 +359,8 @@ class DenseBattle {
     spec.realSkills = true;
     spec.executionCode = -1;
     if (view_) {
-      view_->InitBattleFxCenter(&handles_, control_, Engine::GameObject::Create("Map"));
+      map_ = Engine::GameObject::Create("Map");
+      view_->InitBattleFxCenter(&handles_, control_, map_);
       spec.fxCenter = view_->Handle();
     }
     DevBattle::Build(*control_, spec);
@@ -384,13 +392,17 @@ class DenseBattle {
       while (root && root->childCount() > 0) Engine::Object::DestroyImmediate(root->GetChild(0)->gameObject());
       view_->allSkillFx.clear();
       view_->waitAddFx.clear();
+      view_->allNormalActive.clear();
     }
     handles_.clear();
     Engine::Object::DestroyImmediate(host_);
+    if (map_) Engine::Object::DestroyImmediate(map_);
+    map_ = nullptr;
   }
 
   BattleFxCenter* view_;
   Engine::GameObject* host_ = nullptr;
+  Engine::GameObject* map_ = nullptr;
   BattleControl* control_ = nullptr;
   int32_t battles_ = 0;
   std::vector<Engine::Ref<Engine::GameObject>> extras_;
@@ -410,13 +422,17 @@ void BM_DenseShownBattleFrames(benchmark::State& state) {
   EffectLoads effects;
   BattleFxCenter& view = View();
   view.ifUseModel = true;
+  // The engine's journal off, as on a phone.
+  Engine::Journal::SetEnabled(false);
   DenseBattle headless(nullptr);
   DenseBattle shown(&view);
   double logicHeadless = 0, logicShown = 0, rendered = 0;
+  std::bitset<BattleSkiUnitCenter::kLastExecutionCode + 1> codes;
   for (auto _ : state) {
     state.PauseTiming();
     headless.Renew();
     shown.Renew();
+    shown.CodesLive(codes);
     state.ResumeTiming();
     logicHeadless += SecondsOf([&] { headless.LogicFrame(); });
     logicShown += SecondsOf([&] { shown.LogicFrame(); });
@@ -433,6 +449,8 @@ void BM_DenseShownBattleFrames(benchmark::State& state) {
   state.counters["shown logic us"] = logicShown * 1e6 / n;
   state.counters["rendered us"] = rendered * 1e6 / n;
   state.counters["live effects"] = static_cast<double>(view.allSkillFx.size());
+  state.counters["codes run"] = static_cast<double>(codes.count());
+  Engine::Journal::SetEnabled(true);
 }
 BENCHMARK(BM_DenseShownBattleFrames)->Unit(benchmark::kMicrosecond)->UseRealTime();
 

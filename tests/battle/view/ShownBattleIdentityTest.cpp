@@ -32,6 +32,7 @@
 #include "battle/services/BaseSkillExecute.h"
 #include "battle/services/BattleSkiUnitCenter.h"
 #include "battle/services/SkillServices.h"
+#include "battle/skills/SkillLibrary.h"
 #include "battle/view/LogicRecords.h"
 #include "battle/view/ViewServices.h"
 #include "battle/view/ViewTestSupport.h"
@@ -103,21 +104,24 @@ class JournalledCentre final : public BattleSkiUnitCenter {
   LogicJournal& journal_;
 };
 
+// The game's skill services with that centre.
 class JournalledSkills final : public ISkillServices {
  public:
-  explicit JournalledSkills(LogicJournal& j) : journal_(j) {}
+  explicit JournalledSkills(LogicJournal& j) : journal_(j) {
+    Skills::Install();
+    game_ = &SkillServicesSeam::Get();
+  }
   std::shared_ptr<BattleSkiUnitCenter> CreateSkiUnitCenter() override {
     return std::make_shared<JournalledCentre>(journal_);
   }
   std::shared_ptr<BaseJudgerSkillCast> CreateJudge(BaseActive* actor, std::shared_ptr<BattleSkillVo> skill,
                                                    int32_t index, BattleControl* control) override {
-    auto judge = std::make_shared<BaseJudgerSkillCast>();
-    judge->Create(actor, std::move(skill), index, control);
-    return judge;
+    return game_->CreateJudge(actor, std::move(skill), index, control);
   }
 
  private:
   LogicJournal& journal_;
+  ISkillServices* game_ = nullptr;
 };
 
 class ShownBattleIdentityTest : public ViewTest {
