@@ -46,6 +46,7 @@
 #include "battle/services/SkillServices.h"
 #include "battle/space/BattleV2.h"
 #include "battle/view/BattleFxCenter.h"
+#include "battle/view/BattleScreenSeams.h"
 #include "battle/view/NormalActive.h"
 #include "battle/view/ViewServices.h"
 #include "battle/view/effects/ConfigActive.h"
@@ -159,6 +160,16 @@ BattleFxCenter& View() {
   return *view;
 }
 
+// What a shown battle leaves on the view centre goes: models, spawned effects, the presented
+// fighters and the head bars, which the battle screen would take with it.
+void ClearShownBattle(BattleFxCenter& view) {
+  for (Engine::Transform* root : {view.mainFxTrs.Get(), view.tsShipParent.Get(), BattlePanelSeam::Get().DamageLayer()})
+    while (root && root->childCount() > 0) Engine::Object::DestroyImmediate(root->GetChild(0)->gameObject());
+  view.allSkillFx.clear();
+  view.waitAddFx.clear();
+  view.allNormalActive.clear();
+}
+
 void UseFlightBattle() {
   Bench::UseFixtureToughness();
   static const bool summons = [] {
@@ -198,8 +209,7 @@ double RunFlightBattle(BattleFxCenter* view) {
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   // Everything the battle made goes now, outside the timing.
   if (view) {
-    for (const auto& f : centre.GetAllActiveList())
-      if (Engine::GameObject* model = f->modelObject.Get()) Engine::Object::DestroyImmediate(model);
+    ClearShownBattle(*view);
     handles.clear();
   }
   Engine::Object::DestroyImmediate(host);
@@ -384,16 +394,7 @@ class DenseBattle {
     for (const auto& extra : extras_)
       if (Engine::GameObject* obj = extra.Get()) Engine::Object::DestroyImmediate(obj);
     extras_.clear();
-    if (view_) {
-      for (const auto& f : centre().GetAllActiveList())
-        if (Engine::GameObject* model = f->modelObject.Get()) Engine::Object::DestroyImmediate(model);
-      // What the views spawned goes too.
-      Engine::Transform* root = view_->mainFxTrs.Get();
-      while (root && root->childCount() > 0) Engine::Object::DestroyImmediate(root->GetChild(0)->gameObject());
-      view_->allSkillFx.clear();
-      view_->waitAddFx.clear();
-      view_->allNormalActive.clear();
-    }
+    if (view_) ClearShownBattle(*view_);
     handles_.clear();
     Engine::Object::DestroyImmediate(host_);
     if (map_) Engine::Object::DestroyImmediate(map_);
