@@ -488,6 +488,19 @@ const StaticEffectVo& CodeRow(int32_t code) {
   return rows[static_cast<size_t>(std::clamp(code, 1, 23) - 1)];
 }
 
+// The totem battles' ultimate: a totem of its own, which sets the caster's other totems off.
+const StaticEffectVo& UltimateTotemRow() {
+  static const StaticEffectVo row = [] {
+    StaticEffectVo r = CodeRow(SkillDefine::Execute_TuTengZhu);
+    r.id = 1024;
+    r.eftAllTime = 30;
+    r.findParm = PasSkiEftVo(SkillDefine::EftTarget_SkillRoundEenmy, std::vector<double>{0, 100, 0});
+    r.eftsParms = {PasSkiEftVo(SkillDefine::SkiEft_MagDmg, std::vector<double>{40})};
+    return r;
+  }();
+  return row;
+}
+
 std::shared_ptr<BattleRoleVo> FighterRecord(const Spec& spec, int32_t index, int32_t camp, int32_t slot) {
   auto vo = std::make_shared<BattleRoleVo>();
   vo->index = index;
@@ -545,13 +558,14 @@ std::shared_ptr<BattleRoleVo> FighterRecord(const Spec& spec, int32_t index, int
     vo->huiNuBeHat = 50;
     auto row = SkillRow(kUltimateId, 60, 10 + slot % 3, 12, 600, 600);
     row->relObjType = SkillDefine::JudgeTarget_MinDisEnemy;
+    const bool totems = code == SkillDefine::Execute_TuTengZhu;
     if (kind)
-      row->yinDaoTime = kind->ultimate ? kind->channel : 0;
+      row->yinDaoTime = kind->ultimate ? kind->channel : totems ? 24 : 0;
     else if (spec.channels)
       row->yinDaoTime = 45;
     auto ultimate = std::make_shared<BattleSkillVo>(row);
     if (kind) {
-      ultimate->skiEffectVos.push_back(kind->ultimate ? &CodeRow(code) : &RealRow(2));
+      ultimate->skiEffectVos.push_back(kind->ultimate ? &CodeRow(code) : totems ? &UltimateTotemRow() : &RealRow(2));
       if (kind->ultimate && code == SkillDefine::Execute_LongHouChang) AddFieldPassives(*vo);
       vo->battleSkillVos.push_back(std::move(ultimate));
       return vo;

@@ -54,7 +54,8 @@ struct Spec {
   bool channels = false;
   // With real skills: every fighter casts rows of this execution code (1 to 23), as its normal
   // attack or as its ultimate as the code fits (ultimates channel where the code needs it), the
-  // other skill keeping its plain row; each such row shows a start effect at a position that fits
+  // other skill keeping its plain row (but for totems: the ultimate raises a totem that sets the
+  // normal attacks' totems off); each such row shows a start effect at a position that fits
   // the code (CodeStartEffect, CodeStartPosition), the hit explosion kCodeHitEffect and the sound
   // kCodeSound. 0 for none; -1 for every code at once, by side and slot. Flights and channels
   // are then left out.
