@@ -15,7 +15,8 @@
 // links among its fighters, against the same battle headless. Per logic frame: the logic frame
 // with the view centre's step, shown against headless ("logic view/headless"); per rendered frame
 // (60 a second, the battle's own host idle): the engine's frame over every shown effect, as a
-// ratio to a headless logic frame ("rendered/headless logic").
+// ratio to a headless logic frame ("rendered/headless logic"); the effects the views spawned per
+// logic frame and those registered with the view centre on average.
 //
 // Line redraws: N links among the dense battle's fighters redrawn once each (linear in N).
 //
@@ -97,9 +98,11 @@ Engine::GameObject* EffectAsset(Engine::Transform* parent, int32_t position) {
 }
 
 // Pooled effect loads finish inside the call with the code rows' assets; others find nothing.
+// A pool stands while it lives, since spawning asks for one.
 class EffectLoads {
  public:
   EffectLoads() {
+    if (!ActivePool::instance) pool_ = std::make_unique<ActivePool>();
     VEYRUN_HOTFIX_SLOT_(&ActivePool::GetResAsync)
         .Fill([](ActivePool*, const std::string& url, Engine::Transform* parent, Engine::Vector3 pos,
                  Engine::Vector3 scale, const Payload& param, const CallBackGameObject& callback, bool) {
@@ -108,6 +111,7 @@ class EffectLoads {
           for (int32_t code = 1; code <= BattleSkiUnitCenter::kLastExecutionCode && position < 0; ++code)
             if (url == DevBattle::CodeStartEffect(code)) position = DevBattle::CodeStartPosition(code);
           if (position < 0 || !parent) return;
+          ++built;
           Engine::GameObject* obj = EffectAsset(parent, position);
           obj->transform()->SetLocalPosition(pos);
           obj->transform()->SetLocalScale(scale);
@@ -115,6 +119,11 @@ class EffectLoads {
         });
   }
   ~EffectLoads() { VEYRUN_HOTFIX_SLOT_(&ActivePool::GetResAsync).Clear(); }
+  // Assets built so far, over every instance.
+  static inline int64_t built = 0;
+
+ private:
+  std::unique_ptr<ActivePool> pool_;
   EffectLoads(const EffectLoads&) = delete;
   EffectLoads& operator=(const EffectLoads&) = delete;
 };
@@ -429,11 +438,14 @@ void BM_DenseShownBattleFrames(benchmark::State& state) {
   DenseBattle shown(&view);
   double logicHeadless = 0, logicShown = 0, rendered = 0;
   std::bitset<BattleSkiUnitCenter::kLastExecutionCode + 1> codes;
+  size_t liveEffects = 0;
+  const int64_t builtBefore = EffectLoads::built;
   for (auto _ : state) {
     state.PauseTiming();
     headless.Renew();
     shown.Renew();
     shown.CodesLive(codes);
+    liveEffects += view.allSkillFx.size();
     state.ResumeTiming();
     logicHeadless += SecondsOf([&] { headless.LogicFrame(); });
     logicShown += SecondsOf([&] { shown.LogicFrame(); });
@@ -449,7 +461,8 @@ void BM_DenseShownBattleFrames(benchmark::State& state) {
   state.counters["headless logic us"] = logicHeadless * 1e6 / n;
   state.counters["shown logic us"] = logicShown * 1e6 / n;
   state.counters["rendered us"] = rendered * 1e6 / n;
-  state.counters["live effects"] = static_cast<double>(view.allSkillFx.size());
+  state.counters["registered effects"] = static_cast<double>(liveEffects) / n;
+  state.counters["spawns/logic frame"] = static_cast<double>(EffectLoads::built - builtBefore) / n;
   state.counters["codes run"] = static_cast<double>(codes.count());
   Engine::Journal::SetEnabled(true);
 }

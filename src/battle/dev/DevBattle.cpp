@@ -439,7 +439,7 @@ const CodeKind& CodeKindOf(int32_t code) {
       {S::Execute_LongWangLianDan, true, 24, M, Key, 0, 2, 5, 24, 0, 200, 2000, Phy, 80, 5},
       {S::Execute_ShunFaZhiFei, false, 0, M, Round, 30, 0, 0, 0, 0, 0, 120, Phy, 20, 14},
       {S::Execute_ZhengYiLianJi, true, 45, M, Key, 0, 0, 8, 45, 0, 0, 2000, Phy, 30, 15},
-      {S::Execute_XuanFengZhan, true, 45, M, Round, 60, 0, 5, 45, 0, 0, 2000, Phy, 20, 12},
+      {S::Execute_XuanFengZhan, true, 45, M, Round, 150, 0, 5, 45, 0, 0, 2000, Phy, 20, 12},
       {S::Execute_YanShiHuoJian, false, 0, M, Round, 30, 0, 0, 0, 50, 0, 200, Mag, 20, 14},
       {S::Execute_LongHouChang, true, 45, Own, 0, 0, 0, 0, 45, 0, 0, 2000, 0, 0, 12},
       {S::Execute_XueShiAOELianJi, true, 24, M, Round, 80, 4, 10, 24, 18, 0, 2000, Phy, 70, 12},

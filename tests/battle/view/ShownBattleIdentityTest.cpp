@@ -323,7 +323,8 @@ TEST_F(ShownBattleIdentityTest, TheBattlesAnimatorCallsMatchTheirRecording) {
 
 // Every execution code in a battle of 5 against 5 whose skills run it (DevBattle's code rows:
 // a start effect at a position fitting the code, a hit explosion, a sound), shown at 60 frames a
-// second and skipped two frames after the code's first execution appeared headless.
+// second by the code's view and skipped two frames after the code's first execution appeared
+// headless.
 class ExecutionCodeIdentityTest : public ShownBattleIdentityTest, public testing::WithParamInterface<int32_t> {
  protected:
   void SetUp() override {
@@ -410,12 +411,14 @@ TEST_P(ExecutionCodeIdentityTest, ShownWithAndWithoutASkipItIsTheSameBattleFrame
   Expect(Shown({"60 fps", false, 0, 60, 0, -1}), headless);
   ASSERT_TRUE(probe);
   const BaseSkillExecute& shownMade = *probe;
-  // With a view class the shown battle really showed the code: its start effect and its sound.
-  const bool viewed = std::type_index(typeid(shownMade)) != std::type_index(typeid(logicMade));
-  if (viewed) {
-    EXPECT_TRUE(AskedFor(DevBattle::CodeStartEffect(code), 0)) << "code " << code << " showed no start effect";
-    EXPECT_TRUE(sources.count(DevBattle::kCodeSound)) << "code " << code << " played no sound";
-  }
+  // The shown battle ran the code's view, which really showed it: its start effect, its sound
+  // and, but for the grab, the field and the domains, its hit explosions.
+  EXPECT_NE(std::type_index(typeid(shownMade)), std::type_index(typeid(logicMade))) << "no view for code " << code;
+  EXPECT_TRUE(AskedFor(DevBattle::CodeStartEffect(code), 0)) << "code " << code << " showed no start effect";
+  EXPECT_TRUE(sources.count(DevBattle::kCodeSound)) << "code " << code << " played no sound";
+  const bool hits = code != SkillDefine::Execute_AMuYinDaoJi && code != SkillDefine::Execute_LongHouChang &&
+                    code != SkillDefine::Execute_WangZheLingYu && code != SkillDefine::Execute_WYLZLY;
+  EXPECT_EQ(AskedFor(DevBattle::kCodeHitEffect, 0), hits) << "code " << code << "'s hit explosions";
   {
     SCOPED_TRACE("skipped");
     Expect(Shown({"skip", false, 0, 60, 0.2, first + 2}), headless);
