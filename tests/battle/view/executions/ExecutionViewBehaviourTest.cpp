@@ -167,7 +167,9 @@ TEST_F(ExecutionViewBehaviourTest, AKeptEffectTheExecutionNeverReceivesIsLeftToR
     At(10);
     std::weak_ptr<BaseSkillExecute> unit = Cast(row, skill, LockOn(target.get()));
     Run(11, 20, [&](int64_t) {
-      if (auto live = unit.lock()) EXPECT_FALSE(Shown(*live).effectUnitfxObj);
+      if (auto live = unit.lock()) {
+        EXPECT_FALSE(Shown(*live).effectUnitfxObj);
+      }
     });
     EXPECT_TRUE(skills().GetAllSkillExecuteUnit().empty());
     loads->CompleteAll();
