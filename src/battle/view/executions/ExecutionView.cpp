@@ -10,8 +10,8 @@
 #include "battle/space/BattleV2.h"
 #include "battle/view/BattleFxCenter.h"
 #include "core/defines/SkillDefine.h"
-#include "framework/effects/LifetimeEffects.h"
 #include "framework/audio/AudioManager.h"
+#include "framework/effects/LifetimeEffects.h"
 #include "platform/engine/Audio.h"
 #include "platform/engine/GameObject.h"
 #include "tables/SkillTables.h"
@@ -23,11 +23,6 @@ constexpr int32_t kNormalAttackLevel = 1;
 
 bool NoEffect(const std::string& url) { return url.empty() || url == "null"; }
 
-const BattleV2& Or(const std::shared_ptr<BattleV2>& v) {
-  static const BattleV2 zero;
-  return v ? *v : zero;
-}
-
 // The start spawn at the row's own position code.
 void SpawnStart(BaseSkillExecute& unit, bool mainSkill, BattleFxCenter::SpawnCallback keep) {
   BattleFxCenter* centre = BattleFxCenter::instance;
@@ -35,11 +30,17 @@ void SpawnStart(BaseSkillExecute& unit, bool mainSkill, BattleFxCenter::SpawnCal
   if (!centre || !row || row->eftFxUrl.empty()) return;
   const SkiLockTargetData* lock = unit.targetData.get();
   centre->GetFxObjBySkillTypeAndPos(row->eftFxUrl, row->eftFxPos, unit.ownActive, lock ? lock->keyActor : nullptr,
-                                    Or(unit.startPos), Or(unit.fxEndPos), Or(unit.nowSkiPos),
-                                    Or(lock ? lock->keyTagFow : nullptr), unit.needFrame, mainSkill, std::move(keep));
+                                    PointOf(unit.startPos), PointOf(unit.fxEndPos), PointOf(unit.nowSkiPos),
+                                    PointOf(lock ? lock->keyTagFow : nullptr), unit.needFrame, mainSkill,
+                                    std::move(keep));
 }
 
 }  // namespace
+
+const BattleV2& PointOf(const std::shared_ptr<BattleV2>& v) {
+  static const BattleV2 zero;
+  return v ? *v : zero;
+}
 
 bool PlainNormalAttack(const BaseSkillExecute& unit) {
   return unit.skillVo && unit.skillVo->battleJudgeLv == kNormalAttackLevel && !unit.skillVo->ifPuGongQiangHua;
@@ -80,8 +81,8 @@ void StartShell(BaseSkillExecute& unit) {
   const StaticEffectVo* row = unit.skiEffectVo;
   if (centre && row && !row->eftFxUrl.empty())
     centre->GetFxObjBySkillTypeAndPos(row->eftFxUrl, SkillDefine::SkiFxStay_PaiJiPaoDan, unit.ownActive, nullptr,
-                                      Or(unit.startPos), Or(unit.fxEndPos), Or(unit.nowSkiPos), BattleV2(0, 1),
-                                      unit.needFrame, false, nullptr);
+                                      PointOf(unit.startPos), PointOf(unit.fxEndPos), PointOf(unit.nowSkiPos),
+                                      BattleV2(0, 1), unit.needFrame, false, nullptr);
   PlaySound(unit);
 }
 

@@ -41,6 +41,9 @@ struct ExecutionViewState {
 
 namespace ViewStyles {
 
+// An execution's point, or the origin while the logic has set none.
+const BattleV2& PointOf(const std::shared_ptr<BattleV2>& v);
+
 // A level-1 skill whose normal attack is not enhanced.
 bool PlainNormalAttack(const BaseSkillExecute& unit);
 bool MainSkill(const BaseSkillExecute& unit);

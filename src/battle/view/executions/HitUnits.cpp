@@ -42,7 +42,8 @@ void SkillTuTengZhuUnit::TianJiaBaoDianTeXiao(const std::vector<BaseActive*>& al
   if (!centre || !row || row->baoDianFxUrl.empty() || row->baoDianFxUrl == "null") return;
   const BattleV2 up(0, 1);
   centre->GetFxObjBySkillTypeAndPos(
-      row->baoDianFxUrl, SkillDefine::SkiFxStay_SkillNowPos, ownActive, ownActive, *startPos, *fxEndPos, *nowSkiPos,
+      row->baoDianFxUrl, SkillDefine::SkiFxStay_SkillNowPos, ownActive, ownActive, ViewStyles::PointOf(startPos),
+      ViewStyles::PointOf(fxEndPos), ViewStyles::PointOf(nowSkiPos),
       targetData && targetData->keyTagFow ? *targetData->keyTagFow : up, needFrame, false, nullptr);
   ViewStyles::PlaySound(*this);
 }
