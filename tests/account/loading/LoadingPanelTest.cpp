@@ -116,7 +116,8 @@ TEST_F(LoadingPanelTest, ATableNoPoolCanReadStaysEmptyIsNamedAndLoadingGoesOn) {
   AddTable("Config/Hero", "\x01\x02\x03\r\nnot,a,hero,row\r\nx\xff\xfe,y\r\n");
   Enter(true);
   ASSERT_TRUE(Run([&] { return ActiveScene() == "MainScene"; }));
-  EXPECT_NE(std::ranges::find(bar, 50), bar.end());
+  // The bad table is counted, so the table steps end (the bar may pass 50 within that frame).
+  EXPECT_TRUE(std::ranges::any_of(bar, [](int32_t v) { return v >= 50; }));
   ASSERT_NE(tables->staticHeroPool, nullptr);
   EXPECT_EQ(tables->staticHeroPool->RowCount(), 0u);
   EXPECT_TRUE(log->Contains("Config/Hero line 2")) << "the table and its line named";
