@@ -55,7 +55,7 @@ std::string WhyNotHost(std::string_view host) {
   if (name.back() == '.') name.remove_suffix(1);  // the root, as in "localhost."
   if (name.empty() || name.size() > 253) return "not 1-253 characters long";
   std::string_view last;
-  for (size_t from = 0;; ) {
+  for (size_t from = 0;;) {
     const size_t dot = name.find('.', from);
     last = name.substr(from, dot == std::string_view::npos ? std::string_view::npos : dot - from);
     if (last.empty()) return "an empty label between dots";
@@ -77,8 +77,7 @@ std::string WhyNotHost(std::string_view host) {
 
 // `url` with a bad host named.
 std::string BadHost(std::string_view url, std::string_view host, std::string_view why) {
-  return Quoted(url) + ": the host " + Quoted(host) + " is not a valid host name or address (" + std::string(why) +
-         ")";
+  return Quoted(url) + ": the host " + Quoted(host) + " is not a valid host name or address (" + std::string(why) + ")";
 }
 
 // "ws://host:port" → logicIp "ws://host", logicPort port.
@@ -241,8 +240,17 @@ std::string UsageText() {
          "  --dump-ui      print the UI tree of the scene shown when the run ends\n"
 #endif
          "  --help         show this text\n"
+#if VEYRUN_DEV_TOOLS
+         "Without --logic, --login-server or a server address setting (url.cdn, url.testCdn, login.url,\n"
+         "login.testUrl) the player starts stand-in login and logic servers, walks the login road on them\n"
+         "(under the --login NAME, else \"veyrun\") to the main scene and prints a summary of the road.\n"
+#endif
          "Exit status: 0 when the game ended, 1 when a file or store it needs is unusable, 2 for a bad command "
-         "line.\n";
+         "line.\n"
+#if VEYRUN_DEV_TOOLS
+         "On the stand-ins also 1 when one did not start or the walk did not reach the main scene.\n"
+#endif
+      ;
 }
 
 std::string_view AnswerLabel(Answer answer) {
