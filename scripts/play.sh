@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Sets up a fresh machine, builds the desktop test player and runs it; arguments go to the player.
+# Sets up a fresh machine, builds the desktop test player (and the stand-in servers it starts when
+# no server is named) and runs it; arguments go to the player.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"

@@ -37,7 +37,7 @@ void LoginWalker::Check() {
   }
   const bool tapped = Ui::Events::Click(ui->btnStart.Get());
   if (tapped)
-    Engine::Debug::Log("[walk] start tapped on the first screen");
+    Engine::Debug::Log(kStartTappedLine);
   else
     Engine::Debug::LogError("[walk] the first screen's start button cannot be tapped; the walk stops");
 }

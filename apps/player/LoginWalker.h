@@ -8,8 +8,12 @@
 #if VEYRUN_DEV_TOOLS
 
 #include <string>
+#include <string_view>
 
 namespace Veyrun::PlayerHost {
+
+// What the walker logs when it has tapped "start".
+inline constexpr std::string_view kStartTappedLine = "[walk] start tapped on the first screen";
 
 class LoginWalker {
  public:

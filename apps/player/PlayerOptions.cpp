@@ -1,5 +1,8 @@
 #include "player/PlayerOptions.h"
 
+#include <arpa/inet.h>
+
+#include <algorithm>
 #include <array>
 #include <set>
 
@@ -33,6 +36,50 @@ std::string TakePrefs(std::string_view value, Options& options) {
 }
 
 #if VEYRUN_DEV_TOOLS
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Why `host` is no host name (labels of letters, digits, "-" and "_" between dots, none starting
+// or ending with "-", the last one not all digits), no IPv4 address and no bracketed IPv6
+// address; "" when it is one. Caught here, a bad host is a bad argument rather than a failed
+// connection later in the log.
+std::string WhyNotHost(std::string_view host) {
+  if (host.empty()) return "no host";
+  if (host.front() == '[') {
+    in6_addr address{};
+    const std::string inner(host.substr(1, host.size() - 2));
+    if (host.size() < 3 || host.back() != ']' || inet_pton(AF_INET6, inner.c_str(), &address) != 1)
+      return "not an IPv6 address in brackets";
+    return {};
+  }
+  std::string_view name = host;
+  if (name.back() == '.') name.remove_suffix(1);  // the root, as in "localhost."
+  if (name.empty() || name.size() > 253) return "not 1-253 characters long";
+  std::string_view last;
+  for (size_t from = 0;;) {
+    const size_t dot = name.find('.', from);
+    last = name.substr(from, dot == std::string_view::npos ? std::string_view::npos : dot - from);
+    if (last.empty()) return "an empty label between dots";
+    if (last.size() > 63) return "a label longer than 63 characters";
+    if (last.front() == '-' || last.back() == '-') return "a label that starts or ends with \"-\"";
+    for (char c : last)
+      if (!(IsDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-' || c == '_'))
+        return "a character that no host name holds";
+    if (dot == std::string_view::npos) break;
+    from = dot + 1;
+  }
+  if (std::ranges::all_of(last, IsDigit)) {
+    in_addr address{};
+    const std::string text(name);
+    if (inet_pton(AF_INET, text.c_str(), &address) != 1) return "not an IPv4 address";
+  }
+  return {};
+}
+
+// `url` with a bad host named.
+std::string BadHost(std::string_view url, std::string_view host, std::string_view why) {
+  return Quoted(url) + ": the host " + Quoted(host) + " is not a valid host name or address (" + std::string(why) + ")";
+}
+
 // "ws://host:port" → logicIp "ws://host", logicPort port.
 std::string TakeLogic(std::string_view url, Options& options) {
   const std::string wrong = Quoted(url) + " is not ws://HOST:PORT or wss://HOST:PORT with a port of 1-65535";
@@ -46,17 +93,26 @@ std::string TakeLogic(std::string_view url, Options& options) {
   if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos ||
       !NumberParse::Int32(digits, port) || port < 1 || port > 65535)
     return wrong;
+  const std::string_view host = url.substr(scheme + 3, colon - scheme - 3);
+  if (std::string why = WhyNotHost(host); !why.empty()) return BadHost(url, host, why);
   options.logicIp = std::string(url.substr(0, colon));
   options.logicPort = port;
   return {};
 }
 
-// The scheme and a host; the rest of the check is the login service's when the run starts.
+// The scheme and a valid host; the rest of the check is the login service's when the run starts.
 std::string TakeLoginServer(std::string_view url, Options& options) {
   size_t scheme = url.find("://");
   std::string_view head = url.substr(0, scheme == std::string_view::npos ? 0 : scheme);
   if ((head != "http" && head != "https") || url.size() <= scheme + 3)
     return Quoted(url) + " is not http://HOST[:PORT] or https://HOST[:PORT]";
+  std::string_view host = url.substr(scheme + 3);
+  host = host.substr(0, host.find_first_of("/?#"));
+  if (host.starts_with('['))
+    host = host.substr(0, host.find(']') == std::string_view::npos ? host.size() : host.find(']') + 1);
+  else
+    host = host.substr(0, host.find(':'));
+  if (std::string why = WhyNotHost(host); !why.empty()) return BadHost(url, host, why);
   options.loginServer = url;
   return {};
 }
@@ -184,8 +240,17 @@ std::string UsageText() {
          "  --dump-ui      print the UI tree of the scene shown when the run ends\n"
 #endif
          "  --help         show this text\n"
+#if VEYRUN_DEV_TOOLS
+         "Without --logic, --login-server or a server address setting (url.cdn, url.testCdn, login.url,\n"
+         "login.testUrl) the player starts stand-in login and logic servers, walks the login road on them\n"
+         "(under the --login NAME, else \"veyrun\") to the main scene and prints a summary of the road.\n"
+#endif
          "Exit status: 0 when the game ended, 1 when a file or store it needs is unusable, 2 for a bad command "
-         "line.\n";
+         "line.\n"
+#if VEYRUN_DEV_TOOLS
+         "On the stand-ins also 1 when one did not start or the walk did not reach the main scene.\n"
+#endif
+      ;
 }
 
 std::string_view AnswerLabel(Answer answer) {

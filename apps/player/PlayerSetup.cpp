@@ -27,6 +27,8 @@ void UseShippedPackages(Settings& settings) {
 #if VEYRUN_DEV_TOOLS
   settings.Set("assets.shippedRoot", VEYRUN_PLAYER_PACKAGES);
   settings.Set("assets.publicKey", kDevPackagePublicKey);
+  settings.Set("standIns.loginServer", VEYRUN_PLAYER_LOGIN_SERVER);
+  settings.Set("standIns.logicServer", VEYRUN_PLAYER_LOGIC_SERVER);
 #else
   (void)settings;
 #endif

@@ -16,8 +16,9 @@ class PrefsStore;
 
 namespace Veyrun::PlayerHost {
 
-// Development builds: the defaults of the packages this build ships (their folder and the public
-// key they are signed with), before a settings file may override them.
+// Development builds: the defaults of what this build ships, before a settings file may override
+// them: the packages (their folder and the public key they are signed with) and the stand-in
+// server programs.
 void UseShippedPackages(Settings& settings);
 // The file of --config, else ./veyrun.conf when it exists. False, logged, when that file is
 // not a readable text file.

@@ -1,7 +1,8 @@
 // veyrun-player: the desktop test player. Boots the login scene with the entry object headless,
 // runs the frame loop until the game quits (or for --frames N) and prints the debug log.
 // Development builds may serve the content server from a folder (a "file://" url.cdn), walk the
-// login road under a name (--login) or go straight to a logic server (--logic).
+// login road under a name (--login) or go straight to a logic server (--logic); a run that names
+// no server walks the road on stand-in servers it starts, and ends with a summary of the road.
 
 #include <atomic>
 #include <chrono>
@@ -40,6 +41,8 @@
 #include "player/LoginWalker.h"
 #include "player/PlayerOptions.h"
 #include "player/PlayerSetup.h"
+#include "player/RoadSummary.h"
+#include "player/StandInRoad.h"
 #include "tables/TablesInstall.h"
 #include "ui/common/UiCommon.h"
 
@@ -57,7 +60,8 @@ void PrintLog(Engine::LogType type, std::string_view text) {
     case Engine::LogType::Error: tag = "error"; break;
     case Engine::LogType::Exception: tag = "exception"; break;
   }
-  std::cout << "[" << tag << "] " << text << "\n";
+  // Line by line, so a reader of a pipe or file sees each line as it happens and a crash loses none.
+  std::cout << "[" << tag << "] " << text << std::endl;
 }
 
 void RunLoop(int64_t frames, bool realTime) {
@@ -106,7 +110,33 @@ int main(int argc, char** argv) {
       std::cerr << "veyrun-player: --login-server: " << why << "\n";
       return kExitUsage;
     }
-    settings.Set("login.url", options.loginServer);
+  }
+#endif
+  auto store = OpenPrefs(options, settings);
+  if (!store) return kExitFailure;
+#if VEYRUN_DEV_TOOLS
+  // A run that names no server walks the login road on the stand-ins.
+  std::unique_ptr<RoadSummary> road;
+  std::unique_ptr<StandInRoad> standIns;
+  std::string loginServer = options.loginServer;
+  if (NamesNoServer(options, settings)) {
+    road = std::make_unique<RoadSummary>();
+    std::string why;
+    const auto cancelled = [] { return interrupted.load(); };
+    standIns = StandInRoad::Start(settings, cancelled, &why);
+    if (!standIns) {
+      Engine::Debug::LogError("veyrun-player: no server is named, and the stand-ins did not start: " + why);
+      return kExitFailure;
+    }
+    Engine::Debug::Log("veyrun-player: no server is named: the road runs on the stand-ins, the login server (pid " +
+                       std::to_string(standIns->loginServer().pid()) + ") at " + standIns->loginUrl() +
+                       " and the logic server (pid " + std::to_string(standIns->logicServer().pid()) +
+                       ") at ws://127.0.0.1:" + std::to_string(standIns->logicServer().port()));
+    settings.Set("url.cdn", standIns->contentSetting());
+    loginServer = standIns->loginUrl();
+  }
+  if (!loginServer.empty()) {
+    settings.Set("login.url", loginServer);
     settings.Set("login.fixedUrl", "true");
   }
   // The game speaks HTTP to its content server: a folder is served on this machine in its place.
@@ -124,8 +154,6 @@ int main(int argc, char** argv) {
   }
 #endif
   Engine::Debug::Log("settings:\n" + settings.Describe());
-  auto store = OpenPrefs(options, settings);
-  if (!store) return kExitFailure;
   Store::PlayerPrefs::Use(std::move(store));
   int saveHook = Engine::Player::AddEndOfFrameHook(
       [] { Store::PlayerPrefs::Current().SaveIfDue(Engine::Time::realtimeSinceStartupAsDouble()); });
@@ -160,8 +188,8 @@ int main(int argc, char** argv) {
     realTime = true;  // the server answers in real time
   }
   std::unique_ptr<LoginWalker> walker;
-  if (options.logicIp.empty() && !options.login.empty()) {
-    walker = std::make_unique<LoginWalker>(options.login);
+  if (options.logicIp.empty() && (!options.login.empty() || standIns)) {
+    walker = std::make_unique<LoginWalker>(options.login.empty() ? StandInRoad::kLogin : options.login);
     DataPool::traceDispatch = true;
     realTime = true;  // so do the login and content servers
   }
@@ -174,6 +202,13 @@ int main(int argc, char** argv) {
   Engine::Debug::Log("quitting after " + std::to_string(Engine::Time::frameCount()) + " frames");
   Engine::Player::Shutdown();
   Engine::Player::RemoveEndOfFrameHook(saveHook);
-  if (!Store::PlayerPrefs::Save()) return kExitFailure;
-  return kExitOk;
+  const bool saved = Store::PlayerPrefs::Save();
+#if VEYRUN_DEV_TOOLS
+  if (road) {
+    standIns.reset();  // they end with the run
+    std::cout << road->Text() << std::flush;
+    if (!road->Arrived()) return kExitFailure;
+  }
+#endif
+  return saved ? kExitOk : kExitFailure;
 }

@@ -117,6 +117,10 @@ const std::vector<Settings::Known>& Settings::KnownSettings() {
       {"ads.huaweiTestOaid", "", true, "device advertising id the test platform uses for the store build"},
       {"ads.tapUrl", "", false, "activation lookup of the games-platform builds (path /jihuo); empty: no lookup"},
       {"ads.tapTestOaid", "", true, "device advertising id the test platform uses for the games-platform builds"},
+      {"standIns.loginServer", "", false,
+       "development builds: the login-server program the player starts when no server is named"},
+      {"standIns.logicServer", "", false,
+       "development builds: the logic-server program the player starts when no server is named"},
   };
   return known;
 }
@@ -179,6 +183,8 @@ std::string Settings::Get(std::string_view key) const {
   const Known* k = FindKnown(key);
   return k ? std::string(k->defaultValue) : std::string();
 }
+
+bool Settings::Has(std::string_view key) const { return values_.find(key) != values_.end(); }
 
 int64_t Settings::GetInt(std::string_view key, int64_t fallback) const {
   int64_t out = 0;

@@ -44,6 +44,8 @@ class Settings {
 
   // The value set, else the built-in default, else "".
   std::string Get(std::string_view key) const;
+  // Whether a value was set (by a file or Set), rather than the default read.
+  bool Has(std::string_view key) const;
   // A numeric setting always reads inside its range; other keys give `fallback` when their
   // value is not a whole number.
   int64_t GetInt(std::string_view key, int64_t fallback = 0) const;

@@ -84,7 +84,8 @@ TEST_F(PlayerProgramTest, UnusableFilesEndTheRunWithAnError) {
 TEST_F(PlayerProgramTest, AFramedRunSavesAndWarnsAboutFlagsWithoutEffect) {
   {
     std::ofstream conf(dir / "veyrun.conf");
-    conf << "net.maxMessageBytes = 0\nlogin.password = ab#cd\n";
+    // The login server named keeps the stand-ins off.
+    conf << "net.maxMessageBytes = 0\nlogin.password = ab#cd\nlogin.url = http://127.0.0.1:1\n";
   }
   Outcome run = Player({"--prefs", Prefs(), "--frames", "3", "--answer-delay", "1"});
   EXPECT_EQ(run.exit, 0) << run.out;
@@ -97,6 +98,8 @@ TEST_F(PlayerProgramTest, AFramedRunSavesAndWarnsAboutFlagsWithoutEffect) {
 
 #if VEYRUN_DEV_TOOLS
 TEST_F(PlayerProgramTest, DumpUiPrintsTheTreeOfTheStartSceneAtQuit) {
+  // The update server named keeps the stand-ins off.
+  std::ofstream(dir / "veyrun.conf") << "url.cdn = http://127.0.0.1:8080/\n";
   Outcome run = Player({"--prefs", Prefs(), "--frames", "30", "--dump-ui"});
   EXPECT_EQ(run.exit, 0) << run.out;
   // The login scene, its first screen waiting for the servers; the entry object and the asset

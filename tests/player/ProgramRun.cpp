@@ -106,12 +106,25 @@ Outcome ChildProgram::Wait(std::chrono::seconds limit) {
   return run;
 }
 
-Outcome ChildProgram::Stop() {
-  if (pid_ > 0) kill(pid_, SIGTERM);
+Outcome ChildProgram::Stop(int signal) {
+  if (pid_ > 0) kill(pid_, signal);
   return Wait(std::chrono::seconds(10));
 }
 
 std::string ChildProgram::Output() const { return ReadAll(out_); }
+
+TempFolder::TempFolder(const std::string& stem) {
+  std::string pattern = (fs::temp_directory_path() / (stem + "-XXXXXX")).string();
+  if (mkdtemp(pattern.data()))
+    path_ = pattern;
+  else
+    ADD_FAILURE() << "cannot make a folder " << pattern;
+}
+
+TempFolder::~TempFolder() {
+  std::error_code ec;
+  if (!path_.empty()) fs::remove_all(path_, ec);
+}
 
 Outcome RunProgram(const std::vector<std::string>& argv, const fs::path& dir, std::chrono::seconds limit) {
   std::optional<ChildProgram> child = ChildProgram::Start(argv, dir, "run");

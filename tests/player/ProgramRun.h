@@ -5,6 +5,7 @@
 #include <sys/types.h>
 
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -31,8 +32,8 @@ class ChildProgram {
 
   // Waits for the exit; past `limit` the child is killed and the outcome's exit is -1.
   Outcome Wait(std::chrono::seconds limit);
-  // Asks the child to end (SIGTERM) and waits for it.
-  Outcome Stop();
+  // Sends the child `signal` (asking it to end) and waits for it.
+  Outcome Stop(int signal = SIGTERM);
   // What it has written to stdout so far.
   std::string Output() const;
 
@@ -45,6 +46,21 @@ class ChildProgram {
   pid_t pid_ = -1;
   std::filesystem::path out_;
   std::filesystem::path err_;
+};
+
+// A new folder below the temporary folder, removed with everything in it when the object goes;
+// a test failure when it cannot be made.
+class TempFolder {
+ public:
+  explicit TempFolder(const std::string& stem);
+  ~TempFolder();
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
 };
 
 // Runs the program to its end (at most `limit`).

@@ -10,11 +10,9 @@
 
 #include "core/GameMain.h"
 #include "support/EngineFixture.h"
+#include "support/WholeRoleInfo.h"
 
 namespace Veyrun::Testing {
-
-// A role message with every key the role record requires.
-extern const char* const kWholeRoleInfo;
 
 class EntryTest : public EngineTest {
  protected:

@@ -2,30 +2,11 @@
 
 #include <httplib.h>
 
-// The dev program builds this server without the test framework: its failures go to stderr.
-#ifdef VEYRUN_LOGIN_SERVER_PROGRAM
-#include <iostream>
-namespace {
-// One line on stderr, ended when the statement ends.
-struct ServerFailure {
-  ServerFailure() { std::cerr << "veyrun-login-server: "; }
-  ~ServerFailure() { std::cerr << std::endl; }
-  template <class T>
-  ServerFailure& operator<<(const T& value) {
-    std::cerr << value;
-    return *this;
-  }
-};
-}  // namespace
-#define VEYRUN_SERVER_FAILURE() ServerFailure()
-#else
-#include <gtest/gtest.h>
-#define VEYRUN_SERVER_FAILURE() ADD_FAILURE()
-#endif
-
 #include <algorithm>
 #include <atomic>
 #include <thread>
+
+#include "support/ServerFailure.h"
 
 namespace Veyrun::Testing {
 

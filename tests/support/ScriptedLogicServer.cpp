@@ -1,7 +1,5 @@
 #include "support/ScriptedLogicServer.h"
 
-#include <gtest/gtest.h>
-
 #include "platform/net/detail/BeastPch.h"
 
 #include <nlohmann/json.hpp>
@@ -13,7 +11,8 @@
 
 #include "base/Json.h"
 #include "core/defines/Opcodes.h"
-#include "support/EntryFixture.h"
+#include "support/ServerFailure.h"
+#include "support/WholeRoleInfo.h"
 
 namespace Veyrun::Testing {
 namespace {
@@ -245,7 +244,7 @@ struct ScriptedLogicServer::Impl final : Hub {
     if (!ec) acceptor.bind(endpoint, ec);
     if (!ec) acceptor.listen(asio::socket_base::max_listen_connections, ec);
     if (ec) {
-      ADD_FAILURE() << "test server cannot listen: " << ec.message();
+      VEYRUN_SERVER_FAILURE() << "test server cannot listen: " << ec.message();
       return;
     }
     owner.port_ = acceptor.local_endpoint().port();
@@ -264,7 +263,7 @@ struct ScriptedLogicServer::Impl final : Hub {
     tls->use_certificate_chain_file(options.certFile, ec);
     if (!ec) tls->use_private_key_file(options.keyFile, ssl::context::pem, ec);
     if (ec) {
-      ADD_FAILURE() << "test server cannot load " << options.certFile << " / " << options.keyFile << ": "
+      VEYRUN_SERVER_FAILURE() << "test server cannot load " << options.certFile << " / " << options.keyFile << ": "
                     << ec.message();
     }
     return !ec;

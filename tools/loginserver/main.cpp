@@ -4,50 +4,42 @@
 // reply: the server time is the local clock's, and an account login is an adult's that also
 // names server N as one where the account has a role, so the player chooses it. Runs until interrupted; every request
 // is printed (path only: a query carries passwords).
-#include <atomic>
 #include <charconv>
 #include <chrono>
-#include <csignal>
-#include <fstream>
 #include <iostream>
 #include <string>
 #include <string_view>
 #include <thread>
 
+#include "common/ServerProgram.h"
 #include "support/LoginServer.h"
 
 namespace {
-
-std::atomic<bool> stopping{false};
-
-int Usage(const std::string& error) {
-  std::cerr << "veyrun-login-server: " << error << "\nusage: veyrun-login-server [--server-id N] [--port-file FILE]\n";
-  return 2;
-}
-
+constexpr std::string_view kProgram = "veyrun-login-server";
+constexpr std::string_view kUsage = "[--server-id N] [--port-file FILE]";
 }  // namespace
 
 int main(int argc, char** argv) {
   using Veyrun::Testing::LoginServer;
+  namespace Tools = Veyrun::Tools;
   int serverId = 1;
   std::string portFile;
   for (int i = 1; i < argc; ++i) {
     std::string_view arg = argv[i];
     if ((arg == "--server-id" || arg == "--port-file") && i + 1 >= argc)
-      return Usage(std::string(arg) + " needs a value");
+      return Tools::Usage(kProgram, kUsage, std::string(arg) + " needs a value");
     if (arg == "--server-id") {
       std::string_view value = argv[++i];
       auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), serverId);
       if (error != std::errc() || end != value.data() + value.size() || serverId < 1)
-        return Usage("--server-id takes a positive whole number");
+        return Tools::Usage(kProgram, kUsage, "--server-id takes a positive whole number");
     } else if (arg == "--port-file") {
       portFile = argv[++i];
     } else {
-      return Usage("unknown argument " + std::string(arg));
+      return Tools::Usage(kProgram, kUsage, "unknown argument " + std::string(arg));
     }
   }
-  std::signal(SIGINT, [](int) { stopping = true; });
-  std::signal(SIGTERM, [](int) { stopping = true; });
+  Tools::StopOnSignals();
 
   LoginServer server;
   if (server.port() == 0) return 1;
@@ -63,10 +55,9 @@ int main(int argc, char** argv) {
                                   std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(now).count()) +
                                   "}");
   });
-  std::cout << "port " << server.port() << "\n" << server.url() << std::endl;
-  if (!portFile.empty()) std::ofstream(portFile) << server.port() << "\n";
+  if (!Tools::ReportPort(kProgram, server.port(), server.url(), portFile)) return 1;
   std::size_t shown = 0;
-  while (!stopping) {
+  while (!Tools::stopping) {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     auto requests = server.Requests();
     for (; shown < requests.size(); ++shown) std::cout << "request " << requests[shown].path << std::endl;

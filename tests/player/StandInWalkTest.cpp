@@ -1,0 +1,230 @@
+// A run that names no server: the player starts the stand-in login and logic servers, walks the
+// login road on them to the main scene, ends with a summary of the road, and leaves no stand-in
+// running however it ends.
+
+#include <sys/stat.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <regex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "ProgramRun.h"
+#include "player/RoadSummary.h"
+
+#if VEYRUN_DEV_TOOLS
+
+namespace Veyrun::Testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Whether the process runs (a zombie has ended).
+bool Runs(pid_t pid) {
+  std::string stat = ReadAll("/proc/" + std::to_string(pid) + "/stat");
+  const size_t name = stat.rfind(')');
+  return name != std::string::npos && name + 2 < stat.size() && stat[name + 2] != 'Z' && stat[name + 2] != 'X';
+}
+
+// Whether `done` holds within `limit` of real time.
+bool Await(const std::function<bool()>& done, std::chrono::seconds limit = std::chrono::seconds(20)) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  while (!done()) {
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return true;
+}
+
+// The pids of the stand-ins as the player's log names them; none before that line.
+std::vector<pid_t> StandInPids(const std::string& out) {
+  static const std::regex line(
+      R"(the road runs on the stand-ins, the login server \(pid (\d+)\) at \S+ and the logic server \(pid (\d+)\))");
+  std::smatch found;
+  if (!std::regex_search(out, found, line)) return {};
+  return {static_cast<pid_t>(std::stol(found[1])), static_cast<pid_t>(std::stol(found[2]))};
+}
+
+// The stand-ins' folder, as the player names the content folder it serves from it.
+std::optional<fs::path> StandInFolder(const std::string& out) {
+  static const std::regex line(R"(the content folder (\S+)/update/ is served at)");
+  std::smatch found;
+  if (!std::regex_search(out, found, line)) return std::nullopt;
+  return fs::path(found[1].str());
+}
+
+class StandInWalkTest : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    if (HasFailure()) std::cerr << "player output:\n" << lastOut;
+  }
+
+  std::vector<std::string> Args(std::vector<std::string> more) const {
+    std::vector<std::string> args = {VEYRUN_PLAYER_PATH, "--prefs", (dir / "prefs.sqlite").string()};
+    args.insert(args.end(), more.begin(), more.end());
+    return args;
+  }
+  Outcome Run(std::vector<std::string> more = {}) {
+    Outcome run = RunProgram(Args(std::move(more)), dir);
+    lastOut = run.out;
+    return run;
+  }
+  // A settings file of these lines; its path.
+  std::string Config(const std::string& name, const std::string& lines) const {
+    std::ofstream(dir / name) << lines;
+    return (dir / name).string();
+  }
+  // A shell script of the test folder; its path.
+  std::string Script(const std::string& name, const std::string& body) const {
+    const fs::path path = dir / name;
+    std::ofstream(path) << "#!/bin/sh\n" << body;
+    chmod(path.c_str(), 0700);
+    return path.string();
+  }
+
+  TempFolder folder{"veyrun-stand-in-walk"};
+  const fs::path& dir = folder.path();
+  std::string lastOut;
+};
+
+TEST_F(StandInWalkTest, ARunThatNamesNoServerWalksOnTheStandInsToTheMainScene) {
+  Outcome run = Run();
+
+  EXPECT_EQ(run.exit, 0) << run.err;
+  EXPECT_NE(run.out.find("[log] [walk] start tapped on the first screen"), std::string::npos);
+  EXPECT_NE(run.out.find("[log] LoginManager: server 1 (本地) chosen at 127.0.0.1:"), std::string::npos);
+  EXPECT_NE(run.out.find("[log] logicserver: dispatched 1139"), std::string::npos);
+  EXPECT_NE(run.out.find("[log] MainScene loaded"), std::string::npos);
+  // The summary ends the output: every step with its time, in the road's order.
+  static const std::regex summary(
+      "road on the stand-ins, seconds since the player started:\n"
+      "  first screen    ([0-9.]+)\n  login           ([0-9.]+)\n  server choice   ([0-9.]+)\n"
+      "  logic login     ([0-9.]+)\n  loading         ([0-9.]+)\n  main scene      ([0-9.]+)\n"
+      "road: the main scene loaded after ([0-9.]+) s\n$");
+  std::smatch times;
+  ASSERT_TRUE(std::regex_search(run.out, times, summary))
+      << run.out.substr(run.out.size() - std::min<size_t>(run.out.size(), 600));
+  for (size_t i = 2; i <= 6; ++i) EXPECT_LE(std::stod(times[i - 1]), std::stod(times[i])) << "step " << i;
+  EXPECT_EQ(times[6], times[7]);
+
+  const std::vector<pid_t> pids = StandInPids(run.out);
+  ASSERT_EQ(pids.size(), 2u);
+  for (pid_t pid : pids) EXPECT_FALSE(Runs(pid)) << "stand-in " << pid << " outlived the player";
+  const std::optional<fs::path> folder = StandInFolder(run.out);
+  ASSERT_TRUE(folder);
+  EXPECT_FALSE(fs::exists(*folder)) << "the stand-ins' folder stays behind";
+}
+
+TEST_F(StandInWalkTest, ANamedServerTurnsTheStandInsOff) {
+  const std::vector<std::vector<std::string>> cases = {
+      {"--logic", "ws://127.0.0.1:1"},
+      {"--login-server", "http://127.0.0.1:1"},
+      {"--config", Config("cdn.conf", "url.cdn = http://127.0.0.1:1/\n")},
+      {"--config", Config("test-cdn.conf", "url.testCdn = http://127.0.0.1:1/\n")},
+      {"--config", Config("login.conf", "login.url = http://127.0.0.1:1\n")},
+      {"--config", Config("test-login.conf", "login.testUrl = http://127.0.0.1:1\n")},
+  };
+  for (std::vector<std::string> args : cases) {
+    SCOPED_TRACE(args[0] + " " + args[1]);
+    args.insert(args.end(), {"--frames", "2"});
+    Outcome run = Run(args);
+    EXPECT_EQ(run.exit, 0);
+    EXPECT_EQ(run.out.find("stand-ins"), std::string::npos);
+    EXPECT_EQ(run.out.find("road"), std::string::npos);
+  }
+}
+
+TEST_F(StandInWalkTest, AStandInThatDoesNotStartEndsTheRunWithItsReason) {
+  // A login server that says who it is, then runs as the real one does.
+  const std::string login = Script(
+      "login.sh", "echo $$ > '" + (dir / "login.pid").string() + "'\nexec '" VEYRUN_LOGIN_SERVER_PATH "' \"$@\"\n");
+  struct Case {
+    std::string settings;
+    std::string error;
+  };
+  const std::vector<Case> cases = {
+      {"standIns.loginServer = " + (dir / "missing").string() + "\n",
+       "cannot start the login-server stand-in " + (dir / "missing").string() + ": No such file or directory"},
+      {"standIns.loginServer = " + Script("fails.sh", "exit 3\n") + "\n",
+       "the login-server stand-in " + (dir / "fails.sh").string() + " ended (exit status 3) before it named its port"},
+      {"standIns.loginServer = " + login + "\nstandIns.logicServer = " + (dir / "missing").string() + "\n",
+       "cannot start the logic-server stand-in " + (dir / "missing").string() + ": No such file or directory"},
+      {"standIns.loginServer = " + login + "\nstandIns.logicServer = " + Script("crash.sh", "kill -SEGV $$\n") + "\n",
+       "the logic-server stand-in " + (dir / "crash.sh").string() + " ended (signal 11) before it named its port"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.settings);
+    fs::remove(dir / "login.pid");
+    Outcome run = Run({"--config", Config("fail.conf", c.settings), "--frames", "600"});
+    EXPECT_EQ(run.exit, 1);
+    EXPECT_NE(run.out.find("[error] veyrun-player: no server is named, and the stand-ins did not start: " + c.error),
+              std::string::npos);
+    EXPECT_EQ(run.out.find("FirstPanel"), std::string::npos) << "the game did not start";
+    // The login server that had started is stopped again.
+    if (const std::string pid = ReadAll(dir / "login.pid"); !pid.empty()) {
+      EXPECT_FALSE(Runs(static_cast<pid_t>(std::stol(pid)))) << "the login server outlived the player";
+    }
+  }
+}
+
+TEST_F(StandInWalkTest, TheStandInsEndWithThePlayerHoweverItEnds) {
+  // The login server's program in the logic server's place: the road stops at the logic login,
+  // so the run lasts until the signal.
+  const std::string stall = Config("stall.conf", "standIns.logicServer = " VEYRUN_LOGIN_SERVER_PATH "\n");
+  for (int signal : {SIGINT, SIGTERM, SIGKILL}) {
+    SCOPED_TRACE(strsignal(signal));
+    std::optional<ChildProgram> player = ChildProgram::Start(Args({"--config", stall}), dir, "run");
+    ASSERT_TRUE(player);
+    std::vector<pid_t> pids;
+    ASSERT_TRUE(Await([&] {
+      const std::string out = player->Output();
+      pids = StandInPids(out);
+      return !pids.empty() && StandInFolder(out);
+    }));
+    for (pid_t pid : pids) EXPECT_TRUE(Runs(pid));
+    Outcome run = player->Stop(signal);
+    lastOut = run.out;
+
+    for (pid_t pid : pids)
+      EXPECT_TRUE(Await([&] { return !Runs(pid); })) << "stand-in " << pid << " outlived the player";
+    if (signal == SIGKILL) {
+      // A killed player can neither sum up nor remove the stand-ins' folder.
+      std::error_code ec;
+      if (std::optional<fs::path> folder = StandInFolder(run.out)) fs::remove_all(*folder, ec);
+      continue;
+    }
+    EXPECT_EQ(run.exit, 1) << "the main scene was not reached";
+    EXPECT_NE(run.out.find("\nroad: stopped before "), std::string::npos);
+  }
+}
+
+TEST(RoadSummaryTest, AStepCountsOnlyAfterTheStepsBeforeIt) {
+  PlayerHost::RoadSummary road;
+  road.TakeLine("LoginManager: the login server accepted the account");  // before the first screen: ignored
+  road.TakeLine("[walk] start tapped on the first screen");
+  road.TakeScene("MainScene");  // out of order: ignored
+  road.TakeLine("LoginManager: the login server accepted the account");
+  road.TakeLine("LoginManager: server 3 (S) chosen at 127.0.0.1:1");
+  road.TakeLine("logicserver: dispatched 10001");  // another code
+  const std::string text = road.Text();
+  EXPECT_FALSE(road.Arrived());
+  EXPECT_NE(text.find("  server choice   0."), std::string::npos) << text;
+  EXPECT_NE(
+      text.find("  logic login     -\n  loading         -\n  main scene      -\nroad: stopped before logic login\n"),
+      std::string::npos)
+      << text;
+}
+
+}  // namespace
+}  // namespace Veyrun::Testing
+
+#endif
