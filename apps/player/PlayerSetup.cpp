@@ -3,16 +3,28 @@
 #include <filesystem>
 #include <system_error>
 
+#include "account/AccountServices.h"
 #include "account/loading/LoadingInstall.h"
 #include "base/OutsideText.h"
 #include "base/Settings.h"
+#include "battle/BattleServices.h"
+#include "battle/view/ViewServices.h"
 #include "core/GameMain.h"
+#include "framework/lua/LegacyScripts.h"
+#include "framework/lua/LuaRuntime.h"
+#include "framework/lua/PackageScriptAssets.h"
+#include "framework/native/MobileMessageTool.h"
+#include "framework/panels/CheckDownloadPanel.h"
+#include "framework/panels/ScriptedTree.h"
+#include "models/ModelFactory.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/store/PrefsStore.h"
 #include "player/LoginScene.h"
+#include "tables/TablesInstall.h"
+#include "ui/common/UiCommon.h"
 #if VEYRUN_DEV_TOOLS
 #include "player/DevPackageKey.h"
 #endif
@@ -32,6 +44,21 @@ void UseShippedPackages(Settings& settings) {
 #else
   (void)settings;
 #endif
+}
+
+void InstallLayers() {
+  Tables::Install();
+  Models::Install();
+  Battle::Install();
+  BattleView::Install();
+  LuaRuntime::Install();
+  PackageScriptAssets::Install();
+  LegacyScripts::Install();
+  UiCommon::Install();
+  Account::Install();
+  MobileMessageTool::Install();
+  CheckDownloadPanel::Install();
+  ScriptedTree::Install();
 }
 
 bool LoadSettings(const Options& options, Settings& settings) {

@@ -26,6 +26,9 @@ bool LoadSettings(const Options& options, Settings& settings);
 // The store of --prefs, else of the prefs.path setting; null, logged, when it cannot be opened
 // (the player then saves nowhere, so it does not run).
 std::unique_ptr<Store::PrefsStore> OpenPrefs(const Options& options, const Settings& settings);
+// Every layer the player runs with, in the layer order: each puts its answers in the seams of
+// the layers before it.
+void InstallLayers();
 // The bare scenes of a run straight to a logic server: "StartScene" holds the entry object alone,
 // "PreLoadScene" only logs, and "RestartScene" (a logout) ends the run.
 void RegisterScenes();

@@ -14,21 +14,11 @@
 #include <thread>
 #include <vector>
 
-#include "account/AccountServices.h"
 #include "account/LoginService.h"
 #include "base/OutsideText.h"
 #include "base/Settings.h"
-#include "battle/BattleServices.h"
-#include "battle/view/ViewServices.h"
 #include "core/DataPool.h"
 #include "core/GameMain.h"
-#include "framework/lua/LegacyScripts.h"
-#include "framework/lua/LuaRuntime.h"
-#include "framework/lua/PackageScriptAssets.h"
-#include "framework/native/MobileMessageTool.h"
-#include "framework/panels/CheckDownloadPanel.h"
-#include "framework/panels/ScriptedTree.h"
-#include "models/ModelFactory.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Player.h"
@@ -43,8 +33,6 @@
 #include "player/PlayerSetup.h"
 #include "player/RoadSummary.h"
 #include "player/StandInRoad.h"
-#include "tables/TablesInstall.h"
-#include "ui/common/UiCommon.h"
 
 namespace {
 
@@ -158,18 +146,7 @@ int main(int argc, char** argv) {
   int saveHook = Engine::Player::AddEndOfFrameHook(
       [] { Store::PlayerPrefs::Current().SaveIfDue(Engine::Time::realtimeSinceStartupAsDouble()); });
 
-  Tables::Install();
-  Models::Install();
-  Battle::Install();
-  BattleView::Install();
-  LuaRuntime::Install();
-  PackageScriptAssets::Install();
-  LegacyScripts::Install();
-  UiCommon::Install();
-  Account::Install();
-  MobileMessageTool::Install();
-  CheckDownloadPanel::Install();
-  ScriptedTree::Install();
+  InstallLayers();
   if (options.logicIp.empty())
     RegisterLoginScenes();
   else

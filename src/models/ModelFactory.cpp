@@ -87,6 +87,7 @@
 #include "models/ZuDuiModel.h"
 #include "models/services/BattleModels.h"
 #include "models/services/MusicTables.h"
+#include "models/services/PlayerFactsAnswers.h"
 #include "models/services/RoleHoldings.h"
 #include "models/services/UnlockServices.h"
 
@@ -187,6 +188,8 @@ void Install() {
   HoldingsSeam::Set(&RoleHoldings::instance());
   PlayerProgressSeam::Set(&ModelPlayerProgress::instance());
   PanelGatesSeam::Set(&ModelPanelGates::instance());
+  PlayerFactsSeam::Set(&ModelPlayerFacts::instance());
+  JumpGateSeam::Set(&ModelJumpGate::instance());
   MusicTablesSeam::Set(&MusicTables::instance());
   XluaCallCsTool::AddScriptClasses(&ZuDuiModel::RegisterScripts);
 }

@@ -7,6 +7,7 @@
 #include "base/NumberParse.h"
 #include "base/OutsideText.h"
 #include "framework/assets/YooAssetManager.h"
+#include "framework/pathfinding/Map.h"
 #include "platform/engine/Debug.h"
 #include "tables/IPlayerProgress.h"
 
@@ -78,7 +79,7 @@ bool EntryInts(std::string_view entry, std::array<int32_t, N>& first, size_t& co
 }
 
 bool FogLayer(std::string_view layer, int32_t w, int32_t h, std::string* reason) {
-  const int32_t m = StaticTanSuoMapDataVo::kFogMargin;
+  const int32_t m = AStarSpace::Map::kFogMargin;
   return ForEachEntry(layer, [&](std::string_view entry) {
     std::array<int32_t, 3> v{};
     size_t count = 0;
@@ -135,10 +136,13 @@ bool StaticTanSuoMapDataVo::TryParse(std::string_view fullString, StaticTanSuoMa
   StaticTanSuoMapDataVo vo;
   if (!TwoInts(lines[0], 1, vo.width, vo.height, reason) || !TwoInts(lines[1], 2, vo.cellWidth, vo.cellHeight, reason))
     return false;
-  if (vo.width <= 0 || vo.width > kMaxSide || vo.height <= 0 || vo.height > kMaxSide) {
+  // The path grid's own limits: a text it would refuse is no map.
+  using AStarSpace::Map;
+  if (vo.width <= 0 || vo.width > Map::kMaxSide || vo.height <= 0 || vo.height > Map::kMaxSide ||
+      int64_t{vo.width} * vo.height > Map::kMaxCells) {
     if (reason)
       *reason = "grid " + std::to_string(vo.width) + "×" + std::to_string(vo.height) + " outside 1.." +
-                std::to_string(kMaxSide);
+                std::to_string(Map::kMaxSide) + " a side or " + std::to_string(Map::kMaxCells) + " cells";
     return false;
   }
   const size_t cells = static_cast<size_t>(vo.width) * static_cast<size_t>(vo.height);

@@ -21,9 +21,6 @@ namespace Veyrun {
 
 // One parsed walkable-map text; read-only once built, so a worker may decode it.
 struct StaticTanSuoMapDataVo {
-  static constexpr int32_t kMaxSide = 2048;  // larger grids are refused
-  static constexpr int32_t kFogMargin = 8;   // fog cells beyond each side of the walk grid
-
   int32_t width = 0;
   int32_t height = 0;
   int32_t cellWidth = 0;

@@ -70,7 +70,8 @@ TEST(MapText, TextsOutsideTheLimitsAreNoMap) {
       {"cell size", "3#2\r\n32\r\n010001\r\n\r\n\r\n", "line 2"},
       {"no columns", map("0#2", "", "", "", ""), "grid"},
       {"negative rows", map("3#-2", walk, "", "", ""), "grid"},
-      {"past the cap", map("4096#1", std::string(4096, '0'), "", "", ""), "grid"},
+      {"past the side cap", map("4097#1", std::string(4097, '0'), "", "", ""), "grid"},
+      {"past the cell cap", map("2048#2049", std::string(2048 * 2049, '0'), "", "", ""), "grid"},
       {"walk layer short", map("3#2", "01000", "", "", ""), "walk layer"},
       {"walk layer letter", map("3#2", "01a001", "", "", ""), "walk layer"},
       {"footprint short", map("3#2", walk, "", "", "12"), "footprint"},
@@ -93,9 +94,11 @@ TEST(MapText, TextsOutsideTheLimitsAreNoMap) {
     EXPECT_NE(reason.find(c.reason), std::string::npos) << reason;
     EXPECT_EQ(vo.width, 77);  // untouched
   }
-  // The margin itself is inside.
+  // The path grid's largest side is inside, and so is the margin itself.
   StaticTanSuoMapDataVo edge;
   std::string reason;
+  EXPECT_TRUE(StaticTanSuoMapDataVo::TryParse(map("4096#1", std::string(4096, '0'), "", "", ""), edge, &reason))
+      << reason;
   EXPECT_TRUE(StaticTanSuoMapDataVo::TryParse(map("3#2", walk, "5|10|9#5|-8|-8", "", ""), edge, &reason)) << reason;
 
   Engine::LogRecorder log;

@@ -43,20 +43,24 @@ Component* ComponentOf(Engine::GameObject* obj, std::string_view operation, std:
   return component;
 }
 
-// Registration with the view centre, so the effect follows battle speed, pause and skip.
-void Register(Engine::GameObject* obj) {
-  if (BattleFxCenter* centre = BattleFxCenter::instance)
+// Registration with the view centre, so the effect follows battle speed, pause and skip and is
+// removed (or pooled again) with its timer. Without a centre nothing would ever take it away: it
+// is removed now and false returned, so its requester is not called back.
+bool Register(Engine::GameObject* obj) {
+  if (BattleFxCenter* centre = BattleFxCenter::instance) {
     centre->AddFxObjToSkillFxList(obj);
-  else
-    Engine::Debug::LogWarning("EffectLoadTool: no battle view centre; " + obj->name() +
-                              " does not follow the battle speed");
+    return true;
+  }
+  Engine::Debug::LogWarning("EffectLoadTool: no battle view centre; " + obj->name() + " is removed");
+  Engine::Object::Destroy(obj);
+  return false;
 }
 
 // The last steps of every configured effect: registration unless a main-skill effect, then the
 // requester's callback.
 template <class Record>
 void Finish(Engine::GameObject* obj, const Record& record) {
-  if (!record.ifMainSkill) Register(obj);
+  if (!record.ifMainSkill && !Register(obj)) return;
   if (record.cb) record.cb(obj);
 }
 
@@ -151,8 +155,7 @@ void EffectLoadTool::LineShaShaEffectLoaded(Engine::GameObject* obj, const Paylo
   const auto record = RecordOf<EftToTargetVo>(parm, obj, "LineShaShaEffectLoaded", "EftToTargetVo");
   if (!record) return;
   // The requester configures the fan in its callback; even a main-skill fan is registered.
-  Register(obj);
-  if (record->cb) record->cb(obj);
+  if (Register(obj) && record->cb) record->cb(obj);
 }
 
 void EffectLoadTool::Battle3DBoxLoaded(Engine::GameObject* obj, const Payload& parm) {

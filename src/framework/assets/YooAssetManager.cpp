@@ -39,18 +39,24 @@ std::chrono::milliseconds NetTimeout() {
 // so the settings are read here, once, on the main thread.
 Assets::Fetch MakeFetch() {
   std::string caFile = Settings::Current().Get("net.caFile");
-  return [caFile](const std::string& url, std::chrono::milliseconds timeout) {
+  return [caFile](const std::string& url, std::chrono::milliseconds timeout, Assets::FetchStop* stop) {
     Net::HttpOptions options;
     options.readTimeout = timeout;
     options.connectTimeout = std::min(options.connectTimeout, timeout);
     options.caFile = caFile;
+    if (stop) {
+      // A cancelled download cuts the request short rather than waiting out its time-out.
+      options.stop = std::make_shared<Net::HttpStop>();
+      stop->OnStop([http = options.stop] { http->Stop(); });
+    }
     Net::HttpResponse response = Net::HttpGet(url, options);
+    if (stop) stop->OnStop(nullptr);
     return Assets::FetchResult{response.ok(), response.status, std::move(response.body), response.error};
   };
 }
 
 // The simulation reads local folders only; any remote request fails.
-Assets::FetchResult NoRemote(const std::string&, std::chrono::milliseconds) {
+Assets::FetchResult NoRemote(const std::string&, std::chrono::milliseconds, Assets::FetchStop*) {
   return Assets::FetchResult{false, 0, {}, "no remote requests in the desktop simulation"};
 }
 

@@ -9,7 +9,10 @@
 #include "core/defines/GameEventTypeDefine.h"
 #include "core/services/IUIManager.h"
 #include "framework/assets/IPlayerFacts.h"
-#include "framework/tools/IJumpTargets.h"
+#include "framework/tools/IBattleCoachSetUp.h"
+#include "framework/tools/IHeroBiographySetUp.h"
+#include "framework/tools/IJumpGate.h"
+#include "framework/tools/IShopJumpSetUp.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 
@@ -124,11 +127,11 @@ void JumpTool::Jump(int32_t type, int32_t param) {
     Engine::Debug::Log("JumpTool: jump " + std::to_string(type) + " leads nowhere");
     return;
   }
-  IJumpTargets& targets = JumpTargetsSeam::Get();
+  IJumpGate& gate = JumpGateSeam::Get();
   // The gated jumps do nothing at all, not even the tab, while their destination is locked.
-  if (row->then == Then::Gated && !targets.CheckOpen(row->panel)) return;
+  if (row->then == Then::Gated && !gate.CheckOpen(row->panel)) return;
   if (row->then == Then::WuJinGuaJi &&
-      (!targets.CheckOpen(row->panel) || PlayerFactsSeam::Get().WuJinNowLevel() < kWuJinGuaJiLevel))
+      (!gate.CheckOpen(row->panel) || PlayerFactsSeam::Get().WuJinNowLevel() < kWuJinGuaJiLevel))
     return;
   ChangeTab(row->tab);
   switch (row->then) {
@@ -140,14 +143,14 @@ void JumpTool::Jump(int32_t type, int32_t param) {
       Open(kEverydayFuBenListPanel, [fuBenType](Engine::GameObject* list) {
         if (!list) return;
         Open(kGuideBattleFailPanel, [fuBenType](Engine::GameObject* coach) {
-          if (coach) JumpTargetsSeam::Get().BattleFailCoachFuBen(coach, fuBenType);
+          if (coach) BattleCoachSetUpSeam::Get().InitFuBen(coach, fuBenType);
         });
       });
       break;
     }
     case Then::Shop:
       Open(row->panel, [param](Engine::GameObject* shop) {
-        if (shop && param != 0) JumpTargetsSeam::Get().ShopInitType(shop, param);
+        if (shop && param != 0) ShopJumpSetUpSeam::Get().InitType(shop, param);
       });
       break;
     case Then::WuJinGuaJi:
@@ -156,12 +159,15 @@ void JumpTool::Jump(int32_t type, int32_t param) {
       break;
     case Then::HeroZhuanJi:
       Open(row->panel, [param](Engine::GameObject* panel) {
-        if (panel) JumpTargetsSeam::Get().HeroZhuanJiCreate(panel, param);
+        if (panel) HeroBiographySetUpSeam::Get().Create(panel, param);
       });
       break;
   }
 }
 
-template class Seam<IJumpTargets, StandIns::JumpTargets>;
+template class Seam<IJumpGate, StandIns::JumpGate>;
+template class Seam<IShopJumpSetUp, StandIns::ShopJumpSetUp>;
+template class Seam<IHeroBiographySetUp, StandIns::HeroBiographySetUp>;
+template class Seam<IBattleCoachSetUp, StandIns::BattleCoachSetUp>;
 
 }  // namespace Veyrun

@@ -2,10 +2,12 @@
 // Shared vocabulary of the asset-package layer: asset kinds and records, operation status, the
 // fetch function the owner supplies (HTTP or a test fake) and the remote service addresses.
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -76,8 +78,40 @@ struct FetchResult {
   std::string body;
   std::string error;
 };
-// Called on worker threads, several at once: it must be thread-safe.
-using Fetch = std::function<FetchResult(const std::string& url, std::chrono::milliseconds timeout)>;
+// How a fetch in flight is cut short from another thread: the fetch names its interrupt for the
+// time it runs, and Stop() runs it (at once when the interrupt comes after the stop).
+class FetchStop {
+ public:
+  void Stop() {
+    std::function<void()> interrupt;
+    {
+      std::lock_guard lock(mutex_);
+      stopped_ = true;
+      interrupt = interrupt_;
+    }
+    if (interrupt) interrupt();
+  }
+  bool Stopped() const { return stopped_.load(); }
+  // Null clears it once the fetch has returned.
+  void OnStop(std::function<void()> interrupt) {
+    bool already;
+    {
+      std::lock_guard lock(mutex_);
+      interrupt_ = interrupt;
+      already = stopped_;
+    }
+    if (already && interrupt) interrupt();
+  }
+
+ private:
+  std::atomic<bool> stopped_{false};
+  std::mutex mutex_;
+  std::function<void()> interrupt_;
+};
+
+// Called on worker threads, several at once: it must be thread-safe. `stop`, when given, may cut
+// the fetch short; it then fails.
+using Fetch = std::function<FetchResult(const std::string& url, std::chrono::milliseconds timeout, FetchStop* stop)>;
 
 // Main and fallback base address; a file's address is base + "/" + file name.
 struct RemoteServices {

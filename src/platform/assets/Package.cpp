@@ -146,7 +146,7 @@ struct Package::Impl : std::enable_shared_from_this<Package::Impl> {
     FetchResult r;
     for (int i = 0; i < 2; ++i) {
       std::string url = (i == 0 ? c.remote.GetRemoteMainURL(file) : c.remote.GetRemoteFallbackURL(file)) + query;
-      r = c.fetch ? c.fetch(url, timeout) : FetchResult{false, 0, {}, "no fetch function"};
+      r = c.fetch ? c.fetch(url, timeout, nullptr) : FetchResult{false, 0, {}, "no fetch function"};
       if (r.ok && r.status == 200) return r;
     }
     r.ok = false;

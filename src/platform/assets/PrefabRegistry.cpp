@@ -6,6 +6,7 @@
 #include "platform/assets/AssetTypes.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Journal.h"
 #include "platform/engine/Transform.h"
 
 namespace Veyrun::Assets {
@@ -49,8 +50,12 @@ Engine::GameObject* PrefabRegistry::Instantiate(std::string_view path, Engine::T
   Engine::Ref<Engine::GameObject> objectRef(object);
   if (!object) {
     Engine::Debug::LogError("PrefabRegistry: the builder of " + std::string(path) + " made nothing");
-  } else if (object->parent() == staging) {
-    object->transform()->SetParent(parent, false);
+  } else {
+    if (object->parent() == staging) object->transform()->SetParent(parent, false);
+    // A prefab's copy is a template in turn, as a loaded asset is: copying it builds the prefab again.
+    Engine::MarkTemplate(object, [path = std::string(path)](Engine::Transform* under) {
+      return PrefabRegistry::Instantiate(path, under);
+    });
   }
   if (stagingRef) Engine::Object::DestroyImmediate(staging);
   return objectRef.Get();

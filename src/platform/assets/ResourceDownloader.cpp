@@ -31,7 +31,8 @@ void ResourceDownloader::BeginDownload() {
   }
   const size_t count = std::min(files_.size(), static_cast<size_t>(maxConcurrency_));
   running_ = static_cast<int>(count);
-  for (size_t i = 0; i < count; ++i) workers_.emplace_back([this] { Work(); });
+  for (size_t i = 0; i < count; ++i) stops_.push_back(std::make_unique<FetchStop>());
+  for (size_t i = 0; i < count; ++i) workers_.emplace_back([this, stop = stops_[i].get()] { Work(stop); });
 }
 
 void ResourceDownloader::Pause() {
@@ -55,6 +56,7 @@ void ResourceDownloader::RequestStop() {
     stop_ = true;
   }
   wake_.notify_all();
+  for (auto& stop : stops_) stop->Stop();
 }
 
 bool ResourceDownloader::WorkersIdle() {
@@ -73,7 +75,7 @@ void ResourceDownloader::Cancel() {
   }
 }
 
-void ResourceDownloader::Work() {
+void ResourceDownloader::Work(FetchStop* stop) {
   while (true) {
     size_t index;
     {
@@ -93,7 +95,7 @@ void ResourceDownloader::Work() {
       ++attempts;
       const std::string url =
           attempt % 2 == 0 ? remote_.GetRemoteMainURL(file.name) : remote_.GetRemoteFallbackURL(file.name);
-      if (Attempt(file, url, &error)) {
+      if (Attempt(file, url, stop, &error)) {
         ok = true;
         break;
       }
@@ -104,8 +106,9 @@ void ResourceDownloader::Work() {
   }
 }
 
-bool ResourceDownloader::Attempt(const DownloadFile& file, const std::string& url, std::string* error) {
-  FetchResult result = fetch_ ? fetch_(url, timeout_) : FetchResult{false, 0, {}, "no fetch function"};
+bool ResourceDownloader::Attempt(const DownloadFile& file, const std::string& url, FetchStop* stop,
+                                 std::string* error) {
+  FetchResult result = fetch_ ? fetch_(url, timeout_, stop) : FetchResult{false, 0, {}, "no fetch function"};
   if (stop_) {
     *error = "cancelled";
     return false;

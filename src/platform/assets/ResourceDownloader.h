@@ -6,7 +6,7 @@
 // main and the fallback address. The first file that fails every try fails the download: no
 // new file is started. Progress and completion reach the callbacks on the main thread, from
 // Update() (Package::Update pumps every downloader it created). Destruction or Cancel() stops
-// the workers and joins them; a fetch in flight is awaited, its result discarded. A pause lets
+// the workers and joins them; a fetch in flight is cut short, its result discarded. A pause lets
 // the files in flight finish and starts no new one until Resume().
 
 #include <atomic>
@@ -67,8 +67,8 @@ class ResourceDownloader {
 
   // Stops and joins the workers; an unfinished download ends failed, without callbacks.
   void Cancel();
-  // Cancel() without the wait: no file starts any more; the workers end once their fetches in
-  // flight return (destruction or Cancel() joins them).
+  // Cancel() without the wait: no file starts any more and the fetches in flight are cut short;
+  // the workers end once those return (destruction or Cancel() joins them).
   void RequestStop();
   // No worker is running any more.
   bool WorkersIdle();
@@ -88,8 +88,8 @@ class ResourceDownloader {
     int attempts;
     std::string error;
   };
-  void Work();
-  bool Attempt(const DownloadFile& file, const std::string& url, std::string* error);
+  void Work(FetchStop* stop);
+  bool Attempt(const DownloadFile& file, const std::string& url, FetchStop* stop, std::string* error);
   void Finish(bool succeed, std::string error);
 
   std::vector<DownloadFile> files_;
@@ -119,6 +119,7 @@ class ResourceDownloader {
   std::atomic<bool> paused_{false};
   std::condition_variable wake_;
   std::vector<std::thread> workers_;
+  std::vector<std::unique_ptr<FetchStop>> stops_;  // one a worker
 };
 
 using ResourceDownloaderPtr = std::shared_ptr<ResourceDownloader>;

@@ -1,7 +1,7 @@
 #include "platform/engine/Journal.h"
 
+#include <algorithm>
 #include <cstdio>
-#include <map>
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
@@ -76,33 +76,32 @@ void Journal::NoteCameraMove(Transform* camera, Vector3 localPosition) {
 
 void MarkTemplate(GameObject* original, TemplateBuilder builder) {
   if (!original) return;
-  auto& builders = detail::JournalData().builders;
-  std::erase_if(builders, [](const auto& entry) { return !entry.first.token()->alive; });
-  Ref<GameObject> key(original);
-  for (auto& [ref, b] : builders) {
-    if (ref == key) {
-      b = std::move(builder);
-      return;
-    }
+  detail::TemplateState& templates = detail::Templates();
+  if (templates.builders.size() >= templates.sweepAt) {
+    std::erase_if(templates.builders, [](const auto& entry) { return !entry.second.first; });
+    templates.sweepAt = std::max<size_t>(64, 2 * templates.builders.size());
   }
-  builders.emplace_back(key, std::move(builder));
+  templates.builders[original] = {Ref<GameObject>(original), std::move(builder)};
 }
 
 GameObject* Instantiate(const GameObject* original, Transform* parent, Vector3 localPosition, Quaternion localRotation,
                         Vector3 localScale) {
   if (!original) return nullptr;
-  const Ref<GameObject> key(const_cast<GameObject*>(original));
-  for (const auto& [ref, builder] : detail::JournalData().builders) {
-    if (!(ref == key)) continue;
+  const auto& builders = detail::Templates().builders;
+  // An object made where a dead one stood is not that template.
+  if (auto it = builders.find(original); it != builders.end() && it->second.first.Get() == original) {
+    // A copy, since the builder may mark the templates it makes.
+    const TemplateBuilder builder = it->second.second;
     GameObject* copy = builder ? builder(parent) : nullptr;
-    if (!copy) break;
-    Transform* t = copy->transform();
-    if (t->parent() != parent) t->SetParent(parent, false);
-    t->SetLocalPosition(localPosition);
-    t->SetLocalRotation(localRotation);
-    t->SetLocalScale(localScale);
-    Journal::NoteSpawn({original->name(), copy, parent, localPosition, localRotation, localScale});
-    return copy;
+    if (copy) {
+      Transform* t = copy->transform();
+      if (t->parent() != parent) t->SetParent(parent, false);
+      t->SetLocalPosition(localPosition);
+      t->SetLocalRotation(localRotation);
+      t->SetLocalScale(localScale);
+      Journal::NoteSpawn({original->name(), copy, parent, localPosition, localRotation, localScale});
+      return copy;
+    }
   }
   Debug::LogError("Instantiate: \"" + original->name() + "\" is not a template");
   return nullptr;

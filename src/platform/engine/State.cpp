@@ -36,6 +36,11 @@ JournalState& JournalData() {
   return state;
 }
 
+TemplateState& Templates() {
+  static TemplateState state;
+  return state;
+}
+
 void BeginInputFrame() {
   auto& in = InputData();
   in.down = std::move(in.pendingDown);
@@ -52,6 +57,7 @@ void ResetState() {
   App() = AppState{};
   RandomData() = RandomState{};
   JournalData() = JournalState{};
+  Templates() = TemplateState{};
   WallClock::UseSystem();
 }
 

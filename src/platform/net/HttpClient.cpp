@@ -296,6 +296,8 @@ HttpResponse RequestOnce(Method method, const Target& target, const httplib::Hea
   std::string canceled;
   if (StopAsked(options)) return Failed(std::string(kStopped) + " (" + target.ForLog() + ")");
   HttpStopScope scope(options.stop.get(), *client);
+  // A stop between the check above and the scope found no request to interrupt.
+  if (StopAsked(options)) return Failed(std::string(kStopped) + " (" + target.ForLog() + ")");
   httplib::Result result{nullptr, httplib::Error::Unknown};
   if (method == Method::Head) {
     result = client->Head(target.pathAndQuery, headers);

@@ -1,7 +1,9 @@
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -156,12 +158,25 @@ TEST_F(PackageDownloaderTest, TheEndOfLoadingDecidesByAccountAndFiles) {
   }
 }
 
-TEST_F(PackageDownloaderTest, AReplacedDownloadIsCancelled) {
+// Real time, bounded: whether `done` came true within `limit`.
+bool WithinRealTime(std::chrono::seconds limit, const std::function<bool()>& done) {
+  const auto end = std::chrono::steady_clock::now() + limit;
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return true;
+}
+
+TEST_F(PackageDownloaderTest, AReplacedDownloadIsCancelledWithoutWaitingForItsFileInFlight) {
   PackageDownloader* d = Running();
   Assets::ResourceDownloaderPtr old = d->downloaderOperation;
+  ASSERT_TRUE(WithinRealTime(std::chrono::seconds(10), [&] { return server->RequestCount(BundlePath()) > 0; }));
   d->CreateDownloader();
   EXPECT_TRUE(old->Stopping());
   EXPECT_NE(d->downloaderOperation, old);
+  // The server holds its answer for 30 s; the stop cuts the request short.
+  EXPECT_TRUE(WithinRealTime(std::chrono::seconds(10), [&] { return old->WorkersIdle(); }));
 }
 
 TEST_F(PackageDownloaderTest, NothingToFetchCountsAsFinishedAtOnce) {

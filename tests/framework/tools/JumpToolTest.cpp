@@ -8,7 +8,10 @@
 #include "core/services/IUIManager.h"
 #include "core/services/StandIns.h"
 #include "framework/assets/IPlayerFacts.h"
-#include "framework/tools/IJumpTargets.h"
+#include "framework/tools/IBattleCoachSetUp.h"
+#include "framework/tools/IHeroBiographySetUp.h"
+#include "framework/tools/IJumpGate.h"
+#include "framework/tools/IShopJumpSetUp.h"
 #include "framework/tools/JumpTool.h"
 #include "platform/engine/Debug.h"
 #include "support/EngineFixture.h"
@@ -23,7 +26,7 @@ class JumpToolTest : public EngineTest {
     EngineTest::SetUp();
     Seams::UseStandIns();
     StandIns::ResetAll();
-    JumpTargetsSeam::standIn() = {};
+    JumpGateSeam::standIn() = {};
     PlayerFactsSeam::standIn() = {};
     EventCenter::instance().AddListener(100012,
                                         CallBackFunctionWithObject::Named(nullptr, "test", [this](const Payload& p) {
@@ -37,12 +40,15 @@ class JumpToolTest : public EngineTest {
   std::vector<std::string> Jump(int32_t type, int32_t param) {
     steps.clear();
     UIManagerSeam::standIn().calls.clear();
-    JumpTargetsSeam::standIn().calls.clear();
+    std::vector<std::string>* setUps[] = {&ShopJumpSetUpSeam::standIn().calls,
+                                          &HeroBiographySetUpSeam::standIn().calls,
+                                          &BattleCoachSetUpSeam::standIn().calls};
+    for (auto* calls : setUps) calls->clear();
     JumpTool::Jump(type, param);
     // The stand-in manager opens at once, so the screens' set-ups follow their openings.
     std::vector<std::string> all = steps;
     for (const std::string& call : UIManagerSeam::standIn().calls) all.push_back("open " + call.substr(12));
-    for (const std::string& call : JumpTargetsSeam::standIn().calls) all.push_back(call);
+    for (auto* calls : setUps) all.insert(all.end(), calls->begin(), calls->end());
     return all;
   }
   std::vector<std::string> steps;
@@ -98,14 +104,14 @@ TEST_F(JumpToolTest, EveryRowOfTheJumpTable) {
 
 TEST_F(JumpToolTest, LockedOrTooEarlyDestinationsDoNothingAtAll) {
   auto& facts = PlayerFactsSeam::standIn();
-  auto& targets = JumpTargetsSeam::standIn();
+  auto& gate = JumpGateSeam::standIn();
   facts.wuJinNowLevel = 3;
   EXPECT_TRUE(Jump(79, 0).empty());
   facts.wuJinNowLevel = 4;
   EXPECT_EQ(Jump(79, 0), (std::vector<std::string>{"tab 1", "open 358", "open 435"}));
-  targets.locked = {435};
+  gate.locked = {435};
   EXPECT_TRUE(Jump(79, 0).empty());
-  targets.locked = {398};
+  gate.locked = {398};
   EXPECT_TRUE(Jump(32, 0).empty());
 }
 

@@ -40,7 +40,7 @@ class FakeServer {
       : root_(std::move(root)), base_(std::move(base)) {}
 
   Fetch fetch() {
-    return [this](const std::string& url, std::chrono::milliseconds) { return Serve(url); };
+    return [this](const std::string& url, std::chrono::milliseconds, FetchStop* stop) { return Serve(url, stop); };
   }
   const std::string& base() const { return base_; }
   int requests() const { return requests_; }
@@ -75,13 +75,18 @@ class FakeServer {
     }
     cv_.notify_all();
   }
+  bool IsOpen() {
+    std::lock_guard lock(mutex_);
+    return !closed_;
+  }
   void WaitForInFlight(int n) {
     std::unique_lock lock(mutex_);
     cv_.wait(lock, [&] { return inFlight_ >= n; });
   }
 
  private:
-  FetchResult Serve(const std::string& url) {
+  // A closed server holds the fetch until it opens or the fetch is stopped.
+  FetchResult Serve(const std::string& url, FetchStop* stop) {
     ++requests_;
     std::string file = url.substr(0, url.find('?'));
     if (file.rfind(base_ + "/", 0) != 0) return {false, 404, {}, "unknown host"};
@@ -92,8 +97,19 @@ class FakeServer {
       int now = ++inFlight_;
       if (now > maxInFlight_) maxInFlight_ = now;
       cv_.notify_all();
-      cv_.wait(lock, [&] { return !closed_; });
+      if (stop) stop->OnStop([this] {
+          std::lock_guard wake(mutex_);
+          cv_.notify_all();
+        });
+      cv_.wait(lock, [&] { return !closed_ || (stop && stop->Stopped()); });
+      if (closed_) {
+        --inFlight_;
+        lock.unlock();
+        stop->OnStop(nullptr);
+        return {false, 0, {}, "stopped"};
+      }
     }
+    if (stop) stop->OnStop(nullptr);
     FetchResult r{false, 404, {}, "not found"};
     if (auto body = detail::ReadFile(root_ / file)) {
       r = {true, 200, *body, {}};

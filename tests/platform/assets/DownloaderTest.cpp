@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <thread>
 
 #include "AssetTestSupport.h"
@@ -165,6 +167,30 @@ TEST_F(DownloaderTest, CancellingMidDownloadJoinsAndCachesNothingMore) {
   if (fs::exists(cache.path() / "Pkg" / "CacheFiles")) {
     EXPECT_TRUE(fs::is_empty(cache.path() / "Pkg" / "CacheFiles"));
   }
+}
+
+// A server that never answers holds nothing up: the cancel cuts both fetches short.
+TEST_F(DownloaderTest, CancellingCutsTheFetchesInFlightShort) {
+  Start(6);
+  fake.Close();
+  auto d = package->CreateResourceDownloader(2, 0);
+  d->BeginDownload();
+  fake.WaitForInFlight(2);
+  const int requested = fake.requests();
+  std::atomic<bool> cancelled{false};
+  // Opens the server only if the cancel is still waiting after a long while, so a fault fails
+  // the test instead of hanging it.
+  std::thread watchdog([&] {
+    for (int i = 0; i < 200 && !cancelled; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    fake.Open();
+  });
+  d->Cancel();
+  const bool beforeTheServerOpened = !fake.IsOpen();
+  EXPECT_EQ(fake.requests(), requested);
+  cancelled = true;
+  watchdog.join();
+  EXPECT_TRUE(beforeTheServerOpened);
+  EXPECT_EQ(d->Status(), OperationStatus::Failed);
 }
 
 // The two files in flight when the pause comes finish; no other file starts until the resume.

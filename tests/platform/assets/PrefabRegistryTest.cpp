@@ -5,6 +5,7 @@
 
 #include "platform/assets/PrefabRegistry.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Journal.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Transform.h"
 #include "support/EngineFixture.h"
@@ -69,6 +70,25 @@ TEST_F(PrefabRegistryTest, RootInstanceAndInactiveParent) {
   EXPECT_EQ(probe->seenInAwake, -1);  // wakes when its parent is shown
   hidden->SetActive(true);
   EXPECT_EQ(probe->seenInAwake, 7);
+}
+
+TEST_F(PrefabRegistryTest, APrefabsCopyIsATemplateThatBuildsThePrefabAgain) {
+  Engine::GameObject* original = PrefabRegistry::Instantiate("UI/Probe");
+  ASSERT_NE(original, nullptr);
+  original->transform()->SetLocalPosition({9, 9, 9});
+  original->SetActive(false);  // held as a template
+  auto* parent = Engine::GameObject::Create("Parent");
+  Engine::Journal::Clear();  // the record goes, the templates stay
+  Engine::GameObject* copy = Engine::Instantiate(original, parent->transform(), {4, 5, 6});
+  ASSERT_NE(copy, nullptr);
+  EXPECT_NE(copy, original);
+  EXPECT_EQ(copy->parent(), parent);
+  EXPECT_TRUE(copy->activeSelf());
+  EXPECT_EQ(copy->transform()->localPosition(), Engine::Vector3(4, 5, 6));
+  EXPECT_EQ(copy->GetComponent<Probe>()->seenInAwake, 7);
+  ASSERT_EQ(Engine::Journal::Spawns().size(), 1u);
+  // A copy of the copy is the prefab once more.
+  EXPECT_NE(Engine::Instantiate(copy, nullptr, {}), nullptr);
 }
 
 TEST_F(PrefabRegistryTest, UnknownPathAndEmptyBuilderGiveNull) {

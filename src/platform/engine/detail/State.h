@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -69,8 +70,15 @@ struct JournalState {
   std::vector<AnimatorCall> animatorCalls;
   std::vector<DirectorCall> directorCalls;
   bool enabled = true;
-  std::vector<std::pair<Ref<GameObject>, TemplateBuilder>> builders;
   int64_t linePointWrites = 0;
+};
+
+// The builders of template objects, by object; an entry whose object is gone is dead and is
+// dropped when the map has doubled since the last sweep. Not part of the journal: clearing the
+// record keeps the templates.
+struct TemplateState {
+  std::unordered_map<const GameObject*, std::pair<Ref<GameObject>, TemplateBuilder>> builders;
+  size_t sweepAt = 64;
 };
 
 ClockState& Clock();
@@ -78,6 +86,7 @@ InputState& InputData();
 AppState& App();
 RandomState& RandomData();
 JournalState& JournalData();
+TemplateState& Templates();
 
 // Input: makes the injected presses and releases the current frame's.
 void BeginInputFrame();

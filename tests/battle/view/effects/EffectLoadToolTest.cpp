@@ -16,6 +16,7 @@
 #include "framework/effects/LifetimeEffects.h"
 #include "framework/effects/SkillFxBase.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/Player.h"
 #include "platform/engine/Transform.h"
 
 namespace Veyrun::Testing {
@@ -191,6 +192,23 @@ TEST_F(EffectLoadToolTest, SceneEffectsGetTheirComponentAndMainSkillsStayOutOfTh
   EXPECT_TRUE(atb->ifWorking);
   EXPECT_EQ(spread->GetComponentsInChildren<MainSkillFx>().size(), 1u);
   EXPECT_EQ(calledBack, (std::vector<Engine::GameObject*>{plain, main, spread}));
+}
+
+TEST_F(EffectLoadToolTest, WithoutACentreAnEffectThatWouldBeRegisteredIsRemovedAndNotCalledBack) {
+  BattleFxCenter::instance = nullptr;
+  Engine::LogRecorder log;
+  Engine::Ref<Engine::GameObject> flight(Engine::GameObject::Create("Flight"));
+  flight->AddComponent<BulletSkill>();
+  EffectLoadTool::BulletSkillLoaded(flight.Get(), Payload::Of(Flight(false)));
+  Engine::Ref<Engine::GameObject> fan(Engine::GameObject::Create("Fan"));
+  EffectLoadTool::LineShaShaEffectLoaded(fan.Get(), Payload::Of(Link(true)));
+  Engine::GameObject* main = Engine::GameObject::Create("Main");
+  EffectLoadTool::SeceneSkillLoaded(main, Payload::Of(Scene(true)));  // never registered anyway
+  EXPECT_EQ(calledBack, std::vector<Engine::GameObject*>{main});
+  Engine::Player::Step(1.0 / 60.0);
+  EXPECT_FALSE(flight);
+  EXPECT_FALSE(fan);
+  EXPECT_EQ(log.Count("no battle view centre"), 2u);
 }
 
 TEST_F(EffectLoadToolTest, ARecordOfAnotherTypeConfiguresNothingAndIsLogged) {

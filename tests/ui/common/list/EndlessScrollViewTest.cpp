@@ -117,6 +117,7 @@ TEST_F(EndlessScrollViewTest, HorizontalListRunsAlongX) {
   Fill(10);
   list->InitSync();
   EXPECT_EQ(Live(), Range(0, 3));
+  ASSERT_NE(list->GetBar(1), nullptr);
   EXPECT_FLOAT_EQ(list->GetBar(1)->transform()->localPosition().x, 150);
   EXPECT_FLOAT_EQ(list->dragObject->localPosition().x, -150);
   EXPECT_EQ(list->BottomIndex(), 2) << "row 3's left edge is the window's right edge";
@@ -146,6 +147,8 @@ TEST_F(EndlessScrollViewTest, InitWaitsForEveryTemplateInAnyOrderThenLaysOutOnce
   loads.Complete(kRowA);
   RunFrames(3);
   EXPECT_EQ(Live(), Range(0, 1));
+  ASSERT_NE(dynamic_cast<RecordingBar*>(list->GetBar(0)), nullptr);
+  ASSERT_NE(list->GetBar(1), nullptr);
   EXPECT_EQ(static_cast<RecordingBar*>(list->GetBar(0))->creates, 1);
   EXPECT_EQ(list->GetBar(1)->gameObject()->name(), "1: RowB");
   RunFrames(2);
@@ -249,7 +252,10 @@ TEST_F(EndlessScrollViewTest, AfterRemoveARowPrefersTheObjectNamedByItsIndex) {
   Fill(10);
   list->InitSync();
   std::vector<Engine::GameObject*> before;
-  for (int i = 0; i <= 5; ++i) before.push_back(list->GetBar(i)->gameObject());
+  for (int i = 0; i <= 5; ++i) {
+    ASSERT_NE(list->GetBar(i), nullptr) << i;
+    before.push_back(list->GetBar(i)->gameObject());
+  }
   list->Remove();
   EXPECT_TRUE(list->datas.empty());
   EXPECT_EQ(Clip(), Engine::Vector2(0, 0));
@@ -257,11 +263,15 @@ TEST_F(EndlessScrollViewTest, AfterRemoveARowPrefersTheObjectNamedByItsIndex) {
   Fill(10);
   list->MoveToIndexSync(3);
   EXPECT_EQ(Live(), Range(2, 8));
+  for (int i : {3, 4, 5, 6}) ASSERT_NE(list->GetBar(i), nullptr) << i;
   // Rows 3 to 5 take their own objects although rows 0 to 2's come first in the pool.
   for (int i : {3, 4, 5}) EXPECT_EQ(list->GetBar(i)->gameObject(), before[static_cast<size_t>(i)]) << i;
   EXPECT_EQ(list->GetBar(6)->gameObject(), before[0]);
-  for (const auto& bar : list->bars)
-    EXPECT_EQ(static_cast<RecordingBar*>(bar.Get())->shown.AsInt(-1), bar->index) << "refilled in Create";
+  for (const auto& bar : list->bars) {
+    const auto* row = dynamic_cast<const RecordingBar*>(bar.Get());
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->shown.AsInt(-1), row->index) << "refilled in Create";
+  }
 }
 
 TEST_F(EndlessScrollViewTest, ClickRaisesTheRowEventWithTheRowObject) {

@@ -38,7 +38,15 @@ class ListAddonsTest : public EndlessListTest {
     addon->duration = duration;
     return addon;
   }
-  int Height(int index) { return list->GetBar(index)->widget->height; }
+  // -1, failed, when the row is missing.
+  int Height(int index) {
+    EndlessScrollBar* bar = list->GetBar(index);
+    if (!bar || !bar->widget) {
+      ADD_FAILURE() << "no row " << index;
+      return -1;
+    }
+    return bar->widget->height;
+  }
   void Seconds(double s) {
     for (double t = 0; t < s - 1e-9; t += 1.0 / 60.0) RunFrames(1);
   }

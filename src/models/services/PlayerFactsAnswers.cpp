@@ -1,0 +1,75 @@
+#include "models/services/PlayerFactsAnswers.h"
+
+#include "base/HotFix.h"
+#include "core/DataPool.h"
+#include "models/ModelSet.h"
+#include "models/PayModel.h"
+#include "models/RoleVo.h"
+#include "models/SystemOpenModel.h"
+#include "models/services/UnlockServices.h"
+#include "tables/RankTables.h"
+
+namespace Veyrun {
+
+namespace {
+
+ModelSet* Models() {
+  DataPool* pool = DataPool::instance;
+  return pool ? pool->models.get() : nullptr;
+}
+
+}  // namespace
+
+ModelPlayerFacts& ModelPlayerFacts::instance() {
+  VEYRUN_HOTFIX(&ModelPlayerFacts::instance);
+  static ModelPlayerFacts facts;
+  return facts;
+}
+
+bool ModelPlayerFacts::TanSuoTaskFinished(int32_t taskId) {
+  VEYRUN_HOTFIX(&ModelPlayerFacts::TanSuoTaskFinished, this, taskId);
+  return ModelPlayerProgress::instance().IsTaskFinished(taskId);
+}
+
+int32_t ModelPlayerFacts::WuJinNowLevel() {
+  VEYRUN_HOTFIX(&ModelPlayerFacts::WuJinNowLevel, this);
+  return ModelPlayerProgress::instance().TowerLevel();
+}
+
+int32_t ModelPlayerFacts::DownloadReward() {
+  VEYRUN_HOTFIX(&ModelPlayerFacts::DownloadReward, this);
+  ModelSet* models = Models();
+  return models && models->roleVo ? models->roleVo->downloadReward : 0;
+}
+
+std::optional<RoleCard> ModelPlayerFacts::Role() {
+  VEYRUN_HOTFIX(&ModelPlayerFacts::Role, this);
+  ModelSet* models = Models();
+  if (!models || !models->roleVo || models->roleVo->roleId.empty()) return std::nullopt;
+  const RoleVo& role = *models->roleVo;
+  RoleCard card;
+  card.roleId = role.roleId;
+  card.roleName = role.roleName;
+  if (role.weijie) {
+    card.weijieLarge = role.weijie->lLevel;
+    card.weijieSmall = role.weijie->sLevel;
+  }
+  card.totalPay = models->payModel ? models->payModel->rmb : 0;
+  card.weimianjiejing = role.weimianjiejing;
+  return card;
+}
+
+ModelJumpGate& ModelJumpGate::instance() {
+  VEYRUN_HOTFIX(&ModelJumpGate::instance);
+  static ModelJumpGate gate;
+  return gate;
+}
+
+bool ModelJumpGate::CheckOpen(int32_t panelId) {
+  VEYRUN_HOTFIX(&ModelJumpGate::CheckOpen, this, panelId);
+  ModelSet* models = Models();
+  return !models || !models->systemOpenModel ||
+         models->systemOpenModel->CheckOpen(static_cast<Panels::PANEL_ID>(panelId));
+}
+
+}  // namespace Veyrun
