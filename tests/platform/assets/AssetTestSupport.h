@@ -91,16 +91,18 @@ class FakeServer {
     std::string file = url.substr(0, url.find('?'));
     if (file.rfind(base_ + "/", 0) != 0) return {false, 404, {}, "unknown host"};
     file = file.substr(base_.size() + 1);
+    // Before the lock: a stop that came first runs the wake-up at once, and it takes the lock.
+    if (stop)
+      stop->OnStop([this] {
+        std::lock_guard wake(mutex_);
+        cv_.notify_all();
+      });
     {
       std::unique_lock lock(mutex_);
       perFile_[file] += 1;
       int now = ++inFlight_;
       if (now > maxInFlight_) maxInFlight_ = now;
       cv_.notify_all();
-      if (stop) stop->OnStop([this] {
-          std::lock_guard wake(mutex_);
-          cv_.notify_all();
-        });
       cv_.wait(lock, [&] { return !closed_ || (stop && stop->Stopped()); });
       if (closed_) {
         --inFlight_;
