@@ -68,7 +68,13 @@ int32_t Search(const Map& map, SearchScratch& scratch, const std::atomic<bool>& 
     offsets[i] = kSteps[i].dy * width + kSteps[i].dx;
     bitOffsets[i] = kSteps[i].dy * rowBits + kSteps[i].dx;
   }
-  size_t open = 0;
+  // The open set is what was pushed and not yet taken. The start counts as pushed and taken, as
+  // in an open list that begins with it; the goal counts as taken.
+  uint32_t pushed = 1, taken = 1;
+  const auto done = [&](int32_t result) {
+    scratch.last = {pushed, taken};
+    return result;
+  };
   const auto close = [closed](size_t bit) { closed[bit >> 6] |= uint64_t{1} << (bit & 63); };
   const auto push = [&](int64_t parentF, uint32_t g, int32_t nx, int32_t ny, uint32_t cell, uint32_t step) {
     const uint32_t h = static_cast<uint32_t>(std::abs(ex - nx) + std::abs(ey - ny));
@@ -76,7 +82,7 @@ int32_t Search(const Map& map, SearchScratch& scratch, const std::atomic<bool>& 
     wheel[static_cast<size_t>(f & 31)][static_cast<size_t>(SearchScratch::RunOf(f - parentF))].push_back(
         {cell, static_cast<uint16_t>(nx), static_cast<uint16_t>(ny), static_cast<uint16_t>(h),
          static_cast<uint8_t>(step), 0});
-    ++open;
+    ++pushed;
   };
 
   // The start's neighbours: bounds checked, since the start may lie outside.
@@ -92,19 +98,19 @@ int32_t Search(const Map& map, SearchScratch& scratch, const std::atomic<bool>& 
     push(startF, static_cast<uint32_t>(kSteps[i].cost), static_cast<int32_t>(nx), static_cast<int32_t>(ny), cell,
          SearchScratch::kNoParent);
   }
-  if (open == 0) return -1;
+  if (pushed == taken) return done(-1);
 
   int32_t found = -1;
   bool stopped = false;
   // Every child lands 9 to 16 buckets ahead of its parent, never in the bucket being walked.
-  for (int64_t f = startF + 9; open > 0 && !stopped; ++f) {
+  for (int64_t f = startF + 9; pushed != taken && !stopped; ++f) {
     SearchScratch::Bucket& bucket = wheel[static_cast<size_t>(f & 31)];
     SearchScratch::Merge(bucket, [&](const SearchScratch::OpenEntry& best) {
       if (interrapted.load(std::memory_order_relaxed)) {
         stopped = true;
         return false;
       }
-      --open;
+      ++taken;
       stepOf[best.cell] = best.step;
       if (best.cell == goal) {
         found = static_cast<int32_t>(best.cell);
@@ -126,7 +132,7 @@ int32_t Search(const Map& map, SearchScratch& scratch, const std::atomic<bool>& 
       return true;
     });
   }
-  return found;
+  return done(found);
 }
 
 }  // namespace
@@ -136,6 +142,7 @@ NodeList AStarPath::GetPathList(Engine::Vector3 nowPos, Engine::Vector3 targetPo
   SearchProbe probe(aStarPathWriteData);
   AStarPathWriteData& data = aStarPathWriteData;
   data.moveList = NodeList();
+  data.scratch->last = {};
   int32_t sx, sy, ex, ey;
   Cell(nowPos, 1, sx, sy);
   Cell(targetPos, 1, ex, ey);

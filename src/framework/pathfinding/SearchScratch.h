@@ -97,6 +97,12 @@ struct SearchScratch {
   // Per expanded cell: the step index it was reached by; read only along the found path.
   std::vector<uint8_t> step;
   std::array<Bucket, 32> wheel;
+  // What the last search proper did, for the benchmark: cells put in the open set and taken from
+  // it, the start and the goal included. Zero when the last query was answered without a search.
+  struct Counts {
+    uint32_t pushed = 0;
+    uint32_t taken = 0;
+  } last;
 };
 
 }  // namespace Veyrun::AStarSpace

@@ -8,6 +8,7 @@
 #include "framework/pathfinding/AStarPath.h"
 #include "framework/pathfinding/GridText.h"
 #include "framework/pathfinding/ListScanSearch.h"
+#include "framework/pathfinding/SearchScratch.h"
 
 namespace Veyrun::AStarSpace {
 namespace {
@@ -58,7 +59,7 @@ TEST(AStarPathSearchTest, SmallMaps) {
       {"fog goal reached without", {"....."}, "2|4|0", {0, 0}, {4, 0}, false, false, {{4, 0}}},
       {"fog blocks the way with checkFog", {"...", "...", "..."}, "1|1|0#1|1|1#1|1|2", {0, 1}, {2, 1}, false, true, {}},
       {"a diagonal between two blocks", {".#", "#.", "#."}, "", {0, 0}, {1, 2}, false, false, {{1, 1}, {1, 2}}},
-      // From (0, 1) the two f-13 nodes and then (1, 2) and (1, 0), both f 15 h 1: the earlier
+      // From (0, 1) the two f-13 nodes and then (1, 2) and (1, 0), both f 16 h 2: the earlier
       // discovered (1, 2) leads.
       {"equal F and H: the earlier discovered",
        {"...", ".#.", "..."},
@@ -155,6 +156,33 @@ TEST(AStarPathSearchTest, AnInterruptStopsTheRunningSearchButNotTheNextOne) {
   EXPECT_FALSE(astar.interrapted.load());
 }
 
+// The benchmark's measure of work: cells put in the open set and taken from it, the start and
+// the goal included, counted by hand; a query answered without a search counts nothing.
+TEST(AStarPathSearchTest, TheLastSearchCountsTheCellsItOpenedAndTook) {
+  const struct {
+    const char* what;
+    std::vector<std::string> rows;
+    Cell from, to;
+    uint32_t pushed, taken;
+  } cases[] = {
+      // Start, (0,0), (0,2), (1,2), (1,0), (2,2), (2,0), then the goal (2,1) at F 28.
+      {"the open set runs empty with the goal", {"...", ".#.", "..."}, {0, 1}, {2, 1}, 8, 8},
+      // (2,2) and (2,0) at F 25 also open (3,2), (3,1) and (3,0), still open when the goal is taken.
+      {"three cells left open", {"....", ".#..", "...."}, {0, 1}, {2, 1}, 11, 8},
+      {"the straight line", {"...", ".#.", "..."}, {0, 0}, {2, 0}, 0, 0},
+      {"the start's cell", {"...", ".#.", "..."}, {0, 1}, {0, 1}, 0, 0},
+  };
+  for (const auto& c : cases) {
+    auto map = DrawMap(c.rows);
+    AStarPath astar(map);
+    // A search before leaves counts that the next query must not show.
+    ASSERT_FALSE(Search(astar, {0, 1}, {2, 1}, false, false).empty());
+    Search(astar, c.from, c.to, false, false);
+    EXPECT_EQ(astar.aStarPathWriteData.scratch->last.pushed, c.pushed) << c.what;
+    EXPECT_EQ(astar.aStarPathWriteData.scratch->last.taken, c.taken) << c.what;
+  }
+}
+
 // The real search against the rules written out literally, node for node, on seeded grids with
 // blocks, run-time values, fog and goals of every kind.
 TEST(AStarPathSearchTest, AgreesWithTheListScanOnSeededGrids) {
@@ -181,6 +209,9 @@ TEST(AStarPathSearchTest, AgreesWithTheListScanOnSeededGrids) {
       const auto expected = reference.Path(from, to, removeExtra, checkFog);
       EXPECT_EQ(Text(Cells(Search(astar, from, to, removeExtra, checkFog))), Text(expected))
           << "grid " << grid << " from " << from.x << "," << from.y << " to " << to.x << "," << to.y;
+      // The same work, too: the benchmark's expansion counts stand for the rules' own.
+      EXPECT_EQ(astar.aStarPathWriteData.scratch->last.pushed, reference.pushed) << "grid " << grid;
+      EXPECT_EQ(astar.aStarPathWriteData.scratch->last.taken, reference.taken) << "grid " << grid;
       ++compared;
       nonEmpty += expected.size() > 1;
     }
