@@ -157,7 +157,11 @@ NodeList AStarPath::GetPathList(Engine::Vector3 nowPos, Engine::Vector3 targetPo
     return data.moveList;
   }
   Find(start, goal, removeExtra, checkFog);
-  return data.moveList;
+  // The caller's list owns its nodes as `lastNode` does; the search state's list owns none.
+  NodeList path;
+  path.reserve(data.moveList.size());
+  for (const NodePtr& node : data.moveList) path.emplace_back(data.lastNode, node.get());
+  return path;
 }
 
 void AStarPath::Find(const NodePtr& start, const NodePtr& goal, bool removeExtra, bool checkFog) {
@@ -178,34 +182,41 @@ void AStarPath::Find(const NodePtr& start, const NodePtr& goal, bool removeExtra
   const int32_t last = Search(*map, scratch, interrapted, checkFog, start->X, start->Y, ex, ey);
   if (last < 0) return;
 
-  // The chain from the goal back to the start's first step, then nodes in walking order; each
-  // cell knows the step that reached it, and the start's neighbours came from no cell.
+  // The path's nodes share one allocation, in walking order: a list, or any node of it, keeps
+  // them all. So a node's parent inside the path is a pointer that owns nothing, and letting go
+  // of a long path never releases parent after parent; the first node owns the start.
+  // Each cell knows the step that reached it; the start's neighbours came from no cell.
   const int32_t width = map->Width;
-  std::vector<int32_t> chain;
-  for (int32_t cell = last;;) {
-    chain.push_back(cell);
+  const auto parentCell = [&](int32_t cell) {
     const uint32_t step = scratch.step[static_cast<size_t>(cell)];
-    if (step == SearchScratch::kNoParent) break;
-    cell -= kSteps[step].dy * width + kSteps[step].dx;
+    return step == SearchScratch::kNoParent ? -1 : cell - (kSteps[step].dy * width + kSteps[step].dx);
+  };
+  size_t count = 0;
+  for (int32_t cell = last; cell >= 0; cell = parentCell(cell)) ++count;
+  const std::shared_ptr<Node[]> block = std::make_shared<Node[]>(count);
+  size_t at = count;
+  for (int32_t cell = last; cell >= 0; cell = parentCell(cell)) {
+    Node& node = block[--at];
+    node.X = cell % width;
+    node.Y = cell / width;
+    node.mapInfo = map->WalkAt(static_cast<size_t>(cell));
   }
-  data.moveList.reserve(chain.size());
-  NodePtr parent = start;
+  data.moveList.reserve(count);
+  const Node* parent = start.get();
   double g = 0;
-  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-    const int32_t cell = *it;
-    auto node = std::make_shared<Node>(cell % width, cell / width);
-    g += node->X != parent->X && node->Y != parent->Y ? 14 : 10;
-    node->G = g;
-    node->H = std::abs(ex - node->X) + std::abs(ey - node->Y);
-    node->F = node->G + node->H;
-    node->Paraent = parent;
-    node->mapInfo = map->WalkAt(static_cast<size_t>(cell));
-    node->inClose = cell != last;
-    node->inOpen = cell == last;
-    data.moveList.push_back(node);
-    parent = std::move(node);
+  for (size_t i = 0; i < count; ++i) {
+    Node& node = block[i];
+    g += node.X != parent->X && node.Y != parent->Y ? 14 : 10;
+    node.G = g;
+    node.H = std::abs(ex - node.X) + std::abs(ey - node.Y);
+    node.F = node.G + node.H;
+    node.Paraent = i == 0 ? start : NodePtr(NodePtr(), &block[i - 1]);
+    node.inClose = i + 1 < count;
+    node.inOpen = i + 1 == count;
+    data.moveList.emplace_back(NodePtr(), &node);
+    parent = &node;
   }
-  data.lastNode = data.moveList.back();
+  data.lastNode = NodePtr(block, &block[count - 1]);
   if (removeExtra) SmoothPath(*map, data.moveList);
 }
 

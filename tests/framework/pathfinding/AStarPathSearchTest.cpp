@@ -113,6 +113,38 @@ TEST(AStarPathSearchTest, PathNodesCarryTheirCellValueAndChainToTheStart) {
   EXPECT_EQ(astar.aStarPathWriteData.lastNode, path.back());
 }
 
+// A path keeps its nodes as long as any one of them is held: the chain of parents from the last
+// node still leads to the start once the list and the search state have let go.
+TEST(AStarPathSearchTest, TheLastNodeAloneKeepsItsChainToTheStart) {
+  auto map = DrawMap({"2..", "##.", "3.."});
+  AStarPath astar(map);
+  NodePtr last = Search(astar, {0, 0}, {0, 2}, false, false).back();
+  Search(astar, {2, 0}, {0, 2}, false, false);
+  Search(astar, {0, 0}, {0, 0}, false, false);
+  std::string chain;
+  for (const Node* node = last.get(); node; node = node->Paraent.get())
+    chain += "(" + std::to_string(node->X) + "," + std::to_string(node->Y) + ")";
+  EXPECT_EQ(chain, "(0,2)(1,2)(2,1)(1,0)(0,0)");
+}
+
+// A serpentine of 1024 × 1024 cells whose one path runs about half a million cells: the nodes
+// are let go without a call per parent, which would run out of stack.
+TEST(AStarPathSearchTest, APathOfHalfAMillionCellsIsLetGo) {
+  constexpr int32_t side = 1024;
+  std::string walk(static_cast<size_t>(side) * side, '0');
+  for (int32_t y = 1; y < side; y += 2)
+    for (int32_t x = 0; x < side; ++x)
+      if (x != ((y / 2) % 2 == 0 ? side - 1 : 0)) walk[static_cast<size_t>(y) * side + x] = '1';
+  auto map = std::make_shared<Map>(side, side, 10, 10, walk, "", "", false);
+  AStarPath astar(map);
+  {
+    const NodeList path = Search(astar, {0, 0}, {0, side - 1}, false, false);
+    EXPECT_GT(path.size(), 500000u);
+  }
+  // The next search proper lets go of the search state's hold: a wall goal replaced by (4, 0).
+  EXPECT_EQ(Text(Cells(Search(astar, {0, 0}, {5, 1}, false, false))), "(1,0)(2,0)(3,0)(4,0)");
+}
+
 TEST(AStarPathSearchTest, AWalledGoalStaysEmptyAfterASuccess) {
   auto map = DrawMap({"..#..", "..#..", "..#.."});
   AStarPath astar(map);
