@@ -1,8 +1,9 @@
 #pragma once
 // The benchmark grids and their queries, made from fixed seeds so every program of a run sees
-// the same: an open grid, 20 % random blocks at three sizes, rooms joined by doors, a maze, and
-// goals walled in. Written to text files for the peer finder: a line "name width height", one
-// line of "0" and "1" per row, then "queries n" and n lines "sx sy ex ey".
+// the same: open ground, 20 % random blocks, rooms joined by doors and a maze, each at 100² and
+// about 512² (random blocks also at 256² and 1024²), and goals walled in. Written to text files
+// for the peer finder: "grids.txt" lists the names in order; each "NAME.grid" holds a line
+// "name width height", one line of "0" and "1" per row, then "queries n" and n lines "sx sy ex ey".
 
 #include <cstdint>
 #include <string>

@@ -5,7 +5,7 @@
 //   VEYRUN_PATH_GRIDS=DIR veyrun-bench-pathfinding …    grids read from DIR
 //   veyrun-bench-pathfinding --write-grids DIR          writes the grids and queries
 //   veyrun-bench-pathfinding --costs DIR OUT            path costs per query as JSON (10 straight,
-//                                                       14 diagonal; -1 none), with the list scan's on 256²
+//                                                       14 diagonal; -1 none), with the list scan's up to 256²
 
 #include <benchmark/benchmark.h>
 
@@ -26,6 +26,7 @@
 #include "framework/pathfinding/BinaryHeapsAStar.h"
 #include "framework/pathfinding/ListScanSearch.h"
 #include "framework/pathfinding/PathTool.h"
+#include "framework/pathfinding/SearchScratch.h"
 
 namespace Veyrun::Bench {
 namespace {
@@ -68,6 +69,13 @@ std::vector<PathGrid> Grids() {
 void GridSearch(benchmark::State& state, const PathGrid* g) {
   AStarPath astar(BuildMap(*g));
   auto lock = astar.Lock();
+  // One counted pass over the queries before the timed loop: cells taken from the open set.
+  double taken = 0;
+  for (const PathQuery& q : g->queries) {
+    astar.GetPathList(Centre(q.sx, q.sy), Centre(q.ex, q.ey), false, false);
+    taken += astar.aStarPathWriteData.scratch->last.taken;
+  }
+  state.counters["expanded"] = taken / static_cast<double>(g->queries.size());
   size_t i = 0, found = 0;
   for (auto _ : state) {
     const PathQuery& q = g->queries[i++ % g->queries.size()];

@@ -1,5 +1,7 @@
-// The peer finder on the benchmark grids: A* with 8 neighbours and no corner rule, each search
-// on a fresh clone of its grid made outside the timed region.
+// The peer finder on the benchmark grids: A* with 8 neighbours and no corner rule, run twice per
+// grid: at its default heuristic for that movement (octile, weight 1) and at ours (Manhattan
+// weighted by 0.1, so a straight step of 1 against an estimate of 0.1 per cell, as our 10 against
+// 1). Each grid is built once; before every search its nodes are reset outside the timed region.
 //   node peer.js GRID_DIR REPETITIONS OUT.json
 'use strict';
 const fs = require('fs');
@@ -8,7 +10,13 @@ const PF = require('pathfinding');
 
 const [dir, repetitionsText, out] = process.argv.slice(2);
 const repetitions = Number(repetitionsText || 5);
-const names = ['open512', 'random20_256', 'random20_512', 'random20_1024', 'rooms512', 'maze511', 'unreachable512'];
+const names = fs.readFileSync(path.join(dir, 'grids.txt'), 'utf8').split('\n').filter((n) => n);
+
+// The options take the heuristic as a function; without one, diagonal movement means octile.
+const settings = {
+  default: { diagonalMovement: PF.DiagonalMovement.Always },
+  same: { diagonalMovement: PF.DiagonalMovement.Always, heuristic: PF.Heuristic.manhattan, weight: 0.1 },
+};
 
 function readGrid(name) {
   const lines = fs.readFileSync(path.join(dir, name + '.grid'), 'utf8').split('\n');
@@ -21,6 +29,26 @@ function readGrid(name) {
   return { name, width: Number(width), height: Number(height), matrix, queries };
 }
 
+// Every field the finder writes, back to a fresh node's meaning; `h` too, since the finder keeps
+// an estimate it finds already set.
+function reset(grid) {
+  for (const row of grid.nodes)
+    for (const node of row) {
+      node.opened = false;
+      node.closed = false;
+      node.g = 0;
+      node.h = 0;
+      node.f = 0;
+      node.parent = null;
+    }
+}
+
+function closedCount(grid) {
+  let n = 0;
+  for (const row of grid.nodes) for (const node of row) n += node.closed ? 1 : 0;
+  return n;
+}
+
 function cost(p) {
   if (p.length === 0) return -1;
   let total = 0;
@@ -28,28 +56,43 @@ function cost(p) {
   return total;
 }
 
+// Median over repetitions of the mean time per search, after one untimed warm-up pass; the
+// expansions (nodes closed, the goal included) and costs come from the last pass.
+function run(grid, pfGrid, options) {
+  const finder = new PF.AStarFinder(options);
+  const nsPerSearch = [];
+  let costs = [];
+  let expanded = 0;
+  for (let r = -1; r < repetitions; ++r) {
+    let total = 0n;
+    const runCosts = [];
+    let runExpanded = 0;
+    for (const [sx, sy, ex, ey] of grid.queries) {
+      reset(pfGrid);
+      const begin = process.hrtime.bigint();
+      const found = finder.findPath(sx, sy, ex, ey, pfGrid);
+      total += process.hrtime.bigint() - begin;
+      runCosts.push(cost(found));
+      runExpanded += closedCount(pfGrid);
+    }
+    if (r < 0) continue;
+    nsPerSearch.push(Number(total) / grid.queries.length);
+    costs = runCosts;
+    expanded = runExpanded / grid.queries.length;
+  }
+  nsPerSearch.sort((a, b) => a - b);
+  return { ns: nsPerSearch[Math.floor(nsPerSearch.length / 2)], expanded, costs };
+}
+
 const result = {};
 for (const name of names) {
   const grid = readGrid(name);
-  const base = new PF.Grid(grid.width, grid.height, grid.matrix);
-  const finder = new PF.AStarFinder({ diagonalMovement: PF.DiagonalMovement.Always });
-  const nsPerSearch = [];
-  let costs = [];
-  for (let r = 0; r < repetitions; ++r) {
-    let total = 0n;
-    const runCosts = [];
-    for (const [sx, sy, ex, ey] of grid.queries) {
-      const clone = base.clone();
-      const begin = process.hrtime.bigint();
-      const found = finder.findPath(sx, sy, ex, ey, clone);
-      total += process.hrtime.bigint() - begin;
-      runCosts.push(cost(found));
-    }
-    nsPerSearch.push(Number(total) / grid.queries.length);
-    costs = runCosts;
+  const pfGrid = new PF.Grid(grid.width, grid.height, grid.matrix);
+  result[name] = {};
+  for (const [setting, options] of Object.entries(settings)) {
+    const r = run(grid, pfGrid, options);
+    result[name][setting] = r;
+    process.stderr.write(`peer ${name} ${setting}: ${(r.ns / 1e3).toFixed(1)} us per search, ${r.expanded} expanded\n`);
   }
-  nsPerSearch.sort((a, b) => a - b);
-  result[name] = { ns: nsPerSearch[Math.floor(nsPerSearch.length / 2)], costs };
-  process.stderr.write(`peer ${name}: ${(result[name].ns / 1e3).toFixed(1)} us per search\n`);
 }
 fs.writeFileSync(out, JSON.stringify(result, null, 1));

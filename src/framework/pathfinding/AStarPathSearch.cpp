@@ -2,6 +2,7 @@
 #include <bit>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "base/HotFix.h"
 #include "framework/pathfinding/AStarPath.h"
@@ -49,34 +50,42 @@ inline uint32_t ThreeBits(const uint64_t* bits, size_t at) {
   return static_cast<uint32_t>(word >> (at & 7)) & 7u;
 }
 
-// The A* proper. Returns the goal's cell index, or -1 when the open set ran empty or the
-// interrupt was seen. The start may lie outside the grid: it is expanded without a cell.
-int32_t Search(const Map& map, SearchScratch& scratch, const std::atomic<bool>& interrapted, bool checkFog, int32_t sx,
+// The A* proper. Returns the goal's bit index, or -1 when the open set ran empty or the
+// interrupt was seen; `scratch.step` then holds, by bit index, the step that reached each
+// expanded cell. The start may lie outside the grid: it is expanded without a cell.
+int64_t Search(const Map& map, SearchScratch& scratch, const std::atomic<bool>& interrapted, bool checkFog, int32_t sx,
                int32_t sy, int32_t ex, int32_t ey) {
-  const int32_t width = map.Width;
   if (interrapted.load(std::memory_order_relaxed)) return -1;
   // A snapshot of what blocks: an edit made while the search runs may be seen or not.
   map.CopyStepBits(scratch.closed, checkFog);
   uint64_t* const closed = scratch.closed.data();
   uint8_t* const stepOf = scratch.step.data();
   auto& wheel = scratch.wheel;
-  const uint32_t goal = static_cast<uint32_t>(map.CellIndex(ex, ey));
-  const int64_t rowBits = static_cast<int64_t>(map.BitRowWords()) * 64;
-  int32_t offsets[8];
+  const size_t rowBits = map.BitRowWords() * 64;
   int64_t bitOffsets[8];
-  for (int i = 0; i < 8; ++i) {
-    offsets[i] = kSteps[i].dy * width + kSteps[i].dx;
-    bitOffsets[i] = kSteps[i].dy * rowBits + kSteps[i].dx;
-  }
-  size_t open = 0;
+  for (int i = 0; i < 8; ++i) bitOffsets[i] = kSteps[i].dy * static_cast<int64_t>(rowBits) + kSteps[i].dx;
+  // The open set is what was pushed and not yet taken. The start counts as pushed and taken, as
+  // in an open list that begins with it; the goal counts as taken.
+  uint32_t pushed = 1, taken = 1;
+  const auto done = [&](int64_t result) {
+    scratch.last = {pushed, taken};
+    return result;
+  };
+  // The buckets that hold entries, bit (F mod 32), so that the walk jumps over empty ones; and
+  // per bucket the runs that hold entries.
+  uint32_t occupied = 0;
+  uint8_t runsOf[32] = {};
   const auto close = [closed](size_t bit) { closed[bit >> 6] |= uint64_t{1} << (bit & 63); };
-  const auto push = [&](int64_t parentF, uint32_t g, int32_t nx, int32_t ny, uint32_t cell, uint32_t step) {
+  const auto push = [&](int64_t parentF, uint32_t g, int32_t nx, int32_t ny, uint32_t step) {
     const uint32_t h = static_cast<uint32_t>(std::abs(ex - nx) + std::abs(ey - ny));
     const int64_t f = int64_t{g} + h;
-    wheel[static_cast<size_t>(f & 31)][static_cast<size_t>(SearchScratch::RunOf(f - parentF))].push_back(
-        {cell, static_cast<uint16_t>(nx), static_cast<uint16_t>(ny), static_cast<uint16_t>(h),
-         static_cast<uint8_t>(step), 0});
-    ++open;
+    const uint32_t run = SearchScratch::kRunOf[f - parentF - SearchScratch::kLeastRise];
+    const uint32_t slot = static_cast<uint32_t>(f & 31);
+    occupied |= uint32_t{1} << slot;
+    runsOf[slot] |= static_cast<uint8_t>(1u << run);
+    wheel[slot][run].push_back(
+        {static_cast<uint16_t>(nx), static_cast<uint16_t>(ny), static_cast<uint16_t>(h), static_cast<uint8_t>(step), 0});
+    ++pushed;
   };
 
   // The start's neighbours: bounds checked, since the start may lie outside.
@@ -84,49 +93,52 @@ int32_t Search(const Map& map, SearchScratch& scratch, const std::atomic<bool>& 
   if (map.Inside(sx, sy)) close(map.BitIndex(sx, sy));
   for (uint32_t i = 0; i < 8; ++i) {
     const int64_t nx = int64_t{sx} + kSteps[i].dx, ny = int64_t{sy} + kSteps[i].dy;
-    if (nx < 0 || ny < 0 || nx >= width || ny >= map.Height) continue;
+    if (nx < 0 || ny < 0 || nx >= map.Width || ny >= map.Height) continue;
     const size_t bit = map.BitIndex(static_cast<int32_t>(nx), static_cast<int32_t>(ny));
     if (closed[bit >> 6] >> (bit & 63) & 1) continue;
     close(bit);
-    const uint32_t cell = static_cast<uint32_t>(map.CellIndex(static_cast<int32_t>(nx), static_cast<int32_t>(ny)));
-    push(startF, static_cast<uint32_t>(kSteps[i].cost), static_cast<int32_t>(nx), static_cast<int32_t>(ny), cell,
+    push(startF, static_cast<uint32_t>(kSteps[i].cost), static_cast<int32_t>(nx), static_cast<int32_t>(ny),
          SearchScratch::kNoParent);
   }
-  if (open == 0) return -1;
+  if (pushed == taken) return done(-1);
 
-  int32_t found = -1;
+  int64_t found = -1;
   bool stopped = false;
-  // Every child lands 9 to 16 buckets ahead of its parent, never in the bucket being walked.
-  for (int64_t f = startF + 9; open > 0 && !stopped; ++f) {
-    SearchScratch::Bucket& bucket = wheel[static_cast<size_t>(f & 31)];
-    SearchScratch::Merge(bucket, [&](const SearchScratch::OpenEntry& best) {
+  // Every child lands 9 to 16 buckets ahead of its parent, never in the bucket being walked, so
+  // every open entry lies within 16 buckets after the one being walked: the next bucket is the
+  // next occupied one around the wheel. A walked bucket is left empty.
+  for (int64_t f = startF; occupied != 0 && !stopped;) {
+    f += 1 + std::countr_zero(std::rotr(occupied, static_cast<int>((f + 1) & 31)));
+    const size_t slot = static_cast<size_t>(f & 31);
+    occupied &= ~(uint32_t{1} << slot);
+    const uint32_t runs = std::exchange(runsOf[slot], 0);
+    SearchScratch::Merge(wheel[slot], runs, [&](const SearchScratch::OpenEntry& best) {
       if (interrapted.load(std::memory_order_relaxed)) {
         stopped = true;
         return false;
       }
-      --open;
-      stepOf[best.cell] = best.step;
-      if (best.cell == goal) {
-        found = static_cast<int32_t>(best.cell);
+      ++taken;
+      // Inside the grid, so all eight neighbours lie in the bit rows.
+      const size_t bit = (best.y + size_t{1}) * rowBits + best.x + 1;
+      stepOf[bit] = best.step;
+      // The goal is the one cell whose estimate is 0.
+      if (best.h == 0) {
+        found = static_cast<int64_t>(bit);
         stopped = true;
         return false;
       }
-      // Inside the grid, so all eight neighbours lie in the bit rows.
       const uint32_t g = static_cast<uint32_t>(f - best.h);
-      const size_t bit = map.BitIndex(best.x, best.y);
-      const uint32_t around = ThreeBits(closed, bit - static_cast<size_t>(rowBits) - 1) |
-                              ThreeBits(closed, bit - 1) << 3 |
-                              ThreeBits(closed, bit + static_cast<size_t>(rowBits) - 1) << 6;
+      const uint32_t around = ThreeBits(closed, bit - rowBits - 1) | ThreeBits(closed, bit - 1) << 3 |
+                              ThreeBits(closed, bit + rowBits - 1) << 6;
       for (uint32_t steps = kOpenSteps[~around & 511u]; steps; steps &= steps - 1) {
         const uint32_t i = static_cast<uint32_t>(std::countr_zero(steps));
         close(static_cast<size_t>(static_cast<int64_t>(bit) + bitOffsets[i]));
-        const uint32_t cell = static_cast<uint32_t>(static_cast<int32_t>(best.cell) + offsets[i]);
-        push(f, g + static_cast<uint32_t>(kSteps[i].cost), best.x + kSteps[i].dx, best.y + kSteps[i].dy, cell, i);
+        push(f, g + static_cast<uint32_t>(kSteps[i].cost), best.x + kSteps[i].dx, best.y + kSteps[i].dy, i);
       }
       return true;
     });
   }
-  return found;
+  return done(found);
 }
 
 }  // namespace
@@ -136,6 +148,7 @@ NodeList AStarPath::GetPathList(Engine::Vector3 nowPos, Engine::Vector3 targetPo
   SearchProbe probe(aStarPathWriteData);
   AStarPathWriteData& data = aStarPathWriteData;
   data.moveList = NodeList();
+  data.scratch->last = {};
   int32_t sx, sy, ex, ey;
   Cell(nowPos, 1, sx, sy);
   Cell(targetPos, 1, ex, ey);
@@ -150,7 +163,11 @@ NodeList AStarPath::GetPathList(Engine::Vector3 nowPos, Engine::Vector3 targetPo
     return data.moveList;
   }
   Find(start, goal, removeExtra, checkFog);
-  return data.moveList;
+  // The caller's list owns its nodes as `lastNode` does; the search state's list owns none.
+  NodeList path;
+  path.reserve(data.moveList.size());
+  for (const NodePtr& node : data.moveList) path.emplace_back(data.lastNode, node.get());
+  return path;
 }
 
 void AStarPath::Find(const NodePtr& start, const NodePtr& goal, bool removeExtra, bool checkFog) {
@@ -167,38 +184,54 @@ void AStarPath::Find(const NodePtr& start, const NodePtr& goal, bool removeExtra
   start->inClose = true;
 
   SearchScratch& scratch = *data.scratch;
-  scratch.Begin(static_cast<size_t>(map->Width) * static_cast<size_t>(map->Height));
-  const int32_t last = Search(*map, scratch, interrapted, checkFog, start->X, start->Y, ex, ey);
+  scratch.Begin(map->BitRowWords() * 64 * (static_cast<size_t>(map->Height) + 2));
+  const int64_t last = Search(*map, scratch, interrapted, checkFog, start->X, start->Y, ex, ey);
   if (last < 0) return;
 
-  // The chain from the goal back to the start's first step, then nodes in walking order; each
-  // cell knows the step that reached it, and the start's neighbours came from no cell.
-  const int32_t width = map->Width;
-  std::vector<int32_t> chain;
-  for (int32_t cell = last;;) {
-    chain.push_back(cell);
-    const uint32_t step = scratch.step[static_cast<size_t>(cell)];
+  // The path's nodes share one allocation, in walking order: a list, or any node of it, keeps
+  // them all. So a node's parent inside the path is a pointer that owns nothing, and letting go
+  // of a long path never releases parent after parent; the first node owns the start.
+  // Each expanded cell knows the step that reached it; the start's neighbours came from no cell.
+  const int64_t rowBits = static_cast<int64_t>(map->BitRowWords()) * 64;
+  size_t count = 0;
+  for (int64_t bit = last;; ++count) {
+    const uint32_t step = scratch.step[static_cast<size_t>(bit)];
     if (step == SearchScratch::kNoParent) break;
-    cell -= kSteps[step].dy * width + kSteps[step].dx;
+    bit -= kSteps[step].dy * rowBits + kSteps[step].dx;
   }
-  data.moveList.reserve(chain.size());
-  NodePtr parent = start;
+  ++count;
+  const std::shared_ptr<Node[]> block = std::make_shared<Node[]>(count);
+  {
+    int32_t x = ex, y = ey;
+    int64_t bit = last;
+    for (size_t at = count; at-- > 0;) {
+      Node& node = block[at];
+      node.X = x;
+      node.Y = y;
+      node.mapInfo = map->GetMapData(x, y);
+      const uint32_t step = scratch.step[static_cast<size_t>(bit)];
+      if (step == SearchScratch::kNoParent) break;
+      bit -= kSteps[step].dy * rowBits + kSteps[step].dx;
+      x -= kSteps[step].dx;
+      y -= kSteps[step].dy;
+    }
+  }
+  data.moveList.reserve(count);
+  const Node* parent = start.get();
   double g = 0;
-  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-    const int32_t cell = *it;
-    auto node = std::make_shared<Node>(cell % width, cell / width);
-    g += node->X != parent->X && node->Y != parent->Y ? 14 : 10;
-    node->G = g;
-    node->H = std::abs(ex - node->X) + std::abs(ey - node->Y);
-    node->F = node->G + node->H;
-    node->Paraent = parent;
-    node->mapInfo = map->WalkAt(static_cast<size_t>(cell));
-    node->inClose = cell != last;
-    node->inOpen = cell == last;
-    data.moveList.push_back(node);
-    parent = std::move(node);
+  for (size_t i = 0; i < count; ++i) {
+    Node& node = block[i];
+    g += node.X != parent->X && node.Y != parent->Y ? 14 : 10;
+    node.G = g;
+    node.H = std::abs(ex - node.X) + std::abs(ey - node.Y);
+    node.F = node.G + node.H;
+    node.Paraent = i == 0 ? start : NodePtr(NodePtr(), &block[i - 1]);
+    node.inClose = i + 1 < count;
+    node.inOpen = i + 1 == count;
+    data.moveList.emplace_back(NodePtr(), &node);
+    parent = &node;
   }
-  data.lastNode = data.moveList.back();
+  data.lastNode = NodePtr(block, &block[count - 1]);
   if (removeExtra) SmoothPath(*map, data.moveList);
 }
 

@@ -2,6 +2,11 @@
 // A cell as a path search sees it, and the path a search answers: a list of nodes in walking
 // order (the start cell not in it; empty means stay). Each node of a result carries the walk
 // value its cell had when the path was made (`mapInfo`).
+//
+// The nodes of a path the grid search made share one allocation: holding any of them keeps the
+// whole path alive, and `Paraent` inside the path is a pointer that owns nothing (the first
+// node's owns the start). So walk parents from a node you hold; a parent pointer copied out
+// alone does not keep its node.
 
 #include <cstdint>
 #include <memory>

@@ -11,6 +11,7 @@
 // earlier buckets, so a bucket's turn merges its five runs by H, the larger D first on a tie.
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -22,7 +23,6 @@ struct SearchScratch {
   static constexpr int kRuns = 5;
 
   struct OpenEntry {
-    uint32_t cell;
     uint16_t x, y;
     uint16_t h;
     uint8_t step;  // the step index that reached it, kNoParent for the start's neighbours
@@ -30,19 +30,11 @@ struct SearchScratch {
   };
   using Bucket = std::array<std::vector<OpenEntry>, kRuns>;
 
-  // The run of a child whose F exceeds its parent's by `d`; -1 for a `d` no step gives.
-  static constexpr int RunOf(int64_t d) {
-    switch (d) {
-      case 16: return 0;
-      case 14: return 1;
-      case 12: return 2;
-      case 11: return 3;
-      case 9: return 4;
-      default: return -1;
-    }
-  }
+  // The run of a child whose F exceeds its parent's by D, at D - kLeastRise; D = 16 runs first.
+  static constexpr int64_t kLeastRise = 9;
+  static constexpr uint8_t kRunOf[8] = {4, 0xff, 3, 2, 0xff, 1, 0xff, 0};
 
-  // Makes room for a grid of `cells` cells.
+  // Makes room for `cells` step marks.
   void Begin(size_t cells) {
     if (step.size() != cells) step.assign(cells, 0);
     for (Bucket& bucket : wheel)
@@ -50,27 +42,24 @@ struct SearchScratch {
   }
 
   // Calls `visit(entry)` for the bucket's entries in H order, the earlier run first on equal H;
-  // stops when `visit` returns false. The runs are emptied.
+  // stops when `visit` returns false. The runs are emptied. `runs` has bit r set for each run r
+  // that holds entries; `visit` may add to other buckets, never to this one.
   template <class Visit>
-  static bool Merge(Bucket& bucket, Visit&& visit) {
-    size_t total = 0;
-    int live = 0;
-    for (const auto& run : bucket) {
-      total += run.size();
-      live += !run.empty();
-    }
-    if (live <= 1) {
+  static bool Merge(Bucket& bucket, uint32_t runs, Visit&& visit) {
+    if ((runs & (runs - 1)) == 0) {
       // One run alone is in order already.
+      if (runs == 0) return true;
+      auto& run = bucket[static_cast<size_t>(std::countr_zero(runs))];
       bool all = true;
-      for (auto& run : bucket) {
-        for (size_t i = 0; i < run.size() && all; ++i) all = visit(run[i]);
-        run.clear();
-      }
+      for (size_t i = 0, n = run.size(); i < n && all; ++i) all = visit(run[i]);
+      run.clear();
       return all;
     }
+    size_t total = 0;
+    for (const auto& run : bucket) total += run.size();
     const OpenEntry* at[kRuns];
     // A sentinel after each run, so that the pick needs no end tests.
-    for (auto& run : bucket) run.push_back({0, 0, 0, UINT16_MAX, 0, 0});
+    for (auto& run : bucket) run.push_back({0, 0, UINT16_MAX, 0, 0});
     for (int r = 0; r < kRuns; ++r) at[r] = bucket[static_cast<size_t>(r)].data();
     bool all = true;
     for (; total > 0; --total) {
@@ -91,12 +80,25 @@ struct SearchScratch {
     for (auto& run : bucket) run.clear();
     return all;
   }
+  template <class Visit>
+  static bool Merge(Bucket& bucket, Visit&& visit) {
+    uint32_t runs = 0;
+    for (int r = 0; r < kRuns; ++r) runs |= uint32_t{!bucket[static_cast<size_t>(r)].empty()} << r;
+    return Merge(bucket, runs, visit);
+  }
 
   // Per search: the cells a step may not enter (blocked, or already reached), as the map's bits.
   std::vector<uint64_t> closed;
-  // Per expanded cell: the step index it was reached by; read only along the found path.
+  // Per expanded cell, by its bit index: the step index it was reached by; read only along the
+  // found path.
   std::vector<uint8_t> step;
   std::array<Bucket, 32> wheel;
+  // What the last search proper did, for the benchmark: cells put in the open set and taken from
+  // it, the start and the goal included. Zero when the last query was answered without a search.
+  struct Counts {
+    uint32_t pushed = 0;
+    uint32_t taken = 0;
+  } last;
 };
 
 }  // namespace Veyrun::AStarSpace

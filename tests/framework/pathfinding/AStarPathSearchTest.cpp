@@ -8,6 +8,7 @@
 #include "framework/pathfinding/AStarPath.h"
 #include "framework/pathfinding/GridText.h"
 #include "framework/pathfinding/ListScanSearch.h"
+#include "framework/pathfinding/SearchScratch.h"
 
 namespace Veyrun::AStarSpace {
 namespace {
@@ -58,7 +59,7 @@ TEST(AStarPathSearchTest, SmallMaps) {
       {"fog goal reached without", {"....."}, "2|4|0", {0, 0}, {4, 0}, false, false, {{4, 0}}},
       {"fog blocks the way with checkFog", {"...", "...", "..."}, "1|1|0#1|1|1#1|1|2", {0, 1}, {2, 1}, false, true, {}},
       {"a diagonal between two blocks", {".#", "#.", "#."}, "", {0, 0}, {1, 2}, false, false, {{1, 1}, {1, 2}}},
-      // From (0, 1) the two f-13 nodes and then (1, 2) and (1, 0), both f 15 h 1: the earlier
+      // From (0, 1) the two f-13 nodes and then (1, 2) and (1, 0), both f 16 h 2: the earlier
       // discovered (1, 2) leads.
       {"equal F and H: the earlier discovered",
        {"...", ".#.", "..."},
@@ -112,6 +113,38 @@ TEST(AStarPathSearchTest, PathNodesCarryTheirCellValueAndChainToTheStart) {
   EXPECT_EQ(astar.aStarPathWriteData.lastNode, path.back());
 }
 
+// A path keeps its nodes as long as any one of them is held: the chain of parents from the last
+// node still leads to the start once the list and the search state have let go.
+TEST(AStarPathSearchTest, TheLastNodeAloneKeepsItsChainToTheStart) {
+  auto map = DrawMap({"2..", "##.", "3.."});
+  AStarPath astar(map);
+  NodePtr last = Search(astar, {0, 0}, {0, 2}, false, false).back();
+  Search(astar, {2, 0}, {0, 2}, false, false);
+  Search(astar, {0, 0}, {0, 0}, false, false);
+  std::string chain;
+  for (const Node* node = last.get(); node; node = node->Paraent.get())
+    chain += "(" + std::to_string(node->X) + "," + std::to_string(node->Y) + ")";
+  EXPECT_EQ(chain, "(0,2)(1,2)(2,1)(1,0)(0,0)");
+}
+
+// A serpentine of 1024 × 1024 cells whose one path runs about half a million cells: the nodes
+// are let go without a call per parent, which would run out of stack.
+TEST(AStarPathSearchTest, APathOfHalfAMillionCellsIsLetGo) {
+  constexpr int32_t side = 1024;
+  std::string walk(static_cast<size_t>(side) * side, '0');
+  for (int32_t y = 1; y < side; y += 2)
+    for (int32_t x = 0; x < side; ++x)
+      if (x != ((y / 2) % 2 == 0 ? side - 1 : 0)) walk[static_cast<size_t>(y) * side + x] = '1';
+  auto map = std::make_shared<Map>(side, side, 10, 10, walk, "", "", false);
+  AStarPath astar(map);
+  {
+    const NodeList path = Search(astar, {0, 0}, {0, side - 1}, false, false);
+    EXPECT_GT(path.size(), 500000u);
+  }
+  // The next search proper lets go of the search state's hold: a wall goal replaced by (4, 0).
+  EXPECT_EQ(Text(Cells(Search(astar, {0, 0}, {5, 1}, false, false))), "(1,0)(2,0)(3,0)(4,0)");
+}
+
 TEST(AStarPathSearchTest, AWalledGoalStaysEmptyAfterASuccess) {
   auto map = DrawMap({"..#..", "..#..", "..#.."});
   AStarPath astar(map);
@@ -155,6 +188,33 @@ TEST(AStarPathSearchTest, AnInterruptStopsTheRunningSearchButNotTheNextOne) {
   EXPECT_FALSE(astar.interrapted.load());
 }
 
+// The benchmark's measure of work: cells put in the open set and taken from it, the start and
+// the goal included, counted by hand; a query answered without a search counts nothing.
+TEST(AStarPathSearchTest, TheLastSearchCountsTheCellsItOpenedAndTook) {
+  const struct {
+    const char* what;
+    std::vector<std::string> rows;
+    Cell from, to;
+    uint32_t pushed, taken;
+  } cases[] = {
+      // Start, (0,0), (0,2), (1,2), (1,0), (2,2), (2,0), then the goal (2,1) at F 28.
+      {"the open set runs empty with the goal", {"...", ".#.", "..."}, {0, 1}, {2, 1}, 8, 8},
+      // (2,2) and (2,0) at F 25 also open (3,2), (3,1) and (3,0), still open when the goal is taken.
+      {"three cells left open", {"....", ".#..", "...."}, {0, 1}, {2, 1}, 11, 8},
+      {"the straight line", {"...", ".#.", "..."}, {0, 0}, {2, 0}, 0, 0},
+      {"the start's cell", {"...", ".#.", "..."}, {0, 1}, {0, 1}, 0, 0},
+  };
+  for (const auto& c : cases) {
+    auto map = DrawMap(c.rows);
+    AStarPath astar(map);
+    // A search before leaves counts that the next query must not show.
+    ASSERT_FALSE(Search(astar, {0, 1}, {2, 1}, false, false).empty());
+    Search(astar, c.from, c.to, false, false);
+    EXPECT_EQ(astar.aStarPathWriteData.scratch->last.pushed, c.pushed) << c.what;
+    EXPECT_EQ(astar.aStarPathWriteData.scratch->last.taken, c.taken) << c.what;
+  }
+}
+
 // The real search against the rules written out literally, node for node, on seeded grids with
 // blocks, run-time values, fog and goals of every kind.
 TEST(AStarPathSearchTest, AgreesWithTheListScanOnSeededGrids) {
@@ -181,6 +241,9 @@ TEST(AStarPathSearchTest, AgreesWithTheListScanOnSeededGrids) {
       const auto expected = reference.Path(from, to, removeExtra, checkFog);
       EXPECT_EQ(Text(Cells(Search(astar, from, to, removeExtra, checkFog))), Text(expected))
           << "grid " << grid << " from " << from.x << "," << from.y << " to " << to.x << "," << to.y;
+      // The same work, too: the benchmark's expansion counts stand for the rules' own.
+      EXPECT_EQ(astar.aStarPathWriteData.scratch->last.pushed, reference.pushed) << "grid " << grid;
+      EXPECT_EQ(astar.aStarPathWriteData.scratch->last.taken, reference.taken) << "grid " << grid;
       ++compared;
       nonEmpty += expected.size() > 1;
     }

@@ -25,6 +25,7 @@ class ListScanSearch {
 
   // The path's cells from the first step to the goal.
   std::vector<Cell> Path(Cell s, Cell e, bool removeExtra, bool checkFog) {
+    pushed = taken = 0;
     if (s == e) return {};
     if (!map_.Inside(e.x, e.y)) return {};
     cache_.clear();
@@ -38,6 +39,7 @@ class ListScanSearch {
     start->f = start->g + start->h;
     start->inOpen = true;
     open.push_back(start);
+    ++pushed;
     RefNode* last = nullptr;
     while (!open.empty()) {
       size_t bestAt = 0;
@@ -47,6 +49,7 @@ class ListScanSearch {
         if (choice->f > node->f || (choice->f == node->f && choice->h > node->h)) bestAt = i;
       }
       RefNode* best = open[bestAt];
+      ++taken;
       if (best->x == end->x && best->y == end->y) {
         last = best;
         break;
@@ -64,6 +67,7 @@ class ListScanSearch {
         next->g = best->g + (std::abs(next->x - best->x) == std::abs(next->y - best->y) ? 14 : 10);
         next->f = next->g + next->h;
         open.push_back(next);
+        ++pushed;
       }
     }
     std::vector<Cell> path;
@@ -82,6 +86,10 @@ class ListScanSearch {
     }
     return path;
   }
+
+  // What the last search proper did: nodes appended to the open list and chosen from it; zero
+  // when it ended before the search proper.
+  uint32_t pushed = 0, taken = 0;
 
   // The path's cost in 10 and 14 steps, from `s` through `path`.
   static int64_t Cost(Cell s, const std::vector<Cell>& path) {
