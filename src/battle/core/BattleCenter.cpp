@@ -375,4 +375,12 @@ void BattleCenter::ClearAllTagAboutThis(BaseActive* actor, bool ifYinShen) {
   remberDeadActor.push_back(actor);
 }
 
+void LogRowFaultOnce(const BattleControl* control, std::string_view table, int32_t id, const std::string& what) {
+  BattleCenter* centre = control ? control->battleCenter.get() : nullptr;
+  std::string key(table);
+  key += what;
+  if (centre && !centre->loggedRowFaults.emplace(std::move(key), id).second) return;
+  Engine::Debug::LogError("battle: " + std::string(table) + " row " + std::to_string(id) + what);
+}
+
 }  // namespace Veyrun

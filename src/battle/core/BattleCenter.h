@@ -8,7 +8,9 @@
 #include <cstdint>
 #include <memory>
 #include <set>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Veyrun {
@@ -132,6 +134,8 @@ class BattleCenter {
   // Buff ids whose row has an add type outside 0 to 2, each logged once per battle.
   std::set<int32_t> badBuffAddTypes;
   mutable bool toughnessMissLogged = false;
+  // Faults of table rows (table and fault, row id) already logged in this battle.
+  std::set<std::pair<std::string, int32_t>> loggedRowFaults;
 
  private:
   void TuJiStartAtGameFirst();
@@ -143,5 +147,10 @@ class BattleCenter {
   bool EveryEndWins() const;
   void LogBattleEnd() const;
 };
+
+// Logs "battle: <table> row <id><what>" the first time the battle of `control` meets that fault
+// of that row, and every time without a battle. A table fault shows once per battle, so what one
+// battle logs never depends on what ran before it in the process.
+void LogRowFaultOnce(const BattleControl* control, std::string_view table, int32_t id, const std::string& what);
 
 }  // namespace Veyrun
