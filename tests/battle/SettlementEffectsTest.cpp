@@ -200,6 +200,31 @@ TEST_F(SettlementEffectsTest, HealAmounts) {
   }
 }
 
+TEST_F(SettlementEffectsTest, OnlyAnUltimatesHealFromTheAttackTakesItsCoefficientAndPercentPassives) {
+  // The giver's attack is 1000; 1014 adds 10 to the coefficient and 1028 20 to the heal percent.
+  AddPassive(*giver->battleRoleVo, 1014, {10});
+  AddPassive(*giver->battleRoleVo, 1028, {20});
+  struct Case {
+    const char* name;
+    int32_t skill, kind;
+    double xiShu;
+    int64_t initNum, healed;
+  };
+  const Case cases[] = {
+      {"kind 1 of an ultimate: 60 % of 1000 at 120 %", 50001, 1, 50, 0, 720},
+      {"kind 1 of another skill", 20001, 1, 50, 0, 500},
+      {"kind 3 of an ultimate", 50001, 3, 30, 1000, 300},
+      {"kind 2 of an ultimate", 50001, 2, 0, 500, 500},
+      {"kind 4 of an ultimate: 10 % of the bar", 50001, 4, 10, 0, 1000},
+  };
+  for (const Case& c : cases) {
+    taker->battleRoleVo->hp = 5000;
+    auto skill = BareSkill(c.skill);
+    SkillTool::TreatSettlement(giver.get(), taker.get(), c.kind, c.xiShu, c.initNum, skill.get(), *control);
+    EXPECT_EQ(taker->battleRoleVo->hp, 5000 + c.healed) << c.name;
+  }
+}
+
 TEST_F(SettlementEffectsTest, AFullTargetsOverflowBecomesAShield) {
   struct Case {
     const char* name;

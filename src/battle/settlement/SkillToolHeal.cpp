@@ -62,8 +62,10 @@ void SkillTool::TreatSettlement(BaseActive* t_attack, BaseActive* t_target, int3
   if (duty == kDutyHealer) d += healer.GetAttributeValue(AttributeDefine::Heal_Up);
   if (duty == kDutyTank) d += target.GetAttributeValue(AttributeDefine::BeHeal_Up);
   if (JudgeLv(fromVo) == 5) {
-    if (recType == 1) xiShu += Sum(healer, kUltimateXiShu);
-    d += Sum(healer, kUltimateHeal);
+    if (recType == 1) {
+      xiShu += Sum(healer, kUltimateXiShu);
+      d += Sum(healer, kUltimateHeal);
+    }
     if (&healer == &target) d += Sum(healer, kSelfHeal);
     Each(healer, kUltimateRaceHeal, [&](const BeiDongVo& p) {
       if (tvo.zhongzu == Round32(p.Parm(0))) d += p.Parm(0);
