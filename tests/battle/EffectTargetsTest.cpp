@@ -165,15 +165,29 @@ TEST_F(HitPassivesTest, AnUltimatesBuffByTargetsIsOneBuffOfAsManyLayers) {
 }
 
 TEST_F(HitPassivesTest, AHitHealOfTheCasterIsTracedAndScaledByTheTargets) {
+  struct Case {
+    const char* find;
+    int64_t maxHp;
+    size_t targets;
+    int64_t amount;
+  };
+  // targets × trunc(5 × maximum) / 100, multiplied before it is divided: 3 × 50035 / 100.
+  const Case cases[] = {
+      {"1|0|100|0", 10000, 1, 500},
+      {"15|0|2|0", 10000, 2, 1000},
+      {"4|0|0|0", 10007, 3, 1501},
+  };
   AddPassive(caster(), P::DaZhaoMingZhongHuiPfbHp, {5});
-  caster().initHp = 10000;
   centre()->surplusFrame = 1700;
-  control->trace().Clear();
-  ASSERT_EQ(Hit("1|0|100|0", 5, {}, true).size(), 1u);
-  by[7]->stateVo->SetYinShenState(false);
-  ASSERT_EQ(Hit("1|0|100|0", 5, {}, true).size(), 2u);
-  EXPECT_EQ(heals, (std::vector<Heal>{{1, 2, 100, 500}, {1, 2, 100, 1000}}));
-  EXPECT_EQ(control->logData(), "1700 guDingZhiLiao:500\n1700 guDingZhiLiao:1000\n");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.find);
+    heals.clear();
+    control->trace().Clear();
+    caster().initHp = c.maxHp;
+    ASSERT_EQ(Hit(c.find, 5, {}, true).size(), c.targets);
+    EXPECT_EQ(heals, (std::vector<Heal>{{1, 2, 100, c.amount}}));
+    EXPECT_EQ(control->logData(), "1700 guDingZhiLiao:" + std::to_string(c.amount) + "\n");
+  }
 }
 
 TEST_F(HitPassivesTest, ReactionsPerTargetRunForEveryEntryOnEveryTarget) {
