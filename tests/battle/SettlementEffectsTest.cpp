@@ -66,6 +66,7 @@ class SettlementEffectsTest : public BattleTest {
   void TearDown() override {
     VEYRUN_HOTFIX_FILL(&BattleModel::SaveOnHitBattleInfo, nullptr);
     VEYRUN_HOTFIX_FILL(&ActiveBuffComponent::AddBuffUnitToActor, nullptr);
+    VEYRUN_HOTFIX_FILL(&SkillTool::TreatSettlement, nullptr);
     BattleTest::TearDown();
   }
   std::shared_ptr<ProbeFighter> Make(const FighterSpec& spec) {
@@ -88,6 +89,31 @@ class SettlementEffectsTest : public BattleTest {
     return n;
   }
   size_t Draws() const { return Count("fun:AddBuffUnitToActor"); }
+  // A working buff of that row on `on`, placed by `from`, that no immunity refuses.
+  void Hold(BaseActive& on, StaticBuffVo row, double parm, BaseActive* from) {
+    SupBuffVo request;
+    request.from_actor = from;
+    request.endlifeFrme = 999;
+    request.eftGreen = 100;
+    request.parm = parm;
+    row.ifSurprise = true;
+    ASSERT_TRUE(on.activeBuff->AddBuffUnitToActor(row, request));
+  }
+  // Heals are recorded, not applied: healer, target, kind, coefficient and base amount.
+  struct Heal {
+    int32_t from, on, kind;
+    double xiShu;
+    int64_t initNum;
+    bool operator==(const Heal&) const = default;
+  };
+  void RecordHeals() {
+    VEYRUN_HOTFIX_FILL(&SkillTool::TreatSettlement, [this](BaseActive* from, BaseActive* on, int32_t kind,
+                                                           double xiShu, int64_t initNum, BattleSkillVo*,
+                                                           BattleControl&) {
+      heals.push_back({from->battleRoleVo->index, on->battleRoleVo->index, kind, xiShu, initNum});
+    });
+  }
+  std::vector<Heal> heals;
   void Add(BaseActive* on, double id, int32_t addNum, double chance = 100, BattleSkillVo* skill = nullptr) {
     SkillTool::TongYongAddBuff(giver.get(), on, id, 60, chance, 0, addNum, skill, *control);
   }
@@ -337,6 +363,28 @@ TEST_F(SettlementEffectsTest, StrikeBacksWalkByIndexWhileNestedSettlementsRefill
   VEYRUN_HOTFIX_FILL(&ActiveBuffComponent::GetBuffVoByType, nullptr);
   EXPECT_GT(refills, 2);
   EXPECT_GE(Count(" MainSkill id:0 dmgType30 "), 1u);
+}
+
+TEST_F(SettlementEffectsTest, LifeStealPassivesLookUpTheirBuffIdRoundedHalfToEven) {
+  // The attacker and its target both hold buff 900; 1073 heals 20 % of the hit, 1132 half of it.
+  Hold(*giver, BuffRow(900, 7, 1, 9), 0, giver.get());
+  Hold(*taker, BuffRow(900, 7, 1, 9), 0, giver.get());
+  struct Case {
+    double id;
+    bool found;
+  };
+  const Case cases[] = {{899.6, true}, {900.4, true}, {899.5, true}, {900.5, true}, {899.4, false}, {901.5, false}};
+  RecordHeals();
+  auto normal = BareSkill(10001);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    heals.clear();
+    giver->battleRoleVo->beiDongEfts.clear();
+    AddPassive(*giver->battleRoleVo, 1073, {c.id, 20});
+    AddPassive(*giver->battleRoleVo, 1132, {c.id, 50});
+    SkillTool::ExecuteWhenOneDmgEftEnd(normal.get(), giver.get(), taker.get(), 7, 1000, *control);
+    EXPECT_EQ(heals, c.found ? (std::vector<Heal>{{1, 1, 3, 20, 1000}, {1, 1, 2, 0, 500}}) : std::vector<Heal>{});
+  }
 }
 
 TEST_F(SettlementEffectsTest, MainSkillDamage) {

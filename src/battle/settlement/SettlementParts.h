@@ -37,6 +37,7 @@ inline const BeiDongVo* First(const BaseActive& actor, int32_t code) { return ac
 // buff t on X: the summed strength of X's working buffs of type t.
 inline double Buff(const BaseActive& actor, int32_t type) { return actor.activeBuff->GetBuffEftParmByType(type); }
 inline bool HasBuffType(const BaseActive& actor, int32_t type) { return actor.activeBuff->GetIfHaveByBuffType(type); }
+// X has buff id (int)id; a rule that rounds its parameter passes the rounded id.
 bool HasBuffId(const BaseActive& actor, double id);
 // The id of the skill's row; 0 without one.
 int32_t SkillId(const BattleSkillVo* skill);

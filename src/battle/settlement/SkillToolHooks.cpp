@@ -119,11 +119,11 @@ void SkillTool::ExecuteWhenOneDmgEftEnd(BattleSkillVo* skillVo, BaseActive* atta
       }
     }
     Each(atk, 1073, [&](const BeiDongVo& p) {
-      if (Settlement::HasBuffId(atk, p.Parm(0)))
+      if (Settlement::HasBuffId(atk, Round32(p.Parm(0))))
         TreatSettlement(&atk, &atk, 3, p.Parm(1), endDmg, skillVo, battleControl);
     });
     if (lv == 1 || lv == 5) {
-      if (const BeiDongVo* p = First(atk, 1132); p && Settlement::HasBuffId(tgt, p->Parm(0)))
+      if (const BeiDongVo* p = First(atk, 1132); p && Settlement::HasBuffId(tgt, Round32(p->Parm(0))))
         TreatSettlement(&atk, &atk, 2, 0, Div(WrapMul(endDmg, static_cast<int64_t>(Round32(p->Parm(1)))), int64_t{100}),
                         skillVo, battleControl);
     }
