@@ -4,7 +4,9 @@
 #include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "base/HotFix.h"
@@ -105,6 +107,9 @@ class SettlementEffectsTest : public BattleTest {
     double xiShu;
     int64_t initNum;
     bool operator==(const Heal&) const = default;
+    friend void PrintTo(const Heal& h, std::ostream* os) {
+      *os << "{" << h.from << "→" << h.on << " kind " << h.kind << " " << h.xiShu << " of " << h.initNum << "}";
+    }
   };
   void RecordHeals() {
     VEYRUN_HOTFIX_FILL(&SkillTool::TreatSettlement, [this](BaseActive* from, BaseActive* on, int32_t kind,
@@ -337,18 +342,9 @@ TEST_F(SettlementEffectsTest, AKillGivesAndDrainsAngerByTheKillersRace) {
   EXPECT_EQ(enemy->battleRoleVo->nuqi, 96);
 }
 
-TEST_F(SettlementEffectsTest, StrikeBacksWalkByIndexWhileNestedSettlementsRefillTheList) {
-  for (int32_t i = 0; i < 3; ++i) {
-    SupBuffVo request;
-    request.from_actor = taker.get();
-    request.endlifeFrme = 999;
-    request.eftGreen = 100;
-    request.parm = 50;
-    // The charm makes every attribute query refill the list.
-    StaticBuffVo row = BuffRow(230 + i, i == 2 ? 36 : 23, 1, 9);
-    row.ifSurprise = true;
-    ASSERT_TRUE(taker->activeBuff->AddBuffUnitToActor(row, request));
-  }
+TEST_F(SettlementEffectsTest, EveryStrikeBackBuffStrikesWhileNestedSettlementsRefillTheList) {
+  // Two reflections, and a charm that makes every attribute query of the striker refill its list.
+  for (int32_t i = 0; i < 3; ++i) Hold(*taker, BuffRow(230 + i, i == 2 ? 36 : 23, 1, 9), 50, taker.get());
   int refills = 0;
   VEYRUN_HOTFIX_FILL(&ActiveBuffComponent::GetBuffVoByType,
                      [&](ActiveBuffComponent* self, int32_t type) -> const ActiveBuffComponent::BuffList& {
@@ -362,7 +358,21 @@ TEST_F(SettlementEffectsTest, StrikeBacksWalkByIndexWhileNestedSettlementsRefill
   SkillTool::ExecuteWhenOneDmgEftEnd(nullptr, giver.get(), taker.get(), 7, 100, *control);
   VEYRUN_HOTFIX_FILL(&ActiveBuffComponent::GetBuffVoByType, nullptr);
   EXPECT_GT(refills, 2);
-  EXPECT_GE(Count(" MainSkill id:0 dmgType30 "), 1u);
+  EXPECT_EQ(Count(" MainSkill id:0 dmgType30 "), 2u);
+}
+
+TEST_F(SettlementEffectsTest, EveryLifeStealBuffHealsWhileNestedSettlementsRefillTheList) {
+  for (auto [id, type, parm] : {std::tuple{170, 17, 10.0}, {171, 17, 30.0}, {172, 112, 5.0}, {173, 112, 7.0}})
+    Hold(*giver, BuffRow(id, type, 1, 9), parm, giver.get());
+  // Each heal queries the healer's buffs by type again, as a shield's own attack would.
+  VEYRUN_HOTFIX_FILL(&SkillTool::TreatSettlement, [this](BaseActive* from, BaseActive* on, int32_t kind, double xiShu,
+                                                         int64_t initNum, BattleSkillVo*, BattleControl&) {
+    heals.push_back({from->battleRoleVo->index, on->battleRoleVo->index, kind, xiShu, initNum});
+    from->activeBuff->GetBuffVoByType(36);
+  });
+  auto normal = BareSkill(10001);
+  SkillTool::ExecuteWhenOneDmgEftEnd(normal.get(), giver.get(), taker.get(), 7, 1000, *control);
+  EXPECT_EQ(heals, (std::vector<Heal>{{1, 1, 3, 10, 1000}, {1, 1, 3, 30, 1000}, {1, 1, 3, 5, 1000}, {1, 1, 3, 7, 1000}}));
 }
 
 TEST_F(SettlementEffectsTest, LifeStealPassivesLookUpTheirBuffIdRoundedHalfToEven) {

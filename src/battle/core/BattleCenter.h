@@ -20,6 +20,7 @@ class BattleControl;
 class BattleRoleInfo;
 class BattleRoleVo;
 class AttributeVo;
+class BuffVo;
 class KuiLeiVo;
 struct StaticZhaoHuanVo;
 
@@ -134,6 +135,10 @@ class BattleCenter {
   // Buff ids whose row has an add type outside 0 to 2, each logged once per battle.
   std::set<int32_t> badBuffAddTypes;
   mutable bool toughnessMissLogged = false;
+  // Copies of by-type buff lists, one per settlement walk in progress (the settlement's
+  // BuffWalk); kept, so that a warm walk allocates nothing.
+  std::vector<std::unique_ptr<std::vector<std::shared_ptr<BuffVo>>>> buffWalks;
+  size_t buffWalksInUse = 0;
   // Faults of table rows (table and fault, row id) already logged in this battle.
   std::set<std::pair<std::string, int32_t>> loggedRowFaults;
 

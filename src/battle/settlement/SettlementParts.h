@@ -42,6 +42,22 @@ bool HasBuffId(const BaseActive& actor, double id);
 // The id of the skill's row; 0 without one.
 int32_t SkillId(const BattleSkillVo* skill);
 
+// The working buffs of one type on a fighter, copied out of its one scratch list: nested
+// settlements may query the same fighter again while the copy is walked, and the walk still
+// takes every buff the first query gave. The copies come from the battle's pool.
+class BuffWalk {
+ public:
+  BuffWalk(BattleControl& control, BaseActive& actor, int32_t type);
+  ~BuffWalk();
+  BuffWalk(const BuffWalk&) = delete;
+  BuffWalk& operator=(const BuffWalk&) = delete;
+  const ActiveBuffComponent::BuffList& list() const { return *list_; }
+
+ private:
+  BattleCenter& centre_;
+  ActiveBuffComponent::BuffList* list_;
+};
+
 inline double HaloParm(const HaloVo& halo, size_t i) { return BeiDongVo::ParmOf(halo.eftParms.get(), i, halo.eftType); }
 
 // One statistic of a settled hit or heal for the record credited, in the battle's model (a bare
