@@ -122,7 +122,8 @@ void SkillTakeEffect::MakeGetEftTargets() {
     case S::EftTarget_AcotrRoundEenmy:
     case S::EftTarget_AcotrRoundPartner:
       if (!key) return;
-      if (TruncParm(0) == 1) {
+      // p0 itself, not its truncation: 1.5 takes the area around the key actor.
+      if (Parm(0) == 1) {
         if (key->battleRoleVo->now_camp == camp && (!visibleOnly || Visible(key))) allTargets.push_back(key);
         return;
       }
