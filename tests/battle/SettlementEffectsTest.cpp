@@ -112,9 +112,8 @@ class SettlementEffectsTest : public BattleTest {
     }
   };
   void RecordHeals() {
-    VEYRUN_HOTFIX_FILL(&SkillTool::TreatSettlement, [this](BaseActive* from, BaseActive* on, int32_t kind,
-                                                           double xiShu, int64_t initNum, BattleSkillVo*,
-                                                           BattleControl&) {
+    VEYRUN_HOTFIX_FILL(&SkillTool::TreatSettlement, [this](BaseActive* from, BaseActive* on, int32_t kind, double xiShu,
+                                                           int64_t initNum, BattleSkillVo*, BattleControl&) {
       heals.push_back({from->battleRoleVo->index, on->battleRoleVo->index, kind, xiShu, initNum});
     });
   }
@@ -372,7 +371,8 @@ TEST_F(SettlementEffectsTest, EveryLifeStealBuffHealsWhileNestedSettlementsRefil
   });
   auto normal = BareSkill(10001);
   SkillTool::ExecuteWhenOneDmgEftEnd(normal.get(), giver.get(), taker.get(), 7, 1000, *control);
-  EXPECT_EQ(heals, (std::vector<Heal>{{1, 1, 3, 10, 1000}, {1, 1, 3, 30, 1000}, {1, 1, 3, 5, 1000}, {1, 1, 3, 7, 1000}}));
+  EXPECT_EQ(heals,
+            (std::vector<Heal>{{1, 1, 3, 10, 1000}, {1, 1, 3, 30, 1000}, {1, 1, 3, 5, 1000}, {1, 1, 3, 7, 1000}}));
 }
 
 TEST_F(SettlementEffectsTest, LifeStealPassivesLookUpTheirBuffIdRoundedHalfToEven) {
