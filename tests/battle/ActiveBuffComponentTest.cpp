@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -234,6 +235,16 @@ TEST_F(ActiveBuffComponentTest, TheOrdinaryShieldsAreWalkedEvenWhenThePurpleOnes
     EXPECT_EQ(Buffs().nowShield, c.ordinary < 0 ? 0 : c.ordinary);
     EXPECT_EQ(Buffs().buffList[0]->ifWorking, c.ordinary > 0);
   }
+  // Strengths past the 64-bit range wrap: after −(2^63 − 1) the hit is −2^63 + 9, which a shield
+  // of 100 takes, left at 100 − (−2^63 + 9).
+  Reset();
+  Add(BuffRow(1000, 60), source.get(), nullptr, 0);
+  Add(BuffRow(1002, 60), source.get(), nullptr, 100);
+  Buffs().buffList[0]->remberNowShield = -std::numeric_limits<int64_t>::max();
+  Buffs().UpdateALlShieldWhenBuffNumChange();
+  EXPECT_EQ(Buffs().WhenWhileBeDamage(10, 0), 0);
+  EXPECT_EQ(holder->stateVo->tempLoseHuDun, 10);
+  EXPECT_EQ(Buffs().buffList[1]->remberNowShield, std::numeric_limits<int64_t>::min() + 91);
 }
 
 TEST_F(ActiveBuffComponentTest, AMagicShieldLetsAPhysicalHitThrough) {

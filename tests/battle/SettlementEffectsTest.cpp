@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <string>
@@ -286,6 +287,20 @@ TEST_F(SettlementEffectsTest, AFullTargetsOverflowBecomesAShield) {
     EXPECT_EQ(shields, c.shields) << c.name;
     EXPECT_EQ(taker->activeBuff->nowShield, c.nowShield) << c.name << ": p3 % of the 800 that overflowed";
   }
+}
+
+TEST_F(SettlementEffectsTest, AnOverflowPastTheIntegerRangeWrapsBeforeItBecomesAShield) {
+  AddPassive(*giver->battleRoleVo, 1092, {102, 60, 100, 50});
+  std::vector<double> strengths;
+  VEYRUN_HOTFIX_FILL(&SkillTool::TongYongAddBuff,
+                     [&](BaseActive*, BaseActive*, double, double, double, double xiShu, int32_t, BattleSkillVo*,
+                         BattleControl&) { strengths.push_back(xiShu); });
+  // (2^63 − 1) − (−1) wraps to −2^63; 50 % of it saturates to −2^63 before / 100.
+  SkillTool::WhenZhiLiaoJieShuShiYiChu(giver.get(), taker.get(), std::numeric_limits<int64_t>::max(), -1, nullptr,
+                                       *control);
+  SkillTool::WhenZhiLiaoJieShuShiYiChu(giver.get(), taker.get(), 800, 0, nullptr, *control);
+  VEYRUN_HOTFIX_FILL(&SkillTool::TongYongAddBuff, nullptr);
+  EXPECT_EQ(strengths, (std::vector<double>{static_cast<double>(std::numeric_limits<int64_t>::min() / 100), 400}));
 }
 
 TEST_F(SettlementEffectsTest, DamageRecordsCreditTheOwnerAndCountOneKill) {

@@ -104,7 +104,7 @@ void SkillTool::WhenZhiLiaoJieShuShiYiChu(BaseActive* initiAtor, BaseActive* tar
   VEYRUN_HOTFIX(&SkillTool::WhenZhiLiaoJieShuShiYiChu, initiAtor, target, endRecValue, trueZhiLiaoZhi, fromVo,
                 battleControl);
   if (trueZhiLiaoZhi >= endRecValue) return;
-  const double overflow = static_cast<double>(endRecValue - trueZhiLiaoZhi);
+  const double overflow = static_cast<double>(WrapSub(endRecValue, trueZhiLiaoZhi));
   const auto shield = [&](const BeiDongVo* p) {
     if (!p) return;
     const double xiShu = static_cast<double>(Div(BattleMath::ToInt64(p->Parm(3) * overflow), int64_t{100}));
