@@ -120,6 +120,39 @@ TEST_F(DamageBracketsTest, TheCommonBracket) {
   }
 }
 
+TEST_F(DamageBracketsTest, AnUltimatesBonusesAreTracedAfterEachGroupCutToAnInteger) {
+  Field(1, -1);  // the attacker is the one beast of its camp
+  control->trace().SetMode(BattleTraceMode::Text);
+  BattleRoleVo& a = *attacker->battleRoleVo;
+  AddPassive(a, P::UpDmgPer_ByShouRenYouJun, {5});        // × 1 beast: 105
+  AddPassive(a, P::AddExcZengShangMeiXuLiYiMiao, {2.5});  // × 3 charged seconds: 112.5
+  AddPassive(a, P::InitCDAddExcDmgWhenKillTag, {7});      // armed
+  AddPassive(a, P::DaZhaoZengShangHuoZengZhiLiao, {3});   // 122.5
+  AddPassive(a, P::ZengShangByDaZhaoCeng, {4});           // × 2 hits: 130.5
+  AddPassive(a, P::LongWangLianJiZengShang, {1.5});       // × 3: 135
+  for (int32_t id : {50001, 20001}) {
+    SCOPED_TRACE(id);
+    skill = BareSkill(id);
+    skill->tempEft_actorCamp = 1;
+    skill->tempXuLi = 90;
+    skill->BoolHds1013 = true;
+    skill->nowUnitHadTakeTime = 2;
+    skill->longWangLianJi = 3;
+    control->trace().Clear();
+    const int32_t t = T(2);
+    const std::string line = std::to_string(centre()->surplusFrame) +
+                             " putData0:100 putData1:105 putData2:112 putData3:122 putData4:130 putData5:135\n";
+    if (id == 50001) {
+      EXPECT_EQ(t, 135);
+      EXPECT_EQ(control->logData(), line);
+      EXPECT_FALSE(skill->BoolHds1013) << "the kill bonus is used";
+    } else {
+      EXPECT_EQ(t, 100);
+      EXPECT_EQ(control->logData(), "");
+    }
+  }
+}
+
 TEST_F(DamageBracketsTest, TheReductionPassiveDrawsOnlyForDirectHitsAndArmsTheCounterStrike) {
   control->trace().SetMode(BattleTraceMode::Text);
   struct Case {
