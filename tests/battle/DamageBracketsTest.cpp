@@ -194,22 +194,54 @@ TEST_F(DamageBracketsTest, TheRaceBracket) {
     int32_t attackerRace, targetRace;
     int32_t expected;
   };
-  // Target buff 27 of 30 and a same-camp halo 2002 of 10.
+  // Target buff 27 of 30 and same-camp halos 2002 and 2005 of 10; an enemy's halos count never.
   const Case cases[] = {
-      {"undead against a human: 100 + 30, halo twice", 2, 0, 150},
-      {"beast against a human: halo once, no buff 27", 1, 0, 110},
+      {"undead against a human: 100 + 30, 2002 twice", 2, 0, 150},
+      {"beast against a human: 2002 once, no buff 27", 1, 0, 110},
       {"undead against a beast: buff 27 only", 2, 1, 130},
       {"human against a beast", 0, 1, 100},
+      {"human against the undead: 2005 twice", 0, 2, 120},
+      {"beast against the undead: 2005 once", 1, 2, 110},
+      {"demon against the undead: 2005 once", 3, 2, 110},
+      {"undead against the undead: buff 27 and 2005 once", 2, 2, 140},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Field(c.attackerRace, c.targetRace);
     HaloCentre& halos = UseHaloCentre();
-    halos.Add(P::UpDmgPerForFirToRenZu, attacker->battleRoleVo, {10});
     auto enemyOwner = std::make_shared<BattleRoleVo>();
     enemyOwner->now_camp = 2;
-    halos.Add(P::UpDmgPerForFirToRenZu, enemyOwner, {1000});
+    for (int32_t code : {P::UpDmgPerForFirToRenZu, P::XiLeDuiWangLingZengShang}) {
+      halos.Add(code, attacker->battleRoleVo, {10});
+      halos.Add(code, enemyOwner, {1000});
+    }
     Buffs(*target).Add(B::MoreDmgFromWangLing, 30);
+    EXPECT_EQ(Z(), c.expected);
+  }
+  // The attacker's race passives, each summed over its passives: 1008 against humans, 1039
+  // against the undead, 1046 against all but the undead and not for normal attacks.
+  struct Passives {
+    const char* name;
+    int32_t targetRace, skill;
+    int32_t expected;
+  };
+  const Passives byRace[] = {
+      {"a human target: 1008 and 1046", 0, 20001, 100 + 2 * 3 + 5},
+      {"a beast target: 1046", 1, 20001, 105},
+      {"an undead target: 1039", 2, 20001, 100 + 2 * 7},
+      {"a human target of a normal attack: 1008 only", 0, 10001, 106},
+      {"an undead target of a normal attack: 1039", 2, 10001, 114},
+  };
+  for (const Passives& c : byRace) {
+    SCOPED_TRACE(c.name);
+    Field(1, c.targetRace);
+    skill = BareSkill(c.skill);
+    for (int k = 0; k < 2; ++k) {
+      AddPassive(*attacker->battleRoleVo, P::ExcDmgToRenZuTagert, {3});
+      AddPassive(*attacker->battleRoleVo, P::DuiYiWangZuEWaiQuanZengShang, {7});
+    }
+    AddPassive(*attacker->battleRoleVo, P::MaiGeNiDuiFeiSILingZengShang, {5});
+    AddPassive(*target->battleRoleVo, P::ExcDmgToRenZuTagert, {40});  // the target's own count never
     EXPECT_EQ(Z(), c.expected);
   }
   // 1048 reads its one parameter as the race and the amount, on ultimates only.
