@@ -105,6 +105,42 @@ TEST_F(BattleSetUpTest, ABrokenSourceSetsNothingUp) {
   }
 }
 
+// The formation model answers an unknown index with a fresh empty formation; a set-up from a
+// stored formation refuses it rather than fight with no one.
+TEST_F(BattleSetUpTest, AFormationTheServerNeverSentSetsNothingUp) {
+  struct Case {
+    const char* name;
+    std::function<void()> setUp;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {"InitNoPfbHouTaiPVE", [&] { control->InitNoPfbHouTaiPVE(160, Template({2001}), 0); }, "formation 160"},
+      {"InitPVEVideo", [&] { control->InitPVEVideo(5, 77, Template({2001}), nullptr, nullptr); }, "formation 77"},
+      {"InitPVEJiCheng", [&] { control->InitPVEJiCheng(77, Template({2001}), 0, {}, nullptr, nullptr); },
+       "formation 77"},
+      {"InitPVEShenHuaBoss", [&] { control->InitPVEShenHuaBoss(77, 1, nullptr, nullptr); }, "formation 77"},
+      {"InitPVE", [&] { control->InitPVE(701, Template({2001}), nullptr, nullptr, 0); }, "formation 701"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    InitSetUp();
+    Engine::LogRecorder log;
+    c.setUp();
+    EXPECT_FALSE(control->ifWorking);
+    EXPECT_TRUE(centre()->GetAllActiveList().empty());
+    EXPECT_EQ(log.Count(std::string(c.logged) + " is not saved"), 1u);
+    EXPECT_EQ(log.Count(std::string(c.name) + " (type"), 1u);
+  }
+  // The model's own answer is unchanged: a new unsaved formation, never null.
+  const std::shared_ptr<BuZhenVo> fresh = models->buZhenModel->GetBuZhenVo(77);
+  ASSERT_NE(fresh, nullptr);
+  EXPECT_TRUE(fresh->poses.empty());
+  EXPECT_EQ(models->buZhenModel->GetSavedBuZhenVo(77), nullptr);
+  StoreFormation(5);
+  ASSERT_NE(models->buZhenModel->GetSavedBuZhenVo(5), nullptr);
+  EXPECT_EQ(models->buZhenModel->GetSavedBuZhenVo(5), models->buZhenModel->GetBuZhenVo(5));
+}
+
 TEST_F(BattleSetUpTest, ASetUpWhileABattleRunsDoesNothing) {
   control->InitPVE(1, Template({2002}), nullptr, nullptr, 0);
   const size_t fighters = centre()->GetAllActiveList().size();
