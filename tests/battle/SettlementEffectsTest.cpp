@@ -199,7 +199,12 @@ TEST_F(SettlementEffectsTest, HealAmounts) {
     int64_t initNum;
     double bonus;  // buff 50 on the target
     int64_t healed;
+    int32_t skill = 0;  // the heal's skill, 0 for none
   };
+  // The giver's attack is 1000. For an ultimate's heal from the attack (kind 1) only, 1014 adds 10
+  // to the coefficient and 1028 20 to the heal percent.
+  AddPassive(*giver->battleRoleVo, 1014, {10});
+  AddPassive(*giver->battleRoleVo, 1028, {20});
   const Case cases[] = {
       {"kind 3", 3, 30, 1000, 0, 300},
       {"kind 3 at 125 %", 3, 30, 1000, 25, 375},
@@ -208,51 +213,25 @@ TEST_F(SettlementEffectsTest, HealAmounts) {
       {"kind 4 from the bar", 4, 10, 0, 0, 1000},
       {"rounds to 0", 3, 1, 10, 0, 0},
       {"an unknown kind", 9, 100, 1000, 0, 0},
+      {"kind 1 of an ultimate: 60 % of 1000 at 120 %", 1, 50, 0, 0, 720, 50001},
+      {"kind 1 of another skill", 1, 50, 0, 0, 500, 20001},
+      {"kind 3 of an ultimate", 3, 30, 1000, 0, 300, 50001},
+      {"kind 2 of an ultimate", 2, 0, 500, 0, 500, 50001},
+      {"kind 4 of an ultimate", 4, 10, 0, 0, 1000, 50001},
   };
   for (const Case& c : cases) {
     saved.clear();
     control->trace().Clear();
     taker->activeBuff->buffList.clear();
     taker->battleRoleVo->hp = 5000;
-    if (c.bonus != 0) {
-      SupBuffVo request;
-      request.from_actor = giver.get();
-      request.endlifeFrme = 999;
-      request.eftGreen = 100;
-      request.parm = c.bonus;
-      taker->activeBuff->AddBuffUnitToActor(BuffRow(50, 50, 1, 9), request);
-    }
-    SkillTool::TreatSettlement(giver.get(), taker.get(), c.kind, c.xiShu, c.initNum, nullptr, *control);
+    if (c.bonus != 0) Hold(*taker, BuffRow(50, 50, 1, 9), c.bonus, giver.get());
+    auto skill = c.skill ? BareSkill(c.skill) : nullptr;
+    SkillTool::TreatSettlement(giver.get(), taker.get(), c.kind, c.xiShu, c.initNum, skill.get(), *control);
     EXPECT_EQ(taker->battleRoleVo->hp, 5000 + c.healed) << c.name;
     EXPECT_EQ(Count("atk:1target:2value:"), c.healed > 0 ? 1u : 0u) << c.name;
     const std::vector<Saved> records =
         c.healed > 0 ? std::vector<Saved>{{1, 2, c.healed}, {1, 11, c.healed}} : std::vector<Saved>{};
     EXPECT_EQ(saved, records) << c.name;
-  }
-}
-
-TEST_F(SettlementEffectsTest, OnlyAnUltimatesHealFromTheAttackTakesItsCoefficientAndPercentPassives) {
-  // The giver's attack is 1000; 1014 adds 10 to the coefficient and 1028 20 to the heal percent.
-  AddPassive(*giver->battleRoleVo, 1014, {10});
-  AddPassive(*giver->battleRoleVo, 1028, {20});
-  struct Case {
-    const char* name;
-    int32_t skill, kind;
-    double xiShu;
-    int64_t initNum, healed;
-  };
-  const Case cases[] = {
-      {"kind 1 of an ultimate: 60 % of 1000 at 120 %", 50001, 1, 50, 0, 720},
-      {"kind 1 of another skill", 20001, 1, 50, 0, 500},
-      {"kind 3 of an ultimate", 50001, 3, 30, 1000, 300},
-      {"kind 2 of an ultimate", 50001, 2, 0, 500, 500},
-      {"kind 4 of an ultimate: 10 % of the bar", 50001, 4, 10, 0, 1000},
-  };
-  for (const Case& c : cases) {
-    taker->battleRoleVo->hp = 5000;
-    auto skill = BareSkill(c.skill);
-    SkillTool::TreatSettlement(giver.get(), taker.get(), c.kind, c.xiShu, c.initNum, skill.get(), *control);
-    EXPECT_EQ(taker->battleRoleVo->hp, 5000 + c.healed) << c.name;
   }
 }
 
