@@ -143,11 +143,17 @@ BuZhenVo* BuZhenModel::FindSaved(int32_t index) {
   return nullptr;
 }
 
-std::shared_ptr<BuZhenVo> BuZhenModel::GetBuZhenVo(int32_t index) {
-  VEYRUN_HOTFIX(&BuZhenModel::GetBuZhenVo, this, index);
+std::shared_ptr<BuZhenVo> BuZhenModel::GetSavedBuZhenVo(int32_t index) {
+  VEYRUN_HOTFIX(&BuZhenModel::GetSavedBuZhenVo, this, index);
   for (const auto& vo : buzhenVos) {
     if (vo->index == index) return vo;
   }
+  return nullptr;
+}
+
+std::shared_ptr<BuZhenVo> BuZhenModel::GetBuZhenVo(int32_t index) {
+  VEYRUN_HOTFIX(&BuZhenModel::GetBuZhenVo, this, index);
+  if (std::shared_ptr<BuZhenVo> saved = GetSavedBuZhenVo(index)) return saved;
   auto fresh = std::make_shared<BuZhenVo>();
   fresh->index = index;
   fresh->name = std::string(BuZhenVo::kDefaultName) + std::to_string(index);

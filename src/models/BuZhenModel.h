@@ -60,6 +60,8 @@ class BuZhenModel : public ModelBase {
   void GetDefaultMainIndex();
   // The saved formation, or a new unsaved record "新阵容<index>" (never null, never added).
   std::shared_ptr<BuZhenVo> GetBuZhenVo(int32_t index);
+  // The saved formation, or null when the server has sent none of that index.
+  std::shared_ptr<BuZhenVo> GetSavedBuZhenVo(int32_t index);
   std::shared_ptr<BuZhenVo> GetFirstBZVo();
   // True when A's positions and skill slots equal B's at the same places; B may hold more
   // positions. False when either is not saved.

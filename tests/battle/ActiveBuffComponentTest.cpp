@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -208,6 +209,42 @@ TEST_F(ActiveBuffComponentTest, ShieldsTakeHitsPurpleFirst) {
   EXPECT_EQ(Buffs().nowShield, 200);
   EXPECT_FALSE(Buffs().buffList[1]->ifWorking);
   EXPECT_NE(control->logData().find(" maxPurpleShield:300 nowPurpleShield:300\n"), std::string::npos);
+}
+
+TEST_F(ActiveBuffComponentTest, TheOrdinaryShieldsAreWalkedEvenWhenThePurpleOnesTookTheHit) {
+  struct Case {
+    const char* name;
+    double ordinary, purple;  // strengths: an ordinary shield of -300 or 500, a purple one
+    int64_t hit, through, used, purpleLeft;
+  };
+  // A shield of negative strength breaks on any walk over it and hands its strength back.
+  const Case cases[] = {
+      {"the purple shield takes it all, the negative one gives 300 back", -300, 3, 200, 300, -100, 100},
+      {"the purple shield breaks, the negative one adds to the rest", -300, 3, 400, 400, 0, 0},
+      {"no purple shield", -300, 0, 200, 500, -300, 0},
+      {"a positive shield after a purple one that took it all stays whole", 500, 3, 200, 0, 200, 100},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Reset();
+    Add(BuffRow(1000, 60), source.get(), nullptr, c.ordinary);
+    if (c.purple != 0) Add(BuffRow(1001, 71), source.get(), nullptr, c.purple);  // 10000 × 30 / 1000
+    EXPECT_EQ(Buffs().WhenWhileBeDamage(c.hit, 0), c.through);
+    EXPECT_EQ(holder->stateVo->tempLoseHuDun, c.used);
+    EXPECT_EQ(Buffs().nowPurpleShield, c.purpleLeft);
+    EXPECT_EQ(Buffs().nowShield, c.ordinary < 0 ? 0 : c.ordinary);
+    EXPECT_EQ(Buffs().buffList[0]->ifWorking, c.ordinary > 0);
+  }
+  // Strengths past the 64-bit range wrap: after −(2^63 − 1) the hit is −2^63 + 9, which a shield
+  // of 100 takes, left at 100 − (−2^63 + 9).
+  Reset();
+  Add(BuffRow(1000, 60), source.get(), nullptr, 0);
+  Add(BuffRow(1002, 60), source.get(), nullptr, 100);
+  Buffs().buffList[0]->remberNowShield = -std::numeric_limits<int64_t>::max();
+  Buffs().UpdateALlShieldWhenBuffNumChange();
+  EXPECT_EQ(Buffs().WhenWhileBeDamage(10, 0), 0);
+  EXPECT_EQ(holder->stateVo->tempLoseHuDun, 10);
+  EXPECT_EQ(Buffs().buffList[1]->remberNowShield, std::numeric_limits<int64_t>::min() + 91);
 }
 
 TEST_F(ActiveBuffComponentTest, AMagicShieldLetsAPhysicalHitThrough) {

@@ -3,14 +3,19 @@
 #include <cmath>
 #include <limits>
 
+#include "base/HotFix.h"
 #include "battle/BattleTestSupport.h"
+#include "battle/fighter/ActiveBuffComponent.h"
 #include "battle/fighter/ActorLogicDataVo.h"
 #include "battle/fighter/BattleSkillVo.h"
 #include "battle/fighter/BeiDongVo.h"
+#include "battle/fighter/BuffVo.h"
+#include "battle/fighter/SupBuffVo.h"
 #include "battle/services/BaseJudgerSkillCast.h"
 #include "battle/services/SkillServices.h"
 #include "battle/space/BatTool.h"
 #include "battle/space/BattleV2.h"
+#include "core/defines/BuffDefine.h"
 #include "core/defines/PasSkiEftDefine.h"
 #include "tables/SkillTables.h"
 
@@ -197,6 +202,7 @@ TEST_F(BaseActiveTest, StartHitPointsGrowWithUndeadFriendsAndHumanEnemiesOnlyWit
     const char* name;
     std::vector<std::vector<double>> parms;  // one passive each, the first one counts
     int64_t initHp, hp;
+    int64_t startInitHp = 1000;
   } cases[] = {
       // (10 × 2 undead friends + 5 × 1 human enemy) × 1000 = 25000, / 100.
       {"two parameters", {{10, 5}}, 1250, 1150},
@@ -206,6 +212,12 @@ TEST_F(BaseActiveTest, StartHitPointsGrowWithUndeadFriendsAndHumanEnemiesOnlyWit
       {"one parameter", {{10}}, 1000, 900},
       {"a first with one, a second with two", {{10}, {10, 5}}, 1000, 900},
       {"none", {}, 1000, 900},
+      // 25 × (2^63 − 101) saturates to 2^63 − 1 before / 100; the 64-bit sums wrap.
+      {"a sum past the 64-bit range wraps",
+       {{10, 5}},
+       std::numeric_limits<int64_t>::min() + 92233720368547657,
+       std::numeric_limits<int64_t>::min() + 92233720368547657,
+       std::numeric_limits<int64_t>::max() - 100},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -214,6 +226,7 @@ TEST_F(BaseActiveTest, StartHitPointsGrowWithUndeadFriendsAndHumanEnemiesOnlyWit
     AddFighter({2, 3, 100, 7})->battleRoleVo->zhongzu = 0;
     auto vo = Record({1, 4});
     vo->hp = 900;
+    vo->initHp = c.startInitHp;
     for (const std::vector<double>& p : c.parms)
       vo->beiDongEfts.push_back(Passive(PasSkiEftDefine::GetInitHpByFirEmyZhonZuTypeNum, p));
     Fighter f;
@@ -347,6 +360,67 @@ TEST_F(BaseActiveTest, ATargetAtTheViewRangeEdgeStaysAndOneBeyondIsChosenAgain) 
     } else {
       EXPECT_EQ(f->stateVo->targetEnemy, closer.get());
     }
+  }
+}
+
+// View range plus both bodies is a 32-bit sum of the rules' integers: past 2^31 − 1 it wraps.
+// The cell test squares it in 32 bits as well, so −2^31 + 200 reaches as far as 200 does.
+TEST_F(BaseActiveTest, AReachPastTheIntegerRangeWraps) {
+  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+  struct Case {
+    const char* name;
+    int32_t viewRange, body, state;
+    int chooses;
+  };
+  // The target is one cell (100 units) away.
+  const Case cases[] = {
+      {"in reach", 100, 0, StateDefine::NONE, 0},
+      {"out of reach", 99, 0, StateDefine::NONE, 1},
+      {"wrapped to -2^31 + 200", kMax, 201, StateDefine::NONE, 0},
+      {"wrapped to -2^31 + 50", kMax, 51, StateDefine::NONE, 1},
+      {"channelling, wrapped to -2^31 + 200", kMax, 201, StateDefine::USESKILL_CONTINUE, 0},
+      {"channelling, wrapped to -2^31 + 50", kMax, 51, StateDefine::USESKILL_CONTINUE, 1},
+  };
+  int chosen = 0;
+  VEYRUN_HOTFIX_FILL(&BaseActive::GetBestLockTargetEnemy, [&](BaseActive*, int64_t) { ++chosen; });
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    InitBattle();
+    Grid();
+    auto f = Add({1, 1, 100, 1, 2}, c.viewRange);
+    auto target = Add({2, 2, 100, 2, 2});
+    control->StartZhanDou(3);
+    f->excRadiu = c.body;
+    f->stateVo->targetEnemy = target.get();
+    f->stateVo->state = c.state;
+    f->endMoveFrame = 0;
+    chosen = 0;
+    if (c.state == StateDefine::USESKILL_CONTINUE)
+      f->UpdateFindDestinPosWhenYinDao(1);
+    else
+      f->UpdateFindDestinPos(1);
+    EXPECT_EQ(chosen, c.chooses);
+  }
+  VEYRUN_HOTFIX_FILL(&BaseActive::GetBestLockTargetEnemy, nullptr);
+
+  // A taunt's source is within a reach of 2^31 − 1, not within one that wrapped below 0: the
+  // fighter steps toward it.
+  for (int32_t body : {0, 1}) {
+    SCOPED_TRACE(body);
+    InitBattle();
+    Grid();
+    auto f = Add({1, 1, 100, 1, 2}, kMax);
+    auto source = Add({2, 2, 100, 3, 2});
+    control->StartZhanDou(3);
+    f->excRadiu = body;
+    SupBuffVo taunt;
+    taunt.from_actor = source.get();
+    taunt.endlifeFrme = 999;
+    f->activeBuff->buffList.push_back(std::make_shared<BuffVo>(Testing::BuffRow(250, BuffTypeDefine::ChaoFeng), taunt));
+    f->GetBestLockTargetEnemy(1);
+    EXPECT_EQ(f->stateVo->targetEnemy, source.get());
+    EXPECT_TRUE(f->stateVo->ifUseFindTargetPos);
+    EXPECT_EQ(f->stateVo->findTargetPos->y, body == 0 ? 1 : 2) << "its own cell, or the step toward the source";
   }
 }
 

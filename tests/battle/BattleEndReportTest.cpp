@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "base/EventCenter.h"
 #include "battle/BattleTestSupport.h"
 #include "battle/core/BattleEndReport.h"
@@ -64,13 +66,18 @@ TEST_F(BattleEndReportTest, BossDamageAndStageByBattleType) {
     int32_t progress;
     int64_t damage;
     int32_t stage;
+    int64_t secondBossLost = 0;  // a second boss, with this damage taken
   };
+  constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+  constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
   const Case cases[] = {
       {"boss ladder", BattleTypeDefine::WUXIANBOSS, 0, 1500000, 3},
       {"two-faced boss", BattleTypeDefine::SHUANGMIANBOSS, 0, 1500000, 3},
       {"abyss before its last stage", BattleTypeDefine::SHENYUAN, 9, 0, 1},
       {"abyss at its last stage", BattleTypeDefine::SHENYUAN, 10, 1500000, 1},
       {"an ordinary battle", 1, 10, 0, 1},
+      // 1500000 + 2^63 − 1 wraps to −2^63 + 1499999.
+      {"two bosses: a 64-bit sum that wraps", BattleTypeDefine::WUXIANBOSS, 0, kMin + 1499999, 3, kMax},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -84,6 +91,12 @@ TEST_F(BattleEndReportTest, BossDamageAndStageByBattleType) {
     boss->battleRoleVo->hadLoseBossGuan = 2;
     auto minion = AddFighter({2, 3, 100, 6});
     minion->battleRoleVo->allloseHp = 999;
+    if (c.secondBossLost != 0) {
+      auto second = AddFighter({2, 4, 100, 6, 1});
+      second->battleRoleVo->ifBoss = true;
+      second->battleRoleVo->allloseHp = c.secondBossLost;
+      second->battleRoleVo->hadLoseBossGuan = 2;
+    }
     control->StartZhanDou(5);
     centre()->BattleEndResult(2);
     ASSERT_EQ(endReports.size(), 1u);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 
 #include "base/EventCenter.h"
@@ -51,6 +52,7 @@ class BattleResultTest : public Testing::BattleTest {
 };
 
 TEST_F(BattleResultTest, Judgements) {
+  constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
   const Case cases[] = {
       {"both sides empty at the start", 1, false, 0, {0, 1}, {0, 1}, When::AtStart, 1},
       {"camp 1 empty at the start", 1, false, 0, {0, 1}, {1}, When::AtStart, 2},
@@ -72,6 +74,16 @@ TEST_F(BattleResultTest, Judgements) {
       {"pvp time-out: more hit points win", 1, true, 0, {2, 1, 600}, {2, 1, 500}, When::TimeOut, 1},
       {"pvp time-out: equal damage taken loses", 1, true, 0, {2, 0, 500, 250}, {2, 0, 500, 250}, When::TimeOut, 2},
       {"pvp time-out: the other side took more", 1, true, 0, {2, 0, 500, 100}, {2, 0, 500, 400}, When::TimeOut, 1},
+      // The sums are 64-bit and wrap: 2 × (2^63 − 1) is −2.
+      {"pvp time-out: hit points that wrap count less", 1, true, 0, {2, 0, kMax}, {2, 0, 1}, When::TimeOut, 2},
+      {"pvp time-out: damage taken that wraps counts less",
+       1,
+       true,
+       0,
+       {2, 0, 500, 0},
+       {2, 0, 500, kMax},
+       When::TimeOut,
+       2},
       {"an end with code 0 does nothing", 1, false, 0, {1}, {1}, When::EndZero, 0},
       {"the first end stands", 1, false, 0, {1}, {1}, When::EndTwice, 2},
   };

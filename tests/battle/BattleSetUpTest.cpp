@@ -42,7 +42,19 @@ namespace {
 
 using namespace Testing;
 
-using BattleSetUpTest = SetUpTest;
+class BattleSetUpTest : public SetUpTest {
+ protected:
+  // A set-up on a fresh controller that refuses: nothing added, no main player, `logged` once.
+  void ExpectRefused(const std::function<void()>& setUp, const std::string& logged) {
+    InitSetUp();
+    Engine::LogRecorder log;
+    setUp();
+    EXPECT_FALSE(control->ifWorking);
+    EXPECT_TRUE(centre()->GetAllActiveList().empty());
+    EXPECT_EQ(centre()->campActor1, nullptr);
+    EXPECT_EQ(log.Count(logged), 1u);
+  }
+};
 
 TEST_F(BattleSetUpTest, EnemiesFirstThenTheFormationInCellOrder) {
   control->InitPVE(99, Template({2001, 2002, 2001}), nullptr, nullptr, 1100);
@@ -103,6 +115,40 @@ TEST_F(BattleSetUpTest, ABrokenSourceSetsNothingUp) {
     EXPECT_EQ(log.Count(c.logged), 1u) << c.name;
     EXPECT_EQ(log.Count("InitPVE (type 1)"), 1u) << c.name;
   }
+}
+
+// The formation model answers an unknown index with a fresh empty formation; a set-up from a
+// stored formation refuses it rather than fight with no one.
+TEST_F(BattleSetUpTest, AFormationTheServerNeverSentSetsNothingUp) {
+  struct Case {
+    const char* name;
+    std::function<void()> setUp;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {"background", [&] { control->InitNoPfbHouTaiPVE(160, Template({2001}), 0); },
+       "InitNoPfbHouTaiPVE (type 1): formation 160 is not saved"},
+      {"replay", [&] { control->InitPVEVideo(5, 77, Template({2001}), nullptr, nullptr); },
+       "InitPVEVideo (type 1): formation 77 is not saved"},
+      {"carried", [&] { control->InitPVEJiCheng(77, Template({2001}), 0, {}, nullptr, nullptr); },
+       "InitPVEJiCheng (type 1): formation 77 is not saved"},
+      {"multi-bar boss", [&] { control->InitPVEShenHuaBoss(77, 1, nullptr, nullptr); },
+       "InitPVEShenHuaBoss (type 1): formation 77 is not saved"},
+      {"second fight", [&] { control->InitPVE(701, Template({2001}), nullptr, nullptr, 0); },
+       "InitPVE (type 1): formation 701 is not saved"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ExpectRefused(c.setUp, c.logged);
+  }
+  // The model's own answer is unchanged: a new unsaved formation, never null.
+  const std::shared_ptr<BuZhenVo> fresh = models->buZhenModel->GetBuZhenVo(77);
+  ASSERT_NE(fresh, nullptr);
+  EXPECT_TRUE(fresh->poses.empty());
+  EXPECT_EQ(models->buZhenModel->GetSavedBuZhenVo(77), nullptr);
+  StoreFormation(5);
+  ASSERT_NE(models->buZhenModel->GetSavedBuZhenVo(5), nullptr);
+  EXPECT_EQ(models->buZhenModel->GetSavedBuZhenVo(5), models->buZhenModel->GetBuZhenVo(5));
 }
 
 TEST_F(BattleSetUpTest, ASetUpWhileABattleRunsDoesNothing) {
@@ -298,13 +344,7 @@ TEST_F(BattleSetUpTest, ABrokenRecordSetsNothingUp) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    InitSetUp();
-    Engine::LogRecorder log;
-    c.setUp();
-    EXPECT_FALSE(control->ifWorking);
-    EXPECT_TRUE(centre()->GetAllActiveList().empty());
-    EXPECT_EQ(centre()->campActor1, nullptr);
-    EXPECT_EQ(log.Count(c.logged), 1u);
+    ExpectRefused(c.setUp, c.logged);
   }
 }
 

@@ -120,6 +120,39 @@ TEST_F(DamageBracketsTest, TheCommonBracket) {
   }
 }
 
+TEST_F(DamageBracketsTest, AnUltimatesBonusesAreTracedAfterEachGroupCutToAnInteger) {
+  Field(1, -1);  // the attacker is the one beast of its camp
+  control->trace().SetMode(BattleTraceMode::Text);
+  BattleRoleVo& a = *attacker->battleRoleVo;
+  AddPassive(a, P::UpDmgPer_ByShouRenYouJun, {5});        // × 1 beast: 105
+  AddPassive(a, P::AddExcZengShangMeiXuLiYiMiao, {2.5});  // × 3 charged seconds: 112.5
+  AddPassive(a, P::InitCDAddExcDmgWhenKillTag, {7});      // armed
+  AddPassive(a, P::DaZhaoZengShangHuoZengZhiLiao, {3});   // 122.5
+  AddPassive(a, P::ZengShangByDaZhaoCeng, {4});           // × 2 hits: 130.5
+  AddPassive(a, P::LongWangLianJiZengShang, {1.5});       // × 3: 135
+  for (int32_t id : {50001, 20001}) {
+    SCOPED_TRACE(id);
+    skill = BareSkill(id);
+    skill->tempEft_actorCamp = 1;
+    skill->tempXuLi = 90;
+    skill->BoolHds1013 = true;
+    skill->nowUnitHadTakeTime = 2;
+    skill->longWangLianJi = 3;
+    control->trace().Clear();
+    const int32_t t = T(2);
+    const std::string line = std::to_string(centre()->surplusFrame) +
+                             " putData0:100 putData1:105 putData2:112 putData3:122 putData4:130 putData5:135\n";
+    if (id == 50001) {
+      EXPECT_EQ(t, 135);
+      EXPECT_EQ(control->logData(), line);
+      EXPECT_FALSE(skill->BoolHds1013) << "the kill bonus is used";
+    } else {
+      EXPECT_EQ(t, 100);
+      EXPECT_EQ(control->logData(), "");
+    }
+  }
+}
+
 TEST_F(DamageBracketsTest, TheReductionPassiveDrawsOnlyForDirectHitsAndArmsTheCounterStrike) {
   control->trace().SetMode(BattleTraceMode::Text);
   struct Case {
@@ -161,22 +194,54 @@ TEST_F(DamageBracketsTest, TheRaceBracket) {
     int32_t attackerRace, targetRace;
     int32_t expected;
   };
-  // Target buff 27 of 30 and a same-camp halo 2002 of 10.
+  // Target buff 27 of 30 and same-camp halos 2002 and 2005 of 10; an enemy's halos count never.
   const Case cases[] = {
-      {"undead against a human: 100 + 30, halo twice", 2, 0, 150},
-      {"beast against a human: halo once, no buff 27", 1, 0, 110},
+      {"undead against a human: 100 + 30, 2002 twice", 2, 0, 150},
+      {"beast against a human: 2002 once, no buff 27", 1, 0, 110},
       {"undead against a beast: buff 27 only", 2, 1, 130},
       {"human against a beast", 0, 1, 100},
+      {"human against the undead: 2005 twice", 0, 2, 120},
+      {"beast against the undead: 2005 once", 1, 2, 110},
+      {"demon against the undead: 2005 once", 3, 2, 110},
+      {"undead against the undead: buff 27 and 2005 once", 2, 2, 140},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Field(c.attackerRace, c.targetRace);
     HaloCentre& halos = UseHaloCentre();
-    halos.Add(P::UpDmgPerForFirToRenZu, attacker->battleRoleVo, {10});
     auto enemyOwner = std::make_shared<BattleRoleVo>();
     enemyOwner->now_camp = 2;
-    halos.Add(P::UpDmgPerForFirToRenZu, enemyOwner, {1000});
+    for (int32_t code : {P::UpDmgPerForFirToRenZu, P::XiLeDuiWangLingZengShang}) {
+      halos.Add(code, attacker->battleRoleVo, {10});
+      halos.Add(code, enemyOwner, {1000});
+    }
     Buffs(*target).Add(B::MoreDmgFromWangLing, 30);
+    EXPECT_EQ(Z(), c.expected);
+  }
+  // The attacker's race passives, each summed over its passives: 1008 against humans, 1039
+  // against the undead, 1046 against all but the undead and not for normal attacks.
+  struct Passives {
+    const char* name;
+    int32_t targetRace, skill;
+    int32_t expected;
+  };
+  const Passives byRace[] = {
+      {"a human target: 1008 and 1046", 0, 20001, 100 + 2 * 3 + 5},
+      {"a beast target: 1046", 1, 20001, 105},
+      {"an undead target: 1039", 2, 20001, 100 + 2 * 7},
+      {"a human target of a normal attack: 1008 only", 0, 10001, 106},
+      {"an undead target of a normal attack: 1039", 2, 10001, 114},
+  };
+  for (const Passives& c : byRace) {
+    SCOPED_TRACE(c.name);
+    Field(1, c.targetRace);
+    skill = BareSkill(c.skill);
+    for (int k = 0; k < 2; ++k) {
+      AddPassive(*attacker->battleRoleVo, P::ExcDmgToRenZuTagert, {3});
+      AddPassive(*attacker->battleRoleVo, P::DuiYiWangZuEWaiQuanZengShang, {7});
+    }
+    AddPassive(*attacker->battleRoleVo, P::MaiGeNiDuiFeiSILingZengShang, {5});
+    AddPassive(*target->battleRoleVo, P::ExcDmgToRenZuTagert, {40});  // the target's own count never
     EXPECT_EQ(Z(), c.expected);
   }
   // 1048 reads its one parameter as the race and the amount, on ultimates only.

@@ -77,22 +77,26 @@ TEST_F(EffectTargetsTest, EveryRuleOverTheField) {
     std::vector<int32_t> targets;
   };
   const Case cases[] = {
-      {"2|0|100", 5, {}},               // fewer than three parameters
-      {"1|1|0|0", 2, {}},               // the key target alone, but it is an ally
-      {"1|1|0|0", 5, {5}},              //
-      {"1|1|0|0", 7, {}},               // invisible
-      {"1|0|100|0", 5, {5}},            // around the key: 7 is within reach but invisible
-      {"2|0|150|0", 0, {5}},            // around the execution's point
-      {"9|0|2|0", 5, {5}},              // the invisible link is its own nearest from then on
-      {"10|0|2|0", 5, {5}},             //
-      {"4|0|0|0", 0, {5, 6, 8}},        // every visible enemy
-      {"1004|0|0|0", 0, {1, 2, 3, 4}},  // every ally, the invisible one too
-      {"1009|0|3|0", 2, {2, 1, 3}},     // a chain of three allies in all
-      {"1011|0|2|0", 0, {1, 3, 2}},     // the caster, then the two strongest allies
-      {"1017|0|0|0", 0, {1}},           //
-      {"15|0|0|0", 0, {}},              // none of the strongest enemies
-      {"15|0|2|0", 0, {5, 6}},          //
-      {"77|0|0|0", 5, {}},              // an unknown rule
+      {"2|0|100", 5, {}},                // fewer than three parameters
+      {"1|1|0|0", 2, {}},                // the key target alone, but it is an ally
+      {"1|1|0|0", 5, {5}},               //
+      {"1|1|0|0", 7, {}},                // invisible
+      {"1|0|100|0", 5, {5}},             // around the key: 7 is within reach but invisible
+      {"1|1.5|400|0", 5, {5, 6, 8}},     // p0 is not 1: around the key actor
+      {"1|0.99|400|0", 5, {5, 6, 8}},    //
+      {"1001|1|0|0", 2, {2}},            // the key ally alone
+      {"1001|1.5|150|0", 2, {1, 2, 4}},  // around the key ally, the invisible one too
+      {"2|0|150|0", 0, {5}},             // around the execution's point
+      {"9|0|2|0", 5, {5}},               // the invisible link is its own nearest from then on
+      {"10|0|2|0", 5, {5}},              //
+      {"4|0|0|0", 0, {5, 6, 8}},         // every visible enemy
+      {"1004|0|0|0", 0, {1, 2, 3, 4}},   // every ally, the invisible one too
+      {"1009|0|3|0", 2, {2, 1, 3}},      // a chain of three allies in all
+      {"1011|0|2|0", 0, {1, 3, 2}},      // the caster, then the two strongest allies
+      {"1017|0|0|0", 0, {1}},            //
+      {"15|0|0|0", 0, {}},               // none of the strongest enemies
+      {"15|0|2|0", 0, {5, 6}},           //
+      {"77|0|0|0", 5, {}},               // an unknown rule
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.find) + " key " + std::to_string(c.key));
@@ -165,15 +169,29 @@ TEST_F(HitPassivesTest, AnUltimatesBuffByTargetsIsOneBuffOfAsManyLayers) {
 }
 
 TEST_F(HitPassivesTest, AHitHealOfTheCasterIsTracedAndScaledByTheTargets) {
+  struct Case {
+    const char* find;
+    int64_t maxHp;
+    size_t targets;
+    int64_t amount;
+  };
+  // targets × trunc(5 × maximum) / 100, multiplied before it is divided: 3 × 50035 / 100.
+  const Case cases[] = {
+      {"1|0|100|0", 10000, 1, 500},
+      {"15|0|2|0", 10000, 2, 1000},
+      {"4|0|0|0", 10007, 3, 1501},
+  };
   AddPassive(caster(), P::DaZhaoMingZhongHuiPfbHp, {5});
-  caster().initHp = 10000;
   centre()->surplusFrame = 1700;
-  control->trace().Clear();
-  ASSERT_EQ(Hit("1|0|100|0", 5, {}, true).size(), 1u);
-  by[7]->stateVo->SetYinShenState(false);
-  ASSERT_EQ(Hit("1|0|100|0", 5, {}, true).size(), 2u);
-  EXPECT_EQ(heals, (std::vector<Heal>{{1, 2, 100, 500}, {1, 2, 100, 1000}}));
-  EXPECT_EQ(control->logData(), "1700 guDingZhiLiao:500\n1700 guDingZhiLiao:1000\n");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.find);
+    heals.clear();
+    control->trace().Clear();
+    caster().initHp = c.maxHp;
+    ASSERT_EQ(Hit(c.find, 5, {}, true).size(), c.targets);
+    EXPECT_EQ(heals, (std::vector<Heal>{{1, 2, 100, c.amount}}));
+    EXPECT_EQ(control->logData(), "1700 guDingZhiLiao:" + std::to_string(c.amount) + "\n");
+  }
 }
 
 TEST_F(HitPassivesTest, ReactionsPerTargetRunForEveryEntryOnEveryTarget) {

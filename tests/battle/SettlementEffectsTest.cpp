@@ -3,8 +3,11 @@
 #include <array>
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
+#include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "base/HotFix.h"
@@ -66,6 +69,7 @@ class SettlementEffectsTest : public BattleTest {
   void TearDown() override {
     VEYRUN_HOTFIX_FILL(&BattleModel::SaveOnHitBattleInfo, nullptr);
     VEYRUN_HOTFIX_FILL(&ActiveBuffComponent::AddBuffUnitToActor, nullptr);
+    VEYRUN_HOTFIX_FILL(&SkillTool::TreatSettlement, nullptr);
     BattleTest::TearDown();
   }
   std::shared_ptr<ProbeFighter> Make(const FighterSpec& spec) {
@@ -88,6 +92,33 @@ class SettlementEffectsTest : public BattleTest {
     return n;
   }
   size_t Draws() const { return Count("fun:AddBuffUnitToActor"); }
+  // A working buff of that row on `on`, placed by `from`, that no immunity refuses.
+  void Hold(BaseActive& on, StaticBuffVo row, double parm, BaseActive* from) {
+    SupBuffVo request;
+    request.from_actor = from;
+    request.endlifeFrme = 999;
+    request.eftGreen = 100;
+    request.parm = parm;
+    row.ifSurprise = true;
+    ASSERT_TRUE(on.activeBuff->AddBuffUnitToActor(row, request));
+  }
+  // Heals are recorded, not applied: healer, target, kind, coefficient and base amount.
+  struct Heal {
+    int32_t from, on, kind;
+    double xiShu;
+    int64_t initNum;
+    bool operator==(const Heal&) const = default;
+    friend void PrintTo(const Heal& h, std::ostream* os) {
+      *os << "{" << h.from << "→" << h.on << " kind " << h.kind << " " << h.xiShu << " of " << h.initNum << "}";
+    }
+  };
+  void RecordHeals() {
+    VEYRUN_HOTFIX_FILL(&SkillTool::TreatSettlement, [this](BaseActive* from, BaseActive* on, int32_t kind, double xiShu,
+                                                           int64_t initNum, BattleSkillVo*, BattleControl&) {
+      heals.push_back({from->battleRoleVo->index, on->battleRoleVo->index, kind, xiShu, initNum});
+    });
+  }
+  std::vector<Heal> heals;
   void Add(BaseActive* on, double id, int32_t addNum, double chance = 100, BattleSkillVo* skill = nullptr) {
     SkillTool::TongYongAddBuff(giver.get(), on, id, 60, chance, 0, addNum, skill, *control);
   }
@@ -168,7 +199,12 @@ TEST_F(SettlementEffectsTest, HealAmounts) {
     int64_t initNum;
     double bonus;  // buff 50 on the target
     int64_t healed;
+    int32_t skill = 0;  // the heal's skill, 0 for none
   };
+  // The giver's attack is 1000. For an ultimate's heal from the attack (kind 1) only, 1014 adds 10
+  // to the coefficient and 1028 20 to the heal percent.
+  AddPassive(*giver->battleRoleVo, 1014, {10});
+  AddPassive(*giver->battleRoleVo, 1028, {20});
   const Case cases[] = {
       {"kind 3", 3, 30, 1000, 0, 300},
       {"kind 3 at 125 %", 3, 30, 1000, 25, 375},
@@ -177,21 +213,20 @@ TEST_F(SettlementEffectsTest, HealAmounts) {
       {"kind 4 from the bar", 4, 10, 0, 0, 1000},
       {"rounds to 0", 3, 1, 10, 0, 0},
       {"an unknown kind", 9, 100, 1000, 0, 0},
+      {"kind 1 of an ultimate: 60 % of 1000 at 120 %", 1, 50, 0, 0, 720, 50001},
+      {"kind 1 of another skill", 1, 50, 0, 0, 500, 20001},
+      {"kind 3 of an ultimate", 3, 30, 1000, 0, 300, 50001},
+      {"kind 2 of an ultimate", 2, 0, 500, 0, 500, 50001},
+      {"kind 4 of an ultimate", 4, 10, 0, 0, 1000, 50001},
   };
   for (const Case& c : cases) {
     saved.clear();
     control->trace().Clear();
     taker->activeBuff->buffList.clear();
     taker->battleRoleVo->hp = 5000;
-    if (c.bonus != 0) {
-      SupBuffVo request;
-      request.from_actor = giver.get();
-      request.endlifeFrme = 999;
-      request.eftGreen = 100;
-      request.parm = c.bonus;
-      taker->activeBuff->AddBuffUnitToActor(BuffRow(50, 50, 1, 9), request);
-    }
-    SkillTool::TreatSettlement(giver.get(), taker.get(), c.kind, c.xiShu, c.initNum, nullptr, *control);
+    if (c.bonus != 0) Hold(*taker, BuffRow(50, 50, 1, 9), c.bonus, giver.get());
+    auto skill = c.skill ? BareSkill(c.skill) : nullptr;
+    SkillTool::TreatSettlement(giver.get(), taker.get(), c.kind, c.xiShu, c.initNum, skill.get(), *control);
     EXPECT_EQ(taker->battleRoleVo->hp, 5000 + c.healed) << c.name;
     EXPECT_EQ(Count("atk:1target:2value:"), c.healed > 0 ? 1u : 0u) << c.name;
     const std::vector<Saved> records =
@@ -231,6 +266,20 @@ TEST_F(SettlementEffectsTest, AFullTargetsOverflowBecomesAShield) {
     EXPECT_EQ(shields, c.shields) << c.name;
     EXPECT_EQ(taker->activeBuff->nowShield, c.nowShield) << c.name << ": p3 % of the 800 that overflowed";
   }
+}
+
+TEST_F(SettlementEffectsTest, AnOverflowPastTheIntegerRangeWrapsBeforeItBecomesAShield) {
+  AddPassive(*giver->battleRoleVo, 1092, {102, 60, 100, 50});
+  std::vector<double> strengths;
+  VEYRUN_HOTFIX_FILL(&SkillTool::TongYongAddBuff,
+                     [&](BaseActive*, BaseActive*, double, double, double, double xiShu, int32_t, BattleSkillVo*,
+                         BattleControl&) { strengths.push_back(xiShu); });
+  // (2^63 − 1) − (−1) wraps to −2^63; 50 % of it saturates to −2^63 before / 100.
+  SkillTool::WhenZhiLiaoJieShuShiYiChu(giver.get(), taker.get(), std::numeric_limits<int64_t>::max(), -1, nullptr,
+                                       *control);
+  SkillTool::WhenZhiLiaoJieShuShiYiChu(giver.get(), taker.get(), 800, 0, nullptr, *control);
+  VEYRUN_HOTFIX_FILL(&SkillTool::TongYongAddBuff, nullptr);
+  EXPECT_EQ(strengths, (std::vector<double>{static_cast<double>(std::numeric_limits<int64_t>::min() / 100), 400}));
 }
 
 TEST_F(SettlementEffectsTest, DamageRecordsCreditTheOwnerAndCountOneKill) {
@@ -286,18 +335,9 @@ TEST_F(SettlementEffectsTest, AKillGivesAndDrainsAngerByTheKillersRace) {
   EXPECT_EQ(enemy->battleRoleVo->nuqi, 96);
 }
 
-TEST_F(SettlementEffectsTest, StrikeBacksWalkByIndexWhileNestedSettlementsRefillTheList) {
-  for (int32_t i = 0; i < 3; ++i) {
-    SupBuffVo request;
-    request.from_actor = taker.get();
-    request.endlifeFrme = 999;
-    request.eftGreen = 100;
-    request.parm = 50;
-    // The charm makes every attribute query refill the list.
-    StaticBuffVo row = BuffRow(230 + i, i == 2 ? 36 : 23, 1, 9);
-    row.ifSurprise = true;
-    ASSERT_TRUE(taker->activeBuff->AddBuffUnitToActor(row, request));
-  }
+TEST_F(SettlementEffectsTest, EveryStrikeBackBuffStrikesWhileNestedSettlementsRefillTheList) {
+  // Two reflections, and a charm that makes every attribute query of the striker refill its list.
+  for (int32_t i = 0; i < 3; ++i) Hold(*taker, BuffRow(230 + i, i == 2 ? 36 : 23, 1, 9), 50, taker.get());
   int refills = 0;
   VEYRUN_HOTFIX_FILL(&ActiveBuffComponent::GetBuffVoByType,
                      [&](ActiveBuffComponent* self, int32_t type) -> const ActiveBuffComponent::BuffList& {
@@ -311,7 +351,44 @@ TEST_F(SettlementEffectsTest, StrikeBacksWalkByIndexWhileNestedSettlementsRefill
   SkillTool::ExecuteWhenOneDmgEftEnd(nullptr, giver.get(), taker.get(), 7, 100, *control);
   VEYRUN_HOTFIX_FILL(&ActiveBuffComponent::GetBuffVoByType, nullptr);
   EXPECT_GT(refills, 2);
-  EXPECT_GE(Count(" MainSkill id:0 dmgType30 "), 1u);
+  EXPECT_EQ(Count(" MainSkill id:0 dmgType30 "), 2u);
+}
+
+TEST_F(SettlementEffectsTest, EveryLifeStealBuffHealsWhileNestedSettlementsRefillTheList) {
+  for (auto [id, type, parm] : {std::tuple{170, 17, 10.0}, {171, 17, 30.0}, {172, 112, 5.0}, {173, 112, 7.0}})
+    Hold(*giver, BuffRow(id, type, 1, 9), parm, giver.get());
+  // Each heal queries the healer's buffs by type again, as a shield's own attack would.
+  VEYRUN_HOTFIX_FILL(&SkillTool::TreatSettlement, [this](BaseActive* from, BaseActive* on, int32_t kind, double xiShu,
+                                                         int64_t initNum, BattleSkillVo*, BattleControl&) {
+    heals.push_back({from->battleRoleVo->index, on->battleRoleVo->index, kind, xiShu, initNum});
+    from->activeBuff->GetBuffVoByType(36);
+  });
+  auto normal = BareSkill(10001);
+  SkillTool::ExecuteWhenOneDmgEftEnd(normal.get(), giver.get(), taker.get(), 7, 1000, *control);
+  EXPECT_EQ(heals,
+            (std::vector<Heal>{{1, 1, 3, 10, 1000}, {1, 1, 3, 30, 1000}, {1, 1, 3, 5, 1000}, {1, 1, 3, 7, 1000}}));
+}
+
+TEST_F(SettlementEffectsTest, LifeStealPassivesLookUpTheirBuffIdRoundedHalfToEven) {
+  // The attacker and its target both hold buff 900; 1073 heals 20 % of the hit, 1132 half of it.
+  Hold(*giver, BuffRow(900, 7, 1, 9), 0, giver.get());
+  Hold(*taker, BuffRow(900, 7, 1, 9), 0, giver.get());
+  struct Case {
+    double id;
+    bool found;
+  };
+  const Case cases[] = {{899.6, true}, {900.4, true}, {899.5, true}, {900.5, true}, {899.4, false}, {901.5, false}};
+  RecordHeals();
+  auto normal = BareSkill(10001);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    heals.clear();
+    giver->battleRoleVo->beiDongEfts.clear();
+    AddPassive(*giver->battleRoleVo, 1073, {c.id, 20});
+    AddPassive(*giver->battleRoleVo, 1132, {c.id, 50});
+    SkillTool::ExecuteWhenOneDmgEftEnd(normal.get(), giver.get(), taker.get(), 7, 1000, *control);
+    EXPECT_EQ(heals, c.found ? (std::vector<Heal>{{1, 1, 3, 20, 1000}, {1, 1, 2, 0, 500}}) : std::vector<Heal>{});
+  }
 }
 
 TEST_F(SettlementEffectsTest, MainSkillDamage) {

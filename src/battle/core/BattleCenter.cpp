@@ -10,8 +10,8 @@
 #include "battle/fighter/BeiDongVo.h"
 #include "battle/fighter/KuiLeiVo.h"
 #include "battle/fighter/StateVo.h"
-#include "battle/services/IBattleFxCenter.h"
 #include "battle/services/BattleSkiUnitCenter.h"
+#include "battle/services/IBattleFxCenter.h"
 #include "core/defines/BattleDefine.h"
 #include "core/defines/GameEventTypeDefine.h"
 #include "core/defines/GlobalDefine.h"
@@ -373,6 +373,14 @@ void BattleCenter::ClearAllTagAboutThis(BaseActive* actor, bool ifYinShen) {
       remberDeadActor.erase(remberDeadActor.begin() + static_cast<ptrdiff_t>(k));
   }
   remberDeadActor.push_back(actor);
+}
+
+void LogRowFaultOnce(const BattleControl* control, std::string_view table, int32_t id, const std::string& what) {
+  BattleCenter* centre = control ? control->battleCenter.get() : nullptr;
+  std::string key(table);
+  key += what;
+  if (centre && !centre->loggedRowFaults.emplace(std::move(key), id).second) return;
+  Engine::Debug::LogError("battle: " + std::string(table) + " row " + std::to_string(id) + what);
 }
 
 }  // namespace Veyrun

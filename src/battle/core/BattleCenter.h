@@ -8,7 +8,9 @@
 #include <cstdint>
 #include <memory>
 #include <set>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Veyrun {
@@ -18,6 +20,7 @@ class BattleControl;
 class BattleRoleInfo;
 class BattleRoleVo;
 class AttributeVo;
+class BuffVo;
 class KuiLeiVo;
 struct StaticZhaoHuanVo;
 
@@ -132,6 +135,12 @@ class BattleCenter {
   // Buff ids whose row has an add type outside 0 to 2, each logged once per battle.
   std::set<int32_t> badBuffAddTypes;
   mutable bool toughnessMissLogged = false;
+  // Copies of by-type buff lists, one per settlement walk in progress (the settlement's
+  // BuffWalk); kept, so that a warm walk allocates nothing.
+  std::vector<std::unique_ptr<std::vector<std::shared_ptr<BuffVo>>>> buffWalks;
+  size_t buffWalksInUse = 0;
+  // Faults of table rows (table and fault, row id) already logged in this battle.
+  std::set<std::pair<std::string, int32_t>> loggedRowFaults;
 
  private:
   void TuJiStartAtGameFirst();
@@ -143,5 +152,10 @@ class BattleCenter {
   bool EveryEndWins() const;
   void LogBattleEnd() const;
 };
+
+// Logs "battle: <table> row <id><what>" the first time the battle of `control` meets that fault
+// of that row, and every time without a battle. A table fault shows once per battle, so what one
+// battle logs never depends on what ran before it in the process.
+void LogRowFaultOnce(const BattleControl* control, std::string_view table, int32_t id, const std::string& what);
 
 }  // namespace Veyrun

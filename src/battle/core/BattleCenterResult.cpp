@@ -7,6 +7,7 @@
 #include "base/HotFix.h"
 #include "battle/core/BattleCenter.h"
 #include "battle/core/BattleControl.h"
+#include "battle/core/BattleMath.h"
 #include "battle/core/BattleModel.h"
 #include "battle/fighter/BaseActive.h"
 #include "battle/fighter/BattleRoleVo.h"
@@ -111,7 +112,8 @@ void BattleCenter::ShiJianJieShuPanDuanShengFu() {
   for (const auto& actor : activeList) {
     const BattleRoleVo& vo = *actor->battleRoleVo;
     if (!vo.ifBuZhenHero) continue;
-    (vo.now_camp == 1 ? hpCamp1 : hpOther) += vo.hp;
+    int64_t& sum = vo.now_camp == 1 ? hpCamp1 : hpOther;
+    sum = BattleMath::WrapAdd(sum, vo.hp);
   }
   if (hpCamp1 != hpOther) {
     BattleEndResult(hpCamp1 > hpOther ? 1 : 2);
@@ -121,7 +123,8 @@ void BattleCenter::ShiJianJieShuPanDuanShengFu() {
   int64_t lostOther = 0;
   for (const auto& actor : activeList) {
     const BattleRoleVo& vo = *actor->battleRoleVo;
-    (vo.initCamp == 1 ? lostCamp1 : lostOther) += vo.allloseHp;
+    int64_t& sum = vo.initCamp == 1 ? lostCamp1 : lostOther;
+    sum = BattleMath::WrapAdd(sum, vo.allloseHp);
   }
   BattleEndResult(lostOther > lostCamp1 ? 1 : 2);
 }

@@ -7,6 +7,7 @@
 #include "base/TimeLine.h"
 #include "battle/core/BattleCenter.h"
 #include "battle/core/BattleEndReport.h"
+#include "battle/core/BattleMath.h"
 #include "battle/core/BattleModel.h"
 #include "battle/fighter/BaseActive.h"
 #include "battle/fighter/BattleRoleVo.h"
@@ -283,10 +284,10 @@ void BattleControl::MakeSendDataWhenBattleEnd(int32_t jieJuType, int64_t nowFram
       report.heros.push_back(MakeHeroBattleData(vo));
     } else if (vo.ifBoss) {
       if (abyssBoss) {
-        report.bossDamage += vo.allloseHp;
+        report.bossDamage = BattleMath::WrapAdd(report.bossDamage, vo.allloseHp);
       } else if (stagedBoss) {
         stage = vo.hadLoseBossGuan;
-        report.bossDamage += vo.allloseHp;
+        report.bossDamage = BattleMath::WrapAdd(report.bossDamage, vo.allloseHp);
       }
     }
     battleModel->SaveEndHpInitHpWhenXuZhanBatEnd(vo);

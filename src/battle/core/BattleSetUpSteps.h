@@ -44,7 +44,7 @@ bool BuildHeroes(BattleControl& control, const char* setUp, const BuZhenVo& f, i
 // Copies of a record side's fighters, each anger capped at its maximum when `capAnger`.
 bool CopyRecords(const BattleControl& control, const char* setUp, const BatVideoRoleVo& side, bool capAnger,
                  const BattleControl::ModelsByCell* models, std::vector<Built>& out);
-// The stored formation of that id, or null (logged).
+// The saved formation of that id, or null (logged) when the server sent none.
 std::shared_ptr<BuZhenVo> StoredFormation(const BattleControl& control, const char* setUp, int32_t buzhenId);
 
 // No boss yet; the battle grid and the centre reset, with the rules and the recorded main-skill uses.

@@ -1,8 +1,8 @@
 // The set-ups of template battles: the enemies of a battle template (or the multi-bar boss) in
 // camp 2, the player's formation or given heroes in camp 1 numbered after them, the main player,
 // and the start; sparring against another player's formation. Every record is built before
-// anything is added: a missing hero, template row or enemy row refuses the whole set-up (logged
-// with set-up, type and id) and the controller stays idle.
+// anything is added: a missing hero, template row, enemy row or saved formation refuses the whole
+// set-up (logged with set-up, type and id) and the controller stays idle.
 
 #include <algorithm>
 #include <string>
@@ -99,8 +99,14 @@ bool CopyRecords(const BattleControl& control, const char* setUp, const BatVideo
 
 std::shared_ptr<BuZhenVo> StoredFormation(const BattleControl& control, const char* setUp, int32_t buzhenId) {
   ModelSet* m = Models();
-  std::shared_ptr<BuZhenVo> f = m && m->buZhenModel ? m->buZhenModel->GetBuZhenVo(buzhenId) : nullptr;
-  if (!f) Refuse(control, setUp, "formation " + std::to_string(buzhenId));
+  if (!m || !m->buZhenModel) {
+    Refuse(control, setUp, "no formation model");
+    return nullptr;
+  }
+  // The model answers an unknown index with a fresh empty formation, which would fight with no
+  // one: a formation the server never sent is a missing source.
+  std::shared_ptr<BuZhenVo> f = m->buZhenModel->GetSavedBuZhenVo(buzhenId);
+  if (!f) Refuse(control, setUp, "formation " + std::to_string(buzhenId) + " is not saved");
   return f;
 }
 
@@ -173,7 +179,10 @@ void BattleControl::InitPVE(int32_t buzhenId, const StaticBattleEnemyVo& enemyVo
   BuZhenModel& formations = *m->buZhenModel;
   // The formation first, so that nothing is built for a set-up that cannot run.
   std::vector<Built> enemies, heroes;
-  if (buzhenId == 700 || buzhenId == 701) formations.InitTempBuZhen(buzhenId);
+  if (buzhenId == 700 || buzhenId == 701) {
+    if (!StoredFormation(*this, "InitPVE", buzhenId)) return;
+    formations.InitTempBuZhen(buzhenId);
+  }
   const std::shared_ptr<BuZhenVo> formation = formations.nowTempBuZhenVo;
   if (!formation) return Refuse(*this, "InitPVE", "no formation");
   if (buzhenId != -2) formation->AutcSort();

@@ -348,14 +348,15 @@ int64_t ActiveBuffComponent::WhenWhileBeDamage(int64_t dmg, int32_t wlMoFa) {
   state.tempLoseHuDun = 0;
   if (nowPurpleShield != 0 || nowShield != 0) {
     if (dmg >= 1) {
-      // Purple shields first, then the ordinary ones that fit the damage kind.
-      for (int pass = 0; pass < 2 && dmg > 0; ++pass) {
+      // Purple shields first, then the ordinary ones that fit the damage kind. The second walk
+      // runs also when the first took the whole hit: a negative shield still gives it back.
+      for (int pass = 0; pass < 2; ++pass) {
         for (size_t i = 0; i < buffList.size(); ++i) {
           BuffVo& b = *buffList[i];
           if (!b.ifWorking) continue;
           if (pass == 0 ? b.buffType != kPurpleShield : !ShieldFits(b.buffType, wlMoFa)) continue;
           if (dmg <= b.remberNowShield) {
-            b.remberNowShield -= dmg;
+            b.remberNowShield = BattleMath::WrapSub(b.remberNowShield, dmg);
             state.tempLoseHuDun = WrapAdd(state.tempLoseHuDun, dmg);
             dmg = 0;
             break;

@@ -99,8 +99,8 @@ void BaseActive::WhenActorCreateTakeSomeAtb() {
   const int64_t extra =
       BattleMath::ToInt64(std::nearbyint((p0 * ownUndead + p1 * enemyHumans) * static_cast<double>(record.initHp))) /
       100;
-  record.initHp += extra;
-  record.hp = std::min(record.initHp, record.hp + extra);
+  record.initHp = BattleMath::WrapAdd(record.initHp, extra);
+  record.hp = std::min(record.initHp, BattleMath::WrapAdd(record.hp, extra));
 }
 
 void BaseActive::CreatSkillJudeList(const std::shared_ptr<BattleRoleVo>& vo) {

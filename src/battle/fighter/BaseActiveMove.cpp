@@ -4,6 +4,7 @@
 #include "base/HotFix.h"
 #include "battle/core/BattleCenter.h"
 #include "battle/core/BattleControl.h"
+#include "battle/core/BattleMath.h"
 #include "battle/fighter/ActiveBuffComponent.h"
 #include "battle/fighter/ActorLogicDataVo.h"
 #include "battle/fighter/BaseActive.h"
@@ -31,6 +32,11 @@ bool SameCell(const BattleV2& a, const BattleV2& b) { return a.x == b.x && a.y =
 
 bool InAction(const BaseActive& actor) { return actor.stateVo->state <= StateDefine::TUJI; }
 
+// A range plus both bodies' extra radii: a 32-bit sum that wraps, as the rules' integers do.
+int32_t Reach(int32_t range, const BaseActive& a, const BaseActive& b) {
+  return BattleMath::WrapAdd(BattleMath::WrapAdd(range, a.excRadiu), b.excRadiu);
+}
+
 }  // namespace
 
 void BaseActive::GetBestLockTargetEnemy(int64_t nowFrame) {
@@ -46,8 +52,8 @@ void BaseActive::GetBestLockTargetEnemy(int64_t nowFrame) {
       taunt && taunt->from_actor) {
     BaseActive* source = taunt->from_actor;
     if (InAction(*source)) {
-      const double reach = static_cast<double>(record.viewRange) + excRadiu + source->excRadiu;
-      if (BatTool::GetChiDisByV2(*state.nowPosV2, *source->stateVo->nowPosV2) <= reach) {
+      if (BatTool::GetChiDisByV2(*state.nowPosV2, *source->stateVo->nowPosV2) <=
+          Reach(record.viewRange, *this, *source)) {
         state.targetEnemy = source;
         CopyInto(*state.findTargetPos, *state.nowPos);
         state.ifUseFindTargetPos = true;
@@ -154,7 +160,7 @@ void BaseActive::UpdateFindDestinPos(int64_t nowFrame) {
   BaseActive* target = state.targetEnemy;
   if (target && InAction(*target) &&
       !BatTool::GetIfGreatToTwoV2Int(*state.nowPos, *target->stateVo->nowPos,
-                                     battleRoleVo->viewRange + excRadiu + target->excRadiu)) {
+                                     Reach(battleRoleVo->viewRange, *this, *target))) {
     becomeIdle();
     return;
   }
@@ -243,7 +249,7 @@ void BaseActive::UpdateFindDestinPosWhenYinDao(int64_t nowFrame) {
   if (state.state != StateDefine::USESKILL_CONTINUE || endMoveFrame >= nowFrame) return;
   BaseActive* target = state.targetEnemy;
   if (!target || BatTool::GetIfGreatToTwoV2Int(*state.nowPos, *target->stateVo->nowPos,
-                                               battleRoleVo->viewRange + excRadiu + target->excRadiu)) {
+                                               Reach(battleRoleVo->viewRange, *this, *target))) {
     GetBestLockTargetEnemy(nowFrame);
   }
   if (!state.targetEnemy) return;
@@ -334,7 +340,7 @@ bool BaseActive::GetIfHaveFirendThisPos(int32_t dis) const {
        BatTool::GetEquipCampLifeHero(battleRoleVo->now_camp, true, battleControl->battleCenter->GetAllActiveList())) {
     if (friendActor->battleRoleVo->index == battleRoleVo->index) continue;
     if (!BatTool::GetIfGreatToTwoV2(*stateVo->nowPosV2, *friendActor->stateVo->nowPosV2,
-                                    dis + excRadiu + friendActor->excRadiu)) {
+                                    Reach(dis, *this, *friendActor))) {
       return true;
     }
   }

@@ -37,9 +37,26 @@ inline const BeiDongVo* First(const BaseActive& actor, int32_t code) { return ac
 // buff t on X: the summed strength of X's working buffs of type t.
 inline double Buff(const BaseActive& actor, int32_t type) { return actor.activeBuff->GetBuffEftParmByType(type); }
 inline bool HasBuffType(const BaseActive& actor, int32_t type) { return actor.activeBuff->GetIfHaveByBuffType(type); }
+// X has buff id (int)id; a rule that rounds its parameter passes the rounded id.
 bool HasBuffId(const BaseActive& actor, double id);
 // The id of the skill's row; 0 without one.
 int32_t SkillId(const BattleSkillVo* skill);
+
+// The working buffs of one type on a fighter, copied out of its one scratch list: nested
+// settlements may query the same fighter again while the copy is walked, and the walk still
+// takes every buff the first query gave. The copies come from the battle's pool.
+class BuffWalk {
+ public:
+  BuffWalk(BattleControl& control, BaseActive& actor, int32_t type);
+  ~BuffWalk();
+  BuffWalk(const BuffWalk&) = delete;
+  BuffWalk& operator=(const BuffWalk&) = delete;
+  const ActiveBuffComponent::BuffList& list() const { return *list_; }
+
+ private:
+  BattleCenter& centre_;
+  ActiveBuffComponent::BuffList* list_;
+};
 
 inline double HaloParm(const HaloVo& halo, size_t i) { return BeiDongVo::ParmOf(halo.eftParms.get(), i, halo.eftType); }
 

@@ -130,16 +130,27 @@ int32_t SkillTool::PuTongQuJianInBattle(BattleSkillVo* skillVo, BaseActive& atta
            [&](const BeiDongVo& p) { t += Min(p.Parm(0) * skillVo->quSanBuffNum, p.Parm(1)); });
       break;
     case 5: {
+      // The bracket before the ultimate's rules and after each group of them, for the trace.
+      int32_t put[6];
+      put[0] = ToInt32(t);
       t += Sum(attack, P::UpDmgPer_ByShouRenYouJun) *
            BatTool::GetEqualCampMouZuNum(skillVo->tempEft_actorCamp, 1, battleControl);
+      put[1] = ToInt32(t);
       t += Sum(attack, P::AddExcZengShangMeiXuLiYiMiao) * (skillVo->tempXuLi / 30);
+      put[2] = ToInt32(t);
       if (const BeiDongVo* p = First(attack, P::InitCDAddExcDmgWhenKillTag); p && skillVo->BoolHds1013) {
         skillVo->BoolHds1013 = false;
         t += p->Parm(0);
       }
       t += Sum(attack, P::DaZhaoZengShangHuoZengZhiLiao);
+      put[3] = ToInt32(t);
       t += Sum(attack, P::ZengShangByDaZhaoCeng) * skillVo->nowUnitHadTakeTime;
+      put[4] = ToInt32(t);
       if (skillVo->longWangLianJi >= 1) t += Sum(attack, P::LongWangLianJiZengShang) * skillVo->longWangLianJi;
+      put[5] = ToInt32(t);
+      battleControl.trace().Add(battleControl.battleCenter->surplusFrame, " putData0:", put[0], " putData1:", put[1],
+                                " putData2:", put[2], " putData3:", put[3], " putData4:", put[4], " putData5:", put[5],
+                                "\n");
       if (const BeiDongVo* p = First(attack, P::JiaoRouFengBaoZengShang)) {
         const int32_t e = BatTool::GetInDisAboutNowPosV2Enemys(*attack.stateVo->nowPosV2, ToInt32(p->Parm(0)),
                                                                avo.enemy_camp, battleControl);

@@ -62,8 +62,10 @@ void SkillTool::TreatSettlement(BaseActive* t_attack, BaseActive* t_target, int3
   if (duty == kDutyHealer) d += healer.GetAttributeValue(AttributeDefine::Heal_Up);
   if (duty == kDutyTank) d += target.GetAttributeValue(AttributeDefine::BeHeal_Up);
   if (JudgeLv(fromVo) == 5) {
-    if (recType == 1) xiShu += Sum(healer, kUltimateXiShu);
-    d += Sum(healer, kUltimateHeal);
+    if (recType == 1) {
+      xiShu += Sum(healer, kUltimateXiShu);
+      d += Sum(healer, kUltimateHeal);
+    }
     if (&healer == &target) d += Sum(healer, kSelfHeal);
     Each(healer, kUltimateRaceHeal, [&](const BeiDongVo& p) {
       if (tvo.zhongzu == Round32(p.Parm(0))) d += p.Parm(0);
@@ -102,7 +104,7 @@ void SkillTool::WhenZhiLiaoJieShuShiYiChu(BaseActive* initiAtor, BaseActive* tar
   VEYRUN_HOTFIX(&SkillTool::WhenZhiLiaoJieShuShiYiChu, initiAtor, target, endRecValue, trueZhiLiaoZhi, fromVo,
                 battleControl);
   if (trueZhiLiaoZhi >= endRecValue) return;
-  const double overflow = static_cast<double>(endRecValue - trueZhiLiaoZhi);
+  const double overflow = static_cast<double>(WrapSub(endRecValue, trueZhiLiaoZhi));
   const auto shield = [&](const BeiDongVo* p) {
     if (!p) return;
     const double xiShu = static_cast<double>(Div(BattleMath::ToInt64(p->Parm(3) * overflow), int64_t{100}));

@@ -2,7 +2,9 @@
 // the battle trace.
 
 #include <algorithm>
+#include <memory>
 #include <vector>
+
 #include "base/EventCenter.h"
 #include "base/HotFix.h"
 #include "battle/core/BattleMath.h"
@@ -28,6 +30,20 @@ using Settlement::SkillId;
 
 int32_t Settlement::SkillId(const BattleSkillVo* skill) {
   return skill && skill->staticSkillVo ? skill->staticSkillVo->id : 0;
+}
+
+Settlement::BuffWalk::BuffWalk(BattleControl& control, BaseActive& actor, int32_t type)
+    : centre_(*control.battleCenter) {
+  auto& pool = centre_.buffWalks;
+  if (centre_.buffWalksInUse == pool.size()) pool.push_back(std::make_unique<ActiveBuffComponent::BuffList>());
+  list_ = pool[centre_.buffWalksInUse++].get();
+  const ActiveBuffComponent::BuffList& found = actor.activeBuff->GetBuffVoByType(type);
+  list_->assign(found.begin(), found.end());
+}
+
+Settlement::BuffWalk::~BuffWalk() {
+  list_->clear();  // holds no record past the walk, so it can be reused
+  --centre_.buffWalksInUse;
 }
 
 void Settlement::SaveHit(BattleControl* control, const BattleRoleVo& credited, int32_t code, int64_t parm) {
@@ -91,13 +107,11 @@ void SkillTool::ExecuteWhenOneDmgEftEnd(BattleSkillVo* skillVo, BaseActive* atta
     if (const BeiDongVo* p = First(atk, 1040)) TreatSettlement(&atk, &atk, 1, p->Parm(0), 0, skillVo, battleControl);
   }
   if (hit) {
-    // By index: each strike-back settles anew and may refill the scratch list.
+    // Each strike-back settles anew and may query the target's buffs by type again.
     for (int32_t type : {23, 33}) {
-      const auto& list = tgt.activeBuff->GetBuffVoByType(type);
-      for (size_t i = 0; i < list.size(); ++i) {
-        const std::shared_ptr<BuffVo> b = list[i];
+      const Settlement::BuffWalk walk(battleControl, tgt, type);
+      for (const std::shared_ptr<BuffVo>& b : walk.list())
         HurtSettlement(&tgt, &atk, 30, b->parm, endDmg, b->from_skiVo.get(), true, battleControl);
-      }
     }
     if (const std::shared_ptr<BuffVo> b = tgt.activeBuff->GetOnlyBuffVoByType(105)) {
       const int32_t cls = GetJieKeFanShangType(dmgType);
@@ -112,18 +126,16 @@ void SkillTool::ExecuteWhenOneDmgEftEnd(BattleSkillVo* skillVo, BaseActive* atta
     }
     for (int32_t type : {17, 112}) {
       if (type == 112 && (lv != 1 || avo.hp < 1)) continue;
-      const auto& list = atk.activeBuff->GetBuffVoByType(type);
-      for (size_t i = 0; i < list.size(); ++i) {
-        const double parm = list[i]->parm;
-        TreatSettlement(&atk, &atk, 3, parm, endDmg, skillVo, battleControl);
-      }
+      const Settlement::BuffWalk walk(battleControl, atk, type);
+      for (const std::shared_ptr<BuffVo>& b : walk.list())
+        TreatSettlement(&atk, &atk, 3, b->parm, endDmg, skillVo, battleControl);
     }
     Each(atk, 1073, [&](const BeiDongVo& p) {
-      if (Settlement::HasBuffId(atk, p.Parm(0)))
+      if (Settlement::HasBuffId(atk, Round32(p.Parm(0))))
         TreatSettlement(&atk, &atk, 3, p.Parm(1), endDmg, skillVo, battleControl);
     });
     if (lv == 1 || lv == 5) {
-      if (const BeiDongVo* p = First(atk, 1132); p && Settlement::HasBuffId(tgt, p->Parm(0)))
+      if (const BeiDongVo* p = First(atk, 1132); p && Settlement::HasBuffId(tgt, Round32(p->Parm(0))))
         TreatSettlement(&atk, &atk, 2, 0, Div(WrapMul(endDmg, static_cast<int64_t>(Round32(p->Parm(1)))), int64_t{100}),
                         skillVo, battleControl);
     }

@@ -1,7 +1,6 @@
 #include "battle/services/BaseSkillExecute.h"
 
 #include <algorithm>
-#include <set>
 #include <string>
 #include <utility>
 
@@ -26,7 +25,6 @@
 #include "core/defines/BattleDefine.h"
 #include "core/defines/BuffDefine.h"
 #include "core/defines/PasSkiEftDefine.h"
-#include "platform/engine/Debug.h"
 #include "tables/SkillTables.h"
 
 namespace Veyrun {
@@ -107,10 +105,8 @@ void BaseSkillExecute::RecordCast(int64_t nowframe) {
 int32_t BaseSkillExecute::GetSkiEftType() const { return skiEffectVo ? skiEffectVo->eftType : 0; }
 
 void BaseSkillExecute::LogRowFaultOnce(const char* what) const {
-  static std::set<std::pair<std::string, int32_t>> logged;
-  const int32_t id = skiEffectVo ? skiEffectVo->id : 0;
-  if (logged.insert({what, id}).second)
-    Engine::Debug::LogError("battle: Config/SkillEffect row " + std::to_string(id) + " " + what);
+  Veyrun::LogRowFaultOnce(battleControl, "Config/SkillEffect", skiEffectVo ? skiEffectVo->id : 0,
+                          std::string(" ") + what);
 }
 
 int64_t BaseSkillExecute::ReturnXiShouDmg(BaseActive*, BaseActive*, int64_t) { return 0; }

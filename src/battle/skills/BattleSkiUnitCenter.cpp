@@ -1,6 +1,5 @@
 #include "battle/services/BattleSkiUnitCenter.h"
 
-#include <set>
 #include <string>
 #include <utility>
 
@@ -41,14 +40,13 @@
 #include "battle/skills/executions/SkillXuanFengZhanServer.h"
 #include "battle/skills/executions/SkillXueShiLianJiServer.h"
 #include "battle/skills/executions/SkillYanShiHuoJianServer.h"
-#include "battle/skills/executions/SkillZhiFeiServer.h"
 #include "battle/skills/executions/SkillZhengYiServer.h"
+#include "battle/skills/executions/SkillZhiFeiServer.h"
 #include "battle/skills/executions/SkillZiDanServer.h"
 #include "battle/space/BatTool.h"
 #include "battle/space/BattleV2.h"
 #include "core/defines/PasSkiEftDefine.h"
 #include "framework/pools/ActivePool.h"
-#include "platform/engine/Debug.h"
 #include "tables/PasSkiEftVo.h"
 #include "tables/SkillTables.h"
 #include "tables/StaticDataPool.h"
@@ -64,17 +62,10 @@ using P = PasSkiEftDefine;
 constexpr int32_t kNormalAttack = 1;
 constexpr int32_t kUltimate = 5;
 
-// Logged once per (table, id).
-void LogOnce(const char* what, int32_t id) {
-  static std::set<std::pair<std::string, int32_t>> logged;
-  if (logged.insert({what, id}).second)
-    Engine::Debug::LogError(std::string("battle: Config/SkillEffect row ") + std::to_string(id) + " " + what);
-}
-
-const StaticEffectVo* EffectRow(int32_t id) {
+const StaticEffectVo* EffectRow(const BattleControl* control, int32_t id) {
   const StaticDataPool* store = StaticDataPool::instance;
   const StaticEffectVo* row = store && store->staticEffectPool ? store->staticEffectPool->GetStaticDataVo(id) : nullptr;
-  if (!row) LogOnce("is missing; nothing is created", id);
+  if (!row) LogRowFaultOnce(control, "Config/SkillEffect", id, " is missing; nothing is created");
   return row;
 }
 
@@ -160,7 +151,7 @@ void BattleSkiUnitCenter::Launch(const StaticEffectVo* row, BaseActive* caster, 
                                  std::shared_ptr<BattleSkillVo> skill, bool chuFaBeiDong) {
   if (!row || !caster || !skill) return;
   if (row->eftType < 1 || row->eftType > kLastExecutionCode)
-    LogOnce("has an unknown execution code; it runs as code 1", row->id);
+    LogRowFaultOnce(battleControl, "Config/SkillEffect", row->id, " has an unknown execution code; it runs as code 1");
   std::shared_ptr<BaseSkillExecute> execution = GetSkiUnitByEffectType(row->eftType);
   execution->Create(caster, std::move(lock), std::move(skill), row, nowFrame, chuFaBeiDong, battleControl);
   skillUnitBases.push_back(execution);
@@ -308,7 +299,7 @@ bool BattleSkiUnitCenter::NormalAttackReplaced(BaseJudgerSkillCast& judge) {
   };
   if (const std::shared_ptr<BuffVo> buff = caster->activeBuff->GetOnlyPuGongQiangHuaBuffVo()) {
     skill.ifPuGongQiangHua = true;
-    const StaticEffectVo* row = EffectRow(ToInt32(buff->parm));
+    const StaticEffectVo* row = EffectRow(battleControl, ToInt32(buff->parm));
     if (row && !skill.skiEffectVos.empty()) {
       replaced(row);
       return true;
@@ -327,14 +318,14 @@ bool BattleSkiUnitCenter::NormalAttackReplaced(BaseJudgerSkillCast& judge) {
     if (!(p->Parm(0) > battleControl->battleCenter->GetBattleRandom("AoShuExcFaShuQiu", static_cast<int32_t>(i))))
       continue;
     p->oldTakeEftTime = nowFrame;
-    if (const StaticEffectVo* row = EffectRow(Round32(p->Parm(2))))
+    if (const StaticEffectVo* row = EffectRow(battleControl, Round32(p->Parm(2))))
       Launch(row, caster, PlacedLock(), p->fromSkiVo, false);
   }
   if (const std::shared_ptr<BeiDongVo> p = state.beiDong1179) {
     state.beiDong1179Ceng = WrapAdd(state.beiDong1179Ceng, 1);
     if (state.beiDong1179Ceng >= Round32(p->Parm(0))) {
       state.beiDong1179Ceng = 0;
-      if (const StaticEffectVo* row = EffectRow(Round32(p->Parm(2)))) {
+      if (const StaticEffectVo* row = EffectRow(battleControl, Round32(p->Parm(2)))) {
         const int32_t count = Round32(p->Parm(1));
         for (int32_t k = 0; k < count; ++k) Launch(row, caster, PlacedLock(), p->fromSkiVo, false);
       }
@@ -402,7 +393,7 @@ void BattleSkiUnitCenter::CreateSkillByExcEftId(BaseActive* atkActor, std::share
   VEYRUN_HOTFIX(&BattleSkiUnitCenter::CreateSkillByExcEftId, this, atkActor, targetData, skillVo, fromeSkiVo, skiEftId);
   if (!skillVo || !fromeSkiVo) return;
   HandOverScratch(*skillVo, *fromeSkiVo);
-  Launch(EffectRow(skiEftId), atkActor, std::move(targetData), std::move(fromeSkiVo), false);
+  Launch(EffectRow(battleControl, skiEftId), atkActor, std::move(targetData), std::move(fromeSkiVo), false);
 }
 
 void BattleSkiUnitCenter::CreateSkillByExcEffectVo(BaseActive* atkActor, std::shared_ptr<SkiLockTargetData> targetData,
@@ -424,7 +415,7 @@ void BattleSkiUnitCenter::CreateSkillByEftIdWhenMainTake(BaseActive* atkActor,
                 skiEftId);
   if (!skillVo || !fromeSkiVo) return;
   HandOverScratch(*skillVo, *fromeSkiVo);
-  Launch(EffectRow(skiEftId), atkActor, std::move(targetData), std::move(fromeSkiVo), true);
+  Launch(EffectRow(battleControl, skiEftId), atkActor, std::move(targetData), std::move(fromeSkiVo), true);
 }
 
 const std::vector<BaseActive*>& BattleSkiUnitCenter::MakeTakeOnlySkiEffect(BaseSkillExecute* skub,

@@ -1,6 +1,7 @@
 // The damage codes: which settlement each calls, with which kind, coefficient and extra amount or
-// cap. Integer amounts multiply first and divide with truncation; hit points, shown attack and
-// damage sums in 64 bits, the attribute attacks and anger in 32.
+// cap. Integer amounts multiply first and divide with truncation: a product with an attack value
+// (the attribute attack, the shown attack, a main player's summed attack), hit points or a damage
+// sum in 64 bits, anger in 32.
 
 #include <algorithm>
 

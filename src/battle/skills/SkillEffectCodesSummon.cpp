@@ -3,7 +3,6 @@
 // create it on a free cell and bind it to the caster with a limited life.
 
 #include <cstdint>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -21,7 +20,6 @@
 #include "core/defines/AttributeDefine.h"
 #include "core/defines/BattleDefine.h"
 #include "core/defines/PasSkiEftDefine.h"
-#include "platform/engine/Debug.h"
 #include "tables/AttributeVo.h"
 #include "tables/BuffTables.h"
 #include "tables/SkillTables.h"
@@ -35,13 +33,11 @@ using BattleMath::ToInt32;
 using AD = AttributeDefine;
 using P = PasSkiEftDefine;
 
-const StaticZhaoHuanVo* SummonRow(int32_t id) {
+const StaticZhaoHuanVo* SummonRow(const BattleControl& control, int32_t id) {
   const StaticDataPool* store = StaticDataPool::instance;
   const StaticZhaoHuanVo* row =
       store && store->staticZhaoHuanPool ? store->staticZhaoHuanPool->GetStaticDataVo(id) : nullptr;
-  static std::set<int32_t> logged;
-  if (!row && logged.insert(id).second)
-    Engine::Debug::LogError("battle: Config/ZhaoHuanWu row " + std::to_string(id) + " is missing; nothing is summoned");
+  if (!row) LogRowFaultOnce(&control, "Config/ZhaoHuanWu", id, " is missing; nothing is summoned");
   return row;
 }
 
@@ -105,7 +101,7 @@ void SummonNearTarget(const Hit& h) {
       }
     }
   }
-  const StaticZhaoHuanVo* row = SummonRow(h.Trunc(0));
+  const StaticZhaoHuanVo* row = SummonRow(h.control, h.Trunc(0));
   if (!row) return;
   const std::shared_ptr<BattleV2> cell = FreeCell(h, &BattleMapModel::GetZhaoHuanPosByActor);
   if (!cell) return;
@@ -156,7 +152,7 @@ void SummonNearTarget(const Hit& h) {
 }
 
 void SummonPuppet(const Hit& h) {
-  const StaticZhaoHuanVo* row = SummonRow(h.Trunc(0));
+  const StaticZhaoHuanVo* row = SummonRow(h.control, h.Trunc(0));
   if (!row) return;
   const std::shared_ptr<BattleV2> cell = FreeCell(h, &BattleMapModel::GetMinDesFreePos);
   if (!cell) return;

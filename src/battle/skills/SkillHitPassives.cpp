@@ -64,10 +64,11 @@ void SkillTakeEffect::ExcuteSkiHitBeforeTakeEft() {
     each(P::AddBuffToOwnWhenDmgEftHit, [&](const BeiDongVo& p) { Buff(a, a, p, 1, control); });
     each(P::AddbuffToTagWhenSkiHit,
          [&](const BeiDongVo& p) { forTargets([&](BaseActive* t) { Buff(a, t, p, 1, control); }); });
+    // Left to right: targets × trunc(p0 × maximum), then / 100.
     each(P::DaZhaoMingZhongHuiPfbHp, [&](const BeiDongVo& p) {
-      const int64_t amount =
-          WrapMul(static_cast<int64_t>(allTargets.size()),
-                  Div(ToInt64(p.Parm(0) * static_cast<double>(a->GetNowShowHp(false))), int64_t{100}));
+      const int64_t amount = Div(WrapMul(static_cast<int64_t>(allTargets.size()),
+                                         ToInt64(p.Parm(0) * static_cast<double>(a->GetNowShowHp(false)))),
+                                 int64_t{100});
       control.trace().Add(control.battleCenter->surplusFrame, " guDingZhiLiao:", amount, "\n");
       SkillTool::TreatSettlement(a, a, 2, 100, amount, skillVo.get(), control);
     });

@@ -1,8 +1,6 @@
 #include "battle/skills/SkillTakeEffect.h"
 
-#include <set>
 #include <string>
-#include <utility>
 
 #include "base/HotFix.h"
 #include "battle/core/BattleCenter.h"
@@ -18,7 +16,6 @@
 #include "battle/space/BatTool.h"
 #include "battle/space/BattleV2.h"
 #include "core/defines/SkillDefine.h"
-#include "platform/engine/Debug.h"
 #include "tables/PasSkiEftVo.h"
 #include "tables/SkillTables.h"
 
@@ -31,12 +28,10 @@ using S = SkillDefine;
 
 bool Visible(const BaseActive* actor) { return actor && !actor->stateVo->ifYinShen(); }
 
-// A bad target rule of an effect row, logged once per row and fault.
-void LogBadRule(int32_t rowId, int32_t code, const char* fault) {
-  static std::set<std::pair<int32_t, std::string>> logged;
-  if (logged.insert({rowId, fault}).second)
-    Engine::Debug::LogError("battle: Config/SkillEffect row " + std::to_string(rowId) + ": target rule " +
-                            std::to_string(code) + " " + fault + "; its hits find nothing");
+// A bad target rule of an effect row, logged once per battle, row and fault.
+void LogBadRule(const BattleControl* control, int32_t rowId, int32_t code, const char* fault) {
+  LogRowFaultOnce(control, "Config/SkillEffect", rowId,
+                  ": target rule " + std::to_string(code) + " " + fault + "; its hits find nothing");
 }
 
 }  // namespace
@@ -103,7 +98,7 @@ void SkillTakeEffect::MakeGetEftTargets() {
   allTargets.clear();
   if (!findTagParms || !ownActive) return;
   if (findTagParms->size() < 3) {
-    LogBadRule(rowId_, findTagType, "has fewer than 3 parameters");
+    LogBadRule(battleControl, rowId_, findTagType, "has fewer than 3 parameters");
     return;
   }
   BattleControl& control = *battleControl;
@@ -127,7 +122,8 @@ void SkillTakeEffect::MakeGetEftTargets() {
     case S::EftTarget_AcotrRoundEenmy:
     case S::EftTarget_AcotrRoundPartner:
       if (!key) return;
-      if (TruncParm(0) == 1) {
+      // p0 itself, not its truncation: 1.5 takes the area around the key actor.
+      if (Parm(0) == 1) {
         if (key->battleRoleVo->now_camp == camp && (!visibleOnly || Visible(key))) allTargets.push_back(key);
         return;
       }
@@ -300,7 +296,7 @@ void SkillTakeEffect::MakeGetEftTargets() {
       }
       return;
     }
-    default: LogBadRule(rowId_, findTagType, "is unknown"); return;
+    default: LogBadRule(battleControl, rowId_, findTagType, "is unknown"); return;
   }
 }
 
