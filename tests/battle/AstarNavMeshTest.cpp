@@ -277,6 +277,9 @@ TEST_F(NavMeshTest, TheTwoFightersOfAQuestionAreLeftOut) {
   EXPECT_EQ(Occupancy(mesh, 1), "....2");
   mesh.InitObstacle(nullptr, a);
   EXPECT_EQ(Occupancy(mesh, 2), "222.2/.2...");
+  // One fighter named twice is left out once, all of its body with it.
+  mesh.InitObstacle(b, b);
+  EXPECT_EQ(Occupancy(mesh, 2), "1...2/.....");
 }
 
 TEST_F(NavMeshTest, AHeldReadingGivesEveryPairTheOccupancyOfAFreshOne) {

@@ -279,9 +279,9 @@ void AstarNavMesh::ApplyMarks(const BaseActive* atkHero, const BaseActive* targe
     allList[i].ifTuXi = fullTuXi_[i];
   }
   if (ownersIndexed_) {
-    // Only the cells the two marked can show anything else.
-    for (const BaseActive* out : {atkHero, targetHero}) {
-      if (!out || (out == targetHero && targetHero == atkHero)) continue;
+    // Only the cells the two marked can show anything else; one fighter asked twice, once.
+    for (const BaseActive* out : {atkHero, targetHero == atkHero ? nullptr : targetHero}) {
+      if (!out) continue;
       for (int32_t k = FirstMarkOf(out); k >= 0; k = laterOfOwner_[static_cast<size_t>(k)])
         Unmark(static_cast<size_t>(k), atkHero, targetHero);
     }
