@@ -2,9 +2,12 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <fstream>
 #include <limits>
 #include <memory>
+#include <optional>
+#include <random>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -12,7 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include "base/HotFix.h"
 #include "battle/BattleTestSupport.h"
+#include "battle/dev/DevBattle.h"
 #include "battle/space/BattleMapModel.h"
 #include "battle/space/BattleV2.h"
 #include "platform/engine/Debug.h"
@@ -277,6 +282,9 @@ TEST_F(NavMeshTest, TheTwoFightersOfAQuestionAreLeftOut) {
   EXPECT_EQ(Occupancy(mesh, 1), "....2");
   mesh.InitObstacle(nullptr, a);
   EXPECT_EQ(Occupancy(mesh, 2), "222.2/.2...");
+  // One fighter named twice is left out once, all of its body with it.
+  mesh.InitObstacle(b, b);
+  EXPECT_EQ(Occupancy(mesh, 2), "1...2/.....");
 }
 
 TEST_F(NavMeshTest, AHeldReadingGivesEveryPairTheOccupancyOfAFreshOne) {
@@ -297,6 +305,169 @@ TEST_F(NavMeshTest, AHeldReadingGivesEveryPairTheOccupancyOfAFreshOne) {
       EXPECT_EQ(held, fresh);
     }
   }
+}
+
+// The path step's questions read the occupancy as cell bits and leave the nodes alone; with the
+// occupancy pass replaced (here by a script that declines, so the pass itself still runs) they
+// go through the nodes. Both ways answer alike, on random grids of fighters of every kind.
+TEST_F(NavMeshTest, TheStepQuestionsAnswerOnTheCellsAsOnTheNodes) {
+  HotFix::RegisteredSlot* pass = HotFix::Registry::Instance().Find("AstarNavMesh.InitObstacle").front();
+  struct Clear {
+    HotFix::RegisteredSlot* slot;
+    ~Clear() { slot->Clear(); }
+  } clear{pass};
+  Engine::LogRecorder log;
+  std::mt19937 random(55);
+  auto pick = [&](uint32_t n) { return static_cast<int32_t>(random() % n); };
+  const int32_t maps[] = {kOpen8, kOpen9, kHoled8, kHoled9};
+  const int32_t radii[] = {0, 0, 0, 84, 85, 100, 144, 145, 150};
+  const int32_t states[] = {0, 0, 0, 5, 8, 9};
+  for (int32_t round = 0; round < 40; ++round) {
+    SCOPED_TRACE(testing::Message() << "round " << round);
+    Reset();
+    AstarNavMesh& mesh = Load(maps[pick(4)]);
+    std::vector<BaseActive*> fighters;
+    for (int32_t n = 2 + pick(14); n > 0; --n) {
+      // Now and then off the grid, on a hole, of camp 0, or sharing a cell.
+      Body b{pick(8) == 0 ? 0 : 1 + pick(2), {pick(7) - 1, pick(11) - 1}, radii[pick(9)], pick(4) == 0 ? 3 : 1,
+             states[pick(6)], pick(2) == 0, pick(8) == 0};
+      fighters.push_back(Put(b));
+    }
+    fighters.push_back(nullptr);
+    auto ask = [&] {
+      std::vector<int32_t> answers;
+      for (BaseActive* a : fighters) {
+        for (BaseActive* b : fighters) {
+          for (bool nearBoss : {false, true}) {
+            BattleV2 cell(-7, -7);
+            answers.push_back(mesh.NextPathCell(a, b, nearBoss, cell) ? static_cast<int32_t>(cell.x * 10 + cell.y) : -1);
+          }
+        }
+        for (int32_t x = -1; x <= 5; ++x)
+          for (int32_t y = -1; y <= 9; ++y)
+            answers.push_back(mesh.FindThisPosIfCouldMove(a, BattleV2(static_cast<float>(x), static_cast<float>(y))));
+        answers.push_back(mesh.FindThisPosIfCouldMove(a, BattleV2(1.5f, 2)));
+      }
+      return answers;
+    };
+    // Half the rounds within one held reading.
+    const bool held = round % 2 == 1;
+    if (held) mesh.HoldFighters();
+    const std::vector<int32_t> onCells = ask();
+    std::vector<bool> couldStep;
+    for (BaseActive* a : fighters) couldStep.push_back(mesh.CouldStep(a));
+    if (held) mesh.ReleaseFighters();
+    ASSERT_TRUE(pass->FillDynamic([](auto) -> std::optional<HotFix::DynamicValue> { return std::nullopt; }));
+    const std::vector<int32_t> onNodes = ask();
+    // Replaced, the step is always asked.
+    for (BaseActive* a : fighters) EXPECT_TRUE(mesh.CouldStep(a));
+    pass->Clear();
+    EXPECT_EQ(onCells, onNodes);
+    // A fighter on a cell could step exactly when its body fits on a cell a step away.
+    for (size_t i = 0; i + 1 < fighters.size(); ++i) {
+      const BattleV2& at = *fighters[i]->stateVo->nowPos;
+      if (!mesh.GetNode(at)) continue;
+      bool fits = false;
+      for (int32_t dx = -1; dx <= 1; ++dx)
+        for (int32_t dy = -1; dy <= 1; ++dy)
+          fits = fits || ((dx || dy) && mesh.FindThisPosIfCouldMove(fighters[i], BattleV2(at.x + dx, at.y + dy)));
+      EXPECT_EQ(couldStep[i], fits) << "fighter " << i;
+    }
+  }
+  // Builds with assertions check every shortcut against the nodes, and log what differs.
+  EXPECT_EQ(log.Count("battle grid"), 0u);
+}
+
+// A reading that finds the fighters as the last one saw them keeps its marks; every change a
+// mark depends on reaches the next question, as a fresh mesh on the same battle sees it.
+TEST_F(NavMeshTest, EveryChangeAMarkDependsOnReachesTheNextQuestion) {
+  Engine::LogRecorder log;
+  std::vector<BaseActive*> f;
+  struct Case {
+    const char* name;
+    std::function<void()> change;
+  } cases[] = {
+      {"a step in place", [&] { f[1]->stateVo->nowPos->x = 3; }},
+      {"a new position", [&] { f[1]->stateVo->nowPos = BattleV2::New(2, 5); }},
+      {"a wreck", [&] { f[2]->stateVo->state = 9; }},
+      {"dying", [&] { f[2]->stateVo->state = 8; }},
+      {"dying and grabbed", [&] { f[3]->stateVo->ifBeiZhuaBu = true; }},
+      {"another camp", [&] { f[2]->battleRoleVo->now_camp = 1; }},
+      {"an assassin", [&] { f[2]->battleRoleVo->ActorDuty = 3; }},
+      {"a body of a cross", [&] { f[1]->excRadiu = 85; }},
+      {"a body of a block", [&] { f[5]->excRadiu = 145; }},
+      {"no body", [&] { f[5]->excRadiu = 84; }},
+      // Two of one cell, each of its own camp: the later marks last.
+      {"the list order", [&] { std::swap(centre()->activeList[4], centre()->activeList[6]); }},
+      {"to the waiting list",
+       [&] {
+         centre()->waitActiveList.push_back(centre()->activeList[5]);
+         centre()->activeList.erase(centre()->activeList.begin() + 5);
+       }},
+      {"one fewer", [&] { centre()->activeList.erase(centre()->activeList.begin() + 1); }},
+      {"one more", [&] { Put(2, {2, 2}); }},
+      {"a waiting one moves", [&] { f[7]->stateVo->nowPos->y = 0; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Reset();
+    AstarNavMesh& mesh = Load(kHoled8);
+    f = {Put(1, {0, 0}),     Put(2, {1, 2}), Put(2, {2, 1}), Put(Body{2, {0, 2}, 0, 1, 8}),
+         Put(2, {2, 3}),     Put(2, {3, 4}, 100), Put(1, {2, 3}), Put(Body{1, {4, 6}, 0, 1, 0, false, true}),
+         Put(2, {2, 6})};
+    // Two movers toward one target, and the occupancy. The last mover's steps are asked first as
+    // well, so the next reading starts where this one ended.
+    auto ask = [&](AstarNavMesh& m) {
+      std::vector<int32_t> answers;
+      auto step = [&](BaseActive* a) {
+        BattleV2 cell(-7, -7);
+        answers.push_back(m.NextPathCell(a, f[8], false, cell) ? static_cast<int32_t>(cell.x * 10 + cell.y) : -1);
+      };
+      step(f[6]);
+      for (BaseActive* a : {f[0], f[6]}) {
+        step(a);
+        answers.push_back(m.CouldStep(a));
+        for (const AstarNode& n : m.allList)
+          answers.push_back(m.FindThisPosIfCouldMove(a, BattleV2(static_cast<float>(n.x), static_cast<float>(n.y))));
+      }
+      m.InitObstacle(nullptr, nullptr);
+      for (char o : Occupancy(m, 8)) answers.push_back(o);
+      return answers;
+    };
+    const std::vector<int32_t> before = ask(mesh);
+    c.change();
+    std::vector<AstarNavMesh::MapCell> cells;
+    for (const AstarNode& n : mesh.allList) cells.push_back({n.x, n.y, n.ifDong ? 0 : 1});
+    AstarNavMesh fresh;
+    fresh.Init(cells, control);
+    const std::vector<int32_t> after = ask(mesh);
+    EXPECT_EQ(after, ask(fresh));
+    EXPECT_NE(after, before);
+  }
+  // Builds with assertions check every shortcut against the nodes, and log what differs.
+  EXPECT_EQ(log.Count("battle grid"), 0u);
+}
+
+// Builds with assertions check every shortcut of the path step against the nodes while a battle
+// runs, and log what differs: the real-skill battles of 7 and 20 a side log nothing.
+class PathStepBattleTest : public Testing::BattleTest {};
+
+TEST_F(PathStepBattleTest, RealSkillBattlesFindNoShortcutAtOddsWithTheNodes) {
+#ifdef NDEBUG
+  GTEST_SKIP() << "the checks are built with assertions only";
+#endif
+  UseFixtureToughness();
+  Engine::LogRecorder log;
+  for (int32_t perSide : {7, 20}) {
+    DevBattle::Spec spec;
+    spec.perSide = perSide;
+    spec.realSkills = true;
+    DevBattle::Build(*control, spec);
+    control->StartZhanDou(1);
+    while (centre()->IFWorking()) centre()->UpdateOnFrame();
+    EXPECT_NE(centre()->nowShengFuState, 0);
+  }
+  EXPECT_EQ(log.Count("battle grid"), 0u);
 }
 
 // ---- paths ----

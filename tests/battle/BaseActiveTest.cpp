@@ -14,6 +14,7 @@
 #include "battle/services/BaseJudgerSkillCast.h"
 #include "battle/services/SkillServices.h"
 #include "battle/space/BatTool.h"
+#include "battle/space/BattleMapModel.h"
 #include "battle/space/BattleV2.h"
 #include "core/defines/BuffDefine.h"
 #include "core/defines/PasSkiEftDefine.h"
@@ -450,6 +451,31 @@ TEST_F(BaseActiveTest, WithoutAnyStepTheChooserWaitsTenFrames) {
   Add({2, 2, 100, 7, 4});
   control->StartZhanDou(3);
   boxed->GetBestLockTargetEnemy(4);
+  EXPECT_EQ(boxed->stateVo->targetEnemy, nullptr);
+  EXPECT_EQ(boxed->stateVo->doubtEndFrame, 14);
+}
+
+// A chooser that can step nowhere asks no step toward its candidates, unless the step is replaced:
+// then the replacement is asked for each of them in turn, as before the shortcut.
+TEST_F(BaseActiveTest, ABoxedChooserAsksAReplacedStepForEveryCandidate) {
+  InitBattle();
+  Grid(8, {{1, 0}, {0, 1}, {1, 1}});
+  auto boxed = Add({1, 1, 100, 0, 0}, 50);
+  auto near = Add({2, 2, 100, 6, 4});
+  auto far = Add({2, 3, 100, 7, 4});
+  control->StartZhanDou(3);
+  std::vector<BaseActive*> asked;
+  VEYRUN_HOTFIX_FILL(&BattleMapModel::GetOkPosByTowActorInto,
+                     [&](BattleMapModel*, BaseActive* atk, BaseActive* target, BattleV2& step) {
+                       asked.push_back(target);
+                       step.x = atk->stateVo->nowPos->x;
+                       step.y = atk->stateVo->nowPos->y;
+                     });
+  struct Unfill {
+    ~Unfill() { VEYRUN_HOTFIX_FILL(&BattleMapModel::GetOkPosByTowActorInto, nullptr); }
+  } unfill;
+  boxed->GetBestLockTargetEnemy(4);
+  EXPECT_EQ(asked, (std::vector<BaseActive*>{near.get(), far.get()}));
   EXPECT_EQ(boxed->stateVo->targetEnemy, nullptr);
   EXPECT_EQ(boxed->stateVo->doubtEndFrame, 14);
 }

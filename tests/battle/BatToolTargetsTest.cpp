@@ -205,6 +205,9 @@ TEST_F(BatToolTargetsTest, CampListsPickTheirFlags) {
   At(2, 0, 7)->stateVo->ifZhaoHuanWu = true;
 
   EXPECT_EQ(BatTool::GetCampAllCanGetHpHero(1, list()), (Actors{hero, summon, puppet}));
+  Actors kept{noHeal};  // a list kept from an earlier ask is emptied first
+  BatTool::GetCampAllCanGetHpHeroInto(1, list(), kept);
+  EXPECT_EQ(kept, (Actors{hero, summon, puppet}));
   EXPECT_EQ(BatTool::GetAllEnemyCampSum(1, list()), Actors{summon});
   EXPECT_EQ(BatTool::GetEqualCampSum(1, *control), Actors{puppet});
   EXPECT_EQ(BatTool::GetSuiJiMuBiaoInCampAndOutSkiPos(1, {hero}, list()), (Actors{hero, summon, noHeal}));

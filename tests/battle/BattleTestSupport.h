@@ -138,7 +138,9 @@ class HaloCentre : public EmptySkiUnitCenter {
     effectCasts.push_back({from, id, std::move(lock)});
   }
   bool GetIfOneHeroHaveTuoShouJiNeng(int32_t index) override { return index == tuoShouIndex; }
-  Executions GetOKSkiEffectByAtkIndex(int32_t index, int32_t type) override { return running[{index, type}]; }
+  void GetOKSkiEffectByAtkIndexInto(int32_t index, int32_t type, Executions& found) override {
+    found = running[{index, type}];
+  }
   const Halos& GetHalosByType(int32_t type) override { return byType[type]; }
 
   // A halo of `type` owned by `owner`, with its parameters.

@@ -14,6 +14,7 @@
 #include "battle/fighter/HaloVo.h"
 #include "battle/fighter/StateVo.h"
 #include "battle/services/BattleSkiUnitCenter.h"
+#include "battle/services/BlockPool.h"
 #include "battle/space/BatTool.h"
 #include "core/defines/AttributeDefine.h"
 #include "core/defines/BattleDefine.h"
@@ -214,7 +215,9 @@ int64_t ActorLogicDataVo::GetShowAtk() const {
     if (owner && owner->GetIfHaveLabelZHW(3)) f += HaloParm(*halo, 0);
   }
   if (state.aDaiBd1214Parm > 0 && battleControl && battleControl->battleSkiUnitCenter) {
-    const size_t n = battleControl->battleSkiUnitCenter->GetOKSkiEffectByAtkIndex(vo.index, kTotemExecution).size();
+    SpareVector<BattleSkiUnitCenter::Executions> totems;
+    battleControl->battleSkiUnitCenter->GetOKSkiEffectByAtkIndexInto(vo.index, kTotemExecution, *totems);
+    const size_t n = totems->size();
     if (n > 0) f += state.aDaiBd1214Parm * static_cast<double>(n);
   }
   f += GetBeiDong1227Take();

@@ -109,16 +109,19 @@ void BaseActive::GetBestLockTargetEnemy(int64_t nowFrame) {
       state.ifUseFindTargetPos = true;
       return;
     }
-    // Every step below is asked with all fighters in place: one reading of them serves all.
+    // Every step below is asked with all fighters in place: one reading of them serves all. A
+    // fighter that can step nowhere would stay for every candidate.
     const BattleMapModel::FightersHeld held(map);
-    BattleV2 next;
-    for (BaseActive* c : candidates) {
-      map.GetOkPosByTowActorInto(this, c, next);
-      if (!SameCell(next, *state.nowPos)) {
-        state.targetEnemy = c;
-        CopyInto(*state.findTargetPos, next);
-        state.ifUseFindTargetPos = true;
-        return;
+    if (map.CouldStep(this)) {
+      BattleV2 next;
+      for (BaseActive* c : candidates) {
+        map.GetOkPosByTowActorInto(this, c, next);
+        if (!SameCell(next, *state.nowPos)) {
+          state.targetEnemy = c;
+          CopyInto(*state.findTargetPos, next);
+          state.ifUseFindTargetPos = true;
+          return;
+        }
       }
     }
     std::shared_ptr<BattleV2> step = map.GetOkPosByTowPosWhenNoWay(state.nowPos, *first->stateVo->nowPos);

@@ -16,6 +16,7 @@
 #include "battle/fighter/StateVo.h"
 #include "battle/services/BaseSkillExecute.h"
 #include "battle/services/BattleSkiUnitCenter.h"
+#include "battle/services/BlockPool.h"
 #include "battle/services/SkiLockTargetData.h"
 #include "battle/settlement/SkillTool.h"
 #include "battle/space/BatTool.h"
@@ -82,10 +83,10 @@ void BaseActive::ChuFaNiuTouTuTengShenQi() {
   p->oldTakeEftTime = now;
   BattleControl& control = *battleControl;
   if (control.battleSkiUnitCenter) {
-    const BattleSkiUnitCenter::Executions totems =
-        control.battleSkiUnitCenter->GetOKSkiEffectByAtkIndex(battleRoleVo->index, kTotemExecution);
-    if (totems.size() > static_cast<size_t>(std::max(stateVo->aDaiTuTengMaxNum, 0))) {
-      for (const auto& totem : totems) {
+    SpareVector<BattleSkiUnitCenter::Executions> totems;
+    control.battleSkiUnitCenter->GetOKSkiEffectByAtkIndexInto(battleRoleVo->index, kTotemExecution, *totems);
+    if (totems->size() > static_cast<size_t>(std::max(stateVo->aDaiTuTengMaxNum, 0))) {
+      for (const auto& totem : *totems) {
         if (totem && (!totem->skillVo || totem->skillVo->battleJudgeLv != 5)) {
           totem->endFrame = now;
           break;

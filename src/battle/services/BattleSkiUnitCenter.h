@@ -68,7 +68,11 @@ class BattleSkiUnitCenter {
   std::shared_ptr<BaseSkillExecute> GetSkiUnitByEffectType(int32_t eftType) const;
   // The running list itself.
   virtual Executions& GetAllSkillExecuteUnit();
-  virtual Executions GetOKSkiEffectByAtkIndex(int32_t actorIndex, int32_t skiUnitType);
+  // The live executions of code `skiUnitType` cast by the fighter of index `actorIndex`, in the
+  // order they were made: GetOKSkiEffectByAtkIndexInto's answer.
+  Executions GetOKSkiEffectByAtkIndex(int32_t actorIndex, int32_t skiUnitType);
+  // The same into `found` (emptied first), for callers that keep a list for their asks.
+  virtual void GetOKSkiEffectByAtkIndexInto(int32_t actorIndex, int32_t skiUnitType, Executions& found);
   virtual bool GetIfOneHeroHaveTuoShouJiNeng(int32_t index);
   // The halos of one code, at most one per owner template and camp. The list stays as it is
   // until the halo set changes, which no settlement does while it walks one.

@@ -123,4 +123,22 @@ class SpareVectors {
   std::vector<V> spares_;
 };
 
+// A spare vector for one walk of a query's answers: empty when taken, given back emptied when the
+// walk ends. Each lease is a vector of its own, so a walk that starts another query meanwhile
+// keeps its answers.
+template <class V>
+class SpareVector {
+ public:
+  SpareVector() : v_(SpareVectors<V>::Get().Take()) {}
+  ~SpareVector() { SpareVectors<V>::Get().Give(std::move(v_)); }
+  SpareVector(const SpareVector&) = delete;
+  SpareVector& operator=(const SpareVector&) = delete;
+
+  V& operator*() noexcept { return v_; }
+  V* operator->() noexcept { return &v_; }
+
+ private:
+  V v_;
+};
+
 }  // namespace Veyrun

@@ -27,7 +27,7 @@ class EmptySkiUnitCenter : public BattleSkiUnitCenter {
                                                         const std::vector<PasSkiEftVo>& eftVos,
                                                         bool ifChuFaBeiDong) override;
   Executions& GetAllSkillExecuteUnit() override;
-  Executions GetOKSkiEffectByAtkIndex(int32_t actorIndex, int32_t skiUnitType) override;
+  void GetOKSkiEffectByAtkIndexInto(int32_t actorIndex, int32_t skiUnitType, Executions& found) override;
   bool GetIfOneHeroHaveTuoShouJiNeng(int32_t index) override;
   const Halos& GetHalosByType(int32_t type) override;
 

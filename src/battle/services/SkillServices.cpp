@@ -45,7 +45,7 @@ void EmptySkiUnitCenter::CreateSkillByExcEffectVo(BaseActive*, std::shared_ptr<S
                                                   std::shared_ptr<BattleSkillVo>, std::shared_ptr<BattleSkillVo>,
                                                   const std::vector<const StaticEffectVo*>&) {}
 BattleSkiUnitCenter::Executions& EmptySkiUnitCenter::GetAllSkillExecuteUnit() { return executions_; }
-BattleSkiUnitCenter::Executions EmptySkiUnitCenter::GetOKSkiEffectByAtkIndex(int32_t, int32_t) { return {}; }
+void EmptySkiUnitCenter::GetOKSkiEffectByAtkIndexInto(int32_t, int32_t, Executions& found) { found.clear(); }
 bool EmptySkiUnitCenter::GetIfOneHeroHaveTuoShouJiNeng(int32_t) { return false; }
 const BattleSkiUnitCenter::Halos& EmptySkiUnitCenter::GetHalosByType(int32_t) { return noHalos_; }
 

@@ -10,6 +10,7 @@
 #include "battle/core/BattleMath.h"
 #include "battle/core/BattleModel.h"
 #include "battle/fighter/BuffVo.h"
+#include "battle/services/BlockPool.h"
 #include "battle/settlement/SettlementParts.h"
 #include "battle/settlement/SkillTool.h"
 #include "battle/space/BatTool.h"
@@ -99,9 +100,10 @@ void SkillTool::ExecuteWhenOneDmgEftEnd(BattleSkillVo* skillVo, BaseActive* atta
                        p->fromSkiVo.get(), false, battleControl);
       if (const BeiDongVo* p = First(atk, 1052)) {
         const int64_t amount = Div(WrapMul(endDmg, static_cast<int64_t>(Round32(p->Parm(0)))), int64_t{100});
-        const std::vector<BaseActive*> friends =
-            BatTool::GetCampAllCanGetHpHero(avo.now_camp, battleControl.battleCenter->GetAllActiveList());
-        for (BaseActive* f : friends) TreatSettlement(&atk, f, 2, 0, amount, skillVo, battleControl);
+        // Each heal may settle more; the list is this walk's own.
+        SpareVector<std::vector<BaseActive*>> friends;
+        BatTool::GetCampAllCanGetHpHeroInto(avo.now_camp, battleControl.battleCenter->GetAllActiveList(), *friends);
+        for (BaseActive* f : *friends) TreatSettlement(&atk, f, 2, 0, amount, skillVo, battleControl);
       }
     }
     if (const BeiDongVo* p = First(atk, 1040)) TreatSettlement(&atk, &atk, 1, p->Parm(0), 0, skillVo, battleControl);

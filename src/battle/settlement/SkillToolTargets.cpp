@@ -4,6 +4,7 @@
 #include "base/HotFix.h"
 #include "battle/core/BattleMath.h"
 #include "battle/fighter/ActorLogicDataVo.h"
+#include "battle/services/BlockPool.h"
 #include "battle/services/SkiLockTargetData.h"
 #include "battle/settlement/SettlementParts.h"
 #include "battle/settlement/SkillTool.h"
@@ -251,7 +252,9 @@ std::shared_ptr<SkiLockTargetData> SkillTool::GetSkillTargetBuyStaticSkillVo(Bas
     case S::JudgeTarget_MinHpFriend: {
       BaseActive* pick = nullptr;
       int32_t best = 0;
-      for (BaseActive* f : BatTool::GetCampAllCanGetHpHero(own, all)) {
+      SpareVector<Group> healable;
+      BatTool::GetCampAllCanGetHpHeroInto(own, all, *healable);
+      for (BaseActive* f : *healable) {
         const int32_t pfb = f->GetHealthPercentage();
         if (!pick || pfb < best ||
             (pfb == best && f->battleRoleVo->GetShuXingAtk() > pick->battleRoleVo->GetShuXingAtk())) {
@@ -285,7 +288,9 @@ std::shared_ptr<SkiLockTargetData> SkillTool::GetSkillTargetBuyStaticSkillVo(Bas
       const double limit = passive->Parm(0);
       BaseActive* pick = nullptr;
       int32_t best = 0;
-      for (BaseActive* f : BatTool::GetCampAllCanGetHpHero(own, all)) {
+      SpareVector<Group> healable;
+      BatTool::GetCampAllCanGetHpHeroInto(own, all, *healable);
+      for (BaseActive* f : *healable) {
         if (f->stateVo->ifZhaoHuanWu || f->stateVo->ifKuiLei) continue;
         const int32_t pfb = f->GetHealthPercentage();
         if (pfb <= 0 || pfb >= limit || pfb >= 100) continue;

@@ -434,12 +434,18 @@ BattleSkiUnitCenter::Executions& BattleSkiUnitCenter::GetAllSkillExecuteUnit() {
 
 BattleSkiUnitCenter::Executions BattleSkiUnitCenter::GetOKSkiEffectByAtkIndex(int32_t actorIndex, int32_t skiUnitType) {
   Executions found;
+  GetOKSkiEffectByAtkIndexInto(actorIndex, skiUnitType, found);
+  return found;
+}
+
+void BattleSkiUnitCenter::GetOKSkiEffectByAtkIndexInto(int32_t actorIndex, int32_t skiUnitType, Executions& found) {
+  VEYRUN_HOTFIX(&BattleSkiUnitCenter::GetOKSkiEffectByAtkIndexInto, this, actorIndex, skiUnitType, found);
+  found.clear();
   for (const auto& execution : skillUnitBases) {
     if (execution->ownActive && execution->ownActive->battleRoleVo->index == actorIndex &&
         execution->GetSkiEftType() == skiUnitType)
       found.push_back(execution);
   }
-  return found;
 }
 
 bool BattleSkiUnitCenter::GetIfOneHeroHaveTuoShouJiNeng(int32_t index) {

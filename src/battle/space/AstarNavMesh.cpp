@@ -1,6 +1,7 @@
 #include "battle/space/AstarNavMesh.h"
 
 #include <array>
+#include <bit>
 #include <iterator>
 #include <string>
 
@@ -51,6 +52,33 @@ constexpr Offset kBodyCorners[] = {{1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
 constexpr Offset kFitCross[] = {{0, 1}, {0, -1}, {1, 0}, {-1, 0}};
 constexpr Offset kFitCorners[] = {{1, 1}, {1, -1}, {-1, 1}, {-1, -1}};
 
+// What a reading sees of a fighter besides its camp, as bits.
+enum SeenKind : uint32_t { kSeenMarks = 1, kSeenAssassin = 2, kSeenCross = 4, kSeenBlock = 8, kSeenWaiting = 16 };
+
+// What a reading of the marks takes from a fighter of the active list, or of the waiting list, as
+// the three words of AstarNavMesh::Seen. It runs over every fighter before most questions.
+struct SeenWords {
+  uint64_t owner, at, kind;
+};
+[[gnu::always_inline]] inline SeenWords See(const BaseActive* f, bool waiting) {
+  SeenWords view{reinterpret_cast<uintptr_t>(f), 0, 0};
+  if (!f || !f->stateVo || !f->battleRoleVo || !f->stateVo->nowPos) return view;
+  // A fighter of the active list leaves no wreck and no dying body behind, unless it is grabbed;
+  // a waiting one always marks its own cell, and only that.
+  const StateVo& state = *f->stateVo;
+  if (!waiting && (state.state == kStateWreckage || (state.state == kStateDying && !state.ifBeiZhuaBu))) return view;
+  const BattleV2& at = *state.nowPos;
+  view.at = std::bit_cast<uint32_t>(at.x) | uint64_t{std::bit_cast<uint32_t>(at.y)} << 32;
+  const BattleRoleVo& role = *f->battleRoleVo;
+  uint32_t kind = kSeenMarks | (role.ActorDuty == kDutyAssassin ? kSeenAssassin : 0u);
+  if (waiting)
+    kind |= kSeenWaiting;
+  else
+    kind |= (f->excRadiu >= kCrossBody ? kSeenCross : 0u) | (f->excRadiu >= kBlockBody ? kSeenBlock : 0u);
+  view.kind = static_cast<uint32_t>(role.now_camp) | uint64_t{kind} << 32;
+  return view;
+}
+
 std::shared_ptr<BattleV2> CellOf(const AstarNode& node) {
   return BattleV2::New(static_cast<float>(node.x), static_cast<float>(node.y));
 }
@@ -65,11 +93,33 @@ size_t OwnerHash(const void* owner) {
   return static_cast<size_t>((reinterpret_cast<uintptr_t>(owner) >> 4) * 0x9E3779B97F4A7C15ull >> 56);
 }
 
-int32_t GridDistance(const AstarNode& a, const AstarNode& b) {
-  const int32_t dx = a.x > b.x ? a.x - b.x : b.x - a.x;
-  const int32_t dy = a.y > b.y ? a.y - b.y : b.y - a.y;
+int32_t GridDistance(int32_t ax, int32_t ay, int32_t bx, int32_t by) {
+  const int32_t dx = ax > bx ? ax - bx : bx - ax;
+  const int32_t dy = ay > by ? ay - by : by - ay;
   return dx > dy ? kStraightStep * dx + (kDiagonalStep - kStraightStep) * dy
                  : kStraightStep * dy + (kDiagonalStep - kStraightStep) * dx;
+}
+
+int32_t GridDistance(const AstarNode& a, const AstarNode& b) { return GridDistance(a.x, a.y, b.x, b.y); }
+
+// Cell sets as bits, bit x × 9 + y (AstarNavMesh::Cells): a column is 9 bits, row 0 lowest.
+using Cells = uint64_t;
+constexpr Cells Column(Cells rows) {
+  Cells all = 0;
+  for (int32_t x = 0; x < AstarNavMesh::kColumns; ++x) all |= rows << (x * AstarNavMesh::kRows);
+  return all;
+}
+constexpr Cells kAllCells = Column(0x1FF);
+constexpr Cells kBelowLastRow = Column(0xFF);
+constexpr Cells kAboveRowZero = Column(0x1FE);
+constexpr Cells Bit(int32_t slot) { return Cells{1} << slot; }
+constexpr bool Has(Cells cells, int32_t slot) { return (cells >> slot & 1) != 0; }
+// The cells and their neighbours one row up and down, then one column left and right.
+constexpr Cells RowSpread(Cells c) { return c | (c & kBelowLastRow) << 1 | (c & kAboveRowZero) >> 1; }
+constexpr Cells ColumnSpread(Cells c) { return c | c >> AstarNavMesh::kRows | (c << AstarNavMesh::kRows & kAllCells); }
+// The cells and every cell a step of the search reaches from them.
+constexpr Cells StepSpread(Cells c, bool straightOnly) {
+  return straightOnly ? RowSpread(c) | ColumnSpread(c) : ColumnSpread(RowSpread(c));
 }
 
 }  // namespace
@@ -89,14 +139,21 @@ void AstarNavMesh::Init(const std::vector<MapCell>& nowMap, BattleControl* batCo
   openList.clear();
   closeList.clear();
   byCell_.fill(nullptr);
+  nodeCells_ = 0;
+  holeCells_ = 0;
+  fitFor_ = nullptr;
   listed_.fill(Listed::None);
   offMapStepLogged_ = false;
   // Marks name slots of the old grid.
   marks_.clear();
   marksHeld_ = false;
+  marksMatchSeen_ = false;
   // Room for a full grid of marks twice over, so the battle's frames rarely grow the lists.
   constexpr size_t kMarksRoom = 2 * static_cast<size_t>(kMaxNodes);
   marks_.reserve(kMarksRoom);
+  checkMarks_.reserve(kMarksRoom);
+  seen_.reserve(kMarksRoom);
+  readSeen_.reserve(kMarksRoom);
   earlierMark_.reserve(kMarksRoom);
   laterOfOwner_.reserve(kMarksRoom);
   for (const MapCell& cell : nowMap) {
@@ -106,9 +163,12 @@ void AstarNavMesh::Init(const std::vector<MapCell>& nowMap, BattleControl* batCo
                               (slot < 0 ? ") lies off the 5 x 9 grid" : ") is listed twice") + "; left out");
       continue;
     }
+    nodeSlot_[allList.size()] = static_cast<int8_t>(slot);
     AstarNode& node = allList.emplace_back(cell[0], cell[1]);
     node.ifDong = cell[2] == 0;
     byCell_[slot] = &node;
+    nodeCells_ |= Bit(slot);
+    if (node.ifDong) holeCells_ |= Bit(slot);
   }
 }
 
@@ -135,21 +195,7 @@ AstarNode* AstarNavMesh::GetNode(float x, float y) {
 
 void AstarNavMesh::InitObstacle(BaseActive* atkHero, BaseActive* targetHero) {
   VEYRUN_HOTFIX(&AstarNavMesh::InitObstacle, this, atkHero, targetHero);
-  // Asked before every question; while the fighters are held, one reading serves them all.
-  if (!marksHeld_) {
-    ReadMarks(marks_);
-    IndexMarks();
-    marksHeld_ = holds_ > 0;
-  } else {
-#ifndef NDEBUG
-    ReadMarks(checkMarks_);
-    if (checkMarks_ != marks_) {
-      Engine::Debug::LogError("battle grid: a fighter changed while the fighters were held; the marks are read again");
-      marks_.swap(checkMarks_);
-      IndexMarks();
-    }
-#endif
-  }
+  ReadOccupancy();
   ApplyMarks(atkHero, targetHero);
 #ifndef NDEBUG
   // The occupancy the marks give when replayed one by one, to check the shortcuts above.
@@ -167,6 +213,93 @@ void AstarNavMesh::InitObstacle(BaseActive* atkHero, BaseActive* targetHero) {
 #endif
 }
 
+void AstarNavMesh::ReadOccupancy() {
+  VEYRUN_HOTFIX(&AstarNavMesh::ReadOccupancy, this);
+  // Asked before every question; while the fighters are held, one reading serves them all.
+  const bool held = marksHeld_;
+  if (!held) {
+    marksHeld_ = holds_ > 0;
+    if (!PlainOccupancy()) [[unlikely]] {
+      ReadMarks(marks_);
+      IndexMarks();
+      marksMatchSeen_ = false;
+      return;
+    }
+    // Fighters as the last reading saw them mark the same cells: marks_ and its index stand.
+    if (FightersChanged() || !marksMatchSeen_) {
+      MarksOf(seen_, marks_);
+      IndexMarks();
+      marksMatchSeen_ = true;
+      return;
+    }
+  }
+#ifndef NDEBUG
+  // The marks kept, against a fresh reading.
+  ReadMarks(checkMarks_);
+  if (checkMarks_ != marks_) {
+    Engine::Debug::LogError(held ? "battle grid: a fighter changed while the fighters were held; the marks are read again"
+                                 : "battle grid: the fighters seen unchanged mark other cells; the marks are read again");
+    marks_.swap(checkMarks_);
+    IndexMarks();
+  }
+#endif
+}
+
+bool AstarNavMesh::FightersChanged() {
+  VEYRUN_HOTFIX(&AstarNavMesh::FightersChanged, this);
+  size_t n = 0;
+  const size_t had = seen_.size();
+  bool changed = false;
+  auto see = [&](const BaseActive* f, bool waiting) {
+    const SeenWords view = See(f, waiting);
+    if (n < had) {
+      Seen& was = seen_[n];
+      if (((was.owner ^ view.owner) | (was.at ^ view.at) | (was.kind ^ view.kind)) != 0) {
+        was = {view.owner, view.at, view.kind};
+        changed = true;
+      }
+    } else {
+      seen_.push_back({view.owner, view.at, view.kind});
+      changed = true;
+    }
+    ++n;
+  };
+  if (battleControl && battleControl->battleCenter) {
+    BattleCenter& centre = *battleControl->battleCenter;
+    for (const std::shared_ptr<BaseActive>& f : centre.GetAllActiveList()) see(f.get(), false);
+    for (const std::shared_ptr<BaseActive>& w : centre.GetWaitActiveList()) see(w.get(), true);
+  }
+  if (n != seen_.size()) {
+    seen_.resize(n);
+    changed = true;
+  }
+  return changed;
+}
+
+void AstarNavMesh::MarksOf(const std::vector<Seen>& seen, std::vector<Mark>& into) const {
+  VEYRUN_HOTFIX(&AstarNavMesh::MarksOf, this, seen, into);
+  into.clear();
+  for (const Seen& view : seen) {
+    const auto kind = static_cast<uint32_t>(view.kind >> 32);
+    if (!(kind & kSeenMarks)) continue;
+    const auto* owner = reinterpret_cast<const BaseActive*>(static_cast<uintptr_t>(view.owner));
+    const float x = std::bit_cast<float>(static_cast<uint32_t>(view.at));
+    const float y = std::bit_cast<float>(static_cast<uint32_t>(view.at >> 32));
+    const auto camp = static_cast<int32_t>(static_cast<uint32_t>(view.kind));
+    auto mark = [&](float cx, float cy, bool tuXi) {
+      // A hole is a node and takes its mark; a cell off the map has no node and takes none.
+      if (const AstarNode* node = NodeAt(cx, cy))
+        into.push_back({owner, static_cast<int32_t>(node - allList.data()), camp, tuXi});
+    };
+    mark(x, y, (kind & kSeenAssassin) != 0);
+    // A big body marks its neighbours whether or not its own cell has a node.
+    if (!(kind & kSeenCross)) continue;
+    for (const Offset& o : kBodyCross) mark(x + static_cast<float>(o.dx), y + static_cast<float>(o.dy), false);
+    if (kind & kSeenBlock)
+      for (const Offset& o : kBodyCorners) mark(x + static_cast<float>(o.dx), y + static_cast<float>(o.dy), false);
+  }
+}
+
 void AstarNavMesh::HoldFighters() {
   VEYRUN_HOTFIX(&AstarNavMesh::HoldFighters, this);
   ++holds_;
@@ -180,35 +313,17 @@ void AstarNavMesh::ReleaseFighters() {
 
 void AstarNavMesh::ReadMarks(std::vector<Mark>& into) {
   VEYRUN_HOTFIX(&AstarNavMesh::ReadMarks, this, into);
-  into.clear();
-  if (!battleControl || !battleControl->battleCenter) return;
-  BattleCenter& centre = *battleControl->battleCenter;
-  auto mark = [&](const BaseActive* owner, float x, float y, int32_t camp, bool tuXi) {
-    // A hole is a node and takes its mark; a cell off the map has no node and takes none.
-    if (const AstarNode* node = NodeAt(x, y))
-      into.push_back({owner, static_cast<int32_t>(node - allList.data()), camp, tuXi});
-  };
-  for (const std::shared_ptr<BaseActive>& f : centre.GetAllActiveList()) {
-    if (!f || !f->stateVo || !f->battleRoleVo || !f->stateVo->nowPos) continue;
-    const StateVo& state = *f->stateVo;
-    if (state.state == kStateWreckage || (state.state == kStateDying && !state.ifBeiZhuaBu)) continue;
-    const BattleV2& at = *state.nowPos;
-    const int32_t camp = f->battleRoleVo->now_camp;
-    mark(f.get(), at.x, at.y, camp, f->battleRoleVo->ActorDuty == kDutyAssassin);
-    // A big body marks its neighbours whether or not its own cell has a node.
-    if (f->excRadiu < kCrossBody) continue;
-    auto markBody = [&](const Offset& o) {
-      mark(f.get(), at.x + static_cast<float>(o.dx), at.y + static_cast<float>(o.dy), camp, false);
+  readSeen_.clear();
+  if (battleControl && battleControl->battleCenter) {
+    BattleCenter& centre = *battleControl->battleCenter;
+    auto see = [&](const BaseActive* f, bool waiting) {
+      const SeenWords view = See(f, waiting);
+      readSeen_.push_back({view.owner, view.at, view.kind});
     };
-    for (const Offset& o : kBodyCross) markBody(o);
-    if (f->excRadiu >= kBlockBody)
-      for (const Offset& o : kBodyCorners) markBody(o);
+    for (const std::shared_ptr<BaseActive>& f : centre.GetAllActiveList()) see(f.get(), false);
+    for (const std::shared_ptr<BaseActive>& w : centre.GetWaitActiveList()) see(w.get(), true);
   }
-  for (const std::shared_ptr<BaseActive>& w : centre.GetWaitActiveList()) {
-    if (!w || !w->stateVo || !w->battleRoleVo || !w->stateVo->nowPos) continue;
-    const BattleV2& at = *w->stateVo->nowPos;
-    mark(w.get(), at.x, at.y, w->battleRoleVo->now_camp, w->battleRoleVo->ActorDuty == kDutyAssassin);
-  }
+  MarksOf(readSeen_, into);
 }
 
 void AstarNavMesh::IndexMarks() {
@@ -216,6 +331,7 @@ void AstarNavMesh::IndexMarks() {
   lastMark_.fill(-1);
   fullCamp_.fill(0);
   fullTuXi_.fill(false);
+  fullOccupied_ = 0;
   earlierMark_.resize(marks_.size());
   laterOfOwner_.assign(marks_.size(), -1);
   if (++stamp_ == 0) {
@@ -247,6 +363,8 @@ void AstarNavMesh::IndexMarks() {
     lastMark_[node] = static_cast<int32_t>(k);
     fullCamp_[node] = mark.camp;
     fullTuXi_[node] = mark.tuXi;
+    const Cells cell = Bit(nodeSlot_[node]);
+    fullOccupied_ = mark.camp != 0 ? fullOccupied_ | cell : fullOccupied_ & ~cell;
   }
 }
 
@@ -257,15 +375,21 @@ int32_t AstarNavMesh::FirstMarkOf(const BaseActive* owner) const {
   return -1;
 }
 
-void AstarNavMesh::Unmark(size_t mark, const BaseActive* atkHero, const BaseActive* targetHero) {
-  VEYRUN_HOTFIX(&AstarNavMesh::Unmark, this, mark, atkHero, targetHero);
-  const auto node = static_cast<size_t>(marks_[mark].node);
+int32_t AstarNavMesh::LastMarkWithout(size_t node, const BaseActive* atkHero, const BaseActive* targetHero) const {
+  VEYRUN_HOTFIX(&AstarNavMesh::LastMarkWithout, this, node, atkHero, targetHero);
   int32_t k = lastMark_[node];
   while (k >= 0) {
     const BaseActive* owner = marks_[static_cast<size_t>(k)].owner;
     if (owner != atkHero && owner != targetHero) break;
     k = earlierMark_[static_cast<size_t>(k)];
   }
+  return k;
+}
+
+void AstarNavMesh::Unmark(size_t mark, const BaseActive* atkHero, const BaseActive* targetHero) {
+  VEYRUN_HOTFIX(&AstarNavMesh::Unmark, this, mark, atkHero, targetHero);
+  const auto node = static_cast<size_t>(marks_[mark].node);
+  const int32_t k = LastMarkWithout(node, atkHero, targetHero);
   AstarNode& cell = allList[node];
   cell.tempCamp = k >= 0 ? marks_[static_cast<size_t>(k)].camp : 0;
   cell.ifTuXi = k >= 0 && marks_[static_cast<size_t>(k)].tuXi;
@@ -279,9 +403,9 @@ void AstarNavMesh::ApplyMarks(const BaseActive* atkHero, const BaseActive* targe
     allList[i].ifTuXi = fullTuXi_[i];
   }
   if (ownersIndexed_) {
-    // Only the cells the two marked can show anything else.
-    for (const BaseActive* out : {atkHero, targetHero}) {
-      if (!out || (out == targetHero && targetHero == atkHero)) continue;
+    // Only the cells the two marked can show anything else; one fighter asked twice, once.
+    for (const BaseActive* out : {atkHero, targetHero == atkHero ? nullptr : targetHero}) {
+      if (!out) continue;
       for (int32_t k = FirstMarkOf(out); k >= 0; k = laterOfOwner_[static_cast<size_t>(k)])
         Unmark(static_cast<size_t>(k), atkHero, targetHero);
     }
@@ -289,6 +413,63 @@ void AstarNavMesh::ApplyMarks(const BaseActive* atkHero, const BaseActive* targe
   }
   for (size_t k = 0; k < marks_.size(); ++k)
     if (marks_[k].owner == atkHero || marks_[k].owner == targetHero) Unmark(k, atkHero, targetHero);
+}
+
+AstarNavMesh::Cells AstarNavMesh::OccupiedWithout(const BaseActive* atkHero, const BaseActive* targetHero) {
+  VEYRUN_HOTFIX(&AstarNavMesh::OccupiedWithout, this, atkHero, targetHero);
+  // As ApplyMarks: only the cells the two marked can differ from the full reading; when the
+  // occupancy without the first is kept, only the cells the second marked.
+  const bool fromFit = atkHero && fitFor_ == atkHero && fitStamp_ == stamp_;
+  Cells occupied = fromFit ? fitOccupied_ : fullOccupied_;
+  const BaseActive* other = targetHero == atkHero ? nullptr : targetHero;
+  const BaseActive* first = fromFit ? other : atkHero;
+  const BaseActive* second = fromFit ? nullptr : other;
+  auto unmark = [&](size_t mark) {
+    const auto node = static_cast<size_t>(marks_[mark].node);
+    const int32_t k = LastMarkWithout(node, atkHero, targetHero);
+    const Cells cell = Bit(nodeSlot_[node]);
+    occupied = k >= 0 && marks_[static_cast<size_t>(k)].camp != 0 ? occupied | cell : occupied & ~cell;
+  };
+  if (ownersIndexed_) {
+    for (const BaseActive* out : {first, second}) {
+      if (!out) continue;
+      for (int32_t k = FirstMarkOf(out); k >= 0; k = laterOfOwner_[static_cast<size_t>(k)])
+        unmark(static_cast<size_t>(k));
+    }
+  } else {
+    for (size_t k = 0; k < marks_.size(); ++k)
+      if (marks_[k].owner == first || marks_[k].owner == second) unmark(k);
+  }
+#ifndef NDEBUG
+  // The cells the marks occupy when replayed one by one, to check the shortcuts.
+  Cells replayed = 0;
+  for (const Mark& mark : marks_) {
+    if (mark.owner == atkHero || mark.owner == targetHero) continue;
+    const Cells cell = Bit(nodeSlot_[static_cast<size_t>(mark.node)]);
+    replayed = mark.camp != 0 ? replayed | cell : replayed & ~cell;
+  }
+  if (replayed != occupied) Engine::Debug::LogError("battle grid: the occupied cells differ from their marks");
+#endif
+  return occupied;
+}
+
+bool AstarNavMesh::PlainOccupancy() const {
+  VEYRUN_HOTFIX(&AstarNavMesh::PlainOccupancy, this);
+  return !VEYRUN_HOTFIX_SLOT_(&AstarNavMesh::InitObstacle).Filled() &&
+         !VEYRUN_HOTFIX_SLOT_(&AstarNavMesh::ReadMarks).Filled() &&
+         !VEYRUN_HOTFIX_SLOT_(&AstarNavMesh::IndexMarks).Filled() &&
+         !VEYRUN_HOTFIX_SLOT_(&AstarNavMesh::ApplyMarks).Filled() &&
+         !VEYRUN_HOTFIX_SLOT_(&AstarNavMesh::FirstMarkOf).Filled() &&
+         !VEYRUN_HOTFIX_SLOT_(&AstarNavMesh::Unmark).Filled();
+}
+
+bool AstarNavMesh::PlainSearch() const {
+  VEYRUN_HOTFIX(&AstarNavMesh::PlainSearch, this);
+  using ByCell = AstarNode* (AstarNavMesh::*)(const BattleV2&);
+  return PlainOccupancy() && !VEYRUN_HOTFIX_SLOT_(&AstarNavMesh::SearchPath).Filled() &&
+         !VEYRUN_HOTFIX_SLOT_(&AstarNavMesh::FindPath).Filled() &&
+         !VEYRUN_HOTFIX_SLOT_(static_cast<ByCell>(&AstarNavMesh::GetNode)).Filled() &&
+         !VEYRUN_HOTFIX_SLOT_(&AstarNode::Clear).Filled();
 }
 
 const std::vector<AstarNode*>& AstarNavMesh::CanArriveNode(const AstarNode& center, bool ifNearBoss) {
@@ -357,6 +538,93 @@ bool AstarNavMesh::FindPath(AstarNode* start, AstarNode* end, bool ifNearBoss) {
   return false;
 }
 
+AstarNavMesh::Cells AstarNavMesh::FitCells(const BaseActive* atk) {
+  VEYRUN_HOTFIX(&AstarNavMesh::FitCells, this, atk);
+  const int32_t radius = atk ? atk->excRadiu : 0;
+  const int32_t body = radius >= kBlockBody ? 2 : radius >= kCrossBody ? 1 : 0;
+  if (fitFor_ == atk && fitStamp_ == stamp_ && fitBody_ == body) return fitCells_;
+  fitFor_ = nullptr;
+  const Cells occupied = OccupiedWithout(atk, nullptr);
+  // Cells outside the map never stop a body.
+  const Cells blocked = holeCells_ | occupied;
+  Cells fits = nodeCells_ & ~blocked;
+  if (body > 0) fits &= ~StepSpread(blocked, body == 1);
+  fitFor_ = atk;
+  fitStamp_ = stamp_;
+  fitBody_ = body;
+  fitCells_ = fits;
+  fitOccupied_ = occupied;
+  return fits;
+}
+
+int32_t AstarNavMesh::SearchNextCell(int32_t start, int32_t end, bool ifNearBoss, Cells free) const {
+  VEYRUN_HOTFIX(&AstarNavMesh::SearchNextCell, this, start, end, ifNearBoss, free);
+  // The search opens only cells it can reach, so it finds the goal exactly when the goal lies
+  // among them: without it, it would open every one of them only to answer no path.
+  for (Cells reach = Bit(start);;) {
+    const Cells grown = reach | (StepSpread(reach, ifNearBoss) & free);
+    if (Has(grown, end)) break;
+    if (grown == reach) return -1;
+    reach = grown;
+  }
+  // FindPath, step for step: the same open order, the same choice among equal nodes.
+  std::array<int8_t, kMaxNodes> open;
+  std::array<Listed, kMaxNodes> listed;
+  listed.fill(Listed::None);
+  std::array<int32_t, kMaxNodes> g, h;
+  std::array<int8_t, kMaxNodes> parent;
+  const int32_t endX = end / kRows, endY = end % kRows;
+  size_t opened = 0;
+  open[opened++] = static_cast<int8_t>(start);
+  listed[static_cast<size_t>(start)] = Listed::Open;
+  g[static_cast<size_t>(start)] = 0;
+  h[static_cast<size_t>(start)] = 0;
+  const int32_t steps = ifNearBoss ? kStraightSteps : static_cast<int32_t>(std::size(kSteps));
+  bool found = false;
+  while (opened > 0) {
+    size_t at = 0;
+    for (size_t i = 1; i < opened; ++i) {
+      const auto a = static_cast<size_t>(open[at]), b = static_cast<size_t>(open[i]);
+      const int32_t fa = g[a] + h[a], fb = g[b] + h[b];
+      if (fa > fb || (fa == fb && g[a] >= g[b])) at = i;
+    }
+    const int32_t center = open[at];
+    for (size_t i = at + 1; i < opened; ++i) open[i - 1] = open[i];
+    --opened;
+    const auto c = static_cast<size_t>(center);
+    listed[c] = Listed::Closed;
+    found = center == end;
+    if (found) break;
+    const int32_t cx = center / kRows, cy = center % kRows;
+    for (int32_t k = 0; k < steps; ++k) {
+      const int32_t slot = Slot(cx + kSteps[k].dx, cy + kSteps[k].dy);
+      if (slot < 0 || !Has(free, slot)) continue;
+      const auto n = static_cast<size_t>(slot);
+      if (listed[n] == Listed::Closed) continue;
+      const int32_t cost = g[c] + kSteps[k].cost;
+      if (listed[n] == Listed::None) {
+        open[opened++] = static_cast<int8_t>(slot);
+        listed[n] = Listed::Open;
+        h[n] = GridDistance(slot / kRows, slot % kRows, endX, endY);
+        g[n] = cost;
+        parent[n] = static_cast<int8_t>(center);
+      } else if (cost < g[n]) {
+        g[n] = cost;
+        parent[n] = static_cast<int8_t>(center);
+      }
+    }
+  }
+  // The goal was reachable, so the search reached it; its path leads back to the start, through
+  // fewer cells than the grid has.
+  if (!found) return -1;
+  int32_t cell = end;
+  for (int32_t n = 0; parent[static_cast<size_t>(cell)] != start; ++n) {
+    if (n == kMaxNodes) return -1;
+    cell = parent[static_cast<size_t>(cell)];
+  }
+  return cell;
+}
+
 AstarNode* AstarNavMesh::SearchPath(BaseActive* atkHero, BaseActive* target, bool ifNearBoss) {
   VEYRUN_HOTFIX(&AstarNavMesh::SearchPath, this, atkHero, target, ifNearBoss);
   InitObstacle(atkHero, target);
@@ -394,20 +662,52 @@ bool AstarNavMesh::NextPathCell(BaseActive* atkHero, BaseActive* target, bool if
     cell.y = static_cast<float>(path->start->next->y);
     return true;
   }
-  // The cells GetPath would list, goal first, under the same bound.
-  std::array<const AstarNode*, kMaxNodes> back{};
-  int32_t count = 0;
-  for (const AstarNode* node = SearchPath(atkHero, target, ifNearBoss); node && count < kMaxNodes;
-       node = node->lastNode)
-    back[static_cast<size_t>(count++)] = node;
-  if (count < 2) return false;
-  cell.x = static_cast<float>(back[static_cast<size_t>(count - 2)]->x);
-  cell.y = static_cast<float>(back[static_cast<size_t>(count - 2)]->y);
+  if (!PlainSearch()) [[unlikely]] {
+    // The cells GetPath would list, goal first, under the same bound.
+    std::array<const AstarNode*, kMaxNodes> back{};
+    int32_t count = 0;
+    for (const AstarNode* node = SearchPath(atkHero, target, ifNearBoss); node && count < kMaxNodes;
+         node = node->lastNode)
+      back[static_cast<size_t>(count++)] = node;
+    if (count < 2) return false;
+    cell.x = static_cast<float>(back[static_cast<size_t>(count - 2)]->x);
+    cell.y = static_cast<float>(back[static_cast<size_t>(count - 2)]->y);
+    return true;
+  }
+  // SearchPath's question on the cell bits: the answer without writing the occupancy and the
+  // search values into the nodes, which every question sets afresh before it reads them.
+  ReadOccupancy();
+  if (!atkHero || !target || !atkHero->stateVo || !target->stateVo) return false;
+  const BattleV2* from = atkHero->stateVo->nowPos.get();
+  const BattleV2* to = target->stateVo->nowPos.get();
+  if (!from || !to) return false;
+  const int32_t start = CellSlot(from->x, from->y), end = CellSlot(to->x, to->y);
+  // A cell without a node has no path; a path of one cell has no second cell.
+  if (start < 0 || end < 0 || !Has(nodeCells_, start) || !Has(nodeCells_, end) || start == end) return false;
+  const Cells free = nodeCells_ & ~holeCells_ & ~OccupiedWithout(atkHero, target);
+  const int32_t next = SearchNextCell(start, end, ifNearBoss, free);
+#ifndef NDEBUG
+  // The search on the nodes, to check this one.
+  const AstarNode* second = nullptr;
+  for (const AstarNode* node = SearchPath(atkHero, target, ifNearBoss); node && node->lastNode; node = node->lastNode)
+    second = node;
+  if ((second ? Slot(second->x, second->y) : -1) != next)
+    Engine::Debug::LogError("battle grid: the search on the cells differs from the search on the nodes");
+#endif
+  if (next < 0) return false;
+  cell.x = static_cast<float>(next / kRows);
+  cell.y = static_cast<float>(next % kRows);
   return true;
 }
 
 bool AstarNavMesh::FindThisPosIfCouldMove(BaseActive* atk, const BattleV2& pos) {
   VEYRUN_HOTFIX(&AstarNavMesh::FindThisPosIfCouldMove, this, atk, pos);
+  if (PlainOccupancy()) {
+    // On the cell bits, so the nodes stay as they are.
+    ReadOccupancy();
+    const int32_t at = CellSlot(pos.x, pos.y);
+    return at >= 0 && Has(FitCells(atk), at);
+  }
   InitObstacle(atk, nullptr);
   if (Blocked(NodeAt(pos.x, pos.y))) return false;
   const int32_t radius = atk ? atk->excRadiu : 0;
@@ -423,6 +723,20 @@ bool AstarNavMesh::FindThisPosIfCouldMove(BaseActive* atk, const BattleV2& pos) 
     if (node && Blocked(node)) return false;
   }
   return true;
+}
+
+bool AstarNavMesh::CouldStep(BaseActive* atk) {
+  VEYRUN_HOTFIX(&AstarNavMesh::CouldStep, this, atk);
+  if (!PlainSearch() || VEYRUN_HOTFIX_SLOT_(&AstarNavMesh::NextPathCell).Filled() ||
+      VEYRUN_HOTFIX_SLOT_(&AstarNavMesh::GetPath).Filled() ||
+      VEYRUN_HOTFIX_SLOT_(&AstarNavMesh::FindThisPosIfCouldMove).Filled()) [[unlikely]]
+    return true;
+  ReadOccupancy();
+  const BattleV2* at = atk && atk->stateVo ? atk->stateVo->nowPos.get() : nullptr;
+  const int32_t slot = at ? CellSlot(at->x, at->y) : -1;
+  // Off the grid the search itself answers.
+  if (slot < 0) return true;
+  return (StepSpread(Bit(slot), false) & ~Bit(slot) & FitCells(atk)) != 0;
 }
 
 std::shared_ptr<BattleV2> AstarNavMesh::GetNextPosWhenNoWay(const std::shared_ptr<BattleV2>& center,

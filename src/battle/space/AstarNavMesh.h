@@ -8,6 +8,11 @@
 // a lookup is one load; a cell off the 5 × 9 grid, or not a whole cell, has no node. The
 // occupancy and search values are scratch shared by every question: main thread only, one
 // question at a time.
+//
+// The path step (NextPathCell, FindThisPosIfCouldMove, CouldStep), asked for most fighters on
+// most frames, works on the occupancy as cell bits and on search arrays of its own, and leaves
+// the nodes as they were; every question that reads the nodes sets them first. A reading of the
+// fighters that finds them as the last one saw them keeps the marks it made.
 
 #include <array>
 #include <cstdint>
@@ -66,6 +71,10 @@ class AstarNavMesh {
   bool NextPathCell(BaseActive* atkHero, BaseActive* target, bool ifNearBoss, BattleV2& cell);
   // Whether the fighter's body fits with its centre on `pos`, every other fighter in place.
   bool FindThisPosIfCouldMove(BaseActive* atk, const BattleV2& pos);
+  // False when no cell a step away from the fighter's (diagonals included) fits its body, every
+  // other fighter in place: then the second cell of no path can take it, whatever the target.
+  // True whenever a question of the step is replaced, so that it is still asked.
+  bool CouldStep(BaseActive* atk);
   // One free straight step toward `endPos`; `center` itself when standing still is closer, and
   // when `center` is no cell of the map (the rules would measure a missing node; logged once).
   std::shared_ptr<BattleV2> GetNextPosWhenNoWay(const std::shared_ptr<BattleV2>& center, const BattleV2& endPos);
@@ -125,6 +134,27 @@ class AstarNavMesh {
     return slot < 0 ? nullptr : byCell_[slot];
   }
   static bool Blocked(const AstarNode* node) { return !node || node->ifDong || node->tempCamp != 0; }
+  // One bit per cell, bit Slot(x, y): the grid's cell sets, for the path step's questions.
+  using Cells = uint64_t;
+
+  // What a reading of the marks takes from one fighter of the battle's lists, in list order, as
+  // three words that compare at once: equal views give equal marks.
+  struct Seen {
+    // The fighter's address.
+    uint64_t owner;
+    // The bits of its position, x low.
+    uint64_t at;
+    // Its camp, low; high, what it is: nothing for a fighter that marks no cell, else whether it
+    // is an assassin, has a body that covers its four neighbours and its eight, or waits.
+    uint64_t kind;
+  };
+
+  // The first half of InitObstacle: reads the fighters' marks unless a held reading stands.
+  void ReadOccupancy();
+  // Compares the fighters with seen_, which then holds them; true when any differs.
+  bool FightersChanged();
+  // The marks of fighters so seen, in their order, into `into`.
+  void MarksOf(const std::vector<Seen>& seen, std::vector<Mark>& into) const;
   // Reads the marks of every fighter, none left out, into `into`.
   void ReadMarks(std::vector<Mark>& into);
   // The occupancy of marks_ with nobody left out, each node's marks from the last back and
@@ -132,10 +162,27 @@ class AstarNavMesh {
   void IndexMarks();
   // The first of marks_ of a fighter; −1 for none.
   int32_t FirstMarkOf(const BaseActive* owner) const;
+  // The last mark on a node of a fighter other than the two; −1 for none.
+  int32_t LastMarkWithout(size_t node, const BaseActive* atkHero, const BaseActive* targetHero) const;
   // Gives the node of a mark the last mark of a fighter other than the two, or nobody's.
   void Unmark(size_t mark, const BaseActive* atkHero, const BaseActive* targetHero);
   // The occupancy of the marks read, without the two fighters.
   void ApplyMarks(const BaseActive* atkHero, const BaseActive* targetHero);
+  // The cells the marks read occupy (a camp other than 0), without the two fighters: the
+  // occupancy ApplyMarks would give, as cell bits, leaving the nodes alone.
+  Cells OccupiedWithout(const BaseActive* atkHero, const BaseActive* targetHero);
+  // Whether the occupancy pass, and with it the search, run as written: a replaced step of
+  // either is only reached through the nodes.
+  bool PlainOccupancy() const;
+  bool PlainSearch() const;
+  // The cells on which the fighter's body fits, every other fighter in place (the answers of
+  // FindThisPosIfCouldMove), kept with the occupancy without it for the reading they were worked
+  // out on.
+  Cells FitCells(const BaseActive* atk);
+  // FindPath from cell `start` to cell `end` (two different cells with nodes) through the `free`
+  // cells, answering the second cell of its path, −1 when there is none. The same search on
+  // the cell bits and arrays of its own, so the nodes and the lists keep their values.
+  int32_t SearchNextCell(int32_t start, int32_t end, bool ifNearBoss, Cells free) const;
   // Runs the search of GetPath; the goal node, or null when there is no path.
   AstarNode* SearchPath(BaseActive* atkHero, BaseActive* target, bool ifNearBoss);
   int32_t MapLength() const;
@@ -143,6 +190,10 @@ class AstarNavMesh {
   BatToolState* Scratch() const;
 
   std::array<AstarNode*, kMaxNodes> byCell_{};
+  // The cells that have a node, the holes among them, and the slot of each node.
+  Cells nodeCells_ = 0;
+  Cells holeCells_ = 0;
+  std::array<int8_t, kMaxNodes> nodeSlot_{};
   std::array<Listed, kMaxNodes> listed_{};
   std::vector<AstarNode*> arrive_;
   bool offMapStepLogged_ = false;
@@ -152,11 +203,20 @@ class AstarNavMesh {
   std::array<int32_t, kMaxNodes> lastMark_{};
   std::array<int32_t, kMaxNodes> fullCamp_{};
   std::array<bool, kMaxNodes> fullTuXi_{};
+  // The cells of fullCamp_ other than 0.
+  Cells fullOccupied_ = 0;
+  // FitCells' last answer: for whom, on which reading, for which body (0 one cell, 1 a cross,
+  // 2 a block).
+  const BaseActive* fitFor_ = nullptr;
+  uint32_t fitStamp_ = 0;
+  int32_t fitBody_ = 0;
+  Cells fitCells_ = 0;
+  Cells fitOccupied_ = 0;
   // Fighter -> its first mark, open addressing on the address (looked up, never walked), and
   // the next mark of the same fighter, −1 for none.
   static constexpr size_t kOwnerSlots = 256;
   std::array<const BaseActive*, kOwnerSlots> ownerKey_{};
-  // A slot is taken when its stamp is the current reading's, so no reading clears the table.
+  // A slot is taken when its stamp is the current index's, so no index clears the table.
   std::array<uint32_t, kOwnerSlots> ownerStamp_{};
   uint32_t stamp_ = 0;
   std::array<int32_t, kOwnerSlots> ownerFirst_{};
@@ -167,6 +227,12 @@ class AstarNavMesh {
   std::vector<Mark> checkMarks_;
   int32_t holds_ = 0;
   bool marksHeld_ = false;
+  // The fighters as the last reading saw them, and whether marks_ and their index were read
+  // from them on this map as written.
+  std::vector<Seen> seen_;
+  bool marksMatchSeen_ = false;
+  // ReadMarks' own view of the fighters.
+  std::vector<Seen> readSeen_;
 };
 
 }  // namespace Veyrun

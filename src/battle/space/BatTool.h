@@ -183,6 +183,8 @@ class BatTool {
   static bool GetIfHaveEquipCampLifeHero(int32_t camp, bool ifForFirend, const BattleControl& battleControl);
   // The fighters in action of `camp` that may be healed (invisible included).
   static std::vector<BaseActive*> GetCampAllCanGetHpHero(int32_t camp, const Fighters& activeList);
+  // The same into `found` (emptied first), for callers that keep a list for their asks.
+  static void GetCampAllCanGetHpHeroInto(int32_t camp, const Fighters& activeList, std::vector<BaseActive*>& found);
   // The visible summons in action of `camp`.
   static std::vector<BaseActive*> GetAllEnemyCampSum(int32_t camp, const Fighters& activeList);
   // The summons in action of `camp` that are also puppets (invisible included).

@@ -15,6 +15,7 @@
 #include "battle/fighter/BaseActive.h"
 #include "battle/fighter/BattleRoleVo.h"
 #include "battle/fighter/StateVo.h"
+#include "battle/services/BlockPool.h"
 #include "battle/space/BatTool.h"
 #include "core/defines/BattleDefine.h"
 #include "platform/engine/Debug.h"
@@ -203,14 +204,14 @@ void BatTool::GetInLogicDisSelfsInto(const BattleV2& pos, int32_t dis_yd, int32_
 BaseActive* BatTool::GetInLogicDisEquipCampRandom(const BattleV2& pos, int32_t dis_yd, int32_t camp,
                                                   BattleControl& battleControl) {
   VEYRUN_HOTFIX(&BatTool::GetInLogicDisEquipCampRandom, pos, dis_yd, camp, battleControl);
-  Actors candidates;
+  SpareVector<Actors> candidates;
   for (const auto& actor : ListOf(battleControl)) {
     const BaseActive& c = *actor;
     if (Alive(c) && Visible(c) && OfCamp(c, camp) && Within(*c.stateVo->nowPosV2, pos, dis_yd)) {
-      candidates.push_back(actor.get());
+      candidates->push_back(actor.get());
     }
   }
-  return PickOne(candidates, battleControl);
+  return PickOne(*candidates, battleControl);
 }
 
 std::vector<BaseActive*> BatTool::GetInShanXingEqualCamp(const BattleV2& pos, const BattleV2& fow, int32_t dis_yd,
@@ -300,11 +301,17 @@ bool BatTool::GetIfHaveEquipCampLifeHero(int32_t camp, bool ifForFirend, const B
 std::vector<BaseActive*> BatTool::GetCampAllCanGetHpHero(int32_t camp, const Fighters& activeList) {
   VEYRUN_HOTFIX(&BatTool::GetCampAllCanGetHpHero, camp, activeList);
   Actors found;
+  GetCampAllCanGetHpHeroInto(camp, activeList, found);
+  return found;
+}
+
+void BatTool::GetCampAllCanGetHpHeroInto(int32_t camp, const Fighters& activeList, std::vector<BaseActive*>& found) {
+  VEYRUN_HOTFIX(&BatTool::GetCampAllCanGetHpHeroInto, camp, activeList, found);
+  found.clear();
   for (const auto& actor : activeList) {
     const BaseActive& c = *actor;
     if (InAction(c) && OfCamp(c, camp) && c.stateVo->ifCanBeZhiLiao) found.push_back(actor.get());
   }
-  return found;
 }
 
 std::vector<BaseActive*> BatTool::GetAllEnemyCampSum(int32_t camp, const Fighters& activeList) {
@@ -499,7 +506,7 @@ BaseActive* BatTool::GetRandomOneEnemyNoInRemberList(int32_t camp, const std::ve
                                                      const Fighters* activeList, BattleControl& battleControl) {
   VEYRUN_HOTFIX(&BatTool::GetRandomOneEnemyNoInRemberList, camp, remberList, activeList, battleControl);
   if (activeList == nullptr || activeList->empty() || remberList.size() >= activeList->size()) return nullptr;
-  Actors candidates;
+  SpareVector<Actors> candidates;
   for (const auto& actor : *activeList) {
     BaseActive& c = *actor;
     if (!Alive(c) || !Visible(c) || !OfCamp(c, camp)) continue;
@@ -510,9 +517,9 @@ BaseActive* BatTool::GetRandomOneEnemyNoInRemberList(int32_t camp, const std::ve
         break;
       }
     }
-    if (!remembered) candidates.push_back(&c);
+    if (!remembered) candidates->push_back(&c);
   }
-  return PickOne(candidates, battleControl);
+  return PickOne(*candidates, battleControl);
 }
 
 BaseActive* BatTool::GetMinDisEqualCampRemList(const BattleV2& start_pos, const BattleV2& fow, int32_t camp,

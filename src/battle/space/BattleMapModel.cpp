@@ -132,6 +132,15 @@ void BattleMapModel::NextStep(BaseActive* atk, BaseActive* target, BattleV2& ste
   step.y = answer->y;
 }
 
+bool BattleMapModel::CouldStep(BaseActive* atk) {
+  VEYRUN_HOTFIX(&BattleMapModel::CouldStep, this, atk);
+  if (VEYRUN_HOTFIX_SLOT_(&BattleMapModel::GetOkPosByTowActor).Filled() ||
+      VEYRUN_HOTFIX_SLOT_(&BattleMapModel::GetOkPosByTowActorInto).Filled() ||
+      VEYRUN_HOTFIX_SLOT_(&BattleMapModel::NextStep).Filled()) [[unlikely]]
+    return true;
+  return !atk || !atk->stateVo || navMesh->CouldStep(atk);
+}
+
 std::shared_ptr<BattleV2> BattleMapModel::GetOkPosByTowPosWhenNoWay(const std::shared_ptr<BattleV2>& onlyInt2,
                                                                     const BattleV2& enemyInt2) {
   VEYRUN_HOTFIX(&BattleMapModel::GetOkPosByTowPosWhenNoWay, this, onlyInt2, enemyInt2);

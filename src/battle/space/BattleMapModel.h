@@ -37,6 +37,10 @@ class BattleMapModel : public ModelBase {
   // The same answer written into `step`, for callers that only compare and copy it; a
   // replaced GetOkPosByTowActor is asked instead.
   void GetOkPosByTowActorInto(BaseActive* atk, BaseActive* target, BattleV2& step);
+  // False when the next step toward any target leaves the fighter where it stands, because its
+  // body fits on no cell around it (the mesh's CouldStep); true whenever the next-step questions
+  // are replaced, so that they are still asked.
+  bool CouldStep(BaseActive* atk);
   std::shared_ptr<BattleV2> GetOkPosByTowPosWhenNoWay(const std::shared_ptr<BattleV2>& onlyInt2,
                                                       const BattleV2& enemyInt2);
   std::shared_ptr<BattleV2> GetJumpTargetByStartPos(const BattleV2& startPos, int32_t camp, bool ifGameStart);

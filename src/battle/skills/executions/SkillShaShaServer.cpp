@@ -11,6 +11,7 @@
 #include "battle/fighter/BattleRoleVo.h"
 #include "battle/fighter/BattleSkillVo.h"
 #include "battle/fighter/StateVo.h"
+#include "battle/services/BlockPool.h"
 #include "battle/services/SkiLockTargetData.h"
 #include "battle/skills/executions/ChannelSteps.h"
 #include "battle/space/BatTool.h"
@@ -80,8 +81,10 @@ void SkillShaShaServer::UpdateShaShaSkiTargets() {
     if (!a || a->stateVo->state > StateDefine::TUJI || a->GetHealthPercentage() == 100)
       links.erase(links.begin() + static_cast<std::ptrdiff_t>(k));
   }
-  std::vector<BaseActive*> candidates = BatTool::GetCampAllCanGetHpHero(
-      ownActive->battleRoleVo->now_camp, battleControl->battleCenter->GetAllActiveList());
+  SpareVector<std::vector<BaseActive*>> spare;
+  std::vector<BaseActive*>& candidates = *spare;
+  BatTool::GetCampAllCanGetHpHeroInto(ownActive->battleRoleVo->now_camp,
+                                      battleControl->battleCenter->GetAllActiveList(), candidates);
   for (BaseActive* c : candidates) {
     StateVo& keys = *c->stateVo;
     const int32_t percent = c->GetHealthPercentage();

@@ -9,6 +9,7 @@
 #include "battle/fighter/BattleSkillVo.h"
 #include "battle/fighter/StateVo.h"
 #include "battle/services/BattleSkiUnitCenter.h"
+#include "battle/services/BlockPool.h"
 #include "battle/services/SkiLockTargetData.h"
 #include "battle/skills/executions/ChannelSteps.h"
 #include "core/defines/SkillDefine.h"
@@ -39,10 +40,12 @@ void SkillTuTengZhuServer::OnFrame(int64_t nowframe) {
   if (!unitWorking || nowframe > endFrame || nowframe < takeFrame) return;
   BaseActive* caster = ownActive;
   if (skillVo->battleJudgeLv == kUltimate) {
-    // Every live totem of the caster, this one included, in the order they were made.
-    const BattleSkiUnitCenter::Executions totems = battleControl->battleSkiUnitCenter->GetOKSkiEffectByAtkIndex(
-        caster->battleRoleVo->index, SkillDefine::Execute_TuTengZhu);
-    for (const auto& totem : totems) totem->TakeTheGongZhenXiaoGuo();
+    // Every live totem of the caster, this one included, in the order they were made; each hit
+    // may make or end executions, so the walk keeps a list of its own.
+    SpareVector<BattleSkiUnitCenter::Executions> totems;
+    battleControl->battleSkiUnitCenter->GetOKSkiEffectByAtkIndexInto(caster->battleRoleVo->index,
+                                                                     SkillDefine::Execute_TuTengZhu, *totems);
+    for (const auto& totem : *totems) totem->TakeTheGongZhenXiaoGuo();
   }
   takeFrame = WrapAdd(nowframe, static_cast<int64_t>(skiEffectVo->shuaXinTime));
   caster->stateVo->oldSkillEftTakeFrame = nowframe;
