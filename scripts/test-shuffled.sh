@@ -24,6 +24,7 @@ for f in "$logs"/*.failed; do
   failed=1
   n=$(basename "$f" .failed)
   echo "=== $n, shuffled and repeated:"
-  grep -E 'Randomizing tests|^\[  FAILED  \]|Failure' "$logs/$n.log" | head -40
+  grep -E 'Randomizing tests|^\[  FAILED  \]' "$logs/$n.log" | head -20
+  grep -E -A4 ': Failure$' "$logs/$n.log" | head -40
 done
 exit "$failed"
