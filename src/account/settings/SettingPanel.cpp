@@ -10,6 +10,7 @@
 
 #include "account/LoginService.h"
 #include "account/LoginUrl.h"
+#include "account/notice/SystemGongGaoPanel.h"
 #include "account/sdk/IQuickSDKManager.h"
 #include "account/settings/RoleNameRule.h"
 #include "base/EventCenter.h"
@@ -316,8 +317,10 @@ void SettingPanel::BtnClick(Engine::GameObject* btn) {
     }
   } else if (btn == btnGongGao.Get()) {
     UIManagerSeam::Get().CreateAsync(PANEL_ID::SystemGongGaoPanel, [](Engine::GameObject* go) {
-      // The announcement screen is configured by its own Create(false) once that screen exists.
-      if (!go) Debug::LogError("SettingPanel: the announcement screen did not open");
+      if (!go)
+        Debug::LogError("SettingPanel: the announcement screen did not open");
+      else if (SystemGongGaoPanel* notice = go->GetComponent<SystemGongGaoPanel>())
+        notice->Create(false);
     });
   } else if (head && btn == head->gameObject()) {
     Open(PANEL_ID::HeadSelectPanel);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "SettingsTestSupport.h"
+#include "account/notice/SystemGongGaoPanel.h"
 #include "account/sdk/IQuickSDKManager.h"
 #include "base/EventCenter.h"
 #include "base/LocalStorage.h"
@@ -18,6 +19,7 @@
 #include "core/UrlTool.h"
 #include "core/defines/GameEventTypeDefine.h"
 #include "core/defines/Opcodes.h"
+#include "framework/prefab/Prefab.h"
 #include "platform/engine/Application.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/ui/Controls.h"
@@ -264,6 +266,17 @@ TEST_F(SettingPanelTest, ButtonsOpenTheirScreensAndPages) {
   EXPECT_EQ(Engine::Application::lastOpenedURL(), UrlTool::GetAgreementRuleUrl());
   ASSERT_TRUE(UiObject(screen->btnKeFu.Get()).Click());
   EXPECT_EQ(Engine::Application::lastOpenedURL(), "https://kefu.example/chat");
+}
+
+TEST_F(SettingPanelTest, TheAnnouncementOpensAsItsOwnScreenAndFetchesItsText) {
+  // The real announcement screen in place of the recording one; its set-up is recorded.
+  ASSERT_TRUE(Prefab::Register(SystemGongGaoPanel::kPrefabPath, SystemGongGaoPanel::Describe()));
+  std::vector<bool> creates;
+  VEYRUN_HOTFIX_FILL(&SystemGongGaoPanel::Create, [&](SystemGongGaoPanel*, bool login) { creates.push_back(login); });
+  ASSERT_NE(OpenSettings(), nullptr);
+  ASSERT_TRUE(UiObject(screen->btnGongGao.Get()).Click());
+  ASSERT_TRUE(RunUntil([&] { return ui->GetPanelComponentById<SystemGongGaoPanel>(PANEL_ID::SystemGongGaoPanel); }));
+  EXPECT_EQ(creates, std::vector<bool>{false});
 }
 
 TEST_F(SettingPanelTest, TheCustomerServiceAddressOpensOnlyAsAWebAddressOnTheStandardBuilds) {
