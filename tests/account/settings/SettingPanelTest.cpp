@@ -25,6 +25,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Widget.h"
 #include "tables/IpRegionSearcher.h"
+#include "ui/common/widgets/NotichFit.h"
 #include "ui/common/widgets/SelfSlideBar.h"
 
 namespace Veyrun::Testing {
@@ -52,6 +53,7 @@ class SettingPanelTest : public SettingsScreenTest {
   void TearDown() override {
     for (int32_t id : {GameEventTypeDefine::CheckJoyStickState, GameEventTypeDefine::OnNotichChange})
       EventCenter::instance().RemoveListener(id, Recorder(id));
+    Ui::Root::SetSafeArea({});
     SettingsScreenTest::TearDown();
   }
 
@@ -186,7 +188,8 @@ TEST_F(SettingPanelTest, TheSliderStoresTheNotchOnReleaseAndRaisesItWhileDraggin
     std::string stored;
     int64_t raised;
   };
-  for (const Step& s : std::vector<Step>{{0.5f, false, "", 75}, {1.0f, true, "150", 150}, {0.5f, true, "75", 75}}) {
+  // Opening measured the notch (none here) and stored it; a drag alone stores nothing more.
+  for (const Step& s : std::vector<Step>{{0.5f, false, "0", 75}, {1.0f, true, "150", 150}, {0.5f, true, "75", 75}}) {
     SCOPED_TRACE(s.position);
     events.clear();
     bar->nowValue = s.position;
@@ -200,23 +203,31 @@ TEST_F(SettingPanelTest, TheSliderStoresTheNotchOnReleaseAndRaisesItWhileDraggin
   }
 }
 
-TEST_F(SettingPanelTest, AStoredNotchPlacesTheKnobAndABadOneReadsAsZeroOrIsClamped) {
+TEST_F(SettingPanelTest, AStoredNotchPlacesTheKnobAndABadOneIsMeasuredAgainAsTheNotchWidgetsDo) {
+  // A notch of 40 pixels at scale 1; the slider's track is 300 wide.
+  Engine::Screen::SetResolution(1080, 2400, true);
+  Ui::Root::SetSafeArea({0, 0, 1080, 2360});
   struct Case {
     std::string stored;
     float position;
+    std::string kept;  // what the store holds afterwards
     bool logged;
   };
-  for (const Case& c : std::vector<Case>{{"75", 0.5f, false},
-                                         {"", 0, false},
-                                         {"abc", 0, true},
-                                         {"7.5", 0, true},
-                                         {"200", 1, true},
-                                         {"-5", 0, true}}) {
+  for (const Case& c : std::vector<Case>{{"75", 0.5f, "75", false},
+                                         {"", 40.0f / 150, "40", false},
+                                         {"abc", 40.0f / 150, "40", true},
+                                         {"7.5", 40.0f / 150, "40", true},
+                                         {"-5", 40.0f / 150, "40", true},
+                                         {"200", 1, "200", false}}) {
     SCOPED_TRACE(c.stored);
     log->Clear();
     localStorage::setItem(SettingPanel::kNotchKey, c.stored);
     ASSERT_NE(OpenSettings(), nullptr);
-    EXPECT_FLOAT_EQ(screen->slideNotich->btn->transform()->localPosition().x, c.position * 300);  // the track's width
+    EXPECT_FLOAT_EQ(screen->slideNotich->btn->transform()->localPosition().x,
+                    static_cast<float>(static_cast<int32_t>(c.position * 300)));
+    EXPECT_FLOAT_EQ(screen->slideNotich->NowValue(), c.position) << "the value agrees with the knob";
+    EXPECT_EQ(localStorage::getItem(SettingPanel::kNotchKey), c.kept);
+    EXPECT_EQ(NotichFit::GetHeight(), std::stoi(c.kept)) << "the notch widgets read the same height";
     EXPECT_EQ(log->Contains("NotichHeight"), c.logged);
     CloseSettings();
   }
