@@ -9,10 +9,10 @@
 #include "base/HotFix.h"
 #include "base/Json.h"
 #include "base/NumberParse.h"
-#include "base/OutsideText.h"
 #include "base/Settings.h"
 #include "core/DataPool.h"
 #include "core/GameMain.h"
+#include "core/LogText.h"
 #include "core/defines/PlatDefine.h"
 #include "framework/native/MobileMessageTool.h"
 #include "platform/engine/Debug.h"
@@ -167,14 +167,14 @@ Engine::Routine TapADSDKManager::GetCallBackURL(std::string timeStamp) {
   std::optional<std::string> result;
   std::unique_ptr<Net::WebRequest> activation = Ads::Get(deepcallbackurl + event);
   co_await Ads::Exchange(std::move(activation), kWho, "the activation report", result, true);
-  if (result) Debug::Log("deep call back result:" + EscapeForLog(*result));
+  if (result) Debug::Log("deep call back result:" + SafeLogText(*result));
 }
 
 Engine::Routine TapADSDKManager::StartReportPay(std::string address) {
   std::optional<std::string> result;
   std::unique_ptr<Net::WebRequest> request = Ads::Get(std::move(address));
   co_await Ads::Exchange(std::move(request), kWho, "the purchase report", result, true);
-  if (result) Debug::Log("TapADSDK ReportPay result:" + EscapeForLog(*result));
+  if (result) Debug::Log("TapADSDK ReportPay result:" + SafeLogText(*result));
 }
 
 }  // namespace Veyrun
