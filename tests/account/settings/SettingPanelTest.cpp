@@ -74,8 +74,9 @@ class SettingPanelTest : public SettingsScreenTest {
   void Record(int32_t id) { EventCenter::instance().AddListener(id, Recorder(id)); }
 
   void LoadRegions() {
-    std::ifstream in(std::filesystem::path(std::getenv("VEYRUN_FIXTURES")) / "settings" / "ip-regions.txt",
-                     std::ios::binary);
+    const char* root = std::getenv("VEYRUN_FIXTURES");
+    ASSERT_NE(root, nullptr) << "VEYRUN_FIXTURES names the fixtures folder";
+    std::ifstream in(std::filesystem::path(root) / "settings" / "ip-regions.txt", std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
     tables->InitIPSearcher(text.str());
