@@ -67,8 +67,7 @@ void AudioSettingPanel::Start() {
     for (const SwitchRow& row : kSwitches)
       if (SelfCheckBox* box = (this->*row.box).Get()) box->SetSelected(config->*row.shown);
     for (const SliderRow& row : kSliders)
-      if (SelfSlideBar* slider = (this->*row.slider).Get())
-        slider->SetNowValue(Volume(config->*row.shown, "a stored"));
+      if (SelfSlideBar* slider = (this->*row.slider).Get()) slider->SetNowValue(Volume(config->*row.shown, "a stored"));
   } else {
     Engine::Debug::LogError("AudioSettingPanel: no saved settings to show");
   }

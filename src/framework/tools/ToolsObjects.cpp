@@ -138,7 +138,8 @@ Engine::GameObject* Tools::CreateGameObjectByObject(const Assets::Asset* obj, En
   if (!obj) return nullptr;
   const auto* prefab = obj->As<Assets::PrefabAsset>();
   if (!prefab) {
-    Debug::LogError("Tools.CreateGameObjectByObject: \"" + SafeLogText(obj->assetPath) + "\" is not an object template");
+    Debug::LogError("Tools.CreateGameObjectByObject: \"" + SafeLogText(obj->assetPath) +
+                    "\" is not an object template");
     return nullptr;
   }
   return Place(prefab->Instantiate(parent), pos, scale);
