@@ -138,12 +138,13 @@ std::string LoginManager::GetLoginKeyString() {
 
 void LoginManager::SendLoginPkt(const std::string& nickName, const std::string& password, const std::string& quickReg) {
   VEYRUN_HOTFIX(&LoginManager::SendLoginPkt, this, nickName, password, quickReg);
-  // "taptapopenid_" is what the login names carry; the games-platform paths set the type themselves.
+  // The games-platform names are written "tapopenid_"; the longer "taptapopenid_" is still read
+  // for records saved under it.
   if (nickName.starts_with("qqopenid_")) {
     nowLoginType = LoginType::QQ;
   } else if (nickName.starts_with("weixinopenid_")) {
     nowLoginType = LoginType::WeiXin;
-  } else if (nickName.starts_with("taptapopenid_")) {
+  } else if (nickName.starts_with("tapopenid_") || nickName.starts_with("taptapopenid_")) {
     nowLoginType = LoginType::TapTap;
   }
   if (DataPool::instance) DataPool::instance->roleName = nickName;

@@ -14,8 +14,14 @@ namespace {
 // Keys of server texts and login-server URLs whose values no log shows, besides those the
 // request classes mark (the request key, passwords, identity data, gift codes): "b" is the
 // signing key of response 1006; "password", "sign" and "code" are the password, signature and
-// phone code of login-server URLs.
-constexpr std::array<std::string_view, 5> kSecretKeys = {"b", "token", "password", "sign", "code"};
+// phone code of login-server URLs, "codedata" the code step's token. Phone numbers ("phone" of
+// the login reply, "MOBILE" of the phone requests) and the device's advertising and device ids
+// ("oaid", "idfa" of the login request, "imei", "caid", "androidID", "deviceId" of conversion
+// reports) are personal data.
+constexpr std::array<std::string_view, 15> kSecretKeys = {
+    "b",      "token", "access_token", "password", "sign", "code",      "codedata", "phone",
+    "mobile", "oaid",  "idfa",         "imei",     "caid", "androidid", "deviceid",
+};
 
 std::string Lower(std::string_view s) {
   std::string out(s);
@@ -170,8 +176,46 @@ std::string PercentDecode(std::string_view s) {
 
 constexpr std::string_view kHiddenValue = "\"<hidden>\"";
 
-// "name": value pairs of JSON, wherever they stand.
-std::string HideJsonValues(std::string_view text) {
+// A text as the body of a JSON string.
+std::string EscapeJsonBody(std::string_view text) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string out;
+  out.reserve(text.size() + 8);
+  for (char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      out.push_back('\\');
+      out.push_back(c);
+    } else if (byte < 0x20) {
+      out += "\\u00";
+      out.push_back(kHex[byte >> 4]);
+      out.push_back(kHex[byte & 0xF]);
+    } else {
+      out.push_back(c);
+    }
+  }
+  return out;
+}
+
+// JSON carried as text inside a string value nests at most this deep before its secrets are
+// looked for no further.
+constexpr int kMaxNestedJson = 4;
+
+std::string HideJsonValues(std::string_view text, int depth);
+
+// A string value (quotes included) that carries JSON of its own: that JSON's secrets hidden,
+// written back as a string. Unchanged when it holds no escaped quote or nothing to hide.
+std::string HideNestedJson(std::string_view token, int depth) {
+  if (depth >= kMaxNestedJson || token.size() < 2 || token.find("\\\"") == std::string_view::npos)
+    return std::string(token);
+  const std::string inner = UnescapeJson(token.substr(1, token.size() - 2));
+  const std::string hidden = HideJsonValues(inner, depth + 1);
+  if (hidden == inner) return std::string(token);
+  return "\"" + EscapeJsonBody(hidden) + "\"";
+}
+
+// "name": value pairs of JSON, wherever they stand, and in JSON carried inside string values.
+std::string HideJsonValues(std::string_view text, int depth) {
   std::string out;
   out.reserve(text.size());
   size_t i = 0;
@@ -182,10 +226,13 @@ std::string HideJsonValues(std::string_view text) {
     }
     size_t end = StringEnd(text, i);
     std::string_view token = text.substr(i, end - i);
-    out.append(token);
     i = end;
     size_t colon = SkipSpaces(text, i);
-    if (colon >= text.size() || text[colon] != ':' || token.size() < 2) continue;
+    if (colon >= text.size() || text[colon] != ':' || token.size() < 2) {
+      out.append(HideNestedJson(token, depth));
+      continue;
+    }
+    out.append(token);
     if (!IsSecretLogKey(UnescapeJson(token.substr(1, token.size() - 2)))) continue;
     size_t value = SkipSpaces(text, colon + 1);
     out.append(text.substr(i, value - i));
@@ -236,7 +283,7 @@ bool IsSecretLogKey(std::string_view name) {
   return std::find(names.begin(), names.end(), lower) != names.end();
 }
 
-std::string HideSecrets(std::string_view text) { return HideQueryValues(HideJsonValues(text)); }
+std::string HideSecrets(std::string_view text) { return HideQueryValues(HideJsonValues(text, 0)); }
 
 std::string SafeLogText(std::string_view text) { return EscapeForLog(HideSecrets(text)); }
 

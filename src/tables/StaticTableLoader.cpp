@@ -7,6 +7,7 @@
 
 #include "base/HotFix.h"
 #include "base/Settings.h"
+#include "core/LogText.h"
 #include "core/UrlTool.h"
 #include "platform/engine/Debug.h"
 #include "tables/UpdateFileFetch.h"
@@ -141,7 +142,7 @@ void StaticTableLoader::AfterWords(const std::optional<std::string>& text) {
       bytes << file.rdbuf();
       store_->InitIPSearcher(bytes.str());
     } else {
-      Debug::LogError("StaticTableLoader: no IP-region database at \"" + path + "\"");
+      Debug::LogError("StaticTableLoader: no IP-region database at \"" + SafeLogText(path) + "\"");
     }
   }
   Finish();

@@ -93,6 +93,10 @@ TEST_F(LoginManagerTest, TheLoginReplySetsTheAccountAndSaysWhatWentWrong) {
   const Case cases[] = {
       {"QQ account", "qqopenid_a", LoginServer::LoginSuccess("qqopenid_a"), true, LoginType::QQ, "qqopenid_a", -1,
        nullptr, ""},
+      {"games-platform account", "tapopenid_7", LoginServer::LoginSuccess("tapopenid_7"), true, LoginType::TapTap,
+       "tapopenid_7", -1, nullptr, ""},
+      {"older games-platform prefix", "taptapopenid_7", LoginServer::LoginSuccess("taptapopenid_7"), true,
+       LoginType::TapTap, "taptapopenid_7", -1, nullptr, ""},
       {"games-platform name", "tp",
        R"({"code":"login","state":"success","userName":"u9","loginName":"tapopenid_9","passWord":"p"})", true,
        LoginType::Normal, "u9", -1, nullptr, ""},

@@ -165,6 +165,31 @@ TEST(SettingsTest, SecretsNeverAppearInTheDescription) {
   EXPECT_NE(text.find("login.password = <hidden>"), std::string::npos);
 }
 
+TEST(SettingsTest, TheSdkKeysShipTheDeploymentsValuesAndTheSecretOnesStayHidden) {
+  struct Case {
+    const char* key;
+    const char* shipped;
+    bool secret;
+  };
+  const Case cases[] = {
+      {"quick.productCode", "58270394617205839146072958316027", true},
+      {"tap.clientId", "k7w2pq9rtvbe5mhs41", false},
+      {"tap.clientToken", "Hq7TzW2pLm9XcV4bNr6KsY8dFg3JeA5uQiO1tBvZ", true},
+#if VEYRUN_DEV_TOOLS
+      {"tap.testMacKey", "Rk3Wm8ZpT1xQv6NcJ9bLs2YhE5dGa7UfK4oPiV0n", true},
+#endif
+      {"login.platformPassword", "907135", true},
+  };
+  Settings s;
+  const std::string text = s.Describe();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    EXPECT_EQ(s.Get(c.key), c.shipped);
+    EXPECT_EQ(Settings::IsSecret(c.key), c.secret);
+    EXPECT_EQ(text.find(c.shipped) == std::string::npos, c.secret);
+  }
+}
+
 TEST(PayloadTest, KindsStayApart) {
   auto json = std::make_shared<const Json>(Json::parse(R"({"pd":1000})"));
   struct Case {

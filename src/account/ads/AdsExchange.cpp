@@ -11,6 +11,7 @@
 #include "base/Settings.h"
 #include "core/DataPool.h"
 #include "core/GameMain.h"
+#include "core/LogText.h"
 #include "platform/engine/Debug.h"
 #include "platform/net/WebRequest.h"
 
@@ -95,7 +96,7 @@ std::string ForLog(std::string_view text, std::initializer_list<std::string_view
   if (reply.is_object())
     for (std::string_view key : hidden)
       if (auto it = reply.find(key); it != reply.end()) *it = kHiddenText;
-  return EscapeForLog(reply.dump(-1, ' ', false, Json::error_handler_t::replace));
+  return SafeLogText(reply.dump(-1, ' ', false, Json::error_handler_t::replace));
 }
 
 std::optional<std::string> TextAt(const Json& object, std::string_view key) {

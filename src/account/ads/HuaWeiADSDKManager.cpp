@@ -10,6 +10,7 @@
 #include "base/OutsideText.h"
 #include "base/Settings.h"
 #include "core/GameMain.h"
+#include "core/LogText.h"
 #include "core/defines/PlatDefine.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Scene.h"
@@ -186,7 +187,7 @@ Engine::Routine HuaWeiADSDKManager::Send(const char* actionType, const char* lab
   std::unique_ptr<Net::WebRequest> request = Ads::PostJson(reportUrl, text, std::move(headers));
   co_await Ads::Exchange(std::move(request), kWho, label, reply);
   if (!reply) co_return;
-  Debug::Log(label + EscapeForLog(*reply));
+  Debug::Log(label + SafeLogText(*reply));
   if (copyToLog && sendLog) StartCoroutine(SendLog(text + "&&&&&&" + *reply));
 }
 

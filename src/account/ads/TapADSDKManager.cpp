@@ -8,10 +8,11 @@
 #include "account/ads/AdsExchange.h"
 #include "base/HotFix.h"
 #include "base/Json.h"
-#include "base/OutsideText.h"
+#include "base/NumberParse.h"
 #include "base/Settings.h"
 #include "core/DataPool.h"
 #include "core/GameMain.h"
+#include "core/LogText.h"
 #include "core/defines/PlatDefine.h"
 #include "framework/native/MobileMessageTool.h"
 #include "platform/engine/Debug.h"
@@ -40,6 +41,16 @@ bool MaySend(const std::string& address) {
   if (Ads::SafeCallbackUrl(address)) return true;
   Debug::LogError(std::string(kWho) + ": the deep callback address is not an allowed https address; not sent");
   return false;
+}
+
+// A whole number sent as a number or as its decimal text ("0" is a count like 0).
+std::optional<int64_t> WholeAt(const Json& object, std::string_view key) {
+  auto it = object.find(key);
+  if (it == object.end()) return std::nullopt;
+  if (it->is_number_integer()) return it->get<int64_t>();
+  int64_t value = 0;
+  if (it->is_string() && NumberParse::Int64(it->get_ref<const std::string&>(), value)) return value;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -142,12 +153,12 @@ Engine::Routine TapADSDKManager::GetCallBackURL(std::string timeStamp) {
   deepcallbackurl = *callback;
   const std::string event = "&event_type=1&event_timestamp=" + timeStamp;
   Debug::Log("deep call back :" + std::string(kHiddenText) + event);
-  auto count = reply->find("jihuoNum");
-  if (count == reply->end() || !count->is_number_integer()) {
+  const std::optional<int64_t> count = WholeAt(*reply, "jihuoNum");
+  if (!count) {
     Debug::LogError(std::string(kWho) + ": the lookup reply has no whole \"jihuoNum\"; no activation is sent");
     co_return;
   }
-  const int64_t jihuoNum = count->get<int64_t>();
+  const int64_t jihuoNum = *count;
   if (jihuoNum != 0) {
     Debug::Log("已激活上报，次数：" + std::to_string(jihuoNum));
     co_return;
@@ -156,14 +167,14 @@ Engine::Routine TapADSDKManager::GetCallBackURL(std::string timeStamp) {
   std::optional<std::string> result;
   std::unique_ptr<Net::WebRequest> activation = Ads::Get(deepcallbackurl + event);
   co_await Ads::Exchange(std::move(activation), kWho, "the activation report", result, true);
-  if (result) Debug::Log("deep call back result:" + EscapeForLog(*result));
+  if (result) Debug::Log("deep call back result:" + SafeLogText(*result));
 }
 
 Engine::Routine TapADSDKManager::StartReportPay(std::string address) {
   std::optional<std::string> result;
   std::unique_ptr<Net::WebRequest> request = Ads::Get(std::move(address));
   co_await Ads::Exchange(std::move(request), kWho, "the purchase report", result, true);
-  if (result) Debug::Log("TapADSDK ReportPay result:" + EscapeForLog(*result));
+  if (result) Debug::Log("TapADSDK ReportPay result:" + SafeLogText(*result));
 }
 
 }  // namespace Veyrun

@@ -11,6 +11,7 @@
 #include "base/HotFix.h"
 #include "core/DataPool.h"
 #include "core/GameMain.h"
+#include "core/LogText.h"
 #include "core/StaticServerListVo.h"
 #include "core/defines/GameEventTypeDefine.h"
 #include "core/defines/PlatDefine.h"
@@ -187,7 +188,7 @@ void QuilorSDKHelper::OnSDKLoginResult(std::string_view text) {
 
 void QuilorSDKHelper::OnSDKPayResult(std::string_view text) {
   VEYRUN_HOTFIX(&QuilorSDKHelper::OnSDKPayResult, this, text);
-  Debug::Log("QuilorSDKHelper:OnSDKPayResult " + std::string(text));
+  Debug::Log("QuilorSDKHelper:OnSDKPayResult " + SafeLogText(text));
   std::optional<Json> result = ReadResult("OnSDKPayResult", text);
   if (!result) return;
   const std::string& code = ResultOf(*result);
@@ -200,7 +201,7 @@ void QuilorSDKHelper::OnSDKPayResult(std::string_view text) {
 
 void QuilorSDKHelper::OnSDKExitResult(std::string_view text) {
   VEYRUN_HOTFIX(&QuilorSDKHelper::OnSDKExitResult, this, text);
-  Debug::Log("QuilorSDKHelper:OnSDKExitResult " + std::string(text));
+  Debug::Log("QuilorSDKHelper:OnSDKExitResult " + SafeLogText(text));
   std::optional<Json> result = ReadResult("OnSDKExitResult", text);
   if (!result) return;
   const std::string& code = ResultOf(*result);

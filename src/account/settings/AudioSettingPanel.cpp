@@ -66,6 +66,8 @@ void AudioSettingPanel::Start() {
   if (const ConfigVo* config = Config()) {
     for (const SwitchRow& row : kSwitches)
       if (SelfCheckBox* box = (this->*row.box).Get()) box->SetSelected(config->*row.shown);
+    for (const SliderRow& row : kSliders)
+      if (SelfSlideBar* slider = (this->*row.slider).Get()) slider->SetNowValue(Volume(config->*row.shown, "a stored"));
   } else {
     Engine::Debug::LogError("AudioSettingPanel: no saved settings to show");
   }
@@ -84,16 +86,6 @@ void AudioSettingPanel::Start() {
       slider->OnChanged = slid;
     }
   BasePanel::Start();
-}
-
-void AudioSettingPanel::Update() {
-  VEYRUN_HOTFIX(&AudioSettingPanel::Update, this);
-  if (slidersShown_) return;
-  slidersShown_ = true;
-  const ConfigVo* config = Config();
-  if (!config) return;
-  for (const SliderRow& row : kSliders)
-    if (SelfSlideBar* slider = (this->*row.slider).Get()) slider->SetNowValue(Volume(config->*row.shown, "a stored"));
 }
 
 void AudioSettingPanel::OnCheck(SelfCheckBox* checkBox) {

@@ -26,16 +26,11 @@ class AudioSettingPanel : public BasePanel {
   Engine::Ref<SelfSlideBar> slideYuYin;
 
   void Start() override;
-  // The sliders' values, once: they zero themselves when they start, after this screen does.
-  void Update() override;
   void OnCheck(SelfCheckBox* checkBox);
   // Both the dragging and the release callback; values outside 0..1 are clamped first.
   void OnSlideChange(SelfSlideBar* slideBar);
 
   static Prefab::Node Describe();
-
- private:
-  bool slidersShown_ = false;
 };
 
 }  // namespace Veyrun

@@ -1,6 +1,6 @@
 #include "account/settings/SettingPanel.h"
 
-#include <charconv>
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -10,6 +10,7 @@
 
 #include "account/LoginService.h"
 #include "account/LoginUrl.h"
+#include "account/notice/SystemGongGaoPanel.h"
 #include "account/sdk/IQuickSDKManager.h"
 #include "account/settings/RoleNameRule.h"
 #include "base/EventCenter.h"
@@ -43,6 +44,7 @@
 #include "tables/IpRegionSearcher.h"
 #include "ui/common/ObjectSteps.h"
 #include "ui/common/items/CellSources.h"
+#include "ui/common/widgets/NotichFit.h"
 #include "ui/common/widgets/SelfSlideBar.h"
 
 namespace Veyrun {
@@ -165,22 +167,8 @@ int32_t SettingPanel::JoystickState() {
 
 int32_t SettingPanel::NotchHeight() {
   VEYRUN_HOTFIX(&SettingPanel::NotchHeight);
-  std::string stored = localStorage::getItem(kNotchKey);
-  if (stored.empty()) return 0;
-  int64_t value = 0;
-  const char* end = stored.data() + stored.size();
-  auto [at, error] = std::from_chars(stored.data(), end, value);
-  if (error != std::errc() || at != end) {
-    Debug::LogError("SettingPanel: stored " + std::string(kNotchKey) + " \"" + EscapeForLog(stored) +
-                    "\" is not a whole number; read as 0");
-    return 0;
-  }
-  if (value < 0 || value > kMaxNotch) {
-    Debug::LogError("SettingPanel: stored " + std::string(kNotchKey) + " " + stored + " is outside 0 to " +
-                    std::to_string(kMaxNotch) + "; clamped");
-    return value < 0 ? 0 : kMaxNotch;
-  }
-  return static_cast<int32_t>(value);
+  // The notch widgets decide what a stored height is worth; the slider shows it within its range.
+  return std::min(NotichFit::GetHeight(), kMaxNotch);
 }
 
 std::string SettingPanel::RegionName(const std::string& region) {
@@ -316,8 +304,10 @@ void SettingPanel::BtnClick(Engine::GameObject* btn) {
     }
   } else if (btn == btnGongGao.Get()) {
     UIManagerSeam::Get().CreateAsync(PANEL_ID::SystemGongGaoPanel, [](Engine::GameObject* go) {
-      // The announcement screen is configured by its own Create(false) once that screen exists.
-      if (!go) Debug::LogError("SettingPanel: the announcement screen did not open");
+      if (!go)
+        Debug::LogError("SettingPanel: the announcement screen did not open");
+      else if (SystemGongGaoPanel* notice = go->GetComponent<SystemGongGaoPanel>())
+        notice->Create(false);
     });
   } else if (head && btn == head->gameObject()) {
     Open(PANEL_ID::HeadSelectPanel);

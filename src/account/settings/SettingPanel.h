@@ -15,6 +15,7 @@
 #include "framework/prefab/Prefab.h"
 #include "framework/ui/BasePanel.h"
 #include "platform/engine/Routine.h"
+#include "ui/common/widgets/NotichFit.h"
 
 namespace Veyrun::Ui {
 class Input;
@@ -31,7 +32,7 @@ class SettingPanel : public BasePanel {
   static constexpr const char* kPrefabPath = "UI/SettingPanel/SettingPanel";
   static constexpr const char* kReviewPrefabPath = "UI/SettingPanel/SettingPanelIOSInReview";
   static constexpr const char* kChannelPrefabPath = "UI/SettingPanel/SettingPanelQuDao";
-  static constexpr const char* kNotchKey = "NotichHeight";
+  static constexpr const char* kNotchKey = NotichFit::kHeightKey;
   static constexpr const char* kJoystickSuffix = "_JoystickState";
   static constexpr const char* kChatUrlSetting = "service.chatUrl";
   static constexpr int32_t kMaxNotch = 150;
@@ -91,8 +92,7 @@ class SettingPanel : public BasePanel {
 
   // The stored joystick switch: 1 on (also when nothing is stored), 0 off.
   static int32_t JoystickState();
-  // The stored notch height, 0 to 150: text that is no whole number reads as 0 and a number
-  // outside the range is clamped, both logged.
+  // The notch height the notch widgets use (NotichFit::GetHeight), at most 150.
   static int32_t NotchHeight();
   // What the region label shows for a region text "country|area|province|city|carrier".
   static std::string RegionName(const std::string& region);

@@ -16,6 +16,7 @@
 #include "base/JsonLayout.h"
 #include "battle/fighter/BattleSkillVo.h"
 #include "battle/fighter/BeiDongVo.h"
+#include "core/LogText.h"
 #include "platform/engine/Debug.h"
 #include "tables/SkillTables.h"
 
@@ -176,7 +177,7 @@ bool ActiveVo::CreateByJsonData(const Json& obj, std::string* reason) {
     if (reason) {
       *reason = std::move(text);
     } else {
-      Engine::Debug::LogError("ActiveVo.CreateByJsonData: " + text);
+      Engine::Debug::LogError("ActiveVo.CreateByJsonData: " + SafeLogText(text));
     }
     return false;
   };

@@ -154,6 +154,7 @@ void AudioManager::LoadClip(const std::string& path, bool isMusic, std::function
   YooAssetManager* loader = YooAssetManager::Instance.Get();
   if (!loader) {
     Debug::LogError("音源:" + path + " 不存在");
+    then(nullptr);
     return;
   }
   Engine::Ref<AudioManager> self(this);
@@ -168,10 +169,7 @@ void AudioManager::LoadClip(const std::string& path, bool isMusic, std::function
           return;
         }
         AudioClipPtr clip = m->ClipOf(asset);
-        if (!clip) {
-          Debug::LogError("音源:" + path + " 不存在");
-          return;
-        }
+        if (!clip) Debug::LogError("音源:" + path + " 不存在");
         then(clip);
       }));
 }
@@ -231,6 +229,7 @@ void AudioManager::PlayPlayList(const Payload& obj) {
     if (playList[next]) nextId = playList[next]->id;
   }
   LoadClip(row->path, true, [this](const AudioClipPtr& clip) {
+    if (!clip) return;
     // Timed from where the track starts: the resumed position, whether the clip came at once
     // (still in savedProgress) or later (already moved to nowProgress).
     const float start = savedProgress > 0 ? savedProgress : nowProgress > 0 ? nowProgress : 0.0f;
@@ -288,7 +287,9 @@ void AudioManager::PlayYinYue(const std::string& path) {
   ChangeYinYue();
   CancelPlayListCalls();
   if (Engine::AudioSource* music = yinyueSource.Get()) music->loop = true;
-  LoadClip(path, true, [this](const AudioClipPtr& clip) { PlayYinYue(clip); });
+  LoadClip(path, true, [this](const AudioClipPtr& clip) {
+    if (clip) PlayYinYue(clip);
+  });
 }
 
 void AudioManager::ResetYinYue() {
@@ -365,10 +366,15 @@ Engine::AudioSource* AudioManager::PlayYinXiao(const std::string& yinxiaoName, i
       "AudioManager.PlayYinXiao", this, yinxiaoName, id);
   if (!Config().totalSound || !ChannelOpen(ChannelOf(id))) return nullptr;
   if (auto at = clips.find(yinxiaoName); at != clips.end()) return PlayYinXiao(at->second, id);
+  // A call while the clip is on its way (a looping sound's next turn, a repeated tap) starts no
+  // second load: the first one plays it once.
+  if (!loadingClips_.insert(yinxiaoName).second) return nullptr;
   Engine::Ref<AudioManager> self(this);
   LoadClip(yinxiaoName, false, [self, yinxiaoName, id](const AudioClipPtr& clip) {
     AudioManager* m = self.Get();
     if (!m) return;
+    m->loadingClips_.erase(yinxiaoName);
+    if (!clip) return;
     m->clips.emplace(yinxiaoName, clip);
     m->PlayYinXiao(clip, id);
   });
@@ -383,10 +389,14 @@ Engine::AudioSource* AudioManager::PlayYinXiao(const std::string& yinxiaoPath, c
   if (!Config().totalSound || !ChannelOpen(ChannelOf(id))) return nullptr;
   for (const auto& clip : clipsAlone)
     if (clip && clip->name == yinxiaoName) return PlayYinXiao(clip, id);
+  const std::string path = yinxiaoPath + yinxiaoName;
+  if (!loadingClipsAlone_.insert(path).second) return nullptr;
   Engine::Ref<AudioManager> self(this);
-  LoadClip(yinxiaoPath + yinxiaoName, false, [self, id](const AudioClipPtr& clip) {
+  LoadClip(path, false, [self, path, id](const AudioClipPtr& clip) {
     AudioManager* m = self.Get();
     if (!m) return;
+    m->loadingClipsAlone_.erase(path);
+    if (!clip) return;
     m->clipsAlone.push_back(clip);
     m->PlayYinXiao(clip, id);
   });

@@ -14,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -99,7 +100,8 @@ class AudioManager : public Engine::Behaviour {
   void ChangeYinXiao() {}
   void SetLoop(bool /*loop*/) {}
 
-  // Each returns the source it started, or null (a clip still loading starts on arrival).
+  // Each returns the source it started, or null (a clip still loading starts on arrival, once
+  // however often it was asked for meanwhile).
   Engine::AudioSource* PlayYinXiao(const std::string& yinxiaoName, int32_t id);
   Engine::AudioSource* PlayYinXiao(const std::string& yinxiaoPath, const std::string& yinxiaoName, int32_t id);
   Engine::AudioSource* PlayYinXiao(const AudioClipPtr& clip, int32_t id);
@@ -120,12 +122,15 @@ class AudioManager : public Engine::Behaviour {
   // The fixed-step hook of a running music change.
   void LerpStep();
   void CancelPlayListCalls();
-  // Loads "music/" + path; missing clips are logged and end there. A music clip whose load a
-  // later music load superseded is dropped.
+  // Loads "music/" + path; a missing clip is logged and handed on as null. A music clip whose
+  // load a later music load superseded is dropped.
   void LoadClip(const std::string& path, bool isMusic, std::function<void(const AudioClipPtr&)> then);
   static std::string AccountKey(const char* word);
 
   std::map<std::string, AudioClipPtr> clipRecords_;  // by asset path
+  // Effect clips on their way, by name (for `clips`) and by path (for `clipsAlone`).
+  std::set<std::string> loadingClips_;
+  std::set<std::string> loadingClipsAlone_;
   // Bumped by every music load; a clip of a load that a later one superseded is dropped.
   uint64_t musicRequest_ = 0;
 };

@@ -4,6 +4,7 @@
 
 #include "base/HotFix.h"
 #include "base/SeamStandIn.h"
+#include "core/LogText.h"
 #include "platform/engine/Debug.h"
 
 namespace Veyrun {
@@ -13,7 +14,7 @@ std::optional<std::string> MemoryScriptAssets::Find(std::string_view path, bool 
   if (hotFixFirst)
     if (auto it = hotFixTexts.find(path); it != hotFixTexts.end()) return it->second;
   if (auto it = texts.find(path); it != texts.end()) return it->second;
-  Engine::Debug::LogError("资源不存在：" + std::string(path));
+  Engine::Debug::LogError("资源不存在：" + SafeLogText(path));
   return std::nullopt;
 }
 

@@ -11,6 +11,7 @@
 #include "base/SeamStandIn.h"
 #include "base/Settings.h"
 #include "core/GameMain.h"
+#include "core/LogText.h"
 #include "core/UrlTool.h"
 #include "core/defines/GameEventTypeDefine.h"
 #include "core/defines/PlatDefine.h"
@@ -149,24 +150,24 @@ const std::array<Callback, 25> kCallbacks{{
      }},
     {MMT::Response_OnADTag,
      [](GameMain* m, std::string_view, std::string_view p) {
-       Debug::Log("ADTag:" + std::string(p));
+       Debug::Log("ADTag:" + SafeLogText(p));
        if (m) m->adTag = std::string(p);
      }},
     {MMT::Response_OnPlat,
      [](GameMain* m, std::string_view c, std::string_view p) {
-       Debug::Log("OnPlat:" + std::string(p));
+       Debug::Log("OnPlat:" + SafeLogText(p));
        int32_t value = 0;
        if (!p.empty() && ReadInt(c, p, value) && m) m->platId = value;
      }},
     {MMT::Response_OnSetIosSmallVersion,
      [](GameMain* m, std::string_view c, std::string_view p) {
-       Debug::Log("iosSmallVersion:" + std::string(p));
+       Debug::Log("iosSmallVersion:" + SafeLogText(p));
        int32_t value = 0;
        if (ReadInt(c, p, value) && m) m->iosSmallVersion = value;
      }},
     {MMT::Response_OnCheckHuaWei,
      [](GameMain* m, std::string_view, std::string_view p) {
-       Debug::Log("isHuawei:" + std::string(p));
+       Debug::Log("isHuawei:" + SafeLogText(p));
        if (m) m->isHuawei = p == "true";
      }},
     {MMT::Response_OnNotch,

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/HotFix.h"
+#include "core/LogText.h"
 #include "framework/assets/ResourceManager.h"
 #include "framework/assets/YooAssetManager.h"
 #include "framework/tools/Tools.h"
@@ -24,7 +25,7 @@ using Engine::GameObject;
 using Engine::Transform;
 using Engine::Vector3;
 
-void LogMissing(const std::string& url) { Debug::Log("url:" + url + "不存在"); }
+void LogMissing(const std::string& url) { Debug::Log("url:" + SafeLogText(url) + "不存在"); }
 
 GameObject* Place(GameObject* copy, Vector3 pos, Vector3 scale) {
   if (!copy) return nullptr;
@@ -55,7 +56,7 @@ GameObject* PlaceLoaded(const Assets::Asset* asset, const std::string& url, cons
   if (ParentGone(parent)) {
     // The copy must not end up as a stray root of the scene.
     if (GameObject* copy = prefab->Instantiate(nullptr)) Engine::Object::Destroy(copy);
-    Debug::LogError("Tools: the parent of \"" + url + "\" was destroyed before its load completed");
+    Debug::LogError("Tools: the parent of \"" + SafeLogText(url) + "\" was destroyed before its load completed");
     return nullptr;
   }
   return Place(prefab->Instantiate(parent.Get()), pos, scale);
@@ -82,7 +83,7 @@ void Tools::CreateGameObjectAsync(const std::string& url, Engine::Transform* par
   if (!parent) return;
   YooAssetManager* manager = YooAssetManager::Instance.Get();
   if (!manager) {
-    Debug::LogError("Tools.CreateGameObjectAsync: no asset manager to load \"" + url + "\"");
+    Debug::LogError("Tools.CreateGameObjectAsync: no asset manager to load \"" + SafeLogText(url) + "\"");
     if (onFinish) onFinish(nullptr);
     return;
   }
@@ -103,7 +104,7 @@ void Tools::CreateGameObjectAsync2(const std::string& url, Engine::Transform* pa
   if (!parent) return;
   YooAssetManager* manager = YooAssetManager::Instance.Get();
   if (!manager) {
-    Debug::LogError("Tools.CreateGameObjectAsync2: no asset manager to load \"" + url + "\"");
+    Debug::LogError("Tools.CreateGameObjectAsync2: no asset manager to load \"" + SafeLogText(url) + "\"");
     if (onFinish) onFinish(nullptr, nullptr);
     return;
   }
@@ -137,7 +138,8 @@ Engine::GameObject* Tools::CreateGameObjectByObject(const Assets::Asset* obj, En
   if (!obj) return nullptr;
   const auto* prefab = obj->As<Assets::PrefabAsset>();
   if (!prefab) {
-    Debug::LogError("Tools.CreateGameObjectByObject: \"" + obj->assetPath + "\" is not an object template");
+    Debug::LogError("Tools.CreateGameObjectByObject: \"" + SafeLogText(obj->assetPath) +
+                    "\" is not an object template");
     return nullptr;
   }
   return Place(prefab->Instantiate(parent), pos, scale);
@@ -169,7 +171,7 @@ Engine::GameObject* Tools::CreateGameObjectAbsulate(const std::string& url, Engi
 Engine::Transform* Tools::FindChild(Engine::Transform* ts, const std::string& name) {
   VEYRUN_HOTFIX(&Tools::FindChild, ts, name);
   if (!ts) {
-    Debug::LogError("Tools.FindChild: no transform to search for \"" + name + "\"");
+    Debug::LogError("Tools.FindChild: no transform to search for \"" + SafeLogText(name) + "\"");
     return nullptr;
   }
   // A name with "/" would be a path to the engine's lookup; only direct children count here.

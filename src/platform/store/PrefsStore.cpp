@@ -302,6 +302,9 @@ Outcome PrefsStore::Database::Open(const std::string& path, Database& out, Value
     Debug::LogWarning("PrefsStore: " + path + " stays in journal mode " + mode + "; saves remain atomic");
   // FULL: a save that returned true survives power loss too; saves are seconds apart.
   if (rc = sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr); rc != SQLITE_OK) return failed(rc);
+  // Deleted and overwritten values (a password once stored, say) are zeroed, not left in free
+  // space of the file.
+  if (rc = sqlite3_exec(db, "PRAGMA secure_delete=ON", nullptr, nullptr, nullptr); rc != SQLITE_OK) return failed(rc);
 
   if (outcome = Load(db, path, values, unreadable, reason); outcome != Outcome::Ready) return outcome;
 
@@ -446,8 +449,10 @@ bool PrefsStore::Save() {
     failure = sqlite3_errmsg(db);
 
   int rowsWritten = 0;
+  bool deleted = wipePending_;
   for (auto key = pending_.begin(); failure.empty() && key != pending_.end(); ++key) {
     auto entry = values_.find(*key);
+    deleted = deleted || entry == values_.end();
     sqlite3_stmt* statement = entry == values_.end() ? db_->deleteOne.get() : db_->upsert.get();
     rc = BindText(statement, 1, *key);
     if (rc == SQLITE_OK && entry != values_.end()) {
@@ -486,6 +491,10 @@ bool PrefsStore::Save() {
   }
   pending_.clear();
   wipePending_ = false;
+  // The write-ahead log still holds the pages as they were before: after a deletion they go
+  // into the file (zeroed) and the log is emptied. Another reader may hold it back; the next
+  // deleting save tries again.
+  if (deleted) sqlite3_exec(db, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
   return true;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The player's preferences: string, int and float values under text keys, all held in memory
 // and written to an SQLite file, only the changed keys and in one transaction per save, so a
-// crash leaves the store as it was at the last save. Main thread only.
+// crash leaves the store as it was at the last save. A deleted or overwritten value is zeroed
+// in the file, and a save that deletes empties the write-ahead log. Main thread only.
 
 #include <cstdint>
 #include <functional>

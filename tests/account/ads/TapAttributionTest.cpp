@@ -41,7 +41,11 @@ TEST_F(TapAttributionTest, TheActivationIsSentOnlyWhenTheEndpointHasNone) {
   const Case cases[] = {
       {R"(,"jihuoNum":0)", true, "deep call back result:done"},
       {R"(,"jihuoNum":2)", false, "已激活上报，次数：2"},
+      {R"(,"jihuoNum":"0")", true, "deep call back result:done"},
+      {R"(,"jihuoNum":"2")", false, "已激活上报，次数：2"},
       {"", false, "no whole \"jihuoNum\""},
+      {R"(,"jihuoNum":"zero")", false, "no whole \"jihuoNum\""},
+      {R"(,"jihuoNum":0.5)", false, "no whole \"jihuoNum\""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.tail);
@@ -49,13 +53,15 @@ TEST_F(TapAttributionTest, TheActivationIsSentOnlyWhenTheEndpointHasNone) {
     log.Clear();
     const size_t before = server.Requests("/cb").size();
     StartManagers();
+    // The server clock runs on between cases: the lookup's start is its time stamp.
+    const int64_t startSeconds = pool->GetServerTime() / 1000;
     tap->Init();
     ASSERT_TRUE(RunUntil([&] { return log.Contains(c.logged); }));
     RunFor(0.1);
     const std::vector<AdsServer::Request> events = server.Requests("/cb");
     ASSERT_EQ(events.size() - before, c.sent ? 1u : 0u);
     if (c.sent) {
-      EXPECT_EQ(events.back().target, Event("&event_type=1&event_timestamp=" + std::to_string(kNowSeconds)));
+      EXPECT_EQ(events.back().target, Event("&event_type=1&event_timestamp=" + std::to_string(startSeconds)));
     }
     EXPECT_FALSE(tap->deepcallbackurl.empty()) << "kept for purchases";
     EXPECT_FALSE(log.Contains("click=abc")) << "the callback address stays out of the log";

@@ -11,6 +11,7 @@
 #include "base/EventCenter.h"
 #include "base/HotFix.h"
 #include "core/defines/GameEventTypeDefine.h"
+#include "core/packets/BasePacket.h"
 #include "framework/assets/PackageDownloader.h"
 #include "framework/panels/CheckDownloadPanel.h"
 #include "framework/pathfinding/Map.h"
@@ -110,6 +111,33 @@ TEST_F(LoadingPanelTest, ANewerLoadingScreenReplacesTheOneThatSurvived) {
   RunFrames(1);
   EXPECT_FALSE(earlier.Alive());
   EXPECT_EQ(ActiveScene(), "PreLoadScene");
+}
+
+TEST_F(LoadingPanelTest, ALaterPassWithoutANewLoginDoesNotEnterTheWorldAgain) {
+  Enter(true);
+  ASSERT_TRUE(Run([&] { return ActiveScene() == "MainScene"; }));
+  EXPECT_FALSE(DataPool::instance->callLogin) << "the login is used up by its entry";
+  ASSERT_TRUE(server->WaitFor([&] { return WorldEntries() == 1; }));
+
+  // Through the loading scene again with no login in between: the bar fills, and the screen
+  // waits for the server without entering the world.
+  LoadManager::LoadSceen("MainScene");
+  ASSERT_TRUE(Run([&] { return ActiveScene() == "PreLoadScene" && !bar.empty() && bar.back() == 100; }));
+  // A heartbeat behind it on the same connection: once it has arrived, so has any entry before it.
+  const auto beats = [&] {
+    return std::ranges::count_if(server->Received(), [](const std::string& text) {
+      Json j = Json::parse(text, nullptr, false);
+      return j.is_object() && j.value("pktId", -100) == -1;
+    });
+  };
+  const auto beatsBefore = beats();
+  HeatPacket beat;
+  main->Send(beat);
+  ASSERT_TRUE(server->WaitFor([&] {
+    RunFrames(1);
+    return beats() > beatsBefore;
+  }));
+  EXPECT_EQ(WorldEntries(), 1u);
 }
 
 TEST_F(LoadingPanelTest, ATableNoPoolCanReadStaysEmptyIsNamedAndLoadingGoesOn) {

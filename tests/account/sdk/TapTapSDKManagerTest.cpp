@@ -274,7 +274,11 @@ TEST_F(TapTapSDKManagerTest, RefusedAndBadProfileReplies) {
     Account::TapTapSDKManager::Get().Login();
     ASSERT_TRUE(Await([&] { return Targets().size() > requests; }));
     ++requests;
-    Idle(150);
+    // The reply handled (or the exchange failed) ends the routine, so the next case's login is
+    // not taken for a second one.
+    ASSERT_TRUE(Await([&] {
+      return log->Contains("TapTapSDKManager: profile reply") || log->Contains("the profile request failed");
+    }));
     EXPECT_TRUE(heard.empty());
     EXPECT_EQ(main->age, ageBefore);
     EXPECT_EQ(Called("Logout"), c.logsOut);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "SettingsTestSupport.h"
+#include "account/notice/SystemGongGaoPanel.h"
 #include "account/sdk/IQuickSDKManager.h"
 #include "base/EventCenter.h"
 #include "base/LocalStorage.h"
@@ -18,11 +19,13 @@
 #include "core/UrlTool.h"
 #include "core/defines/GameEventTypeDefine.h"
 #include "core/defines/Opcodes.h"
+#include "framework/prefab/Prefab.h"
 #include "platform/engine/Application.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Widget.h"
 #include "tables/IpRegionSearcher.h"
+#include "ui/common/widgets/NotichFit.h"
 #include "ui/common/widgets/SelfSlideBar.h"
 
 namespace Veyrun::Testing {
@@ -50,6 +53,7 @@ class SettingPanelTest : public SettingsScreenTest {
   void TearDown() override {
     for (int32_t id : {GameEventTypeDefine::CheckJoyStickState, GameEventTypeDefine::OnNotichChange})
       EventCenter::instance().RemoveListener(id, Recorder(id));
+    Ui::Root::SetSafeArea({});
     SettingsScreenTest::TearDown();
   }
 
@@ -70,8 +74,9 @@ class SettingPanelTest : public SettingsScreenTest {
   void Record(int32_t id) { EventCenter::instance().AddListener(id, Recorder(id)); }
 
   void LoadRegions() {
-    std::ifstream in(std::filesystem::path(std::getenv("VEYRUN_FIXTURES")) / "settings" / "ip-regions.txt",
-                     std::ios::binary);
+    const char* root = std::getenv("VEYRUN_FIXTURES");
+    ASSERT_NE(root, nullptr) << "VEYRUN_FIXTURES names the fixtures folder";
+    std::ifstream in(std::filesystem::path(root) / "settings" / "ip-regions.txt", std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
     tables->InitIPSearcher(text.str());
@@ -184,7 +189,8 @@ TEST_F(SettingPanelTest, TheSliderStoresTheNotchOnReleaseAndRaisesItWhileDraggin
     std::string stored;
     int64_t raised;
   };
-  for (const Step& s : std::vector<Step>{{0.5f, false, "", 75}, {1.0f, true, "150", 150}, {0.5f, true, "75", 75}}) {
+  // Opening measured the notch (none here) and stored it; a drag alone stores nothing more.
+  for (const Step& s : std::vector<Step>{{0.5f, false, "0", 75}, {1.0f, true, "150", 150}, {0.5f, true, "75", 75}}) {
     SCOPED_TRACE(s.position);
     events.clear();
     bar->nowValue = s.position;
@@ -198,23 +204,31 @@ TEST_F(SettingPanelTest, TheSliderStoresTheNotchOnReleaseAndRaisesItWhileDraggin
   }
 }
 
-TEST_F(SettingPanelTest, AStoredNotchPlacesTheKnobAndABadOneReadsAsZeroOrIsClamped) {
+TEST_F(SettingPanelTest, AStoredNotchPlacesTheKnobAndABadOneIsMeasuredAgainAsTheNotchWidgetsDo) {
+  // A notch of 40 pixels at scale 1; the slider's track is 300 wide.
+  Engine::Screen::SetResolution(1080, 2400, true);
+  Ui::Root::SetSafeArea({0, 0, 1080, 2360});
   struct Case {
     std::string stored;
     float position;
+    std::string kept;  // what the store holds afterwards
     bool logged;
   };
-  for (const Case& c : std::vector<Case>{{"75", 0.5f, false},
-                                         {"", 0, false},
-                                         {"abc", 0, true},
-                                         {"7.5", 0, true},
-                                         {"200", 1, true},
-                                         {"-5", 0, true}}) {
+  for (const Case& c : std::vector<Case>{{"75", 0.5f, "75", false},
+                                         {"", 40.0f / 150, "40", false},
+                                         {"abc", 40.0f / 150, "40", true},
+                                         {"7.5", 40.0f / 150, "40", true},
+                                         {"-5", 40.0f / 150, "40", true},
+                                         {"200", 1, "200", false}}) {
     SCOPED_TRACE(c.stored);
     log->Clear();
     localStorage::setItem(SettingPanel::kNotchKey, c.stored);
     ASSERT_NE(OpenSettings(), nullptr);
-    EXPECT_FLOAT_EQ(screen->slideNotich->btn->transform()->localPosition().x, c.position * 300);  // the track's width
+    EXPECT_FLOAT_EQ(screen->slideNotich->btn->transform()->localPosition().x,
+                    static_cast<float>(static_cast<int32_t>(c.position * 300)));
+    EXPECT_FLOAT_EQ(screen->slideNotich->NowValue(), c.position) << "the value agrees with the knob";
+    EXPECT_EQ(localStorage::getItem(SettingPanel::kNotchKey), c.kept);
+    EXPECT_EQ(NotichFit::GetHeight(), std::stoi(c.kept)) << "the notch widgets read the same height";
     EXPECT_EQ(log->Contains("NotichHeight"), c.logged);
     CloseSettings();
   }
@@ -264,6 +278,17 @@ TEST_F(SettingPanelTest, ButtonsOpenTheirScreensAndPages) {
   EXPECT_EQ(Engine::Application::lastOpenedURL(), UrlTool::GetAgreementRuleUrl());
   ASSERT_TRUE(UiObject(screen->btnKeFu.Get()).Click());
   EXPECT_EQ(Engine::Application::lastOpenedURL(), "https://kefu.example/chat");
+}
+
+TEST_F(SettingPanelTest, TheAnnouncementOpensAsItsOwnScreenAndFetchesItsText) {
+  // The real announcement screen in place of the recording one; its set-up is recorded.
+  ASSERT_TRUE(Prefab::Register(SystemGongGaoPanel::kPrefabPath, SystemGongGaoPanel::Describe()));
+  std::vector<bool> creates;
+  VEYRUN_HOTFIX_FILL(&SystemGongGaoPanel::Create, [&](SystemGongGaoPanel*, bool login) { creates.push_back(login); });
+  ASSERT_NE(OpenSettings(), nullptr);
+  ASSERT_TRUE(UiObject(screen->btnGongGao.Get()).Click());
+  ASSERT_TRUE(RunUntil([&] { return ui->GetPanelComponentById<SystemGongGaoPanel>(PANEL_ID::SystemGongGaoPanel); }));
+  EXPECT_EQ(creates, std::vector<bool>{false});
 }
 
 TEST_F(SettingPanelTest, TheCustomerServiceAddressOpensOnlyAsAWebAddressOnTheStandardBuilds) {

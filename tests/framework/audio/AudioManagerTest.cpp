@@ -251,6 +251,28 @@ TEST_F(AudioManagerTest, AnUnloadedClipPlaysOnArrivalAndTheSixteenthIsDropped) {
   EXPECT_FLOAT_EQ(voice->clip()->length, 1.8f);
 }
 
+TEST_F(AudioManagerTest, CallsWhileAClipLoadsPlayItOnceOnArrival) {
+  Start();
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(audio->PlayYinXiao("ui_click", 1), nullptr);
+    EXPECT_EQ(audio->PlayYinXiao("Talk/", "line1", 2), nullptr);
+  }
+  ASSERT_TRUE(RunUntil([&] { return audio->clips.count("ui_click") == 1 && !audio->clipsAlone.empty(); }, 10));
+  RunFrames(2);
+  EXPECT_EQ(audio->clipsAlone.size(), 1u) << "one load of the voice line";
+  for (auto* list : {&audio->yinxiaoSource1, &audio->yinxiaoSource2}) {
+    EXPECT_EQ(list->size(), 1u) << "one play, so no source was added";
+    EXPECT_TRUE(list->front()->isPlaying());
+  }
+  // A clip that is missing ends its load: the next call looks again.
+  log->Clear();
+  EXPECT_EQ(audio->PlayYinXiao("nosuch_fx", 1), nullptr);
+  EXPECT_EQ(audio->PlayYinXiao("nosuch_fx", 1), nullptr);
+  ASSERT_TRUE(RunUntil([&] { return log->Contains("音源:nosuch_fx 不存在"); }, 10));
+  EXPECT_EQ(audio->PlayYinXiao("nosuch_fx", 1), nullptr);
+  ASSERT_TRUE(RunUntil([&] { return log->Count("音源:nosuch_fx 不存在") == 2; }, 10));
+}
+
 TEST_F(AudioManagerTest, MissingClipsAndBadPlayListsChangeNothing) {
   tables().playList.push_back(Row(7, "nosuch"));
   Start();

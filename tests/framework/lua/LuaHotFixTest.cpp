@@ -354,5 +354,13 @@ TEST_F(LuaFrameworkTest, AFaultyScriptEndsWithALoggedErrorWhereverItRunsAndTheCl
   env.SetLimits(defaults);
 }
 
+TEST(MemoryScriptAssetsTest, AMissingNameIsLoggedOnOneLineWithoutItsSecrets) {
+  Engine::LogRecorder log;
+  MemoryScriptAssets assets;
+  EXPECT_FALSE(assets.LoadText("a.lua?sign=SECRET\n资源不存在：forged"));
+  ASSERT_EQ(log.Lines().size(), 1u);
+  EXPECT_EQ(log.Lines()[0].text, "资源不存在：a.lua?sign=<hidden>\\n资源不存在：forged");
+}
+
 }  // namespace
 }  // namespace Veyrun

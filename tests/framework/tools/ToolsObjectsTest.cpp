@@ -146,6 +146,12 @@ TEST_F(ToolsObjectsTest, CreateGameObjectPlacesABuiltInTemplateOrLogsItsAbsence)
   ASSERT_EQ(log.Lines().size(), 1u);
   EXPECT_EQ(log.Lines()[0].type, Engine::LogType::Log);
   EXPECT_EQ(log.Lines()[0].text, "url:Effect/Nope不存在");
+  // A name from a table or a script can neither start a line of its own nor show a secret.
+  log.Clear();
+  EXPECT_EQ(Tools::CreateGameObject("Effect/N?token=SECRET\nTools: forged", root->transform(), {}, Vector3::one()),
+            nullptr);
+  ASSERT_EQ(log.Lines().size(), 1u);
+  EXPECT_EQ(log.Lines()[0].text, "url:Effect/N?token=<hidden>\\nTools: forged不存在");
 
   Assets::Asset boom{Assets::AssetKind::Prefab, "Effect/Boom", Assets::PrefabAsset{"Effect/Boom"}};
   EXPECT_EQ(Tools::CreateGameObjectByObject(nullptr, root->transform(), {}, Vector3::one()), nullptr);

@@ -466,6 +466,26 @@ TEST_F(UIManagerTest, PressingOKTapsTheDialogsOKButton) {
   EXPECT_FALSE(ui->HasConfirmPanel());
 }
 
+TEST_F(UIManagerTest, TheTestDialogsButtonsRunTheirCallbacksWhenTapped) {
+  AddPublicPanels();
+  Start();
+  for (const char* button : {"BtnOK", "BtnCancel"}) {
+    SCOPED_TRACE(button);
+    std::vector<std::string> ran;
+    ConfirmRequest r;
+    r.desc = "quit?";
+    r.OK = CallBackFunctionWithObject::Named(nullptr, "ok", [&ran](const Payload&) { ran.push_back("BtnOK"); });
+    r.Cancel =
+        CallBackFunctionWithObject::Named(nullptr, "cancel", [&ran](const Payload&) { ran.push_back("BtnCancel"); });
+    ui->CreateConfirmPanel(r);
+    ASSERT_TRUE(RunUntil([&] { return ui->HasConfirmPanel(); }));
+    ASSERT_TRUE(UiObject(ui->nowConfirmPanel->gameObject()).Find(button).Click());
+    EXPECT_EQ(ran, std::vector<std::string>{button});
+    RunFrames(60);
+    EXPECT_FALSE(ui->HasConfirmPanel());
+  }
+}
+
 TEST_F(UIManagerTest, ClearPanelKeepsTheListedScreens) {
   // Negative ids come from the name: an authored id below 1 is replaced.
   AddScreen(kHomeCity, ScreenBuilder({.panelIdString = "HomeCityPanel"}));

@@ -21,6 +21,7 @@ using Engine::LogType;
 using Testing::ExpectHolds;
 using Testing::ExpectSameValues;
 using Testing::Put;
+using Testing::ReadFile;
 using Testing::Stored;
 using Testing::TempDir;
 
@@ -157,6 +158,24 @@ TEST_F(PrefsStoreTest, DeletionsPersistAfterSave) {
   auto store = PrefsStore::Open(path_);
   ASSERT_NE(store, nullptr);
   EXPECT_FALSE(store->HasKey("e"));
+}
+
+TEST_F(PrefsStoreTest, ADeletedOrOverwrittenValueLeavesNoCopyInTheFiles) {
+  const std::string secret = "OLD-PASSWORD-4711";
+  auto store = PrefsStore::Open(path_);
+  ASSERT_NE(store, nullptr);
+  store->SetString("loginPassword", secret);
+  store->SetString("roleData", "{\"loginPassword\":\"" + secret + "\"}");
+  store->SetString("keep", "x");
+  ASSERT_TRUE(store->Save());
+  ASSERT_NE(ReadFile(path_ + "-wal").find(secret), std::string::npos) << "the test sees what was written";
+  // Migrated away: one key deleted, the other overwritten with a shorter value.
+  store->DeleteKey("loginPassword");
+  store->SetString("roleData", "{}");
+  ASSERT_TRUE(store->Save());
+  for (const std::string& file : {path_, path_ + "-wal"})
+    EXPECT_EQ(ReadFile(file).find(secret), std::string::npos) << file << " still holds the old value";
+  ExpectHolds(*store, "keep", std::string("x"));
 }
 
 TEST_F(PrefsStoreTest, SaveWritesOnlyTheKeysThatChanged) {

@@ -13,6 +13,7 @@
 #include "platform/engine/Layers.h"
 #include "platform/engine/Player.h"
 #include "platform/engine/Scene.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/UICamera.h"
 
 namespace Veyrun::Testing {
@@ -23,6 +24,21 @@ namespace {
 constexpr const char* kDefaultRoot = "Assets/PackageResources/";
 constexpr const char* kHotfixRoot = "Assets/HotfixResources2/Plat_Test/1/";
 }  // namespace
+
+void TestConfirmPanel::Awake() {
+  ConfirmPanelBase::Awake();
+  // As the game's dialog: both buttons answer through BtnClick, so a tap on cancel runs the
+  // cancel callback rather than only closing the dialog.
+  Engine::Ref<TestConfirmPanel> self(this);
+  for (Engine::GameObject* button : {btnOK.Get(), btnCancel.Get()}) {
+    if (!button) continue;
+    Ui::Button* clickable = button->GetComponent<Ui::Button>();
+    if (!clickable) clickable = button->AddComponent<Ui::Button>();
+    clickable->SetOnClick([self](Engine::GameObject* clicked) {
+      if (TestConfirmPanel* dialog = self.Get()) dialog->BtnClick(clicked);
+    });
+  }
+}
 
 void TestConfirmPanel::Create(const ConfirmRequest& r) {
   request = r;
@@ -132,7 +148,7 @@ void ScreenTest::AddPublicPanels() {
           .Add(Script<TestConfirmPanel>([](TestConfirmPanel& dialog) { dialog.panelIdString = "ConfirmPanel"; }))
           .Children({
               Node("BtnOK").Add(Button()).Bind(&TestConfirmPanel::btnOK),
-              Node("BtnCancel").Add(Button()).Bind(&TestConfirmPanel::btnCancel).Bind(&TestConfirmPanel::btnCloseBgs),
+              Node("BtnCancel").Add(Button()).Bind(&TestConfirmPanel::btnCancel),
           }));
   AddPrefab(kTipsPath, Node("TipsPanel").Add(Script<TestTipsPanel>()));
   AddPrefab(kPaoMaDengPath, Node("PaoMaDengPanel").Add(Script<TestPaoMaDengPanel>()));

@@ -107,6 +107,7 @@ class TestConfirmPanel : public ConfirmPanelBase {
   ConfirmRequest request;
   int createCount = 0;
   bool oneButton = false;
+  void Awake() override;
   void Create(const ConfirmRequest& r) override;
   void BtnClick(Engine::GameObject* button) override;
   void SetOneButton() override;

@@ -6,6 +6,7 @@
 #include "base/EventCenter.h"
 #include "base/HotFix.h"
 #include "base/LocalStorage.h"
+#include "base/OutsideText.h"
 #include "core/defines/GameEventTypeDefine.h"
 #include "framework/ui/UIManager.h"
 #include "platform/engine/Application.h"
@@ -45,7 +46,7 @@ int NotichFit::GetHeight() {
   int value = 0;
   if (!stored.empty()) {
     if (ReadStored(stored, value)) return value;
-    Engine::Debug::LogError("NotichFit: stored " + std::string(kHeightKey) + " \"" + stored +
+    Engine::Debug::LogError("NotichFit: stored " + std::string(kHeightKey) + " \"" + EscapeForLog(stored) +
                             "\" is not a notch height; measured again");
   }
   Engine::Rect safe = Ui::Root::safeArea();

@@ -13,8 +13,8 @@ class NotichFit final : public Engine::Behaviour {
   static constexpr const char* kHeightKey = "NotichHeight";
   static constexpr const char* kOriginKey = "OriginNotichHeight";
 
-  // The notch height in UI units; a stored value that is not a decimal integer within the
-  // screen's height is logged and measured again.
+  // The notch height in UI units, for every reader (the settings slider too); a stored value
+  // that is not a decimal integer within the screen's height is logged and measured again.
   static int GetHeight();
   // The native layer's report in pixels; only the first report counts, a negative one is logged
   // and ignored.

@@ -30,7 +30,8 @@ void SelfSlideBar::Start() {
     Ui::EventListener::Get(knob)->onPress = [self](Engine::GameObject*, bool pressed) {
       if (SelfSlideBar* bar = self.Get()) bar->ifPress = pressed;
     };
-  nowValue = 0;
+  // The value starts at 0 as a field; one set before this first frame (a screen's own start
+  // step) stays, so it agrees with the knob it placed.
 }
 
 int32_t SelfSlideBar::TrackWidth() {

@@ -2,7 +2,8 @@
 // A horizontal slider: while its knob is pressed the knob follows the pointer along the track
 // (0 … track width, whole units), `nowValue` = x / width and the optional fill follows;
 // `OnChanging` on every frame the knob moved, `OnChanged` once on the first frame after release.
-// Setting `NowValue` moves the knob without callbacks; outside 0 … 1 it reads as 0.
+// Setting `NowValue` moves the knob without callbacks; outside 0 … 1 it reads as 0. A value set
+// before the slider's first frame is kept.
 
 #include <cstdint>
 #include <functional>

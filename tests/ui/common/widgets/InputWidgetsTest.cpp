@@ -1,6 +1,7 @@
 // The joystick with its action button and saved switch, the slider, the page switcher and the
 // check box, each built as a small widget tree and driven by injected touches, presses and clicks.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -422,7 +423,8 @@ TEST_F(JoyStickActionTest, OnAWalkableMapAnUntaskedResourceCellShowsTheBoxPictur
 
 class SlideBarTest : public InputWidgetsTest {
  protected:
-  SelfSlideBar* MakeBar(int trackWidth) {
+  // `beforeFirstFrame` runs on the new slider before its first frame, as a screen's start step does.
+  SelfSlideBar* MakeBar(int trackWidth, const std::function<void(SelfSlideBar*)>& beforeFirstFrame = {}) {
     // An orthographic UI camera one unit per pixel, looking at the slider's plane.
     GameObject* cam = GameObject::Create("Camera", root->transform());
     cam->transform()->SetLocalPosition({0, 0, -100});
@@ -442,6 +444,7 @@ class SlideBarTest : public InputWidgetsTest {
     auto* bar = go->GetComponent<SelfSlideBar>();
     bar->OnChanging = [this](SelfSlideBar*) { ++changing; };
     bar->OnChanged = [this](SelfSlideBar* b) { changed.push_back(b->nowValue); };
+    if (beforeFirstFrame) beforeFirstFrame(bar);
     Engine::Player::Step(1.0 / 60.0);
     return bar;
   }
@@ -473,6 +476,13 @@ TEST_F(SlideBarTest, SettingTheValuePlacesTheKnobInWholeUnitsWithoutCallbacks) {
   EXPECT_EQ(KnobX(bar), 0);
   EXPECT_EQ(changing, 0);
   EXPECT_TRUE(changed.empty());
+}
+
+TEST_F(SlideBarTest, AValueSetBeforeTheFirstFrameStaysWithItsKnob) {
+  SelfSlideBar* bar = MakeBar(200, [](SelfSlideBar* b) { b->SetNowValue(0.4f); });
+  EXPECT_FLOAT_EQ(bar->NowValue(), 0.4f);
+  EXPECT_EQ(KnobX(bar), 80);
+  EXPECT_FLOAT_EQ(bar->imgDi->fillAmount, 0.4f);
 }
 
 TEST_F(SlideBarTest, DraggingMovesTheKnobWithinTheTrackAndReportsTheEndOnceAfterRelease) {
