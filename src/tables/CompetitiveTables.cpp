@@ -358,18 +358,18 @@ const TableLayout<StaticCaiCaiYaZhuVo>& StaticCaiCaiYaZhuVo::Layout() {
 }
 
 // The readers and makers of this file's pools compile here, once.
-template class Tables::ListPool<StaticPVPVo>;
-template class Tables::ListPool<StaticWeiMianZhanServerVo>;
-template class Tables::ListPool<StaticWeiMianZhanJiFenVo>;
-template class Tables::ListPool<StaticWeiMianZhanYaZhuVo>;
-template class Tables::ListPool<StaticWeiMianZhanRankRewardVo>;
-template class Tables::ListPool<StaticWeiMianZhanAIVo>;
-template class Tables::ListPool<StaticXueZhanAIVo>;
-template class Tables::ListPool<StaticXueZhanYaZhuVo>;
-template class Tables::ListPool<StaticXueZhanZhuZhanVo>;
-template class Tables::ListPool<StaticXueZhanZhuZhanOpenVo>;
-template class Tables::ListPool<StaticCaiCaiVo>;
-template class Tables::ListPool<StaticCaiCaiYaZhuVo>;
+template class Tables::ListPool<StaticPVPVo, StaticPVPPool>;
+template class Tables::ListPool<StaticWeiMianZhanServerVo, StaticWeiMianZhanServerPool>;
+template class Tables::ListPool<StaticWeiMianZhanJiFenVo, StaticWeiMianZhanJiFenPool>;
+template class Tables::ListPool<StaticWeiMianZhanYaZhuVo, StaticWeiMianZhanYaZhuPool>;
+template class Tables::ListPool<StaticWeiMianZhanRankRewardVo, StaticWeiMianZhanRankRewardPool>;
+template class Tables::ListPool<StaticWeiMianZhanAIVo, StaticWeiMianZhanAIPool>;
+template class Tables::ListPool<StaticXueZhanAIVo, StaticXueZhanAIPool>;
+template class Tables::ListPool<StaticXueZhanYaZhuVo, StaticXueZhanYaZhuPool>;
+template class Tables::ListPool<StaticXueZhanZhuZhanVo, StaticXueZhanZhuZhanPool>;
+template class Tables::ListPool<StaticXueZhanZhuZhanOpenVo, StaticXueZhanZhuZhanOpenPool>;
+template class Tables::ListPool<StaticCaiCaiVo, StaticCaiCaiPool>;
+template class Tables::ListPool<StaticCaiCaiYaZhuVo, StaticCaiCaiYaZhuPool>;
 template struct Tables::PoolMaker<StaticPVPPool>;
 template struct Tables::PoolMaker<StaticXueZhanAIPool>;
 template struct Tables::PoolMaker<StaticXueZhanYaZhuPool>;
