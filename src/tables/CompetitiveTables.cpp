@@ -144,7 +144,10 @@ const TableLayout<StaticWeiMianZhanServerVo>& StaticWeiMianZhanServerVo::Layout(
 void StaticWeiMianZhanServerPool::AddData(const Tables::TableLines& lines) {
   VEYRUN_HOTFIX(&StaticWeiMianZhanServerPool::AddData, this, lines);
   const size_t first = datapool.size();
-  ListPool::AddData(lines);
+  // Read here, not through the template's reader: that has a slot of this pool's name too, and a
+  // script's replacement must be asked once.
+  Tables::ReadRows<StaticWeiMianZhanServerVo>(
+      lines, [this](StaticWeiMianZhanServerVo&& row) { datapool.push_back(std::move(row)); });
   if (context_.platId != PlatDefine::Plat_Android_NONE && context_.platId != PlatDefine::Plat_IOS_NONE) return;
   // Those platforms number their servers from 1000 lower than the table writes.
   for (size_t i = first; i < datapool.size(); ++i) {
