@@ -475,6 +475,10 @@ struct LayoutInfo {
   std::shared_ptr<Tables::TablePoolBase> (*make)();
 };
 
+class NumericPool final : public Tables::ListPool<NumericVo, NumericPool> {};
+class TextPool final : public Tables::ListPool<TextVo, TextPool> {};
+class ListRowPool final : public Tables::ListPool<ListVo, ListRowPool> {};
+
 template <class Pool>
 std::shared_ptr<Tables::TablePoolBase> Make() {
   return std::make_shared<Pool>();
@@ -487,9 +491,9 @@ const LayoutInfo kLayouts[] = {
     {"saodang", "time,times,rmb", SaoDangRow, Make<StaticGameLevelSaoDangPool>},
     {"numeric",
      "id,level,quality,camp,job,hp,atk,def,power,exp,gold,crit,dodge,hit,speed,scale,growHp,growAtk,growDef,ratio",
-     NumericRow, Make<Tables::ListPool<NumericVo>>},
-    {"text", "id,name,title,desc,story,note,icon,voice,shown,sort", TextRow, Make<Tables::ListPool<TextVo>>},
-    {"list", "id,type,reward,cost,attrs,bonuses,ids,weights,tags", ListRow, Make<Tables::ListPool<ListVo>>},
+     NumericRow, Make<NumericPool>},
+    {"text", "id,name,title,desc,story,note,icon,voice,shown,sort", TextRow, Make<TextPool>},
+    {"list", "id,type,reward,cost,attrs,bonuses,ids,weights,tags", ListRow, Make<ListRowPool>},
     {"guidestep",
      "id,step,openType,openParam,posId,guideType,desc,param,delayType,delayParam,flyId,flyIcon,flyDesc,autoPlay,"
      "continueGuide,block3d,nullContinue,press",

@@ -12,7 +12,14 @@
 // The macro also lists the slot, with its name text, the shape of its signature and its receiver's
 // class, in the linker section "veyrun_hotfix"; the registry reads that list on first use, so scripts
 // find every linked slot by name before any method ran. Methods with overloads name their slot with
-// VEYRUN_HOTFIX_AS.
+// VEYRUN_HOTFIX_AS. A class template that several classes derive from (one instantiation each)
+// names its methods' slots for the deriving class with VEYRUN_HOTFIX_OF, so that each class has
+// slots of its own name:
+//
+//   template <class Self, class Logic> class View : public Logic {
+//     void OnDestroy() override { VEYRUN_HOTFIX_OF(Self, &View::OnDestroy, this); … }
+//   };
+//   class SkillZiDanUnit final : public View<SkillZiDanUnit, SkillZiDanServer> {};  // "SkillZiDanUnit.OnDestroy"
 //
 // Signatures are erased: a filled slot is called through one shared function with the receiver's
 // address and the addresses of the parameters. A C++ replacement (any matching callable; tests use
@@ -478,6 +485,64 @@ class Registry {
 // "&Veyrun::GameMain::Send" → "GameMain.Send": the last class and the method. A plain name stays.
 std::string SlotName(std::string_view expression);
 
+// The names VEYRUN_HOTFIX_OF lists, made by the compiler.
+namespace Naming {
+
+template <size_t N>
+struct Text {
+  char chars[N]{};
+  constexpr Text(const char (&text)[N]) {
+    for (size_t i = 0; i < N; ++i) chars[i] = text[i];
+  }
+  constexpr std::string_view view() const { return {chars, N - 1}; }
+};
+
+// A class's own name, without its namespaces, as the compiler spells this function's signature:
+// "… [with T = Veyrun::SkillZiDanUnit; …]" (GCC) or "… [T = Veyrun::SkillZiDanUnit]" (clang).
+template <class T>
+consteval std::string_view ClassName() {
+  const std::string_view signature = __PRETTY_FUNCTION__;
+  const size_t begin = signature.find("T = ") + 4;
+  std::string_view name = signature.substr(begin, signature.find_first_of(";]", begin) - begin);
+  name = name.substr(0, name.find('<'));
+  const size_t last = name.rfind("::");
+  return last == std::string_view::npos ? name : name.substr(last + 2);
+}
+
+// "&View::OnDestroy" → "OnDestroy".
+consteval std::string_view MethodName(std::string_view expression) {
+  const size_t last = expression.rfind("::");
+  expression = last == std::string_view::npos ? expression : expression.substr(last + 2);
+  while (!expression.empty() && expression.back() == ' ') expression.remove_suffix(1);
+  return expression;
+}
+
+template <size_t N>
+struct SlotText {
+  char text[N]{};
+};
+
+template <class Class, Text Expression>
+consteval auto Join() {
+  constexpr std::string_view cls = ClassName<Class>();
+  constexpr std::string_view method = MethodName(Expression.view());
+  SlotText<cls.size() + method.size() + 2> out;
+  size_t at = 0;
+  for (char c : cls) out.text[at++] = c;
+  out.text[at++] = '.';
+  for (char c : method) out.text[at++] = c;
+  out.text[at] = '\0';
+  return out;
+}
+
+}  // namespace Naming
+
+// "Class.Method", for a method given as "&Template::Method". Hidden: the slot list names it from assembly.
+template <class Class, Naming::Text Expression>
+struct [[gnu::visibility("hidden")]] SlotNameOf {
+  static constexpr auto kText = Naming::Join<Class, Expression>();
+};
+
 }  // namespace Veyrun::HotFix
 
 #define VEYRUN_HOTFIX_SLOT_(method) ::Veyrun::HotFix::MethodSlot<method>()
@@ -507,5 +572,11 @@ std::string SlotName(std::string_view expression);
 
 // For overloaded methods: `method` is a cast to the exact member pointer type, `name` the slot.
 #define VEYRUN_HOTFIX_AS(method, name, ...) VEYRUN_HOTFIX_RUN_(method, name __VA_OPT__(, ) __VA_ARGS__)
+
+// For a method of a class template that each `Class` derives from: the slot is "Class.Method".
+// (GCC reads a string literal among asm operands as asm text, so the name is named first.)
+#define VEYRUN_HOTFIX_OF(Class, method, ...)                              \
+  using veyrunHotFixName_ = ::Veyrun::HotFix::SlotNameOf<Class, #method>; \
+  VEYRUN_HOTFIX_RUN_(method, veyrunHotFixName_::kText.text __VA_OPT__(, ) __VA_ARGS__)
 
 #define VEYRUN_HOTFIX_FILL(method, ...) VEYRUN_HOTFIX_SLOT_(method).Fill(__VA_ARGS__)

@@ -227,14 +227,15 @@ const StaticShenGeShiLianBoxVo* StaticShenGeShiLianBoxPool::GetStaticDataVo(int3
 }
 
 // The readers and makers of this file's pools compile here, once.
-template class Tables::ListPool<StaticShenYuanVo>;
-template class Tables::ListPool<StaticShenYuanBattleVo>;
-template class Tables::ListPool<StaticShenYuanRewardVo>;
-template class Tables::GroupedPool<StaticShenYuanBuffVo, int32_t, &StaticShenYuanBuffVo::heroId>;
-template class Tables::ListPool<StaticShenGeShiLianMapVo>;
-template class Tables::ListPool<StaticShenGeShiLianVo>;
-template class Tables::ListPool<StaticShenGeShiLianResourceVo>;
-template class Tables::ListPool<StaticShenGeShiLianBoxVo>;
+template class Tables::ListPool<StaticShenYuanVo, StaticShenYuanPool>;
+template class Tables::ListPool<StaticShenYuanBattleVo, StaticShenYuanBattlePool>;
+template class Tables::ListPool<StaticShenYuanRewardVo, StaticShenYuanRewardPool>;
+template class Tables::GroupedPool<StaticShenYuanBuffVo, int32_t, &StaticShenYuanBuffVo::heroId,
+                                   StaticShenYuanBuffPool>;
+template class Tables::ListPool<StaticShenGeShiLianMapVo, StaticShenGeShiLianMapPool>;
+template class Tables::ListPool<StaticShenGeShiLianVo, StaticShenGeShiLianPool>;
+template class Tables::ListPool<StaticShenGeShiLianResourceVo, StaticShenGeShiLianRewardPool>;
+template class Tables::ListPool<StaticShenGeShiLianBoxVo, StaticShenGeShiLianBoxPool>;
 template struct Tables::PoolMaker<StaticShenYuanPool>;
 template struct Tables::PoolMaker<StaticShenYuanBattlePool>;
 template struct Tables::PoolMaker<StaticShenYuanRewardPool>;

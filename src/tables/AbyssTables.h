@@ -27,9 +27,10 @@ struct StaticShenYuanVo {
   static const Tables::TableLayout<StaticShenYuanVo>& Layout();
 };
 
-extern template class Tables::ListPool<StaticShenYuanVo>;
+class StaticShenYuanPool;
+extern template class Tables::ListPool<StaticShenYuanVo, StaticShenYuanPool>;
 // Within a band the rows stand in ascending jifen order.
-class StaticShenYuanPool final : public Tables::ListPool<StaticShenYuanVo> {
+class StaticShenYuanPool final : public Tables::ListPool<StaticShenYuanVo, StaticShenYuanPool> {
  public:
   const StaticShenYuanVo* GetStaticDataVo(int32_t id) const;
   // The last row of the role level's band, in file order, whose jifen the points reach before
@@ -47,8 +48,9 @@ struct StaticShenYuanBattleVo {
   static const Tables::TableLayout<StaticShenYuanBattleVo>& Layout();
 };
 
-extern template class Tables::ListPool<StaticShenYuanBattleVo>;
-class StaticShenYuanBattlePool final : public Tables::ListPool<StaticShenYuanBattleVo> {
+class StaticShenYuanBattlePool;
+extern template class Tables::ListPool<StaticShenYuanBattleVo, StaticShenYuanBattlePool>;
+class StaticShenYuanBattlePool final : public Tables::ListPool<StaticShenYuanBattleVo, StaticShenYuanBattlePool> {
  public:
   const StaticShenYuanBattleVo* GetStaticDataVo(int32_t id, int32_t progress) const;
 };
@@ -62,8 +64,9 @@ struct StaticShenYuanRewardVo {
   static const Tables::TableLayout<StaticShenYuanRewardVo>& Layout();
 };
 
-extern template class Tables::ListPool<StaticShenYuanRewardVo>;
-class StaticShenYuanRewardPool final : public Tables::ListPool<StaticShenYuanRewardVo> {
+class StaticShenYuanRewardPool;
+extern template class Tables::ListPool<StaticShenYuanRewardVo, StaticShenYuanRewardPool>;
+class StaticShenYuanRewardPool final : public Tables::ListPool<StaticShenYuanRewardVo, StaticShenYuanRewardPool> {
  public:
   const StaticShenYuanRewardVo* GetStaticDataVo(int32_t id, int32_t rank) const;
   // Every rank row of the season level, in file order.
@@ -80,10 +83,12 @@ struct StaticShenYuanBuffVo {
   static const Tables::TableLayout<StaticShenYuanBuffVo>& Layout();
 };
 
-extern template class Tables::GroupedPool<StaticShenYuanBuffVo, int32_t, &StaticShenYuanBuffVo::heroId>;
+class StaticShenYuanBuffPool;
+extern template class Tables::GroupedPool<StaticShenYuanBuffVo, int32_t, &StaticShenYuanBuffVo::heroId,
+                                          StaticShenYuanBuffPool>;
 // Steps grouped by hero template id, each hero's steps in file order (ascending).
 class StaticShenYuanBuffPool final
-    : public Tables::GroupedPool<StaticShenYuanBuffVo, int32_t, &StaticShenYuanBuffVo::heroId> {
+    : public Tables::GroupedPool<StaticShenYuanBuffVo, int32_t, &StaticShenYuanBuffVo::heroId, StaticShenYuanBuffPool> {
  public:
   // The hero's last step, in file order, that the star and guardian-star levels both reach;
   // null when the hero has no steps or reaches none.
@@ -114,8 +119,9 @@ struct StaticShenGeShiLianMapVo {
   std::string MapResourcePath() const;
 };
 
-extern template class Tables::ListPool<StaticShenGeShiLianMapVo>;
-class StaticShenGeShiLianMapPool final : public Tables::ListPool<StaticShenGeShiLianMapVo> {
+class StaticShenGeShiLianMapPool;
+extern template class Tables::ListPool<StaticShenGeShiLianMapVo, StaticShenGeShiLianMapPool>;
+class StaticShenGeShiLianMapPool final : public Tables::ListPool<StaticShenGeShiLianMapVo, StaticShenGeShiLianMapPool> {
  public:
   const StaticShenGeShiLianMapVo* GetStaticDataVo(int32_t id) const;
   // The first map of the trial type whose levels hold the level.
@@ -141,8 +147,9 @@ struct StaticShenGeShiLianVo {
   static const Tables::TableLayout<StaticShenGeShiLianVo>& Layout();
 };
 
-extern template class Tables::ListPool<StaticShenGeShiLianVo>;
-class StaticShenGeShiLianPool final : public Tables::ListPool<StaticShenGeShiLianVo> {
+class StaticShenGeShiLianPool;
+extern template class Tables::ListPool<StaticShenGeShiLianVo, StaticShenGeShiLianPool>;
+class StaticShenGeShiLianPool final : public Tables::ListPool<StaticShenGeShiLianVo, StaticShenGeShiLianPool> {
  public:
   const StaticShenGeShiLianVo* GetStaticDataVoByLevel(int32_t type, int32_t level) const;
 };
@@ -162,8 +169,10 @@ struct StaticShenGeShiLianResourceVo {
   static const Tables::TableLayout<StaticShenGeShiLianResourceVo>& Layout();
 };
 
-extern template class Tables::ListPool<StaticShenGeShiLianResourceVo>;
-class StaticShenGeShiLianRewardPool final : public Tables::ListPool<StaticShenGeShiLianResourceVo> {
+class StaticShenGeShiLianRewardPool;
+extern template class Tables::ListPool<StaticShenGeShiLianResourceVo, StaticShenGeShiLianRewardPool>;
+class StaticShenGeShiLianRewardPool final
+    : public Tables::ListPool<StaticShenGeShiLianResourceVo, StaticShenGeShiLianRewardPool> {
  public:
   const StaticShenGeShiLianResourceVo* GetStaticDataVo(int32_t id) const;
   // The points of the trial type at that progress, in file order.
@@ -179,8 +188,9 @@ struct StaticShenGeShiLianBoxVo {
   static const Tables::TableLayout<StaticShenGeShiLianBoxVo>& Layout();
 };
 
-extern template class Tables::ListPool<StaticShenGeShiLianBoxVo>;
-class StaticShenGeShiLianBoxPool final : public Tables::ListPool<StaticShenGeShiLianBoxVo> {
+class StaticShenGeShiLianBoxPool;
+extern template class Tables::ListPool<StaticShenGeShiLianBoxVo, StaticShenGeShiLianBoxPool>;
+class StaticShenGeShiLianBoxPool final : public Tables::ListPool<StaticShenGeShiLianBoxVo, StaticShenGeShiLianBoxPool> {
  public:
   const StaticShenGeShiLianBoxVo* GetStaticDataVo(int32_t clearNum) const;
 };

@@ -338,10 +338,10 @@ const std::vector<StaticFuBenVo>* StaticFuBenPool::GetStaticDataVoByType(int32_t
 }
 
 // The readers and makers of this file's pools compile here, once.
-template class Tables::ListPool<StaticBattleEnemyVo>;
-template class Tables::ListPool<StaticEnemyShuXingVo>;
-template class Tables::ListPool<StaticGameMapVo>;
-template class Tables::GroupedPool<StaticFuBenVo, int32_t, &StaticFuBenVo::type>;
+template class Tables::ListPool<StaticBattleEnemyVo, StaticBattleEnemyPool>;
+template class Tables::ListPool<StaticEnemyShuXingVo, StaticEnemyShuXingPool>;
+template class Tables::ListPool<StaticGameMapVo, StaticGameMapPool>;
+template class Tables::GroupedPool<StaticFuBenVo, int32_t, &StaticFuBenVo::type, StaticFuBenPool>;
 template struct Tables::PoolMaker<StaticBattleEnemyPool>;
 template struct Tables::PoolMaker<StaticEnemyShuXingPool>;
 template struct Tables::PoolMaker<StaticGameMapPool>;

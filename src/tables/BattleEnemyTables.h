@@ -68,8 +68,9 @@ struct StaticBattleEnemyVo {
   static const Tables::TableLayout<StaticBattleEnemyVo>& Layout();
 };
 
-extern template class Tables::ListPool<StaticBattleEnemyVo>;
-class StaticBattleEnemyPool final : public Tables::ListPool<StaticBattleEnemyVo> {
+class StaticBattleEnemyPool;
+extern template class Tables::ListPool<StaticBattleEnemyVo, StaticBattleEnemyPool>;
+class StaticBattleEnemyPool final : public Tables::ListPool<StaticBattleEnemyVo, StaticBattleEnemyPool> {
  public:
   const StaticBattleEnemyVo* GetStaticDataVoById(int32_t templateId) const;
   // The rows themselves, file order.
@@ -116,8 +117,9 @@ struct StaticEnemyShuXingVo {
   static const Tables::TableLayout<StaticEnemyShuXingVo>& Layout();
 };
 
-extern template class Tables::ListPool<StaticEnemyShuXingVo>;
-class StaticEnemyShuXingPool final : public Tables::ListPool<StaticEnemyShuXingVo> {
+class StaticEnemyShuXingPool;
+extern template class Tables::ListPool<StaticEnemyShuXingVo, StaticEnemyShuXingPool>;
+class StaticEnemyShuXingPool final : public Tables::ListPool<StaticEnemyShuXingVo, StaticEnemyShuXingPool> {
  public:
   const StaticEnemyShuXingVo* GetStaticDataVo(int32_t id) const;
   const std::vector<StaticEnemyShuXingVo>& GetAllEnemyShuXing() const;
@@ -153,8 +155,9 @@ struct StaticGameMapVo {
   static const Tables::TableLayout<StaticGameMapVo>& Layout();
 };
 
-extern template class Tables::ListPool<StaticGameMapVo>;
-class StaticGameMapPool final : public Tables::ListPool<StaticGameMapVo> {
+class StaticGameMapPool;
+extern template class Tables::ListPool<StaticGameMapVo, StaticGameMapPool>;
+class StaticGameMapPool final : public Tables::ListPool<StaticGameMapVo, StaticGameMapPool> {
  public:
   const StaticGameMapVo* GetStaticDataVoBuyId(int32_t templateId) const;
 };
@@ -174,8 +177,10 @@ struct StaticFuBenVo {
   static const Tables::TableLayout<StaticFuBenVo>& Layout();
 };
 
-extern template class Tables::GroupedPool<StaticFuBenVo, int32_t, &StaticFuBenVo::type>;
-class StaticFuBenPool final : public Tables::GroupedPool<StaticFuBenVo, int32_t, &StaticFuBenVo::type> {
+class StaticFuBenPool;
+extern template class Tables::GroupedPool<StaticFuBenVo, int32_t, &StaticFuBenVo::type, StaticFuBenPool>;
+class StaticFuBenPool final
+    : public Tables::GroupedPool<StaticFuBenVo, int32_t, &StaticFuBenVo::type, StaticFuBenPool> {
  public:
   // That dungeon's levels in file order; null when it has none.
   const std::vector<StaticFuBenVo>* GetStaticDataVoByType(int32_t type) const;

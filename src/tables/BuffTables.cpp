@@ -170,9 +170,9 @@ const StaticZhaoHuanVo* StaticZhaoHuanPool::GetStaticDataVo(int32_t id) const {
 }
 
 // The readers and makers of this file's pools compile here, once.
-template class Tables::ListPool<StaticBuffVo>;
-template class Tables::ListPool<StaticBattleBuffVo>;
-template class Tables::ListPool<StaticZhaoHuanVo>;
+template class Tables::ListPool<StaticBuffVo, StaticBuffPool>;
+template class Tables::ListPool<StaticBattleBuffVo, StaticBattleBuffPool>;
+template class Tables::ListPool<StaticZhaoHuanVo, StaticZhaoHuanPool>;
 template struct Tables::PoolMaker<StaticBuffPool>;
 template struct Tables::PoolMaker<StaticBattleBuffPool>;
 template struct Tables::PoolMaker<StaticZhaoHuanPool>;

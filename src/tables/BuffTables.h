@@ -32,8 +32,9 @@ struct StaticBuffVo {
   static const Tables::TableLayout<StaticBuffVo>& Layout();
 };
 
-extern template class Tables::ListPool<StaticBuffVo>;
-class StaticBuffPool final : public Tables::ListPool<StaticBuffVo> {
+class StaticBuffPool;
+extern template class Tables::ListPool<StaticBuffVo, StaticBuffPool>;
+class StaticBuffPool final : public Tables::ListPool<StaticBuffVo, StaticBuffPool> {
  public:
   const StaticBuffVo* GetStaticDataVo(int32_t id) const;
 };
@@ -58,8 +59,9 @@ struct StaticBattleBuffVo {
   PasSkiEftVo ToPasSkiEftVo() const;
 };
 
-extern template class Tables::ListPool<StaticBattleBuffVo>;
-class StaticBattleBuffPool final : public Tables::ListPool<StaticBattleBuffVo> {
+class StaticBattleBuffPool;
+extern template class Tables::ListPool<StaticBattleBuffVo, StaticBattleBuffPool>;
+class StaticBattleBuffPool final : public Tables::ListPool<StaticBattleBuffVo, StaticBattleBuffPool> {
  public:
   const StaticBattleBuffVo* GetStaticDataVo(int32_t id) const;
 };
@@ -93,8 +95,9 @@ struct StaticZhaoHuanVo {
   static const Tables::TableLayout<StaticZhaoHuanVo>& Layout();
 };
 
-extern template class Tables::ListPool<StaticZhaoHuanVo>;
-class StaticZhaoHuanPool final : public Tables::ListPool<StaticZhaoHuanVo> {
+class StaticZhaoHuanPool;
+extern template class Tables::ListPool<StaticZhaoHuanVo, StaticZhaoHuanPool>;
+class StaticZhaoHuanPool final : public Tables::ListPool<StaticZhaoHuanVo, StaticZhaoHuanPool> {
  public:
   const StaticZhaoHuanVo* GetStaticDataVo(int32_t id) const;
 };

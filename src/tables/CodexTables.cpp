@@ -163,15 +163,15 @@ std::vector<const StaticTuJianChenLiePinJueXingVo*> StaticTuJianChenLiePinJueXin
 }
 
 // The readers and makers of this file's pools compile here, once.
-template class Tables::ListPool<StaticTuJianHeroWeiJieVo>;
-template class Tables::ListPool<StaticTuJianHeroXingJiVo>;
-template class Tables::ListPool<StaticTuJianHeroZhuangBeiVo>;
-template class Tables::ListPool<StaticTuJianHeroShenHuaVo>;
-template class Tables::ListPool<StaticTuJianHeroShouHuXingVo>;
-template class Tables::ListPool<StaticTuJianHeroVo>;
-template class Tables::ListPool<StaticTuJianChenLiePinVo>;
-template class Tables::ListPool<StaticTuJianChenLiePinShengXingVo>;
-template class Tables::ListPool<StaticTuJianChenLiePinJueXingVo>;
+template class Tables::ListPool<StaticTuJianHeroWeiJieVo, StaticTuJianHeroWeiJiePool>;
+template class Tables::ListPool<StaticTuJianHeroXingJiVo, StaticTuJianHeroXingJiPool>;
+template class Tables::ListPool<StaticTuJianHeroZhuangBeiVo, StaticTuJianHeroZhuangBeiPool>;
+template class Tables::ListPool<StaticTuJianHeroShenHuaVo, StaticTuJianHeroShenHuaPool>;
+template class Tables::ListPool<StaticTuJianHeroShouHuXingVo, StaticTuJianHeroShouHuXingPool>;
+template class Tables::ListPool<StaticTuJianHeroVo, StaticTuJianHeroPool>;
+template class Tables::ListPool<StaticTuJianChenLiePinVo, StaticTuJianChenLiePinPool>;
+template class Tables::ListPool<StaticTuJianChenLiePinShengXingVo, StaticTuJianChenLiePinShengXingPool>;
+template class Tables::ListPool<StaticTuJianChenLiePinJueXingVo, StaticTuJianChenLiePinJueXingPool>;
 template struct Tables::PoolMaker<StaticTuJianHeroWeiJiePool>;
 template struct Tables::PoolMaker<StaticTuJianHeroXingJiPool>;
 template struct Tables::PoolMaker<StaticTuJianHeroZhuangBeiPool>;

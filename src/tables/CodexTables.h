@@ -109,62 +109,76 @@ struct StaticTuJianChenLiePinJueXingVo {
 // The list lookups give the hero's rows in file order; the single-row lookups the first row of
 // that hero at that level.
 
-extern template class Tables::ListPool<StaticTuJianHeroWeiJieVo>;
-class StaticTuJianHeroWeiJiePool final : public Tables::ListPool<StaticTuJianHeroWeiJieVo> {
+class StaticTuJianHeroWeiJiePool;
+extern template class Tables::ListPool<StaticTuJianHeroWeiJieVo, StaticTuJianHeroWeiJiePool>;
+class StaticTuJianHeroWeiJiePool final : public Tables::ListPool<StaticTuJianHeroWeiJieVo, StaticTuJianHeroWeiJiePool> {
  public:
   std::vector<const StaticTuJianHeroWeiJieVo*> GetStaticDataVo(int32_t heroId) const;
   const StaticTuJianHeroWeiJieVo* GetStaticDataVoByWeiJie(int32_t heroId, int32_t weiJie) const;
 };
 
-extern template class Tables::ListPool<StaticTuJianHeroXingJiVo>;
-class StaticTuJianHeroXingJiPool final : public Tables::ListPool<StaticTuJianHeroXingJiVo> {
+class StaticTuJianHeroXingJiPool;
+extern template class Tables::ListPool<StaticTuJianHeroXingJiVo, StaticTuJianHeroXingJiPool>;
+class StaticTuJianHeroXingJiPool final : public Tables::ListPool<StaticTuJianHeroXingJiVo, StaticTuJianHeroXingJiPool> {
  public:
   std::vector<const StaticTuJianHeroXingJiVo*> GetStaticDataVo(int32_t heroId) const;
   const StaticTuJianHeroXingJiVo* GetStaticDataVoByXingJi(int32_t heroId, int32_t xingji) const;
 };
 
-extern template class Tables::ListPool<StaticTuJianHeroZhuangBeiVo>;
-class StaticTuJianHeroZhuangBeiPool final : public Tables::ListPool<StaticTuJianHeroZhuangBeiVo> {
+class StaticTuJianHeroZhuangBeiPool;
+extern template class Tables::ListPool<StaticTuJianHeroZhuangBeiVo, StaticTuJianHeroZhuangBeiPool>;
+class StaticTuJianHeroZhuangBeiPool final
+    : public Tables::ListPool<StaticTuJianHeroZhuangBeiVo, StaticTuJianHeroZhuangBeiPool> {
  public:
   std::vector<const StaticTuJianHeroZhuangBeiVo*> GetStaticDataVo(int32_t heroId) const;
   const StaticTuJianHeroZhuangBeiVo* GetStaticDataVoByLevel(int32_t heroId, int32_t qiangHuaLevel) const;
 };
 
-extern template class Tables::ListPool<StaticTuJianHeroShenHuaVo>;
-class StaticTuJianHeroShenHuaPool final : public Tables::ListPool<StaticTuJianHeroShenHuaVo> {
+class StaticTuJianHeroShenHuaPool;
+extern template class Tables::ListPool<StaticTuJianHeroShenHuaVo, StaticTuJianHeroShenHuaPool>;
+class StaticTuJianHeroShenHuaPool final
+    : public Tables::ListPool<StaticTuJianHeroShenHuaVo, StaticTuJianHeroShenHuaPool> {
  public:
   std::vector<const StaticTuJianHeroShenHuaVo*> GetStaticDataVo(int32_t heroId) const;
   const StaticTuJianHeroShenHuaVo* GetStaticDataVoByLevel(int32_t heroId, int32_t shenQuQiangHuaLevel) const;
 };
 
-extern template class Tables::ListPool<StaticTuJianHeroShouHuXingVo>;
-class StaticTuJianHeroShouHuXingPool final : public Tables::ListPool<StaticTuJianHeroShouHuXingVo> {
+class StaticTuJianHeroShouHuXingPool;
+extern template class Tables::ListPool<StaticTuJianHeroShouHuXingVo, StaticTuJianHeroShouHuXingPool>;
+class StaticTuJianHeroShouHuXingPool final
+    : public Tables::ListPool<StaticTuJianHeroShouHuXingVo, StaticTuJianHeroShouHuXingPool> {
  public:
   std::vector<const StaticTuJianHeroShouHuXingVo*> GetStaticDataVo(int32_t heroId) const;
   const StaticTuJianHeroShouHuXingVo* GetStaticDataVoByLevel(int32_t heroId, int32_t xingZuoQiangHuaLevel) const;
 };
 
-extern template class Tables::ListPool<StaticTuJianHeroVo>;
-class StaticTuJianHeroPool final : public Tables::ListPool<StaticTuJianHeroVo> {
+class StaticTuJianHeroPool;
+extern template class Tables::ListPool<StaticTuJianHeroVo, StaticTuJianHeroPool>;
+class StaticTuJianHeroPool final : public Tables::ListPool<StaticTuJianHeroVo, StaticTuJianHeroPool> {
  public:
   const StaticTuJianHeroVo* GetStaticDataVo(int32_t heroId) const;
 };
 
-extern template class Tables::ListPool<StaticTuJianChenLiePinVo>;
-class StaticTuJianChenLiePinPool final : public Tables::ListPool<StaticTuJianChenLiePinVo> {
+class StaticTuJianChenLiePinPool;
+extern template class Tables::ListPool<StaticTuJianChenLiePinVo, StaticTuJianChenLiePinPool>;
+class StaticTuJianChenLiePinPool final : public Tables::ListPool<StaticTuJianChenLiePinVo, StaticTuJianChenLiePinPool> {
  public:
   const StaticTuJianChenLiePinVo* GetStaticDataVo(int32_t id) const;
 };
 
-extern template class Tables::ListPool<StaticTuJianChenLiePinShengXingVo>;
-class StaticTuJianChenLiePinShengXingPool final : public Tables::ListPool<StaticTuJianChenLiePinShengXingVo> {
+class StaticTuJianChenLiePinShengXingPool;
+extern template class Tables::ListPool<StaticTuJianChenLiePinShengXingVo, StaticTuJianChenLiePinShengXingPool>;
+class StaticTuJianChenLiePinShengXingPool final
+    : public Tables::ListPool<StaticTuJianChenLiePinShengXingVo, StaticTuJianChenLiePinShengXingPool> {
  public:
   // Every row of the exhibit, in file order.
   std::vector<const StaticTuJianChenLiePinShengXingVo*> GetStaticDataVo(int32_t id) const;
 };
 
-extern template class Tables::ListPool<StaticTuJianChenLiePinJueXingVo>;
-class StaticTuJianChenLiePinJueXingPool final : public Tables::ListPool<StaticTuJianChenLiePinJueXingVo> {
+class StaticTuJianChenLiePinJueXingPool;
+extern template class Tables::ListPool<StaticTuJianChenLiePinJueXingVo, StaticTuJianChenLiePinJueXingPool>;
+class StaticTuJianChenLiePinJueXingPool final
+    : public Tables::ListPool<StaticTuJianChenLiePinJueXingVo, StaticTuJianChenLiePinJueXingPool> {
  public:
   // Every row of the exhibit, in file order.
   std::vector<const StaticTuJianChenLiePinJueXingVo*> GetStaticDataVo(int32_t id) const;

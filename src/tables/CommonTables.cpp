@@ -100,9 +100,9 @@ const StaticGameLevelSaoDangVo* StaticGameLevelSaoDangPool::GetStaticDataVo(int3
 }
 
 // The readers and makers of this file's pools compile here, once.
-template class Tables::ListPool<StaticCommonVo>;
-template class Tables::ListPool<StaticAchievementVo>;
-template class Tables::ListPool<StaticGameLevelSaoDangVo>;
+template class Tables::ListPool<StaticCommonVo, StaticCommonPool>;
+template class Tables::ListPool<StaticAchievementVo, StaticAchievementPool>;
+template class Tables::ListPool<StaticGameLevelSaoDangVo, StaticGameLevelSaoDangPool>;
 template struct Tables::PoolMaker<StaticCommonPool>;
 
 }  // namespace Veyrun

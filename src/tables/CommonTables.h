@@ -22,8 +22,9 @@ struct StaticCommonVo {
   static const Tables::TableLayout<StaticCommonVo>& Layout();
 };
 
-extern template class Tables::ListPool<StaticCommonVo>;
-class StaticCommonPool final : public Tables::ListPool<StaticCommonVo> {
+class StaticCommonPool;
+extern template class Tables::ListPool<StaticCommonVo, StaticCommonPool>;
+class StaticCommonPool final : public Tables::ListPool<StaticCommonVo, StaticCommonPool> {
  public:
   const StaticCommonVo* GetStaticDataVo(int32_t id) const;
 };
@@ -42,8 +43,9 @@ struct StaticAchievementVo {
   static const Tables::TableLayout<StaticAchievementVo>& Layout();
 };
 
-extern template class Tables::ListPool<StaticAchievementVo>;
-class StaticAchievementPool final : public Tables::ListPool<StaticAchievementVo> {
+class StaticAchievementPool;
+extern template class Tables::ListPool<StaticAchievementVo, StaticAchievementPool>;
+class StaticAchievementPool final : public Tables::ListPool<StaticAchievementVo, StaticAchievementPool> {
  public:
   const StaticAchievementVo* GetStaticDataVo(int32_t id) const;
   const StaticAchievementVo* GetStaticDataVoByTitle(int32_t id) const;
@@ -57,8 +59,9 @@ struct StaticGameLevelSaoDangVo {
   static const Tables::TableLayout<StaticGameLevelSaoDangVo>& Layout();
 };
 
-extern template class Tables::ListPool<StaticGameLevelSaoDangVo>;
-class StaticGameLevelSaoDangPool final : public Tables::ListPool<StaticGameLevelSaoDangVo> {
+class StaticGameLevelSaoDangPool;
+extern template class Tables::ListPool<StaticGameLevelSaoDangVo, StaticGameLevelSaoDangPool>;
+class StaticGameLevelSaoDangPool final : public Tables::ListPool<StaticGameLevelSaoDangVo, StaticGameLevelSaoDangPool> {
  public:
   const StaticGameLevelSaoDangVo* GetStaticDataVo(int32_t id) const;
 };

@@ -144,7 +144,10 @@ const TableLayout<StaticWeiMianZhanServerVo>& StaticWeiMianZhanServerVo::Layout(
 void StaticWeiMianZhanServerPool::AddData(const Tables::TableLines& lines) {
   VEYRUN_HOTFIX(&StaticWeiMianZhanServerPool::AddData, this, lines);
   const size_t first = datapool.size();
-  ListPool::AddData(lines);
+  // Read here, not through the template's reader: that has a slot of this pool's name too, and a
+  // script's replacement must be asked once.
+  Tables::ReadRows<StaticWeiMianZhanServerVo>(
+      lines, [this](StaticWeiMianZhanServerVo&& row) { datapool.push_back(std::move(row)); });
   if (context_.platId != PlatDefine::Plat_Android_NONE && context_.platId != PlatDefine::Plat_IOS_NONE) return;
   // Those platforms number their servers from 1000 lower than the table writes.
   for (size_t i = first; i < datapool.size(); ++i) {
@@ -358,18 +361,18 @@ const TableLayout<StaticCaiCaiYaZhuVo>& StaticCaiCaiYaZhuVo::Layout() {
 }
 
 // The readers and makers of this file's pools compile here, once.
-template class Tables::ListPool<StaticPVPVo>;
-template class Tables::ListPool<StaticWeiMianZhanServerVo>;
-template class Tables::ListPool<StaticWeiMianZhanJiFenVo>;
-template class Tables::ListPool<StaticWeiMianZhanYaZhuVo>;
-template class Tables::ListPool<StaticWeiMianZhanRankRewardVo>;
-template class Tables::ListPool<StaticWeiMianZhanAIVo>;
-template class Tables::ListPool<StaticXueZhanAIVo>;
-template class Tables::ListPool<StaticXueZhanYaZhuVo>;
-template class Tables::ListPool<StaticXueZhanZhuZhanVo>;
-template class Tables::ListPool<StaticXueZhanZhuZhanOpenVo>;
-template class Tables::ListPool<StaticCaiCaiVo>;
-template class Tables::ListPool<StaticCaiCaiYaZhuVo>;
+template class Tables::ListPool<StaticPVPVo, StaticPVPPool>;
+template class Tables::ListPool<StaticWeiMianZhanServerVo, StaticWeiMianZhanServerPool>;
+template class Tables::ListPool<StaticWeiMianZhanJiFenVo, StaticWeiMianZhanJiFenPool>;
+template class Tables::ListPool<StaticWeiMianZhanYaZhuVo, StaticWeiMianZhanYaZhuPool>;
+template class Tables::ListPool<StaticWeiMianZhanRankRewardVo, StaticWeiMianZhanRankRewardPool>;
+template class Tables::ListPool<StaticWeiMianZhanAIVo, StaticWeiMianZhanAIPool>;
+template class Tables::ListPool<StaticXueZhanAIVo, StaticXueZhanAIPool>;
+template class Tables::ListPool<StaticXueZhanYaZhuVo, StaticXueZhanYaZhuPool>;
+template class Tables::ListPool<StaticXueZhanZhuZhanVo, StaticXueZhanZhuZhanPool>;
+template class Tables::ListPool<StaticXueZhanZhuZhanOpenVo, StaticXueZhanZhuZhanOpenPool>;
+template class Tables::ListPool<StaticCaiCaiVo, StaticCaiCaiPool>;
+template class Tables::ListPool<StaticCaiCaiYaZhuVo, StaticCaiCaiYaZhuPool>;
 template struct Tables::PoolMaker<StaticPVPPool>;
 template struct Tables::PoolMaker<StaticXueZhanAIPool>;
 template struct Tables::PoolMaker<StaticXueZhanYaZhuPool>;

@@ -39,8 +39,9 @@ struct StaticPVPVo {
   static const Tables::TableLayout<StaticPVPVo>& Layout();
 };
 
-extern template class Tables::ListPool<StaticPVPVo>;
-class StaticPVPPool final : public Tables::ListPool<StaticPVPVo> {
+class StaticPVPPool;
+extern template class Tables::ListPool<StaticPVPVo, StaticPVPPool>;
+class StaticPVPPool final : public Tables::ListPool<StaticPVPVo, StaticPVPPool> {
  public:
   // The band of a point total; null (logged once) for an empty table.
   const StaticPVPVo* GetStaticDataVo(int32_t jifen) const;
@@ -68,10 +69,12 @@ struct StaticWeiMianZhanServerVo {
   static const Tables::TableLayout<StaticWeiMianZhanServerVo>& Layout();
 };
 
-extern template class Tables::ListPool<StaticWeiMianZhanServerVo>;
+class StaticWeiMianZhanServerPool;
+extern template class Tables::ListPool<StaticWeiMianZhanServerVo, StaticWeiMianZhanServerPool>;
 // The platform is the one captured when the pool was made; it lowers the server bounds while the
 // rows are read and picks the rows of this platform in the lookups.
-class StaticWeiMianZhanServerPool final : public Tables::ListPool<StaticWeiMianZhanServerVo> {
+class StaticWeiMianZhanServerPool final
+    : public Tables::ListPool<StaticWeiMianZhanServerVo, StaticWeiMianZhanServerPool> {
  public:
   StaticWeiMianZhanServerPool() : StaticWeiMianZhanServerPool(Tables::TableParseContext::Capture()) {}
   explicit StaticWeiMianZhanServerPool(const Tables::TableParseContext& context) : context_(context) {}
@@ -106,8 +109,9 @@ struct StaticWeiMianZhanJiFenVo {
   static const Tables::TableLayout<StaticWeiMianZhanJiFenVo>& Layout();
 };
 
-extern template class Tables::ListPool<StaticWeiMianZhanJiFenVo>;
-class StaticWeiMianZhanJiFenPool final : public Tables::ListPool<StaticWeiMianZhanJiFenVo> {
+class StaticWeiMianZhanJiFenPool;
+extern template class Tables::ListPool<StaticWeiMianZhanJiFenVo, StaticWeiMianZhanJiFenPool>;
+class StaticWeiMianZhanJiFenPool final : public Tables::ListPool<StaticWeiMianZhanJiFenVo, StaticWeiMianZhanJiFenPool> {
  public:
   // The band of a point total; null (logged once) for an empty table.
   const StaticWeiMianZhanJiFenVo* GetStaticDataVo(int32_t jifen) const;
@@ -131,8 +135,9 @@ struct StaticWeiMianZhanYaZhuVo {
   static const Tables::TableLayout<StaticWeiMianZhanYaZhuVo>& Layout();
 };
 
-extern template class Tables::ListPool<StaticWeiMianZhanYaZhuVo>;
-class StaticWeiMianZhanYaZhuPool final : public Tables::ListPool<StaticWeiMianZhanYaZhuVo> {
+class StaticWeiMianZhanYaZhuPool;
+extern template class Tables::ListPool<StaticWeiMianZhanYaZhuVo, StaticWeiMianZhanYaZhuPool>;
+class StaticWeiMianZhanYaZhuPool final : public Tables::ListPool<StaticWeiMianZhanYaZhuVo, StaticWeiMianZhanYaZhuPool> {
  public:
   const StaticWeiMianZhanYaZhuVo* GetStaticDataVo(int32_t rank) const;
 };
@@ -144,8 +149,10 @@ struct StaticWeiMianZhanRankRewardVo {
   static const Tables::TableLayout<StaticWeiMianZhanRankRewardVo>& Layout();
 };
 
-extern template class Tables::ListPool<StaticWeiMianZhanRankRewardVo>;
-class StaticWeiMianZhanRankRewardPool final : public Tables::ListPool<StaticWeiMianZhanRankRewardVo> {
+class StaticWeiMianZhanRankRewardPool;
+extern template class Tables::ListPool<StaticWeiMianZhanRankRewardVo, StaticWeiMianZhanRankRewardPool>;
+class StaticWeiMianZhanRankRewardPool final
+    : public Tables::ListPool<StaticWeiMianZhanRankRewardVo, StaticWeiMianZhanRankRewardPool> {
  public:
   const StaticWeiMianZhanRankRewardVo* GetStaticDataVo(int32_t rank) const;
 };
@@ -158,8 +165,9 @@ struct StaticWeiMianZhanAIVo {
   static const Tables::TableLayout<StaticWeiMianZhanAIVo>& Layout();
 };
 
-extern template class Tables::ListPool<StaticWeiMianZhanAIVo>;
-class StaticWeiMianZhanAIPool final : public Tables::ListPool<StaticWeiMianZhanAIVo> {
+class StaticWeiMianZhanAIPool;
+extern template class Tables::ListPool<StaticWeiMianZhanAIVo, StaticWeiMianZhanAIPool>;
+class StaticWeiMianZhanAIPool final : public Tables::ListPool<StaticWeiMianZhanAIVo, StaticWeiMianZhanAIPool> {
  public:
   // A uniformly drawn row; null (logged once) for an empty table.
   const StaticWeiMianZhanAIVo* GetStaticRandomDataVo(UniformRange range = DefaultUniformRange()) const;
@@ -184,8 +192,9 @@ struct StaticXueZhanAIVo {
   static const Tables::TableLayout<StaticXueZhanAIVo>& Layout();
 };
 
-extern template class Tables::ListPool<StaticXueZhanAIVo>;
-class StaticXueZhanAIPool final : public Tables::ListPool<StaticXueZhanAIVo> {
+class StaticXueZhanAIPool;
+extern template class Tables::ListPool<StaticXueZhanAIVo, StaticXueZhanAIPool>;
+class StaticXueZhanAIPool final : public Tables::ListPool<StaticXueZhanAIVo, StaticXueZhanAIPool> {
  public:
   // A uniformly drawn row; null (logged once) for an empty table.
   const StaticXueZhanAIVo* GetStaticRandomDataVo(UniformRange range = DefaultUniformRange()) const;
@@ -207,8 +216,9 @@ struct StaticXueZhanYaZhuVo {
   static const Tables::TableLayout<StaticXueZhanYaZhuVo>& Layout();
 };
 
-extern template class Tables::ListPool<StaticXueZhanYaZhuVo>;
-class StaticXueZhanYaZhuPool final : public Tables::ListPool<StaticXueZhanYaZhuVo> {
+class StaticXueZhanYaZhuPool;
+extern template class Tables::ListPool<StaticXueZhanYaZhuVo, StaticXueZhanYaZhuPool>;
+class StaticXueZhanYaZhuPool final : public Tables::ListPool<StaticXueZhanYaZhuVo, StaticXueZhanYaZhuPool> {
  public:
   const StaticXueZhanYaZhuVo* GetStaticDataVo(int32_t id) const;
   // The placement row of a final rank: row i when rank(i) >= rank > rank(i + 1); the last row
@@ -224,8 +234,9 @@ struct StaticXueZhanZhuZhanVo {
   static const Tables::TableLayout<StaticXueZhanZhuZhanVo>& Layout();
 };
 
-extern template class Tables::ListPool<StaticXueZhanZhuZhanVo>;
-class StaticXueZhanZhuZhanPool final : public Tables::ListPool<StaticXueZhanZhuZhanVo> {
+class StaticXueZhanZhuZhanPool;
+extern template class Tables::ListPool<StaticXueZhanZhuZhanVo, StaticXueZhanZhuZhanPool>;
+class StaticXueZhanZhuZhanPool final : public Tables::ListPool<StaticXueZhanZhuZhanVo, StaticXueZhanZhuZhanPool> {
  public:
   const StaticXueZhanZhuZhanVo* GetStaticDataVo(int32_t color, int32_t starLLevel) const;
 };
@@ -237,8 +248,10 @@ struct StaticXueZhanZhuZhanOpenVo {
   static const Tables::TableLayout<StaticXueZhanZhuZhanOpenVo>& Layout();
 };
 
-extern template class Tables::ListPool<StaticXueZhanZhuZhanOpenVo>;
-class StaticXueZhanZhuZhanOpenPool final : public Tables::ListPool<StaticXueZhanZhuZhanOpenVo> {
+class StaticXueZhanZhuZhanOpenPool;
+extern template class Tables::ListPool<StaticXueZhanZhuZhanOpenVo, StaticXueZhanZhuZhanOpenPool>;
+class StaticXueZhanZhuZhanOpenPool final
+    : public Tables::ListPool<StaticXueZhanZhuZhanOpenVo, StaticXueZhanZhuZhanOpenPool> {
  public:
   const StaticXueZhanZhuZhanOpenVo* GetStaticDataVo(int32_t id) const;
   // Only the exact battle count at which a slot opens.
@@ -252,8 +265,9 @@ struct StaticCaiCaiVo {
   static const Tables::TableLayout<StaticCaiCaiVo>& Layout();
 };
 
-extern template class Tables::ListPool<StaticCaiCaiVo>;
-class StaticCaiCaiPool final : public Tables::ListPool<StaticCaiCaiVo> {
+class StaticCaiCaiPool;
+extern template class Tables::ListPool<StaticCaiCaiVo, StaticCaiCaiPool>;
+class StaticCaiCaiPool final : public Tables::ListPool<StaticCaiCaiVo, StaticCaiCaiPool> {
  public:
   const StaticCaiCaiVo* GetStaticDataVo(int32_t level) const;
 };
@@ -266,7 +280,8 @@ struct StaticCaiCaiYaZhuVo {
   static const Tables::TableLayout<StaticCaiCaiYaZhuVo>& Layout();
 };
 
-extern template class Tables::ListPool<StaticCaiCaiYaZhuVo>;
-class StaticCaiCaiYaZhuPool final : public Tables::ListPool<StaticCaiCaiYaZhuVo> {};
+class StaticCaiCaiYaZhuPool;
+extern template class Tables::ListPool<StaticCaiCaiYaZhuVo, StaticCaiCaiYaZhuPool>;
+class StaticCaiCaiYaZhuPool final : public Tables::ListPool<StaticCaiCaiYaZhuVo, StaticCaiCaiYaZhuPool> {};
 
 }  // namespace Veyrun

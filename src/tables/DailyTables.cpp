@@ -139,10 +139,13 @@ const StaticEverydayTaskVo* StaticEverydayTaskPool::GetStaticDataVo(int32_t id) 
 }
 
 // The readers and makers of this file's pools compile here, once.
-template class Tables::GroupedPool<StaticEverydayFuBenVo, int32_t, &StaticEverydayFuBenVo::type>;
-template class Tables::GroupedPool<StaticEverydayFuBenEnemyVo, int32_t, &StaticEverydayFuBenEnemyVo::fubenId>;
-template class Tables::GroupedPool<StaticEverydayFuBenResourceVo, int32_t, &StaticEverydayFuBenResourceVo::fubenId>;
-template class Tables::ListPool<StaticEverydayTaskVo>;
+template class Tables::GroupedPool<StaticEverydayFuBenVo, int32_t, &StaticEverydayFuBenVo::type,
+                                   StaticEverydayFuBenPool>;
+template class Tables::GroupedPool<StaticEverydayFuBenEnemyVo, int32_t, &StaticEverydayFuBenEnemyVo::fubenId,
+                                   StaticEverydayFuBenEnemyPool>;
+template class Tables::GroupedPool<StaticEverydayFuBenResourceVo, int32_t, &StaticEverydayFuBenResourceVo::fubenId,
+                                   StaticEverydayFuBenResourcePool>;
+template class Tables::ListPool<StaticEverydayTaskVo, StaticEverydayTaskPool>;
 template struct Tables::PoolMaker<StaticEverydayTaskPool>;
 template struct Tables::PoolMaker<StaticEverydayFuBenEnemyPool>;
 template struct Tables::PoolMaker<StaticEverydayFuBenPool>;

@@ -38,9 +38,12 @@ struct StaticEverydayFuBenVo {
   static const Tables::TableLayout<StaticEverydayFuBenVo>& Layout();
 };
 
-extern template class Tables::GroupedPool<StaticEverydayFuBenVo, int32_t, &StaticEverydayFuBenVo::type>;
+class StaticEverydayFuBenPool;
+extern template class Tables::GroupedPool<StaticEverydayFuBenVo, int32_t, &StaticEverydayFuBenVo::type,
+                                          StaticEverydayFuBenPool>;
 class StaticEverydayFuBenPool final
-    : public Tables::GroupedPool<StaticEverydayFuBenVo, int32_t, &StaticEverydayFuBenVo::type> {
+    : public Tables::GroupedPool<StaticEverydayFuBenVo, int32_t, &StaticEverydayFuBenVo::type,
+                                 StaticEverydayFuBenPool> {
  public:
   // The pool's own list of that type; null when the table lacks the type.
   const std::vector<StaticEverydayFuBenVo>* GetStaticDataVoByType(int32_t type) const;
@@ -63,9 +66,12 @@ struct StaticEverydayFuBenEnemyVo {
   static const Tables::TableLayout<StaticEverydayFuBenEnemyVo>& Layout();
 };
 
-extern template class Tables::GroupedPool<StaticEverydayFuBenEnemyVo, int32_t, &StaticEverydayFuBenEnemyVo::fubenId>;
+class StaticEverydayFuBenEnemyPool;
+extern template class Tables::GroupedPool<StaticEverydayFuBenEnemyVo, int32_t, &StaticEverydayFuBenEnemyVo::fubenId,
+                                          StaticEverydayFuBenEnemyPool>;
 class StaticEverydayFuBenEnemyPool final
-    : public Tables::GroupedPool<StaticEverydayFuBenEnemyVo, int32_t, &StaticEverydayFuBenEnemyVo::fubenId> {
+    : public Tables::GroupedPool<StaticEverydayFuBenEnemyVo, int32_t, &StaticEverydayFuBenEnemyVo::fubenId,
+                                 StaticEverydayFuBenEnemyPool> {
  public:
   const std::vector<StaticEverydayFuBenEnemyVo>* GetStaticDataVoByFuBenId(int32_t fubenId) const;
   const StaticEverydayFuBenEnemyVo* GetStaticDataVoById(int32_t id) const;
@@ -87,10 +93,12 @@ struct StaticEverydayFuBenResourceVo {
   static const Tables::TableLayout<StaticEverydayFuBenResourceVo>& Layout();
 };
 
+class StaticEverydayFuBenResourcePool;
 extern template class Tables::GroupedPool<StaticEverydayFuBenResourceVo, int32_t,
-                                          &StaticEverydayFuBenResourceVo::fubenId>;
+                                          &StaticEverydayFuBenResourceVo::fubenId, StaticEverydayFuBenResourcePool>;
 class StaticEverydayFuBenResourcePool final
-    : public Tables::GroupedPool<StaticEverydayFuBenResourceVo, int32_t, &StaticEverydayFuBenResourceVo::fubenId> {
+    : public Tables::GroupedPool<StaticEverydayFuBenResourceVo, int32_t, &StaticEverydayFuBenResourceVo::fubenId,
+                                 StaticEverydayFuBenResourcePool> {
  public:
   // Every box of that dungeon level (the argument is a level id, not a box id); null for none.
   const std::vector<StaticEverydayFuBenResourceVo>* GetStaticDataVoById(int32_t fubenId) const;
@@ -114,8 +122,9 @@ struct StaticEverydayTaskVo {
   static const Tables::TableLayout<StaticEverydayTaskVo>& Layout();
 };
 
-extern template class Tables::ListPool<StaticEverydayTaskVo>;
-class StaticEverydayTaskPool final : public Tables::ListPool<StaticEverydayTaskVo> {
+class StaticEverydayTaskPool;
+extern template class Tables::ListPool<StaticEverydayTaskVo, StaticEverydayTaskPool>;
+class StaticEverydayTaskPool final : public Tables::ListPool<StaticEverydayTaskVo, StaticEverydayTaskPool> {
  public:
   const StaticEverydayTaskVo* GetStaticDataVo(int32_t id) const;
 };

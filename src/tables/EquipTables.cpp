@@ -283,14 +283,14 @@ const StaticItemVo* StaticItemPool::GetStaticDataVo(int32_t id) const {
 }
 
 // The readers and makers of this file's pools compile here, once.
-template class Tables::GroupedPool<StaticEquipVo, int32_t, &StaticEquipVo::id>;
-template class Tables::ListPool<StaticHeroShenQiUpVo>;
-template class Tables::ListPool<StaticShenQiVo>;
-template class Tables::ListPool<StaticShenQiTaskVo>;
-template class Tables::ListPool<StaticShenHuaVo>;
-template class Tables::ListPool<StaticShenHuaBossVo>;
-template class Tables::ListPool<StaticBaoShiVo>;
-template class Tables::ListPool<StaticItemVo>;
+template class Tables::GroupedPool<StaticEquipVo, int32_t, &StaticEquipVo::id, StaticEquipPool>;
+template class Tables::ListPool<StaticHeroShenQiUpVo, StaticHeroShenQiUpPool>;
+template class Tables::ListPool<StaticShenQiVo, StaticShenQiPool>;
+template class Tables::ListPool<StaticShenQiTaskVo, StaticShenQiTaskPool>;
+template class Tables::ListPool<StaticShenHuaVo, StaticShenHuaPool>;
+template class Tables::ListPool<StaticShenHuaBossVo, StaticShenHuaBossPool>;
+template class Tables::ListPool<StaticBaoShiVo, StaticBaoShiPool>;
+template class Tables::ListPool<StaticItemVo, StaticItemPool>;
 template struct Tables::PoolMaker<StaticEquipPool>;
 template struct Tables::PoolMaker<StaticHeroShenQiUpPool>;
 template struct Tables::PoolMaker<StaticShenQiPool>;

@@ -30,9 +30,10 @@ struct StaticEquipVo {
   static const Tables::TableLayout<StaticEquipVo>& Layout();
 };
 
-extern template class Tables::GroupedPool<StaticEquipVo, int32_t, &StaticEquipVo::id>;
+class StaticEquipPool;
+extern template class Tables::GroupedPool<StaticEquipVo, int32_t, &StaticEquipVo::id, StaticEquipPool>;
 // Rows grouped by equipment id, each group in file order; an id's last row is its highest level.
-class StaticEquipPool final : public Tables::GroupedPool<StaticEquipVo, int32_t, &StaticEquipVo::id> {
+class StaticEquipPool final : public Tables::GroupedPool<StaticEquipVo, int32_t, &StaticEquipVo::id, StaticEquipPool> {
  public:
   // The id's own rows (shared, read-only); an empty list when the id has none.
   const std::vector<StaticEquipVo>& GetStaticDataVoList(int32_t id) const;
@@ -56,8 +57,9 @@ struct StaticHeroShenQiUpVo {
   static const Tables::TableLayout<StaticHeroShenQiUpVo>& Layout();
 };
 
-extern template class Tables::ListPool<StaticHeroShenQiUpVo>;
-class StaticHeroShenQiUpPool final : public Tables::ListPool<StaticHeroShenQiUpVo> {
+class StaticHeroShenQiUpPool;
+extern template class Tables::ListPool<StaticHeroShenQiUpVo, StaticHeroShenQiUpPool>;
+class StaticHeroShenQiUpPool final : public Tables::ListPool<StaticHeroShenQiUpVo, StaticHeroShenQiUpPool> {
  public:
   const StaticHeroShenQiUpVo* GetStaticDataVo(int32_t level) const;
   std::vector<const StaticHeroShenQiUpVo*> GetStaticDataVoLevel(int32_t lLevel) const;
@@ -81,8 +83,9 @@ struct StaticShenQiVo {
   static const Tables::TableLayout<StaticShenQiVo>& Layout();
 };
 
-extern template class Tables::ListPool<StaticShenQiVo>;
-class StaticShenQiPool final : public Tables::ListPool<StaticShenQiVo> {
+class StaticShenQiPool;
+extern template class Tables::ListPool<StaticShenQiVo, StaticShenQiPool>;
+class StaticShenQiPool final : public Tables::ListPool<StaticShenQiVo, StaticShenQiPool> {
  public:
   const StaticShenQiVo* GetStaticDataVo(int32_t templateId) const;
 };
@@ -97,8 +100,9 @@ struct StaticShenQiTaskVo {
   static const Tables::TableLayout<StaticShenQiTaskVo>& Layout();
 };
 
-extern template class Tables::ListPool<StaticShenQiTaskVo>;
-class StaticShenQiTaskPool final : public Tables::ListPool<StaticShenQiTaskVo> {
+class StaticShenQiTaskPool;
+extern template class Tables::ListPool<StaticShenQiTaskVo, StaticShenQiTaskPool>;
+class StaticShenQiTaskPool final : public Tables::ListPool<StaticShenQiTaskVo, StaticShenQiTaskPool> {
  public:
   const StaticShenQiTaskVo* GetStaticDataVo(int32_t id) const;
 };
@@ -115,8 +119,9 @@ struct StaticShenHuaVo {
   static const Tables::TableLayout<StaticShenHuaVo>& Layout();
 };
 
-extern template class Tables::ListPool<StaticShenHuaVo>;
-class StaticShenHuaPool final : public Tables::ListPool<StaticShenHuaVo> {
+class StaticShenHuaPool;
+extern template class Tables::ListPool<StaticShenHuaVo, StaticShenHuaPool>;
+class StaticShenHuaPool final : public Tables::ListPool<StaticShenHuaVo, StaticShenHuaPool> {
  public:
   const StaticShenHuaVo* GetStaticDataVo(int32_t level) const;
   std::vector<const StaticShenHuaVo*> GetStaticDataVoList(int32_t lLevel) const;
@@ -138,8 +143,9 @@ struct StaticShenHuaBossVo {
   static const Tables::TableLayout<StaticShenHuaBossVo>& Layout();
 };
 
-extern template class Tables::ListPool<StaticShenHuaBossVo>;
-class StaticShenHuaBossPool final : public Tables::ListPool<StaticShenHuaBossVo> {
+class StaticShenHuaBossPool;
+extern template class Tables::ListPool<StaticShenHuaBossVo, StaticShenHuaBossPool>;
+class StaticShenHuaBossPool final : public Tables::ListPool<StaticShenHuaBossVo, StaticShenHuaBossPool> {
  public:
   // The stages of one boss, in file order.
   std::vector<const StaticShenHuaBossVo*> GetStaticDataVo(int32_t type) const;
@@ -161,8 +167,9 @@ struct StaticBaoShiVo {
   static const Tables::TableLayout<StaticBaoShiVo>& Layout();
 };
 
-extern template class Tables::ListPool<StaticBaoShiVo>;
-class StaticBaoShiPool final : public Tables::ListPool<StaticBaoShiVo> {
+class StaticBaoShiPool;
+extern template class Tables::ListPool<StaticBaoShiVo, StaticBaoShiPool>;
+class StaticBaoShiPool final : public Tables::ListPool<StaticBaoShiVo, StaticBaoShiPool> {
  public:
   const StaticBaoShiVo* GetStaticDataVo(int32_t id) const;
 };
@@ -193,8 +200,9 @@ struct StaticItemVo {
   static const Tables::TableLayout<StaticItemVo>& Layout();
 };
 
-extern template class Tables::ListPool<StaticItemVo>;
-class StaticItemPool final : public Tables::ListPool<StaticItemVo> {
+class StaticItemPool;
+extern template class Tables::ListPool<StaticItemVo, StaticItemPool>;
+class StaticItemPool final : public Tables::ListPool<StaticItemVo, StaticItemPool> {
  public:
   const StaticItemVo* GetStaticDataVo(int32_t id) const;
 };

@@ -134,10 +134,10 @@ const StaticActiveVo* StaticActivePool::GetStaticDataVo(int32_t id, int32_t leve
 }
 
 // The readers and makers of this file's pools compile here, once.
-template class Tables::ListPool<StaticActive15Vo>;
-template class Tables::ListPool<StaticActive15LiBaoVo>;
-template class Tables::ListPool<StaticActive30Vo>;
-template class Tables::ListPool<StaticActiveVo>;
+template class Tables::ListPool<StaticActive15Vo, StaticActive15Pool>;
+template class Tables::ListPool<StaticActive15LiBaoVo, StaticActive15LiBaoPool>;
+template class Tables::ListPool<StaticActive30Vo, StaticActive30Pool>;
+template class Tables::ListPool<StaticActiveVo, StaticActivePool>;
 template struct Tables::PoolMaker<StaticActivePool>;
 template struct Tables::PoolMaker<StaticActive30Pool>;
 template struct Tables::PoolMaker<StaticActive15Pool>;

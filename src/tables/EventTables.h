@@ -33,8 +33,9 @@ struct StaticActive15Vo : StaticActiveTaskRow {
   static const Tables::TableLayout<StaticActive15Vo>& Layout();
 };
 
-extern template class Tables::ListPool<StaticActive15Vo>;
-class StaticActive15Pool final : public Tables::ListPool<StaticActive15Vo> {
+class StaticActive15Pool;
+extern template class Tables::ListPool<StaticActive15Vo, StaticActive15Pool>;
+class StaticActive15Pool final : public Tables::ListPool<StaticActive15Vo, StaticActive15Pool> {
  public:
   const StaticActive15Vo* GetStaticDataVo(int32_t id) const;
   std::vector<const StaticActive15Vo*> GetStaticDataVoByType(int32_t activeType) const;
@@ -47,8 +48,9 @@ struct StaticActive15LiBaoVo {
   static const Tables::TableLayout<StaticActive15LiBaoVo>& Layout();
 };
 
-extern template class Tables::ListPool<StaticActive15LiBaoVo>;
-class StaticActive15LiBaoPool final : public Tables::ListPool<StaticActive15LiBaoVo> {
+class StaticActive15LiBaoPool;
+extern template class Tables::ListPool<StaticActive15LiBaoVo, StaticActive15LiBaoPool>;
+class StaticActive15LiBaoPool final : public Tables::ListPool<StaticActive15LiBaoVo, StaticActive15LiBaoPool> {
  public:
   const StaticActive15LiBaoVo* GetStaticDataVo(int32_t openDay) const;
 };
@@ -66,8 +68,9 @@ struct StaticActive30Vo : StaticActiveTaskRow {
   static const Tables::TableLayout<StaticActive30Vo>& Layout();
 };
 
-extern template class Tables::ListPool<StaticActive30Vo>;
-class StaticActive30Pool final : public Tables::ListPool<StaticActive30Vo> {
+class StaticActive30Pool;
+extern template class Tables::ListPool<StaticActive30Vo, StaticActive30Pool>;
+class StaticActive30Pool final : public Tables::ListPool<StaticActive30Vo, StaticActive30Pool> {
  public:
   const StaticActive30Vo* GetStaticDataVo(int32_t id) const;
   std::vector<const StaticActive30Vo*> GetStaticDataVoByType(int32_t activeType) const;
@@ -88,8 +91,9 @@ struct StaticActiveVo {
   static const Tables::TableLayout<StaticActiveVo>& Layout();
 };
 
-extern template class Tables::ListPool<StaticActiveVo>;
-class StaticActivePool final : public Tables::ListPool<StaticActiveVo> {
+class StaticActivePool;
+extern template class Tables::ListPool<StaticActiveVo, StaticActivePool>;
+class StaticActivePool final : public Tables::ListPool<StaticActiveVo, StaticActivePool> {
  public:
   const StaticActiveVo* GetStaticDataVo(int32_t id, int32_t level) const;
 };

@@ -232,11 +232,11 @@ int32_t StaticChenLiePinDianPool::GetStaticValueByDif(int32_t dif) const {
 }
 
 // The readers and makers of this file's pools compile here, once.
-template class Tables::ListPool<StaticChenLiePinVo>;
-template class Tables::ListPool<StaticChenLiePinTaoZhuangVo>;
-template class Tables::ListPool<StaticChenLiePinStarVo>;
-template class Tables::ListPool<StaticChenLiePinJueXingVo>;
-template class Tables::ListPool<StaticToughnessVo>;
+template class Tables::ListPool<StaticChenLiePinVo, StaticChenLiePinPool>;
+template class Tables::ListPool<StaticChenLiePinTaoZhuangVo, StaticChenLiePinTaoZhuangPool>;
+template class Tables::ListPool<StaticChenLiePinStarVo, StaticChenLiePinStarPool>;
+template class Tables::ListPool<StaticChenLiePinJueXingVo, StaticChenLiePinJueXingPool>;
+template class Tables::ListPool<StaticToughnessVo, StaticChenLiePinDianPool>;
 template struct Tables::PoolMaker<StaticChenLiePinPool>;
 template struct Tables::PoolMaker<StaticChenLiePinTaoZhuangPool>;
 template struct Tables::PoolMaker<StaticChenLiePinStarPool>;

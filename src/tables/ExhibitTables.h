@@ -28,8 +28,9 @@ struct StaticChenLiePinVo {
   static const Tables::TableLayout<StaticChenLiePinVo>& Layout();
 };
 
-extern template class Tables::ListPool<StaticChenLiePinVo>;
-class StaticChenLiePinPool final : public Tables::ListPool<StaticChenLiePinVo> {
+class StaticChenLiePinPool;
+extern template class Tables::ListPool<StaticChenLiePinVo, StaticChenLiePinPool>;
+class StaticChenLiePinPool final : public Tables::ListPool<StaticChenLiePinVo, StaticChenLiePinPool> {
  public:
   const StaticChenLiePinVo* GetStaticDataVo(int32_t id) const;
   const StaticChenLiePinVo* GetStaticDataVoBySuiPianID(int32_t id) const;
@@ -56,8 +57,10 @@ struct StaticChenLiePinTaoZhuangVo {
   static const Tables::TableLayout<StaticChenLiePinTaoZhuangVo>& Layout();
 };
 
-extern template class Tables::ListPool<StaticChenLiePinTaoZhuangVo>;
-class StaticChenLiePinTaoZhuangPool final : public Tables::ListPool<StaticChenLiePinTaoZhuangVo> {
+class StaticChenLiePinTaoZhuangPool;
+extern template class Tables::ListPool<StaticChenLiePinTaoZhuangVo, StaticChenLiePinTaoZhuangPool>;
+class StaticChenLiePinTaoZhuangPool final
+    : public Tables::ListPool<StaticChenLiePinTaoZhuangVo, StaticChenLiePinTaoZhuangPool> {
  public:
   // The set's first tier.
   const StaticChenLiePinTaoZhuangVo* GetStaticDataVo(int32_t id) const;
@@ -81,8 +84,9 @@ struct StaticChenLiePinStarVo {
   static const Tables::TableLayout<StaticChenLiePinStarVo>& Layout();
 };
 
-extern template class Tables::ListPool<StaticChenLiePinStarVo>;
-class StaticChenLiePinStarPool final : public Tables::ListPool<StaticChenLiePinStarVo> {
+class StaticChenLiePinStarPool;
+extern template class Tables::ListPool<StaticChenLiePinStarVo, StaticChenLiePinStarPool>;
+class StaticChenLiePinStarPool final : public Tables::ListPool<StaticChenLiePinStarVo, StaticChenLiePinStarPool> {
  public:
   const StaticChenLiePinStarVo* GetStaticDataVo(int32_t id, int32_t level) const;
   std::vector<const StaticChenLiePinStarVo*> GetStaticDataVoList(int32_t id, int32_t lLevel) const;
@@ -98,8 +102,10 @@ struct StaticChenLiePinJueXingVo {
   static const Tables::TableLayout<StaticChenLiePinJueXingVo>& Layout();
 };
 
-extern template class Tables::ListPool<StaticChenLiePinJueXingVo>;
-class StaticChenLiePinJueXingPool final : public Tables::ListPool<StaticChenLiePinJueXingVo> {
+class StaticChenLiePinJueXingPool;
+extern template class Tables::ListPool<StaticChenLiePinJueXingVo, StaticChenLiePinJueXingPool>;
+class StaticChenLiePinJueXingPool final
+    : public Tables::ListPool<StaticChenLiePinJueXingVo, StaticChenLiePinJueXingPool> {
  public:
   // By row id alone; the level is no part of the key.
   const StaticChenLiePinJueXingVo* GetStaticDataVo(int32_t id) const;
@@ -114,8 +120,9 @@ struct StaticToughnessVo {
   static const Tables::TableLayout<StaticToughnessVo>& Layout();
 };
 
-extern template class Tables::ListPool<StaticToughnessVo>;
-class StaticChenLiePinDianPool final : public Tables::ListPool<StaticToughnessVo> {
+class StaticChenLiePinDianPool;
+extern template class Tables::ListPool<StaticToughnessVo, StaticChenLiePinDianPool>;
+class StaticChenLiePinDianPool final : public Tables::ListPool<StaticToughnessVo, StaticChenLiePinDianPool> {
  public:
   const StaticToughnessVo* GetStaticDataVo(int32_t id) const;
   // The damage percentage, 20..180, for an attacker's penetration minus its target's toughness.

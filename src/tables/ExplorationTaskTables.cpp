@@ -314,10 +314,10 @@ std::vector<const StaticTanSuoTaskHuiGuVo*> StaticTanSuoTaskHuiGuPool::GetStatic
 }
 
 // The readers and makers of this file's pools compile here, once.
-template class Tables::ListPool<StaticTanSuoTaskVo>;
-template class Tables::ListPool<StaticTanSuoSelfTalkVo>;
-template class Tables::ListPool<StaticTanSuoProgressVo>;
-template class Tables::ListPool<StaticTanSuoTaskHuiGuVo>;
+template class Tables::ListPool<StaticTanSuoTaskVo, StaticTanSuoTaskPool>;
+template class Tables::ListPool<StaticTanSuoSelfTalkVo, StaticTanSuoSelfTalkPool>;
+template class Tables::ListPool<StaticTanSuoProgressVo, StaticTanSuoProgressPool>;
+template class Tables::ListPool<StaticTanSuoTaskHuiGuVo, StaticTanSuoTaskHuiGuPool>;
 template struct Tables::PoolMaker<StaticTanSuoTaskPool>;
 template struct Tables::PoolMaker<StaticTanSuoSelfTalkPool>;
 template struct Tables::PoolMaker<StaticTanSuoProgressPool>;

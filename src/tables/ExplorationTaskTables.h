@@ -78,8 +78,9 @@ struct StaticTanSuoTaskVo {
   static const Tables::TableLayout<StaticTanSuoTaskVo>& Layout();
 };
 
-extern template class Tables::ListPool<StaticTanSuoTaskVo>;
-class StaticTanSuoTaskPool final : public Tables::ListPool<StaticTanSuoTaskVo> {
+class StaticTanSuoTaskPool;
+extern template class Tables::ListPool<StaticTanSuoTaskVo, StaticTanSuoTaskPool>;
+class StaticTanSuoTaskPool final : public Tables::ListPool<StaticTanSuoTaskVo, StaticTanSuoTaskPool> {
  public:
   const StaticTanSuoTaskVo* GetStaticDataVo(int32_t id) const;
   const StaticTanSuoTaskVo* GetStaticDataVoByChain(int32_t chainId, int32_t state) const;
@@ -103,8 +104,9 @@ struct StaticTanSuoSelfTalkVo {
   static const Tables::TableLayout<StaticTanSuoSelfTalkVo>& Layout();
 };
 
-extern template class Tables::ListPool<StaticTanSuoSelfTalkVo>;
-class StaticTanSuoSelfTalkPool final : public Tables::ListPool<StaticTanSuoSelfTalkVo> {
+class StaticTanSuoSelfTalkPool;
+extern template class Tables::ListPool<StaticTanSuoSelfTalkVo, StaticTanSuoSelfTalkPool>;
+class StaticTanSuoSelfTalkPool final : public Tables::ListPool<StaticTanSuoSelfTalkVo, StaticTanSuoSelfTalkPool> {
  public:
   std::vector<const StaticTanSuoSelfTalkVo*> GetStaticDataVos(int32_t taskId) const;
   std::vector<const StaticTanSuoSelfTalkVo*> GetStaticDataVosFinishTask(int32_t taskId) const;
@@ -129,8 +131,9 @@ struct StaticTanSuoProgressVo {
   static const Tables::TableLayout<StaticTanSuoProgressVo>& Layout();
 };
 
-extern template class Tables::ListPool<StaticTanSuoProgressVo>;
-class StaticTanSuoProgressPool final : public Tables::ListPool<StaticTanSuoProgressVo> {
+class StaticTanSuoProgressPool;
+extern template class Tables::ListPool<StaticTanSuoProgressVo, StaticTanSuoProgressPool>;
+class StaticTanSuoProgressPool final : public Tables::ListPool<StaticTanSuoProgressVo, StaticTanSuoProgressPool> {
  public:
   const StaticTanSuoProgressVo* GetStaticDataVo(int32_t id) const;
   std::vector<const StaticTanSuoProgressVo*> GetStaticDataVoList(int32_t mapId) const;
@@ -150,8 +153,9 @@ struct StaticTanSuoTaskHuiGuVo {
   static const Tables::TableLayout<StaticTanSuoTaskHuiGuVo>& Layout();
 };
 
-extern template class Tables::ListPool<StaticTanSuoTaskHuiGuVo>;
-class StaticTanSuoTaskHuiGuPool final : public Tables::ListPool<StaticTanSuoTaskHuiGuVo> {
+class StaticTanSuoTaskHuiGuPool;
+extern template class Tables::ListPool<StaticTanSuoTaskHuiGuVo, StaticTanSuoTaskHuiGuPool>;
+class StaticTanSuoTaskHuiGuPool final : public Tables::ListPool<StaticTanSuoTaskHuiGuVo, StaticTanSuoTaskHuiGuPool> {
  public:
   std::vector<const StaticTanSuoTaskHuiGuVo*> GetStaticDataVoList(int32_t mapId) const;
 };

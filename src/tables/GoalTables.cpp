@@ -144,13 +144,13 @@ const StaticMuShenExpVo* StaticMuShenExpPool::GetStaticDataVo(int32_t itemId) co
 }
 
 // The readers and makers of this file's pools compile here, once.
-template class Tables::ListPool<StaticMuBiaoTaskVo>;
-template class Tables::ListPool<StaticMuBiaoJumpVo>;
-template class Tables::ListPool<StaticJiTanVo>;
-template class Tables::ListPool<StaticJiTanOpenVo>;
-template class Tables::ListPool<StaticJiTanExpVo>;
-template class Tables::ListPool<StaticMuShenVo>;
-template class Tables::ListPool<StaticMuShenExpVo>;
+template class Tables::ListPool<StaticMuBiaoTaskVo, StaticMuBiaoTaskPool>;
+template class Tables::ListPool<StaticMuBiaoJumpVo, StaticMuBiaoJumpPool>;
+template class Tables::ListPool<StaticJiTanVo, StaticJiTanPool>;
+template class Tables::ListPool<StaticJiTanOpenVo, StaticJiTanOpenPool>;
+template class Tables::ListPool<StaticJiTanExpVo, StaticJiTanExpPool>;
+template class Tables::ListPool<StaticMuShenVo, StaticMuShenPool>;
+template class Tables::ListPool<StaticMuShenExpVo, StaticMuShenExpPool>;
 template struct Tables::PoolMaker<StaticMuBiaoTaskPool>;
 template struct Tables::PoolMaker<StaticMuBiaoJumpPool>;
 template struct Tables::PoolMaker<StaticJiTanPool>;

@@ -35,8 +35,9 @@ struct StaticMuBiaoTaskVo {
   static const Tables::TableLayout<StaticMuBiaoTaskVo>& Layout();
 };
 
-extern template class Tables::ListPool<StaticMuBiaoTaskVo>;
-class StaticMuBiaoTaskPool final : public Tables::ListPool<StaticMuBiaoTaskVo> {
+class StaticMuBiaoTaskPool;
+extern template class Tables::ListPool<StaticMuBiaoTaskVo, StaticMuBiaoTaskPool>;
+class StaticMuBiaoTaskPool final : public Tables::ListPool<StaticMuBiaoTaskVo, StaticMuBiaoTaskPool> {
  public:
   const StaticMuBiaoTaskVo* GetStaticDataVo(int32_t id) const;
 };
@@ -58,8 +59,9 @@ struct StaticMuBiaoJumpVo {
   int32_t DelayEventId() const;
 };
 
-extern template class Tables::ListPool<StaticMuBiaoJumpVo>;
-class StaticMuBiaoJumpPool final : public Tables::ListPool<StaticMuBiaoJumpVo> {
+class StaticMuBiaoJumpPool;
+extern template class Tables::ListPool<StaticMuBiaoJumpVo, StaticMuBiaoJumpPool>;
+class StaticMuBiaoJumpPool final : public Tables::ListPool<StaticMuBiaoJumpVo, StaticMuBiaoJumpPool> {
  public:
   // Null past the guide's last step, which ends the guide.
   const StaticMuBiaoJumpVo* GetStaticDataVo(int32_t guideId, int32_t step) const;
@@ -76,8 +78,9 @@ struct StaticJiTanVo {
   static const Tables::TableLayout<StaticJiTanVo>& Layout();
 };
 
-extern template class Tables::ListPool<StaticJiTanVo>;
-class StaticJiTanPool final : public Tables::ListPool<StaticJiTanVo> {
+class StaticJiTanPool;
+extern template class Tables::ListPool<StaticJiTanVo, StaticJiTanPool>;
+class StaticJiTanPool final : public Tables::ListPool<StaticJiTanVo, StaticJiTanPool> {
  public:
   // The band of a spirit total; null (logged once) for an empty table.
   const StaticJiTanVo* GetStaticDataVoByExp(int32_t exp) const;
@@ -94,8 +97,9 @@ struct StaticJiTanOpenVo {
   static const Tables::TableLayout<StaticJiTanOpenVo>& Layout();
 };
 
-extern template class Tables::ListPool<StaticJiTanOpenVo>;
-class StaticJiTanOpenPool final : public Tables::ListPool<StaticJiTanOpenVo> {
+class StaticJiTanOpenPool;
+extern template class Tables::ListPool<StaticJiTanOpenVo, StaticJiTanOpenPool>;
+class StaticJiTanOpenPool final : public Tables::ListPool<StaticJiTanOpenVo, StaticJiTanOpenPool> {
  public:
   // The band of a spirit total; null (logged once) for an empty table.
   const StaticJiTanOpenVo* GetStaticDataVo(int32_t exp) const;
@@ -120,8 +124,9 @@ struct StaticJiTanExpVo {
   static const Tables::TableLayout<StaticJiTanExpVo>& Layout();
 };
 
-extern template class Tables::ListPool<StaticJiTanExpVo>;
-class StaticJiTanExpPool final : public Tables::ListPool<StaticJiTanExpVo> {
+class StaticJiTanExpPool;
+extern template class Tables::ListPool<StaticJiTanExpVo, StaticJiTanExpPool>;
+class StaticJiTanExpPool final : public Tables::ListPool<StaticJiTanExpVo, StaticJiTanExpPool> {
  public:
   const StaticJiTanExpVo* GetStaticDataVo(int32_t level) const;
 };
@@ -134,8 +139,9 @@ struct StaticMuShenVo {
   static const Tables::TableLayout<StaticMuShenVo>& Layout();
 };
 
-extern template class Tables::ListPool<StaticMuShenVo>;
-class StaticMuShenPool final : public Tables::ListPool<StaticMuShenVo> {
+class StaticMuShenPool;
+extern template class Tables::ListPool<StaticMuShenVo, StaticMuShenPool>;
+class StaticMuShenPool final : public Tables::ListPool<StaticMuShenVo, StaticMuShenPool> {
  public:
   // The band of an experience total; null (logged once) for an empty table.
   const StaticMuShenVo* GetStaticDataVoByExp(int32_t exp) const;
@@ -152,8 +158,9 @@ struct StaticMuShenExpVo {
   static const Tables::TableLayout<StaticMuShenExpVo>& Layout();
 };
 
-extern template class Tables::ListPool<StaticMuShenExpVo>;
-class StaticMuShenExpPool final : public Tables::ListPool<StaticMuShenExpVo> {
+class StaticMuShenExpPool;
+extern template class Tables::ListPool<StaticMuShenExpVo, StaticMuShenExpPool>;
+class StaticMuShenExpPool final : public Tables::ListPool<StaticMuShenExpVo, StaticMuShenExpPool> {
  public:
   const StaticMuShenExpVo* GetStaticDataVo(int32_t itemId) const;
 };

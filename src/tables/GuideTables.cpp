@@ -247,12 +247,12 @@ const StaticTanSuoGuideVo* StaticTanSuoGuidePool::GetStaticDataVo(int32_t id) co
 }
 
 // The readers and makers of this file's pools compile here, once.
-template class Tables::ListPool<StaticGuideOpenVo>;
-template class Tables::ListPool<StaticGuideStepVo>;
-template class Tables::ListPool<StaticGuideVo>;
-template class Tables::ListPool<StaticBattleGuideVo>;
-template class Tables::ListPool<StaticBuZhenGuideVo>;
-template class Tables::ListPool<StaticTanSuoGuideVo>;
+template class Tables::ListPool<StaticGuideOpenVo, StaticGuideOpenPool>;
+template class Tables::ListPool<StaticGuideStepVo, StaticGuideStepPool>;
+template class Tables::ListPool<StaticGuideVo, StaticGuidePool>;
+template class Tables::ListPool<StaticBattleGuideVo, StaticBattleGuidePool>;
+template class Tables::ListPool<StaticBuZhenGuideVo, StaticBuZhenGuidePool>;
+template class Tables::ListPool<StaticTanSuoGuideVo, StaticTanSuoGuidePool>;
 template struct Tables::PoolMaker<StaticGuidePool>;
 template struct Tables::PoolMaker<StaticBattleGuidePool>;
 template struct Tables::PoolMaker<StaticTanSuoGuidePool>;

@@ -13,9 +13,10 @@
 
 namespace Veyrun {
 
-extern template class Tables::ListPool<StaticGuideOpenVo>;
+class StaticGuideOpenPool;
+extern template class Tables::ListPool<StaticGuideOpenVo, StaticGuideOpenPool>;
 // "Config/GuideOpen": only guides in use (`open`) are kept.
-class StaticGuideOpenPool final : public Tables::ListPool<StaticGuideOpenVo> {
+class StaticGuideOpenPool final : public Tables::ListPool<StaticGuideOpenVo, StaticGuideOpenPool> {
  public:
   void AddData(const Tables::TableLines& lines) override;
   const StaticGuideOpenVo* GetStaticDataVo(int32_t id) const;
@@ -47,8 +48,9 @@ struct StaticGuideStepVo {
   static const Tables::TableLayout<StaticGuideStepVo>& Layout();
 };
 
-extern template class Tables::ListPool<StaticGuideStepVo>;
-class StaticGuideStepPool final : public Tables::ListPool<StaticGuideStepVo> {
+class StaticGuideStepPool;
+extern template class Tables::ListPool<StaticGuideStepVo, StaticGuideStepPool>;
+class StaticGuideStepPool final : public Tables::ListPool<StaticGuideStepVo, StaticGuideStepPool> {
  public:
   // The guide's steps in file order (not sorted by step).
   std::vector<const StaticGuideStepVo*> GetStaticDataVo(int32_t id) const;
@@ -85,8 +87,9 @@ struct StaticGuideVo {
   static const Tables::TableLayout<StaticGuideVo>& Layout();
 };
 
-extern template class Tables::ListPool<StaticGuideVo>;
-class StaticGuidePool final : public Tables::ListPool<StaticGuideVo> {
+class StaticGuidePool;
+extern template class Tables::ListPool<StaticGuideVo, StaticGuidePool>;
+class StaticGuidePool final : public Tables::ListPool<StaticGuideVo, StaticGuidePool> {
  public:
   const StaticGuideVo* GetStaticDataVo(int32_t id, int32_t index) const;
   // The first guide row (goIndex 0) whose level is at most `level` while the next row's is at
@@ -108,8 +111,9 @@ struct StaticBattleGuideVo {
   static const Tables::TableLayout<StaticBattleGuideVo>& Layout();
 };
 
-extern template class Tables::ListPool<StaticBattleGuideVo>;
-class StaticBattleGuidePool final : public Tables::ListPool<StaticBattleGuideVo> {
+class StaticBattleGuidePool;
+extern template class Tables::ListPool<StaticBattleGuideVo, StaticBattleGuidePool>;
+class StaticBattleGuidePool final : public Tables::ListPool<StaticBattleGuideVo, StaticBattleGuidePool> {
  public:
   std::vector<const StaticBattleGuideVo*> GetStaticDataVo(int32_t id) const;
   std::vector<const StaticBattleGuideVo*> GetStaticDataVoByBattleId(int32_t battleType, int32_t battleId) const;
@@ -129,8 +133,9 @@ struct StaticBuZhenGuideVo {
   static const Tables::TableLayout<StaticBuZhenGuideVo>& Layout();
 };
 
-extern template class Tables::ListPool<StaticBuZhenGuideVo>;
-class StaticBuZhenGuidePool final : public Tables::ListPool<StaticBuZhenGuideVo> {
+class StaticBuZhenGuidePool;
+extern template class Tables::ListPool<StaticBuZhenGuideVo, StaticBuZhenGuidePool>;
+class StaticBuZhenGuidePool final : public Tables::ListPool<StaticBuZhenGuideVo, StaticBuZhenGuidePool> {
  public:
   const StaticBuZhenGuideVo* GetStaticDataVo(int32_t id) const;
 };
@@ -148,8 +153,9 @@ struct StaticTanSuoGuideVo {
   static const Tables::TableLayout<StaticTanSuoGuideVo>& Layout();
 };
 
-extern template class Tables::ListPool<StaticTanSuoGuideVo>;
-class StaticTanSuoGuidePool final : public Tables::ListPool<StaticTanSuoGuideVo> {
+class StaticTanSuoGuidePool;
+extern template class Tables::ListPool<StaticTanSuoGuideVo, StaticTanSuoGuidePool>;
+class StaticTanSuoGuidePool final : public Tables::ListPool<StaticTanSuoGuideVo, StaticTanSuoGuidePool> {
  public:
   const StaticTanSuoGuideVo* GetStaticDataVo(int32_t id) const;
 };

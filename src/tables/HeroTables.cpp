@@ -398,13 +398,13 @@ std::vector<const StaticHeroSystemOpenVo*> StaticHeroSystemOpenPool::GetStaticDa
 }
 
 // The readers and makers of this file's pools compile here, once.
-template class Tables::ListPool<StaticHeroVo>;
-template class Tables::ListPool<StaticHeroWeiJieVo>;
-template class Tables::ListPool<StaticHeroShengXingVo>;
-template class Tables::ListPool<StaticHeroShouHuXingVo>;
-template class Tables::ListPool<StaticHeroShouHuXingLevelVo>;
-template class Tables::ListPool<StaticHeroQingYiVo>;
-template class Tables::ListPool<StaticHeroSystemOpenVo>;
+template class Tables::ListPool<StaticHeroVo, StaticHeroPool>;
+template class Tables::ListPool<StaticHeroWeiJieVo, StaticHeroWeiJiePool>;
+template class Tables::ListPool<StaticHeroShengXingVo, StaticHeroShengXingPool>;
+template class Tables::ListPool<StaticHeroShouHuXingVo, StaticHeroShouHuXingPool>;
+template class Tables::ListPool<StaticHeroShouHuXingLevelVo, StaticHeroShouHuXingLevelPool>;
+template class Tables::ListPool<StaticHeroQingYiVo, StaticHeroQingYiPool>;
+template class Tables::ListPool<StaticHeroSystemOpenVo, StaticHeroSystemOpenPool>;
 template struct Tables::PoolMaker<StaticHeroPool>;
 template struct Tables::PoolMaker<StaticHeroWeiJiePool>;
 template struct Tables::PoolMaker<StaticHeroShengXingPool>;

@@ -69,8 +69,9 @@ struct StaticHeroVo {
   static const Tables::TableLayout<StaticHeroVo>& Layout();
 };
 
-extern template class Tables::ListPool<StaticHeroVo>;
-class StaticHeroPool final : public Tables::ListPool<StaticHeroVo> {
+class StaticHeroPool;
+extern template class Tables::ListPool<StaticHeroVo, StaticHeroPool>;
+class StaticHeroPool final : public Tables::ListPool<StaticHeroVo, StaticHeroPool> {
  public:
   // A uniform integer in [minInclusive, maxExclusive).
   using RandomRange = std::function<int32_t(int32_t minInclusive, int32_t maxExclusive)>;
@@ -112,8 +113,9 @@ struct StaticHeroWeiJieVo {
   static const Tables::TableLayout<StaticHeroWeiJieVo>& Layout();
 };
 
-extern template class Tables::ListPool<StaticHeroWeiJieVo>;
-class StaticHeroWeiJiePool final : public Tables::ListPool<StaticHeroWeiJieVo> {
+class StaticHeroWeiJiePool;
+extern template class Tables::ListPool<StaticHeroWeiJieVo, StaticHeroWeiJiePool>;
+class StaticHeroWeiJiePool final : public Tables::ListPool<StaticHeroWeiJieVo, StaticHeroWeiJiePool> {
  public:
   // Levels above 140 are looked up as 140.
   const StaticHeroWeiJieVo* GetStaticDataVo(int32_t level) const;
@@ -131,8 +133,9 @@ struct StaticHeroShengXingVo {
   static const Tables::TableLayout<StaticHeroShengXingVo>& Layout();
 };
 
-extern template class Tables::ListPool<StaticHeroShengXingVo>;
-class StaticHeroShengXingPool final : public Tables::ListPool<StaticHeroShengXingVo> {
+class StaticHeroShengXingPool;
+extern template class Tables::ListPool<StaticHeroShengXingVo, StaticHeroShengXingPool>;
+class StaticHeroShengXingPool final : public Tables::ListPool<StaticHeroShengXingVo, StaticHeroShengXingPool> {
  public:
   const StaticHeroShengXingVo* GetStaticDataVo(int32_t level) const;
   std::vector<const StaticHeroShengXingVo*> GetStaticDataVoLevel(int32_t lLevel) const;
@@ -149,8 +152,9 @@ struct StaticHeroShouHuXingVo {
   static const Tables::TableLayout<StaticHeroShouHuXingVo>& Layout();
 };
 
-extern template class Tables::ListPool<StaticHeroShouHuXingVo>;
-class StaticHeroShouHuXingPool final : public Tables::ListPool<StaticHeroShouHuXingVo> {
+class StaticHeroShouHuXingPool;
+extern template class Tables::ListPool<StaticHeroShouHuXingVo, StaticHeroShouHuXingPool>;
+class StaticHeroShouHuXingPool final : public Tables::ListPool<StaticHeroShouHuXingVo, StaticHeroShouHuXingPool> {
  public:
   const StaticHeroShouHuXingVo* GetStaticDataVo(int32_t id) const;
 };
@@ -172,8 +176,10 @@ struct StaticHeroShouHuXingLevelVo {
   static const Tables::TableLayout<StaticHeroShouHuXingLevelVo>& Layout();
 };
 
-extern template class Tables::ListPool<StaticHeroShouHuXingLevelVo>;
-class StaticHeroShouHuXingLevelPool final : public Tables::ListPool<StaticHeroShouHuXingLevelVo> {
+class StaticHeroShouHuXingLevelPool;
+extern template class Tables::ListPool<StaticHeroShouHuXingLevelVo, StaticHeroShouHuXingLevelPool>;
+class StaticHeroShouHuXingLevelPool final
+    : public Tables::ListPool<StaticHeroShouHuXingLevelVo, StaticHeroShouHuXingLevelPool> {
  public:
   const StaticHeroShouHuXingLevelVo* GetStaticDataVo(int32_t level) const;
   std::vector<const StaticHeroShouHuXingLevelVo*> GetStaticDataVoList(int32_t lLevel) const;
@@ -197,8 +203,9 @@ struct StaticHeroQingYiVo {
   static const Tables::TableLayout<StaticHeroQingYiVo>& Layout();
 };
 
-extern template class Tables::ListPool<StaticHeroQingYiVo>;
-class StaticHeroQingYiPool final : public Tables::ListPool<StaticHeroQingYiVo> {
+class StaticHeroQingYiPool;
+extern template class Tables::ListPool<StaticHeroQingYiVo, StaticHeroQingYiPool>;
+class StaticHeroQingYiPool final : public Tables::ListPool<StaticHeroQingYiVo, StaticHeroQingYiPool> {
  public:
   const StaticHeroQingYiVo* GetStaticDataVo(int32_t templateId) const;
 };
@@ -215,8 +222,9 @@ struct StaticHeroSystemOpenVo {
   static const Tables::TableLayout<StaticHeroSystemOpenVo>& Layout();
 };
 
-extern template class Tables::ListPool<StaticHeroSystemOpenVo>;
-class StaticHeroSystemOpenPool final : public Tables::ListPool<StaticHeroSystemOpenVo> {
+class StaticHeroSystemOpenPool;
+extern template class Tables::ListPool<StaticHeroSystemOpenVo, StaticHeroSystemOpenPool>;
+class StaticHeroSystemOpenPool final : public Tables::ListPool<StaticHeroSystemOpenVo, StaticHeroSystemOpenPool> {
  public:
   // Growth events of GetStaticDataVo.
   static constexpr int32_t kRankUp = 1;

@@ -406,13 +406,13 @@ const StaticTanSuoMapEventVo* StaticTanSuoMapEventPool::GetStaticDataVo(int32_t 
 }
 
 // The readers and makers of this file's pools compile here, once.
-template class Tables::ListPool<StaticTanSuoNPCVo>;
-template class Tables::ListPool<StaticTanSuoEnemyVo>;
-template class Tables::ListPool<StaticTanSuoResourceVo>;
-template class Tables::ListPool<StaticTanSuoBuildingVo>;
-template class Tables::ListPool<StaticTanSuoChuanSongVo>;
-template class Tables::ListPool<StaticTanSuoFollowVo>;
-template class Tables::ListPool<StaticTanSuoMapEventVo>;
+template class Tables::ListPool<StaticTanSuoNPCVo, StaticTanSuoNPCPool>;
+template class Tables::ListPool<StaticTanSuoEnemyVo, StaticTanSuoEnemyPool>;
+template class Tables::ListPool<StaticTanSuoResourceVo, StaticTanSuoResourcePool>;
+template class Tables::ListPool<StaticTanSuoBuildingVo, StaticTanSuoBuildingPool>;
+template class Tables::ListPool<StaticTanSuoChuanSongVo, StaticTanSuoChuanSongPool>;
+template class Tables::ListPool<StaticTanSuoFollowVo, StaticTanSuoFollowPool>;
+template class Tables::ListPool<StaticTanSuoMapEventVo, StaticTanSuoMapEventPool>;
 template struct Tables::PoolMaker<StaticTanSuoNPCPool>;
 template struct Tables::PoolMaker<StaticTanSuoEnemyPool>;
 template struct Tables::PoolMaker<StaticTanSuoResourcePool>;

@@ -78,8 +78,9 @@ struct StaticTanSuoNPCVo : StaticTanSuoItemVo {
   static const Tables::TableLayout<StaticTanSuoNPCVo>& Layout();
 };
 
-extern template class Tables::ListPool<StaticTanSuoNPCVo>;
-class StaticTanSuoNPCPool final : public Tables::ListPool<StaticTanSuoNPCVo> {
+class StaticTanSuoNPCPool;
+extern template class Tables::ListPool<StaticTanSuoNPCVo, StaticTanSuoNPCPool>;
+class StaticTanSuoNPCPool final : public Tables::ListPool<StaticTanSuoNPCVo, StaticTanSuoNPCPool> {
  public:
   const StaticTanSuoNPCVo* GetStaticDataVo(int32_t id) const;
   std::vector<const StaticTanSuoNPCVo*> GetStaticDataVoByMapId(int32_t mapId) const;
@@ -116,8 +117,9 @@ struct StaticTanSuoEnemyVo : StaticTanSuoItemVo {
   static const Tables::TableLayout<StaticTanSuoEnemyVo>& Layout();
 };
 
-extern template class Tables::ListPool<StaticTanSuoEnemyVo>;
-class StaticTanSuoEnemyPool final : public Tables::ListPool<StaticTanSuoEnemyVo> {
+class StaticTanSuoEnemyPool;
+extern template class Tables::ListPool<StaticTanSuoEnemyVo, StaticTanSuoEnemyPool>;
+class StaticTanSuoEnemyPool final : public Tables::ListPool<StaticTanSuoEnemyVo, StaticTanSuoEnemyPool> {
  public:
   const StaticTanSuoEnemyVo* GetStaticDataVo(int32_t id) const;
   std::vector<const StaticTanSuoEnemyVo*> GetStaticDataVoByMapId(int32_t mapId) const;
@@ -148,8 +150,9 @@ struct StaticTanSuoResourceVo : StaticTanSuoItemVo {
   static const Tables::TableLayout<StaticTanSuoResourceVo>& Layout();
 };
 
-extern template class Tables::ListPool<StaticTanSuoResourceVo>;
-class StaticTanSuoResourcePool final : public Tables::ListPool<StaticTanSuoResourceVo> {
+class StaticTanSuoResourcePool;
+extern template class Tables::ListPool<StaticTanSuoResourceVo, StaticTanSuoResourcePool>;
+class StaticTanSuoResourcePool final : public Tables::ListPool<StaticTanSuoResourceVo, StaticTanSuoResourcePool> {
  public:
   const StaticTanSuoResourceVo* GetStaticDataVo(int32_t id) const;
   const StaticTanSuoResourceVo* GetStaticDataVoByItem(int32_t id) const;
@@ -172,8 +175,9 @@ struct StaticTanSuoBuildingVo : StaticTanSuoItemVo {
   static const Tables::TableLayout<StaticTanSuoBuildingVo>& Layout();
 };
 
-extern template class Tables::ListPool<StaticTanSuoBuildingVo>;
-class StaticTanSuoBuildingPool final : public Tables::ListPool<StaticTanSuoBuildingVo> {
+class StaticTanSuoBuildingPool;
+extern template class Tables::ListPool<StaticTanSuoBuildingVo, StaticTanSuoBuildingPool>;
+class StaticTanSuoBuildingPool final : public Tables::ListPool<StaticTanSuoBuildingVo, StaticTanSuoBuildingPool> {
  public:
   const StaticTanSuoBuildingVo* GetStaticDataVo(int32_t id) const;
   std::vector<const StaticTanSuoBuildingVo*> GetStaticDataVoByMapId(int32_t mapId) const;
@@ -188,8 +192,9 @@ struct StaticTanSuoChuanSongVo : StaticTanSuoItemVo {
   static const Tables::TableLayout<StaticTanSuoChuanSongVo>& Layout();
 };
 
-extern template class Tables::ListPool<StaticTanSuoChuanSongVo>;
-class StaticTanSuoChuanSongPool final : public Tables::ListPool<StaticTanSuoChuanSongVo> {
+class StaticTanSuoChuanSongPool;
+extern template class Tables::ListPool<StaticTanSuoChuanSongVo, StaticTanSuoChuanSongPool>;
+class StaticTanSuoChuanSongPool final : public Tables::ListPool<StaticTanSuoChuanSongVo, StaticTanSuoChuanSongPool> {
  public:
   std::vector<const StaticTanSuoChuanSongVo*> GetStaticDataVoByMapId(int32_t mapId) const;
 };
@@ -211,8 +216,9 @@ struct StaticTanSuoFollowVo {
   static const Tables::TableLayout<StaticTanSuoFollowVo>& Layout();
 };
 
-extern template class Tables::ListPool<StaticTanSuoFollowVo>;
-class StaticTanSuoFollowPool final : public Tables::ListPool<StaticTanSuoFollowVo> {
+class StaticTanSuoFollowPool;
+extern template class Tables::ListPool<StaticTanSuoFollowVo, StaticTanSuoFollowPool>;
+class StaticTanSuoFollowPool final : public Tables::ListPool<StaticTanSuoFollowVo, StaticTanSuoFollowPool> {
  public:
   // The follow rows of the map (the argument is a map id).
   std::vector<const StaticTanSuoFollowVo*> GetStaticDataVo(int32_t mapId) const;
@@ -238,8 +244,9 @@ struct StaticTanSuoMapEventVo {
   static const Tables::TableLayout<StaticTanSuoMapEventVo>& Layout();
 };
 
-extern template class Tables::ListPool<StaticTanSuoMapEventVo>;
-class StaticTanSuoMapEventPool final : public Tables::ListPool<StaticTanSuoMapEventVo> {
+class StaticTanSuoMapEventPool;
+extern template class Tables::ListPool<StaticTanSuoMapEventVo, StaticTanSuoMapEventPool>;
+class StaticTanSuoMapEventPool final : public Tables::ListPool<StaticTanSuoMapEventVo, StaticTanSuoMapEventPool> {
  public:
   std::vector<const StaticTanSuoMapEventVo*> GetStaticDataVoList(int32_t mapId) const;
   const StaticTanSuoMapEventVo* GetStaticDataVo(int32_t id) const;

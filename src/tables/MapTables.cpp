@@ -338,9 +338,9 @@ const StaticTanSuoArtResourceVo* StaticTanSuoArtResourcePool::GetStaticDataVo(in
 }
 
 // The readers and makers of this file's pools compile here, once.
-template class Tables::ListPool<StaticTanSuoMapVo>;
-template class Tables::ListPool<StaticTanSuoFogVo>;
-template class Tables::ListPool<StaticTanSuoArtResourceVo>;
+template class Tables::ListPool<StaticTanSuoMapVo, StaticTanSuoMapPool>;
+template class Tables::ListPool<StaticTanSuoFogVo, StaticTanSuoFogPool>;
+template class Tables::ListPool<StaticTanSuoArtResourceVo, StaticTanSuoArtResourcePool>;
 template struct Tables::PoolMaker<StaticTanSuoMapPool>;
 template struct Tables::PoolMaker<StaticTanSuoFogPool>;
 template struct Tables::PoolMaker<StaticTanSuoArtResourcePool>;

@@ -83,8 +83,9 @@ struct StaticTanSuoMapVo {
   std::shared_ptr<Slot> slot_ = std::make_shared<Slot>();
 };
 
-extern template class Tables::ListPool<StaticTanSuoMapVo>;
-class StaticTanSuoMapPool final : public Tables::ListPool<StaticTanSuoMapVo> {
+class StaticTanSuoMapPool;
+extern template class Tables::ListPool<StaticTanSuoMapVo, StaticTanSuoMapPool>;
+class StaticTanSuoMapPool final : public Tables::ListPool<StaticTanSuoMapVo, StaticTanSuoMapPool> {
  public:
   const StaticTanSuoMapVo* GetStaticDataVo(int32_t id) const;
   // The maps of that difficulty, file order.
@@ -109,8 +110,9 @@ struct StaticTanSuoFogVo {
   static const Tables::TableLayout<StaticTanSuoFogVo>& Layout();
 };
 
-extern template class Tables::ListPool<StaticTanSuoFogVo>;
-class StaticTanSuoFogPool final : public Tables::ListPool<StaticTanSuoFogVo> {
+class StaticTanSuoFogPool;
+extern template class Tables::ListPool<StaticTanSuoFogVo, StaticTanSuoFogPool>;
+class StaticTanSuoFogPool final : public Tables::ListPool<StaticTanSuoFogVo, StaticTanSuoFogPool> {
  public:
   const StaticTanSuoFogVo* GetStaticDataVo(int32_t id, int32_t mapId) const;
   std::vector<const StaticTanSuoFogVo*> GetStaticDataVoByMapId(int32_t mapId) const;
@@ -127,8 +129,10 @@ struct StaticTanSuoArtResourceVo {
   static const Tables::TableLayout<StaticTanSuoArtResourceVo>& Layout();
 };
 
-extern template class Tables::ListPool<StaticTanSuoArtResourceVo>;
-class StaticTanSuoArtResourcePool final : public Tables::ListPool<StaticTanSuoArtResourceVo> {
+class StaticTanSuoArtResourcePool;
+extern template class Tables::ListPool<StaticTanSuoArtResourceVo, StaticTanSuoArtResourcePool>;
+class StaticTanSuoArtResourcePool final
+    : public Tables::ListPool<StaticTanSuoArtResourceVo, StaticTanSuoArtResourcePool> {
  public:
   const StaticTanSuoArtResourceVo* GetStaticDataVo(int32_t id) const;
 };

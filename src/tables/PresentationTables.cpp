@@ -140,10 +140,10 @@ std::string StaticRandomNamePool::GetName() const {
 }
 
 // The makers of this file's pools compile here, once.
-template class Tables::ListPool<StaticMusicVo>;
-template class Tables::ListPool<StaticCitySetVo>;
-template class Tables::ListPool<StaticBiaoQingVo>;
-template class Tables::ListPool<StaticBoxShowVo>;
+template class Tables::ListPool<StaticMusicVo, StaticMusicPool>;
+template class Tables::ListPool<StaticCitySetVo, StaticCitySetPool>;
+template class Tables::ListPool<StaticBiaoQingVo, StaticBiaoQingPool>;
+template class Tables::ListPool<StaticBoxShowVo, StaticBoxShowPool>;
 template struct Tables::PoolMaker<StaticMusicPool>;
 template struct Tables::PoolMaker<StaticBiaoQingPool>;
 template struct Tables::PoolMaker<StaticCitySetPool>;

@@ -17,8 +17,9 @@ namespace Veyrun {
 
 class StaticTanSuoMapPool;
 
-extern template class Tables::ListPool<StaticMusicVo>;
-class StaticMusicPool final : public Tables::ListPool<StaticMusicVo> {
+class StaticMusicPool;
+extern template class Tables::ListPool<StaticMusicVo, StaticMusicPool>;
+class StaticMusicPool final : public Tables::ListPool<StaticMusicVo, StaticMusicPool> {
  public:
   // The first row of that id; none else.
   const StaticMusicVo* GetStaticDataVo(int32_t id) const;
@@ -36,8 +37,9 @@ struct StaticCitySetVo {
   static const Tables::TableLayout<StaticCitySetVo>& Layout();
 };
 
-extern template class Tables::ListPool<StaticCitySetVo>;
-class StaticCitySetPool final : public Tables::ListPool<StaticCitySetVo> {
+class StaticCitySetPool;
+extern template class Tables::ListPool<StaticCitySetVo, StaticCitySetPool>;
+class StaticCitySetPool final : public Tables::ListPool<StaticCitySetVo, StaticCitySetPool> {
  public:
   // Also appends each row's name1 to cityname1.
   void AddData(const Tables::TableLines& lines) override;
@@ -61,8 +63,9 @@ struct StaticBiaoQingVo {
   static const Tables::TableLayout<StaticBiaoQingVo>& Layout();
 };
 
-extern template class Tables::ListPool<StaticBiaoQingVo>;
-class StaticBiaoQingPool final : public Tables::ListPool<StaticBiaoQingVo> {
+class StaticBiaoQingPool;
+extern template class Tables::ListPool<StaticBiaoQingVo, StaticBiaoQingPool>;
+class StaticBiaoQingPool final : public Tables::ListPool<StaticBiaoQingVo, StaticBiaoQingPool> {
  public:
   const StaticBiaoQingVo* GetStaticDataVoById(int32_t id) const;
   // Exact, case-sensitive equality.
@@ -80,8 +83,9 @@ struct StaticBoxShowVo {
   static const Tables::TableLayout<StaticBoxShowVo>& Layout();
 };
 
-extern template class Tables::ListPool<StaticBoxShowVo>;
-class StaticBoxShowPool final : public Tables::ListPool<StaticBoxShowVo> {
+class StaticBoxShowPool;
+extern template class Tables::ListPool<StaticBoxShowVo, StaticBoxShowPool>;
+class StaticBoxShowPool final : public Tables::ListPool<StaticBoxShowVo, StaticBoxShowPool> {
  public:
   // Every row of that pool, in file order; empty when it has none.
   std::vector<const StaticBoxShowVo*> GetStaticDataVo(int32_t poolId) const;

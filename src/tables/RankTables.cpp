@@ -141,8 +141,8 @@ const StaticZhuJueWeiJieBossVo* StaticZhuJueWeiJieBossPool::GetStaticDataVo(int3
 }
 
 // The readers and makers of this file's pools compile here, once.
-template class Tables::ListPool<StaticZhuJueWeiJieVo>;
-template class Tables::ListPool<StaticZhuJueWeiJieBossVo>;
+template class Tables::ListPool<StaticZhuJueWeiJieVo, StaticZhuJueWeiJiePool>;
+template class Tables::ListPool<StaticZhuJueWeiJieBossVo, StaticZhuJueWeiJieBossPool>;
 template struct Tables::PoolMaker<StaticZhuJueWeiJiePool>;
 template struct Tables::PoolMaker<StaticZhuJueWeiJieBossPool>;
 

@@ -50,8 +50,9 @@ struct StaticZhuJueWeiJieVo {
   static const Tables::TableLayout<StaticZhuJueWeiJieVo>& Layout();
 };
 
-extern template class Tables::ListPool<StaticZhuJueWeiJieVo>;
-class StaticZhuJueWeiJiePool final : public Tables::ListPool<StaticZhuJueWeiJieVo> {
+class StaticZhuJueWeiJiePool;
+extern template class Tables::ListPool<StaticZhuJueWeiJieVo, StaticZhuJueWeiJiePool>;
+class StaticZhuJueWeiJiePool final : public Tables::ListPool<StaticZhuJueWeiJieVo, StaticZhuJueWeiJiePool> {
  public:
   const StaticZhuJueWeiJieVo* GetStaticDataVo(int32_t level) const;
   // The last row of the file, the highest rank; null for an empty table.
@@ -63,8 +64,9 @@ struct StaticZhuJueWeiJieBossVo {
   static const Tables::TableLayout<StaticZhuJueWeiJieBossVo>& Layout();
 };
 
-extern template class Tables::ListPool<StaticZhuJueWeiJieBossVo>;
-class StaticZhuJueWeiJieBossPool final : public Tables::ListPool<StaticZhuJueWeiJieBossVo> {
+class StaticZhuJueWeiJieBossPool;
+extern template class Tables::ListPool<StaticZhuJueWeiJieBossVo, StaticZhuJueWeiJieBossPool>;
+class StaticZhuJueWeiJieBossPool final : public Tables::ListPool<StaticZhuJueWeiJieBossVo, StaticZhuJueWeiJieBossPool> {
  public:
   const StaticZhuJueWeiJieBossVo* GetStaticDataVo(int32_t bossId) const;
 };

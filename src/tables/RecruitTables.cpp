@@ -232,16 +232,16 @@ const StaticDaZaoVo* StaticDaZaoPool::GetStaticDataVo(int32_t id) const {
 }
 
 // The readers and makers of this file's pools compile here, once.
-template class Tables::ListPool<StaticChouJiangVo>;
-template class Tables::ListPool<StaticXianDingZhaoMuVo>;
-template class Tables::ListPool<StaticXianShiDaZaoVo>;
-template class Tables::ListPool<StaticXianDingZhaoMuTaskVo>;
-template class Tables::ListPool<StaticXianShiDaZaoTaskVo>;
-template class Tables::ListPool<StaticXianDingZhaoMuFuBenVo>;
-template class Tables::ListPool<StaticDaTieOddsVo>;
-template class Tables::ListPool<StaticDaTieYinDaoVo>;
-template class Tables::ListPool<StaticDaTieBuyVo>;
-template class Tables::ListPool<StaticDaZaoVo>;
+template class Tables::ListPool<StaticChouJiangVo, StaticZhaoMuPool>;
+template class Tables::ListPool<StaticXianDingZhaoMuVo, StaticXianDingZhaoMuPool>;
+template class Tables::ListPool<StaticXianShiDaZaoVo, StaticXianShiDaZaoPool>;
+template class Tables::ListPool<StaticXianDingZhaoMuTaskVo, StaticXianDingZhaoMuTaskPool>;
+template class Tables::ListPool<StaticXianShiDaZaoTaskVo, StaticXianShiDaZaoTaskPool>;
+template class Tables::ListPool<StaticXianDingZhaoMuFuBenVo, StaticXianDingZhaoMuFuBenPool>;
+template class Tables::ListPool<StaticDaTieOddsVo, StaticDaTieOddsPool>;
+template class Tables::ListPool<StaticDaTieYinDaoVo, StaticDaTieYinDaoPool>;
+template class Tables::ListPool<StaticDaTieBuyVo, StaticDaTieBuyPool>;
+template class Tables::ListPool<StaticDaZaoVo, StaticDaZaoPool>;
 template struct Tables::PoolMaker<StaticZhaoMuPool>;
 template struct Tables::PoolMaker<StaticDaZaoPool>;
 template struct Tables::PoolMaker<StaticXianDingZhaoMuPool>;

@@ -30,8 +30,9 @@ struct StaticChouJiangVo {
   static const Tables::TableLayout<StaticChouJiangVo>& Layout();
 };
 
-extern template class Tables::ListPool<StaticChouJiangVo>;
-class StaticZhaoMuPool final : public Tables::ListPool<StaticChouJiangVo> {
+class StaticZhaoMuPool;
+extern template class Tables::ListPool<StaticChouJiangVo, StaticZhaoMuPool>;
+class StaticZhaoMuPool final : public Tables::ListPool<StaticChouJiangVo, StaticZhaoMuPool> {
  public:
   const StaticChouJiangVo* GetStaticDataVo(int32_t id) const;
 };
@@ -47,8 +48,9 @@ struct StaticXianDingZhaoMuVo {
   static const Tables::TableLayout<StaticXianDingZhaoMuVo>& Layout();
 };
 
-extern template class Tables::ListPool<StaticXianDingZhaoMuVo>;
-class StaticXianDingZhaoMuPool final : public Tables::ListPool<StaticXianDingZhaoMuVo> {
+class StaticXianDingZhaoMuPool;
+extern template class Tables::ListPool<StaticXianDingZhaoMuVo, StaticXianDingZhaoMuPool>;
+class StaticXianDingZhaoMuPool final : public Tables::ListPool<StaticXianDingZhaoMuVo, StaticXianDingZhaoMuPool> {
  public:
   // By featured hero.
   const StaticXianDingZhaoMuVo* GetStaticDataVo(int32_t heroId) const;
@@ -65,8 +67,9 @@ struct StaticXianShiDaZaoVo {
   static const Tables::TableLayout<StaticXianShiDaZaoVo>& Layout();
 };
 
-extern template class Tables::ListPool<StaticXianShiDaZaoVo>;
-class StaticXianShiDaZaoPool final : public Tables::ListPool<StaticXianShiDaZaoVo> {
+class StaticXianShiDaZaoPool;
+extern template class Tables::ListPool<StaticXianShiDaZaoVo, StaticXianShiDaZaoPool>;
+class StaticXianShiDaZaoPool final : public Tables::ListPool<StaticXianShiDaZaoVo, StaticXianShiDaZaoPool> {
  public:
   // By featured set, not by row id.
   const StaticXianShiDaZaoVo* GetStaticDataVo(int32_t itemId) const;
@@ -95,14 +98,17 @@ struct StaticXianShiDaZaoTaskVo : StaticLimitedEventTaskRow {
   static const Tables::TableLayout<StaticXianShiDaZaoTaskVo>& Layout();
 };
 
-extern template class Tables::ListPool<StaticXianDingZhaoMuTaskVo>;
-class StaticXianDingZhaoMuTaskPool final : public Tables::ListPool<StaticXianDingZhaoMuTaskVo> {
+class StaticXianDingZhaoMuTaskPool;
+extern template class Tables::ListPool<StaticXianDingZhaoMuTaskVo, StaticXianDingZhaoMuTaskPool>;
+class StaticXianDingZhaoMuTaskPool final
+    : public Tables::ListPool<StaticXianDingZhaoMuTaskVo, StaticXianDingZhaoMuTaskPool> {
  public:
   const StaticXianDingZhaoMuTaskVo* GetStaticDataVo(int32_t id) const;
 };
 
-extern template class Tables::ListPool<StaticXianShiDaZaoTaskVo>;
-class StaticXianShiDaZaoTaskPool final : public Tables::ListPool<StaticXianShiDaZaoTaskVo> {
+class StaticXianShiDaZaoTaskPool;
+extern template class Tables::ListPool<StaticXianShiDaZaoTaskVo, StaticXianShiDaZaoTaskPool>;
+class StaticXianShiDaZaoTaskPool final : public Tables::ListPool<StaticXianShiDaZaoTaskVo, StaticXianShiDaZaoTaskPool> {
  public:
   const StaticXianShiDaZaoTaskVo* GetStaticDataVo(int32_t id) const;
 };
@@ -129,8 +135,10 @@ struct StaticXianDingZhaoMuFuBenVo {
   static const Tables::TableLayout<StaticXianDingZhaoMuFuBenVo>& Layout();
 };
 
-extern template class Tables::ListPool<StaticXianDingZhaoMuFuBenVo>;
-class StaticXianDingZhaoMuFuBenPool final : public Tables::ListPool<StaticXianDingZhaoMuFuBenVo> {
+class StaticXianDingZhaoMuFuBenPool;
+extern template class Tables::ListPool<StaticXianDingZhaoMuFuBenVo, StaticXianDingZhaoMuFuBenPool>;
+class StaticXianDingZhaoMuFuBenPool final
+    : public Tables::ListPool<StaticXianDingZhaoMuFuBenVo, StaticXianDingZhaoMuFuBenPool> {
  public:
   const StaticXianDingZhaoMuFuBenVo* GetStaticDataVo(int32_t id) const;
 };
@@ -164,8 +172,9 @@ struct StaticDaTieOddsVo {
   static const Tables::TableLayout<StaticDaTieOddsVo>& Layout();
 };
 
-extern template class Tables::ListPool<StaticDaTieOddsVo>;
-class StaticDaTieOddsPool final : public Tables::ListPool<StaticDaTieOddsVo> {
+class StaticDaTieOddsPool;
+extern template class Tables::ListPool<StaticDaTieOddsVo, StaticDaTieOddsPool>;
+class StaticDaTieOddsPool final : public Tables::ListPool<StaticDaTieOddsVo, StaticDaTieOddsPool> {
  public:
   const StaticDaTieOddsVo* GetStaticDataVo(int32_t id) const;
   std::vector<const StaticDaTieOddsVo*> GetData(int32_t limit) const;
@@ -181,8 +190,9 @@ struct StaticDaTieYinDaoVo {
   static const Tables::TableLayout<StaticDaTieYinDaoVo>& Layout();
 };
 
-extern template class Tables::ListPool<StaticDaTieYinDaoVo>;
-class StaticDaTieYinDaoPool final : public Tables::ListPool<StaticDaTieYinDaoVo> {
+class StaticDaTieYinDaoPool;
+extern template class Tables::ListPool<StaticDaTieYinDaoVo, StaticDaTieYinDaoPool>;
+class StaticDaTieYinDaoPool final : public Tables::ListPool<StaticDaTieYinDaoVo, StaticDaTieYinDaoPool> {
  public:
   // The rounds of game `id`, file order.
   std::vector<const StaticDaTieYinDaoVo*> GetData(int32_t id) const;
@@ -196,8 +206,9 @@ struct StaticDaTieBuyVo {
   static const Tables::TableLayout<StaticDaTieBuyVo>& Layout();
 };
 
-extern template class Tables::ListPool<StaticDaTieBuyVo>;
-class StaticDaTieBuyPool final : public Tables::ListPool<StaticDaTieBuyVo> {
+class StaticDaTieBuyPool;
+extern template class Tables::ListPool<StaticDaTieBuyVo, StaticDaTieBuyPool>;
+class StaticDaTieBuyPool final : public Tables::ListPool<StaticDaTieBuyVo, StaticDaTieBuyPool> {
  public:
   const StaticDaTieBuyVo* GetData(int32_t time) const;
 };
@@ -212,8 +223,9 @@ struct StaticDaZaoVo {
   static const Tables::TableLayout<StaticDaZaoVo>& Layout();
 };
 
-extern template class Tables::ListPool<StaticDaZaoVo>;
-class StaticDaZaoPool final : public Tables::ListPool<StaticDaZaoVo> {
+class StaticDaZaoPool;
+extern template class Tables::ListPool<StaticDaZaoVo, StaticDaZaoPool>;
+class StaticDaZaoPool final : public Tables::ListPool<StaticDaZaoVo, StaticDaZaoPool> {
  public:
   const StaticDaZaoVo* GetStaticDataVo(int32_t id) const;
 };

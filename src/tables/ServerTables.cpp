@@ -173,10 +173,10 @@ int32_t StaticTestAgePool::AgeForLimits(int32_t reportedAge, std::string_view us
 }
 
 // The readers and makers of this file's pools compile here, once.
-template class Tables::ListPool<StaticServerConfigUrlVo>;
-template class Tables::ListPool<StaticServerListVo>;
-template class Tables::ListPool<StaticUpdateUrlVo>;
-template class Tables::ListPool<StaticTestAgeVo>;
+template class Tables::ListPool<StaticServerConfigUrlVo, StaticServerConfigUrlPool>;
+template class Tables::ListPool<StaticServerListVo, StaticServerListPool>;
+template class Tables::ListPool<StaticUpdateUrlVo, StaticUpdateUrlPool>;
+template class Tables::ListPool<StaticTestAgeVo, StaticTestAgePool>;
 template struct Tables::PoolMaker<StaticTestAgePool>;
 
 }  // namespace Veyrun

@@ -21,8 +21,9 @@ struct StaticServerConfigUrlVo {
   static const Tables::TableLayout<StaticServerConfigUrlVo>& Layout();
 };
 
-extern template class Tables::ListPool<StaticServerConfigUrlVo>;
-class StaticServerConfigUrlPool final : public Tables::ListPool<StaticServerConfigUrlVo> {
+class StaticServerConfigUrlPool;
+extern template class Tables::ListPool<StaticServerConfigUrlVo, StaticServerConfigUrlPool>;
+class StaticServerConfigUrlPool final : public Tables::ListPool<StaticServerConfigUrlVo, StaticServerConfigUrlPool> {
  public:
   // The row for this identifier and GameMain.adTag, else the first row for the identifier.
   const StaticServerConfigUrlVo* GetStaticDataVo(std::string_view appid) const;
@@ -30,10 +31,11 @@ class StaticServerConfigUrlPool final : public Tables::ListPool<StaticServerConf
   const StaticServerConfigUrlVo* GetStaticDataVoForTag(std::string_view appid, std::string_view adTag) const;
 };
 
-extern template class Tables::ListPool<StaticServerListVo>;
+class StaticServerListPool;
+extern template class Tables::ListPool<StaticServerListVo, StaticServerListPool>;
 // Servers that are already open, in file order; rows whose opening time has not come yet are
 // dropped while reading.
-class StaticServerListPool final : public Tables::ListPool<StaticServerListVo> {
+class StaticServerListPool final : public Tables::ListPool<StaticServerListVo, StaticServerListPool> {
  public:
   int32_t maxServerId = 1;
   // The rows of one platform, last row first; empty until GetStaticDataListVo.
@@ -63,8 +65,9 @@ struct StaticUpdateUrlVo {
   static const Tables::TableLayout<StaticUpdateUrlVo>& Layout();
 };
 
-extern template class Tables::ListPool<StaticUpdateUrlVo>;
-class StaticUpdateUrlPool final : public Tables::ListPool<StaticUpdateUrlVo> {
+class StaticUpdateUrlPool;
+extern template class Tables::ListPool<StaticUpdateUrlVo, StaticUpdateUrlPool>;
+class StaticUpdateUrlPool final : public Tables::ListPool<StaticUpdateUrlVo, StaticUpdateUrlPool> {
  public:
   // The first row of GameMain.platId whose channel is GameMain.channelId or GameMain.adTag.
   const StaticUpdateUrlVo* GetStaticDataVo() const;
@@ -78,8 +81,9 @@ struct StaticTestAgeVo {
   static const Tables::TableLayout<StaticTestAgeVo>& Layout();
 };
 
-extern template class Tables::ListPool<StaticTestAgeVo>;
-class StaticTestAgePool final : public Tables::ListPool<StaticTestAgeVo> {
+class StaticTestAgePool;
+extern template class Tables::ListPool<StaticTestAgeVo, StaticTestAgePool>;
+class StaticTestAgePool final : public Tables::ListPool<StaticTestAgeVo, StaticTestAgePool> {
  public:
   const StaticTestAgeVo* GetStaticDataVo(std::string_view roleName) const;
 

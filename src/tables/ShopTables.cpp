@@ -236,16 +236,16 @@ const StaticQianDaoVo* StaticQianDaoPool::GetStaticDataVo(int32_t day) const {
 }
 
 // The readers and makers of this file's pools compile here, once.
-template class Tables::ListPool<StaticChongZhiJieJingVo>;
-template class Tables::ListPool<StaticChongZhiVo>;
-template class Tables::ListPool<StaticChongZhiActiveVo>;
-template class Tables::ListPool<StaticEveryDayCZRewVo>;
-template class Tables::ListPool<StaticShouChongVo>;
-template class Tables::ListPool<StaticShopVo>;
-template class Tables::ListPool<StaticBuyGoldVo>;
-template class Tables::ListPool<StaticZhanLingVo>;
-template class Tables::ListPool<StaticLingYuanGouVo>;
-template class Tables::ListPool<StaticQianDaoVo>;
+template class Tables::ListPool<StaticChongZhiJieJingVo, StaticChongZhiJieJingPool>;
+template class Tables::ListPool<StaticChongZhiVo, StaticChongZhiPool>;
+template class Tables::ListPool<StaticChongZhiActiveVo, StaticChongZhiActivePool>;
+template class Tables::ListPool<StaticEveryDayCZRewVo, StaticEveryDayCZRewPool>;
+template class Tables::ListPool<StaticShouChongVo, StaticShouChongPool>;
+template class Tables::ListPool<StaticShopVo, StaticShopPool>;
+template class Tables::ListPool<StaticBuyGoldVo, StaticBuyGoldPool>;
+template class Tables::ListPool<StaticZhanLingVo, StaticZhanLingPool>;
+template class Tables::ListPool<StaticLingYuanGouVo, StaticLingYuanGouPool>;
+template class Tables::ListPool<StaticQianDaoVo, StaticQianDaoPool>;
 template struct Tables::PoolMaker<StaticChongZhiPool>;
 template struct Tables::PoolMaker<StaticBuyGoldPool>;
 template struct Tables::PoolMaker<StaticShopPool>;

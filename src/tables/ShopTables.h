@@ -25,8 +25,9 @@ struct StaticChongZhiJieJingVo {
   static const Tables::TableLayout<StaticChongZhiJieJingVo>& Layout();
 };
 
-extern template class Tables::ListPool<StaticChongZhiJieJingVo>;
-class StaticChongZhiJieJingPool final : public Tables::ListPool<StaticChongZhiJieJingVo> {
+class StaticChongZhiJieJingPool;
+extern template class Tables::ListPool<StaticChongZhiJieJingVo, StaticChongZhiJieJingPool>;
+class StaticChongZhiJieJingPool final : public Tables::ListPool<StaticChongZhiJieJingVo, StaticChongZhiJieJingPool> {
  public:
   const StaticChongZhiJieJingVo* GetStaticDataVo(int32_t id) const;
 };
@@ -52,8 +53,9 @@ struct StaticChongZhiVo {
   static const Tables::TableLayout<StaticChongZhiVo>& Layout();
 };
 
-extern template class Tables::ListPool<StaticChongZhiVo>;
-class StaticChongZhiPool final : public Tables::ListPool<StaticChongZhiVo> {
+class StaticChongZhiPool;
+extern template class Tables::ListPool<StaticChongZhiVo, StaticChongZhiPool>;
+class StaticChongZhiPool final : public Tables::ListPool<StaticChongZhiVo, StaticChongZhiPool> {
  public:
   const StaticChongZhiVo* GetStaticDataVo(int32_t id) const;
 };
@@ -74,8 +76,9 @@ struct StaticChongZhiActiveVo {
   static const Tables::TableLayout<StaticChongZhiActiveVo>& Layout();
 };
 
-extern template class Tables::ListPool<StaticChongZhiActiveVo>;
-class StaticChongZhiActivePool final : public Tables::ListPool<StaticChongZhiActiveVo> {
+class StaticChongZhiActivePool;
+extern template class Tables::ListPool<StaticChongZhiActiveVo, StaticChongZhiActivePool>;
+class StaticChongZhiActivePool final : public Tables::ListPool<StaticChongZhiActiveVo, StaticChongZhiActivePool> {
  public:
   const StaticChongZhiActiveVo* GetStaticDataVoById(int32_t id) const;
   std::vector<const StaticChongZhiActiveVo*> GetStaticDataVoByType(int32_t activeType) const;
@@ -94,8 +97,9 @@ struct StaticEveryDayCZRewVo {
   static const Tables::TableLayout<StaticEveryDayCZRewVo>& Layout();
 };
 
-extern template class Tables::ListPool<StaticEveryDayCZRewVo>;
-class StaticEveryDayCZRewPool final : public Tables::ListPool<StaticEveryDayCZRewVo> {
+class StaticEveryDayCZRewPool;
+extern template class Tables::ListPool<StaticEveryDayCZRewVo, StaticEveryDayCZRewPool>;
+class StaticEveryDayCZRewPool final : public Tables::ListPool<StaticEveryDayCZRewVo, StaticEveryDayCZRewPool> {
  public:
   const StaticEveryDayCZRewVo* GetStaticDataVo(int32_t id) const;
   // The last gated step at or before `id`; null when none is.
@@ -111,8 +115,9 @@ struct StaticShouChongVo {
   static const Tables::TableLayout<StaticShouChongVo>& Layout();
 };
 
-extern template class Tables::ListPool<StaticShouChongVo>;
-class StaticShouChongPool final : public Tables::ListPool<StaticShouChongVo> {};
+class StaticShouChongPool;
+extern template class Tables::ListPool<StaticShouChongVo, StaticShouChongPool>;
+class StaticShouChongPool final : public Tables::ListPool<StaticShouChongVo, StaticShouChongPool> {};
 
 // One article of a shop.
 struct StaticShopVo {
@@ -130,8 +135,9 @@ struct StaticShopVo {
   static const Tables::TableLayout<StaticShopVo>& Layout();
 };
 
-extern template class Tables::ListPool<StaticShopVo>;
-class StaticShopPool final : public Tables::ListPool<StaticShopVo> {
+class StaticShopPool;
+extern template class Tables::ListPool<StaticShopVo, StaticShopPool>;
+class StaticShopPool final : public Tables::ListPool<StaticShopVo, StaticShopPool> {
  public:
   const StaticShopVo* GetStaticDataVo(int32_t id) const;
   // The articles of shop `type`, file order.
@@ -147,8 +153,9 @@ struct StaticBuyGoldVo {
   static const Tables::TableLayout<StaticBuyGoldVo>& Layout();
 };
 
-extern template class Tables::ListPool<StaticBuyGoldVo>;
-class StaticBuyGoldPool final : public Tables::ListPool<StaticBuyGoldVo> {
+class StaticBuyGoldPool;
+extern template class Tables::ListPool<StaticBuyGoldVo, StaticBuyGoldPool>;
+class StaticBuyGoldPool final : public Tables::ListPool<StaticBuyGoldVo, StaticBuyGoldPool> {
  public:
   // By purchase number.
   const StaticBuyGoldVo* GetStaticDataVo(int32_t time) const;
@@ -163,8 +170,9 @@ struct StaticZhanLingVo {
   static const Tables::TableLayout<StaticZhanLingVo>& Layout();
 };
 
-extern template class Tables::ListPool<StaticZhanLingVo>;
-class StaticZhanLingPool final : public Tables::ListPool<StaticZhanLingVo> {
+class StaticZhanLingPool;
+extern template class Tables::ListPool<StaticZhanLingVo, StaticZhanLingPool>;
+class StaticZhanLingPool final : public Tables::ListPool<StaticZhanLingVo, StaticZhanLingPool> {
  public:
   const StaticZhanLingVo* GetStaticDataVo(int32_t id) const;
 };
@@ -178,8 +186,9 @@ struct StaticLingYuanGouVo {
   static const Tables::TableLayout<StaticLingYuanGouVo>& Layout();
 };
 
-extern template class Tables::ListPool<StaticLingYuanGouVo>;
-class StaticLingYuanGouPool final : public Tables::ListPool<StaticLingYuanGouVo> {
+class StaticLingYuanGouPool;
+extern template class Tables::ListPool<StaticLingYuanGouVo, StaticLingYuanGouPool>;
+class StaticLingYuanGouPool final : public Tables::ListPool<StaticLingYuanGouVo, StaticLingYuanGouPool> {
  public:
   const StaticLingYuanGouVo* GetStaticDataVo(int32_t id) const;
 };
@@ -191,8 +200,9 @@ struct StaticQianDaoVo {
   static const Tables::TableLayout<StaticQianDaoVo>& Layout();
 };
 
-extern template class Tables::ListPool<StaticQianDaoVo>;
-class StaticQianDaoPool final : public Tables::ListPool<StaticQianDaoVo> {
+class StaticQianDaoPool;
+extern template class Tables::ListPool<StaticQianDaoVo, StaticQianDaoPool>;
+class StaticQianDaoPool final : public Tables::ListPool<StaticQianDaoVo, StaticQianDaoPool> {
  public:
   const StaticQianDaoVo* GetStaticDataVo(int32_t day) const;
 };

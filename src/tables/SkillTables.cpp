@@ -377,10 +377,10 @@ std::vector<StaticSkillPreviewGroup> StaticSkillPreviewPool::GetStaticDataVo(int
 }
 
 // The readers and makers of this file's pools compile here, once.
-template class Tables::ListPool<StaticSkillVo>;
-template class Tables::ListPool<StaticMainSkillCostVo>;
-template class Tables::ListPool<StaticEffectVo>;
-template class Tables::ListPool<StaticSkillPreviewVo>;
+template class Tables::ListPool<StaticSkillVo, StaticSkillPool>;
+template class Tables::ListPool<StaticMainSkillCostVo, StaticMainSkillCostPool>;
+template class Tables::ListPool<StaticEffectVo, StaticEffectPool>;
+template class Tables::ListPool<StaticSkillPreviewVo, StaticSkillPreviewPool>;
 template struct Tables::PoolMaker<StaticSkillPool>;
 template struct Tables::PoolMaker<StaticMainSkillPool>;
 template struct Tables::PoolMaker<StaticMainSkillCostPool>;

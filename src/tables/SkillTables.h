@@ -114,8 +114,9 @@ struct StaticSkillPreviewGroup {
   std::vector<const StaticSkillPreviewVo*> rows;
 };
 
-extern template class Tables::ListPool<StaticSkillVo>;
-class StaticSkillPool final : public Tables::ListPool<StaticSkillVo> {
+class StaticSkillPool;
+extern template class Tables::ListPool<StaticSkillVo, StaticSkillPool>;
+class StaticSkillPool final : public Tables::ListPool<StaticSkillVo, StaticSkillPool> {
  public:
   // The skill's first (lowest) row.
   const StaticSkillVo* GetStaticDataVo(int32_t id) const;
@@ -153,8 +154,9 @@ class StaticMainSkillPool final : public Tables::TablePoolBase {
   std::map<int32_t, size_t> index_;
 };
 
-extern template class Tables::ListPool<StaticMainSkillCostVo>;
-class StaticMainSkillCostPool final : public Tables::ListPool<StaticMainSkillCostVo> {
+class StaticMainSkillCostPool;
+extern template class Tables::ListPool<StaticMainSkillCostVo, StaticMainSkillCostPool>;
+class StaticMainSkillCostPool final : public Tables::ListPool<StaticMainSkillCostVo, StaticMainSkillCostPool> {
  public:
   std::vector<const StaticMainSkillCostVo*> GetStaticDataVoList(int32_t id) const;
   std::vector<const StaticMainSkillCostVo*> GetStaticDataVoList(int32_t id, int32_t lLevel) const;
@@ -164,14 +166,16 @@ class StaticMainSkillCostPool final : public Tables::ListPool<StaticMainSkillCos
   int32_t GetSkillMaxLv(int32_t skillId) const;
 };
 
-extern template class Tables::ListPool<StaticEffectVo>;
-class StaticEffectPool final : public Tables::ListPool<StaticEffectVo> {
+class StaticEffectPool;
+extern template class Tables::ListPool<StaticEffectVo, StaticEffectPool>;
+class StaticEffectPool final : public Tables::ListPool<StaticEffectVo, StaticEffectPool> {
  public:
   const StaticEffectVo* GetStaticDataVo(int32_t id) const;
 };
 
-extern template class Tables::ListPool<StaticSkillPreviewVo>;
-class StaticSkillPreviewPool final : public Tables::ListPool<StaticSkillPreviewVo> {
+class StaticSkillPreviewPool;
+extern template class Tables::ListPool<StaticSkillPreviewVo, StaticSkillPreviewPool>;
+class StaticSkillPreviewPool final : public Tables::ListPool<StaticSkillPreviewVo, StaticSkillPreviewPool> {
  public:
   std::vector<const StaticSkillPreviewVo*> GetStaticDataVo(int32_t id, int32_t effectId) const;
   // The skill's lines by group, groups in first-seen order, lines in file order.

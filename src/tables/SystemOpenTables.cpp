@@ -152,7 +152,7 @@ std::vector<const StaticSystemOpenVo*> StaticSystemOpenPool::GetStaticDataVoList
 }
 
 // The readers and makers of this file's pools compile here, once.
-template class Tables::ListPool<StaticSystemOpenVo>;
+template class Tables::ListPool<StaticSystemOpenVo, StaticSystemOpenPool>;
 template struct Tables::PoolMaker<StaticSystemOpenPool>;
 
 }  // namespace Veyrun

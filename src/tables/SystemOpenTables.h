@@ -41,8 +41,9 @@ struct StaticSystemOpenVo {
   static const Tables::TableLayout<StaticSystemOpenVo>& Layout();
 };
 
-extern template class Tables::ListPool<StaticSystemOpenVo>;
-class StaticSystemOpenPool final : public Tables::ListPool<StaticSystemOpenVo> {
+class StaticSystemOpenPool;
+extern template class Tables::ListPool<StaticSystemOpenVo, StaticSystemOpenPool>;
+class StaticSystemOpenPool final : public Tables::ListPool<StaticSystemOpenVo, StaticSystemOpenPool> {
  public:
   const StaticSystemOpenVo* GetStaticDataVo(int32_t id) const;
   const StaticSystemOpenVo* GetStaticDataVoByPanel(int32_t panelId) const;

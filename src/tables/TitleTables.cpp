@@ -220,12 +220,12 @@ const StaticQunXingZanGeVo* StaticQunXingZanGePool::GetStaticDataVo(int32_t id) 
 }
 
 // The readers and makers of this file's pools compile here, once.
-template class Tables::ListPool<StaticChengHaoVo>;
-template class Tables::GroupedPool<StaticChengJiuVo, int32_t, &StaticChengJiuVo::type>;
-template class Tables::ListPool<StaticChengJiuZongLanVo>;
-template class Tables::ListPool<StaticQunXingZanGeHeroVo>;
-template class Tables::ListPool<StaticQunXingZanGeSkillVo>;
-template class Tables::ListPool<StaticQunXingZanGeVo>;
+template class Tables::ListPool<StaticChengHaoVo, StaticChengHaoPool>;
+template class Tables::GroupedPool<StaticChengJiuVo, int32_t, &StaticChengJiuVo::type, StaticChengJiuPool>;
+template class Tables::ListPool<StaticChengJiuZongLanVo, StaticChengJiuZongLanPool>;
+template class Tables::ListPool<StaticQunXingZanGeHeroVo, StaticQunXingZanGeHeroPool>;
+template class Tables::ListPool<StaticQunXingZanGeSkillVo, StaticQunXingZanGeSkillPool>;
+template class Tables::ListPool<StaticQunXingZanGeVo, StaticQunXingZanGePool>;
 template struct Tables::PoolMaker<StaticChengHaoPool>;
 template struct Tables::PoolMaker<StaticChengJiuPool>;
 template struct Tables::PoolMaker<StaticChengJiuZongLanPool>;

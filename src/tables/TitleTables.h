@@ -30,8 +30,9 @@ struct StaticChengHaoVo {
   static const Tables::TableLayout<StaticChengHaoVo>& Layout();
 };
 
-extern template class Tables::ListPool<StaticChengHaoVo>;
-class StaticChengHaoPool final : public Tables::ListPool<StaticChengHaoVo> {
+class StaticChengHaoPool;
+extern template class Tables::ListPool<StaticChengHaoVo, StaticChengHaoPool>;
+class StaticChengHaoPool final : public Tables::ListPool<StaticChengHaoVo, StaticChengHaoPool> {
  public:
   const StaticChengHaoVo* GetStaticDataVo(int32_t id) const;
   // The titles of one tab, in file order.
@@ -53,8 +54,10 @@ struct StaticChengJiuVo {
   static const Tables::TableLayout<StaticChengJiuVo>& Layout();
 };
 
-extern template class Tables::GroupedPool<StaticChengJiuVo, int32_t, &StaticChengJiuVo::type>;
-class StaticChengJiuPool final : public Tables::GroupedPool<StaticChengJiuVo, int32_t, &StaticChengJiuVo::type> {
+class StaticChengJiuPool;
+extern template class Tables::GroupedPool<StaticChengJiuVo, int32_t, &StaticChengJiuVo::type, StaticChengJiuPool>;
+class StaticChengJiuPool final
+    : public Tables::GroupedPool<StaticChengJiuVo, int32_t, &StaticChengJiuVo::type, StaticChengJiuPool> {
  public:
   using TypeGroup = std::vector<StaticChengJiuVo>;
 
@@ -76,8 +79,9 @@ struct StaticChengJiuZongLanVo {
   static const Tables::TableLayout<StaticChengJiuZongLanVo>& Layout();
 };
 
-extern template class Tables::ListPool<StaticChengJiuZongLanVo>;
-class StaticChengJiuZongLanPool final : public Tables::ListPool<StaticChengJiuZongLanVo> {
+class StaticChengJiuZongLanPool;
+extern template class Tables::ListPool<StaticChengJiuZongLanVo, StaticChengJiuZongLanPool>;
+class StaticChengJiuZongLanPool final : public Tables::ListPool<StaticChengJiuZongLanVo, StaticChengJiuZongLanPool> {
  public:
   const StaticChengJiuZongLanVo* GetStaticDataVo(int32_t groupId) const;
 };
@@ -107,15 +111,18 @@ struct StaticQunXingZanGeSkillVo {
   static const Tables::TableLayout<StaticQunXingZanGeSkillVo>& Layout();
 };
 
-extern template class Tables::ListPool<StaticQunXingZanGeHeroVo>;
-class StaticQunXingZanGeHeroPool final : public Tables::ListPool<StaticQunXingZanGeHeroVo> {
+class StaticQunXingZanGeHeroPool;
+extern template class Tables::ListPool<StaticQunXingZanGeHeroVo, StaticQunXingZanGeHeroPool>;
+class StaticQunXingZanGeHeroPool final : public Tables::ListPool<StaticQunXingZanGeHeroVo, StaticQunXingZanGeHeroPool> {
  public:
   // Every stage row of that hero, in file order.
   std::vector<const StaticQunXingZanGeHeroVo*> GetStaticDataVo(int32_t id) const;
 };
 
-extern template class Tables::ListPool<StaticQunXingZanGeSkillVo>;
-class StaticQunXingZanGeSkillPool final : public Tables::ListPool<StaticQunXingZanGeSkillVo> {
+class StaticQunXingZanGeSkillPool;
+extern template class Tables::ListPool<StaticQunXingZanGeSkillVo, StaticQunXingZanGeSkillPool>;
+class StaticQunXingZanGeSkillPool final
+    : public Tables::ListPool<StaticQunXingZanGeSkillVo, StaticQunXingZanGeSkillPool> {
  public:
   // Every level row of that skill, in file order.
   std::vector<const StaticQunXingZanGeSkillVo*> GetStaticDataVo(int32_t id) const;
@@ -145,8 +152,9 @@ struct StaticQunXingZanGeVo {
   static const Tables::TableLayout<StaticQunXingZanGeVo>& Layout();
 };
 
-extern template class Tables::ListPool<StaticQunXingZanGeVo>;
-class StaticQunXingZanGePool final : public Tables::ListPool<StaticQunXingZanGeVo> {
+class StaticQunXingZanGePool;
+extern template class Tables::ListPool<StaticQunXingZanGeVo, StaticQunXingZanGePool>;
+class StaticQunXingZanGePool final : public Tables::ListPool<StaticQunXingZanGeVo, StaticQunXingZanGePool> {
  public:
   const StaticQunXingZanGeVo* GetStaticDataVo(int32_t id) const;
 };

@@ -202,15 +202,15 @@ int32_t StaticWXBossRankPool::GetStaticMaxLevel() const {
 }
 
 // The readers and makers of this file's pools compile here, once.
-template class Tables::ListPool<StaticWuJinVo>;
-template class Tables::ListPool<StaticWuJinVo2>;
-template class Tables::ListPool<StaticWuXianBossVo>;
-template class Tables::ListPool<StaticZJWXBossVo>;
-template class Tables::ListPool<StaticShouLingZhanVo>;
-template class Tables::ListPool<StaticShouLingZhanShopVo>;
-template class Tables::ListPool<StaticShuangMianBossVo>;
-template class Tables::ListPool<StaticShuangMianBossDamageVo>;
-template class Tables::ListPool<StaticWXBossRankVo>;
+template class Tables::ListPool<StaticWuJinVo, StaticWuJinPool>;
+template class Tables::ListPool<StaticWuJinVo2, StaticWuJinPool2>;
+template class Tables::ListPool<StaticWuXianBossVo, StaticWuXianBossPool>;
+template class Tables::ListPool<StaticZJWXBossVo, StaticZJWXBossPool>;
+template class Tables::ListPool<StaticShouLingZhanVo, StaticShouLingZhanPool>;
+template class Tables::ListPool<StaticShouLingZhanShopVo, StaticShouLingZhanShopPool>;
+template class Tables::ListPool<StaticShuangMianBossVo, StaticShuangMianBossPool>;
+template class Tables::ListPool<StaticShuangMianBossDamageVo, StaticShuangMianBossDamagePool>;
+template class Tables::ListPool<StaticWXBossRankVo, StaticWXBossRankPool>;
 template struct Tables::PoolMaker<StaticWuJinPool>;
 template struct Tables::PoolMaker<StaticWuJinPool2>;
 template struct Tables::PoolMaker<StaticWuXianBossPool>;

@@ -28,8 +28,9 @@ struct StaticWuJinVo {
   static const Tables::TableLayout<StaticWuJinVo>& Layout();
 };
 
-extern template class Tables::ListPool<StaticWuJinVo>;
-class StaticWuJinPool final : public Tables::ListPool<StaticWuJinVo> {
+class StaticWuJinPool;
+extern template class Tables::ListPool<StaticWuJinVo, StaticWuJinPool>;
+class StaticWuJinPool final : public Tables::ListPool<StaticWuJinVo, StaticWuJinPool> {
  public:
   const StaticWuJinVo* GetStaticDataVo(int32_t level) const;
 };
@@ -48,8 +49,9 @@ struct StaticWuJinVo2 {
   static const Tables::TableLayout<StaticWuJinVo2>& Layout();
 };
 
-extern template class Tables::ListPool<StaticWuJinVo2>;
-class StaticWuJinPool2 final : public Tables::ListPool<StaticWuJinVo2> {
+class StaticWuJinPool2;
+extern template class Tables::ListPool<StaticWuJinVo2, StaticWuJinPool2>;
+class StaticWuJinPool2 final : public Tables::ListPool<StaticWuJinVo2, StaticWuJinPool2> {
  public:
   const StaticWuJinVo2* GetStaticDataVo(int32_t level) const;
 };
@@ -63,8 +65,9 @@ struct StaticWuXianBossVo {
   static const Tables::TableLayout<StaticWuXianBossVo>& Layout();
 };
 
-extern template class Tables::ListPool<StaticWuXianBossVo>;
-class StaticWuXianBossPool final : public Tables::ListPool<StaticWuXianBossVo> {
+class StaticWuXianBossPool;
+extern template class Tables::ListPool<StaticWuXianBossVo, StaticWuXianBossPool>;
+class StaticWuXianBossPool final : public Tables::ListPool<StaticWuXianBossVo, StaticWuXianBossPool> {
  public:
   const StaticWuXianBossVo* GetStaticDataVo(int32_t level) const;
   // The level of the last row; 0 for an empty table.
@@ -81,8 +84,9 @@ struct StaticZJWXBossVo {
   static const Tables::TableLayout<StaticZJWXBossVo>& Layout();
 };
 
-extern template class Tables::ListPool<StaticZJWXBossVo>;
-class StaticZJWXBossPool final : public Tables::ListPool<StaticZJWXBossVo> {
+class StaticZJWXBossPool;
+extern template class Tables::ListPool<StaticZJWXBossVo, StaticZJWXBossPool>;
+class StaticZJWXBossPool final : public Tables::ListPool<StaticZJWXBossVo, StaticZJWXBossPool> {
  public:
   const StaticZJWXBossVo* GetStaticDataVo(int32_t level) const;
   // The last row; null for an empty table.
@@ -110,8 +114,9 @@ struct StaticShouLingZhanVo {
   static const Tables::TableLayout<StaticShouLingZhanVo>& Layout();
 };
 
-extern template class Tables::ListPool<StaticShouLingZhanVo>;
-class StaticShouLingZhanPool final : public Tables::ListPool<StaticShouLingZhanVo> {
+class StaticShouLingZhanPool;
+extern template class Tables::ListPool<StaticShouLingZhanVo, StaticShouLingZhanPool>;
+class StaticShouLingZhanPool final : public Tables::ListPool<StaticShouLingZhanVo, StaticShouLingZhanPool> {
  public:
   // Boss levels above this one use this level's rows.
   static constexpr int32_t kMaxBossLevel = 30;
@@ -137,8 +142,9 @@ struct StaticShouLingZhanShopVo {
   static const Tables::TableLayout<StaticShouLingZhanShopVo>& Layout();
 };
 
-extern template class Tables::ListPool<StaticShouLingZhanShopVo>;
-class StaticShouLingZhanShopPool final : public Tables::ListPool<StaticShouLingZhanShopVo> {
+class StaticShouLingZhanShopPool;
+extern template class Tables::ListPool<StaticShouLingZhanShopVo, StaticShouLingZhanShopPool>;
+class StaticShouLingZhanShopPool final : public Tables::ListPool<StaticShouLingZhanShopVo, StaticShouLingZhanShopPool> {
  public:
   const StaticShouLingZhanShopVo* GetStaticDataVo(int32_t id) const;
 };
@@ -154,8 +160,9 @@ struct StaticShuangMianBossVo {
   static const Tables::TableLayout<StaticShuangMianBossVo>& Layout();
 };
 
-extern template class Tables::ListPool<StaticShuangMianBossVo>;
-class StaticShuangMianBossPool final : public Tables::ListPool<StaticShuangMianBossVo> {
+class StaticShuangMianBossPool;
+extern template class Tables::ListPool<StaticShuangMianBossVo, StaticShuangMianBossPool>;
+class StaticShuangMianBossPool final : public Tables::ListPool<StaticShuangMianBossVo, StaticShuangMianBossPool> {
  public:
   const StaticShuangMianBossVo* GetStaticDataVo(int32_t id) const;
 };
@@ -169,8 +176,10 @@ struct StaticShuangMianBossDamageVo {
   static const Tables::TableLayout<StaticShuangMianBossDamageVo>& Layout();
 };
 
-extern template class Tables::ListPool<StaticShuangMianBossDamageVo>;
-class StaticShuangMianBossDamagePool final : public Tables::ListPool<StaticShuangMianBossDamageVo> {
+class StaticShuangMianBossDamagePool;
+extern template class Tables::ListPool<StaticShuangMianBossDamageVo, StaticShuangMianBossDamagePool>;
+class StaticShuangMianBossDamagePool final
+    : public Tables::ListPool<StaticShuangMianBossDamageVo, StaticShuangMianBossDamagePool> {
  public:
   const StaticShuangMianBossDamageVo* GetStaticDataVo(int32_t id) const;
 };
@@ -183,8 +192,9 @@ struct StaticWXBossRankVo {
   static const Tables::TableLayout<StaticWXBossRankVo>& Layout();
 };
 
-extern template class Tables::ListPool<StaticWXBossRankVo>;
-class StaticWXBossRankPool final : public Tables::ListPool<StaticWXBossRankVo> {
+class StaticWXBossRankPool;
+extern template class Tables::ListPool<StaticWXBossRankVo, StaticWXBossRankPool>;
+class StaticWXBossRankPool final : public Tables::ListPool<StaticWXBossRankVo, StaticWXBossRankPool> {
  public:
   // The band holding the rank; rank 0 (no rank) is the last band. A rank in no band has no
   // reward: there is no fall-back to the last band.

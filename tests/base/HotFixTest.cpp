@@ -147,6 +147,49 @@ TEST_F(HotFixTest, ClassesSharingAShapeKeepTheirOwnReceiversAndFillings) {
   EXPECT_EQ(left.Get(3), 30);
 }
 
+// A template each class derives from once: the slots carry the deriving class's name, without
+// namespaces.
+template <class Self>
+class Shared {
+ public:
+  int Value() {
+    VEYRUN_HOTFIX_OF(Self, &Shared::Value, this);
+    return 1;
+  }
+};
+class FirstUser final : public Shared<FirstUser> {};
+class SecondUser final : public Shared<SecondUser> {};
+namespace deep {
+class Nested final : public Shared<Nested> {};
+}  // namespace deep
+
+static_assert(HotFix::Naming::ClassName<deep::Nested>() == "Nested");
+static_assert(HotFix::Naming::ClassName<Shared<FirstUser>>() == "Shared");
+static_assert(HotFix::Naming::ClassName<int>() == "int");
+static_assert(std::string_view(HotFix::SlotNameOf<FirstUser, "&Shared::Value">::kText.text) == "FirstUser.Value");
+
+TEST_F(HotFixTest, ATemplatesSlotsCarryTheNameOfEachClassDerivingFromIt) {
+  auto& registry = HotFix::Registry::Instance();
+  EXPECT_TRUE(registry.Find("Shared.Value").empty());
+  for (const char* name : {"FirstUser.Value", "SecondUser.Value", "Nested.Value"}) {
+    SCOPED_TRACE(name);
+    ASSERT_EQ(registry.Find(name).size(), 1u);
+  }
+  FirstUser first;
+  SecondUser second;
+  deep::Nested nested;
+  // Filling one class's slot leaves the others' methods alone.
+  ASSERT_TRUE(
+      registry.Find("FirstUser.Value").front()->FillDynamic([](auto) { return HotFix::DynamicValue(int64_t{7}); }));
+  EXPECT_EQ(first.Value(), 7);
+  EXPECT_EQ(second.Value(), 1);
+  EXPECT_EQ(nested.Value(), 1);
+  VEYRUN_HOTFIX_FILL(&Shared<deep::Nested>::Value, [](Shared<deep::Nested>*) { return 9; });
+  EXPECT_TRUE(registry.Find("Nested.Value").front()->Filled());
+  EXPECT_EQ(nested.Value(), 9);
+  EXPECT_EQ(second.Value(), 1);
+}
+
 class Untouched {
  public:
   int Probe() {

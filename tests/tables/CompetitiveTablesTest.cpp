@@ -1,8 +1,10 @@
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "base/HotFix.h"
 #include "core/defines/PlatDefine.h"
 #include "platform/engine/Debug.h"
 #include "support/EntryFixture.h"
@@ -93,6 +95,27 @@ TEST(CompetitiveTables, ZoneRowsAreLoweredOnPlatformsOneAndTwoOnly) {
     EXPECT_EQ(pool.datapool[0].serverIP, "10.0.0.1");
     EXPECT_EQ(pool.datapool[0].desc, "一区");
   }
+}
+
+// The pool's own reader and the template's carry one name: a replacement that fails is asked
+// once, then the rows are read.
+TEST(CompetitiveTables, AFailingReplacementOfTheZoneReaderIsAskedOnceAndTheRowsAreRead) {
+  int calls = 0;
+  std::vector<HotFix::RegisteredSlot*> slots = HotFix::Registry::Instance().Find("StaticWeiMianZhanServerPool.AddData");
+  ASSERT_FALSE(slots.empty());
+  for (HotFix::RegisteredSlot* slot : slots)
+    ASSERT_TRUE(slot->FillDynamic([&calls](auto) -> std::optional<HotFix::DynamicValue> {
+      ++calls;
+      return std::nullopt;
+    }));
+  struct Clear {
+    ~Clear() { HotFix::Registry::Instance().ClearAll(); }
+  } clear;
+  StaticWeiMianZhanServerPool pool(Tables::TableParseContext{0});
+  pool.AddData(StaticDataPool::LoadData(std::string("header\r\n") + kZones));
+  EXPECT_EQ(calls, 1);
+  ASSERT_EQ(pool.datapool.size(), 3u);
+  EXPECT_EQ(pool.datapool[1].idStart, 1);
 }
 
 class ZoneTableLoadTest : public Testing::EntryTest {};

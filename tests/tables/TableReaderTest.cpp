@@ -1,8 +1,10 @@
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "base/HotFix.h"
 #include "platform/engine/Debug.h"
 #include "tables/CommonTables.h"
 #include "tables/StaticDataPool.h"
@@ -167,7 +169,7 @@ struct KindsVo {
   }
 };
 
-class KindsPool final : public ListPool<KindsVo> {};
+class KindsPool final : public ListPool<KindsVo, KindsPool> {};
 
 const KindsVo* ReadOne(const std::string& row, TableReport* report) {
   static KindsPool* pool = nullptr;
@@ -306,8 +308,34 @@ TEST(CommonTables, LookupsGiveTheFirstRowInFileOrder) {
   EXPECT_EQ(sweeps.GetStaticDataVo(2)->rmb, 20);
 }
 
+// Each pool class has a reader slot of its own name: a script that replaces one table's reader
+// leaves the others alone.
+TEST(TablePool, EachPoolsReaderHasASlotOfItsOwnName) {
+  auto& registry = HotFix::Registry::Instance();
+  EXPECT_TRUE(registry.Find("ListPool.AddData").empty());
+  EXPECT_TRUE(registry.Find("GroupedPool.AddData").empty());
+  for (const char* name : {"StaticCommonPool.AddData", "StaticGameLevelSaoDangPool.AddData", "StaticEquipPool.AddData",
+                           "GroupedCommonPool.AddData", "KindsPool.AddData"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(registry.Find(name).size(), 1u);
+  }
+  ASSERT_TRUE(registry.Find("StaticCommonPool.AddData").front()->FillDynamic([](auto) {
+    return std::optional<HotFix::DynamicValue>(HotFix::DynamicValue());
+  }));
+  struct Clear {
+    ~Clear() { HotFix::Registry::Instance().ClearAll(); }
+  } clear;
+  StaticCommonPool common;
+  common.AddData(StaticDataPool::LoadData("h\r\n1,0,0,0,0,replaced"));
+  EXPECT_TRUE(common.datapool.empty());
+  StaticGameLevelSaoDangPool sweeps;
+  sweeps.AddData(StaticDataPool::LoadData("h\r\n1,5,10"));
+  EXPECT_EQ(sweeps.datapool.size(), 1u);
+}
+
 // A grouped pool of the common record, by param1.
-class GroupedCommonPool final : public GroupedPool<StaticCommonVo, int32_t, &StaticCommonVo::param1> {};
+class GroupedCommonPool final
+    : public GroupedPool<StaticCommonVo, int32_t, &StaticCommonVo::param1, GroupedCommonPool> {};
 
 TEST(TablePool, GroupsKeepFirstSeenKeyOrderAndFileOrderWithin) {
   GroupedCommonPool pool;

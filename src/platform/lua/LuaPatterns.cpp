@@ -1,13 +1,13 @@
-// The matcher follows the stock library step for step (the same reads, the same errors, the
-// same results); what it adds is a step count. Errors leave through lua_error (a longjmp in a C
-// build of Lua), so nothing in this file may own a resource: plain pointers and integers only.
+// Lua's pattern functions (string.find, match, gmatch, gsub). The stock matcher runs in C
+// without ever reaching the instruction hook, so a pattern such as ("a*"):rep(40) .. "b" against
+// ("a"):rep(40) would hold the main thread for ever: this one counts its steps of backtracking
+// and looks at the clock every few thousand, and so does the plain search of find.
 
-#include "platform/lua/LuaPatterns.h"
+#include "platform/lua/LuaLibraries.h"
 
 #include <cctype>
 #include <cstddef>
 #include <cstring>
-#include <string_view>
 
 extern "C" {
 #include <lauxlib.h>
@@ -38,7 +38,6 @@ struct MatchState {
   const char* srcEnd;
   const char* patEnd;
   lua_State* L;
-  Interrupt interrupted;
   int depth;
   int level;
   long steps;
@@ -51,7 +50,7 @@ void Step(MatchState* ms, ptrdiff_t cost) {
   ms->steps -= static_cast<long>(cost);
   if (ms->steps > 0) return;
   ms->steps = kStepsPerCheck;
-  if (ms->interrupted(ms->L)) lua_error(ms->L);
+  if (Interrupted(ms->L)) lua_error(ms->L);
 }
 
 const char* Match(MatchState* ms, const char* s, const char* p);
@@ -352,14 +351,25 @@ void RePrepState(MatchState* ms) {
   ms->depth = kMaxDepth;
 }
 
-Interrupt InterruptOf(lua_State* L) { return reinterpret_cast<Interrupt>(lua_touserdata(L, lua_upvalueindex(1))); }
-
-// A position argument as the stock library reads it: negative counts from the end; 1-based.
-size_t PositionArg(lua_Integer pos, size_t len) {
-  if (pos > 0) return static_cast<size_t>(pos);
-  if (pos == 0) return 1;
-  if (pos < -static_cast<lua_Integer>(len)) return 1;
-  return len + static_cast<size_t>(pos) + 1;
+// The first place of `p` in `s`, as the stock lmemfind finds it: each candidate found by its
+// first byte, then compared. A long needle that almost matches everywhere makes that quadratic,
+// so the bytes compared are counted and the clock looked at between candidates.
+const char* PlainFind(lua_State* L, const char* s, size_t ls, const char* p, size_t lp) {
+  if (lp == 0) return s;
+  if (lp > ls) return nullptr;
+  const size_t rest = lp - 1;
+  size_t left = ls - rest;
+  Budget budget(L, kStepsPerCheck * 16);
+  while (left > 0) {
+    const char* init = static_cast<const char*>(std::memchr(s, *p, left));
+    if (!init) return nullptr;
+    ++init;
+    if (std::memcmp(init, p + 1, rest) == 0) return init - 1;
+    budget.Spend(1 + static_cast<long>((rest + static_cast<size_t>(init - s)) / 16));
+    left -= static_cast<size_t>(init - s);
+    s = init;
+  }
+  return nullptr;
 }
 
 int FindAux(lua_State* L, bool find) {
@@ -372,15 +382,13 @@ int FindAux(lua_State* L, bool find) {
     return 1;
   }
   if (find && (lua_toboolean(L, 4) || NoSpecials(p, lp))) {
-    const size_t at = std::string_view(s, ls).find(std::string_view(p, lp), init);
-    if (at != std::string_view::npos) {
-      lua_pushinteger(L, static_cast<lua_Integer>(at) + 1);
-      lua_pushinteger(L, static_cast<lua_Integer>(at + lp));
+    if (const char* at = PlainFind(L, s + init, ls - init, p, lp)) {
+      lua_pushinteger(L, (at - s) + 1);
+      lua_pushinteger(L, static_cast<lua_Integer>((at - s) + lp));
       return 2;
     }
   } else {
     MatchState ms;
-    ms.interrupted = InterruptOf(L);
     const char* s1 = s + init;
     const bool anchor = (*p == '^');
     if (anchor) {
@@ -433,12 +441,10 @@ int GMatch(lua_State* L) {
   const char* s = luaL_checklstring(L, 1, &ls);
   const char* p = luaL_checklstring(L, 2, &lp);
   size_t init = PositionArg(luaL_optinteger(L, 3, 1), ls) - 1;
-  Interrupt interrupted = InterruptOf(L);
   lua_settop(L, 2);  // the closure keeps both strings alive
   auto* gm = static_cast<GMatchState*>(lua_newuserdatauv(L, sizeof(GMatchState), 0));
   if (init > ls) init = ls + 1;  // no match at all
   PrepState(&gm->ms, L, s, ls, p, lp);
-  gm->ms.interrupted = interrupted;
   gm->src = s + init;
   gm->p = p;
   gm->lastMatch = nullptr;
@@ -511,7 +517,6 @@ int GSub(lua_State* L) {
   lua_Integer n = 0;
   bool changed = false;
   MatchState ms;
-  ms.interrupted = InterruptOf(L);
   luaL_Buffer b;
   luaL_argexpected(L, tr == LUA_TNUMBER || tr == LUA_TSTRING || tr == LUA_TFUNCTION || tr == LUA_TTABLE, 3,
                    "string/function/table");
@@ -547,14 +552,19 @@ int GSub(lua_State* L) {
 
 }  // namespace
 
-void ReplacePatternFunctions(lua_State* L, int stringTable, Interrupt interrupted) {
-  stringTable = lua_absindex(L, stringTable);
-  static constexpr luaL_Reg kFunctions[] = {{"find", Find}, {"match", MatchFn}, {"gmatch", GMatch}, {"gsub", GSub}};
-  for (const luaL_Reg& f : kFunctions) {
-    lua_pushlightuserdata(L, reinterpret_cast<void*>(interrupted));
-    lua_pushcclosure(L, f.func, 1);
-    lua_setfield(L, stringTable, f.name);
-  }
+size_t PositionArg(int64_t pos, size_t length) {
+  if (pos > 0) return static_cast<size_t>(pos);
+  if (pos == 0) return 1;
+  if (pos < -static_cast<int64_t>(length)) return 1;
+  return length + static_cast<size_t>(pos) + 1;
+}
+
+void ReplacePatternFunctions(lua_State* L, int table) {
+  static constexpr luaL_Reg kFunctions[] = {
+      {"find", Find}, {"match", MatchFn}, {"gmatch", GMatch}, {"gsub", GSub}, {nullptr, nullptr}};
+  lua_pushvalue(L, table);
+  luaL_setfuncs(L, kFunctions, 0);
+  lua_pop(L, 1);
 }
 
 }  // namespace Veyrun::Lua

@@ -21,7 +21,7 @@ extern "C" {
 }
 
 #include "platform/engine/Debug.h"
-#include "platform/lua/LuaPatterns.h"
+#include "platform/lua/LuaLibraries.h"
 
 namespace Veyrun::Lua {
 
@@ -30,14 +30,16 @@ using Json = nlohmann::ordered_json;
 namespace {
 
 constexpr int kMaxDepth = 100;
-// Kilobytes of allocation one maintenance step may work through.
-constexpr int kTickStepKb = 64;
 constexpr const char* kMarker = "__veyrun";
 constexpr const char* kTracebackHeader = "\nstack traceback:";
 // Instructions between two looks at the clock while an entry runs.
 constexpr int kHookEvery = 1000;
-// Elements table.move copies between two looks at the clock.
-constexpr lua_Integer kMovesPerCheck = 4096;
+// Table entries converted to JSON between two looks at the clock.
+constexpr lua_Integer kEntriesPerCheck = 4096;
+// Bytes of script text the parser reads between two looks at the clock.
+constexpr size_t kLoadPiece = 64 << 10;
+// A metatable field marking a read-only view: its value names the view in the error.
+constexpr const char* kReadOnly = "__veyrun_readonly";
 
 struct MethodEntry {
   std::type_index type;
@@ -72,6 +74,8 @@ struct StateCore : std::enable_shared_from_this<StateCore> {
   };
   std::map<std::type_index, ClassInfo> classes;
   int arrayMetatable = LUA_NOREF;
+  // Tables, functions and coroutines → their serial, weakly keyed.
+  int identities = LUA_NOREF;
 
   Limits limits;
   // Entries from C++ now running (nested ones included). The outermost one's clock starts at
@@ -84,8 +88,11 @@ struct StateCore : std::enable_shared_from_this<StateCore> {
   // its own values (`exempt`), which must not fail half-way through a C++ frame.
   size_t used = 0;
   int exempt = 0;
+  // Steps of C++ glue left before its next look at the clock.
+  lua_Integer glueSteps = kEntriesPerCheck;
   bool refused = false;
-  // A serial number per live object, for printing.
+  // A serial number per live object and per script value with an identity, for printing; one
+  // count for both, so no number names two things.
   uint64_t nextSerial = 0;
   std::unordered_map<const Engine::LifeToken*, std::pair<std::weak_ptr<Engine::LifeToken>, uint64_t>> serials;
 
@@ -235,16 +242,33 @@ void Hook(lua_State* L, lua_Debug*) {
   lua_error(L);
 }
 
-// For C functions that loop: the time-limit error at the calling script's line.
-bool Interrupted(lua_State* L) {
-  StateCore* core = CoreOf(L);
-  if (!TimeIsUp(core)) return false;
+// For C++ glue that loops: whether the entry must stop. Every instruction stops from now on.
+bool TimeIsUpInGlue(lua_State* L) {
+  if (!TimeIsUp(CoreOf(L))) return false;
   lua_sethook(L, Hook, LUA_MASKCOUNT, 1);
+  return true;
+}
+
+std::string TimeMessage(const StateCore& core) {
+  return "script ran past its time limit of " + std::to_string(core.limits.time.count()) + " ms";
+}
+
+}  // namespace
+
+bool Interrupted(lua_State* L) {
+  if (!TimeIsUpInGlue(L)) return false;
   luaL_where(L, 1);
-  PushTimeMessage(L, core);
+  PushTimeMessage(L, CoreOf(L));
   lua_concat(L, 2);
   return true;
 }
+
+void Budget::Check() {
+  left_ = perCheck_;
+  if (Interrupted(L_)) lua_error(L_);
+}
+
+namespace {
 
 // One entry from C++ into the environment.
 class Entry {
@@ -270,7 +294,8 @@ class Entry {
   StateCore& core_;
 };
 
-// Calls the original function (upvalue 1) with this call's arguments.
+// Calls the original function (upvalue 1) with this call's arguments. The wrappers check the
+// arguments first: an error raised in the original would not know its name.
 int Forward(lua_State* L) {
   lua_pushvalue(L, lua_upvalueindex(1));
   lua_insert(L, 1);
@@ -278,85 +303,79 @@ int Forward(lua_State* L) {
   return lua_gettop(L);
 }
 
+// collectgarbage with its "count" and "step" options, as the stock library answers them (fail
+// while a finalizer runs).
 int CollectGarbage(lua_State* L) {
   const char* option = luaL_optstring(L, 1, "collect");
-  if (std::strcmp(option, "count") != 0 && std::strcmp(option, "step") != 0)
-    return luaL_error(L, "collectgarbage(\"%s\") is not allowed: only \"count\" and \"step\"", option);
-  return Forward(L);
+  if (std::strcmp(option, "count") == 0) {
+    const int kb = lua_gc(L, LUA_GCCOUNT);
+    const int bytes = lua_gc(L, LUA_GCCOUNTB);
+    if (kb == -1) return luaL_pushfail(L), 1;
+    lua_pushnumber(L, static_cast<lua_Number>(kb) + static_cast<lua_Number>(bytes) / 1024);
+    return 1;
+  }
+  if (std::strcmp(option, "step") == 0) {
+    const int result = lua_gc(L, LUA_GCSTEP, static_cast<int>(luaL_optinteger(L, 2, 0)));
+    if (result == -1) return luaL_pushfail(L), 1;
+    lua_pushboolean(L, result);
+    return 1;
+  }
+  return luaL_error(L, "collectgarbage(\"%s\") is not allowed: only \"count\" and \"step\"", option);
 }
 
-// A finalizer runs with the hook off, so an endless one could not be stopped.
+// Whether the value at `index` has the metatable in the registry slot `ref`.
+bool HasMetatable(lua_State* L, int index, int ref) {
+  if (!lua_getmetatable(L, index)) return false;
+  lua_rawgeti(L, LUA_REGISTRYINDEX, ref);
+  const bool same = lua_rawequal(L, -1, -2);
+  lua_pop(L, 2);
+  return same;
+}
+
+// A finalizer runs with the hook off, so an endless one could not be stopped. The metatable
+// that marks arrays from C++ is locked, so no script can change what later arrays do; a script
+// may still give such an array a metatable of its own.
 int GuardedSetMetatable(lua_State* L) {
   if (lua_type(L, 2) == LUA_TTABLE) {
     lua_pushliteral(L, "__gc");
     if (lua_rawget(L, 2) != LUA_TNIL) return luaL_error(L, "setmetatable: finalizers (__gc) are not allowed");
     lua_pop(L, 1);
   }
-  return Forward(L);
-}
-
-// The stock rep loops n times even when there is nothing to copy.
-int Rep(lua_State* L) {
-  size_t l = 0, lsep = 0;
-  luaL_checklstring(L, 1, &l);
-  const lua_Integer n = luaL_checkinteger(L, 2);
-  luaL_optlstring(L, 3, "", &lsep);
-  if (n > 0 && l + lsep == 0) {
-    lua_pushliteral(L, "");
-    return 1;
-  }
-  return Forward(L);
-}
-
-// table.move as the stock library does it, looking at the clock as it goes: moving nils costs
-// no memory, so only time bounds it.
-void CheckMoveTable(lua_State* L, int arg, bool write) {
-  if (lua_type(L, arg) == LUA_TTABLE) return;
-  int n = 1;
-  if (lua_getmetatable(L, arg)) {
-    lua_pushstring(L, write ? "__newindex" : "__index");
-    ++n;
-    if (lua_rawget(L, -2) != LUA_TNIL) {
-      lua_pop(L, n);
-      return;
-    }
-  }
-  lua_pop(L, n - 1);
-  luaL_checktype(L, arg, LUA_TTABLE);
-}
-
-int TableMove(lua_State* L) {
-  const lua_Integer f = luaL_checkinteger(L, 2);
-  const lua_Integer e = luaL_checkinteger(L, 3);
-  const lua_Integer t = luaL_checkinteger(L, 4);
-  const int tt = !lua_isnoneornil(L, 5) ? 5 : 1;
-  CheckMoveTable(L, 1, false);
-  CheckMoveTable(L, tt, true);
-  if (e >= f) {
-    luaL_argcheck(L, f > 0 || e < LUA_MAXINTEGER + f, 3, "too many elements to move");
-    const lua_Integer n = e - f + 1;
-    luaL_argcheck(L, t <= LUA_MAXINTEGER - n + 1, 4, "destination wrap around");
-    const bool forward = t > e || t <= f || (tt != 1 && !lua_compare(L, 1, tt, LUA_OPEQ));
-    for (lua_Integer k = 0; k < n; ++k) {
-      if (k % kMovesPerCheck == kMovesPerCheck - 1 && Interrupted(L)) return lua_error(L);
-      const lua_Integer i = forward ? k : n - 1 - k;
-      lua_geti(L, 1, f + i);
-      lua_seti(L, tt, t + i);
-    }
-  }
-  lua_pushvalue(L, tt);
+  const int t = lua_type(L, 2);
+  luaL_checktype(L, 1, LUA_TTABLE);
+  luaL_argexpected(L, t == LUA_TNIL || t == LUA_TTABLE, 2, "nil or table");
+  if (!HasMetatable(L, 1, CoreOf(L)->arrayMetatable) && luaL_getmetafield(L, 1, "__metatable") != LUA_TNIL)
+    return luaL_error(L, "cannot change a protected metatable");
+  lua_settop(L, 2);
+  lua_setmetatable(L, 1);
   return 1;
 }
 
-void Wrap(lua_State* L, const char* table, const char* name, lua_CFunction fn) {
-  if (table)
-    lua_getglobal(L, table);
-  else
-    lua_pushglobaltable(L);
-  lua_getfield(L, -1, name);
+// The text naming the read-only view at `index`, or nullptr when it is none.
+const char* ReadOnlyName(lua_State* L, int index) {
+  if (lua_type(L, index) != LUA_TTABLE || !lua_getmetatable(L, index)) return nullptr;
+  lua_pushstring(L, kReadOnly);
+  const char* name = lua_rawget(L, -2) == LUA_TSTRING ? lua_tostring(L, -1) : nullptr;
+  lua_pop(L, 2);  // the name stays alive in the metatable
+  return name;
+}
+
+// rawset is the one write that passes a view's __newindex.
+int GuardedRawSet(lua_State* L) {
+  luaL_checktype(L, 1, LUA_TTABLE);
+  luaL_checkany(L, 2);
+  luaL_checkany(L, 3);
+  if (const char* name = ReadOnlyName(L, 1)) return luaL_error(L, "%s is read-only", name);
+  lua_settop(L, 3);
+  lua_rawset(L, 1);
+  return 1;
+}
+
+// Puts `fn` in the place of the global `name`, with the original as its upvalue.
+void WrapGlobal(lua_State* L, const char* name, lua_CFunction fn) {
+  lua_getglobal(L, name);
   lua_pushcclosure(L, fn, 1);
-  lua_setfield(L, -2, name);
-  lua_pop(L, 1);
+  lua_setglobal(L, name);
 }
 
 uint64_t SerialOf(StateCore* core, const ObjectValue& object) {
@@ -378,6 +397,59 @@ Box* ToBox(lua_State* L, int index) {
   lua_pop(L, 2);
   return ours ? static_cast<Box*>(lua_touserdata(L, index)) : nullptr;
 }
+
+// Nil, booleans, numbers and strings are plain values; everything else is an object.
+bool HasIdentity(lua_State* L, int index) {
+  switch (lua_type(L, index)) {
+    case LUA_TNONE:
+    case LUA_TNIL:
+    case LUA_TBOOLEAN:
+    case LUA_TNUMBER:
+    case LUA_TSTRING: return false;
+    default: return true;
+  }
+}
+
+}  // namespace
+
+int64_t IdentityOf(lua_State* L, int index) {
+  index = lua_absindex(L, index);
+  if (!HasIdentity(L, index)) return 0;
+  // A game object shows the number its class prints with.
+  if (const Box* box = ToBox(L, index)) return static_cast<int64_t>(box->serial);
+  StateCore* core = CoreOf(L);
+  lua_rawgeti(L, LUA_REGISTRYINDEX, core->identities);
+  lua_pushvalue(L, index);
+  lua_rawget(L, -2);
+  auto serial = static_cast<int64_t>(lua_tointeger(L, -1));
+  lua_pop(L, 1);
+  if (serial == 0) {
+    serial = static_cast<int64_t>(++core->nextSerial);
+    lua_pushvalue(L, index);
+    lua_pushinteger(L, serial);
+    lua_rawset(L, -3);
+  }
+  lua_pop(L, 1);
+  return serial;
+}
+
+const char* ToText(lua_State* L, int index, size_t* length) {
+  index = lua_absindex(L, index);
+  // Plain values print as the stock library prints them, and so do objects with a __tostring
+  // of their own: the stock function calls it and checks what it gives.
+  if (!HasIdentity(L, index)) return luaL_tolstring(L, index, length);
+  if (luaL_getmetafield(L, index, "__tostring") != LUA_TNIL) {
+    lua_pop(L, 1);
+    return luaL_tolstring(L, index, length);
+  }
+  const int tt = luaL_getmetafield(L, index, "__name");
+  const char* kind = tt == LUA_TSTRING ? lua_tostring(L, -1) : luaL_typename(L, index);
+  lua_pushfstring(L, "%s: %I", kind, static_cast<lua_Integer>(IdentityOf(L, index)));
+  if (tt != LUA_TNIL) lua_remove(L, -2);
+  return lua_tolstring(L, -1, length);
+}
+
+namespace {
 
 std::string NumberKey(lua_State* L, int index) {
   if (lua_isinteger(L, index)) return std::to_string(lua_tointeger(L, index));
@@ -409,6 +481,17 @@ bool ScalarTo(lua_State* L, int index, Out& out) {
 
 bool ToJson(lua_State* L, int index, Json& out, std::string& error, int depth);
 
+// One step of C++ glue over a script's value; false, with the time-limit error, once the entry
+// is past its time.
+bool GlueStep(lua_State* L, std::string& error) {
+  StateCore* core = CoreOf(L);
+  if (--core->glueSteps > 0) return true;
+  core->glueSteps = kEntriesPerCheck;
+  if (!TimeIsUpInGlue(L)) return true;
+  error = TimeMessage(*core);
+  return false;
+}
+
 bool TableToJson(lua_State* L, int index, Json& out, std::string& error, int depth) {
   StateCore* core = CoreOf(L);
   bool markedArray = false;
@@ -423,6 +506,10 @@ bool TableToJson(lua_State* L, int index, Json& out, std::string& error, int dep
   bool sequence = true;
   lua_pushnil(L);
   while (lua_next(L, index)) {
+    if (!GlueStep(L, error)) {
+      lua_pop(L, 2);
+      return false;
+    }
     ++count;
     if (!lua_isinteger(L, -2) || lua_tointeger(L, -2) < 1 || lua_tointeger(L, -2) > length) sequence = false;
     lua_pop(L, 1);
@@ -430,6 +517,7 @@ bool TableToJson(lua_State* L, int index, Json& out, std::string& error, int dep
   if (markedArray || (sequence && count > 0 && count == length)) {
     out = Json::array();
     for (lua_Integer i = 1; i <= length; ++i) {
+      if (!GlueStep(L, error)) return false;
       lua_rawgeti(L, index, i);
       Json item;
       bool ok = ToJson(L, lua_gettop(L), item, error, depth + 1);
@@ -443,6 +531,10 @@ bool TableToJson(lua_State* L, int index, Json& out, std::string& error, int dep
   std::vector<std::pair<std::string, Json>> fields;
   lua_pushnil(L);
   while (lua_next(L, index)) {
+    if (!GlueStep(L, error)) {
+      lua_pop(L, 2);
+      return false;
+    }
     std::string key;
     if (lua_type(L, -2) == LUA_TSTRING) {
       size_t n = 0;
@@ -463,9 +555,18 @@ bool TableToJson(lua_State* L, int index, Json& out, std::string& error, int dep
     fields.emplace_back(std::move(key), std::move(item));
     lua_pop(L, 1);
   }
-  std::sort(fields.begin(), fields.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::stable_sort(fields.begin(), fields.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  // Appended in order: a key lookup per field would make a large table quadratic. Two number
+  // keys may print alike; the later one wins.
   out = Json::object();
-  for (auto& [key, item] : fields) out[key] = std::move(item);
+  auto& object = out.get_ref<Json::object_t&>();
+  object.reserve(fields.size());
+  for (auto& [key, item] : fields) {
+    if (!object.empty() && object.back().first == key)
+      object.back().second = std::move(item);
+    else
+      object.emplace_back(std::move(key), std::move(item));
+  }
   return true;
 }
 
@@ -776,7 +877,7 @@ int Print(lua_State* L) {
   luaL_buffinit(L, &b);
   for (int i = 1; i <= n; ++i) {
     if (i > 1) luaL_addchar(&b, '\t');
-    luaL_tolstring(L, i, nullptr);
+    ToText(L, i, nullptr);
     luaL_addvalue(&b);
   }
   luaL_pushresult(&b);
@@ -784,6 +885,98 @@ int Print(lua_State* L) {
   const char* text = lua_tolstring(L, -1, &len);
   LogText(text, len);
   return 0;
+}
+
+int ToString(lua_State* L) {
+  luaL_checkany(L, 1);
+  ToText(L, 1, nullptr);
+  return 1;
+}
+
+// The handler of a script's xpcall. Once the entry is past its time the error goes out as it is:
+// Lua runs the handler before it unwinds, and with the hook off when the error came from the
+// hook, so a handler that loops would never be stopped.
+int GuardedHandler(lua_State* L) {
+  if (CoreOf(L)->expired) return 1;
+  lua_pushvalue(L, lua_upvalueindex(1));
+  lua_insert(L, 1);
+  lua_call(L, lua_gettop(L) - 1, 1);
+  return 1;
+}
+
+int FinishProtectedCall(lua_State* L, int status, lua_KContext extra) {
+  if (status != LUA_OK && status != LUA_YIELD) {
+    lua_pushboolean(L, 0);
+    lua_pushvalue(L, -2);
+    return 2;
+  }
+  return lua_gettop(L) - static_cast<int>(extra);
+}
+
+// xpcall as the stock library does it (a coroutine may yield inside), with the handler guarded.
+int XPCall(lua_State* L) {
+  const int n = lua_gettop(L);
+  luaL_checktype(L, 2, LUA_TFUNCTION);
+  lua_pushvalue(L, 2);
+  lua_pushcclosure(L, GuardedHandler, 1);
+  lua_replace(L, 2);
+  lua_pushboolean(L, 1);
+  lua_pushvalue(L, 1);
+  lua_rotate(L, 3, 2);
+  const int status = lua_pcallk(L, n - 2, LUA_MULTRET, 2, 2, FinishProtectedCall);
+  return FinishProtectedCall(L, status, 2);
+}
+
+// Feeds script text to the parser in pieces, looking at the clock between them.
+struct TextReader {
+  const char* text;
+  size_t left;
+  bool started;
+};
+
+const char* ReadPiece(lua_State* L, void* data, size_t* size) {
+  auto* reader = static_cast<TextReader*>(data);
+  if (reader->started && reader->left > 0 && Interrupted(L)) lua_error(L);
+  reader->started = true;
+  *size = std::min(reader->left, kLoadPiece);
+  const char* piece = reader->text;
+  reader->text += *size;
+  reader->left -= *size;
+  return *size > 0 ? piece : nullptr;
+}
+
+// Compiles text only: a binary chunk is refused.
+int LoadText(lua_State* L, const char* text, size_t size, const char* chunkName) {
+  TextReader reader{text, size, false};
+  return lua_load(L, ReadPiece, &reader, chunkName, "t");
+}
+
+// load as the stock library does it, in text mode whatever the mode asked for.
+int Load(lua_State* L) {
+  size_t l = 0;
+  const char* s = lua_tolstring(L, 1, &l);
+  luaL_optstring(L, 3, "bt");
+  if (!s) {
+    // From a reader function: the stock load, which calls it from the script, hook and all.
+    luaL_optstring(L, 2, "=(load)");
+    luaL_checktype(L, 1, LUA_TFUNCTION);
+    if (lua_gettop(L) < 3) lua_settop(L, 3);
+    lua_pushliteral(L, "t");
+    lua_replace(L, 3);
+    return Forward(L);
+  }
+  const int env = !lua_isnone(L, 4) ? 4 : 0;
+  const char* chunkName = luaL_optstring(L, 2, s);
+  if (LoadText(L, s, l, chunkName) != LUA_OK) {
+    luaL_pushfail(L);
+    lua_insert(L, -2);
+    return 2;
+  }
+  if (env != 0) {
+    lua_pushvalue(L, env);
+    if (!lua_setupvalue(L, -2, 1)) lua_pop(L, 1);
+  }
+  return 1;
 }
 
 int MessageHandler(lua_State* L) {
@@ -818,7 +1011,7 @@ int SearcherImpl(lua_State* L) {
     return 1;
   }
   const std::string chunk = "=" + name;
-  if (luaL_loadbufferx(L, text->data(), text->size(), chunk.c_str(), "t") != LUA_OK) {
+  if (LoadText(L, text->data(), text->size(), chunk.c_str()) != LUA_OK) {
     lua_pushfstring(L, "error loading module '%s':\n\t%s", name.c_str(), lua_tostring(L, -1));
     return -1;
   }
@@ -865,8 +1058,6 @@ Status ErrorStatus(lua_State* L, int code, std::string_view source) {
 }
 
 constexpr const char* kSetup = R"lua(
-local rawload = load
-load = function(chunk, chunkname, mode, ...) return rawload(chunk, chunkname, "t", ...) end
 dofile, loadfile = nil, nil
 string.dump = nil
 package.loadlib, package.searchpath = nil, nil
@@ -875,13 +1066,17 @@ local preload = package.searchers[1]
 for i = #package.searchers, 1, -1 do package.searchers[i] = nil end
 package.searchers[1] = preload
 -- Method calls on strings reach the library through the string metatable: keep both out of
--- reach, so no script can change what ("x"):upper() means for the next one.
-local strings = string
-local view = setmetatable({}, {
+-- reach, so no script can change what ("x"):upper() means for the next one. The view hands out
+-- the library's functions, never the library itself, and uses only what it holds.
+local strings, next, error = string, next, error
+local view = {}
+local function walk(_, key) return next(strings, key) end
+setmetatable(view, {
   __index = strings,
   __newindex = function() error("the string library is read-only", 2) end,
-  __pairs = function() return next, strings, nil end,
+  __pairs = function() return walk, view, nil end,
   __metatable = "locked",
+  __veyrun_readonly = "the string library",
 })
 string = view
 package.loaded.string = view
@@ -912,25 +1107,40 @@ State::State() : core_(std::make_shared<StateCore>()) {
     luaL_requiref(L, lib.name, lib.func, 1);
     lua_pop(L, 1);
   }
-  lua_pushcfunction(L, Print);
-  lua_setglobal(L, "print");
-  lua_getglobal(L, LUA_STRLIBNAME);
-  ReplacePatternFunctions(L, -1, Interrupted);
+  // Arrays from C++ share one marking metatable, locked: no script may change what it does.
+  lua_createtable(L, 0, 1);
+  lua_pushliteral(L, "locked");
+  lua_setfield(L, -2, "__metatable");
+  core_->arrayMetatable = luaL_ref(L, LUA_REGISTRYINDEX);
+  lua_createtable(L, 0, 0);
+  lua_createtable(L, 0, 1);
+  lua_pushliteral(L, "k");
+  lua_setfield(L, -2, "__mode");
+  lua_setmetatable(L, -2);
+  core_->identities = luaL_ref(L, LUA_REGISTRYINDEX);
+  static const luaL_Reg base[] = {{"collectgarbage", CollectGarbage},
+                                  {"print", Print},
+                                  {"rawset", GuardedRawSet},
+                                  {"setmetatable", GuardedSetMetatable},
+                                  {"tostring", ToString},
+                                  {"xpcall", XPCall},
+                                  {nullptr, nullptr}};
+  lua_pushglobaltable(L);
+  luaL_setfuncs(L, base, 0);
   lua_pop(L, 1);
-  Wrap(L, LUA_STRLIBNAME, "rep", Rep);
-  Wrap(L, nullptr, "collectgarbage", CollectGarbage);
-  Wrap(L, nullptr, "setmetatable", GuardedSetMetatable);
+  WrapGlobal(L, "load", Load);
+  lua_getglobal(L, LUA_STRLIBNAME);
+  ReplacePatternFunctions(L, -1);
+  ReplaceStringFunctions(L, -1);
+  lua_pop(L, 1);
   lua_getglobal(L, LUA_TABLIBNAME);
-  lua_pushcfunction(L, TableMove);
-  lua_setfield(L, -2, "move");
+  ReplaceTableFunctions(L, -1);
   lua_pop(L, 1);
   if (luaL_loadbufferx(L, kSetup, std::char_traits<char>::length(kSetup), "=setup", "t") != LUA_OK ||
       lua_pcall(L, 0, 0, 0) != LUA_OK) {
     Engine::Debug::LogError(std::string("Lua setup failed: ") + lua_tostring(L, -1));
     lua_pop(L, 1);
   }
-  lua_newtable(L);
-  core_->arrayMetatable = luaL_ref(L, LUA_REGISTRYINDEX);
   DeclareClass(typeid(void), "object");
   lua_sethook(L, Hook, LUA_MASKCOUNT, kHookEvery);
 }
@@ -1015,7 +1225,7 @@ Status State::DoString(std::string_view code, std::string_view chunkName, const 
   lua_pushcfunction(L, MessageHandler);
   const std::string name = "=" + std::string(chunkName);
   Status status;
-  if (int rc = luaL_loadbufferx(L, code.data(), code.size(), name.c_str(), "t"); rc != LUA_OK) {
+  if (int rc = LoadText(L, code.data(), code.size(), name.c_str()); rc != LUA_OK) {
     status = ErrorStatus(L, rc, chunkName);
   } else {
     if (env) {
@@ -1189,7 +1399,9 @@ CallResult State::Call(const FunctionRef& fn, std::span<const Value> args) {
 
 void State::Tick() {
   Entry entry(*core_);
-  lua_gc(core_->L, LUA_GCSTEP, kTickStepKb);
+  // A basic step, whatever the collector's pace: after a script that held much memory the
+  // collector waits for as much again to be allocated, and the garbage it left would stay.
+  lua_gc(core_->L, LUA_GCSTEP, 0);
   std::erase_if(core_->serials, [](const auto& item) { return item.second.first.expired(); });
 }
 

@@ -13,9 +13,13 @@
 // `Limits::time` of wall time, watched by an instruction-count hook and by the pattern matcher,
 // and the environment may hold `Limits::memoryBytes`; past either the script gets an error
 // ("… time limit …", "not enough memory …") and the state stays usable. collectgarbage takes
-// only "count" and "step"; setmetatable refuses finalizers (__gc runs with no hook); the string
-// metatable is locked and the string library read-only; objects print as their class name and
-// a serial number of this state, never an address.
+// only "count" and "step"; setmetatable refuses finalizers (__gc runs with no hook); an xpcall
+// handler does not run once the time is up (Lua runs it before unwinding, with the hook off);
+// the library functions that loop in C look at the clock (LuaLibraries.h), and so does the
+// parser between pieces of text. The string metatable, the marker of arrays from C++ and the
+// class metatables are locked, and the string library is a read-only view (rawset included).
+// Objects, tables, functions and coroutines print (tostring, print, string.format's %s and %p)
+// as their kind and a serial number of this state, never an address.
 
 #include <chrono>
 #include <cstdint>
@@ -92,7 +96,8 @@ class State {
   void SetLimits(const Limits& limits);
   Limits GetLimits() const;
 
-  // The maintenance step: one bounded incremental collection step.
+  // The maintenance step: one small incremental collection step, also while the collector
+  // would otherwise wait for more allocation.
   void Tick();
   // Memory in use by the environment, in bytes.
   size_t MemoryInUse() const;

@@ -43,7 +43,9 @@ void ReadRows(const TableLines& lines, auto&& sink) {
   });
 }
 
-template <class Row>
+// `Self` is the pool class deriving from the template (one per table): its AddData slot carries
+// that name ("StaticHeroPool.AddData"), so a script that fills one pool's reader leaves the others.
+template <class Row, class Self>
 class ListPool : public TablePoolBase {
  public:
   std::vector<Row> datapool;
@@ -70,8 +72,8 @@ class ListPool : public TablePoolBase {
 };
 
 // Rows grouped by the key member `KeyMember`; each key gets its group at the first row that
-// has it.
-template <class Row, class Key, Key Row::*KeyMember>
+// has it. `Self` as for ListPool.
+template <class Row, class Key, Key Row::*KeyMember, class Self>
 class GroupedPool : public TablePoolBase {
  public:
   struct Group {
@@ -117,9 +119,9 @@ class MinimalPool : public TablePoolBase {
 // The readers of the pool templates, out of line: a table file declares its pools' readers
 // `extern template` beside the pool and instantiates them in its .cpp, so every other file that
 // holds or builds such a pool links to that one copy instead of compiling its own.
-template <class Row>
-void ListPool<Row>::AddData(const TableLines& lines) {
-  VEYRUN_HOTFIX(&ListPool::AddData, this, lines);
+template <class Row, class Self>
+void ListPool<Row, Self>::AddData(const TableLines& lines) {
+  VEYRUN_HOTFIX_OF(Self, &ListPool::AddData, this, lines);
   datapool.reserve(datapool.size() + lines.size());
   // Each row is read where it stays: no move and no temporary per row; a skipped row is dropped.
   const TableLayout<Row>& layout = Row::Layout();
@@ -128,9 +130,9 @@ void ListPool<Row>::AddData(const TableLines& lines) {
   });
 }
 
-template <class Row, class Key, Key Row::*KeyMember>
-void GroupedPool<Row, Key, KeyMember>::AddData(const TableLines& lines) {
-  VEYRUN_HOTFIX(&GroupedPool::AddData, this, lines);
+template <class Row, class Key, Key Row::*KeyMember, class Self>
+void GroupedPool<Row, Key, KeyMember, Self>::AddData(const TableLines& lines) {
+  VEYRUN_HOTFIX_OF(Self, &GroupedPool::AddData, this, lines);
   ReadRows<Row>(lines, [this](Row&& row) { Add(std::move(row)); });
 }
 

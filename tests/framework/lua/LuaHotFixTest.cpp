@@ -297,6 +297,15 @@ TEST_F(LuaFrameworkTest, AFaultyScriptEndsWithALoggedErrorWhereverItRunsAndTheCl
   env.SetLimits({std::chrono::milliseconds(200), defaults.memoryBytes});
   auto* probe = Engine::GameObject::Create("probe")->AddComponent<Ui::Sprite>();
   env.Set(env.Globals(), "probe", Lua::Value(Lua::ObjectValue::Of(probe)));
+  // The environment is the process's: the limits and the global go back however the test ends.
+  struct Restore {
+    Lua::State& env;
+    Lua::Limits limits;
+    ~Restore() {
+      env.SetLimits(limits);
+      env.Set(env.Globals(), "probe", Lua::Value(Lua::Nil{}));
+    }
+  } restore{env, defaults};
   XluaCallCsTool::AddLoader();
   Counter counter;
 
@@ -351,7 +360,6 @@ TEST_F(LuaFrameworkTest, AFaultyScriptEndsWithALoggedErrorWhereverItRunsAndTheCl
         "HotFix.Fill('Counter.Add', function(self, a, b) return a + b + 40 end) assert(('abc'):upper() == 'ABC')"));
     EXPECT_EQ(counter.Add(1, 2), 43);
   }
-  env.SetLimits(defaults);
 }
 
 TEST(MemoryScriptAssetsTest, AMissingNameIsLoggedOnOneLineWithoutItsSecrets) {

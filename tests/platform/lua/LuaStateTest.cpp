@@ -231,5 +231,19 @@ TEST(LuaStateTest, PrintGoesToTheDebugLogAndTickCollects) {
   EXPECT_LT(env.state.MemoryInUse(), before);
 }
 
+// After a script that held much memory the collector waits for as much again to be allocated;
+// the ticks give the garbage back all the same.
+TEST(LuaStateTest, TicksCollectWhileTheCollectorWaits) {
+  Env env;
+  ASSERT_TRUE(
+      env.state.DoString("big = string.rep('x', 64 << 20) for i = 1, 300000 do local _ = {i} end big = nil "
+                         "garbage = {} for i = 1, 20000 do garbage[i] = {i} end garbage = nil",
+                         "g"));
+  const size_t before = env.state.MemoryInUse();
+  ASSERT_GT(before, size_t{64} << 20);
+  for (int i = 0; i < 200; ++i) env.state.Tick();
+  EXPECT_LT(env.state.MemoryInUse(), size_t{16} << 20);
+}
+
 }  // namespace
 }  // namespace Veyrun::Lua

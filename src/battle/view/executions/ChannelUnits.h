@@ -17,39 +17,40 @@
 
 namespace Veyrun {
 
-class SkillBaoFengXueUnit final : public ExecutionView<SkillBaoFengXueServer, StartStyle::Kept, HitStyle::Standard,
-                                                       EndStyle::Kept, EndStyle::Kept> {};
+class SkillBaoFengXueUnit final : public ExecutionView<SkillBaoFengXueUnit, SkillBaoFengXueServer, StartStyle::Kept,
+                                                       HitStyle::Standard, EndStyle::Kept, EndStyle::Kept> {};
 // A new start effect and sound at every tick, none kept, so its end releases nothing.
-class SkillAmuLianJiUnit final : public ExecutionView<SkillAmuLianJiServer, StartStyle::OneShot, HitStyle::None,
-                                                      EndStyle::SoundOnly, EndStyle::Plain> {};
-class SkillZhengYiUnit final
-    : public ExecutionView<SkillZhengYiServer, StartStyle::Kept, HitStyle::Standard, EndStyle::Kept, EndStyle::Kept> {};
-class SkillXuanFengZhanUnit final : public ExecutionView<SkillXuanFengZhanServer, StartStyle::Kept, HitStyle::Standard,
-                                                         EndStyle::Kept, EndStyle::Kept> {};
+class SkillAmuLianJiUnit final : public ExecutionView<SkillAmuLianJiUnit, SkillAmuLianJiServer, StartStyle::OneShot,
+                                                      HitStyle::None, EndStyle::SoundOnly, EndStyle::Plain> {};
+class SkillZhengYiUnit final : public ExecutionView<SkillZhengYiUnit, SkillZhengYiServer, StartStyle::Kept,
+                                                    HitStyle::Standard, EndStyle::Kept, EndStyle::Kept> {};
+class SkillXuanFengZhanUnit final
+    : public ExecutionView<SkillXuanFengZhanUnit, SkillXuanFengZhanServer, StartStyle::Kept, HitStyle::Standard,
+                           EndStyle::Kept, EndStyle::Kept> {};
 // Its field applies no row, so its hit explosions never come.
-class SkillLongHouMoFaUnit final : public ExecutionView<SkillLongHouMoFaServer, StartStyle::Kept, HitStyle::Standard,
-                                                        EndStyle::Kept, EndStyle::Kept> {};
-class SkillAnDongNiUnit final
-    : public ExecutionView<SkillAnDongNiServer, StartStyle::Kept, HitStyle::Standard, EndStyle::Kept, EndStyle::Kept> {
-};
-class SkillLangRenLianJiUnit final : public ExecutionView<SkillLangRenLianJiServer, StartStyle::Kept,
-                                                          HitStyle::Standard, EndStyle::Kept, EndStyle::Kept> {};
+class SkillLongHouMoFaUnit final : public ExecutionView<SkillLongHouMoFaUnit, SkillLongHouMoFaServer, StartStyle::Kept,
+                                                        HitStyle::Standard, EndStyle::Kept, EndStyle::Kept> {};
+class SkillAnDongNiUnit final : public ExecutionView<SkillAnDongNiUnit, SkillAnDongNiServer, StartStyle::Kept,
+                                                     HitStyle::Standard, EndStyle::Kept, EndStyle::Kept> {};
+class SkillLangRenLianJiUnit final
+    : public ExecutionView<SkillLangRenLianJiUnit, SkillLangRenLianJiServer, StartStyle::Kept, HitStyle::Standard,
+                           EndStyle::Kept, EndStyle::Kept> {};
 // The domains show their effect for their whole life and no hit explosion.
-class SkillWZLYUnit final
-    : public ExecutionView<SkillWZLYServer, StartStyle::Kept, HitStyle::None, EndStyle::Kept, EndStyle::Kept> {};
-class SkillWYLZLYUnit final
-    : public ExecutionView<SkillWYLZLYServer, StartStyle::Kept, HitStyle::None, EndStyle::Kept, EndStyle::Kept> {};
+class SkillWZLYUnit final : public ExecutionView<SkillWZLYUnit, SkillWZLYServer, StartStyle::Kept, HitStyle::None,
+                                                 EndStyle::Kept, EndStyle::Kept> {};
+class SkillWYLZLYUnit final : public ExecutionView<SkillWYLZLYUnit, SkillWYLZLYServer, StartStyle::Kept, HitStyle::None,
+                                                   EndStyle::Kept, EndStyle::Kept> {};
 
 // The devour link follows every re-lock onto the new target.
-class SkillLongHouUnit final
-    : public ExecutionView<SkillLongHouServer, StartStyle::Kept, HitStyle::Standard, EndStyle::Kept, EndStyle::Kept> {
+class SkillLongHouUnit final : public ExecutionView<SkillLongHouUnit, SkillLongHouServer, StartStyle::Kept,
+                                                    HitStyle::Standard, EndStyle::Kept, EndStyle::Kept> {
  public:
   void ShuaXinLongHouMuBiaoFx() override;
 };
 
 // The fan of lines to the linked allies, drawn when it arrives and redrawn at every tick.
-class SkillShaShaUnit final
-    : public ExecutionView<SkillShaShaServer, StartStyle::None, HitStyle::Standard, EndStyle::Kept, EndStyle::Kept> {
+class SkillShaShaUnit final : public ExecutionView<SkillShaShaUnit, SkillShaShaServer, StartStyle::None,
+                                                   HitStyle::Standard, EndStyle::Kept, EndStyle::Kept> {
  public:
   void TianJiaJiBenTeXiao() override;
   void UpdateShaShaSkiFxLineList() override;

@@ -70,11 +70,13 @@ std::weak_ptr<BaseActive> Held(const BaseSkillExecute& unit, BaseActive* fighter
 
 }  // namespace ViewStyles
 
-template <class Logic, StartStyle Start, HitStyle Hits, EndStyle End, EndStyle BattleEnd>
+// `Self` is the view class deriving from the template: the hooks' hot-fix slots carry its name
+// ("SkillZiDanUnit.OnDestroy"), so a script that fills one view's hook leaves the others alone.
+template <class Self, class Logic, StartStyle Start, HitStyle Hits, EndStyle End, EndStyle BattleEnd>
 class ExecutionView : public Logic, public ExecutionViewState {
  public:
   void TianJiaJiBenTeXiao() override {
-    VEYRUN_HOTFIX(&ExecutionView::TianJiaJiBenTeXiao, this);
+    VEYRUN_HOTFIX_OF(Self, &ExecutionView::TianJiaJiBenTeXiao, this);
     if constexpr (Start == StartStyle::OneShot)
       ViewStyles::StartOneShot(*this);
     else if constexpr (Start == StartStyle::Kept)
@@ -84,19 +86,19 @@ class ExecutionView : public Logic, public ExecutionViewState {
   }
 
   void TianJiaBaoDianTeXiao(const std::vector<BaseActive*>& allEftActors) override {
-    VEYRUN_HOTFIX(&ExecutionView::TianJiaBaoDianTeXiao, this, allEftActors);
+    VEYRUN_HOTFIX_OF(Self, &ExecutionView::TianJiaBaoDianTeXiao, this, allEftActors);
     if constexpr (Hits == HitStyle::Standard) ViewStyles::StandardHits(*this, allEftActors);
   }
 
   void OnDestroy() override {
-    VEYRUN_HOTFIX(&ExecutionView::OnDestroy, this);
+    VEYRUN_HOTFIX_OF(Self, &ExecutionView::OnDestroy, this);
     Logic::OnDestroy();
     if constexpr (End == EndStyle::Kept) ViewStyles::FadeKept(*this);
     if constexpr (End != EndStyle::Plain) ViewStyles::ReleaseSound(*this, *this);
   }
 
   void ClearFxWhenBattleEnd() override {
-    VEYRUN_HOTFIX(&ExecutionView::ClearFxWhenBattleEnd, this);
+    VEYRUN_HOTFIX_OF(Self, &ExecutionView::ClearFxWhenBattleEnd, this);
     Logic::ClearFxWhenBattleEnd();
     if constexpr (BattleEnd == EndStyle::Kept) ViewStyles::DestroyKept(*this);
     if constexpr (BattleEnd != EndStyle::Plain) ViewStyles::ReleaseSound(*this, *this);

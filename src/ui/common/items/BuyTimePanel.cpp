@@ -76,7 +76,8 @@ void BuyTimePanel::BtnClick(Engine::GameObject* btn) {
 }
 
 void BuyTimePanel::OKClick(Engine::GameObject* btn) {
-  VEYRUN_HOTFIX(&BuyTimePanel::OKClick, this, btn);
+  // Scripts know this handler by its name in the game, "OK" (here the callback field has it).
+  VEYRUN_HOTFIX_AS(&BuyTimePanel::OKClick, "BuyTimePanel.OK", this, btn);
   if (OK) {
     ModelSet* models = CellSources::Models();
     const RoleVo* role = models ? models->roleVo.get() : nullptr;

@@ -1,8 +1,12 @@
 // Every execution code's view: which start effect and sound it shows, which hit explosions, and
 // what its end and the battle's end take away, read from the spawn journal and the sounds.
 
+#include <optional>
+#include <string>
+
 #include <gtest/gtest.h>
 
+#include "base/HotFix.h"
 #include "battle/view/executions/ExecutionViewsFixture.h"
 
 namespace Veyrun::Testing {
@@ -149,6 +153,44 @@ TEST_F(ExecutionViewStylesTest, EachCodesViewShowsAndClearsItsRowOfStyles) {
     EXPECT_EQ(Shown(*cleared).effectUnitfxObj.Get(), style.battleEnd == End::Kept || !keptFx ? nullptr : clearedFx);
     EXPECT_EQ(Playing(clearedSounds), style.battleEnd != End::Plain && keptSound ? 0u : clearedSounds.size());
   }
+}
+
+// Each view class has hook slots of its own name: a script that fills one view's hook leaves
+// the other views alone.
+TEST_F(ExecutionViewStylesTest, EachViewsHooksHaveSlotsOfItsOwnName) {
+  static constexpr const char* kViews[] = {
+      "SkillPuTongUnit",        "SkillZiDanUnit",        "SkillZhiFeiUnit",
+      "SkillBaoFengXueUnit",    "SkillHuiXuanUnit",      "SkillTuoShouBaoFengXueUnit",
+      "SkillAmuLianJiUnit",     "SkillLongWangUnit",     "SkillTeShuZhiFeiUnit",
+      "SkillZhengYiUnit",       "SkillXuanFengZhanUnit", "SkillYanShiHuoJianUnit",
+      "SkillLongHouMoFaUnit",   "SkillXueShiLianJiUnit", "SkillHuoJianBaoFengXueUnit",
+      "SkillPaoJiPaoUnit",      "SkillLongHouUnit",      "SkillShaShaUnit",
+      "SkillWZLYUnit",          "SkillAnDongNiUnit",     "SkillWYLZLYUnit",
+      "SkillLangRenLianJiUnit", "SkillTuTengZhuUnit",
+  };
+  auto& registry = HotFix::Registry::Instance();
+  for (const char* hook : {"TianJiaJiBenTeXiao", "TianJiaBaoDianTeXiao", "OnDestroy", "ClearFxWhenBattleEnd"}) {
+    SCOPED_TRACE(hook);
+    EXPECT_TRUE(registry.Find(std::string("ExecutionView.") + hook).empty());
+    for (const char* view : kViews) EXPECT_FALSE(registry.Find(std::string(view) + "." + hook).empty()) << view;
+  }
+  int calls = 0;
+  for (HotFix::RegisteredSlot* slot : registry.Find("SkillZiDanUnit.TianJiaJiBenTeXiao"))
+    ASSERT_TRUE(slot->FillDynamic([&calls](auto) {
+      ++calls;
+      return std::optional<HotFix::DynamicValue>(HotFix::DynamicValue());
+    }));
+  struct ClearSlots {
+    ~ClearSlots() { HotFix::Registry::Instance().ClearAll(); }
+  } clearSlots;
+  Clear();
+  Armed(2, Row(2))->TianJiaJiBenTeXiao();  // the bullet's view: replaced
+  EXPECT_EQ(calls, 1);
+  EXPECT_TRUE(SpawnsOf(kStart).empty());
+  Clear();
+  Armed(3, Row(3))->TianJiaJiBenTeXiao();  // the flight's view: its own start effect
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(SpawnsOf(kStart).size(), 1u);
 }
 
 TEST_F(ExecutionViewStylesTest, AKeptSoundIsStoppedOnlyWhileItsPooledSourceStillPlaysIt) {

@@ -2,12 +2,15 @@
 // advice, and the use request as a logic-server stand-in on a real socket receives it.
 
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "base/HotFix.h"
 #include "base/Json.h"
 #include "models/PackageModel.h"
 #include "support/ScriptedLogicServer.h"
@@ -130,6 +133,29 @@ TEST_F(BuyPanelsTest, OkBuysWhenTheDiamondsCoverItElseTipsAndAlwaysCloses) {
       Engine::Object::Destroy(ui->tipsTrans->GetChild(i)->gameObject());
     RunFrames(60);
   }
+}
+
+// Scripts fill the OK handler by its name in the game.
+TEST_F(BuyPanelsTest, AScriptReplacesTheOkHandlerByTheNameBuyTimePanelOK) {
+  auto& registry = HotFix::Registry::Instance();
+  EXPECT_TRUE(registry.Find("BuyTimePanel.OKClick").empty());
+  std::vector<HotFix::RegisteredSlot*> slots = registry.Find("BuyTimePanel.OK");
+  ASSERT_EQ(slots.size(), 1u);
+  int calls = 0;
+  ASSERT_TRUE(slots[0]->FillDynamic([&calls](std::span<const HotFix::DynamicValue>) {
+    ++calls;
+    return std::optional<HotFix::DynamicValue>(HotFix::DynamicValue());
+  }));
+  struct Clear {
+    ~Clear() { HotFix::Registry::Instance().ClearAll(); }
+  } clear;
+  BuyTimePanel* panel = OpenBuyTime(10, 2);
+  ASSERT_NE(panel, nullptr);
+  ASSERT_TRUE(UiObject(panel->btnOK.Get()).Click());
+  RunFrames(2);
+  EXPECT_EQ(calls, 1);
+  EXPECT_TRUE(bought.empty());
+  EXPECT_TRUE(ui->HadOpenPanel(PANEL_ID::BuyTimePanel));
 }
 
 TEST_F(BuyPanelsTest, CancelClosesWithoutBuying) {
