@@ -108,6 +108,8 @@ bool ChatModel::Take(const Json& json, std::string_view source) {
     Engine::Debug::LogError("ChatModel.Update: " + std::string(source) + ": message dropped: " + reason);
     return false;
   }
+  if (!reason.empty())
+    Engine::Debug::LogError("ChatModel.Update: " + std::string(source) + ": " + reason + "; the rest applied");
   if (Blocked(*chat)) return true;
   const bool otherServer = chat->serverId != 0;
   if (otherServer && (chat->msgType == 1 || chat->msg.find("groupyaoqing") != std::string::npos)) return true;
@@ -135,6 +137,7 @@ bool ChatModel::UpdateGongGao(const Json& json) {
     Models::LogMessageProblem("ChatModel.UpdateGongGao", kNoticeCode, "notice dropped: " + reason);
     return false;
   }
+  Models::LogKept("ChatModel.UpdateGongGao", kNoticeCode, reason);
   gongGao.push_back(notice);
   if (UIManager* ui = UIManager::Instance())
     ui->CreatePaoMaDengPanel(notice->msg1);

@@ -36,7 +36,8 @@ class ChatModel : public ModelBase {
   ChatChannelVo* GetChannel(int32_t channelType) const;
   static std::string GetChannelName(int32_t channelType);
   // 1005: One chat message, appended to the channels it belongs to unless filtered. A message
-  // without a required key is dropped (logged) and the message rejected.
+  // without a readable channel is dropped (logged) and the message rejected; another key that
+  // cannot be read keeps its default (logged).
   bool Update(const Json& json);
   // 1058: One server notice, appended and shown in the marquee.
   bool UpdateGongGao(const Json& json);
