@@ -153,13 +153,24 @@ std::string ChatModel::PrivateChatKey(int32_t n) {
 
 void ChatModel::InitPivateChat() {
   VEYRUN_HOTFIX(&ChatModel::InitPivateChat, this);
+  // The saved messages are this model's own, from before the login: a second login answer on
+  // the same model (a reconnection) would show each of them twice.
+  if (privateReplayed_) return;
+  privateReplayed_ = true;
+  // The chat screen saves positions 0 to n-1 and leaves the keys past them alone, so a key past
+  // the last save can hold a text that a lower key holds again: each text is shown once.
+  std::vector<std::string> replayed;
   for (int32_t n = 0; n < kSavedPrivateKeys; ++n) {
     const std::string key = PrivateChatKey(n);
-    const std::string text = localStorage::getItem(key);
+    std::string text = localStorage::getItem(key);
     if (text.empty()) continue;
     if (text.size() > kMaxSavedTextBytes) {
       Engine::Debug::LogError("ChatModel.InitPivateChat: saved message \"" + key +
                               "\" skipped: " + std::to_string(text.size()) + " bytes");
+      continue;
+    }
+    if (std::find(replayed.begin(), replayed.end(), text) != replayed.end()) {
+      Engine::Debug::Log("ChatModel.InitPivateChat: saved message \"" + key + "\" repeats an earlier one; shown once");
       continue;
     }
     Json saved = Json::parse(text, nullptr, false);
@@ -167,6 +178,7 @@ void ChatModel::InitPivateChat() {
       Engine::Debug::LogError("ChatModel.InitPivateChat: saved message \"" + key + "\" skipped: not a JSON object");
       continue;
     }
+    replayed.push_back(std::move(text));
     Take(saved, "saved message \"" + key + "\"");
   }
   ChatChannelVo* privateChannel = GetChannel(kPrivateChannel);

@@ -198,6 +198,31 @@ TEST_F(ChatModelTest, SavedPrivateMessagesReplayAtLoginAndCountAsRead) {
   EXPECT_TRUE(log.Contains("saved message \"ann12privateChat4\" skipped"));
 }
 
+TEST_F(ChatModelTest, ALoginShowsEachStoredTextOnce) {
+  // The chat screen saved three messages, then, with Bob black-listed, two: key 2 still holds the
+  // text of the older save, which key 1 now holds too.
+  localStorage::setItem("ann12privateChat0", Message(2, "Ann", "one"));
+  localStorage::setItem("ann12privateChat1", Message(2, "Cat", "three"));
+  localStorage::setItem("ann12privateChat2", Message(2, "Cat", "three"));
+  Send(R"({"pd":1000,"a":false})");
+  EXPECT_EQ(Senders(channel(2)), (std::vector<std::string>{"Ann", "Cat"}));
+  EXPECT_EQ(chat().privateJson.size(), 2u);
+  EXPECT_EQ(ModelServices::ChatScreenState::standIn().lastReadPrivateMsg, 2);
+
+  // A second login answer on the same model (a reconnection) shows nothing twice, and the
+  // private messages since then stay unread.
+  Send(Message(2, "Dan", "new"));
+  Send(R"({"pd":1000,"a":false})");
+  EXPECT_EQ(Senders(channel(2)), (std::vector<std::string>{"Ann", "Cat", "Dan"}));
+  EXPECT_EQ(channel(2).chatSum, 3);
+  EXPECT_EQ(ModelServices::ChatScreenState::standIn().lastReadPrivateMsg, 2);
+
+  // The next login's model shows them again, once each.
+  ChatModel next;
+  next.InitPivateChat();
+  EXPECT_EQ(Senders(*next.GetChannel(2)), (std::vector<std::string>{"Ann", "Cat"}));
+}
+
 class MarqueeRecorder final : public UIManager {
  public:
   void CreatePaoMaDengPanel(std::string desc) override { shown.push_back(std::move(desc)); }
