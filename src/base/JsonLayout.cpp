@@ -155,6 +155,10 @@ bool ReadValue(JsonKind kind, const Json& value, void* out, std::string_view key
     Note(notes, "key \"" + std::string(key) + "\": not an array");
     return false;
   }
+  if ((!leaveOut || leaveOut->empty()) && Check(kind, value, nullptr)) {
+    Store(kind, value, out);
+    return true;
+  }
   // The readable elements, in order; each other one is left out.
   Json readable = Json::array();
   size_t skipped = 0;

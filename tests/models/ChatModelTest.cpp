@@ -174,6 +174,14 @@ TEST_F(ChatModelTest, AMessageKeepsTheDefaultOfAKeyItCannotGiveAndNeedsItsChanne
     EXPECT_EQ(chat().nowChat->roleId, c.message == noRoleId ? "" : "r-Lv");
     EXPECT_EQ(chat().nowChat->level, c.message == badLevel ? 0 : 20);
   }
+  const size_t before = channel(1).list.size();
+  Engine::LogRecorder log;
+  EXPECT_FALSE(chat().Update(Json::array()));
+  EXPECT_FALSE(chat().UpdateGongGao(Json("notice")));
+  EXPECT_TRUE(log.Contains("ChatModel.Update: response 1005: message dropped: not a JSON object"));
+  EXPECT_TRUE(log.Contains("ChatModel.UpdateGongGao: response 1058: notice dropped: not a JSON object"));
+  EXPECT_EQ(channel(1).list.size(), before);
+  EXPECT_TRUE(chat().gongGao.empty());
 }
 
 TEST_F(ChatModelTest, SavedPrivateMessagesReplayAtLoginAndCountAsRead) {
