@@ -1,24 +1,33 @@
 #pragma once
 // The declarative form of a record read from (and written to) server JSON: which key fills
-// which member, as what kind, and whether the key must be there.
+// which member, as what kind, and what its absence means.
 //
 //   static const JsonLayout<RoleVo> layout = JsonLayout<RoleVo>()
 //       .Int32("a", &RoleVo::templateId)
 //       .Text("a4", &RoleVo::sdkRoleID, JsonPresence::OptionalNonNull)
 //       .Int64("x", &RoleVo::lastAddTiLiTime);
-//   std::string reason;
-//   if (!layout.Read(*this, message, &reason)) … rejected, nothing changed
+//   std::string notes;
+//   if (!layout.Read(*this, message, &notes)) … refused, nothing changed
+//   else if (!notes.empty()) … log the fields that kept their values
 //
 // Kinds are strict: an integer kind takes a JSON integer within its width (never a real or a
 // text), a number takes an integer or a real, a flag takes true/false or 0/1, a text a string.
-// Read checks every key first and writes only when all of them are well formed, so a rejected
-// message leaves the record as it was. Required keys must be present; optional keys are read
-// when present (and must then be well formed); optional non-null keys are read when present
-// and not null.
+//
+// A server may leave out or garble one key without losing the rest of its message: Read writes
+// every well-formed key and leaves each other member as it was (its default in a new record, its
+// current value in an update), noting why. A list keeps its readable elements and notes the
+// others. Only the ids, the keys that say which record a message updates, refuse it: Read
+// returns false, with the record unchanged, when the value is no object or an id is missing or
+// malformed. Required keys are sent in every message, so a missing one is noted; optional keys
+// may be left out; optional non-null keys may also be null.
 
+#include <cstddef>
 #include <cstdint>
+#include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -38,14 +47,15 @@ enum class JsonKind : uint8_t {
   Int32List,
   Int64List,
   TextList,
+  Int32Slots,  // a list whose positions mean something (formation cells): an unreadable element reads as 0
 };
 
-enum class JsonPresence : uint8_t { Required, Optional, OptionalNonNull };
+enum class JsonPresence : uint8_t { Required, Optional, OptionalNonNull, Id };
 
 namespace JsonFields {
 // The value of `key` in `obj`, null when `obj` is no object or lacks the key.
 const Json* Find(const Json& obj, std::string_view key);
-// Whether `value` is well formed for `kind`; `reason` says why not.
+// Whether `value` is well formed for `kind`, every element of a list included; `reason` says why not.
 bool Check(JsonKind kind, const Json& value, std::string* reason);
 // Writes a value already checked into the member at `out`, whose type belongs to `kind`.
 void Store(JsonKind kind, const Json& value, void* out);
@@ -53,7 +63,59 @@ void Store(JsonKind kind, const Json& value, void* out);
 Json Load(JsonKind kind, const void* in);
 bool IsNull(const Json& value);
 bool IsObject(const Json& value);
+bool IsArray(const Json& value);
 void Set(Json& obj, std::string_view key, Json value);
+
+// Appends `note` to `notes` (null: dropped), "; " between notes.
+void Note(std::string* notes, std::string_view note);
+// Writes `value` into the member at `out` when it is well formed for `kind`, else notes why
+// under `key` and leaves the member. A list takes its readable elements and notes the rest; it
+// also leaves out the positions in `leaveOut` (sorted), those of lists that run in step with it.
+// False when nothing was written.
+bool ReadValue(JsonKind kind, const Json& value, void* out, std::string_view key, std::string* notes,
+               const std::vector<size_t>* leaveOut = nullptr);
+// `key` of `obj` through ReadValue; an absent key (or a null one, for OptionalNonNull) writes
+// nothing, noted when `presence` is Required or Id.
+bool ReadKey(const Json& obj, std::string_view key, JsonKind kind, void* out, JsonPresence presence, std::string* notes,
+             const std::vector<size_t>* leaveOut = nullptr);
+
+struct KeyKind {
+  const char* key;
+  JsonKind kind;
+};
+// The sorted positions at which any of the lists `lists` of `obj` holds an unreadable element.
+// Lists that run in step (element i of each belongs together) leave these out of every one of
+// them, so the rest stay paired.
+std::vector<size_t> UnreadablePositions(const Json& obj, std::span<const KeyKind> lists);
+
+template <class V>
+constexpr JsonKind KindOf() {
+  if constexpr (std::is_same_v<V, int32_t>)
+    return JsonKind::Int32;
+  else if constexpr (std::is_same_v<V, int64_t>)
+    return JsonKind::Int64;
+  else if constexpr (std::is_same_v<V, double>)
+    return JsonKind::Number;
+  else if constexpr (std::is_same_v<V, bool>)
+    return JsonKind::Bool;
+  else if constexpr (std::is_same_v<V, std::string>)
+    return JsonKind::Text;
+  else if constexpr (std::is_same_v<V, std::vector<int32_t>>)
+    return JsonKind::Int32List;
+  else if constexpr (std::is_same_v<V, std::vector<int64_t>>)
+    return JsonKind::Int64List;
+  else if constexpr (std::is_same_v<V, std::vector<std::string>>)
+    return JsonKind::TextList;
+  else
+    static_assert(sizeof(V) == 0, "no default kind for this type; pass one");
+}
+
+// ReadKey into a member of the kind its type implies.
+template <class V>
+bool ReadKey(const Json& obj, std::string_view key, V& out, std::string* notes,
+             JsonPresence presence = JsonPresence::Required) {
+  return ReadKey(obj, key, KindOf<V>(), &out, presence, notes);
+}
 }  // namespace JsonFields
 
 template <class T>
@@ -69,7 +131,8 @@ class JsonLayout {
     JsonKind kind;
     Member member;
     JsonPresence presence;
-    bool written;  // part of Write's form
+    bool written;      // part of Write's form
+    int8_t step = -1;  // the group of lists it runs in step with, if any
   };
 
   JsonLayout& Int32(const char* key, M<int32_t> m, JsonPresence p = JsonPresence::Required) {
@@ -105,39 +168,65 @@ class JsonLayout {
   JsonLayout& TextList(const char* key, M<std::vector<std::string>> m, JsonPresence p = JsonPresence::Required) {
     return Add(key, JsonKind::TextList, m, p);
   }
+  JsonLayout& Int32Slots(const char* key, M<std::vector<int32_t>> m, JsonPresence p = JsonPresence::Required) {
+    return Add(key, JsonKind::Int32Slots, m, p);
+  }
   // The field added last is read but left out of Write's form.
   JsonLayout& ReadOnly() {
     fields_.back().written = false;
     return *this;
   }
 
+  // The list fields named run in step: element i of each belongs with element i of the others,
+  // so a position unreadable in one is left out of all (see UnreadablePositions).
+  JsonLayout& InStep(std::initializer_list<const char*> keys) {
+    const auto group = static_cast<int8_t>(steps_);
+    ++steps_;
+    for (const char* key : keys)
+      for (Field& f : fields_)
+        if (std::string_view(f.key) == key) f.step = group;
+    return *this;
+  }
+
   const std::vector<Field>& fields() const { return fields_; }
 
-  // False, with `reason` naming the key, when a required key is missing or any key present is
-  // malformed; `target` is then unchanged.
-  bool Read(T& target, const Json& obj, std::string* reason = nullptr) const {
+  // Whether `obj` is an object whose ids are all well formed; `notes` says why not.
+  bool IdsReadable(const Json& obj, std::string* notes = nullptr) const {
     if (!JsonFields::IsObject(obj)) {
-      if (reason) *reason = "not a JSON object";
+      JsonFields::Note(notes, "not a JSON object");
       return false;
     }
     std::string why;
     for (const Field& f : fields_) {
+      if (f.presence != JsonPresence::Id) continue;
       const Json* value = JsonFields::Find(obj, f.key);
       if (!value) {
-        if (f.presence != JsonPresence::Required) continue;
-        if (reason) *reason = std::string("key \"") + f.key + "\" missing";
+        JsonFields::Note(notes, std::string("key \"") + f.key + "\" missing");
         return false;
       }
-      if (f.presence == JsonPresence::OptionalNonNull && JsonFields::IsNull(*value)) continue;
       if (!JsonFields::Check(f.kind, *value, &why)) {
-        if (reason) *reason = std::string("key \"") + f.key + "\": " + why;
+        JsonFields::Note(notes, std::string("key \"") + f.key + "\": " + why);
         return false;
       }
     }
+    return true;
+  }
+
+  // False, with `target` unchanged and `notes` saying why, when `obj` is no object or an id
+  // cannot be read. Otherwise every well-formed key is written and each key kept is noted.
+  bool Read(T& target, const Json& obj, std::string* notes = nullptr) const {
+    if (!IdsReadable(obj, notes)) return false;
+    std::vector<std::vector<size_t>> leaveOut(steps_);
+    for (int8_t group = 0; group < steps_; ++group) {
+      std::vector<JsonFields::KeyKind> lists;
+      for (const Field& f : fields_)
+        if (f.step == group) lists.push_back({f.key, f.kind});
+      leaveOut[group] = JsonFields::UnreadablePositions(obj, lists);
+    }
     for (const Field& f : fields_) {
-      const Json* value = JsonFields::Find(obj, f.key);
-      if (!value || (f.presence == JsonPresence::OptionalNonNull && JsonFields::IsNull(*value))) continue;
-      std::visit([&](auto m) { JsonFields::Store(f.kind, *value, &(target.*m)); }, f.member);
+      const std::vector<size_t>* skip = f.step >= 0 ? &leaveOut[f.step] : nullptr;
+      std::visit([&](auto m) { JsonFields::ReadKey(obj, f.key, f.kind, &(target.*m), f.presence, notes, skip); },
+                 f.member);
     }
     return true;
   }
@@ -161,6 +250,7 @@ class JsonLayout {
   }
 
   std::vector<Field> fields_;
+  int8_t steps_ = 0;
 };
 
 }  // namespace Veyrun

@@ -25,7 +25,8 @@ struct HeroBattleDataVo {
   std::vector<std::shared_ptr<SkillLevelVo>> skills{};
   int32_t zhanLi = 0;
 
-  // "a", "b", "c", all required; false, record unchanged, when one is missing or malformed.
+  // "a" (the template, its id), "b", "c"; false, record unchanged, when it is no object or "a"
+  // cannot be read; "b" or "c" that cannot be read keeps its value, noted in `reason`.
   bool Update(const Json& json, std::string* reason = nullptr);
 };
 

@@ -33,6 +33,9 @@ bool ResponseSuccessData::Update(const Json& json) {
     Engine::Debug::LogError("ResponseSuccessData.Update: response 1004: " + reason);
     return false;
   }
+  // A key of the wrong kind reads as empty, as an absent one does.
+  if (!reason.empty())
+    Engine::Debug::LogError("ResponseSuccessData.Update: response 1004: " + reason + "; the rest applied");
   successType = next.successType;
   param1 = next.param1;
   param2 = std::move(next.param2);

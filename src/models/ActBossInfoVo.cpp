@@ -10,10 +10,9 @@ namespace Veyrun {
 bool ActBossInfoVo::Update(const Json& json, std::string* reason) {
   VEYRUN_HOTFIX(&ActBossInfoVo::Update, this, json, reason);
   static const JsonLayout<ActBossInfoVo> damage = JsonLayout<ActBossInfoVo>().Int64("h", &ActBossInfoVo::makeDmg);
-  ActBossInfoVo next;
-  if (!next.ReadClear(json, reason) || !damage.Read(next, json, reason)) return false;
-  next.roleName = ShortName(next.roleName, "Dravik");
-  *this = std::move(next);
+  if (!ReadClear(json, reason)) return false;
+  damage.Read(*this, json, reason);
+  roleName = ShortName(roleName, "Dravik");
   return true;
 }
 

@@ -15,8 +15,8 @@ class ActBossInfoVo : public BattleClearVo {
  public:
   int64_t makeDmg = 0;
 
-  // Keys "a" to "h", all required; false (record unchanged, `reason` naming the key) when one is
-  // missing or malformed.
+  // Keys "a" to "h", each kept when it cannot be read (noted in `reason`); false (record
+  // unchanged) only when the record is no object.
   bool Update(const Json& json, std::string* reason = nullptr);
   // The empty record: zeros, an empty name and new empty lists.
   void CreateKong();

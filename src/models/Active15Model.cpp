@@ -5,8 +5,10 @@
 #include <nlohmann/json.hpp>
 
 #include "base/HotFix.h"
+#include "base/JsonLayout.h"
 #include "core/DataPool.h"
 #include "models/EventTasks.h"
+#include "models/MessageReads.h"
 #include "models/ModelSet.h"
 #include "models/ResponseRows.h"
 #include "models/SystemOpenModel.h"
@@ -53,12 +55,15 @@ const StaticActive15Vo* Active15Vo::staticActive15Vo() const {
 
 bool Active15Model::Update(const Json& json) {
   VEYRUN_HOTFIX(&Active15Model::Update, this, json);
-  if (!EventTasks::Check(json, 1082, "Active15Model.Update", {"startTime", "endTime", "nowTime"})) return false;
-  startTime = EventTasks::Time(json, "startTime");
-  endTime = EventTasks::Time(json, "endTime");
-  nowTime = EventTasks::Time(json, "nowTime");
-  nowDay = json.at("nowDay").get<int32_t>();
-  EventTasks::Merge<Active15Vo>(cells, json, LogIfNoRow);
+  using M = Active15Model;
+  static const JsonLayout<M> layout = JsonLayout<M>()
+                                          .Int64("startTime", &M::startTime)
+                                          .Int64("endTime", &M::endTime)
+                                          .Int64("nowTime", &M::nowTime)
+                                          .Int32("nowDay", &M::nowDay);
+  constexpr const char* kWhere = "Active15Model.Update";
+  if (!Models::ReadWhole(layout, *this, json, kWhere, 1082)) return false;
+  EventTasks::Merge<Active15Vo>(cells, json, kWhere, 1082, LogIfNoRow);
   return true;
 }
 

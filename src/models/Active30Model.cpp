@@ -5,8 +5,10 @@
 #include <nlohmann/json.hpp>
 
 #include "base/HotFix.h"
+#include "base/JsonLayout.h"
 #include "core/DataPool.h"
 #include "models/EventTasks.h"
+#include "models/MessageReads.h"
 #include "models/ResponseRows.h"
 #include "platform/engine/Debug.h"
 #include "tables/EventTables.h"
@@ -37,11 +39,12 @@ const StaticActive30Vo* Active30Vo::staticActive30Vo() const {
 
 bool Active30Model::Update(const Json& json) {
   VEYRUN_HOTFIX(&Active30Model::Update, this, json);
-  if (!EventTasks::Check(json, 1140, "Active30Model.Update", {"startTime", "nowTime"})) return false;
-  startTime = EventTasks::Time(json, "startTime");
-  nowTime = EventTasks::Time(json, "nowTime");
-  nowDay = json.at("nowDay").get<int32_t>();
-  EventTasks::Merge<Active30Vo>(cells, json, LogIfNoRow);
+  using M = Active30Model;
+  static const JsonLayout<M> layout =
+      JsonLayout<M>().Int64("startTime", &M::startTime).Int64("nowTime", &M::nowTime).Int32("nowDay", &M::nowDay);
+  constexpr const char* kWhere = "Active30Model.Update";
+  if (!Models::ReadWhole(layout, *this, json, kWhere, 1140)) return false;
+  EventTasks::Merge<Active30Vo>(cells, json, kWhere, 1140, LogIfNoRow);
   return true;
 }
 

@@ -9,64 +9,58 @@
 #include "base/HotFix.h"
 #include "base/JsonLayout.h"
 #include "core/defines/GameEventTypeDefine.h"
+#include "models/KeyedMerge.h"
+#include "models/MessageReads.h"
 #include "models/ResponseRows.h"
-#include "platform/engine/Debug.h"
 
 namespace Veyrun {
 
 namespace {
+
+constexpr const char* kWhere = "BaoShiModel.Update";
 
 struct GemIndex {
   int32_t index = 0;
 };
 
 const JsonLayout<GemIndex>& IndexLayout() {
-  static const JsonLayout<GemIndex> layout = JsonLayout<GemIndex>().Int32("a", &GemIndex::index);
+  static const JsonLayout<GemIndex> layout = JsonLayout<GemIndex>().Int32("a", &GemIndex::index, JsonPresence::Id);
   return layout;
-}
-
-bool Reject(const std::string& why) {
-  Engine::Debug::LogError("BaoShiModel.Update: response 1228: " + why + "; nothing changed");
-  return false;
 }
 
 }  // namespace
 
 bool BaoShiModel::Update(const Json& data) {
   VEYRUN_HOTFIX(&BaoShiModel::Update, this, data);
+  // The action says what the message does: without it nothing can be applied.
+  struct Action {
+    int32_t kind = 0;
+  } action;
+  static const JsonLayout<Action> actionLayout = JsonLayout<Action>().Int32("a", &Action::kind, JsonPresence::Id);
   std::string reason;
-  const Json* action = JsonFields::Find(data, "a");
-  if (!action) return Reject("key \"a\" missing");
-  if (!JsonFields::Check(JsonKind::Int32, *action, &reason)) return Reject("key \"a\": " + reason);
-  const int32_t kind = action->get<int32_t>();
+  if (!actionLayout.Read(action, data, &reason)) return Models::Refuse(kWhere, 1228, reason);
+  const int32_t kind = action.kind;
   if (kind != kAddOrChange && kind != kRemove && kind != kSynthesis) return true;
-  const Json* list = JsonFields::Find(data, "b");
-  if (!list || !list->is_array()) return Reject(std::string("key \"b\" ") + (list ? "is not an array" : "missing"));
-  // Every entry is checked before any gem changes.
-  for (size_t i = 0; i < list->size(); ++i) {
-    const Json& entry = (*list)[i];
-    GemIndex index;
-    BaoShiVo probe;
-    const bool ok = kind == kRemove ? IndexLayout().Read(index, entry, &reason) : probe.Update(entry, &reason);
-    if (!ok) return Reject("key \"b\" element " + std::to_string(i) + ": " + reason);
-  }
-  if (kind == kRemove) {
-    for (const Json& entry : *list) {
-      const int32_t index = entry.at("a").get<int32_t>();
-      auto it = std::find_if(baoshis.begin(), baoshis.end(), [index](const Gem& gem) { return gem->index == index; });
+  const Json* list = Models::FindArray(data, "b", kWhere, 1228);
+  if (kind == kSynthesis) heChengBaoshis.clear();
+  if (list && kind == kRemove) {
+    Models::ForEachElement(*list, kWhere, 1228, "gem", [this](const Json& entry, std::string& notes) {
+      GemIndex gem;
+      if (!IndexLayout().Read(gem, entry, &notes)) return false;
+      auto it = std::find_if(baoshis.begin(), baoshis.end(), [&](const Gem& held) { return held->index == gem.index; });
       if (it != baoshis.end()) baoshis.erase(it);
-    }
+      return true;
+    });
     return true;
   }
-  if (kind == kSynthesis) heChengBaoshis.clear();
-  for (const Json& entry : *list) {
-    Gem gem = GetBaoShiVoByIndex(entry.at("a").get<int32_t>());
-    if (!gem) {
-      gem = std::make_shared<BaoShiVo>();
-      baoshis.push_back(gem);
-      if (kind == kSynthesis) heChengBaoshis.push_back(gem);
-    }
-    gem->Update(entry);
+  if (list) {
+    KeyedMerge::MergeEach(
+        baoshis, *list, [](const BaoShiVo& gem) { return gem.index; }, KeyedMerge::IdKey<int32_t>{"a"},
+        [](BaoShiVo& gem, const Json& entry, std::string* notes) { return gem.Update(entry, notes); },
+        {kWhere, 1228, "gem"},
+        [this, kind](Gem& gem) {
+          if (kind == kSynthesis) heChengBaoshis.push_back(gem);
+        });
   }
   if (kind == kSynthesis) EventCenter::instance().CallEvent(GameEventTypeDefine::BAOSHI_HECHENG);
   return true;

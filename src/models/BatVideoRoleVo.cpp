@@ -7,6 +7,7 @@
 #include "base/HotFix.h"
 #include "base/JsonLayout.h"
 #include "models/HeroVo.h"
+#include "models/MessageReads.h"
 #include "models/services/ReplayFighters.h"
 
 namespace Veyrun {
@@ -20,31 +21,12 @@ const JsonLayout<BatVideoRoleVo>& Layout() {
                                                        .Int32("c", &BatVideoRoleVo::level)
                                                        .Text("d", &BatVideoRoleVo::roleId)
                                                        .Int32("e", &BatVideoRoleVo::zhanli)
-                                                       .Int32List("f", &BatVideoRoleVo::poses)
+                                                       .Int32Slots("f", &BatVideoRoleVo::poses)
                                                        .Int32List("j", &BatVideoRoleVo::zhuZhanIndexs)
                                                        .Int32("k", &BatVideoRoleVo::jifen)
                                                        .Int32("l", &BatVideoRoleVo::suoTotalBattleTime)
                                                        .Int32("m", &BatVideoRoleVo::chuShiNuQi);
   return layout;
-}
-
-// The array under `key`; null (with `reason`) when it is missing, unless optional, or no array.
-bool FindArray(const Json& obj, const char* key, bool optional, const Json*& out, std::string* reason) {
-  out = JsonFields::Find(obj, key);
-  if (!out) {
-    if (optional) return true;
-    if (reason) *reason = std::string("key \"") + key + "\" missing";
-    return false;
-  }
-  if (!out->is_array()) {
-    if (reason) *reason = std::string("key \"") + key + "\": not an array";
-    return false;
-  }
-  return true;
-}
-
-std::string At(const char* key, size_t i, const std::string& why) {
-  return std::string("key \"") + key + "\"[" + std::to_string(i) + "]: " + why;
 }
 
 std::shared_ptr<HeroVo> DefaultAssist(int32_t templateId, int32_t index) {
@@ -58,55 +40,26 @@ std::shared_ptr<HeroVo> DefaultAssist(int32_t templateId, int32_t index) {
 
 bool BatVideoRoleVo::Update(const Json& obj, std::string* reason) {
   VEYRUN_HOTFIX(&BatVideoRoleVo::Update, this, obj, reason);
-  if (!JsonFields::IsObject(obj)) {
-    if (reason) *reason = "the side is not a JSON object";
-    return false;
-  }
-  const Json* fighters = nullptr;
-  const Json* skillList = nullptr;
-  const Json* assists = nullptr;
-  if (!FindArray(obj, "g", false, fighters, reason) || !FindArray(obj, "h", true, skillList, reason) ||
-      !FindArray(obj, "i", true, assists, reason)) {
-    return false;
-  }
-  std::string why;
-  std::vector<std::shared_ptr<IReplayFighter>> newHeros;
-  for (size_t i = 0; i < fighters->size(); ++i) {
-    std::shared_ptr<IReplayFighter> fighter =
-        ModelServices::ReplayFighters::Get().CreateByJsonData((*fighters)[i], &why);
-    if (!fighter) {
-      if (reason) *reason = At("g", i, why.empty() ? "not a fighter" : why);
-      return false;
-    }
-    newHeros.push_back(std::move(fighter));
-  }
-  std::vector<SkillMainLevelVo> newSkills;
-  if (skillList) {
-    for (size_t i = 0; i < skillList->size(); ++i) {
-      SkillMainLevelVo skill;
-      if (!skill.Update((*skillList)[i], &why)) {
-        if (reason) *reason = At("h", i, why);
-        return false;
-      }
-      newSkills.push_back(std::move(skill));
-    }
-  }
-  std::vector<std::shared_ptr<HeroVo>> newAssists;
-  if (assists) {
-    for (size_t i = 0; i < assists->size(); ++i) {
-      auto hero = std::make_shared<HeroVo>();
-      hero->camp = 1;
-      if (!hero->Update((*assists)[i], &why)) {
-        if (reason) *reason = At("i", i, why);
-        return false;
-      }
-      newAssists.push_back(std::move(hero));
-    }
-  }
   if (!Layout().Read(*this, obj, reason)) return false;
-  heros = std::move(newHeros);
-  skills = std::move(newSkills);
-  zhuZhanheros = std::move(newAssists);
+  Models::ReadList(obj, "g", heros, JsonPresence::Required, reason,
+                   [](std::shared_ptr<IReplayFighter>& fighter, const Json& element, std::string* why) {
+                     fighter = ModelServices::ReplayFighters::Get().CreateByJsonData(element, why);
+                     if (!fighter && why && why->empty()) *why = "not a fighter";
+                     return fighter != nullptr;
+                   });
+  // Without "h" or "i" the side has no main skills or assists.
+  if (!Models::ReadList(
+          obj, "h", skills, JsonPresence::Optional, reason,
+          [](SkillMainLevelVo& skill, const Json& element, std::string* why) { return skill.Update(element, why); }) &&
+      !JsonFields::Find(obj, "h"))
+    skills.clear();
+  if (!Models::ReadList(obj, "i", zhuZhanheros, JsonPresence::Optional, reason,
+                        [](HeroVo& hero, const Json& element, std::string* why) {
+                          hero.camp = 1;
+                          return hero.Update(element, why);
+                        }) &&
+      !JsonFields::Find(obj, "i"))
+    zhuZhanheros.clear();
   return true;
 }
 

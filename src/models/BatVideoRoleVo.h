@@ -38,10 +38,9 @@ class BatVideoRoleVo {
   int32_t suoTotalBattleTime = 0;
   int32_t chuShiNuQi = 0;
 
-  // Reads a whole side record. "h" and "i" may be absent (empty lists). False, with `reason`
-  // naming the key, when anything else is missing or malformed, a fighter, skill or assist
-  // included: a replay with a part of a side would play another battle. The side is then
-  // unchanged.
+  // Reads a side record. "h" and "i" may be absent (empty lists). A key that cannot be read
+  // keeps its field and a fighter, skill or assist that cannot be read is left out, each noted
+  // in `reason`; false (the side unchanged) only when the record is no object.
   bool Update(const Json& obj, std::string* reason = nullptr);
   // The side record, keys "a" to "m" in order; "h" always written. A side without assists
   // writes the two default assists at places [1, 3]; the side itself keeps its lists.

@@ -26,8 +26,8 @@ class BattleClearVo {
   std::vector<int32_t> heroIds;
   std::vector<int32_t> skillId;
 
-  // Keys "a" to "g", all required; false (record unchanged, `reason` naming the key) when one is
-  // missing or malformed.
+  // Keys "a" to "g", each kept when it cannot be read (noted in `reason`); false (record
+  // unchanged) only when the record is no object.
   bool ReadClear(const Json& data, std::string* reason);
   // The name, or `replacement` when it is longer than 9 UTF-16 units.
   static std::string ShortName(const std::string& name, const char* replacement);
@@ -37,8 +37,8 @@ class BattleInfoVo : public BattleClearVo {
  public:
   int32_t battleType = 0;  // the system whose record this is
 
-  // Every key required, the name kept whatever its length; false (record unchanged, `reason`
-  // naming the key) when one is missing or malformed.
+  // The name kept whatever its length; a key that cannot be read keeps its field (noted in
+  // `reason`); false (record unchanged) only when the record is no object.
   bool Update(int32_t battleType, const Json& data, std::string* reason = nullptr);
   // A tower clear as a record of battle type 3; the lists are copies.
   void UpdateWuJin(const WuJinBattleInfoVo& vo);

@@ -8,6 +8,7 @@
 #include "base/JsonLayout.h"
 #include "models/BatVideoRoleVo.h"
 #include "models/DravikCCCModel.h"
+#include "models/MessageReads.h"
 #include "models/ResponseRows.h"
 #include "platform/engine/Debug.h"
 
@@ -34,20 +35,14 @@ const JsonLayout<BattleVideoModel>& DebuffLayout() {
   return layout;
 }
 
-bool ReadSide(const Json& json, const char* key, std::shared_ptr<BatVideoRoleVo>& out, std::string& reason) {
-  const Json* value = JsonFields::Find(json, key);
-  if (!value) {
-    reason = std::string("key \"") + key + "\" missing";
-    return false;
-  }
-  auto side = std::make_shared<BatVideoRoleVo>();
-  std::string why;
-  if (!side->Update(*value, &why)) {
-    reason = std::string("key \"") + key + "\": " + why;
-    return false;
-  }
-  out = std::move(side);
-  return true;
+// The side under `key` as a new record; without one (noted) the model keeps its side.
+void ReadSide(const Json& json, const char* key, std::shared_ptr<BatVideoRoleVo>& out, std::string& notes) {
+  Models::ReadNested(json, key, JsonPresence::Required, &notes, [&out](const Json& value, std::string* why) {
+    auto side = std::make_shared<BatVideoRoleVo>();
+    if (!side->Update(value, why)) return false;
+    out = std::move(side);
+    return true;
+  });
 }
 
 // Refuses containers nested deeper than the limit while parsing, so nothing deeper is built.
@@ -80,77 +75,39 @@ Json ParseLimited(std::string_view text, std::string& reason) {
 
 bool BattleVideoModel::ReadRecord(const Json& json, bool withManualSkills, std::string_view where) {
   VEYRUN_HOTFIX(&BattleVideoModel::ReadRecord, this, json, withManualSkills, where);
-  std::string reason;
-  auto fail = [&]() {
-    Engine::Debug::LogError(std::string(where) + ": " + reason);
-    return false;
-  };
   if (!JsonFields::IsObject(json)) {
-    reason = "not a JSON object";
-    return fail();
+    Engine::Debug::LogError(std::string(where) + ": not a JSON object; nothing changed");
+    return false;
   }
-  std::shared_ptr<BatVideoRoleVo> sideA;
-  std::shared_ptr<BatVideoRoleVo> sideB;
-  if (!ReadSide(json, "d", sideA, reason) || !ReadSide(json, "f", sideB, reason)) return fail();
-
-  bool useSkill = isUseSkill;
-  std::vector<int32_t> newFrames;
-  std::vector<int32_t> newSkills;
+  std::string notes;
+  ReadSide(json, "d", roleVo_A, notes);
+  ReadSide(json, "f", roleVo_B, notes);
   if (withManualSkills) {
-    std::string why;
-    if (const Json* a1 = JsonFields::Find(json, "a1")) {
-      if (!JsonFields::Check(JsonKind::Bool, *a1, &why)) {
-        reason = "key \"a1\": " + why;
-        return fail();
-      }
-      useSkill = a1->get<bool>();
-    }
+    JsonFields::ReadKey(json, "a1", isUseSkill, &notes, JsonPresence::Optional);
+    // A replay text's manual skills are its own: the lists start empty. The battle takes the
+    // skill of each frame by position, so the two lists read only together.
+    frames.clear();
+    skills.clear();
     const Json* b1 = JsonFields::Find(json, "b1");
     const Json* c1 = JsonFields::Find(json, "c1");
     if (b1 && c1) {
-      if (!JsonFields::Check(JsonKind::Int32List, *b1, &why)) {
-        reason = "key \"b1\": " + why;
-        return fail();
-      }
-      if (!JsonFields::Check(JsonKind::Int32List, *c1, &why)) {
-        reason = "key \"c1\": " + why;
-        return fail();
-      }
-      // The battle takes the skill of each frame by position.
-      if (b1->size() != c1->size()) {
-        reason = "keys \"b1\" and \"c1\" differ in length";
-        return fail();
-      }
-      JsonFields::Store(JsonKind::Int32List, *b1, &newFrames);
-      JsonFields::Store(JsonKind::Int32List, *c1, &newSkills);
-    }
-  }
-
-  // Both layouts are checked before either writes, so a bad key leaves the record whole.
-  for (const auto* layout : {&ResultLayout(), &DebuffLayout()}) {
-    for (const auto& f : layout->fields()) {
-      const Json* value = JsonFields::Find(json, f.key);
       std::string why;
-      if (!value) {
-        reason = std::string("key \"") + f.key + "\" missing";
-        return fail();
-      }
-      if (!JsonFields::Check(f.kind, *value, &why)) {
-        reason = std::string("key \"") + f.key + "\": " + why;
-        return fail();
+      if (!JsonFields::Check(JsonKind::Int32List, *b1, &why)) {
+        JsonFields::Note(&notes, "key \"b1\": " + why + ", so no manual skill is read");
+      } else if (!JsonFields::Check(JsonKind::Int32List, *c1, &why)) {
+        JsonFields::Note(&notes, "key \"c1\": " + why + ", so no manual skill is read");
+      } else if (b1->size() != c1->size()) {
+        JsonFields::Note(&notes, "keys \"b1\" and \"c1\" differ in length, so no manual skill is read");
+      } else {
+        JsonFields::Store(JsonKind::Int32List, *b1, &frames);
+        JsonFields::Store(JsonKind::Int32List, *c1, &skills);
       }
     }
   }
-  ResultLayout().Read(*this, json);
-  DebuffLayout().Read(*this, json);
+  ResultLayout().Read(*this, json, &notes);
+  DebuffLayout().Read(*this, json, &notes);
+  if (!notes.empty()) Engine::Debug::LogError(std::string(where) + ": " + notes + "; the rest applied");
   loaded = true;
-  roleVo_A = std::move(sideA);
-  roleVo_B = std::move(sideB);
-  if (withManualSkills) {
-    isUseSkill = useSkill;
-    frames = std::move(newFrames);
-    skills = std::move(newSkills);
-  }
   end = false;
   return true;
 }
@@ -176,12 +133,7 @@ bool BattleVideoModel::ParseReplayText(std::string_view text, Json& out, std::st
 
 bool BattleVideoModel::UpdateReward(const Json& json) {
   VEYRUN_HOTFIX(&BattleVideoModel::UpdateReward, this, json);
-  std::string reason;
-  if (!ResultLayout().Read(*this, json, &reason)) {
-    Engine::Debug::LogError("BattleVideoModel.UpdateReward: response 1016: " + reason);
-    return false;
-  }
-  return true;
+  return Models::ReadWhole(ResultLayout(), *this, json, "BattleVideoModel.UpdateReward", 1016);
 }
 
 bool BattleVideoModel::UpdateByIntStr(std::string_view al) {

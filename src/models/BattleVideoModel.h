@@ -45,7 +45,8 @@ class BattleVideoModel : public ModelBase {
   bool end = false;
   bool loaded = true;  // false while the formation screen waits for a requested record
 
-  // 1011: a full replay record. False (the model unchanged) when a key is missing or malformed.
+  // 1011: a full replay record. A key that cannot be read keeps its field (logged); false (the
+  // model unchanged) only when the record is no object.
   bool UpdateResult(const Json& json);
   // 1016: "a", "b", "c", "h", "i", "j", "n" only; the sides, `loaded` and `end` stay.
   bool UpdateReward(const Json& json);
@@ -56,8 +57,9 @@ class BattleVideoModel : public ModelBase {
   // false with `reason` when it is no JSON, too large or too deep.
   static bool ParseReplayText(std::string_view text, Json& out, std::string& reason);
   // A replay text: as UpdateResult, plus "a1" when present and the manual main-skill frames
-  // "b1"/"c1" when both are present (the lists are emptied first either way). False (the
-  // model unchanged) for text that is no JSON, exceeds the limits above or is malformed.
+  // "b1"/"c1" when both are present and readable together (the lists are emptied first either
+  // way). False (the model unchanged) for text that is no JSON or no object, or that exceeds the
+  // limits above.
   bool UpdateByIntStr(std::string_view al);
   // The replay text of this record.
   std::string GetStrByVideoModel() const;

@@ -9,73 +9,55 @@
 #include "core/GameMain.h"
 #include "core/packets/AccountPackets.h"
 #include "models/BattleInfoVo.h"
+#include "models/MessageReads.h"
 #include "models/ResponseRows.h"
 #include "platform/engine/Debug.h"
 
 namespace Veyrun {
 namespace {
 
-bool ReadRecord(const Json& stage, const char* key, int32_t type, std::shared_ptr<BattleInfoVo>& out,
-                std::string& reason) {
+// The clear under `key` of the stage object as a new record (null for a null value); without
+// one (noted) the model keeps its record.
+void ReadRecord(const Json& stage, const char* key, int32_t type, std::shared_ptr<BattleInfoVo>& out,
+                std::string& notes) {
   const Json* value = JsonFields::Find(stage, key);
-  if (!value) {
-    reason = std::string("key \"a\".\"") + key + "\" missing";
-    return false;
+  if (value && value->is_null()) {
+    out = nullptr;
+    return;
   }
-  if (value->is_null()) return true;
-  auto record = std::make_shared<BattleInfoVo>();
   std::string why;
-  if (!record->Update(type, *value, &why)) {
-    reason = std::string("key \"a\".\"") + key + "\": " + why;
-    return false;
-  }
-  out = std::move(record);
-  return true;
+  Models::ReadNested(stage, key, JsonPresence::Required, &why, [&](const Json& clear, std::string* problems) {
+    auto record = std::make_shared<BattleInfoVo>();
+    if (!record->Update(type, clear, problems)) return false;
+    out = std::move(record);
+    return true;
+  });
+  if (!why.empty()) JsonFields::Note(&notes, "key \"a\": " + why);
 }
 
 }  // namespace
 
 bool BestDataModel::Update(const Json& json) {
   VEYRUN_HOTFIX(&BestDataModel::Update, this, json);
+  constexpr const char* kWhere = "BestDataModel.Update";
+  // The system type "b" and the stage id "a"."a" say whose records these are.
+  struct Ids {
+    int32_t systemType = 0;
+    int32_t id = 0;
+  } ids;
+  static const JsonLayout<Ids> top = JsonLayout<Ids>().Int32("b", &Ids::systemType, JsonPresence::Id);
+  static const JsonLayout<Ids> stageLayout = JsonLayout<Ids>().Int32("a", &Ids::id, JsonPresence::Id);
   std::string reason;
-  auto fail = [&]() {
-    Engine::Debug::LogError("BestDataModel.Update: response 1215: " + reason);
-    return false;
-  };
-  const Json* type = JsonFields::Find(json, "b");
+  if (!top.Read(ids, json, &reason)) return Models::Refuse(kWhere, 1215, reason);
   const Json* stage = JsonFields::Find(json, "a");
-  std::string why;
-  if (!type) {
-    reason = "key \"b\" missing";
-    return fail();
-  }
-  if (!JsonFields::Check(JsonKind::Int32, *type, &why)) {
-    reason = "key \"b\": " + why;
-    return fail();
-  }
-  if (!stage || !JsonFields::IsObject(*stage)) {
-    reason = stage ? "key \"a\": not a JSON object" : "key \"a\" missing";
-    return fail();
-  }
-  const Json* stageId = JsonFields::Find(*stage, "a");
-  if (!stageId) {
-    reason = "key \"a\".\"a\" missing";
-    return fail();
-  }
-  if (!JsonFields::Check(JsonKind::Int32, *stageId, &why)) {
-    reason = "key \"a\".\"a\": " + why;
-    return fail();
-  }
-  const int32_t newType = type->get<int32_t>();
-  std::shared_ptr<BattleInfoVo> fast;
-  std::shared_ptr<BattleInfoVo> lowPower;
-  if (!ReadRecord(*stage, "b", newType, fast, reason) || !ReadRecord(*stage, "c", newType, lowPower, reason)) {
-    return fail();
-  }
-  systemType = newType;
-  id = stageId->get<int32_t>();
-  fastInfoVo = std::move(fast);
-  zhanliInfoVo = std::move(lowPower);
+  if (!stage) return Models::Refuse(kWhere, 1215, "key \"a\" missing");
+  if (!stageLayout.Read(ids, *stage, &reason)) return Models::Refuse(kWhere, 1215, "key \"a\": " + reason);
+  std::string notes;
+  systemType = ids.systemType;
+  id = ids.id;
+  ReadRecord(*stage, "b", systemType, fastInfoVo, notes);
+  ReadRecord(*stage, "c", systemType, zhanliInfoVo, notes);
+  Models::LogKept(kWhere, 1215, notes);
   return true;
 }
 

@@ -14,6 +14,7 @@
 #include "models/BattleVideoModel.h"
 #include "models/HeroModel.h"
 #include "models/HeroVo.h"
+#include "models/KeyedMerge.h"
 #include "models/ModelSet.h"
 #include "models/ResponseRows.h"
 #include "models/RoleVo.h"
@@ -74,27 +75,13 @@ void SendPos(int32_t operate, const BuZhenVo& vo, int32_t sysId, int32_t pos, in
 
 bool BuZhenModel::Update(const Json& json) {
   VEYRUN_HOTFIX(&BuZhenModel::Update, this, json);
-  if (!json.is_object() || !json.contains("a") || !json["a"].is_array()) {
-    Engine::Debug::LogError("BuZhenModel.Update: response 1047 without the \"a\" array");
-    return false;
-  }
-  for (const Json& element : json["a"]) {
-    std::string reason;
-    BuZhenVo record;
-    const Json* idKey = element.is_object() && element.contains("a") ? &element["a"] : nullptr;
-    BuZhenVo* saved = nullptr;
-    if (idKey && idKey->is_number_integer()) {
-      int64_t id = idKey->get<int64_t>();
-      if (id >= std::numeric_limits<int32_t>::min() && id <= std::numeric_limits<int32_t>::max()) {
-        saved = FindSaved(static_cast<int32_t>(id));
-      }
-    }
-    BuZhenVo& target = saved ? *saved : record;
-    if (!target.Update(element, &reason)) {
-      Engine::Debug::LogError("BuZhenModel.Update: response 1047 formation skipped: " + reason);
-      continue;
-    }
-    if (!saved) buzhenVos.push_back(std::make_shared<BuZhenVo>(std::move(record)));
+  constexpr const char* kWhere = "BuZhenModel.Update";
+  if (!Models::IsMessage(json, kWhere, 1047)) return false;
+  if (const Json* list = Models::FindArray(json, "a", kWhere, 1047)) {
+    KeyedMerge::MergeEach(
+        buzhenVos, *list, [](const BuZhenVo& vo) { return vo.index; }, KeyedMerge::IdKey<int32_t>{"a"},
+        [](BuZhenVo& vo, const Json& element, std::string* notes) { return vo.Update(element, notes); },
+        {kWhere, 1047, "formation"});
   }
   totalNormalNum = static_cast<int32_t>(
       std::count_if(buzhenVos.begin(), buzhenVos.end(), [](const auto& vo) { return vo->index <= kLastNormalIndex; }));

@@ -13,19 +13,10 @@ namespace Veyrun {
 
 namespace {
 
-struct FormationRecord {
-  int32_t index = 0;
-  std::vector<int32_t> cells;
-  std::vector<int32_t> skills;
-  std::string name;
-};
-
-const JsonLayout<FormationRecord>& RecordLayout() {
-  static const JsonLayout<FormationRecord> layout = JsonLayout<FormationRecord>()
-                                                        .Int32("a", &FormationRecord::index)
-                                                        .Int32List("b", &FormationRecord::cells)
-                                                        .Int32List("c", &FormationRecord::skills)
-                                                        .Text("d", &FormationRecord::name, JsonPresence::Optional);
+// "b", the cells, and "d", the name, are read apart: each changes the record only when it reads.
+const JsonLayout<BuZhenVo>& RecordLayout() {
+  static const JsonLayout<BuZhenVo> layout =
+      JsonLayout<BuZhenVo>().Int32("a", &BuZhenVo::index, JsonPresence::Id).Int32List("c", &BuZhenVo::skills);
   return layout;
 }
 
@@ -33,26 +24,28 @@ const JsonLayout<FormationRecord>& RecordLayout() {
 
 bool BuZhenVo::Update(const Json& data, std::string* reason) {
   VEYRUN_HOTFIX(&BuZhenVo::Update, this, data, reason);
-  FormationRecord record;
-  if (!RecordLayout().Read(record, data, reason)) return false;
+  if (!RecordLayout().Read(*this, data, reason)) return false;
   if (width <= 0) width = 5;
 
-  index = record.index;
-  poses.clear();
-  size_t cells = record.cells.size();
-  if (cells > static_cast<size_t>(kCells)) {
-    Engine::Debug::LogError("BuZhenVo.Update: formation " + std::to_string(index) + " lists " + std::to_string(cells) +
-                            " cells in \"b\"; the cells past " + std::to_string(kCells - 1) + " are dropped");
-    cells = kCells;
+  std::vector<int32_t> cells;
+  if (JsonFields::ReadKey(data, "b", JsonKind::Int32Slots, &cells, JsonPresence::Required, reason)) {
+    size_t count = cells.size();
+    if (count > static_cast<size_t>(kCells)) {
+      Engine::Debug::LogError("BuZhenVo.Update: formation " + std::to_string(index) + " lists " +
+                              std::to_string(count) + " cells in \"b\"; the cells past " + std::to_string(kCells - 1) +
+                              " are dropped");
+      count = kCells;
+    }
+    poses.clear();
+    for (size_t i = 0; i < count; ++i) {
+      int32_t hero = cells[i];
+      if (hero == 0) continue;
+      int32_t cell = static_cast<int32_t>(i);
+      poses.emplace_back(hero, cell % width, cell / width);
+    }
   }
-  for (size_t i = 0; i < cells; ++i) {
-    int32_t hero = record.cells[i];
-    if (hero == 0) continue;
-    int32_t cell = static_cast<int32_t>(i);
-    poses.emplace_back(hero, cell % width, cell / width);
-  }
-  skills = std::move(record.skills);
-  if (data.contains("d")) name = record.name;
+  std::string newName;
+  if (JsonFields::ReadKey(data, "d", newName, reason, JsonPresence::Optional)) name = std::move(newName);
   if (name.empty()) name = kDefaultName;
   return true;
 }

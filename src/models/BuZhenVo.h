@@ -24,8 +24,9 @@ class BuZhenVo {
   int32_t width = 5;
 
   // {"a": index, "b": hero index per cell (0 empty), "c": skill ids, "d"?: name}. False (the
-  // record unchanged, `reason` set) when a key is missing or malformed. Cells past the grid
-  // are dropped with a log line.
+  // record unchanged, `reason` set) without a readable index "a"; another key that cannot be
+  // read keeps its field (a cell that cannot be read stays empty), noted in `reason`. Cells past
+  // the grid are dropped with a log line.
   bool Update(const Json& data, std::string* reason = nullptr);
   // Orders poses by cell number with an exchange sort; battles place fighters in this order.
   void AutcSort();

@@ -1,13 +1,11 @@
 #include "models/BuyGoldModel.h"
 
-#include <string>
-
 #include <nlohmann/json.hpp>
 
 #include "base/HotFix.h"
 #include "base/JsonLayout.h"
+#include "models/MessageReads.h"
 #include "models/ResponseRows.h"
-#include "platform/engine/Debug.h"
 
 namespace Veyrun {
 
@@ -16,10 +14,7 @@ bool BuyGoldModel::Update(const Json& json) {
   static const JsonLayout<BuyGoldModel> layout = JsonLayout<BuyGoldModel>()
                                                      .Int32("buyTiLiTimes", &BuyGoldModel::buyTiLiTimes)
                                                      .Int32("buyGoldTimes", &BuyGoldModel::buyGoldTimes);
-  std::string reason;
-  if (layout.Read(*this, json, &reason)) return true;
-  Engine::Debug::LogError("BuyGoldModel.Update: response 1021: " + reason + "; nothing changed");
-  return false;
+  return Models::ReadWhole(layout, *this, json, "BuyGoldModel.Update", 1021);
 }
 
 const std::vector<ResponseTable::Row> BuyGoldModel::responseRows{

@@ -108,6 +108,8 @@ bool ChatModel::Take(const Json& json, std::string_view source) {
     Engine::Debug::LogError("ChatModel.Update: " + std::string(source) + ": message dropped: " + reason);
     return false;
   }
+  if (!reason.empty())
+    Engine::Debug::LogError("ChatModel.Update: " + std::string(source) + ": " + reason + "; the rest applied");
   if (Blocked(*chat)) return true;
   const bool otherServer = chat->serverId != 0;
   if (otherServer && (chat->msgType == 1 || chat->msg.find("groupyaoqing") != std::string::npos)) return true;
@@ -135,6 +137,7 @@ bool ChatModel::UpdateGongGao(const Json& json) {
     Models::LogMessageProblem("ChatModel.UpdateGongGao", kNoticeCode, "notice dropped: " + reason);
     return false;
   }
+  Models::LogKept("ChatModel.UpdateGongGao", kNoticeCode, reason);
   gongGao.push_back(notice);
   if (UIManager* ui = UIManager::Instance())
     ui->CreatePaoMaDengPanel(notice->msg1);
@@ -150,13 +153,24 @@ std::string ChatModel::PrivateChatKey(int32_t n) {
 
 void ChatModel::InitPivateChat() {
   VEYRUN_HOTFIX(&ChatModel::InitPivateChat, this);
+  // The saved messages are this model's own, from before the login: a second login answer on
+  // the same model (a reconnection) would show each of them twice.
+  if (privateReplayed_) return;
+  privateReplayed_ = true;
+  // The chat screen saves positions 0 to n-1 and leaves the keys past them alone, so a key past
+  // the last save can hold a text that a lower key holds again: each text is shown once.
+  std::vector<std::string> replayed;
   for (int32_t n = 0; n < kSavedPrivateKeys; ++n) {
     const std::string key = PrivateChatKey(n);
-    const std::string text = localStorage::getItem(key);
+    std::string text = localStorage::getItem(key);
     if (text.empty()) continue;
     if (text.size() > kMaxSavedTextBytes) {
       Engine::Debug::LogError("ChatModel.InitPivateChat: saved message \"" + key +
                               "\" skipped: " + std::to_string(text.size()) + " bytes");
+      continue;
+    }
+    if (std::find(replayed.begin(), replayed.end(), text) != replayed.end()) {
+      Engine::Debug::Log("ChatModel.InitPivateChat: saved message \"" + key + "\" repeats an earlier one; shown once");
       continue;
     }
     Json saved = Json::parse(text, nullptr, false);
@@ -164,6 +178,7 @@ void ChatModel::InitPivateChat() {
       Engine::Debug::LogError("ChatModel.InitPivateChat: saved message \"" + key + "\" skipped: not a JSON object");
       continue;
     }
+    replayed.push_back(std::move(text));
     Take(saved, "saved message \"" + key + "\"");
   }
   ChatChannelVo* privateChannel = GetChannel(kPrivateChannel);

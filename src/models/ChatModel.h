@@ -36,11 +36,13 @@ class ChatModel : public ModelBase {
   ChatChannelVo* GetChannel(int32_t channelType) const;
   static std::string GetChannelName(int32_t channelType);
   // 1005: One chat message, appended to the channels it belongs to unless filtered. A message
-  // without a required key is dropped (logged) and the message rejected.
+  // without a readable channel is dropped (logged) and the message rejected; another key that
+  // cannot be read keeps its default (logged).
   bool Update(const Json& json);
   // 1058: One server notice, appended and shown in the marquee.
   bool UpdateGongGao(const Json& json);
-  // Replays the private messages saved on the device, then counts them as read.
+  // Replays the private messages saved on the device, then counts them as read: once per model
+  // (a reconnection's login answer replays nothing), each saved text once.
   void InitPivateChat();
   // Rebuilds the partner list from the private channel, newest first.
   void InitPrivateRoleList();
@@ -63,6 +65,8 @@ class ChatModel : public ModelBase {
   bool Take(const Json& json, std::string_view source);
   bool Blocked(const ChatVo& chat) const;
   void MoveToFront(const std::string& name);
+
+  bool privateReplayed_ = false;  // the saved private messages were replayed into this model
 };
 
 }  // namespace Veyrun

@@ -14,7 +14,7 @@ const JsonLayout<ChatVo>& ChatLayout() {
   using V = ChatVo;
   using P = JsonPresence;
   static const JsonLayout<V> layout = JsonLayout<V>()
-                                          .Int32("c", &V::chanel)
+                                          .Int32("c", &V::chanel, P::Id)
                                           .Text("a", &V::roleName)
                                           .Text("b", &V::msg)
                                           .Int32("d", &V::msgType)

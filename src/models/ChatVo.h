@@ -29,7 +29,8 @@ class ChatVo {
   int32_t barType = -1;  // the row layout the chat screen picks once it measured the text
 
   // "a" to "j" ("h" skipped when null), and "k", "l", "m" when present. False (record unchanged,
-  // `reason` set) when a required key is missing or a key is malformed.
+  // `reason` set) without a readable channel "c", the key that says where the message goes;
+  // another key that cannot be read keeps its field (noted in `reason`).
   bool Update(const Json& json, std::string* reason = nullptr);
 };
 

@@ -1,13 +1,11 @@
 #include "models/ChenLiePinJueXingModel.h"
 
-#include <string>
-
 #include <nlohmann/json.hpp>
 
 #include "base/HotFix.h"
 #include "base/JsonLayout.h"
+#include "models/MessageReads.h"
 #include "models/ResponseRows.h"
-#include "platform/engine/Debug.h"
 
 namespace Veyrun {
 
@@ -15,23 +13,10 @@ namespace {
 
 // This event writes its tasks with short keys, not the record's own.
 const JsonLayout<TaskVo>& TaskLayout() {
-  static const JsonLayout<TaskVo> layout =
-      JsonLayout<TaskVo>().Int32("a", &TaskVo::id).Int32("b", &TaskVo::num).Int32("c", &TaskVo::param);
-  return layout;
-}
-
-struct EventHead {
-  int32_t id = 0;
-};
-
-const JsonLayout<EventHead>& HeadLayout() {
-  static const JsonLayout<EventHead> layout = JsonLayout<EventHead>().Int32("id", &EventHead::id);
-  return layout;
-}
-
-const JsonLayout<ChenLiePinJueXingModel>& JueXingLayout() {
-  static const JsonLayout<ChenLiePinJueXingModel> layout =
-      JsonLayout<ChenLiePinJueXingModel>().Int32List("a", &ChenLiePinJueXingModel::chenliepin);
+  static const JsonLayout<TaskVo> layout = JsonLayout<TaskVo>()
+                                               .Int32("a", &TaskVo::id, JsonPresence::Id)
+                                               .Int32("b", &TaskVo::num)
+                                               .Int32("c", &TaskVo::param);
   return layout;
 }
 
@@ -39,40 +24,21 @@ const JsonLayout<ChenLiePinJueXingModel>& JueXingLayout() {
 
 bool ChenLiePinJueXingModel::UpdateJueXing(const Json& json) {
   VEYRUN_HOTFIX(&ChenLiePinJueXingModel::UpdateJueXing, this, json);
-  std::string reason;
-  if (!JueXingLayout().Read(*this, json, &reason)) {
-    Engine::Debug::LogError("ChenLiePinJueXingModel.UpdateJueXing: response 1207: " + reason);
-    return false;
-  }
-  return true;
+  static const JsonLayout<ChenLiePinJueXingModel> layout =
+      JsonLayout<ChenLiePinJueXingModel>().Int32List("a", &ChenLiePinJueXingModel::chenliepin);
+  return Models::ReadWhole(layout, *this, json, "ChenLiePinJueXingModel.UpdateJueXing", 1207);
 }
 
 bool ChenLiePinJueXingModel::UpdateTask(const Json& json) {
   VEYRUN_HOTFIX(&ChenLiePinJueXingModel::UpdateTask, this, json);
-  std::string reason;
-  EventHead head;
-  if (!HeadLayout().Read(head, json, &reason)) {
-    Engine::Debug::LogError("ChenLiePinJueXingModel.UpdateTask: response 1206: " + reason);
-    return false;
-  }
-  const Json* list = JsonFields::Find(json, "tasks");
-  if (!list || !list->is_array()) {
-    Engine::Debug::LogError(std::string("ChenLiePinJueXingModel.UpdateTask: response 1206: key \"tasks\" ") +
-                            (list ? "is not an array" : "missing"));
-    return false;
-  }
-  std::vector<std::shared_ptr<TaskVo>> fresh;
-  for (size_t i = 0; i < list->size(); ++i) {
-    auto task = std::make_shared<TaskVo>();
-    if (!TaskLayout().Read(*task, (*list)[i], &reason)) {
-      Engine::Debug::LogError("ChenLiePinJueXingModel.UpdateTask: response 1206: task " + std::to_string(i) +
-                              " of \"tasks\" skipped: " + reason);
-      continue;
-    }
-    fresh.push_back(std::move(task));
-  }
-  id = head.id;
-  tasks = std::move(fresh);
+  constexpr const char* kWhere = "ChenLiePinJueXingModel.UpdateTask";
+  if (!Models::IsMessage(json, kWhere, 1206)) return false;
+  std::string notes;
+  JsonFields::ReadKey(json, "id", id, &notes);
+  Models::ReadList(
+      json, "tasks", tasks, JsonPresence::Required, &notes,
+      [](TaskVo& task, const Json& element, std::string* why) { return TaskLayout().Read(task, element, why); });
+  Models::LogKept(kWhere, 1206, notes);
   return true;
 }
 

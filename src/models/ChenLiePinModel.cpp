@@ -8,6 +8,7 @@
 #include "base/HotFix.h"
 #include "base/JsonLayout.h"
 #include "core/DataPool.h"
+#include "models/KeyedMerge.h"
 #include "models/ModelSet.h"
 #include "models/ResponseRows.h"
 #include "models/services/ChenLiePinScreens.h"
@@ -29,14 +30,10 @@ struct BonusEntry {
 
 const JsonLayout<BonusEntry>& BonusLayout() {
   static const JsonLayout<BonusEntry> layout = JsonLayout<BonusEntry>()
-                                                   .Int32("a", &BonusEntry::code)
+                                                   .Int32("a", &BonusEntry::code, JsonPresence::Id)
                                                    .WholeFloat("b", &BonusEntry::added)
                                                    .WholeFloat("c", &BonusEntry::value);
   return layout;
-}
-
-void LogUpdate(const std::string& reason) {
-  Engine::Debug::LogError("ChenLiePinModel.Update: response 1204: " + reason);
 }
 
 const StaticChenLiePinPool* ExhibitPool() {
@@ -148,65 +145,29 @@ int32_t ChenLiePinTaoZhuangData::RowCount() {
 
 bool ChenLiePinModel::Update(const Json& json) {
   VEYRUN_HOTFIX(&ChenLiePinModel::Update, this, json);
-  if (!JsonFields::IsObject(json)) {
-    LogUpdate("not a JSON object");
-    return false;
+  constexpr const char* kWhere = "ChenLiePinModel.Update";
+  if (!Models::IsMessage(json, kWhere, 1204)) return false;
+  if (const Json* items = Models::FindArray(json, "a", kWhere, 1204)) {
+    KeyedMerge::MergeEach(
+        chenliepin, *items, [](const ChenLiePinVo& vo) { return vo.id; }, KeyedMerge::IdKey<int32_t>{"a"},
+        [](ChenLiePinVo& vo, const Json& element, std::string* notes) { return vo.Update(element, notes); },
+        {kWhere, 1204, "exhibit"},
+        [this](std::shared_ptr<ChenLiePinVo>& vo) {
+          if (init) return;
+          vo->newTip = true;
+          newChenLiePinVos.push_back(vo);
+        });
   }
-  const Json* items = JsonFields::Find(json, "a");
-  const Json* bonuses = JsonFields::Find(json, "b");
-  const Json* diamonds = JsonFields::Find(json, "c");
-  for (auto [key, value] : {std::pair{"a", items}, std::pair{"b", bonuses}}) {
-    if (!value) {
-      LogUpdate(std::string("key \"") + key + "\" missing");
-      return false;
-    }
-    if (!value->is_array()) {
-      LogUpdate(std::string("key \"") + key + "\": not an array");
-      return false;
-    }
-  }
-  std::string why;
-  if (!diamonds) {
-    LogUpdate("key \"c\" missing");
-    return false;
-  }
-  if (!JsonFields::Check(JsonKind::Int32, *diamonds, &why)) {
-    LogUpdate("key \"c\": " + why);
-    return false;
-  }
-
-  for (size_t i = 0; i < items->size(); ++i) {
-    const Json& element = (*items)[i];
-    ChenLiePinVo scratch;
-    if (!ChenLiePinVo::Layout().Read(scratch, element, &why)) {
-      LogUpdate("exhibit " + std::to_string(i) + " of \"a\" skipped: " + why);
-      continue;
-    }
-    std::shared_ptr<ChenLiePinVo> vo = GetChenLiePin(scratch.id);
-    if (!vo) {
-      vo = std::make_shared<ChenLiePinVo>();
-      if (!init) {
-        vo->newTip = true;
-        newChenLiePinVos.push_back(vo);
-      }
-      chenliepin.push_back(vo);
-    }
-    vo->Update(element);
-  }
-
-  std::vector<AttributeVo> atts;
-  atts.reserve(bonuses->size());
-  for (size_t i = 0; i < bonuses->size(); ++i) {
-    BonusEntry entry;
-    if (!BonusLayout().Read(entry, (*bonuses)[i], &why)) {
-      LogUpdate("bonus " + std::to_string(i) + " of \"b\" skipped: " + why);
-      continue;
-    }
-    atts.emplace_back(entry.code, static_cast<double>(entry.value), static_cast<double>(entry.added));
-  }
-  attributeVos = std::move(atts);
-
-  lingquZuanShiNum = diamonds->get<int32_t>();
+  std::string notes;
+  Models::ReadList(json, "b", attributeVos, JsonPresence::Required, &notes,
+                   [](AttributeVo& att, const Json& element, std::string* why) {
+                     BonusEntry entry;
+                     if (!BonusLayout().Read(entry, element, why)) return false;
+                     att = AttributeVo(entry.code, static_cast<double>(entry.value), static_cast<double>(entry.added));
+                     return true;
+                   });
+  JsonFields::ReadKey(json, "c", lingquZuanShiNum, &notes);
+  Models::LogKept(kWhere, 1204, notes);
   init = false;
   CheckFirstGet();
   return true;

@@ -25,7 +25,7 @@ constexpr int32_t kLastPaidStar = 24;
 const JsonLayout<ChenLiePinVo>& ChenLiePinVo::Layout() {
   VEYRUN_HOTFIX(&ChenLiePinVo::Layout);
   static const JsonLayout<ChenLiePinVo> layout = JsonLayout<ChenLiePinVo>()
-                                                     .Int32("a", &ChenLiePinVo::id)
+                                                     .Int32("a", &ChenLiePinVo::id, JsonPresence::Id)
                                                      .Int32("b", &ChenLiePinVo::starLevel)
                                                      .Int32("c", &ChenLiePinVo::juexingLevel)
                                                      .Int32("d", &ChenLiePinVo::hadGetNum);

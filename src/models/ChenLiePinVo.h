@@ -16,11 +16,12 @@ struct StaticChenLiePinVo;
 
 class ChenLiePinVo : public ModelBase {
  public:
-  // "a" id, "b" starLevel, "c" juexingLevel, "d" hadGetNum, all required.
+  // "a" id (the record's id), "b" starLevel, "c" juexingLevel, "d" hadGetNum.
   static const JsonLayout<ChenLiePinVo>& Layout();
 
-  // Reads one exhibit element; a malformed one changes nothing and returns false with `reason`.
-  // The red dot is recomputed on every accepted read.
+  // Reads one exhibit element; one without a readable "a" changes nothing and returns false with
+  // `reason`, another key that cannot be read keeps its field (noted). The red dot is recomputed
+  // on every accepted read.
   bool Update(const Json& data, std::string* reason = nullptr);
   // The exhibit's table row; looked up again whenever `id` has changed since the last lookup.
   // Null (logged once per id) when the table has no row for it.

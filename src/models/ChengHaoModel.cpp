@@ -6,51 +6,24 @@
 
 #include "base/HotFix.h"
 #include "base/JsonLayout.h"
+#include "models/KeyedMerge.h"
 #include "models/ResponseRows.h"
-#include "platform/engine/Debug.h"
 
 namespace Veyrun {
 
-namespace {
-
-void LogRejected(const std::string& reason) {
-  Engine::Debug::LogError("ChengHaoModel.Update: response 1086: " + reason);
-}
-
-}  // namespace
-
 bool ChengHaoModel::Update(const Json& json) {
   VEYRUN_HOTFIX(&ChengHaoModel::Update, this, json);
-  const Json* list = JsonFields::Find(json, "als");
-  if (!list || !list->is_array()) {
-    LogRejected(std::string("key \"als\" ") + (list ? "is not an array" : "missing"));
-    return false;
+  constexpr const char* kWhere = "ChengHaoModel.Update";
+  if (!Models::IsMessage(json, kWhere, 1086)) return false;
+  if (const Json* list = Models::FindArray(json, "als", kWhere, 1086)) {
+    KeyedMerge::MergeEach(
+        chengHaoVos, *list, [](const ChengHaoVo& vo) { return vo.id; }, KeyedMerge::IdKey<int32_t>{"a"},
+        [](ChengHaoVo& vo, const Json& element, std::string* notes) { return vo.Update(element, notes); },
+        {kWhere, 1086, "title"});
   }
-  const Json* inUse = JsonFields::Find(json, "a");
-  std::string reason;
-  if (!inUse || !JsonFields::Check(JsonKind::Int32, *inUse, &reason)) {
-    LogRejected(inUse ? "key \"a\": " + reason : "key \"a\" missing");
-    return false;
-  }
-  size_t position = 0;
-  for (const Json& element : *list) {
-    // Checked whole first, so a bad element adds no empty record.
-    ChengHaoVo incoming;
-    std::string why;
-    if (!incoming.Update(element, &why)) {
-      LogRejected("title " + std::to_string(position) + " skipped: " + why);
-      ++position;
-      continue;
-    }
-    ++position;
-    Title vo = GetChengHaoVo(incoming.id);
-    if (!vo) {
-      vo = std::make_shared<ChengHaoVo>();
-      chengHaoVos.push_back(vo);
-    }
-    vo->Update(element);
-  }
-  nowUseId = inUse->get<int32_t>();
+  std::string notes;
+  JsonFields::ReadKey(json, "a", nowUseId, &notes);
+  Models::LogKept(kWhere, 1086, notes);
   return true;
 }
 

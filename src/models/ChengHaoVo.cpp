@@ -9,7 +9,7 @@ namespace {
 
 const JsonLayout<ChengHaoVo>& TitleLayout() {
   static const JsonLayout<ChengHaoVo> layout = JsonLayout<ChengHaoVo>()
-                                                   .Int32("a", &ChengHaoVo::id)
+                                                   .Int32("a", &ChengHaoVo::id, JsonPresence::Id)
                                                    .Int32("b", &ChengHaoVo::level, JsonPresence::Optional)
                                                    .Int64("c", &ChengHaoVo::limitTime, JsonPresence::Optional);
   return layout;

@@ -4,8 +4,8 @@
 
 #include "base/HotFix.h"
 #include "base/JsonLayout.h"
+#include "models/KeyedMerge.h"
 #include "models/ResponseRows.h"
-#include "platform/engine/Debug.h"
 #include "tables/StaticDataPool.h"
 #include "tables/TitleTables.h"
 
@@ -16,7 +16,7 @@ namespace {
 const JsonLayout<ChengJiuVo>& ProgressLayout() {
   static const JsonLayout<ChengJiuVo> layout =
       JsonLayout<ChengJiuVo>()
-          .Int32("id", &ChengJiuVo::id)
+          .Int32("id", &ChengJiuVo::id, JsonPresence::Id)
           .Int32("num", &ChengJiuVo::num, JsonPresence::Optional)
           .Int32("param", &ChengJiuVo::param, JsonPresence::Optional)
           .Bool("hadGetReward", &ChengJiuVo::hadGetReward, JsonPresence::Optional);
@@ -26,10 +26,6 @@ const JsonLayout<ChengJiuVo>& ProgressLayout() {
 const StaticChengJiuPool* AchievementTable() {
   StaticDataPool* store = StaticDataPool::instance;
   return store ? store->staticChengJiuPool.get() : nullptr;
-}
-
-void LogRejected(const std::string& reason) {
-  Engine::Debug::LogError("ChengJiuModel.Update: response 1085: " + reason);
 }
 
 }  // namespace
@@ -53,28 +49,13 @@ const StaticChengJiuVo* ChengJiuVo::staticChengJiuVo() {
 
 bool ChengJiuModel::Update(const Json& json) {
   VEYRUN_HOTFIX(&ChengJiuModel::Update, this, json);
-  const Json* list = JsonFields::Find(json, "als");
-  if (!list || !list->is_array()) {
-    LogRejected(std::string("key \"als\" ") + (list ? "is not an array" : "missing"));
-    return false;
-  }
-  size_t position = 0;
-  for (const Json& element : *list) {
-    // Checked whole first, so a bad element adds no empty record.
-    ChengJiuVo incoming;
-    std::string why;
-    if (!incoming.Update(element, &why)) {
-      LogRejected("achievement " + std::to_string(position) + " skipped: " + why);
-      ++position;
-      continue;
-    }
-    ++position;
-    Cell vo = GetChengJiuVo(incoming.id);
-    if (!vo) {
-      vo = std::make_shared<ChengJiuVo>();
-      cells.push_back(vo);
-    }
-    vo->Update(element);
+  constexpr const char* kWhere = "ChengJiuModel.Update";
+  if (!Models::IsMessage(json, kWhere, 1085)) return false;
+  if (const Json* list = Models::FindArray(json, "als", kWhere, 1085)) {
+    KeyedMerge::MergeEach(
+        cells, *list, [](const ChengJiuVo& vo) { return vo.id; }, KeyedMerge::IdKey<int32_t>{"id"},
+        [](ChengJiuVo& vo, const Json& element, std::string* notes) { return vo.Update(element, notes); },
+        {kWhere, 1085, "achievement"});
   }
   return true;
 }

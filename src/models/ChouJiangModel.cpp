@@ -7,6 +7,7 @@
 #include "core/DataPool.h"
 #include "core/defines/ResourceType.h"
 #include "models/HeroModel.h"
+#include "models/MessageReads.h"
 #include "models/ModelSet.h"
 #include "models/ResponseRows.h"
 #include "platform/engine/Debug.h"
@@ -17,25 +18,16 @@ namespace Veyrun {
 
 namespace {
 
-struct PoolCounters {
-  int32_t id = 0;
-  int32_t time = 0;
-  int32_t baodiTime = 0;
-  int32_t tihuanTime = 0;
-  int32_t tihuanNum = 0;
-  std::string f;
-  int32_t shilianTime = 0;
-};
-
-const JsonLayout<PoolCounters>& PoolLayout() {
-  static const JsonLayout<PoolCounters> layout = JsonLayout<PoolCounters>()
-                                                     .Int32("a", &PoolCounters::id)
-                                                     .Int32("b", &PoolCounters::time)
-                                                     .Int32("c", &PoolCounters::baodiTime)
-                                                     .Int32("d", &PoolCounters::tihuanTime)
-                                                     .Int32("e", &PoolCounters::tihuanNum)
-                                                     .Text("f", &PoolCounters::f, JsonPresence::Optional)
-                                                     .Int32("g", &PoolCounters::shilianTime);
+// "f", the last draw's rewards, is read apart: without it both reward lists keep their content.
+const JsonLayout<ChouJiangVo>& PoolLayout() {
+  using V = ChouJiangVo;
+  static const JsonLayout<V> layout = JsonLayout<V>()
+                                          .Int32("a", &V::id, JsonPresence::Id)
+                                          .Int32("b", &V::time)
+                                          .Int32("c", &V::baodiTime)
+                                          .Int32("d", &V::tihuanTime)
+                                          .Int32("e", &V::tihuanNum)
+                                          .Int32("g", &V::shilianTime);
   return layout;
 }
 
@@ -55,18 +47,12 @@ const StaticHeroVo* HeroTemplate(int32_t templateId) {
 
 bool ChouJiangVo::Update(const Json& data, std::string* reason) {
   VEYRUN_HOTFIX(&ChouJiangVo::Update, this, data, reason);
-  PoolCounters read;
-  if (!PoolLayout().Read(read, data, reason)) return false;
-  id = read.id;
-  time = read.time;
-  baodiTime = read.baodiTime;
-  tihuanTime = read.tihuanTime;
-  tihuanNum = read.tihuanNum;
-  if (JsonFields::Find(data, "f")) {
-    reward = DropVo::GetList(read.f);
+  if (!PoolLayout().Read(*this, data, reason)) return false;
+  std::string drawn;
+  if (JsonFields::ReadKey(data, "f", drawn, reason, JsonPresence::Optional)) {
+    reward = DropVo::GetList(drawn);
     showReward = GetDropList();
   }
-  shilianTime = read.shilianTime;
   return true;
 }
 
@@ -100,23 +86,14 @@ std::vector<DropVo> ChouJiangVo::GetDropList() const {
 
 bool ChouJiangModel::Update(const Json& json) {
   VEYRUN_HOTFIX(&ChouJiangModel::Update, this, json);
-  const Json* list = JsonFields::Find(json, "a");
-  if (!list || !list->is_array()) {
-    Engine::Debug::LogError(std::string("ChouJiangModel.Update: response 1035: key \"a\" ") +
-                            (list ? "is not an array" : "missing"));
-    return false;
-  }
-  // Every element is checked before any record changes.
-  PoolCounters probe;
-  std::string reason;
-  for (size_t i = 0; i < list->size(); ++i) {
-    if (!PoolLayout().Read(probe, (*list)[i], &reason)) {
-      Engine::Debug::LogError("ChouJiangModel.Update: response 1035: element " + std::to_string(i) + ": " + reason +
-                              "; nothing changed");
-      return false;
-    }
-  }
-  for (const Json& element : *list) GetZhaoMuVo(element["a"].get<int32_t>())->Update(element);
+  constexpr const char* kWhere = "ChouJiangModel.Update";
+  if (!Models::IsMessage(json, kWhere, 1035)) return false;
+  const Json* list = Models::FindArray(json, "a", kWhere, 1035);
+  if (!list) return true;
+  Models::ForEachElement(*list, kWhere, 1035, "pool", [this](const Json& element, std::string& notes) {
+    if (!PoolLayout().IdsReadable(element, &notes)) return false;
+    return GetZhaoMuVo(element.at("a").get<int32_t>())->Update(element, &notes);
+  });
   return true;
 }
 

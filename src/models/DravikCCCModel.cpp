@@ -21,31 +21,20 @@ DravikCCCModel::DravikCCCModel()
 
 bool DravikCCCModel::Update(const Json& json) {
   VEYRUN_HOTFIX(&DravikCCCModel::Update, this, json);
-  struct Read {
-    int64_t preTime = 0, startTime = 0, endTime = 0;
-    int32_t lingquCCbi = 0, yaCamp = 0, yazhuNum = 0, buyTime = 0;
-  };
-  static const JsonLayout<Read> layout = JsonLayout<Read>()
-                                             .Int64("a1", &Read::preTime)
-                                             .Int64("a2", &Read::startTime)
-                                             .Int64("a3", &Read::endTime)
-                                             .Int32("a4", &Read::lingquCCbi)
-                                             .Int32("a5", &Read::yaCamp)
-                                             .Int32("a6", &Read::yazhuNum)
-                                             .Int32("a7", &Read::buyTime);
-  Read read;
-  if (!Models::ReadWhole(layout, read, json, kWhere, 1142)) return false;
-  // The record reads whole or not at all, so a bad fight leaves everything as it was.
-  if (!battle->UpdateResultFrom(json, "DravikCCCModel.Update: response 1142")) return false;
-  lastData = std::make_shared<const Json>(json);
-  preTime = read.preTime;
-  startTime = read.startTime;
-  endTime = read.endTime;
-  lingquCCbi = read.lingquCCbi;
-  yaCamp = read.yaCamp;
+  using M = DravikCCCModel;
+  static const JsonLayout<M> layout = JsonLayout<M>()
+                                          .Int64("a1", &M::preTime)
+                                          .Int64("a2", &M::startTime)
+                                          .Int64("a3", &M::endTime)
+                                          .Int32("a4", &M::lingquCCbi)
+                                          .Int32("a5", &M::yaCamp)
+                                          .Int32("a6", &M::yazhuNum)
+                                          .Int32("a7", &M::buyTime);
+  if (!Models::IsMessage(json, kWhere, 1142)) return false;
   lastYazhuNum = yazhuNum;
-  yazhuNum = read.yazhuNum;
-  buyTime = read.buyTime;
+  Models::ReadWhole(layout, *this, json, kWhere, 1142);
+  battle->UpdateResultFrom(json, "DravikCCCModel.Update: response 1142");
+  lastData = std::make_shared<const Json>(json);
   return true;
 }
 

@@ -17,8 +17,8 @@ class EmailVo {
 
   // "a" id (required), "b" kind, "c" title, "d" body, "e" reward string, "f" sending time,
   // "g" rewards claimed, "h" sender, "i" read. A body once received stays; an empty sender
-  // becomes the system. False (nothing changed) when "a" is missing or any key present is
-  // malformed.
+  // becomes the system. False (nothing changed) when it is no object or "a" cannot be read;
+  // another key that cannot be read keeps its field, noted in `reason`.
   bool Update(const Json& json, std::string* reason = nullptr);
 
   int32_t id = 0;

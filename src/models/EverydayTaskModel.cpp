@@ -6,6 +6,7 @@
 #include "base/JsonLayout.h"
 #include "core/DataPool.h"
 #include "framework/tools/PlatConfig.h"
+#include "models/KeyedMerge.h"
 #include "models/MessageReads.h"
 #include "models/ModelSet.h"
 #include "models/ResponseRows.h"
@@ -20,7 +21,7 @@ namespace {
 const JsonLayout<EverydayTaskVo>& Layout() {
   using V = EverydayTaskVo;
   static const JsonLayout<V> layout = JsonLayout<V>()
-                                          .Int32("a", &V::taskId)
+                                          .Int32("a", &V::taskId, JsonPresence::Id)
                                           .Int32("b", &V::complateTimes)
                                           .Int32("c", &V::param)
                                           .Flag01("d", &V::hadGetReward);
@@ -70,32 +71,29 @@ void EverydayTaskVo::CheckOpen() {
 
 bool EverydayTaskModel::Update(const Json& json) {
   VEYRUN_HOTFIX(&EverydayTaskModel::Update, this, json);
-  const Json* list = Models::FindArray(json, "a", kWhere, 1217);
-  if (!list) return false;
+  if (!Models::IsMessage(json, kWhere, 1217)) return false;
   tip = false;
-  Models::ForEachElement(*list, kWhere, 1217, "task", [this](const Json& element, std::string& reason) {
-    EverydayTaskVo incoming;
-    if (!incoming.Update(element, &reason)) return false;
-    Task task = GetTaskById(incoming.taskId);
-    if (task) {
-      task->Update(element);
-    } else {
-      task = std::make_shared<EverydayTaskVo>();
-      taskList.push_back(task);
-      task->Update(element);
-      task->CheckOpen();
-      if (const StaticEverydayTaskVo* row = task->staticEverydayTaskVo()) {
-        (row->activeType == StaticEverydayTaskVo::kPointsTask ? jifenTask : dailyTask).push_back(task);
-      } else {
-        Models::LogMessageProblem(
-            kWhere, 1217,
-            "task " + std::to_string(task->taskId) + " has no row in the daily-task table: kept closed and in no list");
-      }
-    }
-    const StaticEverydayTaskVo* row = task->staticEverydayTaskVo();
-    if (!tip && row && task->complateTimes >= row->param2 && !task->hadGetReward) tip = true;
-    return true;
-  });
+  const Json* list = Models::FindArray(json, "a", kWhere, 1217);
+  if (!list) return true;
+  KeyedMerge::MergeEach(
+      taskList, *list, [](const EverydayTaskVo& task) { return task.taskId; }, KeyedMerge::IdKey<int32_t>{"a"},
+      [this](EverydayTaskVo& task, const Json& element, std::string* notes) {
+        if (!task.Update(element, notes)) return false;
+        const StaticEverydayTaskVo* row = task.staticEverydayTaskVo();
+        if (!tip && row && task.complateTimes >= row->param2 && !task.hadGetReward) tip = true;
+        return true;
+      },
+      {kWhere, 1217, "task"},
+      [this](Task& task) {
+        task->CheckOpen();
+        if (const StaticEverydayTaskVo* row = task->staticEverydayTaskVo()) {
+          (row->activeType == StaticEverydayTaskVo::kPointsTask ? jifenTask : dailyTask).push_back(task);
+        } else {
+          Models::LogMessageProblem(kWhere, 1217,
+                                    "task " + std::to_string(task->taskId) +
+                                        " has no row in the daily-task table: kept closed and in no list");
+        }
+      });
   return true;
 }
 

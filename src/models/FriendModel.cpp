@@ -7,6 +7,7 @@
 
 #include "base/HotFix.h"
 #include "base/JsonLayout.h"
+#include "models/KeyedMerge.h"
 #include "models/MessageReads.h"
 #include "models/PVPRoleVo.h"
 #include "models/ResponseRows.h"
@@ -21,6 +22,7 @@ constexpr int32_t kQieCuoCode = 1028;
 constexpr int32_t kFindCode = 1042;
 constexpr int32_t kCardCode = 1071;
 
+// The operate code says what the message does to the lists: without it the message is refused.
 struct Counters {
   int32_t operate = 0;
   int32_t zengsongTime = 0;
@@ -30,7 +32,7 @@ struct Counters {
 
 const JsonLayout<Counters>& CounterLayout() {
   static const JsonLayout<Counters> layout = JsonLayout<Counters>()
-                                                 .Int32("operate", &Counters::operate)
+                                                 .Int32("operate", &Counters::operate, JsonPresence::Id)
                                                  .Int32("zengsongTime", &Counters::zengsongTime)
                                                  .Int32("lingquTime", &Counters::lingquTime)
                                                  .Int32("qiecuoTime", &Counters::qiecuoTime);
@@ -66,20 +68,13 @@ void ForEachId(const J& json, const char* key, std::string_view where, int32_t c
                          });
 }
 
-// Merges each role of `list` into `into` by its "b"; a malformed role is skipped and logged.
+// Merges each role of `list` into `into` by its "b"; a role without one is skipped and logged.
 template <class J = Json>
 void MergeRoles(const J& list, std::vector<std::shared_ptr<FriendVo>>& into, std::string_view where, int32_t code) {
-  Models::ForEachElement(list, where, code, "role", [&into](const J& element, std::string& reason) {
-    FriendVo incoming;
-    if (!incoming.Update(element, &reason)) return false;
-    auto found = std::find_if(into.begin(), into.end(), [&](const auto& vo) { return vo->roleId == incoming.roleId; });
-    if (found == into.end()) {
-      into.push_back(std::make_shared<FriendVo>());
-      found = into.end() - 1;
-    }
-    (*found)->Update(element);
-    return true;
-  });
+  KeyedMerge::MergeEach(
+      into, list, [](const FriendVo& vo) { return vo.roleId; }, KeyedMerge::IdKey<std::string>{"b"},
+      [](FriendVo& vo, const J& element, std::string* notes) { return vo.Update(element, notes); },
+      {where, code, "role"});
 }
 
 }  // namespace
@@ -90,7 +85,7 @@ FriendModel::~FriendModel() = default;
 bool FriendModel::Update(const Json& json) {
   VEYRUN_HOTFIX(&FriendModel::Update, this, json);
   if (json.is_null()) return true;
-  Counters counters;
+  Counters counters{0, zengsongTime, lingquTime, qiecuoTime};
   if (!Models::ReadWhole(CounterLayout(), counters, json, "FriendModel.Update", kListCode)) return false;
   zengsongTime = counters.zengsongTime;
   lingquTime = counters.lingquTime;
@@ -163,56 +158,60 @@ void FriendModel::DeleteString(const std::string& roleId, std::vector<std::strin
 bool FriendModel::UpdateTuiJian(const Json& json) {
   VEYRUN_HOTFIX(&FriendModel::UpdateTuiJian, this, json);
   constexpr std::string_view where = "FriendModel.UpdateTuiJian";
-  const Json* ids = Models::FindArray(json, "tuijians", where, kTuiJianCode);
-  const Json* list = Models::FindArray(json, "roleList", where, kTuiJianCode);
-  if (!ids || !list) return false;
-  std::vector<std::string> nextIds;
-  ForEachId(json, "tuijians", where, kTuiJianCode, [&nextIds](const std::string& id, size_t) {
-    if (!Contains(nextIds, id)) nextIds.push_back(id);
-  });
-  std::vector<std::shared_ptr<FriendVo>> nextRoles;
-  MergeRoles(*list, nextRoles, where, kTuiJianCode);
-  tuijians = std::move(nextIds);
-  tuijianRoles = std::move(nextRoles);
+  if (!Models::IsMessage(json, where, kTuiJianCode)) return false;
+  // Each list is new with every message; one the message lacks stays as it was.
+  if (Models::FindArray(json, "tuijians", where, kTuiJianCode)) {
+    std::vector<std::string> nextIds;
+    ForEachId(json, "tuijians", where, kTuiJianCode, [&nextIds](const std::string& id, size_t) {
+      if (!Contains(nextIds, id)) nextIds.push_back(id);
+    });
+    tuijians = std::move(nextIds);
+  }
+  if (const Json* list = Models::FindArray(json, "roleList", where, kTuiJianCode)) {
+    std::vector<std::shared_ptr<FriendVo>> nextRoles;
+    MergeRoles(*list, nextRoles, where, kTuiJianCode);
+    tuijianRoles = std::move(nextRoles);
+  }
   return true;
 }
 
 bool FriendModel::UpdateQieCuo(const Json& json) {
   VEYRUN_HOTFIX(&FriendModel::UpdateQieCuo, this, json);
   constexpr const char* where = "FriendModel.UpdateQieCuo";
-  const Json* role = JsonFields::Find(json, "a");
-  auto next = std::make_shared<PVPRoleVo>();
-  std::string reason;
-  if (!role) reason = "missing";
-  if (!role || !next->Update(*role, &reason, where)) {
-    Models::LogMessageProblem(where, kQieCuoCode, "key \"a\": " + reason);
-    return false;
-  }
-  qiecuoVo = std::move(next);
+  if (!Models::IsMessage(json, where, kQieCuoCode)) return false;
+  std::string notes;
+  Models::ReadNested(json, "a", JsonPresence::Required, &notes, [this](const Json& role, std::string* why) {
+    auto next = std::make_shared<PVPRoleVo>();
+    if (!next->Update(role, why, where)) return false;
+    qiecuoVo = std::move(next);
+    return true;
+  });
+  Models::LogKept(where, kQieCuoCode, notes);
   return true;
 }
 
 bool FriendModel::UpdateFriendFindVo(const Json& json) {
   VEYRUN_HOTFIX(&FriendModel::UpdateFriendFindVo, this, json);
-  const Json* role = JsonFields::Find(json, "role");
-  auto next = std::make_shared<FriendVo>();
-  std::string reason;
-  if (!role) reason = "missing";
-  if (!role || !next->Update(*role, &reason)) {
-    Models::LogMessageProblem("FriendModel.UpdateFriendFindVo", kFindCode, "key \"role\": " + reason);
-    return false;
-  }
-  friendFindVo = std::move(next);
+  constexpr const char* where = "FriendModel.UpdateFriendFindVo";
+  if (!Models::IsMessage(json, where, kFindCode)) return false;
+  std::string notes;
+  Models::ReadNested(json, "role", JsonPresence::Required, &notes, [this](const Json& role, std::string* why) {
+    auto next = std::make_shared<FriendVo>();
+    if (!next->Update(role, why)) return false;
+    friendFindVo = std::move(next);
+    return true;
+  });
+  Models::LogKept(where, kFindCode, notes);
   return true;
 }
 
 bool FriendModel::UpdateOtherRoleInfo(const Json& json) {
   VEYRUN_HOTFIX(&FriendModel::UpdateOtherRoleInfo, this, json);
   constexpr const char* where = "FriendModel.UpdateOtherRoleInfo";
-  std::string reason;
-  if (otherRoleInfo->Update(json, &reason, where)) return true;
-  Models::LogMessageProblem(where, kCardCode, reason);
-  return false;
+  std::string notes;
+  if (!otherRoleInfo->Update(json, &notes, where)) return Models::Refuse(where, kCardCode, notes);
+  Models::LogKept(where, kCardCode, notes);
+  return true;
 }
 
 std::shared_ptr<FriendVo> FriendModel::GetRoleById(const std::string& roleId) const {

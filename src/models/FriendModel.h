@@ -32,7 +32,8 @@ class FriendModel : public ModelBase {
   ~FriendModel() override;
 
   // 1026: the daily counters, then the lists of an add or a delete, then the page counts. A null
-  // message changes nothing; a missing operate or counter rejects it.
+  // message changes nothing; one without a readable operate, which says what it does, is
+  // rejected; a counter or list that cannot be read keeps its value (logged).
   bool Update(const Json& json);
   // The lists of an add: records merged by role id, ids appended once each, a request with its
   // time. An element that is no role id (or no role) is skipped and logged.
@@ -41,7 +42,7 @@ class FriendModel : public ModelBase {
   void DeleteData(const Json& json);
   // Removes the first element equal to roleId, if any.
   static void DeleteString(const std::string& roleId, std::vector<std::string>& ary);
-  // 1027: both recommendation lists replaced.
+  // 1027: both recommendation lists replaced; one the message lacks stays (logged).
   bool UpdateTuiJian(const Json& json);
   // 1028: the duel opponent from "a".
   bool UpdateQieCuo(const Json& json);

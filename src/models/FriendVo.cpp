@@ -11,7 +11,7 @@ const JsonLayout<FriendVo>& Layout() {
   using V = FriendVo;
   static const JsonLayout<V> layout = JsonLayout<V>()
                                           .Int32("a", &V::templateId)
-                                          .Text("b", &V::roleId)
+                                          .Text("b", &V::roleId, JsonPresence::Id)
                                           .Text("c", &V::name)
                                           .Int32("d", &V::level)
                                           .Int32("e", &V::chenghaoId)

@@ -18,7 +18,8 @@ class FriendVo {
   bool online = false;
   std::string ip;  // held, not filled
 
-  // "a" to "f"; false (record unchanged, `reason` set) when one is missing or malformed.
+  // "a" to "f"; false (record unchanged, `reason` set) when it is no object or the role id "b"
+  // cannot be read; another key that cannot be read keeps its field, noted in `reason`.
   bool Update(const Json& json, std::string* reason = nullptr);
 };
 

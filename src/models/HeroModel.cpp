@@ -11,6 +11,7 @@
 #include "core/DataPool.h"
 #include "framework/ui/PanelId.h"
 #include "models/ChenLiePinModel.h"
+#include "models/KeyedMerge.h"
 #include "models/ModelSet.h"
 #include "models/ResponseRows.h"
 #include "models/SkillMainModel.h"
@@ -23,62 +24,28 @@
 
 namespace Veyrun {
 
-namespace {
-
-void LogUpdate(const std::string& text) { Engine::Debug::LogError("HeroModel.Update: response 1025: " + text); }
-
-}  // namespace
-
 bool HeroModel::Update(const Json& json) {
   VEYRUN_HOTFIX(&HeroModel::Update, this, json);
-  if (!JsonFields::IsObject(json)) {
-    LogUpdate("not a JSON object");
-    return false;
-  }
-  const Json* list = JsonFields::Find(json, "heros");
-  if (!list || !list->is_array()) {
-    LogUpdate(list ? "key \"heros\": not an array" : "key \"heros\" missing");
-    return false;
-  }
-  const Json* resets = JsonFields::Find(json, "a");
-  std::string why;
-  if (!resets || !JsonFields::Check(JsonKind::Int32, *resets, &why)) {
-    LogUpdate(resets ? "key \"a\": " + why : "key \"a\" missing");
-    return false;
-  }
-
-  for (size_t i = 0; i < list->size(); ++i) {
-    const Json& element = (*list)[i];
-    if (!JsonFields::IsObject(element)) {
-      LogUpdate("hero element " + std::to_string(i) + " skipped: not a JSON object");
-      continue;
-    }
-    const Json* key = JsonFields::Find(element, "b");
-    if (!key || !JsonFields::Check(JsonKind::Int32, *key, &why)) {
-      LogUpdate("hero element " + std::to_string(i) + " skipped: " + (key ? "key \"b\": " + why : "key \"b\" missing"));
-      continue;
-    }
-    const int32_t index = key->get<int32_t>();
-    if (HeroVo* held = GetHeroVoByIndex(index)) {
-      if (!held->Update(element, &why))
-        LogUpdate("hero element " + std::to_string(i) + " (index " + std::to_string(index) + ") skipped: " + why);
-      continue;
-    }
-    auto hero = std::make_shared<HeroVo>();
-    if (!hero->Update(element, &why)) {
-      LogUpdate("hero element " + std::to_string(i) + " (index " + std::to_string(index) + ") skipped: " + why);
-      continue;
-    }
-    heros.push_back(hero);
-    // The first message after login only fills the list.
-    if (init) newHeros.push_back(std::move(hero));
+  constexpr const char* kWhere = "HeroModel.Update";
+  if (!Models::IsMessage(json, kWhere, 1025)) return false;
+  if (const Json* list = Models::FindArray(json, "heros", kWhere, 1025)) {
+    KeyedMerge::MergeEach(
+        heros, *list, [](const HeroVo& hero) { return hero.index; }, KeyedMerge::IdKey<int32_t>{"b"},
+        [](HeroVo& hero, const Json& element, std::string* notes) { return hero.Update(element, notes); },
+        {kWhere, 1025, "hero"},
+        [this](std::shared_ptr<HeroVo>& hero) {
+          // The first message after login only fills the list.
+          if (init) newHeros.push_back(hero);
+        });
   }
 
   SortHeros();
   totalZhanLi = 0;
   for (size_t i = 0; i < heros.size() && i < kTopHeroes; ++i) totalZhanLi += heros[i]->zhanli;
   init = true;
-  chongzhiTime = resets->get<int32_t>();
+  std::string notes;
+  JsonFields::ReadKey(json, "a", chongzhiTime, &notes);
+  Models::LogKept(kWhere, 1025, notes);
   return true;
 }
 

@@ -6,6 +6,7 @@
 
 #include "base/HotFix.h"
 #include "base/JsonLayout.h"
+#include "models/MessageReads.h"
 #include "models/services/HeroRedPointTool.h"
 #include "platform/engine/Debug.h"
 #include "tables/EquipTables.h"
@@ -29,7 +30,7 @@ struct HeroAttEntry {
 
 const JsonLayout<HeroAttEntry>& HeroAttLayout() {
   static const JsonLayout<HeroAttEntry> layout = JsonLayout<HeroAttEntry>()
-                                                     .Int32("a", &HeroAttEntry::code)
+                                                     .Int32("a", &HeroAttEntry::code, P::Id)
                                                      .FloatNumber("b", &HeroAttEntry::addValue)
                                                      .Number("c", &HeroAttEntry::attValue);
   return layout;
@@ -37,7 +38,7 @@ const JsonLayout<HeroAttEntry>& HeroAttLayout() {
 
 const JsonLayout<SkillLevelVo>& SkillLayout() {
   static const JsonLayout<SkillLevelVo> layout = JsonLayout<SkillLevelVo>()
-                                                     .Int32("a", &SkillLevelVo::templateId)
+                                                     .Int32("a", &SkillLevelVo::templateId, P::Id)
                                                      .Int32("b", &SkillLevelVo::level)
                                                      .Bool("c", &SkillLevelVo::open);
   return layout;
@@ -45,7 +46,7 @@ const JsonLayout<SkillLevelVo>& SkillLayout() {
 
 const JsonLayout<BaoShiVo>& BaoShiLayout() {
   static const JsonLayout<BaoShiVo> layout = JsonLayout<BaoShiVo>()
-                                                 .Int32("a", &BaoShiVo::index)
+                                                 .Int32("a", &BaoShiVo::index, P::Id)
                                                  .Int32("b", &BaoShiVo::templateId)
                                                  .Bool("c", &BaoShiVo::suo)
                                                  .Int32("e", &BaoShiVo::attId);
@@ -56,7 +57,7 @@ const JsonLayout<BaoShiVo>& BaoShiLayout() {
 const JsonLayout<HeroVo>& HeroLayout() {
   static const JsonLayout<HeroVo> layout = JsonLayout<HeroVo>()
                                                .Int32("a", &HeroVo::templateId)
-                                               .Int32("b", &HeroVo::index)
+                                               .Int32("b", &HeroVo::index, P::Id)
                                                .Int32("c", &HeroVo::level)
                                                .Int32("d", &HeroVo::xing)
                                                .Int32("e", &HeroVo::shouhuxing)
@@ -84,65 +85,25 @@ const JsonLayout<HeroVo>& SimpleLayout() {
   return layout;
 }
 
-bool Fail(std::string* reason, std::string why) {
-  if (reason) *reason = std::move(why);
-  return false;
-}
-
-// The array under `key`, or null with `reason` set when it is missing or no array.
-const Json* ArrayOf(const Json& data, const char* key, std::string* reason) {
-  const Json* list = JsonFields::Find(data, key);
-  if (!list) return Fail(reason, std::string("key \"") + key + "\" missing"), nullptr;
-  if (!list->is_array()) return Fail(reason, std::string("key \"") + key + "\": not an array"), nullptr;
-  return list;
+// An attribute entry in the general form: "b" the value, "c" the increment.
+const JsonLayout<AttributeVo>& GeneralAttLayout() {
+  static const JsonLayout<AttributeVo> layout = JsonLayout<AttributeVo>()
+                                                    .Int32("a", &AttributeVo::attLogic, P::Id)
+                                                    .Number("b", &AttributeVo::attValue)
+                                                    .Number("c", &AttributeVo::addValue);
+  return layout;
 }
 
 // Hit points, attack and the two defences are whole numbers on the hero; every other code keeps
 // its fraction.
 bool TruncatedCode(int32_t code) { return code == 10 || code == 12 || code == 14 || code == 18; }
 
-bool ReadHeroAtts(const Json& list, std::vector<AttributeVo>& out, std::string* reason) {
-  const JsonLayout<HeroAttEntry>& layout = HeroAttLayout();
-  out.clear();
-  out.reserve(list.size());
-  std::string why;
-  for (size_t i = 0; i < list.size(); ++i) {
-    HeroAttEntry e;
-    if (!layout.Read(e, list[i], &why))
-      return Fail(reason, "key \"attProVos\" element " + std::to_string(i) + ": " + why);
-    double value = TruncatedCode(e.code) ? HeroShuXingTool::Trunc32(e.attValue) : e.attValue;
-    out.emplace_back(e.code, value, static_cast<double>(e.addValue));
-  }
+bool ReadHeroAtt(AttributeVo& out, const Json& element, std::string* notes) {
+  HeroAttEntry e;
+  if (!HeroAttLayout().Read(e, element, notes)) return false;
+  double value = TruncatedCode(e.code) ? HeroShuXingTool::Trunc32(e.attValue) : e.attValue;
+  out = AttributeVo(e.code, value, static_cast<double>(e.addValue));
   return true;
-}
-
-bool ReadSkills(const Json& list, std::vector<SkillLevelVo>& out, std::string* reason) {
-  out.clear();
-  out.reserve(list.size());
-  std::string why;
-  for (size_t i = 0; i < list.size(); ++i) {
-    SkillLevelVo vo;
-    if (!vo.Update(list[i], &why)) return Fail(reason, "key \"skills\" element " + std::to_string(i) + ": " + why);
-    out.push_back(std::move(vo));
-  }
-  return true;
-}
-
-// Malformed gem elements are skipped with a log line naming the hero.
-std::vector<BaoShiVo> ReadGems(const Json& list, int32_t heroIndex) {
-  std::vector<BaoShiVo> out;
-  out.reserve(list.size());
-  std::string why;
-  for (size_t i = 0; i < list.size(); ++i) {
-    BaoShiVo vo;
-    if (!vo.Update(list[i], &why)) {
-      Engine::Debug::LogError("HeroVo.Update: hero " + std::to_string(heroIndex) + ": gem element " +
-                              std::to_string(i) + " skipped: " + why);
-      continue;
-    }
-    out.push_back(std::move(vo));
-  }
-  return out;
 }
 
 Json HeroAttJson(const AttributeVo& vo) {
@@ -178,20 +139,10 @@ Json SkillLevelVo::GetJsonData() const {
 
 bool BaoShiVo::Update(const Json& data, std::string* reason) {
   VEYRUN_HOTFIX(&BaoShiVo::Update, this, data, reason);
-  if (!JsonFields::IsObject(data)) return Fail(reason, "not a JSON object");
-  const Json* list = ArrayOf(data, "d", reason);
-  if (!list) return false;
-  std::vector<AttributeVo> rolled;
-  rolled.reserve(list->size());
-  std::string why;
-  for (size_t i = 0; i < list->size(); ++i) {
-    AttributeVo vo;
-    if (!AttributeVo::TryFromJson((*list)[i], vo, &why))
-      return Fail(reason, "key \"d\" element " + std::to_string(i) + ": " + why);
-    rolled.push_back(vo);
-  }
   if (!BaoShiLayout().Read(*this, data, reason)) return false;
-  atts = std::move(rolled);
+  Models::ReadList(data, "d", atts, P::Required, reason, [](AttributeVo& vo, const Json& element, std::string* why) {
+    return GeneralAttLayout().Read(vo, element, why);
+  });
   return true;
 }
 
@@ -212,22 +163,14 @@ const StaticBaoShiVo* BaoShiVo::staticBaoShiVo() const {
 
 bool HeroVo::Update(const Json& data, std::string* reason) {
   VEYRUN_HOTFIX(&HeroVo::Update, this, data, reason);
-  if (!JsonFields::IsObject(data)) return Fail(reason, "not a JSON object");
-  std::vector<AttributeVo> nextAtts;
-  std::vector<SkillLevelVo> nextSkills;
-  const Json* attList = ArrayOf(data, "attProVos", reason);
-  if (!attList || !ReadHeroAtts(*attList, nextAtts, reason)) return false;
-  const Json* skillList = ArrayOf(data, "skills", reason);
-  if (!skillList || !ReadSkills(*skillList, nextSkills, reason)) return false;
-  const Json* gemList = JsonFields::Find(data, "baoshis");
-  if (gemList && !gemList->is_array()) return Fail(reason, "key \"baoshis\": not an array");
   if (!HeroLayout().Read(*this, data, reason)) return false;
-
   ifSimple = false;
   shouhuxingOpen = AtFullStars(xing);
-  atts = std::move(nextAtts);
-  skills = std::move(nextSkills);
-  if (gemList) baoshis = ReadGems(*gemList, index);
+  Models::ReadList(data, "attProVos", atts, P::Required, reason, ReadHeroAtt);
+  Models::ReadList(data, "skills", skills, P::Required, reason,
+                   [](SkillLevelVo& vo, const Json& element, std::string* why) { return vo.Update(element, why); });
+  Models::ReadList(data, "baoshis", baoshis, P::Optional, reason,
+                   [](BaoShiVo& vo, const Json& element, std::string* why) { return vo.Update(element, why); });
   return true;
 }
 

@@ -4,7 +4,9 @@
 //
 // Hero records carry their attribute entries as {"a": code, "b": increment, "c": value}, the
 // other way round from every other attribute entry; gem entries use the general order.
-// Readers check the whole element first and change nothing when it is malformed.
+// Readers take what a record holds: a key that cannot be read keeps its field's value and is
+// noted in `reason`, an element of a list that cannot be read is left out; a record is refused
+// (false, unchanged) only when it is no object or its id cannot be read.
 
 #include <cstdint>
 #include <memory>
@@ -29,7 +31,7 @@ class SkillLevelVo {
   bool open = false;
   int32_t skiType = 0;  // no message fills it
 
-  // {"a": id, "b": level, "c": open}; false (record unchanged) when malformed.
+  // {"a": id, "b": level, "c": open}; false (record unchanged) without a readable "a".
   bool Update(const Json& data, std::string* reason = nullptr);
   Json GetJsonData() const;
 };
@@ -43,7 +45,7 @@ class BaoShiVo {
   int32_t attId = 0;
 
   // {"a": index, "b": template, "c": locked, "d": attribute entries, "e": attribute id}; false
-  // (record unchanged) when malformed.
+  // (record unchanged) without a readable "a".
   bool Update(const Json& data, std::string* reason = nullptr);
   // The gem table row of templateId, looked up again when the id or the table changes; null
   // when there is none.
@@ -87,9 +89,8 @@ class HeroVo : public Engine::Trackable {
   int32_t getsuipianNum = 0;
   std::vector<BaoShiVo> baoshis;
 
-  // The full record. "o" and "baoshis" may be absent (the fields keep their values); a gem
-  // element that is malformed is skipped with a log line. False (record unchanged, `reason`
-  // set) when any other key is missing or malformed.
+  // The full record. "o" and "baoshis" may be absent (the fields keep their values). False
+  // (record unchanged, `reason` set) without a readable index "b".
   bool Update(const Json& data, std::string* reason = nullptr);
   // The short form of the abyss data: seven integers; lists and other fields are untouched.
   bool UpdateSimple(const Json& data, std::string* reason = nullptr);

@@ -1,35 +1,29 @@
 #pragma once
-// Lists of records merged by key from one message array, in two passes so a bad element changes
-// nothing: CheckEach reads every element into a scratch record; MergeEach (after every check of
-// the message passed) reads each into the held record of its key, or a new one appended.
-// `read(record, element, reason)` returns false with the reason for a malformed element.
+// Lists of records read from one message array. `read(record, element, notes)` writes what it
+// can read of the element into the record and returns false only for an element it refuses (no
+// object, or its id unreadable; `notes` says why). A refused element is skipped and logged as
+// "<what> <position> skipped: <why>"; the notes of an element taken are logged with "the rest
+// applied", so one garbled element or key never loses the rest of the message.
 
 #include <memory>
 #include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "base/Json.h"
+#include "base/JsonLayout.h"
+#include "models/MessageReads.h"
 
 namespace Veyrun::KeyedMerge {
 
-template <class Vo, class Read, class J = Json>
-bool CheckEach(const J& list, Read read, std::string* reason) {
-  if (!list.is_array()) {
-    if (reason) *reason = "is not an array";
-    return false;
-  }
-  size_t position = 0;
-  for (const auto& element : list) {
-    Vo probe;
-    std::string why;
-    if (!read(probe, element, &why)) {
-      if (reason) *reason = "element " + std::to_string(position) + ": " + why;
-      return false;
-    }
-    ++position;
-  }
-  return true;
-}
+// Where the elements' problems are logged: "<where>: response <code>: <what> <position> …".
+struct Source {
+  std::string_view where;
+  int32_t code;
+  std::string_view what;
+};
 
 // The first held record whose key equals `k`, else null.
 template <class Vo, class Key, class K>
@@ -39,39 +33,104 @@ std::shared_ptr<Vo> Find(const std::vector<std::shared_ptr<Vo>>& held, Key key, 
   return nullptr;
 }
 
-// `onNew(record)` runs for each record appended, after it read its element.
-template <class Vo, class Key, class Read, class J = Json, class OnNew = void (*)(std::shared_ptr<Vo>&)>
-void MergeEach(std::vector<std::shared_ptr<Vo>>& held, const J& list, Key key, Read read, OnNew onNew = nullptr) {
-  for (const auto& element : list) {
-    Vo probe;
-    read(probe, element, nullptr);
-    std::shared_ptr<Vo> target = Find(held, key, key(probe));
-    const bool fresh = !target;
-    if (fresh) {
-      target = std::make_shared<Vo>();
-      held.push_back(target);
+// The id of an element: its key `key` read as a K. An element that is no object, or whose id
+// is missing or malformed, has none (`why` says so).
+template <class K>
+struct IdKey {
+  const char* key;
+  bool operator()(const Json& element, K& id, std::string* why) const {
+    if (!JsonFields::IsObject(element)) {
+      JsonFields::Note(why, "not a JSON object");
+      return false;
     }
-    read(*target, element, nullptr);
+    std::string notes;
+    if (JsonFields::ReadKey(element, key, id, &notes, JsonPresence::Id)) return true;
+    JsonFields::Note(why, notes);
+    return false;
+  }
+};
+
+namespace Detail {
+
+// The merge of MergeEach and MergeNested; `report(position, taken, why)` tells of each element
+// refused (taken false) or taken with notes.
+template <class Vo, class KeyOf, class IdOf, class Read, class J, class OnNew, class Report>
+void Merge(std::vector<std::shared_ptr<Vo>>& held, const J& list, KeyOf& keyOf, IdOf& idOf, Read& read, OnNew& onNew,
+           Report&& report) {
+  size_t position = 0;
+  for (const auto& element : list) {
+    std::string notes;
+    const size_t at = position++;
+    std::decay_t<decltype(keyOf(std::declval<const Vo&>()))> id{};
+    if (!idOf(element, id, &notes)) {
+      report(at, false, notes);
+      continue;
+    }
+    std::shared_ptr<Vo> target = Find(held, keyOf, id);
+    const bool fresh = !target;
+    if (fresh) target = std::make_shared<Vo>();
+    if (!read(*target, element, &notes)) {
+      report(at, false, notes);
+      continue;
+    }
+    if (!notes.empty()) report(at, true, notes);
+    if (!fresh) continue;
+    held.push_back(target);
     if constexpr (!std::is_pointer_v<OnNew>) {
-      if (fresh) onNew(target);
+      onNew(target);
     } else {
-      if (fresh && onNew) onNew(target);
+      if (onNew) onNew(target);
     }
   }
 }
 
-// Each element read into a new record, in order; false (reason set) at the first bad one.
-template <class Vo, class Read, class J = Json>
-bool ReadAll(const J& list, Read read, std::vector<std::shared_ptr<Vo>>& out, std::string* reason) {
-  if (!CheckEach<Vo>(list, read, reason)) return false;
-  std::vector<std::shared_ptr<Vo>> fresh;
-  for (const auto& element : list) {
-    auto vo = std::make_shared<Vo>();
-    read(*vo, element, nullptr);
-    fresh.push_back(std::move(vo));
+}  // namespace Detail
+
+// Each element read into the held record whose `keyOf` equals the element's id (an update: what
+// it leaves out keeps its value), or into a new record appended (what it leaves out keeps the
+// default); `onNew(record)` runs for each record appended, after it read its element. An element
+// without an id (`idOf`, e.g. IdKey) is skipped.
+template <class Vo, class KeyOf, class IdOf, class Read, class J = Json, class OnNew = void (*)(std::shared_ptr<Vo>&)>
+void MergeEach(std::vector<std::shared_ptr<Vo>>& held, const J& list, KeyOf keyOf, IdOf idOf, Read read,
+               const Source& source, OnNew onNew = nullptr) {
+  Detail::Merge(held, list, keyOf, idOf, read, onNew, [&](size_t position, bool taken, const std::string& why) {
+    const std::string name = std::string(source.what) + " " + std::to_string(position);
+    if (taken)
+      Models::LogKept(source.where, source.code, name + ": " + why);
+    else
+      Models::LogMessageProblem(source.where, source.code, name + " skipped: " + why);
+  });
+}
+
+// MergeEach for a list inside a record: the array under `key` of `obj`, its problems noted in
+// `notes` as "key \"<key>\" element <i> …" for the record's reader to log. A missing key (noted)
+// or one that is no array leaves `held` as it was.
+template <class Vo, class KeyOf, class IdOf, class Read, class J = Json>
+void MergeNested(std::vector<std::shared_ptr<Vo>>& held, const J& obj, const char* key, KeyOf keyOf, IdOf idOf,
+                 Read read, std::string* notes) {
+  const J* list = JsonFields::Find(obj, key);
+  if (!list || !JsonFields::IsArray(*list)) {
+    JsonFields::Note(notes, std::string("key \"") + key + "\" " + (list ? "is not an array" : "missing"));
+    return;
   }
-  out = std::move(fresh);
-  return true;
+  void (*noNew)(std::shared_ptr<Vo>&) = nullptr;
+  Detail::Merge(held, *list, keyOf, idOf, read, noNew, [&](size_t position, bool taken, const std::string& why) {
+    JsonFields::Note(notes, std::string("key \"") + key + "\" element " + std::to_string(position) +
+                                (taken ? ": " : " skipped: ") + why);
+  });
+}
+
+// Each readable element into a new record, in order.
+template <class Vo, class Read, class J = Json>
+std::vector<std::shared_ptr<Vo>> ReadAll(const J& list, Read read, const Source& source) {
+  std::vector<std::shared_ptr<Vo>> fresh;
+  Models::ForEachElement(list, source.where, source.code, source.what, [&](const auto& element, std::string& notes) {
+    auto vo = std::make_shared<Vo>();
+    if (!read(*vo, element, &notes)) return false;
+    fresh.push_back(std::move(vo));
+    return true;
+  });
+  return fresh;
 }
 
 }  // namespace Veyrun::KeyedMerge

@@ -22,7 +22,7 @@ namespace Veyrun::LimitedEventTasks {
 template <class Task>
 bool ReadTask(Task& task, const Json& json, std::string* reason) {
   static const JsonLayout<Task> layout = JsonLayout<Task>()
-                                             .Int32("a", &Task::taskId)
+                                             .Int32("a", &Task::taskId, JsonPresence::Id)
                                              .Int32("b", &Task::complateTimes)
                                              .Int32("c", &Task::param)
                                              .Bool("d", &Task::hadGetReward);
@@ -49,37 +49,26 @@ bool Apply(M& model, const Json& json, int32_t M::*featured, bool keepEnd, int64
                              .Int64("f", &M::endTime)
                              .Int32List("g", &M::lingquBattleId)
                              .Int64("h", &M::preTime, JsonPresence::Optional);
-  std::string reason;
-  M scratch(model);
-  const bool ok = Models::ReadNested(json, "a", true, &reason,
-                                     [](const Json& list, std::string* why) {
-                                       return KeyedMerge::CheckEach<Task>(list, ReadTask<Task>, why);
-                                     }) &&
-                  layout.Read(scratch, json, &reason);
-  if (!ok) {
-    Models::LogMessageProblem(where, code, reason);
-    return false;
-  }
-  for (const Json& element : json.at("a")) {
-    Task probe;
-    ReadTask(probe, element, nullptr);
-    if (auto held = KeyedMerge::Find(model.taskList, IdOf<Task>, probe.taskId)) {
-      ReadTask(*held, element, nullptr);
-      continue;
-    }
+  if (!Models::ReadWhole(layout, model, json, where, code)) return false;
+  if (keepEnd) model.endTime = keptEnd;
+  const Json* list = Models::FindArray(json, "a", where, code);
+  if (!list) return true;
+  Models::ForEachElement(*list, where, code, "task", [&](const Json& element, std::string& notes) {
+    int32_t id = 0;
+    if (!KeyedMerge::IdKey<int32_t>{"a"}(element, id, &notes)) return false;
+    if (auto held = KeyedMerge::Find(model.taskList, IdOf<Task>, id)) return ReadTask(*held, element, &notes);
     std::shared_ptr<Task> task = make();
+    ReadTask(*task, element, &notes);
     model.taskList.push_back(task);
-    ReadTask(*task, element, nullptr);
     const auto* taskRow = row(*task);
     if (!taskRow) {
       Models::LogMessageProblem(
           where, code, "task " + std::to_string(task->taskId) + " has no row in its task table; held in taskList only");
-      continue;
+      return true;
     }
     (taskRow->activeType == StaticLimitedEventTaskRow::kPointsTask ? model.jifenTask : model.dailyTask).push_back(task);
-  }
-  layout.Read(model, json);
-  if (keepEnd) model.endTime = keptEnd;
+    return true;
+  });
   return true;
 }
 

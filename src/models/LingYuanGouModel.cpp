@@ -19,40 +19,35 @@ constexpr int32_t kNoCode = 0;
 
 bool LingYuanGouModel::Update(const Json& data) {
   VEYRUN_HOTFIX(&LingYuanGouModel::Update, this, data);
-  const Json* bought = Models::FindArray(data, "a", kWhere, kNoCode);
-  const Json* times = bought ? Models::FindArray(data, "b", kWhere, kNoCode) : nullptr;
-  const Json* claimed = times ? Models::FindArray(data, "c", kWhere, kNoCode) : nullptr;
-  if (!claimed) return false;
-  std::vector<int32_t> ids;
-  std::vector<int64_t> when;
-  std::vector<int32_t> claims;
+  if (!Models::IsMessage(data, kWhere, kNoCode)) return false;
   std::string reason;
-  for (size_t i = 0; i < bought->size(); ++i) {
-    if (!JsonFields::Check(JsonKind::Int32, (*bought)[i], &reason)) {
-      Models::LogMessageProblem(kWhere, kNoCode, "offer " + std::to_string(i) + " of \"a\" skipped: " + reason);
-      continue;
+  // The offers and their times run in step; without "a" both stay as they were.
+  if (const Json* bought = Models::FindArray(data, "a", kWhere, kNoCode)) {
+    const Json* times = Models::FindArray(data, "b", kWhere, kNoCode);
+    std::vector<int32_t> ids;
+    std::vector<int64_t> when;
+    for (size_t i = 0; i < bought->size(); ++i) {
+      if (!JsonFields::Check(JsonKind::Int32, (*bought)[i], &reason)) {
+        Models::LogMessageProblem(kWhere, kNoCode, "offer " + std::to_string(i) + " of \"a\" skipped: " + reason);
+        continue;
+      }
+      int64_t time = 0;
+      if (!times || i >= times->size()) {
+        Models::LogMessageProblem(kWhere, kNoCode, "\"b\" has no time at " + std::to_string(i) + ": 0");
+      } else if (JsonFields::Check(JsonKind::Int64, (*times)[i], &reason)) {
+        time = (*times)[i].get<int64_t>();
+      } else {
+        Models::LogMessageProblem(kWhere, kNoCode, "time " + std::to_string(i) + " of \"b\": " + reason + ": 0");
+      }
+      ids.push_back((*bought)[i].get<int32_t>());
+      when.push_back(time);
     }
-    int64_t time = 0;
-    if (i >= times->size()) {
-      Models::LogMessageProblem(kWhere, kNoCode, "\"b\" has no time at " + std::to_string(i) + ": 0");
-    } else if (JsonFields::Check(JsonKind::Int64, (*times)[i], &reason)) {
-      time = (*times)[i].get<int64_t>();
-    } else {
-      Models::LogMessageProblem(kWhere, kNoCode, "time " + std::to_string(i) + " of \"b\": " + reason + ": 0");
-    }
-    ids.push_back((*bought)[i].get<int32_t>());
-    when.push_back(time);
+    buyId = std::move(ids);
+    buyTime = std::move(when);
   }
-  for (size_t i = 0; i < claimed->size(); ++i) {
-    if (!JsonFields::Check(JsonKind::Int32, (*claimed)[i], &reason)) {
-      Models::LogMessageProblem(kWhere, kNoCode, "offer " + std::to_string(i) + " of \"c\" skipped: " + reason);
-      continue;
-    }
-    claims.push_back((*claimed)[i].get<int32_t>());
-  }
-  buyId = std::move(ids);
-  buyTime = std::move(when);
-  lingquId = std::move(claims);
+  std::string notes;
+  JsonFields::ReadKey(data, "c", lingquId, &notes);
+  Models::LogKept(kWhere, kNoCode, notes);
   return true;
 }
 

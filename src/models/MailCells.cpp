@@ -1,11 +1,13 @@
 #include "models/MailCells.h"
 
+#include <algorithm>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "base/JsonLayout.h"
 #include "models/EmailVo.h"
+#include "models/KeyedMerge.h"
 #include "models/MessageReads.h"
 
 namespace Veyrun::Models {
@@ -14,17 +16,16 @@ namespace {
 constexpr int32_t kOperateMerge = 1;
 constexpr int32_t kOperateRemove = 2;
 
-// The operate code; 0 (logged) when the message cannot be applied.
+// The operate code, which says what the message does; false (logged) when it cannot be read.
 bool ReadOperate(const Json& json, std::string_view where, int32_t code, int32_t& operate) {
-  const Json* value = JsonFields::Find(json, "operate");
+  struct Operate {
+    int32_t value = 0;
+  } read;
+  static const JsonLayout<Operate> layout = JsonLayout<Operate>().Int32("operate", &Operate::value, JsonPresence::Id);
   std::string reason;
-  if (!value || !JsonFields::Check(JsonKind::Int32, *value, &reason)) {
-    LogMessageProblem(where, code, value ? "key \"operate\": " + reason : "key \"operate\" missing");
-    return false;
-  }
-  operate = value->get<int32_t>();
-  if (operate != kOperateMerge && operate != kOperateRemove) return true;
-  return FindArray(json, "emails", where, code) != nullptr;
+  if (!layout.Read(read, json, &reason)) return Refuse(where, code, reason);
+  operate = read.value;
+  return true;
 }
 
 }  // namespace
@@ -38,44 +39,22 @@ bool ApplyMails(std::vector<Mail>& cells, const Json& json, std::string_view whe
   int32_t operate = 0;
   if (!ReadOperate(json, where, code, operate)) return false;
   if (operate != kOperateMerge && operate != kOperateRemove) return true;
-  const Json& list = *JsonFields::Find(json, "emails");
-  size_t position = 0;
-  for (const Json& element : list) {
-    const size_t at = position++;
-    if (operate == kOperateRemove) {
-      const Json* id = JsonFields::Find(element, "a");
-      std::string why;
-      if (!JsonFields::IsObject(element) || !id || !JsonFields::Check(JsonKind::Int32, *id, &why)) {
-        LogMessageProblem(where, code,
-                          "removal " + std::to_string(at) + " skipped: " +
-                              (!JsonFields::IsObject(element) ? "not a JSON object"
-                               : id                           ? "key \"a\": " + why
-                                                              : "key \"a\" missing"));
-        continue;
-      }
-      const int32_t mailId = id->get<int32_t>();
-      for (auto it = cells.begin(); it != cells.end(); ++it) {
-        if ((*it)->id == mailId) {
-          cells.erase(it);
-          break;
-        }
-      }
-      continue;
-    }
-    // Checked whole first, so a bad element adds no empty record.
-    EmailVo incoming;
-    std::string why;
-    if (!incoming.Update(element, &why)) {
-      LogMessageProblem(where, code, "mail " + std::to_string(at) + " skipped: " + why);
-      continue;
-    }
-    Mail vo = FindMail(cells, incoming.id);
-    if (!vo) {
-      vo = std::make_shared<EmailVo>();
-      cells.push_back(vo);
-    }
-    vo->Update(element);
+  const Json* list = FindArray(json, "emails", where, code);
+  if (!list) return true;
+  if (operate == kOperateRemove) {
+    ForEachElement(*list, where, code, "removal", [&cells](const Json& element, std::string& notes) {
+      int32_t mailId = 0;
+      if (!KeyedMerge::IdKey<int32_t>{"a"}(element, mailId, &notes)) return false;
+      auto it = std::find_if(cells.begin(), cells.end(), [mailId](const Mail& vo) { return vo->id == mailId; });
+      if (it != cells.end()) cells.erase(it);
+      return true;
+    });
+    return true;
   }
+  KeyedMerge::MergeEach(
+      cells, *list, [](const EmailVo& vo) { return vo.id; }, KeyedMerge::IdKey<int32_t>{"a"},
+      [](EmailVo& vo, const Json& element, std::string* notes) { return vo.Update(element, notes); },
+      {where, code, "mail"});
   return true;
 }
 

@@ -19,8 +19,9 @@ using Mail = std::shared_ptr<EmailVo>;
 
 // "operate" 1 merges every element of "emails" by its "a" (a new id appended); 2 removes the
 // first mail of each element's "a"; any other value changes nothing. A message without the
-// number "operate", or (for 1 and 2) the array "emails", is rejected, logged under `where` and
-// `code`; an element without its "a" (or malformed) is skipped with a log line.
+// number "operate", which says what it does, is rejected, logged under `where` and `code`;
+// without the array "emails" nothing changes (logged); an element without its "a" is skipped
+// and a mail's key that cannot be read keeps its field, each with a log line.
 bool ApplyMails(std::vector<Mail>& cells, const Json& json, std::string_view where, int32_t code);
 // Whether ApplyMails would accept the message; logs why not.
 bool MailsReadable(const Json& json, std::string_view where, int32_t code);

@@ -4,6 +4,7 @@
 
 #include "base/HotFix.h"
 #include "base/JsonLayout.h"
+#include "models/KeyedMerge.h"
 #include "models/MessageReads.h"
 #include "models/ResponseRows.h"
 #include "tables/GoalTables.h"
@@ -15,8 +16,11 @@ namespace {
 
 const JsonLayout<MuBiaoTaskVo>& Layout() {
   using V = MuBiaoTaskVo;
-  static const JsonLayout<V> layout =
-      JsonLayout<V>().Int32("a", &V::id).Int32("b", &V::num).Int32("c", &V::param).Flag01("d", &V::hadGetReward);
+  static const JsonLayout<V> layout = JsonLayout<V>()
+                                          .Int32("a", &V::id, JsonPresence::Id)
+                                          .Int32("b", &V::num)
+                                          .Int32("c", &V::param)
+                                          .Flag01("d", &V::hadGetReward);
   return layout;
 }
 
@@ -39,20 +43,14 @@ const StaticMuBiaoTaskVo* MuBiaoTaskVo::staticMuBiaoTaskVo() {
 
 bool MuBiaoTaskModel::Update(const Json& json) {
   VEYRUN_HOTFIX(&MuBiaoTaskModel::Update, this, json);
-  const Json* list = Models::FindArray(json, "a", "MuBiaoTaskModel.Update", 1218);
-  if (!list) return false;
-  Models::ForEachElement(*list, "MuBiaoTaskModel.Update", 1218, "goal",
-                         [this](const Json& element, std::string& reason) {
-                           MuBiaoTaskVo incoming;
-                           if (!incoming.Update(element, &reason)) return false;
-                           Task task = GetTaskById(incoming.id);
-                           if (!task) {
-                             task = std::make_shared<MuBiaoTaskVo>();
-                             tasks.push_back(task);
-                           }
-                           task->Update(element);
-                           return true;
-                         });
+  constexpr const char* kWhere = "MuBiaoTaskModel.Update";
+  if (!Models::IsMessage(json, kWhere, 1218)) return false;
+  if (const Json* list = Models::FindArray(json, "a", kWhere, 1218)) {
+    KeyedMerge::MergeEach(
+        tasks, *list, [](const MuBiaoTaskVo& task) { return task.id; }, KeyedMerge::IdKey<int32_t>{"a"},
+        [](MuBiaoTaskVo& task, const Json& element, std::string* notes) { return task.Update(element, notes); },
+        {kWhere, 1218, "goal"});
+  }
   return true;
 }
 

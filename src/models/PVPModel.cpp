@@ -4,13 +4,14 @@
 
 #include "base/HotFix.h"
 #include "base/JsonLayout.h"
+#include "models/MessageReads.h"
 #include "models/ResponseRows.h"
-#include "platform/engine/Debug.h"
 
 namespace Veyrun {
 namespace {
 
-constexpr const char* kWhere = "PVPModel.Update: response 1012";
+constexpr const char* kWhere = "PVPModel.Update";
+constexpr int32_t kCode = 1012;
 
 const JsonLayout<PVPModel>& Layout() {
   static const JsonLayout<PVPModel> layout = JsonLayout<PVPModel>()
@@ -30,27 +31,20 @@ const JsonLayout<PVPModel>& Layout() {
 
 bool PVPModel::Update(const Json& json) {
   VEYRUN_HOTFIX(&PVPModel::Update, this, json);
-  const Json* list = JsonFields::Find(json, "roleList");
-  if (!list || !list->is_array()) {
-    Engine::Debug::LogError(std::string(kWhere) + ": key \"roleList\" " + (list ? "is not an array" : "missing"));
-    return false;
-  }
-  std::string reason;
-  if (!Layout().Read(*this, json, &reason)) {
-    Engine::Debug::LogError(std::string(kWhere) + ": " + reason);
-    return false;
-  }
+  if (!Models::ReadWhole(Layout(), *this, json, kWhere, kCode)) return false;
+  const Json* list = Models::FindArray(json, "roleList", kWhere, kCode);
+  if (!list) return true;
   std::vector<std::shared_ptr<PVPRoleVo>> roles;
   size_t position = 0;
-  for (const Json& element : *list) {
-    auto role = std::make_shared<PVPRoleVo>();
-    std::string where = std::string(kWhere) + ": key \"roleList\" element " + std::to_string(position);
-    if (role->Update(element, &reason, where))
-      roles.push_back(std::move(role));
-    else
-      Engine::Debug::LogError(where + " skipped: " + reason);
-    ++position;
-  }
+  Models::ForEachElement(
+      *list, kWhere, kCode, "key \"roleList\" element", [&](const Json& element, std::string& notes) {
+        auto role = std::make_shared<PVPRoleVo>();
+        const std::string where =
+            std::string(kWhere) + ": response 1012: key \"roleList\" element " + std::to_string(position++);
+        if (!role->Update(element, &notes, where)) return false;
+        roles.push_back(std::move(role));
+        return true;
+      });
   roleList = std::move(roles);
   return true;
 }

@@ -25,8 +25,9 @@ class PVPRoleVo {
   std::vector<SkillMainLevelVo> skills;
 
   // {"a".."f", "g": cells, "h": heroes, "i": skills}; the three lists become new lists. False
-  // (record unchanged, `reason` set) when a key is missing or malformed; a malformed hero or
-  // skill element is skipped with a log line starting with `where`.
+  // (record unchanged, `reason` set) when it is no object; a key that cannot be read keeps its
+  // field (noted in `reason`; a missing or malformed "h" or "i" is logged under `where`), and a
+  // hero or skill element that cannot be read is skipped with a log line starting with `where`.
   bool Update(const Json& obj, std::string* reason = nullptr, const std::string& where = "PVPRoleVo.Update");
 };
 

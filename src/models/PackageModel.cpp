@@ -8,11 +8,11 @@
 #include "base/HotFix.h"
 #include "base/JsonLayout.h"
 #include "core/DataPool.h"
+#include "models/KeyedMerge.h"
 #include "models/ModelSet.h"
 #include "models/ResponseRows.h"
 #include "models/RoleVo.h"
 #include "models/TanSuoModel.h"
-#include "platform/engine/Debug.h"
 #include "tables/EquipTables.h"
 #include "tables/StaticDataPool.h"
 
@@ -22,7 +22,7 @@ namespace {
 
 const JsonLayout<PackageVo>& EntryLayout() {
   static const JsonLayout<PackageVo> layout = JsonLayout<PackageVo>()
-                                                  .Int32("a", &PackageVo::index)
+                                                  .Int32("a", &PackageVo::index, JsonPresence::Id)
                                                   .Int32("b", &PackageVo::recordId)
                                                   .Int32("c", &PackageVo::num);
   return layout;
@@ -35,9 +35,9 @@ const StaticItemPool* ItemTable() {
 
 }  // namespace
 
-bool PackageVo::Update(const Json& json) {
-  VEYRUN_HOTFIX(&PackageVo::Update, this, json);
-  return EntryLayout().Read(*this, json);
+bool PackageVo::Update(const Json& json, std::string* notes) {
+  VEYRUN_HOTFIX(&PackageVo::Update, this, json, notes);
+  return EntryLayout().Read(*this, json, notes);
 }
 
 const StaticItemVo* PackageVo::staticItemVo() {
@@ -54,30 +54,19 @@ const StaticItemVo* PackageVo::staticItemVo() {
 
 bool PackageModel::Update(const Json& json) {
   VEYRUN_HOTFIX(&PackageModel::Update, this, json);
-  const Json* list = JsonFields::Find(json, "a");
-  if (!list || !list->is_array()) {
-    Engine::Debug::LogError(std::string("PackageModel.Update: response 1003: key \"a\" ") +
-                            (list ? "is not an array" : "missing"));
-    return false;
+  constexpr const char* kWhere = "PackageModel.Update";
+  if (!Models::IsMessage(json, kWhere, 1003)) return false;
+  if (const Json* list = Models::FindArray(json, "a", kWhere, 1003)) {
+    KeyedMerge::MergeEach(
+        items, *list, [](const PackageVo& vo) { return vo.index; }, KeyedMerge::IdKey<int32_t>{"a"},
+        [](PackageVo& vo, const Json& element, std::string* notes) { return vo.Update(element, notes); },
+        {kWhere, 1003, "entry"});
   }
-  size_t position = 0;
-  for (const Json& element : *list) {
-    PackageVo incoming;
-    std::string reason;
-    if (!EntryLayout().Read(incoming, element, &reason)) {
-      Engine::Debug::LogError("PackageModel.Update: response 1003: entry " + std::to_string(position) +
-                              " skipped: " + reason);
-      ++position;
-      continue;
-    }
-    ++position;
-    Item vo = GetItemByIndex(incoming.index);
-    if (!vo) {
-      vo = std::make_shared<PackageVo>();
-      items.push_back(vo);
-    }
-    vo->Update(element);
-    if (vo->num == 0) RemoveItem(vo);
+  // An entry whose count reached 0 is gone.
+  for (size_t i = items.size(); i-- > 0;) {
+    if (items[i]->num != 0) continue;
+    Item gone = items[i];
+    RemoveItem(gone);
   }
   CheckTip();
   return true;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "base/Json.h"
@@ -16,8 +17,9 @@ struct StaticItemVo;
 
 class PackageVo {
  public:
-  // "a" index, "b" item id, "c" count; false (nothing changed) when any is missing or malformed.
-  bool Update(const Json& json);
+  // "a" index, "b" item id, "c" count; false (nothing changed) when it is no object or "a" cannot
+  // be read. Another key that cannot be read keeps its field, noted in `notes`.
+  bool Update(const Json& json, std::string* notes = nullptr);
   // The item row of recordId, looked up on first use and again whenever recordId has changed;
   // null when the table is not loaded or has no such row.
   const StaticItemVo* staticItemVo();

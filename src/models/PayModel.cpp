@@ -10,6 +10,7 @@
 #include "core/DataPool.h"
 #include "core/GameMain.h"
 #include "core/packets/EconomyPackets.h"
+#include "models/MessageReads.h"
 #include "models/ModelSet.h"
 #include "models/ResponseRows.h"
 #include "models/RoleVo.h"
@@ -27,6 +28,7 @@ namespace {
 using P = JsonPresence;
 
 // Every key of response 1054 but the zero-cost group; "e", "m", "n" and "payTimes" may be absent.
+// The recharges and their times, and the newbie packs and theirs, are lists in step.
 const JsonLayout<PayModel>& MessageLayout() {
   static const JsonLayout<PayModel> layout = JsonLayout<PayModel>()
                                                  .Int32List("pays", &PayModel::pays)
@@ -69,27 +71,20 @@ const JsonLayout<PayModel>& MessageLayout() {
                                                  .Int32List("leijiChongReward", &PayModel::leijiChongReward)
                                                  .Int32List("i", &PayModel::everyDayCZReward)
                                                  .Int32List("m", &PayModel::monthPayIds, P::Optional)
-                                                 .Int32List("n", &PayModel::active15PayIds, P::Optional);
+                                                 .Int32List("n", &PayModel::active15PayIds, P::Optional)
+                                                 .InStep({"c", "d"})
+                                                 .InStep({"f", "g"});
   return layout;
 }
 
-// The zero-cost offers come as a group: "k" and "l" go with "j".
-struct ZeroBuyLists {
-  std::vector<int32_t> ids;
-  std::vector<int64_t> times;
-  std::vector<int32_t> rewardIds;
-};
-
-const JsonLayout<ZeroBuyLists>& ZeroBuyLayout() {
-  static const JsonLayout<ZeroBuyLists> layout = JsonLayout<ZeroBuyLists>()
-                                                     .Int32List("j", &ZeroBuyLists::ids)
-                                                     .Int64List("k", &ZeroBuyLists::times)
-                                                     .Int32List("l", &ZeroBuyLists::rewardIds);
+// The zero-cost offers come as a group: "k" and "l" go with "j", and "k" holds the times of "j".
+const JsonLayout<PayModel>& ZeroBuyLayout() {
+  static const JsonLayout<PayModel> layout = JsonLayout<PayModel>()
+                                                 .Int32List("j", &PayModel::zeroBuyIds)
+                                                 .Int64List("k", &PayModel::zeroBuyTimes)
+                                                 .Int32List("l", &PayModel::zeroBuyRewardIds)
+                                                 .InStep({"j", "k"});
   return layout;
-}
-
-void LogRejected(const std::string& reason) {
-  Engine::Debug::LogError("PayModel.Update: response 1054: " + reason + "; nothing changed");
 }
 
 std::string RoleId() {
@@ -114,24 +109,14 @@ int32_t CountOf(const std::vector<int32_t>& list, int32_t value) {
 
 bool PayModel::Update(const Json& json) {
   VEYRUN_HOTFIX(&PayModel::Update, this, json);
-  std::string reason;
-  ZeroBuyLists zero;
-  const bool hasZero = JsonFields::Find(json, "j") != nullptr;
-  if (hasZero && !ZeroBuyLayout().Read(zero, json, &reason)) {
-    LogRejected(reason);
-    return false;
-  }
-  const bool hasE = JsonFields::Find(json, "e") != nullptr;
-  if (!MessageLayout().Read(*this, json, &reason)) {
-    LogRejected(reason);
-    return false;
-  }
-  if (!hasE) xianShiDaZaoPayIds.clear();
-  if (hasZero) {
-    zeroBuyIds = std::move(zero.ids);
-    zeroBuyTimes = std::move(zero.times);
-    zeroBuyRewardIds = std::move(zero.rewardIds);
-  }
+  constexpr const char* kWhere = "PayModel.Update";
+  if (!Models::IsMessage(json, kWhere, 1054)) return false;
+  std::string notes;
+  // A message without "e" has no limited-forging packs; one with a garbled "e" keeps them.
+  if (!JsonFields::Find(json, "e")) xianShiDaZaoPayIds.clear();
+  MessageLayout().Read(*this, json, &notes);
+  if (JsonFields::Find(json, "j")) ZeroBuyLayout().Read(*this, json, &notes);
+  Models::LogKept(kWhere, 1054, notes);
   CheckReportPay();
   ++count;
   if (count > 1 && static_cast<int64_t>(jieJingList.size()) > countLast)

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "base/HotFix.h"
+#include "models/KeyedMerge.h"
 #include "models/MessageReads.h"
 #include "models/ResponseRows.h"
 
@@ -11,25 +12,20 @@ namespace Veyrun {
 bool QingYiVo::Update(const Json& data, std::string* reason) {
   VEYRUN_HOTFIX(&QingYiVo::Update, this, data, reason);
   static const JsonLayout<QingYiVo> layout =
-      JsonLayout<QingYiVo>().Int32("a", &QingYiVo::templateId).Int32List("b", &QingYiVo::indexes);
+      JsonLayout<QingYiVo>().Int32("a", &QingYiVo::templateId, JsonPresence::Id).Int32List("b", &QingYiVo::indexes);
   return layout.Read(*this, data, reason);
 }
 
 bool QingYiModel::Update(const Json& json) {
   VEYRUN_HOTFIX(&QingYiModel::Update, this, json);
-  const Json* list = Models::FindArray(json, "a", "QingYiModel.Update", 1212);
-  if (!list) return false;
-  Models::ForEachElement(*list, "QingYiModel.Update", 1212, "hero", [this](const Json& element, std::string& reason) {
-    QingYiVo incoming;
-    if (!incoming.Update(element, &reason)) return false;
-    Record vo = GetQingYiVo(incoming.templateId);
-    if (!vo) {
-      vo = std::make_shared<QingYiVo>();
-      qingYiVos.push_back(vo);
-    }
-    *vo = std::move(incoming);
-    return true;
-  });
+  constexpr const char* kWhere = "QingYiModel.Update";
+  if (!Models::IsMessage(json, kWhere, 1212)) return false;
+  if (const Json* list = Models::FindArray(json, "a", kWhere, 1212)) {
+    KeyedMerge::MergeEach(
+        qingYiVos, *list, [](const QingYiVo& vo) { return vo.templateId; }, KeyedMerge::IdKey<int32_t>{"a"},
+        [](QingYiVo& vo, const Json& element, std::string* notes) { return vo.Update(element, notes); },
+        {kWhere, 1212, "hero"});
+  }
   return true;
 }
 

@@ -7,19 +7,22 @@
 #include "base/HotFix.h"
 #include "base/JsonLayout.h"
 #include "core/defines/AttributeDefine.h"
+#include "models/KeyedMerge.h"
+#include "models/MessageReads.h"
 #include "models/ResponseRows.h"
-#include "platform/engine/Debug.h"
 #include "tables/StaticDataPool.h"
 #include "tables/TitleTables.h"
 
 namespace Veyrun {
 namespace {
 
-constexpr const char* kWhere = "QunXingZanGeModel.Update: response 1213";
+constexpr const char* kWhere = "QunXingZanGeModel.Update";
+constexpr int32_t kCode = 1213;
 
 const JsonLayout<QunXingZanGeDataVo>& EntryLayout() {
-  static const JsonLayout<QunXingZanGeDataVo> layout =
-      JsonLayout<QunXingZanGeDataVo>().Int32("a", &QunXingZanGeDataVo::id).Int32("b", &QunXingZanGeDataVo::level);
+  static const JsonLayout<QunXingZanGeDataVo> layout = JsonLayout<QunXingZanGeDataVo>()
+                                                           .Int32("a", &QunXingZanGeDataVo::id, JsonPresence::Id)
+                                                           .Int32("b", &QunXingZanGeDataVo::level);
   return layout;
 }
 
@@ -36,12 +39,32 @@ QunXingZanGeEntry& EntryFor(std::vector<QunXingZanGeEntry>& entries, int32_t id)
   return entries.emplace_back(std::make_shared<QunXingZanGeDataVo>());
 }
 
-bool Lists(const std::vector<int32_t>& ids, int32_t id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
-
-void LogSkipped(const char* key, size_t position, const std::string& reason) {
-  Engine::Debug::LogError(std::string(kWhere) + ": key \"" + key + "\" element " + std::to_string(position) +
-                          " skipped: " + reason);
+// Each element of array `key` read into the entry of its id in `entries` (appended when new),
+// then handed to the hymn that lists it (`give(hymn, entry)`). A hero element of id 0 is an
+// empty slot and skipped; a skill element is taken whatever its id.
+template <class HymnOf, class Give>
+void ApplyEntries(const Json& json, const char* key, std::vector<QunXingZanGeEntry>& entries, const char* what,
+                  HymnOf hymnOf, Give give) {
+  const Json* list = Models::FindArray(json, key, kWhere, kCode);
+  if (!list) return;
+  const bool skipsEmpty = std::string_view(what) == "hero";
+  Models::ForEachElement(
+      *list, kWhere, kCode, std::string("key \"") + key + "\" element", [&](const Json& element, std::string& notes) {
+        int32_t id = 0;
+        if (!KeyedMerge::IdKey<int32_t>{"a"}(element, id, &notes)) return false;
+        if (skipsEmpty && id == 0) return true;
+        QunXingZanGeEntry& entry = EntryFor(entries, id);
+        entry->Update(element, &notes);
+        if (QunXingZanGeVo* hymn = hymnOf(id))
+          give(*hymn, entry);
+        else
+          Models::LogMessageProblem(
+              kWhere, kCode, std::string(what) + " " + std::to_string(id) + " belongs to no hymn; kept without one");
+        return true;
+      });
 }
+
+bool Lists(const std::vector<int32_t>& ids, int32_t id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
 
 }  // namespace
 
@@ -74,51 +97,14 @@ QunXingZanGeDataVo* QunXingZanGeVo::GetSkill(int32_t id) const {
 
 bool QunXingZanGeModel::Update(const Json& json) {
   VEYRUN_HOTFIX(&QunXingZanGeModel::Update, this, json);
-  const Json* heroList = JsonFields::Find(json, "a");
-  const Json* skillList = JsonFields::Find(json, "b");
-  for (auto [key, list] : {std::pair{"a", heroList}, std::pair{"b", skillList}}) {
-    if (list && list->is_array()) continue;
-    Engine::Debug::LogError(std::string(kWhere) + ": key \"" + key + "\" " + (list ? "is not an array" : "missing"));
-    return false;
-  }
+  if (!Models::IsMessage(json, kWhere, kCode)) return false;
   InitVo();
-
-  size_t position = 0;
-  for (const Json& element : *heroList) {
-    QunXingZanGeDataVo incoming;
-    std::string reason;
-    if (!incoming.Update(element, &reason)) {
-      LogSkipped("a", position++, reason);
-      continue;
-    }
-    ++position;
-    if (incoming.id == 0) continue;  // an empty hero slot
-    QunXingZanGeEntry& entry = EntryFor(heros, incoming.id);
-    *entry = incoming;
-    if (QunXingZanGeVo* vo = GetVoByHero(incoming.id))
-      vo->UpdateHero(entry);
-    else
-      Engine::Debug::LogError(std::string(kWhere) + ": hero " + std::to_string(incoming.id) +
-                              " belongs to no hymn; kept without one");
-  }
-
-  position = 0;
-  for (const Json& element : *skillList) {
-    QunXingZanGeDataVo incoming;
-    std::string reason;
-    if (!incoming.Update(element, &reason)) {
-      LogSkipped("b", position++, reason);
-      continue;
-    }
-    ++position;
-    QunXingZanGeEntry& entry = EntryFor(skills, incoming.id);
-    *entry = incoming;
-    if (QunXingZanGeVo* vo = GetVoBySkill(incoming.id))
-      vo->UpdateSkill(entry);
-    else
-      Engine::Debug::LogError(std::string(kWhere) + ": skill " + std::to_string(incoming.id) +
-                              " belongs to no hymn; kept without one");
-  }
+  ApplyEntries(
+      json, "a", heros, "hero", [this](int32_t id) { return GetVoByHero(id); },
+      [](QunXingZanGeVo& hymn, const QunXingZanGeEntry& entry) { hymn.UpdateHero(entry); });
+  ApplyEntries(
+      json, "b", skills, "skill", [this](int32_t id) { return GetVoBySkill(id); },
+      [](QunXingZanGeVo& hymn, const QunXingZanGeEntry& entry) { hymn.UpdateSkill(entry); });
   return true;
 }
 

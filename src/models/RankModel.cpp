@@ -6,56 +6,43 @@
 
 #include "base/HotFix.h"
 #include "base/JsonLayout.h"
+#include "models/MessageReads.h"
 #include "models/ResponseRows.h"
-#include "platform/engine/Debug.h"
 
 namespace Veyrun {
 namespace {
 
-constexpr const char* kWhere = "RankModel.Update: response 1041";
-
-void LogRejected(const std::string& reason) { Engine::Debug::LogError(std::string(kWhere) + ": " + reason); }
+constexpr const char* kWhere = "RankModel.Update";
+constexpr int32_t kCode = 1041;
 
 }  // namespace
 
 bool RankModel::Update(const Json& json) {
   VEYRUN_HOTFIX(&RankModel::Update, this, json);
-  const Json* list = JsonFields::Find(json, "roleList");
-  if (!list || !list->is_array()) {
-    LogRejected(std::string("key \"roleList\" ") + (list ? "is not an array" : "missing"));
-    return false;
+  if (!Models::IsMessage(json, kWhere, kCode)) return false;
+  const std::string prefix = std::string(kWhere) + ": response 1041: ";
+  std::string notes;
+  JsonFields::ReadKey(json, "rankType", rankType, &notes);
+  Models::ReadNested(json, "meRank", JsonPresence::Required, &notes, [&](const Json& me, std::string* why) {
+    auto next = std::make_shared<RankVo>();
+    if (!next->Update(me, why, prefix + "key \"meRank\"")) return false;
+    meRank = std::move(next);
+    return true;
+  });
+  Models::LogKept(kWhere, kCode, notes);
+  if (const Json* list = Models::FindArray(json, "roleList", kWhere, kCode)) {
+    std::vector<std::shared_ptr<RankVo>> entries;
+    size_t position = 0;
+    Models::ForEachElement(
+        *list, kWhere, kCode, "key \"roleList\" element", [&](const Json& element, std::string& why) {
+          auto entry = std::make_shared<RankVo>();
+          if (!entry->Update(element, &why, prefix + "key \"roleList\" element " + std::to_string(position++)))
+            return false;
+          entries.push_back(std::move(entry));
+          return true;
+        });
+    ranks = std::move(entries);
   }
-  const Json* type = JsonFields::Find(json, "rankType");
-  std::string reason;
-  if (!type || !JsonFields::Check(JsonKind::Int32, *type, &reason)) {
-    LogRejected(type ? "key \"rankType\": " + reason : "key \"rankType\" missing");
-    return false;
-  }
-  const Json* me = JsonFields::Find(json, "meRank");
-  if (!me) {
-    LogRejected("key \"meRank\" missing");
-    return false;
-  }
-  auto nextMe = std::make_shared<RankVo>();
-  if (!nextMe->Update(*me, &reason, std::string(kWhere) + ": key \"meRank\"")) {
-    LogRejected("key \"meRank\": " + reason);
-    return false;
-  }
-
-  std::vector<std::shared_ptr<RankVo>> entries;
-  size_t position = 0;
-  for (const Json& element : *list) {
-    auto entry = std::make_shared<RankVo>();
-    std::string where = std::string(kWhere) + ": key \"roleList\" element " + std::to_string(position);
-    if (entry->Update(element, &reason, where))
-      entries.push_back(std::move(entry));
-    else
-      Engine::Debug::LogError(where + " skipped: " + reason);
-    ++position;
-  }
-  rankType = type->get<int32_t>();
-  meRank = std::move(nextMe);
-  ranks = std::move(entries);
   return true;
 }
 

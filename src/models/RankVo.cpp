@@ -25,64 +25,34 @@ const JsonLayout<RankVo>& Layout() {
   return layout;
 }
 
-// The value at an optional key when it is well formed for `kind`; null when absent. False
-// when present and malformed.
-bool Optional(const Json& obj, const char* key, JsonKind kind, const Json*& out, std::string* reason) {
-  out = JsonFields::Find(obj, key);
-  if (!out) return true;
-  std::string why;
-  if (JsonFields::Check(kind, *out, &why)) return true;
-  if (reason) *reason = std::string("key \"") + key + "\": " + why;
-  return false;
-}
-
-bool OptionalArray(const Json& obj, const char* key, const Json*& out, std::string* reason) {
-  out = JsonFields::Find(obj, key);
-  if (!out || out->is_array()) return true;
-  if (reason) *reason = std::string("key \"") + key + "\" is not an array";
-  return false;
-}
-
-std::vector<int32_t> Cells(const Json& list) {
-  std::vector<int32_t> cells;
-  JsonFields::Store(JsonKind::Int32List, list, &cells);
-  return cells;
+// The optional team list under `key` as a new list; absent, it stays as it was (no team), and
+// one that is no array is noted.
+template <class Read>
+void OptionalTeam(const Json& obj, const char* key, std::string* reason, Read&& read) {
+  const Json* list = JsonFields::Find(obj, key);
+  if (!list) return;
+  if (!list->is_array()) return JsonFields::Note(reason, std::string("key \"") + key + "\": not an array");
+  read(*list);
 }
 
 }  // namespace
 
 bool RankVo::Update(const Json& obj, std::string* reason, const std::string& where) {
   VEYRUN_HOTFIX(&RankVo::Update, this, obj, reason, where);
-  if (!JsonFields::IsObject(obj)) {
-    if (reason) *reason = "not a JSON object";
-    return false;
-  }
-  const Json *g = nullptr, *h = nullptr, *i = nullptr, *g2 = nullptr, *h2 = nullptr, *i2 = nullptr;
-  const Json *ch1 = nullptr, *ch2 = nullptr;
-  if (!Optional(obj, "g", JsonKind::Int32List, g, reason) || !OptionalArray(obj, "h", h, reason) ||
-      !OptionalArray(obj, "i", i, reason) || !Optional(obj, "g2", JsonKind::Int32List, g2, reason) ||
-      !OptionalArray(obj, "h2", h2, reason) || !OptionalArray(obj, "i2", i2, reason) ||
-      !Optional(obj, "ch1", JsonKind::Int32, ch1, reason) || !Optional(obj, "ch2", JsonKind::Int32, ch2, reason))
-    return false;
-  // Every hand-read key is checked, so the layout is the last thing that can refuse the entry.
   if (!Layout().Read(*this, obj, reason)) return false;
-
-  if (g) poses = Cells(*g);
-  if (h) heros = TeamLists::ReadHeroes(*h, 0, where, "h");
-  if (i) skills = TeamLists::ReadSkills(*i, where, "i");
-  if (g2) poses2 = Cells(*g2);
-  if (h2) heros2 = TeamLists::ReadHeroes(*h2, 0, where, "h2");
-  if (i2) skills2 = TeamLists::ReadSkills(*i2, where, "i2");
+  std::vector<int32_t> cells;
+  if (JsonFields::ReadKey(obj, "g", JsonKind::Int32Slots, &cells, JsonPresence::Optional, reason)) poses = cells;
+  OptionalTeam(obj, "h", reason, [&](const Json& list) { heros = TeamLists::ReadHeroes(list, 0, where, "h"); });
+  OptionalTeam(obj, "i", reason, [&](const Json& list) { skills = TeamLists::ReadSkills(list, where, "i"); });
+  if (JsonFields::ReadKey(obj, "g2", JsonKind::Int32Slots, &cells, JsonPresence::Optional, reason)) poses2 = cells;
+  OptionalTeam(obj, "h2", reason, [&](const Json& list) { heros2 = TeamLists::ReadHeroes(list, 0, where, "h2"); });
+  OptionalTeam(obj, "i2", reason, [&](const Json& list) { skills2 = TeamLists::ReadSkills(list, where, "i2"); });
 
   // A fresh title per entry: the id from "ch1", the level from "ch2", which comes with it.
   chengHao = ChengHaoVo{};
-  if (ch1) {
-    chengHao.id = ch1->get<int32_t>();
-    if (ch2)
-      chengHao.level = ch2->get<int32_t>();
-    else
-      Engine::Debug::LogError(where + ": key \"ch1\" without \"ch2\": title level 0");
-  }
+  if (JsonFields::ReadKey(obj, "ch1", chengHao.id, reason, JsonPresence::Optional) &&
+      !JsonFields::ReadKey(obj, "ch2", chengHao.level, reason, JsonPresence::Optional) && !JsonFields::Find(obj, "ch2"))
+    Engine::Debug::LogError(where + ": key \"ch1\" without \"ch2\": title level 0");
   return true;
 }
 

@@ -38,8 +38,9 @@ class RankVo {
   std::optional<Skills> skills2;
 
   // Reads one entry; each optional list becomes a new list only when its key is present. False
-  // (record unchanged, `reason` set) when a key is missing or malformed; a malformed hero or
-  // skill element is skipped with a log line starting with `where`.
+  // (record unchanged, `reason` set) when it is no object; a key that cannot be read keeps its
+  // field (noted in `reason`), and a hero or skill element that cannot be read is skipped with a
+  // log line starting with `where`.
   bool Update(const Json& obj, std::string* reason = nullptr, const std::string& where = "RankVo.Update");
 };
 

@@ -5,16 +5,12 @@
 #include "base/HotFix.h"
 #include "base/JsonLayout.h"
 #include "models/HeroVo.h"
+#include "models/MessageReads.h"
 #include "models/TeamLists.h"
 
 namespace Veyrun {
 
 namespace {
-
-struct Title {
-  int32_t id = 0;
-  int32_t level = 0;
-};
 
 const JsonLayout<RoleSimpleInfo>& CardLayout() {
   using V = RoleSimpleInfo;
@@ -29,8 +25,9 @@ const JsonLayout<RoleSimpleInfo>& CardLayout() {
   return layout;
 }
 
-const JsonLayout<Title>& TitleLayout() {
-  static const JsonLayout<Title> layout = JsonLayout<Title>().Int32("ch1", &Title::id).Int32("ch2", &Title::level);
+const JsonLayout<ChengHaoVo>& TitleLayout() {
+  static const JsonLayout<ChengHaoVo> layout =
+      JsonLayout<ChengHaoVo>().Int32("ch1", &ChengHaoVo::id).Int32("ch2", &ChengHaoVo::level);
   return layout;
 }
 
@@ -47,22 +44,11 @@ RoleSimpleInfo::~RoleSimpleInfo() = default;
 
 bool RoleSimpleInfo::Update(const Json& json, std::string* reason, const std::string& where) {
   VEYRUN_HOTFIX(&RoleSimpleInfo::Update, this, json, reason, where);
-  if (!JsonFields::IsObject(json)) {
-    if (reason) *reason = "not a JSON object";
-    return false;
-  }
-  const Json* heroes = JsonFields::Find(json, "h");
-  if (!heroes || !heroes->is_array()) {
-    if (reason) *reason = std::string("key \"h\" ") + (heroes ? "is not an array" : "missing");
-    return false;
-  }
-  Title title;
-  if (!TitleLayout().Read(title, json, reason)) return false;
-  // The title is checked first, so the card's own keys are the last thing that can refuse it.
   if (!CardLayout().Read(*this, json, reason)) return false;
-  maxZhanliHeros = TeamLists::ReadHeroes(*heroes, 0, where, "h");
-  chengHao->id = title.id;
-  chengHao->level = title.level;
+  // The same title record is overwritten by each card.
+  TitleLayout().Read(*chengHao, json, reason);
+  if (const Json* heroes = Models::FindArray(json, "h", where, 0))
+    maxZhanliHeros = TeamLists::ReadHeroes(*heroes, 0, where, "h");
   return true;
 }
 

@@ -29,9 +29,9 @@ class RoleSimpleInfo {
   int32_t chengHaoId = 0;                               // held, not filled
   std::shared_ptr<ChengHaoVo> chengHao;                 // one record, overwritten by each update
 
-  // "a" to "g", the heroes of array "h" (a malformed one skipped and logged under `where`) and
-  // the title from "ch1" (id) and "ch2" (level). False (record unchanged, `reason` set) when a
-  // key is missing or malformed.
+  // "a" to "g", the heroes of array "h" (one that cannot be read skipped and logged under
+  // `where`) and the title from "ch1" (id) and "ch2" (level). A key that cannot be read keeps its
+  // field (noted in `reason`); false (record unchanged) only when the card is no object.
   bool Update(const Json& json, std::string* reason = nullptr, const std::string& where = "RoleSimpleInfo.Update");
 };
 
@@ -44,7 +44,8 @@ class SimpleHeroVo {
   int32_t pinjie = 0;  // rank
   int32_t level = 0;
 
-  // "templateId" only; false (unchanged) when it is missing or malformed.
+  // "templateId" only, kept (noted in `reason`) when it cannot be read; false (unchanged) when
+  // the value is no object.
   bool Update(const Json& json, std::string* reason = nullptr);
 };
 

@@ -22,6 +22,7 @@
 #include "models/Active15Model.h"
 #include "models/BuZhenModel.h"
 #include "models/EverydayTaskModel.h"
+#include "models/MessageReads.h"
 #include "models/ResponseRows.h"
 #include "models/SystemOpenModel.h"
 #include "models/TanSuoModel.h"
@@ -165,16 +166,13 @@ bool RoleVo::Update(const Json& json) {
   VEYRUN_HOTFIX(&RoleVo::Update, this, json);
   RoleInfoMessage next;
   static_cast<RoleVo&>(next) = *this;
-  std::string reason;
-  if (!InfoLayout().Read(next, json, &reason)) {
-    Engine::Debug::LogError("RoleVo.Update: response 1001: " + reason);
-    return false;
-  }
+  next.incomingGuideId = guideId;
+  if (!Models::ReadWhole(InfoLayout(), next, json, "RoleVo.Update", 1001)) return false;
   next._lastjingyan = jingyan;
   next.guideId = std::max(guideId, next.incomingGuideId);
 
   const Json* yearValue = JsonFields::Find(json, "year");
-  bool ageGiven = yearValue && !JsonFields::IsNull(*yearValue);
+  const bool ageGiven = yearValue && JsonFields::Check(JsonKind::Int32, *yearValue, nullptr);
   if (ageGiven && GameMain::instance) {
     next.year = StaticTestAgePool::AgeForLimits(next.year, GameMain::instance->userName);
   }
@@ -206,10 +204,7 @@ bool RoleVo::Update(const Json& json) {
 
 bool RoleVo::UpdateCitySet(const Json& json) {
   VEYRUN_HOTFIX(&RoleVo::UpdateCitySet, this, json);
-  std::string reason;
-  if (CitySetLayout().Read(*this, json, &reason)) return true;
-  Engine::Debug::LogError("RoleVo.UpdateCitySet: " + reason);
-  return false;
+  return Models::ReadWhole(CitySetLayout(), *this, json, "RoleVo.UpdateCitySet", 0);
 }
 
 const std::string& RoleVo::GetPlatUserId() const {
@@ -316,20 +311,17 @@ void RoleVo::SaveMyServer() {
 namespace {
 
 // 1002: the new role's name and template, only when "ok" is true.
-const ResponseStep kCreateRole{
-    "RoleVo.CreateRole", [](DataPool& p, const Json& m) {
-      auto ok = m.find("ok");
-      if (ok == m.end() || !ok->is_boolean() || !ok->get<bool>()) return true;
-      auto name = m.find("roleName");
-      auto templateId = m.find("templateId");
-      if (name == m.end() || !name->is_string() || templateId == m.end() || !templateId->is_number_integer())
-        return false;
-      RoleVo* role = Models::Present<RoleVo, "roleVo">(p);
-      if (!role) return false;
-      role->roleName = name->get<std::string>();
-      role->templateId = templateId->get<int32_t>();
-      return true;
-    }};
+const ResponseStep kCreateRole{"RoleVo.CreateRole", [](DataPool& p, const Json& m) {
+                                 auto ok = m.find("ok");
+                                 if (ok == m.end() || !ok->is_boolean() || !ok->get<bool>()) return true;
+                                 RoleVo* role = Models::Present<RoleVo, "roleVo">(p);
+                                 if (!role) return false;
+                                 std::string notes;
+                                 JsonFields::ReadKey(m, "roleName", role->roleName, &notes);
+                                 JsonFields::ReadKey(m, "templateId", role->templateId, &notes);
+                                 Models::LogKept("RoleVo.CreateRole", 1002, notes);
+                                 return true;
+                               }};
 
 }  // namespace
 

@@ -31,10 +31,10 @@ class RoleVo : public ModelBase {
   // Whether a stored entry is the one of this server and account.
   static bool IsMyServerEntry(const Json& entry, int32_t serverId, std::string_view loginName);
 
-  // 1001. A message without a required key, or with a key of the wrong kind, is rejected: the
-  // record stays as it was and no report runs.
+  // 1001. A key that is missing or of the wrong kind keeps its field's value (logged) and the
+  // rest applies; only a message that is no object is rejected, the record unchanged.
   bool Update(const Json& json);
-  // "name1" and "name2"; rejected as a whole like Update.
+  // "name1" and "name2", each kept when it cannot be read.
   bool UpdateCitySet(const Json& json);
   const std::string& GetPlatUserId() const;
   // The role's amount of a currency by resource type; 0 for any type the role does not keep

@@ -17,7 +17,6 @@ namespace Veyrun {
 
 namespace {
 
-bool ReadTrial(ShenGeShiLianVo& vo, const Json& json, std::string* reason) { return vo.Update(json, reason); }
 int32_t TypeOf(const ShenGeShiLianVo& vo) { return vo.type; }
 
 }  // namespace
@@ -26,7 +25,7 @@ bool ShenGeShiLianVo::Update(const Json& json, std::string* reason) {
   VEYRUN_HOTFIX(&ShenGeShiLianVo::Update, this, json, reason);
   using V = ShenGeShiLianVo;
   static const JsonLayout<V> layout = JsonLayout<V>()
-                                          .Int32("a", &V::type)
+                                          .Int32("a", &V::type, JsonPresence::Id)
                                           .Int32("b", &V::progress)
                                           .Int32("c", &V::time)
                                           .Bool("d", &V::open)
@@ -39,33 +38,25 @@ bool ShenGeShiLianVo::Update(const Json& json, std::string* reason) {
 bool ShenGeShiLianModel::Update(const Json& json) {
   VEYRUN_HOTFIX(&ShenGeShiLianModel::Update, this, json);
   constexpr const char* kWhere = "ShenGeShiLianModel.Update";
-  std::vector<int32_t> boxes;
-  std::string reason;
-  const bool ok = Models::ReadNested(json, "a", true, &reason,
-                                     [](const Json& list, std::string* why) {
-                                       return KeyedMerge::CheckEach<ShenGeShiLianVo>(list, ReadTrial, why);
-                                     }) &&
-                  Models::ReadNested(json, "b", true, &reason, [&boxes](const Json& list, std::string* why) {
-                    if (!JsonFields::Check(JsonKind::Int32List, list, why)) return false;
-                    JsonFields::Store(JsonKind::Int32List, list, &boxes);
-                    return true;
-                  });
-  if (!ok) {
-    Models::LogMessageProblem(kWhere, 1214, reason);
-    return false;
-  }
+  if (!Models::IsMessage(json, kWhere, 1214)) return false;
+  // The sums count the types of this response; a type it leaves out keeps its record.
   totalChallengeLevel = 0;
   todayChallengeTime = 0;
   dailyBox = false;
-  const Json& trials = json.at("a");
-  KeyedMerge::MergeEach(vos, trials, TypeOf, ReadTrial);
-  for (const Json& element : trials) {
-    const Vo vo = KeyedMerge::Find(vos, TypeOf, element.at("a").get<int32_t>());
-    totalChallengeLevel += vo->progress;
-    todayChallengeTime += vo->time;
-    if (vo->dailyBox) dailyBox = true;
+  if (const Json* trials = Models::FindArray(json, "a", kWhere, 1214)) {
+    KeyedMerge::MergeEach(vos, *trials, TypeOf, KeyedMerge::IdKey<int32_t>{"a"},
+                          [this](ShenGeShiLianVo& vo, const Json& element, std::string* notes) {
+                            if (!vo.Update(element, notes)) return false;
+                            totalChallengeLevel += vo.progress;
+                            todayChallengeTime += vo.time;
+                            if (vo.dailyBox) dailyBox = true;
+                            return true;
+                          },
+                          {kWhere, 1214, "trial"});
   }
-  boxId = std::move(boxes);
+  std::string notes;
+  JsonFields::ReadKey(json, "b", boxId, &notes);
+  Models::LogKept(kWhere, 1214, notes);
   return true;
 }
 

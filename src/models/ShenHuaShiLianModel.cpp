@@ -13,7 +13,6 @@ namespace Veyrun {
 
 namespace {
 
-bool ReadBoss(ShenHuaShiLianVo& vo, const Json& json, std::string* reason) { return vo.Update(json, reason); }
 int32_t TypeOf(const ShenHuaShiLianVo& vo) { return vo.type; }
 
 }  // namespace
@@ -21,25 +20,28 @@ int32_t TypeOf(const ShenHuaShiLianVo& vo) { return vo.type; }
 bool ShenHuaShiLianVo::Update(const Json& json, std::string* reason) {
   VEYRUN_HOTFIX(&ShenHuaShiLianVo::Update, this, json, reason);
   using V = ShenHuaShiLianVo;
-  static const JsonLayout<V> layout =
-      JsonLayout<V>().Int32("a", &V::type).Int32("b", &V::time).Int64("c", &V::maxDamage).Bool("d", &V::open);
+  static const JsonLayout<V> layout = JsonLayout<V>()
+                                          .Int32("a", &V::type, JsonPresence::Id)
+                                          .Int32("b", &V::time)
+                                          .Int64("c", &V::maxDamage)
+                                          .Bool("d", &V::open);
   return layout.Read(*this, json, reason);
 }
 
 bool ShenHuaShiLianModel::Update(const Json& json) {
   VEYRUN_HOTFIX(&ShenHuaShiLianModel::Update, this, json);
-  std::string reason;
-  if (!Models::ReadNested(json, "a", true, &reason, [](const Json& list, std::string* why) {
-        return KeyedMerge::CheckEach<ShenHuaShiLianVo>(list, ReadBoss, why);
-      })) {
-    Models::LogMessageProblem("ShenHuaShiLianModel.Update", 1221, reason);
-    return false;
-  }
-  const Json& bosses = json.at("a");
-  KeyedMerge::MergeEach(vos, bosses, TypeOf, ReadBoss);
+  constexpr const char* kWhere = "ShenHuaShiLianModel.Update";
+  if (!Models::IsMessage(json, kWhere, 1221)) return false;
   todayChallengeTime = 0;
-  for (const Json& element : bosses)
-    todayChallengeTime += KeyedMerge::Find(vos, TypeOf, element.at("a").get<int32_t>())->time;
+  if (const Json* bosses = Models::FindArray(json, "a", kWhere, 1221)) {
+    KeyedMerge::MergeEach(vos, *bosses, TypeOf, KeyedMerge::IdKey<int32_t>{"a"},
+                          [this](ShenHuaShiLianVo& vo, const Json& element, std::string* notes) {
+                            if (!vo.Update(element, notes)) return false;
+                            todayChallengeTime += vo.time;
+                            return true;
+                          },
+                          {kWhere, 1221, "boss"});
+  }
   return true;
 }
 

@@ -13,8 +13,10 @@ namespace Veyrun {
 namespace {
 
 bool ReadTask(TaskVo& vo, const Json& json, std::string* reason) {
-  static const JsonLayout<TaskVo> layout =
-      JsonLayout<TaskVo>().Int32("a", &TaskVo::id).Int32("b", &TaskVo::num).Int32("c", &TaskVo::param);
+  static const JsonLayout<TaskVo> layout = JsonLayout<TaskVo>()
+                                               .Int32("a", &TaskVo::id, JsonPresence::Id)
+                                               .Int32("b", &TaskVo::num)
+                                               .Int32("c", &TaskVo::param);
   return layout.Read(vo, json, reason);
 }
 
@@ -28,21 +30,12 @@ bool ShenQiModel::Update(const Json& json) {
 
 bool ShenQiModel::UpdateTask(const Json& json) {
   VEYRUN_HOTFIX(&ShenQiModel::UpdateTask, this, json);
-  std::string reason;
-  const Json* taskId = JsonFields::Find(json, "id");
-  std::vector<Task> fresh;
-  bool ok = taskId && JsonFields::Check(JsonKind::Int32, *taskId, &reason);
-  if (!ok && !taskId) reason = "key \"id\" missing";
-  if (!ok && taskId) reason = "key \"id\": " + reason;
-  ok = ok && Models::ReadNested(json, "tasks", true, &reason, [&fresh](const Json& list, std::string* why) {
-         return KeyedMerge::ReadAll<TaskVo>(list, ReadTask, fresh, why);
-       });
-  if (!ok) {
-    Models::LogMessageProblem("ShenQiModel.UpdateTask", 1096, reason);
-    return false;
-  }
-  id = taskId->get<int32_t>();
-  tasks = std::move(fresh);
+  constexpr const char* kWhere = "ShenQiModel.UpdateTask";
+  if (!Models::IsMessage(json, kWhere, 1096)) return false;
+  std::string notes;
+  JsonFields::ReadKey(json, "id", id, &notes);
+  Models::ReadList(json, "tasks", tasks, JsonPresence::Required, &notes, ReadTask);
+  Models::LogKept(kWhere, 1096, notes);
   return true;
 }
 

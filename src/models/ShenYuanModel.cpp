@@ -31,18 +31,12 @@ bool ShenYuanData::Update(const Json& json) {
                                           .Text("j", &D::bestRoleName)
                                           .Text("k", &D::bestRoleId);
   constexpr const char* where = "ShenYuanData.Update";
-  const Json* list = Models::FindArray(json, "i", where, 1209);
-  if (!list) return false;
-  ShenYuanData next = *this;
-  if (!Models::ReadWhole(layout, next, json, where, 1209)) return false;
-  next.heros.clear();
-  Models::ForEachElement(*list, where, 1209, "hero", [&](const Json& element, std::string& reason) {
-    HeroBattleDataVo hero;
-    if (!hero.Update(element, &reason)) return false;
-    next.heros.push_back(std::move(hero));
-    return true;
-  });
-  *this = std::move(next);
+  if (!Models::ReadWhole(layout, *this, json, where, 1209)) return false;
+  std::string notes;
+  Models::ReadList(
+      json, "i", heros, JsonPresence::Required, &notes,
+      [](HeroBattleDataVo& hero, const Json& element, std::string* why) { return hero.Update(element, why); });
+  Models::LogKept(where, 1209, notes);
   return true;
 }
 
@@ -72,20 +66,12 @@ bool ShenYuanGroup::Update(const Json& json) {
   using G = ShenYuanGroup;
   static const JsonLayout<G> layout = JsonLayout<G>().Int32("a", &G::groupId).Int32("b", &G::shenYuanId);
   constexpr const char* where = "ShenYuanGroup.Update";
-  const Json* list = Models::FindArray(json, "c", where, 1210);
-  if (!list) return false;
-  G ids;
-  if (!Models::ReadWhole(layout, ids, json, where, 1210)) return false;
-  Members next;
-  Models::ForEachElement(*list, where, 1210, "member", [&](const Json& element, std::string& reason) {
-    auto member = std::make_shared<ShenYuanMemberVo>();
-    if (!member->Update(element, &reason)) return false;
-    next.push_back(std::move(member));
-    return true;
-  });
-  groupId = ids.groupId;
-  shenYuanId = ids.shenYuanId;
-  members = std::move(next);
+  if (!Models::ReadWhole(layout, *this, json, where, 1210)) return false;
+  std::string notes;
+  Models::ReadList(
+      json, "c", members, JsonPresence::Required, &notes,
+      [](ShenYuanMemberVo& member, const Json& element, std::string* why) { return member.Update(element, why); });
+  Models::LogKept(where, 1210, notes);
   return true;
 }
 
@@ -128,34 +114,16 @@ bool ShenYuanMemberFullData::Update(const Json& json) {
                                           .Int64("e", &F::damage)
                                           .Int32("f", &F::rank)
                                           .Int32("h", &F::templateId);
-  struct Title {
-    int32_t id = 0, level = 0;
-  };
-  static const JsonLayout<Title> titleLayout = JsonLayout<Title>().Int32("ch1", &Title::id).Int32("ch2", &Title::level);
+  static const JsonLayout<ChengHaoVo> titleLayout =
+      JsonLayout<ChengHaoVo>().Int32("ch1", &ChengHaoVo::id).Int32("ch2", &ChengHaoVo::level);
   constexpr const char* where = "ShenYuanMemberFullData.Update";
-  const Json* list = Models::FindArray(json, "g", where, 1211);
-  if (!list) return false;
-  F next;
-  Title title;
-  if (!Models::ReadWhole(layout, next, json, where, 1211) || !Models::ReadWhole(titleLayout, title, json, where, 1211))
-    return false;
-  std::vector<std::shared_ptr<HeroVo>> heroes;
-  Models::ForEachElement(*list, where, 1211, "hero", [&](const Json& element, std::string& reason) {
-    auto hero = std::make_shared<HeroVo>();
-    if (!hero->UpdateSimple(element, &reason)) return false;
-    heroes.push_back(std::move(hero));
-    return true;
-  });
-  roleId = std::move(next.roleId);
-  roleName = std::move(next.roleName);
-  level = next.level;
-  progress = next.progress;
-  damage = next.damage;
-  rank = next.rank;
-  templateId = next.templateId;
-  heros = std::move(heroes);
-  chengHao->id = title.id;
-  chengHao->level = title.level;
+  if (!Models::ReadWhole(layout, *this, json, where, 1211)) return false;
+  std::string notes;
+  // The same title record is overwritten by each message.
+  titleLayout.Read(*chengHao, json, &notes);
+  Models::ReadList(json, "g", heros, JsonPresence::Required, &notes,
+                   [](HeroVo& hero, const Json& element, std::string* why) { return hero.UpdateSimple(element, why); });
+  Models::LogKept(where, 1211, notes);
   return true;
 }
 

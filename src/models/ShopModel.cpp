@@ -64,18 +64,30 @@ const ShopModel::BuyList& ListOf(const ShopModel& model, int32_t shopType) {
   return model.dayList2;
 }
 
-bool ReadInts(const Json& json, const char* key, std::vector<int32_t>& out, std::string& reason) {
-  const Json* value = JsonFields::Find(json, key);
-  if (!value) {
-    reason = std::string("key \"") + key + "\" missing";
+// The goods of one pair as records: element i of the ids goes with element i of the counts, so
+// a position unreadable in either is left out of both, as is an id without a count. False
+// (noted) when either key is missing or no array: the list then stays as it was.
+bool ReadPair(const Json& json, const Pair& pair, ShopModel::BuyList& out, std::string* notes) {
+  const Json* ids = JsonFields::Find(json, pair.ids);
+  const Json* counts = JsonFields::Find(json, pair.counts);
+  for (auto [key, value] : {std::pair{pair.ids, ids}, std::pair{pair.counts, counts}}) {
+    if (value && value->is_array()) continue;
+    JsonFields::Note(notes, std::string("key \"") + key + "\" " + (value ? "is not an array" : "missing"));
     return false;
   }
-  std::string why;
-  if (!JsonFields::Check(JsonKind::Int32List, *value, &why)) {
-    reason = std::string("key \"") + key + "\": " + why;
-    return false;
-  }
-  JsonFields::Store(JsonKind::Int32List, *value, &out);
+  const JsonFields::KeyKind lists[] = {{pair.ids, JsonKind::Int32List}, {pair.counts, JsonKind::Int32List}};
+  const std::vector<size_t> unreadable = JsonFields::UnreadablePositions(json, lists);
+  std::vector<int32_t> goods;
+  std::vector<int32_t> bought;
+  JsonFields::ReadValue(JsonKind::Int32List, *ids, &goods, pair.ids, notes, &unreadable);
+  JsonFields::ReadValue(JsonKind::Int32List, *counts, &bought, pair.counts, notes, &unreadable);
+  if (bought.size() < goods.size())
+    JsonFields::Note(notes, std::string("key \"") + pair.counts + "\" has " + std::to_string(bought.size()) +
+                                " counts for " + std::to_string(goods.size()) + " ids in \"" + pair.ids +
+                                "\"; the ids without a count left out");
+  out.clear();
+  for (size_t i = 0; i < goods.size() && i < bought.size(); ++i)
+    out.push_back(std::make_shared<ShopBuyVo>(ShopBuyVo{goods[i], bought[i]}));
   return true;
 }
 
@@ -84,45 +96,15 @@ bool ReadInts(const Json& json, const char* key, std::vector<int32_t>& out, std:
 bool ShopModel::Update(const Json& json) {
   VEYRUN_HOTFIX(&ShopModel::Update, this, json);
   constexpr const char* kWhere = "ShopModel.Update";
-  std::string reason;
-  std::vector<int32_t> offer;
-  const Json* refreshes = JsonFields::Find(json, "f");
-  bool ok = ReadInts(json, "a", offer, reason);
-  if (ok && !refreshes) {
-    reason = "key \"f\" missing";
-    ok = false;
-  } else if (ok && !JsonFields::Check(JsonKind::Int32, *refreshes, &reason)) {
-    reason = "key \"f\": " + reason;
-    ok = false;
-  }
-  struct Read {
-    List list;
-    BuyList records;
-  };
-  std::vector<Read> reads;
+  if (!Models::IsMessage(json, kWhere, 1052)) return false;
+  std::string notes;
+  JsonFields::ReadKey(json, "a", dayShop, &notes);
+  JsonFields::ReadKey(json, "f", dayFleshTime, &notes);
   for (const Pair& pair : kPairs) {
-    if (!ok || (pair.optional && !JsonFields::Find(json, pair.ids))) continue;
-    std::vector<int32_t> ids;
-    std::vector<int32_t> counts;
-    ok = ReadInts(json, pair.ids, ids, reason) && ReadInts(json, pair.counts, counts, reason);
-    if (!ok) break;
-    if (counts.size() < ids.size())
-      Models::LogMessageProblem(kWhere, 1052,
-                                std::string("key \"") + pair.counts + "\" has " + std::to_string(counts.size()) +
-                                    " counts for " + std::to_string(ids.size()) + " ids in \"" + pair.ids +
-                                    "\"; the ids without a count left out");
-    Read read{pair.list, {}};
-    for (size_t i = 0; i < ids.size() && i < counts.size(); ++i)
-      read.records.push_back(std::make_shared<ShopBuyVo>(ShopBuyVo{ids[i], counts[i]}));
-    reads.push_back(std::move(read));
+    if (pair.optional && !JsonFields::Find(json, pair.ids)) continue;
+    ReadPair(json, pair, this->*pair.list, &notes);
   }
-  if (!ok) {
-    Models::LogMessageProblem(kWhere, 1052, reason);
-    return false;
-  }
-  dayShop = std::move(offer);
-  dayFleshTime = refreshes->get<int32_t>();
-  for (Read& read : reads) this->*read.list = std::move(read.records);
+  Models::LogKept(kWhere, 1052, notes);
   return true;
 }
 

@@ -48,7 +48,7 @@ bool ShouLingChallengeRoleVo::Update(const Json& json, std::string* reason) {
                                           .Int64("d", &V::damage)
                                           .Text("e", &V::reward)
                                           .Bool("f", &V::hadGetReward)
-                                          .Text("g", &V::roleId)
+                                          .Text("g", &V::roleId, JsonPresence::Id)
                                           .Int32("h", &V::templateId);
   return layout.Read(*this, json, reason);
 }
@@ -57,7 +57,7 @@ bool ShouLingBossVo::Update(const Json& json, std::string* reason) {
   VEYRUN_HOTFIX(&ShouLingBossVo::Update, this, json, reason);
   using V = ShouLingBossVo;
   static const JsonLayout<V> layout = JsonLayout<V>()
-                                          .Int32("a", &V::index)
+                                          .Int32("a", &V::index, JsonPresence::Id)
                                           .Int32("b", &V::battleId)
                                           .Text("c", &V::roleId)
                                           .Text("d", &V::roleName)
@@ -67,21 +67,12 @@ bool ShouLingBossVo::Update(const Json& json, std::string* reason) {
                                           .Bool("h", &V::rankReward)
                                           .Bool("j", &V::qiuzhu)
                                           .Text("k", &V::defeatRoleId);
-  std::string why;
-  const Json* challengers = JsonFields::Find(json, "i");
-  if (JsonFields::IsObject(json) && !challengers)
-    why = "key \"i\" missing";
-  else if (challengers && !KeyedMerge::CheckEach<ShouLingChallengeRoleVo>(*challengers, ReadChallenger, &why))
-    why = "key \"i\" " + why;
-  V scratch;
-  if (!why.empty() || !layout.Read(scratch, json, &why)) {
-    if (reason) *reason = why;
-    return false;
-  }
   const int32_t heldBattle = battleId;
-  layout.Read(*this, json);
+  if (!layout.Read(*this, json, reason)) return false;
   if (battleId != heldBattle) staticVo_.reset();
-  KeyedMerge::MergeEach(challengeRoleVo, *challengers, RoleIdOf, ReadChallenger);
+  // Its challengers merge by role id; without "i" they stay as they were.
+  KeyedMerge::MergeNested(challengeRoleVo, json, "i", RoleIdOf, KeyedMerge::IdKey<std::string>{"g"}, ReadChallenger,
+                          reason);
   return true;
 }
 
@@ -104,7 +95,7 @@ bool ShouLingZhanShopVo::Update(const Json& json, std::string* reason) {
   VEYRUN_HOTFIX(&ShouLingZhanShopVo::Update, this, json, reason);
   using V = ShouLingZhanShopVo;
   static const JsonLayout<V> layout =
-      JsonLayout<V>().Int32("a", &V::groupId).Int32List("b", &V::buyIndex).Bool("c", &V::reward);
+      JsonLayout<V>().Int32("a", &V::groupId, JsonPresence::Id).Int32List("b", &V::buyIndex).Bool("c", &V::reward);
   const int32_t held = groupId;
   if (!layout.Read(*this, json, reason)) return false;
   if (groupId != held) staticVo_.reset();
@@ -126,19 +117,12 @@ bool ShouLingZhanModel::UpdateBossData(const Json& json) {
   using M = ShouLingZhanModel;
   static const JsonLayout<M> layout =
       JsonLayout<M>().Int32("a", &M::nowBossId).Int32("b", &M::nowBossLevel).Int64("c", &M::nowbossDamage);
-  std::string reason;
-  M scratch;
-  const bool ok = Models::ReadNested(json, "bossList", true, &reason,
-                                     [](const Json& list, std::string* why) {
-                                       return KeyedMerge::CheckEach<ShouLingBossVo>(list, ReadBoss, why);
-                                     }) &&
-                  layout.Read(scratch, json, &reason);
-  if (!ok) {
-    Models::LogMessageProblem("ShouLingZhanModel.UpdateBossData", kBossDataCode, reason);
-    return false;
+  constexpr const char* kWhere = "ShouLingZhanModel.UpdateBossData";
+  if (!Models::ReadWhole(layout, *this, json, kWhere, kBossDataCode)) return false;
+  if (const Json* bosses = Models::FindArray(json, "bossList", kWhere, kBossDataCode)) {
+    KeyedMerge::MergeEach(bossVos, *bosses, IndexOf, KeyedMerge::IdKey<int32_t>{"a"}, ReadBoss,
+                          {kWhere, kBossDataCode, "boss"});
   }
-  KeyedMerge::MergeEach(bossVos, json.at("bossList"), IndexOf, ReadBoss);
-  layout.Read(*this, json);
   return true;
 }
 
@@ -146,18 +130,11 @@ bool ShouLingZhanModel::Update(const Json& json) {
   VEYRUN_HOTFIX(&ShouLingZhanModel::Update, this, json);
   using M = ShouLingZhanModel;
   static const JsonLayout<M> layout = JsonLayout<M>().Int32("a", &M::challengeNum).Int32("b", &M::zhaohuanNum);
-  std::string reason;
-  M scratch;
-  const bool ok = layout.Read(scratch, json, &reason) &&
-                  Models::ReadNested(json, "c", true, &reason, [](const Json& list, std::string* why) {
-                    return KeyedMerge::CheckEach<ShouLingZhanShopVo>(list, ReadGroup, why);
-                  });
-  if (!ok) {
-    Models::LogMessageProblem("ShouLingZhanModel.Update", 1147, reason);
-    return false;
-  }
-  layout.Read(*this, json);
-  KeyedMerge::MergeEach(shopVos, json.at("c"), GroupOf, ReadGroup);
+  constexpr const char* kWhere = "ShouLingZhanModel.Update";
+  if (!Models::ReadWhole(layout, *this, json, kWhere, 1147)) return false;
+  if (const Json* groups = Models::FindArray(json, "c", kWhere, 1147))
+    KeyedMerge::MergeEach(shopVos, *groups, GroupOf, KeyedMerge::IdKey<int32_t>{"a"}, ReadGroup,
+                          {kWhere, 1147, "shop group"});
   if (init) {
     init = false;
     if (challengeNum > 0) challengeLoginTip = true;

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "base/HotFix.h"
+#include "models/KeyedMerge.h"
 #include "models/MessageReads.h"
 #include "models/ResponseRows.h"
 #include "tables/HeroShuXingTool.h"
@@ -13,15 +14,13 @@ namespace Veyrun {
 bool SkillMainModel::Update(const Json& json) {
   VEYRUN_HOTFIX(&SkillMainModel::Update, this, json);
   constexpr const char* where = "SkillMainModel.Update";
-  const Json* list = Models::FindArray(json, "a", where, 1208);
-  if (!list) return false;
-  Models::ForEachElement(*list, where, 1208, "skill", [this](const Json& element, std::string& reason) {
-    SkillMainLevelVo incoming;
-    if (!incoming.Update(element, &reason)) return false;
-    Skill skill = GetSkillVo(incoming.templateId);
-    if (!skill) skill = skills.emplace_back(std::make_shared<SkillMainLevelVo>());
-    return skill->Update(element, &reason);
-  });
+  if (!Models::IsMessage(json, where, 1208)) return false;
+  if (const Json* list = Models::FindArray(json, "a", where, 1208)) {
+    KeyedMerge::MergeEach(
+        skills, *list, [](const SkillMainLevelVo& skill) { return skill.templateId; }, KeyedMerge::IdKey<int32_t>{"a"},
+        [](SkillMainLevelVo& skill, const Json& element, std::string* notes) { return skill.Update(element, notes); },
+        {where, 1208, "skill"});
+  }
   return true;
 }
 

@@ -17,38 +17,26 @@ bool Contains(const std::vector<int32_t>& list, int32_t id) {
   return std::find(list.begin(), list.end(), id) != list.end();
 }
 
-// The keys of one map object; "i" absent or null leaves no teleports.
-struct MapFields {
-  int32_t mapId = 0;
-  std::vector<int32_t> fogIndexes, openFogIds, killEnemys, openBoxes, lingquBox, lingquProgress, buffIds, chuanSong;
-};
-
 }  // namespace
 
 bool TanSuoMapVo::Update(const Json& json, std::string* reason) {
   VEYRUN_HOTFIX(&TanSuoMapVo::Update, this, json, reason);
-  using F = MapFields;
-  static const JsonLayout<F> layout = JsonLayout<F>()
-                                          .Int32("a", &F::mapId)
-                                          .Int32List("b", &F::fogIndexes)
-                                          .Int32List("c", &F::openFogIds)
-                                          .Int32List("d", &F::killEnemys)
-                                          .Int32List("e", &F::openBoxes)
-                                          .Int32List("f", &F::lingquBox)
-                                          .Int32List("g", &F::lingquProgress)
-                                          .Int32List("h", &F::buffIds)
-                                          .Int32List("i", &F::chuanSong, JsonPresence::OptionalNonNull);
-  F read;
-  if (!layout.Read(read, json, reason)) return false;
-  mapId = read.mapId;
-  fogIndexes = std::move(read.fogIndexes);
-  openFogIds = std::move(read.openFogIds);
-  killEnemys = std::move(read.killEnemys);
-  openBoxes = std::move(read.openBoxes);
-  lingquBoxProgressList = std::move(read.lingquBox);
-  lingquProgressList = std::move(read.lingquProgress);
-  buffIds = std::move(read.buffIds);
-  openChuanSongId = std::move(read.chuanSong);
+  using V = TanSuoMapVo;
+  static const JsonLayout<V> layout = JsonLayout<V>()
+                                          .Int32("a", &V::mapId, JsonPresence::Id)
+                                          .Int32List("b", &V::fogIndexes)
+                                          .Int32List("c", &V::openFogIds)
+                                          .Int32List("d", &V::killEnemys)
+                                          .Int32List("e", &V::openBoxes)
+                                          .Int32List("f", &V::lingquBoxProgressList)
+                                          .Int32List("g", &V::lingquProgressList)
+                                          .Int32List("h", &V::buffIds)
+                                          .Int32List("i", &V::openChuanSongId, JsonPresence::OptionalNonNull);
+  // "i" absent or null leaves no teleports.
+  const Json* teleports = JsonFields::IsObject(json) ? JsonFields::Find(json, "i") : nullptr;
+  const bool noTeleports = JsonFields::IsObject(json) && (!teleports || JsonFields::IsNull(*teleports));
+  if (!layout.Read(*this, json, reason)) return false;
+  if (noTeleports) openChuanSongId.clear();
   return true;
 }
 

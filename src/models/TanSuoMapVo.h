@@ -22,7 +22,9 @@ class TanSuoProgressVo {
 
 class TanSuoMapVo {
  public:
-  // One map object of response 1201; false with the reason, nothing changed, when malformed.
+  // One map object of response 1201; false with the reason, nothing changed, when it is no
+  // object or its map id "a" cannot be read. Another key that cannot be read keeps its list,
+  // noted in `reason`.
   // The progress entries, the points and the red dot are left as they are.
   bool Update(const Json& json, std::string* reason = nullptr);
   // Builds the progress entries once from the map's progress rows, then recounts them against

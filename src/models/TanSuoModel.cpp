@@ -15,6 +15,7 @@
 #include "framework/pathfinding/Map.h"
 #include "models/Active15Model.h"
 #include "models/EverydayTaskModel.h"
+#include "models/KeyedMerge.h"
 #include "models/MessageReads.h"
 #include "models/ModelSet.h"
 #include "models/ResponseRows.h"
@@ -45,26 +46,6 @@ bool OnTestPlatform() {
 
 const StaticDataPool* StaticStore() { return StaticDataPool::instance; }
 
-struct Element {
-  const Json* json;
-  int32_t id;
-};
-
-// The elements of `list` that read well into a scratch record, with their ids; the others are
-// logged and left out, so only well-formed ones touch the records held.
-template <class Vo, class J = Json>
-std::vector<Element> WellFormed(const J& list, int32_t Vo::*id, std::string_view where, int32_t code,
-                                std::string_view what) {
-  std::vector<Element> elements;
-  Models::ForEachElement(list, where, code, what, [&](const J& element, std::string& reason) {
-    Vo scratch;
-    if (!scratch.Update(element, &reason)) return false;
-    elements.push_back({&element, scratch.*id});
-    return true;
-  });
-  return elements;
-}
-
 }  // namespace
 
 bool TanSuoModel::UpdateMap(const Json& json) {
@@ -75,20 +56,21 @@ bool TanSuoModel::UpdateMap(const Json& json) {
   static const JsonLayout<Head> layout =
       JsonLayout<Head>().Int32("b", &Head::mapId).Int32("c", &Head::x).Int32("d", &Head::y).Int32("e", &Head::operate);
   constexpr const char* where = "TanSuoModel.UpdateMap";
-  const Json* list = Models::FindArray(json, "a", where, 1201);
-  if (!list) return false;
-  Head head;
+  Head head{nowMapId, nowPos.x, nowPos.y, operate};
   if (!Models::ReadWhole(layout, head, json, where, 1201)) return false;
-  const std::vector<Element> maps = WellFormed(*list, &TanSuoMapVo::mapId, where, 1201, "map");
   nowMapId = head.mapId;
-  for (const Element& element : maps) {
-    std::shared_ptr<TanSuoMapVo> vo = GetMapVo(element.id);
-    if (!vo) {
-      vo = std::make_shared<TanSuoMapVo>();
-      mapVos.push_back(vo);
-    }
-    vo->Update(*element.json);
-    if (vo->mapId == nowMapId) nowMap = vo;
+  if (const Json* list = Models::FindArray(json, "a", where, 1201)) {
+    // The current map's record becomes nowMap when this message lists that map.
+    bool listsNowMap = false;
+    KeyedMerge::MergeEach(
+        mapVos, *list, [](const TanSuoMapVo& vo) { return vo.mapId; }, KeyedMerge::IdKey<int32_t>{"a"},
+        [&](TanSuoMapVo& vo, const Json& element, std::string* notes) {
+          if (!vo.Update(element, notes)) return false;
+          if (vo.mapId == nowMapId) listsNowMap = true;
+          return true;
+        },
+        {where, 1201, "map"});
+    if (listsNowMap) nowMap = GetMapVo(nowMapId);
   }
   nowPos = {head.x, head.y};
   operate = head.operate;
@@ -104,40 +86,35 @@ bool TanSuoModel::UpdateMap(const Json& json) {
 
 bool TanSuoModel::UpdateTask(const Json& json) {
   VEYRUN_HOTFIX(&TanSuoModel::UpdateTask, this, json);
-  struct Head {
-    std::vector<int32_t> finished;
-  };
-  static const JsonLayout<Head> layout = JsonLayout<Head>().Int32List("b", &Head::finished);
   constexpr const char* where = "TanSuoModel.UpdateTask";
-  const Json* list = Models::FindArray(json, "a", where, 1202);
-  if (!list) return false;
-  Head head;
-  if (!Models::ReadWhole(layout, head, json, where, 1202)) return false;
-  const std::vector<Element> objects = WellFormed(*list, &TanSuoTaskVo::id, where, 1202, "task");
-  finishedTaskIds.clear();
-  resetTracking = true;
-  checkLevelUp = false;
-  std::vector<std::shared_ptr<TanSuoTaskVo>> next;
-  for (const Element& element : objects) {
-    std::shared_ptr<TanSuoTaskVo> vo;
-    for (const auto& old : tasks)
-      if (old->id == element.id) {
-        vo = old;
-        break;
+  if (!Models::IsMessage(json, where, 1202)) return false;
+  if (const Json* list = Models::FindArray(json, "a", where, 1202)) {
+    resetTracking = true;
+    checkLevelUp = false;
+    // The new list takes each task's record from the old one, so a record keeps its state.
+    std::vector<std::shared_ptr<TanSuoTaskVo>> next;
+    Models::ForEachElement(*list, where, 1202, "task", [&](const Json& element, std::string& notes) {
+      int32_t id = 0;
+      if (!KeyedMerge::IdKey<int32_t>{"a"}(element, id, &notes)) return false;
+      std::shared_ptr<TanSuoTaskVo> vo = KeyedMerge::Find(
+          tasks, [](const TanSuoTaskVo& t) { return t.id; }, id);
+      if (!vo) vo = std::make_shared<TanSuoTaskVo>();
+      if (!vo->Update(element, &notes)) return false;
+      next.push_back(vo);
+      if (nowTrackingStaticVo && nowTrackingStaticVo->id == vo->id) {
+        if (nowTrackingStaticVo->taskType == 2 && vo == nowAssignedTrankingVo) resetTracking = false;
+        if (nowTrackingStaticVo->taskType == 1 && !vo->finish) resetTracking = false;
       }
-    if (!vo) vo = std::make_shared<TanSuoTaskVo>();
-    vo->Update(*element.json);
-    next.push_back(vo);
-    if (nowTrackingStaticVo && nowTrackingStaticVo->id == vo->id) {
-      if (nowTrackingStaticVo->taskType == 2 && vo == nowAssignedTrankingVo) resetTracking = false;
-      if (nowTrackingStaticVo->taskType == 1 && !vo->finish) resetTracking = false;
-    }
-    if (const StaticTanSuoTaskVo* row = vo->staticTanSuoTaskVo())
-      for (const StaticTanSuoTaskCondition& condition : row->condition)
-        if (condition.type == 3) checkLevelUp = true;
+      if (const StaticTanSuoTaskVo* row = vo->staticTanSuoTaskVo())
+        for (const StaticTanSuoTaskCondition& condition : row->condition)
+          if (condition.type == 3) checkLevelUp = true;
+      return true;
+    });
+    tasks = std::move(next);
   }
-  tasks = std::move(next);
-  finishedTaskIds = std::move(head.finished);
+  std::string notes;
+  JsonFields::ReadKey(json, "b", finishedTaskIds, &notes);
+  Models::LogKept(where, 1202, notes);
   initTask = true;
   if (initMap)
     for (const auto& vo : mapVos) vo->UpdateTanSuoProgress(finishedTaskIds);

@@ -36,8 +36,10 @@ ModelSet* LoginModels() {
 bool TanSuoTaskVo::Update(const Json& json, std::string* reason) {
   VEYRUN_HOTFIX(&TanSuoTaskVo::Update, this, json, reason);
   using V = TanSuoTaskVo;
-  static const JsonLayout<V> layout =
-      JsonLayout<V>().Int32("a", &V::id).Int32("b", &V::progress).Int32("c", &V::progress2, JsonPresence::Optional);
+  static const JsonLayout<V> layout = JsonLayout<V>()
+                                          .Int32("a", &V::id, JsonPresence::Id)
+                                          .Int32("b", &V::progress)
+                                          .Int32("c", &V::progress2, JsonPresence::Optional);
   return layout.Read(*this, json, reason);
 }
 

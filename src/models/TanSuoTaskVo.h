@@ -24,7 +24,8 @@ class TanSuoConditionVo {
 class TanSuoTaskVo {
  public:
   // One task object of response 1202: "a" id, "b" progress, "c" the second progress when
-  // present; false with the reason, nothing changed, when malformed.
+  // present; false with the reason, nothing changed, when it is no object or "a" cannot be
+  // read. Another key that cannot be read keeps its field, noted in `reason`.
   bool Update(const Json& json, std::string* reason = nullptr);
   // Evaluates every condition, sets `finish`, and shows a progress tip for each condition of
   // kinds 3 to 5 that rose since its last evaluation and has not been reached before.

@@ -6,14 +6,13 @@
 
 #include "base/HotFix.h"
 #include "base/JsonLayout.h"
-#include "platform/engine/Debug.h"
 
 namespace Veyrun {
 namespace {
 
 const JsonLayout<TaskVo>& TaskLayout() {
   static const JsonLayout<TaskVo> layout = JsonLayout<TaskVo>()
-                                               .Int32("id", &TaskVo::id)
+                                               .Int32("id", &TaskVo::id, JsonPresence::Id)
                                                .Int32("num", &TaskVo::num)
                                                .Int32("param", &TaskVo::param)
                                                .Bool("hadGetReward", &TaskVo::hadGetReward);
@@ -22,12 +21,9 @@ const JsonLayout<TaskVo>& TaskLayout() {
 
 }  // namespace
 
-bool TaskVo::Update(const Json& data) {
-  VEYRUN_HOTFIX(&TaskVo::Update, this, data);
-  std::string reason;
-  if (TaskLayout().Read(*this, data, &reason)) return true;
-  Engine::Debug::LogError("TaskVo.Update: " + reason);
-  return false;
+bool TaskVo::Update(const Json& data, std::string* notes) {
+  VEYRUN_HOTFIX(&TaskVo::Update, this, data, notes);
+  return TaskLayout().Read(*this, data, notes);
 }
 
 }  // namespace Veyrun

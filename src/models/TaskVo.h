@@ -2,6 +2,7 @@
 // A generic task-progress record that several feature models keep lists of.
 
 #include <cstdint>
+#include <string>
 
 #include "base/Json.h"
 
@@ -9,9 +10,9 @@ namespace Veyrun {
 
 class TaskVo {
  public:
-  // "id", "num", "param" and "hadGetReward"; false (nothing changed) when any is missing or
-  // malformed.
-  bool Update(const Json& data);
+  // "id", "num", "param" and "hadGetReward"; false (nothing changed) when `data` is no object or
+  // its "id" cannot be read. Another key that cannot be read keeps its value; `notes` says which.
+  bool Update(const Json& data, std::string* notes = nullptr);
 
   int32_t id = 0;
   int32_t num = 0;    // progress count

@@ -18,10 +18,11 @@ class TeamLists {
   using Heroes = std::vector<std::shared_ptr<HeroVo>>;
   using Skills = std::vector<SkillMainLevelVo>;
 
-  // A new record per element of `list`, its `camp` set before it reads; a malformed element is
-  // skipped with a log line that starts with `where` and names `key`.
+  // A new record per element of `list`, its `camp` set before it reads; an element that cannot
+  // be read (no object, no readable id) is skipped, and the fields an element kept are noted,
+  // each with a log line that starts with `where` and names `key`.
   static Heroes ReadHeroes(const Json& list, int32_t camp, const std::string& where, const char* key);
-  // A new record per element; malformed elements skipped and logged likewise.
+  // A new record per element; elements skipped and kept fields logged likewise.
   static Skills ReadSkills(const Json& list, const std::string& where, const char* key);
 };
 

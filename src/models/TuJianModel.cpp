@@ -26,7 +26,7 @@ constexpr const char* kTableNames[] = {"Config/TuJianNewHero", "Config/TuJianEqu
 bool ReadHero(TuJianHeroVo& vo, const Json& json, std::string* reason) {
   using V = TuJianHeroVo;
   static const JsonLayout<V> layout = JsonLayout<V>()
-                                          .Int32("a", &V::templateId)
+                                          .Int32("a", &V::templateId, JsonPresence::Id)
                                           .Bool("b", &V::newReward)
                                           .Int32List("c", &V::weijieList)
                                           .Int32List("d", &V::xingList)
@@ -41,7 +41,7 @@ bool ReadHero(TuJianHeroVo& vo, const Json& json, std::string* reason) {
 bool ReadExhibit(TuJianChenLiePinVo& vo, const Json& json, std::string* reason) {
   using V = TuJianChenLiePinVo;
   static const JsonLayout<V> layout = JsonLayout<V>()
-                                          .Int32("a", &V::templateId)
+                                          .Int32("a", &V::templateId, JsonPresence::Id)
                                           .Bool("b", &V::newReward)
                                           .Int32List("c", &V::juexingList)
                                           .Int32List("d", &V::starList);
@@ -74,30 +74,21 @@ float TuJianHeroVo::GetWanChengDu() {
 
 bool TuJianModel::UpdateHero(const Json& json) {
   VEYRUN_HOTFIX(&TuJianModel::UpdateHero, this, json);
-  std::string reason;
-  if (!Models::ReadNested(json, "tujians", true, &reason, [](const Json& list, std::string* why) {
-        return KeyedMerge::CheckEach<TuJianHeroVo>(list, ReadHero, why);
-      })) {
-    Models::LogMessageProblem("TuJianModel.UpdateHero", 1073, reason);
-    return false;
-  }
+  constexpr const char* kWhere = "TuJianModel.UpdateHero";
+  if (!Models::IsMessage(json, kWhere, 1073)) return false;
   ++version_;
-  // Each record is rewritten whole: a list absent from the object cannot be, as all are required.
-  KeyedMerge::MergeEach(heroList, json.at("tujians"), TemplateOf, ReadHero);
+  if (const Json* list = Models::FindArray(json, "tujians", kWhere, 1073))
+    KeyedMerge::MergeEach(heroList, *list, TemplateOf, KeyedMerge::IdKey<int32_t>{"a"}, ReadHero,
+                          {kWhere, 1073, "hero"});
   return true;
 }
 
 bool TuJianModel::UpdateChenLiePin(const Json& json) {
   VEYRUN_HOTFIX(&TuJianModel::UpdateChenLiePin, this, json);
-  std::string reason;
-  std::vector<std::shared_ptr<TuJianChenLiePinVo>> fresh;
-  if (!Models::ReadNested(json, "tujians", true, &reason, [&fresh](const Json& list, std::string* why) {
-        return KeyedMerge::ReadAll<TuJianChenLiePinVo>(list, ReadExhibit, fresh, why);
-      })) {
-    Models::LogMessageProblem("TuJianModel.UpdateChenLiePin", 0, reason);
-    return false;
-  }
-  chenliepinList = std::move(fresh);
+  constexpr const char* kWhere = "TuJianModel.UpdateChenLiePin";
+  if (!Models::IsMessage(json, kWhere, 0)) return false;
+  if (const Json* list = Models::FindArray(json, "tujians", kWhere, 0))
+    chenliepinList = KeyedMerge::ReadAll<TuJianChenLiePinVo>(*list, ReadExhibit, {kWhere, 0, "exhibit"});
   return true;
 }
 

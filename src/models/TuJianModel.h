@@ -58,9 +58,10 @@ class TuJianModel : public ModelBase {
   using Hero = std::shared_ptr<TuJianHeroVo>;
 
   // 1073: each object of "tujians" rewrites the record of its template id (appended when new);
-  // heroes absent keep theirs. A missing or malformed key changes nothing.
+  // heroes absent keep theirs, and so does a key an object cannot give (logged).
   bool UpdateHero(const Json& json);
-  // The exhibit codex list rebuilt from "tujians"; a malformed message changes nothing.
+  // The exhibit codex list rebuilt from "tujians"; an object without a readable template id is
+  // left out, and a message without the array changes nothing (logged).
   bool UpdateChenLiePin(const Json& json);
   // Replaces the record of vo.templateId, or appends it.
   void SetHero(TuJianHeroVo vo);

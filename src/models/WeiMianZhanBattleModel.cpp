@@ -16,31 +16,27 @@
 namespace Veyrun {
 
 bool Models::ReadContestReplays(const Json& json, std::string_view where, ContestReplays& out, std::string* reason) {
-  ContestReplays read;
   const char* keys[3] = {"c", "d", "e"};
+  bool all = true;
   for (int i = 0; i < 3; ++i) {
     const std::string at = std::string("key \"") + keys[i] + "\"";
-    const Json* text = JsonFields::Find(json, keys[i]);
-    if (!text || !text->is_string()) {
-      if (reason) *reason = at + (text ? ": not a replay text" : " missing");
-      return false;
-    }
-    const std::string& value = text->get_ref<const std::string&>();
-    Json parsed;
+    std::string text;
     std::string why;
-    if (!BattleVideoModel::ParseReplayText(value, parsed, why)) {
-      if (reason) *reason = at + ": replay refused: " + why;
-      return false;
-    }
+    Json parsed;
     auto replay = std::make_shared<BattleVideoModel>();
-    if (!replay->UpdateResultFrom(parsed, std::string(where) + ": " + at)) {
-      if (reason) *reason = at + ": replay refused";
-      return false;
+    if (!JsonFields::ReadKey(json, keys[i], text, &why)) {
+      JsonFields::Note(reason, why + ", so that replay is kept");
+    } else if (!BattleVideoModel::ParseReplayText(text, parsed, why)) {
+      JsonFields::Note(reason, at + ": replay refused: " + why + ", so that replay is kept");
+    } else if (!replay->UpdateResultFrom(parsed, std::string(where) + ": " + at)) {
+      JsonFields::Note(reason, at + ": replay refused, so that replay is kept");
+    } else {
+      out[i] = std::move(replay);
+      continue;
     }
-    read[i] = std::move(replay);
+    all = false;
   }
-  out = std::move(read);
-  return true;
+  return all;
 }
 
 namespace {
@@ -49,9 +45,8 @@ constexpr const char* kWhere = "WeiMianZhanBattleModel.Update";
 
 }  // namespace
 
-bool WeiMianZhanFight::ReadFight(const Json& json, std::string_view where, bool pointsOptional, std::string* reason,
-                                 bool* replayRefused) {
-  VEYRUN_HOTFIX(&WeiMianZhanFight::ReadFight, this, json, where, pointsOptional, reason, replayRefused);
+bool WeiMianZhanFight::ReadFight(const Json& json, std::string_view where, bool pointsOptional, std::string* reason) {
+  VEYRUN_HOTFIX(&WeiMianZhanFight::ReadFight, this, json, where, pointsOptional, reason);
   using F = WeiMianZhanFight;
   static const JsonLayout<F> head = JsonLayout<F>().Int32("a", &F::battleType).Int32("b", &F::winCamp);
   static const JsonLayout<F> points = JsonLayout<F>()
@@ -59,18 +54,13 @@ bool WeiMianZhanFight::ReadFight(const Json& json, std::string_view where, bool 
                                           .Int32("g", &F::attackGetJiFen)
                                           .Int32("h", &F::defenceJiFen)
                                           .Int32("i", &F::defenceGetJiFen);
-  WeiMianZhanFight next = *this;
-  if (!head.Read(next, json, reason)) return false;
-  if ((!pointsOptional || JsonFields::Find(json, "f")) && !points.Read(next, json, reason)) return false;
-  Models::ContestReplays replays;
-  if (!Models::ReadContestReplays(json, where, replays, reason)) {
-    if (replayRefused) *replayRefused = true;
-    return false;
-  }
-  next.battle1 = std::move(replays[0]);
-  next.battle2 = std::move(replays[1]);
-  next.battle3 = std::move(replays[2]);
-  *this = std::move(next);
+  if (!head.Read(*this, json, reason)) return false;
+  if (!pointsOptional || JsonFields::Find(json, "f")) points.Read(*this, json, reason);
+  Models::ContestReplays replays{battle1, battle2, battle3};
+  Models::ReadContestReplays(json, where, replays, reason);
+  battle1 = std::move(replays[0]);
+  battle2 = std::move(replays[1]);
+  battle3 = std::move(replays[2]);
   return true;
 }
 
@@ -79,10 +69,10 @@ bool WeiMianZhanBattleModel::Update(const Json& json) {
   const Json* pd = JsonFields::Find(json, "pd");
   const int32_t code = pd && pd->is_number_integer() ? pd->get<int32_t>() : 0;
   const std::string where = std::string(kWhere) + (code > 0 ? ": response " + std::to_string(code) : "");
-  std::string reason;
-  if (ReadFight(json, where, true, &reason)) return true;
-  Models::LogMessageProblem(kWhere, code, reason);
-  return false;
+  std::string notes;
+  if (!ReadFight(json, where, true, &notes)) return Models::Refuse(kWhere, code, notes);
+  Models::LogKept(kWhere, code, notes);
+  return true;
 }
 
 void WeiMianZhanBattleModel::CloneBattleModel(int32_t id, const BattleModel& source) {

@@ -25,9 +25,9 @@ namespace Models {
 using ContestReplays = std::array<std::shared_ptr<BattleVideoModel>, 3>;
 
 // The three replays of a contest fight, from the JSON texts under "c", "d" and "e": each text is
-// parsed under the replay limits and read as a whole record. False, with `reason` naming the
-// key, when any of them is missing, no text or refused (the details logged under `where`);
-// nothing is kept then.
+// parsed under the replay limits and read into a new record that replaces its place in `out`.
+// One that is missing, no text or refused keeps its place, noted in `reason` (the details logged
+// under `where`); false when any was kept.
 bool ReadContestReplays(const Json& json, std::string_view where, ContestReplays& out, std::string* reason);
 
 }  // namespace Models
@@ -46,18 +46,17 @@ class WeiMianZhanFight {
   int32_t defenceGetJiFen = 0;
 
   // "a", "b", the three replays and the points "f" to "i" (with `pointsOptional`, read only when
-  // "f" is there; else kept). False, nothing changed, with `reason` naming the key; a refused
-  // replay also sets `replayRefused`.
-  bool ReadFight(const Json& json, std::string_view where, bool pointsOptional, std::string* reason,
-                 bool* replayRefused = nullptr);
+  // "f" is there; else kept). A key or replay that cannot be read keeps its field, noted in
+  // `reason`; false (nothing changed) only when `json` is no object.
+  bool ReadFight(const Json& json, std::string_view where, bool pointsOptional, std::string* reason);
 };
 
 class WeiMianZhanBattleModel : public ModelBase, public WeiMianZhanFight {
  public:
   // The response codes this model answers, each with its steps in order.
   static const std::vector<ResponseTable::Row> responseRows;
-  // 1131 and 1145: type, winner and the three replays; "f" to "i" only when "f" is there. A
-  // message with a key missing or malformed, or a replay refused, changes nothing.
+  // 1131 and 1145: type, winner and the three replays; "f" to "i" only when "f" is there. A key
+  // or replay that cannot be read keeps its field, with a log line.
   bool Update(const Json& json);
   // Keeps a copy of a finished battle as battleModel1..3 for id 1..3; other ids keep nothing.
   void CloneBattleModel(int32_t id, const BattleModel& source);

@@ -7,6 +7,7 @@
 
 #include "base/HotFix.h"
 #include "base/JsonLayout.h"
+#include "models/KeyedMerge.h"
 #include "models/MessageReads.h"
 #include "models/ResponseRows.h"
 
@@ -32,14 +33,12 @@ bool WeiMianZhanBiWuRoleVo::Update(const Json& json, std::string_view where, int
                                           .Text("d", &R::roleId)
                                           .Int32("f", &R::saijiJifen);
   if (!JsonFields::IsObject(json)) {
-    if (reason) *reason = "not a JSON object";
+    JsonFields::Note(reason, "not a JSON object");
     return false;
   }
+  // A card without "a" is an empty place of the bracket: the card stays as it was.
   if (!JsonFields::Find(json, "a")) return true;
-  WeiMianZhanBiWuRoleVo next = *this;
-  if (!layout.Read(next, json, reason) || !next.ReadTeams(json, where, code, reason)) return false;
-  *this = std::move(next);
-  return true;
+  return layout.Read(*this, json, reason) && ReadTeams(json, where, code, reason);
 }
 
 WeiMianZhanBiWuVo::WeiMianZhanBiWuVo()
@@ -56,28 +55,16 @@ bool WeiMianZhanBiWuVo::Update(const Json& json, std::string_view where, int32_t
                                           .Int32("e", &V::yazhuRenShu1)
                                           .Int32("f", &V::yazhuRenShu2)
                                           .Int32("i", &V::rank)
-                                          .Int32("j", &V::index)
+                                          .Int32("j", &V::index, JsonPresence::Id)
                                           .Text("k", &V::winId)
                                           .Int32("ya1", &V::ya1)
                                           .Int32("ya2", &V::ya2);
-  WeiMianZhanBiWuVo next;  // scalars only; the cards below are this match's
-  next.roleVo1.reset();
-  next.roleVo2.reset();
-  if (!layout.Read(next, json, reason)) return false;
-  WeiMianZhanBiWuRoleVo card1 = *roleVo1;
-  WeiMianZhanBiWuRoleVo card2 = *roleVo2;
-  auto readCard = [&](const char* key, WeiMianZhanBiWuRoleVo& card) {
-    return Models::ReadNested(json, key, true, reason, [&](const Json& value, std::string* why) {
-      return card.Update(value, where, code, why);
-    });
-  };
-  if (!readCard("g", card1) || !readCard("h", card2)) return false;
-  next.roleVo1 = roleVo1;
-  next.roleVo2 = roleVo2;
-  next.log = log;
-  *this = std::move(next);
-  *roleVo1 = std::move(card1);
-  *roleVo2 = std::move(card2);
+  if (!layout.Read(*this, json, reason)) return false;
+  for (auto [key, card] : {std::pair{"g", roleVo1.get()}, std::pair{"h", roleVo2.get()}}) {
+    Models::ReadNested(
+        json, key, JsonPresence::Required, reason,
+        [&, card = card](const Json& value, std::string* why) { return card->Update(value, where, code, why); });
+  }
   return true;
 }
 
@@ -97,30 +84,25 @@ void WeiMianZhanBiWuModel::Clear() {
 
 bool WeiMianZhanBiWuModel::Update(const Json& json) {
   VEYRUN_HOTFIX(&WeiMianZhanBiWuModel::Update, this, json);
+  // "operate" 1 starts the bracket afresh: it says what the message does, so it must read.
   struct Top {
     int32_t operate = 0;
     int32_t day = 0;
   };
-  static const JsonLayout<Top> top = JsonLayout<Top>().Int32("operate", &Top::operate).Int32("day", &Top::day);
-  Top read;
+  static const JsonLayout<Top> top =
+      JsonLayout<Top>().Int32("operate", &Top::operate, JsonPresence::Id).Int32("day", &Top::day);
+  Top read{0, day};
   if (!Models::ReadWhole(top, read, json, kWhere, kCode)) return false;
-  const Json* list = Models::FindArray(json, "biwuList", kWhere, kCode);
-  if (!list) return false;
   if (read.operate == 1) Clear();
-  Models::ForEachElement(*list, kWhere, kCode, "match", [&](const Json& element, std::string& reason) {
-    const Json* j = JsonFields::Find(element, "j");
-    if (!j || !JsonFields::Check(JsonKind::Int32, *j, &reason)) {
-      reason = j ? "key \"j\": " + reason : "key \"j\" missing";
-      return false;
-    }
-    if (Match known = GetBiWuVo(j->get<int32_t>())) return known->Update(element, kWhere, kCode, &reason);
-    auto match = std::make_shared<WeiMianZhanBiWuVo>();
-    if (!match->Update(element, kWhere, kCode, &reason)) return false;
-    biwuList.push_back(match);
-    AddToAllList(match);
-    return true;
-  });
   day = read.day;
+  const Json* list = Models::FindArray(json, "biwuList", kWhere, kCode);
+  if (!list) return true;
+  KeyedMerge::MergeEach(
+      biwuList, *list, [](const WeiMianZhanBiWuVo& vo) { return vo.index; }, KeyedMerge::IdKey<int32_t>{"j"},
+      [](WeiMianZhanBiWuVo& vo, const Json& element, std::string* notes) {
+        return vo.Update(element, kWhere, kCode, notes);
+      },
+      {kWhere, kCode, "match"}, [this](Match& match) { AddToAllList(match); });
   return true;
 }
 

@@ -29,9 +29,9 @@ class WeiMianZhanBiWuRoleVo : public WeiMianZhanTeams {
   std::string roleId;
   int32_t saijiJifen = 0;
 
-  // A player object; one without "a" is an empty side and changes nothing. False (unchanged,
-  // `reason` naming the key) when a key is missing or malformed; a malformed hero or main skill
-  // is skipped with a log line under `where` and `code`.
+  // A player object; one without "a" is an empty side and changes nothing. A key that cannot be
+  // read keeps its field (noted in `reason`); a hero or main skill that cannot be read is skipped
+  // with a log line under `where` and `code`. False (unchanged) only for a value that is no object.
   bool Update(const Json& json, std::string_view where, int32_t code, std::string* reason);
 };
 
@@ -56,8 +56,9 @@ class WeiMianZhanBiWuVo {
   int32_t ya2 = 0;
   std::shared_ptr<WeiMianZhanBiWuLogVo> log;  // only in a rebuilt past bracket
 
-  // A match object, every key required; the cards are read into the match's own cards. False
-  // (the match unchanged, `reason` naming the key) otherwise.
+  // A match object; the cards are read into the match's own cards. A key that cannot be read
+  // keeps its field (noted in `reason`); false (the match unchanged) when it is no object or its
+  // index "j" cannot be read.
   bool Update(const Json& json, std::string_view where, int32_t code, std::string* reason);
 };
 
@@ -72,8 +73,8 @@ class WeiMianZhanBiWuModel : public ModelBase {
   WeiMianZhanBiWuModel();
 
   // 1133: "operate" 1 starts afresh; each match merges by "j" (read in place) or is appended and
-  // filed by its round. A message without "operate", "biwuList" or "day" is rejected whole; a
-  // malformed match is skipped with a log line.
+  // filed by its round. A message without a readable "operate" is rejected whole; a match
+  // without a readable "j" is skipped and a key that cannot be read is kept, with a log line.
   bool Update(const Json& json);
   Match GetBiWuVo(int32_t index) const;
   // Files a match under its round code; other codes file it nowhere.

@@ -18,14 +18,10 @@ bool WeiMianZhanEmailModel::Update(const Json& json) {
                                           .Int32("b", &M::yazhuSuccess)
                                           .Int32("c", &M::yazhuzuanshi)
                                           .Int32("d", &M::jianglizuanshi);
-  const char* where = where_;
-  WeiMianZhanEmailModel read(code_, where_);
-  if (!Models::ReadWhole(totals, read, json, where, code_) || !Models::MailsReadable(json, where, code_)) return false;
-  Models::ApplyMails(cells, json, where, code_);
-  yazhuTime = read.yazhuTime;
-  yazhuSuccess = read.yazhuSuccess;
-  yazhuzuanshi = read.yazhuzuanshi;
-  jianglizuanshi = read.jianglizuanshi;
+  // Without a readable "operate" the whole message is refused, its totals too.
+  if (!Models::IsMessage(json, where_, code_) || !Models::MailsReadable(json, where_, code_)) return false;
+  Models::ReadWhole(totals, *this, json, where_, code_);
+  Models::ApplyMails(cells, json, where_, code_);
   return true;
 }
 

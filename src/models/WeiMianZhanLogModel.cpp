@@ -9,6 +9,7 @@
 #include "base/JsonLayout.h"
 #include "models/BatVideoRoleVo.h"
 #include "models/BattleVideoModel.h"
+#include "models/KeyedMerge.h"
 #include "models/MessageReads.h"
 #include "models/ResponseRows.h"
 #include "models/WeiMianZhanBattleModel.h"
@@ -91,46 +92,37 @@ void WeiMianZhanLogVo::InitBiWu() {
 
 bool WeiMianZhanLogModel::Update(const Json& json) {
   VEYRUN_HOTFIX(&WeiMianZhanLogModel::Update, this, json);
-  struct Head {
-    int32_t jie = 0;
-    int64_t startTime = 0;
-  };
-  static const JsonLayout<Head> head = JsonLayout<Head>().Int32("index", &Head::jie).Int64("time", &Head::startTime);
   using L = WeiMianZhanBiWuLogVo;
   static const JsonLayout<L> match = JsonLayout<L>().Int32("a", &L::rank).Text("b", &L::winId).Int32("f", &L::index);
-  Head read;
-  if (!Models::ReadWhole(head, read, json, kWhere, kCode)) return false;
-  const Json* list = Models::FindArray(json, "logs", kWhere, kCode);
-  if (!list) return false;
-  const std::string where = std::string(kWhere) + ": response " + std::to_string(kCode);
-  std::vector<WeiMianZhanLogVo::Match> matches;
-  bool refused = false;
-  Models::ForEachElement(*list, kWhere, kCode, "match", [&](const Json& element, std::string& reason) {
-    if (refused) return true;
-    auto vo = std::make_shared<L>();
-    if (!match.Read(*vo, element, &reason)) return false;
-    Models::ContestReplays replays;
-    if (!Models::ReadContestReplays(element, where, replays, &reason)) {
-      // A match without its replays would rank its players wrongly: the month waits for a good copy.
-      Models::LogMessageProblem(kWhere, kCode, reason + "; the month is not kept");
-      refused = true;
-      return true;
-    }
-    vo->battle1 = std::move(replays[0]);
-    vo->battle2 = std::move(replays[1]);
-    vo->battle3 = std::move(replays[2]);
-    matches.push_back(std::move(vo));
-    return true;
-  });
-  if (refused) return false;
-  std::shared_ptr<WeiMianZhanLogVo> month = GetLog(read.jie);
+  // "index" names the month the message fills.
+  int32_t jie = 0;
+  std::string notes;
+  if (!KeyedMerge::IdKey<int32_t>{"index"}(json, jie, &notes)) return Models::Refuse(kWhere, kCode, notes);
+  std::shared_ptr<WeiMianZhanLogVo> month = GetLog(jie);
   if (!month) {
     month = std::make_shared<WeiMianZhanLogVo>();
     logs.push_back(month);
   }
-  month->jie = read.jie;
-  month->startTime = read.startTime;
-  month->battles = std::move(matches);
+  month->jie = jie;
+  JsonFields::ReadKey(json, "time", month->startTime, &notes);
+  Models::LogKept(kWhere, kCode, notes);
+  const std::string where = std::string(kWhere) + ": response " + std::to_string(kCode);
+  if (const Json* list = Models::FindArray(json, "logs", kWhere, kCode)) {
+    std::vector<WeiMianZhanLogVo::Match> matches;
+    Models::ForEachElement(*list, kWhere, kCode, "match", [&](const Json& element, std::string& notes) {
+      auto vo = std::make_shared<L>();
+      if (!match.Read(*vo, element, &notes)) return false;
+      // A match whose first replay is kept out ranks no player: SetRankList passes it over.
+      Models::ContestReplays replays;
+      Models::ReadContestReplays(element, where, replays, &notes);
+      vo->battle1 = std::move(replays[0]);
+      vo->battle2 = std::move(replays[1]);
+      vo->battle3 = std::move(replays[2]);
+      matches.push_back(std::move(vo));
+      return true;
+    });
+    month->battles = std::move(matches);
+  }
   month->SetRankList();
   month->InitBiWu();
   return true;

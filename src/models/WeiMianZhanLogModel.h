@@ -61,8 +61,9 @@ class WeiMianZhanLogModel : public ModelBase {
  public:
   // The response codes this model answers, each with its steps in order.
   static const std::vector<ResponseTable::Row> responseRows;
-  // 1135: the month of "index" is found or appended and rebuilt. A malformed match is skipped
-  // with a log line; a missing or malformed key, or a replay refused, changes nothing.
+  // 1135: the month of "index" is found or appended and rebuilt; without a readable "index"
+  // nothing changes. A key, list or replay that cannot be read keeps its value (a new match's
+  // replay stays empty), with a log line.
   bool Update(const Json& json);
   std::shared_ptr<WeiMianZhanLogVo> GetLog(int32_t jie) const;
 

@@ -6,6 +6,7 @@
 
 #include "base/HotFix.h"
 #include "base/JsonLayout.h"
+#include "models/KeyedMerge.h"
 #include "models/MessageReads.h"
 #include "models/ResponseRows.h"
 
@@ -14,18 +15,14 @@ namespace Veyrun {
 bool WeiMianZhanLogTimeModel::Update(const Json& json) {
   VEYRUN_HOTFIX(&WeiMianZhanLogTimeModel::Update, this, json);
   using V = WeiMianZhanLogTimeVo;
-  static const JsonLayout<V> layout = JsonLayout<V>().Int32("a", &V::jie).Int64("b", &V::startTime);
+  static const JsonLayout<V> layout = JsonLayout<V>().Int32("a", &V::jie, JsonPresence::Id).Int64("b", &V::startTime);
   constexpr const char* where = "WeiMianZhanLogTimeModel.Update";
-  const Json* list = Models::FindArray(json, "logs", where, 1137);
-  if (!list) return false;
-  std::vector<std::shared_ptr<V>> next;
-  Models::ForEachElement(*list, where, 1137, "month", [&](const Json& element, std::string& reason) {
-    auto vo = std::make_shared<V>();
-    if (!layout.Read(*vo, element, &reason)) return false;
-    next.push_back(std::move(vo));
-    return true;
-  });
-  logs = std::move(next);
+  if (!Models::IsMessage(json, where, 1137)) return false;
+  if (const Json* list = Models::FindArray(json, "logs", where, 1137)) {
+    logs = KeyedMerge::ReadAll<V>(
+        *list, [](V& vo, const Json& element, std::string* notes) { return layout.Read(vo, element, notes); },
+        {where, 1137, "month"});
+  }
   return true;
 }
 

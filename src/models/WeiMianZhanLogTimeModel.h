@@ -21,8 +21,9 @@ class WeiMianZhanLogTimeModel : public ModelBase {
  public:
   // The response codes this model answers, each with its steps in order.
   static const std::vector<ResponseTable::Row> responseRows;
-  // 1137: the list is rebuilt from "logs"; a malformed entry is skipped with a log line, a
-  // message without the array changes nothing.
+  // 1137: the list is rebuilt from "logs"; an entry without a readable "a" is skipped and a key
+  // that cannot be read keeps its default, with a log line; a message without the array
+  // changes nothing.
   bool Update(const Json& json);
   std::shared_ptr<WeiMianZhanLogTimeVo> GetLog(int32_t jie) const;
 

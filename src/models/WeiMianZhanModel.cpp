@@ -80,17 +80,12 @@ WeiMianZhanModel::WeiMianZhanModel() {
 
 bool WeiMianZhanModel::Update(const Json& json) {
   VEYRUN_HOTFIX(&WeiMianZhanModel::Update, this, json);
-  WeiMianZhanModel next = *this;
-  if (!Models::ReadWhole(TopLayout(), next, json, kWhere, kCode)) return false;
-  std::string reason;
-  const bool read = Models::ReadNested(json, "d", true, &reason, [&](const Json& own, std::string* why) {
-    return OwnLayout().Read(next, own, why) && next.ReadTeams(own, kWhere, kCode, why);
+  if (!Models::ReadWhole(TopLayout(), *this, json, kWhere, kCode)) return false;
+  std::string notes;
+  Models::ReadNested(json, "d", JsonPresence::Required, &notes, [this](const Json& own, std::string* why) {
+    return OwnLayout().Read(*this, own, why) && ReadTeams(own, kWhere, kCode, why);
   });
-  if (!read) {
-    Models::LogMessageProblem(kWhere, kCode, reason);
-    return false;
-  }
-  *this = std::move(next);
+  Models::LogKept(kWhere, kCode, notes);
   return true;
 }
 

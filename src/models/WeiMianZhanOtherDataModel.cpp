@@ -6,6 +6,7 @@
 
 #include "base/HotFix.h"
 #include "base/JsonLayout.h"
+#include "models/KeyedMerge.h"
 #include "models/MessageReads.h"
 #include "models/ResponseRows.h"
 
@@ -24,28 +25,24 @@ bool WeiMianZhanRoleVo::Update(const Json& json, std::string* reason) {
                                           .Int32("a", &R::templateId)
                                           .Text("b", &R::roleName)
                                           .Int32("c", &R::level)
-                                          .Text("d", &R::roleId)
+                                          .Text("d", &R::roleId, JsonPresence::Id)
                                           .Int32("f", &R::saijiJiFen);
-  WeiMianZhanRoleVo next = *this;
-  if (!layout.Read(next, json, reason) || !next.ReadTeams(json, kWhere, kCode, reason)) return false;
-  *this = std::move(next);
-  return true;
+  return layout.Read(*this, json, reason) && ReadTeams(json, kWhere, kCode, reason);
 }
 
 bool WeiMianZhanOtherDataModel::Update(const Json& json) {
   VEYRUN_HOTFIX(&WeiMianZhanOtherDataModel::Update, this, json);
-  WeiMianZhanRoleVo card;
-  std::string reason;
-  if (!card.Update(json, &reason)) {
-    Models::LogMessageProblem(kWhere, kCode, reason);
-    return false;
-  }
-  std::shared_ptr<WeiMianZhanRoleVo> held = GetRoleVo(card.roleId);
+  // The card merges by its role id "d".
+  std::string roleId;
+  std::string notes;
+  if (!KeyedMerge::IdKey<std::string>{"d"}(json, roleId, &notes)) return Models::Refuse(kWhere, kCode, notes);
+  std::shared_ptr<WeiMianZhanRoleVo> held = GetRoleVo(roleId);
   if (!held) {
     held = std::make_shared<WeiMianZhanRoleVo>();
     weiMianZhanRoleVos.push_back(held);
   }
-  *held = std::move(card);
+  held->Update(json, &notes);
+  Models::LogKept(kWhere, kCode, notes);
   return true;
 }
 

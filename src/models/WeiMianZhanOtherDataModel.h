@@ -22,8 +22,9 @@ class WeiMianZhanRoleVo : public WeiMianZhanTeams {
   std::string roleId;
   int32_t saijiJiFen = 0;
 
-  // The whole card, every key required; false (unchanged, `reason` naming the key) otherwise. A
-  // malformed hero or main skill is skipped with a log line.
+  // The whole card; false (unchanged) when it is no object or its role id "d" cannot be read.
+  // Another key that cannot be read keeps its field (noted in `reason`); a hero or main skill
+  // that cannot be read is skipped with a log line.
   bool Update(const Json& json, std::string* reason = nullptr);
 };
 
@@ -31,7 +32,8 @@ class WeiMianZhanOtherDataModel : public ModelBase {
  public:
   // The response codes this model answers, each with its steps in order.
   static const std::vector<ResponseTable::Row> responseRows;
-  // 1144: the card of "d", merged into its record or appended; a bad card changes nothing.
+  // 1144: the card of "d", merged into its record or appended; without a readable "d" nothing
+  // changes.
   bool Update(const Json& json);
   std::shared_ptr<WeiMianZhanRoleVo> GetRoleVo(std::string_view roleId) const;
 

@@ -29,9 +29,9 @@ class WeiMianZhanTeams {
   std::vector<SkillMainLevelVo> skill2;
   std::vector<SkillMainLevelVo> skill3;
 
-  // Replaces every team field. A hero or main skill that is malformed is skipped with a log line
-  // under `where` and `code`. False (nothing changed, `reason` naming the key) when a key is
-  // missing or of the wrong kind.
+  // Replaces every team field the message gives; a key that cannot be read keeps its field
+  // (noted in `reason`), and a hero or main skill that cannot be read is skipped with a log line
+  // under `where` and `code`. False (nothing changed) only when `json` is no object.
   bool ReadTeams(const Json& json, std::string_view where, int32_t code, std::string* reason);
 };
 

@@ -21,8 +21,8 @@ class WeiMianZhanZhanJiModel : public ModelBase {
  public:
   // The response codes this model answers, each with its steps in order.
   static const std::vector<ResponseTable::Row> responseRows;
-  // 1143: the list is rebuilt from "logs". A record with a key missing or malformed is skipped
-  // with a log line; a message without the array, or with a replay refused, changes nothing.
+  // 1143: the list is rebuilt from "logs"; a key or replay a record cannot give stays empty,
+  // with a log line, and a message without the array changes nothing.
   bool Update(const Json& json);
 
   std::vector<std::shared_ptr<WeiMianZhanZhanJiVo>> logs;

@@ -6,10 +6,8 @@ namespace Veyrun {
 
 bool WuJinBattleInfoVo::Update(const Json& json, std::string* reason) {
   VEYRUN_HOTFIX(&WuJinBattleInfoVo::Update, this, json, reason);
-  WuJinBattleInfoVo next;
-  if (!next.ReadClear(json, reason)) return false;
-  next.roleName = ShortName(next.roleName, "新角色");
-  *this = std::move(next);
+  if (!ReadClear(json, reason)) return false;
+  roleName = ShortName(roleName, "新角色");
   return true;
 }
 

@@ -11,8 +11,8 @@ namespace Veyrun {
 
 class WuJinBattleInfoVo : public BattleClearVo {
  public:
-  // Keys "a" to "g", all required; false (record unchanged, `reason` naming the key) when one is
-  // missing or malformed.
+  // Keys "a" to "g", each kept when it cannot be read (noted in `reason`); false (record
+  // unchanged) only when the record is no object.
   bool Update(const Json& json, std::string* reason = nullptr);
 };
 

@@ -25,12 +25,9 @@ bool WuJinModel::Update(const Json& json) {
                                           .Int32("i", &W::guajiOverSecond)
                                           .Int32("j", &W::saodangNum);
   constexpr const char* where = "WuJinModel.Update";
-  const Json* floors = Models::FindArray(json, "c", where, 1008);
-  if (!floors) return false;
-  WuJinModel next = *this;
-  if (!Models::ReadWhole(layout, next, json, where, 1008)) return false;
-  WuJinVo::MergeFloors(next.levels, *floors, where, 1008);
-  *this = std::move(next);
+  if (!Models::ReadWhole(layout, *this, json, where, 1008)) return false;
+  if (const Json* floors = Models::FindArray(json, "c", where, 1008))
+    WuJinVo::MergeFloors(levels, *floors, where, 1008);
   return true;
 }
 

@@ -15,12 +15,9 @@ bool WuJinModel2::Update(const Json& json) {
   static const JsonLayout<W> layout =
       JsonLayout<W>().Int32("a", &W::nowLevel).Int32("b", &W::jianBuff).Text("d", &W::reward);
   constexpr const char* where = "WuJinModel2.Update";
-  const Json* floors = Models::FindArray(json, "c", where, 1227);
-  if (!floors) return false;
-  WuJinModel2 next = *this;
-  if (!Models::ReadWhole(layout, next, json, where, 1227)) return false;
-  WuJinVo::MergeFloors(next.levels, *floors, where, 1227);
-  *this = std::move(next);
+  if (!Models::ReadWhole(layout, *this, json, where, 1227)) return false;
+  if (const Json* floors = Models::FindArray(json, "c", where, 1227))
+    WuJinVo::MergeFloors(levels, *floors, where, 1227);
   return true;
 }
 

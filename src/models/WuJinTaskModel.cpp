@@ -4,6 +4,7 @@
 
 #include "base/HotFix.h"
 #include "base/JsonLayout.h"
+#include "models/KeyedMerge.h"
 #include "models/MessageReads.h"
 #include "models/ResponseRows.h"
 #include "tables/DailyTables.h"
@@ -15,7 +16,7 @@ bool WuJinTaskVo::Update(const Json& json, std::string* reason) {
   VEYRUN_HOTFIX(&WuJinTaskVo::Update, this, json, reason);
   using V = WuJinTaskVo;
   static const JsonLayout<V> layout = JsonLayout<V>()
-                                          .Int32("a", &V::taskId)
+                                          .Int32("a", &V::taskId, JsonPresence::Id)
                                           .Int32("b", &V::complateTimes)
                                           .Int32("c", &V::param)
                                           .Bool("d", &V::hadGetReward);
@@ -37,19 +38,13 @@ bool WuJinTaskModel::Update(const Json& json) {
   using M = WuJinTaskModel;
   static const JsonLayout<M> layout = JsonLayout<M>().Int64("b", &M::startTime).Int64("c", &M::endTime);
   constexpr const char* where = "WuJinTaskModel.Update";
-  const Json* list = Models::FindArray(json, "a", where, 1222);
-  if (!list) return false;
-  WuJinTaskModel window;
-  if (!Models::ReadWhole(layout, window, json, where, 1222)) return false;
-  Models::ForEachElement(*list, where, 1222, "task", [this](const Json& element, std::string& reason) {
-    WuJinTaskVo incoming;
-    if (!incoming.Update(element, &reason)) return false;
-    Task task = GetTaskById(incoming.taskId);
-    if (!task) task = taskList.emplace_back(std::make_shared<WuJinTaskVo>());
-    return task->Update(element, &reason);
-  });
-  startTime = window.startTime;
-  endTime = window.endTime;
+  if (!Models::ReadWhole(layout, *this, json, where, 1222)) return false;
+  if (const Json* list = Models::FindArray(json, "a", where, 1222)) {
+    KeyedMerge::MergeEach(
+        taskList, *list, [](const WuJinTaskVo& task) { return task.taskId; }, KeyedMerge::IdKey<int32_t>{"a"},
+        [](WuJinTaskVo& task, const Json& element, std::string* notes) { return task.Update(element, notes); },
+        {where, 1222, "task"});
+  }
   return true;
 }
 

@@ -24,12 +24,13 @@ class WuJinVo {
   std::shared_ptr<WuJinBattleInfoVo> fastInfoVo2;    // null until a response carries it
   std::shared_ptr<WuJinBattleInfoVo> zhanliInfoVo2;  // null until a response carries it
 
-  // False (record unchanged, `reason` naming the key) when a key is missing or malformed.
+  // False (record unchanged, `reason` naming the key) when it is no object or its floor "a"
+  // cannot be read; a clear that cannot be read keeps its record, noted in `reason`.
   bool Update(const Json& json, std::string* reason = nullptr);
 
   // Merges the floor objects of `list` into `levels`: a listed floor's record is read again in
   // place, a new one appended, and every record the list does not name removed (the rest keep
-  // their order). A malformed floor object is skipped with a log line; its old record stays.
+  // their order). A floor object without a readable "a" is skipped with a log line.
   static void MergeFloors(Floors& levels, const Json& list, std::string_view where, int32_t code);
   // The first record of that floor, else null.
   static std::shared_ptr<WuJinVo> Find(const Floors& levels, int32_t level);

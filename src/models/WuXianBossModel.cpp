@@ -4,6 +4,7 @@
 
 #include "base/HotFix.h"
 #include "base/JsonLayout.h"
+#include "models/KeyedMerge.h"
 #include "models/MessageReads.h"
 #include "models/ResponseRows.h"
 
@@ -11,17 +12,15 @@ namespace Veyrun {
 
 bool WuXianBossVo::Update(const Json& json, std::string* reason) {
   VEYRUN_HOTFIX(&WuXianBossVo::Update, this, json, reason);
-  static const JsonLayout<WuXianBossVo> layout = JsonLayout<WuXianBossVo>().Int32("a", &WuXianBossVo::level);
-  WuXianBossVo next;
-  if (!layout.Read(next, json, reason)) return false;
-  const bool read = Models::ReadNested(json, "b", true, reason, [&](const Json& value, std::string* why) {
+  static const JsonLayout<WuXianBossVo> layout =
+      JsonLayout<WuXianBossVo>().Int32("a", &WuXianBossVo::level, JsonPresence::Id);
+  if (!layout.Read(*this, json, reason)) return false;
+  Models::ReadNested(json, "b", JsonPresence::Required, reason, [&](const Json& value, std::string* why) {
     auto clear = std::make_shared<ActBossInfoVo>();
     if (!clear->Update(value, why)) return false;
-    next.zuiJiaInfoVo = std::move(clear);
+    zuiJiaInfoVo = std::move(clear);
     return true;
   });
-  if (!read) return false;
-  *this = std::move(next);
   return true;
 }
 
@@ -35,18 +34,13 @@ bool WuXianBossModel::Update(const Json& json) {
                                           .Int64("e", &M::endTime)
                                           .Int64("f", &M::hadloseHp);
   constexpr const char* where = "WuXianBossModel.Update";
-  const Json* list = Models::FindArray(json, "c", where, 1017);
-  if (!list) return false;
-  WuXianBossModel next = *this;
-  if (!Models::ReadWhole(layout, next, json, where, 1017)) return false;
-  next.levels.clear();
-  Models::ForEachElement(*list, where, 1017, "level", [&](const Json& element, std::string& reason) {
-    auto level = std::make_shared<WuXianBossVo>();
-    if (!level->Update(element, &reason)) return false;
-    next.levels.push_back(std::move(level));
-    return true;
-  });
-  *this = std::move(next);
+  if (!Models::ReadWhole(layout, *this, json, where, 1017)) return false;
+  if (const Json* list = Models::FindArray(json, "c", where, 1017)) {
+    levels = KeyedMerge::ReadAll<WuXianBossVo>(
+        *list,
+        [](WuXianBossVo& level, const Json& element, std::string* notes) { return level.Update(element, notes); },
+        {where, 1017, "level"});
+  }
   return true;
 }
 

@@ -19,8 +19,8 @@ class WuXianBossVo {
   int32_t level = 0;
   std::shared_ptr<ActBossInfoVo> zuiJiaInfoVo;
 
-  // One level object {"a" level, "b" best clear}; false (unchanged) when a key is missing or
-  // malformed.
+  // One level object {"a" level, "b" best clear}; false (unchanged) when it is no object or
+  // "a" cannot be read; a best clear that cannot be read keeps its record, noted in `reason`.
   bool Update(const Json& json, std::string* reason = nullptr);
 };
 
@@ -29,8 +29,8 @@ class WuXianBossModel : public ModelBase {
   // The response codes this model answers, each with its steps in order.
   static const std::vector<ResponseTable::Row> responseRows;
   // 1017: The boss ladder's level, attempts, records and schedule. The level list is rebuilt; a
-  // malformed level is skipped with a log line, a message with a missing or malformed key is
-  // rejected and changes nothing.
+  // level without a readable "a" is skipped and a key that cannot be read keeps its value, each
+  // with a log line.
   bool Update(const Json& json);
   // The record of that level, else null.
   std::shared_ptr<WuXianBossVo> GetWuXianBossVo(int32_t level) const;

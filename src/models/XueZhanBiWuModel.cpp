@@ -8,6 +8,7 @@
 #include "base/HotFix.h"
 #include "base/JsonLayout.h"
 #include "models/HeroVo.h"
+#include "models/KeyedMerge.h"
 #include "models/MessageReads.h"
 #include "models/ResponseRows.h"
 
@@ -18,19 +19,14 @@ constexpr int32_t kCode = 1101;
 constexpr const char* kWhere = "XueZhanBiWuModel.Update";
 constexpr int32_t kRounds[] = {32, 16, 8, 4};
 constexpr const char* kRoundKeys[] = {"biwu32", "biwu16", "biwu8", "biwu4"};
+constexpr const char* kMatchOf[] = {"match of \"biwu32\"", "match of \"biwu16\"", "match of \"biwu8\"",
+                                    "match of \"biwu4\""};
 
 bool IsWinnerIn(const std::vector<XueZhanBiWuModel::Match>& round, const std::string& roleId) {
   return std::any_of(round.begin(), round.end(), [&](const auto& m) { return m->winId == roleId; });
 }
 
-const Json* Array(const Json& json, const char* key, std::string* reason) {
-  const Json* list = JsonFields::Find(json, key);
-  if (list && list->is_array()) return list;
-  if (reason) *reason = std::string("key \"") + key + "\" " + (list ? "is not an array" : "missing");
-  return nullptr;
-}
-
-// Heroes of `list`, a malformed one skipped with a log line.
+// Heroes of `list`, one that cannot be read skipped with a log line.
 std::vector<std::shared_ptr<HeroVo>> Heroes(const Json& list, const char* key) {
   std::vector<std::shared_ptr<HeroVo>> heroes;
   Models::ForEachElement(list, kWhere, kCode, std::string("hero of \"") + key + "\"",
@@ -54,29 +50,28 @@ bool XueZhanBiWuRoleVo::Update(const Json& json, std::string* reason) {
                                           .Int32("c", &R::level)
                                           .Text("d", &R::roleId)
                                           .Int64("e", &R::zhanli)
-                                          .Int32List("f", &R::poses)
+                                          .Int32Slots("f", &R::poses)
                                           .Int32List("j", &R::zhuzhanHerosIndex)
                                           .Int32("k", &R::jifen);
-  if (!JsonFields::IsObject(json)) {
-    if (reason) *reason = "not a JSON object";
-    return false;
+  if (!layout.Read(*this, json, reason)) return false;
+  // Each list is new with every card; one the card lacks stays (noted).
+  auto list = [&](const char* key) -> const Json* {
+    const Json* found = JsonFields::Find(json, key);
+    if (found && found->is_array()) return found;
+    JsonFields::Note(reason, std::string("key \"") + key + "\" " + (found ? "is not an array" : "missing"));
+    return nullptr;
+  };
+  if (const Json* heroList = list("g")) heros = Heroes(*heroList, "g");
+  if (const Json* skillList = list("h")) {
+    skills.clear();
+    Models::ForEachElement(*skillList, kWhere, kCode, "main skill", [&](const Json& element, std::string& why) {
+      SkillMainLevelVo skill;
+      if (!skill.Update(element, &why)) return false;
+      skills.push_back(std::move(skill));
+      return true;
+    });
   }
-  const Json* heroList = Array(json, "g", reason);
-  const Json* skillList = heroList ? Array(json, "h", reason) : nullptr;
-  const Json* assistList = skillList ? Array(json, "i", reason) : nullptr;
-  if (!assistList) return false;
-  XueZhanBiWuRoleVo next = *this;
-  if (!layout.Read(next, json, reason)) return false;
-  next.heros = Heroes(*heroList, "g");
-  next.zhuzhanHeros = Heroes(*assistList, "i");
-  next.skills.clear();
-  Models::ForEachElement(*skillList, kWhere, kCode, "main skill", [&](const Json& element, std::string& why) {
-    SkillMainLevelVo skill;
-    if (!skill.Update(element, &why)) return false;
-    next.skills.push_back(std::move(skill));
-    return true;
-  });
-  *this = std::move(next);
+  if (const Json* assistList = list("i")) zhuzhanHeros = Heroes(*assistList, "i");
   return true;
 }
 
@@ -90,22 +85,19 @@ bool XueZhanBiWuVo::Update(const Json& json, std::string* reason) {
                                           .Int32("d", &V::total2)
                                           .Int32("e", &V::zcNum1)
                                           .Int32("f", &V::zcNum2)
-                                          .Int32("i", &V::index)
+                                          .Int32("i", &V::index, JsonPresence::Id)
                                           .Text("j", &V::winId)
                                           .Int32("ya1", &V::ya1)
                                           .Int32("ya2", &V::ya2);
-  XueZhanBiWuVo next = *this;
-  if (!layout.Read(next, json, reason)) return false;
-  auto readCard = [&](const char* key, std::shared_ptr<XueZhanBiWuRoleVo>& out) {
-    return Models::ReadNested(json, key, true, reason, [&](const Json& value, std::string* why) {
+  if (!layout.Read(*this, json, reason)) return false;
+  for (auto [key, out] : {std::pair{"g", &roleVo1}, std::pair{"h", &roleVo2}}) {
+    Models::ReadNested(json, key, JsonPresence::Required, reason, [out = out](const Json& value, std::string* why) {
       auto card = std::make_shared<XueZhanBiWuRoleVo>();
       if (!card->Update(value, why)) return false;
-      out = std::move(card);
+      *out = std::move(card);
       return true;
     });
-  };
-  if (!readCard("g", next.roleVo1) || !readCard("h", next.roleVo2)) return false;
-  *this = std::move(next);
+  }
   return true;
 }
 
@@ -128,18 +120,13 @@ bool XueZhanBiWuModel::Update(const Json& json) {
     bool hd = false;
     std::vector<std::string> winIds;
   };
-  static const JsonLayout<Top> top =
-      JsonLayout<Top>().Int32("operate", &Top::operate).Bool("hd", &Top::hd).TextList("winIds", &Top::winIds);
-  Top read;
+  // "operate" 1 starts the bracket afresh: it says what the message does, so it must read.
+  static const JsonLayout<Top> top = JsonLayout<Top>()
+                                         .Int32("operate", &Top::operate, JsonPresence::Id)
+                                         .Bool("hd", &Top::hd)
+                                         .TextList("winIds", &Top::winIds);
+  Top read{0, false, winIds};
   if (!Models::ReadWhole(top, read, json, kWhere, kCode)) return false;
-  const Json* lists[4] = {};
-  for (int r = 0; r < 4; ++r)
-    if (!(lists[r] = Models::FindArray(json, kRoundKeys[r], kWhere, kCode))) return false;
-  const Json* final = read.hd ? JsonFields::Find(json, "biwu2") : nullptr;
-  if (read.hd && !final) {
-    Models::LogMessageProblem(kWhere, kCode, "key \"biwu2\" missing while \"hd\" is true");
-    return false;
-  }
   if (read.operate == 1) {
     biwu32 = {};
     biwu16 = {};
@@ -149,24 +136,22 @@ bool XueZhanBiWuModel::Update(const Json& json) {
   }
   std::vector<Match>* rounds[4] = {&biwu32, &biwu16, &biwu8, &biwu4};
   for (int r = 0; r < 4; ++r) {
-    const std::string what = std::string("match of \"") + kRoundKeys[r] + "\"";
-    Models::ForEachElement(*lists[r], kWhere, kCode, what, [&](const Json& element, std::string& reason) {
-      const Json* i = JsonFields::Find(element, "i");
-      if (!i || !JsonFields::Check(JsonKind::Int32, *i, &reason)) {
-        reason = i ? "key \"i\": " + reason : "key \"i\" missing";
-        return false;
-      }
-      if (Match known = GetBiWuVo(kRounds[r], i->get<int32_t>())) return known->Update(element, &reason);
-      auto match = std::make_shared<XueZhanBiWuVo>();
-      if (!match->Update(element, &reason)) return false;
-      rounds[r]->push_back(std::move(match));
-      return true;
-    });
+    const Json* list = Models::FindArray(json, kRoundKeys[r], kWhere, kCode);
+    if (!list) continue;
+    KeyedMerge::MergeEach(
+        *rounds[r], *list, [](const XueZhanBiWuVo& vo) { return vo.index; }, KeyedMerge::IdKey<int32_t>{"i"},
+        [](XueZhanBiWuVo& vo, const Json& element, std::string* notes) { return vo.Update(element, notes); },
+        {kWhere, kCode, std::string_view(kMatchOf[r])});
   }
-  if (final) {
-    std::string reason;
-    if (!biwu2->Update(*final, &reason))
-      Models::LogMessageProblem(kWhere, kCode, "the final skipped: key \"biwu2\": " + reason);
+  if (read.hd) {
+    std::string notes;
+    const bool found =
+        Models::ReadNested(json, "biwu2", JsonPresence::Required, &notes,
+                           [this](const Json& value, std::string* why) { return biwu2->Update(value, why); });
+    if (!found && !JsonFields::Find(json, "biwu2"))
+      Models::LogMessageProblem(kWhere, kCode, "key \"biwu2\" missing while \"hd\" is true; the final kept");
+    else
+      Models::LogKept(kWhere, kCode, notes);
   }
   winIds = std::move(read.winIds);
   return true;

@@ -34,8 +34,9 @@ class XueZhanBiWuRoleVo {
   std::vector<int32_t> zhuzhanHerosIndex;
   int32_t jifen = 0;
 
-  // A player object, every key required; false (unchanged, `reason` naming the key) otherwise.
-  // A malformed hero or main skill is skipped with a log line.
+  // A player object; a key that cannot be read keeps its field (noted in `reason`), a hero or
+  // main skill that cannot be read is skipped with a log line. False (unchanged) when it is no
+  // object.
   bool Update(const Json& json, std::string* reason = nullptr);
 };
 
@@ -56,8 +57,9 @@ class XueZhanBiWuVo {
   int32_t ya1 = 0;  // the player's own bets, checked by the server
   int32_t ya2 = 0;
 
-  // A match object, every key required; false (the match unchanged, `reason` naming the key)
-  // otherwise.
+  // A match object; each card is a new one read from "g" or "h". False (the match unchanged)
+  // when it is no object or its index "i" cannot be read; another key that cannot be read keeps
+  // its field, noted in `reason`.
   bool Update(const Json& json, std::string* reason = nullptr);
 };
 
@@ -73,8 +75,9 @@ class XueZhanBiWuModel : public ModelBase {
   XueZhanBiWuModel();
 
   // 1101: "operate" 1 starts afresh; each round's matches merge by "i" or are appended; the
-  // final is read only when "hd" is true; winIds replaced. A message with a key missing or
-  // malformed changes nothing; a malformed match is skipped with a log line.
+  // final is read only when "hd" is true; winIds replaced. A message without a readable
+  // "operate" changes nothing; a match without a readable "i" is skipped and a key that cannot
+  // be read keeps its value, each with a log line.
   bool Update(const Json& json);
   // The final for rank 2 whatever the index; the round's match of that index for 4..32.
   Match GetBiWuVo(int32_t rank, int32_t index) const;

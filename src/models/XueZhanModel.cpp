@@ -62,7 +62,7 @@ bool XueZhanModel::Update(const Json& json) {
                                           .Int32("k", &M::zzzhanli)
                                           .Int32("l", &M::zzTime)
                                           .Int32("m", &M::bzTime)
-                                          .Int32List("n", &M::zhuzhans)
+                                          .Int32Slots("n", &M::zhuzhans)
                                           .Text("o", &M::saijiReward)
                                           .Int32("p", &M::index);
   return Models::ReadWhole(layout, *this, json, "XueZhanModel.Update", 1100);

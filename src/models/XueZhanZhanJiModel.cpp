@@ -6,6 +6,7 @@
 
 #include "base/HotFix.h"
 #include "base/JsonLayout.h"
+#include "models/KeyedMerge.h"
 #include "models/MessageReads.h"
 #include "models/ResponseRows.h"
 
@@ -26,16 +27,12 @@ bool XueZhanZhanJiModel::Update(const Json& json) {
                                           .Bool("i", &V::suo)
                                           .Int32("j", &V::index);
   constexpr const char* where = "XueZhanZhanJiModel.Update";
-  const Json* list = Models::FindArray(json, "a", where, 1103);
-  if (!list) return false;
-  std::vector<std::shared_ptr<V>> next;
-  Models::ForEachElement(*list, where, 1103, "record", [&](const Json& element, std::string& reason) {
-    auto vo = std::make_shared<V>();
-    if (!layout.Read(*vo, element, &reason)) return false;
-    next.push_back(std::move(vo));
-    return true;
-  });
-  cells = std::move(next);
+  if (!Models::IsMessage(json, where, 1103)) return false;
+  if (const Json* list = Models::FindArray(json, "a", where, 1103)) {
+    cells = KeyedMerge::ReadAll<V>(
+        *list, [](V& vo, const Json& element, std::string* notes) { return layout.Read(vo, element, notes); },
+        {where, 1103, "record"});
+  }
   return true;
 }
 

@@ -30,8 +30,8 @@ class XueZhanZhanJiModel : public ModelBase {
  public:
   // The response codes this model answers, each with its steps in order.
   static const std::vector<ResponseTable::Row> responseRows;
-  // 1103: the list is rebuilt from "a"; a malformed record is skipped with a log line, a
-  // message without the array changes nothing.
+  // 1103: the list is rebuilt from "a"; a key a record cannot give keeps its default, with a
+  // log line, and a message without the array changes nothing.
   bool Update(const Json& json);
 
   std::vector<std::shared_ptr<XueZhanZhanJiVo>> cells;

@@ -10,6 +10,7 @@
 #include "base/HotFix.h"
 #include "base/JsonLayout.h"
 #include "core/DataPool.h"
+#include "models/KeyedMerge.h"
 #include "models/MessageReads.h"
 #include "models/ModelSet.h"
 #include "models/ResponseRows.h"
@@ -59,35 +60,28 @@ bool ZJWXBossModel::Update(const Json& json) {
                                           .Int32("j", &M::todayBattleTime)
                                           .Int32("k", &M::zjwxmodelDodyNum)
                                           .Int32("l", &M::zjwxmodelNowBuffL);
-  const Json* records = Models::FindArray(json, "c", kWhere, kCode);
-  if (!records) return false;
-  ZJWXBossModel next = *this;
-  if (!Models::ReadWhole(layout, next, json, kWhere, kCode)) return false;
-
-  ActBossInfoVo fast;
-  ActBossInfoVo lowPower;
-  if (!records->empty()) {
-    const Json& first = records->front();
-    const Json* level = JsonFields::Find(first, "a");
-    std::string reason;
-    if (!level || !JsonFields::Check(JsonKind::Int32, *level, &reason)) {
-      Models::LogMessageProblem(kWhere, kCode,
-                                "record 0 skipped: " + (level ? "key \"a\": " + reason : "key \"a\" missing"));
-    } else if (level->get<int32_t>() == next.nowLevel) {
-      const bool read = Models::ReadNested(first, "b", true, &reason,
-                                           [&](const Json& v, std::string* why) { return fast.Update(v, why); }) &&
-                        Models::ReadNested(first, "c", true, &reason,
-                                           [&](const Json& v, std::string* why) { return lowPower.Update(v, why); });
-      if (!read) {
-        fast.CreateKong();
-        lowPower.CreateKong();
-        Models::LogMessageProblem(kWhere, kCode, "record 0 skipped: " + reason);
+  if (!Models::ReadWhole(layout, *this, json, kWhere, kCode)) return false;
+  // The level's best clears come from the first record, when it is of this level.
+  if (const Json* records = Models::FindArray(json, "c", kWhere, kCode)) {
+    ActBossInfoVo fast;
+    ActBossInfoVo lowPower;
+    if (!records->empty()) {
+      const Json& first = records->front();
+      int32_t level = 0;
+      std::string notes;
+      if (!KeyedMerge::IdKey<int32_t>{"a"}(first, level, &notes)) {
+        Models::LogMessageProblem(kWhere, kCode, "record 0 skipped: " + notes);
+      } else if (level == nowLevel) {
+        Models::ReadNested(first, "b", JsonPresence::Required, &notes,
+                           [&](const Json& v, std::string* why) { return fast.Update(v, why); });
+        Models::ReadNested(first, "c", JsonPresence::Required, &notes,
+                           [&](const Json& v, std::string* why) { return lowPower.Update(v, why); });
+        Models::LogKept(kWhere, kCode, notes.empty() ? notes : "record 0: " + notes);
       }
     }
+    *fastInfoVo = std::move(fast);
+    *zhanLiInfoVo = std::move(lowPower);
   }
-  *this = std::move(next);
-  *fastInfoVo = std::move(fast);
-  *zhanLiInfoVo = std::move(lowPower);
 
   StaticDataPool* store = StaticDataPool::instance;
   const StaticZJWXBossPool* bosses = store ? store->staticZJWXBossPool.get() : nullptr;

@@ -27,9 +27,9 @@ class ZJWXBossModel : public ModelBase {
   ZJWXBossModel();
 
   // 1018: the counters, clears and window, then the boss of nowLevel (the last table row past
-  // the table; none derived while no boss was yet), then canJumpLv. A message with a key
-  // missing or malformed changes nothing. Tables that name no boss (no rows, no enemy battle,
-  // cell, attribute row or hero row) are logged and leave the boss fields as they were.
+  // the table; none derived while no boss was yet), then canJumpLv. A key that cannot be read
+  // keeps its field (logged); without "c" the clears stay as they were. Tables that name no boss (no rows, no enemy
+  // battle, cell, attribute row or hero row) are logged and leave the boss fields as they were.
   bool Update(const Json& json);
   // canJumpLv from the boss table and the player's level.
   void UpdateJumpLv();

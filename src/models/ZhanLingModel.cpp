@@ -31,7 +31,7 @@ const StaticEverydayTaskVo* ZhanLingTaskVo::staticEverydayTaskVo() const {
 bool ZhanLingVo::Update(const Json& json, std::string* reason) {
   VEYRUN_HOTFIX(&ZhanLingVo::Update, this, json, reason);
   static const JsonLayout<ZhanLingVo> layout = JsonLayout<ZhanLingVo>()
-                                                   .Int32("id", &ZhanLingVo::id)
+                                                   .Int32("id", &ZhanLingVo::id, JsonPresence::Id)
                                                    .Int32("num", &ZhanLingVo::num)
                                                    .Int32("param", &ZhanLingVo::param)
                                                    .Int32("lqNum", &ZhanLingVo::lingqu);
@@ -48,21 +48,12 @@ bool ZhanLingModel::Update(const Json& json) {
                                           .Int32List("d", &M::rmbRewards)
                                           .Bool("e", &M::pay);
   constexpr const char* where = "ZhanLingModel.Update";
-  const Json* list = Models::FindArray(json, "als", where, 1225);
-  if (!list) return false;
-  ZhanLingModel next = *this;
-  if (!Models::ReadWhole(layout, next, json, where, 1225)) return false;
-  next.tasks.clear();
-  Models::ForEachElement(*list, where, 1225, "task", [&](const Json& element, std::string& reason) {
-    auto task = std::make_shared<ZhanLingTaskVo>();
-    if (!task->Update(element)) {
-      reason = "not a task record";
-      return false;
-    }
-    next.tasks.push_back(std::move(task));
-    return true;
-  });
-  *this = std::move(next);
+  if (!Models::ReadWhole(layout, *this, json, where, 1225)) return false;
+  std::string notes;
+  Models::ReadList(
+      json, "als", tasks, JsonPresence::Required, &notes,
+      [](ZhanLingTaskVo& task, const Json& element, std::string* why) { return task.Update(element, why); });
+  Models::LogKept(where, 1225, notes);
   return true;
 }
 

@@ -18,17 +18,14 @@ int64_t DayBefore(int64_t ms) {
   return static_cast<int64_t>(static_cast<uint64_t>(ms) - static_cast<uint64_t>(ZuDuiModel::kOneDay));
 }
 
-// A list of texts, or null for an empty one.
-bool ReadLog(const Json& json, const char* key, std::vector<std::string>& out, std::string* reason) {
-  return Models::ReadNested(json, key, true, reason, [&out](const Json& value, std::string* why) {
-    if (JsonFields::IsNull(value)) {
-      out.clear();
-      return true;
-    }
-    if (!JsonFields::Check(JsonKind::TextList, value, why)) return false;
-    JsonFields::Store(JsonKind::TextList, value, &out);
-    return true;
-  });
+// A list of texts, or null for an empty one; kept (noted) when it cannot be read.
+void ReadLog(const Json& json, const char* key, std::vector<std::string>& out, std::string* reason) {
+  const Json* value = JsonFields::Find(json, key);
+  if (value && JsonFields::IsNull(*value)) {
+    out.clear();
+    return;
+  }
+  JsonFields::ReadKey(json, key, out, reason);
 }
 
 bool ReadTaskVo(ZuDuiTaskVo& vo, const Json& json, std::string* reason) { return vo.Update(json, reason); }
@@ -67,41 +64,22 @@ bool ZuDuiInfoVo::Update(const Json& json, std::string* reason) {
                                           .Text("c", &V::desc)
                                           .Int32("d", &V::totalDamage)
                                           .Text("e", &V::leaderId)
-                                          .Int64("j", &V::changeLeadTime)
-                                          .Int64("k", &V::forceOutTime)
                                           .TextList("l", &V::guanli, JsonPresence::Optional)
                                           .Int32("m", &V::shenHeType, JsonPresence::Optional);
-  V read;
-  read.guanli = guanli;
-  read.shenHeType = shenHeType;
-  if (!layout.Read(read, json, reason) || !ReadLog(json, "h", read.inoutLog, reason) ||
-      !ReadLog(json, "i", read.damageLog, reason))
-    return false;
-  for (const char* key : {"f", "g"}) {
-    std::vector<Role>& into = key[0] == 'f' ? read.roles : read.requests;
-    const bool ok = Models::ReadNested(json, key, true, reason, [&](const Json& list, std::string* why) {
-      return KeyedMerge::ReadAll<ZuDuiRoleVo>(
-          list,
-          [&](ZuDuiRoleVo& role, const Json& element, std::string* r) {
-            return role.Update(element, read.leaderId, r);
-          },
-          into, why);
-    });
-    if (!ok) return false;
+  if (!layout.Read(*this, json, reason)) return false;
+  // The server's times are a day late for the client; one that cannot be read stays as it was.
+  for (auto [key, out] : {std::pair{"j", &changeLeadTime}, std::pair{"k", &forceOutTime}}) {
+    int64_t time = 0;
+    if (JsonFields::ReadKey(json, key, time, reason)) *out = DayBefore(time);
   }
-  id = read.id;
-  name = std::move(read.name);
-  desc = std::move(read.desc);
-  totalDamage = read.totalDamage;
-  leaderId = std::move(read.leaderId);
-  roles = std::move(read.roles);
-  requests = std::move(read.requests);
-  inoutLog = std::move(read.inoutLog);
-  damageLog = std::move(read.damageLog);
-  changeLeadTime = DayBefore(read.changeLeadTime);
-  forceOutTime = DayBefore(read.forceOutTime);
-  guanli = std::move(read.guanli);
-  shenHeType = read.shenHeType;
+  ReadLog(json, "h", inoutLog, reason);
+  ReadLog(json, "i", damageLog, reason);
+  for (auto [key, into] : {std::pair{"f", &roles}, std::pair{"g", &requests}}) {
+    Models::ReadList(json, key, *into, JsonPresence::Required, reason,
+                     [this](ZuDuiRoleVo& role, const Json& element, std::string* why) {
+                       return role.Update(element, leaderId, why);
+                     });
+  }
   return true;
 }
 
@@ -150,42 +128,36 @@ bool ZuDuiModel::UpdateTask(const Json& json) {
                                           .Int32List("f", &M::heroTemplateIds)
                                           .Int64("g", &M::todayDamage)
                                           .Int64("h", &M::totalDamage)
-                                          .Int64("i", &M::outGroupTime, JsonPresence::Optional);
-  std::vector<Task> tasks;
-  std::string reason;
-  M read;
-  read.outGroupTime = outGroupTime;
-  if (!Models::ReadNested(json, "a", true, &reason,
-                          [&tasks](const Json& list, std::string* why) {
-                            return KeyedMerge::ReadAll<ZuDuiTaskVo>(list, ReadTaskVo, tasks, why);
-                          }) ||
-      !layout.Read(read, json, &reason)) {
-    Models::LogMessageProblem("ZuDuiModel.UpdateTask", 1067, reason);
-    return false;
-  }
-  cells = std::move(tasks);
-  layout.Read(*this, json);
-  if (JsonFields::Find(json, "i")) outGroupTime = DayBefore(outGroupTime);
+                                          .InStep({"e", "f"});
+  constexpr const char* kWhere = "ZuDuiModel.UpdateTask";
+  if (!Models::IsMessage(json, kWhere, 1067)) return false;
+  std::string notes;
+  Models::ReadList(json, "a", cells, JsonPresence::Required, &notes, ReadTaskVo);
+  layout.Read(*this, json, &notes);
+  // "i", when sent, is a day late for the client.
+  int64_t outTime = 0;
+  if (JsonFields::ReadKey(json, "i", outTime, &notes, JsonPresence::Optional)) outGroupTime = DayBefore(outTime);
+  Models::LogKept(kWhere, 1067, notes);
+
   return true;
 }
 
 bool ZuDuiModel::UpdateJunTuanInfo(const Json& json) {
   VEYRUN_HOTFIX(&ZuDuiModel::UpdateJunTuanInfo, this, json);
-  std::string reason;
-  if (junTuanInfoVo->Update(json, &reason)) return true;
-  Models::LogMessageProblem("ZuDuiModel.UpdateJunTuanInfo", 1068, reason);
-  return false;
+  constexpr const char* kWhere = "ZuDuiModel.UpdateJunTuanInfo";
+  std::string notes;
+  if (!junTuanInfoVo->Update(json, &notes)) return Models::Refuse(kWhere, 1068, notes);
+  Models::LogKept(kWhere, 1068, notes);
+  return true;
 }
 
 bool ZuDuiModel::UpdateJtList(const Json& json) {
   VEYRUN_HOTFIX(&ZuDuiModel::UpdateJtList, this, json);
-  std::string reason;
-  if (Models::ReadNested(json, "groupList", true, &reason, [this](const Json& list, std::string* why) {
-        return KeyedMerge::ReadAll<ZuDuiListVo>(list, ReadListVo, jtList, why);
-      }))
-    return true;
-  Models::LogMessageProblem("ZuDuiModel.UpdateJtList", 1069, reason);
-  return false;
+  constexpr const char* kWhere = "ZuDuiModel.UpdateJtList";
+  if (!Models::IsMessage(json, kWhere, 1069)) return false;
+  if (const Json* list = Models::FindArray(json, "groupList", kWhere, 1069))
+    jtList = KeyedMerge::ReadAll<ZuDuiListVo>(*list, ReadListVo, {kWhere, 1069, "group"});
+  return true;
 }
 
 int32_t ZuDuiModel::GetMapHero(int32_t id) const {

@@ -20,8 +20,8 @@ class State;
 
 class ZuDuiRoleVo : public ModelBase {
  public:
-  // "a" to "m", then leader := (roleId == leaderId); false (reason set) when a key is missing or
-  // malformed.
+  // "a" to "m", then leader := (roleId == leaderId); a key that cannot be read keeps its field
+  // (noted in `reason`); false (unchanged) when it is no object.
   bool Update(const Json& json, const std::string& leaderId, std::string* reason = nullptr);
 
   std::string roleId;
@@ -45,7 +45,8 @@ class ZuDuiInfoVo : public ModelBase {
   using Role = std::shared_ptr<ZuDuiRoleVo>;
 
   // 1068 read in place; "h" and "i" may be null (empty logs), "l" and "m" kept when absent. A
-  // missing or malformed key changes nothing.
+  // key that cannot be read keeps its field, noted in `reason`; false (unchanged) when it is
+  // no object.
   bool Update(const Json& json, std::string* reason = nullptr);
   // The first member marked leader, else null.
   Role GetLeader() const;
@@ -67,7 +68,8 @@ class ZuDuiInfoVo : public ModelBase {
 
 class ZuDuiTaskVo : public ModelBase {
  public:
-  // "a" to "f"; false (reason set) when a key is missing or malformed.
+  // "a" to "f"; a key that cannot be read keeps its field (noted in `reason`); false
+  // (unchanged) when it is no object.
   bool Update(const Json& json, std::string* reason = nullptr);
 
   int32_t taskId = 0;
@@ -80,7 +82,8 @@ class ZuDuiTaskVo : public ModelBase {
 
 class ZuDuiListVo : public ModelBase {
  public:
-  // "a" to "f", "g" when present; false (reason set) when a key is missing or malformed.
+  // "a" to "f", "g" when present; a key that cannot be read keeps its field (noted in
+  // `reason`); false (unchanged) when it is no object.
   bool Update(const Json& json, std::string* reason = nullptr);
 
   int32_t id = 0;
@@ -100,7 +103,8 @@ class ZuDuiModel : public ModelBase {
   using Task = std::shared_ptr<ZuDuiTaskVo>;
 
   // 1067: tasks, applications, map, hit points, the maps' heroes and the damage; "i" (the leave
-  // time) when present. A missing or malformed key changes nothing.
+  // time) when present. A key that cannot be read keeps its value (logged); the maps and their
+  // heroes run in step.
   bool UpdateTask(const Json& json);
   // 1068: the own squad, read in place.
   bool UpdateJunTuanInfo(const Json& json);

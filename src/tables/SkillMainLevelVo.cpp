@@ -11,8 +11,9 @@ namespace Veyrun {
 namespace {
 
 const JsonLayout<SkillMainLevelVo>& Layout() {
-  static const JsonLayout<SkillMainLevelVo> layout =
-      JsonLayout<SkillMainLevelVo>().Int32("a", &SkillMainLevelVo::templateId).Int32("b", &SkillMainLevelVo::level);
+  static const JsonLayout<SkillMainLevelVo> layout = JsonLayout<SkillMainLevelVo>()
+                                                         .Int32("a", &SkillMainLevelVo::templateId, JsonPresence::Id)
+                                                         .Int32("b", &SkillMainLevelVo::level);
   return layout;
 }
 

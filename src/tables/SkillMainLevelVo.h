@@ -19,7 +19,8 @@ class SkillMainLevelVo {
   int32_t level = 0;
   bool open = false;  // set once read
 
-  // False (the record unchanged) when "a" or "b" is missing or no 32-bit integer.
+  // False (the record unchanged) when it is no object or "a" is missing or no 32-bit integer; a
+  // "b" that cannot be read keeps the level, noted in `reason`.
   bool Update(const Json& data, std::string* reason = nullptr);
   // {"a": templateId, "b": level}.
   Json GetJsonData() const;

@@ -67,11 +67,11 @@ TEST(JsonLayout, ReadsEveryKindAndKeepsAbsentOptionalKeys) {
   EXPECT_EQ(r.nonNull, "kept");
 }
 
-TEST(JsonLayout, AMalformedOrMissingKeyRejectsTheWholeMessage) {
+TEST(JsonLayout, AKeyThatCannotBeReadKeepsItsMemberAndTheRestIsRead) {
   struct Case {
     const char* key;
     Json value;  // null Json: the key is removed
-    std::string reason;
+    std::string note;
   };
   const Case cases[] = {
       {"a", Json(), "key \"a\" missing"},
@@ -84,27 +84,115 @@ TEST(JsonLayout, AMalformedOrMissingKeyRejectsTheWholeMessage) {
       {"f", Json(5), "key \"f\": not a text"},
       {"g", Json(1), "key \"g\": not true or false"},
       {"h", Json(2), "key \"h\": not 0 or 1"},
-      {"m", Json::parse("[1,\"x\"]"), "key \"m\": not an array"},
+      {"m", Json("1,2"), "key \"m\": not an array"},
       {"o", Json(nullptr), "key \"o\": not a text"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.reason);
+    SCOPED_TRACE(c.note);
     Json message = Json::parse(kFull);
+    message["f"] = "read";
+    if (std::string(c.key) == "f") message["a"] = 8;
     if (c.value.is_null() && std::string(c.key) != "o") {
       message.erase(c.key);
     } else {
       message[c.key] = c.value;
     }
+    // An update: the member keeps its current value.
     Record r;
     r.a = 42;
-    std::string reason;
-    EXPECT_FALSE(Record::Layout().Read(r, message, &reason));
-    EXPECT_EQ(reason.rfind(c.reason, 0), 0u) << reason;
-    EXPECT_EQ(r.a, 42);
-    EXPECT_EQ(r.f, "unset");
+    r.b = 43;
+    r.c = 44;
+    r.e = 45;
+    r.f = "held";
+    r.g = false;
+    r.h = false;
+    r.ids = {9};
+    std::string notes;
+    ASSERT_TRUE(Record::Layout().Read(r, message, &notes));
+    EXPECT_EQ(notes, c.note);
+    const std::string key = c.key;
+    EXPECT_EQ(r.a, key == "a" ? 42 : key == "f" ? 8 : 7);
+    EXPECT_EQ(r.b, key == "b" ? 43 : 9'000'000'000);
+    EXPECT_EQ(r.e, key == "e" ? 45.0f : 3.0f);
+    EXPECT_EQ(r.f, key == "f" ? "held" : "read");
+    EXPECT_EQ(r.g, key != "g");
+    EXPECT_EQ(r.ids, (key == "m" ? std::vector<int32_t>{9} : std::vector<int32_t>{1, 2}));
+    // A new record keeps the default.
+    Record fresh;
+    ASSERT_TRUE(Record::Layout().Read(fresh, message));
+    if (key == "a") EXPECT_EQ(fresh.a, -1);
+    if (key == "f") EXPECT_EQ(fresh.f, "unset");
   }
-  Record r;
-  EXPECT_FALSE(Record::Layout().Read(r, Json::parse("[1]")));
+}
+
+TEST(JsonLayout, OnlyAMessageThatIsNoObjectOrWhoseIdCannotBeReadIsRefused) {
+  struct Keyed {
+    int32_t id = 0;
+    std::string name = "kept";
+  };
+  static const JsonLayout<Keyed> layout =
+      JsonLayout<Keyed>().Int32("id", &Keyed::id, JsonPresence::Id).Text("name", &Keyed::name);
+  struct Case {
+    const char* message;
+    const char* reason;
+  } cases[] = {
+      {R"([1])", "not a JSON object"},
+      {R"("id")", "not a JSON object"},
+      {R"({"name":"x"})", "key \"id\" missing"},
+      {R"({"id":"3","name":"x"})", "key \"id\": not a 32-bit integer"},
+      {R"({"id":null,"name":"x"})", "key \"id\": not a 32-bit integer"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    Keyed k{5, "held"};
+    std::string reason;
+    EXPECT_FALSE(layout.Read(k, Json::parse(c.message), &reason));
+    EXPECT_EQ(reason, c.reason);
+    EXPECT_EQ(k.id, 5);
+    EXPECT_EQ(k.name, "held");
+  }
+  Keyed k;
+  std::string notes;
+  ASSERT_TRUE(layout.Read(k, Json::parse(R"({"id":3,"name":4})"), &notes));
+  EXPECT_EQ(k.id, 3);
+  EXPECT_EQ(k.name, "kept");
+  EXPECT_EQ(notes, "key \"name\": not a text");
+}
+
+TEST(JsonLayout, AListKeepsItsReadableElements) {
+  struct Lists {
+    std::vector<int32_t> plain;
+    std::vector<int32_t> cells;
+    std::vector<int32_t> ids;
+    std::vector<int64_t> times;
+    std::vector<std::string> names;
+  };
+  static const JsonLayout<Lists> layout = JsonLayout<Lists>()
+                                              .Int32List("plain", &Lists::plain)
+                                              .Int32Slots("cells", &Lists::cells)
+                                              .Int32List("ids", &Lists::ids)
+                                              .Int64List("times", &Lists::times)
+                                              .TextList("names", &Lists::names)
+                                              .InStep({"ids", "times"});
+  Lists l;
+  std::string notes;
+  ASSERT_TRUE(layout.Read(l,
+                          Json::parse(R"({"plain":[1,"x",3,2.5],"cells":[4,"x",6],"ids":[1,2,3,4],)"
+                                      R"("times":[10,"late",30,40,50],"names":["a",1,"c"]})"),
+                          &notes));
+  EXPECT_EQ(l.plain, (std::vector<int32_t>{1, 3}));
+  // A cell keeps its place: the one that cannot be read is empty.
+  EXPECT_EQ(l.cells, (std::vector<int32_t>{4, 0, 6}));
+  // The id of the unreadable time goes with it; the time past the last id stays.
+  EXPECT_EQ(l.ids, (std::vector<int32_t>{1, 3, 4}));
+  EXPECT_EQ(l.times, (std::vector<int64_t>{10, 30, 40, 50}));
+  EXPECT_EQ(l.names, (std::vector<std::string>{"a", "c"}));
+  EXPECT_EQ(notes,
+            "key \"plain\": 2 elements skipped, the first (1): not a 32-bit integer; "
+            "key \"cells\" element 1 read as 0: not a 32-bit integer; "
+            "key \"ids\": 1 element(s) left out with the unreadable ones in step; "
+            "key \"times\" element 1 skipped: not a 64-bit integer; "
+            "key \"names\" element 1 skipped: not a text");
 }
 
 TEST(JsonLayout, WritesTheFieldsInLayoutOrder) {

@@ -407,7 +407,7 @@ TEST_F(ActiveVoTest, TheReplayModelReadsAndWritesItsFightersAsBattleRecords) {
   EXPECT_EQ(side.GetJsonData()["g"][0].dump(), Golden().dump());
 }
 
-TEST_F(ActiveVoTest, ABadFighterFailsTheWholeReplayAndTheModelKeepsWhatItHeld) {
+TEST_F(ActiveVoTest, AFighterTheBattleCannotReadIsLeftOutOfItsSideAndTheRestOfTheReplayReads) {
   InstallReplayFighters();
   BattleVideoModel model;
   ASSERT_TRUE(model.UpdateResult(ReplayRecord(Side({Golden()}), Side({Golden()}))));
@@ -416,11 +416,11 @@ TEST_F(ActiveVoTest, ABadFighterFailsTheWholeReplayAndTheModelKeepsWhatItHeld) {
   Json bad = Golden();
   bad["index"] = 1.5;
   Engine::LogRecorder logs;
-  EXPECT_FALSE(model.UpdateResult(ReplayRecord(Side({Golden()}), Side({Golden(), bad}))));
-  EXPECT_EQ(model.roleVo_B, heldB);
+  EXPECT_TRUE(model.UpdateResult(ReplayRecord(Side({Golden()}), Side({Golden(), bad}))));
+  EXPECT_NE(model.roleVo_B, heldB) << "a new side";
   EXPECT_EQ(model.roleVo_B->heros.size(), 1u);
-  EXPECT_TRUE(logs.Contains(
-      "BattleVideoModel.UpdateResult: response 1011: key \"f\": key \"g\"[1]: key \"index\": not a 32-bit integer"))
+  EXPECT_TRUE(logs.Contains("BattleVideoModel.UpdateResult: response 1011: key \"f\": key \"g\" element 1 skipped: "
+                            "key \"index\": not a 32-bit integer; the rest applied"))
       << (logs.Lines().empty() ? "" : logs.Lines().back().text);
 }
 

@@ -1,3 +1,4 @@
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -88,48 +89,30 @@ TEST(PVPModelTest, AMessageRebuildsTheArenaAndKeepsTheChallengeFields) {
   EXPECT_NE(model.nowPVPRoleVo, nullptr);
 }
 
-TEST(PVPModelTest, AMalformedMessageChangesNothing) {
-  struct Case {
-    const char* key;
-    Json value;  // null: the key is removed
-  };
-  const Case cases[] = {
-      {"roleList", nullptr},  {"roleList", Json::object()}, {"winTime", nullptr},         {"winTime", "5"},
-      {"lastFlashTime", 1.5}, {"todayReward", "yes"},       {"winIds", Json::array({1})}, {"jjcReward", 0},
-  };
-  for (const Case& c : cases) {
-    PVPModel model;
-    ASSERT_TRUE(model.Update(ArenaMessage({Opponent("r1", 1600)})));
-    Json bad = ArenaMessage({Opponent("r9", 1)});
-    bad["winTime"] = 77;
-    if (c.value.is_null())
-      bad.erase(c.key);
-    else
-      bad[c.key] = c.value;
-    Engine::LogRecorder log;
-    EXPECT_FALSE(model.Update(bad)) << c.key;
-    EXPECT_TRUE(log.Contains(std::string("PVPModel.Update: response 1012: key \"") + c.key + "\"")) << c.key;
-    EXPECT_EQ(RoleIds(model), (std::vector<std::string>{"r1"})) << c.key;
-    EXPECT_EQ(model.winTime, 5) << c.key;
-  }
-}
-
-TEST(PVPModelTest, AMalformedOpponentIsSkippedAndAMalformedHeroLeavesTheRestOfItsTeam) {
+TEST(PVPModelTest, AnOpponentKeepsWhatItCanReadAndAHeroWithoutIndexLeavesTheRestOfItsTeam) {
   Json noRoleId = Opponent("r1", 1600);
   noRoleId.erase("d");
-  Json badHero = Opponent("r2", 1550);
-  badHero["h"][0].erase("attProVos");
+  Json badHeroes = Opponent("r2", 1550);
+  badHeroes["h"][0].erase("attProVos");
+  badHeroes["h"][1].erase("b");
   Json noSkills = Opponent("r3", 1500);
   noSkills.erase("i");
   PVPModel model;
   Engine::LogRecorder log;
-  ASSERT_TRUE(model.Update(ArenaMessage({noRoleId, badHero, noSkills, Opponent("r4", 1400)})));
-  EXPECT_EQ(RoleIds(model), (std::vector<std::string>{"r2", "r4"}));
-  ASSERT_EQ(model.roleList[0]->heros.size(), 1u);
-  EXPECT_EQ(model.roleList[0]->heros[0]->index, 9);
-  EXPECT_TRUE(log.Contains("response 1012: key \"roleList\" element 0 skipped: key \"d\" missing"));
-  EXPECT_TRUE(log.Contains("response 1012: key \"roleList\" element 1: key \"h\" element 0 skipped"));
-  EXPECT_TRUE(log.Contains("response 1012: key \"roleList\" element 2 skipped: key \"i\" missing"));
+  ASSERT_TRUE(model.Update(ArenaMessage({noRoleId, badHeroes, noSkills, Opponent("r4", 1400)})));
+  EXPECT_EQ(RoleIds(model), (std::vector<std::string>{"", "r2", "r3", "r4"}));
+  EXPECT_EQ(model.roleList[0]->jifen, 1600);
+  const PVPRoleVo& r2 = *model.roleList[1];
+  ASSERT_EQ(r2.heros.size(), 1u);
+  EXPECT_EQ(r2.heros[0]->index, 7);
+  EXPECT_TRUE(r2.heros[0]->atts.empty());
+  EXPECT_TRUE(model.roleList[2]->skills.empty());
+  EXPECT_TRUE(log.Contains("response 1012: key \"roleList\" element 0: key \"d\" missing; the rest applied"));
+  EXPECT_TRUE(log.Contains(
+      "response 1012: key \"roleList\" element 1: key \"h\" element 0: key \"attProVos\" missing; the rest applied"));
+  EXPECT_TRUE(
+      log.Contains("response 1012: key \"roleList\" element 1: key \"h\" element 1 skipped: key \"b\" missing"));
+  EXPECT_TRUE(log.Contains("response 1012: key \"roleList\" element 2: key \"i\" missing"));
 }
 
 Json Entry(int32_t rank) {
@@ -222,55 +205,102 @@ TEST(RankModelTest, EachRankingReplacesTheLastOne) {
   EXPECT_EQ(model.ranks[0]->rank, 3);
 }
 
-TEST(RankModelTest, AMalformedMessageChangesNothingAndAMalformedEntryIsSkipped) {
-  struct Bad {
-    const char* key;
-    Json value;  // null: the key is removed
-    const char* logged;
+// The arena and ranking messages have no ids: a key that cannot be read keeps its field (an
+// update its current value, a new record its default), a list element that cannot be read is
+// skipped with a log line, and only a message that is no object is refused whole.
+TEST(ArenaRankModelsTest, APartialMessageAppliesWhatItCanRead) {
+  struct Case {
+    const char* name;
+    std::function<void(Json& arena, Json& rank)> change;
+    const char* logged;  // after "<operation>: response <code>: "
+    std::function<void(const PVPModel&, const RankModel&)> check;
   };
-  Json meWithoutName = Entry(4);
-  meWithoutName.erase("c");
-  const Bad rejected[] = {
-      {"roleList", nullptr, "key \"roleList\" missing"}, {"roleList", 3, "key \"roleList\" is not an array"},
-      {"rankType", nullptr, "key \"rankType\" missing"}, {"rankType", "1", "key \"rankType\""},
-      {"meRank", nullptr, "key \"meRank\" missing"},     {"meRank", meWithoutName, "key \"meRank\": key \"c\" missing"},
+  const Case cases[] = {
+      {"arena counter missing", [](Json& a, Json&) { a.erase("winTime"); }, "key \"winTime\" missing; the rest applied",
+       [](const PVPModel& m, const RankModel&) {
+         EXPECT_EQ(m.winTime, 5);
+         EXPECT_EQ(m.loseTime, 8);
+         EXPECT_EQ(RoleIds(m), (std::vector<std::string>{"r9"}));
+       }},
+      {"arena counter of the wrong kind", [](Json& a, Json&) { a["winTime"] = "77"; },
+       "key \"winTime\": not a 32-bit integer; the rest applied",
+       [](const PVPModel& m, const RankModel&) {
+         EXPECT_EQ(m.winTime, 5);
+         EXPECT_EQ(m.loseTime, 8);
+       }},
+      {"opponents missing", [](Json& a, Json&) { a.erase("roleList"); }, "key \"roleList\" missing",
+       [](const PVPModel& m, const RankModel&) {
+         EXPECT_EQ(RoleIds(m), (std::vector<std::string>{"r1"}));
+         EXPECT_EQ(m.winTime, 77);
+       }},
+      {"a new opponent without its level", [](Json& a, Json&) { a["roleList"][0].erase("c"); },
+       "key \"roleList\" element 0: key \"c\" missing; the rest applied",
+       [](const PVPModel& m, const RankModel&) {
+         ASSERT_EQ(RoleIds(m), (std::vector<std::string>{"r9"}));
+         EXPECT_EQ(m.roleList[0]->level, 0);
+         EXPECT_EQ(m.roleList[0]->jifen, 1);
+       }},
+      {"an opponent that is no object", [](Json& a, Json&) { a["roleList"].insert(a["roleList"].begin(), "x"); },
+       "key \"roleList\" element 0 skipped: not a JSON object",
+       [](const PVPModel& m, const RankModel&) { EXPECT_EQ(RoleIds(m), (std::vector<std::string>{"r9"})); }},
+      {"ranking type missing", [](Json&, Json& r) { r.erase("rankType"); },
+       "key \"rankType\" missing; the rest applied",
+       [](const PVPModel&, const RankModel& m) {
+         EXPECT_EQ(m.rankType, 1);
+         EXPECT_EQ(m.meRank->rank, 6);
+         EXPECT_EQ(m.ranks.size(), 2u);
+       }},
+      {"own entry of the wrong kind", [](Json&, Json& r) { r["meRank"] = "6"; },
+       "key \"meRank\": not a JSON object; the rest applied",
+       [](const PVPModel&, const RankModel& m) {
+         EXPECT_EQ(m.meRank->rank, 5);
+         EXPECT_EQ(m.rankType, 2);
+       }},
+      {"a new entry without its level", [](Json&, Json& r) { r["roleList"][1].erase("d"); },
+       "key \"roleList\" element 1: key \"d\" missing; the rest applied",
+       [](const PVPModel&, const RankModel& m) {
+         ASSERT_EQ(m.ranks.size(), 2u);
+         EXPECT_EQ(m.ranks[1]->level, 0);
+         EXPECT_EQ(m.ranks[1]->rank, 3);
+       }},
+      {"an entry that is no object", [](Json&, Json& r) { r["roleList"][0] = 7; },
+       "key \"roleList\" element 0 skipped: not a JSON object",
+       [](const PVPModel&, const RankModel& m) {
+         ASSERT_EQ(m.ranks.size(), 1u);
+         EXPECT_EQ(m.ranks[0]->rank, 3);
+       }},
   };
-  for (const Bad& b : rejected) {
-    RankModel model;
-    ASSERT_TRUE(model.Update(RankMessage(Entry(5), {Entry(1)})));
-    Json msg = RankMessage(Entry(6), {Entry(2), Entry(3)}, 2);
-    if (b.value.is_null())
-      msg.erase(b.key);
-    else
-      msg[b.key] = b.value;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PVPModel arena;
+    RankModel rank;
+    ASSERT_TRUE(arena.Update(ArenaMessage({Opponent("r1", 1600)})));
+    ASSERT_TRUE(rank.Update(RankMessage(Entry(5), {Entry(1)})));
+    Json arenaMsg = ArenaMessage({Opponent("r9", 1)});
+    arenaMsg["winTime"] = 77;
+    arenaMsg["loseTime"] = 8;
+    Json rankMsg = RankMessage(Entry(6), {Entry(2), Entry(3)}, 2);
+    c.change(arenaMsg, rankMsg);
     Engine::LogRecorder log;
-    EXPECT_FALSE(model.Update(msg)) << b.logged;
-    EXPECT_TRUE(log.Contains(std::string("RankModel.Update: response 1041: ") + b.logged)) << b.logged;
-    EXPECT_EQ(std::tie(model.rankType, model.meRank->rank, model.ranks[0]->rank), std::make_tuple(1, 5, 1)) << b.logged;
-    EXPECT_EQ(model.ranks.size(), 1u);
+    EXPECT_TRUE(arena.Update(arenaMsg));
+    EXPECT_TRUE(rank.Update(rankMsg));
+    EXPECT_TRUE(log.Contains(c.logged)) << c.logged;
+    c.check(arena, rank);
   }
 
-  const Bad skipped[] = {
-      {"a", nullptr, "key \"a\" missing"},
-      {"e", 1.5, "key \"e\""},
-      {"g", Json::array({"x"}), "key \"g\""},
-      {"h", Json::object(), "key \"h\" is not an array"},
-      {"ch1", "t", "key \"ch1\""},
-  };
-  for (const Bad& b : skipped) {
-    Json entry = Entry(2);
-    if (b.value.is_null())
-      entry.erase(b.key);
-    else
-      entry[b.key] = b.value;
-    RankModel model;
-    Engine::LogRecorder log;
-    ASSERT_TRUE(model.Update(RankMessage(Entry(5), {entry, Entry(3)}))) << b.logged;
-    ASSERT_EQ(model.ranks.size(), 1u) << b.logged;
-    EXPECT_EQ(model.ranks[0]->rank, 3);
-    EXPECT_TRUE(log.Contains(std::string("response 1041: key \"roleList\" element 0 skipped: ") + b.logged))
-        << b.logged;
-  }
+  // A message that is no object changes nothing.
+  PVPModel arena;
+  RankModel rank;
+  ASSERT_TRUE(arena.Update(ArenaMessage({Opponent("r1", 1600)})));
+  ASSERT_TRUE(rank.Update(RankMessage(Entry(5), {Entry(1)})));
+  Engine::LogRecorder log;
+  EXPECT_FALSE(arena.Update(Json::array({ArenaMessage({})})));
+  EXPECT_FALSE(rank.Update(Json("rank")));
+  EXPECT_TRUE(log.Contains("PVPModel.Update: response 1012: not a JSON object; nothing changed"));
+  EXPECT_TRUE(log.Contains("RankModel.Update: response 1041: not a JSON object; nothing changed"));
+  EXPECT_EQ(RoleIds(arena), (std::vector<std::string>{"r1"}));
+  EXPECT_EQ(arena.winTime, 5);
+  EXPECT_EQ(std::tie(rank.rankType, rank.meRank->rank, rank.ranks[0]->rank), std::make_tuple(1, 5, 1));
 }
 
 class ArenaRankDispatchTest : public Testing::ModelsTest {};

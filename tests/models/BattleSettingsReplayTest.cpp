@@ -1,3 +1,4 @@
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -391,15 +392,10 @@ std::string DeepText(const std::string& valid, int levels) {
   return out;
 }
 
-TEST_F(BattleVideoModelTest, BadReplayInputIsRefusedAndChangesNothing) {
+TEST_F(BattleVideoModelTest, ReplayTextThatIsNoObjectIsRefusedAndChangesNothing) {
   BattleVideoModel base;
   ASSERT_TRUE(base.UpdateResult(Replay()));
   const std::string valid = base.GetStrByVideoModel();
-  auto edited = [&](auto edit) {
-    Json text = Json::parse(valid);
-    edit(text);
-    return text.dump();
-  };
   struct Case {
     const char* label;
     std::string text;
@@ -408,24 +404,15 @@ TEST_F(BattleVideoModelTest, BadReplayInputIsRefusedAndChangesNothing) {
   const Case cases[] = {
       {"not JSON", "{\"a\":1,", "not JSON"},
       {"not an object", "[1,2]", "not a JSON object"},
-      {"seed as text", edited([](Json& t) { t["b"] = "5"; }), "key \"b\""},
-      {"seed as a real", edited([](Json& t) { t["b"] = 5.5; }), "key \"b\""},
-      {"side missing", edited([](Json& t) { t.erase("f"); }), "key \"f\" missing"},
-      {"fighter not an object", edited([](Json& t) { t["d"]["g"][1] = 3; }), "key \"d\": key \"g\"[1]"},
-      {"bad skill entry", edited([](Json& t) { t["f"]["h"][0].erase("b"); }), "key \"f\": key \"h\"[0]"},
-      {"bad assist", edited([](Json& t) { t["d"]["i"][0]["a"] = "x"; }), "key \"d\": key \"i\"[0]"},
-      {"frames and skills differ", edited([](Json& t) { t["c1"] = {1}; }), "differ in length"},
-      {"flag as text", edited([](Json& t) { t["a1"] = "yes"; }), "key \"a1\""},
-      {"log missing", edited([](Json& t) { t.erase("n"); }), "key \"n\" missing"},
       {"too deep", DeepText(valid, 61), "nested deeper than 64"},
       {"too large", valid + std::string(BattleVideoModel::kMaxReplayTextBytes, ' '), "above the limit"},
   };
   for (const Case& c : cases) {
     BattleVideoModel model;
-    ASSERT_TRUE(model.UpdateByIntStr(edited([](Json& t) {
-      t["b1"] = {5, 6};
-      t["c1"] = {60001, 60002};
-    })));
+    Json text = Json::parse(valid);
+    text["b1"] = {5, 6};
+    text["c1"] = {60001, 60002};
+    ASSERT_TRUE(model.UpdateByIntStr(text.dump()));
     model.loaded = false;
     model.end = true;
     const std::string before = model.GetStrByVideoModel();
@@ -442,17 +429,106 @@ TEST_F(BattleVideoModelTest, BadReplayInputIsRefusedAndChangesNothing) {
   EXPECT_TRUE(deep.UpdateByIntStr(DeepText(valid, 60)));
 }
 
-TEST_F(BattleVideoModelTest, ABadResponse1011IsRejectedBeforeItsEvent) {
+// The replay records have no ids: a key that cannot be read keeps its field (an update its
+// current value, a new side or element its default), an element of a list that cannot be read
+// is skipped, each with a log line, and the rest of the record applies.
+TEST_F(BattleVideoModelTest, APartialReplayAppliesWhatItCanRead) {
+  BattleVideoModel base;
+  ASSERT_TRUE(base.UpdateResult(Replay()));
+  Json next = Json::parse(base.GetStrByVideoModel());
+  next["b"] = 77;
+  next["n"] = "second";
+  next["d"]["b"] = "A2";
+  next["b1"] = {7};
+  next["c1"] = {60003};
+  struct Case {
+    const char* label;
+    std::function<void(Json&)> edit;
+    const char* logged;
+    std::function<void(const BattleVideoModel&)> check;
+  };
+  const Case cases[] = {
+      {"seed as text", [](Json& t) { t["b"] = "5"; }, "key \"b\": not a 32-bit integer",
+       [](const BattleVideoModel& m) {
+         EXPECT_EQ(m.seed, 2147480000);
+         EXPECT_EQ(m.logData, "second");
+       }},
+      {"log missing", [](Json& t) { t.erase("n"); }, "key \"n\" missing",
+       [](const BattleVideoModel& m) {
+         EXPECT_EQ(m.logData, "round 1\nround 2");
+         EXPECT_EQ(m.seed, 77);
+       }},
+      {"side missing", [](Json& t) { t.erase("d"); }, "key \"d\" missing",
+       [](const BattleVideoModel& m) { EXPECT_EQ(m.roleVo_A->roleName, "A"); }},
+      {"a new side without its name", [](Json& t) { t["d"].erase("b"); }, "key \"d\": key \"b\" missing",
+       [](const BattleVideoModel& m) {
+         EXPECT_EQ(m.roleVo_A->roleName, "");
+         EXPECT_EQ(m.roleVo_A->roleId, "r-A");
+       }},
+      {"fighter not an object", [](Json& t) { t["d"]["g"][1] = 3; },
+       "key \"d\": key \"g\" element 1 skipped: a fighter is not a JSON object",
+       [](const BattleVideoModel& m) {
+         EXPECT_EQ(m.roleVo_A->heros.size(), 1u);
+         EXPECT_EQ(m.roleVo_A->roleName, "A2");
+       }},
+      {"skill without its id", [](Json& t) { t["f"]["h"][0].erase("a"); },
+       "key \"f\": key \"h\" element 0 skipped: key \"a\" missing",
+       [](const BattleVideoModel& m) {
+         ASSERT_EQ(m.roleVo_B->skills.size(), 1u);
+         EXPECT_EQ(m.roleVo_B->skills[0].templateId, 60002);
+       }},
+      {"assist template of the wrong kind", [](Json& t) { t["d"]["i"][0]["a"] = "x"; },
+       "key \"d\": key \"i\" element 0: key \"a\": not a 32-bit integer",
+       [](const BattleVideoModel& m) {
+         ASSERT_EQ(m.roleVo_A->zhuZhanheros.size(), 1u);
+         EXPECT_EQ(m.roleVo_A->zhuZhanheros[0]->templateId, 0);
+         EXPECT_EQ(m.roleVo_A->zhuZhanheros[0]->index, 7);
+       }},
+      {"frames and skills differ",
+       [](Json& t) {
+         t["c1"] = {1, 2};
+       },
+       "keys \"b1\" and \"c1\" differ in length, so no manual skill is read",
+       [](const BattleVideoModel& m) {
+         EXPECT_TRUE(m.frames.empty() && m.skills.empty());
+         EXPECT_EQ(m.seed, 77);
+       }},
+      {"flag as text", [](Json& t) { t["a1"] = "yes"; }, "key \"a1\": not true or false",
+       [](const BattleVideoModel& m) {
+         EXPECT_FALSE(m.isUseSkill);
+         EXPECT_EQ(m.frames, std::vector<int32_t>{7});
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    BattleVideoModel model;
+    ASSERT_TRUE(model.UpdateByIntStr(base.GetStrByVideoModel()));
+    Json text = next;
+    c.edit(text);
+    Engine::LogRecorder logs;
+    EXPECT_TRUE(model.UpdateByIntStr(text.dump()));
+    EXPECT_TRUE(model.loaded);
+    EXPECT_TRUE(logs.Contains(std::string("BattleVideoModel.UpdateByIntStr: replay text: ") + c.logged))
+        << (logs.Lines().empty() ? "" : logs.Lines().back().text);
+    c.check(model);
+  }
+}
+
+TEST_F(BattleVideoModelTest, AResponse1011WithAGarbledListStillAppliesAndRaisesItsEvent) {
   BattleVideoModel& model = *pool->models->battleVideoModel;
   ASSERT_TRUE(Dispatch(Replay()));
-  Json bad = Replay(false);
-  bad["f"]["g"] = "none";
+  Json next = Replay(false);
+  next["f"]["g"] = "none";
+  next["c"] = 1;
   model.loaded = false;
   Engine::LogRecorder logs;
-  EXPECT_FALSE(Dispatch(bad));
-  EXPECT_FALSE(model.loaded);
-  EXPECT_EQ(model.roleVo_A->zhuZhanheros.size(), 1u);
-  EXPECT_TRUE(logs.Contains("BattleVideoModel.UpdateResult: response 1011: key \"f\": key \"g\": not an array"));
+  EXPECT_TRUE(Dispatch(next));
+  EXPECT_TRUE(model.loaded);
+  EXPECT_EQ(model.winCamp, 1);
+  EXPECT_TRUE(model.roleVo_A->zhuZhanheros.empty());
+  EXPECT_TRUE(model.roleVo_B->heros.empty()) << "a new side without readable fighters has none";
+  EXPECT_TRUE(logs.Contains(
+      "BattleVideoModel.UpdateResult: response 1011: key \"f\": key \"g\": not an array; the rest applied"));
 }
 
 // A battle layer that tags the fighters it makes and refuses those without an id.
@@ -485,9 +561,10 @@ TEST_F(BattleVideoModelTest, FightersAreMadeAndWrittenByTheInstalledFactory) {
   Json noId = Side("A", true);
   noId["g"][0].erase("id");
   std::string reason;
-  EXPECT_FALSE(side.Update(noId, &reason));
-  EXPECT_EQ(reason, "key \"g\"[0]: no fighter id");
-  EXPECT_EQ(side.heros.size(), 2u);
+  EXPECT_TRUE(side.Update(noId, &reason));
+  EXPECT_EQ(reason, "key \"g\" element 0 skipped: no fighter id");
+  ASSERT_EQ(side.heros.size(), 1u);
+  EXPECT_EQ(side.GetJsonData()["g"], Json::parse(R"([{"id":2,"by":"battle"}])"));
 }
 
 // ---- Best records ----
@@ -528,38 +605,59 @@ TEST_F(BestDataModelTest, AStageNobodyClearedLeavesItsRecordsNull) {
   EXPECT_FALSE(model.zhanliInfoVo);
 }
 
-TEST_F(BestDataModelTest, AMalformedResponseChangesNothing) {
+TEST_F(BestDataModelTest, WithoutItsIdsAResponseChangesNothingAndAnotherKeyIsKept) {
   const Json good = {{"a", {{"a", 1}, {"b", BestRecord("x", 1, 1)}, {"c", BestRecord("y", 1, 1)}}}, {"b", 19}};
-  struct Case {
-    const char* label;
-    Json message;
-  };
   auto edited = [&](auto edit) {
     Json m = good;
     edit(m);
     return m;
   };
-  const Case cases[] = {
-      {"no system type", edited([](Json& m) { m.erase("b"); })},
-      {"system type as text", edited([](Json& m) { m["b"] = "19"; })},
-      {"stage not an object", edited([](Json& m) { m["a"] = 3; })},
-      {"no stage id", edited([](Json& m) { m["a"].erase("a"); })},
-      {"no lowest-power record", edited([](Json& m) { m["a"].erase("c"); })},
-      {"clear time as a real", edited([](Json& m) { m["a"]["b"]["c"] = 1.5; })},
+  // The system type and the stage id say whose records these are.
+  struct Refused {
+    const char* label;
+    Json message;
+    const char* logged;
   };
-  for (const Case& c : cases) {
+  const Refused refused[] = {
+      {"no system type", edited([](Json& m) { m.erase("b"); }), "key \"b\" missing"},
+      {"system type as text", edited([](Json& m) { m["b"] = "19"; }), "key \"b\": not a 32-bit integer"},
+      {"stage not an object", edited([](Json& m) { m["a"] = 3; }), "key \"a\": not a JSON object"},
+      {"no stage id", edited([](Json& m) { m["a"].erase("a"); }), "key \"a\": key \"a\" missing"},
+      {"no object", Json::array({good}), "not a JSON object"},
+  };
+  auto held = [] {
     BestDataModel model;
-    ASSERT_TRUE(
+    EXPECT_TRUE(
         model.Update({{"a", {{"a", 9}, {"b", BestRecord("old", 5, 5)}, {"c", BestRecord("old", 5, 5)}}}, {"b", 3}}));
+    return model;
+  };
+  for (const Refused& c : refused) {
+    SCOPED_TRACE(c.label);
+    BestDataModel model = held();
     const std::shared_ptr<BattleInfoVo> fast = model.fastInfoVo;
     Engine::LogRecorder logs;
-    EXPECT_FALSE(model.Update(c.message)) << c.label;
-    EXPECT_EQ(model.systemType, 3) << c.label;
-    EXPECT_EQ(model.id, 9) << c.label;
-    EXPECT_EQ(model.fastInfoVo, fast) << c.label;
-    EXPECT_EQ(fast->roleName, "old") << c.label;
-    EXPECT_TRUE(logs.Contains("BestDataModel.Update: response 1215")) << c.label;
+    EXPECT_FALSE(model.Update(c.message));
+    EXPECT_EQ(model.systemType, 3);
+    EXPECT_EQ(model.id, 9);
+    EXPECT_EQ(model.fastInfoVo, fast);
+    EXPECT_EQ(fast->roleName, "old");
+    EXPECT_TRUE(logs.Contains(std::string("BestDataModel.Update: response 1215: ") + c.logged + "; nothing changed"));
   }
+
+  // Without the lowest-power record the model keeps the one it holds.
+  BestDataModel model = held();
+  const std::shared_ptr<BattleInfoVo> lowPower = model.zhanliInfoVo;
+  Engine::LogRecorder logs;
+  ASSERT_TRUE(model.Update(edited([](Json& m) { m["a"].erase("c"); })));
+  EXPECT_EQ(model.zhanliInfoVo, lowPower);
+  EXPECT_EQ(model.fastInfoVo->roleName, "x");
+  EXPECT_EQ(model.systemType, 19);
+  EXPECT_TRUE(logs.Contains("BestDataModel.Update: response 1215: key \"a\": key \"c\" missing; the rest applied"));
+  // A new record keeps the default of a key it cannot read.
+  ASSERT_TRUE(model.Update(edited([](Json& m) { m["a"]["b"]["c"] = 1.5; })));
+  EXPECT_EQ(model.fastInfoVo->clearTime, 0);
+  EXPECT_EQ(model.fastInfoVo->roleName, "x");
+  EXPECT_TRUE(logs.Contains("key \"a\": key \"b\": key \"c\": not a 32-bit integer; the rest applied"));
 }
 
 TEST_F(BestDataModelTest, GetDataAsksForTheStage) {

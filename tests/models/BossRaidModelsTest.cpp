@@ -1,4 +1,5 @@
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -84,14 +85,109 @@ TEST_F(BossRaidModelsTest, BossesAndChallengersMergeInPlaceAndAbsentOnesStay) {
   EXPECT_EQ(first->challengeRoleVo[2]->roleId, "p3");
   EXPECT_NE(raid().GetShouLingBossVo(2), nullptr);
   EXPECT_EQ(raid().GetShouLingBossVoByRoleId("r1"), first);
+}
 
-  Json bad = Boss(3, 1, Json::array({Challenger("p9", 1)}));
-  bad["i"][0]["d"] = "1";
+// The raid's messages: a boss merges by "a", a challenger by "g" and a shop group by "a". An
+// element without its id is skipped; another key that cannot be read keeps its value (a new
+// record its default); a message that is no object, or mail without its operate, is refused.
+TEST_F(BossRaidModelsTest, APartialMessageAppliesWhatItCanRead) {
+  struct Case {
+    const char* label;
+    std::function<bool(ShouLingZhanModel&)> send;
+    const char* logged;
+    std::function<void(ShouLingZhanModel&)> check;
+  };
+  const Case cases[] = {
+      {"a counter missing",
+       [](ShouLingZhanModel& m) {
+         Json data = BossData(Json::array({Boss(1, 400, Json::array())}));
+         data.erase("c");
+         data["a"] = 4;
+         return m.UpdateBossData(data);
+       },
+       "ShouLingZhanModel.UpdateBossData: response 1146: key \"c\" missing; the rest applied",
+       [](ShouLingZhanModel& m) {
+         EXPECT_EQ(m.nowbossDamage, 9000000000);
+         EXPECT_EQ(m.nowBossId, 4);
+         EXPECT_EQ(m.GetShouLingBossVo(1)->nowHp, 400);
+       }},
+      {"a boss without its index",
+       [](ShouLingZhanModel& m) {
+         Json noIndex = Boss(3, 1, Json::array());
+         noIndex.erase("a");
+         return m.UpdateBossData(BossData({noIndex, Boss(2, 300, Json::array())}));
+       },
+       "ShouLingZhanModel.UpdateBossData: response 1146: boss 0 skipped: key \"a\" missing",
+       [](ShouLingZhanModel& m) {
+         EXPECT_EQ(m.bossVos.size(), 2u);
+         EXPECT_EQ(m.GetShouLingBossVo(2)->nowHp, 300);
+       }},
+      {"a held challenger's damage of the wrong kind",
+       [](ShouLingZhanModel& m) {
+         Json boss = Boss(1, 1, Json::array({Challenger("p1", 1), Challenger("p9", 4)}));
+         boss["i"][0]["d"] = "1";
+         boss["i"][1].erase("d");
+         return m.UpdateBossData(BossData(Json::array({boss})));
+       },
+       "boss 0: key \"i\" element 0: key \"d\": not a 64-bit integer; key \"i\" element 1: key \"d\" missing",
+       [](ShouLingZhanModel& m) {
+         const auto boss = m.GetShouLingBossVo(1);
+         EXPECT_EQ(boss->nowHp, 1);
+         EXPECT_EQ(boss->GetChallengeVo("p1")->damage, 10);
+         EXPECT_EQ(boss->GetChallengeVo("p9")->damage, 0) << "a new challenger keeps the default";
+       }},
+      {"a boss without its challengers",
+       [](ShouLingZhanModel& m) {
+         Json boss = Boss(1, 2, Json::array());
+         boss.erase("i");
+         return m.UpdateBossData(BossData(Json::array({boss})));
+       },
+       "boss 0: key \"i\" missing; the rest applied",
+       [](ShouLingZhanModel& m) { EXPECT_EQ(m.GetShouLingBossVo(1)->challengeRoleVo.size(), 2u); }},
+      {"counters without the summons",
+       [](ShouLingZhanModel& m) {
+         Json me = MeData(6);
+         me.erase("b");
+         return m.Update(me);
+       },
+       "ShouLingZhanModel.Update: response 1147: key \"b\" missing; the rest applied",
+       [](ShouLingZhanModel& m) {
+         EXPECT_EQ(m.challengeNum, 6);
+         EXPECT_EQ(m.zhaohuanNum, 4);
+       }},
+      {"a shop group without its id",
+       [](ShouLingZhanModel& m) {
+         Json me = MeData(6);
+         me["c"] = Json::array({{{"b", {5}}, {"c", true}}, {{"a", 2}, {"b", {1}}, {"c", true}}});
+         return m.Update(me);
+       },
+       "ShouLingZhanModel.Update: response 1147: shop group 0 skipped: key \"a\" missing",
+       [](ShouLingZhanModel& m) {
+         EXPECT_EQ(m.GetShouLingShopVo(1)->buyIndex, (std::vector<int32_t>{0, 2}));
+         EXPECT_TRUE(m.GetShouLingShopVo(2)->reward);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    ShouLingZhanModel model;
+    ASSERT_TRUE(model.UpdateBossData(
+        BossData({Boss(1, 900, {Challenger("p1", 10), Challenger("p2", 20)}), Boss(2, 800, Json::array())})));
+    ASSERT_TRUE(model.Update(MeData(3)));
+    Engine::LogRecorder log;
+    EXPECT_TRUE(c.send(model));
+    EXPECT_TRUE(log.Contains(c.logged)) << (log.Lines().empty() ? "" : log.Lines().back().text);
+    c.check(model);
+  }
+
+  ShouLingZhanModel model;
+  ASSERT_TRUE(model.UpdateBossData(BossData(Json::array({Boss(1, 900, Json::array())}))));
   Engine::LogRecorder log;
-  EXPECT_FALSE(raid().UpdateBossData(BossData({Boss(1, 1, Json::array()), bad})));
-  EXPECT_TRUE(log.Contains("ShouLingZhanModel.UpdateBossData: response 1146: key \"bossList\": element 1"));
-  EXPECT_EQ(first->nowHp, 500);
-  EXPECT_EQ(raid().bossVos.size(), 2u);
+  EXPECT_FALSE(model.UpdateBossData(Json::array({BossData(Json::array())})));
+  EXPECT_FALSE(model.Update(Json("counters")));
+  EXPECT_TRUE(log.Contains("ShouLingZhanModel.UpdateBossData: response 1146: not a JSON object; nothing changed"));
+  EXPECT_TRUE(log.Contains("ShouLingZhanModel.Update: response 1147: not a JSON object; nothing changed"));
+  EXPECT_EQ(model.bossVos.size(), 1u);
+  EXPECT_EQ(model.nowBossId, 3);
 }
 
 TEST_F(BossRaidModelsTest, OnlyTheFirstCountersOfALoginSetTheLoginTipAndEvaluateTheShop) {

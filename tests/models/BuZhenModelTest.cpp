@@ -1,3 +1,4 @@
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,14 +23,15 @@
 #include "models/ModelSet.h"
 #include "models/RoleVo.h"
 #include "models/ShenYuanModel.h"
-#include "tables/SkillMainLevelVo.h"
 #include "models/TanSuoModel.h"
 #include "models/XueZhanModel.h"
+#include "platform/engine/Debug.h"
 #include "platform/engine/Player.h"
 #include "platform/store/PlayerPrefs.h"
 #include "support/EntryFixture.h"
 #include "tables/BattleEnemyTables.h"
 #include "tables/HeroTables.h"
+#include "tables/SkillMainLevelVo.h"
 #include "tables/StaticDataPool.h"
 
 namespace Veyrun {
@@ -148,27 +150,27 @@ TEST_F(BuZhenModelTest, RecordNameRules) {
   }
 }
 
-TEST_F(BuZhenModelTest, CellsPastTheGridAreDroppedAndMalformedRecordsChangeNothing) {
+TEST_F(BuZhenModelTest, CellsPastTheGridAreDroppedAndARecordWithoutItsIndexChangesNothing) {
   BuZhenVo vo;
   std::vector<int32_t> cells = Cells({{19, 8}});
   cells.push_back(9);  // a 21st cell
   ASSERT_TRUE(vo.Update(Record(1, cells)));
   EXPECT_EQ(vo.poses, (std::vector<BuZhenPosVo>{{8, 4, 3}}));
 
-  for (Json bad : {Json{{"b", Cells({})}, {"c", Json::array()}}, Json{{"a", 1}, {"b", "x"}, {"c", Json::array()}},
-                   Json{{"a", 1}, {"b", Cells({})}, {"c", Json::array()}, {"d", 5}}}) {
+  for (Json bad : {Json{{"b", Cells({})}, {"c", Json::array()}}, Json{{"a", "1"}, {"b", Cells({})}}, Json(5)}) {
     BuZhenVo kept = vo;
     std::string reason;
     EXPECT_FALSE(kept.Update(bad, &reason)) << bad.dump();
     EXPECT_FALSE(reason.empty());
     EXPECT_EQ(kept.poses, vo.poses);
+    EXPECT_EQ(kept.index, 1);
   }
 }
 
-TEST_F(BuZhenModelTest, ResponseMergesByIndexSkipsBadElementsAndCountsOwnLineUps) {
+TEST_F(BuZhenModelTest, ResponseMergesByIndexAndCountsOwnLineUps) {
   Dispatch(Json{{"pd", 1047}, {"a", {Record(2, Cells({{0, 5}})), Record(320, Cells({}))}}});
   auto firstTwo = model->buzhenVos;
-  Dispatch(Json{{"pd", 1047}, {"a", {Json{{"a", 9}}, Record(2, Cells({{1, 6}})), Record(1, Cells({}))}}});
+  Dispatch(Json{{"pd", 1047}, {"a", {Record(2, Cells({{1, 6}})), Record(1, Cells({}))}}});
 
   ASSERT_EQ(model->buzhenVos.size(), 3u);
   EXPECT_EQ(model->buzhenVos[0], firstTwo[0]);  // the same record, refreshed
@@ -176,7 +178,78 @@ TEST_F(BuZhenModelTest, ResponseMergesByIndexSkipsBadElementsAndCountsOwnLineUps
   EXPECT_EQ(model->buzhenVos[1]->index, 320);
   EXPECT_EQ(model->buzhenVos[2]->index, 1);
   EXPECT_EQ(model->totalNormalNum, 2);
-  EXPECT_FALSE(model->Update(Json{{"b", 1}}));
+}
+
+// A formation merges by its index "a": an element without one is skipped; another key that
+// cannot be read keeps its value (a new formation its default, a cell that cannot be read stays
+// empty); a message that is no object is refused.
+TEST_F(BuZhenModelTest, APartialResponseAppliesWhatItCanRead) {
+  struct Case {
+    const char* label;
+    Json formations;  // the second message's "a"
+    const char* logged;
+    std::function<void(const BuZhenModel&)> check;
+  };
+  Json noCells = Record(2, Cells({}), {7, 8, 9});
+  noCells.erase("b");
+  Json badCell = Record(2, Cells({{3, 6}, {4, 7}}));
+  badCell["b"][3] = "x";
+  Json noSkills = Record(5, Cells({{0, 1}}));
+  noSkills.erase("c");
+  Json noIndex = Record(9, Cells({}));
+  noIndex.erase("a");
+  Json badName = Record(2, Cells({}));
+  badName["d"] = 5;
+  const Case cases[] = {
+      {"a held formation without its cells", Json::array({noCells}), "formation 0: key \"b\" missing; the rest applied",
+       [](const BuZhenModel& m) {
+         EXPECT_EQ(m.buzhenVos[0]->poses, (std::vector<BuZhenPosVo>{{5, 0, 0}}));
+         EXPECT_EQ(m.buzhenVos[0]->skills, (std::vector<int32_t>{7, 8, 9}));
+       }},
+      {"a cell that cannot be read", Json::array({badCell}),
+       "formation 0: key \"b\" element 3 read as 0: not a 32-bit integer",
+       [](const BuZhenModel& m) {
+         EXPECT_EQ(m.buzhenVos[0]->poses, (std::vector<BuZhenPosVo>{{7, 4, 0}}));
+       }},
+      {"a new formation without its skills", Json::array({noSkills}), "formation 0: key \"c\" missing",
+       [](const BuZhenModel& m) {
+         ASSERT_EQ(m.buzhenVos.size(), 2u);
+         EXPECT_EQ(m.buzhenVos[1]->skills, (std::vector<int32_t>{0, 0, 0}));
+         EXPECT_EQ(m.buzhenVos[1]->poses, (std::vector<BuZhenPosVo>{{1, 0, 0}}));
+       }},
+      {"a formation without its index", Json::array({noIndex, Record(1, Cells({}))}),
+       "formation 0 skipped: key \"a\" missing",
+       [](const BuZhenModel& m) {
+         ASSERT_EQ(m.buzhenVos.size(), 2u);
+         EXPECT_EQ(m.buzhenVos[1]->index, 1);
+         EXPECT_EQ(m.totalNormalNum, 2);
+       }},
+      {"a name of the wrong kind", Json::array({badName}), "formation 0: key \"d\": not a text",
+       [](const BuZhenModel& m) {
+         EXPECT_EQ(m.buzhenVos[0]->name, "前锋");
+         EXPECT_TRUE(m.buzhenVos[0]->poses.empty());
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    model->buzhenVos.clear();
+    Json first = Record(2, Cells({{0, 5}}));
+    first["d"] = "前锋";
+    Dispatch(Json{{"pd", 1047}, {"a", Json::array({first})}});
+    Engine::LogRecorder log;
+    Dispatch(Json{{"pd", 1047}, {"a", c.formations}});
+    EXPECT_TRUE(log.Contains(std::string("BuZhenModel.Update: response 1047: ") + c.logged))
+        << (log.Lines().empty() ? "" : log.Lines().back().text);
+    c.check(*model);
+  }
+
+  // Without the array nothing changes; a message that is no object is refused.
+  Engine::LogRecorder log;
+  EXPECT_TRUE(model->Update(Json{{"b", 1}}));
+  EXPECT_FALSE(model->Update(Json::array()));
+  EXPECT_TRUE(log.Contains("BuZhenModel.Update: response 1047: key \"a\" missing"));
+  EXPECT_TRUE(log.Contains("BuZhenModel.Update: response 1047: not a JSON object; nothing changed"));
+  EXPECT_EQ(model->buzhenVos.size(), 1u);
 }
 
 TEST_F(BuZhenModelTest, CapacityFollowsRoleLevel) {

@@ -134,13 +134,54 @@ TEST_F(ChatModelTest, BlackListEntriesByNameOrByServerAndName) {
   }
 }
 
-TEST_F(ChatModelTest, AMessageWithoutARequiredKeyIsDroppedAndLogged) {
-  Send(Message(1, "Ok", "first"));
+// The chat messages: the channel "c" says where a message goes, so one without it is dropped;
+// another key that cannot be read keeps its default in the new message, with a log line.
+TEST_F(ChatModelTest, AMessageKeepsTheDefaultOfAKeyItCannotGiveAndNeedsItsChannel) {
+  struct Case {
+    const char* label;
+    std::string message;
+    bool taken;
+    const char* logged;
+  };
+  std::string noRoleId = Message(1, "NoId", "x");
+  noRoleId.replace(noRoleId.find(R"("i":"r-NoId",)"), std::string(R"("i":"r-NoId",)").size(), "");
+  std::string badLevel = Message(1, "Lv", "x");
+  badLevel.replace(badLevel.find(R"("j":20)"), 6, R"("j":"20")");
+  std::string noChannel = Message(1, "Lost", "x");
+  noChannel.replace(noChannel.find(R"("c":1,)"), 6, "");
+  const Case cases[] = {
+      {"without the sender's id", noRoleId, true,
+       "ChatModel.Update: response 1005: key \"i\" missing; the rest applied"},
+      {"a level of the wrong kind", badLevel, true,
+       "ChatModel.Update: response 1005: key \"j\": not a 32-bit integer; the rest applied"},
+      {"without the channel", noChannel, false, "ChatModel.Update: response 1005: message dropped: key \"c\" missing"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    chat().nowChat = nullptr;
+    Send(Message(1, "Ok", "first"));
+    const size_t before = channel(1).list.size();
+    Engine::LogRecorder log;
+    Send(c.message);
+    EXPECT_TRUE(log.Contains(c.logged)) << (log.Lines().empty() ? "" : log.Lines().back().text);
+    EXPECT_EQ(channel(1).list.size(), before + (c.taken ? 1 : 0));
+    ASSERT_TRUE(chat().nowChat);
+    if (!c.taken) {
+      EXPECT_EQ(chat().nowChat->roleName, "Ok");
+      continue;
+    }
+    EXPECT_EQ(chat().nowChat->msg, "x");
+    EXPECT_EQ(chat().nowChat->roleId, c.message == noRoleId ? "" : "r-Lv");
+    EXPECT_EQ(chat().nowChat->level, c.message == badLevel ? 0 : 20);
+  }
+  const size_t before = channel(1).list.size();
   Engine::LogRecorder log;
-  Send(R"({"pd":1005,"c":1,"a":"Bad","b":"x","d":0,"e":1,"f":0,"g":3,"j":20})");
-  EXPECT_TRUE(log.Contains("ChatModel.Update: response 1005: message dropped: key \"i\" missing"));
-  EXPECT_EQ(Senders(channel(1)), (std::vector<std::string>{"Ok"}));
-  EXPECT_EQ(chat().nowChat->roleName, "Ok");
+  EXPECT_FALSE(chat().Update(Json::array()));
+  EXPECT_FALSE(chat().UpdateGongGao(Json("notice")));
+  EXPECT_TRUE(log.Contains("ChatModel.Update: response 1005: message dropped: not a JSON object"));
+  EXPECT_TRUE(log.Contains("ChatModel.UpdateGongGao: response 1058: notice dropped: not a JSON object"));
+  EXPECT_EQ(channel(1).list.size(), before);
+  EXPECT_TRUE(chat().gongGao.empty());
 }
 
 TEST_F(ChatModelTest, SavedPrivateMessagesReplayAtLoginAndCountAsRead) {
@@ -165,6 +206,31 @@ TEST_F(ChatModelTest, SavedPrivateMessagesReplayAtLoginAndCountAsRead) {
   EXPECT_TRUE(log.Contains("saved message \"ann12privateChat4\" skipped"));
 }
 
+TEST_F(ChatModelTest, ALoginShowsEachStoredTextOnce) {
+  // The chat screen saved three messages, then, with Bob black-listed, two: key 2 still holds the
+  // text of the older save, which key 1 now holds too.
+  localStorage::setItem("ann12privateChat0", Message(2, "Ann", "one"));
+  localStorage::setItem("ann12privateChat1", Message(2, "Cat", "three"));
+  localStorage::setItem("ann12privateChat2", Message(2, "Cat", "three"));
+  Send(R"({"pd":1000,"a":false})");
+  EXPECT_EQ(Senders(channel(2)), (std::vector<std::string>{"Ann", "Cat"}));
+  EXPECT_EQ(chat().privateJson.size(), 2u);
+  EXPECT_EQ(ModelServices::ChatScreenState::standIn().lastReadPrivateMsg, 2);
+
+  // A second login answer on the same model (a reconnection) shows nothing twice, and the
+  // private messages since then stay unread.
+  Send(Message(2, "Dan", "new"));
+  Send(R"({"pd":1000,"a":false})");
+  EXPECT_EQ(Senders(channel(2)), (std::vector<std::string>{"Ann", "Cat", "Dan"}));
+  EXPECT_EQ(channel(2).chatSum, 3);
+  EXPECT_EQ(ModelServices::ChatScreenState::standIn().lastReadPrivateMsg, 2);
+
+  // The next login's model shows them again, once each.
+  ChatModel next;
+  next.InitPivateChat();
+  EXPECT_EQ(Senders(*next.GetChannel(2)), (std::vector<std::string>{"Ann", "Cat"}));
+}
+
 class MarqueeRecorder final : public UIManager {
  public:
   void CreatePaoMaDengPanel(std::string desc) override { shown.push_back(std::move(desc)); }
@@ -177,11 +243,12 @@ TEST_F(ChatModelTest, NoticesAreKeptAndShowTheirTextInTheMarquee) {
   Send(R"({"pd":1058,"a":3})");
   Engine::LogRecorder log;
   Send(R"({"pd":1058,"b":"no kind"})");
-  EXPECT_TRUE(log.Contains("ChatModel.UpdateGongGao: response 1058: notice dropped: key \"a\" missing"));
-  ASSERT_EQ(chat().gongGao.size(), 2u);
+  EXPECT_TRUE(log.Contains("ChatModel.UpdateGongGao: response 1058: key \"a\" missing; the rest applied"));
+  ASSERT_EQ(chat().gongGao.size(), 3u);
   EXPECT_EQ(chat().gongGao[0]->msg2, "二");
   EXPECT_EQ(chat().gongGao[1]->msg1, "");
-  EXPECT_EQ(ui->shown, (std::vector<std::string>{"停服维护", ""}));
+  EXPECT_EQ(chat().gongGao[2]->ggType, 0) << "a new notice keeps the default of a key it lacks";
+  EXPECT_EQ(ui->shown, (std::vector<std::string>{"停服维护", "", "no kind"}));
 }
 
 TEST_F(ChatModelTest, ClearPutsTheGreetingIntoTheGeneralChannel) {

@@ -1,3 +1,4 @@
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -165,43 +166,69 @@ TEST_F(ChenLiePinTest, BonusesPassThroughSinglePrecision) {
   EXPECT_EQ(model->attributeVos[0].addValue, 33554436.0);
 }
 
-TEST_F(ChenLiePinTest, MalformedMessageIsRejectedWhole) {
-  ASSERT_TRUE(model->Update(Message({Exhibit(101, 1)}, Json::array({Bonus(105, 12)}), 5)));
-  ASSERT_TRUE(model->Update(Message({})));  // later messages may queue
-  const char* cases[] = {
-      R"({"b":[],"c":1})",
-      R"({"a":[],"c":1})",
-      R"({"a":[],"b":[]})",
-      R"({"a":{},"b":[],"c":1})",
-      R"({"a":[],"b":3,"c":1})",
-      R"({"a":[{"a":102,"b":1,"c":0,"d":0}],"b":[],"c":1.5})",
-      R"({"a":[{"a":102,"b":1,"c":0,"d":0}],"b":[],"c":"1"})",
-      R"([1,2])",
+// The exhibit messages: an exhibit merges by "a" and an element without it is skipped; another
+// key that cannot be read keeps its value (a new exhibit its default), with a log line; only a
+// message that is no object is refused.
+TEST_F(ChenLiePinTest, APartialMessageAppliesWhatItCanRead) {
+  struct Case {
+    const char* text;
+    const char* logged;
+    std::vector<int32_t> owned;
+    int32_t diamonds;
+    double bonus105;
   };
-  for (const char* text : cases) {
-    SCOPED_TRACE(text);
+  const Case cases[] = {
+      {R"({"b":[],"c":1})", "key \"a\" missing", {101}, 1, 0},
+      {R"({"a":[],"c":1})", "key \"b\" missing", {101}, 1, 12},
+      {R"({"a":[],"b":[]})", "key \"c\" missing", {101}, 5, 0},
+      {R"({"a":{},"b":[],"c":1})", "key \"a\" is not an array", {101}, 1, 0},
+      {R"({"a":[],"b":3,"c":1})", "key \"b\": not an array", {101}, 1, 12},
+      {R"({"a":[{"a":102,"b":1,"c":0,"d":0}],"b":[],"c":1.5})", "key \"c\": not a 32-bit integer", {101, 102}, 5, 0},
+      {R"({"a":[{"a":102,"b":1,"c":0,"d":0}],"b":[],"c":"1"})", "key \"c\": not a 32-bit integer", {101, 102}, 5, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    ChenLiePinModel fresh;
+    ASSERT_TRUE(fresh.Update(Message({Exhibit(101, 1)}, Json::array({Bonus(105, 12)}), 5)));
     Engine::LogRecorder log;
-    EXPECT_FALSE(model->Update(Json::parse(text)));
-    EXPECT_TRUE(log.Contains("ChenLiePinModel.Update: response 1204"));
-    EXPECT_EQ(OwnedIds(), std::vector<int32_t>{101});
-    EXPECT_TRUE(model->newChenLiePinVos.empty());
-    EXPECT_EQ(model->lingquZuanShiNum, 0);
-    EXPECT_EQ(model->GetChenLiePinShuXing(105), 0);
+    EXPECT_TRUE(fresh.Update(Json::parse(c.text)));
+    EXPECT_TRUE(log.Contains(std::string("ChenLiePinModel.Update: response 1204: ") + c.logged)) << c.logged;
+    std::vector<int32_t> owned;
+    for (const auto& vo : fresh.chenliepin) owned.push_back(vo->id);
+    EXPECT_EQ(owned, c.owned);
+    EXPECT_EQ(fresh.lingquZuanShiNum, c.diamonds);
+    EXPECT_EQ(fresh.GetChenLiePinShuXing(105), c.bonus105);
   }
-  EXPECT_EQ(ChenLiePinScreens::standIn().openRequests, 0);
+  ASSERT_TRUE(model->Update(Message({Exhibit(101, 1)}, Json::array({Bonus(105, 12)}), 5)));
+  const int32_t opened = ChenLiePinScreens::standIn().openRequests;
+  Engine::LogRecorder log;
+  EXPECT_FALSE(model->Update(Json::parse(R"([1,2])")));
+  EXPECT_TRUE(log.Contains("ChenLiePinModel.Update: response 1204: not a JSON object; nothing changed"));
+  EXPECT_EQ(OwnedIds(), std::vector<int32_t>{101});
+  EXPECT_EQ(model->lingquZuanShiNum, 5);
+  EXPECT_EQ(ChenLiePinScreens::standIn().openRequests, opened);
 }
 
-TEST_F(ChenLiePinTest, MalformedElementsAreSkippedAndTheRestApply) {
+TEST_F(ChenLiePinTest, ElementsWithoutTheirIdAreSkippedAndTheOthersKeepWhatTheyCannotGive) {
   Engine::LogRecorder log;
   Json items = Json::array({Json{{"b", 1}, {"c", 0}, {"d", 0}}, Json{{"a", "102"}, {"b", 1}, {"c", 0}, {"d", 0}},
                             Json{{"a", 103}, {"b", 1}, {"c", 0}}, Exhibit(104, 2)});
-  Json bonuses = Json::array({Json{{"a", 105}, {"b", 0}}, Json{{"a", 106}, {"b", 0}, {"c", 1.5}}, Bonus(107, 8)});
+  Json bonuses = Json::array(
+      {Json{{"a", 105}, {"b", 0}}, Json{{"b", 3}, {"c", 4}}, Json{{"a", 106}, {"b", 0}, {"c", 1.5}}, Bonus(107, 8)});
   ASSERT_TRUE(model->Update(Json{{"a", items}, {"b", bonuses}, {"c", 2}}));
-  EXPECT_EQ(OwnedIds(), std::vector<int32_t>{104});
-  ASSERT_EQ(model->attributeVos.size(), 1u);
-  EXPECT_EQ(model->attributeVos[0].attLogic, 107);
-  EXPECT_EQ(log.Count("of \"a\" skipped"), 3u);
-  EXPECT_EQ(log.Count("of \"b\" skipped"), 2u);
+  EXPECT_EQ(OwnedIds(), (std::vector<int32_t>{103, 104}));
+  EXPECT_EQ(model->GetChenLiePin(103)->hadGetNum, 0) << "a new exhibit keeps the default";
+  EXPECT_EQ(model->GetChenLiePin(103)->starLevel, 1);
+  ASSERT_EQ(model->attributeVos.size(), 3u);
+  EXPECT_EQ(model->GetChenLiePinShuXing(105), 0);
+  EXPECT_EQ(model->GetChenLiePinShuXing(106), 0);
+  EXPECT_EQ(model->GetChenLiePinShuXing(107), 8);
+  EXPECT_TRUE(log.Contains("response 1204: exhibit 0 skipped: key \"a\" missing"));
+  EXPECT_TRUE(log.Contains("response 1204: exhibit 1 skipped: key \"a\": not a 32-bit integer"));
+  EXPECT_TRUE(log.Contains("response 1204: exhibit 2: key \"d\" missing; the rest applied"));
+  EXPECT_TRUE(
+      log.Contains("key \"b\" element 0: key \"c\" missing; key \"b\" element 1 skipped: key \"a\" missing; "
+                   "key \"b\" element 2: key \"c\": not a whole number; the rest applied"));
 }
 
 TEST_F(ChenLiePinTest, RedDotIsAskedAtEveryUpdateOfTheRecord) {
@@ -536,35 +563,50 @@ TEST_F(ChenLiePinTest, AwakeningTasksAndAwakenedIds) {
   Engine::LogRecorder log;
   ASSERT_TRUE(juexing.UpdateTask(Json::parse(
       R"({"id":4,"tasks":[{"a":11,"b":2,"c":30},{"a":12,"b":1},{"a":13,"b":0,"c":0},{"a":11,"b":9,"c":9}]})")));
-  EXPECT_TRUE(log.Contains("task 1 of \"tasks\" skipped"));
+  EXPECT_TRUE(log.Contains("UpdateTask: response 1206: key \"tasks\" element 1: key \"c\" missing; the rest applied"));
   EXPECT_EQ(juexing.id, 4);
-  ASSERT_EQ(juexing.tasks.size(), 3u);
+  ASSERT_EQ(juexing.tasks.size(), 4u);
   auto task = juexing.GetActive(11);
   ASSERT_NE(task, nullptr);
   EXPECT_EQ(task->num, 2);  // the first match
   EXPECT_EQ(task->param, 30);
-  EXPECT_EQ(juexing.GetActive(12), nullptr);
+  ASSERT_NE(juexing.GetActive(12), nullptr);
+  EXPECT_EQ(juexing.GetActive(12)->param, 0) << "a new task keeps the default";
 
   // The list is rebuilt, not merged.
   ASSERT_TRUE(juexing.UpdateTask(Json::parse(R"({"id":5,"tasks":[{"a":13,"b":1,"c":2}]})")));
   EXPECT_EQ(juexing.tasks.size(), 1u);
   EXPECT_EQ(juexing.GetActive(11), nullptr);
 
-  for (const char* bad : {R"({"tasks":[]})", R"({"id":6})", R"({"id":"6","tasks":[]})", R"({"id":6,"tasks":{}})"}) {
-    SCOPED_TRACE(bad);
-    EXPECT_FALSE(juexing.UpdateTask(Json::parse(bad)));
-    EXPECT_EQ(juexing.id, 5);
-    EXPECT_EQ(juexing.tasks.size(), 1u);
+  // A key that cannot be read keeps its value; the other applies.
+  struct Case {
+    const char* text;
+    int32_t id;
+    size_t tasks;
+  } cases[] = {{R"({"tasks":[]})", 5, 0},
+               {R"({"id":6})", 6, 1},
+               {R"({"id":"6","tasks":[]})", 5, 0},
+               {R"({"id":6,"tasks":{}})", 6, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    ASSERT_TRUE(juexing.UpdateTask(Json::parse(R"({"id":5,"tasks":[{"a":13,"b":1,"c":2}]})")));
+    EXPECT_TRUE(juexing.UpdateTask(Json::parse(c.text)));
+    EXPECT_EQ(juexing.id, c.id);
+    EXPECT_EQ(juexing.tasks.size(), c.tasks);
   }
+  EXPECT_FALSE(juexing.UpdateTask(Json::array()));
 
   ASSERT_TRUE(juexing.UpdateJueXing(Json::parse(R"({"a":[101,203]})")));
   ASSERT_TRUE(juexing.UpdateJueXing(Json::parse(R"({"a":[102]})")));
   EXPECT_EQ(juexing.chenliepin, std::vector<int32_t>{102});
-  for (const char* bad : {R"({})", R"({"a":[1,"2"]})", R"({"a":5})"}) {
-    SCOPED_TRACE(bad);
-    EXPECT_FALSE(juexing.UpdateJueXing(Json::parse(bad)));
+  for (const char* kept : {R"({})", R"({"a":5})"}) {
+    SCOPED_TRACE(kept);
+    EXPECT_TRUE(juexing.UpdateJueXing(Json::parse(kept)));
     EXPECT_EQ(juexing.chenliepin, std::vector<int32_t>{102});
   }
+  ASSERT_TRUE(juexing.UpdateJueXing(Json::parse(R"({"a":[1,"2",3]})")));
+  EXPECT_EQ(juexing.chenliepin, (std::vector<int32_t>{1, 3}));
+  EXPECT_TRUE(log.Contains("UpdateJueXing: response 1207: key \"a\" element 1 skipped: not a 32-bit integer"));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -113,15 +114,71 @@ TEST_F(CodexModelTest, AClaimWithoutARowAddsNothingAndIsLoggedOnce) {
   EXPECT_EQ(log.Count("without a row"), 2u);
 }
 
-TEST_F(CodexModelTest, AMalformedEntryChangesNothing) {
-  ASSERT_TRUE(codex().UpdateHero({{"tujians", Json::array({Entry(kHero, true)})}}));
-  Json bad = Entry(kOther, true);
-  bad["g"] = 3;
+// A codex entry merges by its template "a": one without it is skipped; another key that cannot
+// be read keeps its value (a new entry its default), with a log line; a message that is no
+// object is refused.
+TEST_F(CodexModelTest, APartialMessageAppliesWhatItCanRead) {
+  struct Case {
+    const char* label;
+    std::function<Json()> entries;
+    const char* logged;
+    std::function<void()> check;
+  };
+  const Case cases[] = {
+      {"a held entry's list of the wrong kind",
+       [] {
+         Json held = Entry(kHero, false, {1, 2});
+         held["g"] = 3;
+         return Json::array({held});
+       },
+       "hero 0: key \"g\": not an array; the rest applied",
+       [this] {
+         EXPECT_FALSE(codex().GetTuJianHeroVo(kHero)->newReward);
+         EXPECT_EQ(codex().GetTuJianHeroVo(kHero)->weijieList, (std::vector<int32_t>{1, 2}));
+         EXPECT_EQ(codex().GetTuJianHeroVo(kHero)->shouhuxingList, (std::vector<int32_t>{4}));
+       }},
+      {"a new entry without its flag",
+       [] {
+         Json fresh = Entry(kOther, true, {5});
+         fresh.erase("b");
+         return Json::array({fresh});
+       },
+       "hero 0: key \"b\" missing; the rest applied",
+       [this] {
+         ASSERT_NE(codex().GetTuJianHeroVo(kOther), nullptr);
+         EXPECT_FALSE(codex().GetTuJianHeroVo(kOther)->newReward);
+         EXPECT_EQ(codex().GetTuJianHeroVo(kOther)->weijieList, std::vector<int32_t>{5});
+       }},
+      {"an entry without its template",
+       [] {
+         Json noId = Entry(kOther, true);
+         noId.erase("a");
+         return Json::array({noId, Entry(kHero, false)});
+       },
+       "hero 0 skipped: key \"a\" missing",
+       [this] {
+         EXPECT_EQ(codex().GetTuJianHeroVo(kOther), nullptr);
+         EXPECT_FALSE(codex().GetTuJianHeroVo(kHero)->newReward);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    codex().heroList.clear();
+    Json first = Entry(kHero, true);
+    first["g"] = Json::array({4});
+    ASSERT_TRUE(codex().UpdateHero({{"tujians", Json::array({first})}}));
+    Engine::LogRecorder log;
+    EXPECT_TRUE(codex().UpdateHero({{"tujians", c.entries()}}));
+    EXPECT_TRUE(log.Contains(std::string("TuJianModel.UpdateHero: response 1073: ") + c.logged))
+        << (log.Lines().empty() ? "" : log.Lines().back().text);
+    c.check();
+  }
   Engine::LogRecorder log;
-  EXPECT_FALSE(codex().UpdateHero({{"tujians", {Entry(kHero, false), bad}}}));
-  EXPECT_TRUE(log.Contains("TuJianModel.UpdateHero: response 1073: key \"tujians\": element 1: key \"g\""));
-  EXPECT_TRUE(codex().GetTuJianHeroVo(kHero)->newReward);
-  EXPECT_EQ(codex().GetTuJianHeroVo(kOther), nullptr);
+  EXPECT_FALSE(codex().UpdateHero(Json::array()));
+  EXPECT_TRUE(codex().UpdateHero(Json::object()));
+  EXPECT_TRUE(log.Contains("TuJianModel.UpdateHero: response 1073: not a JSON object; nothing changed"));
+  EXPECT_TRUE(log.Contains("TuJianModel.UpdateHero: response 1073: key \"tujians\" missing"));
+  EXPECT_EQ(codex().heroList.size(), 1u);
 }
 
 TEST_F(CodexModelTest, TipsAndThePlainRecordsKeepTheirDefaults) {

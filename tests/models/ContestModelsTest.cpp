@@ -1,3 +1,4 @@
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -142,46 +143,70 @@ TEST_F(ContestModelsTest, Response1134OverwritesTheOwnStateAndKeepsTheBestPoints
   EXPECT_EQ(model.lianXuNum, 3) << "screen-held fields are the screens'";
 }
 
-TEST_F(ContestModelsTest, ABadResponse1134ChangesNothingAndABadHeroIsSkipped) {
+// The contest's own state has no ids: a key that cannot be read keeps its value, a hero that
+// cannot be read (no index) is skipped, each with a log line; only a message that is no object
+// is refused.
+TEST_F(ContestModelsTest, APartialResponse1134AppliesWhatItCanRead) {
   WeiMianZhanModel& model = *models->weiMianZhanModel;
-  ASSERT_TRUE(Dispatch(ContestData()));
   struct Case {
     const char* label;
-    Json message;
+    std::function<void(Json& own, Json& message)> edit;
     const char* logged;
+    std::function<void()> check;
   };
-  Json noZone = OwnRecord();
-  noZone.erase("g");
-  Json textPoints = OwnRecord();
-  textPoints["b"] = "9";
-  Json noSkills = OwnRecord();
-  noSkills.erase("s3");
-  Json noOwn = ContestData();
-  noOwn.erase("d");
-  Json badRank = ContestData();
-  badRank["e"] = 1.5;
   const Case cases[] = {
-      {"own record without zone", ContestData(noZone), "key \"d\": key \"g\" missing"},
-      {"points as text", ContestData(textPoints), "key \"d\": key \"b\""},
-      {"a team without main skills", ContestData(noSkills), "key \"d\": key \"s3\" missing"},
-      {"no own record", noOwn, "key \"d\" missing"},
-      {"rank as a real", badRank, "key \"e\""},
+      {"own record without zone", [](Json& own, Json&) { own.erase("g"); }, "key \"d\": key \"g\" missing",
+       [&] {
+         EXPECT_EQ(model.zhanquID, 7);
+         EXPECT_EQ(model.saijiJiFen, 1300);
+       }},
+      {"points as text", [](Json& own, Json&) { own["b"] = "9"; }, "key \"d\": key \"b\": not a 32-bit integer",
+       [&] {
+         EXPECT_EQ(model.saijiJiFen, 1200);
+         EXPECT_EQ(model.todayTimes, 5);
+       }},
+      {"a team without main skills", [](Json& own, Json&) { own.erase("s3"); }, "key \"d\": key \"s3\" missing",
+       [&] {
+         ASSERT_EQ(model.skill3.size(), 1u);
+         EXPECT_EQ(model.skill3[0].templateId, 60003);
+         EXPECT_EQ(model.saijiJiFen, 1300);
+       }},
+      {"no own record", [](Json&, Json& m) { m.erase("d"); }, "key \"d\" missing",
+       [&] {
+         EXPECT_EQ(model.saijiJiFen, 1200);
+         EXPECT_EQ(model.rank, 43);
+       }},
+      {"rank as a real", [](Json&, Json& m) { m["e"] = 1.5; }, "key \"e\": not a 32-bit integer",
+       [&] {
+         EXPECT_EQ(model.rank, 42);
+         EXPECT_EQ(model.saijiJiFen, 1300);
+       }},
+      {"a hero without its index", [](Json& own, Json&) { own["e"][0].erase("b"); },
+       "hero 0 skipped: key \"b\" missing",
+       [&] {
+         ASSERT_EQ(model.heros.size(), 1u);
+         EXPECT_EQ(model.heros[0]->index, 12);
+       }},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    ASSERT_TRUE(Dispatch(ContestData()));
+    Json own = OwnRecord();
+    own["b"] = 1300;
+    own["c"] = 5;
+    Json message = ContestData(own);
+    message["e"] = 43;
+    c.edit(message["d"], message);
     Engine::LogRecorder log;
-    EXPECT_FALSE(Dispatch(c.message)) << c.label;
-    EXPECT_TRUE(log.Contains(std::string("WeiMianZhanModel.Update: response 1134: ") + c.logged)) << c.label;
-    EXPECT_EQ(model.saijiJiFen, 1200) << c.label;
-    EXPECT_EQ(model.heros.size(), 2u) << c.label;
+    EXPECT_TRUE(Dispatch(message));
+    EXPECT_TRUE(log.Contains(std::string("WeiMianZhanModel.Update: response 1134: ") + c.logged))
+        << (log.Lines().empty() ? "" : log.Lines().back().text);
+    c.check();
   }
-
-  Json badHero = OwnRecord();
-  badHero["e"][0].erase("b");
   Engine::LogRecorder log;
-  ASSERT_TRUE(Dispatch(ContestData(badHero)));
-  EXPECT_TRUE(log.Contains("WeiMianZhanModel.Update: response 1134: hero 0 skipped: key \"b\" missing"));
-  ASSERT_EQ(model.heros.size(), 1u);
-  EXPECT_EQ(model.heros[0]->index, 12);
+  EXPECT_FALSE(model.Update(Json::array({ContestData()})));
+  EXPECT_TRUE(log.Contains("WeiMianZhanModel.Update: response 1134: not a JSON object; nothing changed"));
+  EXPECT_EQ(model.saijiJiFen, 1300);
 }
 
 TEST_F(ContestModelsTest, InitBuZhenSendsTheThreeTeamsWithAtMostThreeMainSkills) {
@@ -232,13 +257,22 @@ TEST_F(ContestModelsTest, OtherPlayersCardsMergeByRoleId) {
   EXPECT_EQ(card->heros[0]->index, 3);
   EXPECT_EQ(model.GetRoleVo("r3"), nullptr);
 
-  Json bad = ContestCard("r3", 1, 1);
-  bad["pd"] = 1144;
-  bad.erase("z2");
+  // A card merges by its role id: without one it changes nothing; a key that cannot be read
+  // keeps its value (a new card its default).
+  Json partial = ContestCard("r3", 1, 1);
+  partial["pd"] = 1144;
+  partial.erase("z2");
+  Json noId = ContestCard("r4", 1, 1);
+  noId["pd"] = 1144;
+  noId.erase("d");
   Engine::LogRecorder log;
-  EXPECT_FALSE(Dispatch(bad));
-  EXPECT_TRUE(log.Contains("WeiMianZhanOtherDataModel.Update: response 1144: key \"z2\" missing"));
-  EXPECT_EQ(model.weiMianZhanRoleVos.size(), 2u);
+  EXPECT_TRUE(Dispatch(partial));
+  EXPECT_FALSE(Dispatch(noId));
+  EXPECT_TRUE(log.Contains("WeiMianZhanOtherDataModel.Update: response 1144: key \"z2\" missing; the rest applied"));
+  EXPECT_TRUE(log.Contains("WeiMianZhanOtherDataModel.Update: response 1144: key \"d\" missing; nothing changed"));
+  ASSERT_EQ(model.weiMianZhanRoleVos.size(), 3u);
+  EXPECT_EQ(model.GetRoleVo("r3")->zhanli2, 0);
+  EXPECT_EQ(model.GetRoleVo("r3")->zhanli3, 3);
 }
 
 // ---- Tournament ----
@@ -337,14 +371,23 @@ TEST_F(ContestModelsTest, ABadMatchIsSkippedAndABadBracketChangesNothing) {
   Engine::LogRecorder log;
   ASSERT_TRUE(Dispatch(Bracket({noIndex, badCard, Match(4, 32, "p1", "p7", "")}, 2)));
   EXPECT_TRUE(log.Contains("WeiMianZhanBiWuModel.Update: response 1133: match 0 skipped: key \"j\" missing"));
-  EXPECT_TRUE(log.Contains("match 1 skipped: key \"g\": key \"z1\" missing"));
-  EXPECT_EQ(model.biwuList.size(), 2u);
+  EXPECT_TRUE(log.Contains("match 1: key \"g\": key \"z1\" missing; the rest applied"));
+  EXPECT_EQ(model.biwuList.size(), 3u);
+  EXPECT_EQ(model.GetBiWuVo(3)->roleVo1->zhanli1, 0) << "a new card keeps the default";
   EXPECT_EQ(model.biwu32.size(), 1u);
 
-  Json noDay = Bracket({});
+  // Without "day" the rest applies; without "operate" nothing does.
+  Json noDay = Bracket({Match(5, 16, "p1", "p9", "")}, 2);
   noDay.erase("day");
-  EXPECT_FALSE(Dispatch(noDay));
-  EXPECT_EQ(model.biwuList.size(), 2u) << "a rejected start afresh clears nothing";
+  model.day = 2;
+  EXPECT_TRUE(Dispatch(noDay));
+  EXPECT_EQ(model.day, 2);
+  EXPECT_EQ(model.biwuList.size(), 4u);
+  Json noOperate = Bracket({});
+  noOperate.erase("operate");
+  EXPECT_FALSE(Dispatch(noOperate));
+  EXPECT_TRUE(log.Contains("WeiMianZhanBiWuModel.Update: response 1133: key \"operate\" missing; nothing changed"));
+  EXPECT_EQ(model.biwuList.size(), 4u) << "a rejected start afresh clears nothing";
 }
 
 // ---- Fights and replays ----
@@ -385,10 +428,8 @@ TEST_F(ContestModelsTest, AFightKeepsItsThreeReplaysAndThePointsOnlyWhenSent) {
   EXPECT_NE(replays.battle1, own.battle1);
 }
 
-TEST_F(ContestModelsTest, ABadReplayTextFailsTheWholeFight) {
+TEST_F(ContestModelsTest, AReplayThatCannotBeReadKeepsItsPlaceAndTheRestOfTheFightApplies) {
   WeiMianZhanBattleModel& own = *models->weiMianZhanBattleModel;
-  ASSERT_TRUE(Dispatch(Fight(1131, true)));
-  const auto kept = own.battle1;
   std::string deep = "{\"a\":";
   for (int i = 0; i < 70; ++i) deep += "[";
   struct Case {
@@ -400,29 +441,42 @@ TEST_F(ContestModelsTest, ABadReplayTextFailsTheWholeFight) {
   Json noSide = Testing::ReplayRecord("me", "them");
   noSide.erase("f");
   const Case cases[] = {
-      {"not JSON", "e", "{\"a\":", "key \"e\": replay refused: not JSON text"},
-      {"not an object", "d", "[1]", "key \"d\": replay refused"},
+      {"not JSON", "e", "{\"a\":", "key \"e\": replay refused: not JSON text, so that replay is kept"},
+      {"not an object", "d", "[1]", "key \"d\": replay refused, so that replay is kept"},
       {"too deep", "c", deep, "nested deeper than"},
-      {"strict reader", "e", noSide.dump(), "key \"e\": replay refused"},
-      {"an object, not text", "c", Testing::ReplayRecord("me", "them"), "key \"c\": not a replay text"},
-      {"missing", "d", nullptr, "key \"d\" missing"},
+      {"an object, not text", "c", Testing::ReplayRecord("me", "them"),
+       "key \"c\": not a text, so that replay is kept"},
+      {"missing", "d", nullptr, "key \"d\" missing, so that replay is kept"},
   };
   for (const Case& c : cases) {
-    Json bad = Fight(1131, true);
-    bad["b"] = 1;
-    bad["f"] = 5;
+    SCOPED_TRACE(c.label);
+    ASSERT_TRUE(Dispatch(Fight(1131, true)));
+    const std::shared_ptr<BattleVideoModel> kept[] = {own.battle1, own.battle2, own.battle3};
+    Json next = Fight(1131, true);
+    next["b"] = 1;
+    next["f"] = 5;
     if (c.value.is_null())
-      bad.erase(c.key);
+      next.erase(c.key);
     else
-      bad[c.key] = c.value;
+      next[c.key] = c.value;
     Engine::LogRecorder log;
-    EXPECT_FALSE(Dispatch(bad)) << c.label;
+    EXPECT_TRUE(Dispatch(next));
     EXPECT_TRUE(log.Contains("WeiMianZhanBattleModel.Update: response 1131")) << c.label;
-    EXPECT_TRUE(log.Contains(c.logged)) << c.label;
-    EXPECT_EQ(own.battle1, kept) << c.label;
-    EXPECT_EQ(own.winCamp, 2) << c.label;
-    EXPECT_EQ(own.attackJiFen, 1000) << c.label;
+    EXPECT_TRUE(log.Contains(c.logged)) << (log.Lines().empty() ? "" : log.Lines().back().text);
+    const std::shared_ptr<BattleVideoModel> now[] = {own.battle1, own.battle2, own.battle3};
+    const int kept_at = c.key[0] - 'c';
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(now[i] == kept[i], i == kept_at) << i;
+    EXPECT_EQ(own.winCamp, 1);
+    EXPECT_EQ(own.attackJiFen, 5);
   }
+  // A replay the battle's reader takes, though its side B is missing: the rest of the record
+  // is read and side B stays as a new record leaves it.
+  Json next = Fight(1131, true);
+  next["e"] = noSide.dump();
+  ASSERT_TRUE(Dispatch(next));
+  ASSERT_TRUE(own.battle3);
+  EXPECT_EQ(own.battle3->roleVo_A->roleId, "me");
+  EXPECT_FALSE(own.battle3->roleVo_B);
 }
 
 TEST_F(ContestModelsTest, APastMatchShowsItsReplaysWithTheWinnersSide) {
@@ -482,20 +536,30 @@ TEST_F(ContestModelsTest, APastMonthRanksTheFinalistsFirstWhateverTheOrderOfArri
   EXPECT_EQ(model.GetLog(4), nullptr);
 }
 
-TEST_F(ContestModelsTest, APastMonthWithABadReplayIsNotKept) {
+TEST_F(ContestModelsTest, APastMonthKeepsWhatItsMatchesCanGive) {
   WeiMianZhanLogModel& model = *models->weiMianZhanLogModel;
-  Json bad = MatchLog(2, 1, "A", "B", "A");
-  bad["d"] = "nope";
+  Json badReplay = MatchLog(2, 1, "A", "B", "A");
+  badReplay["d"] = "nope";
   Json noRank = MatchLog(3, 2, "C", "D", "C");
   noRank.erase("a");
   Engine::LogRecorder log;
-  ASSERT_TRUE(Dispatch(Month(5, {noRank, MatchLog(2, 1, "A", "B", "A")})));
-  EXPECT_TRUE(log.Contains("WeiMianZhanLogModel.Update: response 1135: match 0 skipped: key \"a\" missing"));
+  ASSERT_TRUE(Dispatch(Month(5, {noRank, badReplay})));
+  EXPECT_TRUE(log.Contains("WeiMianZhanLogModel.Update: response 1135: match 0: key \"a\" missing; the rest applied"));
+  EXPECT_TRUE(log.Contains("match 1: key \"d\": replay refused: not JSON text, so that replay is kept"));
   ASSERT_TRUE(model.GetLog(5));
-  EXPECT_EQ(model.GetLog(5)->battles.size(), 1u);
-  EXPECT_FALSE(Dispatch(Month(5, {bad})));
-  EXPECT_TRUE(log.Contains("key \"d\": replay refused"));
-  EXPECT_EQ(model.GetLog(5)->battles.size(), 1u);
+  const auto& battles = model.GetLog(5)->battles;
+  ASSERT_EQ(battles.size(), 2u);
+  EXPECT_EQ(battles[0]->rank, 0) << "a new match keeps the default";
+  EXPECT_FALSE(battles[0]->winId.empty());
+  EXPECT_TRUE(battles[1]->battle1 && battles[1]->battle3);
+  EXPECT_FALSE(battles[1]->battle2);
+
+  // The month it fills is named by "index": without it nothing changes.
+  Json noMonth = Month(6, {MatchLog(2, 1, "A", "B", "A")});
+  noMonth.erase("index");
+  EXPECT_FALSE(Dispatch(noMonth));
+  EXPECT_TRUE(log.Contains("WeiMianZhanLogModel.Update: response 1135: key \"index\" missing; nothing changed"));
+  EXPECT_EQ(model.logs.size(), 1u);
 }
 
 TEST_F(ContestModelsTest, OwnRecordsAndPastMonthsAreRebuiltEachTime) {
@@ -505,22 +569,27 @@ TEST_F(ContestModelsTest, OwnRecordsAndPastMonthsAreRebuiltEachTime) {
   noTime.erase("j");
   Engine::LogRecorder log;
   ASSERT_TRUE(Dispatch({{"pd", 1143}, {"logs", {record, noTime, record}}}));
-  EXPECT_TRUE(log.Contains("WeiMianZhanZhanJiModel.Update: response 1143: record 1 skipped: key \"j\" missing"));
+  EXPECT_TRUE(
+      log.Contains("WeiMianZhanZhanJiModel.Update: response 1143: record 1: key \"j\" missing; the rest applied"));
   auto& records = models->weiMianZhanZhanJiModel->logs;
-  ASSERT_EQ(records.size(), 2u);
+  ASSERT_EQ(records.size(), 3u);
   EXPECT_EQ(records[0]->time, 1700000000001);
+  EXPECT_EQ(records[1]->time, 0);
   EXPECT_EQ(records[0]->defenceGetJiFen, 4);
-  EXPECT_EQ(records[1]->battle3->roleVo_B->roleId, "x");
+  EXPECT_EQ(records[2]->battle3->roleVo_B->roleId, "x");
   Json badReplay = record;
   badReplay["e"] = "[]";
-  EXPECT_FALSE(Dispatch({{"pd", 1143}, {"logs", {record, badReplay}}}));
-  EXPECT_EQ(records.size(), 2u);
+  EXPECT_TRUE(Dispatch({{"pd", 1143}, {"logs", {record, badReplay}}}));
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_FALSE(records[1]->battle3) << "a new record's replay that cannot be read stays empty";
+  EXPECT_TRUE(records[1]->battle2);
 
-  ASSERT_TRUE(Dispatch({{"pd", 1137}, {"logs", {{{"a", 1}, {"b", 5}}, {{"a", 2}}, {{"a", 3}, {"b", 7}}}}}));
+  ASSERT_TRUE(Dispatch({{"pd", 1137}, {"logs", {{{"a", 1}, {"b", 5}}, {{"b", 6}}, {{"a", 2}}, {{"a", 3}, {"b", 7}}}}}));
+  EXPECT_TRUE(log.Contains("WeiMianZhanLogTimeModel.Update: response 1137: month 1 skipped: key \"a\" missing"));
   auto& months = *models->weiMianZhanLogTimeModel;
-  ASSERT_EQ(months.logs.size(), 2u);
+  ASSERT_EQ(months.logs.size(), 3u);
   EXPECT_EQ(months.GetLog(3)->startTime, 7);
-  EXPECT_EQ(months.GetLog(2), nullptr);
+  EXPECT_EQ(months.GetLog(2)->startTime, 0);
   ASSERT_TRUE(Dispatch({{"pd", 1137}, {"logs", Json::array()}}));
   EXPECT_TRUE(months.logs.empty());
 }
@@ -545,16 +614,25 @@ TEST_F(ContestModelsTest, MailMergesOrRemovesAndTheTotalsFollowEveryMessage) {
   ASSERT_TRUE(Dispatch(message(2, Json::array({Json{{"a", 1}}}), 30)));
   EXPECT_EQ(model.GetEmail(1), nullptr);
 
+  // A total or the mails the message cannot give keep their values; without "operate" nothing
+  // changes.
   Json noTotal = message(1, Json::array({Json{{"a", 7}}}), 40);
   noTotal.erase("c");
   Engine::LogRecorder log;
-  EXPECT_FALSE(Dispatch(noTotal));
-  EXPECT_TRUE(log.Contains("WeiMianZhanEmailModel.Update: response 1132: key \"c\" missing"));
-  Json noMails = message(1, nullptr, 40);
+  EXPECT_TRUE(Dispatch(noTotal));
+  EXPECT_TRUE(log.Contains("WeiMianZhanEmailModel.Update: response 1132: key \"c\" missing; the rest applied"));
+  EXPECT_EQ(model.yazhuzuanshi, 32);
+  EXPECT_EQ(model.yazhuTime, 40);
+  EXPECT_NE(model.GetEmail(7), nullptr);
+  Json noMails = message(1, nullptr, 50);
   noMails.erase("emails");
-  EXPECT_FALSE(Dispatch(noMails));
-  EXPECT_EQ(model.GetEmail(7), nullptr);
-  EXPECT_EQ(model.yazhuTime, 30);
+  EXPECT_TRUE(Dispatch(noMails));
+  EXPECT_EQ(model.yazhuTime, 50);
+  Json noOperate = message(1, Json::array({Json{{"a", 8}}}), 60);
+  noOperate.erase("operate");
+  EXPECT_FALSE(Dispatch(noOperate));
+  EXPECT_EQ(model.GetEmail(8), nullptr);
+  EXPECT_EQ(model.yazhuTime, 50);
 
   // The weekly arena's box is the same class under its own code.
   Json arena = message(1, Json::array({Json{{"a", 3}}}), 50);

@@ -184,7 +184,8 @@ TEST_F(DispatchTest, CreatingTheRoleWritesNameAndTemplateOnlyOnSuccess) {
   };
   const Case cases[] = {
       {R"({"pd":1002,"ok":false,"roleName":"A","templateId":3})", "", 0, true},
-      {R"({"pd":1002,"ok":true,"roleName":7,"templateId":3})", "", 0, false},
+      // A name of the wrong kind is kept; the template still applies.
+      {R"({"pd":1002,"ok":true,"roleName":7,"templateId":3})", "", 3, true},
       {R"({"pd":1002,"ok":true,"roleName":"B","templateId":4})", "B", 4, true},
   };
   for (const Case& c : cases) {
@@ -195,14 +196,18 @@ TEST_F(DispatchTest, CreatingTheRoleWritesNameAndTemplateOnlyOnSuccess) {
   }
 }
 
-TEST_F(DispatchTest, TheNoticeKeepsItsLastValuesWhenAKeyHasTheWrongType) {
+TEST_F(DispatchTest, ANoticeReadsAKeyOfTheWrongTypeAsEmptyAsItDoesAnAbsentOne) {
   Dispatch(R"({"pd":1004,"a":2,"b":10,"c":"x","d":31})");
   EXPECT_EQ(pool->tipData->successType, 2);
   EXPECT_EQ(pool->tipData->param1, 10);
   EXPECT_EQ(pool->tipData->param2, "x");
   EXPECT_EQ(pool->tipData->requestId, 31);
-  Dispatch(R"({"pd":1004,"a":3,"b":"ten"})");
-  EXPECT_EQ(pool->tipData->successType, 2);
+  Engine::LogRecorder log;
+  Dispatch(R"({"pd":1004,"a":4,"b":"ten"})");
+  EXPECT_EQ(pool->tipData->successType, 4);
+  EXPECT_EQ(pool->tipData->param1, 0);
+  EXPECT_TRUE(
+      log.Contains("ResponseSuccessData.Update: response 1004: key \"b\": not a 32-bit integer; the rest applied"));
   Dispatch(R"({"pd":1004,"a":3})");
   EXPECT_EQ(pool->tipData->successType, 3);
   EXPECT_EQ(pool->tipData->param2, "") << "an absent \"c\" reads as empty";

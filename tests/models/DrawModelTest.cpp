@@ -105,27 +105,53 @@ TEST_F(DrawModelTest, AHeroWithoutATemplateStaysAHeroWithALogLine) {
   EXPECT_TRUE(log.Contains("hero 7777 has no template row"));
 }
 
-TEST_F(DrawModelTest, AMalformedElementLeavesEveryPoolAsItWas) {
-  Receive(R"({"pd":1035,"a":[{"a":1,"b":1,"c":0,"d":0,"e":0,"g":0}]})");
+// A pool merges by its id "a": an element without it is skipped; another key that cannot be
+// read keeps its value (a new pool its default), with a log line; the rest of the message applies.
+TEST_F(DrawModelTest, APartialMessageAppliesWhatItCanRead) {
   struct Case {
     const char* text;
     const char* logged;
+    std::vector<int32_t> ids;
+    int32_t time;         // of pool 1
+    int32_t shilianTime;  // of the last pool
   };
   const Case cases[] = {
       {R"({"pd":1035,"a":[{"a":1,"b":9,"c":0,"d":0,"e":0,"g":0},{"a":5,"b":1,"c":0,"d":0,"e":0}]})",
-       "element 1: key \"g\" missing"},
-      {R"({"pd":1035,"a":[{"a":1,"b":"9","c":0,"d":0,"e":0,"g":0}]})", "element 0: key \"b\""},
-      {R"({"pd":1035,"a":[{"a":1,"b":9,"c":0,"d":0,"e":0,"f":5,"g":0}]})", "element 0: key \"f\""},
-      {R"({"pd":1035,"a":{}})", "key \"a\" is not an array"},
+       "pool 1: key \"g\" missing; the rest applied",
+       {1, 5},
+       9,
+       0},
+      {R"({"pd":1035,"a":[{"a":1,"b":"9","c":0,"d":0,"e":0,"g":3}]})",
+       "pool 0: key \"b\": not a 32-bit integer",
+       {1},
+       1,
+       3},
+      {R"({"pd":1035,"a":[{"a":1,"b":9,"c":0,"d":0,"e":0,"f":5,"g":0}]})", "pool 0: key \"f\": not a text", {1}, 9, 0},
+      {R"({"pd":1035,"a":[{"b":9,"g":1},{"a":"2","b":9},{"a":1,"b":4,"g":2}]})",
+       "pool 0 skipped: key \"a\" missing",
+       {1},
+       4,
+       2},
+      {R"({"pd":1035,"a":{}})", "key \"a\" is not an array", {1}, 1, 7},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    model->choujiangVos.clear();
+    Receive(R"({"pd":1035,"a":[{"a":1,"b":1,"c":0,"d":0,"e":0,"f":"","g":7}]})");
     Engine::LogRecorder log;
     Receive(c.text);
-    EXPECT_TRUE(log.Contains(c.logged)) << c.text;
-    EXPECT_TRUE(log.Contains("response 1035 rejected")) << c.text;
-    ASSERT_EQ(model->choujiangVos.size(), 1u) << c.text;
-    EXPECT_EQ(model->choujiangVos[0]->time, 1) << c.text;
+    EXPECT_TRUE(log.Contains(std::string("ChouJiangModel.Update: response 1035: ") + c.logged))
+        << (log.Lines().empty() ? "" : log.Lines().back().text);
+    EXPECT_FALSE(log.Contains("rejected"));
+    std::vector<int32_t> ids;
+    for (const auto& vo : model->choujiangVos) ids.push_back(vo->id);
+    EXPECT_EQ(ids, c.ids);
+    EXPECT_EQ(model->GetZhaoMuVo(1)->time, c.time);
+    EXPECT_EQ(model->choujiangVos.back()->shilianTime, c.shilianTime);
   }
+  Engine::LogRecorder log;
+  EXPECT_FALSE(model->Update(Json::array()));
+  EXPECT_TRUE(log.Contains("ChouJiangModel.Update: response 1035: not a JSON object; nothing changed"));
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -163,22 +164,6 @@ TEST_F(EventModelsTest, ATaskWithoutARowIsHeldButNeverListedOrOpened) {
   EXPECT_TRUE(models->active30Model->GetListByColor(1).empty());
 }
 
-TEST_F(EventModelsTest, AMalformedEventMessageChangesNothing) {
-  Receive(Tasks15(Task(1)));
-  const std::string bad[] = {
-      R"({"pd":1082,"startTime":1,"endTime":2,"nowTime":3,"nowDay":4,"als":[{"id":2,"num":0,"param":0}]})",
-      R"({"pd":1082,"startTime":"1","endTime":2,"nowTime":3,"nowDay":4,"als":[]})",
-      R"({"pd":1082,"startTime":1,"endTime":2,"nowTime":3,"als":[]})",
-  };
-  for (const std::string& text : bad) {
-    Engine::LogRecorder log;
-    Receive(text);
-    EXPECT_TRUE(log.Contains("response 1082 rejected")) << text;
-    EXPECT_EQ(models->active15Model->cells.size(), 1u) << text;
-    EXPECT_EQ(models->active15Model->startTime, kStart) << text;
-  }
-}
-
 TEST_F(EventModelsTest, ThirtyDayEventCountsWholeDaysAndChainsTasksByColour) {
   Receive(R"({"pd":1140,"startTime":)" + std::to_string(kStart) + R"(,"nowTime":0,"nowDay":2,"als":[)" + Task(11) +
           "," + Task(12) + "," + Task(14) + "," + Task(13) + "]}");
@@ -228,10 +213,6 @@ TEST_F(EventModelsTest, GemsAreAddedRemovedAndSynthesised) {
   Receive(R"({"pd":1228,"a":9,"b":[)" + Gem(5, 500) + "]}");
   EXPECT_EQ(model.baoshis.size(), 2u);
 
-  Engine::LogRecorder log;
-  Receive(R"({"pd":1228,"a":1,"b":[)" + Gem(6, 600) + R"(,{"a":7}]})");
-  EXPECT_TRUE(log.Contains("response 1228 rejected"));
-  EXPECT_EQ(model.GetBaoShiVoByIndex(6), nullptr) << "the good entry before the bad one is not applied";
   EventCenter::instance().Clear();
 }
 
@@ -239,12 +220,106 @@ TEST_F(EventModelsTest, EmotesAndPurchaseCountsAreReplacedWhole) {
   Receive(R"({"pd":1136,"a":[1,2,3]})");
   Receive(R"({"pd":1136,"a":[4]})");
   EXPECT_EQ(models->biaoQingModel->jieSuoList, (std::vector<int32_t>{4}));
-  Receive(R"({"pd":1136,"a":[5,"x"]})");
-  EXPECT_EQ(models->biaoQingModel->jieSuoList, (std::vector<int32_t>{4}));
-
   Receive(R"({"pd":1021,"buyTiLiTimes":2,"buyGoldTimes":5})");
-  Receive(R"({"pd":1021,"buyTiLiTimes":3})");
-  EXPECT_EQ(models->buyGoldModel->buyTiLiTimes, 2);
+  Receive(R"({"pd":1021,"buyTiLiTimes":3,"buyGoldTimes":6})");
+  EXPECT_EQ(models->buyGoldModel->buyTiLiTimes, 3);
+  EXPECT_EQ(models->buyGoldModel->buyGoldTimes, 6);
+}
+
+// The event, gem, emote and purchase messages: a task merges by "id" and a gem by "a", and an
+// element without its id is skipped; another key that cannot be read keeps its value (a new
+// record its default); a gem message without its action, or a message that is no object, is
+// refused unchanged.
+TEST_F(EventModelsTest, APartialMessageAppliesWhatItCanRead) {
+  auto tasks15 = [](const std::string& head, const std::string& als) {
+    return R"({"pd":1082,)" + head + R"(,"als":[)" + als + "]}";
+  };
+  const std::string full = R"("startTime":10,"endTime":20,"nowTime":30,"nowDay":4)";
+  using Case = Testing::PartialCase;
+  const Case cases[] = {
+      {"a new task without its claim flag", tasks15(full, R"({"id":2,"num":3,"param":0})"),
+       "Active15Model.Update: response 1082: task 0: key \"hadGetReward\" missing; the rest applied",
+       [&] {
+         EXPECT_EQ(Ids(models->active15Model->cells), (std::vector<int32_t>{1, 2}));
+         EXPECT_FALSE(models->active15Model->GetActive(2)->hadGetReward);
+         EXPECT_EQ(models->active15Model->GetActive(2)->num, 3);
+       }},
+      {"a held task's count of the wrong kind", tasks15(full, R"({"id":1,"num":"9","param":4,"hadGetReward":true})"),
+       "task 0: key \"num\": not a 32-bit integer",
+       [&] {
+         EXPECT_EQ(models->active15Model->GetActive(1)->num, 7);
+         EXPECT_TRUE(models->active15Model->GetActive(1)->hadGetReward);
+       }},
+      {"a time of the wrong kind", tasks15(R"("startTime":"1","endTime":20,"nowTime":30,"nowDay":4)", ""),
+       "Active15Model.Update: response 1082: key \"startTime\": not a 64-bit integer; the rest applied",
+       [&] {
+         EXPECT_EQ(models->active15Model->startTime, kStart);
+         EXPECT_EQ(models->active15Model->endTime, 20);
+       }},
+      {"the day missing", tasks15(R"("startTime":10,"endTime":20,"nowTime":30)", ""), "key \"nowDay\" missing",
+       [&] {
+         EXPECT_EQ(models->active15Model->nowDay, 1);
+         EXPECT_EQ(models->active15Model->startTime, 10);
+       }},
+      {"a task without its id", tasks15(full, R"({"num":5},{"id":"3"},)" + Task(4)),
+       "Active15Model.Update: response 1082: task 0 skipped: key \"id\" missing",
+       [&] {
+         EXPECT_EQ(Ids(models->active15Model->cells), (std::vector<int32_t>{1, 4}));
+       }},
+      {"the thirty-day tasks missing", R"({"pd":1140,"startTime":10,"nowTime":30,"nowDay":2})",
+       "Active30Model.Update: response 1140: key \"als\" missing",
+       [&] {
+         EXPECT_EQ(models->active30Model->nowDay, 2);
+         EXPECT_EQ(models->active30Model->cells.size(), 1u);
+       }},
+      {"a gem without its index", R"({"pd":1228,"a":1,"b":[)" + Gem(6, 600) + R"(,{"b":7}]})",
+       "BaoShiModel.Update: response 1228: gem 1 skipped: key \"a\" missing",
+       [&] {
+         EXPECT_NE(models->baoshiModel->GetBaoShiVoByIndex(6), nullptr);
+         EXPECT_EQ(models->baoshiModel->baoshis.size(), 2u);
+       }},
+      {"a gem without its attributes", R"({"pd":1228,"a":1,"b":[{"a":1,"b":101,"c":true,"e":2}]})",
+       "gem 0: key \"d\" missing; the rest applied",
+       [&] {
+         const auto gem = models->baoshiModel->GetBaoShiVoByIndex(1);
+         EXPECT_EQ(gem->templateId, 101);
+         EXPECT_EQ(gem->atts.size(), 1u);
+       }},
+      {"gems without their action", R"({"pd":1228,"b":[)" + Gem(8, 800) + "]}",
+       "BaoShiModel.Update: response 1228: key \"a\" missing; nothing changed",
+       [&] { EXPECT_EQ(models->baoshiModel->GetBaoShiVoByIndex(8), nullptr); }},
+      {"an emote that cannot be read", R"({"pd":1136,"a":[5,"x"]})",
+       "BiaoQingModel.Update: response 1136: key \"a\" element 1 skipped: not a 32-bit integer",
+       [&] { EXPECT_EQ(models->biaoQingModel->jieSuoList, (std::vector<int32_t>{5})); }},
+      {"a purchase count missing", R"({"pd":1021,"buyTiLiTimes":3})",
+       "BuyGoldModel.Update: response 1021: key \"buyGoldTimes\" missing; the rest applied",
+       [&] {
+         EXPECT_EQ(models->buyGoldModel->buyTiLiTimes, 3);
+         EXPECT_EQ(models->buyGoldModel->buyGoldTimes, 5);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    pool->Init();
+    models = pool->models.get();
+    Receive(Tasks15(Task(1, 7)));
+    Receive(
+        R"({"pd":1140,"startTime":1,"nowTime":2,"nowDay":1,"als":[{"id":11,"num":0,"param":0,"hadGetReward":false}]})");
+    Receive(R"({"pd":1228,"a":1,"b":[)" + Gem(1, 100) + "]}");
+    Receive(R"({"pd":1136,"a":[1,2]})");
+    Receive(R"({"pd":1021,"buyTiLiTimes":2,"buyGoldTimes":5})");
+    Engine::LogRecorder log;
+    Receive(c.text);
+    EXPECT_TRUE(log.Contains(c.logged)) << (log.Lines().empty() ? "" : log.Lines().back().text);
+    c.check();
+  }
+
+  Engine::LogRecorder log;
+  for (auto* update : {+[](ModelSet& m) { return m.active15Model->Update(Json::array()); },
+                       +[](ModelSet& m) { return m.baoshiModel->Update(Json(1)); },
+                       +[](ModelSet& m) { return m.buyGoldModel->Update(Json("x")); }})
+    EXPECT_FALSE(update(*models));
+  EXPECT_EQ(log.Count("not a JSON object; nothing changed"), 3u);
   EXPECT_EQ(models->buyGoldModel->buyGoldTimes, 5);
 }
 

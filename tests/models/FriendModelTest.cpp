@@ -1,4 +1,5 @@
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -139,20 +140,83 @@ TEST_F(FriendModelTest, GiftsCanBeSentWhileSomeFriendHasNone) {
   EXPECT_FALSE(friends().CanLingQu());
 }
 
-TEST_F(FriendModelTest, BadElementsAreSkippedAndTheRestApplies) {
-  Json lists = Json::parse(Adding({"f1"}));
-  lists["friends"] = Json::array({"f1", 7, "f2"});
-  lists["roleList"] = Json::array({Role("f1", "Ann"), Json::parse(R"({"b":"f2"})")});
+// The social messages: a role merges by its id "b" and an element without it is skipped, as is a
+// listed role id that is no text; another key that cannot be read keeps its value (a new role
+// its default), with a log line; 1026 without its operate, or a message that is no object, is
+// refused unchanged.
+TEST_F(FriendModelTest, APartialMessageAppliesWhatItCanRead) {
+  auto adding = [](Json lists) {
+    Json base = Json::parse(Adding({"f1"}));
+    base.update(lists);
+    return base;
+  };
+  using Case = Testing::PartialCase;
+  const Case cases[] = {
+      {"a role without its id",
+       ListMessage(1, adding({{"roleList", Json::array({Json::parse(R"({"a":3,"c":"Nobody"})"), Role("f3", "Cy")})}}).dump()),
+       "FriendModel.AddData: response 1026: role 0 skipped: key \"b\" missing",
+       [&] {
+         ASSERT_EQ(friends().roles.size(), 2u);
+         EXPECT_EQ(friends().GetRoleById("f3")->name, "Cy");
+       }},
+      {"a new role without its name",
+       ListMessage(1, adding({{"roleList", Json::array({Json::parse(R"({"b":"f2"})")})}}).dump()),
+       "FriendModel.AddData: response 1026: role 0: key \"a\" missing; key \"c\" missing",
+       [&] {
+         ASSERT_NE(friends().GetRoleById("f2"), nullptr);
+         EXPECT_EQ(friends().GetRoleById("f2")->name, "");
+       }},
+      {"a held role's level of the wrong kind",
+       ListMessage(1, adding({{"roleList", Json::array({Json{{"b", "f1"}, {"c", "Ann2"}, {"d", "9"}}})}}).dump()),
+       "role 0: key \"a\" missing; key \"d\": not a 32-bit integer",
+       [&] {
+         EXPECT_EQ(friends().GetRoleById("f1")->level, 10);
+         EXPECT_EQ(friends().GetRoleById("f1")->name, "Ann2");
+       }},
+      {"a listed id that is no text", ListMessage(1, adding({{"friends", Json::array({"f1", 7, "f2"})}}).dump()),
+       "FriendModel.AddData: response 1026: \"friends\" element 1 skipped: not a role id",
+       [&] { EXPECT_EQ(friends().friends, (Ids{"f1", "f2"})); }},
+      {"a counter missing", R"({"pd":1026,"operate":1,"lingquTime":4,"qiecuoTime":0,"friends":["x"]})",
+       "FriendModel.Update: response 1026: key \"zengsongTime\" missing; the rest applied",
+       [&] {
+         EXPECT_EQ(friends().zengsongTime, 3);
+         EXPECT_EQ(friends().lingquTime, 4);
+         EXPECT_EQ(friends().friends, (Ids{"f1", "x"}));
+       }},
+      {"the lists without their operate", R"({"pd":1026,"zengsongTime":9,"lingquTime":4,"qiecuoTime":0,"friends":["x"]})",
+       "FriendModel.Update: response 1026: key \"operate\" missing; nothing changed",
+       [&] {
+         EXPECT_EQ(friends().zengsongTime, 3);
+         EXPECT_EQ(friends().friends, (Ids{"f1"}));
+       }},
+      {"recommendations without their roles", R"({"pd":1027,"tuijians":["c"]})",
+       "FriendModel.UpdateTuiJian: response 1027: key \"roleList\" missing",
+       [&] {
+         EXPECT_EQ(friends().tuijians, (Ids{"c"}));
+         EXPECT_NE(friends().GetTuiJianRoleById("t1"), nullptr);
+       }},
+      {"a search result without its id", R"({"pd":1042,"role":{"a":1,"c":"Nobody"}})",
+       "FriendModel.UpdateFriendFindVo: response 1042: key \"role\": key \"b\" missing; the rest applied",
+       [&] { EXPECT_EQ(friends().friendFindVo->name, "Sue"); }},
+      {"no duel opponent", R"({"pd":1028})", "FriendModel.UpdateQieCuo: response 1028: key \"a\" missing",
+       [&] { EXPECT_EQ(friends().qiecuoVo->roleId, "r9"); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    pool->Init();
+    Send(ListMessage(1, adding({{"roleList", Json::array({Role("f1", "Ann")})}}).dump(), 3));
+    Send(R"({"pd":1027,"tuijians":["t1"],"roleList":[{"a":1,"b":"t1","c":"T","d":1,"e":0,"f":0}]})");
+    Send(R"({"pd":1042,"role":{"a":1,"b":"s1","c":"Sue","d":30,"e":5,"f":0}})");
+    Send(R"({"pd":1028,"a":{"a":0,"b":"Rin","c":40,"d":"r9","e":1,"f":3,"g":[0,7],"h":[],"i":[]}})");
+    Engine::LogRecorder log;
+    Send(c.text);
+    EXPECT_TRUE(log.Contains(c.logged)) << (log.Lines().empty() ? "" : log.Lines().back().text);
+    c.check();
+  }
   Engine::LogRecorder log;
-  Send(ListMessage(1, lists.dump()));
-  EXPECT_EQ(friends().friends, (Ids{"f1", "f2"}));
-  EXPECT_EQ(friends().roles.size(), 1u);
-  EXPECT_TRUE(log.Contains("FriendModel.AddData: response 1026: \"friends\" element 1 skipped: not a role id"));
-  EXPECT_TRUE(log.Contains("FriendModel.AddData: response 1026: role 1 skipped: key \"a\" missing"));
-  log.Clear();
-  Send(R"({"pd":1026,"operate":1,"lingquTime":0,"qiecuoTime":0,"friends":["x"]})");
-  EXPECT_TRUE(log.Contains("FriendModel.Update: response 1026: key \"zengsongTime\" missing"));
-  EXPECT_EQ(friends().friends, (Ids{"f1", "f2"}));
+  EXPECT_FALSE(friends().Update(Json::array()));
+  EXPECT_FALSE(friends().UpdateTuiJian(Json(2)));
+  EXPECT_EQ(log.Count("not a JSON object; nothing changed"), 2u);
 }
 
 TEST_F(FriendModelTest, RecommendationsAreReplacedWhole) {
@@ -206,8 +270,9 @@ TEST_F(FriendModelTest, ThePlayerCardIsUpdatedInPlaceWithItsHeroesRebuilt) {
   msg.erase("ch1");
   msg["c"] = "Kai3";
   Send(msg.dump());
-  EXPECT_EQ(card->roleName, "Kai2");
-  EXPECT_TRUE(log.Contains("FriendModel.UpdateOtherRoleInfo: response 1071: key \"ch1\" missing"));
+  EXPECT_EQ(card->roleName, "Kai3");
+  EXPECT_EQ(title->id, 31) << "the title keeps what the card cannot give";
+  EXPECT_TRUE(log.Contains("FriendModel.UpdateOtherRoleInfo: response 1071: key \"ch1\" missing; the rest applied"));
 }
 
 TEST(SimpleHeroVo, ReadsItsTemplateOnly) {
@@ -215,7 +280,11 @@ TEST(SimpleHeroVo, ReadsItsTemplateOnly) {
   EXPECT_TRUE(hero.Update(Json::parse(R"({"templateId":1001,"star":5})")));
   EXPECT_EQ(hero.templateId, 1001);
   EXPECT_EQ(hero.star, 0);
-  EXPECT_FALSE(hero.Update(Json::parse(R"({"star":5})")));
+  std::string notes;
+  EXPECT_TRUE(hero.Update(Json::parse(R"({"star":5})"), &notes));
+  EXPECT_EQ(notes, "key \"templateId\" missing");
+  EXPECT_EQ(hero.templateId, 1001);
+  EXPECT_FALSE(hero.Update(Json::array()));
 }
 
 }  // namespace

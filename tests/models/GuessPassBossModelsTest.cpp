@@ -1,3 +1,4 @@
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -71,18 +72,6 @@ TEST_F(GuessPassBossModelsTest, EachGuessMovesTheBetBackAndReadsItsFight) {
   model.InitLastResult();
   ASSERT_TRUE(model.battleResult->roleVo_A);
   EXPECT_EQ(model.battleResult->roleVo_A->roleId, "L2");
-
-  for (const char* key : {"a6", "d"}) {
-    Json bad = Guess(9, "L3");
-    bad.erase(key);
-    Engine::LogRecorder log;
-    EXPECT_FALSE(Dispatch(bad)) << key;
-    EXPECT_TRUE(log.Contains("DravikCCCModel.Update: response 1142")) << key;
-    EXPECT_EQ(model.yazhuNum, 5) << key;
-    EXPECT_EQ(model.lastYazhuNum, 3) << key;
-    EXPECT_EQ(model.battle->roleVo_A->roleId, "L2") << key;
-    EXPECT_EQ((*model.lastData)["a6"], 5) << key;
-  }
 }
 
 TEST_F(GuessPassBossModelsTest, ARewardChangesTheShownResultOnlyForTheEventsBattleType) {
@@ -120,11 +109,7 @@ TEST_F(GuessPassBossModelsTest, ThePassReadsItsTasksAndLevels) {
 
   ZhanLingModel& model = *models->zhanLingModel;
   EXPECT_EQ(model.openTime, 1725120000000);
-  Json noProgress = Task(503);
-  noProgress.erase("num");
-  Engine::LogRecorder log;
-  ASSERT_TRUE(Dispatch(Pass({Task(501), noProgress, Task(502)})));
-  EXPECT_TRUE(log.Contains("ZhanLingModel.Update: response 1225: task 1 skipped"));
+  ASSERT_TRUE(Dispatch(Pass({Task(501), Task(502)})));
   ASSERT_EQ(model.tasks.size(), 2u);
   ASSERT_NE(model.tasks[0]->staticEverydayTaskVo(), nullptr);
   EXPECT_EQ(model.tasks[0]->staticEverydayTaskVo()->param2, 10);
@@ -132,11 +117,6 @@ TEST_F(GuessPassBossModelsTest, ThePassReadsItsTasksAndLevels) {
   EXPECT_EQ(model.level, 12);
   EXPECT_EQ(model.normalRewards, (std::vector<int32_t>{1, 2}));
   EXPECT_TRUE(model.pay);
-
-  Json bad = Pass(Json::array());
-  bad.erase("e");
-  EXPECT_FALSE(Dispatch(bad));
-  EXPECT_EQ(model.tasks.size(), 2u);
 }
 
 TEST_F(GuessPassBossModelsTest, TheMonthlyNoticeComesBackEachMonthPerAccountAndServer) {
@@ -295,12 +275,109 @@ TEST_F(UltimateBossTest, ALevelPastTheTableTakesTheLastRowOnceABossWasDerived) {
   ASSERT_TRUE(Dispatch(Boss(7, 0)));
   EXPECT_EQ(model().staticZJWXBossVo->level, 2) << "past the table: the last row's boss";
   EXPECT_EQ(model().enemyBossId, 9002);
+}
 
-  Json bad = Boss(1, 0);
-  bad.erase("l");
-  EXPECT_FALSE(Dispatch(bad));
-  EXPECT_EQ(model().nowLevel, 7);
-  EXPECT_EQ(model().enemyBossId, 9002);
+// The guessing, pass and boss-trial messages have no ids, apart from a task's "id" and a clear
+// record's level "a": an element without its id is skipped; another key that cannot be read
+// keeps its value (a new task its default), with a log line; only a message that is no object is
+// refused.
+TEST_F(UltimateBossTest, APartialMessageAppliesWhatItCanRead) {
+  DravikCCCModel& guess = *models->dravikCCCModel;
+  ZhanLingModel& pass = *models->zhanLingModel;
+  struct Case {
+    const char* label;
+    std::function<Json()> message;
+    const char* logged;
+    std::function<void()> check;
+  };
+  const Case cases[] = {
+      {"a guess without its bet",
+       [] {
+         Json next = Guess(9, "L3");
+         next.erase("a6");
+         next["a7"] = 8;
+         return next;
+       },
+       "DravikCCCModel.Update: response 1142: key \"a6\" missing; the rest applied",
+       [&] {
+         EXPECT_EQ(guess.yazhuNum, 5);
+         EXPECT_EQ(guess.lastYazhuNum, 5);
+         EXPECT_EQ(guess.buyTime, 8);
+         EXPECT_EQ(guess.battle->roleVo_A->roleId, "L3");
+       }},
+      {"a guess without its side A",
+       [] {
+         Json next = Guess(9, "L3", 6);
+         next.erase("d");
+         return next;
+       },
+       "DravikCCCModel.Update: response 1142: key \"d\" missing; the rest applied",
+       [&] {
+         EXPECT_EQ(guess.battle->roleVo_A->roleId, "L2");
+         EXPECT_EQ(guess.battle->seed, 6);
+         EXPECT_EQ(guess.yazhuNum, 9);
+       }},
+      {"a new pass task without its progress",
+       [] {
+         Json noProgress = Task(503);
+         noProgress.erase("num");
+         return Pass({Task(501), noProgress, Json{{"num", 1}}});
+       },
+       "ZhanLingModel.Update: response 1225: key \"als\" element 1: key \"num\" missing; "
+       "key \"als\" element 2 skipped: key \"id\" missing",
+       [&] {
+         ASSERT_EQ(pass.tasks.size(), 2u);
+         EXPECT_EQ(pass.tasks[1]->num, 0);
+       }},
+      {"the pass without its purchase",
+       [] {
+         Json next = Pass(Json::array());
+         next.erase("e");
+         next["a"] = 13;
+         return next;
+       },
+       "ZhanLingModel.Update: response 1225: key \"e\" missing; the rest applied",
+       [&] {
+         EXPECT_TRUE(pass.pay);
+         EXPECT_EQ(pass.level, 13);
+         EXPECT_TRUE(pass.tasks.empty());
+       }},
+      {"the boss without its buff level",
+       [] {
+         Json next = Boss(1, 0);
+         next.erase("l");
+         return next;
+       },
+       "ZJWXBossModel.Update: response 1018: key \"l\" missing; the rest applied",
+       [&] {
+         EXPECT_EQ(model().zjwxmodelNowBuffL, 6);
+         EXPECT_EQ(model().nowLevel, 1);
+         EXPECT_EQ(model().enemyBossId, 9001);
+       }},
+      {"a clear record without its level",
+       [] {
+         return Boss(2, 0, Json::array({Json{{"b", Clear("Fast")}, {"c", Clear("Low")}}}));
+       },
+       "ZJWXBossModel.Update: response 1018: record 0 skipped: key \"a\" missing",
+       [&] { EXPECT_EQ(model().fastInfoVo->roleName, ""); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    ASSERT_TRUE(Dispatch(Guess(3, "L1")));
+    ASSERT_TRUE(Dispatch(Guess(5, "L2")));
+    ASSERT_TRUE(Dispatch(Pass({Task(501)})));
+    ASSERT_TRUE(Dispatch(Boss(2, 0, Json::array({Json{{"a", 2}, {"b", Clear("Held")}, {"c", Clear("Held")}}}))));
+    Engine::LogRecorder log;
+    EXPECT_TRUE(Dispatch(c.message()));
+    EXPECT_TRUE(log.Contains(c.logged)) << (log.Lines().empty() ? "" : log.Lines().back().text);
+    c.check();
+  }
+  Engine::LogRecorder log;
+  EXPECT_FALSE(guess.Update(Json::array()));
+  EXPECT_FALSE(pass.Update(Json(1)));
+  EXPECT_FALSE(model().Update(Json("boss")));
+  EXPECT_EQ(log.Count("not a JSON object; nothing changed"), 3u);
+  EXPECT_EQ(guess.yazhuNum, 5);
 }
 
 TEST_F(UltimateBossTest, AnEmptyBossTableKeepsTheBoss) {

@@ -1,5 +1,6 @@
 #include "models/HeroModel.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -235,13 +236,14 @@ TEST_F(HeroModelTest, OptionalSpiritCountAndGems) {
     ASSERT_TRUE(held.Update(first));
     Json next = HeroJson(1, 0);
     for (auto& [k, v] : c.extra.items()) next[k] = v;
-    Engine::LogRecorder log;
-    ASSERT_TRUE(held.Update(next));
+    std::string notes;
+    ASSERT_TRUE(held.Update(next, &notes));
     EXPECT_EQ(held.yinglingNum, c.yinglingNum);
     std::vector<int32_t> gems;
     for (const BaoShiVo& g : held.baoshis) gems.push_back(g.index);
     EXPECT_EQ(gems, c.gems);
-    EXPECT_EQ(log.Contains("gem element 0 skipped"), c.gems == std::vector<int32_t>{44});
+    EXPECT_EQ(notes == "key \"baoshis\" element 0 skipped: key \"a\" missing", c.gems == std::vector<int32_t>{44})
+        << notes;
   }
 }
 
@@ -298,43 +300,91 @@ TEST_F(HeroModelTest, WrittenRecordReadsBackTheSameValues) {
   EXPECT_TRUE(back.baoshis.empty());
 }
 
-TEST_F(HeroModelTest, BadInput) {
-  ASSERT_TRUE(model->Update(Message({HeroJson(1, 100)})));
-  HeroVo* one = model->GetHeroVoByIndex(1);
-
-  Json noIndex = HeroJson(2, 1);
-  noIndex.erase("b");
-  Json realRank = HeroJson(3, 1);
-  realRank["c"] = 1.5;
-  Json badSkill = HeroJson(1, 999);
-  badSkill["skills"][0]["c"] = 1;  // open is true/false
-  Engine::LogRecorder log;
-  ASSERT_TRUE(model->Update(Message({noIndex, realRank, badSkill, HeroJson(4, 40)})));
-  EXPECT_TRUE(log.Contains("HeroModel.Update: response 1025: hero element 0 skipped: key \"b\" missing"));
-  EXPECT_TRUE(log.Contains("hero element 1 (index 3) skipped: key \"c\""));
-  EXPECT_TRUE(log.Contains("hero element 2 (index 1) skipped: key \"skills\" element 0"));
-  EXPECT_EQ(Indexes(model->heros), (std::vector<int32_t>{1, 4}));
-  EXPECT_EQ(one->zhanli, 100);
-  EXPECT_EQ(one->skills.size(), 1u);
-
+// A hero merges by its index "b", a skill by "a" and a gem by "a": an element without its id is
+// skipped; another key that cannot be read keeps its value (a new record its default), with a
+// log line; only a message that is no object is refused.
+TEST_F(HeroModelTest, APartialMessageAppliesWhatItCanRead) {
   struct Case {
-    const char* name;
-    Json msg;
+    const char* label;
+    std::function<Json()> message;
+    const char* logged;
+    std::function<void(const HeroModel&)> check;
   };
-  Json noResets = Message({HeroJson(5, 5)});
-  noResets.erase("a");
-  const Case rejected[] = {
-      {"no hero list", Json{{"a", 1}}},
-      {"hero list not an array", Json{{"heros", 3}, {"a", 1}}},
-      {"no reset count", noResets},
-      {"reset count a text", Json{{"heros", Json::array()}, {"a", "1"}}},
+  const Case cases[] = {
+      {"a hero without its index",
+       [] {
+         Json noIndex = HeroJson(2, 1);
+         noIndex.erase("b");
+         return Message({noIndex, HeroJson(4, 40)}, 3);
+       },
+       "hero 0 skipped: key \"b\" missing",
+       [](const HeroModel& m) {
+         EXPECT_EQ(Indexes(m.heros), (std::vector<int32_t>{1, 4}));
+         EXPECT_EQ(m.chongzhiTime, 3);
+       }},
+      {"a new hero's rank of the wrong kind",
+       [] {
+         Json realRank = HeroJson(3, 50);
+         realRank["c"] = 1.5;
+         return Message({realRank});
+       },
+       "hero 0: key \"c\": not a 32-bit integer; the rest applied",
+       [](const HeroModel& m) {
+         ASSERT_NE(const_cast<HeroModel&>(m).GetHeroVoByIndex(3), nullptr);
+         EXPECT_EQ(const_cast<HeroModel&>(m).GetHeroVoByIndex(3)->level, 1);
+         EXPECT_EQ(const_cast<HeroModel&>(m).GetHeroVoByIndex(3)->zhanli, 50);
+       }},
+      {"a held hero's skill of the wrong kind and one without its id",
+       [] {
+         Json badSkill = HeroJson(1, 999);
+         badSkill["skills"] = Json::parse(R"([{"a":10011,"b":3,"c":1},{"b":4,"c":true},{"a":10012,"b":1,"c":true}])");
+         badSkill.erase("k");
+         return Message({badSkill});
+       },
+       "hero 0: key \"k\" missing; key \"skills\" element 0: key \"c\": not true or false; "
+       "key \"skills\" element 1 skipped: key \"a\" missing; the rest applied",
+       [](const HeroModel& m) {
+         const HeroVo& one = *m.heros.front();
+         EXPECT_EQ(one.zhanli, 999);
+         EXPECT_EQ(one.pifuId, 8);
+         ASSERT_EQ(one.skills.size(), 2u);
+         EXPECT_EQ(one.skills[0].level, 3);
+         EXPECT_FALSE(one.skills[0].open) << "a new skill entry keeps the default";
+       }},
+      {"no hero list",
+       [] {
+         return Json{{"a", 2}};
+       },
+       "key \"heros\" missing",
+       [](const HeroModel& m) {
+         EXPECT_EQ(Indexes(m.heros), std::vector<int32_t>{1});
+         EXPECT_EQ(m.chongzhiTime, 2);
+       }},
+      {"a reset count of the wrong kind",
+       [] {
+         return Json{{"heros", Json::array({HeroJson(5, 5)})}, {"a", "1"}};
+       },
+       "key \"a\": not a 32-bit integer; the rest applied",
+       [](const HeroModel& m) {
+         EXPECT_EQ(Indexes(m.heros), (std::vector<int32_t>{1, 5}));
+         EXPECT_EQ(m.chongzhiTime, 7);
+       }},
   };
-  for (const Case& c : rejected) {
-    SCOPED_TRACE(c.name);
-    EXPECT_FALSE(model->Update(c.msg));
-    EXPECT_EQ(Indexes(model->heros), (std::vector<int32_t>{1, 4}));
-    EXPECT_EQ(model->chongzhiTime, 0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    model->heros.clear();
+    ASSERT_TRUE(model->Update(Message({HeroJson(1, 100)}, 7)));
+    Engine::LogRecorder log;
+    EXPECT_TRUE(model->Update(c.message()));
+    EXPECT_TRUE(log.Contains(std::string("HeroModel.Update: response 1025: ") + c.logged))
+        << (log.Lines().empty() ? "" : log.Lines().back().text);
+    c.check(*model);
   }
+  const std::vector<int32_t> held = Indexes(model->heros);
+  Engine::LogRecorder log;
+  EXPECT_FALSE(model->Update(Json::array({Message({})})));
+  EXPECT_TRUE(log.Contains("HeroModel.Update: response 1025: not a JSON object; nothing changed"));
+  EXPECT_EQ(Indexes(model->heros), held);
 }
 
 TEST_F(HeroModelTest, TemplateRowFollowsTheId) {
@@ -366,8 +416,13 @@ TEST_F(HeroModelTest, ShortFormAndClientBuiltHeroes) {
   EXPECT_EQ(vo.zhanli, 7);
   EXPECT_EQ(vo.yifuLevel, 6);  // the full record's "h", untouched
   EXPECT_EQ(vo.skills.size(), 1u);
-  EXPECT_FALSE(vo.UpdateSimple(Json{{"a", 1}}));
-  EXPECT_EQ(vo.templateId, kOtherHero);
+  std::string notes;
+  EXPECT_TRUE(vo.UpdateSimple(Json{{"a", 1}}, &notes));
+  EXPECT_EQ(vo.templateId, 1);
+  EXPECT_EQ(vo.level, 2) << "a key the short form lacks keeps its value";
+  EXPECT_EQ(notes.rfind("key \"b\" missing; key \"c\" missing", 0), 0u) << notes;
+  EXPECT_FALSE(vo.UpdateSimple(Json::array()));
+  EXPECT_EQ(vo.templateId, 1);
 
   HeroVo built;
   built.InitStaticData(kHero, 5, 1, 1, 0, 0, 0, 0, 0, 0);

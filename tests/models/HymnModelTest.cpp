@@ -130,38 +130,55 @@ TEST_F(HymnModelTest, AnEntryNoHymnListsIsKeptWithoutAHymnAndLogged) {
   EXPECT_TRUE(log.Contains("skill 888"));
 }
 
-TEST_F(HymnModelTest, AMessageWithoutItsArraysChangesNothing) {
-  ASSERT_TRUE(Apply(R"({"a":[{"a":2001,"b":1}],"b":[]})"));
-  for (const char* text : {R"({"a":[{"a":2001,"b":3}]})", R"({"b":[]})", R"({"a":{"a":2001},"b":[]})",
-                           R"({"a":[{"a":2001,"b":3}],"b":5})"}) {
-    Engine::LogRecorder log;
-    EXPECT_FALSE(Apply(text)) << text;
-    EXPECT_TRUE(log.Contains("QunXingZanGeModel.Update: response 1213: key \"")) << text;
-    EXPECT_EQ(Of(model.heros), (Entries{{2001, 1}})) << text;
-    EXPECT_EQ(model.vos[0]->heroLevel, 1) << text;
-  }
-}
-
-TEST_F(HymnModelTest, AMalformedElementIsSkippedAndTheOthersApply) {
+// A hero or skill entry merges by its id "a": one without it is skipped; another key that
+// cannot be read keeps its value (a new entry its default), an array the message lacks changes
+// nothing, each with a log line; only a message that is no object is refused.
+TEST_F(HymnModelTest, APartialMessageAppliesWhatItCanRead) {
   struct Case {
     const char* text;
     const char* logged;
+    Entries heros;
+    Entries skills;
   };
   const Case cases[] = {
-      {R"({"a":[{"b":2},{"a":2001,"b":1}],"b":[]})", "key \"a\" element 0 skipped: key \"a\" missing"},
-      {R"({"a":[{"a":2002},{"a":2001,"b":1}],"b":[]})", "key \"a\" element 0 skipped: key \"b\" missing"},
-      {R"({"a":[{"a":2002,"b":1.5},{"a":2001,"b":1}],"b":[]})", "key \"a\" element 0 skipped: key \"b\""},
-      {R"({"a":[{"a":2001,"b":1}],"b":[{"b":3}]})", "key \"b\" element 0 skipped: key \"a\" missing"},
+      {R"({"a":[{"a":2001,"b":3}]})", "key \"b\" missing", {{2001, 3}}, {{3001, 1}}},
+      {R"({"b":[]})", "key \"a\" missing", {{2001, 1}}, {{3001, 1}}},
+      {R"({"a":{"a":2001},"b":[]})", "key \"a\" is not an array", {{2001, 1}}, {{3001, 1}}},
+      {R"({"a":[{"a":2001,"b":3}],"b":5})", "key \"b\" is not an array", {{2001, 3}}, {{3001, 1}}},
+      {R"({"a":[{"b":2},{"a":2003,"b":1}],"b":[]})",
+       "key \"a\" element 0 skipped: key \"a\" missing",
+       {{2001, 1}, {2003, 1}},
+       {{3001, 1}}},
+      {R"({"a":[{"a":2002},{"a":2001,"b":2}],"b":[]})",
+       "key \"a\" element 0: key \"b\" missing; the rest applied",
+       {{2001, 2}, {2002, 0}},
+       {{3001, 1}}},
+      {R"({"a":[{"a":2001,"b":1.5}],"b":[]})",
+       "key \"a\" element 0: key \"b\": not a 32-bit integer",
+       {{2001, 1}},
+       {{3001, 1}}},
+      {R"({"a":[],"b":[{"b":3},{"a":3001,"b":4}]})",
+       "key \"b\" element 0 skipped: key \"a\" missing",
+       {{2001, 1}},
+       {{3001, 4}}},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
     QunXingZanGeModel fresh;
+    ASSERT_TRUE(fresh.Update(Json::parse(R"({"a":[{"a":2001,"b":1}],"b":[{"a":3001,"b":1}]})")));
     Engine::LogRecorder log;
-    ASSERT_TRUE(fresh.Update(Json::parse(c.text))) << c.text;
-    EXPECT_TRUE(log.Contains(std::string("response 1213: ") + c.logged)) << c.text;
-    EXPECT_EQ(Of(fresh.heros), (Entries{{2001, 1}})) << c.text;
-    EXPECT_TRUE(fresh.skills.empty()) << c.text;
-    EXPECT_EQ(fresh.vos[0]->heroLevel, 1) << c.text;
+    EXPECT_TRUE(fresh.Update(Json::parse(c.text)));
+    EXPECT_TRUE(log.Contains(std::string("QunXingZanGeModel.Update: response 1213: ") + c.logged))
+        << (log.Lines().empty() ? "" : log.Lines().back().text);
+    EXPECT_EQ(Of(fresh.heros), c.heros);
+    EXPECT_EQ(Of(fresh.skills), c.skills);
   }
+  ASSERT_TRUE(Apply(R"({"a":[{"a":2001,"b":1}],"b":[]})"));
+  Engine::LogRecorder log;
+  EXPECT_FALSE(model.Update(Json::array()));
+  EXPECT_TRUE(log.Contains("QunXingZanGeModel.Update: response 1213: not a JSON object; nothing changed"));
+  EXPECT_EQ(Of(model.heros), (Entries{{2001, 1}}));
+  EXPECT_EQ(model.vos[0]->heroLevel, 1);
 }
 
 TEST_F(HymnModelTest, WithoutTheTableEntriesAreKeptAndTheHymnsComeWithTheTable) {

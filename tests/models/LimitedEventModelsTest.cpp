@@ -131,13 +131,35 @@ TEST_F(LimitedEventModelsTest, ThePreviewTimeIsKeptWithoutItsKeyAndClaimsAreRepl
   EXPECT_TRUE(first().lingquBattleId.empty());
   EXPECT_EQ(first().nowHeroId, 5001);
   EXPECT_EQ(first().nowBattleId, 3);
+}
 
-  Json bad = Event(Json::array({Task(2, 0)}), 9);
-  bad.erase("e");
+// The limited events' tasks merge by "a": a task without it is skipped; another key that cannot
+// be read keeps its value (a new task its default), with a log line; only a message that is no
+// object is refused.
+TEST_F(LimitedEventModelsTest, APartialMessageAppliesWhatItCanRead) {
+  ASSERT_TRUE(first().Update(Event(Json::array({Task(1, 2)}), 9)));
+  const int64_t start = first().startTime;
+  Json noStart = Event(Json::array({Task(2, 0)}), 10);
+  noStart.erase("e");
+  noStart["e"] = "soon";
+  Json tasks = Event(Json::array({Json{{"a", 1}, {"b", "x"}}, Json{{"b", 1}}, Json{{"a", 3}, {"b", 4}}}), 11);
   Engine::LogRecorder log;
-  EXPECT_FALSE(first().Update(bad));
-  EXPECT_TRUE(log.Contains("XianDingZhaoMuModel.Update: response 1219: key \"e\" missing"));
-  EXPECT_TRUE(first().taskList.empty());
+  ASSERT_TRUE(first().Update(noStart));
+  EXPECT_TRUE(
+      log.Contains("XianDingZhaoMuModel.Update: response 1219: key \"e\": not a 64-bit integer; the rest applied"));
+  EXPECT_EQ(first().startTime, start);
+  EXPECT_EQ(first().endTime, 10);
+  ASSERT_TRUE(first().Update(tasks));
+  EXPECT_TRUE(log.Contains("XianDingZhaoMuModel.Update: response 1219: task 0: key \"b\": not a 32-bit integer"));
+  EXPECT_TRUE(log.Contains("XianDingZhaoMuModel.Update: response 1219: task 1 skipped: key \"a\" missing"));
+  EXPECT_TRUE(log.Contains("task 2: key \"c\" missing; key \"d\" missing; the rest applied"));
+  EXPECT_EQ(first().GetDailyTaskById(1)->complateTimes, 2) << "a held task keeps what it cannot read";
+  ASSERT_NE(first().GetDailyTaskById(3), nullptr);
+  EXPECT_EQ(first().GetDailyTaskById(3)->complateTimes, 4);
+  EXPECT_EQ(first().GetDailyTaskById(3)->param, 0) << "a new task keeps the default";
+  EXPECT_EQ(first().taskList.size(), 3u);
+  EXPECT_FALSE(first().Update(Json::array()));
+  EXPECT_EQ(first().endTime, 11);
 }
 
 }  // namespace

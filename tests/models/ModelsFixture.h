@@ -2,6 +2,7 @@
 // The entry object booted with the model layer installed; `pool` is its state root.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -13,6 +14,15 @@
 #include "support/EntryFixture.h"
 
 namespace Veyrun::Testing {
+
+// A row of a table of partial messages: the message text sent, a text its log must hold, and a
+// check of what the models hold afterwards.
+struct PartialCase {
+  const char* label;
+  std::string text;
+  const char* logged;
+  std::function<void()> check;
+};
 
 class ModelsTest : public EntryTest {
  protected:

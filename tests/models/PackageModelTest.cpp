@@ -101,25 +101,32 @@ TEST_F(PackageModelTest, CountZeroRemovesAndANewItemIdMovesTheEntryInPlace) {
   EXPECT_EQ(Entries(), (std::vector<Entry>{{6, 300, 3}}));
 }
 
-TEST_F(PackageModelTest, AnElementWithoutItsKeysIsSkippedAndTheOthersApply) {
+// A bag entry merges by its index "a": an element without it is skipped; another key that
+// cannot be read keeps its value (a new entry its default: one of a count), with a log line; a
+// message without the list changes nothing and one that is no object is refused.
+TEST_F(PackageModelTest, APartialMessageAppliesWhatItCanRead) {
+  ASSERT_TRUE(Apply(R"([{"a":1,"b":300,"c":2},{"a":5,"b":305,"c":9}])"));
   Engine::LogRecorder log;
-  ASSERT_TRUE(Apply(R"([{"a":1,"b":300,"c":2},{"b":301,"c":1},{"a":2,"b":"302","c":1},7,{"a":3,"b":303,"c":1.5},
-                        {"a":4,"b":304,"c":6}])"));
-  EXPECT_EQ(Entries(), (std::vector<Entry>{{1, 300, 2}, {4, 304, 6}}));
-  EXPECT_TRUE(log.Contains("PackageModel.Update: response 1003: entry 1 skipped: key \"a\" missing"));
-  EXPECT_TRUE(log.Contains("entry 2 skipped: key \"b\""));
+  ASSERT_TRUE(Apply(R"([{"a":1,"b":300,"c":"3"},{"b":301,"c":1},{"a":2,"b":"302","c":1},7,{"a":3,"b":303,"c":1.5},
+                        {"a":4,"b":304,"c":6},{"a":5,"b":306}])"));
+  EXPECT_EQ(Entries(), (std::vector<Entry>{{1, 300, 2}, {5, 306, 9}, {2, 0, 1}, {3, 303, 1}, {4, 304, 6}}));
+  EXPECT_TRUE(
+      log.Contains("PackageModel.Update: response 1003: entry 0: key \"c\": not a 32-bit integer; the rest applied"));
+  EXPECT_TRUE(log.Contains("entry 1 skipped: key \"a\" missing"));
+  EXPECT_TRUE(log.Contains("entry 2: key \"b\": not a 32-bit integer"));
   EXPECT_TRUE(log.Contains("entry 3 skipped: not a JSON object"));
-  EXPECT_TRUE(log.Contains("entry 4 skipped: key \"c\""));
-}
+  EXPECT_TRUE(log.Contains("entry 4: key \"c\": not a 32-bit integer"));
+  EXPECT_TRUE(log.Contains("entry 6: key \"c\" missing"));
 
-TEST_F(PackageModelTest, AMessageWithoutTheListIsRejected) {
-  ASSERT_TRUE(Apply(R"([{"a":1,"b":300,"c":2}])"));
   for (const char* text : {R"({"pd":1003})", R"({"pd":1003,"a":{"a":1}})"}) {
-    Engine::LogRecorder log;
-    EXPECT_FALSE(bag->Update(Json::parse(text))) << text;
-    EXPECT_TRUE(log.Contains("PackageModel.Update: response 1003: key \"a\"")) << text;
-    EXPECT_EQ(Entries(), (std::vector<Entry>{{1, 300, 2}})) << text;
+    EXPECT_TRUE(bag->Update(Json::parse(text))) << text;
+    EXPECT_TRUE(log.Contains(std::string("PackageModel.Update: response 1003: key \"a\" ") +
+                             (text[10] == '}' ? "missing" : "is not an array")))
+        << text;
   }
+  EXPECT_FALSE(bag->Update(Json::array()));
+  EXPECT_TRUE(log.Contains("PackageModel.Update: response 1003: not a JSON object; nothing changed"));
+  EXPECT_EQ(Entries().size(), 5u);
 }
 
 TEST_F(PackageModelTest, TheTipNeedsAUsableItemWithinTheRoleLevel) {

@@ -1,3 +1,4 @@
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -122,22 +123,70 @@ TEST_F(PayModelTest, EachMessageRebuildsTheListsAndKeepsWhatItLeavesOut) {
   EXPECT_EQ(model->rmbLast, 0);
 }
 
-TEST_F(PayModelTest, AMalformedMessageChangesNothing) {
-  Receive(Recharges({{"rmb", 5}, {"c", {1}}}));
-  const Json bad[] = {
-      {{"rmb", "6"}},
-      {{"c", {1, "x"}}},
-      {{"j", {1}}},  // without "k" and "l"
-      {{"yuekaGet", 1}},
+// The recharge state has no ids: a key that cannot be read keeps its value, with a log line, and
+// the rest applies; lists in step (recharges and their times, the newbie packs and theirs, the
+// zero-cost offers and theirs) leave out a position unreadable in either; only a message that
+// is no object is refused.
+TEST_F(PayModelTest, APartialMessageAppliesWhatItCanRead) {
+  struct Case {
+    Json extra;
+    const char* logged;
+    std::function<void()> check;
   };
-  for (const Json& extra : bad) {
+  const Case cases[] = {
+      {{{"rmb", "6"}, {"vipLevel", 2}},
+       "key \"rmb\": not a 32-bit integer",
+       [&] {
+         EXPECT_EQ(model->rmb, 5);
+         EXPECT_EQ(model->vipLevel, 2);
+       }},
+      {{{"c", {1, "x", 2}}, {"d", {10, 20, 30}}},
+       "key \"c\" element 1 skipped: not a 32-bit integer",
+       [&] {
+         EXPECT_EQ(model->jieJingList, (std::vector<int32_t>{1, 2}));
+         EXPECT_EQ(model->jieJingTimeList, (std::vector<int64_t>{10, 30})) << "the time goes with its recharge";
+       }},
+      {{{"f", {4, 5}}, {"g", {40, "late"}}},
+       "key \"f\": 1 element(s) left out with the unreadable ones in step; "
+       "key \"g\" element 1 skipped: not a 64-bit integer",
+       [&] {
+         EXPECT_EQ(model->xinShouLiBaoIds, std::vector<int32_t>{4});
+         EXPECT_EQ(model->xinShouLiBaoTimes, std::vector<int64_t>{40});
+       }},
+      {{{"j", {1}}},
+       "key \"k\" missing; key \"l\" missing",
+       [&] {
+         EXPECT_EQ(model->zeroBuyIds, std::vector<int32_t>{1});
+         EXPECT_EQ(model->zeroBuyTimes, std::vector<int64_t>{8}) << "kept with its key missing";
+       }},
+      {{{"yuekaGet", 1}, {"jikaGet", true}},
+       "key \"yuekaGet\": not true or false",
+       [&] {
+         EXPECT_FALSE(model->yuekaGet);
+         EXPECT_TRUE(model->jikaGet);
+       }},
+      {{{"e", "x"}},
+       "key \"e\": not an array",
+       [&] { EXPECT_EQ(model->xianShiDaZaoPayIds, std::vector<int32_t>{6}) << "a garbled \"e\" keeps the packs"; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.extra.dump());
+    pool->Init();
+    model = pool->models->payModel.get();
+    Receive(Recharges({{"rmb", 5}, {"c", {1}}, {"d", {10}}, {"e", {6}}, {"j", {7}}, {"k", {8}}, {"l", {9}}}));
     Engine::LogRecorder log;
-    Receive(Recharges(extra));
-    EXPECT_TRUE(log.Contains("response 1054 rejected")) << extra.dump();
-    EXPECT_EQ(model->rmb, 5) << extra.dump();
-    EXPECT_EQ(model->jieJingList, (std::vector<int32_t>{1})) << extra.dump();
-    EXPECT_EQ(model->count, 1) << extra.dump();
+    Json message = Json::parse(Recharges(c.extra));
+    Receive(message.dump());
+    EXPECT_TRUE(log.Contains(std::string("PayModel.Update: response 1054: ") + c.logged))
+        << (log.Lines().empty() ? "" : log.Lines().back().text);
+    EXPECT_FALSE(log.Contains("rejected"));
+    EXPECT_EQ(model->count, 2);
+    c.check();
   }
+  Engine::LogRecorder log;
+  EXPECT_FALSE(model->Update(Json::array()));
+  EXPECT_TRUE(log.Contains("PayModel.Update: response 1054: not a JSON object; nothing changed"));
+  EXPECT_EQ(model->count, 2);
 }
 
 TEST_F(PayModelTest, TheFirstRechargeRewardWaitsUntilClaimed) {

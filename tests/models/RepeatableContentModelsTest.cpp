@@ -98,20 +98,39 @@ TEST_F(RepeatableContentTest, DungeonsMergeByTypeAndTheLastStageInProgressIsCurr
   EXPECT_EQ(model.GetVo(9), nullptr);
 }
 
-TEST_F(RepeatableContentTest, AMalformedElementIsSkippedWithItsCodeAndKeyAndTheOthersApply) {
+// A dungeon merges by its type "a", a daily task and a goal by "a": an element without its id is
+// skipped; another key that cannot be read keeps its value (a new record its default), with a
+// log line; a message without its list changes no record; one that is no object is refused.
+TEST_F(RepeatableContentTest, APartialMessageAppliesWhatItCanRead) {
+  Dispatch(R"({"pd":1216,"a":[{"a":2,"b":7,"c":[1],"d":[],"e":4,"f":1}]})");
   Engine::LogRecorder log;
-  Dispatch(R"({"pd":1216,"a":[{"a":1,"b":0,"c":[],"d":[],"f":1},{"a":2,"b":0,"c":[],"d":[],"e":0,"f":0}]})");
-  EXPECT_TRUE(log.Contains("response 1216: dungeon 0 skipped: key \"e\" missing"));
-  ASSERT_EQ(models->everydayFuBenModel->vos.size(), 1u);
-  EXPECT_EQ(models->everydayFuBenModel->vos[0]->type, 2);
+  // A held dungeon without its progress keeps it (no second +1); a new one keeps the default.
+  Dispatch(R"({"pd":1216,"a":[{"b":1},{"a":2,"b":0,"c":[],"d":[],"f":2},{"a":3,"b":0,"c":[],"d":[],"f":0}]})");
+  EXPECT_TRUE(log.Contains("response 1216: dungeon 0 skipped: key \"a\" missing"));
+  EXPECT_TRUE(log.Contains("response 1216: dungeon 1: key \"e\" missing; the rest applied"));
+  const auto& dungeons = *models->everydayFuBenModel;
+  ASSERT_EQ(dungeons.vos.size(), 2u);
+  EXPECT_EQ(dungeons.GetVo(2)->nowProgress, 5);
+  EXPECT_EQ(dungeons.GetVo(2)->saoDangTime, 2);
+  EXPECT_EQ(dungeons.GetVo(3)->nowProgress, 0) << "a new dungeon keeps the default";
+  EXPECT_EQ(dungeons.nowFuBenVo, nullptr);
 
-  Dispatch(R"({"pd":1217,"a":[{"a":"101","b":0,"c":0,"d":false},{"a":101,"b":3,"c":0,"d":0}]})");
-  EXPECT_TRUE(log.Contains("response 1217: task 0 skipped: key \"a\""));
-  EXPECT_EQ(Ids(models->everydayTaskModel->taskList), (std::vector<int32_t>{101}));
+  Dispatch(R"({"pd":1217,"a":[{"a":"101","b":0,"c":0,"d":false},{"a":101,"b":3,"c":0,"d":0},{"a":102,"b":"x"}]})");
+  EXPECT_TRUE(log.Contains("response 1217: task 0 skipped: key \"a\": not a 32-bit integer"));
+  EXPECT_TRUE(log.Contains("response 1217: task 2: key \"b\": not a 32-bit integer; key \"c\" missing"));
+  EXPECT_EQ(Ids(models->everydayTaskModel->taskList), (std::vector<int32_t>{101, 102}));
+  EXPECT_EQ(models->everydayTaskModel->GetTaskById(102)->complateTimes, 0);
 
   Dispatch(R"({"pd":1218,"a":[{"a":1,"b":true,"c":0,"d":0},{"a":2,"b":1,"c":0,"d":0}]})");
-  EXPECT_TRUE(log.Contains("response 1218: goal 0 skipped: key \"b\""));
-  ASSERT_EQ(models->muBiaoTaskModel->tasks.size(), 1u);
+  EXPECT_TRUE(log.Contains("response 1218: goal 0: key \"b\": not a 32-bit integer; the rest applied"));
+  ASSERT_EQ(models->muBiaoTaskModel->tasks.size(), 2u);
+  EXPECT_EQ(models->muBiaoTaskModel->GetTaskById(1)->num, 0);
+
+  Dispatch(R"({"pd":1218})");
+  EXPECT_TRUE(log.Contains("MuBiaoTaskModel.Update: response 1218: key \"a\" missing"));
+  EXPECT_EQ(models->muBiaoTaskModel->tasks.size(), 2u);
+  EXPECT_FALSE(models->everydayTaskModel->Update(Json::array()));
+  EXPECT_TRUE(log.Contains("EverydayTaskModel.Update: response 1217: not a JSON object; nothing changed"));
 }
 
 TEST_F(RepeatableContentTest, TasksJoinOneListAtFirstArrivalAndStayThere) {

@@ -1,6 +1,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -165,57 +166,83 @@ TEST_F(RoleVoTest, AbsentOptionalKeysAndNullIdentityKeysKeepTheirValues) {
   EXPECT_EQ(FangChenMiHelper::standIn().ages, (std::vector<int32_t>{30})) << "a null age is not handed on";
 }
 
-TEST_F(RoleVoTest, AMalformedMessageChangesNothingAndRunsNoReport) {
+// The role message has no ids: a key that is missing or of the wrong kind keeps its field's
+// value, with a log line, and the rest of the message applies; only a message that is no object
+// is refused, the record unchanged.
+TEST_F(RoleVoTest, APartialMessageKeepsWhatItCannotGiveAndAppliesTheRest) {
   struct Case {
     const char* label;
     const char* key;
     Json value;  // null with `remove` set: the key is left out
     bool remove;
+    std::function<void(const RoleVo&)> kept;
   };
   const Case cases[] = {
-      {"required key missing", "h", nullptr, true},
-      {"required key null", "c", nullptr, false},
-      {"text for an integer", "f", "500", false},
-      {"real for an integer", "i", 1.5, false},
-      {"integer beyond 32 bits", "h", 5'000'000'000, false},
-      {"integer for a text", "b", 100, false},
-      {"text inside the boss list", "m", Json::array({1, "2"}), false},
-      {"malformed optional key", "a9", "many", false},
-      {"malformed non-null key", "year", 17.5, false},
+      {"required key missing", "h", nullptr, true, [](const RoleVo& r) { EXPECT_EQ(r.level, 7); }},
+      {"required key null", "c", nullptr, false, [](const RoleVo& r) { EXPECT_EQ(r.roleName, "Hero"); }},
+      {"text for an integer", "f", "600", false, [](const RoleVo& r) { EXPECT_EQ(r.zuanshi, 500); }},
+      {"real for an integer", "i", 1.5, false, [](const RoleVo& r) { EXPECT_EQ(r.jingyan, 1'234'567'890'123); }},
+      {"integer beyond 32 bits", "h", 5'000'000'000, false, [](const RoleVo& r) { EXPECT_EQ(r.level, 7); }},
+      {"integer for a text", "b", 100, false, [](const RoleVo& r) { EXPECT_EQ(r.roleId, "r100"); }},
+      {"text inside the boss list", "m", Json::array({103, "2"}), false,
+       [](const RoleVo& r) { EXPECT_EQ(r.defeatBossId, std::vector<int32_t>{103}); }},
+      {"malformed optional key", "a9", "many", false, [](const RoleVo& r) { EXPECT_EQ(r.wuxianbi, 1); }},
+      {"malformed non-null key", "year", 17.5, false, [](const RoleVo& r) { EXPECT_EQ(r.year, 15); }},
   };
   for (const Case& c : cases) {
-    localStorage::setItem(RoleVo::kMyServerKey, "");
-    Json message = RoleInfo();
-    message["year"] = 15;
+    SCOPED_TRACE(c.label);
+    pool->Init();
+    role = pool->models->roleVo.get();
+    FangChenMiHelper::standIn() = {};
+    Json first = RoleInfo();
+    first["year"] = 15;
+    first["a9"] = 1;
+    ASSERT_TRUE(Dispatch(first));
+    Json message = first;
+    message["f"] = 600;
+    message["g"] = 6000000000;
+    message["c"] = "Hero2";
+    message["year"] = 16;
     if (c.remove) {
       message.erase(c.key);
     } else {
       message[c.key] = c.value;
     }
     Engine::LogRecorder log;
-    EXPECT_FALSE(Dispatch(message)) << c.label << ": no event";
-    EXPECT_TRUE(log.Contains(std::string("RoleVo.Update: response 1001: key \"") + c.key + "\"")) << c.label;
-    EXPECT_FALSE(role->init) << c.label;
-    EXPECT_EQ(role->roleName, "") << c.label;
-    EXPECT_EQ(role->level, 0) << c.label;
-    EXPECT_EQ(role->wuxianbi, 0) << c.label;
-    EXPECT_EQ(localStorage::getItem(RoleVo::kMyServerKey), "") << c.label << ": the server list is not saved";
-    EXPECT_TRUE(FangChenMiHelper::standIn().ages.empty()) << c.label;
+    EXPECT_TRUE(Dispatch(message)) << "the event is raised";
+    EXPECT_TRUE(log.Contains(std::string("RoleVo.Update: response 1001: key \"") + c.key + "\""));
+    EXPECT_TRUE(log.Contains("; the rest applied"));
+    c.kept(*role);
+    EXPECT_EQ(role->jinbi, 6'000'000'000) << "the rest applies";
+    if (std::string(c.key) != "c") EXPECT_EQ(role->roleName, "Hero2");
+    if (std::string(c.key) != "f") EXPECT_EQ(role->zuanshi, 600);
+    EXPECT_EQ(FangChenMiHelper::standIn().ages.size(), std::string(c.key) == "year" ? 1u : 2u)
+        << "an age that cannot be read is not handed on";
   }
+
+  Json held = RoleInfo();
+  ASSERT_TRUE(role->Update(held));
+  Engine::LogRecorder log;
+  EXPECT_FALSE(role->Update(Json::array({held})));
+  EXPECT_TRUE(log.Contains("RoleVo.Update: response 1001: not a JSON object; nothing changed"));
+  EXPECT_EQ(role->roleName, "Hero");
 }
 
 TEST_F(RoleVoTest, IdentityDataNeverReachesTheLog) {
   Engine::LogRecorder log;
-  // Rejected ("h" missing), so the state root logs the message itself.
-  Dispatch(Json::parse(R"({"sfz":"110101199001011234","sfzName":"Zhang San","pd":1001})"));
-  ASSERT_TRUE(log.Contains("RoleVo.Update"));
-  EXPECT_TRUE(log.Contains("<hidden>"));
-  EXPECT_FALSE(log.Contains("110101199001011234"));
-  EXPECT_FALSE(log.Contains("Zhang San"));
+  // Most keys missing, each named in the log, never with a value.
+  ASSERT_TRUE(Dispatch(Json::parse(R"({"sfz":"110101199001011234","sfzName":"Zhang San","pd":1001})")));
+  ASSERT_TRUE(log.Contains("RoleVo.Update: response 1001: key \"a\" missing"));
+  EXPECT_EQ(role->sfz, "110101199001011234");
   Json bad = RoleInfo();
   bad["sfz"] = 110101199001011234;
-  Dispatch(bad);
-  EXPECT_FALSE(log.Contains("110101199001011234"));
+  bad["sfzName"] = Json::array({"Zhang San"});
+  ASSERT_TRUE(Dispatch(bad));
+  EXPECT_TRUE(log.Contains("key \"sfz\": not a text"));
+  for (const auto& line : log.Lines()) {
+    EXPECT_EQ(line.text.find("110101199001011234"), std::string::npos) << line.text;
+    EXPECT_EQ(line.text.find("Zhang San"), std::string::npos) << line.text;
+  }
 }
 
 TEST_F(RoleVoTest, OnlyALaterLevelChangeIsReportedAndMovesTheStamina) {
@@ -433,26 +460,33 @@ TEST_F(RoleVoTest, CurrenciesByResourceType) {
   }
 }
 
-TEST_F(RoleVoTest, CityNamesAreSetTogetherOrNotAtAll) {
+TEST_F(RoleVoTest, ACityNameTheMessageCannotGiveIsKept) {
   EXPECT_TRUE(role->UpdateCitySet(Json::parse(R"({"name1":"North","name2":"South"})")));
   Engine::LogRecorder log;
-  EXPECT_FALSE(role->UpdateCitySet(Json::parse(R"({"name1":"East"})")));
-  EXPECT_TRUE(log.Contains("RoleVo.UpdateCitySet: key \"name2\" missing"));
-  EXPECT_EQ(role->cityName1, "North");
+  EXPECT_TRUE(role->UpdateCitySet(Json::parse(R"({"name1":"East"})")));
+  EXPECT_TRUE(log.Contains("RoleVo.UpdateCitySet: key \"name2\" missing; the rest applied"));
+  EXPECT_EQ(role->cityName1, "East");
   EXPECT_EQ(role->cityName2, "South");
+  EXPECT_FALSE(role->UpdateCitySet(Json("West")));
+  EXPECT_EQ(role->cityName1, "East");
 }
 
-TEST(TaskVo, ReadsItsFourKeysOrNothing) {
+TEST(TaskVo, ReadsWhatItCanAndNeedsItsId) {
   TaskVo task;
   ASSERT_TRUE(task.Update(Json::parse(R"({"id":3,"num":4,"param":5,"hadGetReward":true})")));
   EXPECT_EQ(task.id, 3);
   EXPECT_EQ(task.num, 4);
   EXPECT_EQ(task.param, 5);
   EXPECT_TRUE(task.hadGetReward);
-  Engine::LogRecorder log;
-  EXPECT_FALSE(task.Update(Json::parse(R"({"id":9,"num":1,"param":1,"hadGetReward":"yes"})")));
-  EXPECT_TRUE(log.Contains("TaskVo.Update: key \"hadGetReward\""));
-  EXPECT_EQ(task.id, 3);
+  std::string notes;
+  EXPECT_TRUE(task.Update(Json::parse(R"({"id":9,"num":1,"param":1,"hadGetReward":"yes"})"), &notes));
+  EXPECT_EQ(notes, "key \"hadGetReward\": not true or false");
+  EXPECT_EQ(task.id, 9);
+  EXPECT_TRUE(task.hadGetReward);
+  notes.clear();
+  EXPECT_FALSE(task.Update(Json::parse(R"({"num":2})"), &notes));
+  EXPECT_EQ(notes, "key \"id\" missing");
+  EXPECT_EQ(task.num, 1);
 }
 
 TEST(ResponseSuccessData, EachNoticeStandsAlone) {
@@ -460,10 +494,13 @@ TEST(ResponseSuccessData, EachNoticeStandsAlone) {
   ASSERT_TRUE(tip.Update(Json::parse(R"({"a":2,"b":10,"c":"1|2|3","d":31})")));
   EXPECT_EQ(tip.param2, "1|2|3");
   Engine::LogRecorder log;
-  EXPECT_FALSE(tip.Update(Json::parse(R"({"a":3,"d":1.5})")));
-  EXPECT_TRUE(log.Contains("ResponseSuccessData.Update: response 1004: key \"d\""));
-  EXPECT_EQ(tip.successType, 2);
-  EXPECT_EQ(tip.requestId, 31);
+  EXPECT_TRUE(tip.Update(Json::parse(R"({"a":3,"d":1.5})")));
+  EXPECT_TRUE(
+      log.Contains("ResponseSuccessData.Update: response 1004: key \"d\": not a 32-bit integer; the rest applied"));
+  EXPECT_EQ(tip.successType, 3);
+  EXPECT_EQ(tip.requestId, 0) << "a notice reads a key of the wrong kind as empty";
+  EXPECT_FALSE(tip.Update(Json::array()));
+  EXPECT_EQ(tip.successType, 3);
   ASSERT_TRUE(tip.Update(Json::parse(R"({"a":3})")));
   EXPECT_EQ(tip.successType, 3);
   EXPECT_EQ(tip.param1, 0);

@@ -26,7 +26,7 @@ class ShenYuanModelTest : public Testing::ModelsTest {
   ShenYuanModel& model() { return *pool->models->shenYuanModel; }
 };
 
-TEST_F(ShenYuanModelTest, SeasonDataReplacesTheHeroesAndKeepsEverythingOnABadMessage) {
+TEST_F(ShenYuanModelTest, SeasonDataReplacesTheHeroesAndKeepsWhatAMessageCannotGive) {
   Dispatch(R"({"pd":1209,"a":3,"l":4,"b":6,"c":120,"d":50,"e":3000000000,"f":2,"g":80,"h":"1|2|3",)"
            R"("i":[{"a":101,"b":900,"c":20},{"b":1},{"a":102,"b":0,"c":0}],"j":"Dravik","k":"200"})");
   const ShenYuanData& d = model().shenYuanData;
@@ -43,11 +43,26 @@ TEST_F(ShenYuanModelTest, SeasonDataReplacesTheHeroesAndKeepsEverythingOnABadMes
   EXPECT_EQ(d.GetHeroData(101)->nuqi, 20);
   EXPECT_EQ(d.GetHeroData(103), nullptr);
 
+  // A key that cannot be read keeps its value and the rest applies; a carried state without
+  // its template is skipped, one without its hit points keeps the default.
   Engine::LogRecorder log;
-  Dispatch(R"({"pd":1209,"a":3,"l":"x","b":6,"c":1,"d":1,"e":1,"f":1,"g":1,"h":"","i":[],"j":"","k":""})");
-  EXPECT_TRUE(log.Contains("ShenYuanData.Update: response 1209: key \"l\""));
+  Dispatch(R"({"pd":1209,"a":3,"l":"x","b":6,"c":1,"d":1,"e":1,"f":1,"g":1,"h":"","j":"","k":""})");
+  EXPECT_TRUE(log.Contains("ShenYuanData.Update: response 1209: key \"l\": not a 32-bit integer; the rest applied"));
+  EXPECT_TRUE(log.Contains("ShenYuanData.Update: response 1209: key \"i\" missing; the rest applied"));
   EXPECT_EQ(d.progress, 4);
+  EXPECT_EQ(d.jifen, 1);
   EXPECT_EQ(d.heros.size(), 2u);
+  Dispatch(R"({"pd":1209,"i":[{"b":1},{"a":104,"c":3}]})");
+  EXPECT_TRUE(log.Contains("key \"i\" element 0 skipped: key \"a\" missing; key \"i\" element 1: key \"b\" missing"));
+  ASSERT_EQ(d.heros.size(), 1u);
+  EXPECT_EQ(d.GetHeroData(104)->hp, 0);
+  EXPECT_EQ(d.GetHeroData(104)->nuqi, 3);
+  EXPECT_EQ(d.jifen, 1);
+  EXPECT_FALSE(model().UpdateData(Json::array()));
+  EXPECT_FALSE(model().UpdateGroup(Json(1)));
+  EXPECT_FALSE(model().UpdateMemberFullData(Json("m")));
+  EXPECT_EQ(log.Count("not a JSON object; nothing changed"), 3u);
+  EXPECT_EQ(d.heros.size(), 1u);
 
   Dispatch(R"({"pd":1209,"a":3,"l":5,"b":6,"c":1,"d":1,"e":1,"f":1,"g":1,"h":"","i":[],"j":"","k":""})");
   EXPECT_EQ(d.progress, 5);
@@ -99,22 +114,23 @@ TEST_F(ShenYuanGroupTest, SortsMembersAndSplitsThemByTheSeasonRow) {
                                        R"({"a":"n3","b":99,"c":"300","d":1,"e":1,"f":0,"g":0},)"
                                        R"({"a":"n4","b":46,"c":"400","d":1,"e":6,"f":500,"g":5},)"
                                        R"({"a":"n5","b":45,"c":"500","d":1,"e":6,"f":900,"g":50},)"
-                                       R"({"a":"n6","b":45},)"
+                                       R"({"a":"n6","b":45},"n8",)"
                                        R"({"a":"n7","b":45,"c":"700","d":1,"e":8,"f":1,"g":99}]})")));
-  EXPECT_EQ(group.members.size(), 6u);
+  // A member without some keys keeps their defaults; one that is no object is skipped.
+  EXPECT_EQ(group.members.size(), 7u);
   EXPECT_TRUE(group.baojiList.empty()) << "the derived lists wait for SortList";
   group.SortList();
-  EXPECT_EQ(Ids(group.members), (std::vector<std::string>{"700", "500", "400", "200", "100", "300"}));
+  EXPECT_EQ(Ids(group.members), (std::vector<std::string>{"700", "500", "400", "200", "100", "300", ""}));
   EXPECT_EQ(Ids(group.weicanzhanList), (std::vector<std::string>{"300"}));
   EXPECT_EQ(Ids(group.yuejiList), (std::vector<std::string>{"400"}));
-  EXPECT_EQ(Ids(group.baojiList), (std::vector<std::string>{"700", "500", "200", "100"}));
+  EXPECT_EQ(Ids(group.baojiList), (std::vector<std::string>{"700", "500", "200", "100", ""}));
 
   Engine::LogRecorder log;
   group.shenYuanId = 6;
   group.SortList();
   EXPECT_TRUE(log.Contains("no season row 6"));
   EXPECT_TRUE(group.yuejiList.empty());
-  EXPECT_EQ(group.baojiList.size(), 5u);
+  EXPECT_EQ(group.baojiList.size(), 6u);
 }
 
 TEST_F(ShenYuanModelTest, TheSeasonEndsOnSundayAtNineInTheEvening) {

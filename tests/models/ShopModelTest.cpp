@@ -73,7 +73,7 @@ TEST(ShopModelTest, OptionalListsStayUntilTheirKeyComesAgainAndTheFirstRepeatIsF
   EXPECT_TRUE(shop.baoshiShopList.empty());
 }
 
-TEST(ShopModelTest, IdsWithoutACountAreLeftOutAndABadResponseChangesNothing) {
+TEST(ShopModelTest, IdsWithoutACountAreLeftOutAndAKeyThatCannotBeReadIsKept) {
   ShopModel shop;
   Json json = Required();
   json["d"] = {201, 202, 203};
@@ -84,16 +84,47 @@ TEST(ShopModelTest, IdsWithoutACountAreLeftOutAndABadResponseChangesNothing) {
   ASSERT_EQ(shop.monthList.size(), 1u);
   EXPECT_EQ(shop.monthList[0]->num, 7);
 
-  for (const char* key : {"a", "f", "n"}) {
-    Json bad = Required();
-    bad.erase(key);
-    EXPECT_FALSE(shop.Update(bad)) << key;
-    EXPECT_TRUE(log.Contains(std::string("ShopModel.Update: response 1052: key \"") + key + "\" missing"));
+  // The shop message has no ids: a key that cannot be read keeps its value and the rest applies,
+  // with a log line; a count that cannot be read leaves its good out with it.
+  struct Case {
+    const char* key;
+    Json value;  // null: the key is removed
+    const char* logged;
+  };
+  const Case cases[] = {
+      {"a", nullptr, "key \"a\" missing"},
+      {"f", "3", "key \"f\": not a 32-bit integer"},
+      {"n", nullptr, "key \"n\" missing"},
+      {"v", Json::array({"1", 2}), "key \"u\": 1 element(s) left out with the unreadable ones in step"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    ShopModel held;
+    Json first = Required();
+    first["d"] = {201};
+    first["e"] = {5};
+    ASSERT_TRUE(held.Update(first));
+    Json next = Required();
+    next["a"] = {13};
+    next["f"] = 4;
+    next["u"] = {1, 2};
+    next["v"] = {8, 9};
+    if (c.value.is_null())
+      next.erase(c.key);
+    else
+      next[c.key] = c.value;
+    log.Clear();
+    ASSERT_TRUE(held.Update(next));
+    EXPECT_TRUE(log.Contains(std::string("ShopModel.Update: response 1052: ") + c.logged))
+        << (log.Lines().empty() ? "" : log.Lines().back().text);
+    EXPECT_EQ(held.dayShop, (std::string(c.key) == "a" ? std::vector<int32_t>{11, 12} : std::vector<int32_t>{13}));
+    EXPECT_EQ(held.dayFleshTime, std::string(c.key) == "f" ? Required()["f"].get<int32_t>() : 4);
+    ASSERT_EQ(held.monthList.size(), 1u);
+    EXPECT_EQ(held.monthList[0]->num, 2);
+    ASSERT_EQ(held.shuangmianShopList.size(), std::string(c.key) == "v" ? 1u : 2u);
+    EXPECT_EQ(held.shuangmianShopList.back()->id, 2);
   }
-  Json wrong = Required();
-  wrong["u"] = {1};
-  wrong["v"] = {"1"};
-  EXPECT_FALSE(shop.Update(wrong));
+  EXPECT_FALSE(shop.Update(Json::array()));
   EXPECT_EQ(shop.monthList.size(), 1u);
   EXPECT_EQ(shop.dayShop, (std::vector<int32_t>{11, 12}));
 }

@@ -31,11 +31,17 @@ TEST_F(ShuangMianBossModelTest, TheEventAlwaysLastsSixDaysAndKeepsItsAnnouncemen
   EXPECT_EQ(model().preTime, 1709900000000);
   EXPECT_EQ(model().endTime, start + 1000 + 518400000);
 
+  // A key that cannot be read keeps its value and the rest applies; a value that is no object
+  // changes nothing.
   Engine::LogRecorder log;
-  EXPECT_FALSE(model().UpdateBossData({{"startTime", 1}, {"endTime", 2}, {"day", "5"}}));
-  EXPECT_TRUE(log.Contains("ShuangMianBossModel.UpdateBossData: response 1129: key \"day\""));
-  EXPECT_EQ(model().startTime, start + 1000);
+  EXPECT_TRUE(model().UpdateBossData({{"startTime", 1}, {"endTime", 2}, {"day", "5"}}));
+  EXPECT_TRUE(log.Contains(
+      "ShuangMianBossModel.UpdateBossData: response 1129: key \"day\": not a 32-bit integer; the rest applied"));
+  EXPECT_EQ(model().startTime, 1);
+  EXPECT_EQ(model().endTime, 1 + 518400000);
   EXPECT_EQ(model().day, 4);
+  EXPECT_FALSE(model().UpdateBossData(Json::array()));
+  EXPECT_EQ(model().startTime, 1);
 }
 
 TEST_F(ShuangMianBossModelTest, ThePlayersDataReplacesItsListsAndKeepsLargeDamages) {
@@ -66,12 +72,17 @@ TEST_F(ShuangMianBossModelTest, ThePlayersDataReplacesItsListsAndKeepsLargeDamag
   EXPECT_TRUE(model().rewardIds.empty());
   EXPECT_EQ(model().damages, (std::vector<int64_t>{1}));
 
-  Json bad = me;
-  bad.erase("recovers");
+  Json partial = me;
+  partial.erase("recovers");
+  partial["damages"] = Json::array({6, "x", 7});
   Engine::LogRecorder log;
-  EXPECT_FALSE(model().UpdateMeData(bad));
-  EXPECT_TRUE(log.Contains("response 1130: key \"recovers\" missing"));
-  EXPECT_EQ(model().damages, (std::vector<int64_t>{1}));
+  EXPECT_TRUE(model().UpdateMeData(partial));
+  EXPECT_TRUE(
+      log.Contains("response 1130: key \"damages\" element 1 skipped: not a 64-bit integer; "
+                   "key \"recovers\" missing; the rest applied"));
+  EXPECT_EQ(model().damages, (std::vector<int64_t>{6, 7}));
+  EXPECT_EQ(model().recovers, (std::vector<int64_t>{2147483653}));
+  EXPECT_EQ(model().rewardIds, (std::vector<int32_t>{3, 1}));
 }
 
 }  // namespace

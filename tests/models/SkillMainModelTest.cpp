@@ -56,16 +56,25 @@ TEST_F(SkillMainModelTest, SkillsMergeByIdAndOnlyLearnedOnesCount) {
   EXPECT_EQ(model().GetOpenSkillVos()[0]->templateId, 60002);
   EXPECT_EQ(model().GetZhanLi(), 40 + 198);
 
+  // A skill without its id is skipped; one without its level keeps the default (a new skill) or
+  // its level (a held one); a message without the list changes nothing, one that is no object is
+  // refused.
   Engine::LogRecorder log;
-  ASSERT_TRUE(model().Update({{"a", Json::array({{{"a", 60001}, {"b", 2}}, {{"a", 60003}}})}}));
-  EXPECT_TRUE(log.Contains("SkillMainModel.Update: response 1208: skill 1 skipped: key \"b\" missing"));
+  ASSERT_TRUE(model().Update(
+      {{"a", Json::array({{{"a", 60001}, {"b", 2}}, {{"a", 60003}}, {{"b", 4}}, {{"a", 60002}, {"b", "3"}}})}}));
+  EXPECT_TRUE(log.Contains("SkillMainModel.Update: response 1208: skill 1: key \"b\" missing; the rest applied"));
+  EXPECT_TRUE(log.Contains("SkillMainModel.Update: response 1208: skill 2 skipped: key \"a\" missing"));
+  EXPECT_TRUE(log.Contains("skill 3: key \"b\": not a 32-bit integer; the rest applied"));
   EXPECT_EQ(model().GetSkillVo(60001), first);
   EXPECT_EQ(first->level, 2);
-  EXPECT_EQ(model().GetSkillVo(60002)->level, 1) << "a skill the message leaves out stays";
-  EXPECT_EQ(model().GetSkillVo(60003), nullptr);
-  EXPECT_EQ(model().skills.size(), 2u);
+  EXPECT_EQ(model().GetSkillVo(60002)->level, 1) << "a held skill keeps what the message cannot give";
+  ASSERT_NE(model().GetSkillVo(60003), nullptr);
+  EXPECT_EQ(model().GetSkillVo(60003)->level, 0);
+  EXPECT_EQ(model().skills.size(), 3u);
   EXPECT_EQ(model().GetZhanLi(), 250 + 238);
-  EXPECT_FALSE(model().Update({{"b", 1}}));
+  EXPECT_TRUE(model().Update({{"b", 1}}));
+  EXPECT_FALSE(model().Update(Json::array()));
+  EXPECT_EQ(model().skills.size(), 3u);
 }
 
 TEST_F(SkillMainModelTest, ALearnedSkillWithoutRowsAddsNothingAndIsLoggedOnce) {

@@ -156,20 +156,36 @@ TEST_F(TanSuoModelTest, TwoMapResponsesKeepOneRecordPerMapUpdatedInPlace) {
   EXPECT_FALSE(model->DefeatedEnemy(79));
 }
 
-TEST_F(TanSuoModelTest, ABadMapResponseChangesNothingAndABadMapObjectIsSkipped) {
-  ASSERT_TRUE(model->UpdateMap({{"a", {MapObject(1)}}, {"b", 1}, {"c", 0}, {"d", 0}, {"e", 1}}));
+// A map merges by its id "a" and a task by "a": an element without its id is skipped; another
+// key that cannot be read keeps its value (a new record its default), with a log line; only a
+// message that is no object is refused.
+TEST_F(TanSuoModelTest, APartialMapResponseAppliesWhatItCanRead) {
+  ASSERT_TRUE(model->UpdateMap({{"a", {MapObject(1, {7})}}, {"b", 1}, {"c", 5}, {"d", 6}, {"e", 1}}));
   Engine::LogRecorder log;
-  EXPECT_FALSE(model->UpdateMap({{"a", {MapObject(2)}}, {"b", "two"}, {"c", 0}, {"d", 0}, {"e", 1}}));
-  EXPECT_EQ(model->mapVos.size(), 1u);
+  ASSERT_TRUE(model->UpdateMap({{"a", {MapObject(2)}}, {"b", "two"}, {"c", 8}, {"d", 0}, {"e", 1}}));
+  EXPECT_TRUE(log.Contains("TanSuoModel.UpdateMap: response 1201: key \"b\": not a 32-bit integer; the rest applied"));
+  EXPECT_EQ(model->mapVos.size(), 2u);
   EXPECT_EQ(model->nowMapId, 1);
-  EXPECT_TRUE(log.Contains("TanSuoModel.UpdateMap: response 1201: key \"b\""));
+  EXPECT_EQ(model->nowPos.x, 8);
 
-  Json broken = MapObject(3);
-  broken["d"] = {"x"};
-  ASSERT_TRUE(model->UpdateMap({{"a", {broken, MapObject(4)}}, {"b", 4}, {"c", 0}, {"d", 0}, {"e", 1}}));
-  ASSERT_EQ(model->mapVos.size(), 2u);
-  EXPECT_EQ(model->mapVos[1]->mapId, 4);
-  EXPECT_TRUE(log.Contains("map 0 skipped"));
+  Json broken = MapObject(1);
+  broken["d"] = {"x", 9};
+  broken.erase("c");
+  Json noId = MapObject(3);
+  noId.erase("a");
+  ASSERT_TRUE(model->UpdateMap({{"a", {broken, noId, MapObject(4)}}, {"b", 4}, {"c", 0}, {"d", 0}, {"e", 1}}));
+  ASSERT_EQ(model->mapVos.size(), 3u);
+  EXPECT_EQ(model->mapVos[2]->mapId, 4);
+  EXPECT_EQ(model->mapVos[0]->killEnemys, std::vector<int32_t>{9});
+  EXPECT_EQ(model->mapVos[0]->openFogIds, std::vector<int32_t>{3}) << "a held map keeps what the message cannot give";
+  EXPECT_TRUE(log.Contains("map 0: key \"c\" missing; key \"d\" element 0 skipped: not a 32-bit integer"));
+  EXPECT_TRUE(log.Contains("map 1 skipped: key \"a\" missing"));
+  EXPECT_EQ(model->nowMap, model->GetMapVo(4));
+
+  EXPECT_FALSE(model->UpdateMap(Json::array()));
+  EXPECT_FALSE(model->UpdateTask(Json(1)));
+  EXPECT_EQ(log.Count("not a JSON object; nothing changed"), 2u);
+  EXPECT_EQ(model->nowMapId, 4);
 }
 
 TEST_F(TanSuoModelTest, TaskRecordsSurviveResponsesAndKeepTheirSecondCounterWithoutC) {
@@ -186,12 +202,16 @@ TEST_F(TanSuoModelTest, TaskRecordsSurviveResponsesAndKeepTheirSecondCounterWith
   EXPECT_TRUE(model->checkLevelUp) << "task 103 waits for a role level";
 
   Engine::LogRecorder log;
-  EXPECT_FALSE(model->UpdateTask({{"a", Json::array()}, {"b", {"x"}}}));
-  EXPECT_EQ(model->tasks.size(), 2u);
-  EXPECT_EQ(model->finishedTaskIds, std::vector<int32_t>{9});
-  Tasks({{{"b", 1}}, {{"a", 100}, {"b", 0}}});
-  ASSERT_EQ(model->tasks.size(), 1u);
+  EXPECT_TRUE(model->UpdateTask({{"b", {"x", 10}}}));
+  EXPECT_TRUE(log.Contains("TanSuoModel.UpdateTask: response 1202: key \"a\" missing"));
+  EXPECT_EQ(model->tasks.size(), 2u) << "without the list the tasks stay";
+  EXPECT_EQ(model->finishedTaskIds, std::vector<int32_t>{10});
+  Tasks({{{"b", 1}}, {{"a", 100}, {"b", 0}}, {{"a", 101}, {"b", "4"}}});
+  ASSERT_EQ(model->tasks.size(), 2u);
+  EXPECT_EQ(Task(101), kept);
+  EXPECT_EQ(kept->progress, 3) << "a held task keeps what the message cannot give";
   EXPECT_TRUE(log.Contains("task 0 skipped: key \"a\" missing"));
+  EXPECT_TRUE(log.Contains("task 2: key \"b\": not a 32-bit integer; the rest applied"));
 }
 
 TEST_F(TanSuoModelTest, ConditionsFinishAndTipAsTheirKindsSay) {

@@ -1,4 +1,5 @@
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -43,27 +44,6 @@ TEST(ChengHaoModel, MergesTitlesByIdAndSetsTheTitleInUse) {
   EXPECT_EQ(model.GetChengHaoVo(4), nullptr);
 }
 
-TEST(ChengHaoModel, BadElementsAreSkippedAndBadMessagesRejected) {
-  ChengHaoModel model;
-  {
-    Engine::LogRecorder log;
-    ASSERT_TRUE(model.Update(Json::parse(R"({"als":[{"b":4},{"a":"5","b":1},7,{"a":6,"b":1}],"a":6})")));
-    EXPECT_EQ(Titles(model), (std::vector<Title>{{6, 1, 0}}));
-    EXPECT_TRUE(log.Contains("ChengHaoModel.Update: response 1086: title 0 skipped: key \"a\" missing"));
-    EXPECT_TRUE(log.Contains("title 1 skipped: key \"a\""));
-    EXPECT_TRUE(log.Contains("title 2 skipped: not a JSON object"));
-  }
-  for (const char* text :
-       {R"({"a":2})", R"({"als":[{"a":2,"b":1}]})", R"({"als":[{"a":2}],"a":1.5})", R"({"als":{"a":2},"a":2})"}) {
-    SCOPED_TRACE(text);
-    Engine::LogRecorder log;
-    EXPECT_FALSE(model.Update(Json::parse(text)));
-    EXPECT_TRUE(log.Contains("ChengHaoModel.Update: response 1086: key"));
-    EXPECT_EQ(Titles(model), (std::vector<Title>{{6, 1, 0}}));
-    EXPECT_EQ(model.nowUseId, 6);
-  }
-}
-
 class ChengJiuModelTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -97,12 +77,13 @@ TEST_F(ChengJiuModelTest, MergesProgressByIdAndListsByTheRowsCategory) {
       {"id":999,"num":4},{"id":101,"num":2},{"num":3},{"id":102,"num":20,"hadGetReward":true},
       {"id":201,"num":"1"}]})")));
   EXPECT_TRUE(log.Contains("ChengJiuModel.Update: response 1085: achievement 3 skipped: key \"id\" missing"));
-  EXPECT_TRUE(log.Contains("achievement 5 skipped: key \"num\""));
+  EXPECT_TRUE(log.Contains("achievement 5: key \"num\": not a 32-bit integer; the rest applied"));
   ASSERT_TRUE(model.Update(Json::parse(R"({"als":[{"id":101,"num":10,"param":7,"hadGetReward":true}]})")));
 
   std::vector<int32_t> order;
   for (const auto& vo : model.cells) order.push_back(vo->id);
-  EXPECT_EQ(order, (std::vector<int32_t>{301, 999, 101, 102}));
+  EXPECT_EQ(order, (std::vector<int32_t>{301, 999, 101, 102, 201}));
+  EXPECT_EQ(model.GetChengJiuVo(201)->num, 0) << "a new record keeps the default";
   auto first = model.GetChengJiuVo(101);
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(first->num, 10);
@@ -112,7 +93,7 @@ TEST_F(ChengJiuModelTest, MergesProgressByIdAndListsByTheRowsCategory) {
   EXPECT_EQ(first->staticChengJiuVo()->targetNum, 10);
 
   // The record's own row decides; 999 has none and is held but listed nowhere.
-  const std::pair<int32_t, std::vector<int32_t>> cases[] = {{3, {301, 101}}, {5, {102}}, {4, {}}, {0, {}}};
+  const std::pair<int32_t, std::vector<int32_t>> cases[] = {{3, {301, 101}}, {5, {102}}, {4, {201}}, {0, {}}};
   for (const auto& [group, ids] : cases) EXPECT_EQ(Group(group), ids) << group;
   EXPECT_NE(model.GetChengJiuVo(999), nullptr);
   EXPECT_EQ(model.GetChengJiuVo(999)->staticChengJiuVo(), nullptr);
@@ -130,16 +111,6 @@ TEST_F(ChengJiuModelTest, AChangedIdResolvesItsRowAgain) {
   EXPECT_EQ(vo.staticChengJiuVo()->name, "d");
   vo.id = 101;
   EXPECT_EQ(vo.staticChengJiuVo(), nullptr);
-}
-
-TEST_F(ChengJiuModelTest, AMessageWithoutTheListIsRejected) {
-  ASSERT_TRUE(model.Update(Json::parse(R"({"als":[{"id":101,"num":1}]})")));
-  for (const char* text : {R"({})", R"({"als":{"id":2}})"}) {
-    Engine::LogRecorder log;
-    EXPECT_FALSE(model.Update(Json::parse(text))) << text;
-    EXPECT_TRUE(log.Contains("ChengJiuModel.Update: response 1085: key \"als\"")) << text;
-    EXPECT_EQ(model.cells.size(), 1u);
-  }
 }
 
 using Mail = std::tuple<int32_t, int32_t, std::string, std::string, std::string, int64_t, bool, bool>;
@@ -193,8 +164,8 @@ TEST(EmailModel, RemovalTakesTheListedMailsAndNothingElse) {
       {"other operate", R"({"operate":5,"emails":[{"a":1}]})", true, {1, 2, 3}},
       {"other operate without mails", R"({"operate":3})", true, {1, 2, 3}},
       {"no operate", R"({"emails":[{"a":1}]})", false, {1, 2, 3}},
-      {"removal without mails", R"({"operate":2})", false, {1, 2, 3}},
-      {"merge with mails not a list", R"({"operate":1,"emails":{"a":7}})", false, {1, 2, 3}},
+      {"removal without mails", R"({"operate":2})", true, {1, 2, 3}},
+      {"merge with mails not a list", R"({"operate":1,"emails":{"a":7}})", true, {1, 2, 3}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -207,16 +178,87 @@ TEST(EmailModel, RemovalTakesTheListedMailsAndNothingElse) {
   }
 }
 
-TEST(EmailModel, BadMailsAreSkippedWithTheirKey) {
-  EmailModel model;
-  Engine::LogRecorder log;
-  ASSERT_TRUE(model.Update(Json::parse(R"({"operate":1,"emails":[{"c":"no id"},{"a":2,"d":5},{"a":3,"g":"yes"},
-      {"a":4,"c":"ok"}]})")));
-  ASSERT_EQ(model.cells.size(), 1u);
-  EXPECT_EQ(model.cells[0]->id, 4);
-  EXPECT_TRUE(log.Contains("EmailModel.Update: response 1050: mail 0 skipped: key \"a\" missing"));
-  EXPECT_TRUE(log.Contains("mail 1 skipped: key \"d\""));
-  EXPECT_TRUE(log.Contains("mail 2 skipped: key \"g\""));
+// Titles, achievements and mail merge by id ("a", "id", "a"): an element without its id is
+// skipped; another key that cannot be read keeps its value (a new record its default), with a
+// log line; a message that is no object, or mail without its operate, is refused unchanged.
+TEST(TitleMailModels, APartialMessageAppliesWhatItCanRead) {
+  ChengHaoModel titles;
+  ChengJiuModel achievements;
+  EmailModel mail;
+  struct Case {
+    const char* label;
+    std::function<bool()> send;
+    const char* logged;
+    std::function<void()> check;
+  };
+  const Case cases[] = {
+      {"titles without their list", [&] { return titles.Update(Json::parse(R"({"a":2})")); },
+       "ChengHaoModel.Update: response 1086: key \"als\" missing",
+       [&] {
+         EXPECT_EQ(Titles(titles), (std::vector<Title>{{6, 1, 0}}));
+         EXPECT_EQ(titles.nowUseId, 2);
+       }},
+      {"the title in use of the wrong kind",
+       [&] { return titles.Update(Json::parse(R"({"als":[{"a":2,"b":3},{"a":6,"b":"4"}],"a":1.5})")); },
+       "ChengHaoModel.Update: response 1086: title 1: key \"b\": not a 32-bit integer; the rest applied",
+       [&] {
+         EXPECT_EQ(Titles(titles), (std::vector<Title>{{6, 1, 0}, {2, 3, 0}}));
+         EXPECT_EQ(titles.nowUseId, 6);
+       }},
+      {"titles without their ids",
+       [&] { return titles.Update(Json::parse(R"({"als":[{"b":4},{"a":"5","b":1},7,{"a":8,"b":1}],"a":6})")); },
+       "ChengHaoModel.Update: response 1086: title 1 skipped: key \"a\": not a 32-bit integer",
+       [&] {
+         EXPECT_EQ(Titles(titles), (std::vector<Title>{{6, 1, 0}, {8, 1, 0}}));
+       }},
+      {"achievements without their list", [&] { return achievements.Update(Json::parse(R"({"als":{"id":2}})")); },
+       "ChengJiuModel.Update: response 1085: key \"als\" is not an array",
+       [&] { EXPECT_EQ(achievements.cells.size(), 1u); }},
+      {"an achievement count of the wrong kind",
+       [&] {
+         return achievements.Update(Json::parse(R"({"als":[{"id":101,"num":"9"},{"num":4},{"id":5,"num":"1"}]})"));
+       },
+       "ChengJiuModel.Update: response 1085: achievement 1 skipped: key \"id\" missing",
+       [&] {
+         ASSERT_EQ(achievements.cells.size(), 2u);
+         EXPECT_EQ(achievements.GetChengJiuVo(101)->num, 1);
+         EXPECT_EQ(achievements.GetChengJiuVo(5)->num, 0);
+       }},
+      {"mail whose keys cannot be read",
+       [&] {
+         return mail.Update(Json::parse(R"({"operate":1,"emails":[{"c":"no id"},{"a":1,"d":5},{"a":3,"g":"yes"}]})"));
+       },
+       "EmailModel.Update: response 1050: mail 0 skipped: key \"a\" missing",
+       [&] {
+         ASSERT_EQ(mail.cells.size(), 2u);
+         EXPECT_EQ(mail.GetEmail(1)->content, "held");
+         EXPECT_FALSE(mail.GetEmail(3)->getReward);
+       }},
+      {"mail without its operate", [&] { return !mail.Update(Json::parse(R"({"emails":[{"a":1}]})")); },
+       "EmailModel.Update: response 1050: key \"operate\" missing; nothing changed",
+       [&] { EXPECT_EQ(mail.cells.size(), 1u); }},
+      {"no object",
+       [&] { return !titles.Update(Json::array()) && !achievements.Update(Json(1)) && !mail.Update(Json("m")); },
+       "ChengJiuModel.Update: response 1085: not a JSON object; nothing changed",
+       [&] {
+         EXPECT_EQ(titles.nowUseId, 6);
+         EXPECT_EQ(achievements.cells.size(), 1u);
+         EXPECT_EQ(mail.cells.size(), 1u);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    titles = ChengHaoModel();
+    achievements = ChengJiuModel();
+    mail = EmailModel();
+    ASSERT_TRUE(titles.Update(Json::parse(R"({"als":[{"a":6,"b":1}],"a":6})")));
+    ASSERT_TRUE(achievements.Update(Json::parse(R"({"als":[{"id":101,"num":1}]})")));
+    ASSERT_TRUE(mail.Update(Json::parse(R"({"operate":1,"emails":[{"a":1,"d":"held"}]})")));
+    Engine::LogRecorder log;
+    EXPECT_TRUE(c.send());
+    EXPECT_TRUE(log.Contains(c.logged)) << (log.Lines().empty() ? "" : log.Lines().back().text);
+    c.check();
+  }
 }
 
 TEST(EmailModel, TipFollowsUnreadMail) {

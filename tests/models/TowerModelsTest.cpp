@@ -1,3 +1,4 @@
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -158,42 +159,67 @@ TEST_F(TowerModelsTest, BestRecordsCopyTheClearsLists) {
   EXPECT_EQ(record.skillId, std::vector<int32_t>{60002});
 }
 
-TEST_F(TowerModelsTest, ABadMessageChangesNothingAndABadFloorIsSkipped) {
-  ASSERT_TRUE(tower().Update(Tower(5, Json::array({Floor(3, "a", "b"), Floor(4, "c", "d")}))));
-  const std::shared_ptr<WuJinVo> four = tower().GetWuJinVo(4);
+// A floor merges by its level "a" and a tower task by "a": an element without its id is skipped;
+// another key that cannot be read keeps its value (a new record its default), with a log line;
+// only a message that is no object is refused.
+TEST_F(TowerModelsTest, APartialMessageAppliesWhatItCanRead) {
   struct Case {
     const char* label;
-    Json message;
-  };
-  auto edited = [](auto edit) {
-    Json m = Tower(9, Json::array({Floor(3, "new", "new")}));
-    edit(m);
-    return m;
+    std::function<void(Json&)> edit;
+    const char* logged;
+    std::function<void()> check;
   };
   const Case cases[] = {
-      {"no idle time", edited([](Json& m) { m.erase("h"); })},
-      {"floors not a list", edited([](Json& m) { m["c"] = 3; })},
-      {"gold as text", edited([](Json& m) { m["f"] = "20"; })},
+      {"no idle time", [](Json& m) { m.erase("h"); }, "key \"h\" missing; the rest applied",
+       [&] {
+         EXPECT_EQ(tower().lastGuaJiTime, 1710680400000);
+         EXPECT_EQ(tower().nowLevel, 9);
+       }},
+      {"floors not a list", [](Json& m) { m["c"] = 3; }, "key \"c\" is not an array",
+       [&] {
+         EXPECT_EQ(tower().levels.size(), 2u);
+         EXPECT_EQ(tower().nowLevel, 9);
+       }},
+      {"gold as text", [](Json& m) { m["f"] = "20"; }, "key \"f\": not a number; the rest applied",
+       [&] {
+         EXPECT_EQ(tower().guajiGold, 20.0f);
+         EXPECT_EQ(tower().nowLevel, 9);
+       }},
+      {"a held floor's clear without its skills",
+       [](Json& m) {
+         Json four = Floor(4, "c2", "d2");
+         four["c"].erase("g");
+         m["c"] = Json::array({Floor(3, "new", "new"), four, Json{{"b", 1}}});
+       },
+       "floor 1: key \"c\": key \"g\" missing; the rest applied",
+       [&] {
+         EXPECT_EQ(tower().GetWuJinVo(4)->zhanliInfoVo->roleName, "d2");
+         EXPECT_TRUE(tower().GetWuJinVo(4)->zhanliInfoVo->skillId.empty()) << "a new clear keeps the default";
+         EXPECT_EQ(tower().levels.size(), 2u);
+       }},
+      {"a floor without its level",
+       [](Json& m) {
+         m["c"] = Json::array({Floor(3, "new", "new"), Json{{"b", 1}}});
+       },
+       "floor 1 skipped: key \"a\" missing",
+       [&] { EXPECT_EQ(tower().levels.size(), 1u) << "the floors of the message are the tower's"; }},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    pool->Init();
+    ASSERT_TRUE(tower().Update(Tower(5, Json::array({Floor(3, "a", "b"), Floor(4, "c", "d")}))));
+    Json message = Tower(9, Json::array({Floor(3, "new", "new"), Floor(4, "c", "d")}));
+    c.edit(message);
     Engine::LogRecorder log;
-    EXPECT_FALSE(Dispatch(c.message, 1008)) << c.label;
-    EXPECT_TRUE(log.Contains("WuJinModel.Update: response 1008: key")) << c.label;
-    EXPECT_EQ(tower().nowLevel, 5) << c.label;
-    EXPECT_EQ(tower().levels.size(), 2u) << c.label;
-    EXPECT_EQ(tower().GetWuJinVo(3)->fastInfoVo->roleName, "a") << c.label;
+    EXPECT_TRUE(Dispatch(message, 1008));
+    EXPECT_TRUE(log.Contains(std::string("WuJinModel.Update: response 1008: ") + c.logged))
+        << (log.Lines().empty() ? "" : log.Lines().back().text);
+    c.check();
   }
-
-  Json badFour = Floor(4, "bad", "bad");
-  badFour["c"].erase("e");
   Engine::LogRecorder log;
-  ASSERT_TRUE(Dispatch(Tower(6, Json::array({Floor(3, "new", "new"), badFour, Json{{"b", 1}}})), 1008));
-  EXPECT_TRUE(log.Contains("floor 1 skipped: key \"c\": key \"e\" missing"));
-  EXPECT_TRUE(log.Contains("floor 2 skipped: key \"a\" missing"));
-  EXPECT_EQ(tower().nowLevel, 6);
-  EXPECT_EQ(tower().GetWuJinVo(3)->fastInfoVo->roleName, "new");
-  EXPECT_EQ(tower().GetWuJinVo(4), four) << "a malformed floor keeps its record";
-  EXPECT_EQ(four->fastInfoVo->roleName, "c");
+  EXPECT_FALSE(tower().Update(Json::array()));
+  EXPECT_TRUE(log.Contains("WuJinModel.Update: response 1008: not a JSON object; nothing changed"));
+  EXPECT_EQ(tower().nowLevel, 9);
 }
 
 TEST_F(TowerModelsTest, TasksMergeByIdAndKeepThoseAMessageLeavesOut) {
@@ -217,7 +243,7 @@ TEST_F(TowerModelsTest, TasksMergeByIdAndKeepThoseAMessageLeavesOut) {
   ASSERT_TRUE(m.Update({{"a", Json::array({{{"a", 801}, {"b", 10}, {"c", 0}, {"d", true}}, {{"a", 803}}})},
                         {"b", 1711000000000},
                         {"c", 1711600000000}}));
-  EXPECT_TRUE(log.Contains("WuJinTaskModel.Update: response 1222: task 1 skipped"));
+  EXPECT_TRUE(log.Contains("WuJinTaskModel.Update: response 1222: task 1: key \"b\" missing; key \"c\" missing"));
   EXPECT_EQ(m.GetTaskById(801), task);
   EXPECT_EQ(task->complateTimes, 10);
   EXPECT_TRUE(task->hadGetReward);
@@ -225,13 +251,17 @@ TEST_F(TowerModelsTest, TasksMergeByIdAndKeepThoseAMessageLeavesOut) {
   EXPECT_EQ(task->staticWuJinTaskVo()->param2, 10);
   ASSERT_TRUE(m.GetTaskById(802));
   EXPECT_EQ(m.GetTaskById(802)->param, 2);
-  EXPECT_EQ(m.GetTaskById(803), nullptr);
-  EXPECT_EQ(m.taskList.size(), 2u);
+  ASSERT_NE(m.GetTaskById(803), nullptr);
+  EXPECT_EQ(m.GetTaskById(803)->complateTimes, 0) << "a new task keeps the default";
+  EXPECT_EQ(m.taskList.size(), 3u);
   EXPECT_EQ(m.startTime, 1711000000000);
   EXPECT_EQ(m.endTime, 1711600000000);
 
-  EXPECT_FALSE(m.Update({{"a", Json::array()}, {"b", 1}}));
-  EXPECT_EQ(m.startTime, 1711000000000);
+  EXPECT_TRUE(m.Update({{"a", Json::array({{{"c", 5}}})}, {"b", 1}}));
+  EXPECT_TRUE(log.Contains("WuJinTaskModel.Update: response 1222: task 0 skipped: key \"a\" missing"));
+  EXPECT_EQ(m.startTime, 1);
+  EXPECT_EQ(m.endTime, 1711600000000);
+  EXPECT_FALSE(m.Update(Json::array()));
 }
 
 }  // namespace

@@ -103,17 +103,42 @@ TEST_F(TrialModelsTest, RecordsMergeByTypeAndTheSumsCountOnlyTheLastResponse) {
   EXPECT_EQ(trials().vos.size(), 2u);
 }
 
-TEST_F(TrialModelsTest, AMalformedTrialRejectsTheWholeResponse) {
+// A trial merges by its type "a", a boss by "a" and an artifact task by "a": an element without
+// its id is skipped; another key that cannot be read keeps its value (a new record its default),
+// with a log line; only a message that is no object is refused.
+TEST_F(TrialModelsTest, APartialMessageAppliesWhatItCanRead) {
   ASSERT_TRUE(trials().Update({{"a", Json::array({Trial(1, 5, 2, true)})}, {"b", {1}}}));
-  Json bad = Trial(3, 1, 1, false);
-  bad["f"] = "7,9";
+  Json badBoxes = Trial(3, 1, 1, false);
+  badBoxes["f"] = "7,9";
+  Json heldProgress = Trial(1, 9, 9, true);
+  heldProgress["b"] = "9";
+  Json noType = Trial(2, 4, 4, false);
+  noType.erase("a");
   Engine::LogRecorder log;
-  EXPECT_FALSE(trials().Update({{"a", {Trial(1, 9, 9, true), bad}}, {"b", Json::array()}}));
-  EXPECT_TRUE(log.Contains("ShenGeShiLianModel.Update: response 1214: key \"a\": element 1: key \"f\""));
-  EXPECT_EQ(trials().vos.size(), 1u);
+  EXPECT_TRUE(trials().Update({{"a", {heldProgress, badBoxes, noType}}, {"b", "1,2"}}));
+  EXPECT_TRUE(log.Contains("ShenGeShiLianModel.Update: response 1214: trial 0: key \"b\": not a 32-bit integer"));
+  EXPECT_TRUE(log.Contains("trial 1: key \"f\": not an array; the rest applied"));
+  EXPECT_TRUE(log.Contains("trial 2 skipped: key \"a\" missing"));
+  EXPECT_TRUE(log.Contains("ShenGeShiLianModel.Update: response 1214: key \"b\": not an array; the rest applied"));
+  ASSERT_EQ(trials().vos.size(), 2u);
   EXPECT_EQ(trials().vos[0]->progress, 5);
-  EXPECT_EQ(trials().totalChallengeLevel, 5);
+  EXPECT_EQ(trials().vos[0]->time, 9);
+  EXPECT_TRUE(trials().vos[1]->nowOpenBoxIds.empty()) << "a new trial keeps the default";
+  EXPECT_EQ(trials().totalChallengeLevel, 5 + 1);
+  EXPECT_EQ(trials().todayChallengeTime, 9 + 1);
   EXPECT_EQ(trials().boxId, (std::vector<int32_t>{1}));
+
+  ShenHuaShiLianModel& bosses = *pool->models->shenHuaShiLianModel;
+  EXPECT_TRUE(bosses.Update({{"a", Json::array({{{"a", 2}, {"b", "3"}, {"c", 5}, {"d", true}}, {{"b", 1}}})}}));
+  EXPECT_TRUE(log.Contains("ShenHuaShiLianModel.Update: response 1221: boss 1 skipped: key \"a\" missing"));
+  ASSERT_EQ(bosses.vos.size(), 1u);
+  EXPECT_EQ(bosses.vos[0]->time, 0);
+  EXPECT_EQ(bosses.vos[0]->maxDamage, 5);
+
+  EXPECT_FALSE(trials().Update(Json::array()));
+  EXPECT_FALSE(bosses.Update(Json(1)));
+  EXPECT_EQ(log.Count("not a JSON object; nothing changed"), 2u);
+  EXPECT_EQ(trials().vos.size(), 2u);
 }
 
 TEST_F(TrialModelsTest, TheVisitMarkHoldsTodaysDateWithoutLeadingZeros) {
@@ -160,10 +185,15 @@ TEST_F(TrialModelsTest, ArtifactsHoldTheActiveHeroesAndTheTaskUnderWay) {
   EXPECT_EQ(artifacts.GetActive(9), nullptr);
 
   Engine::LogRecorder log;
-  EXPECT_FALSE(artifacts.UpdateTask({{"id", 8002}, {"tasks", {{{"a", 5}, {"b", "2"}, {"c", 7}}}}}));
-  EXPECT_TRUE(log.Contains("ShenQiModel.UpdateTask: response 1096"));
+  EXPECT_TRUE(artifacts.UpdateTask({{"id", "8002"}, {"tasks", {{{"a", 5}, {"b", "2"}, {"c", 7}}, {{"b", 1}}}}}));
+  EXPECT_TRUE(
+      log.Contains("ShenQiModel.UpdateTask: response 1096: key \"id\": not a 32-bit integer; "
+                   "key \"tasks\" element 0: key \"b\": not a 32-bit integer; "
+                   "key \"tasks\" element 1 skipped: key \"a\" missing; the rest applied"));
   EXPECT_EQ(artifacts.id, 8001);
-  EXPECT_EQ(artifacts.tasks.size(), 2u);
+  ASSERT_EQ(artifacts.tasks.size(), 1u);
+  EXPECT_EQ(artifacts.tasks[0]->num, 0) << "the list is new: a task keeps the default";
+  EXPECT_EQ(artifacts.tasks[0]->param, 7);
   EXPECT_EQ(pool->models->shenHuaModel->GetShenHuaVo(1), nullptr);
 }
 

@@ -95,7 +95,7 @@ TEST_F(WeeklyArenaModelsTest, TheFormationLocksFromThursdayToFridayEveningOnceTh
   }
 }
 
-TEST_F(WeeklyArenaModelsTest, Response1100ReadsEveryKeyOrNothing) {
+TEST_F(WeeklyArenaModelsTest, Response1100ReadsEveryKeyItCan) {
   XueZhanModel& model = *models->xueZhanModel;
   EXPECT_EQ(model.battleTime, 10);
   Json message = {{"pd", 1100}, {"a", 1500}, {"b", 7},         {"c", 3},       {"d", 6},    {"e", 2},
@@ -108,14 +108,21 @@ TEST_F(WeeklyArenaModelsTest, Response1100ReadsEveryKeyOrNothing) {
   EXPECT_EQ(model.index, 12);
   EXPECT_TRUE(model.todayReward);
 
-  Json bad = message;
-  bad["a"] = 1600;
-  bad["n"] = {1, "2"};
+  // An assist that cannot be read leaves its place empty; a key of the wrong kind keeps its value.
+  Json partial = message;
+  partial["a"] = 1600;
+  partial["n"] = {1, "2", 3};
+  partial["p"] = "13";
   Engine::LogRecorder log;
-  EXPECT_FALSE(Dispatch(bad));
-  EXPECT_TRUE(log.Contains("XueZhanModel.Update: response 1100: key \"n\""));
-  EXPECT_EQ(model.jifen, 1500);
-  EXPECT_EQ(model.zhuzhans, (std::vector<int32_t>{5, 0, 9}));
+  EXPECT_TRUE(Dispatch(partial));
+  EXPECT_TRUE(
+      log.Contains("XueZhanModel.Update: response 1100: key \"n\" element 1 read as 0: not a 32-bit integer; "
+                   "key \"p\": not a 32-bit integer; the rest applied"));
+  EXPECT_EQ(model.jifen, 1600);
+  EXPECT_EQ(model.zhuzhans, (std::vector<int32_t>{1, 0, 3}));
+  EXPECT_EQ(model.index, 12);
+  EXPECT_FALSE(model.Update(Json::array()));
+  EXPECT_EQ(model.jifen, 1600);
 }
 
 // ---- Tournament ----
@@ -196,18 +203,32 @@ TEST_F(WeeklyArenaModelsTest, MatchesMergeByRoundAndIndexAndTheFinalOnlyWithHd) 
   EXPECT_EQ(model.GetBiWuVo(64, 1), nullptr);
   EXPECT_EQ(model.winIds, (std::vector<std::string>{"w", "a", "a"}));
 
+  // A match merges by its index "i": without it the match is skipped; a card that cannot give a
+  // key keeps its default (a card is new with every read); without "operate" nothing changes.
   Engine::LogRecorder log;
-  Json noFinal = Bracket({}, {}, {}, {}, nullptr);
-  noFinal["hd"] = true;
-  EXPECT_FALSE(Dispatch(noFinal));
-  EXPECT_TRUE(log.Contains("XueZhanBiWuModel.Update: response 1101: key \"biwu2\" missing"));
-  EXPECT_EQ(model.biwu32.size(), 1u) << "a rejected start afresh clears nothing";
-
   Json badCard = Match(2, "d", "e", "");
   badCard["h"].erase("k");
-  ASSERT_TRUE(Dispatch(Bracket({badCard}, {}, {}, {}, nullptr, {}, 2)));
-  EXPECT_TRUE(log.Contains("match of \"biwu32\" 0 skipped: key \"h\": key \"k\" missing"));
-  EXPECT_EQ(model.biwu32.size(), 1u);
+  Json noIndex = Match(3, "f", "g", "");
+  noIndex.erase("i");
+  ASSERT_TRUE(Dispatch(Bracket({badCard, noIndex}, {}, {}, {}, nullptr, {}, 2)));
+  EXPECT_TRUE(log.Contains("match of \"biwu32\" 0: key \"h\": key \"k\" missing; the rest applied"));
+  EXPECT_TRUE(log.Contains("match of \"biwu32\" 1 skipped: key \"i\" missing"));
+  ASSERT_EQ(model.biwu32.size(), 2u);
+  EXPECT_EQ(model.GetBiWuVo(32, 2)->roleVo2->jifen, 0);
+
+  Json noOperate = Bracket({}, {}, {}, {}, nullptr);
+  noOperate.erase("operate");
+  EXPECT_FALSE(Dispatch(noOperate));
+  EXPECT_TRUE(log.Contains("XueZhanBiWuModel.Update: response 1101: key \"operate\" missing; nothing changed"));
+  EXPECT_EQ(model.biwu32.size(), 2u) << "a rejected start afresh clears nothing";
+
+  // A start afresh whose final is missing though "hd" says there is one: the final is a new one.
+  Json noFinal = Bracket({}, {}, {}, {}, nullptr);
+  noFinal["hd"] = true;
+  EXPECT_TRUE(Dispatch(noFinal));
+  EXPECT_TRUE(log.Contains("XueZhanBiWuModel.Update: response 1101: key \"biwu2\" missing while \"hd\" is true"));
+  EXPECT_TRUE(model.biwu32.empty());
+  EXPECT_EQ(model.biwu2->winId, "");
 }
 
 TEST_F(WeeklyArenaModelsTest, TheHandicapCountsTheNewestRunOfWins) {
@@ -222,7 +243,7 @@ TEST_F(WeeklyArenaModelsTest, TheHandicapCountsTheNewestRunOfWins) {
   EXPECT_EQ(model.GetLastWinNum("B"), 18);
 }
 
-TEST_F(WeeklyArenaModelsTest, OwnRecordsAreRebuiltAndABadRecordSkipped) {
+TEST_F(WeeklyArenaModelsTest, OwnRecordsAreRebuiltAndKeepTheDefaultOfAKeyTheyCannotGive) {
   auto record = [](const std::string& roleId, int64_t time) {
     return Json{{"a", 30001}, {"b", "N"}, {"c", 9},    {"d", roleId}, {"e", 5000},
                 {"f", 20},    {"g", 1},   {"h", time}, {"i", true},   {"j", 3}};
@@ -230,13 +251,15 @@ TEST_F(WeeklyArenaModelsTest, OwnRecordsAreRebuiltAndABadRecordSkipped) {
   Json bad = record("z", 1);
   bad["i"] = "no";
   Engine::LogRecorder log;
-  ASSERT_TRUE(Dispatch({{"pd", 1103}, {"a", {record("r1", 1700000000000), bad, record("r2", 2)}}}));
-  EXPECT_TRUE(log.Contains("XueZhanZhanJiModel.Update: response 1103: record 1 skipped: key \"i\""));
+  ASSERT_TRUE(Dispatch({{"pd", 1103}, {"a", {record("r1", 1700000000000), bad, 7, record("r2", 2)}}}));
+  EXPECT_TRUE(log.Contains("XueZhanZhanJiModel.Update: response 1103: record 1: key \"i\": not true or false"));
+  EXPECT_TRUE(log.Contains("XueZhanZhanJiModel.Update: response 1103: record 2 skipped: not a JSON object"));
   auto& cells = models->xueZhanZhanJiModel->cells;
-  ASSERT_EQ(cells.size(), 2u);
+  ASSERT_EQ(cells.size(), 3u);
   EXPECT_EQ(cells[0]->time, 1700000000000);
   EXPECT_TRUE(cells[0]->suo);
-  EXPECT_EQ(cells[1]->roleId, "r2");
+  EXPECT_FALSE(cells[1]->suo) << "a new record keeps the default";
+  EXPECT_EQ(cells[2]->roleId, "r2");
   ASSERT_TRUE(Dispatch({{"pd", 1103}, {"a", Json::array()}}));
   EXPECT_TRUE(cells.empty());
 }

@@ -57,21 +57,34 @@ TEST_F(WuXianBossModelTest, EachResponseRebuildsTheLevels) {
   for (int32_t level : {0, 1, 2}) EXPECT_EQ(model().GetWuXianBossVo(level), nullptr) << level;
 }
 
-TEST_F(WuXianBossModelTest, ABadLevelIsSkippedAndABadMessageChangesNothing) {
+// A ladder level is named by "a": one without it is skipped; another key that cannot be read
+// keeps its value (a new level its default), with a log line; only a message that is no object is
+// refused.
+TEST_F(WuXianBossModelTest, APartialMessageAppliesWhatItCanRead) {
+  ASSERT_TRUE(model().Update(Ladder(Json::array({{{"a", 1}, {"b", BossClear("Old", 9)}}}))));
   Json noDamage = BossClear("Kel", 1);
   noDamage.erase("h");
   Engine::LogRecorder log;
-  ASSERT_TRUE(
-      model().Update(Ladder(Json::array({{{"a", 1}, {"b", noDamage}}, {{"a", 2}, {"b", BossClear("Ana", 3)}}}))));
-  EXPECT_TRUE(log.Contains("WuXianBossModel.Update: response 1017: level 0 skipped: key \"b\": key \"h\" missing"));
-  ASSERT_EQ(model().levels.size(), 1u);
-  EXPECT_EQ(model().levels[0]->level, 2);
+  ASSERT_TRUE(model().Update(Ladder(Json::array(
+      {{{"a", 1}, {"b", noDamage}}, {{"b", BossClear("Nobody", 2)}}, {{"a", 2}, {"b", BossClear("Ana", 3)}}}))));
+  EXPECT_TRUE(
+      log.Contains("WuXianBossModel.Update: response 1017: level 0: key \"b\": key \"h\" missing; the rest applied"));
+  EXPECT_TRUE(log.Contains("WuXianBossModel.Update: response 1017: level 1 skipped: key \"a\" missing"));
+  ASSERT_EQ(model().levels.size(), 2u);
+  EXPECT_EQ(model().levels[0]->zuiJiaInfoVo->roleName, "Kel");
+  EXPECT_EQ(model().levels[0]->zuiJiaInfoVo->makeDmg, 0) << "a new clear keeps the default";
+  EXPECT_EQ(model().levels[1]->level, 2);
 
-  Json bad = Ladder(Json::array());
-  bad["f"] = 1.5;
-  EXPECT_FALSE(model().Update(bad));
-  EXPECT_TRUE(log.Contains("WuXianBossModel.Update: response 1017: key \"f\""));
-  EXPECT_EQ(model().levels.size(), 1u);
+  Json partial = Ladder(Json::array());
+  partial["f"] = 1.5;
+  partial["a"] = 5;
+  EXPECT_TRUE(model().Update(partial));
+  EXPECT_TRUE(log.Contains("WuXianBossModel.Update: response 1017: key \"f\": not a 64-bit integer; the rest applied"));
+  EXPECT_EQ(model().hadloseHp, 1500000);
+  EXPECT_EQ(model().nowLevel, 5);
+  EXPECT_TRUE(model().levels.empty());
+  EXPECT_FALSE(model().Update(Json::array()));
+  EXPECT_EQ(model().nowLevel, 5);
 }
 
 }  // namespace

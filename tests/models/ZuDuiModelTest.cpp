@@ -69,12 +69,28 @@ TEST_F(ZuDuiModelTest, TasksMapsAndTheLeaveTimeComeFromTheDailyResponse) {
   EXPECT_EQ(squad().outGroupTime, 1700000000000 - 86400000);
   EXPECT_EQ(squad().GetMapHero(5), 0);  // past the end of the hero list
 
-  Json bad = Tasks();
-  bad["a"][0]["c"] = "1,2";
+  // The squad's messages have no ids: a key that cannot be read keeps its value (a task is new
+  // with every message and keeps the default), a map whose hero cannot be read goes with it, each
+  // with a log line; a message that is no object is refused.
+  Json partial = Tasks();
+  partial["a"][0]["c"] = "1,2";
+  partial["e"] = {3, 5, 6};
+  partial["f"] = {101, "x", 306};
+  partial.erase("g");
   Engine::LogRecorder log;
-  EXPECT_FALSE(squad().UpdateTask(bad));
-  EXPECT_TRUE(log.Contains("ZuDuiModel.UpdateTask: response 1067: key \"a\": element 0: key \"c\""));
-  EXPECT_EQ(squad().heroTemplateIds, (std::vector<int32_t>{101}));
+  EXPECT_TRUE(squad().UpdateTask(partial));
+  EXPECT_TRUE(
+      log.Contains("ZuDuiModel.UpdateTask: response 1067: key \"a\" element 0: key \"c\": not an array; "
+                   "key \"e\": 1 element(s) left out with the unreadable ones in step; "
+                   "key \"f\" element 1 skipped: not a 32-bit integer; key \"g\" missing; the rest applied"));
+  ASSERT_NE(squad().GetTask(1), nullptr);
+  EXPECT_TRUE(squad().GetTask(1)->heroTypes.empty());
+  EXPECT_EQ(squad().GetTask(1)->workHeros, std::vector<int32_t>{5});
+  EXPECT_EQ(squad().GetMapHero(6), 306);
+  EXPECT_EQ(squad().GetMapHero(5), 0);
+  EXPECT_EQ(squad().todayDamage, 10);
+  EXPECT_FALSE(squad().UpdateTask(Json::array()));
+  EXPECT_EQ(squad().GetMapHero(6), 306);
 }
 
 TEST_F(ZuDuiModelTest, TheOwnSquadMarksItsLeaderAndKeepsOptionalLists) {
@@ -100,12 +116,20 @@ TEST_F(ZuDuiModelTest, TheOwnSquadMarksItsLeaderAndKeepsOptionalLists) {
   EXPECT_EQ(own.guanli, (std::vector<std::string>{"r1"}));
   EXPECT_EQ(own.shenHeType, 2);
 
-  Json bad = Squad("r1");
-  bad["g"][0]["k"] = "soon";
+  Json partial = Squad("r1");
+  partial["g"][0]["k"] = "soon";
+  partial["j"] = "later";
   Engine::LogRecorder log;
-  EXPECT_FALSE(squad().UpdateJunTuanInfo(bad));
-  EXPECT_TRUE(log.Contains("ZuDuiModel.UpdateJunTuanInfo: response 1068: key \"g\": element 0: key \"k\""));
-  EXPECT_EQ(own.leaderId, "nobody");
+  EXPECT_TRUE(squad().UpdateJunTuanInfo(partial));
+  EXPECT_TRUE(
+      log.Contains("ZuDuiModel.UpdateJunTuanInfo: response 1068: key \"j\": not a 64-bit integer; "
+                   "key \"g\" element 0: key \"k\": not a 64-bit integer; the rest applied"));
+  EXPECT_EQ(own.leaderId, "r1");
+  EXPECT_EQ(own.changeLeadTime, 1700000000000 - 86400000) << "kept, not moved a day again";
+  EXPECT_EQ(own.requests[0]->lastLoginTm, 0) << "a new member keeps the default";
+  EXPECT_TRUE(own.roles[0]->leader);
+  EXPECT_FALSE(squad().UpdateJunTuanInfo(Json::array()));
+  EXPECT_TRUE(log.Contains("ZuDuiModel.UpdateJunTuanInfo: response 1068: not a JSON object; nothing changed"));
 
   squad().NoneJunTuan();
   EXPECT_EQ(squad().junTuanInfoVo->id, -1);

@@ -26,12 +26,20 @@ TEST(SkillMainLevelVo, ReadsAndWritesItsTwoKeys) {
   EXPECT_TRUE(vo.open);
   EXPECT_EQ(vo.GetJsonData().dump(), R"({"a":60001,"b":3})");
 
-  SkillMainLevelVo bad;
+  // A level that cannot be read keeps its value; without its skill id the record is refused.
+  SkillMainLevelVo partial;
   std::string reason;
-  EXPECT_FALSE(bad.Update(Json::parse(R"({"a":60001,"b":"3"})"), &reason));
-  EXPECT_EQ(bad.templateId, 0);
+  EXPECT_TRUE(partial.Update(Json::parse(R"({"a":60001,"b":"3"})"), &reason));
+  EXPECT_EQ(partial.templateId, 60001);
+  EXPECT_EQ(partial.level, 0);
+  EXPECT_TRUE(partial.open);
+  EXPECT_EQ(reason, "key \"b\": not a 32-bit integer");
+  SkillMainLevelVo bad;
+  reason.clear();
+  EXPECT_FALSE(bad.Update(Json::parse(R"({"a":"60001","b":3})"), &reason));
+  EXPECT_EQ(bad.level, 0);
   EXPECT_FALSE(bad.open);
-  EXPECT_NE(reason.find("\"b\""), std::string::npos);
+  EXPECT_EQ(reason, "key \"a\": not a 32-bit integer");
 }
 
 TEST(SkillMainLevelVo, LooksItsRowsUpInTheMainSkillTable) {
