@@ -50,11 +50,12 @@ inline uint32_t ThreeBits(const uint64_t* bits, size_t at) {
   return static_cast<uint32_t>(word >> (at & 7)) & 7u;
 }
 
-// The A* proper. Returns the goal's bit index, or -1 when the open set ran empty or the
-// interrupt was seen; `scratch.step` then holds, by bit index, the step that reached each
-// expanded cell. The start may lie outside the grid: it is expanded without a cell.
+// The A* proper. Returns the goal's bit index and sets `cost` to its G, or returns -1 when the
+// open set ran empty or the interrupt was seen; `scratch.step` then holds, by bit index, the
+// step that reached each expanded cell. The start may lie outside the grid: it is expanded
+// without a cell.
 int64_t Search(const Map& map, SearchScratch& scratch, const std::atomic<bool>& interrapted, bool checkFog, int32_t sx,
-               int32_t sy, int32_t ex, int32_t ey) {
+               int32_t sy, int32_t ex, int32_t ey, int64_t& cost) {
   if (interrapted.load(std::memory_order_relaxed)) return -1;
   // A snapshot of what blocks: an edit made while the search runs may be seen or not.
   map.CopyStepBits(scratch.closed, checkFog);
@@ -124,6 +125,7 @@ int64_t Search(const Map& map, SearchScratch& scratch, const std::atomic<bool>& 
       // The goal is the one cell whose estimate is 0.
       if (best.h == 0) {
         found = static_cast<int64_t>(bit);
+        cost = f;
         stopped = true;
         return false;
       }
@@ -139,6 +141,40 @@ int64_t Search(const Map& map, SearchScratch& scratch, const std::atomic<bool>& 
     });
   }
   return done(found);
+}
+
+// The path of a search that took the goal (ex, ey) at bit `last` with G `cost`, into `path`: from
+// the goal back along the step each expanded cell was reached by, to a neighbour of the start
+// (reached by no step). Costs are read backwards from the goal's.
+void BuildPath(const Map& map, const SearchScratch& scratch, int32_t ex, int32_t ey, int64_t last, int64_t cost,
+               NodeList& path) {
+  const uint8_t* const stepOf = scratch.step.data();
+  const int64_t rowBits = static_cast<int64_t>(map.BitRowWords()) * 64;
+  int64_t back[8];
+  for (int i = 0; i < 8; ++i) back[i] = kSteps[i].dy * rowBits + kSteps[i].dx;
+  size_t count = 1;
+  for (int64_t bit = last; stepOf[bit] != SearchScratch::kNoParent; ++count) bit -= back[stepOf[bit]];
+  path.resize(count);
+  int32_t x = ex, y = ey;
+  int64_t bit = last, g = cost;
+  for (size_t at = count; at-- > 0;) {
+    Node& node = path[at];
+    node.X = x;
+    node.Y = y;
+    node.mapInfo = map.GetMapData(x, y);
+    node.G = static_cast<double>(g);
+    node.H = std::abs(ex - x) + std::abs(ey - y);
+    node.F = node.G + node.H;
+    // Taken from the open set and closed, all but the goal, which the search stops at.
+    node.inClose = at + 1 < count;
+    node.inOpen = at + 1 == count;
+    const uint32_t step = stepOf[bit];
+    if (step == SearchScratch::kNoParent) break;
+    bit -= back[step];
+    x -= kSteps[step].dx;
+    y -= kSteps[step].dy;
+    g -= kSteps[step].cost;
+  }
 }
 
 }  // namespace
@@ -159,15 +195,11 @@ NodeList AStarPath::GetPathList(Engine::Vector3 nowPos, Engine::Vector3 targetPo
   interrapted.store(false, std::memory_order_relaxed);
   if (!HasBarrier(*start, *goal, checkFog)) {
     goal->mapInfo = map->GetMapData(ex, ey);
-    data.moveList.push_back(goal);
-    return data.moveList;
+    return NodeList{*goal};
   }
   Find(start, goal, removeExtra, checkFog);
-  // The caller's list owns its nodes as `lastNode` does; the search state's list owns none.
-  NodeList path;
-  path.reserve(data.moveList.size());
-  for (const NodePtr& node : data.moveList) path.emplace_back(data.lastNode, node.get());
-  return path;
+  // Handed over whole: the search state keeps no share of it.
+  return std::move(data.moveList);
 }
 
 void AStarPath::Find(const NodePtr& start, const NodePtr& goal, bool removeExtra, bool checkFog) {
@@ -185,53 +217,11 @@ void AStarPath::Find(const NodePtr& start, const NodePtr& goal, bool removeExtra
 
   SearchScratch& scratch = *data.scratch;
   scratch.Begin(map->BitRowWords() * 64 * (static_cast<size_t>(map->Height) + 2));
-  const int64_t last = Search(*map, scratch, interrapted, checkFog, start->X, start->Y, ex, ey);
+  int64_t cost = 0;
+  const int64_t last = Search(*map, scratch, interrapted, checkFog, start->X, start->Y, ex, ey, cost);
   if (last < 0) return;
-
-  // The path's nodes share one allocation, in walking order: a list, or any node of it, keeps
-  // them all. So a node's parent inside the path is a pointer that owns nothing, and letting go
-  // of a long path never releases parent after parent; the first node owns the start.
-  // Each expanded cell knows the step that reached it; the start's neighbours came from no cell.
-  const int64_t rowBits = static_cast<int64_t>(map->BitRowWords()) * 64;
-  size_t count = 0;
-  for (int64_t bit = last;; ++count) {
-    const uint32_t step = scratch.step[static_cast<size_t>(bit)];
-    if (step == SearchScratch::kNoParent) break;
-    bit -= kSteps[step].dy * rowBits + kSteps[step].dx;
-  }
-  ++count;
-  const std::shared_ptr<Node[]> block = std::make_shared<Node[]>(count);
-  {
-    int32_t x = ex, y = ey;
-    int64_t bit = last;
-    for (size_t at = count; at-- > 0;) {
-      Node& node = block[at];
-      node.X = x;
-      node.Y = y;
-      node.mapInfo = map->GetMapData(x, y);
-      const uint32_t step = scratch.step[static_cast<size_t>(bit)];
-      if (step == SearchScratch::kNoParent) break;
-      bit -= kSteps[step].dy * rowBits + kSteps[step].dx;
-      x -= kSteps[step].dx;
-      y -= kSteps[step].dy;
-    }
-  }
-  data.moveList.reserve(count);
-  const Node* parent = start.get();
-  double g = 0;
-  for (size_t i = 0; i < count; ++i) {
-    Node& node = block[i];
-    g += node.X != parent->X && node.Y != parent->Y ? 14 : 10;
-    node.G = g;
-    node.H = std::abs(ex - node.X) + std::abs(ey - node.Y);
-    node.F = node.G + node.H;
-    node.Paraent = i == 0 ? start : NodePtr(NodePtr(), &block[i - 1]);
-    node.inClose = i + 1 < count;
-    node.inOpen = i + 1 == count;
-    data.moveList.emplace_back(NodePtr(), &node);
-    parent = &node;
-  }
-  data.lastNode = NodePtr(block, &block[count - 1]);
+  BuildPath(*map, scratch, ex, ey, last, cost, data.moveList);
+  data.lastNode = std::make_shared<Node>(data.moveList.back());
   if (removeExtra) SmoothPath(*map, data.moveList);
 }
 
