@@ -31,8 +31,8 @@ struct SearchScratch {
     uint8_t unused;
   };
 
-  // One run of a bucket: entries in order, with room for one more past the end at all times
-  // (a merge's sentinel, or a write not yet counted).
+  // One run of a bucket: entries in order, with room for one more past the end at all times,
+  // where a merge puts its sentinel.
   class Run {
    public:
     Run() { Grow(16); }
@@ -47,15 +47,11 @@ struct SearchScratch {
     const OpenEntry& operator[](size_t i) const { return data_[i]; }
     const OpenEntry& back() const { return end_[-1]; }
     void push_back(OpenEntry entry) {
-      *end_ = entry;
-      Advance(1);
-    }
-    // The entry after the last, always writable; Advance(1) keeps it.
-    OpenEntry* Spare() { return end_; }
-    void Advance(size_t by) {
-      end_ += by;
+      *end_++ = entry;
       if (end_ == limit_) Grow(2 * (size() + 1));
     }
+    // The entry after the last, always writable.
+    OpenEntry* Spare() { return end_; }
 
    private:
     void Grow(size_t capacity) {
