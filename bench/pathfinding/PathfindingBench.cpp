@@ -45,10 +45,10 @@ int64_t GridCost(const PathQuery& q, const NodeList& path) {
   if (path.empty()) return -1;
   int64_t cost = 0;
   int32_t x = q.sx, y = q.sy;
-  for (const NodePtr& n : path) {
-    cost += StepCost(x, y, n->X, n->Y);
-    x = n->X;
-    y = n->Y;
+  for (const Node& n : path) {
+    cost += StepCost(x, y, n.X, n.Y);
+    x = n.X;
+    y = n.Y;
   }
   return cost;
 }
@@ -66,16 +66,22 @@ std::vector<PathGrid> Grids() {
   return dir ? ReadGrids(dir) : MakeGrids();
 }
 
-void GridSearch(benchmark::State& state, const PathGrid* g) {
-  AStarPath astar(BuildMap(*g));
-  auto lock = astar.Lock();
-  // One counted pass over the queries before the timed loop: cells taken from the open set.
+// One pass over the queries, each path let go: the cells taken from the open set per search. A
+// function of its own so that callgrind can count exactly one pass of every query
+// (--toggle-collect='*CountedPass*').
+[[gnu::noinline]] double CountedPass(AStarPath& astar, const PathGrid& g) {
   double taken = 0;
-  for (const PathQuery& q : g->queries) {
+  for (const PathQuery& q : g.queries) {
     astar.GetPathList(Centre(q.sx, q.sy), Centre(q.ex, q.ey), false, false);
     taken += astar.aStarPathWriteData.scratch->last.taken;
   }
-  state.counters["expanded"] = taken / static_cast<double>(g->queries.size());
+  return taken / static_cast<double>(g.queries.size());
+}
+
+void GridSearch(benchmark::State& state, const PathGrid* g) {
+  AStarPath astar(BuildMap(*g));
+  auto lock = astar.Lock();
+  state.counters["expanded"] = CountedPass(astar, *g);
   size_t i = 0, found = 0;
   for (auto _ : state) {
     const PathQuery& q = g->queries[i++ % g->queries.size()];

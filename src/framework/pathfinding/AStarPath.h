@@ -38,11 +38,9 @@ struct AStarPathWriteData {
   std::mutex mutex;
   NodePtr startNode;
   NodePtr endNode;
-  // The goal once the search took it; none when it ended without it. It keeps the nodes of the
-  // path the search made.
+  // A copy of the goal node once the search took it; none when it ended without it.
   NodePtr lastNode;
-  // The result of the last search. The nodes of a path the search made are kept by `lastNode`,
-  // not by this list: GetPathList hands the caller a list that owns them.
+  // The path while the search builds it; GetPathList hands it to the caller, which leaves it empty.
   NodeList moveList;
   // Per-cell costs and the open heap, stamped per search instead of cleared.
   std::unique_ptr<SearchScratch> scratch;

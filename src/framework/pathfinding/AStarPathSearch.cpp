@@ -43,12 +43,66 @@ constexpr std::array<uint8_t, 512> kOpenSteps = [] {
   return table;
 }();
 
-// Three bits of `bits` from bit `at` on.
-inline uint32_t ThreeBits(const uint64_t* bits, size_t at) {
-  uint64_t word;
-  std::memcpy(&word, reinterpret_cast<const unsigned char*>(bits) + (at >> 3), sizeof word);
-  return static_cast<uint32_t>(word >> (at & 7)) & 7u;
-}
+// Where the goal lies from a cell on one axis: sign(goal - at) + 1. The case of kChildSteps is
+// Side(x, ex) * 3 + Side(y, ey).
+inline uint8_t Side(int32_t at, int32_t goal) { return static_cast<uint8_t>((at < goal) - (at > goal) + 1); }
+
+// A child's entry is its parent's, with the step field cleared, plus a constant of its step and
+// of the goal side: the moves on x and y, the change of H (one per axis: -1 toward the goal, +1
+// away or off its line) and the step index. The change of F, the step's cost plus that of H,
+// names the run the child goes to.
+struct ChildSteps {
+  uint64_t add[8];
+  uint8_t run[8];
+  // By pattern of open steps: the runs they go to, as a mask.
+  uint8_t runsOfOpen[256];
+};
+constexpr uint64_t kCellFields = (uint64_t{1} << 48) - 1;
+
+constexpr std::array<ChildSteps, 9> kChildSteps = [] {
+  std::array<ChildSteps, 9> table{};
+  for (int32_t side = 0; side < 9; ++side) {
+    const int32_t sx = side / 3 - 1, sy = side % 3 - 1;
+    ChildSteps& steps = table[static_cast<size_t>(side)];
+    for (uint32_t i = 0; i < 8; ++i) {
+      const Step& step = kSteps[i];
+      const int32_t dhx = step.dx == 0 ? 0 : sx == 0 ? 1 : -sx * step.dx;
+      const int32_t dhy = step.dy == 0 ? 0 : sy == 0 ? 1 : -sy * step.dy;
+      const int64_t dh = dhx + dhy;
+      const uint8_t run = SearchScratch::kRunOf[step.cost + dh - SearchScratch::kLeastRise];
+      if (run == 0xff) throw "a change of F that names no run";  // the table would not compile
+      steps.run[i] = run;
+      steps.add[i] = static_cast<uint64_t>(step.dx + int64_t{step.dy} * (int64_t{1} << 16) +
+                                           dh * (int64_t{1} << 32) + int64_t{i} * (int64_t{1} << 48));
+    }
+    for (uint32_t open = 0; open < 256; ++open)
+      for (uint32_t i = 0; i < 8; ++i)
+        if (open >> i & 1) steps.runsOfOpen[open] |= static_cast<uint8_t>(1u << steps.run[i]);
+  }
+  return table;
+}();
+
+// By mask of runs: the buckets after the parent's they lie in (bit D), and the runs as bits of
+// the bytes D - 9 (the window of run masks that starts 9 buckets on).
+constexpr std::array<uint32_t, 32> kRisesOfRuns = [] {
+  std::array<uint32_t, 32> table{};
+  for (uint32_t runs = 0; runs < 32; ++runs)
+    for (uint32_t r = 0; r < SearchScratch::kRuns; ++r)
+      if (runs >> r & 1) table[runs] |= uint32_t{1} << SearchScratch::kRiseOf[r];
+  return table;
+}();
+constexpr std::array<uint64_t, 32> kRunBytesOfRuns = [] {
+  std::array<uint64_t, 32> table{};
+  for (uint32_t runs = 0; runs < 32; ++runs)
+    for (uint32_t r = 0; r < SearchScratch::kRuns; ++r)
+      if (runs >> r & 1) table[runs] |= uint64_t{1} << r << 8 * (SearchScratch::kRiseOf[r] - SearchScratch::kLeastRise);
+  return table;
+}();
+
+// An entry as one number: x in the low 16 bits, then y, h and the step.
+static_assert(std::endian::native == std::endian::little && sizeof(SearchScratch::OpenEntry) == 8);
+inline uint64_t EntryBits(const SearchScratch::OpenEntry& entry) { return std::bit_cast<uint64_t>(entry); }
+inline SearchScratch::OpenEntry Entry(uint64_t bits) { return std::bit_cast<SearchScratch::OpenEntry>(bits); }
 
 // The A* proper. Returns the goal's bit index, or -1 when the open set ran empty or the
 // interrupt was seen; `scratch.step` then holds, by bit index, the step that reached each
@@ -59,9 +113,17 @@ int64_t Search(const Map& map, SearchScratch& scratch, const std::atomic<bool>& 
   // A snapshot of what blocks: an edit made while the search runs may be seen or not.
   map.CopyStepBits(scratch.closed, checkFog);
   uint64_t* const closed = scratch.closed.data();
+  // Where the goal lies from each column, then from each row, for the cases of kChildSteps.
+  std::vector<uint8_t>& sides = scratch.sides;
+  if (sides.size() < static_cast<size_t>(map.Width) + map.Height) sides.resize(static_cast<size_t>(map.Width) + map.Height);
+  for (int32_t x = 0; x < map.Width; ++x) sides[static_cast<size_t>(x)] = Side(x, ex) * 3;
+  for (int32_t y = 0; y < map.Height; ++y) sides[static_cast<size_t>(map.Width) + y] = Side(y, ey);
+  const uint8_t* const sideOfColumn = sides.data();
+  const uint8_t* const sideOfRow = sideOfColumn + map.Width;
   uint8_t* const stepOf = scratch.step.data();
   auto& wheel = scratch.wheel;
   const size_t rowBits = map.BitRowWords() * 64;
+  const size_t rowBytes = rowBits / 8;
   int64_t bitOffsets[8];
   for (int i = 0; i < 8; ++i) bitOffsets[i] = kSteps[i].dy * static_cast<int64_t>(rowBits) + kSteps[i].dx;
   // The open set is what was pushed and not yet taken. The start counts as pushed and taken, as
@@ -72,21 +134,11 @@ int64_t Search(const Map& map, SearchScratch& scratch, const std::atomic<bool>& 
     return result;
   };
   // The buckets that hold entries, bit (F mod 32), so that the walk jumps over empty ones; and
-  // per bucket the runs that hold entries.
+  // per bucket the runs that hold entries: bucket s's are the bits of byte s and byte s + 32, so
+  // that the five buckets a bucket's children go to are one window of eight bytes.
   uint32_t occupied = 0;
-  uint8_t runsOf[32] = {};
+  uint8_t runsOf[64] = {};
   const auto close = [closed](size_t bit) { closed[bit >> 6] |= uint64_t{1} << (bit & 63); };
-  const auto push = [&](int64_t parentF, uint32_t g, int32_t nx, int32_t ny, uint32_t step) {
-    const uint32_t h = static_cast<uint32_t>(std::abs(ex - nx) + std::abs(ey - ny));
-    const int64_t f = int64_t{g} + h;
-    const uint32_t run = SearchScratch::kRunOf[f - parentF - SearchScratch::kLeastRise];
-    const uint32_t slot = static_cast<uint32_t>(f & 31);
-    occupied |= uint32_t{1} << slot;
-    runsOf[slot] |= static_cast<uint8_t>(1u << run);
-    wheel[slot][run].push_back(
-        {static_cast<uint16_t>(nx), static_cast<uint16_t>(ny), static_cast<uint16_t>(h), static_cast<uint8_t>(step), 0});
-    ++pushed;
-  };
 
   // The start's neighbours: bounds checked, since the start may lie outside.
   const int64_t startF = std::abs(int64_t{ex} - sx) + std::abs(int64_t{ey} - sy);
@@ -97,8 +149,15 @@ int64_t Search(const Map& map, SearchScratch& scratch, const std::atomic<bool>& 
     const size_t bit = map.BitIndex(static_cast<int32_t>(nx), static_cast<int32_t>(ny));
     if (closed[bit >> 6] >> (bit & 63) & 1) continue;
     close(bit);
-    push(startF, static_cast<uint32_t>(kSteps[i].cost), static_cast<int32_t>(nx), static_cast<int32_t>(ny),
-         SearchScratch::kNoParent);
+    const uint32_t h = static_cast<uint32_t>(std::abs(ex - nx) + std::abs(ey - ny));
+    const int64_t f = kSteps[i].cost + h;
+    const uint32_t run = SearchScratch::kRunOf[f - startF - SearchScratch::kLeastRise];
+    const uint32_t slot = static_cast<uint32_t>(f & 31);
+    occupied |= uint32_t{1} << slot;
+    runsOf[slot] |= static_cast<uint8_t>(1u << run);
+    wheel[slot][run].push_back({static_cast<uint16_t>(nx), static_cast<uint16_t>(ny), static_cast<uint16_t>(h),
+                                static_cast<uint8_t>(SearchScratch::kNoParent), 0});
+    ++pushed;
   }
   if (pushed == taken) return done(-1);
 
@@ -109,9 +168,13 @@ int64_t Search(const Map& map, SearchScratch& scratch, const std::atomic<bool>& 
   // next occupied one around the wheel. A walked bucket is left empty.
   for (int64_t f = startF; occupied != 0 && !stopped;) {
     f += 1 + std::countr_zero(std::rotr(occupied, static_cast<int>((f + 1) & 31)));
-    const size_t slot = static_cast<size_t>(f & 31);
+    const uint32_t slot = static_cast<uint32_t>(f & 31);
     occupied &= ~(uint32_t{1} << slot);
-    const uint32_t runs = std::exchange(runsOf[slot], 0);
+    const uint32_t runs = runsOf[slot] | runsOf[slot + 32];
+    runsOf[slot] = runsOf[slot + 32] = 0;
+    SearchScratch::Run* const* const childRuns = scratch.childRuns[slot];
+    // The runs this bucket's children went to.
+    uint32_t filled = 0;
     SearchScratch::Merge(wheel[slot], runs, [&](const SearchScratch::OpenEntry& best) {
       if (interrapted.load(std::memory_order_relaxed)) {
         stopped = true;
@@ -127,18 +190,83 @@ int64_t Search(const Map& map, SearchScratch& scratch, const std::atomic<bool>& 
         stopped = true;
         return false;
       }
-      const uint32_t g = static_cast<uint32_t>(f - best.h);
-      const uint32_t around = ThreeBits(closed, bit - rowBits - 1) | ThreeBits(closed, bit - 1) << 3 |
-                              ThreeBits(closed, bit + rowBits - 1) << 6;
-      for (uint32_t steps = kOpenSteps[~around & 511u]; steps; steps &= steps - 1) {
-        const uint32_t i = static_cast<uint32_t>(std::countr_zero(steps));
+      // The 3 × 3 neighbourhood, row by row from the row above: three bits of each row from the
+      // same bit of an eight-byte read.
+      const unsigned char* const row = reinterpret_cast<const unsigned char*>(closed) + ((bit - 1) >> 3);
+      const uint32_t shift = (bit - 1) & 7;
+      uint64_t above, middle, below;
+      std::memcpy(&above, row - rowBytes, sizeof above);
+      std::memcpy(&middle, row, sizeof middle);
+      std::memcpy(&below, row + rowBytes, sizeof below);
+      const uint32_t around = static_cast<uint32_t>((above >> shift & 7) | (middle >> shift & 7) << 3 |
+                                                    (below >> shift & 7) << 6);
+      const uint32_t open = kOpenSteps[~around & 511u];
+      const ChildSteps& steps = kChildSteps[sideOfColumn[best.x] + sideOfRow[best.y]];
+      filled |= steps.runsOfOpen[open];
+      const uint64_t parent = EntryBits(best) & kCellFields;
+      for (uint32_t left = open; left; left &= left - 1) {
+        const uint32_t i = static_cast<uint32_t>(std::countr_zero(left));
         close(static_cast<size_t>(static_cast<int64_t>(bit) + bitOffsets[i]));
-        push(f, g + static_cast<uint32_t>(kSteps[i].cost), best.x + kSteps[i].dx, best.y + kSteps[i].dy, i);
+        childRuns[steps.run[i]]->push_back(Entry(parent + steps.add[i]));
+        ++pushed;
       }
       return true;
     });
+    occupied |= std::rotl(kRisesOfRuns[filled], static_cast<int>(slot));
+    uint64_t window;
+    std::memcpy(&window, runsOf + slot + SearchScratch::kLeastRise, sizeof window);
+    window |= kRunBytesOfRuns[filled];
+    std::memcpy(runsOf + slot + SearchScratch::kLeastRise, &window, sizeof window);
   }
   return done(found);
+}
+
+// The path of a search from (sx, sy) that took the goal (ex, ey) at bit `last`, into `path`: back
+// from the goal along the step each expanded cell was reached by, to a neighbour of the start
+// (reached by no step), then forward from there, each node written once.
+void BuildPath(const Map& map, SearchScratch& scratch, int32_t sx, int32_t sy, int32_t ex, int32_t ey, int64_t last,
+               NodeList& path) {
+  const uint8_t* const stepOf = scratch.step.data();
+  const int64_t rowBits = static_cast<int64_t>(map.BitRowWords()) * 64;
+  struct Move {
+    int32_t dx, dy, cost;
+    int64_t bits, cells;
+  } moves[8];
+  for (int i = 0; i < 8; ++i)
+    moves[i] = {kSteps[i].dx, kSteps[i].dy, kSteps[i].cost, kSteps[i].dy * rowBits + kSteps[i].dx,
+                kSteps[i].dy * int64_t{map.Width} + kSteps[i].dx};
+  // Every node of the path but the goal was expanded, each once.
+  std::vector<uint8_t>& steps = scratch.pathSteps;
+  if (steps.size() < scratch.last.taken) steps.resize(scratch.last.taken);
+  uint8_t* const stepsBack = steps.data();
+  size_t count = 0;
+  int64_t bit = last;
+  for (uint32_t step; count < steps.size() && (step = stepOf[bit]) != SearchScratch::kNoParent; bit -= moves[step].bits)
+    stepsBack[count++] = static_cast<uint8_t>(step);
+  // The first node's cell, from its bit.
+  int32_t x = static_cast<int32_t>(bit % rowBits) - 1, y = static_cast<int32_t>(bit / rowBits) - 1;
+  path.resize(count + 1);
+  Node* node = path.data();
+  size_t cell = map.CellIndex(x, y);
+  int64_t g = x != sx && y != sy ? 14 : 10;
+  for (size_t next = count;; --next, ++node) {
+    node->X = x;
+    node->Y = y;
+    node->G = static_cast<double>(g);
+    node->H = std::abs(ex - x) + std::abs(ey - y);
+    node->F = node->G + node->H;
+    node->mapInfo = map.WalkAt(cell);
+    // Taken from the open set and closed, all but the goal, which the search stops at.
+    node->inClose = true;
+    if (next == 0) break;
+    const Move& move = moves[stepsBack[next - 1]];
+    x += move.dx;
+    y += move.dy;
+    g += move.cost;
+    cell += static_cast<size_t>(move.cells);
+  }
+  node->inClose = false;
+  node->inOpen = true;
 }
 
 }  // namespace
@@ -159,15 +287,11 @@ NodeList AStarPath::GetPathList(Engine::Vector3 nowPos, Engine::Vector3 targetPo
   interrapted.store(false, std::memory_order_relaxed);
   if (!HasBarrier(*start, *goal, checkFog)) {
     goal->mapInfo = map->GetMapData(ex, ey);
-    data.moveList.push_back(goal);
-    return data.moveList;
+    return NodeList{*goal};
   }
   Find(start, goal, removeExtra, checkFog);
-  // The caller's list owns its nodes as `lastNode` does; the search state's list owns none.
-  NodeList path;
-  path.reserve(data.moveList.size());
-  for (const NodePtr& node : data.moveList) path.emplace_back(data.lastNode, node.get());
-  return path;
+  // Handed over whole: the search state keeps no share of it.
+  return std::move(data.moveList);
 }
 
 void AStarPath::Find(const NodePtr& start, const NodePtr& goal, bool removeExtra, bool checkFog) {
@@ -187,51 +311,8 @@ void AStarPath::Find(const NodePtr& start, const NodePtr& goal, bool removeExtra
   scratch.Begin(map->BitRowWords() * 64 * (static_cast<size_t>(map->Height) + 2));
   const int64_t last = Search(*map, scratch, interrapted, checkFog, start->X, start->Y, ex, ey);
   if (last < 0) return;
-
-  // The path's nodes share one allocation, in walking order: a list, or any node of it, keeps
-  // them all. So a node's parent inside the path is a pointer that owns nothing, and letting go
-  // of a long path never releases parent after parent; the first node owns the start.
-  // Each expanded cell knows the step that reached it; the start's neighbours came from no cell.
-  const int64_t rowBits = static_cast<int64_t>(map->BitRowWords()) * 64;
-  size_t count = 0;
-  for (int64_t bit = last;; ++count) {
-    const uint32_t step = scratch.step[static_cast<size_t>(bit)];
-    if (step == SearchScratch::kNoParent) break;
-    bit -= kSteps[step].dy * rowBits + kSteps[step].dx;
-  }
-  ++count;
-  const std::shared_ptr<Node[]> block = std::make_shared<Node[]>(count);
-  {
-    int32_t x = ex, y = ey;
-    int64_t bit = last;
-    for (size_t at = count; at-- > 0;) {
-      Node& node = block[at];
-      node.X = x;
-      node.Y = y;
-      node.mapInfo = map->GetMapData(x, y);
-      const uint32_t step = scratch.step[static_cast<size_t>(bit)];
-      if (step == SearchScratch::kNoParent) break;
-      bit -= kSteps[step].dy * rowBits + kSteps[step].dx;
-      x -= kSteps[step].dx;
-      y -= kSteps[step].dy;
-    }
-  }
-  data.moveList.reserve(count);
-  const Node* parent = start.get();
-  double g = 0;
-  for (size_t i = 0; i < count; ++i) {
-    Node& node = block[i];
-    g += node.X != parent->X && node.Y != parent->Y ? 14 : 10;
-    node.G = g;
-    node.H = std::abs(ex - node.X) + std::abs(ey - node.Y);
-    node.F = node.G + node.H;
-    node.Paraent = i == 0 ? start : NodePtr(NodePtr(), &block[i - 1]);
-    node.inClose = i + 1 < count;
-    node.inOpen = i + 1 == count;
-    data.moveList.emplace_back(NodePtr(), &node);
-    parent = &node;
-  }
-  data.lastNode = NodePtr(block, &block[count - 1]);
+  BuildPath(*map, scratch, start->X, start->Y, ex, ey, last, data.moveList);
+  data.lastNode = std::make_shared<Node>(data.moveList.back());
   if (removeExtra) SmoothPath(*map, data.moveList);
 }
 

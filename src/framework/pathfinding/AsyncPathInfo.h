@@ -21,7 +21,7 @@ namespace Veyrun::AStarSpace {
 struct AsyncPathInfo {
   Engine::Vector3 startPos;
   Engine::Vector3 endPos;
-  // The route, nodes of its own; empty when there is no move.
+  // The route, its nodes' values of its own; empty when there is no move.
   NodeList path;
   // The grid search's interrupt flag when the route was finished.
   bool interrapt = false;

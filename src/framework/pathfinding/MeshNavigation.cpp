@@ -125,15 +125,15 @@ std::optional<NodeList> MeshNavigation::GetPathList(Engine::Vector3 nowPos, Engi
     data.startNode = std::make_shared<MeshNode>(sx, sy);
     goal = CheckEndNode(*start, *goal, checkFog);
   }
-  if (!HasBarrier(*goal, *start, checkFog)) return NodeList{start, goal};
+  if (!HasBarrier(*goal, *start, checkFog)) return NodeList{*start, *goal};
   const auto startWaypoint = GetNearestNode(*start, checkFog);
   const auto goalWaypoint = GetNearestNode(*goal, checkFog);
   if (!startWaypoint || !goalWaypoint || startWaypoint->SameCell(*goalWaypoint)) return std::nullopt;
   const auto& links = startWaypoint->linkNodeIds;
   if (std::find(links.begin(), links.end(), goalWaypoint->id) != links.end())
-    return CopyPath(NodeList{startWaypoint, goalWaypoint});
+    return NodeList{Detached(*startWaypoint), Detached(*goalWaypoint)};
   Find(startWaypoint, goalWaypoint, checkFog, removeExtra);
-  return CopyPath(data.moveList);
+  return data.moveList;
 }
 
 void MeshNavigation::Find(const std::shared_ptr<MeshNode>& start, const std::shared_ptr<MeshNode>& end, bool checkFog,
@@ -145,7 +145,7 @@ void MeshNavigation::Find(const std::shared_ptr<MeshNode>& start, const std::sha
   data.moveList = NodeList();
   data.lastNode = nullptr;
   for (const auto& region : nodes) {
-    region->Paraent = nullptr;
+    region->Paraent = Node::kNoParent;
     region->inOpen = region->inClose = false;
   }
   auto setH = [&](MeshNode& node) { node.H = std::abs(end->X - node.X) + std::abs(end->Y - node.Y); };
@@ -182,7 +182,7 @@ void MeshNavigation::Find(const std::shared_ptr<MeshNode>& start, const std::sha
       const auto next = Region(id);
       if (!next || !IsCanGoto(*next, checkFog) || HasBarrier(*best, *next, checkFog) || next->inOpen || next->inClose)
         continue;
-      next->Paraent = best;
+      next->Paraent = static_cast<int32_t>(byId_.at(best->id));
       next->inOpen = true;
       setH(*next);
       setFG(*next, best.get());
@@ -190,9 +190,16 @@ void MeshNavigation::Find(const std::shared_ptr<MeshNode>& start, const std::sha
     }
   }
   if (!data.lastNode) return;
-  for (NodePtr node = data.lastNode; node; node = node->Paraent)
-    if (node != start) data.moveList.insert(data.moveList.begin(), node);
-  data.moveList.insert(data.moveList.begin(), start);
+  // Parents are indices into the graph; the route gets copies, the start region first. A parent
+  // chain is at most as long as the graph, whatever the indices say.
+  const MeshNode* node = data.lastNode.get();
+  for (size_t hops = 0; node && hops < nodes.size(); ++hops) {
+    if (node != start.get()) data.moveList.push_back(Detached(*node));
+    const int32_t parent = node->Paraent;
+    node = parent >= 0 && static_cast<size_t>(parent) < nodes.size() ? nodes[static_cast<size_t>(parent)].get() : nullptr;
+  }
+  data.moveList.push_back(Detached(*start));
+  std::reverse(data.moveList.begin(), data.moveList.end());
   if (removeExtra) SmoothPath(*mapData, data.moveList);
 }
 

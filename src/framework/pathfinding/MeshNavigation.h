@@ -9,7 +9,8 @@
 // off the grid is rejected whole (logged): the map then has no regions and is searched by grid alone.
 //
 // One region search at a time: the caller holds `Lock()`. The waypoint nodes' search fields are
-// overwritten by every search, so the routes handed out are copies.
+// overwritten by every search, so the routes handed out are copies; a waypoint's `Paraent` is
+// the index in `nodes` of the region it was reached from.
 
 #include <cstdint>
 #include <memory>

@@ -18,20 +18,10 @@ int32_t Node::GetDistance(const Node& node) const {
   return std::abs(X - node.X) + std::abs(Y - node.Y);
 }
 
-NodeList CopyPath(const NodeList& path) {
-  NodeList copy;
-  copy.reserve(path.size());
-  for (const NodePtr& node : path) {
-    auto own = std::make_shared<Node>(node->X, node->Y);
-    own->H = node->H;
-    own->G = node->G;
-    own->F = node->F;
-    own->mapInfo = node->mapInfo;
-    own->inOpen = node->inOpen;
-    own->inClose = node->inClose;
-    copy.push_back(std::move(own));
-  }
-  return copy;
+Node Detached(const Node& node) {
+  Node own = node;
+  own.Paraent = Node::kNoParent;
+  return own;
 }
 
 NodePtr ReplacementGoal(const Map& map, const Node& start, const Node& goal, bool checkFog) {
@@ -41,15 +31,23 @@ NodePtr ReplacementGoal(const Map& map, const Node& start, const Node& goal, boo
 }
 
 void SmoothPath(const Map& map, NodeList& path) {
-  for (size_t i = 0; i + 2 < path.size(); ++i) {
-    const Node& anchor = *path[i];
-    for (size_t j = path.size() - 1; j >= i + 2; --j) {
-      if (!map.HasBarrier(anchor.X, anchor.Y, path[j]->X, path[j]->Y, true)) {
-        path.erase(path.begin() + static_cast<std::ptrdiff_t>(i + 1), path.begin() + static_cast<std::ptrdiff_t>(j));
+  // The list as the rule edits it is path[0..kept] followed by path[next..]: a drop moves `next`
+  // on, and each anchor's successor is moved down once.
+  const size_t count = path.size();
+  if (count < 3) return;
+  size_t kept = 0, next = 1;
+  while (next + 1 < count) {
+    const Node& anchor = path[kept];
+    for (size_t far = count - 1; far > next; --far) {
+      if (!map.HasBarrier(anchor.X, anchor.Y, path[far].X, path[far].Y, true)) {
+        next = far;
         break;
       }
     }
+    path[++kept] = path[next++];
   }
+  while (next < count) path[++kept] = path[next++];
+  path.resize(kept + 1);
 }
 
 }  // namespace Veyrun::AStarSpace

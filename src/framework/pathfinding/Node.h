@@ -3,10 +3,10 @@
 // order (the start cell not in it; empty means stay). Each node of a result carries the walk
 // value its cell had when the path was made (`mapInfo`).
 //
-// The nodes of a path the grid search made share one allocation: holding any of them keeps the
-// whole path alive, and `Paraent` inside the path is a pointer that owns nothing (the first
-// node's owns the start). So walk parents from a node you hold; a parent pointer copied out
-// alone does not keep its node.
+// A path is one block of node values that its holder owns: copying the list copies the nodes,
+// and nothing in it points anywhere. A node's parent is an index into the nodes its search works
+// over (the region graph's list), so it can name a wrong node at worst, never freed memory; the
+// nodes of a path have none, since the path's own order already runs from each node's parent.
 
 #include <cstdint>
 #include <memory>
@@ -20,9 +20,10 @@ class Map;
 
 class Node {
  public:
+  static constexpr int32_t kNoParent = -1;
+
   Node() = default;
   Node(int32_t x, int32_t y) : X(x), Y(y) {}
-  virtual ~Node() = default;
 
   // x = X * width (+ width / 2 centred), y = Y * height * heightMultiply (the row's lower edge
   // even when centred), z = 0.
@@ -37,23 +38,26 @@ class Node {
   double H = 0;
   double G = 0;
   double F = 0;
-  std::shared_ptr<Node> Paraent;
+  // The node the search reached this one from, as its index among the nodes that search works
+  // over; kNoParent for none.
+  int32_t Paraent = kNoParent;
   int32_t mapInfo = 0;
   bool inOpen = false;
   bool inClose = false;
 };
 
 using NodePtr = std::shared_ptr<Node>;
-using NodeList = std::vector<NodePtr>;
+using NodeList = std::vector<Node>;
 
-// A copy of `path` whose nodes belong to it alone (values copied, no parents).
-NodeList CopyPath(const NodeList& path);
+// `node`'s values without its parent, for a list of its own.
+Node Detached(const Node& node);
 
 // The first walkable cell on the greedy line from `goal` toward `start`, or the start's cell.
 NodePtr ReplacementGoal(const Map& map, const Node& start, const Node& goal, bool checkFog);
 
 // Drops what a straight walk skips: from each anchor, front first, the farthest later node in
-// clear line of it (closed fog always blocks) removes the nodes between them. The first node stays.
+// clear line of it (closed fog always blocks) removes the nodes between them. The first node
+// stays. Each node is moved once, however much is dropped.
 void SmoothPath(const Map& map, NodeList& path);
 
 }  // namespace Veyrun::AStarSpace

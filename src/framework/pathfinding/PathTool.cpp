@@ -26,10 +26,10 @@ NodeList JoinedRoute(AStarPath& astar, MeshNavigation& mesh, Engine::Vector3 now
   if (regions && regions->size() >= 2) {
     {
       auto lock = astar.Lock();
-      NodeList first = astar.GetPathList(nowPos, CellPosition(astar, *regions->front(), false), false, checkFog);
-      NodeList last = astar.GetPathList(CellPosition(astar, *regions->back(), true), targetPos, false, checkFog);
+      NodeList first = astar.GetPathList(nowPos, CellPosition(astar, regions->front(), false), false, checkFog);
+      NodeList last = astar.GetPathList(CellPosition(astar, regions->back(), true), targetPos, false, checkFog);
       route.reserve(1 + first.size() + regions->size() + last.size());
-      route.push_back(astar.GetPosNode(nowPos, 1));
+      route.push_back(*astar.GetPosNode(nowPos, 1));
       route.insert(route.end(), first.begin(), first.end());
       route.insert(route.end(), regions->begin(), regions->end());
       route.insert(route.end(), last.begin(), last.end());
@@ -75,7 +75,7 @@ void PathTool::GetPathListAsync(Engine::Vector3 nowPos, Engine::Vector3 targetPo
         info->startPos = nowPos;
         info->endPos = targetPos;
         if (NodePtr straight = CheckStraight(nowPos, targetPos, checkFog))
-          info->path.push_back(std::move(straight));
+          info->path.push_back(*straight);
         else
           info->path = JoinedRoute(*astar, *mesh, nowPos, targetPos, checkFog);
         info->interrapt = astar->interrapted.load(std::memory_order_relaxed);
@@ -93,12 +93,12 @@ NodeList PathTool::GetPathList(Engine::Vector3 nowPos, Engine::Vector3 targetPos
   }
   auto lock = astar->Lock();
   if (!regions || regions->size() < 2) return astar->GetPathList(nowPos, targetPos, true, checkFog);
-  NodeList route = astar->GetPathList(nowPos, CellPosition(*astar, *regions->front(), false), true, checkFog);
-  for (const NodePtr& waypoint : *regions) {
-    if (!astar->IsCanGoto(*waypoint, checkFog)) return route;
+  NodeList route = astar->GetPathList(nowPos, CellPosition(*astar, regions->front(), false), true, checkFog);
+  for (const Node& waypoint : *regions) {
+    if (!astar->IsCanGoto(waypoint, checkFog)) return route;
     route.push_back(waypoint);
   }
-  NodeList last = astar->GetPathList(CellPosition(*astar, *regions->back(), true), targetPos, true, checkFog);
+  NodeList last = astar->GetPathList(CellPosition(*astar, regions->back(), true), targetPos, true, checkFog);
   route.insert(route.end(), last.begin(), last.end());
   return route;
 }

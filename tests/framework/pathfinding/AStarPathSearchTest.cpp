@@ -19,7 +19,7 @@ using Cell = Testing::ListScanSearch::Cell;
 
 std::vector<Cell> Cells(const NodeList& path) {
   std::vector<Cell> cells;
-  for (const NodePtr& node : path) cells.push_back({node->X, node->Y});
+  for (const Node& node : path) cells.push_back({node.X, node.Y});
   return cells;
 }
 
@@ -96,35 +96,52 @@ TEST(AStarPathSearchTest, SmallMaps) {
   }
 }
 
-TEST(AStarPathSearchTest, PathNodesCarryTheirCellValueAndChainToTheStart) {
+// Worked by hand: straight steps 10, diagonals 14, H the cells still to go; every node but the
+// goal closed, the goal still open when the search stopped at it.
+TEST(AStarPathSearchTest, PathNodesCarryTheirCellValueAndCosts) {
   auto map = DrawMap({"2..", "##.", "3.."});
   AStarPath astar(map);
   const NodeList path = Search(astar, {0, 0}, {0, 2}, false, false);
   ASSERT_EQ(Text(Cells(path)), "(1,0)(2,1)(1,2)(0,2)");
-  EXPECT_EQ(path.back()->mapInfo, 3);
-  EXPECT_EQ(path.front()->mapInfo, 0);
-  EXPECT_EQ(path[1]->G, 24);
-  EXPECT_EQ(path[1]->H, 3);
-  EXPECT_EQ(path[1]->F, 27);
-  ASSERT_NE(path.front()->Paraent, nullptr);
-  EXPECT_EQ(path.front()->Paraent->X, 0) << "the first step's parent is the start";
-  EXPECT_EQ(path.front()->Paraent->Paraent, nullptr);
-  EXPECT_EQ(path[2]->Paraent, path[1]);
-  EXPECT_EQ(astar.aStarPathWriteData.lastNode, path.back());
+  const struct {
+    double g, h, f;
+    int32_t mapInfo;
+    bool inOpen, inClose;
+  } expected[] = {{10, 3, 13, 0, false, true}, {24, 3, 27, 0, false, true}, {38, 1, 39, 0, false, true},
+                  {48, 0, 48, 3, true, false}};
+  for (size_t i = 0; i < path.size(); ++i) {
+    EXPECT_EQ(path[i].G, expected[i].g) << i;
+    EXPECT_EQ(path[i].H, expected[i].h) << i;
+    EXPECT_EQ(path[i].F, expected[i].f) << i;
+    EXPECT_EQ(path[i].mapInfo, expected[i].mapInfo) << i;
+    EXPECT_EQ(path[i].inOpen, expected[i].inOpen) << i;
+    EXPECT_EQ(path[i].inClose, expected[i].inClose) << i;
+    EXPECT_EQ(path[i].Paraent, Node::kNoParent) << "a path's order is its parents";
+  }
+  ASSERT_NE(astar.aStarPathWriteData.lastNode, nullptr);
+  EXPECT_EQ(astar.aStarPathWriteData.lastNode->X, 0);
+  EXPECT_EQ(astar.aStarPathWriteData.lastNode->Y, 2);
+  EXPECT_EQ(astar.aStarPathWriteData.lastNode->G, 48);
 }
 
-// A path keeps its nodes as long as any one of them is held: the chain of parents from the last
-// node still leads to the start once the list and the search state have let go.
-TEST(AStarPathSearchTest, TheLastNodeAloneKeepsItsChainToTheStart) {
-  auto map = DrawMap({"2..", "##.", "3.."});
-  AStarPath astar(map);
-  NodePtr last = Search(astar, {0, 0}, {0, 2}, false, false).back();
-  Search(astar, {2, 0}, {0, 2}, false, false);
-  Search(astar, {0, 0}, {0, 0}, false, false);
-  std::string chain;
-  for (const Node* node = last.get(); node; node = node->Paraent.get())
-    chain += "(" + std::to_string(node->X) + "," + std::to_string(node->Y) + ")";
-  EXPECT_EQ(chain, "(0,2)(1,2)(2,1)(1,0)(0,0)");
+// A path is the caller's alone: later searches, smoothing of another answer and the end of the
+// search object that made it leave it as it was, and the search state keeps no share of it.
+TEST(AStarPathSearchTest, APathOutlivesItsSearchObjectUnchanged) {
+  auto map = DrawMap({".....", "####.", "####.", "####.", "####."});
+  NodeList path, smoothed;
+  std::string pathText;
+  {
+    AStarPath astar(map);
+    path = Search(astar, {0, 0}, {4, 4}, false, false);
+    pathText = Text(Cells(path));
+    EXPECT_TRUE(astar.aStarPathWriteData.moveList.empty());
+    smoothed = Search(astar, {0, 0}, {4, 4}, true, false);
+    Search(astar, {4, 4}, {0, 0}, false, false);
+  }
+  EXPECT_EQ(pathText, "(1,0)(2,0)(3,0)(4,1)(4,2)(4,3)(4,4)");
+  EXPECT_EQ(Text(Cells(path)), pathText);
+  EXPECT_EQ(path.back().G, 74);
+  EXPECT_EQ(Text(Cells(smoothed)), "(1,0)(4,1)(4,4)");
 }
 
 // A serpentine of 1024 × 1024 cells whose one path runs about half a million cells: the nodes

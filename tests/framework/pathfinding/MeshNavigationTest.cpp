@@ -18,7 +18,7 @@ const char* const kRegions = Testing::kWalledRegions;
 std::string Text(const std::optional<NodeList>& path) {
   if (!path) return "none";
   std::string text;
-  for (const NodePtr& node : *path) text += "(" + std::to_string(node->X) + "," + std::to_string(node->Y) + ")";
+  for (const Node& node : *path) text += "(" + std::to_string(node.X) + "," + std::to_string(node.Y) + ")";
   return text.empty() ? "empty" : text;
 }
 

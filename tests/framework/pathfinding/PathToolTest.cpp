@@ -25,7 +25,7 @@ const char* const kRegions = Testing::kWalledRegions;
 
 std::string Text(const NodeList& path) {
   std::string text;
-  for (const NodePtr& node : path) text += "(" + std::to_string(node->X) + "," + std::to_string(node->Y) + ")";
+  for (const Node& node : path) text += "(" + std::to_string(node.X) + "," + std::to_string(node.Y) + ")";
   return text.empty() ? "empty" : text;
 }
 
@@ -129,7 +129,7 @@ TEST(PathToolTest, StraightCheck) {
   EXPECT_EQ(world.tool.CheckStraight(At(0, 0), At(0, 4), true), nullptr);
   const NodePtr node = world.tool.CheckStraight(At(0, 0), At(7, 1), true);
   ASSERT_NE(node, nullptr);
-  EXPECT_EQ(Text({node}), "(7,1)");
+  EXPECT_EQ(Text({*node}), "(7,1)");
 }
 
 TEST(PathToolTest, ASixthRequestIsRefusedAndNeverCalledBack) {
@@ -227,7 +227,7 @@ TEST(PathToolTest, ConcurrentRequestsNeverShareASearch) {
   // Every info owns its route: no two share a node object.
   std::set<const Node*> seen;
   for (const auto& info : infos)
-    for (const NodePtr& node : info->path) EXPECT_TRUE(seen.insert(node.get()).second);
+    for (const Node& node : info->path) EXPECT_TRUE(seen.insert(&node).second);
 }
 
 TEST(PathToolTest, ADestroyedToolJoinsItsWorkers) {

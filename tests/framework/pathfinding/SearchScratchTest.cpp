@@ -46,8 +46,9 @@ TEST(SearchScratchTest, ABucketIsVisitedInHOrderAndThenByDiscovery) {
 
 TEST(SearchScratchTest, AVisitThatDeclinesEndsTheTurn) {
   SearchScratch::Bucket bucket;
-  bucket[0] = {{0, 0, 1, 0, 0}, {1, 0, 5, 0, 0}};
-  bucket[3] = {{2, 0, 2, 0, 0}};
+  bucket[0].push_back({0, 0, 1, 0, 0});
+  bucket[0].push_back({1, 0, 5, 0, 0});
+  bucket[3].push_back({2, 0, 2, 0, 0});
   std::vector<uint16_t> visited;
   EXPECT_FALSE(SearchScratch::Merge(bucket, [&](const SearchScratch::OpenEntry& e) {
     visited.push_back(e.x);
