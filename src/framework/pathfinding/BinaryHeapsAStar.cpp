@@ -189,7 +189,7 @@ std::optional<std::vector<AStarNode*>> BinaryHeapsAStar::GetPathList(Engine::Vec
                                                                      Engine::Vector3 targetPos) {
   VEYRUN_HOTFIX(&BinaryHeapsAStar::GetPathList, this, nowPos, targetPos);
   if (!CheckOpenPoint(targetPos)) return std::nullopt;
-  int32_t sr, sc, er, ec;
+  int32_t sr = 0, sc = 0, er = 0, ec = 0;
   if (!Cell(nowPos, sr, sc)) return std::nullopt;
   Cell(targetPos, er, ec);
   return wayfinding(sr, sc, er, ec);
