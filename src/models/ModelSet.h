@@ -15,6 +15,9 @@ VEYRUN_MODELS(VEYRUN_MODEL_DECLARE)
 class BattleMapModel;
 
 struct ModelSet {
+  // The set of the current login (DataPool::instance's); null without the state root.
+  static ModelSet* Current();
+
 #define VEYRUN_MODEL_FIELD(Type, field, ...) std::shared_ptr<Type> field;
   VEYRUN_MODELS(VEYRUN_MODEL_FIELD)
 #undef VEYRUN_MODEL_FIELD

@@ -26,10 +26,7 @@ constexpr int32_t kTowerFloor = 4;
 constexpr int32_t kTeleport = 5;
 constexpr int32_t kHiddenItemSubType = 4;
 
-ModelSet* LoginModels() {
-  DataPool* pool = DataPool::instance;
-  return pool ? pool->models.get() : nullptr;
-}
+ModelSet* LoginModels() { return ModelSet::Current(); }
 
 }  // namespace
 

@@ -39,10 +39,7 @@ namespace Veyrun {
 
 namespace SetUps {
 
-ModelSet* Models() {
-  DataPool* pool = DataPool::instance;
-  return pool ? pool->models.get() : nullptr;
-}
+ModelSet* Models() { return ModelSet::Current(); }
 
 void Refuse(const BattleControl& control, const char* setUp, const std::string& what) {
   Engine::Debug::LogError(std::string("battle: ") + setUp + " (type " +

@@ -94,10 +94,7 @@ void SetAttribute(std::vector<AttributeVo>& list, int32_t code, double value) {
   list.emplace_back(code, value);
 }
 
-const ModelSet* Models() {
-  const DataPool* pool = DataPool::instance;
-  return pool ? pool->models.get() : nullptr;
-}
+const ModelSet* Models() { return ModelSet::Current(); }
 
 // The mode percentage of the exhibits for an attribute (none without the model).
 double ExhibitBonus(int32_t code) {

@@ -1,7 +1,6 @@
 #include "models/services/PlayerFactsAnswers.h"
 
 #include "base/HotFix.h"
-#include "core/DataPool.h"
 #include "models/ModelSet.h"
 #include "models/PayModel.h"
 #include "models/RoleVo.h"
@@ -10,15 +9,6 @@
 #include "tables/RankTables.h"
 
 namespace Veyrun {
-
-namespace {
-
-ModelSet* Models() {
-  DataPool* pool = DataPool::instance;
-  return pool ? pool->models.get() : nullptr;
-}
-
-}  // namespace
 
 ModelPlayerFacts& ModelPlayerFacts::instance() {
   VEYRUN_HOTFIX(&ModelPlayerFacts::instance);
@@ -38,13 +28,13 @@ int32_t ModelPlayerFacts::WuJinNowLevel() {
 
 int32_t ModelPlayerFacts::DownloadReward() {
   VEYRUN_HOTFIX(&ModelPlayerFacts::DownloadReward, this);
-  ModelSet* models = Models();
+  ModelSet* models = ModelSet::Current();
   return models && models->roleVo ? models->roleVo->downloadReward : 0;
 }
 
 std::optional<RoleCard> ModelPlayerFacts::Role() {
   VEYRUN_HOTFIX(&ModelPlayerFacts::Role, this);
-  ModelSet* models = Models();
+  ModelSet* models = ModelSet::Current();
   if (!models || !models->roleVo || models->roleVo->roleId.empty()) return std::nullopt;
   const RoleVo& role = *models->roleVo;
   RoleCard card;
@@ -67,7 +57,7 @@ ModelJumpGate& ModelJumpGate::instance() {
 
 bool ModelJumpGate::CheckOpen(int32_t panelId) {
   VEYRUN_HOTFIX(&ModelJumpGate::CheckOpen, this, panelId);
-  ModelSet* models = Models();
+  ModelSet* models = ModelSet::Current();
   return !models || !models->systemOpenModel ||
          models->systemOpenModel->CheckOpen(static_cast<Panels::PANEL_ID>(panelId));
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "base/HotFix.h"
-#include "core/DataPool.h"
 #include "models/ModelSet.h"
 #include "models/PVPModel.h"
 #include "models/RoleVo.h"
@@ -14,15 +13,6 @@
 
 namespace Veyrun {
 
-namespace {
-
-ModelSet* Models() {
-  DataPool* pool = DataPool::instance;
-  return pool ? pool->models.get() : nullptr;
-}
-
-}  // namespace
-
 ModelPlayerProgress& ModelPlayerProgress::instance() {
   VEYRUN_HOTFIX(&ModelPlayerProgress::instance);
   static ModelPlayerProgress progress;
@@ -31,13 +21,13 @@ ModelPlayerProgress& ModelPlayerProgress::instance() {
 
 int32_t ModelPlayerProgress::RoleLevel() {
   VEYRUN_HOTFIX(&ModelPlayerProgress::RoleLevel, this);
-  ModelSet* models = Models();
+  ModelSet* models = ModelSet::Current();
   return models && models->roleVo ? models->roleVo->level : 0;
 }
 
 bool ModelPlayerProgress::IsTaskFinished(int32_t taskId) {
   VEYRUN_HOTFIX(&ModelPlayerProgress::IsTaskFinished, this, taskId);
-  ModelSet* models = Models();
+  ModelSet* models = ModelSet::Current();
   if (!models || !models->tanSuoModel) return false;
   const std::vector<int32_t>& done = models->tanSuoModel->finishedTaskIds;
   return std::find(done.begin(), done.end(), taskId) != done.end();
@@ -45,7 +35,7 @@ bool ModelPlayerProgress::IsTaskFinished(int32_t taskId) {
 
 int32_t ModelPlayerProgress::TowerLevel() {
   VEYRUN_HOTFIX(&ModelPlayerProgress::TowerLevel, this);
-  ModelSet* models = Models();
+  ModelSet* models = ModelSet::Current();
   return models && models->wujinModel ? models->wujinModel->nowLevel : 0;
 }
 
@@ -57,7 +47,7 @@ ModelPanelGates& ModelPanelGates::instance() {
 
 bool ModelPanelGates::PvpCheckTime() {
   VEYRUN_HOTFIX(&ModelPanelGates::PvpCheckTime, this);
-  ModelSet* models = Models();
+  ModelSet* models = ModelSet::Current();
   return !models || !models->pvpModel || models->pvpModel->CheckTime();
 }
 

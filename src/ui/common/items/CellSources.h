@@ -16,9 +16,6 @@ inline constexpr const char* kTitleRoot = "PicRes/ChengHao/";
 
 inline const StaticDataPool* LoadedTables() { return StaticDataPool::instance; }
 
-inline ModelSet* Models() {
-  DataPool* pool = DataPool::instance;
-  return pool ? pool->models.get() : nullptr;
-}
+inline ModelSet* Models() { return ModelSet::Current(); }
 
 }  // namespace Veyrun::CellSources
