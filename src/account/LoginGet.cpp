@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "account/LoginService.h"
+#include "base/OutsideJson.h"
 #include "base/Settings.h"
 #include "platform/engine/Debug.h"
 #include "platform/net/WebRequest.h"
@@ -24,16 +25,17 @@ std::optional<Json> Read(const Net::WebRequest& request, const std::string& who,
     Engine::Debug::LogError(who + ": request " + path + " failed: " + request.error());
     return std::nullopt;
   }
-  Json reply = Json::parse(request.bytes(), nullptr, false);
-  const char* why = nullptr;
+  std::string refusal;
+  Json reply = ParseOutsideJson(request.bytes(), &refusal);
+  std::string why;
   if (reply.is_discarded()) {
-    why = "is not JSON";
+    why = "is " + RefusalOr(refusal, "not JSON");
   } else if (!reply.is_object()) {
     why = "is not a JSON object";
   } else if (auto code = reply.find("code"); code == reply.end() || !code->is_string()) {
     why = "has no \"code\" text";
   }
-  if (why) {
+  if (!why.empty()) {
     Engine::Debug::LogError(who + ": the reply to " + path + " " + why + "; ignored");
     return std::nullopt;
   }

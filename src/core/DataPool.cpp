@@ -7,6 +7,7 @@
 
 #include "base/EventCenter.h"
 #include "base/HotFix.h"
+#include "base/OutsideJson.h"
 #include "base/Settings.h"
 #include "core/GameMain.h"
 #include "core/LoadManager.h"
@@ -142,8 +143,9 @@ void DataPool::Update() {
 
 void DataPool::UpdateModels(const std::string& objs) {
   VEYRUN_HOTFIX(&DataPool::UpdateModels, this, objs);
-  auto message = std::make_shared<Json>(Json::parse(objs, nullptr, false));
-  if (message->is_discarded()) return LogBadMessage("not JSON", objs);
+  std::string refusal;
+  auto message = std::make_shared<Json>(ParseOutsideJson(objs, &refusal));
+  if (message->is_discarded()) return LogBadMessage(RefusalOr(refusal, "not JSON"), objs);
   if (!message->is_object()) return LogBadMessage("not a JSON object", objs);
   auto pd = message->find("pd");
   if (pd == message->end() || !IsInt32(*pd)) return LogBadMessage("no integer \"pd\"", objs);

@@ -1,5 +1,6 @@
 #include "core/NetWebSocket.h"
 
+#include <chrono>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -85,8 +86,11 @@ void NetWebSocket::LinkGame(const std::string& ip, int32_t port, bool linkAgainV
   if (!url) return Report(error);
 
   Net::WebSocketOptions options;
-  options.maxMessageBytes = static_cast<size_t>(Settings::Current().GetInt("net.maxMessageBytes", 16 << 20));
-  options.caFile = Settings::Current().Get("net.caFile");
+  const Settings& settings = Settings::Current();
+  options.maxMessageBytes = static_cast<size_t>(settings.GetInt("net.maxMessageBytes", 16 << 20));
+  options.caFile = settings.Get("net.caFile");
+  options.pingAfter = std::chrono::seconds(settings.GetInt("net.pingSeconds", 15));
+  options.pongTimeout = std::chrono::seconds(settings.GetInt("net.pongTimeoutSeconds", 10));
   options.logName = serverName;
   inbox_->NextGeneration();
   ConnectionInbox::Push push = ConnectionInbox::PusherFor(inbox_);

@@ -2,7 +2,8 @@
 // The connection to the logic server: one WebSocket carrying one JSON object per text message.
 // It signs and sends requests (with the tutorial's armed guide ids written in), queues marked
 // requests while the socket is down, beats every 10 seconds, hands every received text to the
-// inbound queue and reports closure and errors.
+// inbound queue and reports closure and errors. A link that stays silent past a ping (the
+// settings net.pingSeconds and net.pongTimeoutSeconds) is dropped and reported as an error.
 //
 // The socket's own thread puts its messages and its open, close and error reports into one
 // ConnectionInbox, in the order they happened; DispatchEvents drains it on the main thread.

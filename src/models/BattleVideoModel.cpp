@@ -6,6 +6,7 @@
 
 #include "base/HotFix.h"
 #include "base/JsonLayout.h"
+#include "base/OutsideJson.h"
 #include "models/BatVideoRoleVo.h"
 #include "models/DravikCCCModel.h"
 #include "models/MessageReads.h"
@@ -45,27 +46,17 @@ void ReadSide(const Json& json, const char* key, std::shared_ptr<BatVideoRoleVo>
   });
 }
 
-// Refuses containers nested deeper than the limit while parsing, so nothing deeper is built.
+// Refuses containers nested deeper than the replay's own limit before parsing, so nothing deeper is built.
 Json ParseLimited(std::string_view text, std::string& reason) {
   if (text.size() > BattleVideoModel::kMaxReplayTextBytes) {
     reason = "the text is " + std::to_string(text.size()) + " bytes, above the limit of " +
              std::to_string(BattleVideoModel::kMaxReplayTextBytes);
     return Json();
   }
-  bool tooDeep = false;
-  Json::parser_callback_t limit = [&tooDeep](int depth, Json::parse_event_t event, Json&) {
-    if (event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start) {
-      if (depth >= BattleVideoModel::kMaxReplayDepth) tooDeep = true;
-    }
-    return !tooDeep;
-  };
-  Json parsed = Json::parse(text.begin(), text.end(), limit, false);
-  if (tooDeep) {
-    reason = "nested deeper than " + std::to_string(BattleVideoModel::kMaxReplayDepth) + " levels";
-    return Json();
-  }
+  std::string refusal;
+  Json parsed = ParseOutsideJson(text, &refusal, BattleVideoModel::kMaxReplayDepth);
   if (parsed.is_discarded()) {
-    reason = "not JSON text";
+    reason = RefusalOr(refusal, "not JSON text");
     return Json();
   }
   return parsed;

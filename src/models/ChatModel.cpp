@@ -7,6 +7,7 @@
 
 #include "base/HotFix.h"
 #include "base/LocalStorage.h"
+#include "base/OutsideJson.h"
 #include "core/DataPool.h"
 #include "core/GameMain.h"
 #include "core/StaticServerListVo.h"
@@ -173,9 +174,11 @@ void ChatModel::InitPivateChat() {
       Engine::Debug::Log("ChatModel.InitPivateChat: saved message \"" + key + "\" repeats an earlier one; shown once");
       continue;
     }
-    Json saved = Json::parse(text, nullptr, false);
+    std::string refusal;
+    Json saved = ParseOutsideJson(text, &refusal);
     if (!saved.is_object()) {
-      Engine::Debug::LogError("ChatModel.InitPivateChat: saved message \"" + key + "\" skipped: not a JSON object");
+      Engine::Debug::LogError("ChatModel.InitPivateChat: saved message \"" + key +
+                              "\" skipped: " + RefusalOr(refusal, "not a JSON object"));
       continue;
     }
     replayed.push_back(std::move(text));

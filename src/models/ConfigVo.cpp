@@ -11,6 +11,7 @@
 
 #include "base/EventCenter.h"
 #include "base/HotFix.h"
+#include "base/OutsideJson.h"
 #include "core/defines/GameEventTypeDefine.h"
 #include "framework/audio/AudioManager.h"
 #include "platform/engine/Debug.h"
@@ -203,10 +204,11 @@ void ConfigVo::LoadLoginConfig() {
   Native::CredentialStore& credentials = Native::SecureCredentials::Current();
   const std::string text = HeldAsOtherKind(kRoleData, Kind::Text) ? std::string() : PlayerPrefs::GetString(kRoleData);
   if (!text.empty()) {
-    Json record = Json::parse(text, nullptr, false);
+    std::string refusal;
+    Json record = ParseOutsideJson(text, &refusal);
     if (!record.is_object()) {
       // The text itself may hold an old password: it is not logged.
-      LogProblem("\"roleData\" is not a JSON object; the login record left as it was");
+      LogProblem("\"roleData\" is " + RefusalOr(refusal, "not a JSON object") + "; the login record left as it was");
     } else {
       ReadRecordKey(record, "userName", userName);
       ReadRecordKey(record, "serverId", serverId);

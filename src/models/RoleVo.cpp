@@ -16,6 +16,7 @@
 #include "base/HotFix.h"
 #include "base/JsonLayout.h"
 #include "base/LocalStorage.h"
+#include "base/OutsideJson.h"
 #include "base/OutsideText.h"
 #include "core/GameMain.h"
 #include "core/defines/ResourceType.h"
@@ -250,10 +251,11 @@ Json RoleVo::ReadMyServers(std::string_view reader) {
   Json entries = Json::array();
   std::string stored = localStorage::getItem(kMyServerKey);
   if (stored.empty() || stored == "null") return entries;
-  Json old = Json::parse(stored, nullptr, false);
+  std::string refusal;
+  Json old = ParseOutsideJson(stored, &refusal);
   const std::string source = std::string(reader) + ": stored \"" + kMyServerKey + "\"";
   if (!old.is_array()) {
-    Engine::Debug::LogError(source + " is not a JSON array; read as empty");
+    Engine::Debug::LogError(source + " is " + RefusalOr(refusal, "not a JSON array") + "; read as empty");
     return entries;
   }
   for (Json& entry : old) {

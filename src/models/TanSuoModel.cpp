@@ -8,6 +8,7 @@
 
 #include "base/EventCenter.h"
 #include "base/HotFix.h"
+#include "base/OutsideJson.h"
 #include "core/DataPool.h"
 #include "core/GameMain.h"
 #include "core/defines/GameEventTypeDefine.h"
@@ -274,11 +275,13 @@ void TanSuoModel::LoadSelfTalkId() {
   const std::string key = SelfTalkKey();
   std::string text = Store::PlayerPrefs::GetString(key, "{}");
   if (text == "null") text = "{}";
-  const Json value = Json::parse(text, nullptr, false);
+  std::string refusal;
+  const Json value = ParseOutsideJson(text, &refusal);
   if (value.is_object() && value.empty()) return;
   // A stored text that is no array reads as none; the key stays for the next save to mend.
   if (!value.is_array()) {
-    Engine::Debug::LogError("TanSuoModel.LoadSelfTalkId: stored \"" + key + "\" is not a JSON array; no lines read");
+    Engine::Debug::LogError("TanSuoModel.LoadSelfTalkId: stored \"" + key + "\" is " +
+                            RefusalOr(refusal, "not a JSON array") + "; no lines read");
     return;
   }
   for (const Json& element : value) {

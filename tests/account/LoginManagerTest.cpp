@@ -332,6 +332,11 @@ TEST_F(LoginManagerTest, ABadReplyIsOneLogLineWithThePathAndNothingShown) {
   };
   const Case cases[] = {
       {"not JSON", LoginServer::JsonReply("<html>"), "is not JSON"},
+      // As deep as a reply within the size cap can be.
+      {"nested too deep",
+       LoginServer::JsonReply(R"({"code":"login","state":"success","x":)" + std::string(400'000, '[') +
+                              std::string(400'000, ']') + "}"),
+       "is nested deeper than 512 levels"},
       {"not an object", LoginServer::JsonReply("[1,2]"), "is not a JSON object"},
       {"no code", LoginServer::JsonReply(R"({"state":"success"})"), "has no \"code\" text"},
       {"unexpected code", LoginServer::JsonReply(R"({"code":"other","state":"success"})"), "the unexpected code"},

@@ -100,6 +100,22 @@ TEST_F(DataPoolTest, UnusableTextsAreLoggedAndSkippedAndTheBatchGoesOn) {
     EXPECT_TRUE(log.Contains(std::string("logicserver: ") + c.reason + ": " + c.text)) << c.text;
 }
 
+TEST_F(DataPoolTest, AMessageNestedTooDeepIsRefusedWithOneLineAndTheBatchGoesOn) {
+  // Valid JSON a million levels deep inside a message of a known code.
+  const std::string deep = R"({"pd":1500,"n":)" + std::string(1'000'000, '[') + std::string(1'000'000, ']') + "}";
+  const std::string atLimit = R"({"pd":1500,"n":)" + std::string(511, '[') + std::string(511, ']') + "}";
+  Listen({1500});
+  Engine::LogRecorder log;
+  pool->AddServerData(deep);
+  pool->AddServerData(atLimit);
+  pool->AddServerData(R"({"pd":1500,"n":3})");
+  Step();
+  ASSERT_EQ(raised.size(), 2u) << "the message at the limit and the one after it";
+  EXPECT_EQ(raised[1], "1500:3");
+  EXPECT_EQ(log.Count("logicserver: "), 1u);
+  EXPECT_TRUE(log.Contains("logicserver: nested deeper than 512 levels: {\"pd\":1500,\"n\":[[[["));
+}
+
 TEST_F(DataPoolTest, LogExcerptsHideSecretsAndStayShort) {
   struct Case {
     std::string text;

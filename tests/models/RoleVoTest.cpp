@@ -4,7 +4,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -358,8 +357,7 @@ class RoleReportTest : public RoleVoTest {
   }
   // The report runs on its own worker; waits until it has arrived.
   std::vector<std::string> Reports(size_t count) {
-    for (int i = 0; i < 500 && server->Requests().size() < count; ++i)
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    server->WaitFor([&] { return server->RequestCount() >= static_cast<int>(count); });
     return server->RequestedTargets();
   }
 

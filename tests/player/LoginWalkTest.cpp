@@ -148,7 +148,9 @@ TEST_F(LoginWalkTest, WalksFromTheFirstScreenToTheMainScene) {
   ASSERT_NE(clock, std::string::npos) << login.out;
   EXPECT_LT(clock, account) << login.out;
   EXPECT_EQ(run.out.find("walker"), std::string::npos);
-  // Logged in, then the world entered exactly once.
+  // Logged in, then the world entered exactly once: all of it read once the player's end has
+  // ended the connection here too.
+  ASSERT_TRUE(logic->WaitFor([&] { return logic->Connections() > 0 && logic->Ended(logic->Connections() - 1); }));
   const std::vector<int> ids = PktIds();
   ASSERT_GE(ids.size(), 2u);
   EXPECT_EQ(ids[0], 0);

@@ -176,6 +176,12 @@ bool LoginServer::WaitForRequests(std::string_view path, std::size_t count, std:
   });
 }
 
+std::vector<LoginServer::Request> LoginServer::AwaitRequests(std::string_view path, std::size_t count,
+                                                              std::chrono::milliseconds timeout) const {
+  WaitForRequests(path, count, timeout);
+  return Requests(path);
+}
+
 LoginServer::Reply LoginServer::Answer(const Request& request) {
   Handler handler;
   {

@@ -66,6 +66,11 @@ class LoginServer {
   // Waits (real time) until `count` requests for `path` have come; whether they did.
   bool WaitForRequests(std::string_view path, std::size_t count,
                        std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
+  // The requests for `path` once `count` of them have come; fewer only when the wait ran out.
+  // For a request the client makes without the screen waiting for its answer: it may still be
+  // on its way when the screen shows.
+  std::vector<Request> AwaitRequests(std::string_view path, std::size_t count,
+                                     std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
 
   // A JSON body with status 200.
   static Reply JsonReply(std::string body);

@@ -4,8 +4,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -28,7 +33,7 @@ using ErrorCode = boost::system::error_code;
 constexpr std::size_t kReadLimit = 64u * 1024u * 1024u;
 
 struct Outgoing {
-  enum class Kind { Text, Binary, Close, Abort };
+  enum class Kind { Text, Binary, Close, Abort, Silence };
   Kind kind = Kind::Text;
   std::string data;
   int code = 1000;
@@ -71,6 +76,74 @@ class ErasedHandler<void(Args...)> {
 
 using IoHandler = ErasedHandler<void(ErrorCode, std::size_t)>;
 
+// Finds the client's ping frames in the bytes read, leaving them to Beast. (Beast's control
+// callback would see them too, but setting one changes how its read meets a close of ours.)
+class PingFinder {
+ public:
+  // The pings that end within these bytes.
+  int Feed(const unsigned char* p, std::size_t n) {
+    int pings = 0;
+    while (n > 0) {
+      if (part_ == Part::Payload) {
+        const std::size_t skip = static_cast<std::size_t>(std::min<uint64_t>(left_, n));
+        p += skip;
+        n -= skip;
+        left_ -= skip;
+      } else {
+        Take(*p++);
+        --n;
+      }
+      if (part_ == Part::Payload && left_ == 0) {
+        pings += opcode_ == 0x9;
+        part_ = Part::Head;
+        left_ = 2;
+      }
+    }
+    return pings;
+  }
+
+ private:
+  enum class Part { Head, Length, Mask, Payload };
+
+  // One header byte: opcode and length, then the extended length, then the mask.
+  void Take(unsigned char byte) {
+    if (part_ == Part::Head) {
+      if (left_ == 2) {
+        opcode_ = byte & 0x0F;
+      } else {
+        masked_ = (byte & 0x80) != 0;
+        const unsigned length = byte & 0x7F;
+        payload_ = length < 126 ? length : 0;
+        left_ = length == 126 ? 2 : length == 127 ? 8 : 0;
+        part_ = Part::Length;
+        if (left_ == 0) EndLength();
+        return;
+      }
+    } else if (part_ == Part::Length) {
+      payload_ = (payload_ << 8) | byte;
+      if (left_ == 1) {
+        left_ = 0;
+        return EndLength();
+      }
+    } else if (left_ == 1) {  // the mask's last byte
+      left_ = payload_;
+      part_ = Part::Payload;
+      return;
+    }
+    --left_;
+  }
+  void EndLength() {
+    part_ = masked_ ? Part::Mask : Part::Payload;
+    left_ = masked_ ? 4 : payload_;
+  }
+
+  Part part_ = Part::Head;
+  uint64_t left_ = 2;
+  uint64_t payload_ = 0;
+  unsigned opcode_ = 0;
+  bool masked_ = false;
+};
+
 // Plain TCP or TLS over the same socket, chosen at run time.
 class FlexStream {
  public:
@@ -84,18 +157,39 @@ class FlexStream {
   Socket& socket() { return socket_; }
   ssl::stream<Socket&>* tls() { return tls_.get(); }
 
+  // A dead link, both ways: from now on what arrives is read and thrown away, the reader above
+  // is held unanswered until the connection ends, and writes go nowhere.
+  void Swallow() { swallowing_ = true; }
+  // Drops a reader held by Swallow (it holds its session), so a stopped server frees it.
+  void Release() { held_.reset(); }
+  // From the end of the opening handshake (the HTTP request before it is no frame), called for
+  // every ping frame read, which Beast answers.
+  void OnPing(std::function<void()> pinged) { pinged_ = std::move(pinged); }
+
   template <class Buffers, class Handler>
   void async_read_some(const Buffers& buffers, Handler&& handler) {
     std::vector<asio::mutable_buffer> list(asio::buffer_sequence_begin(buffers), asio::buffer_sequence_end(buffers));
+    // Bytes that were under way when the link went silent are swallowed as well.
+    IoHandler reader([this, list, handler = std::forward<Handler>(handler)](ErrorCode ec, std::size_t bytes) mutable {
+      if (pinged_ && !swallowing_ && bytes > 0) FindPings(list, bytes);
+      if (!swallowing_ || ec) return handler(ec, bytes);
+      held_.emplace(std::move(handler));
+      Discard();
+    });
     if (tls_) {
-      tls_->async_read_some(list, IoHandler(std::forward<Handler>(handler)));
+      tls_->async_read_some(list, std::move(reader));
     } else {
-      socket_.async_read_some(list, IoHandler(std::forward<Handler>(handler)));
+      socket_.async_read_some(list, std::move(reader));
     }
   }
 
   template <class Buffers, class Handler>
   void async_write_some(const Buffers& buffers, Handler&& handler) {
+    if (swallowing_) {
+      asio::post(socket_.get_executor(), [done = IoHandler(std::forward<Handler>(handler)),
+                                          bytes = asio::buffer_size(buffers)]() mutable { done(ErrorCode(), bytes); });
+      return;
+    }
     std::vector<asio::const_buffer> list(asio::buffer_sequence_begin(buffers), asio::buffer_sequence_end(buffers));
     if (tls_) {
       tls_->async_write_some(list, IoHandler(std::forward<Handler>(handler)));
@@ -119,8 +213,39 @@ class FlexStream {
   }
 
  private:
+  void FindPings(const std::vector<asio::mutable_buffer>& list, std::size_t bytes) {
+    for (const asio::mutable_buffer& buffer : list) {
+      const std::size_t n = std::min(bytes, buffer.size());
+      for (int pings = finder_.Feed(static_cast<const unsigned char*>(buffer.data()), n); pings > 0; --pings)
+        pinged_();
+      bytes -= n;
+      if (bytes == 0) return;
+    }
+  }
+
+  // Reads until the connection ends, then hands the end to the held reader.
+  void Discard() {
+    auto next = [this](ErrorCode ec, std::size_t) {
+      if (!ec) return Discard();
+      if (!held_) return;
+      IoHandler reader = std::move(*held_);
+      held_.reset();
+      reader(ec, 0);  // may free this stream's session: nothing after it
+    };
+    if (tls_) {
+      tls_->async_read_some(asio::buffer(scratch_), IoHandler(std::move(next)));
+    } else {
+      socket_.async_read_some(asio::buffer(scratch_), IoHandler(std::move(next)));
+    }
+  }
+
   Socket socket_;
   std::unique_ptr<ssl::stream<Socket&>> tls_;
+  bool swallowing_ = false;
+  std::optional<IoHandler> held_;
+  std::array<char, 4096> scratch_{};
+  PingFinder finder_;
+  std::function<void()> pinged_;
 };
 
 class Session;
@@ -131,6 +256,7 @@ class Hub {
   virtual int Opened(std::shared_ptr<Session> session) = 0;
   virtual ScriptedLogicServer::Reply Arrived(int connection, std::string text) = 0;
   virtual void Finished(int connection, std::optional<int> closeCode) = 0;
+  virtual void Pinged(int connection) = 0;
 
  protected:
   ~Hub() = default;
@@ -152,10 +278,12 @@ class Session : public std::enable_shared_from_this<Session> {
   }
 
   void Push(Outgoing item) {
-    if (ended_ || closing_) return;
+    if (ended_ || closing_ || silent_) return;
     queue_.push_back(std::move(item));
     if (!busy_) Pump();
   }
+
+  void Release() { ws_.next_layer().Release(); }
 
  private:
   void Accept() {
@@ -163,6 +291,9 @@ class Session : public std::enable_shared_from_this<Session> {
     ws_.async_accept([self = shared_from_this()](ErrorCode ec) {
       if (ec) return;
       self->id_ = self->hub_.Opened(self);
+      // Beast answers the pings itself while a read is under way; they are only counted here.
+      // (The client sends no frame before it has the handshake's answer.)
+      self->ws_.next_layer().OnPing([session = self.get()] { session->hub_.Pinged(session->id_); });
       self->Read();
     });
   }
@@ -212,6 +343,12 @@ class Session : public std::enable_shared_from_this<Session> {
         queue_.clear();
         return;
       }
+      case Outgoing::Kind::Silence:
+        silent_ = true;
+        ws_.next_layer().Swallow();
+        queue_.clear();
+        busy_ = false;
+        return;
     }
   }
 
@@ -230,6 +367,7 @@ class Session : public std::enable_shared_from_this<Session> {
   std::deque<Outgoing> queue_;
   bool busy_ = false;
   bool closing_ = false;
+  bool silent_ = false;
   bool ended_ = false;
 };
 
@@ -255,6 +393,7 @@ struct ScriptedLogicServer::Impl final : Hub {
   ~Impl() {
     io.stop();
     if (thread.joinable()) thread.join();
+    for (auto& [id, session] : sessions) session->Release();
   }
 
   bool SetUpTls() {
@@ -307,6 +446,7 @@ struct ScriptedLogicServer::Impl final : Hub {
     sessions.erase(connection);
     owner.Finished(connection, closeCode);
   }
+  void Pinged(int connection) override { owner.Pinged(connection); }
 
   ScriptedLogicServer& owner;
   const Options options;
@@ -374,6 +514,10 @@ void ScriptedLogicServer::Abort(int connection) {
   if (impl_) impl_->Post(connection, {Outgoing::Kind::Abort, {}, 0});
 }
 
+void ScriptedLogicServer::Silence(int connection) {
+  if (impl_) impl_->Post(connection, {Outgoing::Kind::Silence, {}, 0});
+}
+
 std::vector<std::string> ScriptedLogicServer::Received(int connection) const {
   std::lock_guard lock(mutex_);
   std::vector<std::string> texts;
@@ -391,6 +535,11 @@ int ScriptedLogicServer::Connections() const {
 bool ScriptedLogicServer::Ended(int connection) const {
   std::lock_guard lock(mutex_);
   return connection >= 0 && connection < static_cast<int>(records_.size()) && records_[connection].ended;
+}
+
+int ScriptedLogicServer::Pings(int connection) const {
+  std::lock_guard lock(mutex_);
+  return connection >= 0 && connection < static_cast<int>(records_.size()) ? records_[connection].pings : 0;
 }
 
 std::optional<int> ScriptedLogicServer::CloseCode(int connection) const {
@@ -441,9 +590,17 @@ ScriptedLogicServer::Script ScriptedLogicServer::Arrived(int connection, const s
   return script_;
 }
 
+void ScriptedLogicServer::Pinged(int connection) {
+  std::lock_guard lock(mutex_);
+  ++records_[connection].pings;
+  ++version_;
+  changed_.notify_all();
+}
+
 void ScriptedLogicServer::Finished(int connection, std::optional<int> closeCode) {
   std::lock_guard lock(mutex_);
-  records_[connection] = {true, closeCode};
+  records_[connection].ended = true;
+  records_[connection].closeCode = closeCode;
   ++version_;
   changed_.notify_all();
 }

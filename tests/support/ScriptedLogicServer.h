@@ -68,6 +68,10 @@ class ScriptedLogicServer {
   void Close(int connection, int code = 1000, std::string reason = {});
   // Drops the TCP connection without a close frame.
   void Abort(int connection);
+  // The link goes dead without ending: from now on what arrives is thrown away unanswered
+  // (pings included), later cues are dropped and nothing more is sent. The client ending its
+  // side still ends the connection here.
+  void Silence(int connection);
 
   // Texts received on `connection`, or on all connections in arrival order for -1.
   std::vector<std::string> Received(int connection = -1) const;
@@ -77,6 +81,8 @@ class ScriptedLogicServer {
   bool Ended(int connection) const;
   // The code of the client's close frame; nullopt while open or when it ended without one.
   std::optional<int> CloseCode(int connection) const;
+  // Pings read (and answered) on `connection`; a silenced connection reads none.
+  int Pings(int connection) const;
 
   // Evaluates `predicate` (without the server's lock held) whenever something happens and
   // every few milliseconds, until it holds or the timeout passes.
@@ -90,12 +96,14 @@ class ScriptedLogicServer {
   struct Record {
     bool ended = false;
     std::optional<int> closeCode;
+    int pings = 0;
   };
 
   // Called on the I/O thread.
   int Opened();
   Script Arrived(int connection, const std::string& text);
   void Finished(int connection, std::optional<int> closeCode);
+  void Pinged(int connection);
 
   mutable std::mutex mutex_;
   mutable std::condition_variable changed_;

@@ -311,6 +311,23 @@ void UpdateServer::ResetCounts() {
   requests_.clear();
 }
 
+bool UpdateServer::WaitFor(const std::function<bool()>& predicate, std::chrono::milliseconds timeout) const {
+  // The poll catches a request recorded between the predicate and the wait.
+  constexpr std::chrono::milliseconds kPoll{20};
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  while (!predicate()) {
+    const auto now = std::chrono::steady_clock::now();
+    if (now >= deadline) return false;
+    std::unique_lock lock(mutex_);
+    recorded_.wait_until(lock, std::min(deadline, now + kPoll));
+  }
+  return true;
+}
+
+bool UpdateServer::WaitForRequests(std::string_view path, int count, std::chrono::milliseconds timeout) const {
+  return WaitFor([&] { return RequestCount(path) >= count; }, timeout);
+}
+
 UpdateServer::Answer UpdateServer::Serve(const std::string& method, const std::string& rawPath,
                                          const std::string& target, const std::string& range) {
   const std::string path = CollapseSlashes(rawPath);
@@ -318,6 +335,7 @@ UpdateServer::Answer UpdateServer::Serve(const std::string& method, const std::s
   {
     std::unique_lock lock(mutex_);
     requests_.push_back({method, path, target, range});
+    recorded_.notify_all();
     if (auto found = faults_.find(path); found != faults_.end()) {
       fault = found->second;
       if (found->second.failCount > 0) --found->second.failCount;

@@ -90,6 +90,15 @@ class UpdateServer {
   std::vector<std::string> RequestedTargets() const;
   void ResetCounts();
 
+  // Waiting forms, for a request the client makes without the screen waiting for its answer:
+  // it may still be on its way when the screen shows. Each evaluates `predicate` (without the
+  // server's lock held) whenever a request is recorded and every few milliseconds, in real time
+  // until it holds or the timeout passes; whether it held.
+  bool WaitFor(const std::function<bool()>& predicate,
+               std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
+  bool WaitForRequests(std::string_view path, int count,
+                       std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
+
   // Maps a URL path as this server does: repeated slashes collapsed.
   static std::string CollapseSlashes(std::string_view path);
 
@@ -129,6 +138,7 @@ class UpdateServer {
   bool secure_ = false;
   mutable std::mutex mutex_;
   std::condition_variable stopping_;
+  mutable std::condition_variable recorded_;
   bool stopped_ = false;
   std::map<std::string, Fault, std::less<>> faults_;
   std::vector<RequestRecord> requests_;

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/OutsideJson.h"
 #include "base/OutsideText.h"
 #include "base/Settings.h"
 #include "core/DataPool.h"
@@ -82,16 +83,17 @@ Engine::Routine Lookup(std::string url, std::string_view who, std::string_view l
 }
 
 std::optional<Json> ReadObject(std::string_view text, std::string_view who) {
-  Json reply = Json::parse(text, nullptr, false);
+  std::string refusal;
+  Json reply = ParseOutsideJson(text, &refusal);
   if (reply.is_discarded() || !reply.is_object()) {
-    Engine::Debug::LogError(std::string(who) + ": the reply is not a JSON object; ignored");
+    Engine::Debug::LogError(std::string(who) + ": the reply is " + RefusalOr(refusal, "not a JSON object") + "; ignored");
     return std::nullopt;
   }
   return reply;
 }
 
 std::string ForLog(std::string_view text, std::initializer_list<std::string_view> hidden) {
-  Json reply = Json::parse(text, nullptr, false);
+  Json reply = ParseOutsideJson(text);
   if (reply.is_discarded()) return std::string(kHiddenText);
   if (reply.is_object())
     for (std::string_view key : hidden)

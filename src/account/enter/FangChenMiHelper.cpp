@@ -13,6 +13,7 @@
 #include "account/sdk/ITapTapSDKManager.h"
 #include "base/EventCenter.h"
 #include "base/HotFix.h"
+#include "base/OutsideJson.h"
 #include "core/DataPool.h"
 #include "core/GameMain.h"
 #include "core/MyDateTime.h"
@@ -207,17 +208,18 @@ void FangChenMiHelper::OnRealNameResult(const Payload& obj) {
   GameMain* main = GameMain::instance.Get();
   if (!main || !PlatDefine::IsChannelSdk(main->platId)) return;
   // The SDK's text is never logged: it may carry the player's identity.
-  const char* why = nullptr;
+  std::string why;
+  std::string refusal;
   Json parsed;
   std::optional<std::string> status;
   if (!obj.IsString()) {
     why = "is not text";
-  } else if (parsed = Json::parse(obj.AsString(), nullptr, false); parsed.is_discarded() || !parsed.is_object()) {
-    why = "is not a JSON object";
+  } else if (parsed = ParseOutsideJson(obj.AsString(), &refusal); parsed.is_discarded() || !parsed.is_object()) {
+    why = "is " + RefusalOr(refusal, "not a JSON object");
   } else if (status = RealNameResult::Status(parsed); !status) {
     why = "has no text \"Status\"";
   }
-  if (why) {
+  if (!why.empty()) {
     Debug::LogError(std::string("FangChenMiHelper: the channel SDK's real-name answer (RealNameVerify) ") + why +
                     "; taken as not verified");
     ShowDialog(kNotVerifiedText);

@@ -17,6 +17,7 @@
 #include "account/sdk/ITapTapSDKManager.h"
 #include "base/EventCenter.h"
 #include "base/HotFix.h"
+#include "base/OutsideJson.h"
 #include "base/Settings.h"
 #include "core/DataPool.h"
 #include "core/GameMain.h"
@@ -185,11 +186,12 @@ void NewLoginPanel::OnTapLogin(const Payload& userId) {
 
 void NewLoginPanel::OnSDKLogin(const Payload& json) {
   VEYRUN_HOTFIX(&NewLoginPanel::OnSDKLogin, this, json);
-  Json result = Json::parse(json.AsString(), nullptr, false);
-  const char* why = nullptr;
+  std::string refusal;
+  Json result = ParseOutsideJson(json.AsString(), &refusal);
+  std::string why;
   std::string uid;
   if (result.is_discarded() || !result.is_object()) {
-    why = "is not a JSON object";
+    why = "is " + RefusalOr(refusal, "not a JSON object");
   } else if (auto status = result.find("status"); status == result.end() || !status->is_string()) {
     why = "has no \"status\" text";
   } else if (auto id = result.find("uid");
@@ -200,7 +202,7 @@ void NewLoginPanel::OnSDKLogin(const Payload& json) {
   } else {
     why = "has no \"uid\"";
   }
-  if (why) {
+  if (!why.empty()) {
     Debug::LogError(std::string("NewLoginPanel: the channel login result ") + why + "; no login");
     ShowTip(kChannelLoginFailed);
     return;
@@ -257,9 +259,10 @@ Engine::Routine NewLoginPanel::SendPkt(std::string url, std::string quickReg) {
     Debug::LogError("NewLoginPanel: request / (" + quickReg + ") failed: " + pending->error());
     co_return;
   }
-  Json reply = Json::parse(pending->bytes(), nullptr, false);
+  std::string refusal;
+  Json reply = ParseOutsideJson(pending->bytes(), &refusal);
   if (reply.is_discarded() || !reply.is_object()) {
-    Debug::LogError("NewLoginPanel: the reply to / (" + quickReg + ") is not a JSON object; ignored");
+    Debug::LogError("NewLoginPanel: the reply to / (" + quickReg + ") is " + RefusalOr(refusal, "not a JSON object") + "; ignored");
     co_return;
   }
   OnReply(reply, quickReg);

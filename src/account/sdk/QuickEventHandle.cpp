@@ -14,6 +14,7 @@
 #include "base/EventCenter.h"
 #include "base/HotFix.h"
 #include "base/Json.h"
+#include "base/OutsideJson.h"
 #include "base/Settings.h"
 #include "core/GameMain.h"
 #include "core/defines/GameEventTypeDefine.h"
@@ -107,7 +108,8 @@ void QuickEventHandle::RaiseLogin(const std::string& status, const std::string& 
 
 void QuickEventHandle::onLoginSuccess(std::string_view userInfo) {
   VEYRUN_HOTFIX(&QuickEventHandle::onLoginSuccess, this, userInfo);
-  Json info = Json::parse(userInfo, nullptr, false);
+  std::string refusal;
+  Json info = ParseOutsideJson(userInfo, &refusal);
   std::optional<std::string> uid, token;
   if (info.is_object()) {
     uid = TextMember(info, "uid");
@@ -115,7 +117,7 @@ void QuickEventHandle::onLoginSuccess(std::string_view userInfo) {
   }
   if (!uid || !token) {
     Debug::LogError(std::string("QuickSDKManager: the login's user information ") +
-                    (info.is_object() ? "lacks a \"uid\" or \"token\" text" : "is not a JSON object") +
+                    (info.is_object() ? "lacks a \"uid\" or \"token\" text" : "is " + RefusalOr(refusal, "not a JSON object")) +
                     "; the login failed");
     RaiseLogin("fail", "");
     return;

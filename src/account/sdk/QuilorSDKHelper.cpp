@@ -9,6 +9,7 @@
 #include "base/BoundCallback.h"
 #include "base/EventCenter.h"
 #include "base/HotFix.h"
+#include "base/OutsideJson.h"
 #include "core/DataPool.h"
 #include "core/GameMain.h"
 #include "core/LogText.h"
@@ -36,14 +37,15 @@ std::unique_ptr<QuilorSDKHelper>& Slot() {
 
 // The result's object and its "result" text; none, logged under `name`, for anything else.
 std::optional<Json> ReadResult(std::string_view name, std::string_view text) {
-  Json result = Json::parse(text, nullptr, false);
-  const char* why = nullptr;
+  std::string refusal;
+  Json result = ParseOutsideJson(text, &refusal);
+  std::string why;
   if (result.is_discarded() || !result.is_object()) {
-    why = "is not a JSON object";
+    why = "is " + RefusalOr(refusal, "not a JSON object");
   } else if (auto it = result.find("result"); it == result.end() || !it->is_string()) {
     why = "has no \"result\" text";
   }
-  if (why) {
+  if (!why.empty()) {
     Debug::LogError("QuilorSDKHelper: " + std::string(name) + " " + why + "; ignored");
     return std::nullopt;
   }
@@ -52,8 +54,10 @@ std::optional<Json> ReadResult(std::string_view name, std::string_view text) {
 
 // Whether `text` is JSON; logged under `name` when not.
 bool Parses(std::string_view name, std::string_view text) {
-  if (!Json::parse(text, nullptr, false).is_discarded()) return true;
-  Debug::LogError("QuilorSDKHelper: " + std::string(name) + " is not JSON; ignored");
+  std::string refusal;
+  if (!ParseOutsideJson(text, &refusal).is_discarded()) return true;
+  Debug::LogError("QuilorSDKHelper: " + std::string(name) + " is " + RefusalOr(refusal, "not JSON") +
+                  "; ignored");
   return false;
 }
 

@@ -11,6 +11,7 @@
 #include "account/sdk/MacAuth.h"
 #include "base/EventCenter.h"
 #include "base/HotFix.h"
+#include "base/OutsideJson.h"
 #include "base/Settings.h"
 #include "core/DataPool.h"
 #include "core/GameMain.h"
@@ -184,8 +185,13 @@ Engine::Routine TapTapSDKManager::LoginCoroutine() {
 void TapTapSDKManager::OnProfile(const std::string& body) {
   VEYRUN_HOTFIX(&TapTapSDKManager::OnProfile, this, body);
   Debug::Log("TapTapSDKManager: profile reply " + std::string(kHiddenText));
-  Json reply = Json::parse(body, nullptr, false);
+  std::string refusal;
+  Json reply = ParseOutsideJson(body, &refusal);
   auto success = reply.is_object() ? reply.find("success") : reply.end();
+  if (!refusal.empty()) {
+    Debug::LogError("TapTapSDKManager: the profile reply is " + refusal + "; ignored");
+    return;
+  }
   if (!reply.is_object() || success == reply.end() || !success->is_boolean()) {
     Debug::LogError("TapTapSDKManager: the profile reply is no JSON object with a \"success\" flag; ignored");
     return;

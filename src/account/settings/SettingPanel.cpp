@@ -16,6 +16,7 @@
 #include "base/EventCenter.h"
 #include "base/HotFix.h"
 #include "base/LocalStorage.h"
+#include "base/OutsideJson.h"
 #include "base/OutsideText.h"
 #include "base/Settings.h"
 #include "base/TimeLine.h"
@@ -97,9 +98,10 @@ void Ask(std::string desc, CallBackFunctionWithObject ok) {
 // The text the cancellation reply asks for; none (logged without the query) for a reply that
 // says nothing usable.
 std::optional<std::string> CancellationVerdict(const std::string& body, const std::string& path) {
-  Json reply = Json::parse(body, nullptr, false);
+  std::string refusal;
+  Json reply = ParseOutsideJson(body, &refusal);
   if (reply.is_discarded() || !reply.is_object()) {
-    Debug::LogError("SettingPanel: the reply to " + path + " is not a JSON object");
+    Debug::LogError("SettingPanel: the reply to " + path + " is " + RefusalOr(refusal, "not a JSON object"));
     return std::nullopt;
   }
   auto state = reply.find("state");

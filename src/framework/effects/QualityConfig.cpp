@@ -13,6 +13,7 @@
 #include "base/HotFix.h"
 #include "base/Json.h"
 #include "base/LocalStorage.h"
+#include "base/OutsideJson.h"
 #include "core/GameMain.h"
 #include "core/defines/GameEventTypeDefine.h"
 #include "framework/ui/BasePanel.h"
@@ -259,9 +260,10 @@ void QualityConfig::LoadConfig() {
   QualityConfig read;
   const std::string text = localStorage::getItem(kStorageKey);
   if (!text.empty()) {
-    Json stored = Json::parse(text, nullptr, false);
+    std::string refusal;
+    Json stored = ParseOutsideJson(text, &refusal);
     if (!stored.is_object()) {
-      LogProblem("the stored settings are not a JSON object; the defaults used");
+      LogProblem("the stored settings are " + RefusalOr(refusal, "not a JSON object") + "; the defaults used");
     } else {
       for (const StoredKey& row : kKeys) ReadKey(stored, row, read);
     }

@@ -8,6 +8,7 @@
 
 #include "base/HotFix.h"
 #include "base/Json.h"
+#include "base/OutsideJson.h"
 #include "framework/assets/YooAssetManager.h"
 #include "framework/panels/LuaScreens.h"
 #include "platform/assets/PrefabRegistry.h"
@@ -152,7 +153,8 @@ void ScriptedTree::Install() {
 
 GameObject* ScriptedTree::Build(std::string_view tree, Engine::Transform* parent) {
   VEYRUN_HOTFIX(&ScriptedTree::Build, tree, parent);
-  const Json root = Json::parse(tree, nullptr, false);
+  std::string refusal;
+  const Json root = ParseOutsideJson(tree, &refusal);
   TreeReader reader;
   GameObject* go = root.is_discarded() ? nullptr : reader.Node(root, parent, 1, nullptr);
   if (go) {
@@ -160,7 +162,7 @@ GameObject* ScriptedTree::Build(std::string_view tree, Engine::Transform* parent
     return go;
   }
   Engine::Debug::LogError("ScriptedTree: a described tree was refused: " +
-                          (root.is_discarded() ? std::string("not JSON") : reader.error));
+                          (root.is_discarded() ? RefusalOr(refusal, "not JSON") : reader.error));
   // Nothing of a refused tree is left.
   if (reader.made) Engine::Object::DestroyImmediate(reader.made);
   return nullptr;

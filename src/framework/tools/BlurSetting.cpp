@@ -7,6 +7,7 @@
 
 #include "base/HotFix.h"
 #include "base/Json.h"
+#include "base/OutsideJson.h"
 #include "platform/assets/AssetTypes.h"
 #include "platform/engine/Debug.h"
 
@@ -38,9 +39,11 @@ void ReadFloat(const Json& json, std::string_view source, const char* key, float
 BlurSetting BlurSetting::Parse(std::string_view text, std::string_view source) {
   VEYRUN_HOTFIX(&BlurSetting::Parse, text, source);
   BlurSetting setting;
-  Json json = Json::parse(text.begin(), text.end(), nullptr, false);
+  std::string refusal;
+  Json json = ParseOutsideJson(text, &refusal);
   if (json.is_discarded() || !json.is_object()) {
-    Engine::Debug::LogError("BlurSetting " + std::string(source) + ": not a JSON object; the defaults are used");
+    Engine::Debug::LogError("BlurSetting " + std::string(source) + ": " + RefusalOr(refusal, "not a JSON object") +
+                            "; the defaults are used");
     return setting;
   }
   ReadFloat(json, source, "Blursize", 0.0f, 100.0f, false, setting.Blursize);

@@ -59,8 +59,8 @@ std::string HostHeader(const WebSocketUrl& url) {
 using Executor = asio::io_context::executor_type;
 using Socket = asio::basic_stream_socket<tcp, Executor>;
 using Resolver = asio::ip::basic_resolver<tcp, Executor>;
-using Timer =
-    asio::basic_waitable_timer<std::chrono::steady_clock, asio::wait_traits<std::chrono::steady_clock>, Executor>;
+using Clock = std::chrono::steady_clock;
+using Timer = asio::basic_waitable_timer<Clock, asio::wait_traits<Clock>, Executor>;
 
 // A completion handler with its type erased. Beast hands the layer under the WebSocket stream
 // a different handler type for every one of its operations; erasing them there means the TLS
@@ -109,14 +109,20 @@ class FlexStream {
   executor_type get_executor() noexcept { return socket_.get_executor(); }
   Socket& socket() { return socket_; }
   ssl::stream<Socket&>* tls() { return tls_.get(); }
+  // Called after every read that brings bytes (frames, control frames, parts of either).
+  void OnArrival(std::function<void()> arrived) { arrived_ = std::move(arrived); }
 
   template <class Buffers, class Handler>
   void async_read_some(const Buffers& buffers, Handler&& handler) {
     std::vector<asio::mutable_buffer> list(asio::buffer_sequence_begin(buffers), asio::buffer_sequence_end(buffers));
+    IoHandler stamped([this, handler = std::forward<Handler>(handler)](ErrorCode ec, std::size_t bytes) mutable {
+      if (bytes > 0 && arrived_) arrived_();
+      handler(ec, bytes);
+    });
     if (tls_) {
-      tls_->async_read_some(list, IoHandler(std::forward<Handler>(handler)));
+      tls_->async_read_some(list, std::move(stamped));
     } else {
-      socket_.async_read_some(list, IoHandler(std::forward<Handler>(handler)));
+      socket_.async_read_some(list, std::move(stamped));
     }
   }
 
@@ -148,6 +154,7 @@ class FlexStream {
  private:
   Socket socket_;
   std::unique_ptr<ssl::stream<Socket&>> tls_;
+  std::function<void()> arrived_;
 };
 
 // Runs on the I/O thread only.
@@ -161,7 +168,10 @@ class Session {
         resolver_(io.get_executor()),
         openTimer_(io.get_executor()),
         closeTimer_(io.get_executor()),
-        ws_(io, tls) {}
+        pingTimer_(io.get_executor()),
+        ws_(io, tls) {
+    ws_.next_layer().OnArrival([this] { Arrived(); });
+  }
 
   void Start() {
     openTimer_.expires_after(options_.openTimeout);
@@ -193,7 +203,7 @@ class Session {
       if (!ec) End();
     });
     // Whatever was sent before Close() goes out ahead of the close frame.
-    if (!writing_) CloseHandshake();
+    if (!writing_ && !pinging_) CloseHandshake();
   }
 
  private:
@@ -250,8 +260,50 @@ class Session {
       openTimer_.cancel();
       state_ = State::Open;
       delivery_.Opened();
+      lastArrival_ = Clock::now();
+      WatchSilence();
       Read();
     });
+  }
+
+  // A ping once nothing has arrived for pingAfter.
+  void WatchSilence() {
+    if (options_.pingAfter <= std::chrono::milliseconds::zero()) return;
+    pingTimer_.expires_at(lastArrival_ + options_.pingAfter);
+    pingTimer_.async_wait([this](ErrorCode ec) {
+      if (ec || state_ != State::Open) return;
+      // Something came while the timer ran: wait from then.
+      if (Clock::now() < lastArrival_ + options_.pingAfter) return WatchSilence();
+      Ping();
+    });
+  }
+
+  // Anything arriving within pongTimeout (its pong or any other frame) shows the link alive;
+  // the same timer then watches for silence again.
+  void Ping() {
+    awaitingAnswer_ = true;
+    // Beast allows one ping at a time beside the writes; one still under way counts as sent.
+    if (!pinging_) {
+      pinging_ = true;
+      ws_.async_ping({}, [this](ErrorCode) {
+        // A failed write shows on the read side.
+        pinging_ = false;
+        if (state_ == State::Closing && !writing_) CloseHandshake();
+      });
+    }
+    pingTimer_.expires_after(options_.pongTimeout);
+    pingTimer_.async_wait([this](ErrorCode ec) {
+      if (ec || state_ != State::Open || !awaitingAnswer_) return;
+      Fail("no answer from " + HostHeader(url_) + " within " + std::to_string(options_.pongTimeout.count()) +
+           " ms of a ping");
+    });
+  }
+
+  void Arrived() {
+    lastArrival_ = Clock::now();
+    if (!awaitingAnswer_ || state_ != State::Open) return;
+    awaitingAnswer_ = false;
+    WatchSilence();  // re-arming the timer cancels the answer's deadline
   }
 
   void Read() {
@@ -290,7 +342,7 @@ class Session {
   void WriteNext() {
     if (queue_.empty()) {
       writing_ = false;
-      if (state_ == State::Closing) CloseHandshake();
+      if (state_ == State::Closing && !pinging_) CloseHandshake();
       return;
     }
     writing_ = true;
@@ -328,6 +380,7 @@ class Session {
     state_ = State::Ended;
     openTimer_.cancel();
     closeTimer_.cancel();
+    pingTimer_.cancel();
     resolver_.cancel();
     beast_close_socket(ws_.next_layer());
     queue_.clear();
@@ -340,10 +393,15 @@ class Session {
   Resolver resolver_;
   Timer openTimer_;
   Timer closeTimer_;
+  Timer pingTimer_;
+  // When bytes last arrived, stamped by the stream's reads.
+  Clock::time_point lastArrival_{};
   websocket::stream<FlexStream> ws_;
   beast::flat_buffer buffer_;
   std::deque<std::string> queue_;
   bool writing_ = false;
+  bool pinging_ = false;
+  bool awaitingAnswer_ = false;
 };
 
 }  // namespace

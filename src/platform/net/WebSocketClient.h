@@ -39,6 +39,11 @@ struct WebSocketOptions {
   std::chrono::milliseconds openTimeout{15000};
   // How long a close handshake may take before the socket is dropped.
   std::chrono::milliseconds closeTimeout{2000};
+  // A link that goes silent is noticed: once nothing has arrived for pingAfter, a ping goes
+  // out, and when nothing at all (its pong or anything else) arrives within pongTimeout after
+  // it, the connection is dropped and reported through onError. Zero pingAfter sends no pings.
+  std::chrono::milliseconds pingAfter{15000};
+  std::chrono::milliseconds pongTimeout{10000};
   // Prefix of the log lines the client writes itself (ignored binary frames).
   std::string logName = "websocket";
 };

@@ -53,8 +53,9 @@ TEST_F(FirstPanelTest, RunsTheStartUpToTheStartButtonsInOrder) {
   for (const auto& command : Native::NativeLayer::SentCommands()) native.push_back(command.name);
   EXPECT_NE(std::find(native.begin(), native.end(), "InitSDK"), native.end());
   EXPECT_NE(std::find(native.begin(), native.end(), "getOAID"), native.end());
-  EXPECT_EQ(login.Requests("/ServerTime").size(), 1u);
-  EXPECT_TRUE(Requested("/Orlen2/loginurl.txt"));
+  // The clock and the login address are asked beside the start-up, which waits for neither.
+  EXPECT_EQ(login.AwaitRequests("/ServerTime", 1).size(), 1u);
+  EXPECT_TRUE(AwaitRequested("/Orlen2/loginurl.txt"));
   EXPECT_TRUE(Requested("/Orlen2/Android_NONE/packageVersion.txt"));
   EXPECT_EQ(scriptRuns, 1);
   EXPECT_EQ(Store::PlayerPrefs::GetString("firstInit"), "false");
@@ -71,7 +72,7 @@ TEST_F(FirstPanelTest, AFixedLoginServerSkipsTheAddressFile) {
   ASSERT_TRUE(AwaitStartButtons());
   EXPECT_FALSE(Requested("/Orlen2/loginurl.txt"));
   EXPECT_EQ(LoginService::Instance().GetLoginUrl(), login.url());
-  EXPECT_EQ(login.Requests("/ServerTime").size(), 1u);
+  EXPECT_EQ(login.AwaitRequests("/ServerTime", 1).size(), 1u);
 }
 
 TEST_F(FirstPanelTest, StartButtonsFollowTheSavedAccountAndThePlatform) {
@@ -288,7 +289,7 @@ TEST_F(FirstPanelTest, ShortPathAfterALogout) {
   PlaceFirstScreen();
   ASSERT_TRUE(AwaitStartButtons());
   EXPECT_FALSE(first->objQuilo->gameObject()->activeSelf());
-  EXPECT_EQ(login.Requests("/ServerTime").size(), 1u);
+  EXPECT_EQ(login.AwaitRequests("/ServerTime", 1).size(), 1u);
   EXPECT_TRUE(Requested("/packageVersion.txt"));
   EXPECT_FALSE(Requested("/loginurl.txt"));
   EXPECT_TRUE(FirstSdkCalls::standIn().calls.empty());

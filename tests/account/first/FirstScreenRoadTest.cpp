@@ -95,6 +95,8 @@ TEST_F(FirstScreenRoadTest, SavedAccountToTheMainScene) {
   EXPECT_EQ(scenes, (std::vector<std::string>{"PreLoadScene", "MainScene"}));
 
   // The login server: the clock first, then the account (the role record follows the game login).
+  // Nothing on the road waits for the clock's answer.
+  ASSERT_TRUE(login.WaitForRequests("/ServerTime", 1));
   std::vector<std::string> loginPaths;
   for (const auto& request : login.Requests()) loginPaths.push_back(request.path);
   ASSERT_GE(loginPaths.size(), 2u);
@@ -113,7 +115,9 @@ TEST_F(FirstScreenRoadTest, SavedAccountToTheMainScene) {
   EXPECT_LT(version, choice);
   EXPECT_LT(choice, list);
   EXPECT_LT(list, maintenance);
-  // The logic server: the login, then the world entered exactly once.
+  // The logic server: the login, then the world entered exactly once. The main scene does not
+  // wait for the server to have read the world login.
+  ASSERT_TRUE(logic->WaitFor([&] { return std::ranges::count(PktIds(), Opcodes::REQUEST_LOGIN_WORLD) >= 1; }));
   const std::vector<int> ids = PktIds();
   ASSERT_GE(ids.size(), 2u);
   EXPECT_EQ(ids[0], 0);

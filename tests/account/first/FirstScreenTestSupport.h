@@ -94,6 +94,10 @@ class FirstScreenTest : public LoginTest {
       if (path.ends_with(suffix)) return true;
     return false;
   }
+  // For a request the start buttons do not wait for: it may still be on its way.
+  bool AwaitRequested(std::string_view suffix) const {
+    return cdn->WaitFor([&] { return Requested(suffix); });
+  }
 
   FirstPanelUI* Ui() const { return first ? first->firstPanelUI.Get() : nullptr; }
   static bool Shown(const Engine::Ref<Engine::GameObject>& object) {

@@ -72,8 +72,8 @@ class Recorder {
   bool WaitForMessages(std::size_t n) {
     return WaitFor([n](const Recorder& r) { return r.messages_.size() >= n; });
   }
-  bool WaitForEnd() {
-    return WaitFor([](const Recorder& r) { return !r.closes_.empty() || !r.errors_.empty(); });
+  bool WaitForEnd(std::chrono::milliseconds timeout = kWait) {
+    return WaitFor([](const Recorder& r) { return !r.closes_.empty() || !r.errors_.empty(); }, timeout);
   }
 
   int Opens() const {
@@ -509,6 +509,100 @@ TEST(WebSocketClientTest, DestructorAbortsWhateverIsRunning) {
       EXPECT_TRUE(server.WaitFor([&] { return server.Ended(0); }));
       EXPECT_EQ(server.CloseCode(0), std::nullopt);
     }
+  }
+}
+
+// --- A link that goes silent
+
+WebSocketOptions Pings(std::chrono::milliseconds after, std::chrono::milliseconds timeout) {
+  WebSocketOptions options;
+  options.pingAfter = after;
+  options.pongTimeout = timeout;
+  return options;
+}
+
+TEST(WebSocketClientTest, APeerThatGoesSilentIsDroppedAsAnErrorOnceAPingGoesUnanswered) {
+  constexpr auto kPingAfter = 200ms;
+  constexpr auto kPongTimeout = 300ms;
+  ScriptedLogicServer server({}, ScriptedLogicServer::Echo());
+  Recorder recorder;
+  WebSocketClient client(Url(server.url()), Pings(kPingAfter, kPongTimeout), recorder.Handlers());
+  const auto opened = std::chrono::steady_clock::now();
+  client.Open();
+  ASSERT_TRUE(recorder.WaitForOpen());
+  client.Send("hello");
+  ASSERT_TRUE(recorder.WaitForMessages(1));
+  const auto lastHeard = std::chrono::steady_clock::now();
+  server.Silence(0);
+  client.Send("into the void");
+
+  // Bounded by the two spans after the last arrival, with room for a loaded machine.
+  ASSERT_TRUE(recorder.WaitForEnd(kPingAfter + kPongTimeout + 5s));
+  const auto noticed = std::chrono::steady_clock::now();
+  EXPECT_GE(noticed - opened, kPingAfter + kPongTimeout) << "not before a ping went unanswered";
+  EXPECT_LT(noticed - lastHeard, kPingAfter + kPongTimeout + 5s);
+  ASSERT_EQ(recorder.Errors().size(), 1u);
+  EXPECT_EQ(recorder.Errors()[0],
+            "no answer from 127.0.0.1:" + std::to_string(server.port()) + " within 300 ms of a ping");
+  EXPECT_TRUE(recorder.Closes().empty());
+  ASSERT_TRUE(WaitFinished(client));
+  EXPECT_EQ(server.Pings(0), 0) << "swallowed with everything else";
+  EXPECT_EQ(server.Received(0), std::vector<std::string>{"hello"});
+  // The dropped socket ends the silent connection on the server's side too.
+  EXPECT_TRUE(server.WaitFor([&] { return server.Ended(0); }));
+}
+
+TEST(WebSocketClientTest, APeerThatAnswersPingsKeepsAQuietLinkOpen) {
+  ScriptedLogicServer server({}, ScriptedLogicServer::Echo());
+  Recorder recorder;
+  // Pings come often; each pong has long enough on a loaded machine.
+  WebSocketClient client(Url(server.url()), Pings(50ms, 5s), recorder.Handlers());
+  client.Open();
+  ASSERT_TRUE(recorder.WaitForOpen());
+  ASSERT_TRUE(server.WaitFor([&] { return server.Pings(0) >= 4; }));
+  EXPECT_TRUE(recorder.Errors().empty());
+  EXPECT_TRUE(recorder.Closes().empty());
+  client.Send("still here");
+  ASSERT_TRUE(recorder.WaitForMessages(1));
+  EXPECT_EQ(recorder.Messages(), std::vector<std::string>{"still here"});
+}
+
+TEST(WebSocketClientTest, NoPingGoesOutWhileMessagesKeepArriving) {
+  constexpr auto kPingAfter = 1000ms;
+  ScriptedLogicServer server({}, ScriptedLogicServer::Echo());
+  Recorder recorder;
+  WebSocketClient client(Url(server.url()), Pings(kPingAfter, 5s), recorder.Handlers());
+  client.Open();
+  ASSERT_TRUE(recorder.WaitForOpen());
+  // Traffic for more than two ping spans, each echo well inside one.
+  const auto until = std::chrono::steady_clock::now() + 2 * kPingAfter + 500ms;
+  std::size_t sent = 0;
+  while (std::chrono::steady_clock::now() < until) {
+    client.Send("tick " + std::to_string(sent));
+    ASSERT_TRUE(recorder.WaitForMessages(++sent));
+    std::this_thread::sleep_for(100ms);
+  }
+  EXPECT_EQ(server.Pings(0), 0);
+  // Once quiet, the ping follows.
+  EXPECT_TRUE(server.WaitFor([&] { return server.Pings(0) >= 1; }));
+  EXPECT_TRUE(recorder.Errors().empty());
+}
+
+TEST(WebSocketClientTest, ACloseWhilePingsAreUnderWayStillEndsWithACloseHandshake) {
+  ScriptedLogicServer server({}, ScriptedLogicServer::Echo());
+  // A ping a millisecond after every pong: most closes meet one under way.
+  for (int round = 0; round < 10; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    Recorder recorder;
+    WebSocketClient client(Url(server.url()), Pings(1ms, 5s), recorder.Handlers());
+    client.Open();
+    ASSERT_TRUE(recorder.WaitForOpen());
+    ASSERT_TRUE(server.WaitFor([&] { return server.Pings(round) >= 3; }));
+    client.Close();
+    ASSERT_TRUE(WaitFinished(client));
+    ASSERT_TRUE(server.WaitFor([&] { return server.Ended(round); }));
+    EXPECT_EQ(server.CloseCode(round), 1000);
+    EXPECT_EQ(recorder.Calls(), 1) << "the open only";
   }
 }
 
