@@ -2,6 +2,7 @@
 // default limits): message handlers, metamethods and callbacks that try to outlast the time
 // limit, long library calls, writes into the read-only string library, addresses in printed text.
 
+#include <chrono>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -14,6 +15,10 @@ namespace Veyrun {
 namespace {
 
 constexpr const char* kTimeUp = "chunk:1: script ran past its time limit of 1000 ms";
+// The library calls run under a budget far shorter than any of them takes, so that a fast build
+// cannot finish one in time and be stopped by the loop after it instead.
+constexpr std::chrono::milliseconds kShortBudget{20};
+constexpr const char* kShortTimeUp = "chunk:1: script ran past its time limit of 20 ms";
 
 // The environment is the process's: the globals of the probes start empty and are cleared after.
 class LuaSandboxProbesTest : public Testing::EngineTest {
@@ -43,6 +48,7 @@ TEST_F(LuaSandboxProbesTest, ProbesEndWithTheirErrorAndLeaveTheSandboxAsItWas) {
     const char* script;
     const char* error;            // nullptr: the script runs
     const char* after = nullptr;  // a check run next, which must pass
+    bool shortBudget = false;     // run under kShortBudget
   } probes[] = {
       // A handler runs before the error unwinds, and with the hook off when the error came from it.
       {"xpcall(function() while true do end end, function() while true do end end)", kTimeUp},
@@ -61,9 +67,10 @@ TEST_F(LuaSandboxProbesTest, ProbesEndWithTheirErrorAndLeaveTheSandboxAsItWas) {
       {"string.gsub('abc', '%w', function() while true do end end)", kTimeUp},
       {"do local x <close> = setmetatable({}, {__close = function() while true do end end}) end", kTimeUp},
       // Library calls that loop in C: stopped inside the call, not at the loop after it.
-      {"table.sort(probeTable)\nwhile true do end", kTimeUp},
-      {"table.concat(probeTable, ',')\nwhile true do end", kTimeUp},
-      {"table.insert(setmetatable({}, {__len = function() return 1 << 62 end}), 1, 0)\nwhile true do end", kTimeUp},
+      {"table.sort(probeTable)\nwhile true do end", kShortTimeUp, nullptr, true},
+      {"table.concat(probeTable, ',')\nwhile true do end", kShortTimeUp, nullptr, true},
+      {"table.insert(setmetatable({}, {__len = function() return 1 << 62 end}), 1, 0)\nwhile true do end",
+       kShortTimeUp, nullptr, true},
       // The read-only string library.
       {"local _, raw = pairs(string) raw.upper = function() return 'poisoned' end", "the string library is read-only",
        "assert(('abc'):upper() == 'ABC' and string.upper('abc') == 'ABC')"},
@@ -78,7 +85,9 @@ TEST_F(LuaSandboxProbesTest, ProbesEndWithTheirErrorAndLeaveTheSandboxAsItWas) {
   for (const Probe& p : probes) {
     SCOPED_TRACE(p.script);
     log.Clear();
+    if (p.shortBudget) XluaCallCsTool::getLuaEnv().SetLimits({kShortBudget, limits.memoryBytes});
     Lua::Status s = XluaCallCsTool::DoLuaScript(p.script);
+    XluaCallCsTool::getLuaEnv().SetLimits(limits);
     if (p.error) {
       ASSERT_FALSE(s);
       EXPECT_NE(s.message.find(p.error), std::string::npos) << s.message;
