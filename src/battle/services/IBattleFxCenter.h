@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "base/Seam.h"
+
 namespace Veyrun {
 
 namespace Engine {
@@ -17,9 +19,6 @@ class BattleRoleVo;
 class IBattleFxCenter {
  public:
   virtual ~IBattleFxCenter() = default;
-
-  // The one presentation centre of the running visual battle, or null.
-  static IBattleFxCenter* instance;
 
   virtual void WhenBattleStartFxStart(int32_t batType) = 0;
   // Both create a presented fighter and add it to the battle centre's active list.
@@ -34,5 +33,13 @@ class IBattleFxCenter {
   virtual void WantJumpBattle() = 0;
   virtual void WhenBattleEndClearActives() = 0;
 };
+
+// The presentation centre of the running visual battle. While none runs, a stand-in that shows
+// nothing and makes no fighters answers.
+namespace StandIns {
+class BattleFxCenter;
+}
+using BattleFxCenterSeam = Seam<IBattleFxCenter, StandIns::BattleFxCenter>;
+extern template class Seam<IBattleFxCenter, StandIns::BattleFxCenter>;
 
 }  // namespace Veyrun

@@ -43,7 +43,7 @@ void BattleFxCenter::Awake() {
   VEYRUN_HOTFIX(&BattleFxCenter::Awake, this);
   Base3DScene::Awake();
   instance = this;
-  IBattleFxCenter::instance = this;
+  BattleFxCenterSeam::Set(this);
   ifUseModel = true;
   allSkillFx.clear();
   allNormalActive.clear();
@@ -69,7 +69,7 @@ void BattleFxCenter::OnRemove() {
   VEYRUN_HOTFIX(&BattleFxCenter::OnRemove, this);
   Base3DScene::OnRemove();
   if (instance == this) instance = nullptr;
-  if (IBattleFxCenter::instance == this) IBattleFxCenter::instance = nullptr;
+  if (BattleFxCenterSeam::Current() == this) BattleFxCenterSeam::Set(nullptr);
 }
 
 void BattleFxCenter::OnDestroy() {
@@ -80,7 +80,7 @@ void BattleFxCenter::OnDestroy() {
   // Nothing reaches a destroyed centre through the battle or the static fields.
   handle_.reset();
   if (instance == this) instance = nullptr;
-  if (IBattleFxCenter::instance == this) IBattleFxCenter::instance = nullptr;
+  if (BattleFxCenterSeam::Current() == this) BattleFxCenterSeam::Set(nullptr);
 }
 
 void BattleFxCenter::InitBattleFxCenter(std::vector<Assets::AssetHandlePtr>* intList, BattleControl* batControl,

@@ -46,8 +46,12 @@ TEST_F(BattleFxCenterTest, WalksItsStateTable) {
     EXPECT_EQ(view->ifUseModel, row.ifUseModel) << row.state;
     EXPECT_EQ(view->ifFrameWork, row.ifFrameWork) << row.state;
     EXPECT_EQ(BattleFxCenter::instance == view, row.isInstance) << row.state;
+    // Code before the view reaches the same centre through the seam, and the stand-in once it goes.
+    EXPECT_EQ(BattleFxCenterSeam::Current() == view, row.isInstance) << row.state;
   }
   EXPECT_EQ(view->nowBattleType, 4);
+  EXPECT_FALSE(BattleFxCenterSeam::Installed());
+  EXPECT_EQ(BattleFxCenterSeam::Get().GetNormalActiveByBattleRoleVo(std::make_shared<BattleRoleVo>()), nullptr);
 }
 
 TEST_F(BattleFxCenterTest, ItsCameraRendersShadowsFromShadowLevelThree) {
@@ -79,6 +83,7 @@ TEST_F(BattleFxCenterTest, TheBattleHoldsTheCentreWeaklyAndLosesItWithItsObject)
   view = nullptr;
   EXPECT_EQ(control->fxCenter(), nullptr);
   EXPECT_EQ(BattleFxCenter::instance, nullptr);
+  EXPECT_FALSE(BattleFxCenterSeam::Installed());
 }
 
 TEST_F(BattleFxCenterTest, SpeedReachesFightersEffectsAndSoundsAndDropsDestroyedEntries) {
