@@ -213,8 +213,12 @@ TEST_F(RoleVoTest, APartialMessageKeepsWhatItCannotGiveAndAppliesTheRest) {
     EXPECT_TRUE(log.Contains("; the rest applied"));
     c.kept(*role);
     EXPECT_EQ(role->jinbi, 6'000'000'000) << "the rest applies";
-    if (std::string(c.key) != "c") EXPECT_EQ(role->roleName, "Hero2");
-    if (std::string(c.key) != "f") EXPECT_EQ(role->zuanshi, 600);
+    if (std::string(c.key) != "c") {
+      EXPECT_EQ(role->roleName, "Hero2");
+    }
+    if (std::string(c.key) != "f") {
+      EXPECT_EQ(role->zuanshi, 600);
+    }
     EXPECT_EQ(FangChenMiHelper::standIn().ages.size(), std::string(c.key) == "year" ? 1u : 2u)
         << "an age that cannot be read is not handed on";
   }
