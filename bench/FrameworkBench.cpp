@@ -1,4 +1,4 @@
-// Per-frame costs of the event bus, the delayed-call queue, frame hooks and hot-fix slots.
+// Per-frame costs of the event bus, the delayed-call queue, frame hooks, hot-fix slots and seams.
 
 #include <memory>
 #include <vector>
@@ -8,6 +8,8 @@
 #include "base/EventCenter.h"
 #include "base/FrameCenterManager.h"
 #include "base/HotFix.h"
+#include "base/Seam.h"
+#include "base/SeamStandIn.h"
 #include "base/TimeLine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Player.h"
@@ -132,5 +134,57 @@ void BM_MethodThroughFilledSlot(benchmark::State& state) {
   HotFix::Registry::Instance().ClearAll();
 }
 BENCHMARK(BM_MethodThroughFilledSlot);
+
+// A seam's call, installed and on its stand-in, against the same virtual call through a plain
+// pointer: the seam's own cost is the difference.
+class IProbe {
+ public:
+  virtual ~IProbe() = default;
+  virtual int Step(int a) = 0;
+};
+
+class ProbeImpl : public IProbe {
+ public:
+  int Step(int a) override { return a + 1; }
+};
+
+namespace StandIns {
+class Probe : public IProbe {
+ public:
+  int Step(int a) override { return a + 2; }
+};
+}  // namespace StandIns
+
+using ProbeSeam = Seam<IProbe, StandIns::Probe>;
+
+template <class Call>
+void StepLoop(benchmark::State& state, Call call) {
+  int x = 0;
+  for (auto _ : state) {
+    x = call(x) & 0xffff;
+    benchmark::DoNotOptimize(x);
+  }
+}
+
+void BM_SeamPeerPointer(benchmark::State& state) {
+  ProbeImpl impl;
+  IProbe* volatile raw = &impl;
+  StepLoop(state, [&](int x) { return raw->Step(x); });
+}
+BENCHMARK(BM_SeamPeerPointer);
+
+void BM_SeamGetInstalled(benchmark::State& state) {
+  ProbeImpl impl;
+  ProbeSeam::Set(&impl);
+  StepLoop(state, [](int x) { return ProbeSeam::Get().Step(x); });
+  ProbeSeam::Set(nullptr);
+}
+BENCHMARK(BM_SeamGetInstalled);
+
+void BM_SeamGetStandIn(benchmark::State& state) {
+  ProbeSeam::Set(nullptr);
+  StepLoop(state, [](int x) { return ProbeSeam::Get().Step(x); });
+}
+BENCHMARK(BM_SeamGetStandIn);
 
 }  // namespace

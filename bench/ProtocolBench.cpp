@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "base/EventCenter.h"
+#include "base/OutsideJson.h"
 #include "core/DataPool.h"
 #include "core/packets/AccountPackets.h"
 #include "core/packets/CompetitivePackets.h"
@@ -43,21 +44,33 @@ constexpr const char* kRoleInfo =
     R"("buyJjcTimes":1,"rongyu":44,"youqingdian":45,"ronglian":46,"jiban":47,"xuejing":19,"totalRmb":648,)"
     R"("tzSuiPian":29,"shenqiSuiPian":32})";
 
-// 1000 messages of a login's usual mix, appended by a producer thread as the frames run.
-void BM_InboundBurst(benchmark::State& state) {
-  DataPool& pool = Pool();
-  EventCenter& bus = EventCenter::instance();
-  bus.Clear();
-  int64_t dispatched = 0;
-  for (int32_t code : {1001, 1004, 1114, 1500})
-    bus.AddListener(
-        code, CallBackFunctionWithObject::Named(nullptr, "count", [&dispatched](const Payload&) { ++dispatched; }));
-  const std::vector<std::string> mix = {
+// A login's usual mix of messages.
+const std::vector<std::string>& Mix() {
+  static const std::vector<std::string> mix = {
       kRoleInfo,
       R"({"pd":1004,"a":2,"b":10,"c":"done","d":31})",
       R"({"pd":1114,"a":17})",
       R"({"pd":1500,"list":[{"id":1,"n":"a"},{"id":2,"n":"b"},{"id":3,"n":"c"}]})",
   };
+  return mix;
+}
+
+// A listener on each code of the mix, counting the events raised.
+void CountEvents(int64_t& dispatched) {
+  EventCenter& bus = EventCenter::instance();
+  bus.Clear();
+  for (int32_t code : {1001, 1004, 1114, 1500})
+    bus.AddListener(
+        code, CallBackFunctionWithObject::Named(nullptr, "count", [&dispatched](const Payload&) { ++dispatched; }));
+}
+
+// 1000 messages of a login's usual mix, appended by a producer thread as the frames run.
+void BM_InboundBurst(benchmark::State& state) {
+  DataPool& pool = Pool();
+  EventCenter& bus = EventCenter::instance();
+  int64_t dispatched = 0;
+  CountEvents(dispatched);
+  const std::vector<std::string>& mix = Mix();
   constexpr int kBurst = 1000;
   for (auto _ : state) {
     std::atomic<bool> appended{false};
@@ -76,6 +89,34 @@ void BM_InboundBurst(benchmark::State& state) {
   bus.Clear();
 }
 BENCHMARK(BM_InboundBurst)->Unit(benchmark::kMicrosecond);
+
+// The mix dispatched on the main thread alone (parse, response table, model step, event), so
+// that a run's instruction count does not depend on how the threads interleave.
+void BM_DispatchMessages(benchmark::State& state) {
+  DataPool& pool = Pool();
+  int64_t dispatched = 0;
+  CountEvents(dispatched);
+  const std::vector<std::string>& mix = Mix();
+  for (auto _ : state)
+    for (const std::string& text : mix) pool.UpdateModels(text);
+  state.counters["per_message"] = PerItem(static_cast<double>(mix.size()));
+  if (dispatched != static_cast<int64_t>(state.iterations() * mix.size()))
+    state.SkipWithError("a message of the mix raised no event");
+  EventCenter::instance().Clear();
+}
+BENCHMARK(BM_DispatchMessages);
+
+// Its peer: parsing the same texts alone.
+void BM_ParseMessages(benchmark::State& state) {
+  const std::vector<std::string>& mix = Mix();
+  for (auto _ : state)
+    for (const std::string& text : mix) {
+      Json message = ParseOutsideJson(text);
+      benchmark::DoNotOptimize(message);
+    }
+  state.counters["per_message"] = PerItem(static_cast<double>(mix.size()));
+}
+BENCHMARK(BM_ParseMessages);
 
 void BM_RequestSmall(benchmark::State& state) {
   Pool();

@@ -18,6 +18,7 @@
 #include "battle/services/BattleSkiUnitCenter.h"
 #include "battle/settlement/SkillTool.h"
 #include "core/defines/BattleDefine.h"
+#include "core/defines/PasSkiEftDefine.h"
 #include "platform/engine/Debug.h"
 #include "tables/BuffTables.h"
 
@@ -31,6 +32,7 @@ using BattleMath::Round64;
 using BattleMath::ToInt64;
 using BattleMath::WrapAdd;
 using BattleMath::WrapMul;
+using P = PasSkiEftDefine;
 
 // Buff types this component treats itself.
 enum : int32_t {
@@ -68,12 +70,6 @@ enum : int32_t {
   kSpeJieKeGuDingHuDun = 107,
   kYueZhiNiNan = 109,
 };
-
-// Passives and halos read here.
-constexpr int32_t kXueShiTwoAoeTimes = 1104;
-constexpr int32_t kShieldWhenFanJiaEnd = 1203;
-constexpr int32_t kHaloOneBuffIdLoseHeal = 2012;
-constexpr int32_t kHaloBuffIdLoseAddBuff = 2014;
 
 bool IsOrdinaryShield(int32_t type) {
   switch (type) {
@@ -480,7 +476,7 @@ void ActiveBuffComponent::MakeOneBuffVoLoseFromeBuffList(const std::shared_ptr<B
     state.targetEnemy = nullptr;
     state.doubtEndFrame = NowFrame();
   }
-  const BattleSkiUnitCenter::Halos& heals = HalosOfType(battleControl, kHaloOneBuffIdLoseHeal);
+  const BattleSkiUnitCenter::Halos& heals = HalosOfType(battleControl, P::GH_MS_OneBuffIdLose_ZhiLiao);
   for (size_t i = 0; i < heals.size(); ++i) {
     const std::shared_ptr<HaloVo> halo = heals[i];
     BaseActive* owner = halo ? halo->ownActor() : nullptr;
@@ -492,7 +488,7 @@ void ActiveBuffComponent::MakeOneBuffVoLoseFromeBuffList(const std::shared_ptr<B
                                halo->frmoeSkiVo.get(), *battleControl);
   }
   if (!IsOut(*ownActive)) {
-    const BattleSkiUnitCenter::Halos& adds = HalosOfType(battleControl, kHaloBuffIdLoseAddBuff);
+    const BattleSkiUnitCenter::Halos& adds = HalosOfType(battleControl, P::GH_MS_BuffIdLose_AddExcBuffId);
     for (size_t i = 0; i < adds.size(); ++i) {
       const std::shared_ptr<HaloVo> halo = adds[i];
       BaseActive* owner = halo ? halo->ownActor() : nullptr;
@@ -502,7 +498,7 @@ void ActiveBuffComponent::MakeOneBuffVoLoseFromeBuffList(const std::shared_ptr<B
       SkillTool::TongYongAddBuff(owner, ownActive, parm(1), parm(2), parm(3), parm(4), 1, halo->frmoeSkiVo.get(),
                                  *battleControl);
     }
-    const std::shared_ptr<BeiDongVo> p = ownActive->GetOnlyBeiDongByType(kShieldWhenFanJiaEnd);
+    const std::shared_ptr<BeiDongVo> p = ownActive->GetOnlyBeiDongByType(P::GetKSQHDWhenJKFJBFEnd);
     if (p && keep->buffType == kFanJiaWithDmgType && state.beiDong1205LoseHp >= 1) {
       const int64_t s = Div(Round64(p->Parm(0) * static_cast<double>(state.beiDong1205LoseHp)), int64_t{100});
       SkillTool::TongYongAddBuff(ownActive, ownActive, p->Parm(1), 900, 100, static_cast<double>(s), 1,
@@ -648,7 +644,7 @@ std::shared_ptr<BuffVo> ActiveBuffComponent::GetOnlyPuGongQiangHuaBuffVo() {
     if (b->buffType == kXueShiFengRenOFF) return b;
     int32_t limit = -1;
     if (b->buffType == kXueShiTwoAOEOFF)
-      limit = WrapAdd(Round32(ownActive->GetLeiJiaCanShuBeiDongByType(kXueShiTwoAoeTimes)), 2);
+      limit = WrapAdd(Round32(ownActive->GetLeiJiaCanShuBeiDongByType(P::XueShiTwoAoeOFFTimeUpAndExcDmg)), 2);
     else if (b->buffType == kShengGuangThreeAOEOFF)
       limit = 3;
     else

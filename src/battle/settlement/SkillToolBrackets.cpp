@@ -23,9 +23,6 @@ using P = PasSkiEftDefine;
 using BattleMath::RoundedPercent;
 using BattleMath::ToInt32;
 
-// The chance attribute of the damage-reduction passive; 0 unless the fighter lists it.
-constexpr int32_t kReduceChanceAttribute = 1224;
-
 double Min(double a, double b) { return a < b ? a : b; }
 
 int32_t Floor10(double v) { return v < 10 ? 10 : RoundedPercent(v); }
@@ -181,7 +178,8 @@ int32_t SkillTool::PuTongQuJianInBattle(BattleSkillVo* skillVo, BaseActive& atta
   if (!ifbuff) {
     if (const BeiDongVo* p = First(target, P::GaiLvJianShangWhenBeHit)) {
       const double r = Draw(battleControl, "PuTongQuJianInBattle", attack);
-      if (r <= target.GetAttributeValue(kReduceChanceAttribute) + p->Parm(0)) {
+      // The attribute under the code of the passive that raises the chance; 0 unless listed.
+      if (r <= target.GetAttributeValue(P::MakeBdGLJSWhenBeHitUpPfb) + p->Parm(0)) {
         t -= p->Parm(1);
         target.stateVo->beiDong1225 = target.GetOnlyBeiDongByType(P::MakeBdGLJSWhenBeHitExcRebDmg);
       } else {

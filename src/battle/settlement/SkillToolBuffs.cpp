@@ -8,6 +8,7 @@
 #include "battle/settlement/SkillTool.h"
 #include "battle/space/BatTool.h"
 #include "core/defines/BattleDefine.h"
+#include "core/defines/PasSkiEftDefine.h"
 #include "platform/engine/Debug.h"
 #include "tables/BuffTables.h"
 #include "tables/StaticDataPool.h"
@@ -18,19 +19,9 @@ namespace {
 using namespace Settlement;
 using BattleMath::Round32;
 using BattleMath::WrapAdd;
+using P = PasSkiEftDefine;
 
-// Passives and halos of the buff add and the dispel.
-constexpr int32_t kLongerBuff = 1034;
-constexpr int32_t kMagDmgOnAdd = 1068;
-constexpr int32_t kTunShiBuff = 1079;
-constexpr int32_t kEffectOnAdd = 1085;
-constexpr int32_t kQuSanHeal = 1090;
-constexpr int32_t kMoreQuSan = 1091;
-constexpr int32_t kQuSanBuffToTarget = 1098;
-constexpr int32_t kQuSanHealOwn = 1102;
-constexpr int32_t kEnergyOnAdd = 1175;
-constexpr int32_t kMoreLayers = 1220;
-constexpr int32_t kHaloControlBurst = 2016;
+// Buff types of the buff add.
 constexpr int32_t kBuffRate0 = 34;
 constexpr int32_t kBuffRate1 = 35;
 constexpr int32_t kChenMo = 16;
@@ -57,17 +48,17 @@ const StaticBuffVo* BuffRow(int32_t id, BattleControl& control) {
 void AfterOneAdd(BaseActive& A, BaseActive& B, const StaticBuffVo& row, const SupBuffVo& request, BattleSkillVo* fromVo,
                  BattleControl& control) {
   const int32_t id = request.buffId;
-  Each(A, kMagDmgOnAdd, [&](const BeiDongVo& p) {
+  Each(A, P::WhenAAddBBuffIdMakeMagDmgToB, [&](const BeiDongVo& p) {
     if (Matches(id, p.Parm(0))) SkillTool::HurtSettlement(&A, &B, 17, p.Parm(1), 0, p.fromSkiVo.get(), false, control);
   });
-  Each(A, kEffectOnAdd, [&](const BeiDongVo& p) {
+  Each(A, P::WhenSucessAddBuffTakeEft, [&](const BeiDongVo& p) {
     if (!Matches(id, p.Parm(0)) || !p.fromSkiVo) return;
     control.battleSkiUnitCenter->CreateSkillByExcEffectVo(&A, nullptr, Held(fromVo), p.fromSkiVo,
                                                           p.fromSkiVo->skiEffectVos);
   });
   const BattleRoleVo& avo = *A.battleRoleVo;
   if (row.ifKongZhi && avo.zhongzu == 0 && row.buffType != kChenMo) {
-    const BattleSkiUnitCenter::Halos& halos = HalosOfType(&control, kHaloControlBurst);
+    const BattleSkiUnitCenter::Halos& halos = HalosOfType(&control, P::GH_YouJunAddKZ_MoFaBaoPo);
     for (size_t i = 0; i < halos.size(); ++i) {
       const std::shared_ptr<HaloVo> halo = halos[i];
       if (!halo || halo->ownVo->now_camp != avo.now_camp || halo->eftTakeNum >= Round32(HaloParm(*halo, 2))) continue;
@@ -81,7 +72,7 @@ void AfterOneAdd(BaseActive& A, BaseActive& B, const StaticBuffVo& row, const Su
       SkillTool::HurtSettlement(owner, &B, 13, 100, std::min(c, h), halo->frmoeSkiVo.get(), false, control);
     }
   }
-  Each(A, kEnergyOnAdd, [&](const BeiDongVo& p) {
+  Each(A, P::WhenSucessAddBuffIdAGetPointPower, [&](const BeiDongVo& p) {
     if (Matches(id, p.Parm(0))) A.AddExcessEnergyPoint(Round32(p.Parm(1)));
   });
   if (const std::shared_ptr<BeiDongVo> p = A.stateVo->beiDong1177; p && Matches(id, p->Parm(1))) {
@@ -135,11 +126,11 @@ void SkillTool::TongYongAddBuff(BaseActive* A, BaseActive* B, double bId, double
   request.eftGreen = gaiLv;
   request.parm = xiShu;
   request.excUpCeng = 0;
-  Each(*A, kLongerBuff, [&](const BeiDongVo& p) {
+  Each(*A, P::BaiYuYanChangBuffTime, [&](const BeiDongVo& p) {
     if (Matches(id, p.Parm(0)))
       request.endlifeFrme = WrapAdd(request.endlifeFrme, static_cast<int64_t>(Round32(p.Parm(1))));
   });
-  Each(*A, kMoreLayers, [&](const BeiDongVo& p) {
+  Each(*A, P::WhenAddBuffMakeThisBuffCengAddA, [&](const BeiDongVo& p) {
     if (Matches(id, p.Parm(0))) request.excUpCeng = WrapAdd(request.excUpCeng, Round32(p.Parm(1)));
   });
   if (JudgeLv(fromVo) == 1) {
@@ -155,7 +146,7 @@ void SkillTool::QuSanMuBiaoBuff(BaseActive* initiAtor, BaseActive* target, bool 
                                 BattleSkillVo* fromVo, BattleControl& battleControl) {
   VEYRUN_HOTFIX(&SkillTool::QuSanMuBiaoBuff, initiAtor, target, ifQuSanOkBuff, maxQuSanNum, fromVo, battleControl);
   if (!initiAtor || !target) return;
-  const int32_t extra = Round32(Sum(*initiAtor, kMoreQuSan));
+  const int32_t extra = Round32(Sum(*initiAtor, P::SkillGiveMoreQuSanEftNum));
   const int32_t n = target->activeBuff->ClearShuGeBuff(ifQuSanOkBuff, WrapAdd(maxQuSanNum, extra));
   if (n <= 0) return;
   WhenSkillTakeSucessQuSanBuff(initiAtor, target, n, battleControl);
@@ -166,18 +157,18 @@ void SkillTool::WhenSkillTakeSucessQuSanBuff(BaseActive* ownActive, BaseActive* 
                                              BattleControl& battleControl) {
   VEYRUN_HOTFIX(&SkillTool::WhenSkillTakeSucessQuSanBuff, ownActive, eftTarget, num24, battleControl);
   BaseActive& own = *ownActive;
-  Each(own, kTunShiBuff, [&](const BeiDongVo& p) {
+  Each(own, P::TunShiBuffGiveOwnBuff, [&](const BeiDongVo& p) {
     TongYongAddBuff(&own, &own, p.Parm(0), p.Parm(1), p.Parm(2), p.Parm(3), num24, p.fromSkiVo.get(), battleControl);
   });
-  Each(own, kQuSanHeal, [&](const BeiDongVo& p) {
+  Each(own, P::SkillQuSanAddExcZhiLiao, [&](const BeiDongVo& p) {
     for (int32_t i = 0; i < num24; ++i)
       TreatSettlement(&own, eftTarget, 1, p.Parm(0), 0, p.fromSkiVo.get(), battleControl);
   });
-  Each(own, kQuSanBuffToTarget, [&](const BeiDongVo& p) {
+  Each(own, P::SkillQuSanAddExcBuffToTarget, [&](const BeiDongVo& p) {
     TongYongAddBuff(&own, eftTarget, p.Parm(0), p.Parm(1), p.Parm(2), p.Parm(3), num24, p.fromSkiVo.get(),
                     battleControl);
   });
-  Each(own, kQuSanHealOwn, [&](const BeiDongVo& p) {
+  Each(own, P::WhenSkillQuSanAddPfbHpToOwn, [&](const BeiDongVo& p) {
     for (int32_t i = 0; i < num24; ++i) TreatSettlement(&own, &own, 4, p.Parm(0), 0, p.fromSkiVo.get(), battleControl);
   });
 }

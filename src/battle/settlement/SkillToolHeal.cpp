@@ -8,6 +8,7 @@
 #include "battle/settlement/SkillTool.h"
 #include "core/defines/AttributeDefine.h"
 #include "core/defines/BattleDefine.h"
+#include "core/defines/PasSkiEftDefine.h"
 
 namespace Veyrun {
 namespace {
@@ -18,18 +19,11 @@ using BattleMath::Round32;
 using BattleMath::Round64;
 using BattleMath::WrapAdd;
 using BattleMath::WrapSub;
+using P = PasSkiEftDefine;
 
 constexpr int32_t kJinLiao = 21;
 constexpr int32_t kBeiZhiLiaoEWaiJiaCheng = 50;
 constexpr int32_t kWenYiLingZhuChuShou = 102;
-constexpr int32_t kHaloHealOnBuffId = 2011;
-constexpr int32_t kUltimateXiShu = 1014;
-constexpr int32_t kUltimateHeal = 1028;
-constexpr int32_t kUltimateRaceHeal = 1045;
-constexpr int32_t kArtifactOverflowShield = 1071;
-constexpr int32_t kUltimateOverflowShield = 1078;
-constexpr int32_t kSelfHeal = 1089;
-constexpr int32_t kAnyOverflowShield = 1092;
 constexpr int32_t kDutyTank = 1;
 constexpr int32_t kDutyHealer = 7;
 
@@ -50,7 +44,7 @@ void SkillTool::TreatSettlement(BaseActive* t_attack, BaseActive* t_target, int3
   const DepthGuard depth(battleControl);
   if (!depth.ok()) return;
   double c = 100;
-  const BattleSkiUnitCenter::Halos& halos = HalosOfType(&battleControl, kHaloHealOnBuffId);
+  const BattleSkiUnitCenter::Halos& halos = HalosOfType(&battleControl, P::GH_MS_HaveBuffId_ZhiLiaoJiaChgeng);
   for (size_t i = 0; i < halos.size(); ++i) {
     const std::shared_ptr<HaloVo> halo = halos[i];
     if (!halo || halo->ownVo->now_camp != tvo.now_camp) continue;
@@ -63,11 +57,11 @@ void SkillTool::TreatSettlement(BaseActive* t_attack, BaseActive* t_target, int3
   if (duty == kDutyTank) d += target.GetAttributeValue(AttributeDefine::BeHeal_Up);
   if (JudgeLv(fromVo) == 5) {
     if (recType == 1) {
-      xiShu += Sum(healer, kUltimateXiShu);
-      d += Sum(healer, kUltimateHeal);
+      xiShu += Sum(healer, P::AddExcJiNengXiShu);
+      d += Sum(healer, P::DaZhaoZengShangHuoZengZhiLiao);
     }
-    if (&healer == &target) d += Sum(healer, kSelfHeal);
-    Each(healer, kUltimateRaceHeal, [&](const BeiDongVo& p) {
+    if (&healer == &target) d += Sum(healer, P::SkillGiveOwnMoreZhiLiao);
+    Each(healer, P::DaZhaoDuiMouZuZhiLiaoZengYi, [&](const BeiDongVo& p) {
       if (tvo.zhongzu == Round32(p.Parm(0))) d += p.Parm(0);
     });
   }
@@ -111,9 +105,9 @@ void SkillTool::WhenZhiLiaoJieShuShiYiChu(BaseActive* initiAtor, BaseActive* tar
     TongYongAddBuff(initiAtor, target, p->Parm(0), p->Parm(1), p->Parm(2), xiShu, 1, p->fromSkiVo.get(), battleControl);
   };
   const int32_t lv = JudgeLv(fromVo);
-  if (lv == 4) shield(First(*initiAtor, kArtifactOverflowShield));
-  if (lv == 5) shield(First(*initiAtor, kUltimateOverflowShield));
-  shield(First(*initiAtor, kAnyOverflowShield));
+  if (lv == 4) shield(First(*initiAtor, P::ShenQiYiChuZhiLiaoToHuDun));
+  if (lv == 5) shield(First(*initiAtor, P::DaZhaoYiChuZhiLiaoToHuDun));
+  shield(First(*initiAtor, P::AnyZhiLiaoBianHuDun));
 }
 
 }  // namespace Veyrun

@@ -40,7 +40,6 @@ constexpr const char* kBuffEffects = "Effects/BuffEffect/";
 constexpr const char* kBuffUiEffects = "Effects/BuffUIFx/";
 constexpr const char* kImmuneText = "Effects/BuffUIFx/BuffUIFX_24";
 constexpr const char* kRageSound = "302-jn-bnms-nz";
-constexpr int32_t kPassiveBloodClaw = 1134;
 // Where new bars and texts wait until they are placed.
 const Engine::Vector3 kOffScreen{1000, 1000, 1000};
 

@@ -1,6 +1,7 @@
 #include "framework/tools/UITool.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "base/HotFix.h"
@@ -49,6 +50,60 @@ void SetX(Ui::Widget* widget, float x) {
 void SetY(Ui::Widget* widget, float y) {
   Vector3 p = widget->transform()->localPosition();
   widget->transform()->SetLocalPosition({p.x, y, p.z});
+}
+
+// The edge a stack starts from. `edge` is the pivot column (row) that lies on it: 0 left (top),
+// 2 right (bottom). Positions grow along the axis (`forward`: rightwards, upwards) or against it.
+struct Edge {
+  const char* operation;
+  bool horizontal;
+  int edge;
+  bool forward;
+  bool sizesContainer;  // the container's width (height) becomes the total
+  bool pivotToEdge;     // the container's pivot moves onto the edge first
+};
+
+constexpr Edge kLeft{"SetWidgetLeft", true, 0, true, false, false};
+constexpr Edge kRight{"SetWidgetRight", true, 2, false, true, false};
+constexpr Edge kTop{"SetWidgetTop", false, 0, false, true, false};
+constexpr Edge kBottom{"SetWidgetBottom", false, 2, true, true, true};
+
+// 0, half or all of `size`: how far a pivot `steps` thirds away from the edge lies from it.
+float FromEdge(int steps, float size) { return steps == 0 ? 0.0f : (steps == 1 ? size / 2 : size); }
+
+// The four edge stacks: each widget's near side on the running total, the total counting the
+// trailing space.
+float StackFromEdge(const Edge& e, Ui::Widget* container, const UITool::Widgets& widgets, float space) {
+  std::vector<Placed> placed;
+  if (!Collect(e.operation, container, widgets, placed) || placed.empty()) return 0;
+  if (e.pivotToEdge) {
+    container->pivot = e.horizontal ? Ui::PivotAt(e.edge, PivotRow(container->pivot))
+                                    : Ui::PivotAt(PivotColumn(container->pivot), e.edge);
+  }
+  auto along = [&e](Ui::Pivot pivot) {
+    return std::abs((e.horizontal ? PivotColumn(pivot) : PivotRow(pivot)) - e.edge);
+  };
+  float size = static_cast<float>(e.horizontal ? container->width : container->height);
+  // The edge, from the container's pivot.
+  float start = FromEdge(along(container->pivot), size);
+  if (e.forward) start = -start;
+  float s = 0;
+  for (const Placed& p : placed) {
+    float length = e.horizontal ? p.w : p.h;
+    float own = FromEdge(along(p.widget->pivot), length);
+    float at = e.forward ? start + s + own : start - s - own;
+    if (e.horizontal) {
+      SetX(p.widget, at);
+    } else {
+      SetY(p.widget, at);
+    }
+    s += length + space;
+  }
+  if (e.sizesContainer) {
+    int& total = e.horizontal ? container->width : container->height;
+    total = static_cast<int>(s);
+  }
+  return s;
 }
 
 // Both line layouts. Every widget counts in the line it is placed in, and only a line that
@@ -129,67 +184,22 @@ void UITool::SetWidgetCenter(Ui::Widget* container, const Widgets& widgets, bool
 
 float UITool::SetWidgetLeft(Ui::Widget* container, const Widgets& widgets, float space) {
   VEYRUN_HOTFIX(&UITool::SetWidgetLeft, container, widgets, space);
-  std::vector<Placed> placed;
-  if (!Collect("SetWidgetLeft", container, widgets, placed)) return 0;
-  float width = static_cast<float>(container->width);
-  int column = PivotColumn(container->pivot);
-  float a = column == 1 ? -width / 2 : (column == 0 ? 0.0f : -width);
-  float s = 0;
-  for (const Placed& p : placed) {
-    int own = PivotColumn(p.widget->pivot);
-    SetX(p.widget, a + s + (own == 0 ? 0.0f : (own == 1 ? p.w / 2 : p.w)));
-    s += p.w + space;
-  }
-  return s;
+  return StackFromEdge(kLeft, container, widgets, space);
 }
 
 float UITool::SetWidgetRight(Ui::Widget* container, const Widgets& widgets, float space) {
   VEYRUN_HOTFIX(&UITool::SetWidgetRight, container, widgets, space);
-  std::vector<Placed> placed;
-  if (!Collect("SetWidgetRight", container, widgets, placed) || placed.empty()) return 0;
-  float width = static_cast<float>(container->width);
-  int column = PivotColumn(container->pivot);
-  float a = column == 1 ? width / 2 : (column == 2 ? 0.0f : width);
-  float s = 0;
-  for (const Placed& p : placed) {
-    int own = PivotColumn(p.widget->pivot);
-    SetX(p.widget, a - s - (own == 2 ? 0.0f : (own == 1 ? p.w / 2 : p.w)));
-    s += p.w + space;
-  }
-  container->width = static_cast<int>(s);
-  return s;
+  return StackFromEdge(kRight, container, widgets, space);
 }
 
 float UITool::SetWidgetTop(Ui::Widget* container, const Widgets& widgets, float space) {
   VEYRUN_HOTFIX(&UITool::SetWidgetTop, container, widgets, space);
-  std::vector<Placed> placed;
-  if (!Collect("SetWidgetTop", container, widgets, placed) || placed.empty()) return 0;
-  float height = static_cast<float>(container->height);
-  int row = PivotRow(container->pivot);
-  float a = row == 1 ? height / 2 : (row == 0 ? 0.0f : height);
-  float s = 0;
-  for (const Placed& p : placed) {
-    int own = PivotRow(p.widget->pivot);
-    SetY(p.widget, a - s - (own == 0 ? 0.0f : (own == 1 ? p.h / 2 : p.h)));
-    s += p.h + space;
-  }
-  container->height = static_cast<int>(s);
-  return s;
+  return StackFromEdge(kTop, container, widgets, space);
 }
 
 float UITool::SetWidgetBottom(Ui::Widget* container, const Widgets& widgets, float space) {
   VEYRUN_HOTFIX(&UITool::SetWidgetBottom, container, widgets, space);
-  std::vector<Placed> placed;
-  if (!Collect("SetWidgetBottom", container, widgets, placed) || placed.empty()) return 0;
-  container->pivot = Ui::PivotAt(PivotColumn(container->pivot), 2);
-  float s = 0;
-  for (const Placed& p : placed) {
-    int own = PivotRow(p.widget->pivot);
-    SetY(p.widget, s + (own == 2 ? 0.0f : (own == 1 ? p.h / 2 : p.h)));
-    s += p.h + space;
-  }
-  container->height = static_cast<int>(s);
-  return s;
+  return StackFromEdge(kBottom, container, widgets, space);
 }
 
 void UITool::SortLinePos(Ui::Widget* container, const Widgets& widgets, float xSpace, float ySpace) {

@@ -143,6 +143,75 @@ TEST_F(UIToolTest, RightAndBottomStackersResizeTheContainer) {
   EXPECT_EQ(Ys(), (Floats{50, 105}));
 }
 
+// Every edge against every pivot of the container and of the widgets along its axis: a container
+// 300 long, widgets 100 and 60 long, 10 apart. Worked by hand: the edge lies 0, 150 or 300 from
+// the container's pivot and a widget's pivot 0, half or all of its length from its near side.
+TEST_F(UIToolTest, EdgeStacksFollowEveryPivotAlongTheirAxis) {
+  using Stack = float (*)(Widget*, const UITool::Widgets&, float);
+  struct Case {
+    const char* edge;
+    Stack stack;
+    bool horizontal;
+    // [container pivot][widget pivot]: the two positions, pivots counted 0..2 from the left (top).
+    float at[3][3][2];
+    int width, height;  // of the container afterwards, from 300 by 300
+  } cases[] = {
+      {"left",
+       &UITool::SetWidgetLeft,
+       true,
+       {{{0, 110}, {50, 140}, {100, 170}},
+        {{-150, -40}, {-100, -10}, {-50, 20}},
+        {{-300, -190}, {-250, -160}, {-200, -130}}},
+       300,
+       300},
+      {"right",
+       &UITool::SetWidgetRight,
+       true,
+       {{{200, 130}, {250, 160}, {300, 190}},
+        {{50, -20}, {100, 10}, {150, 40}},
+        {{-100, -170}, {-50, -140}, {0, -110}}},
+       180,
+       300},
+      {"top",
+       &UITool::SetWidgetTop,
+       false,
+       {{{0, -110}, {-50, -140}, {-100, -170}},
+        {{150, 40}, {100, 10}, {50, -20}},
+        {{300, 190}, {250, 160}, {200, 130}}},
+       300,
+       180},
+      // The container's pivot moves to the bottom first, so its row does not matter.
+      {"bottom",
+       &UITool::SetWidgetBottom,
+       false,
+       {{{100, 170}, {50, 140}, {0, 110}}, {{100, 170}, {50, 140}, {0, 110}}, {{100, 170}, {50, 140}, {0, 110}}},
+       300,
+       180},
+  };
+  for (const Case& c : cases) {
+    for (int containerAt = 0; containerAt < 3; ++containerAt) {
+      for (int widgetAt = 0; widgetAt < 3; ++widgetAt) {
+        SCOPED_TRACE(std::string(c.edge) + " " + std::to_string(containerAt) + "/" + std::to_string(widgetAt));
+        // The other axis's pivot is off centre, to show it is kept.
+        auto pivot = [&c](int at) { return c.horizontal ? Ui::PivotAt(at, 2) : Ui::PivotAt(2, at); };
+        widgets_.clear();
+        Container(pivot(containerAt), 300, 300);
+        Add(pivot(widgetAt), c.horizontal ? 100 : 20, c.horizontal ? 20 : 100);
+        Add(pivot(widgetAt), c.horizontal ? 60 : 20, c.horizontal ? 20 : 60);
+        EXPECT_EQ(c.stack(container_, widgets_, 10), 180);
+        const float* at = c.at[containerAt][widgetAt];
+        EXPECT_EQ(c.horizontal ? Xs() : Ys(), (Floats{at[0], at[1]}));
+        EXPECT_EQ(c.horizontal ? Ys() : Xs(), (Floats{c.horizontal ? 9.0f : 7.0f, c.horizontal ? 9.0f : 7.0f}));
+        EXPECT_EQ(Zs(), (Floats{3, 3}));
+        EXPECT_EQ(container_->width, c.width);
+        EXPECT_EQ(container_->height, c.height);
+        const Pivot after = c.stack == &UITool::SetWidgetBottom ? Pivot::BottomRight : pivot(containerAt);
+        EXPECT_EQ(container_->pivot, after);
+      }
+    }
+  }
+}
+
 TEST_F(UIToolTest, EmptyListsChangeNothingButTheLineHeight) {
   Container(Pivot::Top, 120, 70);
   UITool::SetWidgetCenter(container_, {}, true, 10);
