@@ -12,10 +12,10 @@
 namespace Veyrun::Framework {
 InstallScope Install() {
   // None of the parts reads what another installs.
-  return InstallScope::Layer("Framework::Install", "framework",
-                             {&PoolEntryObjects::Install, &LuaRuntime::Install, &PackageScriptAssets::Install,
-                              &LegacyScripts::Install, &MobileMessageTool::Install, &QualityConfig::Install,
-                              &CheckDownloadPanel::Install, &ScriptedTree::Install});
+  return InstallScope::Layer(
+      "Framework::Install", "framework",
+      {&PoolEntryObjects::Install, &LuaRuntime::Install, &PackageScriptAssets::Install, &LegacyScripts::Install,
+       &MobileMessageTool::Install, &QualityConfig::Install, &CheckDownloadPanel::Install, &ScriptedTree::Install});
 }
 
 }  // namespace Veyrun::Framework
