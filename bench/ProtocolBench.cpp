@@ -29,10 +29,9 @@ benchmark::Counter PerItem(double items) {
 }
 
 DataPool& Pool() {
-  static DataPool* pool = [] {
-    Models::Install();
-    return new DataPool();
-  }();
+  // Kept for the run, as the pool is.
+  static InstallScope modelLayer = Models::Install();
+  static DataPool* pool = new DataPool();
   return *pool;
 }
 

@@ -327,7 +327,7 @@ StaticBattleEnemyVo Template(const std::vector<int32_t>& enemies, int32_t tempLa
 struct SetUpWorld {
   SetUpWorld() {
     Bench::UseFixtureToughness();
-    Models::Install();
+    modelLayer = Models::Install();
     pool = std::make_unique<DataPool>();
     StaticDataPool& store = *StaticDataPool::instance;
     store.staticSkillPool = Table<StaticSkillPool>("Skill.csv");
@@ -402,6 +402,7 @@ struct SetUpWorld {
     return side;
   }
 
+  InstallScope modelLayer;
   std::unique_ptr<DataPool> pool;
   BattleControl* control = nullptr;
   std::shared_ptr<BatVideoRoleVo> sideA, sideB;

@@ -426,7 +426,7 @@ double SecondsOf(const std::function<void()>& work) {
 }
 
 void BM_DenseShownBattleFrames(benchmark::State& state) {
-  BattleView::Install();
+  InstallScope viewLayer = BattleView::Install();
   Bench::UseFixtureToughness();
   LoadModelsAtOnce();
   EffectLoads effects;
@@ -469,7 +469,7 @@ void BM_DenseShownBattleFrames(benchmark::State& state) {
 BENCHMARK(BM_DenseShownBattleFrames)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void BM_LineRedraws(benchmark::State& state) {
-  BattleView::Install();
+  InstallScope viewLayer = BattleView::Install();
   Bench::UseFixtureToughness();
   LoadModelsAtOnce();
   BattleFxCenter& view = View();

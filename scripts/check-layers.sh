@@ -7,7 +7,8 @@
 #
 # The order, bottom first. Folders on one line are siblings: neither may include the other.
 # A folder named whole (battle, ui) is one layer whose subfolders are topics that may include
-# each other freely. A folder missing here fails the check until it is given its place.
+# each other freely. A folder missing here fails the check until it is given its place. A name
+# ending in "/" (framework/) is the files directly in that folder, not its subfolders.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
@@ -28,6 +29,7 @@ framework/effects
 framework/anim
 framework/native
 framework/panels
+framework/
 tables
 models
 battle
@@ -51,6 +53,7 @@ check() {
       # The longest listed prefix of a path under src/: its layer.
       function unit(path,    parts, k, p) {
         k = split(path, parts, "/")
+        if (k == 2 && ((parts[1] "/") in rank)) return parts[1] "/"
         if (k >= 2 && ((parts[1] "/" parts[2]) in rank)) return parts[1] "/" parts[2]
         if (parts[1] in rank) return parts[1]
         return ""

@@ -10,12 +10,7 @@
 #include "battle/BattleServices.h"
 #include "battle/view/ViewServices.h"
 #include "core/GameMain.h"
-#include "framework/lua/LegacyScripts.h"
-#include "framework/lua/LuaRuntime.h"
-#include "framework/lua/PackageScriptAssets.h"
-#include "framework/native/MobileMessageTool.h"
-#include "framework/panels/CheckDownloadPanel.h"
-#include "framework/panels/ScriptedTree.h"
+#include "framework/FrameworkInstall.h"
 #include "models/ModelFactory.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
@@ -24,7 +19,7 @@
 #include "platform/store/PrefsStore.h"
 #include "player/LoginScene.h"
 #include "tables/TablesInstall.h"
-#include "ui/common/UiCommon.h"
+#include "ui/UiInstall.h"
 #if VEYRUN_DEV_TOOLS
 #include "player/DevPackageKey.h"
 #endif
@@ -46,19 +41,15 @@ void UseShippedPackages(Settings& settings) {
 #endif
 }
 
-void InstallLayers() {
-  Tables::Install();
-  Models::Install();
-  Battle::Install();
-  BattleView::Install();
-  LuaRuntime::Install();
-  PackageScriptAssets::Install();
-  LegacyScripts::Install();
-  UiCommon::Install();
-  Account::Install();
-  MobileMessageTool::Install();
-  CheckDownloadPanel::Install();
-  ScriptedTree::Install();
+InstallScope InstallLayers() {
+  // The layer order: each installs its answers in the seams of the layers before it.
+  static constexpr InstallScope (*kLayers[])() = {
+      &Framework::Install,  &Tables::Install,  &Models::Install,  &Battle::Install,
+      &BattleView::Install, &UiLayer::Install, &Account::Install,
+  };
+  InstallScope layers;
+  for (auto* install : kLayers) layers.Adopt(install());
+  return layers;
 }
 
 bool LoadSettings(const Options& options, Settings& settings) {

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "base/InstallScope.h"
 #include "player/PlayerOptions.h"
 
 namespace Veyrun {
@@ -27,8 +28,9 @@ bool LoadSettings(const Options& options, Settings& settings);
 // (the player then saves nowhere, so it does not run).
 std::unique_ptr<Store::PrefsStore> OpenPrefs(const Options& options, const Settings& settings);
 // Every layer the player runs with, in the layer order: each puts its answers in the seams of
-// the layers before it.
-void InstallLayers();
+// the layers before it. The one list of them: the player and its tests call it and keep the
+// scope for the run; its end undoes the layers in the reverse order.
+InstallScope InstallLayers();
 // The bare scenes of a run straight to a logic server: "StartScene" holds the entry object alone,
 // "PreLoadScene" only logs, and "RestartScene" (a logout) ends the run.
 void RegisterScenes();

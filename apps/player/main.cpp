@@ -146,7 +146,7 @@ int main(int argc, char** argv) {
   int saveHook = Engine::Player::AddEndOfFrameHook(
       [] { Store::PlayerPrefs::Current().SaveIfDue(Engine::Time::realtimeSinceStartupAsDouble()); });
 
-  InstallLayers();
+  InstallScope layers = InstallLayers();
   if (options.logicIp.empty())
     RegisterLoginScenes();
   else
@@ -178,6 +178,7 @@ int main(int argc, char** argv) {
 
   Engine::Debug::Log("quitting after " + std::to_string(Engine::Time::frameCount()) + " frames");
   Engine::Player::Shutdown();
+  layers.End();
   Engine::Player::RemoveEndOfFrameHook(saveHook);
   const bool saved = Store::PlayerPrefs::Save();
 #if VEYRUN_DEV_TOOLS

@@ -39,12 +39,12 @@ Row CodexRow(int32_t heroId, int32_t level) {
 }
 
 struct Account {
+  InstallScope modelLayer = Models::Install();
   StaticDataPool store;
   std::unique_ptr<DataPool> pool;
   Json heroes300;
 
   Account() {
-    Models::Install();
     pool = std::make_unique<DataPool>();
     store.staticHeroPool = std::make_shared<StaticHeroPool>();
     store.staticHeroWeiJiePool = std::make_shared<StaticHeroWeiJiePool>();

@@ -29,7 +29,7 @@
 #include "platform/engine/Player.h"
 #include "platform/engine/Transform.h"
 #include "support/CountingNew.h"
-#include "ui/common/UiCommon.h"
+#include "ui/UiInstall.h"
 #include "ui/common/rewards/DropItem.h"
 #include "ui/common/rewards/DropItemFlyPanel.h"
 #include "ui/common/rewards/TweenPositionBezier.h"
@@ -134,7 +134,7 @@ void BM_CloseWindowOfBursts(benchmark::State& state) {
   }
   const int icons = static_cast<int>(state.range(0));
   Engine::Player::ResetEngine();
-  UiCommon::Install();
+  InstallScope uiLayer = UiLayer::Install();
   RegisterTemplates(icons);
   Settings::Current().Set("assets.publicKey", packages.publicKey);
   Settings::Current().Set("assets.shippedRoot", (packages.root / "shipped").string());
@@ -206,7 +206,7 @@ void BM_CloseWindowOfBursts(benchmark::State& state) {
     Engine::Player::Step(1.0 / 60.0);
     TimeLine::SetInstances(nullptr, nullptr);
   }
-  UiCommon::Uninstall();
+  uiLayer.End();
   Engine::Player::ResetEngine();
 #else
   state.SkipWithError("the desktop simulation needs VEYRUN_DEV_TOOLS");

@@ -4,8 +4,8 @@
 #include "account/ServerStatePanel.h"
 #include "account/ads/AdsInstall.h"
 #include "account/enter/EnterGameInstall.h"
-#include "account/first/FirstInstall.h"
 #include "account/entry/EntryInstall.h"
+#include "account/first/FirstInstall.h"
 #include "account/loading/LoadingInstall.h"
 #include "account/notice/NoticeInstall.h"
 #include "account/phone/PhoneInstall.h"
@@ -15,43 +15,28 @@
 #include "account/settings/SettingsInstall.h"
 #include "framework/prefab/Prefab.h"
 #include "models/services/LoginManager.h"
-#include "platform/assets/PrefabRegistry.h"
 
 namespace Veyrun::Account {
 
-void Install() {
+namespace {
+
+void InstallLogin(InstallScope& scope) {
   LoginService::Instance().Reset();
-  ModelServices::LoginManager::Set(&LoginService::Instance());
-  Prefab::Register(kServerStatePanelPath, ServerStatePanel::Describe());
-  Prefab::Register(ServerSelectPanel::kPrefabPath, ServerSelectPanel::Describe());
-  Prefab::Register(ServerListCell::kPrefabPath, ServerListCell::Describe("ServerListCell"));
-  Prefab::Register(ServerListCell::kMyServerPrefabPath, ServerListCell::Describe("ServerListCell2"));
-  Prefab::Register(ZhanQuListCell::kPrefabPath, ZhanQuListCell::Describe());
-  InstallEntry();
-  InstallPhone();
-  InstallEnterGame();
-  InstallSettings();
-  InstallLoading();
-  InstallNotice();
-  InstallSdk();
-  InstallFirst();
-  InstallAds();
+  scope.Set<ModelServices::LoginManager>(&LoginService::Instance());
+  Prefab::Register(scope, kServerStatePanelPath, ServerStatePanel::Describe());
+  Prefab::Register(scope, ServerSelectPanel::kPrefabPath, ServerSelectPanel::Describe());
+  Prefab::Register(scope, ServerListCell::kPrefabPath, ServerListCell::Describe("ServerListCell"));
+  Prefab::Register(scope, ServerListCell::kMyServerPrefabPath, ServerListCell::Describe("ServerListCell2"));
+  Prefab::Register(scope, ZhanQuListCell::kPrefabPath, ZhanQuListCell::Describe());
 }
 
-void Uninstall() {
-  UninstallAds();
-  UninstallFirst();
-  UninstallSdk();
-  UninstallNotice();
-  UninstallLoading();
-  UninstallSettings();
-  UninstallEnterGame();
-  UninstallPhone();
-  UninstallEntry();
-  ModelServices::LoginManager::Set(nullptr);
-  for (const char* path : {kServerStatePanelPath, ServerSelectPanel::kPrefabPath, ServerListCell::kPrefabPath,
-                           ServerListCell::kMyServerPrefabPath, ZhanQuListCell::kPrefabPath})
-    Assets::PrefabRegistry::Unregister(path);
+}  // namespace
+
+InstallScope Install() {
+  // The advertising part wraps the entry object's factory that the earlier layers installed.
+  return InstallScope::Layer("Account::Install", "account",
+                             {&InstallLogin, &InstallEntry, &InstallPhone, &InstallEnterGame, &InstallSettings,
+                              &InstallLoading, &InstallNotice, &InstallSdk, &InstallFirst, &InstallAds});
 }
 
 }  // namespace Veyrun::Account

@@ -4,22 +4,27 @@
 #include <vector>
 
 namespace Veyrun {
-namespace {
 
-std::vector<void (*)() noexcept>& Installed() {
-  static std::vector<void (*)() noexcept> seams;
+std::vector<Seams::Entry>& Seams::Installed() {
+  static std::vector<Entry> seams;
   return seams;
 }
 
-}  // namespace
-
-void Seams::Remember(void (*useStandIn)() noexcept) {
+void Seams::Remember(const Entry& entry) {
   auto& seams = Installed();
-  if (std::find(seams.begin(), seams.end(), useStandIn) == seams.end()) seams.push_back(useStandIn);
+  if (std::none_of(seams.begin(), seams.end(), [&](const Entry& e) { return e.useStandIn == entry.useStandIn; }))
+    seams.push_back(entry);
 }
 
 void Seams::UseStandIns() {
-  for (auto* useStandIn : Installed()) useStandIn();
+  for (const Entry& seam : Installed()) seam.useStandIn();
+}
+
+std::vector<Seams::State> Seams::Now() {
+  std::vector<State> states;
+  for (const Entry& seam : Installed())
+    states.push_back({reinterpret_cast<const void*>(seam.useStandIn), seam.current(), seam.name()});
+  return states;
 }
 
 }  // namespace Veyrun

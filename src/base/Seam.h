@@ -13,6 +13,8 @@
 // `template class Seam<IUIManager, StandIns::UIManager>;`. The extern declaration keeps other
 // files that see SeamStandIn.h (for stand-ins defined inline in a header) from instantiating it.
 
+#include <vector>
+
 namespace Veyrun {
 
 template <class Interface, class StandIn>
@@ -24,10 +26,26 @@ class Seams {
   // every seam that can answer otherwise. Tests call it between cases.
   static void UseStandIns();
 
+  // What answers in one seam that has had an implementation installed: `current` is null while
+  // its stand-in answers. `name` names the seam's type, for a test's message.
+  struct State {
+    const void* seam;
+    const void* current;
+    const char* name;
+  };
+  // Every seam that has had an implementation installed, in the order of their first install.
+  static std::vector<State> Now();
+
  private:
   template <class, class>
   friend class Seam;
-  static void Remember(void (*useStandIn)() noexcept);
+  struct Entry {
+    void (*useStandIn)() noexcept;
+    const void* (*current)() noexcept;
+    const char* (*name)() noexcept;
+  };
+  static void Remember(const Entry& entry);
+  static std::vector<Entry>& Installed();
 };
 
 template <class Interface, class StandIn>
@@ -39,7 +57,7 @@ class Seam {
   }
   // nullptr puts the stand-in back.
   static void Set(Interface* impl) {
-    if (impl) Seams::Remember(&UseStandIn);
+    if (impl) Seams::Remember({&UseStandIn, &CurrentAddress, &Name});
     current_ = impl;
   }
   // The installed implementation; nullptr while the stand-in answers.
@@ -52,6 +70,8 @@ class Seam {
   // The stand-in as handed out; a stand-in with a HandedOut() member hears of each time.
   static Interface& StandInInterface();
   static void UseStandIn() noexcept { current_ = nullptr; }
+  static const void* CurrentAddress() noexcept { return current_; }
+  static const char* Name() noexcept { return __PRETTY_FUNCTION__; }
   // Constant-initialised, so a seam is usable from any static initialiser.
   static inline constinit Interface* current_ = nullptr;
 };

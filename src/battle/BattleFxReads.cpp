@@ -1,5 +1,6 @@
 #include "battle/BattleFxReads.h"
 
+#include "base/InstallScope.h"
 #include "battle/fighter/BaseActive.h"
 #include "battle/fighter/StateVo.h"
 #include "battle/space/BatTool.h"
@@ -21,9 +22,9 @@ class FxReads final : public IBattleFxReads {
 
 BattleActorHandle AnimationActorOf(const std::shared_ptr<BaseActive>& actor) { return actor; }
 
-void InstallFxReads() {
+void InstallFxReads(InstallScope& scope) {
   static FxReads reads;
-  BattleFxReadsSeam::Set(&reads);
+  scope.Set<BattleFxReadsSeam>(&reads);
 }
 
 }  // namespace Veyrun::Battle

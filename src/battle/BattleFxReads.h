@@ -8,13 +8,14 @@
 
 namespace Veyrun {
 class BaseActive;
+class InstallScope;
 }
 
 namespace Veyrun::Battle {
 
 // The handle a model's BaseAnimation keeps of its actor.
 BattleActorHandle AnimationActorOf(const std::shared_ptr<BaseActive>& actor);
-// Fills BattleFxReadsSeam; part of Install().
-void InstallFxReads();
+// Fills BattleFxReadsSeam until `scope` ends; part of Install().
+void InstallFxReads(InstallScope& scope);
 
 }  // namespace Veyrun::Battle

@@ -35,17 +35,20 @@ class Geometry final : public IFormationGeometry {
   }
 };
 
+void InstallGeometry(InstallScope& scope) {
+  static Geometry geometry;
+  scope.Set<FormationGeometrySeam>(&geometry);
+}
+
+void InstallRecordScripts(InstallScope& scope) { AddScriptClasses(scope, &LegacyBattleRecords::RegisterScripts); }
+
 }  // namespace
 
-void Install() {
-  static Geometry geometry;
-  FormationGeometrySeam::Set(&geometry);
-  InstallFxReads();
-  InstallReplayFighters();
-  InstallBattleMapModels();
-  InstallBattleModelCopies();
-  Skills::Install();
-  XluaCallCsTool::AddScriptClasses(&LegacyBattleRecords::RegisterScripts);
+InstallScope Install() {
+  // None of the parts reads what another installs.
+  return InstallScope::Layer("Battle::Install", "battle",
+                             {&InstallGeometry, &InstallFxReads, &InstallReplayFighters, &InstallBattleMapModels,
+                              &InstallBattleModelCopies, &Skills::Install, &InstallRecordScripts});
 }
 
 }  // namespace Veyrun::Battle

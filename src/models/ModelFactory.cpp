@@ -182,16 +182,20 @@ class Factory final : public IModelFactory {
 
 }  // namespace
 
-void Install() {
+InstallScope Install() {
+  InstallScope scope = InstallScope::Claim("Models::Install", "models");
+  if (scope.Refused()) return scope;
   static Factory factory;
-  ModelFactorySeam::Set(&factory);
-  HoldingsSeam::Set(&RoleHoldings::instance());
-  PlayerProgressSeam::Set(&ModelPlayerProgress::instance());
-  PanelGatesSeam::Set(&ModelPanelGates::instance());
-  PlayerFactsSeam::Set(&ModelPlayerFacts::instance());
-  JumpGateSeam::Set(&ModelJumpGate::instance());
-  MusicTablesSeam::Set(&MusicTables::instance());
-  XluaCallCsTool::AddScriptClasses(&ZuDuiModel::RegisterScripts);
+  // The factory's table carries every model's response rows.
+  scope.Set<ModelFactorySeam>(&factory);
+  scope.Set<HoldingsSeam>(&RoleHoldings::instance());
+  scope.Set<PlayerProgressSeam>(&ModelPlayerProgress::instance());
+  scope.Set<PanelGatesSeam>(&ModelPanelGates::instance());
+  scope.Set<PlayerFactsSeam>(&ModelPlayerFacts::instance());
+  scope.Set<JumpGateSeam>(&ModelJumpGate::instance());
+  scope.Set<MusicTablesSeam>(&MusicTables::instance());
+  AddScriptClasses(scope, &ZuDuiModel::RegisterScripts);
+  return scope;
 }
 
 }  // namespace Veyrun::Models

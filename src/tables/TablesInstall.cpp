@@ -21,11 +21,14 @@ class TableObjects final : public PoolEntryObjects {
 
 }  // namespace
 
-void Install() {
+InstallScope Install() {
+  InstallScope scope = InstallScope::Claim("Tables::Install", "tables");
+  if (scope.Refused()) return scope;
   static TableObjects objects;
-  EntryObjectsSeam::Set(&objects);
+  scope.Set<EntryObjectsSeam>(&objects);
   static MainSkillTableService mainSkills;
-  MainSkillTableSeam::Set(&mainSkills);
+  scope.Set<MainSkillTableSeam>(&mainSkills);
+  return scope;
 }
 
 }  // namespace Veyrun::Tables

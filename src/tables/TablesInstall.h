@@ -1,8 +1,10 @@
 #pragma once
 // Puts the table layer under the entry object: GameMain then creates the one StaticDataPool.
 
+#include "base/InstallScope.h"
+
 namespace Veyrun::Tables {
 
-void Install();
+InstallScope Install();
 
 }  // namespace Veyrun::Tables

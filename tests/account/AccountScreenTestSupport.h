@@ -38,13 +38,13 @@ class AccountScreenTest : public ScreenTest {
     pool->configVo = std::make_unique<ConfigVo>();
     pool->key = kKeyCode;
     pool->SetServerTime(kNow);
-    Account::Install();
+    account = Account::Install();
   }
 
   void TearDown() override {
     manager = nullptr;
     ScreenTest::TearDown();
-    Account::Uninstall();
+    account.End();
     login.Stop();
   }
 
@@ -74,6 +74,7 @@ class AccountScreenTest : public ScreenTest {
   LoginServer login;
   DataPool* pool = nullptr;
   LoginManager* manager = nullptr;
+  InstallScope account;
 };
 
 }  // namespace Veyrun::Testing

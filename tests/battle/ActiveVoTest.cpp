@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "base/InstallScope.h"
 #include "battle/BattleTestSupport.h"
 #include "battle/fighter/BattleRoleVo.h"
 #include "battle/fighter/BattleSkillVo.h"
@@ -397,7 +398,8 @@ Json ReplayRecord(Json sideA, Json sideB) {
 }
 
 TEST_F(ActiveVoTest, TheReplayModelReadsAndWritesItsFightersAsBattleRecords) {
-  InstallReplayFighters();
+  InstallScope fighters;
+  InstallReplayFighters(fighters);
   BatVideoRoleVo side;
   ASSERT_TRUE(side.Update(Side({Golden(), Golden()})));
   ASSERT_EQ(side.heros.size(), 2u);
@@ -408,7 +410,8 @@ TEST_F(ActiveVoTest, TheReplayModelReadsAndWritesItsFightersAsBattleRecords) {
 }
 
 TEST_F(ActiveVoTest, AFighterTheBattleCannotReadIsLeftOutOfItsSideAndTheRestOfTheReplayReads) {
-  InstallReplayFighters();
+  InstallScope fighters;
+  InstallReplayFighters(fighters);
   BattleVideoModel model;
   ASSERT_TRUE(model.UpdateResult(ReplayRecord(Side({Golden()}), Side({Golden()}))));
   const std::shared_ptr<BatVideoRoleVo> heldB = model.roleVo_B;

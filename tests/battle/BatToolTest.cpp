@@ -131,14 +131,17 @@ class BattleServicesTest : public Testing::EntryTest {
  protected:
   void SetUp() override {
     EntryTest::SetUp();
-    Models::Install();
-    Battle::Install();
+    modelLayer = Models::Install();
+    battle = Battle::Install();
     Boot();
   }
   void TearDown() override {
-    FormationGeometrySeam::Set(nullptr);
+    battle.End();
     EntryTest::TearDown();
+    modelLayer.End();
   }
+  InstallScope modelLayer;
+  InstallScope battle;
 };
 
 TEST_F(BattleServicesTest, FormationHelpersUseTheFormationMapAndTheBattleGeometry) {

@@ -23,12 +23,13 @@ class BattleFxReadsTest : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    Battle::Install();
+    battle = Battle::Install();
   }
   void TearDown() override {
-    Seams::UseStandIns();
+    battle.End();
     EngineTest::TearDown();
   }
+  InstallScope battle;
 };
 
 TEST_F(BattleFxReadsTest, StateTextsAndActorStatesComeFromTheBattle) {

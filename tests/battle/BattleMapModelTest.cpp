@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/InstallScope.h"
 #include "base/Payload.h"
 #include "battle/BattleTestSupport.h"
 #include "battle/space/AstarNavMesh.h"
@@ -249,8 +250,9 @@ class FormationMapModelTest : public Testing::EntryTest {
 };
 
 TEST_F(FormationMapModelTest, TheBattleLayerAddsTheFormationMapToEveryNewSetOfModels) {
-  Battle::InstallBattleMapModels();  // before the model layer's: either order works
-  Models::Install();
+  InstallScope maps;
+  Battle::InstallBattleMapModels(maps);  // before the model layer's: either order works
+  InstallScope modelLayer = Models::Install();
   Boot();
   DataPool* pool = main->dataPool.get();
   ASSERT_NE(pool->models->battleBZMapModel, nullptr);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/InstallScope.h"
 #include "battle/core/BattleModel.h"
 #include "battle/core/BattleModelCopies.h"
 #include "models/HeroVo.h"
@@ -12,7 +13,8 @@ namespace Veyrun {
 namespace {
 
 TEST(BattleModelCopies, AContestFightKeepsCopiesOfItsBattlesSharingTheirEntries) {
-  Battle::InstallBattleModelCopies();
+  InstallScope copies;
+  Battle::InstallBattleModelCopies(copies);
   BattleModel source;
   source.battleType = 27;
   HeroBattleDataVo hero;

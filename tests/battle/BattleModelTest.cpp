@@ -256,7 +256,7 @@ class BattleModelTest : public Testing::EntryTest {
  protected:
   void SetUp() override {
     EntryTest::SetUp();
-    Models::Install();
+    modelLayer = Models::Install();
     Boot();
     play = main->dataPool->models->battlePlayModel.get();
     // The stored settings count as read: the test chooses them.
@@ -273,6 +273,7 @@ class BattleModelTest : public Testing::EntryTest {
     tables.reset();
     ModelFactorySeam::Set(nullptr);
     EntryTest::TearDown();
+    modelLayer.End();
   }
 
   static StaticBattleBuffVo Buff(int32_t id, int32_t camp, std::string fx, std::vector<double> parms) {
@@ -293,6 +294,7 @@ class BattleModelTest : public Testing::EntryTest {
 
   BattlePlayModel* play = nullptr;
   std::unique_ptr<StaticDataPool> tables;
+  InstallScope modelLayer;
 };
 
 TEST_F(BattleModelTest, ConsecutiveBattlesGetConsecutiveNumbers) {

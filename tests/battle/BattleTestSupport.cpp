@@ -44,7 +44,7 @@ std::string BattleTableText(const std::string& name) {
 
 void BattleTest::SetUp() {
   EntryTest::SetUp();
-  Models::Install();
+  modelLayer = Models::Install();
   Boot();
   control = Engine::GameObject::Create("BattleMap")->AddComponent<BattleControl>();
   for (int32_t id : {GameEventTypeDefine::BattleEnd, GameEventTypeDefine::BattleSimpleResult})
@@ -65,6 +65,7 @@ void BattleTest::TearDown() {
   fx.reset();
   ownTables.reset();
   EntryTest::TearDown();
+  modelLayer.End();
 }
 
 void BattleTest::InitBattle(int32_t type, bool visual, bool pvp, bool video, const std::vector<int32_t>* frames,

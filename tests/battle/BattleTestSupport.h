@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/BoundCallback.h"
+#include "base/InstallScope.h"
 #include "battle/core/BattleCenter.h"
 #include "battle/core/BattleControl.h"
 #include "battle/core/BattleEndReport.h"
@@ -21,8 +22,8 @@
 #include "battle/fighter/BuffVo.h"
 #include "battle/fighter/HaloVo.h"
 #include "battle/fighter/StateVo.h"
-#include "battle/services/IBattleFxCenter.h"
 #include "battle/services/EmptySkiUnitCenter.h"
+#include "battle/services/IBattleFxCenter.h"
 #include "battle/services/SkiLockTargetData.h"
 #include "battle/services/SkillServices.h"
 #include "core/defines/AttributeDefine.h"
@@ -210,6 +211,7 @@ class BattleTest : public EntryTest {
   std::shared_ptr<RecordingFx> fx;
   // The static tables UseFixtureToughness made when there were none.
   std::unique_ptr<StaticDataPool> ownTables;
+  InstallScope modelLayer;
 };
 
 }  // namespace Veyrun::Testing

@@ -9,7 +9,7 @@ namespace Veyrun::Testing {
 
 void SkillTest::SetUp() {
   BattleTest::SetUp();
-  Skills::Install();
+  Skills::Install(skillLibrary);
   if (!StaticDataPool::instance) ownTables = std::make_unique<StaticDataPool>();
   effects = std::make_shared<StaticEffectPool>();
   // Rows are handed out by address: the table never grows past this.
@@ -24,6 +24,7 @@ void SkillTest::SetUp() {
 
 void SkillTest::TearDown() {
   StaticDataPool::instance->staticEffectPool.reset();
+  skillLibrary.End();
   BattleTest::TearDown();
 }
 

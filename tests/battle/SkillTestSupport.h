@@ -63,6 +63,7 @@ class SkillTest : public BattleTest {
   static std::shared_ptr<SkiLockTargetData> Lock(BaseActive* actor);
 
   std::shared_ptr<StaticEffectPool> effects;
+  InstallScope skillLibrary;
 };
 
 }  // namespace Veyrun::Testing

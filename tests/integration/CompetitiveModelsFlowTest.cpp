@@ -32,7 +32,7 @@ class CompetitiveModelsFlowTest : public Testing::EntryTest {
  protected:
   void SetUp() override {
     EntryTest::SetUp();
-    Models::Install();
+    modelLayer = Models::Install();
     for (const char* scene : {"PreLoadScene", "MainScene"})
       Engine::SceneManager::RegisterScene(scene, [](Engine::Scene&) {});
     server = std::make_unique<ScriptedLogicServer>(ScriptedLogicServer::Options{}, [](int, const std::string& text) {
@@ -52,6 +52,7 @@ class CompetitiveModelsFlowTest : public Testing::EntryTest {
     server.reset();
     ModelFactorySeam::Set(nullptr);
     EntryTest::TearDown();
+    modelLayer.End();
   }
   std::vector<Json> Formations() const {
     std::vector<Json> out;
@@ -64,6 +65,7 @@ class CompetitiveModelsFlowTest : public Testing::EntryTest {
 
   std::unique_ptr<ScriptedLogicServer> server;
   DataPool* pool = nullptr;
+  InstallScope modelLayer;
 };
 
 TEST_F(CompetitiveModelsFlowTest, TheServersContestMessagesFillTheModelsAndTheTeamsGoBack) {

@@ -68,7 +68,7 @@ class HeadlessAnswerTest : public Testing::EntryTest {
  protected:
   void SetUp() override {
     EntryTest::SetUp();
-    Models::Install();
+    modelLayer = Models::Install();
     PlayerHost::RegisterScenes();
     Engine::SceneManager::RegisterScene("MainScene", [](Engine::Scene&) {});
     server = std::make_unique<ScriptedLogicServer>(ScriptedLogicServer::Options{}, &Answer);
@@ -83,6 +83,7 @@ class HeadlessAnswerTest : public Testing::EntryTest {
     server.reset();
     ModelFactorySeam::Set(nullptr);
     EntryTest::TearDown();
+    modelLayer.End();
   }
   // The answerer the player makes of its command line.
   std::unique_ptr<PlayerHost::DialogAnswerer> Answerer(std::vector<std::string_view> args) {
@@ -99,6 +100,7 @@ class HeadlessAnswerTest : public Testing::EntryTest {
 
   std::unique_ptr<ScriptedLogicServer> server;
   int startEnds = 0;
+  InstallScope modelLayer;
 };
 
 TEST_F(HeadlessAnswerTest, ConfirmingTheOfferLogsInAgainAndSendsTheOfflineQueueOnce) {

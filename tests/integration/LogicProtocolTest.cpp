@@ -96,7 +96,7 @@ class LogicProtocolTest : public Testing::EntryTest, public ::testing::WithParam
  protected:
   void SetUp() override {
     EntryTest::SetUp();
-    Models::Install();
+    modelLayer = Models::Install();
     for (const char* scene : {"PreLoadScene", "MainScene"})
       Engine::SceneManager::RegisterScene(scene, [](Engine::Scene&) {});
     Settings::Current().Set("net.caFile", Fixture("tls/ca.pem"));
@@ -111,6 +111,7 @@ class LogicProtocolTest : public Testing::EntryTest, public ::testing::WithParam
     server.reset();
     ModelFactorySeam::Set(nullptr);
     EntryTest::TearDown();
+    modelLayer.End();
   }
   virtual bool secure() const { return GetParam(); }
   void StartServer(const std::string& cert, const std::string& key) {
@@ -125,6 +126,7 @@ class LogicProtocolTest : public Testing::EntryTest, public ::testing::WithParam
   LogicServerScript script;
   std::unique_ptr<ScriptedLogicServer> server;
   DataPool* pool = nullptr;
+  InstallScope modelLayer;
 };
 
 TEST_P(LogicProtocolTest, ALoginRunsTheStartSequenceAndAReconnectionResendsTheOfflineQueue) {

@@ -48,7 +48,7 @@ class PaymentFlowTest : public Testing::EntryTest {
  protected:
   void SetUp() override {
     EntryTest::SetUp();
-    Models::Install();
+    modelLayer = Models::Install();
     for (const char* scene : {"PreLoadScene", "MainScene"})
       Engine::SceneManager::RegisterScene(scene, [](Engine::Scene&) {});
     server = std::make_unique<ScriptedLogicServer>(ScriptedLogicServer::Options{}, [](int, const std::string& text) {
@@ -73,6 +73,7 @@ class PaymentFlowTest : public Testing::EntryTest {
     store.reset();
     ModelFactorySeam::Set(nullptr);
     EntryTest::TearDown();
+    modelLayer.End();
   }
   std::vector<Json> Requests(int pktId) const {
     std::vector<Json> found;
@@ -86,6 +87,7 @@ class PaymentFlowTest : public Testing::EntryTest {
   std::unique_ptr<ScriptedLogicServer> server;
   std::unique_ptr<StaticDataPool> store;
   DataPool* pool = nullptr;
+  InstallScope modelLayer;
 };
 
 TEST_F(PaymentFlowTest, TheServersRechargeListReleasesThePendingReportAndTheNewbiePackRequestArrives) {

@@ -34,7 +34,7 @@ class BattleModelsTest : public Testing::EntryTest {
  protected:
   void SetUp() override {
     EntryTest::SetUp();
-    Models::Install();
+    modelLayer = Models::Install();
     Boot();
     pool = main->dataPool.get();
     auto server = std::make_shared<StaticServerListVo>();
@@ -46,6 +46,7 @@ class BattleModelsTest : public Testing::EntryTest {
     ModelServices::ReplayFighters::Set(nullptr);
     ModelFactorySeam::Set(nullptr);
     EntryTest::TearDown();
+    modelLayer.End();
   }
   // Sends the message through the state root; true when its event was raised.
   bool Dispatch(const Json& message) {
@@ -60,6 +61,7 @@ class BattleModelsTest : public Testing::EntryTest {
   }
 
   DataPool* pool = nullptr;
+  InstallScope modelLayer;
 };
 
 // ---- Battle play settings ----

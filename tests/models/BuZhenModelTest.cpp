@@ -55,7 +55,7 @@ class BuZhenModelTest : public Testing::EntryTest {
  protected:
   void SetUp() override {
     EntryTest::SetUp();
-    Models::Install();
+    modelLayer = Models::Install();
     Boot();
     pool = main->dataPool.get();
     model = pool->models->buZhenModel.get();
@@ -86,6 +86,7 @@ class BuZhenModelTest : public Testing::EntryTest {
     tables.reset();
     ModelFactorySeam::Set(nullptr);
     EntryTest::TearDown();
+    modelLayer.End();
   }
 
   std::shared_ptr<HeroVo> Hero(int32_t index, int32_t templateId, int32_t zhanli) {
@@ -119,6 +120,7 @@ class BuZhenModelTest : public Testing::EntryTest {
   std::unique_ptr<StaticDataPool> tables;
   std::vector<Sent> sent;
   std::vector<int32_t> events;
+  InstallScope modelLayer;
 };
 
 TEST_F(BuZhenModelTest, RecordPlacesEachNonEmptyCellInCellOrder) {

@@ -45,7 +45,7 @@ class ChenLiePinTest : public Testing::EntryTest {
  protected:
   void SetUp() override {
     EntryTest::SetUp();
-    Models::Install();
+    modelLayer = Models::Install();
     Boot();
     pool = main->dataPool.get();
     model = pool->models->chenLiePinModel.get();
@@ -61,6 +61,7 @@ class ChenLiePinTest : public Testing::EntryTest {
     ChenLiePinRedPoint::standIn().Reset();
     ModelFactorySeam::Set(nullptr);
     EntryTest::TearDown();
+    modelLayer.End();
   }
 
   void FillTables() {
@@ -135,6 +136,7 @@ class ChenLiePinTest : public Testing::EntryTest {
   ChenLiePinModel* model = nullptr;
   FakeHoldings holdings;
   std::unique_ptr<StaticDataPool> tables;
+  InstallScope modelLayer;
 };
 
 TEST_F(ChenLiePinTest, DispatchedMessageMergesByIdInFirstArrivalOrder) {

@@ -58,7 +58,7 @@ class DispatchTest : public Testing::EntryTest {
  protected:
   void SetUp() override {
     EntryTest::SetUp();
-    Models::Install();
+    modelLayer = Models::Install();
     Boot();
     pool = main->dataPool.get();
     Record();
@@ -66,6 +66,7 @@ class DispatchTest : public Testing::EntryTest {
   void TearDown() override {
     ModelFactorySeam::Set(nullptr);
     EntryTest::TearDown();
+    modelLayer.End();
   }
   // Every model operation these tests watch writes its name (and which object ran it).
   void Record();
@@ -83,6 +84,7 @@ class DispatchTest : public Testing::EntryTest {
 
   DataPool* pool = nullptr;
   Names steps;
+  InstallScope modelLayer;
 };
 
 #define RECORD_MSG(Class, op, label)                                       \

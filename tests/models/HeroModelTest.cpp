@@ -74,7 +74,7 @@ std::vector<int32_t> Indexes(const std::vector<std::shared_ptr<HeroVo>>& list) {
 class HeroModelTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Models::Install();
+    modelLayer = Models::Install();
     root = std::make_unique<DataPool>();
     store = std::make_unique<StaticDataPool>();
 
@@ -114,7 +114,7 @@ class HeroModelTest : public ::testing::Test {
     VEYRUN_HOTFIX_FILL(&ChenLiePinModel::GetZhanLi, nullptr);
     store.reset();
     root.reset();
-    ModelFactorySeam::Set(nullptr);
+    modelLayer.End();
   }
   static HeroGetScreensStandIn& screens() { return HeroGetScreens::standIn(); }
 
@@ -122,6 +122,7 @@ class HeroModelTest : public ::testing::Test {
   std::unique_ptr<StaticDataPool> store;
   std::shared_ptr<StaticHeroPool> heroes;
   HeroModel* model = nullptr;
+  InstallScope modelLayer;
 };
 
 TEST_F(HeroModelTest, FirstMessageFillsWithoutQueueingLaterNewHeroesAreQueued) {

@@ -28,13 +28,14 @@ class ModelsTest : public EntryTest {
  protected:
   void SetUp() override {
     EntryTest::SetUp();
-    Models::Install();
+    modelLayer = Models::Install();
     Boot();
     pool = main->dataPool.get();
   }
   void TearDown() override {
     ModelFactorySeam::Set(nullptr);
     EntryTest::TearDown();
+    modelLayer.End();
   }
   // The account the per-account marks are keyed by.
   void SignIn(const std::string& login, int32_t serverId) {
@@ -45,6 +46,7 @@ class ModelsTest : public EntryTest {
   }
 
   DataPool* pool = nullptr;
+  InstallScope modelLayer;
 };
 
 }  // namespace Veyrun::Testing

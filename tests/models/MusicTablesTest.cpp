@@ -17,7 +17,7 @@ namespace {
 class MusicTablesTest : public Testing::EntryTest {};
 
 TEST_F(MusicTablesTest, TheAudioManagerReadsTheExplorationModelOfTheLogin) {
-  Models::Install();
+  InstallScope modelLayer = Models::Install();
   Boot();
   IMusicTables& tables = MusicTablesSeam::Get();
   ASSERT_TRUE(MusicTablesSeam::Installed());

@@ -28,7 +28,7 @@ class PackageModelTest : public Testing::EntryTest {
  protected:
   void SetUp() override {
     EntryTest::SetUp();
-    Models::Install();
+    modelLayer = Models::Install();
     Boot();
     pool = main->dataPool.get();
     bag = pool->models->packageModel.get();
@@ -38,6 +38,7 @@ class PackageModelTest : public Testing::EntryTest {
     ModelFactorySeam::Set(nullptr);
     HoldingsSeam::Set(nullptr);
     EntryTest::TearDown();
+    modelLayer.End();
   }
   // Item rows: id, subType, canUse, useLevel, name.
   void LoadItems(std::vector<std::tuple<int32_t, int32_t, bool, int32_t, std::string>> rows) {
@@ -66,6 +67,7 @@ class PackageModelTest : public Testing::EntryTest {
   std::unique_ptr<StaticDataPool> store;
   DataPool* pool = nullptr;
   PackageModel* bag = nullptr;
+  InstallScope modelLayer;
 };
 
 TEST_F(PackageModelTest, EntriesMergeByIndexAndKeepFirstArrivalOrder) {

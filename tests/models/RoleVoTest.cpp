@@ -57,7 +57,7 @@ class RoleVoTest : public Testing::EntryTest {
   void SetUp() override {
     EntryTest::SetUp();
     ResetSeams();
-    Models::Install();
+    modelLayer = Models::Install();
     Boot();
     pool = main->dataPool.get();
     role = pool->models->roleVo.get();
@@ -72,6 +72,7 @@ class RoleVoTest : public Testing::EntryTest {
     HoldingsSeam::Set(nullptr);
     ResetSeams();
     EntryTest::TearDown();
+    modelLayer.End();
   }
   static void ResetSeams() {
     FangChenMiHelper::Set(nullptr);
@@ -95,6 +96,7 @@ class RoleVoTest : public Testing::EntryTest {
 
   DataPool* pool = nullptr;
   RoleVo* role = nullptr;
+  InstallScope modelLayer;
 };
 
 TEST_F(RoleVoTest, TheRoleMessageFillsTheRecordWithExactWidths) {

@@ -38,7 +38,7 @@ class PlayerInstallsTest : public EntryTest {
  protected:
   void SetUp() override {
     EntryTest::SetUp();
-    PlayerHost::InstallLayers();
+    layers = PlayerHost::InstallLayers();
     Boot();
     models = main->dataPool->models.get();
     EventCenter::instance().AddListener(
@@ -49,6 +49,7 @@ class PlayerInstallsTest : public EntryTest {
     EventCenter::instance().Clear();
     store.reset();
     EntryTest::TearDown();
+    layers.End();
   }
   // Row 1 unlocks the weekly arena's challenge screen (398) at role level 30.
   void LockWeeklyArenaBelowLevel30() {
@@ -72,6 +73,7 @@ class PlayerInstallsTest : public EntryTest {
   ModelSet* models = nullptr;
   std::unique_ptr<StaticDataPool> store;
   std::vector<int32_t> tabs;
+  InstallScope layers;
 };
 
 TEST_F(PlayerInstallsTest, TheNewAccountRuleReadsTheLoginsExplorationAndTower) {

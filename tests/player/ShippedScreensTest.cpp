@@ -15,6 +15,7 @@
 #include "account/notice/SystemGongGaoPanel.h"
 #include "framework/panels/CheckDownloadPanel.h"
 #include "platform/assets/PrefabRegistry.h"
+#include "player/PlayerSetup.h"
 #include "ui/common/UiCommon.h"
 
 namespace Veyrun {
@@ -23,9 +24,7 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(ShippedScreensTest, EveryShippedPrefabIsRegisteredAtItsLocation) {
-  Account::Install();
-  UiCommon::Install();
-  CheckDownloadPanel::Install();
+  InstallScope layers = PlayerHost::InstallLayers();
   const fs::path root = fs::path(VEYRUN_PLAYER_CONTENT) / "DefaultPackage" / "Assets" / "PackageResources";
   std::vector<std::string> shipped;
   for (const auto& entry : fs::recursive_directory_iterator(root)) {
@@ -40,8 +39,7 @@ TEST(ShippedScreensTest, EveryShippedPrefabIsRegisteredAtItsLocation) {
   for (const char* needed : {FirstPanelUI::kPrefabPath, FirstPanel::kQualityTestPath, SystemGongGaoPanel::kPrefabPath,
                              Account::kServerStatePanelPath, UiCommon::kConfirmPanelPath, UiCommon::kTipsPanelPath})
     EXPECT_NE(std::find(shipped.begin(), shipped.end(), needed), shipped.end()) << needed << " is not shipped";
-  UiCommon::Uninstall();
-  Account::Uninstall();
+  layers.End();
 }
 
 }  // namespace

@@ -220,7 +220,7 @@ TEST(ArtResourceTables, LooksUpById) {
 // InitMapData over the asset manager, the texts in a package.
 class MapDataLoadTest : public Testing::YooAssetTest {
  protected:
-  void InstallLayers() override { Tables::Install(); }
+  InstallScope InstallLayers() override { return Tables::Install(); }
 
   void SetUp() override {
     YooAssetTest::SetUp();

@@ -34,7 +34,7 @@ std::string ListNamed(int32_t id) {
 
 class ServerListLoaderTest : public YooAssetTest {
  protected:
-  void InstallLayers() override { Tables::Install(); }
+  InstallScope InstallLayers() override { return Tables::Install(); }
 
   void SetUp() override {
     YooAssetTest::SetUp();

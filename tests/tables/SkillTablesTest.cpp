@@ -530,8 +530,7 @@ class SkillDescTest : public ::testing::Test {
  protected:
   void SetUp() override {
     previousStore_ = StaticDataPool::instance;
-    previousObjects_ = EntryObjectsSeam::Current();
-    Tables::Install();
+    tables_ = Tables::Install();
     store_ = std::make_unique<StaticDataPool>();
     TableReport report("Config/SkillMain");
     store_->staticMainSkillPool = LoadPool<StaticMainSkillPool>(
@@ -545,15 +544,14 @@ class SkillDescTest : public ::testing::Test {
   void TearDown() override {
     store_.reset();
     StaticDataPool::instance = previousStore_;
-    MainSkillTableSeam::Set(nullptr);
-    EntryObjectsSeam::Set(previousObjects_);
+    tables_.End();
   }
   const StaticSkillVo& MainRow(int32_t level) { return *store_->staticMainSkillPool->GetStaticDataVo(60001, level); }
 
   std::unique_ptr<StaticDataPool> store_;
   std::shared_ptr<StaticSkillPool> heroSkills_;
   StaticDataPool* previousStore_ = nullptr;
-  IEntryObjects* previousObjects_ = nullptr;
+  InstallScope tables_;
 };
 
 TEST_F(SkillDescTest, PlainAndUpgradeViews) {

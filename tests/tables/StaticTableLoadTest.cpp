@@ -108,7 +108,7 @@ class StaticTableLoadTest : public YooAssetTest {
  protected:
   static constexpr const char* kWords = "甲、、乙、 、丙";
 
-  void InstallLayers() override { Tables::Install(); }
+  InstallScope InstallLayers() override { return Tables::Install(); }
 
   void SetUp() override {
     YooAssetTest::SetUp();

@@ -8,6 +8,7 @@
 #include "account/ads/TapADSDKManager.h"
 #include "account/loading/ILoginReport.h"
 #include "account/sdk/IRegisterReports.h"
+#include "base/InstallScope.h"
 #include "core/services/IEntryObjects.h"
 #include "framework/native/INativeCallbackTargets.h"
 #include "models/services/ADSDKManager.h"
@@ -66,22 +67,25 @@ class NativeTargets final : public INativeCallbackTargets {
   }
 };
 
-// The factory installed before, with the analytics facade added.
+// The factory installed before (none: the interface's own answers), with the analytics facade added.
 class AnalyticsEntryObjects final : public IEntryObjects {
  public:
-  IEntryObjects* inner = nullptr;
+  explicit AnalyticsEntryObjects(IEntryObjects* previous) : previous_(previous) {}
   std::unique_ptr<ServiceObject> CreateStaticDataPool() override {
-    return inner ? inner->CreateStaticDataPool() : IEntryObjects::CreateStaticDataPool();
+    return previous_ ? previous_->CreateStaticDataPool() : IEntryObjects::CreateStaticDataPool();
   }
   std::unique_ptr<ServiceObject> CreateActivePool() override {
-    return inner ? inner->CreateActivePool() : IEntryObjects::CreateActivePool();
+    return previous_ ? previous_->CreateActivePool() : IEntryObjects::CreateActivePool();
   }
   std::unique_ptr<ServiceObject> CreateResloadPool() override {
-    return inner ? inner->CreateResloadPool() : IEntryObjects::CreateResloadPool();
+    return previous_ ? previous_->CreateResloadPool() : IEntryObjects::CreateResloadPool();
   }
   std::unique_ptr<ITalkingDataManager> CreateTalkingDataManager() override {
     return std::make_unique<TalkingDataManager>();
   }
+
+ private:
+  IEntryObjects* const previous_;
 };
 
 PayReports payReports;
@@ -90,32 +94,17 @@ StorePayReports storePayReports;
 Registrations registrations;
 LoginReports loginReports;
 NativeTargets nativeTargets;
-AnalyticsEntryObjects entryObjects;
 
 }  // namespace
 
-void InstallAds() {
-  ModelServices::ADSDKManager::Set(&payReports);
-  ModelServices::TapADSDKManager::Set(&tapPayReports);
-  ModelServices::HuaWeiADSDKManager::Set(&storePayReports);
-  RegisterReports::Set(&registrations);
-  LoginReport::Set(&loginReports);
-  NativeCallbackTargetsSeam::Set(&nativeTargets);
-  if (EntryObjectsSeam::Current() != &entryObjects) {
-    entryObjects.inner = EntryObjectsSeam::Current();
-    EntryObjectsSeam::Set(&entryObjects);
-  }
-}
-
-void UninstallAds() {
-  if (EntryObjectsSeam::Current() == &entryObjects) EntryObjectsSeam::Set(entryObjects.inner);
-  entryObjects.inner = nullptr;
-  if (NativeCallbackTargetsSeam::Current() == &nativeTargets) NativeCallbackTargetsSeam::Set(nullptr);
-  if (LoginReport::Current() == &loginReports) LoginReport::Set(nullptr);
-  if (RegisterReports::Current() == &registrations) RegisterReports::Set(nullptr);
-  if (ModelServices::HuaWeiADSDKManager::Current() == &storePayReports) ModelServices::HuaWeiADSDKManager::Set(nullptr);
-  if (ModelServices::TapADSDKManager::Current() == &tapPayReports) ModelServices::TapADSDKManager::Set(nullptr);
-  if (ModelServices::ADSDKManager::Current() == &payReports) ModelServices::ADSDKManager::Set(nullptr);
+void InstallAds(InstallScope& scope) {
+  scope.Set<ModelServices::ADSDKManager>(&payReports);
+  scope.Set<ModelServices::TapADSDKManager>(&tapPayReports);
+  scope.Set<ModelServices::HuaWeiADSDKManager>(&storePayReports);
+  scope.Set<RegisterReports>(&registrations);
+  scope.Set<LoginReport>(&loginReports);
+  scope.Set<NativeCallbackTargetsSeam>(&nativeTargets);
+  scope.Wrap<EntryObjectsSeam, AnalyticsEntryObjects>();
 }
 
 Engine::GameObject* CreateAdManagers() {

@@ -3,10 +3,10 @@
 #include "account/enter/LoginPanel2.h"
 #include "account/entry/IEnterGameScreen.h"
 #include "account/entry/LoginPanel.h"
+#include "base/InstallScope.h"
 #include "framework/prefab/Prefab.h"
 #include "framework/ui/PanelCatalogue.h"
 #include "framework/ui/PanelId.h"
-#include "platform/assets/PrefabRegistry.h"
 #include "platform/engine/GameObject.h"
 
 namespace Veyrun::Account {
@@ -24,14 +24,9 @@ EnterGameScreenOfLoginPanel2 enterGameScreen;
 
 }  // namespace
 
-void InstallEntry() {
-  Prefab::Register(PanelCatalogue::GetPanelString(PANEL_ID::LoginPanel), LoginPanel::Describe());
-  EnterGameScreen::Set(&enterGameScreen);
-}
-
-void UninstallEntry() {
-  EnterGameScreen::Set(nullptr);
-  Assets::PrefabRegistry::Unregister(PanelCatalogue::GetPanelString(PANEL_ID::LoginPanel));
+void InstallEntry(InstallScope& scope) {
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::LoginPanel), LoginPanel::Describe());
+  scope.Set<EnterGameScreen>(&enterGameScreen);
 }
 
 }  // namespace Veyrun::Account

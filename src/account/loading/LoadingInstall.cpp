@@ -5,9 +5,9 @@
 #include "account/loading/HeldSceneLoad.h"
 #include "account/loading/LoadingBattlePanel.h"
 #include "account/loading/LoadingPanel.h"
+#include "base/InstallScope.h"
 #include "core/SceneName.h"
 #include "framework/prefab/Prefab.h"
-#include "platform/assets/PrefabRegistry.h"
 #include "platform/engine/Scene.h"
 
 namespace Veyrun::Account {
@@ -20,14 +20,11 @@ Engine::SceneManager::Builder SceneOf(const char* prefab, Prefab::Node descripti
 
 }  // namespace
 
-void InstallLoading() {
-  Prefab::Register(kLoadingPanelPath, LoadingPanel::Describe());
-  Prefab::Register(kLoadingBattlePanelPath, LoadingBattlePanel::Describe());
-}
-
-void UninstallLoading() {
-  HeldSceneLoad::SetStarter(nullptr);
-  for (const char* path : {kLoadingPanelPath, kLoadingBattlePanelPath}) Assets::PrefabRegistry::Unregister(path);
+void InstallLoading(InstallScope& scope) {
+  Prefab::Register(scope, kLoadingPanelPath, LoadingPanel::Describe());
+  Prefab::Register(scope, kLoadingBattlePanelPath, LoadingBattlePanel::Describe());
+  // A starter a host or test set for the held loads goes with the loading screens.
+  scope.OnEnd([] { HeldSceneLoad::SetStarter(nullptr); });
 }
 
 void RegisterLoadingScenes() {

@@ -1,9 +1,13 @@
 #pragma once
 // The consent and announcement screens: their descriptions under their asset paths.
 
+namespace Veyrun {
+class InstallScope;
+}  // namespace Veyrun
+
 namespace Veyrun::Account {
 
-void InstallNotice();
-void UninstallNotice();
+// Part of Account::Install: undone when `scope` ends.
+void InstallNotice(InstallScope& scope);
 
 }  // namespace Veyrun::Account

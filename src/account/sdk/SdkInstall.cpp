@@ -16,6 +16,7 @@
 #include "account/sdk/QuickSDKManager.h"
 #include "account/sdk/QuilorSDKHelper.h"
 #include "account/sdk/TapTapSDKManager.h"
+#include "base/InstallScope.h"
 #include "core/services/IAccountServices.h"
 #include "models/services/QuickSDKManager.h"
 #include "platform/engine/Debug.h"
@@ -126,24 +127,21 @@ FirstSdk firstSdk;
 
 }  // namespace
 
-void InstallSdk() {
-  QuickSDKManager::Set(&channelSdk);
-  TapTapSDKManager::Set(&gamesPlatformSdk);
-  AccountSeam::Set(&accountSdkServices);
-  ModelServices::QuickSDKManager::Set(&levelReport);
-  FirstSdkCalls::Set(&firstSdk);
-}
-
-void UninstallSdk() {
-  FirstSdkCalls::Set(nullptr);
-  ModelServices::QuickSDKManager::Set(nullptr);
-  AccountSeam::Set(nullptr);
-  TapTapSDKManager::Set(nullptr);
-  QuickSDKManager::Set(nullptr);
+void ForgetSdkBridges() {
   if (auto* handle = ::Veyrun::QuickSDKManager::Instance().handler.Get()) Engine::Object::Destroy(handle->gameObject());
   ::Veyrun::QuickSDKManager::DropInstance();
   QuilorSDKHelper::DropInstance();
   if (auto* manager = ::Veyrun::TapTapSDKManager::Instance.Get()) Engine::Object::Destroy(manager->gameObject());
+}
+
+void InstallSdk(InstallScope& scope) {
+  // Last of the undos: the bridges' state goes once the seams no longer hand them out.
+  scope.OnEnd(&ForgetSdkBridges);
+  scope.Set<QuickSDKManager>(&channelSdk);
+  scope.Set<TapTapSDKManager>(&gamesPlatformSdk);
+  scope.Set<AccountSeam>(&accountSdkServices);
+  scope.Set<ModelServices::QuickSDKManager>(&levelReport);
+  scope.Set<FirstSdkCalls>(&firstSdk);
 }
 
 }  // namespace Veyrun::Account

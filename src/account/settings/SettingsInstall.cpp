@@ -8,44 +8,29 @@
 #include "account/settings/RenamePanel.h"
 #include "account/settings/SettingPanel.h"
 #include "account/settings/SharePanel.h"
+#include "base/InstallScope.h"
 #include "framework/effects/QualityConfig.h"
 #include "framework/prefab/Prefab.h"
-#include "platform/assets/PrefabRegistry.h"
 
 namespace Veyrun::Account {
-namespace {
-
-constexpr const char* kPaths[] = {
-    SettingPanel::kPrefabPath,    SettingPanel::kReviewPrefabPath,  SettingPanel::kChannelPrefabPath,
-    RenamePanel::kPrefabPath,     SharePanel::kPrefabPath,          CityDropMenuPanel::kPrefabPath,
-    CityDropMenuBar::kPrefabPath, QualitySettingPanel::kPrefabPath, AudioSettingPanel::kPrefabPath,
-    HeadSelectPanel::kPrefabPath, HeadIconBar::kPrefabPath,         MusicSelectPanel::kPrefabPath,
-    MusicSelectBar::kPrefabPath};
-
-}  // namespace
-
-void InstallSettings() {
-  Prefab::Register(SettingPanel::kPrefabPath, SettingPanel::Describe("SettingPanel", true));
-  Prefab::Register(SettingPanel::kReviewPrefabPath, SettingPanel::Describe("SettingPanelIOSInReview", true));
+void InstallSettings(InstallScope& scope) {
+  Prefab::Register(scope, SettingPanel::kPrefabPath, SettingPanel::Describe("SettingPanel", true));
+  Prefab::Register(scope, SettingPanel::kReviewPrefabPath, SettingPanel::Describe("SettingPanelIOSInReview", true));
   // Channel accounts are never visitor accounts: that layout has no bind button.
-  Prefab::Register(SettingPanel::kChannelPrefabPath, SettingPanel::Describe("SettingPanelQuDao", false));
-  Prefab::Register(RenamePanel::kPrefabPath, RenamePanel::Describe());
-  Prefab::Register(SharePanel::kPrefabPath, SharePanel::Describe());
-  Prefab::Register(CityDropMenuPanel::kPrefabPath, CityDropMenuPanel::Describe());
-  Prefab::Register(CityDropMenuBar::kPrefabPath, CityDropMenuBar::Describe());
-  Prefab::Register(QualitySettingPanel::kPrefabPath, QualitySettingPanel::Describe());
-  Prefab::Register(AudioSettingPanel::kPrefabPath, AudioSettingPanel::Describe());
-  Prefab::Register(HeadSelectPanel::kPrefabPath, HeadSelectPanel::Describe());
-  Prefab::Register(HeadIconBar::kPrefabPath, HeadIconBar::Describe());
-  Prefab::Register(MusicSelectPanel::kPrefabPath, MusicSelectPanel::Describe());
-  Prefab::Register(MusicSelectBar::kPrefabPath, MusicSelectBar::Describe());
-  // The graphics settings this screen edits are the ones the entry object loads at start.
-  QualityConfig::Install();
-}
-
-void UninstallSettings() {
-  for (const char* path : kPaths) Assets::PrefabRegistry::Unregister(path);
-  QualityConfig::Uninstall();
+  Prefab::Register(scope, SettingPanel::kChannelPrefabPath, SettingPanel::Describe("SettingPanelQuDao", false));
+  Prefab::Register(scope, RenamePanel::kPrefabPath, RenamePanel::Describe());
+  Prefab::Register(scope, SharePanel::kPrefabPath, SharePanel::Describe());
+  Prefab::Register(scope, CityDropMenuPanel::kPrefabPath, CityDropMenuPanel::Describe());
+  Prefab::Register(scope, CityDropMenuBar::kPrefabPath, CityDropMenuBar::Describe());
+  Prefab::Register(scope, QualitySettingPanel::kPrefabPath, QualitySettingPanel::Describe());
+  Prefab::Register(scope, AudioSettingPanel::kPrefabPath, AudioSettingPanel::Describe());
+  Prefab::Register(scope, HeadSelectPanel::kPrefabPath, HeadSelectPanel::Describe());
+  Prefab::Register(scope, HeadIconBar::kPrefabPath, HeadIconBar::Describe());
+  Prefab::Register(scope, MusicSelectPanel::kPrefabPath, MusicSelectPanel::Describe());
+  Prefab::Register(scope, MusicSelectBar::kPrefabPath, MusicSelectBar::Describe());
+  // The graphics settings this screen edits are the ones the entry object loads at start (the
+  // framework's install puts the same ones in place: a host of the account road alone has them too).
+  QualityConfig::Install(scope);
 }
 
 }  // namespace Veyrun::Account

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "base/HotFix.h"
+#include "base/InstallScope.h"
 #include "battle/core/BattleModel.h"
 #include "models/HeroVo.h"
 #include "models/services/BattleModelCopies.h"
@@ -28,9 +29,9 @@ class Copier final : public IBattleModelCopies {
 
 }  // namespace
 
-void InstallBattleModelCopies() {
+void InstallBattleModelCopies(InstallScope& scope) {
   static Copier copier;
-  ModelServices::BattleModelCopies::Set(&copier);
+  scope.Set<ModelServices::BattleModelCopies>(&copier);
 }
 
 }  // namespace Veyrun::Battle

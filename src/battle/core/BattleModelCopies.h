@@ -1,9 +1,13 @@
 #pragma once
 // Installs the battle layer's copier of finished battle models for the model layer (the contest
-// keeps the three fights of a challenge). A second call changes nothing.
+// keeps the three fights of a challenge) until `scope` ends; part of Install().
+
+namespace Veyrun {
+class InstallScope;
+}  // namespace Veyrun
 
 namespace Veyrun::Battle {
 
-void InstallBattleModelCopies();
+void InstallBattleModelCopies(InstallScope& scope);
 
 }  // namespace Veyrun::Battle

@@ -659,7 +659,7 @@ void Build(BattleControl& control, const Spec& spec) {
   if (spec.realSkills && spec.skillServices)
     Veyrun::SkillServicesSeam::Set(spec.skillServices);
   else if (spec.realSkills)
-    Skills::Install();
+    Veyrun::SkillServicesSeam::Set(&Skills::Real());
   else
     Veyrun::SkillServicesSeam::Set(&SkillServices());
   control.Init(spec.battleType, spec.ifPVP, spec.ifVideo, nullptr, 0, spec.fxCenter);

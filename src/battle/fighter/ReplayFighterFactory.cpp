@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "base/HotFix.h"
+#include "base/InstallScope.h"
 #include "battle/fighter/BattleRoleVo.h"
 
 namespace Veyrun {
@@ -26,9 +27,9 @@ std::shared_ptr<IReplayFighter> ReplayFighterFactory::CreateByJsonData(const Jso
   return std::make_shared<ReplayFighter>(std::move(vo));
 }
 
-void InstallReplayFighters() {
+void InstallReplayFighters(InstallScope& scope) {
   static ReplayFighterFactory factory;
-  ModelServices::ReplayFighters::Set(&factory);
+  scope.Set<ModelServices::ReplayFighters>(&factory);
 }
 
 }  // namespace Veyrun

@@ -12,6 +12,7 @@
 namespace Veyrun {
 
 class BattleRoleVo;
+class InstallScope;
 
 // One fighter of a replay side.
 class ReplayFighter final : public IReplayFighter {
@@ -31,7 +32,8 @@ class ReplayFighterFactory final : public IReplayFighters {
   std::shared_ptr<IReplayFighter> CreateByJsonData(const Json& obj, std::string* reason) override;
 };
 
-// Makes the replay model read and write its fighters through ReplayFighterFactory.
-void InstallReplayFighters();
+// Makes the replay model read and write its fighters through ReplayFighterFactory until `scope`
+// ends; part of Battle::Install().
+void InstallReplayFighters(InstallScope& scope);
 
 }  // namespace Veyrun

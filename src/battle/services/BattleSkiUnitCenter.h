@@ -86,7 +86,9 @@ class BattleSkiUnitCenter {
 
   // The class of an execution code, logic and view; a code without a class is code 1's.
   static void RegisterLogicExecution(int32_t code, ExecutionMaker maker);
-  static void RegisterViewExecution(int32_t code, ExecutionMaker maker);
+  // Returns the view class it replaces.
+  static ExecutionMaker RegisterViewExecution(int32_t code, ExecutionMaker maker);
+  static ExecutionMaker ViewExecution(int32_t code);
 
   BattleControl* battleControl = nullptr;
   Halos guangHuanList;

@@ -132,8 +132,14 @@ void BattleSkiUnitCenter::RegisterLogicExecution(int32_t code, ExecutionMaker ma
   if (code >= 1 && code <= kLastExecutionCode && maker) LogicMakers()[static_cast<size_t>(code)] = maker;
 }
 
-void BattleSkiUnitCenter::RegisterViewExecution(int32_t code, ExecutionMaker maker) {
-  if (code >= 1 && code <= kLastExecutionCode) ViewMakers()[static_cast<size_t>(code)] = maker;
+BattleSkiUnitCenter::ExecutionMaker BattleSkiUnitCenter::RegisterViewExecution(int32_t code, ExecutionMaker maker) {
+  if (code < 1 || code > kLastExecutionCode) return nullptr;
+  return std::exchange(ViewMakers()[static_cast<size_t>(code)], maker);
+}
+
+BattleSkiUnitCenter::ExecutionMaker BattleSkiUnitCenter::ViewExecution(int32_t code) {
+  VEYRUN_HOTFIX(&BattleSkiUnitCenter::ViewExecution, code);
+  return code >= 1 && code <= kLastExecutionCode ? ViewMakers()[static_cast<size_t>(code)] : nullptr;
 }
 
 std::shared_ptr<BaseSkillExecute> BattleSkiUnitCenter::GetSkiUnitByEffectType(int32_t eftType) const {

@@ -1,5 +1,6 @@
 #include "battle/skills/SkillLibrary.h"
 
+#include "base/InstallScope.h"
 #include "battle/services/BaseJudgerSkillCast.h"
 #include "battle/services/BattleSkiUnitCenter.h"
 #include "battle/services/SkillServices.h"
@@ -22,9 +23,11 @@ class Services final : public ISkillServices {
 
 }  // namespace
 
-void Install() {
+ISkillServices& Real() {
   static Services services;
-  SkillServicesSeam::Set(&services);
+  return services;
 }
+
+void Install(InstallScope& scope) { scope.Set<SkillServicesSeam>(&Real()); }
 
 }  // namespace Veyrun::Skills

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "base/HotFix.h"
+#include "base/InstallScope.h"
 #include "battle/space/BattleMapModel.h"
 #include "models/ModelSet.h"
 #include "models/services/BattleModels.h"
@@ -20,9 +21,9 @@ class BattleMapModelCreator final : public IBattleModels {
 
 }  // namespace
 
-void InstallBattleMapModels() {
+void InstallBattleMapModels(InstallScope& scope) {
   static BattleMapModelCreator creator;
-  ModelServices::BattleModels::Set(&creator);
+  scope.Set<ModelServices::BattleModels>(&creator);
 }
 
 }  // namespace Veyrun::Battle

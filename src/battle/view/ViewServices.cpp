@@ -5,9 +5,8 @@
 
 namespace Veyrun::BattleView {
 
-void Install() {
-  InstallEffects();
-  InstallExecutionViews();
+InstallScope Install() {
+  return InstallScope::Layer("BattleView::Install", "battle view", {&InstallEffects, &InstallExecutionViews});
 }
 
 }  // namespace Veyrun::BattleView

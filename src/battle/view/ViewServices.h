@@ -1,8 +1,11 @@
 #pragma once
-// The shown battle's part of start-up: registers its prefabs and components.
+// The shown battle's part of start-up: registers its prefabs and components, undone when the
+// returned scope ends.
+
+#include "base/InstallScope.h"
 
 namespace Veyrun::BattleView {
 
-void Install();
+InstallScope Install();
 
 }  // namespace Veyrun::BattleView

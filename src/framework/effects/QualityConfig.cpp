@@ -11,6 +11,7 @@
 
 #include "base/EventCenter.h"
 #include "base/HotFix.h"
+#include "base/InstallScope.h"
 #include "base/Json.h"
 #include "base/LocalStorage.h"
 #include "base/OutsideJson.h"
@@ -109,14 +110,9 @@ QualityConfig& QualityConfig::Instance() {
   return config;
 }
 
-void QualityConfig::Install() {
-  VEYRUN_HOTFIX(&QualityConfig::Install);
-  QualityConfigSeam::Set(&Instance());
-}
-
-void QualityConfig::Uninstall() {
-  VEYRUN_HOTFIX(&QualityConfig::Uninstall);
-  QualityConfigSeam::Set(nullptr);
+void QualityConfig::Install(InstallScope& scope) {
+  VEYRUN_HOTFIX(&QualityConfig::Install, scope);
+  scope.Set<QualityConfigSeam>(&Instance());
 }
 
 void QualityConfig::InitConfig() {

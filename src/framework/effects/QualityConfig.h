@@ -11,6 +11,8 @@
 
 namespace Veyrun {
 
+class InstallScope;
+
 // The renderer as the settings left it.
 struct QualityRenderState {
   float renderScale = 1.0f;
@@ -29,9 +31,8 @@ class QualityConfig final : public IQualityConfig {
 
   // The one configuration of the process (what the seam hands out once installed).
   static QualityConfig& Instance();
-  // Puts Instance() behind the quality seam; Uninstall puts the stand-in back.
-  static void Install();
-  static void Uninstall();
+  // Puts Instance() behind the quality seam until `scope` ends; part of Framework::Install.
+  static void Install(InstallScope& scope);
 
   // The display's current refresh rate, as the engine reports it; hosts and tests set it.
   int32_t displayRefreshRate = 60;

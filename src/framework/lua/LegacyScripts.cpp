@@ -1,14 +1,15 @@
 #include "framework/lua/LegacyScripts.h"
 
 #include "base/HotFix.h"
+#include "base/InstallScope.h"
 #include "framework/lua/XluaCallCsTool.h"
 
 namespace Veyrun {
 
-void LegacyScripts::Install() {
-  VEYRUN_HOTFIX(&LegacyScripts::Install);
+void LegacyScripts::Install(InstallScope& scope) {
+  VEYRUN_HOTFIX(&LegacyScripts::Install, scope);
   static LegacyScripts scripts;
-  LegacyScriptsSeam::Set(&scripts);
+  scope.Set<LegacyScriptsSeam>(&scripts);
 }
 
 void LegacyScripts::AddLoader() {

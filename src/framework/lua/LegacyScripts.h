@@ -6,9 +6,12 @@
 
 namespace Veyrun {
 
+class InstallScope;
+
 class LegacyScripts final : public ILegacyScripts {
  public:
-  static void Install();
+  // Part of Framework::Install.
+  static void Install(InstallScope& scope);
 
   void AddLoader() override;
   void GetText(std::string_view name, TextDone onDone) override;

@@ -5,10 +5,12 @@
 
 namespace Veyrun {
 
+class InstallScope;
+
 class LuaRuntime final : public ILuaRuntime {
  public:
-  // Makes the entry object tick the real environment; hosts call it at start-up.
-  static void Install();
+  // Makes the entry object tick the real environment until `scope` ends; part of Framework::Install.
+  static void Install(InstallScope& scope);
   void Tick() override;
 };
 

@@ -1,6 +1,7 @@
 #include "framework/lua/PackageScriptAssets.h"
 
 #include "base/HotFix.h"
+#include "base/InstallScope.h"
 #include "framework/assets/ResourceManager.h"
 #include "framework/assets/YooAssetManager.h"
 #include "framework/lua/ScriptAssets.h"
@@ -25,10 +26,10 @@ std::optional<std::string> ResourceOfKind(std::string_view path, Assets::AssetKi
 
 }  // namespace
 
-void PackageScriptAssets::Install() {
-  VEYRUN_HOTFIX(&PackageScriptAssets::Install);
+void PackageScriptAssets::Install(InstallScope& scope) {
+  VEYRUN_HOTFIX(&PackageScriptAssets::Install, scope);
   static PackageScriptAssets assets;
-  ScriptAssetsSeam::Set(&assets);
+  scope.Set<ScriptAssetsSeam>(&assets);
 }
 
 std::optional<std::string> PackageScriptAssets::LoadText(std::string_view path) {

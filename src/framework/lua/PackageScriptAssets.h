@@ -7,10 +7,12 @@
 
 namespace Veyrun {
 
+class InstallScope;
+
 class PackageScriptAssets final : public IScriptAssets {
  public:
-  // Makes the script runtime read from the packages; hosts call it at start-up.
-  static void Install();
+  // Makes the script runtime read from the packages until `scope` ends; part of Framework::Install.
+  static void Install(InstallScope& scope);
 
   std::optional<std::string> LoadText(std::string_view path) override;
   void LoadTextAsync(std::string_view path, TextDone onDone) override;

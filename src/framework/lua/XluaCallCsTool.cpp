@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/HotFix.h"
+#include "base/InstallScope.h"
 #include "base/Settings.h"
 #include "framework/lua/LuaBindings.h"
 #include "framework/lua/ScriptAssets.h"
@@ -16,6 +17,8 @@ namespace {
 
 struct ScriptClasses {
   std::vector<XluaCallCsTool::ClassRegistrar> registrars;
+  // The registrars the environment ran: given again, they are not run twice.
+  std::vector<XluaCallCsTool::ClassRegistrar> ran;
   Lua::State* env = nullptr;  // set once the environment exists
 };
 
@@ -26,14 +29,34 @@ ScriptClasses& Classes() {
 
 }  // namespace
 
-void XluaCallCsTool::AddScriptClasses(ClassRegistrar registrar) {
+bool XluaCallCsTool::AddScriptClasses(ClassRegistrar registrar) {
   VEYRUN_HOTFIX(&XluaCallCsTool::AddScriptClasses, registrar);
   ScriptClasses& classes = Classes();
   if (!registrar ||
       std::find(classes.registrars.begin(), classes.registrars.end(), registrar) != classes.registrars.end())
-    return;
+    return false;
   classes.registrars.push_back(registrar);
-  if (classes.env) registrar(*classes.env);
+  if (classes.env && std::find(classes.ran.begin(), classes.ran.end(), registrar) == classes.ran.end()) {
+    classes.ran.push_back(registrar);
+    registrar(*classes.env);
+  }
+  return true;
+}
+
+void XluaCallCsTool::RemoveScriptClasses(ClassRegistrar registrar) {
+  VEYRUN_HOTFIX(&XluaCallCsTool::RemoveScriptClasses, registrar);
+  auto& registrars = Classes().registrars;
+  registrars.erase(std::remove(registrars.begin(), registrars.end(), registrar), registrars.end());
+}
+
+std::vector<XluaCallCsTool::ClassRegistrar> XluaCallCsTool::AddedScriptClasses() {
+  VEYRUN_HOTFIX(&XluaCallCsTool::AddedScriptClasses);
+  return Classes().registrars;
+}
+
+void AddScriptClasses(InstallScope& scope, XluaCallCsTool::ClassRegistrar registrar) {
+  if (XluaCallCsTool::AddScriptClasses(registrar))
+    scope.OnEnd([registrar] { XluaCallCsTool::RemoveScriptClasses(registrar); });
 }
 
 Lua::State& XluaCallCsTool::getLuaEnv() {
@@ -50,6 +73,7 @@ Lua::State& XluaCallCsTool::getLuaEnv() {
     ScriptClasses& classes = Classes();
     classes.env = state;
     for (ClassRegistrar registrar : classes.registrars) registrar(*state);
+    classes.ran = classes.registrars;
     return state;
   }();
   return *env;

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/lua/LuaState.h"
 
@@ -16,6 +17,8 @@ namespace Ui {
 class Sprite;
 class Texture;
 }  // namespace Ui
+
+class InstallScope;
 
 class XluaCallCsTool {
  public:
@@ -28,7 +31,12 @@ class XluaCallCsTool {
   // A later layer's classes for scripts: run on the environment when it is created, or at once
   // when it exists; a registrar given twice runs once.
   using ClassRegistrar = void (*)(Lua::State& state);
-  static void AddScriptClasses(ClassRegistrar registrar);
+  // False when the registrar was given already (or is null).
+  static bool AddScriptClasses(ClassRegistrar registrar);
+  // Takes a registrar out of the list a new environment runs; an environment that ran it keeps
+  // its classes.
+  static void RemoveScriptClasses(ClassRegistrar registrar);
+  static std::vector<ClassRegistrar> AddedScriptClasses();
   // Runs `str` in the globals under the chunk name "chunk". An error is logged with its
   // traceback and returned; it never propagates to the caller.
   static Lua::Status DoLuaScript(std::string_view str);
@@ -43,5 +51,8 @@ class XluaCallCsTool {
   static void ChangeTexture(Ui::Texture* sp, std::string_view abName, std::string_view picName, int32_t wid,
                             int32_t height);
 };
+
+// A layer's script classes, taken out of the list again when `scope` ends.
+void AddScriptClasses(InstallScope& scope, XluaCallCsTool::ClassRegistrar registrar);
 
 }  // namespace Veyrun

@@ -7,6 +7,7 @@
 
 #include "base/EventCenter.h"
 #include "base/HotFix.h"
+#include "base/InstallScope.h"
 #include "base/NumberParse.h"
 #include "base/SeamStandIn.h"
 #include "base/Settings.h"
@@ -279,10 +280,9 @@ Engine::Routine MobileMessageTool::GetText() {
   }
 }
 
-void MobileMessageTool::Install() { MobileMessageSeam::Set(&TheBridge()); }
-
-void MobileMessageTool::Uninstall() {
-  if (MobileMessageSeam::Current() == &TheBridge()) MobileMessageSeam::Set(nullptr);
+void MobileMessageTool::Install(InstallScope& scope) {
+  VEYRUN_HOTFIX(&MobileMessageTool::Install, scope);
+  scope.Set<MobileMessageSeam>(&TheBridge());
 }
 
 void MobileMessageTool::Reset() {

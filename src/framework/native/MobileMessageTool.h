@@ -12,6 +12,8 @@
 #include "platform/engine/Routine.h"
 
 namespace Veyrun {
+
+class InstallScope;
 namespace Engine {
 class Behaviour;
 }
@@ -94,9 +96,8 @@ class MobileMessageTool {
   static void AddQQGroupKey(Engine::Behaviour* obj);
   static Engine::Routine GetText();
 
-  // The bridge behind the entry object's seam; Uninstall puts the recording stand-in back.
-  static void Install();
-  static void Uninstall();
+  // The bridge behind the entry object's seam until `scope` ends; part of Framework::Install.
+  static void Install(InstallScope& scope);
   // Both flags back to true (tests, a fresh process).
   static void Reset();
 };

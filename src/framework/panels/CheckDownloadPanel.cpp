@@ -5,6 +5,7 @@
 
 #include "base/EventCenter.h"
 #include "base/HotFix.h"
+#include "base/InstallScope.h"
 #include "core/DropVo.h"
 #include "core/GameMain.h"
 #include "core/defines/Opcodes.h"
@@ -287,6 +288,9 @@ Prefab::Node CheckDownloadPanel::Describe() {
       });
 }
 
-void CheckDownloadPanel::Install() { Prefab::Register(kPrefabPath, Describe()); }
+void CheckDownloadPanel::Install(InstallScope& scope) {
+  VEYRUN_HOTFIX(&CheckDownloadPanel::Install, scope);
+  Prefab::Register(scope, kPrefabPath, Describe());
+}
 
 }  // namespace Veyrun

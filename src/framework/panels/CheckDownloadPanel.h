@@ -12,6 +12,8 @@
 #include "platform/engine/MathTypes.h"
 
 namespace Veyrun {
+
+class InstallScope;
 namespace Ui {
 class Label;
 class Sprite;
@@ -65,9 +67,9 @@ class CheckDownloadPanel : public BasePanel {
   void OnDownloadFinish(bool isSuccess);
   void BtnClick(Engine::GameObject* btn);
 
-  // The screen's object tree, registered under kPrefabPath by Install().
+  // The screen's object tree, registered under kPrefabPath by Install() (part of Framework::Install).
   static Prefab::Node Describe();
-  static void Install();
+  static void Install(InstallScope& scope);
 
   // Six hexadecimal digits of the colour's red, green and blue.
   static std::string ColorHex(const Engine::Color& color);

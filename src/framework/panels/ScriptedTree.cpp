@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "base/HotFix.h"
+#include "base/InstallScope.h"
 #include "base/Json.h"
 #include "base/OutsideJson.h"
 #include "framework/assets/YooAssetManager.h"
@@ -146,9 +147,10 @@ class TreeReader {
 
 }  // namespace
 
-void ScriptedTree::Install() {
-  VEYRUN_HOTFIX(&ScriptedTree::Install);
-  Assets::PrefabRegistry::SetTreeBuilder(&ScriptedTree::Build);
+void ScriptedTree::Install(InstallScope& scope) {
+  VEYRUN_HOTFIX(&ScriptedTree::Install, scope);
+  auto before = Assets::PrefabRegistry::SetTreeBuilder(&ScriptedTree::Build);
+  scope.OnEnd([before = std::move(before)] { Assets::PrefabRegistry::SetTreeBuilder(before); });
 }
 
 GameObject* ScriptedTree::Build(std::string_view tree, Engine::Transform* parent) {

@@ -7,6 +7,7 @@
 #include <string_view>
 
 namespace Veyrun {
+class InstallScope;
 namespace Engine {
 class GameObject;
 class Transform;
@@ -17,8 +18,8 @@ class ScriptedTree {
   static constexpr int kMaxDepth = 16;
   static constexpr int kMaxNodes = 2000;
 
-  // Installs Build as the asset packages' tree builder.
-  static void Install();
+  // Installs Build as the asset packages' tree builder until `scope` ends; part of Framework::Install.
+  static void Install(InstallScope& scope);
   static Engine::GameObject* Build(std::string_view tree, Engine::Transform* parent);
 };
 

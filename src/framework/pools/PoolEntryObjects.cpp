@@ -1,6 +1,7 @@
 #include "framework/pools/PoolEntryObjects.h"
 
 #include "base/HotFix.h"
+#include "base/InstallScope.h"
 #include "framework/pools/ActivePool.h"
 
 namespace Veyrun {
@@ -15,9 +16,10 @@ std::unique_ptr<ServiceObject> PoolEntryObjects::CreateResloadPool() {
   return std::make_unique<ResloadPool>();
 }
 
-void PoolEntryObjects::Install() {
+void PoolEntryObjects::Install(InstallScope& scope) {
+  VEYRUN_HOTFIX(&PoolEntryObjects::Install, scope);
   static PoolEntryObjects objects;
-  EntryObjectsSeam::Set(&objects);
+  scope.Set<EntryObjectsSeam>(&objects);
 }
 
 }  // namespace Veyrun

@@ -6,13 +6,15 @@
 
 namespace Veyrun {
 
+class InstallScope;
+
 class PoolEntryObjects : public IEntryObjects {
  public:
   std::unique_ptr<ServiceObject> CreateActivePool() override;
   std::unique_ptr<ServiceObject> CreateResloadPool() override;
 
-  // Puts a factory of pools alone in place (hosts without the tables).
-  static void Install();
+  // Puts a factory of pools alone in place (hosts without the tables); part of Framework::Install.
+  static void Install(InstallScope& scope);
 };
 
 }  // namespace Veyrun

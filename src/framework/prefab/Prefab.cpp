@@ -1,5 +1,7 @@
 #include "framework/prefab/Prefab.h"
 
+#include "base/InstallScope.h"
+
 #include <cxxabi.h>
 
 #include <cstdlib>
@@ -75,6 +77,18 @@ bool Register(std::string path, Node root) {
   std::string name = path;
   Assets::PrefabRegistry::Register(std::move(path), [name = std::move(name), tree](Engine::Transform* parent) {
     return Build::Tree(name, *tree, parent);
+  });
+  return true;
+}
+
+bool Register(InstallScope& scope, std::string path, Node root) {
+  Assets::PrefabRegistry::Builder before = Assets::PrefabRegistry::Find(path);
+  if (!Register(path, std::move(root))) return false;
+  scope.OnEnd([path = std::move(path), before = std::move(before)] {
+    if (before)
+      Assets::PrefabRegistry::Register(path, before);
+    else
+      Assets::PrefabRegistry::Unregister(path);
   });
   return true;
 }

@@ -40,6 +40,10 @@
 #include "platform/engine/Trackable.h"
 #include "platform/engine/Transform.h"
 
+namespace Veyrun {
+class InstallScope;
+}  // namespace Veyrun
+
 namespace Veyrun::Prefab {
 
 namespace detail {
@@ -250,6 +254,8 @@ std::string Check(const Node& root);
 // Checks the description and registers its builder with Assets::PrefabRegistry under `path`;
 // false, one logged line naming the prefab and the node, and nothing registered when it is bad.
 bool Register(std::string path, Node root);
+// The same, undone when `scope` ends: the builder registered at `path` before comes back, or none.
+bool Register(InstallScope& scope, std::string path, Node root);
 
 // Builds a described tree. `prefab` names it in the log. Register checks a description; these
 // build what they are given.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 #include "platform/assets/AssetTypes.h"
 #include "platform/engine/Debug.h"
@@ -33,6 +34,18 @@ void PrefabRegistry::Unregister(std::string_view path) {
 }
 
 bool PrefabRegistry::Contains(std::string_view path) { return Builders().find(path) != Builders().end(); }
+
+PrefabRegistry::Builder PrefabRegistry::Find(std::string_view path) {
+  auto it = Builders().find(path);
+  return it == Builders().end() ? Builder() : it->second;
+}
+
+std::vector<std::string> PrefabRegistry::Paths() {
+  std::vector<std::string> paths;
+  paths.reserve(Builders().size());
+  for (const auto& [path, builder] : Builders()) paths.push_back(path);
+  return paths;
+}
 
 Engine::GameObject* PrefabRegistry::Instantiate(std::string_view path, Engine::Transform* parent) {
   auto it = Builders().find(path);
@@ -70,7 +83,9 @@ PrefabRegistry::TreeBuilder& Trees() {
 }
 }  // namespace
 
-void PrefabRegistry::SetTreeBuilder(TreeBuilder builder) { Trees() = std::move(builder); }
+PrefabRegistry::TreeBuilder PrefabRegistry::SetTreeBuilder(TreeBuilder builder) {
+  return std::exchange(Trees(), std::move(builder));
+}
 bool PrefabRegistry::HasTreeBuilder() { return static_cast<bool>(Trees()); }
 
 bool PrefabRegistry::RegisterTree(std::string path, std::string_view payload) {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Veyrun::Engine {
 class GameObject;
@@ -25,7 +26,8 @@ class PrefabRegistry {
   using TreeBuilder = std::function<Engine::GameObject*(std::string_view tree, Engine::Transform* parent)>;
   static constexpr std::string_view kTreeHeader = "VEYRUN-TREE 1\n";
 
-  static void SetTreeBuilder(TreeBuilder builder);
+  // Returns the builder it replaces.
+  static TreeBuilder SetTreeBuilder(TreeBuilder builder);
   static bool HasTreeBuilder();
   // Registers `path` as the described tree `payload` (header included); false without a tree
   // builder.
@@ -35,6 +37,10 @@ class PrefabRegistry {
   static void Register(std::string path, Builder builder);
   static void Unregister(std::string_view path);
   static bool Contains(std::string_view path);
+  // The builder registered at `path`; empty when there is none.
+  static Builder Find(std::string_view path);
+  // Every registered path, in order.
+  static std::vector<std::string> Paths();
   // Null and a logged error for an unknown path or a builder that made nothing.
   static Engine::GameObject* Instantiate(std::string_view path, Engine::Transform* parent = nullptr);
   static void Clear();

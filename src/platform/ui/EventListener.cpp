@@ -1,6 +1,7 @@
 #include "platform/ui/EventListener.h"
 
 #include <string>
+#include <utility>
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
@@ -63,7 +64,7 @@ std::vector<Button*> EnabledButtons(Engine::GameObject* object) {
 bool EventListener::blockClick = false;
 std::vector<Engine::Ref<Engine::GameObject>> EventListener::guideBtns;
 
-void Events::SetClickSteps(ClickSteps steps) { Steps() = std::move(steps); }
+ClickSteps Events::SetClickSteps(ClickSteps steps) { return std::exchange(Steps(), std::move(steps)); }
 
 const ClickSteps& Events::clickSteps() { return Steps(); }
 

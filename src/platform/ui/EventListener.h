@@ -61,7 +61,8 @@ class Events {
   // True while input is held; one blocker at a time (null: none).
   static void SetBlocker(std::function<bool()> blocked);
   static bool Blocked();
-  static void SetClickSteps(ClickSteps steps);
+  // Returns the steps it replaces.
+  static ClickSteps SetClickSteps(ClickSteps steps);
   static const ClickSteps& clickSteps();
 
   // Each returns whether the event was delivered.

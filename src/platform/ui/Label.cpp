@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <utility>
 
 #include "platform/ui/Text.h"
 #include "platform/ui/Widget.h"
@@ -58,7 +59,8 @@ std::string Label::StripColorTags(std::string_view text) {
 
 std::string Label::printedText() const { return supportEncoding ? StripColorTags(text) : text; }
 
-void Label::SetFontLoader(FontLoader loader) { Loader() = std::move(loader); }
+Label::FontLoader Label::SetFontLoader(FontLoader loader) { return std::exchange(Loader(), std::move(loader)); }
+const Label::FontLoader& Label::fontLoader() { return Loader(); }
 
 void Label::SetFontName(std::string name) {
   fontName_ = std::move(name);

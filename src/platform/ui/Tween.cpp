@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
@@ -20,7 +21,8 @@ Tweener::FrameHooks& Hooks() {
 
 }  // namespace
 
-void Tweener::SetFrameHooks(FrameHooks hooks) { Hooks() = std::move(hooks); }
+Tweener::FrameHooks Tweener::SetFrameHooks(FrameHooks hooks) { return std::exchange(Hooks(), std::move(hooks)); }
+const Tweener::FrameHooks& Tweener::frameHooks() { return Hooks(); }
 
 void Tweener::Start() {
   if (useFrameCenter && Hooks().add) {

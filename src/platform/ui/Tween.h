@@ -57,7 +57,9 @@ class Tweener : public Engine::Behaviour {
     std::function<void(Tweener*, bool fixed)> add;
     std::function<void(Tweener*, bool fixed)> remove;
   };
-  static void SetFrameHooks(FrameHooks hooks);
+  // Returns the hooks it replaces.
+  static FrameHooks SetFrameHooks(FrameHooks hooks);
+  static const FrameHooks& frameHooks();
 
   void Start() override;
   void Update() override;

@@ -105,7 +105,9 @@ class Label : public Widget {
   // Loads and applies the font called `name`; an empty name changes nothing and gives none.
   std::shared_ptr<const Font> SetFontString(const std::string& name);
   using FontLoader = std::function<std::shared_ptr<const Font>(const std::string& name)>;
-  static void SetFontLoader(FontLoader loader);
+  // Returns the loader it replaces.
+  static FontLoader SetFontLoader(FontLoader loader);
+  static const FontLoader& fontLoader();
   // The font text is measured with; loads the stored name when there is no dynamic font.
   const Font* activeFont();
 

@@ -14,6 +14,8 @@
 
 namespace Veyrun {
 
+class InstallScope;
+
 class UiCommon {
  public:
   // Prefab paths, as the panel catalogue and the panel manager name them.
@@ -27,9 +29,8 @@ class UiCommon {
   static constexpr const char* kGetRewardSmallPanelPath = GetRewardSmallPanel::kPrefabPath;
   static constexpr const char* kBuyTimePanelPath = BuyTimePanel::kPrefabPath;
 
-  static void Install();
-  // Unregisters the prefabs and puts the reward stand-in back.
-  static void Uninstall();
+  // Registers all of it until `scope` ends; part of UiLayer::Install.
+  static void Install(InstallScope& scope);
 };
 
 }  // namespace Veyrun

@@ -17,6 +17,7 @@
 #include "account/ads/HuaWeiADSDKManager.h"
 #include "account/ads/TapADSDKManager.h"
 #include "account/ads/TrackingIO_ADManager.h"
+#include "base/InstallScope.h"
 #include "base/Settings.h"
 #include "core/DataPool.h"
 #include "core/GameMain.h"
@@ -47,8 +48,8 @@ class AdsTest : public EntryTest {
     settings.Set("ads.callbackHosts", "127.0.0.1");
     settings.Set("ads.androidAppKey", "0123456789abcdef0123456789abcdef");
     settings.Set("ads.iosAppKey", "fedcba9876543210fedcba9876543210");
-    Account::InstallAds();
-    Models::Install();
+    Account::InstallAds(ads);
+    modelLayer = Models::Install();
     Boot();
     pool = main->dataPool.get();
     pool->Init();
@@ -65,9 +66,10 @@ class AdsTest : public EntryTest {
   }
 
   void TearDown() override {
-    Account::UninstallAds();
+    ads.End();
     tables.reset();
     EntryTest::TearDown();
+    modelLayer.End();
   }
 
   void AddRecharge(int32_t id, int32_t rmb) {
@@ -114,6 +116,8 @@ class AdsTest : public EntryTest {
   HuaWeiADSDKManager* store = nullptr;
   TapADSDKManager* tap = nullptr;
   Engine::LogRecorder log;
+  InstallScope ads;
+  InstallScope modelLayer;
 };
 
 }  // namespace Veyrun::Testing

@@ -97,11 +97,12 @@ TEST_F(InstallAttributionTest, TheAccountEntryAndTheLoadingScreenReachTheReporte
 
 TEST_F(InstallAttributionTest, TheConsentStartsTheReporters) {
   Build(0, "taptap");
-  Account::InstallSdk();
+  InstallScope sdk;
+  Account::InstallSdk(sdk);
   Account::FirstSdkCalls::Get().ADInit();
   Account::FirstSdkCalls::Get().HuaWeiADTestInit();  // another tag: not started
   Account::FirstSdkCalls::Get().TapADTestInit();
-  Account::UninstallSdk();
+  sdk.End();
   EXPECT_TRUE(ad->trackingIO->inited);
   EXPECT_EQ(Commands(), Strings{"ADInit:"});
   EXPECT_TRUE(tap->inited);

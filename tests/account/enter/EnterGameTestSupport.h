@@ -37,7 +37,7 @@ class EnterGameTest : public LoginTest {
  protected:
   void SetUp() override {
     LoginTest::SetUp();
-    Models::Install();
+    modelLayer = Models::Install();
     pool->Init();
     pool->key = kKeyCode;
     if (!StaticDataPool::instance) tables = std::make_unique<StaticDataPool>();
@@ -52,6 +52,7 @@ class EnterGameTest : public LoginTest {
   void TearDown() override {
     GuideSeam::Set(nullptr);
     LoginTest::TearDown();
+    modelLayer.End();
     logic.reset();
     tables.reset();
   }
@@ -96,6 +97,7 @@ class EnterGameTest : public LoginTest {
   RecordingGuide guide;
   std::vector<bool> connects;
   int quits = 0;
+  InstallScope modelLayer;
 };
 
 }  // namespace Veyrun::Testing

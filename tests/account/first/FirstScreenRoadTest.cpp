@@ -23,7 +23,7 @@ class FirstScreenRoadTest : public FirstScreenTest {
  protected:
   void SetUp() override {
     FirstScreenTest::SetUp();
-    Models::Install();
+    modelLayer = Models::Install();
     pool->Init();
     pool->key = kKeyCode;
     if (!StaticDataPool::instance) tables = std::make_unique<StaticDataPool>();
@@ -36,7 +36,7 @@ class FirstScreenRoadTest : public FirstScreenTest {
   void TearDown() override {
     logic.reset();
     FirstScreenTest::TearDown();
-    ModelFactorySeam::Set(nullptr);
+    modelLayer.End();
     tables.reset();
   }
 
@@ -57,6 +57,7 @@ class FirstScreenRoadTest : public FirstScreenTest {
 
   std::unique_ptr<StaticDataPool> tables;
   std::unique_ptr<ScriptedLogicServer> logic;
+  InstallScope modelLayer;
 };
 
 TEST_F(FirstScreenRoadTest, SavedAccountToTheMainScene) {

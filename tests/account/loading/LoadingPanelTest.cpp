@@ -10,6 +10,7 @@
 #include "base/BoundCallback.h"
 #include "base/EventCenter.h"
 #include "base/HotFix.h"
+#include "base/InstallScope.h"
 #include "core/defines/GameEventTypeDefine.h"
 #include "core/packets/BasePacket.h"
 #include "framework/assets/PackageDownloader.h"
@@ -172,7 +173,8 @@ TEST_F(LoadingPanelTest, TheCurrentExplorationMapIsReadyBeforeTheSwitch) {
 }
 
 TEST_F(LoadingPanelTest, APendingDownloadHoldsTheSwitchUntilTheForcedDownloadScreenFinishes) {
-  CheckDownloadPanel::Install();
+  InstallScope downloadScreen;
+  CheckDownloadPanel::Install(downloadScreen);
   UsePrefab(CheckDownloadPanel::kPrefabPath);
   VEYRUN_HOTFIX_FILL(&PackageDownloader::CheckWhenLoadEnd, [](PackageDownloader*) { return false; });
   Start();

@@ -39,10 +39,10 @@ class LoadingTest : public ScreenTest {
  protected:
   void SetUp() override {
     ScreenTest::SetUp();
-    Models::Install();
+    modelLayer = Models::Install();
     DataPool::instance->Init();
     tables = std::make_unique<StaticDataPool>();
-    Account::Install();
+    account = Account::Install();
     Account::RegisterLoadingScenes();
     for (const char* scene : {"MainScene", "BattleScene"})
       Engine::SceneManager::RegisterScene(scene, [](Engine::Scene&) {});
@@ -57,9 +57,9 @@ class LoadingTest : public ScreenTest {
     server.reset();
     cdn.reset();
     ScreenTest::TearDown();
-    Account::Uninstall();
+    account.End();
     tables.reset();
-    ModelFactorySeam::Set(nullptr);
+    modelLayer.End();
   }
 
   // A table text of the package (before Start).
@@ -128,6 +128,8 @@ class LoadingTest : public ScreenTest {
   std::unique_ptr<ScriptedLogicServer> server;
   std::atomic<bool> answerWorld{true};
   std::vector<int32_t> bar;
+  InstallScope modelLayer;
+  InstallScope account;
 };
 
 }  // namespace Veyrun::Testing

@@ -25,7 +25,7 @@ class NoticeTest : public ScreenTest {
  protected:
   void SetUp() override {
     ScreenTest::SetUp();
-    Account::Install();
+    account = Account::Install();
     AddPublicPanels();
     UsePrefab(PrivateRulePanel::kPrefabPath);
     UsePrefab(SystemGongGaoPanel::kPrefabPath);
@@ -42,7 +42,7 @@ class NoticeTest : public ScreenTest {
   void TearDown() override {
     cdn.reset();
     ScreenTest::TearDown();
-    Account::Uninstall();
+    account.End();
   }
 
   void ServeAnnouncement(const std::string& body) {
@@ -51,6 +51,7 @@ class NoticeTest : public ScreenTest {
   TestConfirmPanel* Dialog() const { return ui->GetPanelComponentById<TestConfirmPanel>(kConfirmPanelId); }
 
   std::unique_ptr<UpdateServer> cdn;
+  InstallScope account;
 };
 
 }  // namespace Veyrun::Testing

@@ -187,8 +187,7 @@ TEST_F(QuickSDKManagerTest, EveryOperationIsOneHelperCall) {
 TEST_F(QuickSDKManagerTest, OnlyTheAndroidChannelBuildStartsTheBridge) {
   for (int32_t platId : {PlatDefine::Plat_IOS, PlatDefine::Plat_Test, PlatDefine::Plat_Android_NONE}) {
     SCOPED_TRACE(platId);
-    Account::UninstallSdk();
-    Account::InstallSdk();
+    FreshSdk();
     RunFrames(1);
     main->platId = platId;
     Account::QuickSDKManager::Get().Init();

@@ -17,6 +17,7 @@
 #include "../entry/EntryTestSupport.h"
 #include "account/sdk/QuickSDKManager.h"
 #include "account/sdk/SdkInstall.h"
+#include "base/InstallScope.h"
 #include "models/HeroModel.h"
 #include "models/ModelFactory.h"
 #include "models/ModelSet.h"
@@ -94,21 +95,28 @@ class SdkTest : public AccountEntryTest {
 
   void SetUp() override {
     AccountEntryTest::SetUp();
-    Models::Install();
+    modelLayer = Models::Install();
     pool->Init();
     pool->key = kKeyCode;
     Native::NativeLayer::Reset();
     Native::NativeLayer::SetActivityAvailable(true);
     Settings::Current().Set("quick.activityClass", kActivity);
     // The real bridges, fresh, in place of the login tests' stand-ins.
-    Account::UninstallSdk();
-    Account::InstallSdk();
+    FreshSdk();
   }
 
   void TearDown() override {
-    Account::UninstallSdk();
+    sdk.End();
     Native::NativeLayer::Reset();
     AccountEntryTest::TearDown();
+    modelLayer.End();
+  }
+
+  // The SDK bridges again, with none of their state.
+  void FreshSdk() {
+    sdk.End();
+    Account::ForgetSdkBridges();
+    Account::InstallSdk(sdk);
   }
 
   RoleVo& Role() { return *pool->models->roleVo; }
@@ -136,6 +144,8 @@ class SdkTest : public AccountEntryTest {
     for (const auto& item : object.items()) keys.push_back(item.key());
     return keys;
   }
+  InstallScope modelLayer;
+  InstallScope sdk;
 };
 
 }  // namespace Veyrun::Testing

@@ -136,8 +136,7 @@ TEST_F(TapTapSDKManagerTest, TheKitsStartOnTheStoreLessBuildsOnly) {
                                       "InitUpdate abcdefghij01234567 CLIENT-TOKEN-TEST"}));
   for (int32_t platId : {PlatDefine::Plat_Test, PlatDefine::Plat_Android, PlatDefine::Plat_IOS}) {
     SCOPED_TRACE(platId);
-    Account::UninstallSdk();
-    Account::InstallSdk();
+    FreshSdk();
     RunFrames(1);
     main->platId = platId;
     kits.calls.clear();
@@ -233,8 +232,7 @@ TEST_F(TapTapSDKManagerTest, TheTestLoginSignsWithTheTestTokenAtOnce) {
   Settings::Current().Set("tap.testLogin", "true");
   Settings::Current().Set("tap.testKeyId", "TEST-KEY-ID-123");
   Settings::Current().Set("tap.testMacKey", "TEST-MAC-KEY-456");
-  Account::UninstallSdk();
-  Account::InstallSdk();
+  FreshSdk();
   Account::TapTapKits::Set(&kits);
   RunFrames(1);
   Account::TapTapSDKManager::Get().Init();
@@ -332,8 +330,7 @@ TEST_F(TapTapSDKManagerTest, TheForcedUpdateRunsOnlyWithTheUpdateKit) {
   EXPECT_TRUE(Dialog()->oneButton);
 
   // Another package never started the update kit: the update is not asked of it.
-  Account::UninstallSdk();
-  Account::InstallSdk();
+  FreshSdk();
   Account::TapTapKits::Set(&kits);
   RunFrames(1);
   main->adTag = "ad01";

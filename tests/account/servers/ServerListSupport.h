@@ -32,7 +32,7 @@ class ServerListTest : public ScreenTest {
 
   void SetUp() override {
     ScreenTest::SetUp();
-    Account::Install();
+    account = Account::Install();
     for (const char* path : {ServerSelectPanel::kPrefabPath, ServerListCell::kPrefabPath,
                              ServerListCell::kMyServerPrefabPath, ZhanQuListCell::kPrefabPath})
       UsePrefab(path);
@@ -46,7 +46,7 @@ class ServerListTest : public ScreenTest {
   // Further assets of the package, before it is written.
   virtual void AddAssets() {}
   void TearDown() override {
-    Account::Uninstall();
+    account.End();
     ScreenTest::TearDown();
   }
 
@@ -73,6 +73,7 @@ class ServerListTest : public ScreenTest {
   int32_t Chosen() const { return main->serverVo ? main->serverVo->serverId : -1; }
 
   LoginManager* manager = nullptr;
+  InstallScope account;
 };
 
 }  // namespace Veyrun::Testing

@@ -49,14 +49,14 @@ class SettingsScreenTest : public ScreenTest {
 
   void SetUp() override {
     ScreenTest::SetUp();
-    Models::Install();
+    modelLayer = Models::Install();
     DataPool::instance->Init();
     if (!dynamic_cast<ConfigVo*>(DataPool::instance->configVo.get()))
       DataPool::instance->configVo = std::make_unique<ConfigVo>();
     tables = std::make_unique<StaticDataPool>();
     Native::NativeLayer::Reset();
     Native::NativeLayer::SetActivityAvailable(true);
-    Account::Install();
+    account = Account::Install();
     // The settings screen's channel logout is heard by the recording stand-in.
     Account::QuickSDKManager::Set(nullptr);
     AddPublicPanels();
@@ -72,9 +72,9 @@ class SettingsScreenTest : public ScreenTest {
     HotFix::Registry::Instance().ClearAll();
     server.reset();
     ScreenTest::TearDown();
-    Account::Uninstall();
+    account.End();
     tables.reset();
-    ModelFactorySeam::Set(nullptr);
+    modelLayer.End();
     Native::NativeLayer::Reset();
   }
 
@@ -129,6 +129,8 @@ class SettingsScreenTest : public ScreenTest {
 
   std::unique_ptr<StaticDataPool> tables;
   std::unique_ptr<ScriptedLogicServer> server;
+  InstallScope modelLayer;
+  InstallScope account;
 };
 
 }  // namespace Veyrun::Testing

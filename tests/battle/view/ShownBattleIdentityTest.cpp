@@ -107,10 +107,7 @@ class JournalledCentre final : public BattleSkiUnitCenter {
 // The game's skill services with that centre.
 class JournalledSkills final : public ISkillServices {
  public:
-  explicit JournalledSkills(LogicJournal& j) : journal_(j) {
-    Skills::Install();
-    game_ = &SkillServicesSeam::Get();
-  }
+  explicit JournalledSkills(LogicJournal& j) : journal_(j), game_(&Skills::Real()) {}
   std::shared_ptr<BattleSkiUnitCenter> CreateSkiUnitCenter() override {
     return std::make_shared<JournalledCentre>(journal_);
   }
@@ -129,7 +126,7 @@ class ShownBattleIdentityTest : public ViewTest {
   void SetUp() override {
     ViewTest::SetUp();
     // The view classes of the executions, once there are any.
-    BattleView::Install();
+    shown = BattleView::Install();
     UseFixtureToughness();
     StaticDataPool::instance->staticZhaoHuanPool = DevBattle::FlightSummonRows();
     DataPool::instance->models->battleVideoModel->seed = 1;
@@ -255,6 +252,7 @@ class ShownBattleIdentityTest : public ViewTest {
     EXPECT_EQ(shown.reports, headless.reports);
     EXPECT_EQ(shown.mainCasts, headless.mainCasts);
   }
+  InstallScope shown;
 };
 
 TEST_F(ShownBattleIdentityTest, AShownBattleEndsAsTheSameBattleHeadless) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "base/HotFix.h"
+#include "base/InstallScope.h"
 #include "framework/lua/LuaHotFix.h"
 #include "framework/lua/PackageScriptAssets.h"
 #include "framework/lua/ScriptAssets.h"
@@ -39,13 +40,15 @@ class PackageScriptAssetsTest : public Testing::YooAssetTest {
     manager->CheckHotfixUpdateDate(nullptr, [&] { ++finished; });
     manager->StartSlienceDownload(nullptr, [&] { ++finished; });
     ASSERT_TRUE(PumpUntil([&] { return finished == 2; }));
-    PackageScriptAssets::Install();
+    PackageScriptAssets::Install(scripts);
   }
   void TearDown() override {
     ScriptAssetsSeam::Set(nullptr);
     XluaCallCsTool::DoLuaScript("marks = nil");
+    scripts.End();
     YooAssetTest::TearDown();
   }
+  InstallScope scripts;
 };
 
 TEST_F(PackageScriptAssetsTest, TheHotFixRunTakesTheHotFixPackageAndRequireTheDefaultOne) {

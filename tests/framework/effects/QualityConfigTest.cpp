@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "base/EventCenter.h"
+#include "base/InstallScope.h"
 #include "base/Json.h"
 #include "base/LocalStorage.h"
 #include "core/GameMain.h"
@@ -263,12 +264,13 @@ TEST_F(QualityConfigTest, PostProcessingReachesTheCameraOfEveryOpen3DScene) {
 }
 
 TEST_F(QualityConfigTest, InstalledItAnswersTheSeam) {
-  QualityConfig::Install();
+  InstallScope scope;
+  QualityConfig::Install(scope);
   QualityConfig::Instance().SetCheckPostProcessing(false);
   QualityConfig::Instance().SetShadowQuality(3);
   EXPECT_FALSE(QualityConfigSeam::Get().CheckPostProcessing());
   EXPECT_EQ(QualityConfigSeam::Get().shadowQuality(), 3);
-  QualityConfig::Uninstall();
+  scope.End();
   EXPECT_FALSE(QualityConfigSeam::Installed());
   QualityConfig::Instance() = QualityConfig();
 }

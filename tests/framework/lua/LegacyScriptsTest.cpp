@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/InstallScope.h"
 #include "framework/assets/ILegacyScripts.h"
 #include "framework/assets/UpdateBundleTool.h"
 #include "framework/lua/LegacyScripts.h"
@@ -19,12 +20,13 @@ class LegacyScriptsTest : public Testing::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     ScriptAssetsSeam::Set(&assets);
-    LegacyScripts::Install();
+    LegacyScripts::Install(scripts);
     ASSERT_TRUE(XluaCallCsTool::DoLuaScript("legacyRan = ''"));
   }
   void TearDown() override {
     LegacyScriptsSeam::Set(nullptr);
     ScriptAssetsSeam::Set(nullptr);
+    scripts.End();
     EngineTest::TearDown();
   }
   std::string Ran() {
@@ -33,6 +35,7 @@ class LegacyScriptsTest : public Testing::EngineTest {
   }
 
   MemoryScriptAssets assets;
+  InstallScope scripts;
 };
 
 TEST_F(LegacyScriptsTest, TheLegacyListRunsItsScriptsFromTheVerifiedPackagesInListOrder) {

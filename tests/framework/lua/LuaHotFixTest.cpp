@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "base/HotFix.h"
+#include "base/InstallScope.h"
 #include "core/services/ILuaRuntime.h"
 #include "framework/lua/LuaHotFix.h"
 #include "framework/lua/LuaRuntime.h"
@@ -280,7 +281,8 @@ TEST_F(LuaFrameworkTest, TestScriptRunsOnEnableAndBeforeItsFirstFrame) {
 }
 
 TEST_F(LuaFrameworkTest, InstallMakesTheEntryTickTheEnvironment) {
-  LuaRuntime::Install();
+  InstallScope scope;
+  LuaRuntime::Install(scope);
   EXPECT_NE(dynamic_cast<LuaRuntime*>(&LuaRuntimeSeam::Get()), nullptr);
   ASSERT_TRUE(XluaCallCsTool::DoLuaScript("local g = {} for i = 1, 20000 do g[i] = {i} end"));
   Lua::State& env = XluaCallCsTool::getLuaEnv();

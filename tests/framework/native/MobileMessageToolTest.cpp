@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "base/EventCenter.h"
+#include "base/InstallScope.h"
 #include "base/Settings.h"
 #include "core/defines/PlatDefine.h"
 #include "core/services/IMobileMessageTool.h"
@@ -39,13 +40,13 @@ class MobileMessageToolTest : public EntryTest {
   void SetUp() override {
     EntryTest::SetUp();
     MobileMessageTool::Reset();
-    MobileMessageTool::Install();
+    MobileMessageTool::Install(bridge);
     Boot();
     NativeLayer::Reset();
     log = std::make_unique<Engine::LogRecorder>();
   }
   void TearDown() override {
-    MobileMessageTool::Uninstall();
+    bridge.End();
     MobileMessageTool::Reset();
     EntryTest::TearDown();
   }
@@ -61,6 +62,7 @@ class MobileMessageToolTest : public EntryTest {
  public:
   std::map<int32_t, std::vector<Payload>> events;
   std::unique_ptr<Engine::LogRecorder> log;
+  InstallScope bridge;
 };
 
 TEST_F(MobileMessageToolTest, CallbacksSetTheirFieldOrRaiseTheirEvent) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/InstallScope.h"
 #include "framework/lua/XluaCallCsTool.h"
 #include "framework/panels/LuaScreens.h"
 #include "framework/panels/ScriptedTree.h"
@@ -21,11 +22,11 @@ class ScriptedTreeTest : public ScreenTest {
  protected:
   void SetUp() override {
     ScreenTest::SetUp();
-    ScriptedTree::Install();
+    ScriptedTree::Install(trees);
   }
   void TearDown() override {
     Assets::PrefabRegistry::Unregister(std::string("Assets/PackageResources/") + kTurntable + ".prefab");
-    Assets::PrefabRegistry::SetTreeBuilder(nullptr);
+    trees.End();
     ScreenTest::TearDown();
   }
   void Publish(const std::string& script) {
@@ -50,6 +51,7 @@ class ScriptedTreeTest : public ScreenTest {
     EXPECT_TRUE(RunUntil([&] { return finished; }));
     return got;
   }
+  InstallScope trees;
 };
 
 TEST_F(ScriptedTreeTest, AScreenFromThePackageOpensWithItsScriptAndObjects) {

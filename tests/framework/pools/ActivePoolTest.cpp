@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/InstallScope.h"
 #include "core/GameMain.h"
 #include "framework/pools/ActivePool.h"
 #include "framework/pools/PoolEntryObjects.h"
@@ -236,7 +237,8 @@ TEST_F(ActivePoolTest, ResloadPoolCachesBuiltinAssetsAndFailuresUntilCleared) {
 class PoolEntryObjectsTest : public EntryTest {};
 
 TEST_F(PoolEntryObjectsTest, TheEntryObjectOwnsThePoolsOfTheFactory) {
-  PoolEntryObjects::Install();
+  InstallScope scope;
+  PoolEntryObjects::Install(scope);
   Boot();
   auto* pools = dynamic_cast<ActivePool*>(main->activePool.get());
   ASSERT_NE(pools, nullptr);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/InstallScope.h"
 #include "framework/native/MobileMessageTool.h"
 #include "framework/tools/LanguageTool.h"
 #include "framework/tools/PlatConfig.h"
@@ -14,14 +15,15 @@ class PlatConfigTest : public EntryTest {
  protected:
   void SetUp() override {
     EntryTest::SetUp();
-    MobileMessageTool::Install();
+    MobileMessageTool::Install(bridge);
     Boot();
   }
   void TearDown() override {
-    MobileMessageTool::Uninstall();
+    bridge.End();
     MobileMessageTool::Reset();
     EntryTest::TearDown();
   }
+  InstallScope bridge;
 };
 
 TEST_F(PlatConfigTest, AnswersFollowThePlatformTheReviewFlagAndTheNativeAnswers) {

@@ -24,7 +24,7 @@ void YooAssetTest::SetUp() {
   key = *Assets::GenerateKeyPair();
   server = std::make_unique<UpdateServer>(temp / "cdn");
   log = std::make_unique<Engine::LogRecorder>();
-  InstallLayers();
+  layers_ = InstallLayers();
   Boot();
   main->platId = 0;
   main->packageVersion = 1;
@@ -44,6 +44,7 @@ void YooAssetTest::TearDown() {
   std::error_code ec;
   fs::remove_all(temp, ec);
   EntryTest::TearDown();
+  layers_.End();
 }
 
 fs::path YooAssetTest::RemoteDir(const std::string& package) const {

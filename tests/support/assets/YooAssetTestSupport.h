@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "base/InstallScope.h"
 #include "framework/assets/YooAssetManager.h"
 #include "platform/assets/Crypto.h"
 #include "platform/assets/PackageWriter.h"
@@ -26,8 +27,9 @@ class YooAssetTest : public EntryTest {
 
   void SetUp() override;
   void TearDown() override;
-  // Runs after the process reset and before the entry object boots: layers install here.
-  virtual void InstallLayers() {}
+  // Runs after the process reset and before the entry object boots: layers install here, and
+  // the scope returned ends with the test.
+  virtual InstallScope InstallLayers() { return {}; }
 
   // The update server's folder of a package.
   std::filesystem::path RemoteDir(const std::string& package) const;
@@ -51,6 +53,9 @@ class YooAssetTest : public EntryTest {
   std::unique_ptr<UpdateServer> server;
   std::unique_ptr<Engine::LogRecorder> log;
   YooAssetManager* manager = nullptr;
+
+ private:
+  InstallScope layers_;
 };
 
 }  // namespace Veyrun::Testing

@@ -23,6 +23,7 @@
 #include "platform/ui/EventListener.h"
 #include "platform/ui/Widget.h"
 #include "support/EngineFixture.h"
+#include "ui/UiInstall.h"
 #include "ui/common/UiCommon.h"
 #include "ui/common/dialogs/ConfirmPanel.h"
 #include "ui/common/dialogs/TipsPanel.h"
@@ -55,10 +56,10 @@ class CommonPanelsTest : public EngineTest {
     EngineTest::SetUp();
     EventCenter::instance().Clear();
     HotFix::Registry::Instance().ClearAll();
-    UiCommon::Install();
+    uiLayer = UiLayer::Install();
   }
   void TearDown() override {
-    UiCommon::Uninstall();
+    uiLayer.End();
     Ui::EventListener::guideBtns.clear();
     EngineTest::TearDown();
     Seams::UseStandIns();
@@ -75,6 +76,7 @@ class CommonPanelsTest : public EngineTest {
     return go ? go->GetComponent<T>() : nullptr;
   }
   static void Frames(int n) { Engine::Player::RunFrames(n, 1.0 / 60.0); }
+  InstallScope uiLayer;
 };
 
 struct ClickCase {

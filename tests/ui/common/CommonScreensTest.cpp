@@ -11,6 +11,7 @@
 #include "framework/ui/PanelId.h"
 #include "platform/engine/Transform.h"
 #include "support/screens/ScreenFixture.h"
+#include "ui/UiInstall.h"
 #include "ui/common/UiCommon.h"
 #include "ui/common/rewards/GetRewardTips.h"
 
@@ -21,7 +22,7 @@ class CommonScreensTest : public ScreenTest {
  protected:
   void SetUp() override {
     ScreenTest::SetUp();
-    UiCommon::Install();
+    uiLayer = UiLayer::Install();
     for (const char* path :
          {UiCommon::kConfirmPanelPath, UiCommon::kTipsPanelPath, UiCommon::kPaoMaDengPanelPath,
           UiCommon::kGetRewardPanelPath, UiCommon::kGetRewardLightPanelPath, "UI/PublicPanel/GetRewardBar"})
@@ -30,9 +31,10 @@ class CommonScreensTest : public ScreenTest {
     CreateManager();
   }
   void TearDown() override {
-    UiCommon::Uninstall();
+    uiLayer.End();
     ScreenTest::TearDown();
   }
+  InstallScope uiLayer;
 };
 
 TEST_F(CommonScreensTest, ConfirmCancelRunsItsCallbackOnceAndTheDialogGoes) {

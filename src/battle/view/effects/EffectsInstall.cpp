@@ -1,5 +1,6 @@
 #include "battle/view/effects/EffectsInstall.h"
 
+#include "base/InstallScope.h"
 #include "battle/view/BattleFxCenter.h"
 #include "battle/view/effects/PlaySpeed.h"
 #include "battle/view/effects/TimedFlights.h"
@@ -21,10 +22,10 @@ class ViewReads final : public IBattleViewReads {
 
 }  // namespace
 
-void InstallEffects() {
+void InstallEffects(InstallScope& scope) {
   static ViewReads reads;
-  BattleViewReadsSeam::Set(&reads);
-  XluaCallCsTool::AddScriptClasses(&FuChouHuoQiuEft::RegisterScripts);
+  scope.Set<BattleViewReadsSeam>(&reads);
+  AddScriptClasses(scope, &FuChouHuoQiuEft::RegisterScripts);
 }
 
 }  // namespace Veyrun::BattleView

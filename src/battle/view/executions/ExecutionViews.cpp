@@ -1,5 +1,6 @@
 #include "battle/view/executions/ExecutionViews.h"
 
+#include "base/InstallScope.h"
 #include "battle/services/BattleSkiUnitCenter.h"
 #include "battle/view/executions/ChannelUnits.h"
 #include "battle/view/executions/HitUnits.h"
@@ -7,7 +8,7 @@
 
 namespace Veyrun::BattleView {
 
-void InstallExecutionViews() {
+void InstallExecutionViews(InstallScope& scope) {
   using S = SkillDefine;
   struct Row {
     int32_t code;
@@ -38,7 +39,10 @@ void InstallExecutionViews() {
       {S::Execute_LangRenLianDa, &NewExecution<SkillLangRenLianJiUnit>},
       {S::Execute_TuTengZhu, &NewExecution<SkillTuTengZhuUnit>},
   };
-  for (const Row& row : kViews) BattleSkiUnitCenter::RegisterViewExecution(row.code, row.maker);
+  for (const Row& row : kViews) {
+    BattleSkiUnitCenter::ExecutionMaker before = BattleSkiUnitCenter::RegisterViewExecution(row.code, row.maker);
+    scope.OnEnd([code = row.code, before] { BattleSkiUnitCenter::RegisterViewExecution(code, before); });
+  }
 }
 
 }  // namespace Veyrun::BattleView

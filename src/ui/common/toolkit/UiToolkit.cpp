@@ -4,6 +4,7 @@
 
 #include "base/FrameCenterManager.h"
 #include "base/HotFix.h"
+#include "base/InstallScope.h"
 #include "framework/assets/ResourceManager.h"
 #include "framework/assets/YooAssetManager.h"
 #include "framework/audio/AudioManager.h"
@@ -38,25 +39,21 @@ ClickChecks& UiToolkit::checks() {
   return checks;
 }
 
-void UiToolkit::Install() {
-  VEYRUN_HOTFIX(&UiToolkit::Install);
-  Ui::Events::SetClickSteps({&UiToolkit::ClickFeedback, &UiToolkit::RunChecks});
-  Ui::Tweener::SetFrameHooks({[](Ui::Tweener* tween, bool fixed) {
-                                if (FrameCenterManager* d = DispatcherOf(fixed))
-                                  d->AddListener(tween, TweenHook(tween));
-                              },
-                              [](Ui::Tweener* tween, bool fixed) {
-                                if (FrameCenterManager* d = DispatcherOf(fixed))
-                                  d->RemoveListener(tween, TweenHook(tween));
-                              }});
-  Ui::Label::SetFontLoader(&UiToolkit::LoadFont);
-}
-
-void UiToolkit::Uninstall() {
-  VEYRUN_HOTFIX(&UiToolkit::Uninstall);
-  Ui::Events::SetClickSteps({});
-  Ui::Tweener::SetFrameHooks({});
-  Ui::Label::SetFontLoader(nullptr);
+void UiToolkit::Install(InstallScope& scope) {
+  VEYRUN_HOTFIX(&UiToolkit::Install, scope);
+  auto steps = Ui::Events::SetClickSteps({&UiToolkit::ClickFeedback, &UiToolkit::RunChecks});
+  scope.OnEnd([steps = std::move(steps)] { Ui::Events::SetClickSteps(steps); });
+  auto hooks = Ui::Tweener::SetFrameHooks({[](Ui::Tweener* tween, bool fixed) {
+                                             if (FrameCenterManager* d = DispatcherOf(fixed))
+                                               d->AddListener(tween, TweenHook(tween));
+                                           },
+                                           [](Ui::Tweener* tween, bool fixed) {
+                                             if (FrameCenterManager* d = DispatcherOf(fixed))
+                                               d->RemoveListener(tween, TweenHook(tween));
+                                           }});
+  scope.OnEnd([hooks = std::move(hooks)] { Ui::Tweener::SetFrameHooks(hooks); });
+  auto loader = Ui::Label::SetFontLoader(&UiToolkit::LoadFont);
+  scope.OnEnd([loader = std::move(loader)] { Ui::Label::SetFontLoader(loader); });
 }
 
 void UiToolkit::ClickFeedback(Engine::GameObject* clicked) {

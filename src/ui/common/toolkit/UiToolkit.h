@@ -1,8 +1,9 @@
 #pragma once
 // The game's side of the UI toolkit: what every delivered click does beyond its handler (the
 // click sound, the click effect at the pointer, then the guide checks), fonts by name from the
-// asset packages, and the game's frame hooks for tweens that ask for them. Install once at
-// start; the checks are filled by the features that own them and are empty until then.
+// asset packages, and the game's frame hooks for tweens that ask for them. The ui layer's
+// install puts them in place; the checks are filled by the features that own them and are
+// empty until then.
 
 #include <functional>
 #include <memory>
@@ -31,6 +32,8 @@ struct ClickChecks {
   std::function<void(Engine::GameObject*)> tanSuoSmallTask;
 };
 
+class InstallScope;
+
 class UiToolkit {
  public:
   static constexpr const char* kClickSound = "UI/1-dj-ty-A";
@@ -38,8 +41,9 @@ class UiToolkit {
   static constexpr const char* kClickEffect = "Effects/pingmudianji";
   static constexpr const char* kFontFolder = "Font/";
 
-  static void Install();
-  static void Uninstall();
+  // The click steps, the tweens' frame hooks and the font loader, until `scope` ends (which puts
+  // back what was there); part of UiLayer::Install, through UiCommon::Install.
+  static void Install(InstallScope& scope);
   static ClickChecks& checks();
 
   // The sound and the pooled effect of one click.

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/HotFix.h"
+#include "base/InstallScope.h"
 #include "battle/SkillTestSupport.h"
 #include "battle/fighter/BattleSkillVo.h"
 #include "battle/services/BattleSkiUnitCenter.h"
@@ -47,9 +48,9 @@ class ExecutionViewTest : public ViewTest {
 
   void SetUp() override {
     ViewTest::SetUp();
-    Skills::Install();
+    Skills::Install(skillLibrary);
     Show();
-    BattleView::InstallExecutionViews();
+    BattleView::InstallExecutionViews(views);
     centre()->seed = {1};
     caster = Presented(1, 1, 1, 1);
     ally = Presented(1, 3, 2, 1);
@@ -77,8 +78,8 @@ class ExecutionViewTest : public ViewTest {
     VEYRUN_HOTFIX_SLOT_(static_cast<Play>(&AudioManager::PlayYinXiao)).Clear();
     VEYRUN_HOTFIX_FILL(&DeleteEft::StopAndDestoryThisFx, nullptr);
     VEYRUN_HOTFIX_FILL(&SkillTakeEffect::MakeGetEftTargets, nullptr);
-    for (int32_t code = 1; code <= BattleSkiUnitCenter::kLastExecutionCode; ++code)
-      BattleSkiUnitCenter::RegisterViewExecution(code, nullptr);
+    views.End();
+    skillLibrary.End();
     ViewTest::TearDown();
   }
 
@@ -172,6 +173,8 @@ class ExecutionViewTest : public ViewTest {
   std::vector<Engine::AudioSource*> sounds;
   std::vector<Engine::GameObject*> faded;
   size_t spawnMark = 0;
+  InstallScope skillLibrary;
+  InstallScope views;
 };
 
 }  // namespace Veyrun::Testing

@@ -15,6 +15,7 @@
 #include "platform/ui/EventListener.h"
 #include "platform/ui/Widget.h"
 #include "support/screens/ScreenFixture.h"
+#include "ui/UiInstall.h"
 #include "ui/common/UiCommon.h"
 #include "ui/common/dialogs/ConfirmPanel.h"
 #include "ui/common/dialogs/TagConfirmPanel.h"
@@ -26,12 +27,12 @@ class ConfirmDialogsTest : public ScreenTest {
  protected:
   void SetUp() override {
     ScreenTest::SetUp();
-    UiCommon::Install();
+    uiLayer = UiLayer::Install();
   }
   void TearDown() override {
     Ui::EventListener::blockClick = false;
     Ui::EventListener::guideBtns.clear();
-    UiCommon::Uninstall();
+    uiLayer.End();
     ScreenTest::TearDown();
   }
   // The template is listed in the package; loads complete within the call unless `async`.
@@ -59,6 +60,7 @@ class ConfirmDialogsTest : public ScreenTest {
     RunFrames(1);
   }
   std::vector<std::string> calls;
+  InstallScope uiLayer;
 };
 
 TEST_F(ConfirmDialogsTest, ARegisteredTemplateIsStoredAndConfiguredWhenTheCallReturns) {

@@ -10,6 +10,7 @@
 #include "platform/ui/Tween.h"
 #include "platform/ui/Widget.h"
 #include "support/screens/ScreenFixture.h"
+#include "ui/UiInstall.h"
 #include "ui/common/UiCommon.h"
 #include "ui/common/dialogs/PaoMaDengPanel.h"
 #include "ui/common/dialogs/TipsPanel.h"
@@ -21,10 +22,10 @@ class ToastsAndMarqueeTest : public ScreenTest {
  protected:
   void SetUp() override {
     ScreenTest::SetUp();
-    UiCommon::Install();
+    uiLayer = UiLayer::Install();
   }
   void TearDown() override {
-    UiCommon::Uninstall();
+    uiLayer.End();
     ScreenTest::TearDown();
   }
   // Templates listed in the package, loaded within the call.
@@ -44,6 +45,7 @@ class ToastsAndMarqueeTest : public ScreenTest {
     return out;
   }
   static void Seconds(float s) { Engine::Player::RunFrames(static_cast<int>(s * 60 + 0.5f), 1.0 / 60.0); }
+  InstallScope uiLayer;
 };
 
 TEST_F(ToastsAndMarqueeTest, QuickToastsStepDownAndTheSlotsFillBackFromTheTop) {

@@ -15,6 +15,7 @@
 #include "platform/engine/Player.h"
 #include "support/ScriptedLogicServer.h"
 #include "support/screens/ScreenFixture.h"
+#include "ui/UiInstall.h"
 #include "ui/common/UiCommon.h"
 #include "ui/common/dialogs/ConfirmPanel.h"
 #include "ui/common/dialogs/WaitingPanel.h"
@@ -26,7 +27,7 @@ class WaitingPanelTest : public ScreenTest {
  protected:
   void SetUp() override {
     ScreenTest::SetUp();
-    UiCommon::Install();
+    uiLayer = UiLayer::Install();
     UsePrefab(UiCommon::kConfirmPanelPath);
     StartAssets(false);
     CreateManager();
@@ -42,7 +43,7 @@ class WaitingPanelTest : public ScreenTest {
   void TearDown() override {
     server.reset();
     HotFix::Registry::Instance().ClearAll();
-    UiCommon::Uninstall();
+    uiLayer.End();
     ScreenTest::TearDown();
   }
   // The connection counts as open while `connected` is set.
@@ -74,6 +75,7 @@ class WaitingPanelTest : public ScreenTest {
   WaitingPanel* waiting = nullptr;
   std::unique_ptr<ScriptedLogicServer> server;
   bool connected = true;
+  InstallScope uiLayer;
 };
 
 TEST_F(WaitingPanelTest, ALateAnswerShowsTheSpinnerAndAnAcknowledgementResetsTheTiming) {

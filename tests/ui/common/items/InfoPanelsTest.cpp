@@ -13,6 +13,7 @@
 #include "support/screens/ScreenFixture.h"
 #include "tables/EquipTables.h"
 #include "tables/StaticDataPool.h"
+#include "ui/UiInstall.h"
 #include "ui/common/UiCommon.h"
 #include "ui/common/items/InfoPanels.h"
 #include "ui/common/rewards/DropItem.h"
@@ -24,7 +25,7 @@ class InfoPanelsTest : public ScreenTest {
  protected:
   void SetUp() override {
     ScreenTest::SetUp();
-    UiCommon::Install();
+    uiLayer = UiLayer::Install();
     tables = std::make_unique<StaticDataPool>();
     auto items = std::make_shared<StaticItemPool>();
     // id, subType, color
@@ -48,11 +49,12 @@ class InfoPanelsTest : public ScreenTest {
     CreateManager();
   }
   void TearDown() override {
-    UiCommon::Uninstall();
+    uiLayer.End();
     tables.reset();
     ScreenTest::TearDown();
   }
   std::unique_ptr<StaticDataPool> tables;
+  InstallScope uiLayer;
 };
 
 TEST_F(InfoPanelsTest, ItemPanelByKind) {

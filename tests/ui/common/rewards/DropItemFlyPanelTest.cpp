@@ -17,6 +17,7 @@
 #include "support/screens/ScreenFixture.h"
 #include "tables/EquipTables.h"
 #include "tables/StaticDataPool.h"
+#include "ui/UiInstall.h"
 #include "ui/common/UiCommon.h"
 #include "ui/common/rewards/DropItem.h"
 #include "ui/common/rewards/DropItemFlyPanel.h"
@@ -47,7 +48,7 @@ class DropItemFlyPanelTest : public ScreenTest {
   void SetUp() override {
     ScreenTest::SetUp();
     FillTables();
-    UiCommon::Install();
+    uiLayer = UiLayer::Install();
     for (const char* path :
          {DropItemFlyPanel::kPrefabPath, DropItemFlyTweenGroup::kPrefabPath, DropItemFlyTweenGroup2::kPrefabPath,
           DropItem::kTemplatePaths[0], DropItem::kTemplatePaths[1]})
@@ -75,7 +76,7 @@ class DropItemFlyPanelTest : public ScreenTest {
   void TearDown() override {
     GuideTargetsSeam::standIn().targets.clear();
     pools.reset();
-    UiCommon::Uninstall();
+    uiLayer.End();
     tables.reset();
     ScreenTest::TearDown();
   }
@@ -126,6 +127,7 @@ class DropItemFlyPanelTest : public ScreenTest {
   std::unique_ptr<StaticDataPool> tables;
   std::unique_ptr<ActivePool> pools;
   std::vector<std::string> rarityShown;
+  InstallScope uiLayer;
 };
 
 TEST_F(DropItemFlyPanelTest, RequestsBeforeTheStartFlyInOrderWithRisingDepths) {

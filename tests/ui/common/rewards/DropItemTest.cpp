@@ -78,7 +78,7 @@ class DropItemTest : public ScreenTest {
 
   void SetUp() override {
     ScreenTest::SetUp();
-    Models::Install();
+    modelLayer = Models::Install();
     DataPool::instance->Init();
     FillTables();
     using namespace Prefab;
@@ -104,6 +104,7 @@ class DropItemTest : public ScreenTest {
     tables.reset();
     ModelFactorySeam::Set(nullptr);
     ScreenTest::TearDown();
+    modelLayer.End();
   }
 
   void FillTables() {
@@ -185,6 +186,7 @@ class DropItemTest : public ScreenTest {
 
   std::unique_ptr<StaticDataPool> tables;
   DropItem* cell = nullptr;
+  InstallScope modelLayer;
 };
 
 TEST_F(DropItemTest, DrawsEachKindFromItsTable) {

@@ -25,6 +25,7 @@
 #include "tables/RankTables.h"
 #include "tables/StaticDataPool.h"
 #include "tables/TitleTables.h"
+#include "ui/UiInstall.h"
 #include "ui/common/UiCommon.h"
 #include "ui/common/rewards/DropItem.h"
 #include "ui/common/rewards/RewardTargets.h"
@@ -86,10 +87,10 @@ class RewardWindowsTest : public ScreenTest {
 
   void SetUp() override {
     ScreenTest::SetUp();
-    Models::Install();
+    modelLayer = Models::Install();
     DataPool::instance->Init();
     FillTables();
-    UiCommon::Install();
+    uiLayer = UiLayer::Install();
     for (const char* path :
          {UiCommon::kGetRewardPanelPath, UiCommon::kWuJinGuaJiRewardPanelPath, UiCommon::kGetRewardLightPanelPath,
           UiCommon::kGetRewardSmallPanelPath, UiCommon::kBuyTimePanelPath, DropItem::kTemplatePaths[0]})
@@ -114,10 +115,11 @@ class RewardWindowsTest : public ScreenTest {
   }
   void TearDown() override {
     HotFix::Registry::Instance().ClearAll();
-    UiCommon::Uninstall();
+    uiLayer.End();
     tables.reset();
     ModelFactorySeam::Set(nullptr);
     ScreenTest::TearDown();
+    modelLayer.End();
   }
 
   void FillTables() {
@@ -167,6 +169,8 @@ class RewardWindowsTest : public ScreenTest {
   }
 
   std::unique_ptr<StaticDataPool> tables;
+  InstallScope uiLayer;
+  InstallScope modelLayer;
 };
 
 }  // namespace Veyrun::Testing

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "base/FrameCenterManager.h"
+#include "base/InstallScope.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/pools/ActivePool.h"
 #include "platform/engine/Application.h"
@@ -46,7 +47,7 @@ class UiToolkitTest : public ScreenTest {
         GameObject::Create("yinxiao", root->transform())->AddComponent<Engine::AudioSource>());
     root->SetActive(true);
     RunFrames(1);
-    UiToolkit::Install();
+    UiToolkit::Install(toolkit);
     auto& c = UiToolkit::checks();
     c.muBiaoGuide = [this](Engine::Transform* t) { calls.push_back("muBiao:" + t->gameObject()->name()); };
     c.guideBreak = [this](GameObject* g) { calls.push_back("guideBreak:" + g->name()); };
@@ -55,7 +56,7 @@ class UiToolkitTest : public ScreenTest {
   }
   void TearDown() override {
     UiToolkit::checks() = {};
-    UiToolkit::Uninstall();
+    toolkit.End();
     Ui::EventListener::blockClick = false;
     Ui::EventListener::guideBtns.clear();
     pools.reset();
@@ -82,6 +83,7 @@ class UiToolkitTest : public ScreenTest {
   AudioManager* audio = nullptr;
   std::vector<std::string> calls;
   int effects = 0;
+  InstallScope toolkit;
 };
 
 TEST_F(UiToolkitTest, ClicksPlayFeedbackThenHandlerThenTheChecks) {

@@ -42,7 +42,7 @@ class CostAndAttributeCellsTest : public ScreenTest {
  protected:
   void SetUp() override {
     ScreenTest::SetUp();
-    Models::Install();
+    modelLayer = Models::Install();
     DataPool::instance->Init();
     models = DataPool::instance->models.get();
     tables = std::make_unique<StaticDataPool>();
@@ -62,6 +62,7 @@ class CostAndAttributeCellsTest : public ScreenTest {
     tables.reset();
     ModelFactorySeam::Set(nullptr);
     ScreenTest::TearDown();
+    modelLayer.End();
   }
 
   static Prefab::Node CostCell(const std::string& name) {
@@ -89,6 +90,7 @@ class CostAndAttributeCellsTest : public ScreenTest {
 
   ModelSet* models = nullptr;
   std::unique_ptr<StaticDataPool> tables;
+  InstallScope modelLayer;
 };
 
 TEST_F(CostAndAttributeCellsTest, CostCellShowsNeedOwnedAndColour) {

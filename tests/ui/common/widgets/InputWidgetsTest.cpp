@@ -71,7 +71,7 @@ class InputWidgetsTest : public EntryTest {
  protected:
   void SetUp() override {
     EntryTest::SetUp();
-    Models::Install();
+    modelLayer = Models::Install();
     Boot();
     main->dataPool->Init();
     main->testTouch = true;
@@ -127,6 +127,7 @@ class InputWidgetsTest : public EntryTest {
   std::vector<float> lengths;
   int shows = 0;
   int hides = 0;
+  InstallScope modelLayer;
 };
 
 struct DragCase {

@@ -1,0 +1,21 @@
+#include "framework/FrameworkInstall.h"
+
+#include "framework/effects/QualityConfig.h"
+#include "framework/lua/LegacyScripts.h"
+#include "framework/lua/LuaRuntime.h"
+#include "framework/lua/PackageScriptAssets.h"
+#include "framework/native/MobileMessageTool.h"
+#include "framework/panels/CheckDownloadPanel.h"
+#include "framework/panels/ScriptedTree.h"
+#include "framework/pools/PoolEntryObjects.h"
+
+namespace Veyrun::Framework {
+InstallScope Install() {
+  // None of the parts reads what another installs.
+  return InstallScope::Layer(
+      "Framework::Install", "framework",
+      {&PoolEntryObjects::Install, &LuaRuntime::Install, &PackageScriptAssets::Install, &LegacyScripts::Install,
+       &MobileMessageTool::Install, &QualityConfig::Install, &CheckDownloadPanel::Install, &ScriptedTree::Install});
+}
+
+}  // namespace Veyrun::Framework

@@ -1,0 +1,9 @@
+#include "ui/UiInstall.h"
+
+#include "ui/common/UiCommon.h"
+
+namespace Veyrun::UiLayer {
+
+InstallScope Install() { return InstallScope::Layer("UiLayer::Install", "ui", {&UiCommon::Install}); }
+
+}  // namespace Veyrun::UiLayer
