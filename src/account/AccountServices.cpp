@@ -14,7 +14,7 @@
 #include "account/servers/ServerSelectPanel.h"
 #include "account/settings/SettingsInstall.h"
 #include "framework/prefab/Prefab.h"
-#include "models/services/LoginManager.h"
+#include "models/services/ILoginManager.h"
 
 namespace Veyrun::Account {
 
@@ -22,7 +22,7 @@ namespace {
 
 void InstallLogin(InstallScope& scope) {
   LoginService::Instance().Reset();
-  scope.Set<ModelServices::LoginManager>(&LoginService::Instance());
+  scope.Set<ModelServices::LoginManagerSeam>(&LoginService::Instance());
   Prefab::Register(scope, kServerStatePanelPath, ServerStatePanel::Describe());
   Prefab::Register(scope, ServerSelectPanel::kPrefabPath, ServerSelectPanel::Describe());
   Prefab::Register(scope, ServerListCell::kPrefabPath, ServerListCell::Describe("ServerListCell"));

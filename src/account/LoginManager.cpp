@@ -28,7 +28,7 @@
 #include "framework/tools/AITool.h"
 #include "framework/ui/PanelId.h"
 #include "models/ConfigVo.h"
-#include "models/services/FangChenMiHelper.h"
+#include "models/services/IFangChenMiHelper.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/WallClock.h"
@@ -38,7 +38,7 @@
 namespace Veyrun {
 
 using Engine::Debug;
-using ModelServices::FangChenMiHelper;
+using ModelServices::FangChenMiHelperSeam;
 
 namespace {
 
@@ -243,10 +243,10 @@ void LoginManager::OnLoginReply(const Json& reply) {
     }
     main->age = *year != 0 ? static_cast<int32_t>(*year) : -1;
     main->age = AgeWithTestTable(main->age, main->userName);
-    FangChenMiHelper::Get().SetAge(main->age);
+    FangChenMiHelperSeam::Get().SetAge(main->age);
   }
 
-  if (FangChenMiHelper::Get().realNameEnable) {
+  if (FangChenMiHelperSeam::Get().realNameEnable) {
     if (std::optional<int64_t> status = IntegerOf(reply, "status")) {
       Debug::Log("实名认证状态:" + std::to_string(*status));
       if (*status == 1) {
@@ -363,8 +363,8 @@ void LoginManager::CheckRealName(const Json* result) {
     return;
   }
   main->age = AgeWithTestTable(main->age, main->userName);
-  FangChenMiHelper::Get().SetAge(main->age);
-  if (!FangChenMiHelper::Get().KickOut()) LinkServer();
+  FangChenMiHelperSeam::Get().SetAge(main->age);
+  if (!FangChenMiHelperSeam::Get().KickOut()) LinkServer();
 }
 
 Engine::Routine LoginManager::SendRealNamePkt(std::string url, int32_t age) {
@@ -399,14 +399,14 @@ void LoginManager::OnRealNameReply(const Json& reply, int32_t age) {
     return;
   }
   main->age = AgeWithTestTable(age, main->userName);
-  FangChenMiHelper::Get().SetAge(main->age);
-  if (!FangChenMiHelper::Get().KickOut()) LinkServer();
+  FangChenMiHelperSeam::Get().SetAge(main->age);
+  if (!FangChenMiHelperSeam::Get().KickOut()) LinkServer();
 }
 
 void LoginManager::AskRealName(int32_t age) {
   VEYRUN_HOTFIX(&LoginManager::AskRealName, this, age);
   Engine::Ref<LoginManager> self(this);
-  FangChenMiHelper::Get().CheckRealName(
+  FangChenMiHelperSeam::Get().CheckRealName(
       [self](const Json* result) {
         if (LoginManager* manager = self.Get()) manager->CheckRealName(result);
       },

@@ -19,7 +19,7 @@
 
 #include "account/LoginUrl.h"
 #include "base/Json.h"
-#include "models/services/LoginManager.h"
+#include "models/services/ILoginManager.h"
 
 namespace Veyrun::Net {
 class WebRequest;

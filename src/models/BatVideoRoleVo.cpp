@@ -8,7 +8,7 @@
 #include "base/JsonLayout.h"
 #include "models/HeroVo.h"
 #include "models/MessageReads.h"
-#include "models/services/ReplayFighters.h"
+#include "models/services/IReplayFighters.h"
 
 namespace Veyrun {
 namespace {
@@ -43,7 +43,7 @@ bool BatVideoRoleVo::Update(const Json& obj, std::string* reason) {
   if (!Layout().Read(*this, obj, reason)) return false;
   Models::ReadList(obj, "g", heros, JsonPresence::Required, reason,
                    [](std::shared_ptr<IReplayFighter>& fighter, const Json& element, std::string* why) {
-                     fighter = ModelServices::ReplayFighters::Get().CreateByJsonData(element, why);
+                     fighter = ModelServices::ReplayFightersSeam::Get().CreateByJsonData(element, why);
                      if (!fighter && why && why->empty()) *why = "not a fighter";
                      return fighter != nullptr;
                    });

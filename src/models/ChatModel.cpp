@@ -14,7 +14,7 @@
 #include "framework/ui/UIManager.h"
 #include "models/MessageReads.h"
 #include "models/ResponseRows.h"
-#include "models/services/ChatScreenState.h"
+#include "models/services/IChatScreenState.h"
 #include "platform/engine/Debug.h"
 
 namespace Veyrun {
@@ -185,7 +185,7 @@ void ChatModel::InitPivateChat() {
     Take(saved, "saved message \"" + key + "\"");
   }
   ChatChannelVo* privateChannel = GetChannel(kPrivateChannel);
-  ModelServices::ChatScreenState::Get().SetLastReadPrivateMsg(privateChannel ? privateChannel->chatSum : 0);
+  ModelServices::ChatScreenStateSeam::Get().SetLastReadPrivateMsg(privateChannel ? privateChannel->chatSum : 0);
 }
 
 void ChatModel::InitPrivateRoleList() {

@@ -11,7 +11,7 @@
 #include "models/KeyedMerge.h"
 #include "models/ModelSet.h"
 #include "models/ResponseRows.h"
-#include "models/services/ChenLiePinScreens.h"
+#include "models/services/IChenLiePinScreens.h"
 #include "platform/engine/Debug.h"
 #include "tables/ExhibitTables.h"
 #include "tables/HeroShuXingTool.h"
@@ -292,7 +292,7 @@ void ChenLiePinModel::CheckFirstGet() {
 void ChenLiePinModel::ShowNewChenLiePin() {
   VEYRUN_HOTFIX(&ChenLiePinModel::ShowNewChenLiePin, this);
   if (newChenLiePinVos.empty()) return;
-  IChenLiePinScreens& screens = ModelServices::ChenLiePinScreens::Get();
+  IChenLiePinScreens& screens = ModelServices::ChenLiePinScreensSeam::Get();
   if (screens.IsPanelOpen(kDaZaoGuanPanel) || screens.IsPanelOpen(kDaZaoGuanPanel2)) {
     // The forging hall shows its own reveal.
     newChenLiePinVos.clear();
@@ -312,7 +312,7 @@ bool ChenLiePinModel::PlayNewChenLiePin() {
   VEYRUN_HOTFIX(&ChenLiePinModel::PlayNewChenLiePin, this);
   if (newChenLiePinVos.empty()) return false;
   Engine::Ref<ChenLiePinModel> self(this);
-  ModelServices::ChenLiePinScreens::Get().OpenFirstRewardPanel([self](IDaZaoGuanFirstRewardPanel* panel) {
+  ModelServices::ChenLiePinScreensSeam::Get().OpenFirstRewardPanel([self](IDaZaoGuanFirstRewardPanel* panel) {
     if (ChenLiePinModel* model = self.Get()) model->OnFirstRewardPanel(panel);
   });
   return true;

@@ -10,7 +10,7 @@
 #include "core/DropVo.h"
 #include "core/defines/ResourceType.h"
 #include "core/services/IResourceHoldings.h"
-#include "models/services/ChenLiePinRedPoint.h"
+#include "models/services/IChenLiePinRedPoint.h"
 #include "platform/engine/Debug.h"
 #include "tables/ExhibitTables.h"
 #include "tables/StaticDataPool.h"
@@ -35,7 +35,7 @@ const JsonLayout<ChenLiePinVo>& ChenLiePinVo::Layout() {
 bool ChenLiePinVo::Update(const Json& data, std::string* reason) {
   VEYRUN_HOTFIX(&ChenLiePinVo::Update, this, data, reason);
   if (!Layout().Read(*this, data, reason)) return false;
-  tip = ModelServices::ChenLiePinRedPoint::Get().ChenLiePin(*this);
+  tip = ModelServices::ChenLiePinRedPointSeam::Get().ChenLiePin(*this);
   return true;
 }
 

@@ -16,7 +16,7 @@
 #include "models/ResponseRows.h"
 #include "models/SkillMainModel.h"
 #include "models/TuJianModel.h"
-#include "models/services/HeroGetScreens.h"
+#include "models/services/IHeroGetScreens.h"
 #include "platform/engine/Debug.h"
 #include "tables/HeroShuXingTool.h"
 #include "tables/HeroTables.h"
@@ -83,7 +83,7 @@ void HeroModel::CheckFirstGet() {
 
 void HeroModel::ShowNewHero() {
   VEYRUN_HOTFIX(&HeroModel::ShowNewHero, this);
-  IHeroGetScreens& screens = ModelServices::HeroGetScreens::Get();
+  IHeroGetScreens& screens = ModelServices::HeroGetScreensSeam::Get();
   while (!newHeros.empty()) {
     // The recruitment screens show their own reveal.
     if (screens.IsPanelOpen(PANEL_ID::ZhaoMuPanel) || screens.IsPanelOpen(PANEL_ID::XianDingZhaoMuPanel)) {
@@ -111,7 +111,7 @@ void HeroModel::ShowNewHero() {
           HeroModel* model = self.Get();
           if (!model) return;
           model->rewardSceneShown_ = true;
-          ModelServices::HeroGetScreens::Get().CreateRewardScene(row);
+          ModelServices::HeroGetScreensSeam::Get().CreateRewardScene(row);
         });
     return;
   }
@@ -126,7 +126,7 @@ void HeroModel::OnHeroGetClosed() {
   playingFirstGet = false;
   if (rewardSceneShown_) {
     rewardSceneShown_ = false;
-    ModelServices::HeroGetScreens::Get().DestroyRewardScene();
+    ModelServices::HeroGetScreensSeam::Get().DestroyRewardScene();
   }
 }
 

@@ -7,7 +7,7 @@
 #include "base/HotFix.h"
 #include "base/JsonLayout.h"
 #include "models/MessageReads.h"
-#include "models/services/HeroRedPointTool.h"
+#include "models/services/IHeroRedPointTool.h"
 #include "platform/engine/Debug.h"
 #include "tables/EquipTables.h"
 #include "tables/HeroShuXingTool.h"
@@ -252,7 +252,7 @@ double HeroVo::GetAttributeByAtbType(int32_t atbType) const {
 
 void HeroVo::UpdateTip() {
   VEYRUN_HOTFIX(&HeroVo::UpdateTip, this);
-  IHeroRedPointTool& tool = ModelServices::HeroRedPointTool::Get();
+  IHeroRedPointTool& tool = ModelServices::HeroRedPointToolSeam::Get();
   weiJieTip = tool.HeroWeiJie(*this);
   starTip = tool.HeroStar(*this);
   shenqiTip = tool.HeroShenQiUp(*this);
@@ -264,7 +264,7 @@ void HeroVo::UpdateTip() {
 
 void HeroVo::UpdateQingYiTip() {
   VEYRUN_HOTFIX(&HeroVo::UpdateQingYiTip, this);
-  qingyiTip = ModelServices::HeroRedPointTool::Get().HeroQingYi(*this);
+  qingyiTip = ModelServices::HeroRedPointToolSeam::Get().HeroQingYi(*this);
 }
 
 std::shared_ptr<const StaticHeroVo> HeroVo::HoldStaticHeroVo() const {

@@ -85,7 +85,7 @@
 #include "models/ZJWXBossModel.h"
 #include "models/ZhanLingModel.h"
 #include "models/ZuDuiModel.h"
-#include "models/services/BattleModels.h"
+#include "models/services/IBattleModels.h"
 #include "models/services/MusicTables.h"
 #include "models/services/PlayerFactsAnswers.h"
 #include "models/services/RoleHoldings.h"
@@ -153,7 +153,7 @@ class Factory final : public IModelFactory {
 #define VEYRUN_CREATE_MODEL(Type, field, ...) set->field = std::make_shared<Type>(__VA_ARGS__);
     VEYRUN_MODELS(VEYRUN_CREATE_MODEL)
 #undef VEYRUN_CREATE_MODEL
-    ModelServices::BattleModels::Get().CreateModels(*set);
+    ModelServices::BattleModelsSeam::Get().CreateModels(*set);
     pool.models = std::move(set);
   }
 

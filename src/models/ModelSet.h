@@ -22,7 +22,7 @@ struct ModelSet {
   VEYRUN_MODELS(VEYRUN_MODEL_FIELD)
 #undef VEYRUN_MODEL_FIELD
   // The formation screens' battle map, a battle-layer model: the battle layer's creator
-  // (ModelServices::BattleModels) fills it in each new set; empty without that layer.
+  // (ModelServices::BattleModelsSeam) fills it in each new set; empty without that layer.
   std::shared_ptr<BattleMapModel> battleBZMapModel;
 };
 

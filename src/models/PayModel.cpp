@@ -14,9 +14,9 @@
 #include "models/ModelSet.h"
 #include "models/ResponseRows.h"
 #include "models/RoleVo.h"
-#include "models/services/ADSDKManager.h"
-#include "models/services/HuaWeiADSDKManager.h"
-#include "models/services/TapADSDKManager.h"
+#include "models/services/IADSDKManager.h"
+#include "models/services/IHuaWeiADSDKManager.h"
+#include "models/services/ITapADSDKManager.h"
 #include "platform/engine/Debug.h"
 #include "tables/ShopTables.h"
 #include "tables/StaticDataPool.h"
@@ -153,9 +153,9 @@ void PayModel::CheckReportPay() {
   }
   const StaticChongZhiJieJingVo* row = table->GetStaticDataVo(jieJingList.back());
   if (!row) return drop("recharge row " + std::to_string(jieJingList.back()) + " is missing");
-  ModelServices::ADSDKManager::Get().ReportPay(parts[0], parts[1], *row);
-  ModelServices::TapADSDKManager::Get().ReportPay(*row);
-  ModelServices::HuaWeiADSDKManager::Get().ReportPay(*row);
+  ModelServices::ADSDKManagerSeam::Get().ReportPay(parts[0], parts[1], *row);
+  ModelServices::TapADSDKManagerSeam::Get().ReportPay(*row);
+  ModelServices::HuaWeiADSDKManagerSeam::Get().ReportPay(*row);
   localStorage::setItem(key, "");
 }
 

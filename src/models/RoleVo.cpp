@@ -27,9 +27,9 @@
 #include "models/ResponseRows.h"
 #include "models/SystemOpenModel.h"
 #include "models/TanSuoModel.h"
-#include "models/services/FangChenMiHelper.h"
-#include "models/services/LoginManager.h"
-#include "models/services/QuickSDKManager.h"
+#include "models/services/IFangChenMiHelper.h"
+#include "models/services/ILoginManager.h"
+#include "models/services/IQuickSDKManager.h"
 #include "platform/engine/Debug.h"
 #include "platform/net/HttpClient.h"
 #include "tables/RankTables.h"
@@ -194,11 +194,11 @@ bool RoleVo::Update(const Json& json) {
   next.init = true;
   *this = static_cast<const RoleVo&>(next);
 
-  if (ageGiven) ModelServices::FangChenMiHelper::Get().SetAge(year);
+  if (ageGiven) ModelServices::FangChenMiHelperSeam::Get().SetAge(year);
   if (firstUpdate) {
     SaveMyServer();
   } else if (levelChanged) {
-    ModelServices::QuickSDKManager::Get().LevelUp();
+    ModelServices::QuickSDKManagerSeam::Get().LevelUp();
   }
   return true;
 }
@@ -299,7 +299,7 @@ void RoleVo::SaveMyServer() {
     if (!IsMyServerEntry(entry, serverId, main->loginName)) list.push_back(std::move(entry));
   localStorage::setItem(kMyServerKey, list.dump(-1, ' ', false, Json::error_handler_t::replace));
 
-  std::string base = ModelServices::LoginManager::Get().GetLoginUrl();
+  std::string base = ModelServices::LoginManagerSeam::Get().GetLoginUrl();
   if (!IsWebAddress(base)) {
     Engine::Debug::LogError("RoleVo.SaveMyServer: the login address is not http or https; the role is not reported");
     return;

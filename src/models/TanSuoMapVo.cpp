@@ -4,7 +4,7 @@
 
 #include "base/HotFix.h"
 #include "base/JsonLayout.h"
-#include "models/services/TanSuoRedPoint.h"
+#include "models/services/ITanSuoRedPoint.h"
 #include "tables/ExplorationTaskTables.h"
 #include "tables/MapTables.h"
 #include "tables/StaticDataPool.h"
@@ -69,7 +69,7 @@ void TanSuoMapVo::UpdateTanSuoProgress(const std::vector<int32_t>& finishTaskId)
 
 void TanSuoMapVo::UpdateTip() {
   VEYRUN_HOTFIX(&TanSuoMapVo::UpdateTip, this);
-  tip = ModelServices::TanSuoRedPoint::Get().TanSuoProgress(*this);
+  tip = ModelServices::TanSuoRedPointSeam::Get().TanSuoProgress(*this);
 }
 
 const StaticTanSuoMapVo* TanSuoMapVo::staticTanSuoMapVo() {

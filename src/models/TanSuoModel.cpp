@@ -22,7 +22,7 @@
 #include "models/ResponseRows.h"
 #include "models/RoleVo.h"
 #include "models/SystemOpenModel.h"
-#include "models/services/TanSuoScreens.h"
+#include "models/services/ITanSuoScreens.h"
 #include "platform/engine/Debug.h"
 #include "platform/store/PlayerPrefs.h"
 #include "tables/BuffTables.h"
@@ -210,7 +210,7 @@ void TanSuoModel::FinishTask(int32_t id, int32_t bzId, const std::vector<int32_t
   if (OnTestPlatform()) Engine::Debug::Log("完成任务发包:" + std::to_string(id));
   const StaticTanSuoMapVo* row = nowMap ? nowMap->staticTanSuoMapVo() : nullptr;
   if (row && row->finalTaskId != 0 && row->finalTaskId == id)
-    ModelServices::TanSuoScreens::Get().OpenFinishPanel([id](ITanSuoFinishPanel* panel) {
+    ModelServices::TanSuoScreensSeam::Get().OpenFinishPanel([id](ITanSuoFinishPanel* panel) {
       if (panel) panel->Create(id);
     });
 }

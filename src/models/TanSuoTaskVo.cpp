@@ -10,7 +10,7 @@
 #include "models/RoleVo.h"
 #include "models/TanSuoModel.h"
 #include "models/WuJinModel.h"
-#include "models/services/TanSuoScreens.h"
+#include "models/services/ITanSuoScreens.h"
 #include "platform/engine/Debug.h"
 #include "tables/EquipTables.h"
 #include "tables/StaticDataPool.h"
@@ -113,7 +113,7 @@ void TanSuoTaskVo::CheckFinish() {
   }
   if (tips.empty()) return;
   std::shared_ptr<const StaticTanSuoTaskVo> task = _staticTanSuoTaskVo;
-  ModelServices::TanSuoScreens::Get().OpenFinishFlyPanel([task, tips = std::move(tips)](ITanSuoFinishFlyPanel* panel) {
+  ModelServices::TanSuoScreensSeam::Get().OpenFinishFlyPanel([task, tips = std::move(tips)](ITanSuoFinishFlyPanel* panel) {
     if (!panel) return;
     for (const TanSuoConditionVo& tip : tips) panel->Create(task, tip.condition, tip.progress);
   });

@@ -11,7 +11,7 @@
 #include "models/MessageReads.h"
 #include "models/ResponseRows.h"
 #include "models/WeiMianZhanLogModel.h"
-#include "models/services/BattleModelCopies.h"
+#include "models/services/IBattleModelCopies.h"
 
 namespace Veyrun {
 
@@ -79,7 +79,7 @@ void WeiMianZhanBattleModel::CloneBattleModel(int32_t id, const BattleModel& sou
   // No slot of its own: this layer sees the battle model only declared; the copier has one.
   std::shared_ptr<BattleModel>* slots[3] = {&battleModel1, &battleModel2, &battleModel3};
   if (id < 1 || id > 3) return;
-  *slots[id - 1] = ModelServices::BattleModelCopies::Get().Copy(source);
+  *slots[id - 1] = ModelServices::BattleModelCopiesSeam::Get().Copy(source);
 }
 
 void WeiMianZhanBattleModel::ResetBattleModel() {

@@ -15,22 +15,22 @@
 #include "base/HotFix.h"
 #include "core/defines/GameEventTypeDefine.h"
 #include "framework/audio/AudioManager.h"
-#include "models/services/FangChenMiHelper.h"
+#include "models/services/IFangChenMiHelper.h"
 #include "platform/ui/Widget.h"
 #include "tables/ServerTables.h"
 
 namespace Veyrun::Testing {
 namespace {
 
-using ModelServices::FangChenMiHelper;
+using ModelServices::FangChenMiHelperSeam;
 
 class LoginManagerTest : public LoginTest {
  protected:
   void SetUp() override {
     LoginTest::SetUp();
     // These tests play the anti-addiction service's side themselves.
-    FangChenMiHelper::Set(nullptr);
-    FangChenMiHelper::standIn() = {};
+    FangChenMiHelperSeam::Set(nullptr);
+    FangChenMiHelperSeam::standIn() = {};
     VEYRUN_HOTFIX_SLOT_(&GameMain::LinkServer).Fill([this](GameMain*, bool again) { connects.push_back(again); });
   }
 
@@ -116,7 +116,7 @@ TEST_F(LoginManagerTest, TheLoginReplySetsTheAccountAndSaysWhatWentWrong) {
     SCOPED_TRACE(c.label);
     manager->nowLoginType = LoginType::Normal;
     main->openId = "stale";
-    FangChenMiHelper::standIn().realNameEnable = c.realNameChecks;
+    FangChenMiHelperSeam::standIn().realNameEnable = c.realNameChecks;
     LogIn(c.name, c.reply);
     EXPECT_EQ(manager->nowLoginType, c.type);
     EXPECT_EQ(main->age, c.age);
@@ -316,7 +316,7 @@ TEST_F(LoginManagerTest, TheLoginAddressFileReplacesTheConfiguredAddressOnlyWhen
   manager->SetLoginUrl();
   ASSERT_TRUE(Await([&] { return manager->GetLoginUrl() != configured; }));
   EXPECT_EQ(manager->GetLoginUrl(), "http://login.example:9000");
-  EXPECT_EQ(ModelServices::LoginManager::Get().GetLoginUrl(), "http://login.example:9000") << "one address for all";
+  EXPECT_EQ(ModelServices::LoginManagerSeam::Get().GetLoginUrl(), "http://login.example:9000") << "one address for all";
 }
 
 TEST_F(LoginManagerTest, ABadReplyIsOneLogLineWithThePathAndNothingShown) {
@@ -397,7 +397,7 @@ TEST_F(LoginManagerTest, TheRealNameStepSendsTheBirthDatesAgeAndGoesOnByItsReply
     SCOPED_TRACE(c.label);
     connects.clear();
     main->age = -1;
-    FangChenMiHelper::standIn().realNameAges.clear();
+    FangChenMiHelperSeam::standIn().realNameAges.clear();
     login.Queue("/ShiMingRenZheng", c.reply);
     Json result = Json::object({{"IdCard", "110101200003070017"}, {"RealName", "张 三&"}});
     manager->CheckRealName(&result);
@@ -413,7 +413,7 @@ TEST_F(LoginManagerTest, TheRealNameStepSendsTheBirthDatesAgeAndGoesOnByItsReply
     RunFrames(10);
     EXPECT_EQ(connects.size(), c.connects ? 1u : 0u);
     if (std::string(c.label) == "refused") {
-      EXPECT_EQ(FangChenMiHelper::standIn().realNameAges, (std::vector<int32_t>{-1})) << "asked again";
+      EXPECT_EQ(FangChenMiHelperSeam::standIn().realNameAges, (std::vector<int32_t>{-1})) << "asked again";
     }
     ui->ClearTips();
     RunFrames(2);
@@ -435,20 +435,20 @@ TEST_F(LoginManagerTest, TheQuickStartSavesTheServerThenRunsTheRealNameStepIntoT
     SCOPED_TRACE(kickedOut ? "a minor outside the play time" : "allowed");
     connects.clear();
     Record().serverId = 0;
-    FangChenMiHelper::standIn() = {};
-    FangChenMiHelper::standIn().kickOut = kickedOut;
+    FangChenMiHelperSeam::standIn() = {};
+    FangChenMiHelperSeam::standIn().kickOut = kickedOut;
     login.Queue("/", LoginServer::LoginSuccess("bob", R"("year":20,"serverIds":[7],"levels":[1],"names":["R"])"));
     manager->SendLoginPkt("bob", "pw", "login");
-    ASSERT_TRUE(Await([&] { return FangChenMiHelper::standIn().realNameCallback != nullptr; }));
+    ASSERT_TRUE(Await([&] { return FangChenMiHelperSeam::standIn().realNameCallback != nullptr; }));
     EXPECT_EQ(Dialog(), nullptr) << "nothing pending: no cancellation question";
-    EXPECT_EQ(FangChenMiHelper::standIn().realNameAges, (std::vector<int32_t>{20}));
+    EXPECT_EQ(FangChenMiHelperSeam::standIn().realNameAges, (std::vector<int32_t>{20}));
     EXPECT_EQ(Record().serverId, 7);
     EXPECT_FALSE(ui->HadOpenPanel(PANEL_ID::LoginPanel2));
 
     // A channel build's SDK did the check: nothing comes back.
-    FangChenMiHelper::standIn().realNameCallback(nullptr);
-    EXPECT_EQ(FangChenMiHelper::standIn().ages, (std::vector<int32_t>{20, 20}));
-    EXPECT_EQ(FangChenMiHelper::standIn().kickOutChecks, 1);
+    FangChenMiHelperSeam::standIn().realNameCallback(nullptr);
+    EXPECT_EQ(FangChenMiHelperSeam::standIn().ages, (std::vector<int32_t>{20, 20}));
+    EXPECT_EQ(FangChenMiHelperSeam::standIn().kickOutChecks, 1);
     RunFrames(10);
     EXPECT_EQ(connects.size(), kickedOut ? 0u : 1u);
   }

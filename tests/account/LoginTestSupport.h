@@ -16,8 +16,8 @@
 #include "account/AccountServices.h"
 #include "account/enter/LoginPanel2.h"
 #include "account/enter/ShiMingRenZhengPanel.h"
-#include "account/first/IFirstScreenCalls.h"
-#include "account/sdk/IQuickSDKManager.h"
+#include "account/first/IFirstSdkCalls.h"
+#include "account/sdk/IQuickSDKLogin.h"
 #include "account/sdk/ITapTapSDKManager.h"
 #include "base/Settings.h"
 #include "core/DataPool.h"
@@ -39,9 +39,9 @@ class LoginTest : public AccountScreenTest {
     settings.Set("url.cdn", cdn->url() + "/");
     settings.Set("service.qq", "800123");
     // The login road's tests play the SDKs' side through the recording stand-ins.
-    Account::QuickSDKManager::Set(nullptr);
-    Account::TapTapSDKManager::Set(nullptr);
-    Account::FirstSdkCalls::Set(nullptr);
+    Account::QuickSDKLoginSeam::Set(nullptr);
+    Account::TapTapSDKManagerSeam::Set(nullptr);
+    Account::FirstSdkCallsSeam::Set(nullptr);
     AddPublicPanels();
     UsePrefab(Account::kServerStatePanelPath);
     AddScreen(PANEL_ID::LoginPanel,

@@ -20,7 +20,7 @@
 #include "battle/fighter/ReplayFighterFactory.h"
 #include "models/BatVideoRoleVo.h"
 #include "models/BattleVideoModel.h"
-#include "models/services/ReplayFighters.h"
+#include "models/services/IReplayFighters.h"
 #include "platform/engine/Debug.h"
 #include "tables/BattleEnemyTables.h"
 #include "tables/HeroTables.h"
@@ -64,7 +64,7 @@ class ActiveVoTest : public ::testing::Test {
     store->staticEffectPool = LoadTable<StaticEffectPool>("Effect.csv");
   }
   void TearDown() override {
-    ModelServices::ReplayFighters::Set(nullptr);
+    ModelServices::ReplayFightersSeam::Set(nullptr);
     store.reset();
   }
 

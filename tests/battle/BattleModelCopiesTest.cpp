@@ -7,7 +7,7 @@
 #include "battle/core/BattleModelCopies.h"
 #include "models/HeroVo.h"
 #include "models/WeiMianZhanBattleModel.h"
-#include "models/services/BattleModelCopies.h"
+#include "models/services/IBattleModelCopies.h"
 
 namespace Veyrun {
 namespace {
@@ -56,7 +56,7 @@ TEST(BattleModelCopies, AContestFightKeepsCopiesOfItsBattlesSharingTheirEntries)
   EXPECT_FALSE(model.battleModel1 || model.battleModel2 || model.battleModel3);
 
   // Without the battle layer's copier nothing is kept.
-  ModelServices::BattleModelCopies::Set(nullptr);
+  ModelServices::BattleModelCopiesSeam::Set(nullptr);
   model.CloneBattleModel(1, source);
   EXPECT_FALSE(model.battleModel1);
 }

@@ -30,7 +30,7 @@
 #include "models/HeroVo.h"
 #include "models/ModelSet.h"
 #include "models/PVPRoleVo.h"
-#include "models/services/ReplayFighters.h"
+#include "models/services/IReplayFighters.h"
 #include "platform/engine/Debug.h"
 #include "tables/BattleEnemyTables.h"
 #include "tables/HeroTables.h"

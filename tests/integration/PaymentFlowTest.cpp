@@ -17,9 +17,9 @@
 #include "models/ModelFactory.h"
 #include "models/ModelSet.h"
 #include "models/PayModel.h"
-#include "models/services/ADSDKManager.h"
-#include "models/services/HuaWeiADSDKManager.h"
-#include "models/services/TapADSDKManager.h"
+#include "models/services/IADSDKManager.h"
+#include "models/services/IHuaWeiADSDKManager.h"
+#include "models/services/ITapADSDKManager.h"
 #include "platform/engine/Scene.h"
 #include "support/EntryFixture.h"
 #include "support/ScriptedLogicServer.h"
@@ -91,9 +91,9 @@ class PaymentFlowTest : public Testing::EntryTest {
 };
 
 TEST_F(PaymentFlowTest, TheServersRechargeListReleasesThePendingReportAndTheNewbiePackRequestArrives) {
-  auto& ad = ModelServices::ADSDKManager::standIn();
-  auto& tap = ModelServices::TapADSDKManager::standIn();
-  auto& huawei = ModelServices::HuaWeiADSDKManager::standIn();
+  auto& ad = ModelServices::ADSDKManagerSeam::standIn();
+  auto& tap = ModelServices::TapADSDKManagerSeam::standIn();
+  auto& huawei = ModelServices::HuaWeiADSDKManagerSeam::standIn();
   ad.reports.clear();
   tap.rows.clear();
   huawei.rows.clear();

@@ -20,7 +20,7 @@
 #include "models/ModelFactory.h"
 #include "models/ModelSet.h"
 #include "models/TanSuoModel.h"
-#include "models/services/ReplayFighters.h"
+#include "models/services/IReplayFighters.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Player.h"
 #include "support/EntryFixture.h"
@@ -43,7 +43,7 @@ class BattleModelsTest : public Testing::EntryTest {
     main->loginName = "acc1";
   }
   void TearDown() override {
-    ModelServices::ReplayFighters::Set(nullptr);
+    ModelServices::ReplayFightersSeam::Set(nullptr);
     ModelFactorySeam::Set(nullptr);
     EntryTest::TearDown();
     modelLayer.End();
@@ -556,7 +556,7 @@ class TaggingFighters final : public IReplayFighters {
 
 TEST_F(BattleVideoModelTest, FightersAreMadeAndWrittenByTheInstalledFactory) {
   TaggingFighters factory;
-  ModelServices::ReplayFighters::Set(&factory);
+  ModelServices::ReplayFightersSeam::Set(&factory);
   BatVideoRoleVo side;
   ASSERT_TRUE(side.Update(Side("A", true)));
   EXPECT_EQ(side.GetJsonData()["g"], Json::parse(R"([{"id":1,"by":"battle"},{"id":2,"by":"battle"}])"));

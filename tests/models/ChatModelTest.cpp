@@ -11,7 +11,7 @@
 #include "framework/ui/UIManager.h"
 #include "models/ChatModel.h"
 #include "models/ModelSet.h"
-#include "models/services/ChatScreenState.h"
+#include "models/services/IChatScreenState.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 
@@ -200,7 +200,7 @@ TEST_F(ChatModelTest, SavedPrivateMessagesReplayAtLoginAndCountAsRead) {
   Send(R"({"pd":1000,"a":false})");
   EXPECT_EQ(Senders(channel(2)), (std::vector<std::string>{"Bob", "Dan"}));
   EXPECT_EQ(chat().privateRoleList, (std::vector<std::string>{"Dan", "Bob"}));
-  EXPECT_EQ(ModelServices::ChatScreenState::standIn().lastReadPrivateMsg, 2);
+  EXPECT_EQ(ModelServices::ChatScreenStateSeam::standIn().lastReadPrivateMsg, 2);
   EXPECT_TRUE(log.Contains("saved message \"ann12privateChat1\" skipped: not a JSON object"));
   EXPECT_TRUE(log.Contains("saved message \"ann12privateChat2\" skipped: not a JSON object"));
   EXPECT_TRUE(log.Contains("saved message \"ann12privateChat4\" skipped"));
@@ -215,7 +215,7 @@ TEST_F(ChatModelTest, ALoginShowsEachStoredTextOnce) {
   Send(R"({"pd":1000,"a":false})");
   EXPECT_EQ(Senders(channel(2)), (std::vector<std::string>{"Ann", "Cat"}));
   EXPECT_EQ(chat().privateJson.size(), 2u);
-  EXPECT_EQ(ModelServices::ChatScreenState::standIn().lastReadPrivateMsg, 2);
+  EXPECT_EQ(ModelServices::ChatScreenStateSeam::standIn().lastReadPrivateMsg, 2);
 
   // A second login answer on the same model (a reconnection) shows nothing twice, and the
   // private messages since then stay unread.
@@ -223,7 +223,7 @@ TEST_F(ChatModelTest, ALoginShowsEachStoredTextOnce) {
   Send(R"({"pd":1000,"a":false})");
   EXPECT_EQ(Senders(channel(2)), (std::vector<std::string>{"Ann", "Cat", "Dan"}));
   EXPECT_EQ(channel(2).chatSum, 3);
-  EXPECT_EQ(ModelServices::ChatScreenState::standIn().lastReadPrivateMsg, 2);
+  EXPECT_EQ(ModelServices::ChatScreenStateSeam::standIn().lastReadPrivateMsg, 2);
 
   // The next login's model shows them again, once each.
   ChatModel next;

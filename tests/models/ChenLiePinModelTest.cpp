@@ -16,8 +16,8 @@
 #include "models/ChenLiePinModel.h"
 #include "models/ModelFactory.h"
 #include "models/ModelSet.h"
-#include "models/services/ChenLiePinRedPoint.h"
-#include "models/services/ChenLiePinScreens.h"
+#include "models/services/IChenLiePinRedPoint.h"
+#include "models/services/IChenLiePinScreens.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Player.h"
 #include "support/EntryFixture.h"
@@ -28,8 +28,8 @@
 namespace Veyrun {
 namespace {
 
-using ModelServices::ChenLiePinRedPoint;
-using ModelServices::ChenLiePinScreens;
+using ModelServices::ChenLiePinRedPointSeam;
+using ModelServices::ChenLiePinScreensSeam;
 
 class FakeHoldings final : public IResourceHoldings {
  public:
@@ -49,16 +49,16 @@ class ChenLiePinTest : public Testing::EntryTest {
     Boot();
     pool = main->dataPool.get();
     model = pool->models->chenLiePinModel.get();
-    ChenLiePinScreens::standIn().Reset();
-    ChenLiePinRedPoint::standIn().Reset();
+    ChenLiePinScreensSeam::standIn().Reset();
+    ChenLiePinRedPointSeam::standIn().Reset();
     HoldingsSeam::Set(&holdings);
     tables = std::make_unique<StaticDataPool>();
     FillTables();
   }
   void TearDown() override {
     tables.reset();
-    ChenLiePinScreens::standIn().Reset();
-    ChenLiePinRedPoint::standIn().Reset();
+    ChenLiePinScreensSeam::standIn().Reset();
+    ChenLiePinRedPointSeam::standIn().Reset();
     ModelFactorySeam::Set(nullptr);
     EntryTest::TearDown();
     modelLayer.End();
@@ -128,7 +128,7 @@ class ChenLiePinTest : public Testing::EntryTest {
   }
   std::vector<int32_t> ShownIds() const {
     std::vector<int32_t> ids;
-    for (const auto& vo : ChenLiePinScreens::standIn().panel.shown) ids.push_back(vo->id);
+    for (const auto& vo : ChenLiePinScreensSeam::standIn().panel.shown) ids.push_back(vo->id);
     return ids;
   }
 
@@ -202,13 +202,13 @@ TEST_F(ChenLiePinTest, APartialMessageAppliesWhatItCanRead) {
     EXPECT_EQ(fresh.GetChenLiePinShuXing(105), c.bonus105);
   }
   ASSERT_TRUE(model->Update(Message({Exhibit(101, 1)}, Json::array({Bonus(105, 12)}), 5)));
-  const int32_t opened = ChenLiePinScreens::standIn().openRequests;
+  const int32_t opened = ChenLiePinScreensSeam::standIn().openRequests;
   Engine::LogRecorder log;
   EXPECT_FALSE(model->Update(Json::parse(R"([1,2])")));
   EXPECT_TRUE(log.Contains("ChenLiePinModel.Update: response 1204: not a JSON object; nothing changed"));
   EXPECT_EQ(OwnedIds(), std::vector<int32_t>{101});
   EXPECT_EQ(model->lingquZuanShiNum, 5);
-  EXPECT_EQ(ChenLiePinScreens::standIn().openRequests, opened);
+  EXPECT_EQ(ChenLiePinScreensSeam::standIn().openRequests, opened);
 }
 
 TEST_F(ChenLiePinTest, ElementsWithoutTheirIdAreSkippedAndTheOthersKeepWhatTheyCannotGive) {
@@ -234,14 +234,14 @@ TEST_F(ChenLiePinTest, ElementsWithoutTheirIdAreSkippedAndTheOthersKeepWhatTheyC
 }
 
 TEST_F(ChenLiePinTest, RedDotIsAskedAtEveryUpdateOfTheRecord) {
-  ChenLiePinRedPoint::standIn().tipIds = {102};
+  ChenLiePinRedPointSeam::standIn().tipIds = {102};
   ASSERT_TRUE(model->Update(Message({Exhibit(101, 1), Exhibit(102, 1)})));
   EXPECT_FALSE(model->GetChenLiePin(101)->tip);
   EXPECT_TRUE(model->GetChenLiePin(102)->tip);
-  ChenLiePinRedPoint::standIn().tipIds = {101};
+  ChenLiePinRedPointSeam::standIn().tipIds = {101};
   ASSERT_TRUE(model->Update(Message({Exhibit(101, 2)})));
   EXPECT_TRUE(model->GetChenLiePin(101)->tip);
-  EXPECT_EQ(ChenLiePinRedPoint::standIn().asked, (std::vector<int32_t>{101, 102, 101}));
+  EXPECT_EQ(ChenLiePinRedPointSeam::standIn().asked, (std::vector<int32_t>{101, 102, 101}));
   auto suit = model->GetChenLiePinTaoZhuangData(1);
   ASSERT_NE(suit, nullptr);
   suit->UpdateVo();
@@ -415,7 +415,7 @@ TEST_F(ChenLiePinTest, TableRowFollowsTheId) {
 }
 
 TEST_F(ChenLiePinTest, FirstMessageQueuesNothingAndLaterNewOnesShowInTurn) {
-  auto& screens = ChenLiePinScreens::standIn();
+  auto& screens = ChenLiePinScreensSeam::standIn();
   ASSERT_TRUE(model->Update(Message({Exhibit(101, 1), Exhibit(102, 1)})));
   EXPECT_TRUE(model->newChenLiePinVos.empty());
   EXPECT_EQ(screens.openRequests, 0);
@@ -452,7 +452,7 @@ TEST_F(ChenLiePinTest, OpenScreensDecideTheShow) {
   const Case cases[] = {{31, false}, {33, false}, {444, false}, {2012, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.openPanel);
-    auto& screens = ChenLiePinScreens::standIn();
+    auto& screens = ChenLiePinScreensSeam::standIn();
     screens.Reset();
     screens.openPanels = {c.openPanel};
     ChenLiePinModel fresh;
@@ -473,7 +473,7 @@ TEST_F(ChenLiePinTest, OpenScreensDecideTheShow) {
 }
 
 TEST_F(ChenLiePinTest, QueuedExhibitWithoutRowIsLeftOutAndTheRestShow) {
-  auto& screens = ChenLiePinScreens::standIn();
+  auto& screens = ChenLiePinScreensSeam::standIn();
   ASSERT_TRUE(model->Update(Message({})));
   Engine::LogRecorder log;
   ASSERT_TRUE(model->Update(Message({Exhibit(777, 1), Exhibit(102, 1)})));
@@ -485,7 +485,7 @@ TEST_F(ChenLiePinTest, QueuedExhibitWithoutRowIsLeftOutAndTheRestShow) {
 }
 
 TEST_F(ChenLiePinTest, PanelThatFailsToOpenKeepsTheQueue) {
-  auto& screens = ChenLiePinScreens::standIn();
+  auto& screens = ChenLiePinScreensSeam::standIn();
   ASSERT_TRUE(model->Update(Message({})));
   ASSERT_TRUE(model->Update(Message({Exhibit(101, 1)})));
   ASSERT_TRUE(screens.FinishOpen(/*fail=*/true));
@@ -494,7 +494,7 @@ TEST_F(ChenLiePinTest, PanelThatFailsToOpenKeepsTheQueue) {
 }
 
 TEST_F(ChenLiePinTest, ShowOutlivingTheModelDoesNothing) {
-  auto& screens = ChenLiePinScreens::standIn();
+  auto& screens = ChenLiePinScreensSeam::standIn();
   {
     ChenLiePinModel fresh;
     ASSERT_TRUE(fresh.Update(Message({})));

@@ -17,8 +17,8 @@
 #include "models/ModelFactory.h"
 #include "models/ModelSet.h"
 #include "models/TuJianModel.h"
-#include "models/services/HeroGetScreens.h"
-#include "models/services/HeroRedPointTool.h"
+#include "models/services/IHeroGetScreens.h"
+#include "models/services/IHeroRedPointTool.h"
 #include "platform/engine/Debug.h"
 #include "tables/CodexTables.h"
 #include "tables/EquipTables.h"
@@ -31,7 +31,7 @@
 namespace Veyrun {
 namespace {
 
-using ModelServices::HeroGetScreens;
+using ModelServices::HeroGetScreensSeam;
 using ModelServices::HeroGetScreensStandIn;
 
 constexpr int32_t kHero = 1001;       // in the hero table, rank multiplier 2 on attack
@@ -116,7 +116,7 @@ class HeroModelTest : public ::testing::Test {
     root.reset();
     modelLayer.End();
   }
-  static HeroGetScreensStandIn& screens() { return HeroGetScreens::standIn(); }
+  static HeroGetScreensStandIn& screens() { return HeroGetScreensSeam::standIn(); }
 
   std::unique_ptr<DataPool> root;
   std::unique_ptr<StaticDataPool> store;
@@ -439,7 +439,7 @@ TEST_F(HeroModelTest, ShortFormAndClientBuiltHeroes) {
 }
 
 TEST_F(HeroModelTest, RedDotsComeFromTheRules) {
-  auto& tool = ModelServices::HeroRedPointTool::standIn();
+  auto& tool = ModelServices::HeroRedPointToolSeam::standIn();
   tool.on = {"HeroStar", "BaoShi", "HeroQingYi"};
   HeroVo vo;
   vo.UpdateTip();

@@ -10,7 +10,7 @@
 #include "core/ResponseTable.h"
 #include "models/ModelSet.h"
 #include "models/ResponseRows.h"
-#include "models/services/BattleModels.h"
+#include "models/services/IBattleModels.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Player.h"
 
@@ -72,14 +72,14 @@ class RecordingBattleModels final : public IBattleModels {
 class ModelSetTest : public Testing::ModelsTest {
  protected:
   void TearDown() override {
-    ModelServices::BattleModels::Set(nullptr);
+    ModelServices::BattleModelsSeam::Set(nullptr);
     ModelsTest::TearDown();
   }
 };
 
 TEST_F(ModelSetTest, EachNewSetGoesToTheBattleLayerAfterTheModelLayersOwnModels) {
   RecordingBattleModels battle;
-  ModelServices::BattleModels::Set(&battle);
+  ModelServices::BattleModelsSeam::Set(&battle);
   pool->Init();
   ASSERT_EQ(battle.sets.size(), 1u);
   EXPECT_EQ(battle.sets[0], pool->models.get());

@@ -12,9 +12,9 @@
 #include "models/ModelSet.h"
 #include "models/PayModel.h"
 #include "models/RoleVo.h"
-#include "models/services/ADSDKManager.h"
-#include "models/services/HuaWeiADSDKManager.h"
-#include "models/services/TapADSDKManager.h"
+#include "models/services/IADSDKManager.h"
+#include "models/services/IHuaWeiADSDKManager.h"
+#include "models/services/ITapADSDKManager.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Player.h"
 #include "tables/ShopTables.h"
@@ -71,15 +71,15 @@ class PayModelTest : public Testing::ModelsTest {
     ASSERT_TRUE(report.empty());
     model = pool->models->payModel.get();
     pool->models->roleVo->roleId = "r77";
-    ModelServices::ADSDKManager::Set(&attribution);
-    ModelServices::TapADSDKManager::Set(&attribution);
-    ModelServices::HuaWeiADSDKManager::Set(&huawei);
+    ModelServices::ADSDKManagerSeam::Set(&attribution);
+    ModelServices::TapADSDKManagerSeam::Set(&attribution);
+    ModelServices::HuaWeiADSDKManagerSeam::Set(&huawei);
     VEYRUN_HOTFIX_FILL(&DataPool::GetServerTime, [this](DataPool*) { return now; });
   }
   void TearDown() override {
-    ModelServices::ADSDKManager::Set(nullptr);
-    ModelServices::TapADSDKManager::Set(nullptr);
-    ModelServices::HuaWeiADSDKManager::Set(nullptr);
+    ModelServices::ADSDKManagerSeam::Set(nullptr);
+    ModelServices::TapADSDKManagerSeam::Set(nullptr);
+    ModelServices::HuaWeiADSDKManagerSeam::Set(nullptr);
     store.reset();
     ModelsTest::TearDown();
   }

@@ -20,9 +20,9 @@
 #include "models/PackageModel.h"
 #include "models/RoleVo.h"
 #include "models/TaskVo.h"
-#include "models/services/FangChenMiHelper.h"
-#include "models/services/LoginManager.h"
-#include "models/services/QuickSDKManager.h"
+#include "models/services/IFangChenMiHelper.h"
+#include "models/services/ILoginManager.h"
+#include "models/services/IQuickSDKManager.h"
 #include "models/services/RoleHoldings.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Player.h"
@@ -36,9 +36,9 @@ namespace Veyrun {
 namespace {
 
 namespace fs = std::filesystem;
-using ModelServices::FangChenMiHelper;
-using ModelServices::LoginManager;
-using ModelServices::QuickSDKManager;
+using ModelServices::FangChenMiHelperSeam;
+using ModelServices::LoginManagerSeam;
+using ModelServices::QuickSDKManagerSeam;
 
 constexpr int32_t kServerId = 12;
 
@@ -75,12 +75,12 @@ class RoleVoTest : public Testing::EntryTest {
     modelLayer.End();
   }
   static void ResetSeams() {
-    FangChenMiHelper::Set(nullptr);
-    QuickSDKManager::Set(nullptr);
-    LoginManager::Set(nullptr);
-    FangChenMiHelper::standIn() = {};
-    QuickSDKManager::standIn() = {};
-    LoginManager::standIn() = {};
+    FangChenMiHelperSeam::Set(nullptr);
+    QuickSDKManagerSeam::Set(nullptr);
+    LoginManagerSeam::Set(nullptr);
+    FangChenMiHelperSeam::standIn() = {};
+    QuickSDKManagerSeam::standIn() = {};
+    LoginManagerSeam::standIn() = {};
   }
   // Sends the message through the state root; true when its event was raised.
   bool Dispatch(const Json& message) {
@@ -164,7 +164,7 @@ TEST_F(RoleVoTest, AbsentOptionalKeysAndNullIdentityKeysKeepTheirValues) {
   EXPECT_EQ(role->sfzName, "Zhang");
   EXPECT_EQ(role->year, 30);
   EXPECT_EQ(role->onlineTime, 3600);
-  EXPECT_EQ(FangChenMiHelper::standIn().ages, (std::vector<int32_t>{30})) << "a null age is not handed on";
+  EXPECT_EQ(FangChenMiHelperSeam::standIn().ages, (std::vector<int32_t>{30})) << "a null age is not handed on";
 }
 
 // The role message has no ids: a key that is missing or of the wrong kind keeps its field's
@@ -194,7 +194,7 @@ TEST_F(RoleVoTest, APartialMessageKeepsWhatItCannotGiveAndAppliesTheRest) {
     SCOPED_TRACE(c.label);
     pool->Init();
     role = pool->models->roleVo.get();
-    FangChenMiHelper::standIn() = {};
+    FangChenMiHelperSeam::standIn() = {};
     Json first = RoleInfo();
     first["year"] = 15;
     first["a9"] = 1;
@@ -221,7 +221,7 @@ TEST_F(RoleVoTest, APartialMessageKeepsWhatItCannotGiveAndAppliesTheRest) {
     if (std::string(c.key) != "f") {
       EXPECT_EQ(role->zuanshi, 600);
     }
-    EXPECT_EQ(FangChenMiHelper::standIn().ages.size(), std::string(c.key) == "year" ? 1u : 2u)
+    EXPECT_EQ(FangChenMiHelperSeam::standIn().ages.size(), std::string(c.key) == "year" ? 1u : 2u)
         << "an age that cannot be read is not handed on";
   }
 
@@ -277,7 +277,7 @@ TEST_F(RoleVoTest, OnlyALaterLevelChangeIsReportedAndMovesTheStamina) {
     message["h"] = s.level;
     message["e"] = s.tili;
     ASSERT_TRUE(Dispatch(message));
-    EXPECT_EQ(QuickSDKManager::standIn().levelUps, s.levelUps) << s.level;
+    EXPECT_EQ(QuickSDKManagerSeam::standIn().levelUps, s.levelUps) << s.level;
     EXPECT_EQ(role->lastTili, s.lastTili) << s.level;
     EXPECT_EQ(role->tili, s.tili) << s.level;
     ASSERT_NE(role->weijie, nullptr);
@@ -304,12 +304,12 @@ TEST_F(RoleVoTest, TheAgeGoesToTheLimitsAfterTheTestAgeTable) {
 #endif
   for (const Case& c : {Case{"user1", 16}, Case{"tester", tester}, Case{"Tester", 16}}) {
     main->userName = c.userName;
-    FangChenMiHelper::standIn().ages.clear();
+    FangChenMiHelperSeam::standIn().ages.clear();
     Json message = RoleInfo();
     message["year"] = 16;
     ASSERT_TRUE(role->Update(message));
     EXPECT_EQ(role->year, c.expected) << c.userName;
-    EXPECT_EQ(FangChenMiHelper::standIn().ages, (std::vector<int32_t>{c.expected})) << c.userName;
+    EXPECT_EQ(FangChenMiHelperSeam::standIn().ages, (std::vector<int32_t>{c.expected})) << c.userName;
   }
 }
 
@@ -383,7 +383,7 @@ TEST_F(RoleReportTest, TheFirstRoleMessageReportsTheRoleWithEscapedValues) {
        "/JiLu?nickName=u%20ser%261%3D%3F&serverId=12&level=7&userName=%E6%96%B0%E8%A7%92%E8%89%B2"},
       {"open#1", "user1", "A+B/C", "/JiLu?nickName=open%231&serverId=12&level=7&userName=A%2BB%2FC"},
   };
-  LoginManager::standIn().loginUrl = server->url();
+  LoginManagerSeam::standIn().loginUrl = server->url();
   size_t sent = 0;
   for (const Case& c : cases) {
     pool->Init();  // a fresh login
@@ -408,14 +408,14 @@ TEST_F(RoleReportTest, TheFirstRoleMessageReportsTheRoleWithEscapedValues) {
 
 TEST_F(RoleReportTest, AnAddressThatIsNotTheWebIsNotUsed) {
   for (const std::string& base : {std::string(), "ftp://127.0.0.1:" + std::to_string(server->port())}) {
-    LoginManager::standIn().loginUrl = base;
+    LoginManagerSeam::standIn().loginUrl = base;
     Engine::LogRecorder log;
     role->SaveMyServer();
     EXPECT_TRUE(log.Contains("the login address is not http or https")) << base;
     EXPECT_TRUE(StoredList().is_array()) << "the list is still saved";
   }
   // A working address afterwards is the first request the server sees.
-  LoginManager::standIn().loginUrl = server->url();
+  LoginManagerSeam::standIn().loginUrl = server->url();
   role->SaveMyServer();
   EXPECT_EQ(Reports(1).size(), 1u);
 }

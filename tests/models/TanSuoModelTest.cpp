@@ -16,7 +16,7 @@
 #include "models/RoleVo.h"
 #include "models/TanSuoModel.h"
 #include "models/WuJinModel.h"
-#include "models/services/TanSuoScreens.h"
+#include "models/services/ITanSuoScreens.h"
 #include "platform/engine/Debug.h"
 #include "platform/store/PlayerPrefs.h"
 #include "tables/BuffTables.h"
@@ -29,7 +29,7 @@
 namespace Veyrun {
 namespace {
 
-using ModelServices::TanSuoScreens;
+using ModelServices::TanSuoScreensSeam;
 
 StaticTanSuoTaskVo TaskRow(int32_t id, const char* conditions, int32_t taskType = 1, int32_t npcId = 0) {
   StaticTanSuoTaskVo row;
@@ -110,10 +110,10 @@ class TanSuoModelTest : public Testing::ModelsTest {
     itemPool->datapool.push_back(item);
     store->staticItemPool = itemPool;
     model = pool->models->tanSuoModel.get();
-    TanSuoScreens::standIn().Reset();
+    TanSuoScreensSeam::standIn().Reset();
   }
   void TearDown() override {
-    TanSuoScreens::standIn().Reset();
+    TanSuoScreensSeam::standIn().Reset();
     store.reset();
     ModelsTest::TearDown();
   }
@@ -265,18 +265,18 @@ TEST_F(TanSuoModelTest, ConditionsFinishAndTipAsTheirKindsSay) {
     model->tasks.clear();
     Tasks({{{"a", c.task}, {"b", 0}}});
     for (size_t i = 0; i < c.steps.size(); ++i) {
-      TanSuoScreens::standIn().Reset();
+      TanSuoScreensSeam::standIn().Reset();
       c.steps[i].set();
       const std::shared_ptr<TanSuoTaskVo> vo = Task(c.task);
       vo->CheckFinish();
       EXPECT_EQ(vo->finish, c.steps[i].finish) << c.label << ", step " << i;
       std::vector<int32_t> shown;
-      for (const auto& tip : TanSuoScreens::standIn().flyPanel.shown) {
+      for (const auto& tip : TanSuoScreensSeam::standIn().flyPanel.shown) {
         shown.push_back(tip.nowProgress);
         EXPECT_EQ(tip.task.get(), vo->staticTanSuoTaskVo()) << c.label;
       }
       EXPECT_EQ(shown, c.steps[i].tips) << c.label << ", step " << i;
-      EXPECT_EQ(TanSuoScreens::standIn().flyOpens, shown.empty() ? 0 : 1) << c.label << ", step " << i;
+      EXPECT_EQ(TanSuoScreensSeam::standIn().flyOpens, shown.empty() ? 0 : 1) << c.label << ", step " << i;
     }
   }
   EXPECT_FALSE(Task(105)->conditionResults[0].hideItem);
@@ -301,8 +301,8 @@ TEST_F(TanSuoModelTest, ATeleportConditionReadsTheCurrentMap) {
   ASSERT_TRUE(model->UpdateMap(maps));
   model->CheckTaskFinish();
   EXPECT_TRUE(Task(104)->finish);
-  ASSERT_EQ(TanSuoScreens::standIn().flyPanel.shown.size(), 1u);
-  EXPECT_EQ(TanSuoScreens::standIn().flyPanel.shown[0].condition.id, 66);
+  ASSERT_EQ(TanSuoScreensSeam::standIn().flyPanel.shown.size(), 1u);
+  EXPECT_EQ(TanSuoScreensSeam::standIn().flyPanel.shown[0].condition.id, 66);
 }
 
 TEST_F(TanSuoModelTest, TheTrackedTaskIsKeptOnlyWhileItIsListedAndStillToDo) {
@@ -443,12 +443,12 @@ TEST_F(TanSuoModelTest, FinishingTheMapsLastTaskOpensTheFinishPanelAndClearsItsA
   Tasks({{{"a", 104}, {"b", 0}}});
   model->nowAssignedTrankingVo = Task(104);
   model->FinishTask(101);
-  EXPECT_EQ(TanSuoScreens::standIn().finishOpens, 0) << "no current map";
+  EXPECT_EQ(TanSuoScreensSeam::standIn().finishOpens, 0) << "no current map";
   EXPECT_NE(model->nowAssignedTrankingVo, nullptr);
   ASSERT_TRUE(model->UpdateMap({{"a", {MapObject(4)}}, {"b", 4}, {"c", 0}, {"d", 0}, {"e", 1}}));
   model->FinishTask(104);
   EXPECT_EQ(model->nowAssignedTrankingVo, nullptr);
-  EXPECT_EQ(TanSuoScreens::standIn().finishPanel.shown, std::vector<int32_t>{104});
+  EXPECT_EQ(TanSuoScreensSeam::standIn().finishPanel.shown, std::vector<int32_t>{104});
 }
 
 TEST_F(TanSuoModelTest, AnNpcStartsItsFirstTask) {

@@ -11,9 +11,9 @@
 #include "base/InstallScope.h"
 #include "core/services/IEntryObjects.h"
 #include "framework/native/INativeCallbackTargets.h"
-#include "models/services/ADSDKManager.h"
-#include "models/services/HuaWeiADSDKManager.h"
-#include "models/services/TapADSDKManager.h"
+#include "models/services/IADSDKManager.h"
+#include "models/services/IHuaWeiADSDKManager.h"
+#include "models/services/ITapADSDKManager.h"
 #include "platform/engine/GameObject.h"
 #include "ui/common/widgets/NotichFit.h"
 
@@ -98,11 +98,11 @@ NativeTargets nativeTargets;
 }  // namespace
 
 void InstallAds(InstallScope& scope) {
-  scope.Set<ModelServices::ADSDKManager>(&payReports);
-  scope.Set<ModelServices::TapADSDKManager>(&tapPayReports);
-  scope.Set<ModelServices::HuaWeiADSDKManager>(&storePayReports);
-  scope.Set<RegisterReports>(&registrations);
-  scope.Set<LoginReport>(&loginReports);
+  scope.Set<ModelServices::ADSDKManagerSeam>(&payReports);
+  scope.Set<ModelServices::TapADSDKManagerSeam>(&tapPayReports);
+  scope.Set<ModelServices::HuaWeiADSDKManagerSeam>(&storePayReports);
+  scope.Set<RegisterReportsSeam>(&registrations);
+  scope.Set<LoginReportSeam>(&loginReports);
   scope.Set<NativeCallbackTargetsSeam>(&nativeTargets);
   scope.Wrap<EntryObjectsSeam, AnalyticsEntryObjects>();
 }

@@ -39,7 +39,7 @@ class AttributionSdkRecorder final : public IAttributionSdk {
   std::vector<std::string> calls;
 };
 
-using AttributionSdk = Seam<IAttributionSdk, AttributionSdkRecorder>;
+using AttributionSdkSeam = Seam<IAttributionSdk, AttributionSdkRecorder>;
 
 }  // namespace Account
 

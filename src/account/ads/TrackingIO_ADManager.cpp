@@ -48,7 +48,7 @@ template class Seam<IAttributionSdk, Account::AttributionSdkRecorder>;
 namespace {
 using Engine::Debug;
 constexpr std::string_view kCurrency = "CNY";
-IAttributionSdk& Sdk() { return Account::AttributionSdk::Get(); }
+IAttributionSdk& Sdk() { return Account::AttributionSdkSeam::Get(); }
 }  // namespace
 
 TrackingIO_ADManager::TrackingIO_ADManager()

@@ -19,7 +19,7 @@ void InstallEnterGame(InstallScope& scope) {
     service.StopListening();
     service.Reset();
   });
-  scope.Set<ModelServices::FangChenMiHelper>(&service);
+  scope.Set<ModelServices::FangChenMiHelperSeam>(&service);
 }
 
 }  // namespace Veyrun::Account

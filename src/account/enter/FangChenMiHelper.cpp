@@ -9,7 +9,7 @@
 #include "account/enter/FangChenMiCalendar.h"
 #include "account/enter/RealNameResult.h"
 #include "account/enter/ShiMingRenZhengPanel.h"
-#include "account/sdk/IQuickSDKManager.h"
+#include "account/sdk/IQuickSDKLogin.h"
 #include "account/sdk/ITapTapSDKManager.h"
 #include "base/EventCenter.h"
 #include "base/HotFix.h"
@@ -152,7 +152,7 @@ void FangChenMiHelper::CheckRealName(RealNameCallback cb, int32_t age) {
     case PlatDefine::Plat_Android:
     case PlatDefine::Plat_IOS:
       Listen();
-      Account::QuickSDKManager::Get().RealNameQuery();
+      Account::QuickSDKLoginSeam::Get().RealNameQuery();
       return;
     case PlatDefine::Plat_Android_NONE:
     case PlatDefine::Plat_IOS_NONE: {
@@ -160,7 +160,7 @@ void FangChenMiHelper::CheckRealName(RealNameCallback cb, int32_t age) {
       if (age != -1) {
         if (cb) cb(nullptr);
       } else if (manager && manager->nowLoginType == LoginType::TapTap) {
-        Account::TapTapSDKManager::Get().StartAntiAddiction(
+        Account::TapTapSDKManagerSeam::Get().StartAntiAddiction(
             [this, cb](const Json* result) { OnAntiAddictionFinish(cb, result); });
       } else {
         OpenForm(cb);

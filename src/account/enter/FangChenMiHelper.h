@@ -10,7 +10,7 @@
 #include <cstdint>
 
 #include "base/Payload.h"
-#include "models/services/FangChenMiHelper.h"
+#include "models/services/IFangChenMiHelper.h"
 
 namespace Veyrun {
 

@@ -27,7 +27,7 @@
 #include "framework/ui/PanelId.h"
 #include "framework/ui/UIManager.h"
 #include "models/ConfigVo.h"
-#include "models/services/FangChenMiHelper.h"
+#include "models/services/IFangChenMiHelper.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Routine.h"
@@ -50,7 +50,7 @@ constexpr const char* kRealNameFailed = "实名认证失败。";
 constexpr const char* kChannelIdCard = "333333333333333333";
 constexpr const char* kChannelName = "渠道";
 
-IFangChenMiHelper& Service() { return ModelServices::FangChenMiHelper::Get(); }
+IFangChenMiHelper& Service() { return ModelServices::FangChenMiHelperSeam::Get(); }
 
 void ShowTip(const std::string& text) { UIManagerSeam::Get().CreateTipsPanel(text); }
 

@@ -89,7 +89,7 @@ void ShiMingRenZhengPanel::CheckRealName() {
   const std::string number = ValueOf(inputsfz);
   Empty(inputName);
   Empty(inputsfz);
-  if (ModelServices::FangChenMiHelper::Get().realNameEnable) {
+  if (ModelServices::FangChenMiHelperSeam::Get().realNameEnable) {
     const Json result = RealNameResult::FromForm(number, name);
     if (IFangChenMiHelper::RealNameCallback continuation = cb) continuation(&result);
   } else {

@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "framework/ui/BasePanel.h"
-#include "models/services/FangChenMiHelper.h"
+#include "models/services/IFangChenMiHelper.h"
 
 namespace Veyrun::Ui {
 class Input;

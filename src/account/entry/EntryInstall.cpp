@@ -26,7 +26,7 @@ EnterGameScreenOfLoginPanel2 enterGameScreen;
 
 void InstallEntry(InstallScope& scope) {
   Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::LoginPanel), LoginPanel::Describe());
-  scope.Set<EnterGameScreen>(&enterGameScreen);
+  scope.Set<EnterGameScreenSeam>(&enterGameScreen);
 }
 
 }  // namespace Veyrun::Account

@@ -35,7 +35,7 @@ class EnterGameScreenStandIn final : public IEnterGameScreen {
   std::vector<Call> calls;
 };
 
-using EnterGameScreen = Seam<IEnterGameScreen, EnterGameScreenStandIn>;
+using EnterGameScreenSeam = Seam<IEnterGameScreen, EnterGameScreenStandIn>;
 
 }  // namespace Account
 }  // namespace Veyrun

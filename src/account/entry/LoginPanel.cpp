@@ -195,7 +195,7 @@ void LoginPanel::BtnClick(Engine::GameObject* btn) {
                                         Payload(openid));
     }
   } else if (btn == btnTapTapLogin.Get()) {
-    if (Agreed(kAgreeToPlay)) Account::TapTapSDKManager::Get().Login();
+    if (Agreed(kAgreeToPlay)) Account::TapTapSDKManagerSeam::Get().Login();
   } else if (btn == btnAgreement.Get()) {
     UrlTool::OpenURL(UrlTool::GetAgreementRuleUrl());
   } else if (btn == btnPrivateRule.Get()) {

@@ -12,7 +12,7 @@
 #include "account/LoginService.h"
 #include "account/LoginUrl.h"
 #include "account/entry/IEnterGameScreen.h"
-#include "account/sdk/IQuickSDKManager.h"
+#include "account/sdk/IQuickSDKLogin.h"
 #include "account/sdk/IRegisterReports.h"
 #include "account/sdk/ITapTapSDKManager.h"
 #include "base/EventCenter.h"
@@ -25,7 +25,7 @@
 #include "core/defines/PlatDefine.h"
 #include "framework/ui/PanelId.h"
 #include "models/ConfigVo.h"
-#include "models/services/FangChenMiHelper.h"
+#include "models/services/IFangChenMiHelper.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/net/WebRequest.h"
@@ -127,7 +127,7 @@ void NewLoginPanel::Init() {
 void NewLoginPanel::InitQuikLoginTapTap() {
   VEYRUN_HOTFIX(&NewLoginPanel::InitQuikLoginTapTap, this);
   gameObject()->SetActive(true);
-  Account::TapTapSDKManager::Get().Login();
+  Account::TapTapSDKManagerSeam::Get().Login();
   taptapQuickLogin = true;
 }
 
@@ -137,9 +137,9 @@ void NewLoginPanel::QuDaoLogin() {
   // Build 6 makes the same calls; its channel bridge is never started, so they come to nothing.
   if (!main || !PlatDefine::IsChannelSdk(main->platId)) return;
   if (LoginManager::ReLogin) {
-    Account::QuickSDKManager::Get().DoSwitchAccount();
+    Account::QuickSDKLoginSeam::Get().DoSwitchAccount();
   } else {
-    Account::QuickSDKManager::Get().Login();
+    Account::QuickSDKLoginSeam::Get().Login();
   }
 }
 
@@ -318,7 +318,7 @@ void NewLoginPanel::OnLoginSuccess(const Json& reply) {
     if (!year) Debug::LogError("NewLoginPanel: the login reply's \"year\" is not a whole number; no age on record");
     main->age = year && *year != 0 ? *year : -1;
   }
-  if (ModelServices::FangChenMiHelper::Get().realNameEnable && manager->nowLoginType != LoginType::TapTap) {
+  if (ModelServices::FangChenMiHelperSeam::Get().realNameEnable && manager->nowLoginType != LoginType::TapTap) {
     if (std::optional<int64_t> status = IntegerOf(reply, "status")) {
       Debug::Log("实名认证状态:" + std::to_string(*status));
       if (*status == 1) {
@@ -341,7 +341,7 @@ void NewLoginPanel::OnLoginSuccess(const Json& reply) {
   }
   const bool quick = taptapQuickLogin;
   manager->CreateAsync(PANEL_ID::LoginPanel2, [quick](Engine::GameObject* screen) {
-    if (screen) Account::EnterGameScreen::Get().InitTapQuickLogin(screen, quick);
+    if (screen) Account::EnterGameScreenSeam::Get().InitTapQuickLogin(screen, quick);
   });
   gameObject()->SetActive(false);
   manager->Destroy(PANEL_ID::LoginPanel);
@@ -395,8 +395,8 @@ void NewLoginPanel::OnRegisterSuccess(const Json& reply) {
   manager->Destroy(PANEL_ID::LoginPanel);
   main->age = -1;
   Debug::Log("reg Success");
-  Account::RegisterReports::Get().ReportRegister();
-  Account::RegisterReports::Get().ReportStoreRegister();
+  Account::RegisterReportsSeam::Get().ReportRegister();
+  Account::RegisterReportsSeam::Get().ReportStoreRegister();
 }
 
 }  // namespace Veyrun

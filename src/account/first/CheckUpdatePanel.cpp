@@ -1,6 +1,6 @@
 #include "account/first/CheckUpdatePanel.h"
 
-#include "account/first/IFirstScreenCalls.h"
+#include "account/first/IFirstSdkCalls.h"
 #include "base/HotFix.h"
 #include "base/Settings.h"
 #include "core/GameMain.h"
@@ -39,7 +39,7 @@ void CheckUpdatePanel::BtnClick(Engine::GameObject* button) {
   if (platId == PlatDefine::Plat_IOS_NONE) {
     UrlTool::OpenURL(Settings::Current().Get("service.iosStoreUrl"));
   } else if (platId == PlatDefine::Plat_Android_NONE && main && main->adTag == "taptap") {
-    Account::FirstSdkCalls::Get().TapTapForceUpdate();
+    Account::FirstSdkCallsSeam::Get().TapTapForceUpdate();
   } else if (staticUpdateUrlVo) {
     UrlTool::OpenURL(staticUpdateUrlVo->url);
   } else {

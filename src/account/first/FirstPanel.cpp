@@ -10,7 +10,7 @@
 #include "account/LoginService.h"
 #include "account/first/CheckUpdatePanel.h"
 #include "account/first/FirstPanelUI.h"
-#include "account/first/IFirstScreenCalls.h"
+#include "account/first/IFirstSdkCalls.h"
 #include "account/notice/PrivateRulePanel.h"
 #include "account/notice/SystemGongGaoPanel.h"
 #include "base/HotFix.h"
@@ -33,7 +33,7 @@
 #include "framework/ui/UIManager.h"
 #include "framework/ui/_3DSceneManager.h"
 #include "models/ConfigVo.h"
-#include "models/services/FangChenMiHelper.h"
+#include "models/services/IFangChenMiHelper.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
@@ -228,7 +228,7 @@ Engine::Routine FirstPanel::CheckInReView() {
     } else if (std::optional<ReviewFlags> flags = ParseReviewFlags(pending->bytes()); flags && main) {
       main->inReview = flags->inReview;
       main->if18 = flags->if18;
-      ModelServices::FangChenMiHelper::Get().realNameEnable = !flags->inReview;
+      ModelServices::FangChenMiHelperSeam::Get().realNameEnable = !flags->inReview;
     } else {
       Debug::LogWarning("FirstPanel: the review-flag text names no two flags; nothing changes");
     }
@@ -392,7 +392,7 @@ void FirstPanel::OnPrivateRulePanelClose() {
   } else {
     Debug::LogError("FirstPanel: no asset manager for the hot update; the start-up stops");
   }
-  IFirstSdkCalls& sdks = Account::FirstSdkCalls::Get();
+  IFirstSdkCalls& sdks = Account::FirstSdkCallsSeam::Get();
   sdks.TapTapInit();
   sdks.QuickInit();
   sdks.ADInit();

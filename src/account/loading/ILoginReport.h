@@ -24,7 +24,7 @@ class LoginReportStandIn final : public ILoginReport {
   int logins = 0;
 };
 
-using LoginReport = Seam<ILoginReport, LoginReportStandIn>;
+using LoginReportSeam = Seam<ILoginReport, LoginReportStandIn>;
 
 }  // namespace Account
 }  // namespace Veyrun

@@ -251,7 +251,7 @@ void LoadingPanel::OnSuccessPackage(const Payload& obj) {
 
 void LoadingPanel::OnStartPacketEnd(const Payload& obj) {
   VEYRUN_HOTFIX(&LoadingPanel::OnStartPacketEnd, this, obj);
-  Account::LoginReport::Get().ReportLogin();
+  Account::LoginReportSeam::Get().ReportLogin();
   blStartPacketEnd = true;
 }
 

@@ -190,7 +190,7 @@ void RegisterMobilePanel::OnRegistered(const std::string& userName, const std::s
   } else {
     Debug::LogError("RegisterMobilePanel: no saved login record (the models are not installed)");
   }
-  Account::RegisterReports::Get().ReportRegister();
+  Account::RegisterReportsSeam::Get().ReportRegister();
   // Inside the game there is no login scene: the new account stays saved and the game goes on.
   LoginManager* login = LoginManager::Instance();
   if (!login) return;

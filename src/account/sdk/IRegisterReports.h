@@ -29,7 +29,7 @@ class RegisterReportsStandIn final : public IRegisterReports {
   std::vector<std::string> calls;
 };
 
-using RegisterReports = Seam<IRegisterReports, RegisterReportsStandIn>;
+using RegisterReportsSeam = Seam<IRegisterReports, RegisterReportsStandIn>;
 
 }  // namespace Account
 }  // namespace Veyrun

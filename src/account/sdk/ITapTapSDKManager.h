@@ -54,7 +54,7 @@ class TapTapSDKManagerStandIn final : public ITapTapSDKManager {
   AntiAddictionFinish antiAddictionFinish;
 };
 
-using TapTapSDKManager = Seam<ITapTapSDKManager, TapTapSDKManagerStandIn>;
+using TapTapSDKManagerSeam = Seam<ITapTapSDKManager, TapTapSDKManagerStandIn>;
 
 }  // namespace Account
 }  // namespace Veyrun

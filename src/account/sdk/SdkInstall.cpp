@@ -9,8 +9,8 @@
 #include "account/ads/HuaWeiADSDKManager.h"
 #include "account/ads/TapADSDKManager.h"
 #include "account/entry/LoginModels.h"
-#include "account/first/IFirstScreenCalls.h"
-#include "account/sdk/IQuickSDKManager.h"
+#include "account/first/IFirstSdkCalls.h"
+#include "account/sdk/IQuickSDKLogin.h"
 #include "account/sdk/ITapTapSDKManager.h"
 #include "account/sdk/QuickEventHandle.h"
 #include "account/sdk/QuickSDKManager.h"
@@ -18,7 +18,7 @@
 #include "account/sdk/TapTapSDKManager.h"
 #include "base/InstallScope.h"
 #include "core/services/IAccountServices.h"
-#include "models/services/QuickSDKManager.h"
+#include "models/services/IQuickSDKManager.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
@@ -65,7 +65,7 @@ class GamesPlatformSdk final : public ITapTapSDKManager {
 
 class AccountSdkServices final : public IAccountServices {
  public:
-  void TapTapLogout() override { TapTapSDKManager::Get().Logout(); }
+  void TapTapLogout() override { TapTapSDKManagerSeam::Get().Logout(); }
   void QuickSdkExit() override { ::Veyrun::QuickSDKManager::Instance().Exit(); }
   void DestroyLoginModels() override { LoginModels::DestroyInstance(); }
   void QuilorSdkResult(std::string_view operation, std::string_view text) override {
@@ -100,8 +100,8 @@ class FirstSdk final : public IFirstSdkCalls {
   }
 
  public:
-  void TapTapInit() override { TapTapSDKManager::Get().Init(); }
-  void QuickInit() override { QuickSDKManager::Get().Init(); }
+  void TapTapInit() override { TapTapSDKManagerSeam::Get().Init(); }
+  void QuickInit() override { QuickSDKLoginSeam::Get().Init(); }
   void ADInit() override {
     if (auto* reporter = Reporter<::Veyrun::ADSDKManager>()) reporter->Init();
   }
@@ -111,7 +111,7 @@ class FirstSdk final : public IFirstSdkCalls {
   void TapADTestInit() override {
     if (auto* reporter = Reporter<::Veyrun::TapADSDKManager>()) reporter->TestInit();
   }
-  void TapTapForceUpdate() override { TapTapSDKManager::Get().ForceUpdate(); }
+  void TapTapForceUpdate() override { TapTapSDKManagerSeam::Get().ForceUpdate(); }
 };
 
 class LevelReport final : public IQuickSDKManager {
@@ -137,11 +137,11 @@ void ForgetSdkBridges() {
 void InstallSdk(InstallScope& scope) {
   // Last of the undos: the bridges' state goes once the seams no longer hand them out.
   scope.OnEnd(&ForgetSdkBridges);
-  scope.Set<QuickSDKManager>(&channelSdk);
-  scope.Set<TapTapSDKManager>(&gamesPlatformSdk);
+  scope.Set<QuickSDKLoginSeam>(&channelSdk);
+  scope.Set<TapTapSDKManagerSeam>(&gamesPlatformSdk);
   scope.Set<AccountSeam>(&accountSdkServices);
-  scope.Set<ModelServices::QuickSDKManager>(&levelReport);
-  scope.Set<FirstSdkCalls>(&firstSdk);
+  scope.Set<ModelServices::QuickSDKManagerSeam>(&levelReport);
+  scope.Set<FirstSdkCallsSeam>(&firstSdk);
 }
 
 }  // namespace Veyrun::Account

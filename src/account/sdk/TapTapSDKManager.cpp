@@ -79,7 +79,7 @@ void TapTapSDKManager::Init() {
 #if VEYRUN_DEV_TOOLS
   testLogin = settings.GetBool("tap.testLogin");
 #endif
-  ITapTapKits& kits = Account::TapTapKits::Get();
+  ITapTapKits& kits = Account::TapTapKitsSeam::Get();
   kits.InitLogin(clientId);
   Engine::Ref<TapTapSDKManager> self(this);
   kits.InitAntiAddiction(clientId, false, [self](int code, const std::string& message) {
@@ -115,7 +115,7 @@ void TapTapSDKManager::TakeToken(const TapAccessToken* token, const TapKitError*
   if (current) {
     // No player logged in yet: the kit's own login screen.
     Engine::Ref<TapTapSDKManager> self(this);
-    Account::TapTapKits::Get().Login([self](const TapAccessToken* next, const TapKitError* failed) {
+    Account::TapTapKitsSeam::Get().Login([self](const TapAccessToken* next, const TapKitError* failed) {
       if (TapTapSDKManager* manager = self.Get()) manager->TakeToken(next, failed, false);
     });
     return;
@@ -129,7 +129,7 @@ void TapTapSDKManager::TakeToken(const TapAccessToken* token, const TapKitError*
 void TapTapSDKManager::StartLogin() {
   VEYRUN_HOTFIX(&TapTapSDKManager::StartLogin, this);
   Engine::Ref<TapTapSDKManager> self(this);
-  Account::TapTapKits::Get().CurrentAccessToken([self](const TapAccessToken* token, const TapKitError* error) {
+  Account::TapTapKitsSeam::Get().CurrentAccessToken([self](const TapAccessToken* token, const TapKitError* error) {
     if (TapTapSDKManager* manager = self.Get()) manager->TakeToken(token, error, true);
   });
 }
@@ -210,7 +210,7 @@ void TapTapSDKManager::OnProfile(const std::string& body) {
     return;
   }
   userIdentifier = unionid->get<std::string>();
-  if (GameMain* main = Main()) main->age = Account::TapTapKits::Get().AgeRange();
+  if (GameMain* main = Main()) main->age = Account::TapTapKitsSeam::Get().AgeRange();
   EventCenter::instance().CallEvent(GameEventTypeDefine::OnTapLogin, Payload(userIdentifier));
 }
 
@@ -218,7 +218,7 @@ void TapTapSDKManager::Logout() {
   VEYRUN_HOTFIX(&TapTapSDKManager::Logout, this);
   if (!inited || !loginSuccess) return;
   loginSuccess = false;
-  ITapTapKits& kits = Account::TapTapKits::Get();
+  ITapTapKits& kits = Account::TapTapKitsSeam::Get();
   kits.Logout();
   kits.ExitAntiAddiction();
 }
@@ -227,14 +227,14 @@ void TapTapSDKManager::StartAntiAddiction(ITapTapSDKManager::AntiAddictionFinish
   VEYRUN_HOTFIX(&TapTapSDKManager::StartAntiAddiction, this, callback);
   if (!inited) return;
   onAntiFinish = std::move(callback);
-  if (!userIdentifier.empty()) Account::TapTapKits::Get().StartAntiAddiction(userIdentifier);
+  if (!userIdentifier.empty()) Account::TapTapKitsSeam::Get().StartAntiAddiction(userIdentifier);
 }
 
 void TapTapSDKManager::OnAntiCallback(int code, const std::string& errorMsg) {
   VEYRUN_HOTFIX(&TapTapSDKManager::OnAntiCallback, this, code, errorMsg);
   Debug::Log("code: " + std::to_string(code) + " error Message: " + errorMsg);
   if (code != kAntiAddictionPassed) return;
-  const int age = Account::TapTapKits::Get().AgeRange();
+  const int age = Account::TapTapKitsSeam::Get().AgeRange();
   Debug::Log("SDKAge:" + std::to_string(age));
   if (GameMain* main = Main()) main->age = age;
   if (onAntiFinish) {
@@ -251,7 +251,7 @@ void TapTapSDKManager::ForceUpdate() {
     Debug::LogWarning("TapTapSDKManager: the update kit was not started on this package; no forced update");
     return;
   }
-  Account::TapTapKits::Get().UpdateGame([] {
+  Account::TapTapKitsSeam::Get().UpdateGame([] {
     ConfirmRequest request;
     request.desc = "不更新至最新版本，游戏无法玩";
     UIManagerSeam::Get().CreateConfirmPanel(std::move(request));

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "account/sdk/ITapTapSDKManager.h"
-#include "account/sdk/TapTapKits.h"
+#include "account/sdk/ITapTapKits.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Trackable.h"

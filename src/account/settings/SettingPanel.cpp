@@ -11,7 +11,7 @@
 #include "account/LoginService.h"
 #include "account/LoginUrl.h"
 #include "account/notice/SystemGongGaoPanel.h"
-#include "account/sdk/IQuickSDKManager.h"
+#include "account/sdk/IQuickSDKLogin.h"
 #include "account/settings/RoleNameRule.h"
 #include "base/EventCenter.h"
 #include "base/HotFix.h"
@@ -356,7 +356,7 @@ void SettingPanel::OnConfirm(const Payload& obj) {
   }
   const bool channel = PlatDefine::IsChannelSdk(main->platId);
   main->Quit({});
-  if (channel) Account::QuickSDKManager::Get().Logout();
+  if (channel) Account::QuickSDKLoginSeam::Get().Logout();
 }
 
 void SettingPanel::ZhuXiao() {

@@ -6,7 +6,7 @@
 #include "base/InstallScope.h"
 #include "battle/core/BattleModel.h"
 #include "models/HeroVo.h"
-#include "models/services/BattleModelCopies.h"
+#include "models/services/IBattleModelCopies.h"
 
 namespace Veyrun::Battle {
 namespace {
@@ -31,7 +31,7 @@ class Copier final : public IBattleModelCopies {
 
 void InstallBattleModelCopies(InstallScope& scope) {
   static Copier copier;
-  scope.Set<ModelServices::BattleModelCopies>(&copier);
+  scope.Set<ModelServices::BattleModelCopiesSeam>(&copier);
 }
 
 }  // namespace Veyrun::Battle

@@ -29,7 +29,7 @@ std::shared_ptr<IReplayFighter> ReplayFighterFactory::CreateByJsonData(const Jso
 
 void InstallReplayFighters(InstallScope& scope) {
   static ReplayFighterFactory factory;
-  scope.Set<ModelServices::ReplayFighters>(&factory);
+  scope.Set<ModelServices::ReplayFightersSeam>(&factory);
 }
 
 }  // namespace Veyrun

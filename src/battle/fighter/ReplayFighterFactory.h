@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "base/Json.h"
-#include "models/services/ReplayFighters.h"
+#include "models/services/IReplayFighters.h"
 
 namespace Veyrun {
 

@@ -6,7 +6,7 @@
 #include "base/InstallScope.h"
 #include "battle/space/BattleMapModel.h"
 #include "models/ModelSet.h"
-#include "models/services/BattleModels.h"
+#include "models/services/IBattleModels.h"
 
 namespace Veyrun::Battle {
 namespace {
@@ -23,7 +23,7 @@ class BattleMapModelCreator final : public IBattleModels {
 
 void InstallBattleMapModels(InstallScope& scope) {
   static BattleMapModelCreator creator;
-  scope.Set<ModelServices::BattleModels>(&creator);
+  scope.Set<ModelServices::BattleModelsSeam>(&creator);
 }
 
 }  // namespace Veyrun::Battle

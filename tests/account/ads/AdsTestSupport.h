@@ -62,7 +62,7 @@ class AdsTest : public EntryTest {
     // Only what the reporters send: the entry object's own questions go.
     Native::NativeLayer::Reset();
     Native::NativeLayer::SetActivityAvailable(true);
-    Account::AttributionSdk::standIn() = {};
+    Account::AttributionSdkSeam::standIn() = {};
   }
 
   void TearDown() override {
@@ -102,7 +102,7 @@ class AdsTest : public EntryTest {
   }
 
   PayModel& Pay() { return *pool->models->payModel; }
-  static std::vector<std::string>& SdkCalls() { return Account::AttributionSdk::standIn().calls; }
+  static std::vector<std::string>& SdkCalls() { return Account::AttributionSdkSeam::standIn().calls; }
   // The native commands sent, as "name:argument".
   static std::vector<std::string> Commands() {
     std::vector<std::string> sent;

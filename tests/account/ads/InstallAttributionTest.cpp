@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "AdsTestSupport.h"
-#include "account/first/IFirstScreenCalls.h"
+#include "account/first/IFirstSdkCalls.h"
 #include "account/loading/ILoginReport.h"
 #include "account/sdk/IRegisterReports.h"
 #include "account/sdk/SdkInstall.h"
@@ -88,9 +88,9 @@ TEST_F(InstallAttributionTest, AnSdkLessBuildStillTellsTheNativeLayer) {
 TEST_F(InstallAttributionTest, TheAccountEntryAndTheLoadingScreenReachTheReporter) {
   Build(1, "ad_1");
   ad->Init();
-  Account::RegisterReports::Get().ReportRegister();
-  Account::RegisterReports::Get().ReportStoreRegister();  // the store reporter is not initialised: silent
-  Account::LoginReport::Get().ReportLogin();
+  Account::RegisterReportsSeam::Get().ReportRegister();
+  Account::RegisterReportsSeam::Get().ReportStoreRegister();  // the store reporter is not initialised: silent
+  Account::LoginReportSeam::Get().ReportLogin();
   EXPECT_EQ(Commands(), (Strings{"ADInit:", "ADRegister:acc01", "ADLogin:"}));
   EXPECT_EQ(SdkCalls().back(), "Login(acc01,)");
 }
@@ -99,9 +99,9 @@ TEST_F(InstallAttributionTest, TheConsentStartsTheReporters) {
   Build(0, "taptap");
   InstallScope sdk;
   Account::InstallSdk(sdk);
-  Account::FirstSdkCalls::Get().ADInit();
-  Account::FirstSdkCalls::Get().HuaWeiADTestInit();  // another tag: not started
-  Account::FirstSdkCalls::Get().TapADTestInit();
+  Account::FirstSdkCallsSeam::Get().ADInit();
+  Account::FirstSdkCallsSeam::Get().HuaWeiADTestInit();  // another tag: not started
+  Account::FirstSdkCallsSeam::Get().TapADTestInit();
   sdk.End();
   EXPECT_TRUE(ad->trackingIO->inited);
   EXPECT_EQ(Commands(), Strings{"ADInit:"});

@@ -12,7 +12,7 @@
 
 #include "../LoginTestSupport.h"
 #include "account/enter/FangChenMiHelper.h"
-#include "account/sdk/IQuickSDKManager.h"
+#include "account/sdk/IQuickSDKLogin.h"
 #include "account/sdk/ITapTapSDKManager.h"
 #include "base/HotFix.h"
 #include "core/services/GuideCommonManagerBase.h"
@@ -43,8 +43,8 @@ class EnterGameTest : public LoginTest {
     if (!StaticDataPool::instance) tables = std::make_unique<StaticDataPool>();
     StaticDataPool::instance->staticChongZhiJieJingPool = std::make_shared<StaticChongZhiJieJingPool>();
     GuideSeam::Set(&guide);
-    Account::TapTapSDKManager::standIn() = {};
-    Account::QuickSDKManager::standIn() = {};
+    Account::TapTapSDKManagerSeam::standIn() = {};
+    Account::QuickSDKLoginSeam::standIn() = {};
     VEYRUN_HOTFIX_SLOT_(&GameMain::LinkServer).Fill([this](GameMain*, bool again) { connects.push_back(again); });
     VEYRUN_HOTFIX_SLOT_(&GameMain::Quit).Fill([this](GameMain*, const Payload&) { ++quits; });
   }

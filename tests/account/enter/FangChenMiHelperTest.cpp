@@ -232,8 +232,8 @@ TEST_F(FangChenMiHelperTest, TheRealNameStepGoesByBuildLoginAndAge) {
     manager->nowLoginType = c.type;
     Service().testMode = c.testMode;
     Service().realNameEnable = c.checks;
-    Account::QuickSDKManager::standIn() = {};
-    Account::TapTapSDKManager::standIn() = {};
+    Account::QuickSDKLoginSeam::standIn() = {};
+    Account::TapTapSDKManagerSeam::standIn() = {};
     int passed = 0;
     Service().CheckRealName(
         [&](const Json* result) {
@@ -243,8 +243,8 @@ TEST_F(FangChenMiHelperTest, TheRealNameStepGoesByBuildLoginAndAge) {
         c.age);
     RunFrames(5);
     EXPECT_EQ(passed, c.step == Step::PassesAtOnce ? 1 : 0);
-    EXPECT_EQ(Account::QuickSDKManager::standIn().calls.size(), c.step == Step::AsksTheChannelSdk ? 1u : 0u);
-    EXPECT_EQ(Account::TapTapSDKManager::standIn().calls.size(), c.step == Step::StartsTheKit ? 1u : 0u);
+    EXPECT_EQ(Account::QuickSDKLoginSeam::standIn().calls.size(), c.step == Step::AsksTheChannelSdk ? 1u : 0u);
+    EXPECT_EQ(Account::TapTapSDKManagerSeam::standIn().calls.size(), c.step == Step::StartsTheKit ? 1u : 0u);
     EXPECT_EQ(ui->HadOpenPanel(PANEL_ID::ShiMingRenZhengPanel), c.step == Step::OpensTheForm);
     ui->Destroy(PANEL_ID::ShiMingRenZhengPanel);
     RunFrames(2);
@@ -313,8 +313,8 @@ TEST_F(FangChenMiHelperTest, AKitAnswerWithoutAUsableAgeAsksForTheForm) {
     main->age = 77;
     int passed = 0;
     Service().CheckRealName([&](const Json*) { ++passed; }, -1);
-    ASSERT_TRUE(Account::TapTapSDKManager::standIn().antiAddictionFinish);
-    Account::TapTapSDKManager::standIn().antiAddictionFinish(&c.answer);
+    ASSERT_TRUE(Account::TapTapSDKManagerSeam::standIn().antiAddictionFinish);
+    Account::TapTapSDKManagerSeam::standIn().antiAddictionFinish(&c.answer);
     RunFrames(5);
     EXPECT_EQ(passed, c.passes ? 1 : 0);
     EXPECT_EQ(ui->HadOpenPanel(PANEL_ID::ShiMingRenZhengPanel), !c.passes);

@@ -69,9 +69,9 @@ class LoginPanel2Test : public EnterGameTest {
   // Once the games-platform kit has been started, it passes the player with `age`; the player
   // then enters without a real-name request.
   void EnterWithTheKitsAge(int32_t age) {
-    ASSERT_TRUE(Await([&] { return Account::TapTapSDKManager::standIn().antiAddictionFinish != nullptr; }));
+    ASSERT_TRUE(Await([&] { return Account::TapTapSDKManagerSeam::standIn().antiAddictionFinish != nullptr; }));
     const Json answer = Json::object({{"Age", age}});
-    Account::TapTapSDKManager::standIn().antiAddictionFinish(&answer);
+    Account::TapTapSDKManagerSeam::standIn().antiAddictionFinish(&answer);
     ASSERT_TRUE(RunUntil([&] { return !connects.empty(); }));
     EXPECT_EQ(main->age, age);
     EXPECT_EQ(Service().age, age);
@@ -146,7 +146,7 @@ TEST_F(LoginPanel2Test, TheAgreementBoxIsRememberedOnTheAndroidChannelBuildOnly)
   ASSERT_TRUE(screen.Find("btnLogin").Click());
   RunFrames(3);
   EXPECT_EQ(Tips(), (std::vector<std::string>{"请勾选并同意下方的用户协议，方可进入游戏。"}));
-  EXPECT_TRUE(Account::QuickSDKManager::standIn().calls.empty()) << "no real-name step";
+  EXPECT_TRUE(Account::QuickSDKLoginSeam::standIn().calls.empty()) << "no real-name step";
 }
 
 TEST_F(LoginPanel2Test, AChannelBuildSendsAPlaceholderIdentityWithTheYearItsSdkAnswered) {
@@ -166,8 +166,8 @@ TEST_F(LoginPanel2Test, AChannelBuildSendsAPlaceholderIdentityWithTheYearItsSdkA
     ASSERT_TRUE(screen);
     login.Queue("/ShiMingRenZheng", R"({"code":"ShiMingRenZheng","state":"success"})");
     ASSERT_TRUE(screen.Find("btnLogin").Click());
-    ASSERT_FALSE(Account::QuickSDKManager::standIn().calls.empty());
-    EXPECT_EQ(Account::QuickSDKManager::standIn().calls.back(), "RealNameQuery");
+    ASSERT_FALSE(Account::QuickSDKLoginSeam::standIn().calls.empty());
+    EXPECT_EQ(Account::QuickSDKLoginSeam::standIn().calls.back(), "RealNameQuery");
     EventCenter::instance().CallEvent(GameEventTypeDefine::RealNameVerify,
                                       Payload(std::string(R"({"Status":")") + c.status + "\"}"));
     ASSERT_TRUE(login.WaitForRequests("/ShiMingRenZheng", ++sent));
@@ -373,7 +373,7 @@ TEST_F(LoginPanel2Test, APendingCancellationIsAskedAboutOnBothPaths) {
     manager->nowLoginType = LoginType::TapTap;
     manager->zxTime = Utc8(2023, 11, 1);
     main->age = -1;
-    Account::TapTapSDKManager::standIn() = {};
+    Account::TapTapSDKManagerSeam::standIn() = {};
     ChooseServer();
     if (c.quick) {
       ui->CreateAsync(PANEL_ID::LoginPanel2, [](Engine::GameObject* go) {
@@ -388,7 +388,7 @@ TEST_F(LoginPanel2Test, APendingCancellationIsAskedAboutOnBothPaths) {
     if (c.quick) {
       EXPECT_FALSE(ui->GetPanelByIntId(PANEL_ID::LoginPanel2)->activeSelf()) << "never seen";
     }
-    EXPECT_TRUE(Account::TapTapSDKManager::standIn().calls.empty()) << "nothing before the answer";
+    EXPECT_TRUE(Account::TapTapSDKManagerSeam::standIn().calls.empty()) << "nothing before the answer";
     c.ok ? ui->PressConfirmOK() : ui->PressConfirmCancel();
     RunFrames(5);
     if (c.withdrawn) {
@@ -398,7 +398,7 @@ TEST_F(LoginPanel2Test, APendingCancellationIsAskedAboutOnBothPaths) {
     EXPECT_EQ(ui->HadOpenPanel(PANEL_ID::LoginPanel2), !c.backToEntry);
     EXPECT_EQ(ui->HadOpenPanel(PANEL_ID::LoginPanel), c.backToEntry);
     // The quick start goes on into the games-platform kit; the screen waits for "enter".
-    EXPECT_EQ(Account::TapTapSDKManager::standIn().calls.size(), c.quick && c.withdrawn ? 1u : 0u);
+    EXPECT_EQ(Account::TapTapSDKManagerSeam::standIn().calls.size(), c.quick && c.withdrawn ? 1u : 0u);
     for (int32_t id : std::vector<int32_t>{PANEL_ID::LoginPanel2, PANEL_ID::LoginPanel, kConfirmPanelId})
       ui->DestroyInt(id);
     RunFrames(40);
@@ -419,7 +419,7 @@ TEST_F(LoginPanel2Test, TheQuickStartChecksTheOpeningTimeThenEntersWithTheKitsAg
   });
   ASSERT_TRUE(Shown(kConfirmPanelId));
   EXPECT_EQ(Dialog()->request.desc.rfind("当前为预下载，\n", 0), 0u);
-  EXPECT_TRUE(Account::TapTapSDKManager::standIn().calls.empty());
+  EXPECT_TRUE(Account::TapTapSDKManagerSeam::standIn().calls.empty());
   RunFrames(5);
   EXPECT_TRUE(ui->HadOpenPanel(PANEL_ID::LoginPanel));
   EXPECT_FALSE(ui->HadOpenPanel(PANEL_ID::LoginPanel2));

@@ -8,7 +8,7 @@
 #include "account/entry/IEnterGameScreen.h"
 #include "account/entry/LoginPanel.h"
 #include "account/entry/NewLoginPanel.h"
-#include "account/sdk/IQuickSDKManager.h"
+#include "account/sdk/IQuickSDKLogin.h"
 #include "account/sdk/IRegisterReports.h"
 #include "account/sdk/ITapTapSDKManager.h"
 #include "base/EventCenter.h"
@@ -29,14 +29,14 @@ class AccountEntryTest : public LoginTest {
     ASSERT_TRUE(Prefab::Register(PathOf(PANEL_ID::LoginPanel), LoginPanel::Describe()));
     Settings::Current().Set("login.platformPassword", kPlatformPassword);
     Settings::Current().Set("login.testOpenId", kTestOpenId);
-    Account::TapTapSDKManager::standIn() = {};
-    Account::QuickSDKManager::standIn() = {};
+    Account::TapTapSDKManagerSeam::standIn() = {};
+    Account::QuickSDKLoginSeam::standIn() = {};
     // The registration's reports are heard by the recording stand-in, not the reporters.
-    Account::RegisterReports::Set(nullptr);
-    Account::RegisterReports::standIn() = {};
+    Account::RegisterReportsSeam::Set(nullptr);
+    Account::RegisterReportsSeam::standIn() = {};
     // The enter-game screen of these tests is an empty one: the stand-in hears the hand-over.
-    Account::EnterGameScreen::Set(nullptr);
-    Account::EnterGameScreen::standIn() = {};
+    Account::EnterGameScreenSeam::Set(nullptr);
+    Account::EnterGameScreenSeam::standIn() = {};
     LoginManager::ReLogin = false;
     Engine::GameObject* object = Engine::GameObject::Create("NewLoginPanel");
     Engine::GameObject* button = Engine::GameObject::Create("btnQuDaoLogin");

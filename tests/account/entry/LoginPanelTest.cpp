@@ -168,7 +168,7 @@ TEST_F(LoginPanelTest, WithoutTheAgreementTheMarkedButtonsOnlySayWhy) {
   EXPECT_TRUE(opened.empty());
   EXPECT_TRUE(ui->HadOpenPanel(PANEL_ID::LoginPanel));
   EXPECT_EQ(NativeLayer::SentCommands().size(), commands);
-  EXPECT_TRUE(Account::TapTapSDKManager::standIn().calls.empty());
+  EXPECT_TRUE(Account::TapTapSDKManagerSeam::standIn().calls.empty());
   RunFrames(10);
   EXPECT_TRUE(login.Requests().empty());
 }
@@ -279,7 +279,7 @@ TEST_F(LoginPanelTest, ThePlatformButtonsAskTheNativeLayerExceptOnTheDeveloperBu
   ASSERT_NE(OpenScreen(), nullptr);
   Agree(true);
   EXPECT_TRUE(Find("widiget/btnTapTapLogin").Click());
-  EXPECT_EQ(Account::TapTapSDKManager::standIn().calls, (std::vector<std::string>{"Login"}));
+  EXPECT_EQ(Account::TapTapSDKManagerSeam::standIn().calls, (std::vector<std::string>{"Login"}));
 }
 
 TEST_F(LoginPanelTest, TheDocumentLinksOpenTheirPages) {

@@ -10,20 +10,20 @@
 #include "EntryTestSupport.h"
 #include "account/LoginService.h"
 #include "core/defines/GameEventTypeDefine.h"
-#include "models/services/FangChenMiHelper.h"
+#include "models/services/IFangChenMiHelper.h"
 #include "platform/store/PlayerPrefs.h"
 
 namespace Veyrun::Testing {
 namespace {
 
 using GE = GameEventTypeDefine;
-using ModelServices::FangChenMiHelper;
+using ModelServices::FangChenMiHelperSeam;
 
 class NewLoginPanelTest : public AccountEntryTest {
  protected:
   void SetUp() override {
     AccountEntryTest::SetUp();
-    FangChenMiHelper::standIn() = {};
+    FangChenMiHelperSeam::standIn() = {};
   }
 
   // Real time with frames, for what must not happen.
@@ -34,7 +34,7 @@ class NewLoginPanelTest : public AccountEntryTest {
     }
   }
 
-  const std::vector<std::string>& ChannelCalls() { return Account::QuickSDKManager::standIn().calls; }
+  const std::vector<std::string>& ChannelCalls() { return Account::QuickSDKLoginSeam::standIn().calls; }
 };
 
 TEST_F(NewLoginPanelTest, EachBuildShowsItsEntry) {
@@ -59,7 +59,7 @@ TEST_F(NewLoginPanelTest, EachBuildShowsItsEntry) {
     SCOPED_TRACE("build " + std::to_string(c.platId));
     main->platId = c.platId;
     LoginManager::ReLogin = c.reLogin;
-    Account::QuickSDKManager::standIn() = {};
+    Account::QuickSDKLoginSeam::standIn() = {};
     entry->gameObject()->SetActive(false);
     entry->Init();
     RunFrames(3);
@@ -135,14 +135,14 @@ TEST_F(NewLoginPanelTest, EveryPlatformLogsInUnderItsAccountNameWithThePlatformP
 
 TEST_F(NewLoginPanelTest, TheLoginReplyFillsTheAccountAndTheEnterGameScreenHearsOfTheQuickStart) {
   ChooseServer();
-  FangChenMiHelper::standIn().realNameEnable = true;
+  FangChenMiHelperSeam::standIn().realNameEnable = true;
   entry->InitQuikLoginTapTap();
-  EXPECT_EQ(Account::TapTapSDKManager::standIn().calls, (std::vector<std::string>{"Login"}));
+  EXPECT_EQ(Account::TapTapSDKManagerSeam::standIn().calls, (std::vector<std::string>{"Login"}));
   login.Queue("/", R"({"code":"login","state":"success","userName":"tapopenid_T","loginName":"L7","passWord":"pw9",)"
                    R"("roleId":41,"year":17,"status":2,"zx":1700000000123,"phone":"13800000000"})");
   Raise(GE::OnTapLogin, "T");
   ASSERT_TRUE(AwaitLogins(1));
-  ASSERT_TRUE(Await([&] { return !Account::EnterGameScreen::standIn().calls.empty(); }));
+  ASSERT_TRUE(Await([&] { return !Account::EnterGameScreenSeam::standIn().calls.empty(); }));
   EXPECT_EQ(main->loginName, "L7");
   EXPECT_EQ(main->userName, "tapopenid_T");
   EXPECT_EQ(main->age, 17) << "a games-platform login reads no real-name status";
@@ -150,7 +150,7 @@ TEST_F(NewLoginPanelTest, TheLoginReplyFillsTheAccountAndTheEnterGameScreenHears
   EXPECT_EQ(pool->adPhone, "13800000000");
   EXPECT_EQ(manager->zxTime, 1700000000123);
   EXPECT_EQ(Record().loginPassword, "pw9");
-  const auto& calls = Account::EnterGameScreen::standIn().calls;
+  const auto& calls = Account::EnterGameScreenSeam::standIn().calls;
   ASSERT_EQ(calls.size(), 1u);
   EXPECT_EQ(calls[0].screen, ui->GetPanelById(PANEL_ID::LoginPanel2));
   EXPECT_TRUE(calls[0].taptapQuickLogin);
@@ -164,7 +164,7 @@ TEST_F(NewLoginPanelTest, TheRealNameStatusOfAPlatformLogin) {
     bool query;
   };
   const Case cases[] = {{1, 20, true}, {2, -1, false}, {-1, -1, false}, {3, 20, false}};
-  FangChenMiHelper::standIn().realNameEnable = true;
+  FangChenMiHelperSeam::standIn().realNameEnable = true;
   size_t sent = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE("status " + std::to_string(c.status));
@@ -199,7 +199,7 @@ TEST_F(NewLoginPanelTest, AnUnknownAccountIsRegisteredOnceNamingItsChannel) {
     main->channelId = c.channelId;
     main->adTag = c.adTag;
     entry->gameObject()->SetActive(true);
-    Account::RegisterReports::standIn() = {};
+    Account::RegisterReportsSeam::standIn() = {};
     login.Queue("/", R"({"code":"login","state":"nouser"})");
     login.Queue("/", R"({"code":"reg","state":"success","roleId":5,"userName":"weixinopenid_W","loginName":"LW",)"
                      R"("passWord":"rp"})");
@@ -218,13 +218,13 @@ TEST_F(NewLoginPanelTest, AnUnknownAccountIsRegisteredOnceNamingItsChannel) {
     EXPECT_TRUE(reg.target.ends_with("&plat=" + c.plat)) << reg.target;
 
     ASSERT_TRUE(Await([&] { return ui->HadOpenPanel(PANEL_ID::LoginPanel2); }));
-    EXPECT_TRUE(Account::EnterGameScreen::standIn().calls.empty()) << "no quick-start call after a registration";
+    EXPECT_TRUE(Account::EnterGameScreenSeam::standIn().calls.empty()) << "no quick-start call after a registration";
     EXPECT_EQ(main->loginName, "LW");
     EXPECT_EQ(main->age, -1);
     EXPECT_EQ(pool->roleId, 5);
     EXPECT_EQ(Record().openId, "weixinopenid_W");
     EXPECT_EQ(Record().loginPassword, "rp");
-    EXPECT_EQ(Account::RegisterReports::standIn().calls,
+    EXPECT_EQ(Account::RegisterReportsSeam::standIn().calls,
               (std::vector<std::string>{"ADSDKManager.ReportRegister", "HuaWeiADSDKManager.ReportRegister"}));
     ui->Destroy(PANEL_ID::LoginPanel2);
     RunFrames(2);

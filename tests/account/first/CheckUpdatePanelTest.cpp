@@ -21,7 +21,7 @@ TEST_F(CheckUpdatePanelTest, TheButtonOpensThisBuildsUpdate) {
                         Case{2, "", "https://example.invalid/ignored", "https://store.example.invalid/app", false},
                         Case{1, "taptap", "https://example.invalid/ignored", "", true}}) {
     SCOPED_TRACE("platform " + std::to_string(c.platId) + " url " + c.url);
-    Account::FirstSdkCalls::standIn() = {};
+    Account::FirstSdkCallsSeam::standIn() = {};
     Engine::Application::OpenURL("about:blank");
     log->Clear();
     main->platId = c.platId;
@@ -35,7 +35,7 @@ TEST_F(CheckUpdatePanelTest, TheButtonOpensThisBuildsUpdate) {
     ASSERT_TRUE(prompt.Find("btnOK").Click());
     EXPECT_EQ(Engine::Application::lastOpenedURL(), c.opened.empty() ? "about:blank" : c.opened);
     EXPECT_EQ(log->Contains("not an http(s) address, not opened"), c.opened.empty() && !c.platformUpdate);
-    EXPECT_EQ(Account::FirstSdkCalls::standIn().calls.size(), c.platformUpdate ? 1u : 0u);
+    EXPECT_EQ(Account::FirstSdkCallsSeam::standIn().calls.size(), c.platformUpdate ? 1u : 0u);
     ui->ClearAllPanel();
     RunFrames(2);
   }

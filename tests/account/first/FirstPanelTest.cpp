@@ -14,7 +14,7 @@
 namespace Veyrun::Testing {
 namespace {
 
-using Account::FirstSdkCalls;
+using Account::FirstSdkCallsSeam;
 
 const std::vector<std::string> kSdkStartUp = {"TapTapSDKManager.Init", "QuickSDKManager.Init", "ADSDKManager.Init",
                                               "HuaWeiADSDKManager.TestInit", "TapADSDKManager.TestInit"};
@@ -48,7 +48,7 @@ TEST_F(FirstPanelTest, RunsTheStartUpToTheStartButtonsInOrder) {
   ASSERT_TRUE(AwaitStartButtons());
   // The announcement is opened and configured; closing it is its own affair.
   EXPECT_TRUE(Await([&] { return ui->HadOpenPanel(PANEL_ID::SystemGongGaoPanel); }));
-  EXPECT_EQ(FirstSdkCalls::standIn().calls, kSdkStartUp);
+  EXPECT_EQ(FirstSdkCallsSeam::standIn().calls, kSdkStartUp);
   std::vector<std::string> native;
   for (const auto& command : Native::NativeLayer::SentCommands()) native.push_back(command.name);
   EXPECT_NE(std::find(native.begin(), native.end(), "InitSDK"), native.end());
@@ -109,7 +109,7 @@ TEST_F(FirstPanelTest, StartWithTheSavedAccountPicksItsLogin) {
   };
   for (const Case& c : {Case{"", "alice"}, Case{"qqopenid_42", "qqopenid_42"}, Case{"tapopenid_7", ""}}) {
     SCOPED_TRACE("openId \"" + c.openId + "\"");
-    Account::TapTapSDKManager::standIn() = {};
+    Account::TapTapSDKManagerSeam::standIn() = {};
     const size_t loginsBefore = login.Requests("/").size();
     static constexpr std::string_view kAccepted = "the login server accepted the account";
     const size_t acceptedBefore = log->Count(kAccepted);
@@ -121,8 +121,8 @@ TEST_F(FirstPanelTest, StartWithTheSavedAccountPicksItsLogin) {
     EXPECT_TRUE(manager->quickLogin);
     if (c.loginName.empty()) {
       // After the maintenance check's answer.
-      ASSERT_TRUE(Await([] { return !Account::TapTapSDKManager::standIn().calls.empty(); }));
-      EXPECT_EQ(Account::TapTapSDKManager::standIn().calls, std::vector<std::string>{"Login"});
+      ASSERT_TRUE(Await([] { return !Account::TapTapSDKManagerSeam::standIn().calls.empty(); }));
+      EXPECT_EQ(Account::TapTapSDKManagerSeam::standIn().calls, std::vector<std::string>{"Login"});
       RunFrames(5);
       EXPECT_EQ(login.Requests("/").size(), loginsBefore);
     } else {
@@ -132,7 +132,7 @@ TEST_F(FirstPanelTest, StartWithTheSavedAccountPicksItsLogin) {
         return std::any_of(requests.begin() + static_cast<std::ptrdiff_t>(loginsBefore), requests.end(),
                            [&](const auto& r) { return r.Value("nickName") == c.loginName; });
       })) << "no login as " << c.loginName;
-      EXPECT_TRUE(Account::TapTapSDKManager::standIn().calls.empty());
+      EXPECT_TRUE(Account::TapTapSDKManagerSeam::standIn().calls.empty());
       // The answer is handled before the next case starts, or it lands in that case's road.
       ASSERT_TRUE(Await([&] { return log->Count(kAccepted) > acceptedBefore; }));
     }
@@ -162,7 +162,7 @@ TEST_F(FirstPanelTest, ConsentOnlyOnTheIosStoreBuildUntilAccepted) {
   };
   for (const Case& c : {Case{2, "", true}, Case{2, "true", false}, Case{1, "", false}, Case{0, "", false}}) {
     SCOPED_TRACE("platform " + std::to_string(c.platId) + " privateRule \"" + c.privateRule + "\"");
-    FirstSdkCalls::standIn() = {};
+    FirstSdkCallsSeam::standIn() = {};
     localStorage::setItem("privateRule", c.privateRule);
     main->platId = c.platId;
     ServePackageFile("packageVersion.txt", "1");
@@ -173,7 +173,7 @@ TEST_F(FirstPanelTest, ConsentOnlyOnTheIosStoreBuildUntilAccepted) {
         return consent && consent->cb;
       }));
       RunFrames(30);
-      EXPECT_TRUE(FirstSdkCalls::standIn().calls.empty()) << "nothing starts before the terms are accepted";
+      EXPECT_TRUE(FirstSdkCallsSeam::standIn().calls.empty()) << "nothing starts before the terms are accepted";
       EXPECT_FALSE(first->updateOk);
       auto* consent = ui->GetPanelComponentById<PrivateRulePanel>(PANEL_ID::PrivateRulePanel);
       ASSERT_TRUE(UiObject(consent->btnAgree.Get()).Click());
@@ -184,7 +184,7 @@ TEST_F(FirstPanelTest, ConsentOnlyOnTheIosStoreBuildUntilAccepted) {
       EXPECT_EQ(localStorage::getItem("privateRule"), c.privateRule) << "nothing asked, nothing stored";
     }
     ASSERT_TRUE(AwaitStartButtons());
-    EXPECT_EQ(FirstSdkCalls::standIn().calls, kSdkStartUp);
+    EXPECT_EQ(FirstSdkCallsSeam::standIn().calls, kSdkStartUp);
     Engine::Object::Destroy(first->gameObject());
     ui->ClearAllPanel();
     RunFrames(1);
@@ -206,7 +206,7 @@ TEST_F(FirstPanelTest, ReviewFlagOfTheIosStoreBuild) {
     main->platId = 2;
     main->inReview = false;
     main->if18 = true;
-    ModelServices::FangChenMiHelper::Get().realNameEnable = true;
+    ModelServices::FangChenMiHelperSeam::Get().realNameEnable = true;
     localStorage::setItem("privateRule", "true");
     std::filesystem::remove(temp / "cdn" / "Orlen2" / "IOS_NONE" / "1" / "inReview0.txt");
     if (!c.text.empty()) ServePackageFile("1/inReview0.txt", c.text);
@@ -216,7 +216,7 @@ TEST_F(FirstPanelTest, ReviewFlagOfTheIosStoreBuild) {
     ASSERT_TRUE(AwaitStartButtons());
     EXPECT_EQ(main->inReview, c.inReview);
     EXPECT_EQ(main->if18, c.if18);
-    EXPECT_EQ(ModelServices::FangChenMiHelper::Get().realNameEnable, c.realName);
+    EXPECT_EQ(ModelServices::FangChenMiHelperSeam::Get().realNameEnable, c.realName);
     const auto tips = Tips();
     EXPECT_EQ(std::count(tips.begin(), tips.end(), FirstPanel::kNetworkTip), c.tip ? 1 : 0);
     Engine::Object::Destroy(first->gameObject());
@@ -292,7 +292,7 @@ TEST_F(FirstPanelTest, ShortPathAfterALogout) {
   EXPECT_EQ(login.AwaitRequests("/ServerTime", 1).size(), 1u);
   EXPECT_TRUE(Requested("/packageVersion.txt"));
   EXPECT_FALSE(Requested("/loginurl.txt"));
-  EXPECT_TRUE(FirstSdkCalls::standIn().calls.empty());
+  EXPECT_TRUE(FirstSdkCallsSeam::standIn().calls.empty());
   EXPECT_EQ(scriptRuns, 0) << "no loader or scripts again";
   EXPECT_EQ(first->qualityTestComponent.Get(), nullptr);
   EXPECT_EQ(Engine::GameObject::Find("QualityTest"), nullptr);

@@ -15,7 +15,7 @@
 #include "account/first/CheckUpdatePanel.h"
 #include "account/first/FirstPanel.h"
 #include "account/first/FirstPanelUI.h"
-#include "account/first/IFirstScreenCalls.h"
+#include "account/first/IFirstSdkCalls.h"
 #include "account/notice/PrivateRulePanel.h"
 #include "account/notice/SystemGongGaoPanel.h"
 #include "base/HotFix.h"
@@ -34,7 +34,7 @@ class FirstScreenTest : public LoginTest {
   void SetUp() override {
     Engine::Application::SetPlatform(Engine::RuntimePlatform::Desktop);
     LoginTest::SetUp();
-    Account::FirstSdkCalls::standIn() = {};
+    Account::FirstSdkCallsSeam::standIn() = {};
     // The script run is the script layer's; here it is only counted.
     VEYRUN_HOTFIX_SLOT_(&LuaHotFix::Run).Fill([this] { ++scriptRuns; });
     localStorage::setItem("QualityChecked", "true");

@@ -92,15 +92,15 @@ TEST_P(LoadingRetryTest, TheRetryButtonComesTwentySecondsAfterTheWaitBeganAndLog
 INSTANTIATE_TEST_SUITE_P(AfterLogin, LoadingRetryTest, ::testing::Bool());
 
 TEST_F(LoadingPanelTest, AStartSequenceWithinTwentySecondsNeverShowsTheRetryButton) {
-  Account::LoginReport::Set(nullptr);  // heard by the recording stand-in
-  const int logins = Account::LoginReport::standIn().logins;
+  Account::LoginReportSeam::Set(nullptr);  // heard by the recording stand-in
+  const int logins = Account::LoginReportSeam::standIn().logins;
   Enter(true);
   ASSERT_TRUE(Run([&] { return Loading() && Loading()->blStartPacketEnd; }));
   EXPECT_FALSE(RetryShown());
   ASSERT_TRUE(Run([&] { return ActiveScene() == "MainScene"; }, 60));
   EXPECT_FALSE(RetryShown());
   EXPECT_EQ(WorldEntries(), 1u);
-  EXPECT_EQ(Account::LoginReport::standIn().logins, logins + 1) << "the login reported to attribution once";
+  EXPECT_EQ(Account::LoginReportSeam::standIn().logins, logins + 1) << "the login reported to attribution once";
 }
 
 TEST_F(LoadingPanelTest, ANewerLoadingScreenReplacesTheOneThatSurvived) {

@@ -251,8 +251,8 @@ TEST_F(RegisterMobilePanelTest, ARegistrationSavesTheAccountAndLogsInOnceTheChos
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ChooseServer(c.openTime);
-    Account::RegisterReports::Set(nullptr);  // heard by the recording stand-in
-    Account::RegisterReports::standIn() = {};
+    Account::RegisterReportsSeam::Set(nullptr);  // heard by the recording stand-in
+    Account::RegisterReportsSeam::standIn() = {};
     manager->quickLogin = false;
     ui->ClearPanel();
     RunFrames(2);
@@ -269,7 +269,7 @@ TEST_F(RegisterMobilePanelTest, ARegistrationSavesTheAccountAndLogsInOnceTheChos
     EXPECT_EQ(Record().loginPassword, "p1");
     EXPECT_EQ(main->userName, "u1");
     EXPECT_EQ(main->loginName, "u1");
-    EXPECT_EQ(Account::RegisterReports::standIn().calls, std::vector<std::string>{"ADSDKManager.ReportRegister"});
+    EXPECT_EQ(Account::RegisterReportsSeam::standIn().calls, std::vector<std::string>{"ADSDKManager.ReportRegister"});
     if (c.logsIn) {
       ASSERT_TRUE(login.WaitForRequests("/", logins + 1));
       LoginServer::Request sent = login.Requests("/").back();

@@ -10,7 +10,7 @@
 #include "core/defines/GameEventTypeDefine.h"
 #include "core/defines/PlatDefine.h"
 #include "core/services/IAccountServices.h"
-#include "models/services/QuickSDKManager.h"
+#include "models/services/IQuickSDKManager.h"
 #include "platform/engine/Application.h"
 #include "tables/ShopTables.h"
 
@@ -33,7 +33,7 @@ class QuickSDKManagerTest : public SdkTest {
     settings.Set("quick.payCallbackUrl", "http://pay.test.invalid/QuickSDK");
     check.Reply("1");
     settings.Set("quick.userCheckUrl", "http://127.0.0.1:" + std::to_string(check.port()) + "/v2/checkUserInfo");
-    Account::QuickSDKManager::Get().Init();
+    Account::QuickSDKLoginSeam::Get().Init();
   }
 
   QuickSDKManager& Sdk() { return QuickSDKManager::Instance(); }
@@ -154,10 +154,10 @@ TEST_F(QuickSDKManagerTest, EveryOperationIsOneHelperCall) {
     const char* logLine;
   };
   const Case cases[] = {
-      {"Login", [] { Account::QuickSDKManager::Get().Login(); }, false, "QuickSDKManager:Login"},
+      {"Login", [] { Account::QuickSDKLoginSeam::Get().Login(); }, false, "QuickSDKManager:Login"},
       {"EnterGame", [] { AccountSeam::Get().QuickSdkEnterGame(); }, true, "QuickSDKManager:上报进入游戏"},
-      {"LevelUp", [] { ModelServices::QuickSDKManager::Get().LevelUp(); }, true, "QuickSDKManager:上报升级"},
-      {"Logout", [] { Account::QuickSDKManager::Get().Logout(); }, false, "QuickSDKManager:登出"},
+      {"LevelUp", [] { ModelServices::QuickSDKManagerSeam::Get().LevelUp(); }, true, "QuickSDKManager:上报升级"},
+      {"Logout", [] { Account::QuickSDKLoginSeam::Get().Logout(); }, false, "QuickSDKManager:登出"},
       {"Exit", [] { GameMain::EscClick(); }, false, nullptr},
   };
   LoginManager::ReLogin = true;
@@ -180,7 +180,7 @@ TEST_F(QuickSDKManagerTest, EveryOperationIsOneHelperCall) {
   // Without the activity's instance nothing is called.
   Native::NativeLayer::Reset();
   Native::NativeLayer::SetActivityAvailable(false);
-  Account::QuickSDKManager::Get().Login();
+  Account::QuickSDKLoginSeam::Get().Login();
   EXPECT_TRUE(HelperCalls().empty());
 }
 
@@ -190,12 +190,12 @@ TEST_F(QuickSDKManagerTest, OnlyTheAndroidChannelBuildStartsTheBridge) {
     FreshSdk();
     RunFrames(1);
     main->platId = platId;
-    Account::QuickSDKManager::Get().Init();
+    Account::QuickSDKLoginSeam::Get().Init();
     EXPECT_FALSE(Sdk().inited);
     EXPECT_EQ(Engine::GameObject::Find("QuickSDKListener"), nullptr);
     Native::NativeLayer::Reset();
-    Account::QuickSDKManager::Get().Login();
-    Account::QuickSDKManager::Get().DoSwitchAccount();
+    Account::QuickSDKLoginSeam::Get().Login();
+    Account::QuickSDKLoginSeam::Get().DoSwitchAccount();
     AccountSeam::Get().QuickSdkCreateRole();
     if (PlatDefine::IsChannelSdk(platId)) GameMain::EscClick();
     RunFrames(2);

@@ -163,7 +163,7 @@ TEST_F(QuilorSDKHelperTest, OffTheChannelBuildsNothingIsSent) {
     QuilorSDKHelper::DropInstance();
     Native::NativeLayer::Reset();
     QuilorSDKHelper::Instance().Pay(row, *main->serverVo, "", "");
-    Account::QuickSDKManager::Get().RealNameQuery();
+    Account::QuickSDKLoginSeam::Get().RealNameQuery();
     EXPECT_EQ(CommandNames(),
               c.sends ? (std::vector<std::string>{"WeChatPay", "QueryRealName"}) : std::vector<std::string>{});
     // The exit report needs the bridge; the application quits all the same.

@@ -9,7 +9,7 @@
 #include <thread>
 
 #include "SdkTestSupport.h"
-#include "account/first/IFirstScreenCalls.h"
+#include "account/first/IFirstSdkCalls.h"
 #include "account/sdk/MacAuth.h"
 #include "account/sdk/TapTapSDKManager.h"
 #include "core/defines/GameEventTypeDefine.h"
@@ -85,7 +85,7 @@ class TapTapSDKManagerTest : public SdkTest {
  protected:
   void SetUp() override {
     SdkTest::SetUp();
-    Account::TapTapKits::Set(&kits);
+    Account::TapTapKitsSeam::Set(&kits);
     main->platId = PlatDefine::Plat_Android_NONE;
     main->adTag = "taptap";
     Settings& settings = Settings::Current();
@@ -96,10 +96,10 @@ class TapTapSDKManagerTest : public SdkTest {
     profile.Reply(R"({"success":true,"data":{"unionid":"UNION-42"}})");
     kits.current = TapAccessToken{kToken, kToken, "mac", kMacKey, "hmac-sha-1"};
     Listen({GE::OnTapLogin});
-    Account::TapTapSDKManager::Get().Init();
+    Account::TapTapSDKManagerSeam::Get().Init();
   }
   void TearDown() override {
-    Account::TapTapKits::Set(nullptr);
+    Account::TapTapKitsSeam::Set(nullptr);
     SdkTest::TearDown();
   }
 
@@ -140,10 +140,10 @@ TEST_F(TapTapSDKManagerTest, TheKitsStartOnTheStoreLessBuildsOnly) {
     RunFrames(1);
     main->platId = platId;
     kits.calls.clear();
-    Account::TapTapSDKManager::Get().Init();
-    Account::TapTapSDKManager::Get().Login();
-    Account::TapTapSDKManager::Get().ForceUpdate();
-    Account::TapTapSDKManager::Get().Logout();
+    Account::TapTapSDKManagerSeam::Get().Init();
+    Account::TapTapSDKManagerSeam::Get().Login();
+    Account::TapTapSDKManagerSeam::Get().ForceUpdate();
+    Account::TapTapSDKManagerSeam::Get().Logout();
     Idle(50);
     EXPECT_TRUE(kits.calls.empty());
     EXPECT_TRUE(Targets().empty());
@@ -152,7 +152,7 @@ TEST_F(TapTapSDKManagerTest, TheKitsStartOnTheStoreLessBuildsOnly) {
 
 TEST_F(TapTapSDKManagerTest, ALoginSignsTheProfileRequestAndRaisesThePlatformUser) {
   log->Clear();
-  Account::TapTapSDKManager::Get().Login();
+  Account::TapTapSDKManagerSeam::Get().Login();
   ASSERT_TRUE(AwaitTapLogin());
   EXPECT_EQ(heard[0].text, "UNION-42");
   EXPECT_EQ(Sdk().userIdentifier, "UNION-42");
@@ -189,7 +189,7 @@ TEST_F(TapTapSDKManagerTest, TheLoginScreenRunsWhenNoPlayerIsLoggedInAndACancelE
   kits.current.reset();
   kits.loginToken.reset();
   log->Clear();
-  Account::TapTapSDKManager::Get().Login();
+  Account::TapTapSDKManagerSeam::Get().Login();
   Idle();
   EXPECT_EQ(std::vector<std::string>(kits.calls.end() - 2, kits.calls.end()),
             (std::vector<std::string>{"CurrentAccessToken", "Login"}));
@@ -201,7 +201,7 @@ TEST_F(TapTapSDKManagerTest, TheLoginScreenRunsWhenNoPlayerIsLoggedInAndACancelE
 
   // The player presses again and logs in through the kit's screen.
   kits.loginToken = TapAccessToken{kToken, kToken, "mac", kMacKey, "hmac-sha-1"};
-  Account::TapTapSDKManager::Get().Login();
+  Account::TapTapSDKManagerSeam::Get().Login();
   ASSERT_TRUE(AwaitTapLogin());
   EXPECT_EQ(Targets().size(), 1u);
 }
@@ -213,8 +213,8 @@ TEST_F(TapTapSDKManagerTest, ASecondLoginWhileOneRunsIsIgnored) {
   main->age = -1;
   kits.current.reset();
   kits.holdLogin = true;
-  Account::TapTapSDKManager::Get().Login();
-  Account::TapTapSDKManager::Get().Login();
+  Account::TapTapSDKManagerSeam::Get().Login();
+  Account::TapTapSDKManagerSeam::Get().Login();
   RunFrames(3);
   EXPECT_EQ(std::count(kits.calls.begin(), kits.calls.end(), "CurrentAccessToken"), 1);
   ASSERT_TRUE(kits.held);
@@ -233,11 +233,11 @@ TEST_F(TapTapSDKManagerTest, TheTestLoginSignsWithTheTestTokenAtOnce) {
   Settings::Current().Set("tap.testKeyId", "TEST-KEY-ID-123");
   Settings::Current().Set("tap.testMacKey", "TEST-MAC-KEY-456");
   FreshSdk();
-  Account::TapTapKits::Set(&kits);
+  Account::TapTapKitsSeam::Set(&kits);
   RunFrames(1);
-  Account::TapTapSDKManager::Get().Init();
+  Account::TapTapSDKManagerSeam::Get().Init();
   kits.calls.clear();
-  Account::TapTapSDKManager::Get().Login();
+  Account::TapTapSDKManagerSeam::Get().Login();
   ASSERT_TRUE(AwaitTapLogin());
   EXPECT_TRUE(kits.calls.empty()) << "no login screen, no token request";
   const std::string header = Authorization(0);
@@ -269,7 +269,7 @@ TEST_F(TapTapSDKManagerTest, RefusedAndBadProfileReplies) {
     kits.calls.clear();
     log->Clear();
     const int32_t ageBefore = main->age;
-    Account::TapTapSDKManager::Get().Login();
+    Account::TapTapSDKManagerSeam::Get().Login();
     ASSERT_TRUE(Await([&] { return Targets().size() > requests; }));
     ++requests;
     // The reply handled (or the exchange failed) ends the routine, so the next case's login is
@@ -286,10 +286,10 @@ TEST_F(TapTapSDKManagerTest, RefusedAndBadProfileReplies) {
   // Logging out again after a refusal does nothing: the login is already left.
   kits.calls.clear();
   profile.Reply(R"({"success":false})");
-  Account::TapTapSDKManager::Get().Login();
+  Account::TapTapSDKManagerSeam::Get().Login();
   ASSERT_TRUE(Await([&] { return Called("Logout"); }));
   kits.calls.clear();
-  Account::TapTapSDKManager::Get().Logout();
+  Account::TapTapSDKManagerSeam::Get().Logout();
   EXPECT_TRUE(kits.calls.empty());
 }
 
@@ -297,12 +297,12 @@ TEST_F(TapTapSDKManagerTest, TheAntiAddictionPassHandsTheAgeToTheWaitingStep) {
   std::vector<std::string> results;
   auto waiting = [&](const Json* result) { results.push_back(result ? result->dump() : "none"); };
   // Without a platform user nothing starts.
-  Account::TapTapSDKManager::Get().StartAntiAddiction(waiting);
+  Account::TapTapSDKManagerSeam::Get().StartAntiAddiction(waiting);
   EXPECT_FALSE(Called("StartAntiAddiction "));
   ASSERT_TRUE(kits.anti);
-  Account::TapTapSDKManager::Get().Login();
+  Account::TapTapSDKManagerSeam::Get().Login();
   ASSERT_TRUE(AwaitTapLogin());
-  Account::TapTapSDKManager::Get().StartAntiAddiction(waiting);
+  Account::TapTapSDKManagerSeam::Get().StartAntiAddiction(waiting);
   EXPECT_EQ(kits.calls.back(), "StartAntiAddiction UNION-42");
 
   log->Clear();
@@ -320,7 +320,7 @@ TEST_F(TapTapSDKManagerTest, TheAntiAddictionPassHandsTheAgeToTheWaitingStep) {
 
 TEST_F(TapTapSDKManagerTest, TheForcedUpdateRunsOnlyWithTheUpdateKit) {
   // As the forced-update prompt asks for it.
-  Account::FirstSdkCalls::Get().TapTapForceUpdate();
+  Account::FirstSdkCallsSeam::Get().TapTapForceUpdate();
   ASSERT_EQ(kits.calls.back(), "UpdateGame");
   ASSERT_TRUE(kits.cancel);
   kits.cancel();
@@ -331,13 +331,13 @@ TEST_F(TapTapSDKManagerTest, TheForcedUpdateRunsOnlyWithTheUpdateKit) {
 
   // Another package never started the update kit: the update is not asked of it.
   FreshSdk();
-  Account::TapTapKits::Set(&kits);
+  Account::TapTapKitsSeam::Set(&kits);
   RunFrames(1);
   main->adTag = "ad01";
   kits.calls.clear();
   log->Clear();
-  Account::FirstSdkCalls::Get().TapTapInit();
-  Account::FirstSdkCalls::Get().TapTapForceUpdate();
+  Account::FirstSdkCallsSeam::Get().TapTapInit();
+  Account::FirstSdkCallsSeam::Get().TapTapForceUpdate();
   EXPECT_FALSE(Called("UpdateGame"));
   EXPECT_FALSE(Called("InitUpdate abcdefghij01234567 CLIENT-TOKEN-TEST"));
   EXPECT_TRUE(log->Contains("no forced update"));

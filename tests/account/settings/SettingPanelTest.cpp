@@ -12,7 +12,7 @@
 
 #include "SettingsTestSupport.h"
 #include "account/notice/SystemGongGaoPanel.h"
-#include "account/sdk/IQuickSDKManager.h"
+#include "account/sdk/IQuickSDKLogin.h"
 #include "base/EventCenter.h"
 #include "base/LocalStorage.h"
 #include "core/StaticServerListVo.h"
@@ -345,7 +345,7 @@ TEST_F(SettingPanelTest, GiftCodesNeedLevelTenAndAreSentAsTyped) {
 TEST_F(SettingPanelTest, LogoutAsksThenQuitsAndOnChannelBuildsLogsOutOfTheChannel) {
   int quits = 0;
   HotFix::MethodSlot<&GameMain::Quit>{}.Fill([&](GameMain*, const Payload&) { ++quits; });
-  auto& channel = Account::QuickSDKManager::standIn();
+  auto& channel = Account::QuickSDKLoginSeam::standIn();
   struct Case {
     int32_t platId;
     std::vector<std::string> channelCalls;

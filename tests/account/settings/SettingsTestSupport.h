@@ -11,7 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "account/AccountServices.h"
-#include "account/sdk/IQuickSDKManager.h"
+#include "account/sdk/IQuickSDKLogin.h"
 #include "account/settings/CityDropMenu.h"
 #include "account/settings/RenamePanel.h"
 #include "account/settings/SettingPanel.h"
@@ -58,7 +58,7 @@ class SettingsScreenTest : public ScreenTest {
     Native::NativeLayer::SetActivityAvailable(true);
     account = Account::Install();
     // The settings screen's channel logout is heard by the recording stand-in.
-    Account::QuickSDKManager::Set(nullptr);
+    Account::QuickSDKLoginSeam::Set(nullptr);
     AddPublicPanels();
     for (const char* path : {SettingPanel::kPrefabPath, SettingPanel::kReviewPrefabPath,
                              SettingPanel::kChannelPrefabPath, RenamePanel::kPrefabPath, SharePanel::kPrefabPath,

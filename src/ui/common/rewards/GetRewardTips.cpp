@@ -14,7 +14,7 @@
 #include "framework/ui/UIManager.h"
 #include "models/ChengHaoModel.h"
 #include "models/HeroModel.h"
-#include "models/services/HeroGetScreens.h"
+#include "models/services/IHeroGetScreens.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "tables/EquipTables.h"
@@ -79,7 +79,7 @@ void OpenRewardPanel(int32_t panelId, std::vector<DropVo> rewards, int32_t layer
 void Announce(int32_t panelId, std::vector<DropVo> rewards, std::vector<DropVo> heroes, std::optional<DropVo> title,
               bool openEmpty, int32_t layer) {
   if (!heroes.empty()) {
-    ModelServices::HeroGetScreens::Get().CreateItem(
+    ModelServices::HeroGetScreensSeam::Get().CreateItem(
         std::move(heroes), [panelId, rewards = std::move(rewards), layer] { OpenRewardPanel(panelId, rewards, layer); },
         layer);
     return;

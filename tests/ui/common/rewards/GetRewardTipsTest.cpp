@@ -18,7 +18,7 @@
 #include "models/ChengHaoModel.h"
 #include "models/HeroModel.h"
 #include "models/HeroVo.h"
-#include "models/services/HeroGetScreens.h"
+#include "models/services/IHeroGetScreens.h"
 #include "support/ScriptedLogicServer.h"
 #include "ui/common/rewards/GetRewardLightPanel.h"
 #include "ui/common/rewards/GetRewardPanel.h"
@@ -28,7 +28,7 @@
 namespace Veyrun::Testing {
 namespace {
 
-using ModelServices::HeroGetScreens;
+using ModelServices::HeroGetScreensSeam;
 using Entries = std::vector<std::tuple<int32_t, int32_t, int64_t>>;
 
 Entries Of(const std::vector<DropVo>& list) {
@@ -41,7 +41,7 @@ class GetRewardTipsTest : public RewardWindowsTest {
  protected:
   void SetUp() override {
     RewardWindowsTest::SetUp();
-    HeroGetScreens::standIn().Reset();
+    HeroGetScreensSeam::standIn().Reset();
     StartAssets();
     CreateManager<MainSceneManager>();
     RunFrames(1);
@@ -49,7 +49,7 @@ class GetRewardTipsTest : public RewardWindowsTest {
   }
   void TearDown() override {
     server.reset();
-    HeroGetScreens::standIn().Reset();
+    HeroGetScreensSeam::standIn().Reset();
     RewardWindowsTest::TearDown();
   }
 
@@ -68,7 +68,7 @@ class GetRewardTipsTest : public RewardWindowsTest {
     title->id = id, title->level = level;
     models().chengHaoModel->chengHaoVos.push_back(title);
   }
-  static ModelServices::HeroGetScreensStandIn& shows() { return HeroGetScreens::standIn(); }
+  static ModelServices::HeroGetScreensStandIn& shows() { return HeroGetScreensSeam::standIn(); }
   GetRewardPanel* Window(int32_t id = GetRewardTips::kGetRewardPanel) {
     return ui->GetPanelComponentById<GetRewardPanel>(id);
   }

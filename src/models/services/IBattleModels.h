@@ -23,7 +23,7 @@ class BattleModelsStandIn final : public IBattleModels {
   void CreateModels(ModelSet&) override {}
 };
 
-using BattleModels = Seam<IBattleModels, BattleModelsStandIn>;
+using BattleModelsSeam = Seam<IBattleModels, BattleModelsStandIn>;
 
 }  // namespace ModelServices
 }  // namespace Veyrun

@@ -34,7 +34,7 @@ class ChenLiePinRedPointStandIn final : public IChenLiePinRedPoint {
   std::set<int32_t> tipIds;
 };
 
-using ChenLiePinRedPoint = Seam<IChenLiePinRedPoint, ChenLiePinRedPointStandIn>;
+using ChenLiePinRedPointSeam = Seam<IChenLiePinRedPoint, ChenLiePinRedPointStandIn>;
 
 }  // namespace ModelServices
 }  // namespace Veyrun

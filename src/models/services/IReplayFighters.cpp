@@ -1,4 +1,4 @@
-#include "models/services/ReplayFighters.h"
+#include "models/services/IReplayFighters.h"
 
 #include <nlohmann/json.hpp>
 

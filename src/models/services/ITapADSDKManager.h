@@ -23,7 +23,7 @@ class TapADSDKManagerStandIn final : public ITapADSDKManager {
   std::vector<StaticChongZhiJieJingVo> rows;
 };
 
-using TapADSDKManager = Seam<ITapADSDKManager, TapADSDKManagerStandIn>;
+using TapADSDKManagerSeam = Seam<ITapADSDKManager, TapADSDKManagerStandIn>;
 
 }  // namespace ModelServices
 }  // namespace Veyrun

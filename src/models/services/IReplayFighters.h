@@ -31,7 +31,7 @@ class IReplayFighters {
 namespace ModelServices {
 
 class ReplayFightersStandIn;
-using ReplayFighters = Seam<IReplayFighters, ReplayFightersStandIn>;
+using ReplayFightersSeam = Seam<IReplayFighters, ReplayFightersStandIn>;
 
 }  // namespace ModelServices
 

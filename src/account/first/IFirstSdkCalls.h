@@ -37,7 +37,7 @@ class FirstSdkCallsStandIn final : public IFirstSdkCalls {
   std::vector<std::string> calls;
 };
 
-using FirstSdkCalls = Seam<IFirstSdkCalls, FirstSdkCallsStandIn>;
+using FirstSdkCallsSeam = Seam<IFirstSdkCalls, FirstSdkCallsStandIn>;
 
 }  // namespace Account
 }  // namespace Veyrun

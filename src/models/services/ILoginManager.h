@@ -23,7 +23,7 @@ class LoginManagerStandIn final : public ILoginManager {
   std::string loginUrl;
 };
 
-using LoginManager = Seam<ILoginManager, LoginManagerStandIn>;
+using LoginManagerSeam = Seam<ILoginManager, LoginManagerStandIn>;
 
 }  // namespace ModelServices
 }  // namespace Veyrun

@@ -92,7 +92,7 @@ class HeroGetScreensStandIn final : public IHeroGetScreens {
   std::vector<std::function<void()>> pendingClose;
 };
 
-using HeroGetScreens = Seam<IHeroGetScreens, HeroGetScreensStandIn>;
+using HeroGetScreensSeam = Seam<IHeroGetScreens, HeroGetScreensStandIn>;
 
 }  // namespace ModelServices
 }  // namespace Veyrun

@@ -74,7 +74,7 @@ class TapTapKitsStandIn final : public ITapTapKits {
   }
 };
 
-using TapTapKits = Seam<ITapTapKits, TapTapKitsStandIn>;
+using TapTapKitsSeam = Seam<ITapTapKits, TapTapKitsStandIn>;
 
 }  // namespace Account
 }  // namespace Veyrun

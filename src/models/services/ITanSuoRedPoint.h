@@ -24,7 +24,7 @@ class TanSuoRedPointStandIn final : public ITanSuoRedPoint {
   bool TanSuoProgress(const TanSuoMapVo& vo) override;
 };
 
-using TanSuoRedPoint = Seam<ITanSuoRedPoint, TanSuoRedPointStandIn>;
+using TanSuoRedPointSeam = Seam<ITanSuoRedPoint, TanSuoRedPointStandIn>;
 
 }  // namespace ModelServices
 }  // namespace Veyrun

@@ -49,7 +49,7 @@ class HeroRedPointToolStandIn final : public IHeroRedPointTool {
   }
 };
 
-using HeroRedPointTool = Seam<IHeroRedPointTool, HeroRedPointToolStandIn>;
+using HeroRedPointToolSeam = Seam<IHeroRedPointTool, HeroRedPointToolStandIn>;
 
 }  // namespace ModelServices
 }  // namespace Veyrun

@@ -21,7 +21,7 @@ class QuickSDKManagerStandIn final : public IQuickSDKManager {
   int levelUps = 0;
 };
 
-using QuickSDKManager = Seam<IQuickSDKManager, QuickSDKManagerStandIn>;
+using QuickSDKManagerSeam = Seam<IQuickSDKManager, QuickSDKManagerStandIn>;
 
 }  // namespace ModelServices
 }  // namespace Veyrun

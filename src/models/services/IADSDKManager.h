@@ -32,7 +32,7 @@ class ADSDKManagerStandIn final : public IADSDKManager {
   std::vector<Report> reports;
 };
 
-using ADSDKManager = Seam<IADSDKManager, ADSDKManagerStandIn>;
+using ADSDKManagerSeam = Seam<IADSDKManager, ADSDKManagerStandIn>;
 
 }  // namespace ModelServices
 }  // namespace Veyrun

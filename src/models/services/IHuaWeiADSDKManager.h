@@ -23,7 +23,7 @@ class HuaWeiADSDKManagerStandIn final : public IHuaWeiADSDKManager {
   std::vector<StaticChongZhiJieJingVo> rows;
 };
 
-using HuaWeiADSDKManager = Seam<IHuaWeiADSDKManager, HuaWeiADSDKManagerStandIn>;
+using HuaWeiADSDKManagerSeam = Seam<IHuaWeiADSDKManager, HuaWeiADSDKManagerStandIn>;
 
 }  // namespace ModelServices
 }  // namespace Veyrun

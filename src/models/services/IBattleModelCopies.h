@@ -26,7 +26,7 @@ class BattleModelCopiesStandIn final : public IBattleModelCopies {
   std::shared_ptr<BattleModel> Copy(const BattleModel&) override { return nullptr; }
 };
 
-using BattleModelCopies = Seam<IBattleModelCopies, BattleModelCopiesStandIn>;
+using BattleModelCopiesSeam = Seam<IBattleModelCopies, BattleModelCopiesStandIn>;
 
 }  // namespace ModelServices
 }  // namespace Veyrun

@@ -80,7 +80,7 @@ class ChenLiePinScreensStandIn final : public IChenLiePinScreens {
   FirstRewardPanelStandIn panel;
 };
 
-using ChenLiePinScreens = Seam<IChenLiePinScreens, ChenLiePinScreensStandIn>;
+using ChenLiePinScreensSeam = Seam<IChenLiePinScreens, ChenLiePinScreensStandIn>;
 
 }  // namespace ModelServices
 }  // namespace Veyrun

@@ -49,7 +49,7 @@ class QuickSDKManagerStandIn final : public IQuickSDKLogin {
   void Logout() override { calls.push_back("Logout"); }
 };
 
-using QuickSDKManager = Seam<IQuickSDKLogin, QuickSDKManagerStandIn>;
+using QuickSDKLoginSeam = Seam<IQuickSDKLogin, QuickSDKManagerStandIn>;
 
 }  // namespace Account
 }  // namespace Veyrun

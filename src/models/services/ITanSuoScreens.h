@@ -77,7 +77,7 @@ class TanSuoScreensStandIn final : public ITanSuoScreens {
   FinishPanel finishPanel;
 };
 
-using TanSuoScreens = Seam<ITanSuoScreens, TanSuoScreensStandIn>;
+using TanSuoScreensSeam = Seam<ITanSuoScreens, TanSuoScreensStandIn>;
 
 }  // namespace ModelServices
 }  // namespace Veyrun

@@ -23,7 +23,7 @@ class ChatScreenStateStandIn final : public IChatScreenState {
   int32_t lastReadPrivateMsg = 0;
 };
 
-using ChatScreenState = Seam<IChatScreenState, ChatScreenStateStandIn>;
+using ChatScreenStateSeam = Seam<IChatScreenState, ChatScreenStateStandIn>;
 
 }  // namespace ModelServices
 }  // namespace Veyrun

@@ -59,7 +59,7 @@ class FangChenMiHelperStandIn final : public IFangChenMiHelper {
   bool payEnabled = true;
 };
 
-using FangChenMiHelper = Seam<IFangChenMiHelper, FangChenMiHelperStandIn>;
+using FangChenMiHelperSeam = Seam<IFangChenMiHelper, FangChenMiHelperStandIn>;
 
 }  // namespace ModelServices
 }  // namespace Veyrun
