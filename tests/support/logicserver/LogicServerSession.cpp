@@ -24,16 +24,15 @@ void Session::Start(bool answerHandshake) {
   }
 }
 
+// Beast's accept reads the request and answers it in one operation, the largest part of the
+// server to compile: here the request is read, LogicServerHandshake.cpp answers it. The client
+// sends nothing before the answer, so nothing follows the request in its buffer.
 void Session::Accept() {
   ws_.read_message_max(kReadLimit);
-  ws_.async_accept([self = shared_from_this()](ErrorCode ec) {
-    if (ec) return;
-    self->id_ = self->hub_.Opened(self);
-    // Beast answers the pings itself while a read is under way; they are only counted here.
-    // (The client sends no frame before it has the handshake's answer.)
-    self->ws_.next_layer().OnPing([session = self.get()] { session->hub_.Pinged(session->id_); });
-    self->Read();
-  });
+  boost::beast::http::async_read(ws_.next_layer(), requestBuffer_, request_,
+                                 [self = shared_from_this()](ErrorCode ec, std::size_t) {
+                                   if (!ec) self->Answer();
+                                 });
 }
 
 void Session::End(const ErrorCode& ec) {

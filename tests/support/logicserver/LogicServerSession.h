@@ -1,8 +1,9 @@
 #pragma once
 // The I/O side of the scripted logic server: one WebSocket connection and the stream under it.
-// Its opening (TLS, the WebSocket handshake) and end live in LogicServerSession.cpp, its
-// traffic in LogicServerTraffic.cpp and the transport in LogicServerStream.cpp, so no unit
-// instantiates all of Beast's WebSocket operations at once. Included only by these sources.
+// Its opening (TLS, reading the upgrade request) and end live in LogicServerSession.cpp, the
+// answer to the request in LogicServerHandshake.cpp, its traffic in LogicServerTraffic.cpp and
+// the transport in LogicServerStream.cpp, so no unit instantiates all of Beast's WebSocket
+// operations at once. Included only by these sources.
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
@@ -10,6 +11,8 @@
 #include <boost/asio/ssl/stream.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/core/role.hpp>
+#include <boost/beast/http/empty_body.hpp>
+#include <boost/beast/http/message.hpp>
 #include <boost/beast/websocket/stream.hpp>
 
 #include <algorithm>
@@ -182,6 +185,7 @@ class Session : public std::enable_shared_from_this<Session> {
 
  private:
   void Accept();
+  void Answer();
   void Read();
   void Pump();
   void End(const ErrorCode& ec);
@@ -190,6 +194,9 @@ class Session : public std::enable_shared_from_this<Session> {
   boost::beast::websocket::stream<FlexStream, false> ws_;
   Hub& hub_;
   int id_ = -1;
+  // The upgrade request, read apart from the messages' buffer.
+  boost::beast::flat_buffer requestBuffer_;
+  boost::beast::http::request<boost::beast::http::empty_body> request_;
   boost::beast::flat_buffer buffer_;
   std::deque<Outgoing> queue_;
   bool busy_ = false;
