@@ -8,8 +8,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
+#include "base/Json.h"
 #include "base/JsonLayout.h"
 #include "models/KeyedMerge.h"
 #include "models/MessageReads.h"

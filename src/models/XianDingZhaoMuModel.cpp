@@ -1,5 +1,7 @@
 #include "models/XianDingZhaoMuModel.h"
 
+#include <nlohmann/json.hpp>
+
 #include "base/HotFix.h"
 #include "core/DataPool.h"
 #include "core/GameMain.h"

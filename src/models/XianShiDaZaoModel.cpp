@@ -1,5 +1,7 @@
 #include "models/XianShiDaZaoModel.h"
 
+#include <nlohmann/json.hpp>
+
 #include "base/HotFix.h"
 #include "models/LimitedEventTasks.h"
 #include "models/ResponseRows.h"

@@ -92,13 +92,20 @@ class ScriptedLogicServer {
   bool WaitForConnections(int count, std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
 
  private:
-  struct Impl;  // the I/O side, in the source file
+  // The I/O side, in support/logicserver/: compiled once for the tests and the development
+  // program, which report a failure each in their own way.
+  struct Impl;
+  struct ImplDeleter {
+    void operator()(Impl* impl) const;
+  };
   struct Record {
     bool ended = false;
     std::optional<int> closeCode;
     int pings = 0;
   };
 
+  // Starts the I/O side listening, or says why it cannot.
+  std::string Listen(const Options& options);
   // Called on the I/O thread.
   int Opened();
   Script Arrived(int connection, const std::string& text);
@@ -112,7 +119,7 @@ class ScriptedLogicServer {
   std::vector<std::pair<int, std::string>> received_;
   std::vector<Record> records_;
   uint16_t port_ = 0;
-  std::unique_ptr<Impl> impl_;
+  std::unique_ptr<Impl, ImplDeleter> impl_;
 };
 
 }  // namespace Veyrun::Testing

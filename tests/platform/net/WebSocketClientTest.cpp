@@ -1,4 +1,5 @@
 #include <arpa/inet.h>
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -620,6 +621,20 @@ TEST(WebSocketClientTest, ReconnectingGetsAFreshConnection) {
   EXPECT_EQ(server.Connections(), 2);
   EXPECT_EQ(server.Received(0), std::vector<std::string>{"first"});
   EXPECT_EQ(server.Received(1), std::vector<std::string>{"second"});
+}
+
+// The test server's own failure path: what it cannot load fails the running test, naming the
+// files, and it listens nowhere.
+TEST(ScriptedLogicServerTest, ACertificateItCannotLoadFailsTheTestAndNothingListens) {
+  const ScriptedLogicServer::Options options = Tls("no-such-cert");
+  uint16_t port = 1;
+  EXPECT_NONFATAL_FAILURE(
+      {
+        ScriptedLogicServer server(options);
+        port = server.port();
+      },
+      "test server cannot load " + options.certFile + " / " + options.keyFile + ": ");
+  EXPECT_EQ(port, 0);
 }
 
 }  // namespace
