@@ -10,7 +10,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
+#include "support/JsonInstances.h"
 
 #include "battle/BattleTestSupport.h"
 #include "battle/fighter/BattleRoleVo.h"

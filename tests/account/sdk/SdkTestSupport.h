@@ -12,7 +12,7 @@
 #include <thread>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "support/JsonInstances.h"
 
 #include "../entry/EntryTestSupport.h"
 #include "account/sdk/QuickSDKManager.h"
