@@ -1,3 +1,7 @@
+#pragma once
+// The reward cell over a screen test with small item, equipment, hero, exhibit and title tables,
+// and recording stand-ins for the panels it opens.
+
 #include <memory>
 #include <string>
 #include <tuple>
@@ -33,7 +37,6 @@
 #include "ui/common/toolkit/SelfNGUIRenderQueueSorter.h"
 
 namespace Veyrun::Testing {
-namespace {
 
 using Engine::GameObject;
 
@@ -187,183 +190,4 @@ class DropItemTest : public ScreenTest {
   DropItem* cell = nullptr;
 };
 
-TEST_F(DropItemTest, DrawsEachKindFromItsTable) {
-  struct Case {
-    DropVo entry;
-    std::string name;
-    int32_t rarity;
-    std::string icon;
-  };
-  const std::vector<Case> cases = {
-      {{5, 1, 3}, "长剑", 3, "PicRes/itemIcon/sword"},
-      {{5, 999, 3}, "", 0, ""},  // no row: unknown, no icon
-      {{8, 10, 1}, "短名", 4, "PicRes/heroIcon/h10_tx"},
-      {{12, 100, 1}, "红宝石", AITool::ConvertBaoShiColor(5), "PicRes/BaoShi/ruby"},
-      {{12, 1, 1, true}, "蛋白石", AITool::ConvertBaoShiColor(2), "PicRes/BaoShi/opal"},  // owned gem 1
-      {{12, 2, 1, true}, "", 0, ""},                                                      // no owned gem 2
-      {{101, 5, 1}, "花瓶", 2, "PicRes/ChenLiePin/vase"},
-      {{1, 0, 2500}, ResourceType::GetResourceName(1), 0, "PicRes/itemIcon/" + ResourceType::GetResourceIcon(1)},
-      {{9999, 0, 1}, "", 0, ""},  // a currency without a name
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.entry.itemType) + "|" + std::to_string(c.entry.itemId));
-    cell->icon.Get()->mainTexture.clear();
-    Show(c.entry);
-    EXPECT_TRUE(cell->gameObject()->activeSelf());
-    EXPECT_EQ(cell->txtName.Get()->text, c.name);
-    EXPECT_EQ(cell->txtNum.Get()->text, std::to_string(c.entry.itemNum));
-    EXPECT_EQ(cell->color, c.rarity);
-    EXPECT_EQ(cell->imgColorBg.Get()->spriteName, AITool::GetRareIcon(c.rarity));
-    EXPECT_EQ(cell->icon.Get()->mainTexture, c.icon);
-    EXPECT_EQ(LiveEffects(), c.rarity > 0 ? 1 : 0);
-  }
-}
-
-TEST_F(DropItemTest, NullHidesAndALaterEntryShows) {
-  cell->Create(nullptr);
-  EXPECT_FALSE(cell->gameObject()->activeSelf());
-  Show({5, 2, 1});
-  EXPECT_TRUE(cell->gameObject()->activeSelf());
-  EXPECT_EQ(cell->txtName.Get()->text, "盾");
-}
-
-TEST_F(DropItemTest, FrameEffectFollowsRarityAndSitsAboveTheCell) {
-  Show({5, 1, 1});  // orange
-  ASSERT_EQ(LiveEffects(), 1);
-  auto* sorter = cell->groupEft.Get()->gameObject()->GetComponentInChildren<SelfNGUIRenderQueueSorter>(true);
-  ASSERT_NE(sorter, nullptr);
-  EXPECT_EQ(sorter->Depth(), kCellDepth + 20);
-  EXPECT_EQ(cell->groupEft.Get()->gameObject()->layer(), cell->gameObject()->layer());
-  Show({5, 2, 1});  // white
-  EXPECT_EQ(LiveEffects(), 0);
-}
-
-TEST_F(DropItemTest, ALoadOfAnEarlierShowChangesNothing) {
-  {
-    DropVo sword(5, 1, 1);
-    cell->Create(&sword);  // gone below; the cell keeps a copy
-  }
-  DropVo unknown(5, 999, 1);
-  cell->Create(&unknown);  // before the sword icon and effect have arrived
-  RunFrames(10);
-  EXPECT_EQ(cell->icon.Get()->mainTexture, "");
-  EXPECT_EQ(LiveEffects(), 0);
-  EXPECT_FALSE(cell->assetHandles.handles().empty()) << "the late loads' handles stay with the cell";
-}
-
-TEST_F(DropItemTest, TitleShowsOnlyItsBadge) {
-  Show({28, 7, 1});
-  EXPECT_FALSE(cell->objItem.Get()->activeSelf());
-  auto* badge = cell->widgetChengHao.Get()->gameObject()->GetComponentInChildren<RecordingBadge>(true);
-  ASSERT_NE(badge, nullptr);
-  EXPECT_EQ(badge->titleId, 7);
-  EXPECT_EQ(badge->depth, kCellDepth);
-
-  log->Clear();
-  Show({28, 8, 1});  // not in the title table
-  EXPECT_EQ(cell->widgetChengHao.Get()->gameObject()->GetComponentInChildren<RecordingBadge>(false), nullptr);
-  EXPECT_TRUE(log->Contains("title 8"));
-
-  Show({5, 1, 1});
-  EXPECT_TRUE(cell->objItem.Get()->activeSelf());
-}
-
-TEST_F(DropItemTest, ClickOpensThePanelOfTheKindInTheLayerRule) {
-  std::vector<std::pair<int32_t, int32_t>> opened;
-  VEYRUN_HOTFIX_SLOT_(&UIManager::CreateAsync).Fill([&](UIManager*, int32_t id, PanelFinish, bool, int32_t layer) {
-    opened.emplace_back(id, layer);
-  });
-  DropItem* onUi2 = MakeCell("UI2");
-  struct Case {
-    DropItem* on;
-    bool changeLayer;
-    DropVo entry;
-    std::vector<std::pair<int32_t, int32_t>> want;
-  };
-  const std::vector<Case> cases = {
-      {cell, true, {8, 10, 1}, {{74, 1}}},
-      {onUi2, true, {8, 10, 1}, {{74, 2}}},
-      {onUi2, false, {8, 10, 1}, {{74, kLayerOfId}}},
-      {onUi2, true, {12, 1, 1, true}, {{2005, 2}}},
-      {onUi2, false, {12, 1, 1, true}, {{2005, kLayerOfId}}},
-      {onUi2, true, {12, 2, 1, true}, {}},  // no owned gem 2
-      {onUi2, true, {12, 100, 1}, {{2004, 2}}},
-      {onUi2, true, {101, 5, 1}, {{2024, kLayerOfId}}},
-      {onUi2, true, {5, 1, 1}, {{2004, kLayerOfId}}},
-      {onUi2, true, {28, 7, 1}, {}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.entry.itemType) + "|" + std::to_string(c.entry.itemId));
-    opened.clear();
-    c.on->changeClickLayer = c.changeLayer;
-    c.on->Create(&c.entry);
-    c.on->BtnClick(c.on->gameObject());
-    EXPECT_EQ(opened, c.want);
-  }
-}
-
-TEST_F(DropItemTest, ItemClickHandsTheEntryToTheDetailPanel) {
-  Show({5, 2, 4});
-  Ui::EventListener::Get(cell->gameObject())->onClick(cell->gameObject());
-  ASSERT_TRUE(RunUntil([&] { return ui->GetPanelComponentById<RecordingItemInfo>(2004) != nullptr; }));
-  auto* panel = ui->GetPanelComponentById<RecordingItemInfo>(2004);
-  ASSERT_EQ(panel->created.size(), 1u);
-  EXPECT_EQ(panel->created[0].itemId, 2);
-  EXPECT_EQ(panel->created[0].itemNum, 4);
-}
-
-TEST_F(DropItemTest, CreateStringParsesOrKeepsTheEntry) {
-  cell->CreateString("5|1|3");
-  EXPECT_EQ(cell->txtName.Get()->text, "长剑");
-  log->Clear();
-  cell->CreateString("5|x");
-  EXPECT_TRUE(log->Contains("DropItem.CreateString"));
-  ASSERT_TRUE(cell->dropVo.has_value());
-  EXPECT_EQ(cell->dropVo->itemId, 1);
-  cell->txtName.Get()->text = "";
-  cell->CreateString("");
-  EXPECT_EQ(cell->txtName.Get()->text, "长剑") << "an empty text re-shows the current entry";
-}
-
-TEST_F(DropItemTest, FitNamePrefixesTheCountAndWidensTheBackdrop) {
-  Show({5, 1, 3});
-  cell->FitName();
-  EXPECT_EQ(cell->txtNum.Get()->text, "x3");
-  EXPECT_EQ(cell->nameBg.Get()->width, cell->nameContainer.Get()->width + 160);
-  const float nameRight = cell->txtName.Get()->transform()->localPosition().x + 30;
-  const float numLeft = cell->txtNum.Get()->transform()->localPosition().x - 20;
-  EXPECT_FLOAT_EQ(numLeft - nameRight, 6);
-}
-
-TEST_F(DropItemTest, NameColourByKindAndShade) {
-  Show({8, 10, 1});
-  cell->ChangeNameColor(1);
-  EXPECT_EQ(cell->txtName.Get()->color, AITool::GetRareColor(4));
-  cell->ChangeNameColor(2);
-  EXPECT_EQ(cell->txtName.Get()->color, AITool::GetRareColorLight(4));
-  Show({5, 1, 1});
-  cell->ChangeNameColor(1);
-  EXPECT_EQ(cell->txtName.Get()->color, AITool::GetItemRareColor(3));
-  cell->ChangeNameColor(2);
-  EXPECT_EQ(cell->txtName.Get()->color, AITool::GetItemRareColorLight(3));
-}
-
-TEST_F(DropItemTest, FlyOpensThePanelOnlyWithAnEntry) {
-  cell->Create(nullptr);
-  cell->ShowFlyEft({0, 50, 0}, true);
-  RunFrames(10);
-  EXPECT_EQ(ui->GetPanelById(DropItem::kFlyPanel), nullptr);
-
-  Show({5, 1, 3});
-  cell->ShowFlyEft({0, 50, 0}, true);
-  ASSERT_TRUE(RunUntil([&] { return ui->GetPanelComponentById<RecordingFly>(DropItem::kFlyPanel) != nullptr; }));
-  auto* fly = ui->GetPanelComponentById<RecordingFly>(DropItem::kFlyPanel);
-  ASSERT_EQ(fly->calls.size(), 1u);
-  EXPECT_EQ(fly->calls[0].dropVo.itemId, 1);
-  EXPECT_TRUE(fly->calls[0].showIcon);
-  EXPECT_EQ(fly->calls[0].iconType, 1);
-  EXPECT_FLOAT_EQ(fly->calls[0].disappear, 1.0f);
-}
-
-}  // namespace
 }  // namespace Veyrun::Testing
