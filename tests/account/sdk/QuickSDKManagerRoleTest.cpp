@@ -1,9 +1,11 @@
 // The channel-aggregation SDK bridge: its calls on the main activity's helper (recorded by the
 // native stand-in), the role and payment texts and the one-time role report.
 
-#include <regex>
+#include <string>
+#include <vector>
 
 #include "QuickSDKManagerFixture.h"
+#include "support/TextPattern.h"
 
 namespace Veyrun::Testing {
 namespace {
@@ -74,9 +76,9 @@ TEST_F(QuickSDKManagerTest, APaymentSendsTheRoleAndTheOrderInOrder) {
   EXPECT_EQ(order["goodsDesc"], "300结晶");
   EXPECT_EQ(order["callbackUrl"], "http://pay.test.invalid/QuickSDK");
 
-  std::smatch parts;
+  std::vector<std::string> parts;
   const std::string id = order["cpOrderID"];
-  ASSERT_TRUE(std::regex_match(id, parts, std::regex("qd([0-9]{13})([0-9]{6})"))) << id;
+  ASSERT_TRUE(MatchGroups(id, "qd([0-9]{13})([0-9]{6})", parts)) << id;
   EXPECT_GE(std::stoll(parts[1]), before);
   EXPECT_LE(std::stoll(parts[1]), pool->GetServerTime());
   EXPECT_GE(std::stoi(parts[2]), 100000);

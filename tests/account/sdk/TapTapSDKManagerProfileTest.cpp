@@ -1,9 +1,11 @@
 // The games-platform SDK bridge's MAC-signed profile request against a local TLS stand-in of
 // the open API, and its refused and bad replies.
 
-#include <regex>
+#include <string>
+#include <vector>
 
 #include "TapTapSDKManagerFixture.h"
+#include "support/TextPattern.h"
 
 namespace Veyrun::Testing {
 namespace {
@@ -19,15 +21,13 @@ TEST_F(TapTapSDKManagerTest, ALoginSignsTheProfileRequestAndRaisesThePlatformUse
 
   ASSERT_EQ(Targets(), (std::vector<std::string>{"/account/profile/v1?client_id=abcdefghij01234567"}));
   const std::string header = Authorization(0);
-  std::smatch parts;
-  ASSERT_TRUE(std::regex_match(header, parts,
-                               std::regex("MAC id=([^,]+),ts=([0-9]+),nonce=([0-9A-F]{32}),mac=([A-Za-z0-9+/=]+)")))
+  std::vector<std::string> parts;
+  ASSERT_TRUE(MatchGroups(header, "MAC id=([^,]+),ts=([0-9]+),nonce=([0-9A-F]{32}),mac=([A-Za-z0-9+/=]+)", parts))
       << header;
   EXPECT_EQ(parts[1], kToken);
   const int64_t ts = std::stoll(parts[2]);
   EXPECT_NEAR(static_cast<double>(ts), static_cast<double>(kNow / 1000), 60.0) << "the server clock's seconds";
-  const std::string text =
-      MacAuth::NormalizedText(ts, parts[3].str(), "GET", Targets()[0], "127.0.0.1", profile.port());
+  const std::string text = MacAuth::NormalizedText(ts, parts[3], "GET", Targets()[0], "127.0.0.1", profile.port());
   EXPECT_EQ(parts[4], MacAuth::Mac(kMacKey, text));
 
   // The entry logs in under the platform account.
