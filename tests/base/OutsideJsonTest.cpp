@@ -2,7 +2,7 @@
 #include <string_view>
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
+#include "support/JsonInstances.h"
 
 #include "base/OutsideJson.h"
 

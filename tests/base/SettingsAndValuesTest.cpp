@@ -5,7 +5,7 @@
 #include <string>
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
+#include "support/JsonInstances.h"
 
 #include "base/BoundCallback.h"
 #include "base/ListenerArrays.h"

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include <nlohmann/json.hpp>
+#include "support/JsonInstances.h"
 
 #include "base/HotFix.h"
 #include "base/Json.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "support/JsonInstances.h"
 
 #include "base/BoundCallback.h"
 #include "base/EventCenter.h"

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
+#include "support/JsonInstances.h"
 
 #include "base/HotFix.h"
 #include "battle/BattleTestSupport.h"

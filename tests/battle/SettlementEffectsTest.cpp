@@ -4,11 +4,11 @@
 #include <cstdlib>
 #include <fstream>
 #include <limits>
-#include <nlohmann/json.hpp>
 #include <ostream>
 #include <string>
 #include <tuple>
 #include <vector>
+#include "support/JsonInstances.h"
 
 #include "base/HotFix.h"
 #include "battle/BattleTestSupport.h"

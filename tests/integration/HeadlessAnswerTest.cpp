@@ -8,7 +8,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
+#include "support/JsonInstances.h"
 
 #include "base/EventCenter.h"
 #include "core/DataPool.h"

@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
 #include "ModelsFixture.h"
+#include "support/JsonInstances.h"
 
 #include "core/DataPool.h"
 #include "models/ModelFactory.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "support/JsonInstances.h"
 
 #include "ModelsFixture.h"
 #include "base/EventCenter.h"

@@ -2,7 +2,7 @@
 // the login answer's account set-up reaches it.
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
+#include "support/JsonInstances.h"
 
 #include "AdsTestSupport.h"
 #include "account/ads/TalkingDataManager.h"

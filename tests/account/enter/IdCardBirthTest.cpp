@@ -6,7 +6,7 @@
 #include <string>
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
+#include "support/JsonInstances.h"
 
 #include "account/enter/IdCardBirth.h"
 #include "account/enter/RealNameResult.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
+#include "support/JsonInstances.h"
 
 #include "EnterGameTestSupport.h"
 #include "account/enter/ShiMingRenZhengPanel.h"

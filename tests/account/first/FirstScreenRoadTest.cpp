@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include <nlohmann/json.hpp>
+#include "support/JsonInstances.h"
 
 #include "FirstScreenTestSupport.h"
 #include "account/loading/LoadingInstall.h"

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include "support/JsonInstances.h"
 
 #include "account/AccountServices.h"
 #include "account/LoginManager.h"

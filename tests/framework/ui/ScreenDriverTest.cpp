@@ -5,7 +5,7 @@
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
+#include "support/JsonInstances.h"
 
 #include "base/EventCenter.h"
 #include "core/GameMain.h"
