@@ -12,8 +12,8 @@
 #include "framework/assets/YooAssetManager.h"
 #include "platform/assets/Crypto.h"
 #include "platform/assets/PackageWriter.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Player.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/time/Player.h"
 
 namespace {
 

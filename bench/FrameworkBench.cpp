@@ -11,8 +11,8 @@
 #include "base/Seam.h"
 #include "base/SeamStandIn.h"
 #include "base/TimeLine.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Player.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/time/Player.h"
 
 namespace {
 

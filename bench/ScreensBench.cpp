@@ -11,9 +11,9 @@
 #include "framework/ui/PanelCatalogue.h"
 #include "framework/ui/UIManager.h"
 #include "platform/assets/PrefabRegistry.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Player.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/objects/Transform.h"
+#include "platform/engine/time/Player.h"
 #include "platform/ui/Panel.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "core/DataPool.h"
-#include "framework/tools/TimeWarch.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Player.h"
+#include "framework/tools/text/TimeWarch.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/time/Player.h"
 #include "platform/ui/Widget.h"
 
 namespace {

@@ -16,9 +16,9 @@
 #include "battle/fighter/StateVo.h"
 #include "battle/space/BattleMapModel.h"
 #include "battle/space/BattleV2.h"
-#include "platform/engine/GameObject.h"
-#include "tables/BattleEnemyTables.h"
+#include "platform/engine/objects/GameObject.h"
 #include "tables/StaticDataPool.h"
+#include "tables/battle/BattleEnemyTables.h"
 
 namespace Veyrun {
 namespace {

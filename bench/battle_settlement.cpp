@@ -33,11 +33,11 @@
 #include "core/defines/BattleDefine.h"
 #include "core/defines/BuffDefine.h"
 #include "core/defines/PasSkiEftDefine.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/objects/GameObject.h"
 #include "support/BattleFixtures.h"
 #include "support/CountingNew.h"
-#include "tables/BuffTables.h"
-#include "tables/SkillTables.h"
+#include "tables/battle/BuffTables.h"
+#include "tables/battle/SkillTables.h"
 
 namespace Veyrun {
 namespace {

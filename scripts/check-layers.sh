@@ -91,7 +91,7 @@ self_test() {
   check "$tmp" > /dev/null || { echo "self-test: a clean tree was refused" >&2; return 1; }
   local planted=(
     "base/Up.h:#include \"core/DataPool.h\""
-    "framework/assets/Up.cpp:#include \"framework/tools/AITool.h\""
+    "framework/assets/Up.cpp:#include \"framework/tools/text/AITool.h\""
     "platform/net/Up.cpp:#include \"platform/store/PrefsStore.h\""
     "elsewhere/New.cpp:#include \"base/A.h\""
   )

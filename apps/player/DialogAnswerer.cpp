@@ -7,8 +7,8 @@
 
 #include "core/services/IUIManager.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/Player.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/time/Player.h"
+#include "platform/engine/time/Time.h"
 
 namespace Veyrun::PlayerHost {
 

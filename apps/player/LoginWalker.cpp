@@ -6,10 +6,10 @@
 #include "account/first/FirstPanelUI.h"
 #include "base/Settings.h"
 #include "core/DataPool.h"
-#include "models/ConfigVo.h"
+#include "models/role/ConfigVo.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Player.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/time/Player.h"
 #include "platform/ui/EventListener.h"
 
 namespace Veyrun::PlayerHost {

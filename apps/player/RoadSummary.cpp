@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "platform/engine/Debug.h"
-#include "platform/engine/Scene.h"
+#include "platform/engine/objects/Scene.h"
 #include "player/LoginWalker.h"
 
 namespace Veyrun::PlayerHost {

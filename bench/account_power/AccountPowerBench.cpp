@@ -9,17 +9,17 @@
 #include <nlohmann/json.hpp>
 
 #include "core/DataPool.h"
-#include "models/ChenLiePinModel.h"
-#include "models/HeroModel.h"
-#include "models/HeroVo.h"
 #include "models/ModelFactory.h"
 #include "models/ModelSet.h"
-#include "models/TuJianModel.h"
+#include "models/collections/ChenLiePinModel.h"
+#include "models/collections/TuJianModel.h"
+#include "models/hero/HeroModel.h"
+#include "models/hero/HeroVo.h"
 #include "platform/engine/Debug.h"
-#include "tables/CodexTables.h"
-#include "tables/ExhibitTables.h"
-#include "tables/HeroTables.h"
 #include "tables/StaticDataPool.h"
+#include "tables/collections/CodexTables.h"
+#include "tables/collections/ExhibitTables.h"
+#include "tables/hero/HeroTables.h"
 
 namespace Veyrun {
 namespace {

@@ -7,10 +7,10 @@
 #include <benchmark/benchmark.h>
 
 #include "framework/effects/SkillFxBase.h"
-#include "platform/engine/Animator.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Player.h"
-#include "platform/engine/Rendering.h"
+#include "platform/engine/media/Animator.h"
+#include "platform/engine/media/Rendering.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/time/Player.h"
 #include "platform/ui/Tween.h"
 
 namespace {

@@ -12,10 +12,10 @@
 #include <benchmark/benchmark.h>
 
 #include "support/CountingNew.h"
-#include "tables/EquipTables.h"
-#include "tables/HeroShuXingTool.h"
-#include "tables/HeroTables.h"
 #include "tables/StaticDataPool.h"
+#include "tables/hero/EquipTables.h"
+#include "tables/hero/HeroShuXingTool.h"
+#include "tables/hero/HeroTables.h"
 
 namespace Veyrun {
 namespace {

@@ -6,10 +6,10 @@
 #include "framework/pools/ActivePool.h"
 #include "framework/tools/Tools.h"
 #include "platform/assets/PrefabRegistry.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Player.h"
-#include "platform/engine/Scene.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/objects/Scene.h"
+#include "platform/engine/objects/Transform.h"
+#include "platform/engine/time/Player.h"
 #include "support/CountingNew.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include "battle/core/BattleControl.h"
 #include "battle/dev/DevBattle.h"
 #include "support/CountingNew.h"
-#include "tables/ExhibitTables.h"
 #include "tables/StaticDataPool.h"
+#include "tables/collections/ExhibitTables.h"
 
 namespace Veyrun::Bench {
 

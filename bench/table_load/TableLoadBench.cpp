@@ -28,12 +28,12 @@
 #include <unistd.h>
 
 #include "tables/CommonTables.h"
-#include "tables/GuideTables.h"
-#include "tables/MapCellTables.h"
-#include "tables/MapTables.h"
 #include "tables/StaticAssetList.h"
 #include "tables/StaticDataPool.h"
+#include "tables/exploration/MapCellTables.h"
+#include "tables/exploration/MapTables.h"
 #include "tables/pools/TablePool.h"
+#include "tables/systems/GuideTables.h"
 
 namespace {
 

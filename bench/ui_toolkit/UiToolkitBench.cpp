@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Player.h"
-#include "platform/engine/Scene.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/objects/Scene.h"
+#include "platform/engine/time/Player.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Tween.h"
 #include "platform/ui/Widget.h"

@@ -25,15 +25,15 @@
 #include "core/defines/GameEventTypeDefine.h"
 #include "core/defines/PlatDefine.h"
 #include "framework/audio/AudioManager.h"
-#include "framework/tools/AITool.h"
+#include "framework/tools/text/AITool.h"
 #include "framework/ui/PanelId.h"
-#include "models/ConfigVo.h"
+#include "models/role/ConfigVo.h"
 #include "models/services/IFangChenMiHelper.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/WallClock.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/time/WallClock.h"
 #include "platform/net/WebRequest.h"
-#include "tables/ServerTables.h"
+#include "tables/login/ServerTables.h"
 
 namespace Veyrun {
 

@@ -16,7 +16,7 @@
 #include "base/Json.h"
 #include "base/Payload.h"
 #include "framework/ui/UIManager.h"
-#include "platform/engine/Routine.h"
+#include "platform/engine/time/Routine.h"
 
 namespace Veyrun {
 

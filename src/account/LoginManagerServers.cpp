@@ -11,10 +11,10 @@
 #include "base/OutsideText.h"
 #include "core/DataPool.h"
 #include "core/GameMain.h"
-#include "models/ConfigVo.h"
-#include "models/RoleVo.h"
+#include "models/role/ConfigVo.h"
+#include "models/role/RoleVo.h"
 #include "platform/engine/Debug.h"
-#include "tables/ServerTables.h"
+#include "tables/login/ServerTables.h"
 
 namespace Veyrun {
 

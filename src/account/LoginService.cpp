@@ -10,7 +10,7 @@
 #include "core/DataPool.h"
 #include "core/Sha1.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/WallClock.h"
+#include "platform/engine/time/WallClock.h"
 #include "platform/net/WebRequest.h"
 
 namespace Veyrun {

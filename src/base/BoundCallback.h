@@ -15,7 +15,7 @@
 #include <typeinfo>
 
 #include "base/Payload.h"
-#include "platform/engine/Trackable.h"
+#include "platform/engine/objects/Trackable.h"
 
 namespace Veyrun {
 

@@ -51,7 +51,7 @@
 #include <vector>
 
 #include "base/Json.h"
-#include "platform/engine/Trackable.h"
+#include "platform/engine/objects/Trackable.h"
 
 namespace Veyrun::HotFix {
 

@@ -7,7 +7,7 @@
 
 #include "base/HotFix.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/time/Time.h"
 
 namespace Veyrun {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "base/BoundCallback.h"
-#include "platform/engine/Object.h"
+#include "platform/engine/objects/Object.h"
 
 namespace Veyrun {
 

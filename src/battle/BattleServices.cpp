@@ -11,7 +11,7 @@
 #include "battle/space/BattleV2.h"
 #include "core/DataPool.h"
 #include "framework/lua/XluaCallCsTool.h"
-#include "framework/tools/FormationGeometry.h"
+#include "framework/tools/geometry/FormationGeometry.h"
 #include "models/ModelSet.h"
 #include "platform/engine/Debug.h"
 

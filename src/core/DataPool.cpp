@@ -23,7 +23,7 @@
 #include "core/services/IModelFactory.h"
 #include "core/services/IRedPointManager.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/time/Time.h"
 
 namespace Veyrun {
 

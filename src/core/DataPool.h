@@ -14,7 +14,7 @@
 
 #include "base/Json.h"
 #include "core/ModelBase.h"
-#include "platform/engine/Trackable.h"
+#include "platform/engine/objects/Trackable.h"
 
 namespace Veyrun {
 

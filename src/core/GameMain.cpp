@@ -23,11 +23,11 @@
 #include "core/services/IUIManager.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
-#include "platform/engine/Scene.h"
-#include "platform/engine/Time.h"
-#include "platform/engine/WallClock.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/objects/Scene.h"
+#include "platform/engine/time/Time.h"
+#include "platform/engine/time/WallClock.h"
 #include "platform/native/NativeLayer.h"
 
 namespace Veyrun {

@@ -12,7 +12,7 @@
 
 #include "base/Payload.h"
 #include "core/StaticServerListVo.h"
-#include "platform/engine/Component.h"
+#include "platform/engine/objects/Component.h"
 
 namespace Veyrun {
 

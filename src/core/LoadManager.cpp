@@ -4,8 +4,8 @@
 #include "base/TimeLine.h"
 #include "core/GameMain.h"
 #include "core/SceneName.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Scene.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/objects/Scene.h"
 
 namespace Veyrun {
 namespace {

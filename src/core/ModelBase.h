@@ -1,7 +1,7 @@
 #pragma once
 // Base of the client's state records that DataPool holds; the model layer derives from it.
 
-#include "platform/engine/Trackable.h"
+#include "platform/engine/objects/Trackable.h"
 
 namespace Veyrun {
 

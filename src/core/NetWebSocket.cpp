@@ -16,7 +16,7 @@
 #include "core/packets/BasePacket.h"
 #include "core/services/GuideCommonManagerBase.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/time/Time.h"
 #include "platform/net/WebSocketClient.h"
 
 namespace Veyrun {

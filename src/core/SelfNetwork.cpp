@@ -14,7 +14,7 @@
 #include "core/defines/Opcodes.h"
 #include "core/packets/BasePacket.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/time/Time.h"
 #include "platform/net/FrameReader.h"
 #include "platform/net/TcpClient.h"
 

@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "core/Serializer.h"
-#include "platform/engine/Trackable.h"
+#include "platform/engine/objects/Trackable.h"
 
 namespace Veyrun {
 

@@ -11,7 +11,7 @@
 #include "core/services/IMobileMessageTool.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/WallClock.h"
+#include "platform/engine/time/WallClock.h"
 
 namespace Veyrun {
 namespace {

@@ -5,8 +5,8 @@
 #include "base/HotFix.h"
 #include "framework/assets/YooAssetManager.h"
 #include "platform/engine/Debug.h"
-#include "tables/IpRegionSearcher.h"
 #include "tables/StaticAssetList.h"
+#include "tables/login/IpRegionSearcher.h"
 #include "tables/pools/TablePoolBase.h"
 
 namespace Veyrun {

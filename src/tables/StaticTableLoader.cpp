@@ -10,7 +10,7 @@
 #include "core/LogText.h"
 #include "core/UrlTool.h"
 #include "platform/engine/Debug.h"
-#include "tables/UpdateFileFetch.h"
+#include "tables/login/UpdateFileFetch.h"
 
 namespace Veyrun {
 

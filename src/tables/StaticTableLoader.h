@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "framework/assets/YooAssetManager.h"
-#include "platform/engine/Component.h"
+#include "platform/engine/objects/Component.h"
 #include "tables/StaticDataPool.h"
 
 namespace Veyrun {

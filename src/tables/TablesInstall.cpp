@@ -4,8 +4,8 @@
 #include "core/services/IEntryObjects.h"
 #include "core/services/IMainSkillTable.h"
 #include "framework/pools/PoolEntryObjects.h"
-#include "tables/SkillTables.h"
 #include "tables/StaticDataPool.h"
+#include "tables/battle/SkillTables.h"
 
 namespace Veyrun::Tables {
 namespace {

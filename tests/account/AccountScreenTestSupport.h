@@ -16,8 +16,8 @@
 #include "core/DataPool.h"
 #include "core/GameMain.h"
 #include "core/StaticServerListVo.h"
-#include "models/ConfigVo.h"
-#include "platform/engine/Transform.h"
+#include "models/role/ConfigVo.h"
+#include "platform/engine/objects/Transform.h"
 #include "support/LoginServer.h"
 #include "support/screens/ScreenFixture.h"
 

@@ -17,7 +17,7 @@
 #include "framework/audio/AudioManager.h"
 #include "models/services/IFangChenMiHelper.h"
 #include "platform/ui/Widget.h"
-#include "tables/ServerTables.h"
+#include "tables/login/ServerTables.h"
 
 namespace Veyrun::Testing {
 namespace {

@@ -23,8 +23,8 @@
 #include "core/DataPool.h"
 #include "core/GameMain.h"
 #include "framework/ui/PanelId.h"
-#include "models/ConfigVo.h"
-#include "platform/engine/Transform.h"
+#include "models/role/ConfigVo.h"
+#include "platform/engine/objects/Transform.h"
 #include "support/UpdateServer.h"
 
 namespace Veyrun::Testing {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "base/FrameCenterManager.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/objects/GameObject.h"
 #include "support/EngineFixture.h"
 
 namespace Veyrun {

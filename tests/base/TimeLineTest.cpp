@@ -6,8 +6,8 @@
 
 #include "base/TimeLine.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Player.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/time/Player.h"
 #include "support/EngineFixture.h"
 
 namespace Veyrun {

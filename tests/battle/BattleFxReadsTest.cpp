@@ -11,9 +11,9 @@
 #include "battle/space/BatTool.h"
 #include "framework/anim/BaseAnimation.h"
 #include "framework/effects/IBattleFxReads.h"
-#include "platform/engine/Animator.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Player.h"
+#include "platform/engine/media/Animator.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/time/Player.h"
 #include "support/EngineFixture.h"
 
 namespace Veyrun::Testing {

@@ -6,14 +6,14 @@
 #include "battle/space/BattleMapModel.h"
 #include "core/DataPool.h"
 #include "core/defines/GameEventTypeDefine.h"
-#include "models/BuZhenModel.h"
-#include "models/BuZhenVo.h"
-#include "models/HeroModel.h"
-#include "models/HeroVo.h"
-#include "platform/engine/GameObject.h"
-#include "tables/EquipTables.h"
-#include "tables/HeroTables.h"
-#include "tables/SkillTables.h"
+#include "models/formation/BuZhenModel.h"
+#include "models/formation/BuZhenVo.h"
+#include "models/hero/HeroModel.h"
+#include "models/hero/HeroVo.h"
+#include "platform/engine/objects/GameObject.h"
+#include "tables/battle/SkillTables.h"
+#include "tables/hero/EquipTables.h"
+#include "tables/hero/HeroTables.h"
 
 namespace Veyrun::Testing {
 

@@ -9,9 +9,9 @@
 
 #include "base/BoundCallback.h"
 #include "battle/BattleTestSupport.h"
-#include "models/BatVideoRoleVo.h"
 #include "models/ModelSet.h"
-#include "tables/BattleEnemyTables.h"
+#include "models/records/BatVideoRoleVo.h"
+#include "tables/battle/BattleEnemyTables.h"
 
 namespace Veyrun::Testing {
 

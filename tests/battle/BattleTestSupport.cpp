@@ -12,9 +12,9 @@
 #include "battle/space/AstarNavMesh.h"
 #include "battle/space/BattleMapModel.h"
 #include "core/defines/GameEventTypeDefine.h"
-#include "tables/ExhibitTables.h"
-#include "tables/SkillTables.h"
 #include "tables/StaticDataPool.h"
+#include "tables/battle/SkillTables.h"
+#include "tables/collections/ExhibitTables.h"
 #include "tables/reader/TableReport.h"
 
 namespace Veyrun::Testing {

@@ -31,10 +31,10 @@
 #include "core/defines/BuffDefine.h"
 #include "core/defines/PasSkiEftDefine.h"
 #include "models/ModelFactory.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/objects/GameObject.h"
 #include "support/EntryFixture.h"
-#include "tables/BuffTables.h"
 #include "tables/StaticDataPool.h"
+#include "tables/battle/BuffTables.h"
 #include "tables/reader/TableReport.h"
 
 namespace Veyrun::Testing {

@@ -2,8 +2,8 @@
 
 #include "battle/core/BattleTrace.h"
 #include "battle/skills/SkillLibrary.h"
-#include "tables/PasSkiEftVo.h"
 #include "tables/StaticDataPool.h"
+#include "tables/battle/PasSkiEftVo.h"
 
 namespace Veyrun::Testing {
 

@@ -13,7 +13,7 @@
 #include "battle/services/BaseJudgerSkillCast.h"
 #include "battle/services/BaseSkillExecute.h"
 #include "battle/services/BattleSkiUnitCenter.h"
-#include "tables/SkillTables.h"
+#include "tables/battle/SkillTables.h"
 
 namespace Veyrun::Testing {
 

@@ -15,8 +15,8 @@
 #include "core/packets/AccountPackets.h"
 #include "core/services/StandIns.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/Player.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/time/Player.h"
+#include "platform/engine/time/Time.h"
 #include "support/EntryFixture.h"
 
 namespace Veyrun {

@@ -16,10 +16,10 @@
 #include "core/packets/BasePacket.h"
 #include "core/services/StandIns.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Player.h"
-#include "platform/engine/Scene.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/objects/Scene.h"
+#include "platform/engine/time/Player.h"
+#include "platform/engine/time/Time.h"
 #include "support/EntryFixture.h"
 
 namespace Veyrun {

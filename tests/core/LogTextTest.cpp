@@ -10,7 +10,7 @@
 #include "core/NetWebSocket.h"
 #include "core/UrlTool.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/Player.h"
+#include "platform/engine/time/Player.h"
 #include "support/EntryFixture.h"
 
 namespace Veyrun {

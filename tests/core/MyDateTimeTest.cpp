@@ -7,7 +7,7 @@
 #include "core/DataPool.h"
 #include "core/MyDateTime.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/Player.h"
+#include "platform/engine/time/Player.h"
 #include "support/EntryFixture.h"
 
 namespace Veyrun {

@@ -21,7 +21,7 @@
 #include "core/packets/BasePacket.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/Player.h"
+#include "platform/engine/time/Player.h"
 #include "support/EntryFixture.h"
 #include "support/FrameServer.h"
 #include "support/HexText.h"

@@ -9,7 +9,7 @@
 #include "core/GameMain.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/WallClock.h"
+#include "platform/engine/time/WallClock.h"
 #include "platform/native/NativeLayer.h"
 #include "support/EntryFixture.h"
 

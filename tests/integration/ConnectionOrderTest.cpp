@@ -15,7 +15,7 @@
 #include "core/GameMain.h"
 #include "core/NetWebSocket.h"
 #include "core/defines/GameEventTypeDefine.h"
-#include "platform/engine/Player.h"
+#include "platform/engine/time/Player.h"
 #include "platform/net/WebSocketClient.h"
 #include "support/EntryFixture.h"
 #include "support/ScriptedLogicServer.h"

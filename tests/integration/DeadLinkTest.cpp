@@ -16,7 +16,7 @@
 #include "core/defines/GameEventTypeDefine.h"
 #include "core/services/StandIns.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/Player.h"
+#include "platform/engine/time/Player.h"
 #include "support/EntryFixture.h"
 #include "support/ScriptedLogicServer.h"
 

@@ -20,8 +20,8 @@
 #include "core/services/StandIns.h"
 #include "models/ModelFactory.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/Player.h"
-#include "platform/engine/Scene.h"
+#include "platform/engine/objects/Scene.h"
+#include "platform/engine/time/Player.h"
 #include "support/EntryFixture.h"
 #include "support/ScriptedLogicServer.h"
 

@@ -16,15 +16,15 @@
 #include "core/services/IModelFactory.h"
 #include "models/ModelFactory.h"
 #include "models/ModelSet.h"
-#include "models/PayModel.h"
+#include "models/economy/PayModel.h"
 #include "models/services/IADSDKManager.h"
 #include "models/services/IHuaWeiADSDKManager.h"
 #include "models/services/ITapADSDKManager.h"
-#include "platform/engine/Scene.h"
+#include "platform/engine/objects/Scene.h"
 #include "support/EntryFixture.h"
 #include "support/ScriptedLogicServer.h"
-#include "tables/ShopTables.h"
 #include "tables/StaticDataPool.h"
+#include "tables/economy/ShopTables.h"
 
 namespace Veyrun {
 namespace {

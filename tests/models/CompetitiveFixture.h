@@ -14,7 +14,7 @@
 #include "base/HotFix.h"
 #include "base/Json.h"
 #include "models/ModelSet.h"
-#include "platform/engine/Player.h"
+#include "platform/engine/time/Player.h"
 
 namespace Veyrun::Testing {
 

@@ -12,7 +12,7 @@
 #include "models/ResponseRows.h"
 #include "models/services/IBattleModels.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/Player.h"
+#include "platform/engine/time/Player.h"
 
 namespace Veyrun {
 namespace {

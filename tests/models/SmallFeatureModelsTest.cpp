@@ -7,18 +7,18 @@
 #include "support/JsonInstances.h"
 
 #include "ModelsFixture.h"
-#include "models/DaTieModel.h"
-#include "models/DaZaoModel.h"
-#include "models/EquipModel.h"
-#include "models/JiTanModel.h"
-#include "models/LingYuanGouModel.h"
 #include "models/ModelSet.h"
-#include "models/MuShenModel.h"
-#include "models/OpenSystemModel.h"
-#include "models/QianDaoModel.h"
-#include "models/QingYiModel.h"
+#include "models/collections/DaZaoModel.h"
+#include "models/economy/LingYuanGouModel.h"
+#include "models/events/DaTieModel.h"
+#include "models/events/MuShenModel.h"
+#include "models/hero/EquipModel.h"
+#include "models/hero/JiTanModel.h"
+#include "models/hero/QingYiModel.h"
+#include "models/role/OpenSystemModel.h"
+#include "models/role/QianDaoModel.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/Player.h"
+#include "platform/engine/time/Player.h"
 
 namespace Veyrun {
 namespace {

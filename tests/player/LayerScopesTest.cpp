@@ -20,7 +20,7 @@
 #include "models/ModelFactory.h"
 #include "platform/assets/PrefabRegistry.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/Scene.h"
+#include "platform/engine/objects/Scene.h"
 #include "platform/ui/EventListener.h"
 #include "platform/ui/Tween.h"
 #include "platform/ui/Widget.h"

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/engine/Player.h"
+#include "platform/engine/time/Player.h"
 
 namespace Veyrun::Testing {
 

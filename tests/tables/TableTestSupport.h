@@ -25,9 +25,9 @@ inline std::string Describe(const TableReport& report) {
 
 #include <atomic>
 
-#include "platform/engine/Component.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Player.h"
+#include "platform/engine/objects/Component.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/time/Player.h"
 
 namespace Veyrun::Tables::Testing {
 

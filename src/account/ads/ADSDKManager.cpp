@@ -15,13 +15,13 @@
 #include "core/defines/PlatDefine.h"
 #include "framework/native/MobileMessageTool.h"
 #include "models/ModelSet.h"
-#include "models/PayModel.h"
-#include "models/RoleVo.h"
+#include "models/economy/PayModel.h"
+#include "models/role/RoleVo.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/Random.h"
-#include "platform/engine/Scene.h"
-#include "tables/ShopTables.h"
+#include "platform/engine/math/Random.h"
+#include "platform/engine/objects/Scene.h"
 #include "tables/StaticDataPool.h"
+#include "tables/economy/ShopTables.h"
 
 namespace Veyrun {
 namespace {

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "account/ads/TrackingIO_ADManager.h"
-#include "platform/engine/Component.h"
+#include "platform/engine/objects/Component.h"
 
 namespace Veyrun {
 

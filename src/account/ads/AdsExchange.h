@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "base/Json.h"
-#include "platform/engine/Routine.h"
+#include "platform/engine/time/Routine.h"
 #include "platform/net/HttpClient.h"
 
 namespace Veyrun::Net {

@@ -14,7 +14,7 @@
 #include "models/services/IADSDKManager.h"
 #include "models/services/IHuaWeiADSDKManager.h"
 #include "models/services/ITapADSDKManager.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/objects/GameObject.h"
 #include "ui/common/widgets/NotichFit.h"
 
 namespace Veyrun::Account {

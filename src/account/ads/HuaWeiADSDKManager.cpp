@@ -13,10 +13,10 @@
 #include "core/LogText.h"
 #include "core/defines/PlatDefine.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/Scene.h"
+#include "platform/engine/objects/Scene.h"
 #include "platform/net/WebRequest.h"
 #include "platform/store/PlayerPrefs.h"
-#include "tables/ShopTables.h"
+#include "tables/economy/ShopTables.h"
 
 namespace Veyrun {
 namespace {

@@ -16,9 +16,9 @@
 #include "core/defines/PlatDefine.h"
 #include "framework/native/MobileMessageTool.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/Scene.h"
+#include "platform/engine/objects/Scene.h"
 #include "platform/net/WebRequest.h"
-#include "tables/ShopTables.h"
+#include "tables/economy/ShopTables.h"
 
 namespace Veyrun {
 namespace {

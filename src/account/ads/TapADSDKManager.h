@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "platform/engine/Component.h"
-#include "platform/engine/Routine.h"
+#include "platform/engine/objects/Component.h"
+#include "platform/engine/time/Routine.h"
 
 namespace Veyrun {
 

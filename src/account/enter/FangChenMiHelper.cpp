@@ -24,13 +24,13 @@
 #include "framework/ui/PanelId.h"
 #include "framework/ui/UIManager.h"
 #include "models/ModelSet.h"
-#include "models/PayModel.h"
-#include "models/RoleVo.h"
+#include "models/economy/PayModel.h"
+#include "models/role/RoleVo.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/WallClock.h"
-#include "tables/ShopTables.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/time/WallClock.h"
 #include "tables/StaticDataPool.h"
+#include "tables/economy/ShopTables.h"
 
 namespace Veyrun {
 

@@ -5,8 +5,8 @@
 #include "base/HotFix.h"
 #include "core/DataPool.h"
 #include "core/MyDateTime.h"
-#include "framework/tools/AITool.h"
-#include "platform/engine/WallClock.h"
+#include "framework/tools/text/AITool.h"
+#include "platform/engine/time/WallClock.h"
 
 namespace Veyrun {
 namespace {

@@ -10,10 +10,10 @@
 #include "core/packets/AccountPackets.h"
 #include "core/services/IUIManager.h"
 #include "framework/prefab/Prefab.h"
-#include "framework/tools/AITool.h"
+#include "framework/tools/text/AITool.h"
 #include "framework/ui/PanelId.h"
 #include "framework/ui/UIManager.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/objects/GameObject.h"
 #include "platform/ui/Controls.h"
 #include "ui/common/ObjectSteps.h"
 

@@ -1,8 +1,8 @@
 #include "account/entry/LoginModels.h"
 
 #include "base/HotFix.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Scene.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/objects/Scene.h"
 
 namespace Veyrun {
 

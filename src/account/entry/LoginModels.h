@@ -4,8 +4,8 @@
 // (HandBack), after which the next scene load takes it; logout destroys it (DestroyInstance).
 // It holds no state of its own.
 
-#include "platform/engine/Component.h"
-#include "platform/engine/Trackable.h"
+#include "platform/engine/objects/Component.h"
+#include "platform/engine/objects/Trackable.h"
 
 namespace Veyrun {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "framework/ui/BasePanel.h"
-#include "platform/engine/Trackable.h"
+#include "platform/engine/objects/Trackable.h"
 
 namespace Veyrun::Prefab {
 class Node;

@@ -24,10 +24,10 @@
 #include "core/defines/GameEventTypeDefine.h"
 #include "core/defines/PlatDefine.h"
 #include "framework/ui/PanelId.h"
-#include "models/ConfigVo.h"
+#include "models/role/ConfigVo.h"
 #include "models/services/IFangChenMiHelper.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/objects/GameObject.h"
 #include "platform/net/WebRequest.h"
 #include "ui/common/ObjectSteps.h"
 

@@ -15,9 +15,9 @@
 
 #include "base/Json.h"
 #include "base/Payload.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/Routine.h"
-#include "platform/engine/Trackable.h"
+#include "platform/engine/objects/Component.h"
+#include "platform/engine/objects/Trackable.h"
+#include "platform/engine/time/Routine.h"
 
 namespace Veyrun {
 

@@ -12,7 +12,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Widget.h"
-#include "tables/ServerTables.h"
+#include "tables/login/ServerTables.h"
 #include "ui/common/ObjectSteps.h"
 
 namespace Veyrun {

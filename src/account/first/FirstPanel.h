@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "framework/ui/BasePanel.h"
-#include "platform/engine/Routine.h"
+#include "platform/engine/time/Routine.h"
 
 namespace Veyrun::Ui {
 class Tweener;

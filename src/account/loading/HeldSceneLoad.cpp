@@ -1,7 +1,7 @@
 #include "account/loading/HeldSceneLoad.h"
 
 #include "base/HotFix.h"
-#include "platform/engine/Scene.h"
+#include "platform/engine/objects/Scene.h"
 
 namespace Veyrun {
 namespace {

@@ -10,7 +10,7 @@
 #include "framework/prefab/Prefab.h"
 #include "framework/ui/DisplayComponents.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/time/Time.h"
 #include "platform/ui/Widget.h"
 
 namespace Veyrun {

@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/engine/Component.h"
-#include "platform/engine/Routine.h"
-#include "platform/engine/Trackable.h"
+#include "platform/engine/objects/Component.h"
+#include "platform/engine/objects/Trackable.h"
+#include "platform/engine/time/Routine.h"
 
 namespace Veyrun::Ui {
 class Label;

@@ -8,7 +8,7 @@
 #include "base/InstallScope.h"
 #include "core/SceneName.h"
 #include "framework/prefab/Prefab.h"
-#include "platform/engine/Scene.h"
+#include "platform/engine/objects/Scene.h"
 
 namespace Veyrun::Account {
 namespace {

@@ -3,7 +3,7 @@
 #include "base/HotFix.h"
 #include "framework/ui/UIManager.h"
 #include "platform/engine/Application.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/objects/Transform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UICamera.h"
 #include "platform/ui/Widget.h"

@@ -15,7 +15,7 @@
 
 #include "base/Payload.h"
 #include "framework/ui/BasePanel.h"
-#include "platform/engine/Routine.h"
+#include "platform/engine/time/Routine.h"
 
 namespace Veyrun::Ui {
 class Label;

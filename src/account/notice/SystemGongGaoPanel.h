@@ -9,7 +9,7 @@
 #include <string>
 
 #include "framework/ui/BasePanel.h"
-#include "platform/engine/Routine.h"
+#include "platform/engine/time/Routine.h"
 
 namespace Veyrun::Ui {
 class Label;

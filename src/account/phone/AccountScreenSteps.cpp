@@ -6,7 +6,7 @@
 #include "account/phone/PhoneCode.h"
 #include "framework/ui/PanelId.h"
 #include "framework/ui/UIManager.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/objects/GameObject.h"
 
 namespace Veyrun::PhoneCode {
 

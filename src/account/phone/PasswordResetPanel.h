@@ -9,7 +9,7 @@
 
 #include "base/Json.h"
 #include "framework/ui/BasePanel.h"
-#include "platform/engine/Routine.h"
+#include "platform/engine/time/Routine.h"
 
 namespace Veyrun::Prefab {
 class Node;

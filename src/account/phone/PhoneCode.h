@@ -11,8 +11,8 @@
 #include <string_view>
 
 #include "base/Json.h"
-#include "platform/engine/Routine.h"
-#include "platform/engine/Trackable.h"
+#include "platform/engine/objects/Trackable.h"
+#include "platform/engine/time/Routine.h"
 
 namespace Veyrun {
 

@@ -10,7 +10,7 @@
 #include "framework/prefab/Prefab.h"
 #include "framework/ui/PanelId.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/objects/GameObject.h"
 #include "ui/common/ObjectSteps.h"
 
 namespace Veyrun {

@@ -13,16 +13,16 @@
 #include "core/GameMain.h"
 #include "core/StaticServerListVo.h"
 #include "core/defines/PlatDefine.h"
-#include "models/HeroModel.h"
 #include "models/ModelSet.h"
-#include "models/RoleVo.h"
+#include "models/hero/HeroModel.h"
+#include "models/role/RoleVo.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Scene.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/objects/Scene.h"
 #include "platform/native/NativeLayer.h"
 #include "platform/store/PlayerPrefs.h"
-#include "tables/ShopTables.h"
 #include "tables/StaticDataPool.h"
+#include "tables/economy/ShopTables.h"
 
 namespace Veyrun {
 

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "base/Json.h"
-#include "platform/engine/Trackable.h"
+#include "platform/engine/objects/Trackable.h"
 
 namespace Veyrun {
 

@@ -19,9 +19,9 @@
 #include "core/services/IUIManager.h"
 #include "framework/native/MobileMessageTool.h"
 #include "models/ModelSet.h"
-#include "models/RoleVo.h"
+#include "models/role/RoleVo.h"
 #include "platform/engine/Debug.h"
-#include "tables/ShopTables.h"
+#include "tables/economy/ShopTables.h"
 
 namespace Veyrun {
 

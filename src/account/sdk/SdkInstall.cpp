@@ -20,8 +20,8 @@
 #include "core/services/IAccountServices.h"
 #include "models/services/IQuickSDKManager.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Scene.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/objects/Scene.h"
 
 namespace Veyrun::Account {
 namespace {

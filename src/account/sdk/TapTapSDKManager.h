@@ -12,11 +12,11 @@
 #include <optional>
 #include <string>
 
-#include "account/sdk/ITapTapSDKManager.h"
 #include "account/sdk/ITapTapKits.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/Routine.h"
-#include "platform/engine/Trackable.h"
+#include "account/sdk/ITapTapSDKManager.h"
+#include "platform/engine/objects/Component.h"
+#include "platform/engine/objects/Trackable.h"
+#include "platform/engine/time/Routine.h"
 
 namespace Veyrun {
 

@@ -12,11 +12,11 @@
 #include "framework/prefab/Prefab.h"
 #include "framework/ui/PanelId.h"
 #include "framework/widgets/SelectGroup.h"
-#include "models/RoleVo.h"
+#include "models/role/RoleVo.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/objects/GameObject.h"
 #include "platform/ui/Panel.h"
-#include "tables/ServerTables.h"
+#include "tables/login/ServerTables.h"
 #include "ui/common/list/EndlessScrollView.h"
 
 namespace Veyrun {

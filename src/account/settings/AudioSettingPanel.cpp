@@ -8,7 +8,7 @@
 #include "base/HotFix.h"
 #include "core/DataPool.h"
 #include "framework/ui/PanelId.h"
-#include "models/ConfigVo.h"
+#include "models/role/ConfigVo.h"
 #include "platform/engine/Debug.h"
 #include "ui/common/widgets/SelfCheckBox.h"
 #include "ui/common/widgets/SelfSlideBar.h"

@@ -8,7 +8,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Widget.h"
-#include "tables/PresentationTables.h"
+#include "tables/systems/PresentationTables.h"
 #include "ui/common/items/CellSources.h"
 #include "ui/common/list/EndlessScrollView.h"
 

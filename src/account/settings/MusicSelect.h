@@ -12,7 +12,7 @@
 #include "framework/audio/StaticMusicVo.h"
 #include "framework/prefab/Prefab.h"
 #include "framework/ui/BasePanel.h"
-#include "platform/engine/MathTypes.h"
+#include "platform/engine/math/MathTypes.h"
 #include "ui/common/list/EndlessScrollBar.h"
 
 namespace Veyrun::Ui {

@@ -9,7 +9,7 @@
 #include "framework/effects/QualityConfig.h"
 #include "framework/ui/PanelId.h"
 #include "framework/widgets/SelectGroup.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/objects/GameObject.h"
 #include "ui/common/widgets/SelfCheckBox.h"
 
 namespace Veyrun {

@@ -14,7 +14,7 @@
 #include "base/Payload.h"
 #include "framework/prefab/Prefab.h"
 #include "framework/ui/BasePanel.h"
-#include "platform/engine/Routine.h"
+#include "platform/engine/time/Routine.h"
 #include "ui/common/widgets/NotichFit.h"
 
 namespace Veyrun::Ui {

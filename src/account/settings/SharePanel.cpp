@@ -11,9 +11,9 @@
 #include "framework/native/MobileMessageTool.h"
 #include "framework/ui/PanelId.h"
 #include "framework/ui/UIManager.h"
-#include "models/PayModel.h"
+#include "models/economy/PayModel.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/objects/GameObject.h"
 #include "ui/common/ObjectSteps.h"
 #include "ui/common/items/CellSources.h"
 

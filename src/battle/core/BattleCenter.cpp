@@ -16,9 +16,9 @@
 #include "core/defines/GameEventTypeDefine.h"
 #include "core/defines/GlobalDefine.h"
 #include "platform/engine/Debug.h"
-#include "tables/BuffTables.h"
-#include "tables/ExhibitTables.h"
 #include "tables/StaticDataPool.h"
+#include "tables/battle/BuffTables.h"
+#include "tables/collections/ExhibitTables.h"
 
 namespace Veyrun {
 namespace {

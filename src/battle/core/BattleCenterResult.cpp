@@ -20,8 +20,8 @@
 #include "core/defines/GameEventTypeDefine.h"
 #include "core/defines/PlatDefine.h"
 #include "models/ModelSet.h"
-#include "models/ShenYuanModel.h"
-#include "models/WuJinModel.h"
+#include "models/exploration/ShenYuanModel.h"
+#include "models/exploration/WuJinModel.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 

@@ -16,7 +16,7 @@
 #include "base/Payload.h"
 #include "battle/core/BattleTrace.h"
 #include "battle/space/BatTool.h"
-#include "platform/engine/Component.h"
+#include "platform/engine/objects/Component.h"
 
 namespace Veyrun {
 

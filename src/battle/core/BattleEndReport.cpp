@@ -4,9 +4,9 @@
 #include "battle/fighter/BattleSkillVo.h"
 #include "core/defines/SkillDefine.h"
 #include "core/packets/BasePacket.h"
-#include "models/HeroVo.h"
-#include "tables/AttributeVo.h"
-#include "tables/SkillTables.h"
+#include "models/hero/HeroVo.h"
+#include "tables/battle/SkillTables.h"
+#include "tables/hero/AttributeVo.h"
 
 namespace Veyrun {
 

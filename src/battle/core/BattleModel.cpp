@@ -9,14 +9,14 @@
 #include "battle/fighter/BattleRoleVo.h"
 #include "core/DataPool.h"
 #include "core/defines/GameDefine.h"
-#include "models/BattlePlayModel.h"
-#include "models/HeroVo.h"
 #include "models/ModelSet.h"
+#include "models/formation/BattlePlayModel.h"
+#include "models/hero/HeroVo.h"
 #include "platform/engine/Debug.h"
-#include "tables/BuffTables.h"
-#include "tables/HeroTables.h"
-#include "tables/PasSkiEftVo.h"
 #include "tables/StaticDataPool.h"
+#include "tables/battle/BuffTables.h"
+#include "tables/battle/PasSkiEftVo.h"
+#include "tables/hero/HeroTables.h"
 
 namespace Veyrun {
 namespace {

@@ -5,7 +5,7 @@
 #include "base/HotFix.h"
 #include "base/InstallScope.h"
 #include "battle/core/BattleModel.h"
-#include "models/HeroVo.h"
+#include "models/hero/HeroVo.h"
 #include "models/services/IBattleModelCopies.h"
 
 namespace Veyrun::Battle {

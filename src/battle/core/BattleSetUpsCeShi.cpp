@@ -13,10 +13,10 @@
 #include "battle/core/BattleSetUpSteps.h"
 #include "battle/fighter/BattleRoleVo.h"
 #include "core/defines/GameEventTypeDefine.h"
-#include "models/BattleCeShiModel.h"
 #include "models/ModelSet.h"
-#include "tables/BattleEnemyTables.h"
+#include "models/formation/BattleCeShiModel.h"
 #include "tables/StaticDataPool.h"
+#include "tables/battle/BattleEnemyTables.h"
 
 namespace Veyrun {
 

@@ -15,7 +15,7 @@
 #include "battle/core/BattleSetUpSteps.h"
 #include "battle/fighter/BattleRoleVo.h"
 #include "battle/fighter/ReplayFighterFactory.h"
-#include "models/BatVideoRoleVo.h"
+#include "models/records/BatVideoRoleVo.h"
 
 namespace Veyrun {
 

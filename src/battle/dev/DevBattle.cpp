@@ -25,9 +25,9 @@
 #include "core/defines/BattleDefine.h"
 #include "core/defines/PasSkiEftDefine.h"
 #include "core/defines/SkillDefine.h"
-#include "tables/BuffTables.h"
-#include "tables/PasSkiEftVo.h"
-#include "tables/SkillTables.h"
+#include "tables/battle/BuffTables.h"
+#include "tables/battle/PasSkiEftVo.h"
+#include "tables/battle/SkillTables.h"
 
 namespace Veyrun::DevBattle {
 namespace {

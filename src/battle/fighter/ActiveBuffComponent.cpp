@@ -20,7 +20,7 @@
 #include "core/defines/BattleDefine.h"
 #include "core/defines/PasSkiEftDefine.h"
 #include "platform/engine/Debug.h"
-#include "tables/BuffTables.h"
+#include "tables/battle/BuffTables.h"
 
 namespace Veyrun {
 

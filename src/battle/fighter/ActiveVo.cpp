@@ -9,10 +9,10 @@
 #include "battle/fighter/BattleSkillVo.h"
 #include "battle/fighter/BeiDongVo.h"
 #include "platform/engine/Debug.h"
-#include "tables/BattleEnemyTables.h"
-#include "tables/HeroTables.h"
-#include "tables/SkillTables.h"
 #include "tables/StaticDataPool.h"
+#include "tables/battle/BattleEnemyTables.h"
+#include "tables/battle/SkillTables.h"
+#include "tables/hero/HeroTables.h"
 
 namespace Veyrun {
 

@@ -10,7 +10,7 @@
 
 #include "base/Json.h"
 #include "battle/space/BattleV2.h"
-#include "tables/AttributeVo.h"
+#include "tables/hero/AttributeVo.h"
 
 namespace Veyrun {
 

@@ -18,7 +18,7 @@
 #include "battle/fighter/BeiDongVo.h"
 #include "core/LogText.h"
 #include "platform/engine/Debug.h"
-#include "tables/SkillTables.h"
+#include "tables/battle/SkillTables.h"
 
 namespace Veyrun {
 namespace {

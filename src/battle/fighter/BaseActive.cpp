@@ -21,9 +21,9 @@
 #include "core/defines/BattleDefine.h"
 #include "core/defines/PasSkiEftDefine.h"
 #include "core/defines/SkillDefine.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Transform.h"
-#include "tables/SkillTables.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/objects/Transform.h"
+#include "tables/battle/SkillTables.h"
 
 namespace Veyrun {
 namespace {

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/MathTypes.h"
-#include "platform/engine/Trackable.h"
+#include "platform/engine/math/MathTypes.h"
+#include "platform/engine/objects/Trackable.h"
 
 namespace Veyrun {
 

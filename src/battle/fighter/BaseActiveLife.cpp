@@ -33,11 +33,11 @@
 #include "core/defines/GameDefine.h"
 #include "core/defines/PasSkiEftDefine.h"
 #include "core/defines/SkillDefine.h"
-#include "models/BattleCeShiModel.h"
 #include "models/ModelSet.h"
-#include "tables/BuffTables.h"
-#include "tables/SkillTables.h"
+#include "models/formation/BattleCeShiModel.h"
 #include "tables/StaticDataPool.h"
+#include "tables/battle/BuffTables.h"
+#include "tables/battle/SkillTables.h"
 
 namespace Veyrun {
 namespace {

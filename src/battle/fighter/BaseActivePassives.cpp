@@ -17,8 +17,8 @@
 #include "battle/settlement/SkillTool.h"
 #include "battle/space/BatTool.h"
 #include "battle/space/BattleV2.h"
-#include "tables/SkillTables.h"
 #include "tables/StaticDataPool.h"
+#include "tables/battle/SkillTables.h"
 
 namespace Veyrun {
 namespace {

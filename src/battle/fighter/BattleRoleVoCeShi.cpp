@@ -12,16 +12,16 @@
 #include "battle/fighter/BattleSkillVo.h"
 #include "battle/fighter/BeiDongVo.h"
 #include "core/DataPool.h"
-#include "framework/tools/AITool.h"
-#include "models/BattleCeShiModel.h"
-#include "models/HeroVo.h"
+#include "framework/tools/text/AITool.h"
 #include "models/ModelSet.h"
+#include "models/formation/BattleCeShiModel.h"
+#include "models/hero/HeroVo.h"
 #include "platform/engine/Debug.h"
-#include "tables/EquipTables.h"
-#include "tables/HeroTables.h"
-#include "tables/PasSkiEftVo.h"
-#include "tables/SkillTables.h"
 #include "tables/StaticDataPool.h"
+#include "tables/battle/PasSkiEftVo.h"
+#include "tables/battle/SkillTables.h"
+#include "tables/hero/EquipTables.h"
+#include "tables/hero/HeroTables.h"
 
 namespace Veyrun {
 namespace {

@@ -12,8 +12,8 @@
 #include "base/HotFix.h"
 #include "core/LogText.h"
 #include "platform/engine/Debug.h"
-#include "tables/SkillTables.h"
 #include "tables/StaticDataPool.h"
+#include "tables/battle/SkillTables.h"
 
 namespace Veyrun {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "base/HotFix.h"
 #include "platform/engine/Debug.h"
-#include "tables/PasSkiEftVo.h"
+#include "tables/battle/PasSkiEftVo.h"
 
 namespace Veyrun {
 

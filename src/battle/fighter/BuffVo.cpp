@@ -5,7 +5,7 @@
 #include "base/HotFix.h"
 #include "battle/core/BattleMath.h"
 #include "battle/fighter/SupBuffVo.h"
-#include "tables/BuffTables.h"
+#include "tables/battle/BuffTables.h"
 
 namespace Veyrun {
 BuffVo::BuffVo(const StaticBuffVo& staticVo, const SupBuffVo& subVo) { CoverBuffVo(staticVo, subVo); }

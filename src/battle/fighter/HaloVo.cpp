@@ -8,7 +8,7 @@
 #include "battle/fighter/BaseActive.h"
 #include "battle/fighter/BattleRoleVo.h"
 #include "battle/fighter/BeiDongVo.h"
-#include "tables/PasSkiEftVo.h"
+#include "tables/battle/PasSkiEftVo.h"
 
 namespace Veyrun {
 

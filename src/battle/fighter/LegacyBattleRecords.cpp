@@ -8,7 +8,7 @@
 #include "base/HotFix.h"
 #include "core/DataPool.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/time/Time.h"
 #include "platform/lua/LuaState.h"
 
 namespace Veyrun {

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "core/Serializer.h"
-#include "platform/engine/Trackable.h"
+#include "platform/engine/objects/Trackable.h"
 
 namespace Veyrun {
 

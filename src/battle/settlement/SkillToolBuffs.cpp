@@ -10,8 +10,8 @@
 #include "core/defines/BattleDefine.h"
 #include "core/defines/PasSkiEftDefine.h"
 #include "platform/engine/Debug.h"
-#include "tables/BuffTables.h"
 #include "tables/StaticDataPool.h"
+#include "tables/battle/BuffTables.h"
 
 namespace Veyrun {
 namespace {

@@ -16,7 +16,7 @@
 #include "battle/space/BatTool.h"
 #include "core/defines/BattleDefine.h"
 #include "core/defines/GameEventTypeDefine.h"
-#include "tables/SkillTables.h"
+#include "tables/battle/SkillTables.h"
 
 namespace Veyrun {
 

@@ -22,7 +22,7 @@
 #include "core/defines/GameEventTypeDefine.h"
 #include "core/defines/PasSkiEftDefine.h"
 #include "core/defines/SkillDefine.h"
-#include "tables/SkillTables.h"
+#include "tables/battle/SkillTables.h"
 
 namespace Veyrun {
 namespace {

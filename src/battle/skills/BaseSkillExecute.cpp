@@ -25,7 +25,7 @@
 #include "core/defines/BattleDefine.h"
 #include "core/defines/BuffDefine.h"
 #include "core/defines/PasSkiEftDefine.h"
-#include "tables/SkillTables.h"
+#include "tables/battle/SkillTables.h"
 
 namespace Veyrun {
 namespace {

@@ -14,7 +14,7 @@
 #include "battle/fighter/BeiDongVo.h"
 #include "battle/skills/SkillTakeEffect.h"
 #include "core/defines/SkillDefine.h"
-#include "tables/PasSkiEftVo.h"
+#include "tables/battle/PasSkiEftVo.h"
 
 namespace Veyrun {
 namespace EffectCodes {

@@ -20,10 +20,10 @@
 #include "core/defines/AttributeDefine.h"
 #include "core/defines/BattleDefine.h"
 #include "core/defines/PasSkiEftDefine.h"
-#include "tables/AttributeVo.h"
-#include "tables/BuffTables.h"
-#include "tables/SkillTables.h"
 #include "tables/StaticDataPool.h"
+#include "tables/battle/BuffTables.h"
+#include "tables/battle/SkillTables.h"
+#include "tables/hero/AttributeVo.h"
 
 namespace Veyrun::EffectCodes {
 namespace {

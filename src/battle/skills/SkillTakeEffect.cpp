@@ -16,8 +16,8 @@
 #include "battle/space/BatTool.h"
 #include "battle/space/BattleV2.h"
 #include "core/defines/SkillDefine.h"
-#include "tables/PasSkiEftVo.h"
-#include "tables/SkillTables.h"
+#include "tables/battle/PasSkiEftVo.h"
+#include "tables/battle/SkillTables.h"
 
 namespace Veyrun {
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "battle/space/BattleV2.h"
-#include "platform/engine/MathTypes.h"
+#include "platform/engine/math/MathTypes.h"
 
 namespace Veyrun {
 

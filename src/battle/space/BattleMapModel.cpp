@@ -9,8 +9,8 @@
 #include "battle/space/AstarNavMesh.h"
 #include "battle/space/BattleV2.h"
 #include "platform/engine/Debug.h"
-#include "tables/BattleEnemyTables.h"
 #include "tables/StaticDataPool.h"
+#include "tables/battle/BattleEnemyTables.h"
 
 namespace Veyrun {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "platform/engine/MathTypes.h"
+#include "platform/engine/math/MathTypes.h"
 
 namespace Veyrun {
 

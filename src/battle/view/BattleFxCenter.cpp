@@ -11,10 +11,10 @@
 #include "framework/pools/ActivePool.h"
 #include "framework/tools/Tools.h"
 #include "framework/ui/_3DSceneManager.h"
-#include "platform/engine/Audio.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Rendering.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/media/Audio.h"
+#include "platform/engine/media/Rendering.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/objects/Transform.h"
 
 // The centre's life, the battle's start, speed, pause, resume, skip and end.
 namespace Veyrun {

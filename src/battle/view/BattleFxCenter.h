@@ -15,8 +15,8 @@
 #include "battle/view/NormalFxWaitVo.h"
 #include "framework/ui/BasePanel.h"
 #include "platform/assets/AssetHandle.h"
-#include "platform/engine/MathTypes.h"
-#include "platform/engine/Trackable.h"
+#include "platform/engine/math/MathTypes.h"
+#include "platform/engine/objects/Trackable.h"
 
 namespace Veyrun::Engine {
 class AudioSource;

@@ -6,10 +6,10 @@
 #include "battle/view/EffectLoadTool.h"
 #include "battle/view/ViewAssetPaths.h"
 #include "framework/audio/AudioManager.h"
-#include "platform/engine/Animator.h"
-#include "platform/engine/Audio.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Random.h"
+#include "platform/engine/math/Random.h"
+#include "platform/engine/media/Animator.h"
+#include "platform/engine/media/Audio.h"
+#include "platform/engine/objects/GameObject.h"
 
 // Battle sounds, dropped chests and coins, and the screen offset of floating numbers. Every draw
 // here is the engine's random, never the battle's.

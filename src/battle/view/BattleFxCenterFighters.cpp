@@ -9,8 +9,8 @@
 #include "battle/view/ViewAssetPaths.h"
 #include "framework/tools/Tools.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/objects/Transform.h"
 
 // Presented fighters and their models.
 namespace Veyrun {

@@ -3,7 +3,7 @@
 #include "battle/view/effects/SceneEffects.h"
 #include "framework/effects/LifetimeEffects.h"
 #include "framework/effects/SkillFxBase.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/objects/GameObject.h"
 
 // The effect register: what makes a spawned effect follow battle speed, pause and skip.
 namespace Veyrun {

@@ -21,10 +21,10 @@
 #include "framework/effects/SkillFxBase.h"
 #include "framework/pools/ActivePool.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/GameObject.h"
 #include "platform/engine/Journal.h"
-#include "platform/engine/Random.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/math/Random.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/objects/Transform.h"
 
 // Skill effects by position code, the hit-explosion queue and the direct explosions.
 namespace Veyrun {

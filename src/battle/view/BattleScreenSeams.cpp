@@ -4,10 +4,10 @@
 #include "base/SeamStandIn.h"
 #include "battle/fighter/BaseActive.h"
 #include "battle/fighter/BuffVo.h"
-#include "platform/engine/GameObject.h"
 #include "platform/engine/Journal.h"
-#include "platform/engine/Layers.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/objects/Layers.h"
+#include "platform/engine/objects/Transform.h"
 
 namespace Veyrun {
 

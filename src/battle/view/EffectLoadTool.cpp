@@ -10,8 +10,8 @@
 #include "battle/view/effects/LineEffects.h"
 #include "battle/view/effects/SceneEffects.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/objects/Transform.h"
 
 namespace Veyrun {
 

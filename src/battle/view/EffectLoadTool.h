@@ -9,7 +9,7 @@
 #include <string>
 
 #include "base/Payload.h"
-#include "platform/engine/MathTypes.h"
+#include "platform/engine/math/MathTypes.h"
 
 namespace Veyrun::Engine {
 class GameObject;

@@ -25,9 +25,9 @@
 #include "framework/effects/LifetimeEffects.h"
 #include "framework/pools/ActivePool.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Transform.h"
-#include "tables/SkillTables.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/objects/Transform.h"
+#include "tables/battle/SkillTables.h"
 
 namespace Veyrun {
 namespace {

@@ -13,8 +13,8 @@
 
 #include "base/Payload.h"
 #include "battle/fighter/BaseActive.h"
-#include "platform/engine/MathTypes.h"
-#include "platform/engine/Trackable.h"
+#include "platform/engine/math/MathTypes.h"
+#include "platform/engine/objects/Trackable.h"
 
 namespace Veyrun {
 

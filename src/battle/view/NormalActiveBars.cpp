@@ -27,9 +27,9 @@
 #include "framework/pools/ActivePool.h"
 #include "framework/tools/Tools.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Rendering.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/media/Rendering.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/objects/Transform.h"
 #include "platform/ui/UICamera.h"
 
 namespace Veyrun {

@@ -5,8 +5,8 @@
 #include <functional>
 #include <string>
 
-#include "platform/engine/MathTypes.h"
-#include "platform/engine/Trackable.h"
+#include "platform/engine/math/MathTypes.h"
+#include "platform/engine/objects/Trackable.h"
 
 namespace Veyrun::Engine {
 class GameObject;

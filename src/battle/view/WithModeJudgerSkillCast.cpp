@@ -7,11 +7,11 @@
 #include "battle/fighter/StateVo.h"
 #include "battle/space/BattleV2.h"
 #include "battle/view/BattleFxCenter.h"
-#include "framework/effects/LifetimeEffects.h"
 #include "framework/audio/AudioManager.h"
-#include "platform/engine/Audio.h"
-#include "platform/engine/GameObject.h"
-#include "tables/SkillTables.h"
+#include "framework/effects/LifetimeEffects.h"
+#include "platform/engine/media/Audio.h"
+#include "platform/engine/objects/GameObject.h"
+#include "tables/battle/SkillTables.h"
 
 namespace Veyrun {
 namespace {

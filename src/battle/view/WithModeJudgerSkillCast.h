@@ -7,7 +7,7 @@
 #include <string>
 
 #include "battle/services/BaseJudgerSkillCast.h"
-#include "platform/engine/Trackable.h"
+#include "platform/engine/objects/Trackable.h"
 
 namespace Veyrun::Engine {
 class AudioSource;

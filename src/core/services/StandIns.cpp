@@ -6,7 +6,7 @@
 #include "core/ModelBase.h"
 #include "core/ResponseTable.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/objects/GameObject.h"
 #include "platform/native/NativeLayer.h"
 
 namespace Veyrun {

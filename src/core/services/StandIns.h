@@ -22,7 +22,7 @@
 #include "core/services/IRedPointManager.h"
 #include "core/services/IResourceHoldings.h"
 #include "core/services/IUIManager.h"
-#include "platform/engine/Object.h"
+#include "platform/engine/objects/Object.h"
 
 namespace Veyrun::StandIns {
 

@@ -1,9 +1,9 @@
 #include "framework/anim/AnimationCode.h"
 
 #include "base/HotFix.h"
-#include "platform/engine/Animator.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/media/Animator.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/time/Time.h"
 
 namespace Veyrun {
 namespace {

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "framework/effects/IBattleFxReads.h"
-#include "platform/engine/Audio.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/Trackable.h"
+#include "platform/engine/media/Audio.h"
+#include "platform/engine/objects/Component.h"
+#include "platform/engine/objects/Trackable.h"
 
 namespace Veyrun::Engine {
 class Animator;

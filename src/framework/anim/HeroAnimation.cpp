@@ -2,8 +2,8 @@
 
 #include "base/HotFix.h"
 #include "framework/anim/StateEnum.h"
-#include "platform/engine/Animator.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/media/Animator.h"
 
 namespace Veyrun {
 

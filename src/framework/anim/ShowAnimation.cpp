@@ -2,10 +2,10 @@
 
 #include "base/HotFix.h"
 #include "core/LoadManager.h"
-#include "platform/engine/Animator.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Playback.h"
+#include "platform/engine/media/Animator.h"
+#include "platform/engine/media/Playback.h"
+#include "platform/engine/objects/GameObject.h"
 
 namespace Veyrun {
 

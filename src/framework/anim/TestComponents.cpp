@@ -4,15 +4,15 @@
 
 #include "base/HotFix.h"
 #include "framework/anim/AnimationFactory.h"
-#include "platform/engine/Animator.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
-#include "platform/engine/Physics.h"
-#include "platform/engine/Random.h"
-#include "platform/engine/Rendering.h"
-#include "platform/engine/Time.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/math/Physics.h"
+#include "platform/engine/math/Random.h"
+#include "platform/engine/media/Animator.h"
+#include "platform/engine/media/Rendering.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/objects/Transform.h"
+#include "platform/engine/time/Time.h"
 
 namespace Veyrun {
 

@@ -5,9 +5,9 @@
 #include "base/HotFix.h"
 #include "framework/assets/BundleResManager.h"
 #include "framework/assets/ResourceManager.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Routine.h"
-#include "platform/engine/Scene.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/objects/Scene.h"
+#include "platform/engine/time/Routine.h"
 
 namespace Veyrun {
 namespace {

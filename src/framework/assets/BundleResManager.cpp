@@ -11,7 +11,7 @@
 #include "platform/assets/PathRules.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/Scene.h"
+#include "platform/engine/objects/Scene.h"
 
 namespace Veyrun {
 namespace fs = std::filesystem;

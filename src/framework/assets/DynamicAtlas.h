@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/assets/AssetTypes.h"
-#include "platform/engine/MathTypes.h"
+#include "platform/engine/math/MathTypes.h"
 
 namespace Veyrun {
 

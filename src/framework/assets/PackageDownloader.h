@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "platform/assets/ResourceDownloader.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/Object.h"
+#include "platform/engine/objects/Component.h"
+#include "platform/engine/objects/Object.h"
 
 namespace Veyrun {
 

@@ -14,8 +14,8 @@
 #include "base/Payload.h"
 #include "framework/assets/DynamicAtlas.h"
 #include "platform/assets/AssetTypes.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/Trackable.h"
+#include "platform/engine/objects/Component.h"
+#include "platform/engine/objects/Trackable.h"
 
 namespace Veyrun {
 

@@ -18,8 +18,8 @@
 #include "framework/assets/StreamingAssetsCopyToPersistentData.h"
 #include "platform/assets/PathRules.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Random.h"
+#include "platform/engine/math/Random.h"
+#include "platform/engine/objects/GameObject.h"
 #include "platform/net/WebRequest.h"
 #include "platform/store/PlayerPrefs.h"
 

@@ -18,8 +18,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/engine/Component.h"
-#include "platform/engine/Routine.h"
+#include "platform/engine/objects/Component.h"
+#include "platform/engine/time/Routine.h"
 
 namespace Veyrun {
 

@@ -26,9 +26,9 @@
 #include "platform/assets/AssetHandle.h"
 #include "platform/assets/AssetTypes.h"
 #include "platform/assets/Package.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/Object.h"
-#include "platform/engine/Routine.h"
+#include "platform/engine/objects/Component.h"
+#include "platform/engine/objects/Object.h"
+#include "platform/engine/time/Routine.h"
 
 namespace Veyrun {
 

@@ -4,8 +4,8 @@
 #include "base/HotFix.h"
 #include "base/TimeLine.h"
 #include "framework/audio/AudioManager.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/time/Time.h"
 
 namespace Veyrun {
 

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "base/Payload.h"
-#include "platform/engine/Audio.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/Trackable.h"
+#include "platform/engine/media/Audio.h"
+#include "platform/engine/objects/Component.h"
+#include "platform/engine/objects/Trackable.h"
 
 namespace Veyrun {
 

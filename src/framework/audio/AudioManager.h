@@ -20,9 +20,9 @@
 
 #include "base/Payload.h"
 #include "framework/audio/IMusicTables.h"
-#include "platform/engine/Audio.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/Trackable.h"
+#include "platform/engine/media/Audio.h"
+#include "platform/engine/objects/Component.h"
+#include "platform/engine/objects/Trackable.h"
 
 namespace Veyrun::Assets {
 struct Asset;

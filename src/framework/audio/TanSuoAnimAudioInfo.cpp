@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "framework/audio/AudioManager.h"
-#include "platform/engine/Timeline.h"
+#include "platform/engine/media/Timeline.h"
 
 namespace Veyrun {
 

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "platform/engine/Audio.h"
-#include "platform/engine/Trackable.h"
+#include "platform/engine/media/Audio.h"
+#include "platform/engine/objects/Trackable.h"
 
 namespace Veyrun::Engine {
 class PlayableDirector;

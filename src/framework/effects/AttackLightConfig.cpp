@@ -6,9 +6,9 @@
 #include "base/HotFix.h"
 #include "framework/effects/IBattleViewReads.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Rendering.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/media/Rendering.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/time/Time.h"
 
 namespace Veyrun {
 

@@ -5,9 +5,9 @@
 #include "base/HotFix.h"
 #include "base/TimeLine.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Random.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/math/Random.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/time/Time.h"
 #include "platform/ui/Widget.h"
 
 namespace Veyrun {

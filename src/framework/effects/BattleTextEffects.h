@@ -7,8 +7,8 @@
 
 #include "base/Payload.h"
 #include "framework/effects/LifetimeEffects.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/Trackable.h"
+#include "platform/engine/objects/Component.h"
+#include "platform/engine/objects/Trackable.h"
 
 namespace Veyrun::Ui {
 class Label;

@@ -1,7 +1,7 @@
 #include "framework/effects/ChangeRenderQ.h"
 
 #include "base/HotFix.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/objects/GameObject.h"
 #include "platform/ui/Renderer.h"
 
 namespace Veyrun {

@@ -2,7 +2,7 @@
 // Sets the render queue of the effect renderers below its object, so an effect sorts against
 // the interface widgets it is shown among: every frame, or once with `runOnlyOnce`.
 
-#include "platform/engine/Component.h"
+#include "platform/engine/objects/Component.h"
 
 namespace Veyrun {
 

@@ -3,9 +3,9 @@
 #include "base/HotFix.h"
 #include "base/TimeLine.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Playback.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/media/Playback.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/time/Time.h"
 
 namespace Veyrun {
 

@@ -6,9 +6,9 @@
 #include "framework/effects/IBattleFxReads.h"
 #include "framework/pools/ActivePool.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Time.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/objects/Transform.h"
+#include "platform/engine/time/Time.h"
 #include "platform/ui/Tween.h"
 #include "platform/ui/Widget.h"
 

@@ -3,11 +3,11 @@
 #include <cstdio>
 
 #include "base/HotFix.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Playback.h"
-#include "platform/engine/Random.h"
-#include "platform/engine/Rendering.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/math/Random.h"
+#include "platform/engine/media/Playback.h"
+#include "platform/engine/media/Rendering.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/time/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Widget.h"
 

@@ -21,7 +21,7 @@
 #include "framework/ui/_3DSceneManager.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/Rendering.h"
+#include "platform/engine/media/Rendering.h"
 
 namespace Veyrun {
 namespace {

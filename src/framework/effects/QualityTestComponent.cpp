@@ -5,9 +5,9 @@
 #include "base/HotFix.h"
 #include "base/LocalStorage.h"
 #include "framework/effects/QualityConfig.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Rendering.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/media/Rendering.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/time/Time.h"
 
 namespace Veyrun {
 

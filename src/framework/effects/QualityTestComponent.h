@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <functional>
 
-#include "platform/engine/Component.h"
-#include "platform/engine/Object.h"
+#include "platform/engine/objects/Component.h"
+#include "platform/engine/objects/Object.h"
 
 namespace Veyrun::Engine {
 class Camera;

@@ -1,10 +1,10 @@
 #include "framework/effects/SkillFxBase.h"
 
 #include "base/HotFix.h"
-#include "platform/engine/Animator.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Playback.h"
-#include "platform/engine/Rendering.h"
+#include "platform/engine/media/Animator.h"
+#include "platform/engine/media/Playback.h"
+#include "platform/engine/media/Rendering.h"
+#include "platform/engine/objects/GameObject.h"
 #include "platform/ui/Tween.h"
 
 namespace Veyrun {

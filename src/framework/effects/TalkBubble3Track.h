@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/engine/Timeline.h"
+#include "platform/engine/media/Timeline.h"
 
 namespace Veyrun {
 

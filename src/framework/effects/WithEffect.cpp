@@ -3,9 +3,9 @@
 #include "base/HotFix.h"
 #include "base/TimeLine.h"
 #include "framework/effects/IBattleViewReads.h"
-#include "platform/engine/GameObject.h"
 #include "platform/engine/Journal.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/objects/Transform.h"
 
 namespace Veyrun {
 namespace {

@@ -12,7 +12,7 @@
 #include "core/StaticServerListVo.h"
 #include "framework/assets/IPlayerFacts.h"
 #include "framework/native/MobileMessageTool.h"
-#include "framework/tools/AITool.h"
+#include "framework/tools/text/AITool.h"
 #include "platform/engine/Debug.h"
 
 namespace Veyrun {

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/engine/Routine.h"
+#include "platform/engine/time/Routine.h"
 
 namespace Veyrun {
 

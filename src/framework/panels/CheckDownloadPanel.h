@@ -9,7 +9,7 @@
 
 #include "framework/prefab/Prefab.h"
 #include "framework/ui/BasePanel.h"
-#include "platform/engine/MathTypes.h"
+#include "platform/engine/math/MathTypes.h"
 
 namespace Veyrun {
 

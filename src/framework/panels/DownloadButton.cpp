@@ -7,7 +7,7 @@
 #include "framework/assets/IPlayerFacts.h"
 #include "framework/assets/PackageDownloader.h"
 #include "framework/ui/PanelId.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/objects/GameObject.h"
 #include "platform/ui/EventListener.h"
 #include "platform/ui/Widget.h"
 

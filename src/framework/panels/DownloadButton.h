@@ -3,8 +3,8 @@
 
 #include <functional>
 
-#include "platform/engine/Component.h"
-#include "platform/engine/Object.h"
+#include "platform/engine/objects/Component.h"
+#include "platform/engine/objects/Object.h"
 
 namespace Veyrun {
 namespace Ui {

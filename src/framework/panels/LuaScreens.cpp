@@ -5,7 +5,7 @@
 #include "base/HotFix.h"
 #include "framework/lua/XluaCallCsTool.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/objects/GameObject.h"
 
 namespace Veyrun {
 namespace {

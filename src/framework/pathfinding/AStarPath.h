@@ -23,7 +23,7 @@
 #include "framework/pathfinding/AsyncPathInfo.h"
 #include "framework/pathfinding/Map.h"
 #include "framework/pathfinding/Node.h"
-#include "platform/engine/MathTypes.h"
+#include "platform/engine/math/MathTypes.h"
 
 namespace Veyrun::AStarSpace {
 

@@ -14,7 +14,7 @@
 
 #include "base/Payload.h"
 #include "framework/pathfinding/Node.h"
-#include "platform/engine/MathTypes.h"
+#include "platform/engine/math/MathTypes.h"
 
 namespace Veyrun::AStarSpace {
 

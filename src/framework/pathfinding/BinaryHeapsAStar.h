@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/MathTypes.h"
+#include "platform/engine/math/MathTypes.h"
 
 namespace Veyrun::AStarSpace {
 

@@ -12,7 +12,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/engine/MathTypes.h"
+#include "platform/engine/math/MathTypes.h"
 
 namespace Veyrun::AStarSpace {
 

@@ -10,8 +10,8 @@
 #include "framework/ui/UIManager.h"
 #include "platform/assets/AssetTypes.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/objects/Transform.h"
 
 namespace Veyrun {
 

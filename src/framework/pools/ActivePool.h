@@ -17,8 +17,8 @@
 #include "core/services/IEntryObjects.h"
 #include "framework/ui/BasePanel.h"
 #include "platform/assets/AssetHandle.h"
-#include "platform/engine/MathTypes.h"
-#include "platform/engine/Trackable.h"
+#include "platform/engine/math/MathTypes.h"
+#include "platform/engine/objects/Trackable.h"
 
 namespace Veyrun::Engine {
 class GameObject;

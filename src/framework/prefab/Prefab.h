@@ -35,10 +35,10 @@
 #include <vector>
 
 #include "framework/prefab/PrefabSpecs.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/MathTypes.h"
-#include "platform/engine/Trackable.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/math/MathTypes.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/objects/Trackable.h"
+#include "platform/engine/objects/Transform.h"
 
 namespace Veyrun {
 class InstallScope;

@@ -8,9 +8,9 @@
 #include <string>
 #include <utility>
 
-#include "platform/engine/GameObject.h"
-#include "platform/engine/MathTypes.h"
-#include "platform/engine/Physics.h"
+#include "platform/engine/math/MathTypes.h"
+#include "platform/engine/math/Physics.h"
+#include "platform/engine/objects/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/EventListener.h"

@@ -3,7 +3,7 @@
 #include "base/DataFiles.h"
 #include "base/HotFix.h"
 #include "core/MyDateTime.h"
-#include "framework/tools/TimeText.h"
+#include "framework/tools/text/TimeText.h"
 
 namespace Veyrun {
 

@@ -6,7 +6,7 @@
 
 #include "base/HotFix.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/objects/Transform.h"
 #include "platform/ui/Widget.h"
 
 namespace Veyrun {

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "platform/engine/MathTypes.h"
+#include "platform/engine/math/MathTypes.h"
 
 namespace Veyrun::Ui {
 class Widget;

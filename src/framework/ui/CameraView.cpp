@@ -4,8 +4,8 @@
 
 #include "base/HotFix.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/Rendering.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/media/Rendering.h"
+#include "platform/engine/objects/Transform.h"
 
 namespace Veyrun {
 

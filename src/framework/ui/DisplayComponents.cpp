@@ -6,8 +6,8 @@
 #include <string>
 
 #include "base/HotFix.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/time/Time.h"
 #include "platform/ui/Tween.h"
 #include "platform/ui/Widget.h"
 

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "platform/engine/Component.h"
-#include "platform/engine/Trackable.h"
+#include "platform/engine/objects/Component.h"
+#include "platform/engine/objects/Trackable.h"
 
 namespace Veyrun::Ui {
 class Label;

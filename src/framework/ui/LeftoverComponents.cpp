@@ -7,8 +7,8 @@
 #include "framework/ui/PanelId.h"
 #include "framework/ui/UIManager.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Scene.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/objects/Scene.h"
 #include "platform/ui/Widget.h"
 
 namespace Veyrun {

@@ -7,7 +7,7 @@
 #include "base/HotFix.h"
 #include "core/defines/GameEventTypeDefine.h"
 #include "framework/ui/BasePanel.h"
-#include "platform/engine/Trackable.h"
+#include "platform/engine/objects/Trackable.h"
 
 namespace Veyrun {
 namespace {

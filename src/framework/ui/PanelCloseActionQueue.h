@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "base/Payload.h"
-#include "platform/engine/Component.h"
+#include "platform/engine/objects/Component.h"
 
 namespace Veyrun {
 

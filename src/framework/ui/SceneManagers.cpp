@@ -10,8 +10,8 @@
 #include "framework/assets/ResourceManager.h"
 #include "framework/ui/PublicPanels.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/objects/Transform.h"
 #include "platform/ui/Widget.h"
 
 namespace Veyrun {

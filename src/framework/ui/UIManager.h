@@ -14,9 +14,9 @@
 #include "base/BoundCallback.h"
 #include "core/services/IUIManager.h"
 #include "platform/assets/AssetHandle.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Trackable.h"
+#include "platform/engine/objects/Component.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/objects/Trackable.h"
 
 namespace Veyrun::Engine {
 class Camera;

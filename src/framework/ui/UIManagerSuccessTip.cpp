@@ -21,8 +21,8 @@
 #include "framework/ui/IRewardDisplay.h"
 #include "framework/ui/UIManager.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Layers.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/objects/Layers.h"
 
 namespace Veyrun {
 namespace {

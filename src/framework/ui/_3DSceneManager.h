@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "platform/assets/AssetHandle.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/Trackable.h"
+#include "platform/engine/objects/Component.h"
+#include "platform/engine/objects/Trackable.h"
 
 namespace Veyrun::Engine {
 class Camera;

@@ -3,8 +3,8 @@
 #include "base/HotFix.h"
 #include "core/services/IUIManager.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/objects/Transform.h"
 #include "platform/ui/Button.h"
 
 namespace Veyrun {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "base/SeamStandIn.h"
-#include "tables/ShopTables.h"
+#include "tables/economy/ShopTables.h"
 
 namespace Veyrun {
 

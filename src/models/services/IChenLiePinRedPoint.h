@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "base/SeamStandIn.h"
-#include "models/ChenLiePinVo.h"
+#include "models/collections/ChenLiePinVo.h"
 
 namespace Veyrun {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "base/SeamStandIn.h"
-#include "tables/ShopTables.h"
+#include "tables/economy/ShopTables.h"
 
 namespace Veyrun {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "base/SeamStandIn.h"
-#include "tables/ExplorationTaskTables.h"
+#include "tables/exploration/ExplorationTaskTables.h"
 
 namespace Veyrun {
 

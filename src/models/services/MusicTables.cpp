@@ -3,10 +3,10 @@
 #include "base/HotFix.h"
 #include "core/DataPool.h"
 #include "models/ModelSet.h"
-#include "models/TanSuoModel.h"
-#include "tables/MapTables.h"
-#include "tables/PresentationTables.h"
+#include "models/exploration/TanSuoModel.h"
 #include "tables/StaticDataPool.h"
+#include "tables/exploration/MapTables.h"
+#include "tables/systems/PresentationTables.h"
 
 namespace Veyrun {
 

@@ -2,11 +2,11 @@
 
 #include "base/HotFix.h"
 #include "models/ModelSet.h"
-#include "models/PayModel.h"
-#include "models/RoleVo.h"
-#include "models/SystemOpenModel.h"
+#include "models/economy/PayModel.h"
+#include "models/role/RoleVo.h"
+#include "models/role/SystemOpenModel.h"
 #include "models/services/UnlockServices.h"
-#include "tables/RankTables.h"
+#include "tables/hero/RankTables.h"
 
 namespace Veyrun {
 

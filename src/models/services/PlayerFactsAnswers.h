@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "framework/assets/IPlayerFacts.h"
-#include "framework/tools/IJumpGate.h"
+#include "framework/tools/jump/IJumpGate.h"
 
 namespace Veyrun {
 

@@ -5,8 +5,8 @@
 #include "base/HotFix.h"
 #include "core/DataPool.h"
 #include "models/ModelSet.h"
-#include "models/PackageModel.h"
-#include "models/RoleVo.h"
+#include "models/role/PackageModel.h"
+#include "models/role/RoleVo.h"
 #include "platform/engine/Debug.h"
 
 namespace Veyrun {

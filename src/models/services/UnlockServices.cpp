@@ -4,12 +4,12 @@
 
 #include "base/HotFix.h"
 #include "models/ModelSet.h"
-#include "models/PVPModel.h"
-#include "models/RoleVo.h"
-#include "models/TanSuoModel.h"
-#include "models/WuJinModel.h"
+#include "models/competitive/PVPModel.h"
+#include "models/exploration/TanSuoModel.h"
+#include "models/exploration/WuJinModel.h"
+#include "models/role/RoleVo.h"
 #include "tables/StaticDataPool.h"
-#include "tables/SystemOpenTables.h"
+#include "tables/systems/SystemOpenTables.h"
 
 namespace Veyrun {
 

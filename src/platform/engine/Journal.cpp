@@ -4,10 +4,10 @@
 #include <cstdio>
 
 #include "platform/engine/Debug.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Time.h"
-#include "platform/engine/Transform.h"
 #include "platform/engine/detail/State.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/objects/Transform.h"
+#include "platform/engine/time/Time.h"
 
 namespace Veyrun::Engine {
 

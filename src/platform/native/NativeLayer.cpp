@@ -1,7 +1,7 @@
 #include "platform/native/NativeLayer.h"
 
 #include "platform/engine/Debug.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/objects/GameObject.h"
 
 namespace Veyrun::Native {
 namespace {

@@ -12,7 +12,7 @@
 #include <utility>
 
 #include "platform/engine/Debug.h"
-#include "platform/engine/WallClock.h"
+#include "platform/engine/time/WallClock.h"
 
 namespace Veyrun::Store {
 namespace {

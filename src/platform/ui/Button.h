@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/engine/Component.h"
+#include "platform/engine/objects/Component.h"
 
 namespace Veyrun::Engine {
 class GameObject;

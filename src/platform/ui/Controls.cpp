@@ -4,9 +4,9 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Time.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/objects/Transform.h"
+#include "platform/engine/time/Time.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/SpringPanel.h"
 #include "platform/ui/Widget.h"

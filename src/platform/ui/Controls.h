@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/Component.h"
-#include "platform/engine/MathTypes.h"
+#include "platform/engine/math/MathTypes.h"
+#include "platform/engine/objects/Component.h"
 
 namespace Veyrun::Ui {
 

@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "platform/engine/Debug.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Physics.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/math/Physics.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/objects/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Controls.h"
 

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Scene.h"
 #include "platform/engine/detail/World.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/objects/Scene.h"
 
 namespace Veyrun::Ui {
 namespace {

@@ -6,8 +6,8 @@
 
 #include <functional>
 
-#include "platform/engine/Component.h"
-#include "platform/engine/MathTypes.h"
+#include "platform/engine/math/MathTypes.h"
+#include "platform/engine/objects/Component.h"
 
 namespace Veyrun::Engine {
 class GameObject;

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <utility>
 
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Time.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/objects/Transform.h"
+#include "platform/engine/time/Time.h"
 #include "platform/ui/Widget.h"
 
 namespace Veyrun::Ui {

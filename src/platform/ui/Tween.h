@@ -13,8 +13,8 @@
 #include <functional>
 #include <vector>
 
-#include "platform/engine/Component.h"
-#include "platform/engine/MathTypes.h"
+#include "platform/engine/math/MathTypes.h"
+#include "platform/engine/objects/Component.h"
 
 namespace Veyrun::Ui {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
-#include "platform/engine/Rendering.h"
+#include "platform/engine/media/Rendering.h"
+#include "platform/engine/objects/GameObject.h"
 
 namespace Veyrun::Ui {
 

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "platform/engine/Component.h"
-#include "platform/engine/MathTypes.h"
+#include "platform/engine/math/MathTypes.h"
+#include "platform/engine/objects/Component.h"
 
 namespace Veyrun::Engine {
 class Camera;

@@ -1,7 +1,7 @@
 #include "platform/ui/UiTools.h"
 
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/objects/Transform.h"
 
 namespace Veyrun::Ui {
 Engine::GameObject* AddChild(Engine::GameObject* parent, const Instantiator& instantiate) {

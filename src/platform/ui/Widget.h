@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/engine/Component.h"
-#include "platform/engine/MathTypes.h"
+#include "platform/engine/math/MathTypes.h"
+#include "platform/engine/objects/Component.h"
 
 namespace Veyrun::Engine {
 class RenderTexture;

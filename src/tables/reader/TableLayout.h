@@ -23,7 +23,7 @@
 
 #include "base/NumberParse.h"
 #include "core/DropVo.h"
-#include "tables/AttributeVo.h"
+#include "tables/hero/AttributeVo.h"
 #include "tables/reader/TableText.h"
 
 namespace Veyrun::Tables {

@@ -9,10 +9,10 @@
 #include "framework/assets/YooAssetManager.h"
 #include "platform/assets/AssetTypes.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Timeline.h"
-#include "platform/engine/Transform.h"
-#include "tables/GuideTables.h"
+#include "platform/engine/media/Timeline.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/objects/Transform.h"
+#include "tables/systems/GuideTables.h"
 
 namespace Veyrun {
 

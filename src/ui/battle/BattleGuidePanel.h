@@ -2,7 +2,7 @@
 // The in-battle guide screen; here only its start of a guide cut-scene over the running battle.
 
 #include "framework/ui/BasePanel.h"
-#include "platform/engine/Trackable.h"
+#include "platform/engine/objects/Trackable.h"
 
 namespace Veyrun {
 

@@ -6,7 +6,7 @@
 #include "framework/ui/BasePanel.h"
 #include "framework/ui/UIManager.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/objects/GameObject.h"
 #include "platform/ui/Button.h"
 
 namespace Veyrun {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "platform/assets/AssetTypes.h"
-#include "platform/engine/Trackable.h"
+#include "platform/engine/objects/Trackable.h"
 
 namespace Veyrun::Engine {
 class GameObject;

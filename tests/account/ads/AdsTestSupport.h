@@ -23,16 +23,16 @@
 #include "core/GameMain.h"
 #include "models/ModelFactory.h"
 #include "models/ModelSet.h"
-#include "models/PayModel.h"
-#include "models/RoleVo.h"
+#include "models/economy/PayModel.h"
+#include "models/role/RoleVo.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Object.h"
-#include "platform/engine/Player.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/objects/Object.h"
+#include "platform/engine/time/Player.h"
 #include "platform/native/NativeLayer.h"
 #include "support/EntryFixture.h"
-#include "tables/ShopTables.h"
 #include "tables/StaticDataPool.h"
+#include "tables/economy/ShopTables.h"
 
 namespace Veyrun::Testing {
 

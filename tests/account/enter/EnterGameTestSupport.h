@@ -18,11 +18,11 @@
 #include "core/services/GuideCommonManagerBase.h"
 #include "models/ModelFactory.h"
 #include "models/ModelSet.h"
-#include "models/PayModel.h"
-#include "models/RoleVo.h"
+#include "models/economy/PayModel.h"
+#include "models/role/RoleVo.h"
 #include "support/ScriptedLogicServer.h"
-#include "tables/ShopTables.h"
 #include "tables/StaticDataPool.h"
+#include "tables/economy/ShopTables.h"
 
 namespace Veyrun::Testing {
 

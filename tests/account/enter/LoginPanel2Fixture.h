@@ -15,7 +15,7 @@
 #include "core/defines/GameEventTypeDefine.h"
 #include "framework/audio/AudioManager.h"
 #include "platform/store/PlayerPrefs.h"
-#include "tables/ServerTables.h"
+#include "tables/login/ServerTables.h"
 #include "ui/common/widgets/SelfCheckBox.h"
 
 namespace Veyrun::Testing {

@@ -13,7 +13,7 @@
 #include "account/sdk/ITapTapSDKManager.h"
 #include "base/EventCenter.h"
 #include "framework/prefab/Prefab.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/objects/GameObject.h"
 #include "platform/ui/Button.h"
 
 namespace Veyrun::Testing {

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "account/entry/LoginModels.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Player.h"
-#include "platform/engine/Scene.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/objects/Scene.h"
+#include "platform/engine/time/Player.h"
 #include "support/EntryFixture.h"
 
 namespace Veyrun::Testing {

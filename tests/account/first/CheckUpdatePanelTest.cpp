@@ -1,5 +1,5 @@
 #include "FirstScreenTestSupport.h"
-#include "tables/ServerTables.h"
+#include "tables/login/ServerTables.h"
 
 namespace Veyrun::Testing {
 namespace {

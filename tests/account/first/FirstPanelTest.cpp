@@ -9,7 +9,7 @@
 #include "framework/effects/QualityConfig.h"
 #include "platform/native/NativeLayer.h"
 #include "platform/ui/Widget.h"
-#include "tables/ServerTables.h"
+#include "tables/login/ServerTables.h"
 
 namespace Veyrun::Testing {
 namespace {

@@ -10,10 +10,10 @@
 #include "core/defines/Opcodes.h"
 #include "core/services/IModelFactory.h"
 #include "models/ModelFactory.h"
-#include "platform/engine/Scene.h"
+#include "platform/engine/objects/Scene.h"
 #include "support/ScriptedLogicServer.h"
-#include "tables/ServerTables.h"
 #include "tables/StaticDataPool.h"
+#include "tables/login/ServerTables.h"
 
 namespace Veyrun::Testing {
 namespace {

@@ -23,7 +23,7 @@
 #include "core/defines/PlatDefine.h"
 #include "framework/lua/LuaHotFix.h"
 #include "platform/engine/Application.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/time/Time.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/ui/Tween.h"
 

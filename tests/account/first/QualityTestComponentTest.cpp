@@ -2,8 +2,8 @@
 
 #include "base/LocalStorage.h"
 #include "framework/effects/QualityTestComponent.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Player.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/time/Player.h"
 #include "support/EntryFixture.h"
 
 namespace Veyrun::Testing {

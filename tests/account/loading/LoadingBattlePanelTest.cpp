@@ -4,7 +4,7 @@
 #include "LoadingTestSupport.h"
 #include "account/loading/HeldSceneLoad.h"
 #include "account/loading/LoadingBattlePanel.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/objects/GameObject.h"
 
 namespace Veyrun::Testing {
 namespace {

@@ -17,10 +17,10 @@
 #include "framework/panels/CheckDownloadPanel.h"
 #include "framework/pathfinding/Map.h"
 #include "models/ModelSet.h"
-#include "models/TanSuoModel.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Time.h"
-#include "tables/HeroTables.h"
+#include "models/exploration/TanSuoModel.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/time/Time.h"
+#include "tables/hero/HeroTables.h"
 
 namespace Veyrun::Testing {
 namespace {

@@ -11,7 +11,7 @@
 #include "base/BoundCallback.h"
 #include "base/EventCenter.h"
 #include "core/defines/GameEventTypeDefine.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/objects/GameObject.h"
 
 namespace Veyrun::Testing {
 namespace {

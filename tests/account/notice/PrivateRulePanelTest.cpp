@@ -11,7 +11,7 @@
 #include "core/UrlTool.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Input.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/objects/Transform.h"
 #include "platform/ui/Widget.h"
 
 namespace Veyrun::Testing {

@@ -9,7 +9,7 @@
 #include "base/BoundCallback.h"
 #include "base/EventCenter.h"
 #include "core/defines/GameEventTypeDefine.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/objects/GameObject.h"
 #include "platform/ui/Widget.h"
 
 namespace Veyrun::Testing {

@@ -22,8 +22,8 @@
 #include "framework/prefab/Prefab.h"
 #include "framework/ui/PanelCatalogue.h"
 #include "framework/ui/PanelId.h"
-#include "models/ConfigVo.h"
-#include "platform/engine/Transform.h"
+#include "models/role/ConfigVo.h"
+#include "platform/engine/objects/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Controls.h"
 

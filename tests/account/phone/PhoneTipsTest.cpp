@@ -10,7 +10,7 @@
 
 #include "PhoneTestSupport.h"
 #include "account/phone/RegisterMobilePanel.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/time/Time.h"
 
 namespace Veyrun::Testing {
 namespace {

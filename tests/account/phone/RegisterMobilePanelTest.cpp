@@ -11,7 +11,7 @@
 #include "PhoneTestSupport.h"
 #include "account/phone/RegisterMobilePanel.h"
 #include "account/sdk/IRegisterReports.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/time/Time.h"
 
 namespace Veyrun::Testing {
 namespace {

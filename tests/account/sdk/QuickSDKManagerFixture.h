@@ -11,7 +11,7 @@
 #include "core/services/IAccountServices.h"
 #include "models/services/IQuickSDKManager.h"
 #include "platform/engine/Application.h"
-#include "tables/ShopTables.h"
+#include "tables/economy/ShopTables.h"
 
 namespace Veyrun::Testing {
 

@@ -8,7 +8,7 @@
 #include "core/defines/GameEventTypeDefine.h"
 #include "core/defines/PlatDefine.h"
 #include "platform/engine/Application.h"
-#include "tables/ShopTables.h"
+#include "tables/economy/ShopTables.h"
 
 namespace Veyrun::Testing {
 namespace {

@@ -17,10 +17,10 @@
 #include "account/sdk/QuickSDKManager.h"
 #include "account/sdk/SdkInstall.h"
 #include "base/InstallScope.h"
-#include "models/HeroModel.h"
 #include "models/ModelFactory.h"
 #include "models/ModelSet.h"
-#include "models/RoleVo.h"
+#include "models/hero/HeroModel.h"
+#include "models/role/RoleVo.h"
 #include "platform/native/NativeLayer.h"
 #include "platform/store/PlayerPrefs.h"
 

@@ -16,10 +16,10 @@
 #include "base/LocalStorage.h"
 #include "core/DataPool.h"
 #include "core/GameMain.h"
-#include "models/ConfigVo.h"
-#include "models/RoleVo.h"
+#include "models/role/ConfigVo.h"
+#include "models/role/RoleVo.h"
 #include "support/screens/ScreenFixture.h"
-#include "tables/ServerTables.h"
+#include "tables/login/ServerTables.h"
 #include "tables/reader/TableReport.h"
 
 namespace Veyrun::Testing {

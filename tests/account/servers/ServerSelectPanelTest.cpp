@@ -8,11 +8,11 @@
 
 #include "ServerListSupport.h"
 #include "framework/widgets/SelectGroup.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/objects/GameObject.h"
 #include "platform/ui/Widget.h"
-#include "tables/HeroTables.h"
-#include "tables/RankTables.h"
 #include "tables/StaticDataPool.h"
+#include "tables/hero/HeroTables.h"
+#include "tables/hero/RankTables.h"
 #include "ui/common/list/EndlessScrollView.h"
 
 namespace Veyrun::Testing {

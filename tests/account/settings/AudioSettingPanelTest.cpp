@@ -10,7 +10,7 @@
 #include "SettingsTestSupport.h"
 #include "account/settings/AudioSettingPanel.h"
 #include "framework/audio/AudioManager.h"
-#include "platform/engine/Audio.h"
+#include "platform/engine/media/Audio.h"
 #include "platform/store/PlayerPrefs.h"
 #include "ui/common/widgets/SelfCheckBox.h"
 #include "ui/common/widgets/SelfSlideBar.h"

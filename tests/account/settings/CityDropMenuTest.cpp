@@ -9,7 +9,7 @@
 #include "core/defines/GameEventTypeDefine.h"
 #include "platform/assets/PrefabRegistry.h"
 #include "platform/ui/Widget.h"
-#include "tables/PresentationTables.h"
+#include "tables/systems/PresentationTables.h"
 #include "ui/common/list/EndlessScrollView.h"
 
 namespace Veyrun::Testing {

@@ -8,8 +8,8 @@
 
 #include "SettingsTestSupport.h"
 #include "account/settings/HeadSelectPanel.h"
-#include "models/HeroModel.h"
-#include "models/HeroVo.h"
+#include "models/hero/HeroModel.h"
+#include "models/hero/HeroVo.h"
 #include "platform/ui/Widget.h"
 #include "ui/common/list/EndlessScrollView.h"
 

@@ -12,7 +12,7 @@
 #include "core/StaticServerListVo.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/audio/IMusicTables.h"
-#include "platform/engine/Audio.h"
+#include "platform/engine/media/Audio.h"
 #include "platform/ui/Widget.h"
 #include "ui/common/list/EndlessScrollView.h"
 

@@ -23,7 +23,7 @@
 #include "platform/store/PlayerPrefs.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Widget.h"
-#include "tables/IpRegionSearcher.h"
+#include "tables/login/IpRegionSearcher.h"
 #include "ui/common/widgets/NotichFit.h"
 #include "ui/common/widgets/SelfSlideBar.h"
 

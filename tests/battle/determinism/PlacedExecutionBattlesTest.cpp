@@ -27,9 +27,9 @@
 #include "battle/services/BaseSkillExecute.h"
 #include "battle/services/BattleSkiUnitCenter.h"
 #include "core/defines/SkillDefine.h"
-#include "tables/PasSkiEftVo.h"
-#include "tables/SkillTables.h"
 #include "tables/StaticDataPool.h"
+#include "tables/battle/PasSkiEftVo.h"
+#include "tables/battle/SkillTables.h"
 
 namespace Veyrun {
 namespace {

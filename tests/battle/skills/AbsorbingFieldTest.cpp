@@ -8,7 +8,7 @@
 #include "battle/fighter/RemDmgVo.h"
 #include "battle/services/SkiLockTargetData.h"
 #include "battle/settlement/SkillTool.h"
-#include "battle/skills/executions/SkillLongHouMoFaServer.h"
+#include "battle/skills/executions/channel/SkillLongHouMoFaServer.h"
 #include "battle/space/BattleV2.h"
 #include "core/defines/BattleDefine.h"
 #include "core/defines/SkillDefine.h"

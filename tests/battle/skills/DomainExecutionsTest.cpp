@@ -9,7 +9,7 @@
 #include "battle/SkillTestSupport.h"
 #include "battle/fighter/BeiDongVo.h"
 #include "battle/services/SkiLockTargetData.h"
-#include "battle/skills/executions/SkillLingYuServer.h"
+#include "battle/skills/executions/area/SkillLingYuServer.h"
 #include "battle/space/BattleV2.h"
 #include "core/defines/BattleDefine.h"
 #include "core/defines/SkillDefine.h"

@@ -14,7 +14,7 @@
 #include "battle/services/SkiLockTargetData.h"
 #include "battle/settlement/SkillTool.h"
 #include "battle/skills/SkillTakeEffect.h"
-#include "tables/PasSkiEftVo.h"
+#include "tables/battle/PasSkiEftVo.h"
 
 namespace Veyrun {
 namespace {

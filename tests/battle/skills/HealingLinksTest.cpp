@@ -10,7 +10,7 @@
 #include "base/HotFix.h"
 #include "battle/SkillTestSupport.h"
 #include "battle/services/SkiLockTargetData.h"
-#include "battle/skills/executions/SkillShaShaServer.h"
+#include "battle/skills/executions/channel/SkillShaShaServer.h"
 #include "core/defines/BattleDefine.h"
 #include "core/defines/SkillDefine.h"
 

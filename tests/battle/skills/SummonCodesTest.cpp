@@ -8,8 +8,8 @@
 #include "battle/SkillTestSupport.h"
 #include "battle/skills/SkillTakeEffect.h"
 #include "battle/space/BattleMapModel.h"
-#include "tables/BuffTables.h"
-#include "tables/PasSkiEftVo.h"
+#include "tables/battle/BuffTables.h"
+#include "tables/battle/PasSkiEftVo.h"
 
 namespace Veyrun {
 namespace {

@@ -13,11 +13,11 @@
 #include "core/services/StandIns.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/effects/SkillFxBase.h"
-#include "platform/engine/Audio.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Player.h"
-#include "platform/engine/Rendering.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/media/Audio.h"
+#include "platform/engine/media/Rendering.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/objects/Transform.h"
+#include "platform/engine/time/Player.h"
 
 namespace Veyrun::Testing {
 namespace {

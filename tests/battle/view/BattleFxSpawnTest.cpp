@@ -14,10 +14,10 @@
 #include "battle/view/effects/ConfigActive.h"
 #include "framework/effects/LifetimeEffects.h"
 #include "framework/effects/SkillFxBase.h"
-#include "platform/engine/GameObject.h"
 #include "platform/engine/Journal.h"
-#include "platform/engine/Random.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/math/Random.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/objects/Transform.h"
 
 namespace Veyrun::Testing {
 namespace {

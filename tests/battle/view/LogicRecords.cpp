@@ -17,7 +17,7 @@
 #include "battle/services/BattleSkiUnitCenter.h"
 #include "battle/services/SkiLockTargetData.h"
 #include "battle/space/BattleV2.h"
-#include "tables/SkillTables.h"
+#include "tables/battle/SkillTables.h"
 
 namespace Veyrun::Testing {
 namespace {

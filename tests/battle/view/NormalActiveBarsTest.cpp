@@ -14,13 +14,13 @@
 #include "battle/view/effects/FighterModelComponents.h"
 #include "core/defines/GameEventTypeDefine.h"
 #include "framework/effects/LifetimeEffects.h"
-#include "platform/engine/GameObject.h"
 #include "platform/engine/Journal.h"
-#include "platform/engine/Layers.h"
-#include "platform/engine/Rendering.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/media/Rendering.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/objects/Layers.h"
+#include "platform/engine/objects/Transform.h"
 #include "platform/ui/UICamera.h"
-#include "tables/BattleEnemyTables.h"
+#include "tables/battle/BattleEnemyTables.h"
 
 namespace Veyrun::Testing {
 namespace {

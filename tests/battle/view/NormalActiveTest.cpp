@@ -6,8 +6,8 @@
 #include "battle/view/BattleMapComponents.h"
 #include "battle/view/ViewTestSupport.h"
 #include "battle/view/effects/ConfigActive.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/objects/Transform.h"
 #include "platform/ui/Widget.h"
 
 namespace Veyrun::Testing {

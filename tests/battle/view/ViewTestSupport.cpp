@@ -9,11 +9,11 @@
 #include "framework/anim/HeroController.h"
 #include "framework/effects/LifetimeEffects.h"
 #include "framework/pools/ActivePool.h"
-#include "platform/engine/Animator.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Layers.h"
-#include "platform/engine/Rendering.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/media/Animator.h"
+#include "platform/engine/media/Rendering.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/objects/Layers.h"
+#include "platform/engine/objects/Transform.h"
 #include "platform/ui/UICamera.h"
 
 namespace Veyrun::Testing {

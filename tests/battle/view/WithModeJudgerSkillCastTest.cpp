@@ -17,9 +17,9 @@
 #include "core/defines/PasSkiEftDefine.h"
 #include "core/defines/SkillDefine.h"
 #include "framework/effects/LifetimeEffects.h"
-#include "platform/engine/Audio.h"
-#include "platform/engine/GameObject.h"
-#include "tables/SkillTables.h"
+#include "platform/engine/media/Audio.h"
+#include "platform/engine/objects/GameObject.h"
+#include "tables/battle/SkillTables.h"
 
 namespace Veyrun::Testing {
 namespace {

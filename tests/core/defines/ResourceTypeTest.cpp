@@ -12,7 +12,7 @@
 #include "base/Seam.h"
 #include "core/DropVo.h"
 #include "core/services/StandIns.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/objects/GameObject.h"
 #include "support/EngineFixture.h"
 
 namespace Veyrun {

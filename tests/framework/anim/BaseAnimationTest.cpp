@@ -8,10 +8,10 @@
 #include "framework/anim/StateEnum.h"
 #include "framework/effects/AttackLightConfig.h"
 #include "framework/effects/IBattleFxReads.h"
-#include "platform/engine/Animator.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Playback.h"
-#include "platform/engine/Player.h"
+#include "platform/engine/media/Animator.h"
+#include "platform/engine/media/Playback.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/time/Player.h"
 #include "support/EngineFixture.h"
 
 namespace Veyrun::Testing {

@@ -6,10 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "framework/anim/HeroAnimation.h"
-#include "platform/engine/Animator.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Player.h"
+#include "platform/engine/media/Animator.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/time/Player.h"
 #include "support/EngineFixture.h"
 
 namespace Veyrun::Testing {

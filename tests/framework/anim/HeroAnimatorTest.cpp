@@ -10,11 +10,11 @@
 #include "framework/anim/HeroController.h"
 #include "framework/effects/AttackLightConfig.h"
 #include "framework/effects/CountingLight.h"
-#include "platform/engine/Animator.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/GameObject.h"
 #include "platform/engine/Journal.h"
-#include "platform/engine/Player.h"
+#include "platform/engine/media/Animator.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/time/Player.h"
 #include "support/EngineFixture.h"
 
 namespace Veyrun::Testing {

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/engine/Animator.h"
+#include "platform/engine/media/Animator.h"
 
 namespace Veyrun::Testing {
 

@@ -8,8 +8,8 @@
 #include "framework/assets/BundleResManager.h"
 #include "framework/assets/PathHelper.h"
 #include "platform/assets/PrefabRegistry.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Player.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/time/Player.h"
 
 namespace Veyrun {
 namespace {

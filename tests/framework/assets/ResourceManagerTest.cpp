@@ -6,7 +6,7 @@
 #include "LegacyBundleFixture.h"
 #include "framework/assets/ResourceManager.h"
 #include "platform/assets/PrefabRegistry.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/objects/GameObject.h"
 
 namespace Veyrun {
 namespace {

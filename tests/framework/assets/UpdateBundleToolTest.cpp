@@ -18,7 +18,7 @@
 #include "framework/assets/UpdateBundleTool.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/objects/GameObject.h"
 #include "platform/store/PlayerPrefs.h"
 #include "support/EntryFixture.h"
 #include "support/UpdateServer.h"

@@ -8,8 +8,8 @@
 
 #include "core/services/StandIns.h"
 #include "platform/assets/Manifest.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Player.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/time/Player.h"
 #include "support/assets/YooAssetTestSupport.h"
 
 namespace Veyrun::Testing {

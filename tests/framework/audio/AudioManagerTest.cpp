@@ -14,7 +14,7 @@
 #include "core/defines/GameEventTypeDefine.h"
 #include "framework/audio/AudioComponents.h"
 #include "framework/audio/AudioManager.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/time/Time.h"
 #include "support/screens/ScreenFixture.h"
 
 namespace Veyrun::Testing {

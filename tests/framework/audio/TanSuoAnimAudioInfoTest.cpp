@@ -5,10 +5,10 @@
 
 #include "framework/audio/AudioManager.h"
 #include "framework/audio/TanSuoAnimAudioInfo.h"
-#include "platform/engine/Audio.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Timeline.h"
+#include "platform/engine/media/Audio.h"
+#include "platform/engine/media/Timeline.h"
+#include "platform/engine/objects/GameObject.h"
 #include "support/screens/ScreenFixture.h"
 
 namespace Veyrun::Testing {

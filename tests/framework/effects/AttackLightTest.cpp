@@ -8,11 +8,11 @@
 #include "framework/effects/IBattleViewReads.h"
 #include "framework/effects/WithEffect.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/GameObject.h"
 #include "platform/engine/Journal.h"
-#include "platform/engine/Rendering.h"
-#include "platform/engine/Time.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/media/Rendering.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/objects/Transform.h"
+#include "platform/engine/time/Time.h"
 #include "support/EntryFixture.h"
 
 namespace Veyrun::Testing {

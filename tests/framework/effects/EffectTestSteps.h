@@ -5,9 +5,9 @@
 #include <functional>
 #include <string>
 
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Player.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/time/Player.h"
+#include "platform/engine/time/Time.h"
 
 namespace Veyrun::Testing {
 

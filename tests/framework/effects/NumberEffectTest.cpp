@@ -8,9 +8,9 @@
 #include "framework/effects/IBattleFxReads.h"
 #include "framework/effects/NumberEffect.h"
 #include "framework/pools/ActivePool.h"
-#include "platform/engine/Player.h"
-#include "platform/engine/Random.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/math/Random.h"
+#include "platform/engine/time/Player.h"
+#include "platform/engine/time/Time.h"
 #include "support/screens/ScreenFixture.h"
 
 namespace Veyrun::Testing {

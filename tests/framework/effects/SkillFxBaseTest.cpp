@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "framework/effects/SkillFxBase.h"
-#include "platform/engine/Animator.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Playback.h"
-#include "platform/engine/Rendering.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/media/Animator.h"
+#include "platform/engine/media/Playback.h"
+#include "platform/engine/media/Rendering.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/objects/Transform.h"
 #include "platform/ui/Tween.h"
 #include "support/EngineFixture.h"
 

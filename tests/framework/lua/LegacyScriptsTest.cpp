@@ -9,7 +9,7 @@
 #include "framework/lua/ScriptAssets.h"
 #include "framework/lua/XluaCallCsTool.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/objects/GameObject.h"
 #include "support/EngineFixture.h"
 
 namespace Veyrun {

@@ -14,8 +14,8 @@
 #include "framework/lua/ScriptAssets.h"
 #include "framework/lua/XluaCallCsTool.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Player.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/time/Player.h"
 #include "platform/ui/Widget.h"
 #include "support/EngineFixture.h"
 

@@ -10,8 +10,8 @@
 #include "framework/panels/LuaScreens.h"
 #include "platform/assets/AssetHandle.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Player.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/time/Player.h"
 #include "support/EngineFixture.h"
 
 namespace Veyrun::Testing {

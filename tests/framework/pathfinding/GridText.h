@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "framework/pathfinding/Map.h"
-#include "platform/engine/MathTypes.h"
+#include "platform/engine/math/MathTypes.h"
 
 namespace Veyrun::AStarSpace::Testing {
 

@@ -4,8 +4,8 @@
 
 #include "base/InstallScope.h"
 #include "framework/native/MobileMessageTool.h"
-#include "framework/tools/LanguageTool.h"
 #include "framework/tools/PlatConfig.h"
+#include "framework/tools/text/LanguageTool.h"
 #include "support/EntryFixture.h"
 
 namespace Veyrun::Testing {

@@ -7,9 +7,9 @@
 #include "framework/tools/Tools.h"
 #include "platform/assets/AssetHandle.h"
 #include "platform/assets/PrefabRegistry.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Player.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/objects/Transform.h"
+#include "platform/engine/time/Player.h"
 #include "support/assets/YooAssetTestSupport.h"
 
 namespace Veyrun::Testing {

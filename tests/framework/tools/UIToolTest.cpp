@@ -5,8 +5,8 @@
 
 #include "framework/tools/UITool.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/objects/Transform.h"
 #include "platform/ui/Widget.h"
 #include "support/EngineFixture.h"
 

@@ -2,11 +2,11 @@
 
 #include "base/EventCenter.h"
 #include "core/defines/GameEventTypeDefine.h"
-#include "framework/tools/PostProcessingTool.h"
+#include "framework/tools/rendering/PostProcessingTool.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Input.h"
-#include "platform/engine/Layers.h"
-#include "platform/engine/Player.h"
+#include "platform/engine/objects/Layers.h"
+#include "platform/engine/time/Player.h"
 #include "platform/ui/EventListener.h"
 #include "support/screens/ScreenFixture.h"
 

@@ -11,7 +11,7 @@
 #include "core/services/IUIManager.h"
 #include "framework/ui/SceneManagers.h"
 #include "platform/engine/Application.h"
-#include "platform/engine/Scene.h"
+#include "platform/engine/objects/Scene.h"
 #include "support/screens/ScreenFixture.h"
 
 namespace Veyrun::Testing {

@@ -11,7 +11,7 @@
 #include "core/GameMain.h"
 #include "core/packets/AccountPackets.h"
 #include "framework/prefab/Prefab.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/time/Time.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/EventListener.h"
 #include "support/screens/ScreenFixture.h"

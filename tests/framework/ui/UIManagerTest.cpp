@@ -8,9 +8,9 @@
 #include "framework/ui/IPanelGates.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Input.h"
-#include "platform/engine/Layers.h"
-#include "platform/engine/Physics.h"
-#include "platform/engine/Player.h"
+#include "platform/engine/math/Physics.h"
+#include "platform/engine/objects/Layers.h"
+#include "platform/engine/time/Player.h"
 #include "platform/ui/EventListener.h"
 #include "support/screens/ScreenFixture.h"
 

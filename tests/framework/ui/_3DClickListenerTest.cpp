@@ -7,9 +7,9 @@
 #include "framework/ui/_3DClickListener.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Input.h"
-#include "platform/engine/Layers.h"
-#include "platform/engine/Physics.h"
-#include "platform/engine/Rendering.h"
+#include "platform/engine/math/Physics.h"
+#include "platform/engine/media/Rendering.h"
+#include "platform/engine/objects/Layers.h"
 #include "support/screens/ScreenFixture.h"
 
 namespace Veyrun::Testing {

@@ -2,7 +2,7 @@
 
 #include "framework/ui/SceneId.h"
 #include "framework/ui/_3DSceneManager.h"
-#include "platform/engine/Rendering.h"
+#include "platform/engine/media/Rendering.h"
 #include "support/screens/ScreenFixture.h"
 
 namespace Veyrun::Testing {

@@ -8,8 +8,8 @@
 #include "platform/assets/Package.h"
 #include "platform/assets/PrefabRegistry.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/objects/Transform.h"
 #include "support/EngineFixture.h"
 
 namespace Veyrun::Assets {

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "platform/assets/PrefabRegistry.h"
-#include "platform/engine/GameObject.h"
 #include "platform/engine/Journal.h"
-#include "platform/engine/Scene.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/objects/Scene.h"
+#include "platform/engine/objects/Transform.h"
 #include "support/EngineFixture.h"
 
 namespace Veyrun::Assets {

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/Debug.h"
-#include "platform/engine/GameObject.h"
 #include "platform/engine/Journal.h"
+#include "platform/engine/objects/GameObject.h"
 #include "support/EngineFixture.h"
 
 namespace Veyrun::Engine {

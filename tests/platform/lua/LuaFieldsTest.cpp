@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 #include "support/JsonInstances.h"
 
-#include "platform/engine/Trackable.h"
+#include "platform/engine/objects/Trackable.h"
 #include "platform/lua/LuaState.h"
 
 namespace Veyrun::Lua {

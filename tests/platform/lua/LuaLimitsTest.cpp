@@ -11,7 +11,7 @@
 #include "support/JsonInstances.h"
 
 #include "platform/engine/Debug.h"
-#include "platform/engine/Trackable.h"
+#include "platform/engine/objects/Trackable.h"
 #include "platform/lua/LuaState.h"
 
 namespace Veyrun::Lua {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/engine/Debug.h"
-#include "platform/engine/WallClock.h"
+#include "platform/engine/time/WallClock.h"
 #include "platform/store/PrefsStore.h"
 #include "platform/store/StoreTestSupport.h"
 

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
-#include "platform/engine/Rendering.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/media/Rendering.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/objects/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventListener.h"
 #include "platform/ui/UICamera.h"

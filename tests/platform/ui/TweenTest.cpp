@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Player.h"
-#include "platform/engine/Time.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/objects/Transform.h"
+#include "platform/engine/time/Player.h"
+#include "platform/engine/time/Time.h"
 #include "platform/ui/Tween.h"
 #include "platform/ui/Widget.h"
 #include "support/EngineFixture.h"

@@ -5,8 +5,8 @@
 #include <thread>
 
 #include "base/Settings.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Player.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/time/Player.h"
 
 namespace Veyrun::Testing {
 

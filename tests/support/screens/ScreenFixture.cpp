@@ -10,9 +10,9 @@
 #include "core/DataPool.h"
 #include "framework/ui/PanelCatalogue.h"
 #include "platform/assets/PackageWriter.h"
-#include "platform/engine/Layers.h"
-#include "platform/engine/Player.h"
-#include "platform/engine/Scene.h"
+#include "platform/engine/objects/Layers.h"
+#include "platform/engine/objects/Scene.h"
+#include "platform/engine/time/Player.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UICamera.h"
 

@@ -11,8 +11,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/engine/MathTypes.h"
-#include "platform/engine/Trackable.h"
+#include "platform/engine/math/MathTypes.h"
+#include "platform/engine/objects/Trackable.h"
 
 namespace Veyrun::Engine {
 class GameObject;

@@ -7,11 +7,11 @@
 #include "battle/view/effects/BattleTimelineAnim.h"
 #include "battle/view/effects/CutSceneFixture.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Timeline.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/media/Timeline.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/objects/Transform.h"
 #include "support/screens/ScreenFixture.h"
-#include "tables/GuideTables.h"
+#include "tables/systems/GuideTables.h"
 #include "ui/battle/BattleGuidePanel.h"
 
 namespace Veyrun::Testing {

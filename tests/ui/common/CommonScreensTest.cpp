@@ -9,7 +9,7 @@
 #include "core/ResponseSuccessData.h"
 #include "framework/ui/IRewardDisplay.h"
 #include "framework/ui/PanelId.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/objects/Transform.h"
 #include "support/screens/ScreenFixture.h"
 #include "ui/UiInstall.h"
 #include "ui/common/UiCommon.h"

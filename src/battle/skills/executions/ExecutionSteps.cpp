@@ -10,7 +10,7 @@
 #include "battle/skills/executions/FlightSteps.h"
 #include "battle/space/BatTool.h"
 #include "battle/space/BattleV2.h"
-#include "tables/SkillTables.h"
+#include "tables/battle/SkillTables.h"
 
 namespace Veyrun::ExecutionSteps {
 

@@ -6,7 +6,7 @@
 #include "battle/services/BaseSkillExecute.h"
 #include "battle/space/BatTool.h"
 #include "battle/space/BattleV2.h"
-#include "tables/SkillTables.h"
+#include "tables/battle/SkillTables.h"
 
 namespace Veyrun::FlightSteps {
 

@@ -8,7 +8,7 @@
 #include "battle/fighter/BaseActive.h"
 #include "battle/fighter/BattleSkillVo.h"
 #include "battle/services/SkiLockTargetData.h"
-#include "tables/SkillTables.h"
+#include "tables/battle/SkillTables.h"
 
 namespace Veyrun {
 

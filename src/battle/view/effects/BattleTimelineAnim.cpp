@@ -14,12 +14,12 @@
 #include "battle/view/BattleFxCenter.h"
 #include "battle/view/effects/ConfigActive.h"
 #include "framework/effects/TalkBubble3Track.h"
-#include "platform/engine/Animator.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Rendering.h"
-#include "platform/engine/Timeline.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/media/Animator.h"
+#include "platform/engine/media/Rendering.h"
+#include "platform/engine/media/Timeline.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/objects/Transform.h"
 
 namespace Veyrun {
 namespace {

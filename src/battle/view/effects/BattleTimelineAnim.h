@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "framework/audio/TanSuoAnimAudioInfo.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/Trackable.h"
-#include "tables/GuideTables.h"
+#include "platform/engine/objects/Component.h"
+#include "platform/engine/objects/Trackable.h"
+#include "tables/systems/GuideTables.h"
 
 namespace Veyrun::Engine {
 class PlayableDirector;

@@ -7,12 +7,12 @@
 #include "base/TimeLine.h"
 #include "battle/view/BattleFxCenter.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/GameObject.h"
 #include "platform/engine/Journal.h"
-#include "platform/engine/Random.h"
-#include "platform/engine/Rendering.h"
-#include "platform/engine/Time.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/math/Random.h"
+#include "platform/engine/media/Rendering.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/objects/Transform.h"
+#include "platform/engine/time/Time.h"
 
 namespace Veyrun {
 namespace {

@@ -6,9 +6,9 @@
 #include "battle/fighter/BaseActive.h"
 #include "battle/fighter/StateVo.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/GameObject.h"
 #include "platform/engine/Journal.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/objects/Transform.h"
 
 namespace Veyrun::EffectMotion {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "base/BoundCallback.h"
-#include "platform/engine/MathTypes.h"
+#include "platform/engine/math/MathTypes.h"
 
 namespace Veyrun::Engine {
 class GameObject;

@@ -6,7 +6,7 @@
 #include "battle/view/effects/TimedFlights.h"
 #include "framework/effects/IBattleViewReads.h"
 #include "framework/lua/XluaCallCsTool.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/objects/Transform.h"
 
 namespace Veyrun::BattleView {
 namespace {

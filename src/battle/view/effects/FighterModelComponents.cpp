@@ -14,12 +14,12 @@
 #include "battle/view/effects/PlaySpeed.h"
 #include "core/defines/GameEventTypeDefine.h"
 #include "core/services/IQualityConfig.h"
-#include "platform/engine/Animator.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Rendering.h"
-#include "platform/engine/Time.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/media/Animator.h"
+#include "platform/engine/media/Rendering.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/objects/Transform.h"
+#include "platform/engine/time/Time.h"
 
 namespace Veyrun {
 

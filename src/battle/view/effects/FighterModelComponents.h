@@ -9,10 +9,10 @@
 
 #include "base/Payload.h"
 #include "framework/effects/SkillFxBase.h"
-#include "platform/engine/Audio.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/MathTypes.h"
-#include "platform/engine/Trackable.h"
+#include "platform/engine/math/MathTypes.h"
+#include "platform/engine/media/Audio.h"
+#include "platform/engine/objects/Component.h"
+#include "platform/engine/objects/Trackable.h"
 
 namespace Veyrun::Engine {
 class GameObject;

@@ -12,9 +12,9 @@
 
 #include "base/Payload.h"
 #include "framework/effects/SkillFxBase.h"
-#include "framework/tools/Bezier.h"
-#include "platform/engine/MathTypes.h"
-#include "platform/engine/Trackable.h"
+#include "framework/tools/geometry/Bezier.h"
+#include "platform/engine/math/MathTypes.h"
+#include "platform/engine/objects/Trackable.h"
 
 namespace Veyrun::Engine {
 class GameObject;

@@ -18,11 +18,11 @@
 #include "framework/anim/BaseAnimation.h"
 #include "framework/effects/LifetimeEffects.h"
 #include "framework/pools/ActivePool.h"
-#include "platform/engine/Animator.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/LineRenderer.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/media/Animator.h"
+#include "platform/engine/media/LineRenderer.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/objects/Transform.h"
 
 namespace Veyrun {
 

@@ -14,9 +14,9 @@
 #include "battle/view/effects/EffectMotion.h"
 #include "framework/lua/XluaCallCsTool.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Time.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/objects/Transform.h"
+#include "platform/engine/time/Time.h"
 #include "platform/lua/LuaState.h"
 
 namespace Veyrun {

@@ -9,10 +9,10 @@
 #include <memory>
 
 #include "base/Payload.h"
-#include "framework/tools/Bezier.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/MathTypes.h"
-#include "platform/engine/Trackable.h"
+#include "framework/tools/geometry/Bezier.h"
+#include "platform/engine/math/MathTypes.h"
+#include "platform/engine/objects/Component.h"
+#include "platform/engine/objects/Trackable.h"
 #include "platform/lua/LuaValue.h"
 
 namespace Veyrun::Engine {

@@ -5,7 +5,7 @@
 #include "battle/fighter/BattleSkillVo.h"
 #include "battle/services/SkiLockTargetData.h"
 #include "battle/view/effects/LineEffects.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/objects/GameObject.h"
 
 namespace Veyrun {
 

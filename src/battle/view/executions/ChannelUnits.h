@@ -2,17 +2,17 @@
 // The views of the channelled, field, link and domain executions: rows of styles over their
 // logic classes, the roar's and the healing links' line refreshers added.
 
-#include "battle/skills/executions/SkillAmuLianJiServer.h"
-#include "battle/skills/executions/SkillAnDongNiServer.h"
-#include "battle/skills/executions/SkillBaoFengXueServer.h"
-#include "battle/skills/executions/SkillLangRenLianJiServer.h"
-#include "battle/skills/executions/SkillLongHouMoFaServer.h"
-#include "battle/skills/executions/SkillLongHouServer.h"
-#include "battle/skills/executions/SkillShaShaServer.h"
-#include "battle/skills/executions/SkillWYLZLYServer.h"
-#include "battle/skills/executions/SkillWZLYServer.h"
-#include "battle/skills/executions/SkillXuanFengZhanServer.h"
-#include "battle/skills/executions/SkillZhengYiServer.h"
+#include "battle/skills/executions/area/SkillWYLZLYServer.h"
+#include "battle/skills/executions/area/SkillWZLYServer.h"
+#include "battle/skills/executions/channel/SkillAmuLianJiServer.h"
+#include "battle/skills/executions/channel/SkillAnDongNiServer.h"
+#include "battle/skills/executions/channel/SkillBaoFengXueServer.h"
+#include "battle/skills/executions/channel/SkillLangRenLianJiServer.h"
+#include "battle/skills/executions/channel/SkillLongHouMoFaServer.h"
+#include "battle/skills/executions/channel/SkillLongHouServer.h"
+#include "battle/skills/executions/channel/SkillShaShaServer.h"
+#include "battle/skills/executions/channel/SkillXuanFengZhanServer.h"
+#include "battle/skills/executions/channel/SkillZhengYiServer.h"
 #include "battle/view/executions/ExecutionView.h"
 
 namespace Veyrun {

@@ -11,7 +11,7 @@
 #include "base/HotFix.h"
 #include "battle/fighter/BaseActive.h"
 #include "battle/services/BaseSkillExecute.h"
-#include "platform/engine/Trackable.h"
+#include "platform/engine/objects/Trackable.h"
 
 namespace Veyrun::Engine {
 class AudioSource;

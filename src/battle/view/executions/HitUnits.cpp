@@ -6,7 +6,7 @@
 #include "battle/space/BattleV2.h"
 #include "battle/view/BattleFxCenter.h"
 #include "core/defines/SkillDefine.h"
-#include "tables/SkillTables.h"
+#include "tables/battle/SkillTables.h"
 
 namespace Veyrun {
 

@@ -2,18 +2,18 @@
 // The views of the single-hit, flight, area, mortar, jump and totem executions: each a row of
 // styles over its logic class, and the few that add a step of their own.
 
-#include "battle/skills/executions/SkillHuiXuanServer.h"
-#include "battle/skills/executions/SkillHuoJianBaoFengXueServer.h"
-#include "battle/skills/executions/SkillLongWangServer.h"
-#include "battle/skills/executions/SkillPaoJiPaoServer.h"
 #include "battle/skills/executions/SkillPuTongServer.h"
-#include "battle/skills/executions/SkillTeShuZhiFeiServer.h"
-#include "battle/skills/executions/SkillTuTengZhuServer.h"
-#include "battle/skills/executions/SkillTuoShouBaoFengXueServer.h"
-#include "battle/skills/executions/SkillXueShiLianJiServer.h"
-#include "battle/skills/executions/SkillYanShiHuoJianServer.h"
-#include "battle/skills/executions/SkillZhiFeiServer.h"
-#include "battle/skills/executions/SkillZiDanServer.h"
+#include "battle/skills/executions/area/SkillTuTengZhuServer.h"
+#include "battle/skills/executions/area/SkillTuoShouBaoFengXueServer.h"
+#include "battle/skills/executions/channel/SkillLongWangServer.h"
+#include "battle/skills/executions/channel/SkillXueShiLianJiServer.h"
+#include "battle/skills/executions/flight/SkillHuiXuanServer.h"
+#include "battle/skills/executions/flight/SkillHuoJianBaoFengXueServer.h"
+#include "battle/skills/executions/flight/SkillPaoJiPaoServer.h"
+#include "battle/skills/executions/flight/SkillTeShuZhiFeiServer.h"
+#include "battle/skills/executions/flight/SkillYanShiHuoJianServer.h"
+#include "battle/skills/executions/flight/SkillZhiFeiServer.h"
+#include "battle/skills/executions/flight/SkillZiDanServer.h"
 #include "battle/view/executions/ExecutionView.h"
 
 namespace Veyrun {

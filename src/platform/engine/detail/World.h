@@ -10,11 +10,11 @@
 #include <utility>
 #include <vector>
 
-#include "platform/engine/Component.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Routine.h"
-#include "platform/engine/Scene.h"
+#include "platform/engine/objects/Component.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/objects/Scene.h"
+#include "platform/engine/time/Routine.h"
 
 namespace Veyrun::Engine {
 

@@ -11,7 +11,7 @@
 #include "framework/ui/PanelId.h"
 #include "framework/ui/UIManager.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/objects/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Widget.h"

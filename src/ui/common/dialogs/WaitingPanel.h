@@ -7,8 +7,8 @@
 // the same question opens on every platform. Time spent disconnected counts toward both limits.
 
 #include "base/Payload.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/Trackable.h"
+#include "platform/engine/objects/Component.h"
+#include "platform/engine/objects/Trackable.h"
 
 namespace Veyrun::Engine {
 class GameObject;

@@ -3,7 +3,7 @@
 #include "framework/assets/YooAssetManager.h"
 #include "framework/tools/Tools.h"
 #include "platform/assets/AssetHandle.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/objects/GameObject.h"
 #include "platform/ui/Widget.h"
 
 namespace Veyrun {

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "base/HotFix.h"
-#include "framework/tools/AITool.h"
-#include "models/HeroVo.h"
+#include "framework/tools/text/AITool.h"
+#include "models/hero/HeroVo.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/objects/GameObject.h"
 #include "platform/ui/Atlases.h"
 #include "platform/ui/EventListener.h"
 #include "platform/ui/Widget.h"

@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <optional>
 
-#include "platform/engine/Component.h"
-#include "platform/engine/Trackable.h"
-#include "tables/BattleEnemyTables.h"
-#include "tables/HeroTables.h"
+#include "platform/engine/objects/Component.h"
+#include "platform/engine/objects/Trackable.h"
+#include "tables/battle/BattleEnemyTables.h"
+#include "tables/hero/HeroTables.h"
 #include "ui/common/items/CellAssets.h"
 
 namespace Veyrun::Ui {

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "base/Payload.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/Trackable.h"
+#include "platform/engine/objects/Component.h"
+#include "platform/engine/objects/Trackable.h"
 
 namespace Veyrun::Engine {
 class BoxCollider;

@@ -5,8 +5,8 @@
 // the list while a row animates. The unfolded state lives in the row's record, so it survives
 // the row object's return to the pool.
 
-#include "platform/engine/Component.h"
-#include "platform/engine/Trackable.h"
+#include "platform/engine/objects/Component.h"
+#include "platform/engine/objects/Trackable.h"
 
 namespace Veyrun {
 

@@ -1,7 +1,7 @@
 #include "ui/common/list/EndlessScrollViewBarTween.h"
 
 #include "base/HotFix.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/objects/Transform.h"
 #include "platform/ui/Tween.h"
 
 namespace Veyrun {

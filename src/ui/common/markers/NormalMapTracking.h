@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "base/Payload.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/Trackable.h"
+#include "platform/engine/objects/Component.h"
+#include "platform/engine/objects/Trackable.h"
 
 namespace Veyrun::Engine {
 class Camera;

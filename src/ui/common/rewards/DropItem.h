@@ -11,9 +11,9 @@
 
 #include "core/DropVo.h"
 #include "framework/prefab/Prefab.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/MathTypes.h"
-#include "platform/engine/Trackable.h"
+#include "platform/engine/math/MathTypes.h"
+#include "platform/engine/objects/Component.h"
+#include "platform/engine/objects/Trackable.h"
 #include "ui/common/items/CellAssets.h"
 
 namespace Veyrun::Engine {

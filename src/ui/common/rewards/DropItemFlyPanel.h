@@ -13,9 +13,9 @@
 #include "base/Payload.h"
 #include "core/DropVo.h"
 #include "framework/ui/BasePanel.h"
-#include "platform/engine/Audio.h"
-#include "platform/engine/MathTypes.h"
-#include "platform/engine/Trackable.h"
+#include "platform/engine/math/MathTypes.h"
+#include "platform/engine/media/Audio.h"
+#include "platform/engine/objects/Trackable.h"
 #include "ui/common/rewards/RewardTargets.h"
 
 namespace Veyrun::Prefab {

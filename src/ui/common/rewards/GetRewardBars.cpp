@@ -2,7 +2,7 @@
 
 #include "base/HotFix.h"
 #include "framework/tools/UITool.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/objects/GameObject.h"
 #include "platform/ui/Widget.h"
 
 namespace Veyrun {

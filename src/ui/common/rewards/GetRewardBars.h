@@ -9,8 +9,8 @@
 
 #include "core/DropVo.h"
 #include "framework/prefab/Prefab.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/Trackable.h"
+#include "platform/engine/objects/Component.h"
+#include "platform/engine/objects/Trackable.h"
 #include "ui/common/rewards/DropItem.h"
 
 namespace Veyrun::Ui {

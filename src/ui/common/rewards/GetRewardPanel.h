@@ -11,7 +11,7 @@
 #include "core/DropVo.h"
 #include "framework/prefab/Prefab.h"
 #include "framework/ui/BasePanel.h"
-#include "tables/RankTables.h"
+#include "tables/hero/RankTables.h"
 
 namespace Veyrun::Assets {
 struct Asset;

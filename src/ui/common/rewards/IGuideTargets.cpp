@@ -1,7 +1,7 @@
 #include "ui/common/rewards/IGuideTargets.h"
 
 #include "base/SeamStandIn.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/objects/Transform.h"
 
 namespace Veyrun {
 

@@ -7,7 +7,7 @@
 #include <map>
 
 #include "base/Seam.h"
-#include "platform/engine/Trackable.h"
+#include "platform/engine/objects/Trackable.h"
 
 namespace Veyrun::Engine {
 class Transform;

@@ -8,7 +8,7 @@
 #include <functional>
 #include <memory>
 
-#include "platform/engine/MathTypes.h"
+#include "platform/engine/math/MathTypes.h"
 
 namespace Veyrun::Engine {
 class Transform;

@@ -5,9 +5,9 @@
 #include "base/HotFix.h"
 #include "framework/tools/Tools.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Time.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/objects/Transform.h"
+#include "platform/engine/time/Time.h"
 #include "ui/common/rewards/TweenFollow.h"
 
 namespace Veyrun {

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "platform/assets/AssetHandle.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/MathTypes.h"
-#include "platform/engine/Trackable.h"
+#include "platform/engine/math/MathTypes.h"
+#include "platform/engine/objects/Component.h"
+#include "platform/engine/objects/Trackable.h"
 
 namespace Veyrun::Engine {
 class GameObject;

@@ -11,9 +11,9 @@
 
 #include "base/Payload.h"
 #include "framework/ui/BasePanel.h"
-#include "platform/engine/Audio.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/MathTypes.h"
+#include "platform/engine/math/MathTypes.h"
+#include "platform/engine/media/Audio.h"
+#include "platform/engine/objects/Component.h"
 
 namespace Veyrun {
 

@@ -1,8 +1,8 @@
 #include "ui/common/toolkit/SelfNGUIRenderQueueSorter.h"
 
 #include "base/HotFix.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/objects/Transform.h"
 #include "platform/ui/Renderer.h"
 
 namespace Veyrun {

@@ -3,8 +3,8 @@
 // render queue and says how many queues above it the effect uses; the sorter registers the
 // effect with its panel at its widget depth, so the panel slots it between its draw calls.
 
-#include "platform/engine/Component.h"
-#include "platform/engine/Trackable.h"
+#include "platform/engine/objects/Component.h"
+#include "platform/engine/objects/Trackable.h"
 #include "platform/ui/Panel.h"
 
 namespace Veyrun {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "base/HotFix.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/objects/Transform.h"
 
 namespace Veyrun {
 

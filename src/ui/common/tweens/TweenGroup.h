@@ -5,9 +5,9 @@
 #include <functional>
 #include <vector>
 
-#include "platform/engine/Component.h"
-#include "platform/engine/MathTypes.h"
-#include "platform/engine/Trackable.h"
+#include "platform/engine/math/MathTypes.h"
+#include "platform/engine/objects/Component.h"
+#include "platform/engine/objects/Trackable.h"
 #include "platform/ui/Tween.h"
 
 namespace Veyrun::Engine {

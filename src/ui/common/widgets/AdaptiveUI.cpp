@@ -3,7 +3,7 @@
 #include "base/FrameCenterManager.h"
 #include "base/HotFix.h"
 #include "framework/tools/UITool.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/objects/GameObject.h"
 #include "platform/ui/Widget.h"
 
 namespace Veyrun {

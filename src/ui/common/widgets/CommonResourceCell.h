@@ -8,8 +8,8 @@
 
 #include "base/Payload.h"
 #include "core/services/IUIManager.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/Trackable.h"
+#include "platform/engine/objects/Component.h"
+#include "platform/engine/objects/Trackable.h"
 #include "ui/common/items/CellAssets.h"
 
 namespace Veyrun::Ui {

@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 
-#include "platform/engine/Component.h"
-#include "platform/engine/Trackable.h"
-#include "tables/AttributeVo.h"
+#include "platform/engine/objects/Component.h"
+#include "platform/engine/objects/Trackable.h"
+#include "tables/hero/AttributeVo.h"
 #include "ui/common/list/EndlessScrollBar.h"
 
 namespace Veyrun::Ui {

@@ -4,7 +4,7 @@
 // (UI units) and "OriginNotichHeight" (the first native report, in pixels).
 
 #include "base/Payload.h"
-#include "platform/engine/Component.h"
+#include "platform/engine/objects/Component.h"
 
 namespace Veyrun {
 

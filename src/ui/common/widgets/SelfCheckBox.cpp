@@ -1,7 +1,7 @@
 #include "ui/common/widgets/SelfCheckBox.h"
 
 #include "base/HotFix.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/objects/GameObject.h"
 #include "ui/common/ObjectSteps.h"
 
 namespace Veyrun {

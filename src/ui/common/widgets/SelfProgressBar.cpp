@@ -3,8 +3,8 @@
 #include "base/HotFix.h"
 #include "base/NumberFormat.h"
 #include "framework/tools/Tools.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/objects/Transform.h"
 #include "platform/ui/Tween.h"
 #include "platform/ui/Widget.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "base/HotFix.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/objects/GameObject.h"
 #include "platform/ui/Widget.h"
 #include "ui/common/ObjectSteps.h"
 

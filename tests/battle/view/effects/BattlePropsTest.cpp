@@ -6,7 +6,7 @@
 #include "battle/view/effects/BattleProps.h"
 #include "battle/view/effects/ViewEffectsFixture.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/objects/Transform.h"
 #include "platform/ui/Widget.h"
 
 namespace Veyrun::Testing {

@@ -16,12 +16,12 @@
 #include "battle/view/effects/CutSceneFixture.h"
 #include "battle/view/effects/ShownEffectsFixture.h"
 #include "framework/audio/AudioManager.h"
-#include "platform/engine/Animator.h"
-#include "platform/engine/Audio.h"
 #include "platform/engine/Journal.h"
-#include "platform/engine/Rendering.h"
-#include "platform/engine/Timeline.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/media/Animator.h"
+#include "platform/engine/media/Audio.h"
+#include "platform/engine/media/Rendering.h"
+#include "platform/engine/media/Timeline.h"
+#include "platform/engine/objects/Transform.h"
 
 namespace Veyrun::Testing {
 namespace {

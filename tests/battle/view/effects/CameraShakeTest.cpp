@@ -12,10 +12,10 @@
 #include "battle/view/effects/ViewEffectsFixture.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Journal.h"
-#include "platform/engine/Player.h"
-#include "platform/engine/Random.h"
-#include "platform/engine/Rendering.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/math/Random.h"
+#include "platform/engine/media/Rendering.h"
+#include "platform/engine/objects/Transform.h"
+#include "platform/engine/time/Player.h"
 
 namespace Veyrun::Testing {
 namespace {

@@ -10,8 +10,8 @@
 
 #include "battle/view/effects/BattleTimelineAnim.h"
 #include "framework/effects/TalkBubble3Track.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Timeline.h"
+#include "platform/engine/media/Timeline.h"
+#include "platform/engine/objects/GameObject.h"
 
 namespace Veyrun::Testing {
 

@@ -16,8 +16,8 @@
 #include "framework/effects/LifetimeEffects.h"
 #include "framework/effects/SkillFxBase.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/Player.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/objects/Transform.h"
+#include "platform/engine/time/Player.h"
 
 namespace Veyrun::Testing {
 namespace {

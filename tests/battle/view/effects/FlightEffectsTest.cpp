@@ -15,7 +15,7 @@
 #include "battle/view/effects/FlightEffects.h"
 #include "battle/view/effects/ShownEffectsFixture.h"
 #include "framework/pools/ActivePool.h"
-#include "platform/engine/Random.h"
+#include "platform/engine/math/Random.h"
 
 namespace Veyrun::Testing {
 namespace {

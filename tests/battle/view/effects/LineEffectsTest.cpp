@@ -16,9 +16,9 @@
 #include "battle/view/effects/ShownEffectsFixture.h"
 #include "framework/anim/BaseAnimation.h"
 #include "framework/effects/LifetimeEffects.h"
-#include "platform/engine/Animator.h"
-#include "platform/engine/LineRenderer.h"
-#include "platform/engine/Player.h"
+#include "platform/engine/media/Animator.h"
+#include "platform/engine/media/LineRenderer.h"
+#include "platform/engine/time/Player.h"
 
 namespace Veyrun::Testing {
 namespace {

@@ -15,10 +15,10 @@
 #include "battle/view/effects/ViewEffectsFixture.h"
 #include "core/defines/GameEventTypeDefine.h"
 #include "core/services/StandIns.h"
-#include "platform/engine/Animator.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/Rendering.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/media/Animator.h"
+#include "platform/engine/media/Rendering.h"
+#include "platform/engine/objects/Transform.h"
 
 namespace Veyrun::Testing {
 namespace {

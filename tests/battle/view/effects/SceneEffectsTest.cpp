@@ -17,13 +17,13 @@
 #include "battle/view/effects/SceneEffects.h"
 #include "battle/view/effects/ShownEffectsFixture.h"
 #include "core/defines/AttributeDefine.h"
-#include "platform/engine/Animator.h"
-#include "platform/engine/Layers.h"
-#include "platform/engine/Playback.h"
-#include "platform/engine/Rendering.h"
+#include "platform/engine/media/Animator.h"
+#include "platform/engine/media/Playback.h"
+#include "platform/engine/media/Rendering.h"
+#include "platform/engine/objects/Layers.h"
 #include "platform/ui/Tween.h"
 #include "platform/ui/UICamera.h"
-#include "tables/AttributeVo.h"
+#include "tables/hero/AttributeVo.h"
 
 namespace Veyrun::Testing {
 namespace {

@@ -10,9 +10,9 @@
 #include "battle/view/ViewTestSupport.h"
 #include "framework/effects/EffectTestSteps.h"
 #include "framework/effects/SkillFxBase.h"
-#include "platform/engine/GameObject.h"
 #include "platform/engine/Journal.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/objects/Transform.h"
 
 namespace Veyrun::Testing {
 

@@ -10,7 +10,7 @@
 #include "battle/view/effects/ShownEffectsFixture.h"
 #include "battle/view/effects/TimedFlights.h"
 #include "framework/lua/XluaCallCsTool.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/time/Time.h"
 #include "platform/lua/LuaState.h"
 
 namespace Veyrun::Testing {

@@ -7,7 +7,7 @@
 #include "battle/view/BattleFxCenter.h"
 #include "framework/effects/EffectTestSteps.h"
 #include "framework/effects/SkillFxBase.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/objects/GameObject.h"
 #include "support/EntryFixture.h"
 
 namespace Veyrun::Testing {

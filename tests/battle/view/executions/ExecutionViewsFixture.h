@@ -26,11 +26,11 @@
 #include "core/defines/SkillDefine.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/effects/LifetimeEffects.h"
-#include "platform/engine/Audio.h"
-#include "platform/engine/GameObject.h"
 #include "platform/engine/Journal.h"
-#include "platform/engine/Transform.h"
-#include "tables/SkillTables.h"
+#include "platform/engine/media/Audio.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/objects/Transform.h"
+#include "tables/battle/SkillTables.h"
 
 namespace Veyrun::Testing {
 

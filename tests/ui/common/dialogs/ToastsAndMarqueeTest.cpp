@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/engine/Transform.h"
+#include "platform/engine/objects/Transform.h"
 #include "platform/ui/Tween.h"
 #include "platform/ui/Widget.h"
 #include "support/screens/ScreenFixture.h"

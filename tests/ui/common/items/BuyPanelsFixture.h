@@ -13,7 +13,7 @@
 
 #include "base/HotFix.h"
 #include "base/Json.h"
-#include "models/PackageModel.h"
+#include "models/role/PackageModel.h"
 #include "support/ScriptedLogicServer.h"
 #include "ui/common/items/BuyPanel.h"
 #include "ui/common/items/BuyTimePanel.h"

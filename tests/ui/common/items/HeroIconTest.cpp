@@ -3,15 +3,15 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/tools/AITool.h"
-#include "models/HeroVo.h"
-#include "platform/engine/GameObject.h"
+#include "framework/tools/text/AITool.h"
+#include "models/hero/HeroVo.h"
+#include "platform/engine/objects/GameObject.h"
 #include "platform/ui/Atlases.h"
 #include "platform/ui/Widget.h"
 #include "support/screens/ScreenFixture.h"
-#include "tables/BattleEnemyTables.h"
-#include "tables/HeroTables.h"
 #include "tables/StaticDataPool.h"
+#include "tables/battle/BattleEnemyTables.h"
+#include "tables/hero/HeroTables.h"
 #include "ui/common/items/HeroIcon.h"
 
 namespace Veyrun::Testing {

@@ -7,7 +7,7 @@
 #include "base/EventCenter.h"
 #include "core/defines/GameEventTypeDefine.h"
 #include "framework/lua/XluaCallCsTool.h"
-#include "platform/engine/Time.h"
+#include "platform/engine/time/Time.h"
 #include "platform/ui/EventListener.h"
 #include "platform/ui/Tween.h"
 #include "ui/common/list/EndlessListSupport.h"

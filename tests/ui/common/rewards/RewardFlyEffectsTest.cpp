@@ -6,11 +6,11 @@
 #include <gtest/gtest.h>
 
 #include "framework/pools/ActivePool.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Random.h"
-#include "platform/engine/Rendering.h"
-#include "platform/engine/Time.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/math/Random.h"
+#include "platform/engine/media/Rendering.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/objects/Transform.h"
+#include "platform/engine/time/Time.h"
 #include "platform/ui/Tween.h"
 #include "support/screens/ScreenFixture.h"
 #include "ui/common/rewards/TanSuoBoxEffect.h"

@@ -12,7 +12,7 @@
 #include "base/EventCenter.h"
 #include "core/defines/GameEventTypeDefine.h"
 #include "framework/audio/AudioManager.h"
-#include "framework/tools/AITool.h"
+#include "framework/tools/text/AITool.h"
 #include "platform/ui/Widget.h"
 #include "ui/common/rewards/GetRewardBars.h"
 #include "ui/common/rewards/GetRewardLightPanel.h"

@@ -3,11 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Player.h"
-#include "platform/engine/Rendering.h"
-#include "platform/engine/Time.h"
-#include "platform/engine/Transform.h"
+#include "platform/engine/media/Rendering.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/objects/Transform.h"
+#include "platform/engine/time/Player.h"
+#include "platform/engine/time/Time.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Widget.h"

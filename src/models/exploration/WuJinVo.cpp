@@ -1,0 +1,68 @@
+#include "models/exploration/WuJinVo.h"
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "base/HotFix.h"
+#include "base/JsonLayout.h"
+#include "models/KeyedMerge.h"
+#include "models/MessageReads.h"
+
+namespace Veyrun {
+namespace {
+
+const JsonLayout<WuJinVo>& FloorKey() {
+  static const JsonLayout<WuJinVo> layout = JsonLayout<WuJinVo>().Int32("a", &WuJinVo::level, JsonPresence::Id);
+  return layout;
+}
+
+// The clear under `key` as a new record in `out`; without one (noted when `presence` is Required)
+// `out` stays as it was.
+void ReadFloorClear(const Json& json, const char* key, JsonPresence presence, std::shared_ptr<WuJinBattleInfoVo>& out,
+                    std::string* reason) {
+  Models::ReadNested(json, key, presence, reason, [&](const Json& value, std::string* why) {
+    auto clear = std::make_shared<WuJinBattleInfoVo>();
+    if (!clear->Update(value, why)) return false;
+    out = std::move(clear);
+    return true;
+  });
+}
+
+}  // namespace
+
+bool WuJinVo::Update(const Json& json, std::string* reason) {
+  VEYRUN_HOTFIX(&WuJinVo::Update, this, json, reason);
+  if (!FloorKey().Read(*this, json, reason)) return false;
+  ReadFloorClear(json, "b", JsonPresence::Required, fastInfoVo, reason);
+  ReadFloorClear(json, "c", JsonPresence::Required, zhanliInfoVo, reason);
+  ReadFloorClear(json, "d", JsonPresence::Optional, fastInfoVo2, reason);
+  ReadFloorClear(json, "e", JsonPresence::Optional, zhanliInfoVo2, reason);
+  return true;
+}
+
+void WuJinVo::MergeFloors(Floors& levels, const Json& list, std::string_view where, int32_t code) {
+  VEYRUN_HOTFIX(&WuJinVo::MergeFloors, levels, list, where, code);
+  // The message lists every floor: a floor it does not name is gone.
+  std::vector<int32_t> noted;
+  KeyedMerge::MergeEach(
+      levels, list, [](const WuJinVo& vo) { return vo.level; }, KeyedMerge::IdKey<int32_t>{"a"},
+      [&noted](WuJinVo& vo, const Json& element, std::string* notes) {
+        if (!vo.Update(element, notes)) return false;
+        noted.push_back(vo.level);
+        return true;
+      },
+      {where, code, "floor"});
+  std::erase_if(levels, [&](const std::shared_ptr<WuJinVo>& vo) {
+    return std::find(noted.begin(), noted.end(), vo->level) == noted.end();
+  });
+}
+
+std::shared_ptr<WuJinVo> WuJinVo::Find(const Floors& levels, int32_t level) {
+  VEYRUN_HOTFIX(&WuJinVo::Find, levels, level);
+  for (const std::shared_ptr<WuJinVo>& vo : levels)
+    if (vo->level == level) return vo;
+  return nullptr;
+}
+
+}  // namespace Veyrun

@@ -1,0 +1,251 @@
+#include "models/social/FriendModel.h"
+
+#include <algorithm>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "base/HotFix.h"
+#include "base/JsonLayout.h"
+#include "models/KeyedMerge.h"
+#include "models/MessageReads.h"
+#include "models/ResponseRows.h"
+#include "models/competitive/PVPRoleVo.h"
+
+namespace Veyrun {
+
+namespace {
+
+constexpr int32_t kListCode = 1026;
+constexpr int32_t kTuiJianCode = 1027;
+constexpr int32_t kQieCuoCode = 1028;
+constexpr int32_t kFindCode = 1042;
+constexpr int32_t kCardCode = 1071;
+
+// The operate code says what the message does to the lists: without it the message is refused.
+struct Counters {
+  int32_t operate = 0;
+  int32_t zengsongTime = 0;
+  int32_t lingquTime = 0;
+  int32_t qiecuoTime = 0;
+};
+
+const JsonLayout<Counters>& CounterLayout() {
+  static const JsonLayout<Counters> layout = JsonLayout<Counters>()
+                                                 .Int32("operate", &Counters::operate, JsonPresence::Id)
+                                                 .Int32("zengsongTime", &Counters::zengsongTime)
+                                                 .Int32("lingquTime", &Counters::lingquTime)
+                                                 .Int32("qiecuoTime", &Counters::qiecuoTime);
+  return layout;
+}
+
+// A message key and the list of role ids it names.
+using IdList = std::pair<const char*, std::vector<std::string>*>;
+
+bool Contains(const std::vector<std::string>& list, const std::string& id) {
+  return std::find(list.begin(), list.end(), id) != list.end();
+}
+
+int32_t Pages(const std::vector<std::string>& list) {
+  return (static_cast<int32_t>(list.size()) - 1) / FriendModel::kPageRows + 1;
+}
+
+// Calls `take(id, position)` for each role id of the array under `key`; a missing array is
+// logged, an element that is no text skipped and logged.
+template <class Take, class J = Json>
+void ForEachId(const J& json, const char* key, std::string_view where, int32_t code, Take&& take) {
+  const J* list = Models::FindArray(json, key, where, code);
+  if (!list) return;
+  Models::ForEachElement(*list, where, code, std::string("\"") + key + "\" element",
+                         [&, position = size_t{0}](const J& element, std::string& reason) mutable {
+                           const size_t at = position++;
+                           if (!element.is_string()) {
+                             reason = "not a role id";
+                             return false;
+                           }
+                           take(element.template get<std::string>(), at);
+                           return true;
+                         });
+}
+
+// Merges each role of `list` into `into` by its "b"; a role without one is skipped and logged.
+template <class J = Json>
+void MergeRoles(const J& list, std::vector<std::shared_ptr<FriendVo>>& into, std::string_view where, int32_t code) {
+  KeyedMerge::MergeEach(
+      into, list, [](const FriendVo& vo) { return vo.roleId; }, KeyedMerge::IdKey<std::string>{"b"},
+      [](FriendVo& vo, const J& element, std::string* notes) { return vo.Update(element, notes); },
+      {where, code, "role"});
+}
+
+}  // namespace
+
+FriendModel::FriendModel() : otherRoleInfo(std::make_shared<RoleSimpleInfo>()) {}
+FriendModel::~FriendModel() = default;
+
+bool FriendModel::Update(const Json& json) {
+  VEYRUN_HOTFIX(&FriendModel::Update, this, json);
+  if (json.is_null()) return true;
+  Counters counters{0, zengsongTime, lingquTime, qiecuoTime};
+  if (!Models::ReadWhole(CounterLayout(), counters, json, "FriendModel.Update", kListCode)) return false;
+  zengsongTime = counters.zengsongTime;
+  lingquTime = counters.lingquTime;
+  qiecuoTime = counters.qiecuoTime;
+  if (counters.operate == ACTION_DELETE)
+    DeleteData(json);
+  else if (counters.operate == ACTION_ADD)
+    AddData(json);
+  friendPage = Pages(friends);
+  applyPage = Pages(applyIds);
+  blackPage = Pages(blacklist);
+  return true;
+}
+
+void FriendModel::AddData(const Json& json) {
+  VEYRUN_HOTFIX(&FriendModel::AddData, this, json);
+  constexpr std::string_view where = "FriendModel.AddData";
+  if (const Json* list = Models::FindArray(json, "roleList", where, kListCode))
+    MergeRoles(*list, roles, where, kListCode);
+  const IdList added[] = {{"friends", &friends}, {"zengsongs", &zengsongs}, {"lingqus", &lingqus}};
+  for (const IdList& list : added)
+    ForEachId(json, list.first, where, kListCode, [into = list.second](const std::string& id, size_t) {
+      if (!Contains(*into, id)) into->push_back(id);
+    });
+  const Json* times = JsonFields::Find(json, "applyTimes");
+  if (times && !times->is_array()) times = nullptr;
+  ForEachId(json, "applyIds", where, kListCode, [&](const std::string& id, size_t position) {
+    if (Contains(applyIds, id)) return;
+    // Kept parallel whatever the message holds: a missing time reads as 0.
+    int64_t time = 0;
+    const Json* at = times && position < times->size() ? &(*times)[position] : nullptr;
+    if (at && at->is_number_integer())
+      time = at->get<int64_t>();
+    else
+      Models::LogMessageProblem(where, kListCode,
+                                "request " + std::to_string(position) + " has no time in \"applyTimes\"; 0 kept");
+    applyIds.push_back(id);
+    applyTimes.push_back(time);
+  });
+  const Json* black = JsonFields::Find(json, "blackList");
+  if (black && !black->is_null())
+    ForEachId(json, "blackList", where, kListCode, [this](const std::string& id, size_t) {
+      if (!Contains(blacklist, id)) blacklist.push_back(id);
+    });
+}
+
+void FriendModel::DeleteData(const Json& json) {
+  VEYRUN_HOTFIX(&FriendModel::DeleteData, this, json);
+  constexpr std::string_view where = "FriendModel.DeleteData";
+  const IdList removed[] = {
+      {"friends", &friends}, {"zengsongs", &zengsongs}, {"lingqus", &lingqus}, {"blackList", &blacklist}};
+  for (const IdList& list : removed)
+    ForEachId(json, list.first, where, kListCode,
+              [from = list.second](const std::string& id, size_t) { DeleteString(id, *from); });
+  ForEachId(json, "applyIds", where, kListCode, [this](const std::string& id, size_t) {
+    auto found = std::find(applyIds.begin(), applyIds.end(), id);
+    if (found == applyIds.end()) return;
+    const auto position = found - applyIds.begin();
+    applyIds.erase(found);
+    if (position < static_cast<std::ptrdiff_t>(applyTimes.size())) applyTimes.erase(applyTimes.begin() + position);
+  });
+}
+
+void FriendModel::DeleteString(const std::string& roleId, std::vector<std::string>& ary) {
+  VEYRUN_HOTFIX(&FriendModel::DeleteString, roleId, ary);
+  auto found = std::find(ary.begin(), ary.end(), roleId);
+  if (found != ary.end()) ary.erase(found);
+}
+
+bool FriendModel::UpdateTuiJian(const Json& json) {
+  VEYRUN_HOTFIX(&FriendModel::UpdateTuiJian, this, json);
+  constexpr std::string_view where = "FriendModel.UpdateTuiJian";
+  if (!Models::IsMessage(json, where, kTuiJianCode)) return false;
+  // Each list is new with every message; one the message lacks stays as it was.
+  if (Models::FindArray(json, "tuijians", where, kTuiJianCode)) {
+    std::vector<std::string> nextIds;
+    ForEachId(json, "tuijians", where, kTuiJianCode, [&nextIds](const std::string& id, size_t) {
+      if (!Contains(nextIds, id)) nextIds.push_back(id);
+    });
+    tuijians = std::move(nextIds);
+  }
+  if (const Json* list = Models::FindArray(json, "roleList", where, kTuiJianCode)) {
+    std::vector<std::shared_ptr<FriendVo>> nextRoles;
+    MergeRoles(*list, nextRoles, where, kTuiJianCode);
+    tuijianRoles = std::move(nextRoles);
+  }
+  return true;
+}
+
+bool FriendModel::UpdateQieCuo(const Json& json) {
+  VEYRUN_HOTFIX(&FriendModel::UpdateQieCuo, this, json);
+  constexpr const char* where = "FriendModel.UpdateQieCuo";
+  if (!Models::IsMessage(json, where, kQieCuoCode)) return false;
+  std::string notes;
+  Models::ReadNested(json, "a", JsonPresence::Required, &notes, [this](const Json& role, std::string* why) {
+    auto next = std::make_shared<PVPRoleVo>();
+    if (!next->Update(role, why, where)) return false;
+    qiecuoVo = std::move(next);
+    return true;
+  });
+  Models::LogKept(where, kQieCuoCode, notes);
+  return true;
+}
+
+bool FriendModel::UpdateFriendFindVo(const Json& json) {
+  VEYRUN_HOTFIX(&FriendModel::UpdateFriendFindVo, this, json);
+  constexpr const char* where = "FriendModel.UpdateFriendFindVo";
+  if (!Models::IsMessage(json, where, kFindCode)) return false;
+  std::string notes;
+  Models::ReadNested(json, "role", JsonPresence::Required, &notes, [this](const Json& role, std::string* why) {
+    auto next = std::make_shared<FriendVo>();
+    if (!next->Update(role, why)) return false;
+    friendFindVo = std::move(next);
+    return true;
+  });
+  Models::LogKept(where, kFindCode, notes);
+  return true;
+}
+
+bool FriendModel::UpdateOtherRoleInfo(const Json& json) {
+  VEYRUN_HOTFIX(&FriendModel::UpdateOtherRoleInfo, this, json);
+  constexpr const char* where = "FriendModel.UpdateOtherRoleInfo";
+  std::string notes;
+  if (!otherRoleInfo->Update(json, &notes, where)) return Models::Refuse(where, kCardCode, notes);
+  Models::LogKept(where, kCardCode, notes);
+  return true;
+}
+
+std::shared_ptr<FriendVo> FriendModel::GetRoleById(const std::string& roleId) const {
+  VEYRUN_HOTFIX(&FriendModel::GetRoleById, this, roleId);
+  for (const auto& vo : roles)
+    if (vo->roleId == roleId) return vo;
+  return nullptr;
+}
+
+std::shared_ptr<FriendVo> FriendModel::GetTuiJianRoleById(const std::string& roleId) const {
+  VEYRUN_HOTFIX(&FriendModel::GetTuiJianRoleById, this, roleId);
+  for (const auto& vo : tuijianRoles)
+    if (vo->roleId == roleId) return vo;
+  return nullptr;
+}
+
+bool FriendModel::CanZengSong() const {
+  VEYRUN_HOTFIX(&FriendModel::CanZengSong, this);
+  if (zengsongTime >= maxZengSong) return false;
+  return std::any_of(friends.begin(), friends.end(),
+                     [this](const std::string& id) { return !Contains(zengsongs, id); });
+}
+
+bool FriendModel::CanLingQu() const {
+  VEYRUN_HOTFIX(&FriendModel::CanLingQu, this);
+  return !lingqus.empty() && lingquTime < maxLingQu;
+}
+
+const std::vector<ResponseTable::Row> FriendModel::responseRows{
+    {1026, {MSG(friendModel, FriendModel, Update)}},               // RESPONSE_FRIEND_IFNO
+    {1027, {MSG(friendModel, FriendModel, UpdateTuiJian)}},        // RESPONSE_FRIEND_TUIJIAN_IFNO
+    {1028, {MSG(friendModel, FriendModel, UpdateQieCuo)}},         // RESPONSE_FRIEND_QIECUO_START
+    {1042, {MSG(friendModel, FriendModel, UpdateFriendFindVo)}},   // RESPONSE_FRIEND_FIND_INFO
+    {1071, {MSG(friendModel, FriendModel, UpdateOtherRoleInfo)}},  // RESPONSE_OTHER_ROLE_INFO
+};
+
+}  // namespace Veyrun

@@ -1,0 +1,235 @@
+#pragma once
+// Cameras, render textures, materials and blits as state records: nothing is drawn, but what a
+// screen asks of the renderer (which camera renders into which texture, which pass copies what,
+// which temporaries are alive) is kept for the code and the tests to read.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/engine/math/MathTypes.h"
+#include "platform/engine/math/Physics.h"
+#include "platform/engine/objects/Component.h"
+
+namespace Veyrun::Engine {
+
+enum class FilterMode { Point, Bilinear, Trilinear };
+
+class RenderTexture {
+ public:
+  int width = 0;
+  int height = 0;
+  int depthBuffer = 0;
+  FilterMode filterMode = FilterMode::Bilinear;
+  // How many times something was rendered or blitted into it.
+  int writeCount = 0;
+  // What was last blitted into it; none after a camera render.
+  const RenderTexture* lastSource = nullptr;
+
+  // Temporaries live until released; a released pointer must not be used again.
+  static RenderTexture* GetTemporary(int width, int height, int depthBuffer = 0);
+  static void ReleaseTemporary(RenderTexture* texture);
+  static int liveTemporaryCount();
+  static bool IsLive(const RenderTexture* texture);
+  // Releases every temporary (scene resets and tests).
+  static void ReleaseAll();
+};
+
+class Shader {
+ public:
+  // A shader record by name; the same record for the same name.
+  static const Shader* Find(std::string_view name);
+  const std::string& name() const { return name_; }
+  explicit Shader(std::string name) : name_(std::move(name)) {}
+
+ private:
+  std::string name_;
+};
+
+// An imported picture, as an asset record.
+struct Texture2D {
+  std::string name;
+  int width = 0;
+  int height = 0;
+};
+
+class Material {
+ public:
+  explicit Material(const Shader* shader) : shader(shader) {}
+  const Shader* shader = nullptr;
+  // The picture of "_MainTex"; owned by the asset system.
+  const Texture2D* mainTexture = nullptr;
+  void SetTexture(std::string_view name, const RenderTexture* texture) { textures_[std::string(name)] = texture; }
+  const RenderTexture* GetTexture(std::string_view name) const;
+  void SetFloat(std::string_view name, float value) { floats_[std::string(name)] = value; }
+  float GetFloat(std::string_view name) const;  // 0 when never set
+  bool HasFloat(std::string_view name) const;
+  void SetTextureOffset(std::string_view name, Vector2 offset) { offsets_[std::string(name)] = offset; }
+  Vector2 GetTextureOffset(std::string_view name) const;  // zero when never set
+
+ private:
+  std::unordered_map<std::string, const RenderTexture*> textures_;
+  std::unordered_map<std::string, float> floats_;
+  std::unordered_map<std::string, Vector2> offsets_;
+};
+
+// A triangle mesh: vertices in the object's space, three indices per triangle.
+struct Mesh {
+  std::vector<Vector3> vertices;
+  std::vector<int> triangles;
+  std::vector<Vector3> normals;
+  // Unit normals per vertex from the triangles around it, weighted by their area; a vertex
+  // on no triangle (or only degenerate ones) gets a zero normal. Indices out of range are skipped.
+  void RecalculateNormals();
+  int normalsRecalculated = 0;
+};
+
+class MeshFilter final : public Component {
+ public:
+  std::shared_ptr<Mesh> mesh;
+};
+
+// What draws an object; the shared material is the asset's, `material()` the object's own copy,
+// made on first use as engines do.
+class Renderer : public Component {
+ public:
+  std::shared_ptr<Material> sharedMaterial;
+  // Null while there is neither a shared nor an own material.
+  Material* material();
+  void SetMaterial(std::shared_ptr<Material> own) { material_ = std::move(own); }
+
+ private:
+  std::shared_ptr<Material> material_;
+};
+
+class MeshRenderer final : public Renderer {};
+
+class SkinnedMeshRenderer final : public Renderer {
+ public:
+  std::shared_ptr<Mesh> sharedMesh;
+};
+
+// A 2D picture in the scene: the name of the sprite shown, empty for none.
+class SpriteRenderer final : public Renderer {
+ public:
+  std::string sprite;
+};
+
+struct BlitRecord {
+  const RenderTexture* source = nullptr;
+  const RenderTexture* dest = nullptr;
+  const Material* material = nullptr;
+  int pass = -1;
+  float blurSize = 0;  // the material's "_BlurSize" at the time, when it has one
+};
+
+class Graphics {
+ public:
+  // Copies `source` into `dest` (with the material's pass when given).
+  static void Blit(const RenderTexture* source, RenderTexture* dest, const Material* material = nullptr, int pass = -1);
+  static const std::vector<BlitRecord>& blits();
+  static void ClearBlits();
+};
+
+class Camera final : public Behaviour {
+ public:
+  enum class RenderType { Base, Overlay };
+
+  float depth = 0;
+  int32_t cullingMask = -1;
+  bool orthographic = false;
+  float orthographicSize = 5;
+  float fieldOfView = 60;
+  float nearClipPlane = 0.3f;
+  float farClipPlane = 1000;
+  RenderTexture* targetTexture = nullptr;
+  bool renderPostProcessing = false;
+  bool renderShadows = true;
+  RenderType renderType = RenderType::Base;
+  // Overlay cameras drawn after this base camera, in order.
+  std::vector<Ref<Camera>> cameraStack;
+  int renderCount = 0;
+
+  // The first enabled camera tagged main (on an active object), or null.
+  static Camera* main();
+  bool isMain = false;
+
+  int pixelWidth() const;
+  int pixelHeight() const;
+  // Renders once into `targetTexture` (or the screen when none).
+  void Render();
+  // Copies every setting except the object, the target and the stack's owner.
+  void CopyFrom(const Camera& other);
+  // A ray from the camera through a screen point in pixels (origin bottom left).
+  Ray ScreenPointToRay(Vector3 screenPoint) const;
+  // The screen point in pixels (origin bottom left) of a world point, the inverse of
+  // ScreenPointToRay; z is the point's depth along the view direction.
+  Vector3 WorldToScreenPoint(Vector3 world) const;
+  // The world point of a screen point in pixels whose z is the depth along the view
+  // direction, the inverse of WorldToScreenPoint; depth 0 lies on the camera's own plane (for
+  // a perspective camera, the camera's position).
+  Vector3 ScreenToWorldPoint(Vector3 screen) const;
+  // Width over height: the screen's unless set.
+  float aspect() const;
+  void SetAspect(float aspect) { aspect_ = aspect; }
+  void ResetAspect() { aspect_ = 0; }
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  float aspect_ = 0;
+};
+
+// A particle emitter as a state record: the values effects scale, and its playback. `time` is
+// the seconds simulated since the emission began; nothing is emitted, but whether particles are
+// alive is kept (play and simulate make them, clear and a stop with clearing remove them).
+// Calls "with children" act on every system below the object too, inactive ones included.
+class ParticleSystem final : public Component {
+ public:
+  float startSize = 1;
+  float startSpeed = 5;
+  float startRotation = 0;
+  // The main module's playback speed, and whether it runs on real time.
+  float simulationSpeed = 1;
+  bool useUnscaledTime = false;
+  // Seeding from a random seed at each play; off for a repeatable simulation.
+  bool useAutoRandomSeed = true;
+
+  float time = 0;
+  bool isPlaying() const { return playing_; }
+  bool isPaused() const { return paused_; }
+  bool hasParticles() const { return particles_; }
+
+  // Advances (or, with `restart`, restarts and then advances) by `t` seconds, paused afterwards.
+  // Negative seconds are taken as 0.
+  void Simulate(float t, bool withChildren = true, bool restart = true, bool fixedTimeStep = true);
+  void Play(bool withChildren = true);
+  void Pause(bool withChildren = true);
+  // With `clear` the particles go and the time returns to 0.
+  void Stop(bool withChildren = true, bool clear = false);
+  void Clear(bool withChildren = true);
+  // Every system on `root` and below it (inactive ones included) back to time 0 and playing,
+  // walked without gathering a list, as pooled effects do on each reuse.
+  static void ResetAndPlay(GameObject* root);
+
+  // Each call of the kind, for the tests.
+  int simulateCount = 0;
+  int playCount = 0;
+  int stopCount = 0;
+  // Seeding flag at the last Simulate.
+  bool lastSimulateSeeded = true;
+  float lastSimulateTime = 0;
+
+ private:
+  template <class F>
+  void Each(bool withChildren, F&& f);
+  bool playing_ = false;
+  bool paused_ = false;
+  bool particles_ = false;
+};
+
+}  // namespace Veyrun::Engine
