@@ -84,16 +84,21 @@ self_test() {
   tmp=$(mktemp -d)
   trap 'rm -rf "$tmp"' RETURN
   mkdir -p "$tmp/base" "$tmp/core" "$tmp/framework/tools" "$tmp/framework/assets" "$tmp/platform/net" \
-    "$tmp/platform/store" "$tmp/battle/core" "$tmp/battle/fighter" "$tmp/elsewhere"
+    "$tmp/platform/store" "$tmp/battle/core" "$tmp/battle/fighter" "$tmp/elsewhere" \
+    "$tmp/framework/tools/text" "$tmp/tables/hero" "$tmp/models/hero"
   printf '#include "base/A.h"\n#include <vector>\n#include "Sibling.h"\n' > "$tmp/core/Fine.cpp"
   printf '#include "battle/core/B.h"\n' > "$tmp/battle/fighter/Topic.cpp"
   printf '#include "framework/assets/C.h"\n' > "$tmp/framework/tools/Later.cpp"
+  # A feature subfolder ranks as its layer: it may include earlier layers' subfolders and its own.
+  printf '#include "framework/assets/C.h"\n' > "$tmp/framework/tools/text/Deeper.cpp"
+  printf '#include "tables/hero/D.h"\n#include "models/MessageReads.h"\n' > "$tmp/models/hero/Feature.cpp"
   check "$tmp" > /dev/null || { echo "self-test: a clean tree was refused" >&2; return 1; }
   local planted=(
     "base/Up.h:#include \"core/DataPool.h\""
     "framework/assets/Up.cpp:#include \"framework/tools/text/AITool.h\""
     "platform/net/Up.cpp:#include \"platform/store/PrefsStore.h\""
     "elsewhere/New.cpp:#include \"base/A.h\""
+    "tables/hero/Up.cpp:#include \"models/hero/HeroModel.h\""
   )
   for plant in "${planted[@]}"; do
     local file=${plant%%:*} text=${plant#*:}
