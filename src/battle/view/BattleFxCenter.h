@@ -57,7 +57,7 @@ class BattleFxCenter final : public Base3DScene, public IBattleFxCenter {
   bool ifUseModel = true;
   bool boxObjIfRight = false;
   bool ifFrameWork = false;
-  BattleControl* battleControl = nullptr;
+  Engine::Ref<BattleControl> battleControl;
   std::deque<NormalFxWaitVo> waitAddFx;
   Engine::Vector3 randomV3;
 

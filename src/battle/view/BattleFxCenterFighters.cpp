@@ -33,7 +33,7 @@ void BattleFxCenter::AddActiveByPfbAndVoToBattleCenter(Engine::GameObject* heroP
     if (tempVo && tempVo->initCamp == 2) FaceBackward(heroPfb);
   }
   auto fighter = std::make_shared<NormalActive>();
-  fighter->Create(tempVo, battleControl);
+  fighter->Create(tempVo, battleControl.Get());
   fighter->AddGameObjectPfb(heroPfb);
   allNormalActive.push_back(fighter);
   if (battleControl && battleControl->battleCenter) battleControl->battleCenter->AddBaseActiveWhenBefore(fighter);
@@ -42,7 +42,7 @@ void BattleFxCenter::AddActiveByPfbAndVoToBattleCenter(Engine::GameObject* heroP
 void BattleFxCenter::AddNormalActorByVoToBattle(std::shared_ptr<BattleRoleVo> tempVo) {
   VEYRUN_HOTFIX(&BattleFxCenter::AddNormalActorByVoToBattle, this, tempVo);
   auto fighter = std::make_shared<NormalActive>();
-  fighter->Create(tempVo, battleControl);
+  fighter->Create(tempVo, battleControl.Get());
   allNormalActive.push_back(fighter);
   if (battleControl && battleControl->battleCenter) battleControl->battleCenter->AddBaseActiveWhenBefore(fighter);
   LoadFighterModel(fighter, true, false);
@@ -52,11 +52,11 @@ std::shared_ptr<BaseActive> BattleFxCenter::GetNormalActiveByBattleRoleVo(std::s
   VEYRUN_HOTFIX(&BattleFxCenter::GetNormalActiveByBattleRoleVo, this, tempVo);
   if (!ifUseModel) {
     auto plain = std::make_shared<BaseActive>();
-    plain->Create(tempVo, battleControl);
+    plain->Create(tempVo, battleControl.Get());
     return plain;
   }
   auto fighter = std::make_shared<NormalActive>();
-  fighter->Create(tempVo, battleControl);
+  fighter->Create(tempVo, battleControl.Get());
   allNormalActive.push_back(fighter);
   LoadFighterModel(fighter, false, false);
   return fighter;

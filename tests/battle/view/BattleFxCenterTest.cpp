@@ -86,6 +86,24 @@ TEST_F(BattleFxCenterTest, TheBattleHoldsTheCentreWeaklyAndLosesItWithItsObject)
   EXPECT_FALSE(BattleFxCenterSeam::Installed());
 }
 
+TEST_F(BattleFxCenterTest, TheCentreHoldsTheBattleWeaklyAndPlaysAtOneOnceItsObjectIsGone) {
+  Show();
+  control->battleModel->jiaSuBeiShu = 2;
+  Engine::GameObject* first = EffectObject("First");
+  view->RegisterSpeedFx(first);
+  EXPECT_EQ(first->GetComponent<SkillFxBase>()->nowUseSpeed, 2);
+  Engine::Object::DestroyImmediate(control->gameObject());
+  control = nullptr;
+  EXPECT_FALSE(view->battleControl);
+  // A later effect, a speed change and a battle start reach no freed battle.
+  Engine::GameObject* later = EffectObject("Later");
+  view->RegisterSpeedFx(later);
+  EXPECT_EQ(later->GetComponent<SkillFxBase>()->nowUseSpeed, 1);
+  view->ChangeShowAniAndFxSpeed(3);
+  view->WhenBattleStartFxStart(4);
+  EXPECT_EQ(later->GetComponent<SkillFxBase>()->nowUseSpeed, 3);
+}
+
 TEST_F(BattleFxCenterTest, SpeedReachesFightersEffectsAndSoundsAndDropsDestroyedEntries) {
   Show();
   std::shared_ptr<NormalActive> fighter = Presented(1, 1);
