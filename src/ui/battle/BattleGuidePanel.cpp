@@ -20,7 +20,7 @@ void BattleGuidePanel::PlayTimeLine(const StaticBattleGuideVo& staticBattleGuide
   VEYRUN_HOTFIX(&BattleGuidePanel::PlayTimeLine, this, staticBattleGuideVo);
   const std::string path = kTimelineFolder + staticBattleGuideVo.timeLinePath;
   BattleControl* control = battleControl.Get();
-  if (!control && BattleFxCenter::instance) control = BattleFxCenter::instance->battleControl;
+  if (!control && BattleFxCenter::instance) control = BattleFxCenter::instance->battleControl.Get();
   if (!control) {
     Engine::Debug::LogError("BattleGuidePanel: no running battle for \"" + path + "\"");
     return;
