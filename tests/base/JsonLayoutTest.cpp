@@ -120,8 +120,12 @@ TEST(JsonLayout, AKeyThatCannotBeReadKeepsItsMemberAndTheRestIsRead) {
     // A new record keeps the default.
     Record fresh;
     ASSERT_TRUE(Record::Layout().Read(fresh, message));
-    if (key == "a") EXPECT_EQ(fresh.a, -1);
-    if (key == "f") EXPECT_EQ(fresh.f, "unset");
+    if (key == "a") {
+      EXPECT_EQ(fresh.a, -1);
+    }
+    if (key == "f") {
+      EXPECT_EQ(fresh.f, "unset");
+    }
   }
 }
 
