@@ -168,15 +168,23 @@ TEST_F(InstallScopeTest, TheSeamsListShowsEverySeamEverSetAndWhatAnswersInIt) {
   Greeter greeter("listed");
   InstallScope scope;
   scope.Set<GreeterSeam>(&greeter);
-  static const int kUnlisted = 0;
-  auto find = [] {
-    for (const Seams::State& state : Seams::Now())
-      if (std::string(state.name).find("GreeterStandIn") != std::string::npos) return state.current;
-    return static_cast<const void*>(&kUnlisted);
-  };
-  EXPECT_EQ(find(), &greeter);
+  // Found by what answers in it: another file of this program has a stand-in of the same name.
+  const void* listed = nullptr;
+  for (const Seams::State& state : Seams::Now())
+    if (state.current == &greeter) {
+      EXPECT_EQ(listed, nullptr) << "listed twice";
+      listed = state.seam;
+      EXPECT_NE(std::string(state.name).find("GreeterStandIn"), std::string::npos) << state.name;
+    }
+  ASSERT_NE(listed, nullptr);
   scope.End();
-  EXPECT_EQ(find(), nullptr);
+  bool stillListed = false;
+  for (const Seams::State& state : Seams::Now())
+    if (state.seam == listed) {
+      stillListed = true;
+      EXPECT_EQ(state.current, nullptr);
+    }
+  EXPECT_TRUE(stillListed);
 }
 
 }  // namespace
