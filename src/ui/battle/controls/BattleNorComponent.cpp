@@ -160,6 +160,15 @@ void BattleNorComponent::SetSpeedText(float speed) {
   if (Ui::Label* label = txtZhanDouBeiShu.Get()) label->text = "×" + NumberFormat::General(speed);
 }
 
+void BattleNorComponent::SetPveDoubleSpeed(BattleModel& m, BattlePlayModel& play, bool ziDong) {
+  VEYRUN_HOTFIX(&BattleNorComponent::SetPveDoubleSpeed, this, m, play, ziDong);
+  m.ziDongZhanDou = ziDong;
+  play.ifPVEZiDong = ziDong;
+  m.jiaSuBeiShu = BatTool::BeiSuTwo;
+  play.battleSpeedPVE = BatTool::BeiSuTwo;
+  SetSpeedText(m.jiaSuBeiShu);
+}
+
 void BattleNorComponent::ShowBtnUI() {
   VEYRUN_HOTFIX(&BattleNorComponent::ShowBtnUI, this);
   BattleModel* m = Model();
@@ -185,22 +194,14 @@ void BattleNorComponent::ShowBtnUI() {
     const GuideCommonManagerBase::StepState step = GuideSeam::Get().NowGuideStep();
     if (!BattlePlayModel::SettingsTaskFinished()) {
       // Before the settings apply, every battle runs by hand at double speed; nothing is stored.
-      m->ziDongZhanDou = false;
-      play->ifPVEZiDong = false;
-      m->jiaSuBeiShu = BatTool::BeiSuTwo;
-      play->battleSpeedPVE = BatTool::BeiSuTwo;
-      SetSpeedText(m->jiaSuBeiShu);
+      SetPveDoubleSpeed(*m, *play, false);
       ShowObject(btnTingZhiZiDong, false);
       ShowObject(btnZiDong, false);
       ShowObject(btnZhanDouJiaSu, true);
       ShowObject(btnZanTing, false);
     } else if (step.guideOpenId == kZiDongGuideOpenId && step.nowStep == 0) {
       // The automatic-battle tutorial: the battle waits, with auto and ×2 on, for the highlight.
-      m->ziDongZhanDou = true;
-      play->ifPVEZiDong = true;
-      m->jiaSuBeiShu = BatTool::BeiSuTwo;
-      play->battleSpeedPVE = BatTool::BeiSuTwo;
-      SetSpeedText(m->jiaSuBeiShu);
+      SetPveDoubleSpeed(*m, *play, true);
       ShowObject(btnTingZhiZiDong, false);
       ShowObject(btnZiDong, false);
       ShowObject(btnZanTing, false);
@@ -384,13 +385,7 @@ void BattleNorComponent::TimeLineTiShi(const Payload& payload) {
   VEYRUN_HOTFIX(&BattleNorComponent::TimeLineTiShi, this, payload);
   BattleModel* m = Model();
   BattlePlayModel* play = ModelOf(&ModelSet::battlePlayModel);
-  if (m && play) {
-    m->ziDongZhanDou = true;
-    play->ifPVEZiDong = true;
-    m->jiaSuBeiShu = BatTool::BeiSuTwo;
-    play->battleSpeedPVE = BatTool::BeiSuTwo;
-    SetSpeedText(m->jiaSuBeiShu);
-  }
+  if (m && play) SetPveDoubleSpeed(*m, *play, true);
   ShowObject(btnTingZhiZiDong, true);
   ShowObject(btnZiDong, false);
   ShowObject(btnZhanDouJiaSu, true);

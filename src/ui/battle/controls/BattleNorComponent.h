@@ -26,6 +26,7 @@ namespace Veyrun {
 
 class BattleControl;
 class BattleModel;
+class BattlePlayModel;
 class SkillCell;
 
 class BattleNorComponent : public Engine::Behaviour {
@@ -87,6 +88,8 @@ class BattleNorComponent : public Engine::Behaviour {
  private:
   BattleModel* Model() const;
   void SetSpeedText(float speed);
+  // Automatic battle as given and ×2, in the battle and in the PVE settings, and the speed text.
+  void SetPveDoubleSpeed(BattleModel& m, BattlePlayModel& play, bool ziDong);
   // The current anger and "/" + maxNq1.
   void ShowNuQi(int32_t nuqi);
   // The continuous-run stop button and the contest's count for battle `type`.

@@ -14,6 +14,8 @@
 #include "models/exploration/ShenGeShiLianModel.h"
 #include "models/exploration/WuJinModel.h"
 #include "models/exploration/WuJinModel2.h"
+#include "framework/prefab/Prefab.h"
+#include "platform/engine/Debug.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/engine/objects/Transform.h"
 #include "platform/engine/time/Time.h"
@@ -289,6 +291,71 @@ TEST_F(ControlBarTest, TheHighlightEffectsAreHeldByTheBarAndReleasedWithIt) {
                                                        norComponent->assetHandles.end());
   Engine::Object::DestroyImmediate(bar.get());
   for (const auto& handle : held) EXPECT_TRUE(handle.expired());
+}
+
+TEST_F(ControlBarTest, TheAnimationSkipRunsOnlyInAShownGuessingEventThatOffersIt) {
+  struct Case {
+    const char* name;
+    int32_t type;
+    bool offered;
+    bool models;
+    bool skips;
+  };
+  const std::vector<Case> cases = {
+      {"offered", Type::CAICAIKANZHANDOU, true, true, true},
+      {"not offered", Type::CAICAIKANZHANDOU, false, true, false},
+      {"another battle", Type::JJC, true, true, false},
+      {"models off", Type::CAICAIKANZHANDOU, true, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Battle(c.type, true);
+    control->waitJumpFxBattle = false;
+    norComponent->ifOpenCanJump = c.offered;
+    fx->ifUseModel = c.models;
+    norComponent->Create(control);
+    EXPECT_EQ(Shown("btnJumpDongHua"), c.offered && c.type == Type::CAICAIKANZHANDOU);
+    // Pressed as the button would be, shown or not.
+    norComponent->BtnClick(Bar("btnJumpDongHua").get());
+    fx->ifUseModel = true;
+    EXPECT_EQ(control->waitJumpFxBattle, c.skips);
+  }
+}
+
+TEST_F(ControlBarTest, TheBattleSkipIsNeverShownAndOnlyNotesThatTheServerCannotSkipYet) {
+  Battle(Type::FUBEN);
+  norComponent->Create(control);
+  EXPECT_FALSE(Shown("btnJumpBattle"));
+  Engine::LogRecorder recorder;
+  norComponent->BtnClick(Bar("btnJumpBattle").get());
+  EXPECT_TRUE(recorder.Contains("等服务器有了战斗才能直接拿到结果跳过"));
+  EXPECT_FALSE(Shown("btnJumpBattle"));
+}
+
+TEST_F(ControlBarTest, TheBarAsksForTheTutorialOnceWhenItFirstWakes) {
+  int raised = 0;
+  const auto counter = CallBackFunctionWithObject::Named(nullptr, "guide-events", [&](const Payload&) { ++raised; });
+  EventCenter::instance().AddListener(Events::GuideEvent, counter);
+  Engine::GameObject* built =
+      Prefab::Build::Tree("tongyongZuJian", BattleNorComponent::Describe(), screen.get()->transform());
+  ASSERT_NE(built, nullptr);
+  EXPECT_EQ(raised, 1);
+  built->SetActive(false);
+  built->SetActive(true);
+  EXPECT_EQ(raised, 1);
+  EventCenter::instance().RemoveListener(Events::GuideEvent, counter);
+}
+
+TEST_F(ControlBarTest, WithoutABattleTheBarSaysSoOnceAndItsButtonsDoNothing) {
+  Engine::LogRecorder recorder;
+  norComponent->Create(nullptr);
+  ASSERT_TRUE(Bar("tpJiaSu/btnZhanDouJiaSu").Click());
+  ASSERT_TRUE(Bar("tpZiDong/btnZiDong").Click());
+  EXPECT_EQ(recorder.Count("no running battle"), 1u);
+  EXPECT_EQ(Stored(), "");
+  EXPECT_EQ(Bar("tpJiaSu/btnZhanDouJiaSu/txtZhanDouBeiShu").Text(), "×1");
+  EventCenter::instance().CallEvent(Events::BattleCreateBattleUI);
+  EXPECT_EQ(norComponent->maxNq1, 0);
 }
 
 }  // namespace
