@@ -210,9 +210,12 @@ void BattleNorComponent::ShowBtnUI() {
       GuideSeam::Get().GoNextGuide();
       PlayZiDong({});
       battleControl->MakeBattlePause();
-      if (TimeLine* timeLine = TimeLine::GetInstance())
-        timeLine->AddTimeEvent(TimeLineCall::Make(this, &BattleNorComponent::TimeLineTiShi), kTiShiDelay, {},
-                               gameObject());
+      if (TimeLine* timeLine = TimeLine::GetInstance()) {
+        // One resume: a tutorial that has not moved on restarts the wait instead of adding one.
+        const TimeLineCall tiShi = TimeLineCall::Make(this, &BattleNorComponent::TimeLineTiShi);
+        timeLine->RemoveTimeEvent(tiShi);
+        timeLine->AddTimeEvent(tiShi, kTiShiDelay, {}, gameObject());
+      }
       play->SaveItemSting();
     } else if (m->ifVideo) {
       ShowObject(btnTingZhiZiDong, false);

@@ -276,6 +276,31 @@ TEST_F(ControlBarTest, TheAutoTutorialPausesAtItsFirstStepAndResumesWithEveryBut
   EXPECT_TRUE(Shown("btnZanTing"));
 }
 
+TEST_F(ControlBarTest, ATutorialThatStaysAtItsStepRestartsTheWaitInsteadOfAddingAResume) {
+  guide.step = {BattleNorComponent::kZiDongGuideOpenId, 0};
+  guide.moves = false;
+  Battle(Type::FUBEN);
+  norComponent->Create(control);
+  RunFrames(60);  // 1 s
+  norComponent->ShowBtnUI();
+  EXPECT_EQ(guide.advances, 2);
+  RunFrames(48);  // 1.8 s after the first pause, 0.8 s after the second
+  EXPECT_FLOAT_EQ(model().jiaSuBeiShu, 0);
+  const float second = Engine::Time::time() - 0.8f;
+  ASSERT_TRUE(RunUntil([&] { return model().jiaSuBeiShu != 0; }, 60));
+  EXPECT_GE(Engine::Time::time() - second, BattleNorComponent::kTiShiDelay - 1e-3f);
+}
+
+TEST_F(ControlBarTest, ABarDestroyedDuringTheTutorialPauseLeavesNoCallBehind) {
+  guide.step = {BattleNorComponent::kZiDongGuideOpenId, 0};
+  Battle(Type::FUBEN);
+  norComponent->Create(control);
+  ASSERT_FLOAT_EQ(model().jiaSuBeiShu, 0);
+  Engine::Object::DestroyImmediate(bar.get());
+  RunFrames(120);
+  EXPECT_FLOAT_EQ(model().jiaSuBeiShu, 0);
+}
+
 TEST_F(ControlBarTest, TheHighlightEffectsAreHeldByTheBarAndReleasedWithIt) {
   norComponent->PlayZiDong({});
   ASSERT_EQ(norComponent->assetHandles.size(), 1u);

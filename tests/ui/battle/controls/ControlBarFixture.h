@@ -24,16 +24,19 @@
 
 namespace Veyrun::Testing {
 
-// The tutorial with the running step a test gives it; advancing moves to the guide's next step.
+// The tutorial with the running step a test gives it; advancing moves to the guide's next step
+// unless told not to.
 class StepGuide final : public GuideCommonManagerBase {
  public:
   StepState NowGuideStep() const override { return step; }
   void GoNextGuide() override {
     ++advances;
-    ++step.nowStep;
+    if (moves) ++step.nowStep;
   }
   StepState step;
   int advances = 0;
+  // False: a tutorial whose step stays where it is.
+  bool moves = true;
 };
 
 class ControlBarTest : public ScreenTest {
