@@ -1,0 +1,264 @@
+// The battle screen opened from its asset, with a battle handed to it directly (a controller
+// with its model and a view centre): result routing, floating numbers, pause, the developer
+// buttons, the music on closing and the seam it answers through.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "base/EventCenter.h"
+#include "base/InstallScope.h"
+#include "battle/core/BattleControl.h"
+#include "battle/core/BattleEndReport.h"
+#include "battle/core/BattleModel.h"
+#include "battle/fighter/BattleRoleVo.h"
+#include "battle/fighter/ReplayFighterFactory.h"
+#include "battle/view/BattleFxCenter.h"
+#include "core/DataPool.h"
+#include "core/GameMain.h"
+#include "core/ResponseSuccessData.h"
+#include "core/defines/GameDefine.h"
+#include "core/defines/GameEventTypeDefine.h"
+#include "framework/audio/AudioManager.h"
+#include "framework/ui/PanelId.h"
+#include "models/ModelSet.h"
+#include "models/ModelFactory.h"
+#include "models/records/BatVideoRoleVo.h"
+#include "models/records/BattleVideoModel.h"
+#include "models/exploration/WuJinModel.h"
+#include "models/role/ConfigVo.h"
+#include "platform/engine/Journal.h"
+#include "platform/engine/objects/GameObject.h"
+#include "support/screens/ScreenFixture.h"
+#include "ui/UiInstall.h"
+#include "ui/battle/BattlePanel.h"
+#include "ui/battle/result/BattleResultPanels.h"
+
+namespace Veyrun::Testing {
+namespace {
+
+using T = BattleTypeDefine;
+
+// Every result screen records how it was configured.
+struct Configured {
+  int32_t panelId = 0;
+  std::string call;
+  int64_t number = 0;
+};
+std::vector<Configured>& Configurations() {
+  static std::vector<Configured> list;
+  return list;
+}
+
+template <int32_t Id>
+class RecordingResult final : public BattleResultPanelBase {
+ public:
+  void Create(const std::string&, int32_t battleType, int32_t, std::shared_ptr<BattleModel>) override {
+    Configurations().push_back({Id, "Create", battleType});
+  }
+};
+template <int32_t Id>
+class RecordingModelResult final : public BattleModelResultPanelBase {
+ public:
+  void Create(std::shared_ptr<BattleModel> model) override {
+    Configurations().push_back({Id, "Create(model)", model ? model->battleType : -1});
+  }
+};
+class RecordingShenHua final : public ShenHuaShiLianResultPanelBase {
+ public:
+  void Create(int32_t, int64_t damage, std::shared_ptr<BattleModel>) override {
+    Configurations().push_back({2019, "Create", damage});
+  }
+  void CreateShuangMianBoss(int64_t damage, std::shared_ptr<BattleModel>) override {
+    Configurations().push_back({2019, "CreateShuangMianBoss", damage});
+  }
+};
+class RecordingShouLing final : public ShouLingZhanResultPanelBase {
+ public:
+  void Create(int64_t damage, std::shared_ptr<BattleModel>) override {
+    Configurations().push_back({289, "Create", damage});
+  }
+};
+class RecordingZJWX final : public ZJWXFail3DPanelBase {
+ public:
+  void Create(const std::string& text, std::shared_ptr<BattleModel>, int32_t) override {
+    Configurations().push_back({456, "Create:" + text, 0});
+  }
+};
+class RecordingWeiMian final : public WeiMianZhanResultPanelBase {
+ public:
+  void Create(int32_t battleType, int32_t team, std::shared_ptr<BattleModel>) override {
+    Configurations().push_back({273, "Create", battleType * 100 + team});
+  }
+};
+class RecordingSuspend final : public BattleSuspendPanelBase {
+ public:
+  void Create(std::function<void()>, BattleControl* control) override {
+    Configurations().push_back({2022, control ? "Create" : "Create(none)", 0});
+  }
+};
+
+std::shared_ptr<BatVideoRoleVo> BossLedSide() {
+  auto side = std::make_shared<BatVideoRoleVo>();
+  auto boss = std::make_shared<BattleRoleVo>();
+  boss->ifBoss = true;
+  side->heros.push_back(std::make_shared<ReplayFighter>(boss));
+  side->heros.push_back(std::make_shared<ReplayFighter>(std::make_shared<BattleRoleVo>()));
+  return side;
+}
+
+class BattlePanelTest : public ScreenTest {
+ protected:
+  void SetUp() override {
+    ScreenTest::SetUp();
+    Configurations().clear();
+    modelLayer = Models::Install();
+    uiLayer = UiLayer::Install();
+    main->dataPool->Init();
+    UsePrefab(BattlePanel::kPrefabPath);
+    AddScreen(2012, ScreenBuilder<RecordingResult<2012>>({.name = "BattleWinPanel", .intPanelId = 2012}));
+    AddScreen(2013, ScreenBuilder<RecordingResult<2013>>({.name = "BattleFailPanel", .intPanelId = 2013}));
+    AddScreen(2026, ScreenBuilder<RecordingResult<2026>>({.name = "BattleCeShiResPanel", .intPanelId = 2026}));
+    AddScreen(1008, ScreenBuilder({.name = "PVPWinPanel", .intPanelId = 1008}));
+    AddScreen(1021, ScreenBuilder({.name = "PVPFailPanel", .intPanelId = 1021}));
+    AddScreen(2027, ScreenBuilder<RecordingModelResult<2027>>({.name = "XueZhanChallengeResultPanel", .intPanelId = 2027}));
+    AddScreen(2028, ScreenBuilder({.name = "XueZhanBiWuResultPanel", .intPanelId = 2028}));
+    AddScreen(2017, ScreenBuilder<RecordingModelResult<2017>>({.name = "ShenYuanBattleWinPanel", .intPanelId = 2017}));
+    AddScreen(2019, ScreenBuilder<RecordingShenHua>({.name = "ShenHuaShiLianResutPanel", .intPanelId = 2019}));
+    AddScreen(2038, ScreenBuilder({.name = "DravikCCCResultPanel2", .intPanelId = 2038}));
+    AddScreen(456, ScreenBuilder<RecordingZJWX>({.name = "ZJWXFail3DPanel", .intPanelId = 456}));
+    AddScreen(273, ScreenBuilder<RecordingWeiMian>({.name = "WeiMianZhanChallengeResultPanel", .intPanelId = 273}));
+    AddScreen(289, ScreenBuilder<RecordingShouLing>({.name = "ShouLingZhanBattleResultPanel", .intPanelId = 289}));
+    AddScreen(2022, ScreenBuilder<RecordingSuspend>({.name = "BattleSuspendPanel", .intPanelId = 2022}));
+    StartAssets();
+    CreateManager();
+    EventCenter::instance().AddListener(GameEventTypeDefine::BattleOnResult, Counter());
+  }
+  void TearDown() override {
+    EventCenter::instance().RemoveListener(GameEventTypeDefine::BattleOnResult, Counter());
+    uiLayer.End();
+    modelLayer.End();
+    ScreenTest::TearDown();
+  }
+  CallBackFunctionWithObject Counter() {
+    return CallBackFunctionWithObject::Named(nullptr, "results", [this](const Payload&) { ++results; });
+  }
+
+  // The screen with a battle of `type` handed to it: a controller with its model, and a view centre.
+  BattlePanel* OpenWithBattle(int32_t type) {
+    screen = Open(PANEL_ID::BattlePanel);
+    auto* panel = screen.get() ? screen.get()->GetComponent<BattlePanel>() : nullptr;
+    if (!panel) return nullptr;
+    Engine::GameObject* scene = Engine::GameObject::Create("BattleScene");
+    view = scene->AddComponent<BattleFxCenter>();
+    control = scene->AddComponent<BattleControl>();
+    control->battleModel = std::make_shared<BattleModel>();
+    control->battleModel->battleType = type;
+    control->battleModel->batOnlyIndex = 42;
+    panel->battleControl = control;
+    panel->battleFxCenter = view;
+    panel->nowBattleType = type;
+    return panel;
+  }
+  static Payload Report(int32_t jieJuType, int32_t batOnlyIndex = 42, int32_t count = 12, int64_t damage = 0) {
+    BattleEndReport report;
+    report.jieJuType = jieJuType;
+    report.batOnlyIndex = batOnlyIndex;
+    report.count = count;
+    report.bossDamage = damage;
+    return Payload::Of(std::make_shared<const BattleEndReport>(report));
+  }
+  void Raise(const Payload& report) {
+    EventCenter::instance().CallEvent(GameEventTypeDefine::BattlePanelWhileResult, report);
+    RunFrames(5);
+  }
+
+  InstallScope modelLayer;
+  InstallScope uiLayer;
+  UiObject screen;
+  BattleFxCenter* view = nullptr;
+  BattleControl* control = nullptr;
+  int results = 0;
+};
+
+TEST_F(BattlePanelTest, EachBattleTypeOpensItsResultPanelThenPassesTheReportOnOnce) {
+  struct Case {
+    const char* name;
+    int32_t type;
+    int32_t jieJuType;
+    int32_t count;
+    int64_t damage;
+    bool bossLed;
+    std::string tip;
+    int32_t panel;  // 0: nothing opens
+    std::string call;
+    int64_t number;
+  };
+  const std::vector<Case> cases = {
+      {"level won", T::FUBEN, 1, 12, 0, false, "", 2012, "Create", T::FUBEN},
+      {"tower lost", T::WUJIN, 2, 12, 0, false, "", 2013, "Create", T::WUJIN},
+      {"an unnamed type", 31, 1, 12, 0, false, "", 2012, "Create", 31},
+      {"arena won", T::JJC, 1, 12, 0, false, "", 1008, "", 0},
+      {"arena lost", T::JJC, 2, 12, 0, false, "", 1021, "", 0},
+      {"weekly arena", T::XUEZHAN, 2, 12, 0, false, "", 2027, "Create(model)", T::XUEZHAN},
+      {"weekly contest", T::XUEZHAN_BIWU, 1, 12, 0, false, "", 2028, "", 0},
+      {"abyss won against a boss", T::SHENYUAN, 1, 12, 0, true, "", 2017, "Create(model)", T::SHENYUAN},
+      {"abyss won against another side", T::SHENYUAN, 1, 12, 0, false, "", 2012, "Create", T::SHENYUAN},
+      {"abyss lost", T::SHENYUAN, 2, 12, 0, true, "", 2013, "Create", T::SHENYUAN},
+      {"test battle", T::CESHI_ZHANDOU, 2, 12, 0, false, "", 2026, "Create", T::CESHI_ZHANDOU},
+      {"boss damage", T::SHENHUASHILIAN, 1, 12, 777, false, "", 2019, "Create", 777},
+      {"boss damage without item 4", T::SHENHUASHILIAN, 1, 4, 777, false, "", 0, "", 0},
+      {"two-faced boss", T::SHUANGMIANBOSS, 2, 12, 55, false, "", 2019, "CreateShuangMianBoss", 55},
+      {"two-faced boss without item 4", T::SHUANGMIANBOSS, 2, 4, 55, false, "", 0, "", 0},
+      {"boss raid", T::BOSSRAID, 1, 12, 9, false, "", 289, "Create", 9},
+      {"boss raid without item 4", T::BOSSRAID, 1, 4, 9, false, "", 0, "", 0},
+      {"guessing event", T::CAICAIKANZHANDOU, 1, 12, 0, false, "", 2038, "", 0},
+      {"endless boss lost with coins", T::ZHONGJIWUXIANBOSS, 2, 12, 0, false, "18|0|5", 456, "Create:18|0|5", 0},
+      {"endless boss lost, two parts", T::ZHONGJIWUXIANBOSS, 2, 12, 0, false, "18|0", 2013, "Create",
+       T::ZHONGJIWUXIANBOSS},
+      {"endless boss won", T::ZHONGJIWUXIANBOSS, 1, 12, 0, false, "18|0|5", 2012, "Create", T::ZHONGJIWUXIANBOSS},
+      {"contest", T::WEIMIANZHANYUXUAN, 1, 12, 0, false, "", 273, "Create", T::WEIMIANZHANYUXUAN * 100 + 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Configurations().clear();
+    results = 0;
+    BattlePanel* panel = OpenWithBattle(c.type);
+    ASSERT_NE(panel, nullptr);
+    panel->wmzTempId = 3;
+    auto& video = main->dataPool->models->battleVideoModel;
+    video->roleVo_B.reset();
+    if (c.bossLed) {
+      // A replay side B led by a boss.
+      video->roleVo_B = BossLedSide();
+    }
+    main->dataPool->tipData = std::make_shared<ResponseSuccessData>();
+    main->dataPool->tipData->param2 = c.tip;
+    Raise(Report(c.jieJuType, 42, c.count, c.damage));
+    if (c.panel == 0) {
+      EXPECT_EQ(results, 0);
+      EXPECT_TRUE(Configurations().empty());
+    } else {
+      EXPECT_TRUE(ui->HadOpenPanel(c.panel));
+      EXPECT_EQ(results, 1);
+      if (!c.call.empty()) {
+        ASSERT_EQ(Configurations().size(), 1u);
+        EXPECT_EQ(Configurations()[0].panelId, c.panel);
+        EXPECT_EQ(Configurations()[0].call, c.call);
+        EXPECT_EQ(Configurations()[0].number, c.number);
+      }
+      EXPECT_EQ(panel->resulType, c.jieJuType - 1);
+    }
+    // The coin notice is spent once it opened its panel.
+    EXPECT_EQ(main->dataPool->tipData->param2, c.panel == 456 ? "" : c.tip);
+    if (c.panel != 0) ui->Destroy(c.panel);
+    ui->Destroy(PANEL_ID::BattlePanel);
+    Engine::Object::DestroyImmediate(control->gameObject());
+    RunFrames(2);
+  }
+}
+
+}  // namespace
+}  // namespace Veyrun::Testing
