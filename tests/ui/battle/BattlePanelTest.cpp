@@ -10,6 +10,8 @@
 
 #include "base/EventCenter.h"
 #include "base/InstallScope.h"
+#include "base/HotFix.h"
+#include "battle/core/BattleCenter.h"
 #include "battle/core/BattleControl.h"
 #include "battle/core/BattleEndReport.h"
 #include "battle/core/BattleModel.h"
@@ -258,6 +260,161 @@ TEST_F(BattlePanelTest, EachBattleTypeOpensItsResultPanelThenPassesTheReportOnOn
     Engine::Object::DestroyImmediate(control->gameObject());
     RunFrames(2);
   }
+}
+
+TEST_F(BattlePanelTest, OnlyTheFirstReportOfItsOwnBattleRoutes) {
+  struct Case {
+    const char* name;
+    Payload report;
+  };
+  const std::vector<Case> cases = {
+      {"ten items", Report(1, 42, 10)},
+      {"another battle's report", Report(1, 7)},
+      {"no end report at all", Payload(int64_t{5})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    results = 0;
+    BattlePanel* panel = OpenWithBattle(T::FUBEN);
+    ASSERT_NE(panel, nullptr);
+    Raise(c.report);
+    EXPECT_EQ(results, 0);
+    EXPECT_FALSE(ui->HadOpenPanel(2012));
+    EXPECT_EQ(panel->resulType, -1);
+    ui->Destroy(PANEL_ID::BattlePanel);
+    Engine::Object::DestroyImmediate(control->gameObject());
+    RunFrames(2);
+    EXPECT_FALSE(ui->HadOpenPanel(PANEL_ID::BattlePanel));
+  }
+  EXPECT_TRUE(log->Contains("a battle result without an end report is ignored"));
+
+  BattlePanel* panel = OpenWithBattle(T::FUBEN);
+  ASSERT_NE(panel, nullptr);
+  Raise(Report(1));
+  ui->Destroy(2012);
+  RunFrames(2);
+  Raise(Report(2));
+  EXPECT_EQ(results, 1);
+  EXPECT_FALSE(ui->HadOpenPanel(2013));
+  EXPECT_EQ(panel->resulType, 0);
+}
+
+TEST_F(BattlePanelTest, NumbersQueueByTheirRulesAndStartOnePerFrame) {
+  BattlePanel* panel = OpenWithBattle(T::FUBEN);
+  ASSERT_NE(panel, nullptr);
+  auto queued = [&] { return panel->numberFxList.size() - panel->numberFxHead; };
+  panel->ShowTxtHpChangeValue({1, 2, 0}, 300, 0, 1, 0);
+  panel->ShowTxtHpChangeValue({1, 2, 0}, 300, 120, 4, 0);   // a heal shows what was recovered
+  panel->ShowTxtHpChangeValue({1, 2, 0}, 0, 0, 12, 0);      // a state word shows 0
+  panel->ShowTxtHpChangeValue({1, 2, 0}, 5000, 0, 0, 0);    // type 0 only in test battles
+  ASSERT_EQ(queued(), 3u);
+  const NumberEffectLoadedVo& heal = panel->numberFxList[panel->numberFxHead + 1];
+  EXPECT_EQ(heal.num, 120);
+  EXPECT_EQ(heal.numberType, 4);
+  EXPECT_EQ(heal.buffType, -1);
+  const NumberEffectLoadedVo& word = panel->numberFxList[panel->numberFxHead + 2];
+  EXPECT_EQ(word.num, 0);
+  EXPECT_EQ(word.buffType, 12);
+  EXPECT_EQ(panel->numberFxList[panel->numberFxHead].num, 300);
+  RunFrames(1);
+  EXPECT_EQ(queued(), 2u);
+  RunFrames(2);
+  EXPECT_EQ(queued(), 0u);
+
+  panel->nowBattleType = T::CESHI_ZHANDOU;
+  panel->ShowTxtHpChangeValue({0, 0, 0}, 5000, 0, 0, 0);
+  EXPECT_EQ(queued(), 1u);
+  panel->nowBattleType = T::FUBEN;
+  main->dataPool->configVo = std::make_unique<ConfigVo>();
+  auto* config = static_cast<ConfigVo*>(main->dataPool->configVo.get());
+  config->damageNumber = false;
+  panel->ShowTxtHpChangeValue({0, 0, 0}, 5000, 0, 1, 0);
+  EXPECT_EQ(queued(), 1u);
+  config->damageNumber = true;
+  view->ifUseModel = false;
+  panel->ShowTxtHpChangeValue({0, 0, 0}, 5000, 0, 1, 0);
+  EXPECT_EQ(queued(), 1u);
+}
+
+TEST_F(BattlePanelTest, APauseWhilePausedDoesNothing) {
+  BattlePanel* panel = OpenWithBattle(T::FUBEN);
+  ASSERT_NE(panel, nullptr);
+  control->battleModel->jiaSuBeiShu = 0;
+  panel->OnBattlePabnelPause();
+  RunFrames(3);
+  EXPECT_FALSE(ui->HadOpenPanel(2022));
+  control->battleModel->jiaSuBeiShu = 2;
+  panel->OnBattlePabnelPause();
+  EXPECT_EQ(control->battleModel->jiaSuBeiShu, 0);  // at once, before the dialog is there
+  RunFrames(3);
+  EXPECT_TRUE(ui->HadOpenPanel(2022));
+  ASSERT_EQ(Configurations().size(), 1u);
+  EXPECT_EQ(Configurations()[0].call, "Create");
+}
+
+#if VEYRUN_DEV_TOOLS
+TEST_F(BattlePanelTest, TheDeveloperEndButtonsWorkOnceBetweenThem) {
+  BattlePanel* panel = OpenWithBattle(T::FUBEN);
+  ASSERT_NE(panel, nullptr);
+  EXPECT_TRUE(screen.Find("btnWin").Active());  // the test player's platform id is 0
+  int ends = 0;
+  VEYRUN_HOTFIX_SLOT_(&BattleCenter::CeShiZhanDouJieShu).Fill([&](BattleCenter*, int32_t) { ++ends; });
+  control->battleCenter = std::make_shared<BattleCenter>();
+  EXPECT_TRUE(screen.Find("btnDefeat").Click());
+  EXPECT_TRUE(screen.Find("btnWin").Click());
+  EXPECT_TRUE(screen.Find("btnDefeat").Click());
+  EXPECT_EQ(ends, 1);
+  EXPECT_TRUE(panel->ifHadKuaiJie);
+  VEYRUN_HOTFIX_SLOT_(&BattleCenter::CeShiZhanDouJieShu).Clear();
+}
+#endif
+
+TEST_F(BattlePanelTest, ClosingAfterAContinuousTowerBattleKeepsTheBattleMusic) {
+  int resumes = 0;
+  VEYRUN_HOTFIX_SLOT_(&AudioManager::ResumeProgress).Fill([&](AudioManager*) { ++resumes; });
+  Engine::GameObject::Create("Audio")->AddComponent<AudioManager>();
+  auto& wujin = main->dataPool->models->wujinModel;
+  for (bool continuous : {true, false}) {
+    SCOPED_TRACE(continuous ? "continuous" : "single");
+    resumes = 0;
+    wujin->lianXu = continuous;
+    ASSERT_NE(OpenWithBattle(T::WUJIN), nullptr);
+    ui->Destroy(PANEL_ID::BattlePanel);
+    RunFrames(3);
+    EXPECT_FALSE(ui->HadOpenPanel(PANEL_ID::BattlePanel));
+    EXPECT_EQ(resumes, continuous ? 0 : 1);
+  }
+  VEYRUN_HOTFIX_SLOT_(&AudioManager::ResumeProgress).Clear();
+}
+
+TEST_F(BattlePanelTest, WhileOpenTheScreenAnswersTheFightersAndItsHeadBarsGoWithIt) {
+  BattlePanel* panel = OpenWithBattle(T::FUBEN);
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(&BattlePanelSeam::Get(), static_cast<IBattlePanel*>(panel));
+  EXPECT_EQ(BattlePanel::instance.Get(), panel);
+  Engine::GameObject* bar = BattlePanelSeam::Get().GetOneHeadStateBar({10, 20, 0});
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(bar->transform()->parent(), panel->tsDamage.Get());
+  EXPECT_EQ(bar->transform()->localPosition(), (Engine::Vector3{10, 20, 0}));
+  auto* headBar = bar->GetComponent<HeadStateBar>();
+  ASSERT_NE(headBar, nullptr);
+  EXPECT_TRUE(headBar->lianShaFxTrs && headBar->buffUIFXTrs);
+  EXPECT_TRUE(bar->activeSelf());
+  Engine::Ref<Engine::GameObject> kept(bar);
+  ui->Destroy(PANEL_ID::BattlePanel);
+  RunFrames(3);
+  EXPECT_FALSE(kept);
+  EXPECT_EQ(BattlePanelSeam::Current(), nullptr);
+  EXPECT_FALSE(BattlePanel::instance);
+}
+
+TEST_F(BattlePanelTest, ATypeWithoutASetUpSetsNothingUpAndSaysWhich) {
+  screen = Open(PANEL_ID::BattlePanel);
+  auto* panel = screen.get()->GetComponent<BattlePanel>();
+  panel->CreatePiPeiXueZhan(13);
+  RunFrames(3);
+  EXPECT_TRUE(log->Contains("battle type 13 has no set-up"));
+  EXPECT_FALSE(panel->battleControl);
 }
 
 }  // namespace
