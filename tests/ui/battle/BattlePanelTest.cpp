@@ -17,6 +17,10 @@
 #include "battle/core/BattleModel.h"
 #include "battle/fighter/BattleRoleVo.h"
 #include "battle/fighter/ReplayFighterFactory.h"
+#include "battle/space/BattleV2.h"
+#include "models/formation/BuZhenVo.h"
+#include "platform/assets/AssetHandle.h"
+#include "tables/battle/BattleEnemyTables.h"
 #include "battle/view/BattleFxCenter.h"
 #include "core/DataPool.h"
 #include "core/GameMain.h"
@@ -36,6 +40,7 @@
 #include "support/screens/ScreenFixture.h"
 #include "ui/UiInstall.h"
 #include "ui/battle/BattlePanel.h"
+#include "ui/battle/bars/BattleStateBars.h"
 #include "ui/battle/result/BattleResultPanels.h"
 
 namespace Veyrun::Testing {
@@ -415,6 +420,104 @@ TEST_F(BattlePanelTest, ATypeWithoutASetUpSetsNothingUpAndSaysWhich) {
   RunFrames(3);
   EXPECT_TRUE(log->Contains("battle type 13 has no set-up"));
   EXPECT_FALSE(panel->battleControl);
+}
+
+TEST_F(BattlePanelTest, TheSetUpMembersKeepTheirOwnState) {
+  BattlePanel* panel = OpenWithBattle(T::FUBEN);
+  ASSERT_NE(panel, nullptr);
+  panel->assetHandleList.push_back(std::make_shared<Assets::AssetHandle>("kept"));
+  auto enemy = std::make_shared<StaticBattleEnemyVo>();
+  enemy->tempLateId = 3;
+  enemy->battleBuffIds = {7, 8};
+  panel->CreatePVE(T::FUBEN, 1, enemy, {}, {}, nullptr, nullptr, 0);
+  ASSERT_EQ(panel->assetHandleList.size(), 1u);  // no list given: the screen's stays
+  EXPECT_EQ(panel->battleId, 3);
+  EXPECT_EQ(panel->batBuffIds, (std::vector<int32_t>{7, 8}));
+  panel->CreateEVE(T::XIANDINGZHAOMU, {}, {}, enemy, {}, {}, nullptr, nullptr);
+  ASSERT_NE(panel->tempBuZhenVo, nullptr);
+  EXPECT_EQ(panel->tempBuZhenVo->index, -100);
+  panel->CreatePVESPlayVideo(T::JJC);
+  EXPECT_EQ(panel->nowBattleType, T::CESHI_YANZHENGMANHUANG);
+  EXPECT_EQ(panel->battleId, -1);
+  EXPECT_TRUE(panel->batBuffIds.empty());
+}
+
+TEST_F(BattlePanelTest, AReplayWhosePreviewDiffersFromItsSideBDiscardsTheEnemyModels) {
+  auto fighterAt = [](int32_t x, int32_t y) {
+    auto vo = std::make_shared<BattleRoleVo>();
+    vo->initPosV2 = std::make_shared<BattleV2>(x, y);
+    return std::make_shared<ReplayFighter>(vo);
+  };
+  BatVideoRoleVo sideB;
+  sideB.heros = {fighterAt(1, 6), fighterAt(2, 6)};
+  auto model = [] { return Engine::GameObject::Create("EnemyModel"); };
+  struct Case {
+    const char* name;
+    BattlePanel::ModelsByCell models;
+    bool usable;
+  };
+  const std::vector<Case> cases = {
+      {"cell for cell", {{{2, 6}, model()}, {{1, 6}, model()}}, true},
+      {"one model short", {{{1, 6}, model()}}, false},
+      {"a model on another cell", {{{1, 6}, model()}, {{3, 6}, model()}}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(BattlePanel::GetIfEnemyModeCanUse(sideB, c.models), c.usable);
+  }
+
+  BattlePanel* panel = OpenWithBattle(T::JJC);
+  ASSERT_NE(panel, nullptr);
+  auto& video = main->dataPool->models->battleVideoModel;
+  video->roleVo_A = std::make_shared<BatVideoRoleVo>();
+  video->roleVo_B = std::make_shared<BatVideoRoleVo>(sideB);
+  video->roleVo_B->heros.push_back(fighterAt(3, 6));
+  Engine::Ref<Engine::GameObject> first(model()), second(model());
+  panel->CreatePVP(T::JJC, 1, nullptr, {}, {{{1, 6}, first.Get()}, {{2, 6}, second.Get()}}, nullptr, nullptr);
+  RunFrames(1);
+  EXPECT_FALSE(first);
+  EXPECT_FALSE(second);
+  EXPECT_TRUE(log->Contains("显示布阵信息和实际战斗不符"));
+}
+
+TEST_F(BattlePanelTest, TheFirstBossSwapsTheLevelBarForTheBossBarOnce) {
+  BattlePanel* panel = OpenWithBattle(T::FUBEN);
+  ASSERT_NE(panel, nullptr);
+  panel->ShowZuJianUIView();
+  EXPECT_TRUE(screen.Find("pveZuJian").Active());
+  EXPECT_FALSE(screen.Find("bossZuJian").Active());
+  EventCenter::instance().CallEvent(GameEventTypeDefine::ButOpenBossNotOpenPVE);
+  EventCenter::instance().CallEvent(GameEventTypeDefine::ButOpenBossNotOpenPVE);
+  EXPECT_FALSE(screen.Find("pveZuJian").Active());
+  EXPECT_TRUE(screen.Find("bossZuJian").Active());
+  EXPECT_EQ(panel->bossZuJian->createCount, 1);
+  EXPECT_FALSE(panel->pveZuJian->ifWorking);
+}
+
+TEST_F(BattlePanelTest, StartOfBattleBuffEffectsDelayTheFightingTo75Frames) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> own;
+    std::vector<std::string> enemy;
+    int32_t delay;
+  };
+  const std::vector<Case> cases = {
+      {"none", {}, {}, 30},
+      {"only placeholders", {"null", ""}, {"null"}, 30},
+      {"one own effect", {"TanSuoBuff1"}, {}, 75},
+      {"one enemy effect", {"null"}, {"EnemyBuff1"}, 75},
+  };
+  BattlePanel* panel = OpenWithBattle(T::FUBEN);
+  ASSERT_NE(panel, nullptr);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    control->delayStartTime = 0;
+    control->battleModel->firstOnwFxUrls = c.own;
+    control->battleModel->firstEnemyFxUrls = c.enemy;
+    panel->AddTanSuoBuffFxAtBattleStart();
+    EXPECT_EQ(control->delayStartTime, c.delay);
+    EXPECT_FALSE(screen.Find("btnOwnBuff").Active());  // no extra effects in the model
+  }
 }
 
 }  // namespace
