@@ -3,7 +3,7 @@
 // numbers are live):
 // (a) one floating number from ShowTxtHpChangeValue through the per-frame step that spawns it
 //     from the pool's parked copy; counter "allocs" is the heap allocations per number after
-//     warm-up.
+//     warm-up (the numbers' return to the pool, a batch at a time, is outside the measure).
 // (b) one control-bar and skill-cell refresh on 100062 (BattleUpdateBattleUI).
 // (c) the screen's own work per rendered frame (two per logic frame, as at 60 frames a second)
 //     against a headless logic frame of the same battle measured in the same run: counter
@@ -24,6 +24,7 @@
 #include "battle/view/BattleFxCenter.h"
 #include "battle/view/BattleScreenSeams.h"
 #include "battle/view/effects/ConfigActive.h"
+#include "core/defines/GameDefine.h"
 #include "core/defines/GameEventTypeDefine.h"
 #include "framework/anim/HeroAnimator.h"
 #include "framework/effects/NumberEffect.h"
@@ -94,17 +95,19 @@ struct Stage {
       ActivePool::instance->PutRes(BattlePanel::kNumberPath, obj, false);
     }
   }
-  // Every number shown so far goes back to the pool.
-  void ReparkNumbers() {
+  // Every number shown so far goes back to the pool; how many there were.
+  size_t ReparkNumbers() {
     Engine::Transform* layer = screen->tsDamage.Get();
-    std::vector<Engine::GameObject*> shown;
+    shown.clear();
     for (size_t i = 0; i < layer->childCount(); ++i) {
       Engine::GameObject* child = layer->GetChild(i)->gameObject();
       if (child->GetComponent<NumberEffect>() && child->activeSelf()) shown.push_back(child);
     }
     for (Engine::GameObject* obj : shown) ActivePool::instance->PutRes(BattlePanel::kNumberPath, obj, false);
+    return shown.size();
   }
   std::unique_ptr<ActivePool> pool;
+  std::vector<Engine::GameObject*> shown;  // kept, so re-parking allocates nothing
   BattleFxCenter* view = nullptr;
   BattlePanel* screen = nullptr;
 };
@@ -128,7 +131,8 @@ struct ShownBattle {
       spec.fxCenter = stage.view->Handle();
       stage.screen->battleControl = control;
       stage.screen->battleFxCenter = stage.view;
-      stage.screen->nowBattleType = 1;
+      // Shown as a test battle, whose plain hits (type 0) show numbers too, so numbers stay live.
+      stage.screen->nowBattleType = BattleTypeDefine::CESHI_ZHANDOU;
     }
     DevBattle::Build(*control, spec);
     control->StartZhanDou(1);
@@ -172,24 +176,33 @@ void BM_FloatingNumber(benchmark::State& state) {
   LoadModelsAtOnce();
   Stage& stage = TheStage();
   ShownBattle battle(stage, true);
-  stage.ParkNumbers(4);
+  // A number lives 1.1 s, so at one a frame about 66 copies are out or parked at once; the pool's
+  // own lists and the layer's children are linear in that count.
+  constexpr int kBatch = 64;
+  stage.ParkNumbers(kBatch);
   BattlePanel& screen = *stage.screen;
   // Warm-up: the queue's storage and the pool's lists reach their size.
-  for (int i = 0; i < 64; ++i) {
+  for (int i = 0; i < kBatch; ++i) {
     screen.ShowTxtHpChangeValue({1, 2, 0}, 3000000000LL, 0, 1, 0);
     screen.AddNumberFxByList();
-    stage.ReparkNumbers();
   }
-  const uint64_t before = Bench::AllocationCount();
+  stage.ReparkNumbers();
+  uint64_t allocations = 0;
+  int inBatch = 0;
   for (auto _ : state) {
+    const uint64_t before = Bench::AllocationCount();
     screen.ShowTxtHpChangeValue({1, 2, 0}, 123456, 0, 1, 0);
     screen.AddNumberFxByList();
-    state.PauseTiming();
-    stage.ReparkNumbers();
-    state.ResumeTiming();
+    allocations += Bench::AllocationCount() - before;
+    // The shown numbers go back to the pool a batch at a time, outside the measure.
+    if (++inBatch == kBatch) {
+      state.PauseTiming();
+      stage.ReparkNumbers();
+      inBatch = 0;
+      state.ResumeTiming();
+    }
   }
-  state.counters["allocs"] = static_cast<double>(Bench::AllocationCount() - before) /
-                             static_cast<double>(state.iterations());
+  state.counters["allocs"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_FloatingNumber);
 
@@ -209,9 +222,9 @@ void BM_ScreenFrameAgainstHeadlessLogicFrame(benchmark::State& state) {
   UseFlightBattle();
   LoadModelsAtOnce();
   Stage& stage = TheStage();
-  stage.ParkNumbers(4096);
+  constexpr int64_t kNumbersOut = 66;
   double screenSeconds = 0, headlessSeconds = 0;
-  int64_t renderedFrames = 0, logicFrames = 0;
+  int64_t renderedFrames = 0, logicFrames = 0, numbers = 0, headBars = 0;
   for (auto _ : state) {
     {
       ShownBattle headless(stage, false);
@@ -222,6 +235,8 @@ void BM_ScreenFrameAgainstHeadlessLogicFrame(benchmark::State& state) {
       logicFrames += frames;
     }
     ShownBattle shown(stage, true);
+    // A battle's start empties the pools; a warm pool holds what the last battle gave back.
+    stage.ParkNumbers(kNumbersOut);
     for (int guard = 0; guard < 100000 && shown.centre().IFWorking(); ++guard) {
       shown.centre().UpdateOnFrame();
       stage.view->UpdateTheLogFrame(shown.centre().nowFrame);
@@ -230,13 +245,20 @@ void BM_ScreenFrameAgainstHeadlessLogicFrame(benchmark::State& state) {
         const auto start = std::chrono::steady_clock::now();
         stage.screen->Update();
         screenSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        ++renderedFrames;
+        // A number goes back to the pool after 1.1 s (66 frames); here all together, outside the measure.
+        if (++renderedFrames % kNumbersOut == 0) numbers += stage.ReparkNumbers();
       }
     }
     state.PauseTiming();
-    stage.ReparkNumbers();
+    numbers += stage.ReparkNumbers();
+    for (size_t i = 0; i < stage.screen->tsDamage->childCount(); ++i) {
+      Engine::GameObject* child = stage.screen->tsDamage->GetChild(i)->gameObject();
+      if (child->activeSelf() && child->GetComponent<HeadStateBar>()) ++headBars;
+    }
     state.ResumeTiming();
   }
+  state.counters["numbers/battle"] = static_cast<double>(numbers) / static_cast<double>(state.iterations());
+  state.counters["head bars/battle"] = static_cast<double>(headBars) / static_cast<double>(state.iterations());
   const double perScreenFrame = renderedFrames > 0 ? screenSeconds / static_cast<double>(renderedFrames) : 0;
   const double perLogicFrame = logicFrames > 0 ? headlessSeconds / static_cast<double>(logicFrames) : 0;
   state.counters["screen us/frame"] = perScreenFrame * 1e6;

@@ -28,6 +28,8 @@
 #include "core/defines/GameDefine.h"
 #include "core/defines/GameEventTypeDefine.h"
 #include "framework/audio/AudioManager.h"
+#include "framework/effects/NumberEffect.h"
+#include "framework/pools/ActivePool.h"
 #include "framework/ui/PanelId.h"
 #include "models/ModelSet.h"
 #include "models/ModelFactory.h"
@@ -518,6 +520,22 @@ TEST_F(BattlePanelTest, StartOfBattleBuffEffectsDelayTheFightingTo75Frames) {
     EXPECT_EQ(control->delayStartTime, c.delay);
     EXPECT_FALSE(screen.Find("btnOwnBuff").Active());  // no extra effects in the model
   }
+}
+
+TEST_F(BattlePanelTest, AShownNumberIsTheParkedCopyMovedToItsOffsetAndConfigured) {
+  BattlePanel* panel = OpenWithBattle(T::FUBEN);
+  ASSERT_NE(panel, nullptr);
+  ActivePool pool;
+  Engine::GameObject* copy = Engine::GameObject::Create("NumberEftFxTxt");
+  auto* number = copy->AddComponent<NumberEffect>();
+  ActivePool::instance->PutRes(BattlePanel::kNumberPath, copy, false);
+  panel->ShowTxtHpChangeValue({5, 6, 0}, 3000000000LL, 0, 1, 0);
+  const Engine::Vector3 offset = panel->numberFxList[panel->numberFxHead].pos;
+  RunFrames(1);
+  EXPECT_EQ(copy->transform()->parent(), panel->tsDamage.Get());
+  EXPECT_EQ(copy->transform()->localPosition(), offset);
+  EXPECT_TRUE(number->ifWorking);
+  EXPECT_EQ(number->nowType, 1);
 }
 
 }  // namespace
