@@ -40,6 +40,7 @@
 #include "support/CountingNew.h"
 #include "tables/StaticDataPool.h"
 #include "ui/battle/BattlePanel.h"
+#include "ui/battle/controls/BattleNorComponent.h"
 
 namespace Veyrun {
 namespace {
@@ -136,7 +137,11 @@ struct ShownBattle {
     }
     DevBattle::Build(*control, spec);
     control->StartZhanDou(1);
-    if (shown) stage.screen->ShowZuJianUIView();
+    if (shown) {
+      stage.screen->ShowZuJianUIView();
+      // The battle raised 100061 before the bar listened: its skill buttons are built now.
+      if (BattleNorComponent* bar = stage.screen->tongyongZuJian.Get()) bar->CreateBattleUI({});
+    }
   }
   ~ShownBattle() {
     BattleFxCenter& view = *stage_.view;
@@ -213,6 +218,11 @@ void BM_ControlBarRefresh(benchmark::State& state) {
   ShownBattle battle(stage, true);
   // Fighting a while gives anger and use counts to show.
   for (int i = 0; i < 200 && battle.centre().IFWorking(); ++i) battle.centre().UpdateOnFrame();
+  BattleNorComponent* bar = stage.screen->tongyongZuJian.Get();
+  if (!bar || bar->maxNq1 < 1) {
+    state.SkipWithError("the control bar has no main character's anger to show");
+    return;
+  }
   EventCenter& bus = EventCenter::instance();
   for (auto _ : state) bus.CallEvent(GameEventTypeDefine::BattleUpdateBattleUI);
 }
