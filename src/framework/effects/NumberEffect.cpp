@@ -45,7 +45,7 @@ void ShowMarker(const Engine::Ref<Engine::GameObject>& group, const Engine::Ref<
 
 }  // namespace
 
-void NumberEffect::Create(int32_t numberType, int32_t value, int32_t buffType) {
+void NumberEffect::Create(int32_t numberType, int64_t value, int32_t buffType) {
   VEYRUN_HOTFIX(&NumberEffect::Create, this, numberType, value, buffType);
   if (ifWorking) return;
   gameObject()->SetActive(true);
@@ -85,7 +85,7 @@ void NumberEffect::UpdateParmByType(int32_t numberType) {
   }
 }
 
-void NumberEffect::ShowViewUINumber(int32_t numberType, int32_t value) {
+void NumberEffect::ShowViewUINumber(int32_t numberType, int64_t value) {
   VEYRUN_HOTFIX(&NumberEffect::ShowViewUINumber, this, numberType, value);
   SetShown(groupBj, false);
   SetShown(groupLose, false);

@@ -49,9 +49,10 @@ class NumberEffect : public Engine::Behaviour {
   float tempTime = 0;
   bool ifWorking = false;
 
-  // A number with buffType -1, else the state text of buffType.
-  void Create(int32_t numberType, int32_t value, int32_t buffType);
-  void ShowViewUINumber(int32_t numberType, int32_t value);
+  // A number with buffType -1, else the state text of buffType. The value keeps the 64 bits
+  // of battle damage, so a hit past 2^31 shows its own digits.
+  void Create(int32_t numberType, int64_t value, int32_t buffType);
+  void ShowViewUINumber(int32_t numberType, int64_t value);
   void ShowViewUIBuff(int32_t buffType);
   void UpdateParmByType(int32_t numberType);
   // Gathers the tweens below the object (a set-up step of the template).

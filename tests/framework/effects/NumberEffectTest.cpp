@@ -28,9 +28,10 @@ class FakeBattleReads final : public IBattleFxReads {
 struct Template {
   bool markers = true;
   bool numTrs = true;
+  int digits = 4;
 };
 
-// The number template: four digit places under "Num", the marker groups with their sprites,
+// The number template: four digit places (or `digits`) under "Num", the marker groups with their sprites,
 // the state text group and one tween.
 Engine::GameObject* BuildNumber(Engine::Transform* parent, Template shape) {
   Engine::GameObject* root = Engine::GameObject::Create("NumberEftFxTxt", parent);
@@ -41,7 +42,7 @@ Engine::GameObject* BuildNumber(Engine::Transform* parent, Template shape) {
   Engine::GameObject* digits = Engine::GameObject::Create("Num", group->transform());
   digits->transform()->SetLocalPosition({5, 7, 3});
   if (shape.numTrs) fx->numTrs = digits->transform();
-  for (int i = 0; i < 4; ++i)
+  for (int i = 0; i < shape.digits; ++i)
     fx->nums.emplace_back(
         Engine::GameObject::Create("D" + std::to_string(i), digits->transform())->AddComponent<Ui::Sprite>());
   auto marker = [&](const char* name, Engine::Ref<Engine::GameObject>& g, Engine::Ref<Ui::Sprite>& s) {
@@ -134,6 +135,18 @@ TEST_F(NumberEffectTest, DigitsRunOutAndShiftByTheSpacing) {
   EXPECT_EQ(fx->numTrs->localPosition(), (Engine::Vector3{-64, 7, 0}));
   EXPECT_TRUE(On(fx->groupNumber));
   EXPECT_FALSE(On(fx->groupBuff));
+}
+
+TEST_F(NumberEffectTest, AHitPastTwoToTheThirtyFirstShowsItsOwnDigits) {
+  shape.digits = 12;
+  NumberEffect* fx = Take();
+  log->Clear();
+  fx->Create(2, 3'000'000'000, -1);
+  EXPECT_EQ(Shown(*fx), (std::vector<std::string>{"SHSZ_JN3", "SHSZ_JN0", "SHSZ_JN0", "SHSZ_JN0", "SHSZ_JN0",
+                                                  "SHSZ_JN0", "SHSZ_JN0", "SHSZ_JN0", "SHSZ_JN0", "SHSZ_JN0"}));
+  // Ten places: 16 * (1 - 10) to the left.
+  EXPECT_EQ(fx->numTrs->localPosition(), (Engine::Vector3{-144, 7, 0}));
+  EXPECT_EQ(log->Count("no sprite"), 0u);
 }
 
 TEST_F(NumberEffectTest, AReusedInstanceKeepsItsKindAndIgnoresCallsWhileWorking) {
