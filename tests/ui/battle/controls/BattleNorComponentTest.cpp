@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "base/EventCenter.h"
+#include "base/HotFix.h"
 #include "base/LocalStorage.h"
 #include "battle/core/BattleCenter.h"
 #include "core/defines/GameDefine.h"
@@ -21,6 +22,7 @@
 #include "platform/engine/time/Time.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/store/PrefsStore.h"
+#include "ui/battle/BattlePanel.h"
 #include "ui/battle/controls/ControlBarFixture.h"
 
 namespace Veyrun::Testing {
@@ -345,6 +347,45 @@ TEST_F(ControlBarTest, TheAnimationSkipRunsOnlyInAShownGuessingEventThatOffersIt
     fx->ifUseModel = true;
     EXPECT_EQ(control->waitJumpFxBattle, c.skips);
   }
+}
+
+TEST_F(ControlBarTest, PauseAndTheAnimationSkipGoToTheOpenBattleScreen) {
+  int pauses = 0, jumps = 0;
+  HotFix::MethodSlot<&BattlePanel::OnBattlePabnelPause>().Fill([&pauses](BattlePanel*) { ++pauses; });
+  HotFix::MethodSlot<&BattlePanel::WhenBattleJumpBattleFx>().Fill([&jumps](BattlePanel*) { ++jumps; });
+  struct Unfill {
+    ~Unfill() {
+      HotFix::MethodSlot<&BattlePanel::OnBattlePabnelPause>().Clear();
+      HotFix::MethodSlot<&BattlePanel::WhenBattleJumpBattleFx>().Clear();
+      BattlePanel::instance = {};
+    }
+  } unfill;
+  // The screen as the bar reaches it; kept asleep, its own set-up is not what is tested.
+  Engine::GameObject* panel = Engine::GameObject::Create("BattlePanel");
+  panel->SetActive(false);
+  BattlePanel::instance = panel->AddComponent<BattlePanel>();
+
+  Battle(Type::FUBEN);
+  norComponent->Create(control);
+  ASSERT_TRUE(Shown("btnZanTing"));
+  ASSERT_TRUE(Bar("btnZanTing").Click());
+  EXPECT_EQ(pauses, 1);
+
+  Battle(Type::CAICAIKANZHANDOU, true);
+  norComponent->ifOpenCanJump = true;
+  norComponent->Create(control);
+  ASSERT_TRUE(Bar("btnJumpDongHua").Click());
+  EXPECT_EQ(jumps, 1);
+  EXPECT_TRUE(control->waitJumpFxBattle);
+
+  // Without the screen a press reaches nothing, and the battle still skips.
+  BattlePanel::instance = {};
+  control->waitJumpFxBattle = false;
+  norComponent->BtnClick(Bar("btnZanTing").get());
+  ASSERT_TRUE(Bar("btnJumpDongHua").Click());
+  EXPECT_EQ(pauses, 1);
+  EXPECT_EQ(jumps, 1);
+  EXPECT_TRUE(control->waitJumpFxBattle);
 }
 
 TEST_F(ControlBarTest, TheBattleSkipIsNeverShownAndOnlyNotesThatTheServerCannotSkipYet) {
