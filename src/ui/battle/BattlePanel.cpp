@@ -696,6 +696,7 @@ void BattlePanel::WhenBattleEnd() {
 }
 
 BattleModel* BattlePanel::battleModel() const {
+  VEYRUN_HOTFIX(&BattlePanel::battleModel, this);
   BattleControl* control = battleControl.Get();
   return control ? control->battleModel.get() : nullptr;
 }
@@ -891,6 +892,7 @@ void BattlePanel::OnNumberLoaded(Engine::GameObject* obj, const Payload& param) 
 }
 
 HeadStateBar* BattlePanel::BossFuXueTiao() {
+  VEYRUN_HOTFIX(&BattlePanel::BossFuXueTiao, this);
   BattleStateBoss* boss = bossZuJian.Get();
   return boss ? boss->bossFuXueTiao.Get() : nullptr;
 }

@@ -526,6 +526,9 @@ TEST_F(BattlePanelTest, AShownNumberIsTheParkedCopyMovedToItsOffsetAndConfigured
   BattlePanel* panel = OpenWithBattle(T::FUBEN);
   ASSERT_NE(panel, nullptr);
   ActivePool pool;
+  // Nothing parked and no such asset: that number is dropped, and the next one still shows.
+  panel->ShowTxtHpChangeValue({5, 6, 0}, 10, 0, 1, 0);
+  RunFrames(3);
   Engine::GameObject* copy = Engine::GameObject::Create("NumberEftFxTxt");
   auto* number = copy->AddComponent<NumberEffect>();
   ActivePool::instance->PutRes(BattlePanel::kNumberPath, copy, false);
