@@ -100,7 +100,7 @@ struct Stage {
   size_t ReparkNumbers() {
     Engine::Transform* layer = screen->tsDamage.Get();
     shown.clear();
-    for (size_t i = 0; i < layer->childCount(); ++i) {
+    for (int i = 0; i < layer->childCount(); ++i) {
       Engine::GameObject* child = layer->GetChild(i)->gameObject();
       if (child->GetComponent<NumberEffect>() && child->activeSelf()) shown.push_back(child);
     }
@@ -151,7 +151,7 @@ struct ShownBattle {
     view.waitAddFx.clear();
     view.allNormalActive.clear();
     Engine::Transform* layer = stage_.screen->tsDamage.Get();
-    for (size_t i = layer->childCount(); i-- > 0;) {
+    for (int i = layer->childCount(); i-- > 0;) {
       Engine::GameObject* child = layer->GetChild(i)->gameObject();
       if (child->GetComponent<HeadStateBar>() && child->activeSelf()) Engine::Object::DestroyImmediate(child);
     }
@@ -261,7 +261,7 @@ void BM_ScreenFrameAgainstHeadlessLogicFrame(benchmark::State& state) {
     }
     state.PauseTiming();
     numbers += stage.ReparkNumbers();
-    for (size_t i = 0; i < stage.screen->tsDamage->childCount(); ++i) {
+    for (int i = 0; i < stage.screen->tsDamage->childCount(); ++i) {
       Engine::GameObject* child = stage.screen->tsDamage->GetChild(i)->gameObject();
       if (child->activeSelf() && child->GetComponent<HeadStateBar>()) ++headBars;
     }

@@ -95,7 +95,7 @@ TEST_F(BattlePanelBattlesTest, ALevelBattleRunsToItsVictoryOrDefeatPanelAndPasse
   ExpectDump(screen, "BattlePanel-pve.txt");
   // Each fighter shown has its head bar under the damage layer.
   int bars = 0;
-  for (size_t i = 0; i < panel->tsDamage->childCount(); ++i)
+  for (int i = 0; i < panel->tsDamage->childCount(); ++i)
     if (panel->tsDamage->GetChild(i)->gameObject()->activeSelf() &&
         panel->tsDamage->GetChild(i)->gameObject()->GetComponent<HeadStateBar>())
       ++bars;
