@@ -38,41 +38,13 @@
 #include "platform/ui/Atlases.h"
 #include "support/BattleFixtures.h"
 #include "support/CountingNew.h"
+#include "support/ShownModels.h"
 #include "tables/StaticDataPool.h"
 #include "ui/battle/BattlePanel.h"
 #include "ui/battle/controls/BattleNorComponent.h"
 
 namespace Veyrun {
 namespace {
-
-// A hero model with the anchors the view reads; model loads finish inside the call.
-Engine::GameObject* Hero(Engine::Transform* parent) {
-  Engine::GameObject* root = Engine::GameObject::Create("Hero", parent);
-  auto* config = root->AddComponent<ConfigActive>();
-  Engine::Transform* centre = Engine::GameObject::Create("Center", root->transform())->transform();
-  config->tsBottom = root->transform();
-  config->tsBody = Engine::GameObject::Create("Body", centre)->transform();
-  config->tsTop = Engine::GameObject::Create("Top", centre)->transform();
-  config->outPoint = Engine::GameObject::Create("Out", centre)->transform();
-  auto* driver = root->AddComponent<HeroAnimator>();
-  driver->animator = root->AddComponent<Engine::Animator>();
-  return root;
-}
-
-void LoadModelsAtOnce() {
-  static const bool filled = [] {
-    VEYRUN_HOTFIX_SLOT_(&Tools::CreateGameObjectAsync2)
-        .Fill([](const std::string& url, Engine::Transform* parent, Engine::Vector3 pos, Engine::Vector3 scale,
-                 Tools::OnGameObjectHandle onFinish, bool, bool) {
-          Engine::GameObject* model = Hero(parent);
-          model->transform()->SetLocalPosition(pos);
-          model->transform()->SetLocalScale(scale);
-          onFinish(model, std::make_shared<Assets::AssetHandle>(url));
-        });
-    return true;
-  }();
-  (void)filled;
-}
 
 // The screen, the view centre and a pool whose number copies are parked up front.
 struct Stage {
@@ -178,7 +150,7 @@ void UseFlightBattle() {
 
 void BM_FloatingNumber(benchmark::State& state) {
   UseFlightBattle();
-  LoadModelsAtOnce();
+  Bench::LoadModelsAtOnce();
   Stage& stage = TheStage();
   ShownBattle battle(stage, true);
   // A number lives 1.1 s, so at one a frame about 66 copies are out or parked at once; the pool's
@@ -213,7 +185,7 @@ BENCHMARK(BM_FloatingNumber);
 
 void BM_ControlBarRefresh(benchmark::State& state) {
   UseFlightBattle();
-  LoadModelsAtOnce();
+  Bench::LoadModelsAtOnce();
   Stage& stage = TheStage();
   ShownBattle battle(stage, true);
   // Fighting a while gives anger and use counts to show.
@@ -230,7 +202,7 @@ BENCHMARK(BM_ControlBarRefresh);
 
 void BM_ScreenFrameAgainstHeadlessLogicFrame(benchmark::State& state) {
   UseFlightBattle();
-  LoadModelsAtOnce();
+  Bench::LoadModelsAtOnce();
   Stage& stage = TheStage();
   constexpr int64_t kNumbersOut = 66;
   double screenSeconds = 0, headlessSeconds = 0;

@@ -66,6 +66,7 @@
 #include "platform/engine/time/Player.h"
 #include "support/BattleFixtures.h"
 #include "support/CountingNew.h"
+#include "support/ShownModels.h"
 #include "tables/StaticDataPool.h"
 
 namespace Veyrun {
@@ -127,36 +128,6 @@ class EffectLoads {
   EffectLoads(const EffectLoads&) = delete;
   EffectLoads& operator=(const EffectLoads&) = delete;
 };
-
-// A hero model with every anchor the view reads.
-Engine::GameObject* Hero(Engine::Transform* parent) {
-  Engine::GameObject* root = Engine::GameObject::Create("Hero", parent);
-  auto* config = root->AddComponent<ConfigActive>();
-  Engine::Transform* centre = Engine::GameObject::Create("Center", root->transform())->transform();
-  config->tsBottom = root->transform();
-  config->tsBody = Engine::GameObject::Create("Body", centre)->transform();
-  config->tsTop = Engine::GameObject::Create("Top", centre)->transform();
-  config->outPoint = Engine::GameObject::Create("Out", centre)->transform();
-  auto* driver = root->AddComponent<HeroAnimator>();
-  driver->animator = root->AddComponent<Engine::Animator>();
-  return root;
-}
-
-// Model loads finish inside the call.
-void LoadModelsAtOnce() {
-  static const bool filled = [] {
-    VEYRUN_HOTFIX_SLOT_(&Tools::CreateGameObjectAsync2)
-        .Fill([](const std::string& url, Engine::Transform* parent, Engine::Vector3 pos, Engine::Vector3 scale,
-                 Tools::OnGameObjectHandle onFinish, bool, bool) {
-          Engine::GameObject* model = Hero(parent);
-          model->transform()->SetLocalPosition(pos);
-          model->transform()->SetLocalScale(scale);
-          onFinish(model, std::make_shared<Assets::AssetHandle>(url));
-        });
-    return true;
-  }();
-  (void)filled;
-}
 
 BattleFxCenter& View() {
   static BattleFxCenter* view = [] {
@@ -227,7 +198,7 @@ double RunFlightBattle(BattleFxCenter* view) {
 
 void BM_ShownAgainstHeadless(benchmark::State& state) {
   UseFlightBattle();
-  LoadModelsAtOnce();
+  Bench::LoadModelsAtOnce();
   BattleFxCenter& view = View();
   double shown = 0, headless = 0;
   for (auto _ : state) {
@@ -287,7 +258,7 @@ class QueuingSkills final : public ISkillServices {
 
 void BM_ExplosionBacklog(benchmark::State& state) {
   Bench::UseFixtureToughness();
-  LoadModelsAtOnce();
+  Bench::LoadModelsAtOnce();
   BattleFxCenter& view = View();
   static QueuingSkills skills;
   constexpr int64_t kThreeMinutes = 3 * 60 * 30;
@@ -428,7 +399,7 @@ double SecondsOf(const std::function<void()>& work) {
 void BM_DenseShownBattleFrames(benchmark::State& state) {
   InstallScope viewLayer = BattleView::Install();
   Bench::UseFixtureToughness();
-  LoadModelsAtOnce();
+  Bench::LoadModelsAtOnce();
   EffectLoads effects;
   BattleFxCenter& view = View();
   view.ifUseModel = true;
@@ -471,7 +442,7 @@ BENCHMARK(BM_DenseShownBattleFrames)->Unit(benchmark::kMicrosecond)->UseRealTime
 void BM_LineRedraws(benchmark::State& state) {
   InstallScope viewLayer = BattleView::Install();
   Bench::UseFixtureToughness();
-  LoadModelsAtOnce();
+  Bench::LoadModelsAtOnce();
   BattleFxCenter& view = View();
   view.ifUseModel = true;
   DenseBattle shown(&view);
@@ -488,7 +459,7 @@ class ShownFighters {
  public:
   ShownFighters() {
     Bench::UseFixtureToughness();
-    LoadModelsAtOnce();
+    Bench::LoadModelsAtOnce();
     BattleFxCenter& view = View();
     host_ = Engine::GameObject::Create("BattleMap");
     BattleControl& control = *host_->AddComponent<BattleControl>();

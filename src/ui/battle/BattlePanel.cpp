@@ -174,35 +174,52 @@ void BattlePanel::TakeVideoSides() {
   xueZhanRoleVoB = models->battleVideoModel->roleVo_B;
 }
 
+std::shared_ptr<BattlePanel::Pending> BattlePanel::Begin(int32_t battleType, int32_t buzhenId, Handles* handles,
+                                                         ModelsByCell myModels, ModelsByCell enemyModels,
+                                                         Engine::GameObject* mapObj) {
+  VEYRUN_HOTFIX(&BattlePanel::Begin, this, battleType, buzhenId, handles, myModels, enemyModels, mapObj);
+  // Only a list handed in replaces the screen's.
+  if (handles) assetHandleList = std::move(*handles);
+  ResetPerBattle(battleType);
+  if (ModelSet* models = Models(); models && models->buZhenModel)
+    tempBuZhenVo = models->buZhenModel->GetBuZhenVo(buzhenId);
+  auto pending = std::make_shared<Pending>();
+  pending->battleType = battleType;
+  pending->buzhenId = buzhenId;
+  pending->myModels = std::move(myModels);
+  pending->enemyModels = std::move(enemyModels);
+  pending->mapObj = mapObj;
+  return pending;
+}
+
 void BattlePanel::CreatePVE(int32_t battleType, int32_t buzhenId, std::shared_ptr<const StaticBattleEnemyVo> enemyVo,
                             ModelsByCell myModels, ModelsByCell enemyModels, Engine::GameObject* mapObj,
                             Handles* handles, int32_t chushiNuQi) {
   VEYRUN_HOTFIX(&BattlePanel::CreatePVE, this, battleType, buzhenId, enemyVo, myModels, enemyModels, mapObj, handles,
                 chushiNuQi);
-  if (handles) assetHandleList = std::move(*handles);
-  ResetPerBattle(battleType);
+  auto pending = Begin(battleType, buzhenId, handles, std::move(myModels), std::move(enemyModels), mapObj);
+  TakeEnemyRow(*pending, std::move(enemyVo));
+  pending->chushiNuQi = chushiNuQi;
+  SetUp(std::move(pending));
+}
+
+void BattlePanel::TakeEnemyRow(Pending& pending, std::shared_ptr<const StaticBattleEnemyVo> enemyVo) {
+  VEYRUN_HOTFIX(&BattlePanel::TakeEnemyRow, this, pending, enemyVo);
   battleId = enemyVo ? enemyVo->tempLateId : -1;
-  if (ModelSet* models = Models(); models && models->buZhenModel)
-    tempBuZhenVo = models->buZhenModel->GetBuZhenVo(buzhenId);
   tempEnemyVo = enemyVo;
   if (enemyVo) batBuffIds = enemyVo->battleBuffIds;
-  auto pending = std::make_shared<Pending>();
-  pending->battleType = battleType;
-  pending->buzhenId = buzhenId;
-  pending->enemyVo = std::move(enemyVo);
-  pending->myModels = std::move(myModels);
-  pending->enemyModels = std::move(enemyModels);
-  pending->mapObj = mapObj;
-  pending->chushiNuQi = chushiNuQi;
-  pending->raiseBossCreate = true;
-  SetUp(std::move(pending));
+  pending.enemyVo = std::move(enemyVo);
+  pending.raiseBossCreate = true;
 }
 
 void BattlePanel::CreateManHuangSecJinJiePVE(int32_t battleType, int32_t buzhenId,
                                              std::shared_ptr<const StaticBattleEnemyVo> enemyVo) {
   VEYRUN_HOTFIX(&BattlePanel::CreateManHuangSecJinJiePVE, this, battleType, buzhenId, enemyVo);
   Handles fresh;
-  CreatePVE(battleType, buzhenId, std::move(enemyVo), {}, {}, nullptr, &fresh, 0);
+  auto pending = Begin(battleType, buzhenId, &fresh, {}, {}, nullptr);
+  TakeEnemyRow(*pending, std::move(enemyVo));
+  pending->loadManHuangMap = true;
+  SetUp(std::move(pending));
 }
 
 void BattlePanel::CreatePVEShenHuaBoss(int32_t battleType, int32_t buzhenId, const ShenHuaShiLianVo& shenHuaShiLianVo,
@@ -221,22 +238,12 @@ void BattlePanel::CreateEVE(int32_t battleType, std::vector<SkillMainLevelVo> sk
                             ModelsByCell enemyModels, Engine::GameObject* mapObj, Handles* handles) {
   VEYRUN_HOTFIX(&BattlePanel::CreateEVE, this, battleType, skillMains, heroVos, enemyVo, myModels, enemyModels, mapObj,
                 handles);
-  if (handles) assetHandleList = std::move(*handles);
-  ResetPerBattle(battleType);
-  battleId = enemyVo ? enemyVo->tempLateId : -1;
+  auto pending = Begin(battleType, 0, handles, std::move(myModels), std::move(enemyModels), mapObj);
   tempBuZhenVo = std::make_shared<BuZhenVo>();
   tempBuZhenVo->index = -100;
-  tempEnemyVo = enemyVo;
-  if (enemyVo) batBuffIds = enemyVo->battleBuffIds;
-  auto pending = std::make_shared<Pending>();
-  pending->battleType = battleType;
-  pending->enemyVo = std::move(enemyVo);
+  TakeEnemyRow(*pending, std::move(enemyVo));
   pending->skillMains = std::move(skillMains);
   pending->heroVos = std::move(heroVos);
-  pending->myModels = std::move(myModels);
-  pending->enemyModels = std::move(enemyModels);
-  pending->mapObj = mapObj;
-  pending->raiseBossCreate = true;
   SetUp(std::move(pending));
 }
 
@@ -267,24 +274,16 @@ void BattlePanel::CreatePVP(int32_t battleType, int32_t buzhenId, std::shared_pt
                             Handles* handles) {
   VEYRUN_HOTFIX(&BattlePanel::CreatePVP, this, battleType, buzhenId, pvpRoleVo, myModels, enemyModels, mapObj,
                 handles);
-  if (handles) assetHandleList = std::move(*handles);
-  ResetPerBattle(battleType);
-  if (ModelSet* models = Models(); models && models->buZhenModel)
-    tempBuZhenVo = models->buZhenModel->GetBuZhenVo(buzhenId);
-  tempPvpRoleVo = std::move(pvpRoleVo);
   TakeVideoSides();
   if (xueZhanRoleVoB && !GetIfEnemyModeCanUse(*xueZhanRoleVoB, enemyModels)) {
+    // The simulation creates the enemy models itself instead.
     for (auto& [cell, model] : enemyModels)
       if (model) Engine::Object::Destroy(model);
     enemyModels.clear();
     Engine::Debug::LogError("显示布阵信息和实际战斗不符");
   }
-  auto pending = std::make_shared<Pending>();
-  pending->battleType = battleType;
-  pending->buzhenId = buzhenId;
-  pending->myModels = std::move(myModels);
-  pending->enemyModels = std::move(enemyModels);
-  pending->mapObj = mapObj;
+  auto pending = Begin(battleType, buzhenId, handles, std::move(myModels), std::move(enemyModels), mapObj);
+  tempPvpRoleVo = std::move(pvpRoleVo);
   SetUp(std::move(pending));
 }
 
@@ -293,17 +292,8 @@ void BattlePanel::CreateQieCuo(int32_t battleType, int32_t buzhenId, std::shared
                                Handles* handles) {
   VEYRUN_HOTFIX(&BattlePanel::CreateQieCuo, this, battleType, buzhenId, pvpRoleVo, myModels, enemyModels, mapObj,
                 handles);
-  if (handles) assetHandleList = std::move(*handles);
-  ResetPerBattle(battleType);
-  if (ModelSet* models = Models(); models && models->buZhenModel)
-    tempBuZhenVo = models->buZhenModel->GetBuZhenVo(buzhenId);
+  auto pending = Begin(battleType, buzhenId, handles, std::move(myModels), std::move(enemyModels), mapObj);
   tempPvpRoleVo = std::move(pvpRoleVo);
-  auto pending = std::make_shared<Pending>();
-  pending->battleType = battleType;
-  pending->buzhenId = buzhenId;
-  pending->myModels = std::move(myModels);
-  pending->enemyModels = std::move(enemyModels);
-  pending->mapObj = mapObj;
   SetUp(std::move(pending));
 }
 

@@ -183,7 +183,13 @@ class BattlePanel : public BasePanel, public IBattlePanel {
   void StartSimulation(const Pending& pending);
   void LoadManHuangMap(std::shared_ptr<Pending> pending);
   void ResetPerBattle(int32_t battleType);
+  // The common start of the members with a formation: the handles, the per-battle fields, the
+  // formation record and what the set-up will need.
+  std::shared_ptr<Pending> Begin(int32_t battleType, int32_t buzhenId, Handles* handles, ModelsByCell myModels,
+                                 ModelsByCell enemyModels, Engine::GameObject* mapObj);
   void TakeVideoSides();
+  // The enemy row's id, buffs and record; the boss bar is asked for once the battle starts.
+  void TakeEnemyRow(Pending& pending, std::shared_ptr<const StaticBattleEnemyVo> enemyVo);
   void OnNumberLoaded(Engine::GameObject* obj, const Payload& param);
 
   // The first accepted report only: a second one of the same battle routes nothing.
