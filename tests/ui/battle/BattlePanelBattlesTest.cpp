@@ -20,6 +20,7 @@
 #include "framework/tools/Tools.h"
 #include "framework/ui/PanelId.h"
 #include "models/ModelSet.h"
+#include "platform/assets/AssetHandle.h"
 #include "models/records/BatVideoRoleVo.h"
 #include "tables/battle/BattleEnemyTables.h"
 #include "ui/battle/BattlePanel.h"
@@ -155,6 +156,21 @@ TEST_F(BattlePanelBattlesTest, AMatchWhoseMapNeverArrivesClosesTheScreenWithATip
   EXPECT_TRUE(log->Contains("the battle map Model/BattleMap/MHSC did not arrive"));
   EXPECT_FALSE(ui->HadOpenPanel(PANEL_ID::BattlePanel));
   EXPECT_EQ(results, 0);
+}
+
+TEST_F(BattlePanelBattlesTest, TheAdvanceTrialsSecondFightLoadsItsOwnMapAndKeepsItsHandle) {
+  UseFormation(3, 701);
+  BattlePanel* panel = OpenScreen();
+  ASSERT_NE(panel, nullptr);
+  panel->assetHandleList.push_back(std::make_shared<Assets::AssetHandle>("an earlier battle's"));
+  panel->CreateManHuangSecJinJiePVE(T::JINJIESHILIAN, 701, EnemyTemplate(3));
+  ASSERT_TRUE(UntilFighting(*panel));
+  // A new list: the map's handle first, then the fighters' models'.
+  ASSERT_FALSE(panel->assetHandleList.empty());
+  EXPECT_EQ(panel->assetHandleList[0]->Location(), std::string("Assets/PackageResources/") + kMapPath);
+  for (const auto& handle : panel->assetHandleList) EXPECT_NE(handle->Location(), "an earlier battle's");
+  EXPECT_EQ(panel->battleModel()->battleType, T::JINJIESHILIAN);
+  EXPECT_EQ(panel->battleControl->thisBattleBuZhenId, 701);
 }
 
 }  // namespace
