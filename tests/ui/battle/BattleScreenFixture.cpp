@@ -150,18 +150,10 @@ void BattleScreenTest::ListPrefabs() {
   AddPrefab(kHitEffectPath, Prefab::Node("fx_a"));
 }
 
-void BattleScreenTest::CreateSceneManager() {
+void BattleScreenTest::StartScenes() {
   // The object pool the entry object keeps in the game; the view's effects and the numbers come from it.
   if (!ActivePool::instance) pools_ = std::make_unique<ActivePool>();
-  Engine::GameObject* root = Engine::GameObject::Create("3DSceneManager");
-  root->SetActive(false);
-  scenes = root->AddComponent<_3DSceneManager>();
-  scenes->_3DCamera = Engine::GameObject::Create("3DCamera", root->transform())->AddComponent<Engine::Camera>();
-  scenes->sceneContainerTrans = Engine::GameObject::Create("Scenes", root->transform())->transform();
-  for (const char* name : {"UICamera", "UICamera2"})
-    scenes->_3DCamera->cameraStack.emplace_back(
-        Engine::GameObject::Create(name, root->transform())->AddComponent<Engine::Camera>());
-  root->SetActive(true);
+  scenes = CreateSceneManager();
 }
 
 void BattleScreenTest::UseFormation(int32_t heroes, int32_t buzhenId, const std::vector<int32_t>& mainSkills) {

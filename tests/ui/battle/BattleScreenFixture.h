@@ -94,7 +94,7 @@ class BattleScreenTest : public ScreenTest {
     ListPrefabs();
     StartAssets(asyncLoads);
     M* manager = CreateManager<M>();
-    CreateSceneManager();
+    StartScenes();
     return manager;
   }
   // CreateAsync of the battle scene and frames until it arrives: its root, or null.
@@ -115,7 +115,7 @@ class BattleScreenTest : public ScreenTest {
  private:
   void LoadTables();
   void ListPrefabs();
-  void CreateSceneManager();
+  void StartScenes();
   CallBackFunctionWithObject ReportRecorder();
 
   std::unique_ptr<StaticDataPool> ownTables_;
