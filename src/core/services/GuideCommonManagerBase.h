@@ -3,6 +3,7 @@
 // and one armed confirm row; the connection disarms a row once it has written its id into a
 // request.
 
+#include <cstdint>
 #include <memory>
 
 #include "base/Seam.h"
@@ -19,6 +20,16 @@ class GuideCommonManagerBase {
   virtual bool HasCurrentStep() const { return false; }
   // Stops the engine: the running guide ends and no step follows (a minor logged out mid-step).
   virtual void Destroy() {}
+
+  // The running step as the battle screens read it: the open id of its guide and its index in
+  // that guide (0 the first); both -1 without a running step.
+  struct StepState {
+    int32_t guideOpenId = -1;
+    int32_t nowStep = -1;
+  };
+  virtual StepState NowGuideStep() const { return {}; }
+  // Advances the running guide to its next step; nothing without one.
+  virtual void GoNextGuide() {}
 };
 
 namespace StandIns {

@@ -36,13 +36,6 @@ float Speed(std::string_view text) {
   return value;
 }
 
-bool SettingsTaskFinished() {
-  DataPool* pool = DataPool::instance;
-  if (!pool || !pool->models || !pool->models->tanSuoModel) return false;
-  const std::vector<int32_t>& ids = pool->models->tanSuoModel->finishedTaskIds;
-  return std::find(ids.begin(), ids.end(), BattlePlayModel::kSettingsTaskId) != ids.end();
-}
-
 }  // namespace
 
 std::string BattlePlayModel::StorageKey() {
@@ -50,6 +43,14 @@ std::string BattlePlayModel::StorageKey() {
   GameMain* main = GameMain::instance.Get();
   if (!main || !main->serverVo) return "";
   return main->loginName + std::to_string(main->serverVo->serverId) + kStorageSuffix;
+}
+
+bool BattlePlayModel::SettingsTaskFinished() {
+  VEYRUN_HOTFIX(&BattlePlayModel::SettingsTaskFinished);
+  DataPool* pool = DataPool::instance;
+  if (!pool || !pool->models || !pool->models->tanSuoModel) return false;
+  const std::vector<int32_t>& ids = pool->models->tanSuoModel->finishedTaskIds;
+  return std::find(ids.begin(), ids.end(), kSettingsTaskId) != ids.end();
 }
 
 void BattlePlayModel::UpdateJiaSuBeiShu(bool if_pvp, bool if_BiXuZiDong) {

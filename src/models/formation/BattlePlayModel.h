@@ -34,6 +34,8 @@ class BattlePlayModel : public ModelBase {
   // Login name, server id and the suffix, with no separator; "" without an entry object or a
   // chosen server. Two accounts whose names and ids run together ("ab"+"1", "a"+"b1") share it.
   static std::string StorageKey();
+  // Whether the exploration task kSettingsTaskId is among the finished ones now.
+  static bool SettingsTaskFinished();
 };
 
 }  // namespace Veyrun

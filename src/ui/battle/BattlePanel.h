@@ -5,6 +5,8 @@
 // routes the end report to the result panel of the battle type. While open it answers the
 // shown fighters through BattlePanelSeam.
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -52,6 +54,8 @@ class BattlePanel : public BasePanel, public IBattlePanel {
   // The map of the battles whose caller brings none.
   static constexpr const char* kManHuangMapPath = "Model/BattleMap/MHSC";
   static constexpr const char* kNumberPath = "Effects/UIFX/NumberEftFxTxt";
+  // The battle screen's sprites.
+  static constexpr const char* kAtlas = "BattleAtlas";
 
   // The open battle screen; empty once it is destroyed.
   static Engine::Ref<BattlePanel> instance;
@@ -169,6 +173,10 @@ class BattlePanel : public BasePanel, public IBattlePanel {
 
  private:
   struct Pending;
+  struct InFlightNumber {
+    uint64_t sequence = 0;
+    NumberEffectLoadedVo vo;
+  };
   // What a Create* member gathered, run once the scene has loaded.
   void SetUp(std::shared_ptr<Pending> pending);
   void OnSceneLoaded(const std::shared_ptr<Pending>& pending, Engine::GameObject* root);
@@ -176,9 +184,18 @@ class BattlePanel : public BasePanel, public IBattlePanel {
   void LoadManHuangMap(std::shared_ptr<Pending> pending);
   void ResetPerBattle(int32_t battleType);
   void TakeVideoSides();
+  void OnNumberLoaded(Engine::GameObject* obj, const Payload& param);
 
   // The first accepted report only: a second one of the same battle routes nothing.
   bool resultRouted_ = false;
+  Payload resultPayload_;
+  bool musicResumed_ = false;
+  // Numbers asked of the pool whose objects have not arrived, by sequence number.
+  std::array<InFlightNumber, 32> numberInFlight_{};
+  uint64_t numberSequence_ = 0;
+  CallBackGameObject numberLoaded_;
+  // Kept as a string so a request builds none.
+  std::string numberPath_ = kNumberPath;
 };
 
 }  // namespace Veyrun

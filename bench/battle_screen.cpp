@@ -1,0 +1,281 @@
+// The battle screen's cost over a seeded 7 against 7 flight battle with models on, the screen
+// built from its description and installed for the shown fighters (their head bars and
+// numbers are live):
+// (a) one floating number from ShowTxtHpChangeValue through the per-frame step that spawns it
+//     from the pool's parked copy; counter "allocs" is the heap allocations per number after
+//     warm-up (the numbers' return to the pool, a batch at a time, is outside the measure).
+// (b) one control-bar and skill-cell refresh on 100062 (BattleUpdateBattleUI).
+// (c) the screen's own work per rendered frame (two per logic frame, as at 60 frames a second)
+//     against a headless logic frame of the same battle measured in the same run: counter
+//     "screen/headless logic".
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+#include <vector>
+
+#include "base/EventCenter.h"
+#include "base/HotFix.h"
+#include "battle/core/BattleCenter.h"
+#include "battle/core/BattleControl.h"
+#include "battle/core/BattleModel.h"
+#include "battle/dev/DevBattle.h"
+#include "battle/view/BattleFxCenter.h"
+#include "battle/view/BattleScreenSeams.h"
+#include "battle/view/effects/ConfigActive.h"
+#include "core/defines/GameDefine.h"
+#include "core/defines/GameEventTypeDefine.h"
+#include "framework/anim/HeroAnimator.h"
+#include "framework/effects/NumberEffect.h"
+#include "framework/pools/ActivePool.h"
+#include "framework/prefab/Prefab.h"
+#include "framework/tools/Tools.h"
+#include "platform/engine/Journal.h"
+#include "platform/engine/media/Animator.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/objects/Transform.h"
+#include "platform/ui/Atlases.h"
+#include "support/BattleFixtures.h"
+#include "support/CountingNew.h"
+#include "tables/StaticDataPool.h"
+#include "ui/battle/BattlePanel.h"
+#include "ui/battle/controls/BattleNorComponent.h"
+
+namespace Veyrun {
+namespace {
+
+// A hero model with the anchors the view reads; model loads finish inside the call.
+Engine::GameObject* Hero(Engine::Transform* parent) {
+  Engine::GameObject* root = Engine::GameObject::Create("Hero", parent);
+  auto* config = root->AddComponent<ConfigActive>();
+  Engine::Transform* centre = Engine::GameObject::Create("Center", root->transform())->transform();
+  config->tsBottom = root->transform();
+  config->tsBody = Engine::GameObject::Create("Body", centre)->transform();
+  config->tsTop = Engine::GameObject::Create("Top", centre)->transform();
+  config->outPoint = Engine::GameObject::Create("Out", centre)->transform();
+  auto* driver = root->AddComponent<HeroAnimator>();
+  driver->animator = root->AddComponent<Engine::Animator>();
+  return root;
+}
+
+void LoadModelsAtOnce() {
+  static const bool filled = [] {
+    VEYRUN_HOTFIX_SLOT_(&Tools::CreateGameObjectAsync2)
+        .Fill([](const std::string& url, Engine::Transform* parent, Engine::Vector3 pos, Engine::Vector3 scale,
+                 Tools::OnGameObjectHandle onFinish, bool, bool) {
+          Engine::GameObject* model = Hero(parent);
+          model->transform()->SetLocalPosition(pos);
+          model->transform()->SetLocalScale(scale);
+          onFinish(model, std::make_shared<Assets::AssetHandle>(url));
+        });
+    return true;
+  }();
+  (void)filled;
+}
+
+// The screen, the view centre and a pool whose number copies are parked up front.
+struct Stage {
+  Stage() {
+    Engine::Journal::SetEnabled(false);
+    if (!ActivePool::instance) pool = std::make_unique<ActivePool>();
+    Ui::Atlases::Declare(BattlePanel::kAtlas);
+    Engine::GameObject* sceneObj = Engine::GameObject::Create("BattleFxCenter");
+    view = sceneObj->AddComponent<BattleFxCenter>();
+    view->mainFxTrs = Engine::GameObject::Create("MainFx", sceneObj->transform())->transform();
+    view->tsShipParent = Engine::GameObject::Create("ShipParent", sceneObj->transform())->transform();
+    view->ifUseModel = true;
+    Engine::GameObject* built = Prefab::Build::Tree(BattlePanel::kPrefabPath, BattlePanel::Describe(), nullptr);
+    screen = built->GetComponent<BattlePanel>();
+  }
+  // Parks `n` number copies, as a pool warmed by earlier numbers holds them.
+  void ParkNumbers(int n) {
+    for (int i = 0; i < n; ++i) {
+      Engine::GameObject* obj = Engine::GameObject::Create("NumberEftFxTxt");
+      obj->AddComponent<NumberEffect>();
+      ActivePool::instance->PutRes(BattlePanel::kNumberPath, obj, false);
+    }
+  }
+  // Every number shown so far goes back to the pool; how many there were.
+  size_t ReparkNumbers() {
+    Engine::Transform* layer = screen->tsDamage.Get();
+    shown.clear();
+    for (size_t i = 0; i < layer->childCount(); ++i) {
+      Engine::GameObject* child = layer->GetChild(i)->gameObject();
+      if (child->GetComponent<NumberEffect>() && child->activeSelf()) shown.push_back(child);
+    }
+    for (Engine::GameObject* obj : shown) ActivePool::instance->PutRes(BattlePanel::kNumberPath, obj, false);
+    return shown.size();
+  }
+  std::unique_ptr<ActivePool> pool;
+  std::vector<Engine::GameObject*> shown;  // kept, so re-parking allocates nothing
+  BattleFxCenter* view = nullptr;
+  BattlePanel* screen = nullptr;
+};
+
+Stage& TheStage() {
+  static Stage stage;
+  return stage;
+}
+
+// A flight battle of 7 against 7 bound to the screen; the control bar built for it.
+struct ShownBattle {
+  explicit ShownBattle(Stage& stage, bool shown) : stage_(stage) {
+    host = Engine::GameObject::Create("BattleMap");
+    control = host->AddComponent<BattleControl>();
+    control->trace().SetMode(BattleTraceMode::Off);
+    DevBattle::Spec spec;
+    spec.realSkills = true;
+    spec.flights = true;
+    if (shown) {
+      stage.view->InitBattleFxCenter(&handles, control, Engine::GameObject::Create("Map"));
+      spec.fxCenter = stage.view->Handle();
+      stage.screen->battleControl = control;
+      stage.screen->battleFxCenter = stage.view;
+      // Shown as a test battle, whose plain hits (type 0) show numbers too, so numbers stay live.
+      stage.screen->nowBattleType = BattleTypeDefine::CESHI_ZHANDOU;
+    }
+    DevBattle::Build(*control, spec);
+    control->StartZhanDou(1);
+    if (shown) {
+      stage.screen->ShowZuJianUIView();
+      // The battle raised 100061 before the bar listened: its skill buttons are built now.
+      if (BattleNorComponent* bar = stage.screen->tongyongZuJian.Get()) bar->CreateBattleUI({});
+    }
+  }
+  ~ShownBattle() {
+    BattleFxCenter& view = *stage_.view;
+    for (Engine::Transform* root : {view.mainFxTrs.Get(), view.tsShipParent.Get()})
+      while (root && root->childCount() > 0) Engine::Object::DestroyImmediate(root->GetChild(0)->gameObject());
+    view.allSkillFx.clear();
+    view.waitAddFx.clear();
+    view.allNormalActive.clear();
+    Engine::Transform* layer = stage_.screen->tsDamage.Get();
+    for (size_t i = layer->childCount(); i-- > 0;) {
+      Engine::GameObject* child = layer->GetChild(i)->gameObject();
+      if (child->GetComponent<HeadStateBar>() && child->activeSelf()) Engine::Object::DestroyImmediate(child);
+    }
+    stage_.screen->numberFxList.clear();
+    stage_.screen->numberFxHead = 0;
+    Engine::Object::DestroyImmediate(host);
+  }
+  BattleCenter& centre() { return *control->battleCenter; }
+
+  Stage& stage_;
+  Engine::GameObject* host = nullptr;
+  BattleControl* control = nullptr;
+  std::vector<Assets::AssetHandlePtr> handles;
+};
+
+void UseFlightBattle() {
+  Bench::UseFixtureToughness();
+  static const bool summons = [] {
+    StaticDataPool::instance->staticZhaoHuanPool = DevBattle::FlightSummonRows();
+    return true;
+  }();
+  (void)summons;
+}
+
+void BM_FloatingNumber(benchmark::State& state) {
+  UseFlightBattle();
+  LoadModelsAtOnce();
+  Stage& stage = TheStage();
+  ShownBattle battle(stage, true);
+  // A number lives 1.1 s, so at one a frame about 66 copies are out or parked at once; the pool's
+  // own lists and the layer's children are linear in that count.
+  constexpr int kBatch = 64;
+  stage.ParkNumbers(kBatch);
+  BattlePanel& screen = *stage.screen;
+  // Warm-up: the queue's storage and the pool's lists reach their size.
+  for (int i = 0; i < kBatch; ++i) {
+    screen.ShowTxtHpChangeValue({1, 2, 0}, 3000000000LL, 0, 1, 0);
+    screen.AddNumberFxByList();
+  }
+  stage.ReparkNumbers();
+  uint64_t allocations = 0;
+  int inBatch = 0;
+  for (auto _ : state) {
+    const uint64_t before = Bench::AllocationCount();
+    screen.ShowTxtHpChangeValue({1, 2, 0}, 123456, 0, 1, 0);
+    screen.AddNumberFxByList();
+    allocations += Bench::AllocationCount() - before;
+    // The shown numbers go back to the pool a batch at a time, outside the measure.
+    if (++inBatch == kBatch) {
+      state.PauseTiming();
+      stage.ReparkNumbers();
+      inBatch = 0;
+      state.ResumeTiming();
+    }
+  }
+  state.counters["allocs"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_FloatingNumber);
+
+void BM_ControlBarRefresh(benchmark::State& state) {
+  UseFlightBattle();
+  LoadModelsAtOnce();
+  Stage& stage = TheStage();
+  ShownBattle battle(stage, true);
+  // Fighting a while gives anger and use counts to show.
+  for (int i = 0; i < 200 && battle.centre().IFWorking(); ++i) battle.centre().UpdateOnFrame();
+  BattleNorComponent* bar = stage.screen->tongyongZuJian.Get();
+  if (!bar || bar->maxNq1 < 1) {
+    state.SkipWithError("the control bar has no main character's anger to show");
+    return;
+  }
+  EventCenter& bus = EventCenter::instance();
+  for (auto _ : state) bus.CallEvent(GameEventTypeDefine::BattleUpdateBattleUI);
+}
+BENCHMARK(BM_ControlBarRefresh);
+
+void BM_ScreenFrameAgainstHeadlessLogicFrame(benchmark::State& state) {
+  UseFlightBattle();
+  LoadModelsAtOnce();
+  Stage& stage = TheStage();
+  constexpr int64_t kNumbersOut = 66;
+  double screenSeconds = 0, headlessSeconds = 0;
+  int64_t renderedFrames = 0, logicFrames = 0, numbers = 0, headBars = 0;
+  for (auto _ : state) {
+    {
+      ShownBattle headless(stage, false);
+      const auto start = std::chrono::steady_clock::now();
+      int64_t frames = 0;
+      for (; frames < 100000 && headless.centre().IFWorking(); ++frames) headless.centre().UpdateOnFrame();
+      headlessSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      logicFrames += frames;
+    }
+    ShownBattle shown(stage, true);
+    // A battle's start empties the pools; a warm pool holds what the last battle gave back.
+    stage.ParkNumbers(kNumbersOut);
+    for (int guard = 0; guard < 100000 && shown.centre().IFWorking(); ++guard) {
+      shown.centre().UpdateOnFrame();
+      stage.view->UpdateTheLogFrame(shown.centre().nowFrame);
+      for (int frame = 0; frame < 2; ++frame) {
+        stage.view->Update();
+        const auto start = std::chrono::steady_clock::now();
+        stage.screen->Update();
+        screenSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        // A number goes back to the pool after 1.1 s (66 frames); here all together, outside the measure.
+        if (++renderedFrames % kNumbersOut == 0) numbers += stage.ReparkNumbers();
+      }
+    }
+    state.PauseTiming();
+    numbers += stage.ReparkNumbers();
+    for (size_t i = 0; i < stage.screen->tsDamage->childCount(); ++i) {
+      Engine::GameObject* child = stage.screen->tsDamage->GetChild(i)->gameObject();
+      if (child->activeSelf() && child->GetComponent<HeadStateBar>()) ++headBars;
+    }
+    state.ResumeTiming();
+  }
+  state.counters["numbers/battle"] = static_cast<double>(numbers) / static_cast<double>(state.iterations());
+  state.counters["head bars/battle"] = static_cast<double>(headBars) / static_cast<double>(state.iterations());
+  const double perScreenFrame = renderedFrames > 0 ? screenSeconds / static_cast<double>(renderedFrames) : 0;
+  const double perLogicFrame = logicFrames > 0 ? headlessSeconds / static_cast<double>(logicFrames) : 0;
+  state.counters["screen us/frame"] = perScreenFrame * 1e6;
+  state.counters["headless logic us/frame"] = perLogicFrame * 1e6;
+  state.counters["screen/headless logic"] = perLogicFrame > 0 ? perScreenFrame / perLogicFrame : 0;
+}
+BENCHMARK(BM_ScreenFrameAgainstHeadlessLogicFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+}  // namespace Veyrun
