@@ -55,7 +55,9 @@ void ArmTables(StaticHeroPool& heroes, StaticEffectPool& effects);
 void UseFormation(ModelSet& models, int32_t heroes, int32_t buzhenId = 1,
                   const std::vector<int32_t>& mainSkills = {kMainSkill});
 // A side of a server-resolved battle: `count` fighters of stat row `enemy` in the cells of
-// `camp`, main skill kMainSkill at level 1; null when the stat row is missing.
+// `camp`, main skill kMainSkill at level 1; null when the stat row is missing. The records are
+// made on a controller of their own, whose end empties the object pool's parked copies: make
+// the sides before a battle warms the pool.
 std::shared_ptr<BatVideoRoleVo> VideoSide(int32_t camp, int32_t count, int32_t enemy);
 // The number template: twelve digit places under "Num", the three marker groups, the state
 // text group.
