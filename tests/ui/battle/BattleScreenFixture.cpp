@@ -8,6 +8,7 @@
 #include "core/DataPool.h"
 #include "core/defines/GameEventTypeDefine.h"
 #include "framework/pools/ActivePool.h"
+#include "framework/ui/PanelId.h"
 #include "framework/ui/SceneId.h"
 #include "models/ModelFactory.h"
 #include "models/ModelSet.h"
@@ -72,7 +73,8 @@ void BattleScreenTest::LoadTables() {
 void BattleScreenTest::ListPrefabs() {
   UsePrefab(SceneIds::GetSceneString(Scenes::BattleScene));
   // The battle screen, once its layer registers it.
-  if (const std::string screen = PathOf(4); Assets::PrefabRegistry::Contains(screen)) UsePrefab(screen);
+  if (const std::string screen = PathOf(PANEL_ID::BattlePanel); Assets::PrefabRegistry::Contains(screen))
+    UsePrefab(screen);
   for (const char* model : ShownBattleKit::kModels) {
     const std::string name = model;
     AddPrefab(ShownBattleKit::kModelRoot + name, [name](Engine::Transform* parent) { return BuildHero(parent, name); });
