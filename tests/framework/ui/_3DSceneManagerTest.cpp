@@ -32,15 +32,7 @@ class SceneStackTest : public ScreenTest {
   void Start(std::initializer_list<int32_t> ids, bool asyncLoads = true) {
     for (int32_t id : ids) AddScene(id);
     StartAssets(asyncLoads);
-    Engine::GameObject* root = Engine::GameObject::Create("3DSceneManager");
-    root->SetActive(false);
-    m = root->AddComponent<_3DSceneManager>();
-    m->_3DCamera = Engine::GameObject::Create("3DCamera", root->transform())->AddComponent<Engine::Camera>();
-    m->sceneContainerTrans = Engine::GameObject::Create("Scenes", root->transform())->transform();
-    for (const char* ui : {"UICamera", "UICamera2"})
-      m->_3DCamera->cameraStack.emplace_back(
-          Engine::GameObject::Create(ui, root->transform())->AddComponent<Engine::Camera>());
-    root->SetActive(true);
+    m = CreateSceneManager();
   }
 
   Base3DScene* Open(int32_t id, int32_t layerid = _3DSceneManager::kLayerOfId) {

@@ -9,6 +9,7 @@
 #include "base/Settings.h"
 #include "core/DataPool.h"
 #include "framework/ui/PanelCatalogue.h"
+#include "framework/ui/_3DSceneManager.h"
 #include "platform/assets/PackageWriter.h"
 #include "platform/engine/objects/Layers.h"
 #include "platform/engine/objects/Scene.h"
@@ -208,6 +209,19 @@ void ScreenTest::WireManager(UIManager& m, Engine::GameObject* root) {
   m.Camera2 = t->Find("Camera2")->gameObject()->GetComponent<Engine::Camera>();
   m.center = t->Find("Center");
   m.tipsTrans = t->Find("TipsTrans");
+}
+
+_3DSceneManager* ScreenTest::CreateSceneManager() {
+  Engine::GameObject* root = Engine::GameObject::Create("3DSceneManager");
+  root->SetActive(false);
+  auto* scenes = root->AddComponent<_3DSceneManager>();
+  scenes->_3DCamera = Engine::GameObject::Create("3DCamera", root->transform())->AddComponent<Engine::Camera>();
+  scenes->sceneContainerTrans = Engine::GameObject::Create("Scenes", root->transform())->transform();
+  for (const char* name : {"UICamera", "UICamera2"})
+    scenes->_3DCamera->cameraStack.emplace_back(
+        Engine::GameObject::Create(name, root->transform())->AddComponent<Engine::Camera>());
+  root->SetActive(true);
+  return scenes;
 }
 
 void ScreenTest::RunFrames(int frames) { Engine::Player::RunFrames(frames, 1.0 / 60.0); }

@@ -39,6 +39,10 @@
 #include "support/EntryFixture.h"
 #include "support/screens/UiObject.h"
 
+namespace Veyrun {
+class _3DSceneManager;
+}  // namespace Veyrun
+
 namespace Veyrun::Testing {
 
 using PrefabBuilder = Assets::PrefabRegistry::Builder;
@@ -171,6 +175,10 @@ class ScreenTest : public EntryTest {
     ui = m;
     return m;
   }
+
+  // The 3D scene manager: its main 3D camera, whose stack holds "UICamera" and "UICamera2", and
+  // the container "Scenes" of the scenes it opens.
+  _3DSceneManager* CreateSceneManager();
 
   void RunFrames(int frames = 1);
   // Frames of 1/60 s until `done`, at most `maxFrames`; whether it became true.
