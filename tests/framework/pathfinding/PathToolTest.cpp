@@ -252,10 +252,11 @@ TEST(PathToolTest, AWorkerThatFailsIsLoggedCountedFinishedAndNeverCallsBack) {
   for (int i = 0; i < PathTool::kMaxWorkers + 2; ++i) {
     world.tool.GetPathListAsync(
         At(0, 0), At(1, 0), [&](const Payload&) { ++called, throw std::runtime_error("no memory"); }, true);
-    for (int wait = 0; wait < 2000 && called.load() <= i; ++wait)
+    // Up to 20 s: a loaded machine can hold a worker back for seconds.
+    for (int wait = 0; wait < 20000 && called.load() <= i; ++wait)
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
-  for (int wait = 0; wait < 2000 && log.Count("PathTool worker failed: no memory") < PathTool::kMaxWorkers + 2u; ++wait)
+  for (int wait = 0; wait < 20000 && log.Count("PathTool worker failed: no memory") < PathTool::kMaxWorkers + 2u; ++wait)
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   EXPECT_EQ(log.Count("PathTool worker failed: no memory"), PathTool::kMaxWorkers + 2u);
   EXPECT_FALSE(log.Contains("thread out of range")) << "a failure never uses up a slot";

@@ -78,7 +78,9 @@ TEST_F(SkillCellsTest, BothRowsFollowTheirMainCharacterAndOnlyThePlayersOwnPveCe
       EXPECT_EQ(theirs[i]->maxNuQi, 80);
       // Camp 2 has two skills: the third slot is empty.
       EXPECT_EQ(theirs[i]->ifWorking, i < 2);
-      if (i < 2) EXPECT_FALSE(theirs[i]->ifcouldShouDong);
+      if (i < 2) {
+        EXPECT_FALSE(theirs[i]->ifcouldShouDong);
+      }
     }
     EXPECT_EQ(theirs[2]->vo, nullptr);
   }
@@ -118,7 +120,9 @@ TEST_F(SkillCellsTest, UpdatesReachTheCellsOnlyWithModelsShownAndAnAngerMaximum)
     EXPECT_EQ(norComponent->cells1[1]->useNum, c.updated ? 2 : -1);
     EXPECT_EQ(pvpCells->cells2[2]->nowNuQi, c.updated ? 7 : -1);
     EXPECT_EQ(pvpCells->cells2[2]->useNum, c.updated ? 1 : -1);
-    if (c.updated) EXPECT_EQ(Bar("ObjNuQi/txtOwnNuQi").Text(), "42");
+    if (c.updated) {
+      EXPECT_EQ(Bar("ObjNuQi/txtOwnNuQi").Text(), "42");
+    }
   }
 }
 
