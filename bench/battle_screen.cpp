@@ -139,17 +139,8 @@ struct ShownBattle {
   std::vector<Assets::AssetHandlePtr> handles;
 };
 
-void UseFlightBattle() {
-  Bench::UseFixtureToughness();
-  static const bool summons = [] {
-    StaticDataPool::instance->staticZhaoHuanPool = DevBattle::FlightSummonRows();
-    return true;
-  }();
-  (void)summons;
-}
-
 void BM_FloatingNumber(benchmark::State& state) {
-  UseFlightBattle();
+  Bench::UseFlightBattle();
   Bench::LoadModelsAtOnce();
   Stage& stage = TheStage();
   ShownBattle battle(stage, true);
@@ -184,7 +175,7 @@ void BM_FloatingNumber(benchmark::State& state) {
 BENCHMARK(BM_FloatingNumber);
 
 void BM_ControlBarRefresh(benchmark::State& state) {
-  UseFlightBattle();
+  Bench::UseFlightBattle();
   Bench::LoadModelsAtOnce();
   Stage& stage = TheStage();
   ShownBattle battle(stage, true);
@@ -201,7 +192,7 @@ void BM_ControlBarRefresh(benchmark::State& state) {
 BENCHMARK(BM_ControlBarRefresh);
 
 void BM_ScreenFrameAgainstHeadlessLogicFrame(benchmark::State& state) {
-  UseFlightBattle();
+  Bench::UseFlightBattle();
   Bench::LoadModelsAtOnce();
   Stage& stage = TheStage();
   constexpr int64_t kNumbersOut = 66;

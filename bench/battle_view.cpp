@@ -150,15 +150,6 @@ void ClearShownBattle(BattleFxCenter& view) {
   view.allNormalActive.clear();
 }
 
-void UseFlightBattle() {
-  Bench::UseFixtureToughness();
-  static const bool summons = [] {
-    StaticDataPool::instance->staticZhaoHuanPool = DevBattle::FlightSummonRows();
-    return true;
-  }();
-  (void)summons;
-}
-
 // One flight battle to its end; with `view` shown by it. Seconds taken.
 double RunFlightBattle(BattleFxCenter* view) {
   static std::vector<Assets::AssetHandlePtr> handles;
@@ -197,7 +188,7 @@ double RunFlightBattle(BattleFxCenter* view) {
 }
 
 void BM_ShownAgainstHeadless(benchmark::State& state) {
-  UseFlightBattle();
+  Bench::UseFlightBattle();
   Bench::LoadModelsAtOnce();
   BattleFxCenter& view = View();
   double shown = 0, headless = 0;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/HotFix.h"
+#include "battle/dev/DevBattle.h"
 #include "battle/view/effects/ConfigActive.h"
 #include "framework/anim/HeroAnimator.h"
 #include "framework/tools/Tools.h"
@@ -11,6 +12,8 @@
 #include "platform/engine/media/Animator.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/engine/objects/Transform.h"
+#include "support/BattleFixtures.h"
+#include "tables/StaticDataPool.h"
 
 namespace Veyrun::Bench {
 
@@ -40,6 +43,15 @@ void LoadModelsAtOnce() {
     return true;
   }();
   (void)filled;
+}
+
+void UseFlightBattle() {
+  UseFixtureToughness();
+  static const bool summons = [] {
+    StaticDataPool::instance->staticZhaoHuanPool = DevBattle::FlightSummonRows();
+    return true;
+  }();
+  (void)summons;
 }
 
 }  // namespace Veyrun::Bench
