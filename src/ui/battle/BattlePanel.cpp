@@ -299,17 +299,23 @@ void BattlePanel::CreateQieCuo(int32_t battleType, int32_t buzhenId, std::shared
 
 void BattlePanel::CreatePiPeiWeiMianZhan(int32_t index, int32_t battleType) {
   VEYRUN_HOTFIX(&BattlePanel::CreatePiPeiWeiMianZhan, this, index, battleType);
-  CreatePiPeiXueZhan(battleType);
   wmzTempId = index;
+  StartMatch(battleType, index);
 }
 
 void BattlePanel::CreatePiPeiXueZhan(int32_t battleType) {
   VEYRUN_HOTFIX(&BattlePanel::CreatePiPeiXueZhan, this, battleType);
+  StartMatch(battleType, 0);
+}
+
+void BattlePanel::StartMatch(int32_t battleType, int32_t wmzId) {
+  VEYRUN_HOTFIX(&BattlePanel::StartMatch, this, battleType, wmzId);
   assetHandleList.clear();
   ResetPerBattle(battleType);
   TakeVideoSides();
   auto pending = std::make_shared<Pending>();
   pending->battleType = battleType;
+  pending->wmzId = wmzId;
   pending->loadManHuangMap = true;
   // The guessing event's own set-up is the server-record one; this entry plays it as a match.
   pending->setUp = S::PVPXueZhan;

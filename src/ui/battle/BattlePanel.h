@@ -188,6 +188,8 @@ class BattlePanel : public BasePanel, public IBattlePanel {
   std::shared_ptr<Pending> Begin(int32_t battleType, int32_t buzhenId, Handles* handles, ModelsByCell myModels,
                                  ModelsByCell enemyModels, Engine::GameObject* mapObj);
   void TakeVideoSides();
+  // The matches played from a server record on the match map; wmzId is the contest battle index.
+  void StartMatch(int32_t battleType, int32_t wmzId);
   // The enemy row's id, buffs and record; the boss bar is asked for once the battle starts.
   void TakeEnemyRow(Pending& pending, std::shared_ptr<const StaticBattleEnemyVo> enemyVo);
   void OnNumberLoaded(Engine::GameObject* obj, const Payload& param);

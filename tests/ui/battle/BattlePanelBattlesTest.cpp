@@ -173,5 +173,17 @@ TEST_F(BattlePanelBattlesTest, TheAdvanceTrialsSecondFightLoadsItsOwnMapAndKeeps
   EXPECT_EQ(panel->battleControl->thisBattleBuZhenId, 701);
 }
 
+TEST_F(BattlePanelBattlesTest, AContestMatchRunsOnTheMatchMapWithItsBattleIndex) {
+  UseVideo(9, 2, 2);
+  BattlePanel* panel = OpenScreen();
+  ASSERT_NE(panel, nullptr);
+  panel->CreatePiPeiWeiMianZhan(2, T::WEIMIANZHANYUXUAN);
+  ASSERT_TRUE(UntilFighting(*panel));
+  EXPECT_EQ(panel->wmzTempId, 2);
+  EXPECT_EQ(panel->battleModel()->whenWMZBattleId, 2);
+  EXPECT_TRUE(panel->battleModel()->ifPVP);
+  EXPECT_EQ(panel->battleId, -1);
+}
+
 }  // namespace
 }  // namespace Veyrun::Testing
