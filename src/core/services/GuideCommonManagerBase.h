@@ -8,8 +8,23 @@
 
 #include "base/Seam.h"
 #include "core/StaticGuideOpenVo.h"
+#include "platform/engine/objects/Trackable.h"
 
 namespace Veyrun {
+
+namespace Engine {
+class GameObject;
+}
+
+// The tutorial's mask over the screen while a step waits for one button.
+class GuideMaskPanelBase {
+ public:
+  virtual ~GuideMaskPanelBase() = default;
+  // The button the current step highlights; empty when the step has none.
+  Engine::Ref<Engine::GameObject> btnObj;
+  // The guided click on btnObj happened: the guide moves on.
+  virtual void OnGuideClick() {}
+};
 
 class GuideCommonManagerBase {
  public:
@@ -30,6 +45,10 @@ class GuideCommonManagerBase {
   virtual StepState NowGuideStep() const { return {}; }
   // Advances the running guide to its next step; nothing without one.
   virtual void GoNextGuide() {}
+  // The current mask panel; null without one.
+  virtual GuideMaskPanelBase* GuideMaskPanel() const { return nullptr; }
+  // True while the battle skill tutorial waits for the guided tap on a main-skill cell.
+  virtual bool InSkillGuide() const { return false; }
 };
 
 namespace StandIns {

@@ -5,6 +5,8 @@
 #include "framework/prefab/Prefab.h"
 #include "platform/ui/Atlases.h"
 #include "ui/battle/BattlePanel.h"
+#include "ui/battle/BattleSuspendPanel.h"
+#include "ui/battle/HeroSingleSkillInfoPanel.h"
 
 namespace Veyrun {
 
@@ -17,6 +19,8 @@ void BattleScreens::Install(InstallScope& scope) {
     scope.OnEnd([] { Ui::Atlases::Forget(BattlePanel::kAtlas); });
   }
   Prefab::Register(scope, BattlePanel::kPrefabPath, BattlePanel::Describe());
+  Prefab::Register(scope, BattleSuspendPanel::kPrefabPath, BattleSuspendPanel::Describe());
+  Prefab::Register(scope, HeroSingleSkillInfoPanel::kPrefabPath, HeroSingleSkillInfoPanel::Describe());
 }
 
 }  // namespace Veyrun

@@ -1,18 +1,30 @@
 #pragma once
-// One main-skill button of the battle screen, in its least form: it keeps the slot it was bound
-// to and the anger it was last shown, so the control bars can be built and driven. The icon,
-// the readiness look, the tap and the hold are added by the skill cell's own widget work.
+// One main-skill button of the battle screen: icon, name and anger cost, lit while the main
+// character has the anger, cast by a tap, described while held, lockable by the battle skill
+// tutorial. The control bars create and feed the cells; a cast goes to the battle centre.
+// Children: "objLock", "objUnLock", "imgIcon", "objIfWork", "objLieKai", "txtLeiXing",
+// "txtNeedNuQi".
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "base/Payload.h"
 #include "platform/engine/objects/Component.h"
 #include "platform/engine/objects/Trackable.h"
+#include "ui/common/items/CellAssets.h"
 
 namespace Veyrun::Prefab {
 class Node;
 }
+namespace Veyrun::Engine {
+class GameObject;
+}
+namespace Veyrun::Ui {
+class Label;
+class Texture;
+}  // namespace Veyrun::Ui
 
 namespace Veyrun {
 
@@ -21,17 +33,35 @@ class BattleSkillVo;
 
 class SkillCell : public Engine::Behaviour {
  public:
-  // A small node named "SkillCell" carrying the cell.
-  static Prefab::Node Describe();
+  static constexpr const char* kReadyFxPath = "Effects/UIFX/Fx_nuqiCD";
+  static constexpr const char* kNoHandTip = "对战无法手动释放。";
+  static constexpr const char* kNoNuQiTip = "能量不足。";
+  static constexpr int32_t kNotReady = 2;
+  static constexpr int32_t kReady = 3;
+  static constexpr int32_t kSpent = 4;
 
-  // `skill` null binds an empty slot; `manual` says whether the player may cast it by hand in
-  // this battle.
-  void Create(BattleControl* batControl, std::shared_ptr<BattleSkillVo> skill, int32_t camp, int32_t index,
-              int32_t maxNuQi, bool manual);
+  // A node named "SkillCell" with its widgets.
+  static Prefab::Node Describe();
+  // "Effects/UIFX/<skill id>_JN_anniu": played on a skill's first use.
+  static std::string FirstUseFxPath(int32_t skillId);
+
+  void Start() override;
+  void OnDestroy() override;
+
+  // `skill` null (or a skill without its table row) binds an empty slot; `ifCouldHand` says
+  // whether the player may cast it by hand in this battle.
+  void Create(BattleControl* batControl, std::shared_ptr<BattleSkillVo> skill, int32_t zhenYing, int32_t idx,
+              int32_t maxNq, bool ifCouldHand);
   // The main character's current anger and the skill's use count.
-  void UpdateShowView(int32_t nowNuQi, int32_t useNum);
+  void UpdateShowView(int32_t nuQi, int32_t cishu);
   // 1 normal, 2 locked, 3 unlocked look but not usable.
   void SetGuideState(int32_t state);
+  // Press (true) and release (false) of the cell's own object.
+  void OnBtnPress(Engine::GameObject* pressed, bool press);
+  // The tap decision.
+  void BtnClick();
+  // The hold: opens the skill's description unless the cell is locked.
+  void CheckPress(const Payload& obj);
 
   using Row = std::vector<Engine::Ref<SkillCell>>;
   using Skills = std::vector<std::shared_ptr<BattleSkillVo>>;
@@ -42,18 +72,37 @@ class SkillCell : public Engine::Behaviour {
   // Each cell that has a skill of `skills` in its slot gets the anger and that skill's use count.
   static void UpdateRow(const Row& cells, const Skills& skills, int32_t nowNuQi);
 
-  Engine::Ref<BattleControl> battleControl;
+  float pressTime = 1;
+  Engine::Ref<Ui::Label> txtLeiXing;
+  Engine::Ref<Ui::Label> txtNeedNuQi;
+  Engine::Ref<Ui::Texture> imgIcon;
+  Engine::Ref<Engine::GameObject> objLock;
+  Engine::Ref<Engine::GameObject> objUnLock;
+  Engine::Ref<Engine::GameObject> objIfWork;
+  Engine::Ref<Engine::GameObject> objLieKai;
+  int32_t guideState = 1;
+  std::string imgIconUrl;
+  int32_t nowState = kNotReady;
   std::shared_ptr<BattleSkillVo> vo;
+  int32_t needNuQi = 0;
+  int32_t maxNuQi = 0;
+  int32_t allUseNum = -1;
   int32_t camp = 0;
   int32_t index = 0;
-  int32_t maxNuQi = 0;
-  bool ifcouldShouDong = false;
-  // Bound to a skill: the cell reacts to updates.
+  // Bound to a skill and not spent: the cell reacts to updates.
   bool ifWorking = false;
-  int32_t guideState = 1;
-  // What the last update gave; -1 before one.
-  int32_t nowNuQi = -1;
-  int32_t useNum = -1;
+  int32_t remBerSkiId = 60001;
+  bool ifTargetForDeadFir = false;
+  bool ifcouldShouDong = false;
+  float startPressTime = 0;
+  // Loaded icons; released when the cell goes.
+  CellAssets assetHandles;
+  Engine::Ref<BattleControl> battleControl;
+
+ private:
+  void SetIconColor(bool white);
+  void PlayFx(const std::string& path);
+  void Cast();
 };
 
 }  // namespace Veyrun

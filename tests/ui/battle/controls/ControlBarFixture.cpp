@@ -37,6 +37,7 @@ void ControlBarTest::SetUp() {
                           .Children({BattleNorComponent::Describe(), BattlePVPSkiCells::Describe()}));
   AddPrefab(BattleNorComponent::kSkillOpen1Path, Node("SkillOpen1").Add(Widget().Size(10, 10)));
   AddPrefab(BattleNorComponent::kSkillOpen2Path, Node("SkillOpen2").Add(Widget().Size(10, 10)));
+  AddScreens();
   StartAssets(false);
   CreateManager();
   screen = Open(kPanelId);

@@ -45,6 +45,8 @@ class ControlBarTest : public ScreenTest {
 
   void SetUp() override;
   void TearDown() override;
+  // Further screens and prefabs of a derived fixture, listed before the package is written.
+  virtual void AddScreens() {}
 
   // The controller bound to a fresh battle of `type`; main characters with three skills on both
   // camps when `mains`.

@@ -116,10 +116,13 @@ TEST_F(SkillCellsTest, UpdatesReachTheCellsOnlyWithModelsShownAndAnAngerMaximum)
     EventCenter::instance().CallEvent(Events::BattleUpdateBattleUI);
     BattleFxCenter::instance = fx;
     fx->ifUseModel = true;
-    EXPECT_EQ(norComponent->cells1[1]->nowNuQi, c.updated ? 42 : -1);
-    EXPECT_EQ(norComponent->cells1[1]->useNum, c.updated ? 2 : -1);
-    EXPECT_EQ(pvpCells->cells2[2]->nowNuQi, c.updated ? 7 : -1);
-    EXPECT_EQ(pvpCells->cells2[2]->useNum, c.updated ? 1 : -1);
+    // Anger 42 lights the 20-cost cell, the 30-cost one is spent by its use; unfed, both stay
+    // as Create left them.
+    EXPECT_EQ(norComponent->cells1[1]->nowState, c.updated ? SkillCell::kSpent : SkillCell::kNotReady);
+    EXPECT_EQ(norComponent->cells1[1]->allUseNum, c.updated ? 2 : 0);
+    EXPECT_EQ(norComponent->cells1[0]->nowState, c.updated ? SkillCell::kReady : SkillCell::kNotReady);
+    EXPECT_EQ(pvpCells->cells2[2]->nowState, c.updated ? SkillCell::kSpent : SkillCell::kNotReady);
+    EXPECT_EQ(pvpCells->cells2[2]->allUseNum, c.updated ? 1 : 0);
     if (c.updated) {
       EXPECT_EQ(Bar("ObjNuQi/txtOwnNuQi").Text(), "42");
     }
