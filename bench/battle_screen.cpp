@@ -125,7 +125,7 @@ struct ShownBattle {
     Engine::Transform* layer = stage_.screen->tsDamage.Get();
     for (int i = layer->childCount(); i-- > 0;) {
       Engine::GameObject* child = layer->GetChild(i)->gameObject();
-      if (child->GetComponent<HeadStateBar>() && child->activeSelf()) Engine::Object::DestroyImmediate(child);
+      if (child->GetComponent<HeadStateBarBase>() && child->activeSelf()) Engine::Object::DestroyImmediate(child);
     }
     stage_.screen->numberFxList.clear();
     stage_.screen->numberFxHead = 0;
@@ -226,7 +226,7 @@ void BM_ScreenFrameAgainstHeadlessLogicFrame(benchmark::State& state) {
     numbers += stage.ReparkNumbers();
     for (int i = 0; i < stage.screen->tsDamage->childCount(); ++i) {
       Engine::GameObject* child = stage.screen->tsDamage->GetChild(i)->gameObject();
-      if (child->activeSelf() && child->GetComponent<HeadStateBar>()) ++headBars;
+      if (child->activeSelf() && child->GetComponent<HeadStateBarBase>()) ++headBars;
     }
     state.ResumeTiming();
   }
