@@ -27,6 +27,7 @@
 #include "platform/ui/Widget.h"
 #include "support/screens/ScreenFixture.h"
 #include "ui/battle/BattlePanel.h"
+#include "ui/battle/bars/BattleStateBars.h"
 #include "ui/battle/bars/HadeBuffCell.h"
 #include "ui/battle/bars/HeadStateBar.h"
 #include "ui/battle/bars/HpBar.h"
@@ -288,6 +289,16 @@ TEST_F(HeadStateBarTest, LayoutOfABoundBar) {
   ASSERT_NE(bar, nullptr);
   EXPECT_FLOAT_EQ(bar->sprite_Hp->fillAmount, 0.5f);  // 600 / (1000 + 200)
   ExpectDump(UiObject(bar->gameObject()), "HeadStateBar.txt");
+}
+
+TEST_F(HeadStateBarTest, TheBossBarHoldsTheHiddenBarASecondaryBossShares) {
+  BattleStateBoss* boss = Build<BattleStateBoss>(BattleStateBoss::Describe());
+  ASSERT_NE(boss, nullptr);
+  HeadStateBar* shared = boss->bossFuXueTiao.Get();
+  ASSERT_NE(shared, nullptr);
+  EXPECT_EQ(shared->transform()->parent(), boss->transform());
+  EXPECT_FALSE(shared->gameObject()->activeSelf());
+  EXPECT_TRUE(shared->lianShaFxTrs && shared->buffUIFXTrs && shared->sprite_Hp);
 }
 
 TEST_F(HeadStateBarTest, ABuffSlotShowsItsIdCountAndColourAtItsPlace) {
