@@ -48,9 +48,7 @@ void SetLocalX(Ui::Sprite* sprite, float x, float restY) {
   if (sprite) sprite->transform()->SetLocalPosition({x, restY, 0});
 }
 
-float RestY(const Engine::Component* component) {
-  return component ? component->transform()->localPosition().y : 0;
-}
+float RestY(const Engine::Component* component) { return component ? component->transform()->localPosition().y : 0; }
 
 // "4sha" … "6sha", "7sha" from the seventh on; none before the fourth.
 std::string_view LianShaSound(int32_t count) {
@@ -69,26 +67,34 @@ Prefab::Node HeadStateBar::Describe() {
       .Add(Widget().Size(200, 40))
       .Add(Script<HeadStateBar>())
       .Children({
-          Node("leftPoint").Bind(&HeadStateBar::leftPoint).Children({
-              Node("labelName").At(0, 22).Add(Label().FontSize(16), &HeadStateBar::labelName),
-              Node("labelHpHuDun").At(0, 40).Inactive().Add(Label().FontSize(16), &HeadStateBar::labelHpHuDun),
-              Node("hpBg").Add(Sprite(atlas, "hpdi").Size(184, 14).Depth(1)),
-              Node("sprite_HpGenSui").Add(Sprite(atlas, "hpgensui").Size(180, 10).Depth(2),
-                                          &HeadStateBar::sprite_HpGenSui),
-              Node("sprite_Hp").Add(Sprite(atlas, "hp01").Size(180, 10).Depth(3), &HeadStateBar::sprite_Hp),
-              Node("sprite_ZiXue").Add(Sprite(atlas, "hp01sx").Size(180, 10).Depth(3).Pivot(Ui::Pivot::Left),
-                                       &HeadStateBar::sprite_ZiXue),
-              Node("sprite_nuQi").At(0, -9).Add(Sprite(atlas, "nuqi").Size(180, 4).Depth(3),
-                                                &HeadStateBar::sprite_nuQi),
-              Node("groupHuDun").At(0, 8).Inactive().Bind(&HeadStateBar::groupHuDun).Children({
-                  Node("sprite_Shield").Add(Sprite(atlas, "hudun").Size(180, 4).Depth(4),
-                                            &HeadStateBar::sprite_Shield),
-                  Node("shieldPoint").Bind(&HeadStateBar::shieldPointList),
+          Node("leftPoint")
+              .Bind(&HeadStateBar::leftPoint)
+              .Children({
+                  Node("labelName").At(0, 22).Add(Label().FontSize(16), &HeadStateBar::labelName),
+                  Node("labelHpHuDun").At(0, 40).Inactive().Add(Label().FontSize(16), &HeadStateBar::labelHpHuDun),
+                  Node("hpBg").Add(Sprite(atlas, "hpdi").Size(184, 14).Depth(1)),
+                  Node("sprite_HpGenSui")
+                      .Add(Sprite(atlas, "hpgensui").Size(180, 10).Depth(2), &HeadStateBar::sprite_HpGenSui),
+                  Node("sprite_Hp").Add(Sprite(atlas, "hp01").Size(180, 10).Depth(3), &HeadStateBar::sprite_Hp),
+                  Node("sprite_ZiXue")
+                      .Add(Sprite(atlas, "hp01sx").Size(180, 10).Depth(3).Pivot(Ui::Pivot::Left),
+                           &HeadStateBar::sprite_ZiXue),
+                  Node("sprite_nuQi")
+                      .At(0, -9)
+                      .Add(Sprite(atlas, "nuqi").Size(180, 4).Depth(3), &HeadStateBar::sprite_nuQi),
+                  Node("groupHuDun")
+                      .At(0, 8)
+                      .Inactive()
+                      .Bind(&HeadStateBar::groupHuDun)
+                      .Children({
+                          Node("sprite_Shield")
+                              .Add(Sprite(atlas, "hudun").Size(180, 4).Depth(4), &HeadStateBar::sprite_Shield),
+                          Node("shieldPoint").Bind(&HeadStateBar::shieldPointList),
+                      }),
+                  Node("objIfJingYing").At(-100, 0).Inactive().Bind(&HeadStateBar::objIfJingYing),
+                  Node("objIfJingYing2").At(-100, 0).Inactive().Bind(&HeadStateBar::objIfJingYing2),
+                  Node("buffCellTrs").At(-90, 14).Bind(&HeadStateBar::buffCellTrs),
               }),
-              Node("objIfJingYing").At(-100, 0).Inactive().Bind(&HeadStateBar::objIfJingYing),
-              Node("objIfJingYing2").At(-100, 0).Inactive().Bind(&HeadStateBar::objIfJingYing2),
-              Node("buffCellTrs").At(-90, 14).Bind(&HeadStateBar::buffCellTrs),
-          }),
           Node("LianSha").At(0, 40).Bind(&HeadStateBar::lianShaFxTrs),
           Node("BuffUIFX").Bind(&HeadStateBar::buffUIFXTrs),
       });

@@ -32,11 +32,16 @@ Prefab::Node HpBar::Describe() {
           Node("goAttackSpeed").Inactive().Bind(&HpBar::goAttackSpeed),
           Node("goHp").Inactive().Bind(&HpBar::goHp),
           Node("goFangShang").Inactive().Bind(&HpBar::goFangShang),
-          Node("hpGenSui").At(-40, 0).Add(Sprite(atlas, "hpgensui").Size(kTickWidth, 8).Pivot(Ui::Pivot::Left).Depth(1),
-                                         &HpBar::hpGenSui),
+          Node("hpGenSui")
+              .At(-40, 0)
+              .Add(Sprite(atlas, "hpgensui").Size(kTickWidth, 8).Pivot(Ui::Pivot::Left).Depth(1), &HpBar::hpGenSui),
           Node("hp").At(-40, 0).Add(Sprite(atlas, "hp01").Size(kTickWidth, 8).Pivot(Ui::Pivot::Left).Depth(2),
-                                   &HpBar::hp),
-          Node("hpsutiao").At(-40, 0).Repeat(kTicks).Inactive().Add(Sprite(atlas, "hpsutiao").Size(1, 8).Depth(3))
+                                    &HpBar::hp),
+          Node("hpsutiao")
+              .At(-40, 0)
+              .Repeat(kTicks)
+              .Inactive()
+              .Add(Sprite(atlas, "hpsutiao").Size(1, 8).Depth(3))
               .Bind(&HpBar::hpsutiaos),
           Node("txtLevel").At(-52, 0).Add(Label().FontSize(14), &HpBar::txtLevel),
           Node("nuQi").At(-40, -7).Add(Sprite(atlas, "nuqi").Size(kTickWidth, 3).Pivot(Ui::Pivot::Left), &HpBar::nuQi),

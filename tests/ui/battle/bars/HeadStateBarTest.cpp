@@ -56,7 +56,9 @@ class HeadStateBarTest : public ScreenTest {
           sounds.push_back(path + name + "@" + std::to_string(group));
           return nullptr;
         });
-    VEYRUN_HOTFIX_FILL(&LianShaEffect::Create, [this](LianShaEffect*, int32_t num) { effects.push_back({num, frame}); });
+    VEYRUN_HOTFIX_FILL(&LianShaEffect::Create, [this](LianShaEffect*, int32_t num) {
+      effects.push_back({num, frame});
+    });
     actor = std::make_shared<BaseActive>();
     actor->battleRoleVo = std::make_shared<BattleRoleVo>();
     actor->stateVo = std::make_shared<StateVo>();
@@ -116,10 +118,8 @@ TEST_F(HeadStateBarTest, FillsFollowHpOverFullWithThePurpleShieldAfterIt) {
   };
   // full = initHp + the largest purple shield; f = min(hp / full, 1); hp x = f·180 - 180, purple x = f·180.
   const Case cases[] = {
-      {"purple shield", 1000, 1000, 250, 250, 0.8f, 0.2f},
-      {"half hp, shield spent", 500, 1000, 250, 0, 0.4f, 0.0f},
-      {"overheal", 1500, 1000, 0, 0, 1.0f, 0.0f},
-      {"negative hp and shield", -5, 1000, 0, -10, 0.0f, 0.0f},
+      {"purple shield", 1000, 1000, 250, 250, 0.8f, 0.2f}, {"half hp, shield spent", 500, 1000, 250, 0, 0.4f, 0.0f},
+      {"overheal", 1500, 1000, 0, 0, 1.0f, 0.0f},          {"negative hp and shield", -5, 1000, 0, -10, 0.0f, 0.0f},
       {"no full at all", 0, 0, 0, 0, 0.0f, 0.0f},
   };
   for (const Case& c : cases) {
