@@ -8,6 +8,11 @@
 // (c) the screen's own work per rendered frame (two per logic frame, as at 60 frames a second)
 //     against a headless logic frame of the same battle measured in the same run: counter
 //     "screen/headless logic".
+// (d) one head bar's own per-frame work: a redraw whose ratio did not change plus the
+//     kill-streak step (its wait running), against a headless logic frame measured in the same
+//     run ("bar/headless logic"); "allocs" per redraw after warm-up.
+// (e) a head-bar redraw whose ratio changed, so it starts its three tweens; the same peer and
+//     counters.
 
 #include <benchmark/benchmark.h>
 
@@ -21,6 +26,10 @@
 #include "battle/core/BattleControl.h"
 #include "battle/core/BattleModel.h"
 #include "battle/dev/DevBattle.h"
+#include "battle/fighter/ActiveBuffComponent.h"
+#include "battle/fighter/BaseActive.h"
+#include "battle/fighter/BattleRoleVo.h"
+#include "battle/fighter/StateVo.h"
 #include "battle/view/BattleFxCenter.h"
 #include "battle/view/BattleScreenSeams.h"
 #include "battle/view/effects/ConfigActive.h"
@@ -41,6 +50,7 @@
 #include "support/ShownModels.h"
 #include "tables/StaticDataPool.h"
 #include "ui/battle/BattlePanel.h"
+#include "ui/battle/bars/HeadStateBar.h"
 #include "ui/battle/controls/BattleNorComponent.h"
 
 namespace Veyrun {
@@ -125,7 +135,7 @@ struct ShownBattle {
     Engine::Transform* layer = stage_.screen->tsDamage.Get();
     for (int i = layer->childCount(); i-- > 0;) {
       Engine::GameObject* child = layer->GetChild(i)->gameObject();
-      if (child->GetComponent<HeadStateBar>() && child->activeSelf()) Engine::Object::DestroyImmediate(child);
+      if (child->GetComponent<HeadStateBarBase>() && child->activeSelf()) Engine::Object::DestroyImmediate(child);
     }
     stage_.screen->numberFxList.clear();
     stage_.screen->numberFxHead = 0;
@@ -226,7 +236,7 @@ void BM_ScreenFrameAgainstHeadlessLogicFrame(benchmark::State& state) {
     numbers += stage.ReparkNumbers();
     for (int i = 0; i < stage.screen->tsDamage->childCount(); ++i) {
       Engine::GameObject* child = stage.screen->tsDamage->GetChild(i)->gameObject();
-      if (child->activeSelf() && child->GetComponent<HeadStateBar>()) ++headBars;
+      if (child->activeSelf() && child->GetComponent<HeadStateBarBase>()) ++headBars;
     }
     state.ResumeTiming();
   }
@@ -239,6 +249,105 @@ void BM_ScreenFrameAgainstHeadlessLogicFrame(benchmark::State& state) {
   state.counters["screen/headless logic"] = perLogicFrame > 0 ? perScreenFrame / perLogicFrame : 0;
 }
 BENCHMARK(BM_ScreenFrameAgainstHeadlessLogicFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Seconds per logic frame of a headless battle of the same set-up, the peer of the bar figures.
+double HeadlessLogicFrameSeconds(Stage& stage) {
+  ShownBattle headless(stage, false);
+  const auto start = std::chrono::steady_clock::now();
+  int64_t frames = 0;
+  for (; frames < 100000 && headless.centre().IFWorking(); ++frames) headless.centre().UpdateOnFrame();
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  return frames > 0 ? seconds / static_cast<double>(frames) : 0;
+}
+
+// A fighter with hp, a purple shield, a shield and anger, and its bar on the screen's layer.
+struct BoundHeadBar {
+  explicit BoundHeadBar(Stage& stage) {
+    actor.battleRoleVo = std::make_shared<BattleRoleVo>();
+    actor.stateVo = std::make_shared<StateVo>();
+    BattleRoleVo& role = *actor.battleRoleVo;
+    role.heroName = "Dravik";
+    role.initHp = role.hp = 100000;
+    role.nuqi = 40;
+    role.nuqiMax = 100;
+    role.now_camp = role.initCamp = 1;
+    actor.activeBuff->maxPurpleShield = actor.activeBuff->nowPurpleShield = 20000;
+    actor.activeBuff->nowShield = 500;
+    obj = stage.screen->GetOneHeadStateBar({0, 0, 0});
+    bar = obj ? obj->GetComponent<HeadStateBar>() : nullptr;
+    if (bar) bar->CreateInit(&actor);
+  }
+  ~BoundHeadBar() {
+    if (obj) Engine::Object::DestroyImmediate(obj);
+  }
+  BaseActive actor;
+  Engine::GameObject* obj = nullptr;
+  HeadStateBar* bar = nullptr;
+};
+
+// Times `step` on a bound bar after `prepare`: its time per call against the peer, and its
+// allocations.
+template <class Prepare, class Step>
+void MeasureHeadBar(benchmark::State& state, Prepare prepare, Step step) {
+  Bench::UseFlightBattle();
+  Stage& stage = TheStage();
+  const double peer = HeadlessLogicFrameSeconds(stage);
+  BoundHeadBar bound(stage);
+  if (!bound.bar) {
+    state.SkipWithError("the screen gave no head bar");
+    return;
+  }
+  prepare(bound);
+  uint64_t allocations = 0;
+  double seconds = 0;
+  for (auto _ : state) {
+    const uint64_t before = Bench::AllocationCount();
+    const auto start = std::chrono::steady_clock::now();
+    step(bound);
+    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    allocations += Bench::AllocationCount() - before;
+  }
+  const double perBar = seconds / static_cast<double>(state.iterations());
+  state.counters["bar us"] = perBar * 1e6;
+  state.counters["headless logic us/frame"] = peer * 1e6;
+  state.counters["bar/headless logic"] = peer > 0 ? perBar / peer : 0;
+  state.counters["allocs"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+}
+
+void BM_HeadBarFrame(benchmark::State& state) {
+  MeasureHeadBar(
+      state,
+      [](BoundHeadBar& b) {
+        // A streak effect played, the next one waiting: the step counts the wait down.
+        b.bar->hadLianSha = b.bar->nowLianSha = 1;
+        b.bar->lianShaFxWork = true;
+        b.bar->lianShaWaitTime = 1e30f;
+        b.bar->UpdateShowView();
+      },
+      [](BoundHeadBar& b) {
+        b.bar->UpdateShowView();
+        b.bar->Update();
+      });
+}
+BENCHMARK(BM_HeadBarFrame);
+
+// Between two hp values, so every redraw changes the ratio.
+void ToggleHp(BoundHeadBar& b) {
+  int64_t& hp = b.actor.battleRoleVo->hp;
+  hp = hp == 50000 ? 60000 : 50000;
+  b.bar->UpdateShowView();
+}
+
+void BM_HeadBarRedrawWithTweens(benchmark::State& state) {
+  MeasureHeadBar(
+      state,
+      [](BoundHeadBar& b) {
+        // Warm-up: the tweens are added on the first change.
+        for (int i = 0; i < 4; ++i) ToggleHp(b);
+      },
+      ToggleHp);
+}
+BENCHMARK(BM_HeadBarRedrawWithTweens);
 
 }  // namespace
 }  // namespace Veyrun

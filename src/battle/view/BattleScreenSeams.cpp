@@ -11,27 +11,27 @@
 
 namespace Veyrun {
 
-// --- HeadStateBar
+// --- HeadStateBarBase
 
-void HeadStateBar::CreateInit(BaseActive* actor) {
-  VEYRUN_HOTFIX(&HeadStateBar::CreateInit, this, actor);
+void HeadStateBarBase::CreateInit(BaseActive* actor) {
+  VEYRUN_HOTFIX(&HeadStateBarBase::CreateInit, this, actor);
   nowActor = actor;
 }
 
-void HeadStateBar::UpdateShowView() { VEYRUN_HOTFIX(&HeadStateBar::UpdateShowView, this); }
+void HeadStateBarBase::UpdateShowView() { VEYRUN_HOTFIX(&HeadStateBarBase::UpdateShowView, this); }
 
-void HeadStateBar::UpdateLianSha() { VEYRUN_HOTFIX(&HeadStateBar::UpdateLianSha, this); }
+void HeadStateBarBase::UpdateLianSha() { VEYRUN_HOTFIX(&HeadStateBarBase::UpdateLianSha, this); }
 
-void HeadStateBar::UpdateBuffVo(const std::vector<std::shared_ptr<BuffVo>>& list) {
-  VEYRUN_HOTFIX(&HeadStateBar::UpdateBuffVo, this, list);
+void HeadStateBarBase::UpdateBuffVo(const std::vector<std::shared_ptr<BuffVo>>& list) {
+  VEYRUN_HOTFIX(&HeadStateBarBase::UpdateBuffVo, this, list);
 }
 
-void HeadStateBar::StopThisHeadStateWork() { VEYRUN_HOTFIX(&HeadStateBar::StopThisHeadStateWork, this); }
+void HeadStateBarBase::StopThisHeadStateWork() { VEYRUN_HOTFIX(&HeadStateBarBase::StopThisHeadStateWork, this); }
 
 // --- RecordingHeadStateBar
 
 void RecordingHeadStateBar::CreateInit(BaseActive* actor) {
-  HeadStateBar::CreateInit(actor);
+  HeadStateBarBase::CreateInit(actor);
   ++createCount;
 }
 

@@ -2,7 +2,7 @@
 // What shown fighters use of the battle screen: the overhead bar component, the damage layer
 // (floating numbers and head bars), the shared bar of a secondary boss, new head bars and the
 // floating numbers themselves. The battle screen installs its implementation while it is open
-// and gives its bars their widgets by deriving HeadStateBar. Until then a recording stand-in
+// and gives its bars their widgets by deriving HeadStateBarBase. Until then a recording stand-in
 // answers: its damage layer and bars are plain objects of its own (on the "UI" layer, each bar
 // with its two anchors), and every number it is asked to show goes to the engine journal.
 
@@ -28,7 +28,7 @@ class BuffVo;
 
 // A fighter's overhead bar. The widget work (hp, shield, anger, the kill streak) is the battle
 // screen's; here the bar is bound to its fighter and its hooks do nothing.
-class HeadStateBar : public Engine::Behaviour {
+class HeadStateBarBase : public Engine::Behaviour {
  public:
   // The kill-streak anchor, also where the numbers of non-bosses rise.
   Engine::Ref<Engine::Transform> lianShaFxTrs;
@@ -46,7 +46,7 @@ class HeadStateBar : public Engine::Behaviour {
 };
 
 // The stand-in's bar: counts what it was asked.
-class RecordingHeadStateBar final : public HeadStateBar {
+class RecordingHeadStateBar final : public HeadStateBarBase {
  public:
   int32_t createCount = 0;
   int32_t showViewCount = 0;
@@ -68,8 +68,8 @@ class IBattlePanel {
   // tsDamage: the layer of floating numbers and head bars; null without one.
   virtual Engine::Transform* DamageLayer() = 0;
   // bossZuJian.bossFuXueTiao: the head bar a secondary boss shares; null without one.
-  virtual HeadStateBar* BossFuXueTiao() = 0;
-  // A new head-bar object (carrying a HeadStateBar) under the damage layer at local `pos`.
+  virtual HeadStateBarBase* BossFuXueTiao() = 0;
+  // A new head-bar object (carrying a HeadStateBarBase) under the damage layer at local `pos`.
   virtual Engine::GameObject* GetOneHeadStateBar(Engine::Vector3 pos) = 0;
   // Queues a floating number or, for ids above 10, a state word at an interface position.
   virtual void ShowTxtHpChangeValue(Engine::Vector3 convasPos, int64_t damage, int64_t recover, int32_t type,
@@ -81,7 +81,7 @@ namespace StandIns {
 class BattlePanel final : public IBattlePanel {
  public:
   Engine::Transform* DamageLayer() override;
-  HeadStateBar* BossFuXueTiao() override { return bossFuXueTiao.Get(); }
+  HeadStateBarBase* BossFuXueTiao() override { return bossFuXueTiao.Get(); }
   // A RecordingHeadStateBar with its anchors "LianSha" and "BuffUIFX".
   Engine::GameObject* GetOneHeadStateBar(Engine::Vector3 pos) override;
   // Only noted in the journal.
@@ -89,7 +89,7 @@ class BattlePanel final : public IBattlePanel {
                             int32_t ifAboutHuDun) override;
 
   // Set by whoever stands in for the boss bar.
-  Engine::Ref<HeadStateBar> bossFuXueTiao;
+  Engine::Ref<HeadStateBarBase> bossFuXueTiao;
 
  private:
   Engine::Ref<Engine::Transform> damageLayer_;

@@ -337,7 +337,7 @@ void NormalActive::ChangShangYinShen(bool ifYinShen, bool ifLongWang) {
   BaseActive::ChangShangYinShen(ifYinShen, ifLongWang);
   if (!WithModel() || !ifLongWang) return;
   if (Engine::Transform* centre = modelCenterTrs.Get()) centre->gameObject()->SetActive(!ifYinShen);
-  if (HeadStateBar* bar = headBar.Get()) bar->gameObject()->SetActive(!ifYinShen);
+  if (HeadStateBarBase* bar = headBar.Get()) bar->gameObject()->SetActive(!ifYinShen);
   if (ifYinShen) return;
   PlaceAtLogicPosition();
   FaceLogicForward();

@@ -21,7 +21,7 @@ namespace Veyrun {
 class ArrestActorSkill;
 class DeleteEft;
 class FangDaSkill;
-class HeadStateBar;
+class HeadStateBarBase;
 class HeroAnimator;
 class ZhanDouShadow;
 
@@ -107,7 +107,7 @@ class NormalActive : public BaseActive {
   std::map<std::string, Engine::Ref<Engine::GameObject>> buffFxArray;
   // Effect names whose load is pending.
   std::vector<std::string> nowWatiAsyncStrs;
-  Engine::Ref<HeadStateBar> headBar;
+  Engine::Ref<HeadStateBarBase> headBar;
   Engine::Ref<ZhanDouShadow> shadowBar;
   Engine::Vector3 hpBarSize = Engine::Vector3::one();
   bool bd1134IfShiXue = false;

@@ -47,7 +47,7 @@ bool NoEffect(const std::string& name) { return name.empty() || name == "null"; 
 
 bool IsMainBoss(const BattleRoleVo& role) { return role.ifBoss && !role.ifFuBoss; }
 
-Engine::Vector3 WorldOf(const Engine::Ref<Engine::Transform>& anchor, const HeadStateBar& bar) {
+Engine::Vector3 WorldOf(const Engine::Ref<Engine::Transform>& anchor, const HeadStateBarBase& bar) {
   return anchor ? anchor->position() : bar.transform()->position();
 }
 
@@ -121,7 +121,7 @@ void NormalActive::HpBarInit() {
   IBattlePanel& panel = BattlePanelSeam::Get();
   if (role.ifBoss) {
     if (!role.ifFuBoss) return;
-    HeadStateBar* shared = panel.BossFuXueTiao();
+    HeadStateBarBase* shared = panel.BossFuXueTiao();
     if (!shared) return;
     hpBarSize = Engine::Vector3::one();
     headBar = shared;
@@ -131,7 +131,7 @@ void NormalActive::HpBarInit() {
   }
   if (headBar) return;
   Engine::GameObject* obj = panel.GetOneHeadStateBar(kOffScreen);
-  HeadStateBar* bar = obj ? obj->GetComponent<HeadStateBar>() : nullptr;
+  HeadStateBarBase* bar = obj ? obj->GetComponent<HeadStateBarBase>() : nullptr;
   if (!bar) {
     Engine::Debug::LogError("NormalActive: the battle screen gave no head bar");
     if (obj) Engine::Object::Destroy(obj);
@@ -148,7 +148,7 @@ void NormalActive::UpdateHpBarPos() {
   VEYRUN_HOTFIX(&NormalActive::UpdateHpBarPos, this);
   if (!WithModel() || !modelObject || !modelObject->activeSelf()) return;
   if (stateVo->state > StateDefine::TUJI || battleRoleVo->ifBoss) return;
-  HeadStateBar* bar = headBar.Get();
+  HeadStateBarBase* bar = headBar.Get();
   if (!bar || !bar->gameObject()->activeSelf()) return;
   Engine::Vector3 ui;
   if (UiPositionOf(HeadPosition(), ui)) bar->transform()->SetPosition(ui);
@@ -163,18 +163,18 @@ void NormalActive::HpBarUpdateView() {
     EventCenter::instance().CallEvent(GameEventTypeDefine::BossUpdateHpUI);
     return;
   }
-  if (HeadStateBar* bar = headBar.Get()) bar->UpdateShowView();
+  if (HeadStateBarBase* bar = headBar.Get()) bar->UpdateShowView();
 }
 
 void NormalActive::ChangeLianSha() {
   VEYRUN_HOTFIX(&NormalActive::ChangeLianSha, this);
   if (!WithModel() || battleRoleVo->ifBoss) return;
-  if (HeadStateBar* bar = headBar.Get()) bar->UpdateLianSha();
+  if (HeadStateBarBase* bar = headBar.Get()) bar->UpdateLianSha();
 }
 
 void NormalActive::EndHealHpBarState() {
   VEYRUN_HOTFIX(&NormalActive::EndHealHpBarState, this);
-  if (HeadStateBar* bar = headBar.Get()) bar->StopThisHeadStateWork();
+  if (HeadStateBarBase* bar = headBar.Get()) bar->StopThisHeadStateWork();
 }
 
 // --- Buffs
@@ -184,7 +184,7 @@ void NormalActive::BuffShowUpdateView() {
   BaseActive::BuffShowUpdateView();
   if (!WithModel()) return;
   if (!battleRoleVo->ifBoss && activeBuff)
-    if (HeadStateBar* bar = headBar.Get()) bar->UpdateBuffVo(activeBuff->GetBuffList());
+    if (HeadStateBarBase* bar = headBar.Get()) bar->UpdateBuffVo(activeBuff->GetBuffList());
   // The attack speed may have changed under a running normal attack.
   if (oldAniType == 4) ChangeAniSpeed(remNowUseSpeed);
   UpdateXueZhuaShiXue();
@@ -235,7 +235,7 @@ void NormalActive::DoFxWhenBuffAddOrLose(const std::shared_ptr<BuffVo>& buffVo, 
     return;
   }
   if (battleRoleVo->ifBoss || NoEffect(buff.buffFxUIUrl)) return;
-  HeadStateBar* bar = headBar.Get();
+  HeadStateBarBase* bar = headBar.Get();
   if (!bar || !bar->gameObject()->activeSelf()) return;
   const int32_t id = BatTool::GetNumberFxIdByString(buff.buffFxUIUrl);
   if (id > 10) {
@@ -300,7 +300,7 @@ void NormalActive::ChangeActorHp(int32_t type, int64_t damage, int64_t recover, 
   if (battleRoleVo->ifBoss) {
     if (!UiPositionOf(modelObject->transform()->position(), at)) return;
   } else {
-    HeadStateBar* bar = headBar.Get();
+    HeadStateBarBase* bar = headBar.Get();
     if (!bar) return;
     at = WorldOf(bar->lianShaFxTrs, *bar);
   }
@@ -311,7 +311,7 @@ void NormalActive::ZhanShaTypeDmg(int64_t damage) {
   VEYRUN_HOTFIX(&NormalActive::ZhanShaTypeDmg, this, damage);
   BaseActive::ZhanShaTypeDmg(damage);
   if (!WithModel()) return;
-  if (HeadStateBar* bar = headBar.Get())
+  if (HeadStateBarBase* bar = headBar.Get())
     BattlePanelSeam::Get().ShowTxtHpChangeValue(WorldOf(bar->lianShaFxTrs, *bar), damage, 0, 2, 0);
 }
 
@@ -358,7 +358,7 @@ void NormalActive::BaoNuAngerPointChange(int32_t changNum) {
 void NormalActive::Destroy() {
   VEYRUN_HOTFIX(&NormalActive::Destroy, this);
   BaseActive::Destroy();
-  if (HeadStateBar* bar = headBar.Get()) {
+  if (HeadStateBarBase* bar = headBar.Get()) {
     if (battleRoleVo->ifBoss && battleRoleVo->ifFuBoss)
       bar->gameObject()->SetActive(false);
     else

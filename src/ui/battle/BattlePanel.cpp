@@ -53,6 +53,7 @@
 #include "tables/battle/SkillMainLevelVo.h"
 #include "ui/battle/BattleGuidePanel.h"
 #include "ui/battle/bars/BattleStateBars.h"
+#include "ui/battle/bars/HeadStateBar.h"
 #include "ui/battle/controls/BattleNorComponent.h"
 #include "ui/battle/controls/BattlePVPSkiCells.h"
 #include "ui/battle/result/BattleResultPanels.h"
@@ -78,18 +79,9 @@ void Show(Engine::Component* component, bool shown) {
   if (component) component->gameObject()->SetActive(shown);
 }
 
-// The head bar every fighter gets a copy of: the bar and its two anchors.
+// The head bar every fighter gets a copy of.
 const Prefab::Node& HeadBarDescription() {
-  static const Prefab::Node node = [] {
-    using namespace Prefab;
-    return Node("headBarObj")
-        .Add(Widget())
-        .Add(Script<HeadStateBar>())
-        .Children({
-            Node("LianSha").Bind(&HeadStateBar::lianShaFxTrs),
-            Node("BuffUIFX").Bind(&HeadStateBar::buffUIFXTrs),
-        });
-  }();
+  static const Prefab::Node node = HeadStateBar::Describe();
   return node;
 }
 
@@ -887,7 +879,7 @@ void BattlePanel::OnNumberLoaded(Engine::GameObject* obj, const Payload& param) 
     number->Create(slot.vo.numberType, slot.vo.num, slot.vo.buffType);
 }
 
-HeadStateBar* BattlePanel::BossFuXueTiao() {
+HeadStateBarBase* BattlePanel::BossFuXueTiao() {
   VEYRUN_HOTFIX(&BattlePanel::BossFuXueTiao, this);
   BattleStateBoss* boss = bossZuJian.Get();
   return boss ? boss->bossFuXueTiao.Get() : nullptr;

@@ -163,7 +163,7 @@ class BattlePanel : public BasePanel, public IBattlePanel {
 
   // ---- What the shown fighters use (IBattlePanel).
   Engine::Transform* DamageLayer() override { return tsDamage.Get(); }
-  HeadStateBar* BossFuXueTiao() override;
+  HeadStateBarBase* BossFuXueTiao() override;
   Engine::GameObject* GetOneHeadStateBar(Engine::Vector3 pos) override;
   void ShowTxtHpChangeValue(Engine::Vector3 convasPos, int64_t damage, int64_t recover, int32_t type,
                             int32_t ifAboutHuDun) override;

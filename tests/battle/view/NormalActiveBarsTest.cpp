@@ -192,7 +192,7 @@ TEST_F(NormalActiveBarsTest, BossesUseTheBossBarsAndTheSharedBarOutlivesItsFight
   auto& panel = BattlePanelSeam::standIn();
   Engine::GameObject* sharedObj = panel.GetOneHeadStateBar({0, 0, 0});
   sharedObj->SetActive(false);
-  panel.bossFuXueTiao = sharedObj->GetComponent<HeadStateBar>();
+  panel.bossFuXueTiao = sharedObj->GetComponent<HeadStateBarBase>();
   std::shared_ptr<NormalActive> second = Fighter(true, true);
   EXPECT_EQ(second->headBar.Get(), panel.bossFuXueTiao.Get());
   EXPECT_TRUE(sharedObj->activeSelf());
@@ -483,7 +483,7 @@ TEST_F(NormalActiveBarsTest, BarHooksImmuneTextKillShotAndRage) {
 TEST_F(NormalActiveBarsTest, AFighterWithoutHeadBarSkipsItsBarSteps) {
   struct NoBars final : IBattlePanel {
     Engine::Transform* DamageLayer() override { return nullptr; }
-    HeadStateBar* BossFuXueTiao() override { return nullptr; }
+    HeadStateBarBase* BossFuXueTiao() override { return nullptr; }
     Engine::GameObject* GetOneHeadStateBar(Engine::Vector3) override { return nullptr; }
     void ShowTxtHpChangeValue(Engine::Vector3, int64_t, int64_t, int32_t, int32_t) override { ++shown; }
     int shown = 0;

@@ -26,6 +26,7 @@
 #include "ui/battle/BattlePanel.h"
 #include "ui/battle/BattleScreenFixture.h"
 #include "ui/battle/bars/BattleStateBars.h"
+#include "ui/battle/bars/HeadStateBar.h"
 #include "ui/battle/result/BattleResultPanels.h"
 
 namespace Veyrun::Testing {

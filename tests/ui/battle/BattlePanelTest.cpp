@@ -43,6 +43,7 @@
 #include "ui/UiInstall.h"
 #include "ui/battle/BattlePanel.h"
 #include "ui/battle/bars/BattleStateBars.h"
+#include "ui/battle/bars/HeadStateBar.h"
 #include "ui/battle/result/BattleResultPanels.h"
 
 namespace Veyrun::Testing {

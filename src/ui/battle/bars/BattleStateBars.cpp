@@ -6,6 +6,7 @@
 #include "battle/core/BattleControl.h"
 #include "battle/view/BattleScreenSeams.h"
 #include "framework/prefab/Prefab.h"
+#include "ui/battle/bars/HeadStateBar.h"
 
 namespace Veyrun {
 
@@ -81,7 +82,12 @@ void BattleStatePVP::ClosePVPUI() {
 Prefab::Node BattleStateBoss::Describe() {
   VEYRUN_HOTFIX(&BattleStateBoss::Describe);
   using namespace Prefab;
-  return Node("bossZuJian").Add(Widget()).Add(Script<BattleStateBoss>());
+  // The head bar a secondary boss shares; its fighter shows it when bound.
+  return Node("bossZuJian")
+      .Add(Widget())
+      .Add(Script<BattleStateBoss>())
+      .BindAt("headBarObj", &BattleStateBoss::bossFuXueTiao)
+      .Children({Node(HeadStateBar::Describe()).At(0, -60).Inactive()});
 }
 
 void BattleStateBoss::Create(std::shared_ptr<BuZhenVo> buZhen, std::shared_ptr<const StaticBattleEnemyVo> enemy,
