@@ -62,7 +62,9 @@ TEST_F(HeadStateBarBattleTest, EveryLivingFightersBarDrawsItsHpOverItsFull) {
     const double f = role.hp <= 0 ? 0 : std::min(static_cast<double>(role.hp) / full, 1.0);
     EXPECT_DOUBLE_EQ(bar->oldHpZhanBi, f);
     // The fill reaches the ratio once its 0.2 s tween has run.
-    if (!bar->ts0 || !bar->ts0->isPlaying()) EXPECT_FLOAT_EQ(bar->sprite_Hp->fillAmount, static_cast<float>(f));
+    if (!bar->ts0 || !bar->ts0->isPlaying()) {
+      EXPECT_FLOAT_EQ(bar->sprite_Hp->fillAmount, static_cast<float>(f));
+    }
     EXPECT_FLOAT_EQ(bar->ts0 ? bar->ts0->to : bar->sprite_Hp->fillAmount, static_cast<float>(f));
     EXPECT_EQ(bar->labelName->text, role.heroName);
     EXPECT_EQ(bar->sprite_Hp->spriteName, role.now_camp == 1 ? "hp01" : "hp02");
