@@ -5,7 +5,8 @@
 //     from the pool's parked copy; counter "allocs" is the heap allocations per number after
 //     warm-up (the numbers' return to the pool, a batch at a time, is outside the measure).
 // (b) one control-bar and skill-cell refresh on 100062 (BattleUpdateBattleUI).
-// (c) the screen's own work per rendered frame (two per logic frame, as at 60 frames a second)
+// (c) the screen's own work per rendered frame (its step and its top bars'; two per logic frame,
+//     as at 60 frames a second)
 //     against a headless logic frame of the same battle measured in the same run: counter
 //     "screen/headless logic".
 // (d) one head bar's own per-frame work: a redraw whose ratio did not change plus the
@@ -50,6 +51,7 @@
 #include "support/ShownModels.h"
 #include "tables/StaticDataPool.h"
 #include "ui/battle/BattlePanel.h"
+#include "ui/battle/bars/BattleStateBars.h"
 #include "ui/battle/bars/HeadStateBar.h"
 #include "ui/battle/controls/BattleNorComponent.h"
 
@@ -226,7 +228,11 @@ void BM_ScreenFrameAgainstHeadlessLogicFrame(benchmark::State& state) {
       for (int frame = 0; frame < 2; ++frame) {
         stage.view->Update();
         const auto start = std::chrono::steady_clock::now();
+        // The screen's own step and its top bars' (the shown one counts down; the others are idle).
         stage.screen->Update();
+        stage.screen->pveZuJian->Update();
+        stage.screen->pvpZuJian->Update();
+        stage.screen->bossZuJian->Update();
         screenSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         // A number goes back to the pool after 1.1 s (66 frames); here all together, outside the measure.
         if (++renderedFrames % kNumbersOut == 0) numbers += stage.ReparkNumbers();
