@@ -1,20 +1,79 @@
 #include "ui/battle/BattleGuidePanel.h"
 
+#include <memory>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "base/HotFix.h"
 #include "battle/core/BattleControl.h"
 #include "battle/view/BattleFxCenter.h"
 #include "battle/view/effects/BattleTimelineAnim.h"
 #include "framework/assets/YooAssetManager.h"
+#include "framework/prefab/Prefab.h"
+#include "framework/ui/PanelId.h"
 #include "platform/assets/AssetTypes.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/media/Timeline.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/engine/objects/Transform.h"
+#include "tables/StaticDataPool.h"
 #include "tables/systems/GuideTables.h"
 
 namespace Veyrun {
+
+Prefab::Node BattleGuidePanel::Describe() {
+  VEYRUN_HOTFIX(&BattleGuidePanel::Describe);
+  using namespace Prefab;
+  return Node("BattleGuidePanel")
+      .Add(Panel(0))
+      .Add(Script<BattleGuidePanel>([](BattleGuidePanel& panel) {
+        panel.panelIdString = "BattleGuidePanel";
+        panel.intPanelId = PANEL_ID::BattleGuidePanel;
+        panel.useDestroyTween = false;
+      }));
+}
+
+void BattleGuidePanel::PreLoad(int32_t id, std::function<void()> onFinish) {
+  VEYRUN_HOTFIX(&BattleGuidePanel::PreLoad, this, id, onFinish);
+  const StaticDataPool* tables = StaticDataPool::instance;
+  std::vector<std::string> paths;
+  if (tables && tables->staticBattleGuidePool) {
+    std::set<std::string> seen;
+    for (const StaticBattleGuideVo* row : tables->staticBattleGuidePool->GetStaticDataVo(id)) {
+      if (!row || row->timeLinePath.empty()) continue;
+      std::string path = kTimelineFolder + row->timeLinePath;
+      if (seen.insert(path).second) paths.push_back(std::move(path));
+    }
+  }
+  YooAssetManager* assets = YooAssetManager::Instance.Get();
+  if (paths.empty() || !assets) {
+    if (!paths.empty())
+      Engine::Debug::LogError("BattleGuidePanel.PreLoad: no asset manager; guide " + std::to_string(id) +
+                              " starts without its cut-scenes");
+    if (onFinish) onFinish();
+    return;
+  }
+  Engine::Ref<BattleGuidePanel> self(this);
+  assets->LoadAsync(
+      paths, Assets::AssetKind::Prefab,
+      [self, id, onFinish](const YooAssetManager::AssetMap& loaded, const std::vector<Assets::AssetHandlePtr>& handles) {
+        for (const auto& [path, asset] : loaded)
+          if (!asset)
+            Engine::Debug::LogError("BattleGuidePanel.PreLoad: guide " + std::to_string(id) + " names \"" + path +
+                                    "\", which the manifest lacks; skipped");
+        BattleGuidePanel* panel = self.Get();
+        for (const Assets::AssetHandlePtr& handle : handles) {
+          if (!handle) continue;
+          // A panel gone before the load ends keeps nothing, nor does a name that loaded nothing.
+          if (panel && handle->IsValid())
+            panel->assetHandles.push_back(handle);
+          else
+            handle->Release();
+        }
+        if (onFinish) onFinish();
+      });
+}
 
 void BattleGuidePanel::PlayTimeLine(const StaticBattleGuideVo& staticBattleGuideVo) {
   VEYRUN_HOTFIX(&BattleGuidePanel::PlayTimeLine, this, staticBattleGuideVo);

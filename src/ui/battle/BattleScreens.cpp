@@ -4,6 +4,7 @@
 #include "base/InstallScope.h"
 #include "framework/prefab/Prefab.h"
 #include "platform/ui/Atlases.h"
+#include "ui/battle/BattleGuidePanel.h"
 #include "ui/battle/BattlePanel.h"
 #include "ui/battle/BattleSuspendPanel.h"
 #include "ui/battle/HeroSingleSkillInfoPanel.h"
@@ -21,6 +22,7 @@ void BattleScreens::Install(InstallScope& scope) {
   Prefab::Register(scope, BattlePanel::kPrefabPath, BattlePanel::Describe());
   Prefab::Register(scope, BattleSuspendPanel::kPrefabPath, BattleSuspendPanel::Describe());
   Prefab::Register(scope, HeroSingleSkillInfoPanel::kPrefabPath, HeroSingleSkillInfoPanel::Describe());
+  Prefab::Register(scope, BattleGuidePanel::kPrefabPath, BattleGuidePanel::Describe());
 }
 
 }  // namespace Veyrun

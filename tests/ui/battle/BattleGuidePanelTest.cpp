@@ -1,7 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "base/InstallScope.h"
+#include "framework/prefab/Prefab.h"
+#include "framework/ui/PanelId.h"
+#include "platform/assets/PrefabRegistry.h"
+#include "tables/StaticDataPool.h"
+#include "ui/battle/BattleScreens.h"
 
 #include "battle/core/BattleControl.h"
 #include "battle/view/effects/BattleTimelineAnim.h"
@@ -83,6 +91,94 @@ TEST_F(BattleGuidePanelTest, TheRowsCutScenePlaysUnderTheBattleAndTriggerFourHol
     EXPECT_TRUE(placed[0]->director->playing);
     EXPECT_EQ(placed[0]->battleControl.Get(), control);
   }
+}
+
+// The preload runs on asynchronous loads, as before a real battle.
+class BattleGuidePreLoadTest : public ScreenTest {
+ protected:
+  void SetUp() override {
+    ScreenTest::SetUp();
+    for (const char* name : {"guide1", "guide3"})
+      AddPrefab(std::string(BattleGuidePanel::kTimelineFolder) + name, [name](Engine::Transform* parent) {
+        return MakeCutScene(CutScenePlan{}, parent, name)->gameObject();
+      });
+    StartAssets();
+    tables = std::make_unique<StaticDataPool>();
+    auto guides = std::make_shared<StaticBattleGuidePool>();
+    for (auto [id, path] : std::vector<std::pair<int32_t, std::string>>{
+             {7, "guide1"}, {7, "guide2"}, {7, "guide3"}, {7, "guide1"}, {9, "guide1"}}) {
+      StaticBattleGuideVo row;
+      row.id = id, row.timeLinePath = path, row.triggerType = 2;
+      guides->datapool.push_back(row);
+    }
+    tables->staticBattleGuidePool = guides;
+    panel = Engine::GameObject::Create("BattleGuidePanel")->AddComponent<BattleGuidePanel>();
+    RunFrames(1);
+  }
+  void TearDown() override {
+    tables.reset();
+    ScreenTest::TearDown();
+  }
+
+  std::unique_ptr<StaticDataPool> tables;
+  BattleGuidePanel* panel = nullptr;
+};
+
+TEST_F(BattleGuidePreLoadTest, TheRowsLoadAMissingNameIsSkippedAndLoggedAndOnFinishRunsOnce) {
+  int finished = 0;
+  panel->PreLoad(7, [&finished] { ++finished; });
+  EXPECT_EQ(finished, 0) << "the screen waits for the loads";
+  ASSERT_TRUE(RunUntil([&] { return finished > 0; }));
+  RunFrames(10);
+  EXPECT_EQ(finished, 1);
+  EXPECT_TRUE(log->Contains("guide 7 names \"PlayableAssets/BattleGuide/guide2\", which the manifest lacks; skipped"));
+  EXPECT_FALSE(log->Contains("guide1\", which")) << "a loaded name is not logged";
+  // guide1 (named twice) and guide3; the missing one keeps nothing.
+  ASSERT_EQ(panel->assetHandles.size(), 2u);
+  for (const auto& handle : panel->assetHandles) EXPECT_TRUE(handle->IsValid());
+
+  // The preloaded cut-scene is there for the battle.
+  BattleControl* control = Engine::GameObject::Create("BattleMap")->AddComponent<BattleControl>();
+  panel->battleControl = control;
+  log->Clear();
+  StaticBattleGuideVo row;
+  row.timeLinePath = "guide3";
+  panel->PlayTimeLine(row);
+  EXPECT_FALSE(log->Contains("is not loaded"));
+  EXPECT_EQ(control->transform()->childCount(), 1);
+}
+
+TEST_F(BattleGuidePreLoadTest, AGuideWithoutRowsFinishesAtOnce) {
+  int finished = 0;
+  panel->PreLoad(8, [&finished] { ++finished; });
+  EXPECT_EQ(finished, 1);
+  RunFrames(5);
+  EXPECT_EQ(finished, 1);
+  EXPECT_TRUE(panel->assetHandles.empty());
+}
+
+TEST_F(BattleGuidePreLoadTest, APanelGoneBeforeTheLoadsEndKeepsNothingAndStillFinishes) {
+  int finished = 0;
+  panel->PreLoad(9, [&finished] { ++finished; });
+  Engine::Object::DestroyImmediate(panel->gameObject());
+  ASSERT_TRUE(RunUntil([&] { return finished > 0; }));
+  EXPECT_EQ(finished, 1);
+}
+
+TEST_F(BattleGuidePreLoadTest, TheBattleScreensInstallRegistersItAtScreen4004sPath) {
+  EXPECT_EQ(PathOf(PANEL_ID::BattleGuidePanel), BattleGuidePanel::kPrefabPath);
+  const bool before = Assets::PrefabRegistry::Contains(BattleGuidePanel::kPrefabPath);
+  {
+    InstallScope scope;
+    BattleScreens::Install(scope);
+    EXPECT_TRUE(Assets::PrefabRegistry::Contains(BattleGuidePanel::kPrefabPath));
+    Engine::GameObject* built = Prefab::Build::Tree("BattleGuidePanel", BattleGuidePanel::Describe(), nullptr);
+    ASSERT_NE(built, nullptr);
+    BattleGuidePanel* screen = built->GetComponent<BattleGuidePanel>();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->intPanelId, PANEL_ID::BattleGuidePanel);
+  }
+  EXPECT_EQ(Assets::PrefabRegistry::Contains(BattleGuidePanel::kPrefabPath), before);
 }
 
 }  // namespace
