@@ -23,21 +23,22 @@ const AttributeVo* FindBonus(int32_t attType) {
   return nullptr;
 }
 
-// Amounts a float holds exactly are multiplied in single precision, like the percent itself,
-// so that 100 × 1.15 stays 115; larger ones in double, so that they keep every digit.
-int64_t Scale(int64_t amount, float percent) {
-  constexpr int64_t kExactInFloat = int64_t{1} << 24;
+}  // namespace
+
+int64_t ChenLiePinAttTool::Scale(double amount, float percent) {
+  VEYRUN_HOTFIX(&ChenLiePinAttTool::Scale, amount, percent);
+  // Amounts a float holds exactly are multiplied in single precision, like the percent itself,
+  // so that 100 × 1.15 stays 115; larger ones in double, so that they keep every digit.
+  constexpr double kExactInFloat = 16777216.0;  // 2^24
   double scaled = (amount >= -kExactInFloat && amount <= kExactInFloat)
                       ? static_cast<double>(static_cast<float>(amount) * percent)
-                      : static_cast<double>(amount) * static_cast<double>(percent);
+                      : amount * static_cast<double>(percent);
   scaled = std::trunc(scaled);
   if (std::isnan(scaled)) return 0;
   if (scaled >= 9.2233720368547758e18) return std::numeric_limits<int64_t>::max();
   if (scaled <= -9.2233720368547758e18) return std::numeric_limits<int64_t>::min();
   return static_cast<int64_t>(scaled);
 }
-
-}  // namespace
 
 float ChenLiePinAttTool::GetPercent(int32_t attType) {
   VEYRUN_HOTFIX(&ChenLiePinAttTool::GetPercent, attType);
@@ -82,7 +83,7 @@ std::vector<DropVo> ChenLiePinAttTool::GetDrops(const std::vector<DropVo>& origi
   std::vector<DropVo> drops;
   drops.reserve(originList.size());
   for (const DropVo& item : originList) {
-    const int64_t amount = item.itemType == ResourceType::DROP_ROLE_EXP ? item.itemNum : Scale(item.itemNum, percent);
+    const int64_t amount = item.itemType == ResourceType::DROP_ROLE_EXP ? item.itemNum : Scale(static_cast<double>(item.itemNum), percent);
     drops.emplace_back(item.itemType, item.itemId, amount);
   }
   return drops;

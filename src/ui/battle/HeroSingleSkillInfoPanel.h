@@ -1,7 +1,8 @@
 #pragma once
 // The description of one skill (screen 1005): its name and its description text. The hero
 // growth screens open it with their own heroes; the battle screen's skill cells open it while
-// held, with no hero. Children: "txtName", "txtDesc".
+// held, with no hero; the formation's card opens it for an enemy's skill. Children: "content"
+// (what SetPosition moves) holding "txtName" and "txtDesc".
 
 #include "framework/ui/BasePanel.h"
 #include "platform/engine/objects/Trackable.h"
@@ -15,6 +16,7 @@ class Label;
 
 namespace Veyrun {
 
+struct StaticEnemyShuXingVo;
 struct StaticHeroVo;
 struct StaticSkillVo;
 
@@ -25,9 +27,14 @@ class HeroSingleSkillInfoPanel : public BasePanel {
 
   // `staticHeroVo` may be null. A null skill empties both texts.
   void Create(const StaticSkillVo* staticSkillVo, const StaticHeroVo* staticHeroVo);
+  // One enemy skill: its name and its description. A null skill empties both texts.
+  void CreateEnemy(const StaticSkillVo* staticSkillVo, const StaticEnemyShuXingVo* staticEnemyShuXingVo);
 
   Engine::Ref<Ui::Label> txtName;
   Engine::Ref<Ui::Label> txtDesc;
+
+ private:
+  void ShowSkill(const StaticSkillVo* staticSkillVo);
 };
 
 }  // namespace Veyrun
