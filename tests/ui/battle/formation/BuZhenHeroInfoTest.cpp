@@ -312,6 +312,30 @@ TEST_F(BuZhenHeroInfoTest, TheHeroViewShowsWorkedAttributesScaledByTheExhibitBon
   EXPECT_EQ(Text(card->txtWuFang), "333");
 }
 
+TEST_F(BuZhenHeroInfoTest, AttackIntervalsOfHeroesAndEnemies) {
+  // Heroes: (30 + 15) × 100 ÷ (s × 3 ÷ 10 + 30), cut, in hundredths.
+  for (auto [speed, shown] : std::vector<std::pair<double, std::string>>{{20, "1.25"}, {0, "1.5"}, {100, "0.75"}, {7, "1.4"}}) {
+    SCOPED_TRACE(speed);
+    auto h = Hero();
+    h->atts.back() = AttributeVo(49, speed);
+    card->Create(h.get(), 0);
+    EXPECT_EQ(Text(card->txtGongSu), shown);  // 7: 4500 / 32.1 = 140.19, cut to 140
+  }
+  // Enemies: the first skill's CD, or its two frame counts below a CD of 1; × 10 ÷ 3, cut.
+  StaticSkillVo* first = nullptr;
+  for (StaticSkillVo& row : tables->staticSkillPool->datapool)
+    if (row.id == 200) first = &row;
+  ASSERT_NE(first, nullptr);
+  std::vector<EnemyBuZhenVo> slots(3, Slot());
+  const std::vector<std::pair<int32_t, std::string>> cases = {{0, "1.03"}, {45, "1.5"}, {1, "0.03"}};
+  for (size_t i = 0; i < cases.size(); ++i) {
+    SCOPED_TRACE(cases[i].first);
+    first->CD = cases[i].first;
+    card->Create(&slots[i]);
+    EXPECT_EQ(Text(card->txtGongSu), cases[i].second);
+  }
+}
+
 TEST_F(BuZhenHeroInfoTest, HeroSkillsShowOwnRecordsTintThoseNotYetReachedAndCloseTheGap) {
   card->Create(hero.get(), 0);
   RunFrames(10);
