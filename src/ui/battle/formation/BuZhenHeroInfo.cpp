@@ -159,7 +159,7 @@ void BuZhenHeroInfo::Create(HeroVo* hero, int32_t type) {
 
 void BuZhenHeroInfo::Create(const EnemyBuZhenVo* enemy) {
   VEYRUN_HOTFIX_AS(static_cast<void (BuZhenHeroInfo::*)(const EnemyBuZhenVo*)>(&BuZhenHeroInfo::Create),
-                   "BuZhenHeroInfo.CreateEnemy", this, enemy);
+                   "BuZhenHeroInfo.Create", this, enemy);
   heroVo = nullptr;
   staticHeroVo.reset();
   if (!enemy || enemy == shownEnemy_) return;
@@ -184,7 +184,7 @@ bool BuZhenHeroInfo::CheckOpen(const HeroVo* hero) const {
 
 bool BuZhenHeroInfo::CheckOpen(const EnemyBuZhenVo* enemy) const {
   VEYRUN_HOTFIX_AS(static_cast<bool (BuZhenHeroInfo::*)(const EnemyBuZhenVo*) const>(&BuZhenHeroInfo::CheckOpen),
-                   "BuZhenHeroInfo.CheckOpenEnemy", this, enemy);
+                   "BuZhenHeroInfo.CheckOpen", this, enemy);
   return !blOpen || !enemy || enemy != shownEnemy_;
 }
 

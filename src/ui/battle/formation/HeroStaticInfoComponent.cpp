@@ -33,7 +33,7 @@ void HeroStaticInfoComponent::Create(const StaticHeroVo* staticHeroVo) {
 void HeroStaticInfoComponent::Create(const StaticEnemyShuXingVo* staticEnemyShuXingVo) {
   VEYRUN_HOTFIX_AS(
       static_cast<void (HeroStaticInfoComponent::*)(const StaticEnemyShuXingVo*)>(&HeroStaticInfoComponent::Create),
-      "HeroStaticInfoComponent.CreateEnemy", this, staticEnemyShuXingVo);
+      "HeroStaticInfoComponent.Create", this, staticEnemyShuXingVo);
   if (staticEnemyShuXingVo)
     Show(staticEnemyShuXingVo->name, staticEnemyShuXingVo->color, staticEnemyShuXingVo->duty,
          staticEnemyShuXingVo->ZhongZu);
