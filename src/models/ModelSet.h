@@ -26,4 +26,11 @@ struct ModelSet {
   std::shared_ptr<BattleMapModel> battleBZMapModel;
 };
 
+// That model of the current login's set; null without a set or without that model.
+template <class M>
+M* ModelOf(std::shared_ptr<M> ModelSet::*field) {
+  ModelSet* models = ModelSet::Current();
+  return models ? (models->*field).get() : nullptr;
+}
+
 }  // namespace Veyrun

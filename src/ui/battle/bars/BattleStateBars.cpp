@@ -52,12 +52,6 @@ constexpr int32_t kFramesPerSecond = 30;
 constexpr int32_t kFramesPerMinute = 1800;
 constexpr const char* kUnnamed = "Dravik";
 
-template <class M>
-M* ModelOf(std::shared_ptr<M> ModelSet::*field) {
-  ModelSet* models = ModelSet::Current();
-  return models ? (models->*field).get() : nullptr;
-}
-
 template <class W>
 void SetShown(const Engine::Ref<W>& widget, bool shown) {
   if (W* w = widget.Get()) w->gameObject()->SetActive(shown);

@@ -41,13 +41,6 @@ namespace {
 
 using Type = BattleTypeDefine;
 
-// Null without the login's model set or without that model.
-template <class M>
-M* ModelOf(std::shared_ptr<M> ModelSet::*field) {
-  ModelSet* models = ModelSet::Current();
-  return models ? (models->*field).get() : nullptr;
-}
-
 bool PauseShownFor(int32_t type) {
   constexpr int32_t kTypes[] = {Type::FUBEN, Type::EVERYDAY_FUBEN, Type::WUJIN, Type::TESHUFUBEN, Type::SHENGE_SHILIAN};
   return std::find(std::begin(kTypes), std::end(kTypes), type) != std::end(kTypes);

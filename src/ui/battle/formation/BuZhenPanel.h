@@ -145,6 +145,8 @@ class BuZhenPanel : public BasePanel {
   void CheckShenYuanHP();
   void CheckHuaCuBuff(const StaticBattleEnemyVo& enemy);
   void OnWuJinJinJieBattle1Reset(const Payload& payload);
+  // Inside Init, after the stored formation was copied: the extras of battle types 11, 17, 21, 26.
+  void InitModeExtras();
 };
 
 }  // namespace Veyrun
