@@ -147,6 +147,15 @@ class BuZhenPanel : public BasePanel {
   void OnWuJinJinJieBattle1Reset(const Payload& payload);
   // Inside Init, after the stored formation was copied: the extras of battle types 11, 17, 21, 26.
   void InitModeExtras();
+
+  // ---- Set-up helpers.
+ private:
+  // Inside Init for the limited dungeon: its fixed hero at its cell, its first skills in the slots.
+  void PlaceXianDingZhaoMuHero();
+  // A frame hook of a set-up run before the scene existed: Init again once it is there.
+  void RedrawOnceSceneExists();
+  // The goal guide's pointer at the one-key fill button.
+  void PointAtYiJianShangZhen(const Payload& param);
 };
 
 }  // namespace Veyrun
