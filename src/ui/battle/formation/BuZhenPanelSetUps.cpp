@@ -75,6 +75,16 @@ void RecordType(BuZhenPanel& panel, int32_t type) {
   if (BuZhenModel* buZhen = ModelOf(&ModelSet::buZhenModel)) buZhen->battleType = type;
 }
 
+// The advance trial's two fights, as every set-up of it records them.
+void RecordJinJie(BuZhenPanel& panel, BuZhenPanel::EnemyRow enemy1, BuZhenPanel::EnemyRow enemy2,
+                  FormationStartCallBack callback, bool autoChallenge) {
+  panel.autoChallenge = autoChallenge;
+  RecordType(panel, BattleTypeDefine::JINJIESHILIAN);
+  panel.staticBattleEnemyVo1 = std::move(enemy1);
+  panel.staticBattleEnemyVo2 = std::move(enemy2);
+  panel.startBattleCallBack = std::move(callback);
+}
+
 void ShowFloor(BuZhenPanel& panel, int32_t level) {
   ShowObject(panel.groupManHuang, true);
   SetText(panel.txtManHuang, "第" + std::to_string(level) + "层");
@@ -242,12 +252,8 @@ void BuZhenPanel::InitHouTaiManHuang(EnemyRow enemy, FormationStartCallBack call
 void BuZhenPanel::InitHouTaiJinJieA(EnemyRow enemy1, EnemyRow enemy2, FormationStartCallBack callback,
                                     bool autoChallenge_) {
   VEYRUN_HOTFIX(&BuZhenPanel::InitHouTaiJinJieA, this, enemy1, enemy2, callback, autoChallenge_);
-  autoChallenge = autoChallenge_;
-  RecordType(*this, BattleTypeDefine::JINJIESHILIAN);
-  staticBattleEnemyVo1 = enemy1;
-  staticBattleEnemyVo2 = enemy2;
+  RecordJinJie(*this, enemy1, enemy2, std::move(callback), autoChallenge_);
   staticBattleEnemyVo = enemy1;
-  startBattleCallBack = std::move(callback);
   if (BuZhenModel* buZhen = ModelOf(&ModelSet::buZhenModel)) buZhen->nowBZForHouTai = true;
   ShowObject(groupSave, !enemy1);
   if (enemy1) {
@@ -265,12 +271,8 @@ void BuZhenPanel::InitHouTaiJinJieA(EnemyRow enemy1, EnemyRow enemy2, FormationS
 void BuZhenPanel::InitHouTaiJinJieB(EnemyRow enemy1, EnemyRow enemy2, FormationStartCallBack callback,
                                     bool autoChallenge_) {
   VEYRUN_HOTFIX(&BuZhenPanel::InitHouTaiJinJieB, this, enemy1, enemy2, callback, autoChallenge_);
-  autoChallenge = autoChallenge_;
-  RecordType(*this, BattleTypeDefine::JINJIESHILIAN);
-  staticBattleEnemyVo1 = enemy1;
-  staticBattleEnemyVo2 = enemy2;
+  RecordJinJie(*this, enemy1, enemy2, std::move(callback), autoChallenge_);
   staticBattleEnemyVo = enemy2;
-  startBattleCallBack = std::move(callback);
   if (BuZhenModel* buZhen = ModelOf(&ModelSet::buZhenModel)) buZhen->nowBZForHouTai = true;
   ShowObject(groupSave, true);
   if (enemy2) {
@@ -291,11 +293,7 @@ void BuZhenPanel::InitHouTaiJinJieB(EnemyRow enemy1, EnemyRow enemy2, FormationS
 void BuZhenPanel::InitJinJieShiLian(EnemyRow enemy1, EnemyRow enemy2, FormationStartCallBack callback,
                                     bool autoChallenge_) {
   VEYRUN_HOTFIX(&BuZhenPanel::InitJinJieShiLian, this, enemy1, enemy2, callback, autoChallenge_);
-  autoChallenge = autoChallenge_;
-  RecordType(*this, BattleTypeDefine::JINJIESHILIAN);
-  staticBattleEnemyVo1 = enemy1;
-  staticBattleEnemyVo2 = enemy2;
-  startBattleCallBack = std::move(callback);
+  RecordJinJie(*this, enemy1, enemy2, std::move(callback), autoChallenge_);
   ShowObject(groupSave, false);
   WuJinModel2* wuJin2 = ModelOf(&ModelSet::wujinModel2);
   // A kept fight-1 win lets fight 2 be fought alone.
