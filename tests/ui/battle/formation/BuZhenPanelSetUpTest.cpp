@@ -80,6 +80,8 @@ class BuZhenPanelSetUpTest : public BuZhenSceneTest {
     Store::PlayerPrefs::DeleteKey(AccountMarks::Key("_huacuBuff"));
     // Three more hero templates like the fixture's, so abyss records can tell heroes apart.
     StaticHeroPool& heroes = *StaticDataPool::instance->staticHeroPool;
+    for (StaticHeroVo& own : heroes.datapool)
+      if (own.id == kHeroTemplate) own.duty = 3;  // a role, so a tapped hero finds its cell
     const StaticHeroVo row = *heroes.GetStaticDataVo(kHeroTemplate);
     for (int32_t k = 1; k <= 3; ++k) {
       StaticHeroVo copy = row;
@@ -172,10 +174,12 @@ TEST_F(BuZhenPanelSetUpTest, FightSetUpChoosesTheFormationAndTheAlliesByBattleTy
     EXPECT_EQ(OwnCell(0, 0)->enemyBuZhenVo != nullptr, c.allies);
     EXPECT_EQ(OwnCell(4, 0)->enemyBuZhenVo != nullptr, c.allies);
     if (c.index == -2) {
-      // Edits of the local line-up never reach the server.
-      models->buZhenModel->AddCell(2, 2, 1);
-      models->buZhenModel->RemoveCell(2, 2);
-      models->buZhenModel->SendChangeSkillPacket();
+      // Edits of the local line-up never reach the server: a hero tapped on, then off.
+      const Payload hero = Payload::Of(models->heroModel->heros[0]);
+      EventCenter::instance().CallEvent(GameEventTypeDefine::BuZhenHeroCellClick, hero);
+      EXPECT_EQ(models->buZhenModel->nowTempBuZhenVo->poses.size(), 1u);
+      EventCenter::instance().CallEvent(GameEventTypeDefine::BuZhenHeroCellClick, hero);
+      EXPECT_TRUE(models->buZhenModel->nowTempBuZhenVo->poses.empty());
     }
     EXPECT_TRUE(FormationSends().empty());
     ui->DestroyInt(PANEL_ID::BuZhenPanel);
@@ -268,6 +272,53 @@ TEST_F(BuZhenPanelSetUpTest, AdvanceTrialOpensOnFightTwoWhenFightOneWasWon) {
     EXPECT_EQ(p->nowIndex, c.index == 700 ? 701 : 700);
     EXPECT_EQ(Visible(p->btnStart), !c.start);
     EXPECT_EQ(p->staticBattleEnemyVo, c.zhanliTeam1 ? fight1 : fight2);
+    ui->DestroyInt(PANEL_ID::BuZhenPanel);
+    RunFrames(2);
+  }
+}
+
+// The other set-ups: their formation, save group, buttons and background flag.
+TEST_F(BuZhenPanelSetUpTest, OtherSetUpsChooseTheirFormationGroupsAndButtons) {
+  struct Case {
+    const char* name;
+    std::function<void(BuZhenPanel&)> setUp;
+    int32_t type;
+    int32_t index;
+    bool saveGroup;
+    bool start;
+    bool next;
+    bool houTai;
+    const char* caption;
+  };
+  const auto fight1 = Enemy(6), fight2 = Enemy(7);
+  const Case cases[] = {
+      {"a saved formation", [](BuZhenPanel& s) { s.InitSingle(5); }, 0, 5, true, false, false, false, "开始挑战"},
+      {"a mode formation", [](BuZhenPanel& s) { s.InitSingle(101); }, 0, 101, false, false, false, false, "开始挑战"},
+      {"weekly arena", [](BuZhenPanel& s) { s.InitBattleXueZhan(); }, 11, 320, false, false, false, false,
+       "开始挑战"},
+      {"arena without an opponent", [](BuZhenPanel& s) { s.InitBattlePVP(5, nullptr, nullptr); }, 5, -1, true, false,
+       false, false, "开始挑战"},
+      {"background trial, fight 1", [&](BuZhenPanel& s) { s.InitHouTaiJinJieA(fight1, fight2, nullptr, false); }, 30,
+       700, false, false, true, true, "开始挑战"},
+      {"background trial, editing fight 1", [](BuZhenPanel& s) { s.InitHouTaiJinJieA(nullptr, nullptr, nullptr, false); },
+       30, 700, true, false, false, true, "开始挑战"},
+      {"background trial, fight 2", [&](BuZhenPanel& s) { s.InitHouTaiJinJieB(fight1, fight2, nullptr, false); }, 30,
+       701, true, true, false, true, "开启后台挑战"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    models->wujinModel->lianXu = true;
+    BuZhenPanel* p = OpenWith(c.setUp);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->battleType, c.type);
+    EXPECT_EQ(p->nowIndex, c.index);
+    EXPECT_EQ(Visible(p->groupSave), c.saveGroup);
+    EXPECT_EQ(Visible(p->btnStart), c.start);
+    EXPECT_EQ(Visible(p->btnJinJieShiLianGoNext), c.next);
+    EXPECT_FALSE(Visible(p->btnLianXuTiaoZhan));
+    EXPECT_EQ(models->buZhenModel->nowBZForHouTai, c.houTai);
+    EXPECT_EQ(Text(p->LabelStart), c.caption);
+    EXPECT_EQ(models->wujinModel->lianXu, !(c.houTai && c.start)) << "a background start switches it off";
     ui->DestroyInt(PANEL_ID::BuZhenPanel);
     RunFrames(2);
   }
