@@ -752,6 +752,7 @@ Prefab::Node BuZhenPanel::Describe() {
     panel.useDestroyTween = false;
   }));
   root.Children({
+      button("btnClose", -560, 320, "返回").Bind(&BasePanel::btnCloseBgs),
       Node("groupManHuang")
           .At(0, 320)
           .Bind(&P::groupManHuang)
