@@ -54,15 +54,12 @@ std::vector<Opened>& OpenedScreens() {
 class RecordingSkillPanel final : public HeroSkillInfoPanelBase {
  public:
   void Create(HeroVo* hero, const SkillLevelVo& record, const StaticSkillVo& row, int32_t skillType) override {
-    OpenedScreens().push_back(
-        {PANEL_ID::HeroSkillInfoPanel, hero, record.templateId, record.level, row.level, skillType});
+    OpenedScreens().push_back({PANEL_ID::HeroSkillInfoPanel, hero, record.templateId, record.level, row.level, skillType});
   }
 };
 class RecordingShenQiPanel final : public HeroShenQiSkillInfoPanelBase {
  public:
-  void Create(HeroVo* hero) override {
-    OpenedScreens().push_back({.panelId = PANEL_ID::HeroShenQiSkillInfoPanel, .hero = hero});
-  }
+  void Create(HeroVo* hero) override { OpenedScreens().push_back({.panelId = PANEL_ID::HeroShenQiSkillInfoPanel, .hero = hero}); }
 };
 class RecordingShuXingPanel final : public HeroShuXingPanelBase {
  public:
@@ -90,14 +87,13 @@ class BuZhenHeroInfoTest : public ScreenTest {
     BattleScreens::Install(screens);
     MakeTables();
     AddScreen(kHost, ScreenBuilder({.name = "BuZhenPanel", .intPanelId = kHost}));
-    AddScreen(
-        PANEL_ID::HeroSkillInfoPanel,
-        ScreenBuilder<RecordingSkillPanel>({.name = "HeroSkillInfoPanel", .intPanelId = PANEL_ID::HeroSkillInfoPanel}));
+    AddScreen(PANEL_ID::HeroSkillInfoPanel,
+              ScreenBuilder<RecordingSkillPanel>({.name = "HeroSkillInfoPanel", .intPanelId = PANEL_ID::HeroSkillInfoPanel}));
     AddScreen(PANEL_ID::HeroShenQiSkillInfoPanel,
               ScreenBuilder<RecordingShenQiPanel>(
                   {.name = "HeroShenQiSkillInfoPanel", .intPanelId = PANEL_ID::HeroShenQiSkillInfoPanel}));
-    AddScreen(PANEL_ID::HeroShuXingPanel, ScreenBuilder<RecordingShuXingPanel>(
-                                              {.name = "HeroShuXingPanel", .intPanelId = PANEL_ID::HeroShuXingPanel}));
+    AddScreen(PANEL_ID::HeroShuXingPanel,
+              ScreenBuilder<RecordingShuXingPanel>({.name = "HeroShuXingPanel", .intPanelId = PANEL_ID::HeroShuXingPanel}));
     UsePrefab(HeroSingleSkillInfoPanel::kPrefabPath);
     for (const char* path : {"PicRes/heroIcon/h10_tx", "PicRes/skillIcon/s100", "PicRes/skillIcon/s101",
                              "PicRes/skillIcon/s102", "PicRes/skillIcon/s104", "PicRes/skillIcon/s200"})
@@ -105,8 +101,7 @@ class BuZhenHeroInfoTest : public ScreenTest {
     StartAssets();
     CreateManager();
     UiObject host = Open(kHost);
-    Engine::GameObject* built =
-        Prefab::Build::Tree("BuZhenHeroInfo", BuZhenHeroInfo::Describe(), host.get()->transform());
+    Engine::GameObject* built = Prefab::Build::Tree("BuZhenHeroInfo", BuZhenHeroInfo::Describe(), host.get()->transform());
     card = built ? built->GetComponent<BuZhenHeroInfo>() : nullptr;
     ASSERT_NE(card, nullptr);
     RunFrames(1);
@@ -319,8 +314,7 @@ TEST_F(BuZhenHeroInfoTest, TheHeroViewShowsWorkedAttributesScaledByTheExhibitBon
 
 TEST_F(BuZhenHeroInfoTest, AttackIntervalsOfHeroesAndEnemies) {
   // Heroes: (30 + 15) × 100 ÷ (s × 3 ÷ 10 + 30), cut, in hundredths.
-  for (auto [speed, shown] :
-       std::vector<std::pair<double, std::string>>{{20, "1.25"}, {0, "1.5"}, {100, "0.75"}, {7, "1.4"}}) {
+  for (auto [speed, shown] : std::vector<std::pair<double, std::string>>{{20, "1.25"}, {0, "1.5"}, {100, "0.75"}, {7, "1.4"}}) {
     SCOPED_TRACE(speed);
     auto h = Hero();
     h->atts.back() = AttributeVo(49, speed);
