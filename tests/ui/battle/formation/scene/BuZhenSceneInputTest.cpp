@@ -276,10 +276,38 @@ TEST_F(BuZhenScenePointerTest, ATapDrawsTheTargetLineToTheNearestEnemy) {
   EXPECT_EQ(line->lineRenderer->GetPosition(0), CellWorld({2, 0}));
   EXPECT_EQ(line->lineRenderer->GetPosition(9), CellWorld({2, 5}));
   EXPECT_TRUE(Own(2, 0)->quadInfo->activeSelf()) << "the card shows this cell's hero";
+  for (const auto& cell : scene->enemy3DCells)
+    EXPECT_FALSE(cell->quadActive->activeSelf()) << "a line to an enemy unit marks no cell";
   // A second press removes it.
   Drag(ScreenOf(Engine::Vector3{15, 0, 0}), ScreenOf(Engine::Vector3{15, 0, 0}));
   RunFrames(2);
   EXPECT_FALSE(scene->gameObject()->GetComponentInChildren<BuZhenTargetLine>());
+}
+
+TEST_F(BuZhenScenePointerTest, ALineRemovedWhileItLoadsNeverShows) {
+  Open({BuZhenPosVo(1, 2, 0)});
+  scene->ShowTargetLine(Own(2, 0));
+  scene->DestroyTargetLine();  // the line's asset is still loading
+  RunFrames(30);
+  EXPECT_FALSE(scene->gameObject()->GetComponentInChildren<BuZhenTargetLine>(true));
+}
+
+// A leaper (duty 3) in column 2 with the wolf on row 6: the free rows of its column are handed
+// out from the highest down, so it lands on row 7, and that enemy cell is marked.
+TEST_F(BuZhenScenePointerTest, ALeapersLineEndsOnItsMarkedLandingCell) {
+  StaticDataPool& store = *StaticDataPool::instance;
+  for (StaticHeroVo& row : store.staticHeroPool->datapool)
+    if (row.id == kHeroTemplate) row.duty = 3;
+  for (StaticEnemyShuXingVo& row : store.staticEnemyShuXingPool->datapool)
+    if (row.id == kWolf) row.duty = 1;
+  Open({BuZhenPosVo(1, 2, 0)}, {{2, 6}});
+  Drag(ScreenOf(Pos{2, 0}), ScreenOf(Pos{2, 0}));
+  ASSERT_TRUE(RunUntil([&] { return scene->gameObject()->GetComponentInChildren<BuZhenTargetLine>() != nullptr; }));
+  const BuZhenTargetLine* line = scene->gameObject()->GetComponentInChildren<BuZhenTargetLine>();
+  EXPECT_EQ(line->lineRenderer->GetPosition(9), CellWorld({2, 7}));
+  EXPECT_TRUE(Enemy(2, 7)->objQuad->activeSelf());
+  EXPECT_TRUE(Enemy(2, 7)->quadActive->activeSelf());
+  EXPECT_FALSE(Enemy(2, 6)->quadActive->activeSelf());
 }
 
 TEST_F(BuZhenScenePointerTest, WhileTheMoveGuideRunsOnlyItsMoveIsTaken) {
