@@ -179,20 +179,24 @@ void BuZhenScene::OnPress(Engine::Vector3 point) {
   if (hit.collider == planeCollider.Get()) return;
 
   BuZhen3DCell* cell = nullptr;
+  bool enemySide = false;
   for (const auto* cells : {&buZhen3DCells, &enemy3DCells}) {
     for (const auto& candidate : *cells)
       if (candidate && candidate->CheckCollider(hit.collider)) {
         cell = candidate.Get();
         break;
       }
-    if (cell) break;
+    if (cell) {
+      enemySide = cells == &enemy3DCells;
+      break;
+    }
   }
   if (!cell) {
     if (!MoveGuideRunning()) ShowCard({});
     return;
   }
   if (!cell->HoldsUnit()) return;
-  if (cell->blEnemy) {
+  if (enemySide) {
     nowClickEnemy = cell;
     return;
   }

@@ -12,6 +12,8 @@
 #include "core/services/GuideCommonManagerBase.h"
 #include "framework/ui/_3DClickListener.h"
 #include "models/competitive/XueZhanModel.h"
+#include "models/formation/BuZhenModel.h"
+#include "models/formation/BuZhenVo.h"
 #include "models/hero/HeroVo.h"
 #include "platform/engine/media/LineRenderer.h"
 #include "platform/engine/media/Rendering.h"
@@ -290,6 +292,41 @@ TEST_F(BuZhenScenePointerTest, ALineRemovedWhileItLoadsNeverShows) {
   scene->DestroyTargetLine();  // the line's asset is still loading
   RunFrames(30);
   EXPECT_FALSE(scene->gameObject()->GetComponentInChildren<BuZhenTargetLine>(true));
+}
+
+// With the tower's first-fight win kept, a move in team one waits for the player's answer.
+TEST_F(BuZhenScenePointerTest, AKeptFirstFightWinAsksBeforeTheMove) {
+  Open({BuZhenPosVo(1, 2, 0)});
+  WuJinJinJieSkipCheckComponent::instance = std::make_shared<WuJinJinJieSkipCheckComponent>();
+  models->buZhenModel->nowTempBuZhenVo->index = WuJinJinJieSkipCheckComponent::kTeam1;
+  DragCellTo({2, 0}, CellWorld({2, 2}));
+  UiObject ask = Shown(kConfirmPanelId);
+  ASSERT_TRUE(ask);
+  EXPECT_TRUE(told.changes.empty());
+  EXPECT_TRUE(told.removed.empty()) << "a move handed to the check is no removal";
+  ask.get()->GetComponent<TestConfirmPanel>()->request.Cancel(Payload());
+  EXPECT_TRUE(told.changes.empty());
+  EXPECT_EQ(Own(2, 0)->heroIndex, 1);
+  Engine::Object::Destroy(ask.get());
+  RunFrames(1);
+
+  DragCellTo({2, 0}, CellWorld({2, 2}));
+  UiObject again = Shown(kConfirmPanelId);
+  ASSERT_TRUE(again);
+  again.get()->GetComponent<TestConfirmPanel>()->request.OK(Payload());
+  EXPECT_EQ(told.changes, (std::vector<std::array<int32_t, 4>>{{2, 2, 2, 0}}));
+  EXPECT_EQ(Own(2, 2)->heroIndex, 1);
+  EXPECT_FALSE(WuJinJinJieSkipCheckComponent::instance) << "confirming drops the kept win";
+}
+
+TEST_F(BuZhenScenePointerTest, APressOverTheInterfaceNeitherDragsNorClosesTheCard) {
+  Open({BuZhenPosVo(1, 2, 0)});
+  HotFix::MethodSlot<&UIManager::CheckOverUI>().Fill([](const UIManager*) { return true; });
+  DragCellTo({2, 0}, {15, 0, 0});
+  Drag(ScreenOf(Engine::Vector3{15, 0, 0}), ScreenOf(Engine::Vector3{15, 0, 0}));
+  EXPECT_TRUE(told.removed.empty());
+  EXPECT_TRUE(told.cards.empty());
+  EXPECT_EQ(Own(2, 0)->heroIndex, 1);
 }
 
 // A leaper (duty 3) in column 2 with the wolf on row 6: the free rows of its column are handed
