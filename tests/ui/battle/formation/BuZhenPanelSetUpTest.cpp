@@ -39,7 +39,7 @@
 #include "ui/battle/formation/BuZhenHeroList.h"
 #include "ui/battle/formation/BuZhenSkillList.h"
 #include "ui/battle/formation/MuBiaoGuidePanelBase.h"
-#include "ui/battle/formation/scene/BuZhenSceneFixture.h"
+#include "ui/battle/formation/BuZhenFixture.h"
 
 namespace Veyrun::Testing {
 namespace {
@@ -65,23 +65,19 @@ class RecordingPointer final : public MuBiaoGuidePanelBase {
 bool Visible(const Engine::Ref<GameObject>& object) { return object && object->activeSelf(); }
 std::string Text(const Engine::Ref<Ui::Label>& label) { return label ? label->text : "<none>"; }
 
-class BuZhenPanelSetUpTest : public BuZhenSceneTest {
+class BuZhenPanelSetUpTest : public BuZhenFixture {
  protected:
   static constexpr int32_t kAllyTemplate = 5;  // the enemy template with an allied line-up
 
   void SetUp() override {
-    BuZhenSceneTest::SetUp();
+    BuZhenFixture::SetUp();
     Pointers().clear();
     AddScreen(PANEL_ID::MuBiaoGuidePanel,
               ScreenBuilder<RecordingPointer>({.name = "MuBiaoGuidePanel", .intPanelId = PANEL_ID::MuBiaoGuidePanel}));
-    UsePrefab(BuZhenPanel::kPrefabPath);
-    AddPublicPanels();
     CaptureSends();
     Store::PlayerPrefs::DeleteKey(AccountMarks::Key("_huacuBuff"));
     // Three more hero templates like the fixture's, so abyss records can tell heroes apart.
     StaticHeroPool& heroes = *StaticDataPool::instance->staticHeroPool;
-    for (StaticHeroVo& own : heroes.datapool)
-      if (own.id == kHeroTemplate) own.duty = 3;  // a role, so a tapped hero finds its cell
     const StaticHeroVo row = *heroes.GetStaticDataVo(kHeroTemplate);
     for (int32_t k = 1; k <= 3; ++k) {
       StaticHeroVo copy = row;
@@ -91,10 +87,6 @@ class BuZhenPanelSetUpTest : public BuZhenSceneTest {
     auto allies = std::make_shared<StaticBattleEnemyPool>();
     allies->datapool.push_back(*Wolves({{0, 0}, {4, 0}}, kAllyTemplate));
     StaticDataPool::instance->staticBattleAllyPool = allies;
-  }
-  void TearDown() override {
-    panel = nullptr;
-    BuZhenSceneTest::TearDown();
   }
 
   // Opened as the battle start opens it: the map asked for in the creation callback, the
@@ -115,7 +107,7 @@ class BuZhenPanelSetUpTest : public BuZhenSceneTest {
     EXPECT_TRUE(RunUntil([&] { return *ready && opened->Get() && opened->Get()->doStart; }))
         << "the formation screen never got its set-up";
     panel = opened->Get();
-    return panel;
+    return panel.Get();
   }
   // The fixture hero's template cells of the allied line-up, and the fight's enemy.
   static std::shared_ptr<const StaticBattleEnemyVo> Enemy(int32_t tempLateId, int32_t count = 2) {
@@ -130,13 +122,11 @@ class BuZhenPanelSetUpTest : public BuZhenSceneTest {
     }
     return out;
   }
-  const ConfirmRequest* Asked() const {
-    TestConfirmPanel* confirm = ui ? ui->GetPanelComponentById<TestConfirmPanel>(kConfirmPanelId) : nullptr;
+  const ConfirmRequest* Asked() {
+    TestConfirmPanel* confirm = Confirm();
     return confirm ? &confirm->request : nullptr;
   }
   BuZhen3DCell* OwnCell(int32_t x, int32_t y) const { return panel->buZhenScene->buZhen3DCells[x + 5 * y].Get(); }
-
-  BuZhenPanel* panel = nullptr;
 };
 
 TEST_F(BuZhenPanelSetUpTest, FightSetUpChoosesTheFormationAndTheAlliesByBattleType) {
@@ -494,19 +484,10 @@ class BuZhenContestCloseTest : public BuZhenPanelSetUpTest {
     models->weiMianZhanModel->yuxuanStartTime = open ? now - 3'600'000 : now + 3'600'000;
     models->weiMianZhanModel->yuxuanEndTime = now + 7'200'000;
   }
-  // The screen's first close-background button, which the contest set-up takes over.
-  static void AddCloseButton(BuZhenPanel& screen) {
-    GameObject* close = GameObject::Create("BtnCloseBg", screen.transform());
-    close->AddComponent<Ui::Button>();
-    screen.btnCloseBgs.insert(screen.btnCloseBgs.begin(), Engine::Ref<GameObject>(close));
-  }
   BuZhenPanel* OpenTeam(int32_t team) {
-    return OpenWith([team](BuZhenPanel& s) {
-      AddCloseButton(s);
-      s.InitWeiMianZhan(team);
-    });
+    return OpenWith([team](BuZhenPanel& s) { s.InitWeiMianZhan(team); });
   }
-  // A tap on that button.
+  // A tap on the screen's first close-background button, which the contest set-up took over.
   void PressClose() {
     // Taps wait while the cells' models load.
     ASSERT_TRUE(RunUntil([] { return !Ui::Events::Blocked(); }));
@@ -553,7 +534,7 @@ TEST_F(BuZhenContestCloseTest, CancelClosesWithoutSending) {
   PressClose();
   ASSERT_TRUE(RunUntil([&] { return Asked() != nullptr; }, 60));
   ui->PressConfirmCancel();
-  panel = nullptr;
+  panel.Reset();
   EXPECT_TRUE(RunUntil([&] { return !Open62(); }));
   EXPECT_TRUE(ContestSends().empty());
 }
@@ -578,7 +559,7 @@ TEST_F(BuZhenContestCloseTest, WithNoTeamToAskClosingSendsTheTeamsOnlyInThePreli
     ASSERT_NE(OpenTeam(1), nullptr);
     sent.clear();
     PressClose();
-    panel = nullptr;
+    panel.Reset();
     EXPECT_TRUE(RunUntil([&] { return !Open62(); }));
     EXPECT_EQ(Asked(), nullptr);
     const std::vector<std::string> sends = ContestSends();
@@ -612,7 +593,7 @@ TEST_F(BuZhenPanelSetUpTest, FightOneResetNoticeShowsOnlyAtTheFirstFrame) {
   ASSERT_TRUE(RunUntil([&] { return Asked() != nullptr; }, 60));
   EXPECT_EQ(Asked()->desc, "队伍一中伙伴战力发生变化，需重新挑战。");
   EXPECT_EQ(Asked()->strOK, "确认");
-  EXPECT_TRUE(ui->GetPanelComponentById<TestConfirmPanel>(kConfirmPanelId)->oneButton);
+  EXPECT_TRUE(Confirm()->oneButton);
   EXPECT_FALSE(models->wujinModel2->team1ResetTip);
   EXPECT_FALSE(Visible(p->objJinJieTeam1TongGuo));
   ui->PressConfirmOK();
