@@ -552,5 +552,26 @@ TEST_F(BuZhenPanelTest, TheSkipFlagPressesStartThroughItsChecks) {
   EXPECT_TRUE(handedOver.empty());
   Store::PlayerPrefs::DeleteAll();
 }
+
+TEST_F(BuZhenPanelTest, TheScreenAnnouncesItsOpeningAndClosingOnceAndTakesItsSceneAlong) {
+  int opened = 0, closed = 0;
+  auto count = [](int& n) {
+    return CallBackFunctionWithObject::Named(nullptr, "count", [&n](const Payload& p) {
+      const auto* shown = p.As<Engine::Ref<BasePanel>>();
+      if (shown && dynamic_cast<BuZhenPanel*>(shown->Get())) ++n;
+    });
+  };
+  const CallBackFunctionWithObject onOpen = count(opened), onClose = count(closed);
+  EventCenter::instance().AddListener(GameEventTypeDefine::PnOpen, onOpen);
+  EventCenter::instance().AddListener(GameEventTypeDefine::PnClose, onClose);
+  Heroes(1);
+  StoreFormation(1, {});
+  ASSERT_NE(OpenFormation(), nullptr);
+  EXPECT_EQ(opened, 1);
+  CloseFormation();  // also waits until the formation scene is gone
+  EXPECT_EQ(closed, 1);
+  EventCenter::instance().RemoveListener(GameEventTypeDefine::PnOpen, onOpen);
+  EventCenter::instance().RemoveListener(GameEventTypeDefine::PnClose, onClose);
+}
 }  // namespace
 }  // namespace Veyrun::Testing
