@@ -43,8 +43,8 @@
 #include "tables/hero/EquipTables.h"
 #include "ui/battle/bars/IRaceTrialLevel.h"
 #include "ui/battle/formation/BuZhenHeroInfo.h"
-#include "ui/battle/formation/BuZhenPanel.h"
 #include "ui/battle/formation/BuZhenHeroList.h"
+#include "ui/battle/formation/BuZhenPanel.h"
 #include "ui/battle/formation/BuZhenSkillList.h"
 #include "ui/battle/formation/BuZhenZhanLiComponent.h"
 #include "ui/battle/formation/MuBiaoGuidePanelBase.h"
@@ -546,17 +546,12 @@ void BuZhenPanel::InitModeExtras() {
       ShowObject(groupZhuZhan, true);
       if (scene) scene->InitXueZhan(BattleTypeDefine::XUEZHAN);
       break;
-    case BattleTypeDefine::SHENYUAN:
-      CheckShenYuanHP();
-      break;
-    case BattleTypeDefine::XIANDINGZHAOMU:
-      PlaceXianDingZhaoMuHero();
-      break;
+    case BattleTypeDefine::SHENYUAN: CheckShenYuanHP(); break;
+    case BattleTypeDefine::XIANDINGZHAOMU: PlaceXianDingZhaoMuHero(); break;
     case BattleTypeDefine::WEIMIANZHANYUXUAN:
       if (scene) scene->InitWeiMianZhan(BattleTypeDefine::WEIMIANZHANYUXUAN);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

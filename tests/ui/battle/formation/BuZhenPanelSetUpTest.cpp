@@ -35,11 +35,11 @@
 #include "tables/economy/RecruitTables.h"
 #include "tables/exploration/AbyssTables.h"
 #include "tables/hero/EquipTables.h"
-#include "ui/battle/formation/BuZhenPanel.h"
+#include "ui/battle/formation/BuZhenFixture.h"
 #include "ui/battle/formation/BuZhenHeroList.h"
+#include "ui/battle/formation/BuZhenPanel.h"
 #include "ui/battle/formation/BuZhenSkillList.h"
 #include "ui/battle/formation/MuBiaoGuidePanelBase.h"
-#include "ui/battle/formation/BuZhenFixture.h"
 
 namespace Veyrun::Testing {
 namespace {
@@ -178,7 +178,8 @@ TEST_F(BuZhenPanelSetUpTest, FightSetUpChoosesTheFormationAndTheAlliesByBattleTy
 }
 
 TEST_F(BuZhenPanelSetUpTest, WithoutAnEnemyAFightSetUpChoosesNothingAndShowsNoStart) {
-  BuZhenPanel* p = OpenWith([](BuZhenPanel& s) { s.InitBattle(BattleTypeDefine::EVERYDAY_FUBEN, nullptr, nullptr, true); });
+  BuZhenPanel* p =
+      OpenWith([](BuZhenPanel& s) { s.InitBattle(BattleTypeDefine::EVERYDAY_FUBEN, nullptr, nullptr, true); });
   ASSERT_NE(p, nullptr);
   EXPECT_EQ(p->nowIndex, -1);
   EXPECT_FALSE(Visible(p->btnStart));
@@ -284,14 +285,14 @@ TEST_F(BuZhenPanelSetUpTest, OtherSetUpsChooseTheirFormationGroupsAndButtons) {
   const Case cases[] = {
       {"a saved formation", [](BuZhenPanel& s) { s.InitSingle(5); }, 0, 5, true, false, false, false, "开始挑战"},
       {"a mode formation", [](BuZhenPanel& s) { s.InitSingle(101); }, 0, 101, false, false, false, false, "开始挑战"},
-      {"weekly arena", [](BuZhenPanel& s) { s.InitBattleXueZhan(); }, 11, 320, false, false, false, false,
-       "开始挑战"},
+      {"weekly arena", [](BuZhenPanel& s) { s.InitBattleXueZhan(); }, 11, 320, false, false, false, false, "开始挑战"},
       {"arena without an opponent", [](BuZhenPanel& s) { s.InitBattlePVP(5, nullptr, nullptr); }, 5, -1, true, false,
        false, false, "开始挑战"},
       {"background trial, fight 1", [&](BuZhenPanel& s) { s.InitHouTaiJinJieA(fight1, fight2, nullptr, false); }, 30,
        700, false, false, true, true, "开始挑战"},
-      {"background trial, editing fight 1", [](BuZhenPanel& s) { s.InitHouTaiJinJieA(nullptr, nullptr, nullptr, false); },
-       30, 700, true, false, false, true, "开始挑战"},
+      {"background trial, editing fight 1",
+       [](BuZhenPanel& s) { s.InitHouTaiJinJieA(nullptr, nullptr, nullptr, false); }, 30, 700, true, false, false, true,
+       "开始挑战"},
       {"background trial, fight 2", [&](BuZhenPanel& s) { s.InitHouTaiJinJieB(fight1, fight2, nullptr, false); }, 30,
        701, true, true, false, true, "开启后台挑战"},
   };
@@ -366,7 +367,8 @@ TEST_F(BuZhenPanelSetUpTest, AbyssHeroesAtZeroHpLeaveWithOneRemovalEach) {
                   {.templateId = kHeroTemplate + 1, .hp = 5},
                   {.templateId = kHeroTemplate + 2, .hp = 0}};  // the fourth carries no record
   sent.clear();
-  BuZhenPanel* p = OpenWith([&](BuZhenPanel& s) { s.InitBattle(BattleTypeDefine::SHENYUAN, Enemy(6), nullptr, false); });
+  BuZhenPanel* p =
+      OpenWith([&](BuZhenPanel& s) { s.InitBattle(BattleTypeDefine::SHENYUAN, Enemy(6), nullptr, false); });
   ASSERT_NE(p, nullptr);
   const BuZhenVo& edited = *models->buZhenModel->nowTempBuZhenVo;
   std::vector<int32_t> left;
@@ -401,8 +403,8 @@ TEST_F(BuZhenPanelSetUpTest, BuffPointerShowsOnceForTemplates81To83) {
     bool fresh;  // the flag emptied before
     bool shows;
   };
-  const Case cases[] = {{80, true, false}, {84, true, false},  {81, true, true},
-                        {81, false, false}, {83, true, true}, {82, false, false}};
+  const Case cases[] = {{80, true, false},  {84, true, false}, {81, true, true},
+                        {81, false, false}, {83, true, true},  {82, false, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE("template " + std::to_string(c.tempLateId) + (c.fresh ? ", fresh" : ", shown before"));
     Pointers().clear();
@@ -422,13 +424,13 @@ TEST_F(BuZhenPanelSetUpTest, RaceTrialWithoutAnEnemyShowsNoButtonThatHandsNothin
     bool start;
     bool continuous;
   };
-  const Case cases[] = {{true, false, true, false}, {true, true, false, true}, {false, false, false, false},
-                        {false, true, false, false}};
+  const Case cases[] = {
+      {true, false, true, false}, {true, true, false, true}, {false, false, false, false}, {false, true, false, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.enemy ? "enemy" : "no enemy") + (c.lianXu ? ", continuous" : ""));
     models->shenGeShiLianModel->lianXu = c.lianXu;
-    BuZhenPanel* p = OpenWith(
-        [&](BuZhenPanel& s) { s.InitShenGeShiLian(row, c.enemy ? Enemy(6) : nullptr, nullptr, false); });
+    BuZhenPanel* p =
+        OpenWith([&](BuZhenPanel& s) { s.InitShenGeShiLian(row, c.enemy ? Enemy(6) : nullptr, nullptr, false); });
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->nowIndex, 482);
     EXPECT_EQ(p->buZhenHeroList->limitZhongZu, 3);

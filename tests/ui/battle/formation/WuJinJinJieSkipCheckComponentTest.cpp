@@ -133,9 +133,8 @@ TEST_F(WuJinJinJieSkipCheckComponentTest, ConfirmRunsTheChangeThenDropsTheWin) {
   WuJinModel2& wuJin2 = *models->wujinModel2;
   ASSERT_EQ(wuJin2.zhanliTeam1, 4200);
   // The change runs before the win goes: it still sees the kept win.
-  Guard::CheckChangePos(
-      [this] { calls.push_back(Guard::instance ? "confirm, win kept" : "confirm, win gone"); },
-      [this] { calls.push_back("cancel"); }, 11);
+  Guard::CheckChangePos([this] { calls.push_back(Guard::instance ? "confirm, win kept" : "confirm, win gone"); },
+                        [this] { calls.push_back("cancel"); }, 11);
   ui().PressConfirmOK();
   EXPECT_EQ(calls, std::vector<std::string>{"confirm, win kept"});
   EXPECT_EQ(Guard::instance, nullptr);
