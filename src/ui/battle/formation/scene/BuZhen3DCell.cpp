@@ -7,6 +7,7 @@
 
 #include "base/EventCenter.h"
 #include "base/HotFix.h"
+#include "base/Payload.h"
 #include "battle/space/BatTool.h"
 #include "core/defines/GameEventTypeDefine.h"
 #include "framework/audio/AudioManager.h"
