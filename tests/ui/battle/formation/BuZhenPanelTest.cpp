@@ -18,6 +18,7 @@
 #include "ui/battle/formation/BuZhenFixture.h"
 #include "ui/battle/formation/BuZhenHeroInfo.h"
 #include "ui/battle/formation/BuZhenHeroSkillComponent.h"
+#include "ui/battle/formation/BuZhenSaveList.h"
 #include "ui/battle/formation/BuZhenSkillList.h"
 #include "ui/common/ObjectSteps.h"
 
@@ -572,6 +573,46 @@ TEST_F(BuZhenPanelTest, TheScreenAnnouncesItsOpeningAndClosingOnceAndTakesItsSce
   EXPECT_EQ(closed, 1);
   EventCenter::instance().RemoveListener(GameEventTypeDefine::PnOpen, onOpen);
   EventCenter::instance().RemoveListener(GameEventTypeDefine::PnClose, onClose);
+}
+
+TEST_F(BuZhenPanelTest, TheBuffAndReplacementButtonsOpenTheirScreensAndTheSaveListSlides) {
+  struct Case {
+    Engine::Ref<Engine::GameObject> BuZhenPanel::*button;
+    int32_t panelId;
+    int32_t camp;
+  };
+  const Case cases[] = {
+      {&BuZhenPanel::btnBuff1, PANEL_ID::TanSuoBuffPanel, 1},
+      {&BuZhenPanel::btnBuff2, PANEL_ID::TanSuoBuffPanel, 2},
+      {&BuZhenPanel::btnWeiMianZhanZhengTiHuan, PANEL_ID::WeiMianZhanBuZhenPanel, 0},
+  };
+  Heroes(1);
+  StoreFormation(1, {{1, 2, 0}});
+  ASSERT_NE(OpenForBattle(BattleTypeDefine::FUBEN, 1), nullptr);
+  panel->staticBattleEnemyVo = [] {
+    auto row = std::make_shared<StaticBattleEnemyVo>(*Wolves({{2, 4}}));
+    row->battleBuffIds = {41, 42};
+    return row;
+  }();
+  ShowObject(panel->groupBuff, true);
+  ShowObject(panel->groupWeiMianZhan, true);
+  for (const Case& c : cases) {
+    FormationOpenedScreens().clear();
+    ASSERT_TRUE(Click(c.button));
+    ASSERT_TRUE(RunUntil([] { return !FormationOpenedScreens().empty(); }));
+    EXPECT_EQ(FormationOpenedScreens()[0].panelId, c.panelId);
+    EXPECT_EQ(FormationOpenedScreens()[0].camp, c.camp);
+    if (c.camp) EXPECT_EQ(FormationOpenedScreens()[0].enemyBuffs, (std::vector<int32_t>{41, 42}));
+    ui->Destroy(c.panelId);
+    RunFrames(40);
+  }
+  ASSERT_TRUE(Click(&BuZhenPanel::btnSaveDown));
+  EXPECT_TRUE(panel->buZhenSaveList.Get()->open);
+  EXPECT_TRUE(IsShown(panel->btnSaveUp1) && IsShown(panel->btnSaveUp2));
+  EXPECT_FALSE(IsShown(panel->btnSaveDown));
+  ASSERT_TRUE(Click(&BuZhenPanel::btnSaveUp2));
+  EXPECT_FALSE(panel->buZhenSaveList.Get()->open);
+  EXPECT_TRUE(IsShown(panel->btnSaveDown));
 }
 }  // namespace
 }  // namespace Veyrun::Testing
