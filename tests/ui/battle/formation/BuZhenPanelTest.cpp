@@ -6,6 +6,7 @@
 
 #include "base/HotFix.h"
 #include "core/defines/GameDefine.h"
+#include "core/services/GuideCommonManagerBase.h"
 #include "framework/ui/UIManager.h"
 #include "models/competitive/XueZhanModel.h"
 #include "models/exploration/ShenYuanModel.h"
@@ -15,6 +16,7 @@
 #include "platform/store/PlayerPrefs.h"
 #include "platform/ui/Widget.h"
 #include "tables/economy/RecruitTables.h"
+#include "tables/systems/GuideTables.h"
 #include "ui/battle/formation/BuZhenFixture.h"
 #include "ui/battle/formation/BuZhenHeroInfo.h"
 #include "ui/battle/formation/BuZhenHeroSkillComponent.h"
@@ -29,6 +31,8 @@ class BuZhenPanelTest : public BuZhenFixture {
  protected:
   void TearDown() override {
     VEYRUN_HOTFIX_FILL(&XueZhanModel::CheckLockBuZhen, nullptr);
+    GuideSeam::Set(nullptr);
+    Store::PlayerPrefs::DeleteAll();
     BuZhenFixture::TearDown();
   }
   // The screen as a mode set-up leaves it: battle type, enemy, start button and callback, then
@@ -613,6 +617,37 @@ TEST_F(BuZhenPanelTest, TheBuffAndReplacementButtonsOpenTheirScreensAndTheSaveLi
   ASSERT_TRUE(Click(&BuZhenPanel::btnSaveUp2));
   EXPECT_FALSE(panel->buZhenSaveList.Get()->open);
   EXPECT_TRUE(IsShown(panel->btnSaveDown));
+}
+
+// A tutorial step of one guide running.
+class RunningGuide final : public GuideCommonManagerBase {
+ public:
+  int32_t guideId = 12;
+  bool HasCurrentStep() const override { return true; }
+  StepState NowGuideStep() const override { return {guideId, 0}; }
+};
+
+TEST_F(BuZhenPanelTest, AForcedTutorialStepFillsTheFormationAndStartsWithoutConfirmsOrTheSkipFlag) {
+  RunningGuide guide;
+  GuideSeam::Set(&guide);
+  auto rows = std::make_shared<StaticGuideOpenPool>();
+  StaticGuideOpenVo row;
+  row.id = 12, row.forceGuide = true;
+  rows->datapool.push_back(row);
+  StaticDataPool::instance->staticGuideOpenPool = rows;
+  Store::PlayerPrefs::SetInt("_0_SkipBuZhenBattleType1", 1);
+  Heroes(3);
+  StoreFormation(1, {{1, 2, 0}});
+  BuZhenPanel* shown = OpenForBattle(BattleTypeDefine::FUBEN, 1);
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(formations().nowTempBuZhenVo->poses.size(), 3u) << "guide 12 fills the formation";
+  EXPECT_TRUE(handedOver.empty()) << "the skip flag waits for a press during a forced step";
+  ASSERT_TRUE(Click(&BuZhenPanel::btnStart));
+  EXPECT_EQ(Confirm(), nullptr) << "no skill is carried, yet nothing is asked";
+  EXPECT_EQ(handedOver.size(), 1u);
+  CloseFormation();
+  Store::PlayerPrefs::DeleteAll();
+  GuideSeam::Set(nullptr);
 }
 }  // namespace
 }  // namespace Veyrun::Testing
