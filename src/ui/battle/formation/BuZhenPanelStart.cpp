@@ -75,6 +75,15 @@ void Ask(const std::string& text, std::function<void()> ok, std::function<void()
   ui->CreateConfirmPanel(std::move(request));
 }
 
+// A battle request of a mode: its operate and the formation it fights with.
+template <class Packet>
+Packet BattleRequest(int32_t operate, int32_t bzId) {
+  Packet packet;
+  packet.operate = operate;
+  packet.bzId = bzId;
+  return packet;
+}
+
 }  // namespace
 
 std::shared_ptr<BuZhenVo> BuZhenPanel::FormationOf(int32_t index) const {
@@ -273,50 +282,36 @@ bool BuZhenPanel::SendBattleRequest() {
   switch (battleType) {
     case BattleTypeDefine::JJC: {
       PVPModel* pvp = ModelOf(&ModelSet::pvpModel);
-      PVPPacket packet;
-      packet.operate = PVPPacket::JJC_BATTLE;
-      packet.bzId = bzId;
+      auto packet = BattleRequest<PVPPacket>(PVPPacket::JJC_BATTLE, bzId);
       packet.roleId = pvp && pvp->nowPVPRoleVo ? pvp->nowPVPRoleVo->roleId : std::string();
       return send(packet);
     }
     case BattleTypeDefine::SHENYUAN: {
-      ShenYuanPacket packet;
-      packet.operate = ShenYuanPacket::Battle;
-      packet.bzId = bzId;
+      auto packet = BattleRequest<ShenYuanPacket>(ShenYuanPacket::Battle, bzId);
       return send(packet);
     }
     case BattleTypeDefine::SHENHUASHILIAN: {
       ShenHuaShiLianModel* shenHua = ModelOf(&ModelSet::shenHuaShiLianModel);
-      ShenHuaShiLianPacket packet;
-      packet.operate = 1;
-      packet.bzId = bzId;
+      auto packet = BattleRequest<ShenHuaShiLianPacket>(1, bzId);
       packet.bossType = shenHua ? shenHua->nowChllengeTpe : 0;
       return send(packet);
     }
     case BattleTypeDefine::WUXIANBOSS: {
-      WuXianBossPacket packet;
-      packet.operate = WuXianBossPacket::OPERATE_CHALLENGE;
-      packet.bzId = bzId;
+      auto packet = BattleRequest<WuXianBossPacket>(WuXianBossPacket::OPERATE_CHALLENGE, bzId);
       return send(packet);
     }
     case BattleTypeDefine::ZHONGJIWUXIANBOSS: {
-      ZJWXBossPacket packet;
-      packet.operate = ZJWXBossPacket::OPERATE_CHALLENGE;
-      packet.bzId = bzId;
+      auto packet = BattleRequest<ZJWXBossPacket>(ZJWXBossPacket::OPERATE_CHALLENGE, bzId);
       return send(packet);
     }
     case BattleTypeDefine::SHUANGMIANBOSS: {
-      ShuangMianBossPacket packet;
-      packet.operate = ShuangMianBossPacket::BATTLE;
-      packet.bzId = bzId;
+      auto packet = BattleRequest<ShuangMianBossPacket>(ShuangMianBossPacket::BATTLE, bzId);
       return send(packet);
     }
     case BattleTypeDefine::BOSSRAID: {
       ShouLingZhanModel* raid = ModelOf(&ModelSet::shouLingZhanModel);
-      ShouLingZhanPacket packet;
-      packet.operate = 3;
+      auto packet = BattleRequest<ShouLingZhanPacket>(3, bzId);
       packet.index = raid && raid->nowChallengeVo ? raid->nowChallengeVo->index : 0;
-      packet.bzId = bzId;
       return send(packet);
     }
     default: return false;

@@ -6,6 +6,7 @@
 
 #include "base/HotFix.h"
 #include "core/defines/GameDefine.h"
+#include "core/services/GuideCommonManagerBase.h"
 #include "framework/ui/UIManager.h"
 #include "models/competitive/XueZhanModel.h"
 #include "models/exploration/ShenYuanModel.h"
@@ -15,9 +16,11 @@
 #include "platform/store/PlayerPrefs.h"
 #include "platform/ui/Widget.h"
 #include "tables/economy/RecruitTables.h"
+#include "tables/systems/GuideTables.h"
 #include "ui/battle/formation/BuZhenFixture.h"
 #include "ui/battle/formation/BuZhenHeroInfo.h"
 #include "ui/battle/formation/BuZhenHeroSkillComponent.h"
+#include "ui/battle/formation/BuZhenSaveList.h"
 #include "ui/battle/formation/BuZhenSkillList.h"
 #include "ui/common/ObjectSteps.h"
 
@@ -28,6 +31,8 @@ class BuZhenPanelTest : public BuZhenFixture {
  protected:
   void TearDown() override {
     VEYRUN_HOTFIX_FILL(&XueZhanModel::CheckLockBuZhen, nullptr);
+    GuideSeam::Set(nullptr);
+    Store::PlayerPrefs::DeleteAll();
     BuZhenFixture::TearDown();
   }
   // The screen as a mode set-up leaves it: battle type, enemy, start button and callback, then
@@ -572,6 +577,77 @@ TEST_F(BuZhenPanelTest, TheScreenAnnouncesItsOpeningAndClosingOnceAndTakesItsSce
   EXPECT_EQ(closed, 1);
   EventCenter::instance().RemoveListener(GameEventTypeDefine::PnOpen, onOpen);
   EventCenter::instance().RemoveListener(GameEventTypeDefine::PnClose, onClose);
+}
+
+TEST_F(BuZhenPanelTest, TheBuffAndReplacementButtonsOpenTheirScreensAndTheSaveListSlides) {
+  struct Case {
+    Engine::Ref<Engine::GameObject> BuZhenPanel::*button;
+    int32_t panelId;
+    int32_t camp;
+  };
+  const Case cases[] = {
+      {&BuZhenPanel::btnBuff1, PANEL_ID::TanSuoBuffPanel, 1},
+      {&BuZhenPanel::btnBuff2, PANEL_ID::TanSuoBuffPanel, 2},
+      {&BuZhenPanel::btnWeiMianZhanZhengTiHuan, PANEL_ID::WeiMianZhanBuZhenPanel, 0},
+  };
+  Heroes(1);
+  StoreFormation(1, {{1, 2, 0}});
+  ASSERT_NE(OpenForBattle(BattleTypeDefine::FUBEN, 1), nullptr);
+  panel->staticBattleEnemyVo = [] {
+    auto row = std::make_shared<StaticBattleEnemyVo>(*Wolves({{2, 4}}));
+    row->battleBuffIds = {41, 42};
+    return row;
+  }();
+  ShowObject(panel->groupBuff, true);
+  ShowObject(panel->groupWeiMianZhan, true);
+  for (const Case& c : cases) {
+    FormationOpenedScreens().clear();
+    ASSERT_TRUE(Click(c.button));
+    ASSERT_TRUE(RunUntil([] { return !FormationOpenedScreens().empty(); }));
+    EXPECT_EQ(FormationOpenedScreens()[0].panelId, c.panelId);
+    EXPECT_EQ(FormationOpenedScreens()[0].camp, c.camp);
+    if (c.camp) EXPECT_EQ(FormationOpenedScreens()[0].enemyBuffs, (std::vector<int32_t>{41, 42}));
+    ui->Destroy(c.panelId);
+    RunFrames(40);
+  }
+  ASSERT_TRUE(Click(&BuZhenPanel::btnSaveDown));
+  EXPECT_TRUE(panel->buZhenSaveList.Get()->open);
+  EXPECT_TRUE(IsShown(panel->btnSaveUp1) && IsShown(panel->btnSaveUp2));
+  EXPECT_FALSE(IsShown(panel->btnSaveDown));
+  ASSERT_TRUE(Click(&BuZhenPanel::btnSaveUp2));
+  EXPECT_FALSE(panel->buZhenSaveList.Get()->open);
+  EXPECT_TRUE(IsShown(panel->btnSaveDown));
+}
+
+// A tutorial step of one guide running.
+class RunningGuide final : public GuideCommonManagerBase {
+ public:
+  int32_t guideId = 12;
+  bool HasCurrentStep() const override { return true; }
+  StepState NowGuideStep() const override { return {guideId, 0}; }
+};
+
+TEST_F(BuZhenPanelTest, AForcedTutorialStepFillsTheFormationAndStartsWithoutConfirmsOrTheSkipFlag) {
+  RunningGuide guide;
+  GuideSeam::Set(&guide);
+  auto rows = std::make_shared<StaticGuideOpenPool>();
+  StaticGuideOpenVo row;
+  row.id = 12, row.forceGuide = true;
+  rows->datapool.push_back(row);
+  StaticDataPool::instance->staticGuideOpenPool = rows;
+  Store::PlayerPrefs::SetInt("_0_SkipBuZhenBattleType1", 1);
+  Heroes(3);
+  StoreFormation(1, {{1, 2, 0}});
+  BuZhenPanel* shown = OpenForBattle(BattleTypeDefine::FUBEN, 1);
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(formations().nowTempBuZhenVo->poses.size(), 3u) << "guide 12 fills the formation";
+  EXPECT_TRUE(handedOver.empty()) << "the skip flag waits for a press during a forced step";
+  ASSERT_TRUE(Click(&BuZhenPanel::btnStart));
+  EXPECT_EQ(Confirm(), nullptr) << "no skill is carried, yet nothing is asked";
+  EXPECT_EQ(handedOver.size(), 1u);
+  CloseFormation();
+  Store::PlayerPrefs::DeleteAll();
+  GuideSeam::Set(nullptr);
 }
 }  // namespace
 }  // namespace Veyrun::Testing
