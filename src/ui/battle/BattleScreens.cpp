@@ -8,6 +8,8 @@
 #include "ui/battle/BattlePanel.h"
 #include "ui/battle/BattleSuspendPanel.h"
 #include "ui/battle/HeroSingleSkillInfoPanel.h"
+#include "ui/battle/formation/BuZhenPanel.h"
+#include "ui/battle/formation/scene/BuZhenScene.h"
 
 namespace Veyrun {
 
@@ -23,6 +25,8 @@ void BattleScreens::Install(InstallScope& scope) {
   Prefab::Register(scope, BattleSuspendPanel::kPrefabPath, BattleSuspendPanel::Describe());
   Prefab::Register(scope, HeroSingleSkillInfoPanel::kPrefabPath, HeroSingleSkillInfoPanel::Describe());
   Prefab::Register(scope, BattleGuidePanel::kPrefabPath, BattleGuidePanel::Describe());
+  BuZhenScene::Install(scope);
+  Prefab::Register(scope, BuZhenPanel::kPrefabPath, BuZhenPanel::Describe());
 }
 
 }  // namespace Veyrun

@@ -13,6 +13,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "base/Payload.h"
 #include "framework/ui/BasePanel.h"
@@ -32,6 +34,8 @@ class BuZhenGuideComponent;
 class BuZhenHeroInfo;
 class BuZhenHeroList;
 class BuZhenHeroSkillComponent;
+class BuZhenPosVo;
+class HeroVo;
 class BuZhenSaveList;
 class BuZhenScene;
 class BuZhenSkillList;
@@ -50,6 +54,7 @@ class BuZhenPanel : public BasePanel {
   using MapFinish = std::function<void(Engine::GameObject* map)>;
   using EnemyRow = std::shared_ptr<const StaticBattleEnemyVo>;
 
+  static constexpr const char* kPrefabPath = "UI/BuZhenPanel/BuZhenPanel";
   static Prefab::Node Describe();
 
   // ---- Authored.
@@ -132,8 +137,7 @@ class BuZhenPanel : public BasePanel {
   void InitJinJieShiLian(EnemyRow enemy1, EnemyRow enemy2, FormationStartCallBack callback, bool autoChallenge);
   void InitShenGeShiLian(std::shared_ptr<const StaticShenGeShiLianVo> row, EnemyRow enemy,
                          FormationStartCallBack callback, bool autoChallenge);
-  void InitShenHuaBoss(std::shared_ptr<const StaticShenHuaBossVo> row, EnemyRow enemy,
-                       FormationStartCallBack callback);
+  void InitShenHuaBoss(std::shared_ptr<const StaticShenHuaBossVo> row, EnemyRow enemy, FormationStartCallBack callback);
   void InitXianDingZhaoMu(std::shared_ptr<const StaticXianDingZhaoMuFuBenVo> row, EnemyRow enemy,
                           FormationStartCallBack callback);
   void InitWeiMianZhan(int32_t team);
@@ -147,6 +151,55 @@ class BuZhenPanel : public BasePanel {
   void OnWuJinJinJieBattle1Reset(const Payload& payload);
   // Inside Init, after the stored formation was copied: the extras of battle types 11, 17, 21, 26.
   void InitModeExtras();
+
+  // The race trial's type, part of the skip-formation key of battle type 19.
+  int32_t skipSubType = 0;
+
+ private:
+  static constexpr int32_t kJinJieFirst = 700;  // the advance trial's fight 1; fight 2 is 701
+  static constexpr int32_t kJinJieMostHeroes = 7;
+
+  void Subscribe(bool on);
+  void WaitModels();
+  std::string SkipKey() const;
+  int32_t PlacementLimit() const;
+  std::vector<std::pair<int32_t, int32_t>> AllyCells() const;
+  const std::vector<std::shared_ptr<HeroVo>>* ListedHeroes() const;
+  void OnHeroCellClick(const Payload& payload);
+  void PlaceHero(const HeroVo& hero);
+  void SendOtherRemoval(const BuZhenVo& other, const BuZhenPosVo& pos);
+  void OnSkillCellClick(const Payload& payload);
+  void YiJianShangZhen(bool tutorial);
+  void TutorialFill();
+  void RefreshHeroList(bool sort);
+  void RefreshSkills();
+  void OnBuZhenUpdate(const Payload& payload);
+  void OnBuZhenResponse(const Payload& payload);
+  void OnShowHeroInfo(const Payload& payload);
+  void OnChangeEnd(const Payload& payload);
+  void BtnClick(Engine::GameObject* button);
+  void CheckStart();
+  bool CheckJinJieFights();
+  void AskThenStart();
+  std::shared_ptr<BuZhenVo> FormationOf(int32_t index) const;
+  std::shared_ptr<FormationStartList> BuildStartList();
+  // Sends the battle request of the modes the server resolves; false for the others.
+  bool SendBattleRequest();
+  void OnBattleResult(const Payload& payload);
+  void OnServerNotice(const Payload& payload);
+  void OnBattleRequestTimeout(const Payload& serial);
+  void EndWait();
+
+  int32_t pendingRequest_ = 0;  // request code of the battle request waiting; 0 none
+  int64_t requestSerial_ = 0;   // which request a time-out belongs to
+
+  // ---- Set-up helpers.
+  // Inside Init for the limited dungeon: its fixed hero at its cell, its first skills in the slots.
+  void PlaceXianDingZhaoMuHero();
+  // A frame hook of a set-up run before the scene existed: Init again once it is there.
+  void RedrawOnceSceneExists();
+  // The goal guide's pointer at the one-key fill button.
+  void PointAtYiJianShangZhen(const Payload& param);
 };
 
 }  // namespace Veyrun

@@ -3,12 +3,17 @@
 // opponent's hero, or a unit of a table line-up, which on an own cell is a fixed ally), its floor
 // markers and blob shadow, the pointer follow while dragged, and the model and effect handles it
 // loaded. A cell holds a unit while `heroVo` or `enemyBuZhenVo` is set.
+//
+// Payloads: BuZhenHPUpdate carries the cell as Engine::Ref<BuZhen3DCell>; BuZhenShowHeroInfo is
+// read as the scene raises it (Engine::Ref<HeroVo>, std::shared_ptr<const EnemyBuZhenVo>, none).
 
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "base/Payload.h"
 #include "platform/assets/AssetHandle.h"
 #include "platform/engine/math/MathTypes.h"
 #include "platform/engine/objects/Component.h"
@@ -74,6 +79,20 @@ class BuZhen3DCell : public Engine::Behaviour {
   void InitPos();
 
   bool HoldsUnit() const { return heroVo != nullptr || enemyBuZhenVo != nullptr; }
+
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+
+ private:
+  // Shows the info marker exactly while the card shows this cell's unit (BuZhenShowHeroInfo).
+  void OnShowHeroInfo(const Payload& shown);
+  void LoadModel(const std::string& icon);
+
+  // Loads asked for since the last ShowView; an arrival of an older one is dropped.
+  uint32_t viewGeneration_ = 0;
+  int32_t pendingLoads_ = 0;
+  bool listening_ = false;
 };
 
 }  // namespace Veyrun

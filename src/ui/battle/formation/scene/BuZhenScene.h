@@ -87,6 +87,58 @@ class BuZhenScene : public Base3DScene {
 
   // True while every cell of both grids has its model (BuZhen3DCell::modelLoadFinish).
   bool AllModelsLoaded() const;
+
+  // The physics layer of the cells' floors, the ground plane and the models' pick boxes; named
+  // "3DObject_1" (layer kObjectLayer) when no layer has that name yet.
+  static constexpr int32_t kObjectLayer = 10;
+  static int32_t ObjectLayer();
+
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+  void Update() override;
+
+ private:
+  using Pos = std::array<int32_t, 2>;
+
+  void UpdateEnemy();
+  void UpdateEnemyPVP();
+  // The world point of a grid position through the heroes' root.
+  Engine::Vector3 GridPoint(Pos cell) const;
+  BuZhen3DCell* OwnCellAt(Pos cell) const;
+  BuZhen3DCell* EnemyCellAt(Pos cell) const;
+  bool MoveGuideRunning() const;
+
+  // Pointer input.
+  void OnPress(Engine::Vector3 point);
+  void OnHold();
+  void OnRelease(Engine::Vector3 point);
+  void DragFollow(Engine::Vector3 point);
+  void ReleaseDragged(BuZhen3DCell* dragged, float distance);
+  void Exchange(BuZhen3DCell* dragged, BuZhen3DCell* target);
+  float PointerDistance(Engine::Vector3 from, Engine::Vector3 to) const;
+
+  Engine::Ref<BuZhen3DCell> nowDragCell;
+  Engine::Ref<BuZhen3DCell> nowClickEnemy;
+  float screenRate = 1;
+  Engine::Vector3 startMousePosition;
+  Engine::Ref<BuZhenTargetLine> targetLine;
+  int32_t battleType = 0;
+  std::shared_ptr<const StaticBattleEnemyVo> staticBattleEnemyVo;
+  std::shared_ptr<PVPRoleVo> pvpRoleVo;
+  struct UnitEntry {
+    int32_t x = 0;
+    int32_t y = 0;
+    int32_t duty = 0;
+  };
+  std::vector<UnitEntry> enemyPoses;
+  std::string remMapPath;
+  Engine::Ref<Engine::GameObject> remMapObj;
+  Assets::AssetHandlePtr mapHandle;
+  std::vector<Assets::AssetHandlePtr> assetHandles;
+  bool isOverUI = false;
+  // Target-line loads asked for; an arrival of an older one than the last is dropped.
+  uint32_t lineGeneration_ = 0;
 };
 
 }  // namespace Veyrun

@@ -1,0 +1,365 @@
+// The formation screen's start: the checks and their confirms, the hand-over, and the battle
+// request of the modes the server resolves.
+#include <algorithm>
+#include <utility>
+
+#include "base/EventCenter.h"
+#include "base/HotFix.h"
+#include "base/Settings.h"
+#include "base/TimeLine.h"
+#include "core/DataPool.h"
+#include "core/GameMain.h"
+#include "core/ResponseSuccessData.h"
+#include "core/defines/GameDefine.h"
+#include "core/defines/Opcodes.h"
+#include "core/packets/AdventurePackets.h"
+#include "core/packets/CompetitivePackets.h"
+#include "core/services/GuideCommonManagerBase.h"
+#include "framework/ui/PanelId.h"
+#include "framework/ui/UIManager.h"
+#include "models/ModelSet.h"
+#include "models/bosses/ShouLingZhanModel.h"
+#include "models/competitive/PVPModel.h"
+#include "models/competitive/PVPRoleVo.h"
+#include "models/exploration/ShenHuaShiLianModel.h"
+#include "models/exploration/ShenYuanModel.h"
+#include "models/exploration/WuJinModel.h"
+#include "models/exploration/WuJinModel2.h"
+#include "models/formation/BuZhenModel.h"
+#include "models/hero/HeroModel.h"
+#include "models/hero/HeroVo.h"
+#include "models/records/BattleVideoModel.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/objects/GameObject.h"
+#include "tables/StaticDataPool.h"
+#include "tables/systems/GuideTables.h"
+#include "ui/battle/formation/BuZhenPanel.h"
+#include "ui/battle/formation/FormationPanels.h"
+#include "ui/battle/formation/scene/BuZhenScene.h"
+#include "ui/common/ObjectSteps.h"
+
+namespace Veyrun {
+
+namespace {
+
+using Engine::Debug;
+
+constexpr const char* kTipLoading = "模型尚未加载完成，请稍后";
+constexpr const char* kTipZeroHp = "场上有生命值为0的伙伴，请先下阵。";
+constexpr const char* kTipNoHero = "至少要上阵一个伙伴才可以开始战斗。";
+constexpr const char* kTipTimeout = "战斗请求超时，请稍后重试";
+constexpr const char* kAskHeroes = "有伙伴可上阵，是否开始战斗？";
+constexpr const char* kAskSkills = "有主角技能可以携带，是否开始战斗？";
+constexpr int64_t kDefaultRequestTimeout = 20;
+
+BuZhenModel* Formations() { return ModelOf(&ModelSet::buZhenModel); }
+BattleVideoModel* Video() { return ModelOf(&ModelSet::battleVideoModel); }
+
+void Tip(std::string_view text) {
+  if (UIManager* ui = UIManager::Instance()) ui->CreateTipsPanel(text);
+}
+
+bool ForcedGuideRunning() {
+  GuideCommonManagerBase& guide = GuideSeam::Get();
+  if (!guide.HasCurrentStep()) return false;
+  const StaticDataPool* tables = StaticDataPool::instance;
+  if (!tables || !tables->staticGuideOpenPool) return false;
+  const StaticGuideOpenVo* row = tables->staticGuideOpenPool->GetStaticDataVo(guide.NowGuideStep().guideOpenId);
+  return row && row->forceGuide;
+}
+
+int32_t FilledSkills(const BuZhenVo& vo) {
+  return static_cast<int32_t>(std::count_if(vo.skills.begin(), vo.skills.end(), [](int32_t id) { return id > 0; }));
+}
+
+// A confirm of the start: "确认" runs `ok`, "取消" runs `cancel` (none leaves the screen as it is).
+void Ask(const std::string& text, std::function<void()> ok, std::function<void()> cancel = nullptr) {
+  UIManager* ui = UIManager::Instance();
+  if (!ui) return;
+  ConfirmRequest request;
+  request.desc = text;
+  request.OK = CallBackFunctionWithObject::Named(nullptr, "BuZhenPanel.StartOK", [ok = std::move(ok)](const Payload&) {
+    if (ok) ok();
+  });
+  if (cancel)
+    request.Cancel = CallBackFunctionWithObject::Named(nullptr, "BuZhenPanel.StartCancel",
+                                                       [cancel = std::move(cancel)](const Payload&) { cancel(); });
+  request.exceptGuide = true;
+  ui->CreateConfirmPanel(std::move(request));
+}
+
+}  // namespace
+
+std::shared_ptr<BuZhenVo> BuZhenPanel::FormationOf(int32_t index) const {
+  VEYRUN_HOTFIX(&BuZhenPanel::FormationOf, this, index);
+  BuZhenModel* model = Formations();
+  if (!model) return nullptr;
+  if (model->nowTempBuZhenVo && model->nowTempBuZhenVo->index == index) return model->nowTempBuZhenVo;
+  return model->GetBuZhenVo(index);
+}
+
+void BuZhenPanel::CheckStart() {
+  VEYRUN_HOTFIX(&BuZhenPanel::CheckStart, this);
+  BuZhenModel* model = Formations();
+  BuZhenScene* scene = buZhenScene.Get();
+  if (!model) return;
+  if (!scene || !scene->AllModelsLoaded()) {
+    Tip(kTipLoading);
+    return;
+  }
+  const BuZhenVo& edited = *model->nowTempBuZhenVo;
+  if (battleType == BattleTypeDefine::SHENYUAN) {
+    if (ShenYuanModel* shenYuan = ModelOf(&ModelSet::shenYuanModel)) {
+      HeroModel* heroes = ModelOf(&ModelSet::heroModel);
+      for (auto it = edited.poses.rbegin(); it != edited.poses.rend(); ++it) {
+        const HeroVo* hero = heroes ? heroes->GetHeroVoByIndex(it->heroIndex) : nullptr;
+        const HeroBattleDataVo* record = hero ? shenYuan->shenYuanData.GetHeroData(hero->templateId) : nullptr;
+        if (record && record->hp < 1) {
+          Tip(kTipZeroHp);
+          return;
+        }
+      }
+    }
+  }
+  if (battleType == BattleTypeDefine::JINJIESHILIAN) {
+    if (!CheckJinJieFights()) return;
+  }
+  if (edited.poses.empty()) {
+    Tip(kTipNoHero);
+    return;
+  }
+  AskThenStart();
+}
+
+bool BuZhenPanel::CheckJinJieFights() {
+  VEYRUN_HOTFIX(&BuZhenPanel::CheckJinJieFights, this);
+  std::shared_ptr<BuZhenVo> fights[2] = {FormationOf(kJinJieFirst), FormationOf(kJinJieFirst + 1)};
+  HeroModel* heroes = ModelOf(&ModelSet::heroModel);
+  const int32_t owned = heroes ? static_cast<int32_t>(heroes->heros.size()) : 0;
+  int32_t total = 0;
+  for (const auto& fight : fights) total += fight ? static_cast<int32_t>(fight->poses.size()) : 0;
+  Engine::Ref<BuZhenPanel> self(this);
+  for (int32_t n = 1; n <= 2; ++n) {
+    const BuZhenVo* fight = fights[n - 1].get();
+    const int32_t placed = fight ? static_cast<int32_t>(fight->poses.size()) : 0;
+    const int32_t skills = fight ? FilledSkills(*fight) : 0;
+    auto start = [self] {
+      if (BuZhenPanel* panel = self.Get()) panel->StartBattle();
+    };
+    auto switchTo = [self, n] {
+      BuZhenPanel* panel = self.Get();
+      if (!panel) return;
+      ShowObject(panel->btnStart, n != 1);
+      ShowObject(panel->btnJinJieShiLianGoNext, n == 1);
+      panel->Init(Payload(kJinJieFirst - 1 + n));
+    };
+    const std::string fightText = "第" + std::to_string(n);
+    if (placed <= kJinJieMostHeroes - 1 && total < owned) {
+      if (placed == 0) {
+        Tip(fightText + "战中，至少要上阵一个伙伴才可以开始战斗。");
+        return false;
+      }
+      Ask(fightText + "战中，还有可以上阵的伙伴。是否仍然开始挑战", start, switchTo);
+      return false;
+    }
+    if (skills < 3) {
+      Ask(fightText + "战中，还有可以上阵的技能。是否仍然开始挑战", start, switchTo);
+      return false;
+    }
+  }
+  return true;
+}
+
+void BuZhenPanel::AskThenStart() {
+  VEYRUN_HOTFIX(&BuZhenPanel::AskThenStart, this);
+  if (ForcedGuideRunning()) {
+    StartBattle();
+    return;
+  }
+  BuZhenModel* model = Formations();
+  const int32_t skills = model ? FilledSkills(*model->nowTempBuZhenVo) : 0;
+  Engine::Ref<BuZhenPanel> self(this);
+  auto start = [self] {
+    if (BuZhenPanel* panel = self.Get()) panel->StartBattle();
+  };
+  auto askSkills = [start] { Ask(kAskSkills, start); };
+  const Engine::GameObject* dot = buzhenPt.Get();
+  if (dot && dot->activeSelf()) {
+    Ask(kAskHeroes, skills == 3 ? std::function<void()>(start) : std::function<void()>(askSkills));
+  } else if (skills == 3) {
+    StartBattle();
+  } else {
+    askSkills();
+  }
+}
+
+void BuZhenPanel::StartBattle() {
+  VEYRUN_HOTFIX(&BuZhenPanel::StartBattle, this);
+  BuZhenModel* model = Formations();
+  if (!model) return;
+  WuJinModel* wuJin = ModelOf(&ModelSet::wujinModel);
+  WuJinModel2* wuJin2 = ModelOf(&ModelSet::wujinModel2);
+  const bool houTaiWuJin =
+      battleType == BattleTypeDefine::WUJIN && model->nowBZForHouTai && wuJin && !wuJin->battlehouTaiLianXu;
+  const bool houTaiJinJie =
+      battleType == BattleTypeDefine::JINJIESHILIAN && model->nowBZForHouTai && wuJin2 && !wuJin2->battlehouTaiLianXu;
+  UIManager* ui = UIManager::Instance();
+  if (houTaiWuJin || houTaiJinJie) {
+    if (!ui) return;
+    ui->Destroy(PANEL_ID::BattleSimplePanel);
+    ui->CreateAsync(PANEL_ID::BattleSimplePanel, [houTaiWuJin](Engine::GameObject* go) {
+      auto* panel = go ? go->GetComponent<BattleSimplePanelBase>() : nullptr;
+      if (!panel) return;
+      if (houTaiWuJin)
+        panel->CreateHouTaiLianXuWuJin(BattleTypeDefine::WUJIN);
+      else
+        panel->CreateHouTaiLianXuJinJie();
+    });
+    ClosePanel(this);
+    return;
+  }
+  auto list = BuildStartList();
+  if (!list) return;
+  if (SendBattleRequest()) {
+    battleStartArrayList = list;
+    closeable = false;
+    if (BattleVideoModel* video = Video()) video->loaded = false;
+    if (TimeLine* timeLine = TimeLine::GetInstance()) {
+      const int64_t seconds = Settings::Current().GetInt("battle.requestTimeoutSeconds", kDefaultRequestTimeout);
+      timeLine->AddTimeEvent(TimeLineCall::Make(this, &BuZhenPanel::OnBattleRequestTimeout),
+                             static_cast<float>(seconds), Payload(static_cast<int64_t>(requestSerial_)), gameObject());
+    }
+    return;
+  }
+  if (startBattleCallBack) startBattleCallBack(list);
+}
+
+std::shared_ptr<FormationStartList> BuZhenPanel::BuildStartList() {
+  VEYRUN_HOTFIX(&BuZhenPanel::BuildStartList, this);
+  BuZhenScene* scene = buZhenScene.Get();
+  if (!scene) {
+    Debug::LogError("BuZhenPanel: no formation scene to start battle type " + std::to_string(battleType) + " from");
+    return nullptr;
+  }
+  auto list = std::make_shared<FormationStartList>();
+  if (battleType == BattleTypeDefine::JINJIESHILIAN) {
+    scene->HandleClearAllModel();
+    WuJinModel2* wuJin2 = ModelOf(&ModelSet::wujinModel2);
+    list->buzhenId = wuJin2 && wuJin2->zhanliTeam1 >= 1 ? kJinJieFirst + 1 : kJinJieFirst;
+  } else {
+    list->buzhenId = nowIndex;
+  }
+  list->myModels = scene->RestoreMyModel();
+  list->enemyModels = scene->RestoreEnemyModel();
+  list->heroList = scene->RestoreForOurHeroList();
+  list->skills = RestoreForOurSkillList();
+  list->handles = scene->GetHeroHandle();
+  if (Assets::AssetHandlePtr map = scene->GetMapHandle()) list->handles.push_back(std::move(map));
+  return list;
+}
+
+bool BuZhenPanel::SendBattleRequest() {
+  VEYRUN_HOTFIX(&BuZhenPanel::SendBattleRequest, this);
+  const int32_t bzId = nowIndex;
+  auto send = [this](BasePacket& packet) {
+    GameMain* main = GameMain::instance.Get();
+    if (!main) {
+      Debug::LogError("BuZhenPanel: no entry object; the battle request of type " + std::to_string(battleType) +
+                      " is not sent");
+      return false;
+    }
+    main->Send(packet);
+    pendingRequest_ = packet.pktId;
+    ++requestSerial_;
+    return true;
+  };
+  switch (battleType) {
+    case BattleTypeDefine::JJC: {
+      PVPModel* pvp = ModelOf(&ModelSet::pvpModel);
+      PVPPacket packet;
+      packet.operate = PVPPacket::JJC_BATTLE;
+      packet.bzId = bzId;
+      packet.roleId = pvp && pvp->nowPVPRoleVo ? pvp->nowPVPRoleVo->roleId : std::string();
+      return send(packet);
+    }
+    case BattleTypeDefine::SHENYUAN: {
+      ShenYuanPacket packet;
+      packet.operate = ShenYuanPacket::Battle;
+      packet.bzId = bzId;
+      return send(packet);
+    }
+    case BattleTypeDefine::SHENHUASHILIAN: {
+      ShenHuaShiLianModel* shenHua = ModelOf(&ModelSet::shenHuaShiLianModel);
+      ShenHuaShiLianPacket packet;
+      packet.operate = 1;
+      packet.bzId = bzId;
+      packet.bossType = shenHua ? shenHua->nowChllengeTpe : 0;
+      return send(packet);
+    }
+    case BattleTypeDefine::WUXIANBOSS: {
+      WuXianBossPacket packet;
+      packet.operate = WuXianBossPacket::OPERATE_CHALLENGE;
+      packet.bzId = bzId;
+      return send(packet);
+    }
+    case BattleTypeDefine::ZHONGJIWUXIANBOSS: {
+      ZJWXBossPacket packet;
+      packet.operate = ZJWXBossPacket::OPERATE_CHALLENGE;
+      packet.bzId = bzId;
+      return send(packet);
+    }
+    case BattleTypeDefine::SHUANGMIANBOSS: {
+      ShuangMianBossPacket packet;
+      packet.operate = ShuangMianBossPacket::BATTLE;
+      packet.bzId = bzId;
+      return send(packet);
+    }
+    case BattleTypeDefine::BOSSRAID: {
+      ShouLingZhanModel* raid = ModelOf(&ModelSet::shouLingZhanModel);
+      ShouLingZhanPacket packet;
+      packet.operate = 3;
+      packet.index = raid && raid->nowChallengeVo ? raid->nowChallengeVo->index : 0;
+      packet.bzId = bzId;
+      return send(packet);
+    }
+    default: return false;
+  }
+}
+
+void BuZhenPanel::OnBattleResult(const Payload& payload) {
+  VEYRUN_HOTFIX(&BuZhenPanel::OnBattleResult, this, payload);
+  if (!battleStartArrayList || pendingRequest_ == 0) {
+    Debug::LogWarning("BuZhenPanel: a battle record arrived while no start was waiting for it; nothing handed on");
+    return;
+  }
+  EndWait();
+  if (startBattleCallBack) startBattleCallBack(battleStartArrayList);
+}
+
+void BuZhenPanel::OnServerNotice(const Payload& payload) {
+  VEYRUN_HOTFIX(&BuZhenPanel::OnServerNotice, this, payload);
+  DataPool* pool = DataPool::instance;
+  if (pendingRequest_ == 0 || !pool || !pool->tipData || pool->tipData->requestId != pendingRequest_) return;
+  Debug::LogWarning("BuZhenPanel: the server answered battle request " + std::to_string(pendingRequest_) +
+                    " with notice " + std::to_string(pool->tipData->successType) + "; the screen can close again");
+  EndWait();
+  if (BattleVideoModel* video = Video()) video->loaded = true;
+}
+
+void BuZhenPanel::OnBattleRequestTimeout(const Payload& serial) {
+  VEYRUN_HOTFIX(&BuZhenPanel::OnBattleRequestTimeout, this, serial);
+  if (pendingRequest_ == 0 || serial.AsInt() != requestSerial_) return;
+  Debug::LogWarning("BuZhenPanel: no battle record for request " + std::to_string(pendingRequest_) +
+                    " within the time-out; the screen can close again");
+  EndWait();
+  if (BattleVideoModel* video = Video()) video->loaded = true;
+  Tip(kTipTimeout);
+}
+
+void BuZhenPanel::EndWait() {
+  VEYRUN_HOTFIX(&BuZhenPanel::EndWait, this);
+  pendingRequest_ = 0;
+  closeable = true;
+}
+
+}  // namespace Veyrun

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/engine/objects/Component.h"
+
+namespace Veyrun {
+
+// The weekly arena's assist slots.
+class BuZhenXueZhanZhuZhanComponent : public Engine::Behaviour {};
+
+}  // namespace Veyrun

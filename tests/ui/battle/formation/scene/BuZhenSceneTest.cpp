@@ -1,0 +1,206 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "base/EventCenter.h"
+#include "core/defines/GameEventTypeDefine.h"
+#include "framework/ui/_3DSceneManager.h"
+#include "models/competitive/PVPRoleVo.h"
+#include "models/formation/BuZhenModel.h"
+#include "models/hero/HeroVo.h"
+#include "ui/battle/formation/scene/BuZhenSceneFixture.h"
+#include "ui/battle/formation/scene/ShadowPlane.h"
+
+namespace Veyrun::Testing {
+namespace {
+
+TEST_F(BuZhenSceneTest, CellsStandOnTheGridAtTheirNamedPositions) {
+  ASSERT_TRUE(OpenScene());
+  ASSERT_EQ(scene->buZhen3DCells.size(), 20u);
+  ASSERT_EQ(scene->enemy3DCells.size(), 20u);
+  struct Case {
+    int32_t x, y;
+    Engine::Vector3 at;  // 2.5x − 5, 0, 2.5y − 10
+  };
+  for (const Case& c : {Case{0, 0, {-5, 0, -10}}, Case{4, 0, {5, 0, -10}}, Case{2, 3, {0, 0, -2.5f}},
+                        Case{1, 4, {-2.5f, 0, 0}}, Case{4, 7, {5, 0, 7.5f}}}) {
+    BuZhen3DCell* cell = c.y < 4 ? Own(c.x, c.y) : Enemy(c.x, c.y);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->gameObject()->name(), "BuZhen3DCell" + std::to_string(c.x) + "," + std::to_string(c.y));
+    EXPECT_EQ(cell->pos, (BuZhen3DCell::Pos{c.x, c.y}));
+    EXPECT_EQ(cell->transform()->localPosition(), c.at) << c.x << "," << c.y;
+    EXPECT_EQ(cell->initPos, c.at);
+    EXPECT_EQ(cell->blEnemy, c.y >= 4);
+    EXPECT_EQ(cell->planeCollider->gameObject()->layer(), Engine::LayerMask::NameToLayer("3DObject_1"));
+  }
+  EXPECT_EQ(scene->planeCollider->gameObject()->layer(), BuZhenScene::ObjectLayer());
+  EXPECT_TRUE(scene->AllModelsLoaded());
+}
+
+TEST_F(BuZhenSceneTest, OpponentFormationIsTurnedByHalfATurn) {
+  ASSERT_TRUE(OpenScene());
+  auto opponent = std::make_shared<PVPRoleVo>();
+  opponent->poses.assign(20, 0);
+  opponent->poses[0] = 11;   // its cell (0,0) → enemy cell (4,7)
+  opponent->poses[19] = 12;  // its cell (4,3) → enemy cell (0,4)
+  for (int32_t index : {11, 12}) {
+    auto hero = std::make_shared<HeroVo>();
+    hero->index = index;
+    hero->templateId = kHeroTemplate;
+    hero->camp = 1;
+    opponent->heros.push_back(hero);
+  }
+  scene->InitBattlePVP(2, opponent);
+  EXPECT_EQ(Enemy(4, 7)->heroVo, opponent->heros[0]);
+  EXPECT_EQ(Enemy(0, 4)->heroVo, opponent->heros[1]);
+  EXPECT_EQ(Enemy(0, 4)->heroIndex, 12);
+  int32_t shown = 0;
+  for (const auto& cell : scene->enemy3DCells) shown += cell->HoldsUnit() ? 1 : 0;
+  EXPECT_EQ(shown, 2);
+  EXPECT_FALSE(scene->AllModelsLoaded());
+  ASSERT_TRUE(RunUntilLoaded());
+  EXPECT_EQ(Enemy(4, 7)->tsHero->childCount(), 1);
+  EXPECT_EQ(Enemy(4, 7)->tsHero->GetChild(0)->gameObject()->name(), kHeroModel);
+  for (const auto& cell : scene->buZhen3DCells) EXPECT_EQ(cell->battleType, 2);
+
+  // An entry of 0 empties the cell and keeps its last index.
+  Enemy(4, 7)->InitPVP(0, opponent->heros);
+  EXPECT_FALSE(Enemy(4, 7)->HoldsUnit());
+  EXPECT_EQ(Enemy(4, 7)->heroIndex, 11);
+}
+
+TEST_F(BuZhenSceneTest, MapWithTheSamePathLoadsNothingAndItsHandleIsHandedOverOnce) {
+  ASSERT_TRUE(OpenScene());
+  Engine::GameObject* first = nullptr;
+  bool arrived = false;
+  scene->InitMap(kMapPath, [&](Engine::GameObject* map) {
+    arrived = true;
+    first = map;
+  });
+  ASSERT_TRUE(RunUntil([&] { return arrived; }));
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->transform()->parent(), scene->mapTrans.Get());
+
+  Engine::GameObject* again = nullptr;
+  bool atOnce = false;
+  scene->InitMap(kMapPath, [&](Engine::GameObject* map) {
+    atOnce = true;
+    again = map;
+  });
+  EXPECT_TRUE(atOnce) << "the held map is given back within the call";
+  EXPECT_EQ(again, first);
+  RunFrames(3);
+  EXPECT_EQ(scene->mapTrans->childCount(), 1);
+
+  Assets::AssetHandlePtr handle = scene->GetMapHandle();
+  ASSERT_TRUE(handle);
+  EXPECT_FALSE(scene->GetMapHandle());
+  scenes->Destroy(Scenes::BuZhenScene);
+  RunFrames(2);
+  EXPECT_TRUE(handle->IsValid()) << "the caller took the map's handle; the scene must not release it";
+  handle->Release();
+}
+
+TEST_F(BuZhenSceneTest, TakenModelHandlesOutliveTheSceneAndTheOthersAreReleased) {
+  UseFormation(2);
+  ASSERT_TRUE(OpenScene());
+  scene->UpdateAllCell({BuZhenPosVo(1, 0, 0), BuZhenPosVo(2, 3, 1)});
+  ASSERT_TRUE(RunUntilLoaded());
+  const Assets::AssetHandlePtr earlier = Own(0, 0)->finalHandle;
+  ASSERT_TRUE(earlier);
+  // Shown again: a second model load; the first one's handle stays with the cell.
+  scene->UpdateAllCell({BuZhenPosVo(1, 0, 0), BuZhenPosVo(2, 3, 1)});
+  ASSERT_TRUE(RunUntilLoaded());
+  EXPECT_EQ(Own(0, 0)->heroHandles.size(), 2u);
+
+  EXPECT_FALSE(Own(1, 1)->GetFinalHandle()) << "an empty cell has no model handle";
+  std::vector<Assets::AssetHandlePtr> taken = scene->GetHeroHandle();
+  ASSERT_EQ(taken.size(), 2u);
+  EXPECT_EQ(Own(0, 0)->heroHandles.size(), 1u);
+  EXPECT_TRUE(scene->GetHeroHandle().empty()) << "each handle is handed over once";
+
+  scenes->Destroy(Scenes::BuZhenScene);
+  RunFrames(2);
+  for (const auto& handle : taken) EXPECT_TRUE(handle->IsValid());
+  EXPECT_FALSE(earlier->IsValid()) << "the handle the cell kept is released with it";
+  for (const auto& handle : taken) handle->Release();
+}
+
+TEST_F(BuZhenSceneTest, ModelsArriveWithTheirCollidersAndShadowAndAreDetachedByCell) {
+  UseFormation(1);
+  ASSERT_TRUE(OpenScene());
+  scene->UpdateAllCell({BuZhenPosVo(1, 2, 1)});
+  scene->InitBattle(1, Wolves({{1, 6}}), nullptr);
+  EXPECT_FALSE(Own(2, 1)->modelLoadFinish);
+  EXPECT_FALSE(scene->AllModelsLoaded());
+  ASSERT_TRUE(RunUntilLoaded());
+  BuZhen3DCell* own = Own(2, 1);
+  EXPECT_EQ(own->heroVo, OwnedHero(1));
+  ASSERT_EQ(own->bodyCollider.size(), 1u);
+  EXPECT_TRUE(own->CheckCollider(own->bodyCollider[0].Get()));
+  EXPECT_TRUE(own->CheckCollider(own->planeCollider.Get()));
+  EXPECT_FALSE(own->CheckCollider(Own(0, 0)->planeCollider.Get()));
+  EXPECT_TRUE(own->shadowPlane->gameObject()->activeSelf());
+  EXPECT_EQ(own->shadowPlane->transform()->localScale(), (Engine::Vector3{2, 2, 2}));
+  EXPECT_FALSE(Own(0, 0)->shadowPlane->gameObject()->activeSelf());
+  EXPECT_EQ(Enemy(1, 6)->tsHero->GetChild(0)->gameObject()->name(), kWolfModel);
+
+  const BuZhenScene::ModelsByCell mine = scene->RestoreMyModel();
+  ASSERT_EQ(mine.size(), 1u);
+  EXPECT_EQ(mine[0].first, (std::array<int32_t, 2>{2, 1}));
+  EXPECT_EQ(mine[0].second->transform()->parent(), scenes->transform());
+  const BuZhenScene::ModelsByCell theirs = scene->RestoreEnemyModel();
+  ASSERT_EQ(theirs.size(), 1u);
+  EXPECT_EQ(theirs[0].first, (std::array<int32_t, 2>{1, 6}));
+  EXPECT_EQ(own->tsHero->childCount(), 0);
+  EXPECT_TRUE(scene->RestoreMyModel().empty()) << "a cell whose model is gone is passed over";
+  for (const auto& [cell, model] : mine) Engine::Object::Destroy(model);
+  for (const auto& [cell, model] : theirs) Engine::Object::Destroy(model);
+}
+
+TEST_F(BuZhenSceneTest, ClearingTheModelsKeepsAFixedAllyAndTheHeroListLeavesItOut) {
+  UseFormation(2);
+  ASSERT_TRUE(OpenScene());
+  scene->UpdateAllCell({BuZhenPosVo(1, 0, 0), BuZhenPosVo(2, 4, 0)});
+  scene->InitBattle(1, Wolves({{2, 7}}), nullptr);
+  scene->InitAlly(Wolves({{1, 0}}, 9));
+  EXPECT_EQ(models->buZhenModel->allyVo->tempLateId, 9);
+  BuZhen3DCell* ally = Own(1, 0);
+  ASSERT_TRUE(ally->enemyBuZhenVo);
+  EXPECT_FALSE(ally->blEnemy);
+  EXPECT_FALSE(ally->heroVo);
+  EXPECT_EQ(scene->RestoreForOurHeroList(), (BuZhenScene::HeroList{OwnedHero(1), OwnedHero(2)}));
+
+  scene->HandleClearAllModel();
+  EXPECT_FALSE(Own(0, 0)->HoldsUnit());
+  EXPECT_FALSE(Own(4, 0)->HoldsUnit());
+  EXPECT_TRUE(ally->HoldsUnit()) << "a fixed ally stays";
+  EXPECT_FALSE(Enemy(2, 7)->HoldsUnit());
+  EXPECT_TRUE(scene->RestoreForOurHeroList().empty());
+  ASSERT_TRUE(RunUntilLoaded());
+  EXPECT_EQ(ally->tsHero->childCount(), 1) << "the ally is shown again";
+}
+
+TEST_F(BuZhenSceneTest, AddCellRedrawsOneCellAndTheHpCellsReportEachChange) {
+  UseFormation(1);
+  ASSERT_TRUE(OpenScene());
+  scene->InitBattle(17, Wolves({{0, 7}}), nullptr);
+  std::vector<BuZhen3DCell*> reported;
+  const auto recorder = CallBackFunctionWithObject::Named(nullptr, "bz-hp", [&](const Payload& p) {
+    if (auto* cell = p.As<Engine::Ref<BuZhen3DCell>>()) reported.push_back(cell->Get());
+  });
+  EventCenter::instance().AddListener(GameEventTypeDefine::BuZhenHPUpdate, recorder);
+  scene->AddCell(3, 1, 1);
+  scene->AddCell(3, 1, -1);
+  scene->AddCell(9, 9, 1);  // no such cell: nothing
+  EventCenter::instance().RemoveListener(GameEventTypeDefine::BuZhenHPUpdate, recorder);
+  EXPECT_EQ(reported, (std::vector<BuZhen3DCell*>{Own(3, 1), Own(3, 1)}));
+  EXPECT_EQ(Own(3, 1)->heroIndex, -1);
+  EXPECT_FALSE(Own(3, 1)->HoldsUnit());
+  EXPECT_TRUE(Enemy(0, 7)->HoldsUnit());
+}
+
+}  // namespace
+}  // namespace Veyrun::Testing
