@@ -72,15 +72,6 @@ void LoadMapData(int32_t mapDataId) {
                             " not loaded");
 }
 
-// Every formation entry needs the row its map comes from.
-bool HasEnemy(const BattleStartTool::EnemyRow& enemy, const char* entry) {
-  if (enemy) return true;
-  Engine::Debug::LogError(std::string("BattleStartTool.") + entry + ": no enemy row; the battle does not start");
-  return false;
-}
-
-std::string MapOf(const StaticBattleEnemyVo& enemy) { return BattleStartTool::kMapFolder + enemy.mapName; }
-
 }  // namespace
 
 BattleStartTool::BattleStartTool() : buffs(std::make_shared<const std::vector<StaticBattleBuffVo>>()) {}
@@ -90,18 +81,16 @@ BattleStartTool::~BattleStartTool() = default;
 
 void BattleStartTool::Init(int32_t type, EnemyRow enemy, Hook onStart, Buffs buffList, bool autoChallenge) {
   VEYRUN_HOTFIX(&BattleStartTool::Init, this, type, enemy, onStart, buffList, autoChallenge);
-  if (!HasEnemy(enemy, "Init")) return;
-  battleType = type;
-  staticBattleEnemyVo = enemy;
-  onBattleStart = onStart;
-  if (buffList) buffs = buffList;
-  actionRestart = [this, type, enemy, onStart, buffList, autoChallenge] {
+  Hook again = [this, type, enemy, onStart, buffList, autoChallenge] {
     Init(type, enemy, onStart, buffList, autoChallenge);
   };
-  OpenFormation(MapOf(*enemy), enemy->mapDataId, false,
-                [type, enemy, autoChallenge](BuZhenPanel& panel, FormationStartCallBack start) {
-                  panel.InitBattle(type, enemy, std::move(start), autoChallenge);
-                });
+  // The map loads first here and its data after the set-up.
+  if (!Enter("Init", type, enemy, onStart, std::move(again), false,
+             [type, enemy, autoChallenge](BuZhenPanel& panel, FormationStartCallBack start) {
+               panel.InitBattle(type, enemy, std::move(start), autoChallenge);
+             }))
+    return;
+  if (buffList) buffs = buffList;
 }
 
 void BattleStartTool::InitPVP(int32_t type, std::shared_ptr<PVPRoleVo> pvpRoleVoP, Hook onStart) {
@@ -121,86 +110,81 @@ void BattleStartTool::InitJinJieShiLian(EnemyRow enemy1, EnemyRow enemy2, bool i
   // Team one's kept power means fight 1 was won: fight 2 is next.
   const WuJinModel2* wuJin2 = ModelOf(&ModelSet::wujinModel2);
   EnemyRow enemy = wuJin2 && wuJin2->zhanliTeam1 >= 1 ? enemy2 : enemy1;
-  if (!HasEnemy(enemy, "InitJinJieShiLian")) return;
-  battleType = T::JINJIESHILIAN;
-  staticBattleEnemyVo = enemy;
-  onBattleStart = onStart;
-  actionRestart = [this, enemy1, enemy2, ifHouTai, onStart, autoChallenge] {
+  Hook again = [this, enemy1, enemy2, ifHouTai, onStart, autoChallenge] {
     InitJinJieShiLian(enemy1, enemy2, ifHouTai, onStart, autoChallenge);
   };
-  OpenFormation(MapOf(*enemy), enemy->mapDataId, true,
-                [enemy1, enemy2, ifHouTai, autoChallenge](BuZhenPanel& panel, FormationStartCallBack start) {
-                  if (ifHouTai)
-                    panel.InitHouTaiJinJieA(enemy1, enemy2, std::move(start), autoChallenge);
-                  else
-                    panel.InitJinJieShiLian(enemy1, enemy2, std::move(start), autoChallenge);
-                });
+  Enter("InitJinJieShiLian", T::JINJIESHILIAN, enemy, onStart, std::move(again), true,
+        [enemy1, enemy2, ifHouTai, autoChallenge](BuZhenPanel& panel, FormationStartCallBack start) {
+          if (ifHouTai)
+            panel.InitHouTaiJinJieA(enemy1, enemy2, std::move(start), autoChallenge);
+          else
+            panel.InitJinJieShiLian(enemy1, enemy2, std::move(start), autoChallenge);
+        });
 }
 
 void BattleStartTool::InitManHuangShiLian(EnemyRow enemy, bool ifHouTai, Hook onStart, bool autoChallenge) {
   VEYRUN_HOTFIX(&BattleStartTool::InitManHuangShiLian, this, enemy, ifHouTai, onStart, autoChallenge);
-  if (!HasEnemy(enemy, "InitManHuangShiLian")) return;
-  battleType = T::WUJIN;
-  staticBattleEnemyVo = enemy;
-  onBattleStart = onStart;
-  actionRestart = [this, enemy, ifHouTai, onStart, autoChallenge] {
+  Hook again = [this, enemy, ifHouTai, onStart, autoChallenge] {
     InitManHuangShiLian(enemy, ifHouTai, onStart, autoChallenge);
   };
-  OpenFormation(MapOf(*enemy), enemy->mapDataId, true,
-                [enemy, ifHouTai, autoChallenge](BuZhenPanel& panel, FormationStartCallBack start) {
-                  if (ifHouTai)
-                    panel.InitHouTaiManHuang(enemy, std::move(start), autoChallenge);
-                  else
-                    panel.InitBattle(T::WUJIN, enemy, std::move(start), autoChallenge);
-                });
+  Enter("InitManHuangShiLian", T::WUJIN, enemy, onStart, std::move(again), true,
+        [enemy, ifHouTai, autoChallenge](BuZhenPanel& panel, FormationStartCallBack start) {
+          if (ifHouTai)
+            panel.InitHouTaiManHuang(enemy, std::move(start), autoChallenge);
+          else
+            panel.InitBattle(T::WUJIN, enemy, std::move(start), autoChallenge);
+        });
 }
 
 void BattleStartTool::InitShenGeShiLian(std::shared_ptr<const StaticShenGeShiLianVo> trial, EnemyRow enemy,
                                         Hook onStart, bool autoChallenge) {
   VEYRUN_HOTFIX(&BattleStartTool::InitShenGeShiLian, this, trial, enemy, onStart, autoChallenge);
-  if (!HasEnemy(enemy, "InitShenGeShiLian")) return;
-  battleType = T::SHENGE_SHILIAN;
-  staticBattleEnemyVo = enemy;
-  onBattleStart = onStart;
-  actionRestart = [this, trial, enemy, onStart, autoChallenge] {
-    InitShenGeShiLian(trial, enemy, onStart, autoChallenge);
-  };
-  OpenFormation(MapOf(*enemy), enemy->mapDataId, true,
-                [trial, enemy, autoChallenge](BuZhenPanel& panel, FormationStartCallBack start) {
-                  panel.InitShenGeShiLian(trial, enemy, std::move(start), autoChallenge);
-                });
+  Hook again = [this, trial, enemy, onStart, autoChallenge] { InitShenGeShiLian(trial, enemy, onStart, autoChallenge); };
+  Enter("InitShenGeShiLian", T::SHENGE_SHILIAN, enemy, onStart, std::move(again), true,
+        [trial, enemy, autoChallenge](BuZhenPanel& panel, FormationStartCallBack start) {
+          panel.InitShenGeShiLian(trial, enemy, std::move(start), autoChallenge);
+        });
 }
 
 void BattleStartTool::InitShenHuaShiLian(std::shared_ptr<ShenHuaShiLianVo> record,
                                          std::shared_ptr<const StaticShenHuaBossVo> boss, EnemyRow enemy,
                                          Hook onStart) {
   VEYRUN_HOTFIX(&BattleStartTool::InitShenHuaShiLian, this, record, boss, enemy, onStart);
-  if (!HasEnemy(enemy, "InitShenHuaShiLian")) return;
-  battleType = T::SHENHUASHILIAN;
-  staticBattleEnemyVo = enemy;
+  // The retry starts without the mode's hook.
+  Hook again = [this, record, boss, enemy] { InitShenHuaShiLian(record, boss, enemy, nullptr); };
+  if (!Enter("InitShenHuaShiLian", T::SHENHUASHILIAN, enemy, onStart, std::move(again), true,
+             [boss, enemy](BuZhenPanel& panel, FormationStartCallBack start) {
+               panel.InitShenHuaBoss(boss, enemy, std::move(start));
+             }))
+    return;
   staticShenHuaBossVo = boss;
   shenHuaShiLianVo = record;
-  onBattleStart = onStart;
-  // The retry starts without the mode's hook.
-  actionRestart = [this, record, boss, enemy] { InitShenHuaShiLian(record, boss, enemy, nullptr); };
-  OpenFormation(MapOf(*enemy), enemy->mapDataId, true,
-                [boss, enemy](BuZhenPanel& panel, FormationStartCallBack start) {
-                  panel.InitShenHuaBoss(boss, enemy, std::move(start));
-                });
 }
 
 void BattleStartTool::InitXianDingZhaoMu(std::shared_ptr<const StaticXianDingZhaoMuFuBenVo> dungeon, EnemyRow enemy,
                                          Hook onStart) {
   VEYRUN_HOTFIX(&BattleStartTool::InitXianDingZhaoMu, this, dungeon, enemy, onStart);
-  if (!HasEnemy(enemy, "InitXianDingZhaoMu")) return;
-  battleType = T::XIANDINGZHAOMU;
+  Hook again = [this, dungeon, enemy, onStart] { InitXianDingZhaoMu(dungeon, enemy, onStart); };
+  Enter("InitXianDingZhaoMu", T::XIANDINGZHAOMU, enemy, onStart, std::move(again), true,
+        [dungeon, enemy](BuZhenPanel& panel, FormationStartCallBack start) {
+          panel.InitXianDingZhaoMu(dungeon, enemy, std::move(start));
+        });
+}
+
+bool BattleStartTool::Enter(const char* entry, int32_t type, EnemyRow enemy, Hook onStart, Hook again,
+                            bool mapDataFirst, SetUp setUp) {
+  VEYRUN_HOTFIX(&BattleStartTool::Enter, this, entry, type, enemy, onStart, again, mapDataFirst, setUp);
+  // Every entry but the arena's loads the map of its enemy row.
+  if (!enemy) {
+    Engine::Debug::LogError(std::string("BattleStartTool.") + entry + ": no enemy row; the battle does not start");
+    return false;
+  }
+  battleType = type;
   staticBattleEnemyVo = enemy;
-  onBattleStart = onStart;
-  actionRestart = [this, dungeon, enemy, onStart] { InitXianDingZhaoMu(dungeon, enemy, onStart); };
-  OpenFormation(MapOf(*enemy), enemy->mapDataId, true,
-                [dungeon, enemy](BuZhenPanel& panel, FormationStartCallBack start) {
-                  panel.InitXianDingZhaoMu(dungeon, enemy, std::move(start));
-                });
+  onBattleStart = std::move(onStart);
+  actionRestart = std::move(again);
+  OpenFormation(kMapFolder + enemy->mapName, enemy->mapDataId, mapDataFirst, std::move(setUp));
+  return true;
 }
 
 void BattleStartTool::OpenFormation(const std::string& mapPath, int32_t mapDataId, bool mapDataFirst, SetUp setUp) {

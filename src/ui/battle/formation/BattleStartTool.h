@@ -105,6 +105,10 @@ class BattleStartTool : public std::enable_shared_from_this<BattleStartTool> {
  private:
   // What the formation screen gets once its map is there.
   using SetUp = std::function<void(BuZhenPanel& panel, FormationStartCallBack start)>;
+  // The common part of the entries with an enemy row: the fields, the retry and the formation
+  // screen; false (logged, nothing opened) without a row.
+  bool Enter(const char* entry, int32_t type, EnemyRow enemy, Hook onStart, Hook again, bool mapDataFirst,
+             SetUp setUp);
   // Opens the formation screen and loads its map and map data: map data first, or (Init) after
   // the set-up; then the set-up with this tool's StartBattle.
   void OpenFormation(const std::string& mapPath, int32_t mapDataId, bool mapDataFirst, SetUp setUp);
