@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,7 @@
 #include "ui/battle/BattlePanel.h"
 #include "ui/battle/BattleScreenFixture.h"
 #include "ui/battle/formation/BattleStartTool.h"
+#include "ui/battle/formation/BuZhenFixture.h"
 #include "ui/battle/formation/BuZhenPanel.h"
 
 namespace Veyrun::Testing {
@@ -92,8 +94,9 @@ class BattleStartToolTest : public BattleScreenTest {
   // Every step the tool drives, into `journal`.
   void Record() {
     auto note = [this](std::string line) { journal.push_back(std::move(line)); };
-    Slot<&BuZhenPanel::InitMap>([this, note](BuZhenPanel*, const std::string& path, BuZhenPanel::MapFinish done) {
+    Slot<&BuZhenPanel::InitMap>([this, note](BuZhenPanel* panel, const std::string& path, BuZhenPanel::MapFinish done) {
       note("InitMap " + path);
+      panel->initMap = true;  // as the screen's own step marks it
       formationMap = Engine::GameObject::Create("map " + path);
       if (done) done(formationMap);
     });
@@ -584,6 +587,55 @@ TEST_F(BattleStartToolTest, TheBenchBattlesSkipTheFormationScreenAndHaveNoRetry)
   }
 }
 #endif
+
+// The whole road with the real formation screen: its start hands the grid's models to the battle
+// screen, which the tool opens over the map it took from the formation scene.
+class BattleStartToolFormationTest : public BuZhenFixture {};
+
+TEST_F(BattleStartToolFormationTest, TheFormationScreensStartReachesTheBattleScreenWithTheGridsModels) {
+  struct Seen {
+    int32_t type = 0;
+    int32_t buzhenId = -1;
+    int32_t anger = -1;
+    size_t own = 0;
+    size_t handles = 0;
+    Engine::GameObject* map = nullptr;
+  };
+  std::optional<Seen> seen;
+  VEYRUN_HOTFIX_SLOT_(&BattlePanel::CreatePVE)
+      .Fill([&](BattlePanel*, int32_t type, int32_t buzhenId, EnemyRow, const Cells& own, const Cells&,
+                Engine::GameObject* map, Handles* handles, int32_t anger) {
+        seen = Seen{type, buzhenId, anger, own.size(), handles ? handles->size() : 0, map};
+      });
+  Heroes(2);
+  StoreFormation(formations().defaultMainIndex, {{1, 0, 0}, {2, 1, 1}});
+  if (!scenes) StartScreens();
+  auto enemy = EnemyTemplate(3, kWolf, 1);
+  enemy->mapName = "MHSC";  // the fixture's map
+  auto tool = std::make_shared<BattleStartTool>();
+  tool->Init(T::FUBEN, enemy, nullptr, nullptr, false);
+  ASSERT_TRUE(RunUntil([&] { return ui->HadOpenPanel(PANEL_ID::BuZhenPanel); }));
+  panel = ui->GetPanelByIntId(PANEL_ID::BuZhenPanel)->GetComponent<BuZhenPanel>();
+  ASSERT_TRUE(RunUntilReady());
+  // The map the formation scene loaded.
+  Engine::Ref<Engine::GameObject> map = tool->objMap;
+  ASSERT_TRUE(Click(&BuZhenPanel::btnStart));
+  // The start checks ask before the hand-over.
+  ASSERT_TRUE(RunUntil([&] { return Confirm() != nullptr; }));
+  ui->PressConfirmOK();
+  ASSERT_TRUE(RunUntil([&] { return seen.has_value(); }));
+  VEYRUN_HOTFIX_SLOT_(&BattlePanel::CreatePVE).Clear();
+  EXPECT_EQ(seen->type, T::FUBEN);
+  EXPECT_EQ(seen->buzhenId, formations().defaultMainIndex);
+  EXPECT_EQ(seen->anger, 1100);
+  EXPECT_EQ(seen->own, 2u);
+  EXPECT_GE(seen->handles, 2u) << "the heroes' models' handles pass to the battle screen";
+  ASSERT_TRUE(map.Get());
+  EXPECT_EQ(seen->map, map.Get());
+  RunFrames(3);
+  EXPECT_FALSE(ui->HadOpenPanel(PANEL_ID::BuZhenPanel));
+  EXPECT_EQ(map->transform()->parent(), scenes->transform()) << "the map outlives the formation scene";
+}
 
 }  // namespace
 }  // namespace Veyrun::Testing
