@@ -28,6 +28,7 @@
 #include "platform/engine/objects/Transform.h"
 #include "tables/StaticDataPool.h"
 #include "tables/battle/BattleEnemyTables.h"
+#include "tables/battle/BuffTables.h"
 #include "tables/economy/RecruitTables.h"
 #include "tables/exploration/AbyssTables.h"
 #include "tables/hero/EquipTables.h"
@@ -535,6 +536,18 @@ TEST_F(BattleStartToolTest, AnEntryWithoutAnEnemyRowOpensNothingAndSaysSo) {
   EXPECT_TRUE(journal.empty());
   EXPECT_TRUE(log->Contains("BattleStartTool.Init: no enemy row; the battle does not start"));
   EXPECT_FALSE(tool->actionRestart);
+}
+
+TEST_F(BattleStartToolTest, InitKeepsTheBuffsItIsHandedAndOtherwiseTheListItHas) {
+  auto tool = std::make_shared<BattleStartTool>();
+  ASSERT_NE(tool->buffs, nullptr);
+  EXPECT_TRUE(tool->buffs->empty());
+  auto two = std::make_shared<const std::vector<StaticBattleBuffVo>>(2);
+  tool->Init(T::FUBEN, Enemy(2), nullptr, two, false);
+  EXPECT_EQ(tool->buffs, two);
+  tool->Init(T::FUBEN, Enemy(2), nullptr, nullptr, false);
+  EXPECT_EQ(tool->buffs, two);
+  RunFrames(3);
 }
 
 TEST_F(BattleStartToolTest, ATypeWithoutASetUpStillOpensTheScreenWiresTheRetryAndRunsTheHook) {
