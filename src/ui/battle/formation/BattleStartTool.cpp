@@ -197,9 +197,10 @@ void BattleStartTool::OpenFormation(const std::string& mapPath, int32_t mapDataI
         if (!panel) return;
         if (mapDataFirst) LoadMapData(mapDataId);
         Engine::Ref<BuZhenPanel> screen(panel);
-        panel->InitMap(mapPath, [self, screen, mapDataId, mapDataFirst, setUp](Engine::GameObject* map) {
+        panel->InitMap(mapPath, [self, screen, mapPath, mapDataId, mapDataFirst, setUp](Engine::GameObject* map) {
           BuZhenPanel* open = screen.Get();
           if (!open) return;
+          if (!map) Engine::Debug::LogError("BattleStartTool: the formation map \"" + mapPath + "\" did not arrive");
           self->objMap = map;
           setUp(*open, [self](std::shared_ptr<FormationStartList> list) { self->StartBattle(std::move(list)); });
           if (!mapDataFirst) LoadMapData(mapDataId);
@@ -232,6 +233,13 @@ void BattleStartTool::InitShiYanZhanDou() {
         Engine::Vector3::one(), [self, screen](Engine::GameObject* map, std::shared_ptr<Assets::AssetHandle> handle) {
           BattlePanel* open = screen.Get();
           if (!open) return;
+          if (!map) {
+            // Without its map the test battle cannot start: leave nothing half open.
+            Engine::Debug::LogError(std::string("BattleStartTool.InitShiYanZhanDou: the map ") +
+                                    BattlePanel::kManHuangMapPath + " did not arrive; the battle screen closes");
+            if (UIManager* ui = UIManager::Instance()) ui->Destroy(PANEL_ID::BattlePanel);
+            return;
+          }
           self->objMap = map;
           open->CreateCeShi(map);
           // The screen releases the map's asset with its own when it closes.

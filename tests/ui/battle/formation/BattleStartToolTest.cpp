@@ -15,6 +15,7 @@
 #include "battle/space/BattleMapModel.h"
 #include "core/defines/GameDefine.h"
 #include "framework/audio/AudioManager.h"
+#include "framework/tools/Tools.h"
 #include "framework/ui/PanelId.h"
 #include "models/ModelSet.h"
 #include "models/competitive/PVPRoleVo.h"
@@ -598,6 +599,19 @@ TEST_F(BattleStartToolTest, TheBenchBattlesSkipTheFormationScreenAndHaveNoRetry)
     ui->Destroy(PANEL_ID::BattlePanel);
     RunFrames(3);
   }
+}
+
+TEST_F(BattleStartToolTest, ATestBattleWhoseMapNeverArrivesClosesItsScreenAndSaysSo) {
+  Slot<&Tools::CreateGameObjectAsync2>([](const std::string&, Engine::Transform*, Engine::Vector3, Engine::Vector3,
+                                          Tools::OnGameObjectHandle onFinish, bool, bool) { onFinish(nullptr, nullptr); });
+  auto tool = std::make_shared<BattleStartTool>();
+  tool->InitShiYanZhanDou();
+  ASSERT_TRUE(RunUntil([&] { return log->Contains("did not arrive"); }));
+  RunFrames(3);
+  EXPECT_TRUE(log->Contains("BattleStartTool.InitShiYanZhanDou: the map Model/BattleMap/MHSC did not arrive; the battle "
+                            "screen closes"));
+  EXPECT_FALSE(ui->HadOpenPanel(PANEL_ID::BattlePanel));
+  EXPECT_TRUE(journal.empty()) << "no set-up runs";
 }
 #endif
 
