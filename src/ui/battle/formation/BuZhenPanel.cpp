@@ -46,6 +46,7 @@
 #include "ui/battle/formation/BuZhenHeroInfo.h"
 #include "ui/battle/formation/BuZhenHeroList.h"
 #include "ui/battle/formation/BuZhenHeroSkillComponent.h"
+#include "ui/battle/formation/BuZhenPanelSteps.h"
 #include "ui/battle/formation/BuZhenSaveList.h"
 #include "ui/battle/formation/BuZhenSkillList.h"
 #include "ui/battle/formation/BuZhenXueZhanZhuZhanComponent.h"
@@ -61,6 +62,7 @@ namespace Veyrun {
 namespace {
 
 using Engine::Debug;
+using namespace BuZhenSteps;
 
 constexpr int32_t kBuZhenSceneId = 3;
 constexpr int32_t kTeam1 = WuJinJinJieSkipCheckComponent::kTeam1;
@@ -70,33 +72,12 @@ constexpr const char* kTipFixedHero = "当前伙伴不可下阵";
 constexpr const char* kTipSkillsFull = "当前上阵技能已满。";
 constexpr const char* kTipNoRename = "后台挑战阵容无法改名";
 
-BuZhenModel* Formations() { return ModelOf(&ModelSet::buZhenModel); }
-BattleVideoModel* Video() { return ModelOf(&ModelSet::battleVideoModel); }
-
-void Tip(std::string_view text) {
-  if (UIManager* ui = UIManager::Instance()) ui->CreateTipsPanel(text);
-}
-
 const StaticDataPool* TablesNow() { return StaticDataPool::instance; }
 
 bool LockedByXueZhan(int32_t battleType) {
   if (battleType != BattleTypeDefine::XUEZHAN) return false;
   XueZhanModel* xueZhan = ModelOf(&ModelSet::xueZhanModel);
   return xueZhan && xueZhan->CheckLockBuZhen();
-}
-
-int32_t FilledSkills(const BuZhenVo& vo) {
-  return static_cast<int32_t>(std::count_if(vo.skills.begin(), vo.skills.end(), [](int32_t id) { return id > 0; }));
-}
-
-// A running tutorial step whose guide row forces the player through it.
-bool ForcedGuideRunning() {
-  GuideCommonManagerBase& guide = GuideSeam::Get();
-  if (!guide.HasCurrentStep()) return false;
-  const StaticDataPool* tables = TablesNow();
-  if (!tables || !tables->staticGuideOpenPool) return false;
-  const StaticGuideOpenVo* row = tables->staticGuideOpenPool->GetStaticDataVo(guide.NowGuideStep().guideOpenId);
-  return row && row->forceGuide;
 }
 
 std::shared_ptr<HeroVo> HeroOf(const Payload& payload) {
@@ -121,6 +102,15 @@ const EnemyBuZhenVo* EnemySlotOf(const Payload& payload) {
 }
 
 }  // namespace
+
+bool BuZhenSteps::ForcedGuideRunning() {
+  GuideCommonManagerBase& guide = GuideSeam::Get();
+  if (!guide.HasCurrentStep()) return false;
+  const StaticDataPool* tables = TablesNow();
+  if (!tables || !tables->staticGuideOpenPool) return false;
+  const StaticGuideOpenVo* row = tables->staticGuideOpenPool->GetStaticDataVo(guide.NowGuideStep().guideOpenId);
+  return row && row->forceGuide;
+}
 
 // ---------------------------------------------------------------------------------------------
 // Engine and panel steps
@@ -752,6 +742,7 @@ Prefab::Node BuZhenPanel::Describe() {
     panel.useDestroyTween = false;
   }));
   root.Children({
+      button("btnClose", -560, 320, "返回").Bind(&BasePanel::btnCloseBgs),
       Node("groupManHuang")
           .At(0, 320)
           .Bind(&P::groupManHuang)

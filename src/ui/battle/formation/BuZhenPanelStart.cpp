@@ -34,6 +34,7 @@
 #include "tables/StaticDataPool.h"
 #include "tables/systems/GuideTables.h"
 #include "ui/battle/formation/BuZhenPanel.h"
+#include "ui/battle/formation/BuZhenPanelSteps.h"
 #include "ui/battle/formation/FormationPanels.h"
 #include "ui/battle/formation/scene/BuZhenScene.h"
 #include "ui/common/ObjectSteps.h"
@@ -43,6 +44,7 @@ namespace Veyrun {
 namespace {
 
 using Engine::Debug;
+using namespace BuZhenSteps;
 
 constexpr const char* kTipLoading = "模型尚未加载完成，请稍后";
 constexpr const char* kTipZeroHp = "场上有生命值为0的伙伴，请先下阵。";
@@ -51,26 +53,6 @@ constexpr const char* kTipTimeout = "战斗请求超时，请稍后重试";
 constexpr const char* kAskHeroes = "有伙伴可上阵，是否开始战斗？";
 constexpr const char* kAskSkills = "有主角技能可以携带，是否开始战斗？";
 constexpr int64_t kDefaultRequestTimeout = 20;
-
-BuZhenModel* Formations() { return ModelOf(&ModelSet::buZhenModel); }
-BattleVideoModel* Video() { return ModelOf(&ModelSet::battleVideoModel); }
-
-void Tip(std::string_view text) {
-  if (UIManager* ui = UIManager::Instance()) ui->CreateTipsPanel(text);
-}
-
-bool ForcedGuideRunning() {
-  GuideCommonManagerBase& guide = GuideSeam::Get();
-  if (!guide.HasCurrentStep()) return false;
-  const StaticDataPool* tables = StaticDataPool::instance;
-  if (!tables || !tables->staticGuideOpenPool) return false;
-  const StaticGuideOpenVo* row = tables->staticGuideOpenPool->GetStaticDataVo(guide.NowGuideStep().guideOpenId);
-  return row && row->forceGuide;
-}
-
-int32_t FilledSkills(const BuZhenVo& vo) {
-  return static_cast<int32_t>(std::count_if(vo.skills.begin(), vo.skills.end(), [](int32_t id) { return id > 0; }));
-}
 
 // A confirm of the start: "确认" runs `ok`, "取消" runs `cancel` (none leaves the screen as it is).
 void Ask(const std::string& text, std::function<void()> ok, std::function<void()> cancel = nullptr) {

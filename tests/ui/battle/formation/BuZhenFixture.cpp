@@ -35,6 +35,9 @@ void BuZhenFixture::SetUp() {
             ScreenBuilder<RecordingWeiMianZhanPanel>(
                 {.name = "WeiMianZhanBuZhenPanel", .intPanelId = PANEL_ID::WeiMianZhanBuZhenPanel}));
   StaticDataPool& store = *StaticDataPool::instance;
+  // A front-line role, so a free cell is found for the fixture heroes.
+  for (StaticHeroVo& row : store.staticHeroPool->datapool)
+    if (row.id == kHeroTemplate) row.duty = 3;
   auto maps = std::make_shared<StaticTanSuoMapPool>();
   StaticTanSuoMapVo map;
   map.id = kMapId;
@@ -118,6 +121,18 @@ BuZhenPanel* BuZhenFixture::OpenFormationFor(const std::function<void(BuZhenPane
   EXPECT_TRUE(RunUntilReady()) << "the formation screen never became ready";
   if (panel) scene = panel->buZhenScene;
   return panel.Get();
+}
+
+void BuZhenFixture::CloseFormation() {
+  if (ui->HasConfirmPanel()) ui->PressConfirmCancel();
+  ui->ClearTips();
+  ui->Destroy(PANEL_ID::BuZhenPanel);
+  EXPECT_TRUE(RunUntil([&] { return !panel && !scenes->Get3DScene(Scenes::BuZhenScene); }))
+      << "the formation screen or its scene stayed";
+  RunFrames(2);
+  panel.Reset();
+  scene.Reset();
+  FormationOpenedScreens().clear();
 }
 
 void BuZhenFixture::Connect() {

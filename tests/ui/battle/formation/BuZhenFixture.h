@@ -114,6 +114,8 @@ class BuZhenFixture : public BuZhenSceneTest {
   BuZhenPanel* OpenFormationFor(const std::function<void(BuZhenPanel&)>& setUp);
   // Frames until the panel edits a formation and its models have loaded.
   bool RunUntilReady();
+  // Destroys the panel (and with it the formation scene) and the dialogs and tips left open.
+  void CloseFormation();
 
   // The logic-server stand-in; every request after this reaches it.
   void Connect();

@@ -16,13 +16,41 @@
 #include "tables/economy/RecruitTables.h"
 #include "ui/battle/formation/BuZhenFixture.h"
 #include "ui/battle/formation/BuZhenHeroInfo.h"
+#include "ui/battle/formation/BuZhenHeroSkillComponent.h"
 #include "ui/battle/formation/BuZhenSkillList.h"
 #include "ui/common/ObjectSteps.h"
 
 namespace Veyrun::Testing {
 namespace {
 
-class BuZhenPanelTest : public BuZhenFixture {};
+class BuZhenPanelTest : public BuZhenFixture {
+ protected:
+  void TearDown() override {
+    VEYRUN_HOTFIX_FILL(&XueZhanModel::CheckLockBuZhen, nullptr);
+    BuZhenFixture::TearDown();
+  }
+  // The screen as a mode set-up leaves it: battle type, enemy, start button and callback, then
+  // the formation index.
+  BuZhenPanel* OpenForBattle(int32_t type, int32_t index, bool autoStart = false) {
+    return OpenFormationFor([this, type, index, autoStart](BuZhenPanel& p) {
+      p.battleType = type;
+      formations().battleType = type;
+      p.staticBattleEnemyVo = Wolves({{2, 4}});
+      p.startBattleCallBack = Recorder();
+      p.autoChallenge = autoStart;
+      if (BuZhenScene* s = p.buZhenScene.Get()) s->InitBattle(type, p.staticBattleEnemyVo, nullptr);
+      ShowObject(p.btnStart, true);
+      p.Init(Payload(index));
+    });
+  }
+  // The BuZhenPacket requests as (operate, sysId, pos, heroIndex).
+  std::vector<std::array<int32_t, 4>> Edits() const {
+    std::vector<std::array<int32_t, 4>> out;
+    for (const Json& j : Requests(kRequestBuZhen))
+      out.push_back({j.value("operate", -9), j.value("sysId", -9), j.value("pos", -9), j.value("heroIndex", -9)});
+    return out;
+  }
+};
 
 std::string LabelText(const Engine::Ref<Ui::Label>& label) { return label.Get() ? label.Get()->text : "<none>"; }
 bool IsShown(const Engine::Ref<Engine::GameObject>& object) { return object.Get() && object.Get()->activeSelf(); }
@@ -51,5 +79,415 @@ TEST_F(BuZhenPanelTest, OpenedByIdAloneShowsTheDefaultFormationOnTheMapsFormatio
   ExpectDump(UiObject(shown->gameObject()), "BuZhenPanel-opened-by-id.txt");
 }
 
+TEST_F(BuZhenPanelTest, TappingAPlacedHeroRemovesItAndAnUnplacedOneOnAFullGridOpensTheSwapPanel) {
+  Heroes(8);
+  StoreFormation(1, {{1, 2, 0}, {2, 1, 0}, {3, 3, 0}, {4, 0, 0}, {5, 4, 0}, {6, 2, 1}, {7, 1, 1}});
+  ASSERT_NE(OpenFormation(), nullptr);
+  Connect();
+
+  TapHero(3);
+  ASSERT_TRUE(RunUntilRequests(kRequestBuZhen, 1));
+  EXPECT_EQ(formations().nowTempBuZhenVo->GetPosByHero(3), nullptr);
+  EXPECT_EQ(Own(3, 0)->heroIndex, -1) << "its cell is emptied";
+  EXPECT_EQ(LabelText(panel->txtUpNum), "6/7");
+
+  TapHero(8);  // six stand: it takes a free cell
+  ASSERT_TRUE(RunUntilRequests(kRequestBuZhen, 2));
+  const BuZhenPosVo* placed = formations().nowTempBuZhenVo->GetPosByHero(8);
+  ASSERT_NE(placed, nullptr);
+  EXPECT_EQ(Own(placed->x, placed->y)->heroIndex, 8);
+
+  TapHero(3);  // seven stand again: the swap offer instead
+  RunFrames(5);
+  ASSERT_EQ(FormationOpenedScreens().size(), 1u);
+  EXPECT_EQ(FormationOpenedScreens()[0].panelId, PANEL_ID::BuZhenTeamChangePanel);
+  EXPECT_EQ(FormationOpenedScreens()[0].hero, Hero(3));
+  EXPECT_EQ(formations().nowTempBuZhenVo->GetPosByHero(3), nullptr);
+
+  const std::vector<std::array<int32_t, 4>> edits = Edits();
+  ASSERT_EQ(edits.size(), 2u);
+  EXPECT_EQ(edits[0], (std::array<int32_t, 4>{2, 1, 3, 3}));  // operate 2 at x 3 + 5·0
+  EXPECT_EQ(edits[1], (std::array<int32_t, 4>{1, 1, placed->x + 5 * placed->y, 8}));
+}
+
+TEST_F(BuZhenPanelTest, EveryEditSendsTheWholeFormationPacket) {
+  Heroes(2);
+  StoreFormation(1, {{1, 2, 1}}, {kMainSkill, 0, 0});
+  ASSERT_NE(OpenFormation(), nullptr);
+  Connect();
+  TapHero(1);      // removal from x 2, y 1
+  TapSkill(9003);  // into slot 2
+  ASSERT_TRUE(Click(&BuZhenPanel::btnEditSaveName));
+  ASSERT_TRUE(RunUntil([] { return !FormationOpenedScreens().empty(); }));
+  ASSERT_EQ(FormationOpenedScreens()[0].panelId, PANEL_ID::BuZhenNameEditPanel);
+  EXPECT_EQ(FormationOpenedScreens()[0].buZhenVo->index, 1);
+  FormationOpenedScreens()[0].onName("改过");
+  ASSERT_TRUE(RunUntilRequests(kRequestBuZhen, 3));
+  const std::vector<Json> sent = Requests(kRequestBuZhen);
+  auto keys = [](const Json& j) {
+    return std::make_tuple(j.value("operate", -9), j.value("sysId", -9), j.value("pos", -9), j.value("heroIndex", -9),
+                           j.value("skills", Json::array()).dump(), j.value("bzName", std::string("<none>")));
+  };
+  EXPECT_EQ(keys(sent[0]),
+            std::make_tuple(2, 1, 7, 1, "[" + std::to_string(kMainSkill) + ",0,0]", std::string("阵容1")));
+  EXPECT_EQ(keys(sent[1]),
+            std::make_tuple(3, 1, 0, 0, "[" + std::to_string(kMainSkill) + ",9003,0]", std::string("阵容1")));
+  EXPECT_EQ(keys(sent[2]),
+            std::make_tuple(3, 1, 0, 0, "[" + std::to_string(kMainSkill) + ",9003,0]", std::string("改过")));
+}
+
+TEST_F(BuZhenPanelTest, NothingIsSentWhileABattleRecordIsAwaitedOrForALocalFormation) {
+  Heroes(3);
+  StoreFormation(1, {{1, 2, 0}});
+  ASSERT_NE(OpenFormation(), nullptr);
+  Connect();
+  video().loaded = false;
+  TapHero(2);
+  TapSkill(kMainSkill);
+  video().loaded = true;
+  panel->Init(Payload(-2));
+  RunFrames(2);
+  TapHero(3);
+  TapSkill(9002);
+  EXPECT_NE(formations().nowTempBuZhenVo->GetPosByHero(3), nullptr) << "the local copy still changes";
+  // A marker edit of formation 1 shows the connection carried everything before it.
+  panel->Init(Payload(1));
+  RunFrames(2);
+  TapHero(1);
+  ASSERT_TRUE(RunUntilRequests(kRequestBuZhen, 1));
+  const auto edits = Edits();
+  ASSERT_EQ(edits.size(), 1u);
+  EXPECT_EQ(edits[0], (std::array<int32_t, 4>{2, 1, 2, 1}));
+}
+
+TEST_F(BuZhenPanelTest, AHeroNotListedIsRefusedBeforeSendingAndLogged) {
+  Heroes(2);
+  StoreFormation(1, {});
+  ASSERT_NE(OpenFormation(), nullptr);
+  Connect();
+  auto stranger = std::make_shared<HeroVo>();
+  stranger->templateId = kHeroTemplate, stranger->index = 99;
+  EventCenter::instance().CallEvent(GameEventTypeDefine::BuZhenHeroCellClick, Payload::Of(stranger));
+  RunFrames(2);
+  EXPECT_TRUE(formations().nowTempBuZhenVo->poses.empty());
+  EXPECT_TRUE(log->Contains("hero index 99 is not among the listed heroes; not placed"));
+  TapHero(1);
+  ASSERT_TRUE(RunUntilRequests(kRequestBuZhen, 1));
+  EXPECT_EQ(Edits().size(), 1u) << "only the owned hero's placement";
+}
+
+TEST_F(BuZhenPanelTest, TwoAlliedSlotsOfSevenLeaveFiveOwnHeroesAndTheFillKeepsTheirCellsAndTemplatesOut) {
+  StaticDataPool& store = *StaticDataPool::instance;
+  StaticHeroVo other = *store.staticHeroPool->GetStaticDataVo(kHeroTemplate);
+  other.id = 77;
+  store.staticHeroPool->datapool.push_back(other);
+  for (StaticEnemyShuXingVo& row : store.staticEnemyShuXingPool->datapool)
+    if (row.id == kWolf) row.heroId = 77;
+  Heroes(7);
+  Hero(7)->templateId = 77;  // the allied slots' template
+  StoreFormation(1, {});
+  ASSERT_NE(OpenFormationFor([this](BuZhenPanel& p) {
+              p.staticBattleAllyVo = Wolves({{2, 0}, {1, 0}});
+              formations().allyVo = p.staticBattleAllyVo;
+              if (BuZhenScene* s = p.buZhenScene.Get()) s->InitAlly(p.staticBattleAllyVo);
+              p.Init(Payload(-2));
+            }),
+            nullptr);
+  for (int32_t k = 1; k <= 6; ++k) TapHero(k);
+  EXPECT_EQ(formations().nowTempBuZhenVo->poses.size(), 5u);
+  EXPECT_EQ(LabelText(panel->txtUpNum), "5/7");
+  EXPECT_FALSE(IsShown(panel->buzhenPt));
+  ASSERT_EQ(FormationOpenedScreens().size(), 1u) << "the sixth opens the swap offer";
+  EXPECT_EQ(FormationOpenedScreens()[0].panelId, PANEL_ID::BuZhenTeamChangePanel);
+
+  formations().nowTempBuZhenVo->poses.clear();
+  ASSERT_TRUE(Click(&BuZhenPanel::btnYiJianShangZhen));
+  const auto& poses = formations().nowTempBuZhenVo->poses;
+  EXPECT_FALSE(poses.empty());
+  for (const BuZhenPosVo& pos : poses) {
+    EXPECT_NE(pos.heroIndex, 7) << "a hero of the allied template";
+    EXPECT_FALSE(pos.y == 0 && (pos.x == 2 || pos.x == 1)) << "an allied cell " << pos.x << "," << pos.y;
+  }
+}
+
+TEST_F(BuZhenPanelTest, AFourthSkillIsRefusedAndTappingAHeldOneEmptiesExactlyItsSlot) {
+  Heroes(1);
+  StoreFormation(1, {{1, 2, 0}}, {kSkills[0], kSkills[1], kSkills[2]});
+  ASSERT_NE(OpenFormation(), nullptr);
+  Connect();
+  TapSkill(kSkills[3]);
+  EXPECT_EQ(Tips(), std::vector<std::string>{"当前上阵技能已满。"});
+  TapSkill(kSkills[1]);
+  EXPECT_EQ(formations().nowTempBuZhenVo->skills, (std::vector<int32_t>{kSkills[0], 0, kSkills[2]}));
+  EXPECT_EQ(LabelText(panel->txtSkillUpNum), "2/3");
+  ASSERT_TRUE(RunUntilRequests(kRequestBuZhen, 1));
+  const std::vector<Json> sent = Requests(kRequestBuZhen);
+  ASSERT_EQ(sent.size(), 1u) << "the refused skill sent nothing";
+  EXPECT_EQ(sent[0].value("skills", Json::array()), Json::parse("[" + std::to_string(kMainSkill) + ",0,9003]"));
+  ASSERT_TRUE(panel->buZhenSkillList.Get());
+  EXPECT_EQ(panel->RestoreForOurSkillList().size(), 2u);
+}
+
+// Every refusal of the screen, each from its own situation.
+struct RefusalCase {
+  const char* name;
+  std::function<void()> act;
+  std::string tip;
+};
+
+TEST_F(BuZhenPanelTest, EveryRefusalIsATipAndLeavesTheFormation) {
+  const std::vector<RefusalCase> cases = {
+      {"model loading",
+       [this] {
+         Own(2, 0)->modelLoadFinish = false;
+         Click(&BuZhenPanel::btnStart);
+       },
+       "模型尚未加载完成，请稍后"},
+      {"abyss hero at 0 hp",
+       [this] {
+         panel->battleType = BattleTypeDefine::SHENYUAN;
+         HeroBattleDataVo dead;
+         dead.templateId = kHeroTemplate, dead.hp = 0;
+         models->shenYuanModel->shenYuanData.heros = {dead};
+         Click(&BuZhenPanel::btnStart);
+       },
+       "场上有生命值为0的伙伴，请先下阵。"},
+      {"advance trial fight 1 empty",
+       [this] {
+         panel->battleType = BattleTypeDefine::JINJIESHILIAN;
+         StoreFormation(700, {});
+         StoreFormation(701, {{1, 2, 0}});
+         Click(&BuZhenPanel::btnStart);
+       },
+       "第1战中，至少要上阵一个伙伴才可以开始战斗。"},
+      {"nobody placed",
+       [this] {
+         TapHero(1);
+         Tips();
+         ui->ClearTips();
+         Click(&BuZhenPanel::btnStart);
+       },
+       "至少要上阵一个伙伴才可以开始战斗。"},
+      {"weekly arena locked",
+       [this] {
+         VEYRUN_HOTFIX_FILL(&XueZhanModel::CheckLockBuZhen, [](XueZhanModel*) { return true; });
+         panel->battleType = BattleTypeDefine::XUEZHAN;
+         TapHero(2);
+       },
+       "当前阵容已锁定，产生巅峰三十二强后解锁。"},
+      {"the dungeon's fixed hero",
+       [this] {
+         auto row = std::make_shared<StaticXianDingZhaoMuFuBenVo>();
+         row->importantHeroId = kHeroTemplate;
+         panel->staticXianDingZhaoMuFuBenVo = row;
+         panel->battleType = BattleTypeDefine::XIANDINGZHAOMU;
+         TapHero(1);
+       },
+       "当前伙伴不可下阵"},
+      {"skills full",
+       [this] {
+         for (int32_t id : {kSkills[1], kSkills[2], kSkills[3]}) TapSkill(id);
+       },
+       "当前上阵技能已满。"},
+      {"renaming the background formation",
+       [this] {
+         formations().nowBZForHouTai = true;
+         Click(&BuZhenPanel::btnEditSaveName);
+       },
+       "后台挑战阵容无法改名"},
+  };
+  for (const RefusalCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Heroes(3);
+    StoreFormation(1, {{1, 2, 0}}, {kSkills[0], 0, 0});
+    ASSERT_NE(OpenForBattle(BattleTypeDefine::FUBEN, 1), nullptr);
+    const std::vector<BuZhenPosVo> before = formations().nowTempBuZhenVo->poses;
+    c.act();
+    EXPECT_EQ(Tips(), std::vector<std::string>{c.tip});
+    if (std::string(c.name) != "nobody placed") {
+      EXPECT_EQ(formations().nowTempBuZhenVo->poses.size(), before.size());
+    }
+    EXPECT_TRUE(handedOver.empty());
+    EXPECT_EQ(FormationOpenedScreens().size(), 0u);
+    VEYRUN_HOTFIX_FILL(&XueZhanModel::CheckLockBuZhen, nullptr);
+    CloseFormation();
+  }
+}
+
+// The modes the server resolves: one request each, the hand-over only after its record.
+struct ServerModeCase {
+  int32_t battleType;
+  int32_t pktId;
+  int32_t operate;
+};
+
+TEST_F(BuZhenPanelTest, ServerResolvedModesSendOneRequestAndHandOverOnlyAfterTheRecord) {
+  const std::vector<ServerModeCase> cases = {
+      {BattleTypeDefine::JJC, 7, 2},
+      {BattleTypeDefine::SHENYUAN, 53, 2},
+      {BattleTypeDefine::SHENHUASHILIAN, 63, 1},
+      {BattleTypeDefine::WUXIANBOSS, 65, 1},
+      {BattleTypeDefine::ZHONGJIWUXIANBOSS, 67, 1},
+      {BattleTypeDefine::SHUANGMIANBOSS, 299, 3},
+      {BattleTypeDefine::BOSSRAID, 71, 3},
+  };
+  Connect();
+  size_t seen = 0;
+  for (const ServerModeCase& c : cases) {
+    SCOPED_TRACE("battle type " + std::to_string(c.battleType));
+    handedOver.clear();
+    Heroes(1);
+    StoreFormation(5, {{1, 2, 0}}, {kSkills[0], kSkills[1], kSkills[2]});
+    ASSERT_NE(OpenForBattle(c.battleType, 5), nullptr);
+    ASSERT_TRUE(Click(&BuZhenPanel::btnStart));
+    EXPECT_EQ(Confirm(), nullptr) << "all placed, three skills: no confirm";
+    ASSERT_TRUE(RunUntilRequests(c.pktId, 1));
+    EXPECT_FALSE(video().loaded);
+    EXPECT_FALSE(panel->closeable);
+    EXPECT_TRUE(handedOver.empty());
+    ui->DestroyTopPanel();  // the back key
+    RunFrames(40);
+    ASSERT_TRUE(panel) << "the back key closed the waiting screen";
+    ASSERT_TRUE(Click(&BuZhenPanel::btnStart));  // ignored while waiting
+    RunFrames(3);
+    const std::vector<Json> sent = Requests(c.pktId);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].value("operate", -9), c.operate);
+    EXPECT_EQ(sent[0].value("bzId", -9), 5);
+
+    Respond(R"({"pd":1011,"a":)" + std::to_string(c.battleType) + "}");
+    ASSERT_EQ(handedOver.size(), 1u);
+    EXPECT_EQ(handedOver[0]->buzhenId, 5);
+    EXPECT_EQ(handedOver[0]->myModels.size(), 1u);
+    EXPECT_EQ(handedOver[0]->enemyModels.size(), 1u);
+    EXPECT_TRUE(panel->closeable);
+    seen += sent.size();
+    EXPECT_TRUE(ui->DestroyTopPanel()) << "closeable again";
+    CloseFormation();
+  }
+  EXPECT_EQ(seen, cases.size());
+}
+
+TEST_F(BuZhenPanelTest, AnErrorNoticeOrTheTimeOutReleasesTheScreenAndALateRecordHandsNothingOn) {
+  for (bool byNotice : {true, false}) {
+    SCOPED_TRACE(byNotice ? "error notice" : "time-out");
+    handedOver.clear();
+    Heroes(1);
+    StoreFormation(5, {{1, 2, 0}}, {kSkills[0], kSkills[1], kSkills[2]});
+    ASSERT_NE(OpenForBattle(BattleTypeDefine::WUXIANBOSS, 5), nullptr);
+    ASSERT_TRUE(Click(&BuZhenPanel::btnStart));
+    ASSERT_FALSE(panel->closeable);
+    if (byNotice) {
+      Respond(R"({"pd":1004,"a":7,"b":0,"c":"","d":65})");
+    } else {
+      Respond(R"({"pd":1004,"a":7,"b":0,"c":"","d":66})");  // another request's notice
+      EXPECT_FALSE(panel->closeable);
+      RunFrames(60 * 21);
+      EXPECT_EQ(Tips(), std::vector<std::string>{"战斗请求超时，请稍后重试"});
+    }
+    EXPECT_TRUE(panel->closeable);
+    EXPECT_TRUE(video().loaded);
+    ASSERT_NE(panel->battleStartArrayList, nullptr) << "held until the screen closes";
+    Respond(R"({"pd":1011,"a":23})");
+    EXPECT_TRUE(handedOver.empty());
+    EXPECT_TRUE(log->Contains("no start was waiting for it; nothing handed on"));
+    Engine::GameObject* model = panel->battleStartArrayList->myModels.at(0).second;
+    Engine::Ref<Engine::GameObject> detached(model);
+    ASSERT_TRUE(detached);
+    CloseFormation();
+    EXPECT_FALSE(detached) << "the detached model goes with the screen";
+  }
+}
+
+TEST_F(BuZhenPanelTest, DestroyingThePanelAfterARequestDestroysTheDetachedModels) {
+  Heroes(1);
+  StoreFormation(5, {{1, 2, 0}}, {kSkills[0], kSkills[1], kSkills[2]});
+  ASSERT_NE(OpenForBattle(BattleTypeDefine::SHENYUAN, 5), nullptr);
+  ASSERT_TRUE(Click(&BuZhenPanel::btnStart));
+  ASSERT_NE(panel->battleStartArrayList, nullptr);
+  Engine::Ref<Engine::GameObject> mine(panel->battleStartArrayList->myModels.at(0).second);
+  Engine::Ref<Engine::GameObject> theirs(panel->battleStartArrayList->enemyModels.at(0).second);
+  ASSERT_TRUE(mine && theirs);
+  ui->Destroy(PANEL_ID::BuZhenPanel);
+  RunFrames(60);
+  EXPECT_FALSE(panel);
+  EXPECT_FALSE(mine);
+  EXPECT_FALSE(theirs);
+  EXPECT_TRUE(video().loaded);
+}
+
+TEST_F(BuZhenPanelTest, AutoChallengeStartsWithoutConfirmsAndAStartByHandAsksThem) {
+  Heroes(3);
+  StoreFormation(1, {{1, 2, 0}});
+  ASSERT_NE(OpenForBattle(BattleTypeDefine::FUBEN, 1, /*autoStart=*/true), nullptr);
+  RunFrames(3);
+  ASSERT_EQ(handedOver.size(), 1u);
+  EXPECT_EQ(handedOver[0]->buzhenId, 1);
+  EXPECT_EQ(Confirm(), nullptr);
+  CloseFormation();
+
+  handedOver.clear();
+  ASSERT_NE(OpenForBattle(BattleTypeDefine::FUBEN, 1), nullptr);
+  ASSERT_TRUE(Click(&BuZhenPanel::btnStart));
+  TestConfirmPanel* ask = Confirm();
+  ASSERT_NE(ask, nullptr);
+  EXPECT_EQ(ask->request.desc, "有伙伴可上阵，是否开始战斗？");
+  ui->PressConfirmOK();
+  ask = Confirm();
+  ASSERT_NE(ask, nullptr);
+  EXPECT_EQ(ask->request.desc, "有主角技能可以携带，是否开始战斗？");
+  EXPECT_TRUE(handedOver.empty());
+  ui->PressConfirmOK();
+  RunFrames(3);
+  EXPECT_EQ(handedOver.size(), 1u);
+}
+
+TEST_F(BuZhenPanelTest, ABackgroundSetUpOpensTheBackgroundPanelUnlessARunIsInProgress) {
+  for (bool running : {false, true}) {
+    SCOPED_TRACE(running ? "run in progress" : "no run");
+    handedOver.clear();
+    FormationOpenedScreens().clear();
+    Heroes(1);
+    StoreFormation(160, {{1, 2, 0}}, {kSkills[0], kSkills[1], kSkills[2]});
+    models->wujinModel->battlehouTaiLianXu = running;
+    ASSERT_NE(OpenForBattle(BattleTypeDefine::WUJIN, 160), nullptr);
+    formations().nowBZForHouTai = true;
+    ASSERT_TRUE(Click(&BuZhenPanel::btnStart));
+    RunFrames(10);
+    if (running) {
+      EXPECT_EQ(handedOver.size(), 1u);
+      EXPECT_TRUE(FormationOpenedScreens().empty());
+      CloseFormation();
+    } else {
+      EXPECT_TRUE(handedOver.empty());
+      ASSERT_EQ(FormationOpenedScreens().size(), 1u);
+      EXPECT_EQ(FormationOpenedScreens()[0].call, "WuJin3");
+      EXPECT_TRUE(RunUntil([&] { return !panel; })) << "the formation screen closes itself";
+      ui->Destroy(PANEL_ID::BattleSimplePanel);
+      RunFrames(60);
+    }
+  }
+}
+
+TEST_F(BuZhenPanelTest, ASecondTapOnTheSameUnitClosesTheCardAndATapOnGroundTogglesTheDrawer) {
+  Heroes(1);
+  StoreFormation(1, {{1, 2, 0}});
+  ASSERT_NE(OpenFormation(), nullptr);
+  BuZhenHeroInfo* card = panel->buZhenHeroInfo.Get();
+  ASSERT_NE(card, nullptr);
+  auto show = [](Payload p) { EventCenter::instance().CallEvent(GameEventTypeDefine::BuZhenShowHeroInfo, p); };
+  show(Payload::Of(Hero(1)));
+  EXPECT_TRUE(card->blOpen);
+  show(Payload::Of(Hero(1)));
+  EXPECT_FALSE(card->blOpen);
+  show(Payload());
+  ASSERT_NE(panel->buZhenHeroSkillComponent.Get(), nullptr);
+  EXPECT_TRUE(panel->buZhenHeroSkillComponent.Get()->open);
+  show(Payload::Of(Hero(1)));
+  EXPECT_TRUE(card->blOpen);
+  EXPECT_FALSE(panel->buZhenHeroSkillComponent.Get()->open) << "a unit closes the drawer";
+  EventCenter::instance().CallEvent(GameEventTypeDefine::BuZhenChangeEnd);
+  EXPECT_FALSE(card->blOpen);
+}
 }  // namespace
 }  // namespace Veyrun::Testing

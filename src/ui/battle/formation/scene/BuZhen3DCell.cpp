@@ -7,8 +7,10 @@
 
 #include "base/EventCenter.h"
 #include "base/HotFix.h"
+#include "base/Payload.h"
 #include "battle/space/BatTool.h"
 #include "core/defines/GameEventTypeDefine.h"
+#include "framework/audio/AudioManager.h"
 #include "framework/tools/Tools.h"
 #include "models/ModelSet.h"
 #include "models/hero/HeroModel.h"
@@ -195,6 +197,36 @@ void BuZhen3DCell::LoadModel(const std::string& icon) {
 
 void BuZhen3DCell::PlayUpEft() {
   VEYRUN_HOTFIX(&BuZhen3DCell::PlayUpEft, this);
+  if (!staticHeroVo) return;
+  if (AudioManager* audio = AudioManager::instance.Get()) audio->PlayYinXiao("UI/11-bdzz", 1);
+  const char* effect = nullptr;
+  switch (staticHeroVo->color) {
+    case 1:
+      effect = "Effects/3DEft/BuZhenScene/Fx_shangzhenBlue";
+      break;
+    case 2:
+      effect = "Effects/3DEft/BuZhenScene/Fx_shangzhenPurple";
+      break;
+    case 3:
+    case 4:
+      effect = "Effects/3DEft/BuZhenScene/Fx_shangzhenOrange";
+      break;
+    default:
+      return;  // other grades have the sound only
+  }
+  Engine::Transform* anchor = tsEft.Get();
+  if (!anchor) return;
+  Engine::Ref<BuZhen3DCell> self(this);
+  Tools::CreateGameObjectAsync2(effect, anchor, {}, Engine::Vector3::one(),
+                                [self](Engine::GameObject* copy, Assets::AssetHandlePtr handle) {
+                                  if (!handle) return;
+                                  if (BuZhen3DCell* cell = self.Get()) {
+                                    cell->assetHandles.push_back(std::move(handle));
+                                    return;
+                                  }
+                                  if (copy) Engine::Object::Destroy(copy);
+                                  handle->Release();
+                                });
 }
 
 void BuZhen3DCell::Choose(bool chosen) {

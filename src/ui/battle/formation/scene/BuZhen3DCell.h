@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "base/Payload.h"
 #include "platform/assets/AssetHandle.h"
 #include "platform/engine/math/MathTypes.h"
 #include "platform/engine/objects/Component.h"
@@ -28,6 +27,7 @@ class Transform;
 namespace Veyrun {
 
 class HeroVo;
+class Payload;
 class ShadowPlane;
 struct EnemyBuZhenVo;
 struct StaticEnemyShuXingVo;

@@ -96,10 +96,10 @@ Prefab::Node BuZhenScene::Describe() {
     for (int32_t x = 0; x < kColumns; ++x) cells.push_back(DescribeCell(x, y, false));
   for (int32_t y = kOwnRows; y < 2 * kOwnRows; ++y)
     for (int32_t x = 0; x < kColumns; ++x) cells.push_back(DescribeCell(x, y, true));
-  // The ground under both halves: 5 columns and 8 rows of cells around the grid's centre, below
-  // the cells' floors so a press on a cell hits the cell.
+  // The ground under both halves and well around them; its top is the cells' level, just below
+  // the top of their floors, so a press on a cell hits the cell and a drag follows the ground.
   cells.push_back(Node("planeCollider")
-                      .At(0, -0.2f, BatTool::mapFloor_L * (kOwnRows - 0.5f) - 10)
+                      .At(0, -0.05f, BatTool::mapFloor_L * (kOwnRows - 0.5f) - 10)
                       .Add(PickBox({BatTool::mapFloor_L * kColumns * 3, 0.1f, BatTool::mapFloor_L * 2 * kOwnRows * 2}),
                            &BuZhenScene::planeCollider));
   cells.push_back(Node("BuZhenMoveGuide")

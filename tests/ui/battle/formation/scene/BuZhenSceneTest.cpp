@@ -6,6 +6,7 @@
 
 #include "base/EventCenter.h"
 #include "core/defines/GameEventTypeDefine.h"
+#include "core/services/IQualityConfig.h"
 #include "framework/ui/_3DSceneManager.h"
 #include "models/competitive/PVPRoleVo.h"
 #include "models/formation/BuZhenModel.h"
@@ -181,6 +182,71 @@ TEST_F(BuZhenSceneTest, ClearingTheModelsKeepsAFixedAllyAndTheHeroListLeavesItOu
   EXPECT_TRUE(scene->RestoreForOurHeroList().empty());
   ASSERT_TRUE(RunUntilLoaded());
   EXPECT_EQ(ally->tsHero->childCount(), 1) << "the ally is shown again";
+}
+
+// A cell shown again before its model arrived keeps only the model it asked for last.
+TEST_F(BuZhenSceneTest, AModelThatArrivesAfterTheCellWasShownAgainIsDropped) {
+  UseFormation(2);
+  ASSERT_TRUE(OpenScene());
+  scene->UpdateAllCell({BuZhenPosVo(1, 0, 0)});
+  scene->UpdateAllCell({BuZhenPosVo(2, 0, 0)});
+  ASSERT_TRUE(RunUntilLoaded());
+  RunFrames(2);
+  EXPECT_EQ(Own(0, 0)->heroVo, OwnedHero(2));
+  EXPECT_EQ(Own(0, 0)->tsHero->childCount(), 1);
+  EXPECT_EQ(Own(0, 0)->heroHandles.size(), 1u);
+  EXPECT_EQ(Own(0, 0)->bodyCollider.size(), 1u);
+}
+
+// A missing map still calls back, with nothing, and is asked for again next time.
+TEST_F(BuZhenSceneTest, AMissingMapCallsBackWithNothingAndIsLoadedAgainLater) {
+  ASSERT_TRUE(OpenScene());
+  int calls = 0;
+  Engine::GameObject* got = reinterpret_cast<Engine::GameObject*>(1);
+  scene->InitMap("Model/BattleMap/none", [&](Engine::GameObject* map) {
+    ++calls;
+    got = map;
+  });
+  ASSERT_TRUE(RunUntil([&] { return calls == 1; }));
+  EXPECT_EQ(got, nullptr);
+  EXPECT_FALSE(scene->GetMapHandle());
+  scene->InitMap("Model/BattleMap/none", [&](Engine::GameObject*) { ++calls; });
+  EXPECT_EQ(calls, 1) << "not answered from memory: it loads again";
+  ASSERT_TRUE(RunUntil([&] { return calls == 2; }));
+}
+
+class FixedShadowQuality : public IQualityConfig {
+ public:
+  void InitConfig() override {}
+  int shadowQuality() const override { return quality; }
+  int quality = 0;
+};
+
+// Below 3 the renderer casts no shadows and the models stand on blobs; from 3 it is the other
+// way round.
+TEST_F(BuZhenSceneTest, ShadowQualityChoosesBetweenBlobsAndRealShadows) {
+  struct Case {
+    int quality;
+    bool blob;
+    bool cameraShadows;
+  };
+  UseFormation(1);
+  // Outlives every case; the fixture puts the stand-in back.
+  static FixedShadowQuality quality;
+  QualityConfigSeam::Set(&quality);
+  for (const Case& c : {Case{0, true, false}, Case{2, true, false}, Case{3, false, true}}) {
+    SCOPED_TRACE(c.quality);
+    quality.quality = c.quality;
+    ASSERT_TRUE(OpenScene());
+    EXPECT_EQ(scene->overlayCamera->renderShadows, c.cameraShadows);
+    scene->UpdateAllCell({BuZhenPosVo(1, 0, 0)});
+    ASSERT_TRUE(RunUntilLoaded());
+    EXPECT_TRUE(Own(0, 0)->shadowPlane->gameObject()->activeSelf());
+    EXPECT_EQ(Own(0, 0)->shadowPlane->blob->activeSelf(), c.blob);
+    scenes->Destroy(Scenes::BuZhenScene);
+    RunFrames(2);
+  }
+  QualityConfigSeam::Set(nullptr);
 }
 
 TEST_F(BuZhenSceneTest, AddCellRedrawsOneCellAndTheHpCellsReportEachChange) {
