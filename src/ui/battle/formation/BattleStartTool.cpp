@@ -46,15 +46,24 @@ struct ScreenRow {
   Screen screen;
 };
 constexpr std::array kScreens = {
-    ScreenRow{T::FUBEN, Screen::PVE},          ScreenRow{T::EVERYDAY_FUBEN, Screen::PVE},
-    ScreenRow{T::WUJIN, Screen::PVE},          ScreenRow{T::JJC, Screen::PVP},
-    ScreenRow{T::BOSS, Screen::PVE},           ScreenRow{T::TESHUFUBEN, Screen::PVE},
-    ScreenRow{T::BOSSHUODONG, Screen::PVE},    ScreenRow{T::QIECUO, Screen::QieCuo},
-    ScreenRow{T::SHENYUAN, Screen::ShenYuan},  ScreenRow{T::WEIJIE, Screen::PVE},
-    ScreenRow{T::SHENGE_SHILIAN, Screen::PVE}, ScreenRow{T::XIANDINGZHAOMU, Screen::EVE},
-    ScreenRow{T::SHENHUASHILIAN, Screen::ShenHuaBoss}, ScreenRow{T::WUXIANBOSS, Screen::ShenYuan},
-    ScreenRow{T::CAICAIKANZHANDOU, Screen::PVP},       ScreenRow{T::ZHONGJIWUXIANBOSS, Screen::ShenYuan},
-    ScreenRow{T::SHUANGMIANBOSS, Screen::ShenYuan},    ScreenRow{T::BOSSRAID, Screen::ShenYuan},
+    ScreenRow{T::FUBEN, Screen::PVE},
+    ScreenRow{T::EVERYDAY_FUBEN, Screen::PVE},
+    ScreenRow{T::WUJIN, Screen::PVE},
+    ScreenRow{T::JJC, Screen::PVP},
+    ScreenRow{T::BOSS, Screen::PVE},
+    ScreenRow{T::TESHUFUBEN, Screen::PVE},
+    ScreenRow{T::BOSSHUODONG, Screen::PVE},
+    ScreenRow{T::QIECUO, Screen::QieCuo},
+    ScreenRow{T::SHENYUAN, Screen::ShenYuan},
+    ScreenRow{T::WEIJIE, Screen::PVE},
+    ScreenRow{T::SHENGE_SHILIAN, Screen::PVE},
+    ScreenRow{T::XIANDINGZHAOMU, Screen::EVE},
+    ScreenRow{T::SHENHUASHILIAN, Screen::ShenHuaBoss},
+    ScreenRow{T::WUXIANBOSS, Screen::ShenYuan},
+    ScreenRow{T::CAICAIKANZHANDOU, Screen::PVP},
+    ScreenRow{T::ZHONGJIWUXIANBOSS, Screen::ShenYuan},
+    ScreenRow{T::SHUANGMIANBOSS, Screen::ShenYuan},
+    ScreenRow{T::BOSSRAID, Screen::ShenYuan},
     ScreenRow{T::JINJIESHILIAN, Screen::PVE},
 };
 
@@ -98,10 +107,9 @@ void BattleStartTool::InitPVP(int32_t type, std::shared_ptr<PVPRoleVo> pvpRoleVo
   battleType = type;
   pvpRoleVo = pvpRoleVoP;
   actionRestart = [this, type, pvpRoleVoP, onStart] { InitPVP(type, pvpRoleVoP, onStart); };
-  OpenFormation(kPVPMapPath, kPVPMapDataId, true,
-                [type, pvpRoleVoP](BuZhenPanel& panel, FormationStartCallBack start) {
-                  panel.InitBattlePVP(type, pvpRoleVoP, std::move(start));
-                });
+  OpenFormation(kPVPMapPath, kPVPMapDataId, true, [type, pvpRoleVoP](BuZhenPanel& panel, FormationStartCallBack start) {
+    panel.InitBattlePVP(type, pvpRoleVoP, std::move(start));
+  });
 }
 
 void BattleStartTool::InitJinJieShiLian(EnemyRow enemy1, EnemyRow enemy2, bool ifHouTai, Hook onStart,
@@ -139,7 +147,9 @@ void BattleStartTool::InitManHuangShiLian(EnemyRow enemy, bool ifHouTai, Hook on
 void BattleStartTool::InitShenGeShiLian(std::shared_ptr<const StaticShenGeShiLianVo> trial, EnemyRow enemy,
                                         Hook onStart, bool autoChallenge) {
   VEYRUN_HOTFIX(&BattleStartTool::InitShenGeShiLian, this, trial, enemy, onStart, autoChallenge);
-  Hook again = [this, trial, enemy, onStart, autoChallenge] { InitShenGeShiLian(trial, enemy, onStart, autoChallenge); };
+  Hook again = [this, trial, enemy, onStart, autoChallenge] {
+    InitShenGeShiLian(trial, enemy, onStart, autoChallenge);
+  };
   Enter("InitShenGeShiLian", T::SHENGE_SHILIAN, enemy, onStart, std::move(again), true,
         [trial, enemy, autoChallenge](BuZhenPanel& panel, FormationStartCallBack start) {
           panel.InitShenGeShiLian(trial, enemy, std::move(start), autoChallenge);
@@ -212,8 +222,11 @@ void BattleStartTool::OpenFormation(const std::string& mapPath, int32_t mapDataI
 // ---- The bench's battles.
 
 #if VEYRUN_DEV_TOOLS
-void BattleStartTool::OpenBattleScreen(std::function<void(BattlePanel& panel)> then) {
-  VEYRUN_HOTFIX(&BattleStartTool::OpenBattleScreen, this, then);
+void BattleStartTool::OpenBattleScreen(int32_t type, bool replay, std::function<void(BattlePanel& panel)> then) {
+  VEYRUN_HOTFIX(&BattleStartTool::OpenBattleScreen, this, type, replay, then);
+  actionRestart = nullptr;
+  battleType = type;
+  if (replay) LoadMapData(kReplayMapDataId);
   std::shared_ptr<BattleStartTool> self = shared_from_this();
   UIManagerSeam::Get().CreateAsync(PANEL_ID::BattlePanel, [self, then](Engine::GameObject* go) {
     if (BattlePanel* panel = go ? go->GetComponent<BattlePanel>() : nullptr) then(*panel);
@@ -222,10 +235,8 @@ void BattleStartTool::OpenBattleScreen(std::function<void(BattlePanel& panel)> t
 
 void BattleStartTool::InitShiYanZhanDou() {
   VEYRUN_HOTFIX(&BattleStartTool::InitShiYanZhanDou, this);
-  actionRestart = nullptr;
-  battleType = T::CESHI_ZHANDOU;
   std::shared_ptr<BattleStartTool> self = shared_from_this();
-  OpenBattleScreen([self](BattlePanel& panel) {
+  OpenBattleScreen(T::CESHI_ZHANDOU, false, [self](BattlePanel& panel) {
     _3DSceneManager* scenes = _3DSceneManager::Instance.Get();
     Engine::Ref<BattlePanel> screen(&panel);
     Tools::CreateGameObjectAsync2(
@@ -250,18 +261,14 @@ void BattleStartTool::InitShiYanZhanDou() {
 
 void BattleStartTool::PLAYtheManHuangBatDataStrBattle() {
   VEYRUN_HOTFIX(&BattleStartTool::PLAYtheManHuangBatDataStrBattle, this);
-  actionRestart = nullptr;
-  battleType = T::CESHI_YANZHENGMANHUANG;
-  LoadMapData(kReplayMapDataId);
-  OpenBattleScreen([](BattlePanel& panel) { panel.CreatePVESPlayVideo(T::CESHI_YANZHENGMANHUANG); });
+  OpenBattleScreen(T::CESHI_YANZHENGMANHUANG, true,
+                   [](BattlePanel& panel) { panel.CreatePVESPlayVideo(T::CESHI_YANZHENGMANHUANG); });
 }
 
 void BattleStartTool::PLAYthePVPBatDataStrBattle() {
   VEYRUN_HOTFIX(&BattleStartTool::PLAYthePVPBatDataStrBattle, this);
-  actionRestart = nullptr;
-  battleType = T::CESHI_YANZHENGPVP;
-  LoadMapData(kReplayMapDataId);
-  OpenBattleScreen([](BattlePanel& panel) { panel.CreateDianFengXueZhan(T::CESHI_YANZHENGPVP); });
+  OpenBattleScreen(T::CESHI_YANZHENGPVP, true,
+                   [](BattlePanel& panel) { panel.CreateDianFengXueZhan(T::CESHI_YANZHENGPVP); });
 }
 #endif
 

@@ -82,8 +82,8 @@ class BattleStartTool : public std::enable_shared_from_this<BattleStartTool> {
                          EnemyRow staticBattleEnemyVo, Hook onBattleStart, bool autoChallenge);
   // The retry passes no hook.
   void InitShenHuaShiLian(std::shared_ptr<ShenHuaShiLianVo> shenHuaShiLianVo,
-                          std::shared_ptr<const StaticShenHuaBossVo> staticShenHuaBossVo,
-                          EnemyRow staticBattleEnemyVo, Hook onBattleStart);
+                          std::shared_ptr<const StaticShenHuaBossVo> staticShenHuaBossVo, EnemyRow staticBattleEnemyVo,
+                          Hook onBattleStart);
   void InitXianDingZhaoMu(std::shared_ptr<const StaticXianDingZhaoMuFuBenVo> staticXianDingZhaoMuFuBenVo,
                           EnemyRow staticBattleEnemyVo, Hook onBattleStart);
 #if VEYRUN_DEV_TOOLS
@@ -107,8 +107,7 @@ class BattleStartTool : public std::enable_shared_from_this<BattleStartTool> {
   using SetUp = std::function<void(BuZhenPanel& panel, FormationStartCallBack start)>;
   // The common part of the entries with an enemy row: the fields, the retry and the formation
   // screen; false (logged, nothing opened) without a row.
-  bool Enter(const char* entry, int32_t type, EnemyRow enemy, Hook onStart, Hook again, bool mapDataFirst,
-             SetUp setUp);
+  bool Enter(const char* entry, int32_t type, EnemyRow enemy, Hook onStart, Hook again, bool mapDataFirst, SetUp setUp);
   // Opens the formation screen and loads its map and map data: map data first, or (Init) after
   // the set-up; then the set-up with this tool's StartBattle.
   void OpenFormation(const std::string& mapPath, int32_t mapDataId, bool mapDataFirst, SetUp setUp);
@@ -117,8 +116,9 @@ class BattleStartTool : public std::enable_shared_from_this<BattleStartTool> {
   // Step F: the music, counting the battles of a continuous run.
   void ChooseMusic();
 #if VEYRUN_DEV_TOOLS
-  // Opens the battle screen without the formation screen and hands it to `then`.
-  void OpenBattleScreen(std::function<void(BattlePanel& panel)> then);
+  // A bench battle of `type`, without retry: the replays' map data, then the battle screen
+  // without the formation screen, handed to `then`.
+  void OpenBattleScreen(int32_t type, bool replay, std::function<void(BattlePanel& panel)> then);
 #endif
 };
 

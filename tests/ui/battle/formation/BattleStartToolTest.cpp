@@ -13,6 +13,7 @@
 
 #include "base/HotFix.h"
 #include "battle/space/BattleMapModel.h"
+#include "battle/view/effects/CutSceneFixture.h"
 #include "core/defines/GameDefine.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/tools/Tools.h"
@@ -34,7 +35,6 @@
 #include "tables/exploration/AbyssTables.h"
 #include "tables/hero/EquipTables.h"
 #include "tables/systems/GuideTables.h"
-#include "battle/view/effects/CutSceneFixture.h"
 #include "ui/battle/BattleGuidePanel.h"
 #include "ui/battle/BattlePanel.h"
 #include "ui/battle/BattleScreenFixture.h"
@@ -59,16 +59,16 @@ class BattleStartToolTest : public BattleScreenTest {
  protected:
   void SetUp() override {
     BattleScreenTest::SetUp();
-    AddPrefab(std::string(BattleGuidePanel::kTimelineFolder) + "guide1", [](Engine::Transform* parent) {
-      return MakeCutScene(CutScenePlan{}, parent, "guide1")->gameObject();
-    });
+    AddPrefab(std::string(BattleGuidePanel::kTimelineFolder) + "guide1",
+              [](Engine::Transform* parent) { return MakeCutScene(CutScenePlan{}, parent, "guide1")->gameObject(); });
     UsePrefab(BattleGuidePanel::kPrefabPath);
     // The formation screen as its layer registers it, else a bare one: its steps are all slots here.
     if (const std::string path = PathOf(PANEL_ID::BuZhenPanel); Assets::PrefabRegistry::Contains(path))
       UsePrefab(path);
     else
-      AddScreen(PANEL_ID::BuZhenPanel,
-                ScreenBuilder<BuZhenPanel>({.name = "BuZhenPanel", .intPanelId = PANEL_ID::BuZhenPanel, .bl3dPanel = true}));
+      AddScreen(
+          PANEL_ID::BuZhenPanel,
+          ScreenBuilder<BuZhenPanel>({.name = "BuZhenPanel", .intPanelId = PANEL_ID::BuZhenPanel, .bl3dPanel = true}));
     StartScreens();
     // The fixture makes its models before the battle layer adds the formation map model.
     if (!models->battleBZMapModel) models->battleBZMapModel = std::make_shared<BattleMapModel>();
@@ -102,20 +102,19 @@ class BattleStartToolTest : public BattleScreenTest {
       formationMap = Engine::GameObject::Create("map " + path);
       if (done) done(formationMap);
     });
-    Slot<&BattleMapModel::CreateInitBuZhenMapData>([note](BattleMapModel*, int32_t id) {
-      note("mapData " + std::to_string(id));
-    });
+    Slot<&BattleMapModel::CreateInitBuZhenMapData>(
+        [note](BattleMapModel*, int32_t id) { note("mapData " + std::to_string(id)); });
     auto keep = [this](FormationStartCallBack callback) { start = std::move(callback); };
-    Slot<&BuZhenPanel::InitBattle>([note, keep](BuZhenPanel*, int32_t type, EnemyRow enemy,
-                                                FormationStartCallBack callback, bool autoChallenge) {
-      note("InitBattle " + std::to_string(type) + " " + Of(enemy) + (autoChallenge ? " auto" : ""));
-      keep(std::move(callback));
-    });
-    Slot<&BuZhenPanel::InitBattlePVP>([note, keep](BuZhenPanel*, int32_t type, std::shared_ptr<PVPRoleVo> role,
-                                                   FormationStartCallBack callback) {
-      note("InitBattlePVP " + std::to_string(type) + (role ? " " + role->roleId : " none"));
-      keep(std::move(callback));
-    });
+    Slot<&BuZhenPanel::InitBattle>(
+        [note, keep](BuZhenPanel*, int32_t type, EnemyRow enemy, FormationStartCallBack callback, bool autoChallenge) {
+          note("InitBattle " + std::to_string(type) + " " + Of(enemy) + (autoChallenge ? " auto" : ""));
+          keep(std::move(callback));
+        });
+    Slot<&BuZhenPanel::InitBattlePVP>(
+        [note, keep](BuZhenPanel*, int32_t type, std::shared_ptr<PVPRoleVo> role, FormationStartCallBack callback) {
+          note("InitBattlePVP " + std::to_string(type) + (role ? " " + role->roleId : " none"));
+          keep(std::move(callback));
+        });
     auto pair = [note, keep](const char* name) {
       return [note, keep, name](BuZhenPanel*, EnemyRow one, EnemyRow two, FormationStartCallBack callback,
                                 bool autoChallenge) {
@@ -125,11 +124,11 @@ class BattleStartToolTest : public BattleScreenTest {
     };
     Slot<&BuZhenPanel::InitJinJieShiLian>(pair("InitJinJieShiLian"));
     Slot<&BuZhenPanel::InitHouTaiJinJieA>(pair("InitHouTaiJinJieA"));
-    Slot<&BuZhenPanel::InitHouTaiManHuang>([note, keep](BuZhenPanel*, EnemyRow enemy, FormationStartCallBack callback,
-                                                        bool autoChallenge) {
-      note("InitHouTaiManHuang " + Of(enemy) + (autoChallenge ? " auto" : ""));
-      keep(std::move(callback));
-    });
+    Slot<&BuZhenPanel::InitHouTaiManHuang>(
+        [note, keep](BuZhenPanel*, EnemyRow enemy, FormationStartCallBack callback, bool autoChallenge) {
+          note("InitHouTaiManHuang " + Of(enemy) + (autoChallenge ? " auto" : ""));
+          keep(std::move(callback));
+        });
     Slot<&BuZhenPanel::InitShenGeShiLian>([note, keep](BuZhenPanel*, std::shared_ptr<const StaticShenGeShiLianVo> row,
                                                        EnemyRow enemy, FormationStartCallBack callback, bool) {
       note("InitShenGeShiLian " + std::to_string(row ? row->id : -1) + " " + Of(enemy));
@@ -164,13 +163,15 @@ class BattleStartToolTest : public BattleScreenTest {
     Slot<&BattlePanel::CreatePVP>([screen](BattlePanel* panel, int32_t type, int32_t buzhenId,
                                            std::shared_ptr<PVPRoleVo> role, const Cells&, const Cells&,
                                            Engine::GameObject*, Handles* handles) {
-      screen(panel, "CreatePVP " + std::to_string(type) + " " + std::to_string(buzhenId) + (role ? " " + role->roleId : ""),
+      screen(panel,
+             "CreatePVP " + std::to_string(type) + " " + std::to_string(buzhenId) + (role ? " " + role->roleId : ""),
              handles);
     });
-    Slot<&BattlePanel::CreatePVEShenHuaBoss>([screen](BattlePanel* panel, int32_t type, int32_t, const ShenHuaShiLianVo& r,
-                                                      EnemyRow enemy, const Cells&, const Cells&, Engine::GameObject*,
-                                                      Handles* handles) {
-      screen(panel, "CreatePVEShenHuaBoss " + std::to_string(type) + " record " + std::to_string(r.type) + " " + Of(enemy),
+    Slot<&BattlePanel::CreatePVEShenHuaBoss>([screen](BattlePanel* panel, int32_t type, int32_t,
+                                                      const ShenHuaShiLianVo& r, EnemyRow enemy, const Cells&,
+                                                      const Cells&, Engine::GameObject*, Handles* handles) {
+      screen(panel,
+             "CreatePVEShenHuaBoss " + std::to_string(type) + " record " + std::to_string(r.type) + " " + Of(enemy),
              handles);
     });
     Slot<&BattlePanel::CreateCeShi>([this, screen](BattlePanel* panel, Engine::GameObject* map) {
@@ -276,31 +277,44 @@ TEST_F(BattleStartToolTest, EachEntryLoadsItsMapAndMapDataInItsOrderAndSetsUpThe
     std::vector<std::string> steps;
   };
   const std::vector<Case> cases = {
-      {"level", [](BattleStartTool& t) { t.Init(T::FUBEN, Enemy(1, "a", 11), nullptr, nullptr, true); }, T::FUBEN,
+      {"level",
+       [](BattleStartTool& t) { t.Init(T::FUBEN, Enemy(1, "a", 11), nullptr, nullptr, true); },
+       T::FUBEN,
        {"InitMap Model/BattleMap/a", "InitBattle 1 1 auto", "mapData 11"}},
-      {"arena", [role](BattleStartTool& t) { t.InitPVP(T::JJC, role, nullptr); }, T::JJC,
+      {"arena",
+       [role](BattleStartTool& t) { t.InitPVP(T::JJC, role, nullptr); },
+       T::JJC,
        {"mapData 1", "InitMap Model/BattleMap/TS", "InitBattlePVP 5 r9"}},
-      {"duel", [role](BattleStartTool& t) { t.InitPVP(T::QIECUO, role, nullptr); }, T::QIECUO,
+      {"duel",
+       [role](BattleStartTool& t) { t.InitPVP(T::QIECUO, role, nullptr); },
+       T::QIECUO,
        {"mapData 1", "InitMap Model/BattleMap/TS", "InitBattlePVP 10 r9"}},
-      {"tower", [](BattleStartTool& t) { t.InitManHuangShiLian(Enemy(2, "b", 12), false, nullptr, false); }, T::WUJIN,
+      {"tower",
+       [](BattleStartTool& t) { t.InitManHuangShiLian(Enemy(2, "b", 12), false, nullptr, false); },
+       T::WUJIN,
        {"mapData 12", "InitMap Model/BattleMap/b", "InitBattle 3 2"}},
       {"tower in the background",
-       [](BattleStartTool& t) { t.InitManHuangShiLian(Enemy(2, "b", 12), true, nullptr, true); }, T::WUJIN,
+       [](BattleStartTool& t) { t.InitManHuangShiLian(Enemy(2, "b", 12), true, nullptr, true); },
+       T::WUJIN,
        {"mapData 12", "InitMap Model/BattleMap/b", "InitHouTaiManHuang 2 auto"}},
       {"advance trial in the background",
        [](BattleStartTool& t) { t.InitJinJieShiLian(Enemy(3, "c", 13), Enemy(4, "d", 14), true, nullptr, false); },
-       T::JINJIESHILIAN, {"mapData 13", "InitMap Model/BattleMap/c", "InitHouTaiJinJieA 3 4"}},
+       T::JINJIESHILIAN,
+       {"mapData 13", "InitMap Model/BattleMap/c", "InitHouTaiJinJieA 3 4"}},
       {"race trial",
        [trial](BattleStartTool& t) { t.InitShenGeShiLian(trial, Enemy(5, "e", 15), nullptr, false); },
-       T::SHENGE_SHILIAN, {"mapData 15", "InitMap Model/BattleMap/e", "InitShenGeShiLian 41 5"}},
+       T::SHENGE_SHILIAN,
+       {"mapData 15", "InitMap Model/BattleMap/e", "InitShenGeShiLian 41 5"}},
       {"boss-damage trial",
        [boss](BattleStartTool& t) {
          t.InitShenHuaShiLian(std::make_shared<ShenHuaShiLianVo>(), boss, Enemy(6, "f", 16), nullptr);
        },
-       T::SHENHUASHILIAN, {"mapData 16", "InitMap Model/BattleMap/f", "InitShenHuaBoss 42 6"}},
+       T::SHENHUASHILIAN,
+       {"mapData 16", "InitMap Model/BattleMap/f", "InitShenHuaBoss 42 6"}},
       {"limited dungeon",
        [dungeon](BattleStartTool& t) { t.InitXianDingZhaoMu(dungeon, Enemy(7, "g", 17), nullptr); },
-       T::XIANDINGZHAOMU, {"mapData 17", "InitMap Model/BattleMap/g", "InitXianDingZhaoMu 43 7"}},
+       T::XIANDINGZHAOMU,
+       {"mapData 17", "InitMap Model/BattleMap/g", "InitXianDingZhaoMu 43 7"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -405,8 +419,8 @@ TEST_F(BattleStartToolTest, AnArenaBattleLooksUpNoGuideAndPlaysTheArenaMusicAndN
   ASSERT_TRUE(RunUntil([&] { return start != nullptr; }));
   ASSERT_TRUE(Start());
   EXPECT_EQ(guideLookups, 0);
-  EXPECT_EQ(From("sound"), (std::vector<std::string>{"sound UI/2-ksyx 1", "CreatePVP 5 4 r1", "no guide",
-                                                     "save music", "music bgm/xueshiwangzuo"}));
+  EXPECT_EQ(From("sound"), (std::vector<std::string>{"sound UI/2-ksyx 1", "CreatePVP 5 4 r1", "no guide", "save music",
+                                                     "music bgm/xueshiwangzuo"}));
   EXPECT_EQ(hooks, 0);
 }
 
@@ -465,8 +479,7 @@ TEST_F(BattleStartToolTest, ARetryRepeatsTheFirstCallAndTheBossDamageTrialsRetry
     int hooksAfterRetry;
   };
   const std::vector<Case> cases = {
-      {"level",
-       [](BattleStartTool& t, BattleStartTool::Hook hook) { t.Init(T::FUBEN, Enemy(1), hook, nullptr, true); },
+      {"level", [](BattleStartTool& t, BattleStartTool::Hook hook) { t.Init(T::FUBEN, Enemy(1), hook, nullptr, true); },
        "InitBattle 1 1 auto", "CreatePVE 1 4 1 anger 1100", 2},
       {"boss-damage trial",
        [boss, record](BattleStartTool& t, BattleStartTool::Hook hook) {
@@ -507,12 +520,15 @@ TEST_F(BattleStartToolTest, TheAdvanceTrialStartsFightTwoOnceTeamOnesPowerIsKept
     std::vector<std::string> steps;
   };
   const std::vector<Case> cases = {
-      {0, {"mapData 13", "InitMap Model/BattleMap/c", "InitJinJieShiLian 3 4", "sound UI/2-ksyx 1",
-           "CreatePVE 30 4 3 anger 0"}},
-      {1, {"mapData 14", "InitMap Model/BattleMap/d", "InitJinJieShiLian 3 4", "sound UI/2-ksyx 1",
-           "CreatePVE 30 4 4 anger 0"}},
-      {5, {"mapData 14", "InitMap Model/BattleMap/d", "InitJinJieShiLian 3 4", "sound UI/2-ksyx 1",
-           "CreatePVE 30 4 4 anger 0"}},
+      {0,
+       {"mapData 13", "InitMap Model/BattleMap/c", "InitJinJieShiLian 3 4", "sound UI/2-ksyx 1",
+        "CreatePVE 30 4 3 anger 0"}},
+      {1,
+       {"mapData 14", "InitMap Model/BattleMap/d", "InitJinJieShiLian 3 4", "sound UI/2-ksyx 1",
+        "CreatePVE 30 4 4 anger 0"}},
+      {5,
+       {"mapData 14", "InitMap Model/BattleMap/d", "InitJinJieShiLian 3 4", "sound UI/2-ksyx 1",
+        "CreatePVE 30 4 4 anger 0"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.zhanliTeam1);
@@ -554,11 +570,11 @@ TEST_F(BattleStartToolTest, InitKeepsTheBuffsItIsHandedAndOtherwiseTheListItHas)
 TEST_F(BattleStartToolTest, ATypeWithoutASetUpStillOpensTheScreenWiresTheRetryAndRunsTheHook) {
   int hooks = 0;
   auto tool = std::make_shared<BattleStartTool>();
-  tool->Init(T::LAXIANGFUBEN, Enemy(2), [&hooks] { ++hooks; }, nullptr, false);
+  tool->Init(
+      T::LAXIANGFUBEN, Enemy(2), [&hooks] { ++hooks; }, nullptr, false);
   ASSERT_TRUE(RunUntil([&] { return start != nullptr; }));
   ASSERT_TRUE(Start());
-  EXPECT_EQ(From("sound"),
-            (std::vector<std::string>{"sound UI/2-ksyx 1", "no guide", "save music", "music bgm/bgm2"}));
+  EXPECT_EQ(From("sound"), (std::vector<std::string>{"sound UI/2-ksyx 1", "no guide", "save music", "music bgm/bgm2"}));
   EXPECT_EQ(hooks, 1);
   EXPECT_TRUE(ui->HadOpenPanel(PANEL_ID::BattlePanel));
 }
@@ -573,9 +589,13 @@ TEST_F(BattleStartToolTest, TheBenchBattlesSkipTheFormationScreenAndHaveNoRetry)
   };
   const std::vector<Case> cases = {
       {"test battle", &BattleStartTool::InitShiYanZhanDou, T::CESHI_ZHANDOU, {"CreateCeShi MHSC"}},
-      {"tower replay", &BattleStartTool::PLAYtheManHuangBatDataStrBattle, T::CESHI_YANZHENGMANHUANG,
+      {"tower replay",
+       &BattleStartTool::PLAYtheManHuangBatDataStrBattle,
+       T::CESHI_YANZHENGMANHUANG,
        {"mapData 1", "CreatePVESPlayVideo 1000"}},
-      {"player replay", &BattleStartTool::PLAYthePVPBatDataStrBattle, T::CESHI_YANZHENGPVP,
+      {"player replay",
+       &BattleStartTool::PLAYthePVPBatDataStrBattle,
+       T::CESHI_YANZHENGPVP,
        {"mapData 1", "CreateDianFengXueZhan 1001"}},
   };
   for (const Case& c : cases) {
@@ -603,13 +623,15 @@ TEST_F(BattleStartToolTest, TheBenchBattlesSkipTheFormationScreenAndHaveNoRetry)
 
 TEST_F(BattleStartToolTest, ATestBattleWhoseMapNeverArrivesClosesItsScreenAndSaysSo) {
   Slot<&Tools::CreateGameObjectAsync2>([](const std::string&, Engine::Transform*, Engine::Vector3, Engine::Vector3,
-                                          Tools::OnGameObjectHandle onFinish, bool, bool) { onFinish(nullptr, nullptr); });
+                                          Tools::OnGameObjectHandle onFinish, bool,
+                                          bool) { onFinish(nullptr, nullptr); });
   auto tool = std::make_shared<BattleStartTool>();
   tool->InitShiYanZhanDou();
   ASSERT_TRUE(RunUntil([&] { return log->Contains("did not arrive"); }));
   RunFrames(3);
-  EXPECT_TRUE(log->Contains("BattleStartTool.InitShiYanZhanDou: the map Model/BattleMap/MHSC did not arrive; the battle "
-                            "screen closes"));
+  EXPECT_TRUE(
+      log->Contains("BattleStartTool.InitShiYanZhanDou: the map Model/BattleMap/MHSC did not arrive; the battle "
+                    "screen closes"));
   EXPECT_FALSE(ui->HadOpenPanel(PANEL_ID::BattlePanel));
   EXPECT_TRUE(journal.empty()) << "no set-up runs";
 }
@@ -631,9 +653,8 @@ TEST_F(BattleStartToolFormationTest, TheFormationScreensStartReachesTheBattleScr
   std::optional<Seen> seen;
   VEYRUN_HOTFIX_SLOT_(&BattlePanel::CreatePVE)
       .Fill([&](BattlePanel*, int32_t type, int32_t buzhenId, EnemyRow, const Cells& own, const Cells&,
-                Engine::GameObject* map, Handles* handles, int32_t anger) {
-        seen = Seen{type, buzhenId, anger, own.size(), handles ? handles->size() : 0, map};
-      });
+                Engine::GameObject* map, Handles* handles,
+                int32_t anger) { seen = Seen{type, buzhenId, anger, own.size(), handles ? handles->size() : 0, map}; });
   Heroes(2);
   StoreFormation(formations().defaultMainIndex, {{1, 0, 0}, {2, 1, 1}});
   if (!scenes) StartScreens();
