@@ -111,9 +111,9 @@ class BattleStartTool : public std::enable_shared_from_this<BattleStartTool> {
   // Opens the formation screen and loads its map and map data: map data first, or (Init) after
   // the set-up; then the set-up with this tool's StartBattle.
   void OpenFormation(const std::string& mapPath, int32_t mapDataId, bool mapDataFirst, SetUp setUp);
-  // Step E4.2: the battle screen's set-up member for the battle type.
+  // The battle screen's set-up member for the battle type; nothing for a type without one.
   void SetUpBattleScreen(BattlePanel& panel, FormationStartList& startList);
-  // Step F: the music, counting the battles of a continuous run.
+  // The music, counting the battles of a continuous run.
   void ChooseMusic();
 #if VEYRUN_DEV_TOOLS
   // A bench battle of `type`, without retry: the replays' map data, then the battle screen
