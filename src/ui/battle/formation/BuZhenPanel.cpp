@@ -80,12 +80,16 @@ bool LockedByXueZhan(int32_t battleType) {
   return xueZhan && xueZhan->CheckLockBuZhen();
 }
 
-std::shared_ptr<HeroVo> HeroOf(const Payload& payload) {
+// The tapped hero; a hero of the panel's list or of the hero model is shared from there.
+std::shared_ptr<HeroVo> HeroOf(const Payload& payload, const std::vector<std::shared_ptr<HeroVo>>* listed) {
   if (const auto* ref = payload.As<Engine::Ref<HeroVo>>()) {
     if (HeroVo* hero = ref->Get()) {
-      if (HeroModel* heroes = ModelOf(&ModelSet::heroModel))
-        for (const auto& owned : heroes->heros)
-          if (owned.get() == hero) return owned;
+      HeroModel* heroes = ModelOf(&ModelSet::heroModel);
+      using List = const std::vector<std::shared_ptr<HeroVo>>*;
+      for (List list : {listed, heroes ? static_cast<List>(&heroes->heros) : nullptr})
+        if (list)
+          for (const auto& known : *list)
+            if (known.get() == hero) return known;
       // Not owned: a non-owning view for the look-ups below.
       return std::shared_ptr<HeroVo>(std::shared_ptr<HeroVo>(), hero);
     }
@@ -210,7 +214,7 @@ void BuZhenPanel::Subscribe(bool on) {
 void BuZhenPanel::OnDestroy() {
   VEYRUN_HOTFIX(&BuZhenPanel::OnDestroy, this);
   Subscribe(false);
-  EventCenter::instance().CallEvent(GameEventTypeDefine::PnClose, Payload::Of(Engine::Ref<BasePanel>(this)));
+  // PnClose goes out from RemovePanel, once.
   if (TimeLine* timeLine = TimeLine::GetInstance()) timeLine->RemoveTimeEventByGameobject(gameObject());
   if (FrameCenterManager* frames = FrameCenterManager::instance)
     frames->RemoveListener(gameObject(), FrameAction::Make(this, &BuZhenPanel::WaitModels));
@@ -345,7 +349,7 @@ void BuZhenPanel::OnHeroCellClick(const Payload& payload) {
     return;
   }
   BuZhenModel* model = Formations();
-  std::shared_ptr<HeroVo> hero = HeroOf(payload);
+  std::shared_ptr<HeroVo> hero = HeroOf(payload, ListedHeroes());
   if (!model || !hero) {
     Debug::LogError("BuZhenPanel: a hero tap without a hero or a formation model is ignored");
     return;
@@ -607,7 +611,7 @@ void BuZhenPanel::OnShowHeroInfo(const Payload& payload) {
   BuZhenHeroInfo* card = buZhenHeroInfo.Get();
   BuZhenHeroSkillComponent* drawer = buZhenHeroSkillComponent.Get();
   if (!card) return;
-  std::shared_ptr<HeroVo> hero = HeroOf(payload);
+  std::shared_ptr<HeroVo> hero = HeroOf(payload, ListedHeroes());
   const EnemyBuZhenVo* slot = hero ? nullptr : EnemySlotOf(payload);
   if (!hero && !slot) {
     if (card->blOpen)

@@ -111,7 +111,8 @@ class BuZhenPanel : public BasePanel {
   bool autoChallenge = false;
   bool doStart = false;
   int32_t weimianzhanNowTeam = 1;
-  // Held while a battle request waits for the battle record.
+  // Held from a battle request until its record hands it on; after a refused or timed-out
+  // request until the panel goes, which destroys its models.
   std::shared_ptr<FormationStartList> battleStartArrayList;
 
   // ---- Engine and panel steps.

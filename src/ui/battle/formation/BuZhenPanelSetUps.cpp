@@ -44,7 +44,9 @@
 #include "ui/battle/bars/IRaceTrialLevel.h"
 #include "ui/battle/formation/BuZhenHeroInfo.h"
 #include "ui/battle/formation/BuZhenPanel.h"
-#include "ui/battle/formation/BuZhenParts.h"
+#include "ui/battle/formation/BuZhenHeroList.h"
+#include "ui/battle/formation/BuZhenSkillList.h"
+#include "ui/battle/formation/BuZhenZhanLiComponent.h"
 #include "ui/battle/formation/MuBiaoGuidePanelBase.h"
 #include "ui/battle/formation/scene/BuZhen3DCell.h"
 #include "ui/battle/formation/scene/BuZhenScene.h"
@@ -85,6 +87,14 @@ void RecordJinJie(BuZhenPanel& panel, BuZhenPanel::EnemyRow enemy1, BuZhenPanel:
   panel.startBattleCallBack = std::move(callback);
 }
 
+// A fight on a mode formation of its own: the save group hidden.
+void RecordModeFight(BuZhenPanel& panel, int32_t type, BuZhenPanel::EnemyRow enemy, FormationStartCallBack callback) {
+  RecordType(panel, type);
+  panel.staticBattleEnemyVo = std::move(enemy);
+  panel.startBattleCallBack = std::move(callback);
+  ShowObject(panel.groupSave, false);
+}
+
 void ShowFloor(BuZhenPanel& panel, int32_t level) {
   ShowObject(panel.groupManHuang, true);
   SetText(panel.txtManHuang, "第" + std::to_string(level) + "层");
@@ -96,6 +106,25 @@ void GiveEnemy(BuZhenPanel& panel, int32_t type, const BuZhenPanel::EnemyRow& en
   if (BuZhenScene* scene = panel.buZhenScene.Get()) scene->InitBattle(type, enemy, heroes);
   if (BuZhenZhanLiComponent* zhanLi = panel.buZhenZhanLiComponent.Get())
     zhanLi->Create(type, enemy, heroes ? *heroes : HeroList{});
+}
+
+// A background run of the advance trial: both fights, the background flag and the floor caption.
+void RecordHouTaiJinJie(BuZhenPanel& panel, BuZhenPanel::EnemyRow enemy1, BuZhenPanel::EnemyRow enemy2,
+                        FormationStartCallBack callback, bool autoChallenge) {
+  RecordJinJie(panel, std::move(enemy1), std::move(enemy2), std::move(callback), autoChallenge);
+  if (BuZhenModel* buZhen = ModelOf(&ModelSet::buZhenModel)) buZhen->nowBZForHouTai = true;
+  WuJinModel2* wuJin2 = ModelOf(&ModelSet::wujinModel2);
+  ShowFloor(panel, wuJin2 ? wuJin2->nowLevel : 0);
+}
+
+// Advance trial fight 1 or 2 as the current one: its buttons, tab and enemy.
+void ShowJinJieFight(BuZhenPanel& panel, int32_t fight, bool selectorShown) {
+  ShowObject(panel.groupJinJieShiLian, selectorShown);
+  if (SelectGroup* tabs = panel.selectGroupJinJieShiLian.Get()) tabs->SetIndex(fight);
+  ShowObject(panel.btnJinJieShiLianGoNext, fight == 1);
+  ShowObject(panel.btnStart, fight != 1);
+  panel.staticBattleEnemyVo = fight == 1 ? panel.staticBattleEnemyVo1 : panel.staticBattleEnemyVo2;
+  GiveEnemy(panel, BattleTypeDefine::JINJIESHILIAN, panel.staticBattleEnemyVo, nullptr);
 }
 
 // The allied line-up of an enemy template, a copy so a table reload leaves the screen's as it is.
@@ -252,41 +281,25 @@ void BuZhenPanel::InitHouTaiManHuang(EnemyRow enemy, FormationStartCallBack call
 void BuZhenPanel::InitHouTaiJinJieA(EnemyRow enemy1, EnemyRow enemy2, FormationStartCallBack callback,
                                     bool autoChallenge_) {
   VEYRUN_HOTFIX(&BuZhenPanel::InitHouTaiJinJieA, this, enemy1, enemy2, callback, autoChallenge_);
-  RecordJinJie(*this, enemy1, enemy2, std::move(callback), autoChallenge_);
+  RecordHouTaiJinJie(*this, enemy1, enemy2, std::move(callback), autoChallenge_);
   staticBattleEnemyVo = enemy1;
-  if (BuZhenModel* buZhen = ModelOf(&ModelSet::buZhenModel)) buZhen->nowBZForHouTai = true;
   ShowObject(groupSave, !enemy1);
-  if (enemy1) {
-    ShowObject(groupJinJieShiLian, true);
-    if (SelectGroup* tabs = selectGroupJinJieShiLian.Get()) tabs->SetIndex(1);
-    ShowObject(btnJinJieShiLianGoNext, true);
-    ShowObject(btnStart, false);
-    GiveEnemy(*this, BattleTypeDefine::JINJIESHILIAN, enemy1, nullptr);
-  }
-  WuJinModel2* wuJin2 = ModelOf(&ModelSet::wujinModel2);
-  ShowFloor(*this, wuJin2 ? wuJin2->nowLevel : 0);
+  if (enemy1) ShowJinJieFight(*this, 1, true);
   Init(kJinJieTeam1);
 }
 
 void BuZhenPanel::InitHouTaiJinJieB(EnemyRow enemy1, EnemyRow enemy2, FormationStartCallBack callback,
                                     bool autoChallenge_) {
   VEYRUN_HOTFIX(&BuZhenPanel::InitHouTaiJinJieB, this, enemy1, enemy2, callback, autoChallenge_);
-  RecordJinJie(*this, enemy1, enemy2, std::move(callback), autoChallenge_);
+  RecordHouTaiJinJie(*this, enemy1, enemy2, std::move(callback), autoChallenge_);
   staticBattleEnemyVo = enemy2;
-  if (BuZhenModel* buZhen = ModelOf(&ModelSet::buZhenModel)) buZhen->nowBZForHouTai = true;
   ShowObject(groupSave, true);
   if (enemy2) {
-    ShowObject(groupJinJieShiLian, false);
-    if (SelectGroup* tabs = selectGroupJinJieShiLian.Get()) tabs->SetIndex(2);
-    ShowObject(btnJinJieShiLianGoNext, false);
+    ShowJinJieFight(*this, 2, false);
     ShowObject(btnLianXuTiaoZhan, false);
-    ShowObject(btnStart, true);
     SetText(LabelStart, kHouTaiStart);
     if (WuJinModel* wuJin = ModelOf(&ModelSet::wujinModel)) wuJin->lianXu = false;
-    GiveEnemy(*this, BattleTypeDefine::JINJIESHILIAN, enemy2, nullptr);
   }
-  WuJinModel2* wuJin2 = ModelOf(&ModelSet::wujinModel2);
-  ShowFloor(*this, wuJin2 ? wuJin2->nowLevel : 0);
   Init(kJinJieTeam2);
 }
 
@@ -298,12 +311,7 @@ void BuZhenPanel::InitJinJieShiLian(EnemyRow enemy1, EnemyRow enemy2, FormationS
   WuJinModel2* wuJin2 = ModelOf(&ModelSet::wujinModel2);
   // A kept fight-1 win lets fight 2 be fought alone.
   const bool fight1Won = wuJin2 && wuJin2->zhanliTeam1 != 0;
-  ShowObject(groupJinJieShiLian, true);
-  if (SelectGroup* tabs = selectGroupJinJieShiLian.Get()) tabs->SetIndex(fight1Won ? 2 : 1);
-  ShowObject(btnStart, fight1Won);
-  ShowObject(btnJinJieShiLianGoNext, !fight1Won);
-  staticBattleEnemyVo = fight1Won ? enemy2 : enemy1;
-  GiveEnemy(*this, BattleTypeDefine::JINJIESHILIAN, staticBattleEnemyVo, nullptr);
+  ShowJinJieFight(*this, fight1Won ? 2 : 1, true);
   Init(fight1Won ? kJinJieTeam2 : kJinJieTeam1);
 }
 
@@ -315,10 +323,7 @@ void BuZhenPanel::InitShenGeShiLian(std::shared_ptr<const StaticShenGeShiLianVo>
     return;
   }
   autoChallenge = autoChallenge_;
-  RecordType(*this, BattleTypeDefine::SHENGE_SHILIAN);
-  staticBattleEnemyVo = enemy;
-  startBattleCallBack = std::move(callback);
-  ShowObject(groupSave, false);
+  RecordModeFight(*this, BattleTypeDefine::SHENGE_SHILIAN, enemy, std::move(callback));
   if (BuZhenHeroList* list = buZhenHeroList.Get()) list->limitZhongZu = row->zhongzu;
   if (enemy) GiveEnemy(*this, BattleTypeDefine::SHENGE_SHILIAN, enemy, nullptr);
   // Without an enemy there is no callback, so neither button would hand anything on.
@@ -338,10 +343,7 @@ void BuZhenPanel::InitShenHuaBoss(std::shared_ptr<const StaticShenHuaBossVo> row
     Log("deification boss set-up without its boss row; the screen stays as it is");
     return;
   }
-  RecordType(*this, BattleTypeDefine::SHENHUASHILIAN);
-  staticBattleEnemyVo = enemy;
-  startBattleCallBack = std::move(callback);
-  ShowObject(groupSave, false);
+  RecordModeFight(*this, BattleTypeDefine::SHENHUASHILIAN, enemy, std::move(callback));
   if (BuZhenHeroList* list = buZhenHeroList.Get()) list->limitZhongZu = row->zhongzu;
   if (enemy) {
     ShowObject(btnStart, true);
@@ -361,11 +363,8 @@ void BuZhenPanel::InitXianDingZhaoMu(std::shared_ptr<const StaticXianDingZhaoMuF
     Log("limited dungeon set-up without its dungeon row; the screen stays as it is");
     return;
   }
-  RecordType(*this, BattleTypeDefine::XIANDINGZHAOMU);
+  RecordModeFight(*this, BattleTypeDefine::XIANDINGZHAOMU, enemy, std::move(callback));
   staticXianDingZhaoMuFuBenVo = row;
-  staticBattleEnemyVo = enemy;
-  startBattleCallBack = std::move(callback);
-  ShowObject(groupSave, false);
   // The dungeon lends its own heroes: hero i has unique index i.
   auto heroes = std::make_shared<HeroList>();
   for (size_t i = 0; i < row->heroId.size(); ++i) {

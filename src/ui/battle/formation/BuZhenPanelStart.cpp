@@ -53,6 +53,11 @@ constexpr const char* kTipTimeout = "战斗请求超时，请稍后重试";
 constexpr const char* kAskHeroes = "有伙伴可上阵，是否开始战斗？";
 constexpr const char* kAskSkills = "有主角技能可以携带，是否开始战斗？";
 constexpr int64_t kDefaultRequestTimeout = 20;
+// The battle types whose battle the server resolves: the start waits for its record (1011).
+constexpr int32_t kServerResolved[] = {
+    BattleTypeDefine::JJC,        BattleTypeDefine::SHENYUAN,          BattleTypeDefine::SHENHUASHILIAN,
+    BattleTypeDefine::WUXIANBOSS, BattleTypeDefine::ZHONGJIWUXIANBOSS, BattleTypeDefine::SHUANGMIANBOSS,
+    BattleTypeDefine::BOSSRAID};
 
 // A confirm of the start: "确认" runs `ok`, "取消" runs `cancel` (none leaves the screen as it is).
 void Ask(const std::string& text, std::function<void()> ok, std::function<void()> cancel = nullptr) {
@@ -200,9 +205,17 @@ void BuZhenPanel::StartBattle() {
     ClosePanel(this);
     return;
   }
+  const bool asksServer =
+      std::find(std::begin(kServerResolved), std::end(kServerResolved), battleType) != std::end(kServerResolved);
+  if (asksServer && !GameMain::instance.Get()) {
+    // Checked before the models leave the scene, so a refused start loses nothing.
+    Debug::LogError("BuZhenPanel: no entry object; the battle request of type " + std::to_string(battleType) +
+                    " is not sent and the start is refused");
+    return;
+  }
   auto list = BuildStartList();
   if (!list) return;
-  if (SendBattleRequest()) {
+  if (asksServer && SendBattleRequest()) {
     battleStartArrayList = list;
     closeable = false;
     if (BattleVideoModel* video = Video()) video->loaded = false;
@@ -213,7 +226,9 @@ void BuZhenPanel::StartBattle() {
     }
     return;
   }
-  if (startBattleCallBack) startBattleCallBack(list);
+  // Taken first: the receiver may close this screen.
+  FormationStartCallBack callback = startBattleCallBack;
+  if (callback) callback(list);
 }
 
 std::shared_ptr<FormationStartList> BuZhenPanel::BuildStartList() {
@@ -315,7 +330,10 @@ void BuZhenPanel::OnBattleResult(const Payload& payload) {
     return;
   }
   EndWait();
-  if (startBattleCallBack) startBattleCallBack(battleStartArrayList);
+  // Handed on: the receiver owns the models and handles now. Taken first: it may close this screen.
+  std::shared_ptr<FormationStartList> list = std::move(battleStartArrayList);
+  FormationStartCallBack callback = startBattleCallBack;
+  if (callback) callback(list);
 }
 
 void BuZhenPanel::OnServerNotice(const Payload& payload) {

@@ -12,6 +12,7 @@
 #include "models/exploration/WuJinModel.h"
 #include "models/exploration/WuJinModel2.h"
 #include "platform/engine/objects/GameObject.h"
+#include "platform/store/PlayerPrefs.h"
 #include "platform/ui/Widget.h"
 #include "tables/economy/RecruitTables.h"
 #include "ui/battle/formation/BuZhenFixture.h"
@@ -488,6 +489,89 @@ TEST_F(BuZhenPanelTest, ASecondTapOnTheSameUnitClosesTheCardAndATapOnGroundToggl
   EXPECT_FALSE(panel->buZhenHeroSkillComponent.Get()->open) << "a unit closes the drawer";
   EventCenter::instance().CallEvent(GameEventTypeDefine::BuZhenChangeEnd);
   EXPECT_FALSE(card->blOpen);
+}
+
+TEST_F(BuZhenPanelTest, PlacingInOneAdvanceTrialFightFirstTakesTheHeroOutOfTheOtherThereOnly) {
+  Heroes(2);
+  StoreFormation(700, {{1, 2, 0}}, {kSkills[0], 0, 0});
+  StoreFormation(701, {});
+  ASSERT_NE(OpenForBattle(BattleTypeDefine::JINJIESHILIAN, 701), nullptr);
+  Connect();
+  TapHero(1);
+  ASSERT_TRUE(RunUntilRequests(kRequestBuZhen, 2));
+  const std::vector<Json> sent = Requests(kRequestBuZhen);
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sent[0].value("operate", -9), 2);
+  EXPECT_EQ(sent[0].value("sysId", -9), 700);
+  EXPECT_EQ(sent[0].value("pos", -9), 2);
+  EXPECT_EQ(sent[0].value("heroIndex", -9), 1);
+  EXPECT_EQ(sent[0].value("skills", Json::array()), Json::parse("[" + std::to_string(kSkills[0]) + ",0,0]"));
+  EXPECT_EQ(sent[0].value("bzName", std::string()), "阵容700");
+  EXPECT_EQ(sent[1].value("operate", -9), 1);
+  EXPECT_EQ(sent[1].value("sysId", -9), 701);
+  EXPECT_NE(formations().GetSavedBuZhenVo(700)->GetPosByHero(1), nullptr) << "the local copy of fight 1 stays";
+}
+
+TEST_F(BuZhenPanelTest, AdvanceTrialConfirmsNameTheFightAndCancelSwitchesToIt) {
+  // Fight 1 holds seven of eight heroes and no skill, fight 2 one hero and three skills.
+  Heroes(8);
+  StoreFormation(700, {{1, 0, 0}, {2, 1, 0}, {3, 2, 0}, {4, 3, 0}, {5, 4, 0}, {6, 0, 1}, {7, 1, 1}});
+  StoreFormation(701, {{8, 2, 0}}, {kSkills[0], kSkills[1], kSkills[2]});
+  ASSERT_NE(OpenForBattle(BattleTypeDefine::JINJIESHILIAN, 701), nullptr);
+  ASSERT_TRUE(Click(&BuZhenPanel::btnStart));
+  TestConfirmPanel* ask = Confirm();
+  ASSERT_NE(ask, nullptr);
+  EXPECT_EQ(ask->request.desc, "第1战中，还有可以上阵的技能。是否仍然开始挑战")
+      << "seven heroes: no question about heroes, though one more is owned";
+  ui->PressConfirmCancel();
+  RunFrames(3);
+  EXPECT_EQ(panel->nowIndex, 700);
+  EXPECT_FALSE(IsShown(panel->btnStart));
+  EXPECT_TRUE(IsShown(panel->btnJinJieShiLianGoNext));
+  EXPECT_TRUE(handedOver.empty());
+  ASSERT_TRUE(RunUntilReady());
+  ShowObject(panel->btnStart, true);
+  ASSERT_TRUE(Click(&BuZhenPanel::btnStart));
+  ASSERT_NE(Confirm(), nullptr);
+  ui->PressConfirmOK();
+  RunFrames(3);
+  ASSERT_EQ(handedOver.size(), 1u);
+  EXPECT_EQ(handedOver[0]->buzhenId, 700) << "fight 1 not won yet";
+  EXPECT_TRUE(handedOver[0]->myModels.empty()) << "the battle loads its own models";
+  EXPECT_TRUE(handedOver[0]->enemyModels.empty());
+}
+
+TEST_F(BuZhenPanelTest, TheSkipFlagPressesStartThroughItsChecks) {
+  Heroes(3);
+  StoreFormation(1, {{1, 2, 0}});
+  Store::PlayerPrefs::SetInt("_0_SkipBuZhenBattleType1", 1);
+  ASSERT_NE(OpenForBattle(BattleTypeDefine::FUBEN, 1), nullptr);
+  TestConfirmPanel* ask = Confirm();
+  ASSERT_NE(ask, nullptr) << "the start checks still ask";
+  EXPECT_EQ(ask->request.desc, "有伙伴可上阵，是否开始战斗？");
+  EXPECT_TRUE(handedOver.empty());
+  Store::PlayerPrefs::DeleteAll();
+}
+
+TEST_F(BuZhenPanelTest, TheScreenAnnouncesItsOpeningAndClosingOnceAndTakesItsSceneAlong) {
+  int opened = 0, closed = 0;
+  auto count = [](int& n) {
+    return CallBackFunctionWithObject::Named(nullptr, "count", [&n](const Payload& p) {
+      const auto* shown = p.As<Engine::Ref<BasePanel>>();
+      if (shown && dynamic_cast<BuZhenPanel*>(shown->Get())) ++n;
+    });
+  };
+  const CallBackFunctionWithObject onOpen = count(opened), onClose = count(closed);
+  EventCenter::instance().AddListener(GameEventTypeDefine::PnOpen, onOpen);
+  EventCenter::instance().AddListener(GameEventTypeDefine::PnClose, onClose);
+  Heroes(1);
+  StoreFormation(1, {});
+  ASSERT_NE(OpenFormation(), nullptr);
+  EXPECT_EQ(opened, 1);
+  CloseFormation();  // also waits until the formation scene is gone
+  EXPECT_EQ(closed, 1);
+  EventCenter::instance().RemoveListener(GameEventTypeDefine::PnOpen, onOpen);
+  EventCenter::instance().RemoveListener(GameEventTypeDefine::PnClose, onClose);
 }
 }  // namespace
 }  // namespace Veyrun::Testing
