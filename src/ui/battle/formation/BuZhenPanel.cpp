@@ -703,8 +703,8 @@ void BuZhenPanel::BtnClick(Engine::GameObject* button) {
     if (BuZhenHeroInfo* card = buZhenHeroInfo.Get()) card->PlayTween(false);
   } else if (button == btnJinJieShiLianGoNext.Get()) {
     if (SelectGroup* tabs = selectGroupJinJieShiLian.Get()) {
-      tabs->SetIndex(1);
-      if (tabs->callBack) tabs->callBack(1);
+      tabs->SetIndex(2);
+      if (tabs->callBack) tabs->callBack(2);
     }
   }
 }
@@ -736,7 +736,7 @@ Prefab::Node BuZhenPanel::Describe() {
                           .At(-120.0f + 120.0f * static_cast<float>(i), 0)
                           .Add(Sprite().Size(110, 50))
                           .Add(Button())
-                          .Add(Script<SelectBtn>([i](SelectBtn& b) { b.index = i; }), &SelectGroup::selects)});
+                          .Add(Script<SelectBtn>([i](SelectBtn& b) { b.index = i + 1; }), &SelectGroup::selects)});
     return group;
   };
   Node root = Node("BuZhenPanel").Add(Panel(0)).Add(Script<P>([](P& panel) {

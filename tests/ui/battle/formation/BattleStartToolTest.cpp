@@ -403,7 +403,9 @@ TEST_F(BattleStartToolTest, TheRealPreloadFinishesIntoTheBattleAndAnUnguidedType
     ASSERT_TRUE(Start());
     EXPECT_EQ(Count(c.guided ? "guide" : "no guide"), 1);
     EXPECT_EQ(ui->HadOpenPanel(PANEL_ID::BattleGuidePanel), c.guided);
-    if (c.guided) EXPECT_FALSE(guidePane->assetHandles.empty());
+    if (c.guided) {
+      EXPECT_FALSE(guidePane->assetHandles.empty());
+    }
     ui->Destroy(PANEL_ID::BattlePanel);
     ui->Destroy(PANEL_ID::BattleGuidePanel);
     RunFrames(3);

@@ -32,6 +32,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/EventListener.h"
 #include "platform/ui/Widget.h"
+#include "support/screens/UiObject.h"
 #include "tables/economy/RecruitTables.h"
 #include "tables/exploration/AbyssTables.h"
 #include "tables/hero/EquipTables.h"
@@ -258,11 +259,24 @@ TEST_F(BuZhenPanelSetUpTest, AdvanceTrialOpensOnFightTwoWhenFightOneWasWon) {
     const auto& cells = p->buZhenScene->enemy3DCells;
     EXPECT_EQ(std::count_if(cells.begin(), cells.end(), [](const auto& cell) { return cell && cell->HoldsUnit(); }),
               c.enemies);
-    // The fight tabs switch the formation and the enemy.
-    p->OnSelectJinJieShiLian(c.tab == 1 ? 2 : 1);
+    // The fight tabs, as tapped, switch the formation and the enemy; the next-fight button goes to fight 2.
+    ASSERT_TRUE(RunUntil([&] { return p->loadFinish; }));  // loads block input
+    const auto& tabs = p->selectGroupJinJieShiLian->selects;
+    ASSERT_EQ(tabs.size(), 2u);
+    EXPECT_TRUE(UiObject(tabs[c.tab == 1 ? 1 : 0]->gameObject()).Click());
+    RunFrames(2);
     EXPECT_EQ(p->nowIndex, c.index == 700 ? 701 : 700);
     EXPECT_EQ(Visible(p->btnStart), !c.start);
     EXPECT_EQ(p->staticBattleEnemyVo, c.zhanliTeam1 ? fight1 : fight2);
+    if (c.index == 700) {
+      EXPECT_TRUE(UiObject(tabs[0]->gameObject()).Click());
+      RunFrames(2);
+      ASSERT_EQ(p->nowIndex, 700);
+      EXPECT_TRUE(Click(&BuZhenPanel::btnJinJieShiLianGoNext));
+      EXPECT_EQ(p->nowIndex, 701);
+      EXPECT_EQ(p->selectGroupJinJieShiLian->nowSelect, 2);
+      EXPECT_EQ(p->staticBattleEnemyVo, fight2);
+    }
     ui->DestroyInt(PANEL_ID::BuZhenPanel);
     RunFrames(2);
   }
@@ -583,8 +597,16 @@ TEST_F(BuZhenContestCloseTest, TeamTabsSwitchTheFormation) {
   ASSERT_NE(OpenTeam(3), nullptr);
   EXPECT_EQ(panel->nowIndex, 622);
   EXPECT_EQ(panel->selectGroupWeiMianZhan->nowSelect, 3);
-  panel->OnSelectWeiMianZhanTeam(1);
+  // Tab i is team i + 1, as tapped.
+  ASSERT_TRUE(RunUntil([&] { return panel->loadFinish; }));  // loads block input
+  const auto& tabs = panel->selectGroupWeiMianZhan->selects;
+  ASSERT_EQ(tabs.size(), 3u);
+  EXPECT_TRUE(UiObject(tabs[0]->gameObject()).Click());
+  RunFrames(2);
   EXPECT_EQ(panel->nowIndex, 620);
+  EXPECT_TRUE(UiObject(tabs[1]->gameObject()).Click());
+  RunFrames(2);
+  EXPECT_EQ(panel->nowIndex, 621);
 }
 
 TEST_F(BuZhenPanelSetUpTest, FightOneResetNoticeShowsOnlyAtTheFirstFrame) {

@@ -606,7 +606,9 @@ TEST_F(BuZhenPanelTest, TheBuffAndReplacementButtonsOpenTheirScreensAndTheSaveLi
     ASSERT_TRUE(RunUntil([] { return !FormationOpenedScreens().empty(); }));
     EXPECT_EQ(FormationOpenedScreens()[0].panelId, c.panelId);
     EXPECT_EQ(FormationOpenedScreens()[0].camp, c.camp);
-    if (c.camp) EXPECT_EQ(FormationOpenedScreens()[0].enemyBuffs, (std::vector<int32_t>{41, 42}));
+    if (c.camp) {
+      EXPECT_EQ(FormationOpenedScreens()[0].enemyBuffs, (std::vector<int32_t>{41, 42}));
+    }
     ui->Destroy(c.panelId);
     RunFrames(40);
   }
