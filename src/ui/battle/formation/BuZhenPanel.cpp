@@ -220,15 +220,19 @@ void BuZhenPanel::OnDestroy() {
     frames->RemoveListener(gameObject(), FrameAction::Make(this, &BuZhenPanel::WaitModels));
   if (BattleVideoModel* video = Video()) video->loaded = true;
   UIManager* ui = UIManager::Instance();
-  if (battleStartArrayList && !(ui && ui->HadOpenPanel(PANEL_ID::BattlePanel))) {
-    // No battle screen took them over: they no longer belong to the formation scene.
-    for (auto* models : {&battleStartArrayList->myModels, &battleStartArrayList->enemyModels})
-      for (auto& [cell, model] : *models)
-        if (model) Engine::Object::Destroy(model);
-    battleStartArrayList->myModels.clear();
-    battleStartArrayList->enemyModels.clear();
-  }
+  if (!(ui && ui->HadOpenPanel(PANEL_ID::BattlePanel))) DestroyHeldModels();
   BasePanel::OnDestroy();
+}
+
+void BuZhenPanel::DestroyHeldModels() {
+  VEYRUN_HOTFIX(&BuZhenPanel::DestroyHeldModels, this);
+  if (!battleStartArrayList) return;
+  // They no longer belong to the formation scene.
+  for (auto* models : {&battleStartArrayList->myModels, &battleStartArrayList->enemyModels})
+    for (auto& [cell, model] : *models)
+      if (model) Engine::Object::Destroy(model);
+  battleStartArrayList->myModels.clear();
+  battleStartArrayList->enemyModels.clear();
 }
 
 void BuZhenPanel::RemovePanel() {

@@ -190,6 +190,8 @@ class BuZhenPanel : public BasePanel {
   void OnServerNotice(const Payload& payload);
   void OnBattleRequestTimeout(const Payload& serial);
   void EndWait();
+  // Destroys the models of a held start list that no battle screen took over.
+  void DestroyHeldModels();
 
   int32_t pendingRequest_ = 0;  // request code of the battle request waiting; 0 none
   int64_t requestSerial_ = 0;   // which request a time-out belongs to

@@ -225,6 +225,8 @@ void BuZhenPanel::StartBattle() {
   auto list = BuildStartList();
   if (!list) return;
   if (asksServer && SendBattleRequest()) {
+    // A start again after a request that got no record: the first list's models go.
+    DestroyHeldModels();
     battleStartArrayList = list;
     closeable = false;
     if (BattleVideoModel* video = Video()) video->loaded = false;

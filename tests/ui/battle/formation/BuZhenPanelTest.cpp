@@ -400,8 +400,18 @@ TEST_F(BuZhenPanelTest, AnErrorNoticeOrTheTimeOutReleasesTheScreenAndALateRecord
     Engine::GameObject* model = panel->battleStartArrayList->myModels.at(0).second;
     Engine::Ref<Engine::GameObject> detached(model);
     ASSERT_TRUE(detached);
-    CloseFormation();
-    EXPECT_FALSE(detached) << "the detached model goes with the screen";
+    if (byNotice) {
+      CloseFormation();
+      EXPECT_FALSE(detached) << "the detached model goes with the screen";
+    } else {
+      // A second start holds a new list; the first one's models are not left behind.
+      std::shared_ptr<FormationStartList> first = panel->battleStartArrayList;
+      ASSERT_TRUE(Click(&BuZhenPanel::btnStart));
+      ASSERT_NE(panel->battleStartArrayList, first);
+      RunFrames(2);
+      EXPECT_FALSE(detached) << "the first request's models go when a second start replaces them";
+      CloseFormation();
+    }
   }
 }
 
