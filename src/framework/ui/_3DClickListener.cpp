@@ -15,13 +15,6 @@ bool _3DClickListener::blockClick = false;
 
 namespace {
 
-bool DesktopMouse() {
-  const auto platform = Engine::Application::platform();
-  const bool desktop = platform == Engine::RuntimePlatform::Editor || platform == Engine::RuntimePlatform::Desktop;
-  GameMain* main = GameMain::instance.Get();
-  return desktop && !(main && main->testTouch);
-}
-
 float SquaredDistance(Engine::Vector3 a, Engine::Vector3 b) {
   const Engine::Vector3 d = a - b;
   return d.x * d.x + d.y * d.y + d.z * d.z;
@@ -34,6 +27,14 @@ void _3DClickListener::Init(Engine::Camera* camera, int32_t mask, int32_t rayLen
   nowCamera = camera;
   layerMask = mask;
   distance = rayLength;
+}
+
+bool _3DClickListener::UsesMouse() {
+  VEYRUN_HOTFIX(&_3DClickListener::UsesMouse);
+  const auto platform = Engine::Application::platform();
+  const bool desktop = platform == Engine::RuntimePlatform::Editor || platform == Engine::RuntimePlatform::Desktop;
+  GameMain* main = GameMain::instance.Get();
+  return desktop && !(main && main->testTouch);
 }
 
 Engine::Touch _3DClickListener::GetTouch(int32_t fingerId) {
@@ -109,7 +110,7 @@ void _3DClickListener::Process() {
 
   bool began = false, held = false, ended = false;
   Engine::Vector3 position;
-  if (DesktopMouse()) {
+  if (_3DClickListener::UsesMouse()) {
     began = Engine::Input::GetMouseButtonDown(0);
     ended = Engine::Input::GetKeyUp(Engine::KeyCode::Mouse0);
     held = !began && !ended && Engine::Input::GetMouseButton(0);

@@ -63,6 +63,8 @@ class _3DClickListener : public Engine::Behaviour {
   void Init(Engine::Camera* camera, int32_t layerMask, int32_t distance);
   // The current touch of that finger; a blank touch with finger id -1 when there is none.
   static Engine::Touch GetTouch(int32_t fingerId);
+  // Whether the pointer is the mouse: on the desktop, unless the entry object asks for touches.
+  static bool UsesMouse();
   // Resets the engine's input axes, as an application pause does.
   void Pause();
 

@@ -8,7 +8,7 @@
 #include "base/EventCenter.h"
 #include "base/HotFix.h"
 #include "battle/space/BatTool.h"
-#include "core/GameMain.h"
+#include "core/defines/GameDefine.h"
 #include "core/defines/GameEventTypeDefine.h"
 #include "core/services/GuideCommonManagerBase.h"
 #include "core/services/IUIManager.h"
@@ -20,7 +20,6 @@
 #include "models/ModelSet.h"
 #include "models/competitive/XueZhanModel.h"
 #include "models/hero/HeroVo.h"
-#include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/math/Physics.h"
@@ -43,7 +42,6 @@ namespace {
 // The formation tutorial, and its step that waits for a tap on the grid.
 constexpr int32_t kFormationGuide = 4;
 constexpr int32_t kFormationGuideTapStep = 2;
-constexpr int32_t kXueZhanType = 11;
 constexpr float kRayLength = 300;
 // Pointer distances, in pixels of a 720-pixel-wide screen.
 constexpr float kTapDistance = 5;
@@ -54,13 +52,6 @@ constexpr float kCellReach = 1.5f;
 constexpr const char* kLockedTip = "当前阵容已锁定，产生巅峰三十二强后解锁。";
 constexpr const char* kAllyFixedTip = "当前伙伴不可移动";
 constexpr const char* kAllySwapTip = "当前伙伴不可与该伙伴交换";
-
-bool DesktopMouse() {
-  const auto platform = Engine::Application::platform();
-  const bool desktop = platform == Engine::RuntimePlatform::Editor || platform == Engine::RuntimePlatform::Desktop;
-  GameMain* main = GameMain::instance.Get();
-  return desktop && !(main && main->testTouch);
-}
 
 float CellDistance(const BuZhen3DCell& a, const BuZhen3DCell& b) {
   return (a.transform()->localPosition() - b.transform()->localPosition()).magnitude();
@@ -113,7 +104,7 @@ bool RayEntersBox(const Engine::Ray& ray, const Engine::BoxCollider& box, float 
 
 void BuZhenScene::Update() {
   VEYRUN_HOTFIX(&BuZhenScene::Update, this);
-  const bool mouse = DesktopMouse();
+  const bool mouse = _3DClickListener::UsesMouse();
   if (_3DClickListener::blockClick) {
     // A tutorial step holds the screen: only the formation tutorial's tap counts.
     const bool pressed = mouse ? Engine::Input::GetMouseButtonDown(0) : _3DClickListener::GetTouch(0).fingerId != -1;
@@ -269,7 +260,7 @@ void BuZhenScene::ReleaseDragged(BuZhen3DCell* dragged, float distance) {
       ShowCard(CardOf(*dragged, false));
     }
   } else if (XueZhanModel* xueZhan = ModelOf(&ModelSet::xueZhanModel);
-             battleType == kXueZhanType && xueZhan && xueZhan->CheckLockBuZhen()) {
+             battleType == BattleTypeDefine::XUEZHAN && xueZhan && xueZhan->CheckLockBuZhen()) {
     kept = true;
     UIManagerSeam::Get().CreateTipsPanel(kLockedTip);
   } else if (dragged->enemyBuZhenVo) {
