@@ -39,7 +39,7 @@ namespace Veyrun {
 class BatVideoRoleVo;
 class BattleControl;
 class BattleFxCenter;
-class ModelSet;
+struct ModelSet;
 struct StaticBattleEnemyVo;
 }  // namespace Veyrun
 

@@ -12,7 +12,7 @@
 
 namespace Veyrun {
 class BatVideoRoleVo;
-class ModelSet;
+struct ModelSet;
 class StaticEffectPool;
 class StaticHeroPool;
 struct BattleEndReport;
