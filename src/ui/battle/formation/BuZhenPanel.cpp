@@ -802,7 +802,7 @@ Prefab::Node BuZhenPanel::Describe() {
           .Add(Script<BuZhenHeroSkillComponent>(), &P::buZhenHeroSkillComponent)
           .Children({
               Node("BuZhenHeroList").Add(Script<BuZhenHeroList>(), &P::buZhenHeroList),
-              Node("BuZhenSkillList").Add(Script<BuZhenSkillList>(), &P::buZhenSkillList),
+              BuZhenSkillList::Describe(&P::buZhenSkillList),
           }),
       BuZhenHeroInfo::Describe(),
       Node("BuZhenZhanLiComponent").At(0, 320).Add(Script<BuZhenZhanLiComponent>(), &P::buZhenZhanLiComponent),

@@ -8,6 +8,7 @@
 #include "models/hero/HeroModel.h"
 #include "platform/engine/objects/GameObject.h"
 #include "tables/StaticDataPool.h"
+#include "ui/battle/formation/BuZhenSkillList.h"
 
 namespace Veyrun::Testing {
 
@@ -21,6 +22,8 @@ void BuZhenFixture::SetUp() {
   FormationOpenedScreens().clear();
   AddPublicPanels();
   UsePrefab(BuZhenPanel::kPrefabPath);
+  // Main-skill slots: the skill list's row template.
+  UsePrefab(BuZhenSkillListBar::kPrefabPath);
   AddScreen(PANEL_ID::BuZhenTeamChangePanel,
             ScreenBuilder<RecordingTeamChangePanel>(
                 {.name = "BuZhenTeamChangePanel", .intPanelId = PANEL_ID::BuZhenTeamChangePanel}));
