@@ -353,7 +353,9 @@ std::vector<SkillMainLevelVo> BuZhenSkillList::OfferedSkills() const {
 
 void BuZhenSkillList::ShowView() {
   VEYRUN_HOTFIX(&BuZhenSkillList::ShowView, this);
-  const std::vector<SkillMainLevelVo> offered = OfferedSkills();
+  // Kept from here on: the one-key fill picks its skills from this list.
+  if (skillList.empty()) skillList = OfferedSkills();
+  const std::vector<SkillMainLevelVo> offered = skillList;
   cells.assign(kSlots, std::nullopt);
   if (const std::vector<int32_t>* ids = EditedSkills()) {
     for (int slot = 0; slot < kSlots; ++slot) {

@@ -132,7 +132,8 @@ class BuZhenSkillList : public Engine::Behaviour {
   // The opened button that unlocks the slots.
   static constexpr int32_t kSlotsButton = 1;
 
-  // Empty: the player's learned main skills; a mode may set its own list.
+  // The skills on offer; a mode may set its own list. Empty at a redraw: the player's learned
+  // main skills are taken.
   std::vector<SkillMainLevelVo> skillList;
   // Per slot the skill it holds, or none.
   std::vector<std::optional<SkillMainLevelVo>> cells;

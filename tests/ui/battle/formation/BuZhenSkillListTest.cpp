@@ -290,5 +290,19 @@ TEST_F(BuZhenSkillListTest, ASlotSkillNotOfferedShowsEmptyAndASkillWithoutCostRo
   EXPECT_EQ(skills()[0], kUnknown) << "the stored id is kept";
 }
 
+TEST_F(BuZhenSkillListTest, WithoutAModeListTheLearnedSkillsAreOfferedAndKeptForTheOneKeyFill) {
+  ASSERT_NE(OpenWith({0, 0, 0}), nullptr);
+  std::vector<int32_t> offered;
+  for (const SkillMainLevelVo& skill : list().skillList) offered.push_back(skill.templateId);
+  EXPECT_EQ(offered, (std::vector<int32_t>{kSkills[0], kSkills[1], kSkills[2], kSkills[3]}));
+  Connect();
+  ASSERT_TRUE(Click(&BuZhenPanel::btnYiJianShangZhen));
+  ASSERT_TRUE(RunUntil([&] {
+    const std::vector<int32_t> now = skills();
+    return std::count(now.begin(), now.end(), 0) == 0;
+  }));
+  for (int32_t id : skills()) EXPECT_NE(std::find(offered.begin(), offered.end(), id), offered.end()) << id;
+}
+
 }  // namespace
 }  // namespace Veyrun::Testing
