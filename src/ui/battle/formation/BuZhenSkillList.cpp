@@ -204,6 +204,7 @@ void BuZhenSkillCell::OnTap(Engine::GameObject* tapped) {
 }
 
 void BuZhenSkillCell::RaiseDepth(int by) {
+  VEYRUN_HOTFIX(&BuZhenSkillCell::RaiseDepth, this, by);
   for (Ui::Widget* widget : gameObject()->GetComponentsInChildren<Ui::Widget>(true)) widget->depth += by;
 }
 
