@@ -304,10 +304,11 @@ std::vector<BuZhenHeroRow> BuZhenHeroList::Rows() const {
   std::vector<BuZhenHeroRow> rows;
   size_t k = 0;
   for (const std::shared_ptr<HeroVo>& hero : heroList) {
-    const StaticHeroVo* row = hero ? hero->staticHeroVo() : nullptr;
-    if (!row) continue;
-    if (nowZhongZu != -1 && row->zhongzu != nowZhongZu) continue;
-    if (nowZhiYe != -1 && row->duty != nowZhiYe) continue;
+    if (!hero) continue;
+    // A hero without a table row has no race or class: it shows only while nothing filters.
+    const StaticHeroVo* row = hero->staticHeroVo();
+    if (nowZhongZu != -1 && (!row || row->zhongzu != nowZhongZu)) continue;
+    if (nowZhiYe != -1 && (!row || row->duty != nowZhiYe)) continue;
     if (k % BuZhenHeroRow::kPerRow == 0) rows.emplace_back();
     rows.back().heroes[k % BuZhenHeroRow::kPerRow] = hero;
     ++k;

@@ -332,3 +332,18 @@ TEST_F(BuZhenNameEditPanelTest, TheWarningShowsWhileTypingPastSixAndAnAcceptedNa
 
 }  // namespace
 }  // namespace Veyrun::Testing
+
+namespace Veyrun::Testing {
+namespace {
+
+TEST_F(BuZhenHeroListTest, AHeroWithoutATableRowShowsOnlyWhileNothingFilters) {
+  Kinds({0, 2});
+  models->heroModel->heros[1]->templateId = 999;  // no row
+  ASSERT_NE(OpenFormation(), nullptr);
+  EXPECT_EQ(Shown().size(), 2u);
+  ASSERT_TRUE(Tap("selectGroupZhongZu/btn0"));
+  EXPECT_EQ(Shown(), (std::vector<int32_t>{1}));
+}
+
+}  // namespace
+}  // namespace Veyrun::Testing
