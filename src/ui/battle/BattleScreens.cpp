@@ -3,11 +3,15 @@
 #include "base/HotFix.h"
 #include "base/InstallScope.h"
 #include "framework/prefab/Prefab.h"
+#include "framework/ui/PanelCatalogue.h"
+#include "framework/ui/PanelId.h"
 #include "platform/ui/Atlases.h"
 #include "ui/battle/BattleGuidePanel.h"
 #include "ui/battle/BattlePanel.h"
 #include "ui/battle/BattleSuspendPanel.h"
 #include "ui/battle/HeroSingleSkillInfoPanel.h"
+#include "ui/battle/formation/BuZhenHeroList.h"
+#include "ui/battle/formation/BuZhenNameEditPanel.h"
 #include "ui/battle/formation/BuZhenPanel.h"
 #include "ui/battle/formation/BuZhenSkillList.h"
 #include "ui/battle/formation/scene/BuZhenScene.h"
@@ -29,6 +33,9 @@ void BattleScreens::Install(InstallScope& scope) {
   BuZhenScene::Install(scope);
   Prefab::Register(scope, BuZhenPanel::kPrefabPath, BuZhenPanel::Describe());
   BuZhenSkillList::Install(scope);
+  Prefab::Register(scope, BuZhenHeroListBar::kPrefabPath, BuZhenHeroListBar::Describe());
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::BuZhenNameEditPanel),
+                   BuZhenNameEditPanel::Describe());
 }
 
 }  // namespace Veyrun
