@@ -132,7 +132,7 @@ TEST_F(BuZhenSkillListTest, WithoutButtonOneAllSlotsStayLockedAndIgnoreTapsAcros
       UiObject(slot(i).gameObject()).Click();
     }
     RunFrames(1);
-    EXPECT_FALSE(drawer.open);
+    EXPECT_FALSE(drawer.blOpen);
   };
   expectLocked("right after opening");
   TapSkill(kB);  // the screen redraws the slots after every change
@@ -149,10 +149,10 @@ TEST_F(BuZhenSkillListTest, WithButtonOneATapOnAFilledOrEmptySlotOpensTheSkillTa
     EXPECT_EQ(Shown(slot(i).objUp), i == 0);
     EXPECT_EQ(Shown(slot(i).objAdd), i == 1);
     drawer.Close();
-    drawer.tab = 0;
+    drawer.nowIndex = 0;
     EXPECT_TRUE(UiObject(slot(i).gameObject()).Click());
-    EXPECT_TRUE(drawer.open);
-    EXPECT_EQ(drawer.tab, 1);
+    EXPECT_TRUE(drawer.blOpen);
+    EXPECT_EQ(drawer.nowIndex, 1);
   }
 }
 
@@ -213,7 +213,9 @@ TEST_F(BuZhenSkillListTest, ADropSwapsWithTheSlotItLandsOnAndSendsOneSkillReques
     const size_t before = Requests(kRequestBuZhen).size();
     const bool swaps = c.after != c.before;
     DragSlot(c.dragged, c.by);
-    if (swaps) ASSERT_TRUE(RunUntilRequests(kRequestBuZhen, before + 1));
+    if (swaps) {
+      ASSERT_TRUE(RunUntilRequests(kRequestBuZhen, before + 1));
+    }
     RunFrames(5);
     const std::vector<Json> sent = Requests(kRequestBuZhen);
     ASSERT_EQ(sent.size() - before, swaps ? 1u : 0u);
