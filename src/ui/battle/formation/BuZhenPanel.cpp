@@ -805,7 +805,7 @@ Prefab::Node BuZhenPanel::Describe() {
               Node("BuZhenSkillList").Add(Script<BuZhenSkillList>(), &P::buZhenSkillList),
           }),
       BuZhenHeroInfo::Describe(),
-      Node("BuZhenZhanLiComponent").At(0, 320).Add(Script<BuZhenZhanLiComponent>(), &P::buZhenZhanLiComponent),
+      BuZhenZhanLiComponent::Describe().At(0, 320).BindAt("", &P::buZhenZhanLiComponent),
       label("txtUpNum", -300, -200, "0/0", &P::txtUpNum),
       label("txtSkillUpNum", 300, -200, "0/3", &P::txtSkillUpNum),
       Node("buzhenPt").At(-220, -200).Add(Sprite().Size(20, 20)).Bind(&P::buzhenPt),
