@@ -9,6 +9,7 @@
 #include "ui/battle/BattleSuspendPanel.h"
 #include "ui/battle/HeroSingleSkillInfoPanel.h"
 #include "ui/battle/formation/BuZhenPanel.h"
+#include "ui/battle/formation/BuZhenSaveList.h"
 #include "ui/battle/formation/scene/BuZhenScene.h"
 
 namespace Veyrun {
@@ -26,6 +27,7 @@ void BattleScreens::Install(InstallScope& scope) {
   Prefab::Register(scope, HeroSingleSkillInfoPanel::kPrefabPath, HeroSingleSkillInfoPanel::Describe());
   Prefab::Register(scope, BattleGuidePanel::kPrefabPath, BattleGuidePanel::Describe());
   BuZhenScene::Install(scope);
+  Prefab::Register(scope, BuZhenSaveListBar::kPrefabPath, BuZhenSaveListBar::Describe());
   Prefab::Register(scope, BuZhenPanel::kPrefabPath, BuZhenPanel::Describe());
 }
 

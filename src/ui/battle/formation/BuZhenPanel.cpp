@@ -766,7 +766,7 @@ Prefab::Node BuZhenPanel::Describe() {
               button("btnSaveDown", 0, -60, "阵容").Bind(&P::btnSaveDown),
               button("btnSaveUp1", 0, -60, "收起").Bind(&P::btnSaveUp1),
               button("btnSaveUp2", 0, -400, "收起").Bind(&P::btnSaveUp2),
-              Node("BuZhenSaveList").At(0, -200).Add(Script<BuZhenSaveList>(), &P::buZhenSaveList),
+              BuZhenSaveList::Describe().At(0, -200).BindAt("", &P::buZhenSaveList),
           }),
       Node("groupZhuZhan")
           .At(480, 200)

@@ -8,6 +8,7 @@
 #include "models/hero/HeroModel.h"
 #include "platform/engine/objects/GameObject.h"
 #include "tables/StaticDataPool.h"
+#include "ui/battle/formation/BuZhenSaveList.h"
 
 namespace Veyrun::Testing {
 
@@ -34,6 +35,9 @@ void BuZhenFixture::SetUp() {
   AddScreen(PANEL_ID::WeiMianZhanBuZhenPanel,
             ScreenBuilder<RecordingWeiMianZhanPanel>(
                 {.name = "WeiMianZhanBuZhenPanel", .intPanelId = PANEL_ID::WeiMianZhanBuZhenPanel}));
+  // The saved-formation list's row.
+  UsePrefab(BuZhenSaveListBar::kPrefabPath);
+
   StaticDataPool& store = *StaticDataPool::instance;
   // A front-line role, so a free cell is found for the fixture heroes.
   for (StaticHeroVo& row : store.staticHeroPool->datapool)
