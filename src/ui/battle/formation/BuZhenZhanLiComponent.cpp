@@ -31,10 +31,6 @@ constexpr int32_t kEvents[] = {GameEventTypeDefine::BuZhenHeroCellClick, GameEve
                                GameEventTypeDefine::BuZhenSaveChange, GameEventTypeDefine::BuZhenYiJianUpdate,
                                Opcodes::RESPONSE_XUEZHAN};
 
-void SetActive(const Engine::Ref<Engine::GameObject>& object, bool active) {
-  if (Engine::GameObject* go = object.Get()) go->SetActive(active);
-}
-
 void SetText(const Engine::Ref<Ui::Label>& label, const std::string& text) {
   if (Ui::Label* l = label.Get()) l->text = text;
 }
@@ -67,7 +63,7 @@ Prefab::Node BuZhenZhanLiComponent::Describe() {
 void BuZhenZhanLiComponent::Awake() {
   VEYRUN_HOTFIX(&BuZhenZhanLiComponent::Awake, this);
   ShowEnemyGroup(false);
-  SetActive(groupZhanLiTip, false);
+  ShowObject(groupZhanLiTip, false);
 }
 
 void BuZhenZhanLiComponent::Start() {
@@ -97,8 +93,8 @@ void BuZhenZhanLiComponent::Listen(bool on) {
 
 void BuZhenZhanLiComponent::ShowEnemyGroup(bool shown) {
   VEYRUN_HOTFIX(&BuZhenZhanLiComponent::ShowEnemyGroup, this, shown);
-  SetActive(groupZhanLiEnemy, shown);
-  SetActive(groupZhanLiMe, !shown);
+  ShowObject(groupZhanLiEnemy, shown);
+  ShowObject(groupZhanLiMe, !shown);
 }
 
 void BuZhenZhanLiComponent::Create(int32_t type, std::shared_ptr<const StaticBattleEnemyVo> enemyRow,
@@ -202,9 +198,9 @@ void BuZhenZhanLiComponent::BtnClick(Engine::GameObject* clicked) {
   VEYRUN_HOTFIX(&BuZhenZhanLiComponent::BtnClick, this, clicked);
   if (!clicked) return;
   if (clicked == btnZhanLi.Get()) {
-    if (battleType == kWeeklyArena) SetActive(groupZhanLiTip, true);
+    if (battleType == kWeeklyArena) ShowObject(groupZhanLiTip, true);
   } else if (clicked == btnCloseZhanLiTip.Get()) {
-    SetActive(groupZhanLiTip, false);
+    ShowObject(groupZhanLiTip, false);
   }
 }
 

@@ -85,6 +85,20 @@ TEST_F(BuZhenZhanLiTest, AnEmptyFormationShowsZeroAndATapIsCountedOnceTheScreenH
   EXPECT_EQ(Shown(), "100");
 }
 
+TEST_F(BuZhenZhanLiTest, AFormationChangedByAHandlerThatRunsAfterTheDisplaysOwnIsStillCounted) {
+  Heroes(2);
+  ASSERT_NE(OpenFormation(), nullptr);
+  // A handler registered after the display's: it edits the formation once the display has read.
+  const auto late = CallBackFunctionWithObject::Named(nullptr, "test.LatePlace", [this](const Payload&) {
+    formations().AddCell(0, 3, 2);
+  });
+  EventCenter::instance().AddListener(GameEventTypeDefine::BuZhenUpdate, late);
+  EventCenter::instance().CallEvent(GameEventTypeDefine::BuZhenUpdate);
+  EventCenter::instance().RemoveListener(GameEventTypeDefine::BuZhenUpdate, late);
+  RunFrames(1);
+  EXPECT_EQ(Shown(), "200");
+}
+
 TEST_F(BuZhenZhanLiTest, WeeklyArenaAssistsRaiseThePowerByTheirBonusRowsAndOthersAddNothing) {
   Heroes(4);
   StoreFormation(1, {{1, 2, 0}});
