@@ -10,6 +10,7 @@
 #include "ui/battle/HeroSingleSkillInfoPanel.h"
 #include "ui/battle/formation/BuZhenPanel.h"
 #include "ui/battle/formation/BuZhenSaveList.h"
+#include "ui/battle/formation/BuZhenTeamChangePanel.h"
 #include "ui/battle/formation/scene/BuZhenScene.h"
 
 namespace Veyrun {
@@ -29,6 +30,7 @@ void BattleScreens::Install(InstallScope& scope) {
   BuZhenScene::Install(scope);
   Prefab::Register(scope, BuZhenSaveListBar::kPrefabPath, BuZhenSaveListBar::Describe());
   Prefab::Register(scope, BuZhenPanel::kPrefabPath, BuZhenPanel::Describe());
+  Prefab::Register(scope, BuZhenTeamChangePanel::kPrefabPath, BuZhenTeamChangePanel::Describe());
 }
 
 }  // namespace Veyrun

@@ -9,6 +9,7 @@
 #include "platform/engine/objects/GameObject.h"
 #include "tables/StaticDataPool.h"
 #include "ui/battle/formation/BuZhenSaveList.h"
+#include "ui/battle/formation/BuZhenTeamChangePanel.h"
 
 namespace Veyrun::Testing {
 
@@ -22,9 +23,12 @@ void BuZhenFixture::SetUp() {
   FormationOpenedScreens().clear();
   AddPublicPanels();
   UsePrefab(BuZhenPanel::kPrefabPath);
-  AddScreen(PANEL_ID::BuZhenTeamChangePanel,
-            ScreenBuilder<RecordingTeamChangePanel>(
-                {.name = "BuZhenTeamChangePanel", .intPanelId = PANEL_ID::BuZhenTeamChangePanel}));
+  if (realTeamChangePanel)
+    AddScreen(PANEL_ID::BuZhenTeamChangePanel, BuZhenTeamChangePanel::Describe());
+  else
+    AddScreen(PANEL_ID::BuZhenTeamChangePanel,
+              ScreenBuilder<RecordingTeamChangePanel>(
+                  {.name = "BuZhenTeamChangePanel", .intPanelId = PANEL_ID::BuZhenTeamChangePanel}));
   AddScreen(PANEL_ID::BuZhenNameEditPanel,
             ScreenBuilder<RecordingNameEditPanel>(
                 {.name = "BuZhenNameEditPanel", .intPanelId = PANEL_ID::BuZhenNameEditPanel}));
