@@ -14,6 +14,8 @@
 #include "ui/battle/formation/BuZhenNameEditPanel.h"
 #include "ui/battle/formation/BuZhenPanel.h"
 #include "ui/battle/formation/BuZhenSkillList.h"
+#include "ui/battle/formation/BuZhenSaveList.h"
+#include "ui/battle/formation/BuZhenTeamChangePanel.h"
 #include "ui/battle/formation/scene/BuZhenScene.h"
 
 namespace Veyrun {
@@ -31,11 +33,13 @@ void BattleScreens::Install(InstallScope& scope) {
   Prefab::Register(scope, HeroSingleSkillInfoPanel::kPrefabPath, HeroSingleSkillInfoPanel::Describe());
   Prefab::Register(scope, BattleGuidePanel::kPrefabPath, BattleGuidePanel::Describe());
   BuZhenScene::Install(scope);
+  Prefab::Register(scope, BuZhenSaveListBar::kPrefabPath, BuZhenSaveListBar::Describe());
   Prefab::Register(scope, BuZhenPanel::kPrefabPath, BuZhenPanel::Describe());
   BuZhenSkillList::Install(scope);
   Prefab::Register(scope, BuZhenHeroListBar::kPrefabPath, BuZhenHeroListBar::Describe());
   Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::BuZhenNameEditPanel),
                    BuZhenNameEditPanel::Describe());
+  Prefab::Register(scope, BuZhenTeamChangePanel::kPrefabPath, BuZhenTeamChangePanel::Describe());
 }
 
 }  // namespace Veyrun

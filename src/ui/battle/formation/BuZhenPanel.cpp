@@ -766,7 +766,7 @@ Prefab::Node BuZhenPanel::Describe() {
               button("btnSaveDown", 0, -60, "阵容").Bind(&P::btnSaveDown),
               button("btnSaveUp1", 0, -60, "收起").Bind(&P::btnSaveUp1),
               button("btnSaveUp2", 0, -400, "收起").Bind(&P::btnSaveUp2),
-              Node("BuZhenSaveList").At(0, -200).Add(Script<BuZhenSaveList>(), &P::buZhenSaveList),
+              BuZhenSaveList::Describe().At(0, -200).BindAt("", &P::buZhenSaveList),
           }),
       Node("groupZhuZhan")
           .At(480, 200)
@@ -803,7 +803,7 @@ Prefab::Node BuZhenPanel::Describe() {
               BuZhenSkillList::Describe(&P::buZhenSkillList),
           }),
       BuZhenHeroInfo::Describe(),
-      Node("BuZhenZhanLiComponent").At(0, 320).Add(Script<BuZhenZhanLiComponent>(), &P::buZhenZhanLiComponent),
+      BuZhenZhanLiComponent::Describe().At(0, 320).BindAt("", &P::buZhenZhanLiComponent),
       label("txtUpNum", -300, -200, "0/0", &P::txtUpNum),
       label("txtSkillUpNum", 300, -200, "0/3", &P::txtSkillUpNum),
       Node("buzhenPt").At(-220, -200).Add(Sprite().Size(20, 20)).Bind(&P::buzhenPt),

@@ -9,6 +9,8 @@
 #include "platform/engine/objects/GameObject.h"
 #include "tables/StaticDataPool.h"
 #include "ui/battle/formation/BuZhenSkillList.h"
+#include "ui/battle/formation/BuZhenSaveList.h"
+#include "ui/battle/formation/BuZhenTeamChangePanel.h"
 
 namespace Veyrun::Testing {
 
@@ -24,9 +26,12 @@ void BuZhenFixture::SetUp() {
   UsePrefab(BuZhenPanel::kPrefabPath);
   // Main-skill slots: the skill list's row template.
   UsePrefab(BuZhenSkillListBar::kPrefabPath);
-  AddScreen(PANEL_ID::BuZhenTeamChangePanel,
-            ScreenBuilder<RecordingTeamChangePanel>(
-                {.name = "BuZhenTeamChangePanel", .intPanelId = PANEL_ID::BuZhenTeamChangePanel}));
+  if (realTeamChangePanel)
+    AddScreen(PANEL_ID::BuZhenTeamChangePanel, BuZhenTeamChangePanel::Describe());
+  else
+    AddScreen(PANEL_ID::BuZhenTeamChangePanel,
+              ScreenBuilder<RecordingTeamChangePanel>(
+                  {.name = "BuZhenTeamChangePanel", .intPanelId = PANEL_ID::BuZhenTeamChangePanel}));
   AddScreen(PANEL_ID::BuZhenNameEditPanel,
             ScreenBuilder<RecordingNameEditPanel>(
                 {.name = "BuZhenNameEditPanel", .intPanelId = PANEL_ID::BuZhenNameEditPanel}));
@@ -37,6 +42,9 @@ void BuZhenFixture::SetUp() {
   AddScreen(PANEL_ID::WeiMianZhanBuZhenPanel,
             ScreenBuilder<RecordingWeiMianZhanPanel>(
                 {.name = "WeiMianZhanBuZhenPanel", .intPanelId = PANEL_ID::WeiMianZhanBuZhenPanel}));
+  // The saved-formation list's row.
+  UsePrefab(BuZhenSaveListBar::kPrefabPath);
+
   StaticDataPool& store = *StaticDataPool::instance;
   // A front-line role, so a free cell is found for the fixture heroes.
   for (StaticHeroVo& row : store.staticHeroPool->datapool)

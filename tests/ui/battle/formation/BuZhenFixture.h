@@ -141,6 +141,10 @@ class BuZhenFixture : public BuZhenSceneTest {
   std::unique_ptr<ScriptedLogicServer> server;
   // What the start callback was given, in order.
   std::vector<std::shared_ptr<FormationStartList>> handedOver;
+
+  // ---- Saved formations and team change.
+  // Set before SetUp (in the constructor): 305 opens the real swap offer instead of recording.
+  bool realTeamChangePanel = false;
   FormationStartCallBack Recorder() {
     return [this](std::shared_ptr<FormationStartList> list) { handedOver.push_back(std::move(list)); };
   }
