@@ -9,6 +9,7 @@
 #include "ui/battle/BattleSuspendPanel.h"
 #include "ui/battle/HeroSingleSkillInfoPanel.h"
 #include "ui/battle/formation/BuZhenPanel.h"
+#include "ui/battle/formation/ShenYuanBuZhenHPComponent.h"
 #include "ui/battle/formation/scene/BuZhenScene.h"
 
 namespace Veyrun {
@@ -27,6 +28,7 @@ void BattleScreens::Install(InstallScope& scope) {
   Prefab::Register(scope, BattleGuidePanel::kPrefabPath, BattleGuidePanel::Describe());
   BuZhenScene::Install(scope);
   Prefab::Register(scope, BuZhenPanel::kPrefabPath, BuZhenPanel::Describe());
+  Prefab::Register(scope, ShenYuanBuZhenHPCell::kPrefabPath, ShenYuanBuZhenHPCell::Describe());
 }
 
 }  // namespace Veyrun
