@@ -8,6 +8,7 @@
 #include "ui/battle/BattlePanel.h"
 #include "ui/battle/BattleSuspendPanel.h"
 #include "ui/battle/HeroSingleSkillInfoPanel.h"
+#include "ui/battle/formation/BuZhenHeroList.h"
 #include "ui/battle/formation/BuZhenPanel.h"
 #include "ui/battle/formation/ShenYuanBuZhenHPComponent.h"
 #include "ui/battle/formation/scene/BuZhenScene.h"
@@ -29,6 +30,7 @@ void BattleScreens::Install(InstallScope& scope) {
   BuZhenScene::Install(scope);
   Prefab::Register(scope, BuZhenPanel::kPrefabPath, BuZhenPanel::Describe());
   Prefab::Register(scope, ShenYuanBuZhenHPCell::kPrefabPath, ShenYuanBuZhenHPCell::Describe());
+  Prefab::Register(scope, BuZhenHeroListBar::kPrefabPath, BuZhenHeroListBar::Describe());
 }
 
 }  // namespace Veyrun

@@ -797,11 +797,9 @@ Prefab::Node BuZhenPanel::Describe() {
               button("btnWeiMianZhanZhengTiHuan", 260, 0, "整体替换").Bind(&P::btnWeiMianZhanZhengTiHuan),
           }),
       Node("BuZhenGuideComponent").Add(Script<BuZhenGuideComponent>(), &P::buZhenGuideComponent),
-      Node("BuZhenHeroSkillComponent")
-          .At(0, -300)
-          .Add(Script<BuZhenHeroSkillComponent>(), &P::buZhenHeroSkillComponent)
+      BuZhenHeroSkillComponent::Describe(&P::buZhenHeroSkillComponent)
           .Children({
-              Node("BuZhenHeroList").Add(Script<BuZhenHeroList>(), &P::buZhenHeroList),
+              BuZhenHeroList::Describe(&P::buZhenHeroList),
               Node("BuZhenSkillList").Add(Script<BuZhenSkillList>(), &P::buZhenSkillList),
           }),
       BuZhenHeroInfo::Describe(),

@@ -343,13 +343,16 @@ TEST_F(BuZhenPanelSetUpTest, LimitedDungeonFixesItsHeroAndItsFirstThreeSkills) {
   ASSERT_NE(p, nullptr);
   EXPECT_EQ(p->nowIndex, 520);
   EXPECT_FALSE(Visible(p->groupSave));
-  // The lent heroes: hero i has index i.
+  // The lent heroes: hero i has index i (the list sorts them, the placed one first).
   const auto& lent = p->buZhenHeroList->heroList;
   ASSERT_EQ(lent.size(), 3u);
+  EXPECT_EQ(lent[0]->index, 1) << "the placed hero sorts first";
   for (size_t i = 0; i < lent.size(); ++i) {
-    EXPECT_EQ(lent[i]->templateId, row->heroId[i]);
-    EXPECT_EQ(lent[i]->index, static_cast<int32_t>(i));
-    EXPECT_EQ(lent[i]->level, 30);
+    const auto hero = std::find_if(lent.begin(), lent.end(),
+                                   [i](const auto& h) { return h->index == static_cast<int32_t>(i); });
+    ASSERT_NE(hero, lent.end()) << "index " << i;
+    EXPECT_EQ((*hero)->templateId, row->heroId[i]);
+    EXPECT_EQ((*hero)->level, 30);
   }
   ASSERT_EQ(p->buZhenSkillList->skillList.size(), 4u);
   EXPECT_EQ(p->buZhenSkillList->skillList[3].templateId, 60014);

@@ -498,10 +498,10 @@ TEST_F(BuZhenPanelTest, ASecondTapOnTheSameUnitClosesTheCardAndATapOnGroundToggl
   EXPECT_FALSE(card->blOpen);
   show(Payload());
   ASSERT_NE(panel->buZhenHeroSkillComponent.Get(), nullptr);
-  EXPECT_TRUE(panel->buZhenHeroSkillComponent.Get()->open);
+  EXPECT_TRUE(panel->buZhenHeroSkillComponent.Get()->blOpen);
   show(Payload::Of(Hero(1)));
   EXPECT_TRUE(card->blOpen);
-  EXPECT_FALSE(panel->buZhenHeroSkillComponent.Get()->open) << "a unit closes the drawer";
+  EXPECT_FALSE(panel->buZhenHeroSkillComponent.Get()->blOpen) << "a unit closes the drawer";
   EventCenter::instance().CallEvent(GameEventTypeDefine::BuZhenChangeEnd);
   EXPECT_FALSE(card->blOpen);
 }
