@@ -9,6 +9,7 @@
 #include "ui/battle/BattleSuspendPanel.h"
 #include "ui/battle/HeroSingleSkillInfoPanel.h"
 #include "ui/battle/formation/BuZhenHeroList.h"
+#include "ui/battle/formation/BuZhenModeCells.h"
 #include "ui/battle/formation/BuZhenPanel.h"
 #include "ui/battle/formation/ShenYuanBuZhenHPComponent.h"
 #include "ui/battle/formation/scene/BuZhenScene.h"
@@ -31,6 +32,7 @@ void BattleScreens::Install(InstallScope& scope) {
   Prefab::Register(scope, BuZhenPanel::kPrefabPath, BuZhenPanel::Describe());
   Prefab::Register(scope, ShenYuanBuZhenHPCell::kPrefabPath, ShenYuanBuZhenHPCell::Describe());
   Prefab::Register(scope, BuZhenHeroListBar::kPrefabPath, BuZhenHeroListBar::Describe());
+  BuZhenModeRows::Install(scope);
 }
 
 }  // namespace Veyrun
