@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "account/settings/RoleNameRule.h"
+#include "framework/tools/text/RoleNameRule.h"
 #include "base/EventCenter.h"
 #include "base/HotFix.h"
 #include "core/DropVo.h"

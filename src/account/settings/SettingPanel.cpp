@@ -12,7 +12,7 @@
 #include "account/LoginUrl.h"
 #include "account/notice/SystemGongGaoPanel.h"
 #include "account/sdk/IQuickSDKLogin.h"
-#include "account/settings/RoleNameRule.h"
+#include "framework/tools/text/RoleNameRule.h"
 #include "base/EventCenter.h"
 #include "base/HotFix.h"
 #include "base/LocalStorage.h"

@@ -3,6 +3,8 @@
 #include "base/HotFix.h"
 #include "base/InstallScope.h"
 #include "framework/prefab/Prefab.h"
+#include "framework/ui/PanelCatalogue.h"
+#include "framework/ui/PanelId.h"
 #include "platform/ui/Atlases.h"
 #include "ui/battle/BattleGuidePanel.h"
 #include "ui/battle/BattlePanel.h"
@@ -10,6 +12,7 @@
 #include "ui/battle/HeroSingleSkillInfoPanel.h"
 #include "ui/battle/formation/BuZhenHeroList.h"
 #include "ui/battle/formation/BuZhenModeCells.h"
+#include "ui/battle/formation/BuZhenNameEditPanel.h"
 #include "ui/battle/formation/BuZhenPanel.h"
 #include "ui/battle/formation/ShenYuanBuZhenHPComponent.h"
 #include "ui/battle/formation/scene/BuZhenScene.h"
@@ -33,6 +36,8 @@ void BattleScreens::Install(InstallScope& scope) {
   Prefab::Register(scope, ShenYuanBuZhenHPCell::kPrefabPath, ShenYuanBuZhenHPCell::Describe());
   Prefab::Register(scope, BuZhenHeroListBar::kPrefabPath, BuZhenHeroListBar::Describe());
   BuZhenModeRows::Install(scope);
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::BuZhenNameEditPanel),
+                   BuZhenNameEditPanel::Describe());
 }
 
 }  // namespace Veyrun

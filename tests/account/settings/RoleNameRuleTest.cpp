@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "account/settings/RoleNameRule.h"
+#include "framework/tools/text/RoleNameRule.h"
 
 namespace Veyrun::RoleNameRule {
 namespace {

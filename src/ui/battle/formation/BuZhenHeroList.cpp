@@ -206,6 +206,7 @@ void BuZhenHeroList::Start() {
     classes->callBackReclick = onClass;
   }
   if (box) box->SetSelected(true);
+  started_ = true;
   if (limitZhongZu < 0) {
     OnCheck(box);
     if (SelectGroup* races = selectGroupZhongZu.Get()) races->SetIndex(-1);
@@ -277,6 +278,7 @@ void BuZhenHeroList::OnSelectZhiYe(int32_t index) {
 
 void BuZhenHeroList::LimitZhongZu() {
   VEYRUN_HOTFIX(&BuZhenHeroList::LimitZhongZu, this);
+  frozenZhongZu_ = limitZhongZu;
   if (SelfCheckBox* box = checkAll.Get()) box->SetEnable(false);
   if (SelectGroup* races = selectGroupZhongZu.Get())
     for (const Engine::Ref<SelectBtn>& ref : races->selects)
@@ -315,6 +317,8 @@ std::vector<BuZhenHeroRow> BuZhenHeroList::Rows() const {
 
 void BuZhenHeroList::ShowView() {
   VEYRUN_HOTFIX(&BuZhenHeroList::ShowView, this);
+  // A mode that sets the limit after the list started still gets it (LimitZhongZu redraws).
+  if (started_ && limitZhongZu >= 0 && limitZhongZu != frozenZhongZu_) return LimitZhongZu();
   ShowObject(objXianDingZhaoMu, battleType == BattleTypeDefine::XIANDINGZHAOMU);
   if (heroList.empty())
     if (HeroModel* heroes = ModelOf(&ModelSet::heroModel)) heroList = heroes->heros;

@@ -165,6 +165,9 @@ class BuZhenHeroList : public Engine::Behaviour {
  private:
   static Prefab::Node Body(Prefab::Node list);
   void Fit();
+  // The race limit the buttons were last frozen for (-1: none); the mode may set it after Start.
+  int32_t frozenZhongZu_ = -1;
+  bool started_ = false;
 };
 
 }  // namespace Veyrun

@@ -1,4 +1,4 @@
-#include "account/settings/RoleNameRule.h"
+#include "framework/tools/text/RoleNameRule.h"
 
 #include <algorithm>
 

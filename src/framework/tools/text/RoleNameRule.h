@@ -1,5 +1,6 @@
 #pragma once
-// The rules of a player-chosen role name, shared by the rename screen and role naming: a length
+// The rules of a player-chosen name, shared by the rename screen, role naming and the formation
+// name dialog: a length
 // in text units (UTF-16 code units, as the server counts them), the blocked-word scan and the
 // allowed characters. The server filters names again; these only spare a refused request.
 
