@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/EventCenter.h"
+#include "base/HotFix.h"
 #include "base/Json.h"
 #include "base/Payload.h"
 #include "core/HeroBattleDataVo.h"
@@ -53,6 +54,7 @@ class BuZhenModeHeroCellsTest : public BuZhenFixture {
     EventCenter::instance().AddListener(GameEventTypeDefine::BuZhenHeroCellClick, recorder_);
   }
   void TearDown() override {
+    VEYRUN_HOTFIX_FILL(&XueZhanModel::CheckLockBuZhen, nullptr);
     EventCenter::instance().RemoveListener(GameEventTypeDefine::BuZhenHeroCellClick, recorder_);
     BuZhenFixture::TearDown();
   }
@@ -258,6 +260,21 @@ TEST_F(BuZhenModeHeroCellsTest, WeeklyArenaSendsTheAssistRemovalBeforeThePlaceme
   EXPECT_EQ(removal.value("operate", 0), 2);
   EXPECT_EQ(removal.value("pos", 0), 2);
   EXPECT_EQ(removal.value("heroIndex", 0), 3);
+}
+
+TEST_F(BuZhenModeHeroCellsTest, WeeklyArenaLockAnswersEveryTapWithItsTip) {
+  Heroes(2);
+  ASSERT_NE(OpenFormation(), nullptr);
+  models->xueZhanModel->zhuzhans = {2};
+  VEYRUN_HOTFIX_FILL(&XueZhanModel::CheckLockBuZhen, [](XueZhanModel*) { return true; });
+  for (int32_t hero : {1, 2}) {  // a free hero and an assist
+    SCOPED_TRACE(hero);
+    auto* cell = CellOf<BuZhenHeroListXueZhanCell>(BattleTypeDefine::XUEZHAN, hero);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_TRUE(Tap(*cell).empty());
+    EXPECT_EQ(Tips(), std::vector<std::string>{Steps::kTipXueZhanLocked});
+    EXPECT_EQ(Confirm(), nullptr);
+  }
 }
 
 }  // namespace
