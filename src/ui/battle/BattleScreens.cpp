@@ -11,11 +11,13 @@
 #include "ui/battle/BattleSuspendPanel.h"
 #include "ui/battle/HeroSingleSkillInfoPanel.h"
 #include "ui/battle/formation/BuZhenHeroList.h"
+#include "ui/battle/formation/BuZhenModeCells.h"
 #include "ui/battle/formation/BuZhenNameEditPanel.h"
 #include "ui/battle/formation/BuZhenPanel.h"
 #include "ui/battle/formation/BuZhenSkillList.h"
 #include "ui/battle/formation/BuZhenSaveList.h"
 #include "ui/battle/formation/BuZhenTeamChangePanel.h"
+#include "ui/battle/formation/ShenYuanBuZhenHPComponent.h"
 #include "ui/battle/formation/scene/BuZhenScene.h"
 
 namespace Veyrun {
@@ -36,7 +38,9 @@ void BattleScreens::Install(InstallScope& scope) {
   Prefab::Register(scope, BuZhenSaveListBar::kPrefabPath, BuZhenSaveListBar::Describe());
   Prefab::Register(scope, BuZhenPanel::kPrefabPath, BuZhenPanel::Describe());
   BuZhenSkillList::Install(scope);
+  Prefab::Register(scope, ShenYuanBuZhenHPCell::kPrefabPath, ShenYuanBuZhenHPCell::Describe());
   Prefab::Register(scope, BuZhenHeroListBar::kPrefabPath, BuZhenHeroListBar::Describe());
+  BuZhenModeRows::Install(scope);
   Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::BuZhenNameEditPanel),
                    BuZhenNameEditPanel::Describe());
   Prefab::Register(scope, BuZhenTeamChangePanel::kPrefabPath, BuZhenTeamChangePanel::Describe());

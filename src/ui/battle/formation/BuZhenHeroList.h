@@ -66,7 +66,10 @@ class BuZhenHeroListCell : public Engine::Behaviour {
   // The cell's subtree with a cell of class `Cell`, bound to a row's `field`.
   template <class Cell, class Field>
   static Prefab::Node DescribeAs(const std::string& name, Field field) {
-    return Prefab::Node(name).Add(Prefab::Script<Cell>(), field).Add(Collider()).Children(Parts());
+    Prefab::Node cell = Prefab::Node(name).Add(Prefab::Script<Cell>(), field).Add(Collider()).Children(Parts());
+    // A mode cell adds the parts it draws its extra state on.
+    if constexpr (requires { Cell::ModeParts(); }) cell.Children(Cell::ModeParts());
+    return cell;
   }
 
   // The hero's standing in the edited formation (a position holds its index).

@@ -8,6 +8,7 @@
 #include "platform/ui/Widget.h"
 #include "ui/battle/formation/BuZhenHeroList.h"
 #include "ui/battle/formation/BuZhenSkillList.h"
+#include "ui/common/list/EndlessScrollView.h"
 #include "ui/common/ObjectSteps.h"
 
 namespace Veyrun {
@@ -81,7 +82,10 @@ void BuZhenHeroSkillComponent::OnSelect(int32_t index) {
   VEYRUN_HOTFIX(&BuZhenHeroSkillComponent::OnSelect, this, index);
   nowIndex = index;
   if (BuZhenHeroList* list = buzhenHeroList.Get()) list->gameObject()->SetActive(index == 0);
-  if (BuZhenSkillList* skills = buzhenSkillList.Get()) skills->gameObject()->SetActive(index != 0);
+  // The three slots stay on screen on either tab; only the list of skills to pick from switches.
+  if (BuZhenSkillList* skills = buzhenSkillList.Get()) {
+    if (EndlessScrollView* choices = skills->scrollView.Get()) choices->gameObject()->SetActive(index != 0);
+  }
 }
 
 void BuZhenHeroSkillComponent::BtnClick(Engine::GameObject* btn) {

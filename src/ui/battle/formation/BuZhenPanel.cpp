@@ -50,6 +50,7 @@
 #include "ui/battle/formation/BuZhenSaveList.h"
 #include "ui/battle/formation/BuZhenSkillList.h"
 #include "ui/battle/formation/BuZhenXueZhanZhuZhanComponent.h"
+#include "ui/battle/formation/ShenYuanBuZhenHPComponent.h"
 #include "ui/battle/formation/BuZhenZhanLiComponent.h"
 #include "ui/battle/formation/FormationPanels.h"
 #include "ui/battle/formation/WuJinJinJieSkipCheckComponent.h"
@@ -772,8 +773,7 @@ Prefab::Node BuZhenPanel::Describe() {
           .At(480, 200)
           .Bind(&P::groupZhuZhan)
           .Children({
-              Node("BuZhenXueZhanZhuZhanComponent")
-                  .Add(Script<BuZhenXueZhanZhuZhanComponent>(), &P::xueZhanZhuZhanComponent),
+              BuZhenXueZhanZhuZhanComponent::Describe(),
           }),
       Node("groupBuff")
           .At(480, 320)
@@ -803,6 +803,7 @@ Prefab::Node BuZhenPanel::Describe() {
               BuZhenSkillList::Describe(&P::buZhenSkillList),
           }),
       BuZhenHeroInfo::Describe(),
+      ShenYuanBuZhenHPComponent::Describe(),
       BuZhenZhanLiComponent::Describe().At(0, 320).BindAt("", &P::buZhenZhanLiComponent),
       label("txtUpNum", -300, -200, "0/0", &P::txtUpNum),
       label("txtSkillUpNum", 300, -200, "0/3", &P::txtSkillUpNum),
@@ -824,6 +825,7 @@ Prefab::Node BuZhenPanel::Describe() {
       button("btnLianXuTiaoZhan", 480, -300, "连续挑战").Bind(&P::btnLianXuTiaoZhan),
   });
   root.BindAt("BuZhenHeroInfo", &P::buZhenHeroInfo);
+  root.BindAt("groupZhuZhan/BuZhenXueZhanZhuZhanComponent", &P::xueZhanZhuZhanComponent);
   return root;
 }
 
