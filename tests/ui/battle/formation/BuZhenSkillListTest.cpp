@@ -91,7 +91,10 @@ class BuZhenSkillListTest : public BuZhenFixture {
     return delivered;
   }
   // The list cell showing that skill, once its row has arrived; null when none does.
+  // The list's cell of that skill, on the drawer's skill tab where the player picks skills.
   BuZhenSkillListCell* ListCell(int32_t templateId) {
+    if (BuZhenHeroSkillComponent* drawer = panel->buZhenHeroSkillComponent.Get(); drawer && drawer->nowIndex != 1)
+      drawer->Show(1);
     BuZhenSkillListCell* found = nullptr;
     RunUntil([&] {
       EndlessScrollView* view = list().scrollView.Get();
