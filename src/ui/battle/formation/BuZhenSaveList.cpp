@@ -62,9 +62,13 @@ Prefab::Node BuZhenSaveList::Describe() {
       .Add(Script<L>())
       .Children({
           Node("bg").Add(Sprite().Size(300, 500)),
-          Node("labelHouTai").At(0, 230).Inactive().Bind(&L::labelHouTai).Children({
-              Node("Label").Add(Label("后台挑战只能读取预设阵容").Size(280, 30)),
-          }),
+          Node("labelHouTai")
+              .At(0, 230)
+              .Inactive()
+              .Bind(&L::labelHouTai)
+              .Children({
+                  Node("Label").Add(Label("后台挑战只能读取预设阵容").Size(280, 30)),
+              }),
           Node("scrollView")
               .Add(Script<Ui::Panel>([](Ui::Panel& panel) {
                 panel.SetAuthoredDepth(1);
@@ -137,14 +141,14 @@ std::vector<BuZhenSaveRow> BuZhenSaveList::Rows(int32_t selected) {
   int32_t k = 0;
   for (const std::shared_ptr<BuZhenVo>& vo : model->buzhenVos) {
     if (!vo || vo->index > BuZhenModel::kLastNormalIndex) continue;
-    if (k % 2 == 0) out.push_back({.row = k / 2, .total = total, .selected = selected});
+    if (k % 2 == 0) out.push_back({.vos = {}, .row = k / 2, .total = total, .selected = selected});
     out.back().vos[k % 2] = vo;
     ++k;
   }
   // An even count leaves no free place in the last row: the add button gets a row of its own,
   // numbered and totalled so that its first place number equals the total.
   if (!model->nowBZForHouTai && total % 2 == 0 && total < model->maxBuZhenVoNums)
-    out.push_back({.row = static_cast<int32_t>(out.size()) + 1, .total = total + 2, .selected = selected});
+    out.push_back({.vos = {}, .row = static_cast<int32_t>(out.size()) + 1, .total = total + 2, .selected = selected});
   return out;
 }
 
@@ -197,17 +201,20 @@ Prefab::Node BuZhenSaveCell::Describe(const char* name) {
   VEYRUN_HOTFIX(&BuZhenSaveCell::Describe, name);
   using namespace Prefab;
   using C = BuZhenSaveCell;
-  return Node(name).Add(Script<C>()).Children({
-      Node("btnAdd").Add(Sprite("", "ZRXZ_add").Size(140, 120)).Add(Button()).Bind(&C::btnAdd),
-      Node("btnName")
-          .Add(Sprite().Size(140, 120), &C::imgBg)
-          .Add(Button())
-          .Bind(&C::btnName)
-          .Children({
-              Node("txtName").At(0, 45).Add(Label().Size(130, 26), &C::txtName),
-              Node("grid").At(-40, 20).Children({Node("imgPos").Add(Sprite().Size(18, 18), &C::imgPoses).Repeat(kPictureCells)}),
-          }),
-  });
+  return Node(name)
+      .Add(Script<C>())
+      .Children({
+          Node("btnAdd").Add(Sprite("", "ZRXZ_add").Size(140, 120)).Add(Button()).Bind(&C::btnAdd),
+          Node("btnName")
+              .Add(Sprite().Size(140, 120), &C::imgBg)
+              .Add(Button())
+              .Bind(&C::btnName)
+              .Children({
+                  Node("txtName").At(0, 45).Add(Label().Size(130, 26), &C::txtName),
+                  Node("grid").At(-40, 20).Children(
+                      {Node("imgPos").Add(Sprite().Size(18, 18), &C::imgPoses).Repeat(kPictureCells)}),
+              }),
+      });
 }
 
 void BuZhenSaveCell::Awake() {
@@ -318,10 +325,9 @@ void BuZhenSaveCell::OnNewName(const std::shared_ptr<BuZhenVo>& vo, const std::s
   if (!model || !vo) return;
   // The dialog may answer twice, or another formation may have taken the index meanwhile (a
   // second dialog): a formation index is created once, and never past the most saved.
-  const auto normal = std::count_if(model->buzhenVos.begin(), model->buzhenVos.end(),
-                                    [](const std::shared_ptr<BuZhenVo>& v) {
-                                      return v && v->index <= BuZhenModel::kLastNormalIndex;
-                                    });
+  const auto normal =
+      std::count_if(model->buzhenVos.begin(), model->buzhenVos.end(),
+                    [](const std::shared_ptr<BuZhenVo>& v) { return v && v->index <= BuZhenModel::kLastNormalIndex; });
   if (model->GetSavedBuZhenVo(vo->index) || normal >= model->maxBuZhenVoNums) {
     Debug::LogError("BuZhenSaveCell: formation " + std::to_string(vo->index) +
                     " exists or the saved formations are full; the new one is not created");

@@ -102,7 +102,9 @@ TEST_F(BuZhenSaveListTest, TheRowsPutTheAddButtonAfterTheLastFormationUntilTwent
     for (int32_t i = 1; i <= c.count; ++i) indexes.push_back(i);
     formations().buzhenVos.clear();
     Saved(indexes);
-    if (!panel) ASSERT_NE(OpenFormation(), nullptr);
+    if (!panel) {
+      ASSERT_NE(OpenFormation(), nullptr);
+    }
     Redraw();
     EXPECT_EQ(List()->rows.size(), c.rows) << c.count;
     // The list shows the first rows only; twenty hold no add button anywhere.

@@ -59,7 +59,9 @@ TEST_F(BuZhenTeamChangePanelTest, TheTappedIconsHeroGivesItsCellToTheNewHeroWith
     HeroIcon* icon = offer->heroIcons[k].Get();
     ASSERT_NE(icon, nullptr);
     EXPECT_EQ(icon->gameObject()->activeSelf(), k < 3) << "icon " << k;
-    if (k < 3) EXPECT_EQ(icon->heroVo.Get(), Hero(static_cast<int32_t>(k) + 1).get());
+    if (k < 3) {
+      EXPECT_EQ(icon->heroVo.Get(), Hero(static_cast<int32_t>(k) + 1).get());
+    }
   }
 
   ASSERT_TRUE(TapIcon(*offer, 2));
