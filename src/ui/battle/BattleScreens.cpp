@@ -19,6 +19,8 @@
 #include "ui/battle/formation/BuZhenTeamChangePanel.h"
 #include "ui/battle/formation/ShenYuanBuZhenHPComponent.h"
 #include "ui/battle/formation/scene/BuZhenScene.h"
+#include "ui/battle/result/BattleResultScene.h"
+#include "ui/battle/result/ResultScreens.h"
 
 namespace Veyrun {
 
@@ -35,6 +37,11 @@ void BattleScreens::Install(InstallScope& scope) {
   Prefab::Register(scope, HeroSingleSkillInfoPanel::kPrefabPath, HeroSingleSkillInfoPanel::Describe());
   Prefab::Register(scope, BattleGuidePanel::kPrefabPath, BattleGuidePanel::Describe());
   BuZhenScene::Install(scope);
+  BattleResultScene::Install(scope);
+  ResultScreens::InstallWin(scope);
+  ResultScreens::InstallFail(scope);
+  ResultScreens::InstallSimple(scope);
+  ResultScreens::InstallStatistics(scope);
   Prefab::Register(scope, BuZhenSaveListBar::kPrefabPath, BuZhenSaveListBar::Describe());
   Prefab::Register(scope, BuZhenPanel::kPrefabPath, BuZhenPanel::Describe());
   BuZhenSkillList::Install(scope);

@@ -15,6 +15,7 @@ namespace Veyrun {
 
 class BattleControl;
 class BattleModel;
+class DropVo;
 struct StaticBattleBuffVo;
 
 // The victory and defeat panels (2012, 2013) and the test battle's result (2026).
@@ -24,7 +25,8 @@ class BattleResultPanelBase : public BasePanel {
                       std::shared_ptr<BattleModel> battleModel) = 0;
 };
 
-// Result screens configured with the battle model alone (2027, 2017).
+// Result screens configured with the battle model alone (2027, 2017), and the statistics
+// panels the log buttons open (2018, 2020).
 class BattleModelResultPanelBase : public BasePanel {
  public:
   virtual void Create(std::shared_ptr<BattleModel> battleModel) = 0;
@@ -61,6 +63,12 @@ class TanSuoBuffPanelBase : public BasePanel {
  public:
   virtual void Create(const std::vector<const StaticBattleBuffVo*>& mapBuffList,
                       const std::vector<int32_t>& batBuffListId, int32_t camp) = 0;
+};
+
+// The background run's reward summary (1927): the rewards gathered and the levels cleared.
+class BattleSimRewPanelBase : public BasePanel {
+ public:
+  virtual void CreateShowView(const std::vector<DropVo>& remAllDropVos, int32_t lv) = 0;
 };
 
 // The pause dialog (2022).

@@ -125,7 +125,9 @@ TEST_F(BuZhenModeCellsTest, StripCountsAssistsAddsTheirBonusAndTellsTheBattlesTo
     EXPECT_EQ(cell.locked, expected[s].locked);
     EXPECT_EQ(cell.objLock->activeSelf(), expected[s].locked);
     EXPECT_EQ(cell.heroVo ? cell.heroVo->index : 0, expected[s].heroIndex);
-    if (expected[s].heroIndex) EXPECT_EQ(Text(cell.txtAdd), expected[s].add);
+    if (expected[s].heroIndex) {
+      EXPECT_EQ(Text(cell.txtAdd), expected[s].add);
+    }
   }
 }
 

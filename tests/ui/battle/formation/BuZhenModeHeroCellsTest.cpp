@@ -175,7 +175,9 @@ TEST_F(BuZhenModeHeroCellsTest, AdvanceTrialMarksTeamsAndAsksBeforeTakingAHeroFr
     EXPECT_EQ(cell->nowIndex, c.nowIndex);
     EXPECT_EQ(cell->objSelect->activeSelf(), c.nowIndex != 0);
     EXPECT_EQ(cell->txtTeam->text, c.team);
-    if (!c.frame.empty()) EXPECT_EQ(cell->imgKuang->spriteName, c.frame);
+    if (!c.frame.empty()) {
+      EXPECT_EQ(cell->imgKuang->spriteName, c.frame);
+    }
   }
   // The edited team's hero and a free hero go straight through.
   EXPECT_EQ(Tap(*CellOf<BuZhenHeroJinJieShiLianCell>(BattleTypeDefine::JINJIESHILIAN, 2)), std::vector<int32_t>{2});
