@@ -10,7 +10,6 @@
 #include "framework/prefab/Prefab.h"
 #include "framework/ui/PanelId.h"
 #include "framework/ui/UIManager.h"
-#include "framework/widgets/SelectGroup.h"
 #include "models/ModelSet.h"
 #include "models/hero/HeroModel.h"
 #include "models/hero/HeroVo.h"
@@ -24,7 +23,7 @@
 #include "ui/common/ObjectSteps.h"
 #include "ui/common/items/HeroIcon.h"
 #include "ui/common/list/EndlessScrollView.h"
-#include "ui/common/widgets/SelfCheckBox.h"
+#include "ui/common/widgets/HeroFilter.h"
 
 namespace Veyrun {
 namespace {
@@ -133,35 +132,15 @@ Prefab::Node BattleMVPSettingPanel::Describe() {
   VEYRUN_HOTFIX(&BattleMVPSettingPanel::Describe);
   using namespace Prefab;
   using P = BattleMVPSettingPanel;
-  auto group = [](const char* name, float y, int buttons, Engine::Ref<SelectGroup> P::*field) {
-    Node node = Node(name).At(0, y).Add(Script<SelectGroup>(), field);
-    for (int i = 0; i < buttons; ++i)
-      node.Children({Node("btn" + std::to_string(i))
-                         .At(-300.0f + 80.0f * static_cast<float>(i), 0)
-                         .Add(Sprite().Size(70, 40))
-                         .Add(Button())
-                         .Add(Script<SelectBtn>([i](SelectBtn& b) { b.index = i + 1; }), &SelectGroup::selects)});
-    return node;
-  };
   return Node("BattleMVPSettingPanel")
       .Add(Panel(0))
       .Add(Script<P>([](P& panel) {
         panel.panelIdString = "BattleMVPSettingPanel";
         panel.intPanelId = PANEL_ID::BattleMVPSettingPanel;
       }))
+      .Children({Node("bg").Add(Sprite().Size(720, 900))})
+      .Children(HeroFilter::Describe<P>(-300, 380, 320))
       .Children({
-          Node("bg").Add(Sprite().Size(720, 900)),
-          Node("checkAll")
-              .At(-300, 380)
-              .Add(Sprite().Size(60, 40))
-              .Add(BoxCollider({60, 40, 0}))
-              .Add(Script<SelfCheckBox>(), &P::checkAll)
-              .Children({
-                  Node("select").Add(Sprite().Size(30, 30)).Bind(&SelfCheckBox::select),
-                  Node("noSelect").Add(Sprite().Size(30, 30)).Bind(&SelfCheckBox::noSelect),
-              }),
-          group("selectGroupZhongZu", 380, 6, &P::selectGroupZhongZu),
-          group("selectGroupZhiYe", 320, 5, &P::selectGroupZhiYe),
           Node("scrollView")
               .At(0, -40)
               .Add(Script<Ui::Panel>([](Ui::Panel& panel) {
@@ -184,23 +163,8 @@ void BattleMVPSettingPanel::Awake() {
 void BattleMVPSettingPanel::Start() {
   VEYRUN_HOTFIX(&BattleMVPSettingPanel::Start, this);
   BasePanel::Start();
-  Engine::Ref<BattleMVPSettingPanel> self(this);
+  HeroFilter::Bind(this);
   SelfCheckBox* box = checkAll.Get();
-  if (box)
-    box->callback = [self](SelfCheckBox* clicked) {
-      if (BattleMVPSettingPanel* panel = self.Get()) panel->OnCheck(clicked);
-    };
-  if (SelectGroup* races = selectGroupZhongZu.Get())
-    races->callBack = [self](int32_t index) {
-      if (BattleMVPSettingPanel* panel = self.Get()) panel->OnSelectZhongZu(index);
-    };
-  if (SelectGroup* classes = selectGroupZhiYe.Get()) {
-    SelectGroup::IntCallback onClass = [self](int32_t index) {
-      if (BattleMVPSettingPanel* panel = self.Get()) panel->OnSelectZhiYe(index);
-    };
-    classes->callBack = onClass;
-    classes->callBackReclick = onClass;
-  }
   if (box) box->SetSelected(true);
   OnCheck(box);
   if (SelectGroup* races = selectGroupZhongZu.Get()) races->SetIndex(-1);
@@ -209,33 +173,18 @@ void BattleMVPSettingPanel::Start() {
 
 void BattleMVPSettingPanel::OnCheck(SelfCheckBox* box) {
   VEYRUN_HOTFIX(&BattleMVPSettingPanel::OnCheck, this, box);
-  if (box && !box->Selected()) {
-    box->SetSelected(true);  // the box cannot be switched off by tapping it
-    return;
-  }
-  nowZhongZu = -1;
-  nowZhiYe = -1;
-  if (SelectGroup* races = selectGroupZhongZu.Get()) races->SetIndex(-1);
-  if (SelectGroup* classes = selectGroupZhiYe.Get()) classes->SetIndex(-1);
-  ShowView();
+  if (HeroFilter::Check(box, selectGroupZhongZu.Get(), selectGroupZhiYe.Get(), nowZhongZu, nowZhiYe)) ShowView();
 }
 
-void BattleMVPSettingPanel::OnSelectZhongZu(int32_t index) {
-  VEYRUN_HOTFIX(&BattleMVPSettingPanel::OnSelectZhongZu, this, index);
-  nowZhongZu = index;
-  if (SelfCheckBox* box = checkAll.Get()) box->SetSelected(false);
+void BattleMVPSettingPanel::OnSelectZongZu(int32_t index) {
+  VEYRUN_HOTFIX(&BattleMVPSettingPanel::OnSelectZongZu, this, index);
+  HeroFilter::PickRace(checkAll.Get(), index, nowZhongZu);
   ShowView();
 }
 
 void BattleMVPSettingPanel::OnSelectZhiYe(int32_t index) {
   VEYRUN_HOTFIX(&BattleMVPSettingPanel::OnSelectZhiYe, this, index);
-  if (index == nowZhiYe) {
-    nowZhiYe = -1;
-    if (SelectGroup* classes = selectGroupZhiYe.Get()) classes->SetIndex(-1);
-  } else {
-    nowZhiYe = index;
-  }
-  if (SelfCheckBox* box = checkAll.Get()) box->SetSelected(false);
+  HeroFilter::PickClass(checkAll.Get(), selectGroupZhiYe.Get(), index, nowZhiYe);
   ShowView();
 }
 
@@ -243,14 +192,8 @@ std::vector<BattleMVPSettingRow> BattleMVPSettingPanel::Rows() const {
   VEYRUN_HOTFIX(&BattleMVPSettingPanel::Rows, this);
   std::vector<std::shared_ptr<HeroVo>> kept;
   if (const HeroModel* heroes = ModelOf(&ModelSet::heroModel))
-    for (const std::shared_ptr<HeroVo>& hero : heroes->heros) {
-      if (!hero) continue;
-      // A hero without a table row has no race or class: it shows only while nothing filters.
-      const StaticHeroVo* row = hero->staticHeroVo();
-      if (nowZhongZu != -1 && (!row || row->zhongzu != nowZhongZu)) continue;
-      if (nowZhiYe != -1 && (!row || row->duty != nowZhiYe)) continue;
-      kept.push_back(hero);
-    }
+    for (const std::shared_ptr<HeroVo>& hero : heroes->heros)
+      if (hero && HeroFilter::Passes(*hero, nowZhongZu, nowZhiYe)) kept.push_back(hero);
   std::stable_sort(kept.begin(), kept.end(), [](const std::shared_ptr<HeroVo>& a, const std::shared_ptr<HeroVo>& b) {
     return SortTool::SortHero(*a, *b) < 0;
   });

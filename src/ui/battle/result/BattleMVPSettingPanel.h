@@ -70,7 +70,7 @@ class BattleMVPSettingPanel : public BasePanel {
   void Start() override;
   // The select-all box was tapped (a tap toggles it first).
   void OnCheck(SelfCheckBox* box);
-  void OnSelectZhongZu(int32_t index);
+  void OnSelectZongZu(int32_t index);
   void OnSelectZhiYe(int32_t index);
   void ShowView();
   // The entry for the actual MVP, then the owned heroes that pass the filters in the common
