@@ -7,7 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/core/BattleControl.h"
+#include "battle/core/BattleEndReport.h"
+#include "battle/view/BattleFxCenter.h"
 #include "core/defines/GameDefine.h"
+#include "core/defines/GameEventTypeDefine.h"
+#include "ui/battle/BattlePanel.h"
 #include "models/ModelSet.h"
 #include "models/exploration/ShenGeShiLianModel.h"
 #include "models/exploration/WuJinModel.h"
@@ -41,6 +46,32 @@ class BattleFailPanelTest : public BattleFailFixture {
   }
   bool Opened(int32_t id) const { return ui->HadOpenPanel(id); }
 };
+
+TEST_F(BattleFailPanelTest, ALostBattleOpensThePanelThroughTheBattleScreensRouting) {
+  UiObject screen = Open(PANEL_ID::BattlePanel);
+  auto* battle = screen.get()->GetComponent<BattlePanel>();
+  Engine::GameObject* scene = Engine::GameObject::Create("BattleScene");
+  BattleControl* control = scene->AddComponent<BattleControl>();
+  battle->battleFxCenter = scene->AddComponent<BattleFxCenter>();
+  control->battleModel = ModelWithMvp(Type::WUJIN);
+  control->battleModel->batOnlyIndex = 42;
+  battle->battleControl = control;
+  battle->nowBattleType = Type::WUJIN;
+  BattleEndReport report;
+  report.jieJuType = 2;
+  report.batOnlyIndex = 42;
+  report.count = 12;
+  EventCenter::instance().CallEvent(GameEventTypeDefine::BattlePanelWhileResult,
+                                    Payload::Of(std::make_shared<const BattleEndReport>(report)));
+  ASSERT_TRUE(RunUntil([&] { return Opened(PANEL_ID::BattleFailPanel); }));
+  auto* fail = ui->GetPanelComponentById<BattleFailPanel>(PANEL_ID::BattleFailPanel);
+  EXPECT_EQ(fail->battleType, Type::WUJIN);
+  EXPECT_EQ(fail->battleModel, control->battleModel);
+  EXPECT_TRUE(RunUntilShown(fail));
+  ui->Destroy(PANEL_ID::BattleFailPanel);
+  RunFrames(2);
+  Engine::Object::DestroyImmediate(scene);
+}
 
 TEST_F(BattleFailPanelTest, ADefeatEndsTheTowerAndRaceTrialRunsButLeavesTheAdvanceTrial) {
   WuJinModel& wuJin = *models->wujinModel;
