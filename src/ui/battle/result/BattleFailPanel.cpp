@@ -130,8 +130,17 @@ void BattleFailPanel::Awake() {
   if (UIManager* ui = UIManager::Instance()) ui->Destroy(PANEL_ID::BattleSuspendPanel);
 }
 
+void BattleFailPanel::Start() {
+  VEYRUN_HOTFIX(&BattleFailPanel::Start, this);
+  BasePanel::Start();
+  if (created_) return;
+  Engine::Debug::LogWarning("BattleFailPanel: opened without a lost battle; it shows no show and may be closed");
+  ShowCloseBgs({});
+}
+
 void BattleFailPanel::Create(const std::string&, int32_t type, int32_t id, std::shared_ptr<BattleModel> batModel) {
   VEYRUN_HOTFIX(&BattleFailPanel::Create, this, std::string(), type, id, batModel);
+  created_ = true;
   battleType = type;
   battleId = id;
   battleModel = std::move(batModel);

@@ -28,6 +28,8 @@ class BattleFailPanel : public BattleResultPanelBase {
   static bool OpensCoaching(int32_t battleType);
 
   void Awake() override;
+  // A panel nobody set up can still be left: its close backgrounds come on its first frame.
+  void Start() override;
   // `dropStr` shows nothing.
   void Create(const std::string& dropStr, int32_t battleType, int32_t battleId,
               std::shared_ptr<BattleModel> batModel) override;
@@ -61,6 +63,7 @@ class BattleFailPanel : public BattleResultPanelBase {
   void ShowCloseBgs(const Payload& unused);
   void MainLevel();
   bool sceneOpened_ = false;
+  bool created_ = false;
 };
 
 }  // namespace Veyrun

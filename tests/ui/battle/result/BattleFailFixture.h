@@ -80,7 +80,7 @@ class BattleFailFixture : public BattleScreenTest {
       UsePrefab(PathOf(id));
     UsePrefab(BattleMVPSettingBar::kPrefabPath);
     UsePrefab(PathOf(PANEL_ID::BattleSuspendPanel));
-    UsePrefab(SceneIds::GetSceneString(Scenes::BattleResultScene));
+    if (withResultScene) UsePrefab(SceneIds::GetSceneString(Scenes::BattleResultScene));
     RecordingStatsPanel<PANEL_ID::BattleLogPanel>::Given().clear();
     RecordingStatsPanel<PANEL_ID::BattleCeShiLogPanel>::Given().clear();
     coach().calls.clear();
@@ -123,16 +123,19 @@ class BattleFailFixture : public BattleScreenTest {
     return model;
   }
 
-  // The defeat panel opened by id over the battle screen and created for a lost battle of the
-  // type; null (the test has failed) when it did not come.
+  // The defeat panel opened over the battle screen and created, as the battle screen's routing
+  // does, for a lost battle of the type; frames until its first. Null (the test has failed) when
+  // it did not come.
   BattleFailPanel* OpenFail(int32_t battleType, int32_t mvpTemplate = kHeroTemplate) {
     if (!ui->HadOpenPanel(PANEL_ID::BattlePanel)) Open(PANEL_ID::BattlePanel);
     failModel = ModelWithMvp(battleType, mvpTemplate);
-    UiObject panel = Open(PANEL_ID::BattleFailPanel);
-    BattleFailPanel* fail = panel.get() ? panel.get()->GetComponent<BattleFailPanel>() : nullptr;
-    EXPECT_NE(fail, nullptr);
-    if (fail) fail->Create("", battleType, 7, failModel);
-    return fail;
+    Engine::Ref<BattleFailPanel> fail;
+    ui->CreateAsync(PANEL_ID::BattleFailPanel, [&](Engine::GameObject* go) {
+      fail = go ? go->GetComponent<BattleFailPanel>() : nullptr;
+      if (fail) fail->Create("", battleType, 7, failModel);
+    });
+    EXPECT_TRUE(RunUntil([&] { return fail && fail->ifSart; })) << "the defeat panel did not open";
+    return fail.Get();
   }
   // Frames until the defeat show let the interface appear.
   bool RunUntilShown(BattleFailPanel* fail) {
@@ -154,6 +157,8 @@ class BattleFailFixture : public BattleScreenTest {
     return CallBackFunctionWithObject::Named(nullptr, "tabs", [this](const Payload& tab) { tabs.push_back(tab.AsInt(-1)); });
   }
 
+  // Set before SetUp (in the constructor): false leaves the result scene out of the package.
+  bool withResultScene = true;
   std::shared_ptr<BattleModel> failModel;
   std::vector<int64_t> tabs;
 };

@@ -260,5 +260,28 @@ TEST_F(BattleFailPanelTest, TheDefeatLayout) {
   ExpectDump(Panel(), "BattleFailPanel-defeat.txt");
 }
 
+TEST_F(BattleFailPanelTest, APanelNobodySetUpMayBeClosedOnItsFirstFrame) {
+  Open(PANEL_ID::BattlePanel);
+  UiObject panel = Open(PANEL_ID::BattleFailPanel);
+  ASSERT_TRUE(panel);
+  EXPECT_TRUE(panel.get()->GetComponent<BattleFailPanel>()->closeShown);
+  EXPECT_TRUE(log->Contains("BattleFailPanel: opened without a lost battle"));
+  EXPECT_TRUE(ui->DestroyTopPanel());
+  EXPECT_TRUE(RunUntil([&] { return !Opened(PANEL_ID::BattleFailPanel); }));
+}
+
+// The package without the result scene: the show cannot load.
+class BattleFailPanelWithoutSceneTest : public BattleFailPanelTest {
+ public:
+  BattleFailPanelWithoutSceneTest() { withResultScene = false; }
+};
+
+TEST_F(BattleFailPanelWithoutSceneTest, TheInterfaceShowsAtOnceAndThePanelCanStillBeLeft) {
+  BattleFailPanel* fail = OpenFail(Type::FUBEN);
+  ASSERT_TRUE(RunUntilShown(fail));
+  EXPECT_TRUE(log->Contains("BattleFailPanel: the result scene did not load"));
+  EXPECT_TRUE(RunUntil([&] { return fail->closeShown && Opened(PANEL_ID::GuideBattleFailPanel); }));
+}
+
 }  // namespace
 }  // namespace Veyrun::Testing
