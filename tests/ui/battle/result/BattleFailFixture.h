@@ -90,6 +90,9 @@ class BattleFailFixture : public BattleScreenTest {
   }
   void TearDown() override {
     EventCenter::instance().RemoveListener(GameEventTypeDefine::ChangeMainPanel, TabRecorder());
+    RecordingStatsPanel<PANEL_ID::BattleLogPanel>::Given().clear();
+    RecordingStatsPanel<PANEL_ID::BattleCeShiLogPanel>::Given().clear();
+    failModel.reset();
     BattleScreenTest::TearDown();
   }
 
