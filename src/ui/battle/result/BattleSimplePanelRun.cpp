@@ -39,6 +39,13 @@ const StaticBattleEnemyVo* EnemyOf(const std::shared_ptr<StaticBattleEnemyPool>&
   return pool ? pool->GetStaticDataVoById(id) : nullptr;
 }
 
+// The template of fight 1 or 2 of that advance-trial level, null when the tables lack it.
+const StaticBattleEnemyVo* TrialEnemy(int32_t level, bool second) {
+  const StaticDataPool* store = StaticDataPool::instance;
+  const StaticWuJinVo2* row = store && store->staticWuJinPool2 ? store->staticWuJinPool2->GetStaticDataVo(level) : nullptr;
+  return row ? EnemyOf(store->staticBattleWuJin2Pool, second ? row->battleId2 : row->battleId1) : nullptr;
+}
+
 // The tower buff of a report (item 11), 0 when the report is too short to hold it.
 int32_t BuffOf(const BattleEndReport& report) { return report.count > 11 ? report.wjBuff : 0; }
 
@@ -104,11 +111,7 @@ void BattleSimplePanel::StartJinJieFloor() {
     if (wuJin2->zhanliTeam1 == 0) wuJin2->battle1Result.reset();
     wuJin2->battle2Result.reset();
   }
-  const StaticDataPool* store = StaticDataPool::instance;
-  const StaticWuJinVo2* floor =
-      store && store->staticWuJinPool2 ? store->staticWuJinPool2->GetStaticDataVo(NowLevel()) : nullptr;
-  const StaticBattleEnemyVo* enemy = floor && store ? EnemyOf(store->staticBattleWuJin2Pool, floor->battleId1) : nullptr;
-  Fight(kJinJieTeam1, enemy, "advance-trial fight 1");
+  Fight(kJinJieTeam1, TrialEnemy(NowLevel(), false), "advance-trial fight 1");
 }
 
 void BattleSimplePanel::StartJinJieFight2(const Payload& unused) {
@@ -117,11 +120,7 @@ void BattleSimplePanel::StartJinJieFight2(const Payload& unused) {
     UpdateSimplePanelUI(3, false);
     return;
   }
-  const StaticDataPool* store = StaticDataPool::instance;
-  const StaticWuJinVo2* floor =
-      store && store->staticWuJinPool2 ? store->staticWuJinPool2->GetStaticDataVo(NowLevel()) : nullptr;
-  const StaticBattleEnemyVo* enemy = floor && store ? EnemyOf(store->staticBattleWuJin2Pool, floor->battleId2) : nullptr;
-  Fight(kJinJieTeam2, enemy, "advance-trial fight 2");
+  Fight(kJinJieTeam2, TrialEnemy(NowLevel(), true), "advance-trial fight 2");
 }
 
 void BattleSimplePanel::Fight(int32_t buzhenId, const StaticBattleEnemyVo* enemy, const std::string& what) {

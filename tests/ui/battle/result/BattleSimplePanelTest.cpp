@@ -57,6 +57,14 @@ constexpr int32_t kHardFloor = 9;
 constexpr const char* kTowerRewards = "2|0|100#5|7|1";
 constexpr const char* kTrialRewards = "2|0|50";
 
+// The strip's parts.
+constexpr const char* kFloorLine = "groupAllLeftPoint/groupMove/groupInBattle/labelNowBatLv";
+constexpr const char* kStop = "groupAllLeftPoint/groupMove/groupInBattle/btnTingZhi";
+constexpr const char* kEndText = "groupAllLeftPoint/groupMove/groupFailBat/labelShowWin";
+constexpr const char* kHarvest = "groupAllLeftPoint/groupMove/groupFailBat/btnChaKanShouhuo";
+constexpr const char* kContinue = "groupAllLeftPoint/groupMove/groupHadStopBat/btnJiXuTiaoZhan";
+constexpr const char* kEdgeText = "groupAllLeftPoint/labelWhenRightState";
+
 std::string WuJinAnswer(int32_t level) {
   return R"({"pd":1008,"a":)" + std::to_string(level) + R"(,"b":30,"c":[],"d":0,"e":0,"f":0,"g":0,"h":0,"i":0,"j":0})";
 }
@@ -182,6 +190,17 @@ class BattleSimplePanelTest : public BattleScreenTest {
     EXPECT_NE(panel.Get(), nullptr);
     return panel.Get();
   }
+  // A tower run whose first won floor is reported to a stand-in that does not answer: whether
+  // the strip waits for the answer.
+  bool ReportUnanswered() {
+    answering = false;
+    Connect();
+    if (!OpenStrip()) return false;
+    panel->CreateHouTaiLianXuWuJin(T::WUJIN);
+    if (!RunUntilRequests(Opcodes::REQUEST_WUJING, 1)) return false;
+    RunFrames(1);
+    return panel->waitHouTaiZiDongYanSuan;
+  }
   bool RunUntilState(int32_t state, int maxFrames = 3000) {
     return Await([&] { return panel && panel->simplePanelState == state; }, maxFrames);
   }
@@ -235,8 +254,8 @@ TEST_F(BattleSimplePanelTest, ATowerWinIsReportedWithItsReplayAndTheAnswerStarts
   EXPECT_EQ(panel->batStartRemberLv, 1);
   EXPECT_TRUE(Fighting());
   EXPECT_EQ(FightFormation(), 160);
-  EXPECT_EQ(Text("groupAllLeftPoint/groupMove/groupInBattle/labelNowBatLv"), "正在挑战1层");
-  EXPECT_EQ(Text("groupAllLeftPoint/labelWhenRightState"), "正在挑战");
+  EXPECT_EQ(Text(kFloorLine), "正在挑战1层");
+  EXPECT_EQ(Text(kEdgeText), "正在挑战");
   EXPECT_FALSE(strip.Find("groupAllLeftPoint/ptWhenCloseAndFail").Active());
   EXPECT_TRUE(models->wujinModel->battlehouTaiLianXu);
   EXPECT_TRUE(models->wujinModel2->battlehouTaiLianXu);
@@ -263,7 +282,7 @@ TEST_F(BattleSimplePanelTest, ATowerWinIsReportedWithItsReplayAndTheAnswerStarts
   EXPECT_FALSE(panel->waitHouTaiZiDongYanSuan);
   EXPECT_EQ(FightFormation(), 160);
   EXPECT_NE(panel->battleControl->battleModel->batOnlyIndex, won.batOnlyIndex);
-  EXPECT_EQ(Text("groupAllLeftPoint/groupMove/groupInBattle/labelNowBatLv"), "正在挑战2层");
+  EXPECT_EQ(Text(kFloorLine), "正在挑战2层");
 
   // Two floors' notices: one entry per item type and id, counts summed.
   ASSERT_TRUE(RunUntilRequests(Opcodes::REQUEST_WUJING, 2));
@@ -282,10 +301,10 @@ TEST_F(BattleSimplePanelTest, AStopDuringAFightStillReportsTheWinAndTheAnswerEnd
   panel->CreateHouTaiLianXuWuJin(T::WUJIN);
   RunFrames(5);
   ASSERT_TRUE(Fighting());
-  ASSERT_TRUE(Click("groupAllLeftPoint/groupMove/groupInBattle/btnTingZhi"));
+  ASSERT_TRUE(Click(kStop));
   EXPECT_EQ(panel->simplePanelState, 2);
-  EXPECT_EQ(Text("groupAllLeftPoint/groupMove/groupInBattle/labelNowBatLv"), "正在停止中");
-  EXPECT_EQ(Text("groupAllLeftPoint/labelWhenRightState"), "正在停止");
+  EXPECT_EQ(Text(kFloorLine), "正在停止中");
+  EXPECT_EQ(Text(kEdgeText), "正在停止");
   EXPECT_TRUE(Fighting()) << "the fight in progress plays out";
 
   ASSERT_TRUE(RunUntilState(3));
@@ -294,30 +313,26 @@ TEST_F(BattleSimplePanelTest, AStopDuringAFightStillReportsTheWinAndTheAnswerEnd
   EXPECT_EQ(sent[0]["win"], true);
   EXPECT_EQ(models->wujinModel->nowLevel, 2);
   EXPECT_FALSE(Fighting()) << "no further floor";
-  EXPECT_EQ(Text("groupAllLeftPoint/groupMove/groupFailBat/labelShowWin"), "后台挑战停止");
-  EXPECT_EQ(Text("groupAllLeftPoint/labelWhenRightState"), "已经停止");
+  EXPECT_EQ(Text(kEndText), "后台挑战停止");
+  EXPECT_EQ(Text(kEdgeText), "已经停止");
   EXPECT_TRUE(strip.Find("groupAllLeftPoint/groupMove/groupFailBat").Active());
   EXPECT_FALSE(strip.Find("groupAllLeftPoint/groupMove/groupInBattle").Active());
   EXPECT_TRUE(strip.Find("groupAllLeftPoint/ptWhenCloseAndFail").Active());
   EXPECT_FALSE(models->wujinModel->battlehouTaiLianXu);
   EXPECT_FALSE(models->wujinModel2->battlehouTaiLianXu);
+  // Recorded from this code's own output: it only detects change (the texts are pinned above).
+  ExpectDump(strip, "BattleSimplePanel-stopped.txt");
 }
 
 TEST_F(BattleSimplePanelTest, AStopBetweenTheReportAndItsAnswerEndsTheRunStoppedWhenTheAnswerComes) {
-  answering = false;
-  Connect();
-  ASSERT_TRUE(OpenStrip());
-  panel->CreateHouTaiLianXuWuJin(T::WUJIN);
-  ASSERT_TRUE(RunUntilRequests(Opcodes::REQUEST_WUJING, 1));
-  RunFrames(2);
-  ASSERT_TRUE(panel->waitHouTaiZiDongYanSuan);
-  ASSERT_TRUE(Click("groupAllLeftPoint/groupMove/groupInBattle/btnTingZhi"));
+  ASSERT_TRUE(ReportUnanswered());
+  ASSERT_TRUE(Click(kStop));
   EXPECT_EQ(panel->simplePanelState, 2);
   EXPECT_TRUE(panel->waitHouTaiZiDongYanSuan) << "the reported floor still waits for its answer";
   server->Send(0, Notice(Opcodes::REQUEST_WUJING, 4, kTowerRewards));
   server->Send(0, WuJinAnswer(2));
   ASSERT_TRUE(RunUntilState(3, 600));
-  EXPECT_EQ(Text("groupAllLeftPoint/groupMove/groupFailBat/labelShowWin"), "后台挑战停止");
+  EXPECT_EQ(Text(kEndText), "后台挑战停止");
   EXPECT_FALSE(Fighting());
   ASSERT_EQ(panel->remAllDropVos.size(), 2u) << "the stopped floor's rewards are counted";
 }
@@ -342,11 +357,11 @@ TEST_F(BattleSimplePanelTest, ATowerLossSendsWinZeroWithoutBuffOrReplayAndEndsTh
   EXPECT_TRUE(sent["sList"].empty());
   EXPECT_EQ(sent["seed"], 0);
   EXPECT_FALSE(panel->waitHouTaiZiDongYanSuan);
-  EXPECT_EQ(Text("groupAllLeftPoint/groupMove/groupFailBat/labelShowWin"), "后台挑战已失败");
-  EXPECT_EQ(Text("groupAllLeftPoint/labelWhenRightState"), "挑战失败");
+  EXPECT_EQ(Text(kEndText), "后台挑战已失败");
+  EXPECT_EQ(Text(kEdgeText), "挑战失败");
 
   // No floor gained: no reward panel, straight to the harvested state.
-  ASSERT_TRUE(Click("groupAllLeftPoint/groupMove/groupFailBat/btnChaKanShouhuo"));
+  ASSERT_TRUE(Click(kHarvest));
   EXPECT_EQ(Tips(), (std::vector<std::string>{"没有获得奖励"}));
   EXPECT_EQ(panel->simplePanelState, 4);
   EXPECT_FALSE(ui->HadOpenPanel(PANEL_ID::BattleSimRewPanel));
@@ -355,19 +370,13 @@ TEST_F(BattleSimplePanelTest, ATowerLossSendsWinZeroWithoutBuffOrReplayAndEndsTh
 }
 
 TEST_F(BattleSimplePanelTest, NoAnswerWithinTwentySecondsFailsTheRunAndALateAnswerIsIgnored) {
-  answering = false;
-  Connect();
-  ASSERT_TRUE(OpenStrip());
-  panel->CreateHouTaiLianXuWuJin(T::WUJIN);
-  ASSERT_TRUE(RunUntilRequests(Opcodes::REQUEST_WUJING, 1));
-  RunFrames(1);
-  ASSERT_TRUE(panel->waitHouTaiZiDongYanSuan);
+  ASSERT_TRUE(ReportUnanswered());
   // 19 s later it still waits; past 20 s it has failed.
   RunFrames(19 * 60);
   EXPECT_EQ(panel->simplePanelState, 1);
   ASSERT_TRUE(RunUntilState(3, 2 * 60));
   EXPECT_EQ(Tips(), (std::vector<std::string>{"后台挑战失败"}));
-  EXPECT_EQ(Text("groupAllLeftPoint/groupMove/groupFailBat/labelShowWin"), "后台挑战已失败");
+  EXPECT_EQ(Text(kEndText), "后台挑战已失败");
 
   server->Send(0, Notice(Opcodes::REQUEST_WUJING, 4, kTowerRewards));
   server->Send(0, WuJinAnswer(2));
@@ -383,11 +392,11 @@ TEST_F(BattleSimplePanelTest, TheHarvestShowsTheFloorsGainedAndContinueStartsANe
   ASSERT_TRUE(OpenStrip());
   panel->CreateHouTaiLianXuWuJin(T::WUJIN);
   ASSERT_TRUE(Await([&] { return models->wujinModel->nowLevel == 3 && Fighting(); }, 6000));
-  ASSERT_TRUE(Click("groupAllLeftPoint/groupMove/groupInBattle/btnTingZhi"));
+  ASSERT_TRUE(Click(kStop));
   ASSERT_TRUE(RunUntilState(3));
   ASSERT_EQ(models->wujinModel->nowLevel, 4);
 
-  ASSERT_TRUE(Click("groupAllLeftPoint/groupMove/groupFailBat/btnChaKanShouhuo"));
+  ASSERT_TRUE(Click(kHarvest));
   EXPECT_EQ(panel->simplePanelState, 5);
   EXPECT_FALSE(strip.Find("groupAllLeftPoint").Active());
   UiObject summary = Shown(PANEL_ID::BattleSimRewPanel);
@@ -405,12 +414,12 @@ TEST_F(BattleSimplePanelTest, TheHarvestShowsTheFloorsGainedAndContinueStartsANe
   EXPECT_TRUE(strip.Find("groupAllLeftPoint").Active());
   EXPECT_TRUE(strip.Find("groupAllLeftPoint/groupMove/groupHadStopBat").Active());
 
-  ASSERT_TRUE(Click("groupAllLeftPoint/groupMove/groupHadStopBat/btnJiXuTiaoZhan"));
+  ASSERT_TRUE(Click(kContinue));
   EXPECT_EQ(panel->simplePanelState, 1);
   EXPECT_EQ(panel->battleType, T::WUJIN);
   EXPECT_EQ(panel->batStartRemberLv, 4);
   EXPECT_TRUE(Fighting());
-  EXPECT_EQ(Text("groupAllLeftPoint/groupMove/groupInBattle/labelNowBatLv"), "正在挑战4层");
+  EXPECT_EQ(Text(kFloorLine), "正在挑战4层");
 }
 
 TEST_F(BattleSimplePanelTest, AKeptFightOneWinStartsOnFormation701AndItsRewardsAreCounted) {
@@ -447,7 +456,7 @@ TEST_F(BattleSimplePanelTest, AKeptFightOneWinStartsOnFormation701AndItsRewardsA
   EXPECT_GT(models->wujinModel2->zhanliTeam1, 0);
   ASSERT_TRUE(RunUntilRequests(Opcodes::REQUEST_PATA2, 2));
   ASSERT_TRUE(Await([&] { return models->wujinModel2->nowLevel == 3; }));
-  ASSERT_TRUE(Click("groupAllLeftPoint/groupMove/groupInBattle/btnTingZhi"));
+  ASSERT_TRUE(Click(kStop));
   ASSERT_TRUE(RunUntilState(3, 6000));
   EXPECT_EQ(panel->remAllDropVos[0].itemNum, 100);
 }
@@ -476,8 +485,8 @@ TEST_F(BattleSimplePanelTest, AnAdvanceTrialEndsAtOnceWhenAFightIsLost) {
     panel->CreateHouTaiLianXuJinJie();
     ASSERT_TRUE(RunUntilState(3));
     EXPECT_FALSE(panel->waitHouTaiZiDongYanSuan) << "ended by the loss, not the time-out";
-    EXPECT_EQ(Text("groupAllLeftPoint/groupMove/groupFailBat/labelShowWin"), "后台挑战已失败");
-    EXPECT_EQ(Text("groupAllLeftPoint/labelWhenRightState"), "挑战失败");
+    EXPECT_EQ(Text(kEndText), "后台挑战已失败");
+    EXPECT_EQ(Text(kEdgeText), "挑战失败");
     RunFrames(5);
     EXPECT_TRUE(Requests(Opcodes::REQUEST_PATA2).empty());
     EXPECT_EQ(models->wujinModel2->nowLevel, c.level);
@@ -545,7 +554,9 @@ TEST_F(BattleSimplePanelTest, TheRewardSummaryReadsTheLevelsAndCentresItsCells) 
   const float left = summary.Find("widgetItem/DropItem0").get()->transform()->localPosition().x;
   const float right = summary.Find("widgetItem/DropItem1").get()->transform()->localPosition().x;
   EXPECT_FLOAT_EQ(left, -right);
-  EXPECT_LT(left, 0);
+  EXPECT_FLOAT_EQ(left, -55);  // two cells 110 wide, no spacing
+  // Recorded from this code's own output: it only detects change (the layout is pinned above).
+  ExpectDump(summary, "BattleSimRewPanel-two.txt");
 }
 
 }  // namespace
