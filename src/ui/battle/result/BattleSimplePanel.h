@@ -39,9 +39,6 @@ class BattleSimplePanel : public BattleSimplePanelBase {
   static constexpr const char* kPrefabPath = "UI/BattlePanel/BattleSimplePanel";
   // Seconds a reported floor waits for the server's answer.
   static constexpr float kWaitSeconds = 20;
-  // The advance trial's two background formations; the tower's is battle type·20 + 100.
-  static constexpr int32_t kJinJieTeam1 = 700;
-  static constexpr int32_t kJinJieTeam2 = 701;
   static constexpr const char* kTimeOutTip = "后台挑战失败";
   static constexpr const char* kNoRewardTip = "没有获得奖励";
 

@@ -11,6 +11,7 @@
 #include "battle/core/BattleControl.h"
 #include "battle/core/BattleEndReport.h"
 #include "battle/core/BattleModel.h"
+#include "battle/core/BattleSetUpTable.h"
 #include "core/DataPool.h"
 #include "core/GameMain.h"
 #include "core/ResponseSuccessData.h"
@@ -98,7 +99,7 @@ void BattleSimplePanel::StartWuJinFloor() {
   const StaticWuJinVo* floor =
       store && store->staticWuJinPool ? store->staticWuJinPool->GetStaticDataVo(NowLevel()) : nullptr;
   const StaticBattleEnemyVo* enemy = floor && store ? EnemyOf(store->staticBattleWuJinPool, floor->battleId) : nullptr;
-  Fight(battleType * 20 + 100, enemy, "tower floor");
+  Fight(BackgroundBuZhenId(battleType, 0), enemy, "tower floor");
 }
 
 void BattleSimplePanel::StartJinJieFloor() {
@@ -111,7 +112,7 @@ void BattleSimplePanel::StartJinJieFloor() {
     if (wuJin2->zhanliTeam1 == 0) wuJin2->battle1Result.reset();
     wuJin2->battle2Result.reset();
   }
-  Fight(kJinJieTeam1, TrialEnemy(NowLevel(), false), "advance-trial fight 1");
+  Fight(BackgroundBuZhenId(battleType, 0), TrialEnemy(NowLevel(), false), "advance-trial fight 1");
 }
 
 void BattleSimplePanel::StartJinJieFight2(const Payload& unused) {
@@ -120,7 +121,7 @@ void BattleSimplePanel::StartJinJieFight2(const Payload& unused) {
     UpdateSimplePanelUI(3, false);
     return;
   }
-  Fight(kJinJieTeam2, TrialEnemy(NowLevel(), true), "advance-trial fight 2");
+  Fight(BackgroundBuZhenId(battleType, 1), TrialEnemy(NowLevel(), true), "advance-trial fight 2");
 }
 
 void BattleSimplePanel::Fight(int32_t buzhenId, const StaticBattleEnemyVo* enemy, const std::string& what) {
@@ -197,7 +198,7 @@ void BattleSimplePanel::OnJinJieReport(const BattleEndReport& report) {
   }
   WuJinModel2* wuJin2 = ModelOf(&ModelSet::wujinModel2);
   auto kept = std::make_shared<const BattleEndReport>(report);
-  if (report.buZhenId == kJinJieTeam1) {
+  if (report.buZhenId == BackgroundBuZhenId(BattleTypeDefine::JINJIESHILIAN, 0)) {
     if (wuJin2) wuJin2->battle1Result = kept;
     WuJinJinJieSkipCheckComponent::Create(report);
     // On the next timeline update: this report is raised from inside fight 1's last frame.

@@ -84,7 +84,7 @@ class BattleSimplePanelTest : public BattleScreenTest {
     UsePrefab(PathOf(PANEL_ID::BattleSimplePanel));
     UsePrefab(PathOf(PANEL_ID::BattleSimRewPanel));
     UseFormation(7, 160);
-    for (int32_t team : {BattleSimplePanel::kJinJieTeam1, BattleSimplePanel::kJinJieTeam2}) {
+    for (int32_t team : {WuJinJinJieSkipCheckComponent::kTeam1, WuJinJinJieSkipCheckComponent::kTeam2}) {
       auto stored = std::make_shared<BuZhenVo>(*models->buZhenModel->nowTempBuZhenVo);
       stored->index = team;
       models->buZhenModel->buzhenVos.push_back(stored);
@@ -231,7 +231,7 @@ class BattleSimplePanelTest : public BattleScreenTest {
   // A kept fight-1 result of the trial, as the formation screen keeps one.
   void KeepFight1(int32_t jieJuType, int64_t frames) {
     BattleEndReport first;
-    first.jieJuType = jieJuType, first.battleFm = frames, first.buZhenId = BattleSimplePanel::kJinJieTeam1;
+    first.jieJuType = jieJuType, first.battleFm = frames, first.buZhenId = WuJinJinJieSkipCheckComponent::kTeam1;
     first.wjBuff = 7;
     WuJinJinJieSkipCheckComponent::Create(first);
     ASSERT_GT(models->wujinModel2->zhanliTeam1, 0);
@@ -476,8 +476,8 @@ TEST_F(BattleSimplePanelTest, AnAdvanceTrialEndsAtOnceWhenAFightIsLost) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     models->wujinModel2->nowLevel = c.level;
-    UseFormation(c.level == 1 ? 7 : 1, BattleSimplePanel::kJinJieTeam1);
-    UseFormation(c.level == 1 ? 7 : 1, BattleSimplePanel::kJinJieTeam2);
+    UseFormation(c.level == 1 ? 7 : 1, WuJinJinJieSkipCheckComponent::kTeam1);
+    UseFormation(c.level == 1 ? 7 : 1, WuJinJinJieSkipCheckComponent::kTeam2);
     for (const auto& hero : models->heroModel->heros) hero->zhanli = 100;
     if (c.keptFight1) KeepFight1(c.keptFight1, 50);
     reports.clear();
