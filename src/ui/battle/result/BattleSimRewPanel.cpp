@@ -36,9 +36,14 @@ Prefab::Node BattleSimRewPanel::Describe() {
           Node("labelTitle").At(0, 170).Add(Label("后台挑战收获")),
           Node("labelRewWJLV").At(0, 110).Add(Label(), &P::labelRewWJLV),
           std::move(row),
-          Node("btnToStateFour").At(0, -150).Add(Sprite().Size(180, 64)).Add(Button()).Bind(&P::btnToStateFour).Children({
-              Node("Label").Add(Label("确定")),
-          }),
+          Node("btnToStateFour")
+              .At(0, -150)
+              .Add(Sprite().Size(180, 64))
+              .Add(Button())
+              .Bind(&P::btnToStateFour)
+              .Children({
+                  Node("Label").Add(Label("确定")),
+              }),
       });
 }
 

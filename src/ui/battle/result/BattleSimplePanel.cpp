@@ -55,9 +55,13 @@ constexpr Subscription kSubscriptions[] = {
 
 Prefab::Node TextButton(const char* name, const char* text, float x, float y) {
   using namespace Prefab;
-  return std::move(Node(name).At(x, y).Add(Sprite().Size(150, 56)).Add(Button()).Children({
-      Node("Label").Add(Label(text)),
-  }));
+  return std::move(Node(name)
+                       .At(x, y)
+                       .Add(Sprite().Size(150, 56))
+                       .Add(Button())
+                       .Children({
+                           Node("Label").Add(Label(text)),
+                       }));
 }
 
 }  // namespace
@@ -76,29 +80,44 @@ Prefab::Node BattleSimplePanel::Describe() {
       }))
       .Children({
           Node("BattleControl").Add(Script<BattleControl>(), &P::battleControl),
-          Node("groupAllLeftPoint").At(-230, 260).Bind(&P::groupAllLeftPoint).Children({
-              Node("groupMove")
-                  .Add(TweenPosition({kOutX, 0, 0}, {kAsideX, 0, 0}).Duration(0.3f).Paused(), &P::tweenPos)
-                  .Children({
-                      Node("bg").Add(Sprite().Size(260, 150)),
-                      Node("groupInBattle").Bind(&P::groupInBattle).Children({
-                          Node("labelNowBatLv").At(0, 30).Add(Label(), &P::labelNowBatLv),
-                          TextButton("btnTingZhi", "停止挑战", 0, -35).Bind(&P::btnTingZhi),
+          Node("groupAllLeftPoint")
+              .At(-230, 260)
+              .Bind(&P::groupAllLeftPoint)
+              .Children({
+                  Node("groupMove")
+                      .Add(TweenPosition({kOutX, 0, 0}, {kAsideX, 0, 0}).Duration(0.3f).Paused(), &P::tweenPos)
+                      .Children({
+                          Node("bg").Add(Sprite().Size(260, 150)),
+                          Node("groupInBattle")
+                              .Bind(&P::groupInBattle)
+                              .Children({
+                                  Node("labelNowBatLv").At(0, 30).Add(Label(), &P::labelNowBatLv),
+                                  TextButton("btnTingZhi", "停止挑战", 0, -35).Bind(&P::btnTingZhi),
+                              }),
+                          Node("groupFailBat")
+                              .Bind(&P::groupFailBat)
+                              .Inactive()
+                              .Children({
+                                  Node("labelShowWin").At(0, 30).Add(Label(), &P::labelShowWin),
+                                  TextButton("btnChaKanShouhuo", "查看收获", 0, -35).Bind(&P::btnChaKanShouhuo),
+                              }),
+                          Node("groupHadStopBat")
+                              .Bind(&P::groupHadStopBat)
+                              .Inactive()
+                              .Children({
+                                  TextButton("btnJiXuTiaoZhan", "继续挑战", 0, -35).Bind(&P::btnJiXuTiaoZhan),
+                              }),
+                          Node("btnCloseThis")
+                              .At(110, 55)
+                              .Add(Sprite().Size(40, 40))
+                              .Add(Button())
+                              .Bind(&P::btnCloseThis),
                       }),
-                      Node("groupFailBat").Bind(&P::groupFailBat).Inactive().Children({
-                          Node("labelShowWin").At(0, 30).Add(Label(), &P::labelShowWin),
-                          TextButton("btnChaKanShouhuo", "查看收获", 0, -35).Bind(&P::btnChaKanShouhuo),
-                      }),
-                      Node("groupHadStopBat").Bind(&P::groupHadStopBat).Inactive().Children({
-                          TextButton("btnJiXuTiaoZhan", "继续挑战", 0, -35).Bind(&P::btnJiXuTiaoZhan),
-                      }),
-                      Node("btnCloseThis").At(110, 55).Add(Sprite().Size(40, 40)).Add(Button()).Bind(&P::btnCloseThis),
-                  }),
-              Node("btnLift").At(145, 0).Add(Sprite().Size(30, 80)).Add(Button()).Bind(&P::btnLift),
-              Node("btnRight").At(145, 0).Add(Sprite().Size(30, 80)).Add(Button()).Bind(&P::btnRight).Inactive(),
-              Node("ptWhenCloseAndFail").At(155, 35).Add(Sprite().Size(20, 20)).Bind(&P::ptWhenCloseAndFail),
-              Node("labelWhenRightState").At(145, -60).Add(Label(), &P::labelWhenRightState),
-          }),
+                  Node("btnLift").At(145, 0).Add(Sprite().Size(30, 80)).Add(Button()).Bind(&P::btnLift),
+                  Node("btnRight").At(145, 0).Add(Sprite().Size(30, 80)).Add(Button()).Bind(&P::btnRight).Inactive(),
+                  Node("ptWhenCloseAndFail").At(155, 35).Add(Sprite().Size(20, 20)).Bind(&P::ptWhenCloseAndFail),
+                  Node("labelWhenRightState").At(145, -60).Add(Label(), &P::labelWhenRightState),
+              }),
       });
 }
 
@@ -140,7 +159,8 @@ void BattleSimplePanel::OnDestroy() {
   SetHouTaiFlags(false);
   if (TimeLine* timeLine = TimeLine::GetInstance()) timeLine->RemoveTimeEventByGameobject(gameObject());
   EventCenter& bus = EventCenter::instance();
-  for (const Subscription& s : kSubscriptions) bus.RemoveListener(s.event, CallBackFunctionWithObject::Make(this, s.handler));
+  for (const Subscription& s : kSubscriptions)
+    bus.RemoveListener(s.event, CallBackFunctionWithObject::Make(this, s.handler));
   if (YooAssetManager* assets = YooAssetManager::Instance.Get()) assets->UnloadUnusedAssets();
 }
 
@@ -206,8 +226,7 @@ void BattleSimplePanel::UpdateSimplePanelUI(int32_t state, bool failed) {
       ShowObject(groupAllLeftPoint, false);
       Harvest();
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -230,7 +249,8 @@ void BattleSimplePanel::Harvest() {
     }
     // Without the summary the strip would stay hidden for good.
     Engine::Debug::LogError("BattleSimplePanel: the reward summary (1927) did not open");
-    if (BattleSimplePanel* panel = self.Get(); panel && panel->simplePanelState == 5) panel->UpdateSimplePanelUI(4, false);
+    if (BattleSimplePanel* panel = self.Get(); panel && panel->simplePanelState == 5)
+      panel->UpdateSimplePanelUI(4, false);
   });
   remAllDropVos.clear();
   batStartRemberLv = NowLevel();

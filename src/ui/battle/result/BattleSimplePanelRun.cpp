@@ -43,7 +43,8 @@ const StaticBattleEnemyVo* EnemyOf(const std::shared_ptr<StaticBattleEnemyPool>&
 // The template of fight 1 or 2 of that advance-trial level, null when the tables lack it.
 const StaticBattleEnemyVo* TrialEnemy(int32_t level, bool second) {
   const StaticDataPool* store = StaticDataPool::instance;
-  const StaticWuJinVo2* row = store && store->staticWuJinPool2 ? store->staticWuJinPool2->GetStaticDataVo(level) : nullptr;
+  const StaticWuJinVo2* row =
+      store && store->staticWuJinPool2 ? store->staticWuJinPool2->GetStaticDataVo(level) : nullptr;
   return row ? EnemyOf(store->staticBattleWuJin2Pool, second ? row->battleId2 : row->battleId1) : nullptr;
 }
 
@@ -136,10 +137,10 @@ void BattleSimplePanel::Fight(int32_t buzhenId, const StaticBattleEnemyVo* enemy
     control->InitNoPfbHouTaiPVE(buzhenId, *tempEnemyVo, 0);
     if (control->ifWorking) return;
   }
-  Engine::Debug::LogError("BattleSimplePanel: the " + what + " of level " + std::to_string(NowLevel()) +
-                          (enemy ? " could not be set up on formation " + std::to_string(buzhenId)
-                                 : " has no battle template") +
-                          "; the background run has failed");
+  Engine::Debug::LogError(
+      "BattleSimplePanel: the " + what + " of level " + std::to_string(NowLevel()) +
+      (enemy ? " could not be set up on formation " + std::to_string(buzhenId) : " has no battle template") +
+      "; the background run has failed");
   UpdateSimplePanelUI(3, true);
 }
 

@@ -522,6 +522,34 @@ TEST_F(BattleSimplePanelTest, AReportOfAnotherBattleOrTooShortIsIgnoredAndLogged
   EXPECT_TRUE(Fighting());
 }
 
+TEST_F(BattleSimplePanelTest, AFloorThatCannotBeFoughtEndsTheRunFailedWithALogLine) {
+  struct Case {
+    const char* name;
+    int32_t level;
+    bool dropFormation;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {"no table row", 6, false, "the tower floor of level 6 has no battle template"},
+      {"no stored formation", 1, true, "could not be set up on formation 160"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    log->Clear();
+    models->wujinModel->nowLevel = c.level;
+    if (c.dropFormation)
+      std::erase_if(models->buZhenModel->buzhenVos, [](const auto& f) { return f && f->index == 160; });
+    ASSERT_TRUE(OpenStrip());
+    panel->CreateHouTaiLianXuWuJin(T::WUJIN);
+    EXPECT_EQ(panel->simplePanelState, 3);
+    EXPECT_FALSE(Fighting());
+    EXPECT_EQ(Text(kEndText), "后台挑战已失败");
+    EXPECT_TRUE(log->Contains(c.logged));
+    ui->Destroy(PANEL_ID::BattleSimplePanel);
+    ASSERT_TRUE(Await([&] { return !panel; }));
+  }
+}
+
 TEST_F(BattleSimplePanelTest, TheStripSlidesAsideAndBack) {
   ASSERT_TRUE(OpenStrip());
   UiObject move = strip.Find("groupAllLeftPoint/groupMove");
