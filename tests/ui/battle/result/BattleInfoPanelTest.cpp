@@ -14,9 +14,9 @@
 #include "platform/engine/objects/GameObject.h"
 #include "platform/ui/Widget.h"
 #include "tables/StaticDataPool.h"
-#include "tables/reader/TableReport.h"
 #include "tables/battle/BattleEnemyTables.h"
 #include "tables/battle/SkillTables.h"
+#include "tables/reader/TableReport.h"
 #include "ui/battle/formation/BuZhenHeroInfo.h"
 #include "ui/battle/result/StatisticsFixture.h"
 #include "ui/battle/result/stats/BattleInfoPanel.h"
@@ -25,9 +25,9 @@
 namespace Veyrun::Testing {
 namespace {
 
-constexpr int32_t kLevelOne = 300;   // a main skill with a level-1 row
-constexpr int32_t kLevelTwo = 301;   // rows from level 2 only
-constexpr int32_t kUnknown = 999;    // no row at all
+constexpr int32_t kLevelOne = 300;  // a main skill with a level-1 row
+constexpr int32_t kLevelTwo = 301;  // rows from level 2 only
+constexpr int32_t kUnknown = 999;   // no row at all
 
 std::string MainSkillLine(int32_t id, int32_t level, const std::string& icon) {
   return std::to_string(id) + "," + std::to_string(level) + ",0|0,2001|9,name,desc," + icon +
@@ -81,9 +81,7 @@ class BattleInfoPanelTest : public StatisticsTest {
     panel = shown.get() ? shown.get()->GetComponent<BattleInfoPanel>() : nullptr;
     return panel;
   }
-  BattleInfoScene* Scene() const {
-    return dynamic_cast<BattleInfoScene*>(scenes->Get3DScene(Scenes::BattleInfoScene));
-  }
+  BattleInfoScene* Scene() const { return dynamic_cast<BattleInfoScene*>(scenes->Get3DScene(Scenes::BattleInfoScene)); }
   bool SceneShows(const std::string& roleName, int32_t enemyId) const {
     BattleInfoScene* scene = Scene();
     return scene && scene->shownInfo && scene->shownInfo->roleName == roleName && scene->shownEnemy &&
@@ -208,6 +206,20 @@ TEST_F(BattleInfoPanelTest, ClosingDestroysTheSceneAndStopsListening) {
   panel = nullptr;
   EXPECT_TRUE(RunUntil([&] { return !ui->HadOpenPanel(PANEL_ID::BattleInfoPanel) && !Scene(); }));
   EXPECT_EQ(EventCenter::instance().ListenerCount(GameEventTypeDefine::BuZhenShowHeroInfo), before);
+}
+
+TEST_F(BattleInfoPanelTest, APanelClosedWhileItsSceneLoadsTakesTheSceneAlong) {
+  ASSERT_NE(OpenPanel(), nullptr);
+  const BattleInfoVo record = Record(30, 1, {}, "甲");
+  const StaticBattleEnemyVo enemy = Enemy(71);
+  panel->Create(&record, &enemy);
+  ASSERT_TRUE(scenes->IsLoading(Scenes::BattleInfoScene));
+  ui->Destroy(PANEL_ID::BattleInfoPanel);
+  panel = nullptr;
+  EXPECT_TRUE(RunUntil(
+      [&] { return !scenes->IsLoading(Scenes::BattleInfoScene) && !ui->HadOpenPanel(PANEL_ID::BattleInfoPanel); }));
+  RunFrames(2);
+  EXPECT_EQ(Scene(), nullptr);
 }
 
 }  // namespace

@@ -78,7 +78,8 @@ class BattleLogPanelTest : public StatisticsTest {
   static std::shared_ptr<BattleModel> Model(int32_t type, const std::vector<BattleRoleInfo>& infos) {
     auto model = std::make_shared<BattleModel>();
     model->battleType = type;
-    for (const BattleRoleInfo& info : infos) model->heroDic.emplace_back(info.index, std::make_shared<BattleRoleInfo>(info));
+    for (const BattleRoleInfo& info : infos)
+      model->heroDic.emplace_back(info.index, std::make_shared<BattleRoleInfo>(info));
     return model;
   }
 
@@ -200,8 +201,8 @@ TEST_F(BattleLogPanelTest, EachTabListsItsOwnValueWithoutTheKillFactor) {
 }
 
 TEST_F(BattleLogPanelTest, ZeroTotalsDrawEmptyBarsAndNoRecordsAnEmptyList) {
-  auto* panel = OpenLog<BattleLogPanel>(PANEL_ID::BattleLogPanel,
-                                        Model(kFuBen, {Role(1, 10, 1), Role(2, 11, 1, 0, 0, 0, 3)}));
+  auto* panel =
+      OpenLog<BattleLogPanel>(PANEL_ID::BattleLogPanel, Model(kFuBen, {Role(1, 10, 1), Role(2, 11, 1, 0, 0, 0, 3)}));
   ASSERT_NE(panel, nullptr);
   ASSERT_TRUE(RunUntil([&] { return Rows(panel->scrollView.Get()).size() == 2; }));
   EXPECT_EQ(panel->maxNum, 0);
@@ -229,9 +230,9 @@ TEST_F(BattleLogPanelTest, AHeroWithoutATableRowShowsNoNameOrPortraitAndIsLogged
 // Golden recorded from the panel's own output: it only detects change. The hand-worked values
 // of the same layout are pinned in KillsLiftARowOnTheDamageTabWhileBarsScaleOnRawValues.
 TEST_F(BattleLogPanelTest, LayoutOfThePlayersLog) {
-  auto* panel = OpenLog<BattleLogPanel>(PANEL_ID::BattleLogPanel,
-                                        Model(kFuBen, {Role(kOwnMain, 900, 1, 500), Role(2, 11, 1, 20000),
-                                                       Role(1, 10, 1, 1000, 0, 0, 7)}));
+  auto* panel = OpenLog<BattleLogPanel>(
+      PANEL_ID::BattleLogPanel,
+      Model(kFuBen, {Role(kOwnMain, 900, 1, 500), Role(2, 11, 1, 20000), Role(1, 10, 1, 1000, 0, 0, 7)}));
   ASSERT_NE(panel, nullptr);
   ASSERT_TRUE(RunUntil([&] {
     const std::vector<RowView> rows = Rows(panel->scrollView.Get());
@@ -261,7 +262,8 @@ TEST_F(BattleLogPanelTest, ARowTapOpensTheDetailOfItsBattleKindAndTheOwnMainChar
         PANEL_ID::BattleCeShiLogPanel,
         Model(c.battleType, {Role(kOwnMain, 900, 1, 5), Role(kEnemyMain, 901, 2, 6), Role(3, 10, 2, 7)}));
     ASSERT_NE(panel, nullptr);
-    ASSERT_TRUE(RunUntil([&] { return Bars(panel->scrollViewB.Get()).size() == 2 && Bars(panel->scrollViewA.Get()).size() == 1; }));
+    ASSERT_TRUE(RunUntil(
+        [&] { return Bars(panel->scrollViewB.Get()).size() == 2 && Bars(panel->scrollViewA.Get()).size() == 1; }));
     BattleLogBar* tapped = nullptr;
     for (EndlessScrollView* view : {panel->scrollViewA.Get(), panel->scrollViewB.Get()})
       for (BattleLogBar* bar : Bars(view))
@@ -370,9 +372,8 @@ TEST_F(BattleLogPanelTest, TheTestBattleListsBothSidesAndTheDamageTakenTabDropsO
   for (const Case& c : cases) {
     SCOPED_TRACE(c.tab);
     panel->OnSelect(c.tab);
-    ASSERT_TRUE(RunUntil([&] {
-      return Indexes(panel->scrollViewA.Get()) == c.a && Indexes(panel->scrollViewB.Get()) == c.b;
-    }));
+    ASSERT_TRUE(
+        RunUntil([&] { return Indexes(panel->scrollViewA.Get()) == c.a && Indexes(panel->scrollViewB.Get()) == c.b; }));
     // The leading row of each list fills five sixths.
     EXPECT_FLOAT_EQ(Rows(panel->scrollViewA.Get())[0].fill, 5.0f / 6.0f);
     EXPECT_FLOAT_EQ(Rows(panel->scrollViewB.Get())[0].fill, 5.0f / 6.0f);
@@ -381,8 +382,8 @@ TEST_F(BattleLogPanelTest, TheTestBattleListsBothSidesAndTheDamageTakenTabDropsO
 }
 
 TEST_F(BattleLogPanelTest, AReplayWithTheOwnCampAloneLeavesTheSecondListEmpty) {
-  auto* panel = OpenLog<BattleCeShiLogPanel>(PANEL_ID::BattleCeShiLogPanel,
-                                             Model(1000, {Role(1, 10, 1, 5), Role(2, 11, 1, 9)}));
+  auto* panel =
+      OpenLog<BattleCeShiLogPanel>(PANEL_ID::BattleCeShiLogPanel, Model(1000, {Role(1, 10, 1, 5), Role(2, 11, 1, 9)}));
   ASSERT_NE(panel, nullptr);
   ASSERT_TRUE(RunUntil([&] { return Indexes(panel->scrollViewA.Get()) == std::vector<int32_t>{2, 1}; }));
   EXPECT_TRUE(panel->shownB.empty());

@@ -78,22 +78,22 @@ Prefab::Node BattleInfoPanel::Describe() {
     skills.Children({Node("imgSkill" + std::to_string(i))
                          .At(90.0f * static_cast<float>(i), 0)
                          .Add(Texture().Size(76, 76), &P::imgSkills)});
-  return std::move(Node("BattleInfoPanel")
-                       .Add(Panel(0))
-                       .Add(Script<P>([](P& panel) {
-                         panel.panelIdString = "BattleInfoPanel";
-                         panel.intPanelId = PANEL_ID::BattleInfoPanel;
-                       }))
-                       .Children({
-                           Node("btnClose").At(330, 300).Add(Sprite().Size(60, 60)).Add(Button()).Bind(
-                               &BasePanel::btnCloseBgs),
-                           tabs,
-                           Node("txtTime").At(-200, -190).Add(Label().Size(200, 30), &P::txtTime),
-                           Node("txtZhanLi").At(100, -190).Add(Label().Size(200, 30), &P::txtZhanLi),
-                           skills,
-                           BuZhenHeroInfo::Describe(),
-                       })
-                       .BindAt("BuZhenHeroInfo", &P::buZhenHeroInfo));
+  return std::move(
+      Node("BattleInfoPanel")
+          .Add(Panel(0))
+          .Add(Script<P>([](P& panel) {
+            panel.panelIdString = "BattleInfoPanel";
+            panel.intPanelId = PANEL_ID::BattleInfoPanel;
+          }))
+          .Children({
+              Node("btnClose").At(330, 300).Add(Sprite().Size(60, 60)).Add(Button()).Bind(&BasePanel::btnCloseBgs),
+              tabs,
+              Node("txtTime").At(-200, -190).Add(Label().Size(200, 30), &P::txtTime),
+              Node("txtZhanLi").At(100, -190).Add(Label().Size(200, 30), &P::txtZhanLi),
+              skills,
+              BuZhenHeroInfo::Describe(),
+          })
+          .BindAt("BuZhenHeroInfo", &P::buZhenHeroInfo));
 }
 
 std::string BattleInfoPanel::ClearTimeText(int32_t clearTime) {
@@ -135,6 +135,7 @@ void BattleInfoPanel::OnDestroy() {
 void BattleInfoPanel::RemovePanel() {
   VEYRUN_HOTFIX(&BattleInfoPanel::RemovePanel, this);
   BasePanel::RemovePanel();
+  closed_ = true;
   if (_3DSceneManager* scenes = _3DSceneManager::Instance.Get()) scenes->Destroy(Scenes::BattleInfoScene);
   Listen(false);
 }
@@ -149,9 +150,9 @@ void BattleInfoPanel::Listen(bool on) {
 }
 
 void BattleInfoPanel::Create(const BattleInfoVo* battleInfo, const StaticBattleEnemyVo* staticBattleEnemy) {
-  VEYRUN_HOTFIX_AS(static_cast<void (BattleInfoPanel::*)(const BattleInfoVo*, const StaticBattleEnemyVo*)>(
-                       &BattleInfoPanel::Create),
-                   "BattleInfoPanel.Create", this, battleInfo, staticBattleEnemy);
+  VEYRUN_HOTFIX_AS(
+      static_cast<void (BattleInfoPanel::*)(const BattleInfoVo*, const StaticBattleEnemyVo*)>(&BattleInfoPanel::Create),
+      "BattleInfoPanel.Create", this, battleInfo, staticBattleEnemy);
   battleInfoVo1 = CopyOf(battleInfo);
   battleInfoVo2.reset();
   staticBattleEnemyVo1 = CopyOf(staticBattleEnemy);
@@ -164,10 +165,10 @@ void BattleInfoPanel::Create(const BattleInfoVo* battleInfo, const StaticBattleE
 void BattleInfoPanel::Create(const BattleInfoVo* battleInfo1, const BattleInfoVo* battleInfo2,
                              const StaticBattleEnemyVo* staticBattleEnemy1,
                              const StaticBattleEnemyVo* staticBattleEnemy2) {
-  VEYRUN_HOTFIX_AS(static_cast<void (BattleInfoPanel::*)(const BattleInfoVo*, const BattleInfoVo*,
-                                                         const StaticBattleEnemyVo*, const StaticBattleEnemyVo*)>(
-                       &BattleInfoPanel::Create),
-                   "BattleInfoPanel.Create", this, battleInfo1, battleInfo2, staticBattleEnemy1, staticBattleEnemy2);
+  VEYRUN_HOTFIX_AS(
+      static_cast<void (BattleInfoPanel::*)(const BattleInfoVo*, const BattleInfoVo*, const StaticBattleEnemyVo*,
+                                            const StaticBattleEnemyVo*)>(&BattleInfoPanel::Create),
+      "BattleInfoPanel.Create", this, battleInfo1, battleInfo2, staticBattleEnemy1, staticBattleEnemy2);
   battleInfoVo1 = CopyOf(battleInfo1);
   battleInfoVo2 = CopyOf(battleInfo2);
   staticBattleEnemyVo1 = CopyOf(staticBattleEnemy1);
@@ -202,7 +203,12 @@ void BattleInfoPanel::ShowFight(int32_t fight) {
   Engine::Ref<BattleInfoPanel> self(this);
   scenes->CreateAsync(Scenes::BattleInfoScene, [self](Engine::GameObject* root) {
     BattleInfoPanel* panel = self.Get();
-    if (!panel) return;
+    if (!panel || panel->closed_) {
+      // Closed while the scene loaded: the scene is the panel's and goes too.
+      if (_3DSceneManager* manager = _3DSceneManager::Instance.Get(); manager && root)
+        manager->Destroy(Scenes::BattleInfoScene);
+      return;
+    }
     BattleInfoScene* scene = root ? root->GetComponent<BattleInfoScene>() : nullptr;
     if (!scene) {
       Debug::LogError("BattleInfoPanel: the battle-info scene did not open; the line-up is not shown");

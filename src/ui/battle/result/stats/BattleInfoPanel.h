@@ -72,6 +72,7 @@ class BattleInfoPanel : public BasePanel {
   void ShowInScene();
 
   int32_t sceneFight_ = 1;  // the fight the 3D scene shows
+  bool closed_ = false;     // a scene arriving after the close goes at once
 };
 
 }  // namespace Veyrun

@@ -21,10 +21,13 @@ Prefab::Node BattleInfoScene::Describe() {
   return Node(kName)
       .Add(Script<BattleInfoScene>([](BattleInfoScene& scene) { scene.sceneIdString = kName; }))
       .Children({
-          Node("OverlayCamera").At(0, 8, -10).Add(Script<Engine::Camera>([](Engine::Camera& camera) {
-            camera.fieldOfView = 40;
-            camera.renderType = Engine::Camera::RenderType::Overlay;
-          }), &Base3DScene::overlayCamera),
+          Node("OverlayCamera")
+              .At(0, 8, -10)
+              .Add(Script<Engine::Camera>([](Engine::Camera& camera) {
+                     camera.fieldOfView = 40;
+                     camera.renderType = Engine::Camera::RenderType::Overlay;
+                   }),
+                   &Base3DScene::overlayCamera),
           Node("ownCells"),
           Node("enemyCells"),
       });

@@ -28,9 +28,9 @@ namespace Veyrun {
 
 namespace {
 
-using Engine::Debug;
 using BattleLog::SetFill;
 using BattleLog::SetText;
+using Engine::Debug;
 
 constexpr const char* kMainName = "主角技能";
 constexpr const char* kTabNames[BattleLog::kTabs] = {"输出", "承伤", "治疗"};
@@ -115,7 +115,9 @@ Prefab::Node Tabs() {
 
 Prefab::Node List(const char* name, float x, float width) {
   using namespace Prefab;
-  return std::move(Node(name).At(x, -20).Children({Node("Content").Bind(&EndlessScrollView::dragObject)})
+  return std::move(Node(name)
+                       .At(x, -20)
+                       .Children({Node("Content").Bind(&EndlessScrollView::dragObject)})
                        .Add(Script<Ui::Panel>([width](Ui::Panel& panel) {
                          panel.SetAuthoredDepth(1);
                          panel.clipping = Ui::Panel::Clipping::SoftClip;
@@ -136,8 +138,11 @@ Prefab::Node LogPanelFrame(const char* name, int32_t id, float width) {
                        }))
                        .Children({
                            Node("bg").Add(Sprite().Size(width + 60, 620)),
-                           Node("btnClose").At(width / 2 + 10, 290).Add(Sprite().Size(60, 60)).Add(Button()).Bind(
-                               &BasePanel::btnCloseBgs),
+                           Node("btnClose")
+                               .At(width / 2 + 10, 290)
+                               .Add(Sprite().Size(60, 60))
+                               .Add(Button())
+                               .Bind(&BasePanel::btnCloseBgs),
                        })
                        .Children({Tabs<P>()}));
 }
@@ -305,8 +310,7 @@ Prefab::Node BattleLogBar::Describe(const char* name) {
       .Children({
           Node("imgColor").At(-190, 0).Add(Sprite().Size(84, 84), &B::imgColor),
           Node("imgIconHero").At(-190, 0).Add(Texture().Size(76, 76), &B::imgIconHero),
-          Node("objIconSkill").At(-190, 0).Inactive().Add(Sprite().Size(76, 76)).Bind(
-              &B::objIconSkill),
+          Node("objIconSkill").At(-190, 0).Inactive().Add(Sprite().Size(76, 76)).Bind(&B::objIconSkill),
           Node("txtKill").At(-190, -30).Add(Label().Size(70, 24), &B::txtKill),
           Node("txtName").At(-40, 20).Add(Label().Size(200, 30), &B::txtName),
           Node("imgType").At(-120, -18).Add(Sprite().Size(30, 30), &B::imgType),
