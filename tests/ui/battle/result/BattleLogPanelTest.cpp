@@ -214,6 +214,10 @@ TEST_F(BattleLogPanelTest, ZeroTotalsDrawEmptyBarsAndNoRecordsAnEmptyList) {
   RunFrames(3);
   EXPECT_TRUE(Rows(panel->scrollView.Get()).empty());
   EXPECT_TRUE(panel->shown.empty());
+  panel->Create(nullptr);
+  RunFrames(3);
+  EXPECT_TRUE(Rows(panel->scrollView.Get()).empty());
+  EXPECT_TRUE(log->Contains("BattleLogPanel: no battle model"));
 }
 
 TEST_F(BattleLogPanelTest, AHeroWithoutATableRowShowsNoNameOrPortraitAndIsLogged) {
@@ -324,6 +328,12 @@ TEST_F(BattleLogPanelTest, DetailsOfZeroTotalsShowZeroWithEmptyBars) {
   // A main character has no hero row to look up: no portrait, nothing logged.
   EXPECT_EQ(split->imgIconHero.Get()->mainTexture, "");
   EXPECT_FALSE(log->Contains("has no row"));
+  // A fighter whose hero has no row: no portrait, logged; the numbers still show.
+  split->ShowView(Role(4, 777, 1, 12));
+  RunFrames(3);
+  EXPECT_EQ(split->imgIconHero.Get()->mainTexture, "");
+  EXPECT_EQ(split->txtAllDamage.Get()->text, "总伤害12");
+  EXPECT_TRUE(log->Contains("BattleLogShowDmgPanel: hero 777 of fighter 4 has no row"));
 }
 
 #if VEYRUN_DEV_TOOLS
@@ -374,6 +384,8 @@ TEST_F(BattleLogPanelTest, TheTestBattleListsBothSidesAndTheDamageTakenTabDropsO
     panel->OnSelect(c.tab);
     ASSERT_TRUE(
         RunUntil([&] { return Indexes(panel->scrollViewA.Get()) == c.a && Indexes(panel->scrollViewB.Get()) == c.b; }));
+    for (EndlessScrollView* view : {panel->scrollViewA.Get(), panel->scrollViewB.Get()})
+      for (BattleLogBar* bar : Bars(view)) EXPECT_EQ(bar->vo->path, BattleLogBar::kCeShiPrefabPath);
     // The leading row of each list fills five sixths.
     EXPECT_FLOAT_EQ(Rows(panel->scrollViewA.Get())[0].fill, 5.0f / 6.0f);
     EXPECT_FLOAT_EQ(Rows(panel->scrollViewB.Get())[0].fill, 5.0f / 6.0f);
