@@ -139,6 +139,14 @@ void BuZhenHeroInfo::Awake() {
   if (Ui::TweenPosition* tween = tp.Get()) tween->ResetToBeginning();
 }
 
+const EnemyBuZhenVo* BuZhenHeroInfo::EnemyOf(const Payload& payload) {
+  VEYRUN_HOTFIX(&BuZhenHeroInfo::EnemyOf, payload);
+  if (const auto* shared = payload.As<std::shared_ptr<const EnemyBuZhenVo>>()) return shared->get();
+  if (const auto* mutableShared = payload.As<std::shared_ptr<EnemyBuZhenVo>>()) return mutableShared->get();
+  if (const auto* raw = payload.As<const EnemyBuZhenVo*>()) return *raw;
+  return nullptr;
+}
+
 void BuZhenHeroInfo::Create(HeroVo* hero, int32_t type) {
   VEYRUN_HOTFIX_AS(static_cast<void (BuZhenHeroInfo::*)(HeroVo*, int32_t)>(&BuZhenHeroInfo::Create),
                    "BuZhenHeroInfo.Create", this, hero, type);

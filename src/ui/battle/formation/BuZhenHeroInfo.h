@@ -33,6 +33,7 @@ class Widget;
 namespace Veyrun {
 
 class HeroStaticInfoComponent;
+class Payload;
 struct StaticHeroVo;
 
 class BuZhenHeroInfo : public Engine::Behaviour {
@@ -96,6 +97,9 @@ class BuZhenHeroInfo : public Engine::Behaviour {
   void Create(HeroVo* hero, int32_t type);
   // The slot is compared by its address, as the template holds it.
   void Create(const EnemyBuZhenVo* enemy);
+  // The enemy slot a shown-hero notice (BuZhenShowHeroInfo) carries, in any of the forms its
+  // senders use; null for anything else.
+  static const EnemyBuZhenVo* EnemyOf(const Payload& payload);
   // True when the card is closed or shows neither this hero nor this slot.
   bool CheckOpen(const HeroVo* hero) const;
   bool CheckOpen(const EnemyBuZhenVo* enemy) const;

@@ -99,13 +99,6 @@ std::shared_ptr<HeroVo> HeroOf(const Payload& payload, const std::vector<std::sh
   return nullptr;
 }
 
-const EnemyBuZhenVo* EnemySlotOf(const Payload& payload) {
-  if (const auto* shared = payload.As<std::shared_ptr<const EnemyBuZhenVo>>()) return shared->get();
-  if (const auto* mutableShared = payload.As<std::shared_ptr<EnemyBuZhenVo>>()) return mutableShared->get();
-  if (const auto* raw = payload.As<const EnemyBuZhenVo*>()) return *raw;
-  return nullptr;
-}
-
 }  // namespace
 
 bool BuZhenSteps::ForcedGuideRunning() {
@@ -617,7 +610,7 @@ void BuZhenPanel::OnShowHeroInfo(const Payload& payload) {
   BuZhenHeroSkillComponent* drawer = buZhenHeroSkillComponent.Get();
   if (!card) return;
   std::shared_ptr<HeroVo> hero = HeroOf(payload, ListedHeroes());
-  const EnemyBuZhenVo* slot = hero ? nullptr : EnemySlotOf(payload);
+  const EnemyBuZhenVo* slot = hero ? nullptr : BuZhenHeroInfo::EnemyOf(payload);
   if (!hero && !slot) {
     if (card->blOpen)
       card->PlayTween(false);
