@@ -177,7 +177,7 @@ void BattleWinPanel::Subscribe(bool on) {
     bus.RemoveListener(code, listener);
     if (on) bus.AddListener(code, listener);
   }
-  if (!on) bus.RemoveListener(GameEventTypeDefine::PnClose, Listener(this, &BattleWinPanel::OnPnClose));
+  if (!on) ListenPnClose(false);
 }
 
 void BattleWinPanel::BtnClick(Engine::GameObject* goObj) {
@@ -226,9 +226,7 @@ void BattleWinPanel::ShowUI() {
   // The abyss's own drops are shown by the per-type step alone.
   if (!(battleType == Type::SHENYUAN && !AbyssDrops().empty())) ShowDropItem();
   ShowByType();
-  CheckWuJin();
-  CheckShenGeShiLian();
-  CheckWuJinJinJie();
+  CheckModeResults();
 }
 
 void BattleWinPanel::SuccessTip(const Payload&) {
@@ -327,13 +325,13 @@ std::vector<DropVo> BattleWinPanel::AbyssDrops() const {
 void BattleWinPanel::OnWuJin(const Payload&) {
   VEYRUN_HOTFIX(&BattleWinPanel::OnWuJin, this, Payload());
   blCheckWuJin = true;
-  CheckWuJin();
+  CheckModeResult(blCheckWuJin, Type::WUJIN, PANEL_ID::WuJinResultPanel);
 }
 
 void BattleWinPanel::OnShenGeShiLian(const Payload&) {
   VEYRUN_HOTFIX(&BattleWinPanel::OnShenGeShiLian, this, Payload());
   blCheckShenGeShiLian = true;
-  CheckShenGeShiLian();
+  CheckModeResult(blCheckShenGeShiLian, Type::SHENGE_SHILIAN, PANEL_ID::ShenGeShiLianResultPanel);
 }
 
 void BattleWinPanel::OnWuJinJinJie(const Payload&) {
@@ -351,25 +349,20 @@ void BattleWinPanel::OnWuJinJinJie(const Payload&) {
       closeable = true;
     }
   }
-  CheckWuJinJinJie();
+  CheckModeResult(blCheckWuJinJinJie, Type::JINJIESHILIAN, PANEL_ID::WuJinJinJieResultPanel);
 }
 
-void BattleWinPanel::CheckWuJin() {
-  VEYRUN_HOTFIX(&BattleWinPanel::CheckWuJin, this);
-  if (blCheckWuJin && playEnd && battleType == Type::WUJIN)
-    if (UIManager* ui = UIManager::Instance()) ui->CreateAsync(PANEL_ID::WuJinResultPanel);
+void BattleWinPanel::CheckModeResult(bool arrived, int32_t type, int32_t panelId) {
+  VEYRUN_HOTFIX(&BattleWinPanel::CheckModeResult, this, arrived, type, panelId);
+  if (arrived && playEnd && battleType == type)
+    if (UIManager* ui = UIManager::Instance()) ui->CreateAsync(panelId);
 }
 
-void BattleWinPanel::CheckShenGeShiLian() {
-  VEYRUN_HOTFIX(&BattleWinPanel::CheckShenGeShiLian, this);
-  if (blCheckShenGeShiLian && playEnd && battleType == Type::SHENGE_SHILIAN)
-    if (UIManager* ui = UIManager::Instance()) ui->CreateAsync(PANEL_ID::ShenGeShiLianResultPanel);
-}
-
-void BattleWinPanel::CheckWuJinJinJie() {
-  VEYRUN_HOTFIX(&BattleWinPanel::CheckWuJinJinJie, this);
-  if (blCheckWuJinJinJie && playEnd && battleType == Type::JINJIESHILIAN)
-    if (UIManager* ui = UIManager::Instance()) ui->CreateAsync(PANEL_ID::WuJinJinJieResultPanel);
+void BattleWinPanel::CheckModeResults() {
+  VEYRUN_HOTFIX(&BattleWinPanel::CheckModeResults, this);
+  CheckModeResult(blCheckWuJin, Type::WUJIN, PANEL_ID::WuJinResultPanel);
+  CheckModeResult(blCheckShenGeShiLian, Type::SHENGE_SHILIAN, PANEL_ID::ShenGeShiLianResultPanel);
+  CheckModeResult(blCheckWuJinJinJie, Type::JINJIESHILIAN, PANEL_ID::WuJinJinJieResultPanel);
 }
 
 // The next-fight countdown of the continuous advance trial.

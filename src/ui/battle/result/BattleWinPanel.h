@@ -132,11 +132,13 @@ class BattleWinPanel : public BattleResultPanelBase {
   void OnWuJin(const Payload& payload);
   void OnShenGeShiLian(const Payload& payload);
   void OnWuJinJinJie(const Payload& payload);
-  void CheckWuJin();
-  void CheckShenGeShiLian();
-  void CheckWuJinJinJie();
+  // Opens the mode's result panel once its message has arrived and the show has ended.
+  void CheckModeResult(bool arrived, int32_t type, int32_t panelId);
+  void CheckModeResults();
   void OnFailConfirmed(const Payload& unused);
   void OnNoticeTimeout(const Payload& unused);
+  // The follow-up panels' close, heard only while one is awaited.
+  void ListenPnClose(bool on);
   void OnPnClose(const Payload& payload);
   void OnItemTweenEnd();
   void AfterItemTween();

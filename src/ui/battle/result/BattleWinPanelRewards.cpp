@@ -221,10 +221,7 @@ void BattleWinPanel::OnItemTweenEnd() {
   ChenLiePinModel* exhibits = ModelOf(&ModelSet::chenLiePinModel);
   if (exhibits && exhibits->PlayNewChenLiePin()) {
     waitingExhibit_ = true;
-    EventCenter::instance().RemoveListener(GameEventTypeDefine::PnClose,
-                                           CallBackFunctionWithObject::Make(this, &BattleWinPanel::OnPnClose));
-    EventCenter::instance().AddListener(GameEventTypeDefine::PnClose,
-                                        CallBackFunctionWithObject::Make(this, &BattleWinPanel::OnPnClose));
+    ListenPnClose(true);
     return;
   }
   AfterItemTween();
@@ -243,6 +240,13 @@ void BattleWinPanel::AfterItemTween() {
   }
 }
 
+void BattleWinPanel::ListenPnClose(bool on) {
+  VEYRUN_HOTFIX(&BattleWinPanel::ListenPnClose, this, on);
+  const auto listener = CallBackFunctionWithObject::Make(this, &BattleWinPanel::OnPnClose);
+  EventCenter::instance().RemoveListener(GameEventTypeDefine::PnClose, listener);
+  if (on) EventCenter::instance().AddListener(GameEventTypeDefine::PnClose, listener);
+}
+
 void BattleWinPanel::OnPnClose(const Payload& payload) {
   VEYRUN_HOTFIX(&BattleWinPanel::OnPnClose, this, payload);
   const auto* closed = payload.As<Engine::Ref<BasePanel>>();
@@ -255,9 +259,7 @@ void BattleWinPanel::OnPnClose(const Payload& payload) {
   } else {
     return;
   }
-  if (!waitingExhibit_ && !waitingWeiJieUp_)
-    EventCenter::instance().RemoveListener(GameEventTypeDefine::PnClose,
-                                           CallBackFunctionWithObject::Make(this, &BattleWinPanel::OnPnClose));
+  if (!waitingExhibit_ && !waitingWeiJieUp_) ListenPnClose(false);
   if (panel->intPanelId == PANEL_ID::DaZaoGuanFirstRewardPanel)
     AfterItemTween();
   else
@@ -347,10 +349,7 @@ void BattleWinPanel::BarStep() {
   UIManager* ui = UIManager::Instance();
   if (!ui) return;
   waitingWeiJieUp_ = true;
-  EventCenter::instance().RemoveListener(GameEventTypeDefine::PnClose,
-                                         CallBackFunctionWithObject::Make(this, &BattleWinPanel::OnPnClose));
-  EventCenter::instance().AddListener(GameEventTypeDefine::PnClose,
-                                      CallBackFunctionWithObject::Make(this, &BattleWinPanel::OnPnClose));
+  ListenPnClose(true);
   RoleVo* role = Role();
   const int32_t lastLevel = role ? role->level - 1 : 0;
   ui->CreateAsync(PANEL_ID::MainWeiJieUpResultPanel, [lastLevel](Engine::GameObject* panel) {
