@@ -126,7 +126,12 @@ void BattleWinPanel::Create(const std::string& dropStr, int32_t type, int32_t id
   Engine::Ref<BattleWinPanel> self(this);
   scenes->CreateAsync(Scenes::BattleResultScene, [self, hero](Engine::GameObject* root) {
     BattleWinPanel* panel = self.Get();
-    if (!panel) return;
+    if (!panel) {
+      // Closed while the scene loaded: nobody else would remove it.
+      if (_3DSceneManager* manager = _3DSceneManager::Instance.Get(); manager && root)
+        manager->Destroy(Scenes::BattleResultScene);
+      return;
+    }
     BattleResultScene* scene = root ? root->GetComponent<BattleResultScene>() : nullptr;
     if (!scene) {
       Debug::LogError("BattleWinPanel: the result scene did not load; the interface shows without the MVP show");

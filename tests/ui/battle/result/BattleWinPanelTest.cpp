@@ -22,6 +22,7 @@
 #include "models/ModelSet.h"
 #include "models/collections/ChenLiePinModel.h"
 #include "models/collections/ChenLiePinVo.h"
+#include "models/exploration/ShenGeShiLianModel.h"
 #include "models/exploration/WuJinModel.h"
 #include "models/exploration/WuJinModel2.h"
 #include "models/records/BattleVideoModel.h"
@@ -358,21 +359,66 @@ TEST_F(BattleWinPanelTest, AMissingOrEmptyRankRowDrawsTheBarFullWithOneLogLine) 
   }
 }
 
-TEST_F(BattleWinPanelTest, AContinuousTowerRunWithTheSkipFlagSkipsTheShowAndNeverOffersAClose) {
-  models().wujinModel->lianXu = true;
-  Store::PlayerPrefs::SetInt(GameMain::AccountServerKey() + "_WuJinLianXuSkipAnim", 1);
-  ASSERT_TRUE(OpenWin(Type::WUJIN));
-  RunFrames(2);
-  EXPECT_TRUE(Win()->playEnd);  // at once, not after the 2 s show
-  EXPECT_FALSE(Win()->closeable);
-  Notice(Opcodes::REQUEST_WUJING, "5|1|1");
-  EventCenter::instance().CallEvent(Opcodes::RESPONSE_WUJING);
-  RunFrames(2);
-  EXPECT_TRUE(ui->HadOpenPanel(PANEL_ID::WuJinResultPanel));
-  // Past the rewards and past the notice wait: still no way out but the mode's result panel.
-  RunFrames(60 * 25);
-  EXPECT_FALSE(CloseBgShown());
-  Store::PlayerPrefs::DeleteKey(GameMain::AccountServerKey() + "_WuJinLianXuSkipAnim");
+TEST_F(BattleWinPanelTest, AContinuousRunWithItsSkipFlagSkipsTheShowAndNeverOffersAClose) {
+  struct Case {
+    int32_t type;
+    const char* key;
+    bool* lianXu;
+    int32_t request;
+    int32_t resultPanel;
+    int32_t resultCode;
+  };
+  const Case cases[] = {
+      {Type::WUJIN, "_WuJinLianXuSkipAnim", &models().wujinModel->lianXu, Opcodes::REQUEST_WUJING,
+       PANEL_ID::WuJinResultPanel, Opcodes::RESPONSE_WUJING},
+      {Type::SHENGE_SHILIAN, "_ShenGeShiLianLianXuSkipAnim", &models().shenGeShiLianModel->lianXu,
+       Opcodes::REQUEST_ShenGeShiLian, PANEL_ID::ShenGeShiLianResultPanel, Opcodes::RESPONSE_ShenGeShiLian},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    *c.lianXu = true;
+    const std::string key = GameMain::AccountServerKey() + c.key;
+    // Without the flag the show runs its 2 s.
+    ASSERT_TRUE(OpenWin(c.type));
+    RunFrames(30);
+    EXPECT_FALSE(Win()->playEnd);
+    ui->Destroy(PANEL_ID::BattleWinPanel);
+    RunFrames(2);
+
+    Store::PlayerPrefs::SetInt(key, 1);
+    ASSERT_TRUE(OpenWin(c.type));
+    RunFrames(2);
+    EXPECT_TRUE(Win()->playEnd);  // at once, not after the show
+    EXPECT_FALSE(Win()->closeable);
+    Notice(c.request, "5|1|1");
+    EventCenter::instance().CallEvent(c.resultCode);
+    RunFrames(2);
+    EXPECT_TRUE(ui->HadOpenPanel(c.resultPanel));
+    // Past the rewards and past the notice wait: still no way out but the mode's result panel.
+    RunFrames(60 * 25);
+    EXPECT_FALSE(CloseBgShown());
+    Store::PlayerPrefs::DeleteKey(key);
+    *c.lianXu = false;
+    ui->Destroy(PANEL_ID::BattleWinPanel);
+    ui->Destroy(c.resultPanel);
+    RunFrames(2);
+  }
+}
+
+TEST_F(BattleWinPanelTest, APanelClosedWhileItsSceneLoadsLeavesNoScene) {
+  auto model = std::make_shared<BattleModel>();
+  bool asked = false;
+  ui->CreateAsync(PANEL_ID::BattleWinPanel, [&](Engine::GameObject* go) {
+    auto* panel = go ? go->GetComponent<BattleWinPanel>() : nullptr;
+    if (!panel) return;
+    panel->Create("", Type::FUBEN, 12, model);
+    asked = _3DSceneManager::Instance->IsLoading(Scenes::BattleResultScene);
+    ui->Destroy(PANEL_ID::BattleWinPanel);
+  });
+  RunFrames(20);
+  ASSERT_TRUE(asked);
+  EXPECT_FALSE(ui->HadOpenPanel(PANEL_ID::BattleWinPanel));
+  EXPECT_FALSE(_3DSceneManager::Instance->Get3DScene(Scenes::BattleResultScene));
 }
 
 TEST_F(BattleWinPanelTest, TheTestBattleShowsItsFixedRewards) {
