@@ -143,7 +143,7 @@ class BattleWinPanel : public BattleResultPanelBase {
   void OnItemTweenEnd();
   void AfterItemTween();
   void StartItemTween(const Payload& unused);
-  void PlaceCells(const Assets::Asset* cellTemplate);
+  void PlaceCells(const Assets::Asset* cellTemplate, const std::vector<DropVo>& shown);
   void BarStep();
   void ShowBar(int64_t value);
   void ShowRank(int32_t level);

@@ -87,13 +87,14 @@ void BattleWinPanel::ShowDropItem() {
     deltaExp = (role ? role->jingyan : 0) - addExp;
   }
   Engine::Ref<BattleWinPanel> self(this);
-  LoadForPanel(this, kDropItemPath, Assets::AssetKind::Prefab, [self](const Assets::Asset* asset) {
-    if (BattleWinPanel* panel = self.Get()) panel->PlaceCells(asset);
+  // The list as it stands now: the cells show the rewards the experience was read from.
+  LoadForPanel(this, kDropItemPath, Assets::AssetKind::Prefab, [self, shown = dropVos](const Assets::Asset* asset) {
+    if (BattleWinPanel* panel = self.Get()) panel->PlaceCells(asset, shown);
   });
 }
 
-void BattleWinPanel::PlaceCells(const Assets::Asset* cellTemplate) {
-  VEYRUN_HOTFIX(&BattleWinPanel::PlaceCells, this, cellTemplate);
+void BattleWinPanel::PlaceCells(const Assets::Asset* cellTemplate, const std::vector<DropVo>& shown) {
+  VEYRUN_HOTFIX(&BattleWinPanel::PlaceCells, this, cellTemplate, shown);
   Ui::Widget* row = widgetItem.Get();
   if (!row) return;
   if (!cellTemplate) {
@@ -101,7 +102,7 @@ void BattleWinPanel::PlaceCells(const Assets::Asset* cellTemplate) {
     return;
   }
   UITool::Widgets widgets;
-  for (const DropVo& vo : dropVos) {
+  for (const DropVo& vo : shown) {
     if (vo.itemType == kRoleExpType) continue;
     if (vo.itemType == 0 || vo.itemNum <= 0) {
       Debug::LogError("BattleWinPanel: reward " + std::to_string(vo.itemType) + "|" + std::to_string(vo.itemId) + "|" +
