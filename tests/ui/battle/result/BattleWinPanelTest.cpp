@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,8 @@
 #include "tables/hero/EquipTables.h"
 #include "tables/hero/HeroTables.h"
 #include "tables/hero/RankTables.h"
+#include "battle/core/BattleEndReport.h"
+#include "ui/battle/result/BattleResultRoutes.h"
 #include "ui/battle/result/BattleResultScene.h"
 #include "ui/battle/result/BattleWinPanel.h"
 #include "ui/battle/result/IBattleResultNeighbours.h"
@@ -149,17 +152,36 @@ class BattleWinPanelTest : public ScreenTest {
       if (row.level == level) role.weijie = std::make_shared<const StaticZhuJueWeiJieVo>(row);
   }
 
-  // Opened as the battle screen's routing does: Create in the open callback, before its first frame.
+  // Opened through the battle screen's routing of a won battle: configured in the open
+  // callback, before its first frame.
   BattleWinPanel* OpenWin(int32_t type, int32_t id = 12) {
     auto model = std::make_shared<BattleModel>();
     model->battleType = type;
     model->battleMvpHeroId = kMvp;
     battleModel = model;
-    ui->CreateAsync(PANEL_ID::BattleWinPanel, [=](Engine::GameObject* go) {
-      if (auto* panel = go ? go->GetComponent<BattleWinPanel>() : nullptr) panel->Create("", type, id, model);
+    ResultContext context;
+    context.battleType = context.nowBattleType = type;
+    context.resulType = 0;
+    context.battleId = id;
+    context.battleModel = model;
+    BattleEndReport report;
+    report.jieJuType = 1;
+    std::optional<ResultRoute> route = ChooseResultRoute(context, report);
+    if (type == Type::CESHI_ZHANDOU) {
+      // The test battle's own result screen takes its routed end; the bench opens this one itself.
+      route = ResultRoute{PANEL_ID::BattleWinPanel, [=](Engine::GameObject& go) {
+                            go.GetComponent<BattleWinPanel>()->Create("", type, id, model);
+                          }};
+    }
+    EXPECT_TRUE(route && route->panelId == PANEL_ID::BattleWinPanel) << "type " << type;
+    if (!route || route->panelId != PANEL_ID::BattleWinPanel) return nullptr;
+    ui->CreateAsync(route->panelId, [configure = route->configure](Engine::GameObject* go) {
+      if (go && configure) configure(*go);
     });
     EXPECT_TRUE(RunUntil([this] { return Win() && Win()->ifSart; }));
-    return Win();
+    BattleWinPanel* panel = Win();
+    EXPECT_TRUE(panel && panel->battleType == type && panel->battleId == id && panel->battleModel == model);
+    return panel;
   }
   BattleWinPanel* Win() const { return ui->GetPanelComponentById<BattleWinPanel>(PANEL_ID::BattleWinPanel); }
   UiObject WinObject() const { return UiObject(ui->GetPanelById(PANEL_ID::BattleWinPanel)); }
