@@ -92,8 +92,8 @@ class BattleWinPanelTest : public ScreenTest {
     AddScreen(PANEL_ID::MainWeiJieUpResultPanel,
               ScreenBuilder<RecordingRankUp>(
                   {.name = "MainWeiJieUpResultPanel", .intPanelId = PANEL_ID::MainWeiJieUpResultPanel}));
-    AddScreen(PANEL_ID::BattleLogPanel,
-              ScreenBuilder<RecordingLog>({.name = "BattleLogPanel", .intPanelId = PANEL_ID::BattleLogPanel}));
+    for (int32_t id : {PANEL_ID::BattleLogPanel, PANEL_ID::BattleCeShiLogPanel})
+      AddScreen(id, ScreenBuilder<RecordingLog>({.name = "Log" + std::to_string(id), .intPanelId = id}));
     StartAssets();
     CreateManager();
     CreateSceneManager();
@@ -585,14 +585,24 @@ TEST_F(BattleWinPanelTest, ClosingEndsTheBattleScreenAndTheSceneAndDestructionRu
   }
 }
 
-TEST_F(BattleWinPanelTest, TheLogButtonOpensTheStatisticsWithTheBattleModel) {
-  ASSERT_TRUE(OpenWin(Type::FUBEN));
-  ASSERT_TRUE(EndShow());
-  ASSERT_TRUE(WinObject().Find("objUI/btnLog").Click());
-  ASSERT_TRUE(Shown(PANEL_ID::BattleLogPanel));
-  EXPECT_EQ(ui->GetPanelComponentById<RecordingLog>(PANEL_ID::BattleLogPanel)->model, battleModel);
-  ASSERT_TRUE(WinObject().Find("objUI/btnShowSetting").Click());
-  EXPECT_TRUE(Shown(PANEL_ID::BattleMVPSettingPanel));
+TEST_F(BattleWinPanelTest, TheLogButtonOpensTheStatisticsOfTheBattleTypeWithTheBattleModel) {
+  struct Case {
+    int32_t type;
+    int32_t log;
+  };
+  const Case cases[] = {{Type::FUBEN, PANEL_ID::BattleLogPanel}, {Type::CESHI_ZHANDOU, PANEL_ID::BattleCeShiLogPanel}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    ASSERT_TRUE(OpenWin(c.type));
+    ASSERT_TRUE(EndShow());
+    ASSERT_TRUE(WinObject().Find("objUI/btnLog").Click());
+    ASSERT_TRUE(Shown(c.log));
+    EXPECT_EQ(ui->GetPanelComponentById<RecordingLog>(c.log)->model, battleModel);
+    ASSERT_TRUE(WinObject().Find("objUI/btnShowSetting").Click());
+    EXPECT_TRUE(Shown(PANEL_ID::BattleMVPSettingPanel));
+    for (int32_t id : std::vector<int32_t>{c.log, PANEL_ID::BattleMVPSettingPanel, PANEL_ID::BattleWinPanel}) ui->Destroy(id);
+    RunFrames(2);
+  }
 }
 
 // The golden only detects change (recorded from the panel's own output); the layout's values
