@@ -277,7 +277,8 @@ void BattleWinPanel::PlayAnim(float delay) {
   if (deltaExp < 0) {
     const StaticZhuJueWeiJieVo* row = RankRow(level - 1);
     fullExp = targetExp = row ? row->exp : 0;
-    nowExp = row ? row->exp + deltaExp : 0;
+    // A reward worth more than the previous rank's whole bar would start below zero.
+    nowExp = row ? std::max<int64_t>(0, row->exp + deltaExp) : 0;
     if (!row) Debug::LogError("BattleWinPanel: no rank row for level " + std::to_string(level - 1) + "; the bar is full");
     ShowRank(level - 1);
     blPlayFinish = false;

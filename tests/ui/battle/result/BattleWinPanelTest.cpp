@@ -323,6 +323,16 @@ TEST_F(BattleWinPanelTest, ARankUpRunsTheOldBarToItsEndOpensTheRankUpAndRunsTheN
   EXPECT_TRUE(CloseBgShown());
 }
 
+TEST_F(BattleWinPanelTest, ARewardWorthMoreThanThePreviousRankStartsItsBarAtZero) {
+  // 2500 taking level 1 (1000 to fill) to level 2 with 100: 100 - 2500 + 1000 would be -1400.
+  Role(2, 100);
+  ASSERT_TRUE(OpenWin(Type::FUBEN));
+  ASSERT_TRUE(EndShow());
+  Notice(Opcodes::REQUEST_WORLD, "14|0|2500");
+  ASSERT_TRUE(RunUntil([this] { return !ExpText().empty(); }, 60 * 3));
+  EXPECT_EQ(ExpText(), "0/1000");
+}
+
 TEST_F(BattleWinPanelTest, FourRewardsAreCentredAndFiveStartAtTheLeftEdge) {
   struct Case {
     const char* rewards;
