@@ -378,8 +378,8 @@ struct SetUpWorld {
     BattleCeShiModel& bench = *m.battleCeShiModel;
     auto row = std::make_shared<const StaticHeroVo>(*hero);
     for (int32_t k = 0; k < 3; ++k) {
-      bench.heroesCamp1.push_back(std::make_shared<CeShiHeroVo>(CeShiHeroVo{k, row}));
-      bench.heroesCamp2.push_back(std::make_shared<CeShiHeroVo>(CeShiHeroVo{30 + k, row}));
+      bench.heroesCamp1.push_back(std::make_shared<CeShiHeroVo>(k, 1, row, false));
+      bench.heroesCamp2.push_back(std::make_shared<CeShiHeroVo>(30 + k, 2, row, false));
     }
     bench.ceShiIfBOSS = true;
     bench.camp1MainSkiIds = bench.camp2MainSkiIds = {60001, 0, 0};

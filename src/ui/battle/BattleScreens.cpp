@@ -10,6 +10,7 @@
 #include "ui/battle/BattlePanel.h"
 #include "ui/battle/BattleSuspendPanel.h"
 #include "ui/battle/HeroSingleSkillInfoPanel.h"
+#include "ui/battle/dev/BenchScreens.h"
 #include "ui/battle/formation/BuZhenHeroList.h"
 #include "ui/battle/formation/BuZhenModeCells.h"
 #include "ui/battle/formation/BuZhenNameEditPanel.h"
@@ -42,6 +43,11 @@ void BattleScreens::Install(InstallScope& scope) {
   ResultScreens::InstallFail(scope);
   ResultScreens::InstallSimple(scope);
   ResultScreens::InstallStatistics(scope);
+#if VEYRUN_DEV_TOOLS
+  BenchScreens::InstallBench(scope);
+  BenchScreens::InstallHero(scope);
+  BenchScreens::InstallList(scope);
+#endif
   Prefab::Register(scope, BuZhenSaveListBar::kPrefabPath, BuZhenSaveListBar::Describe());
   Prefab::Register(scope, BuZhenPanel::kPrefabPath, BuZhenPanel::Describe());
   BuZhenSkillList::Install(scope);

@@ -493,8 +493,9 @@ TEST_F(BattleSetUpTest, TheBenchMakesItsLastEnemyATestBoss) {
   BattleCeShiModel& bench = *models->battleCeShiModel;
   bench.ceShiPveBattleId = 44;
   bench.ceShiIfBOSS = true;
-  bench.heroesCamp1 = {std::make_shared<CeShiHeroVo>(CeShiHeroVo{
-      2, std::make_shared<const StaticHeroVo>(*StaticDataPool::instance->staticHeroPool->GetStaticDataVo(80300001))})};
+  bench.heroesCamp1 = {std::make_shared<CeShiHeroVo>(
+      2, 1, std::make_shared<const StaticHeroVo>(*StaticDataPool::instance->staticHeroPool->GetStaticDataVo(80300001)),
+      false)};
   StaticDataPool& store = *StaticDataPool::instance;
   auto& wolf = const_cast<StaticEnemyShuXingVo&>(*store.staticEnemyShuXingPool->GetStaticDataVo(2002));
   wolf.modelRadiu = 3;

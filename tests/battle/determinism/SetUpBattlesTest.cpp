@@ -126,8 +126,8 @@ void UseBench(ModelSet& models) {
   bench.heroesCamp1.clear();
   bench.heroesCamp2.clear();
   for (int32_t k = 0; k < 3; ++k) {
-    bench.heroesCamp1.push_back(std::make_shared<CeShiHeroVo>(CeShiHeroVo{k, hero}));
-    bench.heroesCamp2.push_back(std::make_shared<CeShiHeroVo>(CeShiHeroVo{30 + k, hero}));
+    bench.heroesCamp1.push_back(std::make_shared<CeShiHeroVo>(k, 1, hero, false));
+    bench.heroesCamp2.push_back(std::make_shared<CeShiHeroVo>(30 + k, 2, hero, false));
   }
   bench.ceShiPveBattleId = -1;
   bench.ceShiIfBOSS = true;

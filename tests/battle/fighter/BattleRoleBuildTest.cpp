@@ -418,7 +418,7 @@ TEST_F(BattleRoleBuildTest, ABenchHero) {
   bench.ceShiXing = 10;
   bench.ceShiToughnessDatas = {1, 2, 3, 4, 5, 6, 7, 8};
   BattleRoleVo vo;
-  ASSERT_TRUE(vo.InitCeShiByCeShiVo(CeShiHeroVo{23, store.staticHeroPool->Hold(&row)}, 4, *control));
+  ASSERT_TRUE(vo.InitCeShiByCeShiVo(CeShiHeroVo(23, 2, store.staticHeroPool->Hold(&row), false), 4, *control));
   EXPECT_EQ(vo.initCamp, 2);
   EXPECT_EQ(vo.enemy_camp, 1);
   EXPECT_EQ((std::array<float, 2>{vo.initPosV2->x, vo.initPosV2->y}), (std::array<float, 2>{3, 4}));
@@ -435,7 +435,7 @@ TEST_F(BattleRoleBuildTest, ABenchHero) {
   EXPECT_EQ(vo.viewRange, 300) << "the normal attack's reach, above 142";
   BattleRoleVo missing;
   Engine::LogRecorder log;
-  EXPECT_FALSE(missing.InitCeShiByCeShiVo(CeShiHeroVo{0, nullptr}, 1, *control));
+  EXPECT_FALSE(missing.InitCeShiByCeShiVo(CeShiHeroVo(0, 1, nullptr, false), 1, *control));
   EXPECT_EQ(log.Count("slot 0 has no hero row"), 1u);
   row.skillIdPuGong = row.skillIdBeiDong1 = row.skillIdShenQi = 0;
   bench.ceShiWeiJie = 1;

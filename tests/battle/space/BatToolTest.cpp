@@ -214,8 +214,9 @@ TEST(BattleCeShiModelTest, MainSkillsAreTheCampsRowsAtTheBenchLevel) {
   } cases[] = {
       {1, {{60002, 2}, {60001, 2}}},  // slot order; an id the table lacks is left out
       {2, {{60001, 2}}},
-      {0, {}},
-      {3, {}},
+      // Any camp but 1 reads camp 2's slots.
+      {0, {{60001, 2}}},
+      {3, {{60001, 2}}},
   };
   for (const Case& c : cases) {
     std::vector<std::pair<int32_t, int32_t>> got;

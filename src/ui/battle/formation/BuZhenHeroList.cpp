@@ -26,6 +26,7 @@
 #include "ui/common/ObjectSteps.h"
 #include "ui/common/items/HeroIcon.h"
 #include "ui/common/list/EndlessScrollView.h"
+#include "ui/common/widgets/HeroFilter.h"
 #include "ui/common/widgets/SelfCheckBox.h"
 
 namespace Veyrun {
@@ -188,23 +189,8 @@ void BuZhenHeroList::Fit() {
 void BuZhenHeroList::Start() {
   VEYRUN_HOTFIX(&BuZhenHeroList::Start, this);
   Fit();
-  Engine::Ref<BuZhenHeroList> self(this);
+  HeroFilter::Bind(this);
   SelfCheckBox* box = checkAll.Get();
-  if (box)
-    box->callback = [self](SelfCheckBox* clicked) {
-      if (BuZhenHeroList* list = self.Get()) list->OnCheck(clicked);
-    };
-  if (SelectGroup* races = selectGroupZhongZu.Get())
-    races->callBack = [self](int32_t index) {
-      if (BuZhenHeroList* list = self.Get()) list->OnSelectZongZu(index);
-    };
-  if (SelectGroup* classes = selectGroupZhiYe.Get()) {
-    SelectGroup::IntCallback onClass = [self](int32_t index) {
-      if (BuZhenHeroList* list = self.Get()) list->OnSelectZhiYe(index);
-    };
-    classes->callBack = onClass;
-    classes->callBackReclick = onClass;
-  }
   if (box) box->SetSelected(true);
   started_ = true;
   if (limitZhongZu < 0) {
@@ -246,33 +232,18 @@ int32_t BuZhenHeroList::SortHero(const HeroVo& h1, const HeroVo& h2) {
 
 void BuZhenHeroList::OnCheck(SelfCheckBox* box) {
   VEYRUN_HOTFIX(&BuZhenHeroList::OnCheck, this, box);
-  if (box && !box->Selected()) {
-    box->SetSelected(true);  // the box cannot be switched off by tapping it
-    return;
-  }
-  nowZhongZu = -1;
-  nowZhiYe = -1;
-  if (SelectGroup* races = selectGroupZhongZu.Get()) races->SetIndex(-1);
-  if (SelectGroup* classes = selectGroupZhiYe.Get()) classes->SetIndex(-1);
-  ShowView();
+  if (HeroFilter::Check(box, selectGroupZhongZu.Get(), selectGroupZhiYe.Get(), nowZhongZu, nowZhiYe)) ShowView();
 }
 
 void BuZhenHeroList::OnSelectZongZu(int32_t index) {
   VEYRUN_HOTFIX(&BuZhenHeroList::OnSelectZongZu, this, index);
-  nowZhongZu = index;
-  if (SelfCheckBox* box = checkAll.Get()) box->SetSelected(false);
+  HeroFilter::PickRace(checkAll.Get(), index, nowZhongZu);
   ShowView();
 }
 
 void BuZhenHeroList::OnSelectZhiYe(int32_t index) {
   VEYRUN_HOTFIX(&BuZhenHeroList::OnSelectZhiYe, this, index);
-  if (index == nowZhiYe) {
-    nowZhiYe = -1;
-    if (SelectGroup* classes = selectGroupZhiYe.Get()) classes->SetIndex(-1);
-  } else {
-    nowZhiYe = index;
-  }
-  if (SelfCheckBox* box = checkAll.Get()) box->SetSelected(false);
+  HeroFilter::PickClass(checkAll.Get(), selectGroupZhiYe.Get(), index, nowZhiYe);
   ShowView();
 }
 
@@ -305,10 +276,7 @@ std::vector<BuZhenHeroRow> BuZhenHeroList::Rows() const {
   size_t k = 0;
   for (const std::shared_ptr<HeroVo>& hero : heroList) {
     if (!hero) continue;
-    // A hero without a table row has no race or class: it shows only while nothing filters.
-    const StaticHeroVo* row = hero->staticHeroVo();
-    if (nowZhongZu != -1 && (!row || row->zhongzu != nowZhongZu)) continue;
-    if (nowZhiYe != -1 && (!row || row->duty != nowZhiYe)) continue;
+    if (!HeroFilter::Passes(*hero, nowZhongZu, nowZhiYe)) continue;
     if (k % BuZhenHeroRow::kPerRow == 0) rows.emplace_back();
     rows.back().heroes[k % BuZhenHeroRow::kPerRow] = hero;
     ++k;
@@ -347,42 +315,21 @@ Prefab::Node BuZhenHeroList::Body(Prefab::Node node) {
   VEYRUN_HOTFIX(&BuZhenHeroList::Body, node);
   using namespace Prefab;
   using L = BuZhenHeroList;
-  auto group = [](const char* name, float y, int buttons, Engine::Ref<SelectGroup> L::*field) {
-    Node node = Node(name).At(0, y).Add(Script<SelectGroup>(), field);
-    for (int i = 0; i < buttons; ++i)
-      node.Children({Node("btn" + std::to_string(i))
-                         .At(-300.0f + 80.0f * static_cast<float>(i), 0)
-                         .Add(Sprite().Size(70, 40))
-                         .Add(Button())
-                         .Add(Script<SelectBtn>([i](SelectBtn& b) { b.index = i + 1; }), &SelectGroup::selects)});
-    return node;
-  };
+  node.Children(HeroFilter::Describe<L>(-360, 160, 110));
   return std::move(node.Children({
-          Node("checkAll")
-              .At(-360, 160)
-              .Add(Sprite().Size(60, 40))
-              .Add(BoxCollider({60, 40, 0}))
-              .Add(Script<SelfCheckBox>(), &L::checkAll)
-              .Children({
-                  Node("select").Add(Sprite().Size(30, 30)).Bind(&SelfCheckBox::select),
-                  Node("noSelect").Add(Sprite().Size(30, 30)).Bind(&SelfCheckBox::noSelect),
-                  Node("disable").Add(Sprite().Size(30, 30)).Bind(&SelfCheckBox::disable),
-              }),
-          group("selectGroupZhongZu", 160, 6, &L::selectGroupZhongZu),
-          group("selectGroupZhiYe", 110, 5, &L::selectGroupZhiYe),
-          Node("objXianDingZhaoMu").At(300, 160).Add(Sprite().Size(120, 40)).Bind(&L::objXianDingZhaoMu),
-          Node("txtTip").At(0, -190).Add(Label().Size(500, 30), &L::txtTip),
-          Node("topPoint").At(0, 80).Bind(&L::topPoint),
-          Node("bottomPoint").At(0, -170).Bind(&L::bottomPoint),
-          Node("scrollView")
-              .Add(Script<Ui::Panel>([](Ui::Panel& panel) {
-                panel.SetAuthoredDepth(1);
-                panel.clipping = Ui::Panel::Clipping::SoftClip;
-                panel.SetBaseClipRegion({0, 0, 680, 200});
-              }))
-              .Add(ScrollView())
-              .Add(Script<EndlessScrollView>(), &L::scrollView)
-              .Children({Node("Content").At(0, 100).Bind(&EndlessScrollView::dragObject)}),
+      Node("objXianDingZhaoMu").At(300, 160).Add(Sprite().Size(120, 40)).Bind(&L::objXianDingZhaoMu),
+      Node("txtTip").At(0, -190).Add(Label().Size(500, 30), &L::txtTip),
+      Node("topPoint").At(0, 80).Bind(&L::topPoint),
+      Node("bottomPoint").At(0, -170).Bind(&L::bottomPoint),
+      Node("scrollView")
+          .Add(Script<Ui::Panel>([](Ui::Panel& panel) {
+            panel.SetAuthoredDepth(1);
+            panel.clipping = Ui::Panel::Clipping::SoftClip;
+            panel.SetBaseClipRegion({0, 0, 680, 200});
+          }))
+          .Add(ScrollView())
+          .Add(Script<EndlessScrollView>(), &L::scrollView)
+          .Children({Node("Content").At(0, 100).Bind(&EndlessScrollView::dragObject)}),
   }));
 }
 

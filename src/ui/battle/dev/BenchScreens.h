@@ -1,0 +1,22 @@
+#pragma once
+// The developer's battle test bench, registered by family from the battle screens' install; it
+// exists only in developer builds.
+
+#if VEYRUN_DEV_TOOLS
+
+namespace Veyrun {
+
+class InstallScope;
+
+namespace BenchScreens {
+// The bench screen and its grid.
+void InstallBench(InstallScope& scope);
+// The test hero's attributes, the bench settings, the skill views and the live damage list.
+void InstallHero(InstallScope& scope);
+// The all-hero list and the PVE picker.
+void InstallList(InstallScope& scope);
+}  // namespace BenchScreens
+
+}  // namespace Veyrun
+
+#endif
