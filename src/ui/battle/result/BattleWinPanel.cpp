@@ -32,6 +32,7 @@
 #include "tables/StaticDataPool.h"
 #include "tables/exploration/TowerTables.h"
 #include "tables/hero/HeroTables.h"
+#include "ui/battle/result/BattleResultParts.h"
 #include "ui/battle/result/BattleResultScene.h"
 #include "ui/battle/result/IBattleResultNeighbours.h"
 #include "ui/common/ObjectSteps.h"
@@ -187,18 +188,13 @@ void BattleWinPanel::Subscribe(bool on) {
 
 void BattleWinPanel::BtnClick(Engine::GameObject* goObj) {
   VEYRUN_HOTFIX(&BattleWinPanel::BtnClick, this, goObj);
-  UIManager* ui = UIManager::Instance();
-  if (!goObj || !ui) return;
+  if (!goObj) return;
   if (goObj == btnLog.Get()) {
-    const int32_t id = battleType == Type::CESHI_ZHANDOU ? PANEL_ID::BattleCeShiLogPanel : PANEL_ID::BattleLogPanel;
-    std::shared_ptr<BattleModel> model = battleModel;
-    ui->CreateAsync(id, [model](Engine::GameObject* opened) {
-      if (auto* log = opened ? opened->GetComponent<BattleModelResultPanelBase>() : nullptr) log->Create(model);
-    });
+    BattleResultParts::OpenBattleLog(battleType, battleModel);
   } else if (goObj == btnSkip.Get()) {
     if (BattleResultScene* scene = battleResultScene.Get()) scene->SkipAnim();
   } else if (goObj == btnShowSetting.Get()) {
-    ui->CreateAsync(PANEL_ID::BattleMVPSettingPanel);
+    BattleResultParts::Open(PANEL_ID::BattleMVPSettingPanel);
   }
 }
 

@@ -29,6 +29,7 @@
 #include "tables/StaticDataPool.h"
 #include "tables/hero/EquipTables.h"
 #include "tables/hero/RankTables.h"
+#include "ui/battle/result/BattleResultParts.h"
 #include "ui/battle/result/BattleWinPanel.h"
 #include "ui/common/ObjectSteps.h"
 #include "ui/common/items/HeroIcon.h"
@@ -386,15 +387,7 @@ Prefab::Node BattleWinPanel::Describe() {
               .Bind(&P::objUI)
               .Children({
                   Node("imgWin").At(0, 250).Add(Sprite().Size(400, 120)),
-                  Node("HeroIconMVP")
-                      .At(-420, 160)
-                      .Add(Widget().Size(110, 110), &HeroIcon::widget)
-                      .Add(Script<HeroIcon>(), &P::heroIconMVP)
-                      .Children({
-                          Node("imgColorBg").Add(Sprite().Size(110, 110), &HeroIcon::imgColorBg),
-                          Node("imgIcon").Add(Texture().Size(100, 100), &HeroIcon::imgIcon),
-                          Node("txtName").At(0, -70).Add(Label().Size(140, 24), &HeroIcon::txtName),
-                      }),
+                  BattleResultParts::HeroIconNode("heroIconMVP", &P::heroIconMVP).At(-420, 160),
                   button("btnShowSetting", "设置", -420, 40).Bind(&P::btnShowSetting),
                   button("btnLog", "统计", 420, 160).Bind(&P::btnLog),
                   Node("objWinTxt").At(0, 60).Add(Label("战斗胜利")).Bind(&P::objWinTxt),
