@@ -58,6 +58,19 @@ class RecordingRankUp : public BasePanel, public IWeiJieUpResultTarget {
   void InitLevel(int32_t lastLevel) override { levels.push_back(lastLevel); }
 };
 
+class RecordingFly : public BasePanel, public IDropFlyTarget {
+ public:
+  std::vector<std::pair<std::string, Engine::Vector3>> flights;  // "type|id|count", offset
+  bool showIcon = true;
+  void Create(const DropVo& d, Engine::Vector3, Engine::Vector3 offset, bool icon, int32_t, Engine::Transform*, bool,
+              float) override {
+    flights.emplace_back(std::to_string(d.itemType) + "|" + std::to_string(d.itemId) + "|" + std::to_string(d.itemNum),
+                         offset);
+    showIcon = icon;
+  }
+  Engine::Transform* transFuBen() override { return nullptr; }
+};
+
 class RecordingLog : public BattleModelResultPanelBase {
  public:
   std::shared_ptr<BattleModel> model;
@@ -92,6 +105,8 @@ class BattleWinPanelTest : public ScreenTest {
     AddScreen(PANEL_ID::MainWeiJieUpResultPanel,
               ScreenBuilder<RecordingRankUp>(
                   {.name = "MainWeiJieUpResultPanel", .intPanelId = PANEL_ID::MainWeiJieUpResultPanel}));
+    AddScreen(DropItem::kFlyPanel,
+              ScreenBuilder<RecordingFly>({.name = "DropItemFlyPanel", .intPanelId = DropItem::kFlyPanel}));
     for (int32_t id : {PANEL_ID::BattleLogPanel, PANEL_ID::BattleCeShiLogPanel})
       AddScreen(id, ScreenBuilder<RecordingLog>({.name = "Log" + std::to_string(id), .intPanelId = id}));
     StartAssets();
@@ -578,12 +593,27 @@ TEST_F(BattleWinPanelTest, ClosingEndsTheBattleScreenAndTheSceneAndDestructionRu
     SCOPED_TRACE(c.id);
     neighbours().calls.clear();
     ASSERT_TRUE(Open(PANEL_ID::BattlePanel));
+    ASSERT_TRUE(Open(PANEL_ID::BattleSuspendPanel));
     ASSERT_TRUE(OpenWin(Type::FUBEN, c.id));
     EXPECT_EQ(neighbours().calls.front(), "PauseTalk(true)");
+    RunFrames(2);
+    EXPECT_FALSE(ui->HadOpenPanel(PANEL_ID::BattleSuspendPanel));  // the pause dialog goes when it starts
     ASSERT_TRUE(EndShow());
+    Notice(Opcodes::REQUEST_WORLD, "5|1|2#14|0|5#5|2|1");
+    RunFrames(3);
     EXPECT_TRUE(_3DSceneManager::Instance->Get3DScene(Scenes::BattleResultScene));
     ui->Destroy(PANEL_ID::BattleWinPanel);
     RunFrames(3);
+    // Every reward cell flies to the bag; the experience has no cell.
+    auto* fly = ui->GetPanelComponentById<RecordingFly>(DropItem::kFlyPanel);
+    ASSERT_TRUE(fly);
+    ASSERT_EQ(fly->flights.size(), 2u);
+    EXPECT_EQ(fly->flights[0].first, "5|1|2");
+    EXPECT_EQ(fly->flights[1].first, "5|2|1");
+    EXPECT_FLOAT_EQ(fly->flights[0].second.x, 50);
+    EXPECT_FLOAT_EQ(fly->flights[0].second.y, -50);
+    EXPECT_FALSE(fly->showIcon);
+    ui->Destroy(DropItem::kFlyPanel);
     EXPECT_FALSE(ui->HadOpenPanel(PANEL_ID::BattlePanel));
     EXPECT_FALSE(_3DSceneManager::Instance->Get3DScene(Scenes::BattleResultScene));
     EXPECT_EQ(ui->HadOpenPanel(PANEL_ID::ShouChongLiBaoPanel), c.offer);
