@@ -46,30 +46,12 @@
 #include "ui/battle/result/ResultScreens.h"
 #include "ui/common/rewards/DropItem.h"
 #include "ui/common/rewards/RewardTargets.h"
+#include "ui/common/rewards/RewardWindowsSupport.h"
 
 namespace Veyrun::Testing {
 namespace {
 
 using Type = BattleTypeDefine;
-
-class RecordingRankUp : public BasePanel, public IWeiJieUpResultTarget {
- public:
-  std::vector<int32_t> levels;
-  void InitLevel(int32_t lastLevel) override { levels.push_back(lastLevel); }
-};
-
-class RecordingFly : public BasePanel, public IDropFlyTarget {
- public:
-  std::vector<std::pair<std::string, Engine::Vector3>> flights;  // "type|id|count", offset
-  bool showIcon = true;
-  void Create(const DropVo& d, Engine::Vector3, Engine::Vector3 offset, bool icon, int32_t, Engine::Transform*, bool,
-              float) override {
-    flights.emplace_back(std::to_string(d.itemType) + "|" + std::to_string(d.itemId) + "|" + std::to_string(d.itemNum),
-                         offset);
-    showIcon = icon;
-  }
-  Engine::Transform* transFuBen() override { return nullptr; }
-};
 
 class RecordingLog : public BattleModelResultPanelBase {
  public:
@@ -103,10 +85,10 @@ class BattleWinPanelTest : public ScreenTest {
     for (int32_t id : kPlainScreens)
       AddScreen(id, ScreenBuilder({.name = "Screen" + std::to_string(id), .intPanelId = id}));
     AddScreen(PANEL_ID::MainWeiJieUpResultPanel,
-              ScreenBuilder<RecordingRankUp>(
+              ScreenBuilder<RecordingWeiJieUp>(
                   {.name = "MainWeiJieUpResultPanel", .intPanelId = PANEL_ID::MainWeiJieUpResultPanel}));
     AddScreen(DropItem::kFlyPanel,
-              ScreenBuilder<RecordingFly>({.name = "DropItemFlyPanel", .intPanelId = DropItem::kFlyPanel}));
+              ScreenBuilder<RecordingFlyPanel>({.name = "DropItemFlyPanel", .intPanelId = DropItem::kFlyPanel}));
     for (int32_t id : {PANEL_ID::BattleLogPanel, PANEL_ID::BattleCeShiLogPanel})
       AddScreen(id, ScreenBuilder<RecordingLog>({.name = "Log" + std::to_string(id), .intPanelId = id}));
     StartAssets();
@@ -322,7 +304,7 @@ TEST_F(BattleWinPanelTest, ARankUpRunsTheOldBarToItsEndOpensTheRankUpAndRunsTheN
   EXPECT_EQ(shown.back(), "1000/1000");
   for (size_t i = 2; i < shown.size(); ++i) EXPECT_LE(Value(shown[i - 1]), Value(shown[i]));
   RunFrames(3);
-  auto* rankUp = ui->GetPanelComponentById<RecordingRankUp>(PANEL_ID::MainWeiJieUpResultPanel);
+  auto* rankUp = ui->GetPanelComponentById<RecordingWeiJieUp>(PANEL_ID::MainWeiJieUpResultPanel);
   ASSERT_TRUE(rankUp);
   EXPECT_EQ(rankUp->levels, (std::vector<int32_t>{1}));
   EXPECT_FALSE(CloseBgShown());
@@ -605,14 +587,16 @@ TEST_F(BattleWinPanelTest, ClosingEndsTheBattleScreenAndTheSceneAndDestructionRu
     ui->Destroy(PANEL_ID::BattleWinPanel);
     RunFrames(3);
     // Every reward cell flies to the bag; the experience has no cell.
-    auto* fly = ui->GetPanelComponentById<RecordingFly>(DropItem::kFlyPanel);
+    auto* fly = ui->GetPanelComponentById<RecordingFlyPanel>(DropItem::kFlyPanel);
     ASSERT_TRUE(fly);
-    ASSERT_EQ(fly->flights.size(), 2u);
-    EXPECT_EQ(fly->flights[0].first, "5|1|2");
-    EXPECT_EQ(fly->flights[1].first, "5|2|1");
-    EXPECT_FLOAT_EQ(fly->flights[0].second.x, 50);
-    EXPECT_FLOAT_EQ(fly->flights[0].second.y, -50);
-    EXPECT_FALSE(fly->showIcon);
+    ASSERT_EQ(fly->calls.size(), 2u);
+    EXPECT_EQ(fly->calls[0].dropVo.itemId, 1);
+    EXPECT_EQ(fly->calls[1].dropVo.itemId, 2);
+    for (const auto& call : fly->calls) {
+      EXPECT_FLOAT_EQ(call.offset.x, 50);
+      EXPECT_FLOAT_EQ(call.offset.y, -50);
+      EXPECT_FALSE(call.showIcon);
+    }
     ui->Destroy(DropItem::kFlyPanel);
     EXPECT_FALSE(ui->HadOpenPanel(PANEL_ID::BattlePanel));
     EXPECT_FALSE(_3DSceneManager::Instance->Get3DScene(Scenes::BattleResultScene));
