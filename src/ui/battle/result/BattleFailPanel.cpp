@@ -239,13 +239,7 @@ void BattleFailPanel::BtnClick(Engine::GameObject* goObj) {
   }
   if (goObj == btnMainLevel.Get()) return MainLevel();
   if (goObj == btnShowSetting.Get()) return BattleResultParts::Open(PANEL_ID::BattleMVPSettingPanel);
-  if (goObj == btnLog.Get()) {
-    const int32_t log = battleType == Type::CESHI_ZHANDOU ? PANEL_ID::BattleCeShiLogPanel : PANEL_ID::BattleLogPanel;
-    std::shared_ptr<BattleModel> model = battleModel;
-    BattleResultParts::Open(log, [model](Engine::GameObject& panel) {
-      if (auto* stats = panel.GetComponent<BattleModelResultPanelBase>()) stats->Create(model);
-    });
-  }
+  if (goObj == btnLog.Get()) BattleResultParts::OpenBattleLog(battleType, battleModel);
 }
 
 void BattleFailPanel::MainLevel() {

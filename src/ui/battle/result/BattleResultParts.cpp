@@ -2,7 +2,10 @@
 
 #include <utility>
 
+#include "core/defines/GameDefine.h"
+#include "framework/ui/PanelId.h"
 #include "framework/ui/UIManager.h"
+#include "ui/battle/result/BattleResultPanels.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/objects/GameObject.h"
 
@@ -32,6 +35,14 @@ void Open(int32_t panelId, std::function<void(Engine::GameObject& panel)> setUp)
   }
   ui->CreateAsync(panelId, [setUp = std::move(setUp)](Engine::GameObject* panel) {
     if (panel && setUp) setUp(*panel);
+  });
+}
+
+void OpenBattleLog(int32_t battleType, std::shared_ptr<BattleModel> battleModel) {
+  const int32_t log =
+      battleType == BattleTypeDefine::CESHI_ZHANDOU ? PANEL_ID::BattleCeShiLogPanel : PANEL_ID::BattleLogPanel;
+  Open(log, [model = std::move(battleModel)](Engine::GameObject& panel) {
+    if (auto* stats = panel.GetComponent<BattleModelResultPanelBase>()) stats->Create(model);
   });
 }
 

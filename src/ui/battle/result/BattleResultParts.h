@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@ class GameObject;
 }
 
 namespace Veyrun {
+
+class BattleModel;
 
 namespace BattleResultParts {
 
@@ -33,6 +36,10 @@ Prefab::Node HeroIconNode(const std::string& name, Engine::Ref<HeroIcon> Owner::
 
 // Opens the screen through the current panel manager; `setUp` gets it once it is there.
 void Open(int32_t panelId, std::function<void(Engine::GameObject& panel)> setUp = nullptr);
+
+// The log buttons: the statistics of the battle type (the test battle's own for type 20),
+// created with the battle model.
+void OpenBattleLog(int32_t battleType, std::shared_ptr<BattleModel> battleModel);
 
 }  // namespace BattleResultParts
 
