@@ -3,14 +3,11 @@
 #include "framework/ui/PanelId.h"
 #include "ui/battle/result/BattleWinPanel.h"
 #include "ui/battle/result/ResultScreens.h"
-#include "ui/common/rewards/DropItem.h"
 
 namespace Veyrun {
 
 void ResultScreens::InstallWin(InstallScope& scope) {
   Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::BattleWinPanel), BattleWinPanel::Describe());
-  // The reward cell the victory row instantiates.
-  Prefab::Register(scope, BattleWinPanel::kDropItemPath, DropItem::Describe("DropItem"));
 }
 
 }  // namespace Veyrun

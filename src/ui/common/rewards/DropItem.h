@@ -85,9 +85,10 @@ class DropItem : public Engine::Behaviour, public IDropItem {
   // panel's own) when changeClickLayer is off.
   int32_t ClickLayer() const;
 
-  // The cell's standard layout (the templates "UI/PublicPanel/DropItem1" and "…2").
+  // The cell's standard layout (the templates "UI/PublicPanel/DropItem", "…1" and "…2").
   static Prefab::Node Describe(const std::string& name);
-  static constexpr const char* kTemplatePaths[] = {"UI/PublicPanel/DropItem1", "UI/PublicPanel/DropItem2"};
+  static constexpr const char* kTemplatePaths[] = {"UI/PublicPanel/DropItem", "UI/PublicPanel/DropItem1",
+                                                   "UI/PublicPanel/DropItem2"};
 
   void Awake() override;
   void Start() override;

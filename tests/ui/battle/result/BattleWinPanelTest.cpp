@@ -80,7 +80,7 @@ class BattleWinPanelTest : public ScreenTest {
     UsePrefab(SceneIds::GetSceneString(Scenes::BattleResultScene));
     ResultScreens::InstallWin(winScope);
     UsePrefab(PathOf(PANEL_ID::BattleWinPanel));
-    UsePrefab(BattleWinPanel::kDropItemPath);
+    AddPrefab(BattleWinPanel::kDropItemPath, DropItem::Describe("DropItem"));
     AddPublicPanels();
     for (int32_t id : kPlainScreens)
       AddScreen(id, ScreenBuilder({.name = "Screen" + std::to_string(id), .intPanelId = id}));
