@@ -36,6 +36,7 @@
 #include "ui/battle/dev/CeShiPvPItem.h"
 #include "ui/battle/dev/CeShiSetDataComponent.h"
 #include "ui/battle/dev/CeShiShuXingPanel.h"
+#include "ui/battle/dev/CeShiTiBuItem.h"
 #include "ui/battle/formation/BattleStartTool.h"
 #include "ui/common/ObjectSteps.h"
 #include "ui/common/widgets/SelfCheckBox.h"
@@ -136,15 +137,15 @@ Prefab::Node CeShiPVPPanel::Describe() {
   auto check = [](const char* name, const char* text, float y, Engine::Ref<SelfCheckBox> P::*box,
                   Engine::Ref<Ui::Label> P::*label) {
     return std::move(Node(name)
-                         .At(290, y)
+                         .At(315, y)
                          .Add(Sprite().Size(60, 40))
                          .Add(BoxCollider({60, 40, 0}))
                          .Add(Script<SelfCheckBox>(), box)
                          .Children({
                              Node("select").Add(Sprite().Size(30, 30)).Bind(&SelfCheckBox::select),
                              Node("noSelect").Add(Sprite().Size(30, 30)).Bind(&SelfCheckBox::noSelect),
-                             Node("name").At(-90, 0).Add(Label(text).Size(100, 30)),
-                             Node("txtState").At(0, -30).Add(Label().Size(100, 24), label),
+                             Node("name").At(0, 28).Add(Label(text).Size(80, 24)),
+                             Node("txtState").At(0, -30).Add(Label().Size(80, 24), label),
                          }));
   };
   auto field = [](const char* name, float x, float y, Engine::Ref<Ui::Input> P::*input) {
@@ -293,9 +294,9 @@ void CeShiPVPPanel::ShangChang(std::shared_ptr<const StaticHeroVo> staticHeroVo)
   nowSelPos = -1;
 }
 
-// No slot yet: a slot's arguments must be complete types, and the substitute slot's class
-// comes with the test hero screens.
-void CeShiPVPPanel::ChangeNowSelectTiBu(CeShiTiBuItem*) {}
+void CeShiPVPPanel::ChangeNowSelectTiBu(CeShiTiBuItem* item) {
+  VEYRUN_HOTFIX(&CeShiPVPPanel::ChangeNowSelectTiBu, this, item);
+}
 
 void CeShiPVPPanel::OpenShuXing(std::shared_ptr<CeShiHeroVo> ceShiHeroVo) {
   VEYRUN_HOTFIX(&CeShiPVPPanel::OpenShuXing, this, ceShiHeroVo);
