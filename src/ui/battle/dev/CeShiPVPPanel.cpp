@@ -640,6 +640,15 @@ void CeShiPVPPanel::OnCheckUpdateState(SelfCheckBox* box) {
   }
 }
 
+bool CeShiPVPPanel::ListsReady(const char* tip) {
+  VEYRUN_HOTFIX(&CeShiPVPPanel::ListsReady, this, tip);
+  UpdateTheCeShiBuildList();
+  const BattleCeShiModel* model = Bench();
+  if (model && model->GetCeShiZhanDouIfCouldStart()) return true;
+  Tip(tip);
+  return false;
+}
+
 void CeShiPVPPanel::BtnClick(Engine::GameObject* button) {
   VEYRUN_HOTFIX(&CeShiPVPPanel::BtnClick, this, button);
   if (!button) return;
@@ -652,19 +661,11 @@ void CeShiPVPPanel::BtnClick(Engine::GameObject* button) {
       TryStartStaticBattleEnemy();
       return;
     }
-    UpdateTheCeShiBuildList();
-    if (!model || !model->GetCeShiZhanDouIfCouldStart()) {
-      Tip(kTipNoHeroes);
-      return;
-    }
+    if (!ListsReady(kTipNoHeroes)) return;
     remSuiJiShu = model->remberSeed;
     StartShownBattle();
   } else if (button == btnXuNiTiaoZhan.Get()) {
-    UpdateTheCeShiBuildList();
-    if (!model || !model->GetCeShiZhanDouIfCouldStart()) {
-      Tip(kTipNoHeroes);
-      return;
-    }
+    if (!ListsReady(kTipNoHeroes)) return;
     remSuiJiShu = model->remberSeed;
     model->MakeDebugLogDataString(model->remberSeed);
     Debug::Log("开始虚拟播放战斗!");
@@ -706,11 +707,7 @@ void CeShiPVPPanel::BtnClick(Engine::GameObject* button) {
       YiJianBuZhenDuQu();
       return;
     }
-    UpdateTheCeShiBuildList();
-    if (!model || !model->GetCeShiZhanDouIfCouldStart()) {
-      Tip(kTipNoHeroesForTest);
-      return;
-    }
+    if (!ListsReady(kTipNoHeroesForTest)) return;
     inBattleXuNi = true;
     Debug::Log("开始数量测试战斗");
   } else if (button == btnBugCeShi.Get()) {

@@ -168,6 +168,8 @@ class CeShiPVPPanel : public BasePanel {
   // The enemy battle or the test battle: the line-up line, the log, the bench closes, the battle opens.
   void StartShownBattle();
   void ShowHeroList(bool shown);
+  // Rebuilds the camp lists; false with `tip` shown when a camp is empty.
+  bool ListsReady(const char* tip);
 };
 
 }  // namespace Veyrun
