@@ -629,6 +629,15 @@ TEST_F(CeShiPVPPanelTest, PracticeTargetsClearAllAndTheTargetTeamFillTheirCells)
   EXPECT_EQ(model().ceShiPveBattleId, -1);
 }
 
+TEST_F(CeShiPVPPanelTest, TheSettingsButtonShowsTheSettingsComponentWhichItsCloseButtonHides) {
+  ASSERT_TRUE(OpenBench());
+  EXPECT_FALSE(screen.Find("setDataComponent").Active());
+  ASSERT_TRUE(Click("btnOpenSet"));
+  EXPECT_TRUE(screen.Find("setDataComponent").Active());
+  ASSERT_TRUE(screen.Find("setDataComponent/btnClose").Click());
+  EXPECT_FALSE(screen.Find("setDataComponent").Active());
+}
+
 }  // namespace
 }  // namespace Veyrun::Testing
 
