@@ -56,6 +56,7 @@
 #include "ui/battle/bars/HeadStateBar.h"
 #include "ui/battle/controls/BattleNorComponent.h"
 #include "ui/battle/controls/BattlePVPSkiCells.h"
+#include "ui/battle/dev/CeShiShowDmgInBatPanel.h"
 #include "ui/battle/result/BattleResultPanels.h"
 #include "ui/battle/result/BattleResultRoutes.h"
 #include "ui/common/ObjectSteps.h"
@@ -509,7 +510,10 @@ void BattlePanel::StartSimulation(const Pending& p) {
       BattleCeShiModel* bench = models ? models->battleCeShiModel.get() : nullptr;
       if (bench && bench->remberSeed == 0) bench->remberSeed = CeShiSeed(0);
       control->InitCeShi(bench ? bench->remberSeed : CeShiSeed(0));
-      if (UIManager* ui = UIManager::Instance()) ui->CreateAsync(PANEL_ID::CeShiShowDmgInBatPanel);
+      if (UIManager* ui = UIManager::Instance())
+        ui->CreateAsync(PANEL_ID::CeShiShowDmgInBatPanel, [model = control->battleModel](Engine::GameObject* go) {
+          if (auto* list = go ? go->GetComponent<CeShiShowDmgInBatPanel>() : nullptr) list->Create(model);
+        });
       break;
     }
 #endif

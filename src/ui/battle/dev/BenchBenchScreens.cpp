@@ -2,9 +2,17 @@
 
 #if VEYRUN_DEV_TOOLS
 
+#include "base/InstallScope.h"
+#include "framework/prefab/Prefab.h"
+#include "framework/ui/PanelCatalogue.h"
+#include "framework/ui/PanelId.h"
+#include "ui/battle/dev/CeShiPVPPanel.h"
+
 namespace Veyrun {
 
-void BenchScreens::InstallBench(InstallScope&) {}
+void BenchScreens::InstallBench(InstallScope& scope) {
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::CeShiPVPPanel), CeShiPVPPanel::Describe());
+}
 
 }  // namespace Veyrun
 
