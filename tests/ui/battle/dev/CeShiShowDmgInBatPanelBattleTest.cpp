@@ -63,9 +63,10 @@ TEST_F(CeShiShowDmgInBatPanelBattleTest, TheListFollowsTheBattlesHits) {
   }));
   ASSERT_NE(panel->battleControl.Get(), nullptr);
   EXPECT_EQ(list->battleModel.lock(), panel->battleControl->battleModel);
-  ASSERT_TRUE(RunUntil([&] { return !list->txtDmgData1[0]->text.empty() || !list->txtDmgData2[0]->text.empty(); },
-                       60 * 60));
-  const std::string first = !list->txtDmgData1[0]->text.empty() ? list->txtDmgData1[0]->text : list->txtDmgData2[0]->text;
+  ASSERT_TRUE(
+      RunUntil([&] { return !list->txtDmgData1[0]->text.empty() || !list->txtDmgData2[0]->text.empty(); }, 60 * 60));
+  const std::string first =
+      !list->txtDmgData1[0]->text.empty() ? list->txtDmgData1[0]->text : list->txtDmgData2[0]->text;
   EXPECT_TRUE(std::regex_match(first, std::regex(".+:[0-9]+"))) << first;
 }
 

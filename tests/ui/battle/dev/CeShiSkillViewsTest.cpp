@@ -96,7 +96,8 @@ TEST_F(CeShiShowSkillComponentTest, ARowShowsItsNameLevelAndDescriptionAndNoneHi
   EXPECT_EQ(root.Find("obj/txtlevel").Text(), "Lv.1");
   const std::string desc = SkillDefine::GetSkillDesc(*row, false, "FFFFFF", "00FF00");
   EXPECT_EQ(Desc(), desc);
-  EXPECT_TRUE(RunUntil([&] { return !root.Find("obj/imgIcon").get()->GetComponent<Ui::Texture>()->mainTexture.empty(); }));
+  EXPECT_TRUE(
+      RunUntil([&] { return !root.Find("obj/imgIcon").get()->GetComponent<Ui::Texture>()->mainTexture.empty(); }));
   view->AddExcTxtDescWhenZhuDong();
   EXPECT_EQ(Desc(), desc + " [FFEB04]主效果类型[-]:101 参数1: [FF0000]120[-] 参数2: [FF0000]5[-]");
   view->Create(nullptr);
@@ -127,7 +128,8 @@ class CeShiShowDmgInBatPanelTest : public BenchHeroTest {
     EventCenter::instance().CallEvent(GameEventTypeDefine::CeShiShowDmgWhenBattle);
   }
   std::string Label(int column, int row) const {
-    return screen.Find("txtDmgData" + std::to_string(column) + "/txtDmgData" + std::to_string(column) + std::to_string(row))
+    return screen
+        .Find("txtDmgData" + std::to_string(column) + "/txtDmgData" + std::to_string(column) + std::to_string(row))
         .Text();
   }
 
