@@ -180,9 +180,10 @@ void CeShiShuXingPanel::InitCeShiByCeShiVo(std::shared_ptr<CeShiHeroVo> ceShiHer
   const BattleCeShiModel* m = BenchSteps::Settings();
   const StaticHeroVo* r = ceShiHeroVo ? ceShiHeroVo->staticHeroVo.get() : nullptr;
   if (!m || !r) {
-    Engine::Debug::LogError(std::string("CeShiShuXingPanel: ") +
-                            (ceShiHeroVo ? "slot " + std::to_string(ceShiHeroVo->posId) : "no slot") +
-                            (m ? " has no hero" : " without bench settings") + "; nothing shown");
+    const std::string what = !ceShiHeroVo ? "no slot given"
+                             : !m         ? "slot " + std::to_string(ceShiHeroVo->posId) + " without bench settings"
+                                          : "slot " + std::to_string(ceShiHeroVo->posId) + " has no hero row";
+    Engine::Debug::LogError("CeShiShuXingPanel: " + what + "; the shown hero stays");
     return;
   }
   self_ceShiHeroVo = ceShiHeroVo;

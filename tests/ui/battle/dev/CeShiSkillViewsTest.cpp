@@ -16,6 +16,7 @@
 #include "core/defines/GameEventTypeDefine.h"
 #include "core/defines/SkillDefine.h"
 #include "framework/ui/PanelId.h"
+#include "platform/assets/Package.h"
 #include "platform/engine/objects/GameObject.h"
 #include "tables/battle/SkillTables.h"
 #include "ui/battle/dev/BenchHeroFixture.h"
@@ -104,6 +105,20 @@ TEST_F(CeShiShowSkillComponentTest, ARowShowsItsNameLevelAndDescriptionAndNoneHi
   EXPECT_FALSE(root.Find("obj").Active());
   view->Create(row);
   EXPECT_TRUE(root.Find("obj").Active()) << "the same row shows the view again";
+}
+
+TEST_F(CeShiShowSkillComponentTest, TheViewHoldsOnlyTheIconItShows) {
+  const std::string location = "Assets/PackageResources/PicRes/skillIcon/s10001.tex";
+  Assets::Package& package = *assets->resourcePackage;
+  view->Create(SkillRow(10001, 1));
+  ASSERT_TRUE(RunUntil([&] { return package.ReferenceCount(location) == 1; }));
+  view->Create(SkillRow(20001, 1));  // its icon is not in the package
+  EXPECT_EQ(package.ReferenceCount(location), 0) << "released when another icon is shown";
+  view->Create(SkillRow(10001, 1));
+  ASSERT_TRUE(RunUntil([&] { return package.ReferenceCount(location) == 1; }));
+  Engine::GameObject::Destroy(root.get());
+  RunFrames(1);
+  EXPECT_EQ(package.ReferenceCount(location), 0) << "released when the view goes";
 }
 
 // ---- the live damage list ----
