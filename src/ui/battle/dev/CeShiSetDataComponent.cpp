@@ -7,24 +7,18 @@
 
 #include "base/HotFix.h"
 #include "base/NumberParse.h"
-#include "core/DataPool.h"
 #include "framework/prefab/Prefab.h"
-#include "models/ModelSet.h"
 #include "models/formation/BattleCeShiModel.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Widget.h"
+#include "ui/battle/dev/BenchSteps.h"
 #include "ui/battle/dev/CeShiSkillViews.h"
 #include "ui/common/ObjectSteps.h"
 
 namespace Veyrun {
 namespace {
-
-BattleCeShiModel* Bench() {
-  DataPool* data = DataPool::instance;
-  return data && data->models ? data->models->battleCeShiModel.get() : nullptr;
-}
 
 void Show(const Engine::Ref<Ui::Input>& input, int32_t value) {
   if (Ui::Input* in = input.Get()) in->Set(std::to_string(value));
@@ -40,8 +34,8 @@ void Read(const Engine::Ref<Ui::Input>& input, int32_t& value) {
     value = read;
     return;
   }
-  Engine::Debug::LogError("CeShiSetDataComponent: " + in->gameObject()->name() + " holds \"" + in->value() +
-                          "\" (" + reason + "); the setting keeps " + std::to_string(value));
+  Engine::Debug::LogError("CeShiSetDataComponent: " + in->gameObject()->name() + " holds \"" + in->value() + "\" (" +
+                          reason + "); the setting keeps " + std::to_string(value));
 }
 
 }  // namespace
@@ -54,7 +48,8 @@ Prefab::Node CeShiSetDataComponent::Describe() {
     return std::move(Node(name).At(x, y).Add(Sprite().Size(120, 40)).Add(Input(), field));
   };
   auto slots = [](const char* name, float y) {
-    return std::move(Node(name).At(-100, y).Children({CeShiMainSkilUIlCell::Describe("mainSkiItem").Repeat(kSlotsPerCamp)}));
+    return std::move(
+        Node(name).At(-100, y).Children({CeShiMainSkilUIlCell::Describe("mainSkiItem").Repeat(kSlotsPerCamp)}));
   };
   Node root = std::move(Node("setDataComponent").Add(Widget().Size(900, 900)).Add(Script<C>()));
   for (int i = 0; i < kSlotsPerCamp; ++i) {
@@ -82,12 +77,33 @@ Prefab::Node CeShiSetDataComponent::Describe() {
       input("inputPhyPR2", 100, 0, &C::inputPhyPR2),
       input("inputMagPR2", 300, 0, &C::inputMagPR2),
       slots("camp2MainSkiItems", -100),
-      Node("groupMainSkiBuild").At(0, -300).Bind(&C::groupMainSkiBuild).Children({
-          CeShiMainSkillCell::Describe("mainSkillCell").Repeat(kPickerCells),
-      }),
+      Node("groupMainSkiBuild")
+          .At(0, -300)
+          .Bind(&C::groupMainSkiBuild)
+          .Children({
+              CeShiMainSkillCell::Describe("mainSkillCell").Repeat(kPickerCells),
+          }),
       Node("btnClose").At(400, 400).Add(Sprite().Size(80, 80)).Add(Button()).Bind(&C::btnClose),
   });
   return root;
+}
+
+std::vector<CeShiSetDataComponent::BoundInput> CeShiSetDataComponent::Inputs(BattleCeShiModel& m, int32_t camp) {
+  VEYRUN_HOTFIX(&CeShiSetDataComponent::Inputs, this, m, camp);
+  auto& t = m.ceShiToughnessDatas;
+  if (camp == 1)
+    return {{&inputQiangHua1, &m.ceShiCamp1Pfb},
+            {&inputPhyRX1, &t[0]},
+            {&inputMagRX1, &t[1]},
+            {&inputPhyPR1, &t[2]},
+            {&inputMagPR1, &t[3]}};
+  if (camp == 2)
+    return {{&inputQiangHua2, &m.ceShiCamp2Pfb},
+            {&inputPhyRX2, &t[4]},
+            {&inputMagRX2, &t[5]},
+            {&inputPhyPR2, &t[6]},
+            {&inputMagPR2, &t[7]}};
+  return {{&inputCeShiLv, &m.ceShiWeiJie}, {&inputCeShiXing, &m.ceShiXing}, {&inputMainSkiLv, &m.ceShiMainSkiLv}};
 }
 
 void CeShiSetDataComponent::Awake() {
@@ -113,25 +129,16 @@ void CeShiSetDataComponent::InitWhenPanelOpen() {
     if (CeShiMainSkilUIlCell* s = slot.Get()) s->Create(1, onSlot);
   for (const auto& slot : camp2MainSkiItems)
     if (CeShiMainSkilUIlCell* s = slot.Get()) s->Create(2, onSlot);
-  const BattleCeShiModel* m = Bench();
+  BattleCeShiModel* m = BenchSteps::Settings();
   if (!m) return;
-  Show(inputCeShiLv, m->ceShiWeiJie);
-  Show(inputCeShiXing, m->ceShiXing);
-  Show(inputMainSkiLv, m->ceShiMainSkiLv);
-  Show(inputQiangHua2, m->ceShiCamp2Pfb);
-  Show(inputPhyRX2, m->ceShiToughnessDatas[4]);
-  Show(inputMagRX2, m->ceShiToughnessDatas[5]);
-  Show(inputPhyPR2, m->ceShiToughnessDatas[6]);
-  Show(inputMagPR2, m->ceShiToughnessDatas[7]);
-  for (size_t i = 0; i < camp2MainSkiItems.size() && i < m->camp2MainSkiIds.size(); ++i)
-    if (CeShiMainSkilUIlCell* s = camp2MainSkiItems[i].Get()) s->UpdateView(m->camp2MainSkiIds[i]);
-  Show(inputQiangHua1, m->ceShiCamp1Pfb);
-  Show(inputPhyRX1, m->ceShiToughnessDatas[0]);
-  Show(inputMagRX1, m->ceShiToughnessDatas[1]);
-  Show(inputPhyPR1, m->ceShiToughnessDatas[2]);
-  Show(inputMagPR1, m->ceShiToughnessDatas[3]);
-  for (size_t i = 0; i < camp1MainSkiItems.size() && i < m->camp1MainSkiIds.size(); ++i)
-    if (CeShiMainSkilUIlCell* s = camp1MainSkiItems[i].Get()) s->UpdateView(m->camp1MainSkiIds[i]);
+  for (int32_t camp : {0, 2, 1}) {
+    for (auto [input, value] : Inputs(*m, camp)) Show(*input, *value);
+    if (camp == 0) continue;
+    const auto& slots = camp == 1 ? camp1MainSkiItems : camp2MainSkiItems;
+    const auto& ids = camp == 1 ? m->camp1MainSkiIds : m->camp2MainSkiIds;
+    for (size_t i = 0; i < slots.size() && i < ids.size(); ++i)
+      if (CeShiMainSkilUIlCell* s = slots[i].Get()) s->UpdateView(ids[i]);
+  }
 }
 
 void CeShiSetDataComponent::CallBackStartSelectMainSki(CeShiMainSkilUIlCell* slot) {
@@ -159,27 +166,16 @@ void CeShiSetDataComponent::BtnClick(Engine::GameObject* button) {
 
 void CeShiSetDataComponent::UpdateSaveTheSetData() {
   VEYRUN_HOTFIX(&CeShiSetDataComponent::UpdateSaveTheSetData, this);
-  BattleCeShiModel* m = Bench();
+  BattleCeShiModel* m = BenchSteps::Settings();
   if (!m) return;
-  auto slotIds = [](const std::vector<Engine::Ref<CeShiMainSkilUIlCell>>& slots, std::array<int32_t, 3>& ids) {
+  for (int32_t camp : {0, 2, 1}) {
+    for (auto [input, value] : Inputs(*m, camp)) Read(*input, *value);
+    if (camp == 0) continue;
+    const auto& slots = camp == 1 ? camp1MainSkiItems : camp2MainSkiItems;
+    auto& ids = camp == 1 ? m->camp1MainSkiIds : m->camp2MainSkiIds;
     for (size_t i = 0; i < slots.size() && i < ids.size(); ++i)
       if (const CeShiMainSkilUIlCell* s = slots[i].Get()) ids[i] = s->mainSkiId;
-  };
-  Read(inputCeShiLv, m->ceShiWeiJie);
-  Read(inputCeShiXing, m->ceShiXing);
-  Read(inputMainSkiLv, m->ceShiMainSkiLv);
-  Read(inputQiangHua2, m->ceShiCamp2Pfb);
-  Read(inputPhyRX2, m->ceShiToughnessDatas[4]);
-  Read(inputMagRX2, m->ceShiToughnessDatas[5]);
-  Read(inputPhyPR2, m->ceShiToughnessDatas[6]);
-  Read(inputMagPR2, m->ceShiToughnessDatas[7]);
-  slotIds(camp2MainSkiItems, m->camp2MainSkiIds);
-  Read(inputQiangHua1, m->ceShiCamp1Pfb);
-  Read(inputPhyRX1, m->ceShiToughnessDatas[0]);
-  Read(inputMagRX1, m->ceShiToughnessDatas[1]);
-  Read(inputPhyPR1, m->ceShiToughnessDatas[2]);
-  Read(inputMagPR1, m->ceShiToughnessDatas[3]);
-  slotIds(camp1MainSkiItems, m->camp1MainSkiIds);
+  }
   m->WhenCeShiSaveData();
 }
 

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/objects/Component.h"
@@ -21,6 +22,7 @@ class Input;
 
 namespace Veyrun {
 
+class BattleCeShiModel;
 class CeShiMainSkillCell;
 class CeShiMainSkilUIlCell;
 
@@ -63,6 +65,12 @@ class CeShiSetDataComponent : public Engine::Behaviour {
   Engine::Ref<CeShiMainSkilUIlCell> tempUseItem;
   bool ifSelectMainSkiIng = false;
   Engine::Ref<Engine::GameObject> btnClose;
+
+ private:
+  using BoundInput = std::pair<const Engine::Ref<Ui::Input>*, int32_t*>;
+  // The inputs and the settings they show, in reading order: 0 the shared ones (level, star,
+  // main-skill level), 1 or 2 the camp's strength and toughness.
+  std::vector<BoundInput> Inputs(BattleCeShiModel& m, int32_t camp);
 };
 
 }  // namespace Veyrun

@@ -90,8 +90,7 @@ void CeShiShowDmgInBatPanel::ShowView(const Payload& payload) {
   if (!model) return;
   heroInfos = model->heroInfos();
   std::erase(heroInfos, nullptr);
-  std::sort(heroInfos.begin(), heroInfos.end(),
-            [](const auto& a, const auto& b) { return SortRoleInfo(*a, *b) < 0; });
+  std::sort(heroInfos.begin(), heroInfos.end(), [](const auto& a, const auto& b) { return SortRoleInfo(*a, *b) < 0; });
   size_t next[2] = {0, 0};
   for (const std::shared_ptr<BattleRoleInfo>& info : heroInfos) {
     const int column = info->initCamp == 1 ? 0 : 1;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -12,12 +13,10 @@
 #include "base/NumberParse.h"
 #include "battle/fighter/BattleRoleVo.h"
 #include "battle/fighter/BattleSkillVo.h"
-#include "core/DataPool.h"
 #include "framework/assets/ResourcePathStartDefine.h"
 #include "framework/prefab/Prefab.h"
 #include "framework/tools/text/AITool.h"
 #include "framework/ui/PanelId.h"
-#include "models/ModelSet.h"
 #include "models/formation/BattleCeShiModel.h"
 #include "models/hero/HeroVo.h"
 #include "platform/engine/Debug.h"
@@ -29,11 +28,14 @@
 #include "tables/hero/EquipTables.h"
 #include "tables/hero/HeroTables.h"
 #include "ui/battle/dev/BenchIcon.h"
+#include "ui/battle/dev/BenchSteps.h"
 #include "ui/battle/dev/CeShiPVPPanel.h"
 #include "ui/battle/dev/CeShiSkillViews.h"
 #include "ui/common/ObjectSteps.h"
 
 namespace Veyrun {
+using BenchSteps::SetText;
+
 namespace {
 
 namespace A {
@@ -47,18 +49,9 @@ constexpr int32_t kMaxArtifactInput = 140;
 // Frames of the battle's logic per second.
 constexpr float kFramesPerSecond = 30;
 
-BattleCeShiModel* Bench() {
-  DataPool* data = DataPool::instance;
-  return data && data->models ? data->models->battleCeShiModel.get() : nullptr;
-}
-
 const StaticSkillPool* Skills() {
   const StaticDataPool* store = StaticDataPool::instance;
   return store ? store->staticSkillPool.get() : nullptr;
-}
-
-void SetText(const Engine::Ref<Ui::Label>& label, const std::string& text) {
-  if (Ui::Label* l = label.Get()) l->text = text;
 }
 
 // A whole number typed into the input, if it holds one.
@@ -94,9 +87,14 @@ Prefab::Node CeShiShuXingPanel::Describe() {
     return std::move(Node(name).At(x, y).Add(Sprite().Size(140, 40)).Add(Input(), field));
   };
   auto button = [](const char* name, const char* text, float x, float y, Engine::Ref<Engine::GameObject> P::*field) {
-    return std::move(Node(name).At(x, y).Add(Sprite().Size(180, 70)).Add(Button()).Bind(field).Children({
-        Node("Label").Add(Label(text)),
-    }));
+    return std::move(Node(name)
+                         .At(x, y)
+                         .Add(Sprite().Size(180, 70))
+                         .Add(Button())
+                         .Bind(field)
+                         .Children({
+                             Node("Label").Add(Label(text)),
+                         }));
   };
   auto skill = [](const char* name, float y) { return std::move(CeShiShowSkillComponent::Describe(name).At(300, y)); };
   return Node("CeShiShuXingPanel")
@@ -150,7 +148,8 @@ Prefab::Node CeShiShuXingPanel::Describe() {
       });
 }
 
-CeShiShuXingPanel::CeShiShuXingPanel() : role(std::make_shared<BattleRoleVo>()), iconAsset_(std::make_unique<BenchIcon>()) {}
+CeShiShuXingPanel::CeShiShuXingPanel()
+    : role(std::make_shared<BattleRoleVo>()), iconAsset_(std::make_unique<BenchIcon>()) {}
 
 CeShiShuXingPanel::~CeShiShuXingPanel() = default;
 
@@ -178,11 +177,13 @@ void CeShiShuXingPanel::OnDestroy() {
 
 void CeShiShuXingPanel::InitCeShiByCeShiVo(std::shared_ptr<CeShiHeroVo> ceShiHeroVo) {
   VEYRUN_HOTFIX(&CeShiShuXingPanel::InitCeShiByCeShiVo, this, ceShiHeroVo);
-  const BattleCeShiModel* m = Bench();
+  const BattleCeShiModel* m = BenchSteps::Settings();
   const StaticHeroVo* r = ceShiHeroVo ? ceShiHeroVo->staticHeroVo.get() : nullptr;
   if (!m || !r) {
-    Engine::Debug::LogError(std::string("CeShiShuXingPanel: ") + (ceShiHeroVo ? "slot " + std::to_string(ceShiHeroVo->posId) : "no slot") +
-                            (m ? " has no hero" : " without bench settings") + "; nothing shown");
+    const std::string what = !ceShiHeroVo ? "no slot given"
+                             : !m         ? "slot " + std::to_string(ceShiHeroVo->posId) + " without bench settings"
+                                          : "slot " + std::to_string(ceShiHeroVo->posId) + " has no hero row";
+    Engine::Debug::LogError("CeShiShuXingPanel: " + what + "; the shown hero stays");
     return;
   }
   self_ceShiHeroVo = ceShiHeroVo;
@@ -299,7 +300,7 @@ void CeShiShuXingPanel::AddSQSkillByIdHeroLvAndStarInCeShi(int32_t skiId, int32_
 
 void CeShiShuXingPanel::AddAndRegularExcHpAtkPhyDefMagDefWhenBattleBefore() {
   VEYRUN_HOTFIX(&CeShiShuXingPanel::AddAndRegularExcHpAtkPhyDefMagDefWhenBattleBefore, this);
-  const BattleCeShiModel* m = Bench();
+  const BattleCeShiModel* m = BenchSteps::Settings();
   BattleRoleVo& vo = *role;
   int32_t p = 100;
   if (m && vo.initCamp == 1) p = m->ceShiCamp1Pfb;
@@ -348,8 +349,8 @@ void CeShiShuXingPanel::ShowViewAtbUI() {
   SetText(txtMoFaDef, Whole(AttributeOf(A::Magic_Defence)));
   for (const Engine::Ref<Ui::Label>* none : {&txtBaoJi, &txtBaoShang, &txtKangBao}) SetText(*none, "暂无");
   SetText(txtAttackDes, std::to_string(vo.viewRange));
-  SetText(txtAtkSpeed, puGongAniTime < 1 ? "无普攻"
-                                         : NumberFormat::General(kFramesPerSecond / static_cast<float>(puGongAniTime)));
+  SetText(txtAtkSpeed,
+          puGongAniTime < 1 ? "无普攻" : NumberFormat::General(kFramesPerSecond / static_cast<float>(puGongAniTime)));
   SetText(txtMoveSpeed, "200码/秒");
   SetText(txtNuQiChuShi, std::to_string(vo.nuqi));
   SetText(txtXianShou, NumberFormat::General(vo.xianShouSpeed));
@@ -377,8 +378,8 @@ void CeShiShuXingPanel::ShowBuChongLabel() {
 
 void CeShiShuXingPanel::GetSkillVoByStar() {
   VEYRUN_HOTFIX(&CeShiShuXingPanel::GetSkillVoByStar, this);
-  const Engine::Ref<CeShiShowSkillComponent>* views[] = {&skiComPuGong, &skiComBeiDong1, &skiComBeiDong2,
-                                                         &skiComShenQi, &skiComZhuDong};
+  const Engine::Ref<CeShiShowSkillComponent>* views[] = {&skiComPuGong, &skiComBeiDong1, &skiComBeiDong2, &skiComShenQi,
+                                                         &skiComZhuDong};
   for (const auto* view : views)
     if (CeShiShowSkillComponent* v = view->Get()) v->Create(nullptr);
   for (const std::shared_ptr<BattleSkillVo>& skill : role->battleSkillVos) {
@@ -392,7 +393,7 @@ void CeShiShuXingPanel::BtnClick(Engine::GameObject* button) {
   VEYRUN_HOTFIX(&CeShiShuXingPanel::BtnClick, this, button);
   if (button && button == btnLeave.Get()) {
     if (ifChange)
-      if (const BattleCeShiModel* m = Bench()) m->WhenCeShiSaveData();
+      if (const BattleCeShiModel* m = BenchSteps::Settings()) m->WhenCeShiSaveData();
     ClosePanel(this);
     return;
   }
@@ -425,7 +426,7 @@ void CeShiShuXingPanel::BtnClick(Engine::GameObject* button) {
   }
   if (!changed) return;
   ifChange = true;
-  if (BattleCeShiModel* m = Bench()) {
+  if (BattleCeShiModel* m = BenchSteps::Settings()) {
     m->ceShiWeiJie = vo.heroLv;
     m->ceShiXing = starlevel;
     m->ceShiMaxShenQi = shenQiLv;

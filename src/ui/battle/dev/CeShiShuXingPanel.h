@@ -5,7 +5,6 @@
 
 #if VEYRUN_DEV_TOOLS
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>

@@ -7,29 +7,26 @@
 
 #include "base/HotFix.h"
 #include "base/NumberFormat.h"
-#include "core/DataPool.h"
 #include "core/defines/SkillDefine.h"
 #include "framework/assets/ResourcePathStartDefine.h"
 #include "framework/prefab/Prefab.h"
-#include "models/ModelSet.h"
 #include "models/formation/BattleCeShiModel.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/ui/Widget.h"
 #include "tables/StaticDataPool.h"
 #include "tables/battle/SkillTables.h"
+#include "ui/battle/dev/BenchSteps.h"
 #include "ui/common/ObjectSteps.h"
 
 namespace Veyrun {
+using BenchSteps::SetText;
+
 namespace {
 
 constexpr const char* kWhite = "FFFFFF";
 constexpr const char* kGreen = "00FF00";
 constexpr const char* kRed = "FF0000";
 constexpr const char* kYellow = "FFEB04";
-
-void SetText(const Engine::Ref<Ui::Label>& label, const std::string& text) {
-  if (Ui::Label* l = label.Get()) l->text = text;
-}
 
 void ShowIcon(const Engine::Ref<Ui::Texture>& icon, bool shown) {
   if (Ui::Texture* t = icon.Get()) t->gameObject()->SetActive(shown);
@@ -64,14 +61,17 @@ Prefab::Node CeShiShowSkillComponent::Describe(const std::string& name) {
   VEYRUN_HOTFIX(&CeShiShowSkillComponent::Describe, name);
   using namespace Prefab;
   using C = CeShiShowSkillComponent;
-  return std::move(Node(name).Add(Widget().Size(520, 110)).Add(Script<C>()).Children({
-      Node("obj").Bind(&C::obj).Children({
-          Node("imgIcon").At(-200, 0).Add(Texture().Size(90, 90), &C::imgIcon),
-          Node("txtName").At(-100, 30).Add(Label(), &C::txtName),
-          Node("txtlevel").At(100, 30).Add(Label(), &C::txtlevel),
-          Node("txtDesc").At(60, -20).Add(Label().Size(400, 60), &C::txtDesc),
-      }),
-  }));
+  return std::move(Node(name)
+                       .Add(Widget().Size(520, 110))
+                       .Add(Script<C>())
+                       .Children({
+                           Node("obj").Bind(&C::obj).Children({
+                               Node("imgIcon").At(-200, 0).Add(Texture().Size(90, 90), &C::imgIcon),
+                               Node("txtName").At(-100, 30).Add(Label(), &C::txtName),
+                               Node("txtlevel").At(100, 30).Add(Label(), &C::txtlevel),
+                               Node("txtDesc").At(60, -20).Add(Label().Size(400, 60), &C::txtDesc),
+                           }),
+                       }));
 }
 
 void CeShiShowSkillComponent::Create(std::shared_ptr<const StaticSkillVo> row) {
@@ -89,8 +89,8 @@ void CeShiShowSkillComponent::Create(std::shared_ptr<const StaticSkillVo> row) {
   SetText(txtlevel, "Lv." + std::to_string(row->level));
 }
 
-void CeShiShowSkillComponent::CreatePuGong(std::shared_ptr<const StaticSkillVo> row, int64_t attack,
-                                           int64_t phyDefence, int64_t magicDefence) {
+void CeShiShowSkillComponent::CreatePuGong(std::shared_ptr<const StaticSkillVo> row, int64_t attack, int64_t phyDefence,
+                                           int64_t magicDefence) {
   VEYRUN_HOTFIX(&CeShiShowSkillComponent::CreatePuGong, this, row, attack, phyDefence, magicDefence);
   staticSkillVo = row;
   if (!row) return;
@@ -129,8 +129,8 @@ void CeShiShowSkillComponent::AddExcTxtDescWhenZhuDong() {
   // An effect without parameter sets has no main effect to name: the description stays.
   if (!effect || effect->eftsParms.empty()) return;
   const PasSkiEftVo& first = effect->eftsParms[0];
-  std::string text = SkillDefine::GetSkillDesc(*row, false, kWhite, kGreen) + " " + Tag(kYellow) + "主效果类型[-]:" +
-                     std::to_string(first.skiLogType);
+  std::string text = SkillDefine::GetSkillDesc(*row, false, kWhite, kGreen) + " " + Tag(kYellow) +
+                     "主效果类型[-]:" + std::to_string(first.skiLogType);
   if (first.skiParms)
     for (size_t i = 0; i < first.skiParms->size(); ++i)
       text += " 参数" + std::to_string(i + 1) + ": " + Tag(kRed) + NumberFormat::General((*first.skiParms)[i]) + "[-]";
@@ -144,11 +144,16 @@ Prefab::Node CeShiMainSkillCell::Describe(const std::string& name) {
   VEYRUN_HOTFIX(&CeShiMainSkillCell::Describe, name);
   using namespace Prefab;
   using C = CeShiMainSkillCell;
-  return std::move(Node(name).Add(Sprite().Size(110, 130)).Add(Button()).Add(Script<C>()).Children({
-      Node("imgIcon").Add(Texture().Size(90, 90), &C::imgIcon),
-      Node("txtName").At(0, -55).Add(Label(), &C::txtName),
-      Node("objSelect").Inactive().Bind(&C::objSelect).Children({Node("mark").Add(Sprite().Size(110, 130))}),
-  }));
+  return std::move(
+      Node(name)
+          .Add(Sprite().Size(110, 130))
+          .Add(Button())
+          .Add(Script<C>())
+          .Children({
+              Node("imgIcon").Add(Texture().Size(90, 90), &C::imgIcon),
+              Node("txtName").At(0, -55).Add(Label(), &C::txtName),
+              Node("objSelect").Inactive().Bind(&C::objSelect).Children({Node("mark").Add(Sprite().Size(110, 130))}),
+          }));
 }
 
 void CeShiMainSkillCell::Awake() {
@@ -193,10 +198,13 @@ Prefab::Node CeShiMainSkilUIlCell::Describe(const std::string& name) {
   VEYRUN_HOTFIX(&CeShiMainSkilUIlCell::Describe, name);
   using namespace Prefab;
   using C = CeShiMainSkilUIlCell;
-  return std::move(Node(name).Add(Sprite().Size(110, 130)).Add(Script<C>()).Children({
-      Node("imgIcon").Inactive().Add(Texture().Size(90, 90), &C::imgIcon),
-      Node("txtName").At(0, -55).Add(Label(), &C::txtName),
-  }));
+  return std::move(Node(name)
+                       .Add(Sprite().Size(110, 130))
+                       .Add(Script<C>())
+                       .Children({
+                           Node("imgIcon").Inactive().Add(Texture().Size(90, 90), &C::imgIcon),
+                           Node("txtName").At(0, -55).Add(Label(), &C::txtName),
+                       }));
 }
 
 void CeShiMainSkilUIlCell::Create(int32_t camp, std::function<void(CeShiMainSkilUIlCell*)> cb) {
@@ -210,8 +218,7 @@ void CeShiMainSkilUIlCell::Create(int32_t camp, std::function<void(CeShiMainSkil
 
 void CeShiMainSkilUIlCell::UpdateView(int32_t id) {
   VEYRUN_HOTFIX(&CeShiMainSkilUIlCell::UpdateView, this, id);
-  const DataPool* data = DataPool::instance;
-  const BattleCeShiModel* bench = data && data->models ? data->models->battleCeShiModel.get() : nullptr;
+  const BattleCeShiModel* bench = BenchSteps::Settings();
   const StaticSkillVo* row = bench ? MainSkillAt(id, bench->ceShiMainSkiLv) : nullptr;
   if (!row) {
     ShowEmpty();

@@ -35,8 +35,7 @@ class CeShiShowSkillComponent : public Engine::Behaviour {
   void Create(std::shared_ptr<const StaticSkillVo> row);
   // The normal attack's interval, damage factor and, for the newer formula, the damage it would
   // deal the hero itself; only the description changes.
-  void CreatePuGong(std::shared_ptr<const StaticSkillVo> row, int64_t attack, int64_t phyDefence,
-                    int64_t magicDefence);
+  void CreatePuGong(std::shared_ptr<const StaticSkillVo> row, int64_t attack, int64_t phyDefence, int64_t magicDefence);
   // Appends the main effect's kind and parameters to the description of the row shown.
   void AddExcTxtDescWhenZhuDong();
 

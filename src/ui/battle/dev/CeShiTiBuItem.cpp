@@ -22,11 +22,15 @@ Prefab::Node CeShiTiBuItem::Describe(const std::string& name) {
   VEYRUN_HOTFIX(&CeShiTiBuItem::Describe, name);
   using namespace Prefab;
   using C = CeShiTiBuItem;
-  return std::move(Node(name).Add(Sprite().Size(90, 90)).Add(Script<C>()).Children({
-      Node("imgIcon").Inactive().Add(Texture().Size(80, 80), &C::imgIcon),
-      Node("objShowSel").Inactive().Bind(&C::objShowSel).Children({Node("mark").Add(Sprite().Size(90, 90))}),
-      Node("txtHeroName").At(0, -55).Add(Label(), &C::txtHeroName),
-  }));
+  return std::move(
+      Node(name)
+          .Add(Sprite().Size(90, 90))
+          .Add(Script<C>())
+          .Children({
+              Node("imgIcon").Inactive().Add(Texture().Size(80, 80), &C::imgIcon),
+              Node("objShowSel").Inactive().Bind(&C::objShowSel).Children({Node("mark").Add(Sprite().Size(90, 90))}),
+              Node("txtHeroName").At(0, -55).Add(Label(), &C::txtHeroName),
+          }));
 }
 
 void CeShiTiBuItem::Awake() {

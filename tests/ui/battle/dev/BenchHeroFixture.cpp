@@ -2,6 +2,7 @@
 
 #if VEYRUN_DEV_TOOLS
 
+#include <initializer_list>
 #include <utility>
 
 #include "core/DataPool.h"
@@ -22,6 +23,18 @@ StaticSkillVo Skill(int32_t id, int32_t level, int32_t openLevel = 0) {
   row.id = id, row.level = level, row.openLevel = openLevel, row.icon = "s" + std::to_string(id);
   row.name = "技能" + std::to_string(id) + "-" + std::to_string(level);
   return row;
+}
+
+// A table of rows that hold only their levels.
+template <class Pool>
+std::shared_ptr<Pool> LevelRows(std::initializer_list<int32_t> levels) {
+  auto pool = std::make_shared<Pool>();
+  for (int32_t level : levels) {
+    typename decltype(pool->datapool)::value_type row;
+    row.level = level;
+    pool->datapool.push_back(row);
+  }
+  return pool;
 }
 
 }  // namespace
@@ -56,7 +69,8 @@ BattleCeShiModel& BenchHeroTest::Bench() const { return *DataPool::instance->mod
 
 std::shared_ptr<CeShiHeroVo> BenchHeroTest::Slot(int32_t heroId, int32_t cell) const {
   const StaticHeroPool& heroes = *tables->staticHeroPool;
-  return std::make_shared<CeShiHeroVo>(cell, cell < 20 ? 1 : 2, heroes.Hold(heroes.GetStaticDataVo(heroId)), false);
+  const StaticHeroVo* row = heroes.GetStaticDataVo(heroId);
+  return std::make_shared<CeShiHeroVo>(cell, cell < 20 ? 1 : 2, row ? heroes.Hold(row) : nullptr, false);
 }
 
 Engine::GameObject* BenchHeroTest::BuildUnderHost(const std::string& name, const Prefab::Node& description) {
@@ -138,27 +152,9 @@ void BenchHeroTest::MakeTables() {
     ranks->datapool.push_back(rank);
   }
   tables->staticHeroWeiJiePool = ranks;
-  auto artifacts = std::make_shared<StaticHeroShenQiUpPool>();
-  for (int32_t level : {1, 150}) {
-    StaticHeroShenQiUpVo row;
-    row.level = level;
-    artifacts->datapool.push_back(row);
-  }
-  tables->staticHeroShenQiUpPool = artifacts;
-  auto deification = std::make_shared<StaticShenHuaPool>();
-  for (int32_t level : {1, 30}) {
-    StaticShenHuaVo row;
-    row.level = level;
-    deification->datapool.push_back(row);
-  }
-  tables->staticShenHuaPool = deification;
-  auto guardian = std::make_shared<StaticHeroShouHuXingLevelPool>();
-  for (int32_t level : {1, 12}) {
-    StaticHeroShouHuXingLevelVo row;
-    row.level = level;
-    guardian->datapool.push_back(row);
-  }
-  tables->staticHeroShouHuXingLevelPool = guardian;
+  tables->staticHeroShenQiUpPool = LevelRows<StaticHeroShenQiUpPool>({1, 150});
+  tables->staticShenHuaPool = LevelRows<StaticShenHuaPool>({1, 30});
+  tables->staticHeroShouHuXingLevelPool = LevelRows<StaticHeroShouHuXingLevelPool>({1, 12});
 }
 
 }  // namespace Veyrun::Testing

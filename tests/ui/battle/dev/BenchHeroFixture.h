@@ -33,7 +33,7 @@ class BenchHeroTest : public ScreenTest {
   void TearDown() override;
 
   BattleCeShiModel& Bench() const;
-  // A slot of that hero at that cell.
+  // A slot of that hero at that cell (no row for an unknown id).
   std::shared_ptr<CeShiHeroVo> Slot(int32_t heroId, int32_t cell) const;
   // The described tree built under the host screen.
   Engine::GameObject* BuildUnderHost(const std::string& name, const Prefab::Node& description);

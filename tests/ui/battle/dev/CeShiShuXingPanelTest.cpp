@@ -60,6 +60,7 @@ TEST_F(CeShiShuXingPanelTest, TheHeroIsBuiltFromTheBenchSettings) {
     std::vector<int32_t> skills;
     std::string hp, attack, phyDefence, magicDefence;
   };
+  // clang-format off
   const Case cases[] = {
       {"the bench defaults", 10, 3, 46, 30, 0, 100, "0", "0", "0",
        {100011, 200012, 300012, 500012, 400012}, "1000", "207", "100", "80"},
@@ -76,6 +77,7 @@ TEST_F(CeShiShuXingPanelTest, TheHeroIsBuiltFromTheBenchSettings) {
       {"camp 1 ignores camp 2's strength", 10, 19, 46, 30, 0, 150, "0", "0", "0",
        {100011, 200012, 300012, 500012, 400012}, "1000", "207", "100", "80"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     BattleCeShiModel& bench = Bench();
@@ -127,6 +129,16 @@ TEST_F(CeShiShuXingPanelTest, TheStatLabelsShowSpeedRangeAngerAndRanks) {
   EXPECT_EQ(Text("txtAtkSpeed"), "无普攻") << "its normal attack has no row";
   EXPECT_FALSE(screen.Find("skiComPuGong/obj").Active());
   EXPECT_EQ(Text("txtAttackDes"), "142");
+}
+
+TEST_F(CeShiShuXingPanelTest, ASlotWithoutAHeroIsLoggedAndTheShownHeroStays) {
+  CeShiShuXingPanel* panel = OpenFor(10, 3);
+  ASSERT_NE(panel, nullptr);
+  panel->InitCeShiByCeShiVo(Slot(99, 4));  // no such hero row
+  EXPECT_EQ(log->Count("slot 4 has no hero"), 1u);
+  EXPECT_EQ(Text("txtName"), "阿十");
+  EXPECT_EQ(panel->self_ceShiHeroVo->posId, 3);
+  EXPECT_TRUE(screen.Find("btnUpdateCeShi").Click()) << "apply still rebuilds the shown slot";
 }
 
 TEST_F(CeShiShuXingPanelTest, ApplyingChangesTheSettingsOfEveryTestHeroAndLeavingSavesThem) {

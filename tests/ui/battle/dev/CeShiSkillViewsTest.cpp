@@ -16,6 +16,7 @@
 #include "core/defines/GameEventTypeDefine.h"
 #include "core/defines/SkillDefine.h"
 #include "framework/ui/PanelId.h"
+#include "platform/assets/Package.h"
 #include "platform/engine/objects/GameObject.h"
 #include "tables/battle/SkillTables.h"
 #include "ui/battle/dev/BenchHeroFixture.h"
@@ -96,13 +97,28 @@ TEST_F(CeShiShowSkillComponentTest, ARowShowsItsNameLevelAndDescriptionAndNoneHi
   EXPECT_EQ(root.Find("obj/txtlevel").Text(), "Lv.1");
   const std::string desc = SkillDefine::GetSkillDesc(*row, false, "FFFFFF", "00FF00");
   EXPECT_EQ(Desc(), desc);
-  EXPECT_TRUE(RunUntil([&] { return !root.Find("obj/imgIcon").get()->GetComponent<Ui::Texture>()->mainTexture.empty(); }));
+  EXPECT_TRUE(
+      RunUntil([&] { return !root.Find("obj/imgIcon").get()->GetComponent<Ui::Texture>()->mainTexture.empty(); }));
   view->AddExcTxtDescWhenZhuDong();
   EXPECT_EQ(Desc(), desc + " [FFEB04]主效果类型[-]:101 参数1: [FF0000]120[-] 参数2: [FF0000]5[-]");
   view->Create(nullptr);
   EXPECT_FALSE(root.Find("obj").Active());
   view->Create(row);
   EXPECT_TRUE(root.Find("obj").Active()) << "the same row shows the view again";
+}
+
+TEST_F(CeShiShowSkillComponentTest, TheViewHoldsOnlyTheIconItShows) {
+  const std::string location = "Assets/PackageResources/PicRes/skillIcon/s10001.tex";
+  Assets::Package& package = *assets->resourcePackage;
+  view->Create(SkillRow(10001, 1));
+  ASSERT_TRUE(RunUntil([&] { return package.ReferenceCount(location) == 1; }));
+  view->Create(SkillRow(20001, 1));  // its icon is not in the package
+  EXPECT_EQ(package.ReferenceCount(location), 0) << "released when another icon is shown";
+  view->Create(SkillRow(10001, 1));
+  ASSERT_TRUE(RunUntil([&] { return package.ReferenceCount(location) == 1; }));
+  Engine::GameObject::Destroy(root.get());
+  RunFrames(1);
+  EXPECT_EQ(package.ReferenceCount(location), 0) << "released when the view goes";
 }
 
 // ---- the live damage list ----
@@ -127,7 +143,8 @@ class CeShiShowDmgInBatPanelTest : public BenchHeroTest {
     EventCenter::instance().CallEvent(GameEventTypeDefine::CeShiShowDmgWhenBattle);
   }
   std::string Label(int column, int row) const {
-    return screen.Find("txtDmgData" + std::to_string(column) + "/txtDmgData" + std::to_string(column) + std::to_string(row))
+    return screen
+        .Find("txtDmgData" + std::to_string(column) + "/txtDmgData" + std::to_string(column) + std::to_string(row))
         .Text();
   }
 
