@@ -18,6 +18,7 @@
 #include "ui/battle/dev/CeShiPVPPanel.h"
 #include "ui/common/ObjectSteps.h"
 #include "ui/common/list/EndlessScrollView.h"
+#include "ui/common/widgets/HeroFilters.h"
 #include "ui/common/widgets/SelfCheckBox.h"
 
 namespace Veyrun {
@@ -26,6 +27,10 @@ namespace {
 constexpr float kCellPitch = 120;
 constexpr int kRaces = 4;   // HeroZhongZu 0 to 3
 constexpr int kDuties = 7;  // HeroDutyDefine 1 to 7
+
+HeroFilters FiltersOf(CeShiPVPHeroList& list) {
+  return HeroFilters(list.checkAll, list.selectGroupZhongZu, list.selectGroupZhiYe, list.nowZhongZu, list.nowZhiYe);
+}
 
 }  // namespace
 
@@ -130,28 +135,10 @@ Prefab::Node CeShiPVPHeroBar::Describe() {
 
 void CeShiPVPHeroList::Start() {
   VEYRUN_HOTFIX(&CeShiPVPHeroList::Start, this);
-  Engine::Ref<CeShiPVPHeroList> self(this);
-  SelfCheckBox* box = checkAll.Get();
-  if (box)
-    box->callback = [self](SelfCheckBox* clicked) {
-      if (CeShiPVPHeroList* list = self.Get()) list->OnCheck(clicked);
-    };
-  if (SelectGroup* races = selectGroupZhongZu.Get())
-    races->callBack = [self](int32_t index) {
-      if (CeShiPVPHeroList* list = self.Get()) list->OnSelectZongZu(index);
-    };
-  if (SelectGroup* duties = selectGroupZhiYe.Get()) {
-    SelectGroup::IntCallback onDuty = [self](int32_t index) {
-      if (CeShiPVPHeroList* list = self.Get()) list->OnSelectZhiYe(index);
-    };
-    duties->callBack = onDuty;
-    duties->callBackReclick = onDuty;
-  }
-  if (box) box->SetSelected(true);
+  HeroFilters::Connect(*this);
   if (limitZhongZu >= 0) return LimitZhongZu();
-  OnCheck(box);
-  if (SelectGroup* races = selectGroupZhongZu.Get()) races->SetIndex(-1);
-  if (SelectGroup* duties = selectGroupZhiYe.Get()) duties->SetIndex(-1);
+  OnCheck(checkAll.Get());
+  FiltersOf(*this).ClearGroups();
 }
 
 void CeShiPVPHeroList::UpdateView(bool sortNow) {
@@ -162,47 +149,24 @@ void CeShiPVPHeroList::UpdateView(bool sortNow) {
 
 void CeShiPVPHeroList::OnCheck(SelfCheckBox* box) {
   VEYRUN_HOTFIX(&CeShiPVPHeroList::OnCheck, this, box);
-  if (box && !box->Selected()) {
-    box->SetSelected(true);  // the box cannot be cleared by hand
-    return;
-  }
-  nowZhongZu = -1;
-  nowZhiYe = -1;
-  if (SelectGroup* races = selectGroupZhongZu.Get()) races->SetIndex(-1);
-  if (SelectGroup* duties = selectGroupZhiYe.Get()) duties->SetIndex(-1);
-  ShowView();
+  if (FiltersOf(*this).Check(box)) ShowView();
 }
 
 void CeShiPVPHeroList::OnSelectZongZu(int32_t index) {
   VEYRUN_HOTFIX(&CeShiPVPHeroList::OnSelectZongZu, this, index);
-  nowZhongZu = index;
-  if (SelfCheckBox* box = checkAll.Get()) box->SetSelected(false);
+  FiltersOf(*this).ChooseRace(index);
   ShowView();
 }
 
 void CeShiPVPHeroList::OnSelectZhiYe(int32_t index) {
   VEYRUN_HOTFIX(&CeShiPVPHeroList::OnSelectZhiYe, this, index);
-  if (index == nowZhiYe) {
-    nowZhiYe = -1;
-    if (SelectGroup* duties = selectGroupZhiYe.Get()) duties->SetIndex(-1);
-  } else {
-    nowZhiYe = index;
-  }
-  if (SelfCheckBox* box = checkAll.Get()) box->SetSelected(false);
+  FiltersOf(*this).ChooseDuty(index);
   ShowView();
 }
 
 void CeShiPVPHeroList::LimitZhongZu() {
   VEYRUN_HOTFIX(&CeShiPVPHeroList::LimitZhongZu, this);
-  if (SelfCheckBox* box = checkAll.Get()) box->SetEnable(false);
-  if (SelectGroup* races = selectGroupZhongZu.Get()) {
-    for (const Engine::Ref<SelectBtn>& ref : races->selects)
-      if (SelectBtn* btn = ref.Get()) btn->SetEnable(btn->index == limitZhongZu);
-    races->SetIndex(limitZhongZu);
-  }
-  nowZhongZu = limitZhongZu;
-  nowZhiYe = -1;
-  if (SelectGroup* duties = selectGroupZhiYe.Get()) duties->SetIndex(-1);
+  FiltersOf(*this).Lock(limitZhongZu);
   OnSelectZongZu(limitZhongZu);
 }
 

@@ -26,6 +26,7 @@
 #include "ui/common/ObjectSteps.h"
 #include "ui/common/items/HeroIcon.h"
 #include "ui/common/list/EndlessScrollView.h"
+#include "ui/common/widgets/HeroFilters.h"
 #include "ui/common/widgets/SelfCheckBox.h"
 
 namespace Veyrun {
@@ -43,6 +44,10 @@ bool FixedAlly(const HeroVo& hero) {
     if (const StaticEnemyShuXingVo* row = tables->staticEnemyShuXingPool->GetStaticDataVo(unit.enemyHeroId))
       if (row->heroId == hero.templateId) return true;
   return false;
+}
+
+HeroFilters FiltersOf(BuZhenHeroList& list) {
+  return HeroFilters(list.checkAll, list.selectGroupZhongZu, list.selectGroupZhiYe, list.nowZhongZu, list.nowZhiYe);
 }
 
 }  // namespace
@@ -188,29 +193,11 @@ void BuZhenHeroList::Fit() {
 void BuZhenHeroList::Start() {
   VEYRUN_HOTFIX(&BuZhenHeroList::Start, this);
   Fit();
-  Engine::Ref<BuZhenHeroList> self(this);
-  SelfCheckBox* box = checkAll.Get();
-  if (box)
-    box->callback = [self](SelfCheckBox* clicked) {
-      if (BuZhenHeroList* list = self.Get()) list->OnCheck(clicked);
-    };
-  if (SelectGroup* races = selectGroupZhongZu.Get())
-    races->callBack = [self](int32_t index) {
-      if (BuZhenHeroList* list = self.Get()) list->OnSelectZongZu(index);
-    };
-  if (SelectGroup* classes = selectGroupZhiYe.Get()) {
-    SelectGroup::IntCallback onClass = [self](int32_t index) {
-      if (BuZhenHeroList* list = self.Get()) list->OnSelectZhiYe(index);
-    };
-    classes->callBack = onClass;
-    classes->callBackReclick = onClass;
-  }
-  if (box) box->SetSelected(true);
+  HeroFilters::Connect(*this);
   started_ = true;
   if (limitZhongZu < 0) {
-    OnCheck(box);
-    if (SelectGroup* races = selectGroupZhongZu.Get()) races->SetIndex(-1);
-    if (SelectGroup* classes = selectGroupZhiYe.Get()) classes->SetIndex(-1);
+    OnCheck(checkAll.Get());
+    FiltersOf(*this).ClearGroups();
   } else {
     LimitZhongZu();
   }
@@ -246,47 +233,25 @@ int32_t BuZhenHeroList::SortHero(const HeroVo& h1, const HeroVo& h2) {
 
 void BuZhenHeroList::OnCheck(SelfCheckBox* box) {
   VEYRUN_HOTFIX(&BuZhenHeroList::OnCheck, this, box);
-  if (box && !box->Selected()) {
-    box->SetSelected(true);  // the box cannot be switched off by tapping it
-    return;
-  }
-  nowZhongZu = -1;
-  nowZhiYe = -1;
-  if (SelectGroup* races = selectGroupZhongZu.Get()) races->SetIndex(-1);
-  if (SelectGroup* classes = selectGroupZhiYe.Get()) classes->SetIndex(-1);
-  ShowView();
+  if (FiltersOf(*this).Check(box)) ShowView();
 }
 
 void BuZhenHeroList::OnSelectZongZu(int32_t index) {
   VEYRUN_HOTFIX(&BuZhenHeroList::OnSelectZongZu, this, index);
-  nowZhongZu = index;
-  if (SelfCheckBox* box = checkAll.Get()) box->SetSelected(false);
+  FiltersOf(*this).ChooseRace(index);
   ShowView();
 }
 
 void BuZhenHeroList::OnSelectZhiYe(int32_t index) {
   VEYRUN_HOTFIX(&BuZhenHeroList::OnSelectZhiYe, this, index);
-  if (index == nowZhiYe) {
-    nowZhiYe = -1;
-    if (SelectGroup* classes = selectGroupZhiYe.Get()) classes->SetIndex(-1);
-  } else {
-    nowZhiYe = index;
-  }
-  if (SelfCheckBox* box = checkAll.Get()) box->SetSelected(false);
+  FiltersOf(*this).ChooseDuty(index);
   ShowView();
 }
 
 void BuZhenHeroList::LimitZhongZu() {
   VEYRUN_HOTFIX(&BuZhenHeroList::LimitZhongZu, this);
   frozenZhongZu_ = limitZhongZu;
-  if (SelfCheckBox* box = checkAll.Get()) box->SetEnable(false);
-  if (SelectGroup* races = selectGroupZhongZu.Get())
-    for (const Engine::Ref<SelectBtn>& ref : races->selects)
-      if (SelectBtn* btn = ref.Get()) btn->SetEnable(btn->index == limitZhongZu);
-  nowZhongZu = limitZhongZu;
-  nowZhiYe = -1;
-  if (SelectGroup* races = selectGroupZhongZu.Get()) races->SetIndex(limitZhongZu);
-  if (SelectGroup* classes = selectGroupZhiYe.Get()) classes->SetIndex(-1);
+  FiltersOf(*this).Lock(limitZhongZu);
   OnSelectZongZu(limitZhongZu);
 }
 
