@@ -25,7 +25,7 @@ if(DEV_ARCHIVE)
   endif()
 endif()
 
-execute_process(COMMAND "${CMAKE_COMMAND}" --build "${BUILD_DIR}" --target "${TARGET}" RESULT_VARIABLE rc)
+execute_process(COMMAND "${CMAKE_COMMAND}" --build "${BUILD_DIR}" --target "${TARGET}" --parallel 4 RESULT_VARIABLE rc)
 if(rc)
   message(FATAL_ERROR "the bench's sources do not compile with the developer tools off")
 endif()
