@@ -45,8 +45,11 @@
 #include "battle/skills/executions/flight/SkillZiDanServer.h"
 #include "battle/space/BatTool.h"
 #include "battle/space/BattleV2.h"
+#include "core/DataPool.h"
 #include "core/defines/PasSkiEftDefine.h"
 #include "framework/pools/ActivePool.h"
+#include "models/ModelSet.h"
+#include "models/formation/BattleCeShiModel.h"
 #include "tables/StaticDataPool.h"
 #include "tables/battle/PasSkiEftVo.h"
 #include "tables/battle/SkillTables.h"
@@ -165,8 +168,14 @@ void BattleSkiUnitCenter::Launch(const StaticEffectVo* row, BaseActive* caster, 
 }
 
 bool BattleSkiUnitCenter::UnlimitedFirepower() const {
-  // The test bench keeps no such switch in its model yet; development builds would read it here.
+  VEYRUN_HOTFIX(&BattleSkiUnitCenter::UnlimitedFirepower, this);
+#if VEYRUN_DEV_TOOLS
+  // The bench's switch holds until logout and reaches battles of every type, not just its own.
+  const DataPool* pool = DataPool::instance;
+  return pool && pool->models && pool->models->battleCeShiModel && pool->models->battleCeShiModel->ceShiIfWuXianHuoLi;
+#else
   return false;
+#endif
 }
 
 void BattleSkiUnitCenter::WhenBattleStart() {

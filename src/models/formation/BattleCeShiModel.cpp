@@ -56,6 +56,12 @@ void CeShiHeroVo::UpdateByStaticVo(std::shared_ptr<const StaticHeroVo> staticVo)
 void HeroCeShiBatDataVo::UpdateFenShu(double runs) {
   VEYRUN_HOTFIX(&HeroCeShiBatDataVo::UpdateFenShu, this, runs);
   if (fenShu > 0) return;
+  // Fewer than one run has no average (and a division by 0 would turn the totals into infinities).
+  if (!(runs >= 1)) {
+    Engine::Debug::LogWarning("HeroCeShiBatDataVo: " + std::to_string(runs) + " runs give no averages; hero " +
+                              std::to_string(heroId) + " keeps its totals");
+    return;
+  }
   heroKill /= runs;
   for (int64_t* total : {&allOT_Dmg, &allOT_Heal, &all_Dmg, &all_BeDmg, &all_Heal})
     *total = static_cast<int64_t>(std::trunc(static_cast<double>(*total) / runs));

@@ -43,7 +43,8 @@ struct HeroCeShiBatDataVo {
   HeroCeShiBatDataVo() = default;
   HeroCeShiBatDataVo(int32_t index, int32_t heroId, int32_t camp) : onlyIndex(index), heroId(heroId), camp(camp) {}
 
-  // Averages over `runs` and scores them; nothing once a score above 0 stands.
+  // Averages over `runs` and scores them; nothing once a score above 0 stands, nor for fewer
+  // than one run (logged).
   void UpdateFenShu(double runs);
   // The kill factor of the exact average kills.
   double GetKillPercent() const;

@@ -2,9 +2,20 @@
 
 #if VEYRUN_DEV_TOOLS
 
+#include "framework/prefab/Prefab.h"
+#include "framework/ui/PanelCatalogue.h"
+#include "framework/ui/PanelId.h"
+#include "ui/battle/dev/CeShiPVESelectPanel.h"
+#include "ui/battle/dev/CeShiPVPHeroList.h"
+
 namespace Veyrun {
 
-void BenchScreens::InstallList(InstallScope&) {}
+void BenchScreens::InstallList(InstallScope& scope) {
+  Prefab::Register(scope, CeShiPVPHeroBar::kPrefabPath, CeShiPVPHeroBar::Describe());
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::CeShiPVESelectPanel),
+                   CeShiPVESelectPanel::Describe());
+  Prefab::Register(scope, CeShiPVEHeroBar::kPrefabPath, CeShiPVEHeroBar::Describe());
+}
 
 }  // namespace Veyrun
 

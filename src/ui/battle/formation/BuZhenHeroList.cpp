@@ -250,14 +250,8 @@ void BuZhenHeroList::OnSelectZhiYe(int32_t index) {
 void BuZhenHeroList::LimitZhongZu() {
   VEYRUN_HOTFIX(&BuZhenHeroList::LimitZhongZu, this);
   frozenZhongZu_ = limitZhongZu;
-  if (SelfCheckBox* box = checkAll.Get()) box->SetEnable(false);
-  if (SelectGroup* races = selectGroupZhongZu.Get())
-    for (const Engine::Ref<SelectBtn>& ref : races->selects)
-      if (SelectBtn* btn = ref.Get()) btn->SetEnable(btn->index == limitZhongZu);
-  nowZhongZu = limitZhongZu;
-  nowZhiYe = -1;
-  if (SelectGroup* races = selectGroupZhongZu.Get()) races->SetIndex(limitZhongZu);
-  if (SelectGroup* classes = selectGroupZhiYe.Get()) classes->SetIndex(-1);
+  HeroFilter::Lock(checkAll.Get(), selectGroupZhongZu.Get(), selectGroupZhiYe.Get(), limitZhongZu, nowZhongZu,
+                   nowZhiYe);
   OnSelectZongZu(limitZhongZu);
 }
 

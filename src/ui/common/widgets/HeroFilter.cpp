@@ -32,6 +32,17 @@ void PickClass(SelfCheckBox* box, SelectGroup* classes, int32_t index, int32_t& 
   if (box) box->SetSelected(false);
 }
 
+void Lock(SelfCheckBox* box, SelectGroup* races, SelectGroup* classes, int32_t lock, int32_t& race, int32_t& cls) {
+  if (box) box->SetEnable(false);
+  if (races)
+    for (const Engine::Ref<SelectBtn>& ref : races->selects)
+      if (SelectBtn* btn = ref.Get()) btn->SetEnable(btn->index == lock);
+  race = lock;
+  cls = -1;
+  if (races) races->SetIndex(lock);
+  if (classes) classes->SetIndex(-1);
+}
+
 bool Passes(const HeroVo& hero, int32_t race, int32_t cls) {
   const StaticHeroVo* row = hero.staticHeroVo();
   if (race != -1 && (!row || row->zhongzu != race)) return false;

@@ -27,6 +27,9 @@ void PickRace(SelfCheckBox* box, int32_t index, int32_t& race);
 // A class was picked or tapped again: the class already picked clears the class filter and the
 // group's selection. The box is unticked.
 void PickClass(SelfCheckBox* box, SelectGroup* classes, int32_t index, int32_t& cls);
+// Only `lock` may be picked: the box and the other race buttons are disabled, the race filter is
+// the lock and the class filter cleared, both groups marked.
+void Lock(SelfCheckBox* box, SelectGroup* races, SelectGroup* classes, int32_t lock, int32_t& race, int32_t& cls);
 // Whether the hero passes, -1 accepting all. A hero without a table row has no race or class: it
 // passes only while nothing filters.
 bool Passes(const HeroVo& hero, int32_t race, int32_t cls);
