@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <string_view>
+#include <vector>
 
 namespace Veyrun::TextScan {
 
@@ -12,6 +13,16 @@ inline size_t Find(std::string_view s, char c, size_t from = 0) {
   for (size_t i = from; i < s.size(); ++i)
     if (s[i] == c) return i;
   return std::string_view::npos;
+}
+
+// Every piece between separators, empty ones included: "a||b" gives "a", "", "b".
+inline std::vector<std::string_view> Split(std::string_view s, char separator) {
+  std::vector<std::string_view> parts;
+  size_t start = 0;
+  for (size_t at; (at = Find(s, separator, start)) != std::string_view::npos; start = at + 1)
+    parts.push_back(s.substr(start, at - start));
+  parts.push_back(s.substr(start));
+  return parts;
 }
 
 inline size_t Count(std::string_view s, char c) {

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "base/HotFix.h"
+#include "base/TextScan.h"
 #include "base/LocalStorage.h"
 #include "base/NumberParse.h"
 #include "platform/engine/Debug.h"
@@ -29,15 +30,6 @@ std::vector<int32_t*> RecordFields(BattleCeShiModel& m) {
   for (int32_t& value : m.camp1MainSkiIds) fields.push_back(&value);
   for (int32_t& value : m.camp2MainSkiIds) fields.push_back(&value);
   return fields;
-}
-
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-  std::vector<std::string_view> parts;
-  size_t start = 0;
-  for (size_t at; (at = text.find(separator, start)) != std::string_view::npos; start = at + 1)
-    parts.push_back(text.substr(start, at - start));
-  parts.push_back(text.substr(start));
-  return parts;
 }
 
 }  // namespace
@@ -91,7 +83,7 @@ void BattleCeShiModel::WhenCeShiGetSaveLocalData() {
     ceShiToughnessDatas.fill(0);
     camp1MainSkiIds.fill(0);
     camp2MainSkiIds.fill(0);
-  } else if (const std::vector<std::string_view> parts = Split(text, '|'); parts.size() == kRecordParts) {
+  } else if (const std::vector<std::string_view> parts = TextScan::Split(text, '|'); parts.size() == kRecordParts) {
     std::array<int32_t, kRecordParts> values{};
     for (size_t i = 0; i < kRecordParts; ++i) {
       std::string reason;

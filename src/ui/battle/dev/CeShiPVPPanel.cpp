@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "base/HotFix.h"
+#include "base/TextScan.h"
 #include "base/LocalStorage.h"
 #include "base/NumberParse.h"
 #include "battle/space/BatTool.h"
@@ -85,15 +86,6 @@ std::shared_ptr<const StaticHeroVo> HeroRow(int32_t id) {
   if (!tables || !tables->staticHeroPool) return nullptr;
   const StaticHeroVo* row = tables->staticHeroPool->GetStaticDataVo(id);
   return row ? tables->staticHeroPool->Hold(row) : nullptr;
-}
-
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-  std::vector<std::string_view> parts;
-  size_t start = 0;
-  for (size_t at; (at = text.find(separator, start)) != std::string_view::npos; start = at + 1)
-    parts.push_back(text.substr(start, at - start));
-  parts.push_back(text.substr(start));
-  return parts;
 }
 
 std::string Without(std::string text, std::string_view part) {
@@ -407,7 +399,7 @@ void CeShiPVPPanel::YiJianShangZhen() {
 void CeShiPVPPanel::YiJianBuZhenDuQu() {
   VEYRUN_HOTFIX(&CeShiPVPPanel::YiJianBuZhenDuQu, this);
   EmptyCells(0, kCells - 1);
-  const std::vector<std::string_view> parts = Split(chunShuJu_JiLu, '#');
+  const std::vector<std::string_view> parts = TextScan::Split(chunShuJu_JiLu, '#');
   if (parts.size() >= kLineUpParts) {
     const std::string seedText = Without(Without(std::string(parts[0]), "随机数"), "布阵:");
     int32_t seed = 0;
@@ -421,7 +413,7 @@ void CeShiPVPPanel::YiJianBuZhenDuQu() {
   }
   // The slots present stand; a text that runs out ends there.
   for (size_t i = 1; i <= kLineUpParts && i < parts.size(); ++i) {
-    const std::vector<std::string_view> slot = Split(parts[i], '|');
+    const std::vector<std::string_view> slot = TextScan::Split(parts[i], '|');
     if (slot.size() != 2) continue;
     int32_t heroId = 0, cellId = 0;
     if (!NumberParse::Int32(slot[0], heroId) || !NumberParse::Int32(slot[1], cellId)) {
