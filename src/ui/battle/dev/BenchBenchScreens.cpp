@@ -2,6 +2,7 @@
 
 #if VEYRUN_DEV_TOOLS
 
+#include "base/HotFix.h"
 #include "base/InstallScope.h"
 #include "framework/prefab/Prefab.h"
 #include "framework/ui/PanelCatalogue.h"
@@ -11,6 +12,7 @@
 namespace Veyrun {
 
 void BenchScreens::InstallBench(InstallScope& scope) {
+  VEYRUN_HOTFIX(&BenchScreens::InstallBench, scope);
   Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::CeShiPVPPanel), CeShiPVPPanel::Describe());
 }
 

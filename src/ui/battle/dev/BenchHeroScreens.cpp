@@ -2,6 +2,7 @@
 
 #if VEYRUN_DEV_TOOLS
 
+#include "base/HotFix.h"
 #include "base/InstallScope.h"
 #include "framework/prefab/Prefab.h"
 #include "framework/ui/PanelCatalogue.h"
@@ -12,6 +13,7 @@
 namespace Veyrun {
 
 void BenchScreens::InstallHero(InstallScope& scope) {
+  VEYRUN_HOTFIX(&BenchScreens::InstallHero, scope);
   Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::CeShiShuXingPanel), CeShiShuXingPanel::Describe());
   Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::CeShiShowDmgInBatPanel),
                    CeShiShowDmgInBatPanel::Describe());

@@ -2,6 +2,8 @@
 
 #if VEYRUN_DEV_TOOLS
 
+#include "base/HotFix.h"
+#include "base/InstallScope.h"
 #include "framework/prefab/Prefab.h"
 #include "framework/ui/PanelCatalogue.h"
 #include "framework/ui/PanelId.h"
@@ -11,6 +13,7 @@
 namespace Veyrun {
 
 void BenchScreens::InstallList(InstallScope& scope) {
+  VEYRUN_HOTFIX(&BenchScreens::InstallList, scope);
   Prefab::Register(scope, CeShiPVPHeroBar::kPrefabPath, CeShiPVPHeroBar::Describe());
   Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::CeShiPVESelectPanel),
                    CeShiPVESelectPanel::Describe());

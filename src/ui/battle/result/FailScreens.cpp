@@ -1,6 +1,7 @@
 #include "ui/battle/result/ResultScreens.h"
 
 #include "base/HotFix.h"
+#include "base/InstallScope.h"
 #include "framework/prefab/Prefab.h"
 #include "framework/ui/PanelCatalogue.h"
 #include "framework/ui/PanelId.h"
@@ -11,6 +12,7 @@
 namespace Veyrun {
 
 void ResultScreens::InstallFail(InstallScope& scope) {
+  VEYRUN_HOTFIX(&ResultScreens::InstallFail, scope);
   Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::BattleFailPanel), BattleFailPanel::Describe());
   Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::BattleResultPanel), BattleResultPanel::Describe());
   Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::BattleMVPSettingPanel),

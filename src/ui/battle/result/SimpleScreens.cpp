@@ -1,3 +1,5 @@
+#include "base/HotFix.h"
+#include "base/InstallScope.h"
 #include "ui/battle/result/ResultScreens.h"
 
 #include "framework/prefab/Prefab.h"
@@ -9,6 +11,7 @@
 namespace Veyrun {
 
 void ResultScreens::InstallSimple(InstallScope& scope) {
+  VEYRUN_HOTFIX(&ResultScreens::InstallSimple, scope);
   Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::BattleSimplePanel), BattleSimplePanel::Describe());
   Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::BattleSimRewPanel), BattleSimRewPanel::Describe());
 }

@@ -1,3 +1,4 @@
+#include "base/HotFix.h"
 #include "base/InstallScope.h"
 #include "framework/prefab/Prefab.h"
 #include "framework/ui/PanelCatalogue.h"
@@ -11,6 +12,7 @@
 namespace Veyrun {
 
 void ResultScreens::InstallStatistics(InstallScope& scope) {
+  VEYRUN_HOTFIX(&ResultScreens::InstallStatistics, scope);
   auto screen = [&scope](int32_t id, Prefab::Node description) {
     Prefab::Register(scope, PanelCatalogue::GetPanelString(id), std::move(description));
   };

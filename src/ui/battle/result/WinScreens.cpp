@@ -1,3 +1,5 @@
+#include "base/HotFix.h"
+#include "base/InstallScope.h"
 #include "framework/prefab/Prefab.h"
 #include "framework/ui/PanelCatalogue.h"
 #include "framework/ui/PanelId.h"
@@ -7,6 +9,7 @@
 namespace Veyrun {
 
 void ResultScreens::InstallWin(InstallScope& scope) {
+  VEYRUN_HOTFIX(&ResultScreens::InstallWin, scope);
   Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::BattleWinPanel), BattleWinPanel::Describe());
 }
 
