@@ -36,6 +36,7 @@ battle
 battle/view
 ui
 account
+ui/main
 EOF
 
 check() {

@@ -20,6 +20,7 @@
 #include "player/LoginScene.h"
 #include "tables/TablesInstall.h"
 #include "ui/UiInstall.h"
+#include "ui/main/UiMainInstall.h"
 #if VEYRUN_DEV_TOOLS
 #include "player/DevPackageKey.h"
 #endif
@@ -45,7 +46,7 @@ InstallScope InstallLayers() {
   // The layer order: each installs its answers in the seams of the layers before it.
   static constexpr InstallScope (*kLayers[])() = {
       &Framework::Install,  &Tables::Install,  &Models::Install,  &Battle::Install,
-      &BattleView::Install, &UiLayer::Install, &Account::Install,
+      &BattleView::Install, &UiLayer::Install, &Account::Install, &UiMain::Install,
   };
   InstallScope layers;
   for (auto* install : kLayers) layers.Adopt(install());
