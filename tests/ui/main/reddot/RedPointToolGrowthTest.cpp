@@ -37,6 +37,7 @@
 #include "tables/collections/TitleTables.h"
 #include "tables/hero/EquipTables.h"
 #include "tables/hero/HeroTables.h"
+#include "tables/hero/RankTables.h"
 #include "ui/main/reddot/RedPointTool.h"
 
 // Fixture rows name only the fields a test sets; the rest keep their defaults.
@@ -537,6 +538,27 @@ TEST_F(RedPointGrowthTest, RankUpAndBonds) {
   models->qingYiModel->qingYiVos = {record};
   EXPECT_FALSE(RedPointTool::HeroQingYi(hero)) << "already unlocked";
   EXPECT_FALSE(RedPointTool::HeroQingYi(Hero(kBlue, 1))) << "no bond row";
+}
+
+TEST_F(RedPointGrowthTest, MainRankNeedsExperienceAndItsBoss) {
+  EXPECT_FALSE(RedPointTool::MainWeiJie()) << "no rank row";
+  auto row = std::make_shared<StaticZhuJueWeiJieVo>();
+  row->exp = 500;
+  role().weijie = row;
+  struct Case {
+    int64_t jingyan;
+    int32_t bossId;
+    std::vector<int32_t> defeated;
+    bool expected;
+  };
+  const std::vector<Case> cases = {
+      {499, 0, {}, false}, {500, 0, {}, true}, {500, 77, {}, false}, {500, 77, {12, 77}, true}};
+  for (const Case& c : cases) {
+    row->bossId = c.bossId;
+    role().jingyan = c.jingyan;
+    role().defeatBossId = c.defeated;
+    EXPECT_EQ(RedPointTool::MainWeiJie(), c.expected) << c.jingyan << " exp, boss " << c.bossId;
+  }
 }
 
 }  // namespace
