@@ -134,29 +134,34 @@ bool EventShop(const LimitedEvent& event) {
   return row->buyNum - (bought ? bought->num : 0) > 0;
 }
 
-LimitedEvent ZhaoMuEvent(const XianDingZhaoMuModel& model, int32_t openLevel, int32_t shopType) {
-  return {model.startTime, model.endTime, openLevel, shopType, shopType * 1000 + 1};
+// The two limited recruitments share one model class: each its own model, threshold and shop.
+struct Recruitment {
+  std::shared_ptr<XianDingZhaoMuModel> ModelSet::*model;
+  int32_t XianDingZhaoMuModel::*openLevel;
+  int32_t shopType;
+  int32_t shopEntry;
+};
+constexpr Recruitment kRecruitment{&ModelSet::xianDingZhaoMuModel, &XianDingZhaoMuModel::xd1OpenLevel, 7, 7001};
+constexpr Recruitment kRecruitment2{&ModelSet::xianDingZhaoMu2Model, &XianDingZhaoMuModel::xd2OpenLevel, 8, 8001};
+
+LimitedEvent EventOf(const XianDingZhaoMuModel& model, const Recruitment& kind) {
+  return {model.startTime, model.endTime, model.*kind.openLevel, kind.shopType, kind.shopEntry};
 }
 
-bool XianDingZhaoMuShopOf(std::shared_ptr<XianDingZhaoMuModel> ModelSet::*field, int32_t shopType) {
-  const XianDingZhaoMuModel* model = ModelOf(field);
-  if (!model) return false;
-  return EventShop(ZhaoMuEvent(*model, shopType == 7 ? model->xd1OpenLevel : model->xd2OpenLevel, shopType));
+bool RecruitmentShop(const Recruitment& kind) {
+  const XianDingZhaoMuModel* model = ModelOf(kind.model);
+  return model && EventShop(EventOf(*model, kind));
 }
 
-void XianDingZhaoMuOf(std::shared_ptr<XianDingZhaoMuModel> ModelSet::*field, int32_t shopType, bool& blTask,
-                      bool& blZhuanJi) {
-  blTask = false;
-  blZhuanJi = false;
-  const XianDingZhaoMuModel* model = ModelOf(field);
-  if (!model || !Running(ZhaoMuEvent(*model, shopType == 7 ? model->xd1OpenLevel : model->xd2OpenLevel, shopType)))
-    return;
+void RecruitmentTasks(const Recruitment& kind, bool& blTask, bool& blZhuanJi) {
+  const XianDingZhaoMuModel* model = ModelOf(kind.model);
+  if (!model || !Running(EventOf(*model, kind))) return;
   EventTasks(
       model->taskList, [](const XianDingZhaoMuTaskVo& task) { return task.staticXianDingZhaoMuTaskVo(); }, blTask,
       blZhuanJi);
 }
 
-LimitedEvent DaZaoEvent(const XianShiDaZaoModel& model) {
+LimitedEvent ForgingEvent(const XianShiDaZaoModel& model) {
   return {model.startTime, model.endTime, model.openLevel, 9, 9001};
 }
 
@@ -358,7 +363,9 @@ bool RedPointTool::MobileAD() {
 
 void RedPointTool::XianDingZhaoMu(bool& blTask, bool& blZhuanJi) {
   VEYRUN_HOTFIX(&RedPointTool::XianDingZhaoMu, blTask, blZhuanJi);
-  XianDingZhaoMuOf(&ModelSet::xianDingZhaoMuModel, 7, blTask, blZhuanJi);
+  blTask = false;
+  blZhuanJi = false;
+  RecruitmentTasks(kRecruitment, blTask, blZhuanJi);
 }
 
 void RedPointTool::XianDingZhaoMu2(bool& blTask, bool& blZhuanJi) {
@@ -366,7 +373,7 @@ void RedPointTool::XianDingZhaoMu2(bool& blTask, bool& blZhuanJi) {
   blTask = false;
   blZhuanJi = false;
   if (!Open(Panels::HuoBanTuJianListPanel)) return;
-  XianDingZhaoMuOf(&ModelSet::xianDingZhaoMu2Model, 8, blTask, blZhuanJi);
+  RecruitmentTasks(kRecruitment2, blTask, blZhuanJi);
 }
 
 void RedPointTool::XianShiDaZao(bool& blTask, bool& blZhuanJi) {
@@ -374,7 +381,7 @@ void RedPointTool::XianShiDaZao(bool& blTask, bool& blZhuanJi) {
   blTask = false;
   blZhuanJi = false;
   const XianShiDaZaoModel* model = ModelOf(&ModelSet::xianShiDaZaoModel);
-  if (!model || !Running(DaZaoEvent(*model))) return;
+  if (!model || !Running(ForgingEvent(*model))) return;
   EventTasks(
       model->taskList, [](const XianShiDaZaoTaskVo& task) { return task.staticXianShiDaZaoTaskVo(); }, blTask,
       blZhuanJi);
@@ -382,18 +389,18 @@ void RedPointTool::XianShiDaZao(bool& blTask, bool& blZhuanJi) {
 
 bool RedPointTool::XianDingZhaoMuShop() {
   VEYRUN_HOTFIX(&RedPointTool::XianDingZhaoMuShop);
-  return XianDingZhaoMuShopOf(&ModelSet::xianDingZhaoMuModel, 7);
+  return RecruitmentShop(kRecruitment);
 }
 
 bool RedPointTool::XianDingZhaoMuShop2() {
   VEYRUN_HOTFIX(&RedPointTool::XianDingZhaoMuShop2);
-  return XianDingZhaoMuShopOf(&ModelSet::xianDingZhaoMu2Model, 8);
+  return RecruitmentShop(kRecruitment2);
 }
 
 bool RedPointTool::XianShiDaZaoShop() {
   VEYRUN_HOTFIX(&RedPointTool::XianShiDaZaoShop);
   const XianShiDaZaoModel* model = ModelOf(&ModelSet::xianShiDaZaoModel);
-  return model && EventShop(DaZaoEvent(*model));
+  return model && EventShop(ForgingEvent(*model));
 }
 
 bool RedPointTool::Package(const PackageVo& item) {
