@@ -361,10 +361,10 @@ bool RedPointTool::WeiMianZhanBiWu() {
   if (!contest || !bracket || !Open(Panels::WeiMianZhanPanel)) return false;
   using Match = WeiMianZhanBiWuModel::Match;
   const std::vector<std::pair<int32_t, const std::vector<Match>*>> rounds{{4, &bracket->biwu4},
-                                                                         {8, &bracket->biwu8},
-                                                                         {16, &bracket->biwu16},
-                                                                         {32, &bracket->biwu32},
-                                                                         {64, &bracket->biwu64}};
+                                                                          {8, &bracket->biwu8},
+                                                                          {16, &bracket->biwu16},
+                                                                          {32, &bracket->biwu32},
+                                                                          {64, &bracket->biwu64}};
   return BracketBet(bracket->biwu2, rounds, !contest->ya64.empty(),
                     [contest](int32_t stage, int32_t type) { return contest->GetTargetTime(stage, type); });
 }
@@ -385,8 +385,8 @@ bool RedPointTool::CaiCai() {
   const StaticCaiCaiYaZhuPool* stakes = tables ? tables->staticCaiCaiYaZhuPool.get() : nullptr;
   if (!stakes || stakes->datapool.empty() || stakes->datapool.front().num.empty())
     return Missing("CaiCai", "CaiCaiYaZhu smallest stake of row", 0);
-  const bool nothingToDo = role->ccbi < stakes->datapool.front().num.front() && guess->lingquCCbi != 0 &&
-                           role->huanlebi <= 99;
+  const bool nothingToDo =
+      role->ccbi < stakes->datapool.front().num.front() && guess->lingquCCbi != 0 && role->huanlebi <= 99;
   return !nothingToDo;
 }
 

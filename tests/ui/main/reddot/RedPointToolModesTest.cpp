@@ -6,17 +6,23 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "models/CompetitiveFixture.h"
+#include "models/bosses/ShouLingZhanEmailModel.h"
+#include "models/bosses/ShouLingZhanModel.h"
+#include "models/bosses/ShuangMianBossModel.h"
 #include "models/bosses/WuXianBossModel.h"
 #include "models/bosses/ZJWXBossModel.h"
-#include "models/bosses/ShuangMianBossModel.h"
 #include "models/competitive/DravikCCCModel.h"
+#include "models/competitive/PVPModel.h"
 #include "models/competitive/XueZhanBiWuModel.h"
+#include "models/competitive/XueZhanEmailModel.h"
 #include "models/competitive/XueZhanModel.h"
 #include "models/contest/WeiMianZhanBiWuModel.h"
+#include "models/contest/WeiMianZhanEmailModel.h"
 #include "models/contest/WeiMianZhanModel.h"
 #include "models/exploration/EverydayFuBenModel.h"
 #include "models/exploration/ShenGeShiLianModel.h"
@@ -31,6 +37,7 @@
 #include "models/hero/JiTanModel.h"
 #include "models/role/RoleVo.h"
 #include "models/services/ITanSuoRedPoint.h"
+#include "models/social/EmailVo.h"
 #include "platform/engine/Debug.h"
 #include "platform/store/PlayerPrefs.h"
 #include "tables/StaticDataPool.h"
@@ -88,15 +95,17 @@ class RedPointModesTest : public CompetitiveModelsTest {
 
 struct BracketCase {
   const char* label;
-  int32_t finalIndex;     // -1: no final record
+  int32_t finalIndex;  // -1: no final record
   int32_t finalYa1, finalYa2;
   std::vector<int32_t> roundSizes;  // matches in biwu4, biwu8, biwu16, biwu32 (and biwu64)
-  int32_t stakedRound;    // the round whose first match carries a stake of 1 on side 2; 0 none
-  bool ya64;              // the contest model holds round-of-64 picks
-  int64_t at;             // offset from the betting window's start (which spans 1000 ms)
-  bool weiMian;           // the cross-server contest, else the weekly arena
+  int32_t stakedRound;              // the round whose first match carries a stake of 1 on side 2; 0 none
+  bool ya64;                        // the contest model holds round-of-64 picks
+  int64_t at;                       // offset from the betting window's start (which spans 1000 ms)
+  bool weiMian;                     // the cross-server contest, else the weekly arena
   bool expected;
 };
+
+void PrintTo(const BracketCase& c, std::ostream* os) { *os << c.label; }
 
 class BracketBetTest : public RedPointModesTest, public testing::WithParamInterface<BracketCase> {};
 
@@ -153,8 +162,8 @@ TEST_P(BracketBetTest, LightsWhileTheCurrentStageTakesBetsAndNoneIsPlaced) {
     VEYRUN_HOTFIX_FILL(&XueZhanModel::GetTargetTime,
                        [](XueZhanModel*, int32_t index, int32_t type) { return WindowOf(index, type); });
     XueZhanBiWuModel& bracket = *models->xueZhanBiWuModel;
-    FillBracket<XueZhanBiWuModel, XueZhanBiWuModel::Match>(bracket, c,
-                                                           {&bracket.biwu4, &bracket.biwu8, &bracket.biwu16, &bracket.biwu32});
+    FillBracket<XueZhanBiWuModel, XueZhanBiWuModel::Match>(
+        bracket, c, {&bracket.biwu4, &bracket.biwu8, &bracket.biwu16, &bracket.biwu32});
     EXPECT_EQ(RedPointTool::XueZhanBiWu(), c.expected) << c.label;
   }
 }
@@ -175,8 +184,48 @@ INSTANTIATE_TEST_SUITE_P(
         BracketCase{"just inside the end", -1, 0, 0, {0, 0, 0, 16}, 0, false, 999, true, true},
         BracketCase{"round of 64 without picks", -1, 0, 0, {0, 0, 0, 0, 32}, 0, false, 500, true, true},
         BracketCase{"round of 64 with picks", -1, 0, 0, {0, 0, 0, 0, 32}, 0, true, 500, true, false},
-        BracketCase{"round of 64 reads the picks, not the stakes", -1, 0, 0, {0, 0, 0, 0, 32}, 64, false, 500,
-                    true, true}));
+        BracketCase{
+            "round of 64 reads the picks, not the stakes", -1, 0, 0, {0, 0, 0, 0, 32}, 64, false, 500, true, true}));
+
+// A weekly-arena match of response 1101 with the player's stakes on its two sides.
+Json ArenaMatch(int32_t index, int32_t ya1, int32_t ya2) {
+  Json match = {{"a", "p"}, {"b", 0},     {"c", "q"}, {"d", 0},     {"e", 1},
+                {"f", 2},   {"i", index}, {"j", ""},  {"ya1", ya1}, {"ya2", ya2}};
+  for (const char* side : {"g", "h"})
+    match[side] = {{"a", 30001},
+                   {"b", "N"},
+                   {"c", 50},
+                   {"d", side},
+                   {"e", 100},
+                   {"f", {0}},
+                   {"g", Json::array({HeroObject(1001, 3)})},
+                   {"h", Json::array({MainSkill(60001)})},
+                   {"i", Json::array()},
+                   {"j", Json::array()},
+                   {"k", 0}};
+  return match;
+}
+
+Json ArenaBracket(std::vector<Json> round4) {
+  return {
+      {"pd", 1101},      {"operate", 1}, {"biwu32", Json::array()}, {"biwu16", Json::array()}, {"biwu8", Json::array()},
+      {"biwu4", round4}, {"hd", false},  {"winIds", Json::array()}};
+}
+
+TEST_F(RedPointModesTest, TheWeeklyArenaBetDotFollowsTheBracketResponses) {
+  VEYRUN_HOTFIX_FILL(&XueZhanModel::GetTargetTime,
+                     [](XueZhanModel*, int32_t index, int32_t type) { return WindowOf(index, type); });
+  now = WindowOf(4, 1) + 10;
+  ASSERT_TRUE(Dispatch(ArenaBracket({ArenaMatch(1, 0, 0), ArenaMatch(2, 0, 0)})));
+  EXPECT_TRUE(RedPointTool::XueZhanBiWu()) << "both semi-finals without a stake";
+  ASSERT_TRUE(Dispatch(ArenaBracket({ArenaMatch(2, 0, 30)})));
+  EXPECT_FALSE(RedPointTool::XueZhanBiWu()) << "a stake on one semi-final is the stage's bet";
+
+  Engine::LogRecorder log;
+  EXPECT_FALSE(Dispatch({{"pd", 1101}, {"biwu4", Json::array()}})) << "refused whole: no operate";
+  EXPECT_TRUE(log.Contains("key \"operate\" missing; nothing changed"));
+  EXPECT_FALSE(RedPointTool::XueZhanBiWu()) << "what the model held stays";
+}
 
 // ---- windows: the unlimited boss includes both ends, every other window excludes them ----
 
@@ -229,9 +278,12 @@ TEST_F(RedPointModesTest, OnlyTheUnlimitedBossWindowIncludesItsEnds) {
   };
   for (const WindowCase& c : cases) {
     c.arrange(*models, start, end);
-    for (const auto& [at, inside] : std::vector<std::pair<int64_t, bool>>{
-             {start - 1, false}, {start, c.inclusive}, {start + 1, true}, {end - 1, true}, {end, c.inclusive},
-             {end + 1, false}}) {
+    for (const auto& [at, inside] : std::vector<std::pair<int64_t, bool>>{{start - 1, false},
+                                                                          {start, c.inclusive},
+                                                                          {start + 1, true},
+                                                                          {end - 1, true},
+                                                                          {end, c.inclusive},
+                                                                          {end + 1, false}}) {
       now = at;
       EXPECT_EQ(c.predicate(), inside) << c.label << " at start + " << (at - start) << " ms";
     }
@@ -351,7 +403,11 @@ TEST_F(HellMapTest, AHigherDifficultyMapIsReadyWhenItsTaskLevelAndProgressAreMet
       {"level at openWeiJie", [this] { role().level = 60; }, true},
       {"no level gate", [this] { map.openWeiJie = 0, role().level = 1; }, true},
       {"points one short", [this] { map.mapProgress1.y = 301; }, false},
-      {"the needed map never played", [this] { map.mapProgress2 = {102, 0}; }, false},
+      {"the needed map never played",
+       [this] {
+         map.mapProgress2 = {102, 0};
+       },
+       false},
   };
   for (const Case& c : cases) {
     // Each case changes a copy of the prepared state.
@@ -384,45 +440,36 @@ std::shared_ptr<const StaticTanSuoProgressVo> ProgressRow(int32_t id, std::vecto
 }
 
 TEST_F(RedPointModesTest, MapProgressAnswersAsTheModelsOwnRule) {
+  struct Entry {
+    int32_t id;
+    std::vector<int32_t> param;
+    int32_t progress;
+  };
   struct Case {
     const char* label;
-    std::function<void(TanSuoMapVo&)> arrange;
+    std::vector<Entry> boxes, entries;
+    std::vector<int32_t> boxesTaken, entriesTaken;
     bool box, list;
   };
+  // The map holds 50 points.
   const Case cases[] = {
-      {"nothing", [](TanSuoMapVo&) {}, false, false},
-      {"a box reached", [](TanSuoMapVo& m) { m.boxProgressVoList.push_back({ProgressRow(1, {50}), 0}); }, true,
-       false},
-      {"a box short of points", [](TanSuoMapVo& m) { m.boxProgressVoList.push_back({ProgressRow(1, {51}), 0}); },
-       false, false},
-      {"a box reached and claimed",
-       [](TanSuoMapVo& m) {
-         m.boxProgressVoList.push_back({ProgressRow(1, {10}), 0});
-         m.lingquBoxProgressList = {1};
-       },
-       false, false},
-      {"a list entry complete", [](TanSuoMapVo& m) { m.progressVoList.push_back({ProgressRow(2, {4, 5}), 2}); },
-       false, true},
-      {"a list entry one short", [](TanSuoMapVo& m) { m.progressVoList.push_back({ProgressRow(2, {4, 5}), 1}); },
-       false, false},
-      {"a list entry complete and claimed",
-       [](TanSuoMapVo& m) {
-         m.progressVoList.push_back({ProgressRow(2, {4}), 1});
-         m.lingquProgressList = {2};
-       },
-       false, false},
-      {"a box without points, then one reached",
-       [](TanSuoMapVo& m) {
-         m.boxProgressVoList.push_back({ProgressRow(3, {}), 0});
-         m.boxProgressVoList.push_back({ProgressRow(1, {50}), 0});
-       },
-       true, false},
+      {"nothing", {}, {}, {}, {}, false, false},
+      {"a box reached", {{1, {50}, 0}}, {}, {}, {}, true, false},
+      {"a box short of points", {{1, {51}, 0}}, {}, {}, {}, false, false},
+      {"a box reached and claimed", {{1, {10}, 0}}, {}, {1}, {}, false, false},
+      {"a list entry complete", {}, {{2, {4, 5}, 2}}, {}, {}, false, true},
+      {"a list entry one short", {}, {{2, {4, 5}, 1}}, {}, {}, false, false},
+      {"a list entry complete and claimed", {}, {{2, {4}, 1}}, {}, {2}, false, false},
+      {"a box without points, then one reached", {{3, {}, 0}, {1, {50}, 0}}, {}, {}, {}, true, false},
   };
   ModelServices::TanSuoRedPointStandIn standIn;
   for (const Case& c : cases) {
     TanSuoMapVo map;
     map.totalJiFen = 50;
-    c.arrange(map);
+    for (const Entry& e : c.boxes) map.boxProgressVoList.push_back({ProgressRow(e.id, e.param), e.progress});
+    for (const Entry& e : c.entries) map.progressVoList.push_back({ProgressRow(e.id, e.param), e.progress});
+    map.lingquBoxProgressList = c.boxesTaken;
+    map.lingquProgressList = c.entriesTaken;
     EXPECT_EQ(RedPointTool::TanSuoProgressBox(map), c.box) << c.label;
     EXPECT_EQ(RedPointTool::TanSuoProgressList(map), c.list) << c.label;
     EXPECT_EQ(RedPointTool::TanSuoProgress(map), c.box || c.list) << c.label;
@@ -559,6 +606,191 @@ TEST_F(RedPointModesTest, TheDeificationTrialDotReadsEachOpenTypesFirstBossRow) 
   role().level = 100;
   EXPECT_FALSE(RedPointTool::ShenHuaShiLian()) << "level 100";
 }
+
+TEST_F(RedPointModesTest, TheContestRankDotWantsAReachedRowNotYetTaken) {
+  WeiMianZhanModel& contest = *models->weiMianZhanModel;
+  contest.yuxuanStartTime = now - 1, contest.yuxuanEndTime = now + 1;
+  contest.baoming = true;
+  contest.saijiMaxJiFen = 1200;
+  auto ranks = std::make_shared<StaticWeiMianZhanJiFenPool>();
+  StaticWeiMianZhanJiFenVo bronze, silver;
+  bronze.id = 1, bronze.startJiFen = 0;
+  silver.id = 2, silver.startJiFen = 1201;
+  ranks->datapool = {bronze, silver};
+  tables.staticWeiMianZhanJiFenPool = ranks;
+  EXPECT_TRUE(RedPointTool::WeiMianZhanDuanWeiReward());
+  contest.rewards = {1};
+  EXPECT_FALSE(RedPointTool::WeiMianZhanDuanWeiReward()) << "bronze taken, silver not reached";
+  contest.saijiMaxJiFen = 1201;
+  EXPECT_TRUE(RedPointTool::WeiMianZhanDuanWeiReward());
+  contest.yuxuanEndTime = now;
+  EXPECT_FALSE(RedPointTool::WeiMianZhanDuanWeiReward()) << "the preliminary stage over";
+}
+
+TEST_F(RedPointModesTest, TheDailyDungeonDotScansTheDungeonRecords) {
+  tables.staticEverydayFuBenPool =
+      Load<StaticEverydayFuBenPool>("Config/FuBen", "501,2,金币,30,6,1,i,m,r,1|1,1|1,2,1|0|500\r\n");
+  EverydayFuBenModel& dungeons = *models->everydayFuBenModel;
+  auto unknown = std::make_shared<EverydayFuBenVo>();
+  unknown->type = 9;
+  auto gold = std::make_shared<EverydayFuBenVo>();
+  gold->type = 2;
+  gold->saoDangTime = dungeons.maxSaoDangTime;
+  dungeons.vos = {nullptr, unknown, gold};
+  EXPECT_FALSE(RedPointTool::EverydayFuBen());
+  gold->saoDangTime = dungeons.maxSaoDangTime - 1;
+  EXPECT_TRUE(RedPointTool::EverydayFuBen());
+}
+
+// ---- the remaining rows: each case starts from fresh models ----
+
+std::shared_ptr<EmailVo> Mail(bool withReward, bool taken) {
+  auto mail = std::make_shared<EmailVo>();
+  if (withReward) mail->reward.emplace_back(1, 1, 10);
+  mail->getReward = taken;
+  return mail;
+}
+
+// One boss with rank rewards, whose only challenger `challenger` has a reward not taken; the player is "me".
+void OneRankedBeastBoss(ModelSet& m, RoleVo& r, const std::string& challenger) {
+  r.roleId = "me";
+  auto boss = std::make_shared<ShouLingBossVo>();
+  boss->rankReward = true;
+  auto record = std::make_shared<ShouLingChallengeRoleVo>();
+  record->roleId = challenger, record->reward = "1|1|1";
+  boss->challengeRoleVo = {record};
+  m.shouLingZhanModel->bossVos = {boss};
+}
+
+// The final boss running around `t` with no level to skip.
+void RunningFinalBoss(ModelSet& m, int64_t t) {
+  m.zJWXBossModel->startTime = t - 1, m.zJWXBossModel->endTime = t + 1;
+  m.zJWXBossModel->canJumpLv = 2, m.zJWXBossModel->nowLevel = 3;
+}
+
+struct RowCase {
+  const char* label;
+  std::function<void(ModelSet&, RoleVo&, int64_t now)> arrange;
+  bool (*predicate)();
+  bool expected;
+};
+
+class RowTest : public RedPointModesTest, public testing::WithParamInterface<RowCase> {};
+
+void PrintTo(const RowCase& c, std::ostream* os) { *os << c.label; }
+
+TEST_P(RowTest, AnswersItsRow) {
+  const RowCase& c = GetParam();
+  c.arrange(*models, role(), now);
+  EXPECT_EQ(c.predicate(), c.expected) << c.label;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, RowTest,
+    testing::Values(
+        RowCase{"tower: a promotion reward waits", [](ModelSet& m, RoleVo&, int64_t) { m.wujinModel2->reward = "x"; },
+                &RedPointTool::WuJinJinJie, true},
+        RowCase{"tower: none", [](ModelSet&, RoleVo&, int64_t) {}, &RedPointTool::WuJinJinJie, false},
+        RowCase{"arena: season attempts", [](ModelSet&, RoleVo& r, int64_t) { r.jjcTime = 1; }, &RedPointTool::PVP,
+                true},
+        RowCase{"arena: daily box at 3 fights", [](ModelSet& m, RoleVo&, int64_t) { m.pvpModel->todayAttackTimes = 3; },
+                &RedPointTool::PVP, true},
+        RowCase{"arena: 2 fights", [](ModelSet& m, RoleVo&, int64_t) { m.pvpModel->todayAttackTimes = 2; },
+                &RedPointTool::PVP, false},
+        RowCase{"arena: box taken",
+                [](ModelSet& m, RoleVo&, int64_t) {
+                  m.pvpModel->todayAttackTimes = 3;
+                  m.pvpModel->todayReward = true;
+                },
+                &RedPointTool::PVP, false},
+        RowCase{"final boss: nothing to do", [](ModelSet& m, RoleVo&, int64_t t) { RunningFinalBoss(m, t); },
+                &RedPointTool::ZhongJiWuXianBoss, false},
+        RowCase{"final boss: 50 boss coins",
+                [](ModelSet& m, RoleVo& r, int64_t t) {
+                  RunningFinalBoss(m, t);
+                  r.wuxianbi = 50;
+                },
+                &RedPointTool::ZhongJiWuXianBoss, true},
+        RowCase{"final boss: daily reward after a fight",
+                [](ModelSet& m, RoleVo&, int64_t t) {
+                  RunningFinalBoss(m, t);
+                  m.zJWXBossModel->todayBattleTime = 1, m.zJWXBossModel->dailyReward = false;
+                },
+                &RedPointTool::ZhongJiWuXianBoss, true},
+        RowCase{"unlimited boss: below its level",
+                [](ModelSet& m, RoleVo& r, int64_t t) {
+                  m.wuXianBossModel->startTime = t, m.wuXianBossModel->endTime = t;
+                  r.level = m.wuXianBossModel->needRoleLv - 1;
+                },
+                &RedPointTool::WuXianBOSS, false},
+        RowCase{"unlimited boss: every attack used",
+                [](ModelSet& m, RoleVo&, int64_t t) {
+                  m.wuXianBossModel->startTime = t, m.wuXianBossModel->endTime = t;
+                  m.wuXianBossModel->hadAtkNum = m.wuXianBossModel->couldAtkMaxNum;
+                },
+                &RedPointTool::WuXianBOSS, false},
+        RowCase{"two-faced boss: daily box at 3 fights",
+                [](ModelSet& m, RoleVo&, int64_t t) {
+                  m.shuangMianBossModel->startTime = t - 1, m.shuangMianBossModel->endTime = t + 1;
+                  m.shuangMianBossModel->canAttackTime = 0, m.shuangMianBossModel->todayAttackTimes = 3;
+                },
+                &RedPointTool::ShuangMianBoss, true},
+        RowCase{"beast war: summons left", [](ModelSet&, RoleVo&, int64_t) {}, &RedPointTool::ShouLingZhan, true},
+        RowCase{"beast war: nothing",
+                [](ModelSet& m, RoleVo&, int64_t) {
+                  m.shouLingZhanModel->zhaohuanNum = 0;
+                  m.shouLingZhanModel->shopDayTip = m.shouLingZhanModel->challengeLoginTip = false;
+                },
+                &RedPointTool::ShouLingZhan, false},
+        RowCase{"beast boss: my rank reward waits",
+                [](ModelSet& m, RoleVo& r, int64_t) { OneRankedBeastBoss(m, r, "me"); },
+                &RedPointTool::ShouLingZhanBoss, true},
+        RowCase{"beast boss: another's record only",
+                [](ModelSet& m, RoleVo& r, int64_t) { OneRankedBeastBoss(m, r, "you"); },
+                &RedPointTool::ShouLingZhanBoss, false},
+        RowCase{"beast mail: unclaimed",
+                [](ModelSet& m, RoleVo&, int64_t) { m.shouLingZhanEmailModel->cells = {Mail(true, false)}; },
+                &RedPointTool::ShouLingZhanEmail, true},
+        RowCase{"weekly mail: claimed or empty",
+                [](ModelSet& m, RoleVo&, int64_t) {
+                  m.xueZhanEmailModel->cells = {Mail(true, true), Mail(false, false)};
+                },
+                &RedPointTool::XueZhanEmail, false},
+        RowCase{"contest mail: unclaimed",
+                [](ModelSet& m, RoleVo&, int64_t) {
+                  m.weiMianZhanEmailModel->cells = {Mail(false, false), Mail(true, false)};
+                },
+                &RedPointTool::WeiMianZhanEmail, true},
+        RowCase{"abyss: a season joined, not fought",
+                [](ModelSet& m, RoleVo&, int64_t) { m.shenYuanModel->shenYuanData.shenYuanId = 3; },
+                &RedPointTool::ShenYuanCanZhan, true},
+        RowCase{"abyss: fought",
+                [](ModelSet& m, RoleVo&, int64_t) {
+                  m.shenYuanModel->shenYuanData.shenYuanId = 3, m.shenYuanModel->shenYuanData.progress = 1;
+                },
+                &RedPointTool::ShenYuanCanZhan, false},
+        RowCase{"weekly arena: daily box at 10 fights",
+                [](ModelSet& m, RoleVo&, int64_t) { m.xueZhanModel->todayAttackTimes = 10; }, &RedPointTool::XueZhan,
+                true},
+        RowCase{"weekly arena: 9 fights", [](ModelSet& m, RoleVo&, int64_t) { m.xueZhanModel->todayAttackTimes = 9; },
+                &RedPointTool::XueZhan, false},
+        RowCase{"contest: sign-up open, not signed",
+                [](ModelSet& m, RoleVo&, int64_t t) {
+                  m.weiMianZhanModel->baomingStartTime = t - 1, m.weiMianZhanModel->baomingEndTime = t + 1;
+                },
+                &RedPointTool::WeiMianZhanBaoMing, true},
+        RowCase{"contest: signed up",
+                [](ModelSet& m, RoleVo&, int64_t t) {
+                  m.weiMianZhanModel->baomingStartTime = t - 1, m.weiMianZhanModel->baomingEndTime = t + 1;
+                  m.weiMianZhanModel->baoming = true;
+                },
+                &RedPointTool::WeiMianZhanBaoMing, false},
+        RowCase{"guessing: below level 14",
+                [](ModelSet& m, RoleVo& r, int64_t t) {
+                  m.dravikCCCModel->startTime = t - 1, m.dravikCCCModel->endTime = t + 1;
+                  r.level = 13;
+                },
+                &RedPointTool::CaiCai, false}));
 
 }  // namespace
 }  // namespace Veyrun::Testing
