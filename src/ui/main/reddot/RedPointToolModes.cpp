@@ -290,7 +290,9 @@ bool RedPointTool::XueZhanBuZhen() {
   VEYRUN_HOTFIX(&RedPointTool::XueZhanBuZhen);
   XueZhanModel* arena = ModelOf(&ModelSet::xueZhanModel);
   BuZhenModel* formations = ModelOf(&ModelSet::buZhenModel);
-  if (!arena || !formations || !Open(Panels::XueZhanChallengePanel) || arena->CheckLockBuZhen()) return false;
+  // The lock test reads the role record; without one there is nothing to judge.
+  if (!arena || !formations || !Role() || !Open(Panels::XueZhanChallengePanel) || arena->CheckLockBuZhen())
+    return false;
   const std::shared_ptr<BuZhenVo> team = formations->GetSavedBuZhenVo(BuZhenModel::kXueZhanIndex);
   if (!team) return Missing("XueZhanBuZhen", "formation", BuZhenModel::kXueZhanIndex);
   if (static_cast<int64_t>(team->poses.size()) < formations->shangzhenNum) return true;

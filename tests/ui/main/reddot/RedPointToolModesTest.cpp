@@ -581,6 +581,12 @@ TEST_F(RedPointModesTest, ARecordThatIsNotThereTurnsThePredicateOffSilently) {
   StaticTanSuoMapVo hell;
   hell.nandu = 1;
   EXPECT_FALSE(RedPointTool::TanSuoDiYuMode(hell)) << "no task, no map record";
+
+  // Without a role record nothing is judged, and nothing is logged.
+  models->roleVo.reset();
+  EXPECT_FALSE(RedPointTool::XueZhanBuZhen());
+  EXPECT_FALSE(RedPointTool::PVP());
+  EXPECT_FALSE(RedPointTool::ShenGeShiLian());
   EXPECT_EQ(log.CountOf(Engine::LogType::Error), 0u);
 }
 
