@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -48,23 +50,25 @@
 #include "tables/exploration/MapTables.h"
 #include "tables/hero/EquipTables.h"
 #include "ui/main/reddot/RedPointTool.h"
-#include "ui/main/reddot/RedPointToolModesLog.h"
 
 namespace Veyrun {
 
 namespace {
 
-// Rows and records already reported missing: a dot is recomputed on many responses, the log
-// line is wanted once.
-std::set<std::string>& LoggedMissing() {
-  static std::set<std::string> logged;
-  return logged;
-}
-
-// A row or record the data is expected to hold and does not: logged once per what and key.
-bool Missing(std::string_view predicate, std::string_view what, int64_t key) {
-  std::string id = std::string(what) + "#" + std::to_string(key);
-  if (LoggedMissing().insert(id).second)
+// A row or record the data is expected to hold and does not: the predicate is false, and the
+// absence is logged once per what and key of that holder, not on every recompute. Another holder
+// (a reloaded table, the models of another login) logs it again.
+bool Missing(std::string_view predicate, std::string_view what, const std::shared_ptr<const void>& holder,
+             int64_t key) {
+  struct Logged {
+    std::weak_ptr<const void> holder;
+    std::set<int64_t> keys;
+  };
+  static std::map<std::string, Logged, std::less<>> logged;
+  Logged& memo = logged[std::string(predicate) + "." + std::string(what)];
+  if (memo.holder.expired() || memo.holder.owner_before(holder) || holder.owner_before(memo.holder))
+    memo = Logged{holder, {}};
+  if (memo.keys.insert(key).second)
     Engine::Debug::LogError("RedPointTool." + std::string(predicate) + ": " + std::string(what) + " " +
                             std::to_string(key) + " is missing; the dot stays off");
   return false;
@@ -138,10 +142,6 @@ int32_t ShenYuanDayNumber(int64_t nowMs) {
 }
 
 }  // namespace
-
-namespace RedPointToolModesLog {
-void Forget() { LoggedMissing().clear(); }
-}  // namespace RedPointToolModesLog
 
 bool RedPointTool::WuJinJinJie() {
   VEYRUN_HOTFIX(&RedPointTool::WuJinJinJie);
@@ -255,14 +255,14 @@ bool RedPointTool::ShenHuaShiLian() {
   VEYRUN_HOTFIX(&RedPointTool::ShenHuaShiLian);
   const ShenHuaShiLianModel* trial = ModelOf(&ModelSet::shenHuaShiLianModel);
   const StaticDataPool* tables = Store();
-  const StaticShenHuaBossPool* bosses = tables ? tables->staticShenHuaBossPool.get() : nullptr;
+  const std::shared_ptr<StaticShenHuaBossPool> bosses = tables ? tables->staticShenHuaBossPool : nullptr;
   if (!trial || !bosses || !LevelAtLeast(101)) return false;
   for (const auto& vo : trial->vos) {
     if (!vo || !vo->open) continue;
     const std::vector<const StaticShenHuaBossVo*> rows = bosses->GetStaticDataVo(vo->type);
     // A trial type without boss rows cannot tell its attempts: it does not count.
     if (rows.empty()) {
-      Missing("ShenHuaShiLian", "ShenHuaBoss type", vo->type);
+      Missing("ShenHuaShiLian", "ShenHuaBoss type", bosses, vo->type);
       continue;
     }
     if (vo->time < rows.front()->challengeTime) return true;
@@ -288,13 +288,14 @@ bool RedPointTool::XueZhan() {
 
 bool RedPointTool::XueZhanBuZhen() {
   VEYRUN_HOTFIX(&RedPointTool::XueZhanBuZhen);
-  XueZhanModel* arena = ModelOf(&ModelSet::xueZhanModel);
-  BuZhenModel* formations = ModelOf(&ModelSet::buZhenModel);
+  ModelSet* models = ModelSet::Current();
+  const std::shared_ptr<XueZhanModel> arena = models ? models->xueZhanModel : nullptr;
+  const std::shared_ptr<BuZhenModel> formations = models ? models->buZhenModel : nullptr;
   // The lock test reads the role record; without one there is nothing to judge.
   if (!arena || !formations || !Role() || !Open(Panels::XueZhanChallengePanel) || arena->CheckLockBuZhen())
     return false;
   const std::shared_ptr<BuZhenVo> team = formations->GetSavedBuZhenVo(BuZhenModel::kXueZhanIndex);
-  if (!team) return Missing("XueZhanBuZhen", "formation", BuZhenModel::kXueZhanIndex);
+  if (!team) return Missing("XueZhanBuZhen", "formation", formations, BuZhenModel::kXueZhanIndex);
   if (static_cast<int64_t>(team->poses.size()) < formations->shangzhenNum) return true;
   if (Contains(team->skills, 0)) return true;
   const StaticDataPool* tables = Store();
@@ -304,7 +305,7 @@ bool RedPointTool::XueZhanBuZhen() {
     if (assists->datapool[i].battleTime > arena->totalBattleTime) continue;
     // An opened slot the server sent no entry for is not known to be empty.
     if (i >= arena->zhuzhans.size()) {
-      Missing("XueZhanBuZhen", "assist entry", static_cast<int64_t>(i));
+      Missing("XueZhanBuZhen", "assist entry", arena, static_cast<int64_t>(i));
       continue;
     }
     if (arena->zhuzhans[i] == 0) return true;
@@ -384,9 +385,10 @@ bool RedPointTool::CaiCai() {
   if (!guess || !role || role->level < 14) return false;
   if (!StrictlyInside(guess->startTime, Now(), guess->endTime)) return false;
   const StaticDataPool* tables = Store();
-  const StaticCaiCaiYaZhuPool* stakes = tables ? tables->staticCaiCaiYaZhuPool.get() : nullptr;
-  if (!stakes || stakes->datapool.empty() || stakes->datapool.front().num.empty())
-    return Missing("CaiCai", "CaiCaiYaZhu smallest stake of row", 0);
+  const std::shared_ptr<StaticCaiCaiYaZhuPool> stakes = tables ? tables->staticCaiCaiYaZhuPool : nullptr;
+  if (!stakes) return false;
+  if (stakes->datapool.empty() || stakes->datapool.front().num.empty())
+    return Missing("CaiCai", "CaiCaiYaZhu smallest stake of row", stakes, 0);
   const bool nothingToDo =
       role->ccbi < stakes->datapool.front().num.front() && guess->lingquCCbi != 0 && role->huanlebi <= 99;
   return !nothingToDo;
@@ -425,7 +427,7 @@ bool RedPointTool::TanSuoProgressBox(const TanSuoMapVo& map) {
     if (!row || Contains(map.lingquBoxProgressList, row->id)) continue;
     // A box without its points can never be earned; the other boxes still count.
     if (row->param.empty()) {
-      Missing("TanSuoProgressBox", "TanSuoProgress box points of row", row->id);
+      Missing("TanSuoProgressBox", "TanSuoProgress box points of row", entry.staticTanSuoProgressVo, row->id);
       continue;
     }
     if (row->param.front() <= map.totalJiFen) return true;

@@ -49,7 +49,6 @@
 #include "tables/exploration/MapTables.h"
 #include "tables/hero/EquipTables.h"
 #include "ui/main/reddot/RedPointTool.h"
-#include "ui/main/reddot/RedPointToolModesLog.h"
 
 namespace Veyrun::Testing {
 namespace {
@@ -66,7 +65,6 @@ class RedPointModesTest : public CompetitiveModelsTest {
     CompetitiveModelsTest::SetUp();
     SignIn("acc", 12);
     PlayerPrefs::DeleteAll();
-    RedPointToolModesLog::Forget();
     previousTables_ = StaticDataPool::instance;
     StaticDataPool::instance = &tables;
     now = kMarch7Utc;
@@ -480,9 +478,10 @@ TEST_F(RedPointModesTest, MapProgressAnswersAsTheModelsOwnRule) {
 // ---- rows the data is expected to hold ----
 
 TEST_F(RedPointModesTest, AMissingExpectedRowTurnsThePredicateOffWithOneLogLine) {
-  // The guessing event running, with no stake table.
+  // The guessing event running, with a stake table of no rows.
   models->dravikCCCModel->startTime = now - 1;
   models->dravikCCCModel->endTime = now + 1;
+  tables.staticCaiCaiYaZhuPool = std::make_shared<StaticCaiCaiYaZhuPool>();
   // The deification trial open for a type the boss table lacks.
   auto trial = std::make_shared<ShenHuaShiLianVo>();
   trial->type = 4;
@@ -507,6 +506,16 @@ TEST_F(RedPointModesTest, AMissingExpectedRowTurnsThePredicateOffWithOneLogLine)
   EXPECT_EQ(log.Count("RedPointTool.XueZhanBuZhen: formation 320 is missing"), 1u);
   EXPECT_EQ(log.Count("RedPointTool.TanSuoProgressBox: TanSuoProgress box points of row 9 is missing"), 1u);
   EXPECT_EQ(log.CountOf(Engine::LogType::Error), 4u) << "nothing else logged";
+
+  // A reloaded table may miss the row again: that is logged again, once.
+  tables.staticCaiCaiYaZhuPool = std::make_shared<StaticCaiCaiYaZhuPool>();
+  EXPECT_FALSE(RedPointTool::CaiCai());
+  EXPECT_FALSE(RedPointTool::CaiCai());
+  EXPECT_EQ(log.Count("RedPointTool.CaiCai: CaiCaiYaZhu smallest stake of row 0 is missing"), 2u);
+  // No stake table at all is no row to read: off, silently.
+  tables.staticCaiCaiYaZhuPool.reset();
+  EXPECT_FALSE(RedPointTool::CaiCai());
+  EXPECT_EQ(log.CountOf(Engine::LogType::Error), 5u);
 
   // The other flags are still computed.
   models->wujinModel2->reward = "5|1|1";
