@@ -105,7 +105,7 @@ struct BracketCase {
 
 void PrintTo(const BracketCase& c, std::ostream* os) { *os << c.label; }
 
-class BracketBetTest : public RedPointModesTest, public testing::WithParamInterface<BracketCase> {};
+class RedPointBracketBetTest : public RedPointModesTest, public testing::WithParamInterface<BracketCase> {};
 
 template <class Model, class Match>
 void FillBracket(Model& bracket, const BracketCase& c, std::vector<std::vector<Match>*> rounds) {
@@ -128,7 +128,7 @@ void FillBracket(Model& bracket, const BracketCase& c, std::vector<std::vector<M
 // Every stage's betting window: [stage * 10000, stage * 10000 + 1000].
 int64_t WindowOf(int32_t stage, int32_t type) { return stage * 10000 + (type == 2 ? 1000 : 0); }
 
-TEST_P(BracketBetTest, LightsWhileTheCurrentStageTakesBetsAndNoneIsPlaced) {
+TEST_P(RedPointBracketBetTest, LightsWhileTheCurrentStageTakesBetsAndNoneIsPlaced) {
   const BracketCase& c = GetParam();
   // The stage decides the window, so `at` is read against the expected stage by the case.
   int32_t stage = 0;
@@ -167,7 +167,7 @@ TEST_P(BracketBetTest, LightsWhileTheCurrentStageTakesBetsAndNoneIsPlaced) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Both, BracketBetTest,
+    Both, RedPointBracketBetTest,
     testing::Values(
         BracketCase{"final open, no bet", 1, 0, 0, {}, 0, false, 500, false, true},
         BracketCase{"final, stake on side 1", 1, 5, 0, {}, 0, false, 500, false, false},
@@ -367,7 +367,7 @@ TEST_F(RedPointModesTest, TheContestDailyDotCallsToTheFirstFightThenWaitsForTheT
 
 // ---- exploration ----
 
-class HellMapTest : public RedPointModesTest {
+class RedPointHellMapTest : public RedPointModesTest {
  protected:
   void SetUp() override {
     RedPointModesTest::SetUp();
@@ -387,7 +387,7 @@ class HellMapTest : public RedPointModesTest {
   StaticTanSuoMapVo map;
 };
 
-TEST_F(HellMapTest, AHigherDifficultyMapIsReadyWhenItsTaskLevelAndProgressAreMet) {
+TEST_F(RedPointHellMapTest, AHigherDifficultyMapIsReadyWhenItsTaskLevelAndProgressAreMet) {
   struct Case {
     const char* label;
     std::function<void()> change;
@@ -418,7 +418,7 @@ TEST_F(HellMapTest, AHigherDifficultyMapIsReadyWhenItsTaskLevelAndProgressAreMet
   }
 }
 
-TEST_F(HellMapTest, TheExplorationDotScansTheMapTableInOrder) {
+TEST_F(RedPointHellMapTest, TheExplorationDotScansTheMapTableInOrder) {
   auto maps = std::make_shared<StaticTanSuoMapPool>();
   StaticTanSuoMapVo plain = map;
   plain.nandu = 0;
@@ -690,18 +690,18 @@ struct RowCase {
   bool expected;
 };
 
-class RowTest : public RedPointModesTest, public testing::WithParamInterface<RowCase> {};
+class RedPointModesRowTest : public RedPointModesTest, public testing::WithParamInterface<RowCase> {};
 
 void PrintTo(const RowCase& c, std::ostream* os) { *os << c.label; }
 
-TEST_P(RowTest, AnswersItsRow) {
+TEST_P(RedPointModesRowTest, AnswersItsRow) {
   const RowCase& c = GetParam();
   c.arrange(*models, role(), now);
   EXPECT_EQ(c.predicate(), c.expected) << c.label;
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Modes, RowTest,
+    Modes, RedPointModesRowTest,
     testing::Values(
         RowCase{"tower: a promotion reward waits", [](ModelSet& m, RoleVo&, int64_t) { m.wujinModel2->reward = "x"; },
                 &RedPointTool::WuJinJinJie, true},
