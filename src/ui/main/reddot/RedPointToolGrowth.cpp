@@ -38,6 +38,7 @@
 #include "tables/hero/EquipTables.h"
 #include "tables/hero/HeroTables.h"
 #include "tables/hero/RankTables.h"
+#include "ui/main/reddot/RedPointMissing.h"
 #include "ui/main/reddot/RedPointTool.h"
 
 namespace Veyrun {
@@ -57,22 +58,6 @@ template <class Pool>
 const Pool* Table(std::shared_ptr<Pool> StaticDataPool::*field) {
   StaticDataPool* store = StaticDataPool::instance;
   return store ? (store->*field).get() : nullptr;
-}
-
-// A row the tables are expected to hold for every level a record can reach: its absence makes the
-// predicate false, and is logged once per table and key so that each recompute does not repeat it.
-// Another load of that table (a new pool) may miss the row again, and logs it again.
-void MissingRow(const char* predicate, const char* table, const std::shared_ptr<const void>& pool,
-                const std::string& key) {
-  struct Logged {
-    std::weak_ptr<const void> pool;
-    std::set<std::string> keys;
-  };
-  static std::map<std::string, Logged> logged;
-  Logged& memo = logged[table];
-  if (memo.pool.owner_before(pool) || pool.owner_before(memo.pool) || memo.pool.expired()) memo = Logged{pool, {}};
-  if (!memo.keys.insert(key).second) return;
-  Engine::Debug::LogError(std::string("RedPointTool.") + predicate + ": no row " + key + " in " + table + "; no dot");
 }
 
 template <class Row>
@@ -130,7 +115,7 @@ template <class Row>
 bool CodexMilestone(const std::vector<const Row*>& rows, int32_t value, const std::vector<int32_t>& taken,
                     const char* table, const std::shared_ptr<const void>& pool, int32_t templateId, bool& missing) {
   if (rows.empty()) {
-    MissingRow("TuJianHero", table, pool, "hero " + std::to_string(templateId));
+    RedPointMissing::Report("TuJianHero", std::string(table) + " row", pool, "hero " + std::to_string(templateId));
     missing = true;
     return false;
   }
@@ -208,8 +193,8 @@ bool RedPointTool::HeroEquip(const HeroVo& hero, int32_t part) {
   const std::vector<StaticEquipVo>& rows = equips->GetStaticDataVoList(equipId);
   auto row = std::find_if(rows.begin(), rows.end(), [&](const StaticEquipVo& r) { return r.level == slotLevel; });
   if (row == rows.end()) {
-    MissingRow("HeroEquip", "Config/HeroEquip", StaticDataPool::instance->staticEquipPool,
-               "equipment " + std::to_string(equipId) + " level " + std::to_string(slotLevel));
+    RedPointMissing::Report("HeroEquip", "Config/HeroEquip row", StaticDataPool::instance->staticEquipPool,
+                            "equipment " + std::to_string(equipId) + " level " + std::to_string(slotLevel));
     return false;
   }
   if (IsLast(rows, &*row)) return false;
@@ -277,8 +262,8 @@ bool RedPointTool::MainSkill(const SkillMainLevelVo& skill) {
   auto row =
       std::find_if(rows.begin(), rows.end(), [&](const StaticMainSkillCostVo* r) { return r->level == skill.level; });
   if (row == rows.end()) {
-    MissingRow("MainSkill", "Config/SkillCost", StaticDataPool::instance->staticMainSkillCostPool,
-               "skill " + std::to_string(skill.templateId) + " level " + std::to_string(skill.level));
+    RedPointMissing::Report("MainSkill", "Config/SkillCost row", StaticDataPool::instance->staticMainSkillCostPool,
+                            "skill " + std::to_string(skill.templateId) + " level " + std::to_string(skill.level));
     return false;
   }
   if (IsLast(rows, *row)) return false;
@@ -390,9 +375,9 @@ bool RedPointTool::QunXingZanGeHero(QunXingZanGeVo& hymn) {
     auto row = std::find_if(stages.begin(), stages.end(),
                             [&](const StaticQunXingZanGeHeroVo* r) { return r->level == level; });
     if (row == stages.end()) {
-      MissingRow("QunXingZanGeHero", "Config/QunXingZanGeHero",
-                 StaticDataPool::instance ? StaticDataPool::instance->staticQunXingZanGeHeroPool : nullptr,
-                 "hero " + std::to_string(templateId) + " stage " + std::to_string(level));
+      RedPointMissing::Report("QunXingZanGeHero", "Config/QunXingZanGeHero row",
+                              StaticDataPool::instance ? StaticDataPool::instance->staticQunXingZanGeHeroPool : nullptr,
+                              "hero " + std::to_string(templateId) + " stage " + std::to_string(level));
       hymn.heroTip = false;
       return false;
     }

@@ -49,30 +49,14 @@
 #include "tables/exploration/ExplorationTaskTables.h"
 #include "tables/exploration/MapTables.h"
 #include "tables/hero/EquipTables.h"
+#include "ui/main/reddot/RedPointMissing.h"
 #include "ui/main/reddot/RedPointTool.h"
 
 namespace Veyrun {
 
 namespace {
 
-// A row or record the data is expected to hold and does not: the predicate is false, and the
-// absence is logged once per what and key of that holder, not on every recompute. Another holder
-// (a reloaded table, the models of another login) logs it again.
-bool Missing(std::string_view predicate, std::string_view what, const std::shared_ptr<const void>& holder,
-             int64_t key) {
-  struct Logged {
-    std::weak_ptr<const void> holder;
-    std::set<int64_t> keys;
-  };
-  static std::map<std::string, Logged, std::less<>> logged;
-  Logged& memo = logged[std::string(predicate) + "." + std::string(what)];
-  if (memo.holder.expired() || memo.holder.owner_before(holder) || holder.owner_before(memo.holder))
-    memo = Logged{holder, {}};
-  if (memo.keys.insert(key).second)
-    Engine::Debug::LogError("RedPointTool." + std::string(predicate) + ": " + std::string(what) + " " +
-                            std::to_string(key) + " is missing; the dot stays off");
-  return false;
-}
+using RedPointMissing::Report;
 
 const RoleVo* Role() { return ModelOf(&ModelSet::roleVo); }
 
@@ -262,7 +246,7 @@ bool RedPointTool::ShenHuaShiLian() {
     const std::vector<const StaticShenHuaBossVo*> rows = bosses->GetStaticDataVo(vo->type);
     // A trial type without boss rows cannot tell its attempts: it does not count.
     if (rows.empty()) {
-      Missing("ShenHuaShiLian", "ShenHuaBoss type", bosses, vo->type);
+      Report("ShenHuaShiLian", "ShenHuaBoss type", bosses, vo->type);
       continue;
     }
     if (vo->time < rows.front()->challengeTime) return true;
@@ -295,7 +279,7 @@ bool RedPointTool::XueZhanBuZhen() {
   if (!arena || !formations || !Role() || !Open(Panels::XueZhanChallengePanel) || arena->CheckLockBuZhen())
     return false;
   const std::shared_ptr<BuZhenVo> team = formations->GetSavedBuZhenVo(BuZhenModel::kXueZhanIndex);
-  if (!team) return Missing("XueZhanBuZhen", "formation", formations, BuZhenModel::kXueZhanIndex);
+  if (!team) return Report("XueZhanBuZhen", "formation", formations, BuZhenModel::kXueZhanIndex);
   if (static_cast<int64_t>(team->poses.size()) < formations->shangzhenNum) return true;
   if (Contains(team->skills, 0)) return true;
   const StaticDataPool* tables = Store();
@@ -305,7 +289,7 @@ bool RedPointTool::XueZhanBuZhen() {
     if (assists->datapool[i].battleTime > arena->totalBattleTime) continue;
     // An opened slot the server sent no entry for is not known to be empty.
     if (i >= arena->zhuzhans.size()) {
-      Missing("XueZhanBuZhen", "assist entry", arena, static_cast<int64_t>(i));
+      Report("XueZhanBuZhen", "assist entry", arena, static_cast<int64_t>(i));
       continue;
     }
     if (arena->zhuzhans[i] == 0) return true;
@@ -388,7 +372,7 @@ bool RedPointTool::CaiCai() {
   const std::shared_ptr<StaticCaiCaiYaZhuPool> stakes = tables ? tables->staticCaiCaiYaZhuPool : nullptr;
   if (!stakes) return false;
   if (stakes->datapool.empty() || stakes->datapool.front().num.empty())
-    return Missing("CaiCai", "CaiCaiYaZhu smallest stake of row", stakes, 0);
+    return Report("CaiCai", "CaiCaiYaZhu smallest stake of row", stakes, 0);
   const bool nothingToDo =
       role->ccbi < stakes->datapool.front().num.front() && guess->lingquCCbi != 0 && role->huanlebi <= 99;
   return !nothingToDo;
@@ -427,7 +411,7 @@ bool RedPointTool::TanSuoProgressBox(const TanSuoMapVo& map) {
     if (!row || Contains(map.lingquBoxProgressList, row->id)) continue;
     // A box without its points can never be earned; the other boxes still count.
     if (row->param.empty()) {
-      Missing("TanSuoProgressBox", "TanSuoProgress box points of row", entry.staticTanSuoProgressVo, row->id);
+      Report("TanSuoProgressBox", "TanSuoProgress box points of row", entry.staticTanSuoProgressVo, row->id);
       continue;
     }
     if (row->param.front() <= map.totalJiFen) return true;

@@ -40,6 +40,7 @@
 #include "tables/economy/ShopTables.h"
 #include "tables/exploration/DailyTables.h"
 #include "tables/hero/EquipTables.h"
+#include "ui/main/reddot/RedPointMissing.h"
 #include "ui/main/reddot/RedPointTool.h"
 
 namespace Veyrun {
@@ -65,21 +66,6 @@ bool Open(Panels::PANEL_ID panel) {
 }
 
 const StaticDataPool* TableStore() { return StaticDataPool::instance; }
-
-// A row the game data must deliver and does not: the dot stays off, said once per table and key
-// for the bus's lifetime (a login), not on every recompute.
-void MissingRow(std::string_view table, int32_t key) {
-  static std::set<std::pair<std::string, int32_t>> logged;
-  static uint64_t loggedClears = 0;
-  const uint64_t clears = EventCenter::instance().clearCount();
-  if (clears != loggedClears) {
-    logged.clear();
-    loggedClears = clears;
-  }
-  if (!logged.emplace(std::string(table), key).second) return;
-  Engine::Debug::LogError("red dot: table " + std::string(table) + " has no row " + std::to_string(key) +
-                          "; its dot stays off");
-}
 
 // Progress against a target, reward not yet taken.
 bool Claimable(int32_t progress, int32_t target, bool taken) { return !taken && progress >= target; }
@@ -126,7 +112,7 @@ bool EventShop(const LimitedEvent& event) {
   const StaticShopVo* row =
       tables && tables->staticShopPool ? tables->staticShopPool->GetStaticDataVo(event.shopEntry) : nullptr;
   if (!row) {
-    MissingRow("StaticShopPool", event.shopEntry);
+    RedPointMissing::Report("Shop", "StaticShopPool row", tables ? tables->staticShopPool : nullptr, event.shopEntry);
     return false;
   }
   const ShopModel* shop = ModelOf(&ModelSet::shopModel);
@@ -185,14 +171,14 @@ bool RedPointTool::Active15() {
     const StaticActive15LiBaoVo* packs =
         tables->staticActive15LiBaoPool ? tables->staticActive15LiBaoPool->GetStaticDataVo(d) : nullptr;
     if (!packs) {
-      MissingRow("StaticActive15LiBaoPool", d);
+      RedPointMissing::Report("Active15", "StaticActive15LiBaoPool row", tables->staticActive15LiBaoPool, d);
       return false;
     }
     for (int32_t id : packs->chongZhiIds) {
       const StaticChongZhiVo* recharge =
           tables->staticChongZhiPool ? tables->staticChongZhiPool->GetStaticDataVo(id) : nullptr;
       if (!recharge) {
-        MissingRow("StaticChongZhiPool", id);
+        RedPointMissing::Report("Active15", "StaticChongZhiPool row", tables->staticChongZhiPool, id);
         return false;
       }
       if (recharge->rmb == 0 && !Contains(pay->active15PayIds, id)) return true;
@@ -413,7 +399,7 @@ bool RedPointTool::Package(const PackageVo& item) {
   const StaticItemVo* row =
       tables && tables->staticItemPool ? tables->staticItemPool->GetStaticDataVo(item.recordId) : nullptr;
   if (!row) {
-    MissingRow("StaticItemPool", item.recordId);
+    RedPointMissing::Report("Package", "StaticItemPool row", tables ? tables->staticItemPool : nullptr, item.recordId);
     return false;
   }
   return item.num >= row->needItemNum;

@@ -144,7 +144,7 @@ TEST_F(RedPointRewardsTest, AListedItemWithoutItsRowIsOffAndSaidOnce) {
   Engine::LogRecorder log;
   EXPECT_FALSE(RedPointTool::Package(item));
   EXPECT_FALSE(RedPointTool::Package(item));
-  EXPECT_EQ(log.Count("StaticItemPool has no row 10013"), 1u);
+  EXPECT_EQ(log.Count("StaticItemPool row 10013 is missing"), 1u);
   item.recordId = 10029;  // needs no row
   EXPECT_TRUE(RedPointTool::Package(item));
 }
@@ -448,14 +448,14 @@ TEST_F(RedPointRewardsTest, FifteenDayEventMissingDeliveredRowsAreOffAndSaidOnce
   Engine::LogRecorder log;
   EXPECT_FALSE(RedPointTool::Active15());
   EXPECT_FALSE(RedPointTool::Active15());
-  EXPECT_EQ(log.Count("StaticChongZhiPool has no row 99"), 1u);
+  EXPECT_EQ(log.Count("StaticChongZhiPool row 99 is missing"), 1u);
   StaticChongZhiVo freePack;
   freePack.id = 99;
   store->staticChongZhiPool->datapool.push_back(freePack);
   EXPECT_TRUE(RedPointTool::Active15()) << "day 1's free pack comes before the missing day 2";
   m().payModel->active15PayIds = {99};
   EXPECT_FALSE(RedPointTool::Active15());
-  EXPECT_EQ(log.Count("StaticActive15LiBaoPool has no row 2"), 1u);
+  EXPECT_EQ(log.Count("StaticActive15LiBaoPool row 2 is missing"), 1u);
 }
 
 // ---- limited events and their shops ----
@@ -602,7 +602,7 @@ TEST_F(RedPointLimitedEventsTest, ShopsCountWhatIsLeftAndAMissingEntryIsSaidOnce
   store->staticShopPool->datapool.erase(store->staticShopPool->datapool.begin());
   Engine::LogRecorder log;
   for (int i = 0; i < 3; ++i) EXPECT_FALSE(RedPointTool::XianDingZhaoMuShop());
-  EXPECT_EQ(log.Count("StaticShopPool has no row 7001"), 1u);
+  EXPECT_EQ(log.Count("StaticShopPool row 7001 is missing"), 1u);
   Tasks(1, 0);
   EXPECT_TRUE(Read().zhuanJi[0]) << "the event's tasks are still read";
 }
