@@ -71,8 +71,9 @@ class RedPointTool {
   static bool TuJianHero(const HeroVo& hero);
   static bool TuJianHero();
   static bool BuZhen();
-  static bool QunXingZanGeSkill(const QunXingZanGeVo& hymn);
-  static bool QunXingZanGeHero(const QunXingZanGeVo& hymn);
+  // These two also store their answer on the hymn (`skillTip`, `heroTip`).
+  static bool QunXingZanGeSkill(QunXingZanGeVo& hymn);
+  static bool QunXingZanGeHero(QunXingZanGeVo& hymn);
   static bool QunXingZanGe();
   static bool ChenLiePin(const ChenLiePinVo& exhibit);
   // ---- end of hero growth ----

@@ -1,46 +1,458 @@
+#include <algorithm>
+#include <cstdint>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "base/EventCenter.h"
+#include "base/HotFix.h"
+#include "core/DataPool.h"
+#include "framework/ui/PanelId.h"
+#include "models/AccountMarks.h"
+#include "models/ModelSet.h"
+#include "models/collections/ChengHaoModel.h"
+#include "models/collections/ChengHaoVo.h"
+#include "models/collections/ChengJiuModel.h"
+#include "models/economy/PayModel.h"
+#include "models/economy/ShopModel.h"
+#include "models/events/Active15Model.h"
+#include "models/events/Active30Model.h"
+#include "models/events/EverydayTaskModel.h"
+#include "models/events/XianDingZhaoMuModel.h"
+#include "models/events/XianShiDaZaoModel.h"
+#include "models/events/ZhanLingModel.h"
+#include "models/exploration/WuJinModel.h"
+#include "models/exploration/WuJinTaskModel.h"
+#include "models/role/PackageModel.h"
+#include "models/role/QianDaoModel.h"
+#include "models/role/RoleVo.h"
+#include "models/role/SystemOpenModel.h"
+#include "models/social/EmailModel.h"
+#include "models/social/EmailVo.h"
+#include "models/social/FriendModel.h"
+#include "platform/engine/Debug.h"
+#include "tables/StaticDataPool.h"
+#include "tables/collections/TitleTables.h"
+#include "tables/economy/EventTables.h"
+#include "tables/economy/RecruitTables.h"
+#include "tables/economy/ShopTables.h"
+#include "tables/exploration/DailyTables.h"
+#include "tables/hero/EquipTables.h"
 #include "ui/main/reddot/RedPointTool.h"
 
 namespace Veyrun {
 
-// Stubs until the predicates are written: every one answers false.
+namespace {
 
-bool RedPointTool::Active15() { return false; }
-bool RedPointTool::Active30() { return false; }
-bool RedPointTool::ChengJiu() { return false; }
-bool RedPointTool::WeiJieTarget() { return false; }
-bool RedPointTool::ChengHao() { return false; }
-bool RedPointTool::EverydayTask() { return false; }
-bool RedPointTool::WuJinTask() { return false; }
-bool RedPointTool::ZhanLing() { return false; }
-bool RedPointTool::ZhanLingTask() { return false; }
-bool RedPointTool::QianDao() { return false; }
-bool RedPointTool::QianDao30() { return false; }
-bool RedPointTool::ShouChong() { return false; }
-bool RedPointTool::LeiChong() { return false; }
-bool RedPointTool::MeiRiChongZhi() { return false; }
-bool RedPointTool::MeiRiTeHuiLiBao() { return false; }
-bool RedPointTool::QiYue() { return false; }
-bool RedPointTool::MobileAD() { return false; }
+// The bag items that show a dot once enough of them are owned to use them.
+constexpr int32_t kPackageTipIds[] = {10012, 10013, 10014, 10015, 10016, 10017, 10030, 10031};
+constexpr int32_t kZhuanJiTask = StaticLimitedEventTaskRow::kObtainHeroTask;
+constexpr int64_t kMobileADWindowMs = 259'200'000;  // 72 hours after the role was created
+
+template <class T>
+bool Contains(const std::vector<T>& list, T value) {
+  return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+int64_t Now() { return DataPool::instance ? DataPool::instance->GetServerTime() : 0; }
+
+// Without the unlock model (no login) nothing is open, so no dot shows before the first login.
+bool Open(Panels::PANEL_ID panel) {
+  const SystemOpenModel* model = ModelOf(&ModelSet::systemOpenModel);
+  return model && model->CheckOpen(panel);
+}
+
+const StaticDataPool* TableStore() { return StaticDataPool::instance; }
+
+// A row the game data must deliver and does not: the dot stays off, said once per table and key
+// for the bus's lifetime (a login), not on every recompute.
+void MissingRow(std::string_view table, int32_t key) {
+  static std::set<std::pair<std::string, int32_t>> logged;
+  static uint64_t loggedClears = 0;
+  const uint64_t clears = EventCenter::instance().clearCount();
+  if (clears != loggedClears) {
+    logged.clear();
+    loggedClears = clears;
+  }
+  if (!logged.emplace(std::string(table), key).second) return;
+  Engine::Debug::LogError("red dot: table " + std::string(table) + " has no row " + std::to_string(key) +
+                          "; its dot stays off");
+}
+
+// Progress against a target, reward not yet taken.
+bool Claimable(int32_t progress, int32_t target, bool taken) { return !taken && progress >= target; }
+
+// The limited events: a model's window, threshold, tasks and shop.
+struct LimitedEvent {
+  int64_t startTime = 0;
+  int64_t endTime = 0;
+  int32_t openLevel = 0;
+  int32_t shopType = 0;
+  int32_t shopEntry = 0;
+};
+
+// Running strictly inside its window while the tower level is above its threshold.
+bool Running(const LimitedEvent& event) {
+  const WuJinModel* tower = ModelOf(&ModelSet::wujinModel);
+  const int64_t now = Now();
+  return tower && event.startTime < now && now < event.endTime && event.openLevel < tower->nowLevel;
+}
+
+template <class Task, class RowOf>
+void EventTasks(const std::vector<std::shared_ptr<Task>>& tasks, RowOf rowOf, bool& blTask, bool& blZhuanJi) {
+  for (const auto& task : tasks) {
+    if (!task || task->hadGetReward) continue;
+    const auto* row = rowOf(*task);
+    if (!row) continue;
+    if (row->activeType == kZhuanJiTask) {
+      (task->complateTimes < 1 ? blZhuanJi : blTask) = true;
+    } else if (task->complateTimes >= row->param2) {
+      blTask = true;
+    }
+  }
+}
+
+bool EventShop(const LimitedEvent& event) {
+  if (!Running(event)) return false;
+  const StaticDataPool* tables = TableStore();
+  const StaticShopVo* row =
+      tables && tables->staticShopPool ? tables->staticShopPool->GetStaticDataVo(event.shopEntry) : nullptr;
+  if (!row) {
+    MissingRow("StaticShopPool", event.shopEntry);
+    return false;
+  }
+  const ShopModel* shop = ModelOf(&ModelSet::shopModel);
+  const auto bought = shop ? shop->GetShopBuyVo(event.shopType, event.shopEntry) : nullptr;
+  return row->buyNum - (bought ? bought->num : 0) > 0;
+}
+
+LimitedEvent ZhaoMuEvent(const XianDingZhaoMuModel& model, int32_t openLevel, int32_t shopType) {
+  return {model.startTime, model.endTime, openLevel, shopType, shopType * 1000 + 1};
+}
+
+bool XianDingZhaoMuShopOf(std::shared_ptr<XianDingZhaoMuModel> ModelSet::*field, int32_t shopType) {
+  const XianDingZhaoMuModel* model = ModelOf(field);
+  if (!model) return false;
+  return EventShop(ZhaoMuEvent(*model, shopType == 7 ? model->xd1OpenLevel : model->xd2OpenLevel, shopType));
+}
+
+void XianDingZhaoMuOf(std::shared_ptr<XianDingZhaoMuModel> ModelSet::*field, int32_t shopType, bool& blTask,
+                      bool& blZhuanJi) {
+  blTask = false;
+  blZhuanJi = false;
+  const XianDingZhaoMuModel* model = ModelOf(field);
+  if (!model || !Running(ZhaoMuEvent(*model, shopType == 7 ? model->xd1OpenLevel : model->xd2OpenLevel, shopType)))
+    return;
+  EventTasks(
+      model->taskList, [](const XianDingZhaoMuTaskVo& task) { return task.staticXianDingZhaoMuTaskVo(); }, blTask,
+      blZhuanJi);
+}
+
+LimitedEvent DaZaoEvent(const XianShiDaZaoModel& model) {
+  return {model.startTime, model.endTime, model.openLevel, 9, 9001};
+}
+
+}  // namespace
+
+bool RedPointTool::Active15() {
+  VEYRUN_HOTFIX(&RedPointTool::Active15);
+  Active15Model* model = ModelOf(&ModelSet::active15Model);
+  const int64_t now = Now();
+  if (!model || !Open(Panels::HuoBanTuJianListPanel) || !(model->startTime < now && now < model->endTime))
+    return false;
+  const int32_t day = model->OverDay();
+  for (const auto& cell : model->cells) {
+    const StaticActive15Vo* row = cell ? cell->staticActive15Vo() : nullptr;
+    if (row && cell->open && row->openDay <= day && Claimable(cell->num, row->targetNum, cell->hadGetReward))
+      return true;
+  }
+  const StaticDataPool* tables = TableStore();
+  const PayModel* pay = ModelOf(&ModelSet::payModel);
+  if (!tables || !pay) return false;
+  for (int32_t d = 1; d <= day; ++d) {
+    const StaticActive15LiBaoVo* packs =
+        tables->staticActive15LiBaoPool ? tables->staticActive15LiBaoPool->GetStaticDataVo(d) : nullptr;
+    if (!packs) {
+      MissingRow("StaticActive15LiBaoPool", d);
+      return false;
+    }
+    for (int32_t id : packs->chongZhiIds) {
+      const StaticChongZhiVo* recharge =
+          tables->staticChongZhiPool ? tables->staticChongZhiPool->GetStaticDataVo(id) : nullptr;
+      if (!recharge) {
+        MissingRow("StaticChongZhiPool", id);
+        return false;
+      }
+      if (recharge->rmb == 0 && !Contains(pay->active15PayIds, id)) return true;
+    }
+  }
+  return false;
+}
+
+bool RedPointTool::Active30() {
+  VEYRUN_HOTFIX(&RedPointTool::Active30);
+  const Active30Model* model = ModelOf(&ModelSet::active30Model);
+  if (!model || !Open(Panels::HuoBanTuJianListPanel)) return false;
+  return std::any_of(model->cells.begin(), model->cells.end(), [](const Active30Model::Task& cell) {
+    const StaticActive30Vo* row = cell ? cell->staticActive30Vo() : nullptr;
+    return row && Claimable(cell->num, row->targetNum, cell->hadGetReward);
+  });
+}
+
+bool RedPointTool::ChengJiu() {
+  VEYRUN_HOTFIX(&RedPointTool::ChengJiu);
+  const ChengJiuModel* model = ModelOf(&ModelSet::chengjiuModel);
+  const StaticDataPool* tables = TableStore();
+  if (!model || !tables || !tables->staticChengJiuZongLanPool || !Open(Panels::HuoBanTuJianListPanel)) return false;
+  for (const auto& cell : model->cells) {
+    const StaticChengJiuVo* row = cell ? cell->staticChengJiuVo() : nullptr;
+    if (row && tables->staticChengJiuZongLanPool->GetStaticDataVo(row->groupId) &&
+        Claimable(cell->num, row->targetNum, cell->hadGetReward))
+      return true;
+  }
+  return false;
+}
+
+bool RedPointTool::WeiJieTarget() {
+  VEYRUN_HOTFIX(&RedPointTool::WeiJieTarget);
+  const ChengJiuModel* model = ModelOf(&ModelSet::chengjiuModel);
+  if (!model) return false;
+  for (const auto& cell : model->GetChengJiuVoByGroup(19)) {
+    const StaticChengJiuVo* row = cell ? cell->staticChengJiuVo() : nullptr;
+    if (row && Claimable(cell->num, row->targetNum, cell->hadGetReward)) return true;
+  }
+  return false;
+}
+
+bool RedPointTool::ChengHao() {
+  VEYRUN_HOTFIX(&RedPointTool::ChengHao);
+  const ChengHaoModel* model = ModelOf(&ModelSet::chengHaoModel);
+  if (!model || !Open(Panels::MainCharactorPanel)) return false;
+  return std::any_of(model->chengHaoVos.begin(), model->chengHaoVos.end(),
+                     [](const ChengHaoModel::Title& title) { return title && title->newChengHao; });
+}
+
+bool RedPointTool::EverydayTask() {
+  VEYRUN_HOTFIX(&RedPointTool::EverydayTask);
+  const EverydayTaskModel* model = ModelOf(&ModelSet::everydayTaskModel);
+  if (!model || !Open(Panels::HuoBanTuJianListPanel)) return false;
+  for (const auto& task : model->taskList) {
+    const StaticEverydayTaskVo* row = task && task->open ? task->staticEverydayTaskVo() : nullptr;
+    if (row && Claimable(task->complateTimes, row->param2, task->hadGetReward)) return true;
+  }
+  return false;
+}
+
+bool RedPointTool::WuJinTask() {
+  VEYRUN_HOTFIX(&RedPointTool::WuJinTask);
+  const WuJinTaskModel* model = ModelOf(&ModelSet::wuJinTaskModel);
+  const int64_t now = Now();
+  if (!model || !Open(Panels::HuoBanTuJianListPanel) || !(model->startTime <= now && now <= model->endTime))
+    return false;
+  for (const auto& task : model->taskList) {
+    const StaticEverydayTaskVo* row = task ? task->staticWuJinTaskVo() : nullptr;
+    if (row && Claimable(task->complateTimes, row->param2, task->hadGetReward)) return true;
+  }
+  return false;
+}
+
+bool RedPointTool::ZhanLing() {
+  VEYRUN_HOTFIX(&RedPointTool::ZhanLing);
+  const ZhanLingModel* model = ModelOf(&ModelSet::zhanLingModel);
+  if (!model || !Open(Panels::HuoBanTuJianListPanel)) return false;
+  const StaticDataPool* tables = TableStore();
+  if (tables && tables->staticZhanLingPool) {
+    const auto& rows = tables->staticZhanLingPool->datapool;
+    // The first row is not listed on the battle-pass screen, so it never lights the dot.
+    for (size_t i = 1; i < rows.size(); ++i) {
+      const int32_t id = rows[i].id;
+      if (id > model->level) continue;
+      if (!Contains(model->normalRewards, id) || (model->pay && !Contains(model->rmbRewards, id))) return true;
+    }
+  }
+  return model->clickTip;
+}
+
+bool RedPointTool::ZhanLingTask() {
+  VEYRUN_HOTFIX(&RedPointTool::ZhanLingTask);
+  const ZhanLingModel* model = ModelOf(&ModelSet::zhanLingModel);
+  if (!model || !Open(Panels::HuoBanTuJianListPanel)) return false;
+  for (const auto& task : model->tasks) {
+    const StaticEverydayTaskVo* row = task ? task->staticEverydayTaskVo() : nullptr;
+    if (row && Claimable(task->num, row->param2, task->hadGetReward)) return true;
+  }
+  return false;
+}
+
+bool RedPointTool::QianDao() {
+  VEYRUN_HOTFIX(&RedPointTool::QianDao);
+  const PayModel* pay = ModelOf(&ModelSet::payModel);
+  return pay && Open(Panels::HuoBanTuJianListPanel) && pay->qianDao == 0 && pay->lastQianDaoDay != 7;
+}
+
+bool RedPointTool::QianDao30() {
+  VEYRUN_HOTFIX(&RedPointTool::QianDao30);
+  const QianDaoModel* model = ModelOf(&ModelSet::qianDaoModel);
+  return model && !model->todyHadget;
+}
+
+bool RedPointTool::ShouChong() {
+  VEYRUN_HOTFIX(&RedPointTool::ShouChong);
+  const PayModel* pay = ModelOf(&ModelSet::payModel);
+  return pay && pay->CanRewardShouChong();
+}
+
+bool RedPointTool::LeiChong() {
+  VEYRUN_HOTFIX(&RedPointTool::LeiChong);
+  PayModel* pay = ModelOf(&ModelSet::payModel);
+  const StaticDataPool* tables = TableStore();
+  if (!pay || !tables || !tables->staticChongZhiActivePool) return false;
+  for (const StaticChongZhiActiveVo* row :
+       tables->staticChongZhiActivePool->GetStaticLeiChongVo(pay->rmb, pay->GetLeiChongDangCi())) {
+    if (row && !Contains(pay->leijiChongReward, row->week) && row->week <= pay->rmb) return true;
+  }
+  return false;
+}
+
+bool RedPointTool::MeiRiChongZhi() {
+  VEYRUN_HOTFIX(&RedPointTool::MeiRiChongZhi);
+  const PayModel* pay = ModelOf(&ModelSet::payModel);
+  const StaticDataPool* tables = TableStore();
+  if (!pay || !tables || !tables->staticEveryDayCZRewPool) return false;
+  const auto& rows = tables->staticEveryDayCZRewPool->datapool;
+  if (rows.empty()) return false;
+  const auto& taken = pay->everyDayCZReward;
+  if (!Contains(taken, rows.front().id)) return true;
+  return std::any_of(rows.begin(), rows.end(), [&](const StaticEveryDayCZRewVo& row) {
+    return !Contains(taken, row.id) && Contains(taken, row.id - 1) &&
+           (row.needCZId == 0 || Contains(pay->everyDayCZPayIds, row.needCZId));
+  });
+}
+
+bool RedPointTool::MeiRiTeHuiLiBao() {
+  VEYRUN_HOTFIX(&RedPointTool::MeiRiTeHuiLiBao);
+  const PayModel* pay = ModelOf(&ModelSet::payModel);
+  const StaticDataPool* tables = TableStore();
+  if (!pay || !pay->ifOpenTeHuiLiBao || !tables || !tables->staticChongZhiPool) return false;
+  const auto& rows = tables->staticChongZhiPool->datapool;
+  return std::any_of(rows.begin(), rows.end(), [&](const StaticChongZhiVo& row) {
+    return row.shiJianXianGou == 1 && row.rmb == 0 && !Contains(pay->everyDayCZPayIds, row.id);
+  });
+}
+
+bool RedPointTool::QiYue() {
+  VEYRUN_HOTFIX(&RedPointTool::QiYue);
+  const PayModel* pay = ModelOf(&ModelSet::payModel);
+  if (!pay) return false;
+  const int64_t now = Now();
+  return (now < pay->yuekaEndTime && !pay->yuekaGet) || (now < pay->jikaEndTime && !pay->jikaGet) ||
+         (now < pay->zskaEndTime && !pay->zskaGet);
+}
+
+bool RedPointTool::MobileAD() {
+  VEYRUN_HOTFIX(&RedPointTool::MobileAD);
+  const RoleVo* role = ModelOf(&ModelSet::roleVo);
+  if (!role || !DataPool::instance || !Open(Panels::HuoBanTuJianListPanel)) return false;
+  return Now() < role->createTime + kMobileADWindowMs && DataPool::instance->adPhone.empty() &&
+         AccountMarks::ReadInt(AccountMarks::Key("_MobileADRedPoint"), 0) == 0;
+}
+
 void RedPointTool::XianDingZhaoMu(bool& blTask, bool& blZhuanJi) {
-  blTask = false;
-  blZhuanJi = false;
+  VEYRUN_HOTFIX(&RedPointTool::XianDingZhaoMu, blTask, blZhuanJi);
+  XianDingZhaoMuOf(&ModelSet::xianDingZhaoMuModel, 7, blTask, blZhuanJi);
 }
+
 void RedPointTool::XianDingZhaoMu2(bool& blTask, bool& blZhuanJi) {
+  VEYRUN_HOTFIX(&RedPointTool::XianDingZhaoMu2, blTask, blZhuanJi);
   blTask = false;
   blZhuanJi = false;
+  if (!Open(Panels::HuoBanTuJianListPanel)) return;
+  XianDingZhaoMuOf(&ModelSet::xianDingZhaoMu2Model, 8, blTask, blZhuanJi);
 }
+
 void RedPointTool::XianShiDaZao(bool& blTask, bool& blZhuanJi) {
+  VEYRUN_HOTFIX(&RedPointTool::XianShiDaZao, blTask, blZhuanJi);
   blTask = false;
   blZhuanJi = false;
+  const XianShiDaZaoModel* model = ModelOf(&ModelSet::xianShiDaZaoModel);
+  if (!model || !Running(DaZaoEvent(*model))) return;
+  EventTasks(
+      model->taskList, [](const XianShiDaZaoTaskVo& task) { return task.staticXianShiDaZaoTaskVo(); }, blTask,
+      blZhuanJi);
 }
-bool RedPointTool::XianDingZhaoMuShop() { return false; }
-bool RedPointTool::XianDingZhaoMuShop2() { return false; }
-bool RedPointTool::XianShiDaZaoShop() { return false; }
-bool RedPointTool::Package(const PackageVo&) { return false; }
-bool RedPointTool::Package() { return false; }
-bool RedPointTool::DaZao() { return false; }
-bool RedPointTool::ZhaoMu() { return false; }
-bool RedPointTool::Friend() { return false; }
-bool RedPointTool::YouXiang() { return false; }
+
+bool RedPointTool::XianDingZhaoMuShop() {
+  VEYRUN_HOTFIX(&RedPointTool::XianDingZhaoMuShop);
+  return XianDingZhaoMuShopOf(&ModelSet::xianDingZhaoMuModel, 7);
+}
+
+bool RedPointTool::XianDingZhaoMuShop2() {
+  VEYRUN_HOTFIX(&RedPointTool::XianDingZhaoMuShop2);
+  return XianDingZhaoMuShopOf(&ModelSet::xianDingZhaoMu2Model, 8);
+}
+
+bool RedPointTool::XianShiDaZaoShop() {
+  VEYRUN_HOTFIX(&RedPointTool::XianShiDaZaoShop);
+  const XianShiDaZaoModel* model = ModelOf(&ModelSet::xianShiDaZaoModel);
+  return model && EventShop(DaZaoEvent(*model));
+}
+
+bool RedPointTool::Package(const PackageVo& item) {
+  using Sig = bool (*)(const PackageVo&);
+  VEYRUN_HOTFIX_AS(static_cast<Sig>(&RedPointTool::Package), "RedPointTool.Package", item);
+  if (item.recordId == 10029) return item.num > 0;
+  if (std::find(std::begin(kPackageTipIds), std::end(kPackageTipIds), item.recordId) == std::end(kPackageTipIds))
+    return false;
+  const StaticDataPool* tables = TableStore();
+  const StaticItemVo* row = tables && tables->staticItemPool ? tables->staticItemPool->GetStaticDataVo(item.recordId)
+                                                             : nullptr;
+  if (!row) {
+    MissingRow("StaticItemPool", item.recordId);
+    return false;
+  }
+  return item.num >= row->needItemNum;
+}
+
+bool RedPointTool::Package() {
+  using Sig = bool (*)();
+  VEYRUN_HOTFIX_AS(static_cast<Sig>(&RedPointTool::Package), "RedPointTool.Package");
+  const PackageModel* bag = ModelOf(&ModelSet::packageModel);
+  if (!bag) return false;
+  return std::any_of(bag->items.begin(), bag->items.end(),
+                     [](const PackageModel::Item& item) { return item && Package(*item); });
+}
+
+bool RedPointTool::DaZao() {
+  VEYRUN_HOTFIX(&RedPointTool::DaZao);
+  const PackageModel* bag = ModelOf(&ModelSet::packageModel);
+  if (!bag || !Open(Panels::DaZaoGuanPanel)) return false;
+  return std::any_of(bag->items.begin(), bag->items.end(), [](const PackageModel::Item& item) {
+    return item && item->recordId == 10001 && item->num >= 6660;
+  });
+}
+
+bool RedPointTool::ZhaoMu() {
+  VEYRUN_HOTFIX(&RedPointTool::ZhaoMu);
+  const PackageModel* bag = ModelOf(&ModelSet::packageModel);
+  if (!bag || !Open(Panels::ZhaoMuPanel)) return false;
+  const auto tickets = bag->GetItemByTemplateId(10011);
+  return tickets && tickets->num >= 10;
+}
+
+bool RedPointTool::Friend() {
+  VEYRUN_HOTFIX(&RedPointTool::Friend);
+  const FriendModel* model = ModelOf(&ModelSet::friendModel);
+  return model && !model->applyIds.empty();
+}
+
+bool RedPointTool::YouXiang() {
+  VEYRUN_HOTFIX(&RedPointTool::YouXiang);
+  const EmailModel* model = ModelOf(&ModelSet::emailModel);
+  if (!model || !Open(Panels::EmailPanel)) return false;
+  return std::any_of(model->cells.begin(), model->cells.end(),
+                     [](const EmailModel::Mail& mail) { return mail && !mail->reward.empty() && !mail->getReward; });
+}
 
 }  // namespace Veyrun
