@@ -393,11 +393,9 @@ void RedPointManager::OnActive30(const Payload& payload) {
 
 void RedPointManager::OnPackage(const Payload& payload) {
   VEYRUN_HOTFIX(&RedPointManager::OnPackage, this, payload);
-  bool any = false;
+  // Every exhibit's tip, then the stopping pass: it re-asks up to the first dot, so it sets the
+  // flag exactly when the full pass found one.
   UpdateExhibitTips();
-  if (ChenLiePinModel* exhibits = ModelOf(&ModelSet::chenLiePinModel))
-    for (const std::shared_ptr<ChenLiePinVo>& exhibit : exhibits->chenliepin) any = any || (exhibit && exhibit->tip);
-  Put(F::blChenLiePin, any);
   ExhibitStoppingPass();
   Put(F::blRoleSkill, RedPointTool::MainSkill());
   UpdateHeroPoint();
