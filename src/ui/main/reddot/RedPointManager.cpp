@@ -472,18 +472,10 @@ void RedPointManager::OnShop(const Payload& payload) {
 
 void RedPointManager::OnWuJin(const Payload& payload) {
   VEYRUN_HOTFIX(&RedPointManager::OnWuJin, this, payload);
-  // The tower's battles feed the three limited events' tasks; the shops follow.
-  bool task = false, zhuanJi = false;
-  RedPointTool::XianDingZhaoMu(task, zhuanJi);
-  Put(F::blXianDingZhaoMu, task);
-  Put(F::blXianDingZhaoMuZhuanJi, zhuanJi);
-  RedPointTool::XianDingZhaoMu2(task, zhuanJi);
-  Put(F::blXianDingZhaoMu2, task);
-  Put(F::blXianDingZhaoMuZhuanJi2, zhuanJi);
-  RedPointTool::XianShiDaZao(task, zhuanJi);
-  Put(F::blXianShiDaZao, task);
-  Put(F::blXianShiDaZaoZhuanJi, zhuanJi);
-  OnShop(payload);
+  // The tower's battles feed the three limited events' tasks; each event's shop follows.
+  OnXianDingZhaoMu(payload);
+  OnXianDingZhaoMu2(payload);
+  OnXianShiDaZao(payload);
 }
 
 void RedPointManager::OnWuXianBoss(const Payload& payload) {

@@ -21,6 +21,7 @@
 #include "core/services/StandIns.h"
 #include "models/ModelFactory.h"
 #include "models/ModelSet.h"
+#include "models/ModelsFixture.h"
 #include "models/collections/ChenLiePinModel.h"
 #include "models/collections/ChenLiePinVo.h"
 #include "models/economy/PayModel.h"
@@ -31,7 +32,6 @@
 #include "models/services/IHeroRedPointTool.h"
 #include "models/services/ITanSuoRedPoint.h"
 #include "platform/engine/time/Player.h"
-#include "support/EntryFixture.h"
 #include "ui/main/UiMainInstall.h"
 #include "ui/main/reddot/RedPointManager.h"
 
@@ -56,20 +56,15 @@ Json FormationMessage(int32_t index, const std::vector<int32_t>& heroIndexes) {
   return {{"pd", Opcodes::RESPONSE_BUZHEN}, {"a", Json::array({{{"a", index}, {"b", cells}, {"c", {0, 0, 0}}}})}};
 }
 
-class RedPointManagerTest : public EntryTest {
+class RedPointManagerTest : public ModelsTest {
  protected:
   void SetUp() override {
-    EntryTest::SetUp();
-    modelLayer = Models::Install();
-    Boot();
-    pool = main->dataPool.get();
+    ModelsTest::SetUp();
     RedPointSeam::Set(&manager);
   }
   void TearDown() override {
     RedPointSeam::Set(nullptr);
-    ModelFactorySeam::Set(nullptr);
-    EntryTest::TearDown();
-    modelLayer.End();
+    ModelsTest::TearDown();
   }
   // The logic server's message, through the inbound queue and one frame.
   void Send(const Json& message) {
@@ -92,8 +87,6 @@ class RedPointManagerTest : public EntryTest {
   }
   ModelSet* models() const { return pool->models.get(); }
 
-  DataPool* pool = nullptr;
-  InstallScope modelLayer;
   RedPointManager manager;
 };
 
