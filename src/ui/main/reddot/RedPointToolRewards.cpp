@@ -84,6 +84,12 @@ void MissingRow(std::string_view table, int32_t key) {
 // Progress against a target, reward not yet taken.
 bool Claimable(int32_t progress, int32_t target, bool taken) { return !taken && progress >= target; }
 
+// Some record of the list passes `judge`.
+template <class List, class Judge>
+bool Any(const List& list, Judge judge) {
+  return std::any_of(list.begin(), list.end(), [&](const auto& record) { return record && judge(*record); });
+}
+
 // The limited events: a model's window, threshold, tasks and shop.
 struct LimitedEvent {
   int64_t startTime = 0;
@@ -160,14 +166,13 @@ bool RedPointTool::Active15() {
   VEYRUN_HOTFIX(&RedPointTool::Active15);
   Active15Model* model = ModelOf(&ModelSet::active15Model);
   const int64_t now = Now();
-  if (!model || !Open(Panels::HuoBanTuJianListPanel) || !(model->startTime < now && now < model->endTime))
-    return false;
+  if (!model || !Open(Panels::HuoBanTuJianListPanel) || !(model->startTime < now && now < model->endTime)) return false;
   const int32_t day = model->OverDay();
-  for (const auto& cell : model->cells) {
-    const StaticActive15Vo* row = cell ? cell->staticActive15Vo() : nullptr;
-    if (row && cell->open && row->openDay <= day && Claimable(cell->num, row->targetNum, cell->hadGetReward))
-      return true;
-  }
+  if (Any(model->cells, [day](const Active15Vo& cell) {
+        const StaticActive15Vo* row = cell.open ? cell.staticActive15Vo() : nullptr;
+        return row && row->openDay <= day && Claimable(cell.num, row->targetNum, cell.hadGetReward);
+      }))
+    return true;
   const StaticDataPool* tables = TableStore();
   const PayModel* pay = ModelOf(&ModelSet::payModel);
   if (!tables || !pay) return false;
@@ -195,9 +200,9 @@ bool RedPointTool::Active30() {
   VEYRUN_HOTFIX(&RedPointTool::Active30);
   const Active30Model* model = ModelOf(&ModelSet::active30Model);
   if (!model || !Open(Panels::HuoBanTuJianListPanel)) return false;
-  return std::any_of(model->cells.begin(), model->cells.end(), [](const Active30Model::Task& cell) {
-    const StaticActive30Vo* row = cell ? cell->staticActive30Vo() : nullptr;
-    return row && Claimable(cell->num, row->targetNum, cell->hadGetReward);
+  return Any(model->cells, [](const Active30Vo& cell) {
+    const StaticActive30Vo* row = cell.staticActive30Vo();
+    return row && Claimable(cell.num, row->targetNum, cell.hadGetReward);
   });
 }
 
@@ -206,43 +211,37 @@ bool RedPointTool::ChengJiu() {
   const ChengJiuModel* model = ModelOf(&ModelSet::chengjiuModel);
   const StaticDataPool* tables = TableStore();
   if (!model || !tables || !tables->staticChengJiuZongLanPool || !Open(Panels::HuoBanTuJianListPanel)) return false;
-  for (const auto& cell : model->cells) {
-    const StaticChengJiuVo* row = cell ? cell->staticChengJiuVo() : nullptr;
-    if (row && tables->staticChengJiuZongLanPool->GetStaticDataVo(row->groupId) &&
-        Claimable(cell->num, row->targetNum, cell->hadGetReward))
-      return true;
-  }
-  return false;
+  return Any(model->cells, [overview = tables->staticChengJiuZongLanPool.get()](ChengJiuVo& cell) {
+    const StaticChengJiuVo* row = cell.staticChengJiuVo();
+    return row && overview->GetStaticDataVo(row->groupId) && Claimable(cell.num, row->targetNum, cell.hadGetReward);
+  });
 }
 
 bool RedPointTool::WeiJieTarget() {
   VEYRUN_HOTFIX(&RedPointTool::WeiJieTarget);
   const ChengJiuModel* model = ModelOf(&ModelSet::chengjiuModel);
   if (!model) return false;
-  for (const auto& cell : model->GetChengJiuVoByGroup(19)) {
-    const StaticChengJiuVo* row = cell ? cell->staticChengJiuVo() : nullptr;
-    if (row && Claimable(cell->num, row->targetNum, cell->hadGetReward)) return true;
-  }
-  return false;
+  return Any(model->GetChengJiuVoByGroup(19), [](ChengJiuVo& cell) {
+    const StaticChengJiuVo* row = cell.staticChengJiuVo();
+    return row && Claimable(cell.num, row->targetNum, cell.hadGetReward);
+  });
 }
 
 bool RedPointTool::ChengHao() {
   VEYRUN_HOTFIX(&RedPointTool::ChengHao);
   const ChengHaoModel* model = ModelOf(&ModelSet::chengHaoModel);
   if (!model || !Open(Panels::MainCharactorPanel)) return false;
-  return std::any_of(model->chengHaoVos.begin(), model->chengHaoVos.end(),
-                     [](const ChengHaoModel::Title& title) { return title && title->newChengHao; });
+  return Any(model->chengHaoVos, [](const ChengHaoVo& title) { return title.newChengHao; });
 }
 
 bool RedPointTool::EverydayTask() {
   VEYRUN_HOTFIX(&RedPointTool::EverydayTask);
   const EverydayTaskModel* model = ModelOf(&ModelSet::everydayTaskModel);
   if (!model || !Open(Panels::HuoBanTuJianListPanel)) return false;
-  for (const auto& task : model->taskList) {
-    const StaticEverydayTaskVo* row = task && task->open ? task->staticEverydayTaskVo() : nullptr;
-    if (row && Claimable(task->complateTimes, row->param2, task->hadGetReward)) return true;
-  }
-  return false;
+  return Any(model->taskList, [](EverydayTaskVo& task) {
+    const StaticEverydayTaskVo* row = task.open ? task.staticEverydayTaskVo() : nullptr;
+    return row && Claimable(task.complateTimes, row->param2, task.hadGetReward);
+  });
 }
 
 bool RedPointTool::WuJinTask() {
@@ -251,11 +250,10 @@ bool RedPointTool::WuJinTask() {
   const int64_t now = Now();
   if (!model || !Open(Panels::HuoBanTuJianListPanel) || !(model->startTime <= now && now <= model->endTime))
     return false;
-  for (const auto& task : model->taskList) {
-    const StaticEverydayTaskVo* row = task ? task->staticWuJinTaskVo() : nullptr;
-    if (row && Claimable(task->complateTimes, row->param2, task->hadGetReward)) return true;
-  }
-  return false;
+  return Any(model->taskList, [](WuJinTaskVo& task) {
+    const StaticEverydayTaskVo* row = task.staticWuJinTaskVo();
+    return row && Claimable(task.complateTimes, row->param2, task.hadGetReward);
+  });
 }
 
 bool RedPointTool::ZhanLing() {
@@ -279,11 +277,10 @@ bool RedPointTool::ZhanLingTask() {
   VEYRUN_HOTFIX(&RedPointTool::ZhanLingTask);
   const ZhanLingModel* model = ModelOf(&ModelSet::zhanLingModel);
   if (!model || !Open(Panels::HuoBanTuJianListPanel)) return false;
-  for (const auto& task : model->tasks) {
-    const StaticEverydayTaskVo* row = task ? task->staticEverydayTaskVo() : nullptr;
-    if (row && Claimable(task->num, row->param2, task->hadGetReward)) return true;
-  }
-  return false;
+  return Any(model->tasks, [](const ZhanLingTaskVo& task) {
+    const StaticEverydayTaskVo* row = task.staticEverydayTaskVo();
+    return row && Claimable(task.num, row->param2, task.hadGetReward);
+  });
 }
 
 bool RedPointTool::QianDao() {
@@ -406,8 +403,8 @@ bool RedPointTool::Package(const PackageVo& item) {
   if (std::find(std::begin(kPackageTipIds), std::end(kPackageTipIds), item.recordId) == std::end(kPackageTipIds))
     return false;
   const StaticDataPool* tables = TableStore();
-  const StaticItemVo* row = tables && tables->staticItemPool ? tables->staticItemPool->GetStaticDataVo(item.recordId)
-                                                             : nullptr;
+  const StaticItemVo* row =
+      tables && tables->staticItemPool ? tables->staticItemPool->GetStaticDataVo(item.recordId) : nullptr;
   if (!row) {
     MissingRow("StaticItemPool", item.recordId);
     return false;
@@ -420,17 +417,14 @@ bool RedPointTool::Package() {
   VEYRUN_HOTFIX_AS(static_cast<Sig>(&RedPointTool::Package), "RedPointTool.Package");
   const PackageModel* bag = ModelOf(&ModelSet::packageModel);
   if (!bag) return false;
-  return std::any_of(bag->items.begin(), bag->items.end(),
-                     [](const PackageModel::Item& item) { return item && Package(*item); });
+  return Any(bag->items, [](const PackageVo& item) { return Package(item); });
 }
 
 bool RedPointTool::DaZao() {
   VEYRUN_HOTFIX(&RedPointTool::DaZao);
   const PackageModel* bag = ModelOf(&ModelSet::packageModel);
   if (!bag || !Open(Panels::DaZaoGuanPanel)) return false;
-  return std::any_of(bag->items.begin(), bag->items.end(), [](const PackageModel::Item& item) {
-    return item && item->recordId == 10001 && item->num >= 6660;
-  });
+  return Any(bag->items, [](const PackageVo& item) { return item.recordId == 10001 && item.num >= 6660; });
 }
 
 bool RedPointTool::ZhaoMu() {
@@ -451,8 +445,7 @@ bool RedPointTool::YouXiang() {
   VEYRUN_HOTFIX(&RedPointTool::YouXiang);
   const EmailModel* model = ModelOf(&ModelSet::emailModel);
   if (!model || !Open(Panels::EmailPanel)) return false;
-  return std::any_of(model->cells.begin(), model->cells.end(),
-                     [](const EmailModel::Mail& mail) { return mail && !mail->reward.empty() && !mail->getReward; });
+  return Any(model->cells, [](const EmailVo& mail) { return !mail.reward.empty() && !mail.getReward; });
 }
 
 }  // namespace Veyrun
