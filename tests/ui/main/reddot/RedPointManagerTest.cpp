@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include "support/JsonInstances.h"
+#include "tables/TableTestSupport.h"
 
 #include <map>
 #include <memory>
@@ -32,6 +33,9 @@
 #include "models/services/IHeroRedPointTool.h"
 #include "models/services/ITanSuoRedPoint.h"
 #include "platform/engine/time/Player.h"
+#include "tables/StaticDataPool.h"
+#include "tables/hero/EquipTables.h"
+#include "tables/hero/HeroTables.h"
 #include "ui/main/UiMainInstall.h"
 #include "ui/main/reddot/RedPointManager.h"
 
@@ -344,6 +348,42 @@ TEST_F(RedPointManagerTest, AfterALogoutAndAnotherLoginEveryFlagIsTheNewAccounts
     EXPECT_EQ(manager.Value(static_cast<Flag>(i)), fresh.Value(static_cast<Flag>(i)))
         << RedPointManager::FlagName(static_cast<Flag>(i));
   ModelServices::HeroRedPointToolSeam::Set(nullptr);
+}
+
+// With the layer's own rules: a hero at level 11 whose one dot is a weapon step (a stone in the
+// bag), its clothes capped and no other growth table loaded.
+TEST_F(RedPointManagerTest, WithTheLayersRulesAnEquipmentStepCountsOnlyInTheDefaultFormation) {
+  constexpr int32_t kHero = 1001, kWeapon = 900, kClothes = 901, kStone = 701;
+  RedPointSeam::Set(nullptr);
+  InstallScope layer = UiMain::Install();
+  RedPointManager& state = RedPointManager::Instance();
+  ASSERT_EQ(StaticDataPool::instance, nullptr);
+  auto tables = std::make_unique<StaticDataPool>();
+  StaticDataPool* store = tables.get();
+  auto heroes = std::make_shared<StaticHeroPool>();
+  StaticHeroVo row;
+  row.id = kHero, row.color = 3, row.wuqiId = kWeapon, row.yifuId = kClothes, row.maxLevel = 200;
+  heroes->datapool.push_back(row);
+  store->staticHeroPool = heroes;
+  std::string equipRows;
+  for (int32_t id : {kWeapon, kClothes})
+    for (int32_t lv = 0; lv <= 3; ++lv)
+      equipRows += std::to_string(id) + "," + std::to_string(lv) + ",0,0,0,5|" + std::to_string(kStone) + "|1,icon,desc,w,,0\r\n";
+  Tables::TableReport report("Config/HeroEquip");
+  store->staticEquipPool = Tables::Testing::LoadPool<StaticEquipPool>(equipRows, report);
+  ASSERT_TRUE(report.empty()) << Tables::Testing::Describe(report);
+
+  const int32_t defaultIndex = models()->buZhenModel->defaultMainIndex;
+  Send(FormationMessage(defaultIndex, {3}));
+  Send({{"pd", Opcodes::RESPONSE_PACKAGE}, {"a", Json::array({{{"a", kStone}, {"b", kStone}, {"c", 1}}})}});
+  Json hero = {{"a", kHero}, {"b", 7}, {"c", 11}, {"d", 0}, {"e", 0}, {"f", 0}, {"g", 0}, {"h", 3}, {"i", 0}};
+  Send({{"pd", Opcodes::RESPONSE_ROLE_HERO_INFO}, {"heros", Json::array({hero})}});
+  StartSequenceEnds();
+  ASSERT_TRUE(models()->heroModel->heros.front()->equipTip);
+  EXPECT_FALSE(models()->heroModel->heros.front()->starTip);
+  EXPECT_FALSE(state.blRoleHero) << "outside the default formation";
+  Send(FormationMessage(defaultIndex, {3, 7}));
+  EXPECT_TRUE(state.blRoleHero) << "placed in it";
 }
 
 // The main-screen install puts the real state on the start sequence's seam and the red-dot rules
