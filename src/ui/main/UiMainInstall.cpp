@@ -1,10 +1,11 @@
 #include "ui/main/UiMainInstall.h"
 
+#include "ui/main/reddot/RedPointToolSeams.h"
+
 namespace Veyrun::UiMain {
 
 InstallScope Install() {
-  InstallScope scope;
-  return scope;
+  return InstallScope::Layer("UiMain::Install", "main", {&InstallRedPoints});
 }
 
 }  // namespace Veyrun::UiMain
