@@ -170,7 +170,14 @@ std::vector<const StaticChenLiePinStarVo*> StaticChenLiePinStarPool::GetStaticDa
   using Sig = std::vector<const StaticChenLiePinStarVo*> (StaticChenLiePinStarPool::*)(int32_t) const;
   VEYRUN_HOTFIX_AS(static_cast<Sig>(&StaticChenLiePinStarPool::GetStaticDataVoList),
                    "StaticChenLiePinStarPool.GetStaticDataVoList", this, id);
-  return All([id](const StaticChenLiePinStarVo& vo) { return vo.id == id; });
+  if (indexedData_ != datapool.data() || indexedSize_ != datapool.size()) {
+    byId_.clear();
+    for (const StaticChenLiePinStarVo& row : datapool) byId_[row.id].push_back(&row);
+    indexedData_ = datapool.data();
+    indexedSize_ = datapool.size();
+  }
+  auto rows = byId_.find(id);
+  return rows == byId_.end() ? std::vector<const StaticChenLiePinStarVo*>{} : rows->second;
 }
 
 const TableLayout<StaticChenLiePinJueXingVo>& StaticChenLiePinJueXingVo::Layout() {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/DropVo.h"
@@ -91,6 +92,13 @@ class StaticChenLiePinStarPool final : public Tables::ListPool<StaticChenLiePinS
   const StaticChenLiePinStarVo* GetStaticDataVo(int32_t id, int32_t level) const;
   std::vector<const StaticChenLiePinStarVo*> GetStaticDataVoList(int32_t id, int32_t lLevel) const;
   std::vector<const StaticChenLiePinStarVo*> GetStaticDataVoList(int32_t id) const;
+
+ private:
+  // The rows of each id in table order, built on the first look-up after rows were added: the red
+  // dots ask for every exhibit's rows on each recompute. Main thread only, as every look-up is.
+  mutable std::unordered_map<int32_t, std::vector<const StaticChenLiePinStarVo*>> byId_;
+  mutable const StaticChenLiePinStarVo* indexedData_ = nullptr;
+  mutable size_t indexedSize_ = 0;
 };
 
 struct StaticChenLiePinJueXingVo {

@@ -233,6 +233,12 @@ TEST(ExhibitTables, StarLevelsOfAnExhibit) {
   EXPECT_TRUE(pool.GetStaticDataVoList(13).empty());
   EXPECT_EQ(rows[1].needResources.at(0).itemNum, 20);
   EXPECT_TRUE(rows[2].needResources.empty());
+  // Rows added after a look-up are found too, and a copy answers with its own rows.
+  Load(pool, "13,0,0,0,10|10,0,0|0\r\n");
+  EXPECT_EQ(pool.GetStaticDataVoList(13), (std::vector<const StaticChenLiePinStarVo*>{&pool.datapool[4]}));
+  EXPECT_EQ(pool.GetStaticDataVoList(11).size(), 3u);
+  const StaticChenLiePinStarPool copy = pool;
+  EXPECT_EQ(copy.GetStaticDataVoList(13), (std::vector<const StaticChenLiePinStarVo*>{&copy.datapool[4]}));
 }
 
 TEST(ExhibitTables, AwakeningIsKeyedByIdAlone) {
