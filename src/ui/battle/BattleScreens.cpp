@@ -47,6 +47,9 @@ void BattleScreens::Install(InstallScope& scope) {
   BenchScreens::InstallBench(scope);
   BenchScreens::InstallHero(scope);
   BenchScreens::InstallList(scope);
+  BenchScreens::InstallGM(scope);
+  BenchScreens::InstallRuns(scope);
+  BenchScreens::InstallResults(scope);
 #endif
   Prefab::Register(scope, BuZhenSaveListBar::kPrefabPath, BuZhenSaveListBar::Describe());
   Prefab::Register(scope, BuZhenPanel::kPrefabPath, BuZhenPanel::Describe());

@@ -15,6 +15,12 @@ void InstallBench(InstallScope& scope);
 void InstallHero(InstallScope& scope);
 // The all-hero list and the PVE picker.
 void InstallList(InstallScope& scope);
+// The game-master command panel.
+void InstallGM(InstallScope& scope);
+// The balance test runs and their totals panel.
+void InstallRuns(InstallScope& scope);
+// The enemy attribute panel and the test battles' result view.
+void InstallResults(InstallScope& scope);
 }  // namespace BenchScreens
 
 }  // namespace Veyrun
