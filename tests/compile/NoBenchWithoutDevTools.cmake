@@ -3,7 +3,7 @@
 # bench. With DEV_ARCHIVE (the screens' library of a developer build) it first shows that the
 # same search finds the bench there, so an empty search cannot pass by accident.
 #   cmake -DBUILD_DIR=… -DTARGET=… -DOBJECTS="a.o|b.o" -DNM=… [-DDEV_ARCHIVE=…] -P NoBenchWithoutDevTools.cmake
-set(pattern "CeShi|BenchScreens")
+set(pattern "CeShi|BenchScreens|XuNiZhanDouTongJi")
 
 function(bench_symbols file out)
   # Filtered by grep: a library's whole symbol list is too long for CMake's own expressions.

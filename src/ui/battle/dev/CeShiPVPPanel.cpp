@@ -33,6 +33,7 @@
 #include "tables/battle/BattleEnemyTables.h"
 #include "tables/exploration/TowerTables.h"
 #include "tables/hero/HeroTables.h"
+#include "ui/battle/dev/CeShiBalanceRuns.h"
 #include "ui/battle/dev/CeShiPVPHeroList.h"
 #include "ui/battle/dev/CeShiPvPItem.h"
 #include "ui/battle/dev/CeShiSetDataComponent.h"
@@ -190,6 +191,11 @@ Prefab::Node CeShiPVPPanel::Describe() {
                   button("btnCloseSelect", "关闭", 290, 300, &P::btnCloseSelect),
               }),
           CeShiSetDataComponent::Describe().Inactive(),
+          // The headless bulk and strength tests, outside the shown bench.
+          Node("xuNiCeShi")
+              .Add(Script<BattleShuLiangCeShi>(), &P::bugNumCs)
+              .Add(Script<GuDingZhenRongCeShi>(), &P::ceShiCs)
+              .Add(Script<BattleXuNiCeShi>()),
       });
 }
 

@@ -7,7 +7,7 @@
 //
 // The settings live in BattleCeShiModel: the record is loaded when the bench starts and saved,
 // with the two level fields, when it goes. The headless test components of the bulk and
-// strength tests are not part of this build: their buttons do nothing while they are absent.
+// strength tests hold their settings and totals; their buttons do nothing while they are absent.
 
 #if VEYRUN_DEV_TOOLS
 
@@ -91,7 +91,8 @@ class CeShiPVPPanel : public BasePanel {
   Engine::Ref<Engine::GameObject> btnLuBao;
   Engine::Ref<Engine::GameObject> btnPVPLuBao;
 
-  // ---- The headless bulk and strength tests; absent in this build, so their buttons are inert.
+  // ---- The headless bulk test (BattleShuLiangCeShi) and strength test (GuDingZhenRongCeShi);
+  // their buttons are inert while these are unset.
   Engine::Ref<Engine::Behaviour> bugNumCs;
   Engine::Ref<Engine::Behaviour> ceShiCs;
 

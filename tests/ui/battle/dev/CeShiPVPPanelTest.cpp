@@ -24,6 +24,7 @@
 #include "tables/exploration/TowerTables.h"
 #include "tables/hero/HeroTables.h"
 #include "ui/battle/BattleScreenFixture.h"
+#include "ui/battle/dev/CeShiBalanceRuns.h"
 #include "ui/battle/dev/CeShiPVPPanel.h"
 #include "ui/battle/dev/CeShiPvPItem.h"
 #include "ui/battle/dev/CeShiShuXingPanel.h"
@@ -41,8 +42,6 @@ constexpr int32_t kTowerLevel = 3;
 constexpr int32_t kTowerTemplate = 7001;
 constexpr int32_t kDungeon = 2;
 constexpr const char* kKeys[] = {"CESHIDATA", "CESHIDATAIFBOSS", "CESHIDATAguanKaId", "CESHIDATAfubenBatId"};
-
-class Dummy : public Engine::Behaviour {};
 
 // The bench over the battle fixture's tables, with a second bench hero, hero 1 (the practice
 // target), a tower floor with its template and a dungeon template; the bench's battle and replay
@@ -504,12 +503,18 @@ TEST_F(CeShiPVPPanelTest, AgainstTableEnemiesOnlyCampOneIsTakenWithTheFixedSeed)
 
 TEST_F(CeShiPVPPanelTest, AfterAVirtualBattleTheBulkAndStrengthButtonsAreInertAndTheBenchStaysOpen) {
   ASSERT_TRUE(OpenBench());
-  // Without the headless components (this build) both do nothing at all.
+  // The bench carries both headless components.
+  EXPECT_NE(dynamic_cast<BattleShuLiangCeShi*>(bench()->bugNumCs.Get()), nullptr);
+  EXPECT_NE(dynamic_cast<GuDingZhenRongCeShi*>(bench()->ceShiCs.Get()), nullptr);
+  const Engine::Ref<Engine::Behaviour> bulk = bench()->bugNumCs, strength = bench()->ceShiCs;
+  // Without them both buttons do nothing at all.
+  bench()->bugNumCs = {};
+  bench()->ceShiCs = {};
   for (const char* button : {"btnQiangDuCeShi", "btnBugCeShi"}) ASSERT_TRUE(Click(button));
   EXPECT_FALSE(bench()->inBattleXuNi);
-  // With stand-ins attached, the strength test starts once.
-  bench()->ceShiCs = screen.get()->AddComponent<Dummy>();
-  bench()->bugNumCs = screen.get()->AddComponent<Dummy>();
+  // With them, the strength test starts once.
+  bench()->ceShiCs = strength;
+  bench()->bugNumCs = bulk;
   Cell(2).ShowView(Hero(kSword));
   Cell(22).ShowView(Hero(kBow));
   ASSERT_TRUE(Click("btnXuNiTiaoZhan"));
@@ -524,7 +529,6 @@ TEST_F(CeShiPVPPanelTest, AfterAVirtualBattleTheBulkAndStrengthButtonsAreInertAn
   ui->Destroy(PANEL_ID::CeShiPVPPanel);
   ASSERT_TRUE(WaitClosed());
   ASSERT_TRUE(OpenBench());
-  bench()->ceShiCs = screen.get()->AddComponent<Dummy>();
   ASSERT_TRUE(Click("btnQiangDuCeShi"));
   EXPECT_TRUE(log->Contains("开始数量测试战斗"));
   EXPECT_TRUE(bench()->inBattleXuNi);

@@ -1,0 +1,213 @@
+#include "ui/battle/dev/CeShiBalanceRuns.h"
+
+#if VEYRUN_DEV_TOOLS
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <utility>
+
+#include "base/EventCenter.h"
+#include "base/HotFix.h"
+#include "battle/core/BattleCenter.h"
+#include "battle/fighter/BattleRoleInfo.h"
+#include "core/defines/GameEventTypeDefine.h"
+#include "framework/ui/PanelId.h"
+#include "framework/ui/UIManager.h"
+#include "models/ModelSet.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/math/Random.h"
+#include "platform/engine/objects/GameObject.h"
+#include "tables/StaticDataPool.h"
+#include "tables/hero/HeroTables.h"
+
+namespace Veyrun {
+namespace {
+
+// A free cell is found within this many draws whenever one exists (at most seven of nine or
+// more cells are taken); the bound only keeps a broken generator from hanging the bench.
+constexpr int kCellDraws = 10000;
+
+int32_t DrawWith(const CeShiRandomRange& random, int32_t minInclusive, int32_t maxExclusive) {
+  return random ? random(minInclusive, maxExclusive) : Engine::Random::Range(minInclusive, maxExclusive);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// BattleShuLiangCeShi
+
+int32_t BattleShuLiangCeShi::Draw(int32_t minInclusive, int32_t maxExclusive) {
+  VEYRUN_HOTFIX(&BattleShuLiangCeShi::Draw, this, minInclusive, maxExclusive);
+  return DrawWith(random, minInclusive, maxExclusive);
+}
+
+void BattleShuLiangCeShi::AddSuiJi24Hero() {
+  VEYRUN_HOTFIX(&BattleShuLiangCeShi::AddSuiJi24Hero, this);
+  FillCamp(1, 3, 66);
+  FillCamp(2, 17, 60);
+  remberPosIds.clear();
+}
+
+void BattleShuLiangCeShi::FillCamp(int32_t camp, int32_t first, int32_t last) {
+  VEYRUN_HOTFIX(&BattleShuLiangCeShi::FillCamp, this, camp, first, last);
+  BattleCeShiModel* model = ModelOf(&ModelSet::battleCeShiModel);
+  const StaticDataPool* tables = StaticDataPool::instance;
+  StaticHeroPool* heroes = tables ? tables->staticHeroPool.get() : nullptr;
+  if (!model || !heroes) {
+    Engine::Debug::LogWarning("BattleShuLiangCeShi: no bench model or hero table; camp " + std::to_string(camp) +
+                              " is left as it was");
+    return;
+  }
+  std::vector<const StaticHeroVo*> list;
+  auto has = [&list](const StaticHeroVo* row) { return std::find(list.begin(), list.end(), row) != list.end(); };
+  for (int32_t id : guDingHeroIds)
+    if (const StaticHeroVo* row = heroes->GetStaticDataVo(id)) list.push_back(row);
+  // Every position is drawn until seven heroes are found, or until each was tried once: a
+  // table with fewer distinct heroes there would otherwise never end.
+  std::set<int32_t> tried;
+  const size_t positions = static_cast<size_t>(last - first + 1);
+  while (list.size() < static_cast<size_t>(kLineUp) && tried.size() < positions) {
+    const int32_t at = Draw(first, last + 1);
+    if (at >= first && at <= last) tried.insert(at);
+    const StaticHeroVo* row = heroes->GetStaticDataVoIndex(at);
+    if (row && !has(row)) list.push_back(row);
+  }
+  if (list.size() < static_cast<size_t>(kLineUp))
+    Engine::Debug::LogWarning("BattleShuLiangCeShi: table positions " + std::to_string(first) + "-" +
+                              std::to_string(last) + " hold " + std::to_string(list.size()) +
+                              " distinct heroes; camp " + std::to_string(camp) + " gets only those");
+
+  auto& lineUp = camp == 1 ? model->heroesCamp1 : model->heroesCamp2;
+  lineUp.clear();
+  remberPosIds.clear();
+  const size_t count = std::min(list.size(), static_cast<size_t>(kLineUp));
+  for (size_t k = 0; k < count; ++k) {
+    int32_t cell = -1;
+    for (int draws = 0; cell == -1 && draws < kCellDraws; ++draws) cell = GetRandomPosIdByType(camp, list[k]->duty);
+    if (cell == -1) {
+      Engine::Debug::LogWarning("BattleShuLiangCeShi: no free cell for hero " + std::to_string(list[k]->id) +
+                                " of camp " + std::to_string(camp) + "; it is left out");
+      continue;
+    }
+    remberPosIds.push_back(cell);
+    lineUp.push_back(std::make_shared<CeShiHeroVo>(cell, camp, heroes->Hold(list[k]), false));
+  }
+}
+
+int32_t BattleShuLiangCeShi::GetRandomPosIdByType(int32_t now_camp, int32_t heroType) {
+  VEYRUN_HOTFIX(&BattleShuLiangCeShi::GetRandomPosIdByType, this, now_camp, heroType);
+  if (now_camp != 1 && now_camp != 2) return -1;
+  const int32_t base = now_camp == 1 ? 0 : 20;
+  int32_t cell;
+  if (heroType == 1 || heroType == 2)
+    cell = Draw(base + 10, base + 19);
+  else if (heroType == 3 || heroType == 6)
+    cell = Draw(base, base + 19);
+  else
+    cell = now_camp == 1 ? Draw(0, 9) : Draw(30, 39);
+  if (std::find(remberPosIds.begin(), remberPosIds.end(), cell) != remberPosIds.end()) return -1;
+  return cell;
+}
+
+void BattleShuLiangCeShi::XuNiZhanDouYiCi() { VEYRUN_HOTFIX(&BattleShuLiangCeShi::XuNiZhanDouYiCi, this); }
+void BattleShuLiangCeShi::KaiShiCeShiWuMoXingZhanDou() {
+  VEYRUN_HOTFIX(&BattleShuLiangCeShi::KaiShiCeShiWuMoXingZhanDou, this);
+}
+void BattleShuLiangCeShi::MakeAllSuiJiBattle() { VEYRUN_HOTFIX(&BattleShuLiangCeShi::MakeAllSuiJiBattle, this); }
+void BattleShuLiangCeShi::FixedUpdate() { VEYRUN_HOTFIX(&BattleShuLiangCeShi::FixedUpdate, this); }
+
+// ---------------------------------------------------------------------------------------------
+// GuDingZhenRongCeShi
+
+void GuDingZhenRongCeShi::Start() {
+  VEYRUN_HOTFIX(&GuDingZhenRongCeShi::Start, this);
+  EventCenter& bus = EventCenter::instance();
+  if (handler_) bus.RemoveListener(GameEventTypeDefine::ZhanDouCeShiShuaXinJiLu, handler_);
+  handler_ = CallBackFunctionWithObject::Make(this, &GuDingZhenRongCeShi::ShuaXinLeiJiaZhanDouTongJi);
+  bus.AddListener(GameEventTypeDefine::ZhanDouCeShiShuaXinJiLu, handler_);
+}
+
+void GuDingZhenRongCeShi::OnDestroy() {
+  VEYRUN_HOTFIX(&GuDingZhenRongCeShi::OnDestroy, this);
+  if (handler_) EventCenter::instance().RemoveListener(GameEventTypeDefine::ZhanDouCeShiShuaXinJiLu, handler_);
+  handler_ = {};
+}
+
+void GuDingZhenRongCeShi::ShuaXinLeiJiaZhanDouTongJi(const Payload& obj) {
+  VEYRUN_HOTFIX(&GuDingZhenRongCeShi::ShuaXinLeiJiaZhanDouTongJi, this, obj);
+  const TestBattleStats* stats = obj.As<TestBattleStats>();
+  if (!stats) {
+    Engine::Debug::LogError("GuDingZhenRongCeShi: a test battle's result that is no TestBattleStats; ignored");
+    return;
+  }
+  if (stats->result == 1) ++camp1VinNum;
+  if (stats->result == 2) ++camp2VinNum;
+  for (const std::shared_ptr<BattleRoleInfo>& info : stats->heroInfos) {
+    if (!info) {
+      Engine::Debug::LogError("GuDingZhenRongCeShi: a null fighter record in a test battle's result; skipped");
+      continue;
+    }
+    auto found = ceShiBatDtaDic.find(info->index);
+    // A fighter's first battle only opens its record: its figures are not added.
+    if (found == ceShiBatDtaDic.end()) {
+      ceShiBatDtaDic.emplace(info->index, HeroCeShiBatDataVo(info->index, info->heroId, info->initCamp));
+      continue;
+    }
+    HeroCeShiBatDataVo& vo = found->second;
+    vo.heroKill += info->hero_killNum;
+    vo.allOT_Dmg += info->hero_AllOT_Dmg;
+    vo.allOT_Heal += info->hero_OT_ZhiLiao;
+    vo.all_Dmg += info->heroShangHai;
+    vo.all_BeDmg += info->heroChengShang;
+    vo.all_Heal += info->heroZhiLiao;
+  }
+}
+
+void GuDingZhenRongCeShi::FindSevenFromByRandom() {
+  VEYRUN_HOTFIX(&GuDingZhenRongCeShi::FindSevenFromByRandom, this);
+  tempPosIds.clear();
+  while (tempPosIds.size() < 7) {
+    const int32_t cell = DrawWith(random, 0, 20);
+    if (std::find(tempPosIds.begin(), tempPosIds.end(), cell) == tempPosIds.end()) tempPosIds.push_back(cell);
+  }
+}
+
+std::vector<GuDingZhenRongCeShi::CampTotals> GuDingZhenRongCeShi::AverageByCamp() {
+  VEYRUN_HOTFIX(&GuDingZhenRongCeShi::AverageByCamp, this);
+  std::vector<CampTotals> camps(2);
+  for (auto& [index, vo] : ceShiBatDtaDic) {
+    vo.UpdateFenShu(maxTimes);
+    if (vo.camp != 1 && vo.camp != 2) continue;
+    CampTotals& camp = camps[vo.camp - 1];
+    camp.roles.push_back(vo);
+    camp.maxDmg = std::max(camp.maxDmg, vo.allOT_Dmg);
+    camp.maxHeal = std::max(camp.maxHeal, vo.allOT_Heal);
+  }
+  return camps;
+}
+
+void GuDingZhenRongCeShi::OpenShowXuNiZhanDouInfoPanel() {
+  VEYRUN_HOTFIX(&GuDingZhenRongCeShi::OpenShowXuNiZhanDouInfoPanel, this);
+  UIManager* ui = UIManager::Instance();
+  if (!ui) return;
+  Engine::Ref<GuDingZhenRongCeShi> self(this);
+  ui->CreateAsync(PANEL_ID::XuNiZhanDouTongJiPanel, [self](Engine::GameObject* go) {
+    GuDingZhenRongCeShi* runs = self.Get();
+    auto* panel = go ? go->GetComponent<XuNiZhanDouTongJiPanel>() : nullptr;
+    if (!runs || !panel) return;
+    std::vector<CampTotals> camps = runs->AverageByCamp();
+    panel->Create(std::move(camps[0].roles), std::move(camps[1].roles), camps[0].maxDmg, camps[1].maxDmg,
+                  camps[0].maxHeal, camps[1].maxHeal);
+  });
+}
+
+void GuDingZhenRongCeShi::StartQiangDuPVPNoModelBattle() {
+  VEYRUN_HOTFIX(&GuDingZhenRongCeShi::StartQiangDuPVPNoModelBattle, this);
+}
+void GuDingZhenRongCeShi::QiangDuPVPBattleStart() { VEYRUN_HOTFIX(&GuDingZhenRongCeShi::QiangDuPVPBattleStart, this); }
+void GuDingZhenRongCeShi::FixedUpdate() { VEYRUN_HOTFIX(&GuDingZhenRongCeShi::FixedUpdate, this); }
+
+}  // namespace Veyrun
+
+#endif
