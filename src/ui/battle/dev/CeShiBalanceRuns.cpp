@@ -98,14 +98,14 @@ void BattleShuLiangCeShi::FillCamp(int32_t camp, int32_t first, int32_t last) {
 int32_t BattleShuLiangCeShi::GetRandomPosIdByType(int32_t now_camp, int32_t heroType) {
   VEYRUN_HOTFIX(&BattleShuLiangCeShi::GetRandomPosIdByType, this, now_camp, heroType);
   if (now_camp != 1 && now_camp != 2) return -1;
-  const int32_t base = now_camp == 1 ? 0 : 20;
+  const bool one = now_camp == 1;
   int32_t cell;
   if (heroType == 1 || heroType == 2)
-    cell = Draw(base + 10, base + 19);
+    cell = one ? Draw(10, 19) : Draw(20, 29);
   else if (heroType == 3 || heroType == 6)
-    cell = Draw(base, base + 19);
+    cell = one ? Draw(0, 19) : Draw(20, 39);
   else
-    cell = now_camp == 1 ? Draw(0, 9) : Draw(30, 39);
+    cell = one ? Draw(0, 9) : Draw(30, 39);
   if (std::find(remberPosIds.begin(), remberPosIds.end(), cell) != remberPosIds.end()) return -1;
   return cell;
 }
