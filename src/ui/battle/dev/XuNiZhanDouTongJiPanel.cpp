@@ -24,13 +24,9 @@
 namespace Veyrun {
 namespace {
 
+using BattleLog::BarFill;
 using BattleLog::SetFill;
 using BattleLog::SetText;
-
-// A bar's fill in single precision, empty against a maximum of 0.
-float Fill(int64_t part, int64_t max) {
-  return max == 0 ? 0.0f : static_cast<float>(part) / static_cast<float>(max);
-}
 
 Prefab::Node List(const char* name, float x) {
   using namespace Prefab;
@@ -80,10 +76,10 @@ void XuNiZhanDouTongJiBar::ShowView() {
   SetText(txtKillNum, "平均杀敌" + NumberFormat::General(vo.heroKill));
   SetText(txtShowDmg, "伤害" + std::to_string(vo.all_Dmg) + "/" + std::to_string(vo.allOT_Dmg));
   SetText(txtShowZhiLiao, "治疗" + std::to_string(vo.all_Heal) + "/" + std::to_string(vo.allOT_Heal));
-  SetFill(imgAllOTDmg, Fill(vo.allOT_Dmg, maxDmg));
-  SetFill(imgAllDmg, Fill(vo.all_Dmg, maxDmg));
-  SetFill(imgAllOTZhiLiao, Fill(vo.allOT_Heal, maxHeal));
-  SetFill(imgAllZhiLiao, Fill(vo.all_Heal, maxHeal));
+  SetFill(imgAllOTDmg, BarFill(vo.allOT_Dmg, maxDmg));
+  SetFill(imgAllDmg, BarFill(vo.all_Dmg, maxDmg));
+  SetFill(imgAllOTZhiLiao, BarFill(vo.allOT_Heal, maxHeal));
+  SetFill(imgAllZhiLiao, BarFill(vo.all_Heal, maxHeal));
 }
 
 void XuNiZhanDouTongJiBar::OnDestroy() {
@@ -165,8 +161,9 @@ void XuNiZhanDouTongJiPanel::Create(std::vector<HeroCeShiBatDataVo> batCamp1Role
     if (!list) return;
     list->Remove();
     for (HeroCeShiBatDataVo& role : roles)
-      list->AddChild(XuNiZhanDouTongJiBar::kPrefabPath,
-                     Payload::Of(XuNiZhanDouTongJiRow{std::make_shared<const HeroCeShiBatDataVo>(role), maxDmg, maxHeal}));
+      list->AddChild(
+          XuNiZhanDouTongJiBar::kPrefabPath,
+          Payload::Of(XuNiZhanDouTongJiRow{std::make_shared<const HeroCeShiBatDataVo>(role), maxDmg, maxHeal}));
     list->Init();
   };
   fill(scrollViewA.Get(), batCamp1Roles, maxDmg1, maxHeal1);

@@ -187,30 +187,37 @@ TEST_F(CeShiBalanceRunsTest, ACampThatHealsNothingHasHealBarsAgainstAThousand) {
 
 TEST_F(CeShiBalanceRunsTest, FiveFixedIdsStartBothCampsWithTwoRandomHeroesEach) {
   HeroTable(70);
-  BattleShuLiangCeShi* bulk = Bulk(Seeded(3));
-  bulk->guDingHeroIds = {1003, 1020, 1040, 1999, 1017, 1050};  // 1999 has no row
-  bulk->AddSuiJi24Hero();
-  for (int camp : {1, 2}) {
-    SCOPED_TRACE(camp);
-    const auto& lineUp = camp == 1 ? Bench().heroesCamp1 : Bench().heroesCamp2;
-    ASSERT_EQ(lineUp.size(), 7u);
-    std::vector<int32_t> ids;
-    std::set<int32_t> cells, distinct;
-    for (const auto& slot : lineUp) {
-      ids.push_back(slot->templateId);
-      cells.insert(slot->posId);
-      distinct.insert(slot->templateId);
-      EXPECT_EQ(slot->camp, camp);
-      EXPECT_FALSE(slot->ifTiBu);
-      EXPECT_EQ(slot->posId / 20 + 1, camp);
+  for (uint32_t seed = 1; seed <= 20; ++seed) {
+    BattleShuLiangCeShi* bulk = Bulk(Seeded(seed));
+    bulk->guDingHeroIds = {1003, 1020, 1040, 1999, 1017, 1050};  // 1999 has no row
+    bulk->AddSuiJi24Hero();
+    for (int camp : {1, 2}) {
+      SCOPED_TRACE("seed " + std::to_string(seed) + " camp " + std::to_string(camp));
+      const auto& lineUp = camp == 1 ? Bench().heroesCamp1 : Bench().heroesCamp2;
+      ASSERT_EQ(lineUp.size(), 7u);
+      std::vector<int32_t> ids;
+      std::set<int32_t> cells, distinct;
+      for (const auto& slot : lineUp) {
+        ids.push_back(slot->templateId);
+        cells.insert(slot->posId);
+        distinct.insert(slot->templateId);
+        EXPECT_EQ(slot->camp, camp);
+        EXPECT_FALSE(slot->ifTiBu);
+        EXPECT_EQ(slot->posId / 20 + 1, camp);
+        EXPECT_NE(slot->posId, camp == 1 ? 19 : 39);
+        const int32_t duty = slot->staticHeroVo->duty;
+        if (camp == 1 && duty != 1 && duty != 2 && duty != 3 && duty != 6) EXPECT_LE(slot->posId, 8);
+      }
+      EXPECT_EQ(std::vector<int32_t>(ids.begin(), ids.begin() + 5),
+                (std::vector<int32_t>{1003, 1020, 1040, 1017, 1050}));
+      EXPECT_EQ(distinct.size(), 7u);
+      EXPECT_EQ(cells.size(), 7u) << "each hero has its own cell";
+      const int32_t lo = camp == 1 ? 1003 : 1017, hi = camp == 1 ? 1066 : 1060;
+      for (size_t k = 5; k < 7; ++k) EXPECT_TRUE(ids[k] >= lo && ids[k] <= hi) << ids[k];
     }
-    EXPECT_EQ(std::vector<int32_t>(ids.begin(), ids.begin() + 5), (std::vector<int32_t>{1003, 1020, 1040, 1017, 1050}));
-    EXPECT_EQ(distinct.size(), 7u);
-    EXPECT_EQ(cells.size(), 7u) << "each hero has its own cell";
-    const int32_t lo = camp == 1 ? 1003 : 1017, hi = camp == 1 ? 1066 : 1060;
-    for (size_t k = 5; k < 7; ++k) EXPECT_TRUE(ids[k] >= lo && ids[k] <= hi) << ids[k];
+    EXPECT_TRUE(bulk->remberPosIds.empty());
+    Engine::Object::Destroy(bulk);
   }
-  EXPECT_TRUE(bulk->remberPosIds.empty());
 }
 
 TEST_F(CeShiBalanceRunsTest, CellRangesByCampAndDuty) {
