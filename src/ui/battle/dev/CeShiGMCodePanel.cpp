@@ -184,11 +184,6 @@ void CeShiGMCodePanel::Start() {
   CallBack(kTypeRow, kItemType);
 }
 
-void CeShiGMCodePanel::OnDestroy() {
-  VEYRUN_HOTFIX(&CeShiGMCodePanel::OnDestroy, this);
-  BasePanel::OnDestroy();
-}
-
 std::function<void(int32_t, int32_t)> CeShiGMCodePanel::RowCallback() {
   VEYRUN_HOTFIX(&CeShiGMCodePanel::RowCallback, this);
   Engine::Ref<CeShiGMCodePanel> self(this);

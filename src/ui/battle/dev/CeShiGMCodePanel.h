@@ -67,7 +67,6 @@ class CeShiGMCodePanel : public BasePanel {
   static std::string EntryName(int32_t barType, int32_t id);
 
   void Start() override;
-  void OnDestroy() override;
   // Builds the type list, keeping its scroll position.
   void ShowView(const Payload& obj);
   // A picked row: an entry fills the id input; a type fills the type input and rebuilds the
