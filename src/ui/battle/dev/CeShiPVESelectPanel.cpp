@@ -18,6 +18,7 @@
 #include "platform/ui/Panel.h"
 #include "platform/ui/Widget.h"
 #include "tables/StaticDataPool.h"
+#include "ui/battle/dev/CeShiEnemySXPanel.h"
 #include "ui/common/ObjectSteps.h"
 #include "ui/common/list/EndlessScrollView.h"
 
@@ -198,8 +199,9 @@ void CeShiPveItem::BtnClick(Engine::GameObject* btn) {
   if (btn != gameObject() || !enemybzVo || nowTemplateID < 0) return;
   UIManager* ui = UIManager::Instance();
   if (!ui) return;
-  // The attribute screen takes the entry once its own class exists; until then it opens bare.
-  ui->CreateAsync(PANEL_ID::CeShiEnemySXPanel);
+  ui->CreateAsync(PANEL_ID::CeShiEnemySXPanel, [entry = *enemybzVo](Engine::GameObject* panel) {
+    if (auto* view = panel ? panel->GetComponent<CeShiEnemySXPanel>() : nullptr) view->Create(entry);
+  });
 }
 
 }  // namespace Veyrun

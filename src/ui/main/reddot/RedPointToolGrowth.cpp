@@ -187,7 +187,8 @@ bool RedPointTool::HeroEquip(const HeroVo& hero, int32_t part) {
   if (!templ || !EquipSlotOpen(part, hero.level)) return false;
   const std::array<std::pair<int32_t, int32_t>, 3> slots{
       {{hero.wuqiLevel, templ->wuqiId}, {hero.yifuLevel, templ->yifuId}, {hero.shipinLevel, templ->shipinId}}};
-  const auto [slotLevel, equipId] = slots[part - 1];
+  const int32_t slotLevel = slots[part - 1].first;
+  const int32_t equipId = slots[part - 1].second;
   const StaticEquipPool* equips = Table(&StaticDataPool::staticEquipPool);
   if (equipId == 0 || !equips) return false;
   const std::vector<StaticEquipVo>& rows = equips->GetStaticDataVoList(equipId);

@@ -50,6 +50,7 @@ void BenchHeroTest::SetUp() {
   AddScreen(kHost, ScreenBuilder({.name = "BenchHost", .intPanelId = kHost}));
   UsePrefab(PathOf(PANEL_ID::CeShiShuXingPanel));
   UsePrefab(PathOf(PANEL_ID::CeShiShowDmgInBatPanel));
+  UsePrefab(PathOf(PANEL_ID::CeShiEnemySXPanel));
   UsePrefab(PathOf(PANEL_ID::XuNiZhanDouTongJiPanel));
   UsePrefab("UI/CeShiPVPPanel/XuNiZhanDouTongJiBar");
   for (const char* path : {"PicRes/heroIcon/h10_tx", "PicRes/skillIcon/s10001", "PicRes/skillIcon/s60001"})
