@@ -35,6 +35,13 @@ class GuideCommonManagerBase {
   virtual bool HasCurrentStep() const { return false; }
   // Stops the engine: the running guide ends and no step follows (a minor logged out mid-step).
   virtual void Destroy() {}
+  // Once until Destroy: loads the guide list and subscribes the triggers.
+  virtual void Init() {}
+  // Once: guides may start; enters the first one due.
+  virtual void StartGuide() {}
+  // Outside a running step and once guiding started: enters the first open guide that a main tab
+  // or a closed panel can start.
+  virtual void ForceStart() {}
 
   // The running step as the battle screens read it: the open id of its guide and its index in
   // that guide (0 the first); both -1 without a running step.

@@ -101,7 +101,16 @@ class ModelFactory final : public IModelFactory {
   std::vector<std::string> calls;
 };
 
-class GuideCommonManager final : public GuideCommonManagerBase {};
+// Records the lifecycle calls the main screen makes, in order ("Init", "StartGuide", "ForceStart",
+// "Destroy"); the tutorial layer replaces it.
+class GuideCommonManager final : public GuideCommonManagerBase {
+ public:
+  void Destroy() override { calls.emplace_back("Destroy"); }
+  void Init() override { calls.emplace_back("Init"); }
+  void StartGuide() override { calls.emplace_back("StartGuide"); }
+  void ForceStart() override { calls.emplace_back("ForceStart"); }
+  std::vector<std::string> calls;
+};
 
 // Every object comes empty.
 class EntryObjects final : public IEntryObjects {};

@@ -1,11 +1,15 @@
 #include "ui/main/UiMainInstall.h"
 
+#include "ui/main/MainScreens.h"
 #include "ui/main/reddot/RedPointToolSeams.h"
 
 namespace Veyrun::UiMain {
 
 InstallScope Install() {
-  return InstallScope::Layer("UiMain::Install", "main", {&InstallRedPoints});
+  return InstallScope::Layer("UiMain::Install", "main",
+                             {&InstallRedPoints, &MainScreens::InstallMainPanel, &MainScreens::InstallRoleInfoBar,
+                              &MainScreens::InstallActiveMenu, &MainScreens::InstallHomeCity,
+                              &MainScreens::InstallXianShiActive});
 }
 
 }  // namespace Veyrun::UiMain

@@ -1,0 +1,23 @@
+#pragma once
+// The main screen's screens, registered by family from the layer's install.
+
+namespace Veyrun {
+
+class InstallScope;
+
+namespace MainScreens {
+// The main scene and its main panel with the tab bar.
+void InstallMainPanel(InstallScope& scope);
+// The role info bar with its button group, and the stamina cell.
+void InstallRoleInfoBar(InstallScope& scope);
+// The activity menu.
+void InstallActiveMenu(InstallScope& scope);
+
+// The home city hub: its 3D scene, panel and banner carousel.
+void InstallHomeCity(InstallScope& scope);
+
+// The limited-time activity entries.
+void InstallXianShiActive(InstallScope& scope);
+}  // namespace MainScreens
+
+}  // namespace Veyrun
