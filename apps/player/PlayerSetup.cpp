@@ -20,6 +20,7 @@
 #include "player/LoginScene.h"
 #include "tables/TablesInstall.h"
 #include "ui/UiInstall.h"
+#include "ui/main/MainScene.h"
 #include "ui/main/UiMainInstall.h"
 #if VEYRUN_DEV_TOOLS
 #include "player/DevPackageKey.h"
@@ -99,8 +100,10 @@ void RegisterLoginScenes() {
   Engine::SceneManager::RegisterScene("RestartScene", [](Engine::Scene&) { BuildLoginScene(); });
   Account::RegisterLoadingScenes();
   Engine::SceneManager::RegisterScene("MainScene", [](Engine::Scene&) {
-    Engine::Debug::Log("MainScene loaded; the main screen comes with a later layer: the player ends");
-    Engine::Application::Quit();
+    UiMain::BuildMainScene([](MainPanel&) {
+      Engine::Debug::Log("MainScene loaded; the main panel has started: the player ends");
+      Engine::Application::Quit();
+    });
   });
 }
 

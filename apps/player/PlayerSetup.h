@@ -35,8 +35,8 @@ InstallScope InstallLayers();
 // "PreLoadScene" only logs, and "RestartScene" (a logout) ends the run.
 void RegisterScenes();
 // The login road: "StartScene" is the entry object and the login scene, which "RestartScene"
-// loads again; the loading scenes; "MainScene", whose screens come with a later layer, ends the
-// run.
+// loads again; the loading scenes; "MainScene", the main screen, ends the run once its main
+// panel has started.
 void RegisterLoginScenes();
 
 }  // namespace Veyrun::PlayerHost

@@ -2,10 +2,24 @@
 #include "base/InstallScope.h"
 #include "ui/main/MainScreens.h"
 
+#include "framework/prefab/Prefab.h"
+#include "platform/ui/Atlases.h"
+#include "ui/battle/formation/BuZhenPanel.h"
+#include "ui/main/MainPanel.h"
+#include "ui/main/MainTabScreens.h"
+
 namespace Veyrun {
 
 void MainScreens::InstallMainPanel(InstallScope& scope) {
   VEYRUN_HOTFIX(&MainScreens::InstallMainPanel, scope);
+  // Declared before any description that cuts sprites from it.
+  if (!Ui::Atlases::Known(MainPanel::kAtlas)) {
+    Ui::Atlases::Declare(MainPanel::kAtlas);
+    scope.OnEnd([] { Ui::Atlases::Forget(MainPanel::kAtlas); });
+  }
+  Prefab::Register(scope, MainPanel::kPrefabPath, MainPanel::Describe());
+  // The formation tab's screen; the main-character and hero screens name theirs with their layer.
+  MainTabScreens::Register(scope, 4, typeid(BuZhenPanel));
 }
 
 }  // namespace Veyrun

@@ -9,11 +9,15 @@
 #include "core/defines/GameEventTypeDefine.h"
 #include "core/defines/Opcodes.h"
 #include "core/services/IModelFactory.h"
+#include "framework/ui/SceneManagers.h"
 #include "models/ModelFactory.h"
 #include "platform/engine/objects/Scene.h"
 #include "support/ScriptedLogicServer.h"
 #include "tables/StaticDataPool.h"
 #include "tables/login/ServerTables.h"
+#include "ui/main/MainPanel.h"
+#include "ui/main/MainScene.h"
+#include "ui/main/UiMainInstall.h"
 
 namespace Veyrun::Testing {
 namespace {
@@ -28,7 +32,8 @@ class FirstScreenRoadTest : public FirstScreenTest {
     pool->key = kKeyCode;
     if (!StaticDataPool::instance) tables = std::make_unique<StaticDataPool>();
     Account::RegisterLoadingScenes();
-    Engine::SceneManager::RegisterScene("MainScene", [](Engine::Scene&) {});
+    mainLayer = UiMain::Install();
+    Engine::SceneManager::RegisterScene("MainScene", [](Engine::Scene&) { UiMain::BuildMainScene(); });
     // The asset system lives for the process, as the entry object's does.
     Engine::SceneManager::DontDestroyOnLoad(assets->gameObject());
     logic = std::make_unique<ScriptedLogicServer>(ScriptedLogicServer::Options{}, ScriptedLogicServer::LoginRoad());
@@ -36,6 +41,7 @@ class FirstScreenRoadTest : public FirstScreenTest {
   void TearDown() override {
     logic.reset();
     FirstScreenTest::TearDown();
+    mainLayer.End();
     modelLayer.End();
     tables.reset();
   }
@@ -58,6 +64,7 @@ class FirstScreenRoadTest : public FirstScreenTest {
   std::unique_ptr<StaticDataPool> tables;
   std::unique_ptr<ScriptedLogicServer> logic;
   InstallScope modelLayer;
+  InstallScope mainLayer;
 };
 
 TEST_F(FirstScreenRoadTest, SavedAccountToTheMainScene) {
@@ -94,6 +101,12 @@ TEST_F(FirstScreenRoadTest, SavedAccountToTheMainScene) {
   Engine::SceneManager::RemoveSceneLoadedListener(loaded);
   EXPECT_EQ(changes, std::vector<std::string>{"MainScene"});
   EXPECT_EQ(scenes, (std::vector<std::string>{"PreLoadScene", "MainScene"}));
+  // The main scene's manager holds the main panel, which starts on the scene's first frame.
+  ASSERT_TRUE(Await([] {
+    MainSceneManager* manager = MainSceneManager::mainSceneInstance.Get();
+    auto* panel = manager ? dynamic_cast<MainPanel*>(manager->mainPanel.Get()) : nullptr;
+    return panel && panel->started();
+  }));
 
   // The login server: the clock first, then the account (the role record follows the game login).
   // Nothing on the road waits for the clock's answer.
