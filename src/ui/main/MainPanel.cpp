@@ -36,6 +36,7 @@
 #include "tables/StaticDataPool.h"
 #include "tables/exploration/ExplorationTaskTables.h"
 #include "ui/battle/BattlePanel.h"
+#include "ui/battle/formation/WuJinJinJieSkipCheckComponent.h"
 #include "ui/main/FangChenMiPoll.h"
 #include "ui/main/MainTabScreens.h"
 #include "ui/main/RoleInfoBar.h"
@@ -196,6 +197,7 @@ void MainPanel::Start() {
   OnMainTaskSystemOpen({});
   if (AudioManager* audio = AudioManager::instance.Get()) audio->InitYinYue();
   CheckStartPanel();
+  WuJinJinJieSkipCheckComponent::Init();
   started_ = true;
   if (onStarted) onStarted(*this);
 }
@@ -207,6 +209,7 @@ void MainPanel::OnDestroy() {
   EventCenter::instance().RemoveListener(GameEventTypeDefine::ChangeMainPanel,
                                          CallBackFunctionWithObject::Make(this, &MainPanel::ChangeMainPanel));
   RemoveListeners();
+  WuJinJinJieSkipCheckComponent::DestroyInstance();
   if (FangChenMiPoll* poll = kickOutPoll.Get()) Engine::Object::Destroy(poll);
   roleInfoBarHandle_.reset();
 }

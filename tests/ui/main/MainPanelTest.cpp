@@ -25,7 +25,9 @@
 #include "models/ModelFactory.h"
 #include "models/ModelSet.h"
 #include "models/economy/PayModel.h"
+#include "models/events/DaTieModel.h"
 #include "models/exploration/TanSuoModel.h"
+#include "models/role/RoleVo.h"
 #include "models/services/IFangChenMiHelper.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/engine/time/Player.h"
@@ -33,7 +35,10 @@
 #include "platform/ui/Panel.h"
 #include "support/ScriptedLogicServer.h"
 #include "support/screens/ScreenFixture.h"
+#include "platform/store/PlayerPrefs.h"
 #include "tables/StaticDataPool.h"
+#include "tables/login/ServerTables.h"
+#include "ui/battle/formation/WuJinJinJieSkipCheckComponent.h"
 #include "tables/exploration/ExplorationTaskTables.h"
 #include "ui/battle/BattlePanel.h"
 #include "ui/main/FangChenMiPoll.h"
@@ -545,6 +550,104 @@ TEST_F(MainPanelTest, NewcomerPacksAreAskedForOnceTheirTaskIsDone) {
   ASSERT_EQ(packs.size(), 1u);
   EXPECT_EQ(packs[0].value("oprate", 0), 21);
   EXPECT_EQ(packs[0].value("id", 0), 17);
+}
+
+TEST_F(MainPanelTest, TheTowersSavedFirstWinIsKeptWhileTheMainScreenLives) {
+  main->loginName = "acc";
+  auto server = std::make_shared<StaticServerListVo>();
+  server->serverId = 7;
+  main->serverVo = server;
+  struct Case {
+    std::string saved;
+    bool kept;
+  };
+  const std::vector<Case> cases = {
+      {R"({"winType1":1,"time1":900,"buzhenId1":700,"zhanli":4200})", true},
+      {R"({"zhanli":0})", false},
+      {R"({"zhanli":"many"})", false},
+      {"", false},
+  };
+  StartAssets();
+  manager = CreateManager<MainSceneManager>("MainUIRoot");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.saved);
+    Store::PlayerPrefs::SetString("acc_7_WuJinJinJieTeam1Info", c.saved);
+    panel = UiMain::PlaceMainPanel(*manager);
+    ASSERT_TRUE(RunUntil([&] { return panel->started(); }));
+    EXPECT_EQ(WuJinJinJieSkipCheckComponent::instance != nullptr, c.kept);
+    if (c.kept) EXPECT_EQ(WuJinJinJieSkipCheckComponent::instance->zhanLi, 4200);
+    Engine::Object::Destroy(panel->gameObject());
+    RunFrames(2);
+    EXPECT_EQ(WuJinJinJieSkipCheckComponent::instance, nullptr);
+  }
+  EXPECT_TRUE(log->Contains("preference acc_7_WuJinJinJieTeam1Info holds no integer \"zhanli\""));
+}
+
+TEST_F(MainPanelTest, TheZeroPriceOfferOpensOnceAfterTheFirstSmithingGame) {
+  main->loginName = "acc";
+  auto server = std::make_shared<StaticServerListVo>();
+  server->serverId = 7;
+  main->serverVo = server;
+  StartPanel();
+  models().daTieModel->gameTime = 2;
+  panel->CheckJumpLingYuanGou();
+  RunFrames(3);
+  EXPECT_FALSE(ui->HadOpenPanel(PANEL_ID::LingYuanGouPanel));
+  models().daTieModel->gameTime = 1;
+  panel->CheckJumpLingYuanGou();
+  ASSERT_TRUE(Opened(PANEL_ID::LingYuanGouPanel));
+  EXPECT_EQ(Store::PlayerPrefs::GetInt("acc_7_showedLingYuanGou"), 1);
+  ui->Destroy(PANEL_ID::LingYuanGouPanel);
+  ASSERT_TRUE(Closed(PANEL_ID::LingYuanGouPanel));
+  panel->CheckJumpLingYuanGou();
+  RunFrames(3);
+  EXPECT_FALSE(ui->HadOpenPanel(PANEL_ID::LingYuanGouPanel));
+}
+
+TEST_F(MainPanelTest, TheMinorsNoticeShowsOnlyToAMinorWhoStaysLoggedIn) {
+  StartPanel();
+  auto& helper = ModelServices::FangChenMiHelperSeam::standIn();
+  struct Case {
+    bool realName;
+    bool kickOut;
+    int32_t year;
+    bool shown;
+  };
+  const std::vector<Case> cases = {
+      {true, false, 17, true}, {true, false, 18, false}, {true, true, 12, false}, {false, false, 12, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.year);
+    helper.realNameEnable = c.realName;
+    helper.kickOut = c.kickOut;
+    models().roleVo->year = c.year;
+    panel->CheckFangChenMiTip();
+    RunFrames(3);
+    TestConfirmPanel* dialog = ui->GetPanelComponentById<TestConfirmPanel>(kConfirmPanelId);
+    ASSERT_EQ(dialog != nullptr, c.shown);
+    if (!dialog) continue;
+    EXPECT_EQ(dialog->request.strTitle, "提示");
+    EXPECT_TRUE(dialog->request.desc.starts_with("您目前为未成年人账号，已被纳入防沉迷系统。"));
+    EXPECT_TRUE(dialog->request.exceptGuide);
+    ui->Destroy(kConfirmPanelId);
+    ASSERT_TRUE(Closed(kConfirmPanelId));
+  }
+}
+
+TEST_F(MainPanelTest, ATeleportShowsTheExplorationScreenOnlyOnItsTab) {
+  FinishAll();
+  StartPanel();
+  ASSERT_TRUE(Opened(PANEL_ID::TanSuoPanel2));
+  ASSERT_TRUE(Click(1));
+  ASSERT_TRUE(Opened(PANEL_ID::HomeCityPanel));
+  models().tanSuoModel->chuansong = true;
+  EventCenter::instance().CallEvent(1201);
+  EXPECT_FALSE(models().tanSuoModel->chuansong);
+  EXPECT_FALSE(panel->objTanSuoPanel->activeSelf());
+  ASSERT_TRUE(Click(2));
+  panel->objTanSuoPanel->SetActive(false);
+  models().tanSuoModel->chuansong = true;
+  EventCenter::instance().CallEvent(1201);
+  EXPECT_TRUE(panel->objTanSuoPanel->activeSelf());
 }
 
 }  // namespace

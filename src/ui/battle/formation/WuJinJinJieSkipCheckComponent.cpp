@@ -1,16 +1,24 @@
 #include "ui/battle/formation/WuJinJinJieSkipCheckComponent.h"
 
 #include <algorithm>
+#include <climits>
+#include <string>
 #include <utility>
+
+#include <nlohmann/json.hpp>
 
 #include "base/EventCenter.h"
 #include "base/HotFix.h"
+#include "base/Json.h"
 #include "battle/core/BattleEndReport.h"
+#include "core/GameMain.h"
 #include "core/defines/GameEventTypeDefine.h"
 #include "core/services/IUIManager.h"
 #include "models/ModelSet.h"
 #include "models/exploration/WuJinModel2.h"
 #include "models/formation/BuZhenModel.h"
+#include "platform/engine/Debug.h"
+#include "platform/store/PlayerPrefs.h"
 
 namespace Veyrun {
 
@@ -80,6 +88,32 @@ void WuJinJinJieSkipCheckComponent::ResetBattle(bool notice) {
     wuJin2->team1ResetTip = notice;
   }
   EventCenter::instance().CallEvent(GameEventTypeDefine::WuJinJinJieBattle1Reset);
+}
+
+void WuJinJinJieSkipCheckComponent::Init() {
+  VEYRUN_HOTFIX(&WuJinJinJieSkipCheckComponent::Init);
+  if (instance) return;
+  const std::string key = GameMain::AccountServerKey() + kSavedKey;
+  const std::string text = Store::PlayerPrefs::GetString(key);
+  if (text.empty()) return;
+  const Json saved = Json::parse(text, nullptr, false);
+  const auto zhanli = saved.is_object() ? saved.find("zhanli") : saved.end();
+  if (zhanli == saved.end() || !zhanli->is_number_integer()) {
+    Engine::Debug::LogError("WuJinJinJieSkipCheckComponent.Init: preference " + key +
+                            " holds no integer \"zhanli\"; no first win is kept");
+    return;
+  }
+  const int64_t power = zhanli->get<int64_t>();
+  if (power <= 0) return;
+  auto kept = std::make_shared<WuJinJinJieSkipCheckComponent>();
+  kept->zhanLi = power > INT32_MAX ? INT32_MAX : static_cast<int32_t>(power);
+  if (WuJinModel2* wuJin2 = ModelOf(&ModelSet::wujinModel2)) wuJin2->zhanliTeam1 = kept->zhanLi;
+  instance = std::move(kept);
+}
+
+void WuJinJinJieSkipCheckComponent::DestroyInstance() {
+  VEYRUN_HOTFIX(&WuJinJinJieSkipCheckComponent::DestroyInstance);
+  instance.reset();
 }
 
 }  // namespace Veyrun

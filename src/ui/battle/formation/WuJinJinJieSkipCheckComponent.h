@@ -32,6 +32,13 @@ class WuJinJinJieSkipCheckComponent {
   // Drops the kept win (the power and the report) and raises WuJinJinJieBattle1Reset; with
   // `notice` the formation screen tells the player on its next opening.
   static void ResetBattle(bool notice);
+  // When the main screen starts: keeps a win saved for the account (its team power in the
+  // preference "<account>_WuJinJinJieTeam1Info" above 0) unless one is kept already.
+  static void Init();
+  // When the main screen goes: drops the kept win object (the saved preference stays).
+  static void DestroyInstance();
+
+  static constexpr const char* kSavedKey = "_WuJinJinJieTeam1Info";
 };
 
 }  // namespace Veyrun
