@@ -4,15 +4,12 @@
 #include "account/entry/NewLoginPanel.h"
 #include "account/first/FirstPanel.h"
 #include "framework/assets/YooAssetManager.h"
-#include "platform/engine/media/Rendering.h"
+#include "framework/ui/PanelManagerTree.h"
 #include "platform/engine/objects/GameObject.h"
-#include "platform/engine/objects/Layers.h"
 #include "platform/engine/objects/Scene.h"
 #include "platform/engine/objects/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Tween.h"
-#include "platform/ui/UICamera.h"
-#include "platform/ui/Widget.h"
 
 namespace Veyrun::PlayerHost {
 
@@ -31,34 +28,17 @@ void MakeAssetSystem() {
   Engine::SceneManager::DontDestroyOnLoad(object);
 }
 
-Engine::Camera* UiCamera(const char* name, const char* layer, Engine::Transform* parent) {
-  Engine::GameObject* object = Engine::GameObject::Create(name, parent);
-  object->SetLayer(Engine::LayerMask::NameToLayer(layer));
-  Engine::Camera* camera = object->AddComponent<Engine::Camera>();
-  camera->depth = 5;
-  object->AddComponent<Ui::UICamera>();
-  return camera;
-}
-
 void MakePanelManager() {
   Engine::GameObject* root = Engine::GameObject::Create("UIRoot");
   root->SetActive(false);
+  const PanelManagerTree tree = PanelManagerTree::Build(*root);
   Engine::Transform* t = root->transform();
-  Ui::Root* uiRoot = root->AddComponent<Ui::Root>();
-  Engine::Camera* camera = UiCamera("Camera", "UI", t);
-  Engine::Camera* camera2 = UiCamera("Camera2", "UI2", t);
-  Engine::Transform* center = Engine::GameObject::Create("Center", t)->transform();
-  Engine::Transform* tips = Engine::GameObject::Create("TipsTrans", t)->transform();
   Engine::GameObject* entry = Engine::GameObject::Create("NewLoginPanel", t);
   Engine::GameObject* channelLogin = Engine::GameObject::Create("btnQuDaoLogin", entry->transform());
   channelLogin->AddComponent<Ui::Button>();
   entry->AddComponent<NewLoginPanel>()->btnQuDaoLogin = channelLogin;
   LoginManager* manager = root->AddComponent<LoginManager>();
-  manager->uiRoot = uiRoot;
-  manager->Camera = camera;
-  manager->Camera2 = camera2;
-  manager->center = center;
-  manager->tipsTrans = tips;
+  tree.Wire(*manager);
   manager->newLoginPanel = entry;
   root->SetActive(true);
 }

@@ -161,6 +161,19 @@ class MainPanelTest : public ScreenTest {
   bool Closed(int32_t panelId) {
     return RunUntil([&] { return !ui->HadOpenPanel(panelId); });
   }
+  // The full-screen tab's screen is up and has hidden the main panel.
+  void ExpectHiddenBy(int32_t panelId) {
+    ASSERT_TRUE(Opened(panelId));
+    EXPECT_TRUE(RunUntil([&] { return !PanelShown(); }));
+  }
+  // The player closes the hero screen: the main panel is back, on the hub tab `hub`.
+  void CloseHeroes(int32_t hub) {
+    ui->Destroy(PANEL_ID::HeroListPanel);
+    ASSERT_TRUE(Closed(PANEL_ID::HeroListPanel));
+    EXPECT_TRUE(PanelShown());
+    EXPECT_EQ(panel->nowPage, hub);
+    EXPECT_EQ(panel->selectGroup->nowSelect, hub);
+  }
 
   std::unique_ptr<StaticDataPool> tables;
   InstallScope modelLayer;
@@ -211,12 +224,8 @@ TEST_F(MainPanelTest, ALockedTabShowsItsTaskAndChangesNothingByClickOrByEvent) {
   EXPECT_FALSE(ui->HadOpenPanel(PANEL_ID::MainCharactorPanel));
   // A later full-screen tab still gives the main panel back when it closes.
   Change(Payload(3));
-  ASSERT_TRUE(Opened(PANEL_ID::HeroListPanel));
-  EXPECT_TRUE(RunUntil([&] { return !PanelShown(); }));
-  ui->Destroy(PANEL_ID::HeroListPanel);
-  ASSERT_TRUE(Closed(PANEL_ID::HeroListPanel));
-  EXPECT_TRUE(PanelShown());
-  EXPECT_EQ(panel->nowPage, 2);
+  ExpectHiddenBy(PANEL_ID::HeroListPanel);
+  CloseHeroes(2);
 }
 
 TEST_F(MainPanelTest, TheLockedTabTipsNameEachTabsTask) {
@@ -245,35 +254,23 @@ TEST_F(MainPanelTest, ClosingAFullScreenTabReturnsToTheHubTabShownLast) {
   StartPanel();
   // From tab 2 to the heroes and back.
   ASSERT_TRUE(Click(3));
-  ASSERT_TRUE(Opened(PANEL_ID::HeroListPanel));
-  EXPECT_TRUE(RunUntil([&] { return !PanelShown(); }));
-  ui->Destroy(PANEL_ID::HeroListPanel);
-  ASSERT_TRUE(Closed(PANEL_ID::HeroListPanel));
-  EXPECT_TRUE(PanelShown());
-  EXPECT_EQ(panel->nowPage, 2);
-  EXPECT_EQ(panel->selectGroup->nowSelect, 2);
+  ExpectHiddenBy(PANEL_ID::HeroListPanel);
+  CloseHeroes(2);
   // From tab 1 the same returns to tab 1.
   ASSERT_TRUE(Click(1));
   ASSERT_TRUE(Opened(PANEL_ID::HomeCityPanel));
   ASSERT_TRUE(Click(3));
-  ASSERT_TRUE(Opened(PANEL_ID::HeroListPanel));
-  ui->Destroy(PANEL_ID::HeroListPanel);
-  ASSERT_TRUE(Closed(PANEL_ID::HeroListPanel));
-  EXPECT_EQ(panel->nowPage, 1);
+  ExpectHiddenBy(PANEL_ID::HeroListPanel);
+  CloseHeroes(1);
   ASSERT_TRUE(Opened(PANEL_ID::HomeCityPanel));
   // From tab 0 to tab 3 by event and back: the hub tab visited last.
   ASSERT_TRUE(Click(0));
-  ASSERT_TRUE(Opened(PANEL_ID::MainCharactorPanel));
-  EXPECT_TRUE(RunUntil([&] { return !PanelShown(); }));
+  ExpectHiddenBy(PANEL_ID::MainCharactorPanel);
   Change(Payload(3));
-  ASSERT_TRUE(Opened(PANEL_ID::HeroListPanel));
+  ExpectHiddenBy(PANEL_ID::HeroListPanel);
   EXPECT_FALSE(ui->HadOpenPanel(PANEL_ID::MainCharactorPanel));
-  EXPECT_TRUE(RunUntil([&] { return !PanelShown(); }));
   EXPECT_EQ(panel->lastPage, 1);
-  ui->Destroy(PANEL_ID::HeroListPanel);
-  ASSERT_TRUE(Closed(PANEL_ID::HeroListPanel));
-  EXPECT_TRUE(PanelShown());
-  EXPECT_EQ(panel->nowPage, 1);
+  CloseHeroes(1);
 }
 
 TEST_F(MainPanelTest, OnlyTheExactTabScreenHidesThePanel) {
