@@ -20,6 +20,7 @@ void MainScreens::InstallMainPanel(InstallScope& scope) {
   Prefab::Register(scope, MainPanel::kPrefabPath, MainPanel::Describe());
   // The formation tab's screen; the main-character and hero screens name theirs with their layer.
   MainTabScreens::Register(scope, 4, typeid(BuZhenPanel));
+  InstallMainTabGate(scope);
 }
 
 }  // namespace Veyrun

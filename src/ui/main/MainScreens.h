@@ -8,6 +8,8 @@ class InstallScope;
 namespace MainScreens {
 // The main scene and its main panel with the tab bar.
 void InstallMainPanel(InstallScope& scope);
+// The result panels' tab gate, answered by the main panel.
+void InstallMainTabGate(InstallScope& scope);
 // The role info bar with its button group, and the stamina cell.
 void InstallRoleInfoBar(InstallScope& scope);
 // The activity menu.

@@ -41,6 +41,7 @@
 #include "ui/battle/formation/WuJinJinJieSkipCheckComponent.h"
 #include "tables/exploration/ExplorationTaskTables.h"
 #include "ui/battle/BattlePanel.h"
+#include "ui/battle/result/IBattleResultNeighbours.h"
 #include "ui/main/FangChenMiPoll.h"
 #include "ui/main/MainPanel.h"
 #include "ui/main/MainScene.h"
@@ -340,6 +341,18 @@ TEST_F(MainPanelTest, TabChecksAndPanelIds) {
   EXPECT_TRUE(Tips().empty());
   const std::map<int32_t, int32_t> ids = {{0, 61}, {1, -96}, {2, -94}, {3, 63}, {4, 62}, {7, -96}, {-1, -96}};
   for (auto [index, id] : ids) EXPECT_EQ(MainPanel::GetPanelIdByIndex(index), id) << index;
+}
+
+TEST_F(MainPanelTest, TheResultPanelsAskTheMainPanelWhetherATabIsOpen) {
+  Finished({MainPanel::kTaskBuZhen});
+  StartPanel();
+  IBattleResultNeighbours& neighbours = BattleResultNeighboursSeam::Get();
+  EXPECT_TRUE(neighbours.CheckMainBtnOpen(4));
+  EXPECT_FALSE(neighbours.CheckMainBtnOpen(3));
+  EXPECT_EQ(Tips(), std::vector<std::string>{"完成任务：寻找伙伴后开启伙伴系统。"});
+  // The rest still reaches what answered before.
+  neighbours.PressTanSuoSpeedUp();
+  EXPECT_EQ(BattleResultNeighboursSeam::standIn().calls.back(), "PressTanSuoSpeedUp");
 }
 
 TEST_F(MainPanelTest, ATabOutsideTheBarOrAPayloadThatIsNoIndexIsHandledSafely) {
