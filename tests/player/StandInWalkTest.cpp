@@ -96,6 +96,20 @@ class StandInWalkTest : public ::testing::Test {
   std::string lastOut;
 };
 
+TEST_F(StandInWalkTest, TheUiDumpAtTheEndShowsTheMainPanelUnderTheMainScenesManager) {
+  Outcome run = Run({"--dump-ui"});
+
+  EXPECT_EQ(run.exit, 0) << run.err;
+  EXPECT_NE(run.out.find("[log] MainScene loaded; the main panel has started: the player ends"), std::string::npos);
+  const size_t tree = run.out.find("UI tree at quit:\nscene MainScene\nMainUIRoot pos=(0,0,0)\n");
+  ASSERT_NE(tree, std::string::npos);
+  // A new account: the tab bar waits for its task, and the role info bar is in its place.
+  for (const char* line : {"\nMainUIRoot/MainPanel/roleInfoBarTrans/RoleInfoBar pos=(0,0,0)\n",
+                           "\nMainUIRoot/MainPanel/groupUI/selectGroup inactive pos=(0,-600,0)\n",
+                           "\nMainUIRoot/MainPanel/payRect inactive pos=(0,0,0) panel(depth=30000)\n"})
+    EXPECT_NE(run.out.find(line, tree), std::string::npos) << line;
+}
+
 TEST_F(StandInWalkTest, ARunThatNamesNoServerWalksOnTheStandInsToTheMainScene) {
   Outcome run = Run();
 

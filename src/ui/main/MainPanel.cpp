@@ -214,6 +214,11 @@ void MainPanel::OnDestroy() {
   roleInfoBarHandle_.reset();
 }
 
+bool MainPanel::started() const {
+  VEYRUN_HOTFIX(&MainPanel::started, this);
+  return started_;
+}
+
 bool MainPanel::CheckMainBtnOpen(int32_t index) {
   VEYRUN_HOTFIX(&MainPanel::CheckMainBtnOpen, index);
   if (!ValidTab(index) || kTabs[index].task == 0) return false;

@@ -75,7 +75,7 @@ class MainPanel : public MainPanelBase {
   ~MainPanel() override;
 
   // The first frame is done: listeners subscribed, the start-up tab shown.
-  bool started() const { return started_; }
+  bool started() const;
 
   void Awake() override;
   void Start() override;
