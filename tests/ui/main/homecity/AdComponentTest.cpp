@@ -332,12 +332,15 @@ TEST_F(AdComponentTest, TearDownReleasesTheDotTemplatesAndUnhooksFromTheList) {
   Change({0, 1});
   std::vector<Assets::AssetHandlePtr> handles = ad->assetHandles;
   ASSERT_EQ(handles.size(), 2u);
-  int clipMoves = 0, springEnds = 0;
+  int clipMoves = 0, springEnds = 0, listMoves = 0;
+  VEYRUN_HOTFIX_FILL(&EndlessScrollView::OnScrollViewDragging, [&](EndlessScrollView*, Ui::Panel*) { ++listMoves; });
   VEYRUN_HOTFIX_FILL(&AdComponent::OnClipMove, [&](AdComponent*, Ui::Panel*) { ++clipMoves; });
   VEYRUN_HOTFIX_FILL(&AdComponent::SpringOnFinished, [&](AdComponent*, const Payload&) { ++springEnds; });
   list->MoveToOffsetSync({10, 0});
   ASSERT_GT(clipMoves, 0);
+  ASSERT_EQ(listMoves, clipMoves) << "run after the list's own";
   clipMoves = 0;
+  listMoves = 0;
 
   // The component goes, its list stays: the list's notifications still come.
   Engine::Object::Destroy(ad);
@@ -348,7 +351,7 @@ TEST_F(AdComponentTest, TearDownReleasesTheDotTemplatesAndUnhooksFromTheList) {
   ASSERT_TRUE(RunUntil([&] { return !Springing(); }, 60));
   EXPECT_EQ(clipMoves, 0);
   EXPECT_EQ(springEnds, 0);
-  EXPECT_FALSE(list->panel->onClipMove == nullptr) << "the list's own handler is back";
+  EXPECT_GT(listMoves, 0) << "the list's own handler stays";
 }
 
 TEST_F(AdComponentTest, DestroyingTheWholeCarouselReleasesItsHandlesWithItsList) {
