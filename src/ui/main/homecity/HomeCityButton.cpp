@@ -56,6 +56,10 @@ float HomeCityButton::FlightTime() const {
 void HomeCityButton::PlayAnim(Engine::DollyCart* cart, Engine::VirtualCamera* camera, Engine::SmoothPath* rigPath,
                               OnFinish finish, Engine::Vector3 lookAtStart) {
   VEYRUN_HOTFIX(&HomeCityButton::PlayAnim, this, cart, camera, rigPath, finish, lookAtStart);
+  if (!cart || !camera || !rigPath || !HasTargets()) {
+    Engine::Debug::LogError("HomeCityButton: " + gameObject()->name() + " cannot fly without the rig and its points");
+    return;
+  }
   PlaySound(kFlyOutSound);
   path = rigPath;
   onFinish = std::move(finish);
@@ -109,6 +113,10 @@ void HomeCityButton::OnFrame() {
 void HomeCityButton::PlayBack(Engine::DollyCart* cart, Engine::VirtualCamera* camera, OnFinish finish,
                               Engine::Vector3 lookAtStart) {
   VEYRUN_HOTFIX(&HomeCityButton::PlayBack, this, cart, camera, finish, lookAtStart);
+  if (!cart || !camera) {
+    Engine::Debug::LogError("HomeCityButton: " + gameObject()->name() + " cannot fly back without the rig");
+    return;
+  }
   PlaySound(kFlyBackSound);
   if (FrameCenterManager* frames = FrameCenterManager::instance) {
     frames->RemoveListener(gameObject(), FrameAction::Make(this, &HomeCityButton::OnFrame));
