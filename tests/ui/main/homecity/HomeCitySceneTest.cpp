@@ -17,6 +17,7 @@
 #include "core/defines/GameEventTypeDefine.h"
 #include "core/defines/Opcodes.h"
 #include "framework/ui/SceneId.h"
+#include "framework/ui/SceneManagers.h"
 #include "framework/ui/_3DSceneManager.h"
 #include "models/ModelFactory.h"
 #include "models/ModelSet.h"
@@ -94,10 +95,11 @@ class HomeCitySceneTest : public ScreenTest {
     modelLayer.End();
   }
 
-  // Package, panel manager and scene manager up, the town opened and past its first frame.
+  // Package, panel manager (M) and scene manager up, the town opened and past its first frame.
+  template <class M = UIManager>
   HomeCityScene* OpenTown() {
     StartAssets();
-    CreateManager();
+    CreateManager<M>();
     scenes = CreateSceneManager();
     RunFrames(1);
     Engine::Ref<Engine::GameObject> root;
@@ -489,6 +491,24 @@ TEST_F(HomeCitySceneTest, NamesOfNoBuildingOrOfNoHomeCityScreenDoNothingAndAreLo
   TapOn("btnSetting");
   EXPECT_FALSE(scene->open);
   EXPECT_TRUE(FlyTo("btnShop", PANEL_ID::ShopPanel));
+}
+
+TEST_F(HomeCitySceneTest, TheZoomInEffectComesAfterItsDelayAndItsHandleGoesWithTheScene) {
+  AddPrefab(HomeCityScene::kZoomInEffect, Prefab::Node("Fx_ZoomIn"));
+  ASSERT_TRUE(OpenTown<MainSceneManager>());
+  Engine::Transform* effects = Engine::GameObject::Create("homecityChangeTrans")->transform();
+  MainSceneManager::mainSceneInstance->homecityChangeTrans = effects;
+  scene->OnClick("btnShop");
+  RunFrames(40);  // 0.67 s
+  EXPECT_EQ(effects->childCount(), 0);
+  ASSERT_TRUE(RunUntil([&] { return effects->childCount() == 1; }, 30));
+  EXPECT_EQ(effects->GetChild(0)->localPosition(), Vector3());
+  ASSERT_EQ(scene->assetHandles.size(), 1u);
+  const Assets::AssetHandlePtr handle = scene->assetHandles[0];
+  EXPECT_TRUE(handle->IsValid());
+  scenes->Destroy(Scenes::HomeCityScene);
+  RunFrames(1);
+  EXPECT_FALSE(handle->IsValid());
 }
 
 TEST_F(HomeCitySceneTest, TheRuneTrialScreenMarksItsVisitAndRefreshesItsListeners) {
