@@ -135,6 +135,7 @@ class MainBtnGroupTest : public ScreenTest {
 // pinned by hand below: 90-unit buttons, rows placed leftwards from their right edge, the block
 // five to a line from its top right corner.
 TEST_F(MainBtnGroupTest, LaysOutEveryButtonWhenAllIsOpen) {
+  EXPECT_EQ(Prefab::Check(MainBtnGroup::Describe()), "") << "the role info bar registers it nested";
   UiObject g = Make();
   ExpectDump(g, "MainBtnGroup-all-open.txt");
   for (const char* row : {"widget1", "widgetTanSuo"}) {
