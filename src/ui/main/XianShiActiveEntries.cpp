@@ -2,6 +2,7 @@
 
 #include <array>
 #include <utility>
+#include <vector>
 
 #include "base/BoundCallback.h"
 #include "base/EventCenter.h"
@@ -53,15 +54,30 @@ bool ForgingDot() {
   return dots.blXianShiDaZao || dots.blXianShiDaZaoShop || dots.blXianShiDaZaoZhuanJi;
 }
 
-// An entry: its button with the widget it is stacked by, a count-down label and a red dot.
-Prefab::Node EntryFrame(const char* name, const char* title) {
+// An entry: its button with the widget it is stacked by, a title, its own children and a red dot.
+template <class E>
+Prefab::Node Entry(const char* name, const char* title, Engine::Ref<Engine::GameObject> E::*button,
+                   Engine::Ref<Ui::Widget> E::*widget, Engine::Ref<Engine::GameObject> E::*dot, const char* dotName,
+                   std::vector<Prefab::Node> own) {
   using namespace Prefab;
   Node entry(name);
-  entry.Add(Button()).Children({
+  entry.Add(Button()).Add(Widget().Size(400, 140), widget).Bind(button).Children({
       Node("bg").Add(Sprite().Size(400, 140).Depth(1)),
       Node("title").At(-40, 40).Add(Label(title).Size(240, 36).Depth(2)),
   });
+  entry.Children(std::move(own));
+  entry.Children({Node(dotName).At(180, 50).Add(Sprite().Size(30, 30).Depth(3)).Bind(dot)});
   return entry;
+}
+
+// A timed entry (recruitment 2, forging): one label under the title.
+template <class E>
+Prefab::Node TimedEntry(const char* name, const char* title, Engine::Ref<Engine::GameObject> E::*button,
+                        Engine::Ref<Ui::Widget> E::*widget, const char* labelName, Engine::Ref<Ui::Label> E::*label,
+                        Engine::Ref<Engine::GameObject> E::*dot, const char* dotName) {
+  using namespace Prefab;
+  return Entry(name, title, button, widget, dot, dotName,
+               {Node(labelName).At(0, -30).Add(Label().Size(360, 32).Depth(2), label)});
 }
 
 }  // namespace
@@ -147,10 +163,10 @@ Prefab::Node XianShiActiveEntries<Self, Base>::XianDingZhaoMuNode() {
   VEYRUN_HOTFIX_OF(Self, &XianShiActiveEntries::XianDingZhaoMuNode);
   using namespace Prefab;
   using E = XianShiActiveEntries;
-  Node entry = EntryFrame("btnXianDingZhaoMu", "限时招募");
-  entry.Add(Widget().Size(400, 140), &E::widgetXianDingZhaoMu)
-      .Bind(&E::btnXianDingZhaoMu)
-      .Children({
+  return Entry<E>(
+      "btnXianDingZhaoMu", "限时招募", &E::btnXianDingZhaoMu, &E::widgetXianDingZhaoMu, &E::ptXianDingZhaoMu,
+      "ptXianDingZhaoMu",
+      {
           Node("imgXianDingZhaoMu").At(-140, 0).Add(Texture().Size(100, 100).Depth(2), &E::imgXianDingZhaoMu),
           Node("txtXianDingZhaoMu").At(-40, -30).Add(Label().Size(160, 32).Depth(2), &E::txtXianDingZhaoMu),
           // Before the start: the free hero after the count-down; from the start on: its end.
@@ -160,39 +176,23 @@ Prefab::Node XianShiActiveEntries<Self, Base>::XianDingZhaoMuNode() {
           Node("objXianDingZhaoMuStart").Bind(&E::objXianDingZhaoMuStart).Children({
               Node("Label").At(100, -30).Add(Label("后结束").Size(200, 32).Depth(2)),
           }),
-          Node("ptXianDingZhaoMu").At(180, 50).Add(Sprite().Size(30, 30).Depth(3)).Bind(&E::ptXianDingZhaoMu),
       });
-  return entry;
 }
 
 template <class Self, class Base>
 Prefab::Node XianShiActiveEntries<Self, Base>::XianDingZhaoMu2Node() {
   VEYRUN_HOTFIX_OF(Self, &XianShiActiveEntries::XianDingZhaoMu2Node);
-  using namespace Prefab;
   using E = XianShiActiveEntries;
-  Node entry = EntryFrame("btnXianDingZhaoMu2", "限时招募");
-  entry.Add(Widget().Size(400, 140), &E::widgetXianDingZhaoMu2)
-      .Bind(&E::btnXianDingZhaoMu2)
-      .Children({
-          Node("txtXianDingZhaoMu2").At(0, -30).Add(Label().Size(360, 32).Depth(2), &E::txtXianDingZhaoMu2),
-          Node("ptXianDingZhaoMu2").At(180, 50).Add(Sprite().Size(30, 30).Depth(3)).Bind(&E::ptXianDingZhaoMu2),
-      });
-  return entry;
+  return TimedEntry<E>("btnXianDingZhaoMu2", "限时招募", &E::btnXianDingZhaoMu2, &E::widgetXianDingZhaoMu2,
+                       "txtXianDingZhaoMu2", &E::txtXianDingZhaoMu2, &E::ptXianDingZhaoMu2, "ptXianDingZhaoMu2");
 }
 
 template <class Self, class Base>
 Prefab::Node XianShiActiveEntries<Self, Base>::XianShiDaZaoNode() {
   VEYRUN_HOTFIX_OF(Self, &XianShiActiveEntries::XianShiDaZaoNode);
-  using namespace Prefab;
   using E = XianShiActiveEntries;
-  Node entry = EntryFrame("btnXianShiDaZao", "限时打造");
-  entry.Add(Widget().Size(400, 140), &E::widgetXianShiDaZao)
-      .Bind(&E::btnXianShiDaZao)
-      .Children({
-          Node("txtXianShiDaZao").At(0, -30).Add(Label().Size(360, 32).Depth(2), &E::txtXianShiDaZao),
-          Node("ptXianShiDaZao").At(180, 50).Add(Sprite().Size(30, 30).Depth(3)).Bind(&E::ptXianShiDaZao),
-      });
-  return entry;
+  return TimedEntry<E>("btnXianShiDaZao", "限时打造", &E::btnXianShiDaZao, &E::widgetXianShiDaZao, "txtXianShiDaZao",
+                       &E::txtXianShiDaZao, &E::ptXianShiDaZao, "ptXianShiDaZao");
 }
 
 namespace {

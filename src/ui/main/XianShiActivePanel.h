@@ -33,7 +33,6 @@ extern template class XianShiActiveEntries<XianShiActivePanel, BasePanel>;
 
 class XianShiActivePanel : public XianShiActiveEntries<XianShiActivePanel, BasePanel> {
  public:
-  static constexpr const char* kPrefabPath = "UI/HomeCityPanel/XianShiActivePanel";
   static constexpr const char* kClassName = "XianShiActivePanel";
   static constexpr const char* kPortraitSuffix = "A";
 
