@@ -61,10 +61,13 @@ Prefab::Node Entry(const char* name, const char* title, Engine::Ref<Engine::Game
                    std::vector<Prefab::Node> own) {
   using namespace Prefab;
   Node entry(name);
-  entry.Add(Button()).Add(Widget().Size(400, 140), widget).Bind(button).Children({
-      Node("bg").Add(Sprite().Size(400, 140).Depth(1)),
-      Node("title").At(-40, 40).Add(Label(title).Size(240, 36).Depth(2)),
-  });
+  entry.Add(Button())
+      .Add(Widget().Size(400, 140), widget)
+      .Bind(button)
+      .Children({
+          Node("bg").Add(Sprite().Size(400, 140).Depth(1)),
+          Node("title").At(-40, 40).Add(Label(title).Size(240, 36).Depth(2)),
+      });
   entry.Children(std::move(own));
   entry.Children({Node(dotName).At(180, 50).Add(Sprite().Size(30, 30).Depth(3)).Bind(dot)});
   return entry;
@@ -170,12 +173,18 @@ Prefab::Node XianShiActiveEntries<Self, Base>::XianDingZhaoMuNode() {
           Node("imgXianDingZhaoMu").At(-140, 0).Add(Texture().Size(100, 100).Depth(2), &E::imgXianDingZhaoMu),
           Node("txtXianDingZhaoMu").At(-40, -30).Add(Label().Size(160, 32).Depth(2), &E::txtXianDingZhaoMu),
           // Before the start: the free hero after the count-down; from the start on: its end.
-          Node("objXianDingZhaoMuPre").Bind(&E::objXianDingZhaoMuPre).Children({
-              Node("txtXianDingZhaoMuPre").At(100, -30).Add(Label().Size(200, 32).Depth(2), &E::txtXianDingZhaoMuPre),
-          }),
-          Node("objXianDingZhaoMuStart").Bind(&E::objXianDingZhaoMuStart).Children({
-              Node("Label").At(100, -30).Add(Label("后结束").Size(200, 32).Depth(2)),
-          }),
+          Node("objXianDingZhaoMuPre")
+              .Bind(&E::objXianDingZhaoMuPre)
+              .Children({
+                  Node("txtXianDingZhaoMuPre")
+                      .At(100, -30)
+                      .Add(Label().Size(200, 32).Depth(2), &E::txtXianDingZhaoMuPre),
+              }),
+          Node("objXianDingZhaoMuStart")
+              .Bind(&E::objXianDingZhaoMuStart)
+              .Children({
+                  Node("Label").At(100, -30).Add(Label("后结束").Size(200, 32).Depth(2)),
+              }),
       });
 }
 
@@ -306,18 +315,19 @@ void XianShiActiveEntries<Self, Base>::LoadPortrait(const std::string& path) {
   YooAssetManager* assets = YooAssetManager::Instance.Get();
   if (!assets) return;
   Engine::Ref<Self> me(&self());
-  assets->LoadAsync(path, Assets::AssetKind::Texture,
-                    YooAssetManager::OnAssetHandle([me, path](const Assets::Asset* asset, YooAssetManager::HandlePtr handle) {
-                      Self* owner = me.Get();
-                      if (!owner) {
-                        // Gone before the portrait came: nothing keeps it.
-                        if (handle) handle->Release();
-                        return;
-                      }
-                      if (handle) owner->assetHandles.push_back(std::move(handle));
-                      if (!asset) return;
-                      if (Ui::Texture* image = owner->imgXianDingZhaoMu.Get()) image->mainTexture = path;
-                    }));
+  assets->LoadAsync(
+      path, Assets::AssetKind::Texture,
+      YooAssetManager::OnAssetHandle([me, path](const Assets::Asset* asset, YooAssetManager::HandlePtr handle) {
+        Self* owner = me.Get();
+        if (!owner) {
+          // Gone before the portrait came: nothing keeps it.
+          if (handle) handle->Release();
+          return;
+        }
+        if (handle) owner->assetHandles.push_back(std::move(handle));
+        if (!asset) return;
+        if (Ui::Texture* image = owner->imgXianDingZhaoMu.Get()) image->mainTexture = path;
+      }));
 }
 
 template <class Self, class Base>
@@ -333,8 +343,8 @@ void XianShiActiveEntries<Self, Base>::Update() {
     ShowObject(objXianDingZhaoMuStart, started);
   }
   if (const XianDingZhaoMuModel* recruit2 = XianShiActiveRules::Recruit2())
-    UpdateTimed(btnXianDingZhaoMu2, txtXianDingZhaoMu2, recruit2->startTime, recruit2->endTime,
-                recruit2->xd2OpenLevel, "免费获得2个圣光", "后赠送英雄品质伙伴", now);
+    UpdateTimed(btnXianDingZhaoMu2, txtXianDingZhaoMu2, recruit2->startTime, recruit2->endTime, recruit2->xd2OpenLevel,
+                "免费获得2个圣光", "后赠送英雄品质伙伴", now);
   if (const XianShiDaZaoModel* forging = XianShiActiveRules::Forging())
     UpdateTimed(btnXianShiDaZao, txtXianShiDaZao, forging->startTime, forging->endTime, forging->openLevel,
                 "免费获得两个陈列品套装", "后开始", now);

@@ -5,8 +5,8 @@
 //
 // Self is the showing class: the methods' hot-fix slots carry its name ("XianShiActivePanel.OnWuJin"),
 // and it supplies ResetLiBaoPos(), BtnClick(), kClassName (for log lines), the portrait suffix
-// kPortraitSuffix and the handle list `assetHandles` the portrait's load joins. An entry is visible while its button object is active
-// (activeSelf: the hub parks its entries in the carousel's hidden container).
+// kPortraitSuffix and the handle list `assetHandles` the portrait's load joins. An entry is visible while its button
+// object is active (activeSelf: the hub parks its entries in the carousel's hidden container).
 
 #include <cstdint>
 #include <string>
@@ -117,9 +117,8 @@ class XianShiActiveEntries : public Base {
  private:
   Self& self() { return static_cast<Self&>(*this); }
   // One of the timed entries (recruitment 2, forging) for this frame.
-  void UpdateTimed(const Engine::Ref<Engine::GameObject>& entry, const Engine::Ref<Ui::Label>& label,
-                   int64_t start, int64_t end, int32_t openLevel, const char* locked, const char* beforeStart,
-                   int64_t now);
+  void UpdateTimed(const Engine::Ref<Engine::GameObject>& entry, const Engine::Ref<Ui::Label>& label, int64_t start,
+                   int64_t end, int32_t openLevel, const char* locked, const char* beforeStart, int64_t now);
   void LoadPortrait(const std::string& path);
 };
 

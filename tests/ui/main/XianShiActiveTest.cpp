@@ -70,11 +70,14 @@ class XianShiActiveTest : public ScreenTest {
     MainScreens::InstallXianShiActive(screens);
     UsePrefab(PathOf(PANEL_ID::XianShiActivePanel));
     AddPublicPanels();
-    AddScreen(PANEL_ID::XianDingZhaoMuPanel,
-              ScreenBuilder<RecordingRecruit>({.name = "XianDingZhaoMuPanel", .intPanelId = PANEL_ID::XianDingZhaoMuPanel}));
-    AddScreen(PANEL_ID::XianShiDaZaoPanel,
-              ScreenBuilder<RecordingForging>({.name = "XianShiDaZaoPanel", .intPanelId = PANEL_ID::XianShiDaZaoPanel}));
-    AddScreen(kHost, ScreenDescription({.name = "Hub", .intPanelId = kHost}).Children({HomeCityActiveCompont::Describe()}));
+    AddScreen(
+        PANEL_ID::XianDingZhaoMuPanel,
+        ScreenBuilder<RecordingRecruit>({.name = "XianDingZhaoMuPanel", .intPanelId = PANEL_ID::XianDingZhaoMuPanel}));
+    AddScreen(
+        PANEL_ID::XianShiDaZaoPanel,
+        ScreenBuilder<RecordingForging>({.name = "XianShiDaZaoPanel", .intPanelId = PANEL_ID::XianShiDaZaoPanel}));
+    AddScreen(kHost,
+              ScreenDescription({.name = "Hub", .intPanelId = kHost}).Children({HomeCityActiveCompont::Describe()}));
     for (const char* name : {"xdzm1", "xdzm1A"})
       AddAsset(std::string("PicRes/XDZM/smallIcon/") + name + ".tex", Assets::AssetKind::Texture, "4 2\nPIXELS");
     VEYRUN_HOTFIX_FILL(&AdComponent::Show, [this](AdComponent*) { return ++carouselShows; });
@@ -120,8 +123,8 @@ class XianShiActiveTest : public ScreenTest {
   };
   void Send(const Windows& w) {
     auto window = [](int32_t code, int64_t start, int64_t end, int64_t pre) {
-      std::string m = R"({"pd":)" + std::to_string(code) + R"(,"e":)" + std::to_string(start) + R"(,"f":)" +
-                      std::to_string(end);
+      std::string m =
+          R"({"pd":)" + std::to_string(code) + R"(,"e":)" + std::to_string(start) + R"(,"f":)" + std::to_string(end);
       if (pre) m += R"(,"h":)" + std::to_string(pre);
       return m + "}";
     };
@@ -146,10 +149,10 @@ class XianShiActiveTest : public ScreenTest {
   }
 
   static constexpr bool RedPointManager::*kEventFlags[] = {
-      &RedPointManager::blXianDingZhaoMu,     &RedPointManager::blXianDingZhaoMuShop,
+      &RedPointManager::blXianDingZhaoMu,        &RedPointManager::blXianDingZhaoMuShop,
       &RedPointManager::blXianDingZhaoMuZhuanJi, &RedPointManager::blXianDingZhaoMu2,
-      &RedPointManager::blXianDingZhaoMuShop2, &RedPointManager::blXianDingZhaoMuZhuanJi2,
-      &RedPointManager::blXianShiDaZao,       &RedPointManager::blXianShiDaZaoShop,
+      &RedPointManager::blXianDingZhaoMuShop2,   &RedPointManager::blXianDingZhaoMuZhuanJi2,
+      &RedPointManager::blXianShiDaZao,          &RedPointManager::blXianShiDaZaoShop,
       &RedPointManager::blXianShiDaZaoZhuanJi};
 
   InstallScope modelLayer;
@@ -168,8 +171,8 @@ struct EntryCase {
   int32_t floor;
   bool shown;
   const char* text;
-  const char* tip;    // "" for none
-  int32_t opened;     // 1 or 2: recruitment screen with that model; 3: forging screen; 0 none
+  const char* tip;  // "" for none
+  int32_t opened;   // 1 or 2: recruitment screen with that model; 3: forging screen; 0 none
 };
 
 class XianShiActiveEntryTest : public XianShiActiveTest, public ::testing::WithParamInterface<EntryCase> {};
@@ -183,10 +186,10 @@ const EntryCase kEntryCases[] = {
      true, "03:00:00", "通关蛮荒试炼100层开启", 0},
     {"Recruit1Running", "btnXianDingZhaoMu", "txtXianDingZhaoMu", -2 * kHour, -kHour, 3 * kHour + kHalf, 101, true,
      "03:00:00", "", 1},
-    {"Recruit2Floor3", "btnXianDingZhaoMu2", "txtXianDingZhaoMu2", 0, -kHour, kHour + kHalf, 3, true,
-     "免费获得2个圣光", "通关蛮荒试炼3层开启", 0},
-    {"Recruit2Floor4", "btnXianDingZhaoMu2", "txtXianDingZhaoMu2", 0, -kHour, kHour + kHalf, 4, true,
-     "01:00:00后结束", "", 2},
+    {"Recruit2Floor3", "btnXianDingZhaoMu2", "txtXianDingZhaoMu2", 0, -kHour, kHour + kHalf, 3, true, "免费获得2个圣光",
+     "通关蛮荒试炼3层开启", 0},
+    {"Recruit2Floor4", "btnXianDingZhaoMu2", "txtXianDingZhaoMu2", 0, -kHour, kHour + kHalf, 4, true, "01:00:00后结束",
+     "", 2},
     // 26 hours show 26; before the start the entry shows, and a tap answers nothing.
     {"Recruit2BeforeStart", "btnXianDingZhaoMu2", "txtXianDingZhaoMu2", 0, 26 * kHour + kHalf, 30 * kHour, 4, true,
      "26:00:00后赠送英雄品质伙伴", "", 0},
@@ -195,8 +198,8 @@ const EntryCase kEntryCases[] = {
      "01:00:00后开始", "限时打造01:00:00后开启", 0},
     {"ForgingRunningLocked", "btnXianShiDaZao", "txtXianShiDaZao", 0, -kHour, kHour + kHalf, 150, true,
      "免费获得两个陈列品套装", "通关蛮荒试炼150层开启", 0},
-    {"ForgingRunning", "btnXianShiDaZao", "txtXianShiDaZao", 0, -kHour, 50 * kHour + kHalf, 151, true,
-     "50:00:00后结束", "", 3},
+    {"ForgingRunning", "btnXianShiDaZao", "txtXianShiDaZao", 0, -kHour, 50 * kHour + kHalf, 151, true, "50:00:00后结束",
+     "", 3},
 };
 
 TEST_P(XianShiActiveEntryTest, ShowsItsWindowAndAnswersATap) {
@@ -314,11 +317,11 @@ TEST_P(XianShiActiveBadTableTest, HidesRecruit1AndLogs) {
   EXPECT_TRUE(log->Contains(GetParam().logged));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Tables, XianShiActiveBadTableTest,
-    ::testing::Values(BadTable{"NoRow", kHero, false, "\"Config/XianDingZhaoMu\" has no row"},
-                      BadTable{"NoTemplate", kNoTemplateHero, true, "features hero 5002, which has no hero template"}),
-    [](const ::testing::TestParamInfo<BadTable>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Tables, XianShiActiveBadTableTest,
+                         ::testing::Values(BadTable{"NoRow", kHero, false, "\"Config/XianDingZhaoMu\" has no row"},
+                                           BadTable{"NoTemplate", kNoTemplateHero, true,
+                                                    "features hero 5002, which has no hero template"}),
+                         [](const ::testing::TestParamInfo<BadTable>& info) { return std::string(info.param.name); });
 
 TEST_F(XianShiActiveTest, StacksRecruit2Recruit1ForgingAndRestacksWhenForgingEnds) {
   Send({.pre1 = kNow - kHour,
@@ -350,6 +353,12 @@ TEST_F(XianShiActiveTest, StacksRecruit2Recruit1ForgingAndRestacksWhenForgingEnd
   EXPECT_FLOAT_EQ(y(screen->widgetXianDingZhaoMu2), -70);
   EXPECT_FLOAT_EQ(y(screen->widgetXianDingZhaoMu), -210);
   EXPECT_EQ(screen->widgetActive->height, 280);
+  // Then recruitment 2 ends: recruitment 1 moves up to the top.
+  Settle(kNow + 4 * kHour + kSecond);
+  EXPECT_FALSE(panel.Find("widgetActive/btnXianDingZhaoMu2").get()->activeSelf());
+  EXPECT_EQ(screen->lastActiveCount, 1);
+  EXPECT_FLOAT_EQ(y(screen->widgetXianDingZhaoMu), -70);
+  EXPECT_EQ(screen->widgetActive->height, 140);
 }
 
 TEST_F(XianShiActiveTest, DotsFollowTheirFlagsOnTheSubscribedResponses) {
