@@ -473,5 +473,14 @@ TEST_F(XianShiActiveTest, HubGroupWaitsForTheCodexUnlockLookedAtOnlyAtStart) {
   EXPECT_FALSE(component->groupView->activeSelf());
 }
 
+// Scripts find the shared methods under each class's own name.
+TEST(XianShiActiveSlots, EachClassHasItsOwnNamedSlots) {
+  for (const char* cls : {"HomeCityActiveCompont", "XianShiActivePanel"})
+    for (const char* method : {"OnShop", "OnXianDingZhaoMu", "OnXianDingZhaoMu2", "OnXianShiDaZao", "OnWuJin",
+                               "ShowView", "Update", "BtnClick", "ResetLiBaoPos", "Start", "OnDestroy"})
+      EXPECT_EQ(HotFix::Registry::Instance().Find(std::string(cls) + "." + method).size(), 1u) << cls << "." << method;
+  EXPECT_EQ(HotFix::Registry::Instance().Find("HomeCityActiveCompont.OnMainTask").size(), 1u);
+}
+
 }  // namespace
 }  // namespace Veyrun::Testing
