@@ -68,7 +68,10 @@ class XianShiActiveTest : public ScreenTest {
     DataPool::instance->SetServerTime(kNow);
     Tables(kHero, true);
     MainScreens::InstallXianShiActive(screens);
-    UsePrefab(PathOf(PANEL_ID::XianShiActivePanel));
+    MainScreens::InstallAdComponent(screens);
+    for (const std::string& path : {PathOf(PANEL_ID::XianShiActivePanel), std::string(AdComponent::kCellPath),
+                                    std::string(AdComponent::kSelectPath)})
+      UsePrefab(path);
     AddPublicPanels();
     AddScreen(
         PANEL_ID::XianDingZhaoMuPanel,
@@ -80,13 +83,11 @@ class XianShiActiveTest : public ScreenTest {
               ScreenDescription({.name = "Hub", .intPanelId = kHost}).Children({HomeCityActiveCompont::Describe()}));
     for (const char* name : {"xdzm1", "xdzm1A"})
       AddAsset(std::string("PicRes/XDZM/smallIcon/") + name + ".tex", Assets::AssetKind::Texture, "4 2\nPIXELS");
-    VEYRUN_HOTFIX_FILL(&AdComponent::Show, [this](AdComponent*) { return ++carouselShows; });
     StartAssets();
     CreateManager();
   }
 
   void TearDown() override {
-    VEYRUN_HOTFIX_FILL(&AdComponent::Show, nullptr);
     VEYRUN_HOTFIX_FILL(&PanelEntries::OnShop, nullptr);
     VEYRUN_HOTFIX_FILL(&HubEntries::OnShop, nullptr);
     RedPointManager& dots = RedPointManager::Instance();
@@ -158,7 +159,6 @@ class XianShiActiveTest : public ScreenTest {
   InstallScope modelLayer;
   InstallScope screens;
   std::unique_ptr<StaticDataPool> tables;
-  int32_t carouselShows = 0;
 };
 
 // One entry of the list panel on the injected clock: shown or not, its label, and what a tap gives.
@@ -439,20 +439,31 @@ TEST_F(XianShiActiveTest, HubEntriesAreCarouselBannersAndATapOpensTheList) {
   EXPECT_TRUE(component->groupView->activeSelf());
   ASSERT_NE(component->adComponent.Get(), nullptr);
   EXPECT_EQ(component->adComponent->btnList.size(), 3u);
-  EXPECT_GT(carouselShows, 0);
   for (const auto* entry : {&component->btnXianDingZhaoMu, &component->btnXianDingZhaoMu2, &component->btnXianShiDaZao})
     EXPECT_TRUE((*entry)->activeSelf());
   EXPECT_EQ(component->txtXianDingZhaoMu2->text, "04:00:00后结束");
   // The hub's portrait has no suffix.
   ASSERT_TRUE(RunUntil([&] { return component->imgXianDingZhaoMu->mainTexture == "PicRes/XDZM/smallIcon/xdzm1"; }));
-  // The end of forging hides its banner and rebuilds the carousel.
-  const int32_t shows = carouselShows;
-  Settle(kNow + 3 * kHour);
-  EXPECT_FALSE(component->btnXianShiDaZao->activeSelf());
-  EXPECT_EQ(carouselShows, shows + 1);
   // Any entry opens the list panel (the tap itself: the carousel decides where its banners sit).
   component->BtnClick(component->btnXianDingZhaoMu2.Get());
   EXPECT_TRUE(RunUntil([&] { return ui->HadOpenPanel(PANEL_ID::XianShiActivePanel); }));
+}
+
+TEST_F(XianShiActiveTest, HubEntryEndingRebuildsTheCarousel) {
+  Send({.startF = kNow - kHour, .endF = kNow + kHour, .floor = 200});
+  UiObject hub = Open(kHost);
+  Settle();
+  auto* component = hub.get()->GetComponentInChildren<HomeCityActiveCompont>(true);
+  ASSERT_NE(component, nullptr);
+  AdComponent* carousel = component->adComponent.Get();
+  ASSERT_NE(carousel, nullptr);
+  Engine::Transform* park = carousel->objContainer->transform();
+  // The one visible banner sits in the carousel's row, out of its parking container.
+  EXPECT_NE(component->btnXianShiDaZao->transform()->parent(), park);
+  // Its end hides it, and the rebuild that follows hands it back.
+  Settle(kNow + 2 * kHour);
+  EXPECT_FALSE(component->btnXianShiDaZao->activeSelf());
+  EXPECT_EQ(component->btnXianShiDaZao->transform()->parent(), park);
 }
 
 TEST_F(XianShiActiveTest, HubGroupWaitsForTheCodexUnlockLookedAtOnlyAtStart) {
