@@ -143,9 +143,7 @@ class XianShiActiveTest : public ScreenTest {
 
   std::vector<std::string> Tips() const {
     std::vector<std::string> texts;
-    Engine::Transform* slots = ui->tipsTrans.Get();
-    for (int i = 0; slots && i < slots->childCount(); ++i)
-      if (auto* tip = slots->GetChild(i)->gameObject()->GetComponent<TestTipsPanel>()) texts.push_back(tip->desc);
+    for (auto* tip : ui->tipsTrans->gameObject()->GetComponentsInChildren<TestTipsPanel>()) texts.push_back(tip->desc);
     return texts;
   }
 
