@@ -112,11 +112,10 @@ class MainBtnGroupTest : public ScreenTest {
                         "," + std::to_string(static_cast<int>(child->transform()->localPosition().y)));
     return shown;
   }
+  // The tips once they have had their frames.
   std::vector<std::string> Tips() {
     RunFrames(2);
-    std::vector<std::string> texts;
-    for (auto* tip : ui->tipsTrans->gameObject()->GetComponentsInChildren<TestTipsPanel>(true)) texts.push_back(tip->desc);
-    return texts;
+    return ScreenTest::Tips();
   }
   std::vector<int32_t> OpenScreens() {
     std::vector<int32_t> open;

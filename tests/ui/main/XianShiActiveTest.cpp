@@ -141,12 +141,6 @@ class XianShiActiveTest : public ScreenTest {
     RunFrames(1);
   }
 
-  std::vector<std::string> Tips() const {
-    std::vector<std::string> texts;
-    for (auto* tip : ui->tipsTrans->gameObject()->GetComponentsInChildren<TestTipsPanel>()) texts.push_back(tip->desc);
-    return texts;
-  }
-
   static constexpr bool RedPointManager::*kEventFlags[] = {
       &RedPointManager::blXianDingZhaoMu,        &RedPointManager::blXianDingZhaoMuShop,
       &RedPointManager::blXianDingZhaoMuZhuanJi, &RedPointManager::blXianDingZhaoMu2,

@@ -151,13 +151,6 @@ class HomeCitySceneTest : public ScreenTest {
   bool RunUntilFree() {
     return RunUntil([&] { return !HomeCityScene::playing && !scene->open; });
   }
-  std::vector<std::string> Tips() const {
-    std::vector<std::string> texts;
-    for (int i = 0; i < ui->tipsTrans->childCount(); ++i)
-      if (auto* tip = ui->tipsTrans->GetChild(i)->gameObject()->GetComponent<TestTipsPanel>()) texts.push_back(tip->desc);
-    return texts;
-  }
-
   InstallScope modelLayer;
   std::unique_ptr<StaticDataPool> tables;
   _3DSceneManager* scenes = nullptr;
