@@ -377,6 +377,46 @@ TEST_F(HomeCityPanelTest, DisablingThePanelHidesTheSceneAndKeepsItsView) {
   EXPECT_EQ(panel->homeCityScene.Get(), scene) << "the same scene, not a new one";
 }
 
+TEST_F(HomeCityPanelTest, ASceneThatArrivesWhileThePanelIsHiddenWaitsHidden) {
+  // Hidden as it announces itself, before it asks for the scene.
+  EventCenter::instance().AddListener(
+      GameEventTypeDefine::PnOpen, CallBackFunctionWithObject::Named(nullptr, "hide", [](const Payload& payload) {
+        if (const auto* opened = payload.As<Engine::Ref<BasePanel>>(); opened && opened->Get())
+          opened->Get()->gameObject()->SetActive(false);
+      }));
+  Engine::GameObject* go = OpenAsync(PANEL_ID::HomeCityPanel);
+  ASSERT_NE(go, nullptr);
+  panel = go->GetComponent<P>();
+  ASSERT_TRUE(RunUntil([this] { return panel->homeCityScene.Get() != nullptr; }));
+  HomeCityScene* scene = panel->homeCityScene.Get();
+  EXPECT_FALSE(scene->gameObject()->activeSelf());
+  go->SetActive(true);
+  EXPECT_TRUE(scene->gameObject()->activeSelf());
+}
+
+TEST_F(HomeCityPanelTest, ASceneThatArrivesAfterThePanelWentIsTakenAway) {
+  // The request is held back until the panel has gone.
+  _3DSceneManager::SceneFinish held;
+  VEYRUN_HOTFIX_FILL(&_3DSceneManager::CreateAsync,
+                     [&held](_3DSceneManager*, int32_t, _3DSceneManager::SceneFinish onFinish, int32_t) {
+                       held = std::move(onFinish);
+                     });
+  Engine::GameObject* go = OpenAsync(PANEL_ID::HomeCityPanel);
+  RunFrames(1);
+  VEYRUN_HOTFIX_FILL(&_3DSceneManager::CreateAsync, nullptr);
+  ASSERT_NE(go, nullptr);
+  ASSERT_TRUE(held);
+  ui->DestroyInt(PANEL_ID::HomeCityPanel);
+  RunFrames(1);
+  Engine::GameObject* root = nullptr;
+  _3DSceneManager::Instance->CreateAsync(Scenes::HomeCityScene, [&root](Engine::GameObject* r) { root = r; });
+  ASSERT_TRUE(RunUntil([&root] { return root != nullptr; }));
+  held(root);
+  RunFrames(1);
+  EXPECT_EQ(_3DSceneManager::Instance->Get3DScene(Scenes::HomeCityScene), nullptr)
+      << "nobody else would remove the scene the closed panel asked for";
+}
+
 TEST_F(HomeCityPanelTest, TheSubscriptionsGoAtRemovalAndNoHandlerRunsAfterwards) {
   const std::multiset<int32_t> codes = {1204, 1073, 1025, 1001, 1202, 1214, 1213, 1221, 1003,
                                         1047, 1100, 1227, 1101, 1102, 1209, 1012, 1216, 100148,
