@@ -1,6 +1,6 @@
-// The home city hub over a small city scene at scene 17 (a HomeCityScene whose tap and drag
-// forwards are recorded through their hot-fix slots), the unlock table and the models of a login
-// filled through the inbound dispatch, and the red-dot flags set by hand.
+// The home city hub over a small city at scene 17 (two buildings; the tests that look at what the
+// panel forwards record the scene's tap and drag through their hot-fix slots), the unlock table
+// and the models of a login filled through the inbound dispatch, and the red-dot flags set by hand.
 
 #include <gtest/gtest.h>
 
@@ -37,6 +37,7 @@
 #include "tables/systems/SystemOpenTables.h"
 #include "ui/common/markers/NormalMapTracking.h"
 #include "ui/main/MainScreens.h"
+#include "ui/main/homecity/HomeCityButton.h"
 #include "ui/main/homecity/HomeCityPanel.h"
 #include "ui/main/homecity/HomeCityScene.h"
 #include "ui/main/reddot/RedPointManager.h"
@@ -45,6 +46,8 @@ namespace Veyrun::Testing {
 namespace {
 
 using P = HomeCityPanel;
+// The scene's tap by building name (its other OnClick takes a picked object).
+constexpr auto kForwardedTap = static_cast<void (HomeCityScene::*)(const std::string&)>(&HomeCityScene::OnClick);
 
 constexpr const char* kButtonNames[] = {
     "btnChenLieGuan", "btnDaZaoGuan",  "btnTuJianGuan",      "btnZhaoMu",         "btnWuJin",
@@ -108,12 +111,6 @@ class HomeCityPanelTest : public ScreenTest {
     ResetDots();
     HomeCityScene::playing = false;
     GuideSeam::standIn().calls.clear();
-    VEYRUN_HOTFIX_FILL(&HomeCityScene::OnClick, [this](HomeCityScene*, const std::string& name) {
-      taps.push_back(name);
-    });
-    VEYRUN_HOTFIX_FILL(&HomeCityScene::OnDrag, [this](HomeCityScene*, const Engine::Vector3& delta) {
-      drags.push_back(delta);
-    });
     MainScreens::InstallHomeCity(hubScope);
     if (flat)
       AddScreen(PANEL_ID::HomeCityPanel, P::Describe(false));
@@ -123,15 +120,15 @@ class HomeCityPanelTest : public ScreenTest {
     AddScreen(PANEL_ID::JiTanPanel, ScreenBuilder<CoverPanel>({.name = "JiTanPanel",
                                                                 .intPanelId = PANEL_ID::JiTanPanel,
                                                                 .useDestroyTween = false}));
-    AddScreen(PANEL_ID::ShopPanel,
-              ScreenBuilder({.name = "ShopPanel", .intPanelId = PANEL_ID::ShopPanel, .useDestroyTween = false}));
+    for (int32_t id : {PANEL_ID::ShopPanel, PANEL_ID::PVPPanel})
+      AddScreen(id, ScreenBuilder({.name = "Screen" + std::to_string(id), .intPanelId = id, .useDestroyTween = false}));
     AddPublicPanels();
     StartAssets();
     CreateManager();
     CreateSceneManager();
   }
   void TearDown() override {
-    VEYRUN_HOTFIX_FILL(&HomeCityScene::OnClick, nullptr);
+    VEYRUN_HOTFIX_FILL(kForwardedTap, nullptr);
     VEYRUN_HOTFIX_FILL(&HomeCityScene::OnDrag, nullptr);
     HomeCityScene::playing = false;
     ResetDots();
@@ -143,14 +140,17 @@ class HomeCityPanelTest : public ScreenTest {
     modelLayer.End();
   }
 
-  // The city with no buildings: the rig and its overlay camera.
   static Prefab::Node SceneDescription() {
-    using namespace Prefab;
-    return Node("HomeCityScene")
-        .Add(Script<HomeCityScene>([](HomeCityScene& scene) { scene.sceneIdString = "HomeCityScene"; }))
-        .Children({Node("OverlayCamera").At(0, 30, -40).Add(Script<Engine::Camera>([](Engine::Camera& camera) {
-          camera.renderType = Engine::Camera::RenderType::Overlay;
-        }), &Base3DScene::overlayCamera)});
+    std::vector<Prefab::Node> buildings;
+    buildings.push_back(HomeCityScene::Building({.name = "btnPVP", .panelIdString = "PVPPanel", .position = {-10, 0, 0}}));
+    buildings.push_back(HomeCityScene::Building({.name = "btnShop", .panelIdString = "ShopPanel", .position = {10, 0, 0}}));
+    return HomeCityScene::Describe(std::move(buildings));
+  }
+  // The scene's forwarded taps and drags are recorded instead of run.
+  void RecordForwards() {
+    VEYRUN_HOTFIX_FILL(kForwardedTap, [this](HomeCityScene*, const std::string& name) { taps.push_back(name); });
+    VEYRUN_HOTFIX_FILL(&HomeCityScene::OnDrag,
+                       [this](HomeCityScene*, const Engine::Vector3& delta) { drags.push_back(delta); });
   }
 
   void FillTables() {
@@ -173,6 +173,7 @@ class HomeCityPanelTest : public ScreenTest {
     panel = hub ? hub.get()->GetComponent<P>() : nullptr;
     if (panel && withScene && !flat) {
       EXPECT_TRUE(RunUntil([this] { return panel->homeCityScene.Get() != nullptr; }));
+      RunFrames(1);  // the buildings' first frame
     }
     return hub;
   }
@@ -317,6 +318,7 @@ TEST_F(HomeCityPanelTest, EachCodeShowsItsDotsFromItsFlags) {
 }
 
 TEST_F(HomeCityPanelTest, TapsGoToTheSceneByNameExceptWhileTheCameraFlies) {
+  RecordForwards();
   UiObject hub = OpenHub();
   EXPECT_TRUE(Button(hub, "btnPVP").Click());
   EXPECT_TRUE(Button(hub, "btnMuShen").Click());
@@ -326,7 +328,28 @@ TEST_F(HomeCityPanelTest, TapsGoToTheSceneByNameExceptWhileTheCameraFlies) {
   EXPECT_EQ(taps, (std::vector<std::string>{"btnPVP", "btnMuShen"})) << "the tap while flying is dropped";
 }
 
+TEST_F(HomeCityPanelTest, TapsDuringTheFlightOutOrBackDoNothing) {
+  UiObject hub = OpenHub();
+  HomeCityScene* scene = panel->homeCityScene.Get();
+  ASSERT_TRUE(Button(hub, "btnPVP").Click());
+  ASSERT_TRUE(HomeCityScene::playing) << "the flight to the arena started";
+  EXPECT_TRUE(Button(hub, "btnShop").Click());
+  EXPECT_EQ(scene->nowButton->gameObject()->name(), "btnPVP");
+  ASSERT_TRUE(Shown(PANEL_ID::PVPPanel, 300)) << "the arena opens on arrival";
+
+  ui->DestroyInt(PANEL_ID::PVPPanel);
+  ASSERT_TRUE(RunUntil([] { return HomeCityScene::playing; }, 5)) << "the flight back started";
+  EXPECT_TRUE(Button(hub, "btnShop").Click());
+  ASSERT_TRUE(RunUntil([] { return !HomeCityScene::playing; }, 300));
+  EXPECT_EQ(ui->GetPanelByIntId(PANEL_ID::ShopPanel), nullptr) << "the tap during the return was dropped";
+
+  EXPECT_TRUE(Button(hub, "btnShop").Click());
+  EXPECT_TRUE(HomeCityScene::playing);
+  EXPECT_EQ(scene->nowButton->gameObject()->name(), "btnShop");
+}
+
 TEST_F(HomeCityPanelTest, DragsTurnTheCameraWithTheSignReversed) {
+  RecordForwards();
   UiObject hub = OpenHub();
   EXPECT_TRUE(hub.Find("dragTop").Drag({30, -12}));
   EXPECT_TRUE(hub.Find("dragBottom").Drag({-5, 7}));
@@ -360,20 +383,26 @@ TEST_F(HomeCityPanelTest, DisablingThePanelHidesTheSceneAndKeepsItsView) {
   UiObject hub = OpenHub();
   HomeCityScene* scene = panel->homeCityScene.Get();
   ASSERT_NE(scene, nullptr);
-  Engine::Transform* camera = scene->overlayCamera->transform();
-  camera->SetLocalRotation(Engine::Quaternion::Euler(25, -20, 0));
-  const Engine::Vector3 turned = camera->localRotation().eulerAngles();
-  const Engine::Vector3 at = camera->localPosition();
+  ASSERT_TRUE(hub.Find("dragTop").Drag({12, -8}));
+  RunFrames(30);  // the glide, if any, has ended
+  Engine::Transform* pivot = scene->centerTrans.Get();
+  const Engine::Vector3 turned = pivot->localRotation().eulerAngles();
+  ASSERT_TRUE(turned.x != 0 || turned.y != 0) << "the drag turned the city";
+  const Engine::Vector3 camera = scene->overlayCamera->transform()->position();
 
   hub.get()->SetActive(false);
   EXPECT_FALSE(scene->gameObject()->activeSelf());
   RunFrames(1);
   hub.get()->SetActive(true);
+  RunFrames(1);
   EXPECT_TRUE(scene->gameObject()->activeSelf());
-  const Engine::Vector3 after = camera->localRotation().eulerAngles();
+  const Engine::Vector3 after = pivot->localRotation().eulerAngles();
   EXPECT_FLOAT_EQ(after.x, turned.x);
   EXPECT_FLOAT_EQ(after.y, turned.y);
-  EXPECT_EQ(camera->localPosition().z, at.z);
+  const Engine::Vector3 cameraAfter = scene->overlayCamera->transform()->position();
+  EXPECT_FLOAT_EQ(cameraAfter.x, camera.x);
+  EXPECT_FLOAT_EQ(cameraAfter.y, camera.y);
+  EXPECT_FLOAT_EQ(cameraAfter.z, camera.z) << "the zoom is kept";
   EXPECT_EQ(panel->homeCityScene.Get(), scene) << "the same scene, not a new one";
 }
 
@@ -423,17 +452,17 @@ TEST_F(HomeCityPanelTest, TheSubscriptionsGoAtRemovalAndNoHandlerRunsAfterwards)
                                         1134, 1132, 1133, 1019, 1149, 1146, 1147, 100171};
   ASSERT_EQ(codes.size(), 26u);
   EventCenter& bus = EventCenter::instance();
-  std::map<int32_t, size_t> before;
-  for (int32_t code : codes) before[code] = bus.ListenerCount(code);
   UiObject hub = OpenHub();
-  for (int32_t code : codes) EXPECT_EQ(bus.ListenerCount(code), before[code] + codes.count(code)) << code;
+  // The scene listens to some of these codes too: the panel's are what goes at removal.
+  std::map<int32_t, size_t> opened;
+  for (int32_t code : codes) opened[code] = bus.ListenerCount(code);
 
   int ran = 0;
   VEYRUN_HOTFIX_FILL(&P::UpdatePVP, [&ran](P*, const Payload&) { ++ran; });
   VEYRUN_HOTFIX_FILL(&P::OnMainModelHide, [&ran](P*, const Payload&) { ++ran; });
   ui->DestroyInt(PANEL_ID::HomeCityPanel);
   ASSERT_TRUE(hub) << "destruction waits for the end of the frame";
-  for (int32_t code : codes) EXPECT_EQ(bus.ListenerCount(code), before[code]) << code;
+  for (int32_t code : codes) EXPECT_EQ(bus.ListenerCount(code), opened[code] - codes.count(code)) << code;
   bus.CallEvent(Opcodes::RESPONSE_JJC_DATA);
   bus.CallEvent(GameEventTypeDefine::OnHomecityHide, false);
   RunFrames(1);
@@ -455,6 +484,7 @@ class HomeCityPanelFlatTest : public HomeCityPanelTest {
 };
 
 TEST_F(HomeCityPanelFlatTest, WithoutTheSceneTapsAndDragsAreIgnored) {
+  RecordForwards();
   UiObject hub = OpenHub();
   ASSERT_NE(panel, nullptr);
   RunFrames(5);
@@ -477,6 +507,7 @@ class HomeCityPanelNoSceneTest : public HomeCityPanelTest {
 };
 
 TEST_F(HomeCityPanelNoSceneTest, ASceneThatDoesNotLoadIsLoggedAndLeavesTapsIgnored) {
+  RecordForwards();
   UiObject hub = OpenHub();
   ASSERT_NE(panel, nullptr);
   EXPECT_TRUE(RunUntil([this] { return log->Contains("the home city scene did not load"); }));
