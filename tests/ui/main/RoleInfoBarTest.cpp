@@ -283,8 +283,8 @@ TEST_F(RoleInfoBarTest, NoHandlerRunsOnceTheBarIsGone) {
   for (int32_t code : codes) before.push_back(EventCenter::instance().ListenerCount(code));
   bar = CreateBar();
   ASSERT_NE(bar, nullptr);
-  EXPECT_EQ(EventCenter::instance().ListenerCount(Opcodes::RESPONSE_ROLE_INFO), before[0] + 2);
-  EXPECT_EQ(EventCenter::instance().ListenerCount(Opcodes::RESPONSE_MAINTASK), before[1] + 1);
+  EXPECT_EQ(EventCenter::instance().ListenerCount(Opcodes::RESPONSE_ROLE_INFO), before[0] + 2 + 2);  // and the button group's two
+  EXPECT_EQ(EventCenter::instance().ListenerCount(Opcodes::RESPONSE_MAINTASK), before[1] + 1 + 1);  // and its one
   EXPECT_EQ(EventCenter::instance().ListenerCount(Opcodes::RESPONSE_ROLE_HERO_INFO), before[2] + 1);
 
   int runs = 0;
