@@ -20,12 +20,14 @@
 #include "core/services/IModelFactory.h"
 #include "core/services/StandIns.h"
 #include "framework/prefab/Prefab.h"
+#include "framework/ui/PanelCatalogue.h"
 #include "framework/ui/PanelId.h"
 #include "framework/ui/SceneId.h"
 #include "framework/ui/_3DSceneManager.h"
 #include "models/ModelFactory.h"
 #include "models/ModelSet.h"
 #include "models/role/SystemOpenModel.h"
+#include "platform/assets/PrefabRegistry.h"
 #include "platform/engine/media/Rendering.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/engine/objects/Transform.h"
@@ -37,6 +39,8 @@
 #include "tables/systems/SystemOpenTables.h"
 #include "ui/common/markers/NormalMapTracking.h"
 #include "ui/main/MainScreens.h"
+#include "ui/main/UiMainInstall.h"
+#include "ui/main/homecity/AdComponent.h"
 #include "ui/main/homecity/HomeCityButton.h"
 #include "ui/main/homecity/HomeCityPanel.h"
 #include "ui/main/homecity/HomeCityScene.h"
@@ -112,6 +116,9 @@ class HomeCityPanelTest : public ScreenTest {
     HomeCityScene::playing = false;
     GuideSeam::standIn().calls.clear();
     MainScreens::InstallHomeCity(hubScope);
+    // The carousel of the limited-time entries nested in the hub.
+    MainScreens::InstallAdComponent(hubScope);
+    for (const char* path : {AdComponent::kCellPath, AdComponent::kSelectPath}) UsePrefab(path);
     if (flat)
       AddScreen(PANEL_ID::HomeCityPanel, P::Describe(false));
     else
@@ -472,6 +479,15 @@ TEST_F(HomeCityPanelTest, TheSubscriptionsGoAtRemovalAndNoHandlerRunsAfterwards)
   VEYRUN_HOTFIX_FILL(&P::OnMainModelHide, nullptr);
   EXPECT_EQ(ran, 0);
   EXPECT_TRUE(GuideSeam::standIn().calls.empty());
+}
+
+TEST(HomeCityPanelInstallTest, TheLayerRegistersTheHubAtItsPanelsPath) {
+  const std::string path = PanelCatalogue::GetPanelString(PANEL_ID::HomeCityPanel);
+  ASSERT_EQ(path, "UI/HomeCityPanel/HomeCityPanel");
+  InstallScope layer = UiMain::Install();
+  EXPECT_TRUE(Assets::PrefabRegistry::Contains(path)) << "its description was refused";
+  layer.End();
+  EXPECT_FALSE(Assets::PrefabRegistry::Contains(path));
 }
 
 // Authored without the scene: the flat group shows, no scene is asked for, taps and drags do nothing.
