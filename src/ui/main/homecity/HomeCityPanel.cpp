@@ -35,10 +35,10 @@ using Member = Engine::Ref<Engine::GameObject> P::*;
 
 // The nineteen building buttons.
 constexpr Member kButtons[] = {
-    &P::btnChenLieGuan,    &P::btnDaZaoGuan,      &P::btnTuJianGuan,  &P::btnZhaoMu,         &P::btnWuJin,
-    &P::btnWuJinJinJie,    &P::btnPVP,            &P::btnShenYuan,    &P::btnFuBen,          &P::btnShop,
-    &P::btnShenGeShiLian,  &P::btnQunXingZanGe,   &P::btnShenHuaShiLian, &P::btnXueZhan,     &P::btnXueZhanDianFeng,
-    &P::btnWeiMianZhan,    &P::btnJiTan,          &P::btnShouLingZhan, &P::btnMuShen,
+    &P::btnChenLieGuan,   &P::btnDaZaoGuan,    &P::btnTuJianGuan,     &P::btnZhaoMu,  &P::btnWuJin,
+    &P::btnWuJinJinJie,   &P::btnPVP,          &P::btnShenYuan,       &P::btnFuBen,   &P::btnShop,
+    &P::btnShenGeShiLian, &P::btnQunXingZanGe, &P::btnShenHuaShiLian, &P::btnXueZhan, &P::btnXueZhanDianFeng,
+    &P::btnWeiMianZhan,   &P::btnJiTan,        &P::btnShouLingZhan,   &P::btnMuShen,
 };
 
 // The buttons by unlock, in the order they are set. The exhibition hall follows the forging
@@ -177,9 +177,12 @@ Prefab::Node HomeCityPanel::Describe(bool withScene) {
       }))
       .Children({
           // Behind the buttons: the flat city for builds without the scene, then the drag areas.
-          Node("groupUIButton").Inactive().Bind(&P::groupUIButton).Children({
-              Node("bgCity").Add(Sprite(kAtlas, "bgCity").Size(720, 1280)),
-          }),
+          Node("groupUIButton")
+              .Inactive()
+              .Bind(&P::groupUIButton)
+              .Children({
+                  Node("bgCity").Add(Sprite(kAtlas, "bgCity").Size(720, 1280)),
+              }),
           Node("dragTop").At(0, 320).Add(Widget().Size(720, 640)).Add(BoxCollider({720, 640, 1}), &P::dragObjs),
           Node("dragBottom").At(0, -320).Add(Widget().Size(720, 640)).Add(BoxCollider({720, 640, 1}), &P::dragObjs),
           Node("groupBuild").Children(std::move(buttons)),
@@ -227,13 +230,13 @@ void HomeCityPanel::OnSceneLoaded(Engine::GameObject* root) {
   VEYRUN_HOTFIX(&HomeCityPanel::OnSceneLoaded, this, root);
   HomeCityScene* scene = root ? root->GetComponent<HomeCityScene>() : nullptr;
   if (!scene) {
-    Debug::LogError(root ? "HomeCityPanel: the scene object \"" + root->name() + "\" has no HomeCityScene; taps are ignored"
+    Debug::LogError(root ? "HomeCityPanel: the scene object \"" + root->name() +
+                               "\" has no HomeCityScene; taps are ignored"
                          : std::string("HomeCityPanel: the home city scene did not load; taps are ignored"));
     return;
   }
   homeCityScene = scene;
-  if (NormalMapTrackingComponent* markers = normalMapTrackingComponent.Get())
-    markers->Init(scene->overlayCamera.Get());
+  if (NormalMapTrackingComponent* markers = normalMapTrackingComponent.Get()) markers->Init(scene->overlayCamera.Get());
   // Loaded while the panel was hidden: the scene waits hidden too.
   if (!isActiveAndEnabled()) ShowScene(false);
 }

@@ -54,22 +54,30 @@ using P = HomeCityPanel;
 constexpr auto kForwardedTap = static_cast<void (HomeCityScene::*)(const std::string&)>(&HomeCityScene::OnClick);
 
 constexpr const char* kButtonNames[] = {
-    "btnChenLieGuan", "btnDaZaoGuan",  "btnTuJianGuan",      "btnZhaoMu",         "btnWuJin",
-    "btnWuJinJinJie", "btnPVP",        "btnShenYuan",        "btnFuBen",          "btnShop",
-    "btnShenGeShiLian", "btnQunXingZanGe", "btnShenHuaShiLian", "btnXueZhan",     "btnXueZhanDianFeng",
-    "btnWeiMianZhan", "btnJiTan",      "btnShouLingZhan",    "btnMuShen",
+    "btnChenLieGuan",   "btnDaZaoGuan",    "btnTuJianGuan",     "btnZhaoMu",  "btnWuJin",
+    "btnWuJinJinJie",   "btnPVP",          "btnShenYuan",       "btnFuBen",   "btnShop",
+    "btnShenGeShiLian", "btnQunXingZanGe", "btnShenHuaShiLian", "btnXueZhan", "btnXueZhanDianFeng",
+    "btnWeiMianZhan",   "btnJiTan",        "btnShouLingZhan",   "btnMuShen",
 };
 
 // Each dot and the button that carries it.
 const std::map<std::string, std::string> kDotOwners = {
-    {"ptChenLieGuan", "btnChenLieGuan"},       {"ptDaZao", "btnDaZaoGuan"},
-    {"ptTuJianGuan", "btnTuJianGuan"},         {"ptZhaoMu", "btnZhaoMu"},
-    {"ptWuJinJinJie", "btnWuJinJinJie"},       {"ptPVP", "btnPVP"},
-    {"ptShenYuan", "btnShenYuan"},             {"ptFuBen", "btnFuBen"},
-    {"ptShenGeShiLian", "btnShenGeShiLian"},   {"ptQunXingZanGe", "btnQunXingZanGe"},
-    {"ptShenHuaShiLian", "btnShenHuaShiLian"}, {"ptXueZhan", "btnXueZhan"},
-    {"ptXueZhanDianFeng", "btnXueZhanDianFeng"}, {"ptWeiMianZhan", "btnWeiMianZhan"},
-    {"ptJiTan", "btnJiTan"},                   {"ptShouLingZhan", "btnShouLingZhan"},
+    {"ptChenLieGuan", "btnChenLieGuan"},
+    {"ptDaZao", "btnDaZaoGuan"},
+    {"ptTuJianGuan", "btnTuJianGuan"},
+    {"ptZhaoMu", "btnZhaoMu"},
+    {"ptWuJinJinJie", "btnWuJinJinJie"},
+    {"ptPVP", "btnPVP"},
+    {"ptShenYuan", "btnShenYuan"},
+    {"ptFuBen", "btnFuBen"},
+    {"ptShenGeShiLian", "btnShenGeShiLian"},
+    {"ptQunXingZanGe", "btnQunXingZanGe"},
+    {"ptShenHuaShiLian", "btnShenHuaShiLian"},
+    {"ptXueZhan", "btnXueZhan"},
+    {"ptXueZhanDianFeng", "btnXueZhanDianFeng"},
+    {"ptWeiMianZhan", "btnWeiMianZhan"},
+    {"ptJiTan", "btnJiTan"},
+    {"ptShouLingZhan", "btnShouLingZhan"},
 };
 
 void ResetDots() {
@@ -124,9 +132,9 @@ class HomeCityPanelTest : public ScreenTest {
     else
       UsePrefab(PathOf(PANEL_ID::HomeCityPanel));
     if (withScene) AddPrefab(SceneIds::GetSceneString(Scenes::HomeCityScene), SceneDescription());
-    AddScreen(PANEL_ID::JiTanPanel, ScreenBuilder<CoverPanel>({.name = "JiTanPanel",
-                                                                .intPanelId = PANEL_ID::JiTanPanel,
-                                                                .useDestroyTween = false}));
+    AddScreen(PANEL_ID::JiTanPanel,
+              ScreenBuilder<CoverPanel>(
+                  {.name = "JiTanPanel", .intPanelId = PANEL_ID::JiTanPanel, .useDestroyTween = false}));
     for (int32_t id : {PANEL_ID::ShopPanel, PANEL_ID::PVPPanel})
       AddScreen(id, ScreenBuilder({.name = "Screen" + std::to_string(id), .intPanelId = id, .useDestroyTween = false}));
     AddPublicPanels();
@@ -149,8 +157,10 @@ class HomeCityPanelTest : public ScreenTest {
 
   static Prefab::Node SceneDescription() {
     std::vector<Prefab::Node> buildings;
-    buildings.push_back(HomeCityScene::Building({.name = "btnPVP", .panelIdString = "PVPPanel", .position = {-10, 0, 0}}));
-    buildings.push_back(HomeCityScene::Building({.name = "btnShop", .panelIdString = "ShopPanel", .position = {10, 0, 0}}));
+    buildings.push_back(
+        HomeCityScene::Building({.name = "btnPVP", .panelIdString = "PVPPanel", .position = {-10, 0, 0}}));
+    buildings.push_back(
+        HomeCityScene::Building({.name = "btnShop", .panelIdString = "ShopPanel", .position = {10, 0, 0}}));
     return HomeCityScene::Describe(std::move(buildings));
   }
   // The scene's forwarded taps and drags are recorded instead of run.
@@ -210,14 +220,14 @@ class HomeCityPanelTest : public ScreenTest {
 
 TEST_F(HomeCityPanelTest, OpeningAnnouncesThePanelThenLoadsTheSceneAndBindsTheMarkers) {
   std::vector<bool> sceneAtOpen;
-  EventCenter::instance().AddListener(
-      GameEventTypeDefine::PnOpen, CallBackFunctionWithObject::Named(nullptr, "seen", [&](const Payload& payload) {
-        const auto* opened = payload.As<Engine::Ref<BasePanel>>();
-        ASSERT_NE(opened, nullptr);
-        auto* hub = dynamic_cast<P*>(opened->Get());
-        ASSERT_NE(hub, nullptr);
-        sceneAtOpen.push_back(hub->homeCityScene.Get() != nullptr);
-      }));
+  EventCenter::instance().AddListener(GameEventTypeDefine::PnOpen,
+                                      CallBackFunctionWithObject::Named(nullptr, "seen", [&](const Payload& payload) {
+                                        const auto* opened = payload.As<Engine::Ref<BasePanel>>();
+                                        ASSERT_NE(opened, nullptr);
+                                        auto* hub = dynamic_cast<P*>(opened->Get());
+                                        ASSERT_NE(hub, nullptr);
+                                        sceneAtOpen.push_back(hub->homeCityScene.Get() != nullptr);
+                                      }));
   UiObject hub = OpenHub();
   ASSERT_NE(panel, nullptr);
   EXPECT_EQ(sceneAtOpen, std::vector<bool>{false});
@@ -454,8 +464,8 @@ TEST_F(HomeCityPanelTest, ASceneThatArrivesAfterThePanelWentIsTakenAway) {
 }
 
 TEST_F(HomeCityPanelTest, TheSubscriptionsGoAtRemovalAndNoHandlerRunsAfterwards) {
-  const std::multiset<int32_t> codes = {1204, 1073, 1025, 1001, 1202, 1214, 1213, 1221, 1003,
-                                        1047, 1100, 1227, 1101, 1102, 1209, 1012, 1216, 100148,
+  const std::multiset<int32_t> codes = {1204, 1073, 1025, 1001, 1202, 1214, 1213, 1221,  1003,
+                                        1047, 1100, 1227, 1101, 1102, 1209, 1012, 1216,  100148,
                                         1134, 1132, 1133, 1019, 1149, 1146, 1147, 100171};
   ASSERT_EQ(codes.size(), 26u);
   EventCenter& bus = EventCenter::instance();
