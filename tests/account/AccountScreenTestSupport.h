@@ -51,14 +51,6 @@ class AccountScreenTest : public ScreenTest {
   // Frames with a little real time between them, until `done`.
   bool Await(const std::function<bool()>& done) { return EntryTest::RunUntil(done); }
 
-  std::vector<std::string> Tips() const {
-    std::vector<std::string> texts;
-    Engine::Transform* slots = ui->tipsTrans.Get();
-    for (int i = 0; slots && i < slots->childCount(); ++i)
-      if (auto* tip = slots->GetChild(i)->gameObject()->GetComponent<TestTipsPanel>()) texts.push_back(tip->desc);
-    return texts;
-  }
-
   // A server of the list, open since `openTime`, chosen.
   void ChooseServer(int64_t openTime = 0) {
     auto row = std::make_shared<StaticServerListVo>();

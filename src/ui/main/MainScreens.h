@@ -15,8 +15,12 @@ void InstallRoleInfoBar(InstallScope& scope);
 // The activity menu.
 void InstallActiveMenu(InstallScope& scope);
 
-// The home city hub: its 3D scene, panel and banner carousel.
+// The home city hub panel.
 void InstallHomeCity(InstallScope& scope);
+// The home city's 3D scene.
+void InstallHomeCityScene(InstallScope& scope);
+// The banner carousel's row and dot.
+void InstallAdComponent(InstallScope& scope);
 
 // The limited-time activity entries.
 void InstallXianShiActive(InstallScope& scope);

@@ -9,6 +9,7 @@ InstallScope Install() {
   return InstallScope::Layer("UiMain::Install", "main",
                              {&InstallRedPoints, &MainScreens::InstallMainPanel, &MainScreens::InstallRoleInfoBar,
                               &MainScreens::InstallActiveMenu, &MainScreens::InstallHomeCity,
+                              &MainScreens::InstallHomeCityScene, &MainScreens::InstallAdComponent,
                               &MainScreens::InstallXianShiActive});
 }
 

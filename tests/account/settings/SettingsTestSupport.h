@@ -96,13 +96,6 @@ class SettingsScreenTest : public ScreenTest {
   RoleVo& role() { return *models().roleVo; }
   ConfigVo& config() { return *static_cast<ConfigVo*>(DataPool::instance->configVo.get()); }
 
-  std::vector<std::string> Tips() const {
-    std::vector<std::string> texts;
-    for (int i = 0; i < ui->tipsTrans->childCount(); ++i)
-      if (auto* tip = ui->tipsTrans->GetChild(i)->gameObject()->GetComponent<TestTipsPanel>())
-        texts.push_back(tip->desc);
-    return texts;
-  }
   TestConfirmPanel* Dialog() const { return ui->GetPanelComponentById<TestConfirmPanel>(kConfirmPanelId); }
 
   // The logic-server stand-in, connected.

@@ -81,11 +81,6 @@ class SuccessTipTest : public ScreenTest {
     RunFrames(10);
   }
 
-  std::vector<std::string> Tips() const {
-    std::vector<std::string> texts;
-    for (auto* tip : ui->tipsTrans->gameObject()->GetComponentsInChildren<TestTipsPanel>()) texts.push_back(tip->desc);
-    return texts;
-  }
   TestConfirmPanel* Confirm() const { return ui->GetPanelComponentById<TestConfirmPanel>(kConfirmPanelId); }
 
   RecordingRewards rewards;

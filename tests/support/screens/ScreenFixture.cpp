@@ -299,6 +299,14 @@ void ScreenTest::Respond(const std::string& message) {
   RunFrames(1);
 }
 
+std::vector<std::string> ScreenTest::Tips() const {
+  std::vector<std::string> texts;
+  Engine::Transform* slots = ui ? ui->tipsTrans.Get() : nullptr;
+  for (int i = 0; slots && i < slots->childCount(); ++i)
+    if (auto* tip = slots->GetChild(i)->gameObject()->GetComponent<TestTipsPanel>()) texts.push_back(tip->desc);
+  return texts;
+}
+
 void ScreenTest::ExpectDump(const UiObject& object, const std::string& golden) {
   ASSERT_TRUE(object) << "nothing to dump for " << golden;
   const char* root = std::getenv("VEYRUN_FIXTURES");

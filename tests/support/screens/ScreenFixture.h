@@ -203,6 +203,8 @@ class ScreenTest : public EntryTest {
   // The object's UiDump against tests/fixtures/ui/<golden>; VEYRUN_WRITE_GOLDENS=1 writes the
   // file instead (review the difference before committing it).
   void ExpectDump(const UiObject& object, const std::string& golden);
+  // The texts of the toasts shown (TestTipsPanel), oldest first.
+  std::vector<std::string> Tips() const;
 
   std::filesystem::path temp;
   Assets::KeyPair key;

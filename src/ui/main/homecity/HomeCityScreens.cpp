@@ -2,10 +2,22 @@
 #include "base/InstallScope.h"
 #include "ui/main/MainScreens.h"
 
+#include "framework/prefab/Prefab.h"
+#include "framework/ui/PanelCatalogue.h"
+#include "framework/ui/PanelId.h"
+#include "platform/ui/Atlases.h"
+#include "ui/main/homecity/HomeCityPanel.h"
+
 namespace Veyrun {
 
 void MainScreens::InstallHomeCity(InstallScope& scope) {
   VEYRUN_HOTFIX(&MainScreens::InstallHomeCity, scope);
+  // Declared before the description that cuts the name plates and dots from it.
+  if (!Ui::Atlases::Known(HomeCityPanel::kAtlas)) {
+    Ui::Atlases::Declare(HomeCityPanel::kAtlas);
+    scope.OnEnd([] { Ui::Atlases::Forget(HomeCityPanel::kAtlas); });
+  }
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::HomeCityPanel), HomeCityPanel::Describe());
 }
 
 }  // namespace Veyrun

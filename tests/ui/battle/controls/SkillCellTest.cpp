@@ -71,11 +71,10 @@ class SkillCellTest : public ControlBarTest {
     for (int k = 0; k < parent->childCount(); ++k) count += parent->GetChild(k)->gameObject()->name().find(name) == 0;
     return count;
   }
+  // The tips once they have had their frames.
   std::vector<std::string> Tips() {
     RunFrames(2);
-    std::vector<std::string> texts;
-    for (auto* tip : ui->tipsTrans->gameObject()->GetComponentsInChildren<TestTipsPanel>()) texts.push_back(tip->desc);
-    return texts;
+    return ScreenTest::Tips();
   }
   bool DescriptionOpen() const { return ui->HadOpenPanel(PANEL_ID::HeroSingleSkillInfoPanel); }
 

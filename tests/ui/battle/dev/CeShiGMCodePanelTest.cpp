@@ -147,12 +147,6 @@ class CeShiGMCodePanelTest : public ScreenTest {
         return UiObject(row->gameObject()).Click();
     return false;
   }
-  std::vector<std::string> Tips() const {
-    std::vector<std::string> texts;
-    for (int i = 0; i < ui->tipsTrans->childCount(); ++i)
-      if (auto* tip = ui->tipsTrans->GetChild(i)->gameObject()->GetComponent<TestTipsPanel>()) texts.push_back(tip->desc);
-    return texts;
-  }
   void Fill(const std::string& type, const std::string& id, const std::string& count) {
     panel->inputType->Set(type);
     panel->inputId->Set(id);

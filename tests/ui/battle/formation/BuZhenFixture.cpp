@@ -190,9 +190,7 @@ bool BuZhenFixture::Click(Engine::Ref<Engine::GameObject> BuZhenPanel::*button) 
 
 std::vector<std::string> BuZhenFixture::Tips() {
   RunFrames(2);
-  std::vector<std::string> texts;
-  for (auto* tip : ui->tipsTrans->gameObject()->GetComponentsInChildren<TestTipsPanel>()) texts.push_back(tip->desc);
-  return texts;
+  return ScreenTest::Tips();
 }
 
 TestConfirmPanel* BuZhenFixture::Confirm() {

@@ -71,11 +71,10 @@ class BattleMVPSettingPanelTest : public BattleFailFixture {
     RunFrames(2);
     return ui->GetPanelComponentById<TestConfirmPanel>(kConfirmPanelId);
   }
+  // The tips once they have had their frames.
   std::vector<std::string> Tips() {
     RunFrames(2);
-    std::vector<std::string> texts;
-    for (auto* tip : ui->tipsTrans->gameObject()->GetComponentsInChildren<TestTipsPanel>()) texts.push_back(tip->desc);
-    return texts;
+    return ScreenTest::Tips();
   }
 
   UiObject setting;

@@ -212,11 +212,10 @@ class BattleSimplePanelTest : public BattleScreenTest {
   int32_t FightFormation() const { return panel->battleControl->thisBattleBuZhenId; }
   bool Fighting() const { return panel && panel->battleControl && panel->battleControl->ifWorking; }
   std::string Text(const char* path) const { return strip.Find(path).Text(); }
+  // The tips once they have had their frames.
   std::vector<std::string> Tips() {
     RunFrames(2);
-    std::vector<std::string> texts;
-    for (auto* tip : ui->tipsTrans->gameObject()->GetComponentsInChildren<TestTipsPanel>()) texts.push_back(tip->desc);
-    return texts;
+    return ScreenTest::Tips();
   }
   CallBackFunctionWithObject ReportRecorder() {
     return CallBackFunctionWithObject::Named(nullptr, "simple-reports", [this](const Payload& p) {

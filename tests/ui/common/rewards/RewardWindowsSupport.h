@@ -160,14 +160,6 @@ class RewardWindowsTest : public ScreenTest {
 
   RecordingFlyPanel* Fly() const { return ui->GetPanelComponentById<RecordingFlyPanel>(DropItem::kFlyPanel); }
   // The texts of the tips shown so far, oldest first.
-  std::vector<std::string> Tips() const {
-    std::vector<std::string> texts;
-    for (int i = 0; i < ui->tipsTrans->childCount(); ++i)
-      if (auto* tip = ui->tipsTrans->GetChild(i)->gameObject()->GetComponent<TestTipsPanel>())
-        texts.push_back(tip->desc);
-    return texts;
-  }
-
   std::unique_ptr<StaticDataPool> tables;
   InstallScope uiLayer;
   InstallScope modelLayer;

@@ -130,12 +130,6 @@ class BuZhenScenePointerTest : public BuZhenSceneTest {
   // From the cell to the screen point of a world point on the ground.
   void DragCellTo(Pos cell, Engine::Vector3 world) { Drag(ScreenOf(cell), ScreenOf(world)); }
 
-  std::vector<std::string> Tips() const {
-    std::vector<std::string> texts;
-    for (auto* tip : ui->tipsTrans->gameObject()->GetComponentsInChildren<TestTipsPanel>(true)) texts.push_back(tip->desc);
-    return texts;
-  }
-
   Told told;
 };
 
