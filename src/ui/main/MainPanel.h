@@ -37,7 +37,8 @@ class FangChenMiPoll;
 class MainPanel : public MainPanelBase {
  public:
   static constexpr const char* kPrefabPath = "UI/MainPanel/MainPanel";
-  static constexpr const char* kAtlas = "MainPanel";
+  // Shared with the role info bar above it.
+  static constexpr const char* kAtlas = "MainPanelAtlas";
   static constexpr int32_t kTabCount = 5;
   // The unlock tasks of tabs 0 and 1, of tab 3 and of tab 4 (and the whole bar).
   static constexpr int32_t kTaskZhuJue = 11000010;

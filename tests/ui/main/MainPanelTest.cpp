@@ -142,14 +142,9 @@ class MainPanelTest : public ScreenTest {
   SelectBtn* Tab(int32_t index) const { return panel->selectGroup->selects[index].Get(); }
   bool Click(int32_t index) { return UiObject(Tab(index)->gameObject()).Click(); }
   bool PanelShown() const { return panel->gameObject()->activeSelf(); }
-  // The tips shown, once their loads are done.
-  std::vector<std::string> Tips() {
-    RunFrames(3);
-    std::vector<std::string> texts;
-    for (int i = 0; i < ui->tipsTrans->childCount(); ++i)
-      if (auto* tip = ui->tipsTrans->GetChild(i)->gameObject()->GetComponent<TestTipsPanel>())
-        texts.push_back(tip->desc);
-    return texts;
+  // The tips shown, once `count` of them have loaded (false when they do not come).
+  bool AwaitTips(size_t count, int maxFrames = 600) {
+    return RunUntil([&] { return Tips().size() >= count; }, maxFrames);
   }
   void Change(const Payload& payload) { EventCenter::instance().CallEvent(Events::ChangeMainPanel, payload); }
   // Frames until the screen of `panelId` is open (and has had its first frame).
@@ -214,8 +209,10 @@ TEST_F(MainPanelTest, ALockedTabShowsItsTaskAndChangesNothingByClickOrByEvent) {
   StartPanel();
   const std::string tip = "完成任务：拜访长老后开启主角系统。";
   ASSERT_TRUE(Click(0));
+  ASSERT_TRUE(AwaitTips(1));
   EXPECT_EQ(Tips(), std::vector<std::string>{tip});
   Change(Payload(0));
+  ASSERT_TRUE(AwaitTips(2));
   EXPECT_EQ(Tips(), (std::vector<std::string>{tip, tip}));
   EXPECT_EQ(panel->nowPage, 2);
   EXPECT_EQ(panel->lastPage, 2);
@@ -245,6 +242,7 @@ TEST_F(MainPanelTest, TheLockedTabTipsNameEachTabsTask) {
     SCOPED_TRACE(c.tab);
     const size_t before = Tips().size();
     EXPECT_FALSE(MainPanel::CheckMainBtnOpen(c.tab));
+    ASSERT_TRUE(AwaitTips(before + 1));
     ASSERT_EQ(Tips().size(), before + 1);
     EXPECT_EQ(Tips().back(), c.tip);
   }
@@ -338,7 +336,8 @@ TEST_F(MainPanelTest, TabChecksAndPanelIds) {
   EXPECT_FALSE(MainPanel::CheckMainBtnOpen(2));
   EXPECT_TRUE(MainPanel::CheckMainBtnOpen(4));
   EXPECT_FALSE(MainPanel::CheckMainBtnOpen(9));
-  EXPECT_TRUE(Tips().empty());
+  // A tip asked for would have loaded within these frames.
+  EXPECT_FALSE(AwaitTips(1, 60));
   const std::map<int32_t, int32_t> ids = {{0, 61}, {1, -96}, {2, -94}, {3, 63}, {4, 62}, {7, -96}, {-1, -96}};
   for (auto [index, id] : ids) EXPECT_EQ(MainPanel::GetPanelIdByIndex(index), id) << index;
 }
@@ -349,6 +348,7 @@ TEST_F(MainPanelTest, TheResultPanelsAskTheMainPanelWhetherATabIsOpen) {
   IBattleResultNeighbours& neighbours = BattleResultNeighboursSeam::Get();
   EXPECT_TRUE(neighbours.CheckMainBtnOpen(4));
   EXPECT_FALSE(neighbours.CheckMainBtnOpen(3));
+  ASSERT_TRUE(AwaitTips(1));
   EXPECT_EQ(Tips(), std::vector<std::string>{"完成任务：寻找伙伴后开启伙伴系统。"});
   // The rest still reaches what answered before.
   neighbours.PressTanSuoSpeedUp();
