@@ -24,6 +24,15 @@ void InstallAdComponent(InstallScope& scope);
 
 // The limited-time activity entries.
 void InstallXianShiActive(InstallScope& scope);
+
+// The opening story and the role naming dialog.
+void InstallStartJuQing(InstallScope& scope);
+
+// The goal-task widget.
+void InstallMuBiaoTask(InstallScope& scope);
+
+// The goal guide, its tip bubble and the toolkit's click hook.
+void InstallMuBiaoGuide(InstallScope& scope);
 }  // namespace MainScreens
 
 }  // namespace Veyrun

@@ -10,7 +10,8 @@ InstallScope Install() {
                              {&InstallRedPoints, &MainScreens::InstallMainPanel, &MainScreens::InstallRoleInfoBar,
                               &MainScreens::InstallActiveMenu, &MainScreens::InstallHomeCity,
                               &MainScreens::InstallHomeCityScene, &MainScreens::InstallAdComponent,
-                              &MainScreens::InstallXianShiActive});
+                              &MainScreens::InstallXianShiActive, &MainScreens::InstallStartJuQing,
+                              &MainScreens::InstallMuBiaoTask, &MainScreens::InstallMuBiaoGuide});
 }
 
 }  // namespace Veyrun::UiMain
