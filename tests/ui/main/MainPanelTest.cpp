@@ -45,6 +45,10 @@
 #include "ui/main/FangChenMiPoll.h"
 #include "ui/main/MainPanel.h"
 #include "ui/main/MainScene.h"
+#include "ui/main/homecity/AdComponent.h"
+#include "ui/main/homecity/HomeCityPanel.h"
+#include "ui/main/homecity/HomeCityScene.h"
+#include "framework/ui/SceneId.h"
 #include "ui/main/MainTabScreens.h"
 #include "ui/main/RoleInfoBar.h"
 #include "ui/main/StartTip.h"
@@ -98,10 +102,19 @@ class MainPanelTest : public ScreenTest {
     MainTabScreens::Register(tabScreens, 3, typeid(TestHeroListPanel));
     AddPublicPanels();
     UsePrefab(RoleInfoBar::kPrefabPath);
-    for (int32_t id : kPlainScreens)
+    for (int32_t id : kPlainScreens) {
+      if (realHub && id == PANEL_ID::HomeCityPanel) continue;
       AddScreen(id, ScreenBuilder({.name = "Screen" + std::to_string(id),
                                    .panelIdString = std::string(PanelIds::Name(id)),
                                    .useDestroyTween = false}));
+    }
+    if (realHub) {
+      // The hub as the layer registers it, with its carousel and its default city.
+      for (const std::string& path : {PathOf(PANEL_ID::HomeCityPanel), std::string(AdComponent::kCellPath),
+                                      std::string(AdComponent::kSelectPath),
+                                      SceneIds::GetSceneString(Scenes::HomeCityScene)})
+        UsePrefab(path);
+    }
     AddScreen(PANEL_ID::MainCharactorPanel,
               ScreenBuilder<TestMainCharactorPanel>(
                   {.name = "MainCharactorPanel", .panelIdString = "MainCharactorPanel", .useDestroyTween = false}));
@@ -171,6 +184,8 @@ class MainPanelTest : public ScreenTest {
     EXPECT_EQ(panel->selectGroup->nowSelect, hub);
   }
 
+  // Tab 1 opens the hub the layer registers instead of a plain screen.
+  bool realHub = false;
   std::unique_ptr<StaticDataPool> tables;
   InstallScope modelLayer;
   InstallScope uiMain;
@@ -179,6 +194,23 @@ class MainPanelTest : public ScreenTest {
   MainSceneManager* manager = nullptr;
   MainPanel* panel = nullptr;
 };
+
+class MainPanelHubTest : public MainPanelTest {
+ protected:
+  MainPanelHubTest() { realHub = true; }
+};
+
+TEST_F(MainPanelHubTest, TheHomeCityTabOpensTheHubOverItsCity) {
+  FinishAll();
+  StartPanel();
+  CreateSceneManager();
+  ASSERT_TRUE(Click(1));
+  ASSERT_TRUE(Opened(PANEL_ID::HomeCityPanel));
+  auto* hub = ui->GetPanelComponentById<HomeCityPanel>(PANEL_ID::HomeCityPanel);
+  ASSERT_NE(hub, nullptr);
+  EXPECT_TRUE(RunUntil([&] { return hub->homeCityScene.Get() != nullptr; }));
+  EXPECT_EQ(panel->nowPage, 1);
+}
 
 TEST_F(MainPanelTest, WithTheFormationTaskUnfinishedTheBarIsHiddenUntilTheServerReportsIt) {
   StartPanel();
