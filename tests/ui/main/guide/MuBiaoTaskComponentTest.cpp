@@ -50,7 +50,8 @@ namespace {
 
 using Events = GameEventTypeDefine;
 
-// One goal row: id, jump type, target count, guide and repeat limit; the reward is 50 gold.
+// One goal row with its guide and repeat limit; the jump type is 40 + the id's last digit, the
+// target count 5 and the reward 50 gold.
 StaticMuBiaoTaskVo Goal(int32_t id, int32_t guideId, int32_t repeatTime, int32_t param2 = 5) {
   StaticMuBiaoTaskVo row;
   row.id = id;
@@ -70,15 +71,13 @@ Json Task(int32_t id, int32_t num, bool claimed) {
 
 class MuBiaoTaskComponentTest : public ScreenTest {
  protected:
-  // In table order. 201 and 202 share guide 7, 203 has guide 9.
-  static constexpr int32_t kFirst = 201;
-
   void SetUp() override {
     ScreenTest::SetUp();
     modelLayer = Models::Install();
     DataPool::instance->Init();
     tables = std::make_unique<StaticDataPool>();
     goalTable = std::make_shared<StaticMuBiaoTaskPool>();
+    // Guide 7 for all but 203 (guide 9); repeatTime 2 but 205's 0.
     goalTable->datapool = {Goal(201, 7, 2), Goal(202, 7, 2), Goal(203, 9, 2), Goal(204, 7, 2), Goal(205, 7, 0)};
     tables->staticMuBiaoTaskPool = goalTable;
     uiMain = UiMain::Install();
@@ -140,7 +139,7 @@ class MuBiaoTaskComponentTest : public ScreenTest {
   float BodyX() const { return widget->objMuBiao->transform()->localPosition().x; }
   Ui::Tweener* Slide() const { return widget->tc->tws.front().Get(); }
   bool Sliding() const { return Slide()->isPlaying(); }
-  // The guide panel's start for `goal` recorded (the screen loads asynchronously).
+  // `count` guide starts recorded (the guide screen loads asynchronously).
   bool AwaitGuide(size_t count) {
     return RunUntil([&] { return guided.size() >= count; });
   }
