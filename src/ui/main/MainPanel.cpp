@@ -41,6 +41,7 @@
 #include "ui/main/MainTabScreens.h"
 #include "ui/main/RoleInfoBar.h"
 #include "ui/main/StartTip.h"
+#include "ui/main/guide/MuBiaoTaskComponent.h"
 
 namespace Veyrun {
 
@@ -130,6 +131,7 @@ Prefab::Node MainPanel::Describe() {
           Node("roleInfoBarTrans").At(0, 560).Bind(&MainPanel::roleInfoBarTrans),
           Node("groupUI")
               .Bind(&MainPanelBase::groupUI)
+              .BindAt("MuBiaoTaskComponent", &MainPanel::muBiaoTaskComponent)
               .Children({
                   Node("selectGroup")
                       .At(0, -600)
@@ -141,6 +143,7 @@ Prefab::Node MainPanel::Describe() {
                           tab("btnHuoBan", 3, 144, &MainPanel::huoBanPoint),
                           tab("btnBuZhen", 4, 288, &MainPanel::buZhenPoint),
                       }),
+                  MuBiaoTaskComponent::Describe(),
               }),
           // Raised over everything (depth 30000) by the native bridge while a store payment runs.
           Node("payRect")

@@ -33,6 +33,7 @@ class SelectBtn;
 class SelectGroup;
 class StartTip;
 class FangChenMiPoll;
+class MuBiaoTaskComponent;
 
 class MainPanel : public MainPanelBase {
  public:
@@ -57,6 +58,8 @@ class MainPanel : public MainPanelBase {
   Engine::Ref<Engine::GameObject> tanSuoPoint;
   Engine::Ref<Engine::GameObject> huoBanPoint;
   Engine::Ref<Engine::GameObject> buZhenPoint;
+  // The goal-task widget; the tutorial points at its claim button.
+  Engine::Ref<MuBiaoTaskComponent> muBiaoTaskComponent;
 
   // State.
   Engine::Ref<RoleInfoBar> roleInfoBar;
