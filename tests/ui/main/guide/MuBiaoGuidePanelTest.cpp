@@ -215,6 +215,27 @@ TEST_F(MuBiaoGuidePanelTest, ATapOnTheTargetAdvancesAndATapOnItsChildEndsTheGuid
   EXPECT_EQ(taps, (std::vector<int32_t>{101}));
 }
 
+TEST_F(MuBiaoGuidePanelTest, APointerOverARunningGuideArmsItsNextStepWhoseTipFollowsItsTarget) {
+  GameObject* first = Target(101);
+  GameObject* second = Target(102, {120, -300, 0});
+  GameObject* button = Target(1);
+  MuBiaoGuidePanel* p = Pointer();
+  ASSERT_NE(p, nullptr);
+  p->Create(1, 0, 0);
+  ASSERT_TRUE(PointsAt(first));
+  p->Create(button->transform(), {0, 0, 0}, "点这里");
+  EXPECT_EQ(p->nowTransform.Get(), button->transform());
+  ASSERT_TRUE(UiObject(button).Click());
+  EXPECT_EQ(MuBiaoGuidePanel::Current(), p);  // the running guide goes on
+  ASSERT_TRUE(PointsAt(second));
+  EXPECT_EQ(TipText(p), "第二步");
+  RunFrames(2);
+  // The tip follows the step's target, not the earlier pointer's point.
+  const Engine::Vector3 at = p->nowGuidwTip->transform()->position();
+  EXPECT_NEAR(at.x, 120, 1e-3);
+  EXPECT_NEAR(at.y, -300, 1e-3);
+}
+
 TEST_F(MuBiaoGuidePanelTest, TheTabShownNowIsSkippedWithoutItsDelayButTheFormationTabIsShown) {
   // The main panel as the guide reads it: its tab bar's buttons and the tab shown now.
   GameObject* holder = GameObject::Create("MainPanelHolder");
@@ -276,7 +297,7 @@ TEST_F(MuBiaoGuidePanelTest, AnEventStepRaisedAgainAdvancesASecondTimeUntilThePa
   MuBiaoGuidePanel::DestroyPanel();
   ASSERT_TRUE(Gone());
   // Its listener and its delayed calls went with it.
-  EXPECT_EQ(EventCenter::instance().SlotCount(kDelayEvent), 0u);
+  EXPECT_EQ(EventCenter::instance().ListenerCount(kDelayEvent), 0u);
   EventCenter::instance().CallEvent(kDelayEvent);
   RunFrames(20);
   EXPECT_EQ(MuBiaoGuidePanel::instance.Get(), nullptr);
