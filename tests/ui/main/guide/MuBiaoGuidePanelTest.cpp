@@ -28,6 +28,8 @@
 #include "support/screens/ScreenFixture.h"
 #include "tables/StaticDataPool.h"
 #include "tables/economy/GoalTables.h"
+#include "tables/exploration/ExplorationTaskTables.h"
+#include "tables/systems/SystemOpenTables.h"
 #include "ui/common/rewards/IGuideTargets.h"
 #include "ui/common/toolkit/UiToolkit.h"
 #include "ui/main/MainPanel.h"
@@ -339,6 +341,61 @@ TEST_F(MuBiaoGuidePanelTest, GoalGuidesSwitchMapTrackingAndAMapStepEndsThePointe
     EXPECT_EQ(MuBiaoMapGuideSeam::standIn().calls, c.tracked);
     EXPECT_EQ(tanSuo.mubiaoTracking, true);
     EXPECT_EQ(tanSuo.progressTracking, !c.byGoal);
+  }
+}
+
+TEST_F(MuBiaoGuidePanelTest, TheGoalsKindChoosesTheWalkerItsGuideAndItsParams) {
+  struct Case {
+    const char* name;
+    int32_t activeType;
+    int32_t guideId;
+    int32_t param1;
+    int32_t nowMap;
+    bool dungeonOpen;
+    int32_t walkedGuide;
+    int32_t param2;
+    int32_t param3;
+  };
+  const std::vector<Case> cases = {
+      {"rank-up, dungeon open", 15, 99, 8, 1, true, 11, -1, -1},
+      {"rank-up, dungeon locked", 15, 99, 8, 1, false, 25, -1, -1},
+      {"cell 46 on another map", 46, 25, 3, 4, true, 26, -1, -1},
+      {"cell 47 on another map", 47, 10, 3, 4, true, 27, -1, -1},
+      {"cell 46 on its map", 46, 25, 3, 3, true, 25, -1, -1},
+      {"cell 46 without a map", 46, 10, 0, 4, true, 10, -1, -1},
+      {"cell 66", 66, 12, 3, 3, true, 12, 0, 1},
+      {"cell 67", 67, 12, 3, 3, true, 12, 10019, 5},
+      {"cell 68", 68, 12, 3, 3, true, 12, 0, 7},
+      {"any other kind", 2, 12, 3, 3, true, 12, -1, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto goals = std::make_shared<StaticMuBiaoTaskPool>();
+    goals->datapool = {Goal(7100, c.activeType, c.guideId, c.param1)};
+    tables->staticMuBiaoTaskPool = goals;
+    auto unlocks = std::make_shared<StaticSystemOpenPool>();
+    if (!c.dungeonOpen) {
+      StaticSystemOpenVo row;
+      row.panelId = MBGWeiJieUp::kDungeonPanel;
+      StaticTanSuoTaskCondition never;
+      never.type = StaticSystemOpenVo::kWuXianBoss;
+      row.condition = {never};
+      unlocks->datapool = {row};
+    }
+    tables->staticSystemOpenPool = unlocks;
+    models().tanSuoModel->nowMapId = c.nowMap;
+    MuBiaoGuidePanel* p = Pointer();
+    ASSERT_NE(p, nullptr);
+    p->Create(7100);
+    // None of these guides has steps: the walker is read before the panel goes.
+    ASSERT_NE(p->nowGuide, nullptr);
+    EXPECT_EQ(p->nowGuide->guideId, c.walkedGuide);
+    EXPECT_EQ(p->nowGuide->param2, c.param2);
+    EXPECT_EQ(p->nowGuide->param3, c.param3);
+    EXPECT_TRUE(p->nowGuide->mubiaoTracking);
+    EXPECT_EQ(c.activeType == 15, dynamic_cast<MBGWeiJieUp*>(p->nowGuide.get()) != nullptr);
+    EXPECT_EQ(c.activeType >= 46 && c.activeType <= 68, dynamic_cast<MBGTanSuoCell*>(p->nowGuide.get()) != nullptr);
+    ASSERT_TRUE(Gone());
   }
 }
 
