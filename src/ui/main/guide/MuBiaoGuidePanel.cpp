@@ -113,8 +113,8 @@ void MuBiaoGuidePanel::Create(int32_t taskType) {
 }
 
 void MuBiaoGuidePanel::Create(int32_t guideId, int32_t param1, int32_t param2) {
-  VEYRUN_HOTFIX_AS(static_cast<CreateById>(&MuBiaoGuidePanel::Create), "MuBiaoGuidePanel.Create", this, guideId,
-                   param1, param2);
+  VEYRUN_HOTFIX_AS(static_cast<CreateById>(&MuBiaoGuidePanel::Create), "MuBiaoGuidePanel.Create", this, guideId, param1,
+                   param2);
   StaticMuBiaoTaskVo row;
   row.guideId = guideId;
   row.param1 = param1;
@@ -136,6 +136,9 @@ void MuBiaoGuidePanel::Create(Engine::Transform* btn, Engine::Vector3 position, 
   nowTransform = Engine::Ref<Engine::Transform>(btn);
   GoNextGuide();
 }
+
+MuBiaoGuidePanel::MuBiaoGuidePanel() = default;
+MuBiaoGuidePanel::~MuBiaoGuidePanel() = default;
 
 void MuBiaoGuidePanel::Awake() {
   VEYRUN_HOTFIX(&MuBiaoGuidePanel::Awake, this);

@@ -62,6 +62,10 @@ class MuBiaoGuidePanel : public MuBiaoGuidePanelBase {
   // One pointer at `btn`, its tip at screen point `position` with `desc`.
   void Create(Engine::Transform* btn, Engine::Vector3 position, const std::string& desc) override;
 
+  MuBiaoGuidePanel();
+  // Out of line: the walker's type is complete only there.
+  ~MuBiaoGuidePanel() override;
+
   void Awake() override;
   void Update() override;
   void OnDestroy() override;

@@ -90,9 +90,9 @@ class MuBiaoTaskComponentTest : public ScreenTest {
     AddScreen(PANEL_ID::MuBiaoGuidePanel,
               ScreenBuilder<MuBiaoGuidePanel>(
                   {.name = "MuBiaoGuidePanel", .panelIdString = "MuBiaoGuidePanel", .useDestroyTween = false}));
-    VEYRUN_HOTFIX_FILL(&MuBiaoGuidePanel::Create, [this](MuBiaoGuidePanel*, int32_t id) { guided.push_back(id); });
-    VEYRUN_HOTFIX_FILL(&JumpTool::Jump,
-                       [this](int32_t type, int32_t param) { jumped.push_back({type, param}); });
+    VEYRUN_HOTFIX_FILL(static_cast<void (MuBiaoGuidePanel::*)(int32_t)>(&MuBiaoGuidePanel::Create),
+                       [this](MuBiaoGuidePanel*, int32_t id) { guided.push_back(id); });
+    VEYRUN_HOTFIX_FILL(&JumpTool::Jump, [this](int32_t type, int32_t param) { jumped.push_back({type, param}); });
     GuideSeam::standIn().calls.clear();
     RedPointManager::Instance() = RedPointManager();
     HomeCityScene::playing = false;
@@ -232,15 +232,23 @@ TEST_F(MuBiaoTaskComponentTest, TheGuideButtonJumpsOnceTheGuideWasShownRepeatTim
   };
   const std::vector<Case> cases = {
       {"two earlier claims of guide 7, repeatTime 2",
-       {Task(201, 5, true), Task(202, 5, true), Task(204, 0, false)}, 204, true},
+       {Task(201, 5, true), Task(202, 5, true), Task(204, 0, false)},
+       204,
+       true},
       {"one earlier claim is below the limit", {Task(201, 5, true), Task(204, 0, false)}, 204, false},
-      {"claims of another guide do not count", {Task(203, 5, true), Task(201, 5, true), Task(204, 0, false)}, 204,
+      {"claims of another guide do not count",
+       {Task(203, 5, true), Task(201, 5, true), Task(204, 0, false)},
+       204,
        false},
       // 202 claimed but after 204 in the model's list: only the tasks before the goal count.
       {"claims after the goal in the model do not count",
-       {Task(201, 5, true), Task(204, 0, false), Task(202, 5, true)}, 204, false},
+       {Task(201, 5, true), Task(204, 0, false), Task(202, 5, true)},
+       204,
+       false},
       {"repeatTime 0 always guides",
-       {Task(201, 5, true), Task(202, 5, true), Task(204, 5, true), Task(205, 0, false)}, 205, false},
+       {Task(201, 5, true), Task(202, 5, true), Task(204, 5, true), Task(205, 0, false)},
+       205,
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -409,7 +417,8 @@ TEST_F(MuBiaoTaskComponentTest, EveryListenerGoesWithTheMainPanel) {
   EXPECT_EQ(EventCenter::instance().ListenerCount(Events::TanSuoAutoRetrackingTask), before[2] + 1);
   Engine::Object::Destroy(panel->gameObject());
   RunFrames(2);
-  for (size_t i = 0; i < std::size(codes); ++i) EXPECT_EQ(EventCenter::instance().ListenerCount(codes[i]), before[i]) << codes[i];
+  for (size_t i = 0; i < std::size(codes); ++i)
+    EXPECT_EQ(EventCenter::instance().ListenerCount(codes[i]), before[i]) << codes[i];
   // Raised again, nothing of the widget runs.
   Goals({Task(201, 5, false)});
   EventCenter::instance().CallEvent(Events::TanSuoTrackingTask);
