@@ -5,6 +5,7 @@
 #include "framework/prefab/Prefab.h"
 #include "framework/ui/PanelCatalogue.h"
 #include "framework/ui/PanelId.h"
+#include "ui/main/CreateRolePanel.h"
 #include "ui/main/StartJuQingPanel.h"
 
 namespace Veyrun {
@@ -12,6 +13,7 @@ namespace Veyrun {
 void MainScreens::InstallStartJuQing(InstallScope& scope) {
   VEYRUN_HOTFIX(&MainScreens::InstallStartJuQing, scope);
   Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::StartJuQingPanel), StartJuQingPanel::Describe());
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::CreateRolePanel), CreateRolePanel::Describe());
 }
 
 }  // namespace Veyrun
