@@ -9,26 +9,18 @@
 #include <string>
 #include <vector>
 
+#include "StartJuQingFixture.h"
+
 #include "base/EventCenter.h"
-#include "base/HotFix.h"
-#include "base/InstallScope.h"
 #include "base/Json.h"
-#include "core/DataPool.h"
-#include "core/GameMain.h"
 #include "core/defines/Opcodes.h"
-#include "framework/audio/AudioManager.h"
-#include "models/ModelFactory.h"
 #include "models/ModelSet.h"
 #include "models/role/RoleVo.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/engine/objects/Transform.h"
 #include "platform/ui/Controls.h"
-#include "support/ScriptedLogicServer.h"
-#include "support/screens/ScreenFixture.h"
-#include "tables/StaticDataPool.h"
 #include "tables/systems/PresentationTables.h"
 #include "ui/main/CreateRolePanel.h"
-#include "ui/main/UiMainInstall.h"
 
 namespace Veyrun::Testing {
 namespace {
@@ -41,42 +33,17 @@ constexpr const char* kCharacters = "昵称只能输入中文、英文、数字�
 constexpr const char* kTaken = "该名字已被使用。";
 constexpr const char* kSent = "";  // no tip: the request goes out
 
-class CreateRolePanelTest : public ScreenTest {
+class CreateRolePanelTest : public StartJuQingScreenTest {
  protected:
   void SetUp() override {
-    ScreenTest::SetUp();
-    modelLayer = Models::Install();
-    DataPool::instance->Init();
-    tables = std::make_unique<StaticDataPool>();
+    StartJuQingScreenTest::SetUp();
     tables->pbzList = {"坏", "坏蛋", "恶人"};
-    uiMain = UiMain::Install();
-    AddPublicPanels();
     UsePrefab(PathOf(kNaming));
     StartAssets();
     CreateManager();
     RunFrames(1);
   }
 
-  void TearDown() override {
-    if (HasFailure())
-      for (const Engine::LogLine& line : log->Lines()) std::cerr << "log: " << line.text << "\n";
-    HotFix::Registry::Instance().ClearAll();
-    server.reset();
-    ScreenTest::TearDown();
-    uiMain.End();
-    tables.reset();
-    modelLayer.End();
-  }
-
-  // The logic-server stand-in, connected; `script` answers what it receives.
-  void Connect(ScriptedLogicServer::Script script = {}) {
-    server = std::make_unique<ScriptedLogicServer>(ScriptedLogicServer::Options{}, std::move(script));
-    DataPool::instance->logicIp = "127.0.0.1";
-    DataPool::instance->logicPort = server->port();
-    main->LinkServer(false);
-    ASSERT_TRUE(EntryTest::RunUntil([&] { return main->GetNetConnecting(); }));
-    ASSERT_TRUE(server->WaitForConnections(1));
-  }
   void OpenNaming() {
     dialog = Open(kNaming);
     ASSERT_TRUE(dialog);
@@ -116,10 +83,6 @@ class CreateRolePanelTest : public ScreenTest {
     ASSERT_TRUE(dialog.Find("btnCreate").Click());
   }
 
-  std::unique_ptr<StaticDataPool> tables;
-  InstallScope modelLayer;
-  InstallScope uiMain;
-  std::unique_ptr<ScriptedLogicServer> server;
   UiObject dialog;
   CreateRolePanel* panel = nullptr;
 };
@@ -246,14 +209,7 @@ TEST_F(CreateRolePanelTest, AnAcceptedNameClosesTheDialogAndThenResumesTheOpener
                                 .dump());
     return reply;
   });
-  Engine::GameObject::Create("AudioManager")->AddComponent<AudioManager>();
-  std::vector<std::string> played;
-  HotFix::MethodSlot<static_cast<Engine::AudioSource* (AudioManager::*)(const std::string&, int32_t)>(
-      &AudioManager::PlayYinXiao)>{}
-      .Fill([&](AudioManager*, const std::string& name, int32_t channel) -> Engine::AudioSource* {
-        played.push_back(name + "@" + std::to_string(channel));
-        return nullptr;
-      });
+  RecordSounds();
   const size_t listeners = EventCenter::instance().ListenerCount(Opcodes::RESPONSE_CREATE_ROLE);
 
   // Opened with the NPC dialog's callback: it runs once, after the dialog is gone.

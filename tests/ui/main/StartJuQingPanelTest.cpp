@@ -9,31 +9,26 @@
 #include <string>
 #include <vector>
 
+#include "StartJuQingFixture.h"
+
 #include "base/EventCenter.h"
 #include "base/HotFix.h"
-#include "base/InstallScope.h"
 #include "base/Json.h"
-#include "core/DataPool.h"
-#include "core/GameMain.h"
+#include "base/TimeLine.h"
 #include "core/defines/Opcodes.h"
 #include "core/services/GuideCommonManagerBase.h"
 #include "core/services/StandIns.h"
 #include "framework/ui/SceneManagers.h"
-#include "models/ModelFactory.h"
 #include "models/ModelSet.h"
 #include "models/exploration/TanSuoModel.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/ui/Controls.h"
-#include "support/ScriptedLogicServer.h"
-#include "support/screens/ScreenFixture.h"
-#include "tables/StaticDataPool.h"
 #include "ui/common/tweens/TypewriterEffect.h"
 #include "ui/main/MainPanel.h"
 #include "ui/main/MainScene.h"
 #include "ui/main/RoleInfoBar.h"
 #include "ui/main/StartJuQingPanel.h"
 #include "ui/main/StartTip.h"
-#include "ui/main/UiMainInstall.h"
 #include "ui/main/reddot/RedPointManager.h"
 
 namespace Veyrun::Testing {
@@ -47,19 +42,14 @@ const std::vector<std::string> kPages = {
     "而你，是第一个听见他呼唤的人。",
 };
 
-class StartJuQingPanelTest : public ScreenTest {
+class StartJuQingPanelTest : public StartJuQingScreenTest {
  protected:
   // The screens the main panel opens at start.
   static constexpr int32_t kPlainScreens[] = {PANEL_ID::HomeCityPanel, PANEL_ID::TanSuoPanel2,
                                               PANEL_ID::TanSuoMapLoadingPanel};
 
   void SetUp() override {
-    ScreenTest::SetUp();
-    modelLayer = Models::Install();
-    DataPool::instance->Init();
-    tables = std::make_unique<StaticDataPool>();
-    uiMain = UiMain::Install();
-    AddPublicPanels();
+    StartJuQingScreenTest::SetUp();
     UsePrefab(PathOf(kStory));
     UsePrefab(RoleInfoBar::kPrefabPath);
     for (int32_t id : kPlainScreens)
@@ -71,14 +61,7 @@ class StartJuQingPanelTest : public ScreenTest {
   }
 
   void TearDown() override {
-    if (HasFailure())
-      for (const Engine::LogLine& line : log->Lines()) std::cerr << "log: " << line.text << "\n";
-    HotFix::Registry::Instance().ClearAll();
-    server.reset();
-    ScreenTest::TearDown();
-    uiMain.End();
-    tables.reset();
-    modelLayer.End();
+    StartJuQingScreenTest::TearDown();
     RedPointManager::Instance() = RedPointManager();
   }
 
@@ -101,15 +84,6 @@ class StartJuQingPanelTest : public ScreenTest {
   // Frames until the page being typed is done.
   bool Typed() {
     return RunUntil([&] { return panel->ifnowEnd; });
-  }
-  // The logic-server stand-in, connected.
-  void Connect(ScriptedLogicServer::Script script = {}) {
-    server = std::make_unique<ScriptedLogicServer>(ScriptedLogicServer::Options{}, std::move(script));
-    DataPool::instance->logicIp = "127.0.0.1";
-    DataPool::instance->logicPort = server->port();
-    main->LinkServer(false);
-    ASSERT_TRUE(EntryTest::RunUntil([&] { return main->GetNetConnecting(); }));
-    ASSERT_TRUE(server->WaitForConnections(1));
   }
   // The task reports (exploration request, operate 4) the stand-in received so far.
   size_t Reports() const {
@@ -150,10 +124,6 @@ class StartJuQingPanelTest : public ScreenTest {
     return calls;
   }
 
-  std::unique_ptr<StaticDataPool> tables;
-  InstallScope modelLayer;
-  InstallScope uiMain;
-  std::unique_ptr<ScriptedLogicServer> server;
   MainPanel* mainPanel = nullptr;
   UiObject story;
   StartJuQingPanel* panel = nullptr;
@@ -162,11 +132,14 @@ class StartJuQingPanelTest : public ScreenTest {
 TEST_F(StartJuQingPanelTest, TheFirstPageComesAfterAFifthOfASecondAndEachTapCompletesThenTurns) {
   StartAssets();
   CreateManager();
+  RecordSounds();
   OpenStory();
   EXPECT_EQ(Shown(), "");
   RunFrames(9);  // 0.15 s
   EXPECT_EQ(Shown(), "");
+  EXPECT_TRUE(played.empty());
   RunFrames(6);  // 0.25 s
+  EXPECT_EQ(played, std::vector<std::string>{"TanSuo_SoundEffects/44-jqwz@1"});
   const std::string typing = Shown();
   EXPECT_FALSE(typing.empty());
   EXPECT_LT(typing.size(), kPages[0].size());
@@ -184,6 +157,7 @@ TEST_F(StartJuQingPanelTest, TheFirstPageComesAfterAFifthOfASecondAndEachTapComp
   // The next tap turns it: the second page starts typing.
   ASSERT_TRUE(Tap());
   EXPECT_EQ(panel->nowIndex, 1);
+  EXPECT_EQ(played.size(), 2u);
   EXPECT_FALSE(panel->ifnowEnd);
   EXPECT_LT(Shown().size(), kPages[1].size());
   // Left alone, the page types itself out and waits for the turn.
@@ -293,11 +267,15 @@ TEST_F(StartJuQingPanelTest, WithoutAMainPanelTheTutorialStillStartsAndTheMissin
   StartAssets();
   CreateManager();
   const size_t listeners = EventCenter::instance().ListenerCount(Opcodes::RESPONSE_MAINTASK);
+  const size_t delayed = TimeLine::GetInstance()->Count();
   OpenStory();
   EXPECT_EQ(EventCenter::instance().ListenerCount(Opcodes::RESPONSE_MAINTASK), listeners + 1);
+  EXPECT_EQ(TimeLine::GetInstance()->Count(), delayed + 1);  // the first page
+  // Closed before its first page: the listener and the delayed page go with it.
   ui->Destroy(kStory);
   ASSERT_TRUE(Closed());
   EXPECT_EQ(EventCenter::instance().ListenerCount(Opcodes::RESPONSE_MAINTASK), listeners);
+  EXPECT_EQ(TimeLine::GetInstance()->Count(), delayed);
   EXPECT_EQ(GuideSeam::standIn().calls, (std::vector<std::string>{"Init", "StartGuide"}));
   EXPECT_TRUE(log->Contains("no main panel open"));
 }
