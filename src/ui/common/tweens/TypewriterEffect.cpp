@@ -14,6 +14,16 @@ namespace Veyrun {
 
 TypewriterEffect* TypewriterEffect::current = nullptr;
 
+namespace {
+
+// Every text the effect puts on its label, remembered in `written`.
+void Write(Ui::Label& label, std::string& written, std::string text) {
+  label.text = std::move(text);
+  written = label.text;
+}
+
+}  // namespace
+
 void TypewriterEffect::Start() {
   VEYRUN_HOTFIX(&TypewriterEffect::Start, this);
   if (!useFrameCenterManager) return;
@@ -38,7 +48,7 @@ void TypewriterEffect::ShowUpTo(size_t offset) {
   if (!label) return;
   std::string shown = mFullText.substr(0, offset);
   if (keepFullDimensions) shown += "[00]" + mFullText.substr(offset);
-  label->text = std::move(shown);
+  Write(*label, mWritten, std::move(shown));
 }
 
 void TypewriterEffect::RunOnFinished() {
@@ -91,7 +101,7 @@ void TypewriterEffect::FrameStep() {
   }
 
   if (mCurrentOffset >= length && mFade.empty()) {
-    if (label) label->text = mFullText;
+    if (label) Write(*label, mWritten, mFullText);
     if (mActive) RunOnFinished();
     mActive = false;
     return;
@@ -108,16 +118,16 @@ void TypewriterEffect::FrameStep() {
   std::string shown = mFullText.substr(0, mFade.front().index);
   for (const FadeEntry& e : mFade) shown += "[" + Ui::Label::EncodeAlpha(e.alpha) + "]" + e.text;
   if (keepFullDimensions) shown += "[00]" + mFullText.substr(mCurrentOffset);
-  label->text = std::move(shown);
+  Write(*label, mWritten, std::move(shown));
 }
 
 void TypewriterEffect::ResetToBeginning() {
   VEYRUN_HOTFIX(&TypewriterEffect::ResetToBeginning, this);
   Finish(false);
   // A typing that was not a reported run still shows part of the text: the re-read must see all
-  // of it.
+  // of it. A text put on the label since then is the one to type.
   if (!mReset)
-    if (Ui::Label* label = mLabel.Get()) label->text = mFullText;
+    if (Ui::Label* label = mLabel.Get(); label && label->text == mWritten) label->text = mFullText;
   mReset = true;
   mActive = true;
   mCurrentOffset = 0;
@@ -132,7 +142,7 @@ void TypewriterEffect::Finish(bool blOnFinish) {
   if (!mReset) {
     mCurrentOffset = mFullText.size();
     mFade.clear();
-    if (Ui::Label* label = mLabel.Get()) label->text = mFullText;
+    if (Ui::Label* label = mLabel.Get()) Write(*label, mWritten, mFullText);
   }
   if (keepFullDimensions)
     if (Ui::ScrollView* view = scrollView.Get()) view->UpdatePosition();

@@ -52,6 +52,8 @@ class TypewriterEffect final : public Engine::Behaviour {
 
   Engine::Ref<Ui::Label> mLabel;
   std::string mFullText;
+  // What this effect last put on the label.
+  std::string mWritten;
   size_t mCurrentOffset = 0;
   float mNextChar = 0;
   bool mReset = true;

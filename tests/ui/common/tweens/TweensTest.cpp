@@ -206,6 +206,23 @@ TEST_F(TypewriterTest, AResetReportsOnlyTheNewRun) {
   EXPECT_FALSE(w->isActive());
 }
 
+TEST_F(TypewriterTest, ANewTextPutOnTheLabelIsTheOneTheNextResetTypes) {
+  // A page typed to its end, then the next page put on the label (as a story screen turns it).
+  TypewriterEffect* w = MakeWriter("");
+  Player::RunFrames(1);
+  label->text = "AB";
+  w->ResetToBeginning();
+  Reveals(0.5);
+  EXPECT_EQ(label->text, "AB");
+  EXPECT_EQ(finished, 1);
+  label->text = "CDE";
+  w->ResetToBeginning();
+  EXPECT_EQ(label->text, "C");
+  Reveals(0.5);
+  EXPECT_EQ(label->text, "CDE");
+  EXPECT_EQ(finished, 2);
+}
+
 TEST_F(TypewriterTest, ZeroCharactersPerSecondTypesOneASecond) {
   TypewriterEffect* w = MakeWriter("ABC");
   w->charsPerSecond = 0;
