@@ -90,20 +90,8 @@ void RenamePanel::BtnClick(Engine::GameObject* btn) {
   const std::vector<DropVo> cost = {DropVo(ResourceType::DROP_COMMONITEM, kRenameCard, renameCount > 0 ? 1 : 0)};
   if (!ResourceType::GetResourceEnough(cost, true, kCostLayer)) return;
   const std::string name = inputName ? inputName->value() : std::string();
-  if (name.empty()) {
-    Tip("用户名不能为空。");
-    return;
-  }
-  if (RoleNameRule::Length(name) > RoleNameRule::kMaxLength) {
-    Tip("用户名长度不能超过6。");
-    return;
-  }
-  if (!RoleNameRule::FindBlockedWord(name, BlockedWords()).empty()) {
-    Tip("含有敏感字符，请修改。");
-    return;
-  }
-  if (!RoleNameRule::CharactersAllowed(name)) {
-    Tip("昵称只能输入中文、英文、数字、下划线。");
+  if (const char* refusal = RoleNameRule::Refusal(name, BlockedWords()); *refusal) {
+    Tip(refusal);
     return;
   }
   ConfirmRequest request;

@@ -44,15 +44,6 @@ const std::vector<std::string>& BlockedWords() {
   return tables ? tables->pbzList : none;
 }
 
-// The first refusal of the name, in the order the player is told; "" when it passes.
-const char* Refusal(const std::string& name) {
-  if (name.empty()) return "用户名不能为空。";
-  if (RoleNameRule::Length(name) > RoleNameRule::kMaxLength) return "用户名长度不能超过6。";
-  if (!RoleNameRule::FindBlockedWord(name, BlockedWords()).empty()) return "含有敏感字符，请修改。";
-  if (!RoleNameRule::CharactersAllowed(name)) return "昵称只能输入中文、英文、数字、下划线。";
-  return "";
-}
-
 }  // namespace
 
 void CreateRolePanel::Create(std::function<void()> callback) {
@@ -94,7 +85,7 @@ void CreateRolePanel::BtnClick(Engine::GameObject* btn) {
   }
   std::string name = input ? input->value() : std::string();
   // Bytes that are not UTF-8 and control characters fail the character rule.
-  if (const char* refusal = Refusal(name); *refusal) {
+  if (const char* refusal = RoleNameRule::Refusal(name, BlockedWords()); *refusal) {
     Tip(refusal);
     return;
   }

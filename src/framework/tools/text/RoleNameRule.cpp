@@ -81,4 +81,12 @@ bool CharactersAllowed(std::string_view name) {
 
 bool IsVisitorName(std::string_view userName) { return BasePacket::IsVisitorName(userName); }
 
+const char* Refusal(std::string_view name, const std::vector<std::string>& words) {
+  if (name.empty()) return "用户名不能为空。";
+  if (Length(name) > kMaxLength) return "用户名长度不能超过6。";
+  if (!FindBlockedWord(name, words).empty()) return "含有敏感字符，请修改。";
+  if (!CharactersAllowed(name)) return "昵称只能输入中文、英文、数字、下划线。";
+  return "";
+}
+
 }  // namespace Veyrun::RoleNameRule

@@ -26,6 +26,10 @@ std::string FindBlockedWord(std::string_view name, const std::vector<std::string
 // a regular expression, one line feed after the last of them is accepted too.
 bool CharactersAllowed(std::string_view name);
 
+// The first refusal of a player-chosen name, in the order the player is told (empty, too long,
+// a blocked word, a character outside the rule), as the tip text; "" when the name passes.
+const char* Refusal(std::string_view name, const std::vector<std::string>& words);
+
 // Visitor accounts have user names of one shape: 12 text units, "qui" first and "lo" last (the
 // packets' rule).
 bool IsVisitorName(std::string_view userName);
