@@ -33,6 +33,15 @@ void InstallMuBiaoTask(InstallScope& scope);
 
 // The goal guide, its tip bubble and the toolkit's click hook.
 void InstallMuBiaoGuide(InstallScope& scope);
+
+// The chat window with its channel tabs, partner rows and channel chooser.
+void InstallChatPanel(InstallScope& scope);
+// The chat message layout template.
+void InstallChatDesc(InstallScope& scope);
+// The emoji picker, the simple chat strip and the chat-log button.
+void InstallBiaoQing(InstallScope& scope);
+// The chat message rows.
+void InstallChatBar(InstallScope& scope);
 }  // namespace MainScreens
 
 }  // namespace Veyrun

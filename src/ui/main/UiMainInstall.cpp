@@ -11,7 +11,9 @@ InstallScope Install() {
                               &MainScreens::InstallActiveMenu, &MainScreens::InstallHomeCity,
                               &MainScreens::InstallHomeCityScene, &MainScreens::InstallAdComponent,
                               &MainScreens::InstallXianShiActive, &MainScreens::InstallStartJuQing,
-                              &MainScreens::InstallMuBiaoTask, &MainScreens::InstallMuBiaoGuide});
+                              &MainScreens::InstallMuBiaoTask, &MainScreens::InstallMuBiaoGuide,
+                              &MainScreens::InstallChatPanel, &MainScreens::InstallChatDesc,
+                              &MainScreens::InstallBiaoQing, &MainScreens::InstallChatBar});
 }
 
 }  // namespace Veyrun::UiMain

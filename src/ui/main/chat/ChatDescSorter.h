@@ -1,0 +1,35 @@
+#pragma once
+// One chat message as a block of text labels and emoji in lines of a fixed width: measured
+// without creating anything, or created and laid out inside a message bubble.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/engine/math/MathTypes.h"
+#include "platform/engine/objects/Component.h"
+
+namespace Veyrun::Prefab {
+class Node;
+}
+
+namespace Veyrun {
+
+class ChatVo;
+
+class ChatDescSorter : public Engine::Behaviour {
+ public:
+  static constexpr const char* kPrefabPath = "UI/ChatPanel/ChatDesc";
+  static Prefab::Node Describe();
+
+  // Keeps the message and splits its display text into text runs and emoji tags.
+  void AddLabels(const ChatVo& chatVo);
+  // Drops the locked emoji (not free, id not in `unlocked`) and joins what is left.
+  std::string Except(const std::vector<int32_t>& unlocked);
+  // Measures the current entries: (widest line, total height).
+  Engine::Vector2 GetSize();
+  // Creates and lays out the labels and emoji of the current entries.
+  void Initialize();
+};
+
+}  // namespace Veyrun
