@@ -143,26 +143,31 @@ int ChatDescSorter::FontSize() const {
 
 std::string ChatDescSorter::GetString(const ChatVo& chatVo) {
   VEYRUN_HOTFIX(&ChatDescSorter::GetString, this, chatVo);
-  const std::string& msg = chatVo.msg;
   std::string text;
+  DisplayInto(chatVo, text);
+  return text;
+}
+
+// Into a kept buffer, so measuring line after line allocates nothing once it is large enough.
+void ChatDescSorter::DisplayInto(const ChatVo& chatVo, std::string& text) {
+  const std::string& msg = chatVo.msg;
+  text.clear();
   if (msg.starts_with(kInvitation) && msg.find('#') != std::string::npos) {
     supportEncoding = true;
     const size_t first = msg.find('#');
     const size_t second = msg.find('#', first + 1);
     if (second == std::string::npos || msg.find('#', second + 1) != std::string::npos) {
       Engine::Debug::LogWarning("ChatDescSorter: a team invitation that is not three parts; shown as empty text");
-      return text;
+      return;
     }
     // The team name is the inviter's own text: its brackets show as typed.
     std::string name;
     AppendWithoutControls(name, std::string_view(msg).substr(first + 1, second - first - 1));
     text = "诚邀加入[u]" + UITool::EscapeMarkup(name) + "[/u](点击申请)小队";
-    return text;
+    return;
   }
   supportEncoding = false;
-  text.reserve(msg.size());
   AppendWithoutControls(text, msg);
-  return text;
 }
 
 void ChatDescSorter::Clear() {
@@ -175,7 +180,7 @@ void ChatDescSorter::AddLabels(const ChatVo& chatVo) {
   VEYRUN_HOTFIX(&ChatDescSorter::AddLabels, this, chatVo);
   if (Ui::Label* label = tempLabel.Get()) label->gameObject()->SetActive(false);
   msgType = chatVo.msgType;
-  displayText = GetString(chatVo);
+  DisplayInto(chatVo, displayText);
   Split();
 }
 

@@ -86,6 +86,7 @@ class ChatDescSorter : public Engine::Behaviour {
   int LineWidth() const;
   int FontSize() const;
   void Split();
+  void DisplayInto(const ChatVo& chatVo, std::string& text);
   void Clear();
 };
 
