@@ -163,11 +163,21 @@ void ChatDescSorter::DisplayInto(const ChatVo& chatVo, std::string& text) {
     // The team name is the inviter's own text: its brackets show as typed.
     std::string name;
     AppendWithoutControls(name, std::string_view(msg).substr(first + 1, second - first - 1));
-    text = "诚邀加入[u]" + UITool::EscapeMarkup(name) + "[/u](点击申请)小队";
+    text = "诚邀加入[u]" + EscapePlayerText(name) + "[/u](点击申请)小队";
     return;
   }
   supportEncoding = false;
   AppendWithoutControls(text, msg);
+}
+
+std::string ChatDescSorter::EscapePlayerText(std::string_view text) {
+  VEYRUN_HOTFIX(&ChatDescSorter::EscapePlayerText, text);
+  std::vector<std::string> codes;
+  if (const StaticBiaoQingPool* emoji = Emoji())
+    for (const StaticBiaoQingVo& row : emoji->datapool)
+      if (row.chatString.size() >= 2 && row.chatString.front() == '[' && row.chatString.back() == ']')
+        codes.push_back(row.chatString);
+  return UITool::EscapeMarkup(text, codes);
 }
 
 void ChatDescSorter::Clear() {
@@ -414,6 +424,7 @@ void ChatDescSorter::Fit() {
   Engine::Transform* t = inside->transform();
   t->SetLocalPosition({t->localPosition().x, static_cast<float>(inside->height) * 0.5f, 0});
   size = {lines.widest, lines.total};
+  if (onLaidOut) onLaidOut();
 }
 
 void ChatDescSorter::OnDestroy() {
