@@ -132,11 +132,13 @@ Prefab::Node ChatDescSorter::Describe() {
 }
 
 int ChatDescSorter::LineWidth() const {
+  VEYRUN_HOTFIX(&ChatDescSorter::LineWidth, this);
   Ui::Widget* inside = containerInside.Get();
   return inside ? inside->width : kLineWidth;
 }
 
 int ChatDescSorter::FontSize() const {
+  VEYRUN_HOTFIX(&ChatDescSorter::FontSize, this);
   Ui::Label* label = tempLabel.Get();
   return label ? label->fontSize : kFontSize;
 }
@@ -150,6 +152,7 @@ std::string ChatDescSorter::GetString(const ChatVo& chatVo) {
 
 // Into a kept buffer, so measuring line after line allocates nothing once it is large enough.
 void ChatDescSorter::DisplayInto(const ChatVo& chatVo, std::string& text) {
+  VEYRUN_HOTFIX(&ChatDescSorter::DisplayInto, this, chatVo, text);
   const std::string& msg = chatVo.msg;
   text.clear();
   if (msg.starts_with(kInvitation) && msg.find('#') != std::string::npos) {
@@ -181,6 +184,7 @@ std::string ChatDescSorter::EscapePlayerText(std::string_view text) {
 }
 
 void ChatDescSorter::Clear() {
+  VEYRUN_HOTFIX(&ChatDescSorter::Clear, this);
   result.clear();
   vos.clear();
   pieces_.clear();
@@ -196,6 +200,7 @@ void ChatDescSorter::AddLabels(const ChatVo& chatVo) {
 
 // Pieces are consecutive stretches of the text (runs and bracketed tags), so entries are views.
 void ChatDescSorter::Split() {
+  VEYRUN_HOTFIX(&ChatDescSorter::Split, this);
   Clear();
   const std::string_view text = displayText;
   pieces_.emplace_back(0, 0);
@@ -428,6 +433,7 @@ void ChatDescSorter::Fit() {
 }
 
 void ChatDescSorter::OnDestroy() {
+  VEYRUN_HOTFIX(&ChatDescSorter::OnDestroy, this);
   ++generation_;
   for (auto& handle : assetHandles)
     if (handle) handle->Release();
