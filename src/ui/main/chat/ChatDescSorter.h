@@ -3,11 +3,13 @@
 // without creating anything, or created and laid out inside a message bubble.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/engine/math/MathTypes.h"
 #include "platform/engine/objects/Component.h"
+#include "platform/ui/Widget.h"
 
 namespace Veyrun::Prefab {
 class Node;
@@ -30,6 +32,13 @@ class ChatDescSorter : public Engine::Behaviour {
   Engine::Vector2 GetSize();
   // Creates and lays out the labels and emoji of the current entries.
   void Initialize();
+
+  // Right for the player's own messages, aligned to the right edge.
+  Ui::Pivot pivot = Ui::Pivot::Left;
+  // The last measured or laid-out block: (widest line, total height).
+  Engine::Vector2 size;
+  // Once the widgets are laid out (after every emoji has loaded).
+  std::function<void()> onLaidOut;
 };
 
 }  // namespace Veyrun
