@@ -159,17 +159,6 @@ class ChatBarTest : public StartJuQingScreenTest {
     }
     return found;
   }
-
-  std::string TakeTip() {
-    RunUntil([&] { return !Tips().empty(); }, 10);
-    std::vector<std::string> tips = Tips();
-    for (int i = ui->tipsTrans->childCount() - 1; i >= 0; --i)
-      Engine::Object::Destroy(ui->tipsTrans->GetChild(i)->gameObject());
-    RunFrames(1);
-    std::string joined;
-    for (const std::string& tip : tips) joined += tip;
-    return joined;
-  }
 };
 
 TEST_F(ChatBarTest, OwnMessagesAreTheRolesOnThisServerAndTheSystemHasNoMenu) {
@@ -361,7 +350,7 @@ TEST_F(ChatBarTest, InvitationTapsAreCheckedInOrder) {
     team.requestGroupIds = c.applied;
     DataPool::instance->SetServerTime(kNowMs);
     ASSERT_TRUE(UiObject(bar->gameObject()).Click());
-    EXPECT_EQ(TakeTip(), c.tip);
+    EXPECT_EQ(TakeTip(10), c.tip);
     EXPECT_FALSE(ui->HasConfirmPanel());
   }
   // Two pending: the question names them and the team id; confirming applies to team 42.
@@ -406,7 +395,7 @@ TEST_F(ChatBarTest, OnlyItemLinksAndWellFormedInvitationsActOnATap) {
     SCOPED_TRACE(c.vo->msg);
     ChatBar* bar = Row(c.vo);
     ASSERT_TRUE(UiObject(bar->gameObject()).Click());
-    EXPECT_EQ(TakeTip().empty(), !c.tip);
+    EXPECT_EQ(TakeTip(10).empty(), !c.tip);
     EXPECT_FALSE(ui->HasConfirmPanel());
   }
   auto item = Message("别人", "item");
