@@ -369,6 +369,18 @@ TEST_F(ChatBarTest, InvitationTapsAreCheckedInOrder) {
   ASSERT_EQ(applied.size(), 1u);
   EXPECT_EQ(applied[0].value("operate", -1), 4);
   EXPECT_EQ(applied[0].value("param", -1), 42);
+  RunFrames(2);
+  ASSERT_FALSE(ui->HasConfirmPanel());
+
+  // A team id that is no number cannot be applied to: no question, a log line, nothing sent.
+  ChatBar* forged = Row(Message("别人", "groupyaoqing#龙队#4x2"));
+  ASSERT_TRUE(UiObject(forged->gameObject()).Click());
+  RunFrames(5);
+  EXPECT_FALSE(ui->HasConfirmPanel());
+  bool logged = false;
+  for (const Engine::LogLine& line : log->Lines()) logged |= line.text.find("\"4x2\" is no integer") != std::string::npos;
+  EXPECT_TRUE(logged);
+  EXPECT_EQ(Received(Opcodes::REQUEST_GROUP).size(), 1u);
 }
 
 TEST_F(ChatBarTest, OnlyItemLinksAndWellFormedInvitationsActOnATap) {
