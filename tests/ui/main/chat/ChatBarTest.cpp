@@ -302,6 +302,20 @@ TEST_F(ChatBarTest, BubbleTakesTheTitleWidthPlus20OnlyWhenTheTitleIsWiderThanThe
   }
 }
 
+TEST_F(ChatBarTest, LoadedLayoutSizesTheBubbleOnceItIsLaidOut) {
+  // 30 characters: pieces of 14, 14 and 2 in lines of the template's width.
+  ChatBar* bar = Row(Message("别人", std::string(30, 'x')));
+  ChatBarView* view = Shown(bar);
+  ChatDescSorter* sorter = view->descContainer->gameObject()->GetComponentInChildren<ChatDescSorter>(true);
+  ASSERT_NE(sorter, nullptr);
+  EXPECT_EQ(sorter->pivot, Ui::Pivot::Left);
+  EXPECT_EQ(sorter->created.size(), 3u);
+  const float layout = sorter->size.x;
+  ASSERT_GT(layout, 0.f);
+  EXPECT_EQ(view->imgBg->width,
+            static_cast<int>(view->titleWidth > layout + 20 ? view->titleWidth + 20 : layout + 40));
+}
+
 TEST_F(ChatBarTest, OwnMessagesAskTheLayoutForTheRightPivot) {
   std::vector<Ui::Pivot> pivots;
   HotFix::MethodSlot<&ChatDescSorter::Initialize>{}.Fill(
