@@ -139,8 +139,27 @@ class ChatBarTest : public StartJuQingScreenTest {
     RunFrames(1);
     ChatBar* bar = go->GetComponent<ChatBar>();
     bar->Create(Payload::Of(vo));
-    RunFrames(10);
+    EXPECT_TRUE(AwaitLoads(bar));
     return bar;
+  }
+
+  // Live children of `parent` that carry a T.
+  template <class T>
+  static int Live(Ui::Widget* parent) {
+    int n = 0;
+    for (const auto& child : parent->gameObject()->children())
+      if (!child->IsDestroyPending() && child->GetComponentInChildren<T>(true)) ++n;
+    return n;
+  }
+  // Frames until the shown side holds one message layout and the badge its title asks for
+  // (none for a title without a row), the loads of earlier messages gone.
+  bool AwaitLoads(ChatBar* bar) {
+    return RunUntil([&] {
+      ChatBarView* view = (bar->groupMe->gameObject()->activeSelf() ? bar->groupMe : bar->groupHe).Get();
+      const bool titled = view->chatVo && tables->staticChengHaoPool->GetStaticDataVo(view->chatVo->chId);
+      return Live<ChatDescSorter>(view->descContainer.Get()) == 1 &&
+             Live<RecordingChatBadge>(view->widgetChengHao.Get()) == (titled ? 1 : 0);
+    });
   }
 
   ChatBarView* Shown(ChatBar* bar) {
@@ -248,7 +267,7 @@ TEST_F(ChatBarTest, RankPortraitAndBadgeFollowTheTablesAndMissingRowsShowNothing
   bare->templateId = 404;
   bare->chId = 404;
   bar->Create(Payload::Of(bare));
-  RunFrames(10);
+  ASSERT_TRUE(AwaitLoads(bar));
   EXPECT_FALSE(view->imgWeiJieWidget->gameObject()->activeSelf());
   EXPECT_EQ(view->imgHead->mainTexture, "PicRes/heroIcon/ha_tx");
   EXPECT_FALSE(view->widgetChengHao->gameObject()->activeSelf());
@@ -262,7 +281,7 @@ TEST_F(ChatBarTest, ReusedRowDropsTheEarlierBadgeAndBadDataKeepsTheRow) {
   ChatBarView* view = Shown(bar);
   ASSERT_NE(view->widgetChengHao->gameObject()->GetComponentInChildren<RecordingChatBadge>(true), nullptr);
   bar->Create(Payload::Of(Message("别人", "plain")));
-  RunFrames(10);
+  ASSERT_TRUE(AwaitLoads(bar));
   EXPECT_EQ(view->widgetChengHao->gameObject()->GetComponentInChildren<RecordingChatBadge>(true), nullptr);
   bar->Create(Payload(42));
   RunFrames(2);
@@ -462,9 +481,11 @@ TEST_F(ChatBarTest, RowGoneBeforeItsLoadsArriveChangesNothing) {
   RunFrames(1);
   go->GetComponent<ChatBar>()->Create(Payload::Of(vo));
   Engine::Object::Destroy(go);
-  RunFrames(10);
-  EXPECT_EQ(laidOut, 0);
-  EXPECT_EQ(ui->center->childCount(), 0);
+  // A later row's loads have arrived, so the gone row's have too.
+  ChatBar* later = Row(vo);
+  EXPECT_EQ(laidOut, 1);
+  EXPECT_EQ(ui->center->childCount(), 1);
+  EXPECT_EQ(ui->center->GetChild(0)->gameObject(), later->gameObject());
 }
 
 }  // namespace
