@@ -174,8 +174,7 @@ void ChatBarView::ShowChengHao(bool blMe) {
       chatVo && chatVo->chId != 0 && tables && tables->staticChengHaoPool
           ? tables->staticChengHaoPool->GetStaticDataVo(chatVo->chId)
           : nullptr;
-  badgeShown_ = title != nullptr;
-  SetShown(holder, badgeShown_);
+  SetShown(holder, title != nullptr);
   if (!title) return;
   holder->width = 0;
   Engine::Ref<ChatBarView> self(this);

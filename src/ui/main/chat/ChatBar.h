@@ -87,7 +87,6 @@ class ChatBarView : public Engine::Behaviour {
   void FitBubble(float layoutWidth);
 
   bool own_ = false;
-  bool badgeShown_ = false;
   // The message layout's width once it is laid out.
   std::optional<float> layoutWidth_;
 };
