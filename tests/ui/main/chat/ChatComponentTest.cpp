@@ -26,6 +26,7 @@
 #include "models/ModelSet.h"
 #include "models/role/RoleVo.h"
 #include "models/social/BiaoQingModel.h"
+#include "models/services/IChatScreenState.h"
 #include "models/social/ChatModel.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/store/PlayerPrefs.h"
@@ -36,6 +37,8 @@
 #include "tables/StaticDataPool.h"
 #include "tables/systems/PresentationTables.h"
 #include "ui/common/list/EndlessScrollView.h"
+#include "ui/main/UiMainInstall.h"
+#include "ui/main/chat/BiaoQingPanel.h"
 #include "ui/main/chat/ChatComponent.h"
 #include "ui/main/chat/ChatDescSorter.h"
 
@@ -89,6 +92,9 @@ class ChatComponentTest : public ScreenTest {
                                          }))
                                          .Children({ChatComponent::Describe()}));
     }
+    AddScreen(PANEL_ID::BiaoQingPanel,
+              ScreenBuilder<BiaoQingPanel>({.name = "BiaoQingPanel", .intPanelId = PANEL_ID::BiaoQingPanel,
+                                            .useDestroyTween = false}));
     StartAssets();
     CreateManager();
     RunFrames(1);
@@ -248,6 +254,67 @@ TEST_F(ChatComponentTest, ThePrivatePartnerIsTheNewestSenderNotThePlayer) {
   view->FriendChat(Payload::Of(std::vector<Payload>{Payload(2), Payload("Bob")}));
   EXPECT_EQ(view->chatRole, "Bob");
   EXPECT_EQ(localStorage::getItem("ann12channelInfo"), "2");
+  // The private list leaves room for the partner list: 420 down to -300 instead of -440.
+  const Ui::Panel* clip = view->myScroller.Get()->panel.Get();
+  EXPECT_FLOAT_EQ(clip->baseClipRegion().height, 720);
+  EXPECT_FLOAT_EQ(view->myScroller.Get()->transform()->localPosition().y, 60);
+  view->FriendChat(Payload::Of(std::vector<Payload>{Payload(1), Payload("")}));
+  EXPECT_FLOAT_EQ(clip->baseClipRegion().height, 860);
+  EXPECT_FLOAT_EQ(view->myScroller.Get()->transform()->localPosition().y, -10);
+  // Not a [channel, name] list: logged and ignored.
+  view->FriendChat(Payload("2"));
+  EXPECT_EQ(view->nowChatType, 1);
+  EXPECT_TRUE(log->Contains("ChatComponent.FriendChat: the payload is not [channel, role name]"));
+}
+
+TEST_F(ChatComponentTest, TheEmojiButtonOpensThePickerWhoseChoiceAppendsAndTheViewClosesIt) {
+  std::function<void(const StaticBiaoQingVo&)> choice;
+  HotFix::MethodSlot<&BiaoQingPanel::Create>{}.Fill(
+      [&](BiaoQingPanel*, std::function<void(const StaticBiaoQingVo&)> c, std::function<void()>) { choice = c; });
+  ChatComponent* view = OpenWindow();
+  ASSERT_NE(view, nullptr);
+  ASSERT_TRUE(window.Find("ChatComponent/chatInputGroup/btnBiaoQing").Click());
+  ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(choice); }));
+  StaticBiaoQingVo smile;
+  smile.chatString = "[smile]";
+  choice(smile);
+  choice(smile);
+  EXPECT_EQ(view->txtMsg.Get()->value(), "[smile][smile]");
+  EXPECT_EQ(chat().chatMsg, "[smile][smile]");
+  ui->Destroy(PANEL_ID::ChatPanel);
+  ASSERT_TRUE(RunUntil([&] { return ui->GetPanelById(PANEL_ID::BiaoQingPanel) == nullptr; }));
+  RunFrames(2);
+  choice(smile);  // a late choice after the view went does nothing
+}
+
+TEST_F(ChatComponentTest, AMessageWithBadFieldsShowsWithDefaultsAndOneThatIsNotAnObjectChangesNothing) {
+  ChatComponent* view = OpenWindow();
+  ASSERT_NE(view, nullptr);
+  Respond(Message(1, "p", "kept"));
+  ASSERT_TRUE(RunUntil([&] { return view->items && view->items->size() == 1 && Settled(*view); }));
+  Json bad = Json::parse(Message(1, "q", "x"));
+  bad.erase("b");
+  bad["j"] = "high";
+  Respond(bad.dump());
+  ASSERT_TRUE(RunUntil([&] { return view->items->size() == 2 && Settled(*view); }));
+  EXPECT_EQ(view->items->back()->roleName, "q");
+  EXPECT_EQ(view->items->back()->msg, "");
+  EXPECT_EQ(view->items->back()->level, 0);
+  Respond("[1005]");
+  RunFrames(2);
+  EXPECT_EQ(view->items->size(), 2u);
+  EXPECT_EQ(view->myScroller.Get()->datas.size(), 2u);
+}
+
+TEST_F(ChatComponentTest, TheMainLayerInstallPutsTheViewBehindTheSeam) {
+  screenState.End();
+  EXPECT_EQ(ModelServices::ChatScreenStateSeam::Current(), nullptr);
+  InstallScope mainLayer = UiMain::Install();
+  ModelServices::ChatScreenStateSeam::Get().SetLastReadPrivateMsg(7);
+  EXPECT_EQ(ChatComponent::lastReadPrivateMsg, 7);
+  EXPECT_EQ(ModelServices::ChatScreenStateSeam::standIn().lastReadPrivateMsg, 0);
+  mainLayer.End();
+  EXPECT_EQ(ModelServices::ChatScreenStateSeam::Current(), nullptr);
 }
 
 TEST_F(ChatComponentTest, WordFilterReplacesEachWordByItsLengthInStars) {
@@ -328,6 +395,11 @@ TEST_F(ChatComponentTest, ScrolledBackInAFullListTheViewKeepsItsRowsAndCountsThe
     EXPECT_TRUE(window.Find("ChatComponent/groupTip").get()->activeSelf());
     EXPECT_EQ(window.Find("ChatComponent/groupTip/carNum").Text(), "1");
     EXPECT_EQ(view->topHeight, 120);  // the new first row
+    // A tap on the badge goes to the end.
+    ASSERT_TRUE(window.Find("ChatComponent/groupTip").Click());
+    ASSERT_TRUE(RunUntil([&] { return view->myScroller.Get()->CheckEnd(); }));
+    EXPECT_EQ(view->unreadNum, 0);
+    EXPECT_FALSE(window.Find("ChatComponent/groupTip").get()->activeSelf());
     // The player's own message scrolls to the end and clears the badge.
     view->myScroller.Get()->MoveToOffsetSync({0, -2000});
     view->OnScrollerMoveToEnd();
