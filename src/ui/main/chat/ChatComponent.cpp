@@ -114,11 +114,14 @@ void Tip(std::string_view text) {
 }
 
 // The chat model's screen state, kept in the component's class-wide count.
-class ScreenState final : public IChatScreenState {
+class ChatComponentScreenState final : public IChatScreenState {
  public:
-  void SetLastReadPrivateMsg(int32_t count) override { ChatComponent::lastReadPrivateMsg = count; }
+  void SetLastReadPrivateMsg(int32_t count) override {
+    VEYRUN_HOTFIX(&ChatComponentScreenState::SetLastReadPrivateMsg, this, count);
+    ChatComponent::lastReadPrivateMsg = count;
+  }
 };
-ScreenState screenState;
+ChatComponentScreenState screenState;
 
 using Listener = void (ChatComponent::*)(const Payload&);
 struct Subscription {
@@ -187,6 +190,7 @@ void ChatComponent::Start() {
   for (const Subscription& s : kSubscriptions)
     EventCenter::instance().AddListener(s.code, CallBackFunctionWithObject::Make(this, s.listener));
   listening_ = true;
+  if (ModelSet* models = Models()) openedModel_ = models->chatModel;
   if (Ui::Input* input = txtMsg.Get()) {
     if (ChatModel* chat = Chat()) input->Set(chat->chatMsg);
     input->onChange.push_back([self](const std::string& value) {
@@ -225,8 +229,14 @@ void ChatComponent::LoadBlackList() {
 
 void ChatComponent::SavePrivateChat() {
   VEYRUN_HOTFIX(&ChatComponent::SavePrivateChat, this);
-  ChatModel* chat = Chat();
-  if (!chat) return;
+  // The history of the login the window opened in: after a logout the models are fresh ones,
+  // whose empty list would wipe the saved history.
+  std::shared_ptr<ChatModel> opened = openedModel_.lock();
+  if (!opened) {
+    Engine::Debug::LogWarning("ChatComponent: the chat model of this window is gone; the private messages are not saved");
+    return;
+  }
+  ChatModel* chat = opened.get();
   int32_t n = 0;
   for (const JsonPtr& message : chat->privateJson) {
     if (!message) continue;

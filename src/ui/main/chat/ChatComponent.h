@@ -33,6 +33,7 @@ class Label;
 namespace Veyrun {
 
 class ChatDescSorter;
+class ChatModel;
 class ChatVo;
 class EndlessScrollView;
 class InstallScope;
@@ -118,6 +119,7 @@ class ChatComponent : public Engine::Behaviour {
   void LoadBlackList();
 
   bool listening_ = false;
+  std::weak_ptr<ChatModel> openedModel_;  // the chat model of the login the window opened in
 };
 
 }  // namespace Veyrun

@@ -469,6 +469,17 @@ TEST_F(ChatComponentTest, OnCloseThePrivateMessagesAreSavedAndReadBackAndStaleKe
   EXPECT_EQ(ChatComponent::lastReadPrivateMsg, 3);
 }
 
+TEST_F(ChatComponentTest, AWindowClosedAfterALogoutLeavesTheSavedHistoryAlone) {
+  localStorage::setItem(ChatModel::PrivateChatKey(0), Message(2, "Old", "old"));
+  ASSERT_NE(OpenWindow(), nullptr);
+  DataPool::instance->Init();  // the logout's fresh models, before the window goes
+  ui->Destroy(PANEL_ID::ChatPanel);
+  ASSERT_TRUE(RunUntil([&] { return ui->GetPanelById(PANEL_ID::ChatPanel) == nullptr; }));
+  RunFrames(2);
+  EXPECT_EQ(localStorage::getItem(ChatModel::PrivateChatKey(0)), Message(2, "Old", "old"));
+  EXPECT_TRUE(log->Contains("the chat model of this window is gone; the private messages are not saved"));
+}
+
 TEST_F(ChatComponentTest, TheBlackListIsReadWithEmptyPiecesAndListenersGoWithTheView) {
   localStorage::setItem("blacklistann12", "Eve||12#Zed");
   ChatComponent* view = OpenWindow();
