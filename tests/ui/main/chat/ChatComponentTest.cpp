@@ -413,6 +413,33 @@ TEST_F(ChatComponentTest, ScrolledBackInAFullListTheViewKeepsItsRowsAndCountsThe
   }
 }
 
+TEST_F(ChatComponentTest, ScrolledBackTheOffsetStaysBelowFiftyAndRowZeroStaysAtTheTop) {
+  struct Case {
+    int messages;
+    float offset;  // where the reader rests
+    float after;   // the offset after one more message from another player
+  };
+  // 10 rows of 120 are not full: the offset stays. 50 with the top row in view: row 0 again.
+  for (const Case& c : {Case{10, -100, -100}, Case{50, 0, 0}}) {
+    SCOPED_TRACE(c.messages);
+    chat().GetChannel(1)->list.clear();
+    for (int i = 0; i < c.messages; ++i) chat().Update(Json::parse(Message(1, "p", "m" + std::to_string(i))));
+    ChatComponent* view = OpenWindow();
+    ASSERT_NE(view, nullptr);
+    view->myScroller.Get()->MoveToOffsetSync({0, c.offset});
+    view->OnScrollerMoveToEnd();
+    ASSERT_TRUE(view->ifScrollUp);
+    Respond(Message(1, "q", "new"));
+    ASSERT_TRUE(RunUntil([&] { return view->items->back()->msg == "new" && Settled(*view); }));
+    RunFrames(2);
+    EXPECT_FLOAT_EQ(ClipOffset(*view).y, c.after);
+    EXPECT_EQ(view->unreadNum, 1);
+    ui->Destroy(PANEL_ID::ChatPanel);
+    ASSERT_TRUE(RunUntil([&] { return ui->GetPanelById(PANEL_ID::ChatPanel) == nullptr; }));
+    RunFrames(2);
+  }
+}
+
 TEST_F(ChatComponentTest, AWorldMessageWhilePrivateIsShownDoesNotRebuildAndAPrivateOneRaisesTheMarker) {
   ChatComponent* view = OpenWindow();
   ASSERT_NE(view, nullptr);
