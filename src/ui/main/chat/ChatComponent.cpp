@@ -56,15 +56,14 @@ struct Range {
   char32_t to;
 };
 constexpr Range kAllowed[] = {
-    {U'\t', U'\r'}, {U' ', U'#'},        {U'%', U'*'},       {U',', U'/'},       {U'0', U'9'},
-    {U':', U';'},   {U'?', U'@'},        {U'A', U'Z'},       {U'[', U']'},       {U'_', U'_'},
-    {U'a', U'z'},   {U'{', U'{'},        {U'}', U'}'},       {0x85, 0x85},       {0xA0, 0xA1},
-    {0xA7, 0xA7},   {0xAB, 0xAB},        {0xB6, 0xB7},       {0xBB, 0xBB},       {0xBF, 0xBF},
-    {0x1680, 0x1680}, {0x2000, 0x200A},  {0x2010, 0x2029},   {0x202F, 0x2043},   {0x2045, 0x2051},
-    {0x2053, 0x205F}, {0x3000, 0x3003},  {0x3008, 0x3011},   {0x3014, 0x301F},   {0x4E00, 0x9FA5},
-    {0xFE10, 0xFE19}, {0xFE30, 0xFE52},  {0xFE54, 0xFE61},   {0xFF01, 0xFF03},   {0xFF05, 0xFF0A},
-    {0xFF0C, 0xFF0F}, {0xFF1A, 0xFF1B},  {0xFF1F, 0xFF20},   {0xFF3B, 0xFF3D},   {0xFF3F, 0xFF3F},
-    {0xFF5B, 0xFF5B}, {0xFF5D, 0xFF5D},  {0xFF5F, 0xFF65},
+    {U'\t', U'\r'},   {U' ', U'#'},     {U'%', U'*'},     {U',', U'/'},     {U'0', U'9'},     {U':', U';'},
+    {U'?', U'@'},     {U'A', U'Z'},     {U'[', U']'},     {U'_', U'_'},     {U'a', U'z'},     {U'{', U'{'},
+    {U'}', U'}'},     {0x85, 0x85},     {0xA0, 0xA1},     {0xA7, 0xA7},     {0xAB, 0xAB},     {0xB6, 0xB7},
+    {0xBB, 0xBB},     {0xBF, 0xBF},     {0x1680, 0x1680}, {0x2000, 0x200A}, {0x2010, 0x2029}, {0x202F, 0x2043},
+    {0x2045, 0x2051}, {0x2053, 0x205F}, {0x3000, 0x3003}, {0x3008, 0x3011}, {0x3014, 0x301F}, {0x4E00, 0x9FA5},
+    {0xFE10, 0xFE19}, {0xFE30, 0xFE52}, {0xFE54, 0xFE61}, {0xFF01, 0xFF03}, {0xFF05, 0xFF0A}, {0xFF0C, 0xFF0F},
+    {0xFF1A, 0xFF1B}, {0xFF1F, 0xFF20}, {0xFF3B, 0xFF3D}, {0xFF3F, 0xFF3F}, {0xFF5B, 0xFF5B}, {0xFF5D, 0xFF5D},
+    {0xFF5F, 0xFF65},
 };
 
 // The code point at `i` (advanced past it); a broken sequence reads as U+FFFD, one byte long.
@@ -161,18 +160,35 @@ Prefab::Node ChatComponent::Describe() {
               .Add(ScrollView())
               .Add(Script<EndlessScrollView>(), &C::myScroller)
               .Children({Node("Content").Bind(&EndlessScrollView::dragObject)}),
-          Node("groupTip").At(0, -400).Add(Sprite().Size(160, 40)).Add(Button()).Bind(&C::groupTip).Children({
-              Node("carNum").Add(Label().Size(40, 30), &C::carNum),
-          }),
-          Node("chatInputGroup").At(0, -500).Bind(&C::chatInputGroup).Children({
-              Node("txtMsg").At(-60, 0).Add(Sprite().Size(480, 60)).Add(Input()).Children({
-                  Node("Label").Add(Label().Size(470, 50)),
+          Node("groupTip")
+              .At(0, -400)
+              .Add(Sprite().Size(160, 40))
+              .Add(Button())
+              .Bind(&C::groupTip)
+              .Children({
+                  Node("carNum").Add(Label().Size(40, 30), &C::carNum),
               }),
-              Node("btnBiaoQing").At(220, 0).Add(Sprite().Size(60, 60)).Add(Button()).Bind(&C::btnBiaoQing),
-              Node("btnSend").At(300, 0).Add(Sprite().Size(90, 60)).Add(Button()).Bind(&C::btnSend).Children({
-                  Node("Label").Add(Label("发送").Size(80, 40)),
+          Node("chatInputGroup")
+              .At(0, -500)
+              .Bind(&C::chatInputGroup)
+              .Children({
+                  Node("txtMsg")
+                      .At(-60, 0)
+                      .Add(Sprite().Size(480, 60))
+                      .Add(Input())
+                      .Children({
+                          Node("Label").Add(Label().Size(470, 50)),
+                      }),
+                  Node("btnBiaoQing").At(220, 0).Add(Sprite().Size(60, 60)).Add(Button()).Bind(&C::btnBiaoQing),
+                  Node("btnSend")
+                      .At(300, 0)
+                      .Add(Sprite().Size(90, 60))
+                      .Add(Button())
+                      .Bind(&C::btnSend)
+                      .Children({
+                          Node("Label").Add(Label("发送").Size(80, 40)),
+                      }),
               }),
-          }),
           ChatDescSorter::Describe().Inactive(),
       })
       .BindAt("chatInputGroup/txtMsg", &C::txtMsg)
@@ -197,7 +213,8 @@ void ChatComponent::Start() {
       if (ChatComponent* chat = self.Get()) chat->UpdateChatMsg(value);
     });
   }
-  if (EndlessScrollView* list = myScroller.Get()) list->moveEndCallBack = [self] {
+  if (EndlessScrollView* list = myScroller.Get())
+    list->moveEndCallBack = [self] {
       if (ChatComponent* chat = self.Get()) chat->OnScrollerMoveToEnd();
     };
   ShowView({});
@@ -233,7 +250,8 @@ void ChatComponent::SavePrivateChat() {
   // whose empty list would wipe the saved history.
   std::shared_ptr<ChatModel> opened = openedModel_.lock();
   if (!opened) {
-    Engine::Debug::LogWarning("ChatComponent: the chat model of this window is gone; the private messages are not saved");
+    Engine::Debug::LogWarning(
+        "ChatComponent: the chat model of this window is gone; the private messages are not saved");
     return;
   }
   ChatModel* chat = opened.get();
@@ -517,8 +535,6 @@ void ChatComponent::AddBiaoQing(const StaticBiaoQingVo& row) {
   input->Set(std::move(text));
 }
 
-void ChatComponent::BiaoQingClose() {
-  VEYRUN_HOTFIX(&ChatComponent::BiaoQingClose, this);
-}
+void ChatComponent::BiaoQingClose() { VEYRUN_HOTFIX(&ChatComponent::BiaoQingClose, this); }
 
 }  // namespace Veyrun

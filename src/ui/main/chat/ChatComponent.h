@@ -43,8 +43,8 @@ class ChatComponent : public Engine::Behaviour {
  public:
   // Row heights of the four row templates, by bar type 1 to 4.
   static constexpr int kRowHeights[] = {120, 145, 182, 206};
-  static constexpr const char* kRowPaths[] = {"UI/ChatPanel/ChatBar", "UI/ChatPanel/ChatBar1",
-                                              "UI/ChatPanel/ChatBar2", "UI/ChatPanel/ChatBar3"};
+  static constexpr const char* kRowPaths[] = {"UI/ChatPanel/ChatBar", "UI/ChatPanel/ChatBar1", "UI/ChatPanel/ChatBar2",
+                                              "UI/ChatPanel/ChatBar3"};
   // Highest measured heights of bar types 1 to 3; anything higher is type 4.
   static constexpr float kBarTypeLimits[] = {25, 49, 86};
   static constexpr float kMaxSendHeight = 160;

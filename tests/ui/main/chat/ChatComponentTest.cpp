@@ -25,8 +25,8 @@
 #include "models/ModelFactory.h"
 #include "models/ModelSet.h"
 #include "models/role/RoleVo.h"
-#include "models/social/BiaoQingModel.h"
 #include "models/services/IChatScreenState.h"
+#include "models/social/BiaoQingModel.h"
 #include "models/social/ChatModel.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/store/PlayerPrefs.h"
@@ -50,7 +50,7 @@ constexpr const char* kOwnName = "Me";
 
 // A chat message of response 1005.
 std::string Message(int32_t channel, const std::string& sender, const std::string& text) {
-  Json j = {{"pd", 1005}, {"c", channel}, {"a", sender}, {"b", text}, {"d", 0},  {"e", 1},
+  Json j = {{"pd", 1005}, {"c", channel}, {"a", sender},  {"b", text},          {"d", 0}, {"e", 1},
             {"f", 0},     {"g", 3},       {"h", nullptr}, {"i", "r-" + sender}, {"j", 20}};
   return j.dump();
 }
@@ -93,8 +93,8 @@ class ChatComponentTest : public ScreenTest {
                                          .Children({ChatComponent::Describe()}));
     }
     AddScreen(PANEL_ID::BiaoQingPanel,
-              ScreenBuilder<BiaoQingPanel>({.name = "BiaoQingPanel", .intPanelId = PANEL_ID::BiaoQingPanel,
-                                            .useDestroyTween = false}));
+              ScreenBuilder<BiaoQingPanel>(
+                  {.name = "BiaoQingPanel", .intPanelId = PANEL_ID::BiaoQingPanel, .useDestroyTween = false}));
     StartAssets();
     CreateManager();
     RunFrames(1);
@@ -137,6 +137,14 @@ class ChatComponentTest : public ScreenTest {
     if (view) RunUntil([&] { return Settled(*view); });
     RunFrames(2);  // the list's move to its end waits a frame for the rows
     return view;
+  }
+
+  // The window closed and its objects destroyed at the end of the frame.
+  bool CloseWindow() {
+    ui->Destroy(PANEL_ID::ChatPanel);
+    const bool gone = RunUntil([&] { return ui->GetPanelById(PANEL_ID::ChatPanel) == nullptr; });
+    RunFrames(2);
+    return gone;
   }
 
   static bool Settled(ChatComponent& view) {
@@ -281,10 +289,9 @@ TEST_F(ChatComponentTest, TheEmojiButtonOpensThePickerWhoseChoiceAppendsAndTheVi
   choice(smile);
   EXPECT_EQ(view->txtMsg.Get()->value(), "[smile][smile]");
   EXPECT_EQ(chat().chatMsg, "[smile][smile]");
-  ui->Destroy(PANEL_ID::ChatPanel);
-  ASSERT_TRUE(RunUntil([&] { return ui->GetPanelById(PANEL_ID::BiaoQingPanel) == nullptr; }));
-  RunFrames(2);
-  choice(smile);  // a late choice after the view went does nothing
+  ASSERT_TRUE(CloseWindow());
+  EXPECT_EQ(ui->GetPanelById(PANEL_ID::BiaoQingPanel), nullptr);  // the view closes the picker
+  choice(smile);                                                  // a late choice after the view went does nothing
 }
 
 TEST_F(ChatComponentTest, AMessageWithBadFieldsShowsWithDefaultsAndOneThatIsNotAnObjectChangesNothing) {
@@ -344,7 +351,7 @@ TEST_F(ChatComponentTest, AnEmojiIsAppendedUnlessTheLineWouldBeTooHigh) {
 
 TEST_F(ChatComponentTest, TheRowTemplateFollowsTheMeasuredHeight) {
   const std::pair<float, const char*> cases[] = {
-      {25, "UI/ChatPanel/ChatBar"},    {25.5f, "UI/ChatPanel/ChatBar1"}, {49, "UI/ChatPanel/ChatBar1"},
+      {25, "UI/ChatPanel/ChatBar"},     {25.5f, "UI/ChatPanel/ChatBar1"}, {49, "UI/ChatPanel/ChatBar1"},
       {49.5f, "UI/ChatPanel/ChatBar2"}, {86, "UI/ChatPanel/ChatBar2"},    {86.5f, "UI/ChatPanel/ChatBar3"},
   };
   std::vector<std::string> expected{"UI/ChatPanel/ChatBar"};  // the greeting
@@ -407,9 +414,7 @@ TEST_F(ChatComponentTest, ScrolledBackInAFullListTheViewKeepsItsRowsAndCountsThe
     ASSERT_TRUE(RunUntil([&] { return view->items->back()->msg == "mine" && view->myScroller.Get()->CheckEnd(); }));
     EXPECT_EQ(view->unreadNum, 0);
     EXPECT_FALSE(window.Find("ChatComponent/groupTip").get()->activeSelf());
-    ui->Destroy(PANEL_ID::ChatPanel);
-    ASSERT_TRUE(RunUntil([&] { return ui->GetPanelById(PANEL_ID::ChatPanel) == nullptr; }));
-  RunFrames(2);
+    ASSERT_TRUE(CloseWindow());
   }
 }
 
@@ -434,9 +439,7 @@ TEST_F(ChatComponentTest, ScrolledBackTheOffsetStaysBelowFiftyAndRowZeroStaysAtT
     RunFrames(2);
     EXPECT_FLOAT_EQ(ClipOffset(*view).y, c.after);
     EXPECT_EQ(view->unreadNum, 1);
-    ui->Destroy(PANEL_ID::ChatPanel);
-    ASSERT_TRUE(RunUntil([&] { return ui->GetPanelById(PANEL_ID::ChatPanel) == nullptr; }));
-    RunFrames(2);
+    ASSERT_TRUE(CloseWindow());
   }
 }
 
@@ -482,9 +485,7 @@ TEST_F(ChatComponentTest, OnCloseThePrivateMessagesAreSavedAndReadBackAndStaleKe
   for (int n = 0; n < 5; ++n) localStorage::setItem(ChatModel::PrivateChatKey(n), Message(2, "Old", "old"));
   for (const char* sender : {"Bob", kOwnName, "Cat"}) chat().Update(Json::parse(Message(2, sender, sender)));
   ASSERT_NE(OpenWindow(), nullptr);
-  ui->Destroy(PANEL_ID::ChatPanel);
-  ASSERT_TRUE(RunUntil([&] { return ui->GetPanelById(PANEL_ID::ChatPanel) == nullptr; }));
-  RunFrames(2);
+  ASSERT_TRUE(CloseWindow());
   for (int n = 3; n < 5; ++n) EXPECT_FALSE(Store::PlayerPrefs::HasKey(ChatModel::PrivateChatKey(n))) << n;
 
   ChatModel fresh;
@@ -500,9 +501,7 @@ TEST_F(ChatComponentTest, AWindowClosedAfterALogoutLeavesTheSavedHistoryAlone) {
   localStorage::setItem(ChatModel::PrivateChatKey(0), Message(2, "Old", "old"));
   ASSERT_NE(OpenWindow(), nullptr);
   DataPool::instance->Init();  // the logout's fresh models, before the window goes
-  ui->Destroy(PANEL_ID::ChatPanel);
-  ASSERT_TRUE(RunUntil([&] { return ui->GetPanelById(PANEL_ID::ChatPanel) == nullptr; }));
-  RunFrames(2);
+  ASSERT_TRUE(CloseWindow());
   EXPECT_EQ(localStorage::getItem(ChatModel::PrivateChatKey(0)), Message(2, "Old", "old"));
   EXPECT_TRUE(log->Contains("the chat model of this window is gone; the private messages are not saved"));
 }
@@ -512,9 +511,7 @@ TEST_F(ChatComponentTest, TheBlackListIsReadWithEmptyPiecesAndListenersGoWithThe
   ChatComponent* view = OpenWindow();
   ASSERT_NE(view, nullptr);
   EXPECT_EQ(chat().blackList, (std::vector<std::string>{"Eve", "", "12#Zed"}));
-  ui->Destroy(PANEL_ID::ChatPanel);
-  ASSERT_TRUE(RunUntil([&] { return ui->GetPanelById(PANEL_ID::ChatPanel) == nullptr; }));
-  RunFrames(2);
+  ASSERT_TRUE(CloseWindow());
   EXPECT_EQ(EventCenter::instance().ListenerCount(Opcodes::RESPONSE_CHAT), 0);
   EXPECT_EQ(EventCenter::instance().ListenerCount(GameEventTypeDefine::FRIEND_CHAT), 0);
 }
