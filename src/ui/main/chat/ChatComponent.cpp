@@ -1,7 +1,6 @@
 #include "ui/main/chat/ChatComponent.h"
 
 #include <algorithm>
-#include <iterator>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
