@@ -217,3 +217,35 @@ void UITool::SortLinePosRight(Ui::Widget* container, const Widgets& widgets, flo
 }
 
 }  // namespace Veyrun
+
+namespace Veyrun {
+
+// The label's markup has no escape of its own: a "[" followed by a colour that is started and
+// at once ended ("[ffffff][-]") can open no symbol, prints nothing, takes no width and leaves the
+// colour stack as it was, so the label shows the "[" and what follows as typed.
+std::string UITool::EscapeMarkup(std::string_view text, const std::vector<std::string>& keep) {
+  VEYRUN_HOTFIX(&UITool::EscapeMarkup, text, keep);
+  static constexpr std::string_view kInert = "[ffffff][-]";
+  std::string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size();) {
+    if (text[i] != '[') {
+      out += text[i++];
+      continue;
+    }
+    auto kept = std::find_if(keep.begin(), keep.end(), [&](const std::string& tag) {
+      return !tag.empty() && text.substr(i, tag.size()) == tag;
+    });
+    if (kept != keep.end()) {
+      out += *kept;
+      i += kept->size();
+      continue;
+    }
+    out += '[';
+    out += kInert;
+    ++i;
+  }
+  return out;
+}
+
+}  // namespace Veyrun

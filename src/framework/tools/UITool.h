@@ -5,6 +5,8 @@
 // widget's laid-out size is its size times its local scale. Sizes written to the container are
 // truncated toward zero.
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/math/MathTypes.h"
@@ -37,6 +39,11 @@ class UITool {
 
   // From the widget's centre to its pivot, for a laid-out size of w by h.
   static Engine::Vector3 GetCenterWidgetOffset(Ui::Widget* widget, float w, float h);
+
+  // Player-written text (messages, names, remarks) for a label that reads markup: every "[" is
+  // shown as typed, so nobody can colour a line like a notice or plant a link. The exact texts
+  // in `keep` (the emoji tags) stay markup. Server texts are shown without it.
+  static std::string EscapeMarkup(std::string_view text, const std::vector<std::string>& keep = {});
 };
 
 }  // namespace Veyrun

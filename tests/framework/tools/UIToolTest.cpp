@@ -7,6 +7,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/engine/objects/Transform.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/Widget.h"
 #include "support/EngineFixture.h"
 
@@ -319,6 +320,44 @@ TEST_F(UIToolTest, CenterOffsetPointsFromTheCentreToThePivot) {
     widget->pivot = c.pivot;
     EXPECT_EQ(UITool::GetCenterWidgetOffset(widget, 40, 10), c.offset) << static_cast<int>(c.pivot);
   }
+}
+
+}  // namespace
+}  // namespace Veyrun
+
+namespace Veyrun {
+namespace {
+
+// Player text shows exactly as typed on a label that reads markup, at the width of the plain
+// text, while the emoji tags asked for stay as they are.
+TEST(UIToolEscapeMarkup, PlayerTextShowsAsTypedAndOnlyEmojiTagsStay) {
+  const std::vector<std::string> emoji = {"[x]", "[微笑]"};
+  struct Case {
+    std::string typed;
+    std::string printed;  // what the label shows
+  };
+  const Case cases[] = {
+      {"[ff0000]系统", "[ff0000]系统"},
+      {"[url=x]a[/url]", "[url=x]a[/url]"},
+      {"[b]", "[b]"},
+      {"[80]fade[-]", "[80]fade[-]"},
+      {"a[x]b[微笑]", "a[x]b[微笑]"},
+      {"[", "["},
+      {"[[ff0000]", "[[ff0000]"},
+      {"", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    const std::string shown = UITool::EscapeMarkup(c.typed, emoji);
+    EXPECT_EQ(Ui::Label::StripColorTags(shown), c.printed);
+    EXPECT_EQ(Ui::TextWidth(shown, nullptr, 20, true), Ui::TextWidth(c.typed, nullptr, 20, false));
+  }
+  // An emoji tag asked for is kept byte for byte; the same tag not asked for is escaped.
+  EXPECT_EQ(UITool::EscapeMarkup("a[x]b", emoji), "a[x]b");
+  EXPECT_NE(UITool::EscapeMarkup("a[x]b"), "a[x]b");
+  // The escape leaves an open server colour open: the colour around player text still closes.
+  const std::string notice = "[00ff00]" + UITool::EscapeMarkup("[ff0000]") + "[-]";
+  EXPECT_EQ(Ui::Label::StripColorTags(notice), "[ff0000]");
 }
 
 }  // namespace
