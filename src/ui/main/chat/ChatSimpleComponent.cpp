@@ -113,16 +113,26 @@ Prefab::Node ChatSimpleBar::Describe() {
 // ---------------------------------------------------------------------------------------------
 // ChatSimpleComponent
 
+namespace {
+
+// What the strip listens to while it lives, and who handles it.
+struct Heard {
+  int32_t id;
+  void (ChatSimpleComponent::*handler)(const Payload&);
+};
+constexpr Heard kHeard[] = {
+    {Opcodes::RESPONSE_CHAT, &ChatSimpleComponent::ShowView},
+    {Opcodes::RESPONSE_ROLE_INFO, &ChatSimpleComponent::CheckOpen},
+    {Opcodes::RESPONSE_MAINTASK, &ChatSimpleComponent::CheckOpen},
+    {GameEventTypeDefine::UpdateChatSimpleComponent, &ChatSimpleComponent::OnShowSimpleChat},
+};
+
+}  // namespace
+
 void ChatSimpleComponent::Start() {
   VEYRUN_HOTFIX(&ChatSimpleComponent::Start, this);
-  EventCenter& events = EventCenter::instance();
-  events.AddListener(Opcodes::RESPONSE_CHAT, CallBackFunctionWithObject::Make(this, &ChatSimpleComponent::ShowView));
-  events.AddListener(Opcodes::RESPONSE_ROLE_INFO,
-                     CallBackFunctionWithObject::Make(this, &ChatSimpleComponent::CheckOpen));
-  events.AddListener(Opcodes::RESPONSE_MAINTASK,
-                     CallBackFunctionWithObject::Make(this, &ChatSimpleComponent::CheckOpen));
-  events.AddListener(GameEventTypeDefine::UpdateChatSimpleComponent,
-                     CallBackFunctionWithObject::Make(this, &ChatSimpleComponent::OnShowSimpleChat));
+  for (const Heard& heard : kHeard)
+    EventCenter::instance().AddListener(heard.id, CallBackFunctionWithObject::Make(this, heard.handler));
   listening_ = true;
   Engine::Ref<ChatSimpleComponent> self(this);
   BindClick(btnChat.Get(), [self](Engine::GameObject* clicked) {
@@ -135,15 +145,8 @@ void ChatSimpleComponent::Start() {
 void ChatSimpleComponent::OnDestroy() {
   VEYRUN_HOTFIX(&ChatSimpleComponent::OnDestroy, this);
   if (!listening_) return;
-  EventCenter& events = EventCenter::instance();
-  events.RemoveListener(Opcodes::RESPONSE_CHAT,
-                        CallBackFunctionWithObject::Make(this, &ChatSimpleComponent::ShowView));
-  events.RemoveListener(Opcodes::RESPONSE_ROLE_INFO,
-                        CallBackFunctionWithObject::Make(this, &ChatSimpleComponent::CheckOpen));
-  events.RemoveListener(Opcodes::RESPONSE_MAINTASK,
-                        CallBackFunctionWithObject::Make(this, &ChatSimpleComponent::CheckOpen));
-  events.RemoveListener(GameEventTypeDefine::UpdateChatSimpleComponent,
-                        CallBackFunctionWithObject::Make(this, &ChatSimpleComponent::OnShowSimpleChat));
+  for (const Heard& heard : kHeard)
+    EventCenter::instance().RemoveListener(heard.id, CallBackFunctionWithObject::Make(this, heard.handler));
   listening_ = false;
 }
 

@@ -109,6 +109,7 @@ TEST_F(ChatSimpleComponentTest, TextsLongerThanTenCharactersAreCut) {
       {"abcdefghij", "abcdefghij"},
       {"abcdefghijk", "abcdefghij..."},
       {"", ""},
+      {std::string(10000, 'a'), "aaaaaaaaaa..."},
       {"[e101][e102]", "[e101][e10..."},  // tags are raw characters here
       {std::string("ab\xff") + "cdefghijk", std::string("ab\xff") + "cdefghi..."},  // a stray byte is one
   };
