@@ -17,9 +17,8 @@
 #include "platform/engine/objects/GameObject.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Widget.h"
-#include "tables/StaticDataPool.h"
-#include "tables/systems/PresentationTables.h"
 #include "ui/common/ObjectSteps.h"
+#include "ui/main/chat/ChatDescSorter.h"
 #include "ui/main/chat/ChatPanel.h"
 
 namespace Veyrun {
@@ -27,15 +26,6 @@ namespace {
 
 // The server's own sender: its texts keep their markup.
 constexpr const char* kSystemSender = "系统";
-
-// The emoji tags, which stay as they are in player text.
-std::vector<std::string> EmojiTags() {
-  std::vector<std::string> tags;
-  const StaticDataPool* tables = StaticDataPool::instance;
-  if (const StaticBiaoQingPool* pool = tables ? tables->staticBiaoQingPool.get() : nullptr)
-    for (const StaticBiaoQingVo& vo : pool->datapool) tags.push_back(vo.chatString);
-  return tags;
-}
 
 // A label of the line: its text, and the width it prints at (as a label that sizes itself to its
 // text would have).
@@ -74,9 +64,8 @@ void ChatSimpleBar::ShowView() {
   std::string name = vo.roleName;
   std::string desc = LimitString(vo.msg, limitCharactor);
   if (vo.roleName != kSystemSender) {
-    const std::vector<std::string> tags = EmojiTags();
-    name = UITool::EscapeMarkup(name, tags);
-    desc = UITool::EscapeMarkup(desc, tags);
+    name = ChatDescSorter::EscapePlayerText(name);
+    desc = ChatDescSorter::EscapePlayerText(desc);
   }
   Fill(txtName, name + "：");
   Fill(txtDesc, std::move(desc));
