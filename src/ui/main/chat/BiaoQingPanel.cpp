@@ -1,6 +1,7 @@
 #include "ui/main/chat/BiaoQingPanel.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <utility>
 

@@ -3,6 +3,7 @@
 // typed, the stored flag and the unlock, the tap that opens the chat window, and the chat-log
 // button of the desktop player.
 
+#include <iterator>
 #include <string>
 #include <vector>
 
