@@ -11,8 +11,10 @@
 #include "models/social/ChatModel.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/objects/GameObject.h"
+#include "platform/ui/Panel.h"
 #include "platform/ui/Widget.h"
 #include "ui/common/ObjectSteps.h"
+#include "ui/common/list/EndlessScrollView.h"
 #include "ui/main/chat/ChatPanel.h"
 
 namespace Veyrun {
@@ -51,6 +53,20 @@ Prefab::Node ChatChannelBar::Describe() {
           }),
           Node("objTip").At(75, 25).Add(Sprite("", "TY_hongdian").Size(24, 24)).Bind(&R::objTip).Inactive(),
       });
+}
+
+Prefab::Node ChatChannelBar::List(const std::string& name, int width, int height) {
+  VEYRUN_HOTFIX(&ChatChannelBar::List, name, width, height);
+  using namespace Prefab;
+  return Node(name)
+      .Add(Script<Ui::Panel>([width, height](Ui::Panel& clip) {
+        clip.SetAuthoredDepth(1);
+        clip.clipping = Ui::Panel::Clipping::SoftClip;
+        clip.SetBaseClipRegion({0, 0, static_cast<float>(width), static_cast<float>(height)});
+      }))
+      .Add(ScrollView())
+      .Add(Script<EndlessScrollView>())
+      .Children({Node("Content").Bind(&EndlessScrollView::dragObject)});
 }
 
 void ChatChannelBar::Start() {

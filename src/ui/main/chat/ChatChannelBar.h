@@ -33,6 +33,9 @@ class ChatChannelBar : public EndlessScrollBar {
   std::string roleName;
 
   static Prefab::Node Describe();
+  // A clipped vertical endless list of these rows, `width` by `height`; the screen binds its
+  // EndlessScrollView by path.
+  static Prefab::Node List(const std::string& name, int width, int height);
 
   void Start() override;
   void OnDestroy() override;

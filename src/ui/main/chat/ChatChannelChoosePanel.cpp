@@ -44,20 +44,13 @@ Prefab::Node ChatChannelChoosePanel::Describe() {
         panel.panelIdString = "ChatChannelChoosePanel";
         panel.intPanelId = PANEL_ID::ChatChannelChoosePanel;
       }))
+      .BindAt("slide/scroller", &P::scroller)
       .Children({
           Node("slide")
               .Add(TweenPosition({-200, 0, 0}, {0, 0, 0}).Duration(0.2f).Paused(), &P::tw)
               .Children({
                   Node("bg").Add(Sprite(ChatPanel::kAtlas, "listBg").Size(180, 600)),
-                  Node("scroller")
-                      .Add(Script<Ui::Panel>([](Ui::Panel& clip) {
-                        clip.SetAuthoredDepth(1);
-                        clip.clipping = Ui::Panel::Clipping::SoftClip;
-                        clip.SetBaseClipRegion({0, 0, 180, 600});
-                      }))
-                      .Add(ScrollView())
-                      .Add(Script<EndlessScrollView>(), &P::scroller)
-                      .Children({Node("Content").Bind(&EndlessScrollView::dragObject)}),
+                  ChatChannelBar::List("scroller", 180, 600),
               }),
       });
 }

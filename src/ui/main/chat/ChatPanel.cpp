@@ -73,6 +73,7 @@ Prefab::Node ChatPanel::Describe() {
         panel.intPanelId = PANEL_ID::ChatPanel;
       }))
       .BindAt("ChatComponent", &P::chatComponent)
+      .BindAt("groupScrollView/privateScrollView", &P::privateScrollView)
       .Children({
           Node("btnCloseBg").Add(Sprite().Size(720, 1280)).Add(Button()).Bind(&BasePanel::btnCloseBgs),
           Node("bg").At(0, 0).Add(Sprite(kAtlas, "bg").Size(700, 1200)),
@@ -94,15 +95,7 @@ Prefab::Node ChatPanel::Describe() {
               .Inactive()
               .Children({
                   Node("bg").Add(Sprite(kAtlas, "listBg").Size(180, 1000)),
-                  Node("privateScrollView")
-                      .Add(Script<Ui::Panel>([](Ui::Panel& clip) {
-                        clip.SetAuthoredDepth(1);
-                        clip.clipping = Ui::Panel::Clipping::SoftClip;
-                        clip.SetBaseClipRegion({0, 0, 180, 1000});
-                      }))
-                      .Add(ScrollView())
-                      .Add(Script<EndlessScrollView>(), &P::privateScrollView)
-                      .Children({Node("Content").Bind(&EndlessScrollView::dragObject)}),
+                  ChatChannelBar::List("privateScrollView", 180, 1000),
               }),
           button("btnHideSimpleChat", 250, 560, "隐藏聊天").Bind(&P::btnHideSimpleChat),
           button("btnShowSimpleChat", 250, 560, "显示聊天").Bind(&P::btnShowSimpleChat),
