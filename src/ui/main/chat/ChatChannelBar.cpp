@@ -20,9 +20,6 @@
 namespace Veyrun {
 namespace {
 
-constexpr int32_t kPrivateChannel = 2;
-constexpr int32_t kTeamChannel = 3;
-
 CallBackFunctionWithObject ChangeListener(ChatChannelBar* row) {
   return CallBackFunctionWithObject::Make(row, &ChatChannelBar::PrivateChatChannelChange);
 }
@@ -30,7 +27,7 @@ CallBackFunctionWithObject ChangeListener(ChatChannelBar* row) {
 // Whether the newest message of the private channel came from `name`.
 bool SentNewest(const std::string& name) {
   const ChatModel* chat = ModelOf(&ModelSet::chatModel);
-  const ChatChannelVo* channel = chat ? chat->GetChannel(kPrivateChannel) : nullptr;
+  const ChatChannelVo* channel = chat ? chat->GetChannel(ChatDefine::PRIVATE) : nullptr;
   return channel && !channel->list.empty() && channel->list.back() && channel->list.back()->roleName == name;
 }
 
@@ -102,11 +99,11 @@ void ChatChannelBar::Show() {
   VEYRUN_HOTFIX(&ChatChannelBar::Show, this);
   std::string text = ChatDefine::GetChatChannelName(chatType);
   bool tip = false;
-  if (chatType == kTeamChannel) {
+  if (chatType == ChatDefine::GROUP_CHANEL) {
     const ZuDuiModel* team = ModelOf(&ModelSet::zuDuiModel);
     // Team names are player-written: shown as typed, never as markup.
     text = team && team->junTuanInfoVo ? UITool::EscapeMarkup(team->junTuanInfoVo->name) : std::string();
-  } else if (chatType == kPrivateChannel && !roleName.empty()) {
+  } else if (chatType == ChatDefine::PRIVATE && !roleName.empty()) {
     text = UITool::EscapeMarkup(roleName);
     tip = SentNewest(roleName);
   }
@@ -119,7 +116,7 @@ void ChatChannelBar::Show() {
 
 void ChatChannelBar::PrivateChatChannelChange(const Payload& obj) {
   VEYRUN_HOTFIX(&ChatChannelBar::PrivateChatChannelChange, this, obj);
-  const bool selected = ChatPanel::nowSelectChannel == kPrivateChannel && ChatPanel::nowSelectRole == roleName;
+  const bool selected = ChatPanel::nowSelectChannel == ChatDefine::PRIVATE && ChatPanel::nowSelectRole == roleName;
   ShowObject(objSelect, selected);
   ShowObject(objUnSelect, !selected);
 }

@@ -5,6 +5,7 @@
 #include "base/EventCenter.h"
 #include "base/HotFix.h"
 #include "core/DataPool.h"
+#include "core/defines/GameDefine.h"
 #include "core/defines/GameEventTypeDefine.h"
 #include "framework/prefab/Prefab.h"
 #include "framework/ui/PanelId.h"
@@ -19,9 +20,6 @@
 
 namespace Veyrun {
 namespace {
-
-constexpr int32_t kPrivateChannel = 2;
-constexpr int32_t kTeamChannel = 3;
 
 CallBackFunctionWithObject CloseListener(ChatChannelChoosePanel* panel) {
   return CallBackFunctionWithObject::Make(panel, &ChatChannelChoosePanel::Hide);
@@ -84,21 +82,21 @@ std::vector<std::pair<int32_t, std::string>> ChatChannelChoosePanel::Rows(int32_
   std::vector<std::pair<int32_t, std::string>> rows;
   const ChatModel* chat = ModelOf(&ModelSet::chatModel);
   if (!chat) return rows;
-  if (state == kPrivateChannel) {
+  if (state == ChatDefine::PRIVATE) {
     const std::string ownName = DataPool::instance ? DataPool::instance->roleName : std::string();
     std::vector<std::string> seen;
-    if (const ChatChannelVo* channel = chat->GetChannel(kPrivateChannel))
+    if (const ChatChannelVo* channel = chat->GetChannel(ChatDefine::PRIVATE))
       for (const auto& message : channel->list) {
         if (!message || message->roleName == ownName) continue;
         if (std::find(seen.begin(), seen.end(), message->roleName) != seen.end()) continue;
         seen.push_back(message->roleName);
-        rows.emplace_back(kPrivateChannel, message->roleName);
+        rows.emplace_back(ChatDefine::PRIVATE, message->roleName);
       }
   }
   const bool inTeam = InTeam();
   for (const auto& channel : chat->channels) {
     if (!channel || channel->channelType == state || !channel->enable) continue;
-    if (channel->channelType == kTeamChannel && !inTeam) continue;
+    if (channel->channelType == ChatDefine::GROUP_CHANEL && !inTeam) continue;
     rows.emplace_back(channel->channelType, std::string());
   }
   return rows;

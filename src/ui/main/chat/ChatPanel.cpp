@@ -5,6 +5,7 @@
 #include "base/EventCenter.h"
 #include "base/HotFix.h"
 #include "core/GameMain.h"
+#include "core/defines/GameDefine.h"
 #include "core/defines/GameEventTypeDefine.h"
 #include "core/services/IUIManager.h"
 #include "framework/prefab/Prefab.h"
@@ -36,7 +37,6 @@ constexpr Subscription kSubscriptions[] = {
     {GameEventTypeDefine::UpdateChatSimpleComponent, &ChatPanel::OnShowSimpleChat},
 };
 
-constexpr int32_t kPrivateChannel = 2;
 
 }  // namespace
 
@@ -81,9 +81,9 @@ Prefab::Node ChatPanel::Describe() {
               .At(-200, 560)
               .Add(Script<SelectGroup>(), &P::channelSelectGroup)
               .Children({
-                  tab("tabWorld", 1, 0, "综合"),
-                  tab("tabTeam", 3, 160, "队伍"),
-                  tab("tabPrivate", kPrivateChannel, 320, "私聊")
+                  tab("tabWorld", ChatDefine::WORLD, 0, "综合"),
+                  tab("tabTeam", ChatDefine::GROUP_CHANEL, 160, "队伍"),
+                  tab("tabPrivate", ChatDefine::PRIVATE, 320, "私聊")
                       .Children({
                           Node("privateTip").At(65, 25).Add(Sprite("", "TY_hongdian").Size(30, 30)).Bind(&P::privateTip),
                       }),
@@ -111,13 +111,13 @@ void ChatPanel::Awake() {
   listening_ = true;
   // The class-wide choice follows the tab the window opens on: a partner or channel left over
   // from the last opening would keep the private marker silent and a partner row selected.
-  nowSelectChannel = 1;
+  nowSelectChannel = ChatDefine::WORLD;
   nowSelectRole.clear();
   ShowObject(privateTip, false);
   if (ChatModel* chat = ModelOf(&ModelSet::chatModel)) chat->InitPrivateRoleList();
   Engine::Ref<ChatPanel> self(this);
   if (SelectGroup* tabs = channelSelectGroup.Get()) {
-    tabs->SetIndex(1);
+    tabs->SetIndex(ChatDefine::WORLD);
     tabs->callBack = [self](int32_t index) {
       if (ChatPanel* panel = self.Get()) panel->OnChannelChoose(index);
     };
@@ -149,7 +149,7 @@ void ChatPanel::OnChannelChoose(int32_t index) {
   VEYRUN_HOTFIX(&ChatPanel::OnChannelChoose, this, index);
   nowSelectChannel = index;
   std::string partner;
-  if (index == kPrivateChannel) {
+  if (index == ChatDefine::PRIVATE) {
     ChatModel* chat = ModelOf(&ModelSet::chatModel);
     const std::vector<std::string> none;
     const std::vector<std::string>& partners = chat ? chat->privateRoleList : none;
@@ -160,7 +160,7 @@ void ChatPanel::OnChannelChoose(int32_t index) {
       const Engine::Vector2 offset = list->panel ? list->panel->clipOffset() : Engine::Vector2();
       list->Remove();
       for (const std::string& name : partners)
-        list->AddChild(ChatChannelBar::kPrefabPath, FriendChatPayload(kPrivateChannel, name));
+        list->AddChild(ChatChannelBar::kPrefabPath, FriendChatPayload(ChatDefine::PRIVATE, name));
       list->MoveToOffset(offset);
     }
     ShowObject(privateTip, false);
@@ -186,7 +186,7 @@ void ChatPanel::OnFriendChat(const Payload& obj) {
 
 void ChatPanel::OnPrivateTip() {
   VEYRUN_HOTFIX(&ChatPanel::OnPrivateTip, this);
-  if (nowSelectChannel != kPrivateChannel) ShowObject(privateTip, true);
+  if (nowSelectChannel != ChatDefine::PRIVATE) ShowObject(privateTip, true);
 }
 
 void ChatPanel::OnShowSimpleChat(const Payload& obj) {

@@ -31,7 +31,7 @@ class ChatPanel : public BasePanel {
 
   // Class-wide, kept from one opening of the window to the next: the chosen tab's channel and
   // the chosen private partner (empty when none).
-  static inline int32_t nowSelectChannel = 1;
+  static inline int32_t nowSelectChannel = 1;  // the world channel
   static inline std::string nowSelectRole;
 
   // Authored.
