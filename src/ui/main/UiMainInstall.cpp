@@ -1,6 +1,7 @@
 #include "ui/main/UiMainInstall.h"
 
 #include "ui/main/MainScreens.h"
+#include "ui/main/chat/ChatComponent.h"
 #include "ui/main/reddot/RedPointToolSeams.h"
 
 namespace Veyrun::UiMain {
@@ -13,7 +14,8 @@ InstallScope Install() {
                               &MainScreens::InstallXianShiActive, &MainScreens::InstallStartJuQing,
                               &MainScreens::InstallMuBiaoTask, &MainScreens::InstallMuBiaoGuide,
                               &MainScreens::InstallChatPanel, &MainScreens::InstallChatDesc,
-                              &MainScreens::InstallBiaoQing, &MainScreens::InstallChatBar});
+                              &MainScreens::InstallBiaoQing, &MainScreens::InstallChatBar,
+                              &ChatComponent::InstallScreenState});
 }
 
 }  // namespace Veyrun::UiMain

@@ -1,0 +1,413 @@
+// The chat view over a test window: the chat model of this login, the four row templates at
+// their heights, the logic-server stand-in for sends, and the measuring layout replaced through
+// its hot-fix slots by a fixed table of heights (so these tests pin the view, not the layout).
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "base/EventCenter.h"
+#include "base/HotFix.h"
+#include "base/InstallScope.h"
+#include "base/Json.h"
+#include "base/LocalStorage.h"
+#include "core/DataPool.h"
+#include "core/GameMain.h"
+#include "core/StaticServerListVo.h"
+#include "core/defines/GameEventTypeDefine.h"
+#include "core/defines/Opcodes.h"
+#include "framework/ui/BasePanel.h"
+#include "framework/ui/PanelId.h"
+#include "models/ModelFactory.h"
+#include "models/ModelSet.h"
+#include "models/role/RoleVo.h"
+#include "models/social/BiaoQingModel.h"
+#include "models/social/ChatModel.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/store/PlayerPrefs.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Panel.h"
+#include "support/ScriptedLogicServer.h"
+#include "support/screens/ScreenFixture.h"
+#include "tables/StaticDataPool.h"
+#include "tables/systems/PresentationTables.h"
+#include "ui/common/list/EndlessScrollView.h"
+#include "ui/main/chat/ChatComponent.h"
+#include "ui/main/chat/ChatDescSorter.h"
+
+namespace Veyrun::Testing {
+namespace {
+
+constexpr int32_t kChatPacket = 28;
+constexpr const char* kOwnName = "Me";
+
+// A chat message of response 1005.
+std::string Message(int32_t channel, const std::string& sender, const std::string& text) {
+  Json j = {{"pd", 1005}, {"c", channel}, {"a", sender}, {"b", text}, {"d", 0},  {"e", 1},
+            {"f", 0},     {"g", 3},       {"h", nullptr}, {"i", "r-" + sender}, {"j", 20}};
+  return j.dump();
+}
+
+class ChatComponentTest : public ScreenTest {
+ protected:
+  void SetUp() override {
+    ScreenTest::SetUp();
+    modelLayer = Models::Install();
+    DataPool::instance->Init();
+    screenState = InstallScope::Claim("ChatComponentTest", "chat-view");
+    ChatComponent::InstallScreenState(screenState);
+    main->loginName = "ann";
+    auto server = std::make_shared<StaticServerListVo>();
+    server->serverId = 12;
+    main->serverVo = server;
+    main->platId = 0;
+    DataPool::instance->roleName = kOwnName;
+    models().roleVo->roleName = kOwnName;
+    tables = std::make_unique<StaticDataPool>();
+    tables->pbzList = {"b"};
+    StaticDataPool::instance = tables.get();
+    ChatComponent::lastReadPrivateMsg = 0;
+    FakeLayout();
+    AddPublicPanels();
+    for (int i = 0; i < 4; ++i) {
+      using namespace Prefab;
+      AddPrefab(ChatComponent::kRowPaths[i], Node("ChatBar" + std::to_string(i))
+                                                 .Add(Widget().Size(680, ChatComponent::kRowHeights[i]))
+                                                 .Add(Script<EndlessScrollBar>()));
+    }
+    {
+      using namespace Prefab;
+      AddScreen(PANEL_ID::ChatPanel, Node("ChatPanel")
+                                         .Add(Panel(0))
+                                         .Add(Script<BasePanel>([](BasePanel& p) {
+                                           p.intPanelId = PANEL_ID::ChatPanel;
+                                           p.useDestroyTween = false;
+                                         }))
+                                         .Children({ChatComponent::Describe()}));
+    }
+    StartAssets();
+    CreateManager();
+    RunFrames(1);
+  }
+
+  void TearDown() override {
+    HotFix::Registry::Instance().ClearAll();
+    server.reset();
+    ScreenTest::TearDown();
+    StaticDataPool::instance = nullptr;
+    tables.reset();
+    screenState.End();
+    modelLayer.End();
+  }
+
+  // Heights by message text (20, one line, for any other); "[lock]" is a locked emoji tag.
+  void FakeLayout() {
+    HotFix::MethodSlot<&ChatDescSorter::AddLabels>{}.Fill([this](ChatDescSorter*, const ChatVo& vo) {
+      measuredText = vo.msg;
+      ++measured;
+    });
+    HotFix::MethodSlot<&ChatDescSorter::GetSize>{}.Fill([this](ChatDescSorter*) {
+      auto it = heights.find(measuredText);
+      return Engine::Vector2{100, it == heights.end() ? 20.0f : it->second};
+    });
+    HotFix::MethodSlot<&ChatDescSorter::Except>{}.Fill([this](ChatDescSorter*, const std::vector<int32_t>&) {
+      std::string text = measuredText;
+      for (size_t at; (at = text.find("[lock]")) != std::string::npos;) text.erase(at, 6);
+      return text;
+    });
+  }
+
+  ModelSet& models() { return *DataPool::instance->models; }
+  ChatModel& chat() { return *models().chatModel; }
+
+  ChatComponent* OpenWindow() {
+    window = Open(PANEL_ID::ChatPanel);
+    if (!window) return nullptr;
+    ChatComponent* view = window.get()->GetComponentInChildren<ChatComponent>();
+    if (view) RunUntil([&] { return Settled(*view); });
+    RunFrames(2);  // the list's move to its end waits a frame for the rows
+    return view;
+  }
+
+  static bool Settled(ChatComponent& view) {
+    EndlessScrollView* list = view.myScroller.Get();
+    if (!list) return false;
+    for (const auto& record : list->datas)
+      if (!record->barObj) return false;
+    return true;
+  }
+
+  std::vector<std::string> RowPaths(ChatComponent& view) {
+    std::vector<std::string> out;
+    for (const auto& record : view.myScroller.Get()->datas) out.push_back(record->path);
+    return out;
+  }
+
+  void Connect() {
+    server = std::make_unique<ScriptedLogicServer>();
+    DataPool::instance->logicIp = "127.0.0.1";
+    DataPool::instance->logicPort = server->port();
+    main->LinkServer(false);
+    ASSERT_TRUE(EntryTest::RunUntil([&] { return main->GetNetConnecting(); }));
+  }
+  std::vector<Json> Sent() const {
+    std::vector<Json> out;
+    for (const std::string& text : server->Received()) {
+      Json j = Json::parse(text, nullptr, false);
+      if (j.is_object() && j.value("pktId", -100) == kChatPacket) out.push_back(j);
+    }
+    return out;
+  }
+
+  Engine::Vector2 ClipOffset(ChatComponent& view) { return view.myScroller.Get()->panel.Get()->clipOffset(); }
+
+  std::unique_ptr<StaticDataPool> tables;
+  std::unique_ptr<ScriptedLogicServer> server;
+  InstallScope modelLayer;
+  InstallScope screenState;
+  UiObject window;
+  std::map<std::string, float> heights;
+  std::string measuredText;
+  int measured = 0;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Sending
+
+TEST_F(ChatComponentTest, SendChecksRunInOrderWithTheirTips) {
+  struct Case {
+    const char* name;
+    int32_t platId;
+    int32_t channel;
+    std::string role;
+    std::string input;
+    std::string tip;   // empty: sent
+    std::string sent;  // the msg sent
+  };
+  heights["long"] = 160.5f;
+  heights["edge"] = 160.0f;
+  const Case cases[] = {
+      {"empty input", 1, 1, "", "", "聊天内容不能输入特殊符号。", ""},
+      {"only symbols", 1, 1, "", "¤$", "聊天内容不能输入特殊符号。", ""},
+      {"spaces only", 1, 1, "", "   ", "聊天内容不能为空。", ""},
+      {"only locked tags", 1, 1, "", "[lock][lock]", "聊天内容不能为空。", ""},
+      {"locked tag dropped", 1, 1, "", "hi[lock]", "", "hi"},
+      {"platform 0 filters nothing", 0, 1, "", "a & b c", "", "abc"},
+      {"platform 1 filters", 1, 1, "", "a & b c", "", "a*c"},
+      {"too high", 1, 1, "", "long", "内容过长。", ""},
+      {"exactly 160 is sent", 1, 1, "", "edge", "", "edge"},
+      {"recruiting channel", 1, 4, "", "hello", "请前往冒险小队系统发送邀请", ""},
+      {"private without partner", 1, 2, "", "hello", "没有设置私聊对象。", ""},
+      {"private with partner", 1, 2, "Bob", "你好", "", "你好"},
+      {"one allowed character passes", 1, 1, "", "¤x", "", "¤x"},
+  };
+  Connect();
+  ChatComponent* view = OpenWindow();
+  ASSERT_NE(view, nullptr);
+  size_t sentBefore = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    main->platId = c.platId;
+    view->nowChatType = c.channel;
+    view->chatRole = c.role;
+    const size_t tipsBefore = Tips().size();
+    view->txtMsg.Get()->Set("");
+    ASSERT_TRUE(window.Find("ChatComponent/chatInputGroup/txtMsg").Type(c.input));
+    EXPECT_EQ(chat().chatMsg, c.input);  // the unsent line lives in the model
+    ASSERT_TRUE(window.Find("ChatComponent/chatInputGroup/btnSend").Click());
+    if (!c.tip.empty()) {
+      ASSERT_TRUE(RunUntil([&] { return Tips().size() > tipsBefore; }));
+      EXPECT_EQ(Tips().back(), c.tip);
+      EXPECT_EQ(view->txtMsg.Get()->value(), c.input);  // left as typed
+      continue;
+    }
+    ASSERT_TRUE(EntryTest::RunUntil([&] { return Sent().size() > sentBefore; }));
+    const Json packet = Sent().back();
+    sentBefore = Sent().size();
+    EXPECT_EQ(packet["msg"], c.sent);
+    EXPECT_EQ(packet["chanel"], c.channel);
+    EXPECT_EQ(packet["targetRoleName"], c.channel == 2 ? c.role : "");
+    EXPECT_EQ(view->txtMsg.Get()->value(), "");
+    EXPECT_EQ(chat().chatMsg, "");
+    EXPECT_EQ(Tips().size(), tipsBefore);
+  }
+}
+
+TEST_F(ChatComponentTest, ThePrivatePartnerIsTheNewestSenderNotThePlayer) {
+  for (const char* sender : {"Bob", "Cat", kOwnName}) chat().Update(Json::parse(Message(2, sender, "x")));
+  ChatComponent* view = OpenWindow();
+  ASSERT_NE(view, nullptr);
+  view->ChannelChange(2, "");
+  EXPECT_EQ(view->chatRole, "Cat");
+  view->ChannelChange(1, "");
+  EXPECT_EQ(view->chatRole, "Cat");  // kept on the other channels
+  view->FriendChat(Payload::Of(std::vector<Payload>{Payload(2), Payload("Bob")}));
+  EXPECT_EQ(view->chatRole, "Bob");
+  EXPECT_EQ(localStorage::getItem("ann12channelInfo"), "2");
+}
+
+TEST_F(ChatComponentTest, WordFilterReplacesEachWordByItsLengthInStars) {
+  EXPECT_EQ(ChatComponent::ReplaceString("坏人ab坏人", {"", "坏人", "ab", "*a"}), "******");
+  EXPECT_EQ(ChatComponent::ReplaceString("abc", {"x"}), "abc");
+  // Later words see what earlier words left.
+  EXPECT_EQ(ChatComponent::ReplaceString("abcd", {"bc", "a**"}), "***d");
+}
+
+TEST_F(ChatComponentTest, AnEmojiIsAppendedUnlessTheLineWouldBeTooHigh) {
+  ChatComponent* view = OpenWindow();
+  ASSERT_NE(view, nullptr);
+  StaticBiaoQingVo smile;
+  smile.chatString = "[smile]";
+  view->txtMsg.Get()->Set("hi");
+  view->AddBiaoQing(smile);
+  EXPECT_EQ(view->txtMsg.Get()->value(), "hi[smile]");
+  heights["hi[smile][smile]"] = 110.5f;
+  view->AddBiaoQing(smile);
+  EXPECT_EQ(view->txtMsg.Get()->value(), "hi[smile]");
+  ASSERT_TRUE(RunUntil([&] { return !Tips().empty(); }));
+  EXPECT_EQ(Tips().back(), "内容过长。");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Rows and scrolling
+
+TEST_F(ChatComponentTest, TheRowTemplateFollowsTheMeasuredHeight) {
+  const std::pair<float, const char*> cases[] = {
+      {25, "UI/ChatPanel/ChatBar"},    {25.5f, "UI/ChatPanel/ChatBar1"}, {49, "UI/ChatPanel/ChatBar1"},
+      {49.5f, "UI/ChatPanel/ChatBar2"}, {86, "UI/ChatPanel/ChatBar2"},    {86.5f, "UI/ChatPanel/ChatBar3"},
+  };
+  std::vector<std::string> expected{"UI/ChatPanel/ChatBar"};  // the greeting
+  chat().Clear();
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const std::string text = "m" + std::to_string(i);
+    heights[text] = cases[i].first;
+    chat().Update(Json::parse(Message(1, "p", text)));
+    expected.push_back(cases[i].second);
+  }
+  ChatComponent* view = OpenWindow();
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(RowPaths(*view), expected);
+  EXPECT_EQ(chat().GetChannel(1)->list[2]->barType, 2);
+}
+
+TEST_F(ChatComponentTest, ARebuildMeasuresOnlyNewMessages) {
+  for (int i = 0; i < 50; ++i) chat().Update(Json::parse(Message(1, "p", "m" + std::to_string(i))));
+  ChatComponent* view = OpenWindow();
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(measured, 50);
+  Respond(Message(1, "q", "new"));
+  ASSERT_TRUE(RunUntil([&] { return measured > 50 && Settled(*view); }));
+  EXPECT_EQ(measured, 51);
+  EXPECT_EQ(view->myScroller.Get()->datas.size(), 50u);
+}
+
+TEST_F(ChatComponentTest, ScrolledBackInAFullListTheViewKeepsItsRowsAndCountsTheNewOne) {
+  for (auto [firstHeight, rowHeight] : {std::pair{20.0f, 120}, {40.0f, 145}, {80.0f, 182}, {100.0f, 206}}) {
+    SCOPED_TRACE(rowHeight);
+    heights["first"] = firstHeight;
+    chat().GetChannel(1)->list.clear();
+    chat().Update(Json::parse(Message(1, "p", "first")));
+    for (int i = 1; i < 50; ++i) chat().Update(Json::parse(Message(1, "p", "m" + std::to_string(i))));
+    ChatComponent* view = OpenWindow();
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->myScroller.Get()->CheckEnd());  // the first rebuild shows the end
+    EXPECT_EQ(view->topHeight, rowHeight);
+    // The reader drags back and the list comes to rest there.
+    view->myScroller.Get()->MoveToOffsetSync({0, -2000});
+    view->OnScrollerMoveToEnd();
+    ASSERT_TRUE(view->ifScrollUp);
+    Respond(Message(1, "q", "new"));
+    ASSERT_TRUE(RunUntil([&] { return view->items && view->items->back()->msg == "new" && Settled(*view); }));
+    RunFrames(2);
+    EXPECT_FLOAT_EQ(ClipOffset(*view).y, -2000.0f + static_cast<float>(rowHeight));
+    EXPECT_EQ(view->unreadNum, 1);
+    EXPECT_TRUE(window.Find("ChatComponent/groupTip").get()->activeSelf());
+    EXPECT_EQ(window.Find("ChatComponent/groupTip/carNum").Text(), "1");
+    EXPECT_EQ(view->topHeight, 120);  // the new first row
+    // The player's own message scrolls to the end and clears the badge.
+    view->myScroller.Get()->MoveToOffsetSync({0, -2000});
+    view->OnScrollerMoveToEnd();
+    Respond(Message(1, kOwnName, "mine"));
+    ASSERT_TRUE(RunUntil([&] { return view->items->back()->msg == "mine" && view->myScroller.Get()->CheckEnd(); }));
+    EXPECT_EQ(view->unreadNum, 0);
+    EXPECT_FALSE(window.Find("ChatComponent/groupTip").get()->activeSelf());
+    ui->Destroy(PANEL_ID::ChatPanel);
+    ASSERT_TRUE(RunUntil([&] { return ui->GetPanelById(PANEL_ID::ChatPanel) == nullptr; }));
+  RunFrames(2);
+  }
+}
+
+TEST_F(ChatComponentTest, AWorldMessageWhilePrivateIsShownDoesNotRebuildAndAPrivateOneRaisesTheMarker) {
+  ChatComponent* view = OpenWindow();
+  ASSERT_NE(view, nullptr);
+  int tips = 0;
+  view->onPrivateTip = [&] { ++tips; };
+  view->ChannelChange(2, "Bob");
+  const int before = measured;
+  Respond(Message(1, "p", "world"));
+  ASSERT_TRUE(RunUntil([&] { return chat().nowChat && chat().nowChat->msg == "world"; }));
+  RunFrames(2);
+  EXPECT_EQ(measured, before);  // not rebuilt: the world message was never measured
+  EXPECT_EQ(chat().nowChat->barType, -1);
+  EXPECT_EQ(tips, 0);
+  view->ChannelChange(1, "");
+  Respond(Message(2, "Bob", "private"));
+  ASSERT_TRUE(RunUntil([&] { return tips == 1; }));
+  // Shown on the private tab, it counts as read.
+  view->ChannelChange(2, "");
+  EXPECT_EQ(ChatComponent::lastReadPrivateMsg, chat().GetChannel(2)->chatSum);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Stored state
+
+TEST_F(ChatComponentTest, OnCloseThePrivateMessagesAreSavedAndReadBackAndStaleKeysGo) {
+  // The key form has no separators: "acc1" on server 12 and "acc11" on server 2 share keys.
+  EXPECT_EQ(ChatModel::PrivateChatKey(0), "ann12privateChat0");
+  main->loginName = "acc1";
+  const std::string shared = ChatModel::PrivateChatKey(0);
+  main->loginName = "acc11";
+  main->serverVo = std::make_shared<StaticServerListVo>(StaticServerListVo{});
+  const_cast<StaticServerListVo&>(*main->serverVo).serverId = 2;
+  EXPECT_EQ(ChatModel::PrivateChatKey(0), shared);
+  main->loginName = "ann";
+  auto server = std::make_shared<StaticServerListVo>();
+  server->serverId = 12;
+  main->serverVo = server;
+
+  // An older, longer history.
+  for (int n = 0; n < 5; ++n) localStorage::setItem(ChatModel::PrivateChatKey(n), Message(2, "Old", "old"));
+  for (const char* sender : {"Bob", kOwnName, "Cat"}) chat().Update(Json::parse(Message(2, sender, sender)));
+  ASSERT_NE(OpenWindow(), nullptr);
+  ui->Destroy(PANEL_ID::ChatPanel);
+  ASSERT_TRUE(RunUntil([&] { return ui->GetPanelById(PANEL_ID::ChatPanel) == nullptr; }));
+  RunFrames(2);
+  for (int n = 3; n < 5; ++n) EXPECT_FALSE(Store::PlayerPrefs::HasKey(ChatModel::PrivateChatKey(n))) << n;
+
+  ChatModel fresh;
+  fresh.InitPivateChat();
+  std::vector<std::string> texts;
+  for (const auto& message : fresh.GetChannel(2)->list) texts.push_back(message->roleName + ":" + message->msg);
+  EXPECT_EQ(texts, (std::vector<std::string>{"Bob:Bob", "Me:Me", "Cat:Cat"}));
+  // The model's replay reached the view's class-wide count through the seam.
+  EXPECT_EQ(ChatComponent::lastReadPrivateMsg, 3);
+}
+
+TEST_F(ChatComponentTest, TheBlackListIsReadWithEmptyPiecesAndListenersGoWithTheView) {
+  localStorage::setItem("blacklistann12", "Eve||12#Zed");
+  ChatComponent* view = OpenWindow();
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(chat().blackList, (std::vector<std::string>{"Eve", "", "12#Zed"}));
+  ui->Destroy(PANEL_ID::ChatPanel);
+  ASSERT_TRUE(RunUntil([&] { return ui->GetPanelById(PANEL_ID::ChatPanel) == nullptr; }));
+  RunFrames(2);
+  EXPECT_EQ(EventCenter::instance().ListenerCount(Opcodes::RESPONSE_CHAT), 0);
+  EXPECT_EQ(EventCenter::instance().ListenerCount(GameEventTypeDefine::FRIEND_CHAT), 0);
+}
+
+}  // namespace
+}  // namespace Veyrun::Testing
