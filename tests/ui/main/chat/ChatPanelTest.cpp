@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "base/EventCenter.h"
 #include "base/InstallScope.h"
@@ -86,6 +87,12 @@ class ChatPanelTest : public ScreenTest {
   void Record(int32_t code, const char*) { EventCenter::instance().AddListener(code, Recorder(code)); }
 
   ChatModel& chat() { return *pool->models->chatModel; }
+  // A chat message of response 1005.
+  static std::string Pushed(int32_t channel, const std::string& sender, const std::string& text) {
+    Json j = {{"pd", 1005}, {"c", channel}, {"a", sender},  {"b", text},           {"d", 0}, {"e", 1},
+              {"f", 0},     {"g", 3},       {"h", nullptr}, {"i", "r-" + sender}, {"j", 20}};
+    return j.dump();
+  }
   ZuDuiModel& team() { return *pool->models->zuDuiModel; }
 
   // A private message from `from` to `to` in the private channel, newest last.
@@ -172,6 +179,26 @@ TEST_F(ChatPanelTest, ThePrivateTabListsThePartnersNewestFirstAndChoosesTheNewes
   EXPECT_FALSE(window.Find("groupScrollView").Active());
 }
 
+TEST_F(ChatPanelTest, TheChatViewFollowsTheChosenTabAndPartner) {
+  Private("B", "Me");
+  Private("A", "Me");
+  ChatPanel* panel = OpenWindow();
+  ASSERT_NE(panel, nullptr);
+  ChatComponent* view = panel->chatComponent.Get();
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->nowChatType, 1);
+  ASSERT_TRUE(Tab(2));
+  EXPECT_EQ(view->nowChatType, 2);
+  EXPECT_EQ(view->chatRole, "A");
+  std::vector<ChatChannelBar*> rows = Partners(panel, 2);
+  ASSERT_EQ(rows.size(), 2u);
+  ASSERT_TRUE(UiObject(rows[1]->gameObject()).Click());
+  EXPECT_EQ(view->nowChatType, 2);
+  EXPECT_EQ(view->chatRole, "B");
+  ASSERT_TRUE(Tab(3));
+  EXPECT_EQ(view->nowChatType, 3);
+}
+
 TEST_F(ChatPanelTest, TappingAPartnerChoosesItAndEveryRowTakesItsLook) {
   Private("B", "Me");
   Private("A", "Me");
@@ -229,6 +256,20 @@ TEST_F(ChatPanelTest, APrivateMessageOnAnotherTabShowsTheMarkerUntilThePrivateTa
   // While the private tab is shown the marker stays off.
   panel->chatComponent->onPrivateTip();
   EXPECT_FALSE(window.Find("channelSelectGroup/tabPrivate/privateTip").Active());
+}
+
+// The same through the logic connection: a pushed private message while the world tab shows.
+TEST_F(ChatPanelTest, APushedPrivateMessageOnTheWorldTabShowsTheMarker) {
+  ChatPanel* panel = OpenWindow();
+  ASSERT_NE(panel, nullptr);
+  Respond(Pushed(1, "P", "world"));
+  ASSERT_TRUE(RunUntil([&] { return chat().nowChat && chat().nowChat->msg == "world"; }));
+  EXPECT_FALSE(window.Find("channelSelectGroup/tabPrivate/privateTip").Active());
+  Respond(Pushed(2, "Bob", "private"));
+  EXPECT_TRUE(RunUntil([&] { return window.Find("channelSelectGroup/tabPrivate/privateTip").Active(); }));
+  ASSERT_TRUE(Tab(2));
+  EXPECT_FALSE(window.Find("channelSelectGroup/tabPrivate/privateTip").Active());
+  EXPECT_EQ(ChatPanel::nowSelectRole, "Bob");
 }
 
 TEST_F(ChatPanelTest, AReopenedWindowStartsOnTheWorldTabWithAWorkingMarker) {
@@ -410,8 +451,7 @@ TEST_F(ChatPanelTest, TheChooserSlidesInWithItsRowsAndOutOnClose) {
 }
 
 // Recorded from the window's own output, so it only detects change: the world tab chosen, the
-// hide button shown, the partner list hidden. Recorded before the chat view and the message
-// rows were built, so it holds the window without message rows.
+// hide button shown, the partner list hidden, the chat view with no messages.
 TEST_F(ChatPanelTest, TheWindowAsItOpens) {
   ASSERT_NE(OpenWindow(), nullptr);
   RunUntilTweensEnd();
