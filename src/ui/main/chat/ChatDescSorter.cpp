@@ -143,26 +143,41 @@ int ChatDescSorter::FontSize() const {
 
 std::string ChatDescSorter::GetString(const ChatVo& chatVo) {
   VEYRUN_HOTFIX(&ChatDescSorter::GetString, this, chatVo);
-  const std::string& msg = chatVo.msg;
   std::string text;
+  DisplayInto(chatVo, text);
+  return text;
+}
+
+// Into a kept buffer, so measuring line after line allocates nothing once it is large enough.
+void ChatDescSorter::DisplayInto(const ChatVo& chatVo, std::string& text) {
+  const std::string& msg = chatVo.msg;
+  text.clear();
   if (msg.starts_with(kInvitation) && msg.find('#') != std::string::npos) {
     supportEncoding = true;
     const size_t first = msg.find('#');
     const size_t second = msg.find('#', first + 1);
     if (second == std::string::npos || msg.find('#', second + 1) != std::string::npos) {
       Engine::Debug::LogWarning("ChatDescSorter: a team invitation that is not three parts; shown as empty text");
-      return text;
+      return;
     }
     // The team name is the inviter's own text: its brackets show as typed.
     std::string name;
     AppendWithoutControls(name, std::string_view(msg).substr(first + 1, second - first - 1));
-    text = "诚邀加入[u]" + UITool::EscapeMarkup(name) + "[/u](点击申请)小队";
-    return text;
+    text = "诚邀加入[u]" + EscapePlayerText(name) + "[/u](点击申请)小队";
+    return;
   }
   supportEncoding = false;
-  text.reserve(msg.size());
   AppendWithoutControls(text, msg);
-  return text;
+}
+
+std::string ChatDescSorter::EscapePlayerText(std::string_view text) {
+  VEYRUN_HOTFIX(&ChatDescSorter::EscapePlayerText, text);
+  std::vector<std::string> codes;
+  if (const StaticBiaoQingPool* emoji = Emoji())
+    for (const StaticBiaoQingVo& row : emoji->datapool)
+      if (row.chatString.size() >= 2 && row.chatString.front() == '[' && row.chatString.back() == ']')
+        codes.push_back(row.chatString);
+  return UITool::EscapeMarkup(text, codes);
 }
 
 void ChatDescSorter::Clear() {
@@ -175,7 +190,7 @@ void ChatDescSorter::AddLabels(const ChatVo& chatVo) {
   VEYRUN_HOTFIX(&ChatDescSorter::AddLabels, this, chatVo);
   if (Ui::Label* label = tempLabel.Get()) label->gameObject()->SetActive(false);
   msgType = chatVo.msgType;
-  displayText = GetString(chatVo);
+  DisplayInto(chatVo, displayText);
   Split();
 }
 
@@ -409,6 +424,7 @@ void ChatDescSorter::Fit() {
   Engine::Transform* t = inside->transform();
   t->SetLocalPosition({t->localPosition().x, static_cast<float>(inside->height) * 0.5f, 0});
   size = {lines.widest, lines.total};
+  if (onLaidOut) onLaidOut();
 }
 
 void ChatDescSorter::OnDestroy() {

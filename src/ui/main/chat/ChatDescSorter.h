@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -60,6 +61,13 @@ class ChatDescSorter : public Engine::Behaviour {
   std::vector<std::shared_ptr<Assets::AssetHandle>> assetHandles;
   // The labels and emoji created by the last Initialize, in message order.
   std::vector<Engine::Ref<Ui::Widget>> created;
+  // Called once the widgets are laid out: after every emoji load, or within Initialize when
+  // nothing loads.
+  std::function<void()> onLaidOut;
+
+  // Player-written text for a label that reads markup: escaped, keeping the exact codes of the
+  // emoji table's rows.
+  static std::string EscapePlayerText(std::string_view text);
 
   // Keeps the message and splits its display text into text runs and emoji tags.
   void AddLabels(const ChatVo& chatVo);
@@ -86,6 +94,7 @@ class ChatDescSorter : public Engine::Behaviour {
   int LineWidth() const;
   int FontSize() const;
   void Split();
+  void DisplayInto(const ChatVo& chatVo, std::string& text);
   void Clear();
 };
 

@@ -292,3 +292,39 @@ TEST_F(ChatDescSorterTest, DestroyedBeforeTheEmojiArrivesChangesNothing) {
 
 }  // namespace
 }  // namespace Veyrun::Testing
+
+namespace Veyrun::Testing {
+namespace {
+
+TEST_F(ChatDescSorterTest, LaidOutIsToldOnceEveryEmojiArrived) {
+  ChatDescSorter* s = Make();
+  ASSERT_NE(s, nullptr);
+  int told = 0;
+  s->onLaidOut = [&] { ++told; };
+  s->AddLabels(Message("abc"));
+  s->Initialize();
+  EXPECT_EQ(told, 1);  // nothing to load: within Initialize
+  s->AddLabels(Message("a[x]b[x]"));
+  s->Initialize();
+  EXPECT_EQ(told, 1);
+  ASSERT_TRUE(RunUntil([&] { return told == 2; }));
+  RunFrames(5);
+  EXPECT_EQ(told, 2);
+  // The labels of the earlier layout are gone; the emoji came in message order.
+  const std::vector<Ui::Widget*> w = Created(*s);
+  ASSERT_EQ(w.size(), 4u);
+  EXPECT_EQ(X(w[1]), F);
+  EXPECT_EQ(X(w[3]), 2 * F + 30);
+  EXPECT_EQ(s->containerInside->transform()->childCount(), 4);
+}
+
+TEST_F(ChatDescSorterTest, PlayerTextKeepsOnlyTheTableEmojiCodes) {
+  EXPECT_EQ(ChatDescSorter::EscapePlayerText("a[x]b"), "a[x]b");
+  const std::string escaped = ChatDescSorter::EscapePlayerText("[ff0000][x][zz]");
+  EXPECT_EQ(Ui::Label::StripColorTags(escaped), "[ff0000][x][zz]");
+  EXPECT_NE(escaped.find("[x]"), std::string::npos);
+  EXPECT_EQ(escaped.find("[zz]"), std::string::npos);  // no row: escaped
+}
+
+}  // namespace
+}  // namespace Veyrun::Testing
