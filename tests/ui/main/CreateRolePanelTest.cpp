@@ -64,17 +64,6 @@ class CreateRolePanelTest : public StartJuQingScreenTest {
   bool AwaitRequested(size_t count) {
     return EntryTest::RunUntil([&] { return Requested().size() >= count; });
   }
-  // The tip shown by then ("" for none), and the tips cleared.
-  std::string TakeTip(int frames = 30) {
-    RunUntil([&] { return !Tips().empty(); }, frames);
-    std::vector<std::string> tips = Tips();
-    for (int i = ui->tipsTrans->childCount() - 1; i >= 0; --i)
-      Engine::Object::Destroy(ui->tipsTrans->GetChild(i)->gameObject());
-    RunFrames(1);
-    std::string joined;
-    for (const std::string& tip : tips) joined += tip;
-    return joined;
-  }
   // Types the name into the cleared field and confirms.
   void Submit(const std::string& name) {
     panel->txtUserName->Set("");

@@ -17,6 +17,7 @@
 #include "framework/audio/AudioManager.h"
 #include "models/ModelFactory.h"
 #include "platform/engine/objects/GameObject.h"
+#include "platform/engine/objects/Transform.h"
 #include "support/ScriptedLogicServer.h"
 #include "support/screens/ScreenFixture.h"
 #include "tables/StaticDataPool.h"
@@ -54,6 +55,18 @@ class StartJuQingScreenTest : public ScreenTest {
     main->LinkServer(false);
     ASSERT_TRUE(EntryTest::RunUntil([&] { return main->GetNetConnecting(); }));
     ASSERT_TRUE(server->WaitForConnections(1));
+  }
+
+  // The tips shown within `frames` joined ("" for none), and the tips cleared.
+  std::string TakeTip(int frames = 30) {
+    RunUntil([&] { return !Tips().empty(); }, frames);
+    std::vector<std::string> tips = Tips();
+    for (int i = ui->tipsTrans->childCount() - 1; i >= 0; --i)
+      Engine::Object::Destroy(ui->tipsTrans->GetChild(i)->gameObject());
+    RunFrames(1);
+    std::string joined;
+    for (const std::string& tip : tips) joined += tip;
+    return joined;
   }
 
   // The sound effects played from now on, as "name@channel".

@@ -1,0 +1,457 @@
+// The chat message row over the test package: which side a message takes, the title line, the
+// badge, rank and portrait, the bubble's width, the taps on invitations and item links as the
+// logic server receives them, and the context menu the row opens.
+
+#include <gtest/gtest.h>
+#include "support/JsonInstances.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../StartJuQingFixture.h"
+
+#include "base/HotFix.h"
+#include "base/Json.h"
+#include "core/DataPool.h"
+#include "core/defines/Opcodes.h"
+#include "framework/tools/UITool.h"
+#include "framework/tools/text/AITool.h"
+#include "framework/ui/PanelId.h"
+#include "models/ModelSet.h"
+#include "models/bosses/ZuDuiModel.h"
+#include "models/role/RoleVo.h"
+#include "models/social/ChatVo.h"
+#include "platform/assets/PrefabRegistry.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/objects/Transform.h"
+#include "platform/ui/Widget.h"
+#include "tables/collections/TitleTables.h"
+#include "tables/hero/HeroTables.h"
+#include "tables/hero/RankTables.h"
+#include "ui/common/rewards/RewardTargets.h"
+#include "ui/main/chat/ChatBar.h"
+#include "ui/main/chat/ChatDescSorter.h"
+
+namespace Veyrun::Testing {
+namespace {
+
+constexpr const char* kMe = "我";
+constexpr int32_t kHero = 11;
+constexpr int32_t kTitle = 7;
+constexpr int32_t kRankLevel = 5;  // emblem 3, step 2
+constexpr int32_t kNoRankLevel = 99;
+constexpr int kBadgeBox = 80;
+
+class RecordingChatBadge : public Engine::Behaviour, public ITitleBadgeTarget {
+ public:
+  Engine::Ref<Ui::Widget> box;
+  int32_t titleId = 0;
+  Ui::Pivot pivot = Ui::Pivot::Center;
+  int32_t level = -1;
+  int32_t depth = -1;
+  void Create(const StaticChengHaoVo* title, Ui::Pivot p, int32_t l, int32_t d) override {
+    titleId = title ? title->id : 0;
+    pivot = p;
+    level = l;
+    depth = d;
+  }
+  Ui::Widget* container() override { return box.Get(); }
+};
+
+class RecordingChatMenu : public BasePanel, public IChatSubListTarget {
+ public:
+  std::vector<std::pair<std::shared_ptr<ChatVo>, Engine::Vector3>> created;
+  void Create(std::shared_ptr<ChatVo> vo, Engine::Vector3 at) override { created.emplace_back(std::move(vo), at); }
+};
+
+std::shared_ptr<ChatVo> Message(std::string sender, std::string msg, int32_t serverId = 0) {
+  auto vo = std::make_shared<ChatVo>();
+  vo->chanel = 1;
+  vo->roleName = std::move(sender);
+  vo->msg = std::move(msg);
+  vo->serverId = serverId;
+  vo->level = kRankLevel;
+  vo->templateId = kHero;
+  return vo;
+}
+
+class ChatBarTest : public StartJuQingScreenTest {
+ protected:
+  void SetUp() override {
+    StartJuQingScreenTest::SetUp();
+    auto heroes = std::make_shared<StaticHeroPool>();
+    StaticHeroVo hero;
+    hero.id = kHero;
+    hero.icon = "ha";
+    heroes->datapool.push_back(hero);
+    tables->staticHeroPool = heroes;
+    AddAsset("PicRes/heroIcon/ha_tx.tex", Assets::AssetKind::Texture, "4 2\nPIXELS");
+    auto ranks = std::make_shared<StaticZhuJueWeiJiePool>();
+    StaticZhuJueWeiJieVo rank;
+    rank.level = kRankLevel, rank.lLevel = 3, rank.sLevel = 2;
+    ranks->datapool.push_back(rank);
+    tables->staticZhuJueWeiJiePool = ranks;
+    auto titles = std::make_shared<StaticChengHaoPool>();
+    StaticChengHaoVo title;
+    title.id = kTitle, title.icon = "badge7", title.levelMax = 3;
+    titles->datapool.push_back(title);
+    tables->staticChengHaoPool = titles;
+    using namespace Prefab;
+    AddPrefab("PicRes/ChengHao/badge7",
+              Node("Badge")
+                  .Add(Script<RecordingChatBadge>([](auto&) {}))
+                  .Children({Node("Box").Add(Prefab::Widget().Size(kBadgeBox, 30), &RecordingChatBadge::box)}));
+    // The layout template, as the layout's install registers it once it does.
+    if (Assets::PrefabRegistry::Contains(ChatDescSorter::kPrefabPath))
+      UsePrefab(ChatDescSorter::kPrefabPath);
+    else
+      AddPrefab(ChatDescSorter::kPrefabPath, ChatDescSorter::Describe());
+    for (const char* path : ChatBar::kPrefabPaths) UsePrefab(path);
+    AddScreen(PANEL_ID::ChatSubListPanel,
+              ScreenBuilder<RecordingChatMenu>({.name = "ChatSubListPanel", .intPanelId = PANEL_ID::ChatSubListPanel,
+                                                .useDestroyTween = false}));
+    StartAssets();
+    CreateManager();
+    models().roleVo->roleName = kMe;
+    models().zuDuiModel->outGroupTime = 0;
+    DataPool::instance->SetServerTime(kNowMs);
+    RunFrames(1);
+  }
+
+  static constexpr int64_t kNowMs = 1'700'000'000'000;
+
+  ModelSet& models() { return *DataPool::instance->models; }
+
+  // The layout reports a block `layoutWidth` wide as soon as it is asked to lay out.
+  void FixLayoutWidth(float layoutWidth) {
+    HotFix::MethodSlot<&ChatDescSorter::Initialize>{}.Fill([layoutWidth](ChatDescSorter* sorter) {
+      sorter->size = {layoutWidth, 24};
+      if (sorter->onLaidOut) sorter->onLaidOut();
+    });
+  }
+
+  // A row of bar type `type` under the manager, shown after its first frame and its loads.
+  ChatBar* Row(const std::shared_ptr<ChatVo>& vo, int type = 0) {
+    Engine::GameObject* go = Assets::PrefabRegistry::Find(ChatBar::kPrefabPaths[type])(ui->center.Get());
+    EXPECT_NE(go, nullptr);
+    if (!go) return nullptr;
+    RunFrames(1);
+    ChatBar* bar = go->GetComponent<ChatBar>();
+    bar->Create(Payload::Of(vo));
+    RunFrames(10);
+    return bar;
+  }
+
+  ChatBarView* Shown(ChatBar* bar) {
+    ChatBarView* me = bar->groupMe.Get();
+    ChatBarView* he = bar->groupHe.Get();
+    EXPECT_NE(me->gameObject()->activeSelf(), he->gameObject()->activeSelf()) << "exactly one side shows";
+    return me->gameObject()->activeSelf() ? me : he;
+  }
+
+  // The requests of one kind the logic server received, as JSON.
+  std::vector<Json> Received(int32_t pktId) const {
+    std::vector<Json> found;
+    for (const std::string& text : server->Received()) {
+      Json j = Json::parse(text, nullptr, false);
+      if (j.is_object() && j.value("pktId", -1) == pktId) found.push_back(j);
+    }
+    return found;
+  }
+};
+
+TEST_F(ChatBarTest, OwnMessagesAreTheRolesOnThisServerAndTheSystemHasNoMenu) {
+  struct Case {
+    std::string sender;
+    int32_t serverId;
+    bool own;
+    bool menu;
+  };
+  const std::vector<Case> cases = {
+      {kMe, 0, true, true},
+      {kMe, 12, false, true},  // the same name on another server is someone else
+      {"别人", 0, false, true},
+      {"系统", 0, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sender + "@" + std::to_string(c.serverId));
+    ChatBar* bar = Row(Message(c.sender, "hi", c.serverId));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(Shown(bar), c.own ? bar->groupMe.Get() : bar->groupHe.Get());
+    EXPECT_EQ(bar->btnList->activeSelf(), c.menu);
+    Engine::Object::Destroy(bar->gameObject());
+    RunFrames(1);
+  }
+}
+
+TEST_F(ChatBarTest, OwnTitleLineReadsRankNameTargetBadgeFromTheRightEdge) {
+  auto vo = Message(kMe, "hi");
+  vo->targetName = "B";
+  vo->chId = kTitle;
+  vo->chengHaoLevel = 2;
+  ChatBar* bar = Row(vo);
+  ChatBarView* view = Shown(bar);
+  ASSERT_EQ(view, bar->groupMe.Get());
+  EXPECT_EQ(view->txtSiLiao->text, "与B私聊中");
+  EXPECT_TRUE(view->txtSiLiao->gameObject()->activeSelf());
+  // Placed from the right: badge, target, name, rank; so left to right they read rank, name,
+  // target, badge, without gaps.
+  const float badgeX = view->widgetChengHao->transform()->localPosition().x;
+  const float siLiaoX = view->txtSiLiao->transform()->localPosition().x;
+  const float nameX = view->txtName->transform()->localPosition().x;
+  const float rankX = view->imgWeiJieWidget->transform()->localPosition().x;
+  EXPECT_GT(badgeX, siLiaoX);
+  EXPECT_GT(siLiaoX, nameX);
+  EXPECT_GT(nameX, rankX);
+  // The badge holder is the loaded box at half scale.
+  EXPECT_EQ(view->widgetChengHao->width, kBadgeBox / 2);
+  EXPECT_FLOAT_EQ(view->titleWidth, static_cast<float>(view->widgetChengHao->width + view->txtSiLiao->width +
+                                                       view->txtName->width + view->imgWeiJieWidget->width));
+  auto* badge = view->widgetChengHao->gameObject()->GetComponentInChildren<RecordingChatBadge>(true);
+  ASSERT_NE(badge, nullptr);
+  EXPECT_EQ(badge->titleId, kTitle);
+  EXPECT_EQ(badge->pivot, Ui::Pivot::BottomRight);
+  EXPECT_EQ(badge->level, 2);
+  EXPECT_EQ(badge->depth, ChatBarView::kChengHaoDepth);
+  EXPECT_FLOAT_EQ(badge->transform()->localScale().x, 0.5f);
+}
+
+TEST_F(ChatBarTest, OtherTitleLineRunsRightwardsAndShowsNoTarget) {
+  auto vo = Message("别人", "hi");
+  vo->targetName = kMe;
+  vo->chId = kTitle;
+  ChatBar* bar = Row(vo);
+  ChatBarView* view = Shown(bar);
+  ASSERT_EQ(view, bar->groupHe.Get());
+  EXPECT_FALSE(view->txtSiLiao->gameObject()->activeSelf());
+  EXPECT_LT(view->imgWeiJieWidget->transform()->localPosition().x, view->txtName->transform()->localPosition().x);
+  EXPECT_LT(view->txtName->transform()->localPosition().x, view->widgetChengHao->transform()->localPosition().x);
+  auto* badge = view->widgetChengHao->gameObject()->GetComponentInChildren<RecordingChatBadge>(true);
+  ASSERT_NE(badge, nullptr);
+  EXPECT_EQ(badge->pivot, Ui::Pivot::BottomLeft);
+}
+
+TEST_F(ChatBarTest, RankPortraitAndBadgeFollowTheTablesAndMissingRowsShowNothing) {
+  ChatBar* bar = Row(Message("别人", "hi"));
+  ChatBarView* view = Shown(bar);
+  EXPECT_TRUE(view->imgWeiJieWidget->gameObject()->activeSelf());
+  EXPECT_EQ(view->imgWeiJie->spriteName, AITool::GetWeiJieIcon(3));
+  EXPECT_EQ(view->txtWeiJie->text, "2");
+  EXPECT_EQ(view->imgHead->mainTexture, "PicRes/heroIcon/ha_tx");
+  EXPECT_FALSE(view->widgetChengHao->gameObject()->activeSelf());  // chId 0: no title
+
+  // Reused for a sender whose level, portrait and title have no rows: no rank, the portrait
+  // kept, no badge, and the name at the line's start.
+  auto bare = Message("别人", "hi");
+  bare->level = kNoRankLevel;
+  bare->templateId = 404;
+  bare->chId = 404;
+  bar->Create(Payload::Of(bare));
+  RunFrames(10);
+  EXPECT_FALSE(view->imgWeiJieWidget->gameObject()->activeSelf());
+  EXPECT_EQ(view->imgHead->mainTexture, "PicRes/heroIcon/ha_tx");
+  EXPECT_FALSE(view->widgetChengHao->gameObject()->activeSelf());
+  EXPECT_FLOAT_EQ(view->titleWidth, static_cast<float>(view->txtName->width));
+}
+
+TEST_F(ChatBarTest, ReusedRowDropsTheEarlierBadgeAndBadDataKeepsTheRow) {
+  auto titled = Message("别人", "hi");
+  titled->chId = kTitle;
+  ChatBar* bar = Row(titled);
+  ChatBarView* view = Shown(bar);
+  ASSERT_NE(view->widgetChengHao->gameObject()->GetComponentInChildren<RecordingChatBadge>(true), nullptr);
+  bar->Create(Payload::Of(Message("别人", "plain")));
+  RunFrames(10);
+  EXPECT_EQ(view->widgetChengHao->gameObject()->GetComponentInChildren<RecordingChatBadge>(true), nullptr);
+  bar->Create(Payload(42));
+  RunFrames(2);
+  EXPECT_EQ(bar->chatVo->msg, "plain");
+  bool logged = false;
+  for (const Engine::LogLine& line : log->Lines()) logged |= line.text.find("no chat message") != std::string::npos;
+  EXPECT_TRUE(logged);
+}
+
+TEST_F(ChatBarTest, BubbleTakesTheTitleWidthPlus20OnlyWhenTheTitleIsWiderThanTheLayoutPlus20) {
+  // The title line's width, measured once: rank and name.
+  FixLayoutWidth(0);
+  ChatBar* probe = Row(Message(kMe, "hi"));
+  const float title = Shown(probe)->titleWidth;
+  ASSERT_GT(title, 20.f);
+  Engine::Object::Destroy(probe->gameObject());
+  RunFrames(1);
+  struct Case {
+    float layout;
+    float bubble;
+  };
+  const std::vector<Case> cases = {
+      {0, title + 20},               // the title is wider than the layout + 20
+      {title - 20, title + 20},      // equal: the layout's rule, the same width
+      {title - 10, title + 30},      // within 20: layout + 40
+      {title + 100, title + 140},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.layout);
+    FixLayoutWidth(c.layout);
+    ChatBar* bar = Row(Message(kMe, "hi"));
+    ChatBarView* view = Shown(bar);
+    EXPECT_FLOAT_EQ(view->titleWidth, title);
+    EXPECT_EQ(view->imgBg->width, static_cast<int>(c.bubble));
+    Engine::Object::Destroy(bar->gameObject());
+    RunFrames(1);
+  }
+}
+
+TEST_F(ChatBarTest, OwnMessagesAskTheLayoutForTheRightPivot) {
+  std::vector<Ui::Pivot> pivots;
+  HotFix::MethodSlot<&ChatDescSorter::Initialize>{}.Fill(
+      [&pivots](ChatDescSorter* sorter) { pivots.push_back(sorter->pivot); });
+  Row(Message(kMe, "a"));
+  Row(Message("别人", "b"));
+  EXPECT_EQ(pivots, (std::vector<Ui::Pivot>{Ui::Pivot::Right, Ui::Pivot::Left}));
+}
+
+TEST_F(ChatBarTest, PlayerWrittenNamesShowTheirMarkupAsTyped) {
+  auto vo = Message("[ff0000]系统", "hi");
+  vo->chanel = ChatDefine::GROUP_CHANEL;
+  vo->teamName = "[url=x]队[/url]";
+  ChatBar* bar = Row(vo);
+  ChatBarView* view = Shown(bar);
+  EXPECT_EQ(view->txtName->text, UITool::EscapeMarkup("[ff0000]系统") + "[ffeb41]<" +
+                                     UITool::EscapeMarkup("[url=x]队[/url]") + ">[-]");
+  // Printed as typed, the team name in the row's own yellow.
+  EXPECT_EQ(view->txtName->printedText(), "[ff0000]系统<[url=x]队[/url]>");
+  // A forged system name is still another player's message with a menu.
+  EXPECT_TRUE(bar->btnList->activeSelf());
+}
+
+TEST_F(ChatBarTest, InvitationTapsAreCheckedInOrder) {
+  Connect();
+  ZuDuiModel& team = *models().zuDuiModel;
+  const std::string invitation = "groupyaoqing#龙队#42";
+  struct Case {
+    const char* what;
+    int64_t outGroupTime;
+    int32_t teamId;
+    std::vector<int32_t> applied;
+    std::string tip;
+  };
+  // 7,500 s of the day's wait left: 86,400 − 7,500 = 78,900 s since the leave time.
+  const std::vector<Case> cases = {
+      {"waiting", kNowMs - 78'900'000, -1, {}, "2小时5分0秒后才可以再次加入小队"},
+      {"in a team", 0, 9, {}, "你已经加入其他小队"},
+      {"list full", 0, -1, {1, 2, 3}, "申请列表已满"},
+  };
+  ChatBar* bar = Row(Message("别人", invitation));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    team.outGroupTime = c.outGroupTime;
+    team.junTuanInfoVo->id = c.teamId;
+    team.requestGroupIds = c.applied;
+    DataPool::instance->SetServerTime(kNowMs);
+    ASSERT_TRUE(UiObject(bar->gameObject()).Click());
+    EXPECT_EQ(TakeTip(10), c.tip);
+    EXPECT_FALSE(ui->HasConfirmPanel());
+  }
+  // Two pending: the question names them and the team id; confirming applies to team 42.
+  team.outGroupTime = 0;
+  team.junTuanInfoVo->id = -1;
+  team.requestGroupIds = {1, 2};
+  ASSERT_TRUE(UiObject(bar->gameObject()).Click());
+  UiObject dialog = ScreenTest::Shown(kConfirmPanelId);
+  ASSERT_TRUE(dialog);
+  EXPECT_EQ(dialog.get()->GetComponent<TestConfirmPanel>()->request.desc,
+            "同时只能申请3支小队，当前已申请2支，是否继续申请42小队");
+  EXPECT_TRUE(Received(Opcodes::REQUEST_GROUP).empty());
+  ASSERT_TRUE(dialog.Find("BtnOK").Click());
+  ASSERT_TRUE(EntryTest::RunUntil([&] { return !Received(Opcodes::REQUEST_GROUP).empty(); }));
+  const std::vector<Json> applied = Received(Opcodes::REQUEST_GROUP);
+  ASSERT_EQ(applied.size(), 1u);
+  EXPECT_EQ(applied[0].value("operate", -1), 4);
+  EXPECT_EQ(applied[0].value("param", -1), 42);
+  RunFrames(2);
+  ASSERT_FALSE(ui->HasConfirmPanel());
+
+  // A team id that is no number cannot be applied to: no question, a log line, nothing sent.
+  ChatBar* forged = Row(Message("别人", "groupyaoqing#龙队#4x2"));
+  ASSERT_TRUE(UiObject(forged->gameObject()).Click());
+  RunFrames(5);
+  EXPECT_FALSE(ui->HasConfirmPanel());
+  bool logged = false;
+  for (const Engine::LogLine& line : log->Lines()) logged |= line.text.find("\"4x2\" is no integer") != std::string::npos;
+  EXPECT_TRUE(logged);
+  EXPECT_EQ(Received(Opcodes::REQUEST_GROUP).size(), 1u);
+}
+
+TEST_F(ChatBarTest, OnlyItemLinksAndWellFormedInvitationsActOnATap) {
+  Connect();
+  models().zuDuiModel->junTuanInfoVo->id = 9;  // any invitation that is read gives a tip
+  struct Case {
+    std::shared_ptr<ChatVo> vo;
+    bool tip;
+  };
+  auto hero = Message("别人", "hero");
+  hero->msgType = ChatDefine::MSG_TYPE_HERO;
+  auto systemItem = Message("系统", "item");
+  systemItem->msgType = ChatDefine::MSG_TYPE_EQUIP;
+  const std::vector<Case> cases = {
+      {Message("别人", "groupyaoqing#only"), false},       // two parts
+      {Message("别人", "groupyaoqing#a#b#c"), false},      // four parts
+      {Message("系统", "groupyaoqing#队#42"), false},      // the system's
+      {Message("别人", "groupyaoqing#队#42"), true},
+      {hero, false},
+      {systemItem, false},
+      {Message("别人", "plain"), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.vo->msg);
+    ChatBar* bar = Row(c.vo);
+    ASSERT_TRUE(UiObject(bar->gameObject()).Click());
+    EXPECT_EQ(TakeTip(10).empty(), !c.tip);
+    EXPECT_FALSE(ui->HasConfirmPanel());
+  }
+  auto item = Message("别人", "item");
+  item->msgType = ChatDefine::MSG_TYPE_EQUIP;
+  item->msgId = 77;
+  ASSERT_TRUE(UiObject(Row(item)->gameObject()).Click());
+  ASSERT_TRUE(EntryTest::RunUntil([&] { return !Received(Opcodes::REQUEST_GET_CHAT_INFO).empty(); }));
+  const std::vector<Json> asked = Received(Opcodes::REQUEST_GET_CHAT_INFO);
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].value("msgId", -1), 77);
+  EXPECT_EQ(asked[0].value("msgType", -1), 1);
+  EXPECT_TRUE(Received(Opcodes::REQUEST_GROUP).empty());
+}
+
+TEST_F(ChatBarTest, MenuButtonOpensTheChatMenuForTheSenderAtTheButton) {
+  auto vo = Message("别人", "hi");
+  ChatBar* bar = Row(vo);
+  ASSERT_TRUE(UiObject(bar->gameObject()).Find("btnList").Click());
+  UiObject menu = ScreenTest::Shown(PANEL_ID::ChatSubListPanel);
+  ASSERT_TRUE(menu);
+  auto* recorded = menu.get()->GetComponent<RecordingChatMenu>();
+  ASSERT_EQ(recorded->created.size(), 1u);
+  EXPECT_EQ(recorded->created[0].first, vo);
+  const Engine::Vector3 at = bar->btnList->transform()->position();
+  EXPECT_FLOAT_EQ(recorded->created[0].second.x, at.x);
+  EXPECT_FLOAT_EQ(recorded->created[0].second.y, at.y);
+}
+
+TEST_F(ChatBarTest, RowGoneBeforeItsLoadsArriveChangesNothing) {
+  int laidOut = 0;
+  HotFix::MethodSlot<&ChatDescSorter::Initialize>{}.Fill([&laidOut](ChatDescSorter* sorter) {
+    sorter->size = {10, 10};
+    if (sorter->onLaidOut) sorter->onLaidOut(), ++laidOut;
+  });
+  auto vo = Message("别人", "hi");
+  vo->chId = kTitle;
+  Engine::GameObject* go = Assets::PrefabRegistry::Find(ChatBar::kPrefabPaths[3])(ui->center.Get());
+  RunFrames(1);
+  go->GetComponent<ChatBar>()->Create(Payload::Of(vo));
+  Engine::Object::Destroy(go);
+  RunFrames(10);
+  EXPECT_EQ(laidOut, 0);
+  EXPECT_EQ(ui->center->childCount(), 0);
+}
+
+}  // namespace
+}  // namespace Veyrun::Testing
