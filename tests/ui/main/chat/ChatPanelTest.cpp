@@ -20,6 +20,7 @@
 #include "models/ModelFactory.h"
 #include "models/ModelSet.h"
 #include "models/bosses/ZuDuiModel.h"
+#include "models/role/RoleVo.h"
 #include "models/social/ChatModel.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/store/PlayerPrefs.h"
@@ -27,9 +28,11 @@
 #include "support/screens/ScreenFixture.h"
 #include "ui/common/list/EndlessScrollView.h"
 #include "ui/main/MainScreens.h"
+#include "ui/main/chat/ChatBar.h"
 #include "ui/main/chat/ChatChannelBar.h"
 #include "ui/main/chat/ChatChannelChoosePanel.h"
 #include "ui/main/chat/ChatComponent.h"
+#include "ui/main/chat/ChatDescSorter.h"
 #include "ui/main/chat/ChatPanel.h"
 
 namespace Veyrun::Testing {
@@ -47,13 +50,18 @@ class ChatPanelTest : public ScreenTest {
     DataPool::instance->Init();
     pool = DataPool::instance;
     pool->roleName = "Me";
+    pool->models->roleVo->roleName = "Me";
     main->loginName = "acc1";
     auto server = std::make_shared<StaticServerListVo>();
     server->serverId = 12;
     main->serverVo = server;
     MainScreens::InstallChatPanel(chatScope);
+    MainScreens::InstallChatDesc(chatScope);
+    MainScreens::InstallChatBar(chatScope);
     UsePrefab(ChatPanel::kPrefabPath);
     UsePrefab(ChatChannelBar::kPrefabPath);
+    UsePrefab(ChatDescSorter::kPrefabPath);
+    for (const char* path : ChatBar::kPrefabPaths) UsePrefab(path);
     AddPublicPanels();
     StartAssets();
     CreateManager();
@@ -456,6 +464,41 @@ TEST_F(ChatPanelTest, TheWindowAsItOpens) {
   ASSERT_NE(OpenWindow(), nullptr);
   RunUntilTweensEnd();
   ExpectDump(window, "ChatPanel-world-tab.txt");
+}
+
+// Recorded from the window's own output, so it only detects change: on the world tab another
+// player's line on the left and the player's own on the right (pinned by hand below). The rows and
+// the chat view are other screens' templates: a change there changes this file too.
+TEST_F(ChatPanelTest, TheWindowWithAnOwnAndAnotherPlayersMessage) {
+  chat().GetChannel(1)->list.clear();
+  Respond(Pushed(1, "Bob", "hello"));
+  Respond(Pushed(1, "Me", "hi Bob"));
+  ASSERT_TRUE(RunUntil([&] { return chat().GetChannel(1)->list.size() == 2; }));
+  ChatPanel* panel = OpenWindow();
+  ASSERT_NE(panel, nullptr);
+  EndlessScrollView* list = panel->chatComponent->myScroller.Get();
+  ASSERT_TRUE(RunUntil([&] { return list->GetBar(0) && list->GetBar(1); }));
+  RunUntilTweensEnd();
+  RunFrames(2);
+  auto* other = dynamic_cast<ChatBar*>(list->GetBar(0));
+  auto* own = dynamic_cast<ChatBar*>(list->GetBar(1));
+  ASSERT_NE(other, nullptr);
+  ASSERT_NE(own, nullptr);
+  EXPECT_EQ(other->chatVo->roleName, "Bob");
+  EXPECT_TRUE(other->groupHe->gameObject()->activeSelf());
+  EXPECT_FALSE(other->groupMe->gameObject()->activeSelf());
+  EXPECT_EQ(own->chatVo->roleName, "Me");
+  EXPECT_TRUE(own->groupMe->gameObject()->activeSelf());
+  EXPECT_FALSE(own->groupHe->gameObject()->activeSelf());
+  // One-line messages take the shortest row, 120 high, one under the other.
+  ASSERT_EQ(list->datas.size(), 2u);
+  for (const auto& record : list->datas) {
+    EXPECT_EQ(record->path, "UI/ChatPanel/ChatBar");
+    EXPECT_EQ(record->height(), 120);
+  }
+  EXPECT_EQ(other->transform()->localPosition().y, -60);
+  EXPECT_EQ(own->transform()->localPosition().y, -180);
+  ExpectDump(window, "ChatPanel-two-messages.txt");
 }
 
 }  // namespace
