@@ -21,8 +21,10 @@
 namespace Veyrun {
 namespace {
 
+constexpr auto kHide = static_cast<void (ChatChannelChoosePanel::*)(const Payload&)>(&ChatChannelChoosePanel::Hide);
+
 CallBackFunctionWithObject CloseListener(ChatChannelChoosePanel* panel) {
-  return CallBackFunctionWithObject::Make(panel, &ChatChannelChoosePanel::Hide);
+  return CallBackFunctionWithObject::Make(panel, kHide);
 }
 
 bool InTeam() {
@@ -113,7 +115,8 @@ void ChatChannelChoosePanel::ShowView(const Payload& obj) {
 }
 
 void ChatChannelChoosePanel::Hide(const Payload& obj) {
-  VEYRUN_HOTFIX(&ChatChannelChoosePanel::Hide, this, obj);
+  VEYRUN_HOTFIX_AS(static_cast<void (ChatChannelChoosePanel::*)(const Payload&)>(&ChatChannelChoosePanel::Hide),
+                   "ChatChannelChoosePanel.Hide", this, obj);
   if (Ui::TweenPosition* slide = tw.Get()) slide->PlayReverse();
   open = false;
 }

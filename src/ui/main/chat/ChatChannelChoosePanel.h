@@ -37,7 +37,8 @@ class ChatChannelChoosePanel : public BasePanel {
   void OnDestroy() override;
   void Create(int32_t state);
   void ShowView(const Payload& obj);
-  // ChatChannelClose: slides back out; the panel stays.
+  // ChatChannelClose: slides back out; the panel stays. The base panel's Hide stays callable.
+  using BasePanel::Hide;
   void Hide(const Payload& obj);
 
   // The rows' data for the shown channel `state`, in list order: [channel, name] pairs.

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "base/EventCenter.h"
+#include "base/HotFix.h"
 #include "base/InstallScope.h"
 #include "core/DataPool.h"
 #include "core/StaticServerListVo.h"
@@ -450,6 +451,8 @@ TEST_F(ChatPanelTest, TheChooserSlidesInWithItsRowsAndOutOnClose) {
 
   EventCenter::instance().CallEvent(GameEventTypeDefine::ChatChannelClose);
   EXPECT_FALSE(chooser->open);
+  // Scripts find the close handler under the chooser's own name, beside the base panel's Hide.
+  EXPECT_EQ(HotFix::Registry::Instance().Find("ChatChannelChoosePanel.Hide").size(), 1u);
   RunUntilTweensEnd();
   EXPECT_EQ(go->transform()->Find("slide")->localPosition().x, -200);
   const size_t listening = EventCenter::instance().ListenerCount(GameEventTypeDefine::ChatChannelClose);
