@@ -122,4 +122,3 @@ BENCHMARK(BM_RefillBareList)->Unit(benchmark::kMicrosecond);
 }  // namespace
 }  // namespace Veyrun
 
-BENCHMARK_MAIN();
