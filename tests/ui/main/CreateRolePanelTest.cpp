@@ -207,7 +207,7 @@ TEST_F(CreateRolePanelTest, AnAcceptedNameClosesTheDialogAndThenResumesTheOpener
   std::vector<bool> resumedWhileOpen;
   panel->Create([&] { resumedWhileOpen.push_back(ui->HadOpenPanel(kNaming)); });
   Submit("新名字");
-  ASSERT_TRUE(RunUntil([&] { return !resumedWhileOpen.empty(); }));
+  ASSERT_TRUE(EntryTest::RunUntil([&] { return !resumedWhileOpen.empty(); }));
   EXPECT_EQ(resumedWhileOpen, std::vector<bool>{false});
   EXPECT_EQ(played, std::vector<std::string>{"UI/33-szcg@1"});
   EXPECT_EQ(TakeTip(), "创建成功。");
@@ -221,7 +221,7 @@ TEST_F(CreateRolePanelTest, AnAcceptedNameClosesTheDialogAndThenResumesTheOpener
   // Opened without one (as the task is shown): it just closes.
   OpenNaming();
   Submit("第二个");
-  ASSERT_TRUE(RunUntil([&] { return !ui->HadOpenPanel(kNaming); }));
+  ASSERT_TRUE(EntryTest::RunUntil([&] { return !ui->HadOpenPanel(kNaming); }));
   EXPECT_EQ(resumedWhileOpen.size(), 1u);
   EXPECT_EQ(Requested(), (std::vector<std::string>{"新名字", "第二个"}));
 }

@@ -206,7 +206,7 @@ TEST_F(StartJuQingPanelTest, EveryTapAfterTheLastPageReportsTheTaskUntilTheServe
 
   // A task list without the story's task leaves the panel up.
   server->Send(0, MainTask({1002}));
-  ASSERT_TRUE(RunUntil([&] {
+  ASSERT_TRUE(EntryTest::RunUntil([&] {
     const auto* model = ModelOf(&ModelSet::tanSuoModel);
     return model && model->finishedTaskIds == std::vector<int32_t>{1002};
   }));
