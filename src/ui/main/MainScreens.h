@@ -42,6 +42,16 @@ void InstallChatDesc(InstallScope& scope);
 void InstallBiaoQing(InstallScope& scope);
 // The chat message rows.
 void InstallChatBar(InstallScope& scope);
+// The chat context menu and the player card.
+void InstallChatSubList(InstallScope& scope);
+
+// The mailbox, its rows, the single mail and the special letter.
+void InstallMail(InstallScope& scope);
+
+// The friends window with the friend list and application pages and their rows.
+void InstallFriendPanel(InstallScope& scope);
+// The search and black-list rows and the remark screen.
+void InstallFriendFind(InstallScope& scope);
 }  // namespace MainScreens
 
 }  // namespace Veyrun

@@ -15,6 +15,8 @@ InstallScope Install() {
                               &MainScreens::InstallMuBiaoTask, &MainScreens::InstallMuBiaoGuide,
                               &MainScreens::InstallChatPanel, &MainScreens::InstallChatDesc,
                               &MainScreens::InstallBiaoQing, &MainScreens::InstallChatBar,
+                              &MainScreens::InstallChatSubList, &MainScreens::InstallMail,
+                              &MainScreens::InstallFriendPanel, &MainScreens::InstallFriendFind,
                               &ChatComponent::InstallScreenState});
 }
 

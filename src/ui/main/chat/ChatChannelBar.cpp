@@ -14,6 +14,7 @@
 #include "platform/ui/Panel.h"
 #include "platform/ui/Widget.h"
 #include "ui/common/ObjectSteps.h"
+#include "ui/common/list/EndlessList.h"
 #include "ui/common/list/EndlessScrollView.h"
 #include "ui/main/chat/ChatPanel.h"
 
@@ -54,16 +55,7 @@ Prefab::Node ChatChannelBar::Describe() {
 
 Prefab::Node ChatChannelBar::List(const std::string& name, int width, int height) {
   VEYRUN_HOTFIX(&ChatChannelBar::List, name, width, height);
-  using namespace Prefab;
-  return Node(name)
-      .Add(Script<Ui::Panel>([width, height](Ui::Panel& clip) {
-        clip.SetAuthoredDepth(1);
-        clip.clipping = Ui::Panel::Clipping::SoftClip;
-        clip.SetBaseClipRegion({0, 0, static_cast<float>(width), static_cast<float>(height)});
-      }))
-      .Add(ScrollView())
-      .Add(Script<EndlessScrollView>())
-      .Children({Node("Content").Bind(&EndlessScrollView::dragObject)});
+  return EndlessListNode(name, width, height);
 }
 
 void ChatChannelBar::Start() {
