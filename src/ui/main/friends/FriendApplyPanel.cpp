@@ -54,8 +54,7 @@ void FriendApplyPanel::ShowView(const Payload& obj) {
   EndlessScrollView* list = scrollView.Get();
   if (!model || !list) return;
   list->Remove();
-  for (const std::string& id : model->applyIds)
-    list->AddChild(FriendApplyCell::kPrefabPath, Payload::Of(model->GetRoleById(id)));
+  FriendPanel::AddRows(*list, FriendApplyCell::kPrefabPath, model->applyIds, "FriendApplyPanel");
   list->Init();
 }
 

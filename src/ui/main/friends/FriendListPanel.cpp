@@ -96,7 +96,7 @@ void FriendListPanel::ShowView(const Payload& obj) {
   EndlessScrollView* list = scrollView.Get();
   if (!list) return;
   const Engine::Vector2 offset = list->panel ? list->panel->clipOffset() : Engine::Vector2();
-  // Ids without a record go last; their rows show nothing.
+  // Ids without a record go last (they get no row).
   std::stable_sort(model->friends.begin(), model->friends.end(), [model](const std::string& a, const std::string& b) {
     const std::shared_ptr<FriendVo> x = model->GetRoleById(a);
     const std::shared_ptr<FriendVo> y = model->GetRoleById(b);
@@ -105,9 +105,8 @@ void FriendListPanel::ShowView(const Payload& obj) {
     return NameBefore(x->name, y->name);
   });
   list->Remove();
-  for (const std::string& id : model->friends)
-    list->AddChild(FriendListCell::kPrefabPath, Payload::Of(model->GetRoleById(id)));
-  if (!model->friends.empty()) list->MoveToOffset(offset);
+  const size_t rows = FriendPanel::AddRows(*list, FriendListCell::kPrefabPath, model->friends, "FriendListPanel");
+  if (rows > 0) list->MoveToOffset(offset);
 }
 
 void FriendListPanel::StartQieCuo(const Payload& obj) {
@@ -126,6 +125,7 @@ void FriendListPanel::StartQieCuo(const Payload& obj) {
   const float now = Engine::Time::realtimeSinceStartup();
   if (now - startQieCuoTime > kQieCuoInterval) {
     FriendPanel::SendFriend(FriendPacket::QIECUO_BATTLE, roleId);
+    heldAtRequest_ = model ? model->qiecuoVo : nullptr;
     qiecuoRequest = true;
     startQieCuoTime = now;
     return;
@@ -136,13 +136,16 @@ void FriendListPanel::StartQieCuo(const Payload& obj) {
 
 void FriendListPanel::OnQieCuo(const Payload& obj) {
   VEYRUN_HOTFIX(&FriendListPanel::OnQieCuo, this, obj);
+  const bool answered = qiecuoRequest;
   qiecuoRequest = false;
   const FriendModel* model = ModelOf(&ModelSet::friendModel);
-  if (!model || !model->qiecuoVo) {
-    Engine::Debug::LogError("FriendListPanel: a duel answer without an opponent; no duel");
+  const std::shared_ptr<PVPRoleVo> opponent = model ? model->qiecuoVo : nullptr;
+  std::shared_ptr<PVPRoleVo> held = std::move(heldAtRequest_);
+  if (!opponent || (answered && opponent == held)) {
+    Engine::Debug::LogError("FriendListPanel: a duel answer without a readable opponent; no duel");
     return;
   }
-  std::make_shared<BattleStartTool>()->InitPVP(BattleTypeDefine::QIECUO, model->qiecuoVo, nullptr);
+  std::make_shared<BattleStartTool>()->InitPVP(BattleTypeDefine::QIECUO, opponent, nullptr);
 }
 
 }  // namespace Veyrun

@@ -4,6 +4,7 @@
 // every 10 s of real time and only while no other waits for its answer.
 
 #include <cstdint>
+#include <memory>
 
 #include "base/Payload.h"
 #include "platform/engine/objects/Trackable.h"
@@ -17,6 +18,8 @@ class Label;
 }
 
 namespace Veyrun {
+
+class PVPRoleVo;
 
 class FriendListPanel : public FriendPage {
  public:
@@ -41,11 +44,14 @@ class FriendListPanel : public FriendPage {
   void ShowView(const Payload& obj);
   // FRIEND_QieCuo: the friend's role id.
   void StartQieCuo(const Payload& obj);
-  // RESPONSE_FRIEND_QIECUO_START, or an opponent already held: the duel starts.
+  // RESPONSE_FRIEND_QIECUO_START, or an opponent already held: the duel starts. An answer to a
+  // request whose opponent could not be read (the model kept the one it held) starts nothing.
   void OnQieCuo(const Payload& obj);
 
  private:
   bool listening_ = false;
+  // The opponent the model held when the request went out.
+  std::shared_ptr<PVPRoleVo> heldAtRequest_;
 };
 
 }  // namespace Veyrun

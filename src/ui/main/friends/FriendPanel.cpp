@@ -16,6 +16,7 @@
 #include "platform/engine/objects/GameObject.h"
 #include "platform/ui/Panel.h"
 #include "ui/common/ObjectSteps.h"
+#include "ui/common/list/EndlessScrollView.h"
 #include "ui/main/friends/BaseFriendBar.h"
 #include "ui/main/friends/FriendApplyPanel.h"
 #include "ui/main/friends/FriendBlackListPanel.h"
@@ -168,6 +169,23 @@ bool FriendPanel::FriendsFull() {
   VEYRUN_HOTFIX(&FriendPanel::FriendsFull);
   const FriendModel* model = ModelOf(&ModelSet::friendModel);
   return model && static_cast<int64_t>(model->friends.size()) >= model->maxFriend;
+}
+
+size_t FriendPanel::AddRows(EndlessScrollView& list, const char* path, const std::vector<std::string>& ids,
+                            const char* page) {
+  VEYRUN_HOTFIX(&FriendPanel::AddRows, list, path, ids, page);
+  const FriendModel* model = ModelOf(&ModelSet::friendModel);
+  size_t added = 0;
+  for (const std::string& id : ids) {
+    std::shared_ptr<FriendVo> vo = model ? model->GetRoleById(id) : nullptr;
+    if (!vo) {
+      Engine::Debug::LogError(std::string(page) + ": no record for role " + id + "; no row for it");
+      continue;
+    }
+    list.AddChild(path, Payload::Of(std::move(vo)));
+    ++added;
+  }
+  return added;
 }
 
 }  // namespace Veyrun

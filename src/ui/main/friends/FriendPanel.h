@@ -3,8 +3,10 @@
 // search and recommendations, black list) and the red dot of the applications tab. The window
 // and the list page each ask for the full lists when they start, so two requests go out.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "base/Payload.h"
 #include "framework/ui/BasePanel.h"
@@ -16,6 +18,7 @@ class Node;
 namespace Veyrun {
 
 class FriendApplyPanel;
+class EndlessScrollView;
 class FriendBlackListPanel;
 class FriendFindPanel;
 class FriendListPanel;
@@ -60,6 +63,10 @@ class FriendPanel : public BasePanel {
   static void SendFriend(int32_t operate, const std::string& roleId = {});
   // The friend list has reached maxFriend (a missing model counts as not full).
   static bool FriendsFull();
+  // One row of `path` per role id of `ids` with its record from the model; an id without a
+  // record gets no row (logged under `page`). The number of rows added.
+  static size_t AddRows(EndlessScrollView& list, const char* path, const std::vector<std::string>& ids,
+                        const char* page);
 
  private:
   bool listening_ = false;

@@ -417,6 +417,39 @@ TEST_F(FriendPanelTest, ARefusedDuelSilencesTheButtonUntilTheWindowOpensAnew) {
   EXPECT_EQ(RequestsSince(before), (std::vector<std::string>{"8 rA"}));
 }
 
+TEST_F(FriendPanelTest, AnAnswerWithoutAReadableOpponentStartsNoDuel) {
+  DataPool::instance->models->tanSuoModel->finishedTaskIds.push_back(FriendListCell::kQieCuoTask);
+  // An opponent held from an earlier duel, and a request for another friend.
+  auto earlier = std::make_shared<PVPRoleVo>();
+  earlier->roleId = "rB";
+  model().qiecuoVo = earlier;
+  Engine::Player::AdvanceRealTime(11);
+  FriendPanel* panel = OpenWindow();
+  ASSERT_NE(panel, nullptr);
+  std::vector<FriendListCell*> rows = ShowFriends(panel, {{"rA", "A"}, {"rB", "B"}});
+  ASSERT_EQ(rows.size(), 2u);
+  const size_t before = AwaitRequests(2).size();
+  ASSERT_TRUE(Button(rows[0], "btnBattle").Click());
+  EXPECT_EQ(RequestsSince(before), (std::vector<std::string>{"8 rA"}));
+  Respond(Json{{"pd", 1028}, {"a", "not a role"}}.dump());
+  ASSERT_TRUE(RunUntil([&] { return !panel->friendListPanel->qiecuoRequest; }));
+  EXPECT_TRUE(calls.empty()) << "no duel against the opponent held before";
+  EXPECT_TRUE(log->Contains("a duel answer without a readable opponent"));
+  EXPECT_EQ(model().qiecuoVo, earlier);
+}
+
+TEST_F(FriendPanelTest, AFriendIdWithoutARecordGetsNoRowAndIsLogged) {
+  FriendPanel* panel = OpenWindow();
+  ASSERT_NE(panel, nullptr);
+  Respond(Json{{"pd", 1026}, {"operate", 1}, {"roleList", {RoleJson({"r1", "Real"})}}, {"friends", {"ghost", "r1"}}}
+              .dump());
+  std::vector<FriendListCell*> rows = Rows<FriendListCell>(panel->friendListPanel->scrollView.Get(), 1);
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0]->friendVo->name, "Real");
+  EXPECT_EQ(window.Find("pages/FriendListPanel/txtNum").Text(), "好友上限 2 / 150");
+  EXPECT_TRUE(log->Contains("FriendListPanel: no record for role ghost"));
+}
+
 TEST_F(FriendPanelTest, ChatNeedsAnOnlineFriendAndTheCardTakesTheName) {
   FriendPanel* panel = OpenWindow();
   ASSERT_NE(panel, nullptr);
