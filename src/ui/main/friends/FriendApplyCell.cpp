@@ -12,7 +12,6 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/ui/Widget.h"
-#include "ui/common/ObjectSteps.h"
 #include "ui/main/friends/FriendPanel.h"
 
 namespace Veyrun {
@@ -30,12 +29,8 @@ Prefab::Node FriendApplyCell::Describe() {
   using R = FriendApplyCell;
   std::vector<Node> children = Face();
   children.push_back(Node("txtTime").At(40, -20).Add(Label().Size(140, 30), &R::txtTime));
-  children.push_back(std::move(Node("btnAgree").At(180, 0).Add(Sprite(kAtlas, "btnAgree").Size(100, 50)).Add(Button()).Bind(&R::btnAgree).Children({
-      Node("Label").Add(Label("同意").Size(80, 36)),
-  })));
-  children.push_back(std::move(Node("btnRefuse").At(280, 0).Add(Sprite(kAtlas, "btnRefuse").Size(100, 50)).Add(Button()).Bind(&R::btnRefuse).Children({
-      Node("Label").Add(Label("拒绝").Size(80, 36)),
-  })));
+  children.push_back(ButtonNode("btnAgree", 180, 0, "同意").Bind(&R::btnAgree));
+  children.push_back(ButtonNode("btnRefuse", 280, 0, "拒绝").Bind(&R::btnRefuse));
   return Node("FriendApplyCell")
       .Add(Widget().Size(640, 110), &EndlessScrollBar::widget)
       .Add(Script<R>())
@@ -46,12 +41,7 @@ Prefab::Node FriendApplyCell::Describe() {
 void FriendApplyCell::Start() {
   VEYRUN_HOTFIX(&FriendApplyCell::Start, this);
   BaseFriendBar::Start();
-  Engine::Ref<FriendApplyCell> self(this);
-  auto onClick = [self](Engine::GameObject* clicked) {
-    if (FriendApplyCell* row = self.Get()) row->BtnClick(clicked);
-  };
-  BindClick(btnAgree.Get(), onClick);
-  BindClick(btnRefuse.Get(), onClick);
+  BindButtons({btnAgree.Get(), btnRefuse.Get()});
 }
 
 void FriendApplyCell::Show(const Payload& data) {

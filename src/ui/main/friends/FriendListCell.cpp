@@ -19,7 +19,6 @@
 #include "platform/ui/Widget.h"
 #include "tables/StaticDataPool.h"
 #include "tables/exploration/ExplorationTaskTables.h"
-#include "ui/common/ObjectSteps.h"
 #include "ui/main/chat/ChatComponent.h"
 #include "ui/main/chat/ChatPanel.h"
 #include "ui/main/chat/PersonalInfoPanel.h"
@@ -36,14 +35,6 @@ bool QieCuoOpen() {
   return model && std::ranges::find(model->finishedTaskIds, FriendListCell::kQieCuoTask) != model->finishedTaskIds.end();
 }
 
-// A button of the row: a sprite with its collider and a caption.
-Prefab::Node RowButton(const char* name, float x, const char* caption) {
-  using namespace Prefab;
-  return std::move(Node(name).At(x, 0).Add(Sprite(BaseFriendBar::kAtlas, name).Size(80, 50)).Add(Button()).Children({
-      Node("Label").Add(Label(caption).Size(70, 36)),
-  }));
-}
-
 }  // namespace
 
 Prefab::Node FriendListCell::Describe() {
@@ -55,9 +46,9 @@ Prefab::Node FriendListCell::Describe() {
                                    .At(60, -20)
                                    .Add(Sprite(kAtlas, "btnChat").Size(50, 50), &R::btnChat)
                                    .Add(BoxCollider({50, 50, 0}))));
-  children.push_back(RowButton("btnChaKan", 130, "查看").Bind(&R::btnChaKan));
-  children.push_back(RowButton("btnBattle", 210, "切磋").Bind(&R::btnBattle));
-  children.push_back(RowButton("btnDelete", 290, "删除").Bind(&R::btnDelete));
+  children.push_back(ButtonNode("btnChaKan", 130, 0, "查看").Bind(&R::btnChaKan));
+  children.push_back(ButtonNode("btnBattle", 220, 0, "切磋").Bind(&R::btnBattle));
+  children.push_back(ButtonNode("btnDelete", 310, 0, "删除").Bind(&R::btnDelete));
   return Node("FriendListBar")
       .Add(Widget().Size(640, 110), &EndlessScrollBar::widget)
       .Add(Script<R>())
@@ -68,12 +59,7 @@ Prefab::Node FriendListCell::Describe() {
 void FriendListCell::Start() {
   VEYRUN_HOTFIX(&FriendListCell::Start, this);
   BaseFriendBar::Start();
-  Engine::Ref<FriendListCell> self(this);
-  auto onClick = [self](Engine::GameObject* clicked) {
-    if (FriendListCell* row = self.Get()) row->BtnClick(clicked);
-  };
-  BindClick(btnChat ? btnChat->gameObject() : nullptr, onClick);
-  for (auto* button : {&btnDelete, &btnBattle, &btnChaKan}) BindClick(button->Get(), onClick);
+  BindButtons({btnChat ? btnChat->gameObject() : nullptr, btnDelete.Get(), btnBattle.Get(), btnChaKan.Get()});
 }
 
 void FriendListCell::Show(const Payload& data) {
