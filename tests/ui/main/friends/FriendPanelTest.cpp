@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -143,19 +144,21 @@ class FriendPanelTest : public StartJuQingScreenTest {
     }
     return out;
   }
-  // Waits until the server holds `count` friend requests (the wait may bring more).
-  std::vector<std::string> AwaitRequests(size_t count) {
-    EntryTest::RunUntil([&] { return Requests().size() >= count; });
-    return Requests();
-  }
-  // Requests after the first `skip`, once a marker request (operate 12 on "mark", left out) arrived
-  // after them: what the window sent before the marker has arrived by then.
-  std::vector<std::string> RequestsSince(size_t skip) {
+  // Sends a marker request (operate 12 on "mark") and waits for it: everything sent before it has
+  // arrived by then. The number of requests received, the marker included.
+  size_t Mark() {
+    const size_t marks = Count("12 mark") + 1;
     FriendPanel::SendFriend(12, "mark");
-    EntryTest::RunUntil([&] {
-      std::vector<std::string> all = Requests();
-      return !all.empty() && all.back() == "12 mark";
-    });
+    EntryTest::RunUntil([&] { return Count("12 mark") >= marks; });
+    return Requests().size();
+  }
+  size_t Count(const std::string& request) const {
+    const std::vector<std::string> all = Requests();
+    return static_cast<size_t>(std::count(all.begin(), all.end(), request));
+  }
+  // The requests after the first `skip` (markers left out), once all sent so far have arrived.
+  std::vector<std::string> RequestsSince(size_t skip) {
+    Mark();
     std::vector<std::string> all = Requests();
     std::vector<std::string> out;
     for (size_t i = skip; i < all.size(); ++i)
@@ -195,7 +198,7 @@ class FriendPanelTest : public StartJuQingScreenTest {
 TEST_F(FriendPanelTest, TheWindowAsksTwiceAndEachTabShowsOnlyItsPage) {
   FriendPanel* panel = OpenWindow();
   ASSERT_NE(panel, nullptr);
-  EXPECT_EQ(AwaitRequests(2), (std::vector<std::string>{"12 ", "12 "}));
+  EXPECT_EQ(RequestsSince(0), (std::vector<std::string>{"12 ", "12 "}));
   EXPECT_EQ(panel->nowList, FriendPanel::FRIEND_LIST);
   EXPECT_EQ(panel->selectGroup->nowSelect, FriendPanel::FRIEND_LIST);
   const char* pages[] = {"pages/FriendListPanel", "pages/FriendApplyPanel", "pages/FriendFindPanel",
@@ -260,7 +263,7 @@ TEST_F(FriendPanelTest, AFullListRefusesToAcceptAndARefusalNeedsNoRoom) {
     Respond(Added({}, {{"a1", "Applicant"}}, {kNowMs}));
     std::vector<FriendApplyCell*> rows = Rows<FriendApplyCell>(panel->friendApplyPanel->scrollView.Get(), 1);
     ASSERT_EQ(rows.size(), 1u);
-    const size_t before = AwaitRequests(3).size();
+    const size_t before = Mark();
     ASSERT_TRUE(Button(rows[0], c.tapped).Click());
     EXPECT_EQ(RequestsSince(before), c.sent);
     EXPECT_EQ(Tips(), c.tips);
@@ -276,7 +279,7 @@ TEST_F(FriendPanelTest, DeletingTheLastFriendAsksFirstAndLeavesZeroOf150) {
   std::vector<FriendListCell*> rows = ShowFriends(panel, {{"r1", "Only"}});
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(window.Find("pages/FriendListPanel/txtNum").Text(), "好友上限 1 / 150");
-  const size_t before = AwaitRequests(2).size();
+  const size_t before = Mark();
   ASSERT_TRUE(Button(rows[0], "btnDelete").Click());
   UiObject dialog = Shown(kConfirmPanelId);
   ASSERT_TRUE(dialog);
@@ -342,7 +345,7 @@ TEST_F(FriendPanelTest, TheDuelWaitsForItsUnlockItsAnswerAndTenSeconds) {
   std::vector<FriendListCell*> rows = ShowFriends(panel, {{"rA", "A"}, {"rB", "B"}});
   ASSERT_EQ(rows.size(), 2u);
   FriendListPanel* page = panel->friendListPanel.Get();
-  size_t before = AwaitRequests(2).size();
+  size_t before = Mark();
 
   ASSERT_TRUE(Button(rows[0], "btnBattle").Click());
   EXPECT_EQ(TakeTip(), "完成任务：通关第一章后开启好友切磋。");
@@ -392,7 +395,7 @@ TEST_F(FriendPanelTest, ARefusedDuelSilencesTheButtonUntilTheWindowOpensAnew) {
   ASSERT_NE(panel, nullptr);
   std::vector<FriendListCell*> rows = ShowFriends(panel, {{"rA", "A"}});
   ASSERT_EQ(rows.size(), 1u);
-  size_t before = AwaitRequests(2).size();
+  size_t before = Mark();
   ASSERT_TRUE(Button(rows[0], "btnBattle").Click());
   EXPECT_EQ(RequestsSince(before), (std::vector<std::string>{"8 rA"}));
   before = Requests().size();
@@ -412,7 +415,7 @@ TEST_F(FriendPanelTest, ARefusedDuelSilencesTheButtonUntilTheWindowOpensAnew) {
   ASSERT_NE(panel, nullptr);
   rows = ShowFriends(panel, {{"rA", "A"}});
   ASSERT_EQ(rows.size(), 1u);
-  before = AwaitRequests(before + 2).size();
+  before = Mark();
   ASSERT_TRUE(Button(rows[0], "btnBattle").Click());
   EXPECT_EQ(RequestsSince(before), (std::vector<std::string>{"8 rA"}));
 }
@@ -428,7 +431,7 @@ TEST_F(FriendPanelTest, AnAnswerWithoutAReadableOpponentStartsNoDuel) {
   ASSERT_NE(panel, nullptr);
   std::vector<FriendListCell*> rows = ShowFriends(panel, {{"rA", "A"}, {"rB", "B"}});
   ASSERT_EQ(rows.size(), 2u);
-  const size_t before = AwaitRequests(2).size();
+  const size_t before = Mark();
   ASSERT_TRUE(Button(rows[0], "btnBattle").Click());
   EXPECT_EQ(RequestsSince(before), (std::vector<std::string>{"8 rA"}));
   Respond(Json{{"pd", 1028}, {"a", "not a role"}}.dump());
@@ -528,7 +531,7 @@ TEST_F(FriendPanelTest, AClosedWindowHearsNothing) {
   auto recorder = CallBackFunctionWithObject::Named(nullptr, "FriendPanelTest.CloseMainBtns",
                                                     [&](const Payload&) { closed.push_back("CloseMainBtns"); });
   EventCenter::instance().AddListener(GameEventTypeDefine::CloseMainBtns, recorder);
-  const size_t before = AwaitRequests(2).size();
+  const size_t before = Mark();
   ui->Destroy(PANEL_ID::FriendPanel);
   ASSERT_TRUE(RunUntil([&] { return ui->GetPanelById(PANEL_ID::FriendPanel) == nullptr; }));
   RunFrames(2);
