@@ -101,6 +101,9 @@ class FriendPanelTest : public StartJuQingScreenTest {
     else
       AddScreen(PANEL_ID::PersonalInfoPanel,
                 ScreenBuilder<PersonalInfoPanel>({.name = "PersonalInfoPanel", .intPanelId = PANEL_ID::PersonalInfoPanel}));
+    // A screen under a page's id, to see the window close it.
+    AddScreen(PANEL_ID::FriendListPanel,
+              ScreenBuilder({.name = "PageScreen", .intPanelId = PANEL_ID::FriendListPanel, .useDestroyTween = false}));
     HotFix::MethodSlot<&ChatPanel::OnFriendChat>{}.Fill([this](ChatPanel*, const Payload& obj) {
       calls.push_back("ChatPanel.OnFriendChat " + Partner(obj));
     });
@@ -531,11 +534,13 @@ TEST_F(FriendPanelTest, AClosedWindowHearsNothing) {
   auto recorder = CallBackFunctionWithObject::Named(nullptr, "FriendPanelTest.CloseMainBtns",
                                                     [&](const Payload&) { closed.push_back("CloseMainBtns"); });
   EventCenter::instance().AddListener(GameEventTypeDefine::CloseMainBtns, recorder);
+  ASSERT_TRUE(Open(PANEL_ID::FriendListPanel));
   const size_t before = Mark();
   ui->Destroy(PANEL_ID::FriendPanel);
   ASSERT_TRUE(RunUntil([&] { return ui->GetPanelById(PANEL_ID::FriendPanel) == nullptr; }));
   RunFrames(2);
   EXPECT_EQ(closed, (std::vector<std::string>{"CloseMainBtns"}));
+  EXPECT_EQ(ui->GetPanelById(PANEL_ID::FriendListPanel), nullptr) << "the page ids close with the window";
   EventCenter::instance().RemoveListener(GameEventTypeDefine::CloseMainBtns, recorder);
   DataPool::instance->models->tanSuoModel->finishedTaskIds.push_back(FriendListCell::kQieCuoTask);
   Engine::Player::AdvanceRealTime(11);
