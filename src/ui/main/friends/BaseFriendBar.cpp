@@ -14,6 +14,7 @@
 #include "tables/collections/TitleTables.h"
 #include "tables/hero/HeroTables.h"
 #include "tables/hero/RankTables.h"
+#include "ui/common/ObjectSteps.h"
 #include "ui/common/items/CellSources.h"
 
 namespace Veyrun {
@@ -89,6 +90,23 @@ std::vector<Prefab::Node> BaseFriendBar::Face() {
   nodes.push_back(std::move(Node("txtLevel").At(-120, -20).Add(Label().Size(160, 30), &B::txtLevel)));
   nodes.push_back(std::move(Node("imgChengHao").At(40, 20).Add(Texture().Size(120, 40), &B::imgChengHao)));
   return nodes;
+}
+
+Prefab::Node BaseFriendBar::ButtonNode(const char* name, float x, float y, const char* caption) {
+  VEYRUN_HOTFIX(&BaseFriendBar::ButtonNode, name, x, y, caption);
+  using namespace Prefab;
+  return std::move(Node(name).At(x, y).Add(Sprite(kAtlas, name).Size(90, 50)).Add(Button()).Children({
+      Node("Label").Add(Label(caption).Size(80, 36)),
+  }));
+}
+
+void BaseFriendBar::BindButtons(std::initializer_list<Engine::GameObject*> buttons) {
+  VEYRUN_HOTFIX(&BaseFriendBar::BindButtons, this, buttons);
+  Engine::Ref<BaseFriendBar> self(this);
+  for (Engine::GameObject* button : buttons)
+    BindClick(button, [self](Engine::GameObject* clicked) {
+      if (BaseFriendBar* row = self.Get()) row->BtnClick(clicked);
+    });
 }
 
 }  // namespace Veyrun

@@ -3,6 +3,7 @@
 // title icon. Each row class adds its own buttons and may redraw in Show.
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 
 #include "platform/engine/objects/Trackable.h"
@@ -53,10 +54,14 @@ class BaseFriendBar : public EndlessScrollBar {
   // The face every row template shares (portrait, name, rank, title icon), bound to these
   // fields; a row template adds these nodes and its own.
   static std::vector<Prefab::Node> Face();
+  // A row's captioned button, cut from the friends atlas under its own name.
+  static Prefab::Node ButtonNode(const char* name, float x, float y, const char* caption);
 
  protected:
   // The portrait and the name, rank and title of the record; the tint follows `online`.
   void ShowFace();
+  // Each object's taps go to BtnClick (objects that are not set are passed over).
+  void BindButtons(std::initializer_list<Engine::GameObject*> buttons);
 };
 
 }  // namespace Veyrun
