@@ -138,36 +138,34 @@ void FriendFindPanel::BtnClick(Engine::GameObject* btn) {
 
 void FriendFindPanel::ShowTuiJian(const Payload& obj) {
   VEYRUN_HOTFIX(&FriendFindPanel::ShowTuiJian, this, obj);
-  if (!init) return;
-  EndlessScrollView* list = scrollView.Get();
   const FriendModel* friends = ModelOf(&ModelSet::friendModel);
-  if (!list || !friends) return;
-  list->Remove();
-  int shown = 0;
+  if (!init || !friends) return;
+  std::vector<std::shared_ptr<FriendVo>> shown;
   for (const std::string& id : friends->tuijians) {
-    if (shown == kShownRecommendations) break;
-    ++shown;
-    std::shared_ptr<FriendVo> vo = friends->GetTuiJianRoleById(id);
-    if (!vo) {
+    if (shown.size() == kShownRecommendations) break;
+    shown.push_back(friends->GetTuiJianRoleById(id));
+    if (!shown.back())
       Engine::Debug::LogWarning("FriendFindPanel: recommended role " + id + " has no record; no row for it");
-      continue;
-    }
-    list->AddChild(FriendFindCell::kPrefabPath, Payload::Of(vo));
   }
-  list->Init();
+  ShowRows(shown);
 }
 
 void FriendFindPanel::ShowFind(const Payload& obj) {
   VEYRUN_HOTFIX(&FriendFindPanel::ShowFind, this, obj);
-  if (!init) return;
-  EndlessScrollView* list = scrollView.Get();
   const FriendModel* friends = ModelOf(&ModelSet::friendModel);
-  if (!list || !friends) return;
-  list->Remove();
-  if (friends->friendFindVo)
-    list->AddChild(FriendFindCell::kPrefabPath, Payload::Of(friends->friendFindVo));
-  else
+  if (!init || !friends) return;
+  if (!friends->friendFindVo)
     Engine::Debug::LogWarning("FriendFindPanel: response 1042 left no search result; the list is empty");
+  ShowRows({friends->friendFindVo});
+}
+
+void FriendFindPanel::ShowRows(const std::vector<std::shared_ptr<FriendVo>>& roles) {
+  VEYRUN_HOTFIX(&FriendFindPanel::ShowRows, this, roles);
+  EndlessScrollView* list = scrollView.Get();
+  if (!list) return;
+  list->Remove();
+  for (const std::shared_ptr<FriendVo>& vo : roles)
+    if (vo) list->AddChild(FriendFindCell::kPrefabPath, Payload::Of(vo));
   list->Init();
 }
 

@@ -4,6 +4,10 @@
 
 #include "ui/main/friends/FriendPage.h"
 
+#include <cstddef>
+#include <memory>
+#include <vector>
+
 #include "base/Payload.h"
 
 namespace Veyrun::Engine {
@@ -21,9 +25,11 @@ class Sprite;
 
 namespace Veyrun {
 
+class FriendVo;
+
 class FriendFindPanel : public FriendPage {
  public:
-  static constexpr int kShownRecommendations = 6;
+  static constexpr size_t kShownRecommendations = 6;
   static constexpr float kRefreshCooldown = 10;
 
   // Authored.
@@ -55,6 +61,8 @@ class FriendFindPanel : public FriendPage {
 
  private:
   void Listen();
+  // The list rebuilt with one row per record; a null one gets none.
+  void ShowRows(const std::vector<std::shared_ptr<FriendVo>>& roles);
   bool listening_ = false;
 };
 

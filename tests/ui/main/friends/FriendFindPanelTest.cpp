@@ -22,33 +22,23 @@ using Requests = std::vector<std::pair<int32_t, std::string>>;
 
 class FriendFindPanelTest : public FriendPagesTest {
  protected:
-  // The window open with the search page shown and initialised, as the window's tab does.
-  FriendFindPanel* OpenSearch() {
+  // The window open with page `Shown` active and initialised and page `Hidden` hidden and
+  // cleared, as the window's tab does.
+  template <class Shown, class Hidden>
+  Shown* OpenPage() {
     window = Open(PANEL_ID::FriendPanel);
     if (!window) return nullptr;
-    auto* page = window.get()->GetComponentInChildren<FriendFindPanel>();
-    auto* black = window.get()->GetComponentInChildren<FriendBlackListPanel>();
-    if (black) {
-      black->gameObject()->SetActive(false);
-      black->Clear();
+    auto* page = window.get()->GetComponentInChildren<Shown>();
+    if (auto* hidden = window.get()->GetComponentInChildren<Hidden>()) {
+      hidden->gameObject()->SetActive(false);
+      hidden->Clear();
     }
     if (page) page->Init();
     RunFrames(1);
     return page;
   }
-  FriendBlackListPanel* OpenBlackList() {
-    window = Open(PANEL_ID::FriendPanel);
-    if (!window) return nullptr;
-    auto* find = window.get()->GetComponentInChildren<FriendFindPanel>();
-    auto* page = window.get()->GetComponentInChildren<FriendBlackListPanel>();
-    if (find) {
-      find->gameObject()->SetActive(false);
-      find->Clear();
-    }
-    if (page) page->Init();
-    RunFrames(1);
-    return page;
-  }
+  FriendFindPanel* OpenSearch() { return OpenPage<FriendFindPanel, FriendBlackListPanel>(); }
+  FriendBlackListPanel* OpenBlackList() { return OpenPage<FriendBlackListPanel, FriendFindPanel>(); }
   // Response 1027 with the ids in order and a record for each.
   static std::string TuiJian(const std::vector<std::string>& ids) {
     Json roles = Json::array();
