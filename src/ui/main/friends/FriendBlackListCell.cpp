@@ -5,8 +5,8 @@
 #include "framework/prefab/Prefab.h"
 #include "models/social/FriendVo.h"
 #include "platform/engine/objects/GameObject.h"
-#include "ui/main/friends/FriendFindSteps.h"
 #include "ui/main/friends/FriendFindRows.h"
+#include "ui/main/friends/FriendPanel.h"
 
 namespace Veyrun {
 
@@ -26,7 +26,7 @@ void FriendBlackListCell::BtnClick(Engine::GameObject* clicked) {
   VEYRUN_HOTFIX(&FriendBlackListCell::BtnClick, this, clicked);
   BaseFriendBar::BtnClick(clicked);
   if (!clicked || clicked != btnDelete.Get() || !friendVo) return;
-  FriendFindSteps::Send(FriendPacket::REMOVE_BLACK, friendVo->roleId);
+  FriendPanel::SendFriend(FriendPacket::REMOVE_BLACK, friendVo->roleId);
 }
 
 }  // namespace Veyrun

@@ -14,7 +14,7 @@
 #include "ui/common/list/EndlessList.h"
 #include "ui/common/list/EndlessScrollView.h"
 #include "ui/main/friends/FriendBlackListCell.h"
-#include "ui/main/friends/FriendFindSteps.h"
+#include "ui/main/friends/FriendPanel.h"
 
 namespace Veyrun {
 namespace {
@@ -57,7 +57,7 @@ void FriendBlackListPanel::Init() {
   VEYRUN_HOTFIX(&FriendBlackListPanel::Init, this);
   Listen();
   FriendPage::Init();
-  FriendFindSteps::Send(FriendPacket::GET_ALL_DATA, "");
+  FriendPanel::SendFriend(FriendPacket::GET_ALL_DATA, "");
   ShowView();
 }
 

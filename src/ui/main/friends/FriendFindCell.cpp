@@ -6,8 +6,9 @@
 #include "models/social/FriendVo.h"
 #include "platform/engine/objects/GameObject.h"
 #include "ui/common/ObjectSteps.h"
-#include "ui/main/friends/FriendFindSteps.h"
 #include "ui/main/friends/FriendFindRows.h"
+#include "ui/main/friends/FriendFindSteps.h"
+#include "ui/main/friends/FriendPanel.h"
 
 namespace Veyrun {
 
@@ -34,7 +35,7 @@ void FriendFindCell::BtnClick(Engine::GameObject* clicked) {
   BaseFriendBar::BtnClick(clicked);
   if (!clicked || clicked != btnSend.Get() || !friendVo) return;
   if (FriendFindSteps::RefuseWhenFull()) return;
-  FriendFindSteps::Send(FriendPacket::ADD_FRIEND, friendVo->roleId);
+  FriendPanel::SendFriend(FriendPacket::ADD_FRIEND, friendVo->roleId);
   // One request per row, whatever the server answers.
   ShowObject(btnSend, false);
 }

@@ -20,7 +20,7 @@
 #include "ui/common/list/EndlessList.h"
 #include "ui/common/list/EndlessScrollView.h"
 #include "ui/main/friends/FriendFindCell.h"
-#include "ui/main/friends/FriendFindSteps.h"
+#include "ui/main/friends/FriendPanel.h"
 
 namespace Veyrun {
 namespace {
@@ -96,7 +96,7 @@ void FriendFindPanel::Init() {
   // The window may initialise the page before its first frame: the answer must find it listening.
   Listen();
   FriendPage::Init();
-  FriendFindSteps::Send(FriendPacket::TUIJIAN_DATA, "");
+  FriendPanel::SendFriend(FriendPacket::TUIJIAN_DATA, "");
 }
 
 void FriendFindPanel::Clear() {
@@ -123,11 +123,11 @@ void FriendFindPanel::BtnClick(Engine::GameObject* btn) {
   if (!btn) return;
   if (btn == btnFind.Get()) {
     const std::string name = txtRoleName ? txtRoleName->value() : std::string();
-    if (!name.empty()) FriendFindSteps::Send(FriendPacket::FIND_FRINED, name);
+    if (!name.empty()) FriendPanel::SendFriend(FriendPacket::FIND_FRINED, name);
     return;
   }
   if (!btnFlesh || btn != btnFlesh->gameObject()) return;
-  FriendFindSteps::Send(FriendPacket::TUIJIAN_DATA, "");
+  FriendPanel::SendFriend(FriendPacket::TUIJIAN_DATA, "");
   if (Engine::BoxCollider* collider = box.Get()) collider->enabled = false;
   btnFlesh->color = kCooling;
   ShowLabel(txtTime, true);
