@@ -33,7 +33,10 @@
 #include "ui/main/friends/FriendBlackListPanel.h"
 #include "ui/main/friends/FriendBlackListCell.h"
 #include "ui/main/friends/FriendFindCell.h"
+#include "ui/main/friends/FriendApplyCell.h"
 #include "ui/main/friends/FriendFindPanel.h"
+#include "ui/main/friends/FriendListCell.h"
+#include "ui/main/friends/FriendPanel.h"
 
 namespace Veyrun::Testing {
 
@@ -74,8 +77,9 @@ class FriendPagesTest : public ScreenTest {
     modelLayer.End();
   }
 
-  // Until the friends window lands: a window of the same id holding the two pages.
-  void AddHostWindow();
+  // A stand-in window of the friends window's id holding the two pages, so that a test drives
+  // the pages alone; WithWindow uses the real one.
+  virtual void AddHostWindow();
 
   void Connect() {
     server = std::make_unique<ScriptedLogicServer>();
@@ -139,5 +143,16 @@ inline void FriendPagesTest::AddHostWindow() {
                                        }))
                                        .Children({FriendFindPanel::Describe(), FriendBlackListPanel::Describe()}));
 }
+
+// The real friends window with its four pages, as the layer installs it.
+class FriendWindowTest : public FriendPagesTest {
+ protected:
+  void AddHostWindow() override {
+    MainScreens::InstallFriendPanel(screens);
+    UsePrefab(FriendPanel::kPrefabPath);
+    UsePrefab(FriendListCell::kPrefabPath);
+    UsePrefab(FriendApplyCell::kPrefabPath);
+  }
+};
 
 }  // namespace Veyrun::Testing

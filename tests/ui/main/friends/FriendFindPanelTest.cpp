@@ -14,6 +14,7 @@
 #include "platform/ui/Widget.h"
 #include "support/screens/UiObject.h"
 #include "ui/main/friends/FriendFindFixture.h"
+#include "ui/main/friends/FriendPanel.h"
 
 namespace Veyrun::Testing {
 namespace {
@@ -242,6 +243,49 @@ TEST_F(FriendFindPanelTest, ClosedWindowsPagesHearNothing) {
   Respond(TuiJian({"1"}));
   Respond(Json{{"pd", 1026}, {"operate", 1}}.dump());
   RunFrames(2);
+}
+
+// Through the real window's tabs: the chosen page asks for its data and shows it, the page
+// left is cleared and ignores what comes for it.
+TEST_F(FriendWindowTest, TabsShowTheSearchAndBlackListPages) {
+  Connect();
+  friends().roles = {std::make_shared<FriendVo>()};
+  friends().roles[0]->roleId = "b1";
+  friends().roles[0]->name = "甲";
+  friends().blacklist = {"b1"};
+  UiObject window = Open(PANEL_ID::FriendPanel);
+  ASSERT_TRUE(window);
+  auto* panel = window.get()->GetComponent<FriendPanel>();
+  ASSERT_NE(panel, nullptr);
+  FriendFindPanel* find = panel->friendFindPanel.Get();
+  FriendBlackListPanel* black = panel->friendBlackListPanel.Get();
+  ASSERT_NE(find, nullptr);
+  ASSERT_NE(black, nullptr);
+  ASSERT_TRUE(AwaitSent(2));  // the window's and the list page's full-data requests
+  const size_t opened = Sent().size();
+
+  ASSERT_TRUE(window.Find("selectGroup/tabFind").Click());
+  EXPECT_TRUE(window.Find("pages/FriendFindPanel").Active());
+  EXPECT_TRUE(find->init);
+  ASSERT_TRUE(AwaitSent(opened + 1));
+  EXPECT_EQ(Sent().back(), (std::pair<int32_t, std::string>{1, ""}));
+  Json roles = Json::array({Role("1", "n1"), Role("2", "n2")});
+  Respond(Json{{"pd", 1027}, {"tuijians", {"1", "2"}}, {"roleList", roles}}.dump());
+  EXPECT_EQ(Rows<FriendFindCell>(find->scrollView.Get(), 2).size(), 2u);
+
+  ASSERT_TRUE(window.Find("selectGroup/tabBlack").Click());
+  EXPECT_FALSE(window.Find("pages/FriendFindPanel").Active());
+  EXPECT_FALSE(find->init);
+  EXPECT_TRUE(find->scrollView->datas.empty());
+  ASSERT_TRUE(AwaitSent(opened + 2));
+  EXPECT_EQ(Sent().back(), (std::pair<int32_t, std::string>{12, ""}));
+  std::vector<FriendBlackListCell*> rows = Rows<FriendBlackListCell>(black->scrollView.Get(), 1);
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0]->txtName->text, "甲");
+  // The hidden search page ignores a late answer.
+  Respond(Json{{"pd", 1027}, {"tuijians", {"1"}}, {"roleList", roles}}.dump());
+  RunFrames(2);
+  EXPECT_TRUE(find->scrollView->datas.empty());
 }
 
 }  // namespace
