@@ -7,7 +7,7 @@
 #include "framework/prefab/Prefab.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/engine/objects/Trackable.h"
-#include "platform/ui/EventListener.h"
+#include "ui/common/ObjectSteps.h"
 #include "ui/main/friends/BaseFriendBar.h"
 
 namespace Veyrun::FriendFindRows {
@@ -35,11 +35,10 @@ Prefab::Node Row(const std::string& name, const std::string& button, const std::
 // Taps on `button` reach the row's BtnClick, as taps on the row do.
 template <class R>
 void BindButton(R* row, Engine::GameObject* button) {
-  if (!button) return;
   Engine::Ref<R> self(row);
-  Ui::EventListener::Get(button)->onClick = [self](Engine::GameObject* clicked) {
+  BindClick(button, [self](Engine::GameObject* clicked) {
     if (R* bar = self.Get()) bar->BtnClick(clicked);
-  };
+  });
 }
 
 }  // namespace Veyrun::FriendFindRows
