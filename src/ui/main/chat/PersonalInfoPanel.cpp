@@ -209,7 +209,7 @@ Prefab::Node PersonalInfoPanel::Describe() {
                   Node("imgLevel").At(150, 50).Add(Sprite(atlas, "SHENYUAN_wj01").Size(60, 60), &P::imgLevel),
                   Node("imgNanDu").At(230, 50).Add(Sprite(atlas, "SHENYUAN_nd01").Size(60, 40), &P::imgNanDu),
                   Node("objWuShenYuan").At(190, 50).Add(Sprite(atlas, "wuShenYuan").Size(120, 30)).Bind(&P::objWuShenYuan),
-                  Node("heros").At(-300, -120).Children({
+                  Node("heros").At(-300, -120).Add(Grid(120, 120)).Children({
                       Node("hero")
                           .Add(Widget().Size(static_cast<int>(kHeroSize), static_cast<int>(kHeroSize)),
                                &HeroIcon::widget)

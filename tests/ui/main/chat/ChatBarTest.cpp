@@ -32,6 +32,7 @@
 #include "ui/common/rewards/RewardTargets.h"
 #include "ui/main/chat/ChatBar.h"
 #include "ui/main/chat/ChatDescSorter.h"
+#include "ui/main/chat/ChatSubListPanel.h"
 
 namespace Veyrun::Testing {
 namespace {
@@ -57,12 +58,6 @@ class RecordingChatBadge : public Engine::Behaviour, public ITitleBadgeTarget {
     depth = d;
   }
   Ui::Widget* container() override { return box.Get(); }
-};
-
-class RecordingChatMenu : public BasePanel, public IChatSubListTarget {
- public:
-  std::vector<std::pair<std::shared_ptr<ChatVo>, Engine::Vector3>> created;
-  void Create(std::shared_ptr<ChatVo> vo, Engine::Vector3 at) override { created.emplace_back(std::move(vo), at); }
 };
 
 std::shared_ptr<ChatVo> Message(std::string sender, std::string msg, int32_t serverId = 0) {
@@ -108,9 +103,7 @@ class ChatBarTest : public StartJuQingScreenTest {
     else
       AddPrefab(ChatDescSorter::kPrefabPath, ChatDescSorter::Describe());
     for (const char* path : ChatBar::kPrefabPaths) UsePrefab(path);
-    AddScreen(PANEL_ID::ChatSubListPanel,
-              ScreenBuilder<RecordingChatMenu>({.name = "ChatSubListPanel", .intPanelId = PANEL_ID::ChatSubListPanel,
-                                                .useDestroyTween = false}));
+    UsePrefab(ChatSubListPanel::kPrefabPath);
     StartAssets();
     CreateManager();
     models().roleVo->roleName = kMe;
@@ -461,12 +454,13 @@ TEST_F(ChatBarTest, MenuButtonOpensTheChatMenuForTheSenderAtTheButton) {
   ASSERT_TRUE(UiObject(bar->gameObject()).Find("btnList").Click());
   UiObject menu = ScreenTest::Shown(PANEL_ID::ChatSubListPanel);
   ASSERT_TRUE(menu);
-  auto* recorded = menu.get()->GetComponent<RecordingChatMenu>();
-  ASSERT_EQ(recorded->created.size(), 1u);
-  EXPECT_EQ(recorded->created[0].first, vo);
+  auto* opened = menu.get()->GetComponent<ChatSubListPanel>();
+  ASSERT_NE(opened, nullptr);
+  EXPECT_EQ(opened->chatVo, vo);
   const Engine::Vector3 at = bar->btnList->transform()->position();
-  EXPECT_FLOAT_EQ(recorded->created[0].second.x, at.x);
-  EXPECT_FLOAT_EQ(recorded->created[0].second.y, at.y);
+  const Engine::Vector3 body = menu.Find("group").get()->transform()->position();
+  EXPECT_FLOAT_EQ(body.x, at.x);
+  EXPECT_FLOAT_EQ(body.y, at.y);
 }
 
 TEST_F(ChatBarTest, RowGoneBeforeItsLoadsArriveChangesNothing) {
