@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "../StartJuQingFixture.h"
+#include "ChatFaceFixture.h"
 
 #include "base/HotFix.h"
 #include "base/Json.h"
@@ -38,27 +38,7 @@ namespace Veyrun::Testing {
 namespace {
 
 constexpr const char* kMe = "我";
-constexpr int32_t kHero = 11;
-constexpr int32_t kTitle = 7;
-constexpr int32_t kRankLevel = 5;  // emblem 3, step 2
 constexpr int32_t kNoRankLevel = 99;
-constexpr int kBadgeBox = 80;
-
-class RecordingChatBadge : public Engine::Behaviour, public ITitleBadgeTarget {
- public:
-  Engine::Ref<Ui::Widget> box;
-  int32_t titleId = 0;
-  Ui::Pivot pivot = Ui::Pivot::Center;
-  int32_t level = -1;
-  int32_t depth = -1;
-  void Create(const StaticChengHaoVo* title, Ui::Pivot p, int32_t l, int32_t d) override {
-    titleId = title ? title->id : 0;
-    pivot = p;
-    level = l;
-    depth = d;
-  }
-  Ui::Widget* container() override { return box.Get(); }
-};
 
 std::shared_ptr<ChatVo> Message(std::string sender, std::string msg, int32_t serverId = 0) {
   auto vo = std::make_shared<ChatVo>();
@@ -66,37 +46,16 @@ std::shared_ptr<ChatVo> Message(std::string sender, std::string msg, int32_t ser
   vo->roleName = std::move(sender);
   vo->msg = std::move(msg);
   vo->serverId = serverId;
-  vo->level = kRankLevel;
-  vo->templateId = kHero;
+  vo->level = kChatRankLevel;
+  vo->templateId = kChatHero;
   return vo;
 }
 
-class ChatBarTest : public StartJuQingScreenTest {
+class ChatBarTest : public ChatFaceTest {
  protected:
   void SetUp() override {
     StartJuQingScreenTest::SetUp();
-    auto heroes = std::make_shared<StaticHeroPool>();
-    StaticHeroVo hero;
-    hero.id = kHero;
-    hero.icon = "ha";
-    heroes->datapool.push_back(hero);
-    tables->staticHeroPool = heroes;
-    AddAsset("PicRes/heroIcon/ha_tx.tex", Assets::AssetKind::Texture, "4 2\nPIXELS");
-    auto ranks = std::make_shared<StaticZhuJueWeiJiePool>();
-    StaticZhuJueWeiJieVo rank;
-    rank.level = kRankLevel, rank.lLevel = 3, rank.sLevel = 2;
-    ranks->datapool.push_back(rank);
-    tables->staticZhuJueWeiJiePool = ranks;
-    auto titles = std::make_shared<StaticChengHaoPool>();
-    StaticChengHaoVo title;
-    title.id = kTitle, title.icon = "badge7", title.levelMax = 3;
-    titles->datapool.push_back(title);
-    tables->staticChengHaoPool = titles;
-    using namespace Prefab;
-    AddPrefab("PicRes/ChengHao/badge7",
-              Node("Badge")
-                  .Add(Script<RecordingChatBadge>([](auto&) {}))
-                  .Children({Node("Box").Add(Prefab::Widget().Size(kBadgeBox, 30), &RecordingChatBadge::box)}));
+    AddFace();
     // The layout template, as the layout's install registers it once it does.
     if (Assets::PrefabRegistry::Contains(ChatDescSorter::kPrefabPath))
       UsePrefab(ChatDescSorter::kPrefabPath);
@@ -151,7 +110,7 @@ class ChatBarTest : public StartJuQingScreenTest {
       ChatBarView* view = (bar->groupMe->gameObject()->activeSelf() ? bar->groupMe : bar->groupHe).Get();
       const bool titled = view->chatVo && tables->staticChengHaoPool->GetStaticDataVo(view->chatVo->chId);
       return Live<ChatDescSorter>(view->descContainer.Get()) == 1 &&
-             Live<RecordingChatBadge>(view->widgetChengHao.Get()) == (titled ? 1 : 0);
+             Live<RecordingTitleBadge>(view->widgetChengHao.Get()) == (titled ? 1 : 0);
     });
   }
 
@@ -160,16 +119,6 @@ class ChatBarTest : public StartJuQingScreenTest {
     ChatBarView* he = bar->groupHe.Get();
     EXPECT_NE(me->gameObject()->activeSelf(), he->gameObject()->activeSelf()) << "exactly one side shows";
     return me->gameObject()->activeSelf() ? me : he;
-  }
-
-  // The requests of one kind the logic server received, as JSON.
-  std::vector<Json> Received(int32_t pktId) const {
-    std::vector<Json> found;
-    for (const std::string& text : server->Received()) {
-      Json j = Json::parse(text, nullptr, false);
-      if (j.is_object() && j.value("pktId", -1) == pktId) found.push_back(j);
-    }
-    return found;
   }
 };
 
@@ -200,7 +149,7 @@ TEST_F(ChatBarTest, OwnMessagesAreTheRolesOnThisServerAndTheSystemHasNoMenu) {
 TEST_F(ChatBarTest, OwnTitleLineReadsRankNameTargetBadgeFromTheRightEdge) {
   auto vo = Message(kMe, "hi");
   vo->targetName = "B";
-  vo->chId = kTitle;
+  vo->chId = kChatTitle;
   vo->chengHaoLevel = 2;
   ChatBar* bar = Row(vo);
   ChatBarView* view = Shown(bar);
@@ -217,12 +166,12 @@ TEST_F(ChatBarTest, OwnTitleLineReadsRankNameTargetBadgeFromTheRightEdge) {
   EXPECT_GT(siLiaoX, nameX);
   EXPECT_GT(nameX, rankX);
   // The badge holder is the loaded box at half scale.
-  EXPECT_EQ(view->widgetChengHao->width, kBadgeBox / 2);
+  EXPECT_EQ(view->widgetChengHao->width, kChatBadgeBox / 2);
   EXPECT_FLOAT_EQ(view->titleWidth, static_cast<float>(view->widgetChengHao->width + view->txtSiLiao->width +
                                                        view->txtName->width + view->imgWeiJieWidget->width));
-  auto* badge = view->widgetChengHao->gameObject()->GetComponentInChildren<RecordingChatBadge>(true);
+  auto* badge = view->widgetChengHao->gameObject()->GetComponentInChildren<RecordingTitleBadge>(true);
   ASSERT_NE(badge, nullptr);
-  EXPECT_EQ(badge->titleId, kTitle);
+  EXPECT_EQ(badge->titleId, kChatTitle);
   EXPECT_EQ(badge->pivot, Ui::Pivot::BottomRight);
   EXPECT_EQ(badge->level, 2);
   EXPECT_EQ(badge->depth, ChatBarView::kChengHaoDepth);
@@ -232,14 +181,14 @@ TEST_F(ChatBarTest, OwnTitleLineReadsRankNameTargetBadgeFromTheRightEdge) {
 TEST_F(ChatBarTest, OtherTitleLineRunsRightwardsAndShowsNoTarget) {
   auto vo = Message("别人", "hi");
   vo->targetName = kMe;
-  vo->chId = kTitle;
+  vo->chId = kChatTitle;
   ChatBar* bar = Row(vo);
   ChatBarView* view = Shown(bar);
   ASSERT_EQ(view, bar->groupHe.Get());
   EXPECT_FALSE(view->txtSiLiao->gameObject()->activeSelf());
   EXPECT_LT(view->imgWeiJieWidget->transform()->localPosition().x, view->txtName->transform()->localPosition().x);
   EXPECT_LT(view->txtName->transform()->localPosition().x, view->widgetChengHao->transform()->localPosition().x);
-  auto* badge = view->widgetChengHao->gameObject()->GetComponentInChildren<RecordingChatBadge>(true);
+  auto* badge = view->widgetChengHao->gameObject()->GetComponentInChildren<RecordingTitleBadge>(true);
   ASSERT_NE(badge, nullptr);
   EXPECT_EQ(badge->pivot, Ui::Pivot::BottomLeft);
 }
@@ -269,13 +218,13 @@ TEST_F(ChatBarTest, RankPortraitAndBadgeFollowTheTablesAndMissingRowsShowNothing
 
 TEST_F(ChatBarTest, ReusedRowDropsTheEarlierBadgeAndBadDataKeepsTheRow) {
   auto titled = Message("别人", "hi");
-  titled->chId = kTitle;
+  titled->chId = kChatTitle;
   ChatBar* bar = Row(titled);
   ChatBarView* view = Shown(bar);
-  ASSERT_NE(view->widgetChengHao->gameObject()->GetComponentInChildren<RecordingChatBadge>(true), nullptr);
+  ASSERT_NE(view->widgetChengHao->gameObject()->GetComponentInChildren<RecordingTitleBadge>(true), nullptr);
   bar->Create(Payload::Of(Message("别人", "plain")));
   ASSERT_TRUE(AwaitLoads(bar));
-  EXPECT_EQ(view->widgetChengHao->gameObject()->GetComponentInChildren<RecordingChatBadge>(true), nullptr);
+  EXPECT_EQ(view->widgetChengHao->gameObject()->GetComponentInChildren<RecordingTitleBadge>(true), nullptr);
   bar->Create(Payload(42));
   RunFrames(2);
   EXPECT_EQ(bar->chatVo->msg, "plain");
@@ -470,7 +419,7 @@ TEST_F(ChatBarTest, RowGoneBeforeItsLoadsArriveChangesNothing) {
     if (sorter->onLaidOut) sorter->onLaidOut(), ++laidOut;
   });
   auto vo = Message("别人", "hi");
-  vo->chId = kTitle;
+  vo->chId = kChatTitle;
   Engine::GameObject* go = Assets::PrefabRegistry::Find(ChatBar::kPrefabPaths[3])(ui->center.Get());
   RunFrames(1);
   go->GetComponent<ChatBar>()->Create(Payload::Of(vo));

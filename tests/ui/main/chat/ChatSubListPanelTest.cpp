@@ -87,7 +87,7 @@ TEST_F(ChatSubListPanelTest, MuteButtonsShowOnlyForTheTitleOrAGameMaster) {
     int32_t title;
     int32_t gm;
     bool shown;
-  } cases[] = {{0, 0, false}, {kTitle, 0, false}, {ChatSubListPanel::kJingYanTitle, 0, true}, {0, 1, true}};
+  } cases[] = {{0, 0, false}, {kChatTitle, 0, false}, {ChatSubListPanel::kJingYanTitle, 0, true}, {0, 1, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.title) + "/" + std::to_string(c.gm));
     SetPrivilege(c.title, c.gm);

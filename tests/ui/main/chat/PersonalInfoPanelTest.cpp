@@ -24,7 +24,7 @@
 namespace Veyrun::Testing {
 namespace {
 
-// A card as response 1071 carries it; `heroes` strongest heroes of template kHero.
+// A card as response 1071 carries it; `heroes` strongest heroes of template kChatHero.
 std::string Card(const std::string& name, int level, int points, int abyss, const std::string& guild, int heroes,
                  int title = 0) {
   Json card = {{"pd", Opcodes::RESPONSE_OTHER_ROLE_INFO},
@@ -87,7 +87,7 @@ TEST_F(PersonalInfoPanelTest, TheBodyStaysHiddenUntilTheCardArrives) {
 TEST_F(PersonalInfoPanelTest, AFullCardShowsEveryPart) {
   UiObject card = OpenCard();
   ASSERT_TRUE(card);
-  Answer(Card("Kai", 5, 1500, kAbyssRow, "龙门", 3, kTitle));
+  Answer(Card("Kai", 5, 1500, kAbyssRow, "龙门", 3, kChatTitle));
   PersonalInfoPanel* panel = Panel(card);
   ASSERT_TRUE(RunUntil([&] { return panel->tsChengHao->childCount() == 1 && card.Find("objInfo/icon").Visible(); }));
   ExpectDump(card, "PersonalInfoPanel-full.txt");
@@ -106,9 +106,9 @@ TEST_F(PersonalInfoPanelTest, AFullCardShowsEveryPart) {
   ASSERT_EQ(panel->heros.size(), static_cast<size_t>(PersonalInfoPanel::kHeroCells));
   EXPECT_EQ(ShownHeroes(panel), 3);
   for (int i = 0; i < 3; ++i) EXPECT_EQ(panel->heros[i]->heroVo->index, i + 1);
-  auto* badge = panel->tsChengHao->GetChild(0)->gameObject()->GetComponent<RecordingCardBadge>();
+  auto* badge = panel->tsChengHao->GetChild(0)->gameObject()->GetComponent<RecordingTitleBadge>();
   ASSERT_NE(badge, nullptr);
-  EXPECT_EQ(badge->titleId, kTitle);
+  EXPECT_EQ(badge->titleId, kChatTitle);
   EXPECT_EQ(badge->pivot, Ui::Pivot::Center);
   EXPECT_EQ(badge->level, 2);
   EXPECT_EQ(badge->depth, 50);
@@ -118,7 +118,7 @@ TEST_F(PersonalInfoPanelTest, NoGuildAndNoAbyssShowTheMarksAndSpareHeroCellsHide
   UiObject card = OpenCard();
   ASSERT_TRUE(card);
   // A full card first, so the second must hide what the first showed.
-  Answer(Card("Kai", 5, 1500, kAbyssRow, "龙门", PersonalInfoPanel::kHeroCells + 2, kTitle));
+  Answer(Card("Kai", 5, 1500, kAbyssRow, "龙门", PersonalInfoPanel::kHeroCells + 2, kChatTitle));
   PersonalInfoPanel* panel = Panel(card);
   EXPECT_EQ(ShownHeroes(panel), PersonalInfoPanel::kHeroCells);
   ASSERT_TRUE(RunUntil([&] { return panel->tsChengHao->childCount() == 1; }));
