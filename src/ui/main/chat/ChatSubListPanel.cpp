@@ -107,8 +107,8 @@ void ChatSubListPanel::BtnClick(Engine::GameObject* btn) {
       Tip(kOtherServer);
     } else if (friends && static_cast<int64_t>(friends->friends.size()) >= friends->maxFriend) {
       Tip("好友人数已满。");
-    } else if (friends && std::find(friends->friends.begin(), friends->friends.end(), chatVo->roleId) !=
-                              friends->friends.end()) {
+    } else if (friends &&
+               std::find(friends->friends.begin(), friends->friends.end(), chatVo->roleId) != friends->friends.end()) {
       Tip("对方已经是你的好友。");
     } else {
       SendFriend(FriendPacket::ADD_FRIEND);

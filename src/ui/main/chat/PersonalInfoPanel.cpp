@@ -148,18 +148,17 @@ void PersonalInfoPanel::ShowJingJiChang() {
   VEYRUN_HOTFIX(&PersonalInfoPanel::ShowJingJiChang, this);
   const StaticDataPool* tables = LoadedTables();
   // The pool gives the last band for points in none.
-  const StaticPVPVo* band = tables && tables->staticPVPPool ? tables->staticPVPPool->GetStaticDataVo(roleVo->jjcJiFen)
-                                                            : nullptr;
+  const StaticPVPVo* band =
+      tables && tables->staticPVPPool ? tables->staticPVPPool->GetStaticDataVo(roleVo->jjcJiFen) : nullptr;
   if (Ui::Label* label = txtDuanWeiJingJiChang.Get()) label->text = band ? band->duanwei : std::string();
 }
 
 void PersonalInfoPanel::ShowShenYuan() {
   VEYRUN_HOTFIX(&PersonalInfoPanel::ShowShenYuan, this);
   const StaticDataPool* tables = LoadedTables();
-  const StaticShenYuanVo* row =
-      roleVo->shenyuanId != 0 && tables && tables->staticShenYuanPool
-          ? tables->staticShenYuanPool->GetStaticDataVo(roleVo->shenyuanId)
-          : nullptr;
+  const StaticShenYuanVo* row = roleVo->shenyuanId != 0 && tables && tables->staticShenYuanPool
+                                    ? tables->staticShenYuanPool->GetStaticDataVo(roleVo->shenyuanId)
+                                    : nullptr;
   if (row) {
     if (Ui::Sprite* level = imgLevel.Get()) level->spriteName = GetShenYuanLevelIcon(row->level);
     if (Ui::Sprite* nandu = imgNanDu.Get()) nandu->spriteName = GetShenYuanNanDuIcon(row->nandu);
@@ -204,19 +203,28 @@ Prefab::Node PersonalInfoPanel::Describe() {
                   Node("txtLevel").At(-100, 160).Add(Label().Size(160, 30), &P::txtLevel),
                   Node("tsChengHao").At(180, 210).Bind(&P::tsChengHao),
                   Node("txtGongHui").At(-100, 100).Add(Label().Size(260, 30), &P::txtGongHui),
-                  Node("objWuGongHui").At(-100, 100).Add(Sprite(atlas, "wuGongHui").Size(120, 30)).Bind(&P::objWuGongHui),
+                  Node("objWuGongHui")
+                      .At(-100, 100)
+                      .Add(Sprite(atlas, "wuGongHui").Size(120, 30))
+                      .Bind(&P::objWuGongHui),
                   Node("txtDuanWeiJingJiChang").At(-100, 50).Add(Label().Size(260, 30), &P::txtDuanWeiJingJiChang),
                   Node("imgLevel").At(150, 50).Add(Sprite(atlas, "SHENYUAN_wj01").Size(60, 60), &P::imgLevel),
                   Node("imgNanDu").At(230, 50).Add(Sprite(atlas, "SHENYUAN_nd01").Size(60, 40), &P::imgNanDu),
-                  Node("objWuShenYuan").At(190, 50).Add(Sprite(atlas, "wuShenYuan").Size(120, 30)).Bind(&P::objWuShenYuan),
-                  Node("heros").At(-300, -120).Add(Grid(120, 120)).Children({
-                      Node("hero")
-                          .Add(Widget().Size(static_cast<int>(kHeroSize), static_cast<int>(kHeroSize)),
-                               &HeroIcon::widget)
-                          .Add(Script<HeroIcon>(), &P::heros)
-                          .Children(BattleResultParts::HeroIconChildren(kHeroSize))
-                          .Repeat(kHeroCells),
-                  }),
+                  Node("objWuShenYuan")
+                      .At(190, 50)
+                      .Add(Sprite(atlas, "wuShenYuan").Size(120, 30))
+                      .Bind(&P::objWuShenYuan),
+                  Node("heros")
+                      .At(-300, -120)
+                      .Add(Grid(120, 120))
+                      .Children({
+                          Node("hero")
+                              .Add(Widget().Size(static_cast<int>(kHeroSize), static_cast<int>(kHeroSize)),
+                                   &HeroIcon::widget)
+                              .Add(Script<HeroIcon>(), &P::heros)
+                              .Children(BattleResultParts::HeroIconChildren(kHeroSize))
+                              .Repeat(kHeroCells),
+                      }),
               }),
       });
 }

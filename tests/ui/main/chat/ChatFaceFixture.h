@@ -23,9 +23,9 @@
 
 namespace Veyrun::Testing {
 
-inline constexpr int32_t kChatHero = 11;       // icon "ha", short name "阿哈"
-inline constexpr int32_t kChatTitle = 7;       // badge "badge7"
-inline constexpr int32_t kChatRankLevel = 5;   // emblem 3, step 2, "青铜二阶"
+inline constexpr int32_t kChatHero = 11;      // icon "ha", short name "阿哈"
+inline constexpr int32_t kChatTitle = 7;      // badge "badge7"
+inline constexpr int32_t kChatRankLevel = 5;  // emblem 3, step 2, "青铜二阶"
 inline constexpr int kChatBadgeBox = 80;
 
 // The title badge template: records what it was shown with.

@@ -34,7 +34,8 @@ class ChatSubListTest : public ChatFaceTest {
     top.level = 140, top.lLevel = 6, top.sLevel = 9, top.weiJieName = "传说九阶";
     tables->staticZhuJueWeiJiePool->datapool.push_back(top);
     auto bands = std::make_shared<StaticPVPPool>();
-    for (auto [from, to, name] : {std::tuple{0, 999, "青铜"}, std::tuple{1000, 1999, "白银"}, std::tuple{2000, 2999, "黄金"}}) {
+    for (auto [from, to, name] :
+         {std::tuple{0, 999, "青铜"}, std::tuple{1000, 1999, "白银"}, std::tuple{2000, 2999, "黄金"}}) {
       StaticPVPVo band;
       band.startJiFen = from, band.endJiFen = to, band.duanwei = name;
       bands->datapool.push_back(band);

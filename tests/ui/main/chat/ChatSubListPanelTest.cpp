@@ -113,7 +113,7 @@ TEST_F(ChatSubListPanelTest, AnotherServersPlayerIsRefusedEverythingButTheBlock)
   ASSERT_TRUE(menu);
   const std::pair<const char*, const char*> cases[] = {
       {"group/btnChaKan", "该玩家不与你同服。"}, {"group/btnAdd", "该玩家不与你同服。"},
-      {"group/btnChat", "该玩家不与你同服"},    {"group/btnJingYan", "该玩家不与你同服"},
+      {"group/btnChat", "该玩家不与你同服"},     {"group/btnJingYan", "该玩家不与你同服"},
       {"group/btnJieJin", "该玩家不与你同服。"},
   };
   for (auto [button, tip] : cases) {
@@ -254,6 +254,17 @@ TEST_F(ChatSubListPanelTest, PlayerNamesReachTheQuestionAndTipsAsPlainText) {
   RunFrames(1);
   ASSERT_TRUE(menu.Find("group/btnJingYan").Click());
   EXPECT_EQ(TakeTip(), "已将" + shown + "禁言");
+}
+
+TEST_F(ChatSubListPanelTest, ATapBesideTheMenuClosesItAndSendsNothing) {
+  Connect();
+  UiObject menu = OpenMenu(Sender("Kai", "r1"));
+  ASSERT_TRUE(menu.Find("bg").Click());
+  EXPECT_TRUE(MenuClosed());
+  models().friendModel->friends.clear();
+  ASSERT_TRUE(OpenMenu(Sender("Kai", "r1")).Find("group/btnAdd").Click());
+  ASSERT_TRUE(AwaitActions(1));
+  EXPECT_EQ(Actions(), (std::vector<std::string>{"friend 2 r1"}));
 }
 
 // The key has no separators: login "acc1" on server 12 and "acc11" on server 2 share it. Kept,

@@ -139,8 +139,8 @@ TEST_F(PersonalInfoPanelTest, NoGuildAndNoAbyssShowTheMarksAndSpareHeroCellsHide
 TEST_F(PersonalInfoPanelTest, ArenaPointsPastEveryBandShowTheLastTier) {
   UiObject card = OpenCard();
   ASSERT_TRUE(card);
-  const std::pair<int, const char*> cases[] = {{0, "青铜"},     {999, "青铜"},  {1000, "白银"},
-                                               {2999, "黄金"},  {3000, "黄金"}, {-5, "黄金"}};
+  const std::pair<int, const char*> cases[] = {{0, "青铜"},    {999, "青铜"},  {1000, "白银"},
+                                               {2999, "黄金"}, {3000, "黄金"}, {-5, "黄金"}};
   for (auto [points, tier] : cases) {
     SCOPED_TRACE(points);
     Answer(Card("Kai", 5, points, 0, "", 0));
