@@ -9,6 +9,7 @@
 #include "base/HotFix.h"
 #include "base/InstallScope.h"
 #include "base/LocalStorage.h"
+#include "base/OutsideText.h"
 #include "core/DataPool.h"
 #include "core/GameMain.h"
 #include "core/defines/GameEventTypeDefine.h"
@@ -234,13 +235,36 @@ void ChatComponent::LoadBlackList() {
   VEYRUN_HOTFIX(&ChatComponent::LoadBlackList, this);
   ChatModel* chat = Chat();
   if (!chat) return;
-  const std::string text = localStorage::getItem("blacklist" + GameMain::AccountServerKey(""));
+  chat->blackList = ReadBlackList(localStorage::getItem(BlackListKey()));
+}
+
+std::string ChatComponent::BlackListKey() {
+  VEYRUN_HOTFIX(&ChatComponent::BlackListKey);
+  return "blacklist" + GameMain::AccountServerKey("");
+}
+
+std::vector<std::string> ChatComponent::ReadBlackList(const std::string& text) {
+  VEYRUN_HOTFIX(&ChatComponent::ReadBlackList, text);
   std::vector<std::string> entries;
   size_t start = 0;
-  for (size_t bar; (bar = text.find('|', start)) != std::string::npos; start = bar + 1)
-    entries.push_back(text.substr(start, bar - start));
-  entries.push_back(text.substr(start));
-  chat->blackList = std::move(entries);
+  int index = 0;
+  for (size_t bar; (bar = text.find('|', start)) != std::string::npos; start = bar + 1, ++index) {
+    std::string entry = text.substr(start, bar - start);
+    if (entry.empty()) {
+      Engine::Debug::LogWarning("ChatComponent: stored black list entry " + std::to_string(index) +
+                                " is empty; skipped");
+    } else if (FirstInvalidUtf8(entry) != std::string::npos) {
+      Engine::Debug::LogWarning("ChatComponent: stored black list entry " + std::to_string(index) +
+                                " is not valid UTF-8; skipped");
+    } else {
+      entries.push_back(std::move(entry));
+    }
+  }
+  // Every entry is written with its "|": a tail without one is no entry.
+  if (start < text.size())
+    Engine::Debug::LogWarning("ChatComponent: stored black list ends in " + std::to_string(text.size() - start) +
+                              " bytes without \"|\"; they are no entry");
+  return entries;
 }
 
 void ChatComponent::SavePrivateChat() {

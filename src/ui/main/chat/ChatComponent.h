@@ -109,6 +109,12 @@ class ChatComponent : public Engine::Behaviour {
   static bool HasAllowedCharacter(const std::string& text);
   // The row height of a bar type.
   static int RowHeight(int32_t barType);
+  // The key of the device's black list: "blacklist", the login name and the server id, with no
+  // separators (so two accounts can share it; installed clients rely on the form).
+  static std::string BlackListKey();
+  // The entries of a stored black list: each entry is followed by "|", so what stands after the
+  // last "|" is none. An empty entry or one that is not valid UTF-8 is skipped and logged.
+  static std::vector<std::string> ReadBlackList(const std::string& text);
 
  private:
   void Send();

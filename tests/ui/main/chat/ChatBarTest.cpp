@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "../StartJuQingFixture.h"
+#include "ChatFaceFixture.h"
 
 #include "base/HotFix.h"
 #include "base/Json.h"
@@ -32,38 +32,13 @@
 #include "ui/common/rewards/RewardTargets.h"
 #include "ui/main/chat/ChatBar.h"
 #include "ui/main/chat/ChatDescSorter.h"
+#include "ui/main/chat/ChatSubListPanel.h"
 
 namespace Veyrun::Testing {
 namespace {
 
 constexpr const char* kMe = "我";
-constexpr int32_t kHero = 11;
-constexpr int32_t kTitle = 7;
-constexpr int32_t kRankLevel = 5;  // emblem 3, step 2
 constexpr int32_t kNoRankLevel = 99;
-constexpr int kBadgeBox = 80;
-
-class RecordingChatBadge : public Engine::Behaviour, public ITitleBadgeTarget {
- public:
-  Engine::Ref<Ui::Widget> box;
-  int32_t titleId = 0;
-  Ui::Pivot pivot = Ui::Pivot::Center;
-  int32_t level = -1;
-  int32_t depth = -1;
-  void Create(const StaticChengHaoVo* title, Ui::Pivot p, int32_t l, int32_t d) override {
-    titleId = title ? title->id : 0;
-    pivot = p;
-    level = l;
-    depth = d;
-  }
-  Ui::Widget* container() override { return box.Get(); }
-};
-
-class RecordingChatMenu : public BasePanel, public IChatSubListTarget {
- public:
-  std::vector<std::pair<std::shared_ptr<ChatVo>, Engine::Vector3>> created;
-  void Create(std::shared_ptr<ChatVo> vo, Engine::Vector3 at) override { created.emplace_back(std::move(vo), at); }
-};
 
 std::shared_ptr<ChatVo> Message(std::string sender, std::string msg, int32_t serverId = 0) {
   auto vo = std::make_shared<ChatVo>();
@@ -71,46 +46,23 @@ std::shared_ptr<ChatVo> Message(std::string sender, std::string msg, int32_t ser
   vo->roleName = std::move(sender);
   vo->msg = std::move(msg);
   vo->serverId = serverId;
-  vo->level = kRankLevel;
-  vo->templateId = kHero;
+  vo->level = kChatRankLevel;
+  vo->templateId = kChatHero;
   return vo;
 }
 
-class ChatBarTest : public StartJuQingScreenTest {
+class ChatBarTest : public ChatFaceTest {
  protected:
   void SetUp() override {
     StartJuQingScreenTest::SetUp();
-    auto heroes = std::make_shared<StaticHeroPool>();
-    StaticHeroVo hero;
-    hero.id = kHero;
-    hero.icon = "ha";
-    heroes->datapool.push_back(hero);
-    tables->staticHeroPool = heroes;
-    AddAsset("PicRes/heroIcon/ha_tx.tex", Assets::AssetKind::Texture, "4 2\nPIXELS");
-    auto ranks = std::make_shared<StaticZhuJueWeiJiePool>();
-    StaticZhuJueWeiJieVo rank;
-    rank.level = kRankLevel, rank.lLevel = 3, rank.sLevel = 2;
-    ranks->datapool.push_back(rank);
-    tables->staticZhuJueWeiJiePool = ranks;
-    auto titles = std::make_shared<StaticChengHaoPool>();
-    StaticChengHaoVo title;
-    title.id = kTitle, title.icon = "badge7", title.levelMax = 3;
-    titles->datapool.push_back(title);
-    tables->staticChengHaoPool = titles;
-    using namespace Prefab;
-    AddPrefab("PicRes/ChengHao/badge7",
-              Node("Badge")
-                  .Add(Script<RecordingChatBadge>([](auto&) {}))
-                  .Children({Node("Box").Add(Prefab::Widget().Size(kBadgeBox, 30), &RecordingChatBadge::box)}));
+    AddFace();
     // The layout template, as the layout's install registers it once it does.
     if (Assets::PrefabRegistry::Contains(ChatDescSorter::kPrefabPath))
       UsePrefab(ChatDescSorter::kPrefabPath);
     else
       AddPrefab(ChatDescSorter::kPrefabPath, ChatDescSorter::Describe());
     for (const char* path : ChatBar::kPrefabPaths) UsePrefab(path);
-    AddScreen(PANEL_ID::ChatSubListPanel,
-              ScreenBuilder<RecordingChatMenu>({.name = "ChatSubListPanel", .intPanelId = PANEL_ID::ChatSubListPanel,
-                                                .useDestroyTween = false}));
+    UsePrefab(ChatSubListPanel::kPrefabPath);
     StartAssets();
     CreateManager();
     models().roleVo->roleName = kMe;
@@ -158,7 +110,7 @@ class ChatBarTest : public StartJuQingScreenTest {
       ChatBarView* view = (bar->groupMe->gameObject()->activeSelf() ? bar->groupMe : bar->groupHe).Get();
       const bool titled = view->chatVo && tables->staticChengHaoPool->GetStaticDataVo(view->chatVo->chId);
       return Live<ChatDescSorter>(view->descContainer.Get()) == 1 &&
-             Live<RecordingChatBadge>(view->widgetChengHao.Get()) == (titled ? 1 : 0);
+             Live<RecordingTitleBadge>(view->widgetChengHao.Get()) == (titled ? 1 : 0);
     });
   }
 
@@ -167,16 +119,6 @@ class ChatBarTest : public StartJuQingScreenTest {
     ChatBarView* he = bar->groupHe.Get();
     EXPECT_NE(me->gameObject()->activeSelf(), he->gameObject()->activeSelf()) << "exactly one side shows";
     return me->gameObject()->activeSelf() ? me : he;
-  }
-
-  // The requests of one kind the logic server received, as JSON.
-  std::vector<Json> Received(int32_t pktId) const {
-    std::vector<Json> found;
-    for (const std::string& text : server->Received()) {
-      Json j = Json::parse(text, nullptr, false);
-      if (j.is_object() && j.value("pktId", -1) == pktId) found.push_back(j);
-    }
-    return found;
   }
 };
 
@@ -207,7 +149,7 @@ TEST_F(ChatBarTest, OwnMessagesAreTheRolesOnThisServerAndTheSystemHasNoMenu) {
 TEST_F(ChatBarTest, OwnTitleLineReadsRankNameTargetBadgeFromTheRightEdge) {
   auto vo = Message(kMe, "hi");
   vo->targetName = "B";
-  vo->chId = kTitle;
+  vo->chId = kChatTitle;
   vo->chengHaoLevel = 2;
   ChatBar* bar = Row(vo);
   ChatBarView* view = Shown(bar);
@@ -224,12 +166,12 @@ TEST_F(ChatBarTest, OwnTitleLineReadsRankNameTargetBadgeFromTheRightEdge) {
   EXPECT_GT(siLiaoX, nameX);
   EXPECT_GT(nameX, rankX);
   // The badge holder is the loaded box at half scale.
-  EXPECT_EQ(view->widgetChengHao->width, kBadgeBox / 2);
+  EXPECT_EQ(view->widgetChengHao->width, kChatBadgeBox / 2);
   EXPECT_FLOAT_EQ(view->titleWidth, static_cast<float>(view->widgetChengHao->width + view->txtSiLiao->width +
                                                        view->txtName->width + view->imgWeiJieWidget->width));
-  auto* badge = view->widgetChengHao->gameObject()->GetComponentInChildren<RecordingChatBadge>(true);
+  auto* badge = view->widgetChengHao->gameObject()->GetComponentInChildren<RecordingTitleBadge>(true);
   ASSERT_NE(badge, nullptr);
-  EXPECT_EQ(badge->titleId, kTitle);
+  EXPECT_EQ(badge->titleId, kChatTitle);
   EXPECT_EQ(badge->pivot, Ui::Pivot::BottomRight);
   EXPECT_EQ(badge->level, 2);
   EXPECT_EQ(badge->depth, ChatBarView::kChengHaoDepth);
@@ -239,14 +181,14 @@ TEST_F(ChatBarTest, OwnTitleLineReadsRankNameTargetBadgeFromTheRightEdge) {
 TEST_F(ChatBarTest, OtherTitleLineRunsRightwardsAndShowsNoTarget) {
   auto vo = Message("别人", "hi");
   vo->targetName = kMe;
-  vo->chId = kTitle;
+  vo->chId = kChatTitle;
   ChatBar* bar = Row(vo);
   ChatBarView* view = Shown(bar);
   ASSERT_EQ(view, bar->groupHe.Get());
   EXPECT_FALSE(view->txtSiLiao->gameObject()->activeSelf());
   EXPECT_LT(view->imgWeiJieWidget->transform()->localPosition().x, view->txtName->transform()->localPosition().x);
   EXPECT_LT(view->txtName->transform()->localPosition().x, view->widgetChengHao->transform()->localPosition().x);
-  auto* badge = view->widgetChengHao->gameObject()->GetComponentInChildren<RecordingChatBadge>(true);
+  auto* badge = view->widgetChengHao->gameObject()->GetComponentInChildren<RecordingTitleBadge>(true);
   ASSERT_NE(badge, nullptr);
   EXPECT_EQ(badge->pivot, Ui::Pivot::BottomLeft);
 }
@@ -276,13 +218,13 @@ TEST_F(ChatBarTest, RankPortraitAndBadgeFollowTheTablesAndMissingRowsShowNothing
 
 TEST_F(ChatBarTest, ReusedRowDropsTheEarlierBadgeAndBadDataKeepsTheRow) {
   auto titled = Message("别人", "hi");
-  titled->chId = kTitle;
+  titled->chId = kChatTitle;
   ChatBar* bar = Row(titled);
   ChatBarView* view = Shown(bar);
-  ASSERT_NE(view->widgetChengHao->gameObject()->GetComponentInChildren<RecordingChatBadge>(true), nullptr);
+  ASSERT_NE(view->widgetChengHao->gameObject()->GetComponentInChildren<RecordingTitleBadge>(true), nullptr);
   bar->Create(Payload::Of(Message("别人", "plain")));
   ASSERT_TRUE(AwaitLoads(bar));
-  EXPECT_EQ(view->widgetChengHao->gameObject()->GetComponentInChildren<RecordingChatBadge>(true), nullptr);
+  EXPECT_EQ(view->widgetChengHao->gameObject()->GetComponentInChildren<RecordingTitleBadge>(true), nullptr);
   bar->Create(Payload(42));
   RunFrames(2);
   EXPECT_EQ(bar->chatVo->msg, "plain");
@@ -461,12 +403,13 @@ TEST_F(ChatBarTest, MenuButtonOpensTheChatMenuForTheSenderAtTheButton) {
   ASSERT_TRUE(UiObject(bar->gameObject()).Find("btnList").Click());
   UiObject menu = ScreenTest::Shown(PANEL_ID::ChatSubListPanel);
   ASSERT_TRUE(menu);
-  auto* recorded = menu.get()->GetComponent<RecordingChatMenu>();
-  ASSERT_EQ(recorded->created.size(), 1u);
-  EXPECT_EQ(recorded->created[0].first, vo);
+  auto* opened = menu.get()->GetComponent<ChatSubListPanel>();
+  ASSERT_NE(opened, nullptr);
+  EXPECT_EQ(opened->chatVo, vo);
   const Engine::Vector3 at = bar->btnList->transform()->position();
-  EXPECT_FLOAT_EQ(recorded->created[0].second.x, at.x);
-  EXPECT_FLOAT_EQ(recorded->created[0].second.y, at.y);
+  const Engine::Vector3 body = menu.Find("group").get()->transform()->position();
+  EXPECT_FLOAT_EQ(body.x, at.x);
+  EXPECT_FLOAT_EQ(body.y, at.y);
 }
 
 TEST_F(ChatBarTest, RowGoneBeforeItsLoadsArriveChangesNothing) {
@@ -476,7 +419,7 @@ TEST_F(ChatBarTest, RowGoneBeforeItsLoadsArriveChangesNothing) {
     if (sorter->onLaidOut) sorter->onLaidOut(), ++laidOut;
   });
   auto vo = Message("别人", "hi");
-  vo->chId = kTitle;
+  vo->chId = kChatTitle;
   Engine::GameObject* go = Assets::PrefabRegistry::Find(ChatBar::kPrefabPaths[3])(ui->center.Get());
   RunFrames(1);
   go->GetComponent<ChatBar>()->Create(Payload::Of(vo));

@@ -506,14 +506,42 @@ TEST_F(ChatComponentTest, AWindowClosedAfterALogoutLeavesTheSavedHistoryAlone) {
   EXPECT_TRUE(log->Contains("the chat model of this window is gone; the private messages are not saved"));
 }
 
-TEST_F(ChatComponentTest, TheBlackListIsReadWithEmptyPiecesAndListenersGoWithTheView) {
-  localStorage::setItem("blacklistann12", "Eve||12#Zed");
+TEST_F(ChatComponentTest, TheBlackListIsReadAtStartAndListenersGoWithTheView) {
+  localStorage::setItem("blacklistann12", "Eve||12#Zed|");
   ChatComponent* view = OpenWindow();
   ASSERT_NE(view, nullptr);
-  EXPECT_EQ(chat().blackList, (std::vector<std::string>{"Eve", "", "12#Zed"}));
+  EXPECT_EQ(chat().blackList, (std::vector<std::string>{"Eve", "12#Zed"}));
+  EXPECT_TRUE(log->Contains("ChatComponent: stored black list entry 1 is empty; skipped"));
   ASSERT_TRUE(CloseWindow());
   EXPECT_EQ(EventCenter::instance().ListenerCount(Opcodes::RESPONSE_CHAT), 0);
   EXPECT_EQ(EventCenter::instance().ListenerCount(GameEventTypeDefine::FRIEND_CHAT), 0);
+}
+
+// Every entry is written followed by "|": what stands after the last one is no entry, and an
+// empty or broken entry is skipped with a log line while the others stay.
+TEST_F(ChatComponentTest, StoredBlackListEntriesAreTheTextsEndedByABar) {
+  struct Case {
+    std::string stored;
+    std::vector<std::string> entries;
+    std::string logged;
+  } cases[] = {
+      {"", {}, ""},
+      {"Eve|12#Zed|", {"Eve", "12#Zed"}, ""},
+      {"Eve|12#Zed|12#Zed|", {"Eve", "12#Zed", "12#Zed"}, ""},
+      {"|Eve||", {"Eve"}, "entry 0 is empty"},
+      {"Eve|12#\xffZed|3#Ann|", {"Eve", "3#Ann"}, "entry 1 is not valid UTF-8"},
+      {"Eve|12#Ze", {"Eve"}, "ends in 5 bytes without \"|\""},
+      {"Eve", {}, "ends in 3 bytes without \"|\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    log->Clear();
+    EXPECT_EQ(ChatComponent::ReadBlackList(c.stored), c.entries);
+    if (c.logged.empty())
+      EXPECT_TRUE(log->Lines().empty());
+    else
+      EXPECT_TRUE(log->Contains(c.logged));
+  }
 }
 
 }  // namespace
