@@ -30,6 +30,7 @@
 #include "ui/main/chat/ChatComponent.h"
 #include "ui/main/chat/ChatPanel.h"
 #include "ui/main/chat/PersonalInfoPanel.h"
+#include "ui/main/friends/FriendPanel.h"
 
 namespace Veyrun {
 namespace {
@@ -105,8 +106,8 @@ void ChatSubListPanel::BtnClick(Engine::GameObject* btn) {
     const FriendModel* friends = ModelOf(&ModelSet::friendModel);
     if (other) {
       Tip(kOtherServer);
-    } else if (friends && static_cast<int64_t>(friends->friends.size()) >= friends->maxFriend) {
-      Tip("好友人数已满。");
+    } else if (FriendPanel::FriendsFull()) {
+      Tip(FriendPanel::kFullTip);
     } else if (friends &&
                std::find(friends->friends.begin(), friends->friends.end(), chatVo->roleId) != friends->friends.end()) {
       Tip("对方已经是你的好友。");
@@ -190,10 +191,7 @@ void ChatSubListPanel::OpenCard() {
 
 void ChatSubListPanel::SendFriend(int32_t operate) {
   VEYRUN_HOTFIX(&ChatSubListPanel::SendFriend, this, operate);
-  FriendPacket packet;
-  packet.operate = operate;
-  packet.roleId = chatVo->roleId;
-  Send(packet);
+  FriendPanel::SendFriend(operate, chatVo->roleId);
 }
 
 void ChatSubListPanel::SendJingYan(int32_t operate, const char* done) {
