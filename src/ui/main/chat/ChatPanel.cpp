@@ -11,6 +11,7 @@
 #include "framework/prefab/Prefab.h"
 #include "framework/ui/PanelId.h"
 #include "framework/widgets/SelectGroup.h"
+#include "framework/widgets/SelectTab.h"
 #include "models/ModelSet.h"
 #include "models/social/ChatModel.h"
 #include "platform/engine/Debug.h"
@@ -46,20 +47,8 @@ Prefab::Node ChatPanel::Describe() {
   using P = ChatPanel;
   // The template decides which channels have a tab and in which order; the code only needs a
   // tab's index to be its channel.
-  auto tab = [](const char* name, int32_t channel, float x, const char* text) {
-    return std::move(Node(name)
-                         .At(x, 0)
-                         .Add(Script<SelectBtn>([channel](SelectBtn& btn) { btn.index = channel; }),
-                              &SelectGroup::selects)
-                         .Add(BoxCollider({150, 64, 0}))
-                         .Children({
-                             Node("ns").Add(Sprite(kAtlas, "tab_ns").Size(150, 64)).Bind(&SelectBtn::unselected).Children({
-                                 Node("Label").Add(Label(text).Size(120, 40)),
-                             }),
-                             Node("s").Add(Sprite(kAtlas, "tab_s").Size(150, 64)).Bind(&SelectBtn::selected).Children({
-                                 Node("Label").Add(Label(text).Size(120, 40)),
-                             }),
-                         }));
+  auto tab = [](const char* name, int32_t index, float x, const char* text) {
+    return SelectTabNode(name, index, x, ChatPanel::kAtlas, text);
   };
   auto button = [](const char* name, float x, float y, const char* text) {
     return std::move(Node(name).At(x, y).Add(Sprite(kAtlas, name).Size(140, 56)).Add(Button()).Children({

@@ -10,6 +10,7 @@
 #include "framework/ui/PanelId.h"
 #include "framework/ui/UIManager.h"
 #include "framework/widgets/SelectGroup.h"
+#include "framework/widgets/SelectTab.h"
 #include "models/ModelSet.h"
 #include "models/social/FriendModel.h"
 #include "platform/engine/Debug.h"
@@ -38,19 +39,8 @@ Prefab::Node FriendPanel::Describe() {
   using namespace Prefab;
   using P = FriendPanel;
   constexpr const char* kAtlas = BaseFriendBar::kAtlas;
-  auto tab = [kAtlas](const char* name, int32_t page, float x, const char* text) {
-    return std::move(Node(name)
-                         .At(x, 0)
-                         .Add(Script<SelectBtn>([page](SelectBtn& btn) { btn.index = page; }), &SelectGroup::selects)
-                         .Add(BoxCollider({150, 64, 0}))
-                         .Children({
-                             Node("ns").Add(Sprite(kAtlas, "tab_ns").Size(150, 64)).Bind(&SelectBtn::unselected).Children({
-                                 Node("Label").Add(Label(text).Size(120, 40)),
-                             }),
-                             Node("s").Add(Sprite(kAtlas, "tab_s").Size(150, 64)).Bind(&SelectBtn::selected).Children({
-                                 Node("Label").Add(Label(text).Size(120, 40)),
-                             }),
-                         }));
+  auto tab = [](const char* name, int32_t index, float x, const char* text) {
+    return SelectTabNode(name, index, x, BaseFriendBar::kAtlas, text);
   };
   return Node("FriendPanel")
       .Add(Panel(0))
