@@ -33,11 +33,6 @@ Prefab::Node EmailInfoPanel::Describe() {
   VEYRUN_HOTFIX(&EmailInfoPanel::Describe);
   using namespace Prefab;
   using P = EmailInfoPanel;
-  auto button = [](const char* name, float x, float y, const char* text) {
-    return std::move(Node(name).At(x, y).Add(Sprite(EmailTool::kAtlas, "btn").Size(180, 64)).Add(Button()).Children({
-        Node("Label").Add(Label(text).Size(150, 40)),
-    }));
-  };
   return Node("EmailInfoPanel")
       .Add(Panel(0))
       .Add(Script<P>([](P& panel) {
@@ -59,9 +54,9 @@ Prefab::Node EmailInfoPanel::Describe() {
               Node("rewardGroup").At(-150, 0).Add(Widget().Size(400, 100), &P::rewardGroup),
           }),
           Node("lbYlq").At(0, -360).Add(Label("已领取").Size(160, 40)).Bind(&P::lbYlq),
-          button("btnGetReward", 0, -360, "领取").Bind(&P::btnGetReward),
-          button("btnDelete", -150, -360, "删除").Bind(&P::btnDelete),
-          button("btnKeFu", 150, -360, "联系客服").Bind(&P::btnKeFu),
+          EmailTool::Button("btnGetReward", 0, -360, 180, 64, "领取").Bind(&P::btnGetReward),
+          EmailTool::Button("btnDelete", -150, -360, 180, 64, "删除").Bind(&P::btnDelete),
+          EmailTool::Button("btnKeFu", 150, -360, 180, 64, "联系客服").Bind(&P::btnKeFu),
       });
 }
 
@@ -115,13 +110,7 @@ void EmailInfoPanel::ShowView() {
   rewardCells.assign(mail.reward.size(), {});
   cellAssets.NewShow();
   mail.read = true;
-  if (Ui::Label* label = txtTitle.Get()) label->text = EmailTool::Shown(mail, mail.title);
-  if (Ui::Label* label = txtSendName.Get()) label->text = EmailTool::Shown(mail, mail.sendName);
-  if (Ui::Label* label = txtTime.Get()) label->text = EmailTool::SendTimeText(mail.sendTime);
-  if (Ui::Label* label = txtContent.Get()) {
-    label->text = EmailTool::Shown(mail, EmailTool::ContentText(mail.content));
-    if (Ui::Widget* area = widget.Get()) area->height = label->height;
-  }
+  EmailTool::ShowTexts(mail, txtTitle.Get(), txtSendName.Get(), txtTime.Get(), txtContent.Get(), widget.Get());
   if (mail.reward.empty()) {
     ShowObject(lbYlq, false);
     ShowObject(btnGetReward, false);

@@ -46,11 +46,6 @@ Prefab::Node EmailPanel::Describe() {
   VEYRUN_HOTFIX(&EmailPanel::Describe);
   using namespace Prefab;
   using P = EmailPanel;
-  auto button = [](const char* name, float x, float y, const char* text) {
-    return std::move(Node(name).At(x, y).Add(Sprite(EmailTool::kAtlas, "btn").Size(200, 70)).Add(Button()).Children({
-        Node("Label").Add(Label(text).Size(170, 40)),
-    }));
-  };
   return Node("EmailPanel")
       .Add(Panel(0))
       .Add(Script<P>([](P& panel) {
@@ -63,8 +58,8 @@ Prefab::Node EmailPanel::Describe() {
           Node("bg").Add(Sprite(EmailTool::kAtlas, "bg").Size(680, 1100)),
           Node("btnClose").At(300, 520).Add(Sprite(EmailTool::kAtlas, "close").Size(60, 60)).Add(Button()).Bind(&BasePanel::btnCloseBgs),
           EndlessListNode("scrollView", 640, 900).At(0, 470),
-          button("btnDelete", -160, -480, "一键删除").Bind(&P::btnDelete),
-          button("btnAllLingQu", 160, -480, "一键领取").Bind(&P::btnAllLingQu),
+          EmailTool::Button("btnDelete", -160, -480, 200, 70, "一键删除").Bind(&P::btnDelete),
+          EmailTool::Button("btnAllLingQu", 160, -480, 200, 70, "一键领取").Bind(&P::btnAllLingQu),
       });
 }
 

@@ -33,11 +33,6 @@ Prefab::Node EmailSpecialInfoPanel::Describe() {
   VEYRUN_HOTFIX(&EmailSpecialInfoPanel::Describe);
   using namespace Prefab;
   using P = EmailSpecialInfoPanel;
-  auto button = [](const char* name, float x, float y, const char* text) {
-    return std::move(Node(name).At(x, y).Add(Sprite(EmailTool::kAtlas, "btn").Size(180, 64)).Add(Button()).Children({
-        Node("Label").Add(Label(text).Size(150, 40)),
-    }));
-  };
   std::vector<Node> cells;
   Node rewards = Node("rewardWidget").At(0, -180);
   rewards.Add(Widget().Size(600, 110), &P::rewardWidget);
@@ -63,8 +58,8 @@ Prefab::Node EmailSpecialInfoPanel::Describe() {
               Node("txtContent").Add(Label().Size(560, 400).Pivot(Ui::Pivot::Top), &P::txtContent),
           }),
           std::move(rewards),
-          button("btnGo", 0, -380, "前往邮箱").Bind(&P::btnGo),
-          button("btnKeFu", 0, -300, "联系客服").Bind(&P::btnKeFu),
+          EmailTool::Button("btnGo", 0, -380, 180, 64, "前往邮箱").Bind(&P::btnGo),
+          EmailTool::Button("btnKeFu", 0, -300, 180, 64, "联系客服").Bind(&P::btnKeFu),
       });
 }
 
@@ -114,13 +109,7 @@ void EmailSpecialInfoPanel::ShowView() {
   if (!emailVo) return;
   EmailVo& mail = *emailVo;
   mail.read = true;
-  if (Ui::Label* label = txtTitle.Get()) label->text = EmailTool::Shown(mail, mail.title);
-  if (Ui::Label* label = txtSendName.Get()) label->text = EmailTool::Shown(mail, mail.sendName);
-  if (Ui::Label* label = txtTime.Get()) label->text = EmailTool::SendTimeText(mail.sendTime);
-  if (Ui::Label* label = txtContent.Get()) {
-    label->text = EmailTool::Shown(mail, EmailTool::ContentText(mail.content));
-    if (Ui::Widget* area = widget.Get()) area->height = label->height;
-  }
+  EmailTool::ShowTexts(mail, txtTitle.Get(), txtSendName.Get(), txtTime.Get(), txtContent.Get(), widget.Get());
   std::vector<IDropItem*> targets;
   for (const Engine::Ref<DropItem>& cell : dropItems)
     if (DropItem* item = cell.Get()) targets.push_back(item);

@@ -7,9 +7,11 @@
 #include "core/MyDateTime.h"
 #include "core/UrlTool.h"
 #include "core/packets/AccountPackets.h"
+#include "framework/prefab/Prefab.h"
 #include "framework/tools/UITool.h"
 #include "models/social/EmailVo.h"
 #include "platform/engine/Debug.h"
+#include "platform/ui/Widget.h"
 
 namespace Veyrun {
 
@@ -52,6 +54,26 @@ std::string EmailTool::ContentText(const std::string& content) {
     }
   }
   return out;
+}
+
+void EmailTool::ShowTexts(const EmailVo& mail, Ui::Label* title, Ui::Label* sender, Ui::Label* time,
+                          Ui::Label* content, Ui::Widget* area) {
+  VEYRUN_HOTFIX(&EmailTool::ShowTexts, mail, title, sender, time, content, area);
+  if (title) title->text = Shown(mail, mail.title);
+  if (sender) sender->text = Shown(mail, mail.sendName);
+  if (time) time->text = SendTimeText(mail.sendTime);
+  if (!content) return;
+  content->text = Shown(mail, ContentText(mail.content));
+  // The toolkit does not grow labels: the authored height is the one the area takes.
+  if (area) area->height = content->height;
+}
+
+Prefab::Node EmailTool::Button(const char* name, float x, float y, int width, int height, const char* text) {
+  VEYRUN_HOTFIX(&EmailTool::Button, name, x, y, width, height, text);
+  using namespace Prefab;
+  return std::move(Node(name).At(x, y).Add(Sprite(kAtlas, "btn").Size(width, height)).Add(Prefab::Button()).Children({
+      Node("Label").Add(Label(text).Size(width - 30, 40)),
+  }));
 }
 
 void EmailTool::OpenKeFu() {

@@ -5,6 +5,14 @@
 #include <cstdint>
 #include <string>
 
+namespace Veyrun::Prefab {
+class Node;
+}
+namespace Veyrun::Ui {
+class Label;
+class Widget;
+}  // namespace Veyrun::Ui
+
 namespace Veyrun {
 
 class EmailVo;
@@ -27,6 +35,11 @@ class EmailTool {
   static std::string SendTimeText(int64_t sendTimeMs);
   // Every backslash-"n" pair of the body becomes a line break.
   static std::string ContentText(const std::string& content);
+  // Title, sender, send time and body of a mail screen; the body's area takes the label's height.
+  static void ShowTexts(const EmailVo& mail, Ui::Label* title, Ui::Label* sender, Ui::Label* time,
+                        Ui::Label* content, Ui::Widget* area);
+  // A labelled button of the mail screens.
+  static Prefab::Node Button(const char* name, float x, float y, int width, int height, const char* text);
   // The customer-service page in the browser; without a configured address, a log line only.
   static void OpenKeFu();
 };
