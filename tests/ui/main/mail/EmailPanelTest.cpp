@@ -282,6 +282,32 @@ TEST_F(EmailPanelTest, TheMailboxListsShowsAndActsAsTheBoxSays) {
          t.Settle(panel);
          EXPECT_EQ(Listed(panel), (std::vector<int32_t>{6, 1, 2, 5}));
        }},
+      {"a customer-service letter shows the service button and no attachments",
+       Json::array({Mail(1, 3, false, "3|0|50", false, kNow, "来自异世界的信", "请联系客服")}), true,
+       [](EmailPanelTest& t, EmailPanel& panel) {
+         ASSERT_TRUE(UiObject(Row(panel, 0)->gameObject()).Click());
+         EmailInfoPanel* info = t.Screen<EmailInfoPanel>(PANEL_ID::EmailInfoPanel);
+         ASSERT_NE(info, nullptr);
+         EXPECT_TRUE(On(info->btnKeFu));
+         EXPECT_FALSE(On(info->objReward));
+       }},
+      {"a backslash-n in a body breaks the line",
+       Json::array({Mail(1, 1, false, "", false, kNow, "t", R"(上午\n下午)")}), true,
+       [](EmailPanelTest& t, EmailPanel& panel) {
+         ASSERT_TRUE(UiObject(Row(panel, 0)->gameObject()).Click());
+         EmailInfoPanel* info = t.Screen<EmailInfoPanel>(PANEL_ID::EmailInfoPanel);
+         ASSERT_NE(info, nullptr);
+         t.Box(Json::array({Json{{"a", 1}, {"i", true}}}));  // the answer to READ
+         EXPECT_EQ(info->txtContent->text, "上午\n下午");
+       }},
+      {"an unreadable mail element is skipped and logged; the box redraws from what is held",
+       Json::array({Mail(1, 1, true), Mail(2, 1, false)}), true,
+       [](EmailPanelTest& t, EmailPanel& panel) {
+         t.Box(Json::array({Json{{"a", "x"}, {"b", 1}}, Json::array(), Mail(3, 1, false, "", false, kNow - kDay)}));
+         t.Settle(panel);
+         EXPECT_EQ(Listed(panel), (std::vector<int32_t>{2, 3, 1}));
+         EXPECT_TRUE(t.log->Contains("response 1050"));
+       }},
       {"the order: unread first, then the higher type, then the later send time",
        Json::array({Mail(1, 1, true, "", false, kNow), Mail(2, 1, false, "", false, kNow - kDay),
                     Mail(3, 3, true, "", false, kNow - 2 * kDay), Mail(4, 1, false, "", false, kNow),
