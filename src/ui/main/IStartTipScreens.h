@@ -1,13 +1,12 @@
 #pragma once
 // What the login-time prompt queue asks of screens that later features build: the idle-reward
-// screen's forced mode, the special letter's mail, the classes whose closing moves a chain on,
-// and whether the exploration screen shows its own widgets. Each feature installs its answer;
+// screen's forced mode, the classes whose closing moves a chain on, and whether the exploration
+// screen shows its own widgets. The mail screens are in this layer and are reached directly. Each feature installs its answer;
 // until then the stand-in records the calls in `calls`, knows only the classes a test names in
 // `classes`, and reports the exploration widgets as `tanSuoGroupUI`.
 
 #include <cstdint>
 #include <map>
-#include <memory>
 #include <optional>
 #include <string>
 #include <typeindex>
@@ -20,16 +19,13 @@ namespace Engine {
 class GameObject;
 }
 class BasePanel;
-class EmailVo;
 
 class IStartTipScreens {
  public:
   virtual ~IStartTipScreens() = default;
   // WuJinGuaJiPanel.InitForce on the opened idle-reward screen (435).
   virtual void WuJinGuaJiInitForce(Engine::GameObject* panel) = 0;
-  // EmailSpecialInfoPanel.Create on the opened special letter (1041).
-  virtual void EmailSpecialInfoCreate(Engine::GameObject* panel, const std::shared_ptr<EmailVo>& mail) = 0;
-  // The class of the screen of that id (435 WuJinGuaJiPanel, 1023 EmailPanel, 304 QiYueTipPanel);
+  // The class of the screen of that id (435 WuJinGuaJiPanel, 304 QiYueTipPanel);
   // none while that screen is not built, and a chain waiting on none waits for good.
   virtual std::optional<std::type_index> ScreenClass(int32_t panelId) = 0;
   // Whether the exploration screen (TanSuoPanel2, -93) shows its own widgets (its `groupUI`).
@@ -40,7 +36,6 @@ namespace StandIns {
 class StartTipScreens final : public IStartTipScreens {
  public:
   void WuJinGuaJiInitForce(Engine::GameObject*) override { calls.push_back("WuJinGuaJiPanel.InitForce"); }
-  void EmailSpecialInfoCreate(Engine::GameObject*, const std::shared_ptr<EmailVo>& mail) override;
   std::optional<std::type_index> ScreenClass(int32_t panelId) override {
     auto found = classes.find(panelId);
     if (found == classes.end()) return std::nullopt;

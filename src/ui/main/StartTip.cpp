@@ -39,6 +39,8 @@
 #include "ui/common/rewards/GetRewardPanel.h"
 #include "ui/main/IStartTipScreens.h"
 #include "ui/main/MainPanel.h"
+#include "ui/main/mail/EmailPanel.h"
+#include "ui/main/mail/EmailSpecialInfoPanel.h"
 #include "ui/main/reddot/RedPointTool.h"
 
 namespace Veyrun {
@@ -96,6 +98,8 @@ PanelCloseActionQueue::ScreenClass ClassOf(int32_t panelId) {
       return std::type_index(typeid(GetRewardPanel));
     case PANEL_ID::CheckDownloadPanel:
       return std::type_index(typeid(CheckDownloadPanel));
+    case PANEL_ID::EmailPanel:
+      return std::type_index(typeid(EmailPanel));
     default:
       return StartTipScreensSeam::Get().ScreenClass(panelId);
   }
@@ -294,7 +298,10 @@ StartTip::Prompt StartTip::CheckSpecialEmail() {
   for (const EmailModel::Mail& mail : mails->GetEmails(kSpecialMailType)) {
     if (!mail || mail->read) continue;
     return OpenPrompt(PANEL_ID::EmailSpecialInfoPanel, [mail](Engine::GameObject* go) {
-      StartTipScreensSeam::Get().EmailSpecialInfoCreate(go, mail);
+      if (EmailSpecialInfoPanel* letter = go->GetComponent<EmailSpecialInfoPanel>())
+        letter->Create(mail);
+      else
+        Engine::Debug::LogError("StartTip: screen 1041 is no special letter; the mail is not shown");
     });
   }
   return nullptr;

@@ -46,6 +46,10 @@
 #include "ui/main/RoleInfoBar.h"
 #include "ui/main/StartTip.h"
 #include "ui/main/UiMainInstall.h"
+#include "ui/main/mail/EmailCell.h"
+#include "ui/main/mail/EmailInfoPanel.h"
+#include "ui/main/mail/EmailPanel.h"
+#include "ui/main/mail/EmailSpecialInfoPanel.h"
 #include "ui/main/reddot/RedPointManager.h"
 
 namespace Veyrun::Testing {
@@ -61,7 +65,6 @@ class PromptScreen : public BasePanel {
   }
 };
 class TestWuJinGuaJiPanel : public PromptScreen {};
-class TestEmailPanel : public PromptScreen {};
 class TestQiYueTipPanel : public PromptScreen {};
 
 // A tutorial step is running.
@@ -83,7 +86,7 @@ class StartTipTest : public ScreenTest {
   static constexpr int32_t kPlainScreens[] = {PANEL_ID::HomeCityPanel, PANEL_ID::TanSuoPanel2,
                                               PANEL_ID::BuZhenPanel, PANEL_ID::TanSuoMapLoadingPanel};
   // Screens the prompts open or wait for; each has a close button, so it counts as open on top.
-  static constexpr int32_t kPromptScreens[] = {PANEL_ID::EmailSpecialInfoPanel, PANEL_ID::DailyRewardPanel,
+  static constexpr int32_t kPromptScreens[] = {PANEL_ID::DailyRewardPanel,
                                                PANEL_ID::WeiMianZhanStartPanel, PANEL_ID::XueZhanDianFengPanel,
                                                PANEL_ID::CheckDownloadPanel};
 
@@ -104,12 +107,14 @@ class StartTipTest : public ScreenTest {
                                    .useDestroyTween = false}));
     for (int32_t id : kPromptScreens) AddScreen(id, Prompt<PromptScreen>(id));
     AddScreen(PANEL_ID::WuJinGuaJiPanel, Prompt<TestWuJinGuaJiPanel>(PANEL_ID::WuJinGuaJiPanel));
-    AddScreen(PANEL_ID::EmailPanel, Prompt<TestEmailPanel>(PANEL_ID::EmailPanel));
+    // The real mail screens: the letter and the mailbox it leads to.
+    for (const char* path : {EmailPanel::kPrefabPath, EmailCell::kPrefabPath, EmailInfoPanel::kPrefabPath,
+                             EmailSpecialInfoPanel::kPrefabPath})
+      UsePrefab(path);
     AddScreen(PANEL_ID::QiYueTipPanel, Prompt<TestQiYueTipPanel>(PANEL_ID::QiYueTipPanel));
     AddScreen(PANEL_ID::GetRewardPanel, Prompt<GetRewardPanel>(PANEL_ID::GetRewardPanel));
     StartTipScreensSeam::standIn() = {};
     StartTipScreensSeam::standIn().classes = {{PANEL_ID::WuJinGuaJiPanel, typeid(TestWuJinGuaJiPanel)},
-                                              {PANEL_ID::EmailPanel, typeid(TestEmailPanel)},
                                               {PANEL_ID::QiYueTipPanel, typeid(TestQiYueTipPanel)}};
     GuideSeam::standIn().calls.clear();
     RedPointManager::Instance() = RedPointManager();
@@ -175,6 +180,11 @@ class StartTipTest : public ScreenTest {
   bool Asked(int32_t panelId) const { return ui->HadOpenPanel(panelId) || ui->IsLoading(panelId); }
   size_t TimesOpened(int32_t panelId) const { return std::ranges::count(PromptScreen::opened, panelId); }
   std::vector<std::string>& Calls() { return StartTipScreensSeam::standIn().calls; }
+  // The mail the open special letter was given; -1 without one.
+  int32_t Letter() {
+    auto* letter = ui->GetPanelComponentById<EmailSpecialInfoPanel>(PANEL_ID::EmailSpecialInfoPanel);
+    return letter && letter->emailVo ? letter->emailVo->id : -1;
+  }
 
   void MailDue(int32_t id = 3) {
     Respond(Json{{"pd", Opcodes::RESPONSE_EMAIL},
@@ -351,7 +361,8 @@ TEST_F(StartTipTest, TheSpecialMailIsTheFirstUnreadOfType3) {
   MailRead(3);
   prompt({});
   ASSERT_TRUE(Opened(PANEL_ID::EmailSpecialInfoPanel));
-  EXPECT_EQ(Calls(), std::vector<std::string>{"EmailSpecialInfoPanel.Create(3)"});
+  EXPECT_EQ(Letter(), 3);
+  EXPECT_TRUE(Calls().empty());
   MailRead(4);
   EXPECT_FALSE(tip.CheckSpecialEmail());
 }
@@ -370,7 +381,7 @@ TEST_F(StartTipTest, FiveDuePromptsOpenOneAfterAnotherAsEachNamedScreenCloses) {
 
   Close(PANEL_ID::WuJinGuaJiPanel);
   ASSERT_TRUE(Opened(PANEL_ID::EmailSpecialInfoPanel));
-  EXPECT_EQ(Calls().back(), "EmailSpecialInfoPanel.Create(3)");
+  EXPECT_EQ(Letter(), 3);
   // The letter leads on to the mailbox; only the mailbox's closing moves the chain.
   ui->CreateAsync(PANEL_ID::EmailPanel);
   ASSERT_TRUE(Opened(PANEL_ID::EmailPanel));
@@ -393,8 +404,7 @@ TEST_F(StartTipTest, FiveDuePromptsOpenOneAfterAnotherAsEachNamedScreenCloses) {
   Close(PANEL_ID::QiYueTipPanel);
   ASSERT_TRUE(Opened(PANEL_ID::WeiMianZhanStartPanel));
   EXPECT_EQ(PromptScreen::opened,
-            (std::vector<int32_t>{PANEL_ID::WuJinGuaJiPanel, PANEL_ID::EmailSpecialInfoPanel, PANEL_ID::EmailPanel,
-                                  PANEL_ID::DailyRewardPanel, PANEL_ID::QiYueTipPanel,
+            (std::vector<int32_t>{PANEL_ID::WuJinGuaJiPanel, PANEL_ID::DailyRewardPanel, PANEL_ID::QiYueTipPanel,
                                   PANEL_ID::WeiMianZhanStartPanel}));
   // The last prompt has run: the queue is gone.
   RunFrames(2);
@@ -465,7 +475,7 @@ TEST_F(StartTipTest, Task11000013UnfinishedMeansNoStartChainUntilTheServerFinish
   EXPECT_GE(built - reported, 0.1f - 1e-4f);
   EXPECT_LT(built - reported, 0.1f + 1.0f / 60 + 1e-3f);
   ASSERT_TRUE(Opened(PANEL_ID::EmailSpecialInfoPanel));
-  EXPECT_EQ(Calls(), std::vector<std::string>{"EmailSpecialInfoPanel.Create(3)"});
+  EXPECT_EQ(Letter(), 3);
 }
 
 TEST_F(StartTipTest, ATutorialStepHiddenWidgetsOrAnOpenPanelBuildNoChain) {
@@ -522,7 +532,7 @@ TEST_F(StartTipTest, AHubTabShowsTheSpecialMailThenTheDailyRewardAndSkipsTheTuto
   EventCenter::instance().CallEvent(GameEventTypeDefine::ChangeMainPanel, Payload(1));
   EXPECT_TRUE(GuideSeam::standIn().calls.empty());
   ASSERT_TRUE(Opened(PANEL_ID::EmailSpecialInfoPanel));
-  EXPECT_EQ(Calls(), std::vector<std::string>{"EmailSpecialInfoPanel.Create(3)"});
+  EXPECT_EQ(Letter(), 3);
   ui->CreateAsync(PANEL_ID::EmailPanel);
   ASSERT_TRUE(Opened(PANEL_ID::EmailPanel));
   Close(PANEL_ID::EmailSpecialInfoPanel);
@@ -549,12 +559,18 @@ TEST_F(StartTipTest, AMailArrivingOnAQuietHubTabShowsAtOnceAndNotUnderAnOpenScre
   };
   server->Send(0, mail(5));
   ASSERT_TRUE(Opened(PANEL_ID::EmailSpecialInfoPanel));
-  EXPECT_EQ(Calls(), std::vector<std::string>{"EmailSpecialInfoPanel.Create(5)"});
+  EXPECT_EQ(Letter(), 5);
   server->Send(0, mail(6));
   ASSERT_TRUE(EntryTest::RunUntil([&] { return models().emailModel->cells.size() == 2; }));
   RunFrames(5);
-  EXPECT_EQ(Calls().size(), 1u);
-  EXPECT_EQ(TimesOpened(PANEL_ID::EmailSpecialInfoPanel), 1u);
+  // Shown once: the letter's one READ, and still mail 5.
+  EXPECT_EQ(Letter(), 5);
+  size_t reads = 0;
+  for (const std::string& text : server->Received()) {
+    const Json j = Json::parse(text, nullptr, false);
+    if (j.is_object() && j.value("pktId", 0) == 29 && j.value("operate", 0) == 1) ++reads;
+  }
+  EXPECT_EQ(reads, 1u);
 }
 
 TEST_F(StartTipTest, AChainWhoseAwaitedScreenNeverOpensStopsAndShowsNothingTwice) {
