@@ -9,6 +9,7 @@
 #include "base/HotFix.h"
 #include "base/Seam.h"
 #include "base/Settings.h"
+#include "core/DataPool.h"
 #include "core/NetWebSocket.h"
 #include "core/packets/BasePacket.h"
 #include "core/services/StandIns.h"
@@ -18,6 +19,7 @@
 #include "platform/native/NativeLayer.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/store/PrefsStore.h"
+#include "support/ScriptedLogicServer.h"
 
 namespace Veyrun::Testing {
 
@@ -65,6 +67,15 @@ bool EntryTest::RunUntil(const std::function<bool()>& done) {
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
   return false;
+}
+
+void EntryTest::LinkTo(const ScriptedLogicServer& server) {
+  ASSERT_NE(main, nullptr);
+  DataPool::instance->logicIp = "127.0.0.1";
+  DataPool::instance->logicPort = server.port();
+  main->LinkServer(false);
+  ASSERT_TRUE(RunUntil([&] { return main->GetNetConnecting(); }));
+  ASSERT_TRUE(server.WaitForConnections(1));
 }
 
 void EntryTest::TearDown() { ResetProcess(); }

@@ -14,6 +14,8 @@
 
 namespace Veyrun::Testing {
 
+class ScriptedLogicServer;
+
 class EntryTest : public EngineTest {
  protected:
   static constexpr int64_t kWallClockMs = 1'700'000'000'000;
@@ -28,6 +30,9 @@ class EntryTest : public EngineTest {
   // Frames of 0.05 s of game time until `done` (false after 20 s of real time), with a little
   // real time for the socket threads between them: for tests against real servers.
   bool RunUntil(const std::function<bool()>& done);
+  // Points the data pool at `server` on 127.0.0.1, links the entry object and runs frames until
+  // the socket is open and the server has the connection (a failed assertion otherwise).
+  void LinkTo(const ScriptedLogicServer& server);
 
   std::vector<std::string> sent;
 

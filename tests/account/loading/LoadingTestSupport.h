@@ -80,10 +80,7 @@ class LoadingTest : public ScreenTest {
           if (answerWorld && j.is_object() && j.value("pktId", -100) == 2) reply.texts = {R"({"pd":1139})"};
           return reply;
         });
-    DataPool::instance->logicIp = "127.0.0.1";
-    DataPool::instance->logicPort = server->port();
-    main->LinkServer(false);
-    ASSERT_TRUE(EntryTest::RunUntil([&] { return main->GetNetConnecting(); }));
+    LinkTo(*server);
   }
 
   // The pktIds the stand-in received, heartbeats aside.

@@ -101,10 +101,7 @@ class SettingsScreenTest : public ScreenTest {
   // The logic-server stand-in, connected.
   void Connect() {
     server = std::make_unique<ScriptedLogicServer>();
-    DataPool::instance->logicIp = "127.0.0.1";
-    DataPool::instance->logicPort = server->port();
-    main->LinkServer(false);
-    ASSERT_TRUE(EntryTest::RunUntil([&] { return main->GetNetConnecting(); }));
+    LinkTo(*server);
   }
   // The requests of `pktId` the stand-in received so far.
   std::vector<Json> Received(int32_t pktId) const {

@@ -224,11 +224,7 @@ TEST_F(MainPanelTest, WithTheFormationTaskUnfinishedTheBarIsHiddenUntilTheServer
 
   // The logic server finishes the task.
   server = std::make_unique<ScriptedLogicServer>();
-  DataPool::instance->logicIp = "127.0.0.1";
-  DataPool::instance->logicPort = server->port();
-  main->LinkServer(false);
-  ASSERT_TRUE(EntryTest::RunUntil([&] { return main->GetNetConnecting(); }));
-  ASSERT_TRUE(server->WaitForConnections(1));
+  LinkTo(*server);
   server->Send(0, Json{{"pd", 1202}, {"a", Json::array()}, {"b", {MainPanel::kTaskBuZhen}}}.dump());
   ASSERT_TRUE(EntryTest::RunUntil([&] { return panel->selectGroup->gameObject()->activeSelf(); }));
   EXPECT_TRUE(Tab(4)->Enable());

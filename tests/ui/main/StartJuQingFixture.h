@@ -50,11 +50,7 @@ class StartJuQingScreenTest : public ScreenTest {
   // The logic-server stand-in, connected; `script` answers what it receives.
   void Connect(ScriptedLogicServer::Script script = {}) {
     server = std::make_unique<ScriptedLogicServer>(ScriptedLogicServer::Options{}, std::move(script));
-    DataPool::instance->logicIp = "127.0.0.1";
-    DataPool::instance->logicPort = server->port();
-    main->LinkServer(false);
-    ASSERT_TRUE(EntryTest::RunUntil([&] { return main->GetNetConnecting(); }));
-    ASSERT_TRUE(server->WaitForConnections(1));
+    LinkTo(*server);
   }
 
   // The tips shown within `frames` joined ("" for none), and the tips cleared.

@@ -230,11 +230,7 @@ class StartTipTest : public ScreenTest {
   // The connection to a scripted logic server, started here.
   void LinkServer() {
     server = std::make_unique<ScriptedLogicServer>();
-    DataPool::instance->logicIp = "127.0.0.1";
-    DataPool::instance->logicPort = server->port();
-    main->LinkServer(false);
-    ASSERT_TRUE(EntryTest::RunUntil([&] { return main->GetNetConnecting(); }));
-    ASSERT_TRUE(server->WaitForConnections(1));
+    LinkTo(*server);
   }
 
   InstallScope modelLayer;

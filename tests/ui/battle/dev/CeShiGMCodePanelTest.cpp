@@ -94,10 +94,7 @@ class CeShiGMCodePanelTest : public ScreenTest {
 
   void Connect() {
     server = std::make_unique<ScriptedLogicServer>();
-    DataPool::instance->logicIp = "127.0.0.1";
-    DataPool::instance->logicPort = server->port();
-    main->LinkServer(false);
-    ASSERT_TRUE(EntryTest::RunUntil([&] { return main->GetNetConnecting(); }));
+    LinkTo(*server);
   }
   // The chat requests the server received, as they arrived.
   std::vector<std::string> Chats() const {

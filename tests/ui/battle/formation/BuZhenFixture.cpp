@@ -148,10 +148,7 @@ void BuZhenFixture::CloseFormation() {
 
 void BuZhenFixture::Connect() {
   server = std::make_unique<ScriptedLogicServer>();
-  DataPool::instance->logicIp = "127.0.0.1";
-  DataPool::instance->logicPort = server->port();
-  main->LinkServer(false);
-  ASSERT_TRUE(EntryTest::RunUntil([&] { return main->GetNetConnecting(); }));
+  LinkTo(*server);
 }
 
 std::vector<Json> BuZhenFixture::Requests(int32_t pktId) const {

@@ -71,10 +71,7 @@ class BuyPanelsTest : public RewardWindowsTest {
   }
   void Connect() {
     server = std::make_unique<ScriptedLogicServer>();
-    DataPool::instance->logicIp = "127.0.0.1";
-    DataPool::instance->logicPort = server->port();
-    main->LinkServer(false);
-    ASSERT_TRUE(EntryTest::RunUntil([&] { return main->GetNetConnecting(); }));
+    LinkTo(*server);
   }
   // The bag requests the server received.
   std::vector<Json> PackageRequests() const {

@@ -224,10 +224,7 @@ TEST_F(GetRewardTipsTest, TheTowerWindowKeepsTitlesAsBadges) {
 
 TEST_F(GetRewardTipsTest, NoticesFromTheServerAnnounceByRequest) {
   server = std::make_unique<ScriptedLogicServer>();
-  DataPool::instance->logicIp = "127.0.0.1";
-  DataPool::instance->logicPort = server->port();
-  main->LinkServer(false);
-  ASSERT_TRUE(EntryTest::RunUntil([&] { return main->GetNetConnecting(); }));
+  LinkTo(*server);
   // An unlisted request: tips; request 18: the reward window in layer 2; malformed items are skipped.
   server->Send(0, R"({"pd":1004,"a":1,"b":0,"c":"1|0|100#x|y#1|0|100","d":9999})");
   ASSERT_TRUE(EntryTest::RunUntil([&] { return !Tips().empty(); }));

@@ -163,10 +163,7 @@ class ChatComponentTest : public ScreenTest {
 
   void Connect() {
     server = std::make_unique<ScriptedLogicServer>();
-    DataPool::instance->logicIp = "127.0.0.1";
-    DataPool::instance->logicPort = server->port();
-    main->LinkServer(false);
-    ASSERT_TRUE(EntryTest::RunUntil([&] { return main->GetNetConnecting(); }));
+    LinkTo(*server);
   }
   std::vector<Json> Sent() const {
     std::vector<Json> out;

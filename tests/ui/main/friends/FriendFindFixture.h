@@ -83,10 +83,7 @@ class FriendPagesTest : public ScreenTest {
 
   void Connect() {
     server = std::make_unique<ScriptedLogicServer>();
-    DataPool::instance->logicIp = "127.0.0.1";
-    DataPool::instance->logicPort = server->port();
-    main->LinkServer(false);
-    ASSERT_TRUE(EntryTest::RunUntil([&] { return main->GetNetConnecting(); }));
+    LinkTo(*server);
   }
 
   // The friends requests the server received: [operate, roleId] each, in order.

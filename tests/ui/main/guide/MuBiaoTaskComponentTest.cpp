@@ -199,11 +199,7 @@ TEST_F(MuBiaoTaskComponentTest, TheClaimGoesToTheLogicServerAndItsAnswerMovesThe
       reply.texts.push_back(Json{{"pd", 1218}, {"a", {Task(202, 5, true), Task(203, 0, false)}}}.dump());
     return reply;
   });
-  DataPool::instance->logicIp = "127.0.0.1";
-  DataPool::instance->logicPort = server->port();
-  main->LinkServer(false);
-  ASSERT_TRUE(EntryTest::RunUntil([&] { return main->GetNetConnecting(); }));
-  ASSERT_TRUE(server->WaitForConnections(1));
+  LinkTo(*server);
   Goals({Task(201, 5, true), Task(202, 5, false)});
   ASSERT_TRUE(root.Find("objMuBiao/btnGet").Click());
   ASSERT_TRUE(EntryTest::RunUntil([&] { return widget->staticMuBiaoTaskVo && widget->staticMuBiaoTaskVo->id == 203; }));

@@ -82,11 +82,7 @@ class EmailPanelTest : public ScreenTest {
     CreateManager<MainSceneManager>("MainUIRoot");
     DataPool::instance->SetServerTime(kNow);
     server = std::make_unique<ScriptedLogicServer>();
-    DataPool::instance->logicIp = "127.0.0.1";
-    DataPool::instance->logicPort = server->port();
-    main->LinkServer(false);
-    ASSERT_TRUE(EntryTest::RunUntil([&] { return main->GetNetConnecting(); }));
-    ASSERT_TRUE(server->WaitForConnections(1));
+    LinkTo(*server);
   }
   void TearDown() override {
     server.reset();
