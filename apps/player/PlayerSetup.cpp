@@ -20,6 +20,7 @@
 #include "platform/engine/media/Rendering.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/engine/objects/Scene.h"
+#include "platform/engine/objects/Transform.h"
 #include "platform/store/PrefsStore.h"
 #include "player/LoginScene.h"
 #include "tables/TablesInstall.h"
@@ -120,11 +121,12 @@ void RegisterLoginScenes() {
   Engine::SceneManager::RegisterScene("RestartScene", [](Engine::Scene&) { BuildLoginScene(); });
   Account::RegisterLoadingScenes();
   Engine::SceneManager::RegisterScene("MainScene", [](Engine::Scene&) {
-    BuildSceneServices();
     UiMain::BuildMainScene([](MainPanel&) {
       Engine::Debug::Log("MainScene loaded; the main panel has started: the player ends");
       Engine::Application::Quit();
     });
+    // Before the main panel's first frame, which may open a tab with a 3D scene.
+    BuildSceneServices();
   });
 }
 
