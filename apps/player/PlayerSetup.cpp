@@ -67,8 +67,8 @@ void UseShippedPackages(Settings& settings) {
 InstallScope InstallLayers() {
   // The layer order: each installs its answers in the seams of the layers before it.
   static constexpr InstallScope (*kLayers[])() = {
-      &Framework::Install,  &Tables::Install,  &Models::Install,  &Battle::Install,
-      &BattleView::Install, &UiLayer::Install, &Account::Install, &UiMain::Install, &Exploration::Install,
+      &Framework::Install, &Tables::Install,  &Models::Install, &Battle::Install,      &BattleView::Install,
+      &UiLayer::Install,   &Account::Install, &UiMain::Install, &Exploration::Install,
   };
   InstallScope layers;
   for (auto* install : kLayers) layers.Adopt(install());

@@ -109,8 +109,8 @@ TEST_F(StandInWalkTest, TheUiDumpAtTheEndShowsTheMainPanelUnderTheMainScenesMana
                            "\nMainUIRoot/MainPanel/payRect inactive pos=(0,0,0) panel(depth=30000)\n"})
     EXPECT_NE(run.out.find(line, tree), std::string::npos) << line;
   // The main scene opens 3D scenes and plays sound.
-  for (const char* line : {"\n3DSceneManager pos=(0,0,0)", "\n3DSceneManager/Scenes pos=(0,0,0)",
-                           "\nAudioManager pos=(0,0,0)"})
+  for (const char* line :
+       {"\n3DSceneManager pos=(0,0,0)", "\n3DSceneManager/Scenes pos=(0,0,0)", "\nAudioManager pos=(0,0,0)"})
     EXPECT_NE(run.out.find(line, tree), std::string::npos) << line;
 }
 
