@@ -75,6 +75,20 @@ TEST_F(TanSuoWorldTest, ALockedCurrentMapIsShownOverAnEmptyRecordOfTheScenesOwn)
   for (const std::string& text : server->Received()) EXPECT_EQ(text.find("\"operate\""), std::string::npos) << text;
 }
 
+TEST_F(TanSuoWorldTest, ACurrentMapWithoutARowStopsAtOnceAndTheLoadingScreenDoesNotStay) {
+  model->nowMapId = 99;
+  StartWorld();
+  OpenScene();
+  ASSERT_TRUE(RunUntil([&] { return HasStep(*scene, "Failed"); }, 30));
+  EXPECT_TRUE(log->Contains("map 99 has no row in Config/TanSuoMap"));
+  // The loading screen the map change asked for arrives after the stop, and goes.
+  RunFrames(30);
+  EXPECT_FALSE(ui->HadOpenPanel(PANEL_ID::TanSuoMapLoadingPanel));
+  EXPECT_FALSE(ui->IsLoading(PANEL_ID::TanSuoMapLoadingPanel));
+  EXPECT_FALSE(model->loadFinish);
+  EXPECT_EQ(scene->mainCharactor.Get(), nullptr);
+}
+
 TEST_F(TanSuoWorldTest, APositionOutsideTheMapPutsTheAvatarInsideItLoggedOnce) {
   // The map is 5 × 2 cells of 32 × 24 on 2 × 2 tiles of 64 × 32: x within 0…127, z within the
   // grid's depth 2 × 24 × 1.3054 = 62.66.

@@ -643,7 +643,14 @@ void TanSuo3DScene::CancelLoad() {
 
 void TanSuo3DScene::CloseLoadingPanel() {
   VEYRUN_HOTFIX(&TanSuo3DScene::CloseLoadingPanel, this);
-  if (UIManager* ui = UIManager::Instance()) ui->Destroy(PANEL_ID::TanSuoMapLoadingPanel);
+  UIManager* ui = UIManager::Instance();
+  if (!ui) return;
+  ui->Destroy(PANEL_ID::TanSuoMapLoadingPanel);
+  // A screen still on its way (a load that ended within a few frames) goes when it arrives.
+  if (ui->IsLoading(PANEL_ID::TanSuoMapLoadingPanel))
+    ui->CreateAsync(PANEL_ID::TanSuoMapLoadingPanel, [](Engine::GameObject* go) {
+      if (UIManager* manager = UIManager::Instance(); manager && go) manager->Destroy(PANEL_ID::TanSuoMapLoadingPanel);
+    });
 }
 
 void TanSuo3DScene::ReleaseHandles() {
