@@ -383,6 +383,7 @@ Engine::Routine TanSuo3DScene::RunLoadMap() {
   co_await Engine::WaitUntil{[waiting, textDeadline] {
     return waiting->textArrived || Engine::Time::realtimeSinceStartupAsDouble() >= textDeadline;
   }};
+  if (!(model = Model())) co_return;  // the models went (a logout) while it waited
   mapData = row->mapData();
   if (!mapData) {
     FailLoad("map " + std::to_string(mapId) + ": the map text " + textKey +
@@ -402,6 +403,7 @@ Engine::Routine TanSuo3DScene::RunLoadMap() {
   co_await Engine::WaitUntil{[grid, gridDeadline] {
     return grid->IsLoadFinish() || grid->IsLoadFailed() || Engine::Time::realtimeSinceStartupAsDouble() >= gridDeadline;
   }};
+  if (!(model = Model())) co_return;
   if (!grid->IsLoadFinish()) {
     const bool failed = grid->IsLoadFailed();
     // A grid that failed is not kept, so a later load parses the text again.
@@ -443,6 +445,7 @@ Engine::Routine TanSuo3DScene::RunLoadMap() {
   ReleaseHandles();
   if (YooAssetManager* assets = YooAssetManager::Instance.Get()) assets->UnloadUnusedAssets();
   co_await Engine::NextFrame{};
+  if (!(model = Model())) co_return;
 
   // 7. The formation scene of this map, loaded and held.
   NoteStep("BuZhenScene");
@@ -523,6 +526,7 @@ Engine::Routine TanSuo3DScene::RunLoadMap() {
   CheckFog();
   CheckFollow();
   co_await Engine::WaitForSeconds{0.1f};
+  if (!(model = Model())) co_return;
 
   // 18. The finishing touches.
   NoteStep("Finish");
@@ -568,6 +572,7 @@ Engine::Routine TanSuo3DScene::RunLoadMap() {
   }
   firstInit = false;
   co_await Engine::WaitForSeconds{0.1f};
+  if (!(model = Model())) co_return;
 
   // 19. Done.
   NoteStep("Done");
