@@ -165,7 +165,11 @@ TEST_P(TanSuo3DSceneLoadTest, TheLoadRunsItsStepsInOrderWithTheirWaitsAndEndsWit
   EXPECT_EQ(world->focusCell.Get(), avatar);
   ASSERT_NE(world->virtualCamera, nullptr);
   EXPECT_EQ(world->virtualCamera->driven.Get(), world->overlayCamera->transform());
-  EXPECT_EQ(world->lastCameraPos, world->virtualCamera->transform()->localPosition());
+  // The virtual camera's place when the load ended (later late frames store the overlay camera's).
+  const Vector3 cameraAt = world->virtualCamera->transform()->localPosition();
+  EXPECT_NEAR(world->lastCameraPos.x, cameraAt.x, 1e-3);
+  EXPECT_NEAR(world->lastCameraPos.y, cameraAt.y, 1e-3);
+  EXPECT_NEAR(world->lastCameraPos.z, cameraAt.z, 1e-3);
   EXPECT_EQ(world->lastCameraSize, world->overlayCamera->orthographicSize);
   EXPECT_EQ(world->MainCharactorCell(), avatar);
 
@@ -344,12 +348,21 @@ TEST_F(TanSuoWorldTest, AMapChangeEmptiesTheWorldBehindTheLoadingScreenThenLoads
   std::vector<Assets::AssetHandlePtr> oldHandles = scene->assetHandles;
   const Engine::Ref<TanSuo3DMainCharactorCell> oldAvatar = scene->mainCharactor;
 
-  int clearedClicks = 0;
-  VEYRUN_HOTFIX_FILL(&TanSuo3DScene::ClearClickCell, [&](TanSuo3DScene*, const Payload&) { ++clearedClicks; });
+  // The map change forgets the tapped cells before it closes the small map (whose close may
+  // forget them again).
+  // (Shared: the bus outlives the test body until the fixture clears it.)
+  auto order = std::make_shared<std::vector<std::string>>();
+  VEYRUN_HOTFIX_FILL(&TanSuo3DScene::ClearClickCell,
+                     [order](TanSuo3DScene*, const Payload&) { order->push_back("clear"); });
+  EventCenter::instance().AddListener(GameEventTypeDefine::PnClose,
+                                      CallBackFunctionWithObject::Named(nullptr, "order", [order](const Payload&) {
+                                        if (order->empty() || order->back() != "close") order->push_back("close");
+                                      }));
   EventCenter::instance().CallEvent(GameEventTypeDefine::StartChangeMap, Payload(kOtherMap));
-  HotFix::MethodSlot<&TanSuo3DScene::ClearClickCell>{}.Clear();
   EXPECT_TRUE(scene->npcList.empty());
-  EXPECT_EQ(clearedClicks, 1);
+  ASSERT_FALSE(order->empty());
+  EXPECT_EQ(order->front(), "clear");
+  EXPECT_EQ(std::ranges::count(order->begin(), std::ranges::find(*order, "close"), "clear"), 1);
   EXPECT_FALSE(model->progressTracking);
   EXPECT_EQ(model->nowTrackingProgressId, -1);
   RunFrames(1);
