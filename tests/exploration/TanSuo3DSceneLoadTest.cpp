@@ -486,6 +486,9 @@ TEST_F(TanSuoWorldTest, AMissingOrRefusedMapTextStopsTheLoadClosesTheLoadingScre
   const auto record = model->nowMap;
   const std::vector<int32_t> fog = record->openFogIds;
   const Engine::Ref<TanSuo3DMainCharactorCell> avatar = scene->mainCharactor;
+  const auto grid = scene->map;
+  const auto text = scene->mapData;
+  ASSERT_TRUE(grid && text);
   clickable.clear();
   for (int32_t id : {31, 32, 33}) {
     SCOPED_TRACE(id);
@@ -504,6 +507,8 @@ TEST_F(TanSuoWorldTest, AMissingOrRefusedMapTextStopsTheLoadClosesTheLoadingScre
     // What the previous map left is untouched.
     EXPECT_EQ(record->openFogIds, fog);
     EXPECT_TRUE(avatar.Alive());
+    EXPECT_EQ(scene->map, grid);
+    EXPECT_EQ(scene->mapData, text);
     EXPECT_EQ(Steps(), (std::vector<std::string>{"MapText", "Failed"}));
   }
   // A later response for a failed map tries it again; one for a good map loads it.

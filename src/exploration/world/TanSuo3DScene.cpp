@@ -384,8 +384,9 @@ Engine::Routine TanSuo3DScene::RunLoadMap() {
     return waiting->textArrived || Engine::Time::realtimeSinceStartupAsDouble() >= textDeadline;
   }};
   if (!(model = Model())) co_return;  // the models went (a logout) while it waited
-  mapData = row->mapData();
-  if (!mapData) {
+  // The scene's own map fields change only once the new text and grid are there.
+  std::shared_ptr<const StaticTanSuoMapDataVo> text = row->mapData();
+  if (!text) {
     FailLoad("map " + std::to_string(mapId) + ": the map text " + textKey +
              (token->textArrived ? " is missing or no map" : " did not arrive in time"));
     co_return;
@@ -393,12 +394,12 @@ Engine::Routine TanSuo3DScene::RunLoadMap() {
 
   // 2. The walk grid, filled on a worker.
   NoteStep("Grid");
-  map = model->GetMapData(*row, true);
-  if (!map) {
+  std::shared_ptr<AStarSpace::Map> newGrid = model->GetMapData(*row, true);
+  if (!newGrid) {
     FailLoad("map " + std::to_string(mapId) + ": no walk grid from " + textKey);
     co_return;
   }
-  AStarSpace::Map* grid = map.get();
+  AStarSpace::Map* grid = newGrid.get();
   const double gridDeadline = Engine::Time::realtimeSinceStartupAsDouble() + loadWaitSeconds;
   co_await Engine::WaitUntil{[grid, gridDeadline] {
     return grid->IsLoadFinish() || grid->IsLoadFailed() || Engine::Time::realtimeSinceStartupAsDouble() >= gridDeadline;
@@ -412,6 +413,9 @@ Engine::Routine TanSuo3DScene::RunLoadMap() {
              (failed ? " could not be read" : " was not filled in time"));
     co_return;
   }
+
+  mapData = std::move(text);
+  map = std::move(newGrid);
 
   // 3. The path finders.
   NoteStep("PathFinders");
