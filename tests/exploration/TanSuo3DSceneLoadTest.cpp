@@ -440,6 +440,20 @@ TEST_F(TanSuoWorldTest, DestroyingTheSceneMidLoadStopsTheLoadAndLeavesNoListener
   EXPECT_EQ(TimeLine::GetInstance()->Count(), delayed);
 }
 
+TEST_F(TanSuoWorldTest, DestroyingALoadedSceneReleasesTheAssetsItHeldAndItsReflectionHook) {
+  StartWorld();
+  const size_t frameHooks = FrameCenterManager::instance->Count();
+  OpenScene();
+  ASSERT_TRUE(Loaded());
+  EXPECT_EQ(FrameCenterManager::instance->Count(), frameHooks + 1) << "the reflection hook, once";
+  const std::vector<Assets::AssetHandlePtr> held = scene->assetHandles;
+  ASSERT_EQ(held.size(), 3u);
+  Engine::Object::Destroy(scene->gameObject());
+  RunFrames(2);
+  for (const auto& handle : held) EXPECT_FALSE(handle->IsValid()) << handle->Location();
+  EXPECT_EQ(FrameCenterManager::instance->Count(), frameHooks);
+}
+
 TEST_F(TanSuoWorldTest, ShadowsFollowTheQualitySettingAndTheFirstFrameSwitchesTheBlurOff) {
   auto& quality = QualityConfigSeam::standIn();
   quality.shadow = 3;
