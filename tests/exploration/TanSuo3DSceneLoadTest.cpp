@@ -350,14 +350,12 @@ TEST_F(TanSuoWorldTest, AMapChangeEmptiesTheWorldBehindTheLoadingScreenThenLoads
 
   // The map change forgets the tapped cells before it closes the small map (whose close may
   // forget them again).
-  // (Shared: the bus outlives the test body until the fixture clears it.)
   auto order = std::make_shared<std::vector<std::string>>();
   VEYRUN_HOTFIX_FILL(&TanSuo3DScene::ClearClickCell,
                      [order](TanSuo3DScene*, const Payload&) { order->push_back("clear"); });
-  EventCenter::instance().AddListener(GameEventTypeDefine::PnClose,
-                                      CallBackFunctionWithObject::Named(nullptr, "order", [order](const Payload&) {
-                                        if (order->empty() || order->back() != "close") order->push_back("close");
-                                      }));
+  auto* smallMap = ui->GetPanelComponentById<TestSmallMapPanel>(PANEL_ID::TanSuoSmallMapPanel2);
+  ASSERT_NE(smallMap, nullptr);
+  smallMap->onRemove = [order] { order->push_back("close"); };
   EventCenter::instance().CallEvent(GameEventTypeDefine::StartChangeMap, Payload(kOtherMap));
   EXPECT_TRUE(scene->npcList.empty());
   ASSERT_FALSE(order->empty());
