@@ -10,7 +10,10 @@
 #include "battle/BattleServices.h"
 #include "battle/view/ViewServices.h"
 #include "core/GameMain.h"
+#include "exploration/ExplorationInstall.h"
 #include "framework/FrameworkInstall.h"
+#include "framework/audio/AudioManager.h"
+#include "framework/ui/SceneManagerTree.h"
 #include "models/ModelFactory.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
@@ -30,6 +33,13 @@ namespace Veyrun::PlayerHost {
 
 namespace {
 constexpr const char* kDefaultConfig = "veyrun.conf";
+
+// The main scene's 3D scenes and sound: the 3D scene manager and the one player of music and
+// sound effects.
+void BuildSceneServices() {
+  Build3DSceneManager();
+  if (!AudioManager::instance) Engine::GameObject::Create("AudioManager")->AddComponent<AudioManager>();
+}
 }  // namespace
 
 void UseShippedPackages(Settings& settings) {
@@ -46,8 +56,8 @@ void UseShippedPackages(Settings& settings) {
 InstallScope InstallLayers() {
   // The layer order: each installs its answers in the seams of the layers before it.
   static constexpr InstallScope (*kLayers[])() = {
-      &Framework::Install,  &Tables::Install,  &Models::Install,  &Battle::Install,
-      &BattleView::Install, &UiLayer::Install, &Account::Install, &UiMain::Install,
+      &Framework::Install, &Tables::Install,  &Models::Install, &Battle::Install,      &BattleView::Install,
+      &UiLayer::Install,   &Account::Install, &UiMain::Install, &Exploration::Install,
   };
   InstallScope layers;
   for (auto* install : kLayers) layers.Adopt(install());
@@ -104,6 +114,8 @@ void RegisterLoginScenes() {
       Engine::Debug::Log("MainScene loaded; the main panel has started: the player ends");
       Engine::Application::Quit();
     });
+    // Before the main panel's first frame, which may open a tab with a 3D scene.
+    BuildSceneServices();
   });
 }
 
