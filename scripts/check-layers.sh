@@ -37,6 +37,7 @@ battle/view
 ui
 account
 ui/main
+exploration
 EOF
 
 check() {

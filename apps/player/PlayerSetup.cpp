@@ -10,6 +10,7 @@
 #include "battle/BattleServices.h"
 #include "battle/view/ViewServices.h"
 #include "core/GameMain.h"
+#include "exploration/ExplorationInstall.h"
 #include "framework/FrameworkInstall.h"
 #include "models/ModelFactory.h"
 #include "platform/engine/Application.h"
@@ -47,7 +48,7 @@ InstallScope InstallLayers() {
   // The layer order: each installs its answers in the seams of the layers before it.
   static constexpr InstallScope (*kLayers[])() = {
       &Framework::Install,  &Tables::Install,  &Models::Install,  &Battle::Install,
-      &BattleView::Install, &UiLayer::Install, &Account::Install, &UiMain::Install,
+      &BattleView::Install, &UiLayer::Install, &Account::Install, &UiMain::Install, &Exploration::Install,
   };
   InstallScope layers;
   for (auto* install : kLayers) layers.Adopt(install());

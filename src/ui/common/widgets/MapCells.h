@@ -1,7 +1,7 @@
 #pragma once
 // The cells and scenes of the walkable 3D maps as the joystick's action button sees them: the
-// exploration map's (TanSuo3D*) and the small maps' of other modes (Normal3D*). The map layers
-// derive their cells and scenes from these; the scene reports the nearest interactive cell
+// exploration map's (TanSuoMap*, the bases of the exploration layer's TanSuo3D* classes) and the
+// small maps' of other modes (Normal3D*). The map layers derive their cells and scenes from these; the scene reports the nearest interactive cell
 // through `OnCheckNeareatCell` and acts on a cell as a tap on it would (`OnTanSuoItemClick`).
 
 #include <cstdint>
@@ -29,40 +29,35 @@ class MapCellState : public Engine::Behaviour {
   bool playingEvent = false;
 };
 
-class TanSuo3DBaseCell : public MapCellState {};
-
-class TanSuo3DResourceCell : public TanSuo3DBaseCell {
+// Every cell of the exploration map as the joystick sees it; the exploration layer's cell kinds
+// answer the queries that concern them, every other kind keeps the defaults.
+class TanSuoMapCell : public MapCellState {
  public:
-  // Collected on approach, without the action button.
-  bool autoCollect = false;
-  // The box can be opened now.
-  virtual bool GetBoxEnabled() = 0;
+  // A box or resource: whether it can be opened now, and whether it is collected on approach
+  // without the action button.
+  virtual bool IsResourceCell() const;
+  virtual bool GetBoxEnabled();
+  virtual bool IsAutoCollect() const;
+  // A teleport: whether it can be used now.
+  virtual bool IsChuanSongCell() const;
+  virtual bool CheckChuanSong();
+  // The rows whose quick-win power the action button compares: an NPC's task row (may be null),
+  // an enemy's row; null for the other kinds.
+  virtual bool IsNPCCell() const;
+  virtual const StaticTanSuoTaskVo* MiaoShaTaskRow() const;
+  virtual bool IsEnemyCell() const;
+  virtual const StaticTanSuoEnemyVo* MiaoShaEnemyRow() const;
 };
 
-class TanSuo3DChuanSongCell : public TanSuo3DBaseCell {
- public:
-  // The teleport can be used now.
-  virtual bool CheckChuanSong() = 0;
-};
-
-class TanSuo3DNPCCell : public TanSuo3DBaseCell {
- public:
-  std::shared_ptr<const StaticTanSuoTaskVo> staticTanSuoTaskVo;  // may be null
-};
-
-class TanSuo3DEnemyCell : public TanSuo3DBaseCell {
- public:
-  std::shared_ptr<const StaticTanSuoEnemyVo> staticTanSuoEnemyVo;
-};
-
-class TanSuo3DScene : public Base3DScene {
+// The exploration scene as the joystick sees it.
+class TanSuoMapScene : public Base3DScene {
  public:
   // Set by whoever shows the action button; called with the nearest interactive cell or null.
-  std::function<void(TanSuo3DBaseCell*)> OnCheckNeareatCell;
-  // The avatar; its playingEvent is true while it plays an event.
-  Engine::Ref<TanSuo3DBaseCell> mainCharactor;
+  std::function<void(TanSuoMapCell*)> OnCheckNeareatCell;
+  // The avatar, or null; its playingEvent is true while it plays an event.
+  virtual TanSuoMapCell* MainCharactorCell() const = 0;
   // Walks to the cell and interacts, as a tap on it does.
-  virtual void OnTanSuoItemClick(TanSuo3DBaseCell* cell, Engine::Vector3 pos, bool checkFog) = 0;
+  virtual void OnTanSuoItemClick(TanSuoMapCell* cell, Engine::Vector3 pos, bool checkFog) = 0;
 };
 
 class Normal3DBaseCell : public MapCellState {};

@@ -88,13 +88,13 @@ void SelfJoyStick::Create(std::function<void(bool)> onChangeState_, SelfJoyStick
   SetAlpha(0);
 }
 
-void SelfJoyStick::InitAction(TanSuo3DScene* scene) {
-  VEYRUN_HOTFIX_AS(static_cast<void (SelfJoyStick::*)(TanSuo3DScene*)>(&SelfJoyStick::InitAction),
+void SelfJoyStick::InitAction(TanSuoMapScene* scene) {
+  VEYRUN_HOTFIX_AS(static_cast<void (SelfJoyStick::*)(TanSuoMapScene*)>(&SelfJoyStick::InitAction),
                    "SelfJoyStick.InitAction", this, scene);
   tanSuo3DScene = scene;
   if (!scene) return;
   Engine::Ref<SelfJoyStick> self(this);
-  scene->OnCheckNeareatCell = [self](TanSuo3DBaseCell* cell) {
+  scene->OnCheckNeareatCell = [self](TanSuoMapCell* cell) {
     if (SelfJoyStick* stick = self.Get()) stick->OnCheckNeareatTanSuoCell(cell);
   };
 }
@@ -265,7 +265,7 @@ void SelfJoyStick::ShowAction(bool shown) {
   ShowObject(btnAction, shown);
 }
 
-void SelfJoyStick::OnCheckNeareatTanSuoCell(TanSuo3DBaseCell* cell) {
+void SelfJoyStick::OnCheckNeareatTanSuoCell(TanSuoMapCell* cell) {
   VEYRUN_HOTFIX(&SelfJoyStick::OnCheckNeareatTanSuoCell, this, cell);
   nearestTanSuoCell = cell;
   if (!cell) {
@@ -277,8 +277,8 @@ void SelfJoyStick::OnCheckNeareatTanSuoCell(TanSuo3DBaseCell* cell) {
   }
   int32_t state = cell->nowTaskState;
   int32_t subType = cell->nowTaskStateSubtype;
-  if (auto* resource = dynamic_cast<TanSuo3DResourceCell*>(cell)) {
-    if (!resource->GetBoxEnabled() || resource->autoCollect) {
+  if (cell->IsResourceCell()) {
+    if (!cell->GetBoxEnabled() || cell->IsAutoCollect()) {
       ShowAction(false);
     } else {
       ShowAction(true);
@@ -292,10 +292,12 @@ void SelfJoyStick::OnCheckNeareatTanSuoCell(TanSuo3DBaseCell* cell) {
   lastTaskState = state;
   lastTaskSubState = subType;
   if (imgAction) imgAction->spriteName = GetTaskStateImg(state, subType);
-  if (auto* npc = dynamic_cast<TanSuo3DNPCCell*>(cell)) {
-    ShowMiaoSha(npc->staticTanSuoTaskVo && BeatenAtOnce(npc->staticTanSuoTaskVo->miaoshaZhanLi));
-  } else if (auto* enemy = dynamic_cast<TanSuo3DEnemyCell*>(cell)) {
-    if (objMiaoSha) ShowMiaoSha(enemy->staticTanSuoEnemyVo && BeatenAtOnce(enemy->staticTanSuoEnemyVo->miaoshaZhanLi));
+  if (cell->IsNPCCell()) {
+    const StaticTanSuoTaskVo* task = cell->MiaoShaTaskRow();
+    ShowMiaoSha(task && BeatenAtOnce(task->miaoshaZhanLi));
+  } else if (cell->IsEnemyCell()) {
+    const StaticTanSuoEnemyVo* enemy = cell->MiaoShaEnemyRow();
+    if (objMiaoSha) ShowMiaoSha(enemy && BeatenAtOnce(enemy->miaoshaZhanLi));
   } else {
     ShowMiaoSha(false);
   }
@@ -326,12 +328,11 @@ void SelfJoyStick::BtnClick(Engine::GameObject* clicked) {
   VEYRUN_HOTFIX(&SelfJoyStick::BtnClick, this, clicked);
   if (!clicked) return;
   if (clicked == btnAction.Get()) {
-    TanSuo3DScene* world = tanSuo3DScene.Get();
-    TanSuo3DBaseCell* cell = nearestTanSuoCell.Get();
-    const TanSuo3DBaseCell* avatar = world ? world->mainCharactor.Get() : nullptr;
+    TanSuoMapScene* world = tanSuo3DScene.Get();
+    TanSuoMapCell* cell = nearestTanSuoCell.Get();
+    const TanSuoMapCell* avatar = world ? world->MainCharactorCell() : nullptr;
     if (world && cell && !(avatar && avatar->playingEvent) && FirstColliderEnabled(*cell)) {
-      auto* teleport = dynamic_cast<TanSuo3DChuanSongCell*>(cell);
-      if (!teleport || teleport->CheckChuanSong())
+      if (!cell->IsChuanSongCell() || cell->CheckChuanSong())
         world->OnTanSuoItemClick(cell, cell->transform()->localPosition(), true);
     }
     Normal3DScene* map = normal3DScene.Get();

@@ -30,8 +30,8 @@ namespace Veyrun {
 
 class Normal3DBaseCell;
 class Normal3DScene;
-class TanSuo3DBaseCell;
-class TanSuo3DScene;
+class TanSuoMapCell;
+class TanSuoMapScene;
 
 using SelfJoyStickCallBack = std::function<void(Engine::Vector3 direction, float lenth)>;
 
@@ -64,8 +64,8 @@ class SelfJoyStick : public Engine::Behaviour {
   float nowAlpha = 0;
   float deltaAlpha = 0;
   bool showState = true;
-  Engine::Ref<TanSuo3DScene> tanSuo3DScene;
-  Engine::Ref<TanSuo3DBaseCell> nearestTanSuoCell;
+  Engine::Ref<TanSuoMapScene> tanSuo3DScene;
+  Engine::Ref<TanSuoMapCell> nearestTanSuoCell;
   Engine::Ref<Normal3DScene> normal3DScene;
   Engine::Ref<Normal3DBaseCell> nearestNormalCell;
   int32_t lastTaskState = 0;
@@ -73,13 +73,13 @@ class SelfJoyStick : public Engine::Behaviour {
 
   void Create(std::function<void(bool)> onChangeState, SelfJoyStickCallBack callBack,
               std::function<void()> OnShowJoystick, std::function<void()> OnHideJoystick);
-  void InitAction(TanSuo3DScene* scene);
+  void InitAction(TanSuoMapScene* scene);
   void InitAction(Normal3DScene* scene);
   void Show(bool btnPos);
   void Hide();
   void BtnClick(Engine::GameObject* clicked);
   void OnCheckJoyStickState(const Payload& obj = {});
-  void OnCheckNeareatTanSuoCell(TanSuo3DBaseCell* cell);
+  void OnCheckNeareatTanSuoCell(TanSuoMapCell* cell);
   void OnCheckNeareatNormalCell(Normal3DBaseCell* cell);
   void OnShowPress(Engine::GameObject* pressed, bool isPressed);
   static std::string GetTaskStateImg(int32_t state, int32_t subType);

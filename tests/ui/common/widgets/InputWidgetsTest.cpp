@@ -43,11 +43,14 @@ namespace {
 using Engine::GameObject;
 using Engine::Vector3;
 
-// Map doubles: a scene that records the cells it is asked to act on, and cells with switches.
-class FakeWorld : public TanSuo3DScene {
+// Map doubles: a scene that records the cells it is asked to act on, and cells of each kind the
+// joystick asks about, with switches.
+class FakeWorld : public TanSuoMapScene {
  public:
-  std::vector<TanSuo3DBaseCell*> clicked;
-  void OnTanSuoItemClick(TanSuo3DBaseCell* cell, Vector3, bool checkFog) override {
+  std::vector<TanSuoMapCell*> clicked;
+  Engine::Ref<TanSuoMapCell> mainCharactor;
+  TanSuoMapCell* MainCharactorCell() const override { return mainCharactor.Get(); }
+  void OnTanSuoItemClick(TanSuoMapCell* cell, Vector3, bool checkFog) override {
     if (checkFog) clicked.push_back(cell);
   }
 };
@@ -56,14 +59,30 @@ class FakeMap : public Normal3DScene {
   std::vector<Normal3DBaseCell*> clicked;
   void OnTanSuoItemClick(Normal3DBaseCell* cell, Vector3) override { clicked.push_back(cell); }
 };
-class FakeBox : public TanSuo3DResourceCell {
+class FakeNPC : public TanSuoMapCell {
+ public:
+  std::shared_ptr<const StaticTanSuoTaskVo> staticTanSuoTaskVo;
+  bool IsNPCCell() const override { return true; }
+  const StaticTanSuoTaskVo* MiaoShaTaskRow() const override { return staticTanSuoTaskVo.get(); }
+};
+class FakeEnemy : public TanSuoMapCell {
+ public:
+  std::shared_ptr<const StaticTanSuoEnemyVo> staticTanSuoEnemyVo;
+  bool IsEnemyCell() const override { return true; }
+  const StaticTanSuoEnemyVo* MiaoShaEnemyRow() const override { return staticTanSuoEnemyVo.get(); }
+};
+class FakeBox : public TanSuoMapCell {
  public:
   bool enabled = true;
+  bool autoCollect = false;
+  bool IsResourceCell() const override { return true; }
   bool GetBoxEnabled() override { return enabled; }
+  bool IsAutoCollect() const override { return autoCollect; }
 };
-class FakeTeleport : public TanSuo3DChuanSongCell {
+class FakeTeleport : public TanSuoMapCell {
  public:
   bool usable = true;
+  bool IsChuanSongCell() const override { return true; }
   bool CheckChuanSong() override { return usable; }
 };
 
@@ -303,7 +322,7 @@ class JoyStickActionTest : public InputWidgetsTest {
   SelfJoyStick* Bound() {
     SelfJoyStick* stick = MakeStick();
     world = GameObject::Create("World")->AddComponent<FakeWorld>();
-    world->mainCharactor = Cell<TanSuo3DBaseCell>();
+    world->mainCharactor = Cell<TanSuoMapCell>();
     stick->InitAction(world);
     return stick;
   }
@@ -313,7 +332,7 @@ class JoyStickActionTest : public InputWidgetsTest {
 
 TEST_F(JoyStickActionTest, TheSceneReportsTheNearestCellAndTheButtonShowsItsPicture) {
   SelfJoyStick* stick = Bound();
-  auto* npc = Cell<TanSuo3DNPCCell>(5, 3);
+  auto* npc = Cell<FakeNPC>(5, 3);
   world->OnCheckNeareatCell(npc);
   EXPECT_TRUE(Shown(stick->btnAction));
   EXPECT_EQ(stick->imgAction->spriteName, "action_tansuo_5");
@@ -326,7 +345,7 @@ TEST_F(JoyStickActionTest, TheSceneReportsTheNearestCellAndTheButtonShowsItsPict
 
 TEST_F(JoyStickActionTest, TheSamePairTwiceLeavesThePictureAlone) {
   SelfJoyStick* stick = Bound();
-  auto* npc = Cell<TanSuo3DNPCCell>(3, 0);
+  auto* npc = Cell<FakeNPC>(3, 0);
   stick->OnCheckNeareatTanSuoCell(npc);
   stick->imgAction->spriteName = "left alone";
   stick->OnCheckNeareatTanSuoCell(npc);
@@ -358,13 +377,13 @@ TEST_F(JoyStickActionTest, TheQuickWinMarkerComparesTheTotalPowerWithTheRow) {
   for (const auto& c : cases) {
     Power(c.power);
     SelfJoyStick* stick = Bound();
-    auto* npc = Cell<TanSuo3DNPCCell>(1, 0);
+    auto* npc = Cell<FakeNPC>(1, 0);
     auto task = std::make_shared<StaticTanSuoTaskVo>();
     task->miaoshaZhanLi = c.miaosha;
     npc->staticTanSuoTaskVo = task;
     stick->OnCheckNeareatTanSuoCell(npc);
     EXPECT_EQ(Shown(stick->objMiaoSha), c.shown) << "npc " << c.miaosha << " " << c.power;
-    auto* enemy = Cell<TanSuo3DEnemyCell>(4, 0);
+    auto* enemy = Cell<FakeEnemy>(4, 0);
     auto row = std::make_shared<StaticTanSuoEnemyVo>();
     row->miaoshaZhanLi = c.miaosha;
     enemy->staticTanSuoEnemyVo = row;
@@ -377,12 +396,12 @@ TEST_F(JoyStickActionTest, TheQuickWinMarkerComparesTheTotalPowerWithTheRow) {
 
 TEST_F(JoyStickActionTest, TheActionButtonActsOnTheNearestUsableCell) {
   SelfJoyStick* stick = Bound();
-  auto* npc = Cell<TanSuo3DNPCCell>(1, 0);
+  auto* npc = Cell<FakeNPC>(1, 0);
   stick->OnCheckNeareatTanSuoCell(npc);
   ASSERT_TRUE(Ui::Events::Click(stick->btnAction.Get()));
-  ASSERT_EQ(world->clicked, (std::vector<TanSuo3DBaseCell*>{npc}));
+  ASSERT_EQ(world->clicked, (std::vector<TanSuoMapCell*>{npc}));
 
-  auto* closed = Cell<TanSuo3DNPCCell>(3, 0, /*colliderEnabled=*/false);
+  auto* closed = Cell<FakeNPC>(3, 0, /*colliderEnabled=*/false);
   stick->OnCheckNeareatTanSuoCell(closed);
   Ui::Events::Click(stick->btnAction.Get());
   auto* teleport = Cell<FakeTeleport>(6, 0);

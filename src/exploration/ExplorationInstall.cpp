@@ -1,0 +1,12 @@
+#include "exploration/ExplorationInstall.h"
+
+#include "exploration/ExplorationScreens.h"
+
+namespace Veyrun::Exploration {
+
+InstallScope Install() {
+  return InstallScope::Layer("Exploration::Install", "exploration",
+                             {&ExplorationScreens::InstallTanSuoScene, &ExplorationScreens::InstallTanSuoPanel});
+}
+
+}  // namespace Veyrun::Exploration

@@ -1,0 +1,15 @@
+#pragma once
+// The exploration layer's scenes and screens, registered by family from the layer's install.
+
+namespace Veyrun {
+
+class InstallScope;
+
+namespace ExplorationScreens {
+// The exploration world, 3D scene 6, with its cell templates.
+void InstallTanSuoScene(InstallScope& scope);
+// The exploration main screen (-93) with its components.
+void InstallTanSuoPanel(InstallScope& scope);
+}  // namespace ExplorationScreens
+
+}  // namespace Veyrun

@@ -1,0 +1,14 @@
+#pragma once
+// The holder of a map-event animation. Its behaviour comes with its own issue; until then it keeps what
+// the scene and the joystick read.
+
+#include <memory>
+
+#include "exploration/world/TanSuo3DBaseCell.h"
+
+namespace Veyrun {
+
+class TanSuo3DAnimCell : public TanSuo3DBaseCell {
+};
+
+}  // namespace Veyrun

@@ -1,0 +1,22 @@
+#pragma once
+// A resource or box of the map. Its behaviour comes with its own issue; until then it keeps what
+// the scene and the joystick read.
+
+#include <memory>
+
+#include "exploration/world/TanSuo3DBaseCell.h"
+
+namespace Veyrun {
+
+class TanSuo3DResourceCell : public TanSuo3DBaseCell {
+ public:
+  // Collected on approach, without the action button.
+  bool autoCollect = false;
+
+  bool IsResourceCell() const override;
+  // The box can be opened now.
+  bool GetBoxEnabled() override;
+  bool IsAutoCollect() const override;
+};
+
+}  // namespace Veyrun

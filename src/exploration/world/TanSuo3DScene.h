@@ -1,0 +1,271 @@
+#pragma once
+// The exploration world, 3D scene 6: one exploration map at a time. On its first frame, and
+// whenever response 1201 brings another current map, it loads the map behind the map loading
+// screen (4009) as a routine spread over frames: the map text, the walk grid polled until it is
+// filled, the path finders, the opened fog, the avatar, the ground tiles, the camera, the six
+// kinds of cells, the fog and the finishing touches. Touches, the joystick and the camera are
+// its second duty; the moves, fog regions, tracking and teleports come with later issues.
+//
+// Beyond the plain rules: a map text or grid that does not arrive within `loadWaitSeconds` of
+// real time, a text the parser refuses and a grid that fails all stop the load with a log line
+// naming the map and its "MapData/" key; the loading screen closes, input stays off and a later
+// 1201 loads again. A current map the model will not enter (locked) is loaded over an empty
+// record of the scene's own, never stored in the model. A saved position outside the map is
+// clamped into it (logged once per load). Asset names from map rows are manifest keys only.
+//
+// Each step of the load is noted in `loadJournal` (name, frame, game time) for tests to read.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/Payload.h"
+#include "framework/pathfinding/Node.h"
+#include "platform/assets/AssetHandle.h"
+#include "platform/engine/math/MathTypes.h"
+#include "platform/engine/objects/Trackable.h"
+#include "platform/engine/time/Routine.h"
+#include "tables/reader/CellReaders.h"
+#include "ui/common/widgets/MapCells.h"
+
+namespace Veyrun::Engine {
+class GameObject;
+class Transform;
+class VirtualCamera;
+struct RaycastHit;
+}  // namespace Veyrun::Engine
+
+namespace Veyrun::AStarSpace {
+class AStarPath;
+class Map;
+class MeshNavigation;
+class PathTool;
+struct AsyncPathInfo;
+}  // namespace Veyrun::AStarSpace
+
+namespace Veyrun::Prefab {
+class Node;
+}
+
+namespace Veyrun {
+
+class _3DClickListener;
+class RouteArrow3DComponent;
+class TanSuo3DAnimCell;
+class TanSuo3DBaseCell;
+class TanSuo3DBuildingCell;
+class TanSuo3DChuanSongCell;
+class TanSuo3DEnemyCell;
+class TanSuo3DFogController;
+class TanSuo3DMainCharactorCell;
+class TanSuo3DNPCCell;
+class TanSuo3DResourceCell;
+class TanSuoMapGroupData;
+class TanSuoMapVo;
+class TrackingStepComponent;
+class VolumeConfigComponent;
+struct StaticTanSuoMapDataVo;
+struct StaticTanSuoMapVo;
+
+class TanSuo3DScene : public TanSuoMapScene {
+ public:
+  // The scene's name and the asset path of its object template (3D scene 6's).
+  static constexpr const char* kSceneName = "TanSuo3DScene";
+  static constexpr const char* kPrefabPath = "3DScene/TanSuo3DScene/TanSuo3DScene";
+  // The grid's depth stretch (1 / cos 40°) and its inverse.
+  static constexpr float kDepthScale = 1.3054f;
+  static constexpr float kDepthScaleInverse = 0.76604444f;
+  // The setting bounding the wait for a map text and its grid (seconds of real time).
+  static constexpr const char* kLoadWaitSetting = "exploration.mapLoadWaitSeconds";
+  static constexpr float kDefaultLoadWaitSeconds = 30;
+  static constexpr const char* kMapDataPrefix = "MapData/";
+  static constexpr const char* kBuZhenScenePrefix = "Model/BattleMap/";
+  static constexpr const char* kEnvironmentPrefix = "Model/TanSuo2/Environment/";
+  static constexpr const char* kSceneEffectPrefix = "Effects/TanSuo/SceneEffect/";
+  static constexpr const char* kChangeMapSound = "TanSuo_SoundEffects/43-csdmdd";
+  static constexpr float kRayDistance = 6000;
+
+  // A 4-component value: the camera bounds (least x, least z, greatest x, greatest z).
+  struct Vector4 {
+    float x = 0, y = 0, z = 0, w = 0;
+  };
+
+  // One step of the map load as it ran.
+  struct LoadStep {
+    std::string name;
+    int64_t frame = 0;
+    double time = 0;
+  };
+
+  // ---- Fields of the scene, in the order of their table.
+  Engine::Ref<Engine::GameObject> mainCharactorTemplate;
+  Engine::Ref<Engine::GameObject> npcTemplate;
+  Engine::Ref<Engine::GameObject> enemyTemplate;
+  Engine::Ref<Engine::GameObject> resourceTemplate;
+  Engine::Ref<Engine::GameObject> buildingTemplate;
+  Engine::Ref<Engine::GameObject> chuansongTemplate;
+  Engine::Ref<Engine::GameObject> animTemplate;
+  bool blockClick = false;
+  Engine::Ref<TanSuo3DBaseCell> blockExpectCell;
+  float cameraScale = 1;
+  float joyStickMoveSpeed = 32;
+  float wrapDelayTime = 1;
+  int32_t autoCollectDis = 4;
+  Engine::Vector3 cameraOffset{0, 1500, -1258.635f};
+  float springAmount = 3.2f;
+  float springAttenuation = 2.13f;
+  float cameraFollowSpringTime = 0.8f;
+  Engine::Ref<Engine::VirtualCamera> virtualCamera;
+  Engine::Ref<Engine::GameObject> cameraBrain;
+  Engine::Ref<Engine::Transform> tsEnvironment;
+  Engine::Ref<Engine::Transform> cellTrans;
+  Engine::Ref<Engine::Transform> mapTrans;
+  Engine::Ref<Engine::Transform> itemTrans;
+  Engine::Ref<Engine::Transform> charactorTrans;
+  Engine::Ref<Engine::Transform> animTrans;
+  Engine::Ref<Engine::Transform> eftTrans;
+  Engine::Ref<Veyrun::_3DClickListener> _3DClickListener;
+  float actionPercent = 0.5f;
+  Engine::Ref<TanSuo3DBaseCell> trackingCell;
+  std::shared_ptr<const StaticTanSuoMapVo> staticTanSuoMapVo;
+  std::shared_ptr<AStarSpace::AStarPath> astar;
+  Engine::Ref<TanSuo3DMainCharactorCell> mainCharactor;
+  Engine::Ref<TanSuo3DFogController> fog;
+  Engine::Ref<RouteArrow3DComponent> routeArrowComponent;
+  Engine::Ref<TrackingStepComponent> trackingStepComponent;
+  Engine::Ref<Engine::Transform> cameraOffsetTrans;
+  Engine::Ref<VolumeConfigComponent> volumeConfigComponent;
+  std::shared_ptr<TanSuoMapVo> nowMapVo;
+  std::shared_ptr<AStarSpace::Map> map;
+  std::shared_ptr<const StaticTanSuoMapDataVo> mapData;
+  std::shared_ptr<AStarSpace::MeshNavigation> mesh;
+  std::shared_ptr<AStarSpace::PathTool> pathTool;
+  Engine::Ref<TanSuo3DBaseCell> nowClickedCell;
+  Engine::Ref<TanSuo3DBaseCell> nowStoreClickedCell;
+  int32_t eachMapWidth = 720;
+  int32_t eachMapHeight = 1280;
+  Tables::IntPair realSize;
+  std::vector<std::shared_ptr<TanSuoMapGroupData>> mapGroups;
+  std::vector<Engine::Ref<TanSuo3DNPCCell>> npcList;
+  std::vector<Engine::Ref<TanSuo3DEnemyCell>> enemyList;
+  std::vector<Engine::Ref<TanSuo3DResourceCell>> resourceList;
+  std::vector<Engine::Ref<TanSuo3DBuildingCell>> buildingList;
+  std::vector<Engine::Ref<TanSuo3DChuanSongCell>> chuansongList;
+  std::vector<Engine::Ref<TanSuo3DAnimCell>> animList;
+  std::vector<std::shared_ptr<AStarSpace::AsyncPathInfo>> awaitingPaths;
+  std::vector<std::shared_ptr<AStarSpace::AsyncPathInfo>> awaitingPathsClone;
+  int32_t lastMapId = -1;
+  float uiScreenScale = 0;
+  Vector4 cameraField;
+  Engine::Vector3 finalMousePosition;
+  Engine::Vector3 springDirection;
+  float nowSpringSpeed = 0;
+  bool clickable = true;
+  std::vector<int32_t> updatedFog;
+  float lastUpdateTime = 0;
+  bool joystickShowed = false;
+  float nowCameraFollowSpringTime = 0;
+  Engine::Vector3 lastCameraPos;
+  float lastCameraSize = 0;
+  bool firstInit = true;
+  bool ifDrag = false;
+  bool wraping = false;
+  Engine::Ref<Engine::GameObject> wrapEft;
+  // OnCheckNeareatCell: in TanSuoMapScene, where the joystick sets it.
+  std::vector<Assets::AssetHandlePtr> assetHandles;
+  Engine::Ref<TanSuo3DBaseCell> focusCell;
+  Engine::Vector3 startLerpCameraPos;
+  bool mainTriggerEnter = false;
+  std::shared_ptr<AStarSpace::AsyncPathInfo> comparePathInfo1;
+  std::shared_ptr<AStarSpace::AsyncPathInfo> comparePathInfo2;
+  Engine::Ref<TanSuo3DChuanSongCell> nowCompareChuanSongCell;
+  bool compareingPath = false;
+  Engine::Ref<TanSuo3DBaseCell> autoCell;
+
+  // ---- Load bookkeeping.
+  std::vector<LoadStep> loadJournal;
+  // Seconds of real time the load waits for a map text and for its grid (the setting).
+  float loadWaitSeconds = kDefaultLoadWaitSeconds;
+
+  // The scene's object template: the nodes and cell templates of the fields above.
+  static Prefab::Node Describe();
+
+  // ---- Life cycle and map load.
+  void Awake() override;
+  void Start() override;
+  void OnEnable() override;
+  void OnDestroy() override;
+  void OnResponseWorld(const Payload& obj = {});
+  void InitMap(const Payload& obj = {});
+  Engine::Routine StartLoadMap();
+  void OnStartChangeMap(const Payload& obj);
+  void InitSceneEffect();
+  void SetShadowQuality(const Payload& obj = {});
+
+  // ---- Touch, joystick and camera.
+  void OnTouchStart(Engine::Vector3 pos);
+  void OnTouchEnd(Engine::Vector3 pos);
+  void OnDragStart(Engine::Vector3 pos);
+  void OnDrag(Engine::Vector3 delta);
+  void OnDragEnd(Engine::Vector3 pos);
+  void OnClick(Engine::GameObject* obj, const Engine::RaycastHit& hit);
+  void OnJoyStickShow();
+  void OnJoyStickHide();
+  void OnJoyStickMove(Engine::Vector3 direction, float speed);
+  void OnChangeJoystickState(bool start);
+  void SetClickable(bool b);
+  void ClearClickCell(const Payload& obj = {});
+  void SetChoose(TanSuo3DBaseCell* cell);
+  void StartFocus(TanSuo3DBaseCell* cell);
+  void SetCameraPos(Engine::Vector3 pos);
+  void SetAngleScale();
+  Engine::Vector3 GetOffsetResult(Engine::Vector3 t);
+  void OnFrameFollowCharactor();
+  void OnDragSpring();
+  void OnUpdatePos();
+  void CheckInScreen();
+  void CheckItemClick();
+  void OnPnOpen(const Payload& obj);
+  void OnPnClose(const Payload& obj);
+  void OnTanSuoLockView(const Payload& obj);
+  void OnTanSuoTaskStateClick(const Payload& obj);
+  Engine::Vector3 GetInputPos();
+  // The view change check, every late frame once the model's load has finished.
+  void LateUpdate() override;
+
+  // ---- Moves, fog regions, tracking, teleports and cells (later issues).
+  TanSuoMapCell* MainCharactorCell() const override;
+  void OnTanSuoItemClick(TanSuoMapCell* cell, Engine::Vector3 pos, bool checkFog) override;
+  void OnTanSuoMapClick(Engine::Vector3 pos);
+  void BreakWrap();
+  void CheckFog();
+  void OnCheckUnLockFog(const Payload& obj = {});
+  void CheckFollow();
+  void SeekTracking();
+  void OnTanSuoTrackingTask(const Payload& obj = {});
+  void GetNearestCell();
+  void CheckNowSpeed();
+  void UpdateNowNode(AStarSpace::Node node);
+  void OnTanSuoFinishMove(const Payload& obj);
+  void OnMainTriggerEnter(const Payload& obj);
+  void OnResponseMainTask(const Payload& obj);
+  void OnHideTanSuoModel(const Payload& obj);
+  void OnTanSuoAutoTracking(const Payload& obj = {});
+  void GetTrackingRoute();
+  void CheckComparePathFinish();
+  void CreateNPCs();
+  void CreateEnemies();
+  void CreateResources();
+  void CreateBuildings();
+  void CreateChuanSong();
+  void CreateAnimations();
+
+ private:
+  // Notes a step of the load.
+  void NoteStep(std::string name);
+  // The load's body, which StartLoadMap hands out.
+  Engine::Routine RunLoadMap();
+};
+
+}  // namespace Veyrun

@@ -1,0 +1,14 @@
+#include "base/HotFix.h"
+#include "base/InstallScope.h"
+#include "exploration/ExplorationScreens.h"
+#include "exploration/world/TanSuo3DScene.h"
+#include "framework/prefab/Prefab.h"
+
+namespace Veyrun {
+
+void ExplorationScreens::InstallTanSuoScene(InstallScope& scope) {
+  VEYRUN_HOTFIX(&ExplorationScreens::InstallTanSuoScene, scope);
+  Prefab::Register(scope, TanSuo3DScene::kPrefabPath, TanSuo3DScene::Describe());
+}
+
+}  // namespace Veyrun
