@@ -25,6 +25,7 @@
 #include "exploration/world/TanSuo3DResourceCell.h"
 #include "exploration/world/TanSuo3DScene.h"
 #include "exploration/world/TanSuoMapGroupData.h"
+#include "framework/effects/VolumeConfigComponent.h"
 #include "framework/ui/PanelId.h"
 #include "framework/ui/SceneManagers.h"
 #include "framework/ui/_3DClickListener.h"
@@ -37,7 +38,6 @@
 #include "platform/engine/media/Rendering.h"
 #include "platform/engine/media/VirtualCamera.h"
 #include "platform/engine/objects/GameObject.h"
-#include "platform/engine/objects/Layers.h"
 #include "platform/engine/objects/Transform.h"
 #include "support/screens/ScreenFixture.h"
 #include "ui/main/MainPanel.h"
@@ -170,6 +170,7 @@ class TanSuo3DSceneInputTest : public ScreenTest {
     GameObject* root = GameObject::Create("TanSuo3DScene");
     root->SetActive(false);
     auto* listener = root->AddComponent<_3DClickListener>();
+    auto* volume = root->AddComponent<VolumeConfigComponent>();
     GameObject* rig = GameObject::Create("VirtualCamera", root->transform());
     auto* vcam = rig->AddComponent<Engine::VirtualCamera>();
     rig->transform()->SetLocalPosition({720, kCameraHeight, 1000});
@@ -194,6 +195,7 @@ class TanSuo3DSceneInputTest : public ScreenTest {
     scene->overlayCamera = camera;
     scene->virtualCamera = vcam;
     scene->_3DClickListener = listener;
+    scene->volumeConfigComponent = volume;
     scene->itemTrans = items->transform();
     scene->fog = fog = fogObject->AddComponent<TestFog>();
     scene->realSize = {1440, 2560};
@@ -209,34 +211,10 @@ class TanSuo3DSceneInputTest : public ScreenTest {
       tiles.push_back(tile);
       scene->mapGroups.push_back(tile);
     }
-    const size_t pnCloseBefore = EventCenter::instance().ListenerCount(GameEventTypeDefine::PnClose);
     root->SetActive(true);
     RunFrames(1);
-    BindWhereTheLifeCycleDidNot(pnCloseBefore);
     scene->SetAngleScale();
     RunFrames(1);
-  }
-
-  // The creation and first frame bind these; until they do, the test binds them the same way.
-  void BindWhereTheLifeCycleDidNot(size_t pnCloseBefore) {
-    TanSuo3DScene* s = scene.Get();
-    _3DClickListener* listener = s->_3DClickListener.Get();
-    if (!listener->onTouchStart) {
-      listener->Init(s->overlayCamera.Get(), Engine::LayerMask::kEverything, static_cast<int32_t>(TanSuo3DScene::kRayDistance));
-      listener->onTouchStart = [s](Vector3 p) { s->OnTouchStart(p); };
-      listener->onTouchEnd = [s](Vector3 p) { s->OnTouchEnd(p); };
-      listener->onDragStart = [s](Vector3 p) { s->OnDragStart(p); };
-      listener->onDrag = [s](Vector3 p) { s->OnDrag(p); };
-      listener->onDragEnd = [s](Vector3 p) { s->OnDragEnd(p); };
-      listener->onClick = [s](GameObject* o, const Engine::RaycastHit& h) { s->OnClick(o, h); };
-    }
-    if (EventCenter::instance().ListenerCount(GameEventTypeDefine::PnClose) > pnCloseBefore) return;
-    EventCenter& bus = EventCenter::instance();
-    bus.AddListener(GameEventTypeDefine::TanSuoLockView, CallBackFunctionWithObject::Make(s, &TanSuo3DScene::OnTanSuoLockView));
-    bus.AddListener(GameEventTypeDefine::PnOpen, CallBackFunctionWithObject::Make(s, &TanSuo3DScene::OnPnOpen));
-    bus.AddListener(GameEventTypeDefine::PnClose, CallBackFunctionWithObject::Make(s, &TanSuo3DScene::OnPnClose));
-    bus.AddListener(GameEventTypeDefine::TanSuoTaskStateClick,
-                    CallBackFunctionWithObject::Make(s, &TanSuo3DScene::OnTanSuoTaskStateClick));
   }
 
   template <class Cell, class List>
@@ -562,19 +540,22 @@ TEST_F(TanSuo3DSceneInputTest, CullingShowsWhatIsOnScreenAndHidesTheRestButNever
   enemy->inside = false;
   teleport->inside = false;
   resource->inside = true;
+  // Counted from here: enabling the scene culled once already.
+  const int fogBefore = fog->checks, npcShows = npc->shows, enemyHides = enemy->hides, teleportHides = teleport->hides,
+            resourceShows = resource->shows, tile0 = tiles[0]->shows, tile1 = tiles[1]->hides;
   scene->CheckInScreen();
-  EXPECT_EQ(fog->checks, 1);
-  EXPECT_EQ(tiles[0]->shows, 1);
-  EXPECT_EQ(tiles[1]->hides, 1);
-  EXPECT_EQ(npc->shows, 1);
-  EXPECT_EQ(enemy->hides, 1);
-  EXPECT_EQ(teleport->hides, 1);
-  EXPECT_EQ(resource->shows, 1);
+  EXPECT_EQ(fog->checks, fogBefore + 1);
+  EXPECT_EQ(tiles[0]->shows, tile0 + 1);
+  EXPECT_EQ(tiles[1]->hides, tile1 + 1);
+  EXPECT_EQ(npc->shows, npcShows + 1);
+  EXPECT_EQ(enemy->hides, enemyHides + 1);
+  EXPECT_EQ(teleport->hides, teleportHides + 1);
+  EXPECT_EQ(resource->shows, resourceShows + 1);
   EXPECT_EQ(avatar->checks, 0);
   // A cell that is gone is skipped.
   Engine::Object::DestroyImmediate(enemy->gameObject());
   scene->CheckInScreen();
-  EXPECT_EQ(npc->shows, 2);
+  EXPECT_EQ(npc->shows, npcShows + 2);
 }
 
 TEST_F(TanSuo3DSceneInputTest, TheReflectionFollowsTheCameraEachFrameOnceHooked) {
@@ -689,20 +670,52 @@ class StoredEventTest : public TanSuo3DSceneInputTest {
     ui->DestroyInt(id);
     RunFrames(1);
   }
+  std::vector<bool> Blur() const { return scene->volumeConfigComponent->appliedBlur; }
   Engine::Ref<MainPanel> mainPanel;
 };
+
+struct BlurCase {
+  int32_t panelId;
+  bool blurs;
+};
+
+class BlurTable : public StoredEventTest, public ::testing::WithParamInterface<BlurCase> {};
+
+TEST_P(BlurTable, TheEventAndDialogPanelsBlurTheWorldWhileOpen) {
+  BuildWorld();
+  GameObject* holder = GameObject::Create("Panel");
+  auto* panel = holder->AddComponent<WorldPanel>();
+  panel->intPanelId = GetParam().panelId;
+  const Payload shown = Payload::Of(Engine::Ref<BasePanel>(panel));
+  EventCenter::instance().CallEvent(GameEventTypeDefine::PnOpen, shown);
+  EventCenter::instance().CallEvent(GameEventTypeDefine::PnClose, shown);
+  // The first frame switched it off once.
+  EXPECT_EQ(Blur(), GetParam().blurs ? (std::vector<bool>{false, true, false}) : std::vector<bool>{false});
+}
+
+INSTANTIATE_TEST_SUITE_P(Panels, BlurTable,
+                         ::testing::Values(BlurCase{PANEL_ID::TanSuoNPCEventPanel, true},
+                                           BlurCase{PANEL_ID::TanSuoDialogPanel, true},
+                                           BlurCase{PANEL_ID::TanSuoSmallMapPanel2, false},
+                                           BlurCase{PANEL_ID::ItemGetMethodPanel, false}));
 
 TEST_F(StoredEventTest, ACellReachedUnderTheEventPanelPlaysAfterTheLastPanelClosesWithTheWorldBlurredMeanwhile) {
   BuildWorld();
   MainPage(2);
-  ASSERT_TRUE(Open(PANEL_ID::TanSuoNPCEventPanel));
+  Engine::GameObject* eventPanel = Open(PANEL_ID::TanSuoNPCEventPanel).get();
+  ASSERT_TRUE(eventPanel);
+  // The event panel raises PnOpen itself when it opens.
+  EventCenter::instance().CallEvent(GameEventTypeDefine::PnOpen,
+                                    Payload::Of(Engine::Ref<BasePanel>(eventPanel->GetComponent<BasePanel>())));
   ASSERT_TRUE(Open(PANEL_ID::ItemGetMethodPanel));
   scene->nowStoreClickedCell = Engine::Ref<TanSuo3DBaseCell>(npc.Get());
   Close(PANEL_ID::ItemGetMethodPanel);
+  EXPECT_EQ(Blur(), (std::vector<bool>{false, true}));
   RunFrames(12);
   EXPECT_EQ(npc->clickEvents, 0);
   EXPECT_TRUE(scene->nowStoreClickedCell);
   Close(PANEL_ID::TanSuoNPCEventPanel);
+  EXPECT_EQ(Blur(), (std::vector<bool>{false, true, false}));
   EXPECT_FALSE(scene->nowStoreClickedCell);
   // 0.1 s: five frames are not yet, seven are.
   RunFrames(4);

@@ -186,6 +186,9 @@ class TanSuo3DScene : public TanSuoMapScene {
 
   // The scene's object template: the nodes and cell templates of the fields above.
   static Prefab::Node Describe();
+  // A cell template of the object template, by kind: 0 avatar, 1 NPC, 2 enemy, 3 resource,
+  // 4 building, 5 teleport, 6 map-event animation.
+  static Prefab::Node CellTemplate(const char* name, int kind);
 
   // ---- Life cycle and map load.
   void Awake() override;
@@ -258,10 +261,28 @@ class TanSuo3DScene : public TanSuoMapScene {
   void CreateAnimations();
 
  private:
+  struct LoadToken;
+
   // Notes a step of the load.
   void NoteStep(std::string name);
   // The load's body, which StartLoadMap hands out.
   Engine::Routine RunLoadMap();
+  // Makes the template fields copyable by Engine::Instantiate.
+  void MarkTemplates();
+  // Ends a load that cannot go on: logged, loading screen closed, input off, the next 1201 loads.
+  void FailLoad(const std::string& reason);
+  // Stops a load still running; what it asked for lands nowhere.
+  void CancelLoad();
+  void CloseLoadingPanel();
+  void ReleaseHandles();
+  void ClearCellLists();
+  // Loads an object template by manifest key and holds its handle; with a parent, places a copy
+  // there at the origin with unit scale. An empty key does nothing.
+  void LoadHeld(const std::string& key, Engine::Transform* parent);
+  // Tile columns and rows of the map text and realSize.
+  void ComputeTiles();
+  // The avatar at a server position, clamped into the map (logged once per load).
+  void PlaceAvatar(TanSuo3DMainCharactorCell* avatar, int32_t posX, int32_t posY);
 
   // ---- Input helpers (TanSuo3DSceneInput.cpp).
   // The transform the camera logic moves: the virtual camera's; null without one.
@@ -271,6 +292,12 @@ class TanSuo3DScene : public TanSuoMapScene {
   void SetBlur(bool on);
   // The stored cell's event, 0.1 s after the last panel closed.
   void PlayStoredClick(const Payload& obj);
+
+  Engine::RoutineId loadRoutine_ = 0;
+  std::shared_ptr<LoadToken> loadToken_;
+  bool clampLogged_ = false;
+  int32_t tileColumns_ = 0;
+  int32_t tileRows_ = 0;
 };
 
 }  // namespace Veyrun

@@ -29,6 +29,7 @@
 #include "exploration/world/TanSuoMapGroupData.h"
 #include "exploration/world/TrackingStepComponent.h"
 #include "framework/assets/PackageDownloader.h"
+#include "framework/effects/VolumeConfigComponent.h"
 #include "framework/ui/PanelId.h"
 #include "framework/ui/SceneManagers.h"
 #include "framework/ui/UIManager.h"
@@ -473,7 +474,10 @@ void TanSuo3DScene::StopCameraHooks() {
 
 void TanSuo3DScene::SetBlur(bool on) {
   VEYRUN_HOTFIX(&TanSuo3DScene::SetBlur, this, on);
-  (void)on;  // PENDING: VolumeConfigComponent
+  VolumeConfigComponent* volume = volumeConfigComponent.Get();
+  if (!volume) return;
+  volume->checkGuassianBlur = on;
+  volume->ChangeConfig();
 }
 
 }  // namespace Veyrun
