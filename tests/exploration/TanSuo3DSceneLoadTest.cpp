@@ -25,6 +25,7 @@
 #include "support/JsonInstances.h"
 #include "platform/engine/Journal.h"
 #include "platform/engine/media/Rendering.h"
+#include "platform/engine/media/VirtualCamera.h"
 #include "platform/engine/time/Time.h"
 
 namespace Veyrun::Testing {
@@ -146,6 +147,10 @@ TEST_P(TanSuo3DSceneLoadTest, TheLoadRunsItsStepsInOrderWithTheirWaitsAndEndsWit
   EXPECT_EQ(avatar->tansuoMap.Get(), world);
   EXPECT_TRUE(avatar->showed);
   EXPECT_EQ(world->focusCell.Get(), avatar);
+  ASSERT_NE(world->virtualCamera, nullptr);
+  EXPECT_EQ(world->virtualCamera->driven.Get(), world->overlayCamera->transform());
+  EXPECT_EQ(world->lastCameraPos, world->virtualCamera->transform()->localPosition());
+  EXPECT_EQ(world->lastCameraSize, world->overlayCamera->orthographicSize);
   EXPECT_EQ(world->MainCharactorCell(), avatar);
 
   // The formation scene is held, not placed; environment and effect are placed and held.

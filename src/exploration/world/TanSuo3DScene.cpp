@@ -216,6 +216,9 @@ void TanSuo3DScene::Awake() {
   Base3DScene::Awake();
   loadWaitSeconds = static_cast<float>(Settings::Current().GetInt(kLoadWaitSetting, kDefaultLoadWaitSeconds));
   MarkTemplates();
+  // The overlay camera follows the virtual camera each late frame.
+  if (Engine::VirtualCamera* camera = virtualCamera.Get())
+    if (Engine::Camera* overlay = overlayCamera.Get()) camera->driven = overlay->transform();
   EventCenter& bus = EventCenter::instance();
   for (const Subscription& s : kSubscriptions) bus.AddListener(s.id, CallBackFunctionWithObject::Make(this, s.listener));
   SetShadowQuality();
