@@ -40,6 +40,7 @@
 #include "platform/engine/objects/GameObject.h"
 #include "platform/engine/objects/Transform.h"
 #include "support/screens/ScreenFixture.h"
+#include "exploration/TanSuoWorldFixture.h"
 #include "ui/main/MainPanel.h"
 
 namespace Veyrun::Testing {
@@ -766,6 +767,62 @@ TEST_F(StoredEventTest, TheSmallMapsCloseForgetsTheStoredCell) {
   Close(PANEL_ID::TanSuoNPCEventPanel);
   RunFrames(12);
   EXPECT_EQ(npc->clickEvents, 0);
+}
+
+// ---- On the scene's own template, after a real map load.
+
+class LoadedWorldInputTest : public TanSuoWorldTest {
+ public:
+  void SetUp() override {
+    TanSuoWorldTest::SetUp();
+    Engine::Screen::SetResolution(static_cast<int>(kWidth), static_cast<int>(kHeight), false);
+    viewMoves = std::make_shared<int>(0);
+    listener = CallBackFunctionWithObject::Named(nullptr, "test.viewMoves", [moves = viewMoves](const Payload&) { ++*moves; });
+    EventCenter::instance().AddListener(GameEventTypeDefine::TanSuoMapViewMove, listener);
+  }
+  void TearDown() override {
+    EventCenter::instance().RemoveListener(GameEventTypeDefine::TanSuoMapViewMove, listener);
+    TanSuoWorldTest::TearDown();
+  }
+  Engine::Transform* Camera() const { return scene->virtualCamera->transform(); }
+  Engine::Vector4 Reflection() const { return Engine::Shader::GetGlobalVector("_TanSuoReflectScale"); }
+  CallBackFunctionWithObject listener;
+  std::shared_ptr<int> viewMoves;
+};
+
+TEST_F(LoadedWorldInputTest, AfterTheLoadTheCameraSitsInBoundsTheReflectionFollowsItAndAStillViewRaisesNothing) {
+  StartWorld();
+  OpenScene();
+  ASSERT_TRUE(Loaded());
+  RunFrames(2);
+  // 2 × 2 tiles of 64 × 32: a map far narrower than the 720 by 1280 view, so the camera sits at
+  // the upper bounds, 128 − 360 and 64 × 1.3054 − 835.4597.
+  EXPECT_FLOAT_EQ(scene->virtualCamera->orthographicSize, 640);
+  EXPECT_FLOAT_EQ(scene->overlayCamera->orthographicSize, 640);
+  EXPECT_NEAR(Camera()->localPosition().x, -232, 1e-3);
+  EXPECT_NEAR(Camera()->localPosition().z, -751.9141f, 1e-2);
+  const Engine::Vector3 at = Camera()->localPosition();
+  EXPECT_EQ(Reflection(), Engine::Vector4(at.x, at.z, 0, 0));
+  const int moves = *viewMoves;
+  RunFrames(5);
+  EXPECT_EQ(*viewMoves, moves);
+  // Asked elsewhere, the camera stays at the bound: still no view change.
+  scene->SetCameraPos({0, 0, 0});
+  RunFrames(2);
+  EXPECT_EQ(*viewMoves, moves);
+  // A larger map row: the camera can move, the view change is heard once and the reflection follows.
+  scene->realSize = {2000, 3000};
+  scene->SetAngleScale();
+  scene->SetCameraPos({1000, 0, 1500});
+  RunFrames(1);
+  EXPECT_EQ(Reflection(), Engine::Vector4(1000, 1500, 0, 0));
+  RunFrames(2);
+  EXPECT_EQ(*viewMoves, moves + 1);
+  // A lens change is a view change too.
+  scene->cameraScale = 2;
+  scene->SetAngleScale();
+  RunFrames(3);
+  EXPECT_EQ(*viewMoves, moves + 2);
 }
 
 }  // namespace
