@@ -524,10 +524,10 @@ TEST_F(TanSuo3DSceneInputTest, TheViewMovesOnlyWhenTheCameraMovedOrChangedSizeOn
   EXPECT_EQ(npc->checks, culled);
   // 2e-6 is 4e-12 squared: not a move. 2e-5 is 4e-10: a move.
   Camera()->SetLocalPosition({1 + 2e-6f, kCameraHeight, 1});
-  RunFrames(1);
+  RunFrames(2);
   EXPECT_EQ(viewMoves, 1);
   Camera()->SetLocalPosition({1 + 2e-5f, kCameraHeight, 1});
-  RunFrames(1);
+  RunFrames(2);
   EXPECT_EQ(viewMoves, 2);
   EXPECT_EQ(npc->checks, culled + 1);
   scene->virtualCamera->orthographicSize = 700;

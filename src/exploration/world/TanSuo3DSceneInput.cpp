@@ -5,8 +5,11 @@
 //
 // Beyond the plain rules: a drag end without a finger 0 measures the fling from the position the
 // listener reported (a missing touch reads as the screen's corner, which would fling far); a
-// focused cell that is gone ends the follow; the view check compares the virtual camera's local
-// position, the same value the load records, so a camera that did not move never reads as moved.
+// focused cell that is gone ends the follow.
+//
+// The view check reads the overlay camera, which takes the virtual camera's pose in its own late
+// step: a move is seen in the frame after the overlay camera took it, so the culling always uses
+// the pose that is drawn.
 
 #include <algorithm>
 #include <cmath>
@@ -199,7 +202,7 @@ void TanSuo3DScene::OnClick(Engine::GameObject* obj, const Engine::RaycastHit& h
     return;
   TanSuo3DBaseCell* cell = CellOf(obj);
   if (blockClick && !(cell && cell == blockExpectCell.Get())) return;
-  if (auto* teleport = dynamic_cast<TanSuo3DChuanSongCell*>(cell); teleport && !teleport->CheckChuanSong()) return;
+  if (cell && cell->IsChuanSongCell() && !cell->CheckChuanSong()) return;
   if (cell && cell != mainCharactor.Get())
     OnTanSuoItemClick(cell, hit.point, true);
   else
@@ -385,10 +388,9 @@ void TanSuo3DScene::LateUpdate() {
   VEYRUN_HOTFIX(&TanSuo3DScene::LateUpdate, this);
   const TanSuoModel* model = ModelOf(&ModelSet::tanSuoModel);
   if (!model || !model->loadFinish) return;
-  const Engine::Transform* camera = CameraTransform();
   const Engine::Camera* lens = overlayCamera.Get();
-  if (!camera || !lens) return;
-  const Engine::Vector3 at = camera->localPosition();
+  if (!lens) return;
+  const Engine::Vector3 at = lens->transform()->localPosition();
   const float size = lens->orthographicSize;
   if ((at - lastCameraPos).sqrMagnitude() >= kViewMoved || size != lastCameraSize) {
     EventCenter::instance().CallEvent(GameEventTypeDefine::TanSuoMapViewMove, Payload());
