@@ -106,6 +106,11 @@ int32_t MainPage() {
   return panel ? panel->nowPage : -1;
 }
 
+// Takes one of the scene's frame hooks off a dispatcher (none there: nothing).
+void Unhook(FrameCenterManager* frames, TanSuo3DScene* scene, void (TanSuo3DScene::*op)()) {
+  if (frames) frames->RemoveListener(scene->gameObject(), FrameAction::Make(scene, op));
+}
+
 template <class List, class F>
 void ForEachCell(const List& list, F&& f) {
   for (const auto& ref : list)
@@ -231,8 +236,7 @@ void TanSuo3DScene::OnJoyStickShow() {
 void TanSuo3DScene::OnJoyStickHide() {
   VEYRUN_HOTFIX(&TanSuo3DScene::OnJoyStickHide, this);
   if (TanSuo3DMainCharactorCell* avatar = mainCharactor.Get()) avatar->MoveDirection(Engine::Vector3::zero(), 0);
-  if (FrameCenterManager* late = FrameCenterManager::lateInstance)
-    late->RemoveListener(gameObject(), FrameAction::Make(this, &TanSuo3DScene::OnFrameFollowCharactor));
+  Unhook(FrameCenterManager::lateInstance, this, &TanSuo3DScene::OnFrameFollowCharactor);
 }
 
 void TanSuo3DScene::OnJoyStickMove(Engine::Vector3 direction, float speed) {
@@ -287,8 +291,7 @@ void TanSuo3DScene::OnTanSuoTaskStateClick(const Payload& obj) {
 void TanSuo3DScene::OnTanSuoLockView(const Payload& obj) {
   VEYRUN_HOTFIX(&TanSuo3DScene::OnTanSuoLockView, this, obj);
   const bool lock = obj.AsBool();
-  if (FrameCenterManager* late = FrameCenterManager::lateInstance)
-    late->RemoveListener(gameObject(), FrameAction::Make(this, &TanSuo3DScene::OnFrameFollowCharactor));
+  Unhook(FrameCenterManager::lateInstance, this, &TanSuo3DScene::OnFrameFollowCharactor);
   if (TrackingStepComponent* steps = trackingStepComponent.Get()) steps->gameObject()->SetActive(!lock);
   SetClickable(!lock);
   if (lock) ForEachCell(npcList, [](TanSuo3DNPCCell& npc) { npc.ClearDefaultTalk(); });
@@ -342,8 +345,7 @@ void TanSuo3DScene::OnFrameFollowCharactor() {
   TanSuo3DBaseCell* cell = focusCell.Get();
   if (!cell) {
     // The focused cell is gone: the follow ends.
-    if (FrameCenterManager* late = FrameCenterManager::lateInstance)
-      late->RemoveListener(gameObject(), FrameAction::Make(this, &TanSuo3DScene::OnFrameFollowCharactor));
+    Unhook(FrameCenterManager::lateInstance, this, &TanSuo3DScene::OnFrameFollowCharactor);
     return;
   }
   if (!camera) return;
@@ -365,9 +367,7 @@ void TanSuo3DScene::OnFrameFollowCharactor() {
 void TanSuo3DScene::OnDragSpring() {
   VEYRUN_HOTFIX(&TanSuo3DScene::OnDragSpring, this);
   nowSpringSpeed = springAttenuation != 0 ? nowSpringSpeed / springAttenuation : 0;
-  if (nowSpringSpeed <= kSpringStop)
-    if (FrameCenterManager* frames = FrameCenterManager::instance)
-      frames->RemoveListener(gameObject(), FrameAction::Make(this, &TanSuo3DScene::OnDragSpring));
+  if (nowSpringSpeed <= kSpringStop) Unhook(FrameCenterManager::instance, this, &TanSuo3DScene::OnDragSpring);
   // This frame still moves.
   if (Engine::Transform* camera = CameraTransform()) {
     const Engine::Vector3 at = camera->localPosition();
@@ -468,10 +468,8 @@ Engine::Transform* TanSuo3DScene::CameraTransform() const {
 
 void TanSuo3DScene::StopCameraHooks() {
   VEYRUN_HOTFIX(&TanSuo3DScene::StopCameraHooks, this);
-  if (FrameCenterManager* late = FrameCenterManager::lateInstance)
-    late->RemoveListener(gameObject(), FrameAction::Make(this, &TanSuo3DScene::OnFrameFollowCharactor));
-  if (FrameCenterManager* frames = FrameCenterManager::instance)
-    frames->RemoveListener(gameObject(), FrameAction::Make(this, &TanSuo3DScene::OnDragSpring));
+  Unhook(FrameCenterManager::lateInstance, this, &TanSuo3DScene::OnFrameFollowCharactor);
+  Unhook(FrameCenterManager::instance, this, &TanSuo3DScene::OnDragSpring);
 }
 
 void TanSuo3DScene::SetBlur(bool on) {
