@@ -13,11 +13,10 @@
 #include "exploration/ExplorationInstall.h"
 #include "framework/FrameworkInstall.h"
 #include "framework/audio/AudioManager.h"
-#include "framework/ui/_3DSceneManager.h"
+#include "framework/ui/SceneManagerTree.h"
 #include "models/ModelFactory.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/media/Rendering.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/engine/objects/Scene.h"
 #include "platform/store/PrefsStore.h"
@@ -35,19 +34,10 @@ namespace Veyrun::PlayerHost {
 namespace {
 constexpr const char* kDefaultConfig = "veyrun.conf";
 
-// The main scene's 3D scenes and sound: the 3D scene manager with its main camera, whose overlay
-// stack holds the markers "UICamera" and "UICamera2" the scenes' cameras go before, and the one
-// player of music and sound effects.
+// The main scene's 3D scenes and sound: the 3D scene manager and the one player of music and
+// sound effects.
 void BuildSceneServices() {
-  Engine::GameObject* root = Engine::GameObject::Create("3DSceneManager");
-  root->SetActive(false);
-  auto* scenes = root->AddComponent<_3DSceneManager>();
-  scenes->_3DCamera = Engine::GameObject::Create("3DCamera", root->transform())->AddComponent<Engine::Camera>();
-  scenes->sceneContainerTrans = Engine::GameObject::Create("Scenes", root->transform())->transform();
-  for (const char* name : {"UICamera", "UICamera2"})
-    scenes->_3DCamera->cameraStack.emplace_back(
-        Engine::GameObject::Create(name, root->transform())->AddComponent<Engine::Camera>());
-  root->SetActive(true);
+  Build3DSceneManager();
   if (!AudioManager::instance) Engine::GameObject::Create("AudioManager")->AddComponent<AudioManager>();
 }
 }  // namespace
@@ -66,8 +56,8 @@ void UseShippedPackages(Settings& settings) {
 InstallScope InstallLayers() {
   // The layer order: each installs its answers in the seams of the layers before it.
   static constexpr InstallScope (*kLayers[])() = {
-      &Framework::Install,  &Tables::Install,  &Models::Install,  &Battle::Install,
-      &BattleView::Install, &UiLayer::Install, &Account::Install, &UiMain::Install, &Exploration::Install,
+      &Framework::Install, &Tables::Install,  &Models::Install, &Battle::Install,      &BattleView::Install,
+      &UiLayer::Install,   &Account::Install, &UiMain::Install, &Exploration::Install,
   };
   InstallScope layers;
   for (auto* install : kLayers) layers.Adopt(install());
@@ -120,11 +110,12 @@ void RegisterLoginScenes() {
   Engine::SceneManager::RegisterScene("RestartScene", [](Engine::Scene&) { BuildLoginScene(); });
   Account::RegisterLoadingScenes();
   Engine::SceneManager::RegisterScene("MainScene", [](Engine::Scene&) {
-    BuildSceneServices();
     UiMain::BuildMainScene([](MainPanel&) {
       Engine::Debug::Log("MainScene loaded; the main panel has started: the player ends");
       Engine::Application::Quit();
     });
+    // Before the main panel's first frame, which may open a tab with a 3D scene.
+    BuildSceneServices();
   });
 }
 

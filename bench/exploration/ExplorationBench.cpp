@@ -59,7 +59,9 @@ class BenchCell : public Kind {
  public:
   const Engine::Camera* camera = nullptr;
   Extent extent{-60, 60, 120, -20};
-  bool CheckInScreen() override { return this->playingEvent || OnScreen(*camera, this->transform()->position(), extent); }
+  bool CheckInScreen() override {
+    return this->playingEvent || OnScreen(*camera, this->transform()->position(), extent);
+  }
   void Show(bool) override {
     if (this->showed) return;
     this->showed = true;
@@ -160,8 +162,8 @@ void Report(benchmark::State& state, uint64_t allocations) {
   constexpr double kChecked = 5.0 * kCellsPerKind + kTileSide * kTileSide;
   state.counters["ns_per_cell_or_tile"] =
       benchmark::Counter(kChecked, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-  state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(allocations) /
-                                                          static_cast<double>(state.iterations()));
+  state.counters["allocs_per_frame"] =
+      benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
 }
 
 // One camera-move frame of the scene: the camera moved, then CheckInScreen over every culled

@@ -46,9 +46,9 @@ TEST_F(TanSuoWorldTest, AGridThatCannotBeReadEndsTheLoadAndIsNotKept) {
   // The model holds a grid of this map that names more rows than its walk line holds: it
   // publishes its failure.
   auto text = maps->GetStaticDataVo(kMap)->mapData();
-  model->loadedMapData[kMap] = std::make_shared<AStarSpace::Map>(text->width, text->height + 1, text->cellWidth,
-                                                                 text->cellHeight, text->mapData, text->fogData,
-                                                                 text->footPrintData, true);
+  model->loadedMapData[kMap] =
+      std::make_shared<AStarSpace::Map>(text->width, text->height + 1, text->cellWidth, text->cellHeight, text->mapData,
+                                        text->fogData, text->footPrintData, true);
   OpenScene();
   ASSERT_TRUE(RunUntil([&] { return HasStep(*scene, "Failed"); }, 120));
   EXPECT_TRUE(log->Contains("map 7: the walk grid of MapData/forest/a could not be read"));
@@ -73,6 +73,20 @@ TEST_F(TanSuoWorldTest, ALockedCurrentMapIsShownOverAnEmptyRecordOfTheScenesOwn)
   // Nothing sent: a heartbeat goes out after, and arrives alone.
   RunFrames(5);
   for (const std::string& text : server->Received()) EXPECT_EQ(text.find("\"operate\""), std::string::npos) << text;
+}
+
+TEST_F(TanSuoWorldTest, ACurrentMapWithoutARowStopsAtOnceAndTheLoadingScreenDoesNotStay) {
+  model->nowMapId = 99;
+  StartWorld();
+  OpenScene();
+  ASSERT_TRUE(RunUntil([&] { return HasStep(*scene, "Failed"); }, 30));
+  EXPECT_TRUE(log->Contains("map 99 has no row in Config/TanSuoMap"));
+  // The loading screen the map change asked for arrives after the stop, and goes.
+  RunFrames(30);
+  EXPECT_FALSE(ui->HadOpenPanel(PANEL_ID::TanSuoMapLoadingPanel));
+  EXPECT_FALSE(ui->IsLoading(PANEL_ID::TanSuoMapLoadingPanel));
+  EXPECT_FALSE(model->loadFinish);
+  EXPECT_EQ(scene->mainCharactor.Get(), nullptr);
 }
 
 TEST_F(TanSuoWorldTest, APositionOutsideTheMapPutsTheAvatarInsideItLoggedOnce) {
@@ -102,11 +116,14 @@ TEST_F(TanSuoWorldTest, MissingOrUnsafeRowAssetsAreSkippedAndTheLoadGoesOn) {
     std::vector<const char*> logged;
   };
   const std::vector<Case> cases = {
-      {"nothere", "gone",
+      {"nothere",
+       "gone",
        {"Model/BattleMap/nothere could not be loaded", "Model/TanSuo2/Environment/gone could not be loaded",
         "Effects/TanSuo/SceneEffect/gone could not be loaded"}},
-      {"../xuedi", "/forest", {"no usable formation scene (\"../xuedi\")", "no usable environment (\"/forest\")",
-                               "no usable scene effect (\"/forest\")"}},
+      {"../xuedi",
+       "/forest",
+       {"no usable formation scene (\"../xuedi\")", "no usable environment (\"/forest\")",
+        "no usable scene effect (\"/forest\")"}},
       {"", "", {"no usable formation scene (\"\")", "no usable environment (\"\")"}},
   };
   int32_t id = 50;

@@ -17,6 +17,7 @@
 #include "base/InstallScope.h"
 #include "core/DataPool.h"
 #include "core/defines/GameEventTypeDefine.h"
+#include "exploration/TanSuoWorldFixture.h"
 #include "exploration/world/TanSuo3DChuanSongCell.h"
 #include "exploration/world/TanSuo3DEnemyCell.h"
 #include "exploration/world/TanSuo3DFogController.h"
@@ -29,8 +30,8 @@
 #include "framework/ui/PanelId.h"
 #include "framework/ui/SceneManagers.h"
 #include "framework/ui/_3DClickListener.h"
-#include "models/ModelSet.h"
 #include "models/ModelFactory.h"
+#include "models/ModelSet.h"
 #include "models/exploration/TanSuoModel.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Input.h"
@@ -40,7 +41,6 @@
 #include "platform/engine/objects/GameObject.h"
 #include "platform/engine/objects/Transform.h"
 #include "support/screens/ScreenFixture.h"
-#include "exploration/TanSuoWorldFixture.h"
 #include "ui/main/MainPanel.h"
 
 namespace Veyrun::Testing {
@@ -142,10 +142,10 @@ class TanSuo3DSceneInputTest : public ScreenTest {
       chosen.push_back(ref && ref->Get() ? ref->Get()->gameObject()->name() : "-");
     });
     for (int32_t id : {PANEL_ID::TanSuoNPCEventPanel, PANEL_ID::TanSuoDialogPanel, PANEL_ID::ItemGetMethodPanel})
-      AddScreen(id, ScreenBuilder<WorldPanel>({.name = "Panel" + std::to_string(id),
-                                               .intPanelId = id,
-                                               .closeButtons = 1,
-                                               .useDestroyTween = false}));
+      AddScreen(
+          id,
+          ScreenBuilder<WorldPanel>(
+              {.name = "Panel" + std::to_string(id), .intPanelId = id, .closeButtons = 1, .useDestroyTween = false}));
   }
 
   void TearDown() override {
@@ -204,7 +204,8 @@ class TanSuo3DSceneInputTest : public ScreenTest {
     enemy = AddCell<EnemyCell>("enemy", {840, 0, 800}, &TanSuo3DScene::enemyList);
     resource = AddCell<ResourceCell>("resource", {600, 0, 560}, &TanSuo3DScene::resourceList);
     teleport = AddCell<TeleportCell>("teleport", {600, 0, 800}, &TanSuo3DScene::chuansongList);
-    avatar = AddCell<AvatarCell>("avatar", {720, 0, 600}, static_cast<std::vector<Engine::Ref<TanSuo3DNPCCell>> TanSuo3DScene::*>(nullptr));
+    avatar = AddCell<AvatarCell>("avatar", {720, 0, 600},
+                                 static_cast<std::vector<Engine::Ref<TanSuo3DNPCCell>> TanSuo3DScene::*>(nullptr));
     scene->mainCharactor = Engine::Ref<TanSuo3DMainCharactorCell>(avatar.Get());
     for (int i = 0; i < 4; ++i) {
       auto tile = std::make_shared<TestTile>();
@@ -308,15 +309,23 @@ struct TouchCase {
 };
 
 const TouchCase kTouchCases[] = {
-    {"UpperHalfDragMovesTheCameraNeverTheJoystick", nullptr, {At::UpperGround, At::LowerGround, At::Npc}, {}, {}, 0, 0,
+    {"UpperHalfDragMovesTheCameraNeverTheJoystick",
+     nullptr,
+     {At::UpperGround, At::LowerGround, At::Npc},
+     {},
+     {},
+     0,
+     0,
      true},
     {"UpperHalfTapOnTheGroundWalksAndCancelsATeleport", nullptr, {At::UpperGround}, {}, {}, 1, 1},
     {"LowerHalfOnTheGroundRaisesTheJoystickItsTapIgnored", nullptr, {At::LowerGround}, {true, false}},
     {"LowerHalfOnACellShowsNothingTheTapTakesTheCell", nullptr, {At::Npc}, {}, {"npc"}, 0, 1},
     {"LowerHalfOnACellThenADragRaisesTheJoystick", nullptr, {At::Npc, At::Enemy, At::Enemy}, {true, false}},
     {"ATapOnTheAvatarIsAGroundTap", nullptr, {At::Avatar}, {}, {}, 1, 1},
-    {"ATapWhileTheJoystickIsShownIsIgnored", [](TanSuo3DSceneInputTest& t) { t.scene->joystickShowed = true; },
-     {At::Npc}, {false}},
+    {"ATapWhileTheJoystickIsShownIsIgnored",
+     [](TanSuo3DSceneInputTest& t) { t.scene->joystickShowed = true; },
+     {At::Npc},
+     {false}},
     {"BlockedATapOnAnotherCellIsIgnored",
      [](TanSuo3DSceneInputTest& t) {
        t.scene->blockClick = true;
@@ -329,12 +338,26 @@ const TouchCase kTouchCases[] = {
        t.scene->blockClick = true;
        t.scene->blockExpectCell = Engine::Ref<TanSuo3DBaseCell>(t.enemy.Get());
      },
-     {At::Enemy}, {}, {"enemy"}, 0, 1},
-    {"BlockedMoveOnlyGroundPassesAsAWalkOnly", [](TanSuo3DSceneInputTest& t) { t.scene->blockClick = true; },
-     {At::MoveOnly}, {}, {}, 1, 0},
+     {At::Enemy},
+     {},
+     {"enemy"},
+     0,
+     1},
+    {"BlockedMoveOnlyGroundPassesAsAWalkOnly",
+     [](TanSuo3DSceneInputTest& t) { t.scene->blockClick = true; },
+     {At::MoveOnly},
+     {},
+     {},
+     1,
+     0},
     {"AnUnusableTeleportIsIgnored", nullptr, {At::Teleport}},
-    {"AUsableTeleportIsTaken", [](TanSuo3DSceneInputTest& t) { t.teleport->usable = true; }, {At::Teleport}, {},
-     {"teleport"}, 0, 1},
+    {"AUsableTeleportIsTaken",
+     [](TanSuo3DSceneInputTest& t) { t.teleport->usable = true; },
+     {At::Teleport},
+     {},
+     {"teleport"},
+     0,
+     1},
 };
 
 class TouchTable : public TanSuo3DSceneInputTest, public ::testing::WithParamInterface<TouchCase> {};
@@ -562,7 +585,8 @@ TEST_F(TanSuo3DSceneInputTest, CullingShowsWhatIsOnScreenAndHidesTheRestButNever
 TEST_F(TanSuo3DSceneInputTest, TheReflectionFollowsTheCameraEachFrameOnceHooked) {
   BuildWorld();
   // As the end of the first load does.
-  FrameCenterManager::instance->AddListener(scene->gameObject(), FrameAction::Make(scene.Get(), &TanSuo3DScene::OnUpdatePos));
+  FrameCenterManager::instance->AddListener(scene->gameObject(),
+                                            FrameAction::Make(scene.Get(), &TanSuo3DScene::OnUpdatePos));
   Camera()->SetLocalPosition({500, kCameraHeight, 900});
   RunFrames(1);
   EXPECT_EQ(Engine::Shader::GetGlobalVector("_TanSuoReflectScale"), Engine::Vector4(500, 900, 0, 0));
@@ -777,7 +801,8 @@ class LoadedWorldInputTest : public TanSuoWorldTest {
     TanSuoWorldTest::SetUp();
     Engine::Screen::SetResolution(static_cast<int>(kWidth), static_cast<int>(kHeight), false);
     viewMoves = std::make_shared<int>(0);
-    listener = CallBackFunctionWithObject::Named(nullptr, "test.viewMoves", [moves = viewMoves](const Payload&) { ++*moves; });
+    listener =
+        CallBackFunctionWithObject::Named(nullptr, "test.viewMoves", [moves = viewMoves](const Payload&) { ++*moves; });
     EventCenter::instance().AddListener(GameEventTypeDefine::TanSuoMapViewMove, listener);
   }
   void TearDown() override {

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <type_traits>
 
 #include "TanSuoWorldFixture.h"
 #include "base/EventCenter.h"
@@ -15,29 +17,39 @@
 #include "core/defines/Opcodes.h"
 #include "core/services/IQualityConfig.h"
 #include "core/services/StandIns.h"
+#include "exploration/world/TanSuo3DAnimCell.h"
+#include "exploration/world/TanSuo3DBuildingCell.h"
+#include "exploration/world/TanSuo3DChuanSongCell.h"
+#include "exploration/world/TanSuo3DEnemyCell.h"
 #include "exploration/world/TanSuo3DFogController.h"
 #include "exploration/world/TanSuo3DMainCharactorCell.h"
 #include "exploration/world/TanSuo3DNPCCell.h"
+#include "exploration/world/TanSuo3DResourceCell.h"
 #include "exploration/world/TanSuoMapGroupData.h"
 #include "framework/effects/VolumeConfigComponent.h"
 #include "framework/pathfinding/Map.h"
 #include "framework/pathfinding/PathTool.h"
-#include "support/JsonInstances.h"
 #include "platform/engine/Journal.h"
 #include "platform/engine/media/Rendering.h"
 #include "platform/engine/media/VirtualCamera.h"
 #include "platform/engine/time/Time.h"
+#include "support/JsonInstances.h"
 
 namespace Veyrun::Testing {
 namespace {
 
 using Engine::Vector3;
 
-const std::vector<std::string> kLoadSteps = {
-    "MapText",         "Grid",          "PathFinders",     "UpdateFog 6",      "UpdateFog 5", "Clear",
-    "Unload",          "BuZhenScene",   "Avatar",          "Tiles",            "Camera",      "CreateNPCs",
-    "CreateEnemies",   "CreateResources", "CreateBuildings", "CreateChuanSong", "CreateAnimations",
-    "Fog",             "Finish",        "Done"};
+const std::vector<std::string> kLoadSteps = {"MapText",          "Grid",
+                                             "PathFinders",      "UpdateFog 6",
+                                             "UpdateFog 5",      "Clear",
+                                             "Unload",           "BuZhenScene",
+                                             "Avatar",           "Tiles",
+                                             "Camera",           "CreateNPCs",
+                                             "CreateEnemies",    "CreateResources",
+                                             "CreateBuildings",  "CreateChuanSong",
+                                             "CreateAnimations", "Fog",
+                                             "Finish",           "Done"};
 
 // The steps of a later load of the same scene object: the map-change sound before the end.
 std::vector<std::string> LaterLoadSteps() {
@@ -69,17 +81,20 @@ class TanSuo3DSceneLoadTest : public TanSuoWorldTest, public ::testing::WithPara
 
 TEST_P(TanSuo3DSceneLoadTest, TheLoadRunsItsStepsInOrderWithTheirWaitsAndEndsWithTheLoadingScreenClosed) {
   RecordSounds();
+  std::vector<std::string> unloads;
+  VEYRUN_HOTFIX_FILL(&YooAssetManager::UnloadUnusedAssets, [&](YooAssetManager*) {
+    unloads.push_back(scene && !scene->loadJournal.empty() ? scene->loadJournal.back().name : "");
+  });
   std::vector<std::string> fogCalls;
   VEYRUN_HOTFIX_FILL(&TanSuo3DFogController::ResetWalkedOpen,
                      [&](TanSuo3DFogController*) { fogCalls.push_back("ResetWalkedOpen"); });
-  VEYRUN_HOTFIX_FILL(&TanSuo3DFogController::Init,
-                     [&](TanSuo3DFogController*, std::shared_ptr<TanSuoMapVo> vo, std::shared_ptr<AStarSpace::Map> grid,
-                         TanSuo3DScene* world) {
-                       EXPECT_EQ(vo, model->nowMap);
-                       EXPECT_TRUE(grid && grid->IsLoadFinish());
-                       EXPECT_EQ(world, scene.Get());
-                       fogCalls.push_back("Init");
-                     });
+  VEYRUN_HOTFIX_FILL(&TanSuo3DFogController::Init, [&](TanSuo3DFogController*, std::shared_ptr<TanSuoMapVo> vo,
+                                                       std::shared_ptr<AStarSpace::Map> grid, TanSuo3DScene* world) {
+    EXPECT_EQ(vo, model->nowMap);
+    EXPECT_TRUE(grid && grid->IsLoadFinish());
+    EXPECT_EQ(world, scene.Get());
+    fogCalls.push_back("Init");
+  });
   StartWorld(GetParam());
   // The main screen opens the loading screen before the world.
   ASSERT_NE(OpenAsync(PANEL_ID::TanSuoMapLoadingPanel), nullptr);
@@ -137,6 +152,7 @@ TEST_P(TanSuo3DSceneLoadTest, TheLoadRunsItsStepsInOrderWithTheirWaitsAndEndsWit
   ASSERT_NE(world->pathTool, nullptr);
   EXPECT_EQ(world->pathTool->astar, world->astar);
   EXPECT_EQ(fogCalls, (std::vector<std::string>{"ResetWalkedOpen", "Init"}));
+  EXPECT_EQ(unloads, (std::vector<std::string>{"Unload"})) << "unused assets unloaded once, after the old handles went";
 
   // The avatar at the saved position under charactorTrans, the camera on it.
   TanSuo3DMainCharactorCell* avatar = world->mainCharactor.Get();
@@ -149,7 +165,11 @@ TEST_P(TanSuo3DSceneLoadTest, TheLoadRunsItsStepsInOrderWithTheirWaitsAndEndsWit
   EXPECT_EQ(world->focusCell.Get(), avatar);
   ASSERT_NE(world->virtualCamera, nullptr);
   EXPECT_EQ(world->virtualCamera->driven.Get(), world->overlayCamera->transform());
-  EXPECT_EQ(world->lastCameraPos, world->virtualCamera->transform()->localPosition());
+  // The virtual camera's place when the load ended (later late frames store the overlay camera's).
+  const Vector3 cameraAt = world->virtualCamera->transform()->localPosition();
+  EXPECT_NEAR(world->lastCameraPos.x, cameraAt.x, 1e-3);
+  EXPECT_NEAR(world->lastCameraPos.y, cameraAt.y, 1e-3);
+  EXPECT_NEAR(world->lastCameraPos.z, cameraAt.z, 1e-3);
   EXPECT_EQ(world->lastCameraSize, world->overlayCamera->orthographicSize);
   EXPECT_EQ(world->MainCharactorCell(), avatar);
 
@@ -166,6 +186,43 @@ TEST_P(TanSuo3DSceneLoadTest, TheLoadRunsItsStepsInOrderWithTheirWaitsAndEndsWit
   EXPECT_EQ(world->lastMapId, kMap);
   ASSERT_NE(world->volumeConfigComponent, nullptr);
   EXPECT_EQ(world->volumeConfigComponent->appliedBlur, (std::vector<bool>{false}));
+}
+
+TEST_F(TanSuoWorldTest, EachCellTemplateOfTheSceneCopiesAsItsKind) {
+  StartWorld();
+  TanSuo3DScene* world = OpenScene();
+  ASSERT_NE(world, nullptr);
+  struct Case {
+    Engine::Ref<Engine::GameObject> TanSuo3DScene::*field;
+    const char* name;
+    std::function<bool(Engine::GameObject*)> isKind;
+  };
+  auto kind = [](auto* sample) {
+    using T = std::remove_pointer_t<decltype(sample)>;
+    return [](Engine::GameObject* go) { return go->GetComponent<T>() != nullptr; };
+  };
+  const std::vector<Case> cases = {
+      {&TanSuo3DScene::mainCharactorTemplate, "mainCharactorTemplate", kind((TanSuo3DMainCharactorCell*)nullptr)},
+      {&TanSuo3DScene::npcTemplate, "npcTemplate", kind((TanSuo3DNPCCell*)nullptr)},
+      {&TanSuo3DScene::enemyTemplate, "enemyTemplate", kind((TanSuo3DEnemyCell*)nullptr)},
+      {&TanSuo3DScene::resourceTemplate, "resourceTemplate", kind((TanSuo3DResourceCell*)nullptr)},
+      {&TanSuo3DScene::buildingTemplate, "buildingTemplate", kind((TanSuo3DBuildingCell*)nullptr)},
+      {&TanSuo3DScene::chuansongTemplate, "chuansongTemplate", kind((TanSuo3DChuanSongCell*)nullptr)},
+      {&TanSuo3DScene::animTemplate, "animTemplate", kind((TanSuo3DAnimCell*)nullptr)},
+  };
+  for (const Case& c : cases) {
+    Engine::GameObject* original = (world->*c.field).Get();
+    ASSERT_NE(original, nullptr) << c.name;
+    EXPECT_FALSE(original->activeInHierarchy()) << c.name << ": a template never runs";
+    Engine::GameObject* copy = Engine::Instantiate(original, world->itemTrans.Get(), Vector3(3, 0, 4));
+    ASSERT_NE(copy, nullptr) << c.name;
+    EXPECT_TRUE(c.isKind(copy)) << c.name;
+    EXPECT_EQ(copy->name(), c.name);
+    EXPECT_TRUE(copy->activeInHierarchy()) << c.name;
+    EXPECT_EQ(copy->transform()->localPosition(), Vector3(3, 0, 4)) << c.name;
+  }
+  // The one avatar is the avatar kind; the other kinds are not avatars.
+  EXPECT_EQ(world->npcTemplate->GetComponent<TanSuo3DMainCharactorCell>(), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(AssetModes, TanSuo3DSceneLoadTest, ::testing::Bool(),
@@ -291,12 +348,21 @@ TEST_F(TanSuoWorldTest, AMapChangeEmptiesTheWorldBehindTheLoadingScreenThenLoads
   std::vector<Assets::AssetHandlePtr> oldHandles = scene->assetHandles;
   const Engine::Ref<TanSuo3DMainCharactorCell> oldAvatar = scene->mainCharactor;
 
-  int clearedClicks = 0;
-  VEYRUN_HOTFIX_FILL(&TanSuo3DScene::ClearClickCell, [&](TanSuo3DScene*, const Payload&) { ++clearedClicks; });
+  // The map change forgets the tapped cells before it closes the small map (whose close may
+  // forget them again).
+  // (Shared: the bus outlives the test body until the fixture clears it.)
+  auto order = std::make_shared<std::vector<std::string>>();
+  VEYRUN_HOTFIX_FILL(&TanSuo3DScene::ClearClickCell,
+                     [order](TanSuo3DScene*, const Payload&) { order->push_back("clear"); });
+  EventCenter::instance().AddListener(GameEventTypeDefine::PnClose,
+                                      CallBackFunctionWithObject::Named(nullptr, "order", [order](const Payload&) {
+                                        if (order->empty() || order->back() != "close") order->push_back("close");
+                                      }));
   EventCenter::instance().CallEvent(GameEventTypeDefine::StartChangeMap, Payload(kOtherMap));
-  HotFix::MethodSlot<&TanSuo3DScene::ClearClickCell>{}.Clear();
   EXPECT_TRUE(scene->npcList.empty());
-  EXPECT_EQ(clearedClicks, 1);
+  ASSERT_FALSE(order->empty());
+  EXPECT_EQ(order->front(), "clear");
+  EXPECT_EQ(std::ranges::count(order->begin(), std::ranges::find(*order, "close"), "clear"), 1);
   EXPECT_FALSE(model->progressTracking);
   EXPECT_EQ(model->nowTrackingProgressId, -1);
   RunFrames(1);
@@ -328,13 +394,20 @@ TEST_F(TanSuoWorldTest, AMapChangeEmptiesTheWorldBehindTheLoadingScreenThenLoads
 TEST_F(TanSuoWorldTest, DestroyingTheSceneMidLoadStopsTheLoadAndLeavesNoListenerHookOrDelayedCall) {
   StartWorld();
   EventCenter& bus = EventCenter::instance();
-  const int32_t ids[] = {GameEventTypeDefine::TanSuoFinishMove,     GameEventTypeDefine::TanSuoTrackingTask,
-                         GameEventTypeDefine::TanSuoAutoTracking,   GameEventTypeDefine::TanSuoLockView,
-                         GameEventTypeDefine::TanSuoCheckUnLockFog, Opcodes::RESPONSE_WORLD,
-                         Opcodes::RESPONSE_MAINTASK,                GameEventTypeDefine::TanSuoMainTriggerEnter,
-                         GameEventTypeDefine::ShadowQualityChange,  GameEventTypeDefine::PnOpen,
-                         GameEventTypeDefine::PnClose,              GameEventTypeDefine::StartChangeMap,
-                         GameEventTypeDefine::TanSuoTaskStateClick, GameEventTypeDefine::HideTanSuoModels};
+  const int32_t ids[] = {GameEventTypeDefine::TanSuoFinishMove,
+                         GameEventTypeDefine::TanSuoTrackingTask,
+                         GameEventTypeDefine::TanSuoAutoTracking,
+                         GameEventTypeDefine::TanSuoLockView,
+                         GameEventTypeDefine::TanSuoCheckUnLockFog,
+                         Opcodes::RESPONSE_WORLD,
+                         Opcodes::RESPONSE_MAINTASK,
+                         GameEventTypeDefine::TanSuoMainTriggerEnter,
+                         GameEventTypeDefine::ShadowQualityChange,
+                         GameEventTypeDefine::PnOpen,
+                         GameEventTypeDefine::PnClose,
+                         GameEventTypeDefine::StartChangeMap,
+                         GameEventTypeDefine::TanSuoTaskStateClick,
+                         GameEventTypeDefine::HideTanSuoModels};
   std::vector<size_t> before;
   for (int32_t id : ids) before.push_back(bus.ListenerCount(id));
   const size_t frameHooks = FrameCenterManager::instance->Count();
@@ -413,6 +486,9 @@ TEST_F(TanSuoWorldTest, AMissingOrRefusedMapTextStopsTheLoadClosesTheLoadingScre
   const auto record = model->nowMap;
   const std::vector<int32_t> fog = record->openFogIds;
   const Engine::Ref<TanSuo3DMainCharactorCell> avatar = scene->mainCharactor;
+  const auto grid = scene->map;
+  const auto text = scene->mapData;
+  ASSERT_TRUE(grid && text);
   clickable.clear();
   for (int32_t id : {31, 32, 33}) {
     SCOPED_TRACE(id);
@@ -431,6 +507,8 @@ TEST_F(TanSuoWorldTest, AMissingOrRefusedMapTextStopsTheLoadClosesTheLoadingScre
     // What the previous map left is untouched.
     EXPECT_EQ(record->openFogIds, fog);
     EXPECT_TRUE(avatar.Alive());
+    EXPECT_EQ(scene->map, grid);
+    EXPECT_EQ(scene->mapData, text);
     EXPECT_EQ(Steps(), (std::vector<std::string>{"MapText", "Failed"}));
   }
   // A later response for a failed map tries it again; one for a good map loads it.

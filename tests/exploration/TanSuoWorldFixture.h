@@ -43,8 +43,8 @@ class TestMapLoadingPanel : public BasePanel, public ITanSuoMapLoadingPanel {
 
 // A walkable-map text of w × h free cells of cw × ch, with the given fog and mesh lines.
 inline std::string MapText(int w, int h, int cw, int ch, const std::string& fog = "", const std::string& mesh = "") {
-  return std::to_string(w) + "#" + std::to_string(h) + "\r\n" + std::to_string(cw) + "#" + std::to_string(ch) +
-         "\r\n" + std::string(static_cast<size_t>(w * h), '0') + "\r\n" + fog + "\r\n" + mesh + "\r\n";
+  return std::to_string(w) + "#" + std::to_string(h) + "\r\n" + std::to_string(cw) + "#" + std::to_string(ch) + "\r\n" +
+         std::string(static_cast<size_t>(w * h), '0') + "\r\n" + fog + "\r\n" + mesh + "\r\n";
 }
 
 class TanSuoWorldTest : public ScreenTest {
@@ -74,8 +74,8 @@ class TanSuoWorldTest : public ScreenTest {
     AddAsset("MapData/forest/a.txt", Assets::AssetKind::Text,
              MapText(5, 2, 32, 24, "5|0|0#6|1|1#6|2|1", "1|1|10|11#2|1|11"));
     AddAsset("MapData/forest/b.txt", Assets::AssetKind::Text, MapText(6, 3, 32, 24));
-    for (const char* path : {"Model/BattleMap/xuedi", "Model/TanSuo2/Environment/forest",
-                             "Effects/TanSuo/SceneEffect/forest"})
+    for (const char* path :
+         {"Model/BattleMap/xuedi", "Model/TanSuo2/Environment/forest", "Effects/TanSuo/SceneEffect/forest"})
       AddPrefab(path, Prefab::Node(std::string(path).substr(std::string(path).rfind('/') + 1)));
     model = DataPool::instance->models->tanSuoModel.get();
     model->nowMapId = kMap;

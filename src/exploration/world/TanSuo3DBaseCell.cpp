@@ -14,7 +14,8 @@ namespace Veyrun {
 
 void TanSuo3DBaseCell::Create(std::shared_ptr<AStarSpace::AStarPath> aStarPath_,
                               std::shared_ptr<const StaticTanSuoMapVo> staticTanSuoMapVo_,
-                              std::shared_ptr<const StaticTanSuoItemVo> staticTanSuoItemVo_, TanSuo3DScene* tansuoMap_) {
+                              std::shared_ptr<const StaticTanSuoItemVo> staticTanSuoItemVo_,
+                              TanSuo3DScene* tansuoMap_) {
   VEYRUN_HOTFIX(&TanSuo3DBaseCell::Create, this, aStarPath_, staticTanSuoMapVo_, staticTanSuoItemVo_, tansuoMap_);
   aStarPath = std::move(aStarPath_);
   staticTanSuoMapVo = std::move(staticTanSuoMapVo_);

@@ -8,7 +8,6 @@
 
 namespace Veyrun {
 
-class TanSuo3DBuildingCell : public TanSuo3DBaseCell {
-};
+class TanSuo3DBuildingCell : public TanSuo3DBaseCell {};
 
 }  // namespace Veyrun

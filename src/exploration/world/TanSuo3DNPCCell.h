@@ -1,6 +1,6 @@
 #pragma once
-// An NPC of the map: walks, follows, talks and gives tasks. Its behaviour comes with its own issue; until then it keeps what
-// the scene and the joystick read.
+// An NPC of the map: walks, follows, talks and gives tasks. Its behaviour comes with its own issue; until then it keeps
+// what the scene and the joystick read.
 
 #include <memory>
 

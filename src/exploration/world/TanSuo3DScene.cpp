@@ -102,8 +102,8 @@ void DestroyChildren(const Engine::Ref<Engine::Transform>& parent) {
 // no relative location, so nothing from a row reaches the file system as given.
 std::string RowAssetKey(const char* prefix, const std::string& name, const char* what, int32_t mapId) {
   if (name.empty() || !Assets::IsSafeLocation(name)) {
-    Engine::Debug::LogError("TanSuo3DScene: map " + std::to_string(mapId) + " names no usable " + what + " (\"" +
-                            name + "\"); skipped");
+    Engine::Debug::LogError("TanSuo3DScene: map " + std::to_string(mapId) + " names no usable " + what + " (\"" + name +
+                            "\"); skipped");
     return "";
   }
   return prefix + name;
@@ -142,27 +142,13 @@ Prefab::Node TanSuo3DScene::CellTemplate(const char* name, int kind) {
   using namespace Prefab;
   Node node(name);
   switch (kind) {
-    case 0:
-      node.Add(Script<TanSuo3DMainCharactorCell>());
-      break;
-    case 1:
-      node.Add(Script<TanSuo3DNPCCell>());
-      break;
-    case 2:
-      node.Add(Script<TanSuo3DEnemyCell>());
-      break;
-    case 3:
-      node.Add(Script<TanSuo3DResourceCell>());
-      break;
-    case 4:
-      node.Add(Script<TanSuo3DBuildingCell>());
-      break;
-    case 5:
-      node.Add(Script<TanSuo3DChuanSongCell>());
-      break;
-    default:
-      node.Add(Script<TanSuo3DAnimCell>());
-      break;
+    case 0: node.Add(Script<TanSuo3DMainCharactorCell>()); break;
+    case 1: node.Add(Script<TanSuo3DNPCCell>()); break;
+    case 2: node.Add(Script<TanSuo3DEnemyCell>()); break;
+    case 3: node.Add(Script<TanSuo3DResourceCell>()); break;
+    case 4: node.Add(Script<TanSuo3DBuildingCell>()); break;
+    case 5: node.Add(Script<TanSuo3DChuanSongCell>()); break;
+    default: node.Add(Script<TanSuo3DAnimCell>()); break;
   }
   return node;
 }
@@ -173,9 +159,12 @@ Prefab::Node TanSuo3DScene::Describe() {
   using S = TanSuo3DScene;
   std::vector<Node> templates;
   const std::pair<const char*, Engine::Ref<Engine::GameObject> S::*> kTemplates[] = {
-      {"mainCharactorTemplate", &S::mainCharactorTemplate}, {"npcTemplate", &S::npcTemplate},
-      {"enemyTemplate", &S::enemyTemplate},                 {"resourceTemplate", &S::resourceTemplate},
-      {"buildingTemplate", &S::buildingTemplate},           {"chuansongTemplate", &S::chuansongTemplate},
+      {"mainCharactorTemplate", &S::mainCharactorTemplate},
+      {"npcTemplate", &S::npcTemplate},
+      {"enemyTemplate", &S::enemyTemplate},
+      {"resourceTemplate", &S::resourceTemplate},
+      {"buildingTemplate", &S::buildingTemplate},
+      {"chuansongTemplate", &S::chuansongTemplate},
       {"animTemplate", &S::animTemplate},
   };
   for (int kind = 0; kind < static_cast<int>(std::size(kTemplates)); ++kind)
@@ -186,15 +175,17 @@ Prefab::Node TanSuo3DScene::Describe() {
       .Add(Script<VolumeConfigComponent>(), &S::volumeConfigComponent)
       .Children({
           Node("Templates").Inactive().Children(std::move(templates)),
-          Node("cameraOffsetTrans").Bind(&S::cameraOffsetTrans).Children({
-              Node("virtualCamera").Add(Script<Engine::VirtualCamera>(), &S::virtualCamera),
-              Node("OverlayCamera")
-                  .Add(Script<Engine::Camera>([](Engine::Camera& camera) {
-                         camera.orthographic = true;
-                         camera.renderType = Engine::Camera::RenderType::Overlay;
-                       }),
-                       &Base3DScene::overlayCamera),
-          }),
+          Node("cameraOffsetTrans")
+              .Bind(&S::cameraOffsetTrans)
+              .Children({
+                  Node("virtualCamera").Add(Script<Engine::VirtualCamera>(), &S::virtualCamera),
+                  Node("OverlayCamera")
+                      .Add(Script<Engine::Camera>([](Engine::Camera& camera) {
+                             camera.orthographic = true;
+                             camera.renderType = Engine::Camera::RenderType::Overlay;
+                           }),
+                           &Base3DScene::overlayCamera),
+              }),
           Node("cameraBrain").Bind(&S::cameraBrain),
           Node("tsEnvironment").Bind(&S::tsEnvironment),
           Node("cellTrans").Bind(&S::cellTrans),
@@ -220,7 +211,8 @@ void TanSuo3DScene::Awake() {
   if (Engine::VirtualCamera* camera = virtualCamera.Get())
     if (Engine::Camera* overlay = overlayCamera.Get()) camera->driven = overlay->transform();
   EventCenter& bus = EventCenter::instance();
-  for (const Subscription& s : kSubscriptions) bus.AddListener(s.id, CallBackFunctionWithObject::Make(this, s.listener));
+  for (const Subscription& s : kSubscriptions)
+    bus.AddListener(s.id, CallBackFunctionWithObject::Make(this, s.listener));
   SetShadowQuality();
 }
 
@@ -303,7 +295,8 @@ void TanSuo3DScene::OnDestroy() {
 
 void TanSuo3DScene::SetShadowQuality(const Payload& obj) {
   VEYRUN_HOTFIX(&TanSuo3DScene::SetShadowQuality, this, obj);
-  if (Engine::Camera* camera = overlayCamera.Get()) camera->renderShadows = QualityConfigSeam::Get().shadowQuality() > 2;
+  if (Engine::Camera* camera = overlayCamera.Get())
+    camera->renderShadows = QualityConfigSeam::Get().shadowQuality() > 2;
 }
 
 // ---- The current map.
@@ -390,8 +383,10 @@ Engine::Routine TanSuo3DScene::RunLoadMap() {
   co_await Engine::WaitUntil{[waiting, textDeadline] {
     return waiting->textArrived || Engine::Time::realtimeSinceStartupAsDouble() >= textDeadline;
   }};
-  mapData = row->mapData();
-  if (!mapData) {
+  if (!(model = Model())) co_return;  // the models went (a logout) while it waited
+  // The scene's own map fields change only once the new text and grid are there.
+  std::shared_ptr<const StaticTanSuoMapDataVo> text = row->mapData();
+  if (!text) {
     FailLoad("map " + std::to_string(mapId) + ": the map text " + textKey +
              (token->textArrived ? " is missing or no map" : " did not arrive in time"));
     co_return;
@@ -399,16 +394,17 @@ Engine::Routine TanSuo3DScene::RunLoadMap() {
 
   // 2. The walk grid, filled on a worker.
   NoteStep("Grid");
-  map = model->GetMapData(*row, true);
-  if (!map) {
+  std::shared_ptr<AStarSpace::Map> newGrid = model->GetMapData(*row, true);
+  if (!newGrid) {
     FailLoad("map " + std::to_string(mapId) + ": no walk grid from " + textKey);
     co_return;
   }
-  AStarSpace::Map* grid = map.get();
+  AStarSpace::Map* grid = newGrid.get();
   const double gridDeadline = Engine::Time::realtimeSinceStartupAsDouble() + loadWaitSeconds;
   co_await Engine::WaitUntil{[grid, gridDeadline] {
     return grid->IsLoadFinish() || grid->IsLoadFailed() || Engine::Time::realtimeSinceStartupAsDouble() >= gridDeadline;
   }};
+  if (!(model = Model())) co_return;
   if (!grid->IsLoadFinish()) {
     const bool failed = grid->IsLoadFailed();
     // A grid that failed is not kept, so a later load parses the text again.
@@ -417,6 +413,9 @@ Engine::Routine TanSuo3DScene::RunLoadMap() {
              (failed ? " could not be read" : " was not filled in time"));
     co_return;
   }
+
+  mapData = std::move(text);
+  map = std::move(newGrid);
 
   // 3. The path finders.
   NoteStep("PathFinders");
@@ -450,6 +449,7 @@ Engine::Routine TanSuo3DScene::RunLoadMap() {
   ReleaseHandles();
   if (YooAssetManager* assets = YooAssetManager::Instance.Get()) assets->UnloadUnusedAssets();
   co_await Engine::NextFrame{};
+  if (!(model = Model())) co_return;
 
   // 7. The formation scene of this map, loaded and held.
   NoteStep("BuZhenScene");
@@ -458,9 +458,10 @@ Engine::Routine TanSuo3DScene::RunLoadMap() {
   // 8. The avatar.
   NoteStep("Avatar");
   ComputeTiles();
-  if (Engine::GameObject* copy = mainCharactorTemplate ? Engine::Instantiate(mainCharactorTemplate.Get(),
-                                                                             charactorTrans.Get(), Engine::Vector3::zero())
-                                                       : nullptr) {
+  if (Engine::GameObject* copy =
+          mainCharactorTemplate
+              ? Engine::Instantiate(mainCharactorTemplate.Get(), charactorTrans.Get(), Engine::Vector3::zero())
+              : nullptr) {
     mainCharactor = copy->GetComponent<TanSuo3DMainCharactorCell>();
     if (!mainCharactor) {
       Engine::Debug::LogError("TanSuo3DScene: the avatar template has no avatar cell");
@@ -471,11 +472,12 @@ Engine::Routine TanSuo3DScene::RunLoadMap() {
   }
   if (TanSuo3DMainCharactorCell* avatar = mainCharactor.Get()) {
     Engine::Ref<TanSuo3DScene> self(this);
-    avatar->CreateMain(astar, row,
-                       [self](AStarSpace::Node node) {
-                         if (TanSuo3DScene* s = self.Get()) s->UpdateNowNode(node);
-                       },
-                       this);
+    avatar->CreateMain(
+        astar, row,
+        [self](AStarSpace::Node node) {
+          if (TanSuo3DScene* s = self.Get()) s->UpdateNowNode(node);
+        },
+        this);
     avatar->Show(false);
     PlaceAvatar(avatar, model->nowPos.x, model->nowPos.y);
   }
@@ -528,6 +530,7 @@ Engine::Routine TanSuo3DScene::RunLoadMap() {
   CheckFog();
   CheckFollow();
   co_await Engine::WaitForSeconds{0.1f};
+  if (!(model = Model())) co_return;
 
   // 18. The finishing touches.
   NoteStep("Finish");
@@ -573,6 +576,7 @@ Engine::Routine TanSuo3DScene::RunLoadMap() {
   }
   firstInit = false;
   co_await Engine::WaitForSeconds{0.1f};
+  if (!(model = Model())) co_return;
 
   // 19. Done.
   NoteStep("Done");
@@ -648,7 +652,14 @@ void TanSuo3DScene::CancelLoad() {
 
 void TanSuo3DScene::CloseLoadingPanel() {
   VEYRUN_HOTFIX(&TanSuo3DScene::CloseLoadingPanel, this);
-  if (UIManager* ui = UIManager::Instance()) ui->Destroy(PANEL_ID::TanSuoMapLoadingPanel);
+  UIManager* ui = UIManager::Instance();
+  if (!ui) return;
+  ui->Destroy(PANEL_ID::TanSuoMapLoadingPanel);
+  // A screen still on its way (a load that ended within a few frames) goes when it arrives.
+  if (ui->IsLoading(PANEL_ID::TanSuoMapLoadingPanel))
+    ui->CreateAsync(PANEL_ID::TanSuoMapLoadingPanel, [](Engine::GameObject* go) {
+      if (UIManager* manager = UIManager::Instance(); manager && go) manager->Destroy(PANEL_ID::TanSuoMapLoadingPanel);
+    });
 }
 
 void TanSuo3DScene::ReleaseHandles() {
@@ -680,26 +691,26 @@ void TanSuo3DScene::LoadHeld(const std::string& key, Engine::Transform* parent) 
   Engine::Ref<Engine::Transform> under(parent);
   const bool place = parent != nullptr;
   assets->LoadAsync(key, Assets::AssetKind::Prefab,
-                    YooAssetManager::OnAssetHandle([self, under, place, key](const Assets::Asset* asset,
-                                                                              YooAssetManager::HandlePtr handle) {
-                      TanSuo3DScene* scene = self.Get();
-                      const auto* prefab = asset ? asset->As<Assets::PrefabAsset>() : nullptr;
-                      if (!prefab) {
-                        Engine::Debug::LogError("TanSuo3DScene: " + key + " could not be loaded; skipped");
-                        if (handle) handle->Release();
-                        return;
-                      }
-                      if (!scene || (place && !under)) {
-                        if (handle) handle->Release();
-                        return;
-                      }
-                      scene->assetHandles.push_back(std::move(handle));
-                      if (place)
-                        if (Engine::GameObject* go = prefab->Instantiate(under.Get())) {
-                          go->transform()->SetLocalPosition(Engine::Vector3::zero());
-                          go->transform()->SetLocalScale(Engine::Vector3::one());
-                        }
-                    }));
+                    YooAssetManager::OnAssetHandle(
+                        [self, under, place, key](const Assets::Asset* asset, YooAssetManager::HandlePtr handle) {
+                          TanSuo3DScene* scene = self.Get();
+                          const auto* prefab = asset ? asset->As<Assets::PrefabAsset>() : nullptr;
+                          if (!prefab) {
+                            Engine::Debug::LogError("TanSuo3DScene: " + key + " could not be loaded; skipped");
+                            if (handle) handle->Release();
+                            return;
+                          }
+                          if (!scene || (place && !under)) {
+                            if (handle) handle->Release();
+                            return;
+                          }
+                          scene->assetHandles.push_back(std::move(handle));
+                          if (place)
+                            if (Engine::GameObject* go = prefab->Instantiate(under.Get())) {
+                              go->transform()->SetLocalPosition(Engine::Vector3::zero());
+                              go->transform()->SetLocalScale(Engine::Vector3::one());
+                            }
+                        }));
 }
 
 void TanSuo3DScene::ComputeTiles() {
@@ -721,9 +732,9 @@ void TanSuo3DScene::PlaceAvatar(TanSuo3DMainCharactorCell* avatar, int32_t posX,
     // Inside both the tiled ground and the walk grid (the grid's depth stretched).
     const float width = std::min<float>(static_cast<float>(realSize.x),
                                         static_cast<float>(mapData->width) * static_cast<float>(mapData->cellWidth));
-    const float depth = std::min<float>(static_cast<float>(realSize.y) * kDepthScale,
-                                        static_cast<float>(mapData->height) * static_cast<float>(mapData->cellHeight) *
-                                            kDepthScale);
+    const float depth =
+        std::min<float>(static_cast<float>(realSize.y) * kDepthScale,
+                        static_cast<float>(mapData->height) * static_cast<float>(mapData->cellHeight) * kDepthScale);
     const float clampedX = std::clamp(x, 0.0f, std::max(0.0f, width - 1));
     const float clampedZ = std::clamp(z, 0.0f, std::max(0.0f, depth - 1));
     if ((clampedX != x || clampedZ != z) && !clampLogged_) {

@@ -167,8 +167,7 @@ void TanSuo3DScene::OnDrag(Engine::Vector3 delta) {
   if (blockClick || joystickShowed || !ifDrag) return;
   if (Engine::Transform* camera = CameraTransform(); camera && uiScreenScale > 0) {
     const Engine::Vector3 at = camera->localPosition();
-    camera->SetLocalPosition(
-        GetOffsetResult({at.x + delta.x / uiScreenScale, at.y, at.z + delta.y / uiScreenScale}));
+    camera->SetLocalPosition(GetOffsetResult({at.x + delta.x / uiScreenScale, at.y, at.z + delta.y / uiScreenScale}));
   }
   if (Veyrun::_3DClickListener::UsesMouse()) {
     finalMousePosition = Engine::Input::mousePosition();
@@ -203,7 +202,8 @@ void TanSuo3DScene::OnClick(Engine::GameObject* obj, const Engine::RaycastHit& h
     return;
   }
   if (!obj->CompareTag(kFloorTag) && !obj->CompareTag(kCellTag) && !obj->CompareTag(kBlockerTag)) return;
-  if (PackageDownloader* downloader = PackageDownloader::_instance.Get(); downloader && downloader->CheckChangeStatusTip())
+  if (PackageDownloader* downloader = PackageDownloader::_instance.Get();
+      downloader && downloader->CheckChangeStatusTip())
     return;
   TanSuo3DBaseCell* cell = CellOf(obj);
   if (blockClick && !(cell && cell == blockExpectCell.Get())) return;
@@ -354,10 +354,10 @@ void TanSuo3DScene::OnFrameFollowCharactor() {
   const Engine::Vector3 target = GetOffsetResult({at.x, camera->localPosition().y, at.z});
   if (nowCameraFollowSpringTime > 0) {
     nowCameraFollowSpringTime -= Engine::Time::deltaTime();
-    const float factor = cameraFollowSpringTime > 0
-                             ? std::clamp((cameraFollowSpringTime - nowCameraFollowSpringTime) / cameraFollowSpringTime,
-                                          0.0f, 1.0f)
-                             : 1.0f;
+    const float factor =
+        cameraFollowSpringTime > 0
+            ? std::clamp((cameraFollowSpringTime - nowCameraFollowSpringTime) / cameraFollowSpringTime, 0.0f, 1.0f)
+            : 1.0f;
     camera->SetLocalPosition(startLerpCameraPos + (target - startLerpCameraPos) * factor);
     return;
   }
@@ -371,8 +371,8 @@ void TanSuo3DScene::OnDragSpring() {
   // This frame still moves.
   if (Engine::Transform* camera = CameraTransform()) {
     const Engine::Vector3 at = camera->localPosition();
-    camera->SetLocalPosition(GetOffsetResult(
-        {at.x + springDirection.x * nowSpringSpeed, at.y, at.z + springDirection.y * nowSpringSpeed}));
+    camera->SetLocalPosition(
+        GetOffsetResult({at.x + springDirection.x * nowSpringSpeed, at.y, at.z + springDirection.y * nowSpringSpeed}));
   }
 }
 

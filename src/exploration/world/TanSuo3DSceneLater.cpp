@@ -23,41 +23,25 @@ void TanSuo3DScene::OnTanSuoMapClick(Engine::Vector3 pos) {
   VEYRUN_HOTFIX(&TanSuo3DScene::OnTanSuoMapClick, this, pos);
 }
 
-void TanSuo3DScene::BreakWrap() {
-  VEYRUN_HOTFIX(&TanSuo3DScene::BreakWrap, this);
-}
+void TanSuo3DScene::BreakWrap() { VEYRUN_HOTFIX(&TanSuo3DScene::BreakWrap, this); }
 
-void TanSuo3DScene::CheckFog() {
-  VEYRUN_HOTFIX(&TanSuo3DScene::CheckFog, this);
-}
+void TanSuo3DScene::CheckFog() { VEYRUN_HOTFIX(&TanSuo3DScene::CheckFog, this); }
 
-void TanSuo3DScene::OnCheckUnLockFog(const Payload& obj) {
-  VEYRUN_HOTFIX(&TanSuo3DScene::OnCheckUnLockFog, this, obj);
-}
+void TanSuo3DScene::OnCheckUnLockFog(const Payload& obj) { VEYRUN_HOTFIX(&TanSuo3DScene::OnCheckUnLockFog, this, obj); }
 
-void TanSuo3DScene::CheckFollow() {
-  VEYRUN_HOTFIX(&TanSuo3DScene::CheckFollow, this);
-}
+void TanSuo3DScene::CheckFollow() { VEYRUN_HOTFIX(&TanSuo3DScene::CheckFollow, this); }
 
-void TanSuo3DScene::SeekTracking() {
-  VEYRUN_HOTFIX(&TanSuo3DScene::SeekTracking, this);
-}
+void TanSuo3DScene::SeekTracking() { VEYRUN_HOTFIX(&TanSuo3DScene::SeekTracking, this); }
 
 void TanSuo3DScene::OnTanSuoTrackingTask(const Payload& obj) {
   VEYRUN_HOTFIX(&TanSuo3DScene::OnTanSuoTrackingTask, this, obj);
 }
 
-void TanSuo3DScene::GetNearestCell() {
-  VEYRUN_HOTFIX(&TanSuo3DScene::GetNearestCell, this);
-}
+void TanSuo3DScene::GetNearestCell() { VEYRUN_HOTFIX(&TanSuo3DScene::GetNearestCell, this); }
 
-void TanSuo3DScene::CheckNowSpeed() {
-  VEYRUN_HOTFIX(&TanSuo3DScene::CheckNowSpeed, this);
-}
+void TanSuo3DScene::CheckNowSpeed() { VEYRUN_HOTFIX(&TanSuo3DScene::CheckNowSpeed, this); }
 
-void TanSuo3DScene::UpdateNowNode(AStarSpace::Node node) {
-  VEYRUN_HOTFIX(&TanSuo3DScene::UpdateNowNode, this, node);
-}
+void TanSuo3DScene::UpdateNowNode(AStarSpace::Node node) { VEYRUN_HOTFIX(&TanSuo3DScene::UpdateNowNode, this, node); }
 
 void TanSuo3DScene::OnTanSuoFinishMove(const Payload& obj) {
   VEYRUN_HOTFIX(&TanSuo3DScene::OnTanSuoFinishMove, this, obj);
@@ -79,36 +63,20 @@ void TanSuo3DScene::OnTanSuoAutoTracking(const Payload& obj) {
   VEYRUN_HOTFIX(&TanSuo3DScene::OnTanSuoAutoTracking, this, obj);
 }
 
-void TanSuo3DScene::GetTrackingRoute() {
-  VEYRUN_HOTFIX(&TanSuo3DScene::GetTrackingRoute, this);
-}
+void TanSuo3DScene::GetTrackingRoute() { VEYRUN_HOTFIX(&TanSuo3DScene::GetTrackingRoute, this); }
 
-void TanSuo3DScene::CheckComparePathFinish() {
-  VEYRUN_HOTFIX(&TanSuo3DScene::CheckComparePathFinish, this);
-}
+void TanSuo3DScene::CheckComparePathFinish() { VEYRUN_HOTFIX(&TanSuo3DScene::CheckComparePathFinish, this); }
 
-void TanSuo3DScene::CreateNPCs() {
-  VEYRUN_HOTFIX(&TanSuo3DScene::CreateNPCs, this);
-}
+void TanSuo3DScene::CreateNPCs() { VEYRUN_HOTFIX(&TanSuo3DScene::CreateNPCs, this); }
 
-void TanSuo3DScene::CreateEnemies() {
-  VEYRUN_HOTFIX(&TanSuo3DScene::CreateEnemies, this);
-}
+void TanSuo3DScene::CreateEnemies() { VEYRUN_HOTFIX(&TanSuo3DScene::CreateEnemies, this); }
 
-void TanSuo3DScene::CreateResources() {
-  VEYRUN_HOTFIX(&TanSuo3DScene::CreateResources, this);
-}
+void TanSuo3DScene::CreateResources() { VEYRUN_HOTFIX(&TanSuo3DScene::CreateResources, this); }
 
-void TanSuo3DScene::CreateBuildings() {
-  VEYRUN_HOTFIX(&TanSuo3DScene::CreateBuildings, this);
-}
+void TanSuo3DScene::CreateBuildings() { VEYRUN_HOTFIX(&TanSuo3DScene::CreateBuildings, this); }
 
-void TanSuo3DScene::CreateChuanSong() {
-  VEYRUN_HOTFIX(&TanSuo3DScene::CreateChuanSong, this);
-}
+void TanSuo3DScene::CreateChuanSong() { VEYRUN_HOTFIX(&TanSuo3DScene::CreateChuanSong, this); }
 
-void TanSuo3DScene::CreateAnimations() {
-  VEYRUN_HOTFIX(&TanSuo3DScene::CreateAnimations, this);
-}
+void TanSuo3DScene::CreateAnimations() { VEYRUN_HOTFIX(&TanSuo3DScene::CreateAnimations, this); }
 
 }  // namespace Veyrun

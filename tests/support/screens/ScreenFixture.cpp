@@ -9,6 +9,7 @@
 #include "base/Settings.h"
 #include "core/DataPool.h"
 #include "framework/ui/PanelCatalogue.h"
+#include "framework/ui/SceneManagerTree.h"
 #include "framework/ui/_3DSceneManager.h"
 #include "platform/assets/PackageWriter.h"
 #include "platform/engine/objects/Layers.h"
@@ -211,18 +212,7 @@ void ScreenTest::WireManager(UIManager& m, Engine::GameObject* root) {
   m.tipsTrans = t->Find("TipsTrans");
 }
 
-_3DSceneManager* ScreenTest::CreateSceneManager() {
-  Engine::GameObject* root = Engine::GameObject::Create("3DSceneManager");
-  root->SetActive(false);
-  auto* scenes = root->AddComponent<_3DSceneManager>();
-  scenes->_3DCamera = Engine::GameObject::Create("3DCamera", root->transform())->AddComponent<Engine::Camera>();
-  scenes->sceneContainerTrans = Engine::GameObject::Create("Scenes", root->transform())->transform();
-  for (const char* name : {"UICamera", "UICamera2"})
-    scenes->_3DCamera->cameraStack.emplace_back(
-        Engine::GameObject::Create(name, root->transform())->AddComponent<Engine::Camera>());
-  root->SetActive(true);
-  return scenes;
-}
+_3DSceneManager* ScreenTest::CreateSceneManager() { return Build3DSceneManager(); }
 
 void ScreenTest::RunFrames(int frames) { Engine::Player::RunFrames(frames, 1.0 / 60.0); }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The cells and scenes of the walkable 3D maps as the joystick's action button sees them: the
 // exploration map's (TanSuoMap*, the bases of the exploration layer's TanSuo3D* classes) and the
-// small maps' of other modes (Normal3D*). The map layers derive their cells and scenes from these; the scene reports the nearest interactive cell
-// through `OnCheckNeareatCell` and acts on a cell as a tap on it would (`OnTanSuoItemClick`).
+// small maps' of other modes (Normal3D*). The map layers derive their cells and scenes from these; the scene reports
+// the nearest interactive cell through `OnCheckNeareatCell` and acts on a cell as a tap on it would
+// (`OnTanSuoItemClick`).
 
 #include <cstdint>
 #include <functional>
