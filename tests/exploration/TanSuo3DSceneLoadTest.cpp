@@ -350,14 +350,12 @@ TEST_F(TanSuoWorldTest, AMapChangeEmptiesTheWorldBehindTheLoadingScreenThenLoads
 
   // The map change forgets the tapped cells before it closes the small map (whose close may
   // forget them again).
-  // (Shared: the bus outlives the test body until the fixture clears it.)
   auto order = std::make_shared<std::vector<std::string>>();
   VEYRUN_HOTFIX_FILL(&TanSuo3DScene::ClearClickCell,
                      [order](TanSuo3DScene*, const Payload&) { order->push_back("clear"); });
-  EventCenter::instance().AddListener(GameEventTypeDefine::PnClose,
-                                      CallBackFunctionWithObject::Named(nullptr, "order", [order](const Payload&) {
-                                        if (order->empty() || order->back() != "close") order->push_back("close");
-                                      }));
+  auto* smallMap = ui->GetPanelComponentById<TestSmallMapPanel>(PANEL_ID::TanSuoSmallMapPanel2);
+  ASSERT_NE(smallMap, nullptr);
+  smallMap->onRemove = [order] { order->push_back("close"); };
   EventCenter::instance().CallEvent(GameEventTypeDefine::StartChangeMap, Payload(kOtherMap));
   EXPECT_TRUE(scene->npcList.empty());
   ASSERT_FALSE(order->empty());
@@ -438,6 +436,20 @@ TEST_F(TanSuoWorldTest, DestroyingTheSceneMidLoadStopsTheLoadAndLeavesNoListener
   EXPECT_EQ(FrameCenterManager::instance->Count(), frameHooks);
   EXPECT_EQ(FrameCenterManager::lateInstance->Count(), lateHooks);
   EXPECT_EQ(TimeLine::GetInstance()->Count(), delayed);
+}
+
+TEST_F(TanSuoWorldTest, DestroyingALoadedSceneReleasesTheAssetsItHeldAndItsReflectionHook) {
+  StartWorld();
+  const size_t frameHooks = FrameCenterManager::instance->Count();
+  OpenScene();
+  ASSERT_TRUE(Loaded());
+  EXPECT_EQ(FrameCenterManager::instance->Count(), frameHooks + 1) << "the reflection hook, once";
+  const std::vector<Assets::AssetHandlePtr> held = scene->assetHandles;
+  ASSERT_EQ(held.size(), 3u);
+  Engine::Object::Destroy(scene->gameObject());
+  RunFrames(2);
+  for (const auto& handle : held) EXPECT_FALSE(handle->IsValid()) << handle->Location();
+  EXPECT_EQ(FrameCenterManager::instance->Count(), frameHooks);
 }
 
 TEST_F(TanSuoWorldTest, ShadowsFollowTheQualitySettingAndTheFirstFrameSwitchesTheBlurOff) {

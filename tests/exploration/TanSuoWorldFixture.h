@@ -4,6 +4,7 @@
 // screen (4009) and small map (79), and the 3D scene manager that opens scene 6. Frames are
 // driven by the test; a logic-server stand-in is connected on demand.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -41,6 +42,16 @@ class TestMapLoadingPanel : public BasePanel, public ITanSuoMapLoadingPanel {
   std::vector<int32_t> rows;
 };
 
+// The small map of the tests: says when it starts closing, before its close is raised.
+class TestSmallMapPanel : public BasePanel {
+ public:
+  std::function<void()> onRemove;
+  void RemovePanel() override {
+    if (onRemove) onRemove();
+    BasePanel::RemovePanel();
+  }
+};
+
 // A walkable-map text of w × h free cells of cw × ch, with the given fog and mesh lines.
 inline std::string MapText(int w, int h, int cw, int ch, const std::string& fog = "", const std::string& mesh = "") {
   return std::to_string(w) + "#" + std::to_string(h) + "\r\n" + std::to_string(cw) + "#" + std::to_string(ch) + "\r\n" +
@@ -67,9 +78,10 @@ class TanSuoWorldTest : public ScreenTest {
               ScreenBuilder<TestMapLoadingPanel>({.name = "TanSuoMapLoadingPanel",
                                                   .intPanelId = PANEL_ID::TanSuoMapLoadingPanel,
                                                   .useDestroyTween = false}));
-    AddScreen(PANEL_ID::TanSuoSmallMapPanel2, ScreenBuilder({.name = "TanSuoSmallMapPanel2",
-                                                             .intPanelId = PANEL_ID::TanSuoSmallMapPanel2,
-                                                             .useDestroyTween = false}));
+    AddScreen(
+        PANEL_ID::TanSuoSmallMapPanel2,
+        ScreenBuilder<TestSmallMapPanel>(
+            {.name = "TanSuoSmallMapPanel2", .intPanelId = PANEL_ID::TanSuoSmallMapPanel2, .useDestroyTween = false}));
     // 5 × 2 cells of 32 × 24 with fog regions 5 and 6: 2.5 × 1.5 tiles of 64 × 32, so 2 × 2.
     AddAsset("MapData/forest/a.txt", Assets::AssetKind::Text,
              MapText(5, 2, 32, 24, "5|0|0#6|1|1#6|2|1", "1|1|10|11#2|1|11"));
