@@ -86,11 +86,6 @@ class TanSuo3DScene : public TanSuoMapScene {
   static constexpr const char* kChangeMapSound = "TanSuo_SoundEffects/43-csdmdd";
   static constexpr float kRayDistance = 6000;
 
-  // A 4-component value: the camera bounds (least x, least z, greatest x, greatest z).
-  struct Vector4 {
-    float x = 0, y = 0, z = 0, w = 0;
-  };
-
   // One step of the map load as it ran.
   struct LoadStep {
     std::string name;
@@ -157,7 +152,8 @@ class TanSuo3DScene : public TanSuoMapScene {
   std::vector<std::shared_ptr<AStarSpace::AsyncPathInfo>> awaitingPathsClone;
   int32_t lastMapId = -1;
   float uiScreenScale = 0;
-  Vector4 cameraField;
+  // The camera bounds: least x, least z, greatest x, greatest z.
+  Engine::Vector4 cameraField;
   Engine::Vector3 finalMousePosition;
   Engine::Vector3 springDirection;
   float nowSpringSpeed = 0;
@@ -287,6 +283,15 @@ class TanSuo3DScene : public TanSuoMapScene {
   void ComputeTiles();
   // The avatar at a server position, clamped into the map (logged once per load).
   void PlaceAvatar(TanSuo3DMainCharactorCell* avatar, int32_t posX, int32_t posY);
+
+  // ---- Input helpers (TanSuo3DSceneInput.cpp).
+  // The transform the camera logic moves: the virtual camera's; null without one.
+  Engine::Transform* CameraTransform() const;
+  // The follow and fling hooks off: the camera stays where it is.
+  void StopCameraHooks();
+  void SetBlur(bool on);
+  // The stored cell's event, 0.1 s after the last panel closed.
+  void PlayStoredClick(const Payload& obj);
 
   Engine::RoutineId loadRoutine_ = 0;
   std::shared_ptr<LoadToken> loadToken_;

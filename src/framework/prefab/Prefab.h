@@ -189,6 +189,11 @@ class Node {
     active_ = false;
     return *this;
   }
+  // The object's tag (input code reads it off a hit collider's object).
+  Node& Tag(std::string tag) {
+    tag_ = std::move(tag);
+    return *this;
+  }
   // A component with its authored values; each field given is bound to that component.
   template <class Spec, class... Fields>
   Node& Add(Spec spec, Fields... fields) {
@@ -237,6 +242,7 @@ class Node {
 
   std::string name_;
   Engine::Vector3 position_;
+  std::string tag_;  // empty: untagged
   bool active_ = true;
   bool repeated_ = false;  // else one object named as the node
   int rows_ = 0;

@@ -67,7 +67,7 @@ Node ProbeTree() {
           OkButton("btnOK").At(-130, -120).Bind(&Probe::btnOK).Bind(&Probe::closers),
           Node("mask").Add(Button()).Bind(&Probe::closers),
           Node("hidden").Inactive().Add(Sprite("", "dot").Alpha(0.5f), &Probe::hidden),
-          Node("grid").Bind(&Probe::grid),
+          Node("grid").Tag("TanSuoFloor").Bind(&Probe::grid).Children({Node("tile")}),
       });
 }
 
@@ -110,6 +110,9 @@ TEST_F(PrefabTest, BuildsTheTreeWithItsValuesBoundBeforeAnythingWakes) {
   EXPECT_EQ(probe->closers[0]->name(), "btnOK");
   EXPECT_EQ(probe->closers[1]->name(), "mask");
   EXPECT_EQ(probe->grid->gameObject()->name(), "grid");
+  EXPECT_EQ(probe->grid->gameObject()->tag(), "TanSuoFloor");
+  EXPECT_EQ(probe->grid->Find("tile")->gameObject()->tag(), "Untagged");
+  EXPECT_EQ(go->tag(), "Untagged");
   ASSERT_TRUE(probe->hidden);
   EXPECT_FALSE(probe->hidden->gameObject()->activeSelf());
   EXPECT_EQ(probe->hidden->spriteName, "dot");

@@ -41,6 +41,11 @@ TemplateState& Templates() {
   return state;
 }
 
+RenderState& Render() {
+  static RenderState state;
+  return state;
+}
+
 void BeginInputFrame() {
   auto& in = InputData();
   in.down = std::move(in.pendingDown);
@@ -58,6 +63,7 @@ void ResetState() {
   RandomData() = RandomState{};
   JournalData() = JournalState{};
   Templates() = TemplateState{};
+  Render() = RenderState{};
   WallClock::UseSystem();
 }
 

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -81,12 +82,18 @@ struct TemplateState {
   size_t sweepAt = 64;
 };
 
+// Values every shader reads (global shader properties), by name.
+struct RenderState {
+  std::map<std::string, Vector4, std::less<>> globalVectors;
+};
+
 ClockState& Clock();
 InputState& InputData();
 AppState& App();
 RandomState& RandomData();
 JournalState& JournalData();
 TemplateState& Templates();
+RenderState& Render();
 
 // Input: makes the injected presses and releases the current frame's.
 void BeginInputFrame();

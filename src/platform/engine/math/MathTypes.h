@@ -43,6 +43,14 @@ struct Vector3 {
 // Component-wise product, as scales combine.
 constexpr Vector3 Scale(Vector3 a, Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
 
+// Four floats, as shader vectors and bounds are passed.
+struct Vector4 {
+  float x = 0, y = 0, z = 0, w = 0;
+  constexpr Vector4() = default;
+  constexpr Vector4(float x_, float y_, float z_, float w_) : x(x_), y(y_), z(z_), w(w_) {}
+  friend constexpr bool operator==(Vector4 a, Vector4 b) { return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w; }
+};
+
 struct Quaternion {
   float x = 0, y = 0, z = 0, w = 1;
   static constexpr Quaternion identity() { return {}; }

@@ -6,6 +6,7 @@
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/detail/State.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/engine/objects/Transform.h"
 
@@ -73,6 +74,21 @@ const Shader* Shader::Find(std::string_view name) {
   auto it = shaders.find(name);
   if (it == shaders.end()) it = shaders.emplace(std::string(name), std::make_unique<Shader>(std::string(name))).first;
   return it->second.get();
+}
+
+void Shader::SetGlobalVector(std::string_view name, Vector4 value) {
+  auto& vectors = detail::Render().globalVectors;
+  // Set every frame by some scenes: no allocation once the name is there.
+  if (auto it = vectors.find(name); it != vectors.end())
+    it->second = value;
+  else
+    vectors.emplace(std::string(name), value);
+}
+
+Vector4 Shader::GetGlobalVector(std::string_view name) {
+  const auto& vectors = detail::Render().globalVectors;
+  auto it = vectors.find(name);
+  return it == vectors.end() ? Vector4{} : it->second;
 }
 
 const RenderTexture* Material::GetTexture(std::string_view name) const {

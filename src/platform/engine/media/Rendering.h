@@ -42,6 +42,9 @@ class Shader {
  public:
   // A shader record by name; the same record for the same name.
   static const Shader* Find(std::string_view name);
+  // A vector every shader reads; a name never set reads as zero. Reset with the engine.
+  static void SetGlobalVector(std::string_view name, Vector4 value);
+  static Vector4 GetGlobalVector(std::string_view name);
   const std::string& name() const { return name_; }
   explicit Shader(std::string name) : name_(std::move(name)) {}
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine/media/Rendering.h"
+#include "platform/engine/objects/GameObject.h"
 #include "platform/engine/objects/Transform.h"
 
 namespace Veyrun::Engine {
@@ -126,6 +128,9 @@ void VirtualCamera::Apply() {
     out->SetPosition(transform()->position());
     out->SetRotation(transform()->rotation());
   }
+  if (orthographicSize > 0)
+    if (Camera* lens = (out ? out : transform())->gameObject()->GetComponent<Camera>())
+      lens->orthographicSize = orthographicSize;
 }
 
 }  // namespace Veyrun::Engine

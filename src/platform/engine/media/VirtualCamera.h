@@ -12,7 +12,8 @@
 //
 // The virtual camera places and turns its own object each late frame (after the cart and the
 // flight steps of the rendered frame moved), and copies that pose onto `driven` when it names
-// another object (the engine camera it drives). A body or aim without its target leaves the
+// another object (the engine camera it drives), with its lens (an orthographic size) when one is
+// set. A body or aim without its target leaves the
 // pose as it is, so code may place the camera by hand while no follow target is set.
 // Main thread only.
 
@@ -112,6 +113,9 @@ class VirtualCamera final : public Behaviour {
   Ref<Transform> lookAt;
   // The engine camera's object it drives; its own object when empty.
   Ref<Transform> driven;
+  // The lens: a size above 0 is given to the camera on the driven object each Apply; 0 (or
+  // anything not above 0) leaves that camera's lens to other code.
+  float orthographicSize = 0;
 
   Body* body() const { return body_.get(); }
   Aim* aim() const { return aim_.get(); }
@@ -127,7 +131,7 @@ class VirtualCamera final : public Behaviour {
     return dynamic_cast<A*>(aim_.get());
   }
 
-  // Body, then aim, then the pose onto `driven`.
+  // Body, then aim, then the pose and the lens onto `driven`.
   void Apply();
   void LateUpdate() override { Apply(); }
 

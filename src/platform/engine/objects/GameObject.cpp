@@ -36,6 +36,8 @@ GameObject::GameObject(std::string name) : Object(std::move(name)) {
 
 GameObject::~GameObject() = default;
 
+void GameObject::SetTag(std::string tag) { tag_ = tag.empty() ? std::string(kUntagged) : std::move(tag); }
+
 GameObject* GameObject::Create(std::string name, Transform* parent) {
   std::unique_ptr<GameObject> owned(new GameObject(std::move(name)));
   GameObject* go = owned.get();

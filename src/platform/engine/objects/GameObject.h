@@ -1,6 +1,7 @@
 #pragma once
-// An object in a scene: active flag, layer, children, components. It owns its components and
-// its children; the scene owns its root objects.
+// An object in a scene: active flag, layer, tag, children, components. It owns its components and
+// its children; the scene owns its root objects. The tag is one name per object ("Untagged" until
+// set) that input code reads off a hit collider's object; it is not inherited by children.
 
 #include <memory>
 #include <string>
@@ -34,6 +35,11 @@ class GameObject final : public Object {
   bool activeInHierarchy() const noexcept;
   int layer() const noexcept { return layer_; }
   void SetLayer(int layer) { layer_ = layer; }
+  static constexpr std::string_view kUntagged = "Untagged";
+  const std::string& tag() const noexcept { return tag_; }
+  // An empty name reads as "Untagged".
+  void SetTag(std::string tag);
+  bool CompareTag(std::string_view tag) const noexcept { return tag_ == tag; }
 
   template <class T, class... Args>
   T* AddComponent(Args&&... args) {
@@ -98,6 +104,7 @@ class GameObject final : public Object {
   bool activeSelf_ = true;
   bool destroying_ = false;
   int layer_ = 0;
+  std::string tag_{kUntagged};
 };
 
 }  // namespace Veyrun::Engine

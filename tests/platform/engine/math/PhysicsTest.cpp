@@ -101,5 +101,26 @@ TEST_F(PhysicsTest, DisabledColliderAndInactiveObjectAreNotHit) {
   EXPECT_FALSE(Physics::Raycast({{0, 0, 0}, {0, 0, -1}}, &hit, 100));
 }
 
+TEST_F(PhysicsTest, AHitReadsTheTagOfTheColliderObjectNotOfItsParent) {
+  BoxCollider* floor = Box("floor", {0, 0, 5});
+  EXPECT_EQ(floor->gameObject()->tag(), "Untagged");
+  floor->gameObject()->SetTag("TanSuoFloor");
+  auto* cell = GameObject::Create("cell", floor->transform());
+  cell->SetTag("TanSuo");
+  auto* part = GameObject::Create("part", cell->transform());
+  part->transform()->SetPosition({0, 0, 2});
+  part->AddComponent<BoxCollider>();
+
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast(Forward({0, 0, 0}), &hit, 100));
+  EXPECT_EQ(hit.collider->gameObject(), part);
+  EXPECT_TRUE(hit.collider->gameObject()->CompareTag("Untagged"));
+  EXPECT_EQ(part->parent()->tag(), "TanSuo");
+  EXPECT_TRUE(floor->gameObject()->CompareTag("TanSuoFloor"));
+  EXPECT_FALSE(floor->gameObject()->CompareTag("TanSuo"));
+  floor->gameObject()->SetTag("");
+  EXPECT_EQ(floor->gameObject()->tag(), "Untagged");
+}
+
 }  // namespace
 }  // namespace Veyrun::Engine

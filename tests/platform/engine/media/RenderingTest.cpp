@@ -4,6 +4,7 @@
 #include "platform/engine/media/Rendering.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/engine/objects/Transform.h"
+#include "platform/engine/time/Player.h"
 #include "support/EngineFixture.h"
 
 namespace Veyrun::Engine {
@@ -204,6 +205,17 @@ TEST_F(RenderingTest, AspectFollowsTheScreenUntilSet) {
   EXPECT_FLOAT_EQ(camera->aspect(), 2);
   camera->ResetAspect();
   EXPECT_FLOAT_EQ(camera->aspect(), 1280.0f / 720.0f);
+}
+
+TEST_F(RenderingTest, GlobalShaderVectorsAreSetReadAndForgottenWithTheEngine) {
+  EXPECT_EQ(Shader::GetGlobalVector("_TanSuoReflectScale"), Vector4());
+  Shader::SetGlobalVector("_TanSuoReflectScale", {3, 4, 0, 0});
+  Shader::SetGlobalVector("_Other", {1, 1, 1, 1});
+  Shader::SetGlobalVector("_TanSuoReflectScale", {5, -6, 0, 0});
+  EXPECT_EQ(Shader::GetGlobalVector("_TanSuoReflectScale"), Vector4(5, -6, 0, 0));
+  EXPECT_EQ(Shader::GetGlobalVector("_Other"), Vector4(1, 1, 1, 1));
+  Player::ResetEngine();
+  EXPECT_EQ(Shader::GetGlobalVector("_TanSuoReflectScale"), Vector4());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <limits>
 #include <vector>
 
+#include "platform/engine/media/Rendering.h"
 #include "platform/engine/media/VirtualCamera.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/engine/objects/Transform.h"
@@ -170,6 +171,28 @@ TEST_F(VirtualCameraTest, BodiesPlaceAndTheAimTurnsOntoTheDrivenCamera) {
   ExpectNear(engineCamera->position(), {1, 5, 5}, 1e-5f);
   ASSERT_NE(vcam->BodyAs<VirtualCamera::ThirdPersonFollow>(), nullptr);
   EXPECT_EQ(vcam->BodyAs<VirtualCamera::LockToTarget>(), nullptr);
+}
+
+TEST_F(VirtualCameraTest, ALensSizeAboveZeroDrivesTheCameraNoneLeavesItsOwn) {
+  auto* engineCamera = GameObject::Create("Camera")->AddComponent<Camera>();
+  engineCamera->orthographic = true;
+  engineCamera->orthographicSize = 7;
+  auto* vcam = GameObject::Create("VCam")->AddComponent<VirtualCamera>();
+  vcam->driven = engineCamera->transform();
+  vcam->Apply();
+  EXPECT_EQ(engineCamera->orthographicSize, 7);
+  vcam->orthographicSize = 1.5f;
+  vcam->transform()->SetLocalPosition({4, 0, 2});
+  vcam->Apply();
+  EXPECT_EQ(engineCamera->orthographicSize, 1.5f);
+  EXPECT_EQ(engineCamera->transform()->position(), Vector3(4, 0, 2));
+  // Driving its own object's camera when none is named.
+  auto* own = vcam->gameObject()->AddComponent<Camera>();
+  vcam->driven = nullptr;
+  vcam->orthographicSize = 3;
+  vcam->Apply();
+  EXPECT_EQ(own->orthographicSize, 3);
+  EXPECT_EQ(engineCamera->orthographicSize, 1.5f);
 }
 
 }  // namespace
