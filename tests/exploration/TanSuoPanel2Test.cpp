@@ -110,7 +110,8 @@ class TanSuoPanel2Test : public ScreenTest {
     VEYRUN_HOTFIX_FILL(&TanSuo3DScene::Start, [](TanSuo3DScene*) {});
     ExplorationScreens::InstallTanSuoPanel(screens);
     UsePrefab(PathOf(PANEL_ID::TanSuoPanel2));
-    AddPrefab(SceneIds::GetSceneString(Scenes::TanSuo3DScene), SceneDescription());
+    AddPrefab(SceneIds::GetSceneString(Scenes::TanSuo3DScene),
+              sceneWithoutScript ? PlainSceneDescription() : SceneDescription());
     for (int32_t id : kStandInScreens)
       AddScreen(id, ScreenBuilder({.name = "Screen" + std::to_string(id), .intPanelId = id, .useDestroyTween = false}));
     for (int32_t id : kTopScreens)
@@ -147,6 +148,15 @@ class TanSuoPanel2Test : public ScreenTest {
             Node("overlayCamera").Add(Script<Engine::Camera>(), &TanSuo3DScene::overlayCamera),
             Node("mainCharactor").Add(Script<TanSuo3DMainCharactorCell>(), &TanSuo3DScene::mainCharactor),
         });
+  }
+
+  // A 3D scene of scene 6's id that is no exploration scene.
+  static Prefab::Node PlainSceneDescription() {
+    using namespace Prefab;
+    return Node("TanSuo3DScene").Add(Script<Base3DScene>([](Base3DScene& scene) {
+      scene.sceneIdString = "TanSuo3DScene";
+      scene.intSceneId = Scenes::TanSuo3DScene;
+    }));
   }
 
   void FillTables() {
@@ -197,6 +207,7 @@ class TanSuoPanel2Test : public ScreenTest {
     RunFrames(1);
   }
 
+  bool sceneWithoutScript = false;
   InstallScope modelLayer;
   InstallScope screens;
   std::unique_ptr<StaticDataPool> tables;
@@ -285,6 +296,14 @@ TEST_F(TanSuoPanel2Test, TheTowerFloorGatesTheIdleBoxAndItsButton) {
     EXPECT_EQ(std::vector<std::string>(tips.begin() + static_cast<std::ptrdiff_t>(tipsBefore), tips.end()), c.tips);
     EXPECT_EQ(ui->HadOpenPanel(PANEL_ID::WuJinPanel), c.opensTower);
     EXPECT_EQ(ui->HadOpenPanel(PANEL_ID::WuJinGuaJiPanel), c.opensTower);
+    // The tower screen is asked for first, then the idle-reward screen over it.
+    std::vector<int32_t> asked;
+    VEYRUN_HOTFIX_FILL(&UIManager::CreateAsync,
+                       [&asked](UIManager*, int32_t id, PanelFinish, bool, int32_t) { asked.push_back(id); });
+    panel->BtnClick(panel->btnGuaJi.Get());
+    VEYRUN_HOTFIX_FILL(&UIManager::CreateAsync, nullptr);
+    const std::vector<int32_t> both = {PANEL_ID::WuJinPanel, PANEL_ID::WuJinGuaJiPanel};
+    EXPECT_EQ(asked, c.opensTower ? both : std::vector<int32_t>{});
     ui->DestroyInt(PANEL_ID::TanSuoPanel2);
     for (int32_t id : kTopScreens) ui->DestroyInt(id);
     RunFrames(2);
@@ -691,6 +710,26 @@ TEST_F(TanSuoPanel2Test, ASceneThatArrivesAfterTheScreenWentIsTakenAway) {
   held(root);
   RunFrames(1);
   EXPECT_EQ(_3DSceneManager::Instance->Get3DScene(Scenes::TanSuo3DScene), nullptr);
+}
+
+// A scene 6 that carries no exploration scene: logged, and the screen works on without it.
+class TanSuoPanel2BrokenSceneTest : public TanSuoPanel2Test {
+ protected:
+  void SetUp() override {
+    sceneWithoutScript = true;
+    TanSuoPanel2Test::SetUp();
+  }
+};
+
+TEST_F(TanSuoPanel2BrokenSceneTest, IsLoggedAndLeavesTheJoystickUnbound) {
+  Respond(TaskMessage({P::kMapListTaskId}));
+  UiObject screen = OpenScreen(false);
+  ASSERT_TRUE(RunUntil([this] { return log->Contains("has no TanSuo3DScene"); }));
+  EXPECT_EQ(panel->tansuoMap.Get(), nullptr);
+  EXPECT_FALSE(panel->joyStick->callBack);
+  EXPECT_EQ(panel->talkBubbleComponent->nowCamera.Get(), nullptr);
+  EXPECT_TRUE(screen.Find("groupUI/widgetFit/btnMap").Click());
+  EXPECT_TRUE(RunUntil([this] { return ui->HadOpenPanel(PANEL_ID::TanSuoMapListPanel); }));
 }
 
 TEST(TanSuoPanel2InstallTest, TheLayerRegistersTheScreenAtItsPanelsPath) {
