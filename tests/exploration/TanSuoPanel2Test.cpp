@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -242,6 +243,16 @@ TEST_F(TanSuoPanel2Test, TheIdleBoxFollowsTheIdleTimeCappedAtTheMaximum) {
     EXPECT_EQ(BoxAnimation(), c.animation);
     EXPECT_EQ(screen.Find("groupUI/widgetFit2/groupGuaJi/txtGuaJi").Text(), c.label);
   }
+  // Last collections the server cannot have meant give a clear answer, not an overflow.
+  Models().wujinModel->guajiOverSecond = 0;
+  Models().wujinModel->lastGuaJiTime = std::numeric_limits<int64_t>::min();
+  RunFrames(1);
+  EXPECT_EQ(BoxAnimation(), "dong2");
+  EXPECT_EQ(screen.Find("groupUI/widgetFit2/groupGuaJi/txtGuaJi").Text(), "18:00:00");
+  Models().wujinModel->lastGuaJiTime = std::numeric_limits<int64_t>::max();
+  RunFrames(1);
+  EXPECT_EQ(BoxAnimation(), "budong");
+  EXPECT_EQ(screen.Find("groupUI/widgetFit2/groupGuaJi/txtGuaJi").Text(), "00:00:00");
 }
 
 TEST_F(TanSuoPanel2Test, TheBoxAnimationRestartsOnlyWhenTheStateChanges) {

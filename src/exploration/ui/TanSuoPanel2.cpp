@@ -129,11 +129,7 @@ int64_t IdleSeconds(const WuJinModel& tower) {
   int64_t away = 0;
   if (__builtin_sub_overflow(now, tower.lastGuaJiTime, &away))
     away = tower.lastGuaJiTime < 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
-  const int64_t banked = tower.guajiOverSecond;
-  const int64_t seconds = away / 1000;
-  if (seconds > 0 && banked > std::numeric_limits<int64_t>::max() - seconds) return std::numeric_limits<int64_t>::max();
-  if (seconds < 0 && banked < std::numeric_limits<int64_t>::min() - seconds) return std::numeric_limits<int64_t>::min();
-  return seconds + banked;
+  return away / 1000 + tower.guajiOverSecond;
 }
 
 // The result screens after which a rank rise is shown. The dialog and the rank-up result are
