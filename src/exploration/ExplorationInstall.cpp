@@ -6,7 +6,8 @@ namespace Veyrun::Exploration {
 
 InstallScope Install() {
   return InstallScope::Layer("Exploration::Install", "exploration",
-                             {&ExplorationScreens::InstallTanSuoScene, &ExplorationScreens::InstallTanSuoPanel});
+                             {&ExplorationScreens::InstallTanSuoScene, &ExplorationScreens::InstallTanSuoPanel,
+                              &ExplorationScreens::InstallTanSuoStartTip});
 }
 
 }  // namespace Veyrun::Exploration

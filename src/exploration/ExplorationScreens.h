@@ -10,6 +10,8 @@ namespace ExplorationScreens {
 void InstallTanSuoScene(InstallScope& scope);
 // The exploration main screen (-93) with its components.
 void InstallTanSuoPanel(InstallScope& scope);
+// The main screen's answer to the login-time prompt queue: whether it shows its widgets.
+void InstallTanSuoStartTip(InstallScope& scope);
 }  // namespace ExplorationScreens
 
 }  // namespace Veyrun

@@ -56,6 +56,7 @@
 #include "tables/reader/TableReport.h"
 #include "tables/systems/SystemOpenTables.h"
 #include "ui/common/widgets/SelfJoyStick.h"
+#include "ui/main/IStartTipScreens.h"
 #include "ui/main/guide/MuBiaoGuidePanel.h"
 #include "ui/main/reddot/RedPointManager.h"
 
@@ -607,6 +608,32 @@ TEST_F(TanSuoPanel2Test, ALockedViewHidesTheControls) {
   EXPECT_FALSE(screen.Find("groupUI").get()->activeSelf());
   bus.CallEvent(GameEventTypeDefine::TanSuoLockView, false);
   EXPECT_TRUE(screen.Find("groupUI").get()->activeSelf());
+}
+
+// The login-time prompt queue asks the screen whether it shows its own widgets; its other
+// questions still reach whatever answered before the exploration layer.
+TEST_F(TanSuoPanel2Test, ThePromptQueueSeesTheWidgetsWhileTheViewIsUnlocked) {
+  InstallScope startTip;
+  ExplorationScreens::InstallTanSuoStartTip(startTip);
+  StartTipScreensSeam::standIn() = {};
+  StartTipScreensSeam::standIn().classes = {{PANEL_ID::QiYueTipPanel, typeid(P)}};
+  UiObject screen = OpenScreen();
+  IStartTipScreens& queue = StartTipScreensSeam::Get();
+  EXPECT_TRUE(queue.TanSuoGroupUI(*panel));
+  EventCenter::instance().CallEvent(GameEventTypeDefine::TanSuoLockView, true);
+  EXPECT_FALSE(queue.TanSuoGroupUI(*panel));
+  EventCenter::instance().CallEvent(GameEventTypeDefine::TanSuoLockView, false);
+  EXPECT_TRUE(queue.TanSuoGroupUI(*panel));
+  UiObject other = Open(kTopScreens[0]);
+  ASSERT_TRUE(other);
+  EXPECT_FALSE(queue.TanSuoGroupUI(*other.get()->GetComponent<BasePanel>()));
+  EXPECT_EQ(queue.ScreenClass(PANEL_ID::QiYueTipPanel), std::type_index(typeid(P)));
+  EXPECT_EQ(queue.ScreenClass(PANEL_ID::WuJinGuaJiPanel), std::nullopt);
+  queue.WuJinGuaJiInitForce(nullptr);
+  EXPECT_EQ(StartTipScreensSeam::standIn().calls, std::vector<std::string>{"WuJinGuaJiPanel.InitForce"});
+  startTip.End();
+  EXPECT_FALSE(StartTipScreensSeam::Installed());
+  StartTipScreensSeam::standIn() = {};
 }
 
 TEST_F(TanSuoPanel2Test, TheSceneIsBoundToTheJoystickAndTheComponentsInOrder) {
