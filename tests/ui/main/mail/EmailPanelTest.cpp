@@ -128,6 +128,12 @@ class EmailPanelTest : public ScreenTest {
       return false;
     }));
   }
+  // How many requests the server holds once everything sent so far has arrived: the start of a
+  // count that no earlier request can still join.
+  size_t Mark() {
+    Flush();
+    return Requests().size();
+  }
   // The requests after the first `from`, once everything sent has arrived.
   std::vector<Request> RequestsAfter(size_t from) {
     Flush();
@@ -213,7 +219,7 @@ TEST_F(EmailPanelTest, TheMailboxListsShowsAndActsAsTheBoxSays) {
       {"an empty box: both one-key buttons send nothing, delete all still asks", Json::array(), true,
        [](EmailPanelTest& t, EmailPanel& panel) {
          EXPECT_TRUE(Listed(panel).empty());
-         const size_t before = t.Requests().size();
+         const size_t before = t.Mark();
          ASSERT_TRUE(t.box.Find("btnAllLingQu").Click());
          ASSERT_TRUE(t.box.Find("btnDelete").Click());
          UiObject dialog = t.Shown(kConfirmPanelId);
@@ -238,7 +244,7 @@ TEST_F(EmailPanelTest, TheMailboxListsShowsAndActsAsTheBoxSays) {
          EXPECT_EQ(Row(panel, 1)->txtTime->text, "00:00:00后自动删除");
          EXPECT_EQ(Row(panel, 2)->txtTime->text, "00:00:00后自动删除");
          EXPECT_EQ(Row(panel, 2)->targetTime, kNow - 16 * kDay + 1'296'000'000);
-         const size_t before = t.Requests().size();
+         const size_t before = t.Mark();
          ASSERT_TRUE(UiObject(Row(panel, 2)->gameObject()).Click());
          EmailInfoPanel* info = t.Screen<EmailInfoPanel>(PANEL_ID::EmailInfoPanel);
          ASSERT_NE(info, nullptr);
@@ -261,12 +267,12 @@ TEST_F(EmailPanelTest, TheMailboxListsShowsAndActsAsTheBoxSays) {
        false,
        [](EmailPanelTest& t, EmailPanel& panel) {
          EXPECT_EQ(Listed(panel), (std::vector<int32_t>{6, 2}));
-         size_t before = t.Requests().size();
+         size_t before = t.Mark();
          const size_t tips = t.Tips().size();
          ASSERT_TRUE(t.box.Find("btnAllLingQu").Click());
          EXPECT_EQ(t.RequestsAfter(before), (std::vector<Request>{{2, 1}, {2, 3}, {2, 6}}));
          EXPECT_EQ(t.Tips().size(), tips);  // no tip
-         before = t.Requests().size();
+         before = t.Mark();
          ASSERT_TRUE(t.box.Find("btnDelete").Click());
          UiObject dialog = t.Shown(kConfirmPanelId);
          ASSERT_TRUE(dialog.Find("BtnOK").Click());
@@ -334,7 +340,7 @@ TEST_F(EmailPanelTest, TheMailboxListsShowsAndActsAsTheBoxSays) {
     models().emailModel->cells.clear();
     SetTask(c.task);
     Box(c.mails);
-    const size_t before = Requests().size();
+    const size_t before = Mark();
     EmailPanel* panel = OpenBox();
     ASSERT_NE(panel, nullptr);
     // The box is asked for whole when it starts.
@@ -364,7 +370,7 @@ TEST_F(EmailPanelTest, AMailShowsItsTextsAttachmentsAndButtons) {
     SCOPED_TRACE(c.name);
     Box(Json::array({c.mail}));
     const int32_t id = c.mail["a"];
-    size_t before = Requests().size();
+    size_t before = Mark();
     EmailInfoPanel* info = OpenInfo(id);
     ASSERT_NE(info, nullptr);
     EXPECT_EQ(RequestsAfter(before), (std::vector<Request>{{1, id}}));
@@ -394,7 +400,7 @@ TEST_F(EmailPanelTest, AMailShowsItsTextsAttachmentsAndButtons) {
       EXPECT_EQ(Engine::Application::lastOpenedURL(), "https://kefu.example/chat");
     }
     // Delete does nothing while attachments wait.
-    before = Requests().size();
+    before = Mark();
     if (!c.deleteButton) {
       info->BtnClick(info->btnDelete.Get());
       Flush();
@@ -457,7 +463,7 @@ TEST_F(EmailPanelTest, TheSpecialLetterShowsItsMailAndLeadsToTheSameMailInTheBox
   for (const Case& c : {Case{7, false, 3}, Case{8, true, 1}}) {
     SCOPED_TRACE(c.id);
     std::shared_ptr<EmailVo> mail = models().emailModel->GetEmail(c.id);
-    size_t before = Requests().size();
+    size_t before = Mark();
     ui->CreateAsync(PANEL_ID::EmailSpecialInfoPanel, [mail](Engine::GameObject* go) {
       go->GetComponent<EmailSpecialInfoPanel>()->Create(mail);
     });
@@ -481,7 +487,7 @@ TEST_F(EmailPanelTest, TheSpecialLetterShowsItsMailAndLeadsToTheSameMailInTheBox
     // Centred, 50 apart: cells of 110 at -160, 0, 160.
     EXPECT_FLOAT_EQ(letter->dropItems[0]->transform()->localPosition().x + letter->dropItems[2]->transform()->localPosition().x, 0);
     EXPECT_FLOAT_EQ(letter->dropItems[1]->transform()->localPosition().x - letter->dropItems[0]->transform()->localPosition().x, 160);
-    before = Requests().size();
+    before = Mark();
     ASSERT_TRUE(UiObject(letter->btnGo.Get()).Click());
     auto* info = Screen<EmailInfoPanel>(PANEL_ID::EmailInfoPanel);
     ASSERT_NE(info, nullptr);
