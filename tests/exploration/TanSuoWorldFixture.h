@@ -4,9 +4,11 @@
 // screen (4009) and small map (79), and the 3D scene manager that opens scene 6. Frames are
 // driven by the test; a logic-server stand-in is connected on demand.
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -20,6 +22,7 @@
 #include "exploration/world/ITanSuoMapLoadingPanel.h"
 #include "exploration/world/TanSuo3DScene.h"
 #include "framework/audio/AudioManager.h"
+#include "framework/pathfinding/Map.h"
 #include "framework/ui/SceneId.h"
 #include "framework/ui/_3DSceneManager.h"
 #include "models/ModelFactory.h"
@@ -119,6 +122,31 @@ class TanSuoWorldTest : public ScreenTest {
     row.fileName = "forest";
     row.startPos = {10, 10};
     return row;
+  }
+
+  // Frames of the engine's clock, as ScreenTest runs them; before each, every walk grid the model
+  // is still parsing on its worker is given the wall-clock time it needs (10 s at most), so a load
+  // takes the same frames on a fast build as on a slow one.
+  void RunFrames(int frames = 1) {
+    for (int i = 0; i < frames; ++i) {
+      AwaitGrids();
+      ScreenTest::RunFrames(1);
+    }
+  }
+  bool RunUntil(const std::function<bool()>& done, int maxFrames = 600) {
+    for (int i = 0; i < maxFrames; ++i) {
+      if (done()) return true;
+      AwaitGrids();
+      ScreenTest::RunFrames(1);
+    }
+    return done();
+  }
+  void AwaitGrids() const {
+    if (!model) return;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    for (const auto& [id, grid] : model->loadedMapData)
+      while (grid && !grid->IsLoadFinish() && !grid->IsLoadFailed() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
 
   // Package, panel manager and 3D scene manager up.
