@@ -554,6 +554,8 @@ TEST_F(StartTipTest, AMailArrivingOnAQuietHubTabShowsAtOnceAndNotUnderAnOpenScre
         .dump();
   };
   server->Send(0, mail(5));
+  // The socket's answer comes in real time; the letter then opens in frames.
+  ASSERT_TRUE(EntryTest::RunUntil([&] { return models().emailModel->cells.size() == 1; }));
   ASSERT_TRUE(Opened(PANEL_ID::EmailSpecialInfoPanel));
   EXPECT_EQ(Letter(), 5);
   server->Send(0, mail(6));
