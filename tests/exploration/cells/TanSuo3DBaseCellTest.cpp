@@ -29,6 +29,7 @@
 #include "framework/pathfinding/Map.h"
 #include "framework/prefab/Prefab.h"
 #include "framework/prefab/PrefabSpecs.h"
+#include "framework/widgets/TalkBubble.h"
 #include "models/ModelFactory.h"
 #include "models/ModelSet.h"
 #include "platform/engine/Application.h"
@@ -608,6 +609,32 @@ TEST_P(TanSuo3DBaseCellTest, AModelLoadedAfterAHideIsShownAnyway) {
   // call landed before the hide, which then hid it.
   EXPECT_EQ(cell->charactorObj->activeSelf(), GetParam());
   EXPECT_FALSE(cell->showed);
+}
+
+TEST_P(TanSuo3DBaseCellTest, ABubbleRequestDropsTheShownBubbleAndAsksTheBubbleLayer) {
+  TanSuo3DBaseCell* cell = MakeCell(Row(0, 0));
+  std::vector<AddTalkBubbleArgs> requests;
+  Listen(GameEventTypeDefine::AddTalkBubble, [&requests](const Payload& p) {
+    if (const auto* args = p.As<AddTalkBubbleArgs>()) requests.push_back(*args);
+  });
+  GameObject* old = GameObject::Create("oldBubble");
+  cell->OnGetTalkBubble(old->AddComponent<TalkBubble>());
+  Engine::Ref<GameObject> oldRef(old);
+  TalkBubble* handed = nullptr;
+  cell->GetBubble([&handed](TalkBubble* bubble) { handed = bubble; }, "TalkBubble/TanSuo");
+  RunFrames(1);
+  EXPECT_FALSE(oldRef) << "the bubble shown before is destroyed";
+  ASSERT_EQ(requests.size(), 1u);
+  const AddTalkBubbleArgs& args = requests[0];
+  EXPECT_EQ(args.anchor.Get(), cell->tsBubble.Get());
+  EXPECT_EQ(args.bubblePath, "TalkBubble/TanSuo");
+  EXPECT_EQ(args.offset, Vector3::zero());
+  EXPECT_EQ(args.text, "");
+  EXPECT_EQ(args.type, TalkBubbleType::TanSuo);
+  auto* fresh = GameObject::Create("bubble")->AddComponent<TalkBubble>();
+  ASSERT_TRUE(args.onGetTalkBubble);
+  args.onGetTalkBubble(fresh);
+  EXPECT_EQ(handed, fresh) << "the caller's delegate receives the new bubble";
 }
 
 INSTANTIATE_TEST_SUITE_P(AssetModes, TanSuo3DBaseCellTest, ::testing::Bool(),
