@@ -11,6 +11,7 @@
 #include "base/HotFix.h"
 #include "exploration/cells/CellMoveFixture.h"
 #include "platform/engine/Debug.h"
+#include "tables/exploration/MapCellTables.h"
 
 namespace Veyrun::Testing {
 namespace {
@@ -380,6 +381,43 @@ TEST_F(NPCMoveTest, ResetPositionStopsTheWalkAndRemembersThePlace) {
   Steps(5);
   ExpectNear(npc->transform()->localPosition(), StandingPoint(2, 5), 0);
 }
+
+// ---- From the row's origin to its position.
+
+struct OriginCase {
+  const char* name;
+  Tables::IntPair originReal;
+  bool walks;
+};
+
+class NPCOriginTest : public CellMoveTest, public ::testing::WithParamInterface<OriginCase> {};
+
+TEST_P(NPCOriginTest, WalksFromTheOriginOnceWhenItDiffersFromThePosition) {
+  Load();
+  TanSuo3DNPCCell* npc = MakeNPC(StandingPoint(1, 1));
+  auto row = std::make_shared<StaticTanSuoNPCVo>();
+  row->realX = 144;
+  row->realY = 63;
+  row->x = 4;
+  row->y = 2;
+  row->originRealX = GetParam().originReal.x;
+  row->originRealY = GetParam().originReal.y;
+  npc->staticTanSuoNPCVo = row;
+  npc->StartMoveOrigin();
+  EXPECT_TRUE(npc->movedOrigin);
+  EXPECT_EQ(npc->moving, GetParam().walks);
+  Steps(80);
+  ExpectNear(npc->transform()->localPosition(), GetParam().walks ? StandingPoint(4, 2) : StandingPoint(1, 1));
+  // Once only: put back, it stays.
+  npc->ResetPosition(Node(1, 1));
+  npc->StartMoveOrigin();
+  EXPECT_FALSE(npc->moving);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, NPCOriginTest,
+                         ::testing::Values(OriginCase{"OriginElsewhere", {48, 31}, true},
+                                           OriginCase{"OriginIsThePosition", {144, 63}, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace Veyrun::Testing
