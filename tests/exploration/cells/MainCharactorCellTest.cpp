@@ -155,6 +155,30 @@ INSTANTIATE_TEST_SUITE_P(
                       TouchCase{"TappedCellWithoutRow", true, false, {0, 0}, {-30, 0, -40}, false, {0, 0, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(MainCharactorCellTest, WalkingIntoTheTappedCellRaisesTheTouchOnceAndStepsBack) {
+  Load();
+  TanSuo3DMainCharactorCell* avatar = Avatar(StandingPoint(1, 2));
+  Engine::GameObject* body = Engine::GameObject::Create("model");
+  body->transform()->SetParent(avatar->transform(), false);
+  auto* trigger = body->AddComponent<Engine::BoxCollider>();
+  trigger->size = {20, 100, 20};
+  trigger->isTrigger = true;
+  TanSuo3DNPCCell* cell = MakeNPC(StandingPoint(5, 2), "tapped");
+  cell->staticTanSuoItemVo = std::make_shared<StaticTanSuoItemVo>();
+  cell->gameObject()->AddComponent<Engine::BoxCollider>()->size = {20, 100, 20};
+  scene->nowClickedCell = cell;
+  avatar->Move(NodeList{Node(6, 2)});
+  ASSERT_TRUE(RunUntil([&] { return Count(GameEventTypeDefine::TanSuoMainTriggerEnter, cell) > 0; }, 200))
+      << "the avatar never touched the cell";
+  // The boxes met when the avatar came within 20 of the cell; it stands 10 further back, still.
+  EXPECT_FALSE(avatar->moving);
+  const float x = avatar->transform()->localPosition().x;
+  EXPECT_NEAR(x, StandingPoint(5, 2).x - 20 - 10, 2);
+  Steps(30);
+  EXPECT_EQ(Count(GameEventTypeDefine::TanSuoMainTriggerEnter, cell), 1u);
+  EXPECT_EQ(avatar->transform()->localPosition().x, x);
+}
+
 // ---- Stopping, blocking, reporting.
 
 TEST_F(MainCharactorCellTest, StopNowGoesBackToWhereTheNodeBeganAndClearsTheArrows) {

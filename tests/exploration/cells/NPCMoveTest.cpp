@@ -129,6 +129,38 @@ INSTANTIATE_TEST_SUITE_P(
                       PushCase{"Released", CellMoveTest::Centre(3, 3), {0, 0, 0}, 0, {0, 0, 0}, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct BlockerPushCase {
+  const char* name;
+  Vector3 direction;
+  Vector3 moved;
+  bool turned;
+};
+
+class NPCBlockerPushTest : public CellMoveTest, public ::testing::WithParamInterface<BlockerPushCase> {};
+
+TEST_P(NPCBlockerPushTest, APushIntoABlockerSlidesAlongItsFace) {
+  Load();
+  const BlockerPushCase& c = GetParam();
+  const Vector3 start = Centre(3, 3);
+  TanSuo3DNPCCell* npc = MakeNPC(start);
+  // A blocker wall 2 units east of the NPC, long in depth.
+  Engine::GameObject* wall = Engine::GameObject::Create("wall");
+  wall->transform()->SetParent(scene->cellTrans.Get(), false);
+  wall->transform()->SetLocalPosition(start + Vector3{4, 0, 0});
+  wall->SetTag("blocker");
+  wall->AddComponent<Engine::BoxCollider>()->size = {4, 100, 400};
+  npc->MoveDirection(c.direction, 10);
+  ExpectNear(npc->transform()->localPosition(), start + c.moved);
+  EXPECT_EQ(npc->tweenRotation->enabled(), c.turned);
+  EXPECT_EQ(npc->blockObj.Get(), wall);
+}
+
+// The east part of a push is taken off; the north part (stretched by 1.3054) stays.
+INSTANTIATE_TEST_SUITE_P(Cases, NPCBlockerPushTest,
+                         ::testing::Values(BlockerPushCase{"NorthEast", {0.6f, 0, 0.8f}, {0, 0, 8 * 1.3054f}, true},
+                                           BlockerPushCase{"StraightIn", {1, 0, 0}, {0, 0, 0}, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(NPCMoveTest, JoystickStepCancelsAPathWalk) {
   Load();
   TanSuo3DNPCCell* npc = MakeNPC(StandingPoint(3, 2));

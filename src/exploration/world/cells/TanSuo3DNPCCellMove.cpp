@@ -48,14 +48,6 @@ float Positive(float deg) {
   return a >= 360 ? 0 : a;
 }
 
-// The hits along a step, nearest first. Until the engine casts for every hit this is the nearest
-// one only, without its face normal (so a blocker stops a step rather than sliding it).
-std::vector<Engine::RaycastHit> HitsAlong(const Engine::Ray& ray, float length) {
-  Engine::RaycastHit hit;
-  if (!Engine::Physics::Raycast(ray, &hit, length)) return {};
-  return {hit};
-}
-
 }  // namespace
 
 // ---- Helpers of TanSuo3DNPCCellMove.cpp.
@@ -220,12 +212,12 @@ Engine::Vector3 TanSuo3DNPCCell::CheckBlock(Engine::Vector3 originPoint, Engine:
   if (!(length > 0)) return targetPoint;
   // The cell layers stand unturned at the scene's origin, so local ground points are world ones.
   const Engine::Ray ray{originPoint, movement * (1 / length)};
-  for (const Engine::RaycastHit& hit : HitsAlong(ray, length)) {
+  for (const Engine::RaycastHit& hit : Engine::Physics::RaycastAll(ray, length)) {
     Engine::GameObject* go = hit.collider ? hit.collider->gameObject() : nullptr;
     if (!go || !go->CompareTag(kBlockerTag)) continue;
     blockObj = go;
     if (secondCheck) return originPoint;
-    Engine::Vector3 normal{};
+    Engine::Vector3 normal = hit.normal;
     normal.y = 0;
     Engine::Vector3 slid = movement;
     const float sqr = normal.sqrMagnitude();
