@@ -9,10 +9,13 @@
 #include <gtest/gtest.h>
 
 #include "base/HotFix.h"
+#include "core/DataPool.h"
 #include "exploration/cells/CellMoveFixture.h"
 #include "exploration/world/MainFootPrint.h"
 #include "exploration/world/RouteArrow3DComponent.h"
 #include "exploration/world/TanSuoSpeedSetting.h"
+#include "models/ModelSet.h"
+#include "models/collections/ChenLiePinModel.h"
 #include "platform/store/PlayerPrefs.h"
 #include "tables/exploration/MapCellTables.h"
 
@@ -79,6 +82,7 @@ struct SpeedCase {
   const char* name;
   std::optional<int32_t> stored;
   float defaultUpSpeed;
+  double exhibit;  // the move-speed exhibit bonus in percent; 0 for none
   float upSpeed;
 };
 
@@ -87,6 +91,7 @@ class AvatarSpeedTest : public MainCharactorCellTest, public ::testing::WithPara
 TEST_P(AvatarSpeedTest, StoredLevelTimesExhibitFactorAndTemplateBonus) {
   const SpeedCase& c = GetParam();
   if (c.stored) Store::PlayerPrefs::SetInt(TanSuoSpeedSetting::Key(), *c.stored);
+  if (c.exhibit != 0) DataPool::instance->models->chenLiePinModel->attributeVos.emplace_back(108, c.exhibit);
   Load();
   TanSuo3DMainCharactorCell* avatar = Avatar();
   ASSERT_NE(avatar, nullptr);
@@ -103,11 +108,13 @@ TEST_P(AvatarSpeedTest, StoredLevelTimesExhibitFactorAndTemplateBonus) {
   ExpectNear(avatar->transform()->localPosition(), from + Vector3{10 * c.upSpeed, 0, 0});
 }
 
-// No exhibit bonus (factor 1). A stored 0 would stop the avatar for good: it reads as 1.
+// upSpeed = (1 + exhibit / 100 + defaultUpSpeed) × level. A stored 0 would stop the avatar for
+// good: it reads as 1.
 INSTANTIATE_TEST_SUITE_P(Cases, AvatarSpeedTest,
-                         ::testing::Values(SpeedCase{"Absent", std::nullopt, 0, 1}, SpeedCase{"LevelTwo", 2, 0, 2},
-                                           SpeedCase{"StoredZero", 0, 0, 1},
-                                           SpeedCase{"LevelTwoWithBonus", 2, 0.5f, 3}),
+                         ::testing::Values(SpeedCase{"Absent", std::nullopt, 0, 0, 1},
+                                           SpeedCase{"LevelTwo", 2, 0, 0, 2}, SpeedCase{"StoredZero", 0, 0, 0, 1},
+                                           SpeedCase{"LevelTwoWithTemplateBonus", 2, 0.5f, 0, 3},
+                                           SpeedCase{"LevelTwoWithExhibit", 2, 0, 25, 2.5f}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Touching the tapped cell.
