@@ -69,8 +69,7 @@ std::vector<std::pair<Ref<Collider>, Ref<Collider>>>& Contacts() {
 }
 
 bool Overlap(const Box& a, const Box& b) {
-  return a.lo.x < b.hi.x && b.lo.x < a.hi.x && a.lo.y < b.hi.y && b.lo.y < a.hi.y && a.lo.z < b.hi.z &&
-         b.lo.z < a.hi.z;
+  return a.lo.x < b.hi.x && b.lo.x < a.hi.x && a.lo.y < b.hi.y && b.lo.y < a.hi.y && a.lo.z < b.hi.z && b.lo.z < a.hi.z;
 }
 
 void Collect(GameObject* object, std::vector<BoxCollider*>& found) {

@@ -282,7 +282,9 @@ TEST_F(TriggerTest, AListenerDestroyingTheOtherSideEndsThatContactSafely) {
   Step();
   EXPECT_EQ(aHears->entered, std::vector<std::string>{"b"});
   // Whatever is left of the other side heard the contact at most once.
-  if (bHears) EXPECT_LE(bHears->entered.size(), 1u);
+  if (bHears) {
+    EXPECT_LE(bHears->entered.size(), 1u);
+  }
   Step();
   EXPECT_FALSE(other) << "destroyed";
   EXPECT_EQ(aHears->entered.size(), 1u);
