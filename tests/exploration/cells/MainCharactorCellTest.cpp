@@ -247,5 +247,72 @@ TEST_F(MainCharactorCellTest, FootprintLayerReachesTheEmitterOnceThereIsOne) {
   EXPECT_EQ(prints->resourceIndex, 3);
 }
 
+TEST_F(MainCharactorCellTest, ShowLoadsTheModelOnceAndHandsItsPartsTheCell) {
+  maps->datapool.back().footprintList = {"Model/TanSuo2/Foot/a", "Model/TanSuo2/Foot/b"};
+  maps->datapool.back().footYinXiaoList = {"step_a", "step_b"};
+  AddPrefab(TanSuo3DMainCharactorCell::kModelPath,
+            Prefab::Node("MainCharactor")
+                .Add(Prefab::Script<HeroAnimator>())
+                .Children({Prefab::Node("foot").Add(Prefab::Script<MainFootPrint>())}));
+  Load();
+  TanSuo3DMainCharactorCell* avatar = scene->mainCharactor.Get();
+  ASSERT_NE(avatar, nullptr);
+  ASSERT_TRUE(RunUntil([&] { return avatar->charactorObj.Get() != nullptr; })) << "the model never came";
+  Engine::GameObject* body = avatar->charactorObj.Get();
+  EXPECT_TRUE(avatar->showed);
+  EXPECT_TRUE(body->activeSelf());
+  EXPECT_EQ(avatar->heroAnimator.Get(), body->GetComponent<HeroAnimator>());
+  ASSERT_NE(avatar->footPrint.Get(), nullptr);
+  EXPECT_EQ(avatar->footPrint->cell.Get(), avatar);
+  EXPECT_EQ(avatar->footPrint->footprintList, maps->datapool.back().footprintList);
+  EXPECT_EQ(avatar->footPrint->footYinXiaoList, maps->datapool.back().footYinXiaoList);
+  avatar->ChangeFootPrint(1);
+  EXPECT_EQ(avatar->footPrint->resourceIndex, 1);
+  // Shown again, hidden or not, it loads nothing more.
+  const size_t handles = avatar->assetHandles.size();
+  avatar->Show(false);
+  avatar->Show(true);
+  RunFrames(5);
+  EXPECT_EQ(avatar->assetHandles.size(), handles);
+  EXPECT_EQ(avatar->charactorObj.Get(), body);
+}
+
+TEST_F(MainCharactorCellTest, TheLoadingScreensCloseBringsTheArrivalEffect) {
+  AddPrefab("Effects/3DEft/TanSuoScene/Fx_chuansong_end", Prefab::Node("Fx_chuansong_end"));
+  Load();
+  TanSuo3DMainCharactorCell* avatar = Avatar(Centre(4, 2));
+  const size_t handles = avatar->assetHandles.size();
+  EventCenter::instance().CallEvent(GameEventTypeDefine::ShowChuanSongEffect, Payload());
+  ASSERT_TRUE(RunUntil([&] { return avatar->assetHandles.size() > handles; })) << "no effect came";
+  Engine::Transform* parent = avatar->transform()->parent();
+  Engine::Transform* effect = parent->Find("Fx_chuansong_end");
+  ASSERT_NE(effect, nullptr);
+  ExpectNear(effect->localPosition(), Centre(4, 2), 0);
+  EXPECT_EQ(effect->localScale(), Vector3::one());
+  // Gone with the avatar: no more effects afterwards.
+  Engine::Object::Destroy(avatar->gameObject());
+  RunFrames(1);
+  EventCenter::instance().CallEvent(GameEventTypeDefine::ShowChuanSongEffect, Payload());
+  RunFrames(5);
+  int effects = 0;
+  for (int i = 0; i < parent->childCount(); ++i) effects += parent->GetChild(i)->gameObject()->name() == "Fx_chuansong_end";
+  EXPECT_EQ(effects, 1);
+}
+
+TEST_F(MainCharactorCellTest, AWalkReportsEveryNewNodeInOrder) {
+  Load();
+  std::vector<Node> reported;
+  HotFix::MethodSlot<&TanSuo3DScene::UpdateNowNode>{}.Fill(
+      [&](TanSuo3DScene*, Node node) { reported.push_back(node); });
+  TanSuo3DMainCharactorCell* avatar = Avatar(StandingPoint(2, 2));
+  avatar->Move(NodeList{Node(3, 2), Node(4, 2)});
+  Steps(70);
+  ASSERT_FALSE(avatar->moving);
+  std::vector<std::pair<int32_t, int32_t>> cells;
+  for (const Node& n : reported) cells.push_back({n.X, n.Y});
+  EXPECT_EQ(cells, (std::vector<std::pair<int32_t, int32_t>>{{2, 2}, {3, 2}, {4, 2}}));
+  ExpectNear(avatar->lastPosition, avatar->transform()->localPosition(), 32);
+}
+
 }  // namespace
 }  // namespace Veyrun::Testing

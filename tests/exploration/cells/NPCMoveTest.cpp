@@ -451,5 +451,31 @@ INSTANTIATE_TEST_SUITE_P(Cases, NPCOriginTest,
                                            OriginCase{"OriginIsThePosition", {144, 63}, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(NPCMoveTest, APathSkipsItsFirstNodeWhenTheNPCStandsOnIt) {
+  Load();
+  TanSuo3DNPCCell* npc = MakeNPC(StandingPoint(3, 2) + Vector3{4, 0, 2});
+  npc->Move(NodeList{Node(3, 2), Node(5, 2)});
+  // Straight toward node 5, not back to node 3's standing point first.
+  EXPECT_EQ(npc->nowNodeIndex, 1);
+  ExpectNear(npc->toPos, StandingPoint(5, 2), 0);
+}
+
+TEST_F(NPCMoveTest, ARushLoadsTheDashEffectTurnedLikeTheNPC) {
+  AddPrefab("Effects/3DEft/TanSuoScene/Fx_Dash", Prefab::Node("Fx_Dash"));
+  Load();
+  TanSuo3DNPCCell* npc = MakeNPC(Centre(2, 2));
+  // An animated turn to 45°, then a snap to 48°: the idle tween still ends at 45°.
+  npc->Rotate({1, 0, 1});
+  Steps(20);
+  npc->Rotate({std::sin(0.837758f), 0, std::cos(0.837758f)});
+  ASSERT_NEAR(Yaw(npc), 48, 1e-2);
+  npc->Rush();
+  EXPECT_NEAR(Yaw(npc), 48, 1e-2);
+  ASSERT_TRUE(RunUntil([&] { return npc->transform()->Find("Fx_Dash") != nullptr; })) << "no dash effect";
+  Engine::Transform* dash = npc->transform()->Find("Fx_Dash");
+  EXPECT_EQ(dash->localPosition(), Vector3::zero());
+  EXPECT_NEAR(dash->localRotation().eulerAngles().y, 48, 1e-2);
+}
+
 }  // namespace
 }  // namespace Veyrun::Testing

@@ -41,6 +41,12 @@ void Unhook(FrameCenterManager* dispatcher, Engine::Object* owner, const FrameAc
   if (dispatcher) dispatcher->RemoveListener(owner, action);
 }
 
+// Only a tween that plays is finished: an idle one still holds the end of an older turn or move,
+// and finishing it would jump the cell back there.
+void FinishIfPlaying(Ui::Tweener* tween) {
+  if (tween && tween->isPlaying()) tween->Finish();
+}
+
 // An angle in degrees brought into [0, 360).
 float Positive(float deg) {
   float a = std::fmod(deg, 360.0f);
@@ -288,7 +294,7 @@ void TanSuo3DNPCCell::Rush() {
   VEYRUN_HOTFIX(&TanSuo3DNPCCell::Rush, this);
   if (rushing) return;
   EventCenter::instance().CallEvent(GameEventTypeDefine::TanSuoNPCRush, Payload::Of(Engine::Ref<TanSuo3DBaseCell>(this)));
-  if (Ui::TweenRotation* tween = tweenRotation.Get()) tween->Finish();
+  FinishIfPlaying(tweenRotation.Get());
   Engine::Ref<Engine::Transform> turning = rotationTransform;
   LoadEffect(kDashEffect, transform(), Engine::Vector3::zero(), [turning](Engine::GameObject* effect) {
     if (Engine::Transform* r = turning.Get()) effect->transform()->SetLocalRotation(r->localRotation());
@@ -427,8 +433,8 @@ void TanSuo3DNPCCell::ResetPosition(AStarSpace::Node pos) {
 void TanSuo3DNPCCell::PutDown(Engine::Vector3 position) {
   VEYRUN_HOTFIX(&TanSuo3DNPCCell::PutDown, this, position);
   Unhook(FrameCenterManager::fixInstance, gameObject(), MovePosAction());
-  if (Ui::TweenPosition* tween = tweenPosition.Get()) tween->Finish();
-  if (Ui::TweenRotation* tween = tweenRotation.Get()) tween->Finish();
+  FinishIfPlaying(tweenPosition.Get());
+  FinishIfPlaying(tweenRotation.Get());
   SetWalk(kWalkStand);
   nowPath.reset();
   transform()->SetLocalPosition(position);
