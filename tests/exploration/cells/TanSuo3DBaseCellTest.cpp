@@ -578,6 +578,38 @@ TEST_P(TanSuo3DBaseCellTest, RemoveGivesTheGridBackDropsTheMarkerAndDestroysTheC
   EXPECT_TRUE(handle.expired()) << "the model's handle is released";
 }
 
+TEST_P(TanSuo3DBaseCellTest, TheAdaptedNodeStandsHalfTheRowsWidthOutOnTheFarSide) {
+  struct Case {
+    int32_t width;
+    int32_t x;  // expected X; Y stays 2
+  } cases[] = {{1, 1}, {3, 0}};
+  for (const Case& c : cases) {
+    auto row = Row(2, 2);
+    row->width = c.width;
+    TanSuo3DBaseCell* cell = MakeCell(row);
+    AStarSpace::NodePtr node = cell->GetAdaptedNode(cell->nowNode, {1, 0});
+    ASSERT_NE(node, nullptr) << c.width;
+    EXPECT_EQ(node->X, c.x) << c.width;
+    EXPECT_EQ(node->Y, 2) << c.width << ": the neighbour on the -x side faces most away from +x";
+  }
+  for (int dx = -1; dx <= 1; ++dx)
+    for (int dy = -1; dy <= 1; ++dy)
+      if (dx || dy) grid->AddBlock(2 + dx, 2 + dy, 1);
+  TanSuo3DBaseCell* boxed = MakeCell(Row(2, 2));
+  EXPECT_EQ(boxed->GetAdaptedNode(boxed->nowNode, {1, 0}), nullptr);
+}
+
+TEST_P(TanSuo3DBaseCellTest, AModelLoadedAfterAHideIsShownAnyway) {
+  TanSuo3DBaseCell* cell = MakeCell(Row(0, 0));
+  cell->Show(false);
+  cell->Hide();
+  ASSERT_TRUE(ModelLoaded(cell));
+  // A later load shows the model and the scene's next cull decides again; a load within the
+  // call landed before the hide, which then hid it.
+  EXPECT_EQ(cell->charactorObj->activeSelf(), GetParam());
+  EXPECT_FALSE(cell->showed);
+}
+
 INSTANTIATE_TEST_SUITE_P(AssetModes, TanSuo3DBaseCellTest, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "Async" : "Sync"; });
 
