@@ -1,6 +1,7 @@
 // An NPC walking on the move map in scripted fixed steps of 0.02 s: paths in timed segments, the
 // joystick with its wall sliding, the rush, turning, stopping and blockers.
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -413,6 +414,45 @@ TEST_F(NPCMoveTest, ResetPositionStopsTheWalkAndRemembersThePlace) {
   Steps(5);
   ExpectNear(npc->transform()->localPosition(), StandingPoint(2, 5), 0);
 }
+
+// ---- The node check and the follower.
+
+struct FollowCase {
+  const char* name;
+  bool placementWaiting;  // a deferred stand-line placement of the leader's own
+  std::vector<float> followFrom;  // x of each CheckFollow's position, in order
+};
+
+class NPCFollowCheckTest : public CellMoveTest, public ::testing::WithParamInterface<FollowCase> {};
+
+TEST_P(NPCFollowCheckTest, TheFollowerGetsATargetEveryFollowIndexNodeChanges) {
+  Load();
+  std::vector<float> from;
+  HotFix::MethodSlot<&TanSuo3DNPCCell::CheckFollow>{}.Fill(
+      [&](TanSuo3DNPCCell*, Vector3 position) { from.push_back(position.x); });
+  TanSuo3DNPCCell* leader = MakeNPC(StandingPoint(1, 2), "leader");
+  leader->lastNode = Node(1, 2);
+  TanSuo3DNPCCell* follower = MakeNPC(StandingPoint(0, 2), "follower");
+  follower->followIndex = 2;
+  leader->followedCharactors = follower;
+  if (GetParam().placementWaiting) leader->followStandTalkCallBack = [] {};
+  // Four node changes (x 64, 96, 128, 160); the follower hears the first and the third, each
+  // with where the leader stood at the follow update before.
+  leader->Move(NodeList{Node(5, 2)});
+  Steps(150);
+  ASSERT_FALSE(leader->moving);
+  EXPECT_EQ(from.size(), GetParam().followFrom.size());
+  for (size_t i = 0; i < std::min(from.size(), GetParam().followFrom.size()); ++i)
+    EXPECT_NEAR(from[i], GetParam().followFrom[i], 2) << "update " << i;
+  EXPECT_TRUE(leader->lastNode->SameCell(Node(5, 2)));
+  ExpectNear(leader->lastPosition, leader->transform()->localPosition(), 16);
+}
+
+// 64 units a second, 1.28 units a step: the change to node 2 is seen at x ≈ 64.
+INSTANTIATE_TEST_SUITE_P(Cases, NPCFollowCheckTest,
+                         ::testing::Values(FollowCase{"EverySecondChange", false, {48, 64}},
+                                           FollowCase{"PlacementWaiting", true, {}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---- From the row's origin to its position.
 
