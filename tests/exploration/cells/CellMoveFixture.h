@@ -40,8 +40,7 @@ class CellMoveTest : public TanSuoWorldTest {
     std::string cells;
     for (int32_t y = 0; y < kHeight; ++y)
       for (int32_t x = 0; x < kWidth; ++x) cells += x == 8 ? '1' : '0';
-    AddAsset("MapData/forest/move.txt", Assets::AssetKind::Text,
-             "12#8\r\n32#24\r\n" + cells + "\r\n\r\n\r\n");
+    AddAsset("MapData/forest/move.txt", Assets::AssetKind::Text, "12#8\r\n32#24\r\n" + cells + "\r\n\r\n\r\n");
     maps->datapool.push_back(Row(kMoveMap, "forest/move", {64, 32}));
     model->nowMapId = kMoveMap;
     model->nowMap->mapId = kMoveMap;
@@ -51,8 +50,7 @@ class CellMoveTest : public TanSuoWorldTest {
   }
 
   void TearDown() override {
-    for (int32_t id : kRecorded)
-      EventCenter::instance().RemoveListener(id, Recorder(id));
+    for (int32_t id : kRecorded) EventCenter::instance().RemoveListener(id, Recorder(id));
     TanSuoWorldTest::TearDown();
   }
 
@@ -98,9 +96,7 @@ class CellMoveTest : public TanSuoWorldTest {
     for (int i = 0; i < n; ++i) Engine::Player::Step(kStep);
   }
 
-  static float Yaw(const TanSuo3DNPCCell* npc) {
-    return npc->rotationTransform->localRotation().eulerAngles().y;
-  }
+  static float Yaw(const TanSuo3DNPCCell* npc) { return npc->rotationTransform->localRotation().eulerAngles().y; }
   static float WalkSpeed(const TanSuo3DNPCCell* npc) { return npc->heroAnimator->walkSpeed; }
 
   size_t Count(int32_t id, const TanSuo3DBaseCell* cell) const {
@@ -112,10 +108,11 @@ class CellMoveTest : public TanSuoWorldTest {
   static constexpr int32_t kRecorded[] = {GameEventTypeDefine::TanSuoFinishMove, GameEventTypeDefine::TanSuoNPCRush,
                                           GameEventTypeDefine::TanSuoMainTriggerEnter};
   CallBackFunctionWithObject Recorder(int32_t id) {
-    return CallBackFunctionWithObject::Named(nullptr, "CellMoveTest" + std::to_string(id), [this, id](const Payload& p) {
-      const auto* cell = p.As<Engine::Ref<TanSuo3DBaseCell>>();
-      events.push_back({id, cell ? cell->Get() : nullptr});
-    });
+    return CallBackFunctionWithObject::Named(nullptr, "CellMoveTest" + std::to_string(id),
+                                             [this, id](const Payload& p) {
+                                               const auto* cell = p.As<Engine::Ref<TanSuo3DBaseCell>>();
+                                               events.push_back({id, cell ? cell->Get() : nullptr});
+                                             });
   }
 
   struct Raised {

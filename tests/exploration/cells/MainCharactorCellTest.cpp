@@ -191,9 +191,8 @@ TEST_F(MainCharactorCellTest, WalkingIntoTheTappedCellRaisesTheTouchOnceAndSteps
 TEST_F(MainCharactorCellTest, StopNowGoesBackToWhereTheNodeBeganAndClearsTheArrows) {
   Load();
   int cleared = 0;
-  HotFix::MethodSlot<&RouteArrow3DComponent::Clear>{}.Fill([&](RouteArrow3DComponent*, bool all, bool path) {
-    cleared += all && path;
-  });
+  HotFix::MethodSlot<&RouteArrow3DComponent::Clear>{}.Fill(
+      [&](RouteArrow3DComponent*, bool all, bool path) { cleared += all && path; });
   TanSuo3DMainCharactorCell* avatar = Avatar(StandingPoint(2, 2));
   avatar->Move(NodeList{Node(6, 2)});
   Steps(10);
@@ -295,7 +294,8 @@ TEST_F(MainCharactorCellTest, TheLoadingScreensCloseBringsTheArrivalEffect) {
   EventCenter::instance().CallEvent(GameEventTypeDefine::ShowChuanSongEffect, Payload());
   RunFrames(5);
   int effects = 0;
-  for (int i = 0; i < parent->childCount(); ++i) effects += parent->GetChild(i)->gameObject()->name() == "Fx_chuansong_end";
+  for (int i = 0; i < parent->childCount(); ++i)
+    effects += parent->GetChild(i)->gameObject()->name() == "Fx_chuansong_end";
   EXPECT_EQ(effects, 1);
 }
 

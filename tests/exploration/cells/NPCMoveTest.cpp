@@ -17,9 +17,9 @@
 namespace Veyrun::Testing {
 namespace {
 
-using Engine::Vector3;
 using AStarSpace::Node;
 using AStarSpace::NodeList;
+using Engine::Vector3;
 
 class NPCMoveTest : public CellMoveTest {};
 
@@ -125,7 +125,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, NPCPushTest,
     ::testing::Values(PushCase{"East", CellMoveTest::Centre(3, 3), {1, 0, 0}, 10, {10, 0, 0}, true},
                       PushCase{"NorthEast", CellMoveTest::Centre(3, 3), {0.6f, 0, 0.8f}, 10, {6, 0, 8 * 1.3054f}, true},
-                      PushCase{"AlongTheWall", CellMoveTest::Centre(7, 3), {0.6f, 0, 0.8f}, 40, {0, 0, 32 * 1.3054f}, true},
+                      PushCase{
+                          "AlongTheWall", CellMoveTest::Centre(7, 3), {0.6f, 0, 0.8f}, 40, {0, 0, 32 * 1.3054f}, true},
                       PushCase{"IntoTheCorner", CellMoveTest::Centre(7, 7), {0.6f, 0, 0.8f}, 40, {0, 0, 0}, false},
                       PushCase{"Released", CellMoveTest::Centre(3, 3), {0, 0, 0}, 0, {0, 0, 0}, false}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -193,8 +194,9 @@ TEST_F(NPCMoveTest, ReleasingTheStickDuringARushKeepsTheRushPace) {
 TEST_F(NPCMoveTest, RushDuringAPathResumesItsEndNodeAfterTwoSeconds) {
   Load();
   std::vector<std::pair<Vector3, bool>> walks;
-  HotFix::MethodSlot<&TanSuo3DScene::OnTanSuoMapMove>{}.Fill(
-      [&](TanSuo3DScene*, Vector3 pos, bool checkFog) { walks.push_back({pos, checkFog}); });
+  HotFix::MethodSlot<&TanSuo3DScene::OnTanSuoMapMove>{}.Fill([&](TanSuo3DScene*, Vector3 pos, bool checkFog) {
+    walks.push_back({pos, checkFog});
+  });
   TanSuo3DNPCCell* npc = MakeNPC(StandingPoint(1, 1));
   npc->Move(NodeList{Node(2, 1), Node(3, 1), Node(3, 4)});
   Steps(3);
@@ -318,8 +320,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TurnCase{"ThreeDegreesSnap", 0, {std::sin(0.0523599f), 0, std::cos(0.0523599f)}, false, 0, 0, 3},
         TurnCase{"QuarterTurnAnimates", 0, {1, 0, 0}, true, 0, 90, 90},
-        TurnCase{"AcrossSouthTheShortWay", 170, {-std::sin(0.1745329f), 0, -std::cos(0.1745329f)}, true, 170, 190,
-                 -170},
+        TurnCase{
+            "AcrossSouthTheShortWay", 170, {-std::sin(0.1745329f), 0, -std::cos(0.1745329f)}, true, 170, 190, -170},
         TurnCase{"AcrossNorthTheShortWay", -10, {std::sin(0.1745329f), 0, std::cos(0.1745329f)}, true, -10, 10, 10},
         TurnCase{"NoDirectionKeepsTheYaw", 40, {0, 0, 0}, false, 0, 0, 40}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -419,7 +421,7 @@ TEST_F(NPCMoveTest, ResetPositionStopsTheWalkAndRemembersThePlace) {
 
 struct FollowCase {
   const char* name;
-  bool placementWaiting;  // a deferred stand-line placement of the leader's own
+  bool placementWaiting;          // a deferred stand-line placement of the leader's own
   std::vector<float> followFrom;  // x of each CheckFollow's position, in order
 };
 

@@ -68,9 +68,8 @@ void TanSuo3DMainCharactorCell::CreateMain(std::shared_ptr<AStarSpace::AStarPath
                 tansuoMap_);
   auto row = std::make_shared<StaticTanSuoNPCVo>();
   if (aStarPath_) {
-    const TanSuoModel* model = DataPool::instance && DataPool::instance->models
-                                   ? DataPool::instance->models->tanSuoModel.get()
-                                   : nullptr;
+    const TanSuoModel* model =
+        DataPool::instance && DataPool::instance->models ? DataPool::instance->models->tanSuoModel.get() : nullptr;
     const Tables::IntPair saved = model ? model->nowPos : Tables::IntPair{};
     const Engine::Vector3 point{static_cast<float>(saved.x),
                                 static_cast<float>(saved.y) + static_cast<float>(aStarPath_->cellHeight) / 2, 0};

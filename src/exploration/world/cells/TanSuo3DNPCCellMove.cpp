@@ -116,8 +116,7 @@ void TanSuo3DNPCCell::Move(const AStarSpace::NodeList& path) {
 }
 
 void TanSuo3DNPCCell::Move() {
-  VEYRUN_HOTFIX_AS(static_cast<void (TanSuo3DNPCCell::*)()>(&TanSuo3DNPCCell::Move), "TanSuo3DNPCCell.Move",
-                   this);
+  VEYRUN_HOTFIX_AS(static_cast<void (TanSuo3DNPCCell::*)()>(&TanSuo3DNPCCell::Move), "TanSuo3DNPCCell.Move", this);
   // Nodes that need no walking are skipped here, one after the other, rather than by calling
   // again: the check is started only for a segment that really runs, so a path that ends while
   // skipping leaves no node check behind.
@@ -293,7 +292,8 @@ void TanSuo3DNPCCell::MoveDirection(Engine::Vector3 direction, float speed) {
 void TanSuo3DNPCCell::Rush() {
   VEYRUN_HOTFIX(&TanSuo3DNPCCell::Rush, this);
   if (rushing) return;
-  EventCenter::instance().CallEvent(GameEventTypeDefine::TanSuoNPCRush, Payload::Of(Engine::Ref<TanSuo3DBaseCell>(this)));
+  EventCenter::instance().CallEvent(GameEventTypeDefine::TanSuoNPCRush,
+                                    Payload::Of(Engine::Ref<TanSuo3DBaseCell>(this)));
   FinishIfPlaying(tweenRotation.Get());
   Engine::Ref<Engine::Transform> turning = rotationTransform;
   LoadEffect(kDashEffect, transform(), Engine::Vector3::zero(), [turning](Engine::GameObject* effect) {
