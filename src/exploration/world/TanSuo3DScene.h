@@ -237,6 +237,8 @@ class TanSuo3DScene : public TanSuoMapScene {
   TanSuoMapCell* MainCharactorCell() const override;
   void OnTanSuoItemClick(TanSuoMapCell* cell, Engine::Vector3 pos, bool checkFog) override;
   void OnTanSuoMapClick(Engine::Vector3 pos);
+  // Walks the avatar to a ground position (a rush resumes an interrupted walk through it).
+  void OnTanSuoMapMove(Engine::Vector3 pos, bool checkFog);
   void BreakWrap();
   void CheckFog();
   void OnCheckUnLockFog(const Payload& obj = {});

@@ -19,6 +19,10 @@ void TanSuo3DScene::OnTanSuoMapClick(Engine::Vector3 pos) {
   VEYRUN_HOTFIX(&TanSuo3DScene::OnTanSuoMapClick, this, pos);
 }
 
+void TanSuo3DScene::OnTanSuoMapMove(Engine::Vector3 pos, bool checkFog) {
+  VEYRUN_HOTFIX(&TanSuo3DScene::OnTanSuoMapMove, this, pos, checkFog);
+}
+
 void TanSuo3DScene::BreakWrap() { VEYRUN_HOTFIX(&TanSuo3DScene::BreakWrap, this); }
 
 void TanSuo3DScene::CheckFog() { VEYRUN_HOTFIX(&TanSuo3DScene::CheckFog, this); }

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "base/BoundCallback.h"
 #include "base/Payload.h"
 #include "exploration/world/cells/TanSuo3DBaseCell.h"
 
@@ -190,6 +191,23 @@ class TanSuo3DNPCCell : public TanSuo3DBaseCell {
   void OnModelLoaded(Engine::GameObject* model) override;
 
   // ---- Helpers of TanSuo3DNPCCellMove.cpp.
+  // The cell an object belongs to (its parent chain's first cell); null for none.
+  static TanSuo3DBaseCell* CellOf(Engine::GameObject* go);
+  FrameAction MovePosAction();
+  // The animator's walk speed, when the model has an animator.
+  void SetWalk(float wkSpeed);
+  // A node's standing point on the ground, with the path finder's cell size.
+  Engine::Vector3 StandingPoint(AStarSpace::Node node) const;
+  // The grid lets the cell stand at a ground position.
+  bool Walkable(Engine::Vector3 position) const;
+  // What StopNow and ForceStopNow share: check and segment off, path dropped, standing.
+  void HaltWalk();
+  // TanSuoFinishMove with this cell.
+  void RaiseFinishMove();
+  // What both ResetPosition forms share.
+  void PutDown(Engine::Vector3 position);
+  // A too-long rush step was logged once.
+  bool rushStepsCapped_ = false;
 
   // ---- Helpers of TanSuo3DNPCCell.cpp.
 };
