@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -488,6 +490,133 @@ TEST_F(NPCCellTest, RemovingAHellBossPlaysItsSoundAndDefeatEffect) {
       EXPECT_EQ(child->localPosition(), at);
     }
   }
+}
+
+// ---- Creation and display.
+
+TEST_F(NPCCellTest, InitTakesTheRowsExtentsModelAndBlocking) {
+  Open();
+  int shows = 0;
+  int unblocks = 0;
+  HotFix::MethodSlot<&TanSuo3DBaseCell::Show>{}.Fill([&](TanSuo3DBaseCell*, bool force) {
+    EXPECT_FALSE(force);
+    ++shows;
+  });
+  HotFix::MethodSlot<&TanSuo3DBaseCell::RemoveMapData>{}.Fill([&](TanSuo3DBaseCell*) { ++unblocks; });
+  HotFix::MethodSlot<&TanSuo3DBaseCell::CheckInScreen>{}.Fill([](TanSuo3DBaseCell*) { return false; });
+  StaticTanSuoNPCVo row = NPC(kNpc);
+  row.modelEdge = {-30, 40, 50, -60};
+  TanSuo3DNPCCell* plain = Make(row);
+  ASSERT_NE(plain, nullptr);
+  EXPECT_EQ(plain->modelPath, "Model/TanSuo2/npc_a");
+  EXPECT_EQ((std::array<float, 4>{plain->leftX, plain->rightX, plain->upY, plain->downY}),
+            (std::array<float, 4>{-30, 40, 50, -60}));
+  EXPECT_EQ(plain->nowSpeed, plain->runSpeed);
+  ASSERT_TRUE(plain->lastNode.has_value());
+  EXPECT_EQ(plain->lastNode->X, row.originX);
+  EXPECT_EQ(plain->lastNode->Y, row.originY);
+  EXPECT_EQ(shows, 0) << "off screen and not force-shown";
+  EXPECT_EQ(unblocks, 0);
+
+  StaticTanSuoNPCVo loose = NPC(kNpc + 1);
+  loose.forceShow = true;
+  loose.block = false;
+  loose.resourceId = 42;  // no such art row
+  TanSuo3DNPCCell* open = Make(loose);
+  ASSERT_NE(open, nullptr);
+  EXPECT_EQ((std::array<float, 4>{open->leftX, open->rightX, open->upY, open->downY}),
+            (std::array<float, 4>{-100, 100, 100, -100}))
+      << "a zero model edge keeps the defaults";
+  EXPECT_EQ(open->modelPath, "");
+  EXPECT_TRUE(Logged("art resource 42"));
+  EXPECT_EQ(shows, 1);
+  EXPECT_EQ(unblocks, 1);
+}
+
+TEST_F(NPCCellTest, AWalkingOrFollowingNPCIsNotHidden) {
+  Open();
+  int hides = 0;
+  HotFix::MethodSlot<&TanSuo3DBaseCell::Hide>{}.Fill([&](TanSuo3DBaseCell*) { ++hides; });
+  TanSuo3DNPCCell* cell = Make(NPC(kNpc));
+  ASSERT_NE(cell, nullptr);
+  cell->moving = true;
+  cell->Hide();
+  cell->moving = false;
+  cell->ifFollow = true;
+  cell->Hide();
+  EXPECT_EQ(hides, 0);
+  cell->ifFollow = false;
+  cell->Hide();
+  EXPECT_EQ(hides, 1);
+}
+
+TEST_F(NPCCellTest, ASwitchedOffNPCLeavesCopiesOfItsBlockersUntilItIsBackOn) {
+  Open();
+  TanSuo3DNPCCell* cell = Make(NPC(kNpc));
+  ASSERT_NE(cell, nullptr);
+  auto addCollider = [&](const char* name, const char* tag, Engine::Vector3 at) {
+    GameObject* go = GameObject::Create(name, cell->transform());
+    go->SetTag(tag);
+    go->transform()->SetLocalPosition(at);
+    go->transform()->SetLocalScale({2, 2, 2});
+    auto* box = go->AddComponent<Engine::BoxCollider>();
+    box->size = {10, 20, 30};
+    box->center = {1, 2, 3};
+    cell->colliders.emplace_back(box);
+    return go;
+  };
+  GameObject* blocker = addCollider("wall", "blocker", {5, 0, 7});
+  addCollider("touch", "TanSuo", {0, 0, 0});
+  const Engine::Vector3 world = blocker->transform()->position();
+  cell->gameObject()->SetActive(false);
+  ASSERT_EQ(cell->tempCollider.size(), 1u);
+  GameObject* copy = cell->tempCollider.front().Get();
+  ASSERT_NE(copy, nullptr);
+  EXPECT_TRUE(copy->activeInHierarchy());
+  EXPECT_TRUE(copy->CompareTag("blocker"));
+  EXPECT_EQ(copy->transform()->position(), world);
+  EXPECT_EQ(copy->transform()->lossyScale(), blocker->transform()->lossyScale());
+  auto* box = copy->GetComponent<Engine::BoxCollider>();
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->size, (Engine::Vector3{10, 20, 30}));
+  EXPECT_EQ(box->center, (Engine::Vector3{1, 2, 3}));
+  Engine::Ref<GameObject> kept(copy);
+  cell->gameObject()->SetActive(true);
+  EXPECT_TRUE(cell->tempCollider.empty());
+  RunFrames(1);
+  EXPECT_FALSE(kept);
+}
+
+TEST_F(NPCCellTest, AnEventTaskFinishesWhenItsOneShotAnimationEnds) {
+  Open();
+  StaticTanSuoTaskVo task = Task(kTask, kNpc);
+  task.finishType = 2;
+  tasks->datapool = {task};
+  Activate(kTask);
+  TanSuo3DNPCCell* cell = Make(NPC(kNpc));
+  ASSERT_NE(cell, nullptr);
+  cell->StartPlayAnim(true);
+  cell->StopPlayAnim(true);
+  EXPECT_TRUE(finished.empty()) << "a looping animation finishes nothing";
+  cell->StartPlayAnim(false);
+  EXPECT_TRUE(finished.empty());
+  cell->StopPlayAnim(false);
+  EXPECT_EQ(finished, std::vector<int32_t>{kTask});
+}
+
+TEST_F(NPCCellTest, ADestroyedNPCHearsNothing) {
+  Open();
+  EventCenter& bus = EventCenter::instance();
+  const int32_t ids[] = {Opcodes::RESPONSE_MAINTASK, GameEventTypeDefine::TanSuoTaskBubbleStart,
+                         GameEventTypeDefine::TanSuoClearDefaultTalk};
+  std::vector<size_t> before;
+  for (int32_t id : ids) before.push_back(bus.ListenerCount(id));
+  TanSuo3DNPCCell* cell = Make(NPC(kNpc));
+  ASSERT_NE(cell, nullptr);
+  for (size_t i = 0; i < std::size(ids); ++i) EXPECT_EQ(bus.ListenerCount(ids[i]), before[i] + 1);
+  cell->Remove();
+  RunFrames(2);
+  for (size_t i = 0; i < std::size(ids); ++i) EXPECT_EQ(bus.ListenerCount(ids[i]), before[i]);
 }
 
 // ---- Bad input.
