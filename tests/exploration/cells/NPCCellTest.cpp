@@ -340,19 +340,29 @@ class NPCDistanceFinishTest : public NPCCellTest {
       return cell == avatar ? avatarNode : cell->nowNode;
     });
   }
+  // NPC `npc` (the task giver unless a second NPC is named) with an active distance task of `param`, the
+  // avatar on its node.
+  TanSuo3DNPCCell* Giver(const std::string& param, bool finish, int32_t npc = kNpc) {
+    StaticTanSuoTaskVo task = Task(kTask, kNpc);
+    task.finishType = 4;
+    task.finishParam = param;
+    task.npcId2 = {kNpc, 20};
+    task.stateIcon = {-1, -1};
+    task.infoTaskId = {-1, -1};
+    tasks->datapool = {task};
+    record = Activate(kTask, finish);
+    TanSuo3DNPCCell* cell = Make(NPC(npc));
+    if (cell) AvatarAt(cell, 0, 0);
+    return cell;
+  }
   AStarSpace::Node avatarNode;
+  std::shared_ptr<TanSuoTaskVo> record;
 };
 
 TEST_F(NPCDistanceFinishTest, FinishesAtTheSquaredNodeDistanceOnceTheRecordIsFinished) {
   Open();
-  StaticTanSuoTaskVo task = Task(kTask, kNpc);
-  task.finishType = 4;
-  task.finishParam = "5";
-  tasks->datapool = {task};
-  auto record = Activate(kTask);
-  TanSuo3DNPCCell* cell = Make(NPC(kNpc));
+  TanSuo3DNPCCell* cell = Giver("5", false);
   ASSERT_NE(cell, nullptr);
-  AvatarAt(cell, 0, 0);
   EXPECT_FLOAT_EQ(cell->taskFinishDistance, 5);
   RunFrames(3);
   EXPECT_TRUE(finished.empty()) << "the record is not finished yet";
@@ -369,14 +379,7 @@ TEST_F(NPCDistanceFinishTest, FinishesAtTheSquaredNodeDistanceOnceTheRecordIsFin
 
 TEST_F(NPCDistanceFinishTest, ADistanceThatIsNoNumberGivesNoDistanceFinish) {
   Open();
-  StaticTanSuoTaskVo task = Task(kTask, kNpc);
-  task.finishType = 4;
-  task.finishParam = "near";
-  tasks->datapool = {task};
-  Activate(kTask, true);
-  TanSuo3DNPCCell* cell = Make(NPC(kNpc));
-  ASSERT_NE(cell, nullptr);
-  AvatarAt(cell, 0, 0);
+  ASSERT_NE(Giver("near", true), nullptr);
   RunFrames(3);
   EXPECT_TRUE(finished.empty());
   EXPECT_TRUE(Logged("task " + std::to_string(kTask)));
@@ -384,17 +387,7 @@ TEST_F(NPCDistanceFinishTest, ADistanceThatIsNoNumberGivesNoDistanceFinish) {
 
 TEST_F(NPCDistanceFinishTest, OnlyTheTaskGiverFinishesByDistance) {
   Open();
-  StaticTanSuoTaskVo task = Task(kTask, kNpc);
-  task.finishType = 4;
-  task.finishParam = "5";
-  task.npcId2 = {kNpc, 20};
-  task.stateIcon = {-1, -1};
-  task.infoTaskId = {-1, -1};
-  tasks->datapool = {task};
-  Activate(kTask, true);
-  TanSuo3DNPCCell* cell = Make(NPC(20));
-  ASSERT_NE(cell, nullptr);
-  AvatarAt(cell, 0, 0);
+  ASSERT_NE(Giver("5", true, 20), nullptr);
   RunFrames(3);
   EXPECT_TRUE(finished.empty());
 }
