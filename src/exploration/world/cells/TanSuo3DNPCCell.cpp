@@ -138,6 +138,12 @@ bool ShownAfterInstantKill(const DropVo& drop) {
   return item && item->subType != kFlySubTypeA;
 }
 
+bool InDestroyedTree(const Engine::Transform* at) {
+  for (; at; at = at->parent())
+    if (at->gameObject()->IsDestroyPending()) return true;
+  return false;
+}
+
 FrameAction FinishHook(N* cell) { return FrameAction::Make(cell, &N::OnFrameFinishTask); }
 
 CallBackFunctionWithObject Listener(N* cell, void (N::*method)(const Payload&)) {
@@ -190,9 +196,11 @@ void TanSuo3DNPCCell::OnEnable() {
 
 void TanSuo3DNPCCell::OnDisable() {
   VEYRUN_HOTFIX(&TanSuo3DNPCCell::OnDisable, this);
-  // Copies of the blockers keep the joystick blocked while the NPC is switched off.
+  // Copies of the blockers keep the joystick blocked while the NPC is switched off; an NPC on its way out
+  // (or a manager going with the scenes) leaves none.
   _3DSceneManager* manager = _3DSceneManager::Instance.Get();
   Engine::Transform* holder = manager ? manager->transform() : nullptr;
+  if (!holder || InDestroyedTree(transform()) || InDestroyedTree(holder)) return;
   for (const Engine::Ref<Engine::Collider>& ref : colliders) {
     const auto* box = dynamic_cast<const Engine::BoxCollider*>(ref.Get());
     if (!box || !box->gameObject()->CompareTag(kBlockerTag)) continue;
@@ -203,7 +211,7 @@ void TanSuo3DNPCCell::OnDisable() {
     Engine::Transform* to = copy->transform();
     to->SetPosition(from->position());
     to->SetRotation(from->rotation());
-    const Engine::Vector3 holderScale = holder ? holder->lossyScale() : Engine::Vector3::one();
+    const Engine::Vector3 holderScale = holder->lossyScale();
     const Engine::Vector3 scale = from->lossyScale();
     to->SetLocalScale({holderScale.x != 0 ? scale.x / holderScale.x : scale.x,
                        holderScale.y != 0 ? scale.y / holderScale.y : scale.y,
