@@ -18,14 +18,15 @@
 #include "core/DataPool.h"
 #include "core/defines/GameEventTypeDefine.h"
 #include "exploration/TanSuoWorldFixture.h"
+#include "exploration/TestListeners.h"
+#include "exploration/world/TanSuo3DFogController.h"
+#include "exploration/world/TanSuo3DScene.h"
+#include "exploration/world/TanSuoMapGroupData.h"
 #include "exploration/world/cells/TanSuo3DChuanSongCell.h"
 #include "exploration/world/cells/TanSuo3DEnemyCell.h"
-#include "exploration/world/TanSuo3DFogController.h"
 #include "exploration/world/cells/TanSuo3DMainCharactorCell.h"
 #include "exploration/world/cells/TanSuo3DNPCCell.h"
 #include "exploration/world/cells/TanSuo3DResourceCell.h"
-#include "exploration/world/TanSuo3DScene.h"
-#include "exploration/world/TanSuoMapGroupData.h"
 #include "framework/effects/VolumeConfigComponent.h"
 #include "framework/ui/PanelId.h"
 #include "framework/ui/SceneManagers.h"
@@ -150,17 +151,13 @@ class TanSuo3DSceneInputTest : public ScreenTest {
 
   void TearDown() override {
     Engine::Input::SetTouches({});
-    for (auto& [id, listener] : listeners) EventCenter::instance().RemoveListener(id, listener);
+    events.Clear();
     HotFix::Registry::Instance().ClearAll();
     ScreenTest::TearDown();
     modelLayer.End();
   }
 
-  void Listen(int32_t id, std::function<void(const Payload&)> fn) {
-    auto listener = CallBackFunctionWithObject::Named(nullptr, "test." + std::to_string(id), std::move(fn));
-    EventCenter::instance().AddListener(id, listener);
-    listeners.emplace_back(id, listener);
-  }
+  void Listen(int32_t id, std::function<void(const Payload&)> fn) { events.Listen(id, std::move(fn)); }
 
   // The world: scene object with its listener, the camera rig over a 1440 by 2560 map, the
   // floor, the cells, a ground-only patch, fog and four tiles; then its first frame.
@@ -268,7 +265,7 @@ class TanSuo3DSceneInputTest : public ScreenTest {
   }
 
   InstallScope modelLayer;
-  std::vector<std::pair<int32_t, CallBackFunctionWithObject>> listeners;
+  TestListeners events;
   Engine::Ref<TanSuo3DScene> scene;
   Engine::Ref<NpcCell> npc;
   Engine::Ref<EnemyCell> enemy;

@@ -4,13 +4,17 @@
 // come later.
 
 #include <cstdint>
+#include <functional>
+#include <string>
 
+#include "platform/engine/math/MathTypes.h"
 #include "platform/engine/objects/Component.h"
 #include "platform/engine/objects/Trackable.h"
 
 namespace Veyrun::Engine {
 class Camera;
-}
+class Transform;
+}  // namespace Veyrun::Engine
 
 namespace Veyrun {
 
@@ -19,6 +23,22 @@ enum class TalkBubbleType : int32_t {
   TanSuo = 1,  // the exploration world
   Battle = 2,  // the battle tutorial
   Normal = 3,  // the small walkable maps
+};
+
+class TalkBubble;
+
+// Receives the bubble the bubble layer made for a request.
+using AddTalkBubbleDelegate = std::function<void(TalkBubble*)>;
+
+// The request of AddTalkBubble (100103): where the bubble hangs, which bubble, who gets it, its
+// offset, its first text and the screen it is meant for.
+struct AddTalkBubbleArgs {
+  Engine::Ref<Engine::Transform> anchor;
+  std::string bubblePath;
+  AddTalkBubbleDelegate onGetTalkBubble;
+  Engine::Vector3 offset;
+  std::string text;
+  TalkBubbleType type = TalkBubbleType::TanSuo;
 };
 
 class TalkBubbleComponent : public Engine::Behaviour {

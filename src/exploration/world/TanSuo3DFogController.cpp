@@ -16,4 +16,11 @@ void TanSuo3DFogController::Init(std::shared_ptr<TanSuoMapVo> mapVo, std::shared
 
 void TanSuo3DFogController::CheckInScreen() { VEYRUN_HOTFIX(&TanSuo3DFogController::CheckInScreen, this); }
 
+bool TanSuo3DFogController::GetNodeOpen(int32_t x, int32_t y) {
+  VEYRUN_HOTFIX(&TanSuo3DFogController::GetNodeOpen, this, x, y);
+  return true;
+}
+
+void TanSuo3DFogController::SetPos(int32_t x, int32_t y) { VEYRUN_HOTFIX(&TanSuo3DFogController::SetPos, this, x, y); }
+
 }  // namespace Veyrun

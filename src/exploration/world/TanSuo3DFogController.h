@@ -2,6 +2,7 @@
 // The fog of war over the exploration map. Its drawing comes with its own issue; until then the
 // scene's calls do nothing.
 
+#include <cstdint>
 #include <memory>
 
 #include "platform/engine/objects/Component.h"
@@ -22,6 +23,11 @@ class TanSuo3DFogController : public Engine::Behaviour {
   virtual void Init(std::shared_ptr<TanSuoMapVo> mapVo, std::shared_ptr<AStarSpace::Map> mapData, TanSuo3DScene* scene);
   // Culls the fog pieces to the camera's view.
   virtual void CheckInScreen();
+  // Whether the visual fog is cleared at grid node (x, y); the drawing's fog is its own issue,
+  // so until then everything counts as cleared.
+  virtual bool GetNodeOpen(int32_t x, int32_t y);
+  // Clears the visual fog around grid node (x, y).
+  virtual void SetPos(int32_t x, int32_t y);
 };
 
 }  // namespace Veyrun

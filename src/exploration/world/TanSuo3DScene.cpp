@@ -16,17 +16,18 @@
 #include "core/services/IQualityConfig.h"
 #include "exploration/world/ITanSuoMapLoadingPanel.h"
 #include "exploration/world/RouteArrow3DComponent.h"
+#include "exploration/world/TanSuo3DFogController.h"
+#include "exploration/world/TanSuoMapGroupData.h"
+#include "exploration/world/TrackingStepComponent.h"
 #include "exploration/world/cells/TanSuo3DAnimCell.h"
 #include "exploration/world/cells/TanSuo3DBuildingCell.h"
 #include "exploration/world/cells/TanSuo3DChuanSongCell.h"
 #include "exploration/world/cells/TanSuo3DEnemyCell.h"
-#include "exploration/world/TanSuo3DFogController.h"
 #include "exploration/world/cells/TanSuo3DMainCharactorCell.h"
 #include "exploration/world/cells/TanSuo3DResourceCell.h"
-#include "exploration/world/TanSuoMapGroupData.h"
-#include "exploration/world/TrackingStepComponent.h"
 #include "framework/assets/YooAssetManager.h"
 #include "framework/audio/AudioManager.h"
+#include "framework/effects/MatPropChanger.h"
 #include "framework/effects/VolumeConfigComponent.h"
 #include "framework/pathfinding/AStarPath.h"
 #include "framework/pathfinding/AsyncPathInfo.h"
@@ -50,6 +51,7 @@
 #include "platform/engine/objects/GameObject.h"
 #include "platform/engine/objects/Transform.h"
 #include "platform/engine/time/Time.h"
+#include "platform/ui/Tween.h"
 #include "tables/StaticDataPool.h"
 #include "tables/exploration/ExplorationTaskTables.h"
 #include "tables/exploration/MapTables.h"
@@ -140,6 +142,7 @@ struct TanSuo3DScene::LoadToken {
 Prefab::Node TanSuo3DScene::CellTemplate(const char* name, int kind) {
   VEYRUN_HOTFIX(&TanSuo3DScene::CellTemplate, name, kind);
   using namespace Prefab;
+  using B = TanSuo3DBaseCell;
   Node node(name);
   switch (kind) {
     case 0: node.Add(Script<TanSuo3DMainCharactorCell>()); break;
@@ -148,9 +151,33 @@ Prefab::Node TanSuo3DScene::CellTemplate(const char* name, int kind) {
     case 3: node.Add(Script<TanSuo3DResourceCell>()); break;
     case 4: node.Add(Script<TanSuo3DBuildingCell>()); break;
     case 5: node.Add(Script<TanSuo3DChuanSongCell>()); break;
-    default: node.Add(Script<TanSuo3DAnimCell>()); break;
+    default: return node.Add(Script<TanSuo3DAnimCell>());
   }
-  return node;
+  // The anchors every cell kind reads: the turning part with the model's parent below it, the
+  // bubble and marker anchors, the selection marker and the material changer. The NPC kinds
+  // add their effect anchor and their two tweens, which play only when the cell drives them.
+  Node rotation = Node("rotation").Bind(&B::rotationTransform).Children({Node("charactor").Bind(&B::charactorTrans)});
+  std::vector<Node> anchors;
+  const bool npc = kind <= 1;
+  if (npc)
+    rotation.Add(Script<Ui::TweenRotation>([](Ui::TweenRotation& t) {
+                   t.resetFromStart = false;
+                   t.SetEnabled(false);
+                 }),
+                 &TanSuo3DNPCCell::tweenRotation);
+  anchors.push_back(std::move(rotation));
+  anchors.push_back(Node("tsBubble").Bind(&B::tsBubble));
+  anchors.push_back(Node("tsTaskState").Bind(&B::tsTaskState));
+  anchors.push_back(Node("select").Bind(&B::selectObj));
+  if (npc) anchors.push_back(Node("tsEft").Bind(&TanSuo3DNPCCell::tsEft));
+  node.Add(Script<MatPropChanger>(), &B::matPropChanger);
+  if (npc)
+    node.Add(Script<Ui::TweenPosition>([](Ui::TweenPosition& t) {
+               t.resetFromStart = false;
+               t.SetEnabled(false);
+             }),
+             &TanSuo3DNPCCell::tweenPosition);
+  return node.Children(std::move(anchors));
 }
 
 Prefab::Node TanSuo3DScene::Describe() {

@@ -14,6 +14,7 @@ namespace Veyrun::Engine {
 class GameObject;
 class Material;
 class RenderTexture;
+class Renderer;
 }  // namespace Veyrun::Engine
 
 namespace Veyrun {
@@ -26,12 +27,12 @@ class MatPropChanger : public Engine::Behaviour {
   void SetFloat(std::string_view name, float value);
   void SetVector(std::string_view name, float x, float y, float z, float w);
 
-  // The copies being changed, in renderer order (tests read them).
-  const std::vector<Engine::Material*>& materials() const { return materials_; }
+  // The copies being changed, in renderer order; a renderer gone since takes its copy along.
+  std::vector<Engine::Material*> materials() const;
 
  private:
   Engine::Ref<Engine::GameObject> object_;
-  std::vector<Engine::Material*> materials_;
+  std::vector<Engine::Ref<Engine::Renderer>> renderers_;
 };
 
 }  // namespace Veyrun

@@ -151,6 +151,30 @@ TEST_F(TweenHookTest, FrameCenterFixedStepsOnlyThroughTheHook) {
   EXPECT_TRUE(fixedHooks.empty());
 }
 
+TEST_F(TweenHookTest, RotationTurnsEachAngleOnItsOwnWithoutWrapping) {
+  auto* t = GameObject::Create("turner")->AddComponent<TweenRotation>();
+  // 170 to 190 passes 180; as one rotation it would be the 20° turn either way, here it is the
+  // sampled angle that counts.
+  t->from = {10, 170, 0};
+  t->to = {10, 190, 0};
+  struct Sample {
+    float factor;
+    float yaw;
+  } samples[] = {{0, 170}, {0.25f, 175}, {0.75f, -175}, {1, -170}};
+  for (const Sample& s : samples) {
+    t->Sample(s.factor);
+    const Engine::Vector3 e = t->transform()->localRotation().eulerAngles();
+    EXPECT_NEAR(e.x, 10, 1e-3) << s.factor;
+    EXPECT_NEAR(e.y, s.yaw, 1e-3) << s.factor;
+  }
+  Player::RunFrames(1, 0.25);
+  t->duration = 1;
+  t->ResetToBeginning();
+  t->PlayForward();
+  Player::RunFrames(1, 0.25);
+  EXPECT_NEAR(t->transform()->localRotation().eulerAngles().y, 175, 1e-3) << "a quarter of the way on game time";
+}
+
 TEST_F(TweenHookTest, TimeScaleResetFromStartAndStop) {
   TweenPosition* fast = MakeMove();
   fast->timeScale = 2;

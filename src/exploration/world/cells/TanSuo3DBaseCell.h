@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "exploration/ui/TalkBubbleComponent.h"
 #include "framework/pathfinding/Node.h"
 #include "platform/assets/AssetHandle.h"
 #include "platform/engine/math/MathTypes.h"
@@ -39,9 +40,6 @@ class TanSuoTaskState;
 struct StaticTanSuoItemVo;
 struct StaticTanSuoMapVo;
 
-// Receives the bubble the bubble layer made for a request.
-using AddTalkBubbleDelegate = std::function<void(TalkBubble*)>;
-
 class TanSuo3DBaseCell : public TanSuoMapCell {
  public:
   // Rows of the exploration grid lie this much deeper than they are wide.
@@ -51,18 +49,20 @@ class TanSuo3DBaseCell : public TanSuoMapCell {
   static constexpr int32_t kTransparentGround = 2;
   // The region fog layer's margin around the grid.
   static constexpr int32_t kFogMargin = 8;
+  // Models are authored a hundredth of the map's units.
+  static constexpr float kModelScale = 100;
 
   // ---- Fields, in the order of their table (`colliders`, `nowTaskState`,
   // `nowTaskStateSubtype` and `playingEvent` live in MapCellState, where the joystick reads them).
   Engine::Ref<TalkBubble> talkBubble;
-  Engine::Ref<Engine::Transform> tsBubble;            // template
-  Engine::Ref<MatPropChanger> matPropChanger;         // template
-  Engine::Ref<Engine::Transform> charactorTrans;      // template
-  Engine::Ref<Engine::Transform> rotationTransform;   // template
-  Engine::Ref<ShadowPlane> shadowPlane;               // template, may be absent
-  Engine::Ref<Engine::Transform> tsTaskState;         // template
+  Engine::Ref<Engine::Transform> tsBubble;           // template
+  Engine::Ref<MatPropChanger> matPropChanger;        // template
+  Engine::Ref<Engine::Transform> charactorTrans;     // template
+  Engine::Ref<Engine::Transform> rotationTransform;  // template
+  Engine::Ref<ShadowPlane> shadowPlane;              // template, may be absent
+  Engine::Ref<Engine::Transform> tsTaskState;        // template
   std::function<void()> callBackAnimDestroy;
-  Engine::Ref<Engine::GameObject> selectObj;          // template
+  Engine::Ref<Engine::GameObject> selectObj;  // template
   Engine::Ref<TanSuoTaskState> tansuoTaskState;
   AStarSpace::Node nowNode;
   // Made at the start node by the kinds that run the node check; none before.
@@ -155,6 +155,12 @@ class TanSuo3DBaseCell : public TanSuoMapCell {
                   std::function<void(Engine::GameObject*)> onLoaded = {});
   // Every collider in `colliders` on or off.
   void SetCollidersEnabled(bool enabled);
+  // The model's info component, and the extents and radius it gives.
+  void TakeModelInfo(Engine::GameObject* model);
+  void ClearFogAtNode();
+  // Loads an object template by manifest key and places a copy under `parent`.
+  void LoadInstance(const std::string& key, Engine::Transform* parent, Engine::Vector3 localPosition,
+                    Engine::Vector3 localScale, std::function<void(Engine::GameObject*)> onLoaded);
 
   // A model load was started (it runs once per cell).
   bool modelLoading_ = false;

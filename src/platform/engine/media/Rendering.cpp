@@ -108,6 +108,13 @@ Vector2 Material::GetTextureOffset(std::string_view name) const {
   return it == offsets_.end() ? Vector2{} : it->second;
 }
 
+Vector4 Material::GetVector(std::string_view name) const {
+  auto it = vectors_.find(std::string(name));
+  return it == vectors_.end() ? Vector4{} : it->second;
+}
+
+bool Material::HasVector(std::string_view name) const { return vectors_.count(std::string(name)) > 0; }
+
 // --- Mesh and renderers
 
 void Mesh::RecalculateNormals() {

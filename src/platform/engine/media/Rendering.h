@@ -72,11 +72,15 @@ class Material {
   bool HasFloat(std::string_view name) const;
   void SetTextureOffset(std::string_view name, Vector2 offset) { offsets_[std::string(name)] = offset; }
   Vector2 GetTextureOffset(std::string_view name) const;  // zero when never set
+  void SetVector(std::string_view name, Vector4 value) { vectors_[std::string(name)] = value; }
+  Vector4 GetVector(std::string_view name) const;  // zero when never set
+  bool HasVector(std::string_view name) const;
 
  private:
   std::unordered_map<std::string, const RenderTexture*> textures_;
   std::unordered_map<std::string, float> floats_;
   std::unordered_map<std::string, Vector2> offsets_;
+  std::unordered_map<std::string, Vector4> vectors_;
 };
 
 // A triangle mesh: vertices in the object's space, three indices per triangle.
