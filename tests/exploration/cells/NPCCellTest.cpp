@@ -392,6 +392,27 @@ TEST_F(NPCDistanceFinishTest, OnlyTheTaskGiverFinishesByDistance) {
   EXPECT_TRUE(finished.empty());
 }
 
+TEST_F(NPCCellTest, ATriggerTaskPutsItsTriggerOnEveryColliderOfTheModel) {
+  Open();
+  StaticTanSuoTaskVo task = Task(kTask, kNpc);
+  task.finishType = 5;
+  tasks->datapool = {task};
+  Activate(kTask);
+  StaticTanSuoNPCVo row = NPC(kNpc);
+  row.forceShow = true;
+  TanSuo3DNPCCell* cell = Make(row);
+  ASSERT_NE(cell, nullptr);
+  ASSERT_TRUE(RunUntil([&] { return cell->GetCharactorObj() != nullptr; }));
+  ASSERT_FALSE(cell->colliders.empty());
+  for (const auto& collider : cell->colliders) {
+    ASSERT_TRUE(collider);
+    auto* trigger = collider->gameObject()->GetComponent<TanSuoTaskColliderCell>();
+    ASSERT_NE(trigger, nullptr);
+    ASSERT_NE(trigger->staticTanSuoTaskVo, nullptr);
+    EXPECT_EQ(trigger->staticTanSuoTaskVo->id, kTask);
+  }
+}
+
 TEST_F(NPCCellTest, RewardsOfSubTypesFourAndFiveFlyAndOnlyFiveReachesTheInstantKillPanel) {
   Open();
   StaticTanSuoTaskVo task = Task(kTask, kNpc, 2, 0);
@@ -439,6 +460,46 @@ TEST_F(NPCCellTest, WithoutAnInstantKillTheRemovalOpensNoRewards) {
   cell->Remove();
   RunFrames(10);
   EXPECT_TRUE(rewardPanels.empty());
+}
+
+// ---- Portals.
+
+struct PortalCase {
+  const char* name;
+  std::string target;
+  bool taskFinished;
+  bool locked;
+};
+
+TEST_F(NPCCellTest, APortalShowsItsLockUnlessItsMapIsOpen) {
+  maps->datapool[1].taskId = 50;  // kOtherMap
+  Open();
+  const PortalCase cases[] = {
+      {"a missing map", "77", false, true},
+      {"a map whose task is open", std::to_string(kOtherMap), false, true},
+      {"a map whose task is done", std::to_string(kOtherMap), true, false},
+      {"a target that is no number", "east", false, true},
+  };
+  int32_t id = kNpc;
+  for (const PortalCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    model->finishedTaskIds = c.taskFinished ? std::vector<int32_t>{50} : std::vector<int32_t>{};
+    StaticTanSuoNPCVo row = NPC(++id);
+    row.defaultTalkType = 3;
+    row.defaultTalk = c.target;
+    row.forceShow = true;
+    TanSuo3DNPCCell* cell = Make(row);
+    ASSERT_NE(cell, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return cell->GetCharactorObj() != nullptr; }));
+    if (c.locked) {
+      ASSERT_TRUE(RunUntil([&] { return cell->objChuanSongLock != nullptr; }));
+      EXPECT_EQ(cell->objChuanSongLock->transform()->parent(), cell->GetCharactorObj()->transform());
+    } else {
+      RunFrames(10);
+      EXPECT_FALSE(cell->objChuanSongLock);
+    }
+  }
+  EXPECT_TRUE(Logged("east"));
 }
 
 // ---- Removal.
@@ -586,15 +647,23 @@ TEST_F(NPCCellTest, AnEventTaskFinishesWhenItsOneShotAnimationEnds) {
   task.finishType = 2;
   tasks->datapool = {task};
   Activate(kTask);
-  TanSuo3DNPCCell* cell = Make(NPC(kNpc));
+  StaticTanSuoNPCVo row = NPC(kNpc);
+  row.forceShow = true;
+  TanSuo3DNPCCell* cell = Make(row);
   ASSERT_NE(cell, nullptr);
+  ASSERT_TRUE(RunUntil([&] { return cell->GetCharactorObj() != nullptr; }));
+  ASSERT_FALSE(cell->colliders.empty());
+  Engine::Collider* body = cell->colliders.front().Get();
   cell->StartPlayAnim(true);
   cell->StopPlayAnim(true);
   EXPECT_TRUE(finished.empty()) << "a looping animation finishes nothing";
+  EXPECT_TRUE(body->enabled);
   cell->StartPlayAnim(false);
+  EXPECT_FALSE(body->enabled);
   EXPECT_TRUE(finished.empty());
   cell->StopPlayAnim(false);
   EXPECT_EQ(finished, std::vector<int32_t>{kTask});
+  EXPECT_TRUE(body->enabled);
 }
 
 TEST_F(NPCCellTest, ADestroyedNPCHearsNothing) {

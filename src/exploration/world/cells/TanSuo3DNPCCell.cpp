@@ -275,15 +275,8 @@ void TanSuo3DNPCCell::OnModelLoaded(Engine::GameObject* model) {
   if (!model) return;
   charactorObj = model;
   CheckChuanSongMen();
-  modelInfo = model->GetComponent<TanSuoModelInfo>();
-  if (const TanSuoModelInfo* info = modelInfo.Get()) {
-    leftX = info->left;
-    rightX = info->right;
-    upY = info->up;
-    downY = info->down;
-    followIndex = info->followIndex;
-    actionRadius = info->actionRadius;
-  }
+  TakeModelInfo(model);
+  if (const TanSuoModelInfo* info = modelInfo.Get()) followIndex = info->followIndex;
   GetCollider();
   heroAnimator = model->GetComponentInChildren<HeroAnimator>(true);
   const float yaw = staticTanSuoNPCVo ? static_cast<float>(staticTanSuoNPCVo->rotation) : startRotate;
