@@ -23,7 +23,9 @@
 #include "exploration/world/TanSuo3DScene.h"
 #include "exploration/world/cells/TanSuo3DMainCharactorCell.h"
 #include "exploration/world/cells/TanSuo3DNPCCell.h"
+#include "exploration/world/cells/TanSuoModelInfo.h"
 #include "exploration/world/cells/TanSuoTaskColliderCell.h"
+#include "framework/anim/HeroAnimator.h"
 #include "framework/prefab/PrefabSpecs.h"
 #include "framework/ui/PanelId.h"
 #include "models/exploration/TanSuoModel.h"
@@ -585,6 +587,40 @@ TEST_F(NPCCellTest, InitTakesTheRowsExtentsModelAndBlocking) {
   EXPECT_TRUE(Logged("art resource 42"));
   EXPECT_EQ(shows, 1);
   EXPECT_EQ(unblocks, 1);
+}
+
+TEST_F(NPCCellTest, TheLoadedModelTakesTheRowsYawBubbleLinesAndEffect) {
+  tables->staticTanSuoArtResourcePool->datapool.push_back({.id = kArt + 1, .mapResource = "npc_b"});
+  AddPrefab("Model/TanSuo2/npc_b", Prefab::Node("npc_b")
+                                       .Add(Prefab::Script<TanSuoModelInfo>([](TanSuoModelInfo& info) {
+                                         info.followIndex = 3;
+                                         info.left = -7;
+                                       }))
+                                       .Children({Prefab::Node("rig").Add(Prefab::Script<HeroAnimator>())}));
+  Open();
+  StaticTanSuoNPCVo row = NPC(kNpc);
+  row.resourceId = kArt + 1;
+  row.rotation = 90;
+  row.openingBubble = "hi#there@a1#a2";
+  row.eft = "glow";
+  row.forceShow = true;
+  TanSuo3DNPCCell* cell = Make(row);
+  ASSERT_NE(cell, nullptr);
+  ASSERT_TRUE(RunUntil([&] { return cell->GetCharactorObj() != nullptr; }));
+  const Engine::Quaternion yaw = cell->rotationTransform->localRotation();
+  const Engine::Quaternion want = Engine::Quaternion::Euler(0, 90, 0);
+  EXPECT_NEAR(yaw.x, want.x, 1e-6);
+  EXPECT_NEAR(yaw.y, want.y, 1e-6);
+  EXPECT_NEAR(yaw.z, want.z, 1e-6);
+  EXPECT_NEAR(yaw.w, want.w, 1e-6);
+  EXPECT_EQ(cell->followIndex, 3);
+  EXPECT_EQ(cell->leftX, -7);
+  EXPECT_NE(cell->heroAnimator.Get(), nullptr);
+  EXPECT_EQ(cell->defaultTalks, (std::vector<std::string>{"hi", "there"}));
+  EXPECT_EQ(cell->defaultTalkAudios, (std::vector<std::string>{"a1", "a2"}));
+  ASSERT_TRUE(RunUntil([&] { return cell->tsEft->childCount() == 1; }));
+  EXPECT_EQ(cell->tsEft->GetChild(0)->gameObject()->name(), "glow");
+  EXPECT_FALSE(cell->objChuanSongLock) << "not a portal";
 }
 
 TEST_F(NPCCellTest, AWalkingOrFollowingNPCIsNotHidden) {
