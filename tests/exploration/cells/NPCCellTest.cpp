@@ -48,6 +48,8 @@ using Engine::GameObject;
 
 constexpr int32_t kElsewhere = 99;  // the NPC rows' map: the scene creates none of them
 constexpr int32_t kArt = 1;
+constexpr int32_t kNpc = 10;
+constexpr int32_t kTask = 100;
 constexpr int32_t kItemSub5 = 501;
 constexpr int32_t kItemSub4 = 401;
 constexpr int32_t kItemSub1 = 101;
@@ -164,6 +166,19 @@ class NPCCellTest : public TanSuoWorldTest {
 
   void Raise(int32_t id) { EventCenter::instance().CallEvent(id, {}); }
 
+  // A force-shown NPC giving an active task of `finishType`, once its model has loaded; null if it never does.
+  TanSuo3DNPCCell* ShownGiver(int32_t finishType) {
+    StaticTanSuoTaskVo task = Task(kTask, kNpc);
+    task.finishType = finishType;
+    tasks->datapool = {task};
+    Activate(kTask);
+    StaticTanSuoNPCVo row = NPC(kNpc);
+    row.forceShow = true;
+    TanSuo3DNPCCell* cell = Make(row);
+    if (!cell || !RunUntil([&] { return cell->GetCharactorObj() != nullptr; })) return nullptr;
+    return cell;
+  }
+
   struct MarkerRequest {
     TanSuo3DBaseCell* cell;
     int32_t state;
@@ -204,8 +219,6 @@ StaticTanSuoTaskVo With(StaticTanSuoTaskVo task, auto&& change) {
   return task;
 }
 
-constexpr int32_t kNpc = 10;
-constexpr int32_t kTask = 100;
 
 std::vector<MarkerCase> MarkerCases() {
   const StaticTanSuoTaskVo base = Task(kTask, kNpc);
@@ -396,15 +409,8 @@ TEST_F(NPCDistanceFinishTest, OnlyTheTaskGiverFinishesByDistance) {
 
 TEST_F(NPCCellTest, ATriggerTaskPutsItsTriggerOnEveryColliderOfTheModel) {
   Open();
-  StaticTanSuoTaskVo task = Task(kTask, kNpc);
-  task.finishType = 5;
-  tasks->datapool = {task};
-  Activate(kTask);
-  StaticTanSuoNPCVo row = NPC(kNpc);
-  row.forceShow = true;
-  TanSuo3DNPCCell* cell = Make(row);
+  TanSuo3DNPCCell* cell = ShownGiver(5);
   ASSERT_NE(cell, nullptr);
-  ASSERT_TRUE(RunUntil([&] { return cell->GetCharactorObj() != nullptr; }));
   ASSERT_FALSE(cell->colliders.empty());
   for (const auto& collider : cell->colliders) {
     ASSERT_TRUE(collider);
@@ -679,15 +685,8 @@ TEST_F(NPCCellTest, ASwitchedOffNPCLeavesCopiesOfItsBlockersUntilItIsBackOn) {
 
 TEST_F(NPCCellTest, AnEventTaskFinishesWhenItsOneShotAnimationEnds) {
   Open();
-  StaticTanSuoTaskVo task = Task(kTask, kNpc);
-  task.finishType = 2;
-  tasks->datapool = {task};
-  Activate(kTask);
-  StaticTanSuoNPCVo row = NPC(kNpc);
-  row.forceShow = true;
-  TanSuo3DNPCCell* cell = Make(row);
+  TanSuo3DNPCCell* cell = ShownGiver(2);
   ASSERT_NE(cell, nullptr);
-  ASSERT_TRUE(RunUntil([&] { return cell->GetCharactorObj() != nullptr; }));
   ASSERT_FALSE(cell->colliders.empty());
   Engine::Collider* body = cell->colliders.front().Get();
   cell->StartPlayAnim(true);
