@@ -314,6 +314,31 @@ TEST_F(NPCCellTest, AnNPCOfTheSecondListShowsItsInfoTask) {
   EXPECT_EQ(markerRequests.back().state, 4);
 }
 
+TEST_F(NPCCellTest, EveryTaskAnswerBindsTheNPCAgain) {
+  Open();
+  tasks->datapool = {With(Task(kTask, kNpc, 3, 1), [](auto& t) { t.condition = {Condition(1)}; })};
+  Activate(kTask);
+  StaticTanSuoNPCVo row = NPC(kNpc);
+  row.taskId = {kTask};
+  TanSuo3DNPCCell* cell = Make(row);
+  ASSERT_NE(cell, nullptr);
+  ASSERT_FALSE(markerRequests.empty());
+  EXPECT_EQ(markerRequests.back().state, 2);
+  EXPECT_NE(cell->tanSuoTaskVo, nullptr);
+  // The bag's answer re-binds once the task counts bag items.
+  model->tasks.front()->finish = true;
+  Raise(Opcodes::RESPONSE_PACKAGE);
+  EXPECT_EQ(markerRequests.back().state, 3);
+  // Finished and gone from the active list: the NPC still offers it, as done.
+  model->tasks.clear();
+  model->finishedTaskIds = {kTask};
+  Raise(Opcodes::RESPONSE_MAINTASK);
+  EXPECT_EQ(markerRequests.back().state, 0);
+  EXPECT_EQ(cell->tanSuoTaskVo, nullptr);
+  ASSERT_NE(cell->staticTanSuoTaskVo, nullptr);
+  EXPECT_EQ(cell->staticTanSuoTaskVo->id, kTask);
+}
+
 TEST_F(NPCCellTest, ABagConditionSubscribesToTheBagOnlyAndOnce) {
   Open();
   tasks->datapool = {With(Task(kTask, kNpc), [](auto& t) { t.condition = {Condition(4), Condition(1)}; }),
