@@ -210,6 +210,10 @@ class TanSuo3DNPCCell : public TanSuo3DBaseCell {
   bool rushStepsCapped_ = false;
 
   // ---- Helpers of TanSuo3DNPCCell.cpp.
+  // Plays the hell boss's defeat sound and places its effect where the NPC stood.
+  void PlayDiYuBossDefeat(std::shared_ptr<const StaticTanSuoTaskVo> task);
+  // Destroys the blocker copies made while the NPC was switched off.
+  void DestroyBlockerCopies();
 };
 
 }  // namespace Veyrun
