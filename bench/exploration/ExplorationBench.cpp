@@ -11,11 +11,11 @@
 #include <memory>
 #include <vector>
 
-#include "exploration/world/TanSuo3DBuildingCell.h"
-#include "exploration/world/TanSuo3DChuanSongCell.h"
-#include "exploration/world/TanSuo3DEnemyCell.h"
-#include "exploration/world/TanSuo3DNPCCell.h"
-#include "exploration/world/TanSuo3DResourceCell.h"
+#include "exploration/world/cells/TanSuo3DBuildingCell.h"
+#include "exploration/world/cells/TanSuo3DChuanSongCell.h"
+#include "exploration/world/cells/TanSuo3DEnemyCell.h"
+#include "exploration/world/cells/TanSuo3DNPCCell.h"
+#include "exploration/world/cells/TanSuo3DResourceCell.h"
 #include "exploration/world/TanSuo3DScene.h"
 #include "exploration/world/TanSuoMapGroupData.h"
 #include "platform/engine/Application.h"

@@ -6,7 +6,7 @@
 
 #include "TanSuoWorldFixture.h"
 #include "base/Settings.h"
-#include "exploration/world/TanSuo3DMainCharactorCell.h"
+#include "exploration/world/cells/TanSuo3DMainCharactorCell.h"
 #include "framework/pathfinding/Map.h"
 #include "platform/engine/time/Time.h"
 

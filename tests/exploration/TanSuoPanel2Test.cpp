@@ -31,7 +31,7 @@
 #include "exploration/ui/TanSuoSmallTaskComponent.h"
 #include "exploration/ui/TanSuoTaskStateComponent.h"
 #include "exploration/ui/TanSuoTaskTrackingComponent2.h"
-#include "exploration/world/TanSuo3DMainCharactorCell.h"
+#include "exploration/world/cells/TanSuo3DMainCharactorCell.h"
 #include "exploration/world/TanSuo3DScene.h"
 #include "framework/panels/DownloadButton.h"
 #include "framework/prefab/Prefab.h"

@@ -248,17 +248,34 @@ class TanSuo3DScene : public TanSuoMapScene {
   void UpdateNowNode(AStarSpace::Node node);
   void OnTanSuoFinishMove(const Payload& obj);
   void OnMainTriggerEnter(const Payload& obj);
-  void OnResponseMainTask(const Payload& obj);
   void OnHideTanSuoModel(const Payload& obj);
   void OnTanSuoAutoTracking(const Payload& obj = {});
   void GetTrackingRoute();
   void CheckComparePathFinish();
+
+  // ---- Cells from the tables (TanSuo3DSceneCells.cpp).
+  // Response 1202: every kind but the teleports brought in line again.
+  void OnResponseMainTask(const Payload& obj = {});
+  // Each brings the cells of one kind in line with the tables and the player's progress.
   void CreateNPCs();
   void CreateEnemies();
   void CreateResources();
   void CreateBuildings();
   void CreateChuanSong();
   void CreateAnimations();
+  // Every cell of the kind whose row id is `id`, in list order.
+  std::vector<TanSuo3DNPCCell*> GetNPCByID(int32_t id);
+  std::vector<TanSuo3DEnemyCell*> GetEnemyByID(int32_t id);
+  std::vector<TanSuo3DResourceCell*> GetResourceByID(int32_t id);
+  std::vector<TanSuo3DBuildingCell*> GetBuildingByID(int32_t id);
+  std::vector<TanSuo3DChuanSongCell*> GetChuanSongByID(int32_t id);
+  std::vector<TanSuo3DAnimCell*> GetAnimByID(int32_t id);
+  // Each takes one cell out of its list and off the map.
+  void RemoveNPC(TanSuo3DNPCCell* cell);
+  void RemoveEnemy(TanSuo3DEnemyCell* cell);
+  void RemoveResource(TanSuo3DResourceCell* cell);
+  void RemoveBuilding(TanSuo3DBuildingCell* cell);
+  void RemoveAnim(TanSuo3DAnimCell* cell);
 
  private:
   struct LoadToken;

@@ -1,14 +1,10 @@
-// The exploration scene's moves, fog regions, tracking, teleports and cells from the tables:
+// The exploration scene's moves, fog regions, tracking and teleports:
 // empty until their issues fill them.
 #include "base/HotFix.h"
 #include "exploration/world/RouteArrow3DComponent.h"
-#include "exploration/world/TanSuo3DAnimCell.h"
-#include "exploration/world/TanSuo3DBuildingCell.h"
-#include "exploration/world/TanSuo3DChuanSongCell.h"
-#include "exploration/world/TanSuo3DEnemyCell.h"
+#include "exploration/world/cells/TanSuo3DChuanSongCell.h"
 #include "exploration/world/TanSuo3DFogController.h"
-#include "exploration/world/TanSuo3DMainCharactorCell.h"
-#include "exploration/world/TanSuo3DResourceCell.h"
+#include "exploration/world/cells/TanSuo3DMainCharactorCell.h"
 #include "exploration/world/TanSuo3DScene.h"
 #include "exploration/world/TanSuoMapGroupData.h"
 #include "exploration/world/TrackingStepComponent.h"
@@ -51,10 +47,6 @@ void TanSuo3DScene::OnMainTriggerEnter(const Payload& obj) {
   VEYRUN_HOTFIX(&TanSuo3DScene::OnMainTriggerEnter, this, obj);
 }
 
-void TanSuo3DScene::OnResponseMainTask(const Payload& obj) {
-  VEYRUN_HOTFIX(&TanSuo3DScene::OnResponseMainTask, this, obj);
-}
-
 void TanSuo3DScene::OnHideTanSuoModel(const Payload& obj) {
   VEYRUN_HOTFIX(&TanSuo3DScene::OnHideTanSuoModel, this, obj);
 }
@@ -66,17 +58,5 @@ void TanSuo3DScene::OnTanSuoAutoTracking(const Payload& obj) {
 void TanSuo3DScene::GetTrackingRoute() { VEYRUN_HOTFIX(&TanSuo3DScene::GetTrackingRoute, this); }
 
 void TanSuo3DScene::CheckComparePathFinish() { VEYRUN_HOTFIX(&TanSuo3DScene::CheckComparePathFinish, this); }
-
-void TanSuo3DScene::CreateNPCs() { VEYRUN_HOTFIX(&TanSuo3DScene::CreateNPCs, this); }
-
-void TanSuo3DScene::CreateEnemies() { VEYRUN_HOTFIX(&TanSuo3DScene::CreateEnemies, this); }
-
-void TanSuo3DScene::CreateResources() { VEYRUN_HOTFIX(&TanSuo3DScene::CreateResources, this); }
-
-void TanSuo3DScene::CreateBuildings() { VEYRUN_HOTFIX(&TanSuo3DScene::CreateBuildings, this); }
-
-void TanSuo3DScene::CreateChuanSong() { VEYRUN_HOTFIX(&TanSuo3DScene::CreateChuanSong, this); }
-
-void TanSuo3DScene::CreateAnimations() { VEYRUN_HOTFIX(&TanSuo3DScene::CreateAnimations, this); }
 
 }  // namespace Veyrun

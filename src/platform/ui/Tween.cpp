@@ -122,6 +122,11 @@ void Tweener::Step() {
   Sample(f);
 }
 
+void TweenRotation::OnUpdate(float factor) {
+  const Engine::Vector3 e = Lerp(from, to, factor);
+  transform()->SetLocalRotation(Engine::Quaternion::Euler(e.x, e.y, e.z));
+}
+
 void TweenPosition::OnUpdate(float factor) {
   Engine::Vector3 p = Lerp(from, to, factor);
   if (worldSpace) {

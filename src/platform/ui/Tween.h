@@ -102,6 +102,17 @@ class TweenScale final : public Tweener {
   void OnUpdate(float factor) override;
 };
 
+// Turns the object between two sets of local Euler angles in degrees, each angle interpolated
+// on its own (so a turn from 170 to 190 goes through 180, not back through 0).
+class TweenRotation final : public Tweener {
+ public:
+  Engine::Vector3 from;
+  Engine::Vector3 to;
+
+ protected:
+  void OnUpdate(float factor) override;
+};
+
 // Fills the Sprite on the same object (its fillAmount).
 class TweenFill final : public Tweener {
  public:

@@ -19,6 +19,8 @@ struct Ray {
 class Collider : public Component {
  public:
   bool enabled = true;
+  // Overlaps with it are reported to the behaviours of both objects, never blocking.
+  bool isTrigger = false;
 };
 
 class BoxCollider final : public Collider {

@@ -15,6 +15,7 @@
 
 namespace Veyrun::Engine {
 
+class Collider;
 class GameObject;
 class Transform;
 
@@ -55,6 +56,9 @@ class Behaviour : public Component {
   virtual void LateUpdate() {}
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
+  // A box collider of this object began to overlap `other` on a fixed step, one of the two being
+  // a trigger (Physics::SimulateTriggers).
+  virtual void OnTriggerEnter(Collider* /*other*/) {}
   virtual void OnApplicationPause(bool /*paused*/) {}
   virtual void OnApplicationQuit() {}
   // The engine's message call by method name with one text argument; false when not handled.

@@ -4,12 +4,18 @@
 
 #include <memory>
 
-#include "exploration/world/TanSuo3DBaseCell.h"
+#include "exploration/world/cells/TanSuo3DBaseCell.h"
 
 namespace Veyrun {
 
+struct StaticTanSuoChuanSongVo;
+
 class TanSuo3DChuanSongCell : public TanSuo3DBaseCell {
  public:
+  std::shared_ptr<const StaticTanSuoChuanSongVo> staticTanSuoChuanSongVo;
+
+  // Keeps the kind's row; the kind's behaviour comes with its own issue.
+  virtual void Init(std::shared_ptr<const StaticTanSuoChuanSongVo> staticTanSuoChuanSongVo);
   bool IsChuanSongCell() const override;
   // The teleport can be used now.
   bool CheckChuanSong() override;

@@ -1,6 +1,10 @@
-#include "exploration/world/TanSuo3DResourceCell.h"
+#include "exploration/world/cells/TanSuo3DResourceCell.h"
+
+#include <utility>
 
 #include "base/HotFix.h"
+#include "platform/engine/objects/GameObject.h"
+#include "tables/exploration/MapCellTables.h"
 
 namespace Veyrun {
 
@@ -17,6 +21,11 @@ bool TanSuo3DResourceCell::GetBoxEnabled() {
 bool TanSuo3DResourceCell::IsAutoCollect() const {
   VEYRUN_HOTFIX(&TanSuo3DResourceCell::IsAutoCollect, this);
   return autoCollect;
+}
+
+void TanSuo3DResourceCell::Init(std::shared_ptr<const StaticTanSuoResourceVo> staticTanSuoResourceVo_) {
+  VEYRUN_HOTFIX(&TanSuo3DResourceCell::Init, this, staticTanSuoResourceVo_);
+  staticTanSuoResourceVo = std::move(staticTanSuoResourceVo_);
 }
 
 }  // namespace Veyrun

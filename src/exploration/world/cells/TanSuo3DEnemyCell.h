@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "exploration/world/TanSuo3DBaseCell.h"
+#include "exploration/world/cells/TanSuo3DBaseCell.h"
 
 namespace Veyrun {
 
@@ -13,6 +13,9 @@ struct StaticTanSuoEnemyVo;
 class TanSuo3DEnemyCell : public TanSuo3DBaseCell {
  public:
   std::shared_ptr<const StaticTanSuoEnemyVo> staticTanSuoEnemyVo;
+
+  // Keeps the kind's row; the kind's behaviour comes with its own issue.
+  virtual void Init(std::shared_ptr<const StaticTanSuoEnemyVo> staticTanSuoEnemyVo);
 
   bool IsEnemyCell() const override;
   const StaticTanSuoEnemyVo* MiaoShaEnemyRow() const override;

@@ -4,12 +4,18 @@
 
 #include <memory>
 
-#include "exploration/world/TanSuo3DBaseCell.h"
+#include "exploration/world/cells/TanSuo3DBaseCell.h"
 
 namespace Veyrun {
 
+struct StaticTanSuoResourceVo;
+
 class TanSuo3DResourceCell : public TanSuo3DBaseCell {
  public:
+  std::shared_ptr<const StaticTanSuoResourceVo> staticTanSuoResourceVo;
+
+  // Keeps the kind's row; the kind's behaviour comes with its own issue.
+  virtual void Init(std::shared_ptr<const StaticTanSuoResourceVo> staticTanSuoResourceVo);
   // Collected on approach, without the action button.
   bool autoCollect = false;
 

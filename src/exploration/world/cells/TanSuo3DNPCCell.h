@@ -1,0 +1,197 @@
+#pragma once
+// An NPC of the map: task giver, townsfolk, story character, portal keeper or follower. It walks
+// paths in timed segments on the fixed step, follows the joystick with wall sliding, rushes and
+// turns (TanSuo3DNPCCellMove.cpp); it binds itself to the player's tasks, shows their state in
+// its marker and finishes the tasks it can finish on its own (TanSuo3DNPCCell.cpp); followers
+// and talk bubbles come later (TanSuo3DNPCCellLater.cpp).
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/Payload.h"
+#include "exploration/world/cells/TanSuo3DBaseCell.h"
+
+namespace Veyrun::AStarSpace {
+struct AsyncPathInfo;
+}
+
+namespace Veyrun::Ui {
+class TweenPosition;
+class TweenRotation;
+}  // namespace Veyrun::Ui
+
+namespace Veyrun {
+
+class HeroAnimator;
+class TanSuoTaskVo;
+struct StaticTanSuoFollowVo;
+struct StaticTanSuoNPCVo;
+struct StaticTanSuoTaskVo;
+
+class TanSuo3DNPCCell : public TanSuo3DBaseCell {
+ public:
+  // Animator walk speeds.
+  static constexpr float kWalkStand = 0;
+  static constexpr float kWalkNormal = 0.6f;
+  static constexpr float kWalkAfterRush = 1;
+  static constexpr float kWalkRush = 2;
+
+  // ---- Fields, in the order of their table.
+  Engine::Ref<Engine::Transform> tsEft;  // template
+  Engine::Ref<HeroAnimator> heroAnimator;
+  Engine::Ref<Ui::TweenPosition> tweenPosition;  // template
+  Engine::Ref<Ui::TweenRotation> tweenRotation;  // template
+  float runSpeed = 64;
+  float turnAngle = 5;
+  float turnDuration = 0.3f;
+  float rushSpeedUp = 5;
+  float rushTime = 2;
+  // Unset: no path.
+  std::shared_ptr<AStarSpace::NodeList> nowPath;
+  int32_t nowNodeIndex = -1;
+  AStarSpace::Node nowTargetNode;
+  float miaoshaDelay = 0.6f;
+  float nowSpeed = 64;
+  Engine::Ref<TanSuo3DNPCCell> followedCharactors;
+  std::shared_ptr<const StaticTanSuoNPCVo> staticTanSuoNPCVo;
+  std::shared_ptr<const StaticTanSuoTaskVo> staticTanSuoTaskVo;  // may be null
+  std::shared_ptr<const StaticTanSuoTaskVo> infoTanSuoTaskVo;
+  std::shared_ptr<TanSuoTaskVo> tanSuoTaskVo;
+  bool ifFollow = false;
+  std::shared_ptr<const StaticTanSuoFollowVo> staticTanSuoFollowVo;
+  std::vector<int32_t> followTalkIds;
+  std::vector<std::string> followTalks;
+  std::vector<std::string> followTalkAudios;
+  std::vector<std::string> playingFollowTalks;
+  std::vector<std::string> playingFollowTalkAudios;
+  std::vector<std::string> defaultTalks;
+  std::vector<std::string> defaultTalkAudios;
+  int32_t followIndex = 2;
+  bool moving = false;
+  bool joystickMoving = false;
+  bool playingFollowTalk = false;
+  Engine::Vector3 lastFollowPosition;
+  Engine::Vector3 lastPosition;
+  float taskFinishDistance = 0;
+  Engine::Ref<Engine::GameObject> objChuanSongLock;
+  float upSpeed = 1;
+  Engine::Vector3 fromPos;
+  Engine::Vector3 toPos;
+  float duration = 0;
+  float nowTime = 0;
+  std::function<void()> finishAction;
+  bool movedOrigin = false;
+  bool clickable = true;
+  bool rushing = false;
+  Engine::Ref<Engine::GameObject> blockObj;
+  std::vector<Engine::Ref<Engine::GameObject>> tempCollider;
+  // Unset: no path was interrupted.
+  std::optional<AStarSpace::Node> targetNodeBeforeRush;
+  std::function<void()> followStandTalkCallBack;
+  bool blMiaoSha = false;
+  std::vector<std::shared_ptr<AStarSpace::AsyncPathInfo>> awaitingPaths;
+  std::vector<std::shared_ptr<AStarSpace::AsyncPathInfo>> awaitingPathsClone;
+  std::deque<Engine::Vector3> moveQueue;
+  int32_t checkFollowIndex = 0;
+
+  // ---- Base operations replaced (engine callbacks first).
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void Create(std::shared_ptr<AStarSpace::AStarPath> aStarPath,
+              std::shared_ptr<const StaticTanSuoMapVo> staticTanSuoMapVo,
+              std::shared_ptr<const StaticTanSuoItemVo> staticTanSuoItemVo, TanSuo3DScene* tansuoMap) override;
+  void Show(bool forceShow) override;
+  void Hide() override;
+  void ChangeTaskState(int32_t state, int32_t subtype, int32_t level, int32_t miaoshaZhanLi) override;
+  void Remove() override;
+  // The node check with position memory and the follow trigger.
+  void CheckState() override;
+  // Transparency, then the follow lines.
+  void ChangeState(AStarSpace::Node node) override;
+  void StartPlayAnim(bool ifLoop) override;
+  void StopPlayAnim(bool ifLoop) override;
+  void CheckTaskState() override;
+  void GetCollider() override;
+
+  // ---- Virtual operations, in slot order (29 to 55).
+  // Re-binds the NPC to the player's tasks; the payload is not read.
+  virtual void OnResponseMainTask(const Payload& obj = {});
+  virtual void Init(std::shared_ptr<const StaticTanSuoNPCVo> staticTanSuoNPCVo);
+  // Walks the path from its first node.
+  virtual void Move(const AStarSpace::NodeList& path);
+  // Advances to the next node of `nowPath`.
+  virtual void Move();
+  // Walks straight to one ground position.
+  virtual void Move(Engine::Vector3 position);
+  // Starts one straight segment; false when there is nothing to walk.
+  virtual bool PlayTweenPosition(Engine::Vector3 position, const AStarSpace::Node* targetNode);
+  virtual void Rush();
+  virtual void RushDirection();
+  virtual void EndRush(const Payload& obj = {});
+  virtual void CheckFollow(Engine::Vector3 localPosition);
+  virtual bool PlayTweenPositionFollow(Engine::Vector3 position);
+  // Turns to face a direction on the ground.
+  virtual void Rotate(Engine::Vector3 targetDir);
+  // The normal end of a walk.
+  virtual void StopMove();
+  virtual void Dead();
+  virtual void AddFollow(TanSuo3DNPCCell* cell, std::shared_ptr<const StaticTanSuoFollowVo> staticTanSuoFollowVo);
+  virtual bool CheckIfFollow(int32_t npcId);
+  virtual void RemoveFollow(int32_t npcId);
+  virtual void RemoveAllFollow();
+  virtual void ResetFollowCharactorPos(AStarSpace::Node newNode);
+  virtual void InitFollow(TanSuo3DNPCCell* targetCell, std::shared_ptr<const StaticTanSuoFollowVo> staticTanSuoFollowVo);
+  virtual void SetRunSpeed(float speed);
+  virtual void ResumeSpeed();
+  virtual void PlayDefaultTalk();
+  virtual void PlayTaskBubble();
+  virtual void PlayFollowTalk();
+  // Aborts walking, unless a one-shot event plays.
+  virtual void StopNow();
+  // Aborts walking whatever plays.
+  virtual void ForceStopNow();
+
+  // ---- Other operations.
+  // The fixed-step hook of a segment.
+  void MovePos();
+  // How far a step from `originPoint` to `targetPoint` may go past blockers.
+  Engine::Vector3 CheckBlock(Engine::Vector3 originPoint, Engine::Vector3 targetPoint, bool secondCheck);
+  // Virtual for the scene's test doubles.
+  virtual void ChangeJoystickState(bool start);
+  virtual void JoyStickMove(Engine::Vector3 direction, float speed);
+  virtual void MoveDirection(Engine::Vector3 direction, float speed);
+  // Puts the cell down at once at local (x, 0, y), or on a node's standing point.
+  void ResetPosition(float x, float y);
+  void ResetPosition(AStarSpace::Node pos);
+  void StartMoveOrigin();
+  void ChangeTaskState(std::shared_ptr<const StaticTanSuoTaskVo> staticTanSuoTaskVo,
+                       std::shared_ptr<TanSuoTaskVo> tanSuoTaskVo);
+  void FinishTask();
+  Engine::GameObject* GetCharactorObj() const;
+  // The rendered-frame hook of a distance finish.
+  void OnFrameFinishTask();
+  void ShowEft();
+  void CheckChuanSongMen();
+  // Drops the default talk bubble over the NPC.
+  virtual void ClearDefaultTalk(const Payload& obj = {});
+  void OnTanSuoTaskBubbleStart(const Payload& obj);
+
+  bool IsNPCCell() const override;
+  const StaticTanSuoTaskVo* MiaoShaTaskRow() const override;
+
+ protected:
+  void OnModelLoaded(Engine::GameObject* model) override;
+
+  // ---- Helpers of TanSuo3DNPCCellMove.cpp.
+
+  // ---- Helpers of TanSuo3DNPCCell.cpp.
+};
+
+}  // namespace Veyrun

@@ -1,0 +1,69 @@
+// The followers and talk bubbles of an NPC: empty until their issue fills them.
+#include "exploration/world/cells/TanSuo3DNPCCell.h"
+
+#include "base/HotFix.h"
+#include "exploration/world/TanSuo3DScene.h"
+#include "platform/engine/objects/GameObject.h"
+
+namespace Veyrun {
+
+void TanSuo3DNPCCell::CheckFollow(Engine::Vector3 localPosition) {
+  VEYRUN_HOTFIX(&TanSuo3DNPCCell::CheckFollow, this, localPosition);
+}
+
+bool TanSuo3DNPCCell::PlayTweenPositionFollow(Engine::Vector3 position) {
+  VEYRUN_HOTFIX(&TanSuo3DNPCCell::PlayTweenPositionFollow, this, position);
+  return false;
+}
+
+void TanSuo3DNPCCell::AddFollow(TanSuo3DNPCCell* cell, std::shared_ptr<const StaticTanSuoFollowVo> staticTanSuoFollowVo_) {
+  VEYRUN_HOTFIX(&TanSuo3DNPCCell::AddFollow, this, cell, staticTanSuoFollowVo_);
+}
+
+bool TanSuo3DNPCCell::CheckIfFollow(int32_t npcId) {
+  VEYRUN_HOTFIX(&TanSuo3DNPCCell::CheckIfFollow, this, npcId);
+  return false;
+}
+
+void TanSuo3DNPCCell::RemoveFollow(int32_t npcId) {
+  VEYRUN_HOTFIX(&TanSuo3DNPCCell::RemoveFollow, this, npcId);
+}
+
+void TanSuo3DNPCCell::RemoveAllFollow() {
+  VEYRUN_HOTFIX(&TanSuo3DNPCCell::RemoveAllFollow, this);
+}
+
+void TanSuo3DNPCCell::ResetFollowCharactorPos(AStarSpace::Node newNode) {
+  VEYRUN_HOTFIX(&TanSuo3DNPCCell::ResetFollowCharactorPos, this, newNode);
+}
+
+void TanSuo3DNPCCell::InitFollow(TanSuo3DNPCCell* targetCell, std::shared_ptr<const StaticTanSuoFollowVo> staticTanSuoFollowVo_) {
+  VEYRUN_HOTFIX(&TanSuo3DNPCCell::InitFollow, this, targetCell, staticTanSuoFollowVo_);
+}
+
+void TanSuo3DNPCCell::PlayDefaultTalk() {
+  VEYRUN_HOTFIX(&TanSuo3DNPCCell::PlayDefaultTalk, this);
+}
+
+void TanSuo3DNPCCell::PlayTaskBubble() {
+  VEYRUN_HOTFIX(&TanSuo3DNPCCell::PlayTaskBubble, this);
+}
+
+void TanSuo3DNPCCell::PlayFollowTalk() {
+  VEYRUN_HOTFIX(&TanSuo3DNPCCell::PlayFollowTalk, this);
+}
+
+void TanSuo3DNPCCell::ChangeState(AStarSpace::Node node) {
+  VEYRUN_HOTFIX(&TanSuo3DNPCCell::ChangeState, this, node);
+  TanSuo3DBaseCell::ChangeState(node);
+}
+
+void TanSuo3DNPCCell::ClearDefaultTalk(const Payload& obj) {
+  VEYRUN_HOTFIX(&TanSuo3DNPCCell::ClearDefaultTalk, this, obj);
+}
+
+void TanSuo3DNPCCell::OnTanSuoTaskBubbleStart(const Payload& obj) {
+  VEYRUN_HOTFIX(&TanSuo3DNPCCell::OnTanSuoTaskBubbleStart, this, obj);
+}
+
+}  // namespace Veyrun
