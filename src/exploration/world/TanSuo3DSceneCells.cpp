@@ -117,38 +117,41 @@ std::vector<Cell*> CellsOf(const std::vector<Engine::Ref<Cell>>& list, int32_t i
 }
 
 template <class Cell>
-bool HasCell(const std::vector<Engine::Ref<Cell>>& list, int32_t id) {
-  return std::any_of(list.begin(), list.end(), [id](const Engine::Ref<Cell>& ref) {
-    const Cell* cell = ref.Get();
-    return cell && RowId(*cell) == id;
-  });
-}
-
-template <class Cell>
 void TakeOut(std::vector<Engine::Ref<Cell>>& list, Cell* cell) {
   auto it = std::find_if(list.begin(), list.end(), [cell](const Engine::Ref<Cell>& ref) { return ref.Get() == cell; });
   if (it != list.end()) list.erase(it);
 }
 
 // The rows of one kind walked from the last to the first: a row not shown takes its cells away,
-// a shown row with a cell keeps it. Returns the shown rows without a cell, last row first. Cells
-// destroyed elsewhere leave the list first.
-template <class Row, class Cell, class Shown, class Remove>
+// a shown row with a cell keeps it, a shown row without one is kept (and `kept` sees it). Returns
+// the kept rows, last row first. Cells destroyed elsewhere leave the list first; the existing
+// cells' row ids are looked up sorted, so an unchanged refresh stays linear in the rows.
+template <class Row, class Cell, class Shown, class Remove, class Kept>
 std::vector<const Row*> RowsWithoutCells(const std::vector<const Row*>& rows, std::vector<Engine::Ref<Cell>>& list,
-                                         Shown&& shown, Remove&& remove) {
+                                         Shown&& shown, Remove&& remove, Kept&& kept) {
   std::erase_if(list, [](const Engine::Ref<Cell>& ref) { return !ref; });
-  std::vector<const Row*> kept;
+  std::vector<int32_t> existing;
+  existing.reserve(list.size());
+  for (const Engine::Ref<Cell>& ref : list) existing.push_back(RowId(*ref.Get()));
+  std::sort(existing.begin(), existing.end());
+  std::vector<const Row*> fresh;
   for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
     const Row* row = *it;
     if (!row) continue;
+    const auto [first, last] = std::equal_range(existing.begin(), existing.end(), row->id);
     if (!shown(*row)) {
+      if (first == last) continue;
+      existing.erase(first, last);
       for (Cell* cell : CellsOf(list, row->id)) remove(cell);
-    } else if (!HasCell(list, row->id)) {
-      kept.push_back(row);
+    } else if (first == last) {
+      kept(*row);
+      fresh.push_back(row);
     }
   }
-  return kept;
+  return fresh;
 }
+
+constexpr auto kNothingMore = [](const auto&...) {};
 
 // A copy of a cell template under `parent`, at the origin with unit scale; null (logged) without
 // a template or when the copy carries no cell of the kind.
@@ -199,13 +202,27 @@ void CreateCells(TanSuo3DScene& scene, const Pool& pool, const std::vector<const
   }
 }
 
-constexpr auto kNothingMore = [](const auto&, auto*) {};
-
 // The pool of a kind, when the tables and a current map are there.
 template <class Pool>
 Pool* PoolOf(std::shared_ptr<Pool> StaticDataPool::*field, const TanSuo3DScene& scene) {
   const StaticDataPool* tables = StaticDataPool::instance;
   return tables && scene.staticTanSuoMapVo ? (tables->*field).get() : nullptr;
+}
+
+// One plain kind brought in line: its rows on the current map, the shown rule, the cells of rows
+// no longer shown removed, new cells for shown rows without one.
+template <class Cell, class Pool, class Row>
+void RefreshKind(TanSuo3DScene& scene, std::shared_ptr<Pool> StaticDataPool::*field,
+                 std::vector<Engine::Ref<Cell>> TanSuo3DScene::*list, Engine::Ref<Engine::GameObject> TanSuo3DScene::*original,
+                 void (TanSuo3DScene::*remove)(Cell*), const char* kind, bool (*shown)(const Row&, const Progress&)) {
+  Pool* pool = PoolOf(field, scene);
+  if (!pool) return;
+  const Progress progress = ProgressOf(scene);
+  const auto rows = RowsWithoutCells(
+      pool->GetStaticDataVoByMapId(scene.staticTanSuoMapVo->id), scene.*list,
+      [&](const Row& row) { return shown(row, progress); }, [&](Cell* cell) { (scene.*remove)(cell); },
+      kNothingMore);
+  CreateCells(scene, *pool, rows, scene.*list, scene.*original, kind, kNothingMore);
 }
 
 // The holder of an enemy's pre-battle event, under animTrans; the enemy row takes the event's
@@ -269,14 +286,8 @@ void TanSuo3DScene::OnResponseMainTask(const Payload& obj) {
 
 void TanSuo3DScene::CreateNPCs() {
   VEYRUN_HOTFIX(&TanSuo3DScene::CreateNPCs, this);
-  StaticTanSuoNPCPool* pool = PoolOf(&StaticDataPool::staticTanSuoNPCPool, *this);
-  if (!pool) return;
-  const Progress progress = ProgressOf(*this);
-  const auto rows = RowsWithoutCells(
-      pool->GetStaticDataVoByMapId(staticTanSuoMapVo->id), npcList,
-      [&](const StaticTanSuoNPCVo& row) { return NpcShown(row, progress); },
-      [this](TanSuo3DNPCCell* cell) { RemoveNPC(cell); });
-  CreateCells(*this, *pool, rows, npcList, npcTemplate, "NPC", kNothingMore);
+  RefreshKind(*this, &StaticDataPool::staticTanSuoNPCPool, &TanSuo3DScene::npcList, &TanSuo3DScene::npcTemplate,
+              &TanSuo3DScene::RemoveNPC, "NPC", NpcShown);
 }
 
 void TanSuo3DScene::CreateEnemies() {
@@ -289,13 +300,11 @@ void TanSuo3DScene::CreateEnemies() {
   std::vector<Engine::Ref<TanSuo3DAnimCell>> preBattle;
   const auto rows = RowsWithoutCells(
       pool->GetStaticDataVoByMapId(staticTanSuoMapVo->id), enemyList,
+      [&](const StaticTanSuoEnemyVo& row) { return EnemyShown(row, progress); },
+      [this](TanSuo3DEnemyCell* cell) { RemoveEnemy(cell); },
       [&](const StaticTanSuoEnemyVo& row) {
-        if (!EnemyShown(row, progress)) return false;
-        if (!HasCell(enemyList, row.id) && row.eventIdBeforeBattle != 0)
-          PlacePreBattleEvent(*this, row, events, preBattle, pool);
-        return true;
-      },
-      [this](TanSuo3DEnemyCell* cell) { RemoveEnemy(cell); });
+        if (row.eventIdBeforeBattle != 0) PlacePreBattleEvent(*this, row, events, preBattle, pool);
+      });
   CreateCells(*this, *pool, rows, enemyList, enemyTemplate, "enemy",
               [&](const StaticTanSuoEnemyVo& row, TanSuo3DEnemyCell* cell) {
                 for (const Engine::Ref<TanSuo3DAnimCell>& ref : preBattle)
@@ -308,26 +317,14 @@ void TanSuo3DScene::CreateEnemies() {
 
 void TanSuo3DScene::CreateResources() {
   VEYRUN_HOTFIX(&TanSuo3DScene::CreateResources, this);
-  StaticTanSuoResourcePool* pool = PoolOf(&StaticDataPool::staticTanSuoResourcePool, *this);
-  if (!pool) return;
-  const Progress progress = ProgressOf(*this);
-  const auto rows = RowsWithoutCells(
-      pool->GetStaticDataVoByMapId(staticTanSuoMapVo->id), resourceList,
-      [&](const StaticTanSuoResourceVo& row) { return ResourceShown(row, progress); },
-      [this](TanSuo3DResourceCell* cell) { RemoveResource(cell); });
-  CreateCells(*this, *pool, rows, resourceList, resourceTemplate, "resource", kNothingMore);
+  RefreshKind(*this, &StaticDataPool::staticTanSuoResourcePool, &TanSuo3DScene::resourceList,
+              &TanSuo3DScene::resourceTemplate, &TanSuo3DScene::RemoveResource, "resource", ResourceShown);
 }
 
 void TanSuo3DScene::CreateBuildings() {
   VEYRUN_HOTFIX(&TanSuo3DScene::CreateBuildings, this);
-  StaticTanSuoBuildingPool* pool = PoolOf(&StaticDataPool::staticTanSuoBuildingPool, *this);
-  if (!pool) return;
-  const Progress progress = ProgressOf(*this);
-  const auto rows = RowsWithoutCells(
-      pool->GetStaticDataVoByMapId(staticTanSuoMapVo->id), buildingList,
-      [&](const StaticTanSuoBuildingVo& row) { return BuildingShown(row, progress); },
-      [this](TanSuo3DBuildingCell* cell) { RemoveBuilding(cell); });
-  CreateCells(*this, *pool, rows, buildingList, buildingTemplate, "building", kNothingMore);
+  RefreshKind(*this, &StaticDataPool::staticTanSuoBuildingPool, &TanSuo3DScene::buildingList,
+              &TanSuo3DScene::buildingTemplate, &TanSuo3DScene::RemoveBuilding, "building", BuildingShown);
 }
 
 // Every row, a new cell: the load runs this once, after the lists were emptied.
@@ -350,7 +347,7 @@ void TanSuo3DScene::CreateAnimations() {
   std::erase_if(all, [](const StaticTanSuoMapEventVo* row) { return !row || row->showId == -1; });
   const auto rows = RowsWithoutCells(
       all, animList, [&](const StaticTanSuoMapEventVo& row) { return MapEventShown(row, progress); },
-      [this](TanSuo3DAnimCell* cell) { RemoveAnim(cell); });
+      [this](TanSuo3DAnimCell* cell) { RemoveAnim(cell); }, kNothingMore);
   for (const StaticTanSuoMapEventVo* row : rows) {
     TanSuo3DAnimCell* holder = Place<TanSuo3DAnimCell>(animTemplate, animTrans.Get(), "map event");
     if (!holder) return;
