@@ -171,7 +171,9 @@ class SceneCellsTest : public TanSuoWorldTest {
     for (Cell* cell : before) {
       const bool kept = std::any_of(((*scene).*list).begin(), ((*scene).*list).end(),
                                     [cell](const Engine::Ref<Cell>& ref) { return ref.Get() == cell; });
-      if (kept) EXPECT_EQ(dynamic_cast<B*>(cell)->inits, 1);
+      if (kept) {
+        EXPECT_EQ(dynamic_cast<B*>(cell)->inits, 1);
+      }
     }
   }
 
