@@ -1,5 +1,7 @@
 #include "platform/engine/detail/World.h"
 
+#include "platform/engine/math/Physics.h"
+
 #include <algorithm>
 #include <exception>
 #include <string>
@@ -228,6 +230,18 @@ void World::LatePass() {
   }
 }
 
+void World::SendTriggerEnter(GameObject* go, Collider* other) {
+  if (!go) return;
+  std::vector<Ref<Behaviour>> listeners;
+  for (const auto& c : go->components_)
+    if (auto* b = dynamic_cast<Behaviour*>(c.get())) listeners.emplace_back(b);
+  for (const Ref<Behaviour>& each : listeners) {
+    Behaviour* b = each.Get();
+    if (b && b->started_ && b->isActiveAndEnabled())
+      Invoke(b, "OnTriggerEnter", [b, other] { b->OnTriggerEnter(other); });
+  }
+}
+
 void World::BroadcastPause(bool paused) {
   for (size_t i = 0, n = behaviours_.size(); i < n; ++i) {
     Behaviour* b = behaviours_[i];
@@ -252,6 +266,7 @@ void World::Compact() {
 
 void World::Reset() {
   DestroyAll();
+  Physics::ResetTriggers();
   routines_.clear();
   active_.reset(new Scene("Untitled"));
   builders.clear();

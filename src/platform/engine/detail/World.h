@@ -61,6 +61,8 @@ class World {
   void ApplyPendingLoad();
   void DestroyPass();
   void BroadcastPause(bool paused);
+  // OnTriggerEnter(other) on the started, enabled behaviours of `go`.
+  void SendTriggerEnter(GameObject* go, Collider* other);
   void BroadcastQuit();
 
   void Reset();

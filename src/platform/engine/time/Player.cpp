@@ -5,6 +5,7 @@
 
 #include "platform/engine/detail/State.h"
 #include "platform/engine/detail/World.h"
+#include "platform/engine/math/Physics.h"
 #include "platform/engine/media/Playback.h"
 #include "platform/engine/media/Rendering.h"
 
@@ -44,6 +45,7 @@ void Player::Step(double realDelta) {
     clock.inFixedStep = true;
     world.StartPass();
     world.FixedPass();
+    Physics::SimulateTriggers();
     clock.inFixedStep = false;
   }
   world.StartPass();
