@@ -242,5 +242,48 @@ TEST_F(SmallComponentsTest, TheTaskTriggerFinishesItsTaskForTheAvatarOnly) {
   EXPECT_EQ(finished, (std::vector<int32_t>{4105}));
 }
 
+// Through the engine's trigger contacts on the fixed step: the avatar walking into the trigger on
+// an NPC's model finishes the task once per entry; an NPC body tagged the same does nothing.
+TEST_F(SmallComponentsTest, TheAvatarWalkingIntoTheTriggerFinishesTheTaskOncePerEntry) {
+  std::vector<int32_t> finished;
+  HotFix::MethodSlot<&TanSuoModel::FinishTask>{}.Fill(
+      [&](TanSuoModel*, int32_t id, int32_t, const std::vector<int32_t>*, const std::vector<int32_t>*, int32_t) {
+        finished.push_back(id);
+      });
+  auto task = std::make_shared<StaticTanSuoTaskVo>();
+  task->id = 4106;
+  Engine::GameObject* model = Engine::GameObject::Create("npcModel");
+  auto* box = model->AddComponent<Engine::BoxCollider>();
+  box->isTrigger = true;
+  box->size = {40, 40, 40};
+  model->AddComponent<TanSuoTaskColliderCell>()->Init(task);
+
+  const auto walker = [](const char* name, bool avatar) {
+    Engine::GameObject* go = Engine::GameObject::Create(name);
+    go->SetTag("TanSuo");
+    go->transform()->SetPosition({200, 0, 0});
+    go->AddComponent<Engine::BoxCollider>()->size = {10, 10, 10};
+    if (avatar) go->AddComponent<TanSuo3DMainCharactorCell>();
+    return go;
+  };
+  Engine::GameObject* npc = walker("npc", false);
+  Engine::GameObject* avatar = walker("avatar", true);
+  RunFrames(3);
+  npc->transform()->SetPosition({5, 0, 0});
+  RunFrames(3);
+  EXPECT_TRUE(finished.empty());
+
+  avatar->transform()->SetPosition({0, 0, 5});
+  RunFrames(3);
+  EXPECT_EQ(finished, (std::vector<int32_t>{4106}));
+  RunFrames(3);
+  EXPECT_EQ(finished.size(), 1u);
+  avatar->transform()->SetPosition({200, 0, 0});
+  RunFrames(3);
+  avatar->transform()->SetPosition({0, 0, -5});
+  RunFrames(3);
+  EXPECT_EQ(finished, (std::vector<int32_t>{4106, 4106}));
+}
+
 }  // namespace
 }  // namespace Veyrun::Testing
