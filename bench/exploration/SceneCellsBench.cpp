@@ -2,8 +2,9 @@
 // on a fresh map, and a refresh (the five kinds a task answer brings in line) when nothing has
 // changed. The cells' bodies are stand-ins that only keep their row, so what is timed is the
 // scene's own work: the pools' by-map lookups, the shown rules, the look-up of existing cells and
-// the copies of the templates. The baseline of the refresh is the five by-map lookups alone,
-// measured in the same run. Counts heap allocations (support/CountingNew.cpp) per iteration.
+// the copies of the templates. The baselines, measured in the same run: for the creates, the 500
+// template copies alone; for the refresh, the five by-map lookups alone. The map-event rows name
+// no timeline, so each holder's Create adds one log line (the journal is off). Counts heap allocations (support/CountingNew.cpp) per iteration.
 
 #include <benchmark/benchmark.h>
 
@@ -177,6 +178,22 @@ void BM_RefreshUnchanged(benchmark::State& state) {
   Report(state, Bench::AllocationCount() - before, 5.0 * kRows);
 }
 BENCHMARK(BM_RefreshUnchanged);
+
+// The baseline of the creates: 500 copies of the NPC template under itemTrans, nothing else.
+void BM_InstantiateOnly(benchmark::State& state) {
+  World world;
+  const uint64_t before = Bench::AllocationCount();
+  for (auto _ : state) {
+    state.PauseTiming();
+    world.Clear();
+    state.ResumeTiming();
+    for (int i = 0; i < kRows; ++i)
+      benchmark::DoNotOptimize(
+          Engine::Instantiate(world.scene->npcTemplate.Get(), world.scene->itemTrans.Get(), Engine::Vector3::zero()));
+  }
+  Report(state, Bench::AllocationCount() - before, kRows);
+}
+BENCHMARK(BM_InstantiateOnly);
 
 // The baseline of the refresh: the five pools' by-map lookups alone.
 void BM_RefreshLookupsOnly(benchmark::State& state) {
