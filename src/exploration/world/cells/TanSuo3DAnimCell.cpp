@@ -1,12 +1,21 @@
 #include "exploration/world/cells/TanSuo3DAnimCell.h"
 
+#include <string>
 #include <utility>
 
 #include "base/HotFix.h"
-#include "platform/engine/objects/GameObject.h"
 #include "exploration/world/TanSuo3DScene.h"
 #include "exploration/world/cells/TanSuo3DBaseCell.h"
+#include "framework/assets/YooAssetManager.h"
+#include "platform/assets/AssetTypes.h"
+#include "platform/assets/PathRules.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/objects/Transform.h"
 #include "tables/exploration/MapCellTables.h"
+
+// The timeline's controller comes with the map-event timelines; until it is there the loaded
+// timeline stands under the holder and every cell added stays in `storedNpc`, in order.
 
 namespace Veyrun {
 
@@ -15,15 +24,54 @@ void TanSuo3DAnimCell::Create(std::shared_ptr<const StaticTanSuoMapEventVo> stat
   VEYRUN_HOTFIX(&TanSuo3DAnimCell::Create, this, staticTanSuoMapEventVo_, tansuoMap_);
   staticTanSuoMapEventVo = std::move(staticTanSuoMapEventVo_);
   tansuoMap = tansuoMap_;
+  const StaticTanSuoMapEventVo* row = staticTanSuoMapEventVo.get();
+  if (!row) return;
+  // Row names are manifest keys below the timeline folder, never paths as given.
+  if (row->animPath.empty() || !Assets::IsSafeLocation(row->animPath)) {
+    Engine::Debug::LogError("TanSuo3DAnimCell: map event " + std::to_string(row->id) + " names no usable timeline (\"" +
+                            row->animPath + "\"); its cells wait");
+    return;
+  }
+  const std::string key = kTimelinePrefix + row->animPath;
+  YooAssetManager* assets = YooAssetManager::Instance.Get();
+  if (!assets) {
+    Engine::Debug::LogError("TanSuo3DAnimCell: no asset loader; " + key + " is not loaded and its cells wait");
+    return;
+  }
+  Engine::Ref<TanSuo3DAnimCell> self(this);
+  assets->LoadAsync(key, Assets::AssetKind::Prefab,
+                    YooAssetManager::OnAssetHandle([self, key](const Assets::Asset* asset, YooAssetManager::HandlePtr handle) {
+                      TanSuo3DAnimCell* holder = self.Get();
+                      if (!holder) {
+                        if (handle) handle->Release();
+                        return;
+                      }
+                      if (handle) holder->assetHandles.push_back(std::move(handle));
+                      const auto* prefab = asset ? asset->As<Assets::PrefabAsset>() : nullptr;
+                      Engine::GameObject* timeline = prefab ? prefab->Instantiate(holder->transform()) : nullptr;
+                      if (!timeline) {
+                        Engine::Debug::LogError("TanSuo3DAnimCell: timeline " + key +
+                                                " could not be loaded; its cells wait");
+                        return;
+                      }
+                      timeline->transform()->SetLocalPosition(Engine::Vector3::zero());
+                      timeline->transform()->SetLocalScale(Engine::Vector3::one());
+                    }));
 }
 
 void TanSuo3DAnimCell::AddCell(TanSuo3DBaseCell* cell) {
   VEYRUN_HOTFIX(&TanSuo3DAnimCell::AddCell, this, cell);
-  storedNpc.emplace_back(cell);
+  if (cell) storedNpc.emplace_back(cell);
 }
 
+// Only a timeline's controller says destroyOnFinish; without one there is nothing to end.
 void TanSuo3DAnimCell::OnFinish() { VEYRUN_HOTFIX(&TanSuo3DAnimCell::OnFinish, this); }
 
-void TanSuo3DAnimCell::OnDestroy() { VEYRUN_HOTFIX(&TanSuo3DAnimCell::OnDestroy, this); }
+void TanSuo3DAnimCell::OnDestroy() {
+  VEYRUN_HOTFIX(&TanSuo3DAnimCell::OnDestroy, this);
+  for (auto& handle : assetHandles)
+    if (handle) handle->Release();
+  assetHandles.clear();
+}
 
 }  // namespace Veyrun

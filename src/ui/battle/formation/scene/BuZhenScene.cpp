@@ -67,7 +67,7 @@ Prefab::Node DescribeCell(int32_t x, int32_t y, bool enemy) {
           Node("floor").Add(PickBox({BatTool::mapFloor_L, 0.1f, BatTool::mapFloor_L}), &BuZhen3DCell::planeCollider),
           Node("ShadowPlane")
               .Add(Script<ShadowPlane>(), &BuZhen3DCell::shadowPlane)
-              .Children({Node("blob").Bind(&ShadowPlane::blob)}),
+              .Children({Node("blob").Bind(&ShadowPlane::shadowObj)}),
       });
 }
 

@@ -242,7 +242,7 @@ TEST_F(BuZhenSceneTest, ShadowQualityChoosesBetweenBlobsAndRealShadows) {
     scene->UpdateAllCell({BuZhenPosVo(1, 0, 0)});
     ASSERT_TRUE(RunUntilLoaded());
     EXPECT_TRUE(Own(0, 0)->shadowPlane->gameObject()->activeSelf());
-    EXPECT_EQ(Own(0, 0)->shadowPlane->blob->activeSelf(), c.blob);
+    EXPECT_EQ(Own(0, 0)->shadowPlane->shadowObj->activeSelf(), c.blob);
     scenes->Destroy(Scenes::BuZhenScene);
     RunFrames(2);
   }
