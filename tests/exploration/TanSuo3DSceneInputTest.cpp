@@ -19,7 +19,7 @@
 #include "core/defines/GameEventTypeDefine.h"
 #include "exploration/TanSuoWorldFixture.h"
 #include "exploration/TestListeners.h"
-#include "exploration/world/TanSuo3DFogController.h"
+#include "exploration/world/fog/TanSuo3DFogController.h"
 #include "exploration/world/TanSuo3DScene.h"
 #include "exploration/world/TanSuoMapGroupData.h"
 #include "exploration/world/cells/TanSuo3DChuanSongCell.h"

@@ -17,7 +17,7 @@
 #include "core/defines/Opcodes.h"
 #include "core/services/IQualityConfig.h"
 #include "core/services/StandIns.h"
-#include "exploration/world/TanSuo3DFogController.h"
+#include "exploration/world/fog/TanSuo3DFogController.h"
 #include "exploration/world/TanSuoMapGroupData.h"
 #include "exploration/world/cells/TanSuo3DAnimCell.h"
 #include "exploration/world/cells/TanSuo3DBuildingCell.h"

@@ -183,7 +183,9 @@ class TanSuoPanel2Test : public ScreenTest {
   UiObject OpenScreen(bool waitForScene = true) {
     UiObject screen = Open(PANEL_ID::TanSuoPanel2);
     panel = screen ? screen.get()->GetComponent<P>() : nullptr;
-    if (panel && waitForScene) EXPECT_TRUE(RunUntil([this] { return panel->tansuoMap.Get() != nullptr; }));
+    if (panel && waitForScene) {
+      EXPECT_TRUE(RunUntil([this] { return panel->tansuoMap.Get() != nullptr; }));
+    }
     return screen;
   }
 

@@ -16,7 +16,7 @@
 #include "core/services/IQualityConfig.h"
 #include "exploration/world/ITanSuoMapLoadingPanel.h"
 #include "exploration/world/RouteArrow3DComponent.h"
-#include "exploration/world/TanSuo3DFogController.h"
+#include "exploration/world/fog/TanSuo3DFogController.h"
 #include "exploration/world/TanSuoMapGroupData.h"
 #include "exploration/world/TrackingStepComponent.h"
 #include "exploration/world/cells/TanSuo3DAnimCell.h"

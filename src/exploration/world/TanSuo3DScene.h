@@ -237,10 +237,12 @@ class TanSuo3DScene : public TanSuoMapScene {
   TanSuoMapCell* MainCharactorCell() const override;
   void OnTanSuoItemClick(TanSuoMapCell* cell, Engine::Vector3 pos, bool checkFog) override;
   void OnTanSuoMapClick(Engine::Vector3 pos);
-  // Walks the avatar to a ground position (a rush resumes an interrupted walk through it).
-  void OnTanSuoMapMove(Engine::Vector3 pos, bool checkFog);
+  // Walks the avatar to a ground position (a rush resumes an interrupted walk through it); false
+  // when refused.
+  bool OnTanSuoMapMove(Engine::Vector3 pos, bool checkFog);
   void BreakWrap();
   void CheckFog();
+  void UnLockFog(const Payload& obj = {});
   void OnCheckUnLockFog(const Payload& obj = {});
   void CheckFollow();
   void SeekTracking();

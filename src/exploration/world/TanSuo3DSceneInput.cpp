@@ -20,7 +20,7 @@
 #include "base/TimeLine.h"
 #include "core/defines/GameEventTypeDefine.h"
 #include "exploration/world/RouteArrow3DComponent.h"
-#include "exploration/world/TanSuo3DFogController.h"
+#include "exploration/world/fog/TanSuo3DFogController.h"
 #include "exploration/world/TanSuo3DScene.h"
 #include "exploration/world/TanSuoMapGroupData.h"
 #include "exploration/world/TrackingStepComponent.h"

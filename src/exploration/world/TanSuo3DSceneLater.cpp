@@ -1,9 +1,9 @@
-// The exploration scene's moves, fog regions, tracking and teleports:
+// The exploration scene's tracking and teleports:
 // empty until their issues fill them.
 #include "base/HotFix.h"
 #include "exploration/world/RouteArrow3DComponent.h"
 #include "exploration/world/cells/TanSuo3DChuanSongCell.h"
-#include "exploration/world/TanSuo3DFogController.h"
+#include "exploration/world/fog/TanSuo3DFogController.h"
 #include "exploration/world/cells/TanSuo3DMainCharactorCell.h"
 #include "exploration/world/TanSuo3DScene.h"
 #include "exploration/world/TanSuoMapGroupData.h"
@@ -11,23 +11,7 @@
 
 namespace Veyrun {
 
-void TanSuo3DScene::OnTanSuoItemClick(TanSuoMapCell* cell, Engine::Vector3 pos, bool checkFog) {
-  VEYRUN_HOTFIX(&TanSuo3DScene::OnTanSuoItemClick, this, cell, pos, checkFog);
-}
-
-void TanSuo3DScene::OnTanSuoMapClick(Engine::Vector3 pos) {
-  VEYRUN_HOTFIX(&TanSuo3DScene::OnTanSuoMapClick, this, pos);
-}
-
-void TanSuo3DScene::OnTanSuoMapMove(Engine::Vector3 pos, bool checkFog) {
-  VEYRUN_HOTFIX(&TanSuo3DScene::OnTanSuoMapMove, this, pos, checkFog);
-}
-
 void TanSuo3DScene::BreakWrap() { VEYRUN_HOTFIX(&TanSuo3DScene::BreakWrap, this); }
-
-void TanSuo3DScene::CheckFog() { VEYRUN_HOTFIX(&TanSuo3DScene::CheckFog, this); }
-
-void TanSuo3DScene::OnCheckUnLockFog(const Payload& obj) { VEYRUN_HOTFIX(&TanSuo3DScene::OnCheckUnLockFog, this, obj); }
 
 void TanSuo3DScene::CheckFollow() { VEYRUN_HOTFIX(&TanSuo3DScene::CheckFollow, this); }
 
@@ -35,20 +19,6 @@ void TanSuo3DScene::SeekTracking() { VEYRUN_HOTFIX(&TanSuo3DScene::SeekTracking,
 
 void TanSuo3DScene::OnTanSuoTrackingTask(const Payload& obj) {
   VEYRUN_HOTFIX(&TanSuo3DScene::OnTanSuoTrackingTask, this, obj);
-}
-
-void TanSuo3DScene::GetNearestCell() { VEYRUN_HOTFIX(&TanSuo3DScene::GetNearestCell, this); }
-
-void TanSuo3DScene::CheckNowSpeed() { VEYRUN_HOTFIX(&TanSuo3DScene::CheckNowSpeed, this); }
-
-void TanSuo3DScene::UpdateNowNode(AStarSpace::Node node) { VEYRUN_HOTFIX(&TanSuo3DScene::UpdateNowNode, this, node); }
-
-void TanSuo3DScene::OnTanSuoFinishMove(const Payload& obj) {
-  VEYRUN_HOTFIX(&TanSuo3DScene::OnTanSuoFinishMove, this, obj);
-}
-
-void TanSuo3DScene::OnMainTriggerEnter(const Payload& obj) {
-  VEYRUN_HOTFIX(&TanSuo3DScene::OnMainTriggerEnter, this, obj);
 }
 
 void TanSuo3DScene::OnHideTanSuoModel(const Payload& obj) {

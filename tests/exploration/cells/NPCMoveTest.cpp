@@ -196,6 +196,7 @@ TEST_F(NPCMoveTest, RushDuringAPathResumesItsEndNodeAfterTwoSeconds) {
   std::vector<std::pair<Vector3, bool>> walks;
   HotFix::MethodSlot<&TanSuo3DScene::OnTanSuoMapMove>{}.Fill([&](TanSuo3DScene*, Vector3 pos, bool checkFog) {
     walks.push_back({pos, checkFog});
+    return true;
   });
   TanSuo3DNPCCell* npc = MakeNPC(StandingPoint(1, 1));
   npc->Move(NodeList{Node(2, 1), Node(3, 1), Node(3, 4)});

@@ -20,7 +20,7 @@
 #include "exploration/TestListeners.h"
 #include "exploration/ui/TalkBubbleComponent.h"
 #include "exploration/ui/TanSuoTaskState.h"
-#include "exploration/world/TanSuo3DFogController.h"
+#include "exploration/world/fog/TanSuo3DFogController.h"
 #include "exploration/world/TanSuo3DScene.h"
 #include "exploration/world/cells/TanSuo3DBaseCell.h"
 #include "exploration/world/cells/TanSuoModelInfo.h"
@@ -55,8 +55,10 @@ class TestFog : public TanSuo3DFogController {
  public:
   bool open = false;
   std::vector<std::pair<int32_t, int32_t>> cleared;
-  bool GetNodeOpen(int32_t, int32_t) override { return open; }
-  void SetPos(int32_t x, int32_t y) override { cleared.emplace_back(x, y); }
+  bool GetNodeOpen(AStarSpace::Node) override { return open; }
+  void SetPos(Engine::Vector2Int pos, const std::vector<Engine::Vector2Int>*) override {
+    cleared.emplace_back(pos.x, pos.y);
+  }
 };
 
 class TestMarker : public TanSuoTaskState {

@@ -8,7 +8,7 @@
 #include "base/HotFix.h"
 #include "core/defines/GameEventTypeDefine.h"
 #include "exploration/ui/TanSuoTaskState.h"
-#include "exploration/world/TanSuo3DFogController.h"
+#include "exploration/world/fog/TanSuo3DFogController.h"
 #include "exploration/world/TanSuo3DScene.h"
 #include "exploration/world/cells/TanSuoModelInfo.h"
 #include "framework/assets/YooAssetManager.h"
@@ -146,7 +146,7 @@ bool TanSuo3DBaseCell::CheckOutFog() {
   VEYRUN_HOTFIX(&TanSuo3DBaseCell::CheckOutFog, this);
   TanSuo3DScene* scene = tansuoMap.Get();
   TanSuo3DFogController* fog = scene ? scene->fog.Get() : nullptr;
-  return fog && fog->GetNodeOpen(nowNode.X, nowNode.Y);
+  return fog && fog->GetNodeOpen(nowNode);
 }
 
 AStarSpace::Node TanSuo3DBaseCell::GetNowNode() {
@@ -406,7 +406,7 @@ void TanSuo3DBaseCell::TakeModelInfo(Engine::GameObject* model) {
 void TanSuo3DBaseCell::ClearFogAtNode() {
   VEYRUN_HOTFIX(&TanSuo3DBaseCell::ClearFogAtNode, this);
   TanSuo3DScene* scene = tansuoMap.Get();
-  if (TanSuo3DFogController* fog = scene ? scene->fog.Get() : nullptr) fog->SetPos(nowNode.X, nowNode.Y);
+  if (TanSuo3DFogController* fog = scene ? scene->fog.Get() : nullptr) fog->SetPos({nowNode.X, nowNode.Y});
 }
 
 void TanSuo3DBaseCell::LoadInstance(const std::string& key, Engine::Transform* parent, Engine::Vector3 localPosition,

@@ -2,6 +2,7 @@
 // Small value types of the engine: vectors, rotations and colours, single precision.
 
 #include <cmath>
+#include <cstdint>
 
 namespace Veyrun::Engine {
 
@@ -13,6 +14,12 @@ struct Vector2 {
   friend constexpr Vector2 operator-(Vector2 a, Vector2 b) { return {a.x - b.x, a.y - b.y}; }
   friend constexpr Vector2 operator*(Vector2 a, float s) { return {a.x * s, a.y * s}; }
   friend constexpr bool operator==(Vector2 a, Vector2 b) { return a.x == b.x && a.y == b.y; }
+};
+
+// A point or offset of a grid.
+struct Vector2Int {
+  int32_t x = 0, y = 0;
+  friend constexpr bool operator==(Vector2Int a, Vector2Int b) = default;
 };
 
 struct Vector3 {

@@ -1,4 +1,4 @@
-#include "exploration/world/TanSuo3DFogController.h"
+#include "exploration/world/fog/TanSuo3DFogController.h"
 
 #include "base/HotFix.h"
 #include "exploration/world/TanSuo3DScene.h"
@@ -16,11 +16,13 @@ void TanSuo3DFogController::Init(std::shared_ptr<TanSuoMapVo> mapVo, std::shared
 
 void TanSuo3DFogController::CheckInScreen() { VEYRUN_HOTFIX(&TanSuo3DFogController::CheckInScreen, this); }
 
-bool TanSuo3DFogController::GetNodeOpen(int32_t x, int32_t y) {
-  VEYRUN_HOTFIX(&TanSuo3DFogController::GetNodeOpen, this, x, y);
+bool TanSuo3DFogController::GetNodeOpen(AStarSpace::Node node) {
+  VEYRUN_HOTFIX(&TanSuo3DFogController::GetNodeOpen, this, node);
   return true;
 }
 
-void TanSuo3DFogController::SetPos(int32_t x, int32_t y) { VEYRUN_HOTFIX(&TanSuo3DFogController::SetPos, this, x, y); }
+void TanSuo3DFogController::SetPos(Engine::Vector2Int pos, const std::vector<Engine::Vector2Int>* list) {
+  VEYRUN_HOTFIX(&TanSuo3DFogController::SetPos, this, pos, list);
+}
 
 }  // namespace Veyrun

@@ -4,7 +4,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
+#include "framework/pathfinding/Node.h"
+#include "platform/engine/math/MathTypes.h"
 #include "platform/engine/objects/Component.h"
 #include "platform/engine/objects/Trackable.h"
 
@@ -23,11 +26,11 @@ class TanSuo3DFogController : public Engine::Behaviour {
   virtual void Init(std::shared_ptr<TanSuoMapVo> mapVo, std::shared_ptr<AStarSpace::Map> mapData, TanSuo3DScene* scene);
   // Culls the fog pieces to the camera's view.
   virtual void CheckInScreen();
-  // Whether the visual fog is cleared at grid node (x, y); the drawing's fog is its own issue,
+  // Whether the visual fog is cleared at a walk node; the drawing's fog is its own issue,
   // so until then everything counts as cleared.
-  virtual bool GetNodeOpen(int32_t x, int32_t y);
-  // Clears the visual fog around grid node (x, y).
-  virtual void SetPos(int32_t x, int32_t y);
+  virtual bool GetNodeOpen(AStarSpace::Node node);
+  // Clears the visual fog around walk node pos: the footprint, or the given offsets.
+  virtual void SetPos(Engine::Vector2Int pos, const std::vector<Engine::Vector2Int>* list = nullptr);
 };
 
 }  // namespace Veyrun
