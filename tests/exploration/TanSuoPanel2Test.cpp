@@ -341,18 +341,19 @@ TEST_F(TanSuoPanel2Test, TheTopRowShowsTheUnlockedButtonsLeftToRightWithNoGaps) 
   struct Case {
     const char* name;
     int floor;                     // the small map and the progress rewards open at floor 2
-    std::vector<int32_t> finished;  // 11000009 the rush button, 11000013 the map list
+    std::vector<int32_t> finished;  // 1 the speed button, 11000009 the rush button, 11000013 the map list
     std::vector<std::string> row;   // the shown buttons, left to right
     bool rush;
   };
   const Case cases[] = {
       // Unlocks stay open once reached, so the floors only rise.
-      {"nothing open", 1, {}, {"downloadButton", "tanSuoSpeedUpButton"}, false},
-      {"rush only", 1, {P::kRushTaskId}, {"downloadButton", "tanSuoSpeedUpButton"}, true},
-      {"small map open", 2, {}, {"downloadButton", "btnTanSuoProgress", "btnSmallMap", "tanSuoSpeedUpButton"}, false},
+      {"nothing open", 1, {}, {"downloadButton"}, false},
+      {"speed only", 1, {1}, {"downloadButton", "tanSuoSpeedUpButton"}, false},
+      {"rush only", 1, {P::kRushTaskId}, {"downloadButton"}, true},
+      {"small map open", 2, {1}, {"downloadButton", "btnTanSuoProgress", "btnSmallMap", "tanSuoSpeedUpButton"}, false},
       {"map list too",
        2,
-       {P::kMapListTaskId},
+       {1, P::kMapListTaskId},
        {"downloadButton", "btnTanSuoProgress", "btnSmallMap", "btnMap", "tanSuoSpeedUpButton"},
        false},
   };
@@ -378,11 +379,12 @@ TEST_F(TanSuoPanel2Test, TheTopRowShowsTheUnlockedButtonsLeftToRightWithNoGaps) 
 
 TEST_F(TanSuoPanel2Test, TheMapListButtonAppearsWhenItsTaskIsDoneAndTheRowCloses) {
   Respond(TowerMessage(2));
+  Respond(TaskMessage({1}));
   UiObject screen = OpenScreen();
   UiObject row = screen.Find("groupUI/widgetFit");
   EXPECT_FALSE(row.Find("btnMap").get()->activeSelf());
   EXPECT_FLOAT_EQ(X(row.Find("tanSuoSpeedUpButton")), -8);
-  Respond(TaskMessage({P::kMapListTaskId}));
+  Respond(TaskMessage({1, P::kMapListTaskId}));
   EXPECT_TRUE(row.Find("btnMap").get()->activeSelf());
   EXPECT_FLOAT_EQ(X(row.Find("btnMap")), -8);
   EXPECT_FLOAT_EQ(X(row.Find("tanSuoSpeedUpButton")), 90);
@@ -454,7 +456,7 @@ TEST_F(TanSuoPanel2Test, TheDownloadButtonGoingRelaysTheTopRow) {
 // positions the Part decides are pinned by hand in the layout tests above.
 TEST_F(TanSuoPanel2Test, BothLayoutsMatchTheirDumps) {
   Respond(TowerMessage(4));
-  Respond(TaskMessage({P::kRushTaskId}));
+  Respond(TaskMessage({1, P::kRushTaskId}));
   UiObject screen = OpenScreen();
   IdleFor(4000);
   ExpectDump(screen.Find("groupUI/widgetFit"), "TanSuoPanel2-top-row.txt");
@@ -643,13 +645,16 @@ TEST_F(TanSuoPanel2Test, TheSceneIsBoundToTheJoystickAndTheComponentsInOrder) {
   VEYRUN_HOTFIX_FILL(&TanSuoTaskTrackingComponent2::Init,
                      [&](TanSuoTaskTrackingComponent2*, TanSuo3DScene*) { inits.push_back("tracking"); });
   VEYRUN_HOTFIX_FILL(&TanSuoGuideComponent::Init, [&](TanSuoGuideComponent*, TanSuo3DScene*) { inits.push_back("guide"); });
-  VEYRUN_HOTFIX_FILL(&TanSuoRushButton::Init, [&](TanSuoRushButton*, TanSuo3DScene*) { inits.push_back("rush"); });
+  using RushInit = void (TanSuoRushButton::*)(TanSuo3DScene*);
+  VEYRUN_HOTFIX_SLOT_(static_cast<RushInit>(&TanSuoRushButton::Init)).Fill([&](TanSuoRushButton*, TanSuo3DScene*) {
+    inits.push_back("rush");
+  });
   VEYRUN_HOTFIX_FILL(&TanSuoSmallTaskComponent::Init,
                      [&](TanSuoSmallTaskComponent*, TanSuo3DScene*) { inits.push_back("tasks"); });
   UiObject screen = OpenScreen();
   VEYRUN_HOTFIX_FILL(&TanSuoTaskTrackingComponent2::Init, nullptr);
   VEYRUN_HOTFIX_FILL(&TanSuoGuideComponent::Init, nullptr);
-  VEYRUN_HOTFIX_FILL(&TanSuoRushButton::Init, nullptr);
+  VEYRUN_HOTFIX_SLOT_(static_cast<RushInit>(&TanSuoRushButton::Init)).Clear();
   VEYRUN_HOTFIX_FILL(&TanSuoSmallTaskComponent::Init, nullptr);
   EXPECT_EQ(inits, (std::vector<std::string>{"tracking", "guide", "rush", "tasks"}));
   TanSuo3DScene* scene = panel->tansuoMap.Get();
