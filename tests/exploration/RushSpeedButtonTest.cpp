@@ -40,6 +40,7 @@
 #include "platform/engine/time/Time.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/ui/Widget.h"
+#include "exploration/TanSuoSceneHolder.h"
 #include "support/screens/ScreenFixture.h"
 #include "ui/battle/result/IBattleResultNeighbours.h"
 #include "ui/common/widgets/MapCells.h"
@@ -94,7 +95,7 @@ class RushSpeedButtonTest : public ScreenTest {
         });
     ExplorationScreens::InstallTanSuoPanel(screens);
     UsePrefab(PathOf(PANEL_ID::TanSuoPanel2));
-    AddPrefab(SceneIds::GetSceneString(Scenes::TanSuo3DScene), SceneDescription());
+    AddPrefab(SceneIds::GetSceneString(Scenes::TanSuo3DScene), TanSuoSceneHolderDescription());
     AddPublicPanels();
     StartAssets();
     CreateManager();
@@ -111,18 +112,6 @@ class RushSpeedButtonTest : public ScreenTest {
     modelLayer.End();
   }
 
-  static Prefab::Node SceneDescription() {
-    using namespace Prefab;
-    return Node("TanSuo3DScene")
-        .Add(Script<TanSuo3DScene>([](TanSuo3DScene& scene) {
-          scene.sceneIdString = "TanSuo3DScene";
-          scene.intSceneId = Scenes::TanSuo3DScene;
-        }))
-        .Children({
-            Node("overlayCamera").Add(Script<Engine::Camera>(), &TanSuo3DScene::overlayCamera),
-            Node("mainCharactor").Add(Script<TanSuo3DMainCharactorCell>(), &TanSuo3DScene::mainCharactor),
-        });
-  }
 
   // The screen open with its scene bound; the rush button needs task 11000009, the speed button task 1.
   UiObject OpenScreen(std::vector<int32_t> finished = {1, TanSuoPanel2::kRushTaskId}) {

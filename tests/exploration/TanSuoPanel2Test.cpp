@@ -50,6 +50,7 @@
 #include "platform/engine/objects/Transform.h"
 #include "platform/ui/Widget.h"
 #include "support/WholeRoleInfo.h"
+#include "exploration/TanSuoSceneHolder.h"
 #include "support/screens/ScreenFixture.h"
 #include "tables/StaticDataPool.h"
 #include "tables/exploration/MapTables.h"
@@ -113,7 +114,7 @@ class TanSuoPanel2Test : public ScreenTest {
     ExplorationScreens::InstallTanSuoPanel(screens);
     UsePrefab(PathOf(PANEL_ID::TanSuoPanel2));
     AddPrefab(SceneIds::GetSceneString(Scenes::TanSuo3DScene),
-              sceneWithoutScript ? PlainSceneDescription() : SceneDescription());
+              sceneWithoutScript ? PlainSceneDescription() : TanSuoSceneHolderDescription());
     for (int32_t id : kStandInScreens)
       AddScreen(id, ScreenBuilder({.name = "Screen" + std::to_string(id), .intPanelId = id, .useDestroyTween = false}));
     for (int32_t id : kTopScreens)
@@ -138,19 +139,6 @@ class TanSuoPanel2Test : public ScreenTest {
     modelLayer.End();
   }
 
-  // The scene object with its overlay camera and an avatar.
-  static Prefab::Node SceneDescription() {
-    using namespace Prefab;
-    return Node("TanSuo3DScene")
-        .Add(Script<TanSuo3DScene>([](TanSuo3DScene& scene) {
-          scene.sceneIdString = "TanSuo3DScene";
-          scene.intSceneId = Scenes::TanSuo3DScene;
-        }))
-        .Children({
-            Node("overlayCamera").Add(Script<Engine::Camera>(), &TanSuo3DScene::overlayCamera),
-            Node("mainCharactor").Add(Script<TanSuo3DMainCharactorCell>(), &TanSuo3DScene::mainCharactor),
-        });
-  }
 
   // A 3D scene of scene 6's id that is no exploration scene.
   static Prefab::Node PlainSceneDescription() {
