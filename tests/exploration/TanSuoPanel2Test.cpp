@@ -50,6 +50,7 @@
 #include "platform/engine/objects/Transform.h"
 #include "platform/ui/Widget.h"
 #include "support/WholeRoleInfo.h"
+#include "exploration/TanSuoSceneHolder.h"
 #include "support/screens/ScreenFixture.h"
 #include "tables/StaticDataPool.h"
 #include "tables/exploration/MapTables.h"
@@ -113,7 +114,7 @@ class TanSuoPanel2Test : public ScreenTest {
     ExplorationScreens::InstallTanSuoPanel(screens);
     UsePrefab(PathOf(PANEL_ID::TanSuoPanel2));
     AddPrefab(SceneIds::GetSceneString(Scenes::TanSuo3DScene),
-              sceneWithoutScript ? PlainSceneDescription() : SceneDescription());
+              sceneWithoutScript ? PlainSceneDescription() : TanSuoSceneHolderDescription());
     for (int32_t id : kStandInScreens)
       AddScreen(id, ScreenBuilder({.name = "Screen" + std::to_string(id), .intPanelId = id, .useDestroyTween = false}));
     for (int32_t id : kTopScreens)
@@ -138,19 +139,6 @@ class TanSuoPanel2Test : public ScreenTest {
     modelLayer.End();
   }
 
-  // The scene object with its overlay camera and an avatar.
-  static Prefab::Node SceneDescription() {
-    using namespace Prefab;
-    return Node("TanSuo3DScene")
-        .Add(Script<TanSuo3DScene>([](TanSuo3DScene& scene) {
-          scene.sceneIdString = "TanSuo3DScene";
-          scene.intSceneId = Scenes::TanSuo3DScene;
-        }))
-        .Children({
-            Node("overlayCamera").Add(Script<Engine::Camera>(), &TanSuo3DScene::overlayCamera),
-            Node("mainCharactor").Add(Script<TanSuo3DMainCharactorCell>(), &TanSuo3DScene::mainCharactor),
-        });
-  }
 
   // A 3D scene of scene 6's id that is no exploration scene.
   static Prefab::Node PlainSceneDescription() {
@@ -341,18 +329,19 @@ TEST_F(TanSuoPanel2Test, TheTopRowShowsTheUnlockedButtonsLeftToRightWithNoGaps) 
   struct Case {
     const char* name;
     int floor;                     // the small map and the progress rewards open at floor 2
-    std::vector<int32_t> finished;  // 11000009 the rush button, 11000013 the map list
+    std::vector<int32_t> finished;  // 1 the speed button, 11000009 the rush button, 11000013 the map list
     std::vector<std::string> row;   // the shown buttons, left to right
     bool rush;
   };
   const Case cases[] = {
       // Unlocks stay open once reached, so the floors only rise.
-      {"nothing open", 1, {}, {"downloadButton", "tanSuoSpeedUpButton"}, false},
-      {"rush only", 1, {P::kRushTaskId}, {"downloadButton", "tanSuoSpeedUpButton"}, true},
-      {"small map open", 2, {}, {"downloadButton", "btnTanSuoProgress", "btnSmallMap", "tanSuoSpeedUpButton"}, false},
+      {"nothing open", 1, {}, {"downloadButton"}, false},
+      {"speed only", 1, {1}, {"downloadButton", "tanSuoSpeedUpButton"}, false},
+      {"rush only", 1, {P::kRushTaskId}, {"downloadButton"}, true},
+      {"small map open", 2, {1}, {"downloadButton", "btnTanSuoProgress", "btnSmallMap", "tanSuoSpeedUpButton"}, false},
       {"map list too",
        2,
-       {P::kMapListTaskId},
+       {1, P::kMapListTaskId},
        {"downloadButton", "btnTanSuoProgress", "btnSmallMap", "btnMap", "tanSuoSpeedUpButton"},
        false},
   };
@@ -378,11 +367,12 @@ TEST_F(TanSuoPanel2Test, TheTopRowShowsTheUnlockedButtonsLeftToRightWithNoGaps) 
 
 TEST_F(TanSuoPanel2Test, TheMapListButtonAppearsWhenItsTaskIsDoneAndTheRowCloses) {
   Respond(TowerMessage(2));
+  Respond(TaskMessage({1}));
   UiObject screen = OpenScreen();
   UiObject row = screen.Find("groupUI/widgetFit");
   EXPECT_FALSE(row.Find("btnMap").get()->activeSelf());
   EXPECT_FLOAT_EQ(X(row.Find("tanSuoSpeedUpButton")), -8);
-  Respond(TaskMessage({P::kMapListTaskId}));
+  Respond(TaskMessage({1, P::kMapListTaskId}));
   EXPECT_TRUE(row.Find("btnMap").get()->activeSelf());
   EXPECT_FLOAT_EQ(X(row.Find("btnMap")), -8);
   EXPECT_FLOAT_EQ(X(row.Find("tanSuoSpeedUpButton")), 90);
@@ -454,7 +444,7 @@ TEST_F(TanSuoPanel2Test, TheDownloadButtonGoingRelaysTheTopRow) {
 // positions the Part decides are pinned by hand in the layout tests above.
 TEST_F(TanSuoPanel2Test, BothLayoutsMatchTheirDumps) {
   Respond(TowerMessage(4));
-  Respond(TaskMessage({P::kRushTaskId}));
+  Respond(TaskMessage({1, P::kRushTaskId}));
   UiObject screen = OpenScreen();
   IdleFor(4000);
   ExpectDump(screen.Find("groupUI/widgetFit"), "TanSuoPanel2-top-row.txt");
@@ -643,13 +633,16 @@ TEST_F(TanSuoPanel2Test, TheSceneIsBoundToTheJoystickAndTheComponentsInOrder) {
   VEYRUN_HOTFIX_FILL(&TanSuoTaskTrackingComponent2::Init,
                      [&](TanSuoTaskTrackingComponent2*, TanSuo3DScene*) { inits.push_back("tracking"); });
   VEYRUN_HOTFIX_FILL(&TanSuoGuideComponent::Init, [&](TanSuoGuideComponent*, TanSuo3DScene*) { inits.push_back("guide"); });
-  VEYRUN_HOTFIX_FILL(&TanSuoRushButton::Init, [&](TanSuoRushButton*, TanSuo3DScene*) { inits.push_back("rush"); });
+  using RushInit = void (TanSuoRushButton::*)(TanSuo3DScene*);
+  VEYRUN_HOTFIX_SLOT_(static_cast<RushInit>(&TanSuoRushButton::Init)).Fill([&](TanSuoRushButton*, TanSuo3DScene*) {
+    inits.push_back("rush");
+  });
   VEYRUN_HOTFIX_FILL(&TanSuoSmallTaskComponent::Init,
                      [&](TanSuoSmallTaskComponent*, TanSuo3DScene*) { inits.push_back("tasks"); });
   UiObject screen = OpenScreen();
   VEYRUN_HOTFIX_FILL(&TanSuoTaskTrackingComponent2::Init, nullptr);
   VEYRUN_HOTFIX_FILL(&TanSuoGuideComponent::Init, nullptr);
-  VEYRUN_HOTFIX_FILL(&TanSuoRushButton::Init, nullptr);
+  VEYRUN_HOTFIX_SLOT_(static_cast<RushInit>(&TanSuoRushButton::Init)).Clear();
   VEYRUN_HOTFIX_FILL(&TanSuoSmallTaskComponent::Init, nullptr);
   EXPECT_EQ(inits, (std::vector<std::string>{"tracking", "guide", "rush", "tasks"}));
   TanSuo3DScene* scene = panel->tansuoMap.Get();

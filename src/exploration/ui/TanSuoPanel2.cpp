@@ -284,10 +284,20 @@ Prefab::Node TanSuoPanel2::Describe() {
                   .At(-230, 60)
                   .Add(Widget().Size(250, 300))
                   .Add(Script<TanSuoSmallTaskComponent>(), &P::tanSuoSmallTaskComponent),
+              // The markers stay put while the button moves between them.
               Node("tanSuoRushButton")
-                  .At(280, -300)
                   .Add(Script<TanSuoRushButton>(), &P::tanSuoRushButton)
-                  .Children({Node("btnRush").Add(Sprite(kAtlas, "btnRush").Size(120, 120).Depth(2)).Add(Button())}),
+                  .Children({
+                      Node("trasnLeft").At(-280, -300).Bind(&TanSuoRushButton::trasnLeft),
+                      Node("trasnRight").At(280, -300).Bind(&TanSuoRushButton::trasnRight),
+                      Node("btnRush")
+                          .At(280, -300)
+                          .Add(Sprite(kAtlas, "btnRush").Size(120, 120).Depth(2))
+                          .Add(Button())
+                          .Bind(&TanSuoRushButton::btnRush)
+                          .Children({Node("imgEnergy").Add(Sprite(kAtlas, "rushEnergy").Size(120, 120).Fill(1).Depth(3),
+                                                           &TanSuoRushButton::imgEnergy)}),
+                  }),
               std::move(stick),
           }),
       });
@@ -426,6 +436,9 @@ void TanSuoPanel2::UpdateProgress(const Payload& obj) {
   VEYRUN_HOTFIX(&TanSuoPanel2::UpdateProgress, this, obj);
   TanSuoModel* model = ModelOf(&ModelSet::tanSuoModel);
   ShowComponent(tanSuoRushButton, TaskFinished(model, kRushTaskId));
+  // The speed button hears the same answer; its place in the row must follow it whichever of the
+  // two listeners runs first.
+  if (TanSuoSpeedUpButton* speed = tanSuoSpeedUpButton.Get()) speed->OnMainTask();
   ShowObject(btnMap, TaskFinished(model, kMapListTaskId));
   const bool smallMap = Unlocked(PANEL_ID::TanSuoSmallMapPanel2);
   ShowObject(btnSmallMap, smallMap);

@@ -19,7 +19,10 @@ class TanSuoSpeedSetting {
   // The stored factor brought into [1, maxSpeed]: a factor of 0 or less would stop the avatar
   // for good (a division by zero in its segment times), and one above the button's range is left
   // from another build. A clamped value is logged with the key.
+  // A stored value that is no integer (written by something else) reads as 1, logged too.
   static int32_t Read(int32_t maxSpeed = kDefaultMaxSpeed);
+  // What the button stores; the next Read brings it into range.
+  static void Write(int32_t level);
 };
 
 }  // namespace Veyrun

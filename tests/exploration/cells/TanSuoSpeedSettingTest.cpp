@@ -55,6 +55,23 @@ TEST_P(TanSuoSpeedSettingTest, ReadsClampedIntoOneToMax) {
   }
 }
 
+// Something other than the button wrote the key: 1, logged, and what is there is left alone.
+TEST_F(TanSuoSpeedSettingTest, AValueThatIsNoIntegerReadsAsOne) {
+  Store::PlayerPrefs::SetString("ann_12TanSuoSpeed", "2");
+  EXPECT_EQ(TanSuoSpeedSetting::Read(), 1);
+  EXPECT_TRUE(log->Contains("no integer"));
+  EXPECT_EQ(Store::PlayerPrefs::GetString("ann_12TanSuoSpeed"), "2");
+  Store::PlayerPrefs::SetFloat("ann_12TanSuoSpeed", 2.0f);
+  EXPECT_EQ(TanSuoSpeedSetting::Read(), 1);
+}
+
+TEST_F(TanSuoSpeedSettingTest, WriteStoresUnderTheKeyForTheReader) {
+  TanSuoSpeedSetting::Write(2);
+  EXPECT_EQ(Store::PlayerPrefs::GetInt("ann_12TanSuoSpeed"), 2);
+  EXPECT_EQ(TanSuoSpeedSetting::Read(), 2);
+  EXPECT_FALSE(log->Contains("ann_12TanSuoSpeed"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, TanSuoSpeedSettingTest,
                          ::testing::Values(SpeedCase{"Absent", std::nullopt, 2, 1, false},
                                            SpeedCase{"One", 1, 2, 1, false}, SpeedCase{"Two", 2, 2, 2, false},

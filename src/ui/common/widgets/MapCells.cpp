@@ -51,4 +51,9 @@ const StaticTanSuoEnemyVo* TanSuoMapCell::MiaoShaEnemyRow() const {
   return nullptr;
 }
 
+void Normal3DNPCCell::Rush() {
+  VEYRUN_HOTFIX(&Normal3DNPCCell::Rush, this);
+  // The map layer's walkers dash (and raise `rushing` while they do); a bare one stays put.
+}
+
 }  // namespace Veyrun

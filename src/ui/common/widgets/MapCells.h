@@ -65,6 +65,14 @@ class Normal3DBaseCell : public MapCellState {};
 
 class Normal3DResourceCell : public Normal3DBaseCell {};
 
+// A walker of a small map; the avatar is one. What the rush button and the route arrows read;
+// the map layer gives the dash itself.
+class Normal3DNPCCell : public Normal3DBaseCell {
+ public:
+  bool rushing = false;
+  virtual void Rush();
+};
+
 class Normal3DScene : public Base3DScene {
  public:
   std::function<void(Normal3DBaseCell*)> OnCheckNeareatCell;
