@@ -83,34 +83,40 @@ TEST_F(SceneMoveReportTest, AWalkReportsAtOnceThenAtMostOncePerSecondOfRealTime)
   LoadAt();
   ASSERT_FALSE(HasFatalFailure());
   // The load's own node changes may have reported: count from here.
+  scene->lastUpdateTime = -1e9f;
   ASSERT_TRUE(Flush());
   const size_t before = Reports().size();
-  // 40 node changes 0.25 s apart: 10 s of real time, the clock moved by the test only.
+  // 40 node changes 0.3 s apart, 12 s of real time moved by the test only. A report needs more
+  // than 1 s since the last: changes 1, 5, 9, …, 37 report (1.2 s apart), 10 in all; three
+  // changes on (0.9 s) is never enough.
   for (int i = 0; i < 40; ++i) {
-    Engine::Player::AdvanceRealTime(0.25);
+    Engine::Player::AdvanceRealTime(0.3);
     WalkTo({100.75f + i, 0, -30.5f}, {3 + i % 4, 1});
   }
-  ASSERT_TRUE(server->WaitFor([&] { return Reports().size() >= before + 9; }));
+  ASSERT_TRUE(AwaitReports(before + 10));
   const auto reports = Reports();
-  // One per more-than-a-second: 0.25 s steps report every fifth change, so 8 or 9 in 10 s.
-  EXPECT_GE(reports.size() - before, 8u);
-  EXPECT_LE(reports.size() - before, 10u);
-  // x and y are the local x and z truncated toward zero; the model keeps the last.
+  // x and y are the local x and z truncated toward zero (change 37: 136.75, -30.5); the model
+  // keeps the last.
+  EXPECT_EQ(reports.back().x, 136);
   EXPECT_EQ(reports.back().y, -30);
+  EXPECT_EQ(reports[before].x, 100);
+  EXPECT_EQ(model->nowPos.x, 136);
   EXPECT_EQ(model->nowPos.y, -30);
-  EXPECT_EQ(model->nowPos.x, reports.back().x);
 }
 
 TEST_F(SceneMoveReportTest, TheFirstChangeReportsAtOnceAndAStopIsReportedOnlyAtTheNextChange) {
   Connect();
   LoadAt();
   ASSERT_FALSE(HasFatalFailure());
-  // A new scene has never reported: its first node change does, at once.
-  scene->lastUpdateTime = -1e9f;
+  // The load's first node change, under a second after start-up, reported at once.
   ASSERT_TRUE(Flush());
-  const size_t before = Reports().size();
+  const auto first = Reports();
+  ASSERT_EQ(first.size(), 1u);
+  EXPECT_EQ(model->nowPos.x, first[0].x);
+  EXPECT_EQ(model->nowPos.y, first[0].y);
+  Engine::Player::AdvanceRealTime(1.1);
   WalkTo({200.9f, 0, 90.2f}, {6, 2});
-  ASSERT_TRUE(AwaitReports(before + 1));
+  ASSERT_TRUE(AwaitReports(2));
   EXPECT_EQ(Reports().back().x, 200);
   EXPECT_EQ(Reports().back().y, 90);
   // Half a second on, the avatar enters a node and stops there: not reported...
@@ -119,29 +125,11 @@ TEST_F(SceneMoveReportTest, TheFirstChangeReportsAtOnceAndAStopIsReportedOnlyAtT
   // ...nor while it stands, however long.
   Engine::Player::AdvanceRealTime(5);
   RunFrames(3);
-  ASSERT_TRUE(AwaitReports(before + 1));
+  ASSERT_TRUE(AwaitReports(2));
   // The next node change reports where the avatar is then.
   WalkTo({264.5f, 0, 90.2f}, {8, 2});
-  ASSERT_TRUE(AwaitReports(before + 2));
+  ASSERT_TRUE(AwaitReports(3));
   EXPECT_EQ(Reports().back().x, 264);
-}
-
-TEST_F(SceneMoveReportTest, TheReportCarriesNoWaitingIndicatorAndIsNotSavedOffline) {
-  LoadAt();
-  ASSERT_FALSE(HasFatalFailure());
-  std::vector<TanSuoPacket> sent;
-  VEYRUN_HOTFIX_FILL(&GameMain::Send, [&](GameMain*, BasePacket& pkt) {
-    if (auto* p = dynamic_cast<TanSuoPacket*>(&pkt)) sent.push_back(*p);
-  });
-  scene->lastUpdateTime = -1e9f;
-  Avatar()->transform()->SetLocalPosition({-7.9f, 0, 33.99f});
-  scene->UpdateNowNode({0, 1});
-  ASSERT_EQ(sent.size(), 1u);
-  EXPECT_EQ(sent[0].operate, TanSuoPacket::Move);
-  EXPECT_FALSE(sent[0].showWaitingPanel);
-  EXPECT_FALSE(sent[0].offlineSave);
-  EXPECT_EQ(sent[0].x, -7);
-  EXPECT_EQ(sent[0].y, 33);
 }
 
 struct SaturationCase {
@@ -150,7 +138,9 @@ struct SaturationCase {
 };
 class SceneMoveSaturationTest : public SceneMoveTest, public ::testing::WithParamInterface<SaturationCase> {};
 
-TEST_P(SceneMoveSaturationTest, APositionBeyondAnIntSaturatesAndNaNReportsZero) {
+// The report's fields as the packet carries them: truncated toward zero, saturated beyond an int
+// (NaN reports 0), no waiting indicator, never saved offline.
+TEST_P(SceneMoveSaturationTest, TheReportTruncatesAndSaturatesTheLocalPosition) {
   LoadAt();
   ASSERT_FALSE(HasFatalFailure());
   std::vector<TanSuoPacket> sent;
@@ -161,9 +151,13 @@ TEST_P(SceneMoveSaturationTest, APositionBeyondAnIntSaturatesAndNaNReportsZero) 
   Avatar()->transform()->SetLocalPosition({GetParam().x, 0, GetParam().z});
   scene->UpdateNowNode({1, 1});
   ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].operate, TanSuoPacket::Move);
+  EXPECT_FALSE(sent[0].showWaitingPanel);
+  EXPECT_FALSE(sent[0].offlineSave);
   EXPECT_EQ(sent[0].x, GetParam().reportX);
   EXPECT_EQ(sent[0].y, GetParam().reportY);
   EXPECT_EQ(model->nowPos.x, GetParam().reportX);
+  EXPECT_EQ(model->nowPos.y, GetParam().reportY);
   // Put back where the rest of the scene can stand.
   Avatar()->transform()->SetLocalPosition({48, 0, 31});
 }
@@ -171,7 +165,8 @@ TEST_P(SceneMoveSaturationTest, APositionBeyondAnIntSaturatesAndNaNReportsZero) 
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 constexpr float kInf = std::numeric_limits<float>::infinity();
 INSTANTIATE_TEST_SUITE_P(Positions, SceneMoveSaturationTest,
-                         ::testing::Values(SaturationCase{3e9f, -3e9f, INT32_MAX, INT32_MIN},
+                         ::testing::Values(SaturationCase{-7.9f, 33.99f, -7, 33},
+                                           SaturationCase{3e9f, -3e9f, INT32_MAX, INT32_MIN},
                                            SaturationCase{kNaN, kInf, 0, INT32_MAX},
                                            SaturationCase{-kInf, 12.7f, INT32_MIN, 12}));
 

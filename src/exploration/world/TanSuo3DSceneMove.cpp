@@ -4,7 +4,8 @@
 // Beyond the plain rules: a refused search (every worker busy) answers false at once, so the
 // camera does not follow and nothing is selected for a route that never comes. A target or a
 // route that is not finite, or a route node off the grid, is refused with a log line. The report
-// saturates positions that do not fit an int (NaN reports 0).
+// saturates positions that do not fit an int (NaN reports 0). A map shown over the scene's own
+// record (locked for the model) reports no moves, so the model's position stays on its map.
 #include <cmath>
 #include <string>
 #include <utility>
@@ -33,6 +34,7 @@
 #include "framework/pathfinding/PathTool.h"
 #include "framework/ui/UIManager.h"
 #include "models/ModelSet.h"
+#include "models/exploration/TanSuoMapVo.h"
 #include "models/exploration/TanSuoModel.h"
 #include "core/DataPool.h"
 #include "platform/engine/Debug.h"
@@ -173,8 +175,9 @@ void TanSuo3DScene::OnTanSuoItemClick(TanSuoMapCell* mapCell, Engine::Vector3 po
   Engine::Vector3 target = cell->GetTargetPos();
   if (astar && astar->cellWidth > 0 && astar->cellHeight > 0) {
     const AStarSpace::Node own = cell->GetNowNode();
-    const auto x = static_cast<int32_t>(target.x / static_cast<float>(astar->cellWidth));
-    const auto y = static_cast<int32_t>(target.z / kDepthScale / static_cast<float>(astar->cellHeight));
+    // Saturating: an approach position far off the grid names no node of the cell.
+    const int32_t x = BattleMath::ToInt32(target.x / static_cast<float>(astar->cellWidth));
+    const int32_t y = BattleMath::ToInt32(target.z / kDepthScale / static_cast<float>(astar->cellHeight));
     if (std::isfinite(target.x) && std::isfinite(target.z) && x == own.X && y == own.Y) target = pos;
   }
   if (OnTanSuoMapMove(target, checkFog)) {
@@ -233,7 +236,10 @@ void TanSuo3DScene::UpdateNowNode(AStarSpace::Node node) {
   }
   CheckAutoCollect();
   const double now = Engine::Time::realtimeSinceStartupAsDouble();
-  if ((avatar = mainCharactor.Get()) && now - lastUpdateTime > 1) {
+  TanSuoModel* model = Model();
+  // A map shown over the scene's own record (one the model will not enter) reports nothing.
+  const bool modelsMap = model && nowMapVo && model->GetMapVo(nowMapVo->mapId) == nowMapVo;
+  if ((avatar = mainCharactor.Get()) && modelsMap && now - lastUpdateTime > 1) {
     const Engine::Vector3 local = avatar->transform()->localPosition();
     TanSuoPacket pkt;
     pkt.operate = TanSuoPacket::Move;
@@ -245,7 +251,7 @@ void TanSuo3DScene::UpdateNowNode(AStarSpace::Node node) {
       main->Send(pkt);
     else
       Engine::Debug::LogError("TanSuo3DScene: no game main; the move report is not sent");
-    if (TanSuoModel* model = Model()) model->nowPos = {pkt.x, pkt.y};
+    model->nowPos = {pkt.x, pkt.y};
     lastUpdateTime = static_cast<float>(now);
   }
   GetNearestCell();
