@@ -411,6 +411,28 @@ TEST_F(SceneMoveTest, TouchingTheTappedCellPlaysItOnceAndEndsTheWalk) {
   EXPECT_EQ(cell->played, 1);
 }
 
+// End to end: the tap asks a real worker for the route, the avatar walks it in fixed steps and the
+// engine's physics reports the touch of the tapped cell, which plays once.
+TEST_F(SceneMoveTest, ATappedCellIsPlayedWhenTheWalkingAvatarTouchesIt) {
+  LoadAt(1, 2);
+  ASSERT_FALSE(HasFatalFailure());
+  Engine::GameObject* body = Engine::GameObject::Create("model");
+  body->transform()->SetParent(Avatar()->transform(), false);
+  auto* trigger = body->AddComponent<Engine::BoxCollider>();
+  trigger->size = {20, 100, 20};
+  trigger->isTrigger = true;
+  auto* cell = AddCell<ApproachCell>(5, 2, &TanSuo3DScene::enemyList);
+  cell->staticTanSuoItemVo = std::make_shared<StaticTanSuoItemVo>();
+  cell->gameObject()->AddComponent<Engine::BoxCollider>()->size = {20, 100, 20};
+  cell->approach = StandingPoint(6, 2);
+  scene->OnTanSuoItemClick(cell, cell->transform()->localPosition(), true);
+  ASSERT_EQ(scene->nowClickedCell.Get(), cell);
+  ASSERT_TRUE(RunUntil([&] { return cell->played > 0; }, 600)) << "the avatar never reached the cell";
+  Steps(30);
+  EXPECT_EQ(cell->played, 1);
+  EXPECT_EQ(scene->nowClickedCell.Get(), nullptr);
+}
+
 // ---- Node changes, collection and the nearest cell.
 
 class CollectCell : public TanSuo3DResourceCell {

@@ -262,11 +262,13 @@ void TanSuo3DScene::CheckAutoCollect() {
   const TanSuo3DMainCharactorCell* avatar = mainCharactor.Get();
   if (!clickable || !avatar) return;
   const AStarSpace::Node at = avatar->nowNode;
-  // A collection may take the cell out of the list: walk a copy.
-  const std::vector<Engine::Ref<TanSuo3DResourceCell>> resources = resourceList;
-  for (const auto& ref : resources)
+  // A collection may take the cell out of the list: the cells in reach first, then collected.
+  std::vector<Engine::Ref<TanSuo3DResourceCell>> due;
+  for (const auto& ref : resourceList)
     if (TanSuo3DResourceCell* cell = ref.Get(); cell && cell->IsAutoCollect())
-      if (SquaredDistance(at, cell->GetNowNode()) < autoCollectDis) cell->AutoCollect();
+      if (SquaredDistance(at, cell->GetNowNode()) < autoCollectDis) due.push_back(ref);
+  for (const auto& ref : due)
+    if (TanSuo3DResourceCell* cell = ref.Get()) cell->AutoCollect();
 }
 
 void TanSuo3DScene::GetNearestCell() {
