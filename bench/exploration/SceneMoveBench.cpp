@@ -45,8 +45,8 @@ struct MoveWorld {
     Engine::GameObject* root = Engine::GameObject::Create("TanSuo3DScene");
     scene = root->AddComponent<TanSuo3DScene>();
     Engine::Transform* items = Engine::GameObject::Create("itemTrans", root->transform())->transform();
-    scene->map = std::make_shared<AStarSpace::Map>(kGrid, kGrid, 32, 24, std::string(kGrid * kGrid, '0'), "", "",
-                                                   false);
+    scene->map =
+        std::make_shared<AStarSpace::Map>(kGrid, kGrid, 32, 24, std::string(kGrid * kGrid, '0'), "", "", false);
     avatar = Engine::GameObject::Create("avatar", root->transform())->AddComponent<TanSuo3DMainCharactorCell>();
     avatar->nowNode = {0, 0};
     scene->mainCharactor = avatar;

@@ -203,16 +203,15 @@ TEST_P(SceneMoveAcceptTest, AFinishedRouteIsWalkedOrRefusedByItsEndRegion) {
   EXPECT_TRUE(scene->awaitingPaths.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Routes, SceneMoveAcceptTest,
-    ::testing::Values(AcceptCase{"interrupted", {{3, 2}, {10, 0}}, true, Expect::Silent},
-                      AcceptCase{"empty", {}, false, Expect::Walk},
-                      AcceptCase{"openable", {{3, 2}, {6, 5}}, false, Expect::Walk},
-                      AcceptCase{"closedRow", {{3, 2}, {10, 0}}, false, Expect::Unreachable},
-                      AcceptCase{"noRow", {{3, 2}, {11, 0}}, false, Expect::Unreachable},
-                      AcceptCase{"offGrid", {{3, 2}, {40, 2}}, false, Expect::Refused},
-                      AcceptCase{"negative", {{-1, 2}, {6, 5}}, false, Expect::Refused}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Routes, SceneMoveAcceptTest,
+                         ::testing::Values(AcceptCase{"interrupted", {{3, 2}, {10, 0}}, true, Expect::Silent},
+                                           AcceptCase{"empty", {}, false, Expect::Walk},
+                                           AcceptCase{"openable", {{3, 2}, {6, 5}}, false, Expect::Walk},
+                                           AcceptCase{"closedRow", {{3, 2}, {10, 0}}, false, Expect::Unreachable},
+                                           AcceptCase{"noRow", {{3, 2}, {11, 0}}, false, Expect::Unreachable},
+                                           AcceptCase{"offGrid", {{3, 2}, {40, 2}}, false, Expect::Refused},
+                                           AcceptCase{"negative", {{-1, 2}, {6, 5}}, false, Expect::Refused}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SceneMoveTest, ARouteWhoseEndsAreNotFiniteIsRefusedAndLogged) {
   LoadAt();
@@ -363,13 +362,14 @@ TEST_P(SceneMoveEndTest, AWalkEndingNearTheTappedCellPlaysItOrStoresItBehindAPan
   EXPECT_FALSE(scene->mainTriggerEnter);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ends, SceneMoveEndTest,
-    ::testing::Values(EndCase{"near", 150, false, false, 1, false}, EndCase{"exactly200", 200, false, false, 0, false},
-                      EndCase{"exactly200Blocks", 200, true, false, 0, false},
-                      EndCase{"far", 250, false, false, 0, false}, EndCase{"farBlocks", 250, true, false, 1, false},
-                      EndCase{"nearBehindAPanel", 150, false, true, 0, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Ends, SceneMoveEndTest,
+                         ::testing::Values(EndCase{"near", 150, false, false, 1, false},
+                                           EndCase{"exactly200", 200, false, false, 0, false},
+                                           EndCase{"exactly200Blocks", 200, true, false, 0, false},
+                                           EndCase{"far", 250, false, false, 0, false},
+                                           EndCase{"farBlocks", 250, true, false, 1, false},
+                                           EndCase{"nearBehindAPanel", 150, false, true, 0, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SceneMoveTest, AnotherCellsWalkEndPlaysNothing) {
   LoadAt();
@@ -538,17 +538,16 @@ TEST_P(SceneMoveNearestTest, TheJoystickHearsTheFirstActionableCellInKindOrder) 
 // too, (10, 4) (25) not.
 INSTANTIATE_TEST_SUITE_P(
     Order, SceneMoveNearestTest,
-    ::testing::Values(
-        NearestCase{"nothing", {}, -1},
-        NearestCase{"boxOverCloserEnemy", {{kEnemy, {5, 5}}, {kBox, {9, 4}}}, 1},
-        NearestCase{"closedBoxGivesTheEnemy", {{kClosedBox, {5, 5}}, {kEnemy, {9, 4}}}, 1},
-        NearestCase{"autoBoxIsNoAction", {{kAutoBox, {5, 5}}}, -1},
-        NearestCase{"boxOutOfReach", {{kBox, {10, 4}}, {kBuilding, {9, 5}}}, 1},
-        NearestCase{"enemyOverNpc", {{kEventNpc, {5, 5}}, {kEnemy, {9, 4}}}, 1},
-        NearestCase{"silentNpcIsNoAction", {{kSilentNpc, {5, 5}}, {kTeleport, {9, 4}}}, 1},
-        NearestCase{"taskNpcOverTeleport", {{kTeleport, {5, 5}}, {kTaskNpc, {9, 4}}}, 1},
-        NearestCase{"teleportOverBuilding", {{kBuilding, {5, 5}}, {kTeleport, {9, 4}}}, 1},
-        NearestCase{"listOrderWithinAKind", {{kEnemy, {9, 4}}, {kEnemy, {5, 5}}}, 0}),
+    ::testing::Values(NearestCase{"nothing", {}, -1},
+                      NearestCase{"boxOverCloserEnemy", {{kEnemy, {5, 5}}, {kBox, {9, 4}}}, 1},
+                      NearestCase{"closedBoxGivesTheEnemy", {{kClosedBox, {5, 5}}, {kEnemy, {9, 4}}}, 1},
+                      NearestCase{"autoBoxIsNoAction", {{kAutoBox, {5, 5}}}, -1},
+                      NearestCase{"boxOutOfReach", {{kBox, {10, 4}}, {kBuilding, {9, 5}}}, 1},
+                      NearestCase{"enemyOverNpc", {{kEventNpc, {5, 5}}, {kEnemy, {9, 4}}}, 1},
+                      NearestCase{"silentNpcIsNoAction", {{kSilentNpc, {5, 5}}, {kTeleport, {9, 4}}}, 1},
+                      NearestCase{"taskNpcOverTeleport", {{kTeleport, {5, 5}}, {kTaskNpc, {9, 4}}}, 1},
+                      NearestCase{"teleportOverBuilding", {{kBuilding, {5, 5}}, {kTeleport, {9, 4}}}, 1},
+                      NearestCase{"listOrderWithinAKind", {{kEnemy, {9, 4}}, {kEnemy, {5, 5}}}, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "base/FrameCenterManager.h"
 #include "base/HotFix.h"
 #include "battle/core/BattleMath.h"
+#include "core/DataPool.h"
 #include "core/GameMain.h"
 #include "core/defines/GameEventTypeDefine.h"
 #include "core/packets/AdventurePackets.h"
@@ -36,7 +37,6 @@
 #include "models/ModelSet.h"
 #include "models/exploration/TanSuoMapVo.h"
 #include "models/exploration/TanSuoModel.h"
-#include "core/DataPool.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/engine/objects/Transform.h"
@@ -160,8 +160,8 @@ bool TanSuo3DScene::OnTanSuoMapMove(Engine::Vector3 pos, bool checkFog) {
     }
   }
   const Engine::Vector3 local = avatar->transform()->localPosition();
-  if (!pathTool->GetPathListAsync({local.x, local.z / kDepthScale, 0}, target,
-                                  [this](const Payload& info) { Move(info); }, checkFog))
+  if (!pathTool->GetPathListAsync(
+          {local.x, local.z / kDepthScale, 0}, target, [this](const Payload& info) { Move(info); }, checkFog))
     return false;
   StartFocus(avatar);
   return true;
@@ -280,9 +280,8 @@ void TanSuo3DScene::GetNearestCell() {
     auto inReach = [&at](TanSuo3DBaseCell& cell) {
       return cell.GetBlockRadius() >= SquaredDistance(at, cell.GetNowNode());
     };
-    found = FirstOf(resourceList, [&](TanSuo3DResourceCell& c) {
-      return !c.IsAutoCollect() && inReach(c) && c.GetBoxEnabled();
-    });
+    found = FirstOf(resourceList,
+                    [&](TanSuo3DResourceCell& c) { return !c.IsAutoCollect() && inReach(c) && c.GetBoxEnabled(); });
     if (!found) found = FirstOf(enemyList, inReach);
     if (!found)
       found = FirstOf(npcList, [&](TanSuo3DNPCCell& c) {
