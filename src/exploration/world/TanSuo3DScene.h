@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -150,6 +151,8 @@ class TanSuo3DScene : public TanSuoMapScene {
   std::vector<Engine::Ref<TanSuo3DAnimCell>> animList;
   std::vector<std::shared_ptr<AStarSpace::AsyncPathInfo>> awaitingPaths;
   std::vector<std::shared_ptr<AStarSpace::AsyncPathInfo>> awaitingPathsClone;
+  // Guards awaitingPaths: path workers append under it, the frame step swaps the list out.
+  std::mutex awaitingPathsLock;
   int32_t lastMapId = -1;
   float uiScreenScale = 0;
   // The camera bounds: least x, least z, greatest x, greatest z.
@@ -159,7 +162,9 @@ class TanSuo3DScene : public TanSuoMapScene {
   float nowSpringSpeed = 0;
   bool clickable = true;
   std::vector<int32_t> updatedFog;
-  float lastUpdateTime = 0;
+  // Real time of the last move report; far in the past at first, so the first node change reports
+  // at once however soon after start-up it comes.
+  float lastUpdateTime = -1e9f;
   bool joystickShowed = false;
   float nowCameraFollowSpringTime = 0;
   Engine::Vector3 lastCameraPos;
@@ -250,6 +255,14 @@ class TanSuo3DScene : public TanSuoMapScene {
   void GetNearestCell();
   void CheckNowSpeed();
   void UpdateNowNode(AStarSpace::Node node);
+  void CheckAutoCollect();
+  // On a path worker: hands a finished route to the main thread (no hot-fix slot: scripts run on
+  // the main thread only).
+  void Move(const Payload& obj);
+  // The frame step: the routes handed over since the last frame, in arrival order.
+  void Update() override;
+  // Joins the path workers before the hand-over list goes.
+  ~TanSuo3DScene() override;
   void OnTanSuoFinishMove(const Payload& obj);
   void OnMainTriggerEnter(const Payload& obj);
   void OnHideTanSuoModel(const Payload& obj);

@@ -65,7 +65,7 @@ NodePtr PathTool::CheckStraight(Engine::Vector3 nowPos, Engine::Vector3 targetPo
   return astar->HasBarrier(*start, *target, checkFog) ? nullptr : target;
 }
 
-void PathTool::GetPathListAsync(Engine::Vector3 nowPos, Engine::Vector3 targetPos, PathCallback callBack,
+bool PathTool::GetPathListAsync(Engine::Vector3 nowPos, Engine::Vector3 targetPos, PathCallback callBack,
                                 bool checkFog) {
   VEYRUN_HOTFIX(&PathTool::GetPathListAsync, this, nowPos, targetPos, callBack, checkFog);
   // The job shares the searches' ownership; the tool itself is joined before it goes.
@@ -82,6 +82,7 @@ void PathTool::GetPathListAsync(Engine::Vector3 nowPos, Engine::Vector3 targetPo
         if (callBack) callBack(Payload::Of(info));
       });
   if (!accepted) Engine::Debug::Log("thread out of range");
+  return accepted;
 }
 
 NodeList PathTool::GetPathList(Engine::Vector3 nowPos, Engine::Vector3 targetPos, bool checkFog) {

@@ -138,16 +138,16 @@ TEST(PathToolTest, ASixthRequestIsRefusedAndNeverCalledBack) {
   receiver.Hold();
   Engine::LogRecorder log;
   for (int i = 0; i < PathTool::kMaxWorkers; ++i)
-    world.tool.GetPathListAsync(At(0, 0), At(i + 1, 0), receiver.Callback(), true);
+    EXPECT_TRUE(world.tool.GetPathListAsync(At(0, 0), At(i + 1, 0), receiver.Callback(), true));
   ASSERT_TRUE(receiver.WaitEntered(PathTool::kMaxWorkers));
   EXPECT_FALSE(log.Contains("thread out of range"));
-  world.tool.GetPathListAsync(At(0, 0), At(9, 0), receiver.Callback(), true);
+  EXPECT_FALSE(world.tool.GetPathListAsync(At(0, 0), At(9, 0), receiver.Callback(), true));
   EXPECT_EQ(log.Count("thread out of range"), 1u);
   receiver.Release();
   const auto infos = receiver.Wait(PathTool::kMaxWorkers);
   EXPECT_EQ(infos.size(), static_cast<size_t>(PathTool::kMaxWorkers));
   // A finished worker takes requests again.
-  world.tool.GetPathListAsync(At(0, 0), At(9, 0), receiver.Callback(), true);
+  EXPECT_TRUE(world.tool.GetPathListAsync(At(0, 0), At(9, 0), receiver.Callback(), true));
   EXPECT_EQ(receiver.Wait(PathTool::kMaxWorkers + 1).size(), static_cast<size_t>(PathTool::kMaxWorkers + 1));
   EXPECT_EQ(log.Count("thread out of range"), 1u);
   for (const auto& info : infos) EXPECT_NE(info->endPos, At(9, 0)) << "the refused request never answered";

@@ -23,6 +23,8 @@ bool TanSuo3DResourceCell::IsAutoCollect() const {
   return autoCollect;
 }
 
+void TanSuo3DResourceCell::AutoCollect() { VEYRUN_HOTFIX(&TanSuo3DResourceCell::AutoCollect, this); }
+
 void TanSuo3DResourceCell::Init(std::shared_ptr<const StaticTanSuoResourceVo> staticTanSuoResourceVo_) {
   VEYRUN_HOTFIX(&TanSuo3DResourceCell::Init, this, staticTanSuoResourceVo_);
   staticTanSuoResourceVo = std::move(staticTanSuoResourceVo_);

@@ -23,6 +23,8 @@ class TanSuo3DResourceCell : public TanSuo3DBaseCell {
   // The box can be opened now.
   bool GetBoxEnabled() override;
   bool IsAutoCollect() const override;
+  // Collects the resource when the avatar comes within reach; nothing until the kind's issue.
+  virtual void AutoCollect();
 };
 
 }  // namespace Veyrun
