@@ -26,6 +26,8 @@ namespace {
 constexpr float kDepthScale = TanSuo3DScene::kDepthScale;
 
 bool Finite(Engine::Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+// A position in the path search's plane: only x and y count.
+bool FiniteInPlane(Engine::Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
 std::string Text(Engine::Vector3 v) {
   return "(" + std::to_string(v.x) + ", " + std::to_string(v.y) + ", " + std::to_string(v.z) + ")";
@@ -176,7 +178,7 @@ void RouteArrow3DComponent::OnTemplate(uint64_t generation, int32_t cellWidth, i
   bus.RemoveListener(GameEventTypeDefine::NormalUpdateNowNode, normal);
   if (tanSuo3DScene.Get())
     bus.AddListener(GameEventTypeDefine::TanSuoUpdateNowNode, exploration);
-  else
+  else if (normal3DScene.Get())
     bus.AddListener(GameEventTypeDefine::NormalUpdateNowNode, normal);
   CancelDiswalkableClear();
   Clear(true, true);
@@ -195,7 +197,7 @@ void RouteArrow3DComponent::Create(const std::vector<AStarSpace::Node>& path, En
                                    Engine::Vector3 targetPos, Engine::GameObject* nowClickCell) {
   VEYRUN_HOTFIX(&RouteArrow3DComponent::Create, this, path, startPos, targetPos, nowClickCell);
   if (!preObj) return;  // not initialised: nothing can be drawn
-  if (!Finite(startPos) || !Finite(targetPos)) {
+  if (!FiniteInPlane(startPos) || !FiniteInPlane(targetPos)) {
     Engine::Debug::LogError("RouteArrow3DComponent: a route from " + Text(startPos) + " to " + Text(targetPos) +
                             " is not finite; no arrows are drawn");
     return;
