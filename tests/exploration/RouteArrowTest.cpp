@@ -88,10 +88,13 @@ class RouteArrowTest : public CellMoveTest {
     }
   }
 
-  // The arrow objects under the component once the frame's destructions have run.
+  // The arrows shown under the component after a frame (hidden ones wait for reuse).
   int LiveArrows() {
     RunFrames(1);
-    return arrows->transform()->childCount();
+    int shown = 0;
+    Engine::Transform* under = arrows->transform();
+    for (int i = 0; i < under->childCount(); ++i) shown += under->GetChild(i)->gameObject()->activeSelf();
+    return shown;
   }
 
   // The avatar standing on a component-local ground point.
@@ -181,7 +184,7 @@ TEST_F(RouteArrowTest, EachRouteDrawsItsTrail) {
       EXPECT_EQ(red->gameObject()->activeSelf(), !c.onCell) << "a route to a tapped cell hides its red trail";
     for (const auto& green : arrows->nowCells) EXPECT_TRUE(green->gameObject()->activeSelf());
     // Each drawing replaces the last one's arrows.
-    EXPECT_EQ(LiveArrows(), static_cast<int>(c.green.size() + c.red.size()));
+    EXPECT_EQ(LiveArrows(), static_cast<int>(c.green.size() + (c.onCell ? 0 : c.red.size())));
   }
 }
 

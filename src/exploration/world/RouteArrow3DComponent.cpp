@@ -40,16 +40,6 @@ AStarSpace::Node NodeOf(Engine::Vector3 planePos, int32_t cellWidth, int32_t cel
           BattleMath::ToInt32(planePos.y / static_cast<float>(cellHeight))};
 }
 
-void DestroyAll(std::vector<Engine::Ref<RouteArrowCell>>& cells) {
-  for (const Engine::Ref<RouteArrowCell>& cell : cells)
-    if (RouteArrowCell* c = cell.Get()) Engine::Object::Destroy(c->gameObject());
-  cells.clear();
-}
-
-void DestroyArrow(const Engine::Ref<RouteArrowCell>& cell) {
-  if (RouteArrowCell* c = cell.Get()) Engine::Object::Destroy(c->gameObject());
-}
-
 // The world position of the scene's avatar, when there is one.
 std::optional<Engine::Vector3> AvatarPosition(const Engine::Ref<TanSuo3DScene>& exploration,
                                               const Engine::Ref<Normal3DScene>& normal) {
@@ -296,8 +286,20 @@ RouteArrowCell* RouteArrow3DComponent::Place(Engine::Vector3 at, int32_t type, b
     capLogged_ = true;
     return nullptr;
   }
-  Engine::GameObject* go = preObj ? preObj->Instantiate(transform()) : nullptr;
-  RouteArrowCell* cell = go ? go->GetComponent<RouteArrowCell>() : nullptr;
+  // An arrow a Clear put away, else a new one.
+  RouteArrowCell* cell = nullptr;
+  Engine::GameObject* go = nullptr;
+  while (!cell && !pool_.empty()) {
+    cell = pool_.back().Get();
+    pool_.pop_back();
+  }
+  if (cell) {
+    go = cell->gameObject();
+    go->SetActive(true);
+  } else {
+    go = preObj ? preObj->Instantiate(transform()) : nullptr;
+    cell = go ? go->GetComponent<RouteArrowCell>() : nullptr;
+  }
   if (!cell) {
     if (go) Engine::Object::Destroy(go);
     if (!capLogged_) Engine::Debug::LogError("RouteArrow3DComponent: the arrow template has no RouteArrowCell");
@@ -313,8 +315,21 @@ RouteArrowCell* RouteArrow3DComponent::Place(Engine::Vector3 at, int32_t type, b
 
 void RouteArrow3DComponent::Clear(bool clear1, bool clear2) {
   VEYRUN_HOTFIX(&RouteArrow3DComponent::Clear, this, clear1, clear2);
-  if (clear1) DestroyAll(nowCells);
-  if (clear2) DestroyAll(diswalkableCells);
+  if (clear1) PutAwayAll(nowCells);
+  if (clear2) PutAwayAll(diswalkableCells);
+}
+
+void RouteArrow3DComponent::PutAwayAll(std::vector<Engine::Ref<RouteArrowCell>>& cells) {
+  VEYRUN_HOTFIX(&RouteArrow3DComponent::PutAwayAll, this, cells);
+  for (const Engine::Ref<RouteArrowCell>& cell : cells) PutAway(cell.Get());
+  cells.clear();
+}
+
+void RouteArrow3DComponent::PutAway(RouteArrowCell* cell) {
+  VEYRUN_HOTFIX(&RouteArrow3DComponent::PutAway, this, cell);
+  if (!cell) return;
+  cell->gameObject()->SetActive(false);
+  pool_.emplace_back(cell);
 }
 
 // ---- Events.
@@ -328,7 +343,7 @@ void RouteArrow3DComponent::OnUpdateNowNode(const Payload& obj) {
     RouteArrowCell* c = cell.Get();
     if (!c) return true;
     if (c->CheckState(at) != RouteArrowCell::kReached) return false;
-    Engine::Object::Destroy(c->gameObject());
+    PutAway(c);
     return true;
   });
 }
@@ -340,7 +355,7 @@ void RouteArrow3DComponent::OnNormalUpdateNowNode(const Payload& obj) {
   std::erase_if(nowCells, [](const Engine::Ref<RouteArrowCell>& cell) { return !cell.Get(); });
   if (nowCells.size() <= 1) return;
   if (nowCells.front()->CheckState(*at) != RouteArrowCell::kReached) return;
-  DestroyArrow(nowCells.front());
+  PutAway(nowCells.front().Get());
   nowCells.erase(nowCells.begin());
 }
 

@@ -9,7 +9,8 @@
 // cell size that is not positive (logged; nothing is drawn until a good `Init`), since the
 // sampling would never end; a start or target position that is not finite draws nothing
 // (logged); an arrow position that is not finite is not placed (logged); one drawing places at
-// most kMaxArrows arrows (logged), so a far-off target cannot stall the frame.
+// most kMaxArrows arrows (logged), so a far-off target cannot stall the frame. Arrows that leave
+// the trail are hidden and reused by later drawings rather than destroyed.
 
 #include <cstdint>
 #include <memory>
@@ -100,7 +101,11 @@ class RouteArrow3DComponent : public Engine::Behaviour {
   // One arrow under the component at a local position, or null (logged) when it cannot be placed.
   RouteArrowCell* Place(Engine::Vector3 at, int32_t type, bool walkable);
   void CancelDiswalkableClear();
+  // Arrows leave the trail hidden and wait under the component for the next drawing.
+  void PutAwayAll(std::vector<Engine::Ref<RouteArrowCell>>& cells);
+  void PutAway(RouteArrowCell* cell);
 
+  std::vector<Engine::Ref<RouteArrowCell>> pool_;
   Assets::AssetHandlePtr preObjHandle_;
   uint64_t initGeneration_ = 0;
   size_t placed_ = 0;  // by the drawing under way
