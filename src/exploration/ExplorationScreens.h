@@ -6,7 +6,7 @@ namespace Veyrun {
 class InstallScope;
 
 namespace ExplorationScreens {
-// The exploration world, 3D scene 6, with its cell templates.
+// The exploration world, 3D scene 6, with its cell templates, and the route arrow template.
 void InstallTanSuoScene(InstallScope& scope);
 // The exploration main screen (-93) with its components.
 void InstallTanSuoPanel(InstallScope& scope);

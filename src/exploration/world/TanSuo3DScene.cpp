@@ -228,7 +228,10 @@ Prefab::Node TanSuo3DScene::Describe() {
           Node("animTrans").Bind(&S::animTrans),
           Node("eftTrans").Bind(&S::eftTrans),
           Node("fog").Add(Script<TanSuo3DFogController>(), &S::fog),
-          Node("routeArrow").Add(Script<RouteArrow3DComponent>(), &S::routeArrowComponent),
+          Node("routeArrow")
+              .Add(Script<RouteArrow3DComponent>(
+                       [](RouteArrow3DComponent& arrows) { arrows.length = RouteArrow3DComponent::kSceneLength; }),
+                   &S::routeArrowComponent),
           Node("trackingStep").Add(Script<TrackingStepComponent>(), &S::trackingStepComponent),
       });
 }
