@@ -44,11 +44,6 @@ class TestNormalScene : public Normal3DScene {
 
 class RouteArrowTest : public CellMoveTest {
  public:
-  void SetUp() override {
-    CellMoveTest::SetUp();
-    UsePrefab(RouteArrowCell::kPrefabPath);
-  }
-
   // The move map loaded and its arrows ready.
   void LoadArrows() {
     Load();

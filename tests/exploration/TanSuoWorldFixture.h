@@ -20,6 +20,7 @@
 #include "core/GameMain.h"
 #include "exploration/ExplorationInstall.h"
 #include "exploration/world/ITanSuoMapLoadingPanel.h"
+#include "exploration/world/RouteArrowCell.h"
 #include "exploration/world/TanSuo3DScene.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/pathfinding/Map.h"
@@ -76,6 +77,7 @@ class TanSuoWorldTest : public ScreenTest {
     tables->staticTanSuoMapPool = maps;
     exploration = Exploration::Install();
     UsePrefab(TanSuo3DScene::kPrefabPath);
+    UsePrefab(RouteArrowCell::kPrefabPath);
     AddPublicPanels();
     AddScreen(PANEL_ID::TanSuoMapLoadingPanel,
               ScreenBuilder<TestMapLoadingPanel>({.name = "TanSuoMapLoadingPanel",
