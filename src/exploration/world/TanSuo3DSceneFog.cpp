@@ -5,7 +5,6 @@
 
 #include "base/HotFix.h"
 #include "core/DataPool.h"
-#include "core/GameMain.h"
 #include "core/packets/AdventurePackets.h"
 #include "exploration/world/TanSuo3DScene.h"
 #include "exploration/world/cells/TanSuo3DMainCharactorCell.h"
@@ -66,12 +65,7 @@ void TanSuo3DScene::CheckFog() {
     }
   }
   for (int32_t id : openNow) {
-    TanSuoPacket pkt;
-    pkt.operate = TanSuoPacket::OpenFogId;
-    pkt.id = id;
-    pkt.offlineSave = true;
-    GameMain* main = GameMain::instance.Get();
-    if (main && FogRecordReported(nowMapVo)) main->Send(pkt);
+    SendFogRequest(nowMapVo, TanSuoPacket::OpenFogId, id);
     nowMapVo->openFogIds.push_back(id);
   }
   if (openNow.empty()) return;

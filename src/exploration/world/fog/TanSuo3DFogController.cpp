@@ -29,7 +29,15 @@ constexpr int32_t kRegionBorder = AStarSpace::Map::kFogMargin;
 
 int32_t CeilDiv(int32_t a, int32_t b) { return b > 0 ? (a + b - 1) / b : 0; }
 
-void SendTanSuo(const std::shared_ptr<TanSuoMapVo>& record, int32_t operate, int32_t id) {
+}  // namespace
+
+bool FogRecordReported(const std::shared_ptr<TanSuoMapVo>& record) {
+  DataPool* pool = DataPool::instance;
+  TanSuoModel* model = pool && pool->models ? pool->models->tanSuoModel.get() : nullptr;
+  return record && model && model->GetMapVo(record->mapId) == record;
+}
+
+void SendFogRequest(const std::shared_ptr<TanSuoMapVo>& record, int32_t operate, int32_t id) {
   if (!FogRecordReported(record)) return;
   TanSuoPacket pkt;
   pkt.operate = operate;
@@ -37,14 +45,6 @@ void SendTanSuo(const std::shared_ptr<TanSuoMapVo>& record, int32_t operate, int
   // Queued while the connection is down, so that the server learns of fog cleared offline.
   pkt.offlineSave = true;
   if (GameMain* main = GameMain::instance.Get()) main->Send(pkt);
-}
-
-}  // namespace
-
-bool FogRecordReported(const std::shared_ptr<TanSuoMapVo>& record) {
-  DataPool* pool = DataPool::instance;
-  TanSuoModel* model = pool && pool->models ? pool->models->tanSuoModel.get() : nullptr;
-  return record && model && model->GetMapVo(record->mapId) == record;
 }
 
 std::vector<Engine::Vector2Int> FogOutline(int32_t radius) {
@@ -220,7 +220,7 @@ bool TanSuo3DFogController::ClearFog(Engine::Vector2Int pos, const std::vector<E
 void TanSuo3DFogController::ClearFog(int32_t id) {
   VEYRUN_HOTFIX_AS(static_cast<void (TanSuo3DFogController::*)(int32_t)>(&TanSuo3DFogController::ClearFog),
                    "TanSuo3DFogController.ClearFogRegion", this, id);
-  SendTanSuo(nowMap, TanSuoPacket::OpenFogId, id);
+  SendFogRequest(nowMap, TanSuoPacket::OpenFogId, id);
   if (nowMap) nowMap->openFogIds.push_back(id);
   EventCenter::instance().CallEvent(GameEventTypeDefine::TanSuoCheckUnLockFog);
   if (!map || mapData.empty()) return;
@@ -246,7 +246,7 @@ void TanSuo3DFogController::UpdateFogGroup(std::vector<FogData>& updateList) {
 void TanSuo3DFogController::SendOpenFogPacket(int32_t index) {
   VEYRUN_HOTFIX(&TanSuo3DFogController::SendOpenFogPacket, this, index);
   if (nowMap) nowMap->fogIndexes.push_back(index);
-  SendTanSuo(nowMap, TanSuoPacket::OpenFogIndex, index);
+  SendFogRequest(nowMap, TanSuoPacket::OpenFogIndex, index);
 }
 
 void TanSuo3DFogController::SetFogColor() { VEYRUN_HOTFIX(&TanSuo3DFogController::SetFogColor, this); }

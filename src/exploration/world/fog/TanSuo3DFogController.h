@@ -35,6 +35,9 @@ std::vector<Engine::Vector2Int> FogOutline(int32_t radius);
 // locked map is shown over a record of the scene's own, and nothing of it is reported.
 bool FogRecordReported(const std::shared_ptr<TanSuoMapVo>& record);
 
+// Sends an exploration fog request (operate 2 or 3) for this record, queued while offline.
+void SendFogRequest(const std::shared_ptr<TanSuoMapVo>& record, int32_t operate, int32_t id);
+
 // Whether region id covers at least one entry of the walk map's region layer.
 bool FogRegionOnMap(const AStarSpace::Map& map, int32_t id);
 
