@@ -286,3 +286,47 @@ TEST_F(FogTest, ARecordTheModelDoesNotHoldIsClearedButNotReported) {
 
 }  // namespace
 }  // namespace Veyrun::Testing
+
+namespace Veyrun::Testing {
+namespace {
+
+// A pixel that names where it came from.
+Engine::Color At(int x, int y) { return {static_cast<float>(x), static_cast<float>(y), 0, 1}; }
+std::vector<Engine::Color> Atlas(int w, int h) {
+  std::vector<Engine::Color> pixels;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) pixels.push_back(At(x, y));
+  return pixels;
+}
+
+TEST(FogColorTableTest, SixteenTilesRowByRowThenTheWholeAtlas) {
+  // Tiles of 2 × 3 in an atlas of 9 × 12 (one spare column).
+  const std::vector<Engine::Color> pixels = Atlas(9, 12);
+  std::vector<Engine::Color> table;
+  ASSERT_TRUE(FogColorTable(pixels, 9, 12, 2, 3, table));
+  ASSERT_EQ(table.size(), 16u * 6u + 108u);
+  // Tile 0: (0,0) (1,0) (0,1) (1,1) (0,2) (1,2); tile 1 starts at column 2; tile 4 at row 3.
+  EXPECT_EQ(table[0], At(0, 0));
+  EXPECT_EQ(table[1], At(1, 0));
+  EXPECT_EQ(table[2], At(0, 1));
+  EXPECT_EQ(table[5], At(1, 2));
+  EXPECT_EQ(table[6], At(2, 0));
+  EXPECT_EQ(table[4 * 6], At(0, 3));
+  EXPECT_EQ(table[15 * 6 + 5], At(7, 11));
+  EXPECT_EQ(table[96], At(0, 0));
+  EXPECT_EQ(table.back(), At(8, 11));
+}
+
+TEST(FogColorTableTest, AnAtlasTooSmallForTheTilesGivesAnEmptyTable) {
+  std::vector<Engine::Color> table{At(5, 5)};
+  for (auto [w, h] : {std::pair{7, 12}, {8, 11}, {0, 0}}) {
+    EXPECT_FALSE(FogColorTable(Atlas(w, h), w, h, 2, 3, table)) << w << "x" << h;
+    EXPECT_TRUE(table.empty());
+  }
+  // Fewer pixels than the stated size.
+  EXPECT_FALSE(FogColorTable(Atlas(8, 11), 8, 12, 2, 3, table));
+  EXPECT_TRUE(table.empty());
+}
+
+}  // namespace
+}  // namespace Veyrun::Testing

@@ -47,6 +47,23 @@ void SendFogRequest(const std::shared_ptr<TanSuoMapVo>& record, int32_t operate,
   if (GameMain* main = GameMain::instance.Get()) main->Send(pkt);
 }
 
+bool FogColorTable(const std::vector<Engine::Color>& pixels, int32_t width, int32_t height, int32_t cellWidth,
+                   int32_t cellHeight, std::vector<Engine::Color>& out) {
+  out.clear();
+  constexpr int32_t kTiles = 4;
+  if (cellWidth <= 0 || cellHeight <= 0 || width < kTiles * cellWidth || height < kTiles * cellHeight ||
+      pixels.size() < static_cast<size_t>(width) * static_cast<size_t>(height))
+    return false;
+  out.reserve(static_cast<size_t>(kTiles * kTiles) * cellWidth * cellHeight + pixels.size());
+  for (int32_t i = 0; i < kTiles; ++i)
+    for (int32_t j = 0; j < kTiles; ++j)
+      for (int32_t k = 0; k < cellHeight; ++k)
+        for (int32_t l = 0; l < cellWidth; ++l)
+          out.push_back(pixels[static_cast<size_t>(i * cellHeight + k) * width + j * cellWidth + l]);
+  out.insert(out.end(), pixels.begin(), pixels.begin() + static_cast<ptrdiff_t>(width) * height);
+  return true;
+}
+
 std::vector<Engine::Vector2Int> FogOutline(int32_t radius) {
   std::vector<Engine::Vector2Int> list;
   if (radius < 0) return list;

@@ -31,6 +31,12 @@ struct FogData;
 // offsets where |i| + |j| > 1.5 r, column by column.
 std::vector<Engine::Vector2Int> FogOutline(int32_t radius);
 
+// The fog colour table from an atlas of 4 × 4 tiles of cellWidth × cellHeight pixels (pixels row
+// by row, width × height): the 16 tiles one after another, each row by row, then every pixel once
+// more. An atlas too small for the tiles gives an empty table and false.
+bool FogColorTable(const std::vector<Engine::Color>& pixels, int32_t width, int32_t height, int32_t cellWidth,
+                   int32_t cellHeight, std::vector<Engine::Color>& out);
+
 // Whether the server keeps the state of this map record: it is the model's record of its map. A
 // locked map is shown over a record of the scene's own, and nothing of it is reported.
 bool FogRecordReported(const std::shared_ptr<TanSuoMapVo>& record);
