@@ -38,10 +38,10 @@ std::shared_ptr<AStarSpace::Map> Grid(int percent) {
                                            false);
 }
 
-// A walk of adjacent nodes: 500 along row 40, then 500 down column 499.
+// A walk of adjacent nodes: 500 along row 10, then 500 down column 499 (rows 11 to 510).
 std::vector<Engine::Vector2Int> Walk() {
   std::vector<Engine::Vector2Int> nodes;
-  for (int i = 0; i < kSteps; ++i) nodes.push_back(i < 500 ? Engine::Vector2Int{i, 40} : Engine::Vector2Int{499, 40 + i - 499});
+  for (int i = 0; i < kSteps; ++i) nodes.push_back(i < 500 ? Engine::Vector2Int{i, 10} : Engine::Vector2Int{499, 10 + i - 499});
   return nodes;
 }
 
