@@ -145,7 +145,13 @@ Prefab::Node TanSuo3DScene::CellTemplate(const char* name, int kind) {
   using B = TanSuo3DBaseCell;
   Node node(name);
   switch (kind) {
-    case 0: node.Add(Script<TanSuo3DMainCharactorCell>()); break;
+    // The avatar's body is the trigger that touches cells and task triggers, and what a tap on
+    // the avatar hits.
+    case 0:
+      node.Add(Script<TanSuo3DMainCharactorCell>())
+          .Tag("TanSuo")
+          .Add(BoxCollider(TanSuo3DMainCharactorCell::kBodySize).Trigger());
+      break;
     case 1: node.Add(Script<TanSuo3DNPCCell>()); break;
     case 2: node.Add(Script<TanSuo3DEnemyCell>()); break;
     case 3: node.Add(Script<TanSuo3DResourceCell>()); break;

@@ -168,6 +168,7 @@ Engine::BoxCollider* BoxCollider::Create(Engine::GameObject& object) const {
   auto* collider = object.AddComponent<Engine::BoxCollider>();
   collider->size = size_;
   collider->center = center_;
+  collider->isTrigger = trigger_;
   return collider;
 }
 

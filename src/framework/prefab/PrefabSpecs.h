@@ -205,12 +205,18 @@ class BoxCollider {
   using Target = Engine::BoxCollider;
   explicit BoxCollider(Engine::Vector3 size = Engine::Vector3::one(), Engine::Vector3 center = {})
       : size_(size), center_(center) {}
+  // Overlaps are reported, never blocking.
+  BoxCollider& Trigger() {
+    trigger_ = true;
+    return *this;
+  }
   Target* Create(Engine::GameObject& object) const;
   std::string Check() const;
 
  private:
   Engine::Vector3 size_;
   Engine::Vector3 center_;
+  bool trigger_ = false;
 };
 
 // Timing of a tween; `Paused` authors it disabled, so it waits for its screen to play it.

@@ -165,11 +165,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(MainCharactorCellTest, WalkingIntoTheTappedCellRaisesTheTouchOnceAndStepsBack) {
   Load();
   TanSuo3DMainCharactorCell* avatar = Avatar(StandingPoint(1, 2));
-  Engine::GameObject* body = Engine::GameObject::Create("model");
-  body->transform()->SetParent(avatar->transform(), false);
-  auto* trigger = body->AddComponent<Engine::BoxCollider>();
-  trigger->size = {20, 100, 20};
-  trigger->isTrigger = true;
+  // The avatar's body from its template is the trigger.
+  auto* trigger = avatar->gameObject()->GetComponent<Engine::BoxCollider>();
+  ASSERT_NE(trigger, nullptr);
+  EXPECT_TRUE(trigger->isTrigger);
+  EXPECT_TRUE(avatar->gameObject()->CompareTag("TanSuo"));
   TanSuo3DNPCCell* cell = MakeNPC(StandingPoint(5, 2), "tapped");
   cell->staticTanSuoItemVo = std::make_shared<StaticTanSuoItemVo>();
   cell->gameObject()->AddComponent<Engine::BoxCollider>()->size = {20, 100, 20};

@@ -774,5 +774,22 @@ TEST_F(NPCCellTest, AFightLevelThatIsNoNumberIsLevelZeroLoggedWithTheTask) {
   EXPECT_TRUE(Logged("task " + std::to_string(kTask)));
 }
 
+TEST_F(NPCCellTest, TheAvatarWalkingIntoATriggerTaskFinishesItOnce) {
+  Open();
+  TanSuo3DNPCCell* cell = ShownGiver(5);
+  ASSERT_NE(cell, nullptr);
+  TanSuo3DMainCharactorCell* avatar = scene->mainCharactor.Get();
+  ASSERT_NE(avatar, nullptr);
+  const Engine::Vector3 at = cell->transform()->localPosition();
+  // Well outside the giver's body (40 model units at the model's scale of 100).
+  avatar->ResetPosition(at.x + 3000, at.z);
+  RunFrames(3);
+  finished.clear();
+  avatar->ResetPosition(at.x, at.z);
+  ASSERT_TRUE(RunUntil([&] { return !finished.empty(); })) << "the avatar's body never met the task trigger";
+  RunFrames(5);
+  EXPECT_EQ(finished, std::vector<int32_t>{kTask}) << "one finish per contact";
+}
+
 }  // namespace
 }  // namespace Veyrun::Testing

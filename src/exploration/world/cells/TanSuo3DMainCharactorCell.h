@@ -24,6 +24,8 @@ class TanSuo3DMainCharactorCell : public TanSuo3DNPCCell {
  public:
   static constexpr const char* kModelPath = "Model/TanSuo2/NPC/MainCharactor";
   static constexpr const char* kTrackName = "Main";
+  // The trigger box of the avatar's body, on its own object.
+  static constexpr Engine::Vector3 kBodySize{20, 100, 20};
 
   // ---- Fields, in the order of their table.
   Engine::Ref<TanSuo3DTrackingComponent> trackingComponent;  // template

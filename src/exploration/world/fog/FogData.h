@@ -9,6 +9,7 @@ namespace Veyrun {
 
 struct FogData {
   FogData(int32_t x, int32_t y) : pos{x, y} {}
+  FogData(int32_t x, int32_t y, uint16_t type) : pos{x, y}, type(type) {}
   Engine::Vector2Int pos;
   uint16_t type = 0;
 };
