@@ -3,7 +3,8 @@
 // exists) and the same walk again (every node already handled); and a region opening
 // (`ClearFog(id)`) for regions of 5 % and 50 % of the map, beside the walk map's own
 // `UpdateFog` over the same regions, measured in the same run. Items are walk nodes for the walks
-// and region-layer entries (528 × 528, the whole layer is scanned) for the openings.
+// and region-layer entries (528 × 528, the whole layer is scanned) for the openings. The sub-points
+// go to a single fog group.
 
 #include <benchmark/benchmark.h>
 
@@ -53,6 +54,9 @@ class FogBench : public benchmark::Fixture {
     Engine::SceneManager::RegisterScene("BenchScene", [](Engine::Scene&) {});
     Engine::SceneManager::LoadSceneNow("BenchScene");
     fog = Engine::GameObject::Create("fog")->AddComponent<TanSuo3DFogController>();
+    // One group over the whole map: each Init replaces the groups, and without frames the
+    // replaced ones would pile up until the end. The group's own work is FogGroupBench's.
+    fog->groupRealWidth = fog->groupRealHeight = 1 << 20;
   }
   void TearDown(const benchmark::State&) override {
     fog = nullptr;

@@ -330,3 +330,69 @@ TEST(FogColorTableTest, AnAtlasTooSmallForTheTilesGivesAnEmptyTable) {
 
 }  // namespace
 }  // namespace Veyrun::Testing
+
+#include "exploration/world/fog/TanSuo3DFogGroup.h"
+#include "platform/engine/media/Rendering.h"
+
+namespace Veyrun::Testing {
+namespace {
+
+TEST_F(FogTest, GroupsCoverTheGridAndTakeOneBatchEachPerCall) {
+  TanSuo3DFogController* fog = MakeController();
+  // Groups of 6 × 14 cells over the 9 × 8 grid: two columns, one row.
+  ASSERT_EQ(fog->fogGroups.size(), 2u);
+  std::vector<std::pair<TanSuo3DFogGroup*, size_t>> batches;
+  VEYRUN_HOTFIX_FILL(&TanSuo3DFogGroup::AddData, [&](TanSuo3DFogGroup* g, const std::vector<FogData>& data) {
+    batches.emplace_back(g, data.size());
+  });
+  TanSuo3DFogGroup* left = fog->fogGroups[0].Get();
+  TanSuo3DFogGroup* right = fog->fogGroups[1].Get();
+  left->startX = 0;
+  right->startX = 12;
+  EXPECT_FLOAT_EQ(right->transform()->localPosition().x, 768 * 1.5f);
+  // Node (19, 15): cells 4..8 across, sub-points 9..18; 12 and up are the right group's.
+  fog->SetPos({19, 15});
+  ASSERT_EQ(batches.size(), 2u);
+  EXPECT_EQ(batches[0].first, left);
+  EXPECT_EQ(batches[1].first, right);
+  const size_t cells = static_cast<size_t>(std::ranges::count(fog->mapData, 1));
+  EXPECT_EQ(batches[0].second + batches[1].second, 4 * cells);
+  // Sub-points that fit no group are dropped.
+  batches.clear();
+  right->startX = 100;
+  fog->ClearFog({Index(7, 2), Index(2, 2)}, false);
+  ASSERT_EQ(batches.size(), 1u);
+  EXPECT_EQ(batches[0], (std::pair{left, size_t{4}}));
+}
+
+TEST_F(FogTest, TheColourTableIsUploadedOnceAndASmallAtlasLeavesItEmpty) {
+  Engine::Texture2D atlas{.name = "fog", .width = 512, .height = 384, .pixels = Atlas(512, 384)};
+  auto* go = Engine::GameObject::Create("fog");
+  controller = go->AddComponent<TanSuo3DFogController>();
+  controller->fogTexture = &atlas;
+  controller->Init(record, grid, nullptr);
+  ASSERT_NE(controller->colorBuffer, nullptr);
+  EXPECT_EQ(controller->color.size(), 16u * 128 * 96 + 512u * 384);
+  EXPECT_EQ(controller->colorBuffer->count(), static_cast<int>(controller->color.size()));
+  EXPECT_EQ(controller->colorBuffer->uploadCount(), 1);
+  EXPECT_EQ(controller->colorBuffer->Get<Engine::Color>(128), At(0, 1)) << "tile 0, second row";
+  auto buffer = controller->colorBuffer;
+  controller->Init(record, grid, nullptr);
+  EXPECT_EQ(controller->colorBuffer, buffer) << "kept for the next map";
+  EXPECT_EQ(buffer->uploadCount(), 1);
+
+  Engine::Texture2D small{.name = "small", .width = 500, .height = 384, .pixels = Atlas(500, 384)};
+  auto* go2 = Engine::GameObject::Create("fog2");
+  TanSuo3DFogController* fog = go2->AddComponent<TanSuo3DFogController>();
+  fog->fogTexture = &small;
+  record->fogIndexes.clear();
+  fog->Init(record, grid, nullptr);
+  EXPECT_TRUE(fog->color.empty());
+  EXPECT_TRUE(log->Contains("fog atlas small of 500 x 384 holds no 4 x 4 tiles of 128 x 96"));
+  fog->SetPos({2, 2});
+  EXPECT_EQ(Queued().size(), kStart.size()) << "the fog still clears and reports";
+  Engine::Object::Destroy(go2);
+}
+
+}  // namespace
+}  // namespace Veyrun::Testing

@@ -13,11 +13,14 @@
 #include "exploration/world/TanSuo3DScene.h"
 #include "exploration/world/cells/TanSuo3DMainCharactorCell.h"
 #include "exploration/world/fog/FogData.h"
+#include "exploration/world/fog/TanSuo3DFogGroup.h"
 #include "framework/pathfinding/Map.h"
 #include "models/ModelSet.h"
 #include "models/exploration/TanSuoMapVo.h"
 #include "models/exploration/TanSuoModel.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/Journal.h"
+#include "platform/engine/media/Rendering.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/engine/objects/Transform.h"
 
@@ -90,6 +93,11 @@ void TanSuo3DFogController::Awake() {
   outlineList = FogOutline(viewRadius);
 }
 
+void TanSuo3DFogController::OnDestroy() {
+  VEYRUN_HOTFIX(&TanSuo3DFogController::OnDestroy, this);
+  if (colorBuffer) colorBuffer->Release();
+}
+
 void TanSuo3DFogController::CheckMultiply() {
   VEYRUN_HOTFIX(&TanSuo3DFogController::CheckMultiply, this);
   if (cellMultiply == kCellMultiply) return;
@@ -116,6 +124,9 @@ void TanSuo3DFogController::Init(std::shared_ptr<TanSuoMapVo> mapVo, std::shared
   nowMap = std::move(mapVo);
   map = std::move(mapData);
   tansuoMap = scene;
+  fogGroups.clear();
+  if (Engine::Transform* t = transform())
+    for (int i = t->childCount() - 1; i >= 0; --i) Engine::Object::Destroy(t->GetChild(i)->gameObject());
   this->mapData.clear();
   walkedData.clear();
   mapWidth = mapHeight = 0;
@@ -138,6 +149,7 @@ void TanSuo3DFogController::Init(std::shared_ptr<TanSuoMapVo> mapVo, std::shared
   groupWidth = cellRealWidth > 0 ? std::max(1, groupRealWidth / cellRealWidth) : 1;
   groupHeight = cellRealHeight > 0 ? std::max(1, groupRealHeight / cellRealHeight) : 1;
   SetFogColor();
+  MakeGroups();
 
   // What the server remembers; its bad entries are skipped and named once.
   const std::vector<int32_t> remembered = nowMap->fogIndexes;
@@ -254,10 +266,49 @@ void TanSuo3DFogController::ClearFog(int32_t id) {
   if (!list.empty()) ClearFog(list, true);
 }
 
+void TanSuo3DFogController::MakeGroups() {
+  VEYRUN_HOTFIX(&TanSuo3DFogController::MakeGroups, this);
+  const int32_t rows = CeilDiv(mapHeight, groupHeight);
+  const int32_t columns = CeilDiv(mapWidth, groupWidth);
+  for (int32_t i = 0; i < rows; ++i)
+    for (int32_t j = 0; j < columns; ++j) {
+      const Engine::Vector3 at{groupRealWidth * 0.5f + j * groupRealWidth, 0.0f,
+                               groupRealHeight * 0.5f + i * groupRealHeight};
+      Engine::GameObject* go = nullptr;
+      if (Engine::GameObject* original = fogGroupTemplate.Get()) {
+        go = Engine::Instantiate(original, transform(), at);
+      } else {
+        go = Engine::GameObject::Create("FogGroup", transform());
+        go->transform()->SetLocalPosition(at);
+      }
+      if (!go) continue;
+      go->transform()->SetLocalScale({1, 1, 1});
+      TanSuo3DFogGroup* group = go->GetComponent<TanSuo3DFogGroup>();
+      if (!group) group = go->AddComponent<TanSuo3DFogGroup>();
+      fogGroups.emplace_back(group);
+      group->Init(colorBuffer, groupRealWidth, groupRealHeight, cellRealWidth, cellRealHeight, groupWidth, groupHeight,
+                  j, i, tansuoMap);
+    }
+}
+
 void TanSuo3DFogController::UpdateFogGroup(std::vector<FogData>& updateList) {
   VEYRUN_HOTFIX(&TanSuo3DFogController::UpdateFogGroup, this, updateList);
   if (updateList.empty()) return;
-  // The fog groups take their batches here once they exist.
+  // One batch per group per call; what fits no group is dropped.
+  for (const Engine::Ref<TanSuo3DFogGroup>& ref : fogGroups) {
+    TanSuo3DFogGroup* group = ref.Get();
+    if (!group || updateList.empty()) continue;
+    std::vector<FogData> batch;
+    for (size_t k = updateList.size(); k-- > 0;) {
+      const Engine::Vector2Int p = updateList[k].pos;
+      if (p.x >= group->startX && p.x < group->startX + 2 * groupWidth && p.y >= group->startY &&
+          p.y < group->startY + 2 * groupHeight) {
+        batch.push_back(updateList[k]);
+        updateList.erase(updateList.begin() + static_cast<ptrdiff_t>(k));
+      }
+    }
+    if (!batch.empty()) group->AddData(batch);
+  }
 }
 
 void TanSuo3DFogController::SendOpenFogPacket(int32_t index) {
@@ -266,9 +317,29 @@ void TanSuo3DFogController::SendOpenFogPacket(int32_t index) {
   SendFogRequest(nowMap, TanSuoPacket::OpenFogIndex, index);
 }
 
-void TanSuo3DFogController::SetFogColor() { VEYRUN_HOTFIX(&TanSuo3DFogController::SetFogColor, this); }
+void TanSuo3DFogController::SetFogColor() {
+  VEYRUN_HOTFIX(&TanSuo3DFogController::SetFogColor, this);
+  if (colorBuffer) return;
+  color.clear();
+  if (!fogTexture) {
+    Engine::Debug::LogWarning("TanSuo3DFogController: no fog atlas; the colour table stays empty");
+  } else if (!FogColorTable(fogTexture->pixels, fogTexture->width, fogTexture->height, cellRealWidth, cellRealHeight,
+                            color)) {
+    Engine::Debug::LogError("TanSuo3DFogController: fog atlas " + fogTexture->name + " of " +
+                            std::to_string(fogTexture->width) + " x " + std::to_string(fogTexture->height) +
+                            " holds no 4 x 4 tiles of " + std::to_string(cellRealWidth) + " x " +
+                            std::to_string(cellRealHeight) + "; the colour table stays empty");
+  }
+  colorBuffer = std::make_shared<Engine::ComputeBuffer>(std::max<int>(1, static_cast<int>(color.size())),
+                                                        static_cast<int>(sizeof(Engine::Color)));
+  if (!color.empty()) colorBuffer->SetData(color);
+}
 
-void TanSuo3DFogController::CheckInScreen() { VEYRUN_HOTFIX(&TanSuo3DFogController::CheckInScreen, this); }
+void TanSuo3DFogController::CheckInScreen() {
+  VEYRUN_HOTFIX(&TanSuo3DFogController::CheckInScreen, this);
+  for (const Engine::Ref<TanSuo3DFogGroup>& ref : fogGroups)
+    if (TanSuo3DFogGroup* group = ref.Get()) group->CheckInScreen() ? group->Show() : group->Hide();
+}
 
 int32_t TanSuo3DFogController::GetMapData(int32_t x, int32_t y) {
   VEYRUN_HOTFIX(&TanSuo3DFogController::GetMapData, this, x, y);

@@ -21,11 +21,14 @@ namespace AStarSpace {
 class Map;
 }
 namespace Engine {
+class ComputeBuffer;
+class GameObject;
 struct Texture2D;
 }
 class TanSuo3DScene;
 class TanSuoMapVo;
 struct FogData;
+class TanSuo3DFogGroup;
 
 // The clearing footprint for a radius in fog cells: the square of side 2r + 1 without the
 // offsets where |i| + |j| > 1.5 r, column by column.
@@ -53,6 +56,7 @@ class TanSuo3DFogController : public Engine::Behaviour {
   static constexpr int32_t kBorder = 2;
 
   void Awake() override;
+  void OnDestroy() override;
 
   // Forgets the regions opened by walking on the previous map.
   virtual void ResetWalkedOpen();
@@ -86,6 +90,8 @@ class TanSuo3DFogController : public Engine::Behaviour {
 
   // Settings.
   const Engine::Texture2D* fogTexture = nullptr;
+  // Without a template the groups are plain objects with the group component.
+  Engine::Ref<Engine::GameObject> fogGroupTemplate;
   int32_t viewRadius = 10;  // walk nodes in the settings; fog cells once awake
   int32_t groupRealWidth = 720;
   int32_t groupRealHeight = 1280;
@@ -97,11 +103,13 @@ class TanSuo3DFogController : public Engine::Behaviour {
   std::vector<uint16_t> walkedData;  // [X + Y · Width] of the walk map
   int32_t mapWidth = 0;
   int32_t mapHeight = 0;
+  std::vector<Engine::Ref<TanSuo3DFogGroup>> fogGroups;
   int32_t groupWidth = 0;
   int32_t groupHeight = 0;
   std::vector<Engine::Vector2Int> outlineList;
   std::vector<Engine::Vector2Int> insideList;
   std::vector<Engine::Color> color;
+  std::shared_ptr<Engine::ComputeBuffer> colorBuffer;
   std::shared_ptr<TanSuoMapVo> nowMap;
   TanSuo3DScene* tansuoMap = nullptr;
   std::shared_ptr<AStarSpace::Map> map;
@@ -113,6 +121,8 @@ class TanSuo3DFogController : public Engine::Behaviour {
   // Whether index names a fog cell that may be cleared (inside, not in row or column 0).
   bool ClearableIndex(int32_t index) const;
   static void AddSubPoints(std::vector<FogData>& out, int32_t cx, int32_t cy);
+  // The groups of a previous map go; the new ones cover the grid row by row.
+  void MakeGroups();
   bool awake_ = false;
 };
 
