@@ -261,9 +261,9 @@ TEST_F(TanSuoWorldTest, TheGroundIsTiledWithTileCountsRoundedHalfToEven) {
       for (int32_t j = 0; j < c.columns; ++j) {
         const TanSuoMapGroupData& tile = *scene->mapGroups[static_cast<size_t>(i * c.columns + j)];
         EXPECT_EQ(tile.index, i * c.columns + j);
-        EXPECT_EQ(tile.width, 64);
-        EXPECT_EQ(tile.height, 48);
-        EXPECT_EQ(tile.tanSuo3DScene.Get(), scene.Get());
+        EXPECT_EQ(tile.eachMapWidth, 64);
+        EXPECT_EQ(tile.eachMapHeight, 48);
+        EXPECT_EQ(tile.tansuoMap.Get(), scene.Get());
         EXPECT_EQ(tile.staticTanSuoMapVo.get(), scene->staticTanSuoMapVo.get());
         EXPECT_FLOAT_EQ(tile.localPosition.x, 32 + 64.0f * j);
         EXPECT_FLOAT_EQ(tile.localPosition.y, 0);

@@ -462,6 +462,9 @@ Engine::Routine TanSuo3DScene::RunLoadMap() {
   // 4. The fog regions already opened.
   updatedFog.clear();
   for (int32_t id : nowMapVo->openFogIds) {
+    if (!FogRegionOnMap(*map, id))
+      Engine::Debug::LogWarning("TanSuo3DScene: opened fog region " + std::to_string(id) +
+                                " is not on this map; nothing opens");
     map->UpdateFog(id);
     updatedFog.push_back(id);
     NoteStep("UpdateFog " + std::to_string(id));

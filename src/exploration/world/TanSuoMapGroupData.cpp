@@ -8,15 +8,16 @@
 
 namespace Veyrun {
 
-void TanSuoMapGroupData::Create(int32_t width_, int32_t height_,
+void TanSuoMapGroupData::Create(int32_t eachMapWidth_, int32_t eachMapHeight_,
                                 std::shared_ptr<const StaticTanSuoMapVo> staticTanSuoMapVo_, int32_t index_,
                                 TanSuo3DScene* scene, Engine::Vector3 localPosition_) {
-  VEYRUN_HOTFIX(&TanSuoMapGroupData::Create, this, width_, height_, staticTanSuoMapVo_, index_, scene, localPosition_);
-  width = width_;
-  height = height_;
+  VEYRUN_HOTFIX(&TanSuoMapGroupData::Create, this, eachMapWidth_, eachMapHeight_, staticTanSuoMapVo_, index_, scene,
+                localPosition_);
+  eachMapWidth = eachMapWidth_;
+  eachMapHeight = eachMapHeight_;
   staticTanSuoMapVo = std::move(staticTanSuoMapVo_);
   index = index_;
-  tanSuo3DScene = scene;
+  tansuoMap = scene;
   localPosition = localPosition_;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// One ground tile of the exploration map: its size, its map row, its index (row × columns +
-// column), the scene and its local position. Loading and culling its pictures come with its own
-// issue; until then it keeps what `Create` gave it and shows nothing.
+// The holder of one ground tile, made for every tile when the map loads: it creates the tile
+// object the first time the tile is on the screen (once, however often it is asked meanwhile)
+// and forwards showing and hiding to it.
 
 #include <cstdint>
 #include <memory>
@@ -12,25 +12,37 @@
 namespace Veyrun {
 
 struct StaticTanSuoMapVo;
+class TanSuo3DMapGroup;
 class TanSuo3DScene;
 
 class TanSuoMapGroupData {
  public:
   virtual ~TanSuoMapGroupData() = default;
 
-  virtual void Create(int32_t width, int32_t height, std::shared_ptr<const StaticTanSuoMapVo> staticTanSuoMapVo,
-                      int32_t index, TanSuo3DScene* scene, Engine::Vector3 localPosition);
-  // Whether the tile lies on the screen of the scene's camera.
+  virtual void Create(int32_t eachMapWidth, int32_t eachMapHeight,
+                      std::shared_ptr<const StaticTanSuoMapVo> staticTanSuoMapVo, int32_t index, TanSuo3DScene* scene,
+                      Engine::Vector3 localPosition);
+  // Whether the tile lies on the screen of the scene's overlay camera, with the margin.
   virtual bool CheckInScreen();
   virtual void ShowMap();
   virtual void Hide();
 
-  int32_t width = 0;
-  int32_t height = 0;
+  int32_t outline = 200;
   int32_t index = 0;
+  Engine::Ref<TanSuo3DMapGroup> mapGroup;
   std::shared_ptr<const StaticTanSuoMapVo> staticTanSuoMapVo;
-  Engine::Ref<TanSuo3DScene> tanSuo3DScene;
+  Engine::Ref<TanSuo3DScene> tansuoMap;
+  int32_t eachMapWidth = 0;
+  int32_t eachMapHeight = 0;
+  float halfEachMapWidth = 0;
+  float halfEachMapHeight = 0;
+  float leftX = 0;
+  float rightX = 0;
+  float upY = 0;
+  float downY = 0;
   Engine::Vector3 localPosition;
+  // The tile object's creation is under way.
+  bool creating = false;
 };
 
 }  // namespace Veyrun

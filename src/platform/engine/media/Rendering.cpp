@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <string>
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
@@ -91,29 +92,69 @@ Vector4 Shader::GetGlobalVector(std::string_view name) {
   return it == vectors.end() ? Vector4{} : it->second;
 }
 
-const RenderTexture* Material::GetTexture(std::string_view name) const {
-  auto it = textures_.find(std::string(name));
-  return it == textures_.end() ? nullptr : it->second;
+namespace {
+
+template <class Map>
+typename Map::mapped_type FindOr(const Map& map, std::string_view name, typename Map::mapped_type fallback) {
+  auto it = map.find(std::string(name));
+  return it == map.end() ? fallback : it->second;
 }
 
-float Material::GetFloat(std::string_view name) const {
-  auto it = floats_.find(std::string(name));
-  return it == floats_.end() ? 0.0f : it->second;
-}
+}  // namespace
 
+const RenderTexture* Material::GetTexture(std::string_view name) const { return FindOr(textures_, name, nullptr); }
+const Texture2D* Material::GetPicture(std::string_view name) const { return FindOr(pictures_, name, nullptr); }
+float Material::GetFloat(std::string_view name) const { return FindOr(floats_, name, 0.0f); }
 bool Material::HasFloat(std::string_view name) const { return floats_.count(std::string(name)) > 0; }
-
-Vector2 Material::GetTextureOffset(std::string_view name) const {
-  auto it = offsets_.find(std::string(name));
-  return it == offsets_.end() ? Vector2{} : it->second;
-}
-
-Vector4 Material::GetVector(std::string_view name) const {
-  auto it = vectors_.find(std::string(name));
-  return it == vectors_.end() ? Vector4{} : it->second;
-}
-
+int Material::GetInt(std::string_view name) const { return FindOr(ints_, name, 0); }
+bool Material::HasInt(std::string_view name) const { return ints_.count(std::string(name)) > 0; }
+const ComputeBuffer* Material::GetBuffer(std::string_view name) const { return FindOr(buffers_, name, nullptr); }
+Vector2 Material::GetTextureOffset(std::string_view name) const { return FindOr(offsets_, name, Vector2{}); }
+Vector4 Material::GetVector(std::string_view name) const { return FindOr(vectors_, name, Vector4{}); }
 bool Material::HasVector(std::string_view name) const { return vectors_.count(std::string(name)) > 0; }
+
+// --- ComputeBuffer
+
+namespace {
+int& LiveBuffers() {
+  static int live = 0;
+  return live;
+}
+}  // namespace
+
+ComputeBuffer::ComputeBuffer(int count, int stride) : count_(std::max(count, 0)), stride_(std::max(stride, 0)) {
+  if (count < 0 || stride <= 0)
+    Debug::LogError("ComputeBuffer: count " + std::to_string(count) + " and stride " + std::to_string(stride) +
+                    " make no buffer; it holds nothing");
+  bytes_.assign(static_cast<size_t>(count_) * static_cast<size_t>(stride_), 0);
+  ++LiveBuffers();
+}
+
+ComputeBuffer::~ComputeBuffer() { Release(); }
+
+void ComputeBuffer::Release() {
+  if (released_) return;
+  released_ = true;
+  bytes_.clear();
+  bytes_.shrink_to_fit();
+  --LiveBuffers();
+}
+
+int ComputeBuffer::liveCount() { return LiveBuffers(); }
+
+bool ComputeBuffer::Accepts(size_t elementSize, size_t elements) const {
+  if (released_) {
+    Debug::LogError("ComputeBuffer.SetData: the buffer was released");
+    return false;
+  }
+  if (elementSize != static_cast<size_t>(stride_) || elements > static_cast<size_t>(count_)) {
+    Debug::LogError("ComputeBuffer.SetData: " + std::to_string(elements) + " elements of " +
+                    std::to_string(elementSize) + " bytes do not fit " + std::to_string(count_) + " of " +
+                    std::to_string(stride_));
+    return false;
+  }
+  return true;
+}
 
 // --- Mesh and renderers
 

@@ -4,9 +4,12 @@
 // which temporaries are alive) is kept for the code and the tests to read.
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -52,11 +55,61 @@ class Shader {
   std::string name_;
 };
 
-// An imported picture, as an asset record.
+// An imported picture, as an asset record; `pixels` row by row (width × height, first mip level),
+// empty when it was not read back.
 struct Texture2D {
   std::string name;
   int width = 0;
   int height = 0;
+  std::vector<Color> pixels;
+};
+
+// A GPU buffer as a state record: `count` elements of `stride` bytes, the data last uploaded and
+// how many uploads there were. Data of another element size, or more elements than it holds,
+// is refused with an error line and uploads nothing.
+class ComputeBuffer {
+ public:
+  ComputeBuffer(int count, int stride);
+  ComputeBuffer(const ComputeBuffer&) = delete;
+  ComputeBuffer& operator=(const ComputeBuffer&) = delete;
+  ~ComputeBuffer();
+
+  int count() const { return count_; }
+  int stride() const { return stride_; }
+  int uploadCount() const { return uploadCount_; }
+  bool released() const { return released_; }
+
+  template <class T>
+  void SetData(std::span<const T> data) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    if (!Accepts(sizeof(T), data.size())) return;
+    std::memcpy(bytes_.data(), data.data(), data.size_bytes());
+    ++uploadCount_;
+  }
+  template <class T>
+  void SetData(const std::vector<T>& data) {
+    SetData(std::span<const T>(data));
+  }
+  // Element i as T; a zero T when i is out of range or T is not of the stride.
+  template <class T>
+  T Get(int i) const {
+    T out{};
+    if (sizeof(T) == static_cast<size_t>(stride_) && i >= 0 && i < count_ && !released_)
+      std::memcpy(&out, bytes_.data() + static_cast<size_t>(i) * sizeof(T), sizeof(T));
+    return out;
+  }
+  // Frees the data; later uploads are refused.
+  void Release();
+  // Buffers made and not yet released or destroyed.
+  static int liveCount();
+
+ private:
+  bool Accepts(size_t elementSize, size_t elements) const;
+  int count_ = 0;
+  int stride_ = 0;
+  int uploadCount_ = 0;
+  bool released_ = false;
+  std::vector<unsigned char> bytes_;
 };
 
 class Material {
@@ -67,6 +120,14 @@ class Material {
   const Texture2D* mainTexture = nullptr;
   void SetTexture(std::string_view name, const RenderTexture* texture) { textures_[std::string(name)] = texture; }
   const RenderTexture* GetTexture(std::string_view name) const;
+  // A picture property (an imported texture rather than a render target).
+  void SetPicture(std::string_view name, const Texture2D* texture) { pictures_[std::string(name)] = texture; }
+  const Texture2D* GetPicture(std::string_view name) const;  // null when never set
+  void SetInt(std::string_view name, int value) { ints_[std::string(name)] = value; }
+  int GetInt(std::string_view name) const;  // 0 when never set
+  bool HasInt(std::string_view name) const;
+  void SetBuffer(std::string_view name, const ComputeBuffer* buffer) { buffers_[std::string(name)] = buffer; }
+  const ComputeBuffer* GetBuffer(std::string_view name) const;  // null when never set
   void SetFloat(std::string_view name, float value) { floats_[std::string(name)] = value; }
   float GetFloat(std::string_view name) const;  // 0 when never set
   bool HasFloat(std::string_view name) const;
@@ -78,6 +139,9 @@ class Material {
 
  private:
   std::unordered_map<std::string, const RenderTexture*> textures_;
+  std::unordered_map<std::string, const Texture2D*> pictures_;
+  std::unordered_map<std::string, int> ints_;
+  std::unordered_map<std::string, const ComputeBuffer*> buffers_;
   std::unordered_map<std::string, float> floats_;
   std::unordered_map<std::string, Vector2> offsets_;
   std::unordered_map<std::string, Vector4> vectors_;
