@@ -5,6 +5,14 @@
 
 namespace Veyrun {
 
+void BoundsAround(float halfWidth, float halfHeight, float outline, float& leftX, float& rightX, float& upY,
+                  float& downY) {
+  leftX = -(halfWidth + outline);
+  rightX = -leftX;
+  upY = halfHeight + outline;
+  downY = -upY;
+}
+
 bool BoundsOnScreen(const Engine::Camera* camera, const Engine::Transform* space, Engine::Vector3 origin, float leftX,
                     float rightX, float upY, float downY, int screenWidth, int screenHeight) {
   if (!camera) return true;

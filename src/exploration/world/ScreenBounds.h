@@ -12,6 +12,10 @@ class Transform;
 
 namespace Veyrun {
 
+// The bounds around a centre: left and right ∓(halfWidth + outline), up and down ±(halfHeight + outline).
+void BoundsAround(float halfWidth, float halfHeight, float outline, float& leftX, float& rightX, float& upY,
+                  float& downY);
+
 // True without a camera (nothing to cull against). `origin` is added to the local points before
 // `space` (when given) places them in the world.
 bool BoundsOnScreen(const Engine::Camera* camera, const Engine::Transform* space, Engine::Vector3 origin, float leftX,

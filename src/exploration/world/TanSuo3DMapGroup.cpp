@@ -52,10 +52,7 @@ void TanSuo3DMapGroup::Create(int32_t eachMapWidth, int32_t eachMapHeight,
   screenHeight = Engine::Screen::height();
   halfEachMapWidth = eachMapWidth * 0.5f;
   halfEachMapHeight = eachMapHeight * kDepthScale * 0.5f;
-  leftX = -(halfEachMapWidth + outline);
-  rightX = -leftX;
-  upY = halfEachMapHeight + outline;
-  downY = -upY;
+  BoundsAround(halfEachMapWidth, halfEachMapHeight, static_cast<float>(outline), leftX, rightX, upY, downY);
   staticTanSuoMapVo = std::move(staticTanSuoMapVo_);
   tansuoMap = tansuoMap_;
   index = index_;

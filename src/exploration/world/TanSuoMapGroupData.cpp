@@ -33,10 +33,7 @@ void TanSuoMapGroupData::Create(int32_t eachMapWidth_, int32_t eachMapHeight_,
   localPosition = localPosition_;
   halfEachMapWidth = eachMapWidth * 0.5f;
   halfEachMapHeight = eachMapHeight * kDepthScale * 0.5f;
-  leftX = -(halfEachMapWidth + outline);
-  rightX = -leftX;
-  upY = halfEachMapHeight + outline;
-  downY = -upY;
+  BoundsAround(halfEachMapWidth, halfEachMapHeight, static_cast<float>(outline), leftX, rightX, upY, downY);
   if (CheckInScreen()) ShowMap();
 }
 

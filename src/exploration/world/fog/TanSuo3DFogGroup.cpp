@@ -97,10 +97,7 @@ void TanSuo3DFogGroup::Init(std::shared_ptr<Engine::ComputeBuffer> computeBuffer
     img->transform()->SetLocalScale({static_cast<float>(realWidth), static_cast<float>(realHeight), 1});
   startX = groupCellWidth * x * 2;
   startY = groupCellHeight * y * 2;
-  leftX = -(realWidth * 0.5f + outline);
-  rightX = -leftX;
-  upY = realHeight * 0.5f + outline;
-  downY = -upY;
+  BoundsAround(realWidth * 0.5f, realHeight * 0.5f, static_cast<float>(outline), leftX, rightX, upY, downY);
 }
 
 void TanSuo3DFogGroup::AddData(const std::vector<FogData>& data) {

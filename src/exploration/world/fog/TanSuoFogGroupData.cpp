@@ -34,10 +34,7 @@ void TanSuoFogGroupData::Init(std::shared_ptr<Engine::ComputeBuffer> computeBuff
   tansuoMap = tansuoMap_;
   parent = parent_;
   localPosition = localPosition_;
-  leftX = -(realWidth * 0.5f + outline);
-  rightX = -leftX;
-  upY = realHeight * 1.3054f * 0.5f + outline;
-  downY = -upY;
+  BoundsAround(realWidth * 0.5f, realHeight * 1.3054f * 0.5f, static_cast<float>(outline), leftX, rightX, upY, downY);
 }
 
 void TanSuoFogGroupData::AddData(const std::vector<FogData>& data) {
