@@ -79,7 +79,7 @@ class BenchTile : public TanSuoMapGroupData {
   const Engine::Camera* camera = nullptr;
   bool shown = false;
   bool CheckInScreen() override {
-    const Extent e{-width * 0.5f, width * 0.5f, height * kDepth * 0.5f, -height * kDepth * 0.5f};
+    const Extent e{-eachMapWidth * 0.5f, eachMapWidth * 0.5f, eachMapHeight * kDepth * 0.5f, -eachMapHeight * kDepth * 0.5f};
     return OnScreen(*camera, localPosition, e);
   }
   void ShowMap() override { shown = true; }
@@ -124,8 +124,8 @@ struct World {
       for (int j = 0; j < kTileSide; ++j) {
         auto tile = std::make_shared<BenchTile>();
         tile->camera = camera;
-        tile->width = static_cast<int32_t>(kTileWidth);
-        tile->height = static_cast<int32_t>(kTileHeight);
+        tile->eachMapWidth = static_cast<int32_t>(kTileWidth);
+        tile->eachMapHeight = static_cast<int32_t>(kTileHeight);
         tile->localPosition = {kTileWidth * 0.5f + j * kTileWidth, 0,
                                kTileHeight * i * kDepth + kTileHeight * kDepth * 0.5f};
         points.push_back(tile->localPosition);

@@ -11,6 +11,10 @@
 
 namespace Veyrun {
 
+namespace Prefab {
+class Node;
+}
+
 namespace Assets {
 class AssetHandle;
 }
@@ -24,6 +28,9 @@ class TanSuo3DMapGroup : public Engine::Behaviour {
  public:
   static constexpr const char* kTemplatePath = "3DScene/TanSuo3DScene/TanSuo3DMapGroup";
   static constexpr const char* kPictureFolder = "PicRes/TanSuoMap2/";
+
+  // The object template: this component, its picture holder and what draws it.
+  static Prefab::Node Describe();
 
   void Awake() override;
   void OnDestroy() override;

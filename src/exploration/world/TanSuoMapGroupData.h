@@ -15,7 +15,9 @@ struct StaticTanSuoMapVo;
 class TanSuo3DMapGroup;
 class TanSuo3DScene;
 
-class TanSuoMapGroupData {
+// Held by shared pointer (the scene's tile list): a tile object arriving after its holder is
+// gone is destroyed.
+class TanSuoMapGroupData : public std::enable_shared_from_this<TanSuoMapGroupData> {
  public:
   virtual ~TanSuoMapGroupData() = default;
 

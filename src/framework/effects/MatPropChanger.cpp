@@ -24,6 +24,11 @@ void MatPropChanger::SetTexture(std::string_view name, const Engine::RenderTextu
   for (Engine::Material* material : materials()) material->SetTexture(name, texture);
 }
 
+void MatPropChanger::SetPicture(std::string_view name, const Engine::Texture2D* texture) {
+  VEYRUN_HOTFIX(&MatPropChanger::SetPicture, this, name, texture);
+  for (Engine::Material* material : materials()) material->SetPicture(name, texture);
+}
+
 void MatPropChanger::SetFloat(std::string_view name, float value) {
   VEYRUN_HOTFIX(&MatPropChanger::SetFloat, this, name, value);
   for (Engine::Material* material : materials()) material->SetFloat(name, value);

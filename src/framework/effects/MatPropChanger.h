@@ -14,6 +14,7 @@ namespace Veyrun::Engine {
 class GameObject;
 class Material;
 class RenderTexture;
+struct Texture2D;
 class Renderer;
 }  // namespace Veyrun::Engine
 
@@ -24,6 +25,8 @@ class MatPropChanger : public Engine::Behaviour {
   // Copies the materials under `obj`; pointing at the object it already holds copies nothing again.
   void SetObject(Engine::GameObject* obj);
   void SetTexture(std::string_view name, const Engine::RenderTexture* texture);
+  // An imported picture rather than a render target.
+  void SetPicture(std::string_view name, const Engine::Texture2D* texture);
   void SetFloat(std::string_view name, float value);
   void SetVector(std::string_view name, float x, float y, float z, float w);
 

@@ -54,13 +54,17 @@ TEST_F(MatPropChangerTest, SetsEveryCopyAndLeavesTheAssetsMaterialAlone) {
   changer->SetFloat("_Alpha", 0.5f);
   changer->SetVector("_Tint", 1, 2, 3, 4);
   changer->SetTexture("_FogTex", &fog);
+  Engine::Texture2D decoration{"mist", 8, 8, {}};
+  changer->SetPicture("_AddTex", &decoration);
   for (Material* copy : {first->material(), second->material()}) {
+    EXPECT_EQ(copy->GetPicture("_AddTex"), &decoration);
     EXPECT_FLOAT_EQ(copy->GetFloat("_Alpha"), 0.5f);
     EXPECT_EQ(copy->GetVector("_Tint"), Engine::Vector4(1, 2, 3, 4));
     EXPECT_EQ(copy->GetTexture("_FogTex"), &fog);
   }
   EXPECT_FLOAT_EQ(shared->GetFloat("_Alpha"), 1);
   EXPECT_FALSE(shared->HasVector("_Tint"));
+  EXPECT_EQ(shared->GetPicture("_AddTex"), nullptr);
   EXPECT_EQ(shared->GetVector("_Tint"), Engine::Vector4());
 }
 

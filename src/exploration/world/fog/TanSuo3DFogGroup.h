@@ -15,6 +15,10 @@
 
 namespace Veyrun {
 
+namespace Prefab {
+class Node;
+}
+
 namespace Assets {
 class AssetHandle;
 }
@@ -32,8 +36,13 @@ class TanSuo3DFogGroup : public Engine::Behaviour {
  public:
   static constexpr float kLerpSeconds = 0.3f;
   static constexpr const char* kAddTexFolder = "TanSuoMap2/Fog/";
+  static constexpr const char* kFogShader = "TanSuo/Fog";
+  static constexpr const char* kShowShader = "TanSuo/FogShow";
 
   ~TanSuo3DFogGroup() override;
+  // The object template: this component, its picture holder and what draws it.
+  static Prefab::Node Describe();
+
   void Awake() override;
   void OnDestroy() override;
 
