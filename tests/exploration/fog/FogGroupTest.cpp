@@ -29,7 +29,6 @@ class FogGroupTest : public TanSuoWorldTest, public ::testing::WithParamInterfac
     TanSuoWorldTest::SetUp();
     maps->datapool[0].fogImageResource = "mist";
     AddAsset("PicRes/TanSuoMap2/Fog/mist.tex", Assets::AssetKind::Texture, "8 8\nPIXELS");
-    UsePrefab(TanSuoFogGroupData::kTemplatePath);
     StartWorld(GetParam());
     OpenScene();
     ASSERT_TRUE(Loaded());

@@ -14,7 +14,9 @@
 #include "exploration/world/cells/TanSuo3DMainCharactorCell.h"
 #include "exploration/world/fog/FogData.h"
 #include "exploration/world/fog/TanSuo3DFogGroup.h"
+#include "exploration/world/fog/TanSuoFogGroupData.h"
 #include "framework/pathfinding/Map.h"
+#include "framework/tools/Tools.h"
 #include "models/ModelSet.h"
 #include "models/exploration/TanSuoMapVo.h"
 #include "models/exploration/TanSuoModel.h"
@@ -278,6 +280,10 @@ void TanSuo3DFogController::MakeGroups() {
       if (Engine::GameObject* original = fogGroupTemplate.Get()) {
         go = Engine::Instantiate(original, transform(), at);
       } else {
+        // The scene's settings name no template: the group's own (logged when the package lacks it).
+        go = Tools::CreateGameObject(TanSuoFogGroupData::kTemplatePath, transform(), at, {1, 1, 1});
+      }
+      if (!go) {
         go = Engine::GameObject::Create("FogGroup", transform());
         go->transform()->SetLocalPosition(at);
       }
