@@ -12,6 +12,7 @@
 #include "framework/widgets/SelectGroup.h"
 #include "models/hero/HeroModel.h"
 #include "models/role/RoleVo.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Panel.h"
 #include "tables/StaticDataPool.h"
@@ -67,14 +68,27 @@ class BuZhenHeroListTest : public BuZhenFixture {
     return indexes;
   }
   bool Ticked() { return list().checkAll->Selected(); }
-  // Frames until the list's scroll view holds `rows` rows, all templates in and some shown.
+  // Frames until the list's scroll view holds `rows` rows, all templates in and some shown, every
+  // shown cell taking taps. A row built in the frame its template arrived (the loader's thread
+  // decides which frame that is) has cells that bind their tap only when they start, a frame on.
   bool RunUntilRows(size_t rows) {
     return RunUntil([&] {
       EndlessScrollView* view = list().scrollView.Get();
       return view && view->datas.size() == rows &&
              std::all_of(view->datas.begin(), view->datas.end(), [](const auto& d) { return d->barObj.Alive(); }) &&
-             !view->bars.empty();
+             !view->bars.empty() && std::all_of(view->bars.begin(), view->bars.end(), [](const auto& bar) {
+               const auto* row = dynamic_cast<const BuZhenHeroListBar*>(bar.Get());
+               return row && CellsTakeTaps(*row);
+             });
     });
+  }
+  static bool CellsTakeTaps(const BuZhenHeroListBar& bar) {
+    for (const auto* cell : {&bar.cell0, &bar.cell1, &bar.cell2, &bar.cell3, &bar.cell4}) {
+      Engine::GameObject* go = cell->Get() ? cell->Get()->gameObject() : nullptr;
+      const Ui::Button* tap = go ? go->GetComponent<Ui::Button>() : nullptr;
+      if (go && go->activeInHierarchy() && !(tap && tap->handlerCount() > 0)) return false;
+    }
+    return true;
   }
 };
 
