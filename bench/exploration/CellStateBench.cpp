@@ -13,12 +13,10 @@
 #include "exploration/world/cells/TanSuo3DNPCCell.h"
 #include "framework/pathfinding/AStarPath.h"
 #include "framework/pathfinding/Map.h"
-#include "platform/engine/Journal.h"
 #include "platform/engine/objects/GameObject.h"
-#include "platform/engine/objects/Scene.h"
 #include "platform/engine/objects/Transform.h"
-#include "platform/engine/time/Player.h"
 #include "support/CountingNew.h"
+#include "support/EmptyEngine.h"
 
 namespace {
 
@@ -38,10 +36,7 @@ struct World {
   std::vector<TanSuo3DNPCCell*> cells;
 
   World() {
-    Engine::Player::ResetEngine();
-    Engine::Journal::SetEnabled(false);
-    Engine::SceneManager::RegisterScene("BenchScene", [](Engine::Scene&) {});
-    Engine::SceneManager::LoadSceneNow("BenchScene");
+    Bench::StartEmptyEngine();
     auto map = std::make_shared<AStarSpace::Map>(kSide, kSide, kNodeWidth, kNodeHeight,
                                                  std::string(static_cast<size_t>(kSide * kSide), '0'), "", "", false);
     path = std::make_shared<AStarSpace::AStarPath>(map);
@@ -59,8 +54,7 @@ struct World {
     }
   }
   ~World() {
-    Engine::Player::ResetEngine();
-    Engine::Journal::SetEnabled(true);
+    Bench::StopEngine();
   }
 
   // One fixed step of walking east, wrapping at the map's edge.

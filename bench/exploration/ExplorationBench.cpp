@@ -19,13 +19,11 @@
 #include "exploration/world/TanSuo3DScene.h"
 #include "exploration/world/TanSuoMapGroupData.h"
 #include "platform/engine/Application.h"
-#include "platform/engine/Journal.h"
 #include "platform/engine/media/Rendering.h"
 #include "platform/engine/objects/GameObject.h"
-#include "platform/engine/objects/Scene.h"
 #include "platform/engine/objects/Transform.h"
-#include "platform/engine/time/Player.h"
 #include "support/CountingNew.h"
+#include "support/EmptyEngine.h"
 
 namespace {
 
@@ -100,10 +98,7 @@ struct World {
   std::vector<Vector3> points;  // the baseline's: every cell's and tile's ground point
 
   World() {
-    Engine::Player::ResetEngine();
-    Engine::Journal::SetEnabled(false);
-    Engine::SceneManager::RegisterScene("BenchScene", [](Engine::Scene&) {});
-    Engine::SceneManager::LoadSceneNow("BenchScene");
+    Bench::StartEmptyEngine();
     Engine::Screen::SetResolution(720, 1280, false);
     Engine::GameObject* root = Engine::GameObject::Create("TanSuo3DScene");
     Engine::GameObject* lens = Engine::GameObject::Create("OverlayCamera", root->transform());
@@ -133,8 +128,7 @@ struct World {
       }
   }
   ~World() {
-    Engine::Player::ResetEngine();
-    Engine::Journal::SetEnabled(true);
+    Bench::StopEngine();
   }
 
   template <class Kind, class List>

@@ -16,10 +16,8 @@
 #include "exploration/world/fog/TanSuo3DFogController.h"
 #include "framework/pathfinding/Map.h"
 #include "models/exploration/TanSuoMapVo.h"
-#include "platform/engine/Journal.h"
 #include "platform/engine/objects/GameObject.h"
-#include "platform/engine/objects/Scene.h"
-#include "platform/engine/time/Player.h"
+#include "support/EmptyEngine.h"
 
 namespace {
 
@@ -49,10 +47,7 @@ std::vector<Engine::Vector2Int> Walk() {
 class FogBench : public benchmark::Fixture {
  public:
   void SetUp(const benchmark::State&) override {
-    Engine::Player::ResetEngine();
-    Engine::Journal::SetEnabled(false);
-    Engine::SceneManager::RegisterScene("BenchScene", [](Engine::Scene&) {});
-    Engine::SceneManager::LoadSceneNow("BenchScene");
+    Bench::StartEmptyEngine();
     fog = Engine::GameObject::Create("fog")->AddComponent<TanSuo3DFogController>();
     // One group over the whole map: each Init replaces the groups, and without frames the
     // replaced ones would pile up until the end. The group's own work is FogGroupBench's.
@@ -60,8 +55,7 @@ class FogBench : public benchmark::Fixture {
   }
   void TearDown(const benchmark::State&) override {
     fog = nullptr;
-    Engine::Player::ResetEngine();
-    Engine::Journal::SetEnabled(true);
+    Bench::StopEngine();
   }
   void Fresh(const std::shared_ptr<AStarSpace::Map>& grid) {
     record = std::make_shared<TanSuoMapVo>();

@@ -12,11 +12,9 @@
 
 #include "exploration/world/fog/FogData.h"
 #include "exploration/world/fog/TanSuo3DFogGroup.h"
-#include "platform/engine/Journal.h"
 #include "platform/engine/media/Rendering.h"
 #include "platform/engine/objects/GameObject.h"
-#include "platform/engine/objects/Scene.h"
-#include "platform/engine/time/Player.h"
+#include "support/EmptyEngine.h"
 
 namespace {
 
@@ -52,10 +50,7 @@ struct Groups {
       16 * kCell * kCell + 16 * kCell * kCell, static_cast<int>(sizeof(Engine::Color)));
 
   explicit Groups(int count) {
-    Engine::Player::ResetEngine();
-    Engine::Journal::SetEnabled(false);
-    Engine::SceneManager::RegisterScene("BenchScene", [](Engine::Scene&) {});
-    Engine::SceneManager::LoadSceneNow("BenchScene");
+    Bench::StartEmptyEngine();
     const int columns = count == 4 ? 2 : 8;
     for (int k = 0; k < count; ++k) {
       const int32_t column = k % columns, row = k / columns;
@@ -67,6 +62,7 @@ struct Groups {
       batches.push_back(Batch(column, row));
     }
   }
+  ~Groups() { Bench::StopEngine(); }
 };
 
 void BM_FogGroupsAddData(benchmark::State& state) {

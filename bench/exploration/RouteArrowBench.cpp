@@ -13,12 +13,11 @@
 #include "exploration/world/RouteArrowCell.h"
 #include "framework/pathfinding/Node.h"
 #include "framework/prefab/Prefab.h"
-#include "platform/engine/Journal.h"
 #include "platform/engine/objects/GameObject.h"
-#include "platform/engine/objects/Scene.h"
 #include "platform/engine/objects/Transform.h"
 #include "platform/engine/time/Player.h"
 #include "support/CountingNew.h"
+#include "support/EmptyEngine.h"
 
 namespace {
 
@@ -34,10 +33,7 @@ struct World {
   size_t arrowCount = 0;
 
   explicit World(int32_t units) {
-    Engine::Player::ResetEngine();
-    Engine::Journal::SetEnabled(false);
-    Engine::SceneManager::RegisterScene("BenchScene", [](Engine::Scene&) {});
-    Engine::SceneManager::LoadSceneNow("BenchScene");
+    Bench::StartEmptyEngine();
     Prefab::Register(RouteArrowCell::kPrefabPath, RouteArrowCell::Describe());
     arrows = Engine::GameObject::Create("routeArrow")->AddComponent<RouteArrow3DComponent>();
     // What Init stores once its load has brought the template.
@@ -51,8 +47,7 @@ struct World {
     arrowCount = arrows->nowCells.size();
   }
   ~World() {
-    Engine::Player::ResetEngine();
-    Engine::Journal::SetEnabled(true);
+    Bench::StopEngine();
   }
 
   void Draw() {

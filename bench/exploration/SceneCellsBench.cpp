@@ -19,12 +19,10 @@
 #include "exploration/world/cells/TanSuo3DEnemyCell.h"
 #include "exploration/world/cells/TanSuo3DNPCCell.h"
 #include "exploration/world/cells/TanSuo3DResourceCell.h"
-#include "platform/engine/Journal.h"
 #include "platform/engine/objects/GameObject.h"
-#include "platform/engine/objects/Scene.h"
 #include "platform/engine/objects/Transform.h"
-#include "platform/engine/time/Player.h"
 #include "support/CountingNew.h"
+#include "support/EmptyEngine.h"
 #include "tables/StaticDataPool.h"
 #include "tables/exploration/MapCellTables.h"
 #include "tables/exploration/MapTables.h"
@@ -74,10 +72,7 @@ struct World {
   TanSuo3DScene* scene = nullptr;
 
   World() {
-    Engine::Player::ResetEngine();
-    Engine::Journal::SetEnabled(false);
-    Engine::SceneManager::RegisterScene("BenchScene", [](Engine::Scene&) {});
-    Engine::SceneManager::LoadSceneNow("BenchScene");
+    Bench::StartEmptyEngine();
     Engine::GameObject* root = Engine::GameObject::Create("TanSuo3DScene");
     scene = root->AddComponent<TanSuo3DScene>();
     scene->itemTrans = Engine::GameObject::Create("itemTrans", root->transform())->transform();
@@ -117,8 +112,7 @@ struct World {
     tables.staticTanSuoMapEventPool->datapool = std::move(events);
   }
   ~World() {
-    Engine::Player::ResetEngine();
-    Engine::Journal::SetEnabled(true);
+    Bench::StopEngine();
   }
 
   void Clear() {

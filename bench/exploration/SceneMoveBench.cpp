@@ -20,11 +20,9 @@
 #include "exploration/world/cells/TanSuo3DNPCCell.h"
 #include "exploration/world/cells/TanSuo3DResourceCell.h"
 #include "framework/pathfinding/Map.h"
-#include "platform/engine/Journal.h"
 #include "platform/engine/objects/GameObject.h"
-#include "platform/engine/objects/Scene.h"
 #include "platform/engine/objects/Transform.h"
-#include "platform/engine/time/Player.h"
+#include "support/EmptyEngine.h"
 
 namespace {
 
@@ -38,10 +36,7 @@ struct MoveWorld {
   std::vector<AStarSpace::Node> nodes;
 
   explicit MoveWorld(int cells) {
-    Engine::Player::ResetEngine();
-    Engine::Journal::SetEnabled(false);
-    Engine::SceneManager::RegisterScene("BenchScene", [](Engine::Scene&) {});
-    Engine::SceneManager::LoadSceneNow("BenchScene");
+    Bench::StartEmptyEngine();
     Engine::GameObject* root = Engine::GameObject::Create("TanSuo3DScene");
     scene = root->AddComponent<TanSuo3DScene>();
     Engine::Transform* items = Engine::GameObject::Create("itemTrans", root->transform())->transform();
@@ -72,8 +67,7 @@ struct MoveWorld {
     }
   }
   ~MoveWorld() {
-    Engine::Player::ResetEngine();
-    Engine::Journal::SetEnabled(true);
+    Bench::StopEngine();
   }
   template <class Cell>
   static void Add(Cell* cell, AStarSpace::Node at, std::vector<Engine::Ref<Cell>>& list) {
