@@ -3,8 +3,9 @@
 // exists) and the same walk again (every node already handled); and a region opening
 // (`ClearFog(id)`) for regions of 5 % and 50 % of the map, beside the walk map's own
 // `UpdateFog` over the same regions, measured in the same run. Items are walk nodes for the walks
-// and region-layer entries (528 × 528, the whole layer is scanned) for the openings. The sub-points
-// go to a single fog group.
+// and region-layer entries (528 × 528, the whole layer is scanned) for the openings. The fog groups
+// are the real ones, of the default size, built from their template: each walk node hands its
+// sub-points to the groups that hold them, which upload and draw them.
 
 #include <benchmark/benchmark.h>
 
@@ -14,9 +15,13 @@
 #include <vector>
 
 #include "exploration/world/fog/TanSuo3DFogController.h"
+#include "exploration/world/fog/TanSuo3DFogGroup.h"
+#include "exploration/world/fog/TanSuoFogGroupData.h"
+#include "framework/prefab/Prefab.h"
 #include "framework/pathfinding/Map.h"
 #include "models/exploration/TanSuoMapVo.h"
 #include "platform/engine/objects/GameObject.h"
+#include "platform/engine/time/Player.h"
 #include "support/EmptyEngine.h"
 
 namespace {
@@ -48,10 +53,9 @@ class FogBench : public benchmark::Fixture {
  public:
   void SetUp(const benchmark::State&) override {
     Bench::StartEmptyEngine();
+    static const bool registered = Prefab::Register(TanSuoFogGroupData::kTemplatePath, TanSuo3DFogGroup::Describe());
+    benchmark::DoNotOptimize(registered);
     fog = Engine::GameObject::Create("fog")->AddComponent<TanSuo3DFogController>();
-    // One group over the whole map: each Init replaces the groups, and without frames the
-    // replaced ones would pile up until the end. The group's own work is FogGroupBench's.
-    fog->groupRealWidth = fog->groupRealHeight = 1 << 20;
   }
   void TearDown(const benchmark::State&) override {
     fog = nullptr;
@@ -60,6 +64,8 @@ class FogBench : public benchmark::Fixture {
   void Fresh(const std::shared_ptr<AStarSpace::Map>& grid) {
     record = std::make_shared<TanSuoMapVo>();
     fog->Init(record, grid, nullptr);
+    // The previous map's groups go at the end of a frame.
+    Engine::Player::Step(1.0 / 60.0);
   }
 
   TanSuo3DFogController* fog = nullptr;

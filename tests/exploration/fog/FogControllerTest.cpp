@@ -365,6 +365,51 @@ TEST_F(FogTest, GroupsCoverTheGridAndTakeOneBatchEachPerCall) {
   EXPECT_EQ(batches[0], (std::pair{left, size_t{4}}));
 }
 
+// A short batch (a footprint) and a long one (a region opening) are shared out alike: each group
+// gets the points of its span, in the list's reverse order, and points beyond every span go.
+TEST_F(FogTest, ShortAndLongBatchesReachTheGroupsThatHoldThem) {
+  TanSuo3DFogController* fog = MakeController();
+  ASSERT_EQ(fog->fogGroups.size(), 2u);
+  std::vector<std::pair<TanSuo3DFogGroup*, std::vector<FogData>>> got;
+  VEYRUN_HOTFIX_FILL(&TanSuo3DFogGroup::AddData, [&](TanSuo3DFogGroup* g, const std::vector<FogData>& data) {
+    got.emplace_back(g, data);
+  });
+  for (size_t size : {size_t{300}, size_t{1500}}) {
+    SCOPED_TRACE(size);
+    std::vector<FogData> list;
+    for (size_t k = 0; k < size; ++k) {
+      // Sub-points 0..25 across (12 per group; 24 and 25 beyond both) and 0..17 down, with repeats.
+      FogData point(static_cast<int32_t>(k * 7 % 26), static_cast<int32_t>(k * 5 % 18));
+      point.type = static_cast<uint16_t>(1u << (k % 4));
+      list.push_back(point);
+    }
+    std::vector<std::pair<TanSuo3DFogGroup*, std::vector<FogData>>> expected;
+    for (const auto& ref : fog->fogGroups) {
+      TanSuo3DFogGroup* group = ref.Get();
+      std::vector<FogData> mine;
+      for (size_t k = list.size(); k-- > 0;) {
+        const Engine::Vector2Int p = list[k].pos;
+        if (p.x >= group->startX && p.x < group->startX + 2 * fog->groupWidth && p.y >= group->startY &&
+            p.y < group->startY + 2 * fog->groupHeight)
+          mine.push_back(list[k]);
+      }
+      if (!mine.empty()) expected.emplace_back(group, std::move(mine));
+    }
+    ASSERT_EQ(expected.size(), 2u);
+    got.clear();
+    fog->UpdateFogGroup(list);
+    ASSERT_EQ(got.size(), expected.size());
+    for (size_t g = 0; g < got.size(); ++g) {
+      EXPECT_EQ(got[g].first, expected[g].first);
+      ASSERT_EQ(got[g].second.size(), expected[g].second.size());
+      for (size_t k = 0; k < got[g].second.size(); ++k) {
+        EXPECT_EQ(got[g].second[k].pos, expected[g].second[k].pos);
+        EXPECT_EQ(got[g].second[k].type, expected[g].second[k].type);
+      }
+    }
+  }
+}
+
 TEST_F(FogTest, TheColourTableIsUploadedOnceAndASmallAtlasLeavesItEmpty) {
   Engine::Texture2D atlas{.name = "fog", .width = 512, .height = 384, .pixels = Atlas(512, 384)};
   auto* go = Engine::GameObject::Create("fog");

@@ -34,6 +34,9 @@ constexpr int32_t kRegionBorder = AStarSpace::Map::kFogMargin;
 
 int32_t CeilDiv(int32_t a, int32_t b) { return b > 0 ? (a + b - 1) / b : 0; }
 
+// From this many sub-points on, a batch is shared out to the groups by counting, not by scanning.
+constexpr size_t kShareOutByCount = 1024;
+
 }  // namespace
 
 bool FogRecordReported(const std::shared_ptr<TanSuoMapVo>& record) {
@@ -299,22 +302,60 @@ void TanSuo3DFogController::MakeGroups() {
 
 void TanSuo3DFogController::UpdateFogGroup(std::vector<FogData>& updateList) {
   VEYRUN_HOTFIX(&TanSuo3DFogController::UpdateFogGroup, this, updateList);
-  if (updateList.empty()) return;
-  // One batch per group per call; what fits no group is dropped.
+  if (updateList.empty() || groupWidth <= 0 || groupHeight <= 0) return;
+  // The groups tile the sub-points row by row in spans of 2 · groupWidth by 2 · groupHeight, so a
+  // point's span names its group: a long list (a region opening) is shared out by one counting
+  // pass, not one scan per group. One batch per group per call, each in the list's reverse order;
+  // what fits no group is dropped.
+  const int32_t spanX = 2 * groupWidth;
+  const int32_t spanY = 2 * groupHeight;
+  if (updateList.size() < kShareOutByCount) {
+    // A footprint's few points: scanned group by group, cheaper than the counting arrays.
+    std::vector<FogData> batch;
+    for (const Engine::Ref<TanSuo3DFogGroup>& ref : fogGroups) {
+      TanSuo3DFogGroup* group = ref.Get();
+      if (!group || updateList.empty()) continue;
+      batch.clear();
+      for (size_t k = updateList.size(); k-- > 0;) {
+        const Engine::Vector2Int p = updateList[k].pos;
+        if (p.x >= group->startX && p.x < group->startX + spanX && p.y >= group->startY &&
+            p.y < group->startY + spanY) {
+          batch.push_back(updateList[k]);
+          updateList.erase(updateList.begin() + static_cast<ptrdiff_t>(k));
+        }
+      }
+      if (!batch.empty()) group->AddData(batch);
+    }
+    updateList.clear();
+    return;
+  }
+  const int32_t columns = CeilDiv(mapWidth, groupWidth);
+  const int32_t rows = CeilDiv(mapHeight, groupHeight);
+  const size_t slots = static_cast<size_t>(columns) * static_cast<size_t>(rows);
+  auto slotOf = [&](Engine::Vector2Int p) -> size_t {
+    if (p.x < 0 || p.y < 0 || p.x / spanX >= columns || p.y / spanY >= rows) return slots;
+    return static_cast<size_t>(p.y / spanY) * static_cast<size_t>(columns) + static_cast<size_t>(p.x / spanX);
+  };
+  std::vector<size_t> begin(slots + 3, 0);
+  for (const FogData& point : updateList) ++begin[slotOf(point.pos) + 2];
+  for (size_t k = 2; k < begin.size(); ++k) begin[k] += begin[k - 1];
+  std::vector<uint32_t> order(updateList.size());
+  for (size_t k = updateList.size(); k-- > 0;) order[begin[slotOf(updateList[k].pos) + 1]++] = static_cast<uint32_t>(k);
+  // begin[s] .. begin[s + 1] now holds slot s's points.
+  std::vector<bool> taken(slots, false);
+  std::vector<FogData> batch;
   for (const Engine::Ref<TanSuo3DFogGroup>& ref : fogGroups) {
     TanSuo3DFogGroup* group = ref.Get();
-    if (!group || updateList.empty()) continue;
-    std::vector<FogData> batch;
-    for (size_t k = updateList.size(); k-- > 0;) {
-      const Engine::Vector2Int p = updateList[k].pos;
-      if (p.x >= group->startX && p.x < group->startX + 2 * groupWidth && p.y >= group->startY &&
-          p.y < group->startY + 2 * groupHeight) {
-        batch.push_back(updateList[k]);
-        updateList.erase(updateList.begin() + static_cast<ptrdiff_t>(k));
-      }
-    }
+    if (!group || group->startX % spanX != 0 || group->startY % spanY != 0) continue;
+    const size_t slot = slotOf({group->startX, group->startY});
+    // A second group over the same span gets nothing: the first took its points.
+    if (slot >= slots || taken[slot]) continue;
+    taken[slot] = true;
+    batch.clear();
+    for (size_t k = begin[slot]; k < begin[slot + 1]; ++k) batch.push_back(updateList[order[k]]);
     if (!batch.empty()) group->AddData(batch);
   }
+  updateList.clear();
 }
 
 void TanSuo3DFogController::SendOpenFogPacket(int32_t index) {
