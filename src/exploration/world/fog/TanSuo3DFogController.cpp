@@ -336,11 +336,12 @@ void TanSuo3DFogController::UpdateFogGroup(std::vector<FogData>& updateList) {
     if (p.x < 0 || p.y < 0 || p.x / spanX >= columns || p.y / spanY >= rows) return slots;
     return static_cast<size_t>(p.y / spanY) * static_cast<size_t>(columns) + static_cast<size_t>(p.x / spanX);
   };
+  std::vector<size_t> pointSlot(updateList.size());
   std::vector<size_t> begin(slots + 3, 0);
-  for (const FogData& point : updateList) ++begin[slotOf(point.pos) + 2];
+  for (size_t k = 0; k < updateList.size(); ++k) ++begin[(pointSlot[k] = slotOf(updateList[k].pos)) + 2];
   for (size_t k = 2; k < begin.size(); ++k) begin[k] += begin[k - 1];
   std::vector<uint32_t> order(updateList.size());
-  for (size_t k = updateList.size(); k-- > 0;) order[begin[slotOf(updateList[k].pos) + 1]++] = static_cast<uint32_t>(k);
+  for (size_t k = updateList.size(); k-- > 0;) order[begin[pointSlot[k] + 1]++] = static_cast<uint32_t>(k);
   // begin[s] .. begin[s + 1] now holds slot s's points.
   std::vector<bool> taken(slots, false);
   std::vector<FogData> batch;
