@@ -255,6 +255,33 @@ class EnemyCellTest : public TanSuoWorldTest {
     return cell;
   }
 
+  // An enemy allowed `maxFailNum` losses with the two after-fail events.
+  TanSuo3DEnemyCell* Fighter(int32_t maxFailNum) {
+    StaticTanSuoEnemyVo row = Enemy();
+    row.maxFailNum = maxFailNum;
+    row.eventIdAfterFailBattle = {kFailEvents[0], kFailEvents[1]};
+    return Make(row);
+  }
+
+  // A task whose conditions name the enemy kind: `types` gives each condition's type (2 kills).
+  void KillTask(std::vector<int32_t> types = {2}) {
+    StaticTanSuoTaskVo task;
+    task.id = kTask;
+    for (int32_t type : types) {
+      StaticTanSuoTaskCondition condition;
+      condition.type = type;
+      condition.id = kEnemyKind;
+      task.condition.push_back(condition);
+    }
+    tasks->datapool.push_back(task);
+  }
+  std::shared_ptr<TanSuoTaskVo> Activate() {
+    auto record = std::make_shared<TanSuoTaskVo>();
+    record->id = kTask;
+    model->tasks.push_back(record);
+    return record;
+  }
+
   // A force-shown enemy whose model (with one collider) has loaded.
   TanSuo3DEnemyCell* Shown(StaticTanSuoEnemyVo row) {
     row.forceShow = true;
@@ -456,11 +483,9 @@ TEST_F(EnemyCellTest, TalkBeforeBattleOpensTheDialogAndTheFightWhenItCloses) {
 
 TEST_F(EnemyCellTest, TwoLossesOfTwoAreCountedOnTheDeviceAndSurviveARestart) {
   Open();
-  StaticTanSuoEnemyVo row = Enemy();
-  row.maxFailNum = 2;
-  row.eventIdAfterFailBattle = {kFailEvents[0], kFailEvents[1]};
-  TanSuo3DEnemyCell* cell = Make(row);
+  TanSuo3DEnemyCell* cell = Fighter(2);
   ASSERT_NE(cell, nullptr);
+  const StaticTanSuoEnemyVo row = *cell->staticTanSuoEnemyVo;
   const std::string key = "abc_3_TanSuoEvemyDefeatEvent_1201";
   EXPECT_EQ(cell->DefeatKey(), key);
 
@@ -505,10 +530,7 @@ TEST_F(EnemyCellTest, TwoLossesOfTwoAreCountedOnTheDeviceAndSurviveARestart) {
 
 TEST_F(EnemyCellTest, WithoutALimitEveryLossPlaysTheStoredIndexAndTheCounterNeverGrows) {
   Open();
-  StaticTanSuoEnemyVo row = Enemy();
-  row.maxFailNum = 0;
-  row.eventIdAfterFailBattle = {kFailEvents[0], kFailEvents[1]};
-  TanSuo3DEnemyCell* cell = Make(row);
+  TanSuo3DEnemyCell* cell = Fighter(0);
   ASSERT_NE(cell, nullptr);
   for (size_t loss = 1; loss <= 3; ++loss) {
     Lost(cell);
@@ -607,18 +629,8 @@ TEST_F(EnemyCellTest, AfterAWonFightTheEnemyGoesWhenTheWinPanelClosesNotAnother)
   Open();
   StaticTanSuoEnemyVo row = Enemy();
   row.eventIdAfterWinBattle = 0;
-  tasks->datapool.push_back([] {
-    StaticTanSuoTaskVo task;
-    task.id = kTask;
-    StaticTanSuoTaskCondition kill;
-    kill.type = 2;
-    kill.id = kEnemyKind;
-    task.condition = {kill};
-    return task;
-  }());
-  auto record = std::make_shared<TanSuoTaskVo>();
-  record->id = kTask;
-  model->tasks.push_back(record);
+  KillTask();
+  Activate();
   TanSuo3DEnemyCell* cell = Make(row);
   ASSERT_NE(cell, nullptr);
   ASSERT_NE(cell->staticTanSuoTaskVo, nullptr);
@@ -763,15 +775,7 @@ struct MarkerCase {
 
 TEST_F(EnemyCellTest, TheMarkerComesFromExtraAndTheKillTask) {
   Open();
-  StaticTanSuoTaskVo task;
-  task.id = kTask;
-  StaticTanSuoTaskCondition other, kill;
-  other.type = 1;
-  other.id = kEnemyKind;
-  kill.type = 2;
-  kill.id = kEnemyKind;
-  task.condition = {other, kill};
-  tasks->datapool.push_back(task);
+  KillTask({1, 2});  // a condition of another type on the same id comes first
   const std::vector<MarkerCase> cases = {
       {"a normal enemy", "12#x#1|2#1", false, {{8, 0, 12, 900}}},
       {"an elite", "4#x#1|2#2", false, {{8, 1, 4, 900}}},
@@ -788,11 +792,7 @@ TEST_F(EnemyCellTest, TheMarkerComesFromExtraAndTheKillTask) {
     SCOPED_TRACE(c.name);
     ++id;
     model->tasks.clear();
-    if (c.linked) {
-      auto record = std::make_shared<TanSuoTaskVo>();
-      record->id = kTask;
-      model->tasks.push_back(record);
-    }
+    if (c.linked) Activate();
     markers.clear();
     log->Clear();
     StaticTanSuoEnemyVo row = Enemy(id);
@@ -810,19 +810,11 @@ TEST_F(EnemyCellTest, TheMarkerComesFromExtraAndTheKillTask) {
 
 TEST_F(EnemyCellTest, ATaskAnswerRelinksAndAnAnswerWithoutTheTaskKeepsTheLink) {
   Open();
-  StaticTanSuoTaskVo task;
-  task.id = kTask;
-  StaticTanSuoTaskCondition kill;
-  kill.type = 2;
-  kill.id = kEnemyKind;
-  task.condition = {kill};
-  tasks->datapool.push_back(task);
+  KillTask();
   TanSuo3DEnemyCell* cell = Make(Enemy());
   ASSERT_NE(cell, nullptr);
   EXPECT_EQ(cell->staticTanSuoTaskVo, nullptr);
-  auto record = std::make_shared<TanSuoTaskVo>();
-  record->id = kTask;
-  model->tasks.push_back(record);
+  const std::shared_ptr<TanSuoTaskVo> record = Activate();
   markers.clear();
   EventCenter::instance().CallEvent(Opcodes::RESPONSE_MAINTASK, Payload());
   ASSERT_NE(cell->staticTanSuoTaskVo, nullptr);

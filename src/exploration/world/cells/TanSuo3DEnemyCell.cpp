@@ -76,6 +76,13 @@ TanSuoModel* Model() {
 CallBackFunctionWithObject Listener(E* cell, void (E::*method)(const Payload&)) {
   return CallBackFunctionWithObject::Make(cell, method);
 }
+// The listeners of the two overloaded handlers.
+CallBackFunctionWithObject DefeatListener(E* cell) {
+  return Listener(cell, static_cast<void (E::*)(const Payload&)>(&E::PlayDefeatEvent));
+}
+CallBackFunctionWithObject CloseListener(E* cell) {
+  return Listener(cell, static_cast<void (E::*)(const Payload&)>(&E::OnEventIdAfterWinBattle));
+}
 
 // The defeat payload's row: the enemy panel raises the row it showed.
 const StaticTanSuoEnemyVo* PayloadRow(const Payload& obj) {
@@ -135,11 +142,8 @@ void TanSuo3DEnemyCell::OnDestroy() {
   VEYRUN_HOTFIX(&TanSuo3DEnemyCell::OnDestroy, this);
   EventCenter& bus = EventCenter::instance();
   bus.RemoveListener(Opcodes::RESPONSE_MAINTASK, Listener(this, &E::OnResponseMainTask));
-  bus.RemoveListener(GameEventTypeDefine::TanSuoPlayDefeatAnim,
-                     CallBackFunctionWithObject::Make(this, static_cast<void (E::*)(const Payload&)>(&E::PlayDefeatEvent)));
-  bus.RemoveListener(GameEventTypeDefine::PnClose,
-                     CallBackFunctionWithObject::Make(
-                         this, static_cast<void (E::*)(const Payload&)>(&E::OnEventIdAfterWinBattle)));
+  bus.RemoveListener(GameEventTypeDefine::TanSuoPlayDefeatAnim, DefeatListener(this));
+  bus.RemoveListener(GameEventTypeDefine::PnClose, CloseListener(this));
   if (TimeLine* timeline = TimeLine::GetInstance()) timeline->RemoveTimeEventByGameobject(gameObject());
   TanSuo3DBaseCell::OnDestroy();
 }
@@ -186,9 +190,7 @@ void TanSuo3DEnemyCell::Init(std::shared_ptr<const StaticTanSuoEnemyVo> staticTa
   if (CheckInScreen()) Show(false);
   nowDefeatIndex = ReadDefeatIndex();
   if (!row->eventIdAfterFailBattle.empty())
-    EventCenter::instance().AddListener(
-        GameEventTypeDefine::TanSuoPlayDefeatAnim,
-        CallBackFunctionWithObject::Make(this, static_cast<void (E::*)(const Payload&)>(&E::PlayDefeatEvent)));
+    EventCenter::instance().AddListener(GameEventTypeDefine::TanSuoPlayDefeatAnim, DefeatListener(this));
 }
 
 // ---- Base operations passed on unchanged.
@@ -401,10 +403,8 @@ void TanSuo3DEnemyCell::Remove() {
     RemoveFromMap();
   } else if (disappear == kDisappearOnKill) {
     EventCenter& bus = EventCenter::instance();
-    const CallBackFunctionWithObject onClose = CallBackFunctionWithObject::Make(
-        this, static_cast<void (E::*)(const Payload&)>(&E::OnEventIdAfterWinBattle));
-    bus.RemoveListener(GameEventTypeDefine::PnClose, onClose);
-    bus.AddListener(GameEventTypeDefine::PnClose, onClose);
+    bus.RemoveListener(GameEventTypeDefine::PnClose, CloseListener(this));
+    bus.AddListener(GameEventTypeDefine::PnClose, CloseListener(this));
   }
 }
 
@@ -430,9 +430,7 @@ void TanSuo3DEnemyCell::OnEventIdAfterWinBattle() {
   const StaticTanSuoEnemyVo* row = staticTanSuoEnemyVo.get();
   if (!row) return;
   // The win is used up: a later close must not start the event again.
-  EventCenter::instance().RemoveListener(
-      GameEventTypeDefine::PnClose,
-      CallBackFunctionWithObject::Make(this, static_cast<void (E::*)(const Payload&)>(&E::OnEventIdAfterWinBattle)));
+  EventCenter::instance().RemoveListener(GameEventTypeDefine::PnClose, CloseListener(this));
   if (staticTanSuoTaskVo)
     EventCenter::instance().CallEvent(
         GameEventTypeDefine::TanSuoCollectFly,
