@@ -343,6 +343,9 @@ class EnemyCellTest : public TanSuoWorldTest {
   int selfTalkCuts = 0;
 };
 
+// The same over the asset manager's synchronous and asynchronous loads.
+class EnemyCellLoadModeTest : public EnemyCellTest, public ::testing::WithParamInterface<bool> {};
+
 std::ostream& operator<<(std::ostream& os, const EnemyCellTest::Marker& m) {
   return os << "{" << m.state << ", " << m.subtype << ", " << m.level << ", " << m.miaoshaZhanLi << "}";
 }
@@ -405,9 +408,9 @@ TEST_F(EnemyCellTest, ATapFightsKillsOrPlaysTheLastDefeatByPowerAndCounter) {
   }
 }
 
-TEST_F(EnemyCellTest, AnInstantKillIgnoresTapsAndReportsItselfAfterItsDelayOffline) {
+TEST_P(EnemyCellLoadModeTest, AnInstantKillIgnoresTapsAndReportsItselfAfterItsDelayOffline) {
   RecordSounds();
-  Open();
+  Open(GetParam());
   StaticTanSuoEnemyVo row = Enemy();
   row.miaoshaZhanLi = 100;
   Power(100);
@@ -661,8 +664,6 @@ TEST_F(EnemyCellTest, AfterAWonFightTheEnemyGoesWhenTheWinPanelClosesNotAnother)
   ExpectAt(*(*fly)[2].As<Engine::Vector3>(), Engine::Vector3::zero());
   EXPECT_TRUE((*fly)[3].AsBool(false));
 }
-
-class EnemyCellLoadModeTest : public EnemyCellTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(EnemyCellLoadModeTest, AnAfterWinTimelineTakesTheEnemyAndRemovesItAtItsEnd) {
   Open(GetParam());
