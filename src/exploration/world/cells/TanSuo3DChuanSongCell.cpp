@@ -76,8 +76,6 @@ StaticTanSuoChuanSongVo* WritableRow(const StaticTanSuoChuanSongVo* row) {
 void TanSuo3DChuanSongCell::Awake() {
   VEYRUN_HOTFIX(&TanSuo3DChuanSongCell::Awake, this);
   TanSuo3DBaseCell::Awake();
-  EventCenter::instance().AddListener(GameEventTypeDefine::TanSuoUpdateNowNode, NodeListener(this));
-  listening_ = true;
 }
 
 void TanSuo3DChuanSongCell::Start() {
@@ -150,6 +148,12 @@ void TanSuo3DChuanSongCell::Init(std::shared_ptr<const StaticTanSuoChuanSongVo> 
   VEYRUN_HOTFIX(&TanSuo3DChuanSongCell::Init, this, staticTanSuoChuanSongVo_);
   staticTanSuoChuanSongVo = std::move(staticTanSuoChuanSongVo_);
   OnResponseWorld();
+  // Listening starts with the row rather than at creation: without a row a node change has
+  // nothing to test, and the scene gives the row in the frame it creates the cell.
+  if (!lookOpen_ && staticTanSuoChuanSongVo && !listening_) {
+    EventCenter::instance().AddListener(GameEventTypeDefine::TanSuoUpdateNowNode, NodeListener(this));
+    listening_ = true;
+  }
   if (lookOpen_) StopListening();
 }
 
@@ -231,7 +235,7 @@ void TanSuo3DChuanSongCell::OnTanSuoUpdateNowNode(const Payload& obj) {
   Tip(kNearOpenTip);
   const Engine::Vector3 target = at;
   LoadEffect(kFlyEffect, transform()->parent(), from, [from, target](Engine::GameObject* light) {
-    Ui::TweenPosition* tween = light->GetComponent<Ui::TweenPosition>();
+    Ui::TweenPosition* tween = light->GetComponentInChildren<Ui::TweenPosition>(true);
     if (!tween) return;
     tween->from = from;
     tween->to = target;
