@@ -159,6 +159,7 @@ TEST_F(ChuanSongCellTest, NearnessComparesTheSquaredWholeUnitDistanceWithOpenDis
       {"exactly at the edge", {10, 0, 0}, true},  {"fractions cut", {10.9f, 0, 0.9f}, true},
       {"negative cut toward zero", {-10.9f, 0, -0.9f}, true}, {"one past", {10, 0, 1}, false},
       {"along z", {0, 0, 10.99f}, true},          {"far", {300, 0, 300}, false},
+      {"beyond every integer", {1e30f, 0, 0}, false},
   };
   LoadAt();
   ASSERT_FALSE(HasFatalFailure());

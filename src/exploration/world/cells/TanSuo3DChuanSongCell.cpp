@@ -223,10 +223,11 @@ void TanSuo3DChuanSongCell::OnTanSuoUpdateNowNode(const Payload& obj) {
   if (!row || !avatar) return;
   const Engine::Vector3 from = avatar->transform()->localPosition();
   const Engine::Vector3 at = transform()->localPosition();
-  // Whole units, cut toward zero; 64-bit so a far avatar cannot overflow the square.
-  const auto dx = static_cast<int64_t>(std::trunc(from.x - at.x));
-  const auto dz = static_cast<int64_t>(std::trunc(from.z - at.z));
-  if (dx * dx + dz * dz > row->openDistance) return;
+  // Whole units of the float difference, cut toward zero. In doubles the squares of map distances are exact, a far
+  // avatar cannot overflow and a position that is not a number never counts as near.
+  const double dx = std::trunc(from.x - at.x);
+  const double dz = std::trunc(from.z - at.z);
+  if (!(dx * dx + dz * dz <= row->openDistance)) return;
   TanSuo3DFogController* fogController = scene->fog.Get();
   if (!fogController || !fogController->GetNodeCanOpen(nowNode)) return;
   LoadEffect(kOpenEffect, transform(), Engine::Vector3::zero());
