@@ -206,7 +206,8 @@ void TanSuo3DChuanSongCell::SendOpen() {
   else
     Engine::Debug::LogError("TanSuo3DChuanSongCell: no game main; the opening of teleport " + std::to_string(row->id) +
                             " is not reported");
-  if (TanSuoModel* model = Model(); model && model->nowMap) model->nowMap->openChuanSongId.push_back(row->id);
+  if (TanSuoModel* model = Model(); model && model->nowMap && !IsOpen())
+    model->nowMap->openChuanSongId.push_back(row->id);
 }
 
 // ---- Opening by nearness.
@@ -223,8 +224,8 @@ void TanSuo3DChuanSongCell::OnTanSuoUpdateNowNode(const Payload& obj) {
   if (!row || !avatar) return;
   const Engine::Vector3 from = avatar->transform()->localPosition();
   const Engine::Vector3 at = transform()->localPosition();
-  // Whole units of the float difference, cut toward zero. In doubles the squares of map distances are exact, a far
-  // avatar cannot overflow and a position that is not a number never counts as near.
+  // Whole units of the float difference, cut toward zero. In doubles the squares of map distances
+  // are exact, a far avatar cannot overflow, and a position that is not a number is never near.
   const double dx = std::trunc(from.x - at.x);
   const double dz = std::trunc(from.z - at.z);
   if (!(dx * dx + dz * dz <= row->openDistance)) return;
