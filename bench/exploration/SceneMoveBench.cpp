@@ -1,8 +1,9 @@
 // The avatar's node change (`UpdateNowNode`: fog centre, the node event, footprint, auto-collect,
 // the throttled report and the nearest cell) with 100, 500 and 2,000 cells spread over the five
-// kinds, none of them in reach, so every list is scanned whole. The report is held back (it goes
-// out at most once a second, not per node), no fog controller is placed and nothing hears the
-// event, so what is timed is the scene's own scan. The bare peer, measured in the same run: the
+// kinds, none of them in reach, so every list is scanned whole, and 50 closed teleports beside
+// them, each hearing the node event and running its nearness test (out of reach, so none opens).
+// The report is held back (it goes out at most once a second, not per node) and no fog controller
+// is placed, so what is timed is the scene's own scan and the teleports' tests. The bare peer, measured in the same run: the
 // same cells' squared node distances summed in one plain loop. Target: at most 20 µs per node
 // change at 2,000 cells, and linear in cells.
 
@@ -22,6 +23,7 @@
 #include "framework/pathfinding/Map.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/engine/objects/Transform.h"
+#include "tables/exploration/MapCellTables.h"
 #include "support/EmptyEngine.h"
 
 namespace {
@@ -29,6 +31,7 @@ namespace {
 using namespace Veyrun;
 
 constexpr int32_t kGrid = 200;
+constexpr int kClosedTeleports = 50;
 
 struct MoveWorld {
   TanSuo3DScene* scene = nullptr;
@@ -64,6 +67,19 @@ struct MoveWorld {
         case 3: Add(go->AddComponent<TanSuo3DChuanSongCell>(), at, scene->chuansongList); break;
         default: Add(go->AddComponent<TanSuo3DBuildingCell>(), at, scene->buildingList); break;
       }
+    }
+    for (int i = 0; i < kClosedTeleports; ++i) {
+      auto* gate = Engine::GameObject::Create("teleport", items)->AddComponent<TanSuo3DChuanSongCell>();
+      const AStarSpace::Node at(40 + i, 120);
+      gate->transform()->SetLocalPosition({32.0f * at.X + 16, 0, 24.0f * at.Y * 1.3054f});
+      gate->tansuoMap = scene;
+      auto row = std::make_shared<StaticTanSuoChuanSongVo>();
+      row->id = 9000 + i;
+      row->x = at.X;
+      row->y = at.Y;
+      row->openDistance = 10000;
+      gate->Init(row);
+      Add(gate, at, scene->chuansongList);
     }
   }
   ~MoveWorld() {
