@@ -55,10 +55,9 @@ class BuildingCellTest : public TanSuoWorldTest {
               ScreenBuilder<TestBuildingEventPanel>({.name = "TanSuoBuildingEventPanel",
                                                      .intPanelId = PANEL_ID::TanSuoBuildingEventPanel,
                                                      .useDestroyTween = false}));
-    AddScreen(PANEL_ID::TanSuoMapListPanel,
-              ScreenBuilder({.name = "TanSuoMapListPanel",
-                             .intPanelId = PANEL_ID::TanSuoMapListPanel,
-                             .useDestroyTween = false}));
+    AddScreen(PANEL_ID::TanSuoMapListPanel, ScreenBuilder({.name = "TanSuoMapListPanel",
+                                                           .intPanelId = PANEL_ID::TanSuoMapListPanel,
+                                                           .useDestroyTween = false}));
     model->finishedTaskIds = {kOtherTask};
     DataPool::instance->models->roleVo->level = kLevel;
   }

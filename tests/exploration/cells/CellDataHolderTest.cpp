@@ -33,8 +33,8 @@ using Engine::GameObject;
 using Engine::Vector3;
 
 constexpr const char* kTemplates[] = {
-    TanSuoCellNPCData::kTemplatePath,      TanSuoCellEnemyData::kTemplatePath,
-    TanSuoCellResourceData::kTemplatePath, TanSuoCellBuildingData::kTemplatePath,
+    TanSuoCellNPCData::kTemplatePath,       TanSuoCellEnemyData::kTemplatePath,
+    TanSuoCellResourceData::kTemplatePath,  TanSuoCellBuildingData::kTemplatePath,
     TanSuoCellChuanSongData::kTemplatePath,
 };
 
@@ -60,11 +60,14 @@ class CellDataHolderTest : public TanSuoWorldTest, public ::testing::WithParamIn
     // The scene's cell templates, kinds 1 to 5, at the holders' paths.
     for (int kind = 1; kind <= 5; ++kind) {
       const std::string path = kTemplates[kind - 1];
-      if (path != skipTemplate) AddPrefab(path, TanSuo3DScene::CellTemplate(path.substr(path.rfind('/') + 1).c_str(), kind));
+      if (path != skipTemplate)
+        AddPrefab(path, TanSuo3DScene::CellTemplate(path.substr(path.rfind('/') + 1).c_str(), kind));
     }
-    HotFix::MethodSlot<&TanSuo3DBuildingCell::Show>().Fill(
-        [this](TanSuo3DBuildingCell* cell, bool force) { shows.push_back({cell, force}); });
-    HotFix::MethodSlot<&TanSuo3DBuildingCell::Hide>().Fill([this](TanSuo3DBuildingCell* cell) { hides.push_back(cell); });
+    HotFix::MethodSlot<&TanSuo3DBuildingCell::Show>().Fill([this](TanSuo3DBuildingCell* cell, bool force) {
+      shows.push_back({cell, force});
+    });
+    HotFix::MethodSlot<&TanSuo3DBuildingCell::Hide>().Fill(
+        [this](TanSuo3DBuildingCell* cell) { hides.push_back(cell); });
   }
 
   // Assets, manager and a bare scene with its cell layer and a camera looking down on the ground:

@@ -32,7 +32,9 @@ using B = TanSuo3DBuildingCell;
 
 constexpr const char* kModelPrefix = "Model/TanSuo2/";
 
-std::string Named(const StaticTanSuoBuildingVo& row) { return "TanSuo3DBuildingCell: building " + std::to_string(row.id); }
+std::string Named(const StaticTanSuoBuildingVo& row) {
+  return "TanSuo3DBuildingCell: building " + std::to_string(row.id);
+}
 
 bool TaskFinished(int32_t taskId) {
   const TanSuoModel* model = ModelOf(&ModelSet::tanSuoModel);
