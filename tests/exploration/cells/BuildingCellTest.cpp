@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "exploration/TanSuoWorldFixture.h"
+#include "exploration/world/TanSuo3DScene.h"
 #include "exploration/world/ITanSuoBuildingEventPanel.h"
 #include "exploration/world/cells/TanSuo3DBuildingCell.h"
 #include "framework/ui/PanelId.h"
@@ -169,6 +170,32 @@ TEST_F(BuildingCellTest, AConditionWithoutParameterOrTaskRowKeepsTheBuildingClos
   EXPECT_TRUE(log->Contains("building 41 gives no parameter for condition 1; it reads 0"));
   EXPECT_TRUE(log->Contains("building 41 needs task 0, which has no row"));
   EXPECT_TRUE(EventRows().empty());
+}
+
+// The scene makes the building from its table row on the current map; the tap opens it with that row.
+TEST_F(BuildingCellTest, TheScenesBuildingOpensWithItsTableRow) {
+  auto buildings = std::make_shared<StaticTanSuoBuildingPool>();
+  StaticTanSuoBuildingVo row;
+  row.id = 45;
+  row.mapId = kMap;
+  row.resourceId = kArt;
+  row.condition = {3, 1};
+  row.conditionParam = {kLevel, kOtherTask};
+  row.SetPosition(40, 20);
+  buildings->datapool.push_back(row);
+  tables->staticTanSuoBuildingPool = buildings;
+  StartWorld();
+  OpenScene();
+  ASSERT_TRUE(Loaded());
+  ASSERT_EQ(scene->buildingList.size(), 1u);
+  TanSuo3DBuildingCell* cell = scene->buildingList[0].Get();
+  ASSERT_NE(cell, nullptr);
+  EXPECT_EQ(cell->modelPath, "Model/TanSuo2/building_a");
+  Tap(cell);
+  const auto rows = EventRows();
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].get(), &buildings->datapool[0]);
+  EXPECT_TRUE(Tips().empty());
 }
 
 }  // namespace
