@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "exploration/TanSuoWorldFixture.h"
-#include "exploration/world/TanSuo3DScene.h"
 #include "exploration/world/ITanSuoBuildingEventPanel.h"
+#include "exploration/world/TanSuo3DScene.h"
 #include "exploration/world/cells/TanSuo3DBuildingCell.h"
 #include "framework/ui/PanelId.h"
 #include "models/ModelSet.h"
