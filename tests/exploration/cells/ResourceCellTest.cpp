@@ -138,6 +138,14 @@ StaticTanSuoResourceVo Item(int32_t id, int32_t type, std::vector<DropVo> drops 
 
 using Guard = StaticTanSuoResourceVo::EnemyInfo;
 
+// A box that opens with the fixture's opening timeline, guarded by `guards`.
+StaticTanSuoResourceVo Box(std::vector<Guard> guards = {}) {
+  StaticTanSuoResourceVo row = Item(kBoxId, TanSuo3DResourceCell::kBox);
+  row.eventId = kOpenEvent;
+  row.enemies = std::move(guards);
+  return row;
+}
+
 StaticTanSuoTaskCondition Condition(int32_t type, int32_t id) {
   StaticTanSuoTaskCondition c;
   c.type = type;
@@ -236,6 +244,15 @@ class ResourceCellTest : public TanSuoWorldTest {
     if (!cell) return nullptr;
     const bool waitsForAnim = row.type == R::kBox && row.eventId == kOpenEvent;
     if (!RunUntil([&] { return cell->charactorObj && (!waitsForAnim || cell->boxOpenAnim); })) return nullptr;
+    return cell;
+  }
+
+  // A shown resource with the fixture's collection timeline, tapped.
+  R* TappedPick() {
+    StaticTanSuoResourceVo row = Item(kPickId, R::kResource, {DropVo(1, 0, 10), DropVo(2, 0, 10)});
+    row.eventId = kPickEvent;
+    R* cell = Shown(row);
+    if (cell) cell->ShowClickEvent();
     return cell;
   }
 
@@ -459,9 +476,7 @@ TEST_F(ResourceCellTest, TheFlyIntoTheAvatarSendsTheRequestWhenItArrives) {
 
 TEST_F(ResourceCellTest, AnEnemyGuardTakesTheTapUntilItIsKilled) {
   Open();
-  StaticTanSuoResourceVo row = Item(kBoxId, R::kBox);
-  row.eventId = kOpenEvent;
-  row.enemies = {Guard{1, kEnemy}};
+  StaticTanSuoResourceVo row = Box({Guard{1, kEnemy}});
   TanSuo3DEnemyCell* enemy = Enemy(kEnemy);
   R* cell = Shown(row);
   ASSERT_NE(cell, nullptr);
@@ -478,9 +493,7 @@ TEST_F(ResourceCellTest, ATaskGuardWhoseNPCIsAbsentLetsTheBoxOpen) {
   Open();
   AddTask(kTask);
   Activate(kTask);
-  StaticTanSuoResourceVo row = Item(kBoxId, R::kBox);
-  row.eventId = kOpenEvent;
-  row.enemies = {Guard{2, kTask}};
+  StaticTanSuoResourceVo row = Box({Guard{2, kTask}});
   R* cell = Shown(row);
   ASSERT_NE(cell, nullptr);
   ASSERT_TRUE(cell->GetBoxEnabled());
@@ -494,9 +507,7 @@ TEST_F(ResourceCellTest, ATaskGuardWithItsNPCOnTheMapTakesTheTap) {
   AddTask(kTask);
   Activate(kTask);
   TanSuo3DNPCCell* npc = NpcGiving(kTask);
-  StaticTanSuoResourceVo row = Item(kBoxId, R::kBox);
-  row.eventId = kOpenEvent;
-  row.enemies = {Guard{2, kTask}};
+  StaticTanSuoResourceVo row = Box({Guard{2, kTask}});
   R* cell = Shown(row);
   ASSERT_NE(cell, nullptr);
   cell->ShowClickEvent();
@@ -511,8 +522,7 @@ class ResourceCellLoadModes : public ResourceCellTest, public ::testing::WithPar
 
 TEST_P(ResourceCellLoadModes, ABoxOpensAndKeepsItselfWhileItShowsItsOpening) {
   Open(GetParam());
-  StaticTanSuoResourceVo row = Item(kBoxId, R::kBox);
-  row.eventId = kOpenEvent;
+  StaticTanSuoResourceVo row = Box();
   R* cell = Shown(row);
   ASSERT_NE(cell, nullptr);
   Engine::Ref<R> box(cell);
@@ -561,8 +571,7 @@ INSTANTIATE_TEST_SUITE_P(BothLoadModes, ResourceCellLoadModes, ::testing::Values
 
 TEST_F(ResourceCellTest, TheOpeningsEndRemovesTheBoxThroughTheScene) {
   Open();
-  StaticTanSuoResourceVo row = Item(kBoxId, R::kBox);
-  row.eventId = kOpenEvent;
+  StaticTanSuoResourceVo row = Box();
   R* cell = Shown(row);
   ASSERT_NE(cell, nullptr);
   Engine::Ref<R> box(cell);
@@ -579,8 +588,8 @@ TEST_F(ResourceCellTest, ABoxOpenedBeforeShowsItsOpeningsEndAndNoMarker) {
   scene->nowMapVo->openBoxes.push_back(kBoxId);
   AddTask(kTask).condition = {Condition(1, 7)};
   Activate(kTask);
-  StaticTanSuoResourceVo row = Item(kBoxId, R::kBox, {DropVo(ResourceType::DROP_COMMONITEM, 7, 1)});
-  row.eventId = kOpenEvent;
+  StaticTanSuoResourceVo row = Box();
+  row.drops = {DropVo(ResourceType::DROP_COMMONITEM, 7, 1)};
   R* cell = Shown(row);
   ASSERT_NE(cell, nullptr);
   EXPECT_TRUE(cell->opened);
@@ -649,8 +658,7 @@ TEST_F(ResourceCellTest, ABoxWithoutAnOpeningSendsItsRequestAtOnce) {
 
 TEST_F(ResourceCellTest, ATapWhileTheOpeningStillLoadsIsIgnored) {
   Open();
-  StaticTanSuoResourceVo row = Item(kBoxId, R::kBox);
-  row.eventId = kOpenEvent;
+  StaticTanSuoResourceVo row = Box();
   R* cell = Make(row);
   ASSERT_NE(cell, nullptr);
   // The model and the opening load together; a tap comes before either has landed.
@@ -670,11 +678,8 @@ TEST_F(ResourceCellTest, ATapWhileTheOpeningStillLoadsIsIgnored) {
 
 TEST_F(ResourceCellTest, ATappedResourcePlaysItsCollectionAndSendsAfterASecond) {
   Open();
-  StaticTanSuoResourceVo row = Item(kPickId, R::kResource, {DropVo(1, 0, 10), DropVo(2, 0, 10)});
-  row.eventId = kPickEvent;
-  R* cell = Shown(row);
+  R* cell = TappedPick();
   ASSERT_NE(cell, nullptr);
-  cell->ShowClickEvent();
   EXPECT_FALSE(scene->clickable);
   EXPECT_FALSE(CollidersOn(cell));
   RecordingCollectAnim* anim = nullptr;
@@ -799,11 +804,8 @@ TEST_F(ResourceCellTest, ARemovedResourceFliesItsFirstDropByItsKind) {
 
 TEST_F(ResourceCellTest, ACellGoneMidCollectionLeavesTheSceneClickable) {
   Open();
-  StaticTanSuoResourceVo row = Item(kPickId, R::kResource, {DropVo(1, 0, 10), DropVo(2, 0, 10)});
-  row.eventId = kPickEvent;
-  R* cell = Shown(row);
+  R* cell = TappedPick();
   ASSERT_NE(cell, nullptr);
-  cell->ShowClickEvent();
   ASSERT_FALSE(scene->clickable);
   Engine::Object::Destroy(cell->gameObject());
   RunFrames(2 * kSecond);

@@ -365,7 +365,7 @@ void TanSuo3DResourceCell::LoadBoxOpenAnim() {
     BoxOpen3DAnim* anim = go ? go->GetComponent<BoxOpen3DAnim>() : nullptr;
     if (!anim) {
       if (go)
-        Debug::LogError("TanSuo3DResourceCell: the opening of resource " + std::to_string(cell->staticTanSuoItemVo->id) +
+        Debug::LogError("TanSuo3DResourceCell: the opening of resource " + std::to_string(cell->staticTanSuoResourceVo->id) +
                         " carries no box animation");
       cell->boxAnimLoad_ = AnimLoad::Failed;
       return;
