@@ -458,6 +458,19 @@ TEST_F(ResourceCellTest, AResourceWhoseGuardsAreAllUnmetStaysOnTheGround) {
   EXPECT_EQ(cell->gameObject()->GetComponent<TweenFollow>(), nullptr);
 }
 
+TEST_F(ResourceCellTest, TheScenesNodeCheckCollectsAResourceInReach) {
+  Open();
+  R* cell = Make(Item(kPickId, R::kResource));
+  ASSERT_NE(cell, nullptr);
+  const AStarSpace::Node at = scene->mainCharactor->nowNode;
+  const AStarSpace::Node own = cell->GetNowNode();
+  ASSERT_LT((at.X - own.X) * (at.X - own.X) + (at.Y - own.Y) * (at.Y - own.Y), scene->autoCollectDis)
+      << "the fixture stands the resource next to the avatar";
+  scene->CheckAutoCollect();
+  EXPECT_TRUE(cell->opened);
+  EXPECT_NE(cell->gameObject()->GetComponent<TweenFollow>(), nullptr);
+}
+
 TEST_F(ResourceCellTest, TheFlyIntoTheAvatarSendsTheRequestWhenItArrives) {
   Open();
   R* cell = Make(Item(kPickId, R::kResource));
