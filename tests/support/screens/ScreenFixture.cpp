@@ -103,6 +103,8 @@ void ScreenTest::TearDown() {
   log.reset();
   std::error_code ec;
   fs::remove_all(temp, ec);
+  // The process's folder goes with its last case (each test process would otherwise leave one).
+  fs::remove(temp.parent_path(), ec);
   EntryTest::TearDown();
 }
 
