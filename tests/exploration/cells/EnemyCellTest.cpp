@@ -761,7 +761,9 @@ TEST_F(EnemyCellTest, DisappearDecidesWhatRemovalDoes) {
     Closed(WinPanel());
     RunFrames(2);
     EXPECT_EQ(!body, c.gone);
-    if (!c.gone) EXPECT_TRUE(body->activeInHierarchy()) << "the model stays on the map";
+    if (!c.gone) {
+      EXPECT_TRUE(body->activeInHierarchy()) << "the model stays on the map";
+    }
   }
 }
 
@@ -803,9 +805,13 @@ TEST_F(EnemyCellTest, TheMarkerComesFromExtraAndTheKillTask) {
     ASSERT_NE(cell, nullptr);
     EXPECT_EQ(markers, c.markers);
     EXPECT_EQ(cell->staticTanSuoTaskVo != nullptr, c.linked);
-    if (c.linked) EXPECT_EQ(cell->tanSuoTaskVo, model->tasks.front());
-    if (std::string(c.name) == "a rank that is no number")
-      EXPECT_TRUE(log->Contains("enemy " + std::to_string(id) + " has the rank \"abc\" in its extra, which is not a number; rank 0"));
+    if (c.linked) {
+      EXPECT_EQ(cell->tanSuoTaskVo, model->tasks.front());
+    }
+    if (std::string(c.name) == "a rank that is no number") {
+      EXPECT_TRUE(log->Contains("enemy " + std::to_string(id) +
+                                " has the rank \"abc\" in its extra, which is not a number; rank 0"));
+    }
   }
 }
 

@@ -6,7 +6,9 @@
 #include "base/EventCenter.h"
 #include "base/FrameCenterManager.h"
 #include "base/HotFix.h"
+#include "core/DropVo.h"
 #include "core/defines/GameEventTypeDefine.h"
+#include "core/defines/ResourceType.h"
 #include "exploration/ui/TanSuoTaskState.h"
 #include "exploration/world/fog/TanSuo3DFogController.h"
 #include "exploration/world/TanSuo3DScene.h"
@@ -24,11 +26,19 @@
 #include "platform/engine/media/Rendering.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/engine/objects/Transform.h"
+#include "tables/StaticDataPool.h"
 #include "tables/exploration/MapCellTables.h"
 #include "tables/exploration/MapTables.h"
+#include "tables/hero/EquipTables.h"
 #include "ui/battle/formation/scene/ShadowPlane.h"
 
 namespace Veyrun {
+namespace {
+
+// Bag items of this sub-type fly to the task list instead of the instant-kill panel.
+constexpr int32_t kInstantKillHiddenSubType = 4;
+
+}  // namespace
 
 void TanSuo3DBaseCell::Awake() {
   VEYRUN_HOTFIX(&TanSuo3DBaseCell::Awake, this);
@@ -443,6 +453,24 @@ void TanSuo3DBaseCell::LoadInstance(const std::string& key, Engine::Transform* p
         go->transform()->SetLocalScale(localScale);
         if (onLoaded) onLoaded(go);
       }));
+}
+
+void TanSuo3DBaseCell::TakeModelEdge(const std::array<int32_t, 4>& modelEdge) {
+  VEYRUN_HOTFIX(&TanSuo3DBaseCell::TakeModelEdge, this, modelEdge);
+  if (modelEdge == std::array<int32_t, 4>{}) return;
+  leftX = static_cast<float>(modelEdge[0]);
+  rightX = static_cast<float>(modelEdge[1]);
+  upY = static_cast<float>(modelEdge[2]);
+  downY = static_cast<float>(modelEdge[3]);
+}
+
+bool TanSuo3DBaseCell::ShownAfterInstantKill(const DropVo& drop) {
+  VEYRUN_HOTFIX(&TanSuo3DBaseCell::ShownAfterInstantKill, drop);
+  if (drop.itemType != ResourceType::DROP_COMMONITEM) return true;
+  const StaticDataPool* tables = StaticDataPool::instance;
+  const StaticItemPool* items = tables ? tables->staticItemPool.get() : nullptr;
+  const StaticItemVo* item = items ? items->GetStaticDataVo(drop.itemId) : nullptr;
+  return item && item->subType != kInstantKillHiddenSubType;
 }
 
 }  // namespace Veyrun

@@ -7,6 +7,7 @@
 // transparent on marked ground, optionally clearing the fog), asks the marker layer for its task
 // marker and the bubble layer for talk bubbles, and lets map-event animations take it over.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -37,6 +38,7 @@ class TalkBubble;
 class TanSuo3DScene;
 class TanSuoModelInfo;
 class TanSuoTaskState;
+struct DropVo;
 struct StaticTanSuoItemVo;
 struct StaticTanSuoMapVo;
 
@@ -157,6 +159,10 @@ class TanSuo3DBaseCell : public TanSuoMapCell {
   void SetCollidersEnabled(bool enabled);
   // The model's info component, and the extents and radius it gives.
   void TakeModelInfo(Engine::GameObject* model);
+  // A row's screen-test extents (left, right, up, down); all zero keeps the defaults.
+  void TakeModelEdge(const std::array<int32_t, 4>& modelEdge);
+  // A reward the instant-kill panel shows: all but bag items that are missing or of sub-type 4.
+  static bool ShownAfterInstantKill(const DropVo& drop);
   void ClearFogAtNode();
   // Loads an object template by manifest key and places a copy under `parent`.
   void LoadInstance(const std::string& key, Engine::Transform* parent, Engine::Vector3 localPosition,

@@ -60,8 +60,6 @@ constexpr int32_t kTaskMarkerShift = 3;
 constexpr int32_t kCollectFlyEnemy = 2;
 constexpr int32_t kDisappearOnTask = 1;
 constexpr int32_t kDisappearOnKill = 2;
-// Bag items of this sub-type stay out of the instant kill's reward panel.
-constexpr int32_t kHiddenRewardSubType = 4;
 
 // The marker sub-types of the kinds "1", "2" and "3" (normal, elite, lord).
 constexpr std::string_view kKinds[] = {"1", "2", "3"};
@@ -95,15 +93,6 @@ bool IsWinPanel(const Payload& obj) {
   const auto* ref = obj.As<Engine::Ref<BasePanel>>();
   const BasePanel* panel = ref ? ref->Get() : nullptr;
   return panel && typeid(*panel) == typeid(BattleWinPanel);
-}
-
-// A reward of the instant-kill panel: all but bag items that are missing or of the hidden sub-type.
-bool ShownAfterMiaoSha(const DropVo& drop) {
-  if (drop.itemType != ResourceType::DROP_COMMONITEM) return true;
-  const StaticDataPool* tables = StaticTables();
-  const StaticItemPool* items = tables ? tables->staticItemPool.get() : nullptr;
-  const StaticItemVo* item = items ? items->GetStaticDataVo(drop.itemId) : nullptr;
-  return item && item->subType != kHiddenRewardSubType;
 }
 
 // The enemy pool's own row behind `row`, writable, or null when the row is not the pool's.
@@ -171,12 +160,7 @@ void TanSuo3DEnemyCell::Init(std::shared_ptr<const StaticTanSuoEnemyVo> staticTa
     Debug::LogError("TanSuo3DEnemyCell: " + gameObject()->name() + " was given no enemy row");
     return;
   }
-  if (row->modelEdge != std::array<int32_t, 4>{}) {
-    leftX = static_cast<float>(row->modelEdge[0]);
-    rightX = static_cast<float>(row->modelEdge[1]);
-    upY = static_cast<float>(row->modelEdge[2]);
-    downY = static_cast<float>(row->modelEdge[3]);
-  }
+  TakeModelEdge(row->modelEdge);
   const StaticDataPool* tables = StaticTables();
   const StaticTanSuoArtResourcePool* art = tables ? tables->staticTanSuoArtResourcePool.get() : nullptr;
   resourceVo = art ? art->GetStaticDataVo(row->resourceId) : nullptr;
@@ -385,7 +369,7 @@ void TanSuo3DEnemyCell::Remove() {
   if (blMiaoSha && row) {
     std::vector<DropVo> shown;
     for (const DropVo& drop : row->drops)
-      if (ShownAfterMiaoSha(drop)) shown.push_back(drop);
+      if (ShownAfterInstantKill(drop)) shown.push_back(drop);
     if (UIManager* ui = UIManager::Instance()) {
       ui->CreateAsync(
           PANEL_ID::GetRewardPanel,

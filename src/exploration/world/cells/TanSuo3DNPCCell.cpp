@@ -131,13 +131,6 @@ bool FliesToTaskList(const DropVo& drop) {
   return item && (item->subType == kFlySubTypeA || item->subType == kFlySubTypeB);
 }
 
-// A reward of the instant-kill panel: all but bag items that are missing or of sub-type 4.
-bool ShownAfterInstantKill(const DropVo& drop) {
-  if (drop.itemType != ResourceType::DROP_COMMONITEM) return true;
-  const StaticItemVo* item = ItemRow(drop.itemId);
-  return item && item->subType != kFlySubTypeA;
-}
-
 bool InDestroyedTree(const Engine::Transform* at) {
   for (; at; at = at->parent())
     if (at->gameObject()->IsDestroyPending()) return true;
@@ -241,12 +234,7 @@ void TanSuo3DNPCCell::Init(std::shared_ptr<const StaticTanSuoNPCVo> staticTanSuo
   staticTanSuoNPCVo = std::move(staticTanSuoNPCVo_);
   const StaticTanSuoNPCVo* row = staticTanSuoNPCVo.get();
   if (row) {
-    if (row->modelEdge != std::array<int32_t, 4>{}) {
-      leftX = static_cast<float>(row->modelEdge[0]);
-      rightX = static_cast<float>(row->modelEdge[1]);
-      upY = static_cast<float>(row->modelEdge[2]);
-      downY = static_cast<float>(row->modelEdge[3]);
-    }
+    TakeModelEdge(row->modelEdge);
     const StaticDataPool* tables = StaticTables();
     const StaticTanSuoArtResourcePool* art = tables ? tables->staticTanSuoArtResourcePool.get() : nullptr;
     const StaticTanSuoArtResourceVo* resource = art ? art->GetStaticDataVo(row->resourceId) : nullptr;
