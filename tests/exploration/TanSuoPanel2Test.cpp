@@ -24,7 +24,7 @@
 #include "exploration/ExplorationScreens.h"
 #include "exploration/ui/ITanSuoPanelScreens.h"
 #include "exploration/ui/ShouChongLiBaoButton.h"
-#include "exploration/ui/TalkBubbleComponent.h"
+#include "ui/common/widgets/TalkBubbleComponent.h"
 #include "exploration/ui/TanSuoGuideComponent.h"
 #include "exploration/ui/TanSuoPanel2.h"
 #include "exploration/ui/TanSuoRushButton.h"

@@ -18,7 +18,7 @@
 #include "exploration/ui/ITanSuoPanelScreens.h"
 #include "exploration/ui/LingYuanGouTanSuoButton.h"
 #include "exploration/ui/ShouChongLiBaoButton.h"
-#include "exploration/ui/TalkBubbleComponent.h"
+#include "ui/common/widgets/TalkBubbleComponent.h"
 #include "exploration/ui/TanSuoGuideComponent.h"
 #include "exploration/ui/TanSuoRushButton.h"
 #include "exploration/ui/TanSuoSmallTaskComponent.h"

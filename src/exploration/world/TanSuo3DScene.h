@@ -4,7 +4,7 @@
 // screen (4009) as a routine spread over frames: the map text, the walk grid polled until it is
 // filled, the path finders, the opened fog, the avatar, the ground tiles, the camera, the six
 // kinds of cells, the fog and the finishing touches. Touches, the joystick and the camera are
-// its second duty; the moves, fog regions, tracking and teleports come with later issues.
+// its second duty; the moves, fog regions, tracking and teleports live in their own files.
 //
 // Beyond the plain rules: a map text or grid that does not arrive within `loadWaitSeconds` of
 // real time, a text the parser refuses and a grid that fails all stop the load with a log line
@@ -16,6 +16,7 @@
 // Each step of the load is noted in `loadJournal` (name, frame, game time) for tests to read.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -66,8 +67,11 @@ class TanSuoMapGroupData;
 class TanSuoMapVo;
 class TrackingStepComponent;
 class VolumeConfigComponent;
+class TanSuoTaskVo;
+struct StaticTanSuoItemVo;
 struct StaticTanSuoMapDataVo;
 struct StaticTanSuoMapVo;
+struct StaticTanSuoTaskVo;
 
 class TanSuo3DScene : public TanSuoMapScene {
  public:
@@ -183,6 +187,8 @@ class TanSuo3DScene : public TanSuoMapScene {
   Engine::Ref<TanSuo3DChuanSongCell> nowCompareChuanSongCell;
   bool compareingPath = false;
   Engine::Ref<TanSuo3DBaseCell> autoCell;
+  // Guards comparePathInfo1 and comparePathInfo2: path workers store, the frame hook reads.
+  std::mutex comparePathLock;
 
   // ---- Load bookkeeping.
   std::vector<LoadStep> loadJournal;
@@ -238,20 +244,16 @@ class TanSuo3DScene : public TanSuoMapScene {
   // The view change check, every late frame once the model's load has finished.
   void LateUpdate() override;
 
-  // ---- Moves, fog regions, tracking, teleports and cells (later issues).
+  // ---- Moves and fog regions (TanSuo3DSceneMove.cpp, TanSuo3DSceneFog.cpp).
   TanSuoMapCell* MainCharactorCell() const override;
   void OnTanSuoItemClick(TanSuoMapCell* cell, Engine::Vector3 pos, bool checkFog) override;
   void OnTanSuoMapClick(Engine::Vector3 pos);
   // Walks the avatar to a ground position (a rush resumes an interrupted walk through it); false
   // when refused.
   bool OnTanSuoMapMove(Engine::Vector3 pos, bool checkFog);
-  void BreakWrap();
   void CheckFog();
   void UnLockFog(const Payload& obj = {});
   void OnCheckUnLockFog(const Payload& obj = {});
-  void CheckFollow();
-  void SeekTracking();
-  void OnTanSuoTrackingTask(const Payload& obj = {});
   void GetNearestCell();
   void CheckNowSpeed();
   void UpdateNowNode(AStarSpace::Node node);
@@ -265,10 +267,54 @@ class TanSuo3DScene : public TanSuoMapScene {
   ~TanSuo3DScene() override;
   void OnTanSuoFinishMove(const Payload& obj);
   void OnMainTriggerEnter(const Payload& obj);
-  void OnHideTanSuoModel(const Payload& obj);
+
+  // ---- Task tracking and target queries (TanSuo3DSceneTracking.cpp).
+  // Chooses the tracked task again (unless a guide or progress bar owns the tracking).
+  void SeekTracking();
+  void OnTanSuoTrackingTask(const Payload& obj = {});
+  // Brings the avatar's follower chain in line with the map's follow rows.
+  void CheckFollow();
+  // Orders tasks for the choice of the tracked task: main line first, higher `taskState` first,
+  // finished before unfinished; 0 for equal tasks (used through a stable sort).
+  static int32_t SortTask(const TanSuoTaskVo& a, const TanSuoTaskVo& b);
+  // The cell a task leads to on this map, or null.
+  TanSuo3DBaseCell* GetTrackingCell(const StaticTanSuoTaskVo& s, TanSuoTaskVo& v);
+  // Fills an empty `trackingCell` from the tracked row's second targets.
+  void GetSecondTarget();
+  // Table targets of a task on another map: the row answering, or null.
+  std::shared_ptr<const StaticTanSuoItemVo> GetSecondTarget(const TanSuoTaskVo& v);
+  std::shared_ptr<const StaticTanSuoItemVo> GetTrackingVo(const TanSuoTaskVo& v);
+  std::shared_ptr<const StaticTanSuoItemVo> GetTanSuoTrackingTaskVo(const TanSuoTaskVo& v);
   void OnTanSuoAutoTracking(const Payload& obj = {});
+  void StartAutoTracking();
   void GetTrackingRoute();
+  // The nearest-cell queries: the lowest score wins, ties go to the earlier cell; null for none.
+  TanSuo3DNPCCell* GetNearestNpcById(int32_t id);
+  TanSuo3DEnemyCell* GetNearestEnemyByEnemyId(int32_t id);
+  TanSuo3DEnemyCell* GetNearestEnemyByItemId(int32_t itemId);
+  TanSuo3DEnemyCell* GetLowLevelEnemy();
+  TanSuo3DEnemyCell* GetNearestEnemyById(int32_t id);
+  TanSuo3DResourceCell* GetNearestResourceById(int32_t id);
+  TanSuo3DResourceCell* GetNearestResourceByItemId(int32_t id, int32_t itemType, bool exceptBox, bool checkFog);
+  // The first map with work left (the current one first), or -1.
+  int32_t GetRemainEnemyMap();
+
+  // ---- Teleports, the walk-or-teleport comparison and hiding (TanSuo3DSceneWrap.cpp).
+  // Jumps the avatar to scene-local (x, y) through teleport `id` after `wrapDelayTime`; `first`
+  // runs at the jump, `second` 1 s later. Either may be empty.
+  void Wrap(int32_t id, int32_t x, int32_t y, std::function<void()> first, std::function<void()> second);
+  void DoWrap(const Payload& obj);
+  // A tap or the joystick: cancels a jump still waiting, drops a second callback not yet run.
+  void BreakWrap();
+  void ChanSongAnimationFinish(const Payload& obj);
+  void ComparePath(TanSuo3DChuanSongCell* t);
+  // On path workers: each stores its result under comparePathLock.
+  void OnCompareFinish1(const Payload& obj);
+  void OnCompareFinish2(const Payload& obj);
   void CheckComparePathFinish();
+  void ComparePathFinish(bool wrap);
+  void OnHideTanSuoModel(const Payload& obj);
+  void ClosePanel();
 
   // ---- Cells from the tables (TanSuo3DSceneCells.cpp).
   // Response 1202: every kind but the teleports brought in line again.

@@ -18,7 +18,7 @@
 #include "core/DataPool.h"
 #include "core/defines/GameEventTypeDefine.h"
 #include "exploration/TestListeners.h"
-#include "exploration/ui/TalkBubbleComponent.h"
+#include "ui/common/widgets/TalkBubbleComponent.h"
 #include "exploration/ui/TanSuoTaskState.h"
 #include "exploration/world/fog/TanSuo3DFogController.h"
 #include "exploration/world/TanSuo3DScene.h"
@@ -631,7 +631,7 @@ TEST_P(TanSuo3DBaseCellTest, ABubbleRequestDropsTheShownBubbleAndAsksTheBubbleLa
   EXPECT_EQ(args.anchor.Get(), cell->tsBubble.Get());
   EXPECT_EQ(args.bubblePath, "TalkBubble/TanSuo");
   EXPECT_EQ(args.offset, Vector3::zero());
-  EXPECT_EQ(args.text, "");
+  EXPECT_EQ(args.voicePath, "");
   EXPECT_EQ(args.type, TalkBubbleType::TanSuo);
   auto* fresh = GameObject::Create("bubble")->AddComponent<TalkBubble>();
   ASSERT_TRUE(args.onGetTalkBubble);

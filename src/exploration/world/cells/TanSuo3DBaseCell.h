@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "exploration/ui/TalkBubbleComponent.h"
+#include "ui/common/widgets/TalkBubbleComponent.h"
 #include "framework/pathfinding/Node.h"
 #include "platform/assets/AssetHandle.h"
 #include "platform/engine/math/MathTypes.h"

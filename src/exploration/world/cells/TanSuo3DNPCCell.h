@@ -2,13 +2,15 @@
 // An NPC of the map: task giver, townsfolk, story character, portal keeper or follower. It walks
 // paths in timed segments on the fixed step, follows the joystick with wall sliding, rushes and
 // turns (TanSuo3DNPCCellMove.cpp); it binds itself to the player's tasks, shows their state in
-// its marker and finishes the tasks it can finish on its own (TanSuo3DNPCCell.cpp); followers
-// and talk bubbles come later (TanSuo3DNPCCellLater.cpp).
+// its marker and finishes the tasks it can finish on its own (TanSuo3DNPCCell.cpp); it leads
+// or follows in the avatar's chain and speaks its lines in bubbles (TanSuo3DNPCCellFollow.cpp);
+// a tap plays its event and its task's or row's action (TanSuo3DNPCCellClick.cpp).
 
 #include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -98,6 +100,8 @@ class TanSuo3DNPCCell : public TanSuo3DBaseCell {
   std::vector<std::shared_ptr<AStarSpace::AsyncPathInfo>> awaitingPathsClone;
   std::deque<Engine::Vector3> moveQueue;
   int32_t checkFollowIndex = 0;
+  // Guards awaitingPaths: path workers append under it, UpdateFollowPath swaps the list out.
+  std::mutex awaitingPathsLock;
 
   // ---- Base operations replaced (engine callbacks first).
   void Awake() override;
@@ -180,9 +184,25 @@ class TanSuo3DNPCCell : public TanSuo3DBaseCell {
   void OnFrameFinishTask();
   void ShowEft();
   void CheckChuanSongMen();
-  // Drops the default talk bubble over the NPC.
+  // ---- Followers and talk lines (TanSuo3DNPCCellFollow.cpp).
+  // Drops every pending line and force-stops the shown bubble (100151, and on removal).
   virtual void ClearDefaultTalk(const Payload& obj = {});
+  // Stops the shown bubble (100113).
   void OnTanSuoTaskBubbleStart(const Payload& obj);
+  void ClearFollowQueue();
+  void AddFollowQueue(Engine::Vector3 localPosition);
+  // On a path worker: appends the follower's route under awaitingPathsLock.
+  void GetFollowPathListAsync(const Payload& obj);
+  // Rendered frames, on a leader with a follower: found routes into the follower's queue.
+  void UpdateFollowPath();
+  // Fixed steps, on a follower walking its queue.
+  void MovePosFollow();
+  void NextFollowPos();
+
+  // ---- Taps (TanSuo3DNPCCellClick.cpp).
+  // The avatar has reached the tapped NPC: its map event first, when it has one, then ClickEvent.
+  void ShowClickEvent() override;
+  void ClickEvent();
 
   bool IsNPCCell() const override;
   const StaticTanSuoTaskVo* MiaoShaTaskRow() const override;

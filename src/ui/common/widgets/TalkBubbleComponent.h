@@ -1,7 +1,7 @@
 #pragma once
-// Talk bubbles over the exploration world's cells, drawn through the camera the screen gives.
-// For now it only keeps that camera and the kind of requests it answers; the bubbles themselves
-// come later.
+// Talk bubbles over the cells of a 3D map: a screen that shows the map answers the map's bubble
+// requests (AddTalkBubble, 100103) of its own type, creating each bubble in its UI and binding it
+// to the 3D anchor through the map's camera.
 
 #include <cstdint>
 #include <functional>
@@ -31,13 +31,13 @@ class TalkBubble;
 using AddTalkBubbleDelegate = std::function<void(TalkBubble*)>;
 
 // The request of AddTalkBubble (100103): where the bubble hangs, which bubble, who gets it, its
-// offset, its first text and the screen it is meant for.
+// offset, the line's voice (not read by the bubble layer) and the screen it is meant for.
 struct AddTalkBubbleArgs {
   Engine::Ref<Engine::Transform> anchor;
   std::string bubblePath;
   AddTalkBubbleDelegate onGetTalkBubble;
   Engine::Vector3 offset;
-  std::string text;
+  std::string voicePath;
   TalkBubbleType type = TalkBubbleType::TanSuo;
 };
 

@@ -1,4 +1,4 @@
-#include "exploration/ui/TalkBubbleComponent.h"
+#include "ui/common/widgets/TalkBubbleComponent.h"
 
 #include "base/HotFix.h"
 #include "platform/engine/media/Rendering.h"

@@ -1,4 +1,4 @@
-// The followers and talk bubbles of an NPC: empty until their issue fills them.
+// An NPC in the avatar's follower chain, and the lines it speaks in talk bubbles.
 #include "exploration/world/cells/TanSuo3DNPCCell.h"
 
 #include "base/HotFix.h"
@@ -65,5 +65,20 @@ void TanSuo3DNPCCell::ClearDefaultTalk(const Payload& obj) {
 void TanSuo3DNPCCell::OnTanSuoTaskBubbleStart(const Payload& obj) {
   VEYRUN_HOTFIX(&TanSuo3DNPCCell::OnTanSuoTaskBubbleStart, this, obj);
 }
+
+void TanSuo3DNPCCell::ClearFollowQueue() { VEYRUN_HOTFIX(&TanSuo3DNPCCell::ClearFollowQueue, this); }
+
+void TanSuo3DNPCCell::AddFollowQueue(Engine::Vector3 localPosition) {
+  VEYRUN_HOTFIX(&TanSuo3DNPCCell::AddFollowQueue, this, localPosition);
+}
+
+// Runs on a path worker: no hot-fix slot (scripts run on the main thread only).
+void TanSuo3DNPCCell::GetFollowPathListAsync(const Payload&) {}
+
+void TanSuo3DNPCCell::UpdateFollowPath() { VEYRUN_HOTFIX(&TanSuo3DNPCCell::UpdateFollowPath, this); }
+
+void TanSuo3DNPCCell::MovePosFollow() { VEYRUN_HOTFIX(&TanSuo3DNPCCell::MovePosFollow, this); }
+
+void TanSuo3DNPCCell::NextFollowPos() { VEYRUN_HOTFIX(&TanSuo3DNPCCell::NextFollowPos, this); }
 
 }  // namespace Veyrun

@@ -1,0 +1,58 @@
+#pragma once
+// On the avatar: the tracking effect, which pops whenever the kind or identity of the tracked
+// target changes, and a direction pointer that follows a list of walk nodes, turning smoothly
+// toward the next and moving on when the avatar comes within 200 units of it. `arrowTrans` is
+// also where the exploration screen's tracked-task arrow starts.
+
+#include <cstdint>
+#include <vector>
+
+#include "framework/pathfinding/Node.h"
+#include "platform/engine/math/MathTypes.h"
+#include "platform/engine/objects/Component.h"
+#include "platform/engine/objects/Trackable.h"
+
+namespace Veyrun::Engine {
+class Transform;
+}
+
+namespace Veyrun::Ui {
+class TweenScale;
+}
+
+namespace Veyrun {
+
+class TanSuo3DScene;
+
+class TanSuo3DTrackingComponent : public Engine::Behaviour {
+ public:
+  // ---- Fields, in the order of their table.
+  Engine::Ref<Ui::TweenScale> tweenScale;      // template
+  Engine::Ref<Engine::Transform> arrowTrans;   // template
+  Engine::Ref<Engine::Transform> rotateTrans;  // template
+  Engine::Ref<TanSuo3DScene> tanSuoMap;
+  std::vector<AStarSpace::Node> nodes;
+  int32_t nowIndex = 0;
+  Engine::Vector3 nowPos;
+  Engine::Vector3 mainPos;
+  float mainRotate = 0;
+  float nowTime = 0;
+  float lerpEndTime = 0;
+  float lastAngle = 0;
+  int32_t lastType = 1;
+  int32_t lastId = 1;
+  bool changeType = false;
+
+  // Pops the effect for a new tracked target: type 1 a task (id its NPC, or 0), 2 the goal guide's
+  // or the coaching's target, 3 a progress or item-source bar's.
+  void ShowEft(int32_t type, int32_t id, bool forcePlay);
+  void SetTracking(const std::vector<AStarSpace::Node>& nodes);
+};
+
+// A tracking point on an NPC's template: finishes the NPC's task when the avatar walks into it.
+class TrackingComponent : public Engine::Behaviour {
+ public:
+  static constexpr const char* kTag = "TanSuoTackingPoint";
+};
+
+}  // namespace Veyrun
