@@ -378,6 +378,21 @@ class TanSuo3DScene : public TanSuoMapScene {
   bool clampLogged_ = false;
   int32_t tileColumns_ = 0;
   int32_t tileRows_ = 0;
+
+ private:
+  // ---- Teleport helpers (TanSuo3DSceneWrap.cpp).
+  // Takes a waiting jump off the time line and its start effect off the map.
+  void DropPendingWrap();
+  // The start effect at the avatar; it stays only while its own teleport still waits.
+  void LoadStartEffect(TanSuo3DMainCharactorCell* avatar);
+  // On a path worker: keeps comparison result `which` (1 walk, 2 teleport) of run `run` (0: the
+  // current run) under comparePathLock.
+  void StoreCompareResult(int which, uint64_t run, const Payload& obj);
+
+  // Counts teleports asked for; a start effect of an earlier one does not stay.
+  uint64_t wrapRun_ = 0;
+  // Counts comparisons (under comparePathLock); a result of an earlier one is dropped.
+  uint64_t compareRun_ = 0;
 };
 
 }  // namespace Veyrun

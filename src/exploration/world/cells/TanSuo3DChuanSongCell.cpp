@@ -278,9 +278,10 @@ bool TanSuo3DChuanSongCell::CheckChuanSong() {
 
 void TanSuo3DChuanSongCell::Wrap(int32_t id, int32_t x, int32_t y, std::function<void()> onArrive) {
   VEYRUN_HOTFIX(&TanSuo3DChuanSongCell::Wrap, this, id, x, y, onArrive);
-  // The scene's teleport comes with its own issue.
-  Engine::Debug::LogWarning("TanSuo3DChuanSongCell: the scene has no teleport yet; teleport " + std::to_string(id) +
-                            " to " + std::to_string(x) + "|" + std::to_string(y) + " is not made");
+  if (TanSuo3DScene* scene = tansuoMap.Get())
+    scene->Wrap(id, x, y, std::move(onArrive), nullptr);
+  else
+    Engine::Debug::LogError("TanSuo3DChuanSongCell: no scene; teleport " + std::to_string(id) + " is not made");
 }
 
 void TanSuo3DChuanSongCell::ShowChuanSongEffect() {
