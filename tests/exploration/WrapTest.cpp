@@ -16,7 +16,7 @@
 #include "core/defines/GameEventTypeDefine.h"
 #include "core/defines/Opcodes.h"
 #include "core/packets/AdventurePackets.h"
-#include "exploration/SceneMoveFixture.h"
+#include "exploration/WrapFixture.h"
 #include "exploration/world/cells/TanSuo3DChuanSongCell.h"
 #include "exploration/world/cells/TanSuo3DEnemyCell.h"
 #include "framework/anim/HeroAnimator.h"
@@ -39,87 +39,6 @@ using AStarSpace::Node;
 using AStarSpace::NodeList;
 using Engine::Vector3;
 
-constexpr const char* kStartEffect = "Effects/3DEft/TanSuoScene/Fx_chuansong_start";
-constexpr int32_t kGate = 31;
-constexpr int32_t kToX = 272;
-constexpr int32_t kToY = 125;
-
-class WrapTest : public SceneMoveTest {
- public:
-  void SetUp() override {
-    SceneMoveTest::SetUp();
-    AddPrefab(kStartEffect, Prefab::Node("Fx_chuansong_start"));
-    Engine::Journal::SetEnabled(true);
-    Engine::Journal::Clear();
-  }
-  void TearDown() override {
-    Engine::Journal::SetEnabled(false);
-    Engine::Journal::Clear();
-    SceneMoveTest::TearDown();
-  }
-
-  // Loaded at (2, 2) with an animator on the avatar, its sounds, tips and reports recorded.
-  void Ready() {
-    LoadAt();
-    if (HasFatalFailure()) return;
-    RecordSounds();
-    RecordTips();
-    auto controller = std::make_shared<Engine::RuntimeAnimatorController>();
-    controller->animationClips = {{"Idle01", 1}, {"Run", 1}};
-    controller->parameters = {{"chuansongStart", Engine::AnimatorControllerParameterType::Trigger},
-                              {"chuansongEnd", Engine::AnimatorControllerParameterType::Trigger}};
-    Engine::Animator* animator = Avatar()->gameObject()->AddComponent<Engine::Animator>();
-    animator->runtimeAnimatorController = controller;
-    VEYRUN_HOTFIX_FILL(&GameMain::Send, [this](GameMain*, BasePacket& pkt) {
-      if (auto* p = dynamic_cast<TanSuoPacket*>(&pkt); p && p->operate == TanSuoPacket::ChuanSong) sent.push_back(*p);
-    });
-    Engine::Journal::Clear();
-  }
-
-  // The avatar's animator calls so far, as "call text".
-  std::vector<std::string> AvatarAnimator() const {
-    std::vector<std::string> out;
-    for (const Engine::AnimatorCall& call : Engine::Journal::AnimatorCalls())
-      if (call.object.Get() == Avatar()->gameObject()) out.push_back(call.call + " " + call.text);
-    return out;
-  }
-  // Start effects under the avatar's parent that are not on their way out.
-  size_t StartEffects() const {
-    size_t n = 0;
-    const Engine::Transform* under = Avatar()->transform()->parent();
-    for (int i = 0; i < under->childCount(); ++i)
-      if (const Engine::GameObject* go = under->GetChild(i)->gameObject();
-          go->name() == "Fx_chuansong_start" && !go->IsDestroyPending())
-        ++n;
-    return n;
-  }
-
-  // Frames until `seconds` of game time have passed.
-  void RunSeconds(double seconds) {
-    const double until = Engine::Time::timeAsDouble() + seconds;
-    while (Engine::Time::timeAsDouble() < until - 1e-6) RunFrames(1);
-  }
-
-  // A teleport whose callbacks count.
-  void AskWrap() {
-    scene->Wrap(
-        kGate, kToX, kToY, [this] { ++firsts; }, [this] { ++seconds; });
-  }
-
-  TanSuo3DChuanSongCell* MakeGate(int32_t x, int32_t y) {
-    auto* gate = AddCell<TanSuo3DChuanSongCell>(x, y, &TanSuo3DScene::chuansongList);
-    auto row = std::make_shared<StaticTanSuoChuanSongVo>();
-    row->id = kGate;
-    row->wrapPos = {kToX, kToY};
-    gate->staticTanSuoChuanSongVo = row;
-    return gate;
-  }
-
-  std::vector<TanSuoPacket> sent;
-  int firsts = 0;
-  int seconds = 0;
-};
-
 // ---- The delay, the jump and the second callback.
 
 TEST_F(WrapTest, ATapWithinTheSecondBeforeTheJumpCancelsIt) {
@@ -135,7 +54,8 @@ TEST_F(WrapTest, ATapWithinTheSecondBeforeTheJumpCancelsIt) {
   ExpectNear(scene->wrapEft->transform()->localPosition(), standing);
   EXPECT_LT(Engine::Time::timeAsDouble(), 1.0) << "the effect should arrive before the jump";
 
-  scene->BreakWrap();
+  Tap();
+  EXPECT_EQ(groundTaps, 1);
   EXPECT_FALSE(scene->wraping);
   RunSeconds(2.5);
   EXPECT_TRUE(sent.empty());
@@ -170,11 +90,10 @@ TEST_F(WrapTest, TheJumpReportsMovesTheAvatarAndItsFollowersAndRunsTheCallbacksI
   Ready();
   ASSERT_FALSE(HasFatalFailure());
   std::vector<Node> landings;
-  VEYRUN_HOTFIX_FILL(&TanSuo3DNPCCell::ResetFollowCharactorPos,
-                     [&](TanSuo3DNPCCell* leader, Node node) {
-                       EXPECT_EQ(leader, Avatar());
-                       landings.push_back(node);
-                     });
+  VEYRUN_HOTFIX_FILL(&TanSuo3DNPCCell::ResetFollowCharactorPos, [&](TanSuo3DNPCCell* leader, Node node) {
+    EXPECT_EQ(leader, Avatar());
+    landings.push_back(node);
+  });
   int routes = 0;
   VEYRUN_HOTFIX_FILL(&TanSuo3DScene::GetTrackingRoute, [&](TanSuo3DScene*) { ++routes; });
   scene->focusCell.Reset();
@@ -184,13 +103,11 @@ TEST_F(WrapTest, TheJumpReportsMovesTheAvatarAndItsFollowersAndRunsTheCallbacksI
   EXPECT_NEAR(Engine::Time::timeAsDouble() - asked, scene->wrapDelayTime, 1.5 / 60);
   EXPECT_FALSE(scene->wraping);
   ASSERT_EQ(sent.size(), 1u);
-  EXPECT_EQ(sent[0].id, kGate);
-  EXPECT_EQ(sent[0].x, kToX);
-  EXPECT_EQ(sent[0].y, kToY);
+  ExpectTheGate(sent[0]);
   EXPECT_TRUE(sent[0].showWaitingPanel);
   EXPECT_FALSE(sent[0].offlineSave);
   ExpectNear(Avatar()->transform()->localPosition(), {kToX, 0, kToY});
-  // (272 / 32, 125 / 1.3054 / 24 + 0.5) truncated.
+  // (272 / 32, (125 + 12) / 1.3054 / 24) truncated.
   ASSERT_EQ(landings.size(), 1u);
   EXPECT_EQ(landings[0].X, 8);
   EXPECT_EQ(landings[0].Y, 4);
@@ -199,8 +116,7 @@ TEST_F(WrapTest, TheJumpReportsMovesTheAvatarAndItsFollowersAndRunsTheCallbacksI
   EXPECT_EQ(firsts, 1);
   EXPECT_EQ(seconds, 0);
   EXPECT_EQ(AvatarAnimator(), (std::vector<std::string>{"SetTrigger chuansongStart", "SetTrigger chuansongEnd"}));
-  EXPECT_EQ(played,
-            (std::vector<std::string>{"TanSuo_SoundEffects/43-csdmdd-qd", "TanSuo_SoundEffects/43-csdmdd-dd"}));
+  EXPECT_EQ(played, (std::vector<std::string>{"TanSuo_SoundEffects/43-csdmdd-qd", "TanSuo_SoundEffects/43-csdmdd-dd"}));
   const double jumped = Engine::Time::timeAsDouble();
   ASSERT_TRUE(RunUntil([&] { return seconds == 1; }, 120));
   EXPECT_NEAR(Engine::Time::timeAsDouble() - jumped, 1.0, 1.5 / 60);
@@ -216,7 +132,8 @@ TEST_F(WrapTest, ATapWithinTheSecondAfterTheJumpKeepsItButDropsTheSecondCallback
   AskWrap();
   ASSERT_TRUE(RunUntil([&] { return !sent.empty(); }, 120));
   RunSeconds(0.5);
-  scene->BreakWrap();
+  Tap();
+  EXPECT_EQ(groundTaps, 1);
   RunSeconds(2);
   EXPECT_EQ(firsts, 1);
   EXPECT_EQ(seconds, 0);
@@ -271,9 +188,7 @@ TEST_F(WrapTest, TheTeleportCellsWrapIsTheScenesWithoutASecondCallback) {
   gate->tansuoMap = scene.Get();
   gate->Wrap(kGate, kToX, kToY, [] {});
   ASSERT_EQ(calls.size(), 1u);
-  EXPECT_EQ(calls[0].id, kGate);
-  EXPECT_EQ(calls[0].x, kToX);
-  EXPECT_EQ(calls[0].y, kToY);
+  ExpectTheGate(calls[0]);
   EXPECT_TRUE(calls[0].first);
   EXPECT_FALSE(calls[0].second);
 }
@@ -306,68 +221,6 @@ TEST_F(WrapTest, TheServerReceivesOperateNineWithTheTargetPosition) {
 }
 
 // ---- Walk or teleport.
-
-class ComparePathTest : public WrapTest {
- public:
-  // Loaded with the comparison grid's cells 50 wide, a teleport at (9, 6), the target enemy at
-  // (10, 6); searches recorded (or refused) instead of run, walks and teleports recorded.
-  void Arrange() {
-    Ready();
-    if (HasFatalFailure()) return;
-    auto grid = std::make_shared<StaticTanSuoMapDataVo>(*scene->mapData);
-    grid->cellWidth = 50;
-    scene->mapData = grid;
-    gate = MakeGate(9, 6);
-    target = AddCell<TanSuo3DEnemyCell>(10, 6, &TanSuo3DScene::enemyList);
-    scene->autoCell = target;
-    HotFix::MethodSlot<&AStarSpace::PathTool::GetPathListAsync>().Fill(
-        [this](AStarSpace::PathTool*, Vector3 from, Vector3 to, AStarSpace::PathCallback back, bool checkFog) {
-          searches.push_back({from, to, checkFog});
-          if (refuse == static_cast<int>(searches.size())) return false;
-          callbacks.push_back(std::move(back));
-          return true;
-        });
-    VEYRUN_HOTFIX_FILL(&TanSuo3DScene::OnTanSuoItemClick,
-                       [this](TanSuo3DScene*, TanSuoMapCell* cell, Vector3 pos, bool checkFog) {
-                         walksTo.push_back({cell, pos, checkFog});
-                       });
-    VEYRUN_HOTFIX_FILL(&TanSuo3DScene::Wrap, [this](TanSuo3DScene*, int32_t id, int32_t x, int32_t y,
-                                                    std::function<void()> first, std::function<void()> second) {
-      wraps.push_back({id, x, y, std::move(first), std::move(second)});
-    });
-    VEYRUN_HOTFIX_FILL(&TanSuo3DChuanSongCell::ShowChuanSongEffect, [this](TanSuo3DChuanSongCell*) { ++arrivals; });
-  }
-
-  // A route of `steps` nodes going right from `from` (each 50 units on this grid).
-  static Payload Straight(Node from, int steps, bool interrupted = false) {
-    auto info = std::make_shared<AStarSpace::AsyncPathInfo>();
-    for (int i = 1; i <= steps; ++i) info->path.emplace_back(from.X + i, from.Y);
-    info->interrapt = interrupted;
-    return Payload::Of(info);
-  }
-
-  struct Search {
-    Vector3 from, to;
-    bool checkFog;
-  };
-  struct WalkTo {
-    TanSuoMapCell* cell;
-    Vector3 pos;
-    bool checkFog;
-  };
-  struct WrapCall {
-    int32_t id, x, y;
-    std::function<void()> first, second;
-  };
-  TanSuo3DChuanSongCell* gate = nullptr;
-  TanSuo3DEnemyCell* target = nullptr;
-  int refuse = 0;
-  std::vector<Search> searches;
-  std::vector<AStarSpace::PathCallback> callbacks;
-  std::vector<WalkTo> walksTo;
-  std::vector<WrapCall> wraps;
-  int arrivals = 0;
-};
 
 TEST_F(ComparePathTest, BothSearchesGoToTheTargetInGridSpaceWithTheFogCheck) {
   Arrange();
@@ -419,9 +272,7 @@ TEST_P(ComparePathLengthTest, TheAvatarTeleportsOnlyWhenWalkingIsMoreThanFiveHun
     EXPECT_EQ(stops, 1);
     EXPECT_TRUE(walksTo.empty());
     ASSERT_EQ(wraps.size(), 1u);
-    EXPECT_EQ(wraps[0].id, kGate);
-    EXPECT_EQ(wraps[0].x, kToX);
-    EXPECT_EQ(wraps[0].y, kToY);
+    ExpectTheGate(wraps[0]);
     ASSERT_TRUE(wraps[0].first && wraps[0].second);
     wraps[0].first();
     EXPECT_EQ(arrivals, 1);

@@ -55,8 +55,8 @@ struct WrapCall {
 
 // The panels ClosePanel closes, in order.
 constexpr int32_t kExplorationPanels[] = {
-    PANEL_ID::TanSuoDialogPanel,    PANEL_ID::TanSuoNPCEventPanel,     PANEL_ID::TanSuoEnemyEventPanel,
-    PANEL_ID::TanSuoSmallMapPanel2, PANEL_ID::TanSuoMapListPanel,      PANEL_ID::TanSuoHuiGuMapListPanel,
+    PANEL_ID::TanSuoDialogPanel,    PANEL_ID::TanSuoNPCEventPanel, PANEL_ID::TanSuoEnemyEventPanel,
+    PANEL_ID::TanSuoSmallMapPanel2, PANEL_ID::TanSuoMapListPanel,  PANEL_ID::TanSuoHuiGuMapListPanel,
     PANEL_ID::TanSuoTaskListPanel,
 };
 
@@ -189,24 +189,26 @@ void TanSuo3DScene::LoadStartEffect(TanSuo3DMainCharactorCell* avatar) {
   Engine::Ref<TanSuo3DScene> self(this);
   Engine::Ref<Engine::Transform> under(avatar->transform()->parent());
   const Engine::Vector3 at = avatar->transform()->localPosition();
-  assets->LoadAsync(kStartEffect, Assets::AssetKind::Prefab,
-                    YooAssetManager::OnAssetHandle([self, under, at, run](const Assets::Asset* asset,
-                                                                          YooAssetManager::HandlePtr handle) {
-                      TanSuo3DScene* scene = self.Get();
-                      const auto* prefab = asset ? asset->As<Assets::PrefabAsset>() : nullptr;
-                      // Gone, failed, or no longer wanted (cancelled, jumped, replaced): nothing stays.
-                      if (!scene || !under || !prefab || !scene->wraping || scene->wrapRun_ != run) {
-                        if (!prefab) Engine::Debug::LogError(std::string("TanSuo3DScene: ") + kStartEffect + " could not be loaded");
-                        if (handle) handle->Release();
-                        return;
-                      }
-                      scene->assetHandles.push_back(std::move(handle));
-                      Engine::GameObject* go = prefab->Instantiate(under.Get());
-                      if (!go) return;
-                      go->transform()->SetLocalPosition(at);
-                      go->transform()->SetLocalScale(Engine::Vector3::one());
-                      scene->wrapEft = go;
-                    }));
+  assets->LoadAsync(
+      kStartEffect, Assets::AssetKind::Prefab,
+      YooAssetManager::OnAssetHandle(
+          [self, under, at, run](const Assets::Asset* asset, YooAssetManager::HandlePtr handle) {
+            TanSuo3DScene* scene = self.Get();
+            const auto* prefab = asset ? asset->As<Assets::PrefabAsset>() : nullptr;
+            // Gone, failed, or no longer wanted (cancelled, jumped, replaced): nothing stays.
+            if (!scene || !under || !prefab || !scene->wraping || scene->wrapRun_ != run) {
+              if (!prefab)
+                Engine::Debug::LogError(std::string("TanSuo3DScene: ") + kStartEffect + " could not be loaded");
+              if (handle) handle->Release();
+              return;
+            }
+            scene->assetHandles.push_back(std::move(handle));
+            Engine::GameObject* go = prefab->Instantiate(under.Get());
+            if (!go) return;
+            go->transform()->SetLocalPosition(at);
+            go->transform()->SetLocalScale(Engine::Vector3::one());
+            scene->wrapEft = go;
+          }));
 }
 
 // ---- Walk or teleport.
@@ -225,7 +227,8 @@ void TanSuo3DScene::ComparePath(TanSuo3DChuanSongCell* t) {
   const TanSuo3DMainCharactorCell* avatar = mainCharactor.Get();
   const TanSuo3DBaseCell* target = autoCell.Get();
   if (!t || !avatar || !target || !pathTool) {
-    Engine::Debug::LogError("TanSuo3DScene: a comparison without avatar, target, teleport or path tool; the avatar walks");
+    Engine::Debug::LogError(
+        "TanSuo3DScene: a comparison without avatar, target, teleport or path tool; the avatar walks");
     ComparePathFinish(false);
     return;
   }
