@@ -100,7 +100,10 @@ void TanSuo3DScene::Wrap(int32_t id, int32_t x, int32_t y, std::function<void()>
     return;
   }
   if (avatar->playingEvent) {
-    if (UIManager* ui = UIManager::Instance()) ui->CreateTipsPanel(kRefusedTip);
+    if (UIManager* ui = UIManager::Instance())
+      ui->CreateTipsPanel(kRefusedTip);
+    else
+      Engine::Debug::LogError(std::string("TanSuo3DScene: no panel manager for the tip ") + kRefusedTip);
     return;
   }
   // A teleport still waiting gives way to this one.
