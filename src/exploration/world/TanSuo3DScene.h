@@ -378,6 +378,18 @@ class TanSuo3DScene : public TanSuoMapScene {
   bool clampLogged_ = false;
   int32_t tileColumns_ = 0;
   int32_t tileRows_ = 0;
+
+ private:
+  // ---- Tracking helpers (TanSuo3DSceneTracking.cpp).
+  struct TrackingRouteHandOver;
+  // The rendered-frame hook: the latest route a path worker found for the tracking steps, drawn.
+  void TakeTrackingRoute();
+  // Shared with the path workers; a result of an older request than the latest is dropped.
+  std::shared_ptr<TrackingRouteHandOver> trackingRoute_;
+  // Task ids whose conditions of an unknown type were logged, and follow rows whose NPC was
+  // missing from the map (logged once until it appears).
+  std::vector<int32_t> badConditionLogged_;
+  std::vector<int32_t> absentFollowLogged_;
 };
 
 }  // namespace Veyrun
