@@ -350,7 +350,7 @@ TEST_F(TrackingTest, ARoleLevelConditionTracksTheLowestLevelThenTheNearestAndFog
   ASSERT_FALSE(HasFatalFailure());
   Enemy(1, 0, {}, 2);
   Enemy(2, 0, {}, 1, true);                          // holds a task
-  TanSuo3DEnemyCell* far = Enemy(6, 0, {}, 1);
+  Enemy(6, 0, {}, 1);
   TanSuo3DEnemyCell* near = Enemy(4, 0, {}, 1);
   Track(Task(70, false, {{3, 40}}));
   scene->OnTanSuoTrackingTask();
@@ -368,7 +368,6 @@ TEST_F(TrackingTest, ARoleLevelConditionTracksTheLowestLevelThenTheNearestAndFog
   RunFrames(1);
   scene->OnTanSuoTrackingTask();
   EXPECT_EQ(scene->trackingCell.Get(), fogged77);
-  (void)far;
 }
 
 TEST_F(TrackingTest, SecondTargetsFillAnEmptyCellAndSkipANpcAlreadyFollowing) {
@@ -830,7 +829,6 @@ TEST_F(TrackingTest, ARouteFoundAfterTheTargetWentIsNotDrawn) {
   drawn.clear();
   // The worker's answer is held back until the target is gone.
   AStarSpace::PathCallback held;
-  AStarSpace::PathTool* tool = scene->pathTool.get();
   VEYRUN_HOTFIX_FILL(&AStarSpace::PathTool::GetPathListAsync,
                      [&](AStarSpace::PathTool*, Engine::Vector3, Engine::Vector3, AStarSpace::PathCallback cb, bool) {
                        held = std::move(cb);
@@ -846,7 +844,6 @@ TEST_F(TrackingTest, ARouteFoundAfterTheTargetWentIsNotDrawn) {
   held(Payload::Of(info));
   RunFrames(2);
   EXPECT_TRUE(drawn.empty());
-  (void)tool;
 }
 
 }  // namespace
