@@ -393,6 +393,17 @@ class TanSuo3DScene : public TanSuoMapScene {
   uint64_t wrapRun_ = 0;
   // Counts comparisons (under comparePathLock); a result of an earlier one is dropped.
   uint64_t compareRun_ = 0;
+
+  // ---- Tracking helpers (TanSuo3DSceneTracking.cpp).
+  struct TrackingRouteHandOver;
+  // The rendered-frame hook: the latest route a path worker found for the tracking steps, drawn.
+  void TakeTrackingRoute();
+  // Shared with the path workers; a result of an older request than the latest is dropped.
+  std::shared_ptr<TrackingRouteHandOver> trackingRoute_;
+  // Task ids whose conditions of an unknown type were logged, and follow rows whose NPC was
+  // missing from the map (logged once until it appears).
+  std::vector<int32_t> badConditionLogged_;
+  std::vector<int32_t> absentFollowLogged_;
 };
 
 }  // namespace Veyrun

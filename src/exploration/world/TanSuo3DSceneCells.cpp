@@ -19,6 +19,7 @@
 #include "base/TimeLine.h"
 #include "core/DataPool.h"
 #include "exploration/world/TanSuo3DScene.h"
+#include "exploration/world/TanSuoShownRules.h"
 #include "exploration/world/cells/TanSuo3DAnimCell.h"
 #include "exploration/world/cells/TanSuo3DBuildingCell.h"
 #include "exploration/world/cells/TanSuo3DChuanSongCell.h"
@@ -267,6 +268,12 @@ void BindEventNPCs(TanSuo3DScene& scene, TanSuo3DAnimCell* holder, const StaticT
 }
 
 }  // namespace
+
+bool TanSuoEnemyShown(const StaticTanSuoEnemyVo& row, const std::vector<int32_t>& finishedTaskIds,
+                      const TanSuoMapVo* map) {
+  static const std::vector<int32_t> kNone;
+  return EnemyShown(row, {finishedTaskIds, map ? map->killEnemys : kNone, map ? map->openBoxes : kNone});
+}
 
 void TanSuo3DScene::OnResponseMainTask(const Payload& obj) {
   VEYRUN_HOTFIX(&TanSuo3DScene::OnResponseMainTask, this, obj);

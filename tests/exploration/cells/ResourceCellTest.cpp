@@ -751,6 +751,9 @@ TEST_F(ResourceCellTest, ACollectRequestIsSentWhenConnectedAndFinishesACollectTa
 
 TEST_F(ResourceCellTest, TheMarkerFollowsTheTaskAskingForADrop) {
   Open();
+  // The scene's tracking evaluates the tracked task again on every task answer; here the test
+  // sets the task's result itself.
+  VEYRUN_HOTFIX_FILL(&TanSuoTaskVo::CheckFinish, [](TanSuoTaskVo*) {});
   AddTask(kTask).condition = {Condition(2, 7), Condition(1, 7)};
   R* cell = Make(Item(kPickId, R::kResource, {DropVo(1, 5, 1), DropVo(ResourceType::DROP_COMMONITEM, 7, 1)}));
   ASSERT_NE(cell, nullptr);
