@@ -478,6 +478,25 @@ TEST_F(NPCFollowTest, EachNewBubbleReplacesTheShownOne) {
   EXPECT_FALSE(npc->playingFollowTalk);
 }
 
+TEST_F(NPCFollowTest, ANodeChangeWithoutAMatchingFollowLineLeavesTheShownLine) {
+  Load();
+  HotFix::MethodSlot<&AStarSpace::AStarPath::GetFogID>{}.Fill(
+      [](const AStarSpace::AStarPath*, const Node&) { return 1; });
+  TanSuo3DNPCCell* npc = MakeFollower(2, 5, 6);
+  npc->followTalkIds = {5};
+  npc->followTalks = {"region five"};
+  npc->defaultTalks = {"a", "b"};
+  npc->PlayDefaultTalk();
+  ASSERT_EQ(lines.size(), 1u);
+  npc->ChangeState(Node(2, 3));
+  RunFrames(2);
+  EXPECT_EQ(npc->talkBubble.Get(), lines[0].bubble.Get());
+  ASSERT_NE(npc->talkBubble.Get(), nullptr);
+  EndLine();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[1].text, "b");
+}
+
 TEST_F(NPCFollowTest, WithoutABubbleTemplateTheLinesAreSkippedAndAHeldFollowerPlaced) {
   Load();
   answerBubbles = false;

@@ -404,14 +404,14 @@ void TanSuo3DNPCCell::PlayLine(LineList list) {
   VEYRUN_HOTFIX(&TanSuo3DNPCCell::PlayLine, this, list);
   std::vector<std::string>& talks = list == LineList::Follow ? playingFollowTalks : defaultTalks;
   std::vector<std::string>& audios = list == LineList::Follow ? playingFollowTalkAudios : defaultTalkAudios;
-  // Another list's line gives way to this one.
-  if (shownLine_ != LineList::None && shownLine_ != list) StopShownLine();
   if (talks.empty()) {
     audios.clear();
-    shownLine_ = LineList::None;
-    EndLines(list);
+    // A last line still shown ends the list itself.
+    if (shownLine_ != list) EndLines(list);
     return;
   }
+  // Another list's line gives way to this one.
+  if (shownLine_ != LineList::None && shownLine_ != list) StopShownLine();
   if (list == LineList::Follow) playingFollowTalk = true;
   shownLine_ = list;
   const uint32_t request = ++lineRequest_;
