@@ -93,6 +93,15 @@ class NPCFollowTest : public CellMoveTest {
     return row;
   }
 
+  // `npc` (row id 2) joins the avatar just as its start task is finished, with these stand and init lines.
+  void JoinAsItsTaskFinishes(TanSuo3DNPCCell* npc, const std::string& stand, const std::string& init = "") {
+    auto row = FollowRow(2);
+    row->followStandTalk = stand;
+    row->followInitTalks = init;
+    model->lastFinishTaskId = row->startTaskId;
+    Avatar()->AddFollow(npc, row);
+  }
+
   // The shown line's bubble ends by itself, as its auto stop does.
   void EndLine() {
     ASSERT_FALSE(lines.empty());

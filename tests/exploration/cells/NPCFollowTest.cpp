@@ -135,12 +135,7 @@ TEST_F(NPCFollowTest, AFollowerJoiningAsItsStartTaskIsFinishedSaysItsStandLinesF
   other->PlayDefaultTalk();
   ASSERT_EQ(lines.size(), 1u);
   TanSuo3DNPCCell* npc = MakeFollower(2, 5, 6);
-  auto row = FollowRow(2);
-  row->followStandTalk = "first#second@v1#v2";
-  model->lastFinishTaskId = row->startTaskId;
-  npc->AddFollowQueue(StandingPoint(1, 1));
-  npc->moveQueue.clear();
-  Avatar()->AddFollow(npc, row);
+  JoinAsItsTaskFinishes(npc, "first#second@v1#v2");
   // Every NPC dropped its lines; the follower speaks where it stands.
   EXPECT_EQ(clears, 1);
   EXPECT_TRUE(other->defaultTalks.empty());
@@ -168,10 +163,7 @@ TEST_F(NPCFollowTest, ClearingTheLinesPlacesAFollowerHeldByStandLinesAtOnce) {
   Load();
   StandAvatar(2, 2);
   TanSuo3DNPCCell* npc = MakeFollower(2, 5, 6);
-  auto row = FollowRow(2);
-  row->followStandTalk = "first#second";
-  model->lastFinishTaskId = row->startTaskId;
-  Avatar()->AddFollow(npc, row);
+  JoinAsItsTaskFinishes(npc, "first#second");
   ASSERT_EQ(lines.size(), 1u);
   Engine::Ref<TalkBubble> shown = lines[0].bubble;
   EventCenter::instance().CallEvent(GameEventTypeDefine::TanSuoClearDefaultTalk, Payload());
@@ -189,11 +181,7 @@ TEST_F(NPCFollowTest, InitLinesPlayWhileTheFollowerIsPlacedAtOnce) {
   Load();
   StandAvatar(2, 2);
   TanSuo3DNPCCell* npc = MakeFollower(2, 5, 6);
-  auto row = FollowRow(2);
-  row->followInitTalks = "hello";
-  row->followStandTalk = "";
-  model->lastFinishTaskId = row->startTaskId;
-  Avatar()->AddFollow(npc, row);
+  JoinAsItsTaskFinishes(npc, "", "hello");
   EXPECT_TRUE(Beside(npc->nowNode, Node(2, 2)));
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0].text, "hello");
@@ -358,10 +346,7 @@ TEST_P(NPCLineVoiceTest, VoicesGoWithTheirLinesByPosition) {
   const VoiceCase& c = GetParam();
   StandAvatar(2, 2);
   TanSuo3DNPCCell* npc = MakeFollower(2, 5, 6);
-  auto row = FollowRow(2);
-  row->followInitTalks = c.text;
-  model->lastFinishTaskId = row->startTaskId;
-  Avatar()->AddFollow(npc, row);
+  JoinAsItsTaskFinishes(npc, "", c.text);
   for (size_t i = 0; i < c.spoken.size(); ++i) {
     ASSERT_EQ(lines.size(), i + 1);
     EXPECT_EQ(lines[i].text, c.spoken[i].first);
@@ -502,10 +487,7 @@ TEST_F(NPCFollowTest, WithoutABubbleTemplateTheLinesAreSkippedAndAHeldFollowerPl
   answerBubbles = false;
   StandAvatar(2, 2);
   TanSuo3DNPCCell* npc = MakeFollower(2, 5, 6);
-  auto row = FollowRow(2);
-  row->followStandTalk = "first#second";
-  model->lastFinishTaskId = row->startTaskId;
-  Avatar()->AddFollow(npc, row);
+  JoinAsItsTaskFinishes(npc, "first#second");
   EXPECT_EQ(bubblePaths.size(), 2u);
   EXPECT_TRUE(lines.empty());
   EXPECT_TRUE(Beside(npc->nowNode, Node(2, 2)));

@@ -46,19 +46,28 @@ class FollowHandOverTest : public NPCFollowTest {
     return leader;
   }
 
+  // The world loaded, `follower` behind its own avatar-kind leader, and the route callback of the
+  // leader's first search.
+  AStarSpace::PathCallback FirstSearch(TanSuo3DNPCCell*& follower) {
+    Load();
+    KeepSearches();
+    follower = MakeFollower(2, 1, 5);
+    leader = MakeLeader(follower);
+    leader->CheckFollow(Centre(4, 1));
+    EXPECT_EQ(searches.size(), 1u);
+    return searches.empty() ? AStarSpace::PathCallback() : searches[0];
+  }
+
   std::vector<AStarSpace::PathCallback> searches;
+  TanSuo3DMainCharactorCell* leader = nullptr;
 };
 
 // Every route handed over arrives once and in each worker's order while frames take the list up;
 // within a frame the later route replaces the earlier one in the follower's queue.
 TEST_F(FollowHandOverTest, RoutesFromManyWorkersAreTakenUpWholeAndInOrder) {
-  Load();
-  KeepSearches();
-  TanSuo3DNPCCell* follower = MakeFollower(2, 1, 5);
-  TanSuo3DMainCharactorCell* leader = MakeLeader(follower);
-  leader->CheckFollow(Centre(4, 1));
-  ASSERT_EQ(searches.size(), 1u);
-  const AStarSpace::PathCallback deliver = searches[0];
+  TanSuo3DNPCCell* follower = nullptr;
+  const AStarSpace::PathCallback deliver = FirstSearch(follower);
+  ASSERT_TRUE(deliver);
   // Each added point records the route it came from: X is the worker, Y the route's number.
   std::vector<std::pair<int32_t, int32_t>> added;
   HotFix::MethodSlot<&TanSuo3DNPCCell::AddFollowQueue>{}.Fill([&](TanSuo3DNPCCell* cell, Vector3 at) {
@@ -87,13 +96,9 @@ TEST_F(FollowHandOverTest, RoutesFromManyWorkersAreTakenUpWholeAndInOrder) {
 
 // A route that arrives after its leader has gone reaches nothing, also while the leader goes.
 TEST_F(FollowHandOverTest, ADestroyedLeaderDropsLateRoutes) {
-  Load();
-  KeepSearches();
-  TanSuo3DNPCCell* follower = MakeFollower(2, 1, 5);
-  TanSuo3DMainCharactorCell* leader = MakeLeader(follower);
-  leader->CheckFollow(Centre(4, 1));
-  ASSERT_EQ(searches.size(), 1u);
-  const AStarSpace::PathCallback deliver = searches[0];
+  TanSuo3DNPCCell* follower = nullptr;
+  const AStarSpace::PathCallback deliver = FirstSearch(follower);
+  ASSERT_TRUE(deliver);
   follower->moveQueue = {StandingPoint(3, 5)};
   std::atomic<bool> stop{false};
   std::atomic<int> sent{0};
