@@ -234,6 +234,37 @@ class TanSuo3DNPCCell : public TanSuo3DBaseCell {
   void PlayDiYuBossDefeat(std::shared_ptr<const StaticTanSuoTaskVo> task);
   // Destroys the blocker copies made while the NPC was switched off.
   void DestroyBlockerCopies();
+
+ private:
+  // ---- Helpers of TanSuo3DNPCCellFollow.cpp.
+  // Which line list the shown (or requested) bubble speaks.
+  enum class LineList : uint8_t { None, Default, Task, Follow };
+  struct FollowPathGate;
+  // Lets a path worker reach this leader only while the cell lives: its destructor closes the
+  // gate (under the gate's lock) before the hand-over list and its lock go.
+  struct FollowPathGateHolder {
+    std::shared_ptr<FollowPathGate> gate;
+    FollowPathGateHolder();
+    ~FollowPathGateHolder();
+    FollowPathGateHolder(const FollowPathGateHolder&) = delete;
+    FollowPathGateHolder& operator=(const FollowPathGateHolder&) = delete;
+  };
+  // Asks for a bubble for the next line of `list`, or ends the list when it is empty.
+  void PlayLine(LineList list);
+  // The bubble for request `request` of `list` arrived (none: the line is skipped).
+  void OnLineBubble(TalkBubble* bubble, LineList list, uint32_t request);
+  // What the end of each list does.
+  void EndLines(LineList list);
+  // The shown line is abandoned: its bubble force-stopped without its continuation, a late
+  // bubble dropped, and the state its list holds (talking follower, held taps) let go.
+  void StopShownLine();
+  // Where a joining follower stands: beside `leader`, or on its own node.
+  void PlaceBesideLeader(const Engine::Ref<TanSuo3DNPCCell>& leader);
+  // The follower's search toward `localPosition` on a path worker.
+  void SearchFollowPath(TanSuo3DNPCCell& follower, Engine::Vector3 localPosition);
+  LineList shownLine_ = LineList::None;
+  uint32_t lineRequest_ = 0;
+  FollowPathGateHolder followPathGate_;
 };
 
 }  // namespace Veyrun
