@@ -14,6 +14,7 @@
 #include "core/services/IUIManager.h"
 #include "framework/assets/IPlayerFacts.h"
 #include "framework/assets/PackageDownloader.h"
+#include "framework/tools/UITool.h"
 #include "framework/ui/PanelId.h"
 #include "platform/assets/PrefabRegistry.h"
 #include "platform/engine/Debug.h"
@@ -39,14 +40,7 @@ PackageDownloader& Downloader() { return *PackageDownloader::Instance(); }
 
 }  // namespace
 
-std::string CheckDownloadPanel::ColorHex(const Engine::Color& color) {
-  auto channel = [](float v) {
-    return static_cast<unsigned>(std::lround(std::fmin(std::fmax(v, 0.0f), 1.0f) * 255.0f));
-  };
-  char text[8];
-  std::snprintf(text, sizeof text, "%02x%02x%02x", channel(color.r), channel(color.g), channel(color.b));
-  return text;
-}
+std::string CheckDownloadPanel::ColorHex(const Engine::Color& color) { return UITool::ColorHex(color); }
 
 std::string CheckDownloadPanel::ZipByte(int64_t totalByte) {
   VEYRUN_HOTFIX(&CheckDownloadPanel::ZipByte, totalByte);

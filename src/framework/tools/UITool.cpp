@@ -1,6 +1,8 @@
 #include "framework/tools/UITool.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -246,6 +248,15 @@ std::string UITool::EscapeMarkup(std::string_view text, const std::vector<std::s
     ++i;
   }
   return out;
+}
+
+std::string UITool::ColorHex(const Engine::Color& color, bool upperCase) {
+  VEYRUN_HOTFIX(&UITool::ColorHex, color, upperCase);
+  auto channel = [](float v) { return static_cast<unsigned>(std::lround(std::fmin(std::fmax(v, 0.0f), 1.0f) * 255.0f)); };
+  char text[8];
+  std::snprintf(text, sizeof text, upperCase ? "%02X%02X%02X" : "%02x%02x%02x", channel(color.r), channel(color.g),
+                channel(color.b));
+  return text;
 }
 
 }  // namespace Veyrun

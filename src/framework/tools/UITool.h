@@ -44,6 +44,9 @@ class UITool {
   // shown as typed, so nobody can colour a line like a notice or plant a link. The exact texts
   // in `keep` (the emoji tags) stay markup. Server texts are shown without it.
   static std::string EscapeMarkup(std::string_view text, const std::vector<std::string>& keep = {});
+  // The six hex digits of a colour's red, green and blue (each clamped, rounded), as the label's
+  // markup writes a colour.
+  static std::string ColorHex(const Engine::Color& color, bool upperCase = false);
 };
 
 }  // namespace Veyrun

@@ -23,7 +23,7 @@
 #include "core/defines/Opcodes.h"
 #include "core/defines/ResourceType.h"
 #include "exploration/TanSuoWorldFixture.h"
-#include "exploration/ui/TanSuoDialogPanel.h"
+#include "exploration/ui/dialog/TanSuoDialogPanel.h"
 #include "exploration/ui/TanSuoEnemyEventPanel.h"
 #include "exploration/world/TanSuo3DScene.h"
 #include "exploration/world/cells/TanSuo3DEnemyCell.h"

@@ -19,7 +19,7 @@
 #include "core/defines/Opcodes.h"
 #include "core/defines/ResourceType.h"
 #include "core/packets/AdventurePackets.h"
-#include "exploration/ui/TanSuoDialogPanel.h"
+#include "exploration/ui/dialog/TanSuoDialogPanel.h"
 #include "exploration/ui/TanSuoEnemyEventPanel.h"
 #include "exploration/world/TanSuo3DScene.h"
 #include "exploration/world/events/TanSuo3DCellAnim.h"

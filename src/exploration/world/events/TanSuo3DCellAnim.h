@@ -1,27 +1,107 @@
 #pragma once
-// The controller on the root of every map-event timeline template. The timeline itself (binding
-// the tracks, the start condition, playing and ending) comes with the map-event timelines; until
-// then this is the least the cells that start an event call, and a template without its own
-// controller plays nothing.
+// The controller on the root of every map-event timeline template. It decides when the event may
+// start (at once, near a point, a fog region opened), waits until its cells stand visible in open
+// fog, binds the timeline's "Map_" tracks to the cells, the avatar, the scene, its camera and fog,
+// keeps the voice lines in step with the timeline, may take the camera over, lets the player skip
+// an event that holds the view, and at the end gives the cells back or hands them to a choice
+// (TanSuo3DCellAnim.cpp). Movement signals walk its cells to points on the map
+// (TanSuo3DCellAnimMove.cpp).
 
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "base/Payload.h"
+#include "exploration/world/events/MoveToNodeInfo.h"
+#include "framework/audio/TanSuoAnimAudioInfo.h"
+#include "platform/engine/math/MathTypes.h"
 #include "platform/engine/objects/Component.h"
+#include "platform/engine/objects/Trackable.h"
+
+namespace Veyrun::Engine {
+class AudioSource;
+class PlayableDirector;
+}  // namespace Veyrun::Engine
 
 namespace Veyrun {
 
 class TanSuo3DBaseCell;
 class TanSuo3DScene;
+class TanSuoVirtualCameraCenter;
 struct StaticTanSuoMapEventVo;
 
 class TanSuo3DCellAnim : public Engine::Behaviour {
  public:
+  // ---- Fields, in the order of their table.
+  bool destroyOnFinish = true;     // template
+  bool pauseBGM = false;           // template
+  bool resetRotation = false;      // template
+  std::vector<std::string> setFogNpcName;  // template
+  Engine::Ref<Engine::PlayableDirector> director;
+  Engine::Ref<TanSuoVirtualCameraCenter> cameraCenter;  // template
+  std::shared_ptr<const StaticTanSuoMapEventVo> staticTanSuoMapEventVo;
+  std::vector<Engine::Ref<TanSuo3DBaseCell>> cells;
+  std::function<void()> endCallback;
+  Engine::Ref<TanSuo3DScene> tansuoMap;
+  bool ifPlay = false;
+  bool playable = false;
+  Engine::Vector2 targetPos;
+  float targetRadius = 0;
+  int32_t targetFogId = 0;
+  int32_t destroyNum = 0;
+  double disableTime = 0;
+  double disableTimePoint = 0;
+  std::vector<bool> resumeBl;
+  std::vector<Engine::Ref<Engine::AudioSource>> audioSources;
+  bool mainCheckState = false;
+  std::vector<TanSuoAnimAudioInfo> audioInfo;
+  bool blLockView = false;
+  // Keyed by the cell's object identity; a destroyed cell's entry is never read.
+  std::map<const TanSuo3DBaseCell*, float> finishRotate;
+  bool paused = false;
+  std::vector<MoveToNodeInfo> moveToNodeInfos;
+  int32_t moveNum = 0;
+  int32_t finishedMoveNum = 0;
+
+  // ---- The event (TanSuo3DCellAnim.cpp).
   // Binds the event; `endCallback` runs when it ends (may be empty).
   virtual void Create(std::shared_ptr<const StaticTanSuoMapEventVo> vo, TanSuo3DScene* tansuoMap,
                       std::function<void()> endCallback);
   // Registers one cell of the event (the caller has set the row's track name).
   virtual void AddCell(TanSuo3DBaseCell* cell);
+  // Takes a cell out of a playing event.
+  virtual void RemoveCell(TanSuo3DBaseCell* removeCell);
+  // Unbinds every "Map_" track of a target name.
+  virtual void RemoveTrack(const std::string& name);
+  virtual void PlayAnim();
+  virtual void InitTrack();
+  void ChangeSpeed();
+  void CheckFog(const Payload& obj = {});
+  void OnUpdateNowNode(const Payload& obj);
+  void ChangeYinXiao(const Payload& obj = {});
+  void OnTanSuoSkipEvent(const Payload& obj);
+  void PlayBubbleAudio();
+  void FitCamera();
+  // Rendered frames while playing.
+  void CheckEnd();
+  // Fixed steps while playing.
+  void CheckBubbleAudio();
+  void EndFunc();
+  // The destroy callback of every registered cell.
+  void OnCellDestroy();
+
+  // ---- Movement signals (TanSuo3DCellAnimMove.cpp).
+  // 100049: one cell walks to a point, the timeline perhaps paused until it arrives.
+  void OnTimelineSignal(const Payload& obj);
+  // 100112: a group of cells walks, each after its delay; the timeline waits for all.
+  void OnTimelineSignal2(const Payload& obj);
+  // 100038: a single-signal cell arrived.
+  void OnFinishMove(const Payload& obj);
+  // 100038: a group cell arrived.
+  void OnFinishMove2(const Payload& obj);
 };
 
 }  // namespace Veyrun

@@ -1,4 +1,4 @@
-#include "exploration/ui/TanSuoDialogPanel.h"
+#include "exploration/ui/dialog/TanSuoDialogPanel.h"
 
 #include "base/HotFix.h"
 
