@@ -74,9 +74,7 @@ TEST_F(TrackingPointerTest, TheEffectPopsOnlyForANewTarget) {
       {1, 0, false, false, 1, 0},  // the same pair twice plays once
       {2, 0, false, true, 2, 0},   // another kind, same id
       {2, 0, true, true, 2, 0},    // forced: plays, remembers nothing new
-      {3, 0, true, true, 2, 0},
-      {2, 0, false, false, 2, 0},
-      {3, 7, false, true, 3, 7},
+      {3, 0, true, true, 2, 0},   {2, 0, false, false, 2, 0}, {3, 7, false, true, 3, 7},
   };
   for (const EftCall& c : kCalls) {
     SCOPED_TRACE(std::to_string(c.type) + "/" + std::to_string(c.id) + (c.forcePlay ? " forced" : ""));
@@ -207,6 +205,24 @@ TEST_F(TrackingPointerTest, ATrackingPointFinishesItsNPCsTaskOnceAndGoes) {
   EXPECT_EQ(finished, (std::vector<const TanSuo3DNPCCell*>{npc}));
   EXPECT_EQ(pointRef.Get(), nullptr) << "the point is gone";
   EXPECT_EQ(Count(GameEventTypeDefine::TanSuoMainTriggerEnter, npc), 0u) << "the NPC was not tapped";
+}
+
+TEST_F(TrackingPointerTest, TheAvatarsSecondBodyLeavesTapsToItsTriggerBody) {
+  LoadPointer();
+  const Engine::BoxCollider* body = avatar->gameObject()->GetComponent<Engine::BoxCollider>();
+  ASSERT_NE(body, nullptr);
+  // The second body: solid, tagged for tracking points, the same box.
+  const Engine::BoxCollider* second = nullptr;
+  for (const Engine::BoxCollider* box : avatar->gameObject()->GetComponentsInChildren<Engine::BoxCollider>())
+    if (box->gameObject()->CompareTag(TrackingComponent::kAvatarTag)) second = box;
+  ASSERT_NE(second, nullptr);
+  EXPECT_FALSE(second->isTrigger);
+  EXPECT_EQ(second->size, body->size);
+  // A ray onto the avatar hits its own body, which the tap reads.
+  const Vector3 at = avatar->transform()->position();
+  Engine::RaycastHit hit;
+  ASSERT_TRUE(Engine::Physics::Raycast({at + Vector3{0, 0, -500}, {0, 0, 1}}, &hit, 1000));
+  EXPECT_EQ(hit.collider, body);
 }
 
 }  // namespace

@@ -9,9 +9,9 @@
 
 #include <cmath>
 #include <functional>
-#include <utility>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -125,7 +125,8 @@ const LineCase kLines[] = {
      {Node(1, 1), Node(2, 2)},
      {20, 5},
      {70, 55},
-     {{16 + 32 * 24 / 44.78330f, 0, 31.3296f * 24 / 44.78330f}, {16 + 32 * 48 / 44.78330f, 0, 31.3296f * 48 / 44.78330f}},
+     {{16 + 32 * 24 / 44.78330f, 0, 31.3296f * 24 / 44.78330f},
+      {16 + 32 * 48 / 44.78330f, 0, 31.3296f * 48 / 44.78330f}},
      -134.39350f},
 };
 
@@ -304,7 +305,8 @@ TEST_F(TrackingStepTest, TheSmallMapOverloadHearsItsOwnNodeChanges) {
   Engine::GameObject* holder = Engine::GameObject::Create("trackingStep", root->transform());
   steps = holder->AddComponent<TrackingStepComponent>();
   steps->length = 48;
-  steps->Init(32, 24, [this] { ++retracks; }, normal.Get());
+  steps->Init(
+      32, 24, [this] { ++retracks; }, normal.Get());
   ASSERT_TRUE(RunUntil([&] { return steps->stepTemplate.has_value(); }));
   EXPECT_EQ(steps->normal3DScene.Get(), normal.Get());
   EXPECT_EQ(steps->tanSuo3DScene.Get(), nullptr);
@@ -349,7 +351,8 @@ TEST_F(TrackingStepTest, InitRefusesASpacingOrCellSizeThatWouldNeverEnd) {
     ASSERT_EQ(steps->nowCells.size(), 5u);
     log->Clear();
     steps->length = length;
-    steps->Init(width, 24, [] {}, scene.Get());
+    steps->Init(
+        width, 24, [] {}, scene.Get());
     EXPECT_TRUE(log->Contains("TrackingStepComponent: refused spacing")) << "logged";
     EXPECT_EQ(OnTheGround(), 0) << "the old line goes";
     steps->length = 48;

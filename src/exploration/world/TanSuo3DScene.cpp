@@ -180,9 +180,15 @@ Prefab::Node TanSuo3DScene::CellTemplate(const char* name, int kind) {
   if (npc) anchors.push_back(Node("tsEft").Bind(&TanSuo3DNPCCell::tsEft));
   if (kind == 0) {
     using T = TanSuo3DTrackingComponent;
-    anchors.push_back(Node("trackingEft").Add(
-        Prefab::TweenScale(Engine::Vector3::one() * 0.5f, Engine::Vector3::one()).Duration(0.3f).Paused(),
-        &T::tweenScale));
+    // The pop waits at full size for its first play.
+    anchors.push_back(Node("trackingEft")
+                          .Add(Script<Ui::TweenScale>([](Ui::TweenScale& t) {
+                                 t.from = Engine::Vector3::one() * 0.5f;
+                                 t.duration = 0.3f;
+                                 t.resetFromStart = false;
+                                 t.SetEnabled(false);
+                               }),
+                               &T::tweenScale));
     anchors.push_back(Node("arrowTrans").At(0, 120).Bind(&T::arrowTrans));
     anchors.push_back(Node("rotateTrans").Bind(&T::rotateTrans).Children({Node("pointer").At(0, 0, -40)}));
     // What tracking points take for the avatar: a second, solid body on a child, so that the

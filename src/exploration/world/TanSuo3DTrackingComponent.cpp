@@ -58,8 +58,8 @@ void TanSuo3DTrackingComponent::SetNowPos() {
   const TanSuo3DScene* scene = Scene();
   const AStarSpace::AStarPath* grid = scene ? scene->astar.get() : nullptr;
   if (!grid) return;
-  const Engine::Vector3 point = RoutePoints::NodePoint(nodes[static_cast<size_t>(nowIndex)], grid->cellWidth,
-                                                       grid->cellHeight);
+  const Engine::Vector3 point =
+      RoutePoints::NodePoint(nodes[static_cast<size_t>(nowIndex)], grid->cellWidth, grid->cellHeight);
   const Engine::Transform* layer = transform()->parent();
   nowPos = layer ? layer->TransformPoint(point) : point;
 }

@@ -30,18 +30,21 @@ Prefab::Node TrackingStepCell::Describe() {
   return Node("TrackingStepCell")
       .Add(Script<TrackingStepCell>())
       .Children({
-          Node("objLeft").Bind(&C::objLeft).Add(Script<Engine::SpriteRenderer>([](Engine::SpriteRenderer& r) {
-                                                  r.sprite = "footLeft";
-                                                }),
-                                                &C::sprites),
-          Node("objRight").Bind(&C::objRight).Add(Script<Engine::SpriteRenderer>([](Engine::SpriteRenderer& r) {
-                                                    r.sprite = "footRight";
-                                                  }),
-                                                  &C::sprites),
-          Node("rotateTrans").Bind(&C::rotateTrans).Children({
-              Node("arrow").Add(Script<Engine::SpriteRenderer>([](Engine::SpriteRenderer& r) { r.sprite = "arrow"; }),
-                                &C::sprites),
-          }),
+          Node("objLeft")
+              .Bind(&C::objLeft)
+              .Add(Script<Engine::SpriteRenderer>([](Engine::SpriteRenderer& r) { r.sprite = "footLeft"; }),
+                   &C::sprites),
+          Node("objRight")
+              .Bind(&C::objRight)
+              .Add(Script<Engine::SpriteRenderer>([](Engine::SpriteRenderer& r) { r.sprite = "footRight"; }),
+                   &C::sprites),
+          Node("rotateTrans")
+              .Bind(&C::rotateTrans)
+              .Children({
+                  Node("arrow").Add(
+                      Script<Engine::SpriteRenderer>([](Engine::SpriteRenderer& r) { r.sprite = "arrow"; }),
+                      &C::sprites),
+              }),
       });
 }
 

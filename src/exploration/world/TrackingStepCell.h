@@ -34,8 +34,8 @@ class TrackingStepCell : public Engine::Behaviour {
   std::vector<Engine::Ref<Engine::SpriteRenderer>> sprites;  // template
   float disappearDistance = 64;
   float retrackDistance = 256;
-  Engine::Ref<Engine::GameObject> objLeft;   // template
-  Engine::Ref<Engine::GameObject> objRight;  // template
+  Engine::Ref<Engine::GameObject> objLeft;     // template
+  Engine::Ref<Engine::GameObject> objRight;    // template
   Engine::Ref<Engine::Transform> rotateTrans;  // template
   float targetTime = 0;
   float startDelay = 0;

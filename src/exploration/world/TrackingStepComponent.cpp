@@ -93,17 +93,16 @@ void TrackingStepComponent::Load(int32_t cellWidth_, int32_t cellHeight_, std::f
   Engine::Ref<TrackingStepComponent> self(this);
   Engine::Ref<TanSuo3DScene> explorationRef(exploration);
   Engine::Ref<Normal3DScene> normalRef(normal);
-  assets->LoadAsync(
-      kTemplatePath, Assets::AssetKind::Prefab,
-      YooAssetManager::OnAssetHandle([self, generation, cellWidth_, cellHeight_, onRetrack_ = std::move(onRetrack_),
-                                      explorationRef, normalRef](const Assets::Asset* asset,
-                                                                 Assets::AssetHandlePtr handle) {
-        if (TrackingStepComponent* c = self.Get())
-          c->OnTemplate(generation, cellWidth_, cellHeight_, onRetrack_, explorationRef, normalRef, asset,
-                        std::move(handle));
-        else if (handle)
-          handle->Release();
-      }));
+  assets->LoadAsync(kTemplatePath, Assets::AssetKind::Prefab,
+                    YooAssetManager::OnAssetHandle(
+                        [self, generation, cellWidth_, cellHeight_, onRetrack_ = std::move(onRetrack_), explorationRef,
+                         normalRef](const Assets::Asset* asset, Assets::AssetHandlePtr handle) {
+                          if (TrackingStepComponent* c = self.Get())
+                            c->OnTemplate(generation, cellWidth_, cellHeight_, onRetrack_, explorationRef, normalRef,
+                                          asset, std::move(handle));
+                          else if (handle)
+                            handle->Release();
+                        }));
 }
 
 void TrackingStepComponent::OnTemplate(uint64_t generation, int32_t cellWidth_, int32_t cellHeight_,

@@ -33,7 +33,8 @@ class TrackingStepCell;
 
 class TrackingStepComponent : public Engine::Behaviour {
  public:
-  static constexpr const char* kTemplatePath = "3DScene/TanSuo3DScene/TrackingStepCell";  // TrackingStepCell::kPrefabPath
+  static constexpr const char* kTemplatePath =
+      "3DScene/TanSuo3DScene/TrackingStepCell";  // TrackingStepCell::kPrefabPath
   // The spacing the exploration scene's object authors for `length`.
   static constexpr float kSceneLength = 48;
   // The most footprints one drawing lays.
