@@ -372,5 +372,14 @@ TEST_F(TrackingStepTest, ARouteWhoseEndsAreNotFiniteIsRefusedAndTheLineKept) {
   EXPECT_EQ(steps->nowCells, before);
 }
 
+TEST_F(TrackingStepTest, AFarTargetIsDrawnUpToTheBound) {
+  LoadSteps();
+  log->Clear();
+  // One segment of 48 × 10,000 units: more footprints than one drawing lays.
+  Draw({Node(15000, 0)}, {20, 5}, {32.0f * 15000, 5});
+  EXPECT_EQ(steps->nowCells.size(), TrackingStepComponent::kMaxSteps);
+  EXPECT_EQ(log->Count("footprints; the rest are not drawn"), 1u);
+}
+
 }  // namespace
 }  // namespace Veyrun::Testing

@@ -173,6 +173,9 @@ void TrackingStepComponent::Draw() {
   }
   std::vector<Engine::Vector3> samples;
   RoutePoints::Sample(startNode, path, cellWidth, cellHeight, length, kMaxSteps, samples);
+  if (samples.size() >= kMaxSteps)
+    Engine::Debug::LogError("TrackingStepComponent: the route needs more than " + std::to_string(kMaxSteps) +
+                            " footprints; the rest are not drawn");
   const size_t last = samples.empty() ? 0 : samples.size() - 1;
   const size_t ahead = static_cast<size_t>(std::max(lerpCount, 0));
   for (size_t k = 0; k < samples.size(); ++k) {
