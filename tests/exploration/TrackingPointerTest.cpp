@@ -65,8 +65,17 @@ struct EftCall {
 };
 
 TEST_F(TrackingPointerTest, TheEffectPopsOnlyForANewTarget) {
-  LoadPointer();
-  Ui::TweenScale* pop = pointer->tweenScale.Get();
+  // A component right after creation (the scene's own plays for the target it tracks at load).
+  StartWorld();
+  Engine::GameObject* holder = Engine::GameObject::Create("avatar");
+  auto* fresh = holder->AddComponent<TanSuo3DTrackingComponent>();
+  Engine::GameObject* effect = Engine::GameObject::Create("trackingEft", holder->transform());
+  Ui::TweenScale* pop = effect->AddComponent<Ui::TweenScale>();
+  pop->duration = 0.3f;
+  pop->SetEnabled(false);
+  fresh->tweenScale = pop;
+  pointer = fresh;
+  RunFrames(1);
   EXPECT_FALSE(pop->isPlaying()) << "the effect waits to be played";
   const EftCall kCalls[] = {
       {1, 1, false, false, 1, 1},  // the last type and id start at 1 and 1
@@ -74,7 +83,9 @@ TEST_F(TrackingPointerTest, TheEffectPopsOnlyForANewTarget) {
       {1, 0, false, false, 1, 0},  // the same pair twice plays once
       {2, 0, false, true, 2, 0},   // another kind, same id
       {2, 0, true, true, 2, 0},    // forced: plays, remembers nothing new
-      {3, 0, true, true, 2, 0},   {2, 0, false, false, 2, 0}, {3, 7, false, true, 3, 7},
+      {3, 0, true, true, 2, 0},
+      {2, 0, false, false, 2, 0},
+      {3, 7, false, true, 3, 7},
   };
   for (const EftCall& c : kCalls) {
     SCOPED_TRACE(std::to_string(c.type) + "/" + std::to_string(c.id) + (c.forcePlay ? " forced" : ""));
@@ -124,7 +135,9 @@ TEST_F(TrackingPointerTest, CrossingTheBackLineTurnsTheShortWay) {
 
 TEST_F(TrackingPointerTest, ANewTargetSnapsThePointerAndTheSameTargetTurnsIt) {
   LoadPointer();
-  // Same target: the first frame is a small part of the 0.3 s turn from 0.
+  // Same target (the scene's load may have announced its own): the first frame is a small part
+  // of the 0.3 s turn from 0.
+  pointer->changeType = false;
   pointer->SetTracking({Node(5, 30)});
   RunFrames(1);
   EXPECT_GT(Yaw(), 0);
