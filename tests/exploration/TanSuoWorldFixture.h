@@ -22,6 +22,7 @@
 #include "exploration/world/ITanSuoMapLoadingPanel.h"
 #include "exploration/world/RouteArrowCell.h"
 #include "exploration/world/TanSuo3DScene.h"
+#include "exploration/world/TrackingStepCell.h"
 #include "exploration/world/fog/TanSuoFogGroupData.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/pathfinding/Map.h"
@@ -79,6 +80,7 @@ class TanSuoWorldTest : public ScreenTest {
     exploration = Exploration::Install();
     UsePrefab(TanSuo3DScene::kPrefabPath);
     UsePrefab(RouteArrowCell::kPrefabPath);
+    UsePrefab(TrackingStepCell::kPrefabPath);
     UsePrefab(TanSuoFogGroupData::kTemplatePath);
     AddPublicPanels();
     AddScreen(PANEL_ID::TanSuoMapLoadingPanel,

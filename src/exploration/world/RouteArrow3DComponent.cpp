@@ -8,48 +8,27 @@
 #include "base/EventCenter.h"
 #include "base/HotFix.h"
 #include "base/TimeLine.h"
-#include "battle/core/BattleMath.h"
 #include "core/defines/GameEventTypeDefine.h"
 #include "exploration/world/RouteArrowCell.h"
+#include "exploration/world/RoutePoints.h"
 #include "exploration/world/TanSuo3DScene.h"
-#include "exploration/world/cells/TanSuo3DMainCharactorCell.h"
 #include "framework/assets/YooAssetManager.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/engine/objects/Transform.h"
-#include "ui/common/widgets/MapCells.h"
 
 namespace Veyrun {
 
 namespace {
 
-constexpr float kDepthScale = TanSuo3DScene::kDepthScale;
+using RoutePoints::AvatarPosition;
+using RoutePoints::FiniteInPlane;
+using RoutePoints::NodeOf;
 
 bool Finite(Engine::Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
-// A position in the path search's plane: only x and y count.
-bool FiniteInPlane(Engine::Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
 std::string Text(Engine::Vector3 v) {
   return "(" + std::to_string(v.x) + ", " + std::to_string(v.y) + ", " + std::to_string(v.z) + ")";
-}
-
-// A plane position's walk node, truncated toward zero; saturating, so a position far off the map
-// names a far node rather than an undefined one.
-AStarSpace::Node NodeOf(Engine::Vector3 planePos, int32_t cellWidth, int32_t cellHeight) {
-  return {BattleMath::ToInt32(planePos.x / static_cast<float>(cellWidth)),
-          BattleMath::ToInt32(planePos.y / static_cast<float>(cellHeight))};
-}
-
-// The world position of the scene's avatar, when there is one.
-std::optional<Engine::Vector3> AvatarPosition(const Engine::Ref<TanSuo3DScene>& exploration,
-                                              const Engine::Ref<Normal3DScene>& normal) {
-  const Engine::Component* avatar = nullptr;
-  if (TanSuo3DScene* scene = exploration.Get())
-    avatar = scene->mainCharactor.Get();
-  else if (Normal3DScene* small = normal.Get())
-    avatar = small->mainCharactor.Get();
-  if (!avatar) return std::nullopt;
-  return avatar->transform()->position();
 }
 
 CallBackFunctionWithObject Listener(RouteArrow3DComponent* self, void (RouteArrow3DComponent::*handler)(const Payload&)) {
@@ -178,9 +157,7 @@ void RouteArrow3DComponent::OnTemplate(uint64_t generation, int32_t cellWidth, i
 
 Engine::Vector3 RouteArrow3DComponent::NodePoint(const AStarSpace::Node& node) const {
   VEYRUN_HOTFIX(&RouteArrow3DComponent::NodePoint, this, node);
-  const float width = static_cast<float>(cellWidth);
-  return {width * static_cast<float>(node.X) + width * 0.5f, 0,
-          static_cast<float>(cellHeight) * static_cast<float>(node.Y) * kDepthScale};
+  return RoutePoints::NodePoint(node, cellWidth, cellHeight);
 }
 
 void RouteArrow3DComponent::Create(const std::vector<AStarSpace::Node>& path, Engine::Vector3 startPos,
@@ -218,20 +195,7 @@ void RouteArrow3DComponent::Draw() {
 
   // Points every `length` units along the route, the first on the start node's point.
   std::vector<Engine::Vector3> samples;
-  const AStarSpace::Node* from = &startNode;
-  float carry = 0;
-  for (const AStarSpace::Node& to : path) {
-    const Engine::Vector3 a = NodePoint(*from);
-    const Engine::Vector3 b = NodePoint(to);
-    const Engine::Vector3 ab = b - a;
-    const float segment = ab.magnitude();
-    while (carry < segment && samples.size() < kMaxArrows) {
-      samples.push_back(a + ab * std::min(1.0f, std::max(0.0f, carry / segment)));
-      carry += length;
-    }
-    carry -= segment;
-    from = &to;
-  }
+  RoutePoints::Sample(startNode, path, cellWidth, cellHeight, length, kMaxArrows, samples);
 
   RouteArrowCell* last = nullptr;
   const size_t lastSample = samples.empty() ? 0 : samples.size() - 1;

@@ -17,6 +17,7 @@
 #include "exploration/world/ITanSuoMapLoadingPanel.h"
 #include "exploration/world/RouteArrow3DComponent.h"
 #include "exploration/world/fog/TanSuo3DFogController.h"
+#include "exploration/world/TanSuo3DTrackingComponent.h"
 #include "exploration/world/TanSuoMapGroupData.h"
 #include "exploration/world/TrackingStepComponent.h"
 #include "exploration/world/cells/TanSuo3DAnimCell.h"
@@ -146,11 +147,12 @@ Prefab::Node TanSuo3DScene::CellTemplate(const char* name, int kind) {
   Node node(name);
   switch (kind) {
     // The avatar's body is the trigger that touches cells and task triggers, and what a tap on
-    // the avatar hits.
+    // the avatar hits. Its tracking effect and pointer sit on it too.
     case 0:
       node.Add(Script<TanSuo3DMainCharactorCell>())
           .Tag("TanSuo")
-          .Add(BoxCollider(TanSuo3DMainCharactorCell::kBodySize).Trigger());
+          .Add(BoxCollider(TanSuo3DMainCharactorCell::kBodySize).Trigger())
+          .Add(Script<TanSuo3DTrackingComponent>(), &TanSuo3DMainCharactorCell::trackingComponent);
       break;
     case 1: node.Add(Script<TanSuo3DNPCCell>()); break;
     case 2: node.Add(Script<TanSuo3DEnemyCell>()); break;
@@ -176,6 +178,25 @@ Prefab::Node TanSuo3DScene::CellTemplate(const char* name, int kind) {
   anchors.push_back(Node("tsTaskState").Bind(&B::tsTaskState));
   anchors.push_back(Node("select").Bind(&B::selectObj));
   if (npc) anchors.push_back(Node("tsEft").Bind(&TanSuo3DNPCCell::tsEft));
+  if (kind == 0) {
+    using T = TanSuo3DTrackingComponent;
+    // The pop waits at full size for its first play.
+    anchors.push_back(Node("trackingEft")
+                          .Add(Script<Ui::TweenScale>([](Ui::TweenScale& t) {
+                                 t.from = Engine::Vector3::one() * 0.5f;
+                                 t.duration = 0.3f;
+                                 t.resetFromStart = false;
+                                 t.SetEnabled(false);
+                               }),
+                               &T::tweenScale));
+    anchors.push_back(Node("arrowTrans").At(0, 120).Bind(&T::arrowTrans));
+    anchors.push_back(Node("rotateTrans").Bind(&T::rotateTrans).Children({Node("pointer").At(0, 0, -40)}));
+    // What tracking points take for the avatar: a second, solid body on a child, so that the
+    // cell bodies (solid too) never touch it and the avatar hears each of them once, through
+    // its trigger body alone.
+    anchors.push_back(
+        Node("mainBody").Tag(TrackingComponent::kAvatarTag).Add(BoxCollider(TanSuo3DMainCharactorCell::kBodySize)));
+  }
   node.Add(Script<MatPropChanger>(), &B::matPropChanger);
   if (npc)
     node.Add(Script<Ui::TweenPosition>([](Ui::TweenPosition& t) {
@@ -232,7 +253,10 @@ Prefab::Node TanSuo3DScene::Describe() {
               .Add(Script<RouteArrow3DComponent>(
                        [](RouteArrow3DComponent& arrows) { arrows.length = RouteArrow3DComponent::kSceneLength; }),
                    &S::routeArrowComponent),
-          Node("trackingStep").Add(Script<TrackingStepComponent>(), &S::trackingStepComponent),
+          Node("trackingStep")
+              .Add(Script<TrackingStepComponent>(
+                       [](TrackingStepComponent& steps) { steps.length = TrackingStepComponent::kSceneLength; }),
+                   &S::trackingStepComponent),
       });
 }
 

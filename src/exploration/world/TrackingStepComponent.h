@@ -3,12 +3,20 @@
 // alternating left and right, each turned toward the next, fading in one after another. They go
 // as the avatar steps near them; straying far from the first gives the line up and asks the owner
 // for a new route. Serves the exploration scene and the small walkable maps alike.
+//
+// Beyond the plain rules: `Init` refuses a `length` that is not a positive finite number, or a
+// cell size that is not positive (logged; nothing is drawn until a good `Init`); a route whose
+// ends are not finite draws nothing (logged); one drawing lays at most kMaxSteps footprints.
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
+#include "base/Payload.h"
 #include "framework/pathfinding/Node.h"
+#include "platform/assets/AssetHandle.h"
+#include "platform/assets/AssetTypes.h"
 #include "platform/engine/math/MathTypes.h"
 #include "platform/engine/objects/Component.h"
 #include "platform/engine/objects/Trackable.h"
@@ -25,7 +33,12 @@ class TrackingStepCell;
 
 class TrackingStepComponent : public Engine::Behaviour {
  public:
-  static constexpr const char* kTemplatePath = "3DScene/TanSuo3DScene/TrackingStepCell";
+  static constexpr const char* kTemplatePath =
+      "3DScene/TanSuo3DScene/TrackingStepCell";  // TrackingStepCell::kPrefabPath
+  // The spacing the exploration scene's object authors for `length`.
+  static constexpr float kSceneLength = 48;
+  // The most footprints one drawing lays.
+  static constexpr size_t kMaxSteps = 4096;
 
   // ---- Fields, in the order of their table.
   int32_t lerpCount = 3;
@@ -44,7 +57,14 @@ class TrackingStepComponent : public Engine::Behaviour {
   Engine::Ref<Normal3DScene> normal3DScene;
   std::vector<Engine::Ref<TrackingStepCell>> nowCells;
   bool resetAlpha = true;
+  // The footprint template, once Init's load has brought it; nothing is drawn before.
+  std::optional<Assets::PrefabAsset> stepTemplate;
 
+  void Update() override;
+  void OnDestroy() override;
+
+  // Loads the footprint template; when it arrives, takes the node size, onRetrack and the scene,
+  // hears that scene's node changes and clears the footprints.
   virtual void Init(int32_t cellWidth, int32_t cellHeight, std::function<void()> onRetrack, TanSuo3DScene* tanSuo3DScene);
   virtual void Init(int32_t cellWidth, int32_t cellHeight, std::function<void()> onRetrack, Normal3DScene* normal3DScene);
   // A route to the tracked cell was found (positions in the path search's plane); called on the
@@ -53,6 +73,27 @@ class TrackingStepComponent : public Engine::Behaviour {
                       Engine::GameObject* nowClickCell);
   // Removes every footprint.
   virtual void Clear();
+
+  // ---- Event handlers.
+  // 100048 and 100118: footprints the avatar reaches go (never the last); straying far from the
+  // first gives the line up and asks for a new route.
+  void OnUpdateNowNode(const Payload& obj);
+
+ private:
+  // ---- TrackingStepComponent.cpp
+  // Both Init overloads: exactly one scene is given.
+  void Load(int32_t cellWidth, int32_t cellHeight, std::function<void()> onRetrack, TanSuo3DScene* tanSuo3DScene,
+            Normal3DScene* normal3DScene);
+  // The template arrived for the Init numbered `generation`.
+  void OnTemplate(uint64_t generation, int32_t cellWidth, int32_t cellHeight, std::function<void()> onRetrack,
+                  const Engine::Ref<TanSuo3DScene>& tanSuo3DScene, const Engine::Ref<Normal3DScene>& normal3DScene,
+                  const Assets::Asset* asset, Assets::AssetHandlePtr handle);
+  // Lays the footprints of the stored route.
+  void Draw();
+  void StopListening();
+
+  Assets::AssetHandlePtr stepTemplateHandle_;
+  uint64_t initGeneration_ = 0;
 };
 
 }  // namespace Veyrun

@@ -183,10 +183,11 @@ class SkinnedMeshRenderer final : public Renderer {
   std::shared_ptr<Mesh> sharedMesh;
 };
 
-// A 2D picture in the scene: the name of the sprite shown, empty for none.
+// A 2D picture in the scene: the name of the sprite shown, empty for none, and its tint.
 class SpriteRenderer final : public Renderer {
  public:
   std::string sprite;
+  Color color;  // white
 };
 
 struct BlitRecord {
