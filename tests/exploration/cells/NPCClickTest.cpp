@@ -36,6 +36,7 @@
 #include "framework/audio/AudioManager.h"
 #include "framework/prefab/PrefabSpecs.h"
 #include "framework/ui/PanelId.h"
+#include "framework/widgets/TalkBubble.h"
 #include "models/ModelSet.h"
 #include "models/exploration/TanSuoModel.h"
 #include "models/exploration/TanSuoTaskVo.h"
@@ -470,6 +471,25 @@ TEST_F(NPCClickTest, AnNPCOfTheSecondListTapsItsInfoTaskWithoutARecord) {
   EXPECT_EQ(Tap(cell), (Trace{"cut", "25 20 none 105"}));
 }
 
+TEST_F(NPCClickTest, TaskLinesSurviveTheStopOfTheNPCsOwnShownBubble) {
+  Open();
+  // The bubble stop as every NPC makes it: a shown bubble drops the pending lines.
+  HotFix::MethodSlot<&TanSuo3DNPCCell::OnTanSuoTaskBubbleStart>{}.Fill([](TanSuo3DNPCCell* cell, const Payload&) {
+    if (!cell->talkBubble) return;
+    cell->defaultTalks.clear();
+    cell->defaultTalkAudios.clear();
+    cell->talkBubble.Reset();
+  });
+  tasks->datapool = {Task(kTask, 1, 2)};
+  Activate(kTask);
+  TanSuo3DNPCCell* cell = Make(NPC());
+  ASSERT_NE(cell, nullptr);
+  // Its last opening line is still shown: nothing pending, a bubble up.
+  cell->talkBubble = GameObject::Create("bubble", cell->transform())->AddComponent<TalkBubble>();
+  EXPECT_EQ(Tap(cell), (Trace{"cut", "bubble start", "task lines a|0|一#b|1|二 / v1#"}));
+  EXPECT_FALSE(cell->talkBubble) << "the shown bubble was stopped";
+}
+
 TEST_F(NPCClickTest, ATapWhileNotClickableDoesNothing) {
   Open();
   tasks->datapool = {Task(kTask, 0, 0)};
@@ -595,8 +615,14 @@ TEST_F(NPCClickTest, AnEventThatCannotPlayIsLoggedAndItsActionRunsAtOnce) {
   bare.id = kEvent + 1;
   bare.animPath = "npc/bare";
   events->datapool.push_back(bare);
+  StaticTanSuoMapEventVo missing;
+  missing.id = kEvent + 3;
+  missing.animPath = "npc/missing";
+  events->datapool.push_back(missing);
   const std::vector<std::pair<int32_t, const char*>> cases = {
-      {kEvent + 1, "has no event controller"}, {kEvent + 2, "map event 42 of NPC 14 has no row"}};
+      {kEvent + 1, "has no event controller"},
+      {kEvent + 2, "map event 42 of NPC 14 has no row"},
+      {kEvent + 3, "PlayableAssets/TanSuo2/npc/missing could not be loaded"}};
   int32_t npcId = kNpc + 2;
   for (const auto& [eventId, logged] : cases) {
     SCOPED_TRACE(logged);

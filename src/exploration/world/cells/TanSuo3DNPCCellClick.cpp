@@ -32,7 +32,6 @@
 #include "exploration/world/cells/TanSuo3DNPCCell.h"
 #include "exploration/world/events/NPCEvent3DAnim.h"
 #include "framework/assets/PackageDownloader.h"
-#include "framework/assets/YooAssetManager.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/ui/PanelId.h"
 #include "framework/ui/UIManager.h"
@@ -42,7 +41,6 @@
 #include "models/exploration/WuJinModel.h"
 #include "models/hero/HeroModel.h"
 #include "models/role/RoleVo.h"
-#include "platform/assets/AssetTypes.h"
 #include "platform/assets/PathRules.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/objects/GameObject.h"
@@ -365,35 +363,19 @@ void TanSuo3DNPCCell::PlayEventAnim(std::function<void()> onEnd) {
   StaticTanSuoMapEventPool* events = tables ? tables->staticTanSuoMapEventPool.get() : nullptr;
   const StaticTanSuoMapEventVo* eventRow = events ? events->GetStaticDataVo(eventId) : nullptr;
   TanSuo3DScene* scene = tansuoMap.Get();
-  YooAssetManager* assets = YooAssetManager::Instance.Get();
-  if (!eventRow || eventRow->animPath.empty() || !Assets::IsSafeLocation(eventRow->animPath) || !assets || !scene) {
+  if (!eventRow || eventRow->animPath.empty() || !Assets::IsSafeLocation(eventRow->animPath) || !scene) {
     Debug::LogError("TanSuo3DNPCCell: map event " + std::to_string(eventId) + " of NPC " + std::to_string(npcId) +
                     (eventRow ? " cannot be loaded (\"" + eventRow->animPath + "\")" : " has no row") +
                     "; its action runs at once");
     OnEventAnimLoaded(nullptr, nullptr, std::move(onEnd));
     return;
   }
-  const std::string key = kTimelinePrefix + eventRow->animPath;
   std::shared_ptr<const StaticTanSuoMapEventVo> held = events->Hold(eventRow);
   Engine::Ref<N> self(this);
-  Engine::Ref<Engine::Transform> under(scene->animTrans ? scene->animTrans.Get() : scene->transform());
-  assets->LoadAsync(
-      key, Assets::AssetKind::Prefab,
-      YooAssetManager::OnAssetHandle([self, under, key, held, onEnd = std::move(onEnd)](
-                                         const Assets::Asset* asset, YooAssetManager::HandlePtr handle) {
-        N* cell = self.Get();
-        const auto* prefab = asset ? asset->As<Assets::PrefabAsset>() : nullptr;
-        Engine::GameObject* timeline = nullptr;
-        if (cell && under && prefab) {
-          cell->assetHandles.push_back(std::move(handle));
-          timeline = prefab->Instantiate(under.Get());
-        } else if (handle) {
-          handle->Release();
-        }
-        if (!cell) return;
-        if (!timeline) Debug::LogError("TanSuo3DNPCCell: " + key + " could not be loaded; the action runs at once");
-        cell->OnEventAnimLoaded(timeline, held, onEnd);
-      }));
+  LoadCopy(kTimelinePrefix + eventRow->animPath, scene->animTrans ? scene->animTrans.Get() : scene->transform(),
+           [self, held, onEnd = std::move(onEnd)](Engine::GameObject* timeline) {
+             if (N* cell = self.Get()) cell->OnEventAnimLoaded(timeline, held, onEnd);
+           });
 }
 
 void TanSuo3DNPCCell::OnEventAnimLoaded(Engine::GameObject* timeline,
@@ -402,6 +384,7 @@ void TanSuo3DNPCCell::OnEventAnimLoaded(Engine::GameObject* timeline,
   VEYRUN_HOTFIX(&TanSuo3DNPCCell::OnEventAnimLoaded, this, timeline, eventVo, onEnd);
   NPCEvent3DAnim* anim = timeline ? timeline->GetComponent<NPCEvent3DAnim>() : nullptr;
   if (!anim || !eventVo) {
+    // Not loaded (logged where it failed), or loaded without its controller: nothing will end it.
     if (timeline) {
       Debug::LogError("TanSuo3DNPCCell: the event timeline of NPC " +
                       std::to_string(staticTanSuoNPCVo ? staticTanSuoNPCVo->id : 0) +
