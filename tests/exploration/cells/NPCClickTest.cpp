@@ -51,6 +51,7 @@
 #include "tables/StaticDataPool.h"
 #include "tables/exploration/ExplorationTaskTables.h"
 #include "tables/exploration/MapCellTables.h"
+#include "ui/common/widgets/TalkBubbleComponent.h"
 
 namespace Veyrun::Testing {
 namespace {
@@ -488,6 +489,56 @@ TEST_F(NPCClickTest, TaskLinesSurviveTheStopOfTheNPCsOwnShownBubble) {
   cell->talkBubble = GameObject::Create("bubble", cell->transform())->AddComponent<TalkBubble>();
   EXPECT_EQ(Tap(cell), (Trace{"cut", "bubble start", "task lines a|0|一#b|1|二 / v1#"}));
   EXPECT_FALSE(cell->talkBubble) << "the shown bubble was stopped";
+}
+
+TEST_F(NPCClickTest, TappedTaskLinesStopOtherBubblesPlayToTheEndThenFinishAndTakeTapsAgain) {
+  Open();
+  // The bubble operations as they are; every bubble request answered, every line recorded.
+  HotFix::MethodSlot<&TanSuo3DNPCCell::PlayTaskBubble>{}.Fill(nullptr);
+  HotFix::MethodSlot<&TanSuo3DNPCCell::PlayDefaultTalk>{}.Fill(nullptr);
+  listeners.Listen(GameEventTypeDefine::AddTalkBubble, [](const Payload& p) {
+    const auto* args = p.As<AddTalkBubbleArgs>();
+    if (args && args->onGetTalkBubble)
+      args->onGetTalkBubble(GameObject::Create("bubble")->AddComponent<TalkBubble>());
+  });
+  std::vector<Engine::Ref<TalkBubble>> shown;
+  HotFix::MethodSlot<&TalkBubble::Play>{}.Fill([&](TalkBubble* bubble, const std::string& text, bool,
+                                                   std::function<void()> onClosed, const std::string& voice) {
+    bubble->callback = std::move(onClosed);
+    shown.emplace_back(bubble);
+    trace.push_back("say " + text + (voice.empty() ? "" : " @" + voice));
+  });
+  const auto endLine = [&] {
+    ASSERT_FALSE(shown.empty());
+    ASSERT_TRUE(shown.back());
+    shown.back()->AutoStop({});
+    RunFrames(2);
+  };
+  StaticTanSuoTaskVo task = Task(kTask, 1, 2);
+  task.talks = "甲#乙";
+  tasks->datapool = {task};
+  Activate(kTask);
+  TanSuo3DNPCCell* giver = Make(NPC());
+  TanSuo3DNPCCell* other = Make(NPC(kNpc + 1));
+  ASSERT_NE(giver, nullptr);
+  ASSERT_NE(other, nullptr);
+  other->defaultTalks = {"闲话", "再说"};
+  other->PlayDefaultTalk();
+  RunFrames(2);
+  ASSERT_EQ(trace, Trace{"say 闲话"});
+
+  EXPECT_EQ(Tap(giver, 2), (Trace{"cut", "bubble start", "say 甲 @v1"}));
+  EXPECT_TRUE(other->defaultTalks.empty()) << "the other NPC's pending line is dropped";
+  EXPECT_FALSE(giver->clickable);
+  EXPECT_EQ(Tap(giver, 2), Trace{}) << "a tap while the lines play";
+  trace.clear();
+  endLine();
+  EXPECT_EQ(trace, Trace{"say 乙"});
+  EXPECT_FALSE(giver->clickable);
+  trace.clear();
+  endLine();
+  EXPECT_EQ(trace, Trace{"finish 100"});
+  EXPECT_TRUE(giver->clickable);
 }
 
 TEST_F(NPCClickTest, ATapWhileNotClickableDoesNothing) {
