@@ -422,37 +422,41 @@ void TanSuo3DBaseCell::ClearFogAtNode() {
 void TanSuo3DBaseCell::LoadInstance(const std::string& key, Engine::Transform* parent, Engine::Vector3 localPosition,
                                     Engine::Vector3 localScale, std::function<void(Engine::GameObject*)> onLoaded) {
   VEYRUN_HOTFIX(&TanSuo3DBaseCell::LoadInstance, this, key, parent, localPosition, localScale, onLoaded);
-  if (key.empty()) return;
+  LoadCopy(key, parent, [localPosition, localScale, onLoaded = std::move(onLoaded)](Engine::GameObject* go) {
+    if (!go) return;
+    go->transform()->SetLocalPosition(localPosition);
+    go->transform()->SetLocalScale(localScale);
+    if (onLoaded) onLoaded(go);
+  });
+}
+
+void TanSuo3DBaseCell::LoadCopy(const std::string& key, Engine::Transform* parent,
+                                std::function<void(Engine::GameObject*)> onDone) {
+  VEYRUN_HOTFIX(&TanSuo3DBaseCell::LoadCopy, this, key, parent, onDone);
   YooAssetManager* assets = YooAssetManager::Instance.Get();
-  if (!assets) {
-    Engine::Debug::LogError("TanSuo3DBaseCell: no asset loader; " + key + " is not loaded");
+  if (key.empty() || !assets) {
+    if (!key.empty()) Engine::Debug::LogError("TanSuo3DBaseCell: no asset loader; " + key + " is not loaded");
+    if (onDone) onDone(nullptr);
     return;
   }
   Engine::Ref<TanSuo3DBaseCell> self(this);
   Engine::Ref<Engine::Transform> under(parent);
-  assets->LoadAsync(
-      key, Assets::AssetKind::Prefab,
-      YooAssetManager::OnAssetHandle([self, under, key, localPosition, localScale, onLoaded = std::move(onLoaded)](
-                                         const Assets::Asset* asset, YooAssetManager::HandlePtr handle) {
-        TanSuo3DBaseCell* cell = self.Get();
-        const auto* prefab = asset ? asset->As<Assets::PrefabAsset>() : nullptr;
-        if (!cell || !under) {
-          // The cell or its anchor went while loading: nothing lands.
-          if (handle) handle->Release();
-          return;
-        }
-        if (!prefab) {
-          Engine::Debug::LogError("TanSuo3DBaseCell: " + key + " could not be loaded");
-          if (handle) handle->Release();
-          return;
-        }
-        cell->assetHandles.push_back(std::move(handle));
-        Engine::GameObject* go = prefab->Instantiate(under.Get());
-        if (!go) return;
-        go->transform()->SetLocalPosition(localPosition);
-        go->transform()->SetLocalScale(localScale);
-        if (onLoaded) onLoaded(go);
-      }));
+  assets->LoadAsync(key, Assets::AssetKind::Prefab,
+                    YooAssetManager::OnAssetHandle([self, under, key, onDone = std::move(onDone)](
+                                                       const Assets::Asset* asset, YooAssetManager::HandlePtr handle) {
+                      TanSuo3DBaseCell* cell = self.Get();
+                      const auto* prefab = asset ? asset->As<Assets::PrefabAsset>() : nullptr;
+                      Engine::GameObject* go = nullptr;
+                      if (cell && under && prefab) {
+                        cell->assetHandles.push_back(std::move(handle));
+                        go = prefab->Instantiate(under.Get());
+                      } else {
+                        if (cell && under) Engine::Debug::LogError("TanSuo3DBaseCell: " + key + " could not be loaded");
+                        if (handle) handle->Release();
+                      }
+                      // The cell went while loading: nothing lands, nothing runs.
+                      if (cell && onDone) onDone(go);
+                    }));
 }
 
 void TanSuo3DBaseCell::TakeModelEdge(const std::array<int32_t, 4>& modelEdge) {

@@ -167,6 +167,9 @@ class TanSuo3DBaseCell : public TanSuoMapCell {
   // Loads an object template by manifest key and places a copy under `parent`.
   void LoadInstance(const std::string& key, Engine::Transform* parent, Engine::Vector3 localPosition,
                     Engine::Vector3 localScale, std::function<void(Engine::GameObject*)> onLoaded);
+  // The same copy, left where it lands; `onDone` runs while the cell lives, with the copy, or with
+  // null when it cannot be loaded (logged) or its anchor went.
+  void LoadCopy(const std::string& key, Engine::Transform* parent, std::function<void(Engine::GameObject*)> onDone);
 
   // A model load was started (it runs once per cell).
   bool modelLoading_ = false;

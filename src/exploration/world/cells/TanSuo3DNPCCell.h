@@ -32,6 +32,7 @@ namespace Veyrun {
 class HeroAnimator;
 class TanSuoTaskVo;
 struct StaticTanSuoFollowVo;
+struct StaticTanSuoMapEventVo;
 struct StaticTanSuoNPCVo;
 struct StaticTanSuoTaskVo;
 
@@ -265,6 +266,28 @@ class TanSuo3DNPCCell : public TanSuo3DBaseCell {
   LineList shownLine_ = LineList::None;
   uint32_t lineRequest_ = 0;
   FollowPathGateHolder followPathGate_;
+
+  // ---- Helpers of TanSuo3DNPCCellClick.cpp.
+  // ClickEvent with a bound task: by the clicked row's finish type.
+  void ClickTask();
+  // Finish types 0, 1 and 6: by the clicked row's talk type.
+  void ClickTalk(std::shared_ptr<const StaticTanSuoTaskVo> clicked, std::shared_ptr<TanSuoTaskVo> record);
+  // ClickEvent without a task: by the row's default talk type.
+  void ClickDefaultTalk();
+  // A portal NPC's tap: the confirm when the bound row's level conditions hold, else their tip.
+  void ClickPortal();
+  // "开启": the portal's event, then the map change.
+  void OpenPortal(int32_t mapId);
+  void OnPortalAnimEnd(int32_t mapId);
+  void StartMiaoSha();
+  // `miaoshaDelay` after the instant kill's effect: the finish and its tip.
+  void OnMiaoShaDelay(const Payload& obj);
+  // The end of the tap's own event: taps again, then the action.
+  void OnClickAnimEnd();
+  // Loads and plays the row's map event; `onEnd` runs when it ends, or at once when it cannot play.
+  void PlayEventAnim(std::function<void()> onEnd);
+  void OnEventAnimLoaded(Engine::GameObject* timeline, std::shared_ptr<const StaticTanSuoMapEventVo> eventVo,
+                         std::function<void()> onEnd);
 };
 
 }  // namespace Veyrun
