@@ -1,4 +1,4 @@
-#include "exploration/ui/TanSuoNPCEventPanel.h"
+#include "exploration/ui/dialog/TanSuoNPCEventPanel.h"
 
 #include "base/HotFix.h"
 #include "models/exploration/TanSuoTaskVo.h"

@@ -1,4 +1,4 @@
-#include "exploration/ui/TanSuoFullStoryPanel.h"
+#include "exploration/ui/dialog/TanSuoFullStoryPanel.h"
 
 #include "base/HotFix.h"
 #include "models/exploration/TanSuoTaskVo.h"
