@@ -20,7 +20,7 @@
 #include "core/defines/GameEventTypeDefine.h"
 #include "core/services/IModelFactory.h"
 #include "exploration/ExplorationScreens.h"
-#include "exploration/TanSuoSceneHolder.h"
+#include "exploration/TanSuoScreenFixture.h"
 #include "exploration/ui/TanSuoPanel2.h"
 #include "exploration/ui/TanSuoSelfTalkComponent2.h"
 #include "exploration/world/TanSuo3DScene.h"
@@ -79,19 +79,22 @@ StaticTanSuoSelfTalkVo Line(int32_t id, int32_t task, int32_t type, std::string 
   return line;
 }
 
-class SelfTalkTest : public ScreenTest {
+class SelfTalkTest : public TanSuoScreenTest {
  protected:
   void SetUp() override {
-    ScreenTest::SetUp();
+    asyncLoads = false;
+    TanSuoScreenTest::SetUp();
+    MakeAudio();
+    if (!Models().roleVo) Models().roleVo = std::make_shared<RoleVo>();
+    Models().roleVo->roleName = "星河";
+  }
+  void AddAssets() override {
     SelfTalkPause::pause = false;
     Store::PlayerPrefs::Use(Store::PrefsStore::Open(PrefsPath()));
     main->loginName = "abc";
     auto server = std::make_shared<StaticServerListVo>();
     server->serverId = 3;
     main->serverVo = server;
-    modelLayer = Models::Install();
-    DataPool::instance->Init();
-    tables = std::make_unique<StaticDataPool>();
     auto tasks = std::make_shared<StaticTanSuoTaskPool>();
     for (auto [id, condition] : {std::pair{kTask, "2|0|5"}, std::pair{kBagTask, "1|9001|3"},
                                  std::pair{kOnceTask, "0|0|1"}}) {
@@ -111,29 +114,12 @@ class SelfTalkTest : public ScreenTest {
     art->datapool.push_back(speaker);
     tables->staticTanSuoArtResourcePool = art;
     tables->staticItemPool = std::make_shared<StaticItemPool>();
-
-    VEYRUN_HOTFIX_FILL(&TanSuo3DScene::Start, [](TanSuo3DScene*) {});
-    ExplorationScreens::InstallTanSuoPanel(screens);
-    UsePrefab(PathOf(PANEL_ID::TanSuoPanel2));
-    AddPrefab(SceneIds::GetSceneString(Scenes::TanSuo3DScene), TanSuoSceneHolderDescription());
     AddAsset("music/Talk/voice5.clip", Assets::AssetKind::AudioClip, "1000 1 5000\n");
     AddAsset("PicRes/suisuinianhero/hero1.tex", Assets::AssetKind::Texture, "4 2\nPIXELS");
-    AddPublicPanels();
-    StartAssets(false);
-    CreateManager();
-    CreateSceneManager();
-    MakeAudio();
-    if (!Models().roleVo) Models().roleVo = std::make_shared<RoleVo>();
-    Models().roleVo->roleName = "星河";
   }
   void TearDown() override {
-    VEYRUN_HOTFIX_FILL(&TanSuo3DScene::Start, nullptr);
     SelfTalkPause::pause = false;
-    screens.End();
-    tables.reset();
-    ModelFactorySeam::Set(nullptr);
-    ScreenTest::TearDown();
-    modelLayer.End();
+    TanSuoScreenTest::TearDown();
     Store::PlayerPrefs::Use(nullptr);
   }
 
@@ -149,16 +135,12 @@ class SelfTalkTest : public ScreenTest {
   }
 
   std::string PrefsPath() const { return (temp / "prefs.db").string(); }
-  ModelSet& Models() { return *DataPool::instance->models; }
   TanSuoModel& Exploration() { return *Models().tanSuoModel; }
 
   // The screen, open, its scene bound; the box's component.
   S* OpenScreen() {
-    screen = Open(PANEL_ID::TanSuoPanel2);
-    auto* panel = screen ? screen.get()->GetComponent<TanSuoPanel2>() : nullptr;
-    EXPECT_NE(panel, nullptr);
+    TanSuoPanel2* panel = OpenExploration();
     if (!panel) return nullptr;
-    EXPECT_TRUE(RunUntil([panel] { return panel->tansuoMap.Get() != nullptr; }));
     box = panel->tanSuoSelfTalkComponent.Get();
     EXPECT_NE(box, nullptr);
     return box;
@@ -178,7 +160,7 @@ class SelfTalkTest : public ScreenTest {
 
   // The avatar steps on grid node (x, y).
   void StepOn(int32_t x, int32_t y) {
-    TanSuo3DScene* scene = screen.get()->GetComponent<TanSuoPanel2>()->tansuoMap.Get();
+    TanSuo3DScene* scene = exploration.get()->GetComponent<TanSuoPanel2>()->tansuoMap.Get();
     TanSuo3DMainCharactorCell* avatar = scene->mainCharactor.Get();
     avatar->nowNode = AStarSpace::Node(x, y);
     EventCenter::instance().CallEvent(GameEventTypeDefine::TanSuoUpdateNowNode,
@@ -195,11 +177,7 @@ class SelfTalkTest : public ScreenTest {
     return Engine::Time::timeAsDouble();
   }
 
-  InstallScope modelLayer;
-  InstallScope screens;
-  std::unique_ptr<StaticDataPool> tables;
   std::shared_ptr<StaticTanSuoSelfTalkPool> talk;
-  UiObject screen;
   S* box = nullptr;
 };
 
@@ -401,7 +379,7 @@ TEST_F(SelfTalkTest, TheBoxWithALineMatchesItsDump) {
   RunUntil([&] { return box->txtTalk->text == "前面好像有人星河" && !box->tp->isPlaying(); }, 50);
   EXPECT_EQ(box->txtTalk->text, "前面好像有人星河");
   EXPECT_EQ(box->tp->tweenFactor(), 1.0f);
-  ExpectDump(screen.Find("groupUI/tanSuoSelfTalkComponent"), "TanSuoSelfTalk-box.txt");
+  ExpectDump(exploration.Find("groupUI/tanSuoSelfTalkComponent"), "TanSuoSelfTalk-box.txt");
 }
 
 }  // namespace

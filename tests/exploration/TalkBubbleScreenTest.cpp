@@ -8,27 +8,18 @@
 #include <string>
 
 #include "base/EventCenter.h"
-#include "base/HotFix.h"
-#include "base/InstallScope.h"
-#include "core/DataPool.h"
 #include "core/defines/GameEventTypeDefine.h"
-#include "core/services/IModelFactory.h"
-#include "exploration/ExplorationScreens.h"
-#include "exploration/TanSuoSceneHolder.h"
+#include "exploration/TanSuoScreenFixture.h"
 #include "exploration/ui/TanSuoPanel2.h"
 #include "exploration/world/TanSuo3DScene.h"
 #include "exploration/world/cells/TanSuo3DMainCharactorCell.h"
 #include "framework/prefab/Prefab.h"
 #include "framework/ui/PanelId.h"
-#include "framework/ui/SceneId.h"
 #include "framework/widgets/TalkBubble.h"
-#include "models/ModelFactory.h"
 #include "platform/engine/media/Rendering.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/engine/objects/Transform.h"
 #include "platform/ui/Widget.h"
-#include "support/screens/ScreenFixture.h"
-#include "tables/StaticDataPool.h"
 #include "ui/common/widgets/TalkBubbleComponent.h"
 
 namespace Veyrun::Testing {
@@ -36,17 +27,9 @@ namespace {
 
 constexpr int32_t kWalkableScreen = PANEL_ID::EverydayFuBenPanel;
 
-class TalkBubbleScreenTest : public ScreenTest {
+class TalkBubbleScreenTest : public TanSuoScreenTest {
  protected:
-  void SetUp() override {
-    ScreenTest::SetUp();
-    modelLayer = Models::Install();
-    DataPool::instance->Init();
-    tables = std::make_unique<StaticDataPool>();
-    VEYRUN_HOTFIX_FILL(&TanSuo3DScene::Start, [](TanSuo3DScene*) {});
-    ExplorationScreens::InstallTanSuoPanel(screens);
-    UsePrefab(PathOf(PANEL_ID::TanSuoPanel2));
-    AddPrefab(SceneIds::GetSceneString(Scenes::TanSuo3DScene), TanSuoSceneHolderDescription());
+  void AddAssets() override {
     using namespace Prefab;
     AddScreen(kWalkableScreen,
               Node("EverydayFuBenPanel")
@@ -59,33 +42,8 @@ class TalkBubbleScreenTest : public ScreenTest {
                       [](TalkBubbleComponent& c) { c.bubbleType = TalkBubbleType::Normal; }))}));
     AddPrefab("UI/PublicPanel/TalkBubble/talkBubble",
               Node("talkBubble").Add(Script<TalkBubble>()).Children({Node("label").Add(Label(), &TalkBubble::uilabel)}));
-    AddPublicPanels();
-    StartAssets();
-    CreateManager();
-    CreateSceneManager();
-  }
-  void TearDown() override {
-    VEYRUN_HOTFIX_FILL(&TanSuo3DScene::Start, nullptr);
-    screens.End();
-    tables.reset();
-    ModelFactorySeam::Set(nullptr);
-    ScreenTest::TearDown();
-    modelLayer.End();
-  }
-
-  TanSuoPanel2* OpenExploration() {
-    exploration = Open(PANEL_ID::TanSuoPanel2);
-    auto* panel = exploration ? exploration.get()->GetComponent<TanSuoPanel2>() : nullptr;
-    EXPECT_NE(panel, nullptr);
-    if (panel) EXPECT_TRUE(RunUntil([panel] { return panel->tansuoMap.Get() != nullptr; }));
-    return panel;
   }
   static size_t Bubbles(const TalkBubbleComponent* c) { return c->gameObject()->children().size(); }
-
-  InstallScope modelLayer;
-  InstallScope screens;
-  std::unique_ptr<StaticDataPool> tables;
-  UiObject exploration;
 };
 
 TEST_F(TalkBubbleScreenTest, TheExplorationCellsBubbleHangsOnTheExplorationScreenThroughTheOverlayCamera) {

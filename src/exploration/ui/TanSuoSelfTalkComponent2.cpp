@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "base/EventCenter.h"
+#include "base/EventSubscriptions.h"
 #include "base/HotFix.h"
 #include "base/TextScan.h"
 #include "base/TimeLine.h"
@@ -44,12 +45,7 @@ namespace Veyrun {
 namespace {
 
 using C = TanSuoSelfTalkComponent2;
-using Handler = void (C::*)(const Payload&);
-struct Subscription {
-  int32_t code;
-  Handler handler;
-};
-constexpr Subscription kSubscriptions[] = {
+constexpr EventSubscription<C> kSubscriptions[] = {
     {Opcodes::RESPONSE_MAINTASK, &C::ShowView},
     {Opcodes::RESPONSE_PACKAGE, &C::ShowView},
     {GameEventTypeDefine::TanSuoUpdateNowNode, &C::UpdateNowNode},
@@ -158,14 +154,7 @@ void TanSuoSelfTalkComponent2::Subscribe(bool on) {
   VEYRUN_HOTFIX(&TanSuoSelfTalkComponent2::Subscribe, this, on);
   if (on == subscribed_) return;
   subscribed_ = on;
-  EventCenter& bus = EventCenter::instance();
-  for (const Subscription& s : kSubscriptions) {
-    CallBackFunctionWithObject listener = CallBackFunctionWithObject::Make(this, s.handler);
-    if (on)
-      bus.AddListener(s.code, listener);
-    else
-      bus.RemoveListener(s.code, listener);
-  }
+  SubscribeAll(this, kSubscriptions, on);
 }
 
 void TanSuoSelfTalkComponent2::ShowView(const Payload& obj) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/EventCenter.h"
+#include "base/EventSubscriptions.h"
 #include "base/FrameCenterManager.h"
 #include "base/HotFix.h"
 #include "core/defines/GameEventTypeDefine.h"
@@ -24,12 +25,7 @@ namespace Veyrun {
 namespace {
 
 using C = TalkBubbleComponent;
-using Handler = void (C::*)(const Payload&);
-struct Subscription {
-  int32_t code;
-  Handler handler;
-};
-constexpr Subscription kSubscriptions[] = {
+constexpr EventSubscription<C> kSubscriptions[] = {
     {GameEventTypeDefine::AddTalkBubble, &C::OnAddTalkBubble},
     {Opcodes::RESPONSE_WORLD, &C::OnWorld},
     {GameEventTypeDefine::TanSuoSkipEvent, &C::OnSkip},
@@ -92,14 +88,7 @@ void TalkBubbleComponent::Subscribe(bool on) {
   VEYRUN_HOTFIX(&TalkBubbleComponent::Subscribe, this, on);
   if (on == subscribed_) return;
   subscribed_ = on;
-  EventCenter& bus = EventCenter::instance();
-  for (const Subscription& s : kSubscriptions) {
-    CallBackFunctionWithObject listener = CallBackFunctionWithObject::Make(this, s.handler);
-    if (on)
-      bus.AddListener(s.code, listener);
-    else
-      bus.RemoveListener(s.code, listener);
-  }
+  SubscribeAll(this, kSubscriptions, on);
 }
 
 void TalkBubbleComponent::OnAddTalkBubble(const Payload& obj) {
