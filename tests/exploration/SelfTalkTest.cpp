@@ -96,8 +96,8 @@ class SelfTalkTest : public TanSuoScreenTest {
     server->serverId = 3;
     main->serverVo = server;
     auto tasks = std::make_shared<StaticTanSuoTaskPool>();
-    for (auto [id, condition] : {std::pair{kTask, "2|0|5"}, std::pair{kBagTask, "1|9001|3"},
-                                 std::pair{kOnceTask, "0|0|1"}}) {
+    for (auto [id, condition] :
+         {std::pair{kTask, "2|0|5"}, std::pair{kBagTask, "1|9001|3"}, std::pair{kOnceTask, "0|0|1"}}) {
       StaticTanSuoTaskVo row;
       row.id = id;
       row.condition = StaticTanSuoTaskCondition::GetList(condition);
@@ -334,7 +334,8 @@ TEST_F(SelfTalkTest, NothingIsCollectedWhileABattleWinPanelHoldsThePauseAndTheDu
 }
 
 TEST_F(SelfTalkTest, ATapCutsTheLineAndTheQueuedLinesAreNeverSpoken) {
-  for (int32_t id = 1; id <= 4; ++id) talk->datapool.push_back(Line(id, kTask, S::kAtOnce, Chars(20), "", id == 1 ? "voice5" : ""));
+  for (int32_t id = 1; id <= 4; ++id)
+    talk->datapool.push_back(Line(id, kTask, S::kAtOnce, Chars(20), "", id == 1 ? "voice5" : ""));
   OpenScreen();
   RespondTasks({{kTask, 0}});
   ASSERT_TRUE(box->playing);

@@ -38,10 +38,12 @@ class TalkBubbleScreenTest : public TanSuoScreenTest {
                     p.intPanelId = kWalkableScreen;
                     p.useDestroyTween = false;
                   }))
-                  .Children({Node("talkBubbleComponent").Add(Script<TalkBubbleComponent>(
-                      [](TalkBubbleComponent& c) { c.bubbleType = TalkBubbleType::Normal; }))}));
-    AddPrefab("UI/PublicPanel/TalkBubble/talkBubble",
-              Node("talkBubble").Add(Script<TalkBubble>()).Children({Node("label").Add(Label(), &TalkBubble::uilabel)}));
+                  .Children({Node("talkBubbleComponent").Add(Script<TalkBubbleComponent>([](TalkBubbleComponent& c) {
+                    c.bubbleType = TalkBubbleType::Normal;
+                  }))}));
+    AddPrefab(
+        "UI/PublicPanel/TalkBubble/talkBubble",
+        Node("talkBubble").Add(Script<TalkBubble>()).Children({Node("label").Add(Label(), &TalkBubble::uilabel)}));
   }
   static size_t Bubbles(const TalkBubbleComponent* c) { return c->gameObject()->children().size(); }
 };

@@ -83,7 +83,9 @@ std::optional<Engine::Vector3> DistanceParam(std::string_view param) {
   return Engine::Vector3{*x, *y, *r};
 }
 
-bool Contains(const std::vector<int32_t>& ids, int32_t id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
+bool Contains(const std::vector<int32_t>& ids, int32_t id) {
+  return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
 
 bool Listed(const std::vector<StaticTanSuoSelfTalkVo>& lines, int32_t id) {
   return std::any_of(lines.begin(), lines.end(), [id](const StaticTanSuoSelfTalkVo& l) { return l.id == id; });

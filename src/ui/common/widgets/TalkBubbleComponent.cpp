@@ -47,8 +47,7 @@ void TalkBubbleComponent::InitCamera(Engine::Camera* cam) {
 }
 
 void TalkBubbleComponent::InitCamera(int32_t sceneID_) {
-  VEYRUN_HOTFIX_AS(static_cast<void (C::*)(int32_t)>(&C::InitCamera), "TalkBubbleComponent.InitCamera", this,
-                   sceneID_);
+  VEYRUN_HOTFIX_AS(static_cast<void (C::*)(int32_t)>(&C::InitCamera), "TalkBubbleComponent.InitCamera", this, sceneID_);
   sceneID = sceneID_;
   if (FrameCenterManager* frames = FrameCenterManager::instance) {
     // Hooked once: a second call only changes the scene awaited.
@@ -65,7 +64,8 @@ void TalkBubbleComponent::CheckCamera() {
   _3DSceneManager* scenes = _3DSceneManager::Instance.Get();
   Base3DScene* scene = scenes ? scenes->Get3DScene(sceneID) : nullptr;
   if (!scene) return;
-  if (FrameCenterManager* frames = FrameCenterManager::instance) frames->RemoveListener(gameObject(), CameraCheck(this));
+  if (FrameCenterManager* frames = FrameCenterManager::instance)
+    frames->RemoveListener(gameObject(), CameraCheck(this));
   nowCamera = scene->overlayCamera;
 }
 
@@ -78,7 +78,8 @@ void TalkBubbleComponent::Start() {
 void TalkBubbleComponent::OnDestroy() {
   VEYRUN_HOTFIX(&TalkBubbleComponent::OnDestroy, this);
   Subscribe(false);
-  if (FrameCenterManager* frames = FrameCenterManager::instance) frames->RemoveListener(gameObject(), CameraCheck(this));
+  if (FrameCenterManager* frames = FrameCenterManager::instance)
+    frames->RemoveListener(gameObject(), CameraCheck(this));
   for (const std::shared_ptr<Assets::AssetHandle>& handle : assetHandles)
     if (handle) handle->Release();
   assetHandles.clear();

@@ -100,8 +100,7 @@ class TalkBubbleComponentTest : public ScreenTest {
     Engine::Ref<TalkBubble> bubble;
   };
   // Raises a request and runs frames until its callback ran (or a second has passed).
-  std::shared_ptr<Answer> Request(TalkBubbleType type, const std::string& style = kStyle,
-                                  Engine::Vector3 offset = {}) {
+  std::shared_ptr<Answer> Request(TalkBubbleType type, const std::string& style = kStyle, Engine::Vector3 offset = {}) {
     auto answer = std::make_shared<Answer>();
     AddTalkBubbleArgs args;
     args.anchor = anchor;
@@ -178,6 +177,18 @@ TEST_F(TalkBubbleComponentTest, ATemplateThatIsMissingOrHasNoBubbleCallsBackWith
     EXPECT_EQ(BubbleCount(exploration), 0u) << "nothing is left under the screen";
     EXPECT_TRUE(log->Contains(style)) << "the template is named in the log";
   }
+}
+
+TEST_F(TalkBubbleComponentTest, APayloadThatIsNoRequestIsLoggedAndMakesNoBubble) {
+  UiObject exploration = Open(kExplorationScreen);
+  for (const Payload& bad : {Payload(), Payload::Of(int64_t{7}), Payload::Of(std::string("talkBubble"))}) {
+    log->Clear();
+    EventCenter::instance().CallEvent(GameEventTypeDefine::AddTalkBubble, bad);
+    RunFrames(2);
+    EXPECT_TRUE(log->Contains("no bubble request"));
+    EXPECT_EQ(BubbleCount(exploration), 0u);
+  }
+  EXPECT_EQ(Request(TalkBubbleType::TanSuo)->calls, 1) << "and the next request is answered";
 }
 
 TEST_F(TalkBubbleComponentTest, ANewMapClearsEveryBubbleAndTheSameMapNone) {
