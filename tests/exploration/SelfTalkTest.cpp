@@ -17,6 +17,7 @@
 #include "base/InstallScope.h"
 #include "core/DataPool.h"
 #include "core/GameMain.h"
+#include "core/ModelBase.h"
 #include "core/defines/GameEventTypeDefine.h"
 #include "core/services/IModelFactory.h"
 #include "exploration/ExplorationScreens.h"
@@ -189,24 +190,32 @@ TEST_F(SelfTalkTest, ALineLastsItsReadingTimeOrItsVoiceAndTheNextStartsOneSecond
     int chars;
     const char* voice;
     double lasts;
+    bool voiceOn = true;
   };
   const std::vector<Case> cases = {
       {"30 characters, no voice", 30, "", 3.0},
       {"20 characters, a 5 s voice", 20, "voice5", 5.0},
       {"60 characters, a 5 s voice", 60, "voice5", 6.0},
+      {"20 characters, the voice switched off", 20, "voice5", 2.0, false},
+      {"20 characters, a voice that is missing", 20, "absent", 2.0},
   };
+  ConfigVoBase& config = *DataPool::instance->configVo;
   int32_t id = 1;
   for (const Case& c : cases) talk->datapool.push_back(Line(id++, kTask, S::kAtOnce, Chars(c.chars), "", c.voice));
   talk->datapool.push_back(Line(id, kTask, S::kAtOnce, "end"));
   OpenScreen();
   RespondTasks({{kTask, 0}});
   id = 1;
-  for (const Case& c : cases) {
+  for (size_t i = 0; i < cases.size(); ++i) {
+    const Case& c = cases[i];
     SCOPED_TRACE(c.name);
     const double start = TimeWhen([&] { return Spoken(id); });
     EXPECT_TRUE(box->playing);
+    EXPECT_EQ(static_cast<bool>(box->audioSource), c.voiceOn && c.voice == std::string("voice5"));
     const double end = TimeWhen([&] { return !box->playing; });
     EXPECT_NEAR(end - start, c.lasts, kFrame);
+    // The switch as the next line starts.
+    if (i + 1 < cases.size()) config.yinxiao2Open = cases[i + 1].voiceOn;
     const double next = TimeWhen([&] { return Spoken(id + 1); });
     EXPECT_NEAR(next - end, 1.0, kFrame);
     ++id;

@@ -265,6 +265,7 @@ void TanSuoSelfTalkComponent2::PlayWord(const Payload& obj) {
     return;
   }
   const StaticTanSuoSelfTalkVo line = nowTalk.front();
+  nowTalk.erase(nowTalk.begin());
   playing = true;
   if (!opened) {
     if (Ui::TweenPosition* tween = tp.Get()) tween->PlayForward();
@@ -287,7 +288,6 @@ void TanSuoSelfTalkComponent2::PlayWord(const Payload& obj) {
     model->SaveSelfTalkId();
   }
   PlayVoice(line.audioPath, perWordTime * static_cast<float>(PublicTool::Utf16Length(line.talk)));
-  nowTalk.erase(nowTalk.begin());
 }
 
 // The voice's clip is loaded here rather than by name through the audio manager, whose play by
