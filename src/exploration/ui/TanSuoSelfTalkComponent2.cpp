@@ -16,12 +16,12 @@
 #include "core/ModelBase.h"
 #include "core/defines/GameEventTypeDefine.h"
 #include "core/defines/Opcodes.h"
+#include "exploration/ui/dialog/TanSuoDialogScript.h"
 #include "exploration/world/cells/TanSuo3DMainCharactorCell.h"
 #include "framework/assets/ResourcePathStartDefine.h"
 #include "framework/assets/YooAssetManager.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/pathfinding/Node.h"
-#include "framework/tools/UITool.h"
 #include "framework/tools/text/PublicTool.h"
 #include "framework/ui/BasePanel.h"
 #include "framework/ui/SelfTalkPause.h"
@@ -29,7 +29,6 @@
 #include "models/exploration/TanSuoModel.h"
 #include "models/exploration/TanSuoTaskVo.h"
 #include "models/role/PackageModel.h"
-#include "models/role/RoleVo.h"
 #include "platform/assets/AssetTypes.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/media/Audio.h"
@@ -100,25 +99,6 @@ const StaticTanSuoTaskCondition* FirstCondition(const StaticTanSuoTaskVo& row, i
 const StaticTanSuoSelfTalkPool* TalkPool() {
   const StaticDataPool* tables = StaticDataPool::instance;
   return tables ? tables->staticTanSuoSelfTalkPool.get() : nullptr;
-}
-
-std::string RoleName() {
-  const RoleVo* role = ModelOf(&ModelSet::roleVo);
-  return role ? role->roleName : std::string();
-}
-
-// Every "&" of the line becomes the role name, escaped so that it shows as typed.
-std::string WithRoleName(const std::string& talk) {
-  if (talk.find('&') == std::string::npos) return talk;
-  const std::string name = UITool::EscapeMarkup(RoleName());
-  std::string out;
-  for (char ch : talk) {
-    if (ch == '&')
-      out += name;
-    else
-      out += ch;
-  }
-  return out;
 }
 
 // The player's switches: all sound, and the channel of the voices.
@@ -271,7 +251,7 @@ void TanSuoSelfTalkComponent2::PlayWord(const Payload& obj) {
     if (Ui::TweenPosition* tween = tp.Get()) tween->PlayForward();
     opened = true;
   }
-  if (Ui::Label* label = txtTalk.Get()) label->text = WithRoleName(line.talk);
+  if (Ui::Label* label = txtTalk.Get()) label->text = TanSuoDialogScript::WithRoleName(line.talk);
   if (TypewriterEffect* writer = typewriterEffect.Get()) {
     writer->SetEnabled(true);
     writer->ResetToBeginning();

@@ -6,8 +6,8 @@
 // on an NPC or an enemy cuts the talk short and drops the queue; while a battle result holds
 // the shared pause (SelfTalkPause) no new lines are collected.
 //
-// Beyond the plain rules: the role name put in for "&" is escaped, so a name holding "[" cannot
-// colour the line; table rows are kept as copies, so a table reload leaves nothing dangling; a
+// Beyond the plain rules: the role name put in for "&" is escaped (the dialog scripts' rule), so a
+// name holding "[" cannot colour the line; table rows are kept as copies, so a table reload leaves nothing dangling; a
 // line with a malformed distance parameter is skipped with one log line naming it.
 
 #include <cstdint>
