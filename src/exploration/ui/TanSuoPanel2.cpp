@@ -21,6 +21,7 @@
 #include "ui/common/widgets/TalkBubbleComponent.h"
 #include "exploration/ui/TanSuoGuideComponent.h"
 #include "exploration/ui/TanSuoRushButton.h"
+#include "exploration/ui/TanSuoSelfTalkComponent2.h"
 #include "exploration/ui/TanSuoSmallTaskComponent.h"
 #include "exploration/ui/TanSuoSpeedUpButton.h"
 #include "exploration/ui/TanSuoTaskStateComponent.h"
@@ -52,6 +53,7 @@
 #include "ui/battle/result/BattleWinPanel.h"
 #include "ui/common/ObjectSteps.h"
 #include "ui/common/rewards/GetRewardPanel.h"
+#include "ui/common/tweens/TypewriterEffect.h"
 #include "ui/common/widgets/SelfJoyStick.h"
 #include "ui/main/guide/MuBiaoGuidePanel.h"
 #include "ui/main/reddot/RedPointManager.h"
@@ -61,6 +63,10 @@ namespace {
 
 using Engine::Debug;
 using P = TanSuoPanel2;
+
+// Where the self-talk box rests hidden and shown.
+constexpr Engine::Vector3 kSelfTalkHidden{-780, 200, 0};
+constexpr Engine::Vector3 kSelfTalkShown{-360, 200, 0};
 
 // The box animation of each idle state (1, 2, 3).
 constexpr const char* kBoxAnimations[] = {"budong", "dong", "dong2"};
@@ -255,6 +261,23 @@ Prefab::Node TanSuoPanel2::Describe() {
                                Node("objStateOff").Inactive().Bind(&SelfJoyStick::objStateOff),
                            }),
                    });
+  // The self-talk box waits off the left edge and slides in with its first line.
+  Node selfTalk = Node("tanSuoSelfTalkComponent")
+                      .At(kSelfTalkHidden.x, kSelfTalkHidden.y)
+                      .Add(Widget().Size(560, 120).Pivot(Ui::Pivot::Left))
+                      .Add(TweenPosition(kSelfTalkHidden, kSelfTalkShown).Duration(0.3f).Paused(),
+                           &TanSuoSelfTalkComponent2::tp)
+                      .Add(Script<TanSuoSelfTalkComponent2>(), &P::tanSuoSelfTalkComponent)
+                      .Children({
+                          Node("bg").At(280, 0).Add(Sprite(kAtlas, "selfTalkBg").Size(560, 120).Depth(2)),
+                          Node("icon").At(60, 0).Add(Texture().Size(100, 100).Depth(3), &TanSuoSelfTalkComponent2::icon),
+                          Node("txtName").At(330, 36).Add(Label().Size(400, 30).FontSize(20).Depth(4),
+                                                          &TanSuoSelfTalkComponent2::txtName),
+                          Node("txtTalk")
+                              .At(330, -12)
+                              .Add(Label().Size(400, 60).FontSize(18).Depth(4), &TanSuoSelfTalkComponent2::txtTalk)
+                              .Add(Script<TypewriterEffect>(), &TanSuoSelfTalkComponent2::typewriterEffect),
+                      });
   return Node("TanSuoPanel2")
       .Add(Panel(0))
       .Add(Script<P>([](P& panel) {
@@ -299,6 +322,7 @@ Prefab::Node TanSuoPanel2::Describe() {
                                                            &TanSuoRushButton::imgEnergy)}),
                   }),
               std::move(stick),
+              std::move(selfTalk),
           }),
       });
 }

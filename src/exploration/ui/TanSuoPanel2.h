@@ -42,6 +42,7 @@ class TalkBubbleComponent;
 class TanSuo3DScene;
 class TanSuoGuideComponent;
 class TanSuoRushButton;
+class TanSuoSelfTalkComponent2;
 class TanSuoSmallTaskComponent;
 class TanSuoSpeedUpButton;
 class TanSuoTaskStateComponent;
@@ -97,6 +98,7 @@ class TanSuoPanel2 : public BasePanel {
   Engine::Ref<Ui::Widget> widgetSmallMap;
   Engine::Ref<Ui::Widget> widgetCuanSong;
   Engine::Ref<TanSuoSpeedUpButton> tanSuoSpeedUpButton;
+  Engine::Ref<TanSuoSelfTalkComponent2> tanSuoSelfTalkComponent;
 
   // Set once the scene has been created.
   Engine::Ref<TanSuo3DScene> tansuoMap;

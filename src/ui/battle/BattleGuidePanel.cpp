@@ -12,6 +12,7 @@
 #include "framework/assets/YooAssetManager.h"
 #include "framework/prefab/Prefab.h"
 #include "framework/ui/PanelId.h"
+#include "framework/ui/SceneId.h"
 #include "platform/assets/AssetTypes.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/media/Timeline.h"
@@ -19,6 +20,7 @@
 #include "platform/engine/objects/Transform.h"
 #include "tables/StaticDataPool.h"
 #include "tables/systems/GuideTables.h"
+#include "ui/common/widgets/TalkBubbleComponent.h"
 
 namespace Veyrun {
 
@@ -31,7 +33,21 @@ Prefab::Node BattleGuidePanel::Describe() {
         panel.panelIdString = "BattleGuidePanel";
         panel.intPanelId = PANEL_ID::BattleGuidePanel;
         panel.useDestroyTween = false;
-      }));
+      }))
+      // Typed as authored, so that no exploration request is answered before the screen starts.
+      .Children({Node("talkBubbleComponent")
+                     .Add(Script<TalkBubbleComponent>(
+                              [](TalkBubbleComponent& bubbles) { bubbles.bubbleType = TalkBubbleType::Battle; }),
+                          &BattleGuidePanel::talkBubbleComponent)});
+}
+
+void BattleGuidePanel::Start() {
+  VEYRUN_HOTFIX(&BattleGuidePanel::Start, this);
+  BasePanel::Start();
+  if (TalkBubbleComponent* bubbles = talkBubbleComponent.Get()) {
+    bubbles->InitCamera(Scenes::BattleScene);
+    bubbles->bubbleType = TalkBubbleType::Battle;
+  }
 }
 
 void BattleGuidePanel::PreLoad(int32_t id, std::function<void()> onFinish) {

@@ -14,6 +14,7 @@ class Node;
 namespace Veyrun {
 
 class BattleControl;
+class TalkBubbleComponent;
 struct StaticBattleGuideVo;
 
 class BattleGuidePanel : public BasePanel {
@@ -28,6 +29,11 @@ class BattleGuidePanel : public BasePanel {
 
   // The running battle; the view centre's when not set.
   Engine::Ref<BattleControl> battleControl;
+  // Answers the battle's bubble requests (type 2) through the battle scene's overlay camera.
+  Engine::Ref<TalkBubbleComponent> talkBubbleComponent;
+
+  // Binds the bubble component to the battle scene, waiting for that scene to open.
+  void Start() override;
 
   // Places the preloaded cut-scene of the row under the battle control (position zero, scale
   // one) and plays it; a missing asset, battle or player is logged and nothing is placed.

@@ -10,6 +10,7 @@
 #include "framework/prefab/Prefab.h"
 #include "framework/ui/PanelId.h"
 #include "framework/ui/SceneId.h"
+#include "framework/ui/SelfTalkPause.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/_3DSceneManager.h"
 #include "platform/engine/objects/GameObject.h"
@@ -48,6 +49,7 @@ void BattleCeShiResPanel::Awake() {
   VEYRUN_HOTFIX(&BattleCeShiResPanel::Awake, this);
   BasePanel::Awake();
   BattleResultNeighboursSeam::Get().PauseTanSuoSelfTalk(true);
+  SelfTalkPause::pause = true;
   pausedTalk_ = true;
 }
 
@@ -88,7 +90,10 @@ void BattleCeShiResPanel::RemovePanel() {
 void BattleCeShiResPanel::OnDestroy() {
   VEYRUN_HOTFIX(&BattleCeShiResPanel::OnDestroy, this);
   // Nothing else resumes the talk bubbles after a test battle.
-  if (pausedTalk_) BattleResultNeighboursSeam::Get().PauseTanSuoSelfTalk(false);
+  if (pausedTalk_) {
+    BattleResultNeighboursSeam::Get().PauseTanSuoSelfTalk(false);
+    SelfTalkPause::pause = false;
+  }
   pausedTalk_ = false;
   BasePanel::OnDestroy();
 }

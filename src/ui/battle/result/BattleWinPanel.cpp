@@ -18,6 +18,7 @@
 #include "framework/audio/AudioManager.h"
 #include "framework/ui/PanelId.h"
 #include "framework/ui/SceneId.h"
+#include "framework/ui/SelfTalkPause.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/_3DSceneManager.h"
 #include "models/ModelSet.h"
@@ -100,6 +101,7 @@ void BattleWinPanel::Awake() {
   ShowObject(groupWuJinLianXu, false);
   for (const auto& bg : btnCloseBgs) ShowObject(bg, false);
   BattleResultNeighboursSeam::Get().PauseTanSuoSelfTalk(true);
+  SelfTalkPause::pause = true;
 }
 
 void BattleWinPanel::Create(const std::string& dropStr, int32_t type, int32_t id, std::shared_ptr<BattleModel> batModel) {

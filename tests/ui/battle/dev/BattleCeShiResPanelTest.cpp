@@ -13,6 +13,7 @@
 #include "battle/core/BattleModel.h"
 #include "core/defines/GameDefine.h"
 #include "framework/ui/PanelId.h"
+#include "framework/ui/SelfTalkPause.h"
 #include "platform/engine/objects/GameObject.h"
 #include "support/screens/ScreenFixture.h"
 #include "ui/battle/BattleScreens.h"
@@ -49,6 +50,7 @@ class BattleCeShiResPanelTest : public ScreenTest {
     Neighbours().calls.clear();
   }
   void TearDown() override {
+    SelfTalkPause::pause = false;  // a flag of the process: no test leaves it set
     LogModels().clear();
     ScreenTest::TearDown();
     screens.End();
@@ -89,12 +91,15 @@ TEST_F(BattleCeShiResPanelTest, ClosingAlwaysLeadsBackToTheBench) {
 }
 
 TEST_F(BattleCeShiResPanelTest, TheTalkPauseItSetsIsClearedWhenItCloses) {
+  SelfTalkPause::pause = false;
   ASSERT_NE(OpenAfter(BattleTypeDefine::CESHI_YANZHENGMANHUANG), nullptr);
   EXPECT_EQ(Neighbours().calls, (std::vector<std::string>{"PauseTalk(true)"}));
+  EXPECT_TRUE(SelfTalkPause::pause);
   ASSERT_TRUE(view.Find("btnClose").Click());
   ASSERT_TRUE(RunUntil([this] { return !ui->HadOpenPanel(PANEL_ID::BattleCeShiResPanel); }));
   RunFrames(1);
   EXPECT_EQ(Neighbours().calls, (std::vector<std::string>{"PauseTalk(true)", "PauseTalk(false)"}));
+  EXPECT_FALSE(SelfTalkPause::pause);
 }
 
 TEST_F(BattleCeShiResPanelTest, TheLogButtonOpensTheTestStatisticsOnTheKeptBattle) {

@@ -17,6 +17,7 @@
 #include "core/defines/Opcodes.h"
 #include "core/services/IModelFactory.h"
 #include "framework/ui/PanelId.h"
+#include "framework/ui/SelfTalkPause.h"
 #include "framework/ui/SceneId.h"
 #include "framework/ui/_3DSceneManager.h"
 #include "models/ModelFactory.h"
@@ -100,6 +101,7 @@ class BattleWinPanelTest : public ScreenTest {
     Store::PlayerPrefs::DeleteKey(BattleMVPSetting::Key());
   }
   void TearDown() override {
+    SelfTalkPause::pause = false;  // a flag of the process: no test leaves it set
     Settings::Current().Reset();
     winScope.End();
     sceneScope.End();
@@ -574,10 +576,12 @@ TEST_F(BattleWinPanelTest, ClosingEndsTheBattleScreenAndTheSceneAndDestructionRu
   for (const Case& c : cases) {
     SCOPED_TRACE(c.id);
     neighbours().calls.clear();
+    SelfTalkPause::pause = false;
     ASSERT_TRUE(Open(PANEL_ID::BattlePanel));
     ASSERT_TRUE(Open(PANEL_ID::BattleSuspendPanel));
     ASSERT_TRUE(OpenWin(Type::FUBEN, c.id));
     EXPECT_EQ(neighbours().calls.front(), "PauseTalk(true)");
+    EXPECT_TRUE(SelfTalkPause::pause) << "the exploration self-talk waits while the panel is up";
     RunFrames(2);
     EXPECT_FALSE(ui->HadOpenPanel(PANEL_ID::BattleSuspendPanel));  // the pause dialog goes when it starts
     ASSERT_TRUE(EndShow());
