@@ -139,8 +139,9 @@ class CellAnimMoveTest : public CellMoveTest {
 
   // Every turn a cell is asked for, by direction.
   void RecordTurns() {
-    HotFix::MethodSlot<&TanSuo3DNPCCell::Rotate>{}.Fill(
-        [this](TanSuo3DNPCCell* cell, Vector3 direction) { turns.push_back({cell, direction}); });
+    HotFix::MethodSlot<&TanSuo3DNPCCell::Rotate>{}.Fill([this](TanSuo3DNPCCell* cell, Vector3 direction) {
+      turns.push_back({cell, direction});
+    });
   }
 
   bool Playing() const { return anim->director->playing; }
@@ -174,8 +175,8 @@ class CellAnimMoveTest : public CellMoveTest {
 TEST_F(CellAnimMoveTest, EachBehaviourSendsItsSignalOnceWithItsForm) {
   Load();
   std::vector<Payload> seen;
-  const auto record = CallBackFunctionWithObject::Named(nullptr, "CellAnimMoveTest.Seen",
-                                                        [&](const Payload& p) { seen.push_back(p); });
+  const auto record =
+      CallBackFunctionWithObject::Named(nullptr, "CellAnimMoveTest.Seen", [&](const Payload& p) { seen.push_back(p); });
   EventCenter::instance().AddListener(GameEventTypeDefine::TanSuoTimelineSignal, record);
   EventCenter::instance().AddListener(GameEventTypeDefine::TanSuoTimelineSignal2, record);
   Engine::GameObject* owner = Engine::GameObject::Create("Event");
@@ -503,38 +504,43 @@ Payload Point() { return Payload::Of(Vector2(144, 78)); }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CellAnimPayloadTest,
-    ::testing::Values(
-        PayloadCase{"SingleOfFourItems", GameEventTypeDefine::TanSuoTimelineSignal,
-                    [](Engine::GameObject* go) { return List({Owner(go), Payload("a"), Point(), Payload(true)}); },
-                    true},
-        PayloadCase{"SingleNotAList", GameEventTypeDefine::TanSuoTimelineSignal,
-                    [](Engine::GameObject*) { return Payload("a"); }, true},
-        PayloadCase{"SingleWithATextPoint", GameEventTypeDefine::TanSuoTimelineSignal,
-                    [](Engine::GameObject* go) {
-                      return List({Owner(go), Payload("a"), Payload("4,2"), Payload(true), Payload(0.0)});
-                    },
-                    true},
-        PayloadCase{"SingleOfAnotherTimeline", GameEventTypeDefine::TanSuoTimelineSignal,
-                    [](Engine::GameObject*) {
-                      return List({Owner(Engine::GameObject::Create("Other")), Payload("a"), Point(), Payload(true),
-                                   Payload(0.0)});
-                    },
-                    false},
-        PayloadCase{"GroupOfOneItem", GameEventTypeDefine::TanSuoTimelineSignal2,
-                    [](Engine::GameObject* go) { return List({Owner(go)}); }, true},
-        PayloadCase{"GroupWithoutEntries", GameEventTypeDefine::TanSuoTimelineSignal2,
-                    [](Engine::GameObject* go) { return List({Owner(go), Payload(3)}); }, true},
-        PayloadCase{"GroupOfThreeItems", GameEventTypeDefine::TanSuoTimelineSignal2,
-                    [](Engine::GameObject* go) {
-                      return List({Owner(go), Payload::Of(std::vector<MoveToNodeInfo>{}), Payload(1)});
-                    },
-                    false},
-        PayloadCase{"GroupOfAnotherTimeline", GameEventTypeDefine::TanSuoTimelineSignal2,
-                    [](Engine::GameObject*) {
-                      return List({Owner(Engine::GameObject::Create("Other")),
-                                   Payload::Of(std::vector<MoveToNodeInfo>{MoveToNodeInfo{"a", {144, 78}, 0, 0}})});
-                    },
-                    false}),
+    ::testing::Values(PayloadCase{"SingleOfFourItems", GameEventTypeDefine::TanSuoTimelineSignal,
+                                  [](Engine::GameObject* go) {
+                                    return List({Owner(go), Payload("a"), Point(), Payload(true)});
+                                  },
+                                  true},
+                      PayloadCase{"SingleNotAList", GameEventTypeDefine::TanSuoTimelineSignal,
+                                  [](Engine::GameObject*) { return Payload("a"); }, true},
+                      PayloadCase{"SingleWithATextPoint", GameEventTypeDefine::TanSuoTimelineSignal,
+                                  [](Engine::GameObject* go) {
+                                    return List({Owner(go), Payload("a"), Payload("4,2"), Payload(true), Payload(0.0)});
+                                  },
+                                  true},
+                      PayloadCase{"SingleOfAnotherTimeline", GameEventTypeDefine::TanSuoTimelineSignal,
+                                  [](Engine::GameObject*) {
+                                    return List({Owner(Engine::GameObject::Create("Other")), Payload("a"), Point(),
+                                                 Payload(true), Payload(0.0)});
+                                  },
+                                  false},
+                      PayloadCase{"GroupOfOneItem", GameEventTypeDefine::TanSuoTimelineSignal2,
+                                  [](Engine::GameObject* go) { return List({Owner(go)}); }, true},
+                      PayloadCase{"GroupWithoutEntries", GameEventTypeDefine::TanSuoTimelineSignal2,
+                                  [](Engine::GameObject* go) {
+                                    return List({Owner(go), Payload(3)});
+                                  },
+                                  true},
+                      PayloadCase{"GroupOfThreeItems", GameEventTypeDefine::TanSuoTimelineSignal2,
+                                  [](Engine::GameObject* go) {
+                                    return List({Owner(go), Payload::Of(std::vector<MoveToNodeInfo>{}), Payload(1)});
+                                  },
+                                  false},
+                      PayloadCase{"GroupOfAnotherTimeline", GameEventTypeDefine::TanSuoTimelineSignal2,
+                                  [](Engine::GameObject*) {
+                                    return List({Owner(Engine::GameObject::Create("Other")),
+                                                 Payload::Of(std::vector<MoveToNodeInfo>{
+                                                     MoveToNodeInfo{"a", {144, 78}, 0, 0}})});
+                                  },
+                                  false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "base/Payload.h"
-#include "framework/pathfinding/Node.h"
 #include "exploration/world/events/MoveToNodeInfo.h"
 #include "framework/audio/TanSuoAnimAudioInfo.h"
+#include "framework/pathfinding/Node.h"
 #include "platform/engine/math/MathTypes.h"
 #include "platform/engine/objects/Component.h"
 #include "platform/engine/objects/Trackable.h"

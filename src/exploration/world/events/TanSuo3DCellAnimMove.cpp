@@ -61,7 +61,14 @@ bool Reports(const std::vector<Payload>* list, const Engine::GameObject* go) {
   return !list || list->empty() || !list->front().Is<Engine::Ref<Engine::GameObject>>() || SentBy(*list, go);
 }
 
-std::string NameOf(const Engine::GameObject* go) { return go ? go->name() : std::string("?"); }
+void Warn(const Engine::GameObject* timeline, const std::string& text) {
+  Debug::LogWarning("TanSuo3DCellAnim " + (timeline ? timeline->name() : std::string("?")) + ": " + text);
+}
+
+// A signal of the wrong form is ignored; it is logged once, by the timeline it names.
+void IgnoreUnreadable(const std::vector<Payload>* list, const Engine::GameObject* timeline, const char* form) {
+  if (Reports(list, timeline)) Warn(timeline, std::string("a movement signal that is not ") + form + " is ignored");
+}
 
 }  // namespace
 
@@ -71,9 +78,7 @@ void TanSuo3DCellAnim::OnTimelineSignal(const Payload& obj) {
   const bool readable = list && list->size() >= 5 && (*list)[1].IsString() && (*list)[2].Is<Engine::Vector2>() &&
                         (*list)[3].IsBool() && ((*list)[4].IsNumber() || (*list)[4].IsInt());
   if (!readable) {
-    if (Reports(list, gameObject()))
-      Debug::LogWarning("TanSuo3DCellAnim " + NameOf(gameObject()) +
-                        ": a movement signal that is not [timeline, track name, point, pause, angle] is ignored");
+    IgnoreUnreadable(list, gameObject(), "[timeline, track name, point, pause, angle]");
     return;
   }
   if (!SentBy(*list, gameObject())) return;
@@ -86,16 +91,14 @@ void TanSuo3DCellAnim::OnTimelineSignal(const Payload& obj) {
   // keep a pausing timeline waiting for good.
   TanSuo3DBaseCell* cell = FindTrackCell(trackName);
   if (!cell) {
-    Debug::LogWarning("TanSuo3DCellAnim " + NameOf(gameObject()) + ": a movement signal names \"" + trackName +
-                      "\", which no registered cell carries; ignored");
+    Warn(gameObject(), "a movement signal names \"" + trackName + "\", which no registered cell carries; ignored");
     return;
   }
   // One facing per cell: a later signal's replaces it.
   finishRotate[cell] = angle;
   auto* npc = dynamic_cast<TanSuo3DNPCCell*>(cell);
   if (!npc) {
-    Debug::LogWarning("TanSuo3DCellAnim " + NameOf(gameObject()) + ": the cell of \"" + trackName +
-                      "\" cannot walk; its movement signal is ignored");
+    Warn(gameObject(), "the cell of \"" + trackName + "\" cannot walk; its movement signal is ignored");
     return;
   }
   resumeBl.push_back(true);
@@ -122,9 +125,7 @@ void TanSuo3DCellAnim::OnTimelineSignal2(const Payload& obj) {
   const std::vector<MoveToNodeInfo>* infos =
       list && list->size() == 2 ? (*list)[1].As<std::vector<MoveToNodeInfo>>() : nullptr;
   if (!infos) {
-    if (Reports(list, gameObject()))
-      Debug::LogWarning("TanSuo3DCellAnim " + NameOf(gameObject()) +
-                        ": a group movement signal that is not [timeline, entries] is ignored");
+    IgnoreUnreadable(list, gameObject(), "[timeline, group entries]");
     return;
   }
   if (!SentBy(*list, gameObject())) return;
@@ -192,7 +193,8 @@ TanSuo3DBaseCell* TanSuo3DCellAnim::FindTrackCell(const std::string& trackName) 
   if (trackName == TanSuo3DMainCharactorCell::kTrackName)
     return tansuoMap ? static_cast<TanSuo3DBaseCell*>(tansuoMap->mainCharactor.Get()) : nullptr;
   for (const auto& ref : cells)
-    if (TanSuo3DBaseCell* cell = ref.Get(); cell && cell->staticTanSuoItemVo && cell->staticTanSuoItemVo->trackName == trackName)
+    if (TanSuo3DBaseCell* cell = ref.Get();
+        cell && cell->staticTanSuoItemVo && cell->staticTanSuoItemVo->trackName == trackName)
       return cell;
   return nullptr;
 }
@@ -231,8 +233,8 @@ void TanSuo3DCellAnim::MoveGroupEntry(const MoveToNodeInfo& info) {
   // arrived at once.
   TanSuo3DBaseCell* cell = FindTrackCell(info.trackName);
   if (!cell) {
-    Debug::LogWarning("TanSuo3DCellAnim " + NameOf(gameObject()) + ": a group entry names \"" + info.trackName +
-                      "\", which no registered cell carries; counted as arrived");
+    Warn(gameObject(),
+         "a group entry names \"" + info.trackName + "\", which no registered cell carries; counted as arrived");
     CountGroupArrival();
     return;
   }
@@ -240,8 +242,7 @@ void TanSuo3DCellAnim::MoveGroupEntry(const MoveToNodeInfo& info) {
   if (avatar) cell->StartCheckState(false);
   auto* npc = dynamic_cast<TanSuo3DNPCCell*>(cell);
   if (!npc) {
-    Debug::LogWarning("TanSuo3DCellAnim " + NameOf(gameObject()) + ": the cell of group entry \"" + info.trackName +
-                      "\" cannot walk; counted as arrived");
+    Warn(gameObject(), "the cell of group entry \"" + info.trackName + "\" cannot walk; counted as arrived");
     CountGroupArrival();
     return;
   }
