@@ -1,22 +1,4 @@
 #pragma once
-// One entry of a group movement signal of a map-event timeline: which cell walks where, its final
-// facing and its start delay.
-
-#include <string>
-
-#include "platform/engine/math/MathTypes.h"
-
-namespace Veyrun {
-
-struct MoveToNodeInfo {
-  // "Main" for the avatar, otherwise a cell's track name.
-  std::string trackName;
-  // Target x and z in the scene's local space.
-  Engine::Vector2 position;
-  // Final facing in degrees; 0 keeps the facing.
-  float angle = 0;
-  // Seconds after the signal at which this cell starts.
-  float delay = 0;
-};
-
-}  // namespace Veyrun
+// The group entry lives beside the timeline behaviour that sends it; this path stays for the
+// exploration code that names it here.
+#include "framework/effects/MoveToNodeInfo.h"

@@ -17,6 +17,7 @@
 #include "base/Payload.h"
 #include "exploration/world/events/MoveToNodeInfo.h"
 #include "framework/audio/TanSuoAnimAudioInfo.h"
+#include "framework/pathfinding/Node.h"
 #include "platform/engine/math/MathTypes.h"
 #include "platform/engine/objects/Component.h"
 #include "platform/engine/objects/Trackable.h"
@@ -29,6 +30,7 @@ class PlayableDirector;
 namespace Veyrun {
 
 class TanSuo3DBaseCell;
+class TanSuo3DNPCCell;
 class TanSuo3DScene;
 class TanSuoVirtualCameraCenter;
 struct StaticTanSuoMapEventVo;
@@ -102,6 +104,24 @@ class TanSuo3DCellAnim : public Engine::Behaviour {
   void OnFinishMove(const Payload& obj);
   // 100038: a group cell arrived.
   void OnFinishMove2(const Payload& obj);
+
+ private:
+  // ---- Helpers of TanSuo3DCellAnimMove.cpp.
+  // "Main": the avatar; otherwise the first registered cell whose row carries the track name.
+  TanSuo3DBaseCell* FindTrackCell(const std::string& trackName);
+  // The scene's route from the cell's local position to a scene-local (x, z) point, both in
+  // map-plane coordinates; empty without a path finder.
+  AStarSpace::NodeList FindPath(TanSuo3DNPCCell* cell, Engine::Vector2 target);
+  // Walks the path; 3 s later the cell counts as arrived when it is not on the path's last node.
+  void WalkPath(TanSuo3DNPCCell* cell, const AStarSpace::NodeList& path);
+  void CheckArrived(const Engine::Ref<TanSuo3DBaseCell>& cell, AStarSpace::Node last);
+  // One group entry whose delay has passed.
+  void MoveGroupEntry(const MoveToNodeInfo& info);
+  // One more group entry arrived; the last one resumes the timeline.
+  void CountGroupArrival();
+  // Turns a cell that can turn towards the facing of `angle` degrees.
+  void TurnTo(TanSuo3DBaseCell* cell, float angle);
+  void ResumeDirector();
 };
 
 }  // namespace Veyrun
