@@ -1,0 +1,31 @@
+#pragma once
+// Steps the map-event wrappers (box opening, resource collection, NPC event) share: turning the
+// avatar to the cell before the cut-scene, and delayed calls owned by the wrapper's object, so
+// they are dropped with it.
+
+#include <functional>
+#include <string_view>
+
+namespace Veyrun::Engine {
+class Behaviour;
+}
+
+namespace Veyrun {
+
+class TanSuo3DBaseCell;
+class TanSuo3DCellAnim;
+class TanSuo3DScene;
+
+namespace EventAnimSteps {
+
+// `fn` after `delay` seconds of the rendered-frame queue, owned by `owner`'s object; `name`
+// tells the entry apart. Nothing is scheduled without the queue (logged).
+void After(Engine::Behaviour& owner, std::string_view name, float delay, std::function<void()> fn);
+
+// The avatar turns from its place towards `cell`; `anim` starts once the turn is over, so the
+// avatar faces the cell when the cut-scene begins. Without an avatar `anim` starts at once.
+void TurnAvatarThenPlay(Engine::Behaviour& owner, std::string_view name, TanSuo3DScene* scene,
+                        TanSuo3DBaseCell* cell, TanSuo3DCellAnim* anim);
+
+}  // namespace EventAnimSteps
+}  // namespace Veyrun
