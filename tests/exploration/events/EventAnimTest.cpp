@@ -12,12 +12,12 @@
 
 #include <gtest/gtest.h>
 
-#include "../TanSuoWorldFixture.h"
 #include "base/EventCenter.h"
 #include "base/HotFix.h"
 #include "core/DropVo.h"
 #include "core/defines/GameEventTypeDefine.h"
 #include "core/defines/ResourceType.h"
+#include "exploration/TanSuoWorldFixture.h"
 #include "exploration/world/cells/TanSuo3DMainCharactorCell.h"
 #include "exploration/world/cells/TanSuo3DNPCCell.h"
 #include "exploration/world/cells/TanSuo3DResourceCell.h"

@@ -52,24 +52,21 @@ struct DropLook {
 // How a drop shows, or nothing for a drop the box does not show.
 std::optional<DropLook> LookOf(const DropVo& drop, int32_t boxId) {
   const StaticDataPool* tables = StaticDataPool::instance;
+  auto rowless = [&](const char* kind) {
+    Debug::LogError("BoxOpen3DAnim: box " + std::to_string(boxId) + " drops " + kind + " " +
+                    std::to_string(drop.itemId) + " of no row; it lights without an icon");
+    return DropLook{};
+  };
   if (drop.itemType == ResourceType::DROP_CHENLIEPIN) {
     const StaticChenLiePinPool* pool = tables ? tables->staticChenLiePinPool.get() : nullptr;
     const StaticChenLiePinVo* row = pool ? pool->GetStaticDataVo(drop.itemId) : nullptr;
-    if (!row) {
-      Debug::LogError("BoxOpen3DAnim: box " + std::to_string(boxId) + " drops exhibit " + std::to_string(drop.itemId) +
-                      " of no row; it lights without an icon");
-      return DropLook{};
-    }
+    if (!row) return rowless("exhibit");
     return DropLook{row->color, "chenliepinIcon/" + row->icon};
   }
   if (drop.itemType == ResourceType::DROP_COMMONITEM) {
     const StaticItemPool* pool = tables ? tables->staticItemPool.get() : nullptr;
     const StaticItemVo* row = pool ? pool->GetStaticDataVo(drop.itemId) : nullptr;
-    if (!row) {
-      Debug::LogError("BoxOpen3DAnim: box " + std::to_string(boxId) + " drops item " + std::to_string(drop.itemId) +
-                      " of no row; it lights without an icon");
-      return DropLook{};
-    }
+    if (!row) return rowless("item");
     if (row->subType == kHiddenSubType) return std::nullopt;
     return DropLook{row->color, "itemIcon/" + row->icon + "A"};
   }
@@ -99,14 +96,8 @@ void BoxOpen3DAnim::Create(TanSuo3DResourceCell* resourceCell_, std::shared_ptr<
   resourceCell = resourceCell_;
   nowMap = tansuoMap;
   onFinish = std::move(onFinish_);
-  TanSuo3DCellAnim* anim = cellAnim.Get();
-  if (!anim) {
-    Debug::LogError("BoxOpen3DAnim: the opening of event " + std::to_string(vo ? vo->id : 0) +
-                    " carries no timeline controller; only the drops are staged");
-    return;
-  }
-  anim->Create(std::move(vo), tansuoMap, {});
-  anim->AddCell(resourceCell_);
+  // Without a controller only the drops are staged.
+  EventAnimSteps::BindEvent(cellAnim.Get(), "BoxOpen3DAnim", std::move(vo), tansuoMap, {}, resourceCell_);
 }
 
 void BoxOpen3DAnim::SetToEnd() {

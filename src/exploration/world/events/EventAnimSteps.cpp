@@ -11,8 +11,21 @@
 #include "platform/engine/objects/Component.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/engine/objects/Transform.h"
+#include "tables/exploration/MapCellTables.h"
 
 namespace Veyrun::EventAnimSteps {
+
+bool BindEvent(TanSuo3DCellAnim* anim, std::string_view who, std::shared_ptr<const StaticTanSuoMapEventVo> vo,
+               TanSuo3DScene* scene, std::function<void()> endCallback, TanSuo3DBaseCell* cell) {
+  if (!anim) {
+    Engine::Debug::LogError(std::string(who) + ": the timeline of event " + std::to_string(vo ? vo->id : 0) +
+                            " carries no timeline controller");
+    return false;
+  }
+  anim->Create(std::move(vo), scene, std::move(endCallback));
+  anim->AddCell(cell);
+  return true;
+}
 
 void After(Engine::Behaviour& owner, std::string_view name, float delay, std::function<void()> fn) {
   TimeLine* timeLine = TimeLine::GetInstance();

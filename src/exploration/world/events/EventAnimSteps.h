@@ -4,6 +4,7 @@
 // they are dropped with it.
 
 #include <functional>
+#include <memory>
 #include <string_view>
 
 namespace Veyrun::Engine {
@@ -15,8 +16,14 @@ namespace Veyrun {
 class TanSuo3DBaseCell;
 class TanSuo3DCellAnim;
 class TanSuo3DScene;
+struct StaticTanSuoMapEventVo;
 
 namespace EventAnimSteps {
+
+// Gives `anim` the event and registers `cell` with it; without a controller nothing is bound,
+// a line naming `who` and the event is logged, and false comes back.
+bool BindEvent(TanSuo3DCellAnim* anim, std::string_view who, std::shared_ptr<const StaticTanSuoMapEventVo> vo,
+               TanSuo3DScene* scene, std::function<void()> endCallback, TanSuo3DBaseCell* cell);
 
 // `fn` after `delay` seconds of the rendered-frame queue, owned by `owner`'s object; `name`
 // tells the entry apart. Nothing is scheduled without the queue (logged).

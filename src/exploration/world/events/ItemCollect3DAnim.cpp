@@ -9,7 +9,6 @@
 #include "exploration/world/cells/TanSuo3DResourceCell.h"
 #include "exploration/world/events/EventAnimSteps.h"
 #include "exploration/world/events/TanSuo3DCellAnim.h"
-#include "platform/engine/Debug.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/engine/objects/Transform.h"
 #include "tables/exploration/MapCellTables.h"
@@ -26,14 +25,7 @@ void ItemCollect3DAnim::Create(TanSuo3DResourceCell* resourceCell_, std::shared_
   VEYRUN_HOTFIX(&ItemCollect3DAnim::Create, this, resourceCell_, vo, tansuoMap);
   resourceCell = resourceCell_;
   nowMap = tansuoMap;
-  TanSuo3DCellAnim* anim = cellAnim.Get();
-  if (!anim) {
-    Engine::Debug::LogError("ItemCollect3DAnim: the collection of event " + std::to_string(vo ? vo->id : 0) +
-                            " carries no timeline controller");
-    return;
-  }
-  anim->Create(std::move(vo), tansuoMap, {});
-  anim->AddCell(resourceCell_);
+  EventAnimSteps::BindEvent(cellAnim.Get(), "ItemCollect3DAnim", std::move(vo), tansuoMap, {}, resourceCell_);
 }
 
 void ItemCollect3DAnim::PlayAnim() {

@@ -48,17 +48,15 @@ void NPCEvent3DAnim::Create(TanSuo3DBaseCell* cell, std::shared_ptr<const Static
   npcCell = cell;
   nowMap = tansuoMap;
   TanSuo3DCellAnim* anim = cellAnim.Get();
-  if (!anim || !eventVo) {
+  if (!eventVo) Engine::Debug::LogError("NPCEvent3DAnim: an event without its row");
+  // `onEnd` goes as a copy: it still runs here when nothing could be bound.
+  if (!eventVo || !EventAnimSteps::BindEvent(anim, "NPCEvent3DAnim", eventVo, tansuoMap, onEnd, cell)) {
     // Nothing would ever end the event: its action runs now.
-    Engine::Debug::LogError("NPCEvent3DAnim: the event " + std::to_string(eventVo ? eventVo->id : 0) +
-                            (anim ? " has no row" : " carries no timeline controller") + "; its end runs at once");
     nowMap = nullptr;
     Engine::Object::Destroy(gameObject());
     if (onEnd) onEnd();
     return;
   }
-  anim->Create(eventVo, tansuoMap, std::move(onEnd));
-  anim->AddCell(cell);
   if (!tansuoMap) return;
   StaticDataPool* tables = StaticDataPool::instance;
   StaticTanSuoNPCPool* pool = tables ? tables->staticTanSuoNPCPool.get() : nullptr;
