@@ -5,6 +5,7 @@
 #include "exploration/world/TanSuo3DMapGroup.h"
 #include "exploration/world/TanSuo3DScene.h"
 #include "exploration/world/TrackingStepCell.h"
+#include "exploration/world/events/TanSuoDiYuBossDefeatEft.h"
 #include "exploration/world/fog/TanSuo3DFogGroup.h"
 #include "exploration/world/fog/TanSuoFogGroupData.h"
 #include "framework/prefab/Prefab.h"
@@ -18,6 +19,7 @@ void ExplorationScreens::InstallTanSuoScene(InstallScope& scope) {
   Prefab::Register(scope, TrackingStepCell::kPrefabPath, TrackingStepCell::Describe());
   Prefab::Register(scope, TanSuo3DMapGroup::kTemplatePath, TanSuo3DMapGroup::Describe());
   Prefab::Register(scope, TanSuoFogGroupData::kTemplatePath, TanSuo3DFogGroup::Describe());
+  Prefab::Register(scope, TanSuoDiYuBossDefeatEft::kPrefabPath, TanSuoDiYuBossDefeatEft::Describe());
 }
 
 }  // namespace Veyrun

@@ -25,6 +25,7 @@
 #include "exploration/world/cells/TanSuo3DNPCCell.h"
 #include "exploration/world/cells/TanSuoModelInfo.h"
 #include "exploration/world/cells/TanSuoTaskColliderCell.h"
+#include "exploration/world/events/TanSuoDiYuBossDefeatEft.h"
 #include "framework/anim/HeroAnimator.h"
 #include "framework/prefab/PrefabSpecs.h"
 #include "framework/ui/PanelId.h"
@@ -97,9 +98,9 @@ class NPCCellTest : public TanSuoWorldTest {
     using namespace Prefab;
     AddPrefab("Model/TanSuo2/npc_a",
               Node("npc_a").Children({Node("body").Tag("blocker").Add(Prefab::BoxCollider({40, 40, 40}))}));
-    for (const char* path : {"Effects/3DEft/TanSuoScene/Fx_chuansongFenyin",
-                             "3DScene/TanSuo3DScene/Effect/TanSuoDiYuBossDefeatEft", "Effects/3DEft/TanSuoScene/glow"})
+    for (const char* path : {"Effects/3DEft/TanSuoScene/Fx_chuansongFenyin", "Effects/3DEft/TanSuoScene/glow"})
       AddPrefab(path, Node(std::string(path).substr(std::string(path).rfind('/') + 1)));
+    UsePrefab(TanSuoDiYuBossDefeatEft::kPrefabPath);
     AddScreen(PANEL_ID::GetRewardPanel,
               ScreenBuilder<GetRewardPanel>(
                   {.name = "GetRewardPanel", .intPanelId = PANEL_ID::GetRewardPanel, .useDestroyTween = false}));
@@ -568,6 +569,7 @@ TEST_F(NPCCellTest, RemovingAHellBossPlaysItsSoundAndDefeatEffect) {
   TanSuo3DNPCCell* cell = Make(row, hell);
   ASSERT_NE(cell, nullptr);
   const Engine::Vector3 at = cell->transform()->localPosition();
+  const size_t sceneHandles = scene->assetHandles.size();
   cell->Remove();
   EXPECT_EQ(played, std::vector<std::string>{"jinengyinxiao/104-zjjn-dtgj"});
   ASSERT_TRUE(RunUntil([&] { return count() == 1; }));
@@ -575,8 +577,16 @@ TEST_F(NPCCellTest, RemovingAHellBossPlaysItsSoundAndDefeatEffect) {
     Engine::Transform* child = scene->cellTrans->GetChild(i);
     if (child->gameObject()->name() == "TanSuoDiYuBossDefeatEft") {
       EXPECT_EQ(child->localPosition(), at);
+      // The effect holds the boss's task and its own template's handle, not the scene.
+      auto* effect = child->gameObject()->GetComponent<TanSuoDiYuBossDefeatEft>();
+      ASSERT_NE(effect, nullptr);
+      ASSERT_NE(effect->staticTanSuoTaskVo, nullptr);
+      EXPECT_EQ(effect->staticTanSuoTaskVo->id, kTask);
+      EXPECT_EQ(effect->tanSuoMap.Get(), scene.Get());
+      EXPECT_EQ(effect->assetHandles.size(), 1u);
     }
   }
+  EXPECT_EQ(scene->assetHandles.size(), sceneHandles);
 }
 
 // ---- Creation and display.

@@ -28,6 +28,7 @@
 #include "exploration/world/cells/TanSuo3DMainCharactorCell.h"
 #include "exploration/world/cells/TanSuoModelInfo.h"
 #include "exploration/world/cells/TanSuoTaskColliderCell.h"
+#include "exploration/world/events/TanSuoDiYuBossDefeatEft.h"
 #include "framework/anim/HeroAnimator.h"
 #include "framework/assets/YooAssetManager.h"
 #include "framework/audio/AudioManager.h"
@@ -553,13 +554,14 @@ void TanSuo3DNPCCell::PlayDiYuBossDefeat(std::shared_ptr<const StaticTanSuoTaskV
     Debug::LogError(std::string("TanSuo3DNPCCell: no asset loader; ") + kDiYuBossDefeatEft + " is not shown");
     return;
   }
-  // The effect outlives the NPC: the scene keeps its handle until the effect's own holder exists.
+  // The effect outlives the NPC and holds its own handle; a template without the effect's
+  // component leaves the handle with the scene.
   Engine::Ref<TanSuo3DScene> scene = tansuoMap;
   Engine::Ref<Engine::Transform> parent(transform()->parent());
   const Engine::Vector3 at = transform()->localPosition();
   assets->LoadAsync(kDiYuBossDefeatEft, Assets::AssetKind::Prefab,
-                    YooAssetManager::OnAssetHandle([scene, parent, at](const Assets::Asset* asset,
-                                                                       YooAssetManager::HandlePtr handle) {
+                    YooAssetManager::OnAssetHandle([scene, parent, at, task](const Assets::Asset* asset,
+                                                                             YooAssetManager::HandlePtr handle) {
                       const auto* prefab = asset ? asset->As<Assets::PrefabAsset>() : nullptr;
                       TanSuo3DScene* owner = scene.Get();
                       if (!prefab || !owner || !parent) {
@@ -568,11 +570,16 @@ void TanSuo3DNPCCell::PlayDiYuBossDefeat(std::shared_ptr<const StaticTanSuoTaskV
                         if (handle) handle->Release();
                         return;
                       }
-                      owner->assetHandles.push_back(std::move(handle));
-                      if (Engine::GameObject* go = prefab->Instantiate(parent.Get())) {
+                      Engine::GameObject* go = prefab->Instantiate(parent.Get());
+                      TanSuoDiYuBossDefeatEft* effect = go ? go->GetComponent<TanSuoDiYuBossDefeatEft>() : nullptr;
+                      if (go) {
                         go->transform()->SetLocalPosition(at);
                         go->transform()->SetLocalScale(Engine::Vector3::one());
                       }
+                      if (effect)
+                        effect->Create(owner, task, std::move(handle));
+                      else
+                        owner->assetHandles.push_back(std::move(handle));
                     }));
 }
 
