@@ -22,6 +22,7 @@
 #include "platform/engine/objects/GameObject.h"
 #include "platform/engine/objects/Transform.h"
 #include "platform/ui/Tween.h"
+#include "exploration/RecordedSounds.h"
 #include "support/screens/ScreenFixture.h"
 #include "tables/StaticDataPool.h"
 #include "tables/hero/EquipTables.h"
@@ -66,13 +67,7 @@ class ItemFlyPanelTest : public ScreenTest {
         effects.push_back(path);
         return GameObject::Create("Quality", parent);
       });
-    GameObject::Create("AudioManager")->AddComponent<AudioManager>();
-    using Play = Engine::AudioSource* (AudioManager::*)(const std::string&, int32_t);
-    VEYRUN_HOTFIX_SLOT_(static_cast<Play>(&AudioManager::PlayYinXiao))
-        .Fill([this](AudioManager*, const std::string& name, int32_t channel) -> Engine::AudioSource* {
-          sounds.push_back(name + "#" + std::to_string(channel));
-          return nullptr;
-        });
+    RecordSoundEffects(sounds);
     StartAssets();
     CreateManager();
   }

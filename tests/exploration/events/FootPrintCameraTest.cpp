@@ -26,6 +26,7 @@
 #include "platform/engine/media/VirtualCamera.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/engine/objects/Transform.h"
+#include "exploration/RecordedSounds.h"
 #include "support/screens/ScreenFixture.h"
 #include "ui/common/widgets/MapCells.h"
 
@@ -59,13 +60,7 @@ class FootPrintCameraTest : public ScreenTest {
     modelLayer = Models::Install();
     DataPool::instance->Init();
     VEYRUN_HOTFIX_FILL(&TanSuo3DScene::Start, [](TanSuo3DScene*) {});
-    GameObject::Create("AudioManager")->AddComponent<AudioManager>();
-    using Play = Engine::AudioSource* (AudioManager::*)(const std::string&, int32_t);
-    VEYRUN_HOTFIX_SLOT_(static_cast<Play>(&AudioManager::PlayYinXiao))
-        .Fill([this](AudioManager*, const std::string& name, int32_t channel) -> Engine::AudioSource* {
-          sounds.push_back(name + "#" + std::to_string(channel));
-          return nullptr;
-        });
+    RecordSoundEffects(sounds);
     for (const char* name : {"caodi", "shadi", "xuedi"})
       AddPrefab(std::string(MainFootPrint::kDecalRoot) + name, Prefab::Node(std::string("print_") + name));
     using namespace Prefab;
@@ -249,6 +244,19 @@ TEST_F(FootPrintCameraTest, NamesThatAreNoAssetKeysLeaveNoPrintAndNoSoundAndAreL
   EXPECT_EQ(Decals().size(), 1u);
   EXPECT_TRUE(log->Contains("MainFootPrint: the footprint \"../caodi\" is no asset name"));
   EXPECT_TRUE(log->Contains("MainFootPrint: the footstep sound \"/etc/grass\" is no asset name"));
+}
+
+TEST_F(FootPrintCameraTest, AModelWithoutThatFootLeavesNoPrintForItAndIsLogged) {
+  MainFootPrint* prints = ExplorationAvatar({0, 0, 0}, Quaternion::identity());
+  prints->Init(explorer, {"caodi"}, {"grass"});
+  prints->tsL = nullptr;
+  prints->FootPrintL();
+  EXPECT_TRUE(log->Contains("MainFootPrint: charactor has no left foot; the step leaves no print"));
+  prints->FootPrintR();
+  ASSERT_TRUE(AwaitDecals(1));
+  RunFrames(2);
+  EXPECT_EQ(Decals().size(), 1u);
+  ExpectNear(Decals()[0]->position(), {100 + 3, 0, -1});
 }
 
 TEST_F(FootPrintCameraTest, AModelGoneWhileThePrintLoadedLeavesNoPrint) {
