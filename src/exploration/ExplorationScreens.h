@@ -8,7 +8,8 @@ class InstallScope;
 namespace ExplorationScreens {
 // The exploration world, 3D scene 6, with its cell templates, and the route arrow template.
 void InstallTanSuoScene(InstallScope& scope);
-// The exploration main screen (-93) with its components.
+// The exploration main screen (-93) with its components, and its item flight (3013) and hell
+// boss defeat (142) panels.
 void InstallTanSuoPanel(InstallScope& scope);
 // The main screen's answer to the login-time prompt queue: whether it shows its widgets.
 void InstallTanSuoStartTip(InstallScope& scope);

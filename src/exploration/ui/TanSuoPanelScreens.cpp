@@ -3,6 +3,8 @@
 #include "base/HotFix.h"
 #include "base/InstallScope.h"
 #include "exploration/ExplorationScreens.h"
+#include "exploration/ui/TanSuoDiYuBossDefeatPanel.h"
+#include "exploration/ui/TanSuoItemFlyPanel.h"
 #include "exploration/ui/TanSuoPanel2.h"
 #include "exploration/ui/TanSuoSpeedUpButton.h"
 #include "framework/prefab/Prefab.h"
@@ -56,6 +58,9 @@ void ExplorationScreens::InstallTanSuoPanel(InstallScope& scope) {
     scope.OnEnd([] { Ui::Atlases::Forget(TanSuoPanel2::kAtlas); });
   }
   Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::TanSuoPanel2), TanSuoPanel2::Describe());
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::TanSuoItemFlyPanel), TanSuoItemFlyPanel::Describe());
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::TanSuoDiYuBossDefeatPanel),
+                   TanSuoDiYuBossDefeatPanel::Describe());
   scope.Wrap<BattleResultNeighboursSeam, TanSuoSpeedUpPress>();
 }
 

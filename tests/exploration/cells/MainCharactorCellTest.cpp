@@ -241,9 +241,11 @@ TEST_F(MainCharactorCellTest, FootprintLayerReachesTheEmitterOnceThereIsOne) {
   TanSuo3DMainCharactorCell* avatar = Avatar();
   avatar->ChangeFootPrint(3);  // no emitter yet: nothing
   auto* prints = avatar->gameObject()->AddComponent<MainFootPrint>();
+  prints->Init(avatar, {"a", "b", "c", "d"}, {"sa", "sb", "sc", "sd"});
   avatar->footPrint = prints;
   avatar->ChangeFootPrint(3);
-  EXPECT_EQ(prints->resourceIndex, 3);
+  EXPECT_EQ(prints->resourcePath, "d");
+  EXPECT_EQ(prints->footprintPath, "sd");
 }
 
 TEST_F(MainCharactorCellTest, ShowLoadsTheModelOnceAndHandsItsPartsTheCell) {
@@ -262,11 +264,13 @@ TEST_F(MainCharactorCellTest, ShowLoadsTheModelOnceAndHandsItsPartsTheCell) {
   EXPECT_TRUE(body->activeSelf());
   EXPECT_EQ(avatar->heroAnimator.Get(), body->GetComponent<HeroAnimator>());
   ASSERT_NE(avatar->footPrint.Get(), nullptr);
-  EXPECT_EQ(avatar->footPrint->cell.Get(), avatar);
-  EXPECT_EQ(avatar->footPrint->footprintList, maps->datapool.back().footprintList);
-  EXPECT_EQ(avatar->footPrint->footYinXiaoList, maps->datapool.back().footYinXiaoList);
+  EXPECT_EQ(avatar->footPrint->npc3DCell.Get(), avatar);
+  EXPECT_EQ(avatar->footPrint->resourcePaths, maps->datapool.back().footprintList);
+  EXPECT_EQ(avatar->footPrint->footprintPaths, maps->datapool.back().footYinXiaoList);
+  EXPECT_EQ(avatar->footPrint->resourcePath, "Model/TanSuo2/Foot/a");
   avatar->ChangeFootPrint(1);
-  EXPECT_EQ(avatar->footPrint->resourceIndex, 1);
+  EXPECT_EQ(avatar->footPrint->resourcePath, "Model/TanSuo2/Foot/b");
+  EXPECT_EQ(avatar->footPrint->footprintPath, "step_b");
   // Shown again, hidden or not, it loads nothing more.
   const size_t handles = avatar->assetHandles.size();
   avatar->Show(false);

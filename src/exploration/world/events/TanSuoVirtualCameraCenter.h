@@ -1,7 +1,9 @@
 #pragma once
 // A map event's camera take-over: at the start the centre tells the world the view is held,
 // remembers the scene camera's pose and lens and fits every event camera of the template to that
-// lens; at the end the scene camera takes the pose of the template's final camera.
+// lens; at the end the scene camera takes the pose of the template's final camera. Whenever the
+// centre is disabled (its timeline object hidden or destroyed, the event cut short too) it tells
+// the world the view is free again.
 
 #include <string>
 #include <vector>
@@ -29,6 +31,12 @@ class TanSuoVirtualCameraFit : public Engine::Behaviour {
 
   void Fit(Engine::Vector3 position, Engine::Quaternion rotation, float fieldOfView, float orthographicSize,
            float nearClipPlane, float farClipPlane);
+
+ private:
+  // TanSuoVirtualCameraCenter.cpp
+  // `virtualCamera`, taken from this object when missing; null (logged) without one.
+  Engine::VirtualCamera* Camera();
+  friend class TanSuoVirtualCameraCenter;
 };
 
 // On the event's timeline object.
@@ -48,6 +56,7 @@ class TanSuoVirtualCameraCenter : public Engine::Behaviour {
 
   void Init();
   void Finish();
+  void OnDisable() override;
 };
 
 }  // namespace Veyrun

@@ -128,9 +128,27 @@ void VirtualCamera::Apply() {
     out->SetPosition(transform()->position());
     out->SetRotation(transform()->rotation());
   }
-  if (orthographicSize > 0)
-    if (Camera* lens = (out ? out : transform())->gameObject()->GetComponent<Camera>())
-      lens->orthographicSize = orthographicSize;
+  if (Camera* lens = (out ? out : transform())->gameObject()->GetComponent<Camera>()) ApplyLens(*lens);
+}
+
+void VirtualCamera::ApplyLens(Camera& camera) const {
+  if (fieldOfView > 0) camera.fieldOfView = fieldOfView;
+  if (orthographicSize > 0) camera.orthographicSize = orthographicSize;
+  if (nearClipPlane > 0) camera.nearClipPlane = nearClipPlane;
+  if (farClipPlane > 0) camera.farClipPlane = farClipPlane;
+}
+
+VirtualCamera* VirtualCameraBrain::liveCamera() const {
+  VirtualCamera* camera = override_.Get();
+  return camera && camera->isActiveAndEnabled() ? camera : nullptr;
+}
+
+void VirtualCameraBrain::Apply() {
+  const VirtualCamera* live = liveCamera();
+  if (!live) return;
+  transform()->SetPosition(live->transform()->position());
+  transform()->SetRotation(live->transform()->rotation());
+  if (Camera* lens = gameObject()->GetComponent<Camera>()) live->ApplyLens(*lens);
 }
 
 }  // namespace Veyrun::Engine

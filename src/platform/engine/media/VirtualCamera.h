@@ -12,9 +12,15 @@
 //
 // The virtual camera places and turns its own object each late frame (after the cart and the
 // flight steps of the rendered frame moved), and copies that pose onto `driven` when it names
-// another object (the engine camera it drives), with its lens (an orthographic size) when one is
-// set. A body or aim without its target leaves the
-// pose as it is, so code may place the camera by hand while no follow target is set.
+// another object (the engine camera it drives), with its lens (field of view, orthographic size,
+// near and far plane) where a lens value is set. A body or aim without its target leaves the
+// pose as it is, so code may place the camera by hand while no follow target is set. Its local
+// rotation and scale are its object's transform's.
+//
+// A brain sits on an engine camera's object and, while a virtual camera is live on it (a
+// timeline's camera track sets one), gives that camera its pose and lens each late frame; it is
+// the object such a track binds (`kBindingName`). Without a live camera it leaves the camera
+// alone.
 // Main thread only.
 
 #include <array>
@@ -27,6 +33,7 @@
 
 namespace Veyrun::Engine {
 
+class Camera;
 class Transform;
 
 class SmoothPath final : public Component {
@@ -113,9 +120,12 @@ class VirtualCamera final : public Behaviour {
   Ref<Transform> lookAt;
   // The engine camera's object it drives; its own object when empty.
   Ref<Transform> driven;
-  // The lens: a size above 0 is given to the camera on the driven object each Apply; 0 (or
-  // anything not above 0) leaves that camera's lens to other code.
+  // The lens: each value above 0 is given to the camera on the driven object each Apply; 0 (or
+  // anything not above 0, not a number too) leaves that part of the camera's lens to other code.
+  float fieldOfView = 0;
   float orthographicSize = 0;
+  float nearClipPlane = 0;
+  float farClipPlane = 0;
 
   Body* body() const { return body_.get(); }
   Aim* aim() const { return aim_.get(); }
@@ -134,10 +144,30 @@ class VirtualCamera final : public Behaviour {
   // Body, then aim, then the pose and the lens onto `driven`.
   void Apply();
   void LateUpdate() override { Apply(); }
+  // The set lens values onto `camera` (the rule above).
+  void ApplyLens(Camera& camera) const;
 
  private:
   std::unique_ptr<Body> body_;
   std::unique_ptr<Aim> aim_;
+};
+
+class VirtualCameraBrain final : public Behaviour {
+ public:
+  // The output type name a timeline track binding a brain carries.
+  static constexpr const char* kBindingName = "VirtualCameraBrain";
+
+  // The live camera: the override while it lives and is enabled, else none.
+  VirtualCamera* liveCamera() const;
+  void SetCameraOverride(VirtualCamera* camera) { override_ = camera; }
+  void ClearCameraOverride() { override_ = nullptr; }
+
+  // The live camera's world pose onto this object, its lens onto this object's camera.
+  void Apply();
+  void LateUpdate() override { Apply(); }
+
+ private:
+  Ref<VirtualCamera> override_;
 };
 
 }  // namespace Veyrun::Engine

@@ -195,5 +195,59 @@ TEST_F(VirtualCameraTest, ALensSizeAboveZeroDrivesTheCameraNoneLeavesItsOwn) {
   EXPECT_EQ(engineCamera->orthographicSize, 1.5f);
 }
 
+TEST_F(VirtualCameraTest, EachLensValueAboveZeroDrivesItsPartAloneTheRestStaysTheCameras) {
+  auto* engineCamera = GameObject::Create("Camera")->AddComponent<Camera>();
+  engineCamera->fieldOfView = 40;
+  engineCamera->orthographicSize = 7;
+  engineCamera->nearClipPlane = 0.5f;
+  engineCamera->farClipPlane = 800;
+  auto* vcam = GameObject::Create("VCam")->AddComponent<VirtualCamera>();
+  vcam->driven = engineCamera->transform();
+  vcam->fieldOfView = 25;
+  vcam->farClipPlane = std::numeric_limits<float>::quiet_NaN();  // not a number: left
+  vcam->nearClipPlane = -1;                                      // not above 0: left
+  vcam->Apply();
+  EXPECT_EQ(engineCamera->fieldOfView, 25);
+  EXPECT_EQ(engineCamera->orthographicSize, 7);
+  EXPECT_EQ(engineCamera->nearClipPlane, 0.5f);
+  EXPECT_EQ(engineCamera->farClipPlane, 800);
+  vcam->nearClipPlane = 2;
+  vcam->farClipPlane = 90;
+  vcam->Apply();
+  EXPECT_EQ(engineCamera->nearClipPlane, 2);
+  EXPECT_EQ(engineCamera->farClipPlane, 90);
+}
+
+TEST_F(VirtualCameraTest, ABrainGivesItsCameraTheLiveVirtualCamerasPoseAndLensOnlyWhileItLives) {
+  GameObject* cameraObject = GameObject::Create("Camera");
+  auto* engineCamera = cameraObject->AddComponent<Camera>();
+  auto* brain = cameraObject->AddComponent<VirtualCameraBrain>();
+  cameraObject->transform()->SetLocalPosition({1, 1, 1});
+  GameObject* rig = GameObject::Create("Rig");
+  rig->transform()->SetLocalPosition({10, 0, 0});
+  auto* vcam = GameObject::Create("VCam", rig->transform())->AddComponent<VirtualCamera>();
+  vcam->transform()->SetLocalPosition({0, 5, 0});
+  vcam->transform()->SetLocalRotation(Quaternion::Euler(0, 90, 0));
+  vcam->orthographicSize = 12;
+  // No live camera: the camera keeps its own pose.
+  brain->Apply();
+  EXPECT_EQ(cameraObject->transform()->position(), Vector3(1, 1, 1));
+  brain->SetCameraOverride(vcam);
+  EXPECT_EQ(brain->liveCamera(), vcam);
+  brain->Apply();
+  ExpectNear(cameraObject->transform()->position(), {10, 5, 0}, 1e-4f);
+  EXPECT_NEAR(cameraObject->transform()->rotation().eulerAngles().y, 90, 1e-3f);
+  EXPECT_EQ(engineCamera->orthographicSize, 12);
+  // A disabled or destroyed camera is not live.
+  vcam->SetEnabled(false);
+  EXPECT_EQ(brain->liveCamera(), nullptr);
+  vcam->SetEnabled(true);
+  Object::DestroyImmediate(vcam->gameObject());
+  EXPECT_EQ(brain->liveCamera(), nullptr);
+  cameraObject->transform()->SetLocalPosition({2, 2, 2});
+  brain->Apply();
+  EXPECT_EQ(cameraObject->transform()->position(), Vector3(2, 2, 2));
+}
+
 }  // namespace
 }  // namespace Veyrun::Engine
