@@ -8,6 +8,7 @@
 #include "base/InstallScope.h"
 #include "exploration/ExplorationScreens.h"
 #include "exploration/ui/TanSuoDiYuBossDefeatPanel.h"
+#include "exploration/world/events/ITanSuoDiYuBossDefeatPanel.h"
 #include "framework/ui/PanelId.h"
 #include "framework/ui/UIManager.h"
 #include "support/screens/ScreenFixture.h"
@@ -44,7 +45,10 @@ TEST_F(DiYuBossDefeatPanelTest, TheMapNameFollowsTheHeadDirectlyAndAPressCloses)
   row->id = 31;
   row->mapName = "幽暗森林";
   row->nandu = 1;
-  screen.get()->GetComponent<TanSuoDiYuBossDefeatPanel>()->Create(row);
+  // The defeat effect reaches the panel through the interface it opens it by.
+  auto* panel = dynamic_cast<ITanSuoDiYuBossDefeatPanel*>(screen.get()->GetComponent<BasePanel>());
+  ASSERT_NE(panel, nullptr);
+  panel->Create(row);
   EXPECT_EQ(screen.Find("txtDesc").Text(), "你净化了幽暗森林所有的费伦邪力！这个世界会永远铭记你，Ashkarn！！");
   EXPECT_TRUE(screen.Find("bg").Click());
   ASSERT_TRUE(RunUntil([] { return UIManager::Instance()->GetPanelById(PANEL_ID::TanSuoDiYuBossDefeatPanel) == nullptr; }));

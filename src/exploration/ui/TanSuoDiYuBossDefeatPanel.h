@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "exploration/world/events/ITanSuoDiYuBossDefeatPanel.h"
 #include "framework/ui/BasePanel.h"
 #include "platform/engine/objects/Trackable.h"
 
@@ -17,7 +18,7 @@ namespace Veyrun {
 
 struct StaticTanSuoMapVo;
 
-class TanSuoDiYuBossDefeatPanel : public BasePanel {
+class TanSuoDiYuBossDefeatPanel : public BasePanel, public ITanSuoDiYuBossDefeatPanel {
  public:
   static constexpr const char* kDescHead = "你净化了";
   static constexpr const char* kDescTail = "所有的费伦邪力！这个世界会永远铭记你，Ashkarn！！";
@@ -25,7 +26,7 @@ class TanSuoDiYuBossDefeatPanel : public BasePanel {
   Engine::Ref<Ui::Label> txtDesc;  // template
   std::shared_ptr<const StaticTanSuoMapVo> staticTanSuoMapVo;
 
-  void Create(std::shared_ptr<const StaticTanSuoMapVo> staticTanSuoMapVo);
+  void Create(std::shared_ptr<const StaticTanSuoMapVo> staticTanSuoMapVo) override;
   void ShowView();
 
   static Prefab::Node Describe();
