@@ -13,8 +13,8 @@
 #include "exploration/ui/dialog/TanSuoFinishPanel.h"
 #include "framework/ui/PanelId.h"
 #include "models/exploration/TanSuoTaskVo.h"
-#include "models/services/ITanSuoScreens.h"
 #include "models/exploration/WuJinModel.h"
+#include "models/services/ITanSuoScreens.h"
 #include "platform/engine/objects/GameObject.h"
 
 namespace Veyrun::Testing {

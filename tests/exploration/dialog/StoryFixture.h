@@ -11,12 +11,12 @@
 #include <gtest/gtest.h>
 
 #include "base/Json.h"
-#include "support/JsonInstances.h"
 #include "core/DataPool.h"
 #include "core/GameMain.h"
 #include "core/NetWebSocket.h"
 #include "core/defines/Opcodes.h"
 #include "exploration/TanSuoWorldFixture.h"
+#include "support/JsonInstances.h"
 #include "tables/exploration/ExplorationTaskTables.h"
 #include "tables/exploration/MapCellTables.h"
 

@@ -46,9 +46,9 @@ class StoryPanelTest : public StoryTest {
   void SetUp() override {
     StoryTest::SetUp();
     UsePrefab(PathOf(kStory));
-    AddScreen(PANEL_ID::TanSuoNPCEventPanel,
-              ScreenBuilder<TestNPCCard>(
-                  {.name = "TanSuoNPCEventPanel", .intPanelId = PANEL_ID::TanSuoNPCEventPanel, .useDestroyTween = false}));
+    AddScreen(PANEL_ID::TanSuoNPCEventPanel, ScreenBuilder<TestNPCCard>({.name = "TanSuoNPCEventPanel",
+                                                                         .intPanelId = PANEL_ID::TanSuoNPCEventPanel,
+                                                                         .useDestroyTween = false}));
     StartWorld();
     RecordSounds();
     Connect();
@@ -198,7 +198,8 @@ TEST_F(StoryPanelTest, AReplayedOrDefaultStoryDoesNothingOnClose) {
 TEST_F(StoryPanelTest, AStoryWithoutABarIsShownWholeWithoutATitleAndLogged) {
   AddTask(kTask).talks = "没有署名的故事#第二行";
   auto npc = Npc(kNpc, {});
-  ASSERT_TRUE(OpenStory([&](TanSuoFullStoryPanel& p) { p.Create(npc, std::make_shared<TanSuoTaskVo>(), Task(kTask)); }));
+  ASSERT_TRUE(
+      OpenStory([&](TanSuoFullStoryPanel& p) { p.Create(npc, std::make_shared<TanSuoTaskVo>(), Task(kTask)); }));
   EXPECT_EQ(log->Count("story \"没有署名的故事#第二行\" has no \"|\""), 1u);
   ASSERT_TRUE(RunUntil([&] { return panel->ifEnd; })) << "an empty title still ends";
   EXPECT_EQ(Text(), "没有署名的故事\n第二行");

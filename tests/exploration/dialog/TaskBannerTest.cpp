@@ -61,8 +61,8 @@ TEST_F(TaskBannerTest, BothBannersPlayTheirSoundAndCloseAfterTwoSeconds) {
     int32_t id;
     const char* sound;
   };
-  for (const Case c : {Case{PANEL_ID::TanSuoTaskStartPanel, "UI/5-ksrw"},
-                       Case{PANEL_ID::TanSuoTaskFinishPanel, "UI/6-wcrw"}}) {
+  for (const Case c :
+       {Case{PANEL_ID::TanSuoTaskStartPanel, "UI/5-ksrw"}, Case{PANEL_ID::TanSuoTaskFinishPanel, "UI/6-wcrw"}}) {
     SCOPED_TRACE(c.id);
     played.clear();
     const size_t entries = TimeLine::GetInstance()->Count();

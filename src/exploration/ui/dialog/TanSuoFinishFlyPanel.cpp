@@ -34,8 +34,8 @@ void SetActive(const Engine::Ref<Engine::GameObject>& group, bool active) {
 
 }  // namespace
 
-void TanSuoFinishFlyPanel::Create(std::shared_ptr<const StaticTanSuoTaskVo> row,
-                                  const StaticTanSuoTaskCondition& shown, int32_t progress) {
+void TanSuoFinishFlyPanel::Create(std::shared_ptr<const StaticTanSuoTaskVo> row, const StaticTanSuoTaskCondition& shown,
+                                  int32_t progress) {
   VEYRUN_HOTFIX(&TanSuoFinishFlyPanel::Create, this, row, shown, progress);
   staticTanSuoTaskVo = std::move(row);
   condition = shown;

@@ -160,8 +160,7 @@ void TanSuoFullStoryPanel::HandOver() {
         Debug::LogError("TanSuoFullStoryPanel: no exploration model; task " + std::to_string(row.id) +
                         " is not reported");
       return;
-    default:
-      return;
+    default: return;
   }
 }
 

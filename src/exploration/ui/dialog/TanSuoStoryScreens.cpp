@@ -50,6 +50,7 @@ void Open(int32_t panelId, std::function<void(Face*)> onOpened) {
 // Opens the real panels; `onOpened` gets null when the panel cannot open.
 class TanSuoFinishScreens final : public ITanSuoScreens {
  public:
+  // Replaces what answered before: the panels are the whole answer.
   explicit TanSuoFinishScreens(ITanSuoScreens*) {}
 
   void OpenFinishFlyPanel(std::function<void(ITanSuoFinishFlyPanel*)> onOpened) override {
