@@ -7,7 +7,7 @@ namespace Veyrun::Exploration {
 InstallScope Install() {
   return InstallScope::Layer("Exploration::Install", "exploration",
                              {&ExplorationScreens::InstallTanSuoScene, &ExplorationScreens::InstallTanSuoPanel,
-                              &ExplorationScreens::InstallTanSuoStartTip});
+                              &ExplorationScreens::InstallTanSuoStartTip, &ExplorationScreens::InstallTanSuoStory});
 }
 
 }  // namespace Veyrun::Exploration

@@ -13,6 +13,9 @@ void InstallTanSuoScene(InstallScope& scope);
 void InstallTanSuoPanel(InstallScope& scope);
 // The main screen's answer to the login-time prompt queue: whether it shows its widgets.
 void InstallTanSuoStartTip(InstallScope& scope);
+// The story panel, the task banners, the progress notice and the map-finish panel, which also
+// answer the exploration model's screens.
+void InstallTanSuoStory(InstallScope& scope);
 }  // namespace ExplorationScreens
 
 }  // namespace Veyrun
