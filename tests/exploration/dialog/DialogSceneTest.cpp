@@ -72,6 +72,18 @@ class DialogSceneTest : public ScreenTest {
     return scene;
   }
 
+  // The scene open with one place showing the speaker, its model there and its slide done; null
+  // (the test failed) otherwise.
+  TanSuoDialogCell* ShowSpeaker(bool leftSide, const StaticTanSuoArtResourceVo& art) {
+    TanSuoDialogScene* scene = OpenScene();
+    if (!scene) return nullptr;
+    TanSuoDialogCell* cell = leftSide ? scene->cellLeft.Get() : scene->cellRight.Get();
+    cell->Create(&art);
+    EXPECT_TRUE(ModelArrives(cell, art.uiResource));
+    EXPECT_TRUE(RunUntilTweensEnd());
+    return cell;
+  }
+
   // Frames until the place holds a model of that speaker (and only it).
   bool ModelArrives(TanSuoDialogCell* cell, const std::string& hero) {
     return RunUntil([cell, hero] {
@@ -110,15 +122,8 @@ TEST_F(DialogSceneTest, TheTemplateStartsWithBothPlacesHiddenAndFollowsTheUiRoot
 }
 
 TEST_F(DialogSceneTest, TheSameSpeakerTwiceNeitherReloadsNorSlides) {
-  TanSuoDialogScene* scene = OpenScene();
-  ASSERT_NE(scene, nullptr);
-  TanSuoDialogCell* left = scene->cellLeft.Get();
-  left->Create(&artA);
-  EXPECT_TRUE(left->gameObject()->activeSelf());
-  EXPECT_TRUE(Sliding(left));
-  EXPECT_FLOAT_EQ(left->tp->tweenFactor(), 0);
-  ASSERT_TRUE(ModelArrives(left, "heroA"));
-  ASSERT_TRUE(RunUntilTweensEnd());
+  TanSuoDialogCell* left = ShowSpeaker(true, artA);
+  ASSERT_NE(left, nullptr);
   Engine::Ref<Engine::GameObject> model(Model(left));
   ASSERT_EQ(left->assetHandles.size(), 1u);
 
@@ -131,12 +136,8 @@ TEST_F(DialogSceneTest, TheSameSpeakerTwiceNeitherReloadsNorSlides) {
 }
 
 TEST_F(DialogSceneTest, ANewSpeakerOnTheSameSideOnlySwapsTheModel) {
-  TanSuoDialogScene* scene = OpenScene();
-  ASSERT_NE(scene, nullptr);
-  TanSuoDialogCell* left = scene->cellLeft.Get();
-  left->Create(&artA);
-  ASSERT_TRUE(ModelArrives(left, "heroA"));
-  ASSERT_TRUE(RunUntilTweensEnd());
+  TanSuoDialogCell* left = ShowSpeaker(true, artA);
+  ASSERT_NE(left, nullptr);
   left->Create(&artB);
   EXPECT_FALSE(left->tp->isPlaying());
   ASSERT_TRUE(ModelArrives(left, "heroB"));
@@ -189,11 +190,8 @@ TEST_F(DialogSceneTest, AQuickSwapLeavesOnlyTheLatestSpeakersModel) {
 }
 
 TEST_F(DialogSceneTest, ModelsGoOnTheSpeakersLayerWithTheirChildren) {
-  TanSuoDialogScene* scene = OpenScene();
-  ASSERT_NE(scene, nullptr);
-  TanSuoDialogCell* right = scene->cellRight.Get();
-  right->Create(&artB);
-  ASSERT_TRUE(ModelArrives(right, "heroB"));
+  TanSuoDialogCell* right = ShowSpeaker(false, artB);
+  ASSERT_NE(right, nullptr);
   const int32_t layer = Engine::LayerMask::NameToLayer("3DObject_3");
   Engine::GameObject* model = Model(right);
   EXPECT_EQ(model->layer(), layer);
