@@ -4,17 +4,20 @@
 #include "exploration/world/RouteArrowCell.h"
 #include "exploration/world/TanSuo3DMapGroup.h"
 #include "exploration/world/TanSuo3DScene.h"
+#include "exploration/world/TanSuoDialogScene.h"
 #include "exploration/world/TrackingStepCell.h"
 #include "exploration/world/events/TanSuoDiYuBossDefeatEft.h"
 #include "exploration/world/fog/TanSuo3DFogGroup.h"
 #include "exploration/world/fog/TanSuoFogGroupData.h"
 #include "framework/prefab/Prefab.h"
+#include "framework/ui/SceneId.h"
 
 namespace Veyrun {
 
 void ExplorationScreens::InstallTanSuoScene(InstallScope& scope) {
   VEYRUN_HOTFIX(&ExplorationScreens::InstallTanSuoScene, scope);
   Prefab::Register(scope, TanSuo3DScene::kPrefabPath, TanSuo3DScene::Describe());
+  Prefab::Register(scope, SceneIds::GetSceneString(Scenes::TanSuoDialogScene), TanSuoDialogScene::Describe());
   Prefab::Register(scope, RouteArrowCell::kPrefabPath, RouteArrowCell::Describe());
   Prefab::Register(scope, TrackingStepCell::kPrefabPath, TrackingStepCell::Describe());
   Prefab::Register(scope, TanSuo3DMapGroup::kTemplatePath, TanSuo3DMapGroup::Describe());

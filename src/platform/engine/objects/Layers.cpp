@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "platform/engine/Debug.h"
+
 namespace Veyrun::Engine {
 namespace {
 
@@ -39,6 +41,18 @@ std::string LayerMask::LayerToName(int layer) {
 void LayerMask::SetLayerName(int layer, std::string name) {
   if (layer < 0 || layer >= kLayerCount) return;
   Names()[static_cast<size_t>(layer)] = std::move(name);
+}
+
+int LayerMask::NameOrClaim(std::string_view name, int fallback) {
+  const int layer = NameToLayer(name);
+  if (layer >= 0 || name.empty()) return layer;
+  if (fallback < 0 || fallback >= kLayerCount) return -1;
+  const std::string old = LayerToName(fallback);
+  if (!old.empty())
+    Debug::LogWarning("LayerMask: layer " + std::to_string(fallback) + " (\"" + old + "\") is renamed \"" +
+                      std::string(name) + "\"");
+  SetLayerName(fallback, std::string(name));
+  return fallback;
 }
 
 int32_t LayerMask::GetMask(std::initializer_list<std::string_view> names) {

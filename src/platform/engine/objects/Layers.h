@@ -15,6 +15,9 @@ class LayerMask {
   static int NameToLayer(std::string_view name);  // -1 for an unknown name
   static std::string LayerToName(int layer);      // "" for an unnamed layer
   static void SetLayerName(int layer, std::string name);
+  // The layer of that name; when no layer has it yet, `fallback` is given the name (a warning
+  // when that renames a named layer) and returned; -1 for an empty name or a fallback out of range.
+  static int NameOrClaim(std::string_view name, int fallback);
   // The bits of the named layers; unknown names add nothing.
   static int32_t GetMask(std::initializer_list<std::string_view> names);
   static constexpr int32_t kEverything = -1;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/Debug.h"
 #include "platform/engine/math/Physics.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/engine/objects/Layers.h"
@@ -41,6 +42,27 @@ TEST(LayerMaskTest, DefaultNamesAndMasks) {
   LayerMask::SetLayerName(20, "Hero");
   EXPECT_EQ(LayerMask::GetMask({"Hero"}), 1 << 20);
   LayerMask::SetLayerName(20, "");
+}
+
+TEST(LayerMaskTest, NameOrClaimNamesTheFallbackOnlyForANewName) {
+  LogRecorder logged;
+  // A known name keeps its layer; the fallback is left alone.
+  EXPECT_EQ(LayerMask::NameOrClaim("UI", 21), 5);
+  EXPECT_EQ(LayerMask::LayerToName(21), "");
+  // A new name takes the free fallback, and keeps it on the next call.
+  EXPECT_EQ(LayerMask::NameOrClaim("Speakers", 21), 21);
+  EXPECT_EQ(LayerMask::NameOrClaim("Speakers", 22), 21);
+  EXPECT_EQ(LayerMask::LayerToName(22), "");
+  EXPECT_EQ(logged.Count("is renamed"), 0u);
+  // A named fallback is renamed, with a warning.
+  EXPECT_EQ(LayerMask::NameOrClaim("Others", 21), 21);
+  EXPECT_EQ(LayerMask::NameToLayer("Speakers"), -1);
+  EXPECT_TRUE(logged.Contains("LayerMask: layer 21 (\"Speakers\") is renamed \"Others\""));
+  // Nothing to name, or nowhere to put it.
+  EXPECT_EQ(LayerMask::NameOrClaim("", 23), -1);
+  EXPECT_EQ(LayerMask::NameOrClaim("Lost", 32), -1);
+  EXPECT_EQ(LayerMask::NameToLayer("Lost"), -1);
+  LayerMask::SetLayerName(21, "");
 }
 
 TEST_F(PhysicsTest, NearestHitWithinDistanceAndMask) {

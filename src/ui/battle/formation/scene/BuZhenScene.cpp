@@ -75,16 +75,7 @@ Prefab::Node DescribeCell(int32_t x, int32_t y, bool enemy) {
 
 int32_t BuZhenScene::ObjectLayer() {
   VEYRUN_HOTFIX(&BuZhenScene::ObjectLayer);
-  int32_t layer = Engine::LayerMask::NameToLayer(kObjectLayerName);
-  if (layer < 0) {
-    if (!Engine::LayerMask::LayerToName(kObjectLayer).empty())
-      Engine::Debug::LogWarning("BuZhenScene: layer " + std::to_string(kObjectLayer) + " (\"" +
-                                Engine::LayerMask::LayerToName(kObjectLayer) + "\") is renamed \"" + kObjectLayerName +
-                                "\"");
-    Engine::LayerMask::SetLayerName(kObjectLayer, kObjectLayerName);
-    layer = kObjectLayer;
-  }
-  return layer;
+  return Engine::LayerMask::NameOrClaim(kObjectLayerName, kObjectLayer);
 }
 
 Prefab::Node BuZhenScene::Describe() {
