@@ -5,6 +5,7 @@
 #include "exploration/ExplorationScreens.h"
 #include "exploration/ui/TanSuoPanel2.h"
 #include "exploration/ui/TanSuoSpeedUpButton.h"
+#include "exploration/ui/dialog/TanSuoNPCEventPanel.h"
 #include "framework/prefab/Prefab.h"
 #include "framework/ui/PanelCatalogue.h"
 #include "framework/ui/PanelId.h"
@@ -56,6 +57,8 @@ void ExplorationScreens::InstallTanSuoPanel(InstallScope& scope) {
     scope.OnEnd([] { Ui::Atlases::Forget(TanSuoPanel2::kAtlas); });
   }
   Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::TanSuoPanel2), TanSuoPanel2::Describe());
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::TanSuoNPCEventPanel),
+                   TanSuoNPCEventPanel::Describe());
   scope.Wrap<BattleResultNeighboursSeam, TanSuoSpeedUpPress>();
 }
 
