@@ -562,18 +562,38 @@ TEST_F(NPCEventPanelTest, SkipJumpsToTheCardAndFromTheClosingTalkCloses) {
   EXPECT_TRUE(RunUntil([&] { return !CardOpen(); }));
 }
 
-TEST_F(NPCEventPanelTest, WorldHiddenAfterFourTenthsAndShownOnRemoval) {
+TEST_F(NPCEventPanelTest, WorldHiddenAfterFourTenthsAndShownOnRemovalWithTheDialogSceneClosed) {
+  int closes = 0;
+  HotFix::MethodSlot<&TanSuoDialogScene::CloseScene>{}.Fill([&](TanSuoDialogScene*) { ++closes; });
   StaticTanSuoTaskVo row;
   row.type = 1;
   TanSuoNPCEventPanel* panel = Show(Task(row), Live(kTask, false));
   ASSERT_NE(panel, nullptr);
+  ASSERT_TRUE(RunUntil([&] { return panel->tanSuoDialogScene.Get() != nullptr; }));
+  // 0.4 s after the first frame, at 1/60 s a frame.
   EXPECT_TRUE(worldShown.empty());
-  ASSERT_TRUE(RunUntil([&] { return !worldShown.empty(); }, 60));
+  ASSERT_TRUE(RunUntil([&] { return !worldShown.empty(); }, 30));
   EXPECT_EQ(worldShown, (std::vector<bool>{false}));
   ui->Destroy(PANEL_ID::TanSuoNPCEventPanel);
   ASSERT_TRUE(RunUntil([&] { return worldShown.size() == 2; }));
   EXPECT_TRUE(worldShown[1]);
+  EXPECT_EQ(closes, 1);
   EXPECT_TRUE(RunUntil([&] { return !view; }));
+  EXPECT_TRUE(RunUntil([&] { return scenes->Get3DScene(Scenes::TanSuoDialogScene) == nullptr; }));
+}
+
+TEST_F(NPCEventPanelTest, NamedRoleGetsNoNamingPanelAtLineSeven) {
+  StaticTanSuoTaskVo row;
+  row.id = TanSuoNPCEventPanel::kRoleNamingTask;
+  row.type = 1;
+  for (int i = 0; i < 9; ++i) row.talks += (i ? "#" : "") + std::string("61|0|第") + std::to_string(i) + "句";
+  TanSuoNPCEventPanel* panel = Show(Task(row), Live(row.id, true));
+  ASSERT_NE(panel, nullptr);
+  for (int i = 0; i < 9; ++i) next();
+  RunFrames(3);
+  EXPECT_TRUE(opened.empty());
+  EXPECT_EQ(lines.size(), 10u);
+  EXPECT_TRUE(view.Find("groupTask").Active());
 }
 
 TEST_F(NPCEventPanelTest, AutoAndSpeedTogglesAreStoredPerAccount) {

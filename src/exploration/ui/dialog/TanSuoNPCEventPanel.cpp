@@ -742,11 +742,17 @@ void TanSuoNPCEventPanel::CheckDestroy() {
 
 void TanSuoNPCEventPanel::CheckSpeed() {
   VEYRUN_HOTFIX(&TanSuoNPCEventPanel::CheckSpeed, this);
-  const bool on = TanSuoDialogSettings::Speed();
-  ShowObject(objSpeedActive, on);
-  ShowObject(objSpeedInactive, !on);
+  ShowSwitch(TanSuoDialogSettings::Speed(), objSpeedActive, objSpeedInactive, &TanSuoNPCDialogComponent::SetSpeed);
+}
+
+void TanSuoNPCEventPanel::ShowSwitch(bool on, const Engine::Ref<Engine::GameObject>& active,
+                                     const Engine::Ref<Engine::GameObject>& inactive,
+                                     void (TanSuoNPCDialogComponent::*apply)(bool)) {
+  VEYRUN_HOTFIX(&TanSuoNPCEventPanel::ShowSwitch, this, on, active, inactive, apply);
+  ShowObject(active, on);
+  ShowObject(inactive, !on);
   for (const auto* box : {&dialogComponentLeft, &dialogComponentRight})
-    if (TanSuoNPCDialogComponent* b = box->Get()) b->SetSpeed(Shown(objSpeedActive));
+    if (TanSuoNPCDialogComponent* b = box->Get()) (b->*apply)(Shown(active));
 }
 
 void TanSuoNPCEventPanel::SetSpeed() {
@@ -757,11 +763,7 @@ void TanSuoNPCEventPanel::SetSpeed() {
 
 void TanSuoNPCEventPanel::CheckAuto() {
   VEYRUN_HOTFIX(&TanSuoNPCEventPanel::CheckAuto, this);
-  const bool on = TanSuoDialogSettings::Auto();
-  ShowObject(objAutoActive, on);
-  ShowObject(objAutoInactive, !on);
-  for (const auto* box : {&dialogComponentLeft, &dialogComponentRight})
-    if (TanSuoNPCDialogComponent* b = box->Get()) b->SetAuto(Shown(objAutoActive));
+  ShowSwitch(TanSuoDialogSettings::Auto(), objAutoActive, objAutoInactive, &TanSuoNPCDialogComponent::SetAuto);
 }
 
 void TanSuoNPCEventPanel::SetAuto() {
