@@ -121,7 +121,7 @@ int64_t ConditionCurrent(const StaticTanSuoTaskCondition& condition, size_t inde
       const PackageModel::Item item = bag ? bag->GetItemByTemplateId(condition.id) : nullptr;
       return item ? item->num : 0;
     }
-    case kTowerFloor: return models && models->wujinModel ? models->wujinModel->nowLevel - 1 : -1;
+    case kTowerFloor: return models && models->wujinModel ? models->wujinModel->nowLevel - 1 : 0;
     case kChuanSong: {
       const TanSuoModel* model = Model();
       return model && model->nowMap && Contains(model->nowMap->openChuanSongId, condition.id) ? 1 : 0;
