@@ -7,6 +7,7 @@
 #include "exploration/ui/TanSuoItemFlyPanel.h"
 #include "exploration/ui/TanSuoPanel2.h"
 #include "exploration/ui/TanSuoSpeedUpButton.h"
+#include "exploration/ui/dialog/TanSuoNPCEventPanel.h"
 #include "framework/prefab/Prefab.h"
 #include "framework/ui/PanelCatalogue.h"
 #include "framework/ui/PanelId.h"
@@ -61,6 +62,8 @@ void ExplorationScreens::InstallTanSuoPanel(InstallScope& scope) {
   Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::TanSuoItemFlyPanel), TanSuoItemFlyPanel::Describe());
   Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::TanSuoDiYuBossDefeatPanel),
                    TanSuoDiYuBossDefeatPanel::Describe());
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::TanSuoNPCEventPanel),
+                   TanSuoNPCEventPanel::Describe());
   scope.Wrap<BattleResultNeighboursSeam, TanSuoSpeedUpPress>();
 }
 
