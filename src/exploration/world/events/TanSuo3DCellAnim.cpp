@@ -451,17 +451,7 @@ void TanSuo3DCellAnim::ChangeYinXiao(const Payload& obj) {
 
 void TanSuo3DCellAnim::PlayBubbleAudio() {
   VEYRUN_HOTFIX(&TanSuo3DCellAnim::PlayBubbleAudio, this);
-  audioInfo.clear();
-  const Engine::PlayableDirector* d = director.Get();
-  if (d && d->playableAsset())
-    for (const Engine::TrackAsset* track : d->playableAsset()->GetOutputTracks()) {
-      if (!dynamic_cast<const TalkBubble3Track*>(track)) continue;
-      for (const Engine::TimelineClip& clip : track->GetClips()) {
-        const auto* bubble = dynamic_cast<const TalkBubble3ClipAsset*>(clip.asset.get());
-        if (bubble && !bubble->audioPath.empty())
-          audioInfo.emplace_back(bubble->audioPath, static_cast<float>(clip.start), static_cast<float>(clip.duration));
-      }
-    }
+  TalkBubble3Track::CollectLines(audioInfo, director.Get(), true);
   if (FrameCenterManager* fixed = FrameCenterManager::fixInstance)
     fixed->AddListener(gameObject(), FrameAction::Make(this, &TanSuo3DCellAnim::CheckBubbleAudio));
 }
