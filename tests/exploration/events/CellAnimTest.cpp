@@ -170,6 +170,8 @@ TEST_F(CellAnimTest, MapTracksBindByTargetNameAndExactOutputType) {
   Engine::GameObject* head = Child(Child(a->charactorObj.Get(), "body"), "head");
   auto* animator = Child(a->gameObject(), "rig")->AddComponent<Engine::Animator>();
   const TimelineTargetType transform = Of(TargetKind::Transform), object = Of(TargetKind::GameObject);
+  ASSERT_NE(scene->overlayCamera.Get(), nullptr);
+  ASSERT_NE(scene->cameraBrain.Get(), nullptr);
   struct Case {
     TrackSpec track;
     Engine::Object* expected;
