@@ -13,10 +13,13 @@
 #include "exploration/events/EventFixture.h"
 #include "exploration/world/events/TanSuoVirtualCameraCenter.h"
 #include "framework/audio/AudioManager.h"
+#include "framework/effects/MatPropChanger.h"
+#include "framework/tools/Tools.h"
 #include "framework/ui/BasePanel.h"
 #include "framework/ui/PanelId.h"
 #include "platform/engine/media/Animator.h"
 #include "platform/engine/media/Audio.h"
+#include "platform/engine/media/Playback.h"
 #include "platform/engine/media/Rendering.h"
 #include "platform/engine/time/Time.h"
 
@@ -221,8 +224,8 @@ TEST_F(CellAnimTest, MapTracksBindByTargetNameAndExactOutputType) {
 TEST_F(CellAnimTest, ResetRotationTurnsABoundCellToTheIdentity) {
   TanSuo3DNPCCell* a = MakeCell("a");
   a->rotationTransform->SetLocalRotation(Engine::Quaternion::Euler(0, 90, 0));
-  TanSuo3DCellAnim* anim = MakeEvent({{"Map_a", Of(TargetKind::Transform), {{0, 1, ""}}}});
-  anim->resetRotation = true;
+  TanSuo3DCellAnim* anim = MakeEvent(Template({{"Map_a", Of(TargetKind::Transform), {{0, 1, ""}}}},
+                                              [](TanSuo3DCellAnim& a) { a.resetRotation = true; }));
   anim->Create(Row(0, ""), scene.Get(), nullptr);
   anim->AddCell(a);
   Frames(1);
@@ -300,14 +303,17 @@ TEST_F(CellAnimSoundTest, TemplateSoundsTakeTheVolumeAndSwitchOfTheirTag) {
                                    {"BGM", 0.2f, &ConfigVoBase::bgmOpen},
                                    {"", 0.15f, &ConfigVoBase::yinxiao1Open},
                                    {"Other", 0.15f, &ConfigVoBase::yinxiao1Open}};
-  TanSuo3DCellAnim* anim = MakeEvent({Length(2)});
+  std::vector<Prefab::Node> sounds;
+  for (const Case& c : cases)
+    // Inactive sources count too.
+    sounds.push_back(Prefab::Node(std::string("sound") + c.tag).Tag(c.tag).Inactive().Add(
+        Prefab::Script<Engine::AudioSource>()));
+  TanSuo3DCellAnim* anim = MakeEvent(Template({Length(2)}, {}, std::move(sounds)));
   std::vector<Engine::AudioSource*> sources;
-  for (const Case& c : cases) {
-    Engine::GameObject* go = Child(anim->gameObject(), std::string("sound") + c.tag);
-    go->SetTag(c.tag);
-    go->SetActive(false);  // inactive sources count too
-    sources.push_back(go->AddComponent<Engine::AudioSource>());
-  }
+  for (const Case& c : cases)
+    sources.push_back(Tools::FindChild(anim->transform(), std::string("sound") + c.tag)
+                          ->gameObject()
+                          ->GetComponent<Engine::AudioSource>());
   anim->Create(Row(0, ""), scene.Get(), nullptr);
   anim->AddCell(MakeCell("a"));
   Frames(1);
@@ -386,9 +392,10 @@ class CellAnimEndTest : public CellAnimTest {
 
   // An event of 1 s with a camera take-over, two cells, the music paused while it plays.
   TanSuo3DCellAnim* TwoCells(int32_t finishType) {
-    TanSuo3DCellAnim* anim = MakeEvent({Length(1), {"Map_a", Of(TargetKind::GameObject), {}}});
-    anim->pauseBGM = true;
-    anim->cameraCenter = anim->gameObject()->AddComponent<TanSuoVirtualCameraCenter>();
+    TanSuo3DCellAnim* anim = MakeEvent(
+        Template({Length(1), {"Map_a", Of(TargetKind::GameObject), {}}}, [](TanSuo3DCellAnim& a) { a.pauseBGM = true; },
+                 {Prefab::Node("cameraCenter")
+                      .Add(Prefab::Script<TanSuoVirtualCameraCenter>(), &TanSuo3DCellAnim::cameraCenter)}));
     auto row = Row(0, "", 2);
     row->finishType = finishType;
     a = MakeCell("a");

@@ -1,10 +1,11 @@
 #pragma once
-// Map-event timelines over the loaded exploration world: an event template (a timeline object
-// with its director, its controller and tracks named as the art names them), NPC cells with a
+// Map-event timelines over the loaded exploration world: an event template (a prefab description
+// of a timeline object with its director, its controller and tracks named as the art names them), NPC cells with a
 // model, a turning part, a bubble anchor and a track name, the fog's open nodes and the running
 // tutorial step chosen by the test. Frames run on the injected clock, 1/60 s each with one fixed
 // step; the director moves on the audio clock, so the time scale never matters.
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -18,6 +19,8 @@
 #include "exploration/world/events/TanSuo3DCellAnim.h"
 #include "exploration/world/fog/TanSuo3DFogController.h"
 #include "framework/effects/TalkBubble3Track.h"
+#include "framework/prefab/Prefab.h"
+#include "framework/prefab/PrefabSpecs.h"
 #include "platform/engine/media/Timeline.h"
 #include "platform/engine/time/Player.h"
 #include "platform/engine/time/Time.h"
@@ -46,6 +49,7 @@ struct TrackSpec {
 class EventTest : public TanSuoWorldTest {
  public:
   static constexpr float kFrame = 1.0f / 60;
+  static constexpr const char* kTemplate = "PlayableAssets/TanSuo2/test";
 
   void SetUp() override {
     TanSuoWorldTest::SetUp();
@@ -71,9 +75,10 @@ class EventTest : public TanSuoWorldTest {
   // Fixture screens, added before the package starts.
   virtual void AddScreens() {}
 
-  // An event template: a timeline of the tracks under the scene's animation layer, its director
-  // and its controller (created with it, as a template instantiates).
-  TanSuo3DCellAnim* MakeEvent(const std::vector<TrackSpec>& tracks, const std::string& name = "event") {
+  // An event template as the art authors it: a timeline of the tracks, its director and its
+  // controller on the root (`author` sets the controller's template fields), `children` below.
+  static Prefab::Node Template(const std::vector<TrackSpec>& tracks, std::function<void(TanSuo3DCellAnim&)> author = {},
+                               std::vector<Prefab::Node> children = {}, const std::string& name = "event") {
     auto asset = std::make_shared<Engine::TimelineAsset>();
     for (const TrackSpec& spec : tracks) {
       std::shared_ptr<Engine::TrackAsset> track = spec.talkBubble ? std::make_shared<TalkBubble3Track>(spec.name)
@@ -82,12 +87,18 @@ class EventTest : public TanSuoWorldTest {
         track->clips.push_back({start, duration, std::make_shared<TalkBubble3ClipAsset>(voice)});
       asset->tracks.push_back(std::move(track));
     }
-    Engine::GameObject* go = Engine::GameObject::Create(name);
-    go->transform()->SetParent(scene->animTrans ? scene->animTrans.Get() : scene->transform(), false);
-    auto* director = go->AddComponent<Engine::PlayableDirector>();
-    director->SetPlayableAsset(asset);
-    return go->AddComponent<TanSuo3DCellAnim>();
+    return Prefab::Node(name)
+        .Add(Prefab::Script<Engine::PlayableDirector>([asset](Engine::PlayableDirector& d) { d.SetPlayableAsset(asset); }))
+        .Add(Prefab::Script<TanSuo3DCellAnim>(std::move(author)))
+        .Children(std::move(children));
   }
+
+  // A template built under the scene's animation layer, as a holder instantiates it.
+  TanSuo3DCellAnim* MakeEvent(const Prefab::Node& description) {
+    Engine::GameObject* go = Prefab::Build::Tree(kTemplate, description, scene->animTrans ? scene->animTrans.Get() : scene->transform());
+    return go ? go->GetComponent<TanSuo3DCellAnim>() : nullptr;
+  }
+  TanSuo3DCellAnim* MakeEvent(const std::vector<TrackSpec>& tracks) { return MakeEvent(Template(tracks)); }
 
   // An event row: start type and parameter, `npcId` of `cells` ids.
   static std::shared_ptr<StaticTanSuoMapEventVo> Row(int32_t startType, std::string startParam, size_t cells = 1) {
