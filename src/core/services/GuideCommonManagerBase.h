@@ -44,10 +44,12 @@ class GuideCommonManagerBase {
   virtual void ForceStart() {}
 
   // The running step as the battle screens read it: the open id of its guide and its index in
-  // that guide (0 the first); both -1 without a running step.
+  // that guide (0 the first); both -1 without a running step. `forceGuide`: the guide's open row
+  // forces it (map events wait for such a step to end).
   struct StepState {
     int32_t guideOpenId = -1;
     int32_t nowStep = -1;
+    bool forceGuide = false;
   };
   virtual StepState NowGuideStep() const { return {}; }
   // Advances the running guide to its next step; nothing without one.

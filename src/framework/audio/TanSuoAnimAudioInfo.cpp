@@ -12,7 +12,7 @@ constexpr int32_t kVoiceChannel = 2;
 }
 
 TanSuoAnimAudioInfo::TanSuoAnimAudioInfo(std::string audioPath, float startTime, float duration)
-    : audioPath(std::move(audioPath)), startTime(startTime), duration(duration) {}
+    : audioPath(std::move(audioPath)), startPlayTime(startTime), duration(duration), clipName_("Talk/" + this->audioPath) {}
 
 Engine::AudioSource* TanSuoAnimAudioInfo::Held() const {
   Engine::AudioSource* source = audioSource.Get();
@@ -41,11 +41,11 @@ void TanSuoAnimAudioInfo::Forget() {
 void TanSuoAnimAudioInfo::CheckPlay(bool active, const Engine::PlayableDirector* playableDirector) {
   if (!playableDirector) return;
   const double now = playableDirector->time;
-  if (now < startTime || now >= static_cast<double>(startTime) + duration) {
+  if (now < startPlayTime || now >= static_cast<double>(startPlayTime) + duration) {
     Forget();
     return;
   }
-  const float elapsed = static_cast<float>(now - startTime);
+  const float elapsed = static_cast<float>(now - startPlayTime);
   if (!active) {
     Engine::AudioSource* source = Held();
     if (!source && requested_) source = Arrived();

@@ -1,7 +1,8 @@
 #pragma once
 // One voice line of a timeline: a clip under "Talk/" spoken while the director's clock is in
 // its window. A clip that is still loading when its window opens is asked for once; the
-// source the audio manager starts for it on arrival is taken up as this line's sound.
+// source the audio manager starts for it on arrival is taken up as this line's sound. A check
+// allocates nothing: the clip's key is made once, with the line.
 
 #include <string>
 
@@ -19,7 +20,7 @@ class TanSuoAnimAudioInfo {
   TanSuoAnimAudioInfo(std::string audioPath, float startTime, float duration);
 
   std::string audioPath;
-  float startTime = 0;
+  float startPlayTime = 0;
   float duration = 0;
   // The sound started for this window; empty once forgotten.
   Engine::Ref<Engine::AudioSource> audioSource;
@@ -31,7 +32,7 @@ class TanSuoAnimAudioInfo {
   void CheckPlay(bool active, const Engine::PlayableDirector* playableDirector);
 
   // The manifest key of the clip.
-  std::string ClipName() const { return "Talk/" + audioPath; }
+  const std::string& ClipName() const { return clipName_; }
 
  private:
   // The held source while it still plays this line's clip (the manager reuses free sources).
@@ -40,6 +41,7 @@ class TanSuoAnimAudioInfo {
   Engine::AudioSource* Arrived() const;
   void Forget();
 
+  std::string clipName_;
   bool requested_ = false;
 };
 

@@ -4,7 +4,9 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "framework/audio/TanSuoAnimAudioInfo.h"
 #include "platform/engine/media/Timeline.h"
 
 namespace Veyrun {
@@ -21,6 +23,11 @@ class TalkBubble3Track final : public Engine::TrackAsset {
  public:
   explicit TalkBubble3Track(std::string name = {})
       : TrackAsset(std::move(name), Engine::TimelineTargetType::Of(Engine::TimelineTargetType::Kind::Transform)) {}
+
+  // Replaces `lines` with one voice line per clip of the director's talk-bubble tracks, in track
+  // and clip order: every clip, or only those with a voice when `voicedOnly`.
+  static void CollectLines(std::vector<TanSuoAnimAudioInfo>& lines, const Engine::PlayableDirector* director,
+                           bool voicedOnly);
 };
 
 }  // namespace Veyrun

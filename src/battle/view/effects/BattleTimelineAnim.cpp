@@ -176,17 +176,7 @@ void BattleTimelineAnim::InitTrack() {
 
 void BattleTimelineAnim::PlayBubbleAudio() {
   VEYRUN_HOTFIX(&BattleTimelineAnim::PlayBubbleAudio, this);
-  audioInfo.clear();
-  Engine::PlayableDirector* d = director.Get();
-  if (d && d->playableAsset())
-    for (const Engine::TrackAsset* track : d->playableAsset()->GetOutputTracks()) {
-      if (!dynamic_cast<const TalkBubble3Track*>(track)) continue;
-      for (const Engine::TimelineClip& clip : track->GetClips()) {
-        const auto* bubble = dynamic_cast<const TalkBubble3ClipAsset*>(clip.asset.get());
-        if (!bubble) continue;
-        audioInfo.emplace_back(bubble->audioPath, static_cast<float>(clip.start), static_cast<float>(clip.duration));
-      }
-    }
+  TalkBubble3Track::CollectLines(audioInfo, director.Get(), false);
   if (FrameCenterManager* fixed = FrameCenterManager::fixInstance)
     fixed->AddListener(gameObject(), FrameAction::Make(this, &BattleTimelineAnim::CheckBubbleAudio));
 }

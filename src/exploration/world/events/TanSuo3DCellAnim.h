@@ -94,6 +94,27 @@ class TanSuo3DCellAnim : public Engine::Behaviour {
   void EndFunc();
   // The destroy callback of every registered cell.
   void OnCellDestroy();
+  // The director found, its play-on-start off, 1201 and 100070 heard.
+  void Awake() override;
+  // The remaining listeners, the movement signals among them.
+  void Start() override;
+  // The readiness check.
+  void Update() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
+  // What the event choice panel (32) offers the end of an event with a `finishType`.
+  class IChoosePanel {
+   public:
+    virtual ~IChoosePanel() = default;
+    virtual void Create(TanSuo3DCellAnim* anim, TanSuo3DScene* tansuoMap) = 0;
+  };
+  // The output type a virtual-camera brain track names.
+  static constexpr const char* kBrainType = "VirtualCameraBrain";
+  static constexpr const char* kSceneType = "TanSuo3DScene";
+  static constexpr const char* kMatPropChangerType = "MatPropChanger";
+  static constexpr const char* kSkeletonType = "SkeletonAnimation";
 
   // ---- Movement signals (TanSuo3DCellAnimMove.cpp).
   // 100049: one cell walks to a point, the timeline perhaps paused until it arrives.
@@ -122,6 +143,15 @@ class TanSuo3DCellAnim : public Engine::Behaviour {
   // Turns a cell that can turn towards the facing of `angle` degrees.
   void TurnTo(TanSuo3DBaseCell* cell, float angle);
   void ResumeDirector();
+
+  // ---- TanSuo3DCellAnim.cpp
+  // Steps 3 to 7 of the end: the cells given back, destroyed, callback, music, camera.
+  void ReleaseEnd();
+  bool IsPlayableNow() const;
+  // The start parameter read; false (logged with the row id) never starts.
+  bool startValid_ = false;
+  bool listening_ = false;
+  bool disabledWhilePlaying_ = false;
 };
 
 }  // namespace Veyrun

@@ -276,8 +276,8 @@ void TanSuo3DCellAnim::TurnTo(TanSuo3DBaseCell* cell, float angle) {
 
 void TanSuo3DCellAnim::ResumeDirector() {
   VEYRUN_HOTFIX(&TanSuo3DCellAnim::ResumeDirector, this);
-  // Play keeps the player's time: the timeline goes on from where the signal paused it.
-  if (Engine::PlayableDirector* player = director.Get()) player->Play();
+  // The timeline goes on from where the signal paused it.
+  if (Engine::PlayableDirector* player = director.Get()) player->Resume();
 }
 
 }  // namespace Veyrun

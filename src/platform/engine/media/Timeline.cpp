@@ -54,6 +54,11 @@ void PlayableDirector::Play() {
   if (asset_) Evaluate();
 }
 
+void PlayableDirector::Resume() {
+  playing = true;
+  Note(*this, "Resume");
+}
+
 void PlayableDirector::Stop() {
   const bool was = playing;
   playing = false;
@@ -68,7 +73,14 @@ void PlayableDirector::Start() {
 
 void PlayableDirector::Update() {
   if (!playing || !asset_) return;
-  time += Time::deltaTime();
+  double step = 0;
+  switch (timeUpdateMode) {
+    case DirectorUpdateMode::GameTime: step = Time::deltaTime(); break;
+    case DirectorUpdateMode::DSPClock:
+    case DirectorUpdateMode::UnscaledGameTime: step = Time::unscaledDeltaTime(); break;
+    case DirectorUpdateMode::Manual: return;
+  }
+  time += step * speed;
   if (time < duration) {
     Evaluate();
     return;

@@ -11,6 +11,10 @@
 // reaching the asset's duration and raises its stopped event, as Stop does while playing.
 // Play-on-awake starts it before its first frame, after every component of its object woke, so
 // a sibling may switch the option off when it wakes.
+//
+// The update mode picks the clock Play advances on: game time (scaled), unscaled game time, the
+// audio clock (real time, which a time scale never slows), or none (the code moves it). `speed`
+// scales every advance. Pause keeps the time; Resume goes on from it without evaluating again.
 
 #include <functional>
 #include <map>
@@ -85,6 +89,7 @@ class TimelineAsset {
 };
 
 enum class DirectorWrapMode { Hold, Loop, None };
+enum class DirectorUpdateMode { GameTime, DSPClock, UnscaledGameTime, Manual };
 
 class PlayableDirector final : public Behaviour {
  public:
@@ -95,6 +100,9 @@ class PlayableDirector final : public Behaviour {
   bool playing = false;
   bool playOnAwake = true;
   DirectorWrapMode extrapolationMode = DirectorWrapMode::None;
+  DirectorUpdateMode timeUpdateMode = DirectorUpdateMode::GameTime;
+  // The root playable's speed: a factor on every advance.
+  double speed = 1;
   // Each Evaluate, and the time it evaluated at last.
   int evaluateCount = 0;
   double lastEvaluatedTime = 0;
@@ -105,6 +113,8 @@ class PlayableDirector final : public Behaviour {
 
   void Play();
   void Pause() { playing = false; }
+  // Plays on from the current time (a paused or stopped-by-hand director); no evaluation.
+  void Resume();
   // Back to 0; raises stopped when it was playing.
   void Stop();
   void Evaluate() {

@@ -204,7 +204,7 @@ class CutSceneVoiceTest : public BattleTimelineAnimTest {
 TEST_F(CutSceneVoiceTest, TheLineSpeaksInItsWindowSeekedToTheTimeElapsedInIt) {
   ASSERT_EQ(anim->audioInfo.size(), 2u);
   EXPECT_EQ(anim->audioInfo[0].audioPath, "line1");
-  EXPECT_FLOAT_EQ(anim->audioInfo[0].startTime, 2);
+  EXPECT_FLOAT_EQ(anim->audioInfo[0].startPlayTime, 2);
   EXPECT_FLOAT_EQ(anim->audioInfo[0].duration, 2);
   SecondsUntil([&] { return anim->director->time >= 1.9; });
   EXPECT_FALSE(voice()->isPlaying());

@@ -11,6 +11,7 @@
 #include "platform/engine/objects/GameObject.h"
 #include "platform/engine/objects/Transform.h"
 #include "platform/engine/time/Player.h"
+#include "platform/engine/time/Time.h"
 #include "support/EngineFixture.h"
 
 namespace Veyrun::Engine {
@@ -105,6 +106,50 @@ TEST_F(TimelineTest, PlayingAdvancesOnGameTimeAndTheWrapModeDecidesTheEnd) {
     EXPECT_NEAR(director->time, c.timeAfter, 1e-6);
     EXPECT_EQ(stopped, c.stopped);
   }
+}
+
+TEST_F(TimelineTest, TheUpdateModePicksTheClockAndSpeedScalesIt) {
+  struct Case {
+    const char* name;
+    DirectorUpdateMode mode;
+    double speed;
+    double timeAfter;  // after 10 frames of 0.1 s at time scale 0.5
+  };
+  const std::vector<Case> cases = {
+      {"game time is scaled", DirectorUpdateMode::GameTime, 1, 0.5},
+      {"the audio clock ignores the scale", DirectorUpdateMode::DSPClock, 1, 1.0},
+      {"unscaled game time too", DirectorUpdateMode::UnscaledGameTime, 1, 1.0},
+      {"speed scales the clock", DirectorUpdateMode::DSPClock, 0.5, 0.5},
+      {"manual never moves", DirectorUpdateMode::Manual, 1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Player::ResetEngine();
+    Time::SetTimeScale(0.5f);
+    PlayableDirector* director = Director(TwoSecondTimeline());
+    director->timeUpdateMode = c.mode;
+    director->speed = c.speed;
+    director->Play();
+    Player::RunFrames(10, 0.1);
+    EXPECT_NEAR(director->time, c.timeAfter, 1e-5);
+    Time::SetTimeScale(1);
+  }
+}
+
+TEST_F(TimelineTest, ResumeGoesOnFromThePausedTimeWithoutEvaluating) {
+  PlayableDirector* director = Director(TwoSecondTimeline());
+  director->Play();
+  Player::RunFrames(5, 0.1);
+  director->Pause();
+  Player::RunFrames(5, 0.1);
+  EXPECT_NEAR(director->time, 0.5, 1e-6);
+  const int evaluated = director->evaluateCount;
+  director->Resume();
+  EXPECT_TRUE(director->playing);
+  EXPECT_EQ(director->evaluateCount, evaluated);
+  EXPECT_EQ(Calls().back(), "Resume");
+  Player::RunFrames(3, 0.1);
+  EXPECT_NEAR(director->time, 0.8, 1e-6);
 }
 
 TEST_F(TimelineTest, TheEndAndStopRaiseStoppedOnceAndAreJournalled) {
