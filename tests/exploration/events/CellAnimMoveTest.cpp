@@ -48,11 +48,6 @@ class CellAnimMoveTest : public CellMoveTest {
     model->nowPos = {80, 60};
   }
 
-  void TearDown() override {
-    if (anim)
-      for (const auto& [id, cb] : Handlers()) EventCenter::instance().RemoveListener(id, cb);
-    CellMoveTest::TearDown();
-  }
 
   // The world, and an event timeline of 30 s holding on its end, playing, its handlers heard.
   void Start() {
@@ -71,19 +66,9 @@ class CellAnimMoveTest : public CellMoveTest {
     anim = go->AddComponent<TanSuo3DCellAnim>();
     anim->director = player;
     anim->tansuoMap = scene.Get();
-    // The event's first frame registers them; nothing else here does.
-    for (const auto& [id, cb] : Handlers()) EventCenter::instance().AddListener(id, cb);
+    // The event's first frame registers its handlers.
+    Steps(1);
     player->Play();
-  }
-
-  std::vector<std::pair<int32_t, CallBackFunctionWithObject>> Handlers() const {
-    using A = TanSuo3DCellAnim;
-    using E = GameEventTypeDefine;
-    TanSuo3DCellAnim* a = anim.Get();
-    return {{E::TanSuoTimelineSignal, CallBackFunctionWithObject::Make(a, &A::OnTimelineSignal)},
-            {E::TanSuoTimelineSignal2, CallBackFunctionWithObject::Make(a, &A::OnTimelineSignal2)},
-            {E::TanSuoFinishMove, CallBackFunctionWithObject::Make(a, &A::OnFinishMove)},
-            {E::TanSuoFinishMove, CallBackFunctionWithObject::Make(a, &A::OnFinishMove2)}};
   }
 
   // A registered NPC standing on a node, carrying a track name.
