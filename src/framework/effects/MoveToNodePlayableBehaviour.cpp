@@ -9,7 +9,7 @@
 namespace Veyrun {
 
 void MoveToNodePlayableBehaviour::ProcessFrame() {
-  VEYRUN_HOTFIX(&MoveToNodePlayableBehaviour::ProcessFrame, this);
+  VEYRUN_HOTFIX_AS(static_cast<void (MoveToNodePlayableBehaviour::*)()>(&MoveToNodePlayableBehaviour::ProcessFrame), "MoveToNodePlayableBehaviour.ProcessFrame", this);
   if (sent_) return;
   sent_ = true;
   EventCenter::instance().CallEvent(
@@ -19,11 +19,27 @@ void MoveToNodePlayableBehaviour::ProcessFrame() {
 }
 
 void MoveToNodePlayableBehaviour2::ProcessFrame() {
-  VEYRUN_HOTFIX(&MoveToNodePlayableBehaviour2::ProcessFrame, this);
+  VEYRUN_HOTFIX_AS(static_cast<void (MoveToNodePlayableBehaviour2::*)()>(&MoveToNodePlayableBehaviour2::ProcessFrame), "MoveToNodePlayableBehaviour2.ProcessFrame", this);
   if (sent_) return;
   sent_ = true;
   EventCenter::instance().CallEvent(GameEventTypeDefine::TanSuoTimelineSignal2,
                                     Payload::Of(std::vector<Payload>{Payload::Of(owner), Payload::Of(infos)}));
+}
+
+void MoveToNodePlayableBehaviour::ProcessFrame(Engine::PlayableDirector& director, Engine::Object* binding) {
+  VEYRUN_HOTFIX_AS(static_cast<void (MoveToNodePlayableBehaviour::*)(Engine::PlayableDirector&, Engine::Object*)>(
+                       &MoveToNodePlayableBehaviour::ProcessFrame),
+                   "MoveToNodePlayableBehaviour.ProcessFrameOfDirector", this, director, binding);
+  if (!owner) owner = director.gameObject();
+  ProcessFrame();
+}
+
+void MoveToNodePlayableBehaviour2::ProcessFrame(Engine::PlayableDirector& director, Engine::Object* binding) {
+  VEYRUN_HOTFIX_AS(static_cast<void (MoveToNodePlayableBehaviour2::*)(Engine::PlayableDirector&, Engine::Object*)>(
+                       &MoveToNodePlayableBehaviour2::ProcessFrame),
+                   "MoveToNodePlayableBehaviour2.ProcessFrameOfDirector", this, director, binding);
+  if (!owner) owner = director.gameObject();
+  ProcessFrame();
 }
 
 }  // namespace Veyrun

@@ -5,11 +5,14 @@
 // a group with start delays (TanSuoTimelineSignal2, 100112). `owner` is the timeline's object, so
 // that each event timeline hears only its own signals.
 
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/effects/MoveToNodeInfo.h"
 #include "platform/engine/math/MathTypes.h"
+#include "platform/engine/media/Timeline.h"
 #include "platform/engine/objects/Trackable.h"
 
 namespace Veyrun::Engine {
@@ -18,7 +21,7 @@ class GameObject;
 
 namespace Veyrun {
 
-class MoveToNodePlayableBehaviour {
+class MoveToNodePlayableBehaviour : public Engine::PlayableBehaviour {
  public:
   Engine::Ref<Engine::GameObject> owner;
   std::string trackName;
@@ -32,12 +35,14 @@ class MoveToNodePlayableBehaviour {
   // The clip is processed: the first call raises 100049 with
   // [Ref<GameObject> owner, trackName, Vector2 position, pause, angle]; later calls do nothing.
   void ProcessFrame();
+  // The director's processing: its object is the owner when none was set.
+  void ProcessFrame(Engine::PlayableDirector& director, Engine::Object* binding) override;
 
  private:
   bool sent_ = false;
 };
 
-class MoveToNodePlayableBehaviour2 {
+class MoveToNodePlayableBehaviour2 : public Engine::PlayableBehaviour {
  public:
   Engine::Ref<Engine::GameObject> owner;
   std::vector<MoveToNodeInfo> infos;
@@ -45,9 +50,23 @@ class MoveToNodePlayableBehaviour2 {
   // The clip is processed: the first call raises 100112 with
   // [Ref<GameObject> owner, std::vector<MoveToNodeInfo> infos]; later calls do nothing.
   void ProcessFrame();
+  void ProcessFrame(Engine::PlayableDirector& director, Engine::Object* binding) override;
 
  private:
   bool sent_ = false;
 };
+
+// A clip whose behaviour is a copy of `behaviour` (authored with the clip) for each director.
+template <class B>
+class BehaviourClipAsset final : public Engine::PlayableAsset {
+ public:
+  BehaviourClipAsset() = default;
+  explicit BehaviourClipAsset(B authored) : behaviour(std::move(authored)) {}
+  B behaviour;
+  std::unique_ptr<Engine::PlayableBehaviour> CreatePlayable() const override { return std::make_unique<B>(behaviour); }
+};
+
+using MoveToNodeClipAsset = BehaviourClipAsset<MoveToNodePlayableBehaviour>;
+using MoveToNodeClipAsset2 = BehaviourClipAsset<MoveToNodePlayableBehaviour2>;
 
 }  // namespace Veyrun

@@ -45,7 +45,37 @@ void Note(const PlayableDirector& director, const char* call, std::string stream
 void PlayableDirector::SetPlayableAsset(std::shared_ptr<const TimelineAsset> asset) {
   asset_ = std::move(asset);
   bindings_.clear();
+  behaviours_.clear();
   duration = asset_ ? asset_->duration() : 0;
+  if (!asset_) return;
+  for (const auto& track : asset_->tracks) {
+    if (!track) continue;
+    for (size_t i = 0; i < track->clips.size(); ++i)
+      if (const auto& clipAsset = track->clips[i].asset)
+        if (auto behaviour = clipAsset->CreatePlayable())
+          behaviours_.push_back({track.get(), i, std::move(behaviour)});
+  }
+}
+
+void PlayableDirector::Evaluate() {
+  ++evaluateCount;
+  lastEvaluatedTime = time;
+  if (behaviours_.empty()) return;
+  const Ref<PlayableDirector> self(this);
+  // A behaviour may destroy the director or give it another asset: the walk then stops.
+  const TimelineAsset* playing = asset_.get();
+  for (size_t i = 0; i < behaviours_.size() && self && asset_.get() == playing; ++i) {
+    ClipBehaviour& entry = behaviours_[i];
+    const TimelineClip& clip = entry.track->clips[entry.clip];
+    if (time < clip.start || time > clip.end()) continue;
+    entry.behaviour->ProcessFrame(*this, GetGenericBinding(entry.track));
+  }
+}
+
+PlayableBehaviour* PlayableDirector::GetBehaviour(const TrackAsset* track, size_t clip) const {
+  for (const ClipBehaviour& entry : behaviours_)
+    if (entry.track == track && entry.clip == clip) return entry.behaviour.get();
+  return nullptr;
 }
 
 void PlayableDirector::Play() {

@@ -15,6 +15,10 @@
 // The update mode picks the clock Play advances on: game time (scaled), unscaled game time, the
 // audio clock (real time, which a time scale never slows), or none (the code moves it). `speed`
 // scales every advance. Pause keeps the time; Resume goes on from it without evaluating again.
+//
+// A clip whose asset makes a behaviour (CreatePlayable) gets one of its own per director, made
+// when the asset is set; every evaluation processes the behaviours of the clips the time lies in,
+// in track and clip order, with the track's bound object.
 
 #include <functional>
 #include <map>
@@ -41,10 +45,24 @@ struct TimelineTargetType {
   friend bool operator==(const TimelineTargetType&, const TimelineTargetType&) = default;
 };
 
+class PlayableDirector;
+class Object;
+
+// The running part of one clip in one director.
+class PlayableBehaviour {
+ public:
+  virtual ~PlayableBehaviour() = default;
+  // The director evaluated at a time inside the clip; `binding` is the track's bound object, or
+  // null.
+  virtual void ProcessFrame(PlayableDirector& director, Object* binding) = 0;
+};
+
 // What a clip plays; games derive their own clip assets from it.
 class PlayableAsset {
  public:
   virtual ~PlayableAsset() = default;
+  // A fresh behaviour for one director, or null for a clip that only carries data.
+  virtual std::unique_ptr<PlayableBehaviour> CreatePlayable() const { return nullptr; }
 };
 
 struct TimelineClip {
@@ -117,10 +135,10 @@ class PlayableDirector final : public Behaviour {
   void Resume();
   // Back to 0; raises stopped when it was playing.
   void Stop();
-  void Evaluate() {
-    ++evaluateCount;
-    lastEvaluatedTime = time;
-  }
+  // Notes the evaluation and processes the behaviours of the clips the time lies in.
+  void Evaluate();
+  // The behaviour of clip `clip` of `track` in this director, or null.
+  PlayableBehaviour* GetBehaviour(const TrackAsset* track, size_t clip) const;
 
   // Bindings are kept per track of the current asset; a track of no asset is refused (logged).
   void SetGenericBinding(const TrackAsset* track, Object* value);
@@ -138,7 +156,14 @@ class PlayableDirector final : public Behaviour {
   bool OwnsTrack(const TrackAsset* track) const;
   void RaiseStopped();
 
+  struct ClipBehaviour {
+    const TrackAsset* track;
+    size_t clip;
+    std::unique_ptr<PlayableBehaviour> behaviour;
+  };
+
   std::shared_ptr<const TimelineAsset> asset_;
+  std::vector<ClipBehaviour> behaviours_;
   std::map<const TrackAsset*, Ref<Object>> bindings_;
   std::vector<std::pair<int, StoppedListener>> stopped_;
   int nextListener_ = 1;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/Payload.h"
+#include "framework/widgets/TalkBubbleRequest.h"
 #include "platform/engine/math/MathTypes.h"
 #include "platform/engine/objects/Component.h"
 #include "platform/engine/objects/Trackable.h"
@@ -25,29 +26,6 @@ class Transform;
 }  // namespace Veyrun::Engine
 
 namespace Veyrun {
-
-// Which screen a bubble request is meant for.
-enum class TalkBubbleType : int32_t {
-  TanSuo = 1,  // the exploration world
-  Battle = 2,  // the battle tutorial
-  Normal = 3,  // the small walkable maps
-};
-
-class TalkBubble;
-
-// Receives the bubble the bubble layer made for a request.
-using AddTalkBubbleDelegate = std::function<void(TalkBubble*)>;
-
-// The request of AddTalkBubble (100103): where the bubble hangs, which bubble, who gets it, its
-// offset, the line's voice (not read by the bubble layer) and the screen it is meant for.
-struct AddTalkBubbleArgs {
-  Engine::Ref<Engine::Transform> anchor;
-  std::string bubblePath;
-  AddTalkBubbleDelegate onGetTalkBubble;
-  Engine::Vector3 offset;
-  std::string voicePath;
-  TalkBubbleType type = TalkBubbleType::TanSuo;
-};
 
 class TalkBubbleComponent : public Engine::Behaviour {
  public:

@@ -53,6 +53,73 @@ class TimelineTest : public Testing::EngineTest {
   }
 };
 
+// A clip asset whose behaviours note each processing: its clip's name, the time, the binding.
+struct Processed {
+  std::string clip;
+  double time;
+  Object* binding;
+};
+
+class NotingBehaviour final : public PlayableBehaviour {
+ public:
+  NotingBehaviour(std::string clip, std::vector<Processed>* log) : clip_(std::move(clip)), log_(log) {}
+  void ProcessFrame(PlayableDirector& director, Object* binding) override {
+    log_->push_back({clip_, director.time, binding});
+  }
+
+ private:
+  std::string clip_;
+  std::vector<Processed>* log_;
+};
+
+class NotingClip final : public PlayableAsset {
+ public:
+  NotingClip(std::string name, std::vector<Processed>* log) : name_(std::move(name)), log_(log) {}
+  std::unique_ptr<PlayableBehaviour> CreatePlayable() const override {
+    ++made;
+    return std::make_unique<NotingBehaviour>(name_, log_);
+  }
+  mutable int made = 0;
+
+ private:
+  std::string name_;
+  std::vector<Processed>* log_;
+};
+
+TEST_F(TimelineTest, EachEvaluationProcessesTheClipsItsTimeLiesInWithTheTracksBinding) {
+  std::vector<Processed> log;
+  auto early = std::make_shared<NotingClip>("early", &log);
+  auto late = std::make_shared<NotingClip>("late", &log);
+  auto asset = std::make_shared<TimelineAsset>();
+  auto track = std::make_shared<TrackAsset>("Map_a", TimelineTargetType::Of(Kind::Transform));
+  track->clips = {{0, 1, early}, {1.5, 0.5, late}, {0, 2, nullptr}};
+  asset->tracks = {track};
+  PlayableDirector* director = Director(asset);
+  GameObject* target = GameObject::Create("target");
+  director->SetGenericBinding(track.get(), target->transform());
+  // Each director makes its own behaviours, once, when it is given the asset.
+  EXPECT_EQ(early->made, 1);
+  EXPECT_NE(director->GetBehaviour(track.get(), 0), nullptr);
+  EXPECT_EQ(director->GetBehaviour(track.get(), 2), nullptr);
+  PlayableDirector* other = Director(asset);
+  EXPECT_EQ(early->made, 2);
+  EXPECT_NE(other->GetBehaviour(track.get(), 0), director->GetBehaviour(track.get(), 0));
+
+  for (double t : {0.5, 1.25, 1.75}) {
+    director->time = t;
+    director->Evaluate();
+  }
+  ASSERT_EQ(log.size(), 2u);
+  EXPECT_EQ(log[0].clip, "early");
+  EXPECT_DOUBLE_EQ(log[0].time, 0.5);
+  EXPECT_EQ(log[0].binding, target->transform());
+  EXPECT_EQ(log[1].clip, "late");
+  EXPECT_DOUBLE_EQ(log[1].time, 1.75);
+  // A new asset drops the old behaviours.
+  director->SetPlayableAsset(TwoSecondTimeline());
+  EXPECT_EQ(director->GetBehaviour(track.get(), 0), nullptr);
+}
+
 TEST_F(TimelineTest, OutputsNameEveryTrackWithItsTypeAndTheLastClipEndIsTheDuration) {
   auto asset = TwoSecondTimeline();
   auto bubble = std::make_shared<TrackAsset>("talk", TimelineTargetType::Named("BaseActive"));
