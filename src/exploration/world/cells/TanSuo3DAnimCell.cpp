@@ -6,6 +6,7 @@
 #include "base/HotFix.h"
 #include "exploration/world/TanSuo3DScene.h"
 #include "exploration/world/cells/TanSuo3DBaseCell.h"
+#include "exploration/world/events/TanSuo3DCellAnim.h"
 #include "framework/assets/YooAssetManager.h"
 #include "platform/assets/AssetTypes.h"
 #include "platform/assets/PathRules.h"
@@ -14,8 +15,8 @@
 #include "platform/engine/objects/Transform.h"
 #include "tables/exploration/MapCellTables.h"
 
-// The timeline's controller comes with the map-event timelines; until it is there the loaded
-// timeline stands under the holder and every cell added stays in `storedNpc`, in order.
+// Until the timeline has loaded, every cell added waits in `storedNpc`, in order; a timeline
+// without a controller keeps them there (logged).
 
 namespace Veyrun {
 
@@ -56,16 +57,44 @@ void TanSuo3DAnimCell::Create(std::shared_ptr<const StaticTanSuoMapEventVo> stat
                       }
                       timeline->transform()->SetLocalPosition(Engine::Vector3::zero());
                       timeline->transform()->SetLocalScale(Engine::Vector3::one());
+                      holder->TakeTimeline(timeline);
                     }));
+}
+
+void TanSuo3DAnimCell::TakeTimeline(Engine::GameObject* timeline) {
+  VEYRUN_HOTFIX(&TanSuo3DAnimCell::TakeTimeline, this, timeline);
+  anim = timeline->GetComponent<TanSuo3DCellAnim>();
+  TanSuo3DCellAnim* controller = anim.Get();
+  if (!controller) {
+    Engine::Debug::LogError("TanSuo3DAnimCell: the timeline of map event " +
+                            std::to_string(staticTanSuoMapEventVo ? staticTanSuoMapEventVo->id : 0) +
+                            " has no controller; its cells wait");
+    return;
+  }
+  Engine::Ref<TanSuo3DAnimCell> self(this);
+  controller->Create(staticTanSuoMapEventVo, tansuoMap.Get(), [self] {
+    if (TanSuo3DAnimCell* holder = self.Get()) holder->OnFinish();
+  });
+  std::vector<Engine::Ref<TanSuo3DBaseCell>> stored = std::move(storedNpc);
+  storedNpc.clear();
+  for (const Engine::Ref<TanSuo3DBaseCell>& cell : stored)
+    if (TanSuo3DBaseCell* c = cell.Get()) controller->AddCell(c);
 }
 
 void TanSuo3DAnimCell::AddCell(TanSuo3DBaseCell* cell) {
   VEYRUN_HOTFIX(&TanSuo3DAnimCell::AddCell, this, cell);
-  if (cell) storedNpc.emplace_back(cell);
+  if (!cell) return;
+  if (TanSuo3DCellAnim* controller = anim.Get())
+    controller->AddCell(cell);
+  else
+    storedNpc.emplace_back(cell);
 }
 
-// Only a timeline's controller says destroyOnFinish; without one there is nothing to end.
-void TanSuo3DAnimCell::OnFinish() { VEYRUN_HOTFIX(&TanSuo3DAnimCell::OnFinish, this); }
+void TanSuo3DAnimCell::OnFinish() {
+  VEYRUN_HOTFIX(&TanSuo3DAnimCell::OnFinish, this);
+  const TanSuo3DCellAnim* controller = anim.Get();
+  if (controller && controller->destroyOnFinish) Engine::Object::Destroy(gameObject());
+}
 
 void TanSuo3DAnimCell::OnDestroy() {
   VEYRUN_HOTFIX(&TanSuo3DAnimCell::OnDestroy, this);

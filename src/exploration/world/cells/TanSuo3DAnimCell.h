@@ -1,7 +1,7 @@
 #pragma once
 // The holder of one map-event timeline placed by the scene: it loads the timeline under itself
 // and collects the cells that take part until the timeline's controller is there, then hands
-// them over in the order they came.
+// them over in the order they came; it goes with the timeline's end when the timeline says so.
 
 #include <memory>
 #include <vector>
@@ -9,6 +9,10 @@
 #include "platform/assets/AssetHandle.h"
 #include "platform/engine/objects/Component.h"
 #include "platform/engine/objects/Trackable.h"
+
+namespace Veyrun::Engine {
+class GameObject;
+}
 
 namespace Veyrun {
 
@@ -35,6 +39,10 @@ class TanSuo3DAnimCell : public Engine::Behaviour {
   // The timeline's end: the holder goes when the timeline says so.
   void OnFinish();
   void OnDestroy() override;
+
+ private:
+  // The loaded timeline: its controller gets the row, the scene, the end and the stored cells.
+  void TakeTimeline(Engine::GameObject* timeline);
 };
 
 }  // namespace Veyrun
