@@ -279,7 +279,7 @@ Prefab::Node TanSuoPanel2::Describe() {
                               .Add(Label().Size(400, 60).FontSize(18).Depth(4), &TanSuoSelfTalkComponent2::txtTalk)
                               .Add(Script<TypewriterEffect>(), &TanSuoSelfTalkComponent2::typewriterEffect),
                       });
-  // Offered only while a story sequence holds the view.
+  // Offered only while a story sequence holds the view, so outside the controls it hides.
   Node juQingSkip =
       Node("tanSuoJuQingSkipComponent")
           .At(290, 420)
@@ -343,8 +343,8 @@ Prefab::Node TanSuoPanel2::Describe() {
                   }),
               std::move(stick),
               std::move(selfTalk),
-              std::move(juQingSkip),
           }),
+          std::move(juQingSkip),
       });
 }
 
