@@ -140,13 +140,6 @@ class DialogPanelFixture : public ScreenTest {
     return BoxObject(left).Find("btnSkip").Click();
   }
 
-  size_t Logged(const std::string& part) const {
-    size_t n = 0;
-    for (const Engine::LogLine& line : log->Lines())
-      if (line.text.find(part) != std::string::npos) ++n;
-    return n;
-  }
-
   InstallScope modelLayer;
   InstallScope screens;
   std::unique_ptr<StaticDataPool> tables;

@@ -192,7 +192,7 @@ TEST_F(DialogPanelTest, AScriptOfOnlyBadLinesClosesAndCallsBack) {
   RunFrames(2);
   EXPECT_FALSE(dialog);
   EXPECT_EQ(callbacks, 1);
-  EXPECT_EQ(Logged("of \"" + script + "\""), 3u);
+  EXPECT_EQ(log->Count("of \"" + script + "\""), 3u);
 }
 
 TEST_F(DialogPanelTest, BadLinesAreSkippedAndTheRestPlays) {

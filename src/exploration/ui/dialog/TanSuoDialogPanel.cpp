@@ -151,11 +151,7 @@ void TanSuoDialogPanel::BtnClick(Engine::GameObject* btn) {
 
 void TanSuoDialogPanel::CheckSpeed() {
   VEYRUN_HOTFIX(&TanSuoDialogPanel::CheckSpeed, this);
-  const bool on = TanSuoDialogSettings::Speed();
-  Show(objSpeedActive, on);
-  Show(objSpeedInactive, !on);
-  for (C* box : {dialogComponentLeft.Get(), dialogComponentRight.Get()})
-    if (box) box->SetSpeed(on);
+  ShowSwitch(TanSuoDialogSettings::Speed(), objSpeedActive, objSpeedInactive, &C::SetSpeed);
 }
 
 void TanSuoDialogPanel::SetSpeed() {
@@ -166,17 +162,22 @@ void TanSuoDialogPanel::SetSpeed() {
 
 void TanSuoDialogPanel::CheckAuto() {
   VEYRUN_HOTFIX(&TanSuoDialogPanel::CheckAuto, this);
-  const bool on = TanSuoDialogSettings::Auto();
-  Show(objAutoActive, on);
-  Show(objAutoInactive, !on);
-  for (C* box : {dialogComponentLeft.Get(), dialogComponentRight.Get()})
-    if (box) box->SetAuto(on);
+  ShowSwitch(TanSuoDialogSettings::Auto(), objAutoActive, objAutoInactive, &C::SetAuto);
 }
 
 void TanSuoDialogPanel::SetAuto() {
   VEYRUN_HOTFIX(&TanSuoDialogPanel::SetAuto, this);
   TanSuoDialogSettings::SetAuto(Shown(objAutoInactive));
   CheckAuto();
+}
+
+void TanSuoDialogPanel::ShowSwitch(bool on, const Engine::Ref<Engine::GameObject>& active,
+                                   const Engine::Ref<Engine::GameObject>& inactive, void (C::*apply)(bool)) {
+  VEYRUN_HOTFIX(&TanSuoDialogPanel::ShowSwitch, this, on, active, inactive, apply);
+  Show(active, on);
+  Show(inactive, !on);
+  for (C* box : {dialogComponentLeft.Get(), dialogComponentRight.Get()})
+    if (box) (box->*apply)(on);
 }
 
 void TanSuoDialogPanel::OnChangeLeftHand(const Payload& obj) {
