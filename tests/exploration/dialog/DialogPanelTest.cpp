@@ -54,6 +54,24 @@ TEST_F(DialogPanelTest, SkipAllClosesAtOnceAndStillCallsBackOnce) {
   EXPECT_EQ(_3DSceneManager::Instance->Get3DScene(Scenes::TanSuoDialogScene), nullptr);
 }
 
+TEST_F(DialogPanelTest, ACallbackThatOpensTheNextDialogSceneKeepsIt) {
+  dialog = Open(PANEL_ID::TanSuoDialogPanel);
+  TanSuoDialogPanel* panel = Panel();
+  ASSERT_NE(panel, nullptr);
+  Engine::Ref<Base3DScene> next;
+  panel->Create("1|0|你好", [&] {
+    _3DSceneManager::Instance->CreateAsync(Scenes::TanSuoDialogScene, [&](Engine::GameObject* root) {
+      next = root ? root->GetComponent<Base3DScene>() : nullptr;
+    });
+  });
+  ASSERT_TRUE(RunUntil([&] { return Box(true) && Box(true)->nowTalkIndex == 0; }));
+  dialog.Find("btnSkipAll").Click();
+  ASSERT_TRUE(RunUntil([&] { return next.Get() != nullptr; }));
+  RunFrames(2);
+  EXPECT_TRUE(next);
+  EXPECT_EQ(_3DSceneManager::Instance->Get3DScene(Scenes::TanSuoDialogScene), next.Get());
+}
+
 TEST_F(DialogPanelTest, OnlyANewSpeakerSlidesIn) {
   struct Case {
     const char* name;
@@ -171,9 +189,22 @@ TEST_F(DialogPanelTest, TheMainCharacterShowsTheChosenNameOnceThereIsOne) {
 }
 
 TEST_F(DialogPanelTest, TheWorldHidesAfterFourTenthsOfASecondAndShowsOnRemoval) {
-  ASSERT_NE(Play("1|0|你好"), nullptr);
-  EXPECT_TRUE(hideWorld.empty());
-  ASSERT_TRUE(RunUntil([&] { return !hideWorld.empty(); }, 60));
+  std::vector<int32_t> opened;
+  auto pnOpen = CallBackFunctionWithObject::Named(nullptr, "DialogPanelTest.PnOpen", [&](const Payload& p) {
+    if (const auto* panel = p.As<Engine::Ref<BasePanel>>(); panel && panel->Get()) opened.push_back((*panel)->intPanelId);
+  });
+  EventCenter::instance().AddListener(GameEventTypeDefine::PnOpen, pnOpen);
+  // Open runs until the panel's first frame: the 0.4 s count from there, 24 frames.
+  dialog = Open(PANEL_ID::TanSuoDialogPanel);
+  EventCenter::instance().RemoveListener(GameEventTypeDefine::PnOpen, pnOpen);
+  EXPECT_EQ(opened, std::vector<int32_t>{PANEL_ID::TanSuoDialogPanel});
+  int frames = 0;
+  while (hideWorld.empty() && frames < 60) {
+    RunFrames(1);
+    ++frames;
+  }
+  EXPECT_GE(frames, 23);
+  EXPECT_LE(frames, 25);
   EXPECT_EQ(hideWorld, std::vector<bool>{false});
   dialog.Find("btnSkipAll").Click();
   EXPECT_EQ(hideWorld, (std::vector<bool>{false, true}));

@@ -77,9 +77,10 @@ void TanSuoDialogPanel::RemovePanel() {
 void TanSuoDialogPanel::OnDestroy() {
   VEYRUN_HOTFIX(&TanSuoDialogPanel::OnDestroy, this);
   BasePanel::OnDestroy();
-  // Taken first: the callback may open the next panel, and never runs twice.
-  if (std::function<void()> done = std::exchange(cb, nullptr)) done();
+  // The scene goes before the callback: an opener that opens the next dialog at once must not
+  // have its new scene taken down. The callback is taken first, so it never runs twice.
   if (_3DSceneManager* scenes = _3DSceneManager::Instance.Get()) scenes->Destroy(Scenes::TanSuoDialogScene);
+  if (std::function<void()> done = std::exchange(cb, nullptr)) done();
   if (TimeLine* timeLine = TimeLine::GetInstance()) timeLine->RemoveTimeEventByGameobject(gameObject());
 }
 
