@@ -21,6 +21,7 @@
 #include "ui/common/widgets/TalkBubbleComponent.h"
 #include "exploration/ui/TanSuoGuideComponent.h"
 #include "exploration/ui/TanSuoRushButton.h"
+#include "exploration/ui/TanSuoJuQingSkipComponent.h"
 #include "exploration/ui/TanSuoSelfTalkComponent2.h"
 #include "exploration/ui/TanSuoSmallTaskComponent.h"
 #include "exploration/ui/TanSuoSpeedUpButton.h"
@@ -278,6 +279,25 @@ Prefab::Node TanSuoPanel2::Describe() {
                               .Add(Label().Size(400, 60).FontSize(18).Depth(4), &TanSuoSelfTalkComponent2::txtTalk)
                               .Add(Script<TypewriterEffect>(), &TanSuoSelfTalkComponent2::typewriterEffect),
                       });
+  // Offered only while a story sequence holds the view, so outside the controls it hides.
+  Node juQingSkip =
+      Node("tanSuoJuQingSkipComponent")
+          .At(290, 420)
+          .Add(Script<TanSuoJuQingSkipComponent>(), &P::tanSuoJuQingSkipComponent)
+          .Children({
+              Node("btnStartSkip")
+                  .Inactive()
+                  .Add(Sprite(kAtlas, "btnStartSkip").Size(80, 80).Depth(2))
+                  .Add(Button())
+                  .Bind(&TanSuoJuQingSkipComponent::btnStartSkip),
+              Node("groupSkip").At(-120, 0).Inactive().Bind(&TanSuoJuQingSkipComponent::groupSkip).Children({
+                  Node("btnSkip")
+                      .Inactive()
+                      .Add(Sprite(kAtlas, "btnSkip").Size(140, 60).Depth(3))
+                      .Add(Button())
+                      .Bind(&TanSuoJuQingSkipComponent::btnSkip),
+              }),
+          });
   return Node("TanSuoPanel2")
       .Add(Panel(0))
       .Add(Script<P>([](P& panel) {
@@ -324,6 +344,7 @@ Prefab::Node TanSuoPanel2::Describe() {
               std::move(stick),
               std::move(selfTalk),
           }),
+          std::move(juQingSkip),
       });
 }
 

@@ -41,6 +41,7 @@ class ShouChongLiBaoButton;
 class TalkBubbleComponent;
 class TanSuo3DScene;
 class TanSuoGuideComponent;
+class TanSuoJuQingSkipComponent;
 class TanSuoRushButton;
 class TanSuoSelfTalkComponent2;
 class TanSuoSmallTaskComponent;
@@ -99,6 +100,7 @@ class TanSuoPanel2 : public BasePanel {
   Engine::Ref<Ui::Widget> widgetCuanSong;
   Engine::Ref<TanSuoSpeedUpButton> tanSuoSpeedUpButton;
   Engine::Ref<TanSuoSelfTalkComponent2> tanSuoSelfTalkComponent;
+  Engine::Ref<TanSuoJuQingSkipComponent> tanSuoJuQingSkipComponent;
 
   // Set once the scene has been created.
   Engine::Ref<TanSuo3DScene> tansuoMap;

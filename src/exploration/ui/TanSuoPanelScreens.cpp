@@ -7,6 +7,7 @@
 #include "exploration/ui/TanSuoItemFlyPanel.h"
 #include "exploration/ui/TanSuoPanel2.h"
 #include "exploration/ui/TanSuoSpeedUpButton.h"
+#include "exploration/ui/dialog/TanSuoDialogPanel.h"
 #include "exploration/ui/dialog/TanSuoNPCEventPanel.h"
 #include "framework/prefab/Prefab.h"
 #include "framework/ui/PanelCatalogue.h"
@@ -64,6 +65,7 @@ void ExplorationScreens::InstallTanSuoPanel(InstallScope& scope) {
                    TanSuoDiYuBossDefeatPanel::Describe());
   Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::TanSuoNPCEventPanel),
                    TanSuoNPCEventPanel::Describe());
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::TanSuoDialogPanel), TanSuoDialogPanel::Describe());
   scope.Wrap<BattleResultNeighboursSeam, TanSuoSpeedUpPress>();
 }
 

@@ -1,6 +1,16 @@
 #pragma once
 // One speech box of the exploration dialogs: the speaker's name, the line typed out, a next
 // button and a slide-in. The dialog panel and the NPC card each hold one per side.
+//
+// A box slides in when the line it is given does not follow the one it showed (a new speaker),
+// then types; "next" first completes a line, then runs `onFinish`. With auto-play a complete line
+// advances by itself after `autoEndTime` (half of it at double speed).
+//
+// Beyond the plain rules: a line cut short by the next `Create` runs its line-end step before
+// the new line resets the state, so it can never leave an auto-advance pending for the new line;
+// a tap that completes a line still sliding in arms the line-end step itself; and typing starts
+// from the first character when the slide ends, rather than catching up the slide's time at once. The role name
+// on the name label is escaped, as in the lines.
 
 #include <cstdint>
 #include <functional>
@@ -60,6 +70,18 @@ class TanSuoNPCDialogComponent : public Engine::Behaviour {
   void OnAnimFinish();
   void OnAutoEnd(const Payload& obj = {});
   void InitCharactor();
+
+  void Start() override;
+  void OnDestroy() override;
+
+  // ---- TanSuoNPCDialogComponent.cpp
+ private:
+  // The typing effect's only completion handler: the line is complete.
+  void OnLineEnd();
+  void ArmLineEnd();
+  // The next button calls BtnClick (once).
+  void BindNext();
+  bool nextBound_ = false;
 };
 
 }  // namespace Veyrun
