@@ -78,12 +78,15 @@ class StoryTest : public TanSuoWorldTest {
   }
   // Reports the sentinel and waits for it: the requests from the `since`th on, sentinels left out.
   std::vector<WorldRequest> RequestsSoFar(size_t since = 0) {
-    model->FinishTask(kSentinelTask, -1, nullptr, nullptr, -1);
     const WorldRequest sentinel{4, kSentinelTask};
-    EXPECT_TRUE(server->WaitFor([&] {
+    // Earlier calls left their sentinels: this one waits for its own, one more than those.
+    const auto sentinels = [&] {
       const auto all = Requests();
-      return std::find(all.begin(), all.end(), sentinel) != all.end();
-    })) << "the sentinel request never arrived";
+      return std::count(all.begin(), all.end(), sentinel);
+    };
+    const auto earlier = sentinels();
+    model->FinishTask(kSentinelTask, -1, nullptr, nullptr, -1);
+    EXPECT_TRUE(server->WaitFor([&] { return sentinels() > earlier; })) << "the sentinel request never arrived";
     std::vector<WorldRequest> out = Requests();
     out.erase(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(std::min(since, out.size())));
     std::erase(out, sentinel);
