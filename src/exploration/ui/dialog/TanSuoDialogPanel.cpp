@@ -36,8 +36,6 @@ bool Shown(const Engine::Ref<Engine::GameObject>& object) {
   return go && go->activeSelf();
 }
 
-void Show(const Engine::Ref<Engine::GameObject>& object, bool shown) { ShowObject(object, shown); }
-
 void MoveTo(Engine::GameObject* button, const Engine::Ref<Engine::Transform>& marker) {
   if (button && marker) button->transform()->SetLocalPosition(marker->localPosition());
 }
@@ -152,7 +150,8 @@ void TanSuoDialogPanel::BtnClick(Engine::GameObject* btn) {
 
 void TanSuoDialogPanel::CheckSpeed() {
   VEYRUN_HOTFIX(&TanSuoDialogPanel::CheckSpeed, this);
-  ShowSwitch(TanSuoDialogSettings::Speed(), objSpeedActive, objSpeedInactive, &C::SetSpeed);
+  TanSuoDialogSettings::ShowSwitch(TanSuoDialogSettings::Speed(), objSpeedActive.Get(), objSpeedInactive.Get(), dialogComponentLeft.Get(),
+                                   dialogComponentRight.Get(), &C::SetSpeed);
 }
 
 void TanSuoDialogPanel::SetSpeed() {
@@ -163,7 +162,8 @@ void TanSuoDialogPanel::SetSpeed() {
 
 void TanSuoDialogPanel::CheckAuto() {
   VEYRUN_HOTFIX(&TanSuoDialogPanel::CheckAuto, this);
-  ShowSwitch(TanSuoDialogSettings::Auto(), objAutoActive, objAutoInactive, &C::SetAuto);
+  TanSuoDialogSettings::ShowSwitch(TanSuoDialogSettings::Auto(), objAutoActive.Get(), objAutoInactive.Get(), dialogComponentLeft.Get(),
+                                   dialogComponentRight.Get(), &C::SetAuto);
 }
 
 void TanSuoDialogPanel::SetAuto() {
@@ -172,21 +172,9 @@ void TanSuoDialogPanel::SetAuto() {
   CheckAuto();
 }
 
-void TanSuoDialogPanel::ShowSwitch(bool on, const Engine::Ref<Engine::GameObject>& active,
-                                   const Engine::Ref<Engine::GameObject>& inactive, void (C::*apply)(bool)) {
-  VEYRUN_HOTFIX(&TanSuoDialogPanel::ShowSwitch, this, on, active, inactive, apply);
-  Show(active, on);
-  Show(inactive, !on);
-  for (C* box : {dialogComponentLeft.Get(), dialogComponentRight.Get()})
-    if (box) (box->*apply)(on);
-}
-
 void TanSuoDialogPanel::OnChangeLeftHand(const Payload& obj) {
   VEYRUN_HOTFIX(&TanSuoDialogPanel::OnChangeLeftHand, this, obj);
-  const DataPool* pool = DataPool::instance;
-  const ConfigVo* config = pool ? dynamic_cast<const ConfigVo*>(pool->configVo.get()) : nullptr;
-  // Left, as the setting starts, when nothing is loaded.
-  const bool left = !config || config->leftHand;
+  const bool left = TanSuoDialogSettings::LeftHand();
   MoveTo(btnSpeed.Get(), left ? speedLeft : speedRight);
   MoveTo(btnAuto.Get(), left ? autoLeft : autoRight);
   if (!btnCloseBgs.empty()) MoveTo(btnCloseBgs.front().Get(), left ? skipLeft : skipRight);

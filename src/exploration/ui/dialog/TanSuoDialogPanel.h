@@ -74,11 +74,6 @@ class TanSuoDialogPanel : public BasePanel {
   void OnChangeLeftHand(const Payload& obj = {});
   void DelayHideTanSuoModel(const Payload& obj = {});
 
-  // ---- TanSuoDialogPanel.cpp
- private:
-  // One switch's look, and its value given to both boxes.
-  void ShowSwitch(bool on, const Engine::Ref<Engine::GameObject>& active,
-                  const Engine::Ref<Engine::GameObject>& inactive, void (TanSuoNPCDialogComponent::*apply)(bool));
 };
 
 }  // namespace Veyrun

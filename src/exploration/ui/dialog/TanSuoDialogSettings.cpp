@@ -1,7 +1,11 @@
 #include "exploration/ui/dialog/TanSuoDialogSettings.h"
 
 #include "base/HotFix.h"
+#include "core/DataPool.h"
 #include "core/GameMain.h"
+#include "exploration/ui/dialog/TanSuoNPCDialogComponent.h"
+#include "models/role/ConfigVo.h"
+#include "platform/engine/objects/GameObject.h"
 #include "platform/store/PlayerPrefs.h"
 
 namespace Veyrun {
@@ -34,6 +38,23 @@ void TanSuoDialogSettings::SetAuto(bool on) {
 void TanSuoDialogSettings::SetSpeed(bool on) {
   VEYRUN_HOTFIX(&TanSuoDialogSettings::SetSpeed, on);
   Store::PlayerPrefs::SetInt(SpeedKey(), on ? 1 : 0);
+}
+
+void TanSuoDialogSettings::ShowSwitch(bool on, Engine::GameObject* active, Engine::GameObject* inactive,
+                                      TanSuoNPCDialogComponent* left, TanSuoNPCDialogComponent* right,
+                                      void (TanSuoNPCDialogComponent::*apply)(bool)) {
+  VEYRUN_HOTFIX(&TanSuoDialogSettings::ShowSwitch, on, active, inactive, left, right, apply);
+  if (active) active->SetActive(on);
+  if (inactive) inactive->SetActive(!on);
+  for (TanSuoNPCDialogComponent* box : {left, right})
+    if (box) (box->*apply)(on);
+}
+
+bool TanSuoDialogSettings::LeftHand() {
+  VEYRUN_HOTFIX(&TanSuoDialogSettings::LeftHand);
+  const DataPool* pool = DataPool::instance;
+  const ConfigVo* config = pool ? dynamic_cast<const ConfigVo*>(pool->configVo.get()) : nullptr;
+  return !config || config->leftHand;
 }
 
 }  // namespace Veyrun

@@ -4,7 +4,13 @@
 
 #include <string>
 
+namespace Veyrun::Engine {
+class GameObject;
+}
+
 namespace Veyrun {
+
+class TanSuoNPCDialogComponent;
 
 class TanSuoDialogSettings {
  public:
@@ -18,6 +24,14 @@ class TanSuoDialogSettings {
   static bool Speed();
   static void SetAuto(bool on);
   static void SetSpeed(bool on);
+
+  // What both dialog panels do with a switch: its on or off look shown, the state handed to both
+  // speech boxes (either may be missing).
+  static void ShowSwitch(bool on, Engine::GameObject* active, Engine::GameObject* inactive,
+                         TanSuoNPCDialogComponent* left, TanSuoNPCDialogComponent* right,
+                         void (TanSuoNPCDialogComponent::*apply)(bool));
+  // The player's hand setting; left, as the setting starts, while nothing is loaded.
+  static bool LeftHand();
 };
 
 }  // namespace Veyrun

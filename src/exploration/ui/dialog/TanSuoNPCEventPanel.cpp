@@ -744,17 +744,8 @@ void TanSuoNPCEventPanel::CheckDestroy() {
 
 void TanSuoNPCEventPanel::CheckSpeed() {
   VEYRUN_HOTFIX(&TanSuoNPCEventPanel::CheckSpeed, this);
-  ShowSwitch(TanSuoDialogSettings::Speed(), objSpeedActive, objSpeedInactive, &TanSuoNPCDialogComponent::SetSpeed);
-}
-
-void TanSuoNPCEventPanel::ShowSwitch(bool on, const Engine::Ref<Engine::GameObject>& active,
-                                     const Engine::Ref<Engine::GameObject>& inactive,
-                                     void (TanSuoNPCDialogComponent::*apply)(bool)) {
-  VEYRUN_HOTFIX(&TanSuoNPCEventPanel::ShowSwitch, this, on, active, inactive, apply);
-  ShowObject(active, on);
-  ShowObject(inactive, !on);
-  for (const auto* box : {&dialogComponentLeft, &dialogComponentRight})
-    if (TanSuoNPCDialogComponent* b = box->Get()) (b->*apply)(Shown(active));
+  TanSuoDialogSettings::ShowSwitch(TanSuoDialogSettings::Speed(), objSpeedActive.Get(), objSpeedInactive.Get(), dialogComponentLeft.Get(),
+                                   dialogComponentRight.Get(), &TanSuoNPCDialogComponent::SetSpeed);
 }
 
 void TanSuoNPCEventPanel::SetSpeed() {
@@ -765,7 +756,8 @@ void TanSuoNPCEventPanel::SetSpeed() {
 
 void TanSuoNPCEventPanel::CheckAuto() {
   VEYRUN_HOTFIX(&TanSuoNPCEventPanel::CheckAuto, this);
-  ShowSwitch(TanSuoDialogSettings::Auto(), objAutoActive, objAutoInactive, &TanSuoNPCDialogComponent::SetAuto);
+  TanSuoDialogSettings::ShowSwitch(TanSuoDialogSettings::Auto(), objAutoActive.Get(), objAutoInactive.Get(), dialogComponentLeft.Get(),
+                                   dialogComponentRight.Get(), &TanSuoNPCDialogComponent::SetAuto);
 }
 
 void TanSuoNPCEventPanel::SetAuto() {
@@ -776,9 +768,7 @@ void TanSuoNPCEventPanel::SetAuto() {
 
 void TanSuoNPCEventPanel::OnChangeLeftHand(const Payload& obj) {
   VEYRUN_HOTFIX(&TanSuoNPCEventPanel::OnChangeLeftHand, this, obj);
-  const DataPool* pool = DataPool::instance;
-  const ConfigVo* config = pool ? dynamic_cast<const ConfigVo*>(pool->configVo.get()) : nullptr;
-  const bool left = !config || config->leftHand;
+  const bool left = TanSuoDialogSettings::LeftHand();
   const std::pair<Engine::Ref<Engine::GameObject>*, Engine::Ref<Engine::Transform>*> places[] = {
       {&btnSpeed, left ? &speedLeft : &speedRight},
       {&btnAuto, left ? &autoLeft : &autoRight},

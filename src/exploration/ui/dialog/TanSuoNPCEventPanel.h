@@ -124,9 +124,6 @@ class TanSuoNPCEventPanel : public BasePanel {
   void ShowConditions();
   void ShowRewards();
   void LayoutCard();
-  // The on or off look of a stored switch; both boxes get the state the look shows.
-  void ShowSwitch(bool on, const Engine::Ref<Engine::GameObject>& active,
-                  const Engine::Ref<Engine::GameObject>& inactive, void (TanSuoNPCDialogComponent::*apply)(bool));
   // Opens `panelId`; the step of `queue` waits for that screen to close (or goes on at once when
   // it cannot open).
   void QueueOpen(PanelCloseActionQueue* queue, int32_t step, int32_t panelId);
