@@ -32,6 +32,7 @@
 #include "models/ModelSet.h"
 #include "models/exploration/TanSuoMapVo.h"
 #include "models/exploration/TanSuoModel.h"
+#include "models/exploration/TanSuoTaskVo.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/engine/objects/Transform.h"
 #include "support/ScriptedLogicServer.h"
@@ -204,6 +205,15 @@ class TanSuoWorldTest : public ScreenTest {
   void World(int32_t mapId, int32_t x, int32_t y, int32_t operate) {
     Respond(R"({"pd":1201,"a":[],"b":)" + std::to_string(mapId) + R"(,"c":)" + std::to_string(x) + R"(,"d":)" +
             std::to_string(y) + R"(,"e":)" + std::to_string(operate) + "}");
+  }
+
+  // A live record of task `id` in the model's list.
+  std::shared_ptr<TanSuoTaskVo> Activate(int32_t id, bool finish = false) {
+    auto record = std::make_shared<TanSuoTaskVo>();
+    record->id = id;
+    record->finish = finish;
+    model->tasks.push_back(record);
+    return record;
   }
 
   // The sound effects played from now on, by name.

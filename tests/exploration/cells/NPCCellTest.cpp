@@ -157,14 +157,6 @@ class NPCCellTest : public TanSuoWorldTest {
     return cell;
   }
 
-  std::shared_ptr<TanSuoTaskVo> Activate(int32_t taskId, bool finish = false) {
-    auto record = std::make_shared<TanSuoTaskVo>();
-    record->id = taskId;
-    record->finish = finish;
-    model->tasks.push_back(record);
-    return record;
-  }
-
   void Raise(int32_t id) { EventCenter::instance().CallEvent(id, {}); }
 
   // A force-shown NPC giving an active task of `finishType`, once its model has loaded; null if it never does.

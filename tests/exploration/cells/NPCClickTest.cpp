@@ -259,14 +259,6 @@ class NPCClickTest : public TanSuoWorldTest {
     return cell;
   }
 
-  std::shared_ptr<TanSuoTaskVo> Activate(int32_t taskId, bool finish = false) {
-    auto record = std::make_shared<TanSuoTaskVo>();
-    record->id = taskId;
-    record->finish = finish;
-    model->tasks.push_back(record);
-    return record;
-  }
-
   // Taps the NPC and gives the panels time to open; the trace of what it did.
   Trace Tap(TanSuo3DNPCCell* cell, int frames = 10) {
     trace.clear();

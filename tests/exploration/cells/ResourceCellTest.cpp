@@ -282,14 +282,6 @@ class ResourceCellTest : public TanSuoWorldTest {
     return tasks->datapool.back();
   }
 
-  std::shared_ptr<TanSuoTaskVo> Activate(int32_t id, bool finish = false) {
-    auto record = std::make_shared<TanSuoTaskVo>();
-    record->id = id;
-    record->finish = finish;
-    model->tasks.push_back(record);
-    return record;
-  }
-
   bool CollidersOn(R* cell) const {
     if (cell->colliders.empty()) return false;
     for (const auto& c : cell->colliders)
