@@ -7,7 +7,11 @@ namespace Veyrun::Exploration {
 InstallScope Install() {
   return InstallScope::Layer("Exploration::Install", "exploration",
                              {&ExplorationScreens::InstallTanSuoScene, &ExplorationScreens::InstallTanSuoPanel,
-                              &ExplorationScreens::InstallTanSuoStartTip, &ExplorationScreens::InstallTanSuoStory});
+                              &ExplorationScreens::InstallTanSuoStartTip, &ExplorationScreens::InstallTanSuoStory,
+                              &ExplorationScreens::InstallTanSuoFight, &ExplorationScreens::InstallTanSuoCards,
+                              &ExplorationScreens::InstallTanSuoMaps, &ExplorationScreens::InstallTanSuoMarkers,
+                              &ExplorationScreens::InstallTanSuoTasks, &ExplorationScreens::InstallTanSuoProgress,
+                              &ExplorationScreens::InstallTanSuoTools});
 }
 
 }  // namespace Veyrun::Exploration

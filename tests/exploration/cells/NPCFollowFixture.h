@@ -3,8 +3,11 @@
 // answers every bubble request (100103) with a bubble whose lines are recorded instead of shown;
 // a line ends as the bubble's own auto stop ends it (`EndLine`).
 
+#include <chrono>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "base/FrameCenterManager.h"
@@ -100,6 +103,20 @@ class NPCFollowTest : public CellMoveTest {
     row->followInitTalks = init;
     model->lastFinishTaskId = row->startTaskId;
     Avatar()->AddFollow(npc, row);
+  }
+
+  // The follow route `leader` asked its path worker for has been handed over (10 s of wall clock
+  // at most), so the frames that take it up do not race a loaded machine's worker.
+  static bool AwaitFollowPath(TanSuo3DNPCCell* leader) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    for (;;) {
+      {
+        std::lock_guard lock(leader->awaitingPathsLock);
+        if (!leader->awaitingPaths.empty()) return true;
+      }
+      if (std::chrono::steady_clock::now() >= deadline) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
   }
 
   // The shown line's bubble ends by itself, as its auto stop does.

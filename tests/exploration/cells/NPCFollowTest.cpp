@@ -92,6 +92,7 @@ TEST_P(NPCFollowTargetTest, TargetsByLeaderAndDistance) {
   }
   ASSERT_EQ(follower->moveQueue.size(), 1u);
   ExpectNear(follower->moveQueue.front(), StandingPoint(11, 0), 0);
+  ASSERT_TRUE(AwaitFollowPath(leader)) << "the follow route never came back from the path worker";
   ASSERT_TRUE(RunUntil([&] {
     return !follower->moveQueue.empty() && (follower->moveQueue.back() - StandingPoint(4, 5)).sqrMagnitude() < 1e-6f;
   })) << [&] {

@@ -38,7 +38,7 @@ class TalkBubble;
 class TanSuo3DScene;
 class TanSuoModelInfo;
 class TanSuoTaskState;
-struct DropVo;
+class DropVo;
 struct StaticTanSuoItemVo;
 struct StaticTanSuoMapVo;
 

@@ -30,7 +30,7 @@ namespace Veyrun {
 class TanSuo3DCellAnim;
 class TanSuo3DResourceCell;
 class TanSuo3DScene;
-struct DropVo;
+class DropVo;
 struct StaticTanSuoMapEventVo;
 
 class BoxOpen3DAnim : public Engine::Behaviour {
