@@ -159,7 +159,7 @@ TEST_F(ItemFlyPanelTest, TheQualityEffectFollowsTheItemColour) {
     panel->CreateScreenPos(DropVo(kItemType, c.color, 1), {0, 0, 0}, {10, 10, 0});
     ASSERT_NE(AwaitView(panel), nullptr);
     panel->CreateScreenPos(DropVo(kItemType, 3, 1), {0, 0, 0}, {10, 10, 0});
-    const size_t oranges = c.color == 3 ? 2 : 1;
+    const std::ptrdiff_t oranges = c.color == 3 ? 2 : 1;
     ASSERT_TRUE(RunUntil([&] { return std::count(effects.begin(), effects.end(), kOrange) == oranges; }));
     RunFrames(2);
     std::vector<std::string> expected;

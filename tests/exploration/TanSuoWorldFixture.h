@@ -25,7 +25,9 @@
 #include "exploration/world/TrackingStepCell.h"
 #include "exploration/world/fog/TanSuoFogGroupData.h"
 #include "framework/audio/AudioManager.h"
+#include "framework/pathfinding/AStarPath.h"
 #include "framework/pathfinding/Map.h"
+#include "framework/pathfinding/PathTool.h"
 #include "framework/ui/SceneId.h"
 #include "framework/ui/_3DSceneManager.h"
 #include "models/ModelFactory.h"
@@ -132,28 +134,35 @@ class TanSuoWorldTest : public ScreenTest {
   }
 
   // Frames of the engine's clock, as ScreenTest runs them; before each, every walk grid the model
-  // is still parsing on its worker is given the wall-clock time it needs (10 s at most), so a load
-  // takes the same frames on a fast build as on a slow one.
+  // is still parsing on its worker and every route search still running on the scene's path
+  // workers is given the wall-clock time it needs (10 s at most), so a load or a route takes the
+  // same frames on a loaded machine as on an idle one.
   void RunFrames(int frames = 1) {
     for (int i = 0; i < frames; ++i) {
-      AwaitGrids();
+      AwaitWorkers();
       ScreenTest::RunFrames(1);
     }
   }
   bool RunUntil(const std::function<bool()>& done, int maxFrames = 600) {
     for (int i = 0; i < maxFrames; ++i) {
       if (done()) return true;
-      AwaitGrids();
+      AwaitWorkers();
       ScreenTest::RunFrames(1);
     }
     return done();
   }
-  void AwaitGrids() const {
-    if (!model) return;
+  void AwaitWorkers() const {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    for (const auto& [id, grid] : model->loadedMapData)
-      while (grid && !grid->IsLoadFinish() && !grid->IsLoadFailed() && std::chrono::steady_clock::now() < deadline)
+    const auto waitFor = [&](const auto& busy) {
+      while (busy() && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    };
+    if (model)
+      for (const auto& entry : model->loadedMapData)
+        if (const auto& grid = entry.second) waitFor([&] { return !grid->IsLoadFinish() && !grid->IsLoadFailed(); });
+    if (!scene) return;
+    if (scene->pathTool) waitFor([&] { return scene->pathTool->RunningSearches() > 0; });
+    if (scene->astar) waitFor([&] { return scene->astar->RunningSearches() > 0; });
   }
 
   // Package, panel manager and 3D scene manager up.

@@ -31,6 +31,8 @@ AStarPath::~AStarPath() {
   threadList.reset();
 }
 
+int32_t AStarPath::RunningSearches() const { return threadList->Running(); }
+
 void AStarPath::Cell(Engine::Vector3 position, float heightMultiply, int32_t& x, int32_t& y) const {
   x = TruncCell(position.x / static_cast<float>(cellWidth));
   y = TruncCell((position.y / heightMultiply) / static_cast<float>(cellHeight));

@@ -100,6 +100,8 @@ class AStarPath {
   void Interrapt();
   // Smoothed, fog honoured, on a worker; the callback runs there, under the grid lock.
   void GetPathListAsync(Engine::Vector3 nowPos, Engine::Vector3 targetPos, PathCallback callBack);
+  // Searches on the workers now; a search's callback has run before it stops counting.
+  int32_t RunningSearches() const;
 
   std::shared_ptr<Map> map;
   int32_t xNum = 0;

@@ -48,6 +48,8 @@ PathTool::PathTool(std::shared_ptr<AStarPath> astar_, std::shared_ptr<MeshNaviga
       mesh(std::move(mesh_)),
       threadList(std::make_unique<WorkerPool>(kMaxWorkers, "PathTool")) {}
 
+int32_t PathTool::RunningSearches() const { return threadList->Running(); }
+
 PathTool::~PathTool() {
   threadList->RequestStop();
   while (threadList->Running() > 0) {

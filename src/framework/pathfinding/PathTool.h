@@ -37,6 +37,8 @@ class PathTool {
   NodeList GetPathList(Engine::Vector3 nowPos, Engine::Vector3 targetPos, bool checkFog);
   // The target cell's node when nothing lies between the two cells, else none.
   NodePtr CheckStraight(Engine::Vector3 nowPos, Engine::Vector3 targetPos, bool checkFog) const;
+  // Searches on the workers now; a search's callback has run before it stops counting.
+  int32_t RunningSearches() const;
 
   std::shared_ptr<AStarPath> astar;
   std::shared_ptr<MeshNavigation> mesh;

@@ -91,9 +91,12 @@ class CellMoveTest : public TanSuoWorldTest {
   static Engine::Vector3 Centre(int32_t x, int32_t y) { return {32.0f * x + 16, 0, (24.0f * y + 12) * kDepth}; }
   static Engine::Vector3 StandingPoint(int32_t x, int32_t y) { return {32.0f * x + 16, 0, 24.0f * y * kDepth}; }
 
-  // One frame of one fixed step each.
+  // One frame of one fixed step each, after the running searches have called back.
   void Steps(int n) {
-    for (int i = 0; i < n; ++i) Engine::Player::Step(kStep);
+    for (int i = 0; i < n; ++i) {
+      AwaitWorkers();
+      Engine::Player::Step(kStep);
+    }
   }
 
   static float Yaw(const TanSuo3DNPCCell* npc) { return npc->rotationTransform->localRotation().eulerAngles().y; }

@@ -138,7 +138,7 @@ class EventTest : public TanSuoWorldTest {
   // Frames of 1/60 s with one fixed step each.
   void Frames(int n) {
     for (int i = 0; i < n; ++i) {
-      AwaitGrids();
+      AwaitWorkers();
       Engine::Player::Step(kFrame);
     }
   }
