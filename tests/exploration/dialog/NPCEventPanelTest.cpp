@@ -636,7 +636,8 @@ TEST_F(NPCEventPanelTest, WaitingForTheFinishEndsOnTimeOutOrDropAndALaterReplySt
   EXPECT_TRUE(view.Find("groupTask/btnFinishTask").Click());
   EXPECT_FALSE(panel->closeable);
   server->Close(0);
-  ASSERT_TRUE(RunUntil([&] { return panel->closeable; }));
+  // The drop comes in on the connection's thread: wait for it by the wall clock, not by frames.
+  ASSERT_TRUE(EntryTest::RunUntil([&] { return panel->closeable; }));
   // Clicked offline: nothing holds the card, the finish is queued for the reconnection.
   EXPECT_TRUE(view.Find("groupTask/btnFinishTask").Click());
   EXPECT_TRUE(panel->closeable);
