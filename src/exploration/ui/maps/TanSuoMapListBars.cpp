@@ -8,9 +8,12 @@
 #include "core/DataPool.h"
 #include "core/defines/GameEventTypeDefine.h"
 #include "core/services/IUIManager.h"
+#include "exploration/ui/maps/TanSuoMapListPanel.h"
 #include "framework/prefab/Prefab.h"
 #include "framework/tools/UITool.h"
 #include "framework/tools/text/AITool.h"
+#include "framework/ui/PanelId.h"
+#include "framework/ui/UIManager.h"
 #include "models/ModelSet.h"
 #include "models/exploration/TanSuoMapVo.h"
 #include "models/exploration/TanSuoModel.h"
@@ -187,6 +190,10 @@ void TanSuoMapListBar::Create(const Payload& data) {
     return;
   }
   staticTanSuoMapVo = *row;
+  // Rows arrive after the list announced its choice: they start from the list's.
+  if (const UIManager* ui = UIManager::Instance())
+    if (const auto* list = ui->GetPanelComponentById<TanSuoMapListPanel>(PANEL_ID::TanSuoMapListPanel))
+      nowSelectId = list->nowSelectIndex;
   ShowView();
 }
 
@@ -240,7 +247,7 @@ void TanSuoMapListBar::BtnClick(Engine::GameObject* clicked) {
     TanSuoMapListRules::Tip(TanSuoMapListRules::kCurrentMapTip);
     return;
   }
-  EventCenter::instance().CallEvent(GameEventTypeDefine::TanSuoMapListSelect, Payload::Of(row.id));
+  EventCenter::instance().CallEvent(GameEventTypeDefine::TanSuoMapListSelect, Payload(row.id));
 }
 
 // ---- Condition row.
@@ -373,7 +380,7 @@ void TanSuoMapListDiYuBar::BtnClick(Engine::GameObject* clicked) {
     TanSuoMapListRules::Tip(TanSuoMapListRules::kCurrentMapTip);
     return;
   }
-  EventCenter::instance().CallEvent(GameEventTypeDefine::TanSuoMapListSelect, Payload::Of(row.id));
+  EventCenter::instance().CallEvent(GameEventTypeDefine::TanSuoMapListSelect, Payload(row.id));
 }
 
 }  // namespace Veyrun

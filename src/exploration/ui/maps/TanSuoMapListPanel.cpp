@@ -117,7 +117,7 @@ void TanSuoMapListPanel::Start() {
   }
   OnSelect(nowNanDu);
   EventCenter::instance().CallEvent(GameEventTypeDefine::TanSuoMapListSelect,
-                                    Payload::Of(TanSuoMapListRules::NowMapId()));
+                                    Payload(TanSuoMapListRules::NowMapId()));
   OnMainTask();
   CheckMuBiaoGuideSpecial();
 }
@@ -208,7 +208,7 @@ void TanSuoMapListPanel::BtnClick(Engine::GameObject* button) {
   VEYRUN_HOTFIX(&TanSuoMapListPanel::BtnClick, this, button);
   if (!clickable || !button || button != btnChuanSong.Get()) return;
   clickable = false;
-  EventCenter::instance().CallEvent(GameEventTypeDefine::StartChangeMap, Payload::Of(nowSelectIndex));
+  EventCenter::instance().CallEvent(GameEventTypeDefine::StartChangeMap, Payload(nowSelectIndex));
   TanSuoPacket pkt;
   pkt.operate = TanSuoPacket::ChangeMap;
   pkt.id = nowSelectIndex;
