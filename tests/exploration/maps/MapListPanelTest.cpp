@@ -5,16 +5,16 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "core/defines/GameEventTypeDefine.h"
 #include "exploration/maps/MapScreensFixture.h"
 #include "exploration/ui/maps/TanSuoMapListPanel.h"
+#include "framework/tools/text/AITool.h"
 #include "framework/widgets/SelectGroup.h"
 #include "models/role/RoleVo.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/ui/Widget.h"
 #include "tables/exploration/ExplorationTaskTables.h"
+#include "tables/hero/RankTables.h"
 #include "ui/common/list/EndlessScrollView.h"
 #include "ui/main/guide/MuBiaoGuidePanel.h"
 
@@ -167,6 +167,51 @@ TEST_F(MapListPanelTest, AMissingRankRowCountsAsUnmetWithAnEmptyRankText) {
   EXPECT_EQ(ShownTips(), std::vector<std::string>{"主角位阶达到 阶后开启"});
 }
 
+TEST_F(MapListPanelTest, TheRankConditionNamesItsRankAndOpensAtItsLevel) {
+  auto ranks = std::make_shared<StaticZhuJueWeiJiePool>();
+  StaticZhuJueWeiJieVo rank;
+  rank.level = 7;
+  rank.lLevel = 2;
+  rank.sLevel = 3;
+  ranks->datapool.push_back(rank);
+  tables->staticZhuJueWeiJiePool = ranks;
+  maps->datapool[2].openWeiJie = 7;
+  maps->datapool[2].mapProgress1 = {};
+  maps->datapool[2].mapProgress2 = {};
+  model->finishedTaskIds = {kHellTask};
+  State(1, 0, true);
+  Start();
+  ASSERT_TRUE(OpenList());
+  RoleVo* role = DataPool::instance->models->roleVo.get();
+  ASSERT_NE(role, nullptr);
+  const std::string name = AITool::GetWeiJie(2) + "3";
+  struct Case {
+    int32_t level;
+    bool open;
+  };
+  for (const Case c : {Case{6, false}, Case{7, true}, Case{8, true}}) {
+    SCOPED_TRACE(c.level);
+    role->level = c.level;
+    panel->OnSelect(1);
+    RunFrames(2);
+    TanSuoMapListDiYuBar* hell = BarOf<TanSuoMapListDiYuBar>(3);
+    ASSERT_NE(hell, nullptr);
+    EXPECT_EQ(hell->objCondition->activeSelf(), !c.open);
+    if (!c.open) {
+      EXPECT_EQ(hell->conditionBar[0]->txtCondition->text, "主角位阶 " + name + "阶");
+      EXPECT_TRUE(hell->conditionBar[0]->objLock->gameObject()->activeSelf());
+      EXPECT_FALSE(hell->conditionBar[1]->gameObject()->activeSelf()) << "one condition, one slot";
+    }
+    const size_t earlier = ShownTips().size();
+    hell->BtnClick(hell->gameObject());
+    std::vector<std::string> tips = ShownTips();
+    tips.erase(tips.begin(), tips.begin() + static_cast<std::ptrdiff_t>(std::min(earlier, tips.size())));
+    EXPECT_EQ(tips, c.open ? std::vector<std::string>{} : std::vector<std::string>{"主角位阶达到 " + name + "阶后开启"});
+    EXPECT_EQ(panel->nowSelectIndex, c.open ? 3 : 1);
+    EventCenter::instance().CallEvent(GameEventTypeDefine::TanSuoMapListSelect, Payload(1));
+  }
+}
+
 TEST_F(MapListPanelTest, TheHellTabOpensWithItsTask) {
   State(1, 0, true);
   Start();
@@ -182,7 +227,6 @@ TEST_F(MapListPanelTest, TheHellTabOpensWithItsTask) {
 
 TEST_F(MapListPanelTest, TwoFastTapsOnTheTeleportButtonSendOneRequest) {
   State(1, 0, true);
-  CaptureSends();
   int changes = 0;
   listeners.Listen(GameEventTypeDefine::StartChangeMap, [&](const Payload& id) {
     ++changes;
@@ -190,21 +234,14 @@ TEST_F(MapListPanelTest, TwoFastTapsOnTheTeleportButtonSendOneRequest) {
   });
   model->finishedTaskIds = {500};
   Start();
+  Connect();
   ASSERT_TRUE(OpenList());
   EventCenter::instance().CallEvent(GameEventTypeDefine::TanSuoMapListSelect, Payload(2));
   ASSERT_TRUE(panel->btnChuanSong->activeSelf());
   panel->BtnClick(panel->btnChuanSong.Get());
   panel->BtnClick(panel->btnChuanSong.Get());
   EXPECT_EQ(changes, 1);
-  int requests = 0;
-  for (const std::string& text : sent) {
-    const auto json = nlohmann::json::parse(text, nullptr, false);
-    if (json.is_object() && json.value("operate", -1) == 7) {
-      ++requests;
-      EXPECT_EQ(json.value("id", -1), 2);
-    }
-  }
-  EXPECT_EQ(requests, 1);
+  EXPECT_EQ(RequestsSoFar(), (std::vector<std::pair<int32_t, int32_t>>{{7, 2}}));
   EXPECT_TRUE(model->chuansong);
   EXPECT_TRUE(model->showChuanSongEft);
   RunFrames(3);
@@ -228,6 +265,21 @@ TEST_F(MapListPanelTest, TheMapGuideOpensTheHellTabScrolledToItsMap) {
   ASSERT_FALSE(moves.empty());
   EXPECT_EQ(moves.back(), 1) << "the guide's map is the second hell row";
   EXPECT_EQ(panel->nowSpecialScollMapId, -1);
+}
+
+// Recorded from the screen's own output (VEYRUN_WRITE_GOLDENS=1): they only detect change. The
+// rows' marks, texts and conditions are pinned by hand in the tests above.
+TEST_F(MapListPanelTest, BothTabsMatchTheirDumps) {
+  model->finishedTaskIds = {kHellTask};
+  State(1, 20, true);
+  State(2, 40);
+  Start();
+  ASSERT_TRUE(OpenList());
+  ExpectDump(screen, "TanSuoMapListPanel-normal.txt");
+  panel->selectGroup->BtnClick(panel->selectGroup->selects[1]->gameObject());
+  RunFrames(3);
+  ASSERT_EQ(panel->nowNanDu, 1);
+  ExpectDump(screen, "TanSuoMapListPanel-hell.txt");
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 // The map loading screen: the map's name from the scene's row or, opened by the main screen,
 // from the current map; and what its closing starts, once each.
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "core/defines/GameEventTypeDefine.h"
 #include "core/services/StandIns.h"
@@ -50,15 +50,6 @@ class MapLoadingPanelTest : public MapScreensTest {
     task->id = id;
     model->tasks.push_back(task);
   }
-  int Sent(int32_t operate, int32_t id) const {
-    int count = 0;
-    for (const std::string& text : sent) {
-      const auto json = nlohmann::json::parse(text, nullptr, false);
-      if (json.is_object() && json.value("operate", -1) == operate && json.value("id", -1) == id) ++count;
-    }
-    return count;
-  }
-
   UiObject screen;
 };
 
@@ -116,17 +107,21 @@ TEST_F(MapLoadingPanelTest, TheArrivalTaskIsReportedOnlyWhileHeldAndUnfinished) 
       {"held and finished", true, true, 0},
   };
   Start();
-  CaptureSends();
+  Connect();
+  size_t seen = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    sent.clear();
     model->tasks.clear();
     model->finishedTaskIds.clear();
     if (c.held) Hold(L::kArrivalTaskId);
     if (c.finished) model->finishedTaskIds.push_back(L::kArrivalTaskId);
     ASSERT_NE(OpenLoading(), nullptr);
     Close();
-    EXPECT_EQ(Sent(4, L::kArrivalTaskId), c.reports);
+    const auto requests = RequestsSoFar();
+    const auto fresh = std::vector<std::pair<int32_t, int32_t>>(requests.begin() + static_cast<std::ptrdiff_t>(seen),
+                                                                requests.end());
+    seen = requests.size();
+    EXPECT_EQ(std::count(fresh.begin(), fresh.end(), std::pair<int32_t, int32_t>{4, L::kArrivalTaskId}), c.reports);
   }
 }
 

@@ -1,15 +1,19 @@
 #pragma once
 // The map screens over a test package: this login's models, the map table of a test, the
 // family's screens from its install, and the public panels. A test fills the table and the model
-// before Start.
+// before Start; one that checks its requests connects the logic-server stand-in.
 
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "base/HotFix.h"
 #include "base/InstallScope.h"
 #include "core/DataPool.h"
+#include "core/GameMain.h"
 #include "core/services/IModelFactory.h"
 #include "exploration/ExplorationScreens.h"
 #include "exploration/TestListeners.h"
@@ -20,6 +24,7 @@
 #include "models/ModelSet.h"
 #include "models/exploration/TanSuoMapVo.h"
 #include "models/exploration/TanSuoModel.h"
+#include "support/ScriptedLogicServer.h"
 #include "support/screens/ScreenFixture.h"
 #include "tables/StaticDataPool.h"
 #include "tables/exploration/MapTables.h"
@@ -49,6 +54,7 @@ class MapScreensTest : public ScreenTest {
       for (const Engine::LogLine& line : log->Lines()) std::cerr << "log: " << line.text << "\n";
     listeners.Clear();
     HotFix::Registry::Instance().ClearAll();
+    server.reset();
     screens.End();
     ScreenTest::TearDown();
     tables.reset();
@@ -60,6 +66,21 @@ class MapScreensTest : public ScreenTest {
     StartAssets(asyncLoads);
     CreateManager();
   }
+
+  // The logic-server stand-in on 127.0.0.1, connected (after Start).
+  void Connect() {
+    server = std::make_unique<ScriptedLogicServer>(ScriptedLogicServer::Options{});
+    DataPool::instance->logicIp = "127.0.0.1";
+    DataPool::instance->logicPort = server->port();
+    main->LinkServer(false);
+    ASSERT_TRUE(EntryTest::RunUntil([&] { return main->GetNetConnecting(); }));
+    ASSERT_TRUE(server->WaitForConnections(1));
+  }
+  // The exploration requests (operate, id) the stand-in received, in order.
+  std::vector<std::pair<int32_t, int32_t>> Requests() const;
+  // Sends a sentinel request and waits for it: then every earlier request has arrived. Returns
+  // the requests so far, sentinels left out.
+  std::vector<std::pair<int32_t, int32_t>> RequestsSoFar();
 
   StaticTanSuoMapVo& AddMap(int32_t id, int32_t nandu, const std::string& name) {
     StaticTanSuoMapVo row;
@@ -90,6 +111,7 @@ class MapScreensTest : public ScreenTest {
   std::shared_ptr<StaticTanSuoMapPool> maps;
   TanSuoModel* model = nullptr;
   TestListeners listeners;
+  std::unique_ptr<ScriptedLogicServer> server;
 };
 
 }  // namespace Veyrun::Testing

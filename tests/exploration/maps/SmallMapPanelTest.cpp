@@ -3,9 +3,11 @@
 // picture, the marker sprites and their fog, the avatar's turn and the teleport question.
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <numeric>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/defines/GameEventTypeDefine.h"
@@ -23,6 +25,7 @@
 #include "framework/tools/text/AITool.h"
 #include "platform/engine/math/Physics.h"
 #include "platform/engine/media/Rendering.h"
+#include "platform/engine/media/VirtualCamera.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/engine/objects/Transform.h"
 #include "platform/ui/Widget.h"
@@ -377,6 +380,64 @@ TEST_F(SmallMapPanelTest, AnOpenedTeleportAsksAndThenTeleportsThere) {
   EXPECT_EQ(stops, 1);
   EXPECT_FALSE(ui->HadOpenPanel(PANEL_ID::TanSuoSmallMapPanel2));
   EXPECT_FALSE(S::smallMapShow);
+}
+
+#if VEYRUN_DEV_TOOLS
+TEST_F(SmallMapPanelTest, TheInstantMoveIsOnlyOnTheTestPlatform) {
+  AddPicture();
+  MakeScene();
+  scene->virtualCamera =
+      Engine::GameObject::Create("virtualCamera", root->transform())->AddComponent<Engine::VirtualCamera>();
+  scene->virtualCamera->transform()->SetLocalPosition({300.7f, 900, 410.9f});
+  struct Jump {
+    int32_t id, x, y;
+    bool actions;
+  };
+  std::vector<Jump> jumps;
+  VEYRUN_HOTFIX_FILL(&TanSuo3DScene::Wrap, [&](TanSuo3DScene*, int32_t id, int32_t x, int32_t y,
+                                              std::function<void()> first, std::function<void()> second) {
+    jumps.push_back({id, x, y, first || second});
+  });
+  int stops = 0;
+  VEYRUN_HOTFIX_FILL(&TanSuo3DMainCharactorCell::StopNow, [&](TanSuo3DMainCharactorCell*) { ++stops; });
+  Start(false);
+  Connect();
+  // Another platform: no button, and a tap that still reaches it does nothing.
+  main->platId = 1;
+  S* panel = OpenSmallMap();
+  ASSERT_TRUE(panel && Ready(panel, 1));
+  EXPECT_FALSE(panel->btnShunYi->activeSelf());
+  panel->MoveMainCharactor(panel->btnShunYi.Get());
+  EXPECT_TRUE(RequestsSoFar().empty());
+  EXPECT_TRUE(jumps.empty());
+  ui->DestroyInt(PANEL_ID::TanSuoSmallMapPanel2);
+  RunFrames(3);
+  main->platId = 0;
+  panel = OpenSmallMap();
+  ASSERT_TRUE(panel && Ready(panel, 1));
+  ASSERT_TRUE(panel->btnShunYi->activeSelf());
+  EXPECT_TRUE(screen.Find("objBottom/btnShunYi").Click());
+  EXPECT_EQ(stops, 1);
+  EXPECT_EQ(RequestsSoFar(), (std::vector<std::pair<int32_t, int32_t>>{{8, 1}}));
+  ASSERT_EQ(jumps.size(), 1u);
+  EXPECT_EQ(jumps[0].id, 1);
+  EXPECT_EQ(jumps[0].x, 300);
+  EXPECT_EQ(jumps[0].y, 410);
+  EXPECT_FALSE(jumps[0].actions) << "no arrival actions";
+}
+#endif
+
+// Recorded from the screen's own output (VEYRUN_WRITE_GOLDENS=1): it only detects change. The
+// fog copy, the marker places and sprites and the camera frame are pinned by hand above.
+TEST_F(SmallMapPanelTest, TheSmallMapMatchesItsDump) {
+  AddPicture();
+  MakeScene();
+  Enemy(31, "1#a#2|3#2");
+  Start(false);
+  S* panel = OpenSmallMap();
+  ASSERT_TRUE(panel && Ready(panel, 2));
+  RunFrames(2);
+  ExpectDump(screen, "TanSuoSmallMapPanel2.txt");
 }
 
 }  // namespace

@@ -136,8 +136,8 @@ std::string TanSuoMapListRules::RankText(const StaticZhuJueWeiJieVo& rank) {
 
 bool TanSuoMapListRules::ConditionMet(const StaticTanSuoMapVo& row, int32_t type) {
   if (type == 1) {
-    const StaticZhuJueWeiJieVo* rank = RankRow(row.openWeiJie);
-    return rank && RoleLevel() >= rank->level;
+    // Rank rows are keyed by their level; a rank id without its row is never met.
+    return RankRow(row.openWeiJie) && RoleLevel() >= row.openWeiJie;
   }
   return ProgressMet(ProgressPair(row, type));
 }

@@ -115,7 +115,7 @@ Prefab::Node TanSuoSmallMapPanel2::Describe() {
           Node("mapGroup").Children({
               Node("imgMap").Add(Texture().Size(640, 402), &P::imgMap).Add(BoxCollider({640, 402, 0})),
               Node("widgetJinKuang").Add(Sprite().Size(660, 420), &P::widgetJinKuang),
-              Node("imgFog").Add(Texture().Size(640, 402)).Add(Script<TanSuoSmallMapFog>(), &P::imgFog),
+              Node("imgFog").Add(Texture().Size(1, 1)).Add(Script<TanSuoSmallMapFog>(), &P::imgFog),
               Node("tsCell").At(-320, -201).Bind(&P::tsCell).Children({
                   Node("objWindow").Bind(&P::objWindow).Children({
                       Node("imgWindow").Add(Sprite().Size(100, 100), &P::imgWindow),
