@@ -31,6 +31,7 @@
 #include "exploration/ui/TanSuoSmallTaskComponent.h"
 #include "exploration/ui/TanSuoTaskStateComponent.h"
 #include "exploration/ui/TanSuoTaskTrackingComponent2.h"
+#include "exploration/ui/maps/TanSuoSmallMapPanel2.h"
 #include "exploration/world/cells/TanSuo3DMainCharactorCell.h"
 #include "exploration/world/TanSuo3DScene.h"
 #include "framework/panels/DownloadButton.h"
@@ -116,7 +117,11 @@ class TanSuoPanel2Test : public ScreenTest {
     AddPrefab(SceneIds::GetSceneString(Scenes::TanSuo3DScene),
               sceneWithoutScript ? PlainSceneDescription() : TanSuoSceneHolderDescription());
     for (int32_t id : kStandInScreens)
-      AddScreen(id, ScreenBuilder({.name = "Screen" + std::to_string(id), .intPanelId = id, .useDestroyTween = false}));
+      if (id == PANEL_ID::TanSuoSmallMapPanel2)
+        AddScreen(id, ScreenBuilder<TanSuoSmallMapPanel2>(
+                          {.name = "Screen" + std::to_string(id), .intPanelId = id, .useDestroyTween = false}));
+      else
+        AddScreen(id, ScreenBuilder({.name = "Screen" + std::to_string(id), .intPanelId = id, .useDestroyTween = false}));
     for (int32_t id : kTopScreens)
       AddScreen(id, ScreenBuilder({.name = "Screen" + std::to_string(id),
                                    .intPanelId = id,
@@ -130,6 +135,7 @@ class TanSuoPanel2Test : public ScreenTest {
   void TearDown() override {
     VEYRUN_HOTFIX_FILL(&TanSuo3DScene::Start, nullptr);
     VEYRUN_HOTFIX_FILL(&MuBiaoGuidePanel::CheckClick, nullptr);
+    VEYRUN_HOTFIX_FILL(&TanSuoSmallMapPanel2::Create, nullptr);
     RedPointManager::Instance().blTanSuoDiYuMode = false;
     TanSuoPanelScreensSeam::standIn().calls.clear();
     screens.End();
@@ -479,13 +485,18 @@ TEST_F(TanSuoPanel2Test, TheSmallMapAndTheProgressRewardsAreGivenTheirMap) {
   VEYRUN_HOTFIX_FILL(&MuBiaoGuidePanel::CheckClick, [&](Engine::Transform* clicked) {
     guideClicks.push_back(clicked == panel->transform());
   });
+  std::vector<int32_t> smallMapRows;
+  VEYRUN_HOTFIX_FILL(&TanSuoSmallMapPanel2::Create,
+                     [&](TanSuoSmallMapPanel2*, std::shared_ptr<const StaticTanSuoMapVo> row, TanSuo3DScene* s) {
+                       smallMapRows.push_back(row && s == panel->tansuoMap.Get() ? row->id : -1);
+                     });
   UiObject rowButtons = screen.Find("groupUI/widgetFit");
   EXPECT_TRUE(rowButtons.Find("btnSmallMap").Click());
   EXPECT_TRUE(RunUntil([this] { return ui->HadOpenPanel(PANEL_ID::TanSuoSmallMapPanel2); }));
   EXPECT_TRUE(rowButtons.Find("btnTanSuoProgress").Click());
   EXPECT_TRUE(RunUntil([this] { return ui->HadOpenPanel(PANEL_ID::TanSuoProgressPanel); }));
-  EXPECT_EQ(TanSuoPanelScreensSeam::standIn().calls,
-            (std::vector<std::string>{"TanSuoSmallMapPanel2.Create(1)", "TanSuoProgressPanel.Create(1)"}));
+  EXPECT_EQ(smallMapRows, std::vector<int32_t>{1});
+  EXPECT_EQ(TanSuoPanelScreensSeam::standIn().calls, (std::vector<std::string>{"TanSuoProgressPanel.Create(1)"}));
   EXPECT_EQ(guideClicks, std::vector<bool>{true}) << "the goal guide hears of the tap while the dot is off";
   // With the dot lit the goal guide is not told.
   ui->DestroyInt(PANEL_ID::TanSuoProgressPanel);

@@ -5,10 +5,6 @@
 
 namespace Veyrun {
 
-void StandIns::TanSuoPanelScreens::SmallMapCreate(Engine::GameObject*, const StaticTanSuoMapVo& map, TanSuo3DScene&) {
-  calls.push_back("TanSuoSmallMapPanel2.Create(" + std::to_string(map.id) + ")");
-}
-
 void StandIns::TanSuoPanelScreens::ProgressCreate(Engine::GameObject*, const StaticTanSuoMapVo* map) {
   calls.push_back("TanSuoProgressPanel.Create(" + (map ? std::to_string(map->id) : std::string("none")) + ")");
 }

@@ -27,6 +27,7 @@
 #include "exploration/ui/TanSuoSpeedUpButton.h"
 #include "exploration/ui/TanSuoTaskStateComponent.h"
 #include "exploration/ui/TanSuoTaskTrackingComponent2.h"
+#include "exploration/ui/maps/TanSuoSmallMapPanel2.h"
 #include "exploration/world/cells/TanSuo3DMainCharactorCell.h"
 #include "exploration/world/TanSuo3DScene.h"
 #include "framework/panels/DownloadButton.h"
@@ -578,8 +579,8 @@ void TanSuoPanel2::BtnClick(Engine::GameObject* button) {
     Engine::Ref<TanSuo3DScene> world(scene);
     ui->CreateAsync(PANEL_ID::TanSuoSmallMapPanel2, [world](Engine::GameObject* go) {
       TanSuo3DScene* s = world.Get();
-      const StaticTanSuoMapVo* map = s ? s->staticTanSuoMapVo.get() : nullptr;
-      if (go && s && map) TanSuoPanelScreensSeam::Get().SmallMapCreate(go, *map, *s);
+      auto* smallMap = go ? go->GetComponent<TanSuoSmallMapPanel2>() : nullptr;
+      if (smallMap && s && s->staticTanSuoMapVo) smallMap->Create(s->staticTanSuoMapVo, s);
     });
   } else if (button == btnTanSuoProgress.Get()) {
     ui->CreateAsync(PANEL_ID::TanSuoProgressPanel, [](Engine::GameObject* go) {
