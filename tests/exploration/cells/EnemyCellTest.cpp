@@ -24,7 +24,7 @@
 #include "core/defines/ResourceType.h"
 #include "exploration/TanSuoWorldFixture.h"
 #include "exploration/ui/dialog/TanSuoDialogPanel.h"
-#include "exploration/ui/TanSuoEnemyEventPanel.h"
+#include "exploration/ui/fight/TanSuoEnemyEventPanel.h"
 #include "exploration/world/TanSuo3DScene.h"
 #include "exploration/world/cells/TanSuo3DEnemyCell.h"
 #include "exploration/world/events/TanSuo3DCellAnim.h"

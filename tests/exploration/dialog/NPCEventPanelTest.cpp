@@ -21,7 +21,7 @@
 #include "core/defines/Opcodes.h"
 #include "exploration/TanSuoWorldFixture.h"
 #include "exploration/TestListeners.h"
-#include "exploration/ui/TanSuoEnemyEventPanel.h"
+#include "exploration/ui/fight/TanSuoEnemyEventPanel.h"
 #include "exploration/ui/dialog/TanSuoDialogSettings.h"
 #include "exploration/ui/dialog/TanSuoNPCDialogComponent.h"
 #include "exploration/ui/dialog/TanSuoNPCEventPanel.h"

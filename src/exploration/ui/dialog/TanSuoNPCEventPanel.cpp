@@ -16,7 +16,7 @@
 #include "core/defines/GameEventTypeDefine.h"
 #include "core/defines/Opcodes.h"
 #include "core/defines/ResourceType.h"
-#include "exploration/ui/TanSuoEnemyEventPanel.h"
+#include "exploration/ui/fight/TanSuoEnemyEventPanel.h"
 #include "exploration/ui/dialog/TanSuoDialogSettings.h"
 #include "exploration/ui/dialog/TanSuoTaskStartPanel.h"
 #include "exploration/ui/dialog/TanSuoNPCDialogComponent.h"

@@ -20,7 +20,7 @@
 #include "core/defines/ResourceType.h"
 #include "core/packets/AdventurePackets.h"
 #include "exploration/ui/dialog/TanSuoDialogPanel.h"
-#include "exploration/ui/TanSuoEnemyEventPanel.h"
+#include "exploration/ui/fight/TanSuoEnemyEventPanel.h"
 #include "exploration/world/TanSuo3DScene.h"
 #include "exploration/world/events/TanSuo3DCellAnim.h"
 #include "framework/assets/YooAssetManager.h"

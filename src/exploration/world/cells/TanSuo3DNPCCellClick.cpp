@@ -25,7 +25,7 @@
 #include "core/services/IUIManager.h"
 #include "exploration/ui/TanSuoChuanSongWeiJieTipPanel.h"
 #include "exploration/ui/dialog/TanSuoDialogPanel.h"
-#include "exploration/ui/TanSuoEnemyEventPanel.h"
+#include "exploration/ui/fight/TanSuoEnemyEventPanel.h"
 #include "exploration/ui/dialog/TanSuoFullStoryPanel.h"
 #include "exploration/ui/dialog/TanSuoNPCEventPanel.h"
 #include "exploration/world/TanSuo3DScene.h"
