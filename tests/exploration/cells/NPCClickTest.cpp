@@ -24,7 +24,7 @@
 #include "core/packets/AdventurePackets.h"
 #include "exploration/TanSuoWorldFixture.h"
 #include "exploration/TestListeners.h"
-#include "exploration/ui/TanSuoChuanSongWeiJieTipPanel.h"
+#include "exploration/ui/cards/TanSuoChuanSongWeiJieTipPanel.h"
 #include "exploration/ui/dialog/TanSuoDialogPanel.h"
 #include "exploration/ui/fight/TanSuoEnemyEventPanel.h"
 #include "exploration/ui/dialog/TanSuoFullStoryPanel.h"

@@ -23,7 +23,7 @@
 #include "core/defines/GameEventTypeDefine.h"
 #include "core/packets/AdventurePackets.h"
 #include "core/services/IUIManager.h"
-#include "exploration/ui/TanSuoChuanSongWeiJieTipPanel.h"
+#include "exploration/ui/cards/TanSuoChuanSongWeiJieTipPanel.h"
 #include "exploration/ui/dialog/TanSuoDialogPanel.h"
 #include "exploration/ui/fight/TanSuoEnemyEventPanel.h"
 #include "exploration/ui/dialog/TanSuoFullStoryPanel.h"
