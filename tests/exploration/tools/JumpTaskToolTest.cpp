@@ -12,11 +12,13 @@
 
 #include "account/LoginManager.h"
 #include "account/sdk/QuickSDKManager.h"
+#include "base/HotFix.h"
 #include "base/Settings.h"
 #include "core/StaticGuideOpenVo.h"
 #include "core/defines/GameEventTypeDefine.h"
 #include "core/defines/Opcodes.h"
 #include "core/services/StandIns.h"
+#include "framework/ui/UIManager.h"
 #include "exploration/SceneMoveFixture.h"
 #include "exploration/TestListeners.h"
 #include "exploration/ui/tools/TanSuoJumpTaskTool.h"
@@ -316,6 +318,21 @@ TEST_F(JumpTaskToolTest, GuideStartsGoThroughTheTutorial) {
   Tool()->PlayGuide();
   EXPECT_EQ(GuideCalls(), (std::vector<std::string>{"DoGuide 103"}));
   EXPECT_TRUE(Sent().empty());
+}
+
+// ---- Panels.
+
+TEST_F(JumpTaskToolTest, ThePanelOperationsOpenTheBenchPanelsAndCloseTheExplorationScreen) {
+  StartWorld();
+  std::vector<int32_t> opened, closed;
+  VEYRUN_HOTFIX_FILL(&UIManager::CreateAsync,
+                     [&opened](UIManager*, int32_t id, PanelFinish, bool, int32_t) { opened.push_back(id); });
+  VEYRUN_HOTFIX_FILL(&UIManager::Destroy, [&closed](UIManager*, int32_t id) { closed.push_back(id); });
+  Tool()->OpenCeShiBattle();
+  Tool()->OpenGMCode();
+  Tool()->ClosePanel();
+  EXPECT_EQ(opened, (std::vector<int32_t>{1920, 1924}));
+  EXPECT_EQ(closed, (std::vector<int32_t>{-93}));
 }
 
 // ---- The channel login stand-in.
