@@ -376,21 +376,26 @@ TEST_F(JumpTaskToolTest, TheServerReceivesTheTaskAndGuideRecords) {
   StartWorld();
   Connect();
   const size_t before = server->Received().size();
+  // The tool's records among what came after `before` (the login may still be on its way).
+  auto records = [&] {
+    std::vector<std::string> out;
+    const std::vector<std::string> all = server->Received();
+    for (size_t i = before; i < all.size(); ++i) {
+      const nlohmann::json j = nlohmann::json::parse(all[i], nullptr, false);
+      const int code = j.is_object() ? j.value("pktId", 0) : 0;
+      if (code == Opcodes::REQUEST_WORLD)
+        out.push_back("51:" + std::to_string(j.value("operate", 0)) + ":" + std::to_string(j.value("id", 0)));
+      else if (code == Opcodes::REQUEST_BTNTIPS || code == Opcodes::REQUEST_OPENSYSTEM)
+        out.push_back(std::to_string(code) + ":" + std::to_string(j.value("id", 0)));
+    }
+    return out;
+  };
   Tool()->id = 2;
   Tool()->JumpTask();
   Tool()->guideId = 102;
   Tool()->JumpGuide();
-  ASSERT_TRUE(server->WaitForReceived(before + 3));
-  std::vector<std::string> got;
-  const std::vector<std::string> all = server->Received();
-  for (size_t i = before; i < all.size(); ++i) {
-    const nlohmann::json j = nlohmann::json::parse(all[i]);
-    const int code = j.value("pktId", 0);
-    if (code == Opcodes::REQUEST_WORLD)
-      got.push_back("51:" + std::to_string(j.value("operate", 0)) + ":" + std::to_string(j.value("id", 0)));
-    else if (code == Opcodes::REQUEST_BTNTIPS || code == Opcodes::REQUEST_OPENSYSTEM)
-      got.push_back(std::to_string(code) + ":" + std::to_string(j.value("id", 0)));
-  }
+  ASSERT_TRUE(server->WaitFor([&] { return records().size() >= 3; }));
+  const std::vector<std::string> got = records();
   EXPECT_EQ(got, (std::vector<std::string>{"51:4:1", "248:101", "246:101"}));
 }
 
