@@ -140,6 +140,8 @@ const std::vector<Settings::Known>& Settings::KnownSettings() {
        "development builds: the login-server program the player starts when no server is named"},
       {"standIns.logicServer", "", false,
        "development builds: the logic-server program the player starts when no server is named"},
+      {"tools.quDaoUserId", "10000001", false,
+       "development builds: the channel user id of the exploration task tool's stand-in logins"},
   };
   return known;
 }

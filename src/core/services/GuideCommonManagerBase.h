@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 #include "base/Seam.h"
 #include "core/StaticGuideOpenVo.h"
@@ -26,6 +27,18 @@ class GuideMaskPanelBase {
   virtual void OnGuideClick() {}
 };
 
+// A guide made ready to run from its open row; the tutorial's own steps derive from it.
+class GuideStep {
+ public:
+  explicit GuideStep(std::shared_ptr<const StaticGuideOpenVo> openVo) : staticGuideOpenVo(std::move(openVo)) {}
+  virtual ~GuideStep() = default;
+  // Arms the guide's first step.
+  virtual void StartGuide() { started = true; }
+
+  std::shared_ptr<const StaticGuideOpenVo> staticGuideOpenVo;
+  bool started = false;
+};
+
 class GuideCommonManagerBase {
  public:
   virtual ~GuideCommonManagerBase() = default;
@@ -39,6 +52,19 @@ class GuideCommonManagerBase {
   virtual void Init() {}
   // Once: guides may start; enters the first one due.
   virtual void StartGuide() {}
+  // Whether guides may start (StartGuide sets it; a developer tool may set it directly).
+  bool startGuide = false;
+  // A step of the tutorial's own kind for that guide row.
+  virtual std::shared_ptr<GuideStep> MakeGuideStep(std::shared_ptr<const StaticGuideOpenVo> openVo) {
+    return std::make_shared<GuideStep>(std::move(openVo));
+  }
+  // Waits for the step's start condition, then runs it; `force` runs it whatever the condition.
+  virtual void ListenGuideStart(std::shared_ptr<GuideStep> step, bool force) {
+    (void)step;
+    (void)force;
+  }
+  // Shows the step at once.
+  virtual void DoGuide(std::shared_ptr<GuideStep> step) { (void)step; }
   // Outside a running step and once guiding started: enters the first open guide that a main tab
   // or a closed panel can start.
   virtual void ForceStart() {}

@@ -101,15 +101,24 @@ class ModelFactory final : public IModelFactory {
   std::vector<std::string> calls;
 };
 
-// Records the lifecycle calls the main screen makes, in order ("Init", "StartGuide", "ForceStart",
-// "Destroy"); the tutorial layer replaces it.
+// Records the calls made of it, in order ("Init", "StartGuide", "ForceStart", "Destroy",
+// "ListenGuideStart <guide id> <0|1 forced>", "DoGuide <guide id>"); the tutorial layer replaces it.
 class GuideCommonManager final : public GuideCommonManagerBase {
  public:
   void Destroy() override { calls.emplace_back("Destroy"); }
   void Init() override { calls.emplace_back("Init"); }
   void StartGuide() override { calls.emplace_back("StartGuide"); }
   void ForceStart() override { calls.emplace_back("ForceStart"); }
+  void ListenGuideStart(std::shared_ptr<GuideStep> step, bool force) override {
+    calls.push_back("ListenGuideStart " + StepId(step) + (force ? " 1" : " 0"));
+  }
+  void DoGuide(std::shared_ptr<GuideStep> step) override { calls.push_back("DoGuide " + StepId(step)); }
   std::vector<std::string> calls;
+
+ private:
+  static std::string StepId(const std::shared_ptr<GuideStep>& step) {
+    return step && step->staticGuideOpenVo ? std::to_string(step->staticGuideOpenVo->id) : std::string("-");
+  }
 };
 
 // Every object comes empty.
