@@ -23,11 +23,11 @@
 #include "exploration/ui/TanSuoRushButton.h"
 #include "exploration/ui/TanSuoJuQingSkipComponent.h"
 #include "exploration/ui/TanSuoSelfTalkComponent2.h"
-#include "exploration/ui/TanSuoSmallTaskComponent.h"
+#include "exploration/ui/tasks/TanSuoSmallTaskComponent.h"
 #include "exploration/ui/TanSuoSpeedUpButton.h"
 #include "exploration/ui/TanSuoTaskStateComponent.h"
-#include "exploration/ui/TanSuoTaskTrackingComponent2.h"
 #include "exploration/ui/maps/TanSuoSmallMapPanel2.h"
+#include "exploration/ui/tasks/TanSuoTaskTrackingComponent2.h"
 #include "exploration/world/cells/TanSuo3DMainCharactorCell.h"
 #include "exploration/world/TanSuo3DScene.h"
 #include "framework/panels/DownloadButton.h"
@@ -306,6 +306,8 @@ Prefab::Node TanSuoPanel2::Describe() {
         panel.intPanelId = PANEL_ID::TanSuoPanel2;
         panel.useDestroyTween = false;
       }))
+      .BindAt("trackingComponent", &P::trackingComponent)
+      .BindAt("groupUI/tanSuoSmallTaskComponent", &P::tanSuoSmallTaskComponent)
       .Children({
           // Drawn over the world, under the controls.
           Node("talkBubbleComponent").Add(Script<TalkBubbleComponent>(), &P::talkBubbleComponent),
@@ -313,7 +315,7 @@ Prefab::Node TanSuoPanel2::Describe() {
               .Add(Script<TanSuoTaskStateComponent>(), &P::tanSuoTaskStateComponent)
               .Children({Node("container").Bind(&TanSuoTaskStateComponent::container)}),
           Node("tanSuoGuideComponent").Add(Script<TanSuoGuideComponent>(), &P::tanSuoGuideComponent),
-          Node("trackingComponent").Add(Script<TanSuoTaskTrackingComponent2>(), &P::trackingComponent),
+          TanSuoTaskTrackingComponent2::Describe(),
           Node("groupUI").Bind(&P::groupUI).Children({
               // A corner button rather than a full-screen background, so that taps on the world
               // are never taken for taps on the screen.
@@ -324,10 +326,7 @@ Prefab::Node TanSuoPanel2::Describe() {
                   .Bind(&BasePanel::btnCloseBgs),
               std::move(topRow),
               std::move(leftColumn),
-              Node("tanSuoSmallTaskComponent")
-                  .At(-230, 60)
-                  .Add(Widget().Size(250, 300))
-                  .Add(Script<TanSuoSmallTaskComponent>(), &P::tanSuoSmallTaskComponent),
+              TanSuoSmallTaskComponent::Describe(),
               // The markers stay put while the button moves between them.
               Node("tanSuoRushButton")
                   .Add(Script<TanSuoRushButton>(), &P::tanSuoRushButton)
