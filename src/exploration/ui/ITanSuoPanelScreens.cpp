@@ -9,10 +9,6 @@ void StandIns::TanSuoPanelScreens::SmallMapCreate(Engine::GameObject*, const Sta
   calls.push_back("TanSuoSmallMapPanel2.Create(" + std::to_string(map.id) + ")");
 }
 
-void StandIns::TanSuoPanelScreens::ProgressCreate(Engine::GameObject*, const StaticTanSuoMapVo* map) {
-  calls.push_back("TanSuoProgressPanel.Create(" + (map ? std::to_string(map->id) : std::string("none")) + ")");
-}
-
 template class Seam<ITanSuoPanelScreens, StandIns::TanSuoPanelScreens>;
 
 }  // namespace Veyrun

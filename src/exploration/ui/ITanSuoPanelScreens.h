@@ -1,8 +1,8 @@
 #pragma once
 // What the exploration main screen asks of the screens it opens that later features build: the
-// small map (79) and the progress rewards (15) are configured with their map, the rank tip (425)
-// is played. Each feature installs its answer; until then the stand-in records the calls in
-// `calls`, so the screen opens them and is tested on its own.
+// small map (79) is configured with its map, the rank tip (425) is played. Each feature installs
+// its answer; until then the stand-in records the calls in `calls`, so the screen opens them and
+// is tested on its own.
 
 #include <string>
 #include <vector>
@@ -21,9 +21,6 @@ class ITanSuoPanelScreens {
   virtual ~ITanSuoPanelScreens() = default;
   // TanSuoSmallMapPanel2.Create on the opened small map.
   virtual void SmallMapCreate(Engine::GameObject* panel, const StaticTanSuoMapVo& map, TanSuo3DScene& scene) = 0;
-  // TanSuoProgressPanel.Create on the opened progress rewards; `map` is null for a map id
-  // without a row.
-  virtual void ProgressCreate(Engine::GameObject* panel, const StaticTanSuoMapVo* map) = 0;
   // WeiJieTargetTipPanel.Play on the opened rank tip.
   virtual void RankTipPlay(Engine::GameObject* panel) = 0;
 };
@@ -32,10 +29,9 @@ namespace StandIns {
 class TanSuoPanelScreens final : public ITanSuoPanelScreens {
  public:
   void SmallMapCreate(Engine::GameObject* panel, const StaticTanSuoMapVo& map, TanSuo3DScene& scene) override;
-  void ProgressCreate(Engine::GameObject* panel, const StaticTanSuoMapVo* map) override;
   void RankTipPlay(Engine::GameObject*) override { calls.push_back("WeiJieTargetTipPanel.Play"); }
 
-  // "TanSuoSmallMapPanel2.Create(<map id>)", "TanSuoProgressPanel.Create(<map id or none>)", …
+  // "TanSuoSmallMapPanel2.Create(<map id>)", …
   std::vector<std::string> calls;
 };
 }  // namespace StandIns
