@@ -31,6 +31,7 @@
 #include "exploration/ui/tasks/TanSuoSmallTaskComponent.h"
 #include "exploration/ui/TanSuoTaskStateComponent.h"
 #include "exploration/ui/maps/TanSuoSmallMapPanel2.h"
+#include "exploration/ui/progress/TanSuoProgressPanel.h"
 #include "exploration/ui/tasks/TanSuoTaskTrackingComponent2.h"
 #include "exploration/world/cells/TanSuo3DMainCharactorCell.h"
 #include "exploration/world/TanSuo3DScene.h"
@@ -96,7 +97,7 @@ std::string TaskMessage(const std::vector<int32_t>& finished) {
 
 // The screens the exploration screen opens; 358 and 435 can be closed by the back key, so the
 // panel manager counts them as on top.
-constexpr int32_t kStandInScreens[] = {PANEL_ID::TanSuoSmallMapPanel2, PANEL_ID::TanSuoProgressPanel,
+constexpr int32_t kStandInScreens[] = {PANEL_ID::TanSuoSmallMapPanel2,
                                        PANEL_ID::TanSuoMapListPanel,   PANEL_ID::WeiJieTargetTipPanel,
                                        PANEL_ID::TanSuoDialogPanel,    PANEL_ID::MainWeiJieUpResultPanel};
 constexpr int32_t kTopScreens[] = {PANEL_ID::WuJinPanel, PANEL_ID::WuJinGuaJiPanel};
@@ -122,6 +123,11 @@ class TanSuoPanel2Test : public ScreenTest {
                           {.name = "Screen" + std::to_string(id), .intPanelId = id, .useDestroyTween = false}));
       else
         AddScreen(id, ScreenBuilder({.name = "Screen" + std::to_string(id), .intPanelId = id, .useDestroyTween = false}));
+    // The progress panel's own script, its Create recorded by the tests that tap its button.
+    AddScreen(PANEL_ID::TanSuoProgressPanel,
+              ScreenBuilder<TanSuoProgressPanel>({.name = "Screen" + std::to_string(PANEL_ID::TanSuoProgressPanel),
+                                                  .intPanelId = PANEL_ID::TanSuoProgressPanel,
+                                                  .useDestroyTween = false}));
     for (int32_t id : kTopScreens)
       AddScreen(id, ScreenBuilder({.name = "Screen" + std::to_string(id),
                                    .intPanelId = id,
@@ -136,6 +142,7 @@ class TanSuoPanel2Test : public ScreenTest {
     VEYRUN_HOTFIX_FILL(&TanSuo3DScene::Start, nullptr);
     VEYRUN_HOTFIX_FILL(&MuBiaoGuidePanel::CheckClick, nullptr);
     VEYRUN_HOTFIX_FILL(&TanSuoSmallMapPanel2::Create, nullptr);
+    VEYRUN_HOTFIX_FILL(&TanSuoProgressPanel::Create, nullptr);
     RedPointManager::Instance().blTanSuoDiYuMode = false;
     TanSuoPanelScreensSeam::standIn().calls.clear();
     screens.End();
@@ -482,6 +489,10 @@ TEST_F(TanSuoPanel2Test, TheSmallMapAndTheProgressRewardsAreGivenTheirMap) {
   UiObject screen = OpenScreen();
   panel->tansuoMap->staticTanSuoMapVo = maps->Hold(maps->GetStaticDataVo(1));
   std::vector<bool> guideClicks;
+  std::vector<int32_t> progressMaps;
+  VEYRUN_HOTFIX_FILL(&TanSuoProgressPanel::Create, [&](TanSuoProgressPanel*, const StaticTanSuoMapVo* map) {
+    progressMaps.push_back(map ? map->id : -1);
+  });
   VEYRUN_HOTFIX_FILL(&MuBiaoGuidePanel::CheckClick, [&](Engine::Transform* clicked) {
     guideClicks.push_back(clicked == panel->transform());
   });
@@ -496,7 +507,8 @@ TEST_F(TanSuoPanel2Test, TheSmallMapAndTheProgressRewardsAreGivenTheirMap) {
   EXPECT_TRUE(rowButtons.Find("btnTanSuoProgress").Click());
   EXPECT_TRUE(RunUntil([this] { return ui->HadOpenPanel(PANEL_ID::TanSuoProgressPanel); }));
   EXPECT_EQ(smallMapRows, std::vector<int32_t>{1});
-  EXPECT_EQ(TanSuoPanelScreensSeam::standIn().calls, (std::vector<std::string>{"TanSuoProgressPanel.Create(1)"}));
+  EXPECT_EQ(progressMaps, std::vector<int32_t>{1}) << "the progress panel is given the current map's row";
+  EXPECT_TRUE(TanSuoPanelScreensSeam::standIn().calls.empty());
   EXPECT_EQ(guideClicks, std::vector<bool>{true}) << "the goal guide hears of the tap while the dot is off";
   // With the dot lit the goal guide is not told.
   ui->DestroyInt(PANEL_ID::TanSuoProgressPanel);

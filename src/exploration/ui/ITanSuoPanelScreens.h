@@ -1,8 +1,7 @@
 #pragma once
 // What the exploration main screen asks of the screens it opens that later features build: the
-// progress rewards (15) are configured with their map, the rank tip (425)
-// is played. Each feature installs its answer; until then the stand-in records the calls in
-// `calls`, so the screen opens them and is tested on its own.
+// rank tip (425) is played. Each feature installs its answer; until then the stand-in records the
+// calls in `calls`, so the screen opens them and is tested on its own.
 
 #include <string>
 #include <vector>
@@ -13,15 +12,10 @@ namespace Veyrun {
 namespace Engine {
 class GameObject;
 }
-class TanSuo3DScene;
-struct StaticTanSuoMapVo;
 
 class ITanSuoPanelScreens {
  public:
   virtual ~ITanSuoPanelScreens() = default;
-  // TanSuoProgressPanel.Create on the opened progress rewards; `map` is null for a map id
-  // without a row.
-  virtual void ProgressCreate(Engine::GameObject* panel, const StaticTanSuoMapVo* map) = 0;
   // WeiJieTargetTipPanel.Play on the opened rank tip.
   virtual void RankTipPlay(Engine::GameObject* panel) = 0;
 };
@@ -29,10 +23,9 @@ class ITanSuoPanelScreens {
 namespace StandIns {
 class TanSuoPanelScreens final : public ITanSuoPanelScreens {
  public:
-  void ProgressCreate(Engine::GameObject* panel, const StaticTanSuoMapVo* map) override;
   void RankTipPlay(Engine::GameObject*) override { calls.push_back("WeiJieTargetTipPanel.Play"); }
 
-  // "TanSuoProgressPanel.Create(<map id or none>)", …
+  // "WeiJieTargetTipPanel.Play", …
   std::vector<std::string> calls;
 };
 }  // namespace StandIns

@@ -23,6 +23,8 @@
 #include "exploration/ui/TanSuoRushButton.h"
 #include "exploration/ui/TanSuoJuQingSkipComponent.h"
 #include "exploration/ui/TanSuoSelfTalkComponent2.h"
+#include "exploration/ui/progress/TanSuoProgressPanel.h"
+#include "exploration/ui/progress/TanSuoProgressTipController.h"
 #include "exploration/ui/tasks/TanSuoSmallTaskComponent.h"
 #include "exploration/ui/TanSuoSpeedUpButton.h"
 #include "exploration/ui/TanSuoTaskStateComponent.h"
@@ -316,6 +318,8 @@ Prefab::Node TanSuoPanel2::Describe() {
               .Children({Node("container").Bind(&TanSuoTaskStateComponent::container)}),
           Node("tanSuoGuideComponent").Add(Script<TanSuoGuideComponent>(), &P::tanSuoGuideComponent),
           TanSuoTaskTrackingComponent2::Describe(),
+          // Outside groupUI, so goal tips keep coming while the controls are hidden.
+          TanSuoProgressTipController::Describe(),
           Node("groupUI").Bind(&P::groupUI).Children({
               // A corner button rather than a full-screen background, so that taps on the world
               // are never taken for taps on the screen.
@@ -585,7 +589,7 @@ void TanSuoPanel2::BtnClick(Engine::GameObject* button) {
     ui->CreateAsync(PANEL_ID::TanSuoProgressPanel, [](Engine::GameObject* go) {
       if (!go) return;
       const TanSuoModel* model = ModelOf(&ModelSet::tanSuoModel);
-      TanSuoPanelScreensSeam::Get().ProgressCreate(go, MapRow(model ? model->nowMapId : 0));
+      if (auto* panel = go->GetComponent<TanSuoProgressPanel>()) panel->Create(MapRow(model ? model->nowMapId : 0));
     });
     if (!Shown(tansuoPropressPt.Get())) MuBiaoGuidePanel::CheckClick(transform());
   } else if (button == btnMap.Get()) {
