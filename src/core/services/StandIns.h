@@ -109,7 +109,9 @@ class GuideCommonManager final : public GuideCommonManagerBase {
   void Init() override { calls.emplace_back("Init"); }
   void StartGuide() override { calls.emplace_back("StartGuide"); }
   void ForceStart() override { calls.emplace_back("ForceStart"); }
+  StepState NowGuideStep() const override { return nowGuideStep; }
   std::vector<std::string> calls;
+  StepState nowGuideStep;  // no running step until a test sets one
 };
 
 // Every object comes empty.

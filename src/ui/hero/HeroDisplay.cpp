@@ -18,9 +18,8 @@ namespace Veyrun::HeroDisplay {
 namespace {
 
 // One line per hero and table, however often the hero is redrawn.
-void LogOnce(const char* what, const HeroVo& hero, int32_t value) {
-  static std::set<std::pair<const char*, int32_t>> logged;
-  if (!logged.insert({what, hero.index}).second) return;
+void LogOnce(const char* what, const HeroVo& hero, int32_t value, LoggedGaps& logged) {
+  if (!logged.insert({what[0], hero.index}).second) return;
   Engine::Debug::LogError(std::string("hero ") + std::to_string(hero.index) + ": no " + what + " row for " +
                           std::to_string(value) + "; it is left empty");
 }
@@ -32,28 +31,28 @@ std::string StarSprite(int32_t i, int32_t n) {
   return n - i < 6 ? "TY_xingjin" : "TY_xinghong";
 }
 
-int32_t StarCount(const HeroVo& hero) {
+int32_t StarCount(const HeroVo& hero, LoggedGaps& logged) {
   const StaticDataPool* tables = StaticDataPool::instance;
   const StaticHeroShengXingVo* row =
       tables && tables->staticHeroShengXingPool ? tables->staticHeroShengXingPool->GetStaticDataVo(hero.xing) : nullptr;
   if (!row) {
-    LogOnce("star", hero, hero.xing);
+    LogOnce("star", hero, hero.xing, logged);
     return -1;
   }
   return row->lLevel;
 }
 
-void ShowStars(const std::vector<Engine::Ref<Ui::Sprite>>& sprites, const HeroVo& hero) {
-  const int32_t n = StarCount(hero);
+void ShowStars(const std::vector<Engine::Ref<Ui::Sprite>>& sprites, const HeroVo& hero, LoggedGaps& logged) {
+  const int32_t n = StarCount(hero, logged);
   for (size_t i = 0; i < sprites.size(); ++i)
     if (Ui::Sprite* star = sprites[i].Get()) star->spriteName = n < 0 ? "" : StarSprite(static_cast<int32_t>(i), n);
 }
 
-const StaticHeroWeiJieVo* RankRow(const HeroVo& hero) {
+const StaticHeroWeiJieVo* RankRow(const HeroVo& hero, LoggedGaps& logged) {
   const StaticDataPool* tables = StaticDataPool::instance;
   const StaticHeroWeiJieVo* row =
       tables && tables->staticHeroWeiJiePool ? tables->staticHeroWeiJiePool->GetStaticDataVo(hero.level) : nullptr;
-  if (!row) LogOnce("rank", hero, hero.level);
+  if (!row) LogOnce("rank", hero, hero.level, logged);
   return row;
 }
 

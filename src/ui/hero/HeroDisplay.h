@@ -3,6 +3,7 @@
 // whether a hero stands in the default main formation.
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -19,14 +20,17 @@ struct StaticHeroWeiJieVo;
 
 namespace HeroDisplay {
 
+// The table gaps a screen has logged, by table and hero index, so a redraw does not repeat them.
+using LoggedGaps = std::set<std::pair<char, int32_t>>;
+
 // Sprite i of a row showing n stars: grey from n on, gold while fewer than six remain, red beyond.
 std::string StarSprite(int32_t i, int32_t n);
-// The star count of the hero (the tier of its star row); -1, logged once per hero, without a row.
-int32_t StarCount(const HeroVo& hero);
+// The star count of the hero (the tier of its star row); -1, logged once per hero and screen, without a row.
+int32_t StarCount(const HeroVo& hero, LoggedGaps& logged);
 // The star sprites of the hero; a hero without a star row leaves them empty.
-void ShowStars(const std::vector<Engine::Ref<Ui::Sprite>>& sprites, const HeroVo& hero);
-// The rank row of the hero's level; null, logged once per hero, without one.
-const StaticHeroWeiJieVo* RankRow(const HeroVo& hero);
+void ShowStars(const std::vector<Engine::Ref<Ui::Sprite>>& sprites, const HeroVo& hero, LoggedGaps& logged);
+// The rank row of the hero's level; null, logged once per hero and screen, without one.
+const StaticHeroWeiJieVo* RankRow(const HeroVo& hero, LoggedGaps& logged);
 // The default main formation has a slot holding the hero's index.
 bool InFormation(const HeroVo& hero);
 // Any of the hero's growth tips.

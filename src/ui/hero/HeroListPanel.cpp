@@ -185,10 +185,10 @@ void HeroListCell::ShowView(const Payload& unused) {
   if (view) view->SetActive(true);
   if (Ui::Label* power = txtZhanLi.Get()) power->text = std::to_string(heroVo->zhanli);
   if (Ui::Widget* box = widgetZhanLi.Get()) UITool::SetWidgetCenter(box, zhanliWidgets, true, 5);
-  const StaticHeroWeiJieVo* rank = HeroDisplay::RankRow(*heroVo);
+  const StaticHeroWeiJieVo* rank = HeroDisplay::RankRow(*heroVo, loggedGaps_);
   if (Ui::Sprite* badge = imgWeiJie.Get()) badge->spriteName = rank ? AITool::GetWeiJieIcon(rank->lLevel) : "";
   if (Ui::Label* step = txtWeiJie.Get()) step->text = rank ? std::to_string(rank->sLevel) : "";
-  HeroDisplay::ShowStars(imgStars, *heroVo);
+  HeroDisplay::ShowStars(imgStars, *heroVo, loggedGaps_);
   if (Engine::GameObject* mark = objYiShangZhen.Get()) mark->SetActive(HeroDisplay::InFormation(*heroVo));
   UpdateRedpoint({});
 }

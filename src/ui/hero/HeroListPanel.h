@@ -13,6 +13,7 @@
 #include "platform/engine/objects/Trackable.h"
 #include "ui/common/items/CellAssets.h"
 #include "ui/common/list/EndlessScrollBar.h"
+#include "ui/hero/HeroDisplay.h"
 
 namespace Veyrun::Prefab {
 class Node;
@@ -68,6 +69,7 @@ class HeroListCell : public Engine::Behaviour {
 
  private:
   bool subscribed_ = false;
+  HeroDisplay::LoggedGaps loggedGaps_;
 };
 
 // A row's payload: three slots, each a hero or empty.

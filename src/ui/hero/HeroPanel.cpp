@@ -291,8 +291,8 @@ void HeroPanel::ShowView(const Payload& unused) {
       if (panel && panel->heroVo) panel->lastAttrubuteVo = panel->heroVo->atts;
     });
   }
-  HeroDisplay::ShowStars(imgStars, *hero);
-  staticHeroWeiJieVo = HeroDisplay::RankRow(*hero);
+  HeroDisplay::ShowStars(imgStars, *hero, loggedGaps_);
+  staticHeroWeiJieVo = HeroDisplay::RankRow(*hero, loggedGaps_);
   const StaticHeroWeiJieVo* rank = staticHeroWeiJieVo;
   if (Ui::Sprite* badge = imgWeiJie.Get()) badge->spriteName = rank ? AITool::GetWeiJieIcon(rank->lLevel) : "";
   if (Ui::Label* name = txtWeiJie.Get())

@@ -14,6 +14,7 @@
 #include "platform/assets/AssetHandle.h"
 #include "platform/engine/objects/Trackable.h"
 #include "tables/hero/AttributeVo.h"
+#include "ui/hero/HeroDisplay.h"
 
 namespace Veyrun::Prefab {
 class Node;
@@ -113,6 +114,7 @@ class HeroPanel : public BasePanel {
   static void ConfigureScene(Engine::GameObject* scene, HeroVo* hero);
 
   std::array<bool, kPageCount> loading_{};
+  HeroDisplay::LoggedGaps loggedGaps_;
   std::vector<Assets::AssetHandlePtr> pageHandles_;
   bool sceneRequested_ = false;
   bool subscribed_ = false;

@@ -146,6 +146,7 @@ class HeroSceneTest : public ScreenTest {
   std::vector<std::string> sounds;
   std::unique_ptr<StaticDataPool> tables;
   InstallScope modelLayer;
+  InstallScope screens;
 };
 
 TEST_F(HeroSceneTest, TheSameTemplateTwicePlaysItsVoiceLinesInTurn) {
