@@ -17,6 +17,8 @@
 #include "framework/prefab/Prefab.h"
 #include "models/ModelFactory.h"
 #include "models/ModelSet.h"
+#include "models/formation/BuZhenModel.h"
+#include "models/formation/BuZhenVo.h"
 #include "models/hero/HeroModel.h"
 #include "models/hero/HeroVo.h"
 #include "platform/assets/AssetTypes.h"
@@ -63,6 +65,12 @@ struct Roster {
       hero->zhanli = 1000 + (i * 7919) % 50000, hero->level = i % 140 + 1, hero->xing = i % 31;
       pool->models->heroModel->heros.push_back(hero);
     }
+    // The default main formation holds five of them.
+    BuZhenModel& formations = *pool->models->buZhenModel;
+    auto team = std::make_shared<BuZhenVo>();
+    team->index = formations.defaultMainIndex;
+    for (int32_t i = 0; i < 5; ++i) team->poses.emplace_back(i * 50 + 1, i, 0);
+    formations.buzhenVos.push_back(team);
     Assets::PrefabRegistry::Register(HeroListBar::kPrefabPath, [](Engine::Transform* parent) {
       return Prefab::Build::Tree(HeroListBar::kPrefabPath, HeroListBar::Describe(), parent);
     });

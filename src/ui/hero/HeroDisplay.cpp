@@ -59,7 +59,8 @@ const StaticHeroWeiJieVo* RankRow(const HeroVo& hero, LoggedGaps& logged) {
 bool InFormation(const HeroVo& hero) {
   BuZhenModel* formations = ModelOf(&ModelSet::buZhenModel);
   if (!formations) return false;
-  const std::shared_ptr<BuZhenVo> main = formations->GetBuZhenVo(formations->defaultMainIndex);
+  // Only a saved formation holds heroes; asking for the default one would build an empty one each time.
+  const std::shared_ptr<BuZhenVo> main = formations->GetSavedBuZhenVo(formations->defaultMainIndex);
   if (!main) return false;
   for (const BuZhenPosVo& pos : main->poses)
     if (pos.heroIndex == hero.index) return true;

@@ -183,8 +183,14 @@ void HeroListCell::ShowView(const Payload& unused) {
     return;
   }
   if (view) view->SetActive(true);
-  if (Ui::Label* power = txtZhanLi.Get()) power->text = std::to_string(heroVo->zhanli);
-  if (Ui::Widget* box = widgetZhanLi.Get()) UITool::SetWidgetCenter(box, zhanliWidgets, true, 5);
+  // Most replies leave a cell's power as it was: the row is laid out again only when it changed.
+  Ui::Label* power = txtZhanLi.Get();
+  std::string powerText = std::to_string(heroVo->zhanli);
+  if (!power || !zhanLiLaidOut_ || power->text != powerText) {
+    if (power) power->text = std::move(powerText);
+    if (Ui::Widget* box = widgetZhanLi.Get()) UITool::SetWidgetCenter(box, zhanliWidgets, true, 5);
+    zhanLiLaidOut_ = true;
+  }
   const StaticHeroWeiJieVo* rank = HeroDisplay::RankRow(*heroVo, loggedGaps_);
   if (Ui::Sprite* badge = imgWeiJie.Get()) badge->spriteName = rank ? AITool::GetWeiJieIcon(rank->lLevel) : "";
   if (Ui::Label* step = txtWeiJie.Get()) step->text = rank ? std::to_string(rank->sLevel) : "";

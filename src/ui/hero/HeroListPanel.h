@@ -69,6 +69,7 @@ class HeroListCell : public Engine::Behaviour {
 
  private:
   bool subscribed_ = false;
+  bool zhanLiLaidOut_ = false;
   HeroDisplay::LoggedGaps loggedGaps_;
 };
 
