@@ -191,12 +191,18 @@ void HeroListCell::ShowView(const Payload& unused) {
     if (Ui::Widget* box = widgetZhanLi.Get()) UITool::SetWidgetCenter(box, zhanliWidgets, true, 5);
     zhanLiLaidOut_ = true;
   }
-  const StaticHeroWeiJieVo* rank = HeroDisplay::RankRow(*heroVo, loggedGaps_);
+  const StaticHeroWeiJieVo* rank = HeroDisplay::RankRow(*heroVo, Gaps());
   if (Ui::Sprite* badge = imgWeiJie.Get()) badge->spriteName = rank ? AITool::GetWeiJieIcon(rank->lLevel) : "";
   if (Ui::Label* step = txtWeiJie.Get()) step->text = rank ? std::to_string(rank->sLevel) : "";
-  HeroDisplay::ShowStars(imgStars, *heroVo, loggedGaps_);
+  HeroDisplay::ShowStars(imgStars, *heroVo, Gaps());
   if (Engine::GameObject* mark = objYiShangZhen.Get()) mark->SetActive(HeroDisplay::InFormation(*heroVo));
   UpdateRedpoint({});
+}
+
+HeroDisplay::LoggedGaps& HeroListCell::Gaps() {
+  for (Engine::Transform* at = transform()->parent(); at; at = at->parent())
+    if (HeroListPanel* roster = at->gameObject()->GetComponent<HeroListPanel>()) return roster->loggedGaps;
+  return ownGaps_;
 }
 
 void HeroListCell::UpdateRedpoint(const Payload& unused) {

@@ -68,9 +68,12 @@ class HeroListCell : public Engine::Behaviour {
   void BtnClick(Engine::GameObject* btn);
 
  private:
+  // The roster's record of logged table gaps, or the cell's own outside a roster.
+  HeroDisplay::LoggedGaps& Gaps();
+
   bool subscribed_ = false;
   bool zhanLiLaidOut_ = false;
-  HeroDisplay::LoggedGaps loggedGaps_;
+  HeroDisplay::LoggedGaps ownGaps_;
 };
 
 // A row's payload: three slots, each a hero or empty.
@@ -107,6 +110,8 @@ class HeroListPanel : public BasePanel {
   int32_t nowZhiYe = -1;
   int32_t specialLevel = 0;
   int32_t specialParam = 0;
+  // Shared by the roster's cells, which are recycled: a hero's table gap is logged once.
+  HeroDisplay::LoggedGaps loggedGaps;
 
   static Prefab::Node Describe();
 

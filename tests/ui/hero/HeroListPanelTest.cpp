@@ -258,6 +258,30 @@ TEST_F(HeroListPanelTest, CellsShowFramesRankStarsMarkAndDots) {
   EXPECT_EQ(o->txtZhanLi.Get()->text, "4321");
 }
 
+TEST_F(HeroListPanelTest, AHeroWithoutRankOrStarRowIsLoggedOnceHoweverOftenItIsRedrawn) {
+  Own(9, 111, 100, 0, 99);  // class 1; no rank row for level 0, no star row for 99
+  Own(2, 112, 900);         // class 2, sorted first
+  Start();
+  HeroListPanel* panel = OpenRoster();
+  ASSERT_NE(panel, nullptr);
+  ASSERT_TRUE(RunUntil([&] { return CellOf(9) != nullptr; }));
+  for (int i = 0; i < 3; ++i) {  // class 1 alone puts hero 9 in the first cell, every hero in the second
+    panel->OnSelectZhiYe(1);
+    RunFrames(2);
+    panel->OnSelectZhiYe(1);
+    Raise(Opcodes::RESPONSE_ROLE_HERO_INFO);
+    RunFrames(2);
+  }
+  HeroListCell* cell = CellOf(9);
+  ASSERT_NE(cell, nullptr);
+  EXPECT_EQ(cell->imgWeiJie.Get()->spriteName, "");
+  EXPECT_EQ(cell->txtWeiJie.Get()->text, "");
+  EXPECT_EQ(cell->imgStars[0].Get()->spriteName, "");
+  EXPECT_EQ(log->Count("hero 9: no rank row"), 1u);
+  EXPECT_EQ(log->Count("hero 9: no star row"), 1u);
+  EXPECT_EQ(CellOf(2)->imgWeiJie.Get()->spriteName, "WEIJIE_01") << "the other heroes draw as before";
+}
+
 TEST_F(HeroListPanelTest, RosterDump) {
   Own(1, 111, 1234, 25, 9);
   Own(2, 141, 5000, 101, 30);
