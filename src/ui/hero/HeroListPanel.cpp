@@ -200,8 +200,12 @@ void HeroListCell::ShowView(const Payload& unused) {
 }
 
 HeroDisplay::LoggedGaps& HeroListCell::Gaps() {
+  if (HeroListPanel* roster = roster_.Get()) return roster->loggedGaps;
   for (Engine::Transform* at = transform()->parent(); at; at = at->parent())
-    if (HeroListPanel* roster = at->gameObject()->GetComponent<HeroListPanel>()) return roster->loggedGaps;
+    if (HeroListPanel* roster = at->gameObject()->GetComponent<HeroListPanel>()) {
+      roster_ = roster;
+      return roster->loggedGaps;
+    }
   return ownGaps_;
 }
 

@@ -33,6 +33,8 @@ class SelectGroup;
 class SelfCheckBox;
 struct StaticHeroVo;
 
+class HeroListPanel;
+
 class HeroListCell : public Engine::Behaviour {
  public:
   Engine::Ref<Engine::GameObject> objView;
@@ -74,6 +76,7 @@ class HeroListCell : public Engine::Behaviour {
   bool subscribed_ = false;
   bool zhanLiLaidOut_ = false;
   HeroDisplay::LoggedGaps ownGaps_;
+  Engine::Ref<HeroListPanel> roster_;
 };
 
 // A row's payload: three slots, each a hero or empty.
