@@ -72,6 +72,7 @@ class HeroSceneTest : public ScreenTest {
       AddPrefab(std::string(HeroScene::kModelPrefix) + icon, Model(icon));
     }
     AddPrefab(std::string(HeroScene::kShowUpEffectPrefix) + "orange", Effect("showUp"));
+    AddPrefab("Model/elsewhere", Model("elsewhere"));  // outside the hero models
     AddPrefab(HeroScene::LoopEffectOf(3), Prefab::Node("Fx_ZhaomuChengLoop"));
     AddPrefab(HeroScene::LoopEffectOf(4), Prefab::Node("Fx_ZhaoMuHongLoop"));
     AddPrefab(HeroScene::kZhanLiUpEffect, Prefab::Node("Fx_tisheng"));
@@ -110,6 +111,7 @@ class HeroSceneTest : public ScreenTest {
     add(2, "orange", 3, {});
     add(3, "red", 4, {"r1"});
     add(4, "slow", 3, {"s1"});
+    add(5, "../elsewhere", 3, {});
     tables->staticHeroPool = heroes;
     auto maps = std::make_shared<StaticTanSuoMapPool>();
     StaticTanSuoMapVo map;
@@ -250,6 +252,17 @@ TEST_F(HeroSceneTest, ASecondCreateBeforeTheFirstModelArrivesShowsOneHero) {
   RunFrames(10);
   EXPECT_EQ(ChildNames(scene->heroTrans.Get()), std::vector<std::string>{"blue"});
   EXPECT_EQ(scene->modelObj.Get()->name(), "blue");
+}
+
+TEST_F(HeroSceneTest, ATemplateNameIsAManifestKeyAndCannotReachOutsideTheHeroModels) {
+  HeroScene* scene = OpenScene();
+  ASSERT_NE(scene, nullptr);
+  scene->Create(Row(5));
+  RunFrames(30);
+  EXPECT_EQ(scene->modelObj.Get(), nullptr);
+  EXPECT_TRUE(ChildNames(scene->heroTrans.Get()).empty());
+  scene->Create(Row(1));
+  ASSERT_TRUE(AwaitModel(scene)) << "the stage stays usable";
 }
 
 TEST_F(HeroSceneTest, PowerUpPlaysOnlyWhileShownAndARewardCellReachesTheStage) {
