@@ -113,7 +113,9 @@ class GuideCommonManager final : public GuideCommonManagerBase {
     calls.push_back("ListenGuideStart " + StepId(step) + (force ? " 1" : " 0"));
   }
   void DoGuide(std::shared_ptr<GuideStep> step) override { calls.push_back("DoGuide " + StepId(step)); }
+  StepState NowGuideStep() const override { return nowGuideStep; }
   std::vector<std::string> calls;
+  StepState nowGuideStep;  // no running step until a test sets one
 
  private:
   static std::string StepId(const std::shared_ptr<GuideStep>& step) {

@@ -26,7 +26,7 @@
 #include "ui/battle/BattlePanel.h"
 #include "ui/battle/HeroSingleSkillInfoPanel.h"
 #include "ui/battle/formation/HeroInfoPanels.h"
-#include "ui/battle/formation/HeroStaticInfoComponent.h"
+#include "ui/hero/HeroStaticInfoComponent.h"
 #include "ui/common/ObjectSteps.h"
 
 namespace Veyrun {

@@ -29,7 +29,7 @@
 #include "ui/battle/HeroSingleSkillInfoPanel.h"
 #include "ui/battle/formation/BuZhenHeroInfo.h"
 #include "ui/battle/formation/HeroInfoPanels.h"
-#include "ui/battle/formation/HeroStaticInfoComponent.h"
+#include "ui/hero/HeroStaticInfoComponent.h"
 
 namespace Veyrun::Testing {
 namespace {
@@ -300,8 +300,8 @@ TEST_F(BuZhenHeroInfoTest, TheHeroViewShowsWorkedAttributesScaledByTheExhibitBon
   HeroStaticInfoComponent* header = card->heroStaticInfoComponent.Get();
   ASSERT_NE(header, nullptr);
   EXPECT_EQ(header->txtName.Get()->text, "阿十");
-  EXPECT_EQ(header->imgZhiYe.Get()->spriteName, "TY_zhiye_2");
-  EXPECT_EQ(header->imgZhongZu.Get()->spriteName, "TY_zhongzu_1");
+  EXPECT_EQ(header->imgZhiYe.Get()->spriteName, "TY_zhanshi 1");
+  EXPECT_EQ(header->imgZhenYing.Get()->spriteName, "TY_shouzu");
   RunFrames(10);
   EXPECT_EQ(card->imgIcon.Get()->mainTexture, "PicRes/heroIcon/h10_tx");
 
