@@ -19,7 +19,8 @@
 #include "exploration/ui/LingYuanGouTanSuoButton.h"
 #include "exploration/ui/ShouChongLiBaoButton.h"
 #include "ui/common/widgets/TalkBubbleComponent.h"
-#include "exploration/ui/TanSuoGuideComponent.h"
+#include "exploration/ui/markers/TanSuoChengHaoCell.h"
+#include "exploration/ui/markers/TanSuoGuideComponent.h"
 #include "exploration/ui/TanSuoRushButton.h"
 #include "exploration/ui/TanSuoJuQingSkipComponent.h"
 #include "exploration/ui/TanSuoSelfTalkComponent2.h"
@@ -27,8 +28,8 @@
 #include "exploration/ui/progress/TanSuoProgressTipController.h"
 #include "exploration/ui/tasks/TanSuoSmallTaskComponent.h"
 #include "exploration/ui/TanSuoSpeedUpButton.h"
-#include "exploration/ui/TanSuoTaskStateComponent.h"
 #include "exploration/ui/maps/TanSuoSmallMapPanel2.h"
+#include "exploration/ui/markers/TanSuoTaskStateComponent.h"
 #include "exploration/ui/tasks/TanSuoTaskTrackingComponent2.h"
 #include "exploration/world/cells/TanSuo3DMainCharactorCell.h"
 #include "exploration/world/TanSuo3DScene.h"
@@ -316,7 +317,15 @@ Prefab::Node TanSuoPanel2::Describe() {
           Node("tanSuoTaskStateComponent")
               .Add(Script<TanSuoTaskStateComponent>(), &P::tanSuoTaskStateComponent)
               .Children({Node("container").Bind(&TanSuoTaskStateComponent::container)}),
-          Node("tanSuoGuideComponent").Add(Script<TanSuoGuideComponent>(), &P::tanSuoGuideComponent),
+          // The markers and the title apart, so that a map change clears only the markers.
+          Node("tanSuoGuideComponent")
+              .Add(Script<TanSuoGuideComponent>(), &P::tanSuoGuideComponent)
+              .Children({
+                  Node("tsGuide").Bind(&TanSuoGuideComponent::tsGuide),
+                  Node("chengHaoCell")
+                      .Add(Script<TanSuoChengHaoCell>(), &TanSuoGuideComponent::chengHaoCell)
+                      .Children({Node("tsChengHao").At(0, 60).Bind(&TanSuoChengHaoCell::tsChengHao)}),
+              }),
           TanSuoTaskTrackingComponent2::Describe(),
           // Outside groupUI, so goal tips keep coming while the controls are hidden.
           TanSuoProgressTipController::Describe(),

@@ -15,8 +15,8 @@
 #include "core/defines/Opcodes.h"
 #include "exploration/SceneMoveFixture.h"
 #include "support/JsonInstances.h"
-#include "exploration/ui/TanSuoGuideCell.h"
-#include "exploration/ui/TanSuoGuideComponent.h"
+#include "exploration/ui/markers/TanSuoGuideCell.h"
+#include "exploration/ui/markers/TanSuoGuideComponent.h"
 #include "exploration/world/cells/TanSuo3DChuanSongCell.h"
 #include "exploration/world/cells/TanSuoModelInfo.h"
 #include "exploration/world/events/NPCEvent3DAnim.h"
@@ -492,8 +492,8 @@ TEST_F(ChuanSongCellTest, TheForcedGuideSetsItsBlocksAndMarkerAndClearsThem) {
   EXPECT_EQ(scene->focusCell.Get(), gate);
   EXPECT_EQ(stops, 1);
   ASSERT_NE(gate->guideCell.Get(), nullptr);
-  EXPECT_EQ(gate->guideCell->text, C::kGuideText);
-  EXPECT_EQ(gate->guideCell->target.Get(), gate->tsTaskState.Get());
+  EXPECT_EQ(gate->guideCell->staticTanSuoGuideVo.desc, C::kGuideText);
+  EXPECT_EQ(gate->guideCell->followedTrans.Get(), gate->tsTaskState.Get());
   EXPECT_EQ(ChildrenNamed(mainScreen->GetComponentInChildren<TanSuoGuideComponent>()->transform(), "TanSuoGuideCell").size(), 1u);
 
   gate->EndForceGuide();

@@ -19,7 +19,7 @@
 #include "core/defines/GameEventTypeDefine.h"
 #include "exploration/TestListeners.h"
 #include "ui/common/widgets/TalkBubbleComponent.h"
-#include "exploration/ui/TanSuoTaskState.h"
+#include "exploration/ui/markers/TanSuoTaskState.h"
 #include "exploration/world/fog/TanSuo3DFogController.h"
 #include "exploration/world/TanSuo3DScene.h"
 #include "exploration/world/cells/TanSuo3DBaseCell.h"

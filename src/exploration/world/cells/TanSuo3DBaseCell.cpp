@@ -9,7 +9,7 @@
 #include "core/DropVo.h"
 #include "core/defines/GameEventTypeDefine.h"
 #include "core/defines/ResourceType.h"
-#include "exploration/ui/TanSuoTaskState.h"
+#include "exploration/ui/markers/TanSuoTaskState.h"
 #include "exploration/world/fog/TanSuo3DFogController.h"
 #include "exploration/world/TanSuo3DScene.h"
 #include "exploration/world/cells/TanSuoModelInfo.h"

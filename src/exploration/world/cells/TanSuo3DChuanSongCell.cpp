@@ -14,8 +14,8 @@
 #include "core/defines/Opcodes.h"
 #include "core/packets/AdventurePackets.h"
 #include "core/services/IUIManager.h"
-#include "exploration/ui/TanSuoGuideCell.h"
-#include "exploration/ui/TanSuoGuideComponent.h"
+#include "exploration/ui/markers/TanSuoGuideCell.h"
+#include "exploration/ui/markers/TanSuoGuideComponent.h"
 #include "exploration/world/TanSuo3DScene.h"
 #include "exploration/world/cells/TanSuo3DMainCharactorCell.h"
 #include "exploration/world/events/NPCEvent3DAnim.h"
@@ -407,11 +407,7 @@ void TanSuo3DChuanSongCell::StartForceGuide() {
   Engine::GameObject* mainScreen = ui ? ui->GetPanelById(PANEL_ID::TanSuoPanel2) : nullptr;
   TanSuoGuideComponent* guides = mainScreen ? mainScreen->GetComponentInChildren<TanSuoGuideComponent>(true) : nullptr;
   if (guides && !guideCell) {
-    Engine::GameObject* marker = Engine::GameObject::Create("TanSuoGuideCell", guides->transform());
-    TanSuoGuideCell* guide = marker->AddComponent<TanSuoGuideCell>();
-    guide->text = kGuideText;
-    guide->target = tsTaskState;
-    guideCell = guide;
+    guideCell = guides->AddCell(kGuideText, tsTaskState.Get());
   }
   TanSuo3DScene* scene = tansuoMap.Get();
   if (scene) {
@@ -433,7 +429,16 @@ void TanSuo3DChuanSongCell::EndForceGuide() {
   if (!startGuide) return;
   startGuide = false;
   Ui::EventListener::blockClick = false;
-  if (TanSuoGuideCell* guide = guideCell.Get()) Engine::Object::Destroy(guide->gameObject());
+  if (TanSuoGuideCell* guide = guideCell.Get()) {
+    UIManager* ui = UIManager::Instance();
+    Engine::GameObject* mainScreen = ui ? ui->GetPanelById(PANEL_ID::TanSuoPanel2) : nullptr;
+    TanSuoGuideComponent* guides =
+        mainScreen ? mainScreen->GetComponentInChildren<TanSuoGuideComponent>(true) : nullptr;
+    if (guides)
+      guides->RemoveCell(guide);
+    else
+      Engine::Object::Destroy(guide->gameObject());
+  }
   guideCell.Reset();
   if (TanSuo3DScene* scene = tansuoMap.Get()) {
     scene->blockClick = false;
