@@ -98,35 +98,38 @@ void ConfirmPanel::SetOneButton() {
 Prefab::Node ConfirmPanel::Describe() {
   VEYRUN_HOTFIX(&ConfirmPanel::Describe);
   using namespace Prefab;
-  return Node("ConfirmPanel")
-      .Add(Panel(0))
-      .Add(Script<ConfirmPanel>([](ConfirmPanel& dialog) {
-        dialog.panelIdString = "ConfirmPanel";
-        dialog.intPanelId = PANEL_ID::ConfirmPanel;
-        dialog.useDestroyTween = false;
-      }))
-      .Children({
-          Node("bg").Add(Sprite().Size(560, 100)),
-          Node("lbTitle").At(0, 160).Add(Label(), &ConfirmPanel::txtTitle),
-          // Brown until a text with its own colours asks for white.
-          Node("lbDesc").At(0, 40).Add(Label().Color({0.45f, 0.3f, 0.2f, 1}), &ConfirmPanel::txtDesc),
-          Node("btnOK")
-              .At(-130, -120)
-              .Add(Button())
-              .Bind(&ConfirmPanel::btnOK)
-              .Children({
-                  Node("Label").Add(Label(), &ConfirmPanel::txtOK),
-              }),
-          // No close button: the back key goes past the panel closing to the dialog's cancel,
-          // which runs the cancel callback.
-          Node("btnCancel")
-              .At(130, -120)
-              .Add(Button())
-              .Bind(&ConfirmPanel::btnCancel)
-              .Children({
-                  Node("Label").Add(Label(), &ConfirmPanel::txtCancel),
-              }),
-      });
+  return WithDialogWidgets(Node("ConfirmPanel").Add(Panel(0)).Add(Script<ConfirmPanel>([](ConfirmPanel& dialog) {
+    dialog.panelIdString = "ConfirmPanel";
+    dialog.intPanelId = PANEL_ID::ConfirmPanel;
+    dialog.useDestroyTween = false;
+  })));
+}
+
+Prefab::Node ConfirmPanel::WithDialogWidgets(Prefab::Node root) {
+  using namespace Prefab;
+  root.Children({
+      Node("bg").Add(Sprite().Size(560, 100)),
+      Node("lbTitle").At(0, 160).Add(Label(), &ConfirmPanel::txtTitle),
+      // Brown until a text with its own colours asks for white.
+      Node("lbDesc").At(0, 40).Add(Label().Color({0.45f, 0.3f, 0.2f, 1}), &ConfirmPanel::txtDesc),
+      Node("btnOK")
+          .At(-130, -120)
+          .Add(Button())
+          .Bind(&ConfirmPanel::btnOK)
+          .Children({
+              Node("Label").Add(Label(), &ConfirmPanel::txtOK),
+          }),
+      // No close button: the back key goes past the panel closing to the dialog's cancel,
+      // which runs the cancel callback.
+      Node("btnCancel")
+          .At(130, -120)
+          .Add(Button())
+          .Bind(&ConfirmPanel::btnCancel)
+          .Children({
+              Node("Label").Add(Label(), &ConfirmPanel::txtCancel),
+          }),
+  });
+  return root;
 }
 
 }  // namespace Veyrun

@@ -25,6 +25,8 @@ class ConfirmPanel : public ConfirmPanelBase {
   // The colour tag whose texts are shown on white, so their own colours show unaltered.
   static constexpr const char* kWhiteTag = "[86C4FF]";
   static Prefab::Node Describe();
+  // The dialog's widgets under `root`, which carries the panel and the script of the dialog's kind.
+  static Prefab::Node WithDialogWidgets(Prefab::Node root);
 
   Engine::Ref<Ui::Label> txtDesc;
   Engine::Ref<Ui::Label> txtTitle;
