@@ -58,7 +58,9 @@ class TanSuoScreenTest : public ScreenTest {
     exploration = Open(PANEL_ID::TanSuoPanel2);
     auto* panel = exploration ? exploration.get()->GetComponent<TanSuoPanel2>() : nullptr;
     EXPECT_NE(panel, nullptr);
-    if (panel) EXPECT_TRUE(RunUntil([panel] { return panel->tansuoMap.Get() != nullptr; }));
+    if (panel) {
+      EXPECT_TRUE(RunUntil([panel] { return panel->tansuoMap.Get() != nullptr; }));
+    }
     return panel;
   }
 

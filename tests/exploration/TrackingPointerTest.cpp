@@ -93,7 +93,9 @@ TEST_F(TrackingPointerTest, TheEffectPopsOnlyForANewTarget) {
     pointer->changeType = false;
     pointer->ShowEft(c.type, c.id, c.forcePlay);
     EXPECT_EQ(pop->isPlaying(), c.plays);
-    if (c.plays) EXPECT_EQ(pop->tweenFactor(), 0) << "from its beginning";
+    if (c.plays) {
+      EXPECT_EQ(pop->tweenFactor(), 0) << "from its beginning";
+    }
     EXPECT_EQ(pointer->changeType, c.plays && !c.forcePlay);
     EXPECT_EQ(pointer->lastType, c.lastType);
     EXPECT_EQ(pointer->lastId, c.lastId);

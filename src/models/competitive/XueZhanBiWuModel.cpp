@@ -17,7 +17,6 @@ namespace {
 
 constexpr int32_t kCode = 1101;
 constexpr const char* kWhere = "XueZhanBiWuModel.Update";
-constexpr int32_t kRounds[] = {32, 16, 8, 4};
 constexpr const char* kRoundKeys[] = {"biwu32", "biwu16", "biwu8", "biwu4"};
 constexpr const char* kMatchOf[] = {"match of \"biwu32\"", "match of \"biwu16\"", "match of \"biwu8\"",
                                     "match of \"biwu4\""};

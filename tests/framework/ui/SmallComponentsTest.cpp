@@ -199,7 +199,7 @@ TEST_F(SmallComponentsTest, PageCurlMeshStaysAuthoredUntilItHasAnAngle) {
   curl->meshRender = renderer;
   curl->rho = 20;
   go->SetActive(true);
-  Engine::Texture2D page{"page", 4, 4};
+  Engine::Texture2D page{"page", 4, 4, {}};
   curl->Create(&page);
   ASSERT_NE(renderer->material(), nullptr);
   EXPECT_EQ(renderer->material()->shader->name(), "Standard");

@@ -39,8 +39,7 @@ using BenchSteps::SetText;
 namespace {
 
 namespace A {
-constexpr int32_t HP = 10, HP_Percent = 11, Core_Attack = 12, Core_Attack_Percent = 13, Phy_Defence = 14,
-                  Phy_Defence_Percent = 15, Magic_Defence = 18, Magic_Defence_Percent = 19, Init_NuQi = 31;
+constexpr int32_t HP = 10, Core_Attack = 12, Phy_Defence = 14, Magic_Defence = 18, Init_NuQi = 31;
 }  // namespace A
 
 // Levels from which the artifact, deification and guardian maxima apply.
