@@ -10,6 +10,11 @@ target_compile_options(veyrun_options INTERFACE -Wall -Wextra)
 # false positives; with precompiled headers it inlines differently and reports more of them).
 target_compile_options(veyrun_options INTERFACE
   $<$<AND:$<CXX_COMPILER_ID:GNU>,$<VERSION_LESS:$<CXX_COMPILER_VERSION>,13>>:-Wno-restrict -Wno-stringop-overflow -Wno-array-bounds>)
+# Clang stamps a precompiled header with its build time, which keeps a compiler cache (ccache)
+# from reusing any file that includes it.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  target_compile_options(veyrun_options INTERFACE "SHELL:-Xclang -fno-pch-timestamp")
+endif()
 if(VEYRUN_DEV_TOOLS)
   target_compile_definitions(veyrun_options INTERFACE VEYRUN_DEV_TOOLS=1)
 endif()
