@@ -146,7 +146,9 @@ TEST_F(TrackingStepTest, EachRouteLaysItsLineOfAlternatingFeet) {
       EXPECT_EQ(cell->objRight->activeSelf(), i % 2 == 1);
       const bool last = i + 1 == c.at.size();
       EXPECT_EQ(cell->rotateTrans->gameObject()->activeSelf(), !last) << "only the last has no direction part";
-      if (!last) EXPECT_NEAR(cell->rotateTrans->localRotation().eulerAngles().y, c.yaw, 1e-2);
+      if (!last) {
+        EXPECT_NEAR(cell->rotateTrans->localRotation().eulerAngles().y, c.yaw, 1e-2);
+      }
     }
     // Each drawing replaces the last one's footprints.
     EXPECT_EQ(OnTheGround(), static_cast<int>(c.at.size()));

@@ -154,7 +154,9 @@ TEST_F(StoryPanelTest, TheCloseHandsOverByTheFinishKind) {
     ASSERT_TRUE(Tap());
     ASSERT_TRUE(Tap());
     ASSERT_TRUE(Closed());
-    if (c.card) ASSERT_TRUE(RunUntil([&] { return !Cards().empty(); }));
+    if (c.card) {
+      ASSERT_TRUE(RunUntil([&] { return !Cards().empty(); }));
+    }
     const std::vector<WorldRequest> sent = RequestsSoFar(before);
     std::vector<WorldRequest> expected = c.requests;
     for (WorldRequest& r : expected)

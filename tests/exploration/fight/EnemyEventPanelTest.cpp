@@ -347,7 +347,9 @@ TEST_P(EnemyExtraTest, RankAndWaveComeFromTheExtraText) {
   ASSERT_NE(Show(EnemyRow(c.extra)), nullptr);
   EXPECT_EQ(Part("txtWeiJie").Text(), c.rank);
   EXPECT_EQ(Part("txtWave").Active(), !c.wave.empty());
-  if (!c.wave.empty()) EXPECT_EQ(Part("txtWave").Text(), c.wave);
+  if (!c.wave.empty()) {
+    EXPECT_EQ(Part("txtWave").Text(), c.wave);
+  }
   if (c.logged) {
     EXPECT_TRUE(log->Contains(c.logged)) << c.logged;
     EXPECT_TRUE(log->Contains("row 301"));
@@ -384,7 +386,9 @@ TEST_P(EnemyKindTest, KindPicksTheLookSoundBarAndOpeningAnimation) {
   for (const char* look : {"objPuTong", "objJingYing", "objLingZhu"})
     EXPECT_EQ(Part(look).Active(), c.look == look) << look;
   EXPECT_EQ(played, c.sound.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.sound});
-  if (!c.sprite.empty()) EXPECT_EQ(Part("imgColor").SpriteName(), c.sprite);
+  if (!c.sprite.empty()) {
+    EXPECT_EQ(Part("imgColor").SpriteName(), c.sprite);
+  }
   P* panel = card.Get();
   if (c.anim.empty()) {
     EXPECT_EQ(panel->copyAnimObj.Get(), nullptr);

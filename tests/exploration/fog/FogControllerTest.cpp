@@ -152,7 +152,9 @@ TEST_F(FogTest, ScriptedWalks) {
       fog->SetPos(walk.steps[s]);
       const V p = walk.steps[s];
       EXPECT_EQ(fog->walkedData[p.x + p.y * kW] == 1, walk.walked[s]) << "step " << s;
-      if (s > 0 && walk.walked[s - 1]) EXPECT_EQ(events.size(), eventsBefore) << "step " << s;
+      if (s > 0 && walk.walked[s - 1]) {
+        EXPECT_EQ(events.size(), eventsBefore) << "step " << s;
+      }
     }
     if (std::string(walk.name) == "the last row and column") {
       EXPECT_EQ(fog->GetMapData(8, 5), 1);

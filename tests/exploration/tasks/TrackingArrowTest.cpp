@@ -145,7 +145,9 @@ TEST_F(TrackingArrowTest, TheArrowSitsWhereTheLineToTheTargetLeavesTheFrameWhile
     const Engine::Vector3 at = arrow->tsArraw->localPosition();
     EXPECT_NEAR(at.x, c.x, 0.01f);
     EXPECT_NEAR(at.y, c.y, 0.01f);
-    if (c.shown) EXPECT_NEAR(arrow->tsArraw->localRotation().eulerAngles().z, c.angle, 0.01f);
+    if (c.shown) {
+      EXPECT_NEAR(arrow->tsArraw->localRotation().eulerAngles().z, c.angle, 0.01f);
+    }
   }
 }
 

@@ -64,7 +64,9 @@ class WeiJieJumpPanelTest : public TanSuoWorldTest {
     CreateManager<MainSceneManager>();
     scenes = CreateSceneManager();
     RunFrames(1);
-    if (world) ASSERT_NE(OpenScene(), nullptr);
+    if (world) {
+      ASSERT_NE(OpenScene(), nullptr);
+    }
     Engine::GameObject* holder = Engine::GameObject::Create("MainPanelHolder");
     holder->SetActive(false);
     mainPanel = holder->AddComponent<MainPanel>();

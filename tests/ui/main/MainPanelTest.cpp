@@ -613,7 +613,9 @@ TEST_F(MainPanelTest, TheTowersSavedFirstWinIsKeptWhileTheMainScreenLives) {
     panel = UiMain::PlaceMainPanel(*manager);
     ASSERT_TRUE(RunUntil([&] { return panel->started(); }));
     EXPECT_EQ(WuJinJinJieSkipCheckComponent::instance != nullptr, c.kept);
-    if (c.kept) EXPECT_EQ(WuJinJinJieSkipCheckComponent::instance->zhanLi, 4200);
+    if (c.kept) {
+      EXPECT_EQ(WuJinJinJieSkipCheckComponent::instance->zhanLi, 4200);
+    }
     Engine::Object::Destroy(panel->gameObject());
     RunFrames(2);
     EXPECT_EQ(WuJinJinJieSkipCheckComponent::instance, nullptr);

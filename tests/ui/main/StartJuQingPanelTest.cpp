@@ -231,7 +231,8 @@ TEST_F(StartJuQingPanelTest, TheServersConfirmationClosesThePanelATenthOfASecond
   ASSERT_NO_FATAL_FAILURE();
   const auto* model = ModelOf(&ModelSet::tanSuoModel);
   ASSERT_TRUE(Tap());
-  ASSERT_TRUE(RunUntil([&] {
+  // The confirmation comes back over the connection: wait for it by the wall clock.
+  ASSERT_TRUE(EntryTest::RunUntil([&] {
     return std::find(model->finishedTaskIds.begin(), model->finishedTaskIds.end(), StartJuQingPanel::kTaskId) !=
            model->finishedTaskIds.end();
   }));

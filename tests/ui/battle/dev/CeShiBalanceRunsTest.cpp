@@ -206,7 +206,9 @@ TEST_F(CeShiBalanceRunsTest, FiveFixedIdsStartBothCampsWithTwoRandomHeroesEach) 
         EXPECT_EQ(slot->posId / 20 + 1, camp);
         EXPECT_NE(slot->posId, camp == 1 ? 19 : 39);
         const int32_t duty = slot->staticHeroVo->duty;
-        if (camp == 1 && duty != 1 && duty != 2 && duty != 3 && duty != 6) EXPECT_LE(slot->posId, 8);
+        if (camp == 1 && duty != 1 && duty != 2 && duty != 3 && duty != 6) {
+          EXPECT_LE(slot->posId, 8);
+        }
       }
       EXPECT_EQ(std::vector<int32_t>(ids.begin(), ids.begin() + 5),
                 (std::vector<int32_t>{1003, 1020, 1040, 1017, 1050}));

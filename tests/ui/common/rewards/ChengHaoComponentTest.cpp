@@ -39,7 +39,9 @@ TEST_F(ChengHaoComponentTest, TheLevelShowsOnlyForATitleOfSeveralLevelsAtALevelO
     badge->Create(&title, Ui::Pivot::Center, row.level, 0);
     EXPECT_EQ(badge->texture->mainTexture, "PicRes/ChengHao/ch_7");
     EXPECT_EQ(badge->txtLevel->gameObject()->activeSelf(), row.shown);
-    if (row.shown) EXPECT_EQ(badge->txtLevel->text, std::to_string(row.level));
+    if (row.shown) {
+      EXPECT_EQ(badge->txtLevel->text, std::to_string(row.level));
+    }
   }
 }
 

@@ -226,7 +226,9 @@ TEST_F(ChatSimpleComponentTest, TheChatLogButtonShowsOnTheDesktopOnlyAndRaisesSa
     ASSERT_NE(button, nullptr);
     RunFrames(1);
     EXPECT_EQ(button->activeSelf(), c.shown);
-    if (c.shown) EXPECT_TRUE(UiObject(button).Click());
+    if (c.shown) {
+      EXPECT_TRUE(UiObject(button).Click());
+    }
     Engine::Object::Destroy(button);
     RunFrames(1);
   }
