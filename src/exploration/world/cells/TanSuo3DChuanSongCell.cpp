@@ -37,6 +37,7 @@
 #include "platform/ui/Tween.h"
 #include "tables/StaticDataPool.h"
 #include "tables/exploration/MapCellTables.h"
+#include "tables/pools/WritableRow.h"
 
 namespace Veyrun {
 
@@ -49,7 +50,9 @@ TanSuoModel* Model() {
   return models ? models->tanSuoModel.get() : nullptr;
 }
 
-CallBackFunctionWithObject NodeListener(C* cell) { return CallBackFunctionWithObject::Make(cell, &C::OnTanSuoUpdateNowNode); }
+CallBackFunctionWithObject NodeListener(C* cell) {
+  return CallBackFunctionWithObject::Make(cell, &C::OnTanSuoUpdateNowNode);
+}
 
 FrameAction GuideHook(C* cell) { return FrameAction::Make(cell, &C::CheckForceGuide); }
 
@@ -59,14 +62,9 @@ void PlaySound(const char* name) {
 
 void Tip(const char* text) { UIManagerSeam::Get().CreateTipsPanel(text); }
 
-// The pool's row behind a row it handed out, writable: the pool owns its rows as plain values.
 StaticTanSuoChuanSongVo* WritableRow(const StaticTanSuoChuanSongVo* row) {
   StaticDataPool* tables = StaticDataPool::instance;
-  StaticTanSuoChuanSongPool* pool = tables ? tables->staticTanSuoChuanSongPool.get() : nullptr;
-  if (!pool || !row) return nullptr;
-  for (StaticTanSuoChuanSongVo& each : pool->datapool)
-    if (&each == row) return &each;
-  return nullptr;
+  return Tables::WritableRow(tables ? tables->staticTanSuoChuanSongPool.get() : nullptr, row);
 }
 
 }  // namespace
@@ -332,7 +330,8 @@ void TanSuo3DChuanSongCell::ShowClickEvent() {
                             handle->Release();
                           }
                           if (!cell) return;
-                          if (!timeline) Engine::Debug::LogError("TanSuo3DChuanSongCell: " + key + " could not be loaded");
+                          if (!timeline)
+                            Engine::Debug::LogError("TanSuo3DChuanSongCell: " + key + " could not be loaded");
                           cell->OnOpenAnimLoaded(timeline, held);
                         }));
 }
