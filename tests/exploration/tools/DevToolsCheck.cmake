@@ -16,4 +16,7 @@ add_test(NAME Compile.NoExplorationToolsWithoutDevTools
   COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR} -DTARGET=veyrun_compile_no_exploration_tools
     "-DOBJECTS=$<JOIN:$<TARGET_OBJECTS:veyrun_compile_no_exploration_tools>,|>" -DNM=${CMAKE_NM}
     -DDEV_ARCHIVE=${exploration_dev_archive}
-    -P "${CMAKE_CURRENT_LIST_DIR}/NoToolsWithoutDevTools.cmake")
+    # PathInfo alone: AsyncPathInfo of the path finders is another type.
+    "-DPATTERN=TanSuoJumpTaskTool|PathCopyTool|(^|[^[:alnum:]_])PathInfo([^[:alnum:]_]|$)"
+    "-DEXPECTED=TanSuoJumpTaskTool::JumpTask,PathCopyTool::FindPath" "-DWHAT=the exploration developer tools"
+    -P "${PROJECT_SOURCE_DIR}/tests/compile/NoSymbolsWithoutDevTools.cmake")
