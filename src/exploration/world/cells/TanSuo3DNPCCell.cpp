@@ -25,6 +25,7 @@
 #include "core/defines/Opcodes.h"
 #include "core/defines/ResourceType.h"
 #include "exploration/world/TanSuo3DScene.h"
+#include "exploration/world/cells/TalkLines.h"
 #include "exploration/world/cells/TanSuo3DMainCharactorCell.h"
 #include "exploration/world/cells/TanSuoModelInfo.h"
 #include "exploration/world/cells/TanSuoTaskColliderCell.h"
@@ -274,12 +275,8 @@ void TanSuo3DNPCCell::OnModelLoaded(Engine::GameObject* model) {
   if (MatPropChanger* changer = matPropChanger.Get()) changer->SetObject(model);
   InitIconPosition();
   if (staticTanSuoNPCVo && !staticTanSuoNPCVo->openingBubble.empty()) {
-    const std::vector<std::string_view> parts = TextScan::Split(staticTanSuoNPCVo->openingBubble, '@');
-    defaultTalks.clear();
-    defaultTalkAudios.clear();
-    for (std::string_view line : TextScan::Split(parts[0], '#')) defaultTalks.emplace_back(line);
-    if (parts.size() > 1)
-      for (std::string_view audio : TextScan::Split(parts[1], '#')) defaultTalkAudios.emplace_back(audio);
+    SplitTalkLines(staticTanSuoNPCVo->openingBubble, defaultTalks, defaultTalkAudios,
+                   "NPC " + std::to_string(staticTanSuoNPCVo->id));
     PlayDefaultTalk();
   }
   StartMoveOrigin();

@@ -24,9 +24,9 @@
 #include "base/EventCenter.h"
 #include "base/FrameCenterManager.h"
 #include "base/HotFix.h"
-#include "base/TextScan.h"
 #include "core/defines/GameEventTypeDefine.h"
 #include "exploration/world/TanSuo3DScene.h"
+#include "exploration/world/cells/TalkLines.h"
 #include "exploration/world/cells/TanSuo3DMainCharactorCell.h"
 #include "framework/pathfinding/AStarPath.h"
 #include "framework/pathfinding/AsyncPathInfo.h"
@@ -67,21 +67,6 @@ const TanSuoModel* Model() {
 
 std::string Who(const N& cell) {
   return cell.staticTanSuoNPCVo ? "NPC " + std::to_string(cell.staticTanSuoNPCVo->id) : cell.gameObject()->name();
-}
-
-// "lines@voices", each side split at "#"; the voices are matched to the lines by position.
-void SplitLines(const std::string& text, std::vector<std::string>& talks, std::vector<std::string>& audios,
-                const std::string& who) {
-  talks.clear();
-  audios.clear();
-  const std::vector<std::string_view> sides = TextScan::Split(text, '@');
-  for (std::string_view line : TextScan::Split(sides[0], '#')) talks.emplace_back(line);
-  if (sides.size() > 1)
-    for (std::string_view voice : TextScan::Split(sides[1], '#')) audios.emplace_back(voice);
-  if (audios.size() > talks.size())
-    Debug::LogWarning("TanSuo3DNPCCell: " + who + " has " + std::to_string(audios.size()) + " voices for " +
-                      std::to_string(talks.size()) + " lines in \"" + text + "\"; the extra voices are ignored");
-  audios.resize(talks.size());
 }
 
 // Appends entry `i` of `from` to `to`, or an empty one when `from` is short.
@@ -149,10 +134,10 @@ void TanSuo3DNPCCell::InitFollow(TanSuo3DNPCCell* targetCell, std::shared_ptr<co
     // Joined with the map, not by finishing the start task just now.
   } else if (!row->followStandTalk.empty()) {
     EventCenter::instance().CallEvent(GameEventTypeDefine::TanSuoClearDefaultTalk, Payload());
-    SplitLines(row->followStandTalk, defaultTalks, defaultTalkAudios, Who(*this));
+    SplitTalkLines(row->followStandTalk, defaultTalks, defaultTalkAudios, Who(*this));
     placeNow = false;
   } else if (!row->followInitTalks.empty()) {
-    SplitLines(row->followInitTalks, defaultTalks, defaultTalkAudios, Who(*this));
+    SplitTalkLines(row->followInitTalks, defaultTalks, defaultTalkAudios, Who(*this));
     playInit = true;
   }
   ifFollow = true;
