@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <string_view>
 #include <system_error>
@@ -125,6 +126,14 @@ std::string General(double value) {
 std::string General(float value) {
   if (const char* s = Special(value)) return s;
   return Layout(Shortest(value), 7);
+}
+
+std::string Single(float value) {
+  if (const char* s = Special(value)) return s;
+  if (value == 0) return "0";
+  char text[32];
+  std::snprintf(text, sizeof text, "%.7G", static_cast<double>(value));
+  return text;
 }
 
 std::string Fixed(double value, int decimals) {

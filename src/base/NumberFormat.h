@@ -10,6 +10,10 @@
 // rounded half away from zero on its round-trip digits, so 1.005f gives "1.01" and 0.125 gives
 // "0.13", as a reader of the tables expects; a result that rounds to zero carries no minus sign.
 //
+// Single: the runtime's default text of a single-precision value, rounded to seven significant
+// digits (so not always round trip), in exponent form from eight integer digits or below -4:
+// 12345678 reads "1.234568E+07", 0.1f reads "0.1".
+//
 // Not-a-number and infinities read "NaN", "Infinity" and "-Infinity".
 
 #include <cstdint>
@@ -19,6 +23,8 @@ namespace Veyrun::NumberFormat {
 
 std::string General(double value);
 std::string General(float value);
+
+std::string Single(float value);
 
 // `decimals` outside 0–99 is logged and clamped.
 std::string Fixed(double value, int decimals);

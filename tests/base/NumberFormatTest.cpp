@@ -52,6 +52,25 @@ TEST(NumberFormatTest, SinglePrecisionHasItsOwnShortestDigitsAndExponentThreshol
   for (const Case& c : cases) EXPECT_EQ(NumberFormat::General(c.value), c.text) << c.text;
 }
 
+TEST(NumberFormatTest, SingleRoundsToSevenSignificantDigits) {
+  struct Case {
+    float value;
+    const char* text;
+  } cases[] = {
+      {12345678.0f, "1.234568E+07"},  // eight integer digits switch to the exponent
+      {1e7f, "1E+07"},
+      {1234567.0f, "1234567"},
+      {0.1f, "0.1"},
+      {1.1f * 1.1f, "1.21"},
+      {-2.5f, "-2.5"},
+      {-0.0f, "0"},
+      {0.00001f, "1E-05"},
+      {std::numeric_limits<float>::quiet_NaN(), "NaN"},
+      {std::numeric_limits<float>::infinity(), "Infinity"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(NumberFormat::Single(c.value), c.text) << c.text;
+}
+
 TEST(NumberFormatTest, GeneralTextReadsBackToTheSameValue) {
   std::mt19937_64 random(7);
   std::uniform_int_distribution<uint64_t> bits;

@@ -16,6 +16,7 @@
 #include "account/sdk/IRegisterReports.h"
 #include "account/sdk/ITapTapSDKManager.h"
 #include "base/EventCenter.h"
+#include "base/EventSubscriptions.h"
 #include "base/HotFix.h"
 #include "base/OutsideJson.h"
 #include "base/Settings.h"
@@ -41,10 +42,7 @@ namespace {
 constexpr const char* kChannelLoginFailed = "登陆失败，请点击屏幕重试";
 
 // The listeners of the four platform results, equal for adding and removing.
-struct Listener {
-  int32_t event;
-  void (NewLoginPanel::*handler)(const Payload&);
-};
+using Listener = EventSubscription<NewLoginPanel>;
 constexpr Listener kListeners[] = {
     {GE::QuDaoLogin, &NewLoginPanel::OnSDKLogin},
     {GE::OnQQLogin, &NewLoginPanel::OnQQLogin},
@@ -99,16 +97,12 @@ void NewLoginPanel::Awake() {
   BindClick(btnQuDaoLogin.Get(), [self](Engine::GameObject* clicked) {
     if (NewLoginPanel* entry = self.Get()) entry->BtnClick(clicked);
   });
-  EventCenter& bus = EventCenter::instance();
-  for (const Listener& listener : kListeners)
-    bus.AddListener(listener.event, CallBackFunctionWithObject::Make(this, listener.handler));
+  SubscribeAll(this, kListeners, true);
 }
 
 void NewLoginPanel::OnDestroy() {
   VEYRUN_HOTFIX(&NewLoginPanel::OnDestroy, this);
-  EventCenter& bus = EventCenter::instance();
-  for (const Listener& listener : kListeners)
-    bus.RemoveListener(listener.event, CallBackFunctionWithObject::Make(this, listener.handler));
+  SubscribeAll(this, kListeners, false);
 }
 
 void NewLoginPanel::Init() {

@@ -96,9 +96,7 @@ void HeadIconCell::Start() {
 
 void HeadIconCell::OnDestroy() {
   VEYRUN_HOTFIX(&HeadIconCell::OnDestroy, this);
-  for (const Assets::AssetHandlePtr& handle : assetHandles)
-    if (handle) handle->Release();
-  assetHandles.clear();
+  Assets::ReleaseAll(assetHandles);
 }
 
 void HeadIconCell::Create(const StaticHeroVo* vo) {

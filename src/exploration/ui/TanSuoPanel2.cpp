@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/EventCenter.h"
+#include "base/EventSubscriptions.h"
 #include "base/HotFix.h"
 #include "base/TimeLine.h"
 #include "core/DataPool.h"
@@ -76,11 +77,7 @@ constexpr Engine::Vector3 kSelfTalkShown{-360, 200, 0};
 // The box animation of each idle state (1, 2, 3).
 constexpr const char* kBoxAnimations[] = {"budong", "dong", "dong2"};
 
-using Handler = void (P::*)(const Payload&);
-struct Subscription {
-  int32_t code;
-  Handler handler;
-};
+using Subscription = EventSubscription<P>;
 constexpr Subscription kSubscriptions[] = {
     {GameEventTypeDefine::TanSuoLockView, &P::OnTanSuoLockView},
     {GameEventTypeDefine::TanSuoJoyStickShow, &P::OnTanSuoJoyStickShow},
@@ -440,12 +437,9 @@ void TanSuoPanel2::OnSceneReady(Engine::GameObject* root) {
 
 void TanSuoPanel2::Subscribe(bool on) {
   VEYRUN_HOTFIX(&TanSuoPanel2::Subscribe, this, on);
-  EventCenter& bus = EventCenter::instance();
-  for (const Subscription& s : kSubscriptions) {
-    CallBackFunctionWithObject listener = CallBackFunctionWithObject::Make(this, s.handler);
-    bus.RemoveListener(s.code, listener);
-    if (on) bus.AddListener(s.code, listener);
-  }
+  // Never twice, however often it is switched on.
+  SubscribeAll(this, kSubscriptions, false);
+  if (on) SubscribeAll(this, kSubscriptions, true);
 }
 
 void TanSuoPanel2::OnDestroy() {

@@ -32,10 +32,6 @@ class TanSuoSpeedUpPress final : public IBattleResultNeighbours {
     VEYRUN_HOTFIX(&TanSuoSpeedUpPress::CheckOpenCommentByBattle, this, battleType, battleId);
     Previous().CheckOpenCommentByBattle(battleType, battleId);
   }
-  void PauseTanSuoSelfTalk(bool pause) override {
-    VEYRUN_HOTFIX(&TanSuoSpeedUpPress::PauseTanSuoSelfTalk, this, pause);
-    Previous().PauseTanSuoSelfTalk(pause);
-  }
   // A tap on the button of the open screen; nothing when the screen is closed.
   void PressTanSuoSpeedUp() override {
     VEYRUN_HOTFIX(&TanSuoSpeedUpPress::PressTanSuoSpeedUp, this);

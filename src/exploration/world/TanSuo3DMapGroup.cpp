@@ -39,9 +39,7 @@ void TanSuo3DMapGroup::Awake() {
 
 void TanSuo3DMapGroup::OnDestroy() {
   VEYRUN_HOTFIX(&TanSuo3DMapGroup::OnDestroy, this);
-  for (const auto& handle : assetHandles)
-    if (handle) handle->Release();
-  assetHandles.clear();
+  Assets::ReleaseAll(assetHandles);
 }
 
 void TanSuo3DMapGroup::Create(int32_t eachMapWidth, int32_t eachMapHeight,

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "base/EventCenter.h"
+#include "base/EventSubscriptions.h"
 #include "base/FrameCenterManager.h"
 #include "base/HotFix.h"
 #include "base/Settings.h"
@@ -61,11 +62,7 @@ namespace Veyrun {
 
 namespace {
 
-using Listener = void (TanSuo3DScene::*)(const Payload&);
-struct Subscription {
-  int32_t id;
-  Listener listener;
-};
+using Subscription = EventSubscription<TanSuo3DScene>;
 // The scene's fourteen listeners, in the order they are added.
 constexpr Subscription kSubscriptions[] = {
     {GameEventTypeDefine::TanSuoFinishMove, &TanSuo3DScene::OnTanSuoFinishMove},
@@ -270,9 +267,7 @@ void TanSuo3DScene::Awake() {
   // The overlay camera follows the virtual camera each late frame.
   if (Engine::VirtualCamera* camera = virtualCamera.Get())
     if (Engine::Camera* overlay = overlayCamera.Get()) camera->driven = overlay->transform();
-  EventCenter& bus = EventCenter::instance();
-  for (const Subscription& s : kSubscriptions)
-    bus.AddListener(s.id, CallBackFunctionWithObject::Make(this, s.listener));
+  SubscribeAll(this, kSubscriptions, true);
   SetShadowQuality();
 }
 
@@ -338,9 +333,7 @@ void TanSuo3DScene::OnEnable() {
 void TanSuo3DScene::OnDestroy() {
   VEYRUN_HOTFIX(&TanSuo3DScene::OnDestroy, this);
   CancelLoad();
-  EventCenter& bus = EventCenter::instance();
-  for (const Subscription& s : kSubscriptions)
-    bus.RemoveListener(s.id, CallBackFunctionWithObject::Make(this, s.listener));
+  SubscribeAll(this, kSubscriptions, false);
   if (FrameCenterManager* frames = FrameCenterManager::instance) {
     frames->RemoveListener(gameObject(), FrameAction::Make(this, &TanSuo3DScene::CheckComparePathFinish));
     frames->RemoveListener(gameObject(), FrameAction::Make(this, &TanSuo3DScene::OnUpdatePos));
@@ -727,9 +720,7 @@ void TanSuo3DScene::CloseLoadingPanel() {
 
 void TanSuo3DScene::ReleaseHandles() {
   VEYRUN_HOTFIX(&TanSuo3DScene::ReleaseHandles, this);
-  for (auto& handle : assetHandles)
-    if (handle) handle->Release();
-  assetHandles.clear();
+  Assets::ReleaseAll(assetHandles);
 }
 
 void TanSuo3DScene::ClearCellLists() {

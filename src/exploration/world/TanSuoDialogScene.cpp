@@ -107,9 +107,7 @@ void TanSuoDialogCell::OnModelLoaded(int32_t load, Engine::GameObject* model, As
 
 void TanSuoDialogCell::OnDestroy() {
   VEYRUN_HOTFIX(&TanSuoDialogCell::OnDestroy, this);
-  for (Assets::AssetHandlePtr& handle : assetHandles)
-    if (handle) handle->Release();
-  assetHandles.clear();
+  Assets::ReleaseAll(assetHandles);
 }
 
 // ---- Scene.

@@ -161,9 +161,7 @@ void BasePool::Clear() {
     if (Engine::GameObject* go = goList[i].Get()) Engine::Object::Destroy(go);
   bundle.reset();
   goList.clear();
-  for (auto& handle : assetHandles)
-    if (handle) handle->Release();
-  assetHandles.clear();
+  Assets::ReleaseAll(assetHandles);
 }
 
 void BasePool::ReplaceUnSupportShader(Engine::GameObject* goObj) {

@@ -82,9 +82,7 @@ void BasePanel::OnDestroy() {
     panelHandle->Release();
     panelHandle.reset();
   }
-  for (auto& handle : assetHandles)
-    if (handle) handle->Release();
-  assetHandles.clear();
+  Assets::ReleaseAll(assetHandles);
 }
 
 void BasePanel::ClickCloseBg(Engine::GameObject* goObj) {

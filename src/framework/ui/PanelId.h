@@ -198,8 +198,8 @@
   X(MuShenPanel, 195, "UI/MuShenPanel/", "")                                                                           \
   X(MuShenResultPanel, 196, "UI/MuShenPanel/", "")                                                                     \
   X(MuShenRulePanel, 197, "UI/MuShenPanel/", "")                                                                       \
-  X(ShenQiConfirmPanel, 252, "", "")                                                                                   \
-  X(ShenQiTaskPanel, 253, "", "")                                                                                      \
+  X(ShenQiConfirmPanel, 252, "UI/HeroPanel/HeroShenQiPanel/", "")                                                      \
+  X(ShenQiTaskPanel, 253, "UI/HeroPanel/HeroShenQiPanel/", "")                                                         \
   X(AchievementPreviewPanel, 259, "UI/AchievementPanel/", "")                                                          \
   X(FriendListPanel, 263, "UI/FriendPanel/", "")                                                                       \
   X(FriendApplyPanel, 264, "UI/FriendPanel/", "")                                                                      \

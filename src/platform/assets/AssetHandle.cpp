@@ -19,6 +19,14 @@ void AssetHandle::Release() {
   if (auto release = std::exchange(onRelease_, nullptr)) release();
 }
 
+void ReleaseAll(std::vector<AssetHandlePtr>& handles) {
+  // Moved out first: a release may run code that touches the owner's list.
+  std::vector<AssetHandlePtr> released = std::move(handles);
+  handles.clear();
+  for (const AssetHandlePtr& handle : released)
+    if (handle) handle->Release();
+}
+
 void AssetHandle::Succeed(std::shared_ptr<const Asset> asset, std::function<void()> onRelease) {
   if (IsDone()) return;
   assetPath_ = asset ? asset->assetPath : std::string();

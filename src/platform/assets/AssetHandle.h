@@ -60,4 +60,7 @@ class AssetHandle {
 
 using AssetHandlePtr = std::shared_ptr<AssetHandle>;
 
+// Releases every handle (null entries skipped) and empties the list.
+void ReleaseAll(std::vector<AssetHandlePtr>& handles);
+
 }  // namespace Veyrun::Assets

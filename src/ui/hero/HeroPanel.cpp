@@ -171,9 +171,7 @@ void HeroPanel::Start() {
 void HeroPanel::OnDestroy() {
   VEYRUN_HOTFIX(&HeroPanel::OnDestroy, this);
   BasePanel::OnDestroy();
-  for (Assets::AssetHandlePtr& handle : pageHandles_)
-    if (handle) handle->Release();
-  pageHandles_.clear();
+  Assets::ReleaseAll(pageHandles_);
   if (_3DSceneManager* scenes = _3DSceneManager::Instance.Get()) {
     scenes->Destroy(Scenes::HeroScene);
     scenes->Destroy(Scenes::HeroShenHuaScene);

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "base/EventCenter.h"
+#include "base/EventSubscriptions.h"
 #include "base/HotFix.h"
 #include "core/DataPool.h"
 #include "core/defines/Opcodes.h"
@@ -57,10 +58,7 @@ constexpr Entry kEntries[] = {
     {&P::btnZJWXBoss, 2}, {&P::btnWuXianBoss, 2}, {&P::btnShuangMianBoss, 2}, {&P::btnActive15, 2},
 };
 
-struct Subscription {
-  int32_t code;
-  void (P::*handler)(const Payload&);
-};
+using Subscription = EventSubscription<P>;
 constexpr Subscription kSubscriptions[] = {
     {Opcodes::RESPONSE_CAICAI, &P::UpdateDravikCCCButton},
     {Opcodes::RESPONSE_ROLE_INFO, &P::UpdateDravikCCCButton},
@@ -190,9 +188,7 @@ void ActiveMenuPanel::Start() {
   };
   for (const Entry& e : kEntries) BindClick((this->*e.button).Get(), onClick);
   ShowView({});
-  EventCenter& bus = EventCenter::instance();
-  for (const Subscription& s : kSubscriptions)
-    bus.AddListener(s.code, CallBackFunctionWithObject::Make(this, s.handler));
+  SubscribeAll(this, kSubscriptions, true);
   listening_ = true;
 }
 
@@ -201,9 +197,7 @@ void ActiveMenuPanel::OnDestroy() {
   BasePanel::OnDestroy();
   if (!listening_) return;
   listening_ = false;
-  EventCenter& bus = EventCenter::instance();
-  for (const Subscription& s : kSubscriptions)
-    bus.RemoveListener(s.code, CallBackFunctionWithObject::Make(this, s.handler));
+  SubscribeAll(this, kSubscriptions, false);
 }
 
 void ActiveMenuPanel::FitScrollArea() {

@@ -37,9 +37,7 @@ void HomeCityActiveCompont::Start() {
 void HomeCityActiveCompont::OnDestroy() {
   VEYRUN_HOTFIX(&HomeCityActiveCompont::OnDestroy, this);
   StopEntries();
-  for (const Assets::AssetHandlePtr& handle : assetHandles)
-    if (handle) handle->Release();
-  assetHandles.clear();
+  Assets::ReleaseAll(assetHandles);
 }
 
 void HomeCityActiveCompont::BtnClick(Engine::GameObject* btn) {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/EventCenter.h"
+#include "base/EventSubscriptions.h"
 #include "base/HotFix.h"
 #include "core/DataPool.h"
 #include "core/GameMain.h"
@@ -33,14 +34,10 @@ namespace {
 
 using G = MainBtnGroup;
 using ButtonField = Engine::Ref<Engine::GameObject> G::*;
-using Handler = void (G::*)(const Payload&);
 
 // The subscriptions, in the order they are made; 1001 runs the visibility pass before the
 // phone-binding rule.
-struct Listen {
-  int32_t id;
-  Handler handler;
-};
+using Listen = EventSubscription<G>;
 constexpr Listen kListens[] = {
     {Opcodes::RESPONSE_ROLE_INFO, &G::CheckButtonOpen},
     {Opcodes::RESPONSE_MAINTASK, &G::CheckButtonOpen},
@@ -198,8 +195,7 @@ void MainBtnGroup::Start() {
   };
   for (const Tap& tap : kTaps) BindClick((this->*tap.button).Get(), onClick);
   BindClick(btnMobileAD.Get(), onClick);
-  EventCenter& events = EventCenter::instance();
-  for (const Listen& listen : kListens) events.AddListener(listen.id, CallBackFunctionWithObject::Make(this, listen.handler));
+  SubscribeAll(this, kListens, true);
   listening_ = true;
   ShowView();
   CheckButtonOpen({});
@@ -214,9 +210,7 @@ void MainBtnGroup::OnDestroy() {
   VEYRUN_HOTFIX(&MainBtnGroup::OnDestroy, this);
   if (!listening_) return;
   listening_ = false;
-  EventCenter& events = EventCenter::instance();
-  for (const Listen& listen : kListens)
-    events.RemoveListener(listen.id, CallBackFunctionWithObject::Make(this, listen.handler));
+  SubscribeAll(this, kListens, false);
 }
 
 void MainBtnGroup::ShowView() {

@@ -23,10 +23,6 @@ class MainTabGate final : public IBattleResultNeighbours {
     VEYRUN_HOTFIX(&MainTabGate::CheckOpenCommentByBattle, this, battleType, battleId);
     Previous().CheckOpenCommentByBattle(battleType, battleId);
   }
-  void PauseTanSuoSelfTalk(bool pause) override {
-    VEYRUN_HOTFIX(&MainTabGate::PauseTanSuoSelfTalk, this, pause);
-    Previous().PauseTanSuoSelfTalk(pause);
-  }
   void PressTanSuoSpeedUp() override {
     VEYRUN_HOTFIX(&MainTabGate::PressTanSuoSpeedUp, this);
     Previous().PressTanSuoSpeedUp();

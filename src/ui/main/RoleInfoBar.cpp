@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/EventCenter.h"
+#include "base/EventSubscriptions.h"
 #include "base/HotFix.h"
 #include "core/defines/Opcodes.h"
 #include "framework/assets/ResourcePathStartDefine.h"
@@ -30,13 +31,8 @@
 namespace Veyrun {
 namespace {
 
-using Listener = void (RoleInfoBar::*)(const Payload&);
-
 // The bar's subscriptions: added on its first frame, removed with it.
-struct Subscription {
-  int32_t code;
-  Listener listener;
-};
+using Subscription = EventSubscription<RoleInfoBar>;
 constexpr Subscription kSubscriptions[] = {
     {Opcodes::RESPONSE_ROLE_INFO, &RoleInfoBar::OnRoleInfo},
     {Opcodes::RESPONSE_ROLE_INFO, &RoleInfoBar::CheckButtonOpen},
@@ -169,8 +165,7 @@ void RoleInfoBar::Start() {
                                      btnZhanLi.Get(), btnZhanLiInfo.Get()})
     BindClick(button, onClick);
   ShowObject(btnZhanLiInfo, false);
-  for (const Subscription& s : kSubscriptions)
-    EventCenter::instance().AddListener(s.code, CallBackFunctionWithObject::Make(this, s.listener));
+  SubscribeAll(this, kSubscriptions, true);
   listening_ = true;
   OnRoleInfo({});
   OnRoleHeroInfo({});
@@ -180,8 +175,7 @@ void RoleInfoBar::OnDestroy() {
   VEYRUN_HOTFIX(&RoleInfoBar::OnDestroy, this);
   if (!listening_) return;
   listening_ = false;
-  for (const Subscription& s : kSubscriptions)
-    EventCenter::instance().RemoveListener(s.code, CallBackFunctionWithObject::Make(this, s.listener));
+  SubscribeAll(this, kSubscriptions, false);
 }
 
 void RoleInfoBar::SetNowPanel(int32_t panelId) {

@@ -186,9 +186,9 @@ TEST(PanelIds, MembersPerLayerBand) {
   const int expected[7] = {3, 294, 61, 42, 9, 11, 8};
   for (int band = 0; band < 7; ++band) EXPECT_EQ(screensPerBand[band], expected[band]) << "layer " << band;
 #if VEYRUN_DEV_TOOLS
-  EXPECT_EQ(withoutPath, 22);
+  EXPECT_EQ(withoutPath, 20);
 #else
-  EXPECT_EQ(withoutPath, 32);
+  EXPECT_EQ(withoutPath, 30);
 #endif
 
   const std::pair<int32_t, std::string_view> markers[] = {

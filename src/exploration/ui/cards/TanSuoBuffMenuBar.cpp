@@ -30,9 +30,7 @@ const Assets::Asset* Find(const YooAssetManager::AssetMap& assets, const std::st
 void TanSuoBuffMenuBar::OnDestroy() {
   VEYRUN_HOTFIX(&TanSuoBuffMenuBar::OnDestroy, this);
   ++showSerial_;
-  for (const Assets::AssetHandlePtr& handle : assetHandles)
-    if (handle) handle->Release();
-  assetHandles.clear();
+  Assets::ReleaseAll(assetHandles);
 }
 
 void TanSuoBuffMenuBar::Create(int32_t camp_, std::vector<StaticBattleBuffVo> staticBattleBuffVos_) {

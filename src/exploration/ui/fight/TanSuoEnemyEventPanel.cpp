@@ -9,6 +9,7 @@
 
 #include "base/BoundCallback.h"
 #include "base/EventCenter.h"
+#include "base/EventSubscriptions.h"
 #include "base/HotFix.h"
 #include "base/TimeLine.h"
 #include "battle/core/BattleEndReport.h"
@@ -154,21 +155,6 @@ bool HiddenReward(const DropVo& drop) {
   return item && item->subType == P::kHiddenRewardSubType;
 }
 
-Prefab::Node CostCell(const std::string& name) {
-  using namespace Prefab;
-  return Node(name)
-      .Add(Prefab::Widget().Size(150, 40), &CommonNeedResourceCell::widgets)
-      .Add(Script<CommonNeedResourceCell>())
-      .Children({
-          Node("Icon")
-              .Add(Prefab::Widget().Size(40, 40), &CommonNeedResourceCell::widgetIcon)
-              .Children({
-                  Node("Tex").Add(Prefab::Texture().Size(40, 40), &CommonNeedResourceCell::imgIcon),
-              }),
-          Node("Cost").Add(Prefab::Label().Size(80, 30), &CommonNeedResourceCell::txtCost),
-      });
-}
-
 }  // namespace
 
 // ---- Layout.
@@ -212,7 +198,6 @@ Prefab::Node TanSuoEnemyEventPanel::Describe() {
   }
   rewards.Children(std::move(slots));
 
-  auto costBuilder = std::make_shared<const Node>(CostCell("CostCell"));
   return Node("TanSuoEnemyEventPanel")
       .Add(Panel(0))
       .Add(Script<P>([](P& screen) {
@@ -252,12 +237,7 @@ Prefab::Node TanSuoEnemyEventPanel::Describe() {
                   Node("needResource")
                       .At(0, -60)
                       .Add(Prefab::Widget().Size(300, 40), &CommonNeedResource::widget)
-                      .Add(Script<CommonNeedResource>([costBuilder](CommonNeedResource& cost) {
-                             cost.templateBuilder = [costBuilder](Engine::Transform* parent) {
-                               return Prefab::Build::Tree("CostCell", *costBuilder, parent);
-                             };
-                           }),
-                           &P::needResource),
+                      .Add(CommonNeedResource::WithStandardCells(), &P::needResource),
                   std::move(rewards),
                   button("btnBuff1", -160, -230, 120, 50).Bind(&P::btnBuff1),
                   button("btnBuff2", 160, -230, 120, 50).Bind(&P::btnBuff2),
@@ -324,19 +304,12 @@ void TanSuoEnemyEventPanel::Listen(bool on) {
   VEYRUN_HOTFIX(&TanSuoEnemyEventPanel::Listen, this, on);
   if (on == listening_) return;
   listening_ = on;
-  const std::pair<int32_t, void (P::*)(const Payload&)> rows[] = {
+  static constexpr EventSubscription<P> kRows[] = {
       {GameEventTypeDefine::PnClose, &P::OnPnClose},
       {GameEventTypeDefine::BattleOnResult, &P::BattleOnResult},
       {Opcodes::RESPONSE_BUZHEN, &P::OnBuZhen},
   };
-  EventCenter& bus = EventCenter::instance();
-  for (const auto& [code, handler] : rows) {
-    const CallBackFunctionWithObject listener = CallBackFunctionWithObject::Make(this, handler);
-    if (on)
-      bus.AddListener(code, listener);
-    else
-      bus.RemoveListener(code, listener);
-  }
+  SubscribeAll(this, kRows, on);
 }
 
 // ---- The two openings.

@@ -50,9 +50,7 @@ void TanSuoChengHaoCell::OnDestroy() {
     listening_ = false;
     EventCenter::instance().RemoveListener(Opcodes::RESPONSE_CHENGHAO, TitleListener(this));
   }
-  for (const std::shared_ptr<Assets::AssetHandle>& handle : assetHandles)
-    if (handle) handle->Release();
-  assetHandles.clear();
+  Assets::ReleaseAll(assetHandles);
 }
 
 void TanSuoChengHaoCell::InitMainCell(TanSuo3DScene* scene) {

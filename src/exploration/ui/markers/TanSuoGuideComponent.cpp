@@ -62,9 +62,7 @@ void TanSuoGuideComponent::Start() {
 void TanSuoGuideComponent::OnDestroy() {
   VEYRUN_HOTFIX(&TanSuoGuideComponent::OnDestroy, this);
   Subscribe(false);
-  for (const std::shared_ptr<Assets::AssetHandle>& handle : assetHandles)
-    if (handle) handle->Release();
-  assetHandles.clear();
+  Assets::ReleaseAll(assetHandles);
   barObj.reset();
 }
 

@@ -49,9 +49,7 @@ void TanSuoTaskStateComponent::Start() {
 void TanSuoTaskStateComponent::OnDestroy() {
   VEYRUN_HOTFIX(&TanSuoTaskStateComponent::OnDestroy, this);
   Subscribe(false);
-  for (const std::shared_ptr<Assets::AssetHandle>& handle : assetHandles)
-    if (handle) handle->Release();
-  assetHandles.clear();
+  Assets::ReleaseAll(assetHandles);
 }
 
 void TanSuoTaskStateComponent::Subscribe(bool on) {

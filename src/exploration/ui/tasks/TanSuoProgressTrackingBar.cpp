@@ -85,9 +85,7 @@ void TanSuoProgressTrackingBar::OnDestroy() {
   VEYRUN_HOTFIX(&TanSuoProgressTrackingBar::OnDestroy, this);
   Subscribe(false);
   if (TimeLine* timeLine = TimeLine::GetInstance()) timeLine->RemoveTimeEventByGameobject(gameObject());
-  for (Assets::AssetHandlePtr& handle : assetHandles)
-    if (handle) handle->Release();
-  assetHandles.clear();
+  Assets::ReleaseAll(assetHandles);
 }
 
 void TanSuoProgressTrackingBar::Subscribe(bool on) {

@@ -98,9 +98,7 @@ void TanSuoSmallTaskBar::OnDestroy() {
   VEYRUN_HOTFIX(&TanSuoSmallTaskBar::OnDestroy, this);
   Subscribe(false);
   if (TimeLine* timeLine = TimeLine::GetInstance()) timeLine->RemoveTimeEventByGameobject(gameObject());
-  for (Assets::AssetHandlePtr& handle : assetHandles)
-    if (handle) handle->Release();
-  assetHandles.clear();
+  Assets::ReleaseAll(assetHandles);
 }
 
 void TanSuoSmallTaskBar::Subscribe(bool on) {

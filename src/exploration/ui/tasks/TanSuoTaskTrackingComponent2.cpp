@@ -71,9 +71,7 @@ void TanSuoTaskTrackingComponent2::OnDestroy() {
   if (TimeLine* timeLine = TimeLine::GetInstance()) timeLine->RemoveTimeEventByGameobject(gameObject());
   if (subscribed_) EventCenter::instance().RemoveListener(GameEventTypeDefine::PnOpen, OpenListener(this));
   subscribed_ = false;
-  for (Assets::AssetHandlePtr& handle : assetHandles)
-    if (handle) handle->Release();
-  assetHandles.clear();
+  Assets::ReleaseAll(assetHandles);
 }
 
 void TanSuoTaskTrackingComponent2::Init(TanSuo3DScene* scene) {

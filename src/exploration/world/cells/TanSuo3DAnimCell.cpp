@@ -98,9 +98,7 @@ void TanSuo3DAnimCell::OnFinish() {
 
 void TanSuo3DAnimCell::OnDestroy() {
   VEYRUN_HOTFIX(&TanSuo3DAnimCell::OnDestroy, this);
-  for (auto& handle : assetHandles)
-    if (handle) handle->Release();
-  assetHandles.clear();
+  Assets::ReleaseAll(assetHandles);
 }
 
 }  // namespace Veyrun

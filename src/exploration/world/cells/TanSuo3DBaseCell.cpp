@@ -58,9 +58,7 @@ void TanSuo3DBaseCell::OnDestroy() {
   if (FrameCenterManager* frames = FrameCenterManager::instance)
     frames->RemoveListener(this, FrameAction::Make(this, &TanSuo3DBaseCell::CheckState));
   checkingState = false;
-  for (Assets::AssetHandlePtr& handle : assetHandles)
-    if (handle) handle->Release();
-  assetHandles.clear();
+  Assets::ReleaseAll(assetHandles);
 }
 
 void TanSuo3DBaseCell::BtnClick(Engine::GameObject* btn) {

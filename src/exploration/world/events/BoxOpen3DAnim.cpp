@@ -85,9 +85,7 @@ const char* BoxOpen3DAnim::LightPath(int32_t color) {
 void BoxOpen3DAnim::OnDestroy() {
   VEYRUN_HOTFIX(&BoxOpen3DAnim::OnDestroy, this);
   if (TimeLine* timeLine = TimeLine::GetInstance()) timeLine->RemoveTimeEventByGameobject(gameObject());
-  for (Assets::AssetHandlePtr& handle : assetHandles)
-    if (handle) handle->Release();
-  assetHandles.clear();
+  Assets::ReleaseAll(assetHandles);
 }
 
 void BoxOpen3DAnim::Create(TanSuo3DResourceCell* resourceCell_, std::shared_ptr<const StaticTanSuoMapEventVo> vo,

@@ -7,6 +7,7 @@
 
 #include "base/BoundCallback.h"
 #include "base/EventCenter.h"
+#include "base/EventSubscriptions.h"
 #include "base/FrameCenterManager.h"
 #include "base/HotFix.h"
 #include "base/NumberParse.h"
@@ -50,12 +51,7 @@ namespace {
 
 using Engine::Debug;
 using Kind = Engine::TimelineTargetType::Kind;
-using Handler = void (TanSuo3DCellAnim::*)(const Payload&);
-
-struct Listen {
-  int32_t id;
-  Handler handler;
-};
+using Listen = EventSubscription<TanSuo3DCellAnim>;
 
 // Heard from creation: the fog may open before the first frame.
 constexpr Listen kFogListeners[] = {
@@ -72,18 +68,6 @@ constexpr Listen kFrameListeners[] = {
     {GameEventTypeDefine::ChangeYinXiao, &TanSuo3DCellAnim::ChangeYinXiao},
     {GameEventTypeDefine::TanSuoSkipEvent, &TanSuo3DCellAnim::OnTanSuoSkipEvent},
 };
-
-template <size_t N>
-void Subscribe(TanSuo3DCellAnim* anim, const Listen (&list)[N], bool on) {
-  EventCenter& events = EventCenter::instance();
-  for (const Listen& l : list) {
-    const auto callback = CallBackFunctionWithObject::Make(anim, l.handler);
-    if (on)
-      events.AddListener(l.id, callback);
-    else
-      events.RemoveListener(l.id, callback);
-  }
-}
 
 // Volumes and switches of the template's own sounds, by the tag of the source's object; the
 // last row serves every other tag.
@@ -157,12 +141,12 @@ void TanSuo3DCellAnim::Awake() {
   VEYRUN_HOTFIX(&TanSuo3DCellAnim::Awake, this);
   if (!director) director = gameObject()->GetComponent<Engine::PlayableDirector>();
   if (Engine::PlayableDirector* d = director.Get()) d->playOnAwake = false;
-  Subscribe(this, kFogListeners, true);
+  SubscribeAll(this, kFogListeners, true);
 }
 
 void TanSuo3DCellAnim::Start() {
   VEYRUN_HOTFIX(&TanSuo3DCellAnim::Start, this);
-  Subscribe(this, kFrameListeners, true);
+  SubscribeAll(this, kFrameListeners, true);
   listening_ = true;
 }
 
@@ -215,8 +199,8 @@ void TanSuo3DCellAnim::OnDisable() {
 
 void TanSuo3DCellAnim::OnDestroy() {
   VEYRUN_HOTFIX(&TanSuo3DCellAnim::OnDestroy, this);
-  Subscribe(this, kFogListeners, false);
-  if (listening_) Subscribe(this, kFrameListeners, false);
+  SubscribeAll(this, kFogListeners, false);
+  if (listening_) SubscribeAll(this, kFrameListeners, false);
   listening_ = false;
   if (TimeLine* fixed = TimeLine::GetFixInstance()) fixed->RemoveTimeEventByGameobject(gameObject());
   if (FrameCenterManager* frames = FrameCenterManager::instance)

@@ -50,9 +50,7 @@ void TanSuoDiYuBossDefeatEft::Awake() {
 
 void TanSuoDiYuBossDefeatEft::OnDestroy() {
   VEYRUN_HOTFIX(&E::OnDestroy, this);
-  for (Assets::AssetHandlePtr& handle : assetHandles)
-    if (handle) handle->Release();
-  assetHandles.clear();
+  Assets::ReleaseAll(assetHandles);
   EventCenter::instance().RemoveListener(GameEventTypeDefine::PnClose, CloseListener(this));
   if (TimeLine* timeLine = TimeLine::GetInstance()) timeLine->RemoveTimeEventByGameobject(gameObject());
 }

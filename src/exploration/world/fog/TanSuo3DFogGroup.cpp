@@ -62,9 +62,7 @@ void TanSuo3DFogGroup::ReleaseAll() {
     if (*t && Engine::RenderTexture::IsLive(*t)) Engine::RenderTexture::ReleaseTemporary(*t);
     *t = nullptr;
   }
-  for (const auto& handle : assetHandles)
-    if (handle) handle->Release();
-  assetHandles.clear();
+  Assets::ReleaseAll(assetHandles);
   addTextures.clear();
 }
 

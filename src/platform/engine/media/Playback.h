@@ -21,6 +21,7 @@ class SkeletonAnimation final : public Behaviour {
     std::string animation;
     bool loop = false;
     float trackTime = 0;
+    float timeScale = 1;  // this entry's play speed, on top of the skeleton's
   };
 
   // The skeleton's animations; empty accepts any name.

@@ -474,9 +474,7 @@ void BattleStateBoss::CloseBOSSUI() {
 void BattleStateBoss::OnDestroy() {
   VEYRUN_HOTFIX(&BattleStateBoss::OnDestroy, this);
   Unsubscribe();
-  for (const Assets::AssetHandlePtr& handle : assetHandles)
-    if (handle) handle->Release();
-  assetHandles.clear();
+  Assets::ReleaseAll(assetHandles);
 }
 
 void BattleStateBoss::Update() {

@@ -115,9 +115,7 @@ void BattleNorComponent::OnDestroy() {
     timeLine->RemoveTimeEvent(TimeLineCall::Make(this, &BattleNorComponent::PlayZiDong));
   }
   CloseNolBattleUI();
-  for (const Assets::AssetHandlePtr& handle : assetHandles)
-    if (handle) handle->Release();
-  assetHandles.clear();
+  Assets::ReleaseAll(assetHandles);
 }
 
 void BattleNorComponent::Create(BattleControl* controller) {

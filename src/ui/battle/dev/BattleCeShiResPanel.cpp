@@ -17,7 +17,6 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Widget.h"
 #include "ui/battle/result/BattleResultParts.h"
-#include "ui/battle/result/IBattleResultNeighbours.h"
 #include "ui/common/ObjectSteps.h"
 
 namespace Veyrun {
@@ -48,7 +47,6 @@ Prefab::Node BattleCeShiResPanel::Describe() {
 void BattleCeShiResPanel::Awake() {
   VEYRUN_HOTFIX(&BattleCeShiResPanel::Awake, this);
   BasePanel::Awake();
-  BattleResultNeighboursSeam::Get().PauseTanSuoSelfTalk(true);
   SelfTalkPause::pause = true;
   pausedTalk_ = true;
 }
@@ -91,7 +89,6 @@ void BattleCeShiResPanel::OnDestroy() {
   VEYRUN_HOTFIX(&BattleCeShiResPanel::OnDestroy, this);
   // Nothing else resumes the talk bubbles after a test battle.
   if (pausedTalk_) {
-    BattleResultNeighboursSeam::Get().PauseTanSuoSelfTalk(false);
     SelfTalkPause::pause = false;
   }
   pausedTalk_ = false;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/EventCenter.h"
+#include "base/EventSubscriptions.h"
 #include "base/FrameCenterManager.h"
 #include "base/HotFix.h"
 #include "base/TimeLine.h"
@@ -182,9 +183,8 @@ void BuZhenPanel::Start() {
 
 void BuZhenPanel::Subscribe(bool on) {
   VEYRUN_HOTFIX(&BuZhenPanel::Subscribe, this, on);
-  EventCenter& bus = EventCenter::instance();
   using P = BuZhenPanel;
-  const std::pair<int32_t, void (P::*)(const Payload&)> rows[] = {
+  static constexpr EventSubscription<P> kRows[] = {
       {GameEventTypeDefine::BuZhenHeroCellClick, &P::OnHeroCellClick},
       {GameEventTypeDefine::BuZhenSkillCellClick, &P::OnSkillCellClick},
       {GameEventTypeDefine::BuZhenUpdate, &P::OnBuZhenUpdate},
@@ -197,12 +197,7 @@ void BuZhenPanel::Subscribe(bool on) {
       {Opcodes::RESPONSE_SUCCESS_PACKAGE, &P::OnServerNotice},
       {GameEventTypeDefine::WuJinJinJieBattle1Reset, &P::OnWuJinJinJieBattle1Reset},
   };
-  for (const auto& [id, handler] : rows) {
-    if (on)
-      bus.AddListener(id, CallBackFunctionWithObject::Make(this, handler));
-    else
-      bus.RemoveListener(id, CallBackFunctionWithObject::Make(this, handler));
-  }
+  SubscribeAll(this, kRows, on);
 }
 
 void BuZhenPanel::OnDestroy() {

@@ -92,12 +92,6 @@ void LoadSkillIcon(Owner* owner, const std::string& icon, Engine::Ref<Ui::Textur
                         }));
 }
 
-void ReleaseAll(std::vector<Assets::AssetHandlePtr>& handles) {
-  for (const Assets::AssetHandlePtr& handle : handles)
-    if (handle) handle->Release();
-  handles.clear();
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -133,7 +127,7 @@ void BuZhenSkillCell::Start() {
 
 void BuZhenSkillCell::OnDestroy() {
   VEYRUN_HOTFIX(&BuZhenSkillCell::OnDestroy, this);
-  ReleaseAll(assetHandles);
+  Assets::ReleaseAll(assetHandles);
 }
 
 void BuZhenSkillCell::UpdateView(const std::vector<SkillMainLevelVo>& skills, std::function<void()> onClick) {
@@ -244,7 +238,7 @@ void BuZhenSkillListCell::Start() {
 
 void BuZhenSkillListCell::OnDestroy() {
   VEYRUN_HOTFIX(&BuZhenSkillListCell::OnDestroy, this);
-  ReleaseAll(assetHandles);
+  Assets::ReleaseAll(assetHandles);
 }
 
 void BuZhenSkillListCell::Create(std::optional<SkillMainLevelVo> skill,

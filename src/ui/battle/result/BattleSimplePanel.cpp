@@ -8,6 +8,7 @@
 
 #include "base/BoundCallback.h"
 #include "base/EventCenter.h"
+#include "base/EventSubscriptions.h"
 #include "base/HotFix.h"
 #include "base/TimeLine.h"
 #include "battle/core/BattleControl.h"
@@ -41,10 +42,7 @@ void SetText(const Engine::Ref<Ui::Label>& label, const std::string& text) {
 }
 
 // The subscriptions held from creation to destruction.
-struct Subscription {
-  int32_t event;
-  void (P::*handler)(const Payload&);
-};
+using Subscription = EventSubscription<P>;
 constexpr Subscription kSubscriptions[] = {
     {GameEventTypeDefine::BattleSimpleResult, &P::OnBattleSimpleResult},
     {Opcodes::RESPONSE_WUJING, &P::OnWuJinAnswer},
@@ -124,11 +122,9 @@ Prefab::Node BattleSimplePanel::Describe() {
 void BattleSimplePanel::Awake() {
   VEYRUN_HOTFIX(&BattleSimplePanel::Awake, this);
   BasePanel::Awake();
-  EventCenter& bus = EventCenter::instance();
-  for (const Subscription& s : kSubscriptions) {
-    bus.RemoveListener(s.event, CallBackFunctionWithObject::Make(this, s.handler));
-    bus.AddListener(s.event, CallBackFunctionWithObject::Make(this, s.handler));
-  }
+  // Once, however often it wakes.
+  SubscribeAll(this, kSubscriptions, false);
+  SubscribeAll(this, kSubscriptions, true);
   for (Engine::GameObject* button : {btnTingZhi.Get(), btnChaKanShouhuo.Get(), btnJiXuTiaoZhan.Get(),
                                      btnCloseThis.Get(), btnLift.Get(), btnRight.Get()})
     BindClick(button, [this](Engine::GameObject* clicked) { BtnClick(clicked); });
@@ -158,9 +154,7 @@ void BattleSimplePanel::OnDestroy() {
   BasePanel::OnDestroy();
   SetHouTaiFlags(false);
   if (TimeLine* timeLine = TimeLine::GetInstance()) timeLine->RemoveTimeEventByGameobject(gameObject());
-  EventCenter& bus = EventCenter::instance();
-  for (const Subscription& s : kSubscriptions)
-    bus.RemoveListener(s.event, CallBackFunctionWithObject::Make(this, s.handler));
+  SubscribeAll(this, kSubscriptions, false);
   if (YooAssetManager* assets = YooAssetManager::Instance.Get()) assets->UnloadUnusedAssets();
 }
 

@@ -100,7 +100,6 @@ void BattleWinPanel::Awake() {
   ShowObject(groupItem, false);
   ShowObject(groupWuJinLianXu, false);
   for (const auto& bg : btnCloseBgs) ShowObject(bg, false);
-  BattleResultNeighboursSeam::Get().PauseTanSuoSelfTalk(true);
   SelfTalkPause::pause = true;
 }
 

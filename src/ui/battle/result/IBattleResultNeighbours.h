@@ -1,8 +1,8 @@
 #pragma once
 // What the result panels ask of screens that belong to later features: the main screen's tab
-// gate, the rating prompt and the exploration screen's talk bubbles and speed-up button. Each
-// feature installs its answer; until then the stand-in opens every tab but those listed in
-// `lockedTabs` and records the rest in `calls`.
+// gate, the rating prompt and the exploration screen's speed-up button (the talk bubbles' pause
+// is SelfTalkPause). Each feature installs its answer; until then the stand-in opens every tab
+// but those listed in `lockedTabs` and records the rest in `calls`.
 
 #include <algorithm>
 #include <cstdint>
@@ -21,8 +21,6 @@ class IBattleResultNeighbours {
   virtual bool CheckMainBtnOpen(int32_t tab) = 0;
   // CommentPanel.CheckOpenCommentByBattle: the rating prompt after its trigger battle.
   virtual void CheckOpenCommentByBattle(int32_t battleType, int32_t battleId) = 0;
-  // The static pause of the exploration talk bubbles (TanSuoSelfTalkComponent2.pause).
-  virtual void PauseTanSuoSelfTalk(bool pause) = 0;
   // Presses the open exploration screen's speed-up button; nothing when that screen is closed.
   virtual void PressTanSuoSpeedUp() = 0;
 };
@@ -37,7 +35,6 @@ class BattleResultNeighbours final : public IBattleResultNeighbours {
   void CheckOpenCommentByBattle(int32_t battleType, int32_t battleId) override {
     calls.push_back("CheckOpenCommentByBattle(" + std::to_string(battleType) + "," + std::to_string(battleId) + ")");
   }
-  void PauseTanSuoSelfTalk(bool pause) override { calls.push_back(pause ? "PauseTalk(true)" : "PauseTalk(false)"); }
   void PressTanSuoSpeedUp() override { calls.push_back("PressTanSuoSpeedUp"); }
 
   std::vector<int32_t> lockedTabs;

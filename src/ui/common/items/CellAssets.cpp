@@ -3,7 +3,9 @@
 #include "framework/assets/YooAssetManager.h"
 #include "framework/tools/Tools.h"
 #include "platform/assets/AssetHandle.h"
+#include "platform/assets/AssetTypes.h"
 #include "platform/engine/objects/GameObject.h"
+#include "platform/engine/objects/Transform.h"
 #include "platform/ui/Widget.h"
 
 namespace Veyrun {
@@ -24,22 +26,66 @@ void CellAssets::NewShow() { ++state_->generation; }
 
 const CellAssets::Handles& CellAssets::handles() const { return state_->handles; }
 
+namespace {
+
+// Keeps the handle while the loads live and hands on only an asset of the latest show.
+template <class State, class OnAsset>
+YooAssetManager::OnAssetHandle Kept(const std::shared_ptr<State>& state, OnAsset onAsset) {
+  std::weak_ptr<State> weak = state;
+  const uint64_t generation = state->generation;
+  return YooAssetManager::OnAssetHandle(
+      [weak, generation, onAsset](const Assets::Asset* asset, YooAssetManager::HandlePtr handle) {
+        auto held = weak.lock();
+        if (!held) {
+          if (handle) handle->Release();
+          return;
+        }
+        if (handle) held->handles.push_back(handle);
+        if (asset && generation == held->generation) onAsset(*asset);
+      });
+}
+
+}  // namespace
+
 void CellAssets::LoadTexture(const std::string& path, Engine::Ref<Ui::Texture> target) {
   YooAssetManager* assets = YooAssetManager::Instance.Get();
   if (!assets) return;
-  std::weak_ptr<State> weak = state_;
-  const uint64_t generation = state_->generation;
-  assets->LoadAsync(path, Assets::AssetKind::Texture,
-                    YooAssetManager::OnAssetHandle([weak, generation, path, target](const Assets::Asset* asset,
-                                                                                    YooAssetManager::HandlePtr handle) {
-                      auto state = weak.lock();
-                      if (!state) {
-                        if (handle) handle->Release();
-                        return;
-                      }
-                      if (handle) state->handles.push_back(handle);
-                      if (!asset || generation != state->generation) return;
+  assets->LoadAsync(path, Assets::AssetKind::Texture, Kept(state_, [path, target](const Assets::Asset&) {
                       if (Ui::Texture* tex = target.Get()) tex->mainTexture = path;
+                    }));
+}
+
+void CellAssets::LoadSizedTexture(const std::string& path, std::vector<Engine::Ref<Ui::Texture>> targets) {
+  YooAssetManager* assets = YooAssetManager::Instance.Get();
+  if (!assets) return;
+  assets->LoadAsync(path, Assets::AssetKind::Texture, Kept(state_, [path, targets](const Assets::Asset& asset) {
+                      const auto* picture = asset.As<Assets::TextureAsset>();
+                      for (const Engine::Ref<Ui::Texture>& target : targets) {
+                        Ui::Texture* tex = target.Get();
+                        if (!tex) continue;
+                        tex->mainTexture = path;
+                        if (picture && picture->width > 0 && picture->height > 0) {
+                          tex->width = static_cast<int>(picture->width);
+                          tex->height = static_cast<int>(picture->height);
+                        }
+                      }
+                    }));
+}
+
+void CellAssets::LoadTemplate(const std::string& path, std::function<void(const Copier& copy)> onReady) {
+  YooAssetManager* assets = YooAssetManager::Instance.Get();
+  if (!assets || !onReady) return;
+  assets->LoadAsync(path, Assets::AssetKind::Prefab, Kept(state_, [onReady](const Assets::Asset& asset) {
+                      const auto* prefab = asset.As<Assets::PrefabAsset>();
+                      if (!prefab) return;
+                      onReady([prefab](Engine::Transform* parent) -> Engine::GameObject* {
+                        Engine::GameObject* made = prefab->Instantiate(parent);
+                        if (made) {
+                          made->transform()->SetLocalPosition({0, 0, 0});
+                          made->transform()->SetLocalScale({1, 1, 1});
+                        }
+                        return made;
+                      });
                     }));
 }
 

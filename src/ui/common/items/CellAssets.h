@@ -38,10 +38,17 @@ class CellAssets {
   void NewShow();
   // The texture at `path` onto `target` when it arrives (a missing asset leaves it as it is).
   void LoadTexture(const std::string& path, Engine::Ref<Ui::Texture> target);
+  // The same onto every target, each sized to the picture's pixels.
+  void LoadSizedTexture(const std::string& path, std::vector<Engine::Ref<Ui::Texture>> targets);
   // A copy of the template at `path` under `parent` at zero, scale one; `onPlaced` gets it. A copy
   // of an earlier show is destroyed instead.
   void Instantiate(const std::string& path, Engine::Transform* parent,
                    std::function<void(Engine::GameObject*)> onPlaced);
+
+  // The template at `path`; once it is there `copy` makes one object of it under a parent (at
+  // zero, scale one), as often as the caller needs.
+  using Copier = std::function<Engine::GameObject*(Engine::Transform* parent)>;
+  void LoadTemplate(const std::string& path, std::function<void(const Copier& copy)> onReady);
 
   const Handles& handles() const;
 

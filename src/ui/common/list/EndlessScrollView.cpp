@@ -760,9 +760,7 @@ void EndlessScrollView::Update() {
 
 void EndlessScrollView::OnDestroy() {
   VEYRUN_HOTFIX(&EndlessScrollView::OnDestroy, this);
-  for (Assets::AssetHandlePtr& handle : assetHandles)
-    if (handle) handle->Release();
-  assetHandles.clear();
+  Assets::ReleaseAll(assetHandles);
   RemoveWaits();
   for (const auto& record : datas) record->owner_ = nullptr;
 }

@@ -114,9 +114,7 @@ void TanSuoBoxEffectBase::Update() {
 void TanSuoBoxEffectBase::OnDestroy() {
   VEYRUN_HOTFIX(&TanSuoBoxEffectBase::OnDestroy, this);
   if (onFinish) onFinish();
-  for (auto& handle : assetHandles)
-    if (handle) handle->Release();
-  assetHandles.clear();
+  Assets::ReleaseAll(assetHandles);
 }
 
 }  // namespace Veyrun

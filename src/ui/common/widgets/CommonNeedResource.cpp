@@ -1,10 +1,12 @@
 #include "ui/common/widgets/CommonNeedResource.h"
 
+#include <memory>
 #include <string>
 
 #include "base/HotFix.h"
 #include "core/DataPool.h"
 #include "core/defines/ResourceType.h"
+#include "framework/prefab/Prefab.h"
 #include "framework/tools/Tools.h"
 #include "framework/tools/UITool.h"
 #include "framework/tools/text/AITool.h"
@@ -114,6 +116,30 @@ void CommonNeedResource::ShowView() {
     UITool::SetWidgetCenter(box, layout, true, space);
   else
     UITool::SetWidgetLeft(box, layout, static_cast<float>(space));
+}
+
+Prefab::Node CommonNeedResourceCell::Describe(const std::string& name) {
+  VEYRUN_HOTFIX(&CommonNeedResourceCell::Describe, name);
+  using namespace Prefab;
+  using C = CommonNeedResourceCell;
+  return Node(name)
+      .Add(Prefab::Widget().Size(150, 40), &C::widgets)
+      .Add(Script<C>())
+      .Children({
+          Node("Icon")
+              .Add(Prefab::Widget().Size(40, 40), &C::widgetIcon)
+              .Children({Node("Tex").Add(Prefab::Texture().Size(40, 40), &C::imgIcon)}),
+          Node("Cost").Add(Prefab::Label().Size(80, 30), &C::txtCost),
+      });
+}
+
+Prefab::Script<CommonNeedResource> CommonNeedResource::WithStandardCells() {
+  VEYRUN_HOTFIX(&CommonNeedResource::WithStandardCells);
+  // One description for every copy the row makes.
+  auto cell = std::make_shared<const Prefab::Node>(CommonNeedResourceCell::Describe("CostCell"));
+  return Prefab::Script<CommonNeedResource>([cell](CommonNeedResource& cost) {
+    cost.templateBuilder = [cell](Engine::Transform* parent) { return Prefab::Build::Tree("CostCell", *cell, parent); };
+  });
 }
 
 }  // namespace Veyrun

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "core/DropVo.h"
@@ -12,6 +13,11 @@
 #include "platform/engine/objects/Trackable.h"
 #include "ui/common/items/CellAssets.h"
 
+namespace Veyrun::Prefab {
+class Node;
+template <class T>
+class Script;
+}  // namespace Veyrun::Prefab
 namespace Veyrun::Ui {
 class Label;
 class Texture;
@@ -38,6 +44,9 @@ class CommonNeedResourceCell : public Engine::Behaviour {
   DropVo dropVo;
   CellAssets assetHandles;
 
+  // The standard cell: icon and amount.
+  static Prefab::Node Describe(const std::string& name);
+
   void Create(const DropVo& entry);
   void ShowView();
 };
@@ -54,6 +63,10 @@ class CommonNeedResource : public Engine::Behaviour {
   std::vector<DropVo> drops;
   std::vector<Engine::Ref<CommonNeedResourceCell>> commonNeedResourceCells;
   bool horizontal = true;
+
+  // The row's component with copies of the standard cell as its cells; the caller binds it:
+  // `.Add(CommonNeedResource::WithStandardCells(), &Owner::needResource)`.
+  static Prefab::Script<CommonNeedResource> WithStandardCells();
 
   void Create(std::vector<DropVo> costs, bool horizontalRow);
   void ShowView();

@@ -2,6 +2,7 @@
 
 #include "base/HotFix.h"
 #include "base/NumberFormat.h"
+#include "framework/prefab/Prefab.h"
 #include "framework/tools/UITool.h"
 #include "framework/tools/text/AITool.h"
 #include "framework/ui/BasePanel.h"
@@ -94,6 +95,40 @@ void CommonShuXingBar::Create(const Payload& data) {
       if (Ui::Widget* w = cell->widget.Get()) layout.push_back(w);
   }
   if (Ui::Widget* fit = fitWidget.Get()) UITool::SetWidgetCenter(fit, layout, true, 0);
+}
+
+namespace {
+
+Prefab::Node BarCell(const char* name, float x, Engine::Ref<CommonShuXingCell> CommonShuXingBar::*field) {
+  using namespace Prefab;
+  using C = CommonShuXingCell;
+  return std::move(Node(name)
+                       .At(x, 0)
+                       .Add(Prefab::Widget().Size(280, 36), &C::widget)
+                       .Add(Script<C>(), field)
+                       .Children({
+                           Node("imgIcon").At(-120, 0).Add(Prefab::Sprite().Size(30, 30), &C::imgIcon),
+                           Node("insideWidget")
+                               .Add(Prefab::Widget().Size(220, 36), &C::insideWidget)
+                               .Children({
+                                   Node("txtAtt").Add(Prefab::Label().Size(110, 30), &C::txtAtt),
+                                   Node("txtValue").Add(Prefab::Label().Size(110, 30), &C::txtValue),
+                               }),
+                       }));
+}
+
+}  // namespace
+
+Prefab::Node CommonShuXingBar::Describe() {
+  VEYRUN_HOTFIX(&CommonShuXingBar::Describe);
+  using namespace Prefab;
+  using B = CommonShuXingBar;
+  return Node("HeroCommonAttsBar")
+      .Add(Prefab::Widget().Size(600, 40), &EndlessScrollBar::widget)
+      .Add(Script<B>())
+      .Children({Node("fitWidget")
+                     .Add(Prefab::Widget().Size(600, 40), &B::fitWidget)
+                     .Children({BarCell("cell0", -150, &B::cell0), BarCell("cell1", 150, &B::cell1)})});
 }
 
 }  // namespace Veyrun

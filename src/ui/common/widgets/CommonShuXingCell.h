@@ -10,6 +10,9 @@
 #include "tables/hero/AttributeVo.h"
 #include "ui/common/list/EndlessScrollBar.h"
 
+namespace Veyrun::Prefab {
+class Node;
+}
 namespace Veyrun::Ui {
 class Label;
 class Sprite;
@@ -45,6 +48,9 @@ using ShuXingPair = std::array<std::optional<AttributeVo>, 2>;
 
 class CommonShuXingBar : public EndlessScrollBar {
  public:
+  static constexpr const char* kPrefabPath = "UI/HeroPanel/HeroCommonAttsBar";
+  static Prefab::Node Describe();
+
   Engine::Ref<Ui::Widget> fitWidget;
   Engine::Ref<CommonShuXingCell> cell0;
   Engine::Ref<CommonShuXingCell> cell1;

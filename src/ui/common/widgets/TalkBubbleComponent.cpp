@@ -80,9 +80,7 @@ void TalkBubbleComponent::OnDestroy() {
   Subscribe(false);
   if (FrameCenterManager* frames = FrameCenterManager::instance)
     frames->RemoveListener(gameObject(), CameraCheck(this));
-  for (const std::shared_ptr<Assets::AssetHandle>& handle : assetHandles)
-    if (handle) handle->Release();
-  assetHandles.clear();
+  Assets::ReleaseAll(assetHandles);
 }
 
 void TalkBubbleComponent::Subscribe(bool on) {

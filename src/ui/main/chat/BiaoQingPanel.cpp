@@ -149,9 +149,7 @@ void BiaoQingCell::Start() {
 
 void BiaoQingCell::OnDestroy() {
   VEYRUN_HOTFIX(&BiaoQingCell::OnDestroy, this);
-  for (const Assets::AssetHandlePtr& handle : assetHandles)
-    if (handle) handle->Release();
-  assetHandles.clear();
+  Assets::ReleaseAll(assetHandles);
 }
 
 void BiaoQingCell::Create(const StaticBiaoQingVo* vo, BiaoQingChoice choice) {

@@ -34,33 +34,18 @@
 #include "ui/common/items/CellSources.h"
 #include "ui/common/rewards/RewardTargets.h"
 #include "ui/main/chat/ChatDescSorter.h"
+#include "ui/main/chat/TeamInvitation.h"
 
 namespace Veyrun {
 namespace {
 
 using namespace CellSources;
 
-constexpr std::string_view kInvitation = "groupyaoqing";
 constexpr int64_t kDayMs = 86'400'000;
 constexpr int64_t kDaySeconds = 86'400;
 constexpr size_t kMaxApplications = 3;
 // The sender's team name on the team channel.
 constexpr const char* kTeamColour = "[ffeb41]";
-
-// The parts of a team invitation ("groupyaoqing#name#id"); empty when the text is none or
-// does not split into exactly three.
-std::vector<std::string> InvitationParts(const std::string& msg) {
-  if (msg.rfind(kInvitation, 0) != 0 || msg.find('#') == std::string::npos) return {};
-  std::vector<std::string> parts(1);
-  for (char c : msg) {
-    if (c == '#')
-      parts.emplace_back();
-    else
-      parts.back() += c;
-  }
-  if (parts.size() != 3) return {};
-  return parts;
-}
 
 void Tip(std::string_view text) { UIManagerSeam::Get().CreateTipsPanel(text); }
 
@@ -337,9 +322,9 @@ void ChatBar::BtnClick(Engine::GameObject* clicked) {
     return;
   }
   if (clicked != gameObject() || chatVo->roleName == kSystemName) return;
-  if (chatVo->msg.rfind(kInvitation, 0) == 0 && chatVo->msg.find('#') != std::string::npos) {
+  if (TeamInvitation::Is(chatVo->msg)) {
     // Not three parts: nothing, as the layout shows such a text empty.
-    if (std::vector<std::string> parts = InvitationParts(chatVo->msg); !parts.empty()) ApplyInvitation(parts[2]);
+    if (const auto parts = TeamInvitation::Split(chatVo->msg)) ApplyInvitation(std::string(parts->teamId));
     return;
   }
   if (chatVo->msgType != ChatDefine::MSG_TYPE_EQUIP) return;

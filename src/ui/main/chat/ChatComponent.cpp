@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "base/EventCenter.h"
+#include "base/EventSubscriptions.h"
 #include "base/HotFix.h"
 #include "base/InstallScope.h"
 #include "base/LocalStorage.h"
@@ -122,11 +123,7 @@ class ChatComponentScreenState final : public IChatScreenState {
 };
 ChatComponentScreenState screenState;
 
-using Listener = void (ChatComponent::*)(const Payload&);
-struct Subscription {
-  int32_t code;
-  Listener listener;
-};
+using Subscription = EventSubscription<ChatComponent>;
 constexpr Subscription kSubscriptions[] = {
     {Opcodes::RESPONSE_CHAT, &ChatComponent::ShowView},
     {GameEventTypeDefine::FRIEND_CHAT, &ChatComponent::FriendChat},
@@ -203,8 +200,7 @@ void ChatComponent::Start() {
     if (ChatComponent* chat = self.Get()) chat->BtnClick(clicked);
   };
   for (Engine::GameObject* button : {btnSend.Get(), groupTip.Get(), btnBiaoQing.Get()}) BindClick(button, onClick);
-  for (const Subscription& s : kSubscriptions)
-    EventCenter::instance().AddListener(s.code, CallBackFunctionWithObject::Make(this, s.listener));
+  SubscribeAll(this, kSubscriptions, true);
   listening_ = true;
   if (ModelSet* models = Models()) openedModel_ = models->chatModel;
   if (Ui::Input* input = txtMsg.Get()) {
@@ -225,8 +221,7 @@ void ChatComponent::OnDestroy() {
   VEYRUN_HOTFIX(&ChatComponent::OnDestroy, this);
   if (UIManager* ui = UIManager::Instance()) ui->Destroy(PANEL_ID::BiaoQingPanel);
   if (listening_)
-    for (const Subscription& s : kSubscriptions)
-      EventCenter::instance().RemoveListener(s.code, CallBackFunctionWithObject::Make(this, s.listener));
+    SubscribeAll(this, kSubscriptions, false);
   listening_ = false;
   SavePrivateChat();
 }

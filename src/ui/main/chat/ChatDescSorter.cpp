@@ -15,11 +15,10 @@
 #include "platform/ui/Text.h"
 #include "tables/StaticDataPool.h"
 #include "tables/systems/PresentationTables.h"
+#include "ui/main/chat/TeamInvitation.h"
 
 namespace Veyrun {
 namespace {
-
-constexpr std::string_view kInvitation = "groupyaoqing";
 
 // C0 controls, DEL and the C1 controls (U+0080…U+009F): shown as nothing.
 size_t ControlLength(std::string_view text, size_t at) {
@@ -155,17 +154,16 @@ void ChatDescSorter::DisplayInto(const ChatVo& chatVo, std::string& text) {
   VEYRUN_HOTFIX(&ChatDescSorter::DisplayInto, this, chatVo, text);
   const std::string& msg = chatVo.msg;
   text.clear();
-  if (msg.starts_with(kInvitation) && msg.find('#') != std::string::npos) {
+  if (TeamInvitation::Is(msg)) {
     supportEncoding = true;
-    const size_t first = msg.find('#');
-    const size_t second = msg.find('#', first + 1);
-    if (second == std::string::npos || msg.find('#', second + 1) != std::string::npos) {
+    const auto parts = TeamInvitation::Split(msg);
+    if (!parts) {
       Engine::Debug::LogWarning("ChatDescSorter: a team invitation that is not three parts; shown as empty text");
       return;
     }
     // The team name is the inviter's own text: its brackets show as typed.
     std::string name;
-    AppendWithoutControls(name, std::string_view(msg).substr(first + 1, second - first - 1));
+    AppendWithoutControls(name, parts->name);
     text = "诚邀加入[u]" + EscapePlayerText(name) + "[/u](点击申请)小队";
     return;
   }
@@ -435,9 +433,7 @@ void ChatDescSorter::Fit() {
 void ChatDescSorter::OnDestroy() {
   VEYRUN_HOTFIX(&ChatDescSorter::OnDestroy, this);
   ++generation_;
-  for (auto& handle : assetHandles)
-    if (handle) handle->Release();
-  assetHandles.clear();
+  Assets::ReleaseAll(assetHandles);
 }
 
 }  // namespace Veyrun

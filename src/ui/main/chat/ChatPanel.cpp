@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "base/EventCenter.h"
+#include "base/EventSubscriptions.h"
 #include "base/HotFix.h"
 #include "core/GameMain.h"
 #include "core/defines/GameDefine.h"
@@ -26,13 +27,8 @@
 namespace Veyrun {
 namespace {
 
-using Listener = void (ChatPanel::*)(const Payload&);
-
 // The window's subscriptions: added when it is created, removed with it.
-struct Subscription {
-  int32_t code;
-  Listener listener;
-};
+using Subscription = EventSubscription<ChatPanel>;
 constexpr Subscription kSubscriptions[] = {
     {GameEventTypeDefine::FRIEND_CHAT, &ChatPanel::OnFriendChat},
     {GameEventTypeDefine::UpdateChatSimpleComponent, &ChatPanel::OnShowSimpleChat},
@@ -130,8 +126,7 @@ void ChatPanel::OnDestroy() {
   BasePanel::OnDestroy();
   if (!listening_) return;
   listening_ = false;
-  for (const Subscription& s : kSubscriptions)
-    EventCenter::instance().RemoveListener(s.code, CallBackFunctionWithObject::Make(this, s.listener));
+  SubscribeAll(this, kSubscriptions, false);
 }
 
 void ChatPanel::OnChannelChoose(int32_t index) {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "base/EventCenter.h"
+#include "base/EventSubscriptions.h"
 #include "base/HotFix.h"
 #include "core/defines/GameEventTypeDefine.h"
 #include "core/defines/Opcodes.h"
@@ -105,10 +106,7 @@ Prefab::Node ChatSimpleBar::Describe() {
 namespace {
 
 // What the strip listens to while it lives, and who handles it.
-struct Heard {
-  int32_t id;
-  void (ChatSimpleComponent::*handler)(const Payload&);
-};
+using Heard = EventSubscription<ChatSimpleComponent>;
 constexpr Heard kHeard[] = {
     {Opcodes::RESPONSE_CHAT, &ChatSimpleComponent::ShowView},
     {Opcodes::RESPONSE_ROLE_INFO, &ChatSimpleComponent::CheckOpen},
@@ -120,8 +118,7 @@ constexpr Heard kHeard[] = {
 
 void ChatSimpleComponent::Start() {
   VEYRUN_HOTFIX(&ChatSimpleComponent::Start, this);
-  for (const Heard& heard : kHeard)
-    EventCenter::instance().AddListener(heard.id, CallBackFunctionWithObject::Make(this, heard.handler));
+  SubscribeAll(this, kHeard, true);
   listening_ = true;
   Engine::Ref<ChatSimpleComponent> self(this);
   BindClick(btnChat.Get(), [self](Engine::GameObject* clicked) {
@@ -134,8 +131,7 @@ void ChatSimpleComponent::Start() {
 void ChatSimpleComponent::OnDestroy() {
   VEYRUN_HOTFIX(&ChatSimpleComponent::OnDestroy, this);
   if (!listening_) return;
-  for (const Heard& heard : kHeard)
-    EventCenter::instance().RemoveListener(heard.id, CallBackFunctionWithObject::Make(this, heard.handler));
+  SubscribeAll(this, kHeard, false);
   listening_ = false;
 }
 

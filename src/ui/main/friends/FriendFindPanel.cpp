@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/EventCenter.h"
+#include "base/EventSubscriptions.h"
 #include "base/HotFix.h"
 #include "core/defines/Opcodes.h"
 #include "core/packets/AccountPackets.h"
@@ -28,10 +29,7 @@ namespace {
 constexpr Engine::Color kUsable{1, 1, 1, 1};
 constexpr Engine::Color kCooling{0, 0, 0, 1};
 
-struct Subscription {
-  int32_t code;
-  void (FriendFindPanel::*listener)(const Payload&);
-};
+using Subscription = EventSubscription<FriendFindPanel>;
 constexpr Subscription kSubscriptions[] = {
     {Opcodes::RESPONSE_FRIEND_TUIJIAN_IFNO, &FriendFindPanel::ShowTuiJian},
     {Opcodes::RESPONSE_FRIEND_FIND_INFO, &FriendFindPanel::ShowFind},
@@ -66,8 +64,7 @@ void FriendFindPanel::Listen() {
   VEYRUN_HOTFIX(&FriendFindPanel::Listen, this);
   if (listening_) return;
   listening_ = true;
-  for (const Subscription& s : kSubscriptions)
-    EventCenter::instance().AddListener(s.code, CallBackFunctionWithObject::Make(this, s.listener));
+  SubscribeAll(this, kSubscriptions, true);
 }
 
 void FriendFindPanel::Start() {
@@ -87,8 +84,7 @@ void FriendFindPanel::OnDestroy() {
   VEYRUN_HOTFIX(&FriendFindPanel::OnDestroy, this);
   if (!listening_) return;
   listening_ = false;
-  for (const Subscription& s : kSubscriptions)
-    EventCenter::instance().RemoveListener(s.code, CallBackFunctionWithObject::Make(this, s.listener));
+  SubscribeAll(this, kSubscriptions, false);
 }
 
 void FriendFindPanel::Init() {

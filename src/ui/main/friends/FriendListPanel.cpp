@@ -7,6 +7,7 @@
 #include <string>
 
 #include "base/EventCenter.h"
+#include "base/EventSubscriptions.h"
 #include "base/HotFix.h"
 #include "core/defines/GameDefine.h"
 #include "core/defines/GameEventTypeDefine.h"
@@ -31,11 +32,7 @@
 namespace Veyrun {
 namespace {
 
-using Listener = void (FriendListPanel::*)(const Payload&);
-struct Subscription {
-  int32_t code;
-  Listener listener;
-};
+using Subscription = EventSubscription<FriendListPanel>;
 constexpr Subscription kSubscriptions[] = {
     {Opcodes::RESPONSE_FRIEND_IFNO, &FriendListPanel::ShowView},
     {Opcodes::RESPONSE_FRIEND_FIND_INFO, &FriendListPanel::ShowView},
@@ -72,8 +69,7 @@ void FriendListPanel::Init() {
   FriendPage::Init();
   if (!listening_) {
     listening_ = true;
-    for (const Subscription& s : kSubscriptions)
-      EventCenter::instance().AddListener(s.code, CallBackFunctionWithObject::Make(this, s.listener));
+    SubscribeAll(this, kSubscriptions, true);
   }
   FriendPanel::SendFriend(FriendPacket::GET_ALL_DATA);
 }
@@ -82,8 +78,7 @@ void FriendListPanel::OnDestroy() {
   VEYRUN_HOTFIX(&FriendListPanel::OnDestroy, this);
   if (!listening_) return;
   listening_ = false;
-  for (const Subscription& s : kSubscriptions)
-    EventCenter::instance().RemoveListener(s.code, CallBackFunctionWithObject::Make(this, s.listener));
+  SubscribeAll(this, kSubscriptions, false);
 }
 
 void FriendListPanel::ShowView(const Payload& obj) {

@@ -237,9 +237,7 @@ void AdComponent::SpringOnFinished(const Payload& obj) {
 
 void AdComponent::OnDestroy() {
   VEYRUN_HOTFIX(&AdComponent::OnDestroy, this);
-  for (Assets::AssetHandlePtr& handle : assetHandles)
-    if (handle) handle->Release();
-  assetHandles.clear();
+  Assets::ReleaseAll(assetHandles);
   EndlessScrollView* list = scroller.Get();
   if (!list) return;
   list->SetSpringOnFinished(nullptr);

@@ -179,9 +179,7 @@ void HomeCityScene::OnDestroy() {
   if (TimeLine* timeLine = TimeLine::GetInstance()) timeLine->RemoveTimeEventByGameobject(gameObject());
   if (FrameCenterManager* frames = FrameCenterManager::instance)
     frames->RemoveListener(gameObject(), FrameAction::Make(this, &HomeCityScene::OnFrameDamping));
-  for (auto& handle : assetHandles)
-    if (handle) handle->Release();
-  assetHandles.clear();
+  Assets::ReleaseAll(assetHandles);
 }
 
 // ---- Pinch zoom.

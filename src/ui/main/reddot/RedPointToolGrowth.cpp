@@ -38,6 +38,7 @@
 #include "tables/hero/EquipTables.h"
 #include "tables/hero/HeroTables.h"
 #include "tables/hero/RankTables.h"
+#include "ui/hero/equip/HeroEquipBodyCell.h"
 #include "ui/main/reddot/RedPointMissing.h"
 #include "ui/main/reddot/RedPointTool.h"
 
@@ -103,10 +104,10 @@ bool Contains(const std::vector<int32_t>& list, int32_t value) {
   return std::find(list.begin(), list.end(), value) != list.end();
 }
 
-// The hero page's slot rule: weapon from hero level 11, clothes from 20, accessory from 30.
+// The equipment page's own rule (weapon from hero level 11, clothes from 20, accessory from 30),
+// for the three parts a hero has.
 bool EquipSlotOpen(int32_t part, int32_t heroLevel) {
-  static constexpr std::array<int32_t, 3> kOpenLevel{11, 20, 30};
-  return part >= 1 && part <= 3 && heroLevel >= kOpenLevel[part - 1];
+  return part >= 1 && part <= 3 && HeroEquipBodyCell::CheckOpen(part, heroLevel).empty();
 }
 
 // A codex milestone of one table reached (`value` >= a row's level) and not yet taken. The lists

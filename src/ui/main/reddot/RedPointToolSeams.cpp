@@ -8,6 +8,7 @@
 #include "models/services/IChenLiePinRedPoint.h"
 #include "models/services/IHeroRedPointTool.h"
 #include "models/services/ITanSuoRedPoint.h"
+#include "ui/hero/equip/IHeroEquipRedPoint.h"
 #include "ui/main/reddot/RedPointManager.h"
 #include "ui/main/reddot/RedPointTool.h"
 
@@ -51,6 +52,14 @@ class HeroRedPointAnswers final : public IHeroRedPointTool {
   }
 };
 
+class HeroEquipRedPointAnswer final : public IHeroEquipRedPoint {
+ public:
+  bool HeroEquip(const HeroVo& vo, int32_t part) override {
+    VEYRUN_HOTFIX(&HeroEquipRedPointAnswer::HeroEquip, this, vo, part);
+    return RedPointTool::HeroEquip(vo, part);
+  }
+};
+
 class ChenLiePinRedPointAnswer final : public IChenLiePinRedPoint {
  public:
   bool ChenLiePin(const ChenLiePinVo& vo) override {
@@ -74,10 +83,12 @@ void UiMain::InstallRedPoints(InstallScope& scope) {
   static HeroRedPointAnswers heroes;
   static ChenLiePinRedPointAnswer exhibits;
   static TanSuoRedPointAnswer maps;
+  static HeroEquipRedPointAnswer equipParts;
   scope.Set<RedPointSeam>(&RedPointManager::Instance());
   scope.Set<ModelServices::HeroRedPointToolSeam>(&heroes);
   scope.Set<ModelServices::ChenLiePinRedPointSeam>(&exhibits);
   scope.Set<ModelServices::TanSuoRedPointSeam>(&maps);
+  scope.Set<HeroEquipRedPointSeam>(&equipParts);
 }
 
 }  // namespace Veyrun

@@ -93,12 +93,10 @@ TEST_F(BattleCeShiResPanelTest, ClosingAlwaysLeadsBackToTheBench) {
 TEST_F(BattleCeShiResPanelTest, TheTalkPauseItSetsIsClearedWhenItCloses) {
   SelfTalkPause::pause = false;
   ASSERT_NE(OpenAfter(BattleTypeDefine::CESHI_YANZHENGMANHUANG), nullptr);
-  EXPECT_EQ(Neighbours().calls, (std::vector<std::string>{"PauseTalk(true)"}));
   EXPECT_TRUE(SelfTalkPause::pause);
   ASSERT_TRUE(view.Find("btnClose").Click());
   ASSERT_TRUE(RunUntil([this] { return !ui->HadOpenPanel(PANEL_ID::BattleCeShiResPanel); }));
   RunFrames(1);
-  EXPECT_EQ(Neighbours().calls, (std::vector<std::string>{"PauseTalk(true)", "PauseTalk(false)"}));
   EXPECT_FALSE(SelfTalkPause::pause);
 }
 

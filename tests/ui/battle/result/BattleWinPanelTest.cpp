@@ -580,7 +580,6 @@ TEST_F(BattleWinPanelTest, ClosingEndsTheBattleScreenAndTheSceneAndDestructionRu
     ASSERT_TRUE(Open(PANEL_ID::BattlePanel));
     ASSERT_TRUE(Open(PANEL_ID::BattleSuspendPanel));
     ASSERT_TRUE(OpenWin(Type::FUBEN, c.id));
-    EXPECT_EQ(neighbours().calls.front(), "PauseTalk(true)");
     EXPECT_TRUE(SelfTalkPause::pause) << "the exploration self-talk waits while the panel is up";
     RunFrames(2);
     EXPECT_FALSE(ui->HadOpenPanel(PANEL_ID::BattleSuspendPanel));  // the pause dialog goes when it starts

@@ -68,20 +68,7 @@ class CostAndAttributeCellsTest : public ScreenTest {
     modelLayer.End();
   }
 
-  static Prefab::Node CostCell(const std::string& name) {
-    using namespace Prefab;
-    return Node(name)
-        .Add(Prefab::Widget().Size(150, 40), &CommonNeedResourceCell::widgets)
-        .Add(Script<CommonNeedResourceCell>())
-        .Children({
-            Node("Icon")
-                .Add(Prefab::Widget().Size(40, 40), &CommonNeedResourceCell::widgetIcon)
-                .Children({
-                    Node("Tex").Add(Prefab::Texture().Size(40, 40), &CommonNeedResourceCell::imgIcon),
-                }),
-            Node("Cost").Add(Prefab::Label().Size(80, 30), &CommonNeedResourceCell::txtCost),
-        });
-  }
+  static Prefab::Node CostCell(const std::string& name) { return CommonNeedResourceCell::Describe(name); }
   CommonNeedResourceCell* MakeCostCell() {
     auto tree = std::make_shared<Prefab::Node>(CostCell("Cell"));
     return Prefab::Build::Tree("Cell", *tree, nullptr)->GetComponent<CommonNeedResourceCell>();

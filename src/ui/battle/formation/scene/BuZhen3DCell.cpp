@@ -74,12 +74,8 @@ void BuZhen3DCell::OnDestroy() {
     EventCenter::instance().RemoveListener(GameEventTypeDefine::BuZhenShowHeroInfo,
                                            CallBackFunctionWithObject::Make(this, &BuZhen3DCell::OnShowHeroInfo));
   listening_ = false;
-  for (const auto& handle : assetHandles)
-    if (handle) handle->Release();
-  assetHandles.clear();
-  for (const auto& handle : heroHandles)
-    if (handle) handle->Release();
-  heroHandles.clear();
+  Assets::ReleaseAll(assetHandles);
+  Assets::ReleaseAll(heroHandles);
   finalHandle.reset();
 }
 

@@ -160,9 +160,7 @@ void BuZhenScene::Start() {
 void BuZhenScene::OnDestroy() {
   VEYRUN_HOTFIX(&BuZhenScene::OnDestroy, this);
   Base3DScene::OnDestroy();
-  for (const auto& handle : assetHandles)
-    if (handle) handle->Release();
-  assetHandles.clear();
+  Assets::ReleaseAll(assetHandles);
   if (mapHandle) mapHandle->Release();
   mapHandle.reset();
 }
