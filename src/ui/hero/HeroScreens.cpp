@@ -17,6 +17,7 @@
 #include "ui/hero/gem/HeroBaoShiHeChengPanel.h"
 #include "ui/hero/gem/HeroBaoShiInfoPanel.h"
 #include "ui/hero/guardian/GuardianScreens.h"
+#include "ui/hero/maincharacter/MainSkillScreens.h"
 #include "ui/hero/artifact/ArtifactScreens.h"
 #include "ui/hero/rank/HeroJinJieConfirmPanel.h"
 #include "ui/hero/rank/HeroJinJieResultPanel.h"
@@ -77,6 +78,7 @@ void HeroScreens::Install(InstallScope& scope) {
                    HeroBaoShiXiLianPanel::Describe());
   GuardianScreens::Install(scope);
   ArtifactScreens::Install(scope);
+  MainSkillScreens::Install(scope);
 }
 
 template class Seam<IHeroScreenFacts, StandIns::HeroScreenFacts>;

@@ -9,6 +9,7 @@
 #include "models/services/IHeroRedPointTool.h"
 #include "models/services/ITanSuoRedPoint.h"
 #include "ui/hero/equip/IHeroEquipRedPoint.h"
+#include "ui/hero/maincharacter/IMainSkillRedPoint.h"
 #include "ui/main/reddot/RedPointManager.h"
 #include "ui/main/reddot/RedPointTool.h"
 
@@ -60,6 +61,14 @@ class HeroEquipRedPointAnswer final : public IHeroEquipRedPoint {
   }
 };
 
+class MainSkillRedPointAnswer final : public IMainSkillRedPoint {
+ public:
+  bool MainSkill(const SkillMainLevelVo& skill) override {
+    VEYRUN_HOTFIX(&MainSkillRedPointAnswer::MainSkill, this, skill);
+    return RedPointTool::MainSkill(skill);
+  }
+};
+
 class ChenLiePinRedPointAnswer final : public IChenLiePinRedPoint {
  public:
   bool ChenLiePin(const ChenLiePinVo& vo) override {
@@ -84,11 +93,13 @@ void UiMain::InstallRedPoints(InstallScope& scope) {
   static ChenLiePinRedPointAnswer exhibits;
   static TanSuoRedPointAnswer maps;
   static HeroEquipRedPointAnswer equipParts;
+  static MainSkillRedPointAnswer mainSkills;
   scope.Set<RedPointSeam>(&RedPointManager::Instance());
   scope.Set<ModelServices::HeroRedPointToolSeam>(&heroes);
   scope.Set<ModelServices::ChenLiePinRedPointSeam>(&exhibits);
   scope.Set<ModelServices::TanSuoRedPointSeam>(&maps);
   scope.Set<HeroEquipRedPointSeam>(&equipParts);
+  scope.Set<MainSkillRedPointSeam>(&mainSkills);
 }
 
 }  // namespace Veyrun

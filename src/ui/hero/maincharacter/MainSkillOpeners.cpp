@@ -1,0 +1,20 @@
+#include "ui/hero/maincharacter/MainSkillOpeners.h"
+
+#include <utility>
+
+#include "base/HotFix.h"
+#include "framework/ui/PanelId.h"
+#include "framework/ui/UIManager.h"
+#include "platform/engine/objects/GameObject.h"
+#include "tables/battle/SkillMainLevelVo.h"
+
+namespace Veyrun {
+
+void MainSkillOpeners::OpenUpgrade(std::shared_ptr<SkillMainLevelVo> vo) {
+  VEYRUN_HOTFIX(&MainSkillOpeners::OpenUpgrade, vo);
+  UIManager* ui = UIManager::Instance();
+  if (!ui || !vo) return;
+  ui->CreateAsync(PANEL_ID::MainSkillUpPanel, [vo = std::move(vo)](Engine::GameObject*) {});
+}
+
+}  // namespace Veyrun
