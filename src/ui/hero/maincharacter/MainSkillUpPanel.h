@@ -20,6 +20,8 @@
 #include "platform/engine/objects/Trackable.h"
 #include "tables/battle/SkillMainLevelVo.h"
 #include "tables/battle/SkillTables.h"
+#include "tables/hero/AttributeVo.h"
+#include "ui/common/items/CellAssets.h"
 #include "ui/hero/HoldToUpgrade.h"
 
 namespace Veyrun::Prefab {
@@ -87,10 +89,27 @@ class MainSkillUpPanel : public BasePanel {
   void BtnClick(Engine::GameObject* clicked);
 
   bool pressing() const { return control.pressing(); }
+  // The skill level at the last check of the hold.
   int32_t lastLevel() const { return control.lastLevel; }
+  // The role's rank level (the level of its rank row).
+  static int32_t RoleRankLevel();
+  // "主角位阶到达" + the rank name at `upgradeLevel` + "才能继续升级。".
+  static std::string RankGateTip(int32_t upgradeLevel);
 
  private:
-  bool created_ = false;
+  HoldToUpgrade::Host MakeHost();
+  void SyncRecord();
+  bool AtTop() const;
+  bool GateMet() const;
+  void ShowGateTip() const;
+  void OpenConfirm();
+  void OpenResult();
+  void Send();
+  void ShowRows(const std::vector<AttributeVo>& now, const std::vector<AttributeVo>& delta);
+
+  bool started_ = false;
+  CellAssets assets_;
+  int32_t loggedMissingLevel_ = -1;  // the level whose missing cost row was logged last
 };
 
 }  // namespace Veyrun
