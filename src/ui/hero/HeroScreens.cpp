@@ -32,6 +32,7 @@
 #include "ui/hero/star/HeroShengXingResultPanel.h"
 #include "ui/hero/star/HeroXingJieComponent.h"
 #include "ui/hero/unlock/HeroSystemOpenPanel.h"
+#include "ui/hero/maincharacter/MainSkillUpScreens.h"
 
 namespace Veyrun {
 
@@ -79,6 +80,7 @@ void HeroScreens::Install(InstallScope& scope) {
   GuardianScreens::Install(scope);
   ArtifactScreens::Install(scope);
   MainSkillScreens::Install(scope);
+  MainSkillUpScreens::Install(scope);
 }
 
 template class Seam<IHeroScreenFacts, StandIns::HeroScreenFacts>;

@@ -92,7 +92,7 @@ void HoldToUpgrade::SendWeiJiePkt() {
     return;
   }
   if (host_.needsConfirm && host_.needsConfirm()) {
-    if (forced) return;
+    if (forced && !host_.confirmInForcedGuide) return;
     pressing_ = false;
     if (host_.remember) host_.remember();
     if (host_.openConfirm) host_.openConfirm();

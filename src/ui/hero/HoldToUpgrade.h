@@ -45,6 +45,8 @@ class HoldToUpgrade {
     std::function<std::vector<DropVo>()> cost;
     std::function<bool()> needsConfirm;
     std::function<void()> openConfirm;
+    // The confirmation opens during a forced tutorial step too; otherwise that attempt waits.
+    bool confirmInForcedGuide = false;
     std::function<void()> remember;         // copies the attributes before a request
     std::function<void(int32_t upTime)> send;
     std::function<int32_t()> level;
