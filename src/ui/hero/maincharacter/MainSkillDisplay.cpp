@@ -2,11 +2,11 @@
 
 #include "base/HotFix.h"
 #include "framework/assets/ResourcePathStartDefine.h"
-#include "framework/tools/text/AITool.h"
 #include "platform/engine/Debug.h"
 #include "tables/StaticDataPool.h"
 #include "tables/battle/SkillTables.h"
 #include "tables/hero/RankTables.h"
+#include "ui/hero/maincharacter/MainSkillTierText.h"
 
 namespace Veyrun {
 namespace {
@@ -40,7 +40,7 @@ const StaticZhuJueWeiJieVo* MainSkillDisplay::RankRow(int32_t rankLevel, int32_t
 std::string MainSkillDisplay::TierText(const StaticMainSkillCostVo& cost) {
   VEYRUN_HOTFIX_AS(static_cast<std::string (*)(const StaticMainSkillCostVo&)>(&MainSkillDisplay::TierText),
                    "MainSkillDisplay.TierText", cost);
-  return AITool::GetWeiJie(cost.lLevel) + kTierJoin + std::to_string(cost.sLevel);
+  return MainSkillTierText::Text(cost.lLevel, cost.sLevel);
 }
 
 std::optional<std::string> MainSkillDisplay::TierText(int32_t skillId, int32_t level, const char* who) {
@@ -54,7 +54,7 @@ std::optional<std::string> MainSkillDisplay::TierText(int32_t skillId, int32_t l
 
 std::string MainSkillDisplay::EnergyText(const StaticSkillVo& row) {
   VEYRUN_HOTFIX(&MainSkillDisplay::EnergyText, row);
-  return std::to_string(row.skillNuQi) + kEnergy;
+  return MainSkillTierText::EnergyText(row.skillNuQi);
 }
 
 std::string MainSkillDisplay::IconPath(const StaticSkillVo& row) {

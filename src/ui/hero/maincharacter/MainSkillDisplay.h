@@ -16,8 +16,6 @@ struct StaticZhuJueWeiJieVo;
 
 class MainSkillDisplay {
  public:
-  static constexpr const char* kTierJoin = "级+";
-  static constexpr const char* kEnergy = "能量";
   static constexpr const char* kOpen = "开启";
   static constexpr const char* kRole = "主角";
 

@@ -191,11 +191,11 @@ Prefab::Node MainSkillInfoPanel::Describe() {
               .Add(Script<Ui::Panel>([](Ui::Panel& panel) {
                 panel.SetAuthoredDepth(1);
                 panel.clipping = Ui::Panel::Clipping::SoftClip;
-                panel.SetBaseClipRegion({0, 0, 620, 640});
+                panel.SetBaseClipRegion({0, 0, 620, 400});
               }))
               .Add(ScrollView())
               .Add(Script<EndlessScrollView>(), &P::scrollView)
-              .Children({Node("Content").At(0, 320).Bind(&EndlessScrollView::dragObject)}),
+              .Children({Node("Content").At(0, 200).Bind(&EndlessScrollView::dragObject)}),
           Node("btnLevelUp")
               .At(0, -420)
               .Add(Sprite().Size(200, 64))

@@ -7,6 +7,7 @@
 #include "framework/ui/UIManager.h"
 #include "platform/engine/objects/GameObject.h"
 #include "tables/battle/SkillMainLevelVo.h"
+#include "ui/hero/maincharacter/MainSkillUpPanel.h"
 
 namespace Veyrun {
 
@@ -14,7 +15,9 @@ void MainSkillOpeners::OpenUpgrade(std::shared_ptr<SkillMainLevelVo> vo) {
   VEYRUN_HOTFIX(&MainSkillOpeners::OpenUpgrade, vo);
   UIManager* ui = UIManager::Instance();
   if (!ui || !vo) return;
-  ui->CreateAsync(PANEL_ID::MainSkillUpPanel, [vo = std::move(vo)](Engine::GameObject*) {});
+  ui->CreateAsync(PANEL_ID::MainSkillUpPanel, [vo = std::move(vo)](Engine::GameObject* panel) {
+    if (auto* upgrade = panel ? panel->GetComponent<MainSkillUpPanel>() : nullptr) upgrade->Create(*vo);
+  });
 }
 
 }  // namespace Veyrun

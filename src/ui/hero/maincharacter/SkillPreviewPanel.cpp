@@ -96,11 +96,11 @@ Prefab::Node SkillPreviewPanel::Describe() {
               .Add(Script<Ui::Panel>([](Ui::Panel& panel) {
                 panel.SetAuthoredDepth(1);
                 panel.clipping = Ui::Panel::Clipping::SoftClip;
-                panel.SetBaseClipRegion({0, 0, 620, 330});
+                panel.SetBaseClipRegion({0, 0, 620, 220});
               }))
               .Add(ScrollView())
               .Add(Script<EndlessScrollView>(), &P::scrollView)
-              .Children({Node("Content").At(0, 165).Bind(&EndlessScrollView::dragObject)}),
+              .Children({Node("Content").At(0, 110).Bind(&EndlessScrollView::dragObject)}),
       });
 }
 

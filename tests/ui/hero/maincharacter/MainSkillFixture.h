@@ -4,7 +4,7 @@
 //
 // Cost rows of a skill with N levels: level L is tier (L − 1) / 10 + 1, step (L − 1) mod 10 + 1,
 // so 1 is "青铜级+1", 10 "青铜级+10", 11 "白银级+1" and 20 "白银级+10". Rank level R is named
-// "位阶R". Skill 60001 has 25 levels and three effects (ids 0, 3, 1 in that order of first row);
+// "位阶R". Skill 60001 has 40 levels and three effects (ids 0, 3, 1 in that order of first row);
 // the others have few levels and no preview rows.
 
 #include <map>
@@ -51,7 +51,7 @@ class MainSkillTest : public HeroScreensTest {
                             SkillPreviewBar::kCurrentPath, SkillPreviewBar::kPassedPath, SkillPreviewBar::kAheadPath})
       UsePrefab(row);
     // Table order 60004, 60002, 60001, 60003, 60005.
-    skills = {{60004, 1, 40}, {60002, 3, 20}, {60001, 25, 1, 50, 3}, {60003, 5, 5}, {60005, 5, 10}};
+    skills = {{60004, 1, 40}, {60002, 3, 20}, {60001, 40, 1, 50, 3}, {60003, 5, 5}, {60005, 5, 10}};
     previews = {{60001, 0, 1, "伤害[]100[-]"}, {60001, 3, 1, "眩晕[]1[-]秒"},  {60001, 0, 10, "伤害[]200[-]"},
                 {60001, 1, 30, "护盾[]50[-]"}, {60001, 0, 20, "伤害[]300[-]"}, {60001, 1, 40, "护盾[]90[-]"}};
     model = ModelOf(&ModelSet::skillMainModel);
