@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/defines/GameEventTypeDefine.h"
 #include "framework/tools/text/AITool.h"
 #include "platform/ui/Panel.h"
 #include "ui/hero/maincharacter/MainSkillFixture.h"
@@ -252,6 +253,46 @@ TEST_F(MainSkillListTest, MissingCostAndRankRowsLeaveTheRowsPlainAndAreLogged) {
     EXPECT_GE(log->Count("main skill 60009 naming rank 99 has no main-character rank row"), 1u);
     Close(panelId);
   }
+}
+
+// The tutorial waits for the lists by PnOpen and hears row taps as SCROLL_BAR_CLICK; the info and
+// preview screens do not announce themselves.
+TEST_F(MainSkillListTest, ListsAnnounceThemselvesAndTheirRowTapsTheInfoScreenDoesNot) {
+  std::vector<Engine::GameObject*> opened, clicked;
+  const auto opens = CallBackFunctionWithObject::Named(nullptr, "opens", [&](const Payload& p) {
+    if (const auto* panel = p.As<Engine::Ref<BasePanel>>(); panel && panel->Get()) opened.push_back(panel->Get()->gameObject());
+  });
+  const auto clicks = CallBackFunctionWithObject::Named(nullptr, "clicks", [&](const Payload& p) {
+    if (const auto* row = p.As<Engine::Ref<Engine::GameObject>>()) clicked.push_back(row->Get());
+  });
+  EventCenter& events = EventCenter::instance();
+  events.AddListener(GameEventTypeDefine::PnOpen, opens);
+  events.AddListener(GameEventTypeDefine::SCROLL_BAR_CLICK, clicks);
+  Learn({{60001, 5}});
+  StartScreens();
+  for (int32_t panelId : {PANEL_ID::MainSkillPanel2, PANEL_ID::MainSkillPanel}) {
+    SCOPED_TRACE(panelId);
+    opened.clear();
+    EndlessScrollView* list = OpenList(panelId);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(opened, std::vector<Engine::GameObject*>{screen.get()});
+    Engine::GameObject* row = list->GetBar(0)->gameObject();
+    clicked.clear();
+    EXPECT_TRUE(UiObject(row).Click());
+    EXPECT_EQ(clicked, std::vector<Engine::GameObject*>{row});
+    RunFrames(3);
+    if (panelId == PANEL_ID::MainSkillPanel2) {
+      ASSERT_TRUE(Shown(PANEL_ID::MainSkillInfoPanel));
+      Close(PANEL_ID::MainSkillInfoPanel);
+    }
+    Close(panelId);
+  }
+  opened.clear();
+  UiObject info = Open(PANEL_ID::MainSkillInfoPanel);
+  ASSERT_TRUE(info);
+  EXPECT_TRUE(opened.empty());
+  events.RemoveListener(GameEventTypeDefine::PnOpen, opens);
+  events.RemoveListener(GameEventTypeDefine::SCROLL_BAR_CLICK, clicks);
 }
 
 }  // namespace
