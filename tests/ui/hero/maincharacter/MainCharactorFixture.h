@@ -170,11 +170,13 @@ class MainCharactorTest : public ScreenTest {
     Respond(RoleMessage(to, 0, tiliAfter));
   }
 
-  void Start() {
+  // Package, panel manager and scene manager up; requests kept in `sent` unless a real server
+  // takes them.
+  void Start(bool capture = true) {
     StartAssets();
     CreateManager();
     CreateSceneManager();
-    CaptureSends();
+    if (capture) CaptureSends();
   }
   // The request packets sent with that id, parsed.
   std::vector<Json> Sent(int32_t pktId) const {
