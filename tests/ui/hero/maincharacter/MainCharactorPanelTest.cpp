@@ -15,6 +15,7 @@
 #include "platform/engine/objects/Transform.h"
 #include "platform/ui/Widget.h"
 #include "framework/ui/_3DClickListener.h"
+#include "platform/engine/Input.h"
 #include "ui/common/rewards/ChengHaoComponent.h"
 #include "ui/hero/maincharacter/MainCharactorFixture.h"
 #include "ui/hero/maincharacter/MainCharactorPanel.h"
@@ -198,6 +199,7 @@ TEST_F(MainCharactorPanelTest, EachButtonOpensItsScreenAndExplorationSwitchesThe
 }
 
 TEST_F(MainCharactorPanelTest, TheSceneComesWithTheScreenTurnsBothWaysAndGoesWithIt) {
+  main->testTouch = true;
   Start();
   Respond(RoleMessage(2));
   OpenScreen();
@@ -205,14 +207,34 @@ TEST_F(MainCharactorPanelTest, TheSceneComesWithTheScreenTurnsBothWaysAndGoesWit
   ASSERT_TRUE(RunUntil([] { return Stage() != nullptr; }));
   MainCharactorScene* stage = Stage();
   ASSERT_TRUE(RunUntil([&] { return stage->sceneTrans.Get()->childCount() == 1; }));
-  _3DClickListener* input = stage->clickListener.Get();
-  // 0.1 degree per unit; vertical movement is ignored and nothing caps the turn.
-  input->onDrag({300, 80, 0});
-  EXPECT_NEAR(Turn(), 30, 1e-3);
-  for (int i = 0; i < 5; ++i) input->onDrag({-300, 0, 0});
-  EXPECT_NEAR(Turn(), -120, 1e-3) << "120 degrees the other way past zero";
-  input->onClick(stage->sceneTrans.Get()->GetChild(0)->gameObject(), {});
-  EXPECT_NEAR(Turn(), -120, 1e-3) << "a tap does nothing";
+  // One finger from `from` through each point, a frame each, then lifted.
+  auto drag = [this](Engine::Vector2 from, std::vector<Engine::Vector2> path) {
+    auto finger = [](Engine::Vector2 at, Engine::TouchPhase phase) {
+      Engine::Touch t;
+      t.fingerId = 0, t.position = at, t.phase = phase;
+      return t;
+    };
+    Engine::Input::SetTouches({finger(from, Engine::TouchPhase::Began)});
+    RunFrames(1);
+    for (Engine::Vector2 at : path) {
+      Engine::Input::SetTouches({finger(at, Engine::TouchPhase::Moved)});
+      RunFrames(1);
+    }
+    Engine::Input::SetTouches({finger(path.empty() ? from : path.back(), Engine::TouchPhase::Ended)});
+    RunFrames(1);
+    Engine::Input::SetTouches({});
+    RunFrames(1);
+  };
+  // 0.1 degree per unit of the listener's drag (last point − this point); vertical movement is
+  // ignored and nothing caps the turn.
+  drag({100, 300}, {{200, 340}, {400, 260}});
+  EXPECT_NEAR(Turn(), -30, 1e-3);
+  drag({1000, 300}, {{700, 300}, {400, 300}, {100, 300}});
+  EXPECT_NEAR(Turn(), 60, 1e-3) << "90 degrees the other way, past zero";
+  drag({300, 300}, {});
+  stage->clickListener.Get()->onClick(stage->sceneTrans.Get()->GetChild(0)->gameObject(), {});
+  EXPECT_NEAR(Turn(), 60, 1e-3) << "a tap does nothing";
+  Engine::Input::SetTouches({});
   ui->Destroy(PANEL_ID::MainCharactorPanel);
   EXPECT_TRUE(RunUntil([] { return Stage() == nullptr; }));
 }
