@@ -36,12 +36,9 @@ using P = MainCharactorPanel;
 constexpr const char* kWho = "MainCharactorPanel";
 
 constexpr EventSubscription<P> kEvents[] = {
-    {Opcodes::RESPONSE_ROLE_SKILL, &P::OnRoleSkill},
-    {Opcodes::RESPONSE_ROLE_INFO, &P::OnRoleInfo},
-    {Opcodes::RESPONSE_ROLE_INFO, &P::ShowView},
-    {Opcodes::RESPONSE_PACKAGE, &P::OnPackage},
-    {Opcodes::RESPONSE_FRIEND_IFNO, &P::OnFriend},
-    {Opcodes::RESPONSE_CHENGHAO, &P::OnChengHao},
+    {Opcodes::RESPONSE_ROLE_SKILL, &P::OnRoleSkill},       {Opcodes::RESPONSE_ROLE_INFO, &P::OnRoleInfo},
+    {Opcodes::RESPONSE_ROLE_INFO, &P::ShowView},           {Opcodes::RESPONSE_PACKAGE, &P::OnPackage},
+    {Opcodes::RESPONSE_FRIEND_IFNO, &P::OnFriend},         {Opcodes::RESPONSE_CHENGHAO, &P::OnChengHao},
     {GameEventTypeDefine::ChengHaoTip, &P::OnChengHaoTip},
 };
 
@@ -51,12 +48,9 @@ struct Opener {
   int32_t panelId;
 };
 constexpr Opener kOpeners[] = {
-    {&P::btnSkill, PANEL_ID::MainSkillPanel2},
-    {&P::btnRanking, PANEL_ID::RankingPanel},
-    {&P::btnFriend, PANEL_ID::FriendPanel},
-    {&P::btnShengJiTuJing, PANEL_ID::TanSuoWeiJieJumpPanel},
-    {&P::btnFuBen, PANEL_ID::EverydayFuBenListPanel},
-    {&P::btnChengHao, PANEL_ID::ChengHaoPanel},
+    {&P::btnSkill, PANEL_ID::MainSkillPanel2},        {&P::btnRanking, PANEL_ID::RankingPanel},
+    {&P::btnFriend, PANEL_ID::FriendPanel},           {&P::btnShengJiTuJing, PANEL_ID::TanSuoWeiJieJumpPanel},
+    {&P::btnFuBen, PANEL_ID::EverydayFuBenListPanel}, {&P::btnChengHao, PANEL_ID::ChengHaoPanel},
 };
 
 const StaticChengHaoVo* TitleRow(int32_t id) {
@@ -89,15 +83,13 @@ Prefab::Node MainCharactorPanel::Describe() {
       }))
       .Children({
           Node("roleInfoBarTrans").At(0, 560).Bind(&P::roleInfoBarTrans),
-          Node("weiJie")
-              .At(-220, 360)
-              .Children({
-                  Node("imgWeiJie").Add(Sprite().Size(100, 100), &P::imgWeiJie),
-                  Node("txtWeiJieLevel").At(0, -10).Add(Label().Size(40, 30), &P::txtWeiJieLevel),
-                  Node("txtWeiJieName").At(130, 20).Add(Label().Size(200, 30), &P::txtWeiJieName),
-                  Node("imgProgress").At(130, -20).Add(Sprite().Size(240, 20).Fill(0), &P::imgProgress),
-                  Node("txtExp").At(130, -20).Add(Label().Size(240, 24), &P::txtExp),
-              }),
+          Node("weiJie").At(-220, 360).Children({
+              Node("imgWeiJie").Add(Sprite().Size(100, 100), &P::imgWeiJie),
+              Node("txtWeiJieLevel").At(0, -10).Add(Label().Size(40, 30), &P::txtWeiJieLevel),
+              Node("txtWeiJieName").At(130, 20).Add(Label().Size(200, 30), &P::txtWeiJieName),
+              Node("imgProgress").At(130, -20).Add(Sprite().Size(240, 20).Fill(0), &P::imgProgress),
+              Node("txtExp").At(130, -20).Add(Label().Size(240, 24), &P::txtExp),
+          }),
           Node("tsChengHao").At(0, 260).Bind(&P::tsChengHao),
           Node("groupOpenSystem")
               .At(0, -300)
@@ -172,7 +164,7 @@ void MainCharactorPanel::OnDestroy() {
 
 void MainCharactorPanel::ShowView(const Payload& unused) {
   VEYRUN_HOTFIX(&MainCharactorPanel::ShowView, this, unused);
-  MainWeiJieView::Widgets widgets{txtWeiJieName, txtWeiJieLevel, txtExp,         imgProgress,
+  MainWeiJieView::Widgets widgets{txtWeiJieName, txtWeiJieLevel,  txtExp,        imgProgress,
                                   imgWeiJie,     groupOpenSystem, txtOpenSystem, false};
   if (auto row = MainWeiJieView::Show(widgets, kWho)) staticZhuJueWeiJieVo = std::move(row);
 }

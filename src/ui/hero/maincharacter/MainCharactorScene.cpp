@@ -35,9 +35,11 @@ Prefab::Node MainCharactorScene::Describe() {
                      camera.renderType = Engine::Camera::RenderType::Overlay;
                    }),
                    &Base3DScene::overlayCamera),
-          Node("rotateTrans").Bind(&S::rotateTrans).Children({
-              Node("heroTrans").Bind(&S::heroTrans).Children({Node("sceneTrans").Bind(&S::sceneTrans)}),
-          }),
+          Node("rotateTrans")
+              .Bind(&S::rotateTrans)
+              .Children({
+                  Node("heroTrans").Bind(&S::heroTrans).Children({Node("sceneTrans").Bind(&S::sceneTrans)}),
+              }),
       });
 }
 
@@ -89,9 +91,7 @@ void MainCharactorScene::OnClick(Engine::GameObject* clicked) {
   VEYRUN_HOTFIX(&MainCharactorScene::OnClick, this, clicked);
 }
 
-void MainCharactorScene::OnDragStart(Engine::Vector3 at) {
-  VEYRUN_HOTFIX(&MainCharactorScene::OnDragStart, this, at);
-}
+void MainCharactorScene::OnDragStart(Engine::Vector3 at) { VEYRUN_HOTFIX(&MainCharactorScene::OnDragStart, this, at); }
 
 void MainCharactorScene::OnDrag(Engine::Vector3 delta) {
   VEYRUN_HOTFIX(&MainCharactorScene::OnDrag, this, delta);
@@ -99,8 +99,6 @@ void MainCharactorScene::OnDrag(Engine::Vector3 delta) {
     turntable->SetLocalRotation(turntable->localRotation() * Engine::Quaternion::Euler(0, delta.x * rotateSpeed, 0));
 }
 
-void MainCharactorScene::OnDragEnd(Engine::Vector3 at) {
-  VEYRUN_HOTFIX(&MainCharactorScene::OnDragEnd, this, at);
-}
+void MainCharactorScene::OnDragEnd(Engine::Vector3 at) { VEYRUN_HOTFIX(&MainCharactorScene::OnDragEnd, this, at); }
 
 }  // namespace Veyrun

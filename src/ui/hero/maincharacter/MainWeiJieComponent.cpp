@@ -25,15 +25,20 @@ CallBackFunctionWithObject Listener(C* view) { return CallBackFunctionWithObject
 Prefab::Node MainWeiJieComponent::Describe(const std::string& name) {
   VEYRUN_HOTFIX(&MainWeiJieComponent::Describe, name);
   using namespace Prefab;
-  return Node(name).Add(Script<C>()).Children({
-      Node("imgWeiJie").Add(Sprite().Size(80, 80), &C::imgWeiJie),
-      Node("txtWeiJieName").At(0, -10).Add(Label().Size(40, 30), &C::txtWeiJieName),
-      Node("imgProgress").At(150, 0).Add(Sprite().Size(200, 16).Fill(0), &C::imgProgress),
-      Node("txtExp").At(150, 0).Add(Label().Size(200, 24), &C::txtExp),
-      Node("groupOpenSystem").At(150, -40).Bind(&C::groupOpenSystem).Children({
-          Node("txtOpenSystem").Add(Label().Size(400, 24), &C::txtOpenSystem),
-      }),
-  });
+  return Node(name)
+      .Add(Script<C>())
+      .Children({
+          Node("imgWeiJie").Add(Sprite().Size(80, 80), &C::imgWeiJie),
+          Node("txtWeiJieName").At(0, -10).Add(Label().Size(40, 30), &C::txtWeiJieName),
+          Node("imgProgress").At(150, 0).Add(Sprite().Size(200, 16).Fill(0), &C::imgProgress),
+          Node("txtExp").At(150, 0).Add(Label().Size(200, 24), &C::txtExp),
+          Node("groupOpenSystem")
+              .At(150, -40)
+              .Bind(&C::groupOpenSystem)
+              .Children({
+                  Node("txtOpenSystem").Add(Label().Size(400, 24), &C::txtOpenSystem),
+              }),
+      });
 }
 
 void MainWeiJieComponent::Start() {
@@ -53,8 +58,8 @@ void MainWeiJieComponent::OnDestroy() {
 
 void MainWeiJieComponent::ShowView(const Payload& unused) {
   VEYRUN_HOTFIX(&MainWeiJieComponent::ShowView, this, unused);
-  MainWeiJieView::Widgets widgets{txtWeiJieName, {}, txtExp, imgProgress, imgWeiJie, groupOpenSystem, txtOpenSystem,
-                                  true};
+  MainWeiJieView::Widgets widgets{txtWeiJieName, {},  txtExp, imgProgress, imgWeiJie, groupOpenSystem,
+                                  txtOpenSystem, true};
   if (auto row = MainWeiJieView::Show(widgets, "MainWeiJieComponent")) staticZhuJueWeiJieVo = std::move(row);
 }
 

@@ -95,11 +95,13 @@ Prefab::Node Rank(const char* suffix, float x, Engine::Ref<Ui::Sprite> P::*img, 
                   Engine::Ref<Ui::Label> P::*step) {
   using namespace Prefab;
   const std::string s(suffix);
-  return std::move(Node("weiJie" + s).At(x, 0).Children({
-      Node("imgWeiJie" + s).Add(Sprite().Size(100, 100), img),
-      Node("txtWeiJieLevel" + s).At(0, -10).Add(Label().Size(40, 30), step),
-      Node("txtWeiJie" + s).At(0, -70).Add(Label().Size(160, 30), name),
-  }));
+  return std::move(Node("weiJie" + s)
+                       .At(x, 0)
+                       .Children({
+                           Node("imgWeiJie" + s).Add(Sprite().Size(100, 100), img),
+                           Node("txtWeiJieLevel" + s).At(0, -10).Add(Label().Size(40, 30), step),
+                           Node("txtWeiJie" + s).At(0, -70).Add(Label().Size(160, 30), name),
+                       }));
 }
 
 }  // namespace
@@ -114,49 +116,80 @@ Prefab::Node MainWeiJieUpResultPanel::Describe() {
         panel.intPanelId = PANEL_ID::MainWeiJieUpResultPanel;
       }))
       .Children({
-          Node("btnSkip").Add(Widget().Size(1280, 720)).Add(BoxCollider({1280, 720, 0})).Add(Button()).Bind(&P::btnSkip),
-          Node("spineWeiJie").At(0, 300).Add(Widget().Size(300, 300)).Add(Script<Engine::SkeletonAnimation>(),
-                                                                         &P::spineWeiJie),
+          Node("btnSkip")
+              .Add(Widget().Size(1280, 720))
+              .Add(BoxCollider({1280, 720, 0}))
+              .Add(Button())
+              .Bind(&P::btnSkip),
+          Node("spineWeiJie")
+              .At(0, 300)
+              .Add(Widget().Size(300, 300))
+              .Add(Script<Engine::SkeletonAnimation>(), &P::spineWeiJie),
           Node("objDelayEft").At(0, 300).Bind(&P::objDelayEft),
-          Node("objDelay1").At(0, 120).Bind(&P::objDelay1).Children({
-              Rank("1", -160, &P::imgWeiJie1, &P::txtWeiJie1, &P::txtWeiJieLevel1),
-              Rank("2", 160, &P::imgWeiJie2, &P::txtWeiJie2, &P::txtWeiJieLevel2),
-          }),
-          Node("objDelay2").Bind(&P::objDelay2).Children({
-              Node("tiLi").At(0, 0).Children({
-                  Node("txtLastTiLi").At(-100, 0).Add(Label().Size(100, 26), &P::txtLastTiLi),
-                  Node("txtTiLi").At(100, 0).Add(Label().Size(100, 26), &P::txtTiLi),
+          Node("objDelay1")
+              .At(0, 120)
+              .Bind(&P::objDelay1)
+              .Children({
+                  Rank("1", -160, &P::imgWeiJie1, &P::txtWeiJie1, &P::txtWeiJieLevel1),
+                  Rank("2", 160, &P::imgWeiJie2, &P::txtWeiJie2, &P::txtWeiJieLevel2),
               }),
-              Node("groupTiLiShangXian").At(0, -40).Bind(&P::groupTiLiShangXian).Children({
-                  Node("txtLastTiLiShangXian").At(-100, 0).Add(Label().Size(100, 26), &P::txtLastTiLiShangXian),
-                  Node("txtTiLiShangXian").At(100, 0).Add(Label().Size(100, 26), &P::txtTiLiShangXian),
-              }),
-              Node("groupFit").At(0, -80).Add(Widget().Size(600, 0), &P::groupFit).Children({
-                  Node("groupSkill").Add(Widget().Size(600, 160), &P::groupSkill).Children({
-                      Node("imgSkill").At(-220, 0).Add(Texture().Size(100, 100), &P::imgSkill)
-                          .Add(BoxCollider({100, 100, 0})).Add(Button()),
-                      Node("txtSkillName").At(-60, 50).Add(Label().Size(200, 28), &P::txtSkillName),
-                      Node("imgSkillType").At(120, 50).Add(Sprite().Size(40, 40), &P::imgSkillType),
-                      Node("txtSkllType").At(180, 50).Add(Label().Size(80, 26), &P::txtSkllType),
-                      Node("groupSkillNuQi").At(-60, 15).Bind(&P::groupSkillNuQi).Children({
-                          Node("txtSkillNuQi").Add(Label().Size(200, 24), &P::txtSkillNuQi),
+          Node("objDelay2")
+              .Bind(&P::objDelay2)
+              .Children({
+                  Node("tiLi").At(0, 0).Children({
+                      Node("txtLastTiLi").At(-100, 0).Add(Label().Size(100, 26), &P::txtLastTiLi),
+                      Node("txtTiLi").At(100, 0).Add(Label().Size(100, 26), &P::txtTiLi),
+                  }),
+                  Node("groupTiLiShangXian")
+                      .At(0, -40)
+                      .Bind(&P::groupTiLiShangXian)
+                      .Children({
+                          Node("txtLastTiLiShangXian").At(-100, 0).Add(Label().Size(100, 26), &P::txtLastTiLiShangXian),
+                          Node("txtTiLiShangXian").At(100, 0).Add(Label().Size(100, 26), &P::txtTiLiShangXian),
                       }),
-                      Node("txtSkillDesc").At(60, -40).Add(Label().Size(400, 60), &P::txtSkillDesc),
-                      Node("objSkillOpen").At(240, 60).Add(Sprite().Size(80, 30)).Bind(&P::objSkillOpen),
-                      Node("objSkillClose").At(240, 60).Add(Sprite().Size(80, 30)).Bind(&P::objSkillClose),
-                  }),
-                  Node("groupOpenSystem").Add(Widget().Size(600, 180), &P::groupOpenSystem).Children({
-                      Node("objSystemOpen").At(0, 70).Add(Sprite().Size(200, 30)).Bind(&P::objSystemOpen),
-                      Node("objSystemClose").At(0, 70).Add(Sprite().Size(200, 30)).Bind(&P::objSystemClose),
-                      Node("widgetOpenSystem").At(0, -20).Add(Widget().Size(560, 140), &P::widgetOpenSystem),
-                  }),
-                  Node("groupBuZhen").Add(Widget().Size(600, 80), &P::groupBuZhen).Children({
-                      Node("objBuZhenOpen").Add(Sprite().Size(200, 30)).Bind(&P::objBuZhenOpen),
-                      Node("objBuZhenClose").Add(Sprite().Size(200, 30)).Bind(&P::objBuZhenClose),
-                      Node("txtBuZhen").At(0, -30).Add(Label().Size(300, 26), &P::txtBuZhen),
-                  }),
+                  Node("groupFit")
+                      .At(0, -80)
+                      .Add(Widget().Size(600, 0), &P::groupFit)
+                      .Children({
+                          Node("groupSkill")
+                              .Add(Widget().Size(600, 160), &P::groupSkill)
+                              .Children({
+                                  Node("imgSkill")
+                                      .At(-220, 0)
+                                      .Add(Texture().Size(100, 100), &P::imgSkill)
+                                      .Add(BoxCollider({100, 100, 0}))
+                                      .Add(Button()),
+                                  Node("txtSkillName").At(-60, 50).Add(Label().Size(200, 28), &P::txtSkillName),
+                                  Node("imgSkillType").At(120, 50).Add(Sprite().Size(40, 40), &P::imgSkillType),
+                                  Node("txtSkllType").At(180, 50).Add(Label().Size(80, 26), &P::txtSkllType),
+                                  Node("groupSkillNuQi")
+                                      .At(-60, 15)
+                                      .Bind(&P::groupSkillNuQi)
+                                      .Children({
+                                          Node("txtSkillNuQi").Add(Label().Size(200, 24), &P::txtSkillNuQi),
+                                      }),
+                                  Node("txtSkillDesc").At(60, -40).Add(Label().Size(400, 60), &P::txtSkillDesc),
+                                  Node("objSkillOpen").At(240, 60).Add(Sprite().Size(80, 30)).Bind(&P::objSkillOpen),
+                                  Node("objSkillClose").At(240, 60).Add(Sprite().Size(80, 30)).Bind(&P::objSkillClose),
+                              }),
+                          Node("groupOpenSystem")
+                              .Add(Widget().Size(600, 180), &P::groupOpenSystem)
+                              .Children({
+                                  Node("objSystemOpen").At(0, 70).Add(Sprite().Size(200, 30)).Bind(&P::objSystemOpen),
+                                  Node("objSystemClose").At(0, 70).Add(Sprite().Size(200, 30)).Bind(&P::objSystemClose),
+                                  Node("widgetOpenSystem")
+                                      .At(0, -20)
+                                      .Add(Widget().Size(560, 140), &P::widgetOpenSystem),
+                              }),
+                          Node("groupBuZhen")
+                              .Add(Widget().Size(600, 80), &P::groupBuZhen)
+                              .Children({
+                                  Node("objBuZhenOpen").Add(Sprite().Size(200, 30)).Bind(&P::objBuZhenOpen),
+                                  Node("objBuZhenClose").Add(Sprite().Size(200, 30)).Bind(&P::objBuZhenClose),
+                                  Node("txtBuZhen").At(0, -30).Add(Label().Size(300, 26), &P::txtBuZhen),
+                              }),
+                      }),
               }),
-          }),
       });
 }
 
@@ -310,9 +343,8 @@ void MainWeiJieUpResultPanel::ShowSystems(int32_t level, std::vector<Ui::Widget*
       const StaticTanSuoTaskCondition* byTask = FirstCondition(row, StaticSystemOpenVo::kTaskFinished);
       if (!byTask || !row.showPreview) continue;
       if (!previewFixed) {
-        const bool finished =
-            tanSuo && std::find(tanSuo->finishedTaskIds.begin(), tanSuo->finishedTaskIds.end(), byTask->id) !=
-                          tanSuo->finishedTaskIds.end();
+        const bool finished = tanSuo && std::find(tanSuo->finishedTaskIds.begin(), tanSuo->finishedTaskIds.end(),
+                                                  byTask->id) != tanSuo->finishedTaskIds.end();
         if (finished) continue;
         previewTask = byTask->id;
         previewFixed = true;
@@ -376,8 +408,8 @@ void MainWeiJieUpResultPanel::CheckWeiMianZhanUp() {
   if (!row || row->lLevel < kWeiMianZhanTier || row->sLevel != 1 || (contest && contest->baoming)) return;
   if (UIManager* ui = UIManager::Instance()) {
     ConfirmRequest ask;
-    ask.desc = "您已升至" + row->weiJieName + "，位面战也将进入" + AITool::GetWeiJie(row->lLevel) +
-               "战区，请重新报名位面战。";
+    ask.desc =
+        "您已升至" + row->weiJieName + "，位面战也将进入" + AITool::GetWeiJie(row->lLevel) + "战区，请重新报名位面战。";
     ask.strTitle = "提示";
     ask.strOK = "确认";
     ask.strCancel = "取消";

@@ -19,7 +19,10 @@ Prefab::Node MainWeiJieUpSkillInfoPanel::Describe() {
                     panel.useDestroyTween = false;
                   }))
                   .Children({
-                      Node("BtnClose").Add(Widget().Size(1280, 720)).Add(BoxCollider({1280, 720, 0})).Add(Button())
+                      Node("BtnClose")
+                          .Add(Widget().Size(1280, 720))
+                          .Add(BoxCollider({1280, 720, 0}))
+                          .Add(Button())
                           .Bind(&BasePanel::btnCloseBgs),
                       Node("setPosObj").Bind(&BasePanel::setPosObj).Children({MainSkillBar::Describe()}),
                   });

@@ -9,8 +9,8 @@
 #include "framework/tools/text/AITool.h"
 #include "framework/ui/PanelId.h"
 #include "framework/ui/UIManager.h"
-#include "platform/engine/time/Time.h"
 #include "platform/engine/objects/GameObject.h"
+#include "platform/engine/time/Time.h"
 #include "platform/ui/Widget.h"
 #include "tables/hero/RankTables.h"
 #include "tables/systems/SystemOpenTables.h"
@@ -47,18 +47,27 @@ Prefab::Node OpenSystemTipPanel::Describe() {
                     panel.useDestroyTween = false;
                   }))
                   .Children({
-                      Node("btnClose").Add(Widget().Size(1280, 720)).Add(BoxCollider({1280, 720, 0})).Add(Button())
+                      Node("btnClose")
+                          .Add(Widget().Size(1280, 720))
+                          .Add(BoxCollider({1280, 720, 0}))
+                          .Add(Button())
                           .Bind(&P::btnClose),
-                      Node("objSystem").Bind(&P::objSystem).Inactive().Children({
-                          Node("imgIcon").At(0, 80).Add(Sprite().Size(120, 120), &P::imgIcon),
-                          Node("txtName").At(0, -20).Add(Label().Size(300, 32), &P::txtName),
-                          Node("txtDesc").At(0, -70).Add(Label().Size(500, 60), &P::txtDesc),
-                      }),
+                      Node("objSystem")
+                          .Bind(&P::objSystem)
+                          .Inactive()
+                          .Children({
+                              Node("imgIcon").At(0, 80).Add(Sprite().Size(120, 120), &P::imgIcon),
+                              Node("txtName").At(0, -20).Add(Label().Size(300, 32), &P::txtName),
+                              Node("txtDesc").At(0, -70).Add(Label().Size(500, 60), &P::txtDesc),
+                          }),
                       Node("objSkill").Bind(&P::objSkill).Inactive().Children({MainSkillBar::Describe()}),
-                      Node("objBuZhen").Bind(&P::objBuZhen).Inactive().Children({
-                          Node("txtBuZhenName").At(0, 20).Add(Label().Size(300, 32), &P::txtBuZhenName),
-                          Node("txtBuZhenDesc").At(0, -30).Add(Label().Size(500, 30), &P::txtBuZhenDesc),
-                      }),
+                      Node("objBuZhen")
+                          .Bind(&P::objBuZhen)
+                          .Inactive()
+                          .Children({
+                              Node("txtBuZhenName").At(0, 20).Add(Label().Size(300, 32), &P::txtBuZhenName),
+                              Node("txtBuZhenDesc").At(0, -30).Add(Label().Size(500, 30), &P::txtBuZhenDesc),
+                          }),
                   });
   root.BindAt("objSkill/" + MainSkillBar::Describe().name(), &P::mainSkillBar);
   return root;
@@ -134,7 +143,8 @@ void OpenSystemTipPanel::ShowBuZhenPage() {
   VEYRUN_HOTFIX(&OpenSystemTipPanel::ShowBuZhenPage, this);
   ShowOnly(objBuZhen);
   if (const StaticZhuJueWeiJieVo* now = nowBuZhenWeiJie.get())
-    if (const OpenParam* slot = FirstSlot(*now)) SetText(txtBuZhenName, "解锁" + std::to_string(slot->num) + "个上阵位");
+    if (const OpenParam* slot = FirstSlot(*now))
+      SetText(txtBuZhenName, "解锁" + std::to_string(slot->num) + "个上阵位");
   const StaticZhuJueWeiJieVo* next = nextBuZhenWeiJie.get();
   const OpenParam* nextSlot = next ? FirstSlot(*next) : nullptr;
   if (Ui::Label* desc = txtBuZhenDesc.Get()) {

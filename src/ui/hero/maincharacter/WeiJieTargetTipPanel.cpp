@@ -57,12 +57,16 @@ int32_t TargetOf(ChengJiuVo& record) {
 
 Prefab::Node StepMarker() {
   using namespace Prefab;
-  return Node("Step").Add(Script<SelfProgressStepCell>()).Children({
-      Node("On").Bind(&SelfProgressStepCell::objEnabled).Children({
-          Node("txtStep").Add(Label().Size(40, 24), &SelfProgressStepCell::txtStep),
-      }),
-      Node("txtStepDisabled").Add(Label().Size(40, 24), &SelfProgressStepCell::txtStepDisabled),
-  });
+  return Node("Step")
+      .Add(Script<SelfProgressStepCell>())
+      .Children({
+          Node("On")
+              .Bind(&SelfProgressStepCell::objEnabled)
+              .Children({
+                  Node("txtStep").Add(Label().Size(40, 24), &SelfProgressStepCell::txtStep),
+              }),
+          Node("txtStepDisabled").Add(Label().Size(40, 24), &SelfProgressStepCell::txtStepDisabled),
+      });
 }
 
 }  // namespace
@@ -73,7 +77,8 @@ Prefab::Node WeiJieTargetTipPanel::Describe() {
   auto marker = std::make_shared<const Node>(StepMarker());
   std::vector<Node> stars;
   for (int32_t i = 0; i < kStarCount; ++i)
-    stars.push_back(std::move(Node("imgStar" + std::to_string(i)).At(-80.0f + 40.0f * static_cast<float>(i), 0)
+    stars.push_back(std::move(Node("imgStar" + std::to_string(i))
+                                  .At(-80.0f + 40.0f * static_cast<float>(i), 0)
                                   .Add(Sprite().Size(36, 36), &P::imgStars)));
   auto button = [](const char* name, float x, Engine::Ref<Engine::GameObject> P::*field) {
     return std::move(
@@ -183,7 +188,8 @@ void WeiJieTargetTipPanel::Play() {
   ShowObject(objStar, claimed != 0);
   if (claimed != 0)
     for (size_t k = 0; k < imgStars.size(); ++k)
-      if (Ui::Sprite* star = imgStars[k].Get()) star->spriteName = HeroDisplay::StarSprite(static_cast<int32_t>(k), claimed);
+      if (Ui::Sprite* star = imgStars[k].Get())
+        star->spriteName = HeroDisplay::StarSprite(static_cast<int32_t>(k), claimed);
 
   const int32_t steps = target - from;
   const int32_t num = nowVo->num;

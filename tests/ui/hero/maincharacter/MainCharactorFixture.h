@@ -51,9 +51,9 @@ class MainCharactorTest : public ScreenTest {
  protected:
   using PlaySound = Engine::AudioSource* (AudioManager::*)(const std::string&, int32_t);
   // The screens the main character screen's buttons open, each a bare recording screen.
-  static constexpr int32_t kOpened[] = {PANEL_ID::MainSkillPanel2,        PANEL_ID::RankingPanel,
-                                        PANEL_ID::FriendPanel,            PANEL_ID::TanSuoWeiJieJumpPanel,
-                                        PANEL_ID::EverydayFuBenListPanel, PANEL_ID::ChengHaoPanel};
+  static constexpr int32_t kOpened[] = {
+      PANEL_ID::MainSkillPanel2,       PANEL_ID::RankingPanel,           PANEL_ID::FriendPanel,
+      PANEL_ID::TanSuoWeiJieJumpPanel, PANEL_ID::EverydayFuBenListPanel, PANEL_ID::ChengHaoPanel};
 
   void SetUp() override {
     ScreenTest::SetUp();
@@ -63,9 +63,9 @@ class MainCharactorTest : public ScreenTest {
     models = DataPool::instance->models.get();
     HeroScreens::Install(screens);
     MakeTables();
-    for (int32_t id : {PANEL_ID::MainCharactorPanel, PANEL_ID::MainWeiJieUpResultPanel,
-                       PANEL_ID::MainWeiJieUpSkillInfoPanel, PANEL_ID::OpenSystemTipPanel,
-                       PANEL_ID::WeiJieTargetTipPanel})
+    for (int32_t id :
+         {PANEL_ID::MainCharactorPanel, PANEL_ID::MainWeiJieUpResultPanel, PANEL_ID::MainWeiJieUpSkillInfoPanel,
+          PANEL_ID::OpenSystemTipPanel, PANEL_ID::WeiJieTargetTipPanel})
       UsePrefab(PathOf(id));
     UsePrefab(SceneIds::GetSceneString(Scenes::MainCharactorScene));
     UsePrefab(MainWeiJieSystemOpenIcon::kPrefabPath);
@@ -129,9 +129,30 @@ class MainCharactorTest : public ScreenTest {
 
   // One main-skill row at level 1: id, name and energy, every other column a default.
   static std::string SkillLine(int32_t id, const std::string& name, int32_t nuQi) {
-    const std::vector<std::string> c = {std::to_string(id), "1", "0|0", "0|0", name, "desc", "icon" + std::to_string(id),
-                                        "1", "0", "300", "60", std::to_string(nuQi), "5", "0", "0", "7", "", "null",
-                                        "0", "ani", "1", "0|100|120", "1", "next"};
+    const std::vector<std::string> c = {std::to_string(id),
+                                        "1",
+                                        "0|0",
+                                        "0|0",
+                                        name,
+                                        "desc",
+                                        "icon" + std::to_string(id),
+                                        "1",
+                                        "0",
+                                        "300",
+                                        "60",
+                                        std::to_string(nuQi),
+                                        "5",
+                                        "0",
+                                        "0",
+                                        "7",
+                                        "",
+                                        "null",
+                                        "0",
+                                        "ani",
+                                        "1",
+                                        "0|100|120",
+                                        "1",
+                                        "next"};
     std::string line;
     for (size_t i = 0; i < c.size(); ++i) line += (i ? "," : "") + c[i];
     return line + "\r\n";

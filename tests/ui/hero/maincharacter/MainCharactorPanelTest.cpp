@@ -12,10 +12,10 @@
 #include "base/HotFix.h"
 #include "core/defines/GameEventTypeDefine.h"
 #include "core/defines/Opcodes.h"
-#include "platform/engine/objects/Transform.h"
-#include "platform/ui/Widget.h"
 #include "framework/ui/_3DClickListener.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/objects/Transform.h"
+#include "platform/ui/Widget.h"
 #include "ui/common/rewards/ChengHaoComponent.h"
 #include "ui/hero/maincharacter/MainCharactorFixture.h"
 #include "ui/hero/maincharacter/MainCharactorPanel.h"
@@ -87,9 +87,13 @@ TEST_F(MainCharactorPanelTest, TheNextUnlockNamesTheFirstHigherRankWithASkillASy
       {"slots and unlisted kinds are skipped",
        {{4, {{6, 2}}}, {5, {{9, 1}}}, {6, {{3, 60001}, {4, 11}}}},
        "主角位阶到达白银1阶时：获得主角技能烈焰斩，开启竞技场系统"},
-      {"an unlisted last unlock leaves a trailing comma", {{5, {{5, 201}, {9, 0}}}}, "主角位阶到达青铜5阶时：开启主线地图: 幽暗森林，"},
+      {"an unlisted last unlock leaves a trailing comma",
+       {{5, {{5, 201}, {9, 0}}}},
+       "主角位阶到达青铜5阶时：开启主线地图: 幽暗森林，"},
       {"the current rank's own unlocks are not next", {{3, {{3, 60002}}}}, ""},
-      {"a skill without its row is left out", {{4, {{3, 69999}}}, {8, {{3, 60003}}}}, "主角位阶到达白银3阶时：获得主角技能雷霆"},
+      {"a skill without its row is left out",
+       {{4, {{3, 69999}}}, {8, {{3, 60003}}}},
+       "主角位阶到达白银3阶时：获得主角技能雷霆"},
       {"nothing higher", {}, ""},
   };
   Start();
@@ -175,9 +179,9 @@ TEST_F(MainCharactorPanelTest, EachButtonOpensItsScreenAndExplorationSwitchesThe
   UiObject screen = OpenScreen();
   ASSERT_NE(panel, nullptr);
   const std::pair<const char*, int32_t> buttons[] = {
-      {"btnSkill", PANEL_ID::MainSkillPanel2},          {"btnRanking", PANEL_ID::RankingPanel},
-      {"btnFriend", PANEL_ID::FriendPanel},             {"btnShengJiTuJing", PANEL_ID::TanSuoWeiJieJumpPanel},
-      {"btnFuBen", PANEL_ID::EverydayFuBenListPanel},   {"btnChengHao", PANEL_ID::ChengHaoPanel},
+      {"btnSkill", PANEL_ID::MainSkillPanel2},        {"btnRanking", PANEL_ID::RankingPanel},
+      {"btnFriend", PANEL_ID::FriendPanel},           {"btnShengJiTuJing", PANEL_ID::TanSuoWeiJieJumpPanel},
+      {"btnFuBen", PANEL_ID::EverydayFuBenListPanel}, {"btnChengHao", PANEL_ID::ChengHaoPanel},
   };
   for (const auto& [name, id] : buttons) {
     SCOPED_TRACE(name);
@@ -188,9 +192,8 @@ TEST_F(MainCharactorPanelTest, EachButtonOpensItsScreenAndExplorationSwitchesThe
     RunFrames(2);
   }
   std::vector<int64_t> tabs;
-  auto listener = CallBackFunctionWithObject::Named(nullptr, "tabs", [&tabs](const Payload& p) {
-    tabs.push_back(p.IsInt() ? p.AsInt() : -1);
-  });
+  auto listener = CallBackFunctionWithObject::Named(
+      nullptr, "tabs", [&tabs](const Payload& p) { tabs.push_back(p.IsInt() ? p.AsInt() : -1); });
   EventCenter::instance().AddListener(GameEventTypeDefine::ChangeMainPanel, listener);
   screen.Find("btnTanSuo").Click();
   EventCenter::instance().RemoveListener(GameEventTypeDefine::ChangeMainPanel, listener);

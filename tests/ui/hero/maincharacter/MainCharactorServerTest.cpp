@@ -49,7 +49,8 @@ TEST_F(MainCharactorServerTest, ARankUpFromTheServerPlaysTheResultOpensTheTipsAn
   server->Send(0, R"({"pd":1086,"als":[{"a":2,"b":1}],"a":2})");
   server->Send(0, R"({"pd":1208,"a":[{"a":60001,"b":1}]})");
   server->Send(0, R"({"pd":1085,"als":[{"id":1901,"num":15,"hadGetReward":true},{"id":1902,"num":15}]})");
-  ASSERT_TRUE(EntryTest::RunUntil([&] { return models->roleVo->level == 15 && !models->chengjiuModel->cells.empty(); }));
+  ASSERT_TRUE(
+      EntryTest::RunUntil([&] { return models->roleVo->level == 15 && !models->chengjiuModel->cells.empty(); }));
 
   UiObject screen = Open(PANEL_ID::MainCharactorPanel);
   ASSERT_TRUE(screen);

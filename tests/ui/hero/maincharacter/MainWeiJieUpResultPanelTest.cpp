@@ -39,7 +39,9 @@ class MainWeiJieUpResultTest : public MainCharactorTest {
   }
   static bool Shown(const Engine::Ref<Engine::GameObject>& o) { return o.Get() && o.Get()->activeSelf(); }
   static bool Shown(const Engine::Ref<Ui::Widget>& w) { return w.Get() && w.Get()->gameObject()->activeSelf(); }
-  OpenSystemTipPanel* Tip() const { return ui->GetPanelComponentById<OpenSystemTipPanel>(PANEL_ID::OpenSystemTipPanel); }
+  OpenSystemTipPanel* Tip() const {
+    return ui->GetPanelComponentById<OpenSystemTipPanel>(PANEL_ID::OpenSystemTipPanel);
+  }
   UiObject result;
 };
 
@@ -121,9 +123,9 @@ TEST_F(MainWeiJieUpResultTest, OnlyTheFirstStepOfTierFourToSixWithoutSigningUpAs
     bool baoming;
     bool asked;
   } cases[] = {
-      {"tier 4 step 1", 16, false, true},  {"tier 5 step 1", 21, false, true}, {"tier 6 step 1", 26, false, true},
-      {"tier 3 step 1", 11, false, false}, {"tier 4 step 2", 17, false, false},
-      {"tier 4 step 1, signed up", 16, true, false},
+      {"tier 4 step 1", 16, false, true},  {"tier 5 step 1", 21, false, true},
+      {"tier 6 step 1", 26, false, true},  {"tier 3 step 1", 11, false, false},
+      {"tier 4 step 2", 17, false, false}, {"tier 4 step 1, signed up", 16, true, false},
   };
   Start();
   for (const Case& c : cases) {
@@ -202,10 +204,10 @@ TEST_F(MainWeiJieUpResultTest, ASkillWithoutItsRowAndAnOldLevelWithoutARowAreLef
 }
 
 TEST_F(MainWeiJieUpResultTest, APreviewedSystemShowsLockedIconsAndNoTip) {
-  System(31, "公会", 0, 901, false, true);   // its task is done: skipped
-  System(32, "远征", 0, 902, false, true);   // fixes the preview task
-  System(33, "秘境", 0, 902, false, true);   // the same task
-  System(34, "商店", 0, 903, false, true);   // another task
+  System(31, "公会", 0, 901, false, true);  // its task is done: skipped
+  System(32, "远征", 0, 902, false, true);  // fixes the preview task
+  System(33, "秘境", 0, 902, false, true);  // the same task
+  System(34, "商店", 0, 903, false, true);  // another task
   Start();
   models->tanSuoModel->finishedTaskIds = {901};
   RiseTo(2, 3);

@@ -129,8 +129,8 @@ class WeiJieTargetTipTest : public MainCharactorTest {
   static std::string Achievements(const std::vector<std::tuple<int32_t, int32_t, bool>>& rows) {
     std::string als;
     for (const auto& [id, num, claimed] : rows)
-      als += std::string(als.empty() ? "" : ",") + R"({"id":)" + std::to_string(id) + R"(,"num":)" + std::to_string(num) +
-             R"(,"hadGetReward":)" + (claimed ? "true" : "false") + "}";
+      als += std::string(als.empty() ? "" : ",") + R"({"id":)" + std::to_string(id) + R"(,"num":)" +
+             std::to_string(num) + R"(,"hadGetReward":)" + (claimed ? "true" : "false") + "}";
     return R"({"pd":1085,"als":[)" + als + "]}";
   }
   float Fill(WeiJieTargetTipPanel& tip) const { return tip.progressBar.Get()->imgProgress.Get()->fillAmount; }
