@@ -11,7 +11,7 @@ InstallScope Install() {
                               &ExplorationScreens::InstallTanSuoFight, &ExplorationScreens::InstallTanSuoCards,
                               &ExplorationScreens::InstallTanSuoMaps, &ExplorationScreens::InstallTanSuoMarkers,
                               &ExplorationScreens::InstallTanSuoTasks, &ExplorationScreens::InstallTanSuoProgress,
-                              &ExplorationScreens::InstallTanSuoTools});
+                              &ExplorationScreens::InstallTanSuoTools, &ExplorationScreens::InstallTanSuoRankTip});
 }
 
 }  // namespace Veyrun::Exploration

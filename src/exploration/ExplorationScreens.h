@@ -13,6 +13,8 @@ void InstallTanSuoScene(InstallScope& scope);
 void InstallTanSuoPanel(InstallScope& scope);
 // The main screen's answer to the login-time prompt queue: whether it shows its widgets.
 void InstallTanSuoStartTip(InstallScope& scope);
+// The main screen's rank tip (425), played by the hero screens' rank-target tip.
+void InstallTanSuoRankTip(InstallScope& scope);
 // The story panel, the task banners, the progress notice and the map-finish panel, which also
 // answer the exploration model's screens.
 void InstallTanSuoStory(InstallScope& scope);

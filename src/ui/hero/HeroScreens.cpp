@@ -19,6 +19,7 @@
 #include "ui/hero/guardian/GuardianScreens.h"
 #include "ui/hero/maincharacter/MainSkillScreens.h"
 #include "ui/hero/artifact/ArtifactScreens.h"
+#include "ui/hero/maincharacter/MainCharactorScreens.h"
 #include "ui/hero/rank/HeroJinJieConfirmPanel.h"
 #include "ui/hero/rank/HeroJinJieResultPanel.h"
 #include "ui/hero/rank/HeroJinJieResultShuXingBar.h"
@@ -81,6 +82,7 @@ void HeroScreens::Install(InstallScope& scope) {
   ArtifactScreens::Install(scope);
   MainSkillScreens::Install(scope);
   MainSkillUpScreens::Install(scope);
+  MainCharactorScreens::Install(scope);
 }
 
 template class Seam<IHeroScreenFacts, StandIns::HeroScreenFacts>;

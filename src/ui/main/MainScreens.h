@@ -12,6 +12,8 @@ void InstallMainPanel(InstallScope& scope);
 void InstallMainTabGate(InstallScope& scope);
 // The role info bar with its button group, and the stamina cell.
 void InstallRoleInfoBar(InstallScope& scope);
+// The main character screen's red dots and role bar.
+void InstallMainCharactorNeighbours(InstallScope& scope);
 // The activity menu.
 void InstallActiveMenu(InstallScope& scope);
 

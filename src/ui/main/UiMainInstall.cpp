@@ -17,7 +17,7 @@ InstallScope Install() {
                               &MainScreens::InstallBiaoQing, &MainScreens::InstallChatBar,
                               &MainScreens::InstallChatSubList, &MainScreens::InstallMail,
                               &MainScreens::InstallFriendPanel, &MainScreens::InstallFriendFind,
-                              &ChatComponent::InstallScreenState});
+                              &ChatComponent::InstallScreenState, &MainScreens::InstallMainCharactorNeighbours});
 }
 
 }  // namespace Veyrun::UiMain
