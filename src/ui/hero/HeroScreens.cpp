@@ -31,6 +31,7 @@
 #include "ui/hero/star/HeroShengXingResultPanel.h"
 #include "ui/hero/star/HeroXingJieComponent.h"
 #include "ui/hero/unlock/HeroSystemOpenPanel.h"
+#include "ui/hero/skills/HeroSkillScreens.h"
 
 namespace Veyrun {
 
@@ -77,6 +78,7 @@ void HeroScreens::Install(InstallScope& scope) {
                    HeroBaoShiXiLianPanel::Describe());
   GuardianScreens::Install(scope);
   ArtifactScreens::Install(scope);
+  HeroSkillScreens::Install(scope);
 }
 
 template class Seam<IHeroScreenFacts, StandIns::HeroScreenFacts>;
