@@ -9,7 +9,7 @@
 #include "ui/battle/BattleGuidePanel.h"
 #include "ui/battle/BattlePanel.h"
 #include "ui/battle/BattleSuspendPanel.h"
-#include "ui/battle/HeroSingleSkillInfoPanel.h"
+#include "ui/hero/skills/HeroSingleSkillInfoPanel.h"
 #include "ui/battle/dev/BenchScreens.h"
 #include "ui/battle/formation/BuZhenHeroList.h"
 #include "ui/battle/formation/BuZhenModeCells.h"

@@ -34,6 +34,7 @@
 #include "ui/hero/star/HeroXingJieComponent.h"
 #include "ui/hero/unlock/HeroSystemOpenPanel.h"
 #include "ui/hero/maincharacter/MainSkillUpScreens.h"
+#include "ui/hero/skills/HeroSkillScreens.h"
 
 namespace Veyrun {
 
@@ -83,6 +84,7 @@ void HeroScreens::Install(InstallScope& scope) {
   MainSkillScreens::Install(scope);
   MainSkillUpScreens::Install(scope);
   MainCharactorScreens::Install(scope);
+  HeroSkillScreens::Install(scope);
 }
 
 template class Seam<IHeroScreenFacts, StandIns::HeroScreenFacts>;

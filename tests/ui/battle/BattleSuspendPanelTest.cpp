@@ -10,7 +10,7 @@
 #include "platform/assets/PrefabRegistry.h"
 #include "ui/battle/BattleScreens.h"
 #include "ui/battle/BattleSuspendPanel.h"
-#include "ui/battle/HeroSingleSkillInfoPanel.h"
+#include "ui/hero/skills/HeroSingleSkillInfoPanel.h"
 #include "ui/battle/controls/ControlBarFixture.h"
 
 namespace Veyrun::Testing {

@@ -24,7 +24,7 @@
 #include "platform/ui/EventListener.h"
 #include "platform/ui/Widget.h"
 #include "tables/battle/SkillTables.h"
-#include "ui/battle/HeroSingleSkillInfoPanel.h"
+#include "ui/hero/skills/HeroSingleSkillInfoPanel.h"
 #include "ui/common/ObjectSteps.h"
 
 namespace Veyrun {

@@ -24,7 +24,7 @@
 #include "tables/StaticDataPool.h"
 #include "tables/hero/HeroTables.h"
 #include "ui/battle/BattlePanel.h"
-#include "ui/battle/HeroSingleSkillInfoPanel.h"
+#include "ui/hero/skills/HeroSingleSkillInfoPanel.h"
 #include "ui/battle/formation/HeroInfoPanels.h"
 #include "ui/hero/HeroStaticInfoComponent.h"
 #include "ui/common/ObjectSteps.h"

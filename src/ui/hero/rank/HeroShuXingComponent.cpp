@@ -45,6 +45,7 @@
 #include "ui/hero/rank/HeroJinJieResultPanel.h"
 #include "ui/hero/rank/IHeroRankPageTargets.h"
 #include "ui/hero/rank/IHeroSystemOpenTarget.h"
+#include "ui/hero/skills/HeroSkillComponent.h"
 
 namespace Veyrun {
 namespace {
@@ -165,7 +166,9 @@ Prefab::Node HeroShuXingComponent::Describe() {
           }),
           TapButton("btnYiJianMax", 150, -200, &C::btnYiJianMax, 200, 70).Inactive(),
           Node("objMax").At(0, -200).Add(Sprite().Size(200, 70)).Bind(&C::objMax).Inactive(),
-      });
+          HeroSkillComponent::Describe().At(0, -40),
+      })
+      .BindAt("HeroSkillComponent", &C::skillComponent);
 }
 
 std::string HeroShuXingComponent::YiJianMaxKey() {
@@ -232,6 +235,7 @@ void HeroShuXingComponent::Create(HeroVo* hero) {
   ShowView({});
   ShowCost({});
   UpdateQingYiPt({});
+  if (HeroSkillComponent* strip = skillComponent.Get()) strip->Create(hero);
 }
 
 void HeroShuXingComponent::Configure() {

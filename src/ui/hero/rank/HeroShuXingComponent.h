@@ -35,6 +35,7 @@ class Label;
 namespace Veyrun {
 
 class CommonNeedResource;
+class HeroSkillComponent;
 class HeroVo;
 struct StaticHeroVo;
 struct StaticHeroWeiJieVo;
@@ -56,6 +57,7 @@ class HeroShuXingComponent : public Engine::Behaviour, public IHeroPage {
   Engine::Ref<CommonNeedResource> needResource;
   Engine::Ref<Engine::GameObject> btnShuXing, btnGongLve, btnZhuanJi, btnQingYi, btnReset;
   Engine::Ref<Engine::GameObject> qingyiPt;
+  Engine::Ref<HeroSkillComponent> skillComponent;
   Engine::Ref<Ui::Label> txtZhanLi, txtShengMing, txtGongJi, txtWuFang, txtFaFang, txtJuLi, txtSuDu;
   // Not owned: the hero model and the tables keep them.
   Engine::Ref<HeroVo> heroVo;

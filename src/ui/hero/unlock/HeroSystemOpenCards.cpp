@@ -13,7 +13,7 @@
 #include "tables/StaticDataPool.h"
 #include "tables/battle/SkillTables.h"
 #include "tables/hero/HeroTables.h"
-#include "ui/battle/HeroSingleSkillInfoPanel.h"
+#include "ui/hero/skills/HeroSingleSkillInfoPanel.h"
 #include "ui/common/ObjectSteps.h"
 
 namespace Veyrun {

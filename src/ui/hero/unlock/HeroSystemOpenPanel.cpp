@@ -11,7 +11,7 @@
 #include "platform/engine/objects/GameObject.h"
 #include "platform/ui/Widget.h"
 #include "tables/hero/HeroTables.h"
-#include "ui/battle/HeroSingleSkillInfoPanel.h"
+#include "ui/hero/skills/HeroSingleSkillInfoPanel.h"
 #include "ui/hero/unlock/HeroSystemOpenCards.h"
 
 namespace Veyrun {

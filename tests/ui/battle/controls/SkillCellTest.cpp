@@ -12,7 +12,7 @@
 #include "framework/pools/ActivePool.h"
 #include "platform/ui/Widget.h"
 #include "tables/battle/SkillTables.h"
-#include "ui/battle/HeroSingleSkillInfoPanel.h"
+#include "ui/hero/skills/HeroSingleSkillInfoPanel.h"
 #include "ui/battle/controls/ControlBarFixture.h"
 
 namespace Veyrun::Testing {

@@ -26,7 +26,7 @@
 #include "tables/battle/SkillTables.h"
 #include "tables/hero/HeroTables.h"
 #include "ui/battle/BattleScreens.h"
-#include "ui/battle/HeroSingleSkillInfoPanel.h"
+#include "ui/hero/skills/HeroSingleSkillInfoPanel.h"
 #include "ui/battle/formation/BuZhenHeroInfo.h"
 #include "ui/battle/formation/HeroInfoPanels.h"
 #include "ui/hero/HeroStaticInfoComponent.h"

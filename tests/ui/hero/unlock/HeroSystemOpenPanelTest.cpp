@@ -10,7 +10,7 @@
 
 #include "platform/ui/Widget.h"
 #include "tables/battle/SkillTables.h"
-#include "ui/battle/HeroSingleSkillInfoPanel.h"
+#include "ui/hero/skills/HeroSingleSkillInfoPanel.h"
 #include "ui/hero/HeroScreensFixture.h"
 #include "ui/hero/unlock/HeroSystemOpenCards.h"
 #include "ui/hero/unlock/HeroSystemOpenPanel.h"
