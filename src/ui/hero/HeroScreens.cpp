@@ -18,6 +18,7 @@
 #include "ui/hero/gem/HeroBaoShiInfoPanel.h"
 #include "ui/hero/guardian/GuardianScreens.h"
 #include "ui/hero/artifact/ArtifactScreens.h"
+#include "ui/hero/info/HeroInfoScreens.h"
 #include "ui/hero/rank/HeroJinJieConfirmPanel.h"
 #include "ui/hero/rank/HeroJinJieResultPanel.h"
 #include "ui/hero/rank/HeroJinJieResultShuXingBar.h"
@@ -77,6 +78,7 @@ void HeroScreens::Install(InstallScope& scope) {
                    HeroBaoShiXiLianPanel::Describe());
   GuardianScreens::Install(scope);
   ArtifactScreens::Install(scope);
+  HeroInfoScreens::Install(scope);
 }
 
 template class Seam<IHeroScreenFacts, StandIns::HeroScreenFacts>;
