@@ -40,7 +40,7 @@ bool ReadRating(StaticHeroVo& vo, const RowCells& cells) {
 }
 
 // Four groups of name, partners and bonus from cell 1 on. Partners "0#0" mean no bond; its
-// other two cells are not looked at. A bonus "0|0" means none.
+// other two cells are not looked at. A bonus "0|0" means none, and so does one that cannot be read.
 bool ReadBonds(StaticHeroQingYiVo& vo, const RowCells& cells) {
   for (int32_t group = 0; group < 4; ++group) {
     const int32_t nameCell = 1 + group * 3;
@@ -69,9 +69,10 @@ bool ReadBonds(StaticHeroQingYiVo& vo, const RowCells& cells) {
       bond.heros.push_back(heroId);
     }
     std::string_view bonus = cells[attsCell];
+    // An unreadable bonus is reported and the bond kept without one: it can still be activated.
     if (bonus != "0|0" && !Tables::ReadAttributes(bonus, bond.atts, reason)) {
       cells.Error(attsCell, reason);
-      return false;
+      bond.atts.clear();
     }
     vo.atts.push_back(std::move(bond));
   }

@@ -20,6 +20,7 @@
 #include "ui/hero/maincharacter/MainSkillScreens.h"
 #include "ui/hero/artifact/ArtifactScreens.h"
 #include "ui/hero/maincharacter/MainCharactorScreens.h"
+#include "ui/hero/info/HeroInfoScreens.h"
 #include "ui/hero/rank/HeroJinJieConfirmPanel.h"
 #include "ui/hero/rank/HeroJinJieResultPanel.h"
 #include "ui/hero/rank/HeroJinJieResultShuXingBar.h"
@@ -85,6 +86,7 @@ void HeroScreens::Install(InstallScope& scope) {
   MainSkillUpScreens::Install(scope);
   MainCharactorScreens::Install(scope);
   HeroSkillScreens::Install(scope);
+  HeroInfoScreens::Install(scope);
 }
 
 template class Seam<IHeroScreenFacts, StandIns::HeroScreenFacts>;

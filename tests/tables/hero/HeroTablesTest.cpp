@@ -413,7 +413,6 @@ TEST(StaticHeroQingYiVo, MalformedBondsSkipTheRow) {
   const Case cases[] = {
       {"partner not a number", "2,a,3#x,0|0,b,0#0,0|0,c,0#0,0|0,d,0#0,0|0", 2},
       {"empty partner piece", "2,a,0#0,0|0,b,3##4,0|0,c,0#0,0|0,d,0#0,0|0", 5},
-      {"bad bonus", "2,a,0#0,0|0,b,0#0,0|0,c,4,10,d,0#0,0|0", 9},
       {"short row", "2,a,0#0,0|0,b,0#0,0|0,c,0#0,0|0,d,0#0", 12},
   };
   for (const Case& c : cases) {
@@ -425,6 +424,22 @@ TEST(StaticHeroQingYiVo, MalformedBondsSkipTheRow) {
     ASSERT_EQ(report.total(), 1u);
     EXPECT_EQ(report.issues()[0].column, c.column) << FirstIssue(report);
   }
+}
+
+// The bond stays activatable: only its bonus is dropped, and the report names the cell.
+TEST(StaticHeroQingYiVo, AnUnreadableBonusKeepsTheBondWithoutOne) {
+  TableReport report("Config/QingYi");
+  auto pool = LoadPool<StaticHeroQingYiPool>("2,a,0#0,0|0,b,3,10|5,c,4#5,10,d,0#0,0|0", report);
+  ASSERT_EQ(report.total(), 1u);
+  EXPECT_EQ(report.issues()[0].column, 9) << FirstIssue(report);
+  const StaticHeroQingYiVo* vo = pool->GetStaticDataVo(2);
+  ASSERT_NE(vo, nullptr);
+  ASSERT_EQ(vo->atts.size(), 2u);
+  EXPECT_EQ(vo->atts[0].atts, (std::vector<AttributeVo>{{10, 5}}));
+  EXPECT_EQ(vo->atts[1].index, 3);
+  EXPECT_EQ(vo->atts[1].name, "c");
+  EXPECT_EQ(vo->atts[1].heros, (std::vector<int32_t>{4, 5}));
+  EXPECT_TRUE(vo->atts[1].atts.empty());
 }
 
 TEST(StaticHeroSystemOpenPool, NoticesDueAfterAGrowthStep) {

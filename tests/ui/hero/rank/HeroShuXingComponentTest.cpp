@@ -197,9 +197,13 @@ TEST_F(HeroShuXingComponentTest, TapButtonsOpenTheirScreensWithTheHero) {
     ASSERT_TRUE(RunUntil([] { return !RankPageRecord::Get().opened.empty(); }));
     EXPECT_EQ(RankPageRecord::Get().opened.back(), opened);
   }
+  // The page's side of the biography seam only: a recorder answers in place of the screen.
+  StandIns::HeroBiographySetUp biography;
+  InstallScope recorder;
+  recorder.Set<HeroBiographySetUpSeam>(&biography);
   ASSERT_TRUE(page.Find("btnZhuanJi").Click());
-  ASSERT_TRUE(RunUntil([] { return !HeroBiographySetUpSeam::standIn().calls.empty(); }));
-  EXPECT_EQ(HeroBiographySetUpSeam::standIn().calls.back(), "HeroZhuanJiPanel.Create(131)");
+  ASSERT_TRUE(RunUntil([&] { return !biography.calls.empty(); }));
+  EXPECT_EQ(biography.calls.back(), "HeroZhuanJiPanel.Create(131)");
 }
 
 TEST_F(HeroShuXingComponentTest, ResetIsRefusedAtTheDailyLimitAndWhileTheHeroFightsInTheBackground) {
