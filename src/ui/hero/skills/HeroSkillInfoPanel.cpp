@@ -70,7 +70,7 @@ void HeroSkillInfoPanel::Start() {
 
 void HeroSkillInfoPanel::Create(HeroVo* hero, const SkillLevelVo& record, const StaticSkillVo& row, int32_t type) {
   VEYRUN_HOTFIX_AS(static_cast<void (P::*)(HeroVo*, const SkillLevelVo&, const StaticSkillVo&, int32_t)>(&P::Create),
-                   "HeroSkillInfoPanel.Create", this, hero, record, row, type);
+                   "HeroSkillInfoPanel.CreateWithRecord", this, hero, record, row, type);
   Create(hero, std::optional<SkillLevelVo>(record), &row, type);
 }
 
@@ -78,7 +78,7 @@ void HeroSkillInfoPanel::Create(HeroVo* hero, const std::optional<SkillLevelVo>&
                                 int32_t type) {
   VEYRUN_HOTFIX_AS(static_cast<void (P::*)(HeroVo*, const std::optional<SkillLevelVo>&, const StaticSkillVo*,
                                            int32_t)>(&P::Create),
-                   "HeroSkillInfoPanel.CreateMaybe", this, hero, record, row, type);
+                   "HeroSkillInfoPanel.Create", this, hero, record, row, type);
   heroVo = hero;
   skillLevelVo = record;
   staticSkillVo = row;
