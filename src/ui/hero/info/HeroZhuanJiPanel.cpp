@@ -208,7 +208,7 @@ void HeroZhuanJiPanel::ShowView() {
     height = LaidOutHeight(*text);
     text->height = height;
   }
-  const float window = windowHeight();
+  const float window = WindowHeight();
   // An empty story still has its one (empty) page.
   allPage = window > 0 ? static_cast<int32_t>(std::ceil(static_cast<float>(height) / window)) : 1;
   if (allPage < 1) allPage = 1;
@@ -280,12 +280,12 @@ void HeroZhuanJiPanel::MoveText(int32_t page) {
   Ui::Label* text = txtJuQing.Get();
   if (!text) return;
   Engine::Vector3 at = textHome_;
-  at.y += windowHeight() * static_cast<float>(page);
+  at.y += WindowHeight() * static_cast<float>(page);
   text->transform()->SetLocalPosition(at);
 }
 
-float HeroZhuanJiPanel::windowHeight() const {
-  VEYRUN_HOTFIX(&HeroZhuanJiPanel::windowHeight, this);
+float HeroZhuanJiPanel::WindowHeight() const {
+  VEYRUN_HOTFIX(&HeroZhuanJiPanel::WindowHeight, this);
   const Ui::Panel* window = containerPanel.Get();
   return window ? window->baseClipRegion().height : 0;
 }

@@ -68,7 +68,7 @@ class HeroZhuanJiPanel : public BasePanel {
 
  private:
   void MoveText(int32_t page);
-  float windowHeight() const;
+  float WindowHeight() const;
   Engine::Vector3 textHome_;
   bool subscribed_ = false;
 };
