@@ -209,6 +209,10 @@ void MainSkillUpPanel::OnDestroy() {
 void MainSkillUpPanel::Create(const SkillMainLevelVo& record) {
   VEYRUN_HOTFIX(&MainSkillUpPanel::Create, this, record);
   skillMainLevelVo = record;
+  // A screen configured again starts afresh: no popup compares with another record's values.
+  staticMainSkillVo.reset();
+  lastLLevel = -1;
+  lastZhanLi = -1;
   control.lastLevel = record.level;
   const StaticMainSkillCostPool* costs = CostPool();
   maxSkillLv = costs ? costs->GetSkillMaxLv(record.templateId) : 0;
