@@ -30,7 +30,7 @@ class MainSkillInfoTest : public MainSkillTest {
   static std::map<int, MainSkillInfoBar*> Effects(MainSkillInfoPanel* info) {
     return Rows<MainSkillInfoBar>(info->scrollView.Get());
   }
-  static std::string Stage(const MainSkillInfoBar& bar, const char* desc, const Engine::Color& base,
+  static std::string Stage(const char* desc, const Engine::Color& base,
                            const Engine::Color& highlight) {
     std::string text = desc;
     text.replace(text.find("[]"), 2, "[" + UITool::ColorHex(highlight, true) + "]");
@@ -93,9 +93,9 @@ TEST_F(MainSkillInfoTest, EachEffectShowsTheStageOfTheLevelAndItsNextLine) {
     ASSERT_TRUE(rows.count(c.row));
     const MainSkillInfoBar& bar = *rows[c.row];
     if (c.locked) {
-      EXPECT_EQ(TextOf(bar.txtDesc), Stage(bar, c.desc, bar.color3, bar.color3));
+      EXPECT_EQ(TextOf(bar.txtDesc), Stage(c.desc, bar.color3, bar.color3));
     } else {
-      EXPECT_EQ(TextOf(bar.txtDesc), Stage(bar, c.desc, bar.color1, bar.color2));
+      EXPECT_EQ(TextOf(bar.txtDesc), Stage(c.desc, bar.color1, bar.color2));
     }
     EXPECT_EQ(On(bar.objLock), c.locked);
     EXPECT_EQ(On(bar.objOpen), !c.locked);

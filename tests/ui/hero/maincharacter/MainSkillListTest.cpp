@@ -69,8 +69,9 @@ TEST_F(MainSkillListTest, RowOrderOfBothListsWithAndWithoutGoalGuides) {
     EXPECT_EQ(Listed(list), c.expected);
     // A fresh level-0 record stands for the model's level-0 one.
     for (const auto& record : list->datas)
-      if (const auto* vo = record->data.As<std::shared_ptr<SkillMainLevelVo>>(); vo && (*vo)->level > 0)
+      if (const auto* vo = record->data.As<std::shared_ptr<SkillMainLevelVo>>(); vo && (*vo)->level > 0) {
         EXPECT_EQ(*vo, model->GetSkillVo((*vo)->templateId)) << "a learned row shows the model's own record";
+      }
     Close(c.panelId);
   }
 }

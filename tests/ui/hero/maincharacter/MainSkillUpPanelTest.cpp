@@ -95,8 +95,7 @@ TEST_F(MainSkillUpPanelTest, LevelRankAndStockDecideButtonsDotAndRows) {
     EXPECT_EQ(Greyed(panel->btnTuPo), c.grey);
     // Five codes are shown (the four leading ones and crit); the sixth row is left as built.
     const auto rows = Rows(panel);
-    for (size_t i = 0; i < 5; ++i)
-      if (c.top) EXPECT_EQ(rows[i].second, "(已升满)") << rows[i].first;
+    for (size_t i = 0; i < 5 && c.top; ++i) EXPECT_EQ(rows[i].second, "(已升满)") << rows[i].first;
     ui->DestroyInt(PANEL_ID::MainSkillUpPanel);
     ASSERT_TRUE(RunUntil([this] { return !IsOpen(PANEL_ID::MainSkillUpPanel); }));
   }
@@ -204,12 +203,10 @@ TEST_F(MainSkillUpPanelTest, TopRankAndPriceStopTheHoldAndTheTaps) {
     EXPECT_TRUE(SkillRequests().empty());
     std::vector<std::string> tips = Tips();
     tips.erase(tips.begin(), tips.begin() + static_cast<std::ptrdiff_t>(tipsBefore));
-    if (c.level == kGatedLevel)
-      EXPECT_EQ(tips, (std::vector<std::string>{c.tip, c.tip})) << "the press and the click";
-    else if (*c.tip)
-      EXPECT_EQ(tips, std::vector<std::string>{c.tip});
-    else
-      EXPECT_TRUE(tips.empty());
+    std::vector<std::string> expected;
+    if (*c.tip) expected.push_back(c.tip);
+    if (c.level == kGatedLevel) expected.push_back(c.tip);  // the press tips too
+    EXPECT_EQ(tips, expected);
     EXPECT_EQ(IsOpen(PANEL_ID::ItemGetMethodPanel), c.itemSource);
     ui->DestroyInt(PANEL_ID::ItemGetMethodPanel);
     ui->DestroyInt(PANEL_ID::MainSkillUpPanel);
