@@ -114,7 +114,8 @@ class WeiJieTargetTipTest : public MainCharactorTest {
  protected:
   // Opened as the exploration screen opens it: Play in the completion callback.
   WeiJieTargetTipPanel* OpenTip() {
-    WeiJieTargetTipPanel* tip = nullptr;
+    // Held by reference: a tip with nothing to show is gone by the next frame.
+    Engine::Ref<WeiJieTargetTipPanel> tip;
     bool done = false;
     ui->CreateAsync(PANEL_ID::WeiJieTargetTipPanel, [&](Engine::GameObject* go) {
       done = true;
@@ -124,7 +125,7 @@ class WeiJieTargetTipTest : public MainCharactorTest {
     EXPECT_TRUE(RunUntil([&] { return done; }, 60));
     RunFrames(1);
     screen = tip ? UiObject(tip->gameObject()) : UiObject();
-    return tip;
+    return tip.Get();
   }
   static std::string Achievements(const std::vector<std::tuple<int32_t, int32_t, bool>>& rows) {
     std::string als;
