@@ -302,10 +302,11 @@ TEST_F(TanSuoPanel2Test, TheTowerFloorGatesTheIdleBoxAndItsButton) {
     const size_t tipsBefore = Tips().size();
     // A hidden box takes no tap; a guide hand on it still reaches the handler, which answers
     // by the floor.
-    if (c.shown)
+    if (c.shown) {
       EXPECT_TRUE(box.Find("btnGuaJi").Click());
-    else
+    } else {
       panel->BtnClick(panel->btnGuaJi.Get());
+    }
     RunFrames(3);
     const std::vector<std::string> tips = Tips();
     EXPECT_EQ(std::vector<std::string>(tips.begin() + static_cast<std::ptrdiff_t>(tipsBefore), tips.end()), c.tips);

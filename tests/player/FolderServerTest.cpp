@@ -61,10 +61,11 @@ TEST_F(FolderServerTest, ResolvesOnlyFilesReallyUnderTheFolder) {
            Case{"/missing.txt", std::nullopt},
        }) {
     std::optional<fs::path> got = FolderServer::Resolve(root, c.path);
-    if (c.file)
+    if (c.file) {
       EXPECT_EQ(got, std::optional<fs::path>(root / *c.file)) << c.path;
-    else
+    } else {
       EXPECT_EQ(got, std::nullopt) << c.path;
+    }
   }
 }
 

@@ -342,10 +342,11 @@ TEST_F(BattleFxSpawnTest, ChestsAndCoinsLandOnTheSideTheToggleAllows) {
       EXPECT_LT((*box)->jiaoDu, 230);
       EXPECT_EQ(l.pos, (Engine::Vector3{0.5f, 0, 0.5f}));
     }
-    if (before)
+    if (before) {
       EXPECT_LE(x, 0) << i;
-    else
+    } else {
       EXPECT_GE(x, 0) << i;
+    }
   }
 }
 

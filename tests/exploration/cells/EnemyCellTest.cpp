@@ -621,8 +621,11 @@ TEST_F(EnemyCellTest, AStoredCounterThatIsNoCountReadsAsZeroAndIsLogged) {
     TanSuo3DEnemyCell* cell = Make(Enemy(id));
     ASSERT_NE(cell, nullptr);
     EXPECT_EQ(cell->nowDefeatIndex, c.read);
-    if (c.logged) EXPECT_TRUE(log->Contains("the defeat counter under \"" + key + "\" " + c.logged));
-    else EXPECT_FALSE(log->Contains("defeat counter"));
+    if (c.logged) {
+      EXPECT_TRUE(log->Contains("the defeat counter under \"" + key + "\" " + c.logged));
+    } else {
+      EXPECT_FALSE(log->Contains("defeat counter"));
+    }
   }
 }
 

@@ -190,10 +190,11 @@ TEST_P(TowerTable, TheTowerButtonNeedsTheFourthFloor) {
   EXPECT_EQ(IsOpen(PANEL_ID::TanSuoWeiJieJumpPanel), !c.opens);
   // The rank target panel stays either way.
   EXPECT_TRUE(IsOpen(PANEL_ID::WeiJieTargetPanel));
-  if (c.opens)
+  if (c.opens) {
     EXPECT_TRUE(tips.empty());
-  else
+  } else {
     EXPECT_EQ(tips, (std::vector<std::string>{"通关蛮荒试炼第三关之后可以领取挂机奖励"}));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, TowerTable,

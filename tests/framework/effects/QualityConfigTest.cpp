@@ -191,10 +191,11 @@ TEST_F(QualityConfigTest, ADamagedStoreKeepsTheDefaultsOfWhatIsBadAndLoadsTheRes
     EXPECT_EQ(q.checkHDR, c.hdr);
     EXPECT_FLOAT_EQ(q.renderScale, c.scale);
     EXPECT_EQ(q.targetFrameRate, 60);
-    if (*c.logged)
+    if (*c.logged) {
       EXPECT_TRUE(log.Contains(c.logged));
-    else
+    } else {
       EXPECT_EQ(log.CountOf(Engine::LogType::Error), 0u);
+    }
   }
 }
 

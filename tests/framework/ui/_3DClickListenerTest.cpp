@@ -99,14 +99,15 @@ TEST_F(ClickListenerTest, TheDragThresholdIsTheSquaredDistanceOverTheInterfaceSc
     events.clear();
     Gesture(c.dx, c.dy);
     const std::string at = std::to_string(640 + int(c.dx)) + "," + std::to_string(360 + int(c.dy));
-    if (c.drag)
+    if (c.drag) {
       EXPECT_EQ(events, (Events{"start 640,360", "press", "press", "dragStart",
                                 "drag " + std::to_string(-int(c.dx)) + "," + std::to_string(-int(c.dy)),
                                 "dragEnd " + at, "end " + at, "release"}))
           << c.scale << " " << c.dx << "," << c.dy;
-    else
+    } else {
       EXPECT_EQ(events, (Events{"start 640,360", "press", "press", "end " + at, "release"}))
           << c.scale << " " << c.dx << "," << c.dy;
+    }
   }
 }
 

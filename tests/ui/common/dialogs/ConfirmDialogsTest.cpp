@@ -284,10 +284,11 @@ TEST_F(TagConfirmTest, TheBackKeyAndTheBackgroundCloseItWithoutEitherAction) {
     TagConfirmPanel* dialog = OpenTag([&] { ++ran; }, [&] { ++ran; });
     ASSERT_NE(dialog, nullptr);
     UiObject view(dialog->gameObject());
-    if (backKey)
+    if (backKey) {
       PressBack();
-    else
+    } else {
       ASSERT_TRUE(view.Find("mask").Click());
+    }
     RunFrames(1);
     EXPECT_FALSE(view) << backKey;
     EXPECT_EQ(ran, 0) << backKey;

@@ -182,7 +182,9 @@ TEST_F(GemInfoTest, TheBoxAddsTheExtraReagentAndTurnsTheRequestIntoTheEnhancedOn
   };
   for (const Step& s : {Step{true, 5, 5}, Step{false, 2, 4}}) {
     SCOPED_TRACE(s.operate);
-    if (reforge->checkBox.Get()->Selected() != s.tick) ASSERT_TRUE(panel.Find("checkBox").Click());
+    if (reforge->checkBox.Get()->Selected() != s.tick) {
+      ASSERT_TRUE(panel.Find("checkBox").Click());
+    }
     EXPECT_EQ(reforge->nowCost.at(0).itemNum, s.cost);
     ASSERT_TRUE(panel.Find("btnXiLian").Click());
     ASSERT_FALSE(GemRequests().empty());

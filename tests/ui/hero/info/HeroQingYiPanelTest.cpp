@@ -122,7 +122,9 @@ TEST_F(HeroQingYiPanelTest, ABondIsUnavailableAvailableOrActive) {
     for (int i = 2; i < HeroQingYiCell::kHeroIcons; ++i) EXPECT_FALSE(Icon(0, i).Active());
     EXPECT_EQ(ColorOf(Icon(0, 0).Find("imgIcon")), kWhite);
     EXPECT_EQ(ColorOf(Icon(0, 1).Find("imgIcon")), c.partnerGreyed ? kGrey : kWhite);
-    if (c.partnerGreyed) EXPECT_EQ(ColorOf(Icon(0, 1).Find("txtName")), cell->inactiveColor);
+    if (c.partnerGreyed) {
+      EXPECT_EQ(ColorOf(Icon(0, 1).Find("txtName")), cell->inactiveColor);
+    }
     ui->Destroy(PANEL_ID::HeroQingYiPanel);
     ASSERT_TRUE(RunUntil([this] { return !ui->HadOpenPanel(PANEL_ID::HeroQingYiPanel); }));
   }

@@ -105,7 +105,9 @@ TEST_F(MainCharactorPanelTest, TheNextUnlockNamesTheFirstHigherRankWithASkillASy
     UiObject screen = OpenScreen();
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(screen.Find("groupOpenSystem").Active(), std::string(c.line) != "");
-    if (*c.line) EXPECT_EQ(screen.Find("groupOpenSystem/txtOpenSystem").Text(), c.line);
+    if (*c.line) {
+      EXPECT_EQ(screen.Find("groupOpenSystem/txtOpenSystem").Text(), c.line);
+    }
     ui->Destroy(PANEL_ID::MainCharactorPanel);
     RunFrames(2);
   }

@@ -396,7 +396,9 @@ TEST_P(HeroShuXingUnlockTest, ARiseThatUnlocksFeaturesOpensTheirPopupUnlessTheGu
   auto hero = Own(7, 131, 100, 5);
   HeroShuXingComponent* c = OpenPage(hero.get());
   ASSERT_NE(c, nullptr);
-  if (mask) ASSERT_TRUE(Open(PANEL_ID::GuideMaskPanel));
+  if (mask) {
+    ASSERT_TRUE(Open(PANEL_ID::GuideMaskPanel));
+  }
   page.Find("btnTiSheng").Press(true);
   const int before = fails;
   Rise(*hero);
@@ -404,10 +406,11 @@ TEST_P(HeroShuXingUnlockTest, ARiseThatUnlocksFeaturesOpensTheirPopupUnlessTheGu
   EXPECT_FALSE(c->pressing());
   EXPECT_EQ(RankRequests().size(), 1u);
   EXPECT_EQ(fails, before + 1);
-  if (mask)
+  if (mask) {
     EXPECT_TRUE(RankPageRecord::Get().unlocks.empty());
-  else
+  } else {
     EXPECT_EQ(RankPageRecord::Get().unlocks, (std::vector<std::vector<int32_t>>{{3}}));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Both, HeroShuXingUnlockTest, testing::Bool(),

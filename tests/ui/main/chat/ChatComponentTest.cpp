@@ -534,10 +534,11 @@ TEST_F(ChatComponentTest, StoredBlackListEntriesAreTheTextsEndedByABar) {
     SCOPED_TRACE(c.stored);
     log->Clear();
     EXPECT_EQ(ChatComponent::ReadBlackList(c.stored), c.entries);
-    if (c.logged.empty())
+    if (c.logged.empty()) {
       EXPECT_TRUE(log->Lines().empty());
-    else
+    } else {
       EXPECT_TRUE(log->Contains(c.logged));
+    }
   }
 }
 

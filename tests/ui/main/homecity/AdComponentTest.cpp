@@ -112,10 +112,11 @@ class AdComponentTest : public ScreenTest {
       auto page = std::find(ad->activeList.begin(), ad->activeList.end(), ad->btnList[static_cast<size_t>(i)]);
       ASSERT_NE(page, ad->activeList.end()) << where << ": b" << i << " is inactive and in a row";
       const int index = static_cast<int>(page - ad->activeList.begin());
-      if (cell->gameObject()->activeInHierarchy())
+      if (cell->gameObject()->activeInHierarchy()) {
         EXPECT_EQ(cell->index, index) << where << ": b" << i << " is in another page's row";
-      else
+      } else {
         EXPECT_EQ(list->GetBar(index), nullptr) << where << ": b" << i << " is pooled while its page is shown";
+      }
       EXPECT_EQ(banner->transform()->localPosition(), Engine::Vector3()) << where;
       EXPECT_EQ(banner->transform()->localScale(), Engine::Vector3::one()) << where;
     }
