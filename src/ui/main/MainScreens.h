@@ -14,6 +14,8 @@ void InstallMainTabGate(InstallScope& scope);
 void InstallRoleInfoBar(InstallScope& scope);
 // The main character screen's red dots and role bar.
 void InstallMainCharactorNeighbours(InstallScope& scope);
+// The hero screens' goal guide and gem-synthesis dot.
+void InstallHeroScreenFacts(InstallScope& scope);
 // The activity menu.
 void InstallActiveMenu(InstallScope& scope);
 

@@ -17,7 +17,8 @@ InstallScope Install() {
                               &MainScreens::InstallBiaoQing, &MainScreens::InstallChatBar,
                               &MainScreens::InstallChatSubList, &MainScreens::InstallMail,
                               &MainScreens::InstallFriendPanel, &MainScreens::InstallFriendFind,
-                              &ChatComponent::InstallScreenState, &MainScreens::InstallMainCharactorNeighbours});
+                              &ChatComponent::InstallScreenState, &MainScreens::InstallMainCharactorNeighbours,
+                              &MainScreens::InstallHeroScreenFacts});
 }
 
 }  // namespace Veyrun::UiMain

@@ -32,9 +32,11 @@
 #include "tables/systems/SystemOpenTables.h"
 #include "ui/common/rewards/IGuideTargets.h"
 #include "ui/common/toolkit/UiToolkit.h"
+#include "ui/hero/IHeroScreenFacts.h"
 #include "ui/main/MainPanel.h"
 #include "ui/main/UiMainInstall.h"
 #include "ui/main/guide/GuideTipComponent.h"
+#include "ui/main/reddot/RedPointManager.h"
 #include "ui/main/guide/IMuBiaoMapGuide.h"
 #include "ui/main/guide/MuBiaoGuide.h"
 #include "ui/main/guide/MuBiaoGuidePanel.h"
@@ -436,6 +438,26 @@ TEST_F(MuBiaoGuidePanelTest, TheGoalRowAnswersGetNowGuideIdAndGetParamUntilThePa
   ASSERT_TRUE(Gone());
   EXPECT_EQ(MuBiaoGuidePanel::GetNowGuideId(), -1);
   EXPECT_EQ(MuBiaoGuidePanel::GetParam(8, 2), -1);
+}
+
+// The hero screens (an earlier layer) read the goal row and the gem dot through this layer's answer,
+// which says -1 without a guide where the stand-in says 0.
+TEST_F(MuBiaoGuidePanelTest, TheHeroScreensReadTheGoalRowAndTheGemDotFromThisLayer) {
+  IHeroScreenFacts& facts = HeroScreenFactsSeam::Get();
+  EXPECT_EQ(facts.GoalGuideId(), -1);
+  MuBiaoGuidePanel* p = Pointer();
+  ASSERT_NE(p, nullptr);
+  p->Create(8, 5, 0);
+  EXPECT_EQ(facts.GoalGuideId(), 8);
+  EXPECT_EQ(facts.GoalGuideParam(8, 1), 5);
+  EXPECT_EQ(facts.GoalGuideParam(22, 1), -1);
+  RedPointManager& dots = RedPointManager::Instance();
+  const bool before = dots.blBaoShi;
+  dots.blBaoShi = true;
+  EXPECT_TRUE(facts.CanSynthesiseGem());
+  dots.blBaoShi = false;
+  EXPECT_FALSE(facts.CanSynthesiseGem());
+  dots.blBaoShi = before;
 }
 
 TEST_F(MuBiaoGuidePanelTest, AGoalWithoutARowIsLoggedAndEndsTheGuide) {
