@@ -34,29 +34,31 @@ class Map:
         return "".join(line + "\r\n" for line in lines)
 
 
-# Map 0 is where a new role starts; map 1 opens once the first chain is handed in.
-FIRST_MAP = Map(0, "迷雾森林", "senlin", 0, 2, 40, 24, [(1, 30, 38)])
-SECOND_MAP = Map(1, "荒原", "huangyuan", 3, 1, 40, 24, [])
-MAPS = [FIRST_MAP, SECOND_MAP]
-
 # Cells of the first map.
 CHIEF, SCOUT = 1, 2  # NPCs
 WOLF_PACK, WOLF_DEN = 11, 12  # enemy cells
 CHEST = 21  # a resource
 TOWER = 31  # a building
 GATE = 41  # a teleport
-FOG_FOREST = 1
+FOG_FOREST = 1  # a fog region, cleared once the wolves are driven out
 
 
 # The first chain: the chief's three steps (to accept, under way, to hand in).
+WOLVES_TASK = 2
+TASK_FINISHED = 1  # a fog or building condition: the task of its parameter is finished
 TASKS = [
     # id, state, npc, name, talks, condition, next, drops
     (1, 0, CHIEF, "村长的委托", "0@欢迎来到迷雾森林。@森林里的狼群越来越多了。", "", (2,), rewards()),
-    (2, 1, CHIEF, "驱逐狼群", "", bars(2, WOLF_PACK, 1, "击败狼群"), (3,), rewards()),
+    (WOLVES_TASK, 1, CHIEF, "驱逐狼群", "", bars(2, WOLF_PACK, 1, "击败狼群"), (3,), rewards()),
     (3, 2, CHIEF, "回报村长", "0@做得好！", "", (), rewards((GOLD, 0, 500), (ITEM, EXP_POTION, 2))),
 ]
 FIRST_TASK = TASKS[0][0]
 LAST_TASK = TASKS[-1][0]
+
+# Map 0 is where a new role starts; map 1 opens once the first chain is handed in.
+FIRST_MAP = Map(0, "迷雾森林", "senlin", task=0, bgm=2, width=40, height=24, fog_regions=[(FOG_FOREST, 30, 38)])
+SECOND_MAP = Map(1, "荒原", "huangyuan", task=LAST_TASK, bgm=1, width=40, height=24, fog_regions=[])
+MAPS = [FIRST_MAP, SECOND_MAP]
 
 
 def map_tables():
@@ -71,7 +73,7 @@ def map_tables():
                             "mapProgress1", "mapProgress2", "nandu", "finalBattleId", "tipTaskId",
                             "heroSceneResource"], rows),
         Table("TanSuoFog", ["id", "mapId", "condition", "conditionParam", "walkedOpen"],
-              [[FOG_FOREST, FIRST_MAP.id, hashes(1), hashes(2), False]]),
+              [[FOG_FOREST, FIRST_MAP.id, hashes(TASK_FINISHED), hashes(WOLVES_TASK), False]]),
         Table("TanSuoArtResource", ["id", "mapResource", "uiResource", "name", "desc"],
               [[1, "npc_chief", "head_chief", "村长", "村子的长者"], [2, "npc_scout", "head_scout", "斥候", "村子的斥候"],
                [3, "enemy_wolf", "head_wolf", "狼群", "森林里的狼"], [4, "box_wood", "icon_box", "木箱", "旧木箱"],
@@ -112,7 +114,8 @@ def cell_tables():
                 bars(0, 0), 0, "", "", False]]),
         Table("TanSuoBuilding", ["id", "mapId", "realX", "realY", "width", "height", "condition", "conditionParam",
                                  "resourceId", "name", "desc", "show", "showId", "disappear", "disappearId", "type"],
-              [[TOWER, FIRST_MAP.id, tx, ty, 2, 2, hashes(1), hashes(2), 5, "瞭望塔", "登高望远", 0, 0, 0, 0, 1]]),
+              [[TOWER, FIRST_MAP.id, tx, ty, 2, 2, hashes(TASK_FINISHED), hashes(WOLVES_TASK), 5, "瞭望塔", "登高望远", 0,
+                0, 0, 0, 1]]),
         Table("TanSuoChuanSong", ["id", "mapId", "realX", "realY", "wrapX", "wrapY", "openDistance"],
               [[GATE, FIRST_MAP.id, gx, gy, 4, 12, 3]]),
     ]

@@ -19,7 +19,9 @@ def hero_index(hero):
 
 
 def role_info():
-    """Every key the role record reads."""
+    """Every key the role record reads: "a" the head (a hero template), "b" the role id, "c" its name,
+    "e" stamina, "f" diamonds, "g" gold, "h" the main character's rank, "i" its experience; the
+    currencies, counters and days of the other keys all at their start."""
     keys = dict(a=OWNED[0].id, b="r1", c=ROLE_NAME, e=100, f=500, g=20000, h=MAIN_RANKS[0][0], i=0, j=0, k=0, m=[], o=0,
                 t=0, u=0, v=0, w="", x=0, z=0, a1=1, a2=1, a3=0, a5=0, a6=0, a7=0, a8=0, platUserName="", jjJifen=0,
                 jjcTime=0, buyJjcTimes=0, rongyu=0, youqingdian=0, ronglian=0, jiban=0, xuejing=0, totalRmb=0,
@@ -28,6 +30,7 @@ def role_info():
 
 
 def heroes():
+    """At rank 1 and their template's stars, their equipment at level 1, every skill at level 1."""
     records = []
     for hero in OWNED:
         skills = [hero.attack_skill, hero.active_skill, *hero.passive_skills, hero.artifact_skill]
