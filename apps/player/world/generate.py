@@ -43,10 +43,16 @@ def all_tables():
 
 
 def write(path, text):
+    """Writes `text` as it is (the tables' lines end with CR LF); a file that already holds it is left
+    alone, so what is built from it is not built again."""
+    data = text.encode("utf-8")
+    if os.path.exists(path):
+        with open(path, "rb") as held:
+            if held.read() == data:
+                return
     os.makedirs(os.path.dirname(path), exist_ok=True)
-    # Bytes as they are: the tables' lines end with CR LF.
-    with open(path, "w", encoding="utf-8", newline="") as out:
-        out.write(text)
+    with open(path, "wb") as out:
+        out.write(data)
 
 
 def package(out):
