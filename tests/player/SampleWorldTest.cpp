@@ -117,6 +117,7 @@ class SampleWorldTest : public EntryTest {
   }
 
   void LoadTables() {
+    log.Clear();
     std::vector<std::string> urls;
     std::vector<TableTarget> targets;
     store->CreateData(urls, targets);
