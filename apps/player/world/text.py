@@ -28,10 +28,6 @@ class Table:
         lines = [",".join(self.columns)] + [",".join(cell(v) for v in row) for row in self.rows]
         return "".join(line + "\r\n" for line in lines)
 
-    def column(self, name):
-        at = self.columns.index(name)
-        return [row[at] for row in self.rows]
-
 
 def cell(value):
     """A cell's text: booleans as the flag columns read them, lists joined by "#"."""
