@@ -16,13 +16,22 @@ ScriptedLogicServer::Script ScriptedLogicServer::Echo() {
 }
 
 ScriptedLogicServer::Script ScriptedLogicServer::LoginRoad() {
-  return [](int, const std::string& text) {
+  return LoginRoad({R"({"pd":1000,"a":true,"roleName":"R"})", kWholeRoleInfo}, {});
+}
+
+ScriptedLogicServer::Script ScriptedLogicServer::LoginRoad(std::vector<std::string> login,
+                                                           std::vector<std::string> world) {
+  return [login = std::move(login), world = std::move(world)](int, const std::string& text) {
     Reply reply;
     const int pktId = Json::parse(text, nullptr, false).value("pktId", -99);
-    if (pktId == 0)
-      reply.texts = {R"({"pd":1006,"a":1700000000000,"b":"KEY"})", R"({"pd":1000,"a":true,"roleName":"R"})",
-                     kWholeRoleInfo};
-    if (pktId == Opcodes::REQUEST_LOGIN_WORLD) reply.texts = {R"({"pd":1139})"};
+    if (pktId == 0) {
+      reply.texts = {R"({"pd":1006,"a":1700000000000,"b":"KEY"})"};
+      reply.texts.insert(reply.texts.end(), login.begin(), login.end());
+    }
+    if (pktId == Opcodes::REQUEST_LOGIN_WORLD) {
+      reply.texts = world;
+      reply.texts.emplace_back(R"({"pd":1139})");
+    }
     return reply;
   };
 }

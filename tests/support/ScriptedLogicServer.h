@@ -45,6 +45,9 @@ class ScriptedLogicServer {
   // The login road's logic server: the key (1006), the login answer (1000) and a whole role
   // record to the login request, response 1139 to entering the world; nothing else.
   static Script LoginRoad();
+  // The same road with a role of its own: the key and then `login` (a login answer and the role's
+  // records) to the login request, `world` and then response 1139 to entering the world.
+  static Script LoginRoad(std::vector<std::string> login, std::vector<std::string> world);
 
   // Starts listening at once; a server that cannot listen fails the running test.
   ScriptedLogicServer();

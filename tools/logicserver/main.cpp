@@ -1,20 +1,25 @@
 // veyrun-logic-server: a logic server for the desktop player on 127.0.0.1 at a free port.
 //   veyrun-logic-server [--port-file FILE]
 // Prints "port N" and its address (and writes N to FILE), then answers as the login road's
-// logic server of the tests: the key, the login answer and a whole role record to the login,
-// the answer to entering the world; the start batch and the heartbeats need no answer. Runs
+// logic server of the tests with the role of the player's sample world: the key, the login answer
+// and the role's record, heroes, bag, formations, exploration map and main skills to the login,
+// its tasks and the answer to entering the world; the start batch and the heartbeats need no
+// answer. Runs
 // until interrupted; prints the request code of every message (never its text: a login carries
 // the account's token).
 #include <chrono>
 #include <iostream>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "base/Json.h"
 #include "common/ServerProgram.h"
+#include "logicserver/SampleWorldRole.h"
 #include "support/ScriptedLogicServer.h"
 
 namespace {
@@ -34,7 +39,11 @@ int main(int argc, char** argv) {
   }
   Tools::StopOnSignals();
 
-  ScriptedLogicServer server(ScriptedLogicServer::Options{}, ScriptedLogicServer::LoginRoad());
+  namespace World = Veyrun::SampleWorld;
+  ScriptedLogicServer server(
+      ScriptedLogicServer::Options{},
+      ScriptedLogicServer::LoginRoad({std::begin(World::kLoginMessages), std::end(World::kLoginMessages)},
+                                     {std::begin(World::kWorldMessages), std::end(World::kWorldMessages)}));
   if (server.port() == 0) return 1;
   if (!Tools::ReportPort(kProgram, server.port(), server.url(), portFile)) return 1;
   std::size_t shown = 0;

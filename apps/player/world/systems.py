@@ -1,0 +1,69 @@
+"""The game's systems: blocked words, music, emoji, regions, random names, the feature unlocks,
+the guides and the test ages."""
+
+from exploration import FIRST_TASK, LAST_TASK
+from text import Table, bars, hashes
+
+# Music: id, name, clip. Music 2 is the default of a new role, played on the first map.
+MUSIC = [(0, "默认", "bgm_default"), (1, "荒原", "bgm_huangyuan"), (2, "森林", "bgm_senlin")]
+
+# Unlock condition kinds: the role's rank, a finished exploration task, a tower floor.
+RANK, TASK, TOWER = 1, 2, 3
+# Features that open step by step: id, kinds, ids, panel, name.
+UNLOCKS = [(1, (RANK,), (2,), 358, "蛮荒试炼"), (2, (RANK,), (2,), 359, "竞技场"),
+           (3, (RANK, TASK), (3, LAST_TASK), 398, "血战"), (4, (TASK,), (FIRST_TASK,), 46, "商店")]
+
+
+def tables():
+    return [
+        Table("Music", ["id", "name", "path", "mapIds"], [[id, name, clip, bars(id)] for id, name, clip in MUSIC]),
+        Table("BiaoQing", ["id", "chatString", "type", "free", "icon", "width", "height"],
+              [[1, "[微笑]", 1, True, "weixiao", 40, 40], [2, "[大笑]", 1, True, "daxiao", 40, 40],
+               [3, "[生气]", 2, False, "shengqi", 48, 48]]),
+        Table("City", ["name1", "name2"], [["北京", hashes("东城区", "西城区")], ["广东", hashes("广州", "深圳")]]),
+        Table("RandomName", ["xingrongci", "names"], [["勇敢的", "骑士"], ["安静的", "旅人"], ["", "猎手"]]),
+        Table("SystemOpen", ["id", "kinds", "ids", "panelId", "name", "icon", "desc", "flyId", "showPreview", "jumpId",
+                             "showTip"],
+              [[id, hashes(*kinds), hashes(*ids), panel, name, "sys_%d" % panel, name + "开启", -1, False, 0, True]
+               for id, kinds, ids, panel, name in UNLOCKS]),
+        Table("TestAge", ["roleName", "age"], [["未成年测试", 12]]),
+    ] + guide_tables()
+
+
+def guide_tables():
+    return [
+        # The guides open at a rank the sample has not: no guide starts on the walk.
+        Table("Guide", ["id", "openType", "openParam", "system", "btnName", "guideType", "desc", "reward", "param",
+                        "goIndex", "px", "py", "level", "skipSend", "delayType", "delayParam", "tipPos", "flyId",
+                        "flyIcon", "flyDesc", "autoPlay"],
+              [[1, 1, 99, 0, "btnStart", 1, "点击这里\\n开始冒险", "", bars(1), 0, 0, 0, 99, "FALSE", 0, 0.0, bars(1, 0), 0,
+                "", "", "FALSE"]]),
+        Table("GuideOpen", ["id", "desc", "openCondition", "openParam1", "openParam2", "conditionId", "packetStep",
+                            "forceGuide", "open", "startPacket", "confirmPacket"],
+              [[1, "第一次战斗", 1, 99, 0, 0, 0, False, "TRUE", "0", "0"]]),
+        Table("GuideStep", ["id", "step", "openType", "openParam", "posId", "guideType", "desc", "param", "delayType",
+                            "delayParam", "flyId", "flyIcon", "flyDesc", "autoPlay", "continueGuide", "block3d",
+                            "nullContinue", "press"],
+              [[1, 1, 0, 0, 1, 1, "点击开始战斗", 0, 0, 0, 0, "", "", "FALSE", "FALSE", "FALSE", "FALSE", "FALSE"]]),
+        Table("BattleGuide", ["id", "triggerType", "triggerParam", "eventType", "eventParam", "timeLinePath",
+                              "battleType", "battleId"], [[1, 1, bars(60), 1, hashes(1), "guide_battle", 1, 1001]]),
+        Table("BuZhenGuide", ["id", "skillType", "camp", "skillPos", "skillSize", "startPos", "endPos", "desc"],
+              [[1, 1, 1, bars(100, 200), bars(80, 80), bars(0, 0), bars(200, 200), "拖动英雄上阵"]]),
+    ]
+
+
+# A music clip of the sample: one second of silence ("frequency channels samples" and no data).
+SILENT_CLIP = "22050 1 22050\n"
+
+
+def music_clips():
+    """The clip assets the music rows name: "music/<path>"."""
+    return {clip: SILENT_CLIP for _, _, clip in MUSIC}
+
+
+# The blocked words of the naming screens and chat, joined by "、".
+BLOCKED_WORDS = ["坏词", "脏话", "违禁"]
+
+
+def word_list():
+    return "、".join(BLOCKED_WORDS)
