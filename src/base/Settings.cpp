@@ -64,7 +64,7 @@ const std::vector<Settings::Known>& Settings::KnownSettings() {
        "seconds the victory panel waits after its show for the server's reward notice before it can be closed without it",
        Range{1, 600}},
       {"hero.rankConfirmTimeoutSeconds", "15", false,
-       "seconds the rank confirm screen waits for the answer to its rank-up request before it can be closed again",
+       "seconds a hero growth confirm screen (rank, equipment grade, artifact, deification) waits for the answer to its request before it can be closed again",
        Range{1, 600}},
       {"exploration.taskFinishWaitSeconds", "15", false,
        "seconds the NPC task card waits for the server to confirm a finished task before the player can close it",

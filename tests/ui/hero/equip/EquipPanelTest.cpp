@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/NumberFormat.h"
+#include "core/defines/GameEventTypeDefine.h"
 #include "framework/tools/text/AITool.h"
 #include "framework/ui/IPanelGates.h"
 #include "ui/common/list/EndlessScrollView.h"
@@ -477,6 +478,33 @@ TEST_F(EquipPanelTest, TheConfirmShowsBothGradesAndTheGainsThenSendsOnceAndWaits
   EXPECT_EQ(EquipRequests().size(), 1u);
   Reply(*hero, 1);
   ASSERT_TRUE(RunUntil([&] { return !IsOpen(PANEL_ID::HeroEquipJinJieConfirmPanel); }));
+}
+
+// The grade confirm shares the rank confirm's escape: an unanswered step must not trap the
+// player, so a lost connection makes the sent screen closeable again.
+TEST_F(EquipPanelTest, TheConfirmBecomesCloseableWhenTheConnectionDropsAfterTheStep) {
+  Start(false);
+  auto hero = Hero(30, 3, 0, 0);
+  UiObject screen;
+  OpenEquip(hero.get(), screen);
+  UiObject button = ItemUi(screen, 0).Find("objOpen/btnShengJi");
+  button.Press(true);
+  button.Press(false);
+  UiObject confirmUi = Shown(PANEL_ID::HeroEquipJinJieConfirmPanel);
+  ASSERT_TRUE(confirmUi);
+  auto* confirm = confirmUi.get()->GetComponent<HeroEquipJinJieConfirmPanel>();
+  RunFrames(3);
+  Raise(GameEventTypeDefine::NetConnectError);
+  EXPECT_TRUE(confirm->closeable) << "nothing is out yet";
+  sent.clear();
+  ASSERT_TRUE(confirmUi.Find("btnTuPo").Click());
+  EXPECT_FALSE(confirm->closeable);
+  Raise(GameEventTypeDefine::NetConnectError);
+  EXPECT_TRUE(confirm->closeable);
+  EXPECT_TRUE(IsOpen(PANEL_ID::HeroEquipJinJieConfirmPanel));
+  confirmUi.Find("BtnCloseBg").Click();
+  EXPECT_TRUE(RunUntil([&] { return !IsOpen(PANEL_ID::HeroEquipJinJieConfirmPanel); }));
+  EXPECT_EQ(EquipRequests().size(), 1u);
 }
 
 // The feature-unlock gates refuse the confirm screen and the one-key question.
