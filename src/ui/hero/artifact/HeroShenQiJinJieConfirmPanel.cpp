@@ -5,6 +5,7 @@
 
 #include "base/EventSubscriptions.h"
 #include "base/HotFix.h"
+#include "base/IntMath.h"
 #include "core/GameMain.h"
 #include "core/defines/Opcodes.h"
 #include "core/packets/HeroPackets.h"
@@ -133,10 +134,10 @@ std::vector<AttributeVo> HeroShenQiJinJieConfirmPanel::Gains() const {
 
 void HeroShenQiJinJieConfirmPanel::ShowView() {
   VEYRUN_HOTFIX(&HeroShenQiJinJieConfirmPanel::ShowView, this);
-  nextWeiJieVo = nowWeiJieVo ? ShenQiDisplay::Row(nowWeiJieVo->level + 1) : nullptr;
+  nextWeiJieVo = nowWeiJieVo ? ShenQiDisplay::Row(IntMath::WrappingAdd(nowWeiJieVo->level, 1)) : nullptr;
   if (nowWeiJieVo && !nextWeiJieVo)
     Engine::Debug::LogError("HeroShenQiJinJieConfirmPanel: no artifact level row " +
-                            std::to_string(nowWeiJieVo->level + 1) + "; no gains shown");
+                            std::to_string(IntMath::WrappingAdd(nowWeiJieVo->level, 1)) + "; no gains shown");
   for (auto [row, img, txt, level] : {std::tuple{nowWeiJieVo, &imgWeiJie1, &txtWeiJie1, &txtWeiJieLevel1},
                                       std::tuple{nextWeiJieVo, &imgWeiJie2, &txtWeiJie2, &txtWeiJieLevel2}}) {
     if (!row) continue;

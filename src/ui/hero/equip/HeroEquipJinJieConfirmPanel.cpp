@@ -4,6 +4,7 @@
 
 #include "base/EventSubscriptions.h"
 #include "base/HotFix.h"
+#include "base/IntMath.h"
 #include "core/GameMain.h"
 #include "core/defines/Opcodes.h"
 #include "core/packets/HeroPackets.h"
@@ -125,10 +126,12 @@ void HeroEquipJinJieConfirmPanel::ShowView() {
   VEYRUN_HOTFIX(&HeroEquipJinJieConfirmPanel::ShowView, this);
   const StaticDataPool* tables = StaticDataPool::instance;
   const StaticEquipPool* equips = tables ? tables->staticEquipPool.get() : nullptr;
-  nextWeiJieVo = nowWeiJieVo && equips ? equips->GetStaticDataVo(nowWeiJieVo->id, nowWeiJieVo->level + 1) : nullptr;
+  nextWeiJieVo = nowWeiJieVo && equips
+                     ? equips->GetStaticDataVo(nowWeiJieVo->id, IntMath::WrappingAdd(nowWeiJieVo->level, 1))
+                     : nullptr;
   if (nowWeiJieVo && !nextWeiJieVo)
     Engine::Debug::LogError("HeroEquipJinJieConfirmPanel: no equipment row for " + std::to_string(nowWeiJieVo->id) +
-                            " level " + std::to_string(nowWeiJieVo->level + 1));
+                            " level " + std::to_string(IntMath::WrappingAdd(nowWeiJieVo->level, 1)));
   const auto show = [](const StaticEquipVo* row, const Engine::Ref<Ui::Sprite>& img, const Engine::Ref<Ui::Label>& txt,
                        const Engine::Ref<Ui::Label>& step) {
     if (!row) return;

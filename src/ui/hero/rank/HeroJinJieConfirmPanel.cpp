@@ -5,6 +5,7 @@
 
 #include "base/EventSubscriptions.h"
 #include "base/HotFix.h"
+#include "base/IntMath.h"
 #include "base/Settings.h"
 #include "base/TimeLine.h"
 #include "core/GameMain.h"
@@ -151,9 +152,10 @@ void HeroJinJieConfirmPanel::ShowView() {
   VEYRUN_HOTFIX(&HeroJinJieConfirmPanel::ShowView, this);
   const StaticDataPool* tables = StaticTables();
   const StaticHeroWeiJiePool* ranks = tables ? tables->staticHeroWeiJiePool.get() : nullptr;
-  nextWeiJieVo = nowWeiJieVo && ranks ? ranks->GetStaticDataVo(nowWeiJieVo->level + 1) : nullptr;
+  nextWeiJieVo = nowWeiJieVo && ranks ? ranks->GetStaticDataVo(IntMath::WrappingAdd(nowWeiJieVo->level, 1)) : nullptr;
   if (nowWeiJieVo && !nextWeiJieVo)
-    Debug::LogError("HeroJinJieConfirmPanel: no rank row for level " + std::to_string(nowWeiJieVo->level + 1));
+    Debug::LogError("HeroJinJieConfirmPanel: no rank row for level " +
+                    std::to_string(IntMath::WrappingAdd(nowWeiJieVo->level, 1)));
   if (nowWeiJieVo) {
     SetSprite(imgWeiJie1, AITool::GetWeiJieIcon(nowWeiJieVo->lLevel));
     SetText(txtWeiJie1, WeiJieText(*nowWeiJieVo));
