@@ -1,9 +1,9 @@
 #include "core/DropVo.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "base/HotFix.h"
+#include "base/IntMath.h"
 #include "base/NumberParse.h"
 #include "base/TextScan.h"
 #include "core/LogText.h"
@@ -36,13 +36,6 @@ bool PlainList(std::string_view str, std::vector<DropVo>& out) {
   out.reserve(out.size() + n);
   for (size_t i = 0; i < n; ++i) out.emplace_back(local[i].type, local[i].id, local[i].num);
   return true;
-}
-
-// Counts from the server and tables can be anything; a sum saturates rather than overflow.
-int64_t AddSaturated(int64_t a, int64_t b) {
-  int64_t sum = 0;
-  if (!__builtin_add_overflow(a, b, &sum)) return sum;
-  return b > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
 }
 
 std::string_view Field(std::string_view item, size_t& start, bool& found) {
@@ -137,7 +130,8 @@ std::vector<DropVo> DropVo::CombineDropVos(const std::vector<DropVo>& origin) {
       }
     }
     if (!found) found = &combined.emplace_back(vo.itemType, vo.itemId, 0);
-    found->itemNum = AddSaturated(found->itemNum, vo.itemNum);
+    // Counts from the server and tables can be anything; a sum saturates rather than overflow.
+    found->itemNum = IntMath::SaturatingAdd(found->itemNum, vo.itemNum);
   }
   return combined;
 }

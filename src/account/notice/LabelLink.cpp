@@ -14,14 +14,6 @@ namespace {
 constexpr std::string_view kOpen = "[url=";
 constexpr std::string_view kClose = "[/url]";
 
-char32_t CodePoint(std::string_view text, size_t at, size_t length) {
-  const auto lead = static_cast<unsigned char>(text[at]);
-  if (length == 1) return lead;
-  char32_t c = lead & (0x7F >> length);
-  for (size_t k = 1; k < length; ++k) c = c << 6 | (static_cast<unsigned char>(text[at + k]) & 0x3F);
-  return c;
-}
-
 }  // namespace
 
 size_t LabelLink::TagLength(std::string_view text, size_t at) {
@@ -62,11 +54,11 @@ std::string LabelLink::At(Ui::Label& label, Engine::Vector2 local) {
       ++i;
       continue;
     }
-    const size_t length = Ui::Utf8Length(text, i);
-    const float advance = Ui::CharAdvance(font, CodePoint(text, i, length), label.fontSize);
+    const Ui::Utf8Char c = Ui::DecodeUtf8(text, i);
+    const float advance = Ui::CharAdvance(font, c.code, label.fontSize);
     if (line == hitLine && local.x >= x && local.x < x + advance) return std::string(link);
     x += advance;
-    i += length;
+    i += c.length;
   }
   return {};
 }

@@ -8,6 +8,7 @@
 #include "core/GameMain.h"
 #include "core/StaticServerListVo.h"
 #include "framework/prefab/Prefab.h"
+#include "framework/tools/UITool.h"
 #include "framework/tools/text/AITool.h"
 #include "framework/ui/PanelId.h"
 #include "framework/ui/UIManager.h"
@@ -74,7 +75,7 @@ void ServerListCell::ShowView() {
   SetActive(txtLevel, hasRole);
   SetActive(imgIcon, hasRole);
   if (hasRole) {
-    if (Ui::Label* name = txtRoleName.Get()) name->text = roleName;
+    if (Ui::Label* name = txtRoleName.Get()) name->text = UITool::EscapeMarkup(roleName);
     if (Ui::Label* rank = txtLevel.Get()) rank->text = LevelText(level);
     const StaticDataPool* tables = CellSources::LoadedTables();
     const StaticHeroVo* hero =

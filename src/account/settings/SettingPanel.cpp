@@ -31,6 +31,7 @@
 #include "framework/assets/ResourcePathStartDefine.h"
 #include "framework/assets/YooAssetManager.h"
 #include "framework/native/MobileMessageTool.h"
+#include "framework/tools/UITool.h"
 #include "framework/ui/PanelId.h"
 #include "framework/ui/UIManager.h"
 #include "models/role/ConfigVo.h"
@@ -196,7 +197,7 @@ void SettingPanel::ShowView(const Payload& obj) {
   const RoleVo* role = Role();
   const std::string name = role ? role->roleName : std::string();
   const bool longName = RoleNameRule::Length(name) > kMaxShownNameLength;
-  SetText(txtName, longName ? "Dravik" : name);
+  SetText(txtName, longName ? "Dravik" : UITool::EscapeMarkup(name));
   ShowObject(btnEditName, !longName);
   const StaticDataPool* tables = CellSources::LoadedTables();
   const StaticHeroVo* hero =
@@ -436,7 +437,7 @@ void SettingPanel::CreateRole(const Payload& obj) {
   }
   Tip(ok->get<bool>() ? "修改成功。" : "该名字已被使用。");
   const RoleVo* role = Role();
-  SetText(txtName, role ? role->roleName : std::string());
+  SetText(txtName, role ? UITool::EscapeMarkup(role->roleName) : std::string());
 }
 
 Prefab::Node SettingPanel::Describe(const char* name, bool withBind) {

@@ -1,7 +1,6 @@
 #include "exploration/ui/TanSuoPanel2.h"
 
 #include <algorithm>
-#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +8,7 @@
 #include "base/EventCenter.h"
 #include "base/EventSubscriptions.h"
 #include "base/HotFix.h"
+#include "base/IntMath.h"
 #include "base/TimeLine.h"
 #include "core/DataPool.h"
 #include "core/GameMain.h"
@@ -134,10 +134,7 @@ int32_t TowerLevel() {
 // 64-bit clock cannot hold saturates instead of wrapping.
 int64_t IdleSeconds(const WuJinModel& tower) {
   const int64_t now = DataPool::instance ? DataPool::instance->GetServerTime() : 0;
-  int64_t away = 0;
-  if (__builtin_sub_overflow(now, tower.lastGuaJiTime, &away))
-    away = tower.lastGuaJiTime < 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
-  return away / 1000 + tower.guajiOverSecond;
+  return IntMath::SaturatingSub(now, tower.lastGuaJiTime) / 1000 + tower.guajiOverSecond;
 }
 
 // The result screens after which a rank rise is shown. The dialog and the rank-up result are

@@ -222,6 +222,17 @@ void UITool::SortLinePosRight(Ui::Widget* container, const Widgets& widgets, flo
 
 namespace Veyrun {
 
+namespace {
+
+// Whether the label reads a markup symbol anywhere in `tag`.
+bool HoldsMarkup(std::string_view tag) {
+  for (size_t i = 0; i < tag.size(); ++i)
+    if (Ui::Label::SymbolLength(tag, i) != 0) return true;
+  return false;
+}
+
+}  // namespace
+
 // The label's markup has no escape of its own: a "[" followed by a colour that is started and
 // at once ended ("[ffffff][-]") can open no symbol, prints nothing, takes no width and leaves the
 // colour stack as it was, so the label shows the "[" and what follows as typed.
@@ -235,8 +246,10 @@ std::string UITool::EscapeMarkup(std::string_view text, const std::vector<std::s
       out += text[i++];
       continue;
     }
+    // A tag that is also label markup (an emoji coded "[00]" or "[-]") would colour the text:
+    // it is escaped as typed.
     auto kept = std::find_if(keep.begin(), keep.end(), [&](const std::string& tag) {
-      return !tag.empty() && text.substr(i, tag.size()) == tag;
+      return !tag.empty() && text.substr(i, tag.size()) == tag && !HoldsMarkup(tag);
     });
     if (kept != keep.end()) {
       out += *kept;

@@ -42,7 +42,8 @@ class UITool {
 
   // Player-written text (messages, names, remarks) for a label that reads markup: every "[" is
   // shown as typed, so nobody can colour a line like a notice or plant a link. The exact texts
-  // in `keep` (the emoji tags) stay markup. Server texts are shown without it.
+  // in `keep` (the emoji tags) stay as they are, unless the label would read markup in one
+  // ("[00]", "[ff0000]", "[-]"). Server texts are shown without it.
   static std::string EscapeMarkup(std::string_view text, const std::vector<std::string>& keep = {});
   // The six hex digits of a colour's red, green and blue (each clamped, rounded), as the label's
   // markup writes a colour.

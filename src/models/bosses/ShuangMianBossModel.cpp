@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "base/HotFix.h"
+#include "base/IntMath.h"
 #include "base/JsonLayout.h"
 #include "models/MessageReads.h"
 #include "models/ResponseRows.h"
@@ -46,7 +47,7 @@ bool ShuangMianBossModel::UpdateMeData(const Json& json) {
 void ShuangMianBossModel::WhenThreeDayShuangMianBoss() {
   VEYRUN_HOTFIX(&ShuangMianBossModel::WhenThreeDayShuangMianBoss, this);
   // Wraps rather than overflows on a start near the end of time.
-  endTime = static_cast<int64_t>(static_cast<uint64_t>(startTime) + static_cast<uint64_t>(kEventLength));
+  endTime = IntMath::WrappingAdd(startTime, kEventLength);
 }
 
 const std::vector<ResponseTable::Row> ShuangMianBossModel::responseRows{

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "base/HotFix.h"
+#include "base/IntMath.h"
 #include "base/JsonLayout.h"
 #include "models/KeyedMerge.h"
 #include "models/MessageReads.h"
@@ -13,10 +14,8 @@ namespace Veyrun {
 
 namespace {
 
-// One day earlier; wraps rather than overflows at the end of the range.
-int64_t DayBefore(int64_t ms) {
-  return static_cast<int64_t>(static_cast<uint64_t>(ms) - static_cast<uint64_t>(ZuDuiModel::kOneDay));
-}
+// One day earlier; a time within a day of the range's start stays at the start (long past).
+int64_t DayBefore(int64_t ms) { return IntMath::SaturatingSub(ms, ZuDuiModel::kOneDay); }
 
 // A list of texts, or null for an empty one; kept (noted) when it cannot be read.
 void ReadLog(const Json& json, const char* key, std::vector<std::string>& out, std::string* reason) {

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "base/HotFix.h"
+#include "base/IntMath.h"
 #include "base/JsonLayout.h"
 #include "core/DataPool.h"
 #include "core/MyDateTime.h"
@@ -96,7 +97,7 @@ bool XueZhanModel::CheckLockBuZhen() {
     return false;
   }
   const int64_t now = root->GetServerTime();
-  if (now - role->kaifuTime < kLockAfterOpeningMs) return false;
+  if (IntMath::SaturatingSub(now, role->kaifuTime) < kLockAfterOpeningMs) return false;
   if (bzTime < 1 || zzTime < 1) return false;
   return GetTargetTime(0, 2) < now && now < GetTargetTime(0, 3);
 }

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "base/HotFix.h"
+#include "base/IntMath.h"
 #include "base/JsonLayout.h"
 #include "base/LocalStorage.h"
 #include "core/DataPool.h"
@@ -210,9 +211,7 @@ void PayModel::CheckShouFaLiBao(int32_t id) {
                             " has no purchase time; pack " + std::to_string(id) + " is not asked for");
     return;
   }
-  int64_t closes = 0;
-  if (__builtin_add_overflow(xinShouLiBaoTimes[at], kNewbiePackWindowMs, &closes)) closes = INT64_MAX;
-  if (ServerTime() >= closes) return;
+  if (ServerTime() >= IntMath::SaturatingAdd(xinShouLiBaoTimes[at], kNewbiePackWindowMs)) return;
   GameMain* main = GameMain::instance.Get();
   if (!main) {
     Engine::Debug::LogError("PayModel.CheckShouFaLiBao: no entry object; the request is not sent");

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "base/HotFix.h"
+#include "base/IntMath.h"
 #include "base/JsonLayout.h"
 #include "core/DataPool.h"
 #include "models/MessageReads.h"
@@ -59,10 +60,8 @@ float Active30Model::OverDay() const {
   VEYRUN_HOTFIX(&Active30Model::OverDay, this);
   DataPool* pool = DataPool::instance;
   const int64_t now = pool ? pool->GetServerTime() : startTime;
-  int64_t elapsed = 0;
   // A start time far from any clock (a broken message) would overflow the difference: saturate.
-  if (__builtin_sub_overflow(now, startTime, &elapsed)) elapsed = now > startTime ? INT64_MAX : INT64_MIN;
-  return static_cast<float>(elapsed / kDayMs);
+  return static_cast<float>(IntMath::SaturatingSub(now, startTime) / kDayMs);
 }
 
 std::vector<std::vector<Active30Model::Task>> Active30Model::GetListByColor(int32_t color) const {

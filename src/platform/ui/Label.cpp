@@ -57,7 +57,7 @@ std::string Label::StripColorTags(std::string_view text) {
   return out;
 }
 
-std::string Label::printedText() const { return supportEncoding ? StripColorTags(text) : text; }
+std::string Label::printedText() const { return ShownUtf8(supportEncoding ? StripColorTags(text) : text); }
 
 Label::FontLoader Label::SetFontLoader(FontLoader loader) { return std::exchange(Loader(), std::move(loader)); }
 const Label::FontLoader& Label::fontLoader() { return Loader(); }

@@ -15,9 +15,10 @@ struct Unit {
   size_t begin = 0;
   size_t length = 0;
   bool symbol = false;
+  bool wellFormed = true;
 };
 
-// Invalid bytes count as one character each, so nothing is lost.
+// An ill-formed sequence is one U+FFFD, so nothing is lost and nothing after it is swallowed.
 std::vector<Unit> Decode(std::string_view text, bool encoding) {
   std::vector<Unit> units;
   units.reserve(text.size());
@@ -29,12 +30,9 @@ std::vector<Unit> Decode(std::string_view text, bool encoding) {
         continue;
       }
     }
-    auto b = static_cast<unsigned char>(text[i]);
-    size_t n = Utf8Length(text, i);
-    char32_t c = n == 1 ? b : (b & (0x7f >> n));
-    for (size_t k = 1; k < n; ++k) c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3f);
-    units.push_back({c, i, n, false});
-    i += n;
+    const Utf8Char c = DecodeUtf8(text, i);
+    units.push_back({c.code, i, c.length, false, c.wellFormed});
+    i += c.length;
   }
   return units;
 }
@@ -56,11 +54,59 @@ bool IsColorOpen(std::string_view symbol) { return symbol.size() == 8; }
 
 }  // namespace
 
-size_t Utf8Length(std::string_view text, size_t at) {
-  if (at >= text.size()) return 0;
-  auto b = static_cast<unsigned char>(text[at]);
-  size_t n = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 1;
-  return at + n > text.size() ? 1 : n;
+Utf8Char DecodeUtf8(std::string_view text, size_t at) {
+  if (at >= text.size()) return {};
+  const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
+  const unsigned char lead = byte(at);
+  if (lead < 0x80) return {lead, 1, true};
+  size_t continuations = 0;
+  char32_t code = 0;
+  // The range of the first continuation byte rules out overlong forms, surrogates and values
+  // past U+10FFFF; the others are 80..BF.
+  unsigned char low = 0x80;
+  unsigned char high = 0xBF;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    continuations = 1;
+    code = lead & 0x1F;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    continuations = 2;
+    code = lead & 0x0F;
+    if (lead == 0xE0) low = 0xA0;
+    if (lead == 0xED) high = 0x9F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    continuations = 3;
+    code = lead & 0x07;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;
+  } else {
+    return {kReplacementCharacter, 1, false};
+  }
+  size_t length = 1;
+  for (; length <= continuations; ++length) {
+    if (at + length >= text.size()) return {kReplacementCharacter, length, false};
+    const unsigned char next = byte(at + length);
+    if (next < low || next > high) return {kReplacementCharacter, length, false};
+    code = (code << 6) | (next & 0x3F);
+    low = 0x80;
+    high = 0xBF;
+  }
+  return {code, length, true};
+}
+
+size_t Utf8Length(std::string_view text, size_t at) { return DecodeUtf8(text, at).length; }
+
+std::string ShownUtf8(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size();) {
+    const Utf8Char c = DecodeUtf8(text, i);
+    if (c.wellFormed)
+      out.append(text.substr(i, c.length));
+    else
+      out.append(kReplacementUtf8);
+    i += c.length;
+  }
+  return out;
 }
 
 float Font::Advance(char32_t c, int fontSize) const {
@@ -165,7 +211,7 @@ bool WrapText(std::string_view source, std::string& out, const Font* font, int f
       for (std::string_view c : openColors) out.append(c);
     for (size_t k = from; k < to; ++k) {
       std::string_view piece = source.substr(units[k].begin, units[k].length);
-      out.append(piece);
+      out.append(units[k].wellFormed ? piece : kReplacementUtf8);
       if (o.wrapLineColors && units[k].symbol) {
         if (IsColorOpen(piece))
           openColors.push_back(piece);

@@ -29,8 +29,28 @@ struct Font {
   static std::shared_ptr<const Font> Parse(std::string_view text, std::string name, std::string* error = nullptr);
 };
 
-// Bytes of the UTF-8 character at `at` (1 for a byte that starts none); 0 at the end.
+// Stored and received text may hold bytes that are no UTF-8; a label shows such a sequence as
+// one U+FFFD, never letting it swallow the bytes after it (a "[" that starts markup).
+inline constexpr char32_t kReplacementCharacter = 0xFFFD;
+inline constexpr std::string_view kReplacementUtf8 = "\xEF\xBF\xBD";
+
+struct Utf8Char {
+  char32_t code = 0;  // kReplacementCharacter for an ill-formed sequence
+  size_t length = 0;  // bytes taken; 0 only at the end of the text
+  bool wellFormed = true;
+};
+
+// The character at `at`. An ill-formed sequence (a stray continuation byte, a lead byte that
+// starts none, a lead byte without all its continuation bytes, an overlong form, a surrogate,
+// a value past U+10FFFF) is one U+FFFD over its longest start that could still have become a
+// character, at least one byte: the byte that breaks it starts the next character.
+Utf8Char DecodeUtf8(std::string_view text, size_t at);
+
+// Bytes of the UTF-8 character at `at`, as DecodeUtf8 takes them; 0 at the end.
 size_t Utf8Length(std::string_view text, size_t at);
+
+// `text` with each ill-formed sequence replaced by U+FFFD, as a label shows it.
+std::string ShownUtf8(std::string_view text);
 
 // The advance of `c` with `font`, or the built-in rule without one.
 float CharAdvance(const Font* font, char32_t c, int fontSize);

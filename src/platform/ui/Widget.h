@@ -111,9 +111,10 @@ class Label : public Widget {
   // The font text is measured with; loads the stored name when there is no dynamic font.
   const Font* activeFont();
 
-  // The text as printed: the tags removed when `supportEncoding` is on.
+  // The text as printed: the tags removed when `supportEncoding` is on, each ill-formed UTF-8
+  // sequence one U+FFFD.
   std::string printedText() const;
-  // The text wrapped as the label shows it, markup kept.
+  // The text wrapped as the label shows it, markup kept, ill-formed UTF-8 as U+FFFD.
   std::string processedText();
   // The toolkit's wrapping into this label's width and lines, and the same with the Chinese
   // line-breaking rule; each tells whether the whole text fit.

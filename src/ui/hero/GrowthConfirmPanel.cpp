@@ -48,16 +48,15 @@ template <class Self>
 Prefab::Node GrowthConfirmPanel<Self>::Root(const char* name, int32_t intPanelId) {
   VEYRUN_HOTFIX_OF(Self, &GrowthConfirmPanel::Root, name, intPanelId);
   using namespace Prefab;
-  return std::move(Node(name)
-                       .Add(Panel(0))
-                       .Add(Script<Self>([name = std::string(name), intPanelId](Self& panel) {
-                         panel.panelIdString = name;
-                         panel.intPanelId = intPanelId;
-                       }))
-                       .Children({Node("BtnCloseBg")
-                                      .Add(Prefab::Widget().Size(1280, 720))
-                                      .Add(Button())
-                                      .Bind(&BasePanel::btnCloseBgs)}));
+  return std::move(
+      Node(name)
+          .Add(Panel(0))
+          .Add(Script<Self>([name = std::string(name), intPanelId](Self& panel) {
+            panel.panelIdString = name;
+            panel.intPanelId = intPanelId;
+          }))
+          .Children(
+              {Node("BtnCloseBg").Add(Prefab::Widget().Size(1280, 720)).Add(Button()).Bind(&BasePanel::btnCloseBgs)}));
 }
 
 template <class Self>
@@ -67,13 +66,18 @@ Prefab::Node GrowthConfirmPanel<Self>::Step(int index, float iconSize, float nam
   using P = GrowthConfirmPanel;
   const bool before = index == 1;
   const std::string s = std::to_string(index);
-  return std::move(Node("weiJie" + s).At(before ? -160 : 160, 200).Children({
-      Node("imgWeiJie" + s).Add(Sprite().Size(iconSize, iconSize), before ? &P::imgWeiJie1 : &P::imgWeiJie2),
-      Node("txtWeiJie" + s).At(0, nameY).Add(Prefab::Label().Size(160, 30), before ? &P::txtWeiJie1 : &P::txtWeiJie2),
-      Node("txtWeiJieLevel" + s)
-          .At(0, 10)
-          .Add(Prefab::Label().Size(40, 30), before ? &P::txtWeiJieLevel1 : &P::txtWeiJieLevel2),
-  }));
+  return std::move(
+      Node("weiJie" + s)
+          .At(before ? -160 : 160, 200)
+          .Children({
+              Node("imgWeiJie" + s).Add(Sprite().Size(iconSize, iconSize), before ? &P::imgWeiJie1 : &P::imgWeiJie2),
+              Node("txtWeiJie" + s)
+                  .At(0, nameY)
+                  .Add(Prefab::Label().Size(160, 30), before ? &P::txtWeiJie1 : &P::txtWeiJie2),
+              Node("txtWeiJieLevel" + s)
+                  .At(0, 10)
+                  .Add(Prefab::Label().Size(40, 30), before ? &P::txtWeiJieLevel1 : &P::txtWeiJieLevel2),
+          }));
 }
 
 template <class Self>

@@ -45,9 +45,9 @@ class HeroVo;
 
 // What tells the screens apart.
 struct GrowthConfirmForm {
-  bool baseStart = false;         // the base start step runs (the screen counts as started)
-  bool closesOnSend = false;      // closes as soon as the request is out
-  const char* sound = nullptr;    // played by the confirm, on channel 1
+  bool baseStart = false;       // the base start step runs (the screen counts as started)
+  bool closesOnSend = false;    // closes as soon as the request is out
+  const char* sound = nullptr;  // played by the confirm, on channel 1
 };
 
 template <class Self>

@@ -6,6 +6,7 @@
 #include "base/EventCenter.h"
 #include "base/EventSubscriptions.h"
 #include "base/HotFix.h"
+#include "base/IntMath.h"
 #include "core/DataPool.h"
 #include "core/GameMain.h"
 #include "core/defines/GameEventTypeDefine.h"
@@ -113,7 +114,7 @@ bool Shown(const Engine::Ref<Engine::GameObject>& object) {
 
 int64_t MobileADDeadline() {
   const RoleVo* role = ModelOf(&ModelSet::roleVo);
-  return (role ? role->createTime : 0) + G::kMobileADWindowMs;
+  return IntMath::SaturatingAdd(role ? role->createTime : 0, G::kMobileADWindowMs);
 }
 
 // A bound phone whose reward is still unclaimed keeps the button after the window.

@@ -8,6 +8,7 @@
 #include "core/defines/Opcodes.h"
 #include "framework/assets/ResourcePathStartDefine.h"
 #include "framework/prefab/Prefab.h"
+#include "framework/tools/UITool.h"
 #include "framework/tools/text/AITool.h"
 #include "framework/ui/PanelId.h"
 #include "framework/ui/UIManager.h"
@@ -207,7 +208,7 @@ void RoleInfoBar::OnRoleInfo(const Payload& obj) {
   const RoleVo& role = model ? *model : fresh;
   const StaticZhuJueWeiJieVo* rank = role.weijie.get();
 
-  SetText(txtName, role.roleName == role.roleId ? std::string(kUnnamed) : role.roleName);
+  SetText(txtName, role.roleName == role.roleId ? std::string(kUnnamed) : UITool::EscapeMarkup(role.roleName));
   if (Ui::Sprite* emblem = imgWeiJie.Get()) {
     emblem->spriteName = AITool::GetWeiJieIcon(rank ? rank->lLevel : 0);
     Ui::Atlases::MakePixelPerfect(*emblem);

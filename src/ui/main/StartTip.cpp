@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <limits>
 #include <memory>
 #include <optional>
 #include <typeindex>
@@ -10,6 +9,7 @@
 #include "base/BoundCallback.h"
 #include "base/EventCenter.h"
 #include "base/HotFix.h"
+#include "base/IntMath.h"
 #include "base/LocalStorage.h"
 #include "base/TimeLine.h"
 #include "battle/core/BattleMath.h"
@@ -282,9 +282,7 @@ StartTip::Prompt StartTip::CheckGuaJi() {
   const WuJinModel* tower = ModelOf(&ModelSet::wujinModel);
   if (!tower || !SystemOpen(PANEL_ID::WuJinPanel)) return nullptr;
   // 64-bit milliseconds: a long absence must not wrap into a negative idle time.
-  int64_t away = 0;
-  if (__builtin_sub_overflow(Now(), tower->lastGuaJiTime, &away))
-    away = tower->lastGuaJiTime < 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+  const int64_t away = IntMath::SaturatingSub(Now(), tower->lastGuaJiTime);
   const int64_t idle = tower->guajiOverSecond + away / 1000;
   if (idle < guaJiTipTime) return nullptr;
   return OpenPrompt(PANEL_ID::WuJinGuaJiPanel,

@@ -204,6 +204,12 @@ TEST_F(ServerSelectPanelTest, ABarShowsItsOneOrTwoServersAndRowDataOfAnotherKind
   bar->cell0->Create(Payload(7));
   EXPECT_EQ(bar->cell0->txtName->text, "S2");
   EXPECT_TRUE(log->Contains("ServerListCell: row data without a server"));
+
+  // The role's name is the player's own text: printed as typed.
+  for (const char* name : {"[ff0000]红名[-]", "[00]淡", "[-]"}) {
+    bar->Create(Payload::Of(std::vector<ServerCellData>{{server(1), nullptr, name, 5, 0}}));
+    EXPECT_EQ(bar->cell0->txtRoleName->printedText(), name);
+  }
   Engine::Object::Destroy(go);
 }
 

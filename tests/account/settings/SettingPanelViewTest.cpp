@@ -22,6 +22,7 @@ TEST_F(SettingPanelTest, NameRenameButtonAndBindButtonFollowTheAccount) {
       {"勇者", "qui12345678lo", 0, "勇者", true, false},
       {"勇者", "xui1234567lo", 0, "勇者", true, false},
       {"勇者", "qui1234567lo", 3, "勇者", true, false},
+      {"[-]红[00]", "qui1234567lo", 0, "[-]红[00]", true, true},  // printed as typed
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.roleName + " " + c.userName + " on " + std::to_string(c.platId));
@@ -29,7 +30,10 @@ TEST_F(SettingPanelTest, NameRenameButtonAndBindButtonFollowTheAccount) {
     main->userName = c.userName;
     main->platId = c.platId;
     ASSERT_NE(OpenSettings(), nullptr);
-    EXPECT_EQ(screen->txtName->text, c.shownName);
+    EXPECT_EQ(screen->txtName->printedText(), c.shownName);
+    if (c.shownName.find('[') == std::string::npos) {
+      EXPECT_EQ(screen->txtName->text, c.shownName);
+    }
     EXPECT_EQ(Visible(screen->btnEditName), c.rename);
     EXPECT_EQ(Visible(screen->btnBangDing), c.bind);
     EXPECT_EQ(c.platId == 3, !screen->btnBangDing);
@@ -45,6 +49,9 @@ TEST_F(SettingPanelTest, RoleMessagesRefreshTheView) {
     role().roleName = "新名" + std::to_string(code);
     bus.CallEvent(code);
     EXPECT_EQ(screen->txtName->text, role().roleName);
+    role().roleName = "[-]名[00]";  // eight characters: short enough to show
+    bus.CallEvent(code);
+    EXPECT_EQ(screen->txtName->printedText(), role().roleName);
   }
 }
 

@@ -329,9 +329,10 @@ namespace Veyrun {
 namespace {
 
 // Player text shows exactly as typed on a label that reads markup, at the width of the plain
-// text, while the emoji tags asked for stay as they are.
+// text, while the emoji tags asked for stay as they are, unless the label would read them as
+// markup (a table may code an emoji "[00]", "[ff0000]" or "[-]").
 TEST(UIToolEscapeMarkup, PlayerTextShowsAsTypedAndOnlyEmojiTagsStay) {
-  const std::vector<std::string> emoji = {"[x]", "[微笑]"};
+  const std::vector<std::string> emoji = {"[x]", "[微笑]", "[00]", "[ff0000]", "[-]"};
   struct Case {
     std::string typed;
     std::string printed;  // what the label shows
@@ -345,6 +346,8 @@ TEST(UIToolEscapeMarkup, PlayerTextShowsAsTypedAndOnlyEmojiTagsStay) {
       {"[", "["},
       {"[[ff0000]", "[[ff0000]"},
       {"", ""},
+      {"[00]淡[-]", "[00]淡[-]"},
+      {"[-][x]", "[-][x]"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);

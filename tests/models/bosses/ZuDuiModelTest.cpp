@@ -1,4 +1,5 @@
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,20 @@ TEST_F(ZuDuiModelTest, TasksMapsAndTheLeaveTimeComeFromTheDailyResponse) {
   for (const Case& c : {Case{5, 205}, Case{3, 101}, Case{4, 0}}) EXPECT_EQ(squad().GetMapHero(c.map), c.hero) << c.map;
   ASSERT_NE(squad().GetTask(1), nullptr);
   EXPECT_EQ(squad().GetTask(1)->workHeroTemplateIds, (std::vector<int32_t>{101}));
+
+  // The leave time may be any 64-bit value: one a day from the range's start stays at the start.
+  constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
+  constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+  const struct {
+    int64_t leave, outGroupTime;
+  } edges[] = {{kMin, kMin}, {kMin + 86400000 - 1, kMin}, {kMin + 86400000, kMin}, {kMax, kMax - 86400000}};
+  for (const auto& e : edges) {
+    tasks["i"] = e.leave;
+    ASSERT_TRUE(squad().UpdateTask(tasks));
+    EXPECT_EQ(squad().outGroupTime, e.outGroupTime) << e.leave;
+  }
+  tasks["i"] = 1700000000000;
+  ASSERT_TRUE(squad().UpdateTask(tasks));
 
   Json shorter = Tasks();
   shorter["f"] = {101};

@@ -1,3 +1,4 @@
+#include <limits>
 #include <memory>
 #include <string>
 #include <utility>
@@ -93,6 +94,13 @@ TEST_F(WeeklyArenaModelsTest, TheFormationLocksFromThursdayToFridayEveningOnceTh
     model.zzTime = c.zzTime;
     EXPECT_EQ(model.CheckLockBuZhen(), c.locked) << c.label;
   }
+  // An opening time at either end of the range: opened long ago, or not yet.
+  now = kThursday14Noon;
+  model.bzTime = model.zzTime = 1;
+  role.kaifuTime = std::numeric_limits<int64_t>::min();
+  EXPECT_TRUE(model.CheckLockBuZhen());
+  role.kaifuTime = std::numeric_limits<int64_t>::max();
+  EXPECT_FALSE(model.CheckLockBuZhen());
 }
 
 TEST_F(WeeklyArenaModelsTest, Response1100ReadsEveryKeyItCan) {

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +26,7 @@
 #include "models/role/RoleVo.h"
 #include "models/role/SystemOpenModel.h"
 #include "platform/engine/objects/GameObject.h"
+#include "platform/engine/objects/Object.h"
 #include "platform/engine/objects/Transform.h"
 #include "platform/ui/Widget.h"
 #include "support/WholeRoleInfo.h"
@@ -231,6 +233,31 @@ TEST_F(MainBtnGroupTest, PhoneBindingEndsExactlySeventyTwoHoursAfterCreation) {
   EXPECT_EQ(Block(g)[5], "btnZhanLing@-45,-135") << "the block closed up";
   Raise(Opcodes::RESPONSE_ROLE_INFO);
   EXPECT_FALSE(button.Active()) << "the role answer agrees";
+}
+
+// The role's creation time may be any 64-bit value: a window that would end past the end of the
+// range lasts to its end.
+TEST_F(MainBtnGroupTest, PhoneBindingWindowAtTheEdgesOfTheTimeRange) {
+  const struct {
+    int64_t createTime;
+    const char* countDown;  // "" when the button is hidden
+  } cases[] = {
+      // (2^63 - 1 - now) ms in hours, minutes and seconds.
+      {std::numeric_limits<int64_t>::max(), "2562047313075:12:55\n后结束"},
+      {std::numeric_limits<int64_t>::max() - kWindow + 1, "2562047313075:12:55\n后结束"},
+      {std::numeric_limits<int64_t>::min(), ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.createTime);
+    models->roleVo->createTime = c.createTime;
+    UiObject g = Make();
+    UiObject button = g.Find("widget2/btnMobileAD");
+    EXPECT_EQ(button.Active(), *c.countDown != 0);
+    if (*c.countDown) {
+      EXPECT_EQ(button.Find("txtMobileADTime").Text(), c.countDown);
+    }
+    Engine::Object::DestroyImmediate(g.get());
+  }
 }
 
 TEST_F(MainBtnGroupTest, BoundPhoneWithUnclaimedRewardKeepsTheButtonUntilTheRewardIsClaimed) {

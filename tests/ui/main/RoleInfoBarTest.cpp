@@ -62,6 +62,21 @@ TEST_F(RoleInfoBarTest, AnUnnamedRoleShowsDravikAndItsChosenNameOnceNamed) {
   EXPECT_EQ(Name(), "Kara");
 }
 
+// The name is the player's own text: the label prints it as typed, markup and all; a name
+// without a "[" reaches the label unchanged.
+TEST_F(RoleInfoBarTest, TheNamePrintsAsTyped) {
+  bar = CreateBar();
+  ASSERT_NE(bar, nullptr);
+  for (const char* name : {"[ff0000]红名[-]<b>#R0</b>", "[00]淡", "a[-]b", "[[ffffff][-]", "Kara<b>"}) {
+    SCOPED_TRACE(name);
+    RespondRole({{"b", "r1"}, {"c", name}});
+    EXPECT_EQ(bar->txtName->printedText(), name);
+    if (std::string(name).find('[') == std::string::npos) {
+      EXPECT_EQ(Name(), name);
+    }
+  }
+}
+
 TEST_F(RoleInfoBarTest, RankEmblemSubLevelNameAndExperienceComeFromTheRankRow) {
   Ui::Atlases::DeclareSpriteSize(RoleInfoBar::kAtlas, "WEIJIE_02", 44, 46);
   bar = CreateBar();

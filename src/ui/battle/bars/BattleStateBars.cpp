@@ -16,6 +16,7 @@
 #include "core/defines/GameEventTypeDefine.h"
 #include "framework/prefab/Prefab.h"
 #include "framework/tools/Tools.h"
+#include "framework/tools/UITool.h"
 #include "framework/tools/text/AITool.h"
 #include "framework/tools/text/PublicTool.h"
 #include "models/ModelSet.h"
@@ -120,13 +121,14 @@ int64_t OwnPower(const BuZhenVo* buZhen, bool withAlly) {
 void ShowPlayerName(const Engine::Ref<Ui::Label>& label) {
   const RoleVo* role = ModelOf(&ModelSet::roleVo);
   const bool named = role && role->roleId != role->roleName;
-  SetText(label, named ? role->roleName : kUnnamed);
+  SetText(label, named ? UITool::EscapeMarkup(role->roleName) : kUnnamed);
   SetShown(label, named);
 }
 
-std::string RoleName() {
+// The player's name for a label: player-written, so escaped.
+std::string ShownRoleName() {
   const RoleVo* role = ModelOf(&ModelSet::roleVo);
-  return role ? role->roleName : std::string();
+  return role ? UITool::EscapeMarkup(role->roleName) : std::string();
 }
 
 // Tweens a sprite's fill from where it is to `to`.
@@ -254,7 +256,7 @@ void BattleStatePVE::CreateManHuangVideo(std::shared_ptr<BatVideoRoleVo> a, std:
   aroleVo = std::move(a);
   broleVo = std::move(b);
   SetText(txtZhanLi, AITool::ZipNumber(aroleVo->zhanli));
-  SetText(txtName, aroleVo->roleName);
+  SetText(txtName, UITool::EscapeMarkup(aroleVo->roleName));
   SetText(txtEnemyZhanLi, AITool::ZipNumber(broleVo->zhanli));
   SetText(txtGuanKaName, "");
   ifWorking = true;
@@ -335,10 +337,11 @@ void BattleStatePVP::Create(std::shared_ptr<BuZhenVo> buZhen, std::shared_ptr<PV
   buZhenVo = std::move(buZhen);
   pvpRoleVo = std::move(pvpRole);
   SetText(txtZhanLi, AITool::ZipNumber(OwnPower(buZhenVo.get(), false)));
-  SetText(txtName, RoleName());
+  SetText(txtName, ShownRoleName());
   SetText(txtZhanLiEnemy, AITool::ZipNumber(pvpRoleVo->zhanli));
   const std::string& enemyName = pvpRoleVo->roleName;
-  SetText(txtNameEnemy, PublicTool::Utf16Length(enemyName) > kMaxEnemyName ? std::string(kNoName) : enemyName);
+  SetText(txtNameEnemy,
+          PublicTool::Utf16Length(enemyName) > kMaxEnemyName ? std::string(kNoName) : UITool::EscapeMarkup(enemyName));
   ifWorking = true;
   ResetCountdown();
 }
@@ -351,9 +354,9 @@ void BattleStatePVP::CreateBattleVideoPVP(std::shared_ptr<BatVideoRoleVo> a, std
   aroleVo = std::move(a);
   broleVo = std::move(b);
   SetText(txtZhanLi, AITool::ZipNumber(aroleVo->zhanli));
-  SetText(txtName, aroleVo->roleName);
+  SetText(txtName, UITool::EscapeMarkup(aroleVo->roleName));
   SetText(txtZhanLiEnemy, AITool::ZipNumber(broleVo->zhanli));
-  SetText(txtNameEnemy, broleVo->roleName);
+  SetText(txtNameEnemy, UITool::EscapeMarkup(broleVo->roleName));
   ifWorking = true;
   ResetCountdown();
   if (TypeOf(batControl) != Type::CAICAIKANZHANDOU) {

@@ -18,6 +18,7 @@
 #include "core/services/GuideCommonManagerBase.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/prefab/Prefab.h"
+#include "framework/tools/UITool.h"
 #include "framework/ui/PanelId.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/_3DSceneManager.h"
@@ -275,7 +276,8 @@ void BuZhenPanel::Init(const Payload& payload) {
   if (BuZhenHeroList* list = buZhenHeroList.Get()) list->battleType = battleType;
   if (BuZhenSkillList* skills = buZhenSkillList.Get()) skills->battleType = battleType;
   nowBuZhenVo = model->GetBuZhenVo(index);
-  if (Ui::Label* name = txtSaveName.Get()) name->text = houTaiWuJin ? "后台挑战" : nowBuZhenVo->name;
+  if (Ui::Label* name = txtSaveName.Get())
+    name->text = houTaiWuJin ? "后台挑战" : UITool::EscapeMarkup(nowBuZhenVo->name);
   model->InitTempBuZhen(index);
   InitModeExtras();
   if (BuZhenScene* scene = buZhenScene.Get()) scene->UpdateAllCell(model->nowTempBuZhenVo->poses);
@@ -593,7 +595,8 @@ void BuZhenPanel::OnBuZhenResponse(const Payload& payload) {
   if (!model || nowIndex == -1) return;
   nowBuZhenVo = model->GetBuZhenVo(nowIndex);
   const bool houTaiWuJin = model->nowBZForHouTai && battleType == BattleTypeDefine::WUJIN;
-  if (Ui::Label* name = txtSaveName.Get()) name->text = houTaiWuJin ? "后台挑战" : nowBuZhenVo->name;
+  if (Ui::Label* name = txtSaveName.Get())
+    name->text = houTaiWuJin ? "后台挑战" : UITool::EscapeMarkup(nowBuZhenVo->name);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -12,6 +12,7 @@
 #include "core/defines/Opcodes.h"
 #include "core/packets/FormationPackets.h"
 #include "framework/prefab/Prefab.h"
+#include "framework/tools/UITool.h"
 #include "framework/ui/PanelId.h"
 #include "framework/ui/UIManager.h"
 #include "models/formation/BuZhenVo.h"
@@ -252,7 +253,7 @@ void BuZhenSaveCell::Create(std::shared_ptr<BuZhenVo> vo, int32_t index, int32_t
   ShowObject(btnName, true);
   const bool selected = buzhenVo->index == nowIndex;
   if (Ui::Label* label = txtName.Get()) {
-    label->text = buzhenVo->name;
+    label->text = UITool::EscapeMarkup(buzhenVo->name);
     label->applyGradient = true;
     label->gradientTop = selected ? selectColor1 : unselectColor1;
     label->gradientBottom = selected ? selectColor2 : unselectColor2;

@@ -4,6 +4,7 @@
 
 #include "base/EventCenter.h"
 #include "base/HotFix.h"
+#include "base/IntMath.h"
 #include "base/TimeLine.h"
 #include "core/defines/GameEventTypeDefine.h"
 #include "framework/audio/AudioManager.h"
@@ -168,7 +169,7 @@ void GetRewardPanel::PlayAnim(float delay) {
     weiJieList.push_back(*row);
     if (row->exp < remaining + carried) {
       remaining = remaining + carried - row->exp;
-      row = RankRow(row->level + 1);
+      row = RankRow(IntMath::WrappingAdd(row->level, 1));
     } else {
       remaining = 0;
     }

@@ -5,6 +5,7 @@
 #include "base/EventCenter.h"
 #include "base/EventSubscriptions.h"
 #include "base/HotFix.h"
+#include "base/IntMath.h"
 #include "core/GameMain.h"
 #include "core/defines/Opcodes.h"
 #include "core/defines/ResourceType.h"
@@ -181,7 +182,7 @@ HoldToUpgrade::Host HeroShenQiComponent::MakeHost() {
       const StaticHeroShenQiUpVo& row = rows[i];
       if (row.level < from || heroVo->level < row.openLevel) continue;
       // The top row has no level beyond it to pay for.
-      if (!ShenQiDisplay::Row(row.level + 1)) continue;
+      if (!ShenQiDisplay::Row(IntMath::WrappingAdd(row.level, 1))) continue;
       if (!step(row.needResources)) return;
     }
   };
@@ -251,7 +252,7 @@ void HeroShenQiComponent::ShowView(const Payload& unused) {
   ShowObject(objOpen, hero->shenqi >= 1);
   ShowObject(objClose, hero->shenqi == 0);
   staticHeroShenQiUpVo = ShenQiDisplay::Row(hero->shenqi);
-  nextHeroShenQiUpVo = ShenQiDisplay::Row(hero->shenqi + 1);
+  nextHeroShenQiUpVo = ShenQiDisplay::Row(IntMath::WrappingAdd(hero->shenqi, 1));
   ShowObject(ptTiSheng, false);
   const StaticHeroShenQiUpVo* now = staticHeroShenQiUpVo;
   if (!now) {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/HotFix.h"
+#include "base/IntMath.h"
 #include "core/GameMain.h"
 #include "core/packets/HeroPackets.h"
 #include "framework/prefab/Prefab.h"
@@ -45,15 +46,15 @@ std::vector<AttributeVo> HeroShenQiJinJieConfirmPanel::Gains() const {
 
 void HeroShenQiJinJieConfirmPanel::ShowView() {
   VEYRUN_HOTFIX(&HeroShenQiJinJieConfirmPanel::ShowView, this);
-  nextWeiJieVo = nowWeiJieVo ? ShenQiDisplay::Row(nowWeiJieVo->level + 1) : nullptr;
+  nextWeiJieVo = nowWeiJieVo ? ShenQiDisplay::Row(IntMath::WrappingAdd(nowWeiJieVo->level, 1)) : nullptr;
   if (nowWeiJieVo && !nextWeiJieVo)
     Engine::Debug::LogError("HeroShenQiJinJieConfirmPanel: no artifact level row " +
-                            std::to_string(nowWeiJieVo->level + 1) + "; no gains shown");
+                            std::to_string(IntMath::WrappingAdd(nowWeiJieVo->level, 1)) + "; no gains shown");
   int index = 1;
   for (const StaticHeroShenQiUpVo* row : {nowWeiJieVo, nextWeiJieVo}) {
     if (row)
-      ShowStep(index, AITool::GetWeiJieIcon(row->lLevel), AITool::GetWeiJie(row->lLevel) + "+" + std::to_string(row->sLevel),
-               std::to_string(row->sLevel));
+      ShowStep(index, AITool::GetWeiJieIcon(row->lLevel),
+               AITool::GetWeiJie(row->lLevel) + "+" + std::to_string(row->sLevel), std::to_string(row->sLevel));
     ++index;
   }
   ShowGainRows(heroVo, Gains());

@@ -6,6 +6,7 @@
 
 #include "base/EventSubscriptions.h"
 #include "base/HotFix.h"
+#include "base/IntMath.h"
 #include "core/GameMain.h"
 #include "core/defines/Opcodes.h"
 #include "core/defines/ResourceType.h"
@@ -152,7 +153,7 @@ void HeroShenQiPanel::ShowView(const Payload& unused) {
   HeroVo* hero = heroVo;
   if (!hero) return;
   staticHeroShenQiUpVo = ShenQiDisplay::Row(hero->shenqi);
-  nextHeroShenQiUpVo = staticHeroShenQiUpVo ? ShenQiDisplay::Row(hero->shenqi + 1) : nullptr;
+  nextHeroShenQiUpVo = staticHeroShenQiUpVo ? ShenQiDisplay::Row(IntMath::WrappingAdd(hero->shenqi, 1)) : nullptr;
   const StaticHeroShenQiUpVo* now = staticHeroShenQiUpVo;
   const StaticHeroShenQiUpVo* next = nextHeroShenQiUpVo;
   if (now && next) {

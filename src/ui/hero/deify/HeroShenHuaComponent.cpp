@@ -5,6 +5,7 @@
 
 #include "base/EventSubscriptions.h"
 #include "base/HotFix.h"
+#include "base/IntMath.h"
 #include "base/NumberFormat.h"
 #include "core/GameMain.h"
 #include "core/defines/GameEventTypeDefine.h"
@@ -251,7 +252,7 @@ void HeroShenHuaComponent::ShowView(const Payload& unused) {
   VEYRUN_HOTFIX(&HeroShenHuaComponent::ShowView, this, unused);
   if (!Active() || !heroVo) return;
   nowShenHuaVo = ShenHuaTool::Row(heroVo->shenhua);
-  nextShenHuaVo = nowShenHuaVo ? ShenHuaTool::Row(heroVo->shenhua + 1) : nullptr;
+  nextShenHuaVo = nowShenHuaVo ? ShenHuaTool::Row(IntMath::WrappingAdd(heroVo->shenhua, 1)) : nullptr;
   if (!nowShenHuaVo)
     Debug::LogError("HeroShenHuaComponent: hero " + std::to_string(heroVo->index) + " has deification level " +
                     std::to_string(heroVo->shenhua) + " without a table row; shown at the top");

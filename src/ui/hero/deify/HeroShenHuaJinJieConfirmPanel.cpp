@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/HotFix.h"
+#include "base/IntMath.h"
 #include "core/GameMain.h"
 #include "core/packets/HeroPackets.h"
 #include "framework/prefab/Prefab.h"
@@ -61,10 +62,10 @@ std::vector<AttributeVo> HeroShenHuaJinJieConfirmPanel::Gains() const {
 
 void HeroShenHuaJinJieConfirmPanel::ShowView() {
   VEYRUN_HOTFIX(&HeroShenHuaJinJieConfirmPanel::ShowView, this);
-  nextWeiJieVo = nowWeiJieVo ? ShenHuaTool::Row(nowWeiJieVo->level + 1) : nullptr;
+  nextWeiJieVo = nowWeiJieVo ? ShenHuaTool::Row(IntMath::WrappingAdd(nowWeiJieVo->level, 1)) : nullptr;
   if (nowWeiJieVo && !nextWeiJieVo)
     Debug::LogError("HeroShenHuaJinJieConfirmPanel: no deification row for level " +
-                    std::to_string(nowWeiJieVo->level + 1));
+                    std::to_string(IntMath::WrappingAdd(nowWeiJieVo->level, 1)));
   SetText(txtPercent1, nowWeiJieVo ? std::to_string(ShenHuaTool::Percent(*nowWeiJieVo)) + "%" : "");
   SetText(txtPercent2, nextWeiJieVo ? std::to_string(ShenHuaTool::Percent(*nextWeiJieVo)) + "%" : "");
   ShowGainRows(heldHero_.Get(), Gains());

@@ -2,6 +2,7 @@
 
 #include "base/EventSubscriptions.h"
 #include "base/HotFix.h"
+#include "base/IntMath.h"
 #include "core/DataPool.h"
 #include "core/GameMain.h"
 #include "core/defines/Opcodes.h"
@@ -183,7 +184,7 @@ HoldToUpgrade::Host EquipInfoItem::MakeHost() {
   h.reArmCode = Opcodes::RESPONSE_ROLE_HERO_INFO;
   h.atTop = [this] {
     const StaticEquipVo* row = CurrentRow();
-    return !row || !RowOf(row->level + 1);
+    return !row || !RowOf(IntMath::WrappingAdd(row->level, 1));
   };
   h.gateMet = [this] {
     const StaticEquipVo* row = CurrentRow();
@@ -208,7 +209,7 @@ HoldToUpgrade::Host EquipInfoItem::MakeHost() {
   };
   h.needsConfirm = [this] {
     const StaticEquipVo* row = CurrentRow();
-    const StaticEquipVo* next = row ? RowOf(row->level + 1) : nullptr;
+    const StaticEquipVo* next = row ? RowOf(IntMath::WrappingAdd(row->level, 1)) : nullptr;
     const bool need = next && next->lLevel > row->lLevel;
     // The control leaves a confirmation out during a forced guide; equipment asks there too.
     if (need && HoldToUpgrade::InForcedGuide()) {
@@ -338,7 +339,7 @@ void EquipInfoItem::Show() {
   if (Ui::Sprite* badge = imgWeiJie.Get()) badge->spriteName = GetWeiJieIcon(row->lLevel);
   SetText(txtJie, std::to_string(row->sLevel));
   ShowBars();
-  nextEquipVo = RowOf(row->level + 1);
+  nextEquipVo = RowOf(IntMath::WrappingAdd(row->level, 1));
   UpdateCost({});
 }
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/HotFix.h"
+#include "base/IntMath.h"
 #include "core/GameMain.h"
 #include "core/packets/HeroPackets.h"
 #include "framework/prefab/Prefab.h"
@@ -40,15 +41,17 @@ void HeroEquipJinJieConfirmPanel::ShowView() {
   VEYRUN_HOTFIX(&HeroEquipJinJieConfirmPanel::ShowView, this);
   const StaticDataPool* tables = StaticDataPool::instance;
   const StaticEquipPool* equips = tables ? tables->staticEquipPool.get() : nullptr;
-  nextWeiJieVo = nowWeiJieVo && equips ? equips->GetStaticDataVo(nowWeiJieVo->id, nowWeiJieVo->level + 1) : nullptr;
+  nextWeiJieVo = nowWeiJieVo && equips
+                     ? equips->GetStaticDataVo(nowWeiJieVo->id, IntMath::WrappingAdd(nowWeiJieVo->level, 1))
+                     : nullptr;
   if (nowWeiJieVo && !nextWeiJieVo)
     Engine::Debug::LogError("HeroEquipJinJieConfirmPanel: no equipment row for " + std::to_string(nowWeiJieVo->id) +
-                            " level " + std::to_string(nowWeiJieVo->level + 1));
+                            " level " + std::to_string(IntMath::WrappingAdd(nowWeiJieVo->level, 1)));
   int index = 1;
   for (const StaticEquipVo* row : {nowWeiJieVo, nextWeiJieVo}) {
     if (row)
-      ShowStep(index, AITool::GetWeiJieIcon(row->lLevel), AITool::GetWeiJie(row->lLevel) + "+" + std::to_string(row->sLevel),
-               std::to_string(row->sLevel));
+      ShowStep(index, AITool::GetWeiJieIcon(row->lLevel),
+               AITool::GetWeiJie(row->lLevel) + "+" + std::to_string(row->sLevel), std::to_string(row->sLevel));
     ++index;
   }
   ShowGainRows(heroVo, Gains());

@@ -7,6 +7,7 @@
 #include "base/EventCenter.h"
 #include "base/EventSubscriptions.h"
 #include "base/HotFix.h"
+#include "base/IntMath.h"
 #include "core/GameMain.h"
 #include "core/defines/GameEventTypeDefine.h"
 #include "core/defines/Opcodes.h"
@@ -236,7 +237,8 @@ void HeroShouHuXingConfirmPanel::Create(HeroVo* hero, const StaticHeroShouHuXing
 std::vector<AttributeVo> HeroShouHuXingConfirmPanel::Gains() const {
   VEYRUN_HOTFIX(&HeroShouHuXingConfirmPanel::Gains, this);
   if (!heroVo) return {};
-  const std::vector<AttributeVo> next = Tool::Result(*heroVo, staticHeroShengXingVo, heroVo->shouhuxing + 1);
+  const std::vector<AttributeVo> next =
+      Tool::Result(*heroVo, staticHeroShengXingVo, IntMath::WrappingAdd(heroVo->shouhuxing, 1));
   const std::vector<AttributeVo> now = Tool::Result(*heroVo, staticHeroShengXingVo, heroVo->shouhuxing);
   std::vector<AttributeVo> gains;
   for (const AttributeVo& n : next) {
@@ -250,7 +252,7 @@ void HeroShouHuXingConfirmPanel::ShowView() {
   VEYRUN_HOTFIX(&HeroShouHuXingConfirmPanel::ShowView, this);
   if (closing_ || !heroVo) return;
   nowLevelVo = Tool::NowRow(*heroVo, "HeroShouHuXingConfirmPanel");
-  nextLevelVo = nowLevelVo ? Tool::LevelRow(nowLevelVo->level + 1) : nullptr;
+  nextLevelVo = nowLevelVo ? Tool::LevelRow(IntMath::WrappingAdd(nowLevelVo->level, 1)) : nullptr;
   if (!nextLevelVo) {
     Close();
     return;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/HotFix.h"
+#include "base/IntMath.h"
 #include "core/GameMain.h"
 #include "core/defines/SkillDefine.h"
 #include "core/packets/HeroPackets.h"
@@ -51,7 +52,8 @@ Prefab::Node MainSkillUpConfirmPanel::Describe() {
 void MainSkillUpConfirmPanel::ShowTier(int index, const StaticMainSkillCostVo& row) {
   VEYRUN_HOTFIX(&MainSkillUpConfirmPanel::ShowTier, this, index, row);
   ShowStep(index, AITool::GetWeiJieIcon(row.lLevel),
-           MainSkillTierText::Text(row.lLevel, row.sLevel, MainSkillTierText::kConfirmJoin), std::to_string(row.sLevel));
+           MainSkillTierText::Text(row.lLevel, row.sLevel, MainSkillTierText::kConfirmJoin),
+           std::to_string(row.sLevel));
   if (Ui::Sprite* s = (index == 1 ? imgWeiJie1 : imgWeiJie2).Get()) Ui::Atlases::MakePixelPerfect(*s);
 }
 
@@ -60,12 +62,13 @@ void MainSkillUpConfirmPanel::Create(const StaticMainSkillCostVo& cost, const St
   staticMainSkillCostVo = cost;
   staticMainSkillVo = row;
   const StaticDataPool* tables = StaticDataPool::instance;
-  nextMainSkillCostVo = tables && tables->staticMainSkillCostPool
-                            ? tables->staticMainSkillCostPool->GetStaticDataVoByLevel(cost.id, cost.level + 1)
-                            : nullptr;
+  nextMainSkillCostVo =
+      tables && tables->staticMainSkillCostPool
+          ? tables->staticMainSkillCostPool->GetStaticDataVoByLevel(cost.id, IntMath::WrappingAdd(cost.level, 1))
+          : nullptr;
   if (!nextMainSkillCostVo) {
     Debug::LogError("MainSkillUpConfirmPanel: main skill " + std::to_string(cost.id) + " has no cost row for level " +
-                    std::to_string(cost.level + 1) + "; closed");
+                    std::to_string(IntMath::WrappingAdd(cost.level, 1)) + "; closed");
     ClosePanel(this);
     return;
   }

@@ -8,6 +8,7 @@
 #include "base/EventCenter.h"
 #include "base/EventSubscriptions.h"
 #include "base/HotFix.h"
+#include "base/IntMath.h"
 #include "core/GameMain.h"
 #include "core/defines/GameEventTypeDefine.h"
 #include "core/defines/Opcodes.h"
@@ -249,7 +250,7 @@ void MainSkillUpPanel::UpdateVo(const Payload& unused) {
   if (row) staticMainSkillVo = *row;
   const StaticMainSkillCostPool* costs = CostPool();
   staticMainSkillCostVo = costs ? costs->GetStaticDataVoByLevel(id, level) : nullptr;
-  nextMainSkillCostVo = costs ? costs->GetStaticDataVoByLevel(id, level + 1) : nullptr;
+  nextMainSkillCostVo = costs ? costs->GetStaticDataVoByLevel(id, IntMath::WrappingAdd(level, 1)) : nullptr;
   if (!staticMainSkillCostVo && loggedMissingLevel_ != level) {
     Debug::LogError("MainSkillUpPanel: main skill " + std::to_string(id) + " has no cost row for level " +
                     std::to_string(level) + "; shown at its top, nothing is sent");

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/HotFix.h"
+#include "base/IntMath.h"
 #include "core/GameMain.h"
 #include "core/packets/HeroPackets.h"
 #include "framework/prefab/Prefab.h"
@@ -47,8 +48,9 @@ std::vector<AttributeVo> HeroJinJieConfirmPanel::Increases() const {
   if (!nowWeiJieVo || !nextWeiJieVo) return {};
   const std::vector<AttributeVo> increases = StepGains(nowWeiJieVo->atts, nextWeiJieVo->atts);
   const StaticDataPool* tables = StaticTables();
-  const StaticHeroVo* hero =
-      heroVo && tables && tables->staticHeroPool ? tables->staticHeroPool->GetStaticDataVo(heroVo->templateId) : nullptr;
+  const StaticHeroVo* hero = heroVo && tables && tables->staticHeroPool
+                                 ? tables->staticHeroPool->GetStaticDataVo(heroVo->templateId)
+                                 : nullptr;
   if (!hero) {
     // Without the template there is no multiplier: every amount is 0, the rows still show.
     Debug::LogError("HeroJinJieConfirmPanel: no hero template " + std::to_string(heroVo ? heroVo->templateId : 0));
@@ -61,9 +63,10 @@ void HeroJinJieConfirmPanel::ShowView() {
   VEYRUN_HOTFIX(&HeroJinJieConfirmPanel::ShowView, this);
   const StaticDataPool* tables = StaticTables();
   const StaticHeroWeiJiePool* ranks = tables ? tables->staticHeroWeiJiePool.get() : nullptr;
-  nextWeiJieVo = nowWeiJieVo && ranks ? ranks->GetStaticDataVo(nowWeiJieVo->level + 1) : nullptr;
+  nextWeiJieVo = nowWeiJieVo && ranks ? ranks->GetStaticDataVo(IntMath::WrappingAdd(nowWeiJieVo->level, 1)) : nullptr;
   if (nowWeiJieVo && !nextWeiJieVo)
-    Debug::LogError("HeroJinJieConfirmPanel: no rank row for level " + std::to_string(nowWeiJieVo->level + 1));
+    Debug::LogError("HeroJinJieConfirmPanel: no rank row for level " +
+                    std::to_string(IntMath::WrappingAdd(nowWeiJieVo->level, 1)));
   int index = 1;
   for (const StaticHeroWeiJieVo* row : {nowWeiJieVo, nextWeiJieVo}) {
     if (row) ShowStep(index, AITool::GetWeiJieIcon(row->lLevel), WeiJieText(*row), std::to_string(row->sLevel));

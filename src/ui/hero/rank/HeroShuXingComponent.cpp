@@ -9,6 +9,7 @@
 
 #include "base/EventSubscriptions.h"
 #include "base/HotFix.h"
+#include "base/IntMath.h"
 #include "base/TimeLine.h"
 #include "core/GameMain.h"
 #include "core/defines/Opcodes.h"
@@ -290,7 +291,7 @@ void HeroShuXingComponent::ReadRows() {
   HeroVo* hero = heroVo.Get();
   // Levels above the table's end are looked up as its last row, so the next row rarely lacks.
   staticHeroWeiJieVo = ranks && hero ? ranks->GetStaticDataVo(hero->level) : nullptr;
-  nextWeiJieVo = ranks && hero ? ranks->GetStaticDataVo(hero->level + 1) : nullptr;
+  nextWeiJieVo = ranks && hero ? ranks->GetStaticDataVo(IntMath::WrappingAdd(hero->level, 1)) : nullptr;
 }
 
 void HeroShuXingComponent::LogGap(int32_t kind, int32_t level, const char* what) {
@@ -320,7 +321,7 @@ bool HeroShuXingComponent::AtTop() {
     return true;
   }
   if (!nextWeiJieVo) {
-    LogGap(kGapRank, hero->level + 1, "rank row");
+    LogGap(kGapRank, IntMath::WrappingAdd(hero->level, 1), "rank row");
     return true;
   }
   if (hero->level >= staticHeroVo->maxLevel) return true;

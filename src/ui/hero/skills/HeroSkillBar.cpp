@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/HotFix.h"
+#include "base/IntMath.h"
 #include "core/defines/SkillDefine.h"
 #include "framework/assets/ResourcePathStartDefine.h"
 #include "framework/prefab/Prefab.h"
@@ -107,7 +108,7 @@ void HeroSkillBar::ShowView() {
   if (Ui::Label* open = txtOpen1.Get()) open->gameObject()->SetActive(false);
   AITool::SetImgGrey(gameObject(), false);
   const int32_t level = skillLevelVo ? skillLevelVo->level : row->level;
-  const StaticSkillVo* next = SkillDisplay::Row(row->id, level + 1);
+  const StaticSkillVo* next = SkillDisplay::Row(row->id, IntMath::WrappingAdd(level, 1));
   if (Ui::Label* label = txtOpen2.Get()) {
     label->gameObject()->SetActive(next != nullptr);
     if (next) {

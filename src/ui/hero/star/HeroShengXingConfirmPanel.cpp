@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/HotFix.h"
+#include "base/IntMath.h"
 #include "core/GameMain.h"
 #include "core/packets/HeroPackets.h"
 #include "framework/prefab/Prefab.h"
@@ -122,7 +123,8 @@ void HeroShengXingConfirmPanel::ShowView() {
   VEYRUN_HOTFIX(&HeroShengXingConfirmPanel::ShowView, this);
   const StaticDataPool* tables = StaticDataPool::instance;
   const StaticHeroShengXingPool* stars = tables ? tables->staticHeroShengXingPool.get() : nullptr;
-  nextShengXingVo = nowShengXingVo && stars ? stars->GetStaticDataVo(nowShengXingVo->level + 1) : nullptr;
+  nextShengXingVo =
+      nowShengXingVo && stars ? stars->GetStaticDataVo(IntMath::WrappingAdd(nowShengXingVo->level, 1)) : nullptr;
   if (!nowShengXingVo || !nextShengXingVo) {
     Debug::LogError("HeroShengXingConfirmPanel: no star row after " +
                     std::to_string(nowShengXingVo ? nowShengXingVo->level : -1) + " for hero " +

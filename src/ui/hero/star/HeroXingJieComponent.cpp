@@ -5,6 +5,7 @@
 
 #include "base/EventSubscriptions.h"
 #include "base/HotFix.h"
+#include "base/IntMath.h"
 #include "battle/core/BattleEndReport.h"
 #include "core/GameMain.h"
 #include "core/defines/GameEventTypeDefine.h"
@@ -161,7 +162,7 @@ void HeroXingJieComponent::ShowView(const Payload& unused) {
   UpdateRedpoint({});
   const StaticHeroShengXingPool* stars = Stars();
   staticHeroShengXingVo = stars ? stars->GetStaticDataVo(heroVo->xing) : nullptr;
-  nextHeroShengXingVo = stars ? stars->GetStaticDataVo(heroVo->xing + 1) : nullptr;
+  nextHeroShengXingVo = stars ? stars->GetStaticDataVo(IntMath::WrappingAdd(heroVo->xing, 1)) : nullptr;
   if (!staticHeroShengXingVo) {
     if (loggedGaps_.insert(heroVo->index).second)
       Debug::LogError("HeroXingJieComponent: no star row " + std::to_string(heroVo->xing) + " for hero " +
@@ -182,8 +183,8 @@ void HeroXingJieComponent::ShowView(const Payload& unused) {
   }
   const bool lastRow = &now == &stars->datapool.back();
   if (!lastRow && !nextHeroShengXingVo && loggedGaps_.insert(heroVo->index).second)
-    Debug::LogError("HeroXingJieComponent: no star row " + std::to_string(heroVo->xing + 1) + " after hero " +
-                    std::to_string(heroVo->index) + "'s row; shown at the top");
+    Debug::LogError("HeroXingJieComponent: no star row " + std::to_string(IntMath::WrappingAdd(heroVo->xing, 1)) +
+                    " after hero " + std::to_string(heroVo->index) + "'s row; shown at the top");
   if (lastRow || !nextHeroShengXingVo) {
     ShowTop();
   } else {

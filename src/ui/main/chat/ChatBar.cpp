@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/HotFix.h"
+#include "base/IntMath.h"
 #include "base/NumberParse.h"
 #include "core/DataPool.h"
 #include "core/GameMain.h"
@@ -342,7 +343,7 @@ void ChatBar::ApplyInvitation(const std::string& teamId) {
   DataPool* pool = DataPool::instance;
   if (!team || !pool) return;
   const int64_t now = pool->GetServerTime();
-  if (team->outGroupTime + kDayMs >= now) {
+  if (IntMath::SaturatingAdd(team->outGroupTime, kDayMs) >= now) {
     const MyDateTime left(team->outGroupTime / 1000 - now / 1000 + kDaySeconds, 0);
     Tip(std::to_string(left._hour) + "小时" + std::to_string(left._minute) + "分" + std::to_string(left._seconds) +
         "秒后才可以再次加入小队");

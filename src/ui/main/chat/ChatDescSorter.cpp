@@ -41,14 +41,6 @@ void AppendWithoutControls(std::string& out, std::string_view text) {
   }
 }
 
-char32_t Decode(std::string_view text, size_t at, size_t n) {
-  const auto b = static_cast<unsigned char>(text[at]);
-  if (n == 1) return b;
-  char32_t c = b & (0x7f >> n);
-  for (size_t k = 1; k < n; ++k) c = (c << 6) | (static_cast<unsigned char>(text[at + k]) & 0x3f);
-  return c;
-}
-
 // The pieces of a text run: a new piece at every 14th character; markup symbols of an encoded
 // label are kept whole and take no room. An empty run is one empty piece. `piece(text, width)`.
 template <class OnPiece>
@@ -69,10 +61,11 @@ void ForEachPiece(std::string_view run, bool encoding, const Ui::Font* font, int
       chars = 0;
       width = 0;
     }
-    const size_t n = std::max<size_t>(1, std::min(Ui::Utf8Length(run, i), run.size() - i));
-    width += font ? Ui::CharAdvance(font, Decode(run, i, n), fontSize) : static_cast<float>(fontSize);
+    // An ill-formed sequence is one character and never takes the bytes after it.
+    const Ui::Utf8Char c = Ui::DecodeUtf8(run, i);
+    width += font ? Ui::CharAdvance(font, c.code, fontSize) : static_cast<float>(fontSize);
     ++chars;
-    i += n;
+    i += c.length;
   }
   piece(run.substr(start), width);
 }

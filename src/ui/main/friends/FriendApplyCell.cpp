@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/HotFix.h"
+#include "base/IntMath.h"
 #include "core/DataPool.h"
 #include "core/packets/AccountPackets.h"
 #include "core/services/IUIManager.h"
@@ -60,7 +61,7 @@ void FriendApplyCell::Show(const Payload& data) {
   }
   DataPool* pool = DataPool::instance;
   const int64_t now = pool ? pool->GetServerTime() : 0;
-  time->text = AgoText(now - model->applyTimes[index]);
+  time->text = AgoText(IntMath::SaturatingSub(now, model->applyTimes[index]));
 }
 
 void FriendApplyCell::BtnClick(Engine::GameObject* clicked) {

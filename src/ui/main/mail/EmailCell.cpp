@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/HotFix.h"
+#include "base/IntMath.h"
 #include "core/DataPool.h"
 #include "core/services/IUIManager.h"
 #include "framework/prefab/Prefab.h"
@@ -76,7 +77,7 @@ void EmailCell::Show() {
   UITool::SetWidgetLeft(dropContainer.Get(), shown, 0);
   if (Ui::Label* label = txtTitle.Get()) label->text = EmailTool::Shown(mail, mail.title);
   if (Ui::Label* label = txtSendName.Get()) label->text = EmailTool::Shown(mail, mail.sendName);
-  targetTime = mail.sendTime + EmailTool::kLifeMs;
+  targetTime = IntMath::SaturatingAdd(mail.sendTime, EmailTool::kLifeMs);
   ShowObject(objNew, !mail.read);
   const bool hasReward = !mail.reward.empty();
   ShowObject(objItem, hasReward);

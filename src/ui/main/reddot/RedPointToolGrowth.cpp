@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/HotFix.h"
+#include "base/IntMath.h"
 #include "core/DropVo.h"
 #include "core/defines/ResourceType.h"
 #include "framework/ui/PanelId.h"
@@ -166,7 +167,7 @@ bool RedPointTool::HeroShenHua(const HeroVo& hero) {
   const StaticShenHuaPool* steps = Table(&StaticDataPool::staticShenHuaPool);
   if (!steps) return false;
   const StaticShenHuaVo* row = steps->GetStaticDataVo(hero.shenhua);
-  if (!row || !steps->GetStaticDataVo(hero.shenhua + 1)) return false;
+  if (!row || !steps->GetStaticDataVo(IntMath::WrappingAdd(hero.shenhua, 1))) return false;
   return hero.level >= row->weijie && AffordableStep(row->needResources);
 }
 

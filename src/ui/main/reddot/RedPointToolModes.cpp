@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/HotFix.h"
+#include "base/IntMath.h"
 #include "core/DataPool.h"
 #include "framework/ui/PanelId.h"
 #include "models/AccountMarks.h"
@@ -260,7 +261,7 @@ bool RedPointTool::JiTan() {
   const StaticDataPool* tables = Store();
   const StaticJiTanOpenPool* slots = tables ? tables->staticJiTanOpenPool.get() : nullptr;
   if (!altar || !slots || !Open(Panels::JiTanPanel)) return false;
-  const StaticJiTanOpenVo* next = slots->GetStaticDataVoByOpenNum(altar->openNum + 1);
+  const StaticJiTanOpenVo* next = slots->GetStaticDataVoByOpenNum(IntMath::WrappingAdd(altar->openNum, 1));
   return next && altar->yinglingNum >= next->exp;
 }
 

@@ -8,6 +8,7 @@
 
 #include "base/EventCenter.h"
 #include "base/HotFix.h"
+#include "base/IntMath.h"
 #include "core/DataPool.h"
 #include "framework/ui/PanelId.h"
 #include "models/AccountMarks.h"
@@ -343,7 +344,7 @@ bool RedPointTool::MobileAD() {
   VEYRUN_HOTFIX(&RedPointTool::MobileAD);
   const RoleVo* role = ModelOf(&ModelSet::roleVo);
   if (!role || !DataPool::instance || !Open(Panels::HuoBanTuJianListPanel)) return false;
-  return Now() < role->createTime + kMobileADWindowMs && DataPool::instance->adPhone.empty() &&
+  return Now() < IntMath::SaturatingAdd(role->createTime, kMobileADWindowMs) && DataPool::instance->adPhone.empty() &&
          AccountMarks::ReadInt(AccountMarks::Key("_MobileADRedPoint"), 0) == 0;
 }
 

@@ -376,6 +376,35 @@ TEST_F(BattleStateBarsTest, OwnPowerAndPlayerName) {
   EXPECT_EQ(pvp->txtName->text, "勇者");
 }
 
+// Side names are player-written: every name label prints them as typed, never as markup.
+TEST_F(BattleStateBarsTest, SideNamesPrintAsTyped) {
+  models->roleVo->roleId = "r1";
+  auto* pve = Build<BattleStatePVE>(BattleStatePVE::Describe(), T::FUBEN);
+  auto* pvp = Build<BattleStatePVP>(BattleStatePVP::Describe(), T::JJC);
+  for (const std::string name : {"[abcdef]甲方", "[ff0000]红[-]", "[00]淡", "[-]"}) {
+    SCOPED_TRACE(name);
+    models->roleVo->roleName = name;
+    auto side = [&](int64_t zhanli) {
+      auto vo = std::make_shared<BatVideoRoleVo>();
+      vo->roleName = name;
+      vo->zhanli = zhanli;
+      return vo;
+    };
+    auto opponent = std::make_shared<PVPRoleVo>();
+    opponent->roleName = name;
+    pve->Create(std::make_shared<BuZhenVo>(), std::make_shared<StaticBattleEnemyVo>(), control);
+    EXPECT_EQ(pve->txtName->printedText(), name);
+    pve->CreateManHuangVideo(side(1), side(2), control);
+    EXPECT_EQ(pve->txtName->printedText(), name);
+    pvp->Create(std::make_shared<BuZhenVo>(), opponent, control);
+    EXPECT_EQ(pvp->txtName->printedText(), name);
+    EXPECT_EQ(pvp->txtNameEnemy->printedText(), name);
+    pvp->CreateBattleVideoPVP(side(1), side(2), control);
+    EXPECT_EQ(pvp->txtName->printedText(), name);
+    EXPECT_EQ(pvp->txtNameEnemy->printedText(), name);
+  }
+}
+
 TEST_F(BattleStateBarsTest, FloorGroupAndLevelNameByBattleType) {
   models->wujinModel->nowLevel = 12;
   auto* pve = Build<BattleStatePVE>(BattleStatePVE::Describe(), T::WUJIN);

@@ -139,6 +139,24 @@ TEST_F(BuZhenSaveListTest, FormationsOfSingleModesNeverShowAndTheSelectedOneIsDr
   ExpectDump(UiObject(List()->gameObject()), "BuZhenSaveList-two-saved-second-selected.txt");
 }
 
+// A formation's name is the player's own text: the list and the screen print it as typed.
+TEST_F(BuZhenSaveListTest, FormationNamesPrintAsTyped) {
+  Heroes(2);
+  Saved({1, 2});
+  formations().defaultMainIndex = 1;
+  formations().GetSavedBuZhenVo(1)->name = "[ff0000]进攻[-]";
+  formations().GetSavedBuZhenVo(2)->name = "[00]守";
+  ASSERT_NE(OpenFormation(), nullptr);
+  EXPECT_EQ(panel.Get()->txtSaveName.Get()->printedText(), "[ff0000]进攻[-]");
+  Redraw();
+  const std::vector<BuZhenSaveCell*> cells = Cells();
+  ASSERT_GE(cells.size(), 2u);
+  EXPECT_EQ(cells[0]->txtName.Get()->printedText(), "[ff0000]进攻[-]");
+  EXPECT_EQ(cells[1]->txtName.Get()->printedText(), "[00]守");
+  ASSERT_TRUE(Tap(2));
+  EXPECT_EQ(panel.Get()->txtSaveName.Get()->printedText(), "[00]守");
+}
+
 TEST_F(BuZhenSaveListTest, AddingTakesTheSmallestFreeIndexAndSendsItOnceNamed) {
   Heroes(4);
   Saved({1, 2, 4});

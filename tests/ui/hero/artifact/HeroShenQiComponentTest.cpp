@@ -2,6 +2,7 @@
 // confirm, the one-key walk with its daily question, and a hero level without a level row.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -98,9 +99,10 @@ TEST_F(HeroShenQiComponentTest, StockAndRankDecideReadinessAndTheGroupFollowsThe
   }
 }
 
-// The top level and a level the table lacks look alike: nothing to raise, nothing sent.
+// The top level and a level the table lacks look alike: nothing to raise, nothing sent. The
+// level after the end of the 32-bit range is none the table holds.
 TEST_F(HeroShenQiComponentTest, AtTheTopOrWithoutALevelRowNothingIsOfferedOrSent) {
-  for (const int32_t shenqi : {6, 99}) {
+  for (const int32_t shenqi : {6, 99, std::numeric_limits<int32_t>::max()}) {
     SCOPED_TRACE(shenqi);
     auto hero = Artifact(shenqi, shenqi);
     if (!UIManager::Instance()) Start();
@@ -121,7 +123,7 @@ TEST_F(HeroShenQiComponentTest, AtTheTopOrWithoutALevelRowNothingIsOfferedOrSent
     page->control.SendWeiJiePkt();
     Hold(page, false);
     EXPECT_TRUE(ArtifactRequests().empty());
-    EXPECT_EQ(log->Count("hero " + std::to_string(shenqi) + " has artifact level"), shenqi == 99 ? 1u : 0u);
+    EXPECT_EQ(log->Count("hero " + std::to_string(shenqi) + " has artifact level"), shenqi == 6 ? 0u : 1u);
   }
 }
 

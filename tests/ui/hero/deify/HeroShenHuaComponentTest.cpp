@@ -2,6 +2,7 @@
 // attribute gains, taps and holds paced by replies, the stage confirm, gates and shortages, the
 // one-key walk with its daily question, the cost refreshes and bad table rows.
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -380,6 +381,17 @@ TEST_F(HeroShenHuaComponentTest, BadRowsShowTheTopOrZeroPercentAndAreLogged) {
   Raise(Opcodes::RESPONSE_ROLE_HERO_INFO);
   EXPECT_EQ(Text(page->txtPercent), "0");
   EXPECT_TRUE(log->Contains("the last deification stage is 0"));
+  // A level at the end of the 32-bit range has none after it, even when the table holds it.
+  StaticShenHuaVo last = tables->staticShenHuaPool->datapool.back();
+  last.level = std::numeric_limits<int32_t>::max();
+  tables->staticShenHuaPool->datapool.push_back(last);
+  hero->shenhua = last.level;
+  Raise(Opcodes::RESPONSE_ROLE_HERO_INFO);
+  EXPECT_EQ(page->nextShenHuaVo, nullptr);
+  EXPECT_TRUE(page->objYiShenHua.Get()->activeSelf());
+  PageUi("btnShengJi").Press(true);
+  PageUi("btnShengJi").Press(false);
+  EXPECT_TRUE(ShenHuaRequests().empty());
 }
 
 TEST_F(HeroShenHuaComponentTest, PageDump) {

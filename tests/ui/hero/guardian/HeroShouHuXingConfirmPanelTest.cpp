@@ -3,6 +3,7 @@
 // top, and the success screen that follows a breakthrough.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -201,6 +202,19 @@ TEST_F(GuardianConfirmTest, AtTheTopTheScreenClosesItself) {
   Reply(*hero, 60);
   ASSERT_TRUE(RunUntil([&] { return !IsOpen(PANEL_ID::HeroShouHuXingConfirmPanel); }));
   EXPECT_FALSE(IsOpen(PANEL_ID::HeroShouHuXingTuPoSuccessPanel));
+}
+
+// A level at the end of the 32-bit range has none after it, even when the table holds it.
+TEST_F(GuardianConfirmTest, ALevelAtTheEndOfTheRangeIsTheTop) {
+  StaticHeroShouHuXingLevelVo last = tables->staticHeroShouHuXingLevelPool->datapool.back();
+  last.level = std::numeric_limits<int32_t>::max();
+  tables->staticHeroShouHuXingLevelPool->datapool.push_back(last);
+  auto hero = Guardian(1, kRace0Hero, 59);
+  StockFor(1, 0);
+  Start();
+  ASSERT_NE(OpenConfirm(hero), nullptr);
+  Reply(*hero, last.level);
+  ASSERT_TRUE(RunUntil([&] { return !IsOpen(PANEL_ID::HeroShouHuXingConfirmPanel); }));
 }
 
 TEST_F(GuardianConfirmTest, OneKeyPaysCommonCostsOnlyAndAsksOnceADay) {

@@ -2,6 +2,7 @@
 // result's two looks with their delays, skipping and closing, and rows the cost table lacks.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -112,6 +113,16 @@ TEST_F(MainSkillUpConfirmResultTest, AMissingNeighbourRowClosesTheScreenAtOnce) 
   ASSERT_NE(sure, nullptr);
   sure->Create(Cost(6), Row(6));
   EXPECT_EQ(log->Count("main skill 60001 has no cost row for level 7"), 1u);
+  EXPECT_TRUE(RunUntil([this] { return !IsOpen(PANEL_ID::MainSkillUpConfirmPanel); }));
+  EXPECT_TRUE(SkillRequests().empty());
+  // After the end of the 32-bit range comes its start, a level no table holds.
+  StaticMainSkillCostVo last = Cost(6);
+  last.level = std::numeric_limits<int32_t>::max();
+  confirm = Open(PANEL_ID::MainSkillUpConfirmPanel);
+  sure = confirm ? confirm.get()->GetComponent<MainSkillUpConfirmPanel>() : nullptr;
+  ASSERT_NE(sure, nullptr);
+  sure->Create(last, Row(6));
+  EXPECT_EQ(log->Count("main skill 60001 has no cost row for level -2147483648"), 1u);
   EXPECT_TRUE(RunUntil([this] { return !IsOpen(PANEL_ID::MainSkillUpConfirmPanel); }));
   EXPECT_TRUE(SkillRequests().empty());
   sounds.clear();

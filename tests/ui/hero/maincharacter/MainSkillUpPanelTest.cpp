@@ -3,6 +3,7 @@
 // and a level the cost table lacks.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -327,6 +328,19 @@ TEST_F(MainSkillUpPanelTest, ASkillWithoutCostRowsShowsTheTopAndSendsNothing) {
   Hold(panel, false);
   panel->SendWeiJiePkt({});
   Of(panel->btnShengJi).Click();
+  EXPECT_TRUE(SkillRequests().empty());
+
+  // A level at the end of the 32-bit range has no cost row, nor has the level after it.
+  ui->DestroyInt(PANEL_ID::MainSkillUpPanel);
+  ASSERT_TRUE(RunUntil([this] { return !IsOpen(PANEL_ID::MainSkillUpPanel); }));
+  panel = OpenUp(std::numeric_limits<int32_t>::max());
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(log->Count("main skill 60001 has no cost row for level 2147483647"), 1u);
+  EXPECT_EQ(panel->nextMainSkillCostVo, nullptr);
+  EXPECT_TRUE(On(panel->objYiManJi));
+  EXPECT_FALSE(On(panel->btnShengJi));
+  EXPECT_FALSE(On(panel->btnTuPo));
+  panel->SendWeiJiePkt({});
   EXPECT_TRUE(SkillRequests().empty());
 }
 

@@ -2,6 +2,9 @@
 // leads from, and the rank upgrade by tap, hold and one-key through the page's own buttons, with
 // the server's replies fed through the inbound queue.
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -133,7 +136,9 @@ TEST_P(HeroShuXingTopTest, ThePageShowsTheMaxMarkAndRaisesTheGuideEventOnEveryRe
   const TopCase& k = GetParam();
   for (StaticHeroVo& row : tables->staticHeroPool->datapool) row.maxLevel = k.maxLevel;
   auto& ranks = tables->staticHeroWeiJiePool->datapool;
-  ranks[static_cast<size_t>(k.level - 1)].openLevel = k.gateOpenLevel;  // the role is at 30
+  // The row the level is looked up as (a level past the table's end as its last); the role is at 30.
+  ranks[static_cast<size_t>(std::min<int32_t>(k.level, static_cast<int32_t>(ranks.size())) - 1)].openLevel =
+      k.gateOpenLevel;
   std::erase_if(ranks, [&](const StaticHeroWeiJieVo& row) { return row.level == k.missingRankRow; });
   auto hero = Own(1, 131, 100, k.level);
   HeroShuXingComponent* c = OpenPage(hero.get());
@@ -167,7 +172,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(TopCase{"TemplateMaximum", 60, 60, 0, 0, ""},
                     TopCase{"NoRowForTheLevel", 33, 140, 33, 0, "no rank row for level 33"},
                     TopCase{"NoRowForTheNextLevel", 33, 140, 34, 0, "no rank row for level 34"},
-                    TopCase{"NoMainCharacterRowOfTheGate", 33, 140, 0, 99, "no main-character rank row for level 99"}),
+                    TopCase{"NoMainCharacterRowOfTheGate", 33, 140, 0, 99, "no main-character rank row for level 99"},
+                    // The level after the end of the 32-bit range is none the table holds.
+                    TopCase{"LevelAtTheEndOfTheRange", std::numeric_limits<int32_t>::max(), 140, 0, 0,
+                            "no rank row for level -2147483648"}),
     [](const testing::TestParamInfo<TopCase>& info) { return std::string(info.param.name); });
 
 TEST_F(HeroShuXingComponentTest, AMetGateNeedsNoMainCharacterRow) {

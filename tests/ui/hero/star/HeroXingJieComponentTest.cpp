@@ -1,6 +1,7 @@
 // The star page: star sprites, the progress through a star count's sub-levels, which step button
 // shows, the cost and its grey look, the two kinds of step and the result screen a rise opens.
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -214,6 +215,25 @@ TEST_F(HeroStarTest, AStarRowMissingForTheHeroShowsTheTopAndIsLogged) {
   EXPECT_FALSE(page.Find("btnShengXing").Active());
   EXPECT_FALSE(page.Find("needResource").Active());
   EXPECT_TRUE(log->Contains("no star row 40 for hero 77"));
+}
+
+// A level at either end of the 32-bit range has no row, nor has the one after it.
+TEST_F(HeroStarTest, AStarLevelAtTheEndOfTheRangeShowsTheTop) {
+  Afford(true);
+  Start();
+  int32_t index = 80;
+  for (const int32_t xing : {std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::min()}) {
+    SCOPED_TRACE(xing);
+    auto hero = Own(index, kTemplate, 100, 30, xing);
+    log->Clear();
+    HeroXingJieComponent* star = OpenPage(hero.get());
+    ASSERT_NE(star, nullptr);
+    EXPECT_EQ(star->nextHeroShengXingVo, nullptr);
+    EXPECT_FALSE(page.Find("btnJinHua").Active());
+    EXPECT_FALSE(page.Find("btnShengXing").Active());
+    EXPECT_TRUE(log->Contains("no star row " + std::to_string(xing) + " for hero " + std::to_string(index)));
+    ++index;
+  }
 }
 
 }  // namespace

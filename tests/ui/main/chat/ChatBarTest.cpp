@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include "support/JsonInstances.h"
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -327,6 +328,24 @@ TEST_F(ChatBarTest, InvitationTapsAreCheckedInOrder) {
     ASSERT_TRUE(UiObject(bar->gameObject()).Click());
     EXPECT_EQ(TakeTip(10), c.tip);
     EXPECT_FALSE(ui->HasConfirmPanel());
+  }
+  // Response 1067's "i" at the edges of the range: at the lowest the wait is long over (the next
+  // check speaks), at the highest it lasts past the calendar's end, whose last second the tip shows.
+  const struct {
+    int64_t leave;
+    const char* tip;
+  } edges[] = {
+      {std::numeric_limits<int64_t>::min(), "你已经加入其他小队"},
+      {std::numeric_limits<int64_t>::min() + 86'400'000 - 1, "你已经加入其他小队"},
+      {std::numeric_limits<int64_t>::max(), "23小时59分59秒后才可以再次加入小队"},
+  };
+  team.junTuanInfoVo->id = 9;
+  team.requestGroupIds.clear();
+  for (const auto& e : edges) {
+    SCOPED_TRACE(e.leave);
+    ASSERT_TRUE(team.UpdateTask(Json{{"a", Json::array()}, {"i", e.leave}}));
+    ASSERT_TRUE(UiObject(bar->gameObject()).Click());
+    EXPECT_EQ(TakeTip(10), e.tip);
   }
   // Two pending: the question names them and the team id; confirming applies to team 42.
   team.outGroupTime = 0;

@@ -256,6 +256,39 @@ TEST_F(ChatDescSorterTest, TeamInvitationShowsItsLinkWithTheNameAsTyped) {
   EXPECT_FALSE(s->supportEncoding);
 }
 
+// Stored text can carry bytes that are no UTF-8. A broken sequence before a "[" is one character,
+// so the escape that follows is never cut: no label ends inside "[ffffff]" or starts with an
+// unmatched "[-]".
+TEST_F(ChatDescSorterTest, ABrokenSequenceNeverCutsThroughTheEscapeOfATeamName) {
+  ChatDescSorter* s = Make();
+  ASSERT_NE(s, nullptr);
+  // The run's 14th character falls just after the escape of the name's "[".
+  s->AddLabels(Message("groupyaoqing#\xE4[ff0000]队#1001"));
+  s->Initialize();
+  const std::vector<Ui::Widget*> w = Created(*s);
+  ASSERT_EQ(w.size(), 3u);
+  std::string printed;
+  for (Ui::Widget* widget : w) {
+    auto* label = dynamic_cast<Ui::Label*>(widget);
+    ASSERT_NE(label, nullptr);
+    int open = 0;
+    for (size_t i = 0; i < label->text.size(); ++i) {
+      const size_t n = Ui::Label::SymbolLength(label->text, i);
+      if (n == 8) ++open;
+      if (n == 3) {
+        EXPECT_GT(open--, 0) << label->text;  // every "[-]" closes a colour of its own label
+      }
+    }
+    EXPECT_EQ(open, 0) << label->text;
+    printed += label->printedText();
+  }
+  EXPECT_EQ(printed, "诚邀加入[u]\uFFFD[ff0000]队[/u](点击申请)小队");
+  // 29 characters, the broken byte one of them: pieces of 14, 14 and 1.
+  EXPECT_EQ(w[0]->width, 14 * F);
+  EXPECT_EQ(w[1]->width, 14 * F);
+  EXPECT_EQ(w[2]->width, F);
+}
+
 TEST_F(ChatDescSorterTest, HugeTextsAndControlCharactersStayWithinTheLine) {
   ChatDescSorter* s = Make();
   ASSERT_NE(s, nullptr);

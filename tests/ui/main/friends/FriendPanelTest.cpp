@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <cstdint>
+#include <limits>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -340,6 +342,17 @@ TEST_F(FriendPanelTest, ApplicationAgesReadInMinutesHoursOrDays) {
   EXPECT_EQ(rows[0]->txtTime->text, "59分钟前");
   EXPECT_EQ(rows[1]->txtTime->text, "1小时前");
   EXPECT_EQ(rows[2]->txtTime->text, "1天前");
+
+  // Times at the edges of the range: the earliest is as old as the range can say ((2^63 - 1) ms
+  // in whole days), the latest is ahead of the clock.
+  Respond(Added({}, {{"a4", "Four"}, {"a5", "Five"}},
+                {std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max()}));
+  rows = Rows<FriendApplyCell>(panel->friendApplyPanel->scrollView.Get(), 5);
+  ASSERT_EQ(rows.size(), 5u);
+  std::map<std::string, std::string> ages;
+  for (FriendApplyCell* row : rows) ages[row->friendVo->roleId] = row->txtTime->text;
+  EXPECT_EQ(ages["a4"], "106751991167天前");
+  EXPECT_EQ(ages["a5"], "0分钟前");
 }
 
 TEST_F(FriendPanelTest, TheDuelWaitsForItsUnlockItsAnswerAndTenSeconds) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,6 +49,7 @@ constexpr int32_t kEmailPacket = 29;
 // 2024-03-05 09:07:03 at UTC+8.
 constexpr int64_t kNow = 1'709'600'823'000;
 constexpr int64_t kDay = 86'400'000;
+constexpr int64_t kLatest = std::numeric_limits<int64_t>::max();
 
 // A mail element of response 1050.
 Json Mail(int32_t id, int32_t type, bool read = false, const std::string& reward = "", bool claimed = false,
@@ -257,6 +259,20 @@ TEST_F(EmailPanelTest, TheMailboxListsShowsAndActsAsTheBoxSays) {
          t.CloseAll();
          ASSERT_NE(t.OpenBox(), nullptr);
          ASSERT_TRUE(UiObject(Row(*t.box.get()->GetComponent<EmailPanel>(), 0)->gameObject()).Click());
+         ASSERT_NE(t.Screen<EmailInfoPanel>(PANEL_ID::EmailInfoPanel), nullptr);
+         EXPECT_EQ(t.Tips().size(), tips);
+       }},
+      {"a send time within 15 days of the end of the range: the mail lasts to its end, tapped without the tip",
+       Json::array({Mail(1, 1, true, "", false, kLatest), Mail(2, 1, true, "", false, kLatest - kDay)}), true,
+       [](EmailPanelTest& t, EmailPanel& panel) {
+         ASSERT_EQ(Listed(panel), (std::vector<int32_t>{1, 2}));
+         for (int row = 0; row < 2; ++row) {
+           EXPECT_EQ(Row(panel, row)->targetTime, kLatest);
+           // (2^63 - 1 - now) ms in whole days, plus the day begun.
+           EXPECT_EQ(Row(panel, row)->txtTime->text, "106751971381 天后自动删除");
+         }
+         const size_t tips = t.Tips().size();
+         ASSERT_TRUE(UiObject(Row(panel, 1)->gameObject()).Click());
          ASSERT_NE(t.Screen<EmailInfoPanel>(PANEL_ID::EmailInfoPanel), nullptr);
          EXPECT_EQ(t.Tips().size(), tips);
        }},

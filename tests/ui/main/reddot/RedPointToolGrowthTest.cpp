@@ -1,5 +1,6 @@
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -211,6 +212,10 @@ TEST_F(RedPointGrowthTest, ArtifactWithoutLevelShowsEvenWithEmptyBagOtherStepsNe
   EXPECT_FALSE(RedPointTool::HeroShenQiUp(hero));
   HeroVo top = Hero(kGold, 101);
   top.shenhua = 5;  // no row for shenhua + 1
+  EXPECT_FALSE(RedPointTool::HeroShenHua(top));
+  // A level at the end of the 32-bit range, even one the table holds, has no level after it.
+  store->staticShenHuaPool->datapool.push_back({.level = std::numeric_limits<int32_t>::max()});
+  top.shenhua = std::numeric_limits<int32_t>::max();
   EXPECT_FALSE(RedPointTool::HeroShenHua(top));
 }
 

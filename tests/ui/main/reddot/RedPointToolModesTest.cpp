@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -586,6 +587,8 @@ TEST_F(RedPointModesTest, ARecordThatIsNotThereTurnsThePredicateOffSilently) {
   models->jiTanModel->openNum = 7;
   models->jiTanModel->yinglingNum = 1000;
   EXPECT_FALSE(RedPointTool::JiTan()) << "every slot open";
+  models->jiTanModel->openNum = std::numeric_limits<int32_t>::max();
+  EXPECT_FALSE(RedPointTool::JiTan()) << "no slot after the end of the range";
 
   StaticTanSuoMapVo hell;
   hell.nandu = 1;

@@ -1,10 +1,12 @@
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include "support/JsonInstances.h"
 
 #include "../../../models/ModelsFixture.h"
 #include "base/Json.h"
@@ -386,6 +388,26 @@ TEST_F(RedPointRewardsTest, PhoneBindingShowsForThreeDaysUntilItsScreenOpened) {
   EXPECT_TRUE(RedPointTool::MobileAD());
   Close(Panels::HuoBanTuJianListPanel);
   EXPECT_FALSE(RedPointTool::MobileAD());
+}
+
+// Response 1001's "q" may be any 64-bit time: a window that would end past the end of the range
+// lasts to its end.
+TEST_F(RedPointRewardsTest, PhoneBindingWindowAtTheEdgesOfTheTimeRange) {
+  SignIn("ann", 7);
+  constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+  constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
+  const struct {
+    int64_t createTime;
+    bool shown;
+  } cases[] = {
+      {kMax, true}, {kMax - 259'200'000 + 1, true}, {kMax - 1, true}, {kMin, false}, {kMin + 1, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.createTime);
+    ASSERT_TRUE(m().roleVo->Update(Json{{"q", c.createTime}}));
+    EXPECT_EQ(m().roleVo->createTime, c.createTime);
+    EXPECT_EQ(RedPointTool::MobileAD(), c.shown);
+  }
 }
 
 // ---- the 15-day event ----
