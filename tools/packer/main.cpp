@@ -1,13 +1,12 @@
 // veyrun-packer: builds a signed package tree from a folder of source files.
 //   veyrun-packer keygen <private-key-file> [--public <file>]
 //                       writes the key, prints the public key (hex) and also writes it to <file>
-//   veyrun-packer build --package <name> --version <v> --source <dir> --out <dir> --key <file>
+//   veyrun-packer build --package <name> --version <v> --source <dir>... --out <dir> --key <file>
 //                       [--offset 32|0] [--bundle <file name>=<path prefix>]...
-// Asset paths are the files' paths under --source; a file goes to the first bundle whose prefix
-// it starts with, else to "<name>_main.bundle". Kind by extension: .prefab prefab (the file
-// holds the registered path), .tex texture, .atlas sprite atlas, .clip audio, .bytes/.bin bytes,
-// anything else text.
-#include <algorithm>
+// Asset paths are the files' paths under their --source (a path found under two is refused); a
+// file goes to the first bundle whose prefix it starts with, else to "<name>_main.bundle". Kind
+// by extension: .prefab prefab (the file holds the registered path), .tex texture, .atlas sprite
+// atlas, .clip audio, .bytes/.bin bytes, anything else text.
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -52,8 +51,11 @@ int Keygen(const std::string& file, const std::string& publicFile) {
 int Build(const std::vector<std::string>& args) {
   std::map<std::string, std::string> opt;
   std::vector<std::pair<std::string, std::string>> rules;
+  std::vector<fs::path> roots;
   for (size_t i = 0; i + 1 < args.size(); i += 2) {
-    if (args[i] == "--bundle") {
+    if (args[i] == "--source") {
+      roots.emplace_back(args[i + 1]);
+    } else if (args[i] == "--bundle") {
       auto eq = args[i + 1].find('=');
       if (eq == std::string::npos) return Fail("--bundle wants <file name>=<prefix>");
       rules.emplace_back(args[i + 1].substr(0, eq), args[i + 1].substr(eq + 1));
@@ -61,8 +63,9 @@ int Build(const std::vector<std::string>& args) {
       opt[args[i]] = args[i + 1];
     }
   }
-  for (const char* required : {"--package", "--version", "--source", "--out", "--key"})
+  for (const char* required : {"--package", "--version", "--out", "--key"})
     if (!opt.count(required)) return Fail(std::string("missing ") + required);
+  if (roots.empty()) return Fail("missing --source");
   auto key = detail::ReadFile(opt["--key"], 1024);
   if (!key) return Fail("cannot read the key file");
   while (!key->empty() && (key->back() == '\n' || key->back() == '\r')) key->pop_back();
@@ -72,15 +75,18 @@ int Build(const std::vector<std::string>& args) {
     source.offset = opt["--offset"] == "0" ? 0 : 32;
   }
   std::map<std::string, BundleSource> bundles;
-  const fs::path root = opt["--source"];
-  std::error_code ec;
-  std::vector<fs::path> files;
-  for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::recursive_directory_iterator(); ++it)
-    if (it->is_regular_file()) files.push_back(it->path());
-  if (ec) return Fail("cannot read " + root.string());
-  std::sort(files.begin(), files.end());
-  for (const auto& file : files) {
-    std::string path = file.lexically_relative(root).generic_string();
+  std::map<std::string, fs::path> files;  // asset path -> file, in path order
+  for (const fs::path& root : roots) {
+    std::error_code ec;
+    for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::recursive_directory_iterator(); ++it) {
+      if (!it->is_regular_file()) continue;
+      std::string path = it->path().lexically_relative(root).generic_string();
+      auto [at, added] = files.emplace(path, it->path());
+      if (!added) return Fail(path + " is in two sources: " + at->second.string() + " and " + it->path().string());
+    }
+    if (ec) return Fail("cannot read " + root.string());
+  }
+  for (const auto& [path, file] : files) {
     std::string bundle = source.packageName + "_main.bundle";
     for (const auto& [name, prefix] : rules)
       if (path.rfind(prefix, 0) == 0) {
@@ -107,7 +113,7 @@ int main(int argc, char** argv) {
   if (args.size() == 2 && args[0] == "keygen") return Keygen(args[1], {});
   if (args.size() == 4 && args[0] == "keygen" && args[2] == "--public") return Keygen(args[1], args[3]);
   if (!args.empty() && args[0] == "build") return Build({args.begin() + 1, args.end()});
-  std::cerr << "usage: veyrun-packer keygen <key file> [--public FILE] | build --package N --version V --source DIR "
+  std::cerr << "usage: veyrun-packer keygen <key file> [--public FILE] | build --package N --version V --source DIR... "
                "--out DIR "
                "--key FILE [--offset 32|0] [--bundle FILE=PREFIX]...\n";
   return 2;
