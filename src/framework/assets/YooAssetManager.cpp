@@ -427,6 +427,12 @@ void YooAssetManager::LoadAsync(const std::vector<std::string>& pathes, AssetKin
   }
 }
 
+bool YooAssetManager::Lists(const std::string& path) const {
+  VEYRUN_HOTFIX(&YooAssetManager::Lists, this, path);
+  return (hotfixPackage && hotfixPackage->CheckLocationValid(pathStartHotfixString + path)) ||
+         (resourcePackage && resourcePackage->CheckLocationValid(pathStartString + path));
+}
+
 void YooAssetManager::UnloadUnusedAssets() {
   VEYRUN_HOTFIX(&YooAssetManager::UnloadUnusedAssets, this);
   if (resourcePackage) resourcePackage->UnloadUnusedAssets();
