@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include "base/Settings.h"
+#include "exploration/world/cells/TanSuo3DBaseCell.h"
+#include "exploration/world/cells/TanSuoCellBaseData.h"
 #include "framework/ui/PanelCatalogue.h"
 #include "framework/ui/PanelId.h"
 #include "platform/assets/PrefabRegistry.h"
@@ -63,6 +65,21 @@ TEST_F(ShippedScreensTest, TheExplorationScreensLoadByTheirPaths) {
     RunFrames(1);
   }
   EXPECT_EQ(log->Count("资源不存在："), 0u);
+}
+
+TEST_F(ShippedScreensTest, TheExplorationCellsLoadByTheirHoldersPaths) {
+  for (const char* path :
+       {TanSuoCellNPCData::kTemplatePath, TanSuoCellEnemyData::kTemplatePath, TanSuoCellResourceData::kTemplatePath,
+        TanSuoCellBuildingData::kTemplatePath, TanSuoCellChuanSongData::kTemplatePath}) {
+    SCOPED_TRACE(path);
+    const Assets::PrefabAsset* prefab = LoadPrefab(path);
+    ASSERT_NE(prefab, nullptr);
+    Engine::GameObject* cell = prefab->Instantiate();
+    ASSERT_NE(cell, nullptr);
+    EXPECT_NE(cell->GetComponent<TanSuo3DBaseCell>(), nullptr);
+    Engine::Object::Destroy(cell);
+    RunFrames(1);
+  }
 }
 
 TEST_F(ShippedScreensTest, EveryRegisteredTemplateIsShippedAndLoads) {
