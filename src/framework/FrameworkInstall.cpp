@@ -2,6 +2,7 @@
 
 #include "framework/effects/QualityConfig.h"
 #include "framework/lua/LegacyScripts.h"
+#include "framework/lua/LuaHotFix.h"
 #include "framework/lua/LuaRuntime.h"
 #include "framework/lua/PackageScriptAssets.h"
 #include "framework/native/MobileMessageTool.h"
@@ -15,7 +16,8 @@ InstallScope Install() {
   return InstallScope::Layer(
       "Framework::Install", "framework",
       {&PoolEntryObjects::Install, &LuaRuntime::Install, &PackageScriptAssets::Install, &LegacyScripts::Install,
-       &MobileMessageTool::Install, &QualityConfig::Install, &CheckDownloadPanel::Install, &ScriptedTree::Install});
+       &LuaHotFix::Install, &MobileMessageTool::Install, &QualityConfig::Install, &CheckDownloadPanel::Install,
+       &ScriptedTree::Install});
 }
 
 }  // namespace Veyrun::Framework

@@ -142,7 +142,8 @@ void StaticTableLoader::AfterWords(const std::optional<std::string>& text) {
       bytes << file.rdbuf();
       store_->InitIPSearcher(bytes.str());
     } else {
-      Debug::LogError("StaticTableLoader: no IP-region database at \"" + SafeLogText(path) + "\"");
+      // Optional: without it the settings screen names no region.
+      Debug::LogWarning("StaticTableLoader: no IP-region database at \"" + SafeLogText(path) + "\"");
     }
   }
   Finish();

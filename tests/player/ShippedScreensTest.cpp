@@ -1,46 +1,120 @@
-// The screens the player's package ships: each names a prefab the game registers, at the asset
-// location the game loads it from.
+// The player's packages hold every object template its layers register, at the asset path the
+// game loads it from: the screens open by path as they do in the player.
 
 #include <algorithm>
-#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "ProgramRun.h"
-#include "account/AccountServices.h"
-#include "account/first/FirstPanel.h"
-#include "account/first/FirstPanelUI.h"
-#include "account/notice/SystemGongGaoPanel.h"
-#include "framework/panels/CheckDownloadPanel.h"
+#include "base/Settings.h"
+#include "exploration/world/cells/TanSuo3DBaseCell.h"
+#include "exploration/world/cells/TanSuoCellBaseData.h"
+#include "framework/ui/PanelCatalogue.h"
+#include "framework/ui/PanelId.h"
 #include "platform/assets/PrefabRegistry.h"
+#include "platform/engine/Debug.h"
 #include "player/PlayerSetup.h"
-#include "ui/common/UiCommon.h"
+#include "support/screens/ScreenFixture.h"
 
-namespace Veyrun {
+namespace Veyrun::Testing {
 namespace {
 
-namespace fs = std::filesystem;
-
-TEST(ShippedScreensTest, EveryShippedPrefabIsRegisteredAtItsLocation) {
-  InstallScope layers = PlayerHost::InstallLayers();
-  const fs::path root = fs::path(VEYRUN_PLAYER_CONTENT) / "DefaultPackage" / "Assets" / "PackageResources";
-  std::vector<std::string> shipped;
-  for (const auto& entry : fs::recursive_directory_iterator(root)) {
-    if (entry.path().extension() != ".prefab") continue;
-    const std::string registered = Testing::ReadAll(entry.path());
-    const std::string location = entry.path().lexically_relative(root).replace_extension().generic_string();
-    EXPECT_EQ(registered, location) << "the prefab file names another location";
-    EXPECT_TRUE(Assets::PrefabRegistry::Contains(registered)) << registered << " is not registered";
-    shipped.push_back(registered);
+class ShippedScreensTest : public ScreenTest {
+ protected:
+  void SetUp() override {
+    ScreenTest::SetUp();
+    layers = PlayerHost::InstallLayers();
+    // The packages this build ships, as the player reads them (its desktop simulation).
+    PlayerHost::UseShippedPackages(Settings::Current());
+    YooAssetManager::SceneSettings settings;
+    settings.PlayMode = EPlayMode::EditorSimulateMode;
+    assets = Engine::GameObject::Create("YooAsset")->AddComponent<YooAssetManager>(settings);
+    std::optional<bool> status;
+    assets->Init([&](bool ok) { status = ok; });
+    ASSERT_TRUE(RunUntil([&] { return status.has_value(); }));
+    ASSERT_EQ(status, std::optional<bool>(true));
   }
-  // The road from the first screen needs these at least.
-  for (const char* needed : {FirstPanelUI::kPrefabPath, FirstPanel::kQualityTestPath, SystemGongGaoPanel::kPrefabPath,
-                             Account::kServerStatePanelPath, UiCommon::kConfirmPanelPath, UiCommon::kTipsPanelPath})
-    EXPECT_NE(std::find(shipped.begin(), shipped.end(), needed), shipped.end()) << needed << " is not shipped";
-  layers.End();
+  void TearDown() override {
+    ScreenTest::TearDown();
+    layers.End();
+  }
+
+  // The asset at `path` (a prefab), loaded as the game loads it; null when it is not there.
+  const Assets::PrefabAsset* LoadPrefab(const std::string& path) {
+    std::optional<const Assets::Asset*> got;
+    assets->LoadAsync(path, Assets::AssetKind::Prefab,
+                      YooAssetManager::OnAsset([&](const Assets::Asset* asset) { got = asset; }));
+    if (!RunUntil([&] { return got.has_value(); }) || !*got) return nullptr;
+    return (*got)->As<Assets::PrefabAsset>();
+  }
+
+  InstallScope layers;
+};
+
+TEST_F(ShippedScreensTest, TheExplorationScreensLoadByTheirPaths) {
+  for (const char* path : {"UI/TanSuoPanel/TanSuoPanel2", "UI/TanSuoPanel/TanSuoMapListPanel/TanSuoMapLoadingPanel"}) {
+    SCOPED_TRACE(path);
+    const Assets::PrefabAsset* prefab = LoadPrefab(path);
+    ASSERT_NE(prefab, nullptr);
+    Engine::GameObject* screen = prefab->Instantiate();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_NE(screen->GetComponent<BasePanel>(), nullptr);
+    Engine::Object::Destroy(screen);
+    RunFrames(1);
+  }
+  EXPECT_EQ(log->Count("资源不存在："), 0u);
+}
+
+TEST_F(ShippedScreensTest, TheExplorationCellsLoadByTheirHoldersPaths) {
+  for (const char* path :
+       {TanSuoCellNPCData::kTemplatePath, TanSuoCellEnemyData::kTemplatePath, TanSuoCellResourceData::kTemplatePath,
+        TanSuoCellBuildingData::kTemplatePath, TanSuoCellChuanSongData::kTemplatePath}) {
+    SCOPED_TRACE(path);
+    const Assets::PrefabAsset* prefab = LoadPrefab(path);
+    ASSERT_NE(prefab, nullptr);
+    Engine::GameObject* cell = prefab->Instantiate();
+    ASSERT_NE(cell, nullptr);
+    EXPECT_NE(cell->GetComponent<TanSuo3DBaseCell>(), nullptr);
+    Engine::Object::Destroy(cell);
+    RunFrames(1);
+  }
+}
+
+TEST_F(ShippedScreensTest, EveryRegisteredTemplateIsShippedAndLoads) {
+  const std::vector<std::string> paths = Assets::PrefabRegistry::Paths();
+  ASSERT_FALSE(paths.empty());
+  std::optional<YooAssetManager::AssetMap> loaded;
+  assets->LoadAsync(
+      paths, Assets::AssetKind::Prefab,
+      YooAssetManager::OnAssetList([&](const YooAssetManager::AssetMap& got, const auto&) { loaded = got; }));
+  ASSERT_TRUE(RunUntil([&] { return loaded.has_value(); }));
+  for (const std::string& path : paths) {
+    EXPECT_TRUE(assets->Lists(path)) << path << " is not in the player's package";
+    auto it = loaded->find(path);
+    EXPECT_TRUE(it != loaded->end() && it->second) << path << " does not load";
+  }
+  EXPECT_EQ(log->Count("资源不存在："), 0u);
+}
+
+TEST_F(ShippedScreensTest, EveryRegisteredScreenIdOpens) {
+  CreateManager();
+  std::vector<int32_t> opened;
+  for (const PanelEntry& entry : PanelIds::All()) {
+    const std::string path = PanelCatalogue::GetPanelString(entry.code);
+    if (path.empty() || !Assets::PrefabRegistry::Contains(path)) continue;
+    SCOPED_TRACE(path);
+    Engine::Ref<Engine::GameObject> screen(OpenAsync(entry.code));
+    EXPECT_TRUE(screen) << "screen " << entry.code << " did not open";
+    opened.push_back(entry.code);
+    if (screen) ui->DestroyInt(entry.code);
+    RunFrames(2);
+  }
+  // The road's and the chat's screens are among them.
+  for (int32_t id : {static_cast<int32_t>(PANEL_ID::TanSuoPanel2), static_cast<int32_t>(PANEL_ID::ChatPanel)})
+    EXPECT_NE(std::find(opened.begin(), opened.end(), id), opened.end()) << "screen " << id << " was not tried";
 }
 
 }  // namespace
-}  // namespace Veyrun
+}  // namespace Veyrun::Testing

@@ -284,6 +284,19 @@ TEST_F(StaticTableLoadTest, AFailedWordFetchKeepsTheAssetsWordsAndABadDatabaseNo
   EXPECT_TRUE(log->Contains("IP region database rejected"));
 }
 
+TEST_F(StaticTableLoadTest, AnAbsentDatabaseIsOneWarningAndTheLoadFinishes) {
+  StartAssets();
+  Settings::Current().Set("tables.ipDatabase", (temp / "absent.txt").string());
+  RunToEnd(CreateLoader());
+  EXPECT_EQ(store->ipSearcher, nullptr);
+  std::vector<Engine::LogLine> lines;
+  for (const auto& line : log->Lines())
+    if (line.text.find("IP-region database") != std::string::npos) lines.push_back(line);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].type, Engine::LogType::Warning) << lines[0].text;
+  EXPECT_NE(lines[0].text.find("absent.txt"), std::string::npos) << lines[0].text;
+}
+
 TEST_F(StaticTableLoadTest, ALaterLoaderAsksNothingAndChangesNothing) {
   StartAssets();
   RunToEnd(CreateLoader());

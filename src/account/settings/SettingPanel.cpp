@@ -227,7 +227,7 @@ void SettingPanel::ShowIP() {
   const RoleVo* role = Role();
   const StaticDataPool* tables = CellSources::LoadedTables();
   if (!tables || !tables->ipSearcher) {
-    Debug::LogError("SettingPanel: no IP-region database; the region is unknown");
+    Debug::LogWarning("SettingPanel: no IP-region database; the region is unknown");
     SetText(txtRegion, "未知");
     return;
   }

@@ -1,3 +1,7 @@
+#include <string>
+#include <string_view>
+#include <utility>
+
 #include "base/HotFix.h"
 #include "base/InstallScope.h"
 #include "exploration/ExplorationScreens.h"
@@ -6,6 +10,7 @@
 #include "exploration/world/TanSuo3DScene.h"
 #include "exploration/world/TanSuoDialogScene.h"
 #include "exploration/world/TrackingStepCell.h"
+#include "exploration/world/cells/TanSuoCellBaseData.h"
 #include "exploration/world/events/TanSuoDiYuBossDefeatEft.h"
 #include "exploration/world/fog/TanSuo3DFogGroup.h"
 #include "exploration/world/fog/TanSuoFogGroupData.h"
@@ -23,6 +28,16 @@ void ExplorationScreens::InstallTanSuoScene(InstallScope& scope) {
   Prefab::Register(scope, TanSuo3DMapGroup::kTemplatePath, TanSuo3DMapGroup::Describe());
   Prefab::Register(scope, TanSuoFogGroupData::kTemplatePath, TanSuo3DFogGroup::Describe());
   Prefab::Register(scope, TanSuoDiYuBossDefeatEft::kPrefabPath, TanSuoDiYuBossDefeatEft::Describe());
+  // The cell holders load their cells' templates by path: the scene's own templates, by kind.
+  const std::pair<const char*, int> kCells[] = {
+      {TanSuoCellNPCData::kTemplatePath, 1},       {TanSuoCellEnemyData::kTemplatePath, 2},
+      {TanSuoCellResourceData::kTemplatePath, 3},  {TanSuoCellBuildingData::kTemplatePath, 4},
+      {TanSuoCellChuanSongData::kTemplatePath, 5},
+  };
+  for (auto [path, kind] : kCells) {
+    const std::string_view name = std::string_view(path).substr(std::string_view(path).rfind('/') + 1);
+    Prefab::Register(scope, path, TanSuo3DScene::CellTemplate(std::string(name).c_str(), kind));
+  }
 }
 
 }  // namespace Veyrun

@@ -190,7 +190,13 @@ void BundleResManager::LoadManifest() {
   AssetPtr asset = bundle ? bundle->LoadAsset(std::string(kManifestAsset)) : nullptr;
   const Assets::TextAsset* text = asset ? asset->As<Assets::TextAsset>() : nullptr;
   if (!text) {
-    Engine::Debug::LogError("-->总清单文件未加载成功，路径是：" + path);
+    const std::string line = "-->总清单文件未加载成功，路径是：" + path;
+    // A device without legacy bundles is the usual case: lookups fall back to the built-in
+    // resources. A manifest file that does not read is a fault.
+    if (FileExists(path))
+      Engine::Debug::LogError(line);
+    else
+      Engine::Debug::LogWarning(line + " (no legacy bundles on this device)");
     return;
   }
   assetBundleManifest = AssetBundleManifest::Parse(text->text);

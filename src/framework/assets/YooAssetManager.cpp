@@ -13,6 +13,7 @@
 #include "core/UrlTool.h"
 #include "core/defines/PlatDefine.h"
 #include "core/services/IUIManager.h"
+#include "framework/assets/MissingAssets.h"
 #include "platform/engine/Debug.h"
 #include "platform/net/HttpClient.h"
 
@@ -322,10 +323,10 @@ void YooAssetManager::BeginLoad(const std::string& path, AssetKind kind, bool bl
   std::weak_ptr<Assets::AssetHandle> weak = handle;
   // Completions run inside the call or from Update(); the packages die with this manager, so
   // a load still pending then never completes.
-  handle->OnCompleted([this, weak, kind, blockclick, location = pathStartString + path,
+  handle->OnCompleted([this, weak, kind, blockclick, path, location = pathStartString + path,
                        done = std::move(done)](Assets::AssetHandle& h) {
     HandlePtr strong = weak.lock();  // whoever completes the handle holds it
-    if (!h.IsValid()) Debug::LogError("资源不存在：" + EscapeForLog(location));
+    if (!h.IsValid()) MissingAssets::Log(path, kind, Lists(path), "资源不存在：" + EscapeForLog(location));
     loadingCount -= 1;
     if (blockclick) loadingBlockCount -= 1;
     if (done) done(OfKind(h, kind), std::move(strong));
@@ -417,7 +418,8 @@ void YooAssetManager::LoadAsync(const std::vector<std::string>& pathes, AssetKin
         StripPrefix(key, pathStartHotfixString);
       }
       loadingCount -= 1;
-      if (!h.IsValid()) Debug::LogError("资源不存在：" + EscapeForLog(pathStartString + path));
+      if (!h.IsValid())
+        MissingAssets::Log(path, kind, Lists(path), "资源不存在：" + EscapeForLog(pathStartString + path));
       state->result[key] = OfKind(h, kind);
       state->finished += 1;
       if (blockclick) loadingBlockCount -= 1;
@@ -425,6 +427,12 @@ void YooAssetManager::LoadAsync(const std::vector<std::string>& pathes, AssetKin
       if (state->finished == state->total && state->onComplate) state->onComplate(state->result, state->handles);
     });
   }
+}
+
+bool YooAssetManager::Lists(const std::string& path) const {
+  VEYRUN_HOTFIX(&YooAssetManager::Lists, this, path);
+  return (hotfixPackage && hotfixPackage->CheckLocationValid(pathStartHotfixString + path)) ||
+         (resourcePackage && resourcePackage->CheckLocationValid(pathStartString + path));
 }
 
 void YooAssetManager::UnloadUnusedAssets() {

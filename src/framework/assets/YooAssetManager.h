@@ -56,6 +56,8 @@ class YooAssetManager : public Engine::Behaviour {
 
   static constexpr const char* kDefaultPackageName = "DefaultPackage";
   static constexpr const char* kHotfixPackageName = "HotfixPackage";
+  // The default package's root: a path asked for is a location below it.
+  static constexpr const char* kDefaultRoot = "Assets/PackageResources/";
 
   struct SceneSettings {
     EPlayMode PlayMode = EPlayMode::HostPlayMode;
@@ -73,7 +75,7 @@ class YooAssetManager : public Engine::Behaviour {
   bool asyncOn = true;
   bool hotfixTip = false;
   bool slienceDownload = true;
-  std::string pathStartString = "Assets/PackageResources/";
+  std::string pathStartString = kDefaultRoot;
   std::string pathStartHotfixString = "Assets/HotfixResources/";
   Assets::Package* resourcePackage = nullptr;
   Assets::Package* hotfixPackage = nullptr;
@@ -106,6 +108,9 @@ class YooAssetManager : public Engine::Behaviour {
   // Keys are the paths as given; an empty list answers at once with empty results.
   void LoadAsync(const std::vector<std::string>& pathes, AssetKind kind, OnAssetList onComplate,
                  OnListProgress onProgress = nullptr, bool blockclick = false);
+
+  // Whether a package lists `path`: the hot-fix package at its location, else the default one.
+  bool Lists(const std::string& path) const;
 
   void UnloadUnusedAssets();
 

@@ -3,10 +3,17 @@
 #include <set>
 
 #include "base/HotFix.h"
+#include "base/InstallScope.h"
+#include "framework/assets/MissingAssets.h"
 #include "framework/lua/XluaCallCsTool.h"
 #include "platform/engine/Debug.h"
 
 namespace Veyrun {
+
+void LuaHotFix::Install(InstallScope& scope) {
+  VEYRUN_HOTFIX(&LuaHotFix::Install, scope);
+  MissingAssets::DeclareOptional(scope, std::string(kListName));
+}
 
 void LuaHotFix::Run() {
   VEYRUN_HOTFIX(&LuaHotFix::Run);

@@ -12,9 +12,15 @@
 
 namespace Veyrun {
 
+class InstallScope;
+
 class LuaHotFix {
  public:
   static constexpr std::string_view kListName = "luaHotFix/luatable";
+
+  // A build may ship no hot fixes: the list is an optional asset until `scope` ends; part of
+  // Framework::Install.
+  static void Install(InstallScope& scope);
 
   static void Run();
   // The list's lines: split at "\n", "\r" removed, empty lines kept. A repeated name is kept

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/HotFix.h"
+#include "framework/assets/MissingAssets.h"
 #include "framework/assets/ResourceManager.h"
 #include "framework/assets/YooAssetManager.h"
 #include "framework/tools/Tools.h"
@@ -78,7 +79,7 @@ Engine::GameObject* BasePool::GetRes(Engine::Transform* parent, Engine::Vector3 
     Place(go, parent, pos, scale);
   } else {
     if (!bundle) bundle = ResourceManager::StartLoadResource(url);
-    if (!bundle) Debug::LogError(url + " no url res");
+    if (!bundle) MissingAssets::Log(url, Assets::AssetKind::Prefab, false, url + " no url res");
     go = Copy(parent, pos, scale);
   }
   ReplaceUnSupportShader(go);
@@ -103,6 +104,11 @@ void BasePool::GetResAsync(Engine::Transform* parent, Engine::Vector3 pos, Engin
   YooAssetManager* loader = YooAssetManager::Instance.Get();
   if (!loader) {
     Debug::LogError(url + " no url res (no asset loader)");
+    return;
+  }
+  if (!loader->Lists(url)) {
+    // The one line of this absence: the load would only add the loader's own.
+    MissingAssets::Log(url, Assets::AssetKind::Prefab, false, url + " no url res");
     return;
   }
   CallBackVo request{parent, pos, scale, param, callback};

@@ -1,3 +1,5 @@
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -54,6 +56,27 @@ TEST_F(BundleResManagerTest, WithoutAManifestEveryLookupFindsNothingAndTheMissIs
   EXPECT_FALSE(B::LoadAssetBundle("anything.ab"));
   EXPECT_TRUE(B::LoadPath("ui").empty());
   EXPECT_FALSE(B::LoadRes("ui/a", "a", Assets::AssetKind::Text));
+}
+
+TEST_F(BundleResManagerTest, AnAbsentManifestIsAWarningAndOneThatDoesNotReadAnError) {
+  const std::string path = (Streaming() / "AssetBundle").string();
+  for (bool corrupt : {false, true}) {
+    SCOPED_TRACE(corrupt ? "corrupt" : "absent");
+    if (corrupt) {
+      std::filesystem::create_directories(Streaming());
+      std::ofstream(path, std::ios::binary) << "not a bundle";
+    }
+    log.Clear();
+    B::LoadManifest();
+    EXPECT_FALSE(B::assetBundleManifest);
+    size_t found = 0;
+    for (const auto& line : log.Lines()) {
+      if (line.text.find("-->总清单文件未加载成功，路径是：" + path) == std::string::npos) continue;
+      ++found;
+      EXPECT_EQ(line.type, corrupt ? Engine::LogType::Error : Engine::LogType::Warning) << line.text;
+    }
+    EXPECT_EQ(found, 1u);
+  }
 }
 
 TEST_F(BundleResManagerTest, TwoManifestLoadsListNamesTwiceButLookupsAreUnaffected) {

@@ -1,4 +1,5 @@
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -132,6 +133,27 @@ TEST_F(ActivePoolTest, ClearKeepsStaticPoolsUnlessAskedAndDestroysParkedCopies) 
   RunFrames(1);
   EXPECT_TRUE(pools->dicArray.empty());
   EXPECT_FALSE(keptRef);
+}
+
+TEST_F(ActivePoolTest, AMissingTemplateIsOneLineAWarningOnlyWhenNoCodeRegistersIt) {
+  constexpr const char* kUnshipped = "Effects/BattleFX/Unshipped";
+  Assets::PrefabRegistry::Register(
+      kUnshipped, [](Engine::Transform* parent) { return Engine::GameObject::Create("Unshipped", parent); });
+  for (auto [url, expected] :
+       {std::pair{kMissing, Engine::LogType::Warning}, std::pair{kUnshipped, Engine::LogType::Error}}) {
+    SCOPED_TRACE(url);
+    log->Clear();
+    auto answer = Request(url);
+    RunFrames(10);
+    EXPECT_FALSE(answer->called);
+    std::vector<Engine::LogLine> lines;
+    for (const auto& line : log->Lines())
+      if (line.text.find(url) != std::string::npos) lines.push_back(line);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].text.rfind(std::string(url) + " no url res", 0), 0u) << lines[0].text;
+    EXPECT_EQ(lines[0].type, expected);
+  }
+  Assets::PrefabRegistry::Unregister(kUnshipped);
 }
 
 TEST_F(ActivePoolTest, AMissingTemplateIsLoggedAndTriedAgainNextTime) {
