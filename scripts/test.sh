@@ -1,17 +1,15 @@
 #!/usr/bin/env bash
 # Sets up a fresh machine, builds everything with the address and undefined-behaviour sanitizers and runs every test;
-# then builds everything with clang and runs every test again under it.
+# then builds everything with clang and runs every test again under it. Prints each phase's wall time.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
-bash scripts/setup.sh
+source scripts/phase.sh
+phase "set-up" bash scripts/setup.sh
 # The layer order first: a planted upward include must fail, the tree must pass.
-bash scripts/check-layers.sh --self-test
-bash scripts/check-layers.sh
-cmake --preset asan
-cmake --build --preset asan
-ctest --preset asan
+phase "layer check" bash -c 'bash scripts/check-layers.sh --self-test && bash scripts/check-layers.sh'
+phase "sanitizer build" bash -c 'cmake --preset asan && cmake --build --preset asan'
+phase "sanitizer tests" ctest --preset asan
 # A second compiler: no result (the battle's golden files included) may depend on it.
-cmake --preset clang
-cmake --build --preset clang
-ctest --preset clang
+phase "clang build" bash -c 'cmake --preset clang && cmake --build --preset clang'
+phase "clang tests" ctest --preset clang
