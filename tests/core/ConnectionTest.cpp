@@ -123,7 +123,7 @@ TEST_F(ConnectionTest, OfflineRequestsAreQueuedWhenMarkedAndDroppedOtherwise) {
   EXPECT_EQ(net->offlinePackets.size(), 1u) << "not a reconnection: the queue stays";
   net->linkAgain = true;
   net->CheckOfflinePakcets();
-  EXPECT_TRUE(net->offlinePackets.empty());
+  EXPECT_EQ(net->offlinePackets.size(), 1u) << "no open socket to resend on: kept for the next reconnection";
 }
 
 TEST_F(ConnectionTest, ARequestWithTextThatIsNotUtf8IsLoggedAndDroppedWithoutEndingTheFrame) {
@@ -148,12 +148,14 @@ TEST_F(ConnectionTest, ARequestWithTextThatIsNotUtf8IsLoggedAndDroppedWithoutEnd
   EXPECT_EQ(net->offlinePackets.size(), 1u);
 }
 
-TEST_F(ConnectionTest, LogoutEmptiesTheOfflineQueue) {
+TEST_F(ConnectionTest, LogoutEmptiesTheOfflineQueueAndForgetsWhatWaitsForAnAcknowledgement) {
   EmailPacket kept;
   kept.offlineSave = true;
   net->SendPacket(kept);
+  net->unacknowledged.Sent(1, "{}", true);
   main->Quit(Payload());
   EXPECT_TRUE(main->net->offlinePackets.empty());
+  EXPECT_TRUE(main->net->unacknowledged.empty());
 }
 
 TEST_F(ConnectionTest, TheHeartbeatGoesOutOnceMoreThanTenSecondsHavePassed) {
