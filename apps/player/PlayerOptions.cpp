@@ -15,10 +15,28 @@ namespace {
 // An argument as a message shows it.
 std::string Quoted(std::string_view text) { return "\"" + EscapeForLog(text) + "\""; }
 
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool AllDigits(std::string_view text) { return !text.empty() && std::ranges::all_of(text, IsDigit); }
+
+// A number on the command line is written plainly: digits, for `decimal` maybe "." and more
+// digits; no sign, no blanks, no exponent.
+bool Plain(std::string_view text, bool decimal) {
+  const size_t point = decimal ? text.find('.') : std::string_view::npos;
+  if (point == std::string_view::npos) return AllDigits(text);
+  return AllDigits(text.substr(0, point)) && AllDigits(text.substr(point + 1));
+}
+
+// "-" and a plain number below 0: a bad value, named as such.
+template <class T>
+bool Negative(std::string_view text, bool decimal, bool (*read)(std::string_view, T&, std::string*)) {
+  T value{};
+  return text.starts_with('-') && Plain(text.substr(1), decimal) && read(text, value, nullptr) && value < 0;
+}
+
 std::string TakeFrames(std::string_view value, Options& options) {
   int64_t frames = 0;
-  if (!NumberParse::Int64(value, frames)) return Quoted(value) + " is not a whole number";
-  if (frames < 0) return Quoted(value) + " is below 0";
+  if (Negative<int64_t>(value, false, NumberParse::Int64)) return Quoted(value) + " is below 0";
+  if (!Plain(value, false) || !NumberParse::Int64(value, frames)) return Quoted(value) + " is not a whole number";
   options.frames = frames;
   return {};
 }
@@ -36,8 +54,6 @@ std::string TakePrefs(std::string_view value, Options& options) {
 }
 
 #if VEYRUN_DEV_TOOLS
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
 // Why `host` is no host name (labels of letters, digits, "-" and "_" between dots, none starting
 // or ending with "-", the last one not all digits), no IPv4 address and no bracketed IPv6
 // address; "" when it is one. Caught here, a bad host is a bad argument rather than a failed
@@ -90,9 +106,7 @@ std::string TakeLogic(std::string_view url, Options& options) {
   if (head != "ws" && head != "wss") return wrong;
   int32_t port = 0;
   std::string_view digits = url.substr(colon + 1);
-  if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos ||
-      !NumberParse::Int32(digits, port) || port < 1 || port > 65535)
-    return wrong;
+  if (!Plain(digits, false) || !NumberParse::Int32(digits, port) || port < 1 || port > 65535) return wrong;
   const std::string_view host = url.substr(scheme + 3, colon - scheme - 3);
   if (std::string why = WhyNotHost(host); !why.empty()) return BadHost(url, host, why);
   options.logicIp = std::string(url.substr(0, colon));
@@ -143,8 +157,8 @@ std::string TakeAnswer(std::string_view value, Options& options) {
 
 std::string TakeAnswerDelay(std::string_view value, Options& options) {
   double seconds = 0;
-  if (!NumberParse::Double(value, seconds)) return Quoted(value) + " is not a number of seconds";
-  if (seconds < 0) return Quoted(value) + " is below 0";
+  if (Negative<double>(value, true, NumberParse::Double)) return Quoted(value) + " is below 0";
+  if (!Plain(value, true) || !NumberParse::Double(value, seconds)) return Quoted(value) + " is not a number of seconds";
   options.answerDelay = seconds;
   return {};
 }

@@ -92,6 +92,11 @@ int main(int argc, char** argv) {
   Settings& settings = Settings::Current();
   UseShippedPackages(settings);
   if (!LoadSettings(options, settings)) return kExitFailure;
+  // A setting refused without a sound reading is a bad start, as a bad argument is.
+  if (!settings.Refusals().empty()) {
+    for (const std::string& refusal : settings.Refusals()) std::cerr << "veyrun-player: settings: " << refusal << "\n";
+    return kExitUsage;
+  }
 #if VEYRUN_DEV_TOOLS
   if (!options.loginServer.empty()) {
     if (std::string why = LoginService::WhyNotBase(options.loginServer); !why.empty()) {

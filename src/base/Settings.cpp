@@ -43,6 +43,47 @@ std::string NotText(std::string_view text) {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
+// Why the number `value` is not one of the setting's range, or "".
+std::string WhyNotInRange(const Settings::Known& known, std::string_view value) {
+  int64_t number = 0;
+  std::string reason;
+  // The reason quotes the value.
+  if (!NumberParse::Int64(value, number, &reason)) return known.secret ? "not a whole number" : EscapeForLog(reason);
+  if (number < known.range->min || number > known.range->max)
+    return Shown(&known, value) + " is outside " + std::to_string(known.range->min) + ".." +
+           std::to_string(known.range->max);
+  return {};
+}
+
+// Why `path` names no file that can be read, or "".
+std::string WhyNotReadable(std::string_view path) {
+  std::error_code ec;
+  const std::filesystem::path file{std::string(path)};
+  if (!std::filesystem::exists(file, ec)) return "no such file";
+  if (!std::filesystem::is_regular_file(file, ec)) return "not a regular file";
+  if (!std::ifstream(file, std::ios::binary)) return "cannot be read";
+  return {};
+}
+
+// Why `value` is not one the setting accepts, or "".
+std::string WhyNot(const Settings::Known& known, std::string_view value) {
+  if (known.range) return WhyNotInRange(known, value);
+  if (known.secret && value.size() > Settings::kMaxKeyBytes)
+    return "a value of " + std::to_string(value.size()) + " bytes is longer than the " +
+           std::to_string(Settings::kMaxKeyBytes) + " a key may have";
+  switch (known.accepts) {
+    case Settings::Accepts::AnyText: break;
+    case Settings::Accepts::WebSocketScheme:
+      if (value != "ws" && value != "wss") return "\"" + Shown(&known, value) + "\" is neither ws nor wss";
+      break;
+    case Settings::Accepts::ReadableFile:
+      if (value.empty()) break;
+      if (std::string why = WhyNotReadable(value); !why.empty()) return "\"" + Shown(&known, value) + "\": " + why;
+      break;
+  }
+  return {};
+}
+
 }  // namespace
 
 const std::vector<Settings::Known>& Settings::KnownSettings() {
@@ -51,7 +92,8 @@ const std::vector<Settings::Known>& Settings::KnownSettings() {
       {"net.keyCode", "Vy7rUn2kQ9mXc4Lp8sTd3fWb6hJe1", true,
        "built-in key code that signs requests until the server sends its own"},
       {"login.password", "123456", true, "fixed password of the login request and the test login"},
-      {"net.logicScheme", "ws", false, "scheme of a logic-server address given without one: ws or wss"},
+      {"net.logicScheme", "ws", false, "scheme of a logic-server address given without one: ws or wss", std::nullopt,
+       Accepts::WebSocketScheme},
       {"net.maxMessageBytes", "16777216", false, "largest server message accepted", Range{1024, 1 << 30}},
       {"net.pingSeconds", "15", false, "seconds without anything from the logic server before a ping goes out",
        Range{1, 3600}},
@@ -72,7 +114,8 @@ const std::vector<Settings::Known>& Settings::KnownSettings() {
       {"exploration.mapLoadWaitSeconds", "30", false,
        "seconds of real time the exploration world waits for a map's text and its walk grid before it gives the load up",
        Range{1, 600}},
-      {"net.caFile", "", false, "PEM file of certificate authorities trusted besides the system's (wss, https)"},
+      {"net.caFile", "", false, "PEM file of certificate authorities trusted besides the system's (wss, https)",
+       std::nullopt, Accepts::ReadableFile},
       {"net.tcpTls", "false", false, "run the binary TCP transport inside TLS (verified): true or false"},
       {"net.tcpServerName", "", false,
        "name the TCP transport's TLS certificate must carry; empty checks the numeric address dialled"},
@@ -156,10 +199,8 @@ Settings& Settings::Current() {
 
 bool Settings::LoadFile(const std::string& path) {
   const std::string shownPath = EscapeForLog(path);
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) {
-    Engine::Debug::LogError("settings: cannot read " + shownPath + ": " +
-                            (std::filesystem::exists(path, ec) ? "not a regular file" : "no such file"));
+  if (std::string why = WhyNotReadable(path); !why.empty()) {
+    Engine::Debug::LogError("settings: cannot read " + shownPath + ": " + why);
     return false;
   }
   std::ifstream in(path, std::ios::binary);
@@ -228,28 +269,28 @@ bool Settings::Set(std::string_view key, std::string_view value) { return Take(k
 
 bool Settings::Take(std::string_view key, std::string_view value, std::string_view where) {
   const Known* known = FindKnown(key);
-  if (known && known->range) {
-    int64_t number = 0;
-    std::string reason;
-    if (!NumberParse::Int64(value, number, &reason)) {
-      // The reason quotes the value.
-      reason = known->secret ? "not a whole number" : EscapeForLog(reason);
-    } else if (number < known->range->min || number > known->range->max) {
-      reason = Shown(known, value) + " is outside " + std::to_string(known->range->min) + ".." +
-               std::to_string(known->range->max);
-    }
-    if (!reason.empty()) {
-      Engine::Debug::LogError("settings: " + std::string(where) + std::string(key) + ": " + reason + "; the default " +
-                              std::string(known->defaultValue) + " is used");
-      if (auto it = values_.find(key); it != values_.end()) values_.erase(it);
-      return false;
-    }
+  const std::string reason = known ? WhyNot(*known, value) : std::string();
+  if (reason.empty()) {
+    values_[std::string(key)] = std::string(value);
+    return true;
   }
-  values_[std::string(key)] = std::string(value);
-  return true;
+  const std::string named = std::string(where) + std::string(key) + ": " + reason;
+  if (known->range) {
+    auto before = values_.find(key);
+    Engine::Debug::LogError("settings: " + named + "; " +
+                            (before != values_.end() ? "the earlier value " + Shown(known, before->second) + " stays"
+                                                     : "the default " + std::string(known->defaultValue) + " is used"));
+  } else {
+    Engine::Debug::LogError("settings: " + named + "; refused");
+    refusals_.push_back(named);
+  }
+  return false;
 }
 
-void Settings::Reset() { values_.clear(); }
+void Settings::Reset() {
+  values_.clear();
+  refusals_.clear();
+}
 
 bool Settings::IsSecret(std::string_view key) {
   const Known* k = FindKnown(key);

@@ -2,7 +2,14 @@
 // Start-up settings: built-in defaults, overridden by a "key = value" file read at start-up.
 // Keys, secrets and server addresses live here and nowhere else in the code. Secret values are
 // never written to the log: Describe() shows them as "<hidden>".
+//
+// A value a setting does not accept is logged and not taken: the value before it stays (else the
+// default). For a number outside its range that is a sound reading and the run goes on. A scheme,
+// a file or a key that is wrong has none (ws for a mistyped wss drops the encryption asked for, a
+// missing authority file the trust asked for, a wrong key signs every request wrongly): such a
+// refusal is also listed in Refusals(), and the program refuses to start on it.
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -21,6 +28,9 @@ class Settings {
     int64_t min;
     int64_t max;
   };
+  // What a text setting accepts. A secret one is a key, password or token: at most kMaxKeyBytes.
+  enum class Accepts { AnyText, WebSocketScheme, ReadableFile };
+  static constexpr size_t kMaxKeyBytes = 256;
   struct Known {
     std::string_view key;
     std::string_view defaultValue;
@@ -28,6 +38,8 @@ class Settings {
     std::string_view meaning;
     // Set for a numeric setting.
     std::optional<Range> range = std::nullopt;
+    // WebSocketScheme: "ws" or "wss"; ReadableFile: empty, or a file that can be read.
+    Accepts accepts = Accepts::AnyText;
   };
   static const std::vector<Known>& KnownSettings();
 
@@ -50,9 +62,12 @@ class Settings {
   // value is not a whole number.
   int64_t GetInt(std::string_view key, int64_t fallback = 0) const;
   bool GetBool(std::string_view key, bool fallback = false) const;
-  // A value of a numeric setting that is not a whole number inside its range is logged and
-  // not taken (the default applies); false then.
+  // A value the setting does not accept is logged and not taken (the value before it stays);
+  // false then.
   bool Set(std::string_view key, std::string_view value);
+  // The values refused without a sound reading since the last Reset, each as the log names it
+  // ("t.conf line 3: net.logicScheme: …").
+  const std::vector<std::string>& Refusals() const { return refusals_; }
   void Reset();
 
   static bool IsSecret(std::string_view key);
@@ -63,6 +78,7 @@ class Settings {
   bool Take(std::string_view key, std::string_view value, std::string_view where);
 
   std::map<std::string, std::string, std::less<>> values_;
+  std::vector<std::string> refusals_;
 };
 
 }  // namespace Veyrun

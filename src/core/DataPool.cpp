@@ -93,6 +93,7 @@ void DataPool::Init() {
   ModelFactorySeam::Get().CreateModels(*this);
   responsePktIndex = 0;
   sendPktIndex = 0;
+  waitPktIndex = 0;
   startPacketEnd = false;
 }
 
@@ -191,6 +192,7 @@ bool DataPool::CallLogin(const Json& json) {
 void DataPool::StartPacketEnd() {
   VEYRUN_HOTFIX(&DataPool::StartPacketEnd, this);
   sendPktIndex = 0;
+  waitPktIndex = 0;
   ModelFactorySeam::Get().BeforeStartPackets(*this);
   RedPointSeam::Get().Init();
   SendStartPacket();

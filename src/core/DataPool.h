@@ -76,6 +76,9 @@ class DataPool : public Engine::Trackable {
   bool callLogin = false;
   int32_t responsePktIndex = 0;
   int32_t sendPktIndex = 0;
+  // The last number given to a request the waiting indicator waits for: a quiet request kept for
+  // resending is numbered too (sendPktIndex counts it) but not waited for.
+  int32_t waitPktIndex = 0;
   bool startPacketEnd = false;
   std::string adPhone;
   std::vector<std::string> serverData;

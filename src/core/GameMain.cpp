@@ -304,6 +304,7 @@ void GameMain::Quit(const Payload& payload) {
     live->DestroyNet();
     // One login's queued requests never go out in another login's connection.
     live->net->offlinePackets.clear();
+    live->net->unacknowledged.Clear();
   }
   if (DataPool::instance) DataPool::instance->Init();
   if (TimeLine* frameQueue = TimeLine::GetInstance()) frameQueue->Clear();

@@ -1,6 +1,9 @@
 #include "core/NetWebSocket.h"
 
 #include <chrono>
+#include <cstdint>
+#include <limits>
+#include <optional>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -62,6 +65,15 @@ void Inject(std::shared_ptr<const StaticGuideOpenVo>& row, int32_t StaticGuideOp
   }
   data[name] = row->id;
   row.reset();
+}
+
+// The request's sequence number "pIn", when it has one.
+std::optional<int32_t> SequenceNumber(const Json& data) {
+  auto it = data.find("pIn");
+  if (it == data.end() || !it->is_number_integer()) return std::nullopt;
+  const int64_t number = it->get<int64_t>();
+  if (number < std::numeric_limits<int32_t>::min() || number > std::numeric_limits<int32_t>::max()) return std::nullopt;
+  return static_cast<int32_t>(number);
 }
 
 }  // namespace
@@ -131,11 +143,20 @@ void NetWebSocket::SendPacket(BasePacket& pkt) {
     Debug::LogError("NetWebSocket: request " + std::to_string(pkt.pktId) + " not sent: " + e.what());
     return;
   }
-  if (connected && webSocket) {
+  const std::optional<int32_t> number = SequenceNumber(data);
+  // Only a number lets the server's acknowledgement name a request; every marked one has one.
+  const bool keep = pkt.offlineSave && number;
+  if (connected && webSocket && !(keep && ResendDue())) {
+    if (number) unacknowledged.Sent(*number, text, keep);
     webSocket->Send(std::move(text));
   } else if (pkt.offlineSave) {
     offlinePackets.push_back(std::move(text));
   }
+}
+
+bool NetWebSocket::ResendDue() const {
+  VEYRUN_HOTFIX(&NetWebSocket::ResendDue, this);
+  return linkAgain && (!offlinePackets.empty() || unacknowledged.AwaitingResend());
 }
 
 void NetWebSocket::SendPacket(std::string_view pkt) {
@@ -146,9 +167,21 @@ void NetWebSocket::SendPacket(std::string_view pkt) {
 
 void NetWebSocket::CheckOfflinePakcets() {
   VEYRUN_HOTFIX(&NetWebSocket::CheckOfflinePakcets, this);
-  if (!linkAgain) return;
-  for (const std::string& text : offlinePackets) SendPacket(std::string_view(text));
+  // A socket already gone again keeps everything for the next reconnection.
+  if (!linkAgain || !connected || !webSocket) return;
+  // The kept ones went out before anything was queued: they go first.
+  for (const std::string& text : unacknowledged.TakeForResend()) SendPacket(std::string_view(text));
+  for (const std::string& text : offlinePackets) {
+    const Json data = Json::parse(text, nullptr, false);
+    if (const std::optional<int32_t> number = SequenceNumber(data)) unacknowledged.Sent(*number, text, true);
+    SendPacket(std::string_view(text));
+  }
   offlinePackets.clear();
+}
+
+void NetWebSocket::Acknowledged(int32_t pIn) {
+  VEYRUN_HOTFIX(&NetWebSocket::Acknowledged, this, pIn);
+  unacknowledged.Acknowledged(pIn);
 }
 
 void NetWebSocket::HeatUpdate() {
@@ -169,6 +202,7 @@ void NetWebSocket::Destroy() {
   }
   inbox_->NextGeneration();
   connected = false;
+  unacknowledged.ConnectionEnded();
 }
 
 void NetWebSocket::DispatchEvents() {

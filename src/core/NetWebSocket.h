@@ -5,6 +5,11 @@
 // inbound queue and reports closure and errors. A link that stays silent past a ping (the
 // settings net.pingSeconds and net.pongTimeoutSeconds) is dropped and reported as an error.
 //
+// A link can die silently, and what goes out before that is noticed is lost: so a marked request
+// that went out is kept until the server acknowledges its number, and after a reconnection the
+// kept ones go out again, unchanged and in their order, ahead of the queued ones and of any
+// marked request made before that resend.
+//
 // The socket's own thread puts its messages and its open, close and error reports into one
 // ConnectionInbox, in the order they happened; DispatchEvents drains it on the main thread.
 
@@ -14,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/UnacknowledgedRequests.h"
 #include "platform/engine/objects/Trackable.h"
 
 namespace Veyrun {
@@ -37,8 +43,11 @@ class NetWebSocket : public Engine::Trackable {
   void SendPacket(BasePacket& pkt);
   // Sent when connected, else dropped.
   void SendPacket(std::string_view pkt);
-  // After a reconnection: resends the offline queue in order, then empties it.
+  // After a reconnection: resends the kept requests and then the offline queue, in order, and
+  // empties the queue; the resent requests stay kept until their acknowledgement.
   void CheckOfflinePakcets();
+  // Response 1114: the server has handled the request numbered `pIn` (see UnacknowledgedRequests).
+  void Acknowledged(int32_t pIn);
   // Every rendered frame: the heartbeat when 10 s of game time have passed since the last.
   void HeatUpdate();
   // Closes and forgets the socket; the offline queue and heatTime stay.
@@ -56,10 +65,15 @@ class NetWebSocket : public Engine::Trackable {
   float heatTime = 0;
   float linkStartTime = 0;
   std::vector<std::string> offlinePackets;
+  // Marked requests that went out and wait for their acknowledgement.
+  UnacknowledgedRequests unacknowledged;
   bool linkAgain = false;
 
  private:
   void Report(std::string error);
+  // A reconnection whose start sequence has not ended yet holds requests to send again: a marked
+  // request made now waits behind them, so that all go out in the order they were made.
+  bool ResendDue() const;
   std::shared_ptr<ConnectionInbox> inbox_;
   // Sockets being closed; joined once their thread has ended, or at destruction.
   std::vector<std::unique_ptr<Net::WebSocketClient>> closing_;

@@ -6,6 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include "core/DataPool.h"
+#include "core/GameMain.h"
+#include "core/NetWebSocket.h"
 #include "platform/engine/Debug.h"
 
 namespace Veyrun {
@@ -28,6 +30,8 @@ bool PacketIndex(DataPool& pool, const Json& message) {
   int64_t index = a->get<int64_t>();
   if (index < std::numeric_limits<int32_t>::min() || index > std::numeric_limits<int32_t>::max()) return false;
   pool.responsePktIndex = static_cast<int32_t>(index);
+  // The connection lets go of the request it kept for this number.
+  if (GameMain* main = GameMain::instance.Get(); main && main->net) main->net->Acknowledged(pool.responsePktIndex);
   return true;
 }
 

@@ -69,35 +69,42 @@ TEST(SettingsTest, AValueIsTheRestOfItsLineAndOnlyWholeLinesAreComments) {
   }
 }
 
-TEST(SettingsTest, ANumericSettingOutsideItsRangeIsLoggedAndItsDefaultUsed) {
+TEST(SettingsTest, ANumericSettingOutsideItsRangeIsLoggedAndTheValueBeforeItStays) {
   struct Case {
     std::string value;
     int64_t read;
     std::string logged;
   };
   const Case cases[] = {
-      {"0", 16777216, "t.conf line 1: net.maxMessageBytes: 0 is outside 1024..1073741824; the default 16777216"},
-      {"-40000000", 16777216, "-40000000 is outside"},
-      {"1023", 16777216, "1023 is outside"},
-      {"1073741825", 16777216, "1073741825 is outside"},
-      {"99999999999999999999", 16777216, "out of the 64-bit range"},
-      {"16MB", 16777216, "net.maxMessageBytes: not a whole number \"16MB\""},
-      {"", 16777216, "net.maxMessageBytes: empty"},
+      {"0", 4096, "t.conf line 2: net.maxMessageBytes: 0 is outside 1024..1073741824; the earlier value 4096 stays"},
+      {"-40000000", 4096, "-40000000 is outside"},
+      {"1023", 4096, "1023 is outside"},
+      {"1073741825", 4096, "1073741825 is outside"},
+      {"99999999999999999999", 4096, "out of the 64-bit range"},
+      {"16MB", 4096, "net.maxMessageBytes: not a whole number \"16MB\""},
+      {"", 4096, "net.maxMessageBytes: empty"},
       {"1024", 1024, ""},
       {"1073741824", 1073741824, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value);
     Settings s;
-    s.Set("net.maxMessageBytes", "4096");
     Engine::LogRecorder rec;
-    s.LoadText("net.maxMessageBytes = " + c.value + "\n", "t.conf");
-    EXPECT_EQ(s.GetInt("net.maxMessageBytes", -1), c.read) << "a bad value drops the earlier one too";
+    s.LoadText("net.maxMessageBytes = 4096\nnet.maxMessageBytes = " + c.value + "\n", "t.conf");
+    EXPECT_EQ(s.GetInt("net.maxMessageBytes", -1), c.read) << "a repeated key's bad value keeps the earlier one";
     if (c.logged.empty()) {
       EXPECT_EQ(rec.CountOf(Engine::LogType::Error), 0u);
     } else {
       EXPECT_TRUE(rec.Contains(c.logged));
     }
+    EXPECT_TRUE(s.Refusals().empty()) << "a number has a sound reading: the run goes on";
+  }
+  {
+    Settings s;
+    Engine::LogRecorder rec;
+    s.LoadText("net.pingSeconds = 0\n", "t.conf");
+    EXPECT_EQ(s.GetInt("net.pingSeconds", -1), 15);
+    EXPECT_TRUE(rec.Contains("t.conf line 1: net.pingSeconds: 0 is outside 1..3600; the default 15 is used"));
   }
   // Every numeric setting has a range its default lies in, and both sides of it are refused.
   for (const Settings::Known& k : Settings::KnownSettings()) {
@@ -153,6 +160,63 @@ TEST(SettingsTest, OnlyAReadableTextFileIsTaken) {
       EXPECT_TRUE(rec.Contains(c.logged));
     }
   }
+  fs::remove_all(dir);
+}
+
+TEST(SettingsTest, AWrongSchemeFileOrKeyIsRefusedAndListed) {
+  namespace fs = std::filesystem;
+  std::string pattern = (fs::temp_directory_path() / "veyrun-settings-XXXXXX").string();
+  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+  const fs::path dir = pattern;
+  const std::string ca = (dir / "ca.pem").string();
+  std::ofstream(ca) << "-----BEGIN CERTIFICATE-----\n";
+  struct Case {
+    std::string lines;
+    std::string key;
+    std::string read;     // the key's value afterwards
+    std::string refusal;  // as listed; "" when everything was taken
+  };
+  const std::string longKey(Settings::kMaxKeyBytes + 1, 'k');
+  const std::string fullKey(Settings::kMaxKeyBytes, 'k');
+  const Case cases[] = {
+      {"net.logicScheme = wss", "net.logicScheme", "wss", ""},
+      {"net.logicScheme = gopher", "net.logicScheme", "ws",
+       "t.conf line 1: net.logicScheme: \"gopher\" is neither ws nor wss"},
+      {"net.logicScheme = WSS", "net.logicScheme", "ws", "net.logicScheme: \"WSS\" is neither"},
+      {"net.logicScheme =", "net.logicScheme", "ws", "net.logicScheme: \"\" is neither"},
+      {"net.logicScheme = wss\nnet.logicScheme = gopher", "net.logicScheme", "wss", "t.conf line 2: net.logicScheme"},
+      {"net.caFile = " + ca, "net.caFile", ca, ""},
+      {"net.caFile =", "net.caFile", "", ""},
+      {"net.caFile = " + (dir / "missing.pem").string(), "net.caFile", "",
+       "net.caFile: \"" + (dir / "missing.pem").string() + "\": no such file"},
+      {"net.caFile = " + dir.string(), "net.caFile", "", "net.caFile: \"" + dir.string() + "\": not a regular file"},
+      {"net.keyCode = " + fullKey, "net.keyCode", fullKey, ""},
+      {"net.keyCode = " + longKey, "net.keyCode", Settings().Get("net.keyCode"),
+       "t.conf line 1: net.keyCode: a value of 257 bytes is longer than the 256 a key may have"},
+      {"tap.clientToken = " + std::string(1 << 20, 't'), "tap.clientToken", Settings().Get("tap.clientToken"),
+       "tap.clientToken: a value of 1048576 bytes is longer"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lines.substr(0, 80));
+    Settings s;
+    Engine::LogRecorder rec;
+    s.LoadText(c.lines + "\n", "t.conf");
+    EXPECT_EQ(s.Get(c.key), c.read);
+    if (c.refusal.empty()) {
+      EXPECT_TRUE(s.Refusals().empty());
+      EXPECT_EQ(rec.CountOf(Engine::LogType::Error), 0u);
+    } else {
+      ASSERT_EQ(s.Refusals().size(), 1u);
+      EXPECT_NE(s.Refusals()[0].find(c.refusal), std::string::npos) << s.Refusals()[0];
+      EXPECT_TRUE(rec.Contains(c.refusal));
+      EXPECT_FALSE(rec.Contains("kkkk") || rec.Contains("tttt")) << "a key never reaches the log";
+    }
+  }
+  Settings s;
+  EXPECT_FALSE(s.Set("net.logicScheme", "gopher")) << "the same rules hold for a value the program sets";
+  EXPECT_EQ(s.Refusals().size(), 1u);
+  s.Reset();
+  EXPECT_TRUE(s.Refusals().empty());
   fs::remove_all(dir);
 }
 

@@ -18,6 +18,7 @@
 #include "platform/engine/time/Player.h"
 #include "platform/engine/time/Time.h"
 #include "support/EntryFixture.h"
+#include "support/ScriptedLogicServer.h"
 
 namespace Veyrun {
 namespace {
@@ -123,7 +124,7 @@ TEST_F(ConnectionTest, OfflineRequestsAreQueuedWhenMarkedAndDroppedOtherwise) {
   EXPECT_EQ(net->offlinePackets.size(), 1u) << "not a reconnection: the queue stays";
   net->linkAgain = true;
   net->CheckOfflinePakcets();
-  EXPECT_TRUE(net->offlinePackets.empty());
+  EXPECT_EQ(net->offlinePackets.size(), 1u) << "no open socket to resend on: kept for the next reconnection";
 }
 
 TEST_F(ConnectionTest, ARequestWithTextThatIsNotUtf8IsLoggedAndDroppedWithoutEndingTheFrame) {
@@ -148,12 +149,14 @@ TEST_F(ConnectionTest, ARequestWithTextThatIsNotUtf8IsLoggedAndDroppedWithoutEnd
   EXPECT_EQ(net->offlinePackets.size(), 1u);
 }
 
-TEST_F(ConnectionTest, LogoutEmptiesTheOfflineQueue) {
+TEST_F(ConnectionTest, LogoutEmptiesTheOfflineQueueAndForgetsWhatWaitsForAnAcknowledgement) {
   EmailPacket kept;
   kept.offlineSave = true;
   net->SendPacket(kept);
+  net->unacknowledged.Sent(1, "{}", true);
   main->Quit(Payload());
   EXPECT_TRUE(main->net->offlinePackets.empty());
+  EXPECT_TRUE(main->net->unacknowledged.empty());
 }
 
 TEST_F(ConnectionTest, TheHeartbeatGoesOutOnceMoreThanTenSecondsHavePassed) {
@@ -277,13 +280,20 @@ TEST_F(ConnectionTest, AnUnusableAddressTakesTheErrorPath) {
 }
 
 TEST_F(ConnectionTest, TheSchemeSettingAppliesToBareHostsOnly) {
-  Settings::Current().Set("net.logicScheme", "gopher");
-  Engine::LogRecorder log;
+  Testing::ScriptedLogicServer server;  // plain ws
+  ASSERT_TRUE(Settings::Current().Set("net.logicScheme", "wss"));
+  auto& errors = Listen(GameEventTypeDefine::NetConnectError);
+  main->dataPool->logicPort = server.port();
   main->dataPool->logicIp = "127.0.0.1";
-  main->dataPool->logicPort = 9;
   main->LinkServer(false);
-  Run(0.1);
-  EXPECT_TRUE(log.Contains("unknown scheme"));
+  ASSERT_TRUE(RunUntil([&] { return !errors.empty(); })) << "a bare host takes wss, which a plain server cannot speak";
+  EXPECT_EQ(server.Connections(), 0);
+
+  main->dataPool->logicIp = "ws://127.0.0.1";
+  main->LinkServer(false);
+  ASSERT_TRUE(RunUntil([&] { return main->GetNetConnecting(); })) << "a host with its scheme keeps it";
+  EXPECT_EQ(server.Connections(), 1);
+  main->DestroyNet();
 }
 
 }  // namespace

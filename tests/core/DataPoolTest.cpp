@@ -12,6 +12,7 @@
 #include "core/DataPool.h"
 #include "core/GameMain.h"
 #include "core/LogText.h"
+#include "core/NetWebSocket.h"
 #include "core/Sha1.h"
 #include "core/packets/BasePacket.h"
 #include "core/services/StandIns.h"
@@ -203,13 +204,17 @@ TEST_F(DataPoolTest, TheServerClockRunsOnRealTimeEvenWhenTheGameIsPaused) {
   Engine::Time::SetTimeScale(1);
 }
 
-TEST_F(DataPoolTest, TheAcknowledgementSetsTheAnsweredSequenceNumber) {
+TEST_F(DataPoolTest, TheAcknowledgementSetsTheAnsweredSequenceNumberAndLetsGoOfItsRequest) {
   Listen({1114});
+  UnacknowledgedRequests& kept = main->net->unacknowledged;
+  kept.Sent(7, "seven", true);
+  kept.Sent(8, "eight", true);
   pool->AddServerData(R"({"pd":1114,"a":7})");
   pool->AddServerData(R"({"pd":1114,"a":true})");
   Step();
   EXPECT_EQ(pool->responsePktIndex, 7);
   EXPECT_EQ(raised, (Names{"1114"}));
+  EXPECT_EQ(kept.Texts(), (std::vector<std::string>{"eight"}));
 }
 
 TEST_F(DataPoolTest, AFailedLoginAnswerChangesOnlyTheRoleName) {
@@ -265,6 +270,7 @@ TEST_F(DataPoolTest, TheEndOfTheStartSequenceRunsItsStepsInOrder) {
                                         seenAtEvent = pool->sendPktIndex;
                                       }));
   pool->sendPktIndex = 40;
+  pool->waitPktIndex = 40;
   pool->AddServerData(R"({"pd":1139})");
   Step();
   EXPECT_TRUE(pool->startPacketEnd);
@@ -284,6 +290,7 @@ TEST_F(DataPoolTest, TheEndOfTheStartSequenceRunsItsStepsInOrder) {
     EXPECT_EQ(data.contains("operate") ? data["operate"].get<int>() : -1, expected[i].operate) << i;
   }
   EXPECT_EQ(seenAtEvent, 9);
+  EXPECT_EQ(pool->waitPktIndex, 9) << "the waiting indicator follows the new numbering";
 }
 
 TEST_F(DataPoolTest, RedDotsRegisterAgainAfterALogoutClearedTheBus) {
@@ -302,6 +309,7 @@ TEST_F(DataPoolTest, LogoutDropsPendingTextsAndResetsTheLoginState) {
   Listen({1500});
   pool->AddServerData(R"({"pd":1500})");
   pool->sendPktIndex = 5;
+  pool->waitPktIndex = 5;
   pool->responsePktIndex = 4;
   pool->key = "server";
   pool->tixiaxian = true;
@@ -310,6 +318,7 @@ TEST_F(DataPoolTest, LogoutDropsPendingTextsAndResetsTheLoginState) {
   Step();
   EXPECT_TRUE(raised.empty());
   EXPECT_EQ(pool->sendPktIndex, 0);
+  EXPECT_EQ(pool->waitPktIndex, 0);
   EXPECT_EQ(pool->responsePktIndex, 0);
   EXPECT_EQ(pool->key, pool->defaultKey);
   EXPECT_FALSE(pool->tixiaxian);

@@ -21,6 +21,12 @@ TEST(PlayerOptionsTest, BadArgumentsAreNamed) {
     {{"--frames", "12abc"}, "--frames: \"12abc\" is not a whole number"},
     {{"--frames", "-3"}, "--frames: \"-3\" is below 0"},
     {{"--frames", "99999999999999999999"}, "--frames: \"99999999999999999999\" is not a whole number"},
+    // A count is digits only.
+    {{"--frames", " 5"}, "--frames: \" 5\" is not a whole number"},
+    {{"--frames", "5 "}, "--frames: \"5 \" is not a whole number"},
+    {{"--frames", "+5"}, "--frames: \"+5\" is not a whole number"},
+    {{"--frames", "-0"}, "--frames: \"-0\" is not a whole number"},
+    {{"--frames", ""}, "--frames: \"\" is not a whole number"},
     {{"--frames"}, "--frames needs a value"},
     {{"--config", ""}, "--config: the path is empty"},
     {{"--verbose"}, "unknown argument \"--verbose\""},
@@ -40,6 +46,10 @@ TEST(PlayerOptionsTest, BadArgumentsAreNamed) {
     {{"--answer-delay", "soon"}, "--answer-delay: \"soon\" is not a number of seconds"},
     {{"--answer-delay", "nan"}, "--answer-delay: \"nan\" is not a number of seconds"},
     {{"--answer-delay", "-0.5"}, "--answer-delay: \"-0.5\" is below 0"},
+    {{"--answer-delay", " 1"}, "--answer-delay: \" 1\" is not a number of seconds"},
+    {{"--answer-delay", "+1"}, "--answer-delay: \"+1\" is not a number of seconds"},
+    {{"--answer-delay", "1e3"}, "--answer-delay: \"1e3\" is not a number of seconds"},
+    {{"--answer-delay", "1."}, "--answer-delay: \"1.\" is not a number of seconds"},
 #endif
   };
   for (const Case& c : cases) {
@@ -54,7 +64,7 @@ TEST(PlayerOptionsTest, UsableLinesGiveTheirOptionsAndWarnAboutFlagsWithoutEffec
   EXPECT_EQ(none.options.frames, -1);
   EXPECT_TRUE(none.warnings.empty());
 
-  CommandLine twice = Parse({"--frames", "1", "--config", "a.conf", "--frames", " 12"});
+  CommandLine twice = Parse({"--frames", "1", "--config", "a.conf", "--frames", "12"});
   EXPECT_TRUE(twice.error.empty()) << twice.error;
   EXPECT_EQ(twice.options.frames, 12);
   EXPECT_EQ(twice.options.config, "a.conf");

@@ -81,6 +81,29 @@ TEST_F(PlayerProgramTest, UnusableFilesEndTheRunWithAnError) {
   }
 }
 
+TEST_F(PlayerProgramTest, ASettingWithoutASoundReadingEndsTheRunBeforeItStartsNamingTheKey) {
+  struct Case {
+    std::string settings;
+    std::string named;  // on stderr, after "veyrun-player: settings: FILE line N: "
+  };
+  const std::vector<Case> cases = {
+      {"net.logicScheme = gopher\n", "net.logicScheme: \"gopher\" is neither ws nor wss"},
+      {"net.caFile = " + (dir / "missing.pem").string() + "\n",
+       "net.caFile: \"" + (dir / "missing.pem").string() + "\": no such file"},
+      {"net.keyCode = " + std::string(1 << 20, 'k') + "\n",
+       "net.keyCode: a value of 1048576 bytes is longer than the 256 a key may have"},
+  };
+  const std::string conf = (dir / "bad.conf").string();
+  for (const Case& c : cases) {
+    std::ofstream(conf) << "login.url = http://127.0.0.1:1\n" << c.settings;
+    Outcome run = Player({"--config", conf, "--prefs", Prefs(), "--frames", "2"});
+    EXPECT_EQ(run.exit, 2) << c.named;
+    EXPECT_NE(run.err.find("veyrun-player: settings: " + conf + " line 2: " + c.named), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("kkkk"), std::string::npos) << "a key stays out of the messages";
+    EXPECT_FALSE(fs::exists(Prefs())) << "refused before anything ran";
+  }
+}
+
 TEST_F(PlayerProgramTest, AFramedRunSavesAndWarnsAboutFlagsWithoutEffect) {
   {
     std::ofstream conf(dir / "veyrun.conf");

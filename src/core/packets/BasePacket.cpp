@@ -37,9 +37,12 @@ Json BasePacket::GetData() {
   keyTime = ServerSeconds(pool);
   key = pool ? pool->GetKey(static_cast<int64_t>(keyTime)).substr(0, 6) : std::string();
   Json data = Json::object();
-  if (showWaitingPanel) {
+  // A request kept for resending needs a number for the server's acknowledgement to name it,
+  // also when it shows no waiting indicator; the indicator still waits only for those that do.
+  if (showWaitingPanel || offlineSave) {
     pIndex = pool ? pool->GetPacketIndex(pktId) : 0;
     data["pIn"] = pIndex;
+    if (showWaitingPanel && pool) pool->waitPktIndex = pIndex;
   }
   data["pktId"] = pktId;
   data["keyTime"] = keyTime;

@@ -26,7 +26,8 @@ class BasePacket {
   int32_t pktId = 0;
   int32_t keyTime = 0;
   std::string key;
-  // While the connection is down: queue this request for resending instead of dropping it.
+  // While the connection is down: queue this request for resending instead of dropping it; once
+  // sent, it is kept until the server acknowledges its number. Such a request is always numbered.
   bool offlineSave = false;
   // Stay 0 here: the connection writes the armed guide ids into the built JSON.
   int32_t gId = 0;

@@ -41,18 +41,34 @@ const std::vector<std::string> kEnvelope = {"pktId", "keyTime", "key", "gId", "g
 TEST_F(EnvelopeTest, KeysComeInWireOrderAndOnlyNumberedRequestsCarryASequenceNumber) {
   struct Case {
     bool showWaitingPanel;
+    bool offlineSave;
     std::vector<std::string> keys;
     int32_t sendPktIndexAfter;
+    int32_t waitPktIndexAfter;  // what the waiting indicator waits for
   };
   std::vector<std::string> numbered = {"pIn"};
   numbered.insert(numbered.end(), kEnvelope.begin(), kEnvelope.end());
-  for (const Case& c : {Case{true, numbered, 1}, Case{false, kEnvelope, 0}}) {
-    pool->sendPktIndex = 0;
+  const Case cases[] = {
+      {true, false, numbered, 5, 5},
+      {false, false, kEnvelope, 4, 3},
+      // Kept until the server acknowledges its number, so it has one; the indicator stays quiet.
+      {false, true, numbered, 5, 3},
+      {true, true, numbered, 5, 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.showWaitingPanel << c.offlineSave);
+    pool->sendPktIndex = 4;
+    pool->waitPktIndex = 3;
     BasePacket pkt;
     pkt.showWaitingPanel = c.showWaitingPanel;
+    pkt.offlineSave = c.offlineSave;
     Json data = pkt.GetData();
     EXPECT_EQ(Keys(data), c.keys);
     EXPECT_EQ(pool->sendPktIndex, c.sendPktIndexAfter);
+    EXPECT_EQ(pool->waitPktIndex, c.waitPktIndexAfter);
+    if (c.keys == numbered) {
+      EXPECT_EQ(data["pIn"], 5);
+    }
     EXPECT_EQ(data["fList"], Json::array()) << "empty lists are written, not left out";
     EXPECT_EQ(data["sList"], Json::array());
   }

@@ -31,7 +31,7 @@ void WaitingPanel::Update() {
   GameMain* main = GameMain::instance.Get();
   DataPool* pool = DataPool::instance;
   if (!blUpdate || !main || !pool || !main->GetNetConnecting()) return;
-  if (pool->responsePktIndex >= pool->sendPktIndex) {
+  if (pool->responsePktIndex >= pool->waitPktIndex) {
     resetTime = true;
     ShowObject(objWait, false);
     return;

@@ -1,6 +1,6 @@
 #pragma once
 // The network waiting indicator, a component of every screen that sends numbered requests. While
-// the connection is open it times the oldest unanswered request (DataPool's sendPktIndex against
+// the connection is open it times the oldest unanswered request (DataPool's waitPktIndex against
 // responsePktIndex): the spinner after `waitTime1`, and after `waitTime2` the logout question
 // "服务器未响应,请重新登录！" (not on the test platform 0). An accepted reconnection (event
 // StartRelink true) shows the reconnecting mark and must end with response 1139 within 20 s, or

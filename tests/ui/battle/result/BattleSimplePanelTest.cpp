@@ -273,7 +273,9 @@ TEST_F(BattleSimplePanelTest, ATowerWinIsReportedWithItsReplayAndTheAnswerStarts
   EXPECT_NE(won.seed, 0);
   EXPECT_EQ(Ints(sent["fList"]), *won.remUseSkiFrames);
   EXPECT_EQ(Ints(sent["sList"]), *won.remUseSkis);
-  EXPECT_FALSE(sent.contains("pIn")) << "sent without the waiting indicator";
+  // Kept until the server acknowledges it, so it carries a number; the indicator never waits for it.
+  ASSERT_TRUE(sent.contains("pIn"));
+  EXPECT_NE(DataPool::instance->waitPktIndex, sent["pIn"].get<int32_t>()) << "sent without the waiting indicator";
 
   // The answer: floor 2 on the same formation, and the line shows the model's new floor.
   ASSERT_TRUE(Await([&] { return models->wujinModel->nowLevel == 2 && Fighting(); }));

@@ -97,6 +97,21 @@ TEST_F(WaitingPanelTest, ALateAnswerShowsTheSpinnerAndAnAcknowledgementResetsThe
   EXPECT_TRUE(Spinning());
 }
 
+TEST_F(WaitingPanelTest, AQuietRequestKeptForResendingIsNumberedButNotWaitedFor) {
+  HoldConnection();
+  BasePacket quiet;
+  quiet.pktId = 45;
+  quiet.showWaitingPanel = false;
+  quiet.offlineSave = true;
+  main->Send(quiet);
+  ASSERT_GT(pool->sendPktIndex, pool->responsePktIndex) << "numbered, for its acknowledgement";
+  Seconds(6);
+  EXPECT_FALSE(Spinning());
+  SendNumbered();
+  Seconds(5.5f);
+  EXPECT_TRUE(Spinning());
+}
+
 TEST_F(WaitingPanelTest, TheStartSequenceEndWithinTwentySecondsCancelsTheReconnectionDeadline) {
   Connect();
   EventCenter::instance().CallEvent(GameEventTypeDefine::StartRelink, true);
