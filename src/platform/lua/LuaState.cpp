@@ -401,15 +401,13 @@ class Entry {
  public:
   explicit Entry(StateCore& core) : core_(core), previous_(core.running) {
     core_.running = core_.L;
-    if (core_.entries++ > 0) {
-      Retune(core_, core_.L);
-      return;
+    if (core_.entries++ == 0) {
+      core_.timed = false;
+      core_.expired = false;
+      core_.refused = false;
+      core_.exempt = 0;
+      core_.workLeft = kWorkPerCheck;
     }
-    core_.timed = false;
-    core_.expired = false;
-    core_.refused = false;
-    core_.exempt = 0;
-    core_.workLeft = kWorkPerCheck;
     Retune(core_, core_.L);
   }
   ~Entry() {
@@ -605,7 +603,7 @@ struct Conversion {
     const size_t inUse = core.entries > 0 ? core.used + core.held : 0;
     allowance = cap > inUse ? cap - inUse : 0;
   }
-  // False, with the error, once the conversion is past its allowance or its time.
+  // False, with the error, once the conversion is past its allowance.
   bool Take(size_t n) {
     bytes += n;
     if (bytes > allowance) {
@@ -615,6 +613,7 @@ struct Conversion {
     }
     return true;
   }
+  // False, with the error, once the entry is past its time.
   bool Step() {
     if (!ChargeIsPastTime(L, kEntryWork)) return true;
     error = TimeMessage(*CoreOf(L));

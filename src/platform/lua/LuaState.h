@@ -9,9 +9,11 @@
 // Main thread only.
 //
 // The globals hold the libraries as read-only views (rawset included), and the libraries C++
-// adds with NewLibrary likewise. A script run gets an environment of its own (NewEnvironment)
-// over them: the globals it sets, its package.loaded and package.preload, and what its load
-// and require load stay in it, so nothing one script does to its globals reaches another.
+// adds with NewLibrary likewise; other values C++ sets there are shared as they are. A script
+// run gets an environment of its own (NewEnvironment) over them: the globals it sets, its
+// package.loaded and package.preload, and what its load and require load stay in it, so nothing
+// one script does to its globals reaches another. DoString without an environment runs in the
+// globals themselves, for C++'s own code.
 //
 // Limits, so that a faulty script cannot take the client down: each entry from C++ (DoString,
 // Call, Tick, and every entry nested in them, which share the outer one's time) may run for
