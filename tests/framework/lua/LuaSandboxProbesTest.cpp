@@ -45,7 +45,7 @@ class LuaSandboxProbesTest : public Testing::EngineTest {
   }
   static Lua::State& env() { return XluaCallCsTool::getLuaEnv(); }
   // Data for the probes, in the shared globals, built with time to spare.
-  void Setup(const char* code) {
+  void Prepare(const char* code) {
     env().SetLimits({60s, defaults.memoryBytes});
     Lua::Status s = env().DoString(code, "setup");
     env().SetLimits(defaults);
@@ -74,7 +74,7 @@ TEST_F(LuaSandboxProbesTest, ProbesEndWithTheirErrorAndLeaveTheSandboxAsItWas) {
   ASSERT_EQ(defaults.time.count(), 1000);
   ASSERT_EQ(defaults.memoryBytes, kDefaultMemory);
   // 8 × 2^20 numbers, for the library calls that loop over a table.
-  Setup("probeTable = {8, 3, 7, 1, 6, 2, 5, 4} for i = 1, 20 do table.move(probeTable, 1, #probeTable, "
+  Prepare("probeTable = {8, 3, 7, 1, 6, 2, 5, 4} for i = 1, 20 do table.move(probeTable, 1, #probeTable, "
         "#probeTable + 1) end");
   const std::string timeUp = TimeUp(defaults.time);
   // The library calls run under a budget far shorter than any of them takes, so that a fast
@@ -177,7 +177,7 @@ TEST_F(LuaSandboxProbesTest, CostlyWorkInALoopEndsWithinItsBudget) {
   };
   for (const Probe& p : probes) {
     SCOPED_TRACE(p.script);
-    if (p.setup) Setup(p.setup);
+    if (p.setup) Prepare(p.setup);
     Lua::Status s;
     const size_t memory = p.spareMemory ? env().MemoryInUse() + p.spareMemory : kDefaultMemory;
     const std::chrono::milliseconds took = Run(p.script, {p.budget, memory}, s);
