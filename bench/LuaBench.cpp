@@ -1,5 +1,9 @@
 // Cost of a method's hot-fix check when its slot is empty, against the same method without
-// it, and of a call answered by a script replacement.
+// it, and of a call answered by a script replacement; of a script run in an environment of its
+// own against one in the globals; and of a script's loop while a long string lives, which makes
+// the clock be read more often, against the same loop without one.
+
+#include <string>
 
 #include <benchmark/benchmark.h>
 
@@ -57,5 +61,47 @@ void BM_LuaReplacementMethod(benchmark::State& state) {
   HotFix::Registry::Instance().ClearAll();
 }
 BENCHMARK(BM_LuaReplacementMethod);
+
+constexpr const char* kShortScript = "local n = 0 for i = 1, 10 do n = n + i end";
+
+void BM_LuaScriptInItsOwnEnvironment(benchmark::State& state) {
+  for (auto _ : state) {
+    if (!XluaCallCsTool::DoLuaScript(kShortScript)) {
+      state.SkipWithError("the script failed");
+      return;
+    }
+  }
+}
+BENCHMARK(BM_LuaScriptInItsOwnEnvironment);
+
+void BM_LuaScriptInTheGlobals(benchmark::State& state) {
+  Lua::State& env = XluaCallCsTool::getLuaEnv();
+  for (auto _ : state) {
+    if (!env.DoString(kShortScript, "chunk")) {
+      state.SkipWithError("the script failed");
+      return;
+    }
+  }
+}
+BENCHMARK(BM_LuaScriptInTheGlobals);
+
+// A loop of 100000 additions while a string of range(0) bytes lives (0: none).
+void BM_LuaLoopBesideALongString(benchmark::State& state) {
+  Lua::State& env = XluaCallCsTool::getLuaEnv();
+  const std::string setup = "benchString = string.rep('x', " + std::to_string(state.range(0)) + ")";
+  if (!env.DoString(setup, "setup")) {
+    state.SkipWithError("the setup failed");
+    return;
+  }
+  for (auto _ : state) {
+    if (!env.DoString("local n = 0 for i = 1, 100000 do n = n + i end", "loop")) {
+      state.SkipWithError("the loop failed");
+      return;
+    }
+  }
+  env.DoString("benchString = nil", "clear");
+  for (int i = 0; i < 200; ++i) env.Tick();
+}
+BENCHMARK(BM_LuaLoopBesideALongString)->Arg(0)->Arg(64 << 10)->Arg(1 << 20)->Arg(16 << 20)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -132,8 +132,7 @@ void LuaBindings::Register(Lua::State& state) {
   state.RegisterClass<Ui::Sprite>("Sprite");
   state.RegisterClass<Ui::Texture>("Texture");
 
-  Lua::TableRef tool = state.NewTable();
-  state.Set(state.Globals(), "XluaCallCsTool", tool);
+  Lua::TableRef tool = state.NewLibrary("XluaCallCsTool");
   state.SetFunction(tool, "DoLuaScript", [](std::span<const Value> args) -> NativeReply {
     auto str = Lua::ArgString(args, 0);
     if (!str) return NativeReply::Fail("DoLuaScript: expects the script text");
@@ -177,15 +176,13 @@ void LuaBindings::Register(Lua::State& state) {
     return NativeReply();
   });
 
-  Lua::TableRef debug = state.NewTable();
-  state.Set(state.Globals(), "Debug", debug);
+  Lua::TableRef debug = state.NewLibrary("Debug");
   state.SetFunction(debug, "Log", [](std::span<const Value> args) {
     Engine::Debug::Log(Text(Lua::Arg(args, 0)));
     return NativeReply();
   });
 
-  Lua::TableRef hotFix = state.NewTable();
-  state.Set(state.Globals(), "HotFix", hotFix);
+  Lua::TableRef hotFix = state.NewLibrary("HotFix");
   state.SetFunction(hotFix, "Fill", [](std::span<const Value> args) -> NativeReply {
     auto name = Lua::ArgString(args, 0);
     const auto* fn = std::get_if<Lua::FunctionRef>(&Lua::Arg(args, 1));

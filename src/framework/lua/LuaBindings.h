@@ -1,6 +1,7 @@
 #pragma once
-// What the hot-fix scripts see of the client: the XluaCallCsTool operations, Debug.Log, and
-// HotFix.Fill / HotFix.Clear to put a function into a method's slot ("Class.Method").
+// What the hot-fix scripts see of the client, as read-only libraries: the XluaCallCsTool
+// operations, Debug.Log, and HotFix.Fill / HotFix.Clear to put a function into a method's slot
+// ("Class.Method").
 
 #include <string_view>
 

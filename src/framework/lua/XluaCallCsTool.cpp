@@ -81,7 +81,10 @@ Lua::State& XluaCallCsTool::getLuaEnv() {
 
 Lua::Status XluaCallCsTool::DoLuaScript(std::string_view str) {
   VEYRUN_HOTFIX(&XluaCallCsTool::DoLuaScript, str);
-  Lua::Status status = getLuaEnv().DoString(str, "chunk");
+  // Each run in an environment of its own: nothing one script does to its globals reaches the
+  // next; what a script changes for good goes through the hot-fix slots.
+  Lua::State& env = getLuaEnv();
+  Lua::Status status = env.DoString(str, "chunk", env.NewEnvironment());
   if (!status) Engine::Debug::LogError("DoLuaScript: " + status.Describe());
   return status;
 }

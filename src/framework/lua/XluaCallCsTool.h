@@ -37,8 +37,9 @@ class XluaCallCsTool {
   // its classes.
   static void RemoveScriptClasses(ClassRegistrar registrar);
   static std::vector<ClassRegistrar> AddedScriptClasses();
-  // Runs `str` in the globals under the chunk name "chunk". An error is logged with its
-  // traceback and returned; it never propagates to the caller.
+  // Runs `str` under the chunk name "chunk" in an environment of its own over the globals (the
+  // libraries read-only there), so no script's globals reach the next. An error is logged with
+  // its traceback and returned; it never propagates to the caller.
   static Lua::Status DoLuaScript(std::string_view str);
   // Adds the module loader: require "x.y" reads the text asset "x.y" (default package).
   static void AddLoader();

@@ -21,12 +21,8 @@ void LogFailure(const char* chunkName, const char* what, const Lua::Status& stat
 bool LuaScreenScript::Create(const Lua::ObjectValue& self, const char* chunkName) {
   luaEnv = &XluaCallCsTool::getLuaEnv();
   Lua::State& env = *luaEnv;
-  scriptEnv = env.NewTable();
-  {
-    Lua::TableRef meta = env.NewTable();
-    env.Set(meta, "__index", env.Globals());
-    env.SetMetatable(scriptEnv, meta);
-  }
+  // The private table reads the shared globals through its locked metatable.
+  scriptEnv = env.NewEnvironment();
   env.Set(scriptEnv, "self", Lua::Value(self));
   for (const Injection& injection : injections)
     env.Set(scriptEnv, injection.name, Lua::Value(Lua::ObjectValue::Of(injection.value.Get())));

@@ -1,7 +1,7 @@
 // Lua's pattern functions (string.find, match, gmatch, gsub). The stock matcher runs in C
 // without ever reaching the instruction hook, so a pattern such as ("a*"):rep(40) .. "b" against
 // ("a"):rep(40) would hold the main thread for ever: this one counts its steps of backtracking
-// and looks at the clock every few thousand, and so does the plain search of find.
+// and charges them to the entry a few hundred at a time, and so does the plain search of find.
 
 #include "platform/lua/LuaLibraries.h"
 
@@ -21,8 +21,9 @@ namespace {
 constexpr int kMaxCaptures = 32;
 // Nested matches allowed, as the stock library.
 constexpr int kMaxDepth = 200;
-// Steps of matching between two looks at the clock.
-constexpr long kStepsPerCheck = 4096;
+// Steps of matching charged at once, and what each costs: 4096 steps are a look at the clock.
+constexpr long kStepsPerCharge = 256;
+constexpr long kStepWork = kWorkPerCheck / 4096;
 constexpr ptrdiff_t kUnfinished = -1;
 constexpr ptrdiff_t kPosition = -2;
 constexpr char kEsc = '%';
@@ -49,8 +50,8 @@ int Uchar(char c) { return static_cast<unsigned char>(c); }
 void Step(MatchState* ms, ptrdiff_t cost) {
   ms->steps -= static_cast<long>(cost);
   if (ms->steps > 0) return;
-  ms->steps = kStepsPerCheck;
-  if (Interrupted(ms->L)) lua_error(ms->L);
+  Charge(ms->L, (kStepsPerCharge - ms->steps) * kStepWork);
+  ms->steps = kStepsPerCharge;
 }
 
 const char* Match(MatchState* ms, const char* s, const char* p);
@@ -343,7 +344,7 @@ void PrepState(MatchState* ms, lua_State* L, const char* s, size_t ls, const cha
   ms->srcInit = s;
   ms->srcEnd = s + ls;
   ms->patEnd = p + lp;
-  ms->steps = kStepsPerCheck;
+  ms->steps = kStepsPerCharge;
 }
 
 void RePrepState(MatchState* ms) {
@@ -359,7 +360,7 @@ const char* PlainFind(lua_State* L, const char* s, size_t ls, const char* p, siz
   if (lp > ls) return nullptr;
   const size_t rest = lp - 1;
   size_t left = ls - rest;
-  Budget budget(L, kStepsPerCheck * 16);
+  Budget budget(L, kWorkPerCheck);
   while (left > 0) {
     const char* init = static_cast<const char*>(std::memchr(s, *p, left));
     if (!init) return nullptr;

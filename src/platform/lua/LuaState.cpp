@@ -5,12 +5,15 @@
 #include "platform/lua/LuaState.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <map>
 #include <unordered_map>
+#include <unordered_set>
 
 #include <nlohmann/json.hpp>
 
@@ -32,14 +35,19 @@ namespace {
 constexpr int kMaxDepth = 100;
 constexpr const char* kMarker = "__veyrun";
 constexpr const char* kTracebackHeader = "\nstack traceback:";
-// Instructions between two looks at the clock while an entry runs.
+// Instructions between two looks at the clock while an entry runs, at most.
 constexpr int kHookEvery = 1000;
-// Table entries converted to JSON between two looks at the clock.
-constexpr lua_Integer kEntriesPerCheck = 4096;
-// Bytes of script text the parser reads between two looks at the clock.
-constexpr size_t kLoadPiece = 64 << 10;
-// A metatable field marking a read-only view: its value names the view in the error.
-constexpr const char* kReadOnly = "__veyrun_readonly";
+// One instruction may compare, hash or copy a whole string (==, <, .., string.upper): the
+// instructions between two looks at the clock may touch about this many bytes of the largest
+// string alive, so the count shrinks as that string grows.
+constexpr int kStringBitsPerCheck = 24;
+// Strings from this size on are tracked: below it the count stays kHookEvery.
+constexpr size_t kTrackedString = size_t{1} << (kStringBitsPerCheck - 10);
+// Table entries converted to JSON cost as much work as this many bytes.
+constexpr long kEntryWork = 16;
+// The most a collectgarbage("step", n) does at once, in KiB: one step over a large heap would
+// otherwise run as long as a full collection.
+constexpr int kMaxStepKiB = 1024;
 
 struct MethodEntry {
   std::type_index type;
@@ -58,10 +66,44 @@ struct Box {
   uint64_t serial = 0;
 };
 
+// The strings of kTrackedString bytes and more alive in the environment, by size class
+// (the class of n is the bit width of n, minus one).
+class BigStrings {
+ public:
+  // A string that cannot be noted (no memory for the note) is left out: the clock is then read
+  // less often than it should while it lives, never an allocation refused for it.
+  void Add(const void* block, size_t size) noexcept {
+    try {
+      if (!blocks_.insert(block).second) return;
+    } catch (...) {
+      return;
+    }
+    const int c = ClassOf(size);
+    ++counts_[static_cast<size_t>(c)];
+    top_ = std::max(top_, c);
+  }
+  void Remove(const void* block, size_t size) noexcept {
+    if (blocks_.erase(block) == 0) return;
+    const int c = ClassOf(size);
+    --counts_[static_cast<size_t>(c)];
+    while (top_ >= 0 && counts_[static_cast<size_t>(top_)] == 0) --top_;
+  }
+  // The size class of the largest one, -1 when there is none.
+  int Top() const noexcept { return top_; }
+
+ private:
+  static int ClassOf(size_t size) noexcept { return static_cast<int>(std::bit_width(size)) - 1; }
+  std::unordered_set<const void*> blocks_;
+  std::array<uint32_t, 64> counts_{};
+  int top_ = -1;
+};
+
 }  // namespace
 
 struct StateCore : std::enable_shared_from_this<StateCore> {
   lua_State* L = nullptr;
+  // The thread now running script code: the main one, or the coroutine it resumed.
+  lua_State* running = nullptr;
   std::vector<std::unique_ptr<Loader>> loaders;
   std::vector<std::unique_ptr<NativeFn>> natives;
   std::vector<std::unique_ptr<MethodEntry>> methods;
@@ -88,15 +130,20 @@ struct StateCore : std::enable_shared_from_this<StateCore> {
   // its own values (`exempt`), which must not fail half-way through a C++ frame.
   size_t used = 0;
   int exempt = 0;
-  // Steps of C++ glue left before its next look at the clock.
-  lua_Integer glueSteps = kEntriesPerCheck;
+  // Bytes C++ holds of script values converted for it (a native call's arguments): counted
+  // against the cap as the environment's own.
+  size_t held = 0;
+  // Work the running entry may still do before its next look at the clock (LuaLibraries.h).
+  long workLeft = kWorkPerCheck;
   bool refused = false;
+  BigStrings bigStrings;
   // A serial number per live object and per script value with an identity, for printing; one
   // count for both, so no number names two things.
   uint64_t nextSerial = 0;
   std::unordered_map<const Engine::LifeToken*, std::pair<std::weak_ptr<Engine::LifeToken>, uint64_t>> serials;
 
   ~StateCore() {
+    running = nullptr;
     if (L) lua_close(L);
   }
 };
@@ -176,26 +223,73 @@ StateCore* CoreOf(lua_State* L) { return *static_cast<StateCore**>(lua_getextras
 // The hook and the checks below raise script errors through lua_error: nothing in them may
 // own a resource.
 
+void Hook(lua_State* L, lua_Debug*);
+
+// The hook's instruction count now due: 1 once the time is up, else as small as the largest
+// string alive asks for.
+int HookCount(const StateCore& core) {
+  if (core.expired) return 1;
+  const int top = core.bigStrings.Top();
+  if (top < 0) return kHookEvery;
+  const int shift = kStringBitsPerCheck - (top + 1);
+  return shift <= 0 ? 1 : std::min(kHookEvery, 1 << shift);
+}
+
+// Gives the thread the count now due.
+void Retune(StateCore& core, lua_State* thread) {
+  if (!thread) return;
+  const int count = HookCount(core);
+  if (lua_gethookcount(thread) != count) lua_sethook(thread, Hook, LUA_MASKCOUNT, count);
+}
+
+// The running thread looks at the clock within the count now due, however far its countdown
+// still had to go. Setting a hook is safe anywhere, an allocation included.
+void Shorten(StateCore& core) {
+  if (core.running && lua_gethookcount(core.running) > HookCount(core)) Retune(core, core.running);
+}
+
 void* Allocate(void* ud, void* ptr, size_t osize, size_t nsize) {
   auto* core = static_cast<StateCore*>(ud);
   const size_t old = ptr ? osize : 0;
   if (nsize == 0) {
+    if (ptr && osize >= kTrackedString) core->bigStrings.Remove(ptr, osize);
     std::free(ptr);
     core->used -= old;
     return nullptr;
   }
   if (nsize > old && core->entries > 0 && core->exempt == 0) {
     const size_t cap = core->limits.memoryBytes;
-    if (core->used >= cap || nsize - old > cap - core->used) {
+    const size_t inUse = core->used + core->held;
+    if (inUse >= cap || nsize - old > cap - inUse) {
       core->refused = true;
       return nullptr;  // Lua collects, tries once more, then raises "not enough memory"
     }
   }
   void* block = std::realloc(ptr, nsize);
   if (!block) return nullptr;
+  // A new block's old size is its kind: a string is never resized, so its size is known again
+  // when it is freed.
+  if (!ptr && osize == LUA_TSTRING && nsize >= kTrackedString) {
+    const int before = core->bigStrings.Top();
+    core->bigStrings.Add(block, nsize);
+    if (core->bigStrings.Top() > before) Shorten(*core);
+  }
   core->used = core->used - old + nsize;
   return block;
 }
+
+// Bytes C++ holds of converted script values, counted as the environment's while it holds them.
+class Held {
+ public:
+  Held(StateCore& core, size_t bytes) : core_(core), bytes_(bytes) { core_.held += bytes_; }
+  ~Held() { core_.held -= bytes_; }
+  Held(const Held&) = delete;
+  Held& operator=(const Held&) = delete;
+
+ private:
+  StateCore& core_;
+  size_t bytes_;
+};
 
 // C++ glue pushing values of its own: no cap, so no error between its constructors and destructors.
 class Exempt {
@@ -226,12 +320,11 @@ void PushTimeMessage(lua_State* L, StateCore* core) {
 
 void Hook(lua_State* L, lua_Debug*) {
   StateCore* core = CoreOf(L);
-  if (!TimeIsUp(core)) {
-    if (lua_gethookcount(L) != kHookEvery) lua_sethook(L, Hook, LUA_MASKCOUNT, kHookEvery);
-    return;
-  }
-  // From now on every instruction stops, so a script that catches the error cannot go on.
-  if (lua_gethookcount(L) != 1) lua_sethook(L, Hook, LUA_MASKCOUNT, 1);
+  const bool up = TimeIsUp(core);
+  // The count now due: from the time up on every instruction stops, so a script that catches
+  // the error cannot go on.
+  Retune(*core, L);
+  if (!up) return;
   lua_Debug ar;
   if (lua_getstack(L, 0, &ar) && lua_getinfo(L, "Sl", &ar) && ar.currentline > 0)
     lua_pushfstring(L, "%s:%d: ", ar.short_src, ar.currentline);
@@ -244,8 +337,9 @@ void Hook(lua_State* L, lua_Debug*) {
 
 // For C++ glue that loops: whether the entry must stop. Every instruction stops from now on.
 bool TimeIsUpInGlue(lua_State* L) {
-  if (!TimeIsUp(CoreOf(L))) return false;
-  lua_sethook(L, Hook, LUA_MASKCOUNT, 1);
+  StateCore* core = CoreOf(L);
+  if (!TimeIsUp(core)) return false;
+  Retune(*core, L);
   return true;
 }
 
@@ -253,58 +347,90 @@ std::string TimeMessage(const StateCore& core) {
   return "script ran past its time limit of " + std::to_string(core.limits.time.count()) + " ms";
 }
 
+// Work charged to the entry; true once it must stop. The clock is read only when the work
+// since the last look adds up to kWorkPerCheck.
+bool ChargeIsPastTime(lua_State* L, long units) {
+  StateCore* core = CoreOf(L);
+  core->workLeft -= units;
+  if (core->workLeft > 0) return false;
+  core->workLeft = kWorkPerCheck;
+  return TimeIsUpInGlue(L);
+}
+
+// The time-limit error at the position of the script code that called in, pushed.
+void PushTimeError(lua_State* L) {
+  luaL_where(L, 1);
+  PushTimeMessage(L, CoreOf(L));
+  lua_concat(L, 2);
+}
+
 }  // namespace
 
 bool Interrupted(lua_State* L) {
   if (!TimeIsUpInGlue(L)) return false;
-  luaL_where(L, 1);
-  PushTimeMessage(L, CoreOf(L));
-  lua_concat(L, 2);
+  PushTimeError(L);
   return true;
 }
 
-void Budget::Check() {
-  left_ = perCheck_;
-  if (Interrupted(L_)) lua_error(L_);
+void Charge(lua_State* L, long units) {
+  if (!ChargeIsPastTime(L, units)) return;
+  PushTimeError(L);
+  lua_error(L);
+}
+
+lua_State* EnterThread(lua_State* co) {
+  StateCore& core = *CoreOf(co);
+  lua_State* previous = core.running;
+  core.running = co;
+  Retune(core, co);
+  return previous;
+}
+
+void LeaveThread(lua_State* L, lua_State* previous) {
+  StateCore& core = *CoreOf(L);
+  core.running = previous;
+  // The coroutine may have made a string that asks for a shorter count than L had.
+  if (lua_gethookcount(L) > HookCount(core)) Retune(core, L);
 }
 
 namespace {
 
-// One entry from C++ into the environment.
+// One entry from C++ into the environment. Nested entries share the outer one's time; each
+// runs on the main thread, whatever thread called into C++.
 class Entry {
  public:
-  explicit Entry(StateCore& core) : core_(core) {
-    if (core_.entries++ > 0) return;
-    core_.timed = false;
-    core_.expired = false;
-    core_.refused = false;
-    core_.exempt = 0;
+  explicit Entry(StateCore& core) : core_(core), previous_(core.running) {
+    core_.running = core_.L;
+    if (core_.entries++ == 0) {
+      core_.timed = false;
+      core_.expired = false;
+      core_.refused = false;
+      core_.exempt = 0;
+      core_.workLeft = kWorkPerCheck;
+    }
+    Retune(core_, core_.L);
   }
   ~Entry() {
-    if (--core_.entries > 0) return;
-    if (core_.expired) lua_sethook(core_.L, Hook, LUA_MASKCOUNT, kHookEvery);
+    core_.running = previous_;
+    if (--core_.entries > 0) {
+      if (previous_) Retune(core_, previous_);
+      return;
+    }
+    core_.expired = false;
+    Retune(core_, core_.L);
     // What the refused script built is garbage now: give it back before the next one runs.
     if (core_.refused) lua_gc(core_.L, LUA_GCCOLLECT);
-    core_.expired = false;
   }
   Entry(const Entry&) = delete;
   Entry& operator=(const Entry&) = delete;
 
  private:
   StateCore& core_;
+  lua_State* previous_;
 };
 
-// Calls the original function (upvalue 1) with this call's arguments. The wrappers check the
-// arguments first: an error raised in the original would not know its name.
-int Forward(lua_State* L) {
-  lua_pushvalue(L, lua_upvalueindex(1));
-  lua_insert(L, 1);
-  lua_call(L, lua_gettop(L) - 1, LUA_MULTRET);
-  return lua_gettop(L);
-}
-
 // collectgarbage with its "count" and "step" options, as the stock library answers them (fail
-// while a finalizer runs).
+// while a finalizer runs). A step does at most kMaxStepKiB at once, and is charged for it.
 int CollectGarbage(lua_State* L) {
   const char* option = luaL_optstring(L, 1, "collect");
   if (std::strcmp(option, "count") == 0) {
@@ -315,7 +441,10 @@ int CollectGarbage(lua_State* L) {
     return 1;
   }
   if (std::strcmp(option, "step") == 0) {
-    const int result = lua_gc(L, LUA_GCSTEP, static_cast<int>(luaL_optinteger(L, 2, 0)));
+    const lua_Integer asked = luaL_optinteger(L, 2, 0);
+    const int kib = static_cast<int>(std::clamp<lua_Integer>(asked, 0, kMaxStepKiB));
+    Charge(L, static_cast<long>(kib + 8) << 10);  // a basic step does about 8 KiB
+    const int result = lua_gc(L, LUA_GCSTEP, kib);
     if (result == -1) return luaL_pushfail(L), 1;
     lua_pushboolean(L, result);
     return 1;
@@ -351,15 +480,6 @@ int GuardedSetMetatable(lua_State* L) {
   return 1;
 }
 
-// The text naming the read-only view at `index`, or nullptr when it is none.
-const char* ReadOnlyName(lua_State* L, int index) {
-  if (lua_type(L, index) != LUA_TTABLE || !lua_getmetatable(L, index)) return nullptr;
-  lua_pushstring(L, kReadOnly);
-  const char* name = lua_rawget(L, -2) == LUA_TSTRING ? lua_tostring(L, -1) : nullptr;
-  lua_pop(L, 2);  // the name stays alive in the metatable
-  return name;
-}
-
 // rawset is the one write that passes a view's __newindex.
 int GuardedRawSet(lua_State* L) {
   luaL_checktype(L, 1, LUA_TTABLE);
@@ -369,13 +489,6 @@ int GuardedRawSet(lua_State* L) {
   lua_settop(L, 3);
   lua_rawset(L, 1);
   return 1;
-}
-
-// Puts `fn` in the place of the global `name`, with the original as its upvalue.
-void WrapGlobal(lua_State* L, const char* name, lua_CFunction fn) {
-  lua_getglobal(L, name);
-  lua_pushcclosure(L, fn, 1);
-  lua_setglobal(L, name);
 }
 
 uint64_t SerialOf(StateCore* core, const ObjectValue& object) {
@@ -479,20 +592,54 @@ bool ScalarTo(lua_State* L, int index, Out& out) {
   }
 }
 
-bool ToJson(lua_State* L, int index, Json& out, std::string& error, int depth);
+// One conversion of script values for C++. What it makes lives outside the environment, so it
+// is held to what the memory cap leaves inside an entry (and to the cap itself when C++ reads
+// between entries): a graph of tables that share each other unfolds into a tree far larger than
+// the tables, and is refused once its estimated size passes that.
+struct Conversion {
+  explicit Conversion(lua_State* L) : L(L) {
+    const StateCore& core = *CoreOf(L);
+    const size_t cap = core.limits.memoryBytes;
+    const size_t inUse = core.entries > 0 ? core.used + core.held : 0;
+    allowance = cap > inUse ? cap - inUse : 0;
+  }
+  // False, with the error, once the conversion is past its allowance.
+  bool Take(size_t n) {
+    bytes += n;
+    if (bytes > allowance) {
+      error = "a value too large to cross to C++ (past the script memory limit of " +
+              std::to_string(CoreOf(L)->limits.memoryBytes >> 20) + " MiB)";
+      return false;
+    }
+    return true;
+  }
+  // False, with the error, once the entry is past its time.
+  bool Step() {
+    if (!ChargeIsPastTime(L, kEntryWork)) return true;
+    error = TimeMessage(*CoreOf(L));
+    return false;
+  }
+  // What a plain value takes beyond its slot: the text of a string.
+  bool TakeScalar(int index) {
+    if (lua_type(L, index) != LUA_TSTRING) return true;
+    return Take(sizeof(std::string) + lua_rawlen(L, index) + 1);
+  }
 
-// One step of C++ glue over a script's value; false, with the time-limit error, once the entry
-// is past its time.
-bool GlueStep(lua_State* L, std::string& error) {
-  StateCore* core = CoreOf(L);
-  if (--core->glueSteps > 0) return true;
-  core->glueSteps = kEntriesPerCheck;
-  if (!TimeIsUpInGlue(L)) return true;
-  error = TimeMessage(*core);
-  return false;
-}
+  lua_State* L;
+  std::string error;
+  size_t allowance = 0;
+  size_t bytes = 0;
+};
 
-bool TableToJson(lua_State* L, int index, Json& out, std::string& error, int depth) {
+// Estimated sizes of what a conversion makes, beyond the strings' texts: a JSON value, the
+// vector of an array or object, and an object's field (its key, and the sorted copy made first).
+constexpr size_t kJsonValueBytes = sizeof(Json);
+constexpr size_t kContainerBytes = 3 * sizeof(void*);
+constexpr size_t kFieldBytes = 2 * sizeof(std::pair<std::string, Json>);
+
+bool ToJson(lua_State* L, int index, Json& out, Conversion& c, int depth);
+
+bool TableToJson(lua_State* L, int index, Json& out, Conversion& c, int depth) {
   StateCore* core = CoreOf(L);
   bool markedArray = false;
   if (lua_getmetatable(L, index)) {
@@ -506,7 +653,7 @@ bool TableToJson(lua_State* L, int index, Json& out, std::string& error, int dep
   bool sequence = true;
   lua_pushnil(L);
   while (lua_next(L, index)) {
-    if (!GlueStep(L, error)) {
+    if (!c.Step()) {
       lua_pop(L, 2);
       return false;
     }
@@ -514,16 +661,20 @@ bool TableToJson(lua_State* L, int index, Json& out, std::string& error, int dep
     if (!lua_isinteger(L, -2) || lua_tointeger(L, -2) < 1 || lua_tointeger(L, -2) > length) sequence = false;
     lua_pop(L, 1);
   }
+  if (!c.Take(kContainerBytes)) return false;
   if (markedArray || (sequence && count > 0 && count == length)) {
+    if (!c.Take(static_cast<size_t>(length) * kJsonValueBytes)) return false;
     out = Json::array();
+    auto& array = out.get_ref<Json::array_t&>();
+    array.reserve(static_cast<size_t>(length));
     for (lua_Integer i = 1; i <= length; ++i) {
-      if (!GlueStep(L, error)) return false;
+      if (!c.Step()) return false;
       lua_rawgeti(L, index, i);
       Json item;
-      bool ok = ToJson(L, lua_gettop(L), item, error, depth + 1);
+      bool ok = ToJson(L, lua_gettop(L), item, c, depth + 1);
       lua_pop(L, 1);
       if (!ok) return false;
-      out.push_back(std::move(item));
+      array.push_back(std::move(item));
     }
     return true;
   }
@@ -531,7 +682,7 @@ bool TableToJson(lua_State* L, int index, Json& out, std::string& error, int dep
   std::vector<std::pair<std::string, Json>> fields;
   lua_pushnil(L);
   while (lua_next(L, index)) {
-    if (!GlueStep(L, error)) {
+    if (!c.Step() || !c.Take(kFieldBytes)) {
       lua_pop(L, 2);
       return false;
     }
@@ -539,16 +690,20 @@ bool TableToJson(lua_State* L, int index, Json& out, std::string& error, int dep
     if (lua_type(L, -2) == LUA_TSTRING) {
       size_t n = 0;
       const char* s = lua_tolstring(L, -2, &n);
+      if (!c.Take(2 * (n + 1))) {
+        lua_pop(L, 2);
+        return false;
+      }
       key.assign(s, n);
     } else if (lua_type(L, -2) == LUA_TNUMBER) {
       key = NumberKey(L, -2);
     } else {
-      error = std::string("a table key of type ") + luaL_typename(L, -2) + " cannot become JSON";
+      c.error = std::string("a table key of type ") + luaL_typename(L, -2) + " cannot become JSON";
       lua_pop(L, 2);
       return false;
     }
     Json item;
-    if (!ToJson(L, lua_gettop(L), item, error, depth + 1)) {
+    if (!ToJson(L, lua_gettop(L), item, c, depth + 1)) {
       lua_pop(L, 2);
       return false;
     }
@@ -570,13 +725,13 @@ bool TableToJson(lua_State* L, int index, Json& out, std::string& error, int dep
   return true;
 }
 
-bool ToJson(lua_State* L, int index, Json& out, std::string& error, int depth) {
+bool ToJson(lua_State* L, int index, Json& out, Conversion& c, int depth) {
   if (depth > kMaxDepth) {
-    error = "a table nested too deeply (or cyclic) cannot become JSON";
+    c.error = "a table nested too deeply (or cyclic) cannot become JSON";
     return false;
   }
   if (!lua_checkstack(L, 4)) {
-    error = "out of stack converting a table";
+    c.error = "out of stack converting a table";
     return false;
   }
   index = lua_absindex(L, index);
@@ -584,10 +739,11 @@ bool ToJson(lua_State* L, int index, Json& out, std::string& error, int depth) {
     out = nullptr;
     return true;
   }
+  if (!c.TakeScalar(index)) return false;
   if (ScalarTo(L, index, out)) return true;
   switch (lua_type(L, index)) {
-    case LUA_TTABLE: return TableToJson(L, index, out, error, depth);
-    default: error = std::string("a ") + luaL_typename(L, index) + " value cannot become JSON"; return false;
+    case LUA_TTABLE: return TableToJson(L, index, out, c, depth);
+    default: c.error = std::string("a ") + luaL_typename(L, index) + " value cannot become JSON"; return false;
   }
 }
 
@@ -602,15 +758,16 @@ Ref MakeRef(lua_State* L) {
     return Access::MakeTable(std::move(core));
 }
 
-bool ToValue(lua_State* L, int index, Value& out, std::string& error) {
+bool ToValue(lua_State* L, int index, Value& out, Conversion& c) {
   index = lua_absindex(L, index);
+  if (!c.Take(sizeof(Value)) || !c.TakeScalar(index)) return false;
   if (ScalarTo(L, index, out)) return true;
   switch (lua_type(L, index)) {
     case LUA_TNONE:
     case LUA_TNIL: out = Nil{}; return true;
     case LUA_TTABLE: {
       auto json = std::make_shared<Json>();
-      if (!ToJson(L, index, *json, error, 0)) return false;
+      if (!ToJson(L, index, *json, c, 0)) return false;
       out = JsonValue(std::move(json));
       return true;
     }
@@ -624,16 +781,16 @@ bool ToValue(lua_State* L, int index, Value& out, std::string& error) {
         return true;
       }
       [[fallthrough]];
-    default: error = std::string("a ") + luaL_typename(L, index) + " value cannot cross to C++"; return false;
+    default: c.error = std::string("a ") + luaL_typename(L, index) + " value cannot cross to C++"; return false;
   }
 }
 
-bool ReadValues(lua_State* L, int from, std::vector<Value>& out, std::string& error) {
+bool ReadValues(lua_State* L, int from, std::vector<Value>& out, Conversion& c) {
   const int top = lua_gettop(L);
   out.resize(static_cast<size_t>(std::max(0, top - from + 1)));
   for (int i = from; i <= top; ++i) {
-    if (!ToValue(L, i, out[static_cast<size_t>(i - from)], error)) {
-      error = "argument #" + std::to_string(i - from + 1) + ": " + error;
+    if (!ToValue(L, i, out[static_cast<size_t>(i - from)], c)) {
+      c.error = "argument #" + std::to_string(i - from + 1) + ": " + c.error;
       return false;
     }
   }
@@ -743,13 +900,17 @@ int RunNative(lua_State* L, NativeFn& fn, int firstArg) {
   std::string error;
   {
     std::vector<Value> args;
+    Conversion conversion(L);
     bool read = false;
     {
       Exempt glue(core);
-      read = ReadValues(L, firstArg, args, error);
+      read = ReadValues(L, firstArg, args, conversion);
     }
+    if (!read) error = std::move(conversion.error);
     if (read) {
       try {
+        // The arguments count against the cap for as long as the call holds them.
+        Held held(core, conversion.bytes);
         NativeReply reply = fn(args);
         Exempt glue(core);
         if (reply.error) {
@@ -927,58 +1088,6 @@ int XPCall(lua_State* L) {
   return FinishProtectedCall(L, status, 2);
 }
 
-// Feeds script text to the parser in pieces, looking at the clock between them.
-struct TextReader {
-  const char* text;
-  size_t left;
-  bool started;
-};
-
-const char* ReadPiece(lua_State* L, void* data, size_t* size) {
-  auto* reader = static_cast<TextReader*>(data);
-  if (reader->started && reader->left > 0 && Interrupted(L)) lua_error(L);
-  reader->started = true;
-  *size = std::min(reader->left, kLoadPiece);
-  const char* piece = reader->text;
-  reader->text += *size;
-  reader->left -= *size;
-  return *size > 0 ? piece : nullptr;
-}
-
-// Compiles text only: a binary chunk is refused.
-int LoadText(lua_State* L, const char* text, size_t size, const char* chunkName) {
-  TextReader reader{text, size, false};
-  return lua_load(L, ReadPiece, &reader, chunkName, "t");
-}
-
-// load as the stock library does it, in text mode whatever the mode asked for.
-int Load(lua_State* L) {
-  size_t l = 0;
-  const char* s = lua_tolstring(L, 1, &l);
-  luaL_optstring(L, 3, "bt");
-  if (!s) {
-    // From a reader function: the stock load, which calls it from the script, hook and all.
-    luaL_optstring(L, 2, "=(load)");
-    luaL_checktype(L, 1, LUA_TFUNCTION);
-    if (lua_gettop(L) < 3) lua_settop(L, 3);
-    lua_pushliteral(L, "t");
-    lua_replace(L, 3);
-    return Forward(L);
-  }
-  const int env = !lua_isnone(L, 4) ? 4 : 0;
-  const char* chunkName = luaL_optstring(L, 2, s);
-  if (LoadText(L, s, l, chunkName) != LUA_OK) {
-    luaL_pushfail(L);
-    lua_insert(L, -2);
-    return 2;
-  }
-  if (env != 0) {
-    lua_pushvalue(L, env);
-    if (!lua_setupvalue(L, -2, 1)) lua_pop(L, 1);
-  }
-  return 1;
-}
-
 int MessageHandler(lua_State* L) {
   const char* message = lua_tostring(L, 1);
   if (!message) message = lua_pushfstring(L, "(error object is a %s value)", luaL_typename(L, 1));
@@ -986,43 +1095,58 @@ int MessageHandler(lua_State* L) {
   return 1;
 }
 
+// The searcher of require over the C++ loaders, in the order given; a module it finds runs in
+// the environment of upvalue 1.
 int SearcherImpl(lua_State* L) {
-  Exempt glue(*CoreOf(L));
-  auto* loader = static_cast<Loader*>(lua_touserdata(L, lua_upvalueindex(1)));
+  StateCore& core = *CoreOf(L);
+  Exempt glue(core);
   size_t n = 0;
   const char* raw = lua_tolstring(L, 1, &n);
   if (!raw) return 0;
-  std::string name(raw, n);
-  std::optional<std::string> text;
-  std::string error;
-  try {
-    text = (*loader)(name);
-  } catch (const std::exception& e) {
-    error = e.what();
-  } catch (...) {
-    error = "loader failed";
+  const std::string name(raw, n);
+  // By index: a loader may add another.
+  for (size_t i = 0; i < core.loaders.size(); ++i) {
+    std::optional<std::string> text;
+    std::string error;
+    try {
+      text = (*core.loaders[i])(name);
+    } catch (const std::exception& e) {
+      error = e.what();
+    } catch (...) {
+      error = "loader failed";
+    }
+    if (!error.empty()) {
+      lua_pushfstring(L, "error loading module '%s': %s", name.c_str(), error.c_str());
+      return -1;
+    }
+    if (!text) continue;
+    const std::string chunk = "=" + name;
+    if (LoadText(L, text->data(), text->size(), chunk.c_str()) != LUA_OK) {
+      lua_pushfstring(L, "error loading module '%s':\n\t%s", name.c_str(), lua_tostring(L, -1));
+      return -1;
+    }
+    lua_pushvalue(L, lua_upvalueindex(1));
+    if (!lua_setupvalue(L, -2, 1)) lua_pop(L, 1);
+    lua_pushlstring(L, name.data(), name.size());
+    return 2;
   }
-  if (!error.empty()) {
-    lua_pushfstring(L, "error loading module '%s': %s", name.c_str(), error.c_str());
-    return -1;
-  }
-  if (!text) {
-    lua_pushfstring(L, "no text asset '%s'", name.c_str());
-    return 1;
-  }
-  const std::string chunk = "=" + name;
-  if (LoadText(L, text->data(), text->size(), chunk.c_str()) != LUA_OK) {
-    lua_pushfstring(L, "error loading module '%s':\n\t%s", name.c_str(), lua_tostring(L, -1));
-    return -1;
-  }
-  lua_pushlstring(L, name.data(), name.size());
-  return 2;
+  lua_pushfstring(L, "no text asset '%s'", name.c_str());
+  return 1;
 }
 
 int SearcherTrampoline(lua_State* L) {
   int n = SearcherImpl(L);
   return n >= 0 ? n : lua_error(L);
 }
+
+}  // namespace
+
+void PushLoaderSearcher(lua_State* L, int env) {
+  lua_pushvalue(L, env);
+  lua_pushcclosure(L, SearcherTrampoline, 1);
+}
+
+namespace {
 
 int Panic(lua_State* L) {
   const char* message = lua_tostring(L, -1);
@@ -1037,6 +1161,15 @@ Status MemoryStatus(const StateCore& core, std::string_view source) {
   status.message = std::string(source) + ": not enough memory";
   if (core.refused)
     status.message += " (script memory limit of " + std::to_string(core.limits.memoryBytes >> 20) + " MiB)";
+  return status;
+}
+
+// A script that ran out of time ends as timed out, even when it caught every error and
+// returned before its next instruction could stop it.
+Status TimedOut(const StateCore& core, std::string_view source) {
+  Status status;
+  status.ok = false;
+  status.message = std::string(source) + ": " + TimeMessage(core);
   return status;
 }
 
@@ -1057,32 +1190,6 @@ Status ErrorStatus(lua_State* L, int code, std::string_view source) {
   return status;
 }
 
-constexpr const char* kSetup = R"lua(
-dofile, loadfile = nil, nil
-string.dump = nil
-package.loadlib, package.searchpath = nil, nil
-package.path, package.cpath = "", ""
-local preload = package.searchers[1]
-for i = #package.searchers, 1, -1 do package.searchers[i] = nil end
-package.searchers[1] = preload
--- Method calls on strings reach the library through the string metatable: keep both out of
--- reach, so no script can change what ("x"):upper() means for the next one. The view hands out
--- the library's functions, never the library itself, and uses only what it holds.
-local strings, next, error = string, next, error
-local view = {}
-local function walk(_, key) return next(strings, key) end
-setmetatable(view, {
-  __index = strings,
-  __newindex = function() error("the string library is read-only", 2) end,
-  __pairs = function() return walk, view, nil end,
-  __metatable = "locked",
-  __veyrun_readonly = "the string library",
-})
-string = view
-package.loaded.string = view
-getmetatable("").__metatable = "locked"
-)lua";
-
 void PushTableRef(lua_State* L, const TableRef& table) {
   const auto& core = Access::Core(table);
   auto state = core ? core->state.lock() : nullptr;
@@ -1092,11 +1199,20 @@ void PushTableRef(lua_State* L, const TableRef& table) {
     lua_rawgeti(L, LUA_REGISTRYINDEX, LUA_RIDX_GLOBALS);
 }
 
+// The table C++ writes into: a read-only view stands for the library behind it, so no raw key
+// of the view's own could ever pass its guard.
+void PushWritable(lua_State* L, const TableRef& table) {
+  PushTableRef(L, table);
+  PushViewTarget(L, -1);
+  lua_remove(L, -2);
+}
+
 }  // namespace
 
 State::State() : core_(std::make_shared<StateCore>()) {
   lua_State* L = lua_newstate(Allocate, core_.get());
   core_->L = L;
+  core_->running = L;
   lua_atpanic(L, Panic);
   *static_cast<StateCore**>(lua_getextraspace(L)) = core_.get();
   static const luaL_Reg libs[] = {{LUA_GNAME, luaopen_base},          {LUA_LOADLIBNAME, luaopen_package},
@@ -1128,7 +1244,6 @@ State::State() : core_(std::make_shared<StateCore>()) {
   lua_pushglobaltable(L);
   luaL_setfuncs(L, base, 0);
   lua_pop(L, 1);
-  WrapGlobal(L, "load", Load);
   lua_getglobal(L, LUA_STRLIBNAME);
   ReplacePatternFunctions(L, -1);
   ReplaceStringFunctions(L, -1);
@@ -1136,11 +1251,10 @@ State::State() : core_(std::make_shared<StateCore>()) {
   lua_getglobal(L, LUA_TABLIBNAME);
   ReplaceTableFunctions(L, -1);
   lua_pop(L, 1);
-  if (luaL_loadbufferx(L, kSetup, std::char_traits<char>::length(kSetup), "=setup", "t") != LUA_OK ||
-      lua_pcall(L, 0, 0, 0) != LUA_OK) {
-    Engine::Debug::LogError(std::string("Lua setup failed: ") + lua_tostring(L, -1));
-    lua_pop(L, 1);
-  }
+  lua_getglobal(L, LUA_COLIBNAME);
+  ReplaceCoroutineFunctions(L, -1);
+  lua_pop(L, 1);
+  SealGlobals(L);
   DeclareClass(typeid(void), "object");
   lua_sethook(L, Hook, LUA_MASKCOUNT, kHookEvery);
 }
@@ -1233,23 +1347,44 @@ Status State::DoString(std::string_view code, std::string_view chunkName, const 
       PushTableRef(L, env);
       if (!lua_setupvalue(L, -2, 1)) lua_pop(L, 1);
     }
-    if (int rc = lua_pcall(L, 0, 0, top + 1); rc != LUA_OK) status = ErrorStatus(L, rc, chunkName);
+    if (int rc = lua_pcall(L, 0, 0, top + 1); rc != LUA_OK)
+      status = ErrorStatus(L, rc, chunkName);
+    else if (core_->expired)
+      status = TimedOut(*core_, chunkName);
   }
   lua_settop(L, top);
   return status;
+}
+
+TableRef State::NewEnvironment() {
+  Exempt glue(*core_);
+  PushEnvironment(core_->L);
+  return MakeRef<TableRef, TableCore>(core_->L);
+}
+
+TableRef State::NewLibrary(std::string_view name) {
+  Exempt glue(*core_);
+  lua_State* L = core_->L;
+  const std::string key(name);
+  lua_newtable(L);
+  PushReadOnlyView(L, -1, key.c_str());
+  lua_setglobal(L, key.c_str());
+  return MakeRef<TableRef, TableCore>(L);
 }
 
 void State::AddLoader(Loader loader) {
   Exempt glue(*core_);
   lua_State* L = core_->L;
   core_->loaders.push_back(std::make_unique<Loader>(std::move(loader)));
+  if (core_->loaders.size() > 1) return;  // the searcher asks every loader
   lua_getglobal(L, LUA_LOADLIBNAME);
   if (lua_type(L, -1) == LUA_TTABLE) {
     lua_pushstring(L, "searchers");
     lua_rawget(L, -2);
     if (lua_type(L, -1) == LUA_TTABLE) {
-      lua_pushlightuserdata(L, core_->loaders.back().get());
-      lua_pushcclosure(L, SearcherTrampoline, 1);
+      lua_pushglobaltable(L);
+      PushLoaderSearcher(L, -1);
+      lua_remove(L, -2);
       lua_rawseti(L, -2, static_cast<lua_Integer>(lua_rawlen(L, -2)) + 1);
     }
     lua_pop(L, 1);
@@ -1288,8 +1423,8 @@ Value State::Get(const TableRef& table, std::string_view key) {
   lua_pushlstring(L, key.data(), key.size());
   lua_rawget(L, -2);
   Value value;
-  std::string error;
-  if (!ToValue(L, -1, value, error)) value = Nil{};
+  Conversion conversion(L);
+  if (!ToValue(L, -1, value, conversion)) value = Nil{};
   lua_pop(L, 2);
   return value;
 }
@@ -1312,7 +1447,7 @@ TableRef State::GetTable(const TableRef& table, std::string_view key) {
 void State::Set(const TableRef& table, std::string_view key, const Value& value) {
   Exempt glue(*core_);
   lua_State* L = core_->L;
-  PushTableRef(L, table);
+  PushWritable(L, table);
   lua_pushlstring(L, key.data(), key.size());
   PushValue(L, value);
   lua_rawset(L, -3);
@@ -1322,7 +1457,7 @@ void State::Set(const TableRef& table, std::string_view key, const Value& value)
 void State::Set(const TableRef& table, std::string_view key, const TableRef& value) {
   Exempt glue(*core_);
   lua_State* L = core_->L;
-  PushTableRef(L, table);
+  PushWritable(L, table);
   lua_pushlstring(L, key.data(), key.size());
   PushTableRef(L, value);
   lua_rawset(L, -3);
@@ -1348,7 +1483,7 @@ void State::SetFunction(const TableRef& table, std::string_view key, NativeFn fn
   Exempt glue(*core_);
   lua_State* L = core_->L;
   core_->natives.push_back(std::make_unique<NativeFn>(std::move(fn)));
-  PushTableRef(L, table);
+  PushWritable(L, table);
   lua_pushlstring(L, key.data(), key.size());
   lua_pushlightuserdata(L, core_->natives.back().get());
   lua_pushcclosure(L, NativeTrampoline, 1);
@@ -1377,19 +1512,21 @@ CallResult State::Call(const FunctionRef& fn, std::span<const Value> args) {
     Exempt glue(*core_);
     for (const Value& v : args) PushValue(L, v);
   }
+  // The function's chunk names the errors that come without a position.
+  auto source = [&] {
+    lua_Debug ar;
+    lua_rawgeti(L, LUA_REGISTRYINDEX, core->ref);
+    return lua_getinfo(L, ">S", &ar) ? std::string(ar.short_src) : std::string("?");
+  };
   if (int rc = lua_pcall(L, static_cast<int>(args.size()), LUA_MULTRET, top + 1); rc != LUA_OK) {
-    std::string source = "?";
-    if (rc == LUA_ERRMEM) {
-      lua_Debug ar;
-      lua_rawgeti(L, LUA_REGISTRYINDEX, core->ref);
-      if (lua_getinfo(L, ">S", &ar)) source = ar.short_src;
-    }
-    result.status = ErrorStatus(L, rc, source);
+    result.status = ErrorStatus(L, rc, rc == LUA_ERRMEM ? source() : std::string("?"));
+  } else if (core_->expired) {
+    result.status = TimedOut(*core_, source());
   } else {
     Exempt glue(*core_);
-    std::string error;
-    if (!ReadValues(L, top + 2, result.values, error)) {
-      result.status = {false, "result " + error, {}};
+    Conversion conversion(L);
+    if (!ReadValues(L, top + 2, result.values, conversion)) {
+      result.status = {false, "result " + conversion.error, {}};
       result.values.clear();
     }
   }

@@ -8,16 +8,26 @@
 // message handler that adds a traceback; no Lua error and no C++ exception crosses a C++ frame.
 // Main thread only.
 //
+// The globals hold the libraries as read-only views (rawset included), and the libraries C++
+// adds with NewLibrary likewise; other values C++ sets there are shared as they are. A script
+// run gets an environment of its own (NewEnvironment) over them: the globals it sets, its
+// package.loaded and package.preload, and what its load and require load stay in it, so nothing
+// one script does to its globals reaches another. DoString without an environment runs in the
+// globals themselves, for C++'s own code.
+//
 // Limits, so that a faulty script cannot take the client down: each entry from C++ (DoString,
 // Call, Tick, and every entry nested in them, which share the outer one's time) may run for
-// `Limits::time` of wall time, watched by an instruction-count hook and by the pattern matcher,
-// and the environment may hold `Limits::memoryBytes`; past either the script gets an error
-// ("… time limit …", "not enough memory …") and the state stays usable. collectgarbage takes
-// only "count" and "step"; setmetatable refuses finalizers (__gc runs with no hook); an xpcall
-// handler does not run once the time is up (Lua runs it before unwinding, with the hook off);
-// the library functions that loop in C look at the clock (LuaLibraries.h), and so does the
-// parser between pieces of text. The string metatable, the marker of arrays from C++ and the
-// class metatables are locked, and the string library is a read-only view (rawset included).
+// `Limits::time` of wall time, and the environment may hold `Limits::memoryBytes`; past either
+// the script gets an error ("… time limit …", "not enough memory …") and the state stays usable;
+// a script whose time ran out ends as timed out, whatever it caught. The time is watched by an
+// instruction-count hook whose count shrinks while large strings live (an instruction may
+// compare or copy a whole one), by the library functions that loop in C, which charge their
+// work to the entry (LuaLibraries.h), and by the parser, charged by the text it reads; when a
+// coroutine comes back past the time its caller stops at once. Values converted for C++ count
+// against the memory cap while C++ holds them. collectgarbage takes only "count" and "step",
+// a step of bounded size; setmetatable refuses finalizers (__gc runs with no hook); an xpcall
+// handler does not run once the time is up (Lua runs it before unwinding, with the hook off).
+// The string metatable, the marker of arrays from C++ and the class metatables are locked.
 // Objects, tables, functions and coroutines print (tostring, print, string.format's %s and %p)
 // as their kind and a serial number of this state, never an address.
 
@@ -63,6 +73,14 @@ class State {
   // Runs text under a chunk name, in the globals or in the given table as its environment.
   Status DoString(std::string_view code, std::string_view chunkName);
   Status DoString(std::string_view code, std::string_view chunkName, const TableRef& env);
+
+  // An environment for one script run: it reads the globals (the libraries read-only) and keeps
+  // what the script sets; it has its own _G (itself), package.loaded, package.preload, and a
+  // load and a require that load into it. Its metatable is locked.
+  TableRef NewEnvironment();
+  // A table scripts see under `name` in the globals, read-only to them; C++ fills the table
+  // returned.
+  TableRef NewLibrary(std::string_view name);
 
   // A searcher consulted by require after the preload table.
   void AddLoader(Loader loader);

@@ -1,7 +1,8 @@
 // The string library's functions whose work grows with their format or count (rep, format,
 // pack, packsize, unpack). The stock ones run in C without reaching the instruction hook: a
-// format of a million "%99.99f" items, or a pack of a 100 MB format, takes seconds. These look at
-// the clock as they go; rep copies by doubling, so its time is the memory it fills. format shows
+// format of a million "%99.99f" items, or a pack of a 100 MB format, takes seconds. These charge
+// their work to the entry as they go (the bytes of format text and of the strings formatted, and
+// each item); rep copies by doubling, so its time is the memory it fills. format shows
 // serial numbers where the stock one shows addresses ("%p", "%s" of a table).
 
 #include <cctype>
@@ -22,8 +23,7 @@ extern "C" {
 namespace Veyrun::Lua {
 namespace {
 
-// Units of work between two looks at the clock: a byte of format text is one, an item more.
-constexpr long kWorkPerCheck = 1 << 16;
+// Work in plain units (LuaLibraries.h): a byte of format text is one, an item more.
 constexpr long kItemWork = 64;
 
 // The largest string these functions build, as the stock library: it must fit an int.
@@ -278,11 +278,13 @@ int Format(lua_State* L) {
       }
       case 'q':
         if (form[2] != '\0') return luaL_error(L, "specifier '%%q' cannot have modifiers");
+        if (lua_type(L, arg) == LUA_TSTRING) work.Take(static_cast<long>(lua_rawlen(L, arg)));
         AddLiteral(L, &b, arg);
         break;
       case 's': {
         size_t l = 0;
         const char* s = ToText(L, arg, &l);
+        work.Take(static_cast<long>(l));
         if (form[2] == '\0') {
           luaL_addvalue(&b);
         } else {

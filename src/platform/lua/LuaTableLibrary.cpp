@@ -1,8 +1,10 @@
 // The table library's looping functions (concat, insert, move, remove, sort, unpack). The stock
 // ones walk in C and never reach the instruction hook: sorting millions of numbers, or inserting
 // into a table whose __len claims 2^62 elements, would hold the main thread for seconds or for
-// ever. These count their element steps and look at the clock every few thousand.
+// ever. These charge their element steps to the entry (4096 of them are a look at the clock),
+// and the bytes of the strings they join or compare beside.
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <ctime>
@@ -127,6 +129,9 @@ void AddField(lua_State* L, luaL_Buffer* b, lua_Integer i) {
   lua_geti(L, 1, i);
   if (!lua_isstring(L, -1))
     luaL_error(L, "invalid value (%s) at index %I in table for 'concat'", luaL_typename(L, -1), i);
+  size_t length = 0;
+  lua_tolstring(L, -1, &length);
+  Charge(L, static_cast<long>(length));
   luaL_addvalue(b);
 }
 
@@ -189,10 +194,15 @@ void Set2(lua_State* L, Index i, Index j) {
   lua_seti(L, 1, j);
 }
 
-// a < b, by the order function (argument 2) or by the language's order.
+// a < b, by the order function (argument 2) or by the language's order, which compares two
+// strings byte by byte.
 bool Less(lua_State* L, SortSteps& steps, int a, int b) {
   steps.Take();
-  if (!steps.ordered) return lua_compare(L, a, b, LUA_OPLT);
+  if (!steps.ordered) {
+    if (lua_type(L, a) == LUA_TSTRING && lua_type(L, b) == LUA_TSTRING)
+      Charge(L, static_cast<long>(std::min(lua_rawlen(L, a), lua_rawlen(L, b))));
+    return lua_compare(L, a, b, LUA_OPLT);
+  }
   lua_pushvalue(L, 2);
   lua_pushvalue(L, a - 1);
   lua_pushvalue(L, b - 2);

@@ -2,7 +2,6 @@
 // reads the default package only.
 
 #include <string>
-#include <variant>
 
 #include <gtest/gtest.h>
 
@@ -12,6 +11,7 @@
 #include "framework/lua/PackageScriptAssets.h"
 #include "framework/lua/ScriptAssets.h"
 #include "framework/lua/XluaCallCsTool.h"
+#include "support/ScriptMarks.h"
 #include "support/assets/YooAssetTestSupport.h"
 
 namespace Veyrun {
@@ -25,13 +25,13 @@ class PackageScriptAssetsTest : public Testing::YooAssetTest {
     const std::string h = kHotfixRoot;
     Write(Source("DefaultPackage", "5",
                  {{d + "luaHotFix/luatable.txt", "fix/a\n"},
-                  {d + "fix/a.txt", "marks = (marks or '') .. 'default '"},
+                  {d + "fix/a.txt", "mark('default ')"},
                   {d + "util.math.txt", "return { twice = function(x) return 2 * x end }"}}),
           RemoteDir("DefaultPackage"));
     Write(Source("HotfixPackage", "7",
                  {{h + "luaHotFix/luatable.txt", "fix/a\nfix/b\n"},
-                  {h + "fix/a.txt", "marks = (marks or '') .. 'a '"},
-                  {h + "fix/b.txt", "marks = (marks or '') .. 'b ' .. require('util.math').twice(21)"},
+                  {h + "fix/a.txt", "mark('a ')"},
+                  {h + "fix/b.txt", "mark('b ' .. require('util.math').twice(21))"},
                   {h + "util.hot.txt", "return 1"}}),
           RemoteDir("HotfixPackage"));
     CreateManager();
@@ -44,24 +44,18 @@ class PackageScriptAssetsTest : public Testing::YooAssetTest {
   }
   void TearDown() override {
     ScriptAssetsSeam::Set(nullptr);
-    XluaCallCsTool::DoLuaScript("marks = nil");
     scripts.End();
     YooAssetTest::TearDown();
   }
   InstallScope scripts;
+  Testing::ScriptMarks marks;
 };
 
 TEST_F(PackageScriptAssetsTest, TheHotFixRunTakesTheHotFixPackageAndRequireTheDefaultOne) {
   manager->asyncOn = true;
   LuaHotFix::Run();
-  auto marks = [] {
-    Lua::State& env = XluaCallCsTool::getLuaEnv();
-    Lua::Value value = env.Get(env.Globals(), "marks");
-    const std::string* text = std::get_if<std::string>(&value);
-    return text ? *text : std::string();
-  };
-  ASSERT_TRUE(PumpUntil([&] { return !marks().empty(); }));
-  EXPECT_EQ(marks(), "a b 42");
+  ASSERT_TRUE(PumpUntil([&] { return !marks.text.empty(); }));
+  EXPECT_EQ(marks.text, "a b 42");
   EXPECT_FALSE(XluaCallCsTool::DoLuaScript("require('util.hot')").ok) << "require reads the default package only";
 }
 

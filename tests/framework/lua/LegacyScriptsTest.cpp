@@ -11,6 +11,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/objects/GameObject.h"
 #include "support/EngineFixture.h"
+#include "support/ScriptMarks.h"
 
 namespace Veyrun {
 namespace {
@@ -21,7 +22,6 @@ class LegacyScriptsTest : public Testing::EngineTest {
     EngineTest::SetUp();
     ScriptAssetsSeam::Set(&assets);
     LegacyScripts::Install(scripts);
-    ASSERT_TRUE(XluaCallCsTool::DoLuaScript("legacyRan = ''"));
   }
   void TearDown() override {
     LegacyScriptsSeam::Set(nullptr);
@@ -29,20 +29,18 @@ class LegacyScriptsTest : public Testing::EngineTest {
     scripts.End();
     EngineTest::TearDown();
   }
-  std::string Ran() {
-    Lua::State& env = XluaCallCsTool::getLuaEnv();
-    return std::get<std::string>(env.Get(env.Globals(), "legacyRan"));
-  }
+  std::string Ran() { return marks.text; }
 
   MemoryScriptAssets assets;
   InstallScope scripts;
+  Testing::ScriptMarks marks;
 };
 
 TEST_F(LegacyScriptsTest, TheLegacyListRunsItsScriptsFromTheVerifiedPackagesInListOrder) {
   assets.hotFixTexts["luaHotFix/luatable.ab"] = "b#x\nbroken\na#y\nfails#z\nc#w";
-  assets.texts["a"] = "legacyRan = legacyRan .. 'a'";
-  assets.texts["b"] = "legacyRan = legacyRan .. 'b'";
-  assets.texts["c"] = "legacyRan = legacyRan .. 'c'";
+  assets.texts["a"] = "mark('a')";
+  assets.texts["b"] = "mark('b')";
+  assets.texts["c"] = "mark('c')";
   assets.texts["fails"] = "error('boom')";
   assets.answer = MemoryScriptAssets::Answer::Later;
   auto* tool = Engine::GameObject::Create("updater")->AddComponent<UpdateBundleTool>();

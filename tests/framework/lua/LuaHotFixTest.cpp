@@ -18,6 +18,7 @@
 #include "platform/engine/time/Player.h"
 #include "platform/ui/Widget.h"
 #include "support/EngineFixture.h"
+#include "support/ScriptMarks.h"
 
 namespace Veyrun {
 namespace {
@@ -54,7 +55,6 @@ class LuaFrameworkTest : public Testing::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     ScriptAssetsSeam::Set(&assets);
-    ASSERT_TRUE(XluaCallCsTool::DoLuaScript("ran = ''"));
   }
   void TearDown() override {
     HotFix::Registry::Instance().ClearAll();
@@ -62,15 +62,13 @@ class LuaFrameworkTest : public Testing::EngineTest {
     LuaRuntimeSeam::Set(nullptr);
     EngineTest::TearDown();
   }
-  std::string Ran() {
-    Lua::State& env = XluaCallCsTool::getLuaEnv();
-    return std::get<std::string>(env.Get(env.Globals(), "ran"));
-  }
-  // A script that appends its name to `ran`.
-  void Script(const std::string& name) { assets.hotFixTexts[name] = "ran = ran .. '" + name + "'"; }
+  std::string Ran() { return marks.text; }
+  // A script that marks its name.
+  void Script(const std::string& name) { assets.hotFixTexts[name] = "mark('" + name + "')"; }
 
   MemoryScriptAssets assets;
   Engine::LogRecorder log;
+  Testing::ScriptMarks marks;
 };
 
 TEST_F(LuaFrameworkTest, HotFixRunFollowsTheListWhateverTheFetchesDo) {
@@ -95,7 +93,7 @@ TEST_F(LuaFrameworkTest, HotFixRunFollowsTheListWhateverTheFetchesDo) {
     assets.hotFixTexts["bad"] = "local t = nil\nt.x = 1";
     if (c.list) assets.texts[std::string(LuaHotFix::kListName)] = c.list;
     assets.answer = c.later ? MemoryScriptAssets::Answer::Later : MemoryScriptAssets::Answer::Now;
-    ASSERT_TRUE(XluaCallCsTool::DoLuaScript("ran = ''"));
+    marks.text.clear();
     log.Clear();
 
     LuaHotFix::Run();
@@ -114,7 +112,7 @@ TEST_F(LuaFrameworkTest, HotFixRunFollowsTheListWhateverTheFetchesDo) {
   assets.texts[std::string(LuaHotFix::kListName)] = "bad\na";
   assets.hotFixTexts["bad"] = "local t = nil\nt.x = 1";
   Script("a");
-  ASSERT_TRUE(XluaCallCsTool::DoLuaScript("ran = ''"));
+  marks.text.clear();
   log.Clear();
   LuaHotFix::Run();
   for (const Engine::LogLine& line : log.Lines())
@@ -141,7 +139,7 @@ TEST_F(LuaFrameworkTest, ScriptReplacementsFillSlotsAndFailuresFallBackToTheMeth
     assert(HotFix.Fill("Counter.Add", function(self, a, b) return self:Base() + a * b end))
     HotFix.Fill("Counter.Greet", function(self, who) return "hi " .. who end)
     HotFix.Fill("Counter.Half", function(self, x) return math.tointeger(x) end)
-    HotFix.Fill("Counter.Bump", function(self) ran = ran .. "bump" end)
+    HotFix.Fill("Counter.Bump", function(self) mark("bump") end)
   )"));
   EXPECT_EQ(counter.Add(3, 4), 22);
   EXPECT_EQ(counter.Greet("Ari"), "hi Ari");
@@ -164,15 +162,31 @@ TEST_F(LuaFrameworkTest, ScriptReplacementsFillSlotsAndFailuresFallBackToTheMeth
 
   // Slots whose parameters cannot cross refuse the script, and so do unknown names.
   log.Clear();
+  marks.text.clear();
   ASSERT_TRUE(XluaCallCsTool::DoLuaScript(R"(
-    ran = tostring(HotFix.Fill("Counter.Split", function() return false end)) ..
-          tostring(HotFix.Fill("Nobody.Home", function() end))
+    mark(tostring(HotFix.Fill("Counter.Split", function() return false end)) ..
+         tostring(HotFix.Fill("Nobody.Home", function() end)))
   )"));
   EXPECT_EQ(Ran(), "falsefalse");
   int out = 0;
   EXPECT_TRUE(counter.Split(out));
   EXPECT_TRUE(log.Contains("Counter.Split: a parameter or the result cannot cross"));
   EXPECT_TRUE(log.Contains("no method slot named Nobody.Home"));
+}
+
+// The slots are how a script changes behaviour for good: a replacement keeps the globals of the
+// script that filled it, which no later script sees or changes.
+TEST_F(LuaFrameworkTest, AReplacementKeepsItsOwnScriptsGlobals) {
+  Counter counter;
+  ASSERT_TRUE(XluaCallCsTool::DoLuaScript(R"(
+    local extra = 40
+    function Helper(a, b) return a + b + extra end
+    HotFix.Fill("Counter.Add", function(self, a, b) return Helper(a, b) end)
+  )"));
+  EXPECT_EQ(counter.Add(1, 2), 43);
+  ASSERT_TRUE(XluaCallCsTool::DoLuaScript("mark(tostring(Helper)) function Helper() return 0 end"));
+  EXPECT_EQ(Ran(), "nil");
+  EXPECT_EQ(counter.Add(1, 2), 43);
 }
 
 class Plain {
@@ -185,25 +199,35 @@ class Plain {
 
 TEST_F(LuaFrameworkTest, AnObjectWithoutALifeTokenIsLentForTheCallOnly) {
   Plain plain;
-  XluaCallCsTool::getLuaEnv().RegisterClass<Plain>("Plain").Method(
+  Lua::State& env = XluaCallCsTool::getLuaEnv();
+  env.RegisterClass<Plain>("Plain").Method(
       "Id", [](Plain& p, std::span<const Lua::Value>) { return Lua::NativeReply({Lua::Value(int64_t{p.Id()})}); });
+  // The script hands over a function of its own that uses what the replacement kept.
+  Lua::FunctionRef useKept;
+  env.SetFunction(env.Globals(), "keep", [&](std::span<const Lua::Value> args) {
+    if (const auto* fn = std::get_if<Lua::FunctionRef>(&Lua::Arg(args, 0))) useKept = *fn;
+    return Lua::NativeReply();
+  });
   ASSERT_TRUE(XluaCallCsTool::DoLuaScript(R"(
     HotFix.Fill("Plain.Id", function(self) kept = self; return 2 end)
+    keep(function() assert(kept ~= nil); kept:Id() end)
   )"));
+  env.Set(env.Globals(), "keep", Lua::Value(Lua::Nil{}));
   EXPECT_EQ(plain.Id(), 2);
   HotFix::Registry::Instance().Find("Plain.Id").front()->Clear();
   // Kept past the call, the userdata is dead, not a dangling pointer.
-  Lua::Status later = XluaCallCsTool::DoLuaScript("assert(kept ~= nil); kept:Id()");
-  EXPECT_FALSE(later);
-  EXPECT_NE(later.message.find("Plain:Id called on an object that no longer exists"), std::string::npos)
-      << later.message;
+  ASSERT_TRUE(useKept);
+  Lua::CallResult later = env.Call(useKept, {});
+  EXPECT_FALSE(later.status);
+  EXPECT_NE(later.status.message.find("Plain:Id called on an object that no longer exists"), std::string::npos)
+      << later.status.message;
 }
 
 TEST_F(LuaFrameworkTest, RequireReadsTheDefaultPackageByTheNameAsWritten) {
   assets.texts["ui.common.helper"] = "return { value = 5 }";
   assets.hotFixTexts["only.hotfix"] = "return 1";
   XluaCallCsTool::AddLoader();
-  EXPECT_TRUE(XluaCallCsTool::DoLuaScript("ran = tostring(require('ui.common.helper').value)"));
+  EXPECT_TRUE(XluaCallCsTool::DoLuaScript("mark(tostring(require('ui.common.helper').value))"));
   EXPECT_EQ(Ran(), "5");
   EXPECT_FALSE(XluaCallCsTool::DoLuaScript("require 'only.hotfix'"));
   EXPECT_TRUE(log.Contains("资源不存在：only.hotfix"));
@@ -257,8 +281,8 @@ TEST_F(LuaFrameworkTest, GetTextAnswersScriptsOnceWithTextOrNil) {
   assets.hotFixTexts["cfg"] = "abc";
   assets.answer = MemoryScriptAssets::Answer::Later;
   ASSERT_TRUE(XluaCallCsTool::DoLuaScript(R"(
-    XluaCallCsTool.GetText("cfg", function(name, text) ran = ran .. name .. "=" .. text .. ";" end)
-    XluaCallCsTool.GetText("nope", function(name, text) ran = ran .. name .. "=" .. tostring(text) .. ";" end)
+    XluaCallCsTool.GetText("cfg", function(name, text) mark(name .. "=" .. text .. ";") end)
+    XluaCallCsTool.GetText("nope", function(name, text) mark(name .. "=" .. tostring(text) .. ";") end)
   )"));
   EXPECT_EQ(Ran(), "");
   assets.AnswerAll();
@@ -266,7 +290,7 @@ TEST_F(LuaFrameworkTest, GetTextAnswersScriptsOnceWithTextOrNil) {
 }
 
 TEST_F(LuaFrameworkTest, TestScriptRunsOnEnableAndBeforeItsFirstFrame) {
-  assets.texts["test/one"] = "ran = ran .. '1'";
+  assets.texts["test/one"] = "mark('1')";
   auto* go = Engine::GameObject::Create("runner");
   go->SetActive(false);
   auto* runner = go->AddComponent<LuaTestScript>();
@@ -296,7 +320,6 @@ TEST_F(LuaFrameworkTest, AFaultyScriptEndsWithALoggedErrorWhereverItRunsAndTheCl
   const Lua::Limits defaults = env.GetLimits();
   EXPECT_EQ(defaults.time, std::chrono::milliseconds(1000));
   EXPECT_EQ(defaults.memoryBytes, size_t{256} << 20);
-  env.SetLimits({std::chrono::milliseconds(200), defaults.memoryBytes});
   auto* probe = Engine::GameObject::Create("probe")->AddComponent<Ui::Sprite>();
   env.Set(env.Globals(), "probe", Lua::Value(Lua::ObjectValue::Of(probe)));
   // The environment is the process's: the limits and the global go back however the test ends.
@@ -314,19 +337,22 @@ TEST_F(LuaFrameworkTest, AFaultyScriptEndsWithALoggedErrorWhereverItRunsAndTheCl
   struct Case {
     const char* body;
     const char* error;  // nullptr: the script runs
+    std::chrono::milliseconds time{200};
   } cases[] = {
       {"while true do end", "script ran past its time limit of 200 ms"},
       {"string.find(('a'):rep(40), ('a*'):rep(40) .. 'b')", "script ran past its time limit of 200 ms"},
       {"local s = string.rep('x', 1 << 30)", "not enough memory (script memory limit of 256 MiB)"},
       {"local s = string.rep('x', 300 << 20)", "not enough memory (script memory limit of 256 MiB)"},
-      // 100 MiB, in kibibyte pieces (the sanitizers make byte-sized copies slow).
-      {"local s = string.rep(string.rep('x', 1024), 100 << 10)", nullptr},
+      // 100 MiB, in kibibyte pieces (the sanitizers make byte-sized copies slow), with time
+      // enough that only the memory cap could stop it.
+      {"local s = string.rep(string.rep('x', 1024), 100 << 10)", nullptr, std::chrono::seconds(10)},
       {"collectgarbage('stop')", "collectgarbage(\"stop\") is not allowed"},
       {"getmetatable('').__index = function() return 'poisoned' end", "attempt to index a string value"},
       {"local t = tostring(probe) assert(t:find('^Sprite: %d+$') and not t:find('0x'), t)", nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.body);
+    env.SetLimits({c.time, defaults.memoryBytes});
     const bool fails = c.error != nullptr;
     // Run as a script.
     log.Clear();

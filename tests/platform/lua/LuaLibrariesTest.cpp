@@ -381,5 +381,70 @@ TEST(LuaLibrariesTest, TableStringAndBaseFunctionsAnswerAsTheStockLibrary) {
   ExpectStockAnswers(cases);
 }
 
+// The coroutine functions that run another thread, and load from a reader function.
+TEST(LuaLibrariesTest, CoroutinesAndReaderLoadsAnswerAsTheStockLibrary) {
+  const char* cases[] = {
+      // coroutine.resume
+      "coroutine.resume(coroutine.create(function(a, b) return a + b, 'two' end), 1, 2)",
+      "(function() local co = coroutine.create(function(x) local y = coroutine.yield(x * 2) return y + 1 end) "
+      "local a, b = coroutine.resume(co, 3) local c, d = coroutine.resume(co, 10) local e, f = coroutine.resume(co) "
+      "return a, b, c, d, e, f, coroutine.status(co) end)()",
+      "coroutine.resume(coroutine.create(function() error('boom') end))",
+      "coroutine.resume(coroutine.create(function() error('boom', 0) end))",
+      "type(select(2, coroutine.resume(coroutine.create(function() error({}) end))))",
+      "coroutine.resume(1)",
+      "coroutine.resume()",
+      "coroutine.resume(coroutine.running())",
+      "(function() local co = coroutine.create(print) coroutine.resume(co) return coroutine.resume(co) end)()",
+      "(function() local co co = coroutine.create(function() return coroutine.resume(co) end) "
+      "return coroutine.resume(co) end)()",
+      // coroutine.wrap
+      "coroutine.wrap(function(a) return a * 2, a end)(21)",
+      "coroutine.wrap(function() error('boom') end)()",
+      "coroutine.wrap(function() error('boom', 0) end)()",
+      "coroutine.wrap(function() error(7) end)()",
+      "(function() local f = coroutine.wrap(function() coroutine.yield(1) end) f() f() return f() end)()",
+      "coroutine.wrap(1)",
+      "(function() local log = '' local f = coroutine.wrap(function() local x <close> = "
+      "setmetatable({}, {__close = function() log = 'closed' end}) error('e', 0) end) "
+      "local ok, e = pcall(f) return ok, e, log end)()",
+      "(function() local f = coroutine.wrap(function(...) return select('#', ...) end) return f(nil, nil) end)()",
+      // coroutine.close
+      "coroutine.close(coroutine.create(print))",
+      "(function() local co = coroutine.create(function() coroutine.yield() end) coroutine.resume(co) "
+      "return coroutine.close(co), coroutine.status(co) end)()",
+      "(function() local co = coroutine.create(function() error('x') end) coroutine.resume(co) "
+      "return coroutine.close(co) end)()",
+      "coroutine.close(coroutine.running())",
+      "coroutine.close(1)",
+      "(function() local co co = coroutine.create(function() return coroutine.close(co) end) "
+      "return coroutine.resume(co) end)()",
+      "(function() local outer outer = coroutine.create(function() local inner = coroutine.create(function() "
+      "return coroutine.close(outer) end) return coroutine.resume(inner) end) return coroutine.resume(outer) end)()",
+      "(function() local log = '' local co = coroutine.create(function() local x <close> = "
+      "setmetatable({}, {__close = function() log = log .. 'closed' end}) coroutine.yield() end) "
+      "coroutine.resume(co) local ok = coroutine.close(co) return ok, log end)()",
+      "(function() local co = coroutine.create(function() local x <close> = "
+      "setmetatable({}, {__close = function() error('in close', 0) end}) coroutine.yield() end) "
+      "coroutine.resume(co) return coroutine.close(co) end)()",
+      // load from a reader function: pieces longer than the parser takes at once, an empty piece
+      // that ends the text, numbers as pieces, errors of the reader
+      "load((function() local parts = {'return [[', string.rep('y', 200000), ']]'} local i = 0 "
+      "return function() i = i + 1 return parts[i] end end)())():len()",
+      "load((function() local parts = {'return 1', '', ' + 1'} local i = 0 "
+      "return function() i = i + 1 return parts[i] end end)())()",
+      "load((function() local parts = {'return ', 42} local i = 0 return function() i = i + 1 return parts[i] end end)())()",
+      "load(function() return {} end)",
+      "load(function() error('reader broke') end)",
+      "load((function() local done return function() if not done then done = true return 'x = ' end end end)())",
+      "load((function() local done return function() if not done then done = true return 'return x' end end end)(), "
+      "'c', 't', {x = 9})()",
+      "load((function() local done return function() if not done then done = true return 'x = ' end end end)(), "
+      "'=named')",
+      "type(collectgarbage('step', 1 << 30))",
+  };
+  ExpectStockAnswers(cases);
+}
+
 }  // namespace
 }  // namespace Veyrun::Lua

@@ -182,6 +182,39 @@ TEST(LuaLimitsTest, TheTimeLimitCoversCallsAndIsSharedByNestedEntries) {
   EXPECT_EQ(std::get<int64_t>(env.state.Get(env.state.Globals(), "total")), int64_t{300000} * 300001 / 2);
 }
 
+// Past its time a script ends as timed out, also when the error was caught and the script
+// returned before another instruction ran, or was called by C++.
+TEST(LuaLimitsTest, AScriptWhoseTimeRanOutEndsAsTimedOut) {
+  Limited env({50ms, size_t{16} << 20});
+  const char* runaway = "return pcall(string.find, ('a'):rep(40), ('a*'):rep(40) .. 'b')";
+  Status s = env.state.DoString(runaway, "caught");
+  ASSERT_FALSE(s);
+  EXPECT_EQ(s.message, "caught: script ran past its time limit of 50 ms");
+  ASSERT_TRUE(env.state.DoString(std::string("function spin() ") + runaway + " end", "lib"));
+  CallResult r = env.state.Call(env.state.GetFunction(env.state.Globals(), "spin"), {});
+  ASSERT_FALSE(r.status);
+  EXPECT_EQ(r.status.message, "lib: script ran past its time limit of 50 ms");
+  EXPECT_TRUE(r.values.empty());
+  env.ExpectUsable();
+}
+
+// What C++ holds of a script's values, while it holds them, leaves that much less for scripts.
+TEST(LuaLimitsTest, ValuesHandedToCxxCountAgainstTheCapWhileHeld) {
+  Limited env({10s, size_t{16} << 20});
+  const char* inner = "local s = string.rep('x', 4 << 20)";  // 8 MiB for a moment: its buffer and itself
+  Status whileHeld;
+  env.state.SetFunction(env.state.Globals(), "hold", [&](std::span<const Value>) {
+    whileHeld = env.state.DoString(inner, "inner");
+    return NativeReply();
+  });
+  Status s = env.state.DoString("local s = string.rep('y', 5 << 20) hold(s)", "outer");
+  ASSERT_TRUE(s) << s.Describe();
+  EXPECT_FALSE(whileHeld);
+  EXPECT_TRUE(Has(whileHeld.message, "not enough memory")) << whileHeld.message;
+  s = env.state.DoString(std::string("local s = string.rep('y', 5 << 20) ") + inner, "after");
+  EXPECT_TRUE(s) << s.Describe();
+}
+
 TEST(LuaLimitsTest, MemoryPastTheCapIsRefusedAndGivenBack) {
   struct Case {
     const char* script;

@@ -194,6 +194,65 @@ TEST(LuaStateTest, RunsInAGivenTableAndReadsFunctionsAsCallables) {
   EXPECT_FALSE(env.state.GetFunction(module, "missing"));
 }
 
+// A script run's environment keeps what its script sets, and what its load and require load
+// runs in it; the next environment starts from the globals again.
+TEST(LuaStateTest, AnEnvironmentKeepsWhatItsScriptSetsAndLoads) {
+  Env env;
+  std::vector<std::string> asked;
+  env.state.AddLoader([&](std::string_view name) -> std::optional<std::string> {
+    asked.emplace_back(name);
+    if (name == "counter") return "count = (count or 0) + 1 return {n = count}";
+    return std::nullopt;
+  });
+  env.state.Set(env.state.Globals(), "shared", Value(int64_t{7}));
+  TableRef first = env.state.NewEnvironment();
+  Status s = env.state.DoString(
+      "assert(shared == 7 and _G == _ENV and string.upper('a') == 'A') "
+      "mine = 1 load('loaded = true')() "
+      "local m = require('counter') assert(m.n == 1 and count == 1 and require('counter') == m) "
+      "package.preload.pre = function() return 'pre' end assert(require('pre') == 'pre') "
+      "assert(package.loaded.string == string and package.loaded._G == _G and require('table') == table)",
+      "first", first);
+  ASSERT_TRUE(s) << s.Describe();
+  for (const char* name : {"mine", "loaded", "count"}) {
+    SCOPED_TRACE(name);
+    EXPECT_FALSE(std::holds_alternative<Nil>(env.state.Get(first, name)));
+    EXPECT_TRUE(std::holds_alternative<Nil>(env.state.Get(env.state.Globals(), name)));
+  }
+  s = env.state.DoString(
+      "assert(mine == nil and loaded == nil and count == nil and shared == 7) "
+      "assert(require('counter').n == 1) "
+      "assert(not pcall(require, 'pre')) "
+      "assert(getmetatable(_G) == 'locked' and not pcall(setmetatable, _G, {}))",
+      "second", env.state.NewEnvironment());
+  ASSERT_TRUE(s) << s.Describe();
+  // The module ran once in each; the preload entry of the first was not the second's.
+  EXPECT_EQ(asked, (std::vector<std::string>{"counter", "counter", "pre"}));
+}
+
+// A library C++ adds is read-only to scripts, however they write; C++ fills it, also through
+// the view scripts see.
+TEST(LuaStateTest, ALibraryIsReadOnlyToScriptsAndFilledByCxx) {
+  Env env;
+  auto answer = [](int64_t n) {
+    return [n](std::span<const Value>) { return NativeReply({Value(n)}); };
+  };
+  env.state.SetFunction(env.state.NewLibrary("Tools"), "Two", answer(2));
+  env.state.SetFunction(env.state.GetTable(env.state.Globals(), "Tools"), "Three", answer(3));
+  const char* writes[] = {"Tools.Two = nil", "Tools.Four = print", "rawset(Tools, 'Two', print)",
+                          "setmetatable(Tools, nil)", "table.insert(Tools, 1)"};
+  for (const char* write : writes) {
+    SCOPED_TRACE(write);
+    EXPECT_FALSE(env.state.DoString(write, "w", env.state.NewEnvironment()));
+  }
+  Status s = env.state.DoString(
+      "assert(Tools.Two() == 2 and Tools.Three() == 3 and Tools.Four == nil and rawget(Tools, 'Three') == nil) "
+      "local names = {} for k in pairs(Tools) do names[#names + 1] = k end table.sort(names) "
+      "assert(table.concat(names, ',') == 'Three,Two')",
+      "r", env.state.NewEnvironment());
+  EXPECT_TRUE(s) << s.Describe();
+}
+
 class Hero : public Engine::Trackable {
  public:
   std::string name = "Ari";
