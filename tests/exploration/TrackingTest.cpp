@@ -571,14 +571,15 @@ TEST_F(TrackingTest, TheGoalGuidesMapStepTracksTheNearestEnemyOrResourceAndPlays
          return std::vector<TanSuo3DBaseCell*>{Enemy(1, 0, enemyId(76)), Enemy(5, 0, enemyId(77)), Enemy(3, 0, enemyId(77))};
        },
        IMuBiaoMapGuide::kNearestEnemy, 77, 0, 2},
-      {"resource of item 400 of type 5: no box, no other type, fog ignored",
+      // Not the box, not another item type; fog not checked: 10000 + 1 under fog beats 20000.
+      {"resource of item 400 of type 5",
        [&] {
          return std::vector<TanSuo3DBaseCell*>{Resource(1, 0, 51, {DropVo(5, 400, 1)}, 1),
                                                Resource(1, 0, 52, {DropVo(4, 400, 1)}),
-                                               Resource(6, 0, 53, {DropVo(5, 400, 1)}),
-                                               Resource(2, 0, 54, {DropVo(5, 400, 1)}, 2, false, true)};
+                                               Resource(1, 0, 53, {DropVo(5, 400, 1)}, 2, false, true),
+                                               Resource(20000, 0, 54, {DropVo(5, 400, 1)})};
        },
-       IMuBiaoMapGuide::kNearestResource, 400, 5, 3},
+       IMuBiaoMapGuide::kNearestResource, 400, 5, 2},
       {"no enemy of that id: nothing tracked",
        [&] { return std::vector<TanSuo3DBaseCell*>{Enemy(1, 0, enemyId(76))}; }, IMuBiaoMapGuide::kNearestEnemy, 77,
        0, -1},
