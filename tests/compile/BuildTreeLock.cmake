@@ -1,6 +1,7 @@
 # Fails when a case that builds on this build tree (a name starting "Compile.") does not hold
 # LOCK among its resource locks: two builds at once on one tree corrupt ninja's logs.
 #   cmake -DCTEST=… -DBUILD_DIR=… -DLOCK=… -P BuildTreeLock.cmake
+cmake_minimum_required(VERSION 3.25)
 
 execute_process(COMMAND "${CTEST}" --test-dir "${BUILD_DIR}" --show-only=json-v1
                 OUTPUT_VARIABLE listing RESULT_VARIABLE rc ERROR_VARIABLE err)
