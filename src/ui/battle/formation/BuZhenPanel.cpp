@@ -301,7 +301,7 @@ void BuZhenPanel::WaitModels() {
   }
   if (ForcedGuideRunning()) return;
   if (Store::PlayerPrefs::GetInt(SkipKey(), 0) != 1) return;
-  // The skipped start is no tap the toolkit delivers: the goal guide is told of it as of one.
+  // No tap reaches the toolkit here, so the goal guide is told of the press as of a tap.
   Engine::GameObject* start = btnStart.Get();
   if (const auto& report = UiToolkit::checks().muBiaoGuide) report(start ? start->transform() : nullptr);
   BtnClick(start);
