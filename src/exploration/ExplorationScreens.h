@@ -27,7 +27,8 @@ void InstallTanSuoCards(InstallScope& scope);
 void InstallTanSuoMaps(InstallScope& scope);
 // The task markers over cells and the guide markers.
 void InstallTanSuoMarkers(InstallScope& scope);
-// The side task list's rows, the task list panel (85) and the tracked-target arrow.
+// The side task list's rows, the task list panel (85), the tracked-target arrow and the goal
+// guide's map steps.
 void InstallTanSuoTasks(InstallScope& scope);
 // The progress rewards (15), the progress tips (123) and the task review with its map picker.
 void InstallTanSuoProgress(InstallScope& scope);

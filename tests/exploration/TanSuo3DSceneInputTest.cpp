@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,9 @@
 #include "core/defines/GameEventTypeDefine.h"
 #include "exploration/TanSuoWorldFixture.h"
 #include "exploration/TestListeners.h"
+#include "exploration/ui/dialog/TanSuoDialogPanel.h"
+#include "exploration/ui/dialog/TanSuoNPCEventPanel.h"
+#include "exploration/ui/maps/TanSuoSmallMapPanel2.h"
 #include "exploration/world/fog/TanSuo3DFogController.h"
 #include "exploration/world/TanSuo3DScene.h"
 #include "exploration/world/TanSuoMapGroupData.h"
@@ -111,7 +115,7 @@ class TestFog : public TanSuo3DFogController {
   void CheckInScreen() override { ++checks; }
 };
 
-// The two panels that blur the world and a plain one, each with a close background.
+// A panel over the world that is none of the world's own.
 class WorldPanel : public BasePanel {};
 
 constexpr float kCameraHeight = 1000;
@@ -142,11 +146,16 @@ class TanSuo3DSceneInputTest : public ScreenTest {
       const auto* ref = p.As<Engine::Ref<TanSuo3DBaseCell>>();
       chosen.push_back(ref && ref->Get() ? ref->Get()->gameObject()->name() : "-");
     });
-    for (int32_t id : {PANEL_ID::TanSuoNPCEventPanel, PANEL_ID::TanSuoDialogPanel, PANEL_ID::ItemGetMethodPanel})
-      AddScreen(
-          id,
-          ScreenBuilder<WorldPanel>(
-              {.name = "Panel" + std::to_string(id), .intPanelId = id, .closeButtons = 1, .useDestroyTween = false}));
+    // The two panels that blur the world, of their own classes, and a plain one, each with a
+    // close background. The NPC card's own start (its dialog, its raise of PnOpen) is left out.
+    VEYRUN_HOTFIX_FILL(&TanSuoNPCEventPanel::Start, [](TanSuoNPCEventPanel* p) { p->BasePanel::Start(); });
+    auto options = [](int32_t id) {
+      return ScreenSpec{.name = "Panel" + std::to_string(id), .intPanelId = id, .closeButtons = 1,
+                           .useDestroyTween = false};
+    };
+    AddScreen(PANEL_ID::TanSuoNPCEventPanel, ScreenBuilder<TanSuoNPCEventPanel>(options(PANEL_ID::TanSuoNPCEventPanel)));
+    AddScreen(PANEL_ID::TanSuoDialogPanel, ScreenBuilder<TanSuoDialogPanel>(options(PANEL_ID::TanSuoDialogPanel)));
+    AddScreen(PANEL_ID::ItemGetMethodPanel, ScreenBuilder<WorldPanel>(options(PANEL_ID::ItemGetMethodPanel)));
   }
 
   void TearDown() override {
@@ -696,37 +705,44 @@ class StoredEventTest : public TanSuo3DSceneInputTest {
   Engine::Ref<MainPanel> mainPanel;
 };
 
-struct BlurCase {
-  int32_t panelId;
-  bool blurs;
-};
-
-class BlurTable : public StoredEventTest, public ::testing::WithParamInterface<BlurCase> {};
-
-TEST_P(BlurTable, TheEventAndDialogPanelsBlurTheWorldWhileOpen) {
+TEST_F(StoredEventTest, TheNPCCardAndTheDialogBlurTheWorldWhileOpenByTheirClass) {
   BuildWorld();
-  GameObject* holder = GameObject::Create("Panel");
-  auto* panel = holder->AddComponent<WorldPanel>();
-  panel->intPanelId = GetParam().panelId;
-  const Payload shown = Payload::Of(Engine::Ref<BasePanel>(panel));
-  EventCenter::instance().CallEvent(GameEventTypeDefine::PnOpen, shown);
-  EventCenter::instance().CallEvent(GameEventTypeDefine::PnClose, shown);
-  // The first frame switched it off once.
-  EXPECT_EQ(Blur(), GetParam().blurs ? (std::vector<bool>{false, true, false}) : std::vector<bool>{false});
+  struct Case {
+    const char* label;
+    std::function<BasePanel*(GameObject*)> panel;
+    bool blurs;
+  };
+  const Case cases[] = {
+      {"the NPC's task card", [](GameObject* go) -> BasePanel* { return go->AddComponent<TanSuoNPCEventPanel>(); }, true},
+      {"the dialog", [](GameObject* go) -> BasePanel* { return go->AddComponent<TanSuoDialogPanel>(); }, true},
+      {"the small map", [](GameObject* go) -> BasePanel* { return go->AddComponent<TanSuoSmallMapPanel2>(); }, false},
+      {"another panel at the dialog's id",
+       [](GameObject* go) -> BasePanel* {
+         auto* other = go->AddComponent<WorldPanel>();
+         other->intPanelId = PANEL_ID::TanSuoDialogPanel;
+         return other;
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    scene->volumeConfigComponent->appliedBlur.clear();
+    // Never woken: only the panel's type is raised.
+    GameObject* holder = GameObject::Create("Panel");
+    holder->SetActive(false);
+    const Payload shown = Payload::Of(Engine::Ref<BasePanel>(c.panel(holder)));
+    EventCenter::instance().CallEvent(GameEventTypeDefine::PnOpen, shown);
+    EventCenter::instance().CallEvent(GameEventTypeDefine::PnClose, shown);
+    EXPECT_EQ(Blur(), c.blurs ? (std::vector<bool>{true, false}) : std::vector<bool>{});
+  }
 }
-
-INSTANTIATE_TEST_SUITE_P(Panels, BlurTable,
-                         ::testing::Values(BlurCase{PANEL_ID::TanSuoNPCEventPanel, true},
-                                           BlurCase{PANEL_ID::TanSuoDialogPanel, true},
-                                           BlurCase{PANEL_ID::TanSuoSmallMapPanel2, false},
-                                           BlurCase{PANEL_ID::ItemGetMethodPanel, false}));
 
 TEST_F(StoredEventTest, ACellReachedUnderTheEventPanelPlaysAfterTheLastPanelClosesWithTheWorldBlurredMeanwhile) {
   BuildWorld();
   MainPage(2);
   Engine::GameObject* eventPanel = Open(PANEL_ID::TanSuoNPCEventPanel).get();
   ASSERT_TRUE(eventPanel);
-  // The event panel raises PnOpen itself when it opens.
+  // The event panel raises PnOpen itself when it opens (its own start is left out here).
   EventCenter::instance().CallEvent(GameEventTypeDefine::PnOpen,
                                     Payload::Of(Engine::Ref<BasePanel>(eventPanel->GetComponent<BasePanel>())));
   ASSERT_TRUE(Open(PANEL_ID::ItemGetMethodPanel));
@@ -780,8 +796,8 @@ TEST_F(StoredEventTest, TheSmallMapsCloseForgetsTheStoredCell) {
   scene->nowStoreClickedCell = Engine::Ref<TanSuo3DBaseCell>(npc.Get());
   scene->nowClickedCell = Engine::Ref<TanSuo3DBaseCell>(enemy.Get());
   GameObject* holder = GameObject::Create("SmallMap");
-  auto* smallMap = holder->AddComponent<WorldPanel>();
-  smallMap->intPanelId = PANEL_ID::TanSuoSmallMapPanel2;
+  holder->SetActive(false);  // never woken: only its type is raised
+  auto* smallMap = holder->AddComponent<TanSuoSmallMapPanel2>();
   EventCenter::instance().CallEvent(GameEventTypeDefine::PnClose, Payload::Of(Engine::Ref<BasePanel>(smallMap)));
   EXPECT_FALSE(scene->nowStoreClickedCell);
   EXPECT_FALSE(scene->nowClickedCell);

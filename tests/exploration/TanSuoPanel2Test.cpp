@@ -28,6 +28,7 @@
 #include "exploration/ui/markers/TanSuoGuideComponent.h"
 #include "exploration/ui/TanSuoPanel2.h"
 #include "exploration/ui/TanSuoRushButton.h"
+#include "exploration/ui/dialog/TanSuoDialogPanel.h"
 #include "exploration/ui/tasks/TanSuoSmallTaskComponent.h"
 #include "exploration/ui/markers/TanSuoTaskStateComponent.h"
 #include "exploration/ui/maps/TanSuoSmallMapPanel2.h"
@@ -58,6 +59,7 @@
 #include "tables/exploration/MapTables.h"
 #include "tables/reader/TableReport.h"
 #include "tables/systems/SystemOpenTables.h"
+#include "ui/hero/maincharacter/MainWeiJieUpResultPanel.h"
 #include "ui/common/widgets/SelfJoyStick.h"
 #include "ui/main/IStartTipScreens.h"
 #include "ui/main/guide/MuBiaoGuidePanel.h"
@@ -117,12 +119,20 @@ class TanSuoPanel2Test : public ScreenTest {
     UsePrefab(PathOf(PANEL_ID::TanSuoPanel2));
     AddPrefab(SceneIds::GetSceneString(Scenes::TanSuo3DScene),
               sceneWithoutScript ? PlainSceneDescription() : TanSuoSceneHolderDescription());
-    for (int32_t id : kStandInScreens)
+    // The dialog and the rank-up result are of their own classes, their own starts left out.
+    VEYRUN_HOTFIX_FILL(&TanSuoDialogPanel::Start, [](TanSuoDialogPanel* p) { p->BasePanel::Start(); });
+    VEYRUN_HOTFIX_FILL(&MainWeiJieUpResultPanel::Start, [](MainWeiJieUpResultPanel* p) { p->BasePanel::Start(); });
+    for (int32_t id : kStandInScreens) {
+      const ScreenSpec spec{.name = "Screen" + std::to_string(id), .intPanelId = id, .useDestroyTween = false};
       if (id == PANEL_ID::TanSuoSmallMapPanel2)
-        AddScreen(id, ScreenBuilder<TanSuoSmallMapPanel2>(
-                          {.name = "Screen" + std::to_string(id), .intPanelId = id, .useDestroyTween = false}));
+        AddScreen(id, ScreenBuilder<TanSuoSmallMapPanel2>(spec));
+      else if (id == PANEL_ID::TanSuoDialogPanel)
+        AddScreen(id, ScreenBuilder<TanSuoDialogPanel>(spec));
+      else if (id == PANEL_ID::MainWeiJieUpResultPanel)
+        AddScreen(id, ScreenBuilder<MainWeiJieUpResultPanel>(spec));
       else
-        AddScreen(id, ScreenBuilder({.name = "Screen" + std::to_string(id), .intPanelId = id, .useDestroyTween = false}));
+        AddScreen(id, ScreenBuilder(spec));
+    }
     // The progress panel's own script, its Create recorded by the tests that tap its button.
     AddScreen(PANEL_ID::TanSuoProgressPanel,
               ScreenBuilder<TanSuoProgressPanel>({.name = "Screen" + std::to_string(PANEL_ID::TanSuoProgressPanel),
@@ -143,6 +153,8 @@ class TanSuoPanel2Test : public ScreenTest {
     VEYRUN_HOTFIX_FILL(&MuBiaoGuidePanel::CheckClick, nullptr);
     VEYRUN_HOTFIX_FILL(&TanSuoSmallMapPanel2::Create, nullptr);
     VEYRUN_HOTFIX_FILL(&TanSuoProgressPanel::Create, nullptr);
+    VEYRUN_HOTFIX_FILL(&TanSuoDialogPanel::Start, nullptr);
+    VEYRUN_HOTFIX_FILL(&MainWeiJieUpResultPanel::Start, nullptr);
     RedPointManager::Instance().blTanSuoDiYuMode = false;
     TanSuoPanelScreensSeam::standIn().calls.clear();
     screens.End();

@@ -18,6 +18,7 @@
 #include "core/DropVo.h"
 #include "core/defines/GameEventTypeDefine.h"
 #include "exploration/SceneMoveFixture.h"
+#include "exploration/ui/tasks/TanSuoMuBiaoMapGuide.h"
 #include "exploration/world/TanSuo3DTrackingComponent.h"
 #include "exploration/world/TrackingStepComponent.h"
 #include "exploration/world/cells/TanSuo3DChuanSongCell.h"
@@ -545,6 +546,52 @@ TEST_F(TrackingTest, NearestCellQueriesScoreDistanceFogLevelAndPower) {
     SCOPED_TRACE(c.label);
     const std::vector<TanSuo3DBaseCell*> cells = c.cells();
     EXPECT_EQ(c.query(), c.expected < 0 ? nullptr : cells[static_cast<size_t>(c.expected)]);
+    ClearCells();
+  }
+}
+
+// The goal guide's map steps as the exploration layer answers them: -2 the nearest enemy of an
+// enemy id, -1 the nearest unopened resource of an item, boxes left out and fog ignored; the cell
+// becomes the tracked one, its route is asked for and the pointer plays its goal-guide kind.
+TEST_F(TrackingTest, TheGoalGuidesMapStepTracksTheNearestEnemyOrResourceAndPlaysThePointer) {
+  Start();
+  ASSERT_FALSE(HasFatalFailure());
+  // The layer's install answers the seam.
+  ASSERT_NE(dynamic_cast<TanSuoMuBiaoMapGuide*>(&MuBiaoMapGuideSeam::Get()), nullptr);
+  auto enemyId = [](int32_t v) { return [v](StaticTanSuoEnemyVo& r) { r.enemyId = v; }; };
+  struct Case {
+    const char* label;
+    std::function<std::vector<TanSuo3DBaseCell*>()> cells;
+    int32_t pos, id, itemType;
+    int expected;  // index into the cells, -1 none
+  };
+  const Case cases[] = {
+      {"enemy of enemy id 77",
+       [&] {
+         return std::vector<TanSuo3DBaseCell*>{Enemy(1, 0, enemyId(76)), Enemy(5, 0, enemyId(77)), Enemy(3, 0, enemyId(77))};
+       },
+       IMuBiaoMapGuide::kNearestEnemy, 77, 0, 2},
+      // Not the box, not another item type; fog not checked: 10000 + 1 under fog beats 20000.
+      {"resource of item 400 of type 5",
+       [&] {
+         return std::vector<TanSuo3DBaseCell*>{Resource(1, 0, 51, {DropVo(5, 400, 1)}, 1),
+                                               Resource(1, 0, 52, {DropVo(4, 400, 1)}),
+                                               Resource(1, 0, 53, {DropVo(5, 400, 1)}, 2, false, true),
+                                               Resource(20000, 0, 54, {DropVo(5, 400, 1)})};
+       },
+       IMuBiaoMapGuide::kNearestResource, 400, 5, 2},
+      {"no enemy of that id: nothing tracked",
+       [&] { return std::vector<TanSuo3DBaseCell*>{Enemy(1, 0, enemyId(76))}; }, IMuBiaoMapGuide::kNearestEnemy, 77,
+       0, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    const std::vector<TanSuo3DBaseCell*> cells = c.cells();
+    scene->trackingCell = Engine::Ref<TanSuo3DBaseCell>(Avatar());  // whatever was tracked before
+    pointer.clear();
+    MuBiaoMapGuideSeam::Get().TrackNearest(c.pos, c.id, c.itemType);
+    EXPECT_EQ(scene->trackingCell.Get(), c.expected < 0 ? nullptr : cells[static_cast<size_t>(c.expected)]);
+    EXPECT_EQ(pointer, (std::vector<std::tuple<int32_t, int32_t, bool>>{{TanSuoMuBiaoMapGuide::kPointerType, 0, false}}));
     ClearCells();
   }
 }

@@ -25,6 +25,7 @@
 #include "exploration/ui/TanSuoRushButton.h"
 #include "exploration/ui/TanSuoJuQingSkipComponent.h"
 #include "exploration/ui/TanSuoSelfTalkComponent2.h"
+#include "exploration/ui/dialog/TanSuoDialogPanel.h"
 #include "exploration/ui/progress/TanSuoProgressPanel.h"
 #include "exploration/ui/progress/TanSuoProgressTipController.h"
 #include "exploration/ui/tasks/TanSuoSmallTaskComponent.h"
@@ -61,6 +62,7 @@
 #include "ui/common/rewards/GetRewardPanel.h"
 #include "ui/common/tweens/TypewriterEffect.h"
 #include "ui/common/widgets/SelfJoyStick.h"
+#include "ui/hero/maincharacter/MainWeiJieUpResultPanel.h"
 #include "ui/main/guide/MuBiaoGuidePanel.h"
 #include "ui/main/reddot/RedPointManager.h"
 
@@ -137,11 +139,10 @@ int64_t IdleSeconds(const WuJinModel& tower) {
   return IntMath::SaturatingSub(now, tower.lastGuaJiTime) / 1000 + tower.guajiOverSecond;
 }
 
-// The result screens after which a rank rise is shown. The dialog and the rank-up result are
-// told by id until their classes exist.
+// The result screens after which a rank rise is shown.
 bool ShowsRankTipAfter(const BasePanel& panel) {
   return dynamic_cast<const BattleWinPanel*>(&panel) || dynamic_cast<const GetRewardPanel*>(&panel) ||
-         panel.intPanelId == PANEL_ID::TanSuoDialogPanel || panel.intPanelId == PANEL_ID::MainWeiJieUpResultPanel;
+         dynamic_cast<const TanSuoDialogPanel*>(&panel) || dynamic_cast<const MainWeiJieUpResultPanel*>(&panel);
 }
 
 const StaticTanSuoMapVo* MapRow(int32_t mapId) {

@@ -19,6 +19,9 @@
 #include "base/HotFix.h"
 #include "base/TimeLine.h"
 #include "core/defines/GameEventTypeDefine.h"
+#include "exploration/ui/dialog/TanSuoDialogPanel.h"
+#include "exploration/ui/dialog/TanSuoNPCEventPanel.h"
+#include "exploration/ui/maps/TanSuoSmallMapPanel2.h"
 #include "exploration/world/RouteArrow3DComponent.h"
 #include "exploration/world/fog/TanSuo3DFogController.h"
 #include "exploration/world/TanSuo3DScene.h"
@@ -33,7 +36,6 @@
 #include "exploration/world/cells/TanSuo3DResourceCell.h"
 #include "framework/assets/PackageDownloader.h"
 #include "framework/effects/VolumeConfigComponent.h"
-#include "framework/ui/PanelId.h"
 #include "framework/ui/SceneManagers.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/_3DClickListener.h"
@@ -89,14 +91,14 @@ TanSuo3DBaseCell* CellIn(const Payload& obj) {
   return nullptr;
 }
 
-int32_t PanelIdIn(const Payload& obj) {
+const BasePanel* PanelIn(const Payload& obj) {
   const auto* ref = obj.As<Engine::Ref<BasePanel>>();
-  const BasePanel* panel = ref ? ref->Get() : nullptr;
-  return panel ? panel->intPanelId : 0;
+  return ref ? ref->Get() : nullptr;
 }
 
-bool BlursTheWorld(int32_t panelId) {
-  return panelId == PANEL_ID::TanSuoNPCEventPanel || panelId == PANEL_ID::TanSuoDialogPanel;
+// The NPC's task card and the dialog, whatever id they were opened at.
+bool BlursTheWorld(const BasePanel* panel) {
+  return dynamic_cast<const TanSuoNPCEventPanel*>(panel) || dynamic_cast<const TanSuoDialogPanel*>(panel);
 }
 
 // The main screen's tab shown now; -1 without a main panel.
@@ -427,14 +429,14 @@ void TanSuo3DScene::CheckInScreen() {
 
 void TanSuo3DScene::OnPnOpen(const Payload& obj) {
   VEYRUN_HOTFIX(&TanSuo3DScene::OnPnOpen, this, obj);
-  if (BlursTheWorld(PanelIdIn(obj))) SetBlur(true);
+  if (BlursTheWorld(PanelIn(obj))) SetBlur(true);
 }
 
 void TanSuo3DScene::OnPnClose(const Payload& obj) {
   VEYRUN_HOTFIX(&TanSuo3DScene::OnPnClose, this, obj);
-  const int32_t id = PanelIdIn(obj);
-  if (BlursTheWorld(id)) SetBlur(false);
-  if (id == PANEL_ID::TanSuoSmallMapPanel2) ClearClickCell();
+  const BasePanel* panel = PanelIn(obj);
+  if (BlursTheWorld(panel)) SetBlur(false);
+  if (dynamic_cast<const TanSuoSmallMapPanel2*>(panel)) ClearClickCell();
   CheckItemClick();
 }
 

@@ -1,5 +1,6 @@
 #include "ui/hero/HeroPanel.h"
 
+#include <type_traits>
 #include <utility>
 
 #include "base/EventCenter.h"
@@ -32,6 +33,13 @@
 #include "ui/hero/HeroStaticInfoComponent.h"
 #include "ui/hero/IHeroPage.h"
 #include "ui/hero/IHeroScreenFacts.h"
+#include "ui/hero/artifact/HeroShenQiComponent.h"
+#include "ui/hero/deify/HeroShenHuaComponent.h"
+#include "ui/hero/equip/HeroEquipComponent.h"
+#include "ui/hero/gem/HeroBaoShiComponent.h"
+#include "ui/hero/guardian/HeroShouHuXingComponent.h"
+#include "ui/hero/rank/HeroShuXingComponent.h"
+#include "ui/hero/star/HeroXingJieComponent.h"
 
 namespace Veyrun {
 
@@ -60,6 +68,21 @@ template <class T>
 T* Find(Engine::GameObject* go) {
   return go ? go->GetComponentInChildren<T>(true) : nullptr;
 }
+
+// Keeps a loaded page's component in its named field.
+template <auto Field>
+void KeepPage(HeroPanel& panel, Engine::GameObject* page) {
+  auto& field = panel.*Field;
+  field = Find<std::remove_pointer_t<decltype(field.Get())>>(page);
+}
+
+// The named page fields, in page order.
+constexpr std::array<void (*)(HeroPanel&, Engine::GameObject*), HeroPanel::kPageCount> kPageFields = {
+    &KeepPage<&HeroPanel::shuXingComponent>, &KeepPage<&HeroPanel::equipComponent>,
+    &KeepPage<&HeroPanel::xingJieComponent>, &KeepPage<&HeroPanel::shenQiComponent>,
+    &KeepPage<&HeroPanel::shenHuaComponent>, &KeepPage<&HeroPanel::shenGeComponent>,
+    &KeepPage<&HeroPanel::baoshiComponent>,
+};
 
 }  // namespace
 
@@ -396,6 +419,7 @@ void HeroPanel::OnPageLoaded(int32_t index, Engine::GameObject* page, Assets::As
   if (handle) pageHandles_.push_back(std::move(handle));
   if (!page) return;  // the page stays absent; its tab stays selected
   pages[static_cast<size_t>(index)] = page;
+  kPageFields[static_cast<size_t>(index)](*this, page);
   ConfigurePage(page, heroVo);
   // Another page may have been chosen while this one loaded: it must not cover that one.
   if (index != nowIndex) page->SetActive(false);

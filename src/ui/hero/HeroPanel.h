@@ -27,8 +27,15 @@ class Widget;
 
 namespace Veyrun {
 
+class HeroBaoShiComponent;
+class HeroEquipComponent;
 class HeroScene;
+class HeroShenHuaComponent;
+class HeroShenQiComponent;
+class HeroShouHuXingComponent;
+class HeroShuXingComponent;
 class HeroStaticInfoComponent;
+class HeroXingJieComponent;
 class HeroVo;
 class IHeroPageScene;
 class SelectGroup;
@@ -62,6 +69,16 @@ class HeroPanel : public BasePanel {
   // The page objects (attributes, equipment, stars, artifact, deification, guardian star, gems),
   // empty until first shown.
   std::array<Engine::Ref<Engine::GameObject>, kPageCount> pages;
+  // The same pages by their components, which the tutorial's targets are reached through (the
+  // star page's btnShengXing is target 24); each null until its page is first shown, and null
+  // for a page whose object carries another component.
+  Engine::Ref<HeroShuXingComponent> shuXingComponent;
+  Engine::Ref<HeroEquipComponent> equipComponent;
+  Engine::Ref<HeroXingJieComponent> xingJieComponent;
+  Engine::Ref<HeroShenQiComponent> shenQiComponent;
+  Engine::Ref<HeroShenHuaComponent> shenHuaComponent;
+  Engine::Ref<HeroShouHuXingComponent> shenGeComponent;
+  Engine::Ref<HeroBaoShiComponent> baoshiComponent;
   Engine::Ref<Ui::Widget> widgetZhanLi;
   Engine::Ref<Ui::Sprite> imgZhanLi;
   Engine::Ref<Ui::Label> txtZhanLi;

@@ -56,8 +56,9 @@ class HoldToUpgrade {
     // One-key; empty key: the host has no one-key button.
     std::string oneKeyKey;
     std::function<std::string()> oneKeyQuestion;
-    // Visits the steps whose gate is met, from the current level on, in table order: the rows
-    // below the top (the top row has no step beyond it).
+    // Visits the steps whose gate is met, from the current level on, in table order: every row
+    // but the table's last, which has no step beyond it. Neither tier starts nor a template's
+    // maximum end the walk; the table's end and the stock do.
     std::function<void(const StepVisitor&)> walkRows;
     // Hosts of one kind on screen at once share this field: the pressed host's id.
     int32_t* pressedHost = nullptr;

@@ -5,6 +5,8 @@
 #include "framework/prefab/Prefab.h"
 #include "platform/ui/Atlases.h"
 #include "ui/battle/formation/BuZhenPanel.h"
+#include "ui/hero/HeroListPanel.h"
+#include "ui/hero/maincharacter/MainCharactorPanel.h"
 #include "ui/main/MainPanel.h"
 #include "ui/main/MainTabScreens.h"
 
@@ -18,7 +20,9 @@ void MainScreens::InstallMainPanel(InstallScope& scope) {
     scope.OnEnd([] { Ui::Atlases::Forget(MainPanel::kAtlas); });
   }
   Prefab::Register(scope, MainPanel::kPrefabPath, MainPanel::Describe());
-  // The formation tab's screen; the main-character and hero screens name theirs with their layer.
+  // The full-screen tabs' screens: the main character, the hero roster and the formation.
+  MainTabScreens::Register(scope, 0, typeid(MainCharactorPanel));
+  MainTabScreens::Register(scope, 3, typeid(HeroListPanel));
   MainTabScreens::Register(scope, 4, typeid(BuZhenPanel));
   InstallMainTabGate(scope);
 }

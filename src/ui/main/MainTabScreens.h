@@ -1,8 +1,8 @@
 #pragma once
 // The screen classes of the full-screen tabs (0 main character, 3 heroes, 4 formation), which
-// the main panel tells apart by exact type when they report opening and closing. The layers that
-// build those screens name their class here from their Install, so the main screen needs none of
-// their headers; until one does, nothing counts as that tab's screen.
+// the main panel tells apart by exact type when they report opening and closing. The main
+// screens' install names them, so the main panel needs none of their headers; a tab without a
+// class named counts no screen as its own.
 
 #include <cstdint>
 #include <typeinfo>

@@ -49,6 +49,12 @@ TEST_F(ProgressPanelTest, TheClaimedShareIsTheClaimedPointsOverAllPointsRoundedD
       {"one of 10, 20, 30: 16.7", {10, 20, 30}, {1}, "16", 10.0f / 60.0f},
       {"none", {10, 20, 30}, {}, "0", 0},
       {"all", {10, 20, 30}, {1, 2, 3}, "100", 1},
+      // Worked in integers: in floating point 29 / 100 × 100 is 28.999… and 57 / 100 × 100 is 56.999….
+      {"29 of 100", {29, 71}, {1}, "29", 0.29f},
+      {"57 of 100", {57, 43}, {1}, "57", 0.57f},
+      {"58 of 100", {58, 42}, {1}, "58", 0.58f},
+      // Sums past 32 bits: the largest points twice, one claimed.
+      {"half of two largest", {2147483647, 2147483647}, {1}, "50", 0.5f},
       // Goals worth nothing in total would divide by zero.
       {"worth nothing", {0, 0}, {1}, "0", 0},
       {"no goals", {}, {}, "0", 0},

@@ -20,3 +20,5 @@ add_test(NAME Compile.NoExplorationToolsWithoutDevTools
     "-DPATTERN=TanSuoJumpTaskTool|PathCopyTool|(^|[^[:alnum:]_])PathInfo([^[:alnum:]_]|$)"
     "-DEXPECTED=TanSuoJumpTaskTool::JumpTask,PathCopyTool::FindPath" "-DWHAT=the exploration developer tools"
     -P "${PROJECT_SOURCE_DIR}/tests/compile/NoSymbolsWithoutDevTools.cmake")
+set_tests_properties(Compile.NoExplorationToolsWithoutDevTools PROPERTIES
+  RESOURCE_LOCK ${VEYRUN_BUILD_TREE_LOCK})

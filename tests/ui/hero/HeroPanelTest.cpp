@@ -2,7 +2,9 @@
 // previous/next walk, the star row, pages loading late and the scene switch.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,13 @@
 #include "platform/ui/Widget.h"
 #include "ui/hero/HeroScreensFixture.h"
 #include "ui/hero/HeroStaticInfoComponent.h"
+#include "ui/hero/artifact/HeroShenQiComponent.h"
+#include "ui/hero/deify/HeroShenHuaComponent.h"
+#include "ui/hero/equip/HeroEquipComponent.h"
+#include "ui/hero/gem/HeroBaoShiComponent.h"
+#include "ui/hero/guardian/HeroShouHuXingComponent.h"
+#include "ui/hero/rank/HeroShuXingComponent.h"
+#include "ui/hero/star/HeroXingJieComponent.h"
 
 namespace Veyrun::Testing {
 namespace {
@@ -320,6 +329,46 @@ TEST_F(HeroPanelTest, SynchronousLoadsBuildTheSameScreen) {
   // Recorded from the screen's own output: it only detects change. The worked values are pinned
   // by the tests above.
   ExpectDump(screen.Find("HeroStaticInfoComponent"), "HeroPanel-header.txt");
+}
+
+// Every page as the hero screens register it.
+class HeroPanelPagesTest : public HeroPanelTest {
+ protected:
+  void AddPages() override {
+    for (const char* path : HeroPanel::kPagePaths) UsePrefab(path);
+  }
+};
+
+TEST_F(HeroPanelPagesTest, EachLoadedPageIsKeptInItsNamedFieldAndTheStarPageHoldsTheTutorialsTarget) {
+  auto hero = Own(1, 131, 1000, 120, 25);
+  Start();
+  ASSERT_NE(Show(hero), nullptr);
+  const std::pair<const char*, std::function<Engine::Behaviour*()>> fields[HeroPanel::kPageCount] = {
+      {"shuXingComponent", [this] { return static_cast<Engine::Behaviour*>(panel->shuXingComponent.Get()); }},
+      {"equipComponent", [this] { return static_cast<Engine::Behaviour*>(panel->equipComponent.Get()); }},
+      {"xingJieComponent", [this] { return static_cast<Engine::Behaviour*>(panel->xingJieComponent.Get()); }},
+      {"shenQiComponent", [this] { return static_cast<Engine::Behaviour*>(panel->shenQiComponent.Get()); }},
+      {"shenHuaComponent", [this] { return static_cast<Engine::Behaviour*>(panel->shenHuaComponent.Get()); }},
+      {"shenGeComponent", [this] { return static_cast<Engine::Behaviour*>(panel->shenGeComponent.Get()); }},
+      {"baoshiComponent", [this] { return static_cast<Engine::Behaviour*>(panel->baoshiComponent.Get()); }},
+  };
+  EXPECT_EQ(fields[2].second(), nullptr) << "null until its page is first shown";
+  for (int32_t i = 0; i < HeroPanel::kPageCount; ++i) {
+    SCOPED_TRACE(fields[i].first);
+    panel->ChangePage(i);
+    ASSERT_TRUE(RunUntil([&] { return panel->pages[static_cast<size_t>(i)].Get() != nullptr; }));
+    Engine::Behaviour* component = fields[i].second();
+    ASSERT_NE(component, nullptr);
+    EXPECT_EQ(component->gameObject(), panel->pages[static_cast<size_t>(i)].Get());
+  }
+  // The tutorial's target 24: the star page's upgrade button, reached through the screen.
+  Engine::GameObject* target = panel->xingJieComponent.Get()->btnShengXing.Get();
+  ASSERT_NE(target, nullptr);
+  EXPECT_EQ(target->name(), "btnShengXing");
+  bool onThePage = false;
+  for (Engine::Transform* t = target->transform(); t && !onThePage; t = t->parent())
+    onThePage = t == panel->pages[2].Get()->transform();
+  EXPECT_TRUE(onThePage);
 }
 
 }  // namespace

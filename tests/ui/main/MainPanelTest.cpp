@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include "support/JsonInstances.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -41,6 +42,9 @@
 #include "ui/battle/formation/WuJinJinJieSkipCheckComponent.h"
 #include "tables/exploration/ExplorationTaskTables.h"
 #include "ui/battle/BattlePanel.h"
+#include "ui/battle/formation/BuZhenPanel.h"
+#include "ui/hero/HeroListPanel.h"
+#include "ui/hero/maincharacter/MainCharactorPanel.h"
 #include "ui/battle/result/IBattleResultNeighbours.h"
 #include "ui/main/FangChenMiPoll.h"
 #include "ui/main/MainPanel.h"
@@ -98,8 +102,10 @@ class MainPanelTest : public ScreenTest {
                        TaskRow(MainPanel::kTaskHuoBan, {"寻找伙伴"})};
     tables->staticTanSuoTaskPool = tasks;
     uiMain = UiMain::Install();
-    MainTabScreens::Register(tabScreens, 0, typeid(TestMainCharactorPanel));
-    MainTabScreens::Register(tabScreens, 3, typeid(TestHeroListPanel));
+    if (!installedTabScreens) {
+      MainTabScreens::Register(tabScreens, 0, typeid(TestMainCharactorPanel));
+      MainTabScreens::Register(tabScreens, 3, typeid(TestHeroListPanel));
+    }
     AddPublicPanels();
     UsePrefab(RoleInfoBar::kPrefabPath);
     for (int32_t id : kPlainScreens) {
@@ -186,6 +192,8 @@ class MainPanelTest : public ScreenTest {
 
   // Tab 1 opens the hub the layer registers instead of a plain screen.
   bool realHub = false;
+  // The tab screens' classes are only those the main screens' install names.
+  bool installedTabScreens = false;
   std::unique_ptr<StaticDataPool> tables;
   InstallScope modelLayer;
   InstallScope uiMain;
@@ -199,6 +207,44 @@ class MainPanelHubTest : public MainPanelTest {
  protected:
   MainPanelHubTest() { realHub = true; }
 };
+
+class MainPanelTabClassesTest : public MainPanelTest {
+ protected:
+  MainPanelTabClassesTest() { installedTabScreens = true; }
+};
+
+// The full-screen tabs know the layer's real screens: each, reporting itself open while its tab
+// is current, hides the main panel, and closing it returns to the hub tab shown last.
+TEST_F(MainPanelTabClassesTest, TheRealTabScreensHideThePanelAndTheirCloseReturnsToTheHub) {
+  FinishAll();
+  StartPanel();
+  struct Case {
+    const char* label;
+    int32_t tab;
+    std::function<BasePanel*(Engine::GameObject*)> screen;
+  };
+  const Case cases[] = {
+      {"main character", 0, [](Engine::GameObject* go) -> BasePanel* { return go->AddComponent<MainCharactorPanel>(); }},
+      {"hero roster", 3, [](Engine::GameObject* go) -> BasePanel* { return go->AddComponent<HeroListPanel>(); }},
+      {"formation", 4, [](Engine::GameObject* go) -> BasePanel* { return go->AddComponent<BuZhenPanel>(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    Change(Payload(c.tab));
+    RunFrames(2);
+    ASSERT_EQ(panel->nowPage, c.tab);
+    EXPECT_TRUE(PanelShown()) << "the test screen at the tab's id is not the tab's class";
+    // Never woken: only its type is raised.
+    Engine::GameObject* holder = Engine::GameObject::Create(c.label);
+    holder->SetActive(false);
+    Engine::Ref<BasePanel> screen(c.screen(holder));
+    EventCenter::instance().CallEvent(Events::PnOpen, Payload::Of(screen));
+    EXPECT_FALSE(PanelShown());
+    EventCenter::instance().CallEvent(Events::PnClose, Payload::Of(screen));
+    EXPECT_TRUE(PanelShown());
+    EXPECT_EQ(panel->nowPage, 2);
+  }
+}
 
 TEST_F(MainPanelHubTest, TheHomeCityTabOpensTheHubOverItsCity) {
   FinishAll();

@@ -1,7 +1,8 @@
 #include "exploration/ui/progress/TanSuoProgressPanel.h"
 
 #include <algorithm>
-#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "base/EventCenter.h"
@@ -26,6 +27,16 @@ namespace {
 
 using P = TanSuoProgressPanel;
 using Engine::Debug;
+
+// floor(claimed / total × 100) in integers: in floating point 29 / 100 × 100 lies just below 29.
+// The product is taken in 128 bits, so no sum of 32-bit points can overflow it.
+int64_t PercentFloor(int64_t claimed, int64_t total) {
+  if (total <= 0) return 0;
+  const __int128 scaled = static_cast<__int128>(claimed) * 100;
+  __int128 percent = scaled / total;
+  if (scaled % total != 0 && scaled < 0) --percent;
+  return static_cast<int64_t>(percent);
+}
 
 }  // namespace
 
@@ -141,8 +152,8 @@ void TanSuoProgressPanel::ShowView(const Payload& obj) {
   VEYRUN_HOTFIX(&TanSuoProgressPanel::ShowView, this, obj);
   if (!staticTanSuoMapVo || !tanSuoMapVo) return;
   if (Ui::Label* name = txtMapName.Get()) name->text = staticTanSuoMapVo->mapName;
-  int32_t claimed = 0;
-  double total = 0;
+  int64_t claimed = 0;
+  int64_t total = 0;
   for (const TanSuoProgressVo& vo : tanSuoMapVo->progressVoList) {
     if (!vo.staticTanSuoProgressVo) continue;
     total += vo.staticTanSuoProgressVo->jifen;
@@ -150,10 +161,11 @@ void TanSuoProgressPanel::ShowView(const Payload& obj) {
       claimed += vo.staticTanSuoProgressVo->jifen;
   }
   // A map whose goals are worth nothing shows an empty bar rather than dividing by zero.
-  const double share = total > 0 ? claimed / total : 0.0;
+  const double share = total > 0 ? static_cast<double>(claimed) / static_cast<double>(total) : 0.0;
   if (Ui::Sprite* bar = sprTanSuoProgress.Get()) bar->fillAmount = static_cast<float>(share);
-  if (Ui::Label* percent = txtTanSuoDu.Get())
-    percent->text = std::to_string(static_cast<int64_t>(std::floor(share * 100)));
+  if (Ui::Label* percent = txtTanSuoDu.Get()) percent->text = std::to_string(PercentFloor(claimed, total));
+  const auto claimedPoints = static_cast<int32_t>(
+      std::clamp<int64_t>(claimed, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
   const auto& boxes = tanSuoMapVo->boxProgressVoList;
   if (boxes.size() < static_cast<size_t>(kBoxes))
     Debug::LogError("TanSuoProgressPanel: map " + std::to_string(tanSuoMapVo->mapId) + " has " +
@@ -163,7 +175,7 @@ void TanSuoProgressPanel::ShowView(const Payload& obj) {
     TanSuoProgressBox* cell = box[i].Get();
     if (!cell) continue;
     cell->gameObject()->SetActive(i < boxes.size());
-    if (i < boxes.size()) cell->Create(boxes[i], tanSuoMapVo, claimed);
+    if (i < boxes.size()) cell->Create(boxes[i], tanSuoMapVo, claimedPoints);
   }
   ShowList();
 }

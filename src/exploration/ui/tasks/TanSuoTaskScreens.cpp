@@ -1,11 +1,13 @@
-// The side task list's rows, the task list panel (85) with its rows, and the touch check that
-// hides the guide hand of the side list.
+// The side task list's rows, the task list panel (85) with its rows, the touch check that
+// hides the guide hand of the side list, and the goal guide's map steps.
 
+#include <memory>
 #include <utility>
 
 #include "base/HotFix.h"
 #include "base/InstallScope.h"
 #include "exploration/ExplorationScreens.h"
+#include "exploration/ui/tasks/TanSuoMuBiaoMapGuide.h"
 #include "exploration/ui/tasks/TanSuoProgressTrackingBar.h"
 #include "exploration/ui/tasks/TanSuoSmallTaskBar.h"
 #include "exploration/ui/tasks/TanSuoSmallTaskComponent.h"
@@ -36,6 +38,10 @@ void ExplorationScreens::InstallTanSuoTasks(InstallScope& scope) {
   // The scene's touches and the joystick reach the live list through the click checks.
   auto previous = std::exchange(UiToolkit::checks().tanSuoSmallTask, &C::CheckClick);
   scope.OnEnd([previous = std::move(previous)] { UiToolkit::checks().tanSuoSmallTask = previous; });
+  // The goal guide's map steps track on this world.
+  auto mapGuide = std::make_shared<TanSuoMuBiaoMapGuide>();
+  scope.OnEnd([mapGuide] {});
+  scope.Set<MuBiaoMapGuideSeam>(mapGuide.get());
 }
 
 }  // namespace Veyrun

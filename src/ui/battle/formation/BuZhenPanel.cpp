@@ -59,6 +59,7 @@
 #include "ui/battle/formation/scene/BuZhenScene.h"
 #include "ui/battle/result/BattleResultPanels.h"
 #include "ui/common/ObjectSteps.h"
+#include "ui/common/toolkit/UiToolkit.h"
 
 namespace Veyrun {
 
@@ -301,7 +302,11 @@ void BuZhenPanel::WaitModels() {
     return;
   }
   if (ForcedGuideRunning()) return;
-  if (Store::PlayerPrefs::GetInt(SkipKey(), 0) == 1) BtnClick(btnStart.Get());
+  if (Store::PlayerPrefs::GetInt(SkipKey(), 0) != 1) return;
+  // No tap reaches the toolkit here, so the goal guide is told of the press as of a tap.
+  Engine::GameObject* start = btnStart.Get();
+  if (const auto& report = UiToolkit::checks().muBiaoGuide) report(start ? start->transform() : nullptr);
+  BtnClick(start);
 }
 
 std::string BuZhenPanel::SkipKey() const {

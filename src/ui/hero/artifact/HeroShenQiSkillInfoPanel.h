@@ -15,6 +15,7 @@
 #include "platform/engine/math/MathTypes.h"
 #include "platform/engine/objects/Component.h"
 #include "platform/engine/objects/Trackable.h"
+#include "ui/battle/formation/HeroInfoPanels.h"
 
 namespace Veyrun::Prefab {
 class Node;
@@ -57,7 +58,8 @@ class HeroShenQiSkillInfoBar : public Engine::Behaviour {
   void ShowView();
 };
 
-class HeroShenQiSkillInfoPanel : public BasePanel {
+// The formation's hero card configures it through its base.
+class HeroShenQiSkillInfoPanel : public HeroShenQiSkillInfoPanelBase {
  public:
   static constexpr const char* kOpenTip = "需要伙伴5星史诗1开启";
 
@@ -77,7 +79,7 @@ class HeroShenQiSkillInfoPanel : public BasePanel {
   static Prefab::Node Describe();
 
   void Start() override;
-  void Create(HeroVo* heroVo);
+  void Create(HeroVo* heroVo) override;
   void ShowView(const Payload& unused);
   void BtnClick(Engine::GameObject* button);
 

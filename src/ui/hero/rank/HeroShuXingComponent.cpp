@@ -1,6 +1,5 @@
 #include "ui/hero/rank/HeroShuXingComponent.h"
 
-#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -273,10 +272,10 @@ void HeroShuXingComponent::Configure() {
     HeroVo* hero = heroVo.Get();
     if (!ranks || !hero || !staticHeroVo || ranks->datapool.empty()) return;
     const int32_t roleLevel = RoleLevel();
-    // The top (the template's cap or the table's last row) has no step beyond it.
-    const int32_t top = std::min(staticHeroVo->maxLevel, ranks->datapool.back().level);
+    // The table's last row has no step beyond it; the template's maximum does not end the walk.
+    const int32_t last = ranks->datapool.back().level;
     for (const StaticHeroWeiJieVo& row : ranks->datapool) {
-      if (row.level >= top) return;
+      if (row.level >= last) return;
       if (row.level < hero->level || roleLevel < row.openLevel) continue;
       if (!step(row.needResources)) return;
     }

@@ -30,6 +30,8 @@
 #include "ui/battle/formation/BuZhenHeroInfo.h"
 #include "ui/battle/formation/HeroInfoPanels.h"
 #include "ui/hero/HeroStaticInfoComponent.h"
+#include "ui/hero/artifact/ArtifactScreens.h"
+#include "ui/hero/artifact/HeroShenQiSkillInfoPanel.h"
 
 namespace Veyrun::Testing {
 namespace {
@@ -89,9 +91,15 @@ class BuZhenHeroInfoTest : public ScreenTest {
     AddScreen(kHost, ScreenBuilder({.name = "BuZhenPanel", .intPanelId = kHost}));
     AddScreen(PANEL_ID::HeroSkillInfoPanel,
               ScreenBuilder<RecordingSkillPanel>({.name = "HeroSkillInfoPanel", .intPanelId = PANEL_ID::HeroSkillInfoPanel}));
-    AddScreen(PANEL_ID::HeroShenQiSkillInfoPanel,
-              ScreenBuilder<RecordingShenQiPanel>(
-                  {.name = "HeroShenQiSkillInfoPanel", .intPanelId = PANEL_ID::HeroShenQiSkillInfoPanel}));
+    if (realArtifactSkillPanel) {
+      ArtifactScreens::Install(screens);
+      UsePrefab(PathOf(PANEL_ID::HeroShenQiSkillInfoPanel));
+      UsePrefab(HeroShenQiSkillInfoBar::kPrefabPath);
+    } else {
+      AddScreen(PANEL_ID::HeroShenQiSkillInfoPanel,
+                ScreenBuilder<RecordingShenQiPanel>(
+                    {.name = "HeroShenQiSkillInfoPanel", .intPanelId = PANEL_ID::HeroShenQiSkillInfoPanel}));
+    }
     AddScreen(PANEL_ID::HeroShuXingPanel,
               ScreenBuilder<RecordingShuXingPanel>({.name = "HeroShuXingPanel", .intPanelId = PANEL_ID::HeroShuXingPanel}));
     UsePrefab(HeroSingleSkillInfoPanel::kPrefabPath);
@@ -214,11 +222,18 @@ class BuZhenHeroInfoTest : public ScreenTest {
     return names;
   }
 
+  // Set in a constructor: the artifact skill opens the hero screens' own panel (1010).
+  bool realArtifactSkillPanel = false;
   InstallScope modelLayer;
   InstallScope screens;
   std::unique_ptr<StaticDataPool> tables;
   BuZhenHeroInfo* card = nullptr;
   std::unique_ptr<HeroVo> hero;
+};
+
+class BuZhenHeroInfoArtifactPanelTest : public BuZhenHeroInfoTest {
+ protected:
+  BuZhenHeroInfoArtifactPanelTest() { realArtifactSkillPanel = true; }
 };
 
 const Engine::Color kWhite{1, 1, 1, 1};
@@ -465,6 +480,20 @@ TEST_F(BuZhenHeroInfoTest, SkillTapsOpenTheirDetailWithTheRightArguments) {
   EXPECT_EQ(OpenedScreens()[0].panelId, PANEL_ID::HeroShuXingPanel);
   EXPECT_EQ(OpenedScreens()[0].hero, hero.get());
   EXPECT_EQ(OpenedScreens()[0].battleType, 0);
+}
+
+TEST_F(BuZhenHeroInfoArtifactPanelTest, TheArtifactSkillOpensTheHeroScreensArtifactSkillPanelOnTheHero) {
+  Tap(hero.get());
+  RunFrames(2);
+  ASSERT_TRUE(UiObject(Icon(4)->gameObject()).Click());
+  HeroShenQiSkillInfoPanel* shown = nullptr;
+  ASSERT_TRUE(RunUntil([&] {
+    shown = ui->GetPanelComponentById<HeroShenQiSkillInfoPanel>(PANEL_ID::HeroShenQiSkillInfoPanel);
+    return shown && shown->ifSart;
+  }));
+  EXPECT_EQ(shown->heroVo, hero.get()) << "configured by the card, not opened bare";
+  ASSERT_NE(shown->staticSkillVo, nullptr);
+  EXPECT_EQ(shown->staticSkillVo->id, 104);
 }
 
 TEST_F(BuZhenHeroInfoTest, AnEnemySkillTapOpensTheSkillDescriptionBesideTheIcon) {

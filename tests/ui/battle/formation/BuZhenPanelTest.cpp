@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/HotFix.h"
@@ -13,6 +15,7 @@
 #include "models/exploration/WuJinModel.h"
 #include "models/exploration/WuJinModel2.h"
 #include "platform/engine/objects/GameObject.h"
+#include "platform/engine/objects/Transform.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/ui/Widget.h"
 #include "tables/economy/RecruitTables.h"
@@ -23,6 +26,7 @@
 #include "ui/battle/formation/BuZhenSaveList.h"
 #include "ui/battle/formation/BuZhenSkillList.h"
 #include "ui/common/ObjectSteps.h"
+#include "ui/common/toolkit/UiToolkit.h"
 
 namespace Veyrun::Testing {
 namespace {
@@ -30,6 +34,7 @@ namespace {
 class BuZhenPanelTest : public BuZhenFixture {
  protected:
   void TearDown() override {
+    if (listening_) UiToolkit::checks().muBiaoGuide = std::move(previousGoalGuide_);
     VEYRUN_HOTFIX_FILL(&XueZhanModel::CheckLockBuZhen, nullptr);
     GuideSeam::Set(nullptr);
     Store::PlayerPrefs::DeleteAll();
@@ -49,6 +54,26 @@ class BuZhenPanelTest : public BuZhenFixture {
       p.Init(Payload(index));
     });
   }
+  // What the goal guide's click hook is told from now on, and whether the start (its confirm or
+  // its hand-over) had been handled by then; restored at the end of the test.
+  struct GoalGuideReport {
+    Engine::Transform* clicked;
+    bool afterTheStart;
+  };
+  void ListenAsGoalGuide() {
+    goalGuide.clear();
+    auto hook = [this](Engine::Transform* clicked) {
+      goalGuide.push_back({clicked, ui->HasConfirmPanel() || !handedOver.empty()});
+    };
+    if (listening_) {
+      UiToolkit::checks().muBiaoGuide = hook;
+      return;
+    }
+    previousGoalGuide_ = std::exchange(UiToolkit::checks().muBiaoGuide, hook);
+    listening_ = true;
+  }
+  std::vector<GoalGuideReport> goalGuide;
+
   // The BuZhenPacket requests as (operate, sysId, pos, heroIndex).
   std::vector<std::array<int32_t, 4>> Edits() const {
     std::vector<std::array<int32_t, 4>> out;
@@ -56,6 +81,10 @@ class BuZhenPanelTest : public BuZhenFixture {
       out.push_back({j.value("operate", -9), j.value("sysId", -9), j.value("pos", -9), j.value("heroIndex", -9)});
     return out;
   }
+
+ private:
+  bool listening_ = false;
+  std::function<void(Engine::Transform*)> previousGoalGuide_;
 };
 
 std::string LabelText(const Engine::Ref<Ui::Label>& label) { return label.Get() ? label.Get()->text : "<none>"; }
@@ -556,16 +585,35 @@ TEST_F(BuZhenPanelTest, AdvanceTrialConfirmsNameTheFightAndCancelSwitchesToIt) {
   EXPECT_TRUE(handedOver[0]->enemyModels.empty());
 }
 
-TEST_F(BuZhenPanelTest, TheSkipFlagPressesStartThroughItsChecks) {
-  Heroes(3);
-  StoreFormation(1, {{1, 2, 0}});
-  Store::PlayerPrefs::SetInt("_0_SkipBuZhenBattleType1", 1);
-  ASSERT_NE(OpenForBattle(BattleTypeDefine::FUBEN, 1), nullptr);
-  TestConfirmPanel* ask = Confirm();
-  ASSERT_NE(ask, nullptr) << "the start checks still ask";
-  EXPECT_EQ(ask->request.desc, "有伙伴可上阵，是否开始战斗？");
-  EXPECT_TRUE(handedOver.empty());
-  Store::PlayerPrefs::DeleteAll();
+TEST_F(BuZhenPanelTest, TheSkipFlagReportsTheStartToTheGoalGuideThenPressesItThroughItsChecks) {
+  struct Case {
+    const char* label;
+    int flag;
+    size_t reports;
+  };
+  for (const Case& c : {Case{"skipped", 1, 1}, Case{"not skipped", 0, 0}}) {
+    SCOPED_TRACE(c.label);
+    ListenAsGoalGuide();
+    Heroes(3);
+    StoreFormation(1, {{1, 2, 0}});
+    Store::PlayerPrefs::SetInt("_0_SkipBuZhenBattleType1", c.flag);
+    BuZhenPanel* shown = OpenForBattle(BattleTypeDefine::FUBEN, 1);
+    ASSERT_NE(shown, nullptr);
+    RunFrames(5);
+    ASSERT_EQ(goalGuide.size(), c.reports);
+    if (c.reports) {
+      EXPECT_EQ(goalGuide[0].clicked, shown->btnStart.Get()->transform());
+      EXPECT_FALSE(goalGuide[0].afterTheStart) << "told before the start is handled";
+      TestConfirmPanel* ask = Confirm();
+      ASSERT_NE(ask, nullptr) << "the start checks still ask";
+      EXPECT_EQ(ask->request.desc, "有伙伴可上阵，是否开始战斗？");
+    } else {
+      EXPECT_EQ(Confirm(), nullptr);
+    }
+    EXPECT_TRUE(handedOver.empty());
+    CloseFormation();
+    Store::PlayerPrefs::DeleteAll();
+  }
 }
 
 TEST_F(BuZhenPanelTest, TheScreenAnnouncesItsOpeningAndClosingOnceAndTakesItsSceneAlong) {
@@ -650,10 +698,12 @@ TEST_F(BuZhenPanelTest, AForcedTutorialStepFillsTheFormationAndStartsWithoutConf
   Store::PlayerPrefs::SetInt("_0_SkipBuZhenBattleType1", 1);
   Heroes(3);
   StoreFormation(1, {{1, 2, 0}});
+  ListenAsGoalGuide();
   BuZhenPanel* shown = OpenForBattle(BattleTypeDefine::FUBEN, 1);
   ASSERT_NE(shown, nullptr);
   EXPECT_EQ(formations().nowTempBuZhenVo->poses.size(), 3u) << "guide 12 fills the formation";
   EXPECT_TRUE(handedOver.empty()) << "the skip flag waits for a press during a forced step";
+  EXPECT_TRUE(goalGuide.empty()) << "nor is a start reported to the goal guide";
   ASSERT_TRUE(Click(&BuZhenPanel::btnStart));
   EXPECT_EQ(Confirm(), nullptr) << "no skill is carried, yet nothing is asked";
   EXPECT_EQ(handedOver.size(), 1u);

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -174,12 +175,25 @@ class BattleWinPanelTest : public ScreenTest {
     }
     EXPECT_TRUE(route && route->panelId == PANEL_ID::BattleWinPanel) << "type " << type;
     if (!route || route->panelId != PANEL_ID::BattleWinPanel) return nullptr;
-    ui->CreateAsync(route->panelId, [configure = route->configure](Engine::GameObject* go) {
+    return Opened(route->configure, type, id);
+  }
+  // Opened and configured as a battle screen does, whatever screen the type's result is routed
+  // to (the arena's goes elsewhere).
+  BattleWinPanel* OpenWinOf(int32_t type, int32_t id = 12) {
+    auto model = std::make_shared<BattleModel>();
+    model->battleType = type;
+    model->battleMvpHeroId = kMvp;
+    battleModel = model;
+    return Opened([=](Engine::GameObject& go) { go.GetComponent<BattleWinPanel>()->Create("", type, id, model); },
+                  type, id);
+  }
+  BattleWinPanel* Opened(std::function<void(Engine::GameObject&)> configure, int32_t type, int32_t id) {
+    ui->CreateAsync(PANEL_ID::BattleWinPanel, [configure = std::move(configure)](Engine::GameObject* go) {
       if (go && configure) configure(*go);
     });
     EXPECT_TRUE(RunUntil([this] { return Win() && Win()->ifSart; }));
     BattleWinPanel* panel = Win();
-    EXPECT_TRUE(panel && panel->battleType == type && panel->battleId == id && panel->battleModel == model);
+    EXPECT_TRUE(panel && panel->battleType == type && panel->battleId == id && panel->battleModel == battleModel);
     return panel;
   }
   BattleWinPanel* Win() const { return ui->GetPanelComponentById<BattleWinPanel>(PANEL_ID::BattleWinPanel); }
@@ -269,6 +283,43 @@ TEST_F(BattleWinPanelTest, NoticesOfOtherRequestsOrBattlesAreIgnoredAndLogged) {
   Notice(Opcodes::REQUEST_WUJING, "5|2|1");
   EXPECT_TRUE(Win()->successTip);
   EXPECT_EQ(Cells(), (std::vector<std::string>{"5|2|1"}));
+}
+
+// The request whose success notice answers each battle type, as the numbers stand in the rules
+// (the test battle, type 20, takes any request and makes its own notice: its case is below).
+// Each type shows its own request's rewards and ignores every other type's request. The abyss
+// (17) and the endless boss (25) take their drops from the replay when the show ends, which
+// counts as their rewards taken: their notices arrive before that.
+TEST_F(BattleWinPanelTest, EachBattleTypeTakesTheNoticeOfItsOwnRequestOnly) {
+  struct Pair {
+    int32_t request;
+    int32_t type;
+    bool beforeTheShowEnds;
+  };
+  const Pair pairs[] = {{51, 1, false}, {5, 3, false},  {243, 2, false}, {7, 5, false},
+                        {53, 17, true}, {56, 19, false}, {67, 25, true},  {323, 30, false}};
+  Role(1, 500);
+  for (const Pair& own : pairs) {
+    SCOPED_TRACE("type " + std::to_string(own.type));
+    ASSERT_TRUE(OpenWinOf(own.type));
+    if (!own.beforeTheShowEnds) {
+      ASSERT_TRUE(EndShow());
+    }
+    for (const Pair& other : pairs) {
+      if (other.request == own.request) continue;
+      Notice(other.request, "5|1|" + std::to_string(other.request));
+      EXPECT_FALSE(Win()->successTip) << "the notice of request " << other.request << " was taken";
+    }
+    Notice(own.request, "5|2|" + std::to_string(own.request));
+    EXPECT_TRUE(Win()->successTip);
+    if (own.beforeTheShowEnds) {
+      ASSERT_TRUE(EndShow());
+    }
+    EXPECT_TRUE(RunUntil([this] { return !Cells().empty(); }));
+    EXPECT_EQ(Cells(), std::vector<std::string>{"5|2|" + std::to_string(own.request)});
+    ui->Destroy(PANEL_ID::BattleWinPanel);
+    ASSERT_TRUE(RunUntil([this] { return !Win(); }));
+  }
 }
 
 TEST_F(BattleWinPanelTest, ExperienceOnlyShowsAnEmptyRowAndTheBar) {

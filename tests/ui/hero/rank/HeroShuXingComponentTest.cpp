@@ -512,16 +512,37 @@ TEST_F(HeroShuXingComponentTest, OneKeyAsksOncePerServerDayAndSendsTheAffordable
   localStorage::setItem(key, "");
 }
 
-TEST_F(HeroShuXingComponentTest, OneKeyBelowTheTopCountsNoStepBeyondIt) {
-  auto hero = Own(7, 131, 100, 138);  // the cap is 140
+// The one-key walk: rank rows 1–140 at 100 gold a step; the server decides how far the hero goes.
+struct WalkCase {
+  const char* name;
+  int32_t level;
+  int32_t maxLevel;  // the template's
+  int64_t gold;
+  int32_t steps;
+};
+
+class HeroShuXingOneKeyWalkTest : public RankPageTest, public testing::WithParamInterface<WalkCase> {};
+
+TEST_P(HeroShuXingOneKeyWalkTest, TheTablesEndAndTheStockEndTheWalkNotTheTemplatesMaximum) {
+  const WalkCase& k = GetParam();
+  for (StaticHeroVo& row : tables->staticHeroPool->datapool) row.maxLevel = k.maxLevel;
+  auto hero = Own(7, 131, 100, k.level);
   localStorage::setItem(HeroShuXingComponent::YiJianMaxKey(), TagConfirmPanel::GetDayTag());
-  Gold(10000);
+  Gold(k.gold);
   ASSERT_NE(OpenPage(hero.get()), nullptr);
   ASSERT_TRUE(page.Find("btnYiJianMax").Click());
   ASSERT_EQ(RankRequests().size(), 1u);
-  EXPECT_EQ(RankRequests()[0]["upTime"], 2) << "138 to 139 to 140";
+  EXPECT_EQ(RankRequests()[0]["upTime"], k.steps);
   localStorage::setItem(HeroShuXingComponent::YiJianMaxKey(), "");
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, HeroShuXingOneKeyWalkTest,
+    testing::Values(WalkCase{"PastTheTemplatesMaximum", 18, 20, 500, 5},  // rows 18 to 22
+                    WalkCase{"TheStockEndsIt", 18, 20, 250, 2},
+                    WalkCase{"TheTablesLastRowHasNoStepBeyondIt", 18, 20, 100000, 122},  // rows 18 to 139
+                    WalkCase{"TwoBelowTheTablesEnd", 138, 140, 10000, 2}),
+    [](const testing::TestParamInfo<WalkCase>& info) { return std::string(info.param.name); });
 
 TEST_F(HeroShuXingComponentTest, TheOneKeyReplyOpensNoResultAndArmsNoHold) {
   auto hero = Own(7, 131, 100, 18);
