@@ -2,17 +2,14 @@
 // open fly panel, and with the cells hidden the burst starts in the same frame. Measures that
 // frame per icon with 10 icons a burst, and heap allocations per flight with 0 and 10 icons
 // once the icon pool is warm: their difference over 10 is the allocation per icon
-// (support/CountingNew.cpp). The packages are built once into a temporary folder.
+// (support/CountingNew.cpp). The packages are written into a temporary folder (support/BenchPackages.cpp).
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include "base/Settings.h"
 #include "base/TimeLine.h"
 #include "core/DropVo.h"
 #include "core/defines/ResourceType.h"
@@ -22,12 +19,11 @@
 #include "framework/ui/PanelId.h"
 #include "framework/ui/UIManager.h"
 #include "platform/assets/AssetHandle.h"
-#include "platform/assets/Crypto.h"
-#include "platform/assets/PackageWriter.h"
 #include "platform/assets/PrefabRegistry.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/engine/objects/Transform.h"
 #include "platform/engine/time/Player.h"
+#include "support/BenchPackages.h"
 #include "support/CountingNew.h"
 #include "ui/UiInstall.h"
 #include "ui/common/rewards/DropItem.h"
@@ -38,11 +34,9 @@
 namespace {
 
 using namespace Veyrun;
-namespace fs = std::filesystem;
 
 constexpr int kCells = 40;
 constexpr const char* kIconPath = "Fx/coin";
-constexpr const char* kRoot = "Assets/PackageResources/";
 
 // The burst of gold with `icons` icons a burst; the icons spring for a long time, so they are
 // all in flight when the frame ends.
@@ -69,42 +63,13 @@ std::vector<std::string> PrefabPaths() {
           kIconPath};
 }
 
-struct Packages {
-  fs::path root;
-  std::string publicKey;
-  bool ok = false;
-};
-
-const Packages& BuildOnce() {
-  static const Packages built = [] {
-    Packages p;
-    p.root = fs::temp_directory_path() / ("veyrun-reward-fly-bench-" + std::to_string(::getpid()));
-    fs::remove_all(p.root);
-    auto key = Assets::GenerateKeyPair();
-    if (!key) return p;
-    p.publicKey = key->publicKeyHex;
-    for (const char* name : {YooAssetManager::kDefaultPackageName, YooAssetManager::kHotfixPackageName}) {
-      Assets::PackageSource source;
-      source.packageName = name;
-      source.version = "1";
-      Assets::BundleSource bundle{std::string(name) + "_main.bundle", {}};
-      if (std::string(name) == YooAssetManager::kDefaultPackageName) {
-        for (const std::string& path : PrefabPaths())
-          bundle.entries.push_back({kRoot + path + ".prefab", Assets::AssetKind::Prefab, path});
-        bundle.entries.push_back({kRoot + std::string("PicRes/itemIcon/") + ResourceType::GetResourceIcon(1) + ".tex",
-                                  Assets::AssetKind::Texture, "4 2\nPIXELS"});
-      } else {
-        bundle.entries.push_back(
-            {"Assets/HotfixResources2/Plat_Android_NONE/1/none.txt", Assets::AssetKind::Text, "-"});
-      }
-      source.bundles.push_back(std::move(bundle));
-      std::string error;
-      if (!Assets::WritePackage(source, p.root / "shipped" / name, key->privateKeyHex, &error)) return p;
-    }
-    p.ok = true;
-    return p;
-  }();
-  return built;
+// The templates and the gold icon in the default package.
+bool WritePackages() {
+  Bench::PackageFiles files;
+  for (const std::string& path : PrefabPaths()) files.shipped.push_back(Bench::PrefabEntry(path));
+  files.shipped.push_back({std::string("PicRes/itemIcon/") + ResourceType::GetResourceIcon(1) + ".tex",
+                           Assets::AssetKind::Texture, "4 2\nPIXELS"});
+  return Bench::WritePackages("reward-fly", files);
 }
 
 // Icons of every burst back to their pool and the flights gone, as if their time had passed.
@@ -127,8 +92,7 @@ void Clear(DropItemFlyPanel* panel) {
 
 void BM_CloseWindowOfBursts(benchmark::State& state) {
 #ifdef VEYRUN_DEV_TOOLS
-  const Packages& packages = BuildOnce();
-  if (!packages.ok) {
+  if (!WritePackages()) {
     state.SkipWithError("could not build the packages");
     return;
   }
@@ -136,18 +100,11 @@ void BM_CloseWindowOfBursts(benchmark::State& state) {
   Engine::Player::ResetEngine();
   InstallScope uiLayer = UiLayer::Install();
   RegisterTemplates(icons);
-  Settings::Current().Set("assets.publicKey", packages.publicKey);
-  Settings::Current().Set("assets.shippedRoot", (packages.root / "shipped").string());
-  Settings::Current().Set("assets.cacheRoot", (packages.root / "cache").string());
   {
     TimeLine frameLine, fixedLine;
     TimeLine::SetInstances(&frameLine, &fixedLine);
     ActivePool pools;
-    YooAssetManager::SceneSettings settings{EPlayMode::EditorSimulateMode, false, false};
-    auto* manager = Engine::GameObject::Create("YooAsset")->AddComponent<YooAssetManager>(settings);
-    bool ready = false;
-    manager->Init([&](bool ok) { ready = ok; });
-    for (int i = 0; i < 10 && !ready; ++i) Engine::Player::Step(1.0 / 60.0);
+    const bool ready = Bench::StartAssetManager(false) != nullptr;
     Engine::GameObject* holder = Engine::GameObject::Create("UIRoot");
     holder->SetActive(false);
     Engine::GameObject* center = Engine::GameObject::Create("Center", holder->transform());

@@ -5,10 +5,12 @@
 // "<what> <position> skipped: <why>"; the notes of an element taken are logged with "the rest
 // applied", so one garbled element or key never loses the rest of the message.
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -50,7 +52,41 @@ struct IdKey {
   }
 };
 
+// A message of more elements than this looks its keys up in a map built once for it; a shorter
+// one scans the held list for each, which costs less than building the map.
+inline constexpr size_t kScannedElements = 8;
+
 namespace Detail {
+
+// The held records by key for one message of `elements` elements: the first held record with a
+// key is found, and so is a record appended meanwhile.
+template <class Vo, class KeyOf>
+class HeldIndex {
+ public:
+  using Key = std::decay_t<std::invoke_result_t<KeyOf&, const Vo&>>;
+
+  HeldIndex(const std::vector<std::shared_ptr<Vo>>& held, KeyOf& keyOf, size_t elements)
+      : held_(held), keyOf_(keyOf), indexed_(elements > kScannedElements) {
+    if (!indexed_) return;
+    positions_.reserve(held.size() + elements);
+    for (size_t i = 0; i < held.size(); ++i) positions_.emplace(keyOf(*held[i]), i);
+  }
+  std::shared_ptr<Vo> Find(const Key& key) const {
+    if (!indexed_) return KeyedMerge::Find(held_, keyOf_, key);
+    auto it = positions_.find(key);
+    return it == positions_.end() ? nullptr : held_[it->second];
+  }
+  // The last held record was appended.
+  void Appended() {
+    if (indexed_) positions_.emplace(keyOf_(*held_.back()), held_.size() - 1);
+  }
+
+ private:
+  const std::vector<std::shared_ptr<Vo>>& held_;
+  KeyOf& keyOf_;
+  bool indexed_;
+  std::unordered_map<Key, size_t> positions_;
+};
 
 // The merge of MergeEach and MergeNested; `report(position, taken, why)` tells of each element
 // refused (taken false) or taken with notes.
@@ -58,15 +94,16 @@ template <class Vo, class KeyOf, class IdOf, class Read, class J, class OnNew, c
 void Merge(std::vector<std::shared_ptr<Vo>>& held, const J& list, KeyOf& keyOf, IdOf& idOf, Read& read, OnNew& onNew,
            Report&& report) {
   size_t position = 0;
+  HeldIndex<Vo, KeyOf> index(held, keyOf, list.size());
   for (const auto& element : list) {
     std::string notes;
     const size_t at = position++;
-    std::decay_t<decltype(keyOf(std::declval<const Vo&>()))> id{};
+    typename HeldIndex<Vo, KeyOf>::Key id{};
     if (!idOf(element, id, &notes)) {
       report(at, false, notes);
       continue;
     }
-    std::shared_ptr<Vo> target = Find(held, keyOf, id);
+    std::shared_ptr<Vo> target = index.Find(id);
     const bool fresh = !target;
     if (fresh) target = std::make_shared<Vo>();
     if (!read(*target, element, &notes)) {
@@ -76,6 +113,7 @@ void Merge(std::vector<std::shared_ptr<Vo>>& held, const J& list, KeyOf& keyOf, 
     if (!notes.empty()) report(at, true, notes);
     if (!fresh) continue;
     held.push_back(target);
+    index.Appended();
     if constexpr (!std::is_pointer_v<OnNew>) {
       onNew(target);
     } else {

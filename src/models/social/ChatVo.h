@@ -27,6 +27,9 @@ class ChatVo {
   int32_t serverId = 0;  // 0: the player's own server
   int32_t chengHaoLevel = 0;
   int32_t barType = -1;  // the row layout the chat screen picks once it measured the text
+  // The bytes of the displayed text the chat screen shows, once it measured a line higher than a
+  // player may send; -1: all of it.
+  int64_t shownBytes = -1;
 
   // "a" to "j" ("h" skipped when null), and "k", "l", "m" when present. False (record unchanged,
   // `reason` set) without a readable channel "c", the key that says where the message goes;

@@ -1,6 +1,7 @@
 #include "models/social/FriendModel.h"
 
 #include <algorithm>
+#include <unordered_set>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -77,6 +78,42 @@ void MergeRoles(const J& list, std::vector<std::shared_ptr<FriendVo>>& into, std
       {where, code, "role"});
 }
 
+// The ids of a list that a message appends to, each once: a message of many ids looks them up in
+// a set built once for it, one of a few scans the list.
+class HeldIds {
+ public:
+  HeldIds(const std::vector<std::string>& list, size_t incoming)
+      : list_(list), indexed_(incoming > KeyedMerge::kScannedElements) {
+    if (!indexed_) return;
+    ids_.reserve(list.size() + incoming);
+    ids_.insert(list.begin(), list.end());
+  }
+  bool Holds(const std::string& id) const { return indexed_ ? ids_.count(id) != 0 : Contains(list_, id); }
+  void Appended(const std::string& id) {
+    if (indexed_) ids_.insert(id);
+  }
+
+ private:
+  const std::vector<std::string>& list_;
+  bool indexed_;
+  std::unordered_set<std::string> ids_;
+};
+
+size_t ArraySize(const Json& json, const char* key) {
+  const Json* list = JsonFields::Find(json, key);
+  return list && list->is_array() ? list->size() : 0;
+}
+
+// Appends each id of the array under `key` that `into` does not hold yet.
+void AppendNewIds(const Json& json, const char* key, std::vector<std::string>& into, std::string_view where) {
+  HeldIds held(into, ArraySize(json, key));
+  ForEachId(json, key, where, kListCode, [&](const std::string& id, size_t) {
+    if (held.Holds(id)) return;
+    into.push_back(id);
+    held.Appended(id);
+  });
+}
+
 }  // namespace
 
 FriendModel::FriendModel() : otherRoleInfo(std::make_shared<RoleSimpleInfo>()) {}
@@ -106,14 +143,12 @@ void FriendModel::AddData(const Json& json) {
   if (const Json* list = Models::FindArray(json, "roleList", where, kListCode))
     MergeRoles(*list, roles, where, kListCode);
   const IdList added[] = {{"friends", &friends}, {"zengsongs", &zengsongs}, {"lingqus", &lingqus}};
-  for (const IdList& list : added)
-    ForEachId(json, list.first, where, kListCode, [into = list.second](const std::string& id, size_t) {
-      if (!Contains(*into, id)) into->push_back(id);
-    });
+  for (const IdList& list : added) AppendNewIds(json, list.first, *list.second, where);
   const Json* times = JsonFields::Find(json, "applyTimes");
   if (times && !times->is_array()) times = nullptr;
+  HeldIds applied(applyIds, ArraySize(json, "applyIds"));
   ForEachId(json, "applyIds", where, kListCode, [&](const std::string& id, size_t position) {
-    if (Contains(applyIds, id)) return;
+    if (applied.Holds(id)) return;
     // Kept parallel whatever the message holds: a missing time reads as 0.
     int64_t time = 0;
     const Json* at = times && position < times->size() ? &(*times)[position] : nullptr;
@@ -124,12 +159,10 @@ void FriendModel::AddData(const Json& json) {
                                 "request " + std::to_string(position) + " has no time in \"applyTimes\"; 0 kept");
     applyIds.push_back(id);
     applyTimes.push_back(time);
+    applied.Appended(id);
   });
   const Json* black = JsonFields::Find(json, "blackList");
-  if (black && !black->is_null())
-    ForEachId(json, "blackList", where, kListCode, [this](const std::string& id, size_t) {
-      if (!Contains(blacklist, id)) blacklist.push_back(id);
-    });
+  if (black && !black->is_null()) AppendNewIds(json, "blackList", blacklist, where);
 }
 
 void FriendModel::DeleteData(const Json& json) {
@@ -212,6 +245,15 @@ bool FriendModel::UpdateOtherRoleInfo(const Json& json) {
   if (!otherRoleInfo->Update(json, &notes, where)) return Models::Refuse(where, kCardCode, notes);
   Models::LogKept(where, kCardCode, notes);
   return true;
+}
+
+FriendModel::RoleIndex FriendModel::IndexRoles() const {
+  VEYRUN_HOTFIX(&FriendModel::IndexRoles, this);
+  RoleIndex index;
+  index.reserve(roles.size());
+  for (const std::shared_ptr<FriendVo>& vo : roles)
+    if (vo) index.emplace(vo->roleId, &vo);
+  return index;
 }
 
 std::shared_ptr<FriendVo> FriendModel::GetRoleById(const std::string& roleId) const {

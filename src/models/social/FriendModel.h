@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "base/Json.h"
@@ -50,6 +52,11 @@ class FriendModel : public ModelBase {
   bool UpdateFriendFindVo(const Json& json);
   // 1071: the player card, updated in place.
   bool UpdateOtherRoleInfo(const Json& json);
+
+  // The known roles by id, for the many lookups of one redraw: the first record of an id, as
+  // GetRoleById finds it. Its entries point into `roles` and hold while it is not changed.
+  using RoleIndex = std::unordered_map<std::string_view, const std::shared_ptr<FriendVo>*>;
+  RoleIndex IndexRoles() const;
 
   std::shared_ptr<FriendVo> GetRoleById(const std::string& roleId) const;
   std::shared_ptr<FriendVo> GetTuiJianRoleById(const std::string& roleId) const;

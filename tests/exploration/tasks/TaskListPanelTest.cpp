@@ -230,5 +230,22 @@ TEST_F(TaskListPanelTest, TheTabsSwapTheTaskListAndTheReview) {
   EXPECT_TRUE(panel->groupTask->activeSelf());
 }
 
+// The list is redrawn on every task message; its row template is held once however often.
+TEST_F(TaskListPanelTest, AThousandTaskMessagesLeaveTheRowTemplateHeldOnce) {
+  for (int32_t id = 1; id <= 4; ++id) AddRow({.id = id, .conditions = "2|0|1"});
+  SetTasks({{1, 0}, {2, 0}, {3, 0}, {4, 0}});
+  OpenPanel();
+  const std::string location = "Assets/PackageResources/" + std::string(R::kPrefabPath);
+  int after100 = -1;
+  for (int message = 1; message <= 1000; ++message) {
+    RespondTasks({{1, message % 3}, {2, 0}, {3, message % 2}, {4, 0}});
+    if (message == 100) after100 = assets->resourcePackage->ReferenceCount(location);
+  }
+  EXPECT_EQ(after100, 1);
+  EXPECT_EQ(assets->resourcePackage->ReferenceCount(location), 1);
+  EXPECT_EQ(panel->scrollView->assetHandles.size(), 1u);
+  EXPECT_EQ(Rows().size(), 4u);
+}
+
 }  // namespace
 }  // namespace Veyrun::Testing

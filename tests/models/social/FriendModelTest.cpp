@@ -91,6 +91,23 @@ TEST_F(FriendModelTest, RequestsKeepTheirFirstTimeAndTheirPlaceWhenOthersGo) {
   EXPECT_EQ(friends().applyTimes, (std::vector<int64_t>{100, 300}));
 }
 
+// A message of many ids looks them up in a set built once; each new id is still appended once,
+// in the order met, after those held, and a request keeps its first time.
+TEST_F(FriendModelTest, ALongAddAppendsEachNewIdOnceInTheOrderMet) {
+  Send(ListMessage(1, Adding({"f0"}, {"a0"}, {5})));
+  Ids added, applied;
+  std::vector<int64_t> times;
+  for (int i = 0; i < 20; ++i) {
+    added.push_back("f" + std::to_string((i * 7) % 12));  // f0 held; f7, f2, f9 … each met again
+    applied.push_back("a" + std::to_string((i * 5) % 12));
+    times.push_back(100 + i);
+  }
+  Send(ListMessage(1, Adding(added, applied, times)));
+  EXPECT_EQ(friends().friends, (Ids{"f0", "f7", "f2", "f9", "f4", "f11", "f6", "f1", "f8", "f3", "f10", "f5"}));
+  EXPECT_EQ(friends().applyIds, (Ids{"a0", "a5", "a10", "a3", "a8", "a1", "a6", "a11", "a4", "a9", "a2", "a7"}));
+  EXPECT_EQ(friends().applyTimes, (std::vector<int64_t>{5, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111}));
+}
+
 TEST_F(FriendModelTest, ARequestWithoutItsTimeGetsZeroAndTheListsStayParallel) {
   Engine::LogRecorder log;
   Send(ListMessage(1, Adding({}, {"a", "b", "c"}, {100})));

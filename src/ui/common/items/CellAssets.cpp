@@ -13,6 +13,19 @@ namespace Veyrun {
 struct CellAssets::State {
   uint64_t generation = 0;
   Handles handles;
+
+  // A newer handle of a location takes the older one's place, so a cell shown again and again
+  // holds one handle per asset it loaded, however often it loaded it.
+  void Keep(std::shared_ptr<Assets::AssetHandle> handle) {
+    for (auto& held : handles)
+      if (held && held->Location() == handle->Location()) {
+        if (held == handle) return;
+        held->Release();
+        held = std::move(handle);
+        return;
+      }
+    handles.push_back(std::move(handle));
+  }
 };
 
 CellAssets::CellAssets() : state_(std::make_shared<State>()) {}
@@ -40,7 +53,7 @@ YooAssetManager::OnAssetHandle Kept(const std::shared_ptr<State>& state, OnAsset
           if (handle) handle->Release();
           return;
         }
-        if (handle) held->handles.push_back(handle);
+        if (handle) held->Keep(handle);
         if (asset && generation == held->generation) onAsset(*asset);
       });
 }
@@ -102,7 +115,7 @@ void CellAssets::Instantiate(const std::string& path, Engine::Transform* parent,
           if (copy) Engine::Object::Destroy(copy);
           return;
         }
-        if (handle) state->handles.push_back(handle);
+        if (handle) state->Keep(handle);
         if (!copy) return;
         if (generation != state->generation) {
           Engine::Object::Destroy(copy);

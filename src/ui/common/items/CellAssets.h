@@ -1,7 +1,7 @@
 #pragma once
-// The loads of a list cell that is shown again and again: every handle is kept until the cell
-// goes, and only a load of the latest show changes the cell, so in a reused row a slow load of
-// an earlier entry never overwrites the current one.
+// The loads of a list cell that is shown again and again: a handle is kept until the cell goes
+// or a newer load of the same asset takes its place, and only a load of the latest show changes
+// the cell, so in a reused row a slow load of an earlier entry never overwrites the current one.
 
 #include <cstdint>
 #include <functional>

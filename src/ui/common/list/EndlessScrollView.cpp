@@ -166,15 +166,23 @@ EndlessScrollView::RowTemplate* EndlessScrollView::TemplateFor(const std::string
   RowTemplate& entry = templates_[path];
   entry.asset = asset;
   entry.probe = probe;
+  Ui::Widget* widget = probe->GetComponent<Ui::Widget>();
+  entry.widget = widget;
+  entry.width = widget ? widget->width : 0;
+  entry.height = widget ? widget->height : 0;
   return &entry;
 }
 
-void EndlessScrollView::MarkArrived(EndlessScrollBarVo& record, Engine::GameObject* probe) {
-  VEYRUN_HOTFIX(&EndlessScrollView::MarkArrived, this, record, probe);
+void EndlessScrollView::MarkArrived(EndlessScrollBarVo& record, const RowTemplate* entry) {
+  VEYRUN_HOTFIX(&EndlessScrollView::MarkArrived, this, record, entry);
   record.arrived_ = true;
   ++arrived_;
-  if (!probe) return;
-  record.SetWidget(probe);
+  if (!entry || !entry->probe) return;
+  // The template's widget and sizes, read once when it came (SetWidget's reading).
+  record.barObj = entry->probe;
+  record.widget = entry->widget;
+  record.width = entry->width;
+  record.SetHeight(entry->height);
   totalHeight += static_cast<float>(ExtentOf(record));
 }
 
@@ -182,15 +190,26 @@ void EndlessScrollView::AddChild(const std::string& path, const Payload& data) {
   VEYRUN_HOTFIX(&EndlessScrollView::AddChild, this, path, data);
   auto record = std::make_shared<EndlessScrollBarVo>(path, data);
   Append(record);
-  std::weak_ptr<EndlessScrollBarVo> weak = record;
+  // A template is loaded once: a row of a template that is in arrives at once, one of a template
+  // on its way waits for that load.
+  if (auto it = templates_.find(path); it != templates_.end() && it->second.probe) {
+    MarkArrived(*record, &it->second);
+    return;
+  }
+  waiting_[path].push_back(record->slot_);
+  if (loading_.insert(path).second) LoadTemplate(path);
+}
+
+void EndlessScrollView::LoadTemplate(const std::string& path) {
+  VEYRUN_HOTFIX(&EndlessScrollView::LoadTemplate, this, path);
   Engine::Ref<EndlessScrollView> self(this);
-  TemplateDone done = [self, weak](const Assets::Asset* asset, Assets::AssetHandlePtr handle) {
+  TemplateDone done = [self, path](const Assets::Asset* asset, Assets::AssetHandlePtr handle) {
     EndlessScrollView* list = self.Get();
     if (!list) {
       if (handle) handle->Release();
       return;
     }
-    list->OnTemplateLoaded(weak, asset, std::move(handle));
+    list->OnTemplateLoaded(path, asset, std::move(handle));
   };
   if (loadTemplate) {
     loadTemplate(path, std::move(done));
@@ -205,15 +224,31 @@ void EndlessScrollView::AddChild(const std::string& path, const Payload& data) {
   loader->LoadAsync(path, Assets::AssetKind::Prefab, YooAssetManager::OnAssetHandle(std::move(done)), false);
 }
 
-void EndlessScrollView::OnTemplateLoaded(const std::weak_ptr<EndlessScrollBarVo>& weak, const Assets::Asset* asset,
+void EndlessScrollView::OnTemplateLoaded(const std::string& path, const Assets::Asset* asset,
                                          Assets::AssetHandlePtr handle) {
-  VEYRUN_HOTFIX(&EndlessScrollView::OnTemplateLoaded, this, weak, asset, handle);
-  if (handle) assetHandles.push_back(std::move(handle));
-  std::shared_ptr<EndlessScrollBarVo> record = weak.lock();
-  // Dropped by Remove meanwhile: the rows added since wait for their own loads.
-  if (!record || record->owner_ != this || record->arrived_) return;
-  RowTemplate* entry = TemplateFor(record->path, asset);
-  MarkArrived(*record, entry ? entry->probe.Get() : nullptr);
+  VEYRUN_HOTFIX(&EndlessScrollView::OnTemplateLoaded, this, path, asset, handle);
+  loading_.erase(path);
+  auto held = templates_.find(path);
+  const bool known = held != templates_.end() && held->second.probe;
+  RowTemplate* entry = TemplateFor(path, asset);
+  // The template's one handle holds the asset its probe and rows are made from; a load that
+  // built no template, or one a synchronous load beat, holds nothing needed.
+  if (handle) {
+    if (entry && !known)
+      assetHandles.push_back(std::move(handle));
+    else
+      handle->Release();
+  }
+  // Every row of the path waiting now, those added since a Remove included; a template that is
+  // missing leaves them without one, and the next row of the path asks again.
+  auto waiting = waiting_.find(path);
+  if (waiting == waiting_.end()) return;
+  const std::vector<int> slots = std::move(waiting->second);
+  waiting_.erase(waiting);
+  for (int slot : slots) {
+    EndlessScrollBarVo& record = *datas[static_cast<size_t>(slot)];
+    if (!record.arrived_) MarkArrived(record, entry);
+  }
 }
 
 std::shared_ptr<EndlessScrollBarVo> EndlessScrollView::AddChildSync(const std::string& path, const Payload& data) {
@@ -228,7 +263,7 @@ std::shared_ptr<EndlessScrollBarVo> EndlessScrollView::AddChildSync(const std::s
     if (entry) entry->owned = std::move(asset);
   }
   Append(record);
-  MarkArrived(*record, entry ? entry->probe.Get() : nullptr);
+  MarkArrived(*record, entry);
   return record;
 }
 
@@ -362,19 +397,25 @@ void EndlessScrollView::MoveToEndSync() {
   MoveToIndexSync(static_cast<int>(datas.size()) - 1);
 }
 
+Vector2 EndlessScrollView::ClampOffset(Vector2 offset, float total, float window, bool vertical) {
+  VEYRUN_HOTFIX(&EndlessScrollView::ClampOffset, offset, total, window, vertical);
+  Vector2 c;
+  if (vertical) {
+    if (total > window) {
+      c.y = std::min(offset.y, 0.0f);
+      if (window - c.y > total) c.y = window - total;
+    }
+  } else if (total > window) {
+    c.x = std::max(offset.x, 0.0f);
+    if (c.x > total - window) c.x = total - window;
+  }
+  return c;
+}
+
 void EndlessScrollView::MoveToOffsetSync(Vector2 offset) {
   VEYRUN_HOTFIX(&EndlessScrollView::MoveToOffsetSync, this, offset);
   const float window = WindowLength();
-  Vector2 c;
-  if (vertical) {
-    if (totalHeight > window) {
-      c.y = std::min(offset.y, 0.0f);
-      if (window - c.y > totalHeight) c.y = window - totalHeight;
-    }
-  } else if (totalHeight > window) {
-    c.x = std::max(offset.x, 0.0f);
-    if (c.x > totalHeight - window) c.x = totalHeight - window;
-  }
+  const Vector2 c = ClampOffset(offset, totalHeight, window, vertical);
   StopSpringBack();
   RestoreAll();
   // Rows whose far edge lies before the window's start are skipped by the walk; it starts at
@@ -478,6 +519,7 @@ void EndlessScrollView::Remove() {
   RestoreAll();
   for (const auto& record : datas) record->owner_ = nullptr;
   datas.clear();
+  waiting_.clear();  // the loads on their way stay, for the rows added next
   extents_.Clear();
   arrived_ = 0;
   if (Ui::Panel* p = panel.Get()) {

@@ -9,13 +9,16 @@
 // summed heights of the rows before it; the window spans y from c.y − H to c.y, c being the
 // panel's clip offset. A horizontal list is the same along x, c.x growing further on.
 //
-// Row templates load through the asset manager (or `loadTemplate`). A template that is missing
-// counts as arrived: its rows are laid out with no extent and get no object. Main thread only.
+// Row templates load through the asset manager (or `loadTemplate`), once per path: the list holds
+// one handle per template until it goes, and a row of a template that is in arrives at once. A
+// template that is missing counts as arrived: its rows are laid out with no extent and get no
+// object. Main thread only.
 
 #include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "base/Payload.h"
@@ -124,6 +127,11 @@ class EndlessScrollView : public Engine::Behaviour {
 
   // The summed extent of the rows before `index` (S(index)).
   int64_t ExtentBefore(int index) const;
+  // The window's length along the scroll axis: the clipping panel's height (vertical) or width.
+  float WindowLength() const;
+  // Where a move to `offset` stands over content `total` long in a window `window` long: at the
+  // start while the content fits, else at most to either end (MoveToOffsetSync's clamp).
+  static Engine::Vector2 ClampOffset(Engine::Vector2 offset, float total, float window, bool vertical);
   // The defaults of a newly added list: the scroll view (vertical, no drag when the content
   // fits) and panel of its object, the first child as content root, one page per panel height.
   void Reset();
@@ -138,14 +146,18 @@ class EndlessScrollView : public Engine::Behaviour {
     const Assets::Asset* asset = nullptr;
     std::shared_ptr<const Assets::Asset> owned;  // synchronous loads hold their own
     Engine::Ref<Engine::GameObject> probe;       // an inactive copy the sizes are read from
+    Engine::Ref<Ui::Widget> widget;              // the probe's, with its sizes
+    int width = 0;
+    int height = 0;
   };
 
   void Append(const std::shared_ptr<EndlessScrollBarVo>& record);
-  void OnTemplateLoaded(const std::weak_ptr<EndlessScrollBarVo>& record, const Assets::Asset* asset,
-                        Assets::AssetHandlePtr handle);
+  void LoadTemplate(const std::string& path);
+  // The template of `path` came back: every row of it waiting arrives.
+  void OnTemplateLoaded(const std::string& path, const Assets::Asset* asset, Assets::AssetHandlePtr handle);
   // The template of a path, built once; null (logged once per path) when it is not one.
   RowTemplate* TemplateFor(const std::string& path, const Assets::Asset* asset);
-  void MarkArrived(EndlessScrollBarVo& record, Engine::GameObject* probe);
+  void MarkArrived(EndlessScrollBarVo& record, const RowTemplate* entry);
   void OnRecordResized(EndlessScrollBarVo& record);
   int ExtentOf(const EndlessScrollBarVo& record) const;
   void RebuildExtents();
@@ -167,13 +179,14 @@ class EndlessScrollView : public Engine::Behaviour {
   void StartTween(Engine::Vector2 target, float duration);
   // The next record from `index` on in `step`'s direction that has a template; −1 past the ends.
   int NextWithTemplate(int index, int step) const;
-  float WindowLength() const;
   Engine::Vector2 ClipOffset() const;
 
   RowExtents extents_;
   bool extentsVertical_ = false;
   int arrived_ = 0;
   std::unordered_map<std::string, RowTemplate> templates_;
+  std::unordered_set<std::string> loading_;                    // paths whose template load is on its way
+  std::unordered_map<std::string, std::vector<int>> waiting_;  // the rows of each, by slot
   std::unordered_map<std::string, bool> loggedMissing_;
   Engine::Ref<Engine::GameObject> templateRoot_;
 };

@@ -218,6 +218,8 @@ void ChatBarView::PlaceTitle() {
 
 void ChatBarView::ShowDesc() {
   VEYRUN_HOTFIX(&ChatBarView::ShowDesc, this);
+  // The layout loaded once lays out every message the view shows from then on.
+  if (ChatDescSorter* sorter = desc_.Get()) return LayOut(*sorter);
   Ui::Widget* place = descContainer.Get();
   if (!place) return;
   Tools::ClearTransFormChild(place->transform());
@@ -230,20 +232,27 @@ void ChatBarView::ShowDesc() {
 void ChatBarView::OnDescLoaded(Engine::GameObject* desc) {
   VEYRUN_HOTFIX(&ChatBarView::OnDescLoaded, this, desc);
   ChatDescSorter* sorter = desc ? desc->GetComponentInChildren<ChatDescSorter>(true) : nullptr;
-  if (!sorter || !chatVo) {
+  if (!sorter) {
     Engine::Debug::LogError("ChatBarView: the message layout has no ChatDescSorter; the bubble keeps its size");
     return;
   }
-  sorter->pivot = own_ ? Ui::Pivot::Right : Ui::Pivot::Left;
+  desc_ = sorter;
+  LayOut(*sorter);
+}
+
+void ChatBarView::LayOut(ChatDescSorter& layout) {
+  VEYRUN_HOTFIX(&ChatBarView::LayOut, this, layout);
+  if (!chatVo) return;
+  layout.pivot = own_ ? Ui::Pivot::Right : Ui::Pivot::Left;
   Engine::Ref<ChatBarView> self(this);
-  Engine::Ref<ChatDescSorter> laidOut(sorter);
-  sorter->onLaidOut = [self, laidOut] {
+  Engine::Ref<ChatDescSorter> laidOut(&layout);
+  layout.onLaidOut = [self, laidOut] {
     ChatBarView* view = self.Get();
     ChatDescSorter* s = laidOut.Get();
     if (view && s) view->FitBubble(s->size.x);
   };
-  sorter->AddLabels(*chatVo);
-  sorter->Initialize();
+  layout.AddLabels(*chatVo);
+  layout.Initialize();
 }
 
 void ChatBarView::FitBubble(float layoutWidth) {

@@ -84,9 +84,12 @@ class ChatBarView : public Engine::Behaviour {
   void ShowDesc();
   void OnChengHaoLoaded(Engine::GameObject* badge, int32_t titleId);
   void OnDescLoaded(Engine::GameObject* desc);
+  // The message into the view's layout.
+  void LayOut(ChatDescSorter& layout);
   void FitBubble(float layoutWidth);
 
   bool own_ = false;
+  Engine::Ref<ChatDescSorter> desc_;  // the message layout, once it has come
   // The message layout's width once it is laid out.
   std::optional<float> layoutWidth_;
 };

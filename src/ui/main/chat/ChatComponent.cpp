@@ -91,6 +91,29 @@ size_t CountCodePoints(std::string_view text) {
 
 void RemoveAll(std::string& text, char c) { text.erase(std::remove(text.begin(), text.end(), c), text.end()); }
 
+// The channel shows at least one row.
+bool HasRows(const ChatChannelVo* shown) {
+  return shown && shown->enable &&
+         std::any_of(shown->list.begin(), shown->list.end(), [](const auto& message) { return message != nullptr; });
+}
+
+float Total(const std::vector<int>& heights) {
+  int64_t total = 0;
+  for (int h : heights) total += h;
+  return static_cast<float>(total);
+}
+
+// The top row of a vertical list of these rows at that offset, as its TopIndex finds it once the
+// move there has built its rows: the first whose far edge lies below the window's top edge.
+int32_t TopRow(const std::vector<int>& heights, Engine::Vector2 offset) {
+  int64_t edge = 0;
+  for (size_t i = 0; i < heights.size(); ++i) {
+    edge += heights[i];
+    if (static_cast<float>(edge) > -offset.y) return static_cast<int32_t>(i);
+  }
+  return static_cast<int32_t>(heights.size()) - 1;
+}
+
 ModelSet* Models() {
   DataPool* pool = DataPool::instance;
   return pool ? pool->models.get() : nullptr;
@@ -371,66 +394,168 @@ void ChatComponent::ShowView(const Payload& obj) {
   if (nowChatType == kPrivateChannel && privateChannel) lastReadPrivateMsg = privateChannel->chatSum;
   EndlessScrollView* list = myScroller.Get();
   if (list) {
-    const bool atEnd = list->CheckEnd();
-    if (const Ui::Panel* panel = list->panel.Get()) lastOffset = panel->clipOffset();
-    lastIndex = list->TopIndex();
-    list->Remove();
-    int firstHeight = 0;
-    if (shown && shown->enable) {
-      for (const std::shared_ptr<ChatVo>& message : shown->list)
-        if (message) AddScrollBar(message);
-      if (!shown->list.empty() && shown->list.front()) firstHeight = RowHeight(shown->list.front()->barType);
+    // The list as the last rebuild left it, or as the one this frame owes will leave it.
+    bool atEnd = false;
+    if (planned_) {
+      atEnd = planned_->atEnd;
+      if (planned_->placed) {
+        lastOffset = planned_->offset;
+        lastIndex = TopRow(planned_->heights, planned_->offset);
+      }
+    } else {
+      atEnd = list->CheckEnd();
+      if (const Ui::Panel* panel = list->panel.Get()) lastOffset = panel->clipOffset();
+      lastIndex = list->TopIndex();
     }
     const size_t count = items ? items->size() : 0;
     const bool ownNewest = count > 0 && items->back() && items->back()->roleName == OwnRoleName();
-    if (!ifInitChat) {
-      list->MoveToEnd();
-      unreadNum = 0;
-      ifInitChat = true;
-    } else if (!atEnd && ifScrollUp && !ownNewest) {
+    Planned next;
+    if (ifInitChat && !atEnd && ifScrollUp && !ownNewest) {
+      const int32_t firstHeight = Place(next, shown);
       if (count < kFullList)
-        list->MoveToOffset(lastOffset);
+        Plan(next, Planned::Move::Offset, lastOffset);
       else if (lastIndex != 0)
-        list->MoveToOffset({lastOffset.x, lastOffset.y + static_cast<float>(topHeight)});
+        Plan(next, Planned::Move::Offset, {lastOffset.x, lastOffset.y + static_cast<float>(topHeight)});
       else
-        list->MoveToIndex(0);
+        Plan(next, Planned::Move::First);
+      topHeight = firstHeight;
       if (Ui::Label* label = carNum.Get()) label->text = std::to_string(unreadNum);
       ShowObject(groupTip, unreadNum != 0);
     } else {
-      list->MoveToEnd();
+      // To the end. Where that is, and the rows' heights, matter to the next message only if the
+      // list might not reach its end there: while no row is taller than the window, they are
+      // measured when the rows are built.
+      const float margin = list->barOffsetTop.y;
+      const bool reachesEnd =
+          margin >= 0 && std::ranges::max(kRowHeights) <= list->WindowLength() + margin && HasRows(shown);
+      if (reachesEnd) {
+        next.atEnd = true;
+        ReachedEnd();
+      } else {
+        topHeight = Place(next, shown);
+        Plan(next, Planned::Move::End);
+      }
       unreadNum = 0;
+      ifInitChat = true;
       ShowObject(groupTip, false);
     }
-    topHeight = firstHeight;
+    planned_ = std::move(next);
   }
   ShowObject(chatInputGroup, true);
+}
+
+int32_t ChatComponent::Place(Planned& plan, ChatChannelVo* shown) {
+  VEYRUN_HOTFIX(&ChatComponent::Place, this, plan, shown);
+  plan.placed = true;
+  if (!shown || !shown->enable) return 0;
+  for (const std::shared_ptr<ChatVo>& message : shown->list)
+    if (message) plan.heights.push_back(RowHeight(MeasureOnce(*message)));
+  return !shown->list.empty() && shown->list.front() ? RowHeight(shown->list.front()->barType) : 0;
+}
+
+void ChatComponent::Plan(Planned& plan, Planned::Move move, Engine::Vector2 target) {
+  VEYRUN_HOTFIX(&ChatComponent::Plan, this, plan, move, target);
+  plan.move = move;
+  plan.target = target;
+  EndlessScrollView* list = myScroller.Get();
+  if (!list) return;
+  if (move != Planned::Move::Offset) {
+    // A move to a row of an empty list stays where it is: at the start, as emptied.
+    if (plan.heights.empty()) {
+      plan.offset = {};
+      plan.atEnd = true;
+      return;
+    }
+    const size_t row = move == Planned::Move::End ? plan.heights.size() - 1 : 0;
+    int64_t before = 0;
+    for (size_t i = 0; i < row; ++i) before += plan.heights[i];
+    target = {0, -static_cast<float>(before) - list->barOffsetTop.y};
+  }
+  const float total = Total(plan.heights);
+  const float window = list->WindowLength();
+  plan.offset = EndlessScrollView::ClampOffset(target, total, window, true);
+  plan.atEnd = window - plan.offset.y >= total;
+  if (plan.atEnd) ReachedEnd();
+}
+
+void ChatComponent::LateUpdate() {
+  VEYRUN_HOTFIX(&ChatComponent::LateUpdate, this);
+  if (planned_) Rebuild();
+}
+
+void ChatComponent::Rebuild() {
+  VEYRUN_HOTFIX(&ChatComponent::Rebuild, this);
+  if (!planned_) return;
+  const Planned plan = std::move(*planned_);
+  planned_.reset();
+  EndlessScrollView* list = myScroller.Get();
+  if (!list) return;
+  list->Remove();
+  ChatModel* chat = Chat();
+  ChatChannelVo* shown = chat ? chat->GetChannel(nowChatType) : nullptr;
+  if (!plan.placed) {
+    Planned rows;
+    topHeight = Place(rows, shown);  // what the burst left unmeasured: its last rows
+  }
+  if (shown && shown->enable)
+    for (const std::shared_ptr<ChatVo>& message : shown->list)
+      if (message) AddScrollBar(message);
+  switch (plan.move) {
+    case Planned::Move::End: list->MoveToEnd(); break;
+    case Planned::Move::Offset: list->MoveToOffset(plan.target); break;
+    case Planned::Move::First: list->MoveToIndex(0); break;
+  }
+}
+
+void ChatComponent::MoveListToEnd() {
+  VEYRUN_HOTFIX(&ChatComponent::MoveListToEnd, this);
+  if (planned_)
+    Plan(*planned_, Planned::Move::End);
+  else if (EndlessScrollView* list = myScroller.Get())
+    list->MoveToEnd();
+}
+
+int32_t ChatComponent::MeasureOnce(ChatVo& chatVo) {
+  VEYRUN_HOTFIX(&ChatComponent::MeasureOnce, this, chatVo);
+  if (chatVo.barType != -1) return chatVo.barType;
+  float h = 0;
+  if (ChatDescSorter* sorter = tempSorter.Get()) {
+    sorter->AddLabels(chatVo);
+    const size_t whole = sorter->displayText.size();
+    if (sorter->CutToHeight(kMaxSendHeight)) {
+      chatVo.shownBytes = static_cast<int64_t>(sorter->displayText.size());
+      Engine::Debug::LogWarning("ChatComponent: a line from \"" + EscapeForLog(chatVo.roleName) + "\" of " +
+                                std::to_string(whole) + " bytes lays out higher than a player may send; shown cut to " +
+                                std::to_string(chatVo.shownBytes) + " bytes");
+    }
+    h = sorter->GetSize().y;
+  }
+  chatVo.barType = h <= kBarTypeLimits[0] ? 1 : h <= kBarTypeLimits[1] ? 2 : h <= kBarTypeLimits[2] ? 3 : 4;
+  return chatVo.barType;
 }
 
 void ChatComponent::AddScrollBar(const std::shared_ptr<ChatVo>& chatVo) {
   VEYRUN_HOTFIX(&ChatComponent::AddScrollBar, this, chatVo);
   if (!chatVo) return;
-  if (chatVo->barType == -1) {
-    float h = 0;
-    if (ChatDescSorter* sorter = tempSorter.Get()) {
-      sorter->AddLabels(*chatVo);
-      h = sorter->GetSize().y;
-    }
-    chatVo->barType = h <= kBarTypeLimits[0] ? 1 : h <= kBarTypeLimits[1] ? 2 : h <= kBarTypeLimits[2] ? 3 : 4;
-  }
-  const int32_t type = chatVo->barType >= 1 && chatVo->barType <= 3 ? chatVo->barType : 4;
+  const int32_t measured = MeasureOnce(*chatVo);
+  const int32_t type = measured >= 1 && measured <= 3 ? measured : 4;
   if (EndlessScrollView* list = myScroller.Get()) list->AddChild(kRowPaths[type - 1], Payload::Of(chatVo));
 }
 
 void ChatComponent::OnScrollerMoveToEnd() {
   VEYRUN_HOTFIX(&ChatComponent::OnScrollerMoveToEnd, this);
   EndlessScrollView* list = myScroller.Get();
-  if (list && list->CheckEnd()) {
-    ShowObject(groupTip, false);
-    unreadNum = 0;
-    ifScrollUp = false;
-  } else {
+  if (list && list->CheckEnd())
+    ReachedEnd();
+  else
     ifScrollUp = true;
-  }
+}
+
+void ChatComponent::ReachedEnd() {
+  VEYRUN_HOTFIX(&ChatComponent::ReachedEnd, this);
+  ShowObject(groupTip, false);
+  unreadNum = 0;
+  ifScrollUp = false;
 }
 
 void ChatComponent::UpdateChatMsg(const std::string& obj) {
@@ -444,7 +569,7 @@ void ChatComponent::BtnClick(Engine::GameObject* btn) {
   if (btn == btnSend.Get()) {
     Send();
   } else if (btn == groupTip.Get()) {
-    if (EndlessScrollView* list = myScroller.Get()) list->MoveToEnd();
+    MoveListToEnd();
     ShowObject(groupTip, false);
     unreadNum = 0;
   } else if (btn == btnBiaoQing.Get()) {

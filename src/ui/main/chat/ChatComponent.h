@@ -1,13 +1,18 @@
 #pragma once
 // The body of the chat window: the message list of one channel, the new-message badge and the
-// input line. The list is rebuilt whole on every message for the shown channel; a message is
+// input line. The list is rebuilt whole for every message on the shown channel; a message is
 // measured once (its row type stays in the record), and a reader scrolled back keeps the rows in
-// view. A typed line is checked, stripped and filtered before it goes out as ChatPacket; it shows
-// when the server echoes it. The private messages are saved on the device when the window closes.
+// view. A burst costs one rebuild a frame: each message settles where the list will stand and
+// what the badge counts, as its own rebuild would, and the rows are built once, at the frame's
+// end. A received line that lays out higher than a player may send is shown cut where a
+// sendable one would end. A typed line is checked, stripped and filtered before it goes out as
+// ChatPacket; it shows when the server echoes it. The private messages are saved on the device
+// when the window closes.
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +37,7 @@ class Label;
 
 namespace Veyrun {
 
+class ChatChannelVo;
 class ChatDescSorter;
 class ChatModel;
 class ChatVo;
@@ -86,6 +92,8 @@ class ChatComponent : public Engine::Behaviour {
   std::function<void()> onPrivateTip;
 
   void Start() override;
+  // The rebuild the frame's messages owe.
+  void LateUpdate() override;
   void OnDestroy() override;
 
   // RESPONSE_CHAT (the message's JSON), or no payload after a channel change and at start.
@@ -101,6 +109,11 @@ class ChatComponent : public Engine::Behaviour {
   // Measures a message not measured yet (its bar type stays in the record), then adds its row
   // with the record as the row's data.
   void AddScrollBar(const std::shared_ptr<ChatVo>& chatVo);
+  // The bar type of a message, measured once; a line higher than a player may send is cut there
+  // for good (logged once, the record keeps the cut).
+  int32_t MeasureOnce(ChatVo& chatVo);
+  // Empties the list and adds the rows of the shown channel, moving where the last ShowView put it.
+  void Rebuild();
   void ResizeScrollView(int32_t index);
   void OnScrollerMoveToEnd();
   void UpdateChatMsg(const std::string& obj);
@@ -124,8 +137,31 @@ class ChatComponent : public Engine::Behaviour {
   void SavePrivateChat();
   void LoadBlackList();
 
+  // The list as the rebuild owed to the end of the frame will leave it: its row heights and
+  // offset, and the move that takes it there.
+  struct Planned {
+    enum class Move { End, Offset, First };
+    Move move = Move::End;
+    Engine::Vector2 target;  // of an Offset move
+    bool atEnd = false;
+    // The rows' heights and the offset are known (else the move reached the end without them).
+    bool placed = false;
+    std::vector<int> heights;
+    Engine::Vector2 offset;
+  };
+  // The rows of `shown` into the plan, each measured once; the first one's height.
+  int32_t Place(Planned& plan, ChatChannelVo* shown);
+  // The move on the placed rows: where it stands, and the list's come-to-rest call when that is
+  // its end.
+  void Plan(Planned& plan, Planned::Move move, Engine::Vector2 target = {});
+  // To the list's end now, or at the end of the frame when a rebuild is owed.
+  void MoveListToEnd();
+  // The list came to rest at its end: the badge goes.
+  void ReachedEnd();
+
   bool listening_ = false;
   std::weak_ptr<ChatModel> openedModel_;  // the chat model of the login the window opened in
+  std::optional<Planned> planned_;
 };
 
 }  // namespace Veyrun

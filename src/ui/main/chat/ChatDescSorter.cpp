@@ -31,8 +31,9 @@ size_t ControlLength(std::string_view text, size_t at) {
   return 0;
 }
 
-void AppendWithoutControls(std::string& out, std::string_view text) {
-  for (size_t i = 0; i < text.size();) {
+// Up to `limit` bytes in all in `out`.
+void AppendWithoutControls(std::string& out, std::string_view text, size_t limit = std::string::npos) {
+  for (size_t i = 0; i < text.size() && out.size() < limit;) {
     if (size_t n = ControlLength(text, i)) {
       i += n;
       continue;
@@ -73,6 +74,22 @@ void ForEachPiece(std::string_view run, bool encoding, const Ui::Font* font, int
 const StaticBiaoQingPool* Emoji() {
   const StaticDataPool* tables = StaticDataPool::instance;
   return tables ? tables->staticBiaoQingPool.get() : nullptr;
+}
+
+// Each item of the sorter's entries in message order as (its text, width, height): an emoji at
+// its table size, a text piece as wide as its characters and `fontSize` high.
+template <class OnItem>
+void ForEachItem(const ChatDescSorter& sorter, const Ui::Font* font, int fontSize, OnItem&& item) {
+  const float f = static_cast<float>(fontSize);
+  for (size_t i = 0; i < sorter.result.size(); ++i) {
+    const StaticBiaoQingVo* row = i < sorter.vos.size() ? sorter.vos[i] : nullptr;
+    if (row) {
+      item(sorter.result[i], static_cast<float>(row->width), static_cast<float>(row->height));
+      continue;
+    }
+    ForEachPiece(sorter.result[i], sorter.supportEncoding, font, fontSize,
+                 [&](std::string_view piece, float w) { item(piece, w, f); });
+  }
 }
 
 // The line breaking shared by measuring and laying out: an item that does not fit the rest of
@@ -129,6 +146,12 @@ int ChatDescSorter::LineWidth() const {
   return inside ? inside->width : kLineWidth;
 }
 
+const Ui::Font* ChatDescSorter::LabelFont() const {
+  VEYRUN_HOTFIX(&ChatDescSorter::LabelFont, this);
+  Ui::Label* label = tempLabel.Get();
+  return label ? label->activeFont() : nullptr;
+}
+
 int ChatDescSorter::FontSize() const {
   VEYRUN_HOTFIX(&ChatDescSorter::FontSize, this);
   Ui::Label* label = tempLabel.Get();
@@ -142,10 +165,12 @@ std::string ChatDescSorter::GetString(const ChatVo& chatVo) {
   return text;
 }
 
-// Into a kept buffer, so measuring line after line allocates nothing once it is large enough.
+// Into a kept buffer, so measuring line after line allocates nothing once it is large enough; a
+// line the chat screen cut stops where it cut it.
 void ChatDescSorter::DisplayInto(const ChatVo& chatVo, std::string& text) {
   VEYRUN_HOTFIX(&ChatDescSorter::DisplayInto, this, chatVo, text);
   const std::string& msg = chatVo.msg;
+  const size_t shown = chatVo.shownBytes < 0 ? std::string::npos : static_cast<size_t>(chatVo.shownBytes);
   text.clear();
   if (TeamInvitation::Is(msg)) {
     supportEncoding = true;
@@ -158,10 +183,11 @@ void ChatDescSorter::DisplayInto(const ChatVo& chatVo, std::string& text) {
     std::string name;
     AppendWithoutControls(name, parts->name);
     text = "诚邀加入[u]" + EscapePlayerText(name) + "[/u](点击申请)小队";
+    if (text.size() > shown) text.resize(shown);
     return;
   }
   supportEncoding = false;
-  AppendWithoutControls(text, msg);
+  AppendWithoutControls(text, msg, shown);
 }
 
 std::string ChatDescSorter::EscapePlayerText(std::string_view text) {
@@ -273,25 +299,34 @@ std::string ChatDescSorter::Except(const std::vector<int32_t>& unlocked) {
   return joined;
 }
 
-Engine::Vector2 ChatDescSorter::GetSize() {
-  VEYRUN_HOTFIX(&ChatDescSorter::GetSize, this);
-  Ui::Label* label = tempLabel.Get();
-  const Ui::Font* font = label ? label->activeFont() : nullptr;
-  const int fontSize = FontSize();
-  const float f = static_cast<float>(fontSize);
+bool ChatDescSorter::CutToHeight(float maxHeight) {
+  VEYRUN_HOTFIX(&ChatDescSorter::CutToHeight, this, maxHeight);
   Lines lines{static_cast<float>(LineWidth())};
   bool newLine = false;
-  auto place = [&](float w, float s) {
+  bool over = false;
+  size_t kept = 0;  // where the last item that keeps the block low enough ends
+  ForEachItem(*this, LabelFont(), FontSize(), [&](std::string_view item, float w, float s) {
+    if (over) return;
     if (lines.Place(w, s, newLine)) lines.x += w;
-  };
-  for (size_t i = 0; i < result.size(); ++i) {
-    const StaticBiaoQingVo* row = i < vos.size() ? vos[i] : nullptr;
-    if (row) {
-      place(static_cast<float>(row->width), static_cast<float>(row->height));
-      continue;
+    if (lines.total > maxHeight) {
+      over = true;
+      return;
     }
-    ForEachPiece(result[i], supportEncoding, font, fontSize, [&](std::string_view, float w) { place(w, f); });
-  }
+    kept = static_cast<size_t>(item.data() + item.size() - displayText.data());
+  });
+  if (!over) return false;
+  displayText.resize(kept);
+  Split();
+  return true;
+}
+
+Engine::Vector2 ChatDescSorter::GetSize() {
+  VEYRUN_HOTFIX(&ChatDescSorter::GetSize, this);
+  Lines lines{static_cast<float>(LineWidth())};
+  bool newLine = false;
+  ForEachItem(*this, LabelFont(), FontSize(), [&](std::string_view, float w, float s) {
+    if (lines.Place(w, s, newLine)) lines.x += w;
+  });
   size = {lines.widest, lines.total};
   return size;
 }
@@ -305,9 +340,11 @@ void ChatDescSorter::Initialize() {
     return;
   }
   temp->supportEncoding = supportEncoding;
+  // A layout laid out again lets the emoji of its last message go with their objects.
   for (const auto& widget : created)
     if (Ui::Widget* w = widget.Get()) Engine::Object::Destroy(w->gameObject());
   created.clear();
+  Assets::ReleaseAll(assetHandles);
   const uint64_t generation = ++generation_;
   pending_ = 0;
   Engine::Ref<ChatDescSorter> self(this);

@@ -57,7 +57,8 @@ class ChatDescSorter : public Engine::Behaviour {
   std::vector<std::string_view> result;
   std::vector<const StaticBiaoQingVo*> vos;
   int32_t msgType = 0;
-  // Every emoji effect loaded, released with this object.
+  // The emoji effects of the message laid out, released when another is laid out or with this
+  // object.
   std::vector<std::shared_ptr<Assets::AssetHandle>> assetHandles;
   // The labels and emoji created by the last Initialize, in message order.
   std::vector<Engine::Ref<Ui::Widget>> created;
@@ -73,6 +74,9 @@ class ChatDescSorter : public Engine::Behaviour {
   void AddLabels(const ChatVo& chatVo);
   // Drops the locked emoji (not free, id not in `unlocked`) and joins what is left.
   std::string Except(const std::vector<int32_t>& unlocked);
+  // Cuts the current entries before the first item that takes the block higher than
+  // `maxHeight`, so what is left lays out at most that high; false when all of it does.
+  bool CutToHeight(float maxHeight);
   // Measures the current entries: (widest line, total height).
   Engine::Vector2 GetSize();
   // Creates and lays out the labels and emoji of the current entries.
@@ -92,6 +96,8 @@ class ChatDescSorter : public Engine::Behaviour {
   uint64_t generation_ = 0;                        // the Initialize the loads belong to
 
   int LineWidth() const;
+  // The template label's font record, when it has one.
+  const Ui::Font* LabelFont() const;
   int FontSize() const;
   void Split();
   void DisplayInto(const ChatVo& chatVo, std::string& text);

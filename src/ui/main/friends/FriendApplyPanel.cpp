@@ -54,7 +54,7 @@ void FriendApplyPanel::ShowView(const Payload& obj) {
   EndlessScrollView* list = scrollView.Get();
   if (!model || !list) return;
   list->Remove();
-  FriendPanel::AddRows(*list, FriendApplyCell::kPrefabPath, model->applyIds, "FriendApplyPanel");
+  FriendPanel::AddRows(*list, FriendApplyCell::kPrefabPath, model->applyIds, model->IndexRoles(), "FriendApplyPanel");
   list->Init();
 }
 

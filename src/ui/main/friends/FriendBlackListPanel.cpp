@@ -74,13 +74,14 @@ void FriendBlackListPanel::ShowView(const Payload& obj) {
   if (!list || !friends) return;
   const Engine::Vector2 offset = list->panel ? list->panel->clipOffset() : Engine::Vector2();
   list->Remove();
+  const FriendModel::RoleIndex roles = friends->IndexRoles();
   for (const std::string& id : friends->blacklist) {
-    std::shared_ptr<FriendVo> vo = friends->GetRoleById(id);
-    if (!vo) {
+    auto found = roles.find(id);
+    if (found == roles.end()) {
       Engine::Debug::LogWarning("FriendBlackListPanel: blocked role " + id + " has no record; no row for it");
       continue;
     }
-    list->AddChild(FriendBlackListCell::kPrefabPath, Payload::Of(vo));
+    list->AddChild(FriendBlackListCell::kPrefabPath, Payload::Of(*found->second));
   }
   if (!list->datas.empty()) list->MoveToOffset(offset);
 }

@@ -1,10 +1,11 @@
 #include "ui/main/friends/FriendListPanel.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/EventCenter.h"
 #include "base/EventSubscriptions.h"
@@ -40,14 +41,54 @@ constexpr Subscription kSubscriptions[] = {
     {Opcodes::RESPONSE_FRIEND_QIECUO_START, &FriendListPanel::OnQieCuo},
 };
 
-// Names in a reader's order: letters without regard to case, then by code point (UTF-8 bytes
-// compare as code points), so "amy" and "Bob" sort as a person expects.
-bool NameBefore(const std::string& a, const std::string& b) {
-  const auto fold = [](unsigned char c) { return static_cast<unsigned char>(std::tolower(c)); };
-  const auto less = [&](char x, char y) { return fold(static_cast<unsigned char>(x)) < fold(static_cast<unsigned char>(y)); };
-  if (std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), less)) return true;
-  if (std::lexicographical_compare(b.begin(), b.end(), a.begin(), a.end(), less)) return false;
-  return a < b;
+// A friend's place in the list, its keys read once: ids without a record go last (they get no
+// row), online friends before offline ones, then names in a reader's order: letters without
+// regard to case, then by code point (UTF-8 bytes compare as code points), so "amy" and "Bob"
+// sort as a person expects.
+struct Place {
+  const FriendVo* vo;
+  size_t position;     // in the list before, which keeps the order of equal places
+  std::string folded;  // the name, ASCII letters in lower case
+  uint64_t head = 0;   // its first eight bytes, big-endian: most names differ there
+
+  Place(const FriendVo* record, size_t at) : vo(record), position(at) {
+    if (!vo) return;
+    folded = vo->name;
+    for (char& c : folded)
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    for (size_t i = 0; i < 8; ++i) head = head << 8 | (i < folded.size() ? static_cast<unsigned char>(folded[i]) : 0u);
+  }
+  friend bool operator<(const Place& a, const Place& b) {
+    if (!a.vo || !b.vo) {
+      if (a.vo || b.vo) return a.vo != nullptr;
+    } else if (a.vo->online != b.vo->online) {
+      return a.vo->online;
+    } else if (a.head != b.head) {
+      return a.head < b.head;
+    } else if (const int order = a.folded.compare(b.folded); order != 0) {
+      return order < 0;
+    } else if (const int raw = a.vo->name.compare(b.vo->name); raw != 0) {
+      return raw < 0;
+    }
+    return a.position < b.position;
+  }
+};
+
+// Sorts the model's friends in place, and gives the index of the records they were sorted by.
+FriendModel::RoleIndex SortFriends(FriendModel& model) {
+  FriendModel::RoleIndex roles = model.IndexRoles();
+  std::vector<Place> places;
+  places.reserve(model.friends.size());
+  for (const std::string& id : model.friends) {
+    auto found = roles.find(id);
+    places.emplace_back(found == roles.end() ? nullptr : found->second->get(), places.size());
+  }
+  std::sort(places.begin(), places.end());
+  std::vector<std::string> sorted;
+  sorted.reserve(places.size());
+  for (const Place& place : places) sorted.push_back(std::move(model.friends[place.position]));
+  model.friends = std::move(sorted);
+  return roles;
 }
 
 }  // namespace
@@ -91,16 +132,10 @@ void FriendListPanel::ShowView(const Payload& obj) {
   EndlessScrollView* list = scrollView.Get();
   if (!list) return;
   const Engine::Vector2 offset = list->panel ? list->panel->clipOffset() : Engine::Vector2();
-  // Ids without a record go last (they get no row).
-  std::stable_sort(model->friends.begin(), model->friends.end(), [model](const std::string& a, const std::string& b) {
-    const std::shared_ptr<FriendVo> x = model->GetRoleById(a);
-    const std::shared_ptr<FriendVo> y = model->GetRoleById(b);
-    if (!x || !y) return x && !y;
-    if (x->online != y->online) return x->online;
-    return NameBefore(x->name, y->name);
-  });
+  const FriendModel::RoleIndex roles = SortFriends(*model);
   list->Remove();
-  const size_t rows = FriendPanel::AddRows(*list, FriendListCell::kPrefabPath, model->friends, "FriendListPanel");
+  const size_t rows =
+      FriendPanel::AddRows(*list, FriendListCell::kPrefabPath, model->friends, roles, "FriendListPanel");
   if (rows > 0) list->MoveToOffset(offset);
 }
 

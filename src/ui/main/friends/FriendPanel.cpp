@@ -162,17 +162,16 @@ bool FriendPanel::FriendsFull() {
 }
 
 size_t FriendPanel::AddRows(EndlessScrollView& list, const char* path, const std::vector<std::string>& ids,
-                            const char* page) {
-  VEYRUN_HOTFIX(&FriendPanel::AddRows, list, path, ids, page);
-  const FriendModel* model = ModelOf(&ModelSet::friendModel);
+                            const FriendModel::RoleIndex& roles, const char* page) {
+  VEYRUN_HOTFIX(&FriendPanel::AddRows, list, path, ids, roles, page);
   size_t added = 0;
   for (const std::string& id : ids) {
-    std::shared_ptr<FriendVo> vo = model ? model->GetRoleById(id) : nullptr;
-    if (!vo) {
+    auto found = roles.find(id);
+    if (found == roles.end()) {
       Engine::Debug::LogError(std::string(page) + ": no record for role " + id + "; no row for it");
       continue;
     }
-    list.AddChild(path, Payload::Of(std::move(vo)));
+    list.AddChild(path, Payload::Of(*found->second));
     ++added;
   }
   return added;

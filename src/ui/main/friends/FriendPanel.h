@@ -10,6 +10,7 @@
 
 #include "base/Payload.h"
 #include "framework/ui/BasePanel.h"
+#include "models/social/FriendModel.h"
 
 namespace Veyrun::Prefab {
 class Node;
@@ -63,10 +64,10 @@ class FriendPanel : public BasePanel {
   static void SendFriend(int32_t operate, const std::string& roleId = {});
   // The friend list has reached maxFriend (a missing model counts as not full).
   static bool FriendsFull();
-  // One row of `path` per role id of `ids` with its record from the model; an id without a
-  // record gets no row (logged under `page`). The number of rows added.
+  // One row of `path` per role id of `ids` with its record from `roles` (the model's, indexed);
+  // an id without a record gets no row (logged under `page`). The number of rows added.
   static size_t AddRows(EndlessScrollView& list, const char* path, const std::vector<std::string>& ids,
-                        const char* page);
+                        const FriendModel::RoleIndex& roles, const char* page);
 
  private:
   bool listening_ = false;

@@ -339,6 +339,42 @@ TEST_F(EndlessScrollViewTest, EmptyInitSyncWithEnterAnimationMarksItPlayed) {
   EXPECT_FALSE(list->playedTween);
 }
 
+// A template is asked for once per path: rows of a template on its way wait for that one load
+// (those added after a Remove too), rows of a template that is in arrive within the call, and the
+// list holds one handle per template however often it is refilled.
+TEST_F(EndlessScrollViewTest, EachTemplateLoadsOnceAndRowsOfATemplateThatIsInArriveAtOnce) {
+  StartAssets();
+  MakeList();
+  DeferredLoads loads;
+  Defer(loads);
+  Fill(3);
+  list->AddChild(kRowB, 3);
+  EXPECT_EQ(loads.pending.size(), 2u) << "one load per path";
+  list->Init();
+  list->Remove();
+  Fill(2);
+  EXPECT_EQ(loads.pending.size(), 2u);
+  list->Init();
+  loads.Complete(kRowA);
+  ASSERT_TRUE(RunUntil([&] { return !list->bars.empty(); }));
+  EXPECT_EQ(Live(), Range(0, 1)) << "the rows added after the Remove took the load on its way";
+  for (int rebuild = 0; rebuild < 50; ++rebuild) {
+    list->Remove();
+    Fill(4);
+    ASSERT_EQ(list->datas.size(), 4u);
+    for (const auto& record : list->datas) ASSERT_TRUE(record->barObj) << "arrived within the call";
+    list->InitSync();
+  }
+  EXPECT_EQ(loads.pending.size(), 1u) << "only B's first load is still out";
+  EXPECT_EQ(list->assetHandles.size(), 1u);
+  EXPECT_EQ(assets->resourcePackage->ReferenceCount("Assets/PackageResources/" + std::string(kRowA)), 1);
+  // A template that did not come is asked for again by the next row of its path.
+  loads.Fail(kRowB);
+  list->AddChild(kRowB, 4);
+  EXPECT_EQ(loads.pending.size(), 1u);
+  EXPECT_FALSE(list->datas.back()->barObj);
+}
+
 TEST_F(EndlessScrollViewTest, ThousandsOfRowsJumpAndScrollWithAWindowOfObjects) {
   StartAssets(false);
   AddRow("UI/ListTest/Odd", 37);

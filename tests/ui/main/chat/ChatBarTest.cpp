@@ -16,6 +16,8 @@
 #include "base/Json.h"
 #include "core/DataPool.h"
 #include "core/defines/Opcodes.h"
+#include "framework/assets/ResourcePathStartDefine.h"
+#include "framework/prefab/Prefab.h"
 #include "framework/tools/UITool.h"
 #include "framework/tools/text/AITool.h"
 #include "framework/ui/PanelId.h"
@@ -30,8 +32,10 @@
 #include "tables/collections/TitleTables.h"
 #include "tables/hero/HeroTables.h"
 #include "tables/hero/RankTables.h"
+#include "ui/common/list/EndlessScrollView.h"
 #include "ui/common/rewards/RewardTargets.h"
 #include "ui/main/chat/ChatBar.h"
+#include "ui/main/chat/ChatComponent.h"
 #include "ui/main/chat/ChatDescSorter.h"
 #include "ui/main/chat/ChatSubListPanel.h"
 
@@ -225,6 +229,7 @@ TEST_F(ChatBarTest, ReusedRowDropsTheEarlierBadgeAndBadDataKeepsTheRow) {
   ASSERT_NE(view->widgetChengHao->gameObject()->GetComponentInChildren<RecordingTitleBadge>(true), nullptr);
   bar->Create(Payload::Of(Message("别人", "plain")));
   ASSERT_TRUE(AwaitLoads(bar));
+  RunFrames(1);  // the earlier badge goes at the end of the frame
   EXPECT_EQ(view->widgetChengHao->gameObject()->GetComponentInChildren<RecordingTitleBadge>(true), nullptr);
   bar->Create(Payload(42));
   RunFrames(2);
@@ -448,6 +453,49 @@ TEST_F(ChatBarTest, RowGoneBeforeItsLoadsArriveChangesNothing) {
   EXPECT_EQ(laidOut, 1);
   EXPECT_EQ(ui->center->childCount(), 1);
   EXPECT_EQ(ui->center->GetChild(0)->gameObject(), later->gameObject());
+}
+
+// The chat window redraws on every message; through a thousand of them it holds as many asset
+// handles as after its first hundred: the list one per row template, each row one per asset it
+// shows (layout, portrait, badge) however often it shows a message again.
+TEST_F(ChatBarTest, AThousandMessagesLeaveTheChatWindowHoldingAsManyHandles) {
+  Engine::GameObject* go = Prefab::Build::Tree("ChatComponent", ChatComponent::Describe(), ui->center.Get());
+  ChatComponent* view = go->GetComponent<ChatComponent>();
+  std::vector<std::string> locations = {ChatDescSorter::kPrefabPath, ResourcePathStartDefine::GetHeroIcon("ha"),
+                                        "PicRes/ChengHao/badge7"};
+  for (const char* path : ChatBar::kPrefabPaths) locations.push_back(path);
+  const auto held = [&] {
+    int n = 0;
+    for (const std::string& location : locations)
+      n += assets->resourcePackage->ReferenceCount("Assets/PackageResources/" + location);
+    return n;
+  };
+  const auto settle = [&] { return RunUntil([&] { return assets->loadingCount == 0; }); };
+  int after100 = 0;
+  for (int i = 1; i <= 1000; ++i) {
+    const Json message = {{"pd", 1005},
+                          {"c", 1},
+                          {"a", i % 4 ? "别人" + std::to_string(i % 5) : kMe},
+                          {"b", "消息" + std::to_string(i)},
+                          {"d", 0},
+                          {"e", i},
+                          {"f", i % 2 ? kChatTitle : 0},
+                          {"g", kChatHero},
+                          {"h", nullptr},
+                          {"i", "r"},
+                          {"j", kChatRankLevel}};
+    main->dataPool->AddServerData(message.dump());
+    if (i % 10 == 0) RunFrames(1);  // ten a frame
+    if (i == 100) {
+      ASSERT_TRUE(settle());
+      after100 = held();
+    }
+  }
+  ASSERT_TRUE(settle());
+  EXPECT_GT(after100, 0);
+  EXPECT_EQ(held(), after100);
+  EXPECT_EQ(view->myScroller->assetHandles.size(), 1u) << "every line is one row high";
+  EXPECT_EQ(view->myScroller->datas.size(), 50u);
 }
 
 }  // namespace

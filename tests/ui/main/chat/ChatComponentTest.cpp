@@ -55,6 +55,16 @@ std::string Message(int32_t channel, const std::string& sender, const std::strin
   return j.dump();
 }
 
+// A message row that counts the rows shown.
+class CountedRow : public EndlessScrollBar {
+ public:
+  static inline int creates = 0;
+  void Create(const Payload& data) override {
+    EndlessScrollBar::Create(data);
+    ++creates;
+  }
+};
+
 class ChatComponentTest : public ScreenTest {
  protected:
   void SetUp() override {
@@ -74,13 +84,14 @@ class ChatComponentTest : public ScreenTest {
     tables->pbzList = {"b"};
     StaticDataPool::instance = tables.get();
     ChatComponent::lastReadPrivateMsg = 0;
+    CountedRow::creates = 0;
     FakeLayout();
     AddPublicPanels();
     for (int i = 0; i < 4; ++i) {
       using namespace Prefab;
       AddPrefab(ChatComponent::kRowPaths[i], Node("ChatBar" + std::to_string(i))
                                                  .Add(Widget().Size(680, ChatComponent::kRowHeights[i]))
-                                                 .Add(Script<EndlessScrollBar>()));
+                                                 .Add(Script<CountedRow>()));
     }
     {
       using namespace Prefab;
@@ -246,6 +257,47 @@ TEST_F(ChatComponentTest, SendChecksRunInOrderWithTheirTips) {
     EXPECT_EQ(chat().chatMsg, "");
     EXPECT_EQ(Tips().size(), tipsBefore);
   }
+}
+
+// With the real layout (no font record: every character 24 wide in lines 360 wide, so a piece of
+// 14 characters and one more character make a line): the input sends 85 characters (6 lines,
+// 144 high) and refuses 86 (a seventh line: 168 > 160). A received line is shown cut where a
+// sendable one ends, before the piece that would make the seventh line, logged once.
+TEST_F(ChatComponentTest, AReceivedLineHigherThanASendableOneIsShownCutWhereTheInputStops) {
+  HotFix::Registry::Instance().ClearAll();
+  Connect();
+  ChatComponent* view = OpenWindow();
+  ASSERT_NE(view, nullptr);
+  for (size_t length : {85, 86}) {
+    SCOPED_TRACE(length);
+    const size_t tipsBefore = Tips().size();
+    const size_t sentBefore = Sent().size();
+    ASSERT_TRUE(window.Find("ChatComponent/chatInputGroup/txtMsg").Type(std::string(length, 'a')));
+    ASSERT_TRUE(window.Find("ChatComponent/chatInputGroup/btnSend").Click());
+    if (length == 86) {
+      ASSERT_TRUE(RunUntil([&] { return Tips().size() > tipsBefore; }));
+      EXPECT_EQ(Tips().back(), "内容过长。");
+    } else {
+      EXPECT_TRUE(EntryTest::RunUntil([&] { return Sent().size() > sentBefore; }));
+    }
+  }
+  const std::string cut = "lays out higher than a player may send";
+  struct Case {
+    size_t length;
+    int64_t shown;
+  };
+  for (const Case& c : {Case{85, -1}, Case{86, 84}, Case{1 << 20, 84}}) {
+    SCOPED_TRACE(c.length);
+    Respond(Message(1, "p", std::string(c.length, 'a')));
+    ASSERT_TRUE(RunUntil([&] { return view->items && view->items->back()->msg.size() == c.length && Settled(*view); }));
+    EXPECT_EQ(view->items->back()->shownBytes, c.shown);
+    EXPECT_EQ(view->items->back()->barType, 4) << "144 high";
+  }
+  EXPECT_EQ(log->Count(cut), 2u);
+  // Later rebuilds show the cut lines again without measuring or logging them again.
+  for (int i = 0; i < 3; ++i) Respond(Message(1, "q", "x"));
+  RunFrames(3);
+  EXPECT_EQ(log->Count(cut), 2u);
 }
 
 TEST_F(ChatComponentTest, ThePrivatePartnerIsTheNewestSenderNotThePlayer) {
@@ -437,6 +489,73 @@ TEST_F(ChatComponentTest, ScrolledBackTheOffsetStaysBelowFiftyAndRowZeroStaysAtT
     EXPECT_FLOAT_EQ(ClipOffset(*view).y, c.after);
     EXPECT_EQ(view->unreadNum, 1);
     ASSERT_TRUE(CloseWindow());
+  }
+}
+
+// Messages that arrive in one frame cost one rebuild at its end, yet each moves the list and the
+// badge as its own rebuild would: a burst ends where the same messages one a frame end.
+TEST_F(ChatComponentTest, ABurstBuildsItsRowsOnceAndEndsWhereOneMessageAFrameEnds) {
+  struct Case {
+    const char* name;
+    float rest;  // where the reader rests in the full list; 1 for its end
+    std::vector<std::string> senders;
+  };
+  const Case cases[] = {
+      {"scrolled back, others talk", -2000, {"q", "r", "s"}},
+      {"scrolled back, the player's own line among them", -2000, {"q", kOwnName, "r"}},
+      {"at the end", 1, {"q", "r"}},
+      {"scrolled back, the list not full", -100, {"q", "r"}},
+  };
+  struct Seen {
+    float offset;
+    int32_t unread;
+    bool badge;
+    int32_t topHeight;
+    bool operator==(const Seen&) const = default;
+  };
+  // Rows of 145, 120 and 182 first: each message drops the oldest.
+  heights["m0"] = 40, heights["m1"] = 20, heights["m2"] = 80;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<Seen> seen;
+    for (bool burst : {false, true}) {
+      chat().GetChannel(1)->list.clear();
+      const int messages = c.rest == -100 ? 10 : 50;
+      for (int i = 0; i < messages; ++i) chat().Update(Json::parse(Message(1, "p", "m" + std::to_string(i))));
+      ChatComponent* view = OpenWindow();
+      ASSERT_NE(view, nullptr);
+      EndlessScrollView* list = view->myScroller.Get();
+      if (c.rest != 1) list->MoveToOffsetSync({0, c.rest});
+      view->OnScrollerMoveToEnd();
+      CountedRow::creates = 0;
+      for (size_t i = 0; i < c.senders.size(); ++i) {
+        const std::string message = Message(1, c.senders[i], "new" + std::to_string(i));
+        if (burst)
+          main->dataPool->AddServerData(message);
+        else
+          Respond(message);  // a frame each
+      }
+      if (burst) {
+        RunFrames(1);
+        EXPECT_EQ(static_cast<size_t>(CountedRow::creates), list->bars.size()) << "each row shown once";
+      } else {
+        EXPECT_GT(static_cast<size_t>(CountedRow::creates), list->bars.size());
+      }
+      RunFrames(2);
+      seen.push_back({ClipOffset(*view).y, view->unreadNum, window.Find("ChatComponent/groupTip").get()->activeSelf(),
+                      view->topHeight});
+      ASSERT_TRUE(CloseWindow());
+    }
+    EXPECT_EQ(seen[0], seen[1]);
+    if (c.senders.size() == 3 && c.senders[1] != kOwnName) {
+      EXPECT_FLOAT_EQ(seen[1].offset, -2000.0f + 145 + 120 + 182) << "each dropped row's height";
+      EXPECT_EQ(seen[1].unread, 3);
+      EXPECT_TRUE(seen[1].badge);
+    }
+    if (c.senders.size() == 3 && c.senders[1] == kOwnName) {
+      EXPECT_EQ(seen[1].unread, 0) << "the player's line went to the end, and the end stays";
+      EXPECT_FALSE(seen[1].badge);
+    }
   }
 }
 

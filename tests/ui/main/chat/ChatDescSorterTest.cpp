@@ -359,5 +359,48 @@ TEST_F(ChatDescSorterTest, PlayerTextKeepsOnlyTheTableEmojiCodes) {
   EXPECT_EQ(escaped.find("[zz]"), std::string::npos);  // no row: escaped
 }
 
+// A line higher than the limit is cut before the first item that takes it above, so what is
+// left lays out at most that high. Worked by hand: a 14-character piece is 14 F = 336 wide, so a
+// line of 360 holds one and one character more; six lines of F are 144 high, seven 168.
+TEST_F(ChatDescSorterTest, ALineIsCutBeforeTheItemThatTakesItAboveTheLimit) {
+  ChatDescSorter* s = Make();
+  ASSERT_NE(s, nullptr);
+  struct Case {
+    std::string text;
+    float limit;
+    bool cut;
+    size_t kept;  // bytes of the display text left
+    float height;
+  };
+  const std::string a84(84, 'a');
+  const std::string cjk14 = "一二三四五六七八九十一二三四";
+  const Case cases[] = {
+      {a84, 160, false, 84, 144},
+      {a84 + "a", 160, false, 85, 144},  // its last piece of one character ends the sixth line
+      {a84 + "aa", 160, true, 84, 144},  // a piece of two does not: cut before it
+      {std::string(1 << 20, 'a'), 160, true, 84, 144},
+      // The emoji [x] is 40 high: after 84 characters it would make a seventh line of 40.
+      {a84 + "[x]" + "bb", 160, true, 84, 144},
+      {"ab[x]" + a84, 160, true, 5 + 14 * 5, 40 + 5 * F},  // "ab" and [x] share the first line
+      {cjk14 + cjk14 + "五", 24, true, 14 * 3, 24},
+      {cjk14 + "五", 24, false, 15 * 3, 24},  // the fifteenth character ends the first line
+      {"", 160, false, 0, 24},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text.substr(0, 20) + "… of " + std::to_string(c.text.size()));
+    s->AddLabels(Message(c.text));
+    EXPECT_EQ(s->CutToHeight(c.limit), c.cut);
+    EXPECT_EQ(s->displayText.size(), c.kept);
+    EXPECT_FLOAT_EQ(s->GetSize().y, c.height);
+  }
+  // A record carrying its cut shows only that much, whatever its text.
+  ChatVo record = Message(std::string(1 << 20, 'a'));
+  record.shownBytes = 84;
+  s->AddLabels(record);
+  EXPECT_EQ(s->displayText, a84);
+  s->Initialize();
+  EXPECT_EQ(s->created.size(), 6u) << "one label per piece of 14";
+}
+
 }  // namespace
 }  // namespace Veyrun::Testing

@@ -319,6 +319,20 @@ TEST_F(FriendPanelTest, OnlineFriendsComeFirstThenByName) {
   EXPECT_EQ(rows[4]->btnChat->color, (Engine::Color{0, 0, 0, 1}));
 }
 
+// Names alike in their first letters, and alike but for case, still sort by every letter, then
+// by code point; the same name keeps the order it had.
+TEST_F(FriendPanelTest, NamesAlikeSortByEveryLetterAndTheSameNameKeepsItsOrder) {
+  FriendPanel* panel = OpenWindow();
+  ASSERT_NE(panel, nullptr);
+  std::vector<FriendListCell*> rows = ShowFriends(panel, {{"r1", "alexandra", 5, true},
+                                                          {"r2", "Alexander", 5, true},
+                                                          {"r3", "alexander", 5, true},
+                                                          {"r4", "Alexander", 5, true},
+                                                          {"r5", "ALEXANDER1", 5, true}});
+  ASSERT_EQ(rows.size(), 5u);
+  EXPECT_EQ(model().friends, (std::vector<std::string>{"r2", "r4", "r3", "r5", "r1"}));
+}
+
 TEST_F(FriendPanelTest, ApplicationAgesReadInMinutesHoursOrDays) {
   struct Case {
     int64_t ageMs;
