@@ -41,7 +41,7 @@ TEST_F(MapChangeHeapTest, ThreeHundredMapChangesLeaveTheHeapFlat) {
   ASSERT_TRUE(Loaded());
   std::map<int32_t, int> heldAfterFirstLoad = {{kMap, assets->resourcePackage->HeldHandleCount()}};
 
-  int64_t warm = 0;
+  HeapRounds heap(kChanges, kWarmUp);
   for (int change = 1; change <= kChanges; ++change) {
     const int32_t to = change % 2 == 1 ? kOtherMap : kMap;
     EventCenter::instance().CallEvent(GameEventTypeDefine::StartChangeMap, Payload(to));
@@ -54,10 +54,9 @@ TEST_F(MapChangeHeapTest, ThreeHundredMapChangesLeaveTheHeapFlat) {
     const int held = assets->resourcePackage->HeldHandleCount();
     ASSERT_EQ(held, heldAfterFirstLoad.emplace(to, held).first->second) << "change " << change;
     log->Clear();
-    if (change == kWarmUp) warm = static_cast<int64_t>(HeapBytesInUse());
+    heap.AfterRound(change);
   }
-  const int64_t grown = static_cast<int64_t>(HeapBytesInUse()) - warm;
-  EXPECT_LT(grown, 96 * 1024) << "bytes grown over " << kChanges - kWarmUp << " map changes";
+  EXPECT_LT(heap.Growth(), 96 * 1024) << "bytes grown over " << kChanges - kWarmUp << " map changes";
 }
 
 }  // namespace

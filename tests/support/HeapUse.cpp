@@ -2,6 +2,8 @@
 
 #include <malloc.h>
 
+#include <algorithm>
+
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 #define VEYRUN_SANITIZER_HEAP 1
 #elif defined(__has_feature)
@@ -23,6 +25,15 @@ size_t HeapBytesInUse() {
   const struct mallinfo2 info = mallinfo2();
   return info.uordblks + info.hblkhd;
 #endif
+}
+
+void HeapRounds::AfterRound(int round) {
+  const bool warm = round > warmUp_ && round <= warmUp_ + kWindow;
+  const bool last = round > rounds_ - kWindow;
+  if (!warm && !last) return;
+  const auto now = static_cast<int64_t>(HeapBytesInUse());
+  if (warm) warm_ = std::min(warm_, now);
+  if (last) last_ = std::min(last_, now);
 }
 
 }  // namespace Veyrun::Testing

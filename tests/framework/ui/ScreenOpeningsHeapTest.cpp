@@ -46,7 +46,7 @@ TEST_F(ScreenOpeningsHeapTest, AThousandOpeningsLeaveTheHeapFlat) {
   Engine::GameObject::Create("AudioManager")->AddComponent<AudioManager>();
   const std::string path = ui->GetPanelString(kScreen);
 
-  int64_t warm = 0;
+  HeapRounds heap(kOpenings, kWarmUp);
   for (int opening = 1; opening <= kOpenings; ++opening) {
     Engine::GameObject* shown = nullptr;
     if (opening % 2 == 1) {
@@ -61,10 +61,9 @@ TEST_F(ScreenOpeningsHeapTest, AThousandOpeningsLeaveTheHeapFlat) {
     ASSERT_EQ(ui->GetPanelByIntId(kScreen), nullptr) << "opening " << opening;
     ASSERT_EQ(assets->resourcePackage->HeldHandleCount(), 0) << "opening " << opening;
     log->Clear();
-    if (opening == kWarmUp) warm = static_cast<int64_t>(HeapBytesInUse());
+    heap.AfterRound(opening);
   }
-  const int64_t grown = static_cast<int64_t>(HeapBytesInUse()) - warm;
-  EXPECT_LT(grown, 64 * 1024) << "bytes grown over " << kOpenings - kWarmUp << " openings";
+  EXPECT_LT(heap.Growth(), 64 * 1024) << "bytes grown over " << kOpenings - kWarmUp << " openings";
 }
 
 }  // namespace

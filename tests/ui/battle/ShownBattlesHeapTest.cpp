@@ -42,7 +42,7 @@ TEST_F(ShownBattlesHeapTest, FortyShownBattlesLeaveTheHeapFlat) {
   constexpr int kWarmUp = 5;
   Engine::Journal::SetEnabled(false);
   UseFormation(7);
-  int64_t warm = 0;
+  HeapRounds heap(kBattles, kWarmUp);
   int heldAfterFirst = -1;
   for (int battle = 1; battle <= kBattles; ++battle) {
     SeedBattles(11 + battle);
@@ -61,10 +61,9 @@ TEST_F(ShownBattlesHeapTest, FortyShownBattlesLeaveTheHeapFlat) {
     ASSERT_EQ(assets->resourcePackage->HeldHandleCount(), heldAfterFirst) << "battle " << battle;
     screenReports.clear();
     log->Clear();
-    if (battle == kWarmUp) warm = static_cast<int64_t>(HeapBytesInUse());
+    heap.AfterRound(battle);
   }
-  const int64_t grown = static_cast<int64_t>(HeapBytesInUse()) - warm;
-  EXPECT_LT(grown, 64 * 1024) << "bytes grown over " << kBattles - kWarmUp << " battles";
+  EXPECT_LT(heap.Growth(), 64 * 1024) << "bytes grown over " << kBattles - kWarmUp << " battles";
 }
 
 }  // namespace
