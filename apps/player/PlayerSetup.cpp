@@ -17,6 +17,7 @@
 #include "models/ModelFactory.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/Journal.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/engine/objects/Scene.h"
 #include "platform/store/PrefsStore.h"
@@ -63,6 +64,8 @@ InstallScope InstallLayers() {
   for (auto* install : kLayers) layers.Adopt(install());
   return layers;
 }
+
+void ConfigureEngine() { Engine::Journal::SetEnabled(false); }
 
 bool LoadSettings(const Options& options, Settings& settings) {
   std::error_code ec;

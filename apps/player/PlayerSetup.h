@@ -21,6 +21,10 @@ namespace Veyrun::PlayerHost {
 // them: the packages (their folder and the public key they are signed with) and the stand-in
 // server programs.
 void UseShippedPackages(Settings& settings);
+// The engine as the player runs it, before the first scene: its journal off. Nothing in a run
+// reads the journal, which would otherwise keep a record of every copy, animator and timeline
+// call for the whole run (a shown battle alone adds over a hundred kilobytes).
+void ConfigureEngine();
 // The file of --config, else ./veyrun.conf when it exists. False, logged, when that file is
 // not a readable text file.
 bool LoadSettings(const Options& options, Settings& settings);

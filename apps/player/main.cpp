@@ -151,6 +151,7 @@ int main(int argc, char** argv) {
   int saveHook = Engine::Player::AddEndOfFrameHook(
       [] { Store::PlayerPrefs::Current().SaveIfDue(Engine::Time::realtimeSinceStartupAsDouble()); });
 
+  ConfigureEngine();
   InstallScope layers = InstallLayers();
   if (options.logicIp.empty())
     RegisterLoginScenes();

@@ -24,6 +24,7 @@
 #include "exploration/world/TanSuo3DScene.h"
 #include "exploration/world/TrackingStepCell.h"
 #include "exploration/world/fog/TanSuoFogGroupData.h"
+#include "framework/assets/YooAssetManager.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/pathfinding/AStarPath.h"
 #include "framework/pathfinding/Map.h"
@@ -133,10 +134,11 @@ class TanSuoWorldTest : public ScreenTest {
     return row;
   }
 
-  // Frames of the engine's clock, as ScreenTest runs them; before each, every walk grid the model
-  // is still parsing on its worker and every route search still running on the scene's path
-  // workers is given the wall-clock time it needs (10 s at most), so a load or a route takes the
-  // same frames on a loaded machine as on an idle one.
+  // Frames of the engine's clock, as ScreenTest runs them; before each, every map text the asset
+  // manager is still parsing, every walk grid the model is still filling on its worker and every
+  // route search still running on the scene's path workers is given the wall-clock time it needs
+  // (10 s at most), so a load or a route takes the same frames on a loaded machine as on an idle
+  // one.
   void RunFrames(int frames = 1) {
     for (int i = 0; i < frames; ++i) {
       AwaitWorkers();
@@ -157,6 +159,8 @@ class TanSuoWorldTest : public ScreenTest {
       while (busy() && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     };
+    if (const YooAssetManager* loader = YooAssetManager::Instance.Get())
+      waitFor([&] { return loader->ParsesInFlight() > 0; });
     if (model)
       for (const auto& entry : model->loadedMapData)
         if (const auto& grid = entry.second) waitFor([&] { return !grid->IsLoadFinish() && !grid->IsLoadFailed(); });

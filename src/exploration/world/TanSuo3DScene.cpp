@@ -469,6 +469,8 @@ Engine::Routine TanSuo3DScene::RunLoadMap() {
 
   mapData = std::move(text);
   map = std::move(newGrid);
+  // The fog's groups are many on a large map: they are made over the frames until step 17.
+  if (TanSuo3DFogController* fogController = fog.Get()) fogController->PrepareGroups(*map);
 
   // 3. The path finders.
   NoteStep("PathFinders");
@@ -479,7 +481,7 @@ Engine::Routine TanSuo3DScene::RunLoadMap() {
   // 4. The fog regions already opened.
   updatedFog.clear();
   for (int32_t id : nowMapVo->openFogIds) {
-    if (!FogRegionOnMap(*map, id))
+    if (!map->HasFogRegion(id))
       Engine::Debug::LogWarning("TanSuo3DScene: opened fog region " + std::to_string(id) +
                                 " is not on this map; nothing opens");
     map->UpdateFog(id);

@@ -90,7 +90,7 @@ void TanSuo3DScene::UnLockFog(const Payload& obj) {
   for (size_t i = updatedFog.size(); i < opened.size(); ++i) {
     const int32_t id = opened[i];
     if (map) {
-      if (!FogRegionOnMap(*map, id))
+      if (!map->HasFogRegion(id))
         Engine::Debug::LogWarning("TanSuo3DScene: opened fog region " + std::to_string(id) +
                                   " is not on this map; nothing opens");
       else

@@ -13,6 +13,7 @@
 #include "core/UrlTool.h"
 #include "core/defines/PlatDefine.h"
 #include "core/services/IUIManager.h"
+#include "framework/assets/AssetParseWorker.h"
 #include "framework/assets/MissingAssets.h"
 #include "platform/engine/Debug.h"
 #include "platform/net/HttpClient.h"
@@ -192,6 +193,8 @@ YooAssetManager::YooAssetManager(const SceneSettings& settings)
 
 YooAssetManager::~YooAssetManager() {
   if (Instance.Get() == this) Instance.Reset();
+  // The parses stop before the packages that hold their assets go.
+  parser_.reset();
 }
 
 void YooAssetManager::Awake() {
@@ -211,6 +214,8 @@ void YooAssetManager::Awake() {
 
 void YooAssetManager::Update() {
   VEYRUN_HOTFIX(&YooAssetManager::Update, this);
+  // Parses posted by this frame's completions are taken up on a later frame.
+  if (parser_) parser_->Update();
   packages_.Update();
 }
 
@@ -269,9 +274,8 @@ const YooAssetManager::Asset* YooAssetManager::Load(const std::string& path, Ass
   VEYRUN_HOTFIX(&YooAssetManager::Load, this, path, kind);
   if (!resourcePackage) return nullptr;
   HandlePtr handle = resourcePackage->LoadAssetSync(pathStartString + path);
-  const Asset* asset = OfKind(*handle, kind);
-  KeepHandle(std::move(handle));
-  return asset;
+  // Released at once: the package keeps the asset until UnloadUnusedAssets finds it unheld.
+  return OfKind(*handle, kind);
 }
 
 std::optional<std::string> YooAssetManager::LoadText(const std::string& path) {
@@ -291,11 +295,6 @@ void YooAssetManager::LoadTextAsync(const std::string& path,
               else
                 onComplate(std::nullopt);
             }));
-}
-
-void YooAssetManager::KeepHandle(HandlePtr handle) {
-  VEYRUN_HOTFIX(&YooAssetManager::KeepHandle, this, handle);
-  keptHandles_.push_back(std::move(handle));
 }
 
 YooAssetManager::HandlePtr YooAssetManager::StartHandle(const std::string& path, bool async) {
@@ -337,11 +336,10 @@ void YooAssetManager::LoadAsync(const std::string& path, AssetKind kind, OnAsset
   VEYRUN_HOTFIX_AS(
       static_cast<void (YooAssetManager::*)(const std::string&, AssetKind, OnAsset, bool)>(&YooAssetManager::LoadAsync),
       "YooAssetManager.LoadAsync", this, path, kind, onComplate, blockclick);
-  BeginLoad(path, kind, blockclick, asyncOn,
-            [this, onComplate = std::move(onComplate)](const Asset* asset, HandlePtr h) {
-              KeepHandle(std::move(h));
-              if (onComplate) onComplate(asset);
-            });
+  // The handle goes when the completion returns.
+  BeginLoad(path, kind, blockclick, asyncOn, [onComplate = std::move(onComplate)](const Asset* asset, HandlePtr) {
+    if (onComplate) onComplate(asset);
+  });
 }
 
 void YooAssetManager::LoadAsync(const std::string& path, AssetKind kind, OnAssetParam onComplate, Payload param,
@@ -350,8 +348,7 @@ void YooAssetManager::LoadAsync(const std::string& path, AssetKind kind, OnAsset
                        &YooAssetManager::LoadAsync),
                    "YooAssetManager.LoadAsyncParam", this, path, kind, onComplate, param, blockclick);
   BeginLoad(path, kind, blockclick, asyncOn,
-            [this, onComplate = std::move(onComplate), param = std::move(param)](const Asset* asset, HandlePtr h) {
-              KeepHandle(std::move(h));
+            [onComplate = std::move(onComplate), param = std::move(param)](const Asset* asset, HandlePtr) {
               if (onComplate) onComplate(asset, param);
             });
 }
@@ -434,6 +431,18 @@ bool YooAssetManager::Lists(const std::string& path) const {
   return (hotfixPackage && hotfixPackage->CheckLocationValid(pathStartHotfixString + path)) ||
          (resourcePackage && resourcePackage->CheckLocationValid(pathStartString + path));
 }
+
+void YooAssetManager::LoadParsedAny(const std::string& path, AssetKind kind,
+                                    std::function<std::any(const Asset*)> parse, std::function<void(std::any&)> done) {
+  VEYRUN_HOTFIX(&YooAssetManager::LoadParsedAny, this, path, kind, parse, done);
+  BeginLoad(path, kind, false, asyncOn,
+            [this, parse = std::move(parse), done = std::move(done)](const Asset* asset, HandlePtr h) mutable {
+              if (!parser_) parser_ = std::make_unique<AssetParseWorker>();
+              parser_->Post(std::move(h), asset, std::move(parse), std::move(done));
+            });
+}
+
+size_t YooAssetManager::ParsesInFlight() const { return parser_ ? parser_->Unparsed() : 0; }
 
 void YooAssetManager::UnloadUnusedAssets() {
   VEYRUN_HOTFIX(&YooAssetManager::UnloadUnusedAssets, this);

@@ -11,9 +11,13 @@
 // error line and a failed Init.
 //
 // An asset handed to a completion is null when missing or not of the kind asked for. It stays
-// valid while its handle is held: by the manager in the forms without a handle, by the caller
-// in the forms that hand the handle over. Main thread only.
+// valid while its handle is held: by the caller in the forms that hand the handle over, by the
+// manager in the forms without one, where the asset is lent for the completion (for Load, for
+// the caller's own call): the manager releases that handle when the completion returns (when
+// Load returns), and the asset stays loaded until the next UnloadUnusedAssets finds no handle
+// holding it. A caller that keeps an asset longer takes a form with a handle. Main thread only.
 
+#include <any>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -31,6 +35,8 @@
 #include "platform/engine/time/Routine.h"
 
 namespace Veyrun {
+
+class AssetParseWorker;
 
 enum class EPlayMode : int32_t { EditorSimulateMode = 0, OfflinePlayMode = 1, HostPlayMode = 2, WebPlayMode = 3 };
 
@@ -112,6 +118,23 @@ class YooAssetManager : public Engine::Behaviour {
   // Whether a package lists `path`: the hot-fix package at its location, else the default one.
   bool Lists(const std::string& path) const;
 
+  // Loads an asset by `asyncOn`, hands it (null when missing or not of the kind) to `parse` on
+  // the manager's parsing worker and what that returns to `done` on the main thread, at an Update
+  // after the parse has finished; the completions come in the order of the loads. The handle is
+  // held until `done` returns. Neither runs once the manager is gone. `parse` may touch the asset
+  // and its own captures only.
+  template <class Result>
+  void LoadParsedAsync(const std::string& path, AssetKind kind, std::function<Result(const Asset*)> parse,
+                       std::function<void(Result)> done) {
+    LoadParsedAny(
+        path, kind, [parse = std::move(parse)](const Asset* asset) { return std::any(parse(asset)); },
+        [done = std::move(done)](std::any& result) {
+          if (done) done(std::move(*std::any_cast<Result>(&result)));
+        });
+  }
+  // Parsed loads whose parse is still running or waiting on the worker.
+  size_t ParsesInFlight() const;
+
   void UnloadUnusedAssets();
 
   void CheckHotfixUpdateDate(DownloadProgress onDownloadProgress, DownloadFinish onDownloadFinish);
@@ -126,11 +149,13 @@ class YooAssetManager : public Engine::Behaviour {
   // One path: counting, the package to use, sync or async, the completion.
   void BeginLoad(const std::string& path, AssetKind kind, bool blockclick, bool async, Done done);
   HandlePtr StartHandle(const std::string& path, bool async);
-  void KeepHandle(HandlePtr handle);
+  void LoadParsedAny(const std::string& path, AssetKind kind, std::function<std::any(const Asset*)> parse,
+                     std::function<void(std::any&)> done);
   Assets::InitializeParameters MakeParameters(const std::string& name, uint32_t offset, bool remote);
 
   Assets::PackageSet packages_;
-  std::vector<HandlePtr> keptHandles_;
+  // Made with the first parsed load; joined when the manager goes.
+  std::unique_ptr<AssetParseWorker> parser_;
 };
 
 }  // namespace Veyrun

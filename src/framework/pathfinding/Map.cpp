@@ -192,7 +192,17 @@ void Map::Fill(std::stop_token stop, const std::string& mapData, const std::stri
     auto& region = regions_.emplace_back(byId[i].first, std::vector<uint32_t>{});
     for (; i < byId.size() && byId[i].first == region.first; ++i) region.second.push_back(byId[i].second);
   }
+  unnamedFogCells_ = listed.size() < fogCells;
   loadFinish.store(true, std::memory_order_release);
+}
+
+bool Map::HasFogRegion(int32_t id) const {
+  VEYRUN_HOTFIX(&Map::HasFogRegion, this, id);
+  if (!IsLoadFinish()) return false;
+  if (id == 0 && unnamedFogCells_) return true;
+  auto it = std::lower_bound(regions_.begin(), regions_.end(), id,
+                             [](const auto& region, int32_t key) { return region.first < key; });
+  return it != regions_.end() && it->first == id;
 }
 
 void Map::UpdateFog(int32_t id) {

@@ -46,6 +46,9 @@ class Map {
 
   // Opens fog region `id`: every fog cell carrying it gets fog state 0.
   void UpdateFog(int32_t id);
+  // Whether some entry of the fog layer carries region `id` (0 is also every entry no piece
+  // names); false before the load has finished. One look-up in the region index.
+  bool HasFogRegion(int32_t id) const;
 
   bool Inside(int32_t x, int32_t y) const {
     return static_cast<uint32_t>(x) < static_cast<uint32_t>(Width) &&
@@ -137,6 +140,7 @@ class Map {
   std::unique_ptr<std::atomic<uint64_t>[]> fogBits_;
   // Fog region id → its fog cells (fog-layer indices), so opening one touches only its cells.
   std::vector<std::pair<int32_t, std::vector<uint32_t>>> regions_;
+  bool unnamedFogCells_ = false;  // some fog-layer entry no piece names (its id is 0)
   std::jthread filler_;
 };
 

@@ -72,6 +72,85 @@ std::shared_ptr<const Manifest> LocalManifest(const Config& c, const fs::path& d
   return VerifyManifest(c, *text, *sig, version, error);
 }
 
+// A bundle as the device holds it: read from the cache, else from the shipped files, checked
+// against the manifest's size and SHA-256, then parsed; null with the reason otherwise. Touches
+// only files and `c`, so it may run on the check worker.
+std::shared_ptr<const ParsedBundle> OpenCheckedBundle(const Config& c, const BundleInfo& info, std::string* error) {
+  std::vector<fs::path> candidates;
+  if (auto p = ResolveUnder(c.bundlesDir, info.sha256)) candidates.push_back(*p);
+  if (auto p = ResolveUnder(c.shippedDir, info.name)) candidates.push_back(*p);
+  *error = "bundle " + info.name + " is not on the device";
+  for (const auto& path : candidates) {
+    std::error_code ec;
+    if (!fs::exists(path, ec)) continue;
+    auto data = detail::ReadFile(path, info.size);
+    if (!data || data->size() != info.size || Sha256Hex(*data) != info.sha256) {
+      *error = "bundle " + info.name + " does not match its manifest size and SHA-256";
+      continue;
+    }
+    auto parsed = ParseBundle(std::move(*data), c.offset, error);
+    if (!parsed) {
+      *error = "bundle " + info.name + ": " + *error;
+      return nullptr;
+    }
+    return std::make_shared<const ParsedBundle>(std::move(*parsed));
+  }
+  return nullptr;
+}
+
+// One thread running posted tasks in order, started with the first; Stop joins it after the task
+// it is running, dropping the rest.
+class TaskThread {
+ public:
+  ~TaskThread() { Stop(); }
+  void Post(std::function<void()> task) {
+    {
+      std::lock_guard lock(mutex_);
+      if (stopping_) return;
+      tasks_.push_back(std::move(task));
+    }
+    if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
+    wake_.notify_one();
+  }
+  void Stop() {
+    {
+      std::lock_guard lock(mutex_);
+      stopping_ = true;
+    }
+    wake_.notify_all();
+    if (thread_.joinable()) thread_.join();
+  }
+
+ private:
+  void Run() {
+    while (true) {
+      std::function<void()> task;
+      {
+        std::unique_lock lock(mutex_);
+        wake_.wait(lock, [&] { return stopping_ || !tasks_.empty(); });
+        if (stopping_) return;
+        task = std::move(tasks_.front());
+        tasks_.pop_front();
+      }
+      task();
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::deque<std::function<void()>> tasks_;
+  bool stopping_ = false;
+  std::thread thread_;
+};
+
+// A bundle check running on the check worker; its outcome is read on the main thread.
+struct BundleCheck {
+  std::mutex mutex;
+  bool done = false;
+  std::shared_ptr<const ParsedBundle> bundle;
+  std::string error;
+};
+
 }  // namespace
 
 struct Package::Impl : std::enable_shared_from_this<Package::Impl> {
@@ -97,47 +176,24 @@ struct Package::Impl : std::enable_shared_from_this<Package::Impl> {
   std::unordered_map<std::string, std::shared_ptr<const ParsedBundle>> bundles;  // key: sha
   std::deque<AssetHandlePtr> pendingLoads;
   std::vector<std::weak_ptr<ResourceDownloader>> downloaders;
+  // Checks of bundles too large to check inside a frame, by sha, until a load takes the outcome.
+  std::unordered_map<std::string, std::shared_ptr<BundleCheck>> checks;
 
-  // The operation worker.
-  std::mutex mutex;
-  std::condition_variable wake;
-  std::deque<std::function<void()>> tasks;
+  // The network operations run on one worker, the bundle checks on another, so that a check
+  // never waits behind a slow server.
+  TaskThread operations;
+  TaskThread checker;
+  std::mutex resultsMutex;
   std::vector<std::function<void()>> results;  // applied on the main thread
-  bool stopping = false;
-  std::thread worker;
 
-  void Post(std::function<void()> task) {
-    {
-      std::lock_guard lock(mutex);
-      tasks.push_back(std::move(task));
-    }
-    if (!worker.joinable()) worker = std::thread([this] { Run(); });
-    wake.notify_one();
-  }
-  void Run() {
-    while (true) {
-      std::function<void()> task;
-      {
-        std::unique_lock lock(mutex);
-        wake.wait(lock, [&] { return stopping || !tasks.empty(); });
-        if (stopping) return;
-        task = std::move(tasks.front());
-        tasks.pop_front();
-      }
-      task();
-    }
-  }
+  void Post(std::function<void()> task) { operations.Post(std::move(task)); }
   void PostResult(std::function<void()> apply) {
-    std::lock_guard lock(mutex);
+    std::lock_guard lock(resultsMutex);
     results.push_back(std::move(apply));
   }
   void StopWorker() {
-    {
-      std::lock_guard lock(mutex);
-      stopping = true;
-    }
-    wake.notify_all();
-    if (worker.joinable()) worker.join();
+    operations.Stop();
+    checker.Stop();
   }
 
   // Main then fallback address; the fetch result of the first that answers 200.
@@ -155,30 +211,51 @@ struct Package::Impl : std::enable_shared_from_this<Package::Impl> {
     return r;
   }
 
+  // The checked bundle: the one open, the outcome of a finished check, else checked here.
   std::shared_ptr<const ParsedBundle> GetBundle(const BundleInfo& info, std::string* error) {
     if (auto it = bundles.find(info.sha256); it != bundles.end()) return it->second;
-    std::vector<fs::path> candidates;
-    if (auto p = ResolveUnder(config.bundlesDir, info.sha256)) candidates.push_back(*p);
-    if (auto p = ResolveUnder(config.shippedDir, info.name)) candidates.push_back(*p);
-    *error = "bundle " + info.name + " is not on the device";
-    for (const auto& path : candidates) {
-      std::error_code ec;
-      if (!fs::exists(path, ec)) continue;
-      auto data = detail::ReadFile(path, info.size);
-      if (!data || data->size() != info.size || Sha256Hex(*data) != info.sha256) {
-        *error = "bundle " + info.name + " does not match its manifest size and SHA-256";
-        continue;
-      }
-      auto parsed = ParseBundle(std::move(*data), config.offset, error);
-      if (!parsed) {
-        *error = "bundle " + info.name + ": " + *error;
-        return nullptr;
-      }
-      auto bundle = std::make_shared<const ParsedBundle>(std::move(*parsed));
-      bundles[info.sha256] = bundle;
-      return bundle;
+    std::shared_ptr<const ParsedBundle> bundle;
+    auto it = checks.find(info.sha256);
+    if (it == checks.end() || !TakeCheck(*it->second, bundle, error)) bundle = OpenCheckedBundle(config, info, error);
+    // A check still running lands nowhere; a failed one is not kept, so a later load tries again.
+    checks.erase(info.sha256);
+    if (bundle) bundles[info.sha256] = bundle;
+    return bundle;
+  }
+
+  static bool TakeCheck(BundleCheck& check, std::shared_ptr<const ParsedBundle>& bundle, std::string* error) {
+    std::lock_guard lock(check.mutex);
+    if (!check.done) return false;
+    bundle = std::move(check.bundle);
+    *error = std::move(check.error);
+    return true;
+  }
+
+  // Whether an asynchronous load must wait for its bundle's check on the worker, which this
+  // starts when needed. A load that will fail for another reason, or whose asset or bundle is
+  // open, or whose bundle is small, does not wait.
+  bool AwaitsCheck(const AssetHandle& handle) {
+    if (!initialized || !active || !IsSafeLocation(handle.Location())) return false;
+    const AssetInfo* info = active->FindLocation(handle.Location());
+    const BundleInfo* bundleInfo = info ? active->FindBundle(info->bundle) : nullptr;
+    if (!bundleInfo || bundles.count(bundleInfo->sha256) || assets.count(bundleInfo->sha256 + "|" + info->assetPath))
+      return false;
+    if (auto it = checks.find(bundleInfo->sha256); it != checks.end()) {
+      std::lock_guard lock(it->second->mutex);
+      return !it->second->done;
     }
-    return nullptr;
+    if (bundleInfo->size <= Package::kInlineCheckBytes) return false;
+    auto check = std::make_shared<BundleCheck>();
+    checks.emplace(bundleInfo->sha256, check);
+    checker.Post([check, config = shared, info = *bundleInfo] {
+      std::string error;
+      auto bundle = OpenCheckedBundle(*config, info, &error);
+      std::lock_guard lock(check->mutex);
+      check->bundle = std::move(bundle);
+      check->error = std::move(error);
+      check->done = true;
+    });
+    return true;
   }
 
   fs::path ActiveFile() const { return config.cacheDir / (config.name + "_active.txt"); }
@@ -499,6 +576,12 @@ int Package::ReferenceCount(std::string_view location) const {
 
 int Package::LoadedAssetCount() const { return static_cast<int>(impl_->assets.size()); }
 
+int Package::HeldHandleCount() const {
+  int held = 0;
+  for (const auto& [key, loaded] : impl_->assets) held += loaded.refs;
+  return held;
+}
+
 ResourceDownloaderPtr Package::CreateResourceDownloader(int maxConcurrency, int retries,
                                                         std::chrono::milliseconds timeout) {
   auto& s = *impl_;
@@ -521,13 +604,18 @@ void Package::Update() {
   auto& s = *keep;
   std::vector<std::function<void()>> results;
   {
-    std::lock_guard lock(s.mutex);
+    std::lock_guard lock(s.resultsMutex);
     results.swap(s.results);
   }
   for (auto& apply : results) apply();
-  auto loads = std::move(s.pendingLoads);
-  s.pendingLoads.clear();
-  for (auto& handle : loads) s.Resolve(handle);
+  // In the order they were asked for: one waiting for its bundle's check holds back the later
+  // ones. Loads that completions start wait for the next Update.
+  for (size_t due = s.pendingLoads.size(); due > 0 && !s.pendingLoads.empty(); --due) {
+    AssetHandlePtr handle = s.pendingLoads.front();
+    if (s.AwaitsCheck(*handle)) break;
+    s.pendingLoads.pop_front();
+    s.Resolve(handle);
+  }
   auto downloaders = s.downloaders;
   for (auto& weak : downloaders)
     if (auto d = weak.lock()) d->Update();

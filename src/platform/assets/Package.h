@@ -16,10 +16,13 @@
 // still missing.
 //
 // Main thread only. The owner calls Update() once per frame: it finishes network operations,
-// completes asynchronous loads (always on a later Update than the one that started them) and
-// pumps the downloaders. Network work runs on the package's one worker thread and the
-// downloaders' pools, all joined when the package is destroyed. The fetch function is called
-// from those threads.
+// completes asynchronous loads (always on a later Update than the one that started them, in the
+// order they were started) and pumps the downloaders. Network work runs on the package's
+// operation worker and the downloaders' pools, all joined when the package is destroyed; the
+// fetch function is called from those threads. An asynchronous load from a bundle not yet open
+// and larger than kInlineCheckBytes waits for the bundle's read and check on the package's check
+// worker, so that no frame hashes it; the loads after it wait with it. Smaller bundles, and every
+// synchronous load, are read and checked in the call.
 
 #include <chrono>
 #include <cstdint>
@@ -50,6 +53,10 @@ struct InitializeParameters {
 
 class Package {
  public:
+  // The largest bundle an asynchronous load reads and checks on the main thread: its SHA-256
+  // takes a small share of a frame.
+  static constexpr uint64_t kInlineCheckBytes = 64 * 1024;
+
   explicit Package(std::string packageName);
   ~Package();
   Package(const Package&) = delete;
@@ -85,6 +92,8 @@ class Package {
   // Unreleased handles of a location's asset (0 when not loaded); for diagnostics and tests.
   int ReferenceCount(std::string_view location) const;
   int LoadedAssetCount() const;
+  // Unreleased handles of every loaded asset; for diagnostics and tests.
+  int HeldHandleCount() const;
 
   // Fetches the bundles of the staged manifest (else of the active one) that the device lacks;
   // when they are all in, the staged manifest becomes active, before the finished callback.

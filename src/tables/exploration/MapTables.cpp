@@ -119,8 +119,8 @@ StaticTanSuoMapDataVo::StaticTanSuoMapDataVo(std::string_view fullString) {
   if (!TryParse(fullString, *this, &reason)) Engine::Debug::LogError("StaticTanSuoMapDataVo: " + reason);
 }
 
+// No hot-fix slot: it runs on the asset manager's worker.
 bool StaticTanSuoMapDataVo::TryParse(std::string_view fullString, StaticTanSuoMapDataVo& out, std::string* reason) {
-  VEYRUN_HOTFIX(&StaticTanSuoMapDataVo::TryParse, fullString, out, reason);
   std::array<std::string_view, kMapLines> lines;
   size_t count = 0;
   for (size_t pos = 0; count < kMapLines;) {
@@ -160,6 +160,24 @@ bool StaticTanSuoMapDataVo::TryParse(std::string_view fullString, StaticTanSuoMa
 // ---- map table ----
 
 namespace {
+
+// A map text as the worker leaves it: the record, or why the text that arrived is no map.
+struct ParsedMapText {
+  std::shared_ptr<const StaticTanSuoMapDataVo> data;
+  bool arrived = false;
+  std::string reason;
+};
+
+// On the asset manager's worker: reads the text asset only.
+ParsedMapText ParseMapText(const Assets::Asset* loaded) {
+  ParsedMapText out;
+  const Assets::TextAsset* text = loaded ? loaded->As<Assets::TextAsset>() : nullptr;
+  if (!text) return out;
+  out.arrived = true;
+  auto vo = std::make_shared<StaticTanSuoMapDataVo>();
+  if (StaticTanSuoMapDataVo::TryParse(text->text, *vo, &out.reason)) out.data = std::move(vo);
+  return out;
+}
 
 bool ReadFootprints(StaticTanSuoMapVo& vo, const RowCells& cells) {
   constexpr int32_t kCell = 9;
@@ -233,23 +251,18 @@ void StaticTanSuoMapVo::InitMapData(std::function<void()> onFinish) const {
     if (onFinish) onFinish();
     return;
   }
-  // The handle goes with the completion and is released when it returns.
-  loader->LoadAsync(
-      asset, Assets::AssetKind::Text,
-      YooAssetManager::OnAssetHandle([slot = slot_, asset, onFinish = std::move(onFinish)](const Assets::Asset* loaded,
-                                                                                           YooAssetManager::HandlePtr) {
-        const Assets::TextAsset* text = loaded ? loaded->As<Assets::TextAsset>() : nullptr;
-        if (text) {
-          auto parsed = std::make_shared<StaticTanSuoMapDataVo>();
-          std::string reason;
-          if (StaticTanSuoMapDataVo::TryParse(text->text, *parsed, &reason)) {
-            slot->data = std::move(parsed);
-          } else {
-            Engine::Debug::LogError("StaticTanSuoMapVo.InitMapData: " + EscapeForLog(asset) + " is no map: " + reason);
-          }
+  // A map text is a megabyte: it is parsed on the asset manager's worker, never in a frame.
+  loader->LoadParsedAsync<ParsedMapText>(
+      asset, Assets::AssetKind::Text, &ParseMapText,
+      [slot = slot_, asset, onFinish = std::move(onFinish)](ParsedMapText parsed) {
+        if (parsed.data) {
+          slot->data = std::move(parsed.data);
+        } else if (parsed.arrived) {
+          Engine::Debug::LogError("StaticTanSuoMapVo.InitMapData: " + EscapeForLog(asset) +
+                                  " is no map: " + parsed.reason);
         }
         if (onFinish) onFinish();
-      }));
+      });
 }
 
 const StaticTanSuoMapVo* StaticTanSuoMapPool::GetStaticDataVo(int32_t id) const {

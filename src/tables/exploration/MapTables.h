@@ -34,7 +34,8 @@ struct StaticTanSuoMapDataVo {
   // A text outside the limits is logged and leaves the record empty (width 0: no map).
   explicit StaticTanSuoMapDataVo(std::string_view fullString);
 
-  // False with the reason when the text is outside the limits; `out` is then untouched.
+  // False with the reason when the text is outside the limits; `out` is then untouched. Any
+  // thread.
   static bool TryParse(std::string_view fullString, StaticTanSuoMapDataVo& out, std::string* reason);
 };
 
@@ -68,9 +69,11 @@ struct StaticTanSuoMapVo {
   std::string GetNanDuName() const;
   // The asset key of the map text.
   std::string MapDataAsset() const;
-  // Makes mapData available, then calls `onFinish` (when given), on the main thread. A missing
-  // or malformed text is logged and leaves mapData null; `onFinish` still runs and a later call
-  // loads again. A call while a load is pending starts another; each calls its own `onFinish`.
+  // Makes mapData available, then calls `onFinish` (when given), on the main thread; the text is
+  // parsed on the asset manager's worker, so the call after a load comes a frame or more later.
+  // A missing or malformed text is logged and leaves mapData null; `onFinish` still runs and a
+  // later call loads again. A call while a load is pending starts another; each calls its own
+  // `onFinish`, in the order of the calls.
   void InitMapData(std::function<void()> onFinish = nullptr) const;
 
   static const Tables::TableLayout<StaticTanSuoMapVo>& Layout();

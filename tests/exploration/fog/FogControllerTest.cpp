@@ -93,12 +93,41 @@ std::vector<T> Cat(std::vector<T> a, const std::vector<T>& b) {
 }
 
 // The footprint of node (2, 2), fog cell (2, 2), in its order: column 0 and row 0 fall away.
-const std::vector<int32_t> kStart = Cells({{1, 1}, {1, 2}, {1, 3}, {1, 4}, {2, 1}, {2, 2}, {2, 3}, {2, 4},
-                                          {3, 1}, {3, 2}, {3, 3}, {3, 4}, {4, 1}, {4, 2}, {4, 3}});
+const std::vector<int32_t> kStart = Cells({{1, 1},
+                                           {1, 2},
+                                           {1, 3},
+                                           {1, 4},
+                                           {2, 1},
+                                           {2, 2},
+                                           {2, 3},
+                                           {2, 4},
+                                           {3, 1},
+                                           {3, 2},
+                                           {3, 3},
+                                           {3, 4},
+                                           {4, 1},
+                                           {4, 2},
+                                           {4, 3}});
 // Node (12, 6), fog cell (5, 3): its footprint meets region 9 at (5, 2) and (6, 2).
-const std::vector<int32_t> kBeside9 = Cells({{3, 2}, {3, 3}, {3, 4}, {4, 1}, {4, 2}, {4, 3}, {4, 4}, {4, 5},
-                                            {5, 1}, {5, 3}, {5, 4}, {5, 5}, {6, 1}, {6, 3}, {6, 4}, {6, 5},
-                                            {7, 2}, {7, 3}, {7, 4}});
+const std::vector<int32_t> kBeside9 = Cells({{3, 2},
+                                             {3, 3},
+                                             {3, 4},
+                                             {4, 1},
+                                             {4, 2},
+                                             {4, 3},
+                                             {4, 4},
+                                             {4, 5},
+                                             {5, 1},
+                                             {5, 3},
+                                             {5, 4},
+                                             {5, 5},
+                                             {6, 1},
+                                             {6, 3},
+                                             {6, 4},
+                                             {6, 5},
+                                             {7, 2},
+                                             {7, 3},
+                                             {7, 4}});
 
 std::vector<int32_t> Sorted(std::vector<int32_t> v) {
   std::ranges::sort(v);
@@ -107,8 +136,22 @@ std::vector<int32_t> Sorted(std::vector<int32_t> v) {
 }
 
 TEST_F(FogTest, ScriptedWalks) {
-  const std::vector<int32_t> into4 = Cells({{1, 2}, {1, 3}, {1, 4}, {1, 5}, {1, 6}, {2, 2}, {2, 3}, {2, 4},
-                                            {2, 6}, {3, 2}, {3, 3}, {3, 4}, {3, 6}, {4, 3}, {4, 4}, {4, 5}});
+  const std::vector<int32_t> into4 = Cells({{1, 2},
+                                            {1, 3},
+                                            {1, 4},
+                                            {1, 5},
+                                            {1, 6},
+                                            {2, 2},
+                                            {2, 3},
+                                            {2, 4},
+                                            {2, 6},
+                                            {3, 2},
+                                            {3, 3},
+                                            {3, 4},
+                                            {3, 6},
+                                            {4, 3},
+                                            {4, 4},
+                                            {4, 5}});
   const std::vector<Walk> walks = {
       {"fresh map", {}, {}, {{2, 2}}, {}, Sorted(kStart), Op2(kStart), {100042}, {true}},
       {"re-entry", kStart, {}, {{2, 2}}, {}, Sorted(kStart), {}, {100042}, {true}},
@@ -367,15 +410,60 @@ TEST_F(FogTest, GroupsCoverTheGridAndTakeOneBatchEachPerCall) {
   EXPECT_EQ(batches[0], (std::pair{left, size_t{4}}));
 }
 
+// The groups a large map needs are made ahead, a few a frame and none in the call, and Init places
+// those very objects (making any still missing, as it does without them); what is left over goes.
+TEST_F(FogTest, GroupsMadeAheadAreTheOnesInitPlacesAndInitMakesWhatIsMissing) {
+  // 200 × 200 nodes: a fog grid of 54 × 54 cells, in groups of 6 × 14, 9 columns and 4 rows.
+  auto large = std::make_shared<AStarSpace::Map>(200, 200, 32, 24, std::string(200 * 200, '0'), "", "", false);
+  constexpr size_t kGroups = 36;
+  auto* go = Engine::GameObject::Create("fog");
+  controller = go->AddComponent<TanSuo3DFogController>();
+  const auto children = [&] {
+    std::vector<Engine::GameObject*> list;
+    for (int i = 0; i < go->transform()->childCount(); ++i) list.push_back(go->transform()->GetChild(i)->gameObject());
+    return list;
+  };
+  controller->PrepareGroups(*large);
+  EXPECT_TRUE(children().empty()) << "made in the call";
+  RunFrames(1);
+  const size_t afterOneFrame = children().size();
+  EXPECT_GT(afterOneFrame, 0u);
+  EXPECT_LT(afterOneFrame, kGroups) << "all made in one frame";
+  ASSERT_TRUE(RunUntil([&] { return children().size() == kGroups; }, 20));
+  RunFrames(2);
+  const std::vector<Engine::GameObject*> prepared = children();
+  ASSERT_EQ(prepared.size(), kGroups) << "made beyond the need";
+  for (Engine::GameObject* group : prepared) EXPECT_FALSE(group->activeSelf());
+
+  controller->Init(record, large, nullptr);
+  ASSERT_EQ(controller->fogGroups.size(), kGroups);
+  std::set<Engine::GameObject*> placed;
+  for (const auto& group : controller->fogGroups) placed.insert(group->gameObject());
+  EXPECT_EQ(placed, std::set<Engine::GameObject*>(prepared.begin(), prepared.end()));
+  // Row by row: group 10 is column 1 of row 1.
+  TanSuo3DFogGroup* tenth = controller->fogGroups[10].Get();
+  EXPECT_EQ(tenth->transform()->localPosition(), Engine::Vector3(768 * 1.5f, 0, 1344 * 1.5f));
+  EXPECT_EQ(tenth->startX, 12);
+  EXPECT_EQ(tenth->startY, 28);
+
+  // The small map needs 2 of the 12 made since: they are placed, the other 10 go with the old groups.
+  controller->PrepareGroups(*large);
+  RunFrames(1);
+  controller->Init(record, grid, nullptr);
+  ASSERT_EQ(controller->fogGroups.size(), 2u);
+  RunFrames(1);
+  EXPECT_EQ(children().size(), 2u);
+  for (const auto& group : controller->fogGroups) EXPECT_FALSE(placed.count(group->gameObject()));
+}
+
 // A short batch (a footprint) and a long one (a region opening) are shared out alike: each group
 // gets the points of its span, in the list's reverse order, and points beyond every span go.
 TEST_F(FogTest, ShortAndLongBatchesReachTheGroupsThatHoldThem) {
   TanSuo3DFogController* fog = MakeController();
   ASSERT_EQ(fog->fogGroups.size(), 2u);
   std::vector<std::pair<TanSuo3DFogGroup*, std::vector<FogData>>> got;
-  VEYRUN_HOTFIX_FILL(&TanSuo3DFogGroup::AddData, [&](TanSuo3DFogGroup* g, const std::vector<FogData>& data) {
-    got.emplace_back(g, data);
-  });
+  VEYRUN_HOTFIX_FILL(&TanSuo3DFogGroup::AddData,
+                     [&](TanSuo3DFogGroup* g, const std::vector<FogData>& data) { got.emplace_back(g, data); });
   for (size_t size : {size_t{300}, size_t{1500}}) {
     SCOPED_TRACE(size);
     std::vector<FogData> list;

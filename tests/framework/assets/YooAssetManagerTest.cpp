@@ -1,7 +1,10 @@
+#include <atomic>
 #include <fstream>
+#include <future>
 #include <map>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -233,6 +236,88 @@ TEST_F(YooAssetLoadTest, UnloadUnusedAssetsKeepsHeldHandles) {
   manager->UnloadUnusedAssets();
   EXPECT_EQ(manager->resourcePackage->LoadedAssetCount(), 1);
   EXPECT_EQ(held->Get<Assets::TextAsset>()->text, "table a");
+}
+
+// The forms without a handle lend the asset for their completion (Load: for the caller's call)
+// and release the handle then: the asset stays loaded, unheld, until UnloadUnusedAssets drops it.
+TEST_F(YooAssetLoadTest, FormsWithoutAHandleReleaseItWhenTheCompletionReturns) {
+  const std::string location = std::string(kDefaultRoot) + "Tables/a.txt";
+  Assets::Package& package = *manager->resourcePackage;
+  for (bool async : {false, true}) {
+    SCOPED_TRACE(async ? "async" : "sync");
+    manager->asyncOn = async;
+    std::vector<int> refsInCompletion;
+    std::optional<std::string> texts[3];
+    manager->LoadAsync("Tables/a", Kind::Text, YooAssetManager::OnAsset([&](const Assets::Asset* a) {
+                         refsInCompletion.push_back(package.ReferenceCount(location));
+                         texts[0] = TextOf(a);
+                       }));
+    manager->LoadAsync(
+        "Tables/a", Kind::Text,
+        YooAssetManager::OnAssetParam([&](const Assets::Asset* a, const Payload&) { texts[1] = TextOf(a); }),
+        Payload(int64_t{1}));
+    manager->LoadTextAsync("Tables/a", [&](std::optional<std::string> t) { texts[2] = t; });
+    ASSERT_TRUE(PumpUntil([&] { return texts[0] && texts[1] && texts[2]; }));
+    for (const auto& text : texts) EXPECT_EQ(text, std::optional<std::string>("table a"));
+    EXPECT_EQ(refsInCompletion, std::vector<int>{1}) << "held while the completion runs";
+    EXPECT_EQ(package.ReferenceCount(location), 0);
+    EXPECT_EQ(package.LoadedAssetCount(), 1) << "loaded until the next unload";
+    manager->UnloadUnusedAssets();
+    EXPECT_EQ(package.LoadedAssetCount(), 0);
+  }
+  const Assets::Asset* lent = manager->Load("Tables/a", Kind::Text);
+  EXPECT_EQ(TextOf(lent), "table a");
+  EXPECT_EQ(package.ReferenceCount(location), 0);
+  EXPECT_EQ(manager->LoadText("Tables/b"), std::optional<std::string>("table b"));
+  EXPECT_EQ(TextOf(lent), "table a") << "valid until the next unload";
+  manager->UnloadUnusedAssets();
+  EXPECT_EQ(package.LoadedAssetCount(), 0);
+}
+
+// A parsed load: the parse runs off the main thread, the completions on it, in the order of the
+// loads, each on an Update after its parse; a missing asset reaches the parse as null.
+TEST_F(YooAssetLoadTest, ParsedLoadsParseOnTheWorkerAndCompleteInOrderOnTheMainThread) {
+  const std::thread::id mainThread = std::this_thread::get_id();
+  std::vector<std::string> done;
+  std::atomic<int> offMain{0};
+  for (const char* path : {"Tables/a", "Missing", "Tables/b"}) {
+    manager->LoadParsedAsync<std::string>(
+        path, Kind::Text,
+        [&](const Assets::Asset* a) {
+          if (std::this_thread::get_id() != mainThread) ++offMain;
+          return TextOf(a) + "!";
+        },
+        [&](std::string parsed) {
+          EXPECT_EQ(std::this_thread::get_id(), mainThread);
+          done.push_back(std::move(parsed));
+        });
+  }
+  EXPECT_TRUE(done.empty());
+  ASSERT_TRUE(PumpUntil([&] { return done.size() == 3; }));
+  EXPECT_EQ(done, (std::vector<std::string>{"table a!", "<null>!", "table b!"}));
+  EXPECT_EQ(offMain.load(), 3);
+  EXPECT_EQ(manager->ParsesInFlight(), 0u);
+  EXPECT_EQ(manager->resourcePackage->HeldHandleCount(), 0) << "each handle went with its completion";
+}
+
+// A manager destroyed while a parse waits runs no completion and releases the handle.
+TEST_F(YooAssetLoadTest, AParseStillPendingWhenTheManagerGoesCompletesNever) {
+  std::promise<void> release;
+  std::shared_future<void> gate = release.get_future().share();
+  bool completed = false;
+  manager->LoadParsedAsync<int>(
+      "Tables/a", Kind::Text,
+      [gate](const Assets::Asset*) {
+        gate.wait();
+        return 1;
+      },
+      [&](int) { completed = true; });
+  ASSERT_TRUE(PumpUntil([&] { return manager->ParsesInFlight() == 1 && manager->loadingCount == 0; }));
+  release.set_value();
+  Engine::Object::DestroyImmediate(manager->gameObject());
+  manager = nullptr;
+  Engine::Player::Step(1.0 / 60.0);
+  EXPECT_FALSE(completed);
 }
 
 // Bad input of the update server: the layer refuses it, the shipped manifest stays, Init fails.

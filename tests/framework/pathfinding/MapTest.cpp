@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cmath>
 #include <limits>
+#include <string>
 #include <thread>
 
 #include "framework/pathfinding/AStarPath.h"
@@ -53,6 +54,39 @@ TEST(MapTest, ACellListedTwiceKeepsItsLastRegion) {
   EXPECT_EQ(map.GetFogData(0, 0), 1);
   map.UpdateFog(5);
   EXPECT_EQ(map.GetFogData(0, 0), 0);
+}
+
+// The region index answers what a scan of the whole fog layer answers: whether some entry
+// carries the id (0 being also every entry no piece names).
+TEST(MapTest, TheRegionIndexFindsARegionWhereAScanOfTheLayerWould) {
+  std::string everyEntry;  // a 1 × 1 map's whole fog layer, 17 × 17 entries
+  for (int y = -8; y <= 8; ++y)
+    for (int x = -8; x <= 8; ++x) everyEntry += "5|" + std::to_string(x) + "|" + std::to_string(y) + "#";
+  struct Case {
+    const char* name;
+    int32_t width;
+    std::string fog;
+  };
+  const Case cases[] = {
+      {"regions inside and in the margin", 2, "7|0|1#7|1|1##3|-8|-8#9|9|8"},
+      {"a cell listed twice keeps its last region", 2, "4|0|0#5|0|0"},
+      {"an explicit region 0 beside the unnamed entries", 2, "0|1|1#6|0|0"},
+      {"every entry named", 1, everyEntry},
+      {"every entry named, one of them 0", 1, everyEntry + "0|8|8"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Map map(c.width, 1, 10, 10, std::string(static_cast<size_t>(c.width), '0'), c.fog, "", false);
+    ASSERT_TRUE(map.IsLoadFinish());
+    for (int32_t id : {0, 3, 4, 5, 6, 7, 9, 99}) {
+      bool scanned = false;
+      for (int32_t y = -8; y < 1 + 8; ++y)
+        for (int32_t x = -8; x < c.width + 8; ++x) scanned = scanned || map.GetFogId(x, y) == id;
+      EXPECT_EQ(map.HasFogRegion(id), scanned) << "region " << id;
+    }
+  }
+  // Nothing is known before the grid is filled, nor of a grid that failed.
+  EXPECT_FALSE(Map(2, 1, 10, 10, "0", "7|0|0", "", false).HasFogRegion(7));
 }
 
 TEST(MapTest, FootprintDigitsAreRead) {

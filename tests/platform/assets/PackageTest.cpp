@@ -226,6 +226,84 @@ TEST_F(PackageTest, ACorruptCachedBundleFailsTheLoadWithALoggedReason) {
   EXPECT_TRUE(log.Contains("does not match its manifest size and SHA-256"));
 }
 
+// A bundle above kInlineCheckBytes, its text a little larger.
+constexpr const char* kBig = "Assets/PackageResources/Maps/big.txt";
+const std::string& BigText() {
+  static const std::string text = [] {
+    std::string t(Package::kInlineCheckBytes * 3, 'm');
+    t.back() = '!';
+    return t;
+  }();
+  return text;
+}
+PackageSource WithBigBundle() {
+  PackageSource s = Source("v1");
+  s.bundles.push_back({"big.bundle", {{kBig, AssetKind::Text, BigText()}}});
+  return s;
+}
+
+// An asynchronous load from a large bundle waits for the bundle's check on the worker, never on
+// the Update that found it unopened; the loads asked for after it complete after it, in order.
+TEST_F(PackageTest, ALargeBundleIsCheckedOffTheUpdateAndLaterLoadsWaitBehindIt) {
+  Publish(WithBigBundle());
+  Start();
+  DownloadAll();
+  std::vector<std::string> completed;
+  auto big = package->LoadAssetAsync(kBig);
+  auto small = package->LoadAssetAsync(kText);
+  big->OnCompleted([&](AssetHandle&) { completed.push_back("big"); });
+  small->OnCompleted([&](AssetHandle&) { completed.push_back("small"); });
+  package->Update();
+  EXPECT_FALSE(big->IsDone()) << "checked inside the Update";
+  EXPECT_FALSE(small->IsDone()) << "completed before the load asked for first";
+  ASSERT_TRUE(Pump(*package, [&] { return small->IsDone(); }));
+  EXPECT_EQ(completed, (std::vector<std::string>{"big", "small"}));
+  ASSERT_NE(big->Get<TextAsset>(), nullptr) << big->Error();
+  EXPECT_EQ(big->Get<TextAsset>()->text, BigText());
+  // Open now: the next load from it completes on the next Update.
+  auto again = package->LoadAssetAsync(kBig);
+  package->Update();
+  EXPECT_TRUE(again->IsValid());
+}
+
+TEST_F(PackageTest, ACorruptLargeBundleFailsItsLoadsAfterTheCheckAndIsCheckedAgainLater) {
+  Publish(WithBigBundle());
+  Start();
+  DownloadAll();
+  auto manifest = ParseManifest(*detail::ReadFile(server.path() / ManifestFileName("Pkg", "v1")), nullptr);
+  const BundleInfo* info = manifest->FindBundle("big.bundle");
+  const fs::path cached = cache.path() / "Pkg" / "CacheFiles" / info->sha256;
+  const std::string good = *detail::ReadFile(cached);
+  ASSERT_TRUE(detail::WriteFileAtomic(cached, std::string(info->size, 'j'), nullptr));
+  auto first = package->LoadAssetAsync(kBig);
+  auto second = package->LoadAssetAsync(kBig);
+  ASSERT_TRUE(Pump(*package, [&] { return second->IsDone(); }));
+  EXPECT_EQ(first->Status(), OperationStatus::Failed);
+  EXPECT_EQ(second->Status(), OperationStatus::Failed);
+  EXPECT_EQ(log.Count("does not match its manifest size and SHA-256"), 2u);
+  // The failure is not remembered: once the file is whole again, a load reads it afresh.
+  ASSERT_TRUE(detail::WriteFileAtomic(cached, good, nullptr));
+  auto later = package->LoadAssetAsync(kBig);
+  ASSERT_TRUE(Pump(*package, [&] { return later->IsDone(); }));
+  EXPECT_TRUE(later->IsValid()) << later->Error();
+}
+
+// A synchronous load cannot wait: it checks the bundle itself, even while the worker checks it
+// for an asynchronous load, which then completes from the bundle opened.
+TEST_F(PackageTest, ASynchronousLoadDuringALargeBundlesCheckChecksItInTheCall) {
+  Publish(WithBigBundle());
+  Start();
+  DownloadAll();
+  auto async = package->LoadAssetAsync(kBig);
+  package->Update();
+  auto sync = package->LoadAssetSync(kBig);
+  ASSERT_TRUE(sync->IsValid()) << sync->Error();
+  EXPECT_EQ(sync->Get<TextAsset>()->text.size(), BigText().size());
+  package->Update();
+  EXPECT_TRUE(async->IsValid()) << async->Error();
+  EXPECT_EQ(package->ReferenceCount(kBig), 2);
+}
+
 // Each case alters what the server holds for version "v2"; the package must keep "v1".
 TEST_F(PackageTest, BadManifestsAreRejectedAndThePreviousOneKept) {
   Start();

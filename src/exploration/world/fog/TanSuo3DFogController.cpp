@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <unordered_set>
 
 #include "base/EventCenter.h"
 #include "base/HotFix.h"
@@ -33,6 +34,35 @@ namespace {
 constexpr int32_t kRegionBorder = AStarSpace::Map::kFogMargin;
 
 int32_t CeilDiv(int32_t a, int32_t b) { return b > 0 ? (a + b - 1) / b : 0; }
+
+// Group objects made ahead per rendered frame: a few tenths of a millisecond at most.
+constexpr int32_t kGroupsPreparedPerFrame = 12;
+
+// The fog grid over a walk map and its split into groups, as Init sets them: the wanted group
+// size rounded up to whole fog cells.
+struct GroupLayout {
+  int32_t mapWidth = 0;
+  int32_t mapHeight = 0;
+  int32_t cellRealWidth = 0;
+  int32_t cellRealHeight = 0;
+  int32_t groupRealWidth = 0;
+  int32_t groupRealHeight = 0;
+  int32_t groupWidth = 1;
+  int32_t groupHeight = 1;
+
+  GroupLayout(const AStarSpace::Map& map, int32_t m, int32_t wantedWidth, int32_t wantedHeight)
+      : mapWidth(CeilDiv(map.Width, m) + 2 * TanSuo3DFogController::kBorder),
+        mapHeight(CeilDiv(map.Height, m) + 2 * TanSuo3DFogController::kBorder),
+        cellRealWidth(map.cellWidth * m),
+        cellRealHeight(map.cellHeight * m),
+        groupRealWidth(cellRealWidth > 0 ? cellRealWidth * CeilDiv(wantedWidth, cellRealWidth) : wantedWidth),
+        groupRealHeight(cellRealHeight > 0 ? cellRealHeight * CeilDiv(wantedHeight, cellRealHeight) : wantedHeight) {
+    // The split follows each group's own grid, so that a group never gets more cells than it holds.
+    groupWidth = cellRealWidth > 0 ? std::max(1, groupRealWidth / cellRealWidth) : 1;
+    groupHeight = cellRealHeight > 0 ? std::max(1, groupRealHeight / cellRealHeight) : 1;
+  }
+  int32_t Groups() const { return CeilDiv(mapHeight, groupHeight) * CeilDiv(mapWidth, groupWidth); }
+};
 
 // From this many sub-points on, a batch is shared out to the groups by counting, not by scanning.
 constexpr size_t kShareOutByCount = 1024;
@@ -81,14 +111,6 @@ std::vector<Engine::Vector2Int> FogOutline(int32_t radius) {
   return list;
 }
 
-bool FogRegionOnMap(const AStarSpace::Map& map, int32_t id) {
-  if (!map.IsLoadFinish() || map.IsLoadFailed()) return false;
-  for (int32_t y = -kRegionBorder; y < map.Height + kRegionBorder; ++y)
-    for (int32_t x = -kRegionBorder; x < map.Width + kRegionBorder; ++x)
-      if (map.GetFogId(x, y) == id) return true;
-  return false;
-}
-
 void TanSuo3DFogController::Awake() {
   VEYRUN_HOTFIX(&TanSuo3DFogController::Awake, this);
   if (awake_) return;
@@ -130,8 +152,14 @@ void TanSuo3DFogController::Init(std::shared_ptr<TanSuoMapVo> mapVo, std::shared
   map = std::move(mapData);
   tansuoMap = scene;
   fogGroups.clear();
+  // The previous map's groups go; those made ahead for this one stay.
+  std::unordered_set<const Engine::GameObject*> prepared;
+  for (const Engine::Ref<TanSuo3DFogGroup>& group : preparedGroups_)
+    if (group) prepared.insert(group->gameObject());
   if (Engine::Transform* t = transform())
-    for (int i = t->childCount() - 1; i >= 0; --i) Engine::Object::Destroy(t->GetChild(i)->gameObject());
+    for (int i = t->childCount() - 1; i >= 0; --i)
+      if (Engine::GameObject* child = t->GetChild(i)->gameObject(); !prepared.count(child))
+        Engine::Object::Destroy(child);
   this->mapData.clear();
   walkedData.clear();
   mapWidth = mapHeight = 0;
@@ -140,19 +168,19 @@ void TanSuo3DFogController::Init(std::shared_ptr<TanSuoMapVo> mapVo, std::shared
     return;
   }
   const int32_t m = cellMultiply;
-  mapWidth = CeilDiv(map->Width, m) + 2 * kBorder;
-  mapHeight = CeilDiv(map->Height, m) + 2 * kBorder;
-  cellRealWidth = map->cellWidth * m;
-  cellRealHeight = map->cellHeight * m;
+  const GroupLayout layout(*map, m, groupRealWidth, groupRealHeight);
+  mapWidth = layout.mapWidth;
+  mapHeight = layout.mapHeight;
+  cellRealWidth = layout.cellRealWidth;
+  cellRealHeight = layout.cellRealHeight;
   transform()->SetLocalPosition({-2.5f * m * map->cellWidth, 900.0f,
                                  -1.3054f * 2.5f * m * map->cellHeight - 755.1919f});
   this->mapData.assign(static_cast<size_t>(mapWidth) * static_cast<size_t>(mapHeight), 0);
   walkedData.assign(static_cast<size_t>(map->Width) * static_cast<size_t>(map->Height), 0);
-  if (cellRealWidth > 0) groupRealWidth = cellRealWidth * CeilDiv(groupRealWidth, cellRealWidth);
-  if (cellRealHeight > 0) groupRealHeight = cellRealHeight * CeilDiv(groupRealHeight, cellRealHeight);
-  // The split follows each group's own grid, so that a group never gets more cells than it holds.
-  groupWidth = cellRealWidth > 0 ? std::max(1, groupRealWidth / cellRealWidth) : 1;
-  groupHeight = cellRealHeight > 0 ? std::max(1, groupRealHeight / cellRealHeight) : 1;
+  groupRealWidth = layout.groupRealWidth;
+  groupRealHeight = layout.groupRealHeight;
+  groupWidth = layout.groupWidth;
+  groupHeight = layout.groupHeight;
   SetFogColor();
   MakeGroups();
 
@@ -275,29 +303,54 @@ void TanSuo3DFogController::MakeGroups() {
   VEYRUN_HOTFIX(&TanSuo3DFogController::MakeGroups, this);
   const int32_t rows = CeilDiv(mapHeight, groupHeight);
   const int32_t columns = CeilDiv(mapWidth, groupWidth);
+  // Groups made ahead are placed first; only those still missing are made now.
+  std::vector<Engine::Ref<TanSuo3DFogGroup>> ready = std::move(preparedGroups_);
+  preparedGroups_.clear();
+  groupsToPrepare_ = 0;
+  std::erase_if(ready, [](const Engine::Ref<TanSuo3DFogGroup>& g) { return !g; });
+  size_t next = 0;
   for (int32_t i = 0; i < rows; ++i)
     for (int32_t j = 0; j < columns; ++j) {
       const Engine::Vector3 at{groupRealWidth * 0.5f + j * groupRealWidth, 0.0f,
                                groupRealHeight * 0.5f + i * groupRealHeight};
-      Engine::GameObject* go = nullptr;
-      if (Engine::GameObject* original = fogGroupTemplate.Get()) {
-        go = Engine::Instantiate(original, transform(), at);
-      } else {
-        // The scene's settings name no template: the group's own (logged when the package lacks it).
-        go = Tools::CreateGameObject(TanSuoFogGroupData::kTemplatePath, transform(), at, {1, 1, 1});
-      }
-      if (!go) {
-        go = Engine::GameObject::Create("FogGroup", transform());
-        go->transform()->SetLocalPosition(at);
-      }
-      if (!go) continue;
-      go->transform()->SetLocalScale({1, 1, 1});
-      TanSuo3DFogGroup* group = go->GetComponent<TanSuo3DFogGroup>();
-      if (!group) group = go->AddComponent<TanSuo3DFogGroup>();
+      TanSuo3DFogGroup* group = next < ready.size() ? ready[next++].Get() : NewGroup();
+      if (!group) continue;
+      group->transform()->SetLocalPosition(at);
       fogGroups.emplace_back(group);
       group->Init(colorBuffer, groupRealWidth, groupRealHeight, cellRealWidth, cellRealHeight, groupWidth, groupHeight,
                   j, i, tansuoMap);
     }
+  for (; next < ready.size(); ++next) Engine::Object::Destroy(ready[next]->gameObject());
+}
+
+TanSuo3DFogGroup* TanSuo3DFogController::NewGroup() {
+  VEYRUN_HOTFIX(&TanSuo3DFogController::NewGroup, this);
+  Engine::GameObject* go = nullptr;
+  if (Engine::GameObject* original = fogGroupTemplate.Get()) {
+    go = Engine::Instantiate(original, transform(), Engine::Vector3::zero());
+  } else {
+    // The scene's settings name no template: the group's own (logged when the package lacks it).
+    go = Tools::CreateGameObject(TanSuoFogGroupData::kTemplatePath, transform(), Engine::Vector3::zero(), {1, 1, 1});
+  }
+  if (!go) go = Engine::GameObject::Create("FogGroup", transform());
+  go->transform()->SetLocalScale({1, 1, 1});
+  TanSuo3DFogGroup* group = go->GetComponent<TanSuo3DFogGroup>();
+  return group ? group : go->AddComponent<TanSuo3DFogGroup>();
+}
+
+void TanSuo3DFogController::PrepareGroups(const AStarSpace::Map& map) {
+  VEYRUN_HOTFIX(&TanSuo3DFogController::PrepareGroups, this, map);
+  if (!map.IsLoadFinish() || map.IsLoadFailed()) return;
+  if (!awake_) Awake();
+  std::erase_if(preparedGroups_, [](const Engine::Ref<TanSuo3DFogGroup>& g) { return !g; });
+  const GroupLayout layout(map, cellMultiply, groupRealWidth, groupRealHeight);
+  groupsToPrepare_ = std::max(0, layout.Groups() - static_cast<int32_t>(preparedGroups_.size()));
+}
+
+void TanSuo3DFogController::Update() {
+  VEYRUN_HOTFIX(&TanSuo3DFogController::Update, this);
+  for (int32_t made = 0; groupsToPrepare_ > 0 && made < kGroupsPreparedPerFrame; ++made, --groupsToPrepare_)
+    if (TanSuo3DFogGroup* group = NewGroup()) preparedGroups_.emplace_back(group);
 }
 
 void TanSuo3DFogController::UpdateFogGroup(std::vector<FogData>& updateList) {

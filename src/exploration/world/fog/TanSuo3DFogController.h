@@ -47,9 +47,6 @@ bool FogRecordReported(const std::shared_ptr<TanSuoMapVo>& record);
 // Sends an exploration fog request (operate 2 or 3) for this record, queued while offline.
 void SendFogRequest(const std::shared_ptr<TanSuoMapVo>& record, int32_t operate, int32_t id);
 
-// Whether region id covers at least one entry of the walk map's region layer.
-bool FogRegionOnMap(const AStarSpace::Map& map, int32_t id);
-
 class TanSuo3DFogController : public Engine::Behaviour {
  public:
   static constexpr int32_t kCellMultiply = 4;
@@ -61,6 +58,11 @@ class TanSuo3DFogController : public Engine::Behaviour {
   // Forgets the regions opened by walking on the previous map.
   virtual void ResetWalkedOpen();
   virtual void Init(std::shared_ptr<TanSuoMapVo> mapVo, std::shared_ptr<AStarSpace::Map> mapData, TanSuo3DScene* scene);
+  // Makes the group objects Init will need for `mapData` ahead, a few each rendered frame, hidden
+  // under the controller until Init places and sets them up (it makes any still missing), so that
+  // no frame makes them all. The scene's map load calls it once the walk grid is filled.
+  void PrepareGroups(const AStarSpace::Map& mapData);
+  void Update() override;
   // Arms region id: it opens when the avatar's footprint reaches it.
   void AddWalkedOpenFog(int32_t id);
   // Culls the fog pieces to the camera's view.
@@ -123,7 +125,11 @@ class TanSuo3DFogController : public Engine::Behaviour {
   static void AddSubPoints(std::vector<FogData>& out, int32_t cx, int32_t cy);
   // The groups of a previous map go; the new ones cover the grid row by row.
   void MakeGroups();
+  // A group object under the controller, not yet set up.
+  TanSuo3DFogGroup* NewGroup();
   bool awake_ = false;
+  std::vector<Engine::Ref<TanSuo3DFogGroup>> preparedGroups_;
+  int32_t groupsToPrepare_ = 0;
 };
 
 }  // namespace Veyrun
