@@ -29,9 +29,9 @@
 #include "tables/battle/SkillTables.h"
 #include "tables/hero/RankTables.h"
 #include "ui/common/list/EndlessScrollView.h"
-#include "ui/hero/maincharacter/IMainSkillRedPoint.h"
-#include "ui/hero/maincharacter/MainSkillCell.h"
-#include "ui/hero/maincharacter/MainSkillPanel.h"
+#include "ui/hero/mainskill/IMainSkillRedPoint.h"
+#include "ui/hero/mainskill/MainSkillCell.h"
+#include "ui/hero/mainskill/MainSkillPanel.h"
 
 namespace Veyrun {
 namespace {

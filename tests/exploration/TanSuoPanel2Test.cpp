@@ -61,7 +61,7 @@
 #include "tables/systems/SystemOpenTables.h"
 #include "ui/hero/maincharacter/MainWeiJieUpResultPanel.h"
 #include "ui/common/widgets/SelfJoyStick.h"
-#include "ui/main/IStartTipScreens.h"
+#include "ui/main/prompts/IStartTipScreens.h"
 #include "ui/main/guide/MuBiaoGuidePanel.h"
 #include "ui/main/reddot/RedPointManager.h"
 

@@ -10,7 +10,7 @@
 #include "exploration/ExplorationScreens.h"
 #include "exploration/ui/TanSuoPanel2.h"
 #include "platform/engine/objects/GameObject.h"
-#include "ui/main/IStartTipScreens.h"
+#include "ui/main/prompts/IStartTipScreens.h"
 
 namespace Veyrun {
 

@@ -25,7 +25,7 @@
 #include "ui/hero/artifact/HeroShenQiJinJieConfirmPanel.h"
 #include "ui/hero/deify/HeroShenHuaJinJieConfirmPanel.h"
 #include "ui/hero/equip/HeroEquipJinJieConfirmPanel.h"
-#include "ui/hero/maincharacter/MainSkillUpConfirmPanel.h"
+#include "ui/hero/mainskill/MainSkillUpConfirmPanel.h"
 #include "ui/hero/rank/HeroJinJieConfirmPanel.h"
 #include "ui/hero/rank/HeroShengXingConfirmShuXingBar.h"
 

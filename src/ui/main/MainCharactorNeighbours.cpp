@@ -9,7 +9,7 @@
 #include "platform/engine/objects/GameObject.h"
 #include "ui/hero/maincharacter/IMainCharactorNeighbours.h"
 #include "ui/main/MainScreens.h"
-#include "ui/main/RoleInfoBar.h"
+#include "ui/main/roleinfo/RoleInfoBar.h"
 #include "ui/main/reddot/RedPointManager.h"
 
 namespace Veyrun {

@@ -39,8 +39,8 @@
 #include "ui/battle/formation/WuJinJinJieSkipCheckComponent.h"
 #include "ui/main/FangChenMiPoll.h"
 #include "ui/main/MainTabScreens.h"
-#include "ui/main/RoleInfoBar.h"
-#include "ui/main/StartTip.h"
+#include "ui/main/roleinfo/RoleInfoBar.h"
+#include "ui/main/prompts/StartTip.h"
 #include "ui/main/guide/MuBiaoTaskComponent.h"
 
 namespace Veyrun {

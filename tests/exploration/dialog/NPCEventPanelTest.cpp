@@ -39,7 +39,7 @@
 #include "tables/exploration/MapTables.h"
 #include "tables/hero/EquipTables.h"
 #include "ui/common/rewards/DropItem.h"
-#include "ui/main/CreateRolePanel.h"
+#include "ui/main/prompts/CreateRolePanel.h"
 
 namespace Veyrun::Testing {
 namespace {

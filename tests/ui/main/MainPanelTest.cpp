@@ -54,8 +54,8 @@
 #include "ui/main/homecity/HomeCityScene.h"
 #include "framework/ui/SceneId.h"
 #include "ui/main/MainTabScreens.h"
-#include "ui/main/RoleInfoBar.h"
-#include "ui/main/StartTip.h"
+#include "ui/main/roleinfo/RoleInfoBar.h"
+#include "ui/main/prompts/StartTip.h"
 #include "ui/main/UiMainInstall.h"
 #include "ui/main/reddot/RedPointManager.h"
 

@@ -46,7 +46,7 @@
 #include "tables/hero/EquipTables.h"
 #include "ui/common/ObjectSteps.h"
 #include "ui/common/rewards/DropItem.h"
-#include "ui/main/CreateRolePanel.h"
+#include "ui/main/prompts/CreateRolePanel.h"
 
 namespace Veyrun {
 namespace {

@@ -3,7 +3,7 @@
 #include "base/HotFix.h"
 #include "framework/prefab/Prefab.h"
 #include "framework/ui/PanelId.h"
-#include "ui/hero/maincharacter/MainSkillBar.h"
+#include "ui/hero/mainskill/MainSkillBar.h"
 
 namespace Veyrun {
 

@@ -15,7 +15,7 @@
 #include "tables/hero/RankTables.h"
 #include "tables/systems/SystemOpenTables.h"
 #include "ui/common/ObjectSteps.h"
-#include "ui/hero/maincharacter/MainSkillBar.h"
+#include "ui/hero/mainskill/MainSkillBar.h"
 #include "ui/hero/maincharacter/MainWeiJieView.h"
 
 namespace Veyrun {

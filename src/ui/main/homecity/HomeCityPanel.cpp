@@ -22,7 +22,7 @@
 #include "platform/ui/EventListener.h"
 #include "ui/common/ObjectSteps.h"
 #include "ui/common/markers/NormalMapTracking.h"
-#include "ui/main/HomeCityActiveCompont.h"
+#include "ui/main/homecity/HomeCityActiveCompont.h"
 #include "ui/main/homecity/HomeCityScene.h"
 #include "ui/main/reddot/RedPointManager.h"
 

@@ -9,7 +9,7 @@
 #include "models/services/IHeroRedPointTool.h"
 #include "models/services/ITanSuoRedPoint.h"
 #include "ui/hero/equip/IHeroEquipRedPoint.h"
-#include "ui/hero/maincharacter/IMainSkillRedPoint.h"
+#include "ui/hero/mainskill/IMainSkillRedPoint.h"
 #include "ui/main/reddot/RedPointManager.h"
 #include "ui/main/reddot/RedPointTool.h"
 

@@ -13,7 +13,7 @@
 #include "platform/ui/Widget.h"
 #include "ui/common/rewards/RewardTargets.h"
 #include "ui/hero/maincharacter/MainCharactorFixture.h"
-#include "ui/hero/maincharacter/MainSkillBar.h"
+#include "ui/hero/mainskill/MainSkillBar.h"
 #include "ui/hero/maincharacter/MainWeiJieUpSkillInfoPanel.h"
 #include "ui/hero/maincharacter/OpenSystemTipPanel.h"
 

@@ -12,7 +12,7 @@
 #include "tables/battle/SkillMainLevelVo.h"
 #include "ui/common/widgets/SelfProgressBar.h"
 #include "ui/hero/maincharacter/MainCharactorFixture.h"
-#include "ui/hero/maincharacter/MainSkillBar.h"
+#include "ui/hero/mainskill/MainSkillBar.h"
 #include "ui/hero/maincharacter/OpenSystemTipPanel.h"
 #include "ui/hero/maincharacter/WeiJieTargetTipPanel.h"
 

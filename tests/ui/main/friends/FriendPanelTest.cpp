@@ -28,7 +28,7 @@
 #include "framework/tools/UITool.h"
 #include "ui/battle/formation/BattleStartTool.h"
 #include "ui/common/list/EndlessScrollView.h"
-#include "ui/main/StartJuQingFixture.h"
+#include "ui/main/prompts/StartJuQingFixture.h"
 #include "ui/main/chat/ChatBar.h"
 #include "ui/main/chat/ChatChannelBar.h"
 #include "ui/main/chat/ChatComponent.h"

@@ -38,7 +38,7 @@
 #include "ui/common/tweens/TweenGroup.h"
 #include "ui/main/MainPanel.h"
 #include "ui/main/MainScene.h"
-#include "ui/main/RoleInfoBar.h"
+#include "ui/main/roleinfo/RoleInfoBar.h"
 #include "ui/main/UiMainInstall.h"
 #include "ui/main/guide/MuBiaoGuidePanel.h"
 #include "ui/main/guide/MuBiaoTaskComponent.h"

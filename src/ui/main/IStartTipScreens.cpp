@@ -1,9 +1,0 @@
-#include "ui/main/IStartTipScreens.h"
-
-#include "base/SeamStandIn.h"
-
-namespace Veyrun {
-
-template class Seam<IStartTipScreens, StandIns::StartTipScreens>;
-
-}  // namespace Veyrun
