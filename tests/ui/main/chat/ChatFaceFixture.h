@@ -11,7 +11,7 @@
 #include <nlohmann/json.hpp>
 #include "support/JsonInstances.h"
 
-#include "../StartJuQingFixture.h"
+#include "../prompts/StartJuQingFixture.h"
 
 #include "base/Json.h"
 #include "platform/engine/objects/Component.h"
