@@ -12,6 +12,7 @@
 #include "core/GameMain.h"
 #include "exploration/ExplorationInstall.h"
 #include "framework/FrameworkInstall.h"
+#include "framework/assets/YooAssetManager.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/ui/SceneManagerTree.h"
 #include "models/ModelFactory.h"
@@ -34,6 +35,18 @@ namespace Veyrun::PlayerHost {
 
 namespace {
 constexpr const char* kDefaultConfig = "veyrun.conf";
+
+// Ends the run once the main panel has started and the loads it asked for (the role info bar
+// among them) have arrived, so that the scene the player leaves is whole.
+class QuitWhenLoaded final : public Engine::Behaviour {
+ public:
+  void Update() override {
+    if (YooAssetManager::Instance && YooAssetManager::Instance->LoadsInFlight()) return;
+    Engine::Debug::Log("MainScene loaded; the main panel has started: the player ends");
+    Engine::Application::Quit();
+    SetEnabled(false);
+  }
+};
 
 // The main scene's 3D scenes and sound: the 3D scene manager and the one player of music and
 // sound effects.
@@ -114,8 +127,7 @@ void RegisterLoginScenes() {
   Account::RegisterLoadingScenes();
   Engine::SceneManager::RegisterScene("MainScene", [](Engine::Scene&) {
     UiMain::BuildMainScene([](MainPanel&) {
-      Engine::Debug::Log("MainScene loaded; the main panel has started: the player ends");
-      Engine::Application::Quit();
+      Engine::GameObject::Create("QuitWhenLoaded")->AddComponent<QuitWhenLoaded>();
     });
     // Before the main panel's first frame, which may open a tab with a 3D scene.
     BuildSceneServices();

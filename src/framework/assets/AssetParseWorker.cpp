@@ -68,4 +68,9 @@ size_t AssetParseWorker::Unparsed() const {
   return count;
 }
 
+size_t AssetParseWorker::Uncompleted() const {
+  std::lock_guard lock(mutex_);
+  return jobs_.size();
+}
+
 }  // namespace Veyrun

@@ -39,6 +39,8 @@ class AssetParseWorker {
   void Update();
   // Jobs whose parse has not finished.
   size_t Unparsed() const;
+  // Jobs whose completion has not run.
+  size_t Uncompleted() const;
 
  private:
   struct Job {

@@ -444,6 +444,12 @@ void YooAssetManager::LoadParsedAny(const std::string& path, AssetKind kind,
 
 size_t YooAssetManager::ParsesInFlight() const { return parser_ ? parser_->Unparsed() : 0; }
 
+bool YooAssetManager::LoadsInFlight() const {
+  for (const Assets::Package* package : {resourcePackage, hotfixPackage})
+    if (package && package->PendingLoadCount() > 0) return true;
+  return parser_ && parser_->Uncompleted() > 0;
+}
+
 void YooAssetManager::UnloadUnusedAssets() {
   VEYRUN_HOTFIX(&YooAssetManager::UnloadUnusedAssets, this);
   if (resourcePackage) resourcePackage->UnloadUnusedAssets();

@@ -134,6 +134,8 @@ class YooAssetManager : public Engine::Behaviour {
   }
   // Parsed loads whose parse is still running or waiting on the worker.
   size_t ParsesInFlight() const;
+  // Whether an async load of either package, or a parsed load, has not yet completed.
+  bool LoadsInFlight() const;
 
   void UnloadUnusedAssets();
 

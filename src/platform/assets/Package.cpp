@@ -582,6 +582,8 @@ int Package::HeldHandleCount() const {
   return held;
 }
 
+int Package::PendingLoadCount() const { return static_cast<int>(impl_->pendingLoads.size()); }
+
 ResourceDownloaderPtr Package::CreateResourceDownloader(int maxConcurrency, int retries,
                                                         std::chrono::milliseconds timeout) {
   auto& s = *impl_;

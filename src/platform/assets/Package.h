@@ -94,6 +94,8 @@ class Package {
   int LoadedAssetCount() const;
   // Unreleased handles of every loaded asset; for diagnostics and tests.
   int HeldHandleCount() const;
+  // Async loads asked for and not yet done (waiting for an Update or for their bundle's check).
+  int PendingLoadCount() const;
 
   // Fetches the bundles of the staged manifest (else of the active one) that the device lacks;
   // when they are all in, the staged manifest becomes active, before the finished callback.

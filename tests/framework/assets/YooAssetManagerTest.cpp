@@ -293,10 +293,13 @@ TEST_F(YooAssetLoadTest, ParsedLoadsParseOnTheWorkerAndCompleteInOrderOnTheMainT
         });
   }
   EXPECT_TRUE(done.empty());
-  ASSERT_TRUE(PumpUntil([&] { return done.size() == 3; }));
+  EXPECT_TRUE(manager->LoadsInFlight());
+  // In flight until the last completion has run, through the load, the parse and the hand-back.
+  ASSERT_TRUE(PumpUntil([&] { return done.size() == 3 || !manager->LoadsInFlight(); }));
   EXPECT_EQ(done, (std::vector<std::string>{"table a!", "<null>!", "table b!"}));
   EXPECT_EQ(offMain.load(), 3);
   EXPECT_EQ(manager->ParsesInFlight(), 0u);
+  EXPECT_FALSE(manager->LoadsInFlight());
   EXPECT_EQ(manager->resourcePackage->HeldHandleCount(), 0) << "each handle went with its completion";
 }
 

@@ -47,6 +47,18 @@ class EquipPanelTest : public EquipScreensTest {
     return out;
   }
   static bool On(const Engine::Ref<Engine::GameObject>& object) { return object.Get() && object.Get()->activeInHierarchy(); }
+  // The equipment screen of `hero` (grade 3, level 0) and the grade confirm its first item's
+  // upgrade button opens.
+  void OpenGradeConfirm(HeroVo& hero, UiObject& screen, UiObject& confirm) {
+    Start(false);
+    OpenEquip(&hero, screen);
+    UiObject button = ItemUi(screen, 0).Find("objOpen/btnShengJi");
+    button.Press(true);
+    button.Press(false);
+    confirm = Shown(PANEL_ID::HeroEquipJinJieConfirmPanel);
+    ASSERT_TRUE(confirm);
+    RunFrames(3);
+  }
 };
 
 TEST_F(EquipPanelTest, ALockedPartShowsItsLevelZeroIconBlackAndStillCountsInTheSum) {
@@ -442,17 +454,10 @@ TEST_F(EquipPanelTest, AForcedGuideStepStillGetsTheConfirmAndTheWhereToGetPanel)
 }
 
 TEST_F(EquipPanelTest, TheConfirmShowsBothGradesAndTheGainsThenSendsOnceAndWaits) {
-  Start(false);
   auto hero = Hero(30, 3, 0, 0);
-  UiObject screen;
-  OpenEquip(hero.get(), screen);
-  UiObject button = ItemUi(screen, 0).Find("objOpen/btnShengJi");
-  button.Press(true);
-  button.Press(false);
-  UiObject confirmUi = Shown(PANEL_ID::HeroEquipJinJieConfirmPanel);
-  ASSERT_TRUE(confirmUi);
+  UiObject screen, confirmUi;
+  ASSERT_NO_FATAL_FAILURE(OpenGradeConfirm(*hero, screen, confirmUi));
   auto* confirm = confirmUi.get()->GetComponent<HeroEquipJinJieConfirmPanel>();
-  RunFrames(3);
   EXPECT_EQ(confirmUi.Find("weiJie1/txtWeiJie1").Text(), "青铜+4");
   EXPECT_EQ(confirmUi.Find("weiJie2/txtWeiJie2").Text(), "白银+1");
   EXPECT_EQ(confirmUi.Find("weiJie1/imgWeiJie1").SpriteName(), "WEIJIE_01");
@@ -483,17 +488,10 @@ TEST_F(EquipPanelTest, TheConfirmShowsBothGradesAndTheGainsThenSendsOnceAndWaits
 // The grade confirm shares the rank confirm's escape: an unanswered step must not trap the
 // player, so a lost connection makes the sent screen closeable again.
 TEST_F(EquipPanelTest, TheConfirmBecomesCloseableWhenTheConnectionDropsAfterTheStep) {
-  Start(false);
   auto hero = Hero(30, 3, 0, 0);
-  UiObject screen;
-  OpenEquip(hero.get(), screen);
-  UiObject button = ItemUi(screen, 0).Find("objOpen/btnShengJi");
-  button.Press(true);
-  button.Press(false);
-  UiObject confirmUi = Shown(PANEL_ID::HeroEquipJinJieConfirmPanel);
-  ASSERT_TRUE(confirmUi);
+  UiObject screen, confirmUi;
+  ASSERT_NO_FATAL_FAILURE(OpenGradeConfirm(*hero, screen, confirmUi));
   auto* confirm = confirmUi.get()->GetComponent<HeroEquipJinJieConfirmPanel>();
-  RunFrames(3);
   Raise(GameEventTypeDefine::NetConnectError);
   EXPECT_TRUE(confirm->closeable) << "nothing is out yet";
   sent.clear();
