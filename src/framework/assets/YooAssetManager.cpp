@@ -450,6 +450,12 @@ bool YooAssetManager::LoadsInFlight() const {
   return parser_ && parser_->Uncompleted() > 0;
 }
 
+bool YooAssetManager::ChecksInFlight() const {
+  for (const Assets::Package* package : {resourcePackage, hotfixPackage})
+    if (package && package->RunningCheckCount() > 0) return true;
+  return false;
+}
+
 void YooAssetManager::UnloadUnusedAssets() {
   VEYRUN_HOTFIX(&YooAssetManager::UnloadUnusedAssets, this);
   if (resourcePackage) resourcePackage->UnloadUnusedAssets();

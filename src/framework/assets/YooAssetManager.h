@@ -136,6 +136,8 @@ class YooAssetManager : public Engine::Behaviour {
   size_t ParsesInFlight() const;
   // Whether an async load of either package, or a parsed load, has not yet completed.
   bool LoadsInFlight() const;
+  // Whether either package is checking a bundle on its worker.
+  bool ChecksInFlight() const;
 
   void UnloadUnusedAssets();
 

@@ -584,6 +584,15 @@ int Package::HeldHandleCount() const {
 
 int Package::PendingLoadCount() const { return static_cast<int>(impl_->pendingLoads.size()); }
 
+int Package::RunningCheckCount() const {
+  int running = 0;
+  for (const auto& [sha, check] : impl_->checks) {
+    std::lock_guard lock(check->mutex);
+    running += check->done ? 0 : 1;
+  }
+  return running;
+}
+
 ResourceDownloaderPtr Package::CreateResourceDownloader(int maxConcurrency, int retries,
                                                         std::chrono::milliseconds timeout) {
   auto& s = *impl_;

@@ -96,6 +96,9 @@ class Package {
   int HeldHandleCount() const;
   // Async loads asked for and not yet done (waiting for an Update or for their bundle's check).
   int PendingLoadCount() const;
+  // Bundle checks still running on the check worker; for hosts and tests that give the worker
+  // its time.
+  int RunningCheckCount() const;
 
   // Fetches the bundles of the staged manifest (else of the active one) that the device lacks;
   // when they are all in, the staged manifest becomes active, before the finished callback.

@@ -256,8 +256,11 @@ TEST_F(PackageTest, ALargeBundleIsCheckedOffTheUpdateAndLaterLoadsWaitBehindIt) 
   package->Update();
   EXPECT_FALSE(big->IsDone()) << "checked inside the Update";
   EXPECT_FALSE(small->IsDone()) << "completed before the load asked for first";
+  EXPECT_EQ(package->PendingLoadCount(), 2);
   ASSERT_TRUE(Pump(*package, [&] { return small->IsDone(); }));
   EXPECT_EQ(completed, (std::vector<std::string>{"big", "small"}));
+  EXPECT_EQ(package->PendingLoadCount(), 0);
+  EXPECT_EQ(package->RunningCheckCount(), 0);
   ASSERT_NE(big->Get<TextAsset>(), nullptr) << big->Error();
   EXPECT_EQ(big->Get<TextAsset>()->text, BigText());
   // Open now: the next load from it completes on the next Update.

@@ -2,9 +2,11 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 #include "base/Settings.h"
 #include "core/DataPool.h"
@@ -216,11 +218,32 @@ void ScreenTest::WireManager(UIManager& m, Engine::GameObject* root) {
 
 _3DSceneManager* ScreenTest::CreateSceneManager() { return Build3DSceneManager(); }
 
-void ScreenTest::RunFrames(int frames) { Engine::Player::RunFrames(frames, 1.0 / 60.0); }
+namespace {
+
+// A bundle check on a package's worker is given the wall-clock time it needs (10 s at most)
+// before a frame, so that a load takes the same frames on a loaded machine as on an idle one and
+// in a fast build as in a slow one.
+void AwaitBundleChecks() {
+  const YooAssetManager* assets = YooAssetManager::Instance.Get();
+  if (!assets) return;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (assets->ChecksInFlight() && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+}  // namespace
+
+void ScreenTest::RunFrames(int frames) {
+  for (int i = 0; i < frames; ++i) {
+    AwaitBundleChecks();
+    Engine::Player::Step(1.0 / 60.0);
+  }
+}
 
 bool ScreenTest::RunUntil(const std::function<bool()>& done, int maxFrames) {
   for (int i = 0; i < maxFrames; ++i) {
     if (done()) return true;
+    AwaitBundleChecks();
     Engine::Player::Step(1.0 / 60.0);
   }
   return done();
