@@ -3,7 +3,9 @@
 #   cmake -DCTEST=… -DBUILD_DIR=… -DLOCK=… -P BuildTreeLock.cmake
 cmake_minimum_required(VERSION 3.25)
 
-execute_process(COMMAND "${CTEST}" --test-dir "${BUILD_DIR}" --show-only=json-v1
+# Only the cases named "Compile.*": each JSON read parses the whole listing again, and the listing
+# of every case takes minutes to walk that way.
+execute_process(COMMAND "${CTEST}" --test-dir "${BUILD_DIR}" --show-only=json-v1 -R "^Compile\\."
                 OUTPUT_VARIABLE listing RESULT_VARIABLE rc ERROR_VARIABLE err)
 if(rc)
   message(FATAL_ERROR "ctest could not list the cases of ${BUILD_DIR}: ${err}")
