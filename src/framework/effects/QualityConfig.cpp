@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -17,11 +18,14 @@
 #include "base/OutsideJson.h"
 #include "core/GameMain.h"
 #include "core/defines/GameEventTypeDefine.h"
+#include "framework/effects/TessarGraphicsUtil.h"
+#include "framework/effects/VolumeConfigComponent.h"
 #include "framework/ui/BasePanel.h"
 #include "framework/ui/_3DSceneManager.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/media/Rendering.h"
+#include "platform/engine/objects/GameObject.h"
 
 namespace Veyrun {
 namespace {
@@ -60,39 +64,57 @@ const StoredKey kKeys[] = {
 
 void LogProblem(const std::string& problem) { Engine::Debug::LogError("QualityConfig: " + problem); }
 
-// Reads one key of the stored object into `into`; whether it was there and well formed.
+// A value no writer produces: read as if it were missing.
+bool Plausible(const StoredKey& row, double value) {
+  const std::string key = row.key;
+  if (key == "renderScale") return value > 0 && value <= 2;
+  if (key == "targetFrameRate") return value > 0;
+  if (key == "lightNum") return value >= 0;
+  return true;
+}
+
+// Reads one member of the stored object into `into`; whether it was there and well formed.
+// A member that is present but unusable is logged by name.
 template <class J = Json>
 bool ReadKey(const J& stored, const StoredKey& row, QualityConfig& into) {
   auto found = stored.find(row.key);
   if (found == stored.end()) return false;
+  bool ok = false;
   switch (row.kind) {
     case KeyKind::Bool:
       if (found->is_boolean()) {
         into.*row.flag = found->template get<bool>();
-        return true;
+        ok = true;
       }
       break;
     case KeyKind::Int:
       if (found->is_number_integer()) {
         const int64_t value = found->template get<int64_t>();
-        if (value >= INT32_MIN && value <= INT32_MAX) {
+        if (value >= INT32_MIN && value <= INT32_MAX && Plausible(row, static_cast<double>(value))) {
           into.*row.integer = static_cast<int32_t>(value);
-          return true;
+          ok = true;
         }
       }
       break;
     case KeyKind::Float:
       if (found->is_number()) {
         const double value = found->template get<double>();
-        if (std::isfinite(value)) {
+        if (std::isfinite(value) && Plausible(row, value)) {
           into.*row.number = static_cast<float>(value);
-          return true;
+          ok = true;
         }
       }
       break;
   }
-  LogProblem(std::string("stored key \"") + row.key + "\" has the wrong type or range; its default kept");
-  return false;
+  if (!ok) LogProblem(std::string("stored member \"") + row.key + "\" has the wrong type or a value out of range; its current value kept");
+  return ok;
+}
+
+Engine::RenderPipelineAsset& Pipeline() { return Engine::RenderPipelineAsset::current(); }
+
+Engine::GameObject* SceneRoot() {
+  _3DSceneManager* manager = _3DSceneManager::Instance.Get();
+  return manager ? manager->gameObject() : nullptr;
 }
 
 void ForEachOpenScene(const std::function<void(Base3DScene&)>& each) {
@@ -117,7 +139,38 @@ void QualityConfig::Install(InstallScope& scope) {
 
 void QualityConfig::InitConfig() {
   VEYRUN_HOTFIX(&QualityConfig::InitConfig, this);
-  LoadConfig();
+  const std::string text = localStorage::getItem(kStorageKey);
+  if (text.empty()) return;
+  std::string refusal;
+  Json stored = ParseOutsideJson(text, &refusal);
+  if (!stored.is_object()) {
+    LogProblem("the stored settings are " + RefusalOr(refusal, "not a JSON object") + "; every setting kept");
+    return;
+  }
+  // Each member read into a copy of the current values, then applied through its setter.
+  QualityConfig read = *this;
+  auto has = [&](const char* key) {
+    for (const StoredKey& row : kKeys)
+      if (std::string_view(row.key) == key) return ReadKey(stored, row, read);
+    return false;
+  };
+  // The twelve members every writer stores, then the four later ones.
+  if (has("checkPostProcessing")) SetCheckPostProcessing(read.checkPostProcessing);
+  if (has("checkGradingMode")) SetCheckGradingMode(read.checkGradingMode);
+  if (has("checkBloomPost")) SetCheckBloomPost(read.checkBloomPost);
+  if (has("checkColorAdjustPost")) SetCheckColorAdjustPost(read.checkColorAdjustPost);
+  if (has("checkVignettePost")) SetCheckVignettePost(read.checkVignettePost);
+  if (has("checkOtherPost")) SetCheckOtherPost(read.checkOtherPost);
+  if (has("checkFXAA")) SetCheckFXAA(read.checkFXAA);
+  if (has("checkHDR")) SetCheckHDR(read.checkHDR);
+  if (has("renderScale")) SetRenderScale(read.renderScale);
+  if (has("lightNum")) SetLightNum(read.lightNum);
+  if (has("targetFrameRate")) SetTargetFrameRate(read.targetFrameRate);
+  if (has("shadowQuality")) SetShadowQuality(read.shadowLevel);
+  if (has("reflectionQuality")) SetReflectionQuality(read.reflectionQuality);
+  if (has("checkGuassianBlur")) SetCheckGuassianBlur(read.checkGuassianBlur);
+  if (has("MSAA")) SetMSAA(read.msaa);
+  if (has("EftQuality")) SetEftQuality(read.eftQuality);
 }
 
 bool QualityConfig::CheckPostProcessing() {
@@ -133,7 +186,7 @@ int QualityConfig::shadowQuality() const {
 void QualityConfig::SetRenderScale(float value) {
   VEYRUN_HOTFIX(&QualityConfig::SetRenderScale, this, value);
   renderScale = value;
-  applied.renderScale = value;
+  Pipeline().renderScale = value;
 }
 
 void QualityConfig::SetTargetFrameRate(int32_t value) {
@@ -144,30 +197,36 @@ void QualityConfig::SetTargetFrameRate(int32_t value) {
 
 void QualityConfig::SetShadowQuality(int32_t level) {
   VEYRUN_HOTFIX(&QualityConfig::SetShadowQuality, this, level);
-  shadowLevel = std::clamp(level, 0, 4);
-  applied.shadowResolution = kShadowResolutions[shadowLevel];
-  EventCenter::instance().CallEvent(GameEventTypeDefine::ShadowQualityChange, Payload(shadowLevel));
+  shadowLevel = level;
+  const int32_t texels = kShadowResolutions[std::clamp(level, 0, 4)];
+  TessarGraphicsUtil::SetMainLightShadowResolution(texels);
+  TessarGraphicsUtil::SetAdditionalLightShadowResolution(texels);
+  EventCenter::instance().CallEvent(GameEventTypeDefine::ShadowQualityChange);
 }
 
 void QualityConfig::SetReflectionQuality(float value) {
   VEYRUN_HOTFIX(&QualityConfig::SetReflectionQuality, this, value);
-  if (value == 0 || !std::isfinite(value)) {
-    reflectionQuality = 0;
-    applied.reflections = false;
-    return;
+  reflectionQuality = value;
+  Engine::GameObject* root = SceneRoot();
+  if (!root) return;
+  const float factor = std::clamp(value, 0.1f, 1.0f);
+  for (Engine::PlanarReflectionRenderer* renderer : root->GetComponentsInChildren<Engine::PlanarReflectionRenderer>(true)) {
+    if (value == 0) {
+      renderer->SetEnabled(false);
+    } else if (renderer->enabled()) {
+      renderer->renderOutputResolutionMultiplier = factor;
+      renderer->ApplySettings();
+    } else {
+      // A renderer that was off is only switched back on; its resolution stays as it was.
+      renderer->SetEnabled(true);
+    }
   }
-  reflectionQuality = std::clamp(value, 0.1f, 1.0f);
-  // A renderer that was off is only switched back on; its resolution stays as it was.
-  if (applied.reflections)
-    applied.reflectionMultiplier = reflectionQuality;
-  else
-    applied.reflections = true;
 }
 
 void QualityConfig::SetMSAA(int32_t value) {
   VEYRUN_HOTFIX(&QualityConfig::SetMSAA, this, value);
-  msaa = value < 2 ? 1 : value == 2 ? 2 : value <= 4 ? 4 : 8;
-  applied.msaaSamples = msaa;
+  msaa = value;
+  Pipeline().msaaSampleCount = value < 2 ? 1 : value == 2 ? 2 : value <= 4 ? 4 : 8;
 }
 
 void QualityConfig::SetEftQuality(int32_t value) {
@@ -185,8 +244,7 @@ void QualityConfig::SetCheckPostProcessing(bool on) {
 
 void QualityConfig::ApplyVolumes() {
   VEYRUN_HOTFIX(&QualityConfig::ApplyVolumes, this);
-  applied.bloom = checkBloomPost;
-  applied.gaussianBlur = checkGuassianBlur;
+  VolumeConfigComponent::ChangeConfigUnder(SceneRoot());
 }
 
 void QualityConfig::SetCheckBloomPost(bool on) {
@@ -204,37 +262,46 @@ void QualityConfig::SetCheckGuassianBlur(bool on) {
 void QualityConfig::SetCheckHDR(bool on) {
   VEYRUN_HOTFIX(&QualityConfig::SetCheckHDR, this, on);
   checkHDR = on;
-  applied.hdr = on;
+  Pipeline().supportsHDR = on;
 }
 
 void QualityConfig::SetCheckGradingMode(bool on) {
   VEYRUN_HOTFIX(&QualityConfig::SetCheckGradingMode, this, on);
   checkGradingMode = on;
+  Pipeline().colorGradingMode =
+      on ? Engine::ColorGradingMode::HighDynamicRange : Engine::ColorGradingMode::LowDynamicRange;
 }
 
 void QualityConfig::SetCheckColorAdjustPost(bool on) {
   VEYRUN_HOTFIX(&QualityConfig::SetCheckColorAdjustPost, this, on);
   checkColorAdjustPost = on;
+  ApplyVolumes();
 }
 
 void QualityConfig::SetCheckVignettePost(bool on) {
   VEYRUN_HOTFIX(&QualityConfig::SetCheckVignettePost, this, on);
   checkVignettePost = on;
+  ApplyVolumes();
 }
 
 void QualityConfig::SetCheckOtherPost(bool on) {
   VEYRUN_HOTFIX(&QualityConfig::SetCheckOtherPost, this, on);
   checkOtherPost = on;
+  ApplyVolumes();
 }
 
 void QualityConfig::SetCheckFXAA(bool on) {
   VEYRUN_HOTFIX(&QualityConfig::SetCheckFXAA, this, on);
   checkFXAA = on;
+  _3DSceneManager* manager = _3DSceneManager::Instance.Get();
+  if (Engine::Camera* camera = manager ? manager->_3DCamera.Get() : nullptr)
+    camera->antialiasing = on ? Engine::AntialiasingMode::FastApproximateAntialiasing : Engine::AntialiasingMode::None;
 }
 
 void QualityConfig::SetLightNum(int32_t value) {
   VEYRUN_HOTFIX(&QualityConfig::SetLightNum, this, value);
   lightNum = value;
+  Pipeline().maxAdditionalLightsCount = value;
 }
 
 void QualityConfig::SaveConfig() {
@@ -251,40 +318,8 @@ void QualityConfig::SaveConfig() {
   ++saveCount;
 }
 
-void QualityConfig::LoadConfig() {
-  VEYRUN_HOTFIX(&QualityConfig::LoadConfig, this);
-  QualityConfig read;
-  const std::string text = localStorage::getItem(kStorageKey);
-  if (!text.empty()) {
-    std::string refusal;
-    Json stored = ParseOutsideJson(text, &refusal);
-    if (!stored.is_object()) {
-      LogProblem("the stored settings are " + RefusalOr(refusal, "not a JSON object") + "; the defaults used");
-    } else {
-      for (const StoredKey& row : kKeys) ReadKey(stored, row, read);
-    }
-  }
-  SetCheckPostProcessing(read.checkPostProcessing);
-  SetCheckGradingMode(read.checkGradingMode);
-  SetCheckBloomPost(read.checkBloomPost);
-  SetCheckColorAdjustPost(read.checkColorAdjustPost);
-  SetCheckVignettePost(read.checkVignettePost);
-  SetCheckGuassianBlur(read.checkGuassianBlur);
-  SetCheckOtherPost(read.checkOtherPost);
-  SetCheckFXAA(read.checkFXAA);
-  SetCheckHDR(read.checkHDR);
-  SetRenderScale(read.renderScale);
-  SetLightNum(read.lightNum);
-  SetTargetFrameRate(read.targetFrameRate);
-  SetShadowQuality(read.shadowLevel);
-  SetReflectionQuality(read.reflectionQuality);
-  SetMSAA(read.msaa);
-  SetEftQuality(read.eftQuality);
-}
-
-void QualityConfig::SetPreset(bool postProcessing, bool hdr, float scale, int32_t shadow, float reflection,
-                              int32_t samples, int32_t effects) {
-  VEYRUN_HOTFIX(&QualityConfig::SetPreset, this, postProcessing, hdr, scale, shadow, reflection, samples, effects);
+void QualityConfig::SetPresetSwitches(bool postProcessing, bool hdr) {
+  VEYRUN_HOTFIX(&QualityConfig::SetPresetSwitches, this, postProcessing, hdr);
   SetCheckPostProcessing(postProcessing);
   SetCheckGradingMode(true);
   SetCheckBloomPost(false);
@@ -294,29 +329,43 @@ void QualityConfig::SetPreset(bool postProcessing, bool hdr, float scale, int32_
   SetCheckOtherPost(true);
   SetCheckFXAA(false);
   SetCheckHDR(hdr);
-  SetRenderScale(scale);
-  SetTargetFrameRate(60);
-  SetShadowQuality(shadow);
-  SetReflectionQuality(reflection);
-  SetMSAA(samples);
-  SetEftQuality(effects);
-  SaveConfig();
 }
 
 void QualityConfig::SetQualityLow() {
   VEYRUN_HOTFIX(&QualityConfig::SetQualityLow, this);
-  SetPreset(false, false, 0.7f, 2, 0.1f, 1, 1);
+  SetPresetSwitches(false, false);
+  SetRenderScale(0.7f);
+  SetTargetFrameRate(60);
+  SetShadowQuality(2);
+  SetReflectionQuality(0.1f);
+  SetMSAA(1);
+  SetEftQuality(1);
+  SaveConfig();
 }
 
 void QualityConfig::SetQualityMedium() {
   VEYRUN_HOTFIX(&QualityConfig::SetQualityMedium, this);
-  SetPreset(true, false, 0.8f, 4, 0.5f, 1, 2);
+  SetPresetSwitches(true, false);
+  SetTargetFrameRate(60);
+  SetShadowQuality(4);
+  SetReflectionQuality(0.5f);
+  SetRenderScale(0.8f);
+  SetEftQuality(2);
+  SetMSAA(1);
+  SaveConfig();
 }
 
 void QualityConfig::SetQualityHigh() {
   VEYRUN_HOTFIX(&QualityConfig::SetQualityHigh, this);
   const GameMain* main = GameMain::instance.Get();
-  SetPreset(true, true, 0.9f, 4, 1.0f, main && main->isHuawei ? 1 : 2, 2);
+  SetPresetSwitches(true, true);
+  SetTargetFrameRate(60);
+  SetShadowQuality(4);
+  SetReflectionQuality(1.0f);
+  SetRenderScale(0.9f);
+  SetEftQuality(2);
+  SetMSAA(main && main->isHuawei ? 1 : 2);
+  SaveConfig();
 }
 
 }  // namespace Veyrun

@@ -1,9 +1,9 @@
 #pragma once
-// The device's graphics settings. Each setter applies its value at once; only SaveConfig
-// writes them, all sixteen as one JSON object under the device-wide key "QualityConfig".
-// Headless there is no render pipeline: what a setter applies is recorded in `applied`, and
-// the frame rate goes to the application. The post-processing flag also reaches the camera of
-// every open 3D scene. Main thread only.
+// The device's graphics settings, one set for the process. Each setter stores its value as given
+// and pushes its effect at once: into the render pipeline, the application's frame rate, or,
+// once the 3D scene manager exists, the scenes' cameras, volumes and reflection renderers under
+// it. Only SaveConfig writes them, all sixteen as one JSON object under the device-wide key
+// "QualityConfig". Scenes made later read the values through their own components. Main thread only.
 
 #include <cstdint>
 
@@ -12,18 +12,6 @@
 namespace Veyrun {
 
 class InstallScope;
-
-// The renderer as the settings left it.
-struct QualityRenderState {
-  float renderScale = 1.0f;
-  int32_t msaaSamples = 1;
-  int32_t shadowResolution = 4096;  // of the main and additional lights
-  bool hdr = true;
-  bool reflections = true;            // planar reflection renderers on
-  float reflectionMultiplier = 1.0f;  // their output resolution
-  bool bloom = false;                 // post-processing volumes' bloom, where the volume has it on
-  bool gaussianBlur = false;
-};
 
 class QualityConfig final : public IQualityConfig {
  public:
@@ -47,23 +35,23 @@ class QualityConfig final : public IQualityConfig {
   bool checkFXAA = false;
   bool checkHDR = true;
   float renderScale = 1.0f;
-  int32_t lightNum = 1;
+  int32_t lightNum = 8;
   int32_t targetFrameRate = 60;
   int32_t shadowLevel = 4;
   float reflectionQuality = 1.0f;
   int32_t msaa = 1;
   int32_t eftQuality = 2;
 
-  QualityRenderState applied;
   int32_t saveCount = 0;  // SaveConfig calls since the last reset
 
   void SetRenderScale(float value);
   void SetTargetFrameRate(int32_t value);
-  // Clamped to 0..4: shadow maps of 256 to 4096 texels; raises ShadowQualityChange.
+  // Shadow maps of 256 to 4096 texels by the level clamped to 0..4; raises ShadowQualityChange.
   void SetShadowQuality(int32_t level);
-  // 0 turns reflections off; anything else is clamped to 0.1..1 and turns them on.
+  // 0 turns the reflection renderers off; otherwise the factor, clamped to 0.1..1, reaches the
+  // renderers that are on, and those that are off are only turned back on.
   void SetReflectionQuality(float value);
-  // Below 2 → 1, 2 → 2, 3 or 4 → 4, above 4 → 8.
+  // Samples: below 2 → 1, 2 → 2, 3 or 4 → 4, above 4 → 8.
   void SetMSAA(int32_t value);
   void SetEftQuality(int32_t value);
   void SetCheckPostProcessing(bool on);
@@ -78,24 +66,23 @@ class QualityConfig final : public IQualityConfig {
   void SetLightNum(int32_t value);
 
   void SaveConfig();
-  // The stored object, key by key: a key that is missing or of the wrong type (logged) keeps
-  // its default; text that is not a JSON object (logged) gives all defaults. Then applies all.
-  void LoadConfig();
 
-  // The configuration's own presets: every setting written, saved once.
+  // The presets: fifteen settings through their setters (the light count is not one), saved once.
   void SetQualityLow();
   void SetQualityMedium();
   void SetQualityHigh();
 
-  // IQualityConfig.
+  // IQualityConfig. Applies the stored object through the setters; nothing stored applies
+  // nothing. A member that is missing, of the wrong type or of a value no writer produces keeps
+  // its current value, with a log line naming it.
   void InitConfig() override;
   bool CheckPostProcessing() override;
   int shadowQuality() const override;
 
  private:
   void ApplyVolumes();
-  void SetPreset(bool postProcessing, bool hdr, float scale, int32_t shadow, float reflection, int32_t samples,
-                 int32_t effects);
+  // The nine switches of every preset, in declaration order.
+  void SetPresetSwitches(bool postProcessing, bool hdr);
 };
 
 }  // namespace Veyrun

@@ -1,23 +1,43 @@
 #pragma once
-// The post-processing switch of a 3D scene, in its least form: the Gaussian blur flag and the
-// configurations applied. There is no renderer behind it; each ChangeConfig records the blur it
-// applied, so the scenes that toggle it can be checked.
+// Sits on a post-processing volume of a 3D scene and switches its profile's overrides from the
+// graphics settings: bloom, colour adjustments, vignette and the scene blur each by their own
+// switch, everything else by the "other" switch. An override the scene's author left inactive is
+// never turned on: what each was at creation is kept for the life of the component. The blur
+// also needs this volume's own flag, which scenes set while a panel should blur the world.
+// Main thread only.
 
-#include <vector>
+#include <map>
+#include <memory>
 
 #include "platform/engine/objects/Component.h"
+#include "platform/engine/objects/Object.h"
+
+namespace Veyrun::Engine {
+class GameObject;
+class Volume;
+class VolumeComponent;
+}  // namespace Veyrun::Engine
 
 namespace Veyrun {
 
 class VolumeConfigComponent : public Engine::Behaviour {
  public:
   bool checkGuassianBlur = false;
+  // Set in the scene asset; left empty, the volume on this object.
+  Engine::Ref<Engine::Volume> volume;
+  // Each override of the profile and whether its author made it active.
+  std::map<std::shared_ptr<Engine::VolumeComponent>, bool> originConfig;
 
-  // Applies the configuration: the blur as it is set now.
+  void Awake() override;
+  void Start() override;
+
+  // Records the authored state of every override (once, at creation).
+  void Init();
+  // Sets every override's active flag from the settings as they are now.
   void ChangeConfig();
 
-  // The blur flag of every ChangeConfig, oldest first.
-  std::vector<bool> appliedBlur;
+  // ChangeConfig on every volume component under `root`, inactive ones included.
+  static void ChangeConfigUnder(Engine::GameObject* root);
 };
 
 }  // namespace Veyrun

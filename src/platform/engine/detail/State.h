@@ -13,6 +13,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Journal.h"
+#include "platform/engine/media/Rendering.h"
 
 namespace Veyrun::Engine::detail {
 
@@ -85,6 +86,7 @@ struct TemplateState {
 // Values every shader reads (global shader properties), by name.
 struct RenderState {
   std::map<std::string, Vector4, std::less<>> globalVectors;
+  RenderPipelineAsset pipeline;
 };
 
 ClockState& Clock();

@@ -18,6 +18,21 @@ class VolumeComponent {
   bool active = true;
 };
 
+// Glow around bright parts of the picture.
+class Bloom final : public VolumeComponent {
+ public:
+  float intensity = 0;
+};
+
+// Exposure, contrast and saturation of the whole picture.
+class ColorAdjustments final : public VolumeComponent {
+ public:
+  float postExposure = 0;
+};
+
+// How high-range colours are brought into the screen's range.
+class Tonemapping final : public VolumeComponent {};
+
 // Darkens the picture's edges; 0 shows nothing, 1 is the strongest.
 class Vignette final : public VolumeComponent {
  public:

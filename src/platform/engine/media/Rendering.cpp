@@ -299,6 +299,7 @@ void Camera::CopyFrom(const Camera& other) {
   nearClipPlane = other.nearClipPlane;
   farClipPlane = other.farClipPlane;
   renderPostProcessing = other.renderPostProcessing;
+  antialiasing = other.antialiasing;
   renderType = other.renderType;
   cameraStack.clear();
   for (const auto& c : other.cameraStack)
@@ -379,6 +380,25 @@ void Camera::OnEnable() {
 
 void Camera::OnDisable() {
   std::erase_if(EnabledCameras(), [this](const Ref<Camera>& c) { return !c || c.Get() == this; });
+}
+
+RenderPipelineAsset& RenderPipelineAsset::current() { return detail::Render().pipeline; }
+
+const RenderPipelineAsset::Field* RenderPipelineAsset::FindNonPublicField(std::string_view name) {
+  using P = RenderPipelineAsset;
+  static const std::map<std::string, Field, std::less<>> fields = {
+      {"m_MainLightShadowsSupported", &P::m_MainLightShadowsSupported},
+      {"m_AdditionalLightShadowsSupported", &P::m_AdditionalLightShadowsSupported},
+      {"m_MainLightShadowmapResolution", &P::m_MainLightShadowmapResolution},
+      {"m_AdditionalLightsShadowmapResolution", &P::m_AdditionalLightsShadowmapResolution},
+      {"m_CascadeBorder", &P::m_CascadeBorder},
+      {"m_Cascade2Split", &P::m_Cascade2Split},
+      {"m_Cascade3Split", &P::m_Cascade3Split},
+      {"m_Cascade4Split", &P::m_Cascade4Split},
+      {"m_SoftShadowsSupported", &P::m_SoftShadowsSupported},
+  };
+  auto found = fields.find(name);
+  return found == fields.end() ? nullptr : &found->second;
 }
 
 }  // namespace Veyrun::Engine

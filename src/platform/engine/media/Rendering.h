@@ -11,6 +11,7 @@
 #include <string_view>
 #include <type_traits>
 #include <unordered_map>
+#include <variant>
 #include <vector>
 
 #include "platform/engine/math/MathTypes.h"
@@ -206,6 +207,51 @@ class Graphics {
   static void ClearBlits();
 };
 
+enum class AntialiasingMode { None, FastApproximateAntialiasing };
+enum class ColorGradingMode { LowDynamicRange, HighDynamicRange };
+
+// The render pipeline in use, as a state record: what the game told the renderer. Some of its
+// settings are not public, as in a real pipeline; they are reached by field name only.
+class RenderPipelineAsset {
+ public:
+  float renderScale = 1;
+  bool supportsHDR = true;
+  ColorGradingMode colorGradingMode = ColorGradingMode::HighDynamicRange;
+  int msaaSampleCount = 1;
+  int maxAdditionalLightsCount = 4;
+  int shadowCascadeCount = 1;
+  float shadowDistance = 50;
+
+  // A non-public setting: a member of one of these types.
+  using Field = std::variant<bool RenderPipelineAsset::*, int RenderPipelineAsset::*, float RenderPipelineAsset::*,
+                             Vector2 RenderPipelineAsset::*, Vector3 RenderPipelineAsset::*>;
+  // The non-public setting of that field name ("m_CascadeBorder"), or null when there is none.
+  static const Field* FindNonPublicField(std::string_view name);
+
+  // The pipeline in use; back to its defaults with the engine.
+  static RenderPipelineAsset& current();
+
+ private:
+  bool m_MainLightShadowsSupported = true;
+  bool m_AdditionalLightShadowsSupported = false;
+  int m_MainLightShadowmapResolution = 2048;
+  int m_AdditionalLightsShadowmapResolution = 512;
+  float m_CascadeBorder = 0.2f;
+  float m_Cascade2Split = 0.25f;
+  Vector2 m_Cascade3Split{0.1f, 0.3f};
+  Vector3 m_Cascade4Split{0.067f, 0.2f, 0.467f};
+  bool m_SoftShadowsSupported = false;
+};
+
+// A planar reflection renderer as a state record: on while enabled, drawing at its multiplier
+// of the screen's resolution; ApplySettings rebuilds its targets (counted).
+class PlanarReflectionRenderer final : public Behaviour {
+ public:
+  float renderOutputResolutionMultiplier = 1;
+  int settingsApplied = 0;
+  void ApplySettings() { ++settingsApplied; }
+};
+
 class Camera final : public Behaviour {
  public:
   enum class RenderType { Base, Overlay };
@@ -220,6 +266,7 @@ class Camera final : public Behaviour {
   RenderTexture* targetTexture = nullptr;
   bool renderPostProcessing = false;
   bool renderShadows = true;
+  AntialiasingMode antialiasing = AntialiasingMode::None;
   RenderType renderType = RenderType::Base;
   // Overlay cameras drawn after this base camera, in order.
   std::vector<Ref<Camera>> cameraStack;

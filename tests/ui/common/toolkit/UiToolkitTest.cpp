@@ -18,7 +18,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Tween.h"
 #include "support/screens/ScreenFixture.h"
-#include "ui/common/toolkit/GuassianBlur.h"
+#include "framework/effects/GuassianBlur.h"
 #include "ui/common/toolkit/SelfNGUIRenderQueueSorter.h"
 #include "ui/common/toolkit/UiToolkit.h"
 

@@ -1,12 +1,15 @@
 #pragma once
-// The parameters of the full-screen blur pass, as a volume component of the render pipeline
-// carries them; the pass itself is the renderer's. Values are kept within their ranges.
+// The parameters of the full-screen blur pass, a setting of a post-processing volume's profile;
+// the pass itself is the renderer's. Values are kept within their ranges. It blurs while its own
+// switch is on and the volume's override is active (the graphics settings clear that).
 
 #include <algorithm>
 
+#include "platform/engine/media/PostProcessing.h"
+
 namespace Veyrun {
 
-class GuassianBlur {
+class GuassianBlur : public Engine::VolumeComponent {
  public:
   bool enabled = false;
 
@@ -15,7 +18,7 @@ class GuassianBlur {
   float BlurSize() const { return blurSize_; }
   void SetBlurSize(float value) { blurSize_ = std::clamp(value, 0.0f, 0.01f); }
 
-  bool IsActive() const { return enabled; }
+  bool IsActive() const { return active && enabled; }
   bool IsTileCompatible() const { return false; }
 
  private:
