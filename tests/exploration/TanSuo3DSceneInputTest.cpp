@@ -31,6 +31,8 @@
 #include "exploration/world/cells/TanSuo3DMainCharactorCell.h"
 #include "exploration/world/cells/TanSuo3DNPCCell.h"
 #include "exploration/world/cells/TanSuo3DResourceCell.h"
+#include "framework/effects/GuassianBlur.h"
+#include "framework/effects/QualityConfig.h"
 #include "framework/effects/VolumeConfigComponent.h"
 #include "framework/ui/PanelId.h"
 #include "framework/ui/SceneManagers.h"
@@ -41,6 +43,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/math/Physics.h"
+#include "platform/engine/media/PostProcessing.h"
 #include "platform/engine/media/Rendering.h"
 #include "platform/engine/media/VirtualCamera.h"
 #include "platform/engine/objects/GameObject.h"
@@ -177,6 +180,10 @@ class TanSuo3DSceneInputTest : public ScreenTest {
     GameObject* root = GameObject::Create("TanSuo3DScene");
     root->SetActive(false);
     auto* listener = root->AddComponent<_3DClickListener>();
+    // The world's volume, with the blur the scene's asset gives it.
+    auto* blurring = root->AddComponent<Engine::Volume>();
+    blurring->profile = std::make_shared<Engine::VolumeProfile>();
+    blurring->profile->Add<GuassianBlur>()->enabled = true;
     auto* volume = root->AddComponent<VolumeConfigComponent>();
     GameObject* rig = GameObject::Create("VirtualCamera", root->transform());
     auto* vcam = rig->AddComponent<Engine::VirtualCamera>();
@@ -701,11 +708,17 @@ class StoredEventTest : public TanSuo3DSceneInputTest {
     ui->DestroyInt(id);
     RunFrames(1);
   }
-  std::vector<bool> Blur() const { return scene->volumeConfigComponent->appliedBlur; }
+  // Whether the world's volume blurs now (the graphics setting allows it: see AllowBlur).
+  bool Blurred() const {
+    Engine::Volume* volume = scene->volumeConfigComponent->volume.Get();
+    auto blur = volume && volume->profile ? volume->profile->Find<GuassianBlur>() : nullptr;
+    return blur && blur->IsActive();
+  }
   Engine::Ref<MainPanel> mainPanel;
 };
 
 TEST_F(StoredEventTest, TheNPCCardAndTheDialogBlurTheWorldWhileOpenByTheirClass) {
+  QualityConfig::Instance().checkGuassianBlur = true;
   BuildWorld();
   struct Case {
     const char* label;
@@ -726,18 +739,19 @@ TEST_F(StoredEventTest, TheNPCCardAndTheDialogBlurTheWorldWhileOpenByTheirClass)
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
-    scene->volumeConfigComponent->appliedBlur.clear();
     // Never woken: only the panel's type is raised.
     GameObject* holder = GameObject::Create("Panel");
     holder->SetActive(false);
     const Payload shown = Payload::Of(Engine::Ref<BasePanel>(c.panel(holder)));
     EventCenter::instance().CallEvent(GameEventTypeDefine::PnOpen, shown);
+    EXPECT_EQ(Blurred(), c.blurs);
     EventCenter::instance().CallEvent(GameEventTypeDefine::PnClose, shown);
-    EXPECT_EQ(Blur(), c.blurs ? (std::vector<bool>{true, false}) : std::vector<bool>{});
+    EXPECT_FALSE(Blurred());
   }
 }
 
 TEST_F(StoredEventTest, ACellReachedUnderTheEventPanelPlaysAfterTheLastPanelClosesWithTheWorldBlurredMeanwhile) {
+  QualityConfig::Instance().checkGuassianBlur = true;
   BuildWorld();
   MainPage(2);
   Engine::GameObject* eventPanel = Open(PANEL_ID::TanSuoNPCEventPanel).get();
@@ -748,12 +762,12 @@ TEST_F(StoredEventTest, ACellReachedUnderTheEventPanelPlaysAfterTheLastPanelClos
   ASSERT_TRUE(Open(PANEL_ID::ItemGetMethodPanel));
   scene->nowStoreClickedCell = Engine::Ref<TanSuo3DBaseCell>(npc.Get());
   Close(PANEL_ID::ItemGetMethodPanel);
-  EXPECT_EQ(Blur(), (std::vector<bool>{false, true}));
+  EXPECT_TRUE(Blurred());
   RunFrames(12);
   EXPECT_EQ(npc->clickEvents, 0);
   EXPECT_TRUE(scene->nowStoreClickedCell);
   Close(PANEL_ID::TanSuoNPCEventPanel);
-  EXPECT_EQ(Blur(), (std::vector<bool>{false, true, false}));
+  EXPECT_FALSE(Blurred());
   EXPECT_FALSE(scene->nowStoreClickedCell);
   // 0.1 s: five frames are not yet, seven are.
   RunFrames(4);

@@ -185,7 +185,7 @@ TEST_P(TanSuo3DSceneLoadTest, TheLoadRunsItsStepsInOrderWithTheirWaitsAndEndsWit
   EXPECT_FALSE(world->firstInit);
   EXPECT_EQ(world->lastMapId, kMap);
   ASSERT_NE(world->volumeConfigComponent, nullptr);
-  EXPECT_EQ(world->volumeConfigComponent->appliedBlur, (std::vector<bool>{false}));
+  EXPECT_FALSE(world->volumeConfigComponent->checkGuassianBlur);
 }
 
 TEST_F(TanSuoWorldTest, EachCellTemplateOfTheSceneCopiesAsItsKind) {
@@ -464,7 +464,6 @@ TEST_F(TanSuoWorldTest, ShadowsFollowTheQualitySettingAndTheFirstFrameSwitchesTh
   EventCenter::instance().CallEvent(GameEventTypeDefine::ShadowQualityChange);
   EXPECT_FALSE(scene->overlayCamera->renderShadows) << "on only above 2";
   quality.shadow = 0;
-  EXPECT_EQ(scene->volumeConfigComponent->appliedBlur, (std::vector<bool>{false}));
   EXPECT_FALSE(scene->volumeConfigComponent->checkGuassianBlur);
 }
 

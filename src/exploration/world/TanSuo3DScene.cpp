@@ -29,6 +29,7 @@
 #include "exploration/world/cells/TanSuo3DResourceCell.h"
 #include "framework/assets/YooAssetManager.h"
 #include "framework/audio/AudioManager.h"
+#include "framework/effects/GuassianBlur.h"
 #include "framework/effects/MatPropChanger.h"
 #include "framework/effects/VolumeConfigComponent.h"
 #include "framework/pathfinding/AStarPath.h"
@@ -40,6 +41,7 @@
 #include "framework/ui/PanelId.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/_3DClickListener.h"
+#include "platform/engine/media/PostProcessing.h"
 #include "models/ModelSet.h"
 #include "models/exploration/TanSuoMapVo.h"
 #include "models/exploration/TanSuoModel.h"
@@ -223,6 +225,11 @@ Prefab::Node TanSuo3DScene::Describe() {
   return Node(kSceneName)
       .Add(Script<TanSuo3DScene>([](TanSuo3DScene& scene) { scene.sceneIdString = kSceneName; }))
       .Add(Script<Veyrun::_3DClickListener>(), &S::_3DClickListener)
+      // The blur the world takes behind its event and dialog panels.
+      .Add(Script<Engine::Volume>([](Engine::Volume& volume) {
+        volume.profile = std::make_shared<Engine::VolumeProfile>();
+        volume.profile->Add<GuassianBlur>()->enabled = true;
+      }))
       .Add(Script<VolumeConfigComponent>(), &S::volumeConfigComponent)
       .Children({
           Node("Templates").Inactive().Children(std::move(templates)),

@@ -10,6 +10,7 @@
 
 #include "base/Settings.h"
 #include "core/DataPool.h"
+#include "framework/effects/QualityConfig.h"
 #include "framework/ui/PanelCatalogue.h"
 #include "framework/ui/SceneManagerTree.h"
 #include "framework/ui/_3DSceneManager.h"
@@ -87,6 +88,8 @@ void ScreenTest::SetUp() {
   fs::create_directories(temp);
   key = *Assets::GenerateKeyPair();
   log = std::make_unique<Engine::LogRecorder>();
+  // The graphics settings are the process's: each test starts from their defaults.
+  QualityConfig::Instance() = QualityConfig();
   Boot();
   main->platId = 0;
   main->packageVersion = 1;
