@@ -67,7 +67,9 @@ class QualityToolsTest : public SettingsScreenTest {
     UiObject field = Panel().Find(kEditor + input);
     ASSERT_TRUE(field);
     field.get()->GetComponent<Ui::Input>()->Set("");
-    if (!text.empty()) ASSERT_TRUE(field.Type(text));
+    if (!text.empty()) {
+      ASSERT_TRUE(field.Type(text));
+    }
   }
   bool Tap(const std::string& path) { return Panel().Find(path).Click(); }
   bool Ticked(const std::string& box) {
@@ -244,7 +246,9 @@ TEST_F(QualityToolsTest, EachBoxSetsItsOwnSwitchAndSaves) {
     EXPECT_EQ(Stored().value(c.box, before.*c.value), !(before.*c.value));
     EXPECT_EQ(Config().saveCount, before.saveCount + 1);
     for (const Case& other : cases)
-      if (other.value != c.value) EXPECT_EQ(Config().*other.value, before.*other.value) << other.box;
+      if (other.value != c.value) {
+        EXPECT_EQ(Config().*other.value, before.*other.value) << other.box;
+      }
   }
   EXPECT_FALSE(Pipeline().supportsHDR) << "set through the setter, which the pipeline follows";
 }
