@@ -8,6 +8,7 @@
 #include "account/settings/RenamePanel.h"
 #include "account/settings/SettingPanel.h"
 #include "account/settings/SharePanel.h"
+#include "account/settings/dev/QualityToolsInstall.h"
 #include "base/InstallScope.h"
 #include "framework/effects/QualityConfig.h"
 #include "framework/prefab/Prefab.h"
@@ -28,6 +29,9 @@ void InstallSettings(InstallScope& scope) {
   Prefab::Register(scope, HeadIconBar::kPrefabPath, HeadIconBar::Describe());
   Prefab::Register(scope, MusicSelectPanel::kPrefabPath, MusicSelectPanel::Describe());
   Prefab::Register(scope, MusicSelectBar::kPrefabPath, MusicSelectBar::Describe());
+#if VEYRUN_DEV_TOOLS
+  InstallQualityTools(scope);
+#endif
   // The graphics settings this screen edits are the ones the entry object loads at start (the
   // framework's install puts the same ones in place: a host of the account road alone has them too).
   QualityConfig::Install(scope);
