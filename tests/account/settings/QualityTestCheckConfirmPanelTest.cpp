@@ -3,31 +3,15 @@
 
 #include <string>
 
-#include "SettingsTestSupport.h"
-#include "account/settings/QualityTestCheckConfirmPanel.h"
-#include "framework/effects/QualityConfig.h"
+#include "QualityPromptFixture.h"
 #include "platform/ui/Widget.h"
 
 namespace Veyrun::Testing {
 namespace {
 
-constexpr int32_t kPrompt = PANEL_ID::QualityTestCheckConfirmPanel;
 constexpr const char* kText = "当前游戏帧数较低，是否降低画质以获得更好的体验？";
 
-class QualityTestCheckConfirmPanelTest : public SettingsScreenTest {
- protected:
-  void SetUp() override {
-    SettingsScreenTest::SetUp();
-    UsePrefab(QualityTestCheckConfirmPanel::kPrefabPath);
-    Start();
-    Config() = QualityConfig();
-  }
-  void TearDown() override {
-    Config() = QualityConfig();
-    SettingsScreenTest::TearDown();
-  }
-  static QualityConfig& Config() { return QualityConfig::Instance(); }
-};
+using QualityTestCheckConfirmPanelTest = QualityPromptTest;
 
 TEST_F(QualityTestCheckConfirmPanelTest, OpenedByIdItShowsItsTextAndOkLowersToMedium) {
   Config().SetQualityHigh();

@@ -6,15 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "SettingsTestSupport.h"
-#include "account/settings/QualityTestCheckConfirmPanel.h"
+#include "QualityPromptFixture.h"
 #include "account/settings/RealTimeQualityTest.h"
 #include "base/EventCenter.h"
 #include "base/FrameCenterManager.h"
 #include "base/TimeLine.h"
 #include "core/defines/GameEventTypeDefine.h"
 #include "core/services/GuideCommonManagerBase.h"
-#include "framework/effects/QualityConfig.h"
 #include "platform/engine/time/Player.h"
 #include "platform/engine/time/Time.h"
 #include "platform/store/PlayerPrefs.h"
@@ -26,7 +24,6 @@ namespace Veyrun::Testing {
 namespace {
 
 using Events = GameEventTypeDefine;
-constexpr int32_t kPrompt = PANEL_ID::QualityTestCheckConfirmPanel;
 
 // Not the battle screen itself: the exact class test leaves it alone.
 class SubBattlePanel : public BattlePanel {};
@@ -38,21 +35,16 @@ class TutorialStep : public GuideCommonManagerBase {
   bool HasCurrentStep() const override { return running; }
 };
 
-class RealTimeQualityTestTest : public SettingsScreenTest {
+class RealTimeQualityTestTest : public QualityPromptTest {
  protected:
   void SetUp() override {
-    SettingsScreenTest::SetUp();
-    UsePrefab(QualityTestCheckConfirmPanel::kPrefabPath);
-    Start();
-    Config() = QualityConfig();
+    QualityPromptTest::SetUp();
     Store::PlayerPrefs::DeleteKey(RealTimeQualityTest::kPrefKey);
   }
   void TearDown() override {
     GuideSeam::Set(nullptr);
-    Config() = QualityConfig();
-    SettingsScreenTest::TearDown();
+    QualityPromptTest::TearDown();
   }
-  static QualityConfig& Config() { return QualityConfig::Instance(); }
 
   // A screen of class T as the events carry it; never started.
   template <class T>
