@@ -20,10 +20,12 @@ Prefab::Node QualityTestScene() {
   return Node("QualityTest")
       .Add(Script<QualityTestComponent>())
       .Children({
-          Node("OverlayCamera").Add(Script<Engine::Camera>([](Engine::Camera& camera) {
-            camera.renderType = Engine::Camera::RenderType::Overlay;
-            camera.SetEnabled(false);
-          }), &QualityTestComponent::overlayCamera),
+          Node("OverlayCamera")
+              .Add(Script<Engine::Camera>([](Engine::Camera& camera) {
+                     camera.renderType = Engine::Camera::RenderType::Overlay;
+                     camera.SetEnabled(false);
+                   }),
+                   &QualityTestComponent::overlayCamera),
           Node("testObj").Bind(&QualityTestComponent::testObj),
       });
 }

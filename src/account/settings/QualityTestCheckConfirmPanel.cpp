@@ -48,7 +48,11 @@ Prefab::Node QualityTestCheckConfirmPanel::Describe() {
           // Declining is closing: the base panel's close button.
           Node("btnClose").At(270, 150).Add(Sprite().Size(60, 60).Depth(1)).Add(Button()).Bind(&BasePanel::btnCloseBgs),
           Node("txtDesc").At(0, 60).Add(Label(kDesc).Size(520, 120).Depth(1), &QualityTestCheckConfirmPanel::txtDesc),
-          Node("btnOK").At(0, -110).Add(Sprite().Size(160, 60).Depth(1)).Add(Button()).Bind(&QualityTestCheckConfirmPanel::btnOK)
+          Node("btnOK")
+              .At(0, -110)
+              .Add(Sprite().Size(160, 60).Depth(1))
+              .Add(Button())
+              .Bind(&QualityTestCheckConfirmPanel::btnOK)
               .Children({Node("Label").Add(Label("确认").Depth(2))}),
       });
 }

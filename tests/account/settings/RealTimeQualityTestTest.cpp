@@ -196,8 +196,12 @@ TEST_F(RealTimeQualityTestTest, PayloadsThatAreNoBattleOrResultScreenAreIgnored)
   watcher = RealTimeQualityTest::CheckCreate();
   ASSERT_NE(watcher.Get(), nullptr);
   const std::vector<Payload> payloads = {
-      Payload(), Payload(100027), Payload("BattlePanel"), Payload::Of(Engine::Ref<BasePanel>()),
-      Payload::Of(Screen<SubBattlePanel>()), Payload::Of(Screen<SubBattleWinPanel>()),
+      Payload(),
+      Payload(100027),
+      Payload("BattlePanel"),
+      Payload::Of(Engine::Ref<BasePanel>()),
+      Payload::Of(Screen<SubBattlePanel>()),
+      Payload::Of(Screen<SubBattleWinPanel>()),
       Payload::Of(Screen<QualityTestCheckConfirmPanel>()),
   };
   for (const Payload& payload : payloads) {
