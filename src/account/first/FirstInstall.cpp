@@ -8,13 +8,33 @@
 #include "framework/prefab/Prefab.h"
 #include "framework/ui/PanelCatalogue.h"
 #include "framework/ui/PanelId.h"
+#include "platform/engine/media/Rendering.h"
 
 namespace Veyrun::Account {
 
+namespace {
+
+// The device test's scene: its overlay camera, off until the test stacks it, and the content.
+Prefab::Node QualityTestScene() {
+  using namespace Prefab;
+  return Node("QualityTest")
+      .Add(Script<QualityTestComponent>())
+      .Children({
+          Node("OverlayCamera")
+              .Add(Script<Engine::Camera>([](Engine::Camera& camera) {
+                     camera.renderType = Engine::Camera::RenderType::Overlay;
+                     camera.SetEnabled(false);
+                   }),
+                   &QualityTestComponent::overlayCamera),
+          Node("testObj").Bind(&QualityTestComponent::testObj),
+      });
+}
+
+}  // namespace
+
 void InstallFirst(InstallScope& scope) {
   Prefab::Register(scope, FirstPanelUI::kPrefabPath, FirstPanelUI::Describe());
-  Prefab::Register(scope, FirstPanel::kQualityTestPath,
-                   Prefab::Node("QualityTest").Add(Prefab::Script<QualityTestComponent>()));
+  Prefab::Register(scope, FirstPanel::kQualityTestPath, QualityTestScene());
   Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::CheckUpdatePanel), CheckUpdatePanel::Describe());
 }
 

@@ -340,7 +340,7 @@ void FirstPanel::CheckQuality() {
           return;
         }
         screen->qualityTestComponent = test;
-        test->Init(screen->gameObject(), Engine::Camera::main());
+        test->Init(screen->gameObject(), scenes ? scenes->_3DCamera.Get() : nullptr);
         test->StartQualityTest(finished);
       }));
 }

@@ -5,6 +5,7 @@
 #include "account/settings/HeadSelectPanel.h"
 #include "account/settings/MusicSelect.h"
 #include "account/settings/QualitySettingPanel.h"
+#include "account/settings/QualityTestCheckConfirmPanel.h"
 #include "account/settings/RenamePanel.h"
 #include "account/settings/SettingPanel.h"
 #include "account/settings/SharePanel.h"
@@ -24,6 +25,7 @@ void InstallSettings(InstallScope& scope) {
   Prefab::Register(scope, CityDropMenuPanel::kPrefabPath, CityDropMenuPanel::Describe());
   Prefab::Register(scope, CityDropMenuBar::kPrefabPath, CityDropMenuBar::Describe());
   Prefab::Register(scope, QualitySettingPanel::kPrefabPath, QualitySettingPanel::Describe());
+  Prefab::Register(scope, QualityTestCheckConfirmPanel::kPrefabPath, QualityTestCheckConfirmPanel::Describe());
   Prefab::Register(scope, AudioSettingPanel::kPrefabPath, AudioSettingPanel::Describe());
   Prefab::Register(scope, HeadSelectPanel::kPrefabPath, HeadSelectPanel::Describe());
   Prefab::Register(scope, HeadIconBar::kPrefabPath, HeadIconBar::Describe());

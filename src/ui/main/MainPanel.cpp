@@ -4,6 +4,7 @@
 #include <string>
 #include <typeinfo>
 
+#include "account/settings/RealTimeQualityTest.h"
 #include "base/EventCenter.h"
 #include "base/HotFix.h"
 #include "core/GameMain.h"
@@ -258,6 +259,7 @@ void MainPanel::CheckStartPanel() {
     if (AudioManager* audio = AudioManager::instance.Get()) audio->CheckBGM();
     panel->init = true;
   });
+  RealTimeQualityTest::CheckCreate();
 }
 
 void MainPanel::OnSelect(int32_t index) {

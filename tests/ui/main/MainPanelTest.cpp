@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "account/settings/RealTimeQualityTest.h"
 #include "base/EventCenter.h"
 #include "base/HotFix.h"
 #include "base/InstallScope.h"
@@ -129,6 +130,8 @@ class MainPanelTest : public ScreenTest {
                   {.name = "HeroListPanel", .panelIdString = "HeroListPanel", .useDestroyTween = false}));
     GuideSeam::standIn().calls.clear();
     ModelServices::FangChenMiHelperSeam::standIn() = {};
+    // The device's frame rate counts as judged unless a test clears it: no watcher listens.
+    Store::PlayerPrefs::SetInt(RealTimeQualityTest::kPrefKey, 1);
     RedPointManager::Instance() = RedPointManager();
   }
 
@@ -500,6 +503,21 @@ TEST_F(MainPanelTest, APollDueDuringABattleRunsWhenTheBattleScreenCloses) {
   EXPECT_TRUE(panel->kickOutPoll->pendingAfterBattle);
   EventCenter::instance().CallEvent(Events::PnClose, Payload::Of(battle));
   EXPECT_EQ(helper.kickOutChecks, before + 1);
+}
+
+TEST_F(MainPanelTest, TheMapLoadingScreenBringsTheFrameRateWatcher) {
+  Store::PlayerPrefs::DeleteKey(RealTimeQualityTest::kPrefKey);
+  FinishAll();
+  StartPanel();
+  Engine::GameObject* object = Engine::GameObject::Find(RealTimeQualityTest::kObjectName);
+  ASSERT_NE(object, nullptr);
+  EXPECT_NE(object->GetComponent<RealTimeQualityTest>(), nullptr);
+}
+
+TEST_F(MainPanelTest, AJudgedDeviceGetsNoFrameRateWatcher) {
+  FinishAll();
+  StartPanel();
+  EXPECT_EQ(Engine::GameObject::Find(RealTimeQualityTest::kObjectName), nullptr);
 }
 
 TEST_F(MainPanelTest, ResponsesRefreshTheHomeCityDotOnce) {
