@@ -5,6 +5,7 @@
 #include <typeinfo>
 
 #include "account/settings/RealTimeQualityTest.h"
+#include "account/settings/dev/QualityToolsInstall.h"
 #include "base/EventCenter.h"
 #include "base/HotFix.h"
 #include "core/GameMain.h"
@@ -201,6 +202,11 @@ void MainPanel::Start() {
   OnMainTaskSystemOpen({});
   if (AudioManager* audio = AudioManager::instance.Get()) audio->InitYinYue();
   CheckStartPanel();
+#if VEYRUN_DEV_TOOLS
+  // The testers' frame-rate meter, over every screen of the main scene (it hides itself off the
+  // test platform).
+  if (UIManager* ui = UIManager::Instance(); ui && ui->uiRoot.Get()) Account::CreateFrameRateMeter(ui->uiRoot->transform());
+#endif
   WuJinJinJieSkipCheckComponent::Init();
   started_ = true;
   if (onStarted) onStarted(*this);
