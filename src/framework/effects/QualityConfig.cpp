@@ -106,7 +106,9 @@ bool ReadKey(const J& stored, const StoredKey& row, QualityConfig& into) {
       }
       break;
   }
-  if (!ok) LogProblem(std::string("stored member \"") + row.key + "\" has the wrong type or a value out of range; its current value kept");
+  if (!ok)
+    LogProblem(std::string("stored member \"") + row.key +
+               "\" has the wrong type or a value out of range; its current value kept");
   return ok;
 }
 
@@ -210,7 +212,8 @@ void QualityConfig::SetReflectionQuality(float value) {
   Engine::GameObject* root = SceneRoot();
   if (!root) return;
   const float factor = std::clamp(value, 0.1f, 1.0f);
-  for (Engine::PlanarReflectionRenderer* renderer : root->GetComponentsInChildren<Engine::PlanarReflectionRenderer>(true)) {
+  for (Engine::PlanarReflectionRenderer* renderer :
+       root->GetComponentsInChildren<Engine::PlanarReflectionRenderer>(true)) {
     if (value == 0) {
       renderer->SetEnabled(false);
     } else if (renderer->enabled()) {

@@ -456,7 +456,7 @@
   X(CheckPaymentPanel, 5002, "UI/ChongZhiPanel/", "")                                                                  \
   X(CheckPaymentConfirmPanel, 5003, "UI/ChongZhiPanel/", "")                                                           \
   X(GuideIconFlyPanel, 5005, "UI/GuidePanel/", "")                                                                     \
-  X(QualityConfigPanel, 5006, "UI/QualityConfigPanel/", "")                                                            \
+  X(QualityConfigPanel, 5006, VEYRUN_DEV_PANEL_FOLDER("UI/QualityConfigPanel/"), "")                                   \
   X(GuideMaskPanel, 5007, "UI/GuidePanel/", "")                                                                        \
   X(GuideBattleFailPanel, 5008, "UI/GuidePanel/", "")                                                                  \
   X(ConfirmPanel, 5009, "UI/PublicPanel/", "")                                                                         \

@@ -205,7 +205,8 @@ void MainPanel::Start() {
 #if VEYRUN_DEV_TOOLS
   // The testers' frame-rate meter, over every screen of the main scene (it hides itself off the
   // test platform).
-  if (UIManager* ui = UIManager::Instance(); ui && ui->uiRoot.Get()) Account::CreateFrameRateMeter(ui->uiRoot->transform());
+  if (UIManager* ui = UIManager::Instance(); ui && ui->uiRoot.Get())
+    Account::CreateFrameRateMeter(ui->uiRoot->transform());
 #endif
   WuJinJinJieSkipCheckComponent::Init();
   started_ = true;

@@ -5,8 +5,8 @@
 #include <stdlib.h>
 
 #include <cmath>
-#include <functional>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -409,8 +409,8 @@ TEST_F(QualityConfigTest, PresetsCallTheSettersInTheirOrder) {
   VEYRUN_HOTFIX_SLOT_(&QualityConfig::SetMSAA).Fill(record("msaa"));
   VEYRUN_HOTFIX_SLOT_(&QualityConfig::SetEftQuality).Fill(record("effects"));
   VEYRUN_HOTFIX_SLOT_(&QualityConfig::SaveConfig).Fill([&trace](QualityConfig*) { trace.emplace_back("save"); });
-  const std::vector<std::string> switches = {"post",  "grading", "bloom", "colour", "vignette",
-                                             "blur",  "other",   "fxaa",  "hdr"};
+  const std::vector<std::string> switches = {"post", "grading", "bloom", "colour", "vignette",
+                                             "blur", "other",   "fxaa",  "hdr"};
   auto then = [&switches](std::vector<std::string> rest) {
     std::vector<std::string> all = switches;
     all.insert(all.end(), rest.begin(), rest.end());

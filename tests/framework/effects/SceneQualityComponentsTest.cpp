@@ -60,9 +60,9 @@ class SceneQualityComponentsTest : public Testing::EngineTest {
   };
   static Overrides Profile(Engine::Volume& volume, bool authored) {
     volume.profile = std::make_shared<Engine::VolumeProfile>();
-    Overrides o{volume.profile->Add<Engine::Bloom>(),     volume.profile->Add<Engine::ColorAdjustments>(),
-                volume.profile->Add<Engine::Vignette>(),  volume.profile->Add<Engine::Tonemapping>(),
-                volume.profile->Add<GuassianBlur>(),      volume.profile->Add<SceneBlur>()};
+    Overrides o{volume.profile->Add<Engine::Bloom>(),    volume.profile->Add<Engine::ColorAdjustments>(),
+                volume.profile->Add<Engine::Vignette>(), volume.profile->Add<Engine::Tonemapping>(),
+                volume.profile->Add<GuassianBlur>(),     volume.profile->Add<SceneBlur>()};
     for (Engine::VolumeComponent* each : o.All()) each->active = authored;
     return o;
   }
@@ -90,7 +90,9 @@ TEST_F(SceneQualityComponentsTest, EachSwitchGovernsItsOverridesAndNeverTurnsOnW
       {"other", [] { Q().checkOtherPost = false; }, [](const Overrides& o) { return Of(o.other); }},
       // The scene's own kind of blur counts as the blur.
       {"blur", [] { Q().checkGuassianBlur = false; },
-       [](const Overrides& o) { return std::vector<Engine::VolumeComponent*>{o.blur.get(), o.derivedBlur.get()}; }},
+       [](const Overrides& o) {
+         return std::vector<Engine::VolumeComponent*>{o.blur.get(), o.derivedBlur.get()};
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -184,7 +186,7 @@ TEST_F(SceneQualityComponentsTest, AnEffectDropsItsPartsByTheEffectLevelWhenItIs
     bool otherShown;
   };
   const Case cases[] = {
-      {0, false, false, false, false}, {0, true, true, true, true}, {1, false, true, false, true},
+      {0, false, false, false, false}, {0, true, true, true, true},  {1, false, true, false, true},
       {2, false, true, true, true},    {5, false, true, true, true},
   };
   for (const Case& c : cases) {

@@ -7,6 +7,7 @@
 #include "base/FrameCenterManager.h"
 #include "base/InstallScope.h"
 #include "framework/audio/AudioManager.h"
+#include "framework/effects/GuassianBlur.h"
 #include "framework/pools/ActivePool.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Input.h"
@@ -18,7 +19,6 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Tween.h"
 #include "support/screens/ScreenFixture.h"
-#include "framework/effects/GuassianBlur.h"
 #include "ui/common/toolkit/SelfNGUIRenderQueueSorter.h"
 #include "ui/common/toolkit/UiToolkit.h"
 
