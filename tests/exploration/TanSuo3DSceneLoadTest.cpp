@@ -1,6 +1,6 @@
 // The exploration world's life cycle and map load: scene 6 opened through the 3D scene manager
 // over the test package, its map text read from "MapData/" and its grid filled on its own
-// thread, in both asset modes; what the later issues fill is observed through the calls the
+// thread, in both asset modes; what other layers fill is observed through the calls the
 // scene makes.
 
 #include <algorithm>

@@ -72,7 +72,7 @@ constexpr int32_t kItemSub4 = 401;
 constexpr int32_t kItemSub5 = 501;
 constexpr int32_t kItemMissing = 999;
 
-// The box opening's controller as the later issue's will be called.
+// The box opening's controller as its own code will call it.
 class RecordingBoxAnim : public BoxOpen3DAnim {
  public:
   void Create(TanSuo3DResourceCell* cell, std::shared_ptr<const StaticTanSuoMapEventVo> vo, TanSuo3DScene* scene,
