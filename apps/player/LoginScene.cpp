@@ -5,6 +5,7 @@
 #include "account/first/FirstPanel.h"
 #include "framework/assets/YooAssetManager.h"
 #include "framework/ui/PanelManagerTree.h"
+#include "framework/ui/SceneManagerTree.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/engine/objects/Scene.h"
 #include "platform/engine/objects/Transform.h"
@@ -57,6 +58,8 @@ void MakeFirstScreen() {
 void BuildLoginScene() {
   MakeAssetSystem();
   MakePanelManager();
+  // The first screen's device test draws its scene under the 3D scene manager, over its camera.
+  Build3DSceneManager();
   MakeFirstScreen();
 }
 
