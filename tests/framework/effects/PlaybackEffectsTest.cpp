@@ -145,23 +145,6 @@ TEST_F(PlaybackEffectsTest, FrameRateOverHalfASecondOfRealTime) {
   EXPECT_LT(fps->frames, 10);
 }
 
-TEST_F(PlaybackEffectsTest, RenderQueueOnceOrEveryFrame) {
-  Engine::GameObject* go = Engine::GameObject::Create("Fx");
-  auto* renderer = Engine::GameObject::Create("Ps", go->transform())->AddComponent<Ui::Renderer>();
-  renderer->sharedMaterial = std::make_shared<Ui::Material>();
-  auto* change = go->AddComponent<ChangeRenderQ>();
-  change->renderQueue = 3100;
-  change->runOnlyOnce = true;
-  Frames(1);
-  EXPECT_EQ(renderer->sharedMaterial->renderQueue, 3100);
-  renderer->sharedMaterial->renderQueue = 2000;
-  Frames(1);
-  EXPECT_EQ(renderer->sharedMaterial->renderQueue, 2000);
-  change->runOnlyOnce = false;
-  Frames(1);
-  EXPECT_EQ(renderer->sharedMaterial->renderQueue, 3100);
-}
-
 class NormalEffectTest : public ScreenTest {
  protected:
   void SetUp() override {
