@@ -63,7 +63,7 @@ void ChangeRenderQ::OnTransformChildrenChanged() {
 
 void ChangeRenderQ::OnDestroy() {
   VEYRUN_HOTFIX(&ChangeRenderQ::OnDestroy, this);
-  // The renderers that still hold a copy lose it with the component, as destroyed materials go.
+  // Only the component's hold goes: a renderer still showing a copy keeps it alive.
   if (destroyMat) cloneMats_.clear();
 }
 
@@ -141,7 +141,7 @@ void ChangeRenderQ::SetBuffer(std::string_view name, const Engine::ComputeBuffer
 }
 void ChangeRenderQ::SetBuffer(std::string_view name, const Engine::ComputeBuffer* buffer, int offset, int size) {
   using Sig = void (ChangeRenderQ::*)(std::string_view, const Engine::ComputeBuffer*, int, int);
-  VEYRUN_HOTFIX_AS(static_cast<Sig>(&ChangeRenderQ::SetBuffer), "ChangeRenderQ.SetConstantBuffer", this, name,
+  VEYRUN_HOTFIX_AS(static_cast<Sig>(&ChangeRenderQ::SetBuffer), "ChangeRenderQ.SetBuffer", this, name,
                    buffer, offset, size);
   SetOnCopies(name, Ui::BufferBinding{buffer, offset, size});
 }

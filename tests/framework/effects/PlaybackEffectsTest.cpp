@@ -14,7 +14,6 @@
 #include "platform/engine/time/Player.h"
 #include "platform/engine/time/Time.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Renderer.h"
 #include "platform/ui/Widget.h"
 #include "support/EngineFixture.h"
 #include "support/screens/ScreenFixture.h"
