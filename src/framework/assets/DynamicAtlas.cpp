@@ -27,19 +27,20 @@ std::vector<TexturePtr> Placeable(const std::string& path, std::vector<TexturePt
     const auto* texture = asset ? asset->As<Assets::TextureAsset>() : nullptr;
     if (!texture) continue;
     const std::string name = AssetName(*asset);
-    const std::string where = "[DynamicAtlas]:" + EscapeForLog(path + "/" + name);
+    auto where = [&] { return "[DynamicAtlas]:" + EscapeForLog(path + "/" + name); };
     if (!texture->readable) {
-      Engine::Debug::LogError(where + "不可读");
+      Engine::Debug::LogError(where() + "不可读");
       continue;
     }
     const size_t texels = texture->pixels.size() / TextureRGBA32::kBytesPerTexel;
     if (texture->width == 0 || texture->height == 0 || texels / texture->width < texture->height) {
-      Engine::Debug::LogError(where + " is " + std::to_string(texture->width) + "x" + std::to_string(texture->height) +
-                              " but holds " + std::to_string(texels) + " texels of 4 bytes; left out");
+      Engine::Debug::LogError(where() + " is " + std::to_string(texture->width) + "x" +
+                              std::to_string(texture->height) + " but holds " + std::to_string(texels) +
+                              " texels of 4 bytes; left out");
       continue;
     }
     if (!names.insert(name).second) {
-      Engine::Debug::LogWarning(where + " repeats a name already placed (" + EscapeForLog(asset->assetPath) +
+      Engine::Debug::LogWarning(where() + " repeats a name already placed (" + EscapeForLog(asset->assetPath) +
                                 " left out; the first is kept)");
       continue;
     }

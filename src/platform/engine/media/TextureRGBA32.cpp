@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 
 namespace Veyrun::Engine {
 
@@ -10,10 +11,16 @@ TextureRGBA32::TextureRGBA32(int width, int height, bool mipChain, bool linear)
       height_(std::max(height, 0)),
       mipChain_(mipChain),
       linear_(linear),
-      texels_(static_cast<size_t>(width_) * static_cast<size_t>(height_) * kBytesPerTexel, 0) {}
+      size_(static_cast<size_t>(width_) * static_cast<size_t>(height_) * kBytesPerTexel) {
+  // calloc(0) may give null; a texture without texels still answers an empty span.
+  if (size_ > 0) {
+    texels_.reset(static_cast<uint8_t*>(std::calloc(size_, 1)));
+    if (!texels_) throw std::bad_alloc();
+  }
+}
 
 std::span<const uint8_t, TextureRGBA32::kBytesPerTexel> TextureRGBA32::texel(int x, int y) const {
-  return std::span<const uint8_t, kBytesPerTexel>(texels_.data() + Offset(x, y), kBytesPerTexel);
+  return std::span<const uint8_t, kBytesPerTexel>(texels_.get() + Offset(x, y), kBytesPerTexel);
 }
 
 bool TextureRGBA32::SetPixels32(int x, int y, int w, int h, std::span<const uint8_t> block) {
@@ -23,7 +30,7 @@ bool TextureRGBA32::SetPixels32(int x, int y, int w, int h, std::span<const uint
   if (block.size() < row * static_cast<size_t>(h)) return false;
   if (row == 0) return true;
   for (int line = 0; line < h; ++line)
-    std::memcpy(texels_.data() + Offset(x, y + line), block.data() + static_cast<size_t>(line) * row, row);
+    std::memcpy(texels_.get() + Offset(x, y + line), block.data() + static_cast<size_t>(line) * row, row);
   return true;
 }
 

@@ -5,8 +5,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
 #include <span>
-#include <vector>
 
 namespace Veyrun::Engine {
 
@@ -23,7 +24,7 @@ class TextureRGBA32 {
   bool mipChain() const { return mipChain_; }
   bool linear() const { return linear_; }
   int uploadCount() const { return uploadCount_; }
-  std::span<const uint8_t> texels() const { return texels_; }
+  std::span<const uint8_t> texels() const { return {texels_.get(), size_}; }
   // The 4 bytes of the texel at (x, y); x, y within the texture.
   std::span<const uint8_t, kBytesPerTexel> texel(int x, int y) const;
 
@@ -43,7 +44,12 @@ class TextureRGBA32 {
   bool mipChain_ = true;
   bool linear_ = false;
   int uploadCount_ = 0;
-  std::vector<uint8_t> texels_;
+  struct Free {
+    void operator()(uint8_t* p) const { std::free(p); }
+  };
+  // Zeroed by calloc: a large block comes zeroed from the system, with no pass of its own.
+  std::unique_ptr<uint8_t, Free> texels_;
+  size_t size_ = 0;
 };
 
 }  // namespace Veyrun::Engine
