@@ -59,9 +59,9 @@ struct PageLayout {
 };
 
 // Rows left to right, each as tall as its tallest texture plus the gap; a texture that would pass
-// the right edge starts the next row, and one that would pass the top starts the next page. Only a
-// texture larger than a page makes its page larger: it sits alone in its row (or at the foot of
-// its page) and the page grows around it.
+// the right edge starts the next row, and one that would pass the top starts the next page. A page
+// passes its limits only by the gap of a row or column that ends at its edge, or around a texture
+// larger than a page, which sits alone in its row (or at the foot of its page).
 std::vector<PageLayout> Layout(const std::vector<TexturePtr>& textures, int64_t width, int64_t height) {
   std::vector<PageLayout> pages;
   if (textures.empty()) return pages;

@@ -38,8 +38,8 @@ class DynamicAtlas {
   // The gap right of every texture and above every row.
   static constexpr int32_t kGap = 2;
 
-  // Packs the textures that ResourceManager::LoadAll returns for `path`, on pages of at most
-  // `width` × `height` (only a texture larger than a page makes its page larger).
+  // Packs the textures that ResourceManager::LoadAll returns for `path`, on pages of `width` ×
+  // `height` at most, but for the gaps at their edges and a texture larger than a page.
   DynamicAtlas(std::string path, int32_t width, int32_t height);
   // The same over textures already loaded, in load order.
   DynamicAtlas(std::string path, int32_t width, int32_t height, std::vector<TexturePtr> textures);
