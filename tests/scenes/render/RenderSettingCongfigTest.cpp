@@ -129,10 +129,11 @@ TEST_F(RenderSettingCongfigTest, OnlyANewSkyForcesSkyLighting) {
     EXPECT_EQ(RenderSettings::current().skybox, c.after);
     EXPECT_EQ(Engine::DynamicGI::environmentUpdates() - updates, c.environmentUpdates);
     // A sky taken on lights the scene in real time; one kept is left as it is.
-    if (c.after)
+    if (c.after) {
       EXPECT_EQ(c.after->globalIlluminationFlags, c.environmentUpdates
                                                        ? Engine::MaterialGlobalIlluminationFlags::RealtimeEmissive
                                                        : Engine::MaterialGlobalIlluminationFlags::EmissiveIsBlack);
+    }
     Engine::Object::DestroyImmediate(config->gameObject());
   }
 }
