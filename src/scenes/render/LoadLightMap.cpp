@@ -32,7 +32,7 @@ bool Usable(const LoadLightMap& owner, const LightMapInfo& info, bool log) {
     fault = "a light-map info whose renderer is gone";
   else if (info.lightmapIndex >= static_cast<int>(lightmaps))
     fault = "the light-map info of " + Named(*info.renderer->gameObject()) + " names light map " +
-            std::to_string(info.lightmapIndex) + ", past its " + std::to_string(lightmaps);
+            std::to_string(info.lightmapIndex) + ", past the scene's " + std::to_string(lightmaps) + " light maps";
   if (fault.empty()) return true;
   if (log) Engine::Debug::LogWarning("LoadLightMap on " + Named(*owner.gameObject()) + ": " + fault + "; skipped");
   return false;

@@ -111,7 +111,8 @@ TEST_F(LoadLightMapTest, ABadInfoIsSkippedAndTheRestApply) {
   EXPECT_EQ(after->lightmapScaleOffset, (Vector4{0.5f, 0.5f, 0.5f, 0}));
   EXPECT_EQ(past->lightmapIndex, -1) << "kept as it was";
   EXPECT_EQ(past->lightmapScaleOffset, (Vector4{1, 1, 0, 0}));
-  EXPECT_EQ(log.Count("LoadLightMap on \"BattleMap_01\": the light-map info of \"past\" names light map 2, past its 2"),
+  EXPECT_EQ(log.Count("LoadLightMap on \"BattleMap_01\": the light-map info of \"past\" names light map 2, past the "
+                      "scene's 2 light maps; skipped"),
             1u);
   EXPECT_EQ(log.Count("LoadLightMap on \"BattleMap_01\": a light-map info whose renderer is gone"), 1u);
 

@@ -131,8 +131,8 @@ TEST_F(RenderSettingCongfigTest, OnlyANewSkyForcesSkyLighting) {
     // A sky taken on lights the scene in real time; one kept is left as it is.
     if (c.after) {
       EXPECT_EQ(c.after->globalIlluminationFlags, c.environmentUpdates
-                                                       ? Engine::MaterialGlobalIlluminationFlags::RealtimeEmissive
-                                                       : Engine::MaterialGlobalIlluminationFlags::EmissiveIsBlack);
+                                                      ? Engine::MaterialGlobalIlluminationFlags::RealtimeEmissive
+                                                      : Engine::MaterialGlobalIlluminationFlags::EmissiveIsBlack);
     }
     Engine::Object::DestroyImmediate(config->gameObject());
   }

@@ -18,7 +18,9 @@ void DynamicGI::UpdateEnvironment() { ++Lighting().environmentUpdates; }
 int DynamicGI::environmentUpdates() { return Lighting().environmentUpdates; }
 
 const std::vector<LightmapData>& LightmapSettings::lightmaps() { return Lighting().lightmaps; }
-void LightmapSettings::SetLightmaps(std::vector<LightmapData> lightmaps) { Lighting().lightmaps = std::move(lightmaps); }
+void LightmapSettings::SetLightmaps(std::vector<LightmapData> lightmaps) {
+  Lighting().lightmaps = std::move(lightmaps);
+}
 
 void StaticBatchingUtility::Combine(const std::vector<GameObject*>& objects, GameObject* staticBatchRoot) {
   StaticBatch batch{staticBatchRoot, {}};
