@@ -113,10 +113,14 @@ class ComputeBuffer {
   std::vector<unsigned char> bytes_;
 };
 
+// How a material's emission reaches the scene's global illumination.
+enum class MaterialGlobalIlluminationFlags { None, RealtimeEmissive, BakedEmissive, EmissiveIsBlack };
+
 class Material {
  public:
   explicit Material(const Shader* shader) : shader(shader) {}
   const Shader* shader = nullptr;
+  MaterialGlobalIlluminationFlags globalIlluminationFlags = MaterialGlobalIlluminationFlags::EmissiveIsBlack;
   // The picture of "_MainTex"; owned by the asset system.
   const Texture2D* mainTexture = nullptr;
   void SetTexture(std::string_view name, const RenderTexture* texture) { textures_[std::string(name)] = texture; }
@@ -169,6 +173,9 @@ class MeshFilter final : public Component {
 class Renderer : public Component {
  public:
   std::shared_ptr<Material> sharedMaterial;
+  // The baked light map it samples (-1: none) and where its texels lie on it (scale x, y, offset x, y).
+  int lightmapIndex = -1;
+  Vector4 lightmapScaleOffset{1, 1, 0, 0};
   // Null while there is neither a shared nor an own material.
   Material* material();
   void SetMaterial(std::shared_ptr<Material> own) { material_ = std::move(own); }
