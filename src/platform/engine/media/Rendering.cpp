@@ -251,7 +251,13 @@ void ParticleSystem::Clear(bool withChildren) {
 // --- Graphics
 
 void Graphics::Blit(const RenderTexture* source, RenderTexture* dest, const Material* material, int pass) {
+  Blit(source, dest, material, pass, {});
+}
+
+void Graphics::Blit(const RenderTexture* source, RenderTexture* dest, const Material* material, int pass,
+                    std::string_view commandBuffer) {
   BlitRecord record;
+  record.commandBuffer = commandBuffer;
   record.source = source;
   record.dest = dest;
   record.material = material;
