@@ -13,12 +13,10 @@ namespace Veyrun {
 
 class MaterialLibrary {
  public:
-  static constexpr const char* kBlurShader = "Quilor/PostProcessing/Blur";
-
   // The blur material from the renderer resources' shader; null: the reference is missing.
   explicit MaterialLibrary(const Engine::Shader* blurShader);
 
-  // Empty when the shader was missing or unsupported.
+  // Empty when the shader was missing.
   std::shared_ptr<Engine::Material> mat_GuassianBlur;
 
   // A material for the shader; null (logged) for a missing one.

@@ -1,10 +1,12 @@
 #include "scenes/render/PostProcessRenderFeature.h"
 
 #include "base/HotFix.h"
+#include "framework/tools/rendering/PostProcessingTool.h"
 
 namespace Veyrun {
 
-PostProcessRenderFeature::PostProcessRenderFeature() : blurShader(Engine::Shader::Find(MaterialLibrary::kBlurShader)) {}
+PostProcessRenderFeature::PostProcessRenderFeature()
+    : blurShader(Engine::Shader::Find(PostProcessingTool::kBlurShader)) {}
 
 void PostProcessRenderFeature::Create() {
   VEYRUN_HOTFIX(&PostProcessRenderFeature::Create, this);

@@ -11,7 +11,8 @@ namespace Veyrun {
 class PostProcessRenderFeature : public Engine::ScriptableRendererFeature {
  public:
   PostProcessRenderFeature();
-  // The renderer resources' blur shader; null when the reference is missing.
+  // The renderer resources' blur shader (the screen blur's, by default); null when the
+  // reference is missing.
   const Engine::Shader* blurShader = nullptr;
 
   void Create() override;

@@ -59,7 +59,8 @@ class MirrorReflectionTest : public Testing::EngineTest {
   }
   // Normalised device depth of a world point seen by the reflection camera (-1 the near plane).
   static float DeviceDepth(const Camera& camera, Vector3 world) {
-    const Vector4 clip = camera.projectionMatrix() * (camera.worldToCameraMatrix() * Vector4{world.x, world.y, world.z, 1});
+    const Vector4 clip =
+        camera.projectionMatrix() * (camera.worldToCameraMatrix() * Vector4{world.x, world.y, world.z, 1});
     EXPECT_GT(clip.w, 0) << "in front of the camera";
     return clip.z / clip.w;
   }

@@ -71,8 +71,8 @@ void CommandBuffer::Run() const {
           state.held.erase(it);
           ++state.released;
         }
-        RenderTexture* texture = RenderTexture::GetTemporary(c.descriptor.width, c.descriptor.height,
-                                                             c.descriptor.depthBufferBits);
+        RenderTexture* texture =
+            RenderTexture::GetTemporary(c.descriptor.width, c.descriptor.height, c.descriptor.depthBufferBits);
         texture->filterMode = c.filter;
         state.held[c.nameId] = texture;
         ++state.acquired;

@@ -76,10 +76,9 @@ void UniversalRenderPipeline::RenderSingleCamera(ScriptableRenderContext& contex
   for (const auto& feature : r.features_)
     if (feature->isActive) feature->AddRenderPasses(r, data);
   std::vector<ScriptableRenderPass*> passes = r.passes_;
-  std::stable_sort(passes.begin(), passes.end(),
-                   [](const ScriptableRenderPass* a, const ScriptableRenderPass* b) {
-                     return a->renderPassEvent < b->renderPassEvent;
-                   });
+  std::stable_sort(passes.begin(), passes.end(), [](const ScriptableRenderPass* a, const ScriptableRenderPass* b) {
+    return a->renderPassEvent < b->renderPassEvent;
+  });
   camera->Render();
   for (ScriptableRenderPass* pass : passes) pass->Execute(context, data);
   CommandBuffer* cleanup = CommandBufferPool::Get("FrameCleanup");
