@@ -64,7 +64,7 @@ class PostProcessRenderPassTest : public Testing::EngineTest {
   static std::vector<BlitRecord> CustomPassBlits() {
     std::vector<BlitRecord> out;
     for (const BlitRecord& b : Graphics::blits())
-      if (b.commandBuffer == PostProcessRenderPass::CUSTOM_PASS_TAG) out.push_back(b);
+      if (b.commandBufferName() == PostProcessRenderPass::CUSTOM_PASS_TAG) out.push_back(b);
     return out;
   }
 };

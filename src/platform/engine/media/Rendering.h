@@ -201,8 +201,10 @@ struct BlitRecord {
   const Material* material = nullptr;
   int pass = -1;
   float blurSize = 0;  // the material's "_BlurSize" at the time, when it has one
-  // The command buffer that recorded it (media/CommandBuffer.h); empty for an immediate blit.
-  std::string commandBuffer;
+  // The name of the command buffer that recorded it (media/CommandBuffer.h), kept for the
+  // process; null for an immediate blit. A pointer: the list of blits grows every frame.
+  const char* commandBuffer = nullptr;
+  std::string_view commandBufferName() const { return commandBuffer ? commandBuffer : ""; }
 };
 
 class Graphics {
