@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/engine/math/MathTypes.h"
+#include "platform/engine/math/Matrix4x4.h"
 #include "platform/engine/math/Physics.h"
 #include "platform/engine/objects/Component.h"
 
@@ -50,6 +51,9 @@ class Shader {
   static void SetGlobalVector(std::string_view name, Vector4 value);
   static Vector4 GetGlobalVector(std::string_view name);
   const std::string& name() const { return name_; }
+  // A number for a property name, the same for the same name; the name back from it.
+  static int PropertyToID(std::string_view name);
+  static const std::string& PropertyName(int id);
   explicit Shader(std::string name) : name_(std::move(name)) {}
 
  private:
@@ -204,12 +208,19 @@ struct BlitRecord {
   const Material* material = nullptr;
   int pass = -1;
   float blurSize = 0;  // the material's "_BlurSize" at the time, when it has one
+  // The name of the command buffer that recorded it (media/CommandBuffer.h), kept for the
+  // process; null for an immediate blit. A pointer: the list of blits grows every frame.
+  const char* commandBuffer = nullptr;
+  std::string_view commandBufferName() const { return commandBuffer ? commandBuffer : ""; }
 };
 
 class Graphics {
  public:
   // Copies `source` into `dest` (with the material's pass when given).
   static void Blit(const RenderTexture* source, RenderTexture* dest, const Material* material = nullptr, int pass = -1);
+  // The same, recorded as run by the named command buffer.
+  static void Blit(const RenderTexture* source, RenderTexture* dest, const Material* material, int pass,
+                   std::string_view commandBuffer);
   static const std::vector<BlitRecord>& blits();
   static void ClearBlits();
 };
@@ -262,6 +273,7 @@ class PlanarReflectionRenderer final : public Behaviour {
 class Camera final : public Behaviour {
  public:
   enum class RenderType { Base, Overlay };
+  enum class CameraType { Game, SceneView, Preview, Reflection };
 
   float depth = 0;
   int32_t cullingMask = -1;
@@ -303,11 +315,27 @@ class Camera final : public Behaviour {
   void SetAspect(float aspect) { aspect_ = aspect; }
   void ResetAspect() { aspect_ = 0; }
 
+  CameraType cameraType = CameraType::Game;
+  // World to camera space (looking down -z): from the transform until set, then as set.
+  Matrix4x4 worldToCameraMatrix() const;
+  void SetWorldToCameraMatrix(const Matrix4x4& matrix);
+  void ResetWorldToCameraMatrix() { hasView_ = false; }
+  // The projection: from the lens and the aspect until set, then as set.
+  Matrix4x4 projectionMatrix() const;
+  void SetProjectionMatrix(const Matrix4x4& matrix);
+  void ResetProjectionMatrix() { hasProjection_ = false; }
+  // This camera's projection with its near plane on `clipPlane` (camera space).
+  Matrix4x4 CalculateObliqueMatrix(Vector4 clipPlane) const;
+
   void OnEnable() override;
   void OnDisable() override;
 
  private:
   float aspect_ = 0;
+  bool hasView_ = false;
+  bool hasProjection_ = false;
+  Matrix4x4 view_;
+  Matrix4x4 projection_;
 };
 
 // A particle emitter as a state record: the values effects scale, and its playback. `time` is
