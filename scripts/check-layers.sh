@@ -38,6 +38,7 @@ ui
 account
 ui/main
 exploration
+scenes
 EOF
 
 check() {

@@ -11,6 +11,7 @@
 #include "battle/view/ViewServices.h"
 #include "core/GameMain.h"
 #include "exploration/ExplorationInstall.h"
+#include "scenes/ScenesInstall.h"
 #include "framework/FrameworkInstall.h"
 #include "framework/assets/YooAssetManager.h"
 #include "framework/audio/AudioManager.h"
@@ -71,7 +72,7 @@ InstallScope InstallLayers() {
   // The layer order: each installs its answers in the seams of the layers before it.
   static constexpr InstallScope (*kLayers[])() = {
       &Framework::Install, &Tables::Install,  &Models::Install, &Battle::Install,      &BattleView::Install,
-      &UiLayer::Install,   &Account::Install, &UiMain::Install, &Exploration::Install,
+      &UiLayer::Install,   &Account::Install, &UiMain::Install, &Exploration::Install, &Scenes::Install,
   };
   InstallScope layers;
   for (auto* install : kLayers) layers.Adopt(install());

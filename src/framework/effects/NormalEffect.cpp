@@ -34,7 +34,8 @@ void Place(const Assets::Asset* asset, const std::string& path, Engine::Ref<Engi
   if (renderQ > 0) {
     ChangeRenderQ* change = go->GetComponent<ChangeRenderQ>();
     if (!change) change = go->AddComponent<ChangeRenderQ>();
-    change->renderQueue = renderQ;
+    // Through the property: the field alone would re-lay nothing.
+    change->SetRenderQueue(renderQ);
     change->runOnlyOnce = true;
   }
   if (depth > 0) {

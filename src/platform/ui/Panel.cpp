@@ -7,6 +7,7 @@
 #include "platform/engine/detail/World.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/engine/objects/Scene.h"
+#include "platform/engine/objects/Transform.h"
 
 namespace Veyrun::Ui {
 namespace {
@@ -67,32 +68,53 @@ void Panel::SetClipOffset(Engine::Vector2 offset) {
   if (auto callback = onClipMove) callback(this);
 }
 
+Engine::Vector4 Panel::drawCallClipRange() const {
+  return {baseClipRegion_.x + clipOffset_.x, baseClipRegion_.y + clipOffset_.y, baseClipRegion_.width / 2,
+          baseClipRegion_.height / 2};
+}
+
+Panel* Panel::Find(const Engine::Transform* t) {
+  for (; t; t = t->parent())
+    if (auto* panel = t->gameObject()->GetComponent<Panel>()) return panel;
+  return nullptr;
+}
+
+Panel* Panel::parentPanel() const {
+  const Engine::Transform* parent = transform()->parent();
+  return parent ? Find(parent) : nullptr;
+}
+
+float Panel::finalAlpha() const {
+  float a = alpha;
+  for (const Panel* p = parentPanel(); p; p = p->parentPanel()) a *= p->alpha;
+  return a;
+}
+
 int Panel::AssignQueues(int start) {
-  const auto& sorters = selfRenderQueueList;
-  const int count = static_cast<int>(sorters.size());
-  const int n = static_cast<int>(drawCalls.size());
-  selfRenderQueueCount = count;
-  int i = 0;
-  int added = 0;
-  int before = 0;
-  for (int d = 0; d < n; ++d) {
-    while (i < count && sorters[i]->SorterDepth() < drawCalls[d]->depth) {
-      if (i >= 1) before += sorters[i - 1]->MaxRenderQueue();
-      sorters[i]->SetRenderQueue(start + before + d + i);
-      added += sorters[i]->MaxRenderQueue() + 1;
-      ++i;
-      selfRenderQueueCount = count + added;
-    }
-    drawCalls[d]->renderQueue = renderQueue == RenderQueue::Explicit ? start : start + d + i + added;
+  // A sorter's queue re-lays its effect, which must not see the list change under it.
+  const std::vector<RenderQueueSorter*> sorters = selfRenderQueueList;
+  selfRenderQueueCount = 0;
+  if (renderQueue == RenderQueue::Explicit) {
+    for (RenderQueueSorter* sorter : sorters) sorter->SetRenderQueue(start);
+    for (const auto& call : drawCalls) call->renderQueue = start;
+    return 1;
+  }
+  int next = start;
+  size_t i = 0;
+  auto place = [&](RenderQueueSorter* sorter) {
+    sorter->SetRenderQueue(next);
+    // The span is read after the queue is set: setting it may have changed it.
+    const int block = 1 + std::max(0, sorter->MaxRenderQueue());
+    next += block;
+    selfRenderQueueCount += block;
+  };
+  for (const auto& call : drawCalls) {
+    while (i < sorters.size() && sorters[i]->SorterDepth() < call->depth) place(sorters[i++]);
+    call->renderQueue = next++;
   }
   // Deeper than every draw call: after the last one.
-  int tail = 0;
-  for (int t = added; i < count; ++i, ++t) {
-    if (i >= 1) tail += sorters[i - 1]->MaxRenderQueue();
-    sorters[i]->SetRenderQueue(start + n + tail + t);
-    selfRenderQueueCount += sorters[i]->MaxRenderQueue() + 1;
-  }
-  return n + selfRenderQueueCount;
+  while (i < sorters.size()) place(sorters[i++]);
+  return next - start;
 }
 
 std::vector<Panel*> Panel::SortedList() {

@@ -5,8 +5,9 @@
 // `startingRenderQueue`), so effects can sort themselves between them.
 //
 // Batching: the panel's widgets in depth order, a new draw call wherever the material changes
-// (a sprite's atlas, a texture's image, labels' text). Effects registered as sorters take render
-// queues between the draw calls by their depth, and the next automatic panel starts after them.
+// (a sprite's atlas, a texture's image, labels' text). Effects registered as sorters take blocks
+// of consecutive render queues between the draw calls by their depth, and the next automatic
+// panel starts after them. A panel with an explicit queue draws everything, effects too, on it.
 //
 // A clipping panel shows the region `baseClipRegion` (centre x, centre y, width, height) moved
 // by `clipOffset`; every change of either tells `onClipMove`.
@@ -65,11 +66,23 @@ class Panel final : public Engine::Behaviour {
 
   enum class Clipping { None, SoftClip };
   Clipping clipping = Clipping::None;
+  bool hasClipping() const { return clipping != Clipping::None; }
+  // Width and depth of the soft edge, in pixels.
+  Engine::Vector2 clipSoftness;
+  // The shown region as centre x, centre y and half sizes.
+  Engine::Vector4 drawCallClipRange() const;
   const ClipRegion& baseClipRegion() const { return baseClipRegion_; }
   void SetBaseClipRegion(ClipRegion region);
   Engine::Vector2 clipOffset() const { return clipOffset_; }
   void SetClipOffset(Engine::Vector2 offset);
   std::function<void(Panel*)> onClipMove;
+
+  // The panel on `t`'s object or its nearest ancestor's; none is created.
+  static Panel* Find(const Engine::Transform* t);
+  // The nearest panel above this one.
+  Panel* parentPanel() const;
+  // `alpha` times that of every panel above.
+  float finalAlpha() const;
 
   // Every panel of the active scene on an active object, lowest depth first (ties: older first).
   static std::vector<Panel*> SortedList();

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/engine/Application.h"
+#include "platform/ui/Panel.h"
 
 namespace Veyrun::Ui {
 namespace {
@@ -25,6 +26,11 @@ ResizeList& Resizes() {
 }
 
 }  // namespace
+
+float Widget::finalAlpha() const {
+  const Panel* panel = Panel::Find(transform());
+  return alpha() * (panel ? panel->finalAlpha() : 1.0f);
+}
 
 Engine::Vector2 Widget::pivotOffset() const {
   int p = static_cast<int>(pivot);

@@ -60,6 +60,8 @@ class Widget : public Engine::Behaviour {
 
   float alpha() const { return color.a; }
   void SetAlpha(float a) { color.a = a; }
+  // The alpha shown: its own times that of its panel and the panels above.
+  float finalAlpha() const;
   // The pivot as a fraction of the size: (0, 1) top left … (1, 0) bottom right.
   Engine::Vector2 pivotOffset() const;
   Engine::Vector2 localSize() const { return {static_cast<float>(width), static_cast<float>(height)}; }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -71,15 +72,24 @@ class LegacyBundleTest : public EngineTest {
   static Assets::BundleEntry Text(std::string path, std::string text) {
     return {std::move(path), Kind::Text, std::move(text)};
   }
+  // A texture's bytes with every texel: texel (x, y) is {seed, x, y, 255} (low bytes), so a copy
+  // can be traced to its source.
+  static std::string TexBytes(int w, int h, bool readable = true, uint8_t seed = 1) {
+    std::string bytes = std::to_string(w) + " " + std::to_string(h) + (readable ? "\n" : " 0\n");
+    bytes.reserve(bytes.size() + static_cast<size_t>(w) * h * 4);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x)
+        bytes += {static_cast<char>(seed), static_cast<char>(x), static_cast<char>(y), static_cast<char>(255)};
+    return bytes;
+  }
   static Assets::BundleEntry Tex(std::string path, int w, int h, bool readable = true) {
-    return {std::move(path), Kind::Texture,
-            std::to_string(w) + " " + std::to_string(h) + (readable ? "\n" : " 0\n") + "px"};
+    return {std::move(path), Kind::Texture, TexBytes(w, h, readable)};
   }
   void WriteBuiltin(const std::string& relative, const std::string& bytes) {
     WriteFile(root / "builtin" / relative, bytes);
   }
-  void WriteBuiltinTex(const std::string& relative, int w, int h, bool readable = true) {
-    WriteBuiltin(relative, std::to_string(w) + " " + std::to_string(h) + (readable ? "\n" : " 0\n") + "px");
+  void WriteBuiltinTex(const std::string& relative, int w, int h, bool readable = true, uint8_t seed = 1) {
+    WriteBuiltin(relative, TexBytes(w, h, readable, seed));
   }
   static std::string TextOf(const std::shared_ptr<const Assets::Asset>& asset) {
     const auto* text = asset ? asset->As<Assets::TextAsset>() : nullptr;

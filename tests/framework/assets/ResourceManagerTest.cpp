@@ -166,6 +166,21 @@ TEST_F(ResourceManagerTest, SpritesComeFromTheFirstAtlasOfTheirFolder) {
   EXPECT_FALSE(manager->GetAtlasSprite("PicRes/none/", "1001_tx"));
 }
 
+TEST_F(ResourceManagerTest, APortraitTheAtlasCouldNotReadComesFromItsFile) {
+  WriteBuiltinTex("PicRes/heroIcon/1001_tx.tex", 3, 5);
+  WriteBuiltinTex("PicRes/heroIcon/1002_tx.tex", 2, 4, false);
+  manager->LoadDynamicAtlas({"PicRes/heroIcon/"});
+  EXPECT_TRUE(log.Contains("[DynamicAtlas]:PicRes/heroIcon//1002_tx不可读"));
+  auto sprite = manager->GetHeroIconSprite("1002");
+  EXPECT_TRUE(log.Contains("当前动态图集:1002  不存在"));
+  ASSERT_TRUE(sprite);
+  EXPECT_EQ(sprite->page, -1);
+  EXPECT_FALSE(sprite->atlasPage);
+  EXPECT_EQ(sprite->rect.width, 2);
+  EXPECT_EQ(sprite->rect.height, 4);
+  EXPECT_EQ(manager->GetHeroIconSprite("1001")->page, 0);
+}
+
 TEST_F(ResourceManagerTest, QualityFramesAndHeroMusic) {
   const std::pair<int, const char*> colors[] = {{4, "zise_kuang"},  {5, "chengse_kuang"}, {6, "fenhong_kuang"},
                                                 {0, "lanse_kuang"}, {3, "lanse_kuang"},   {7, "lanse_kuang"}};

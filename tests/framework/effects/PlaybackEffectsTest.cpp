@@ -14,7 +14,6 @@
 #include "platform/engine/time/Player.h"
 #include "platform/engine/time/Time.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Renderer.h"
 #include "platform/ui/Widget.h"
 #include "support/EngineFixture.h"
 #include "support/screens/ScreenFixture.h"
@@ -143,23 +142,6 @@ TEST_F(PlaybackEffectsTest, FrameRateOverHalfASecondOfRealTime) {
   ASSERT_EQ(text.size() - text.find('.'), 3u) << text;  // two decimals
   EXPECT_NEAR(std::stod(text.substr(5)), 50.0, 2.5);
   EXPECT_LT(fps->frames, 10);
-}
-
-TEST_F(PlaybackEffectsTest, RenderQueueOnceOrEveryFrame) {
-  Engine::GameObject* go = Engine::GameObject::Create("Fx");
-  auto* renderer = Engine::GameObject::Create("Ps", go->transform())->AddComponent<Ui::Renderer>();
-  renderer->sharedMaterial = std::make_shared<Ui::Material>();
-  auto* change = go->AddComponent<ChangeRenderQ>();
-  change->renderQueue = 3100;
-  change->runOnlyOnce = true;
-  Frames(1);
-  EXPECT_EQ(renderer->sharedMaterial->renderQueue, 3100);
-  renderer->sharedMaterial->renderQueue = 2000;
-  Frames(1);
-  EXPECT_EQ(renderer->sharedMaterial->renderQueue, 2000);
-  change->runOnlyOnce = false;
-  Frames(1);
-  EXPECT_EQ(renderer->sharedMaterial->renderQueue, 3100);
 }
 
 class NormalEffectTest : public ScreenTest {

@@ -240,9 +240,10 @@ TEST_F(RenderQueueTest, SortersSitBetweenDrawCallsAndPushTheNextPanel) {
   ASSERT_EQ(panel->drawCalls.size(), 2u);
   EXPECT_EQ(panel->drawCalls[0]->renderQueue, 3000);
   EXPECT_EQ(middle.queue_, 3001);
-  EXPECT_EQ(panel->drawCalls[1]->renderQueue, 3005);
-  EXPECT_EQ(panel->selfRenderQueueCount, 4);
-  EXPECT_EQ(next->drawCalls[0]->renderQueue, 3006);
+  // The sorter's block is 3001…3003; the queues stay consecutive.
+  EXPECT_EQ(panel->drawCalls[1]->renderQueue, 3004);
+  EXPECT_EQ(panel->selfRenderQueueCount, 3);
+  EXPECT_EQ(next->drawCalls[0]->renderQueue, 3005);
 
   // Deeper than every draw call: after the last one, in depth order.
   Sorter deep(20, 1);
@@ -250,10 +251,10 @@ TEST_F(RenderQueueTest, SortersSitBetweenDrawCallsAndPushTheNextPanel) {
   panel->AddRenderQueue(&deeper);
   panel->AddRenderQueue(&deep);
   Panel::DrawAll();
-  // S + draw calls + the queues of the sorters before + the sorters placed before.
-  EXPECT_EQ(deep.queue_, 3000 + 2 + 2 + 3);
-  EXPECT_EQ(deeper.queue_, 3000 + 2 + 3 + 4);
-  EXPECT_GT(next->drawCalls[0]->renderQueue, deeper.queue_);
+  EXPECT_EQ(deep.queue_, 3005);
+  EXPECT_EQ(deeper.queue_, 3007);
+  EXPECT_EQ(panel->selfRenderQueueCount, 6);
+  EXPECT_EQ(next->drawCalls[0]->renderQueue, 3008);
 
   panel->RemoveRenderQueue(&deep);
   panel->RemoveRenderQueue(&deeper);

@@ -1,7 +1,7 @@
 #pragma once
 // The tuning of the blurred screen background, a data asset at "Setting/BlurSetting".
 //
-// The asset is a JSON text object: {"Blursize": 1.5, "iterations": 2, "DownSample": 0.5}.
+// The asset is a JSON text object: {"Blursize": 0.01, "iterations": 1, "DownSample": 1}.
 // Blursize is a number in [0, 100] (radius of the first pass), iterations an integer in
 // [0, 16] (blur rounds), DownSample a number in (0, 1] (scale of the blurred texture). A text
 // that is not such an object gives the defaults; a missing or out-of-range field gives its
@@ -19,9 +19,9 @@ namespace Veyrun {
 struct BlurSetting {
   static constexpr const char* kAssetPath = "Setting/BlurSetting";
 
-  float Blursize = 1.0f;
-  int32_t iterations = 2;
-  float DownSample = 0.5f;
+  float Blursize = 0.01f;
+  int32_t iterations = 1;
+  float DownSample = 1.0f;
 
   // Parses the asset's text; `source` names it in the log.
   static BlurSetting Parse(std::string_view text, std::string_view source = kAssetPath);

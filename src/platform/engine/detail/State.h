@@ -14,6 +14,7 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/Journal.h"
 #include "platform/engine/media/Rendering.h"
+#include "platform/engine/media/SceneLighting.h"
 
 namespace Veyrun::Engine::detail {
 
@@ -87,6 +88,7 @@ struct TemplateState {
 struct RenderState {
   std::map<std::string, Vector4, std::less<>> globalVectors;
   RenderPipelineAsset pipeline;
+  SceneLightingState lighting;
 };
 
 ClockState& Clock();

@@ -35,6 +35,15 @@ class SkeletonAnimation final : public Behaviour {
   // skeleton lacks, the track then unchanged.
   TrackEntry* SetAnimation(int track, std::string_view name, bool loop);
 
+  // The runtime's render-queue operation: its materials go on `renderQueueCount` consecutive
+  // queues from `base`; answers that count.
+  int renderQueueCount = 1;
+  int baseRenderQueue = -1;
+  int SetRenderQueues(int base) {
+    baseRenderQueue = base;
+    return renderQueueCount;
+  }
+
  private:
   std::map<int, TrackEntry> tracks_;
 };

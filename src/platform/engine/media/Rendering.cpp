@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 #include <string>
 
 #include "platform/engine/Application.h"
@@ -251,7 +252,19 @@ void ParticleSystem::Clear(bool withChildren) {
 // --- Graphics
 
 void Graphics::Blit(const RenderTexture* source, RenderTexture* dest, const Material* material, int pass) {
+  Blit(source, dest, material, pass, {});
+}
+
+void Graphics::Blit(const RenderTexture* source, RenderTexture* dest, const Material* material, int pass,
+                    std::string_view commandBuffer) {
   BlitRecord record;
+  if (!commandBuffer.empty()) {
+    // Few names, each kept once: a set's strings never move.
+    static std::set<std::string, std::less<>> names;
+    auto it = names.find(commandBuffer);
+    if (it == names.end()) it = names.emplace(commandBuffer).first;
+    record.commandBuffer = it->c_str();
+  }
   record.source = source;
   record.dest = dest;
   record.material = material;

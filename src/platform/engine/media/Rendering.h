@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/engine/math/MathTypes.h"
+#include "platform/engine/math/Matrix4x4.h"
 #include "platform/engine/math/Physics.h"
 #include "platform/engine/objects/Component.h"
 
@@ -50,6 +51,9 @@ class Shader {
   static void SetGlobalVector(std::string_view name, Vector4 value);
   static Vector4 GetGlobalVector(std::string_view name);
   const std::string& name() const { return name_; }
+  // A number for a property name, the same for the same name; the name back from it.
+  static int PropertyToID(std::string_view name);
+  static const std::string& PropertyName(int id);
   explicit Shader(std::string name) : name_(std::move(name)) {}
 
  private:
@@ -113,10 +117,14 @@ class ComputeBuffer {
   std::vector<unsigned char> bytes_;
 };
 
+// How a material's emission reaches the scene's global illumination.
+enum class MaterialGlobalIlluminationFlags { None, RealtimeEmissive, BakedEmissive, EmissiveIsBlack };
+
 class Material {
  public:
   explicit Material(const Shader* shader) : shader(shader) {}
   const Shader* shader = nullptr;
+  MaterialGlobalIlluminationFlags globalIlluminationFlags = MaterialGlobalIlluminationFlags::EmissiveIsBlack;
   // The picture of "_MainTex"; owned by the asset system.
   const Texture2D* mainTexture = nullptr;
   void SetTexture(std::string_view name, const RenderTexture* texture) { textures_[std::string(name)] = texture; }
@@ -169,6 +177,9 @@ class MeshFilter final : public Component {
 class Renderer : public Component {
  public:
   std::shared_ptr<Material> sharedMaterial;
+  // The baked light map it samples (-1: none) and where its texels lie on it (scale x, y, offset x, y).
+  int lightmapIndex = -1;
+  Vector4 lightmapScaleOffset{1, 1, 0, 0};
   // Null while there is neither a shared nor an own material.
   Material* material();
   void SetMaterial(std::shared_ptr<Material> own) { material_ = std::move(own); }
@@ -197,12 +208,19 @@ struct BlitRecord {
   const Material* material = nullptr;
   int pass = -1;
   float blurSize = 0;  // the material's "_BlurSize" at the time, when it has one
+  // The name of the command buffer that recorded it (media/CommandBuffer.h), kept for the
+  // process; null for an immediate blit. A pointer: the list of blits grows every frame.
+  const char* commandBuffer = nullptr;
+  std::string_view commandBufferName() const { return commandBuffer ? commandBuffer : ""; }
 };
 
 class Graphics {
  public:
   // Copies `source` into `dest` (with the material's pass when given).
   static void Blit(const RenderTexture* source, RenderTexture* dest, const Material* material = nullptr, int pass = -1);
+  // The same, recorded as run by the named command buffer.
+  static void Blit(const RenderTexture* source, RenderTexture* dest, const Material* material, int pass,
+                   std::string_view commandBuffer);
   static const std::vector<BlitRecord>& blits();
   static void ClearBlits();
 };
@@ -255,6 +273,7 @@ class PlanarReflectionRenderer final : public Behaviour {
 class Camera final : public Behaviour {
  public:
   enum class RenderType { Base, Overlay };
+  enum class CameraType { Game, SceneView, Preview, Reflection };
 
   float depth = 0;
   int32_t cullingMask = -1;
@@ -296,11 +315,27 @@ class Camera final : public Behaviour {
   void SetAspect(float aspect) { aspect_ = aspect; }
   void ResetAspect() { aspect_ = 0; }
 
+  CameraType cameraType = CameraType::Game;
+  // World to camera space (looking down -z): from the transform until set, then as set.
+  Matrix4x4 worldToCameraMatrix() const;
+  void SetWorldToCameraMatrix(const Matrix4x4& matrix);
+  void ResetWorldToCameraMatrix() { hasView_ = false; }
+  // The projection: from the lens and the aspect until set, then as set.
+  Matrix4x4 projectionMatrix() const;
+  void SetProjectionMatrix(const Matrix4x4& matrix);
+  void ResetProjectionMatrix() { hasProjection_ = false; }
+  // This camera's projection with its near plane on `clipPlane` (camera space).
+  Matrix4x4 CalculateObliqueMatrix(Vector4 clipPlane) const;
+
   void OnEnable() override;
   void OnDisable() override;
 
  private:
   float aspect_ = 0;
+  bool hasView_ = false;
+  bool hasProjection_ = false;
+  Matrix4x4 view_;
+  Matrix4x4 projection_;
 };
 
 // A particle emitter as a state record: the values effects scale, and its playback. `time` is

@@ -40,6 +40,8 @@ class GameObject final : public Object {
   // An empty name reads as "Untagged".
   void SetTag(std::string tag);
   bool CompareTag(std::string_view tag) const noexcept { return tag_ == tag; }
+  // Marked as not moving in the scene asset (what light baking and static batching take).
+  bool isStatic = false;
 
   template <class T, class... Args>
   T* AddComponent(Args&&... args) {

@@ -7,6 +7,7 @@
 #include "platform/engine/detail/World.h"
 #include "platform/engine/math/Physics.h"
 #include "platform/engine/media/Playback.h"
+#include "platform/engine/media/RenderPipeline.h"
 #include "platform/engine/media/Rendering.h"
 
 namespace Veyrun::Engine {
@@ -89,6 +90,8 @@ void Player::ResetEngine() {
   World::Get().Reset();
   EndOfFrame().list.clear();
   detail::ResetState();
+  detail::ResetRenderPipeline();
+  detail::ResetCommandBuffers();
   RenderTexture::ReleaseAll();
   Graphics::ClearBlits();
   Handheld::ClearMovies();

@@ -98,23 +98,23 @@ TEST_F(PostProcessingToolTest, BlurSettingReadsTheAssetWithBoundsAndDefaults) {
   for (const char* text : bad) {
     log.Clear();
     BlurSetting s = BlurSetting::Parse(text);
-    EXPECT_FLOAT_EQ(s.Blursize, 1.0f) << text;
-    EXPECT_EQ(s.iterations, 2) << text;
-    EXPECT_FLOAT_EQ(s.DownSample, 0.5f) << text;
+    EXPECT_FLOAT_EQ(s.Blursize, 0.01f) << text;
+    EXPECT_EQ(s.iterations, 1) << text;
+    EXPECT_FLOAT_EQ(s.DownSample, 1.0f) << text;
     EXPECT_GE(log.CountOf(Engine::LogType::Error), 1u) << text;
   }
 
   log.Clear();
-  BlurSetting partial = BlurSetting::Parse(R"({"iterations": 18446744073709551615, "DownSample": 1})");
-  EXPECT_EQ(partial.iterations, 2);
-  EXPECT_FLOAT_EQ(partial.DownSample, 1.0f);
+  BlurSetting partial = BlurSetting::Parse(R"({"iterations": 18446744073709551615, "DownSample": 0.75})");
+  EXPECT_EQ(partial.iterations, 1);
+  EXPECT_FLOAT_EQ(partial.DownSample, 0.75f);
   EXPECT_EQ(log.CountOf(Engine::LogType::Error), 2u);  // the missing size and the huge count
 
   Assets::Asset asset{Assets::AssetKind::Text, "Setting/BlurSetting.json", Assets::TextAsset{R"({"Blursize": 0,
       "iterations": 0, "DownSample": 1})"}};
   EXPECT_EQ(BlurSetting::FromAsset(&asset).iterations, 0);
   log.Clear();
-  EXPECT_EQ(BlurSetting::FromAsset(nullptr).iterations, 2);
+  EXPECT_EQ(BlurSetting::FromAsset(nullptr).iterations, 1);
   EXPECT_EQ(log.CountOf(Engine::LogType::Error), 1u);
 }
 

@@ -21,11 +21,11 @@ class UIEffectQueueTest : public Testing::EngineTest {
     Engine::GameObject* effect = Engine::GameObject::Create("effect");
     widget = effect->AddComponent<Ui::Widget>();
     renderer = effect->AddComponent<Ui::Renderer>();
-    renderer->sharedMaterial = std::make_shared<Ui::Material>();
+    renderer->SetSharedMaterial(std::make_shared<Ui::Material>());
     queue = effect->AddComponent<UIEffectQueue>();
     queue->rendererOffset = 5;
   }
-  int MaterialQueue() const { return renderer->sharedMaterial->renderQueue; }
+  int MaterialQueue() const { return renderer->sharedMaterial()->renderQueue; }
 
   Ui::Widget* widget = nullptr;
   Ui::Renderer* renderer = nullptr;
@@ -71,7 +71,7 @@ TEST_F(UIEffectQueueTest, FollowsAnotherWidgetAndSkipsQueuesNotAboveZero) {
 
   queue->rendererOffset = -3500;
   other->drawCall->renderQueue = 3500;
-  renderer->sharedMaterial->renderQueue = 42;
+  renderer->sharedMaterial()->renderQueue = 42;
   Player::RunFrames(1);
   EXPECT_EQ(MaterialQueue(), 42);
 
@@ -85,9 +85,9 @@ TEST_F(UIEffectQueueTest, FollowsAnotherWidgetAndSkipsQueuesNotAboveZero) {
 
 TEST_F(UIEffectQueueTest, NoRendererOrMaterialIsLeftAlone) {
   widget->drawCall = std::make_shared<Ui::DrawCall>();
-  renderer->sharedMaterial.reset();
+  renderer->sharedMaterials.clear();
   Player::RunFrames(1);
-  EXPECT_EQ(renderer->sharedMaterial, nullptr);
+  EXPECT_EQ(renderer->sharedMaterial(), nullptr);
   Engine::Object::DestroyImmediate(renderer);
   Player::RunFrames(1);
   EXPECT_TRUE(queue->enabled());

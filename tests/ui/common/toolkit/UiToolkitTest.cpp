@@ -199,17 +199,20 @@ TEST_F(UiToolkitTest, SortersRegisterAtTheirDepthAndLeaveOnDestroy) {
     s->atlas = "a" + std::to_string(depth);
   }
   GameObject* fx = GameObject::Create("fx", GameObject::Create("holder", screen->transform())->transform());
-  auto material = std::make_shared<Ui::Material>();
-  fx->AddComponent<Ui::Renderer>()->sharedMaterial = material;
-  fx->AddComponent<ChangeRenderQ>()->MaxRenderQueue = 2;
+  auto* renderer = GameObject::Create("ps", fx->transform())->AddComponent<Ui::Renderer>();
+  renderer->SetSharedMaterial(std::make_shared<Ui::Material>());
+  renderer->sortingOrder = 2;
+  fx->AddComponent<ChangeRenderQ>();
   auto* sorter = fx->AddComponent<SelfNGUIRenderQueueSorter>();
   sorter->SetDepth(7);
-  EXPECT_EQ(material->renderQueue, 7);
+  EXPECT_EQ(renderer->sharedMaterial()->renderQueue, 7 + 2);
   RunFrames(1);
   ASSERT_EQ(panel->selfRenderQueueList.size(), 1u);
   Ui::Panel::DrawAll();
-  EXPECT_EQ(material->renderQueue, panel->startingRenderQueue + 1);
-  EXPECT_EQ(panel->selfRenderQueueCount, 4);
+  // Between the draw calls of depths 5 and 10, on a block of three queues.
+  EXPECT_EQ(renderer->sharedMaterial()->renderQueue, panel->startingRenderQueue + 1 + 2);
+  EXPECT_EQ(panel->selfRenderQueueCount, 3);
+  EXPECT_EQ(panel->drawCalls[1]->renderQueue, panel->startingRenderQueue + 4);
   Engine::Object::Destroy(fx);
   RunFrames(1);
   EXPECT_TRUE(panel->selfRenderQueueList.empty());
