@@ -11,6 +11,7 @@
 #include "base/Payload.h"
 #include "core/defines/GameEventTypeDefine.h"
 #include "framework/effects/timeline/CameraTrack.h"
+#include "framework/effects/timeline/OneTrackDirector.h"
 #include "platform/engine/media/Rendering.h"
 #include "platform/engine/media/Timeline.h"
 #include "platform/engine/objects/GameObject.h"
@@ -19,6 +20,8 @@
 
 namespace Veyrun {
 namespace {
+
+using Testing::EvaluateAt;
 
 using Engine::AnimationCurve;
 using Engine::Vector3;
@@ -67,16 +70,15 @@ class CameraTrackTest : public Testing::EngineTest {
       static_cast<CameraClipSettings&>(asset->template_) = c.settings;
       track->clips.push_back({c.start, c.duration, asset, c.easeIn, c.easeOut});
     }
-    auto timeline = std::make_shared<Engine::TimelineAsset>();
-    timeline->tracks = {track};
-    auto* director = Engine::GameObject::Create("CutScene")->AddComponent<Engine::PlayableDirector>();
-    director->playOnAwake = false;
-    director->SetPlayableAsset(timeline);
-    return director;
+    return Testing::OneTrackDirector(track);
   }
-  static void EvaluateAt(Engine::PlayableDirector* director, double t) {
-    director->time = t;
-    director->Evaluate();
+  // A director over `clips` bound to the camera, back at its recorded pose.
+  Engine::PlayableDirector* BoundDirector(const std::vector<Clip>& clips) {
+    camera->transform()->SetLocalPosition(kRecordedPos);
+    camera->orthographicSize = kRecordedSize;
+    Engine::PlayableDirector* director = Director(clips);
+    director->SetGenericBinding(track.get(), camera);
+    return director;
   }
   Vector3 position() const { return camera->transform()->localPosition(); }
 
@@ -126,10 +128,7 @@ TEST_F(CameraTrackTest, TheMixerWritesTheWeightedSumsOfTheFlaggedChannels) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    camera->transform()->SetLocalPosition(kRecordedPos);
-    camera->orthographicSize = kRecordedSize;
-    Engine::PlayableDirector* director = Director(c.clips);
-    director->SetGenericBinding(track.get(), camera);
+    Engine::PlayableDirector* director = BoundDirector(c.clips);
     EvaluateAt(director, c.at);
     ExpectNear(position(), c.position);
     EXPECT_NEAR(camera->orthographicSize, c.size, 1e-4f);
@@ -178,10 +177,7 @@ TEST_F(CameraTrackTest, TheLastClipsFlagsDecideWhatIsPutBack) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    camera->transform()->SetLocalPosition(kRecordedPos);
-    camera->orthographicSize = kRecordedSize;
-    Engine::PlayableDirector* director = Director(c.clips);
-    director->SetGenericBinding(track.get(), camera);
+    Engine::PlayableDirector* director = BoundDirector(c.clips);
     // Inside the first clip: position (4, 0, 0), size 7.5.
     EvaluateAt(director, 1);
     director->Stop();
@@ -192,8 +188,7 @@ TEST_F(CameraTrackTest, TheLastClipsFlagsDecideWhatIsPutBack) {
 }
 
 TEST_F(CameraTrackTest, ACameraDestroyedBeforeTheEndStillFreesTheView) {
-  Engine::PlayableDirector* director = Director({{0, 2, {.changePos = true}}});
-  director->SetGenericBinding(track.get(), camera);
+  Engine::PlayableDirector* director = BoundDirector({{0, 2, {.changePos = true}}});
   EvaluateAt(director, 0.5);
   Engine::Object::DestroyImmediate(camera->gameObject());
   director->Stop();

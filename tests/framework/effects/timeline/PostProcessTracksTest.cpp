@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "framework/effects/timeline/OneTrackDirector.h"
 #include "framework/effects/timeline/PostProcessTracks.h"
 #include "platform/engine/media/PostProcessing.h"
 #include "platform/engine/media/Timeline.h"
@@ -15,6 +16,8 @@
 
 namespace Veyrun {
 namespace {
+
+using Testing::EvaluateAt;
 
 class PostProcessTracksTest : public Testing::EngineTest {
  protected:
@@ -34,16 +37,7 @@ class PostProcessTracksTest : public Testing::EngineTest {
       asset->template_.intensity = intensity;
       track->clips.push_back({start, duration, asset});
     }
-    auto timeline = std::make_shared<Engine::TimelineAsset>();
-    timeline->tracks = {track};
-    auto* director = Engine::GameObject::Create("CutScene")->AddComponent<Engine::PlayableDirector>();
-    director->playOnAwake = false;
-    director->SetPlayableAsset(timeline);
-    return director;
-  }
-  static void EvaluateAt(Engine::PlayableDirector* director, double t) {
-    director->time = t;
-    director->Evaluate();
+    return Testing::OneTrackDirector(std::move(track));
   }
 
   Engine::Volume* volume = nullptr;
