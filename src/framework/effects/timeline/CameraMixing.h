@@ -23,8 +23,8 @@ struct CameraClipSettings {
   bool fromDefaultPos = false;
   // Clip progress to move progress.
   Engine::AnimationCurve posCurve = Engine::AnimationCurve::Linear(0, 0, 1, 1);
-  Engine::Vector3 startPos;
-  Engine::Vector3 endPos;
+  Engine::Vector3 startPos{};
+  Engine::Vector3 endPos{};
   bool changeSize = false;
   // Clip progress to zoom progress.
   Engine::AnimationCurve sizeCurve = Engine::AnimationCurve::Linear(0, 0, 1, 1);
