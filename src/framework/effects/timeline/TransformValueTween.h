@@ -6,6 +6,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <utility>
 
 #include "framework/effects/timeline/TimelineFamily.h"
 #include "platform/engine/math/MathTypes.h"
@@ -13,11 +14,10 @@
 
 namespace Veyrun {
 
-enum class TweenType { Linear = 0, Deceleration = 1, Harmonic = 2, Custom = 3 };
-
 // A clip's settings (as its template) and its run-time state in one director.
 class TransformValueTweenBehaviour : public Engine::PlayableBehaviour {
  public:
+  enum class TweenType { Linear = 0, Deceleration = 1, Harmonic = 2, Custom = 3 };
   static constexpr float k_RightAngleInRads = 1.5707964f;
 
   Engine::Vector3 startPosition;

@@ -26,6 +26,7 @@ using Engine::PlayableDirector;
 using Engine::Quaternion;
 using Engine::TimelineClip;
 using Engine::Vector3;
+using TweenType = TransformValueTweenBehaviour::TweenType;
 
 constexpr const char* kNotNormalised = "Custom Curve is not normalised.  Curve must start at 0,0 and end at 1,1.";
 constexpr const char* kZeroMagnitude = "Cannot normalize a quaternion with zero magnitude.";
@@ -240,7 +241,7 @@ TEST_F(TransformValueTweenTest, ACustomCurveIsNormalisedWhenItsEndsAreAboutTheCo
       {"an end within a millionth", AnimationCurve{{0, 0}, {1, 0.9999995f}}, true},
       {"an end beyond a millionth", AnimationCurve{{0, 0}, {1, 0.99999f}}, false},
       {"a start above zero", AnimationCurve{{0, 0.1f}, {1, 1}}, false},
-      {"zero is met exactly, not relatively", AnimationCurve{{0.0000001f, 0}, {1, 1}}, false},
+      {"a start a ten-millionth off zero: near zero only exact counts", AnimationCurve{{0.0000001f, 0}, {1, 1}}, false},
       {"no keys", AnimationCurve{}, false},
   };
   for (const Case& c : cases) {
