@@ -58,7 +58,7 @@ class AudioSource final : public Behaviour {
 };
 
 // A curve through keys, flat outside them; 0 without keys. Between two keys it is a straight
-// line, or a cubic Hermite segment when both ends give a slope (the leaving key's outTangent and
+// line, or a cubic Hermite segment when either end gives a slope (the leaving key's outTangent and
 // the arriving key's inTangent; a missing one is the straight line's slope).
 class AnimationCurve {
  public:
