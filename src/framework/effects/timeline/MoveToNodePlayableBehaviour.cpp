@@ -1,4 +1,4 @@
-#include "framework/effects/MoveToNodePlayableBehaviour.h"
+#include "framework/effects/timeline/MoveToNodePlayableBehaviour.h"
 
 #include "base/EventCenter.h"
 #include "base/HotFix.h"

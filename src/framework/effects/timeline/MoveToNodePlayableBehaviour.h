@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "framework/effects/MoveToNodeInfo.h"
+#include "framework/effects/timeline/MoveToNodeInfo.h"
 #include "platform/engine/math/MathTypes.h"
 #include "platform/engine/media/Timeline.h"
 #include "platform/engine/objects/Trackable.h"

@@ -1,4 +1,4 @@
-#include "framework/effects/TalkBubble3Track.h"
+#include "framework/effects/timeline/TalkBubble3Track.h"
 
 #include "base/EventCenter.h"
 #include "base/HotFix.h"
