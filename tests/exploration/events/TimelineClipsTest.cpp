@@ -62,7 +62,7 @@ class TimelineClipsTest : public ScreenTest {
 TEST_F(TimelineClipsTest, ATalkBubbleClipAsksOnceForABubbleOverItsBoundTargetAndShowsItsText) {
   Hear(GameEventTypeDefine::AddTalkBubble);
   auto clip = std::make_shared<TalkBubble3ClipAsset>("v_01");
-  clip->text = "走吧";
+  clip->str = "走吧";
   clip->bubbleStyle = "talkBubble2";
   clip->offset = {0, 30, 0};
   clip->talkBubbleType = TalkBubbleType::Battle;
@@ -102,7 +102,7 @@ TEST_F(TimelineClipsTest, ATalkBubbleClipAsksOnceForABubbleOverItsBoundTargetAnd
 TEST_F(TimelineClipsTest, AnAnswerAfterTheTimelineWentLandsNowhere) {
   Hear(GameEventTypeDefine::AddTalkBubble);
   auto clip = std::make_shared<TalkBubble3ClipAsset>();
-  clip->text = "慢";
+  clip->str = "慢";
   auto track = std::make_shared<TalkBubble3Track>("Map_a_talkBubble");
   track->clips = {{0, 1, clip}};
   Engine::PlayableDirector* director = Director(track);
@@ -120,15 +120,14 @@ TEST_F(TimelineClipsTest, AnAnswerAfterTheTimelineWentLandsNowhere) {
 TEST_F(TimelineClipsTest, MovementClipsSignalOnceWithTheirTimelineAsOwner) {
   Hear(GameEventTypeDefine::TanSuoTimelineSignal);
   Hear(GameEventTypeDefine::TanSuoTimelineSignal2);
-  MoveToNodePlayableBehaviour one;
-  one.trackName = "a";
-  one.position = {64, 96};
-  auto group = MoveToNodePlayableBehaviour2();
-  group.infos = {MoveToNodeInfo{"Main", {10, 20}, 90, 0}};
+  auto one = std::make_shared<MoveToNodeClipAsset>();
+  one->trackName = "a";
+  one->position = {64, 96};
+  auto group = std::make_shared<MoveToNodeClipAsset2>();
+  group->infos = {MoveToNodeInfo{"Main", {10, 20}, 90, 0}};
   auto track = std::make_shared<Engine::TrackAsset>(
       "signals", Engine::TimelineTargetType::Of(Engine::TimelineTargetType::Kind::None));
-  track->clips = {{0, 1, std::make_shared<MoveToNodeClipAsset>(one)},
-                  {2, 1, std::make_shared<MoveToNodeClipAsset2>(group)}};
+  track->clips = {{0, 1, one}, {2, 1, group}};
   Engine::PlayableDirector* director = Director(track);
   for (double t : {0.2, 0.8, 2.1, 2.9}) EvaluateAt(director, t);
   ASSERT_EQ(heard.size(), 2u);
