@@ -2,6 +2,7 @@
 // bubbles and label texts, played through a director as a cut-scene plays them.
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -96,6 +97,7 @@ struct MatPropCase {
   double time;  // of a clip from 0 to 2 s
   float expectedFloat;
   Color expectedColor;
+  friend void PrintTo(const MatPropCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class MatPropTrackTest : public NonBlendingTracksTest, public ::testing::WithParamInterface<MatPropCase> {};
