@@ -57,7 +57,9 @@ void TalkBubble3PlayableBehaviour::OnBehaviourPause(Engine::PlayableDirector& di
   VEYRUN_HOTFIX(&TalkBubble3PlayableBehaviour::OnBehaviourPause, this, director);
   blStart = false;
   ++activity_;
+  // The bubble destroys itself after its closing tween; a later activity asks for a new one.
   if (TalkBubble* bubble = talkBubble.Get()) bubble->Stop(true);
+  talkBubble = nullptr;
 }
 
 void TalkBubble3PlayableBehaviour::OnGetTalkBubble(TalkBubble* bubble) {
