@@ -16,48 +16,12 @@
 #include "platform/engine/objects/GameObject.h"
 #include "platform/engine/objects/Transform.h"
 #include "platform/ui/Widget.h"
-#include "support/screens/ScreenFixture.h"
+#include "support/screens/TimelineClipFixture.h"
 
 namespace Veyrun::Testing {
 namespace {
 
-class TimelineClipsTest : public ScreenTest {
- public:
-  void TearDown() override {
-    for (auto& [id, cb] : listeners) EventCenter::instance().RemoveListener(id, cb);
-    ScreenTest::TearDown();
-  }
-
-  void Hear(int32_t id) {
-    auto cb = CallBackFunctionWithObject::Named(nullptr, "TimelineClipsTest.Hear",
-                                                [this, id](const Payload& p) { heard.push_back({id, p}); });
-    EventCenter::instance().AddListener(id, cb);
-    listeners.emplace_back(id, cb);
-  }
-
-  // A director, not playing, over one track of `clips`.
-  Engine::PlayableDirector* Director(std::shared_ptr<Engine::TrackAsset> track) {
-    auto asset = std::make_shared<Engine::TimelineAsset>();
-    asset->tracks = {track};
-    Engine::GameObject* go = Engine::GameObject::Create("Event");
-    auto* director = go->AddComponent<Engine::PlayableDirector>();
-    director->playOnAwake = false;
-    director->SetPlayableAsset(asset);
-    return director;
-  }
-
-  static void EvaluateAt(Engine::PlayableDirector* director, double t) {
-    director->time = t;
-    director->Evaluate();
-  }
-
-  struct Heard {
-    int32_t id;
-    Payload payload;
-  };
-  std::vector<Heard> heard;
-  std::vector<std::pair<int32_t, CallBackFunctionWithObject>> listeners;
-};
+using TimelineClipsTest = TimelineClipTest;
 
 TEST_F(TimelineClipsTest, ATalkBubbleClipAsksOnceForABubbleOverItsBoundTargetAndShowsItsText) {
   Hear(GameEventTypeDefine::AddTalkBubble);

@@ -26,7 +26,7 @@
 #include "platform/engine/objects/Transform.h"
 #include "platform/ui/Tween.h"
 #include "platform/ui/Widget.h"
-#include "support/screens/ScreenFixture.h"
+#include "support/screens/TimelineClipFixture.h"
 
 namespace Veyrun::Testing {
 namespace {
@@ -35,36 +35,8 @@ using Engine::Color;
 using Engine::GameObject;
 using Engine::PlayableDirector;
 
-class NonBlendingTracksTest : public ScreenTest {
+class NonBlendingTracksTest : public TimelineClipTest {
  public:
-  void TearDown() override {
-    for (auto& [id, cb] : listeners) EventCenter::instance().RemoveListener(id, cb);
-    ScreenTest::TearDown();
-  }
-
-  void Hear(int32_t id) {
-    auto cb = CallBackFunctionWithObject::Named(nullptr, "NonBlendingTracksTest.Hear",
-                                                [this, id](const Payload& p) { heard.push_back({id, p}); });
-    EventCenter::instance().AddListener(id, cb);
-    listeners.emplace_back(id, cb);
-  }
-
-  // A director, not playing, over `track` bound to `binding`.
-  PlayableDirector* Director(const std::shared_ptr<Engine::TrackAsset>& track, Engine::Object* binding = nullptr) {
-    auto asset = std::make_shared<Engine::TimelineAsset>();
-    asset->tracks = {track};
-    auto* director = GameObject::Create("Cutscene")->AddComponent<PlayableDirector>();
-    director->playOnAwake = false;
-    director->SetPlayableAsset(asset);
-    if (binding) director->SetGenericBinding(track.get(), binding);
-    return director;
-  }
-
-  static void EvaluateAt(PlayableDirector* director, double t) {
-    director->time = t;
-    director->Evaluate();
-  }
-
   // A bubble whose close tween lasts 0.3 s, switched off as a bubble asset arrives.
   static TalkBubble* Bubble() {
     GameObject* go = GameObject::Create("bubble");
@@ -79,13 +51,6 @@ class NonBlendingTracksTest : public ScreenTest {
     bubble->ts = tween;
     return bubble;
   }
-
-  struct Heard {
-    int32_t id;
-    Payload payload;
-  };
-  std::vector<Heard> heard;
-  std::vector<std::pair<int32_t, CallBackFunctionWithObject>> listeners;
 };
 
 // ---- Material property.
