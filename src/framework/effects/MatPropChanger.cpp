@@ -39,6 +39,11 @@ void MatPropChanger::SetVector(std::string_view name, float x, float y, float z,
   for (Engine::Material* material : materials()) material->SetVector(name, {x, y, z, w});
 }
 
+void MatPropChanger::SetColor(std::string_view name, const Engine::Color& value) {
+  VEYRUN_HOTFIX(&MatPropChanger::SetColor, this, name, value);
+  for (Engine::Material* material : materials()) material->SetVector(name, {value.r, value.g, value.b, value.a});
+}
+
 std::vector<Engine::Material*> MatPropChanger::materials() const {
   VEYRUN_HOTFIX(&MatPropChanger::materials, this);
   std::vector<Engine::Material*> found;

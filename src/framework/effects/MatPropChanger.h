@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/engine/math/MathTypes.h"
 #include "platform/engine/objects/Component.h"
 #include "platform/engine/objects/Trackable.h"
 
@@ -29,6 +30,8 @@ class MatPropChanger : public Engine::Behaviour {
   void SetPicture(std::string_view name, const Engine::Texture2D* texture);
   void SetFloat(std::string_view name, float value);
   void SetVector(std::string_view name, float x, float y, float z, float w);
+  // A colour property, kept as the material's vector of the same name (r, g, b, a).
+  void SetColor(std::string_view name, const Engine::Color& value);
 
   // The copies being changed, in renderer order; a renderer gone since takes its copy along.
   std::vector<Engine::Material*> materials() const;
