@@ -43,7 +43,8 @@ constexpr Pivot PivotAt(int column, int row) {
 }
 
 // One side of a widget's rectangle held to another object: `relative` (0…1) across the target's
-// extent on that axis plus `absolute` pixels. Without a target the side is free.
+// extent on that axis plus `absolute` pixels. Without a target the side is free. Nothing here
+// lays anchors out; moves keep their offsets true to where the widget stands.
 struct AnchorPoint {
   Engine::Ref<Engine::Transform> target;
   float relative = 0;
