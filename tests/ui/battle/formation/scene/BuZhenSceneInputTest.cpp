@@ -19,7 +19,7 @@
 #include "platform/engine/media/Rendering.h"
 #include "tables/systems/GuideTables.h"
 #include "ui/battle/formation/WuJinJinJieSkipCheckComponent.h"
-#include "ui/battle/formation/scene/BezierTool.h"
+#include "ui/common/rewards/BezierTool.h"
 #include "ui/battle/formation/scene/BuZhenMoveGuide.h"
 #include "ui/battle/formation/scene/BuZhenSceneFixture.h"
 
@@ -410,7 +410,7 @@ TEST(BuZhenTargetLineTest, TheDefaultLineHasTenPointsOverControlPointsRaisedByTw
   auto* line = object->AddComponent<BuZhenTargetLine>();
   line->lineRenderer = object->AddComponent<Engine::LineRenderer>();
   line->Create({0, 0, 0}, {3, 0, 0});
-  const std::vector<Engine::Vector3>& points = line->bezierTool->points();
+  const std::vector<Engine::Vector3>& points = line->bezierTool->controlPoints;
   ASSERT_EQ(points.size(), 4u);
   EXPECT_NEAR(points[1].x, 1, 1e-5);
   EXPECT_NEAR(points[1].y, 2.0 / 3, 1e-5);
