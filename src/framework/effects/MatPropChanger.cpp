@@ -68,7 +68,8 @@ void MatPropChanger::CloneMat() {
 }
 
 void MatPropChanger::Remember(Engine::Renderer& renderer, Copies current, const Copies& copies) {
-  auto it = std::find_if(lent_.begin(), lent_.end(), [&renderer](const Lent& l) { return l.renderer.Get() == &renderer; });
+  auto it =
+      std::find_if(lent_.begin(), lent_.end(), [&renderer](const Lent& l) { return l.renderer.Get() == &renderer; });
   if (it == lent_.end()) {
     lent_.push_back({Engine::Ref<Engine::Renderer>(&renderer), std::move(current), copies});
     return;
@@ -140,9 +141,9 @@ void MatPropChanger::SetVector(std::string_view name, float x, float y, float z,
 }
 
 void MatPropChanger::SetBuffer(std::string_view name, const Engine::ComputeBuffer* buffer) {
-  VEYRUN_HOTFIX_AS(static_cast<void (MatPropChanger::*)(std::string_view, const Engine::ComputeBuffer*)>(
-                       &MatPropChanger::SetBuffer),
-                   "MatPropChanger.SetBuffer", this, name, buffer);
+  VEYRUN_HOTFIX_AS(
+      static_cast<void (MatPropChanger::*)(std::string_view, const Engine::ComputeBuffer*)>(&MatPropChanger::SetBuffer),
+      "MatPropChanger.SetBuffer", this, name, buffer);
   EachCopy(cloneMats, [&](Engine::Material& m) { m.SetBuffer(name, buffer); });
 }
 

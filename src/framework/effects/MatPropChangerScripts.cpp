@@ -54,8 +54,8 @@ std::optional<Engine::Color> ColorOf(const Json& json) {
 
 std::optional<Engine::Vector4> Vector4Of(const Json& json) {
   static constexpr const char* keys[] = {"x", "y", "z", "w"};
-  static constexpr float Engine::Vector4::*members[] = {&Engine::Vector4::x, &Engine::Vector4::y,
-                                                        &Engine::Vector4::z, &Engine::Vector4::w};
+  static constexpr float Engine::Vector4::*members[] = {&Engine::Vector4::x, &Engine::Vector4::y, &Engine::Vector4::z,
+                                                        &Engine::Vector4::w};
   return FieldsOf<Engine::Vector4>(json, keys, members);
 }
 
@@ -167,22 +167,22 @@ class Reader {
   std::optional<std::string> error_;
 };
 
-constexpr const char* kColor = "a colour {r, g, b, a}";
-constexpr const char* kMatrix = "a matrix of 16 numbers, row by row";
+using Class = Lua::ClassBuilder<MatPropChanger>;
 
-// `apply(reader)` reads the arguments and acts once they all fit.
-template <class Apply>
-auto Call(const char* method, Apply apply) {
-  return [method, apply](MatPropChanger& self, Span args) -> NativeReply {
+// A method that answers: `answer(self, read)` reads the arguments and gives the reply.
+template <class Answer>
+void Answering(Class& scripts, const char* method, Answer answer) {
+  scripts.Method(method, [method, answer](MatPropChanger& self, Span args) -> NativeReply {
     Reader read(method, args);
-    return apply(self, read);
-  };
+    return answer(self, read);
+  });
 }
 
-template <class Set>
-auto Setter(const char* method, Set set) {
-  return Call(method, [set](MatPropChanger& self, Reader& read) {
-    set(self, read);
+// A method that acts: `act(self, read)` reads the arguments and acts only when they all fit.
+template <class Act>
+void Acting(Class& scripts, const char* method, Act act) {
+  Answering(scripts, method, [act](MatPropChanger& self, Reader& read) {
+    act(self, read);
     return read.Reply();
   });
 }
@@ -192,126 +192,110 @@ auto Setter(const char* method, Set set) {
 void MatPropChanger::RegisterScripts(Lua::State& state) {
   VEYRUN_HOTFIX(&MatPropChanger::RegisterScripts, state);
   using M = MatPropChanger;
-  auto floats = [](const Json& j) { return NumberOf(j); };
-  state.RegisterClass<M>("MatPropChanger")
-      .Field("cloned", &M::cloned)
-      .Method("CloneMat", Setter("CloneMat", [](M& self, Reader&) { self.CloneMat(); }))
-      .Method("SetObject", Setter("SetObject",
-                                  [](M& self, Reader& read) {
-                                    Engine::GameObject* obj = read.Object<Engine::GameObject>(0, "a game object or nil", true);
-                                    if (read.ok()) self.SetObject(obj);
-                                  }))
-      .Method("SetFloat", Setter("SetFloat",
-                                 [](M& self, Reader& read) {
-                                   const std::string name = read.Text(0);
-                                   const float value = read.Float(1);
-                                   if (read.ok()) self.SetFloat(name, value);
-                                 }))
-      .Method("SetColor", Setter("SetColor",
-                                 [](M& self, Reader& read) {
-                                   const std::string name = read.Text(0);
-                                   const Engine::Color value = read.Table<Engine::Color>(1, ColorOf, kColor);
-                                   if (read.ok()) self.SetColor(name, value);
-                                 }))
-      .Method("SetTexture", Setter("SetTexture",
-                                   [](M& self, Reader& read) {
-                                     const std::string name = read.Text(0);
-                                     const auto [target, picture] = read.Texture(1);
-                                     if (!read.ok()) return;
-                                     if (picture)
-                                       self.SetPicture(name, picture);
-                                     else
-                                       self.SetTexture(name, target);
-                                   }))
-      .Method("SetInt", Setter("SetInt",
-                               [](M& self, Reader& read) {
-                                 const std::string name = read.Text(0);
-                                 const int value = read.Int(1);
-                                 if (read.ok()) self.SetInt(name, value);
-                               }))
-      .Method("SetColorArray", Setter("SetColorArray",
-                                      [](M& self, Reader& read) {
-                                        const std::string name = read.Text(0);
-                                        auto values = read.List<Engine::Color>(1, ColorOf, "a list of colours {r, g, b, a}");
-                                        if (read.ok()) self.SetColorArray(name, values);
-                                      }))
-      .Method("SetMatrix", Setter("SetMatrix",
-                                  [](M& self, Reader& read) {
-                                    const std::string name = read.Text(0);
-                                    const Engine::Matrix4x4 value = read.Table<Engine::Matrix4x4>(1, MatrixOf, kMatrix);
-                                    if (read.ok()) self.SetMatrix(name, value);
-                                  }))
-      .Method("SetShaderPassEnabled", Setter("SetShaderPassEnabled",
-                                             [](M& self, Reader& read) {
-                                               const std::string pass = read.Text(0);
-                                               const bool enabled = read.Flag(1);
-                                               if (read.ok()) self.SetShaderPassEnabled(pass, enabled);
-                                             }))
-      .Method("SetVector", Setter("SetVector",
-                                  [](M& self, Reader& read) {
-                                    const std::string name = read.Text(0);
-                                    const float x = read.Float(1), y = read.Float(2), z = read.Float(3), w = read.Float(4);
-                                    if (read.ok()) self.SetVector(name, x, y, z, w);
-                                  }))
-      .Method("SetBuffer", Setter("SetBuffer",
-                                  [](M& self, Reader& read) {
-                                    const std::string name = read.Text(0);
-                                    const auto* buffer = read.Object<Engine::ComputeBuffer>(1, "a buffer object");
-                                    if (!read.Given(2) && !read.Given(3)) {
-                                      if (read.ok()) self.SetBuffer(name, buffer);
-                                      return;
-                                    }
-                                    const int offset = read.Int(2), size = read.Int(3);
-                                    if (read.ok()) self.SetBuffer(name, buffer, offset, size);
-                                  }))
-      .Method("SetFloatArray", Setter("SetFloatArray",
-                                      [floats](M& self, Reader& read) {
-                                        const std::string name = read.Text(0);
-                                        auto values = read.List<float>(1, floats, "a list of numbers");
-                                        if (read.ok()) self.SetFloatArray(name, values);
-                                      }))
-      .Method("SetMatrixArray", Setter("SetMatrixArray",
-                                       [](M& self, Reader& read) {
-                                         const std::string name = read.Text(0);
-                                         auto values = read.List<Engine::Matrix4x4>(1, MatrixOf, "a list of matrices of 16 numbers");
-                                         if (read.ok()) self.SetMatrixArray(name, values);
-                                       }))
-      .Method("SetOverrideTag", Setter("SetOverrideTag",
-                                       [](M& self, Reader& read) {
-                                         const std::string tag = read.Text(0), value = read.Text(1);
-                                         if (read.ok()) self.SetOverrideTag(tag, value);
-                                       }))
-      .Method("SetPass", Setter("SetPass",
-                                [](M& self, Reader& read) {
-                                  const int pass = read.Int(0);
-                                  if (read.ok()) self.SetPass(pass);
-                                }))
-      .Method("SetTextureScale", Setter("SetTextureScale",
-                                        [](M& self, Reader& read) {
-                                          const std::string name = read.Text(0);
-                                          const Engine::Vector2 scale = read.Table<Engine::Vector2>(1, Vector2Of, "a scale {x, y}");
-                                          if (read.ok()) self.SetTextureScale(name, scale);
-                                        }))
-      .Method("SetVectorArray", Setter("SetVectorArray",
-                                       [](M& self, Reader& read) {
-                                         const std::string name = read.Text(0);
-                                         auto values = read.List<Engine::Vector4>(1, Vector4Of, "a list of vectors {x, y, z, w}");
-                                         if (read.ok()) self.SetVectorArray(name, values);
-                                       }))
-      .Method("GetFloat", Call("GetFloat",
-                               [](M& self, Reader& read) {
-                                 const std::string name = read.Text(0);
-                                 if (!read.ok()) return read.Reply();
-                                 const std::vector<float> values = self.GetFloat(name);
-                                 return read.Reply({Value(Lua::ScriptArray(std::vector<double>(values.begin(), values.end())))});
-                               }))
-      .Method("GetVector", Call("GetVector", [](M& self, Reader& read) {
-        const std::string name = read.Text(0);
-        if (!read.ok()) return read.Reply();
-        Json list = Json::array();
-        for (const Engine::Vector4& v : self.GetVector(name)) list.push_back({{"x", v.x}, {"y", v.y}, {"z", v.z}, {"w", v.w}});
-        return read.Reply({Value(std::make_shared<const Json>(std::move(list)))});
-      }));
+  Class scripts = state.RegisterClass<M>("MatPropChanger");
+  scripts.Field("cloned", &M::cloned);
+  Acting(scripts, "CloneMat", [](M& self, Reader&) { self.CloneMat(); });
+  Acting(scripts, "SetObject", [](M& self, Reader& read) {
+    Engine::GameObject* obj = read.Object<Engine::GameObject>(0, "a game object or nil", true);
+    if (read.ok()) self.SetObject(obj);
+  });
+  Acting(scripts, "SetFloat", [](M& self, Reader& read) {
+    const std::string name = read.Text(0);
+    const float value = read.Float(1);
+    if (read.ok()) self.SetFloat(name, value);
+  });
+  Acting(scripts, "SetColor", [](M& self, Reader& read) {
+    const std::string name = read.Text(0);
+    const Engine::Color value = read.Table<Engine::Color>(1, ColorOf, "a colour {r, g, b, a}");
+    if (read.ok()) self.SetColor(name, value);
+  });
+  Acting(scripts, "SetTexture", [](M& self, Reader& read) {
+    const std::string name = read.Text(0);
+    const auto [target, picture] = read.Texture(1);
+    if (!read.ok()) return;
+    if (picture)
+      self.SetPicture(name, picture);
+    else
+      self.SetTexture(name, target);
+  });
+  Acting(scripts, "SetInt", [](M& self, Reader& read) {
+    const std::string name = read.Text(0);
+    const int value = read.Int(1);
+    if (read.ok()) self.SetInt(name, value);
+  });
+  Acting(scripts, "SetColorArray", [](M& self, Reader& read) {
+    const std::string name = read.Text(0);
+    const auto values = read.List<Engine::Color>(1, ColorOf, "a list of colours {r, g, b, a}");
+    if (read.ok()) self.SetColorArray(name, values);
+  });
+  Acting(scripts, "SetMatrix", [](M& self, Reader& read) {
+    const std::string name = read.Text(0);
+    const Engine::Matrix4x4 value = read.Table<Engine::Matrix4x4>(1, MatrixOf, "a matrix of 16 numbers, row by row");
+    if (read.ok()) self.SetMatrix(name, value);
+  });
+  Acting(scripts, "SetShaderPassEnabled", [](M& self, Reader& read) {
+    const std::string pass = read.Text(0);
+    const bool enabled = read.Flag(1);
+    if (read.ok()) self.SetShaderPassEnabled(pass, enabled);
+  });
+  Acting(scripts, "SetVector", [](M& self, Reader& read) {
+    const std::string name = read.Text(0);
+    const float x = read.Float(1), y = read.Float(2), z = read.Float(3), w = read.Float(4);
+    if (read.ok()) self.SetVector(name, x, y, z, w);
+  });
+  // With an offset and a size, the range of the buffer as a constant buffer.
+  Acting(scripts, "SetBuffer", [](M& self, Reader& read) {
+    const std::string name = read.Text(0);
+    const auto* buffer = read.Object<Engine::ComputeBuffer>(1, "a buffer object");
+    if (!read.Given(2) && !read.Given(3)) {
+      if (read.ok()) self.SetBuffer(name, buffer);
+      return;
+    }
+    const int offset = read.Int(2), size = read.Int(3);
+    if (read.ok()) self.SetBuffer(name, buffer, offset, size);
+  });
+  Acting(scripts, "SetFloatArray", [](M& self, Reader& read) {
+    const std::string name = read.Text(0);
+    const auto values = read.List<float>(1, NumberOf, "a list of numbers");
+    if (read.ok()) self.SetFloatArray(name, values);
+  });
+  Acting(scripts, "SetMatrixArray", [](M& self, Reader& read) {
+    const std::string name = read.Text(0);
+    const auto values = read.List<Engine::Matrix4x4>(1, MatrixOf, "a list of matrices of 16 numbers");
+    if (read.ok()) self.SetMatrixArray(name, values);
+  });
+  Acting(scripts, "SetOverrideTag", [](M& self, Reader& read) {
+    const std::string tag = read.Text(0), value = read.Text(1);
+    if (read.ok()) self.SetOverrideTag(tag, value);
+  });
+  Acting(scripts, "SetPass", [](M& self, Reader& read) {
+    const int pass = read.Int(0);
+    if (read.ok()) self.SetPass(pass);
+  });
+  Acting(scripts, "SetTextureScale", [](M& self, Reader& read) {
+    const std::string name = read.Text(0);
+    const Engine::Vector2 scale = read.Table<Engine::Vector2>(1, Vector2Of, "a scale {x, y}");
+    if (read.ok()) self.SetTextureScale(name, scale);
+  });
+  Acting(scripts, "SetVectorArray", [](M& self, Reader& read) {
+    const std::string name = read.Text(0);
+    const auto values = read.List<Engine::Vector4>(1, Vector4Of, "a list of vectors {x, y, z, w}");
+    if (read.ok()) self.SetVectorArray(name, values);
+  });
+  Answering(scripts, "GetFloat", [](M& self, Reader& read) {
+    const std::string name = read.Text(0);
+    if (!read.ok()) return read.Reply();
+    const std::vector<float> values = self.GetFloat(name);
+    return read.Reply({Value(Lua::ScriptArray(std::vector<double>(values.begin(), values.end())))});
+  });
+  Answering(scripts, "GetVector", [](M& self, Reader& read) {
+    const std::string name = read.Text(0);
+    if (!read.ok()) return read.Reply();
+    Json list = Json::array();
+    for (const Engine::Vector4& v : self.GetVector(name))
+      list.push_back({{"x", v.x}, {"y", v.y}, {"z", v.z}, {"w", v.w}});
+    return read.Reply({Value(std::make_shared<const Json>(std::move(list)))});
+  });
 }
 
 }  // namespace Veyrun

@@ -161,7 +161,7 @@ TEST_F(MatPropChangerTest, ARendererLeftBehindGetsBackWhatItShowedBeforeUnlessCh
   replaced->SetMaterials({body});
 
   changer->SetObject(target);
-  changer->SetObject(target);  // copies of copies: what is given back is still the first list
+  changer->SetObject(target);      // copies of copies: what is given back is still the first list
   replaced->SetMaterials({gold});  // someone else's change since
   changer->SetObject(model);
   EXPECT_EQ(holed->materials(), (std::vector<MaterialPtr>{nullptr, shine, lid})) << "empty slot included";
@@ -225,15 +225,23 @@ TEST_F(MatPropChangerTest, EverySetterChangesEveryCopy) {
   } cases[] = {
       {"SetFloat", [](MatPropChanger& c) { c.SetFloat("_Alpha", 0.5f); },
        [](const Material& m) { return m.GetFloat("_Alpha") == 0.5f; }},
-      {"SetColor", [](MatPropChanger& c) { c.SetColor("_Color", {0.1f, 0.2f, 0.3f, 0.4f}); },
-       [](const Material& m) { return m.GetColor("_Color") == Engine::Color{0.1f, 0.2f, 0.3f, 0.4f}; }},
+      {"SetColor",
+       [](MatPropChanger& c) {
+         c.SetColor("_Color", {0.1f, 0.2f, 0.3f, 0.4f});
+       },
+       [](const Material& m) {
+         return m.GetColor("_Color") == Engine::Color{0.1f, 0.2f, 0.3f, 0.4f};
+       }},
       {"SetTexture", [&](MatPropChanger& c) { c.SetTexture("_MainTex", &target); },
        [&](const Material& m) { return m.GetTexture("_MainTex") == &target; }},
       {"SetPicture", [&](MatPropChanger& c) { c.SetPicture("_MainTex", &picture); },
        [&](const Material& m) { return m.GetPicture("_MainTex") == &picture; }},
       {"SetInt", [](MatPropChanger& c) { c.SetInt("_Mode", 3); },
        [](const Material& m) { return m.HasInt("_Mode") && m.GetInt("_Mode") == 3; }},
-      {"SetColorArray", [](MatPropChanger& c) { c.SetColorArray("_Colors", {{1, 0, 0, 1}, {0, 0, 1, 0.5f}}); },
+      {"SetColorArray",
+       [](MatPropChanger& c) {
+         c.SetColorArray("_Colors", {{1, 0, 0, 1}, {0, 0, 1, 0.5f}});
+       },
        [](const Material& m) {
          return m.GetColorArray("_Colors") == std::vector<Engine::Color>{{1, 0, 0, 1}, {0, 0, 1, 0.5f}};
        }},
@@ -250,9 +258,17 @@ TEST_F(MatPropChangerTest, EverySetterChangesEveryCopy) {
          const Engine::ConstantBufferRange r = m.GetConstantBuffer("Params");
          return r.buffer == &buffer && r.offset == 16 && r.size == 32 && !m.GetBuffer("Params");
        }},
-      {"SetFloatArray", [](MatPropChanger& c) { c.SetFloatArray("_Weights", {0.25f, 0.75f}); },
-       [](const Material& m) { return m.GetFloatArray("_Weights") == std::vector<float>{0.25f, 0.75f}; }},
-      {"SetMatrixArray", [&](MatPropChanger& c) { c.SetMatrixArray("_Bones", {Engine::Matrix4x4::identity(), scale}); },
+      {"SetFloatArray",
+       [](MatPropChanger& c) {
+         c.SetFloatArray("_Weights", {0.25f, 0.75f});
+       },
+       [](const Material& m) {
+         return m.GetFloatArray("_Weights") == std::vector<float>{0.25f, 0.75f};
+       }},
+      {"SetMatrixArray",
+       [&](MatPropChanger& c) {
+         c.SetMatrixArray("_Bones", {Engine::Matrix4x4::identity(), scale});
+       },
        [&](const Material& m) {
          const std::vector<Engine::Matrix4x4>& bones = m.GetMatrixArray("_Bones");
          return bones.size() == 2 && same(bones[0], Engine::Matrix4x4::identity()) && same(bones[1], scale);
@@ -260,9 +276,15 @@ TEST_F(MatPropChangerTest, EverySetterChangesEveryCopy) {
       {"SetOverrideTag", [](MatPropChanger& c) { c.SetOverrideTag("RenderType", "Transparent"); },
        [](const Material& m) { return m.GetTag("RenderType") == "Transparent"; }},
       {"SetPass", [](MatPropChanger& c) { c.SetPass(1); }, [](const Material& m) { return m.activePass() == 1; }},
-      {"SetTextureScale", [](MatPropChanger& c) { c.SetTextureScale("_MainTex", {2, 0.5f}); },
+      {"SetTextureScale",
+       [](MatPropChanger& c) {
+         c.SetTextureScale("_MainTex", {2, 0.5f});
+       },
        [](const Material& m) { return m.GetTextureScale("_MainTex") == Engine::Vector2(2, 0.5f); }},
-      {"SetVectorArray", [](MatPropChanger& c) { c.SetVectorArray("_Points", {{1, 2, 3, 4}, {5, 6, 7, 8}}); },
+      {"SetVectorArray",
+       [](MatPropChanger& c) {
+         c.SetVectorArray("_Points", {{1, 2, 3, 4}, {5, 6, 7, 8}});
+       },
        [](const Material& m) {
          return m.GetVectorArray("_Points") == std::vector<Engine::Vector4>{{1, 2, 3, 4}, {5, 6, 7, 8}};
        }},
@@ -318,13 +340,14 @@ TEST_F(MatPropChangerTest, ScriptsReachTheChangerThroughTheFrameworksClass) {
   model->AddComponent<MeshRenderer>()->SetMaterials({Named("glass", fading)});
   changer->SetObject(model);
   Lua::State& lua = XluaCallCsTool::getLuaEnv();
-  ASSERT_TRUE(lua.DoString("function fade(changer, value)\n"
-                           "  changer:SetFloat('_Alpha', value)\n"
-                           "  changer:SetColor('_Color', {r = 1, g = 0.5, b = 0, a = 1})\n"
-                           "  return changer:GetFloat('_Alpha')\n"
-                           "end\n"
-                           "function paint(changer, texture) changer:SetTexture('_MainTex', texture) end\n",
-                           "changer"));
+  ASSERT_TRUE(
+      lua.DoString("function fade(changer, value)\n"
+                   "  changer:SetFloat('_Alpha', value)\n"
+                   "  changer:SetColor('_Color', {r = 1, g = 0.5, b = 0, a = 1})\n"
+                   "  return changer:GetFloat('_Alpha')\n"
+                   "end\n"
+                   "function paint(changer, texture) changer:SetTexture('_MainTex', texture) end\n",
+                   "changer"));
   const std::vector<Lua::Value> args{Lua::ObjectValue::Of(changer), 0.25};
   const Lua::CallResult faded = lua.Call(lua.GetFunction(lua.Globals(), "fade"), args);
   ASSERT_TRUE(faded.status) << faded.status.Describe();
