@@ -149,7 +149,7 @@ void World::DestroyPass() {
   pendingDestroys_ = std::move(later);
   for (auto& p : due)
     if (Object* o = p.object.Get()) DestroyNow(o);
-  // After the objects: materials their destruction let go of go in the same pass.
+  // After the objects, so that materials their OnDestroy released go in this same pass.
   detail::DestroyPendingMaterials();
   Compact();
 }

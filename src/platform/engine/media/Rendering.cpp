@@ -176,9 +176,9 @@ void Material::Destroy(std::shared_ptr<Material> material) {
 }
 
 void detail::DestroyPendingMaterials() {
-  // Taken first: a destroyed material's last holder may be another one's.
-  std::vector<std::shared_ptr<Material>> due = std::move(Render().materialsToDestroy);
-  Render().materialsToDestroy.clear();
+  // Marked dead for whoever still holds one; the engine's own hold ends here.
+  std::vector<std::shared_ptr<Material>> due;
+  due.swap(Render().materialsToDestroy);
   for (const std::shared_ptr<Material>& material : due) material->MarkDead();
 }
 
