@@ -194,11 +194,6 @@ std::vector<Engine::Vector4> MatPropChanger::GetVector(std::string_view name) co
   return Having<Engine::Vector4>(cloneMats, name, [name](const Engine::Material& m) { return m.GetVector(name); });
 }
 
-void MatPropChanger::SetColor(std::string_view name, const Engine::Color& value) {
-  VEYRUN_HOTFIX(&MatPropChanger::SetColor, this, name, value);
-  for (Engine::Material* material : materials()) material->SetVector(name, {value.r, value.g, value.b, value.a});
-}
-
 std::vector<Engine::Material*> MatPropChanger::materials() const {
   VEYRUN_HOTFIX(&MatPropChanger::materials, this);
   std::vector<Engine::Material*> found;
