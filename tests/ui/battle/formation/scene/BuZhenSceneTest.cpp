@@ -245,6 +245,27 @@ TEST_P(BuZhenSceneLoadTest, AModelThatArrivesAfterTheCellWasShownAgainIsDropped)
   EXPECT_EQ(HandlesOf(std::string("Model/ZhanDouHeros/") + kHeroModel), 0) << "the dropped model's handle too";
 }
 
+// A model asked for before its cell was emptied or destroyed is released when it comes; one
+// that came before stays the cell's until the cell goes.
+TEST_P(BuZhenSceneLoadTest, AModelThatArrivesAfterItsCellWasEmptiedOrDestroyedIsReleased) {
+  const std::string heroModel = std::string("Model/ZhanDouHeros/") + kHeroModel;
+  UseFormation(1);
+  ASSERT_TRUE(OpenScene());
+  scene->UpdateAllCell({BuZhenPosVo(1, 0, 0)});
+  scene->UpdateAllCell({});
+  ASSERT_TRUE(RunUntilLoaded());
+  RunFrames(2);
+  EXPECT_EQ(Own(0, 0)->tsHero->childCount(), 0);
+  EXPECT_FALSE(Own(0, 0)->GetFinalHandle());
+  EXPECT_EQ(HandlesOf(heroModel), asyncLoads ? 0 : 1);
+
+  scene->UpdateAllCell({BuZhenPosVo(1, 0, 0)});
+  Engine::Object::DestroyImmediate(Own(0, 0)->gameObject());
+  RunFrames(5);
+  EXPECT_EQ(HandlesOf(heroModel), 0);
+  EXPECT_FALSE(Engine::GameObject::Find(kHeroModel)) << "no model is left behind";
+}
+
 // A missing map still calls back, with nothing, and is asked for again next time.
 TEST_F(BuZhenSceneTest, AMissingMapCallsBackWithNothingAndIsLoadedAgainLater) {
   ASSERT_TRUE(OpenScene());
