@@ -21,7 +21,7 @@
 #include "exploration/world/events/TanSuo3DCellAnim.h"
 #include "exploration/world/fog/TanSuo3DFogController.h"
 #include "framework/audio/AudioManager.h"
-#include "framework/effects/TalkBubble3Track.h"
+#include "framework/effects/timeline/TalkBubble3Track.h"
 #include "models/ModelFactory.h"
 #include "models/ModelSet.h"
 #include "models/exploration/TanSuoModel.h"

@@ -50,6 +50,9 @@ class Tweener : public Engine::Behaviour {
   void Finish();
   // The step run by the game's frame hook.
   void FrameCenterUpdate() { Step(); }
+  // A tween that can read its value takes it as its start or end; the others ignore these.
+  virtual void SetStartToCurrentValue() {}
+  virtual void SetEndToCurrentValue() {}
 
   // Registers or removes a tween's frame hook on the fixed-step (true) or rendered-frame
   // dispatcher of the game.

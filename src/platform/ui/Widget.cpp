@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/engine/Application.h"
+#include "platform/engine/objects/Transform.h"
 #include "platform/ui/Panel.h"
 
 namespace Veyrun::Ui {
@@ -26,6 +27,21 @@ ResizeList& Resizes() {
 }
 
 }  // namespace
+
+bool Widget::isAnchored() const {
+  return leftAnchor.target.Get() || rightAnchor.target.Get() || bottomAnchor.target.Get() || topAnchor.target.Get();
+}
+
+void MoveRect(Widget& rect, float x, float y) {
+  const int ix = static_cast<int>(std::floor(x + 0.5f));
+  const int iy = static_cast<int>(std::floor(y + 0.5f));
+  Engine::Transform* t = rect.transform();
+  t->SetLocalPosition(t->localPosition() + Engine::Vector3(static_cast<float>(ix), static_cast<float>(iy), 0));
+  for (AnchorPoint* side : {&rect.leftAnchor, &rect.rightAnchor})
+    if (side->target.Get()) side->absolute += ix;
+  for (AnchorPoint* side : {&rect.bottomAnchor, &rect.topAnchor})
+    if (side->target.Get()) side->absolute += iy;
+}
 
 float Widget::finalAlpha() const {
   const Panel* panel = Panel::Find(transform());

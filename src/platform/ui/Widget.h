@@ -11,6 +11,7 @@
 
 #include "platform/engine/math/MathTypes.h"
 #include "platform/engine/objects/Component.h"
+#include "platform/engine/objects/Trackable.h"
 
 namespace Veyrun::Engine {
 class RenderTexture;
@@ -41,6 +42,15 @@ constexpr Pivot PivotAt(int column, int row) {
   return static_cast<Pivot>(row * 3 + column);
 }
 
+// One side of a widget's rectangle held to another object: `relative` (0…1) across the target's
+// extent on that axis plus `absolute` pixels. Without a target the side is free. Nothing here
+// lays anchors out; moves keep their offsets true to where the widget stands.
+struct AnchorPoint {
+  Engine::Ref<Engine::Transform> target;
+  float relative = 0;
+  int absolute = 0;
+};
+
 // One batch of the renderer; several widgets of a panel may share it.
 struct DrawCall {
   int renderQueue = 3000;
@@ -68,7 +78,18 @@ class Widget : public Engine::Behaviour {
   // The widget's rectangle in its own space, unscaled: the pivot is the origin, y grows upwards,
   // (x, y) is the bottom-left corner.
   Engine::Rect localRect() const;
+
+  AnchorPoint leftAnchor;
+  AnchorPoint rightAnchor;
+  AnchorPoint bottomAnchor;
+  AnchorPoint topAnchor;
+  // Some side is held to a target.
+  bool isAnchored() const;
 };
+
+// Moves a widget by (x, y), rounded to whole pixels, and shifts the offsets of its anchored
+// sides by the same, so its anchors hold it where it was moved.
+void MoveRect(Widget& rect, float x, float y);
 
 struct Font;
 

@@ -18,7 +18,7 @@
 #include "exploration/world/cells/TanSuo3DNPCCell.h"
 #include "exploration/world/events/TanSuo3DCellAnim.h"
 #include "exploration/world/fog/TanSuo3DFogController.h"
-#include "framework/effects/TalkBubble3Track.h"
+#include "framework/effects/timeline/TalkBubble3Track.h"
 #include "framework/prefab/Prefab.h"
 #include "framework/prefab/PrefabSpecs.h"
 #include "platform/engine/media/Timeline.h"

@@ -8,61 +8,25 @@
 #include "base/EventCenter.h"
 #include "base/Payload.h"
 #include "core/defines/GameEventTypeDefine.h"
-#include "framework/effects/MoveToNodePlayableBehaviour.h"
-#include "framework/effects/TalkBubble3Track.h"
+#include "framework/effects/timeline/MoveToNodePlayableBehaviour.h"
+#include "framework/effects/timeline/TalkBubble3Track.h"
 #include "framework/widgets/TalkBubble.h"
 #include "framework/widgets/TalkBubbleRequest.h"
 #include "platform/engine/media/Timeline.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/engine/objects/Transform.h"
 #include "platform/ui/Widget.h"
-#include "support/screens/ScreenFixture.h"
+#include "support/screens/TimelineClipFixture.h"
 
 namespace Veyrun::Testing {
 namespace {
 
-class TimelineClipsTest : public ScreenTest {
- public:
-  void TearDown() override {
-    for (auto& [id, cb] : listeners) EventCenter::instance().RemoveListener(id, cb);
-    ScreenTest::TearDown();
-  }
-
-  void Hear(int32_t id) {
-    auto cb = CallBackFunctionWithObject::Named(nullptr, "TimelineClipsTest.Hear",
-                                                [this, id](const Payload& p) { heard.push_back({id, p}); });
-    EventCenter::instance().AddListener(id, cb);
-    listeners.emplace_back(id, cb);
-  }
-
-  // A director, not playing, over one track of `clips`.
-  Engine::PlayableDirector* Director(std::shared_ptr<Engine::TrackAsset> track) {
-    auto asset = std::make_shared<Engine::TimelineAsset>();
-    asset->tracks = {track};
-    Engine::GameObject* go = Engine::GameObject::Create("Event");
-    auto* director = go->AddComponent<Engine::PlayableDirector>();
-    director->playOnAwake = false;
-    director->SetPlayableAsset(asset);
-    return director;
-  }
-
-  static void EvaluateAt(Engine::PlayableDirector* director, double t) {
-    director->time = t;
-    director->Evaluate();
-  }
-
-  struct Heard {
-    int32_t id;
-    Payload payload;
-  };
-  std::vector<Heard> heard;
-  std::vector<std::pair<int32_t, CallBackFunctionWithObject>> listeners;
-};
+using TimelineClipsTest = TimelineClipTest;
 
 TEST_F(TimelineClipsTest, ATalkBubbleClipAsksOnceForABubbleOverItsBoundTargetAndShowsItsText) {
   Hear(GameEventTypeDefine::AddTalkBubble);
   auto clip = std::make_shared<TalkBubble3ClipAsset>("v_01");
-  clip->text = "走吧";
+  clip->str = "走吧";
   clip->bubbleStyle = "talkBubble2";
   clip->offset = {0, 30, 0};
   clip->talkBubbleType = TalkBubbleType::Battle;
@@ -102,7 +66,7 @@ TEST_F(TimelineClipsTest, ATalkBubbleClipAsksOnceForABubbleOverItsBoundTargetAnd
 TEST_F(TimelineClipsTest, AnAnswerAfterTheTimelineWentLandsNowhere) {
   Hear(GameEventTypeDefine::AddTalkBubble);
   auto clip = std::make_shared<TalkBubble3ClipAsset>();
-  clip->text = "慢";
+  clip->str = "慢";
   auto track = std::make_shared<TalkBubble3Track>("Map_a_talkBubble");
   track->clips = {{0, 1, clip}};
   Engine::PlayableDirector* director = Director(track);
@@ -120,15 +84,14 @@ TEST_F(TimelineClipsTest, AnAnswerAfterTheTimelineWentLandsNowhere) {
 TEST_F(TimelineClipsTest, MovementClipsSignalOnceWithTheirTimelineAsOwner) {
   Hear(GameEventTypeDefine::TanSuoTimelineSignal);
   Hear(GameEventTypeDefine::TanSuoTimelineSignal2);
-  MoveToNodePlayableBehaviour one;
-  one.trackName = "a";
-  one.position = {64, 96};
-  auto group = MoveToNodePlayableBehaviour2();
-  group.infos = {MoveToNodeInfo{"Main", {10, 20}, 90, 0}};
+  auto one = std::make_shared<MoveToNodeClipAsset>();
+  one->trackName = "a";
+  one->position = {64, 96};
+  auto group = std::make_shared<MoveToNodeClipAsset2>();
+  group->infos = {MoveToNodeInfo{"Main", {10, 20}, 90, 0}};
   auto track = std::make_shared<Engine::TrackAsset>(
       "signals", Engine::TimelineTargetType::Of(Engine::TimelineTargetType::Kind::None));
-  track->clips = {{0, 1, std::make_shared<MoveToNodeClipAsset>(one)},
-                  {2, 1, std::make_shared<MoveToNodeClipAsset2>(group)}};
+  track->clips = {{0, 1, one}, {2, 1, group}};
   Engine::PlayableDirector* director = Director(track);
   for (double t : {0.2, 0.8, 2.1, 2.9}) EvaluateAt(director, t);
   ASSERT_EQ(heard.size(), 2u);

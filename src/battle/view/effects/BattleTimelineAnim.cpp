@@ -13,7 +13,7 @@
 #include "battle/fighter/BattleRoleVo.h"
 #include "battle/view/BattleFxCenter.h"
 #include "battle/view/effects/ConfigActive.h"
-#include "framework/effects/TalkBubble3Track.h"
+#include "framework/effects/timeline/TalkBubble3Track.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/media/Animator.h"
 #include "platform/engine/media/Rendering.h"

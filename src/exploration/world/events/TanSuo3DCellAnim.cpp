@@ -26,7 +26,7 @@
 #include "exploration/world/fog/TanSuo3DFogController.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/effects/MatPropChanger.h"
-#include "framework/effects/TalkBubble3Track.h"
+#include "framework/effects/timeline/TalkBubble3Track.h"
 #include "framework/tools/Tools.h"
 #include "framework/ui/BasePanel.h"
 #include "framework/ui/PanelId.h"

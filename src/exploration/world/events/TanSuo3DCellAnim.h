@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "base/Payload.h"
-#include "exploration/world/events/MoveToNodeInfo.h"
+#include "framework/effects/timeline/MoveToNodeInfo.h"
 #include "framework/audio/TanSuoAnimAudioInfo.h"
 #include "framework/pathfinding/Node.h"
 #include "platform/engine/math/MathTypes.h"

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -89,6 +90,8 @@ struct RenderState {
   std::map<std::string, Vector4, std::less<>> globalVectors;
   RenderPipelineAsset pipeline;
   SceneLightingState lighting;
+  // Destroyed materials, held until the frame's destroy pass marks them.
+  std::vector<std::shared_ptr<Material>> materialsToDestroy;
 };
 
 ClockState& Clock();
@@ -101,6 +104,8 @@ RenderState& Render();
 
 // Input: makes the injected presses and releases the current frame's.
 void BeginInputFrame();
+// The destroy pass's share for materials (Material::Destroy).
+void DestroyPendingMaterials();
 void ResetState();
 
 }  // namespace Veyrun::Engine::detail

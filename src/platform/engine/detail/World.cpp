@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/engine/Debug.h"
+#include "platform/engine/detail/State.h"
 #include "platform/engine/objects/Transform.h"
 #include "platform/engine/time/Time.h"
 
@@ -134,6 +135,7 @@ void World::DestroyNow(Object* object) { object->DestroyNow(); }
 
 void World::DestroyPass() {
   if (pendingDestroys_.empty()) {
+    detail::DestroyPendingMaterials();
     Compact();
     return;
   }
@@ -147,6 +149,8 @@ void World::DestroyPass() {
   pendingDestroys_ = std::move(later);
   for (auto& p : due)
     if (Object* o = p.object.Get()) DestroyNow(o);
+  // After the objects, so that materials their OnDestroy released go in this same pass.
+  detail::DestroyPendingMaterials();
   Compact();
 }
 

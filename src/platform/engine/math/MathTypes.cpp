@@ -49,6 +49,15 @@ Vector3 Quaternion::eulerAngles() const {
   return {ex * kDeg, ey * kDeg, ez * kDeg};
 }
 
+Quaternion Quaternion::Lerp(Quaternion a, Quaternion b, float t) {
+  t = t < 0 ? 0 : (t > 1 ? 1 : t);
+  const float u = 1 - t;
+  const Quaternion mix{a.x * u + b.x * t, a.y * u + b.y * t, a.z * u + b.z * t, a.w * u + b.w * t};
+  const float length = std::sqrt(Dot(mix, mix));
+  if (!(length > 0)) return {0, 0, 0, 0};
+  return {mix.x / length, mix.y / length, mix.z / length, mix.w / length};
+}
+
 Quaternion operator*(const Quaternion& a, const Quaternion& b) {
   return {a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y, a.w * b.y + a.y * b.w + a.z * b.x - a.x * b.z,
           a.w * b.z + a.z * b.w + a.x * b.y - a.y * b.x, a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z};

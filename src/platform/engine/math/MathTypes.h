@@ -71,6 +71,10 @@ struct Quaternion {
   Vector3 eulerAngles() const;
   // The opposite rotation of a unit quaternion.
   constexpr Quaternion Inverse() const { return {-x, -y, -z, w}; }
+  static constexpr float Dot(Quaternion a, Quaternion b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
+  // The normalised linear interpolation from `a` to `b` at `t` clamped to 0…1, component by
+  // component as given (no turn to the shorter way); zero where the two cancel out.
+  static Quaternion Lerp(Quaternion a, Quaternion b, float t);
   friend Quaternion operator*(const Quaternion& a, const Quaternion& b);
   friend constexpr bool operator==(const Quaternion& a, const Quaternion& b) {
     return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;

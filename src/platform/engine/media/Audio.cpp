@@ -88,16 +88,23 @@ void AudioSource::CopySettings(const AudioSource& other) {
 }
 
 AnimationCurve::AnimationCurve(std::initializer_list<Keyframe> keys) {
-  for (const Keyframe& k : keys) AddKey(k.time, k.value);
+  for (const Keyframe& k : keys) AddKey(k);
 }
 
 AnimationCurve AnimationCurve::Linear(float timeStart, float valueStart, float timeEnd, float valueEnd) {
   return AnimationCurve{{timeStart, valueStart}, {timeEnd, valueEnd}};
 }
 
-void AnimationCurve::AddKey(float time, float value) {
-  auto at = std::upper_bound(keys_.begin(), keys_.end(), time, [](float t, const Keyframe& k) { return t < k.time; });
-  keys_.insert(at, Keyframe{time, value});
+AnimationCurve AnimationCurve::EaseInOut(float timeStart, float valueStart, float timeEnd, float valueEnd) {
+  return AnimationCurve{{timeStart, valueStart, 0, 0}, {timeEnd, valueEnd, 0, 0}};
+}
+
+void AnimationCurve::AddKey(float time, float value) { AddKey(Keyframe{time, value}); }
+
+void AnimationCurve::AddKey(const Keyframe& key) {
+  auto at =
+      std::upper_bound(keys_.begin(), keys_.end(), key.time, [](float t, const Keyframe& k) { return t < k.time; });
+  keys_.insert(at, key);
 }
 
 float AnimationCurve::Evaluate(float time) const {
@@ -108,7 +115,15 @@ float AnimationCurve::Evaluate(float time) const {
   auto prev = next - 1;
   const float span = next->time - prev->time;
   if (!(span > 0)) return next->value;
-  return prev->value + (next->value - prev->value) * ((time - prev->time) / span);
+  const float s = (time - prev->time) / span;
+  const float rise = next->value - prev->value;
+  if (std::isnan(prev->outTangent) && std::isnan(next->inTangent)) return prev->value + rise * s;
+  // Hermite basis over s in 0..1, slopes scaled from per-time to per-segment.
+  const float m0 = std::isnan(prev->outTangent) ? rise : prev->outTangent * span;
+  const float m1 = std::isnan(next->inTangent) ? rise : next->inTangent * span;
+  const float s2 = s * s, s3 = s2 * s;
+  return (2 * s3 - 3 * s2 + 1) * prev->value + (s3 - 2 * s2 + s) * m0 + (-2 * s3 + 3 * s2) * next->value +
+         (s3 - s2) * m1;
 }
 
 }  // namespace Veyrun::Engine

@@ -8,6 +8,7 @@
 // after a new clip or at the end) and restarts from 0 when the source is already playing.
 
 #include <initializer_list>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -56,21 +57,31 @@ class AudioSource final : public Behaviour {
   double startReal_ = 0;
 };
 
-// A curve through keys, linear between them and flat outside them; 0 without keys.
+// A curve through keys, flat outside them; 0 without keys. Between two keys it is a straight
+// line, or a cubic Hermite segment when either end gives a slope (the leaving key's outTangent and
+// the arriving key's inTangent; a missing one is the straight line's slope).
 class AnimationCurve {
  public:
+  // A key's slope left unset: its side of the segment follows the straight line.
+  static constexpr float kStraight = std::numeric_limits<float>::quiet_NaN();
   struct Keyframe {
     float time = 0;
     float value = 0;
+    float inTangent = kStraight;   // value per time arriving at the key
+    float outTangent = kStraight;  // value per time leaving the key
   };
   AnimationCurve() = default;
   explicit AnimationCurve(std::initializer_list<Keyframe> keys);
   static AnimationCurve Linear(float timeStart, float valueStart, float timeEnd, float valueEnd);
+  // Flat at both keys: it eases out of the first and into the second.
+  static AnimationCurve EaseInOut(float timeStart, float valueStart, float timeEnd, float valueEnd);
 
   // Keys are kept in time order.
   void AddKey(float time, float value);
+  void AddKey(const Keyframe& key);
   float Evaluate(float time) const;
   size_t length() const noexcept { return keys_.size(); }
+  const std::vector<Keyframe>& keys() const noexcept { return keys_; }
 
  private:
   std::vector<Keyframe> keys_;

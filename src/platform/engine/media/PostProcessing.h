@@ -39,6 +39,18 @@ class Vignette final : public VolumeComponent {
   float intensity = 0;
 };
 
+// Splits the colour channels apart towards the picture's edges; 0 shows nothing, 1 is the strongest.
+class ChromaticAberration final : public VolumeComponent {
+ public:
+  float intensity = 0;
+};
+
+// Bends the picture like a lens; 0 shows nothing, positive bulges out, negative pinches in.
+class LensDistortion final : public VolumeComponent {
+ public:
+  float intensity = 0;
+};
+
 class VolumeProfile {
  public:
   // Settings in the order they were added; a profile may hold none.

@@ -67,16 +67,31 @@ void RenderTexture::ReleaseAll() { Temporaries().clear(); }
 
 // --- Shader and Material
 
-const Shader* Shader::Find(std::string_view name) {
+namespace {
+
+Shader* ShaderRecord(std::string_view name, const char* caller) {
   static std::map<std::string, std::unique_ptr<Shader>, std::less<>> shaders;
   if (name.empty()) {
-    Debug::LogError("Shader.Find: empty shader name");
+    Debug::LogError(std::string(caller) + ": empty shader name");
     return nullptr;
   }
   auto it = shaders.find(name);
   if (it == shaders.end()) it = shaders.emplace(std::string(name), std::make_unique<Shader>(std::string(name))).first;
   return it->second.get();
 }
+
+}  // namespace
+
+const Shader* Shader::Find(std::string_view name) { return ShaderRecord(name, "Shader.Find"); }
+
+const Shader* Shader::Declare(std::string_view name, std::initializer_list<std::string_view> properties) {
+  Shader* shader = ShaderRecord(name, "Shader.Declare");
+  if (shader)
+    for (std::string_view property : properties) shader->properties_.emplace(property);
+  return shader;
+}
+
+bool Shader::HasProperty(std::string_view name) const { return properties_.find(name) != properties_.end(); }
 
 void Shader::SetGlobalVector(std::string_view name, Vector4 value) {
   auto& vectors = detail::Render().globalVectors;
@@ -113,6 +128,59 @@ const ComputeBuffer* Material::GetBuffer(std::string_view name) const { return F
 Vector2 Material::GetTextureOffset(std::string_view name) const { return FindOr(offsets_, name, Vector2{}); }
 Vector4 Material::GetVector(std::string_view name) const { return FindOr(vectors_, name, Vector4{}); }
 bool Material::HasVector(std::string_view name) const { return vectors_.count(std::string(name)) > 0; }
+Color Material::GetColor(std::string_view name) const { return FindOr(colors_, name, Color{0, 0, 0, 0}); }
+Matrix4x4 Material::GetMatrix(std::string_view name) const { return FindOr(matrices_, name, Matrix4x4::identity()); }
+ConstantBufferRange Material::GetConstantBuffer(std::string_view name) const {
+  return FindOr(constantBuffers_, name, ConstantBufferRange{});
+}
+Vector2 Material::GetTextureScale(std::string_view name) const { return FindOr(scales_, name, Vector2{1, 1}); }
+std::string Material::GetTag(std::string_view tag) const { return FindOr(tags_, tag, std::string()); }
+
+namespace {
+
+template <class T>
+const std::vector<T>& ArrayOf(const std::unordered_map<std::string, std::vector<T>>& map, std::string_view name) {
+  static const std::vector<T> none;
+  auto it = map.find(std::string(name));
+  return it == map.end() ? none : it->second;
+}
+
+}  // namespace
+
+const std::vector<Color>& Material::GetColorArray(std::string_view name) const { return ArrayOf(colorArrays_, name); }
+const std::vector<float>& Material::GetFloatArray(std::string_view name) const { return ArrayOf(floatArrays_, name); }
+const std::vector<Matrix4x4>& Material::GetMatrixArray(std::string_view name) const {
+  return ArrayOf(matrixArrays_, name);
+}
+const std::vector<Vector4>& Material::GetVectorArray(std::string_view name) const {
+  return ArrayOf(vectorArrays_, name);
+}
+
+void Material::SetShaderPassEnabled(std::string_view pass, bool enabled) {
+  if (enabled)
+    disabledPasses_.erase(std::string(pass));
+  else
+    disabledPasses_.emplace(pass);
+}
+
+bool Material::GetShaderPassEnabled(std::string_view pass) const { return disabledPasses_.find(pass) == disabledPasses_.end(); }
+
+bool Material::SetPass(int pass) {
+  if (pass < 0) return false;
+  activePass_ = pass;
+  return true;
+}
+
+void Material::Destroy(std::shared_ptr<Material> material) {
+  if (material) detail::Render().materialsToDestroy.push_back(std::move(material));
+}
+
+void detail::DestroyPendingMaterials() {
+  // Marked dead for whoever still holds one; the engine's own hold ends here.
+  std::vector<std::shared_ptr<Material>> due;
+  due.swap(Render().materialsToDestroy);
+  for (const std::shared_ptr<Material>& material : due) material->MarkDead();
+}
 
 // --- ComputeBuffer
 
@@ -181,6 +249,22 @@ void Mesh::RecalculateNormals() {
 Material* Renderer::material() {
   if (!material_ && sharedMaterial) material_ = std::make_shared<Material>(*sharedMaterial);
   return material_.get();
+}
+
+std::vector<std::shared_ptr<Material>> Renderer::materials() const {
+  std::shared_ptr<Material> first = material_ ? material_ : sharedMaterial;
+  if (!first && laterSlots_.empty()) return {};
+  std::vector<std::shared_ptr<Material>> slots{std::move(first)};
+  slots.insert(slots.end(), laterSlots_.begin(), laterSlots_.end());
+  return slots;
+}
+
+void Renderer::SetMaterials(std::vector<std::shared_ptr<Material>> slots) {
+  std::shared_ptr<Material> first = slots.empty() ? nullptr : slots.front();
+  if (!first) sharedMaterial = nullptr;
+  material_ = first == sharedMaterial ? nullptr : std::move(first);
+  laterSlots_.assign(slots.size() > 1 ? std::make_move_iterator(slots.begin() + 1) : std::make_move_iterator(slots.end()),
+                     std::make_move_iterator(slots.end()));
 }
 
 // --- ParticleSystem

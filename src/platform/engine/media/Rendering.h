@@ -5,7 +5,9 @@
 
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 #include <memory>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -18,6 +20,7 @@
 #include "platform/engine/math/Matrix4x4.h"
 #include "platform/engine/math/Physics.h"
 #include "platform/engine/objects/Component.h"
+#include "platform/engine/objects/Trackable.h"
 
 namespace Veyrun::Engine {
 
@@ -54,10 +57,15 @@ class Shader {
   // A number for a property name, the same for the same name; the name back from it.
   static int PropertyToID(std::string_view name);
   static const std::string& PropertyName(int id);
+  // The record of that name, declaring these properties beside those it declared before (a
+  // shader asset's property list).
+  static const Shader* Declare(std::string_view name, std::initializer_list<std::string_view> properties);
+  bool HasProperty(std::string_view name) const;
   explicit Shader(std::string name) : name_(std::move(name)) {}
 
  private:
   std::string name_;
+  std::set<std::string, std::less<>> properties_;
 };
 
 // An imported picture, as an asset record; `pixels` row by row (width × height, first mip level),
@@ -120,9 +128,25 @@ class ComputeBuffer {
 // How a material's emission reaches the scene's global illumination.
 enum class MaterialGlobalIlluminationFlags { None, RealtimeEmissive, BakedEmissive, EmissiveIsBlack };
 
-class Material {
+// A range of a buffer bound as a named constant buffer: `size` bytes from `offset`.
+struct ConstantBufferRange {
+  const ComputeBuffer* buffer = nullptr;
+  int offset = 0;
+  int size = 0;
+};
+
+// Trackable so that a destroyed material reads as gone (Ref<Material>, `destroyed()`) while
+// whoever still holds it keeps a usable record. A copy is a fresh material with the source's
+// name and properties.
+class Material : public Trackable {
  public:
   explicit Material(const Shader* shader) : shader(shader) {}
+  // Destroys `material` after the current frame's updates, as the engine destroys objects:
+  // until then it stays usable; then it is marked destroyed and the engine lets go of it.
+  static void Destroy(std::shared_ptr<Material> material);
+  bool destroyed() const { return !lifeToken()->alive; }
+
+  std::string name;
   const Shader* shader = nullptr;
   MaterialGlobalIlluminationFlags globalIlluminationFlags = MaterialGlobalIlluminationFlags::EmissiveIsBlack;
   // The picture of "_MainTex"; owned by the asset system.
@@ -145,6 +169,40 @@ class Material {
   void SetVector(std::string_view name, Vector4 value) { vectors_[std::string(name)] = value; }
   Vector4 GetVector(std::string_view name) const;  // zero when never set
   bool HasVector(std::string_view name) const;
+  // Whether its shader declares the property; one it does not is stored without effect.
+  bool HasProperty(std::string_view name) const { return shader && shader->HasProperty(name); }
+
+  void SetColor(std::string_view name, Color value) { colors_[std::string(name)] = value; }
+  Color GetColor(std::string_view name) const;  // all zero when never set
+  void SetMatrix(std::string_view name, const Matrix4x4& value) { matrices_[std::string(name)] = value; }
+  Matrix4x4 GetMatrix(std::string_view name) const;  // identity when never set
+  // Arrays read empty when never set.
+  void SetColorArray(std::string_view name, std::vector<Color> values) { colorArrays_[std::string(name)] = std::move(values); }
+  const std::vector<Color>& GetColorArray(std::string_view name) const;
+  void SetFloatArray(std::string_view name, std::vector<float> values) { floatArrays_[std::string(name)] = std::move(values); }
+  const std::vector<float>& GetFloatArray(std::string_view name) const;
+  void SetMatrixArray(std::string_view name, std::vector<Matrix4x4> values) {
+    matrixArrays_[std::string(name)] = std::move(values);
+  }
+  const std::vector<Matrix4x4>& GetMatrixArray(std::string_view name) const;
+  void SetVectorArray(std::string_view name, std::vector<Vector4> values) {
+    vectorArrays_[std::string(name)] = std::move(values);
+  }
+  const std::vector<Vector4>& GetVectorArray(std::string_view name) const;
+  void SetConstantBuffer(std::string_view name, const ComputeBuffer* buffer, int offset, int size) {
+    constantBuffers_[std::string(name)] = {buffer, offset, size};
+  }
+  ConstantBufferRange GetConstantBuffer(std::string_view name) const;  // no buffer when never bound
+  void SetTextureScale(std::string_view name, Vector2 scale) { scales_[std::string(name)] = scale; }
+  Vector2 GetTextureScale(std::string_view name) const;  // (1, 1) when never set
+  // Shader passes are enabled until disabled by name.
+  void SetShaderPassEnabled(std::string_view pass, bool enabled);
+  bool GetShaderPassEnabled(std::string_view pass) const;
+  void SetOverrideTag(std::string_view tag, std::string_view value) { tags_[std::string(tag)] = std::string(value); }
+  std::string GetTag(std::string_view tag) const;  // empty when never set
+  // Activates a pass for immediate drawing: false (and nothing activated) for a negative one.
+  bool SetPass(int pass);
+  int activePass() const { return activePass_; }  // -1 before any
 
  private:
   std::unordered_map<std::string, const RenderTexture*> textures_;
@@ -154,6 +212,17 @@ class Material {
   std::unordered_map<std::string, float> floats_;
   std::unordered_map<std::string, Vector2> offsets_;
   std::unordered_map<std::string, Vector4> vectors_;
+  std::unordered_map<std::string, Color> colors_;
+  std::unordered_map<std::string, Matrix4x4> matrices_;
+  std::unordered_map<std::string, std::vector<Color>> colorArrays_;
+  std::unordered_map<std::string, std::vector<float>> floatArrays_;
+  std::unordered_map<std::string, std::vector<Matrix4x4>> matrixArrays_;
+  std::unordered_map<std::string, std::vector<Vector4>> vectorArrays_;
+  std::unordered_map<std::string, ConstantBufferRange> constantBuffers_;
+  std::unordered_map<std::string, Vector2> scales_;
+  std::set<std::string, std::less<>> disabledPasses_;
+  std::unordered_map<std::string, std::string> tags_;
+  int activePass_ = -1;
 };
 
 // A triangle mesh: vertices in the object's space, three indices per triangle.
@@ -173,7 +242,8 @@ class MeshFilter final : public Component {
 };
 
 // What draws an object; the shared material is the asset's, `material()` the object's own copy,
-// made on first use as engines do.
+// made on first use as engines do. Both are its first material slot; later slots, when it has
+// them, are given with SetMaterials.
 class Renderer : public Component {
  public:
   std::shared_ptr<Material> sharedMaterial;
@@ -183,9 +253,15 @@ class Renderer : public Component {
   // Null while there is neither a shared nor an own material.
   Material* material();
   void SetMaterial(std::shared_ptr<Material> own) { material_ = std::move(own); }
+  // The materials it draws with, slot by slot (an empty slot is null); empty when it has none.
+  std::vector<std::shared_ptr<Material>> materials() const;
+  // Gives it these slots: the first becomes its own material (none when it is the shared one;
+  // an empty first slot empties the shared one too), the rest its later slots.
+  void SetMaterials(std::vector<std::shared_ptr<Material>> slots);
 
  private:
   std::shared_ptr<Material> material_;
+  std::vector<std::shared_ptr<Material>> laterSlots_;
 };
 
 class MeshRenderer final : public Renderer {};

@@ -42,39 +42,146 @@ void Note(const PlayableDirector& director, const char* call, std::string stream
 
 }  // namespace
 
+PlayableClipState TrackAsset::StateAt(size_t index, double t) const {
+  PlayableClipState state;
+  if (index >= clips.size()) return state;
+  const TimelineClip& clip = clips[index];
+  state.duration = clip.duration;
+  state.time = std::clamp(t - clip.start, 0.0, std::max(clip.duration, 0.0));
+  state.active = t >= clip.start && t <= clip.end();
+  if (!state.active) return state;
+  double rampIn = clip.easeInDuration;
+  double rampOut = clip.easeOutDuration;
+  if (ClipsBlend()) {
+    for (size_t j = 0; j < clips.size(); ++j) {
+      if (j == index) continue;
+      const TimelineClip& other = clips[j];
+      // The other clip is under this one's start: this one blends in until it ends.
+      if (other.start < clip.start && other.end() > clip.start) rampIn = std::max(rampIn, other.end() - clip.start);
+      if (other.start > clip.start && other.start < clip.end()) rampOut = std::max(rampOut, clip.end() - other.start);
+    }
+  }
+  double weight = 1;
+  if (rampIn > 0) weight *= std::min(1.0, state.time / rampIn);
+  if (rampOut > 0) weight *= std::min(1.0, (clip.duration - state.time) / rampOut);
+  state.weight = static_cast<float>(std::clamp(weight, 0.0, 1.0));
+  return state;
+}
+
 void PlayableDirector::SetPlayableAsset(std::shared_ptr<const TimelineAsset> asset) {
+  DestroyGraph();
   asset_ = std::move(asset);
   bindings_.clear();
-  behaviours_.clear();
   duration = asset_ ? asset_->duration() : 0;
-  if (!asset_) return;
-  for (const auto& track : asset_->tracks) {
+  BuildGraph();
+}
+
+void PlayableDirector::BuildGraph() {
+  if (!asset_ || graphBuilt_) return;
+  graphBuilt_ = true;
+  const std::shared_ptr<const TimelineAsset> asset = asset_;
+  for (const auto& track : asset->tracks) {
     if (!track) continue;
-    for (size_t i = 0; i < track->clips.size(); ++i)
-      if (const auto& clipAsset = track->clips[i].asset)
-        if (auto behaviour = clipAsset->CreatePlayable())
-          behaviours_.push_back({track.get(), i, std::move(behaviour)});
+    TrackGraph& entry = graph_.emplace_back();
+    entry.track = track.get();
+    entry.mixer = track->CreateTrackMixer();
+    entry.clips.reserve(track->clips.size());
+    for (const TimelineClip& clip : track->clips)
+      entry.clips.push_back(clip.asset ? clip.asset->CreatePlayable(*this) : nullptr);
+    entry.inputs.resize(entry.clips.size());
+    for (size_t c = 0; c < entry.clips.size(); ++c) entry.inputs[c].behaviour = entry.clips[c].get();
   }
+  const Ref<PlayableDirector> self(this);
+  for (size_t i = 0; i < graph_.size() && self && asset_ == asset; ++i) {
+    if (graph_[i].mixer) graph_[i].mixer->OnGraphStart(*this);
+    for (size_t c = 0; c < graph_[i].clips.size() && self && asset_ == asset; ++c)
+      if (graph_[i].clips[c]) graph_[i].clips[c]->OnGraphStart(*this);
+  }
+}
+
+void PlayableDirector::PauseActive() {
+  const Ref<PlayableDirector> self(this);
+  for (size_t i = 0; i < graph_.size() && self; ++i)
+    for (size_t c = 0; c < graph_[i].clips.size() && self; ++c) {
+      PlayableBehaviour* behaviour = graph_[i].clips[c].get();
+      if (!behaviour || !behaviour->clipState_.active) continue;
+      behaviour->clipState_.active = false;
+      behaviour->clipState_.weight = 0;
+      behaviour->OnBehaviourPause(*this);
+    }
+}
+
+void PlayableDirector::DestroyGraph() {
+  if (!graphBuilt_) return;
+  const Ref<PlayableDirector> self(this);
+  PauseActive();
+  if (!self) return;
+  // Callbacks may start the director again: the graph being destroyed is taken out first, and
+  // kept until the evaluation under way (whose behaviour may have stopped it) has returned.
+  std::vector<TrackGraph> graph = std::move(graph_);
+  graph_.clear();
+  graphBuilt_ = false;
+  for (TrackGraph& entry : graph) {
+    if (entry.mixer) entry.mixer->OnPlayableDestroy(*this);
+    for (auto& behaviour : entry.clips)
+      if (behaviour) behaviour->OnPlayableDestroy(*this);
+  }
+  if (evaluating_ > 0)
+    for (TrackGraph& entry : graph) retired_.push_back(std::move(entry));
+}
+
+bool PlayableDirector::EvaluateTrack(size_t index, const Ref<PlayableDirector>& self, const TimelineAsset* playing) {
+  auto alive = [&] { return self && asset_.get() == playing && graphBuilt_ && index < graph_.size(); };
+  const TrackAsset* track = graph_[index].track;
+  const size_t count = graph_[index].clips.size();
+  // States first, then the callbacks: a behaviour reads its own state, a mixer every input's.
+  for (size_t c = 0; c < count; ++c) graph_[index].inputs[c].state = track->StateAt(c, time);
+  auto behaviourAt = [&](size_t c) { return graph_[index].clips[c].get(); };
+  auto activeAt = [&](size_t c) { return graph_[index].inputs[c].state.active; };
+  for (size_t c = 0; c < count && alive(); ++c) {
+    PlayableBehaviour* behaviour = behaviourAt(c);
+    if (!behaviour) continue;
+    const bool was = behaviour->clipState_.active;
+    behaviour->clipState_ = graph_[index].inputs[c].state;
+    if (was && !activeAt(c)) behaviour->OnBehaviourPause(*this);
+  }
+  for (size_t c = 0; c < count && alive(); ++c)
+    if (PlayableBehaviour* behaviour = behaviourAt(c); behaviour && activeAt(c)) behaviour->PrepareFrame(*this);
+  if (!alive()) return false;
+  Object* binding = GetGenericBinding(track);
+  if (MixerBehaviour* mixer = graph_[index].mixer.get()) {
+    mixer->ProcessFrame(*this, binding, graph_[index].inputs);
+    return alive();
+  }
+  for (size_t c = 0; c < count && alive(); ++c)
+    if (PlayableBehaviour* behaviour = behaviourAt(c); behaviour && activeAt(c)) behaviour->ProcessFrame(*this, binding);
+  return alive();
 }
 
 void PlayableDirector::Evaluate() {
   ++evaluateCount;
   lastEvaluatedTime = time;
-  if (behaviours_.empty()) return;
+  BuildGraph();
+  if (graph_.empty()) return;
   const Ref<PlayableDirector> self(this);
-  // A behaviour may destroy the director or give it another asset: the walk then stops.
+  // A callback may destroy the director, stop it or give it another asset: the walk then stops.
   const TimelineAsset* playing = asset_.get();
-  for (size_t i = 0; i < behaviours_.size() && self && asset_.get() == playing; ++i) {
-    ClipBehaviour& entry = behaviours_[i];
-    const TimelineClip& clip = entry.track->clips[entry.clip];
-    if (time < clip.start || time > clip.end()) continue;
-    entry.behaviour->ProcessFrame(*this, GetGenericBinding(entry.track));
-  }
+  ++evaluating_;
+  for (size_t i = 0; i < graph_.size(); ++i)
+    if (!EvaluateTrack(i, self, playing)) break;
+  if (!self) return;
+  if (--evaluating_ == 0) retired_.clear();
 }
 
 PlayableBehaviour* PlayableDirector::GetBehaviour(const TrackAsset* track, size_t clip) const {
-  for (const ClipBehaviour& entry : behaviours_)
-    if (entry.track == track && entry.clip == clip) return entry.behaviour.get();
+  for (const TrackGraph& entry : graph_)
+    if (entry.track == track) return clip < entry.clips.size() ? entry.clips[clip].get() : nullptr;
+  return nullptr;
+}
+
+MixerBehaviour* PlayableDirector::GetMixer(const TrackAsset* track) const {
+  for (const TrackGraph& entry : graph_)
+    if (entry.track == track) return entry.mixer.get();
   return nullptr;
 }
 
@@ -82,6 +189,11 @@ void PlayableDirector::Play() {
   playing = true;
   Note(*this, "Play");
   if (asset_) Evaluate();
+}
+
+void PlayableDirector::Pause() {
+  playing = false;
+  PauseActive();
 }
 
 void PlayableDirector::Resume() {
@@ -94,8 +206,12 @@ void PlayableDirector::Stop() {
   playing = false;
   time = 0;
   Note(*this, "Stop");
-  if (was) RaiseStopped();
+  const Ref<PlayableDirector> self(this);
+  DestroyGraph();
+  if (was && self) RaiseStopped();
 }
+
+void PlayableDirector::OnDestroy() { DestroyGraph(); }
 
 void PlayableDirector::Start() {
   if (playOnAwake && asset_ && !playing) Play();
@@ -111,6 +227,7 @@ void PlayableDirector::Update() {
     case DirectorUpdateMode::Manual: return;
   }
   time += step * speed;
+  const Ref<PlayableDirector> self(this);
   if (time < duration) {
     Evaluate();
     return;
@@ -127,10 +244,12 @@ void PlayableDirector::Update() {
     case DirectorWrapMode::None:
       time = duration;
       Evaluate();
+      if (!self) return;
       playing = false;
       Note(*this, "End");
       time = 0;
-      RaiseStopped();
+      DestroyGraph();
+      if (self) RaiseStopped();
       return;
   }
 }

@@ -4,60 +4,93 @@
 #include "platform/engine/objects/GameObject.h"
 #include "platform/engine/objects/Transform.h"
 #include "platform/engine/time/Time.h"
+#include "ui/common/rewards/BezierTool.h"
 
 namespace Veyrun {
 
-void TweenPositionBezier::SetOnFinish(std::function<void()> callback) {
-  VEYRUN_HOTFIX(&TweenPositionBezier::SetOnFinish, this, callback);
-  onFinish_ = std::move(callback);
+float TweenPositionBezier::Clock() const {
+  VEYRUN_HOTFIX(&TweenPositionBezier::Clock, this);
+  return useFixedUpdate ? Engine::Time::realtimeSinceStartup() : Engine::Time::time();
 }
 
 void TweenPositionBezier::PlayForward() {
   VEYRUN_HOTFIX(&TweenPositionBezier::PlayForward, this);
-  transform()->SetLocalPosition(from);
-  points_.clear();
-  points_.push_back(from);
-  for (const auto& control : controlTrans)
-    if (Engine::Transform* t = control.Get()) points_.push_back(t->localPosition());
-  points_.push_back(to);
-  elapsed_ = 0;
-  playing_ = true;
-  SetEnabled(true);
+  Play(false);
 }
 
-Engine::Vector3 TweenPositionBezier::PointAt(float t) const {
-  VEYRUN_HOTFIX(&TweenPositionBezier::PointAt, this, t);
-  if (points_.empty()) return to;
-  // Bernstein form: sum over i of C(n, i) t^i (1 - t)^(n - i) P_i, without a scratch list.
-  const size_t n = points_.size() - 1;
-  const float u = 1 - t;
-  Engine::Vector3 sum;
-  float binomial = 1;
-  for (size_t i = 0; i <= n; ++i) {
-    float weight = binomial;
-    for (size_t k = 0; k < i; ++k) weight *= t;
-    for (size_t k = i; k < n; ++k) weight *= u;
-    sum = sum + points_[i] * weight;
-    binomial = binomial * static_cast<float>(n - i) / static_cast<float>(i + 1);
-  }
-  return sum;
+void TweenPositionBezier::PlayReverse() {
+  VEYRUN_HOTFIX(&TweenPositionBezier::PlayReverse, this);
+  Play(true);
+}
+
+void TweenPositionBezier::Play(bool reverse) {
+  VEYRUN_HOTFIX(&TweenPositionBezier::Play, this, reverse);
+  startTime = Clock();
+  transform()->SetLocalPosition(reverse ? to : from);
+  SetEnabled(true);
+  control.clear();
+  for (const auto& trans : controlTrans)
+    if (Engine::Transform* t = trans.Get()) control.push_back(t->localPosition());
+  // A reverse play follows the same curve backwards.
+  bezierTool = std::make_shared<BezierTool>(from, to, control);
+  ifReverse = reverse;
+  ifCb = false;
+  points.clear();
+}
+
+void TweenPositionBezier::ResetToBeginning() {
+  VEYRUN_HOTFIX(&TweenPositionBezier::ResetToBeginning, this);
+  SetEnabled(false);
+  End(from, true);
+}
+
+void TweenPositionBezier::Finish() {
+  VEYRUN_HOTFIX(&TweenPositionBezier::Finish, this);
+  SetEnabled(false);
+  End(to, true);
+}
+
+void TweenPositionBezier::SetOnFinish(OnBezierCallBack callback) {
+  VEYRUN_HOTFIX(&TweenPositionBezier::SetOnFinish, this, callback);
+  cb = std::move(callback);
+}
+
+void TweenPositionBezier::ChangeTargateRealTime(Engine::Vector3 target) {
+  VEYRUN_HOTFIX(&TweenPositionBezier::ChangeTargateRealTime, this, target);
+  if (!points.empty()) points.back() = target;
 }
 
 void TweenPositionBezier::Update() {
   VEYRUN_HOTFIX(&TweenPositionBezier::Update, this);
-  if (!playing_) return;
-  elapsed_ += Engine::Time::deltaTime();
-  if (duration > 0 && elapsed_ < duration) {
-    transform()->SetLocalPosition(PointAt(curve.Evaluate(elapsed_ / duration)));
+  if (!useFixedUpdate) Step();
+}
+
+void TweenPositionBezier::FixedUpdate() {
+  VEYRUN_HOTFIX(&TweenPositionBezier::FixedUpdate, this);
+  if (useFixedUpdate) Step();
+}
+
+void TweenPositionBezier::Step() {
+  VEYRUN_HOTFIX(&TweenPositionBezier::Step, this);
+  if (!enabled() || !bezierTool) return;
+  const float remaining = startTime + duration - Clock();
+  if (remaining > 0 && remaining <= duration) {
+    const float p = ifReverse ? remaining / duration : 1 - remaining / duration;
+    transform()->SetLocalPosition(bezierTool->Calculate(curve.Evaluate(p)));
     return;
   }
-  transform()->SetLocalPosition(to);
-  playing_ = false;
-  SetEnabled(false);
-  if (onFinish_) {
-    auto callback = onFinish_;  // it may set another
-    callback();
-  }
+  End(ifReverse ? from : to, false);
+}
+
+void TweenPositionBezier::End(Engine::Vector3 at, bool always) {
+  VEYRUN_HOTFIX(&TweenPositionBezier::End, this, at, always);
+  bezierTool.reset();
+  transform()->SetLocalPosition(at);
+  if (!always && ifCb) return;
+  // Marked first, so a callback that starts a new run keeps that run's callback; called on a
+  // copy, as it may replace itself.
+  ifCb = true;
+  if (auto callback = cb) callback();
 }
 
 }  // namespace Veyrun

@@ -52,8 +52,8 @@ class TweenPositionY final : public Ui::Tweener {
   // The world position when `worldSpace`, else the local one.
   Engine::Vector3 value() const;
   void SetValue(Engine::Vector3 position);
-  void SetStartToCurrentValue() { from = value().y; }
-  void SetEndToCurrentValue() { to = value().y; }
+  void SetStartToCurrentValue() override { from = value().y; }
+  void SetEndToCurrentValue() override { to = value().y; }
   void SetCurrentValueToStart();
   void SetCurrentValueToEnd();
 

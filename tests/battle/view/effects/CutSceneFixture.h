@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "battle/view/effects/BattleTimelineAnim.h"
-#include "framework/effects/TalkBubble3Track.h"
+#include "framework/effects/timeline/TalkBubble3Track.h"
 #include "platform/engine/media/Timeline.h"
 #include "platform/engine/objects/GameObject.h"
 

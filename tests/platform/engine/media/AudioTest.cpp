@@ -76,5 +76,33 @@ TEST(AnimationCurveTest, LinearBetweenKeysFlatOutside) {
   EXPECT_FLOAT_EQ(AnimationCurve{}.Evaluate(0.5f), 0);
 }
 
+TEST(AnimationCurveTest, KeySlopesMakeHermiteSegments) {
+  struct Case {
+    const char* name;
+    AnimationCurve curve;
+    float at;
+    float value;  // worked by hand from the Hermite basis
+  };
+  const Case cases[] = {
+      {"flat at both ends: 3s^2 - 2s^3", AnimationCurve::EaseInOut(0, 0, 1, 1), 0.25f, 0.15625f},
+      {"eased over another span and range", AnimationCurve::EaseInOut(2, 1, 4, 3), 2.5f, 1.3125f},
+      {"steep out of the first key, flat into the second", AnimationCurve{{0, 0, 0, 1.5f}, {1, 1, 0, 0}}, 0.5f,
+       0.6875f},
+      {"a slope on one side only: the other follows the straight line", AnimationCurve{{0, 0}, {1, 1, 0}}, 0.5f,
+       0.625f},
+      {"slopes per time scale with the segment: the straight line's own", AnimationCurve{{0, 0, 0, 0.5f}, {2, 1, 0.5f, 0}},
+       0.5f, 0.25f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_FLOAT_EQ(c.curve.Evaluate(c.at), c.value);
+  }
+  const AnimationCurve eased = AnimationCurve::EaseInOut(0, 0, 1, 1);
+  EXPECT_FLOAT_EQ(eased.Evaluate(0), 0);
+  EXPECT_FLOAT_EQ(eased.Evaluate(1), 1);
+  ASSERT_EQ(eased.keys().size(), 2u);
+  EXPECT_EQ(eased.keys().back().inTangent, 0);
+}
+
 }  // namespace
 }  // namespace Veyrun::Engine

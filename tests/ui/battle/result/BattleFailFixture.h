@@ -1,6 +1,7 @@
 #pragma once
 // The defeat-side result screens over the battle screens' fixture: the ui layer's real defeat
-// panel (2013), result notice (2001), MVP setting (2037) with its row, and the result 3D scene;
+// panel (2013), result notice (2001), MVP setting (2037) with its row, and the result 3D scene
+// with the fixture hero's show-up model and configuration (ShowUpFixture.h);
 // test screens at the ids they open (the coaching 5008, the statistics 2018 and 2020 recording
 // the model they were given, the growth screens 28, 134, 101, 73); the public dialogs; the
 // tab changes raised (ChangeMainPanel) in `tabs`; owned heroes of hero templates of given race
@@ -41,6 +42,7 @@
 #include "ui/battle/result/BattleResultPanels.h"
 #include "ui/battle/result/BattleResultScene.h"
 #include "ui/battle/result/IBattleResultNeighbours.h"
+#include "ui/battle/result/ShowUpFixture.h"
 
 namespace Veyrun::Testing {
 
@@ -80,7 +82,13 @@ class BattleFailFixture : public BattleScreenTest {
       UsePrefab(PathOf(id));
     UsePrefab(BattleMVPSettingBar::kPrefabPath);
     UsePrefab(PathOf(PANEL_ID::BattleSuspendPanel));
-    if (withResultScene) UsePrefab(SceneIds::GetSceneString(Scenes::BattleResultScene));
+    if (withResultScene) {
+      UsePrefab(SceneIds::GetSceneString(Scenes::BattleResultScene));
+      // The fixture hero's show-up: the interface of a victory may show after 2 s.
+      const std::string icon = StaticDataPool::instance->staticHeroPool->GetStaticDataVo(kHeroTemplate)->icon;
+      AddPrefab(BattleResultScene::kModelPrefix + icon, DescribeHeroModel());
+      AddPrefab(BattleResultScene::kConfigPrefix + icon, DescribeShowUp({.showUITime = 2}));
+    }
     RecordingStatsPanel<PANEL_ID::BattleLogPanel>::Given().clear();
     RecordingStatsPanel<PANEL_ID::BattleCeShiLogPanel>::Given().clear();
     coach().calls.clear();

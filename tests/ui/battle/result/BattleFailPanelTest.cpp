@@ -91,7 +91,8 @@ TEST_F(BattleFailPanelTest, ADefeatEndsTheTowerAndRaceTrialRunsButLeavesTheAdvan
 TEST_F(BattleFailPanelTest, TheShowHidesTheInterfaceAndTheCloseBackgroundsComeAfterTwoPointOneSeconds) {
   BattleFailPanel* fail = OpenFail(Type::FUBEN);
   ASSERT_TRUE(fail);
-  RunFrames(2);
+  // A defeat's show-up ends as soon as its hero and configuration are there: until then the
+  // interface stays hidden.
   EXPECT_FALSE(Panel().Find("objUI").Active());
   EXPECT_FALSE(Panel().Find("btnCloseBg").Active());
   ASSERT_TRUE(ResultScene());

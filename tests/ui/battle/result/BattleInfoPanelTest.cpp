@@ -84,8 +84,8 @@ class BattleInfoPanelTest : public StatisticsTest {
   BattleInfoScene* Scene() const { return dynamic_cast<BattleInfoScene*>(scenes->Get3DScene(Scenes::BattleInfoScene)); }
   bool SceneShows(const std::string& roleName, int32_t enemyId) const {
     BattleInfoScene* scene = Scene();
-    return scene && scene->shownInfo && scene->shownInfo->roleName == roleName && scene->shownEnemy &&
-           scene->shownEnemy->tempLateId == enemyId;
+    return scene && scene->battleInfoVo && scene->battleInfoVo->roleName == roleName && scene->staticBattleEnemyVo &&
+           scene->staticBattleEnemyVo->tempLateId == enemyId;
   }
 
   _3DSceneManager* scenes = nullptr;

@@ -43,6 +43,7 @@
 #include "battle/core/BattleEndReport.h"
 #include "ui/battle/result/BattleResultRoutes.h"
 #include "ui/battle/result/BattleResultScene.h"
+#include "ui/battle/result/ShowUpFixture.h"
 #include "ui/battle/result/BattleWinPanel.h"
 #include "ui/battle/result/IBattleResultNeighbours.h"
 #include "ui/battle/result/ResultScreens.h"
@@ -66,6 +67,7 @@ class RecordingLog : public BattleModelResultPanelBase {
 class BattleWinPanelTest : public ScreenTest {
  protected:
   static constexpr int32_t kMvp = 10;
+  static constexpr const char* kMvpIcon = "mvp";
   static constexpr int32_t kHiddenItem = 9;  // sub-type 4: never drawn in the row
   // Panels the victory panel opens, each a plain test screen.
   static constexpr int32_t kPlainScreens[] = {
@@ -80,6 +82,9 @@ class BattleWinPanelTest : public ScreenTest {
     FillTables();
     BattleResultScene::Install(sceneScope);
     UsePrefab(SceneIds::GetSceneString(Scenes::BattleResultScene));
+    // The MVP's show-up lets the interface appear after 2 s.
+    AddPrefab(BattleResultScene::kModelPrefix + std::string(kMvpIcon), DescribeHeroModel());
+    AddPrefab(BattleResultScene::kConfigPrefix + std::string(kMvpIcon), DescribeShowUp({.showUITime = 2}));
     ResultScreens::InstallWin(winScope);
     UsePrefab(PathOf(PANEL_ID::BattleWinPanel));
     AddPrefab(BattleWinPanel::kDropItemPath, DropItem::Describe("DropItem"));
@@ -123,7 +128,7 @@ class BattleWinPanelTest : public ScreenTest {
     tables->staticItemPool = items;
     auto heroes = std::make_shared<StaticHeroPool>();
     StaticHeroVo hero;
-    hero.id = kMvp, hero.name = "英雄" + std::to_string(kMvp);
+    hero.id = kMvp, hero.name = "英雄" + std::to_string(kMvp), hero.icon = kMvpIcon;
     heroes->datapool.push_back(hero);
     tables->staticHeroPool = heroes;
     // Rank rows: level, experience to fill it, rank, step.

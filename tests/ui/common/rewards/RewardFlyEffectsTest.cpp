@@ -13,6 +13,7 @@
 #include "platform/engine/time/Time.h"
 #include "platform/ui/Tween.h"
 #include "support/screens/ScreenFixture.h"
+#include "ui/common/rewards/BezierTool.h"
 #include "ui/common/rewards/TanSuoBoxEffect.h"
 #include "ui/common/rewards/TweenFollow.h"
 #include "ui/common/rewards/TweenPositionBezier.h"
@@ -222,11 +223,13 @@ TEST_F(RewardFlyEffectsTest, BezierRunsThroughItsControlPointsEasedAndEndsOnItsE
   tp->PlayForward();
   c1->transform()->SetLocalPosition({0, -500, 0});  // the points were taken at the start
   EXPECT_EQ(go->transform()->localPosition(), Vector3(0, 0, 0));
+  ASSERT_NE(tp->bezierTool, nullptr);
+  const auto path = tp->bezierTool;
   // The cubic through (0,0), (0,80), (80,80), (80,0): at t its x is 80 t^2 (3 - 2 t), its y 240 t (1 - t).
-  ExpectNear(tp->PointAt(0.5f), {40, 60, 0});
-  ExpectNear(tp->PointAt(0.25f), {12.5f, 45, 0});
+  ExpectNear(path->Calculate(0.5f), {40, 60, 0});
+  ExpectNear(path->Calculate(0.25f), {12.5f, 45, 0});
   RunFrames(30);
-  ExpectNear(go->transform()->localPosition(), tp->PointAt(0.25f), 1.5f);
+  ExpectNear(go->transform()->localPosition(), path->Calculate(0.25f), 1.5f);
   RunFrames(40);
   EXPECT_EQ(go->transform()->localPosition(), Vector3(80, 0, 0));
   EXPECT_EQ(ends, 1);

@@ -6,7 +6,7 @@
 
 #include "base/HotFix.h"
 #include "platform/engine/media/LineRenderer.h"
-#include "ui/battle/formation/scene/BezierTool.h"
+#include "ui/common/rewards/BezierTool.h"
 
 namespace Veyrun {
 
@@ -16,15 +16,14 @@ void BuZhenTargetLine::Create(Engine::Vector3 start, Engine::Vector3 end) {
   const float h = bezierHeight;
   // The middle of the control points, where the raise is highest.
   const float e = n % 2 == 0 ? (n + 1) / 2.0f : n / 2.0f;
-  std::vector<Engine::Vector3> points{start};
+  std::vector<Engine::Vector3> controls;
   for (int32_t i = 1; i <= n; ++i) {
     const float t = std::clamp(static_cast<float>(i) / static_cast<float>(n + 1), 0.0f, 1.0f);
     Engine::Vector3 control = start + (end - start) * t;
     if (e > 0) control.y += (e - std::abs(static_cast<float>(i) - e)) * h / e;
-    points.push_back(control);
+    controls.push_back(control);
   }
-  points.push_back(end);
-  bezierTool = std::make_shared<BezierTool>(std::move(points));
+  bezierTool = std::make_shared<BezierTool>(start, end, controls);
 
   Engine::LineRenderer* line = lineRenderer.Get();
   if (!line) return;

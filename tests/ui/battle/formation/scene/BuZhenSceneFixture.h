@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "battle/view/ViewTestSupport.h"
 #include "core/GameMain.h"
 #include "framework/prefab/Prefab.h"
@@ -15,6 +17,7 @@
 #include "models/formation/BuZhenPosVo.h"
 #include "models/hero/HeroModel.h"
 #include "models/ModelSet.h"
+#include "platform/assets/Package.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/math/Physics.h"
@@ -66,9 +69,10 @@ class BuZhenSceneTest : public BattleScreenTest {
     BattleScreenTest::TearDown();
   }
 
-  // Screens started and the scene opened; its component, or null (the test has failed then).
+  // Screens started (loads as `asyncLoads` says) and the scene opened; its component, or null
+  // (the test has failed then).
   BuZhenScene* OpenScene() {
-    if (!scenes) StartScreens();
+    if (!scenes) StartScreens(asyncLoads);
     Engine::Ref<Engine::GameObject> root;
     bool done = false;
     scenes->CreateAsync(Scenes::BuZhenScene, [&](Engine::GameObject* go) {
@@ -91,9 +95,9 @@ class BuZhenSceneTest : public BattleScreenTest {
     return RunUntil([&] { return scene && scene->AllModelsLoaded(); });
   }
 
-  // A line-up of the wolf at the given cells.
+  // A line-up of the wolf (or of `enemyHeroId`) at the given cells.
   static std::shared_ptr<StaticBattleEnemyVo> Wolves(const std::vector<std::array<int32_t, 2>>& cells,
-                                                     int32_t tempLateId = 5) {
+                                                     int32_t tempLateId = 5, int32_t enemyHeroId = kWolf) {
     auto lineUp = std::make_shared<StaticBattleEnemyVo>();
     lineUp->tempLateId = tempLateId;
     for (auto [x, y] : cells) {
@@ -101,7 +105,7 @@ class BuZhenSceneTest : public BattleScreenTest {
       entry.x = x;
       entry.y = y;
       entry.posId = x + 5 * y;
-      entry.enemyHeroId = kWolf;
+      entry.enemyHeroId = enemyHeroId;
       entry.QiangHuaXiShu = 1;
       lineUp->buZhenVos.push_back(entry);
     }
@@ -121,6 +125,21 @@ class BuZhenSceneTest : public BattleScreenTest {
   };
 
   Engine::Ref<BuZhenScene> scene;
+  bool asyncLoads = true;
+};
+
+// The tests of loads and hand-overs run with the loader synchronous and asynchronous.
+class BuZhenSceneLoadTest : public BuZhenSceneTest, public ::testing::WithParamInterface<bool> {
+ protected:
+  void SetUp() override {
+    BuZhenSceneTest::SetUp();
+    asyncLoads = GetParam();
+  }
+
+  // Unreleased handles of the prefab at `path`.
+  int HandlesOf(const std::string& path) const {
+    return assets->resourcePackage->ReferenceCount(std::string(YooAssetManager::kDefaultRoot) + path + ".prefab");
+  }
 };
 
 }  // namespace Veyrun::Testing

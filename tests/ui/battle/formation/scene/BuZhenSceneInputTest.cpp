@@ -19,7 +19,7 @@
 #include "platform/engine/media/Rendering.h"
 #include "tables/systems/GuideTables.h"
 #include "ui/battle/formation/WuJinJinJieSkipCheckComponent.h"
-#include "ui/battle/formation/scene/BezierTool.h"
+#include "ui/common/rewards/BezierTool.h"
 #include "ui/battle/formation/scene/BuZhenMoveGuide.h"
 #include "ui/battle/formation/scene/BuZhenSceneFixture.h"
 
@@ -133,48 +133,58 @@ class BuZhenScenePointerTest : public BuZhenSceneTest {
   Told told;
 };
 
-// Hero 1 stands on (2,0); the cell (2,3) is empty. Pointer distances are half the pixels.
+// Hero 1 stands on (2,0); the other own cells are empty. Pointer distances are in pixels of a
+// 720-wide screen: the screen's own pixels at 720, half of them at 1440.
 TEST_F(BuZhenScenePointerTest, TapAndDropThresholds) {
   struct Case {
     const char* name;
-    float pixels;                  // a move along the screen's x, or
+    float distance;                         // a move of this pointer distance along the screen's x, or
     std::optional<Engine::Vector3> ground;  // a drop on this ground point
     bool tap;
-    std::optional<std::array<int32_t, 4>> change;
+    std::optional<Pos> movedTo;
     bool removed;
   };
   const Case cases[] = {
-      {"4.5 is a tap", 9, std::nullopt, true, std::nullopt, false},
-      {"exactly 5 is a drop, back near its start", 10, std::nullopt, false, std::nullopt, false},
-      {"1.4 before the empty cell moves there", 0, Engine::Vector3{0, 0, -2.5f + 1.4f}, false,
-       std::array<int32_t, 4>{2, 3, 2, 0}, false},
+      {"4.5 is a tap", 4.5f, std::nullopt, true, std::nullopt, false},
+      {"exactly 5 is a drop, back near its start", 5, std::nullopt, false, std::nullopt, false},
+      {"1.4 before the empty cell moves there", 0, Engine::Vector3{0, 0, -2.5f + 1.4f}, false, Pos{2, 3}, false},
+      {"1.25 from both its start and the next cell moves there", 0, Engine::Vector3{0, 0, -8.75f}, false, Pos{2, 1},
+       false},
       {"1.6 beyond every own cell is a removal", 0, Engine::Vector3{0, 0, -2.5f + 1.6f}, false, std::nullopt, true},
       {"1.41 beside its own start stays", 0, Engine::Vector3{-1, 0, -11}, false, std::nullopt, false},
   };
-  Open({BuZhenPosVo(1, 2, 0)});
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    scene->UpdateAllCell({BuZhenPosVo(1, 2, 0)});
-    ASSERT_TRUE(RunUntilLoaded());
-    told = {};
-    const Engine::Vector3 from = ScreenOf(Pos{2, 0});
-    if (c.ground)
-      Drag(from, ScreenOf(*c.ground));
-    else
-      Drag(from, from + Engine::Vector3{c.pixels, 0, 0});
-    EXPECT_EQ(told.cards, c.tap ? std::vector<std::string>{"hero 1"} : std::vector<std::string>{});
-    if (c.change) {
-      EXPECT_EQ(told.changes, (std::vector<std::array<int32_t, 4>>{*c.change}));
-      EXPECT_EQ(Own(2, 3)->heroIndex, 1);
-      EXPECT_EQ(Own(2, 0)->heroIndex, -1);
-      EXPECT_EQ(told.updates, (std::vector<std::string>{"update false", "changeEnd"}));
-    } else {
-      EXPECT_TRUE(told.changes.empty());
-      EXPECT_EQ(Own(2, 0)->heroIndex, 1);
-      EXPECT_TRUE(told.updates.empty());
+  for (const int width : {720, 1440}) {
+    SCOPED_TRACE(width);
+    Engine::Screen::SetResolution(width, 720 * 1280 / width, false);
+    const float pixels = static_cast<float>(width) / 720;
+    Open({BuZhenPosVo(1, 2, 0)});
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.name);
+      scene->UpdateAllCell({BuZhenPosVo(1, 2, 0)});
+      ASSERT_TRUE(RunUntilLoaded());
+      told = {};
+      const Engine::Vector3 from = ScreenOf(Pos{2, 0});
+      if (c.ground)
+        Drag(from, ScreenOf(*c.ground));
+      else
+        Drag(from, from + Engine::Vector3{c.distance * pixels, 0, 0});
+      EXPECT_EQ(told.cards, c.tap ? std::vector<std::string>{"hero 1"} : std::vector<std::string>{});
+      if (c.movedTo) {
+        const Pos to = *c.movedTo;
+        EXPECT_EQ(told.changes, (std::vector<std::array<int32_t, 4>>{{to[0], to[1], 2, 0}}));
+        EXPECT_EQ(Own(to[0], to[1])->heroIndex, 1);
+        EXPECT_EQ(Own(2, 0)->heroIndex, -1);
+        EXPECT_EQ(told.updates, (std::vector<std::string>{"update false", "changeEnd"}));
+      } else {
+        EXPECT_TRUE(told.changes.empty());
+        EXPECT_EQ(Own(2, 0)->heroIndex, 1);
+        EXPECT_TRUE(told.updates.empty());
+      }
+      EXPECT_EQ(told.removed, c.removed ? std::vector<HeroVo*>{OwnedHero(1).get()} : std::vector<HeroVo*>{});
+      EXPECT_EQ(Own(2, 0)->transform()->localPosition(), Own(2, 0)->initPos) << "the drag always ends at home";
     }
-    EXPECT_EQ(told.removed, c.removed ? std::vector<HeroVo*>{OwnedHero(1).get()} : std::vector<HeroVo*>{});
-    EXPECT_EQ(Own(2, 0)->transform()->localPosition(), Own(2, 0)->initPos) << "the drag always ends at home";
+    scenes->Destroy(Scenes::BuZhenScene);
+    RunFrames(2);
   }
 }
 
@@ -184,6 +194,11 @@ TEST_F(BuZhenScenePointerTest, TheUnitFollowsThePointerOnlyBeyondFive) {
   Press(from);
   Move(from + Engine::Vector3{10, 0, 0});  // exactly 5
   EXPECT_EQ(Own(2, 0)->transform()->localPosition(), Own(2, 0)->initPos);
+  // No ray finds the dragged cell, though it still knows its colliders.
+  ASSERT_EQ(Own(2, 0)->bodyCollider.size(), 1u);
+  EXPECT_FALSE(Own(2, 0)->planeCollider->enabled);
+  EXPECT_FALSE(Own(2, 0)->bodyCollider[0]->enabled);
+  EXPECT_TRUE(Own(2, 0)->CheckCollider(Own(2, 0)->bodyCollider[0].Get()));
   EXPECT_TRUE(Own(2, 0)->objQuad->activeSelf()) << "every own cell shows its markers while dragging";
   EXPECT_NE(Own(2, 0)->objQuad->transform()->parent(), Own(2, 0)->transform()) << "the markers stay put";
   const Engine::Vector3 ground{0, 0, -7.5f + 0.5f};
@@ -199,6 +214,7 @@ TEST_F(BuZhenScenePointerTest, TheUnitFollowsThePointerOnlyBeyondFive) {
   EXPECT_EQ(told.changes, (std::vector<std::array<int32_t, 4>>{{2, 1, 2, 0}}));
   EXPECT_EQ(Own(2, 0)->objQuad->transform()->parent(), Own(2, 0)->transform());
   EXPECT_EQ(Own(2, 0)->objQuad->transform()->localPosition(), (Engine::Vector3{}));
+  EXPECT_TRUE(Own(2, 0)->planeCollider->enabled);
   EXPECT_FALSE(Own(2, 1)->quadActive->activeSelf());
 }
 
@@ -230,9 +246,12 @@ TEST_F(BuZhenScenePointerTest, FixedAllyTips) {
   EXPECT_TRUE(told.changes.empty());
   EXPECT_TRUE(told.removed.empty());
   EXPECT_TRUE(told.updates.empty());
-  // A tap on the ally shows its unit's card.
+  // A tap on the ally shows its unit's card and its target line.
   Drag(ScreenOf(Pos{1, 0}), ScreenOf(Pos{1, 0}));
   EXPECT_EQ(told.cards, (std::vector<std::string>{"unit " + std::to_string(kWolf)}));
+  ASSERT_TRUE(RunUntil([&] { return scene->gameObject()->GetComponentInChildren<BuZhenTargetLine>() != nullptr; }));
+  EXPECT_EQ(scene->gameObject()->GetComponentInChildren<BuZhenTargetLine>()->lineRenderer->GetPosition(0),
+            CellWorld({1, 0}));
 }
 
 TEST_F(BuZhenScenePointerTest, TheLockedWeeklyArenaTellsWhyAndStillShowsTheCard) {
@@ -253,6 +272,31 @@ TEST_F(BuZhenScenePointerTest, TheLockedWeeklyArenaTellsWhyAndStillShowsTheCard)
   EXPECT_EQ(told.cards, (std::vector<std::string>{"hero 1"}));
   RunFrames(3);
   EXPECT_FALSE(scene->gameObject()->GetComponentInChildren<BuZhenTargetLine>()) << "no target line without an enemy side";
+}
+
+// The weekly arena and the cross-server contest show no enemy side: a tap shows the card only.
+TEST_F(BuZhenScenePointerTest, ModesWithoutAnEnemySideDrawNoTargetLine) {
+  struct Case {
+    const char* name;
+    void (BuZhenScene::*init)(int32_t);
+    int32_t battleType;
+  };
+  UseFormation(2);
+  for (const Case& c : {Case{"weekly arena", &BuZhenScene::InitXueZhan, 11},
+                        Case{"contest", &BuZhenScene::InitWeiMianZhan, 26}}) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(OpenScene());
+    (scene.Get()->*c.init)(c.battleType);
+    scene->UpdateAllCell({BuZhenPosVo(1, 2, 0)});
+    ASSERT_TRUE(RunUntilLoaded());
+    told = {};
+    Drag(ScreenOf(Pos{2, 0}), ScreenOf(Pos{2, 0}));
+    EXPECT_EQ(told.cards, (std::vector<std::string>{"hero 1"}));
+    RunFrames(5);
+    EXPECT_FALSE(scene->gameObject()->GetComponentInChildren<BuZhenTargetLine>(true));
+    scenes->Destroy(Scenes::BuZhenScene);
+    RunFrames(2);
+  }
 }
 
 TEST_F(BuZhenScenePointerTest, TappingEnemiesAndGroundShowsAndHidesTheCard) {
@@ -410,7 +454,7 @@ TEST(BuZhenTargetLineTest, TheDefaultLineHasTenPointsOverControlPointsRaisedByTw
   auto* line = object->AddComponent<BuZhenTargetLine>();
   line->lineRenderer = object->AddComponent<Engine::LineRenderer>();
   line->Create({0, 0, 0}, {3, 0, 0});
-  const std::vector<Engine::Vector3>& points = line->bezierTool->points();
+  const std::vector<Engine::Vector3>& points = line->bezierTool->controlPoints;
   ASSERT_EQ(points.size(), 4u);
   EXPECT_NEAR(points[1].x, 1, 1e-5);
   EXPECT_NEAR(points[1].y, 2.0 / 3, 1e-5);

@@ -11,39 +11,43 @@
 #include "framework/widgets/TalkBubbleRequest.h"
 #include "platform/engine/math/MathTypes.h"
 #include "platform/engine/media/Timeline.h"
+#include "platform/engine/objects/Trackable.h"
 
 namespace Veyrun {
 
-// The running part of a talk-bubble clip: the first time it is processed with a bound target it
-// asks the screens for a bubble over that target (AddTalkBubble, 100103), then shows the clip's
-// text in it without voice (the voice plays in step with the timeline on its own).
-class TalkBubble3PlayableBehaviour final : public Engine::PlayableBehaviour {
- public:
-  std::string text;
+// What a clip asks for: the clip asset holds it and each director's behaviour starts from a copy.
+struct TalkBubble3Settings {
+  std::string str;
   std::string bubbleStyle = "talkBubble";
   Engine::Vector3 offset;
-  std::string audioPath;
+  std::string audioPath;  // empty: a bubble without voice
   TalkBubbleType talkBubbleType = TalkBubbleType::TanSuo;
+};
+
+// The running part of a talk-bubble clip: the first frame it is processed bound to an anchor it
+// asks the screens for a bubble over that anchor (AddTalkBubble, 100103), then shows the clip's
+// text in it without voice (the voice plays in step with the timeline on its own). When the clip
+// stops being active the bubble closes and is destroyed, and the next activity asks again.
+class TalkBubble3PlayableBehaviour final : public Engine::PlayableBehaviour, public TalkBubble3Settings {
+ public:
+  bool blStart = false;
+  Engine::Ref<TalkBubble> talkBubble;
 
   void ProcessFrame(Engine::PlayableDirector& director, Engine::Object* binding) override;
+  void OnBehaviourPause(Engine::PlayableDirector& director) override;
   // The screens' answer: the bubble is shown with the text, or nothing when none came.
-  void OnGetTalkBubble(TalkBubble* talkBubble);
+  void OnGetTalkBubble(TalkBubble* bubble);
 
  private:
-  bool sent_ = false;
+  // The activity the open request belongs to; an answer of an earlier one is late.
+  int activity_ = 0;
   std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
 
-class TalkBubble3ClipAsset final : public Engine::PlayableAsset {
+class TalkBubble3ClipAsset final : public Engine::PlayableAsset, public TalkBubble3Settings {
  public:
   TalkBubble3ClipAsset() = default;
-  explicit TalkBubble3ClipAsset(std::string audioPath) : audioPath(std::move(audioPath)) {}
-
-  std::string audioPath;  // empty: a bubble without voice
-  std::string text;
-  std::string bubbleStyle = "talkBubble";
-  Engine::Vector3 offset;
-  TalkBubbleType talkBubbleType = TalkBubbleType::TanSuo;
+  explicit TalkBubble3ClipAsset(std::string voice) { audioPath = std::move(voice); }
 
   std::unique_ptr<Engine::PlayableBehaviour> CreatePlayable() const override;
 };

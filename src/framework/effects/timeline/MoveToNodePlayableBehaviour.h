@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "framework/effects/MoveToNodeInfo.h"
+#include "framework/effects/timeline/MoveToNodeInfo.h"
 #include "platform/engine/math/MathTypes.h"
 #include "platform/engine/media/Timeline.h"
 #include "platform/engine/objects/Trackable.h"
@@ -21,21 +21,24 @@ class GameObject;
 
 namespace Veyrun {
 
-class MoveToNodePlayableBehaviour : public Engine::PlayableBehaviour {
- public:
-  Engine::Ref<Engine::GameObject> owner;
+// What a single move clip signals; its clip asset holds it and each behaviour starts from a copy.
+struct MoveToNodeSettings {
   std::string trackName;
   // Target x and z in the scene's local space.
   Engine::Vector2 position;
-  // The timeline waits until the cell has arrived.
-  bool pause = false;
   // Final facing in degrees; 0 or less keeps the facing.
-  float angle = 0;
+  float angle = -1;
+  // The timeline waits until the cell has arrived.
+  bool pause = true;
+};
+
+class MoveToNodePlayableBehaviour : public Engine::PlayableBehaviour, public MoveToNodeSettings {
+ public:
+  Engine::Ref<Engine::GameObject> owner;
 
   // The clip is processed: the first call raises 100049 with
   // [Ref<GameObject> owner, trackName, Vector2 position, pause, angle]; later calls do nothing.
   void ProcessFrame();
-  // The director's processing: its object is the owner when none was set.
   void ProcessFrame(Engine::PlayableDirector& director, Engine::Object* binding) override;
 
  private:
@@ -56,17 +59,31 @@ class MoveToNodePlayableBehaviour2 : public Engine::PlayableBehaviour {
   bool sent_ = false;
 };
 
-// A clip whose behaviour is a copy of `behaviour` (authored with the clip) for each director.
-template <class B>
-class BehaviourClipAsset final : public Engine::PlayableAsset {
+// The clips hand each director's own object to their behaviours as the signals' owner.
+class MoveToNodeClipAsset final : public Engine::PlayableAsset, public MoveToNodeSettings {
  public:
-  BehaviourClipAsset() = default;
-  explicit BehaviourClipAsset(B authored) : behaviour(std::move(authored)) {}
-  B behaviour;
-  std::unique_ptr<Engine::PlayableBehaviour> CreatePlayable() const override { return std::make_unique<B>(behaviour); }
+
+  std::unique_ptr<Engine::PlayableBehaviour> CreatePlayable(Engine::PlayableDirector& owner) const override;
 };
 
-using MoveToNodeClipAsset = BehaviourClipAsset<MoveToNodePlayableBehaviour>;
-using MoveToNodeClipAsset2 = BehaviourClipAsset<MoveToNodePlayableBehaviour2>;
+class MoveToNodeClipAsset2 final : public Engine::PlayableAsset {
+ public:
+  std::vector<MoveToNodeInfo> infos;
+
+  std::unique_ptr<Engine::PlayableBehaviour> CreatePlayable(Engine::PlayableDirector& owner) const override;
+};
+
+// Bound to nothing: the signals name the timeline's owner.
+class MoveToNodeTrack final : public Engine::TrackAsset {
+ public:
+  explicit MoveToNodeTrack(std::string name = {})
+      : TrackAsset(std::move(name), Engine::TimelineTargetType::Of(Engine::TimelineTargetType::Kind::None)) {}
+};
+
+class MoveToNodeTrack2 final : public Engine::TrackAsset {
+ public:
+  explicit MoveToNodeTrack2(std::string name = {})
+      : TrackAsset(std::move(name), Engine::TimelineTargetType::Of(Engine::TimelineTargetType::Kind::None)) {}
+};
 
 }  // namespace Veyrun

@@ -1,4 +1,4 @@
-#include "framework/effects/MoveToNodePlayableBehaviour.h"
+#include "framework/effects/timeline/MoveToNodePlayableBehaviour.h"
 
 #include "base/EventCenter.h"
 #include "base/HotFix.h"
@@ -30,7 +30,6 @@ void MoveToNodePlayableBehaviour::ProcessFrame(Engine::PlayableDirector& directo
   VEYRUN_HOTFIX_AS(static_cast<void (MoveToNodePlayableBehaviour::*)(Engine::PlayableDirector&, Engine::Object*)>(
                        &MoveToNodePlayableBehaviour::ProcessFrame),
                    "MoveToNodePlayableBehaviour.ProcessFrameOfDirector", this, director, binding);
-  if (!owner) owner = director.gameObject();
   ProcessFrame();
 }
 
@@ -38,8 +37,27 @@ void MoveToNodePlayableBehaviour2::ProcessFrame(Engine::PlayableDirector& direct
   VEYRUN_HOTFIX_AS(static_cast<void (MoveToNodePlayableBehaviour2::*)(Engine::PlayableDirector&, Engine::Object*)>(
                        &MoveToNodePlayableBehaviour2::ProcessFrame),
                    "MoveToNodePlayableBehaviour2.ProcessFrameOfDirector", this, director, binding);
-  if (!owner) owner = director.gameObject();
   ProcessFrame();
+}
+
+std::unique_ptr<Engine::PlayableBehaviour> MoveToNodeClipAsset::CreatePlayable(Engine::PlayableDirector& owner) const {
+  VEYRUN_HOTFIX_AS(static_cast<std::unique_ptr<Engine::PlayableBehaviour> (MoveToNodeClipAsset::*)(
+                       Engine::PlayableDirector&) const>(&MoveToNodeClipAsset::CreatePlayable),
+                   "MoveToNodeClipAsset.CreatePlayable", this, owner);
+  auto behaviour = std::make_unique<MoveToNodePlayableBehaviour>();
+  static_cast<MoveToNodeSettings&>(*behaviour) = *this;
+  behaviour->owner = owner.gameObject();
+  return behaviour;
+}
+
+std::unique_ptr<Engine::PlayableBehaviour> MoveToNodeClipAsset2::CreatePlayable(Engine::PlayableDirector& owner) const {
+  VEYRUN_HOTFIX_AS(static_cast<std::unique_ptr<Engine::PlayableBehaviour> (MoveToNodeClipAsset2::*)(
+                       Engine::PlayableDirector&) const>(&MoveToNodeClipAsset2::CreatePlayable),
+                   "MoveToNodeClipAsset2.CreatePlayable", this, owner);
+  auto behaviour = std::make_unique<MoveToNodePlayableBehaviour2>();
+  behaviour->infos = infos;
+  behaviour->owner = owner.gameObject();
+  return behaviour;
 }
 
 }  // namespace Veyrun

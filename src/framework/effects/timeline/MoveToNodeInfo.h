@@ -13,8 +13,8 @@ struct MoveToNodeInfo {
   std::string trackName;
   // Target x and z in the scene's local space.
   Engine::Vector2 position;
-  // Final facing in degrees; 0 keeps the facing.
-  float angle = 0;
+  // Final facing in degrees; 0 keeps the facing (the group's receiver turns on any other value).
+  float angle = -1;
   // Seconds after the signal at which this cell starts.
   float delay = 0;
 };
