@@ -23,6 +23,7 @@
 #include "platform/engine/objects/Transform.h"
 #include "platform/ui/Tween.h"
 #include "exploration/RecordedSounds.h"
+#include "support/VectorNear.h"
 #include "support/screens/ScreenFixture.h"
 #include "tables/StaticDataPool.h"
 #include "tables/hero/EquipTables.h"
@@ -41,12 +42,6 @@ constexpr const char* kPurple = "Effects/UIFX/Fx_daojubianqiuPurple";
 constexpr const char* kOrange = "Effects/UIFX/Fx_daojubianqiuOrange";
 constexpr int32_t kStaysItem = 50;  // colour 1 with a fly effect
 constexpr int32_t kItemType = 5;
-
-void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-3f) {
-  EXPECT_NEAR(actual.x, expected.x, tolerance);
-  EXPECT_NEAR(actual.y, expected.y, tolerance);
-  EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
 
 class ItemFlyPanelTest : public ScreenTest {
  protected:

@@ -48,6 +48,7 @@
 #include "platform/engine/media/VirtualCamera.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/engine/objects/Transform.h"
+#include "support/VectorNear.h"
 #include "support/screens/ScreenFixture.h"
 #include "ui/main/MainPanel.h"
 
@@ -298,12 +299,6 @@ class TanSuo3DSceneInputTest : public ScreenTest {
   int breakWraps = 0;
   int viewMoves = 0;
 };
-
-void ExpectNear(Vector3 got, Vector3 want, float tolerance = 1e-3f) {
-  EXPECT_NEAR(got.x, want.x, tolerance);
-  EXPECT_NEAR(got.y, want.y, tolerance);
-  EXPECT_NEAR(got.z, want.z, tolerance);
-}
 
 // ---- Touch.
 

@@ -18,14 +18,9 @@
 #include "platform/engine/time/Player.h"
 #include "platform/engine/time/Time.h"
 #include "platform/ui/Tween.h"
+#include "support/VectorNear.h"
 
 namespace Veyrun::Testing {
-
-inline void ExpectNear(Engine::Vector3 actual, Engine::Vector3 expected, float tolerance = 1e-3f) {
-  EXPECT_NEAR(actual.x, expected.x, tolerance);
-  EXPECT_NEAR(actual.y, expected.y, tolerance);
-  EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
 
 class CellMoveTest : public TanSuoWorldTest {
  public:

@@ -27,6 +27,7 @@
 #include "platform/engine/objects/GameObject.h"
 #include "platform/engine/objects/Transform.h"
 #include "exploration/RecordedSounds.h"
+#include "support/VectorNear.h"
 #include "support/screens/ScreenFixture.h"
 #include "ui/common/widgets/MapCells.h"
 
@@ -38,12 +39,6 @@ using Engine::Quaternion;
 using Engine::Transform;
 using Engine::Vector3;
 using Engine::VirtualCamera;
-
-void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-3f) {
-  EXPECT_NEAR(actual.x, expected.x, tolerance);
-  EXPECT_NEAR(actual.y, expected.y, tolerance);
-  EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
 
 // The turn about the vertical axis in [0, 360).
 float Yaw(const Transform* t) {

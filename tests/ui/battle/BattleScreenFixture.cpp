@@ -91,6 +91,14 @@ void BattleScreenTest::StartScenes() {
   scenes = CreateSceneManager();
 }
 
+void BattleScreenTest::UseUnitModels(const char* heroModel, const char* wolfModel) {
+  StaticDataPool& store = *StaticDataPool::instance;
+  for (StaticHeroVo& row : store.staticHeroPool->datapool)
+    if (row.id == kHeroTemplate) row.icon = heroModel;
+  for (StaticEnemyShuXingVo& row : store.staticEnemyShuXingPool->datapool)
+    if (row.id == kWolf) row.icon = wolfModel;
+}
+
 void BattleScreenTest::UseVideo(int32_t seed, int32_t countA, int32_t countB, int32_t enemyA, int32_t enemyB) {
   BattleVideoModel& video = *models->battleVideoModel;
   video.seed = seed;

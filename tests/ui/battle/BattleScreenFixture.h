@@ -74,6 +74,8 @@ class BattleScreenTest : public ScreenTest {
   void UseVideo(int32_t seed, int32_t countA, int32_t countB, int32_t enemyA = kWolf, int32_t enemyB = kWolf);
   // The engine's random from `seed`, so the battles started next draw the same battle seed.
   static void SeedBattles(int32_t seed);
+  // The fixture hero's and wolf's rows name these models (the scenes load them by icon).
+  static void UseUnitModels(const char* heroModel, const char* wolfModel);
 
   // Lists the prefabs, writes the package, creates the UI manager (M), the 3D scene manager and,
   // when none is there, the object pool.

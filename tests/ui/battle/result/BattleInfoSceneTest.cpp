@@ -75,11 +75,7 @@ class BattleInfoSceneTest : public BattleScreenTest, public ::testing::WithParam
     BattleScreenTest::SetUp();
     main->testTouch = true;
     Engine::Screen::SetResolution(720, 1280, false);
-    StaticDataPool& store = *StaticDataPool::instance;
-    for (StaticHeroVo& row : store.staticHeroPool->datapool)
-      if (row.id == kHeroTemplate) row.icon = kHeroModel;
-    for (StaticEnemyShuXingVo& row : store.staticEnemyShuXingPool->datapool)
-      if (row.id == kWolf) row.icon = kWolfModel;
+    UseUnitModels(kHeroModel, kWolfModel);
     using namespace Prefab;
     for (const char* name : {kHeroModel, kWolfModel})
       AddPrefab(std::string("Model/ZhanDouHeros/") + name, Node(name).Add(PickBox({1, 2, 1}, {0, 1, 0})));

@@ -14,6 +14,7 @@
 #include "platform/engine/objects/Transform.h"
 #include "platform/engine/time/Time.h"
 #include "platform/ui/Widget.h"
+#include "support/VectorNear.h"
 #include "support/screens/ScreenFixture.h"
 #include "tables/StaticDataPool.h"
 #include "tables/hero/EquipTables.h"
@@ -36,12 +37,6 @@ constexpr const char* kRarity[] = {"Effects/UIFX/Fx_daojubianqiuBlue", "Effects/
 // Items: 1 rarity 4 without fly effect, 2 rarity 0, 3 with its own burst, 4 with a path for an
 // effect name.
 constexpr int32_t kOrangeItem = 1, kWhiteItem = 2, kBurstItem = 3, kPathItem = 4;
-
-void ExpectNear(Vector3 actual, Vector3 expected) {
-  EXPECT_NEAR(actual.x, expected.x, 1e-3f);
-  EXPECT_NEAR(actual.y, expected.y, 1e-3f);
-  EXPECT_NEAR(actual.z, expected.z, 1e-3f);
-}
 
 class DropItemFlyPanelTest : public ScreenTest {
  protected:

@@ -12,6 +12,7 @@
 #include "platform/engine/objects/Transform.h"
 #include "platform/engine/time/Time.h"
 #include "platform/ui/Tween.h"
+#include "support/VectorNear.h"
 #include "support/screens/ScreenFixture.h"
 #include "ui/common/rewards/BezierTool.h"
 #include "ui/common/rewards/TanSuoBoxEffect.h"
@@ -30,12 +31,6 @@ constexpr const char* kIcon = "Fx/icon";
 constexpr const char* kArrival = "Fx/arrival";
 constexpr const char* kPiece = "Fx/piece";
 constexpr const char* kEnd = "Fx/end";
-
-void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-3f) {
-  EXPECT_NEAR(actual.x, expected.x, tolerance);
-  EXPECT_NEAR(actual.y, expected.y, tolerance);
-  EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
 
 class RewardFlyEffectsTest : public ScreenTest {
  protected:

@@ -8,6 +8,7 @@
 #include "platform/engine/time/Player.h"
 #include "platform/engine/time/Time.h"
 #include "support/EngineFixture.h"
+#include "support/VectorNear.h"
 #include "ui/common/rewards/BezierTool.h"
 #include "ui/common/rewards/TweenPositionBezier.h"
 
@@ -17,12 +18,6 @@ namespace {
 using Engine::GameObject;
 using Engine::Player;
 using Engine::Vector3;
-
-void ExpectNear(Vector3 got, Vector3 want, float tolerance = 1e-3f) {
-  EXPECT_NEAR(got.x, want.x, tolerance);
-  EXPECT_NEAR(got.y, want.y, tolerance);
-  EXPECT_NEAR(got.z, want.z, tolerance);
-}
 
 class TweenPositionBezierTest : public EngineTest {
  protected:

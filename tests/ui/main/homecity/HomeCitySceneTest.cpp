@@ -29,6 +29,7 @@
 #include "platform/engine/media/VirtualCamera.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/engine/objects/Transform.h"
+#include "support/VectorNear.h"
 #include "support/screens/ScreenFixture.h"
 #include "tables/StaticDataPool.h"
 #include "tables/systems/SystemOpenTables.h"
@@ -156,12 +157,6 @@ class HomeCitySceneTest : public ScreenTest {
   _3DSceneManager* scenes = nullptr;
   Engine::Ref<HomeCityScene> scene;
 };
-
-void ExpectNear(Vector3 got, Vector3 want, float tolerance = 1e-3f) {
-  EXPECT_NEAR(got.x, want.x, tolerance);
-  EXPECT_NEAR(got.y, want.y, tolerance);
-  EXPECT_NEAR(got.z, want.z, tolerance);
-}
 
 TEST_F(HomeCitySceneTest, ATapFliesToTheBuildingOpensItsScreenAndItsCloseFliesBack) {
   ASSERT_TRUE(OpenTown());

@@ -291,23 +291,29 @@ Assets::AssetHandlePtr BuZhen3DCell::GetFinalHandle() {
   return taken;
 }
 
+std::optional<std::array<int32_t, 2>> BuZhen3DCell::GridOfName(std::string_view name) {
+  if (!name.starts_with(kCellPrefix)) return std::nullopt;
+  name.remove_prefix(std::string_view(kCellPrefix).size());
+  const size_t comma = name.find(',');
+  int32_t x = 0, y = 0;
+  if (comma == std::string_view::npos || !ParseInt(name.substr(0, comma), x) || !ParseInt(name.substr(comma + 1), y))
+    return std::nullopt;
+  return std::array<int32_t, 2>{x, y};
+}
+
 void BuZhen3DCell::InitPos() {
   VEYRUN_HOTFIX(&BuZhen3DCell::InitPos, this);
   if (Engine::Transform* anchor = transform()->Find("tsHero")) tsHero = anchor;
-  std::string_view name = gameObject()->name();
-  const bool prefixed = name.starts_with(kCellPrefix);
-  if (prefixed) name.remove_prefix(std::string_view(kCellPrefix).size());
-  const size_t comma = name.find(',');
-  int32_t x = 0, y = 0;
-  if (!prefixed || comma == std::string_view::npos || !ParseInt(name.substr(0, comma), x) ||
-      !ParseInt(name.substr(comma + 1), y)) {
+  const std::optional<std::array<int32_t, 2>> grid = GridOfName(gameObject()->name());
+  if (!grid) {
     Engine::Debug::LogError("BuZhen3DCell: \"" + gameObject()->name() +
                             "\" names no grid position (\"BuZhen3DCellx,y\"); the cell keeps " +
                             std::to_string(pos[0]) + "," + std::to_string(pos[1]));
     return;
   }
-  pos = {x, y};
-  transform()->SetLocalPosition(BatTool::GetVector3ByV2Int(Engine::Vector2{static_cast<float>(x), static_cast<float>(y)}));
+  pos = *grid;
+  transform()->SetLocalPosition(
+      BatTool::GetVector3ByV2Int(Engine::Vector2{static_cast<float>(pos[0]), static_cast<float>(pos[1])}));
 }
 
 }  // namespace Veyrun

@@ -10,7 +10,9 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/assets/AssetHandle.h"
@@ -77,6 +79,8 @@ class BuZhen3DCell : public Engine::Behaviour {
   // The last model's handle, which the cell stops releasing; null when no model has arrived.
   Assets::AssetHandlePtr GetFinalHandle();
   void InitPos();
+  // The column and row an authored cell name "BuZhen3DCellx,y" gives, or none.
+  static std::optional<std::array<int32_t, 2>> GridOfName(std::string_view name);
 
   bool HoldsUnit() const { return heroVo != nullptr || enemyBuZhenVo != nullptr; }
 

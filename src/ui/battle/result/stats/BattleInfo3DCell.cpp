@@ -1,6 +1,6 @@
 #include "ui/battle/result/stats/BattleInfo3DCell.h"
 
-#include <charconv>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -14,6 +14,7 @@
 #include "tables/StaticDataPool.h"
 #include "tables/battle/BattleEnemyTables.h"
 #include "tables/hero/HeroTables.h"
+#include "ui/battle/formation/scene/BuZhen3DCell.h"
 
 namespace Veyrun {
 
@@ -28,11 +29,6 @@ template <class Pool>
 auto HeldRow(const std::shared_ptr<Pool>& pool, int32_t id) -> decltype(pool->Hold(pool->GetStaticDataVo(id))) {
   const auto* row = pool ? pool->GetStaticDataVo(id) : nullptr;
   return row ? pool->Hold(row) : nullptr;
-}
-
-bool ReadInt(std::string_view text, int32_t& out) {
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-  return ec == std::errc() && end == text.data() + text.size();
 }
 
 void ReleaseHandle(Assets::AssetHandlePtr& handle) {
@@ -125,21 +121,16 @@ bool BattleInfo3DCell::HasCollider(const Engine::Collider* collider) const {
 void BattleInfo3DCell::InitPos() {
   VEYRUN_HOTFIX(&BattleInfo3DCell::InitPos, this);
   if (Engine::Transform* anchor = transform()->Find("tsHero")) tsHero = anchor;
-  std::string_view name = gameObject()->name();
-  const bool prefixed = name.starts_with(kNamePrefix);
-  if (prefixed) name.remove_prefix(std::string_view(kNamePrefix).size());
-  const size_t comma = name.find(',');
-  int32_t x = -1, y = -1;
-  const bool read = prefixed && comma != std::string_view::npos && ReadInt(name.substr(0, comma), x) &&
-                    ReadInt(name.substr(comma + 1), y);
-  if (!read || x < 0 || x >= kColumns || y < 0 || y >= kRows) {
+  const std::optional<Pos> grid = BuZhen3DCell::GridOfName(gameObject()->name());
+  if (!grid || (*grid)[0] < 0 || (*grid)[0] >= kColumns || (*grid)[1] < 0 || (*grid)[1] >= kRows) {
     Engine::Debug::LogError("BattleInfo3DCell: \"" + gameObject()->name() + "\" names no grid position (\"" +
                             kNamePrefix + "x,y\", x 0-4, y 0-7); the cell keeps " + std::to_string(pos[0]) + "," +
                             std::to_string(pos[1]) + " and its place");
     return;
   }
-  pos = {x, y};
-  transform()->SetLocalPosition(BatTool::GetVector3ByV2Int(Engine::Vector2{static_cast<float>(x), static_cast<float>(y)}));
+  pos = *grid;
+  transform()->SetLocalPosition(
+      BatTool::GetVector3ByV2Int(Engine::Vector2{static_cast<float>(pos[0]), static_cast<float>(pos[1])}));
 }
 
 }  // namespace Veyrun

@@ -44,11 +44,7 @@ class BuZhenSceneTest : public BattleScreenTest {
     BattleScreenTest::SetUp();
     main->testTouch = true;
     Engine::Screen::SetResolution(720, 1280, false);
-    StaticDataPool& store = *StaticDataPool::instance;
-    for (StaticHeroVo& row : store.staticHeroPool->datapool)
-      if (row.id == kHeroTemplate) row.icon = kHeroModel;
-    for (StaticEnemyShuXingVo& row : store.staticEnemyShuXingPool->datapool)
-      if (row.id == kWolf) row.icon = kWolfModel;
+    UseUnitModels(kHeroModel, kWolfModel);
     for (const char* name : {kHeroModel, kWolfModel}) {
       using namespace Prefab;
       AddPrefab(std::string("Model/ZhanDouHeros/") + name,
