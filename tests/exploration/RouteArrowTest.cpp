@@ -37,9 +37,9 @@ struct Arrow {
 };
 
 // The small walkable map's scene, as far as the arrows read it: its avatar.
-class TestNormalScene : public Normal3DScene {
+class TestNormalScene : public NormalMapScene {
  public:
-  void OnTanSuoItemClick(Normal3DBaseCell*, Vector3) override {}
+  void OnTanSuoItemClick(NormalMapCell*, Vector3) override {}
 };
 
 class RouteArrowTest : public CellMoveTest {
@@ -284,10 +284,10 @@ class NormalRouteArrowTest : public RouteArrowTest {
   // A component under a small map's scene double, initialised from it, with its avatar.
   void InitNormal() {
     StartWorld();
-    Engine::GameObject* root = Engine::GameObject::Create("Normal3DScene");
+    Engine::GameObject* root = Engine::GameObject::Create("NormalMapScene");
     normal = root->AddComponent<TestNormalScene>();
     Engine::GameObject* avatar = Engine::GameObject::Create("mainCharactor", root->transform());
-    normal->mainCharactor = avatar->AddComponent<Normal3DBaseCell>();
+    normal->mainCharactor = avatar->AddComponent<NormalMapCell>();
     Engine::GameObject* holder = Engine::GameObject::Create("routeArrow", root->transform());
     arrows = holder->AddComponent<RouteArrow3DComponent>();
     arrows->length = 32;

@@ -58,13 +58,16 @@ std::string TaskMessage(const std::vector<int32_t>& finished) {
 }
 
 // A small walkable map's scene and walker, as the later map layer will give them.
-class TestNormalScene : public Normal3DScene {
+class TestNormalScene : public NormalMapScene {
  public:
-  void OnTanSuoItemClick(Normal3DBaseCell*, Engine::Vector3) override {}
+  void OnTanSuoItemClick(NormalMapCell*, Engine::Vector3) override {}
 };
-class TestWalker : public Normal3DNPCCell {
+class TestWalker : public NormalMapCell {
  public:
   int rushes = 0;
+  bool rushing = false;
+  bool IsWalker() const override { return true; }
+  bool IsRushing() const override { return rushing; }
   void Rush() override {
     ++rushes;
     rushing = true;
@@ -313,7 +316,7 @@ TEST_F(RushOnNormalMapTest, ATapBeforeInitCostsNothingAndAfterItRushesTheMapsWal
   EXPECT_FLOAT_EQ(standalone->nowEnergy, 40);
   EXPECT_EQ(Tips().back(), TanSuoRushButton::kRushingTip);
   // An avatar that is no walker: nothing taken, logged.
-  normal->mainCharactor = Engine::GameObject::Create("plain")->AddComponent<Normal3DBaseCell>();
+  normal->mainCharactor = Engine::GameObject::Create("plain")->AddComponent<NormalMapCell>();
   ASSERT_TRUE(button.Click());
   RunFrames(3);
   EXPECT_FLOAT_EQ(standalone->nowEnergy, 40);

@@ -38,9 +38,9 @@ const std::vector<Node> kRow = {Node(1, 0), Node(2, 0), Node(3, 0), Node(4, 0), 
 const std::vector<float> kRowSteps = {88, 136, 160, 184, 208};
 
 // The small walkable map's scene, as far as the footprints read it: its avatar.
-class TestNormalScene : public Normal3DScene {
+class TestNormalScene : public NormalMapScene {
  public:
-  void OnTanSuoItemClick(Normal3DBaseCell*, Vector3) override {}
+  void OnTanSuoItemClick(NormalMapCell*, Vector3) override {}
 };
 
 class TrackingStepTest : public CellMoveTest {
@@ -300,10 +300,10 @@ TEST_F(TrackingStepTest, TheSmallMapsNodeChangeIsNotTheExplorations) {
 
 TEST_F(TrackingStepTest, TheSmallMapOverloadHearsItsOwnNodeChanges) {
   StartWorld();
-  Engine::GameObject* root = Engine::GameObject::Create("Normal3DScene");
+  Engine::GameObject* root = Engine::GameObject::Create("NormalMapScene");
   Engine::Ref<TestNormalScene> normal(root->AddComponent<TestNormalScene>());
   Engine::GameObject* avatar = Engine::GameObject::Create("mainCharactor", root->transform());
-  normal->mainCharactor = avatar->AddComponent<Normal3DBaseCell>();
+  normal->mainCharactor = avatar->AddComponent<NormalMapCell>();
   Engine::GameObject* holder = Engine::GameObject::Create("trackingStep", root->transform());
   steps = holder->AddComponent<TrackingStepComponent>();
   steps->length = 48;

@@ -35,14 +35,17 @@ void Tip(const char* text) {
   if (UIManager* ui = UIManager::Instance()) ui->CreateTipsPanel(text);
 }
 
-// The avatar's two rush members, whichever kind of scene holds it.
+bool Rushing(const TanSuo3DNPCCell& avatar) { return avatar.rushing; }
+bool Rushing(const NormalMapCell& avatar) { return avatar.IsRushing(); }
+
+// The avatar's rush state and dash, whichever kind of scene holds it.
 template <class Avatar>
 void RushOrTip(TanSuoRushButton& button, Avatar* avatar, const char* sceneKind) {
   if (!avatar) {
     Engine::Debug::LogWarning(std::string("TanSuoRushButton: the ") + sceneKind + " scene has no avatar; no rush");
     return;
   }
-  if (avatar->rushing) {
+  if (Rushing(*avatar)) {
     Tip(TanSuoRushButton::kRushingTip);
     return;
   }
@@ -79,8 +82,8 @@ void TanSuoRushButton::Init(TanSuo3DScene* scene) {
   tanSuo3DScene = scene;
 }
 
-void TanSuoRushButton::Init(Normal3DScene* scene) {
-  VEYRUN_HOTFIX_AS(static_cast<void (TanSuoRushButton::*)(Normal3DScene*)>(&TanSuoRushButton::Init),
+void TanSuoRushButton::Init(NormalMapScene* scene) {
+  VEYRUN_HOTFIX_AS(static_cast<void (TanSuoRushButton::*)(NormalMapScene*)>(&TanSuoRushButton::Init),
                    "TanSuoRushButton.Init", this, scene);
   normal3DScene = scene;
 }
@@ -117,8 +120,11 @@ void TanSuoRushButton::BtnClick(Engine::GameObject* button) {
   // One rush per tap: the button serves one scene at a time.
   if (TanSuo3DScene* scene = tanSuo3DScene.Get())
     RushOrTip(*this, scene->mainCharactor.Get(), "exploration");
-  else if (Normal3DScene* normal = normal3DScene.Get())
-    RushOrTip(*this, dynamic_cast<Normal3DNPCCell*>(normal->mainCharactor.Get()), "walkable map");
+  else if (NormalMapScene* normal = normal3DScene.Get())
+    if (NormalMapCell* avatar = normal->mainCharactor.Get(); avatar && avatar->IsWalker())
+      RushOrTip(*this, avatar, "walkable map");
+    else
+      RushOrTip(*this, static_cast<NormalMapCell*>(nullptr), "walkable map");
 }
 
 }  // namespace Veyrun

@@ -17,7 +17,7 @@ class Sprite;
 
 namespace Veyrun {
 
-class Normal3DScene;
+class NormalMapScene;
 class TanSuo3DScene;
 
 class TanSuoRushButton : public Engine::Behaviour {
@@ -35,14 +35,14 @@ class TanSuoRushButton : public Engine::Behaviour {
   Engine::Ref<Engine::GameObject> trasnLeft;
   Engine::Ref<Engine::GameObject> trasnRight;
   Engine::Ref<TanSuo3DScene> tanSuo3DScene;
-  Engine::Ref<Normal3DScene> normal3DScene;
+  Engine::Ref<NormalMapScene> normal3DScene;
   float nowEnergy = 60;
 
   void Start() override;
   void OnDestroy() override;
 
   void Init(TanSuo3DScene* scene);
-  void Init(Normal3DScene* scene);
+  void Init(NormalMapScene* scene);
   void BtnClick(Engine::GameObject* button);
   // Moves `btnRush` to the marker of the saved hand setting (left when unset).
   void OnChangeLeftHand(const Payload& obj = {});

@@ -48,9 +48,9 @@ void MainFootPrint::Init(TanSuo3DNPCCell* npc3DCell_, const std::vector<std::str
              footprintPaths.empty() ? std::string() : footprintPaths.front());
 }
 
-void MainFootPrint::Init(Normal3DNPCCell* npcNormel3DCell_, const std::string& resourcePath_,
+void MainFootPrint::Init(NormalMapCell* npcNormel3DCell_, const std::string& resourcePath_,
                          const std::string& footprintPath_) {
-  VEYRUN_HOTFIX_AS(static_cast<void (MainFootPrint::*)(Normal3DNPCCell*, const std::string&, const std::string&)>(
+  VEYRUN_HOTFIX_AS(static_cast<void (MainFootPrint::*)(NormalMapCell*, const std::string&, const std::string&)>(
                        &MainFootPrint::Init),
                    "MainFootPrint.Init", this, npcNormel3DCell_, resourcePath_, footprintPath_);
   npcNormel3DCell = npcNormel3DCell_;
@@ -98,7 +98,7 @@ void MainFootPrint::PlayMusicR() {
 void MainFootPrint::FootPrint(Transform* foot, const char* side) {
   VEYRUN_HOTFIX(&MainFootPrint::FootPrint, this, foot, side);
   const TanSuo3DNPCCell* explorer = npc3DCell.Get();
-  const Normal3DNPCCell* walker = npcNormel3DCell.Get();
+  const NormalMapCell* walker = npcNormel3DCell.Get();
   if (!explorer && !walker) return;
   if (resourcePath.empty() || !Assets::IsSafeLocation(resourcePath)) return;
   if (!foot) {

@@ -23,7 +23,7 @@ class Transform;
 
 namespace Veyrun {
 
-class Normal3DNPCCell;
+class NormalMapCell;
 class TanSuo3DNPCCell;
 
 class MainFootPrint : public Engine::Behaviour {
@@ -36,7 +36,7 @@ class MainFootPrint : public Engine::Behaviour {
   Engine::Ref<Engine::Transform> tsL;  // template
   Engine::Ref<Engine::Transform> tsR;  // template
   Engine::Ref<TanSuo3DNPCCell> npc3DCell;
-  Engine::Ref<Normal3DNPCCell> npcNormel3DCell;
+  Engine::Ref<NormalMapCell> npcNormel3DCell;
   std::string resourcePath;
   std::string footprintPath;
   // Exploration only, one entry per footprint kind, same order.
@@ -47,7 +47,7 @@ class MainFootPrint : public Engine::Behaviour {
   void Init(TanSuo3DNPCCell* npc3DCell, const std::vector<std::string>& resourcePaths,
             const std::vector<std::string>& footprintPaths);
   // The walkable-map avatar: one decal and one sound for good.
-  void Init(Normal3DNPCCell* npcNormel3DCell, const std::string& resourcePath, const std::string& footprintPath);
+  void Init(NormalMapCell* npcNormel3DCell, const std::string& resourcePath, const std::string& footprintPath);
   // Footprint kind `index`; nothing without lists or past their end.
   void ChangeResourcePath(int32_t index);
   void FootPrintL();

@@ -70,15 +70,15 @@ void RouteArrow3DComponent::Init(int32_t cellWidth, int32_t cellHeight, float di
 }
 
 void RouteArrow3DComponent::Init(int32_t cellWidth, int32_t cellHeight, float disappearSpeed,
-                                 Normal3DScene* normal3DScene) {
-  VEYRUN_HOTFIX_AS(static_cast<void (RouteArrow3DComponent::*)(int32_t, int32_t, float, Normal3DScene*)>(
+                                 NormalMapScene* normal3DScene) {
+  VEYRUN_HOTFIX_AS(static_cast<void (RouteArrow3DComponent::*)(int32_t, int32_t, float, NormalMapScene*)>(
                        &RouteArrow3DComponent::Init),
                    "RouteArrow3DComponent.InitNormal", this, cellWidth, cellHeight, disappearSpeed, normal3DScene);
   Load(cellWidth, cellHeight, disappearSpeed, nullptr, normal3DScene);
 }
 
 void RouteArrow3DComponent::Load(int32_t cellWidth, int32_t cellHeight, float disappearSpeed,
-                                 TanSuo3DScene* tanSuo3DScene, Normal3DScene* normal3DScene) {
+                                 TanSuo3DScene* tanSuo3DScene, NormalMapScene* normal3DScene) {
   VEYRUN_HOTFIX(&RouteArrow3DComponent::Load, this, cellWidth, cellHeight, disappearSpeed, tanSuo3DScene,
                 normal3DScene);
   const uint64_t generation = ++initGeneration_;
@@ -101,7 +101,7 @@ void RouteArrow3DComponent::Load(int32_t cellWidth, int32_t cellHeight, float di
   }
   Engine::Ref<RouteArrow3DComponent> self(this);
   Engine::Ref<TanSuo3DScene> exploration(tanSuo3DScene);
-  Engine::Ref<Normal3DScene> normal(normal3DScene);
+  Engine::Ref<NormalMapScene> normal(normal3DScene);
   assets->LoadAsync(RouteArrowCell::kPrefabPath, Assets::AssetKind::Prefab,
                     YooAssetManager::OnAssetHandle([self, generation, cellWidth, cellHeight, disappearSpeed,
                                                     exploration, normal](const Assets::Asset* asset,
@@ -116,7 +116,7 @@ void RouteArrow3DComponent::Load(int32_t cellWidth, int32_t cellHeight, float di
 
 void RouteArrow3DComponent::OnTemplate(uint64_t generation, int32_t cellWidth, int32_t cellHeight,
                                        float disappearSpeed, const Engine::Ref<TanSuo3DScene>& tanSuo3DScene,
-                                       const Engine::Ref<Normal3DScene>& normal3DScene, const Assets::Asset* asset,
+                                       const Engine::Ref<NormalMapScene>& normal3DScene, const Assets::Asset* asset,
                                        Assets::AssetHandlePtr handle) {
   VEYRUN_HOTFIX(&RouteArrow3DComponent::OnTemplate, this, generation, cellWidth, cellHeight, disappearSpeed,
                 tanSuo3DScene, normal3DScene, asset, handle);

@@ -31,7 +31,7 @@ class GameObject;
 
 namespace Veyrun {
 
-class Normal3DScene;
+class NormalMapScene;
 class RouteArrowCell;
 class TanSuo3DScene;
 
@@ -55,7 +55,7 @@ class RouteArrow3DComponent : public Engine::Behaviour {
   Engine::Vector3 targetPos;
   Engine::Ref<Engine::GameObject> nowClickCell;
   Engine::Ref<TanSuo3DScene> tanSuo3DScene;
-  Engine::Ref<Normal3DScene> normal3DScene;
+  Engine::Ref<NormalMapScene> normal3DScene;
   std::vector<Engine::Ref<RouteArrowCell>> nowCells;
   std::vector<Engine::Ref<RouteArrowCell>> diswalkableCells;
   // The arrow template, once Init's load has brought it; nothing is drawn before.
@@ -67,7 +67,7 @@ class RouteArrow3DComponent : public Engine::Behaviour {
   // Loads the arrow template; when it arrives, takes the node size and the scene and clears
   // every arrow. Called again whenever the avatar's speed changes.
   virtual void Init(int32_t cellWidth, int32_t cellHeight, float disappearSpeed, TanSuo3DScene* tanSuo3DScene);
-  virtual void Init(int32_t cellWidth, int32_t cellHeight, float disappearSpeed, Normal3DScene* normal3DScene);
+  virtual void Init(int32_t cellWidth, int32_t cellHeight, float disappearSpeed, NormalMapScene* normal3DScene);
   // Lays arrows for a route just found; positions are in the path search's plane (x across,
   // y along the rows). A target in the start's node keeps the arrows already laid.
   virtual void Create(const std::vector<AStarSpace::Node>& path, Engine::Vector3 startPos, Engine::Vector3 targetPos,
@@ -91,10 +91,10 @@ class RouteArrow3DComponent : public Engine::Behaviour {
  private:
   // Both Init overloads: exactly one scene is given.
   void Load(int32_t cellWidth, int32_t cellHeight, float disappearSpeed, TanSuo3DScene* tanSuo3DScene,
-            Normal3DScene* normal3DScene);
+            NormalMapScene* normal3DScene);
   // The template arrived for the Init numbered `generation`.
   void OnTemplate(uint64_t generation, int32_t cellWidth, int32_t cellHeight, float disappearSpeed,
-                  const Engine::Ref<TanSuo3DScene>& tanSuo3DScene, const Engine::Ref<Normal3DScene>& normal3DScene,
+                  const Engine::Ref<TanSuo3DScene>& tanSuo3DScene, const Engine::Ref<NormalMapScene>& normal3DScene,
                   const Assets::Asset* asset, Assets::AssetHandlePtr handle);
   // Lays the arrows of the stored route.
   void Draw();

@@ -43,11 +43,11 @@ void Sample(const AStarSpace::Node& start, const std::vector<AStarSpace::Node>& 
 }
 
 std::optional<Engine::Vector3> AvatarPosition(const Engine::Ref<TanSuo3DScene>& exploration,
-                                              const Engine::Ref<Normal3DScene>& normal) {
+                                              const Engine::Ref<NormalMapScene>& normal) {
   const Engine::Component* avatar = nullptr;
   if (TanSuo3DScene* scene = exploration.Get())
     avatar = scene->mainCharactor.Get();
-  else if (Normal3DScene* small = normal.Get())
+  else if (NormalMapScene* small = normal.Get())
     avatar = small->mainCharactor.Get();
   if (!avatar) return std::nullopt;
   return avatar->transform()->position();

@@ -14,7 +14,7 @@
 
 namespace Veyrun {
 
-class Normal3DScene;
+class NormalMapScene;
 class TanSuo3DScene;
 
 namespace RoutePoints {
@@ -36,7 +36,7 @@ void Sample(const AStarSpace::Node& start, const std::vector<AStarSpace::Node>& 
 
 // The world position of the scene's avatar (the exploration scene's, else the small map's).
 std::optional<Engine::Vector3> AvatarPosition(const Engine::Ref<TanSuo3DScene>& exploration,
-                                              const Engine::Ref<Normal3DScene>& normal);
+                                              const Engine::Ref<NormalMapScene>& normal);
 
 // The signed angle in degrees about the vertical axis from (0, 0, -1) to d; 0 for a vanishing d.
 float YawTo(Engine::Vector3 d);

@@ -63,15 +63,15 @@ void TrackingStepComponent::Init(int32_t cellWidth_, int32_t cellHeight_, std::f
 }
 
 void TrackingStepComponent::Init(int32_t cellWidth_, int32_t cellHeight_, std::function<void()> onRetrack_,
-                                 Normal3DScene* scene) {
-  VEYRUN_HOTFIX_AS(static_cast<void (TrackingStepComponent::*)(int32_t, int32_t, std::function<void()>, Normal3DScene*)>(
+                                 NormalMapScene* scene) {
+  VEYRUN_HOTFIX_AS(static_cast<void (TrackingStepComponent::*)(int32_t, int32_t, std::function<void()>, NormalMapScene*)>(
                        &TrackingStepComponent::Init),
                    "TrackingStepComponent.InitNormal", this, cellWidth_, cellHeight_, onRetrack_, scene);
   Load(cellWidth_, cellHeight_, std::move(onRetrack_), nullptr, scene);
 }
 
 void TrackingStepComponent::Load(int32_t cellWidth_, int32_t cellHeight_, std::function<void()> onRetrack_,
-                                 TanSuo3DScene* exploration, Normal3DScene* normal) {
+                                 TanSuo3DScene* exploration, NormalMapScene* normal) {
   VEYRUN_HOTFIX(&TrackingStepComponent::Load, this, cellWidth_, cellHeight_, onRetrack_, exploration, normal);
   const uint64_t generation = ++initGeneration_;
   // The sampling steps by `length` and divides by the cell size: anything else never ends.
@@ -92,7 +92,7 @@ void TrackingStepComponent::Load(int32_t cellWidth_, int32_t cellHeight_, std::f
   }
   Engine::Ref<TrackingStepComponent> self(this);
   Engine::Ref<TanSuo3DScene> explorationRef(exploration);
-  Engine::Ref<Normal3DScene> normalRef(normal);
+  Engine::Ref<NormalMapScene> normalRef(normal);
   assets->LoadAsync(kTemplatePath, Assets::AssetKind::Prefab,
                     YooAssetManager::OnAssetHandle(
                         [self, generation, cellWidth_, cellHeight_, onRetrack_ = std::move(onRetrack_), explorationRef,
@@ -107,7 +107,7 @@ void TrackingStepComponent::Load(int32_t cellWidth_, int32_t cellHeight_, std::f
 
 void TrackingStepComponent::OnTemplate(uint64_t generation, int32_t cellWidth_, int32_t cellHeight_,
                                        std::function<void()> onRetrack_, const Engine::Ref<TanSuo3DScene>& exploration,
-                                       const Engine::Ref<Normal3DScene>& normal, const Assets::Asset* asset,
+                                       const Engine::Ref<NormalMapScene>& normal, const Assets::Asset* asset,
                                        Assets::AssetHandlePtr handle) {
   VEYRUN_HOTFIX(&TrackingStepComponent::OnTemplate, this, generation, cellWidth_, cellHeight_, onRetrack_, exploration,
                 normal, asset, handle);

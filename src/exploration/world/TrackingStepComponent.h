@@ -27,7 +27,7 @@ class GameObject;
 
 namespace Veyrun {
 
-class Normal3DScene;
+class NormalMapScene;
 class TanSuo3DScene;
 class TrackingStepCell;
 
@@ -54,7 +54,7 @@ class TrackingStepComponent : public Engine::Behaviour {
   bool newPath = false;
   std::function<void()> onRetrack;
   Engine::Ref<TanSuo3DScene> tanSuo3DScene;
-  Engine::Ref<Normal3DScene> normal3DScene;
+  Engine::Ref<NormalMapScene> normal3DScene;
   std::vector<Engine::Ref<TrackingStepCell>> nowCells;
   bool resetAlpha = true;
   // The footprint template, once Init's load has brought it; nothing is drawn before.
@@ -66,7 +66,7 @@ class TrackingStepComponent : public Engine::Behaviour {
   // Loads the footprint template; when it arrives, takes the node size, onRetrack and the scene,
   // hears that scene's node changes and clears the footprints.
   virtual void Init(int32_t cellWidth, int32_t cellHeight, std::function<void()> onRetrack, TanSuo3DScene* tanSuo3DScene);
-  virtual void Init(int32_t cellWidth, int32_t cellHeight, std::function<void()> onRetrack, Normal3DScene* normal3DScene);
+  virtual void Init(int32_t cellWidth, int32_t cellHeight, std::function<void()> onRetrack, NormalMapScene* normal3DScene);
   // A route to the tracked cell was found (positions in the path search's plane); called on the
   // main thread. Drawn on the next rendered frame.
   virtual void Create(const std::vector<AStarSpace::Node>& path, Engine::Vector3 startPos, Engine::Vector3 targetPos,
@@ -83,10 +83,10 @@ class TrackingStepComponent : public Engine::Behaviour {
   // ---- TrackingStepComponent.cpp
   // Both Init overloads: exactly one scene is given.
   void Load(int32_t cellWidth, int32_t cellHeight, std::function<void()> onRetrack, TanSuo3DScene* tanSuo3DScene,
-            Normal3DScene* normal3DScene);
+            NormalMapScene* normal3DScene);
   // The template arrived for the Init numbered `generation`.
   void OnTemplate(uint64_t generation, int32_t cellWidth, int32_t cellHeight, std::function<void()> onRetrack,
-                  const Engine::Ref<TanSuo3DScene>& tanSuo3DScene, const Engine::Ref<Normal3DScene>& normal3DScene,
+                  const Engine::Ref<TanSuo3DScene>& tanSuo3DScene, const Engine::Ref<NormalMapScene>& normal3DScene,
                   const Assets::Asset* asset, Assets::AssetHandlePtr handle);
   // Lays the footprints of the stored route.
   void Draw();

@@ -46,7 +46,7 @@ float Yaw(const Transform* t) {
   return yaw;
 }
 
-class Walker : public Normal3DNPCCell {};
+class Walker : public NormalMapCell {};
 
 class FootPrintCameraTest : public ScreenTest {
  protected:

@@ -35,7 +35,7 @@ class NormalTaskStateTest : public MarkerTest {
     layer->InitCamera(camera);
     UIManager::Instance()->uiScreenScale = 1;
   }
-  TanSuoTaskState* Request(Normal3DBaseCell* cell, int32_t state, int32_t subtype) {
+  TanSuoTaskState* Request(NormalMapCell* cell, int32_t state, int32_t subtype) {
     NormalAddTaskStateArgs args;
     args.cell = cell;
     args.state = state;
@@ -64,7 +64,7 @@ class NormalTaskStateTest : public MarkerTest {
 
 TEST_F(NormalTaskStateTest, ASmallMapCellGetsAMarkerWithoutPowerThatFollowsItAndIgnoresTheFog) {
   MakeLayer();
-  auto* cell = GameObject::Create("cell")->AddComponent<Normal3DBaseCell>();
+  auto* cell = GameObject::Create("cell")->AddComponent<NormalMapCell>();
   TanSuoTaskState* marker = Request(cell, 8, -1);
   ASSERT_NE(marker, nullptr);
   EXPECT_EQ(marker->followNormalCell.Get(), cell);
@@ -86,19 +86,19 @@ TEST_F(NormalTaskStateTest, ASmallMapCellGetsAMarkerWithoutPowerThatFollowsItAnd
 
 TEST_F(NormalTaskStateTest, TapsAndDragsGoToTheSmallMapAndOnlyItsOwnClearTakesTheMarkers) {
   MakeLayer();
-  auto* cell = GameObject::Create("cell")->AddComponent<Normal3DBaseCell>();
+  auto* cell = GameObject::Create("cell")->AddComponent<NormalMapCell>();
   Engine::Ref<TanSuoTaskState> marker(Request(cell, 7, 0));
   ASSERT_TRUE(marker);
-  std::vector<Normal3DBaseCell*> clicked;
+  std::vector<NormalMapCell*> clicked;
   listeners.Listen(GameEventTypeDefine::NormalTaskStateClick, [&](const Payload& p) {
-    const auto* ref = p.As<Engine::Ref<Normal3DBaseCell>>();
+    const auto* ref = p.As<Engine::Ref<NormalMapCell>>();
     clicked.push_back(ref ? ref->Get() : nullptr);
   });
   int explorationClicks = 0;
   listeners.Listen(GameEventTypeDefine::TanSuoTaskStateClick, [&](const Payload&) { ++explorationClicks; });
   UiObject icon(marker->icon->gameObject());
   EXPECT_TRUE(icon.Click());
-  EXPECT_EQ(clicked, std::vector<Normal3DBaseCell*>{cell});
+  EXPECT_EQ(clicked, std::vector<NormalMapCell*>{cell});
   EXPECT_EQ(explorationClicks, 0);
   ASSERT_TRUE(icon.Drag({-4, 6}));
   EXPECT_EQ(calls, (std::vector<std::string>{"start", "drag 4,-6", "end", "touchEnd"}));

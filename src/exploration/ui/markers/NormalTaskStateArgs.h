@@ -15,7 +15,7 @@ class Transform;
 
 namespace Veyrun {
 
-class Normal3DBaseCell;
+class NormalMapCell;
 class TanSuoTaskState;
 
 // The cell's marker anchor and its map's drag-start, drag, drag-end and touch-end handlers.
@@ -28,7 +28,7 @@ struct NormalTaskStateAnchor {
 };
 
 struct NormalAddTaskStateArgs {
-  Engine::Ref<Normal3DBaseCell> cell;
+  Engine::Ref<NormalMapCell> cell;
   std::function<void(TanSuoTaskState*)> callback;
   int32_t state = 0;
   int32_t subtype = 0;

@@ -62,16 +62,16 @@ void NormalTaskStateComponent::OnAddCell(const Payload& data) {
   AddState(args->cell.Get(), args->callback, args->state, args->subtype, args->level, args->anchor);
 }
 
-void NormalTaskStateComponent::AddState(Normal3DBaseCell* cell, std::function<void(TanSuoTaskState*)> callback,
+void NormalTaskStateComponent::AddState(NormalMapCell* cell, std::function<void(TanSuoTaskState*)> callback,
                                         int32_t state, int32_t subtype, int32_t level,
                                         const NormalTaskStateAnchor& anchor) {
   VEYRUN_HOTFIX(&NormalTaskStateComponent::AddState, this, cell, callback, state, subtype, level, anchor);
-  Engine::Ref<Normal3DBaseCell> followed(cell);
+  Engine::Ref<NormalMapCell> followed(cell);
   Engine::Ref<C> self(this);
   LoadState(
       [self, followed, state, subtype, level, anchor](TanSuoTaskState* marker) {
         C* component = self.Get();
-        Normal3DBaseCell* target = followed.Get();
+        NormalMapCell* target = followed.Get();
         if (!component || !target) return false;
         marker->Init(target, component->nowCamera.Get(), anchor);
         marker->ChangeState(state, subtype, level, -1);

@@ -11,12 +11,12 @@
 
 namespace Veyrun {
 
-class Normal3DBaseCell;
+class NormalMapCell;
 
 class NormalTaskStateComponent : public TanSuoTaskStateComponent {
  public:
   void OnAddCell(const Payload& data) override;
-  void AddState(Normal3DBaseCell* cell, std::function<void(TanSuoTaskState*)> callback, int32_t state,
+  void AddState(NormalMapCell* cell, std::function<void(TanSuoTaskState*)> callback, int32_t state,
                 int32_t subtype, int32_t level, const NormalTaskStateAnchor& anchor);
 
   void Awake() override;

@@ -124,9 +124,9 @@ void TanSuoTaskState::Init(TanSuo3DBaseCell* cell, Engine::Camera* camera) {
   };
 }
 
-void TanSuoTaskState::Init(Normal3DBaseCell* cell, Engine::Camera* camera, const NormalTaskStateAnchor& anchor) {
+void TanSuoTaskState::Init(NormalMapCell* cell, Engine::Camera* camera, const NormalTaskStateAnchor& anchor) {
   VEYRUN_HOTFIX_AS(
-      static_cast<void (C::*)(Normal3DBaseCell*, Engine::Camera*, const NormalTaskStateAnchor&)>(&C::Init),
+      static_cast<void (C::*)(NormalMapCell*, Engine::Camera*, const NormalTaskStateAnchor&)>(&C::Init),
       "TanSuoTaskState.Init", this, cell, camera, anchor);
   followNormalCell = cell;
   followCamera = camera;
@@ -222,9 +222,9 @@ void TanSuoTaskState::BtnClick(Engine::GameObject* obj) {
   if (TanSuo3DBaseCell* cell = followCell.Get()) {
     EventCenter::instance().CallEvent(GameEventTypeDefine::TanSuoTaskStateClick,
                                       Payload::Of(Engine::Ref<TanSuo3DBaseCell>(cell)));
-  } else if (Normal3DBaseCell* normal = followNormalCell.Get()) {
+  } else if (NormalMapCell* normal = followNormalCell.Get()) {
     EventCenter::instance().CallEvent(GameEventTypeDefine::NormalTaskStateClick,
-                                      Payload::Of(Engine::Ref<Normal3DBaseCell>(normal)));
+                                      Payload::Of(Engine::Ref<NormalMapCell>(normal)));
   }
 }
 

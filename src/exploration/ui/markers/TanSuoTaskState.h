@@ -38,7 +38,7 @@ class TanSuoTaskState : public Engine::Behaviour {
   int32_t level = -1;
   int32_t miaoshaZhanLi = -1;
   Engine::Ref<TanSuo3DBaseCell> followCell;
-  Engine::Ref<Normal3DBaseCell> followNormalCell;
+  Engine::Ref<NormalMapCell> followNormalCell;
   Engine::Ref<Engine::Camera> followCamera;
   std::function<void(Engine::Vector3)> OnMapDrag;
   std::function<void(Engine::Vector3)> OnMapDragStart;
@@ -54,7 +54,7 @@ class TanSuoTaskState : public Engine::Behaviour {
   static Prefab::Node DescribeIcon(const std::string& spriteName);
 
   void Init(TanSuo3DBaseCell* followCell, Engine::Camera* followCamera);
-  void Init(Normal3DBaseCell* followNormalCell, Engine::Camera* followCamera, const NormalTaskStateAnchor& anchor);
+  void Init(NormalMapCell* followNormalCell, Engine::Camera* followCamera, const NormalTaskStateAnchor& anchor);
   virtual void ChangeState(int32_t state, int32_t subtype, int32_t level, int32_t miaoshaZhanLi);
   virtual void Show(bool show);
   virtual void PlayAnim();

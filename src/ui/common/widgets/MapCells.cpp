@@ -51,9 +51,24 @@ const StaticTanSuoEnemyVo* TanSuoMapCell::MiaoShaEnemyRow() const {
   return nullptr;
 }
 
-void Normal3DNPCCell::Rush() {
-  VEYRUN_HOTFIX(&Normal3DNPCCell::Rush, this);
-  // The map layer's walkers dash (and raise `rushing` while they do); a bare one stays put.
+bool NormalMapCell::IsResourceCell() const {
+  VEYRUN_HOTFIX(&NormalMapCell::IsResourceCell, this);
+  return false;
+}
+
+bool NormalMapCell::IsWalker() const {
+  VEYRUN_HOTFIX(&NormalMapCell::IsWalker, this);
+  return false;
+}
+
+bool NormalMapCell::IsRushing() const {
+  VEYRUN_HOTFIX(&NormalMapCell::IsRushing, this);
+  return false;
+}
+
+void NormalMapCell::Rush() {
+  VEYRUN_HOTFIX(&NormalMapCell::Rush, this);
+  // The map framework's walkers dash; a bare cell stays put.
 }
 
 }  // namespace Veyrun

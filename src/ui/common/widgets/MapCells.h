@@ -1,7 +1,7 @@
 #pragma once
 // The cells and scenes of the walkable 3D maps as the joystick's action button sees them: the
 // exploration map's (TanSuoMap*, the bases of the exploration layer's TanSuo3D* classes) and the
-// small maps' of other modes (Normal3D*). The map layers derive their cells and scenes from these; the scene reports
+// small maps' of other modes (NormalMap*). The map layers derive their cells and scenes from these; the scene reports
 // the nearest interactive cell through `OnCheckNeareatCell` and acts on a cell as a tap on it would
 // (`OnTanSuoItemClick`).
 
@@ -61,23 +61,26 @@ class TanSuoMapScene : public Base3DScene {
   virtual void OnTanSuoItemClick(TanSuoMapCell* cell, Engine::Vector3 pos, bool checkFog) = 0;
 };
 
-class Normal3DBaseCell : public MapCellState {};
-
-class Normal3DResourceCell : public Normal3DBaseCell {};
-
-// A walker of a small map; the avatar is one. What the rush button and the route arrows read;
-// the map layer gives the dash itself.
-class Normal3DNPCCell : public Normal3DBaseCell {
+// Every cell of a small walkable map as the joystick, the rush button and the exploration
+// components see it; the map framework's cell kinds answer the queries that concern them, every
+// other kind keeps the defaults.
+class NormalMapCell : public MapCellState {
  public:
-  bool rushing = false;
+  // A chest or collectable, opened with the action button.
+  virtual bool IsResourceCell() const;
+  // A walker (the avatar is one): whether it dashes now, and the dash; a cell that does not walk
+  // never dashes.
+  virtual bool IsWalker() const;
+  virtual bool IsRushing() const;
   virtual void Rush();
 };
 
-class Normal3DScene : public Base3DScene {
+// The small map's scene as the joystick and the exploration components see it.
+class NormalMapScene : public Base3DScene {
  public:
-  std::function<void(Normal3DBaseCell*)> OnCheckNeareatCell;
-  Engine::Ref<Normal3DBaseCell> mainCharactor;
-  virtual void OnTanSuoItemClick(Normal3DBaseCell* cell, Engine::Vector3 pos) = 0;
+  std::function<void(NormalMapCell*)> OnCheckNeareatCell;
+  Engine::Ref<NormalMapCell> mainCharactor;
+  virtual void OnTanSuoItemClick(NormalMapCell* cell, Engine::Vector3 pos) = 0;
 };
 
 }  // namespace Veyrun

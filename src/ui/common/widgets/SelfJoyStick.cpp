@@ -99,13 +99,13 @@ void SelfJoyStick::InitAction(TanSuoMapScene* scene) {
   };
 }
 
-void SelfJoyStick::InitAction(Normal3DScene* scene) {
-  VEYRUN_HOTFIX_AS(static_cast<void (SelfJoyStick::*)(Normal3DScene*)>(&SelfJoyStick::InitAction),
+void SelfJoyStick::InitAction(NormalMapScene* scene) {
+  VEYRUN_HOTFIX_AS(static_cast<void (SelfJoyStick::*)(NormalMapScene*)>(&SelfJoyStick::InitAction),
                    "SelfJoyStick.InitAction", this, scene);
   normal3DScene = scene;
   if (!scene) return;
   Engine::Ref<SelfJoyStick> self(this);
-  scene->OnCheckNeareatCell = [self](Normal3DBaseCell* cell) {
+  scene->OnCheckNeareatCell = [self](NormalMapCell* cell) {
     if (SelfJoyStick* stick = self.Get()) stick->OnCheckNeareatNormalCell(cell);
   };
 }
@@ -303,7 +303,7 @@ void SelfJoyStick::OnCheckNeareatTanSuoCell(TanSuoMapCell* cell) {
   }
 }
 
-void SelfJoyStick::OnCheckNeareatNormalCell(Normal3DBaseCell* cell) {
+void SelfJoyStick::OnCheckNeareatNormalCell(NormalMapCell* cell) {
   VEYRUN_HOTFIX(&SelfJoyStick::OnCheckNeareatNormalCell, this, cell);
   nearestNormalCell = cell;
   if (!cell) {
@@ -316,7 +316,7 @@ void SelfJoyStick::OnCheckNeareatNormalCell(Normal3DBaseCell* cell) {
     lastTaskState = cell->nowTaskState;
     lastTaskSubState = cell->nowTaskStateSubtype;
     int32_t picture = cell->nowTaskState;
-    if (picture == 0 && dynamic_cast<Normal3DResourceCell*>(cell) && !cell->colliders.empty() &&
+    if (picture == 0 && cell->IsResourceCell() && !cell->colliders.empty() &&
         FirstColliderEnabled(*cell))
       picture = 7;
     if (imgAction) imgAction->spriteName = GetTaskStateImg(picture, lastTaskSubState);
@@ -335,9 +335,9 @@ void SelfJoyStick::BtnClick(Engine::GameObject* clicked) {
       if (!cell->IsChuanSongCell() || cell->CheckChuanSong())
         world->OnTanSuoItemClick(cell, cell->transform()->localPosition(), true);
     }
-    Normal3DScene* map = normal3DScene.Get();
-    Normal3DBaseCell* normal = nearestNormalCell.Get();
-    const Normal3DBaseCell* walker = map ? map->mainCharactor.Get() : nullptr;
+    NormalMapScene* map = normal3DScene.Get();
+    NormalMapCell* normal = nearestNormalCell.Get();
+    const NormalMapCell* walker = map ? map->mainCharactor.Get() : nullptr;
     if (map && normal && !(walker && walker->playingEvent) && FirstColliderEnabled(*normal))
       map->OnTanSuoItemClick(normal, normal->transform()->localPosition());
     return;

@@ -28,8 +28,8 @@ class Widget;
 
 namespace Veyrun {
 
-class Normal3DBaseCell;
-class Normal3DScene;
+class NormalMapCell;
+class NormalMapScene;
 class TanSuoMapCell;
 class TanSuoMapScene;
 
@@ -66,21 +66,21 @@ class SelfJoyStick : public Engine::Behaviour {
   bool showState = true;
   Engine::Ref<TanSuoMapScene> tanSuo3DScene;
   Engine::Ref<TanSuoMapCell> nearestTanSuoCell;
-  Engine::Ref<Normal3DScene> normal3DScene;
-  Engine::Ref<Normal3DBaseCell> nearestNormalCell;
+  Engine::Ref<NormalMapScene> normal3DScene;
+  Engine::Ref<NormalMapCell> nearestNormalCell;
   int32_t lastTaskState = 0;
   int32_t lastTaskSubState = 0;
 
   void Create(std::function<void(bool)> onChangeState, SelfJoyStickCallBack callBack,
               std::function<void()> OnShowJoystick, std::function<void()> OnHideJoystick);
   void InitAction(TanSuoMapScene* scene);
-  void InitAction(Normal3DScene* scene);
+  void InitAction(NormalMapScene* scene);
   void Show(bool btnPos);
   void Hide();
   void BtnClick(Engine::GameObject* clicked);
   void OnCheckJoyStickState(const Payload& obj = {});
   void OnCheckNeareatTanSuoCell(TanSuoMapCell* cell);
-  void OnCheckNeareatNormalCell(Normal3DBaseCell* cell);
+  void OnCheckNeareatNormalCell(NormalMapCell* cell);
   void OnShowPress(Engine::GameObject* pressed, bool isPressed);
   static std::string GetTaskStateImg(int32_t state, int32_t subType);
   // The per-account key of the on/off switch.

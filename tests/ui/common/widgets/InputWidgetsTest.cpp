@@ -54,10 +54,14 @@ class FakeWorld : public TanSuoMapScene {
     if (checkFog) clicked.push_back(cell);
   }
 };
-class FakeMap : public Normal3DScene {
+class FakeResource : public NormalMapCell {
  public:
-  std::vector<Normal3DBaseCell*> clicked;
-  void OnTanSuoItemClick(Normal3DBaseCell* cell, Vector3) override { clicked.push_back(cell); }
+  bool IsResourceCell() const override { return true; }
+};
+class FakeMap : public NormalMapScene {
+ public:
+  std::vector<NormalMapCell*> clicked;
+  void OnTanSuoItemClick(NormalMapCell* cell, Vector3) override { clicked.push_back(cell); }
 };
 class FakeNPC : public TanSuoMapCell {
  public:
@@ -421,21 +425,21 @@ TEST_F(JoyStickActionTest, TheActionButtonActsOnTheNearestUsableCell) {
 TEST_F(JoyStickActionTest, OnAWalkableMapAnUntaskedResourceCellShowsTheBoxPicture) {
   SelfJoyStick* stick = MakeStick();
   auto* map = GameObject::Create("Map")->AddComponent<FakeMap>();
-  map->mainCharactor = Cell<Normal3DBaseCell>();
+  map->mainCharactor = Cell<NormalMapCell>();
   stick->InitAction(map);
-  auto* plain = Cell<Normal3DBaseCell>(4, 0);
+  auto* plain = Cell<NormalMapCell>(4, 0);
   map->OnCheckNeareatCell(plain);
   EXPECT_TRUE(Shown(stick->btnAction));
   EXPECT_EQ(stick->imgAction->spriteName, "action_tansuo_3");
-  auto* resource = Cell<Normal3DResourceCell>(0, 0);
+  auto* resource = Cell<FakeResource>(0, 0);
   map->OnCheckNeareatCell(resource);
   EXPECT_EQ(stick->imgAction->spriteName, "action_tansuo_7");
   EXPECT_EQ(stick->lastTaskState, 0);
   ASSERT_TRUE(Ui::Events::Click(stick->btnAction.Get()));
-  EXPECT_EQ(map->clicked, (std::vector<Normal3DBaseCell*>{resource}));
+  EXPECT_EQ(map->clicked, (std::vector<NormalMapCell*>{resource}));
   // A box without an enabled collider keeps the state's own picture.
   map->OnCheckNeareatCell(plain);
-  map->OnCheckNeareatCell(Cell<Normal3DResourceCell>(0, 0, /*colliderEnabled=*/false));
+  map->OnCheckNeareatCell(Cell<FakeResource>(0, 0, /*colliderEnabled=*/false));
   EXPECT_EQ(stick->imgAction->spriteName, "action_tansuo_15");
 }
 
