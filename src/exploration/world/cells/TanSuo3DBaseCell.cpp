@@ -12,6 +12,7 @@
 #include "exploration/ui/markers/TanSuoTaskState.h"
 #include "exploration/world/fog/TanSuo3DFogController.h"
 #include "exploration/world/TanSuo3DScene.h"
+#include "exploration/world/cells/CellAnchors.h"
 #include "exploration/world/cells/TanSuoModelInfo.h"
 #include "framework/assets/YooAssetManager.h"
 #include "framework/effects/MatPropChanger.h"
@@ -202,17 +203,8 @@ void TanSuo3DBaseCell::InitIconPosition() {
   Engine::Transform* root = model->transform();
   for (int i = 0; i < root->childCount(); ++i) {
     Engine::Transform* child = root->GetChild(i);
-    const std::string& name = child->gameObject()->name();
-    if (name == "task") {
-      if (Engine::Transform* anchor = tsTaskState.Get()) anchor->SetPosition(child->position());
-    } else if (name == "choose") {
-      if (Engine::GameObject* select = selectObj.Get()) {
-        select->transform()->SetPosition(child->position());
-        select->transform()->SetLocalScale(child->localScale());
-      }
-    } else if (name == "shadow") {
-      if (ShadowPlane* shadow = shadowPlane.Get()) shadow->transform()->SetLocalScale(child->localScale());
-    } else if (name == "talk") {
+    if (PlaceCellAnchor(*child, tsTaskState.Get(), selectObj.Get(), shadowPlane.Get())) continue;
+    if (child->gameObject()->name() == "talk") {
       if (Engine::Transform* anchor = tsBubble.Get()) {
         // Under the animated body the bubble moves with it.
         if (Engine::Animator* animator = model->GetComponentInChildren<Engine::Animator>(true))
