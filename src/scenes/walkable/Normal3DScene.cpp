@@ -1,0 +1,203 @@
+#include "scenes/walkable/Normal3DScene.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <utility>
+
+#include "base/HotFix.h"
+#include "framework/assets/YooAssetManager.h"
+#include "framework/pathfinding/AStarPath.h"
+#include "framework/pathfinding/AsyncPathInfo.h"
+#include "framework/pathfinding/Map.h"
+#include "framework/pathfinding/MeshNavigation.h"
+#include "framework/pathfinding/PathTool.h"
+#include "platform/assets/AssetTypes.h"
+#include "platform/assets/PathRules.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/objects/Transform.h"
+#include "scenes/walkable/Normal3DBaseCell.h"
+#include "tables/exploration/MapTables.h"
+
+namespace Veyrun {
+namespace {
+
+constexpr const char* kLog = "Normal3DScene: ";
+
+std::string Pair(float x, float y) {
+  auto text = [](float v) {
+    std::string s = std::to_string(v);
+    s.erase(s.find_last_not_of('0') + 1);
+    if (!s.empty() && s.back() == '.') s.pop_back();
+    return s;
+  };
+  return "(" + text(x) + ", " + text(y) + ")";
+}
+
+}  // namespace
+
+Normal3DScene::~Normal3DScene() {
+  // Workers hand results to this scene: they stop before its lists go.
+  pathTool.reset();
+  astar.reset();
+}
+
+void Normal3DScene::OnDestroy() {
+  VEYRUN_HOTFIX(&Normal3DScene::OnDestroy, this);
+  NormalMapScene::OnDestroy();
+  Assets::ReleaseAll(assetHandles);
+}
+
+void Normal3DScene::InitMap(Engine::Vector2 realSize_, Engine::Vector2Int startPos, const std::string& mapDataPath,
+                            bool reset, MapLoaded onLoaded) {
+  VEYRUN_HOTFIX_AS(static_cast<void (Normal3DScene::*)(Engine::Vector2, Engine::Vector2Int, const std::string&, bool,
+                                                       MapLoaded)>(&Normal3DScene::InitMap),
+                   "Normal3DScene.InitMap", this, realSize_, startPos, mapDataPath, reset, onLoaded);
+  realSize = realSize_;
+  const std::string key = kMapDataPrefix + mapDataPath;
+  YooAssetManager* assets = YooAssetManager::Instance.Get();
+  if (!assets || mapDataPath.empty() || !Assets::IsSafeLocation(key)) {
+    Engine::Debug::LogError(std::string(kLog) + "no map: " + key +
+                            (assets ? " is no usable asset name" : " cannot be loaded without an asset loader"));
+    if (onLoaded) onLoaded(false);
+    return;
+  }
+  Engine::Ref<Normal3DScene> self(this);
+  assets->LoadAsync(key, Assets::AssetKind::Text,
+                    YooAssetManager::OnAssetHandle([self, key, startPos, reset, onLoaded = std::move(onLoaded)](
+                                                       const Assets::Asset* asset, YooAssetManager::HandlePtr handle) {
+                      Normal3DScene* scene = self.Get();
+                      if (!scene) {
+                        if (handle) handle->Release();
+                        return;
+                      }
+                      if (handle) scene->assetHandles.push_back(std::move(handle));
+                      const auto* text = asset ? asset->As<Assets::TextAsset>() : nullptr;
+                      const bool built = scene->BuildMap(key, text ? &text->text : nullptr, startPos, reset);
+                      if (onLoaded) onLoaded(built);
+                    }));
+}
+
+bool Normal3DScene::BuildMap(const std::string& key, const std::string* text, Engine::Vector2Int startPos, bool reset) {
+  VEYRUN_HOTFIX(&Normal3DScene::BuildMap, this, key, text, startPos, reset);
+  if (!text) {
+    Engine::Debug::LogError(std::string(kLog) + "no map: " + key + " could not be loaded");
+    return false;
+  }
+  auto parsed = std::make_shared<StaticTanSuoMapDataVo>();
+  std::string reason;
+  if (!StaticTanSuoMapDataVo::TryParse(*text, *parsed, &reason)) {
+    Engine::Debug::LogError(std::string(kLog) + "no map: " + key + " is refused: " + reason);
+    return false;
+  }
+  auto grid = std::make_shared<AStarSpace::Map>(parsed->width, parsed->height, parsed->cellWidth, parsed->cellHeight,
+                                                parsed->mapData, parsed->fogData, parsed->footPrintData, false);
+  if (grid->IsLoadFailed() || !grid->IsLoadFinish()) {
+    Engine::Debug::LogError(std::string(kLog) + "no map: the walk grid of " + key + " could not be built");
+    return false;
+  }
+  DropMap();
+  mapData = std::move(parsed);
+  map = std::move(grid);
+  astar = std::make_shared<AStarSpace::AStarPath>(map);
+  mesh = std::make_shared<AStarSpace::MeshNavigation>(mapData->meshData, map);
+  pathTool = std::make_shared<AStarSpace::PathTool>(astar, mesh);
+
+  // The view and the avatar stay on the grid whatever the description says.
+  const float floorWidth = static_cast<float>(mapData->width) * static_cast<float>(mapData->cellWidth);
+  const float floorDepth = static_cast<float>(mapData->height) * static_cast<float>(mapData->cellHeight);
+  const Engine::Vector2 size{std::clamp(realSize.x, 0.0f, floorWidth), std::clamp(realSize.y, 0.0f, floorDepth)};
+  if (size.x != realSize.x || size.y != realSize.y) {
+    Engine::Debug::LogWarning(std::string(kLog) + key + ": map size " + Pair(realSize.x, realSize.y) +
+                              " lies outside the grid; " + Pair(size.x, size.y) + " is used");
+    realSize = size;
+  }
+  const int32_t maxX = static_cast<int32_t>(floorWidth) - 1;
+  // The path finder reads the start as (x, z / 1.3054): inside while that stays below the grid's depth.
+  const int32_t maxZ = static_cast<int32_t>(std::ceil(floorDepth * kDepthScale)) - 1;
+  const Engine::Vector2Int start{std::clamp(startPos.x, 0, std::max(maxX, 0)), std::clamp(startPos.y, 0, std::max(maxZ, 0))};
+  if (start != startPos) {
+    Engine::Debug::LogWarning(std::string(kLog) + key + ": start position " +
+                              Pair(static_cast<float>(startPos.x), static_cast<float>(startPos.y)) +
+                              " lies outside the grid; " +
+                              Pair(static_cast<float>(start.x), static_cast<float>(start.y)) + " is used");
+  }
+
+  baseCells.clear();
+  InitMap(reset);
+  InitAvatar(reset, start);
+  return true;
+}
+
+void Normal3DScene::DropMap() {
+  VEYRUN_HOTFIX(&Normal3DScene::DropMap, this);
+  // The old finders join their workers; results they handed over name the old grid.
+  pathTool.reset();
+  mesh.reset();
+  astar.reset();
+  std::lock_guard lock(awaitingPathsLock);
+  awaitingPaths.clear();
+}
+
+void Normal3DScene::InitMap(bool reset) {
+  VEYRUN_HOTFIX_AS(static_cast<void (Normal3DScene::*)(bool)>(&Normal3DScene::InitMap), "Normal3DScene.InitMap", this,
+                   reset);
+  nowCameraFollowSpringTime = 0;
+  // The avatar's steps come with its class; the cell in reach is reported from the current list.
+  GetNearestCell();
+}
+
+void Normal3DScene::InitAvatar(bool reset, Engine::Vector2Int startPos) {
+  VEYRUN_HOTFIX(&Normal3DScene::InitAvatar, this, reset, startPos);
+}
+
+void Normal3DScene::InitCell(const std::vector<Engine::Ref<Normal3DBaseCell>>& cells) {
+  VEYRUN_HOTFIX(&Normal3DScene::InitCell, this, cells);
+  baseCells = cells;
+  GetNearestCell();
+}
+
+void Normal3DScene::RemoveCell(Normal3DBaseCell* cell) {
+  VEYRUN_HOTFIX(&Normal3DScene::RemoveCell, this, cell);
+  if (!cell) return;
+  std::erase_if(baseCells, [cell](const Engine::Ref<Normal3DBaseCell>& held) { return held.Get() == cell; });
+  cell->Remove();
+}
+
+void Normal3DScene::SetChoose(Normal3DBaseCell* cell) {
+  VEYRUN_HOTFIX(&Normal3DScene::SetChoose, this, cell);
+  for (const Engine::Ref<Normal3DBaseCell>& held : baseCells)
+    if (Normal3DBaseCell* each = held.Get()) each->ChooseCell(each == cell);
+}
+
+void Normal3DScene::GetNearestCell() {
+  VEYRUN_HOTFIX(&Normal3DScene::GetNearestCell, this);
+  Normal3DBaseCell* avatar = MainCell();
+  Normal3DBaseCell* inReach = nullptr;
+  if (avatar) {
+    const AStarSpace::Node at = avatar->GetNowNode();
+    // The last in list order wins, not the nearest.
+    for (const Engine::Ref<Normal3DBaseCell>& held : baseCells) {
+      Normal3DBaseCell* cell = held.Get();
+      if (!cell) continue;
+      const AStarSpace::Node node = cell->GetNowNode();
+      const int64_t dx = std::abs(static_cast<int64_t>(node.X) - at.X);
+      const int64_t dy = std::abs(static_cast<int64_t>(node.Y) - at.Y);
+      if (cell->GetBlockRadius() >= dx * dx + dy * dy) inReach = cell;
+    }
+  }
+  if (OnCheckNeareatCell) OnCheckNeareatCell(inReach);
+}
+
+void Normal3DScene::OnTanSuoItemClick(NormalMapCell* cell, Engine::Vector3 pos) {
+  VEYRUN_HOTFIX(&Normal3DScene::OnTanSuoItemClick, this, cell, pos);
+  Engine::Debug::LogWarning(std::string(kLog) + "walks to cells are not built yet; the choice is ignored");
+}
+
+Normal3DBaseCell* Normal3DScene::MainCell() const {
+  VEYRUN_HOTFIX(&Normal3DScene::MainCell, this);
+  return dynamic_cast<Normal3DBaseCell*>(mainCharactor.Get());
+}
+
+}  // namespace Veyrun

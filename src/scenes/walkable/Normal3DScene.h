@@ -1,0 +1,144 @@
+#pragma once
+// The 3D scene of a small walkable map (3D scenes 10, 11 and 13), which knows no game mode: it
+// loads a map's walk grid from its "MapData/" text and owns the path finders built on it, keeps
+// the map's cells in the order the mode gave them, and tells the joystick which cell is in reach.
+//
+// Beyond the plain rules: a map text the parser refuses (size, digits, regions) or a grid that
+// cannot be built leaves the scene without a map, is logged with the text's name and reason, and
+// the caller's completion is told so; a start position or map size outside the grid is clamped
+// into the map and logged. With an asynchronous asset loader the map is built only when the text
+// arrives, so callers that create cells right after `InitMap` do it in its completion.
+//
+// Not here yet: the avatar's steps of `InitMap(reset)` (its CreateMain, ResetPosition and
+// ChangeState), the camera, touches, joystick, walks and tracking; `InitAvatar` is their hook.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "framework/pathfinding/Node.h"
+#include "platform/assets/AssetHandle.h"
+#include "platform/engine/math/MathTypes.h"
+#include "platform/engine/objects/Trackable.h"
+#include "ui/common/widgets/MapCells.h"
+
+namespace Veyrun::Engine {
+class Transform;
+}
+
+namespace Veyrun::AStarSpace {
+class AStarPath;
+class Map;
+class MeshNavigation;
+class PathTool;
+struct AsyncPathInfo;
+}  // namespace Veyrun::AStarSpace
+
+namespace Veyrun {
+
+class _3DClickListener;
+class Normal3DBaseCell;
+class RouteArrow3DComponent;
+class TrackingStepComponent;
+struct StaticTanSuoMapDataVo;
+
+class Normal3DScene : public NormalMapScene {
+ public:
+  static constexpr float kDepthScale = 1.3054f;
+  static constexpr const char* kMapDataPrefix = "MapData/";
+
+  // Told whether the map was built.
+  using MapLoaded = std::function<void(bool built)>;
+
+  // ---- Fields, in declaration order (`mainCharactor` and `OnCheckNeareatCell` live in
+  // NormalMapScene, where the joystick and the exploration components read them).
+  float cameraScale = 1.1f;
+  float joyStickMoveSpeed = 32;
+  Engine::Vector3 cameraOffset{0, 1500, -1258.635f};
+  float springAmount = 3.2f;
+  float springAttenuation = 2.13f;
+  float cameraFollowSpringTime = 0.8f;
+  float findPathTime = 0.5f;
+  Engine::Ref<Engine::Transform> tsEnvironment;
+  Engine::Ref<Engine::Transform> cellTrans;
+  Engine::Ref<Engine::Transform> mapTrans;
+  Engine::Ref<Engine::Transform> itemTrans;
+  Engine::Ref<Engine::Transform> charactorTrans;
+  Engine::Ref<Engine::Transform> animTrans;
+  Engine::Ref<Engine::Transform> eftTrans;
+  Engine::Ref<Veyrun::_3DClickListener> _3DClickListener;
+  float actionPercent = 0.5f;
+  std::shared_ptr<AStarSpace::AStarPath> astar;
+  Engine::Ref<RouteArrow3DComponent> routeArrowComponent;
+  Engine::Ref<TrackingStepComponent> trackingStepComponent;
+  Engine::Ref<Engine::Transform> cameraOffsetTrans;
+  std::shared_ptr<AStarSpace::Map> map;
+  std::shared_ptr<const StaticTanSuoMapDataVo> mapData;
+  std::shared_ptr<AStarSpace::MeshNavigation> mesh;
+  std::shared_ptr<AStarSpace::PathTool> pathTool;
+  Engine::Ref<Normal3DBaseCell> nowClickedCell;
+  Engine::Ref<Normal3DBaseCell> nowStoreClickedCell;
+  Engine::Vector2 realSize;
+  std::vector<Engine::Ref<Normal3DBaseCell>> baseCells;
+  std::vector<std::shared_ptr<AStarSpace::AsyncPathInfo>> awaitingPaths;
+  std::vector<std::shared_ptr<AStarSpace::AsyncPathInfo>> awaitingPathsClone;
+  // Guards awaitingPaths: path workers append under it, the frame step moves the entries out.
+  std::mutex awaitingPathsLock;
+  Engine::Ref<Normal3DBaseCell> trackingCell;
+  float uiScreenScale = 0;
+  // The camera limits: local x within [x, z], local z within [y, w].
+  Engine::Vector4 cameraField;
+  Engine::Vector3 finalMousePosition;
+  Engine::Vector3 springDirection;
+  float nowSpringSpeed = 0;
+  bool clickable = true;
+  float startSeekTime = 0;
+  bool joystickShowed = false;
+  float nowCameraFollowSpringTime = 0;
+  Engine::Vector3 lastCameraPos;
+  float lastCameraSize = 0;
+  bool ifDrag = false;
+  std::vector<Assets::AssetHandlePtr> assetHandles;
+  bool mainTriggerEnter = false;
+
+  // Joins the path workers before the hand-over lists go.
+  ~Normal3DScene() override;
+  void OnDestroy() override;
+
+  // ---- Set-up.
+  // Loads "MapData/" + `mapDataPath` and builds the map on it; `onLoaded` (optional) is told
+  // whether it was built, within the call with a loader that completes at once.
+  void InitMap(Engine::Vector2 realSize, Engine::Vector2Int startPos, const std::string& mapDataPath, bool reset,
+               MapLoaded onLoaded = {});
+  // Re-initialises the avatar on the current map.
+  void InitMap(bool reset);
+  // Replaces the cell list (in that order) and reports the cell in reach.
+  void InitCell(const std::vector<Engine::Ref<Normal3DBaseCell>>& cells);
+  void RemoveCell(Normal3DBaseCell* cell);
+  // Shows the choice marker of `cell` and hides it on every other cell of the list.
+  void SetChoose(Normal3DBaseCell* cell);
+  // Reports the last cell of the list within its reach of the avatar, or none.
+  void GetNearestCell();
+
+  // The joystick's action button: walks to the cell and acts on it (not built yet).
+  void OnTanSuoItemClick(NormalMapCell* cell, Engine::Vector3 pos) override;
+
+  // The avatar as a map cell, or null.
+  Normal3DBaseCell* MainCell() const;
+
+ protected:
+  // The avatar's share of `InitMap(reset)`: its creation on the grid, and with `reset` its start
+  // position (floor units). The avatar's own class supplies it.
+  virtual void InitAvatar(bool reset, Engine::Vector2Int startPos);
+
+ private:
+  // The map text arrived (null when it did not): parse, build, then the avatar.
+  bool BuildMap(const std::string& key, const std::string* text, Engine::Vector2Int startPos, bool reset);
+  // Joins and drops the path finders of the current map.
+  void DropMap();
+};
+
+}  // namespace Veyrun
