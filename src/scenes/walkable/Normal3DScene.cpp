@@ -1,8 +1,10 @@
 #include "scenes/walkable/Normal3DScene.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <string>
+#include <thread>
 #include <utility>
 
 #include "base/HotFix.h"
@@ -17,6 +19,8 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/engine/objects/Transform.h"
+#include "platform/engine/time/Time.h"
+#include "exploration/world/RouteArrow3DComponent.h"
 #include "scenes/walkable/Normal3DBaseCell.h"
 #include "tables/exploration/MapTables.h"
 
@@ -39,8 +43,7 @@ std::string Pair(float x, float y) {
 
 Normal3DScene::~Normal3DScene() {
   // Workers hand results to this scene: they stop before its lists go.
-  pathTool.reset();
-  astar.reset();
+  JoinSearches();
 }
 
 void Normal3DScene::OnDestroy() {
@@ -130,9 +133,20 @@ bool Normal3DScene::BuildMap(const std::string& key, const std::string* text, En
   return true;
 }
 
+void Normal3DScene::JoinSearches() {
+  if (astar) astar->Interrapt();
+  // Cells may keep the old grid alive: waiting here, not its destruction, ends the callbacks.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (((astar && astar->RunningSearches() > 0) || (pathTool && pathTool->RunningSearches() > 0)) &&
+         std::chrono::steady_clock::now() < deadline)
+    std::this_thread::yield();
+}
+
 void Normal3DScene::DropMap() {
   VEYRUN_HOTFIX(&Normal3DScene::DropMap, this);
-  // The old finders join their workers; results they handed over name the old grid.
+  // Results the old finders handed over name the old grid.
+  JoinSearches();
+  startSeekTime = 0;
   pathTool.reset();
   mesh.reset();
   astar.reset();
@@ -190,9 +204,93 @@ void Normal3DScene::GetNearestCell() {
   if (OnCheckNeareatCell) OnCheckNeareatCell(inReach);
 }
 
-void Normal3DScene::OnTanSuoItemClick(NormalMapCell* cell, Engine::Vector3 pos) {
-  VEYRUN_HOTFIX(&Normal3DScene::OnTanSuoItemClick, this, cell, pos);
-  Engine::Debug::LogWarning(std::string(kLog) + "walks to cells are not built yet; the choice is ignored");
+void Normal3DScene::OnTanSuoItemClick(NormalMapCell* mapCell, Engine::Vector3 pos) {
+  VEYRUN_HOTFIX(&Normal3DScene::OnTanSuoItemClick, this, mapCell, pos);
+  auto* cell = dynamic_cast<Normal3DBaseCell*>(mapCell);
+  const NormalMapCell* avatar = mainCharactor.Get();
+  if (!cell || !astar || (avatar && avatar->IsRushing()) || mapCell == avatar) return;
+  const Engine::Vector3 target = cell->GetTargetPos();
+  // The plain cell of a floor point: t.y is 0, so the approach row reads 0 whatever its z.
+  const AStarSpace::NodePtr approach = astar->GetPosNode(target, 1);
+  const AStarSpace::Node own = cell->GetNowNode();
+  const bool ownCell = approach && approach->SameCell(own);
+  OnTanSuoMapMove(ownCell ? pos : target);
+  nowClickedCell = cell;
+  SetChoose(cell);
+}
+
+void Normal3DScene::OnTanSuoMapClick(Engine::Vector3 pos) {
+  VEYRUN_HOTFIX(&Normal3DScene::OnTanSuoMapClick, this, pos);
+  const NormalMapCell* avatar = mainCharactor.Get();
+  if (!clickable || (avatar && avatar->IsRushing())) return;
+  OnTanSuoMapMove(pos);
+  SetChoose(nullptr);
+  nowClickedCell.Reset();
+}
+
+bool Normal3DScene::OnTanSuoMapMove(Engine::Vector3 targetPoint) {
+  VEYRUN_HOTFIX(&Normal3DScene::OnTanSuoMapMove, this, targetPoint);
+  startSeekTime = Engine::Time::time();
+  const NormalMapCell* avatar = mainCharactor.Get();
+  if (!astar || !avatar) {
+    Engine::Debug::LogError(std::string(kLog) + (astar ? "no avatar" : "no map") + "; the walk is not asked for");
+  } else {
+    const Engine::Vector3 from = avatar->transform()->localPosition();
+    // A refused request ("thread out of range") still follows with the camera and is
+    // interrupted later, as a running one would be.
+    astar->GetPathListAsync({from.x, from.z / kDepthScale, 0}, {targetPoint.x, targetPoint.z / kDepthScale, 0},
+                            [this](const Payload& info) { Move(info); });
+  }
+  StartFocus();
+  return true;
+}
+
+void Normal3DScene::Move(const Payload& obj) {
+  const auto* info = obj.As<std::shared_ptr<AStarSpace::AsyncPathInfo>>();
+  if (!info || !*info) return;
+  std::lock_guard lock(awaitingPathsLock);
+  awaitingPaths.push_back(*info);
+}
+
+void Normal3DScene::Update() {
+  VEYRUN_HOTFIX(&Normal3DScene::Update, this);
+  if (startSeekTime != 0 && Engine::Time::time() - startSeekTime > findPathTime) {
+    startSeekTime = 0;
+    if (astar) astar->Interrapt();
+  }
+  {
+    std::lock_guard lock(awaitingPathsLock);
+    if (awaitingPaths.empty()) return;
+    awaitingPathsClone.clear();
+    awaitingPathsClone.swap(awaitingPaths);
+  }
+  for (const std::shared_ptr<AStarSpace::AsyncPathInfo>& info : awaitingPathsClone) {
+    const AStarSpace::NodeList* path = &info->path;
+    AStarSpace::NodeList fallback;
+    if (info->interrapt) {
+      // The same route on the main thread, region route joined by grid searches.
+      if (pathTool) fallback = pathTool->GetPathList(info->startPos, info->endPos, true);
+      path = &fallback;
+      if (!fallback.empty()) MoveAvatar(fallback);
+    } else {
+      MoveAvatar(info->path);
+    }
+    if (RouteArrow3DComponent* arrows = routeArrowComponent.Get()) {
+      Normal3DBaseCell* clicked = nowClickedCell.Get();
+      arrows->Create(*path, info->startPos, info->endPos, clicked ? clicked->gameObject() : nullptr);
+    }
+  }
+  awaitingPathsClone.clear();
+  startSeekTime = 0;
+}
+
+void Normal3DScene::StartFocus() {
+  VEYRUN_HOTFIX(&Normal3DScene::StartFocus, this);
+  nowCameraFollowSpringTime = cameraFollowSpringTime;
+}
+
+void Normal3DScene::MoveAvatar(const AStarSpace::NodeList& path) {
+  VEYRUN_HOTFIX(&Normal3DScene::MoveAvatar, this, path);
 }
 
 Normal3DBaseCell* Normal3DScene::MainCell() const {

@@ -9,8 +9,13 @@
 // into the map and logged. With an asynchronous asset loader the map is built only when the text
 // arrives, so callers that create cells right after `InitMap` do it in its completion.
 //
-// Not here yet: the avatar's steps of `InitMap(reset)` (its CreateMain, ResetPosition and
-// ChangeState), the camera, touches, joystick, walks and tracking; `InitAvatar` is their hook.
+// Walks: a request goes to the grid search on a worker; its result comes back through
+// `awaitingPaths` under its lock and is applied on the next frame, in arrival order. A search held
+// past `findPathTime` is interrupted and its route computed at once on the main thread with the
+// combined finder.
+//
+// Not here yet: the avatar's own steps (its CreateMain, ResetPosition, ChangeState and Move,
+// reached through `InitAvatar` and `MoveAvatar`), the camera, touches, joystick and tracking.
 
 #include <cstdint>
 #include <functional>
@@ -20,6 +25,7 @@
 #include <vector>
 
 #include "framework/pathfinding/Node.h"
+#include "base/Payload.h"
 #include "platform/assets/AssetHandle.h"
 #include "platform/engine/math/MathTypes.h"
 #include "platform/engine/objects/Trackable.h"
@@ -123,8 +129,21 @@ class Normal3DScene : public NormalMapScene {
   // Reports the last cell of the list within its reach of the avatar, or none.
   void GetNearestCell();
 
-  // The joystick's action button: walks to the cell and acts on it (not built yet).
+  // ---- Walks.
+  // Chooses the cell and walks to it: to the touched point when its approach cell is its own
+  // (row 0, same column), else to its approach position. Refused while the avatar rushes.
   void OnTanSuoItemClick(NormalMapCell* cell, Engine::Vector3 pos) override;
+  // Walks to a floor point and clears the choice (only while clickable and not rushing).
+  void OnTanSuoMapClick(Engine::Vector3 pos);
+  // Asks the grid search for a walk of the avatar to the floor point; always true.
+  bool OnTanSuoMapMove(Engine::Vector3 targetPoint);
+  // On a path worker: hands the result to the main thread (no hot-fix slot: scripts run on the
+  // main thread only).
+  void Move(const Payload& obj);
+  // The frame step: interrupts a search held too long, applies the results handed over.
+  void Update() override;
+  // Starts the smoothed camera follow (the camera is not built yet: only its time is set).
+  void StartFocus();
 
   // The avatar as a map cell, or null.
   Normal3DBaseCell* MainCell() const;
@@ -133,12 +152,17 @@ class Normal3DScene : public NormalMapScene {
   // The avatar's share of `InitMap(reset)`: its creation on the grid, and with `reset` its start
   // position (floor units). The avatar's own class supplies it.
   virtual void InitAvatar(bool reset, Engine::Vector2Int startPos);
+  // Hands a route to the avatar's Move; the avatar's own class supplies it.
+  virtual void MoveAvatar(const AStarSpace::NodeList& path);
 
  private:
   // The map text arrived (null when it did not): parse, build, then the avatar.
   bool BuildMap(const std::string& key, const std::string* text, Engine::Vector2Int startPos, bool reset);
   // Joins and drops the path finders of the current map.
   void DropMap();
+  // Interrupts the grid search and waits until no search of the current finders runs, so none
+  // calls back into a scene that is going.
+  void JoinSearches();
 };
 
 }  // namespace Veyrun
