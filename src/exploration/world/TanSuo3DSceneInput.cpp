@@ -24,6 +24,7 @@
 #include "exploration/ui/maps/TanSuoSmallMapPanel2.h"
 #include "exploration/world/RouteArrow3DComponent.h"
 #include "exploration/world/fog/TanSuo3DFogController.h"
+#include "exploration/world/MapCameraField.h"
 #include "exploration/world/TanSuo3DScene.h"
 #include "exploration/world/TanSuoMapGroupData.h"
 #include "exploration/world/TrackingStepComponent.h"
@@ -314,16 +315,13 @@ void TanSuo3DScene::SetAngleScale() {
   if (Engine::VirtualCamera* camera = virtualCamera.Get()) camera->orthographicSize = cameraScale / rootScale;
   if (TanSuo3DFogController* fogger = fog.Get()) fogger->transform()->SetLocalScale({1, 1, kFogDepthScale});
   uiScreenScale = static_cast<float>(Engine::Screen::height()) / activeHeight / cameraScale;
-  const float w = cameraScale * designWidth * 0.5f;
-  const float h = activeHeight / kDepthScaleInverse * cameraScale * 0.5f;
-  cameraField = {w, h, static_cast<float>(realSize.x) - w, static_cast<float>(realSize.y) * kDepthScale - h};
+  cameraField = MapCameraField(cameraScale, designWidth, activeHeight,
+                               {static_cast<float>(realSize.x), static_cast<float>(realSize.y)});
 }
 
 Engine::Vector3 TanSuo3DScene::GetOffsetResult(Engine::Vector3 t) {
   VEYRUN_HOTFIX(&TanSuo3DScene::GetOffsetResult, this, t);
-  // On a map narrower than the view the upper bound wins.
-  return {std::min(cameraField.z, std::max(cameraField.x, t.x)), t.y,
-          std::min(cameraField.w, std::max(cameraField.y, t.z))};
+  return LimitToCameraField(cameraField, t);
 }
 
 void TanSuo3DScene::StartFocus(TanSuo3DBaseCell* cell) {
