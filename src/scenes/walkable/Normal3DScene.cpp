@@ -7,7 +7,13 @@
 #include <thread>
 #include <utility>
 
+#include "base/EventCenter.h"
+#include "base/FrameCenterManager.h"
 #include "base/HotFix.h"
+#include "core/defines/GameEventTypeDefine.h"
+#include "exploration/world/MapCameraField.h"
+#include "framework/ui/UIManager.h"
+#include "framework/ui/_3DClickListener.h"
 #include "framework/assets/YooAssetManager.h"
 #include "framework/pathfinding/AStarPath.h"
 #include "framework/pathfinding/AsyncPathInfo.h"
@@ -16,7 +22,12 @@
 #include "framework/pathfinding/PathTool.h"
 #include "platform/assets/AssetTypes.h"
 #include "platform/assets/PathRules.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/math/Physics.h"
+#include "platform/engine/media/Rendering.h"
+#include "platform/ui/Widget.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/engine/objects/Transform.h"
 #include "platform/engine/time/Time.h"
@@ -28,6 +39,9 @@ namespace Veyrun {
 namespace {
 
 constexpr const char* kLog = "Normal3DScene: ";
+// The design screen when no UI root is there to ask.
+constexpr int kDesignWidth = 720;
+constexpr int kDesignHeight = 1280;
 
 std::string Pair(float x, float y) {
   auto text = [](float v) {
@@ -46,8 +60,39 @@ Normal3DScene::~Normal3DScene() {
   JoinSearches();
 }
 
+void Normal3DScene::Start() {
+  VEYRUN_HOTFIX(&Normal3DScene::Start, this);
+  NormalMapScene::Start();
+  Veyrun::_3DClickListener* listener = _3DClickListener.Get();
+  if (!listener) {
+    Engine::Debug::LogError(std::string(kLog) + "no touch listener; the map takes no touches");
+    return;
+  }
+  listener->Init(overlayCamera.Get(), -1, static_cast<int32_t>(kRayDistance));
+  Engine::Ref<Normal3DScene> self(this);
+  auto bind = [self](void (Normal3DScene::*op)(Engine::Vector3)) {
+    return [self, op](Engine::Vector3 v) {
+      if (Normal3DScene* scene = self.Get()) (scene->*op)(v);
+    };
+  };
+  listener->onTouchStart = bind(&Normal3DScene::OnTouchStart);
+  listener->onDragStart = bind(&Normal3DScene::OnDragStart);
+  listener->onDrag = bind(&Normal3DScene::OnDrag);
+  listener->onDragEnd = bind(&Normal3DScene::OnDragEnd);
+  listener->onTouchEnd = bind(&Normal3DScene::OnTouchEnd);
+  listener->onClick = [self](Engine::GameObject* obj, const Engine::RaycastHit& hit) {
+    if (Normal3DScene* scene = self.Get()) scene->OnClick(obj, hit);
+  };
+}
+
+void Normal3DScene::OnEnable() {
+  VEYRUN_HOTFIX(&Normal3DScene::OnEnable, this);
+  if (Engine::Transform* offset = cameraOffsetTrans.Get()) offset->SetLocalPosition(cameraOffset);
+}
+
 void Normal3DScene::OnDestroy() {
   VEYRUN_HOTFIX(&Normal3DScene::OnDestroy, this);
+  StopCameraHooks();
   NormalMapScene::OnDestroy();
   Assets::ReleaseAll(assetHandles);
 }
@@ -157,7 +202,9 @@ void Normal3DScene::DropMap() {
 void Normal3DScene::InitMap(bool reset) {
   VEYRUN_HOTFIX_AS(static_cast<void (Normal3DScene::*)(bool)>(&Normal3DScene::InitMap), "Normal3DScene.InitMap", this,
                    reset);
+  StopCameraHooks();
   nowCameraFollowSpringTime = 0;
+  SetAngleScale();
   // The avatar's steps come with its class; the cell in reach is reported from the current list.
   GetNearestCell();
 }
@@ -287,6 +334,171 @@ void Normal3DScene::Update() {
 void Normal3DScene::StartFocus() {
   VEYRUN_HOTFIX(&Normal3DScene::StartFocus, this);
   nowCameraFollowSpringTime = cameraFollowSpringTime;
+  if (FrameCenterManager* late = FrameCenterManager::lateInstance)
+    late->AddListener(gameObject(), FrameAction::Make(this, &Normal3DScene::OnFrameFollowCharactor));
+}
+
+Engine::Transform* Normal3DScene::CameraTransform() const {
+  VEYRUN_HOTFIX(&Normal3DScene::CameraTransform, this);
+  const Engine::Camera* camera = overlayCamera.Get();
+  return camera ? const_cast<Engine::Camera*>(camera)->transform() : nullptr;
+}
+
+void Normal3DScene::StopCameraHooks() {
+  VEYRUN_HOTFIX(&Normal3DScene::StopCameraHooks, this);
+  if (FrameCenterManager* late = FrameCenterManager::lateInstance)
+    late->RemoveListener(gameObject(), FrameAction::Make(this, &Normal3DScene::OnFrameFollowCharactor));
+  if (FrameCenterManager* frames = FrameCenterManager::instance)
+    frames->RemoveListener(gameObject(), FrameAction::Make(this, &Normal3DScene::OnDragSpring));
+}
+
+void Normal3DScene::SetAngleScale() {
+  VEYRUN_HOTFIX(&Normal3DScene::SetAngleScale, this);
+  const UIManager* manager = UIManager::Instance();
+  const Ui::Root* root = manager ? manager->uiRoot.Get() : nullptr;
+  if (!root) Engine::Debug::LogError(std::string(kLog) + "no UI root; the camera uses the 720 by 1280 design screen");
+  const float designWidth = static_cast<float>(root ? root->manualWidth : kDesignWidth);
+  const float activeHeight = static_cast<float>(root ? root->activeHeight() : kDesignHeight);
+  // The UI root's node would be scaled to two units over the active height; this toolkit keeps
+  // it unscaled, so the scale is that figure.
+  const float rootScale = 2 / activeHeight;
+  if (Engine::Camera* camera = overlayCamera.Get()) camera->orthographicSize = cameraScale / rootScale;
+  uiScreenScale = static_cast<float>(Engine::Screen::height()) / activeHeight / cameraScale;
+  cameraField = MapCameraField(cameraScale, designWidth, activeHeight, realSize);
+}
+
+Engine::Vector3 Normal3DScene::GetOffsetResult(Engine::Vector3 t) {
+  VEYRUN_HOTFIX(&Normal3DScene::GetOffsetResult, this, t);
+  return LimitToCameraField(cameraField, t);
+}
+
+void Normal3DScene::SetCameraPos(Engine::Vector3 pos) {
+  VEYRUN_HOTFIX(&Normal3DScene::SetCameraPos, this, pos);
+  StopCameraHooks();
+  if (Engine::Transform* camera = CameraTransform()) camera->SetLocalPosition(GetOffsetResult(pos));
+}
+
+void Normal3DScene::OnFrameFollowCharactor() {
+  VEYRUN_HOTFIX(&Normal3DScene::OnFrameFollowCharactor, this);
+  Engine::Transform* camera = CameraTransform();
+  const NormalMapCell* avatar = mainCharactor.Get();
+  if (!camera || !avatar) return;
+  const Engine::Vector3 target = GetOffsetResult(avatar->transform()->localPosition());
+  if (nowCameraFollowSpringTime > 0) {
+    nowCameraFollowSpringTime -= Engine::Time::deltaTime();
+    camera->SetLocalPosition((camera->localPosition() + target) * 0.5f);
+  } else {
+    camera->SetLocalPosition(target);
+  }
+}
+
+Engine::Vector3 Normal3DScene::PointerPosition(Engine::Vector3 fallback) {
+  VEYRUN_HOTFIX(&Normal3DScene::PointerPosition, fallback);
+  if (Veyrun::_3DClickListener::UsesMouse()) return Engine::Input::mousePosition();
+  const Engine::Touch touch = Veyrun::_3DClickListener::GetTouch(0);
+  if (touch.fingerId != -1) return {touch.position.x, touch.position.y, 0};
+  // No finger 0: the listener's own report rather than a far fling from the screen's corner.
+  return fallback;
+}
+
+void Normal3DScene::ShowJoyStick(bool show) {
+  VEYRUN_HOTFIX(&Normal3DScene::ShowJoyStick, this, show);
+  joystickShowed = show;
+  EventCenter::instance().CallEvent(GameEventTypeDefine::NormalJoyStickShow, Payload(show));
+}
+
+void Normal3DScene::OnTouchStart(Engine::Vector3 position) {
+  VEYRUN_HOTFIX(&Normal3DScene::OnTouchStart, this, position);
+  const float height = static_cast<float>(Engine::Screen::height());
+  ifDrag = height > 0 && actionPercent < position.y / height;
+  if (joystickShowed || ifDrag) {
+    StopCameraHooks();
+    return;
+  }
+  if (Engine::Camera* camera = overlayCamera.Get()) {
+    const Veyrun::_3DClickListener* listener = _3DClickListener.Get();
+    Engine::RaycastHit hit;
+    const float distance = listener ? static_cast<float>(listener->distance) : kRayDistance;
+    const int32_t layers = listener ? listener->layerMask : -1;
+    if (Engine::Physics::Raycast(camera->ScreenPointToRay(position), &hit, distance, layers) && hit.collider) {
+      const Engine::GameObject* touched = hit.collider->gameObject();
+      // The touch may become a tap on that object.
+      if (touched->CompareTag(kCellTag) || touched->CompareTag(kBlockerTag)) return;
+    }
+  }
+  ShowJoyStick(true);
+}
+
+void Normal3DScene::OnDragStart(Engine::Vector3 clickPos) {
+  VEYRUN_HOTFIX(&Normal3DScene::OnDragStart, this, clickPos);
+  if (!joystickShowed && !ifDrag) ShowJoyStick(true);
+}
+
+void Normal3DScene::OnDrag(Engine::Vector3 delta) {
+  VEYRUN_HOTFIX(&Normal3DScene::OnDrag, this, delta);
+  if (joystickShowed || !ifDrag) return;
+  Engine::Transform* camera = CameraTransform();
+  if (!camera || uiScreenScale <= 0) return;
+  const Engine::Vector3 at = camera->localPosition();
+  camera->SetLocalPosition(GetOffsetResult({at.x + delta.x / uiScreenScale, at.y, at.z + delta.y / uiScreenScale}));
+  finalMousePosition = PointerPosition(finalMousePosition);
+}
+
+void Normal3DScene::OnDragEnd(Engine::Vector3 mousePosition) {
+  VEYRUN_HOTFIX(&Normal3DScene::OnDragEnd, this, mousePosition);
+  if (joystickShowed) return;
+  const Engine::Vector3 release = PointerPosition(mousePosition);
+  const float scale = uiScreenScale > 0 ? uiScreenScale : 1;
+  const Engine::Vector3 v = (finalMousePosition - release) * (1 / scale);
+  const float length = v.magnitude();
+  springDirection = length > 0.00001f ? v * (1 / length) : Engine::Vector3::zero();
+  nowSpringSpeed = length * springAmount;
+  if (FrameCenterManager* frames = FrameCenterManager::instance)
+    frames->AddListener(gameObject(), FrameAction::Make(this, &Normal3DScene::OnDragSpring));
+}
+
+void Normal3DScene::OnDragSpring() {
+  VEYRUN_HOTFIX(&Normal3DScene::OnDragSpring, this);
+  nowSpringSpeed /= springAttenuation;
+  // The last step still moves.
+  if (nowSpringSpeed <= 0.01f)
+    if (FrameCenterManager* frames = FrameCenterManager::instance)
+      frames->RemoveListener(gameObject(), FrameAction::Make(this, &Normal3DScene::OnDragSpring));
+  if (Engine::Transform* camera = CameraTransform()) {
+    const Engine::Vector3 at = camera->localPosition();
+    camera->SetLocalPosition(GetOffsetResult(
+        {at.x + springDirection.x * nowSpringSpeed, at.y, at.z + springDirection.y * nowSpringSpeed}));
+  }
+}
+
+void Normal3DScene::OnTouchEnd(Engine::Vector3 mousePosition) {
+  VEYRUN_HOTFIX(&Normal3DScene::OnTouchEnd, this, mousePosition);
+  if (joystickShowed) ShowJoyStick(false);
+}
+
+void Normal3DScene::OnClick(Engine::GameObject* obj, const Engine::RaycastHit& hit) {
+  VEYRUN_HOTFIX(&Normal3DScene::OnClick, this, obj, hit);
+  if (joystickShowed || !obj || (!obj->CompareTag(kCellTag) && !obj->CompareTag(kBlockerTag))) return;
+  Normal3DBaseCell* cell = nullptr;
+  for (Engine::Transform* t = obj->transform(); t && !cell; t = t->parent())
+    cell = t->gameObject()->GetComponent<Normal3DBaseCell>();
+  if (cell && cell != mainCharactor.Get())
+    OnTanSuoItemClick(cell, hit.point);
+  else
+    OnTanSuoMapClick(hit.point);
+}
+
+void Normal3DScene::LateUpdate() {
+  VEYRUN_HOTFIX(&Normal3DScene::LateUpdate, this);
+  const Engine::Transform* camera = CameraTransform();
+  const Engine::Camera* lens = overlayCamera.Get();
+  if (!camera || !lens) return;
+  const Engine::Vector3 at = camera->localPosition();
+  const float size = lens->orthographicSize;
+  if ((at - lastCameraPos).sqrMagnitude() >= 1e-10f || size != lastCameraSize)
+    EventCenter::instance().CallEvent(GameEventTypeDefine::NormalMapViewMove, Payload());
+  lastCameraPos = at;
+  lastCameraSize = size;
 }
 
 void Normal3DScene::MoveAvatar(const AStarSpace::NodeList& path) {

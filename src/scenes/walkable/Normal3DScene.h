@@ -14,8 +14,15 @@
 // past `findPathTime` is interrupted and its route computed at once on the main thread with the
 // combined finder.
 //
+// Touches: a touch that starts above `actionPercent` of the screen pans the camera (with a fling
+// on release); below it the scene enters joystick mode, at once on empty floor, on a tagged
+// object only once the touch becomes a drag. A tap on a tagged object chooses its cell or walks
+// to the point. The camera stays inside the map's limits.
+//
 // Not here yet: the avatar's own steps (its CreateMain, ResetPosition, ChangeState and Move,
-// reached through `InitAvatar` and `MoveAvatar`), the camera, touches, joystick and tracking.
+// reached through `InitAvatar` and `MoveAvatar`), the joystick hooks, the reach events
+// (NormalMainTriggerEnter, NormalFinishMove and the deferred click), tracking and the shadow
+// setting.
 
 #include <cstdint>
 #include <functional>
@@ -32,8 +39,10 @@
 #include "ui/common/widgets/MapCells.h"
 
 namespace Veyrun::Engine {
+class GameObject;
 class Transform;
-}
+struct RaycastHit;
+}  // namespace Veyrun::Engine
 
 namespace Veyrun::AStarSpace {
 class AStarPath;
@@ -110,8 +119,17 @@ class Normal3DScene : public NormalMapScene {
   std::vector<Assets::AssetHandlePtr> assetHandles;
   bool mainTriggerEnter = false;
 
+  // Taps on these tags reach the scene; "normalBlocker" also bars walkers.
+  static constexpr const char* kCellTag = "TanSuo";
+  static constexpr const char* kBlockerTag = "normalBlocker";
+  static constexpr float kRayDistance = 6000;
+
   // Joins the path workers before the hand-over lists go.
   ~Normal3DScene() override;
+  // Binds the touch listener to the scene camera.
+  void Start() override;
+  // Puts the camera's parent at its offset.
+  void OnEnable() override;
   void OnDestroy() override;
 
   // ---- Set-up.
@@ -142,8 +160,27 @@ class Normal3DScene : public NormalMapScene {
   void Move(const Payload& obj);
   // The frame step: interrupts a search held too long, applies the results handed over.
   void Update() override;
-  // Starts the smoothed camera follow (the camera is not built yet: only its time is set).
+  // Starts the smoothed camera follow of the avatar.
   void StartFocus();
+
+  // ---- Camera and touches.
+  // The orthographic size, the pointer scale and the camera limits from the UI root and realSize.
+  void SetAngleScale();
+  // A camera position limited to the map.
+  Engine::Vector3 GetOffsetResult(Engine::Vector3 t);
+  // Stops the follow and any fling and puts the camera at `pos`, limited to the map.
+  void SetCameraPos(Engine::Vector3 pos);
+  void OnTouchStart(Engine::Vector3 position);
+  void OnDragStart(Engine::Vector3 clickPos);
+  void OnDrag(Engine::Vector3 delta);
+  void OnDragEnd(Engine::Vector3 mousePosition);
+  void OnTouchEnd(Engine::Vector3 mousePosition);
+  void OnClick(Engine::GameObject* obj, const Engine::RaycastHit& hit);
+  // The follow step (late frame) and the fling step (rendered frame).
+  void OnFrameFollowCharactor();
+  void OnDragSpring();
+  // Raises NormalMapViewMove when the camera moved or zoomed since the last late frame.
+  void LateUpdate() override;
 
   // The avatar as a map cell, or null.
   Normal3DBaseCell* MainCell() const;
@@ -160,6 +197,12 @@ class Normal3DScene : public NormalMapScene {
   bool BuildMap(const std::string& key, const std::string* text, Engine::Vector2Int startPos, bool reset);
   // Joins and drops the path finders of the current map.
   void DropMap();
+  // The scene camera's transform, or null.
+  Engine::Transform* CameraTransform() const;
+  void StopCameraHooks();
+  // The pointer now: touch 0, or the mouse where the listener reads the mouse.
+  static Engine::Vector3 PointerPosition(Engine::Vector3 fallback);
+  void ShowJoyStick(bool show);
   // Interrupts the grid search and waits until no search of the current finders runs, so none
   // calls back into a scene that is going.
   void JoinSearches();

@@ -195,10 +195,19 @@ TEST_P(Normal3DSceneWalkTest, AFourthConcurrentRequestIsRefused) {
 
 TEST_P(Normal3DSceneWalkTest, ASearchHeldPastHalfASecondIsInterruptedAndTheFallbackWalks) {
   const std::thread::id mainThread = std::this_thread::get_id();
-  // A worker's search stands still at its straight test until the scene interrupts it.
+  // A worker's search stands still at its straight test until the scene interrupts it. The
+  // frames wait until it stands there: an interrupt before a search begins is cleared by it.
+  std::atomic<int> held{0};
+  auto heldAt = [&held](int n) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (held.load() < n && std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return held.load() >= n;
+  };
   HotFix::MethodSlot<&AStarSpace::AStarPath::HasBarrier>().Fill(
-      [mainThread](const AStarSpace::AStarPath* self, const Node&, const Node&, bool) {
+      [mainThread, &held](const AStarSpace::AStarPath* self, const Node&, const Node&, bool) {
         if (std::this_thread::get_id() == mainThread) return true;
+        ++held;
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (!self->interrapted.load() && std::chrono::steady_clock::now() < deadline)
           std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -214,6 +223,7 @@ TEST_P(Normal3DSceneWalkTest, ASearchHeldPastHalfASecondIsInterruptedAndTheFallb
       });
 
   scene->OnTanSuoMapMove(At(9, 0));
+  ASSERT_TRUE(heldAt(1));
   RunFrames(29);  // under half a second of game time
   EXPECT_FALSE(scene->astar->interrapted.load());
   EXPECT_TRUE(scene->moves.empty());
@@ -225,7 +235,10 @@ TEST_P(Normal3DSceneWalkTest, ASearchHeldPastHalfASecondIsInterruptedAndTheFallb
   EXPECT_NEAR(fallbacks[0].first.x, At(0, 0).x, 1e-3);
 
   emptyFallback = true;
+  ASSERT_TRUE(WaitForWorkers());
+  held = 0;
   scene->OnTanSuoMapMove(At(9, 3));
+  ASSERT_TRUE(heldAt(1));
   FramesUntil([&fallbacks] { return fallbacks.size() == 2; }, 200);
   RunFrames(2);
   EXPECT_EQ(fallbacks.size(), 2u);
