@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "base/EventCenter.h"
+#include "base/EventSubscriptions.h"
 #include "base/FrameCenterManager.h"
 #include "base/HotFix.h"
 #include "core/defines/GameEventTypeDefine.h"
@@ -53,11 +54,33 @@ std::string Pair(float x, float y) {
   return "(" + text(x) + ", " + text(y) + ")";
 }
 
+// A cell carried by an event: the framework's cell or its joystick-side view.
+Normal3DBaseCell* CellIn(const Payload& obj) {
+  if (const auto* ref = obj.As<Engine::Ref<Normal3DBaseCell>>()) return ref->Get();
+  if (const auto* ref = obj.As<Engine::Ref<NormalMapCell>>()) return dynamic_cast<Normal3DBaseCell*>(ref->Get());
+  return nullptr;
+}
+
+using S = Normal3DScene;
+constexpr EventSubscription<S> kSubscriptions[] = {
+    {GameEventTypeDefine::NormalMainTriggerEnter, &S::OnMainTriggerEnter},
+    {GameEventTypeDefine::NormalFinishMove, &S::OnFinishMove},
+    {GameEventTypeDefine::NormalLockView, &S::OnLockView},
+    {GameEventTypeDefine::NormalTaskStateClick, &S::OnTaskStateClick},
+    {GameEventTypeDefine::NormalAutoTracking, &S::OnAutoTracking},
+};
+
 }  // namespace
 
 Normal3DScene::~Normal3DScene() {
   // Workers hand results to this scene: they stop before its lists go.
   JoinSearches();
+}
+
+void Normal3DScene::Awake() {
+  VEYRUN_HOTFIX(&Normal3DScene::Awake, this);
+  NormalMapScene::Awake();
+  SubscribeAll(this, kSubscriptions, true);
 }
 
 void Normal3DScene::Start() {
@@ -88,10 +111,16 @@ void Normal3DScene::Start() {
 void Normal3DScene::OnEnable() {
   VEYRUN_HOTFIX(&Normal3DScene::OnEnable, this);
   if (Engine::Transform* offset = cameraOffsetTrans.Get()) offset->SetLocalPosition(cameraOffset);
+  if (Normal3DBaseCell* deferred = nowStoreClickedCell.Get()) {
+    nowStoreClickedCell.Reset();
+    deferred->ShowClickEvent();
+    deferred->ChooseCell(false);
+  }
 }
 
 void Normal3DScene::OnDestroy() {
   VEYRUN_HOTFIX(&Normal3DScene::OnDestroy, this);
+  SubscribeAll(this, kSubscriptions, false);
   StopCameraHooks();
   NormalMapScene::OnDestroy();
   Assets::ReleaseAll(assetHandles);
@@ -175,6 +204,8 @@ bool Normal3DScene::BuildMap(const std::string& key, const std::string* text, En
   baseCells.clear();
   InitMap(reset);
   InitAvatar(reset, start);
+  // The camera jumps to the avatar's start.
+  if (reset) OnFrameFollowCharactor();
   return true;
 }
 
@@ -205,6 +236,7 @@ void Normal3DScene::InitMap(bool reset) {
   StopCameraHooks();
   nowCameraFollowSpringTime = 0;
   SetAngleScale();
+  if (reset) OnFrameFollowCharactor();
   // The avatar's steps come with its class; the cell in reach is reported from the current list.
   GetNearestCell();
 }
@@ -249,6 +281,80 @@ void Normal3DScene::GetNearestCell() {
     }
   }
   if (OnCheckNeareatCell) OnCheckNeareatCell(inReach);
+}
+
+void Normal3DScene::SetClickable(bool bl) {
+  VEYRUN_HOTFIX(&Normal3DScene::SetClickable, this, bl);
+  clickable = bl;
+  if (Veyrun::_3DClickListener* listener = _3DClickListener.Get()) listener->SetEnabled(bl);
+  // The avatar's joystick stop comes with its class.
+  if (!bl) ShowJoyStick(false);
+}
+
+void Normal3DScene::UpdateNowNode(AStarSpace::Node node) {
+  VEYRUN_HOTFIX(&Normal3DScene::UpdateNowNode, this, node);
+  NormalMapCell* avatar = mainCharactor.Get();
+  EventCenter::instance().CallEvent(GameEventTypeDefine::NormalUpdateNowNode,
+                                    avatar ? Payload::Of(Engine::Ref<NormalMapCell>(avatar)) : Payload());
+  mainTriggerEnter = false;
+  GetNearestCell();
+}
+
+void Normal3DScene::ClickOrDefer(Normal3DBaseCell* cell) {
+  VEYRUN_HOTFIX(&Normal3DScene::ClickOrDefer, this, cell);
+  if (gameObject()->activeInHierarchy()) {
+    nowClickedCell.Reset();
+    nowStoreClickedCell.Reset();
+    cell->ShowClickEvent();
+  } else {
+    nowStoreClickedCell = cell;
+  }
+}
+
+void Normal3DScene::OnMainTriggerEnter(const Payload& obj) {
+  VEYRUN_HOTFIX(&Normal3DScene::OnMainTriggerEnter, this, obj);
+  Normal3DBaseCell* cell = CellIn(obj);
+  if (!cell || cell != nowClickedCell.Get()) return;
+  ClickOrDefer(cell);
+  mainTriggerEnter = true;
+  if (FrameCenterManager* late = FrameCenterManager::lateInstance)
+    late->RemoveListener(gameObject(), FrameAction::Make(this, &Normal3DScene::OnFrameFollowCharactor));
+  NormalMapCell* avatar = mainCharactor.Get();
+  EventCenter::instance().CallEvent(GameEventTypeDefine::NormalFinishMove,
+                                    avatar ? Payload::Of(Engine::Ref<NormalMapCell>(avatar)) : Payload());
+}
+
+void Normal3DScene::OnFinishMove(const Payload& obj) {
+  VEYRUN_HOTFIX(&Normal3DScene::OnFinishMove, this, obj);
+  const NormalMapCell* avatar = mainCharactor.Get();
+  const auto* moved = obj.As<Engine::Ref<NormalMapCell>>();
+  const NormalMapCell* mover = moved ? moved->Get() : CellIn(obj);
+  if (avatar && mover == avatar && !mainTriggerEnter) {
+    if (Normal3DBaseCell* chosen = nowClickedCell.Get()) ClickOrDefer(chosen);
+    if (FrameCenterManager* late = FrameCenterManager::lateInstance)
+      late->RemoveListener(gameObject(), FrameAction::Make(this, &Normal3DScene::OnFrameFollowCharactor));
+  }
+  GetNearestCell();
+}
+
+void Normal3DScene::OnLockView(const Payload& obj) {
+  VEYRUN_HOTFIX(&Normal3DScene::OnLockView, this, obj);
+  const bool* locked = obj.As<bool>();
+  if (!locked) {
+    Engine::Debug::LogError(std::string(kLog) + "a NormalLockView payload that is no flag; the lock stays as it is");
+    return;
+  }
+  SetClickable(!*locked);
+}
+
+void Normal3DScene::OnTaskStateClick(const Payload& obj) {
+  VEYRUN_HOTFIX(&Normal3DScene::OnTaskStateClick, this, obj);
+  if (Normal3DBaseCell* cell = CellIn(obj)) OnTanSuoItemClick(cell, cell->transform()->localPosition());
+}
+
+void Normal3DScene::OnAutoTracking(const Payload& obj) {
+  VEYRUN_HOTFIX(&Normal3DScene::OnAutoTracking, this, obj);
+  if (Normal3DBaseCell* cell = trackingCell.Get()) OnTanSuoItemClick(cell, cell->transform()->localPosition());
 }
 
 void Normal3DScene::OnTanSuoItemClick(NormalMapCell* mapCell, Engine::Vector3 pos) {

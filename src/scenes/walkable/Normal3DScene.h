@@ -19,10 +19,12 @@
 // object only once the touch becomes a drag. A tap on a tagged object chooses its cell or walks
 // to the point. The camera stays inside the map's limits.
 //
-// Not here yet: the avatar's own steps (its CreateMain, ResetPosition, ChangeState and Move,
-// reached through `InitAvatar` and `MoveAvatar`), the joystick hooks, the reach events
-// (NormalMainTriggerEnter, NormalFinishMove and the deferred click), tracking and the shadow
-// setting.
+// Reaching the chosen cell fires its click event; reached while the scene is hidden, the event
+// waits until the scene is shown again.
+//
+// Not here yet: the avatar's own steps (its CreateMain, ResetPosition, ChangeState, Move,
+// MoveDirection and StopNow, reached through `InitAvatar` and `MoveAvatar`), the joystick hooks,
+// tracking, and the shadow setting of the scene camera.
 
 #include <cstdint>
 #include <functional>
@@ -126,9 +128,11 @@ class Normal3DScene : public NormalMapScene {
 
   // Joins the path workers before the hand-over lists go.
   ~Normal3DScene() override;
+  // Listens to the scene's five events until its destruction.
+  void Awake() override;
   // Binds the touch listener to the scene camera.
   void Start() override;
-  // Puts the camera's parent at its offset.
+  // Puts the camera's parent at its offset; a click event that waited fires.
   void OnEnable() override;
   void OnDestroy() override;
 
@@ -146,6 +150,17 @@ class Normal3DScene : public NormalMapScene {
   void SetChoose(Normal3DBaseCell* cell);
   // Reports the last cell of the list within its reach of the avatar, or none.
   void GetNearestCell();
+  // Switches touches on or off; off also ends joystick mode.
+  void SetClickable(bool bl);
+  // The avatar entered grid cell `node`.
+  void UpdateNowNode(AStarSpace::Node node);
+
+  // ---- Events.
+  void OnMainTriggerEnter(const Payload& obj);
+  void OnFinishMove(const Payload& obj);
+  void OnLockView(const Payload& obj);
+  void OnTaskStateClick(const Payload& obj);
+  void OnAutoTracking(const Payload& obj);
 
   // ---- Walks.
   // Chooses the cell and walks to it: to the touched point when its approach cell is its own
@@ -203,6 +218,8 @@ class Normal3DScene : public NormalMapScene {
   // The pointer now: touch 0, or the mouse where the listener reads the mouse.
   static Engine::Vector3 PointerPosition(Engine::Vector3 fallback);
   void ShowJoyStick(bool show);
+  // The reached cell's click event now, or once the scene is shown again.
+  void ClickOrDefer(Normal3DBaseCell* cell);
   // Interrupts the grid search and waits until no search of the current finders runs, so none
   // calls back into a scene that is going.
   void JoinSearches();

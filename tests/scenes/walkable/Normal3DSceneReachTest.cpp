@@ -1,0 +1,181 @@
+// The chosen cell reached on the small walkable map: its click event now or, with the scene
+// hidden, once it is shown again; the lock of a cut-scene; the task marker's and auto-track's
+// walks; a re-initialisation that keeps or resets the view.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "base/EventCenter.h"
+#include "base/HotFix.h"
+#include "core/defines/GameEventTypeDefine.h"
+#include "exploration/TestListeners.h"
+#include "framework/ui/_3DClickListener.h"
+#include "platform/assets/AssetTypes.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/media/Rendering.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/objects/Transform.h"
+#include "scenes/walkable/Normal3DBaseCell.h"
+#include "scenes/walkable/Normal3DScene.h"
+#include "support/screens/ScreenFixture.h"
+
+namespace Veyrun::Testing {
+namespace {
+
+using Engine::GameObject;
+using Engine::Vector3;
+
+class ClickCountingCell : public Normal3DBaseCell {
+ public:
+  int clicks = 0;
+  void ShowClickEvent() override { ++clicks; }
+};
+
+class Normal3DSceneReachTest : public ScreenTest {
+ public:
+  void SetUp() override {
+    ScreenTest::SetUp();
+    Engine::Screen::SetResolution(720, 1280, false);
+    AddAsset("MapData/trial/wide.txt", Assets::AssetKind::Text,
+             "100#60\r\n32#24\r\n" + std::string(6000, '0') + "\r\n\r\n\r\n\r\n");
+    StartAssets(false);
+    CreateManager();
+    RunFrames(1);
+    GameObject* root = GameObject::Create("NormalScene");
+    root->SetActive(false);
+    auto* listener = root->AddComponent<_3DClickListener>();
+    GameObject* lens = GameObject::Create("OverlayCamera", root->transform());
+    auto* camera = lens->AddComponent<Engine::Camera>();
+    camera->orthographic = true;
+    scene = root->AddComponent<Normal3DScene>();
+    scene->overlayCamera = camera;
+    scene->_3DClickListener = listener;
+    root->SetActive(true);
+    RunFrames(1);
+    avatar = MakeCell<Normal3DBaseCell>({1600, 0, 900});
+    scene->mainCharactor = avatar;
+    bool built = false;
+    scene->InitMap({3200, 1440}, {1600, 900}, "trial/wide", true, [&built](bool ok) { built = ok; });
+    ASSERT_TRUE(built);
+    cell = MakeCell<ClickCountingCell>({1700, 0, 900});
+    cell->selectObj = GameObject::Create("select", cell->transform());
+    scene->InitCell({cell});
+    HotFix::MethodSlot<&Normal3DScene::OnTanSuoMapMove>().Fill([this](Normal3DScene*, Vector3 goal) {
+      goals.push_back(goal);
+      return true;
+    });
+    events.Listen(GameEventTypeDefine::NormalFinishMove, [this](const Payload&) { ++finishes; });
+    events.Listen(GameEventTypeDefine::NormalJoyStickShow, [this](const Payload& p) {
+      const bool* show = p.As<bool>();
+      joystick.push_back(show && *show);
+    });
+  }
+
+  void TearDown() override {
+    events.Clear();
+    HotFix::Registry::Instance().ClearAll();
+    ScreenTest::TearDown();
+  }
+
+  template <class Cell>
+  Cell* MakeCell(Vector3 at) {
+    GameObject* go = GameObject::Create("cell", scene->transform());
+    go->transform()->SetLocalPosition(at);
+    auto* made = go->AddComponent<Cell>();
+    if (scene->astar) made->Create(scene->astar, scene.Get());
+    return made;
+  }
+
+  static void Raise(int32_t id, Normal3DBaseCell* with) {
+    EventCenter::instance().CallEvent(id, Payload::Of(Engine::Ref<NormalMapCell>(with)));
+  }
+
+  Vector3 CameraAt() const { return scene->overlayCamera->transform()->localPosition(); }
+
+  Engine::Ref<Normal3DScene> scene;
+  Normal3DBaseCell* avatar = nullptr;
+  ClickCountingCell* cell = nullptr;
+  std::vector<Vector3> goals;
+  std::vector<bool> joystick;
+  int finishes = 0;
+  TestListeners events;
+};
+
+TEST_F(Normal3DSceneReachTest, TouchingTheChosenCellFiresItsClickAndEndsTheWalk) {
+  scene->OnTanSuoItemClick(cell, {1700, 0, 900});
+  ASSERT_EQ(scene->nowClickedCell.Get(), cell);
+  Raise(GameEventTypeDefine::NormalMainTriggerEnter, avatar);
+  EXPECT_EQ(cell->clicks, 0) << "only the chosen cell";
+  Raise(GameEventTypeDefine::NormalMainTriggerEnter, cell);
+  EXPECT_EQ(cell->clicks, 1);
+  EXPECT_EQ(scene->nowClickedCell.Get(), nullptr);
+  EXPECT_TRUE(scene->mainTriggerEnter);
+  EXPECT_EQ(finishes, 1) << "the scene ends the walk with the avatar";
+  // The avatar's own end of the walk after the touch fires nothing more.
+  Raise(GameEventTypeDefine::NormalFinishMove, avatar);
+  EXPECT_EQ(cell->clicks, 0 + 1);
+
+  // Without a touch, the end of the walk to the chosen cell fires it.
+  scene->UpdateNowNode(avatar->GetNowNode());
+  EXPECT_FALSE(scene->mainTriggerEnter);
+  scene->OnTanSuoItemClick(cell, {1700, 0, 900});
+  Raise(GameEventTypeDefine::NormalFinishMove, cell);
+  EXPECT_EQ(cell->clicks, 1) << "another walker's end is not the avatar's";
+  Raise(GameEventTypeDefine::NormalFinishMove, avatar);
+  EXPECT_EQ(cell->clicks, 2);
+}
+
+TEST_F(Normal3DSceneReachTest, ACellReachedWhileTheSceneIsHiddenFiresWhenItIsShownAgain) {
+  scene->OnTanSuoItemClick(cell, {1700, 0, 900});
+  EXPECT_TRUE(cell->selectObj->activeSelf());
+  scene->gameObject()->SetActive(false);
+  Raise(GameEventTypeDefine::NormalMainTriggerEnter, cell);
+  EXPECT_EQ(cell->clicks, 0);
+  EXPECT_EQ(scene->nowStoreClickedCell.Get(), cell);
+  EXPECT_EQ(scene->nowClickedCell.Get(), cell) << "kept while it waits";
+  scene->gameObject()->SetActive(true);
+  EXPECT_EQ(cell->clicks, 1);
+  EXPECT_FALSE(cell->selectObj->activeSelf()) << "its choice marker goes then";
+  EXPECT_EQ(scene->nowStoreClickedCell.Get(), nullptr);
+  scene->gameObject()->SetActive(false);
+  scene->gameObject()->SetActive(true);
+  EXPECT_EQ(cell->clicks, 1);
+}
+
+TEST_F(Normal3DSceneReachTest, ACutSceneLocksTouchesButMarkerClicksStillWalk) {
+  EventCenter::instance().CallEvent(GameEventTypeDefine::NormalLockView, Payload(true));
+  EXPECT_FALSE(scene->clickable);
+  EXPECT_FALSE(scene->_3DClickListener->enabled());
+  EXPECT_EQ(joystick, std::vector<bool>{false});
+  Raise(GameEventTypeDefine::NormalTaskStateClick, cell);
+  ASSERT_EQ(goals.size(), 1u) << "the marker's click is honoured while locked";
+  EventCenter::instance().CallEvent(GameEventTypeDefine::NormalLockView, Payload(false));
+  EXPECT_TRUE(scene->clickable);
+  EXPECT_TRUE(scene->_3DClickListener->enabled());
+
+  EventCenter::instance().CallEvent(GameEventTypeDefine::NormalAutoTracking, Payload());
+  EXPECT_EQ(goals.size(), 1u) << "nothing tracked";
+  scene->trackingCell = cell;
+  EventCenter::instance().CallEvent(GameEventTypeDefine::NormalAutoTracking, Payload());
+  EXPECT_EQ(goals.size(), 2u);
+  EXPECT_EQ(scene->nowClickedCell.Get(), cell);
+}
+
+TEST_F(Normal3DSceneReachTest, ReinitialisingWithoutResetKeepsTheView) {
+  EXPECT_EQ(CameraAt().x, 1600) << "a reset jumps the camera to the avatar";
+  // The view's depth leaves the camera's z between 919 and 960.8 on this map.
+  scene->SetCameraPos({1000, 0, 930});
+  avatar->transform()->SetLocalPosition({2000, 0, 950});
+  scene->InitMap(false);
+  EXPECT_EQ(CameraAt().x, 1000);
+  EXPECT_EQ(CameraAt().z, 930);
+  scene->InitMap(true);
+  EXPECT_EQ(CameraAt().x, 2000);
+  EXPECT_EQ(CameraAt().z, 950);
+}
+
+}  // namespace
+}  // namespace Veyrun::Testing
