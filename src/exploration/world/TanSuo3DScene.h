@@ -65,6 +65,7 @@ class TanSuo3DNPCCell;
 class TanSuo3DResourceCell;
 class TanSuoMapGroupData;
 class TanSuoMapVo;
+class TrackingRouteHandOver;
 class TrackingStepComponent;
 class VolumeConfigComponent;
 class TanSuoTaskVo;
@@ -395,7 +396,6 @@ class TanSuo3DScene : public TanSuoMapScene {
   uint64_t compareRun_ = 0;
 
   // ---- Tracking helpers (TanSuo3DSceneTracking.cpp).
-  struct TrackingRouteHandOver;
   // The rendered-frame hook: the latest route a path worker found for the tracking steps, drawn.
   void TakeTrackingRoute();
   // Shared with the path workers; a result of an older request than the latest is dropped.

@@ -24,6 +24,7 @@
 #include "core/DataPool.h"
 #include "core/defines/GameEventTypeDefine.h"
 #include "exploration/world/TanSuo3DScene.h"
+#include "exploration/world/TrackingRouteHandOver.h"
 #include "exploration/world/TanSuo3DTrackingComponent.h"
 #include "exploration/world/TanSuoShownRules.h"
 #include "exploration/world/TrackingStepComponent.h"
@@ -49,15 +50,6 @@
 #include "tables/exploration/MapTables.h"
 
 namespace Veyrun {
-
-struct TanSuo3DScene::TrackingRouteHandOver {
-  std::mutex lock;
-  // Guarded by `lock`: the newest request's result, and the number of that request.
-  std::shared_ptr<AStarSpace::AsyncPathInfo> info;
-  uint64_t latest = 0;
-  // Set by a worker once `info` holds a result not yet drawn; read by the frame hook first.
-  std::atomic<bool> ready{false};
-};
 
 namespace {
 
@@ -399,13 +391,8 @@ void TanSuo3DScene::GetTrackingRoute() {
   if (!trackingRoute_) trackingRoute_ = std::make_shared<TrackingRouteHandOver>();
   TanSuo3DBaseCell* target = trackingCell.Get();
   if (!target) {
-    {
-      // A route still on its way is for a target that is gone.
-      std::lock_guard lock(trackingRoute_->lock);
-      ++trackingRoute_->latest;
-      trackingRoute_->info.reset();
-      trackingRoute_->ready = false;
-    }
+    // A route still on its way is for a target that is gone.
+    trackingRoute_->Drop();
     if (TrackingStepComponent* steps = trackingStepComponent.Get()) steps->Clear();
     return;
   }
@@ -414,26 +401,10 @@ void TanSuo3DScene::GetTrackingRoute() {
     Engine::Debug::LogError("TanSuo3DScene: no avatar or path finder for the tracking route; the footprints stay");
     return;
   }
-  uint64_t request = 0;
-  {
-    std::lock_guard lock(trackingRoute_->lock);
-    request = ++trackingRoute_->latest;
-  }
   const Engine::Vector3 from = avatar->transform()->localPosition();
   const Engine::Vector3 to = target->transform()->localPosition();
-  std::weak_ptr<TrackingRouteHandOver> handOver = trackingRoute_;
-  const bool taken = pathTool->GetPathListAsync(
-      {from.x, from.z / kDepthScale, 0}, {to.x, to.z / kDepthScale, 0},
-      [handOver, request](const Payload& obj) {
-        const auto* info = obj.As<std::shared_ptr<AStarSpace::AsyncPathInfo>>();
-        const std::shared_ptr<TrackingRouteHandOver> to = handOver.lock();
-        if (!to || !info || !*info) return;
-        std::lock_guard lock(to->lock);
-        if (request != to->latest) return;
-        to->info = *info;
-        to->ready = true;
-      },
-      false);
+  const bool taken = pathTool->GetPathListAsync({from.x, from.z / kDepthScale, 0}, {to.x, to.z / kDepthScale, 0},
+                                                TrackingRouteHandOver::Begin(trackingRoute_), false);
   if (!taken) {
     Engine::Debug::LogWarning("TanSuo3DScene: the tracking route search was refused; the footprints stay");
     return;
@@ -447,14 +418,7 @@ void TanSuo3DScene::GetTrackingRoute() {
 
 void TanSuo3DScene::TakeTrackingRoute() {
   VEYRUN_HOTFIX(&TanSuo3DScene::TakeTrackingRoute, this);
-  if (!trackingRoute_ || !trackingRoute_->ready.load()) return;
-  std::shared_ptr<AStarSpace::AsyncPathInfo> info;
-  {
-    std::lock_guard lock(trackingRoute_->lock);
-    info = std::move(trackingRoute_->info);
-    trackingRoute_->info.reset();
-    trackingRoute_->ready = false;
-  }
+  const std::shared_ptr<AStarSpace::AsyncPathInfo> info = trackingRoute_ ? trackingRoute_->Take() : nullptr;
   if (!info || info->interrapt) return;
   if (TrackingStepComponent* steps = trackingStepComponent.Get())
     steps->Create(info->path, info->startPos, info->endPos, nullptr);

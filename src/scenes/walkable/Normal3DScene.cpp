@@ -33,6 +33,8 @@
 #include "platform/engine/objects/Transform.h"
 #include "platform/engine/time/Time.h"
 #include "exploration/world/RouteArrow3DComponent.h"
+#include "exploration/world/TrackingRouteHandOver.h"
+#include "exploration/world/TrackingStepComponent.h"
 #include "scenes/walkable/Normal3DBaseCell.h"
 #include "tables/exploration/MapTables.h"
 
@@ -121,6 +123,8 @@ void Normal3DScene::OnEnable() {
 void Normal3DScene::OnDestroy() {
   VEYRUN_HOTFIX(&Normal3DScene::OnDestroy, this);
   SubscribeAll(this, kSubscriptions, false);
+  if (FrameCenterManager* frames = FrameCenterManager::instance)
+    frames->RemoveListener(gameObject(), FrameAction::Make(this, &Normal3DScene::TakeTrackingRoute));
   StopCameraHooks();
   NormalMapScene::OnDestroy();
   Assets::ReleaseAll(assetHandles);
@@ -237,6 +241,12 @@ void Normal3DScene::InitMap(bool reset) {
   nowCameraFollowSpringTime = 0;
   SetAngleScale();
   if (reset) OnFrameFollowCharactor();
+  if (TrackingStepComponent* steps = trackingStepComponent.Get(); steps && astar) {
+    Engine::Ref<Normal3DScene> self(this);
+    steps->Init(astar->cellWidth, astar->cellHeight, [self] {
+      if (Normal3DScene* scene = self.Get()) scene->GetTrackingRoute();
+    }, this);
+  }
   // The avatar's steps come with its class; the cell in reach is reported from the current list.
   GetNearestCell();
 }
@@ -350,6 +360,44 @@ void Normal3DScene::OnLockView(const Payload& obj) {
 void Normal3DScene::OnTaskStateClick(const Payload& obj) {
   VEYRUN_HOTFIX(&Normal3DScene::OnTaskStateClick, this, obj);
   if (Normal3DBaseCell* cell = CellIn(obj)) OnTanSuoItemClick(cell, cell->transform()->localPosition());
+}
+
+void Normal3DScene::StartTracking(Normal3DBaseCell* cell) {
+  VEYRUN_HOTFIX(&Normal3DScene::StartTracking, this, cell);
+  trackingCell = cell;
+  GetTrackingRoute();
+}
+
+void Normal3DScene::GetTrackingRoute() {
+  VEYRUN_HOTFIX(&Normal3DScene::GetTrackingRoute, this);
+  if (!trackingRoute) trackingRoute = std::make_shared<TrackingRouteHandOver>();
+  const Normal3DBaseCell* target = trackingCell.Get();
+  if (!target) {
+    trackingRoute->Drop();
+    return;
+  }
+  const NormalMapCell* avatar = mainCharactor.Get();
+  if (!avatar || !pathTool) {
+    Engine::Debug::LogError(std::string(kLog) + "no avatar or map for the tracking route; no footsteps");
+    return;
+  }
+  const Engine::Vector3 from = avatar->transform()->localPosition();
+  const Engine::Vector3 to = target->transform()->localPosition();
+  if (!pathTool->GetPathListAsync({from.x, from.z / kDepthScale, 0}, {to.x, to.z / kDepthScale, 0},
+                                  TrackingRouteHandOver::Begin(trackingRoute), false)) {
+    Engine::Debug::LogWarning(std::string(kLog) + "the tracking route search was refused; no footsteps this time");
+    return;
+  }
+  if (FrameCenterManager* frames = FrameCenterManager::instance)
+    frames->AddListener(gameObject(), FrameAction::Make(this, &Normal3DScene::TakeTrackingRoute));
+}
+
+void Normal3DScene::TakeTrackingRoute() {
+  VEYRUN_HOTFIX(&Normal3DScene::TakeTrackingRoute, this);
+  const std::shared_ptr<AStarSpace::AsyncPathInfo> info = trackingRoute ? trackingRoute->Take() : nullptr;
+  if (!info) return;
+  if (TrackingStepComponent* steps = trackingStepComponent.Get())
+    steps->Create(info->path, info->startPos, info->endPos, nullptr);
 }
 
 void Normal3DScene::OnAutoTracking(const Payload& obj) {

@@ -24,7 +24,7 @@
 //
 // Not here yet: the avatar's own steps (its CreateMain, ResetPosition, ChangeState, Move,
 // MoveDirection and StopNow, reached through `InitAvatar` and `MoveAvatar`), the joystick hooks,
-// tracking, and the shadow setting of the scene camera.
+// the route arrows' set-up (it needs the avatar's speed) and the shadow setting of the camera.
 
 #include <cstdint>
 #include <functional>
@@ -59,6 +59,7 @@ namespace Veyrun {
 class _3DClickListener;
 class Normal3DBaseCell;
 class RouteArrow3DComponent;
+class TrackingRouteHandOver;
 class TrackingStepComponent;
 struct StaticTanSuoMapDataVo;
 
@@ -120,6 +121,8 @@ class Normal3DScene : public NormalMapScene {
   bool ifDrag = false;
   std::vector<Assets::AssetHandlePtr> assetHandles;
   bool mainTriggerEnter = false;
+  // The tracking routes on their way from the workers; made with the first request.
+  std::shared_ptr<TrackingRouteHandOver> trackingRoute;
 
   // Taps on these tags reach the scene; "normalBlocker" also bars walkers.
   static constexpr const char* kCellTag = "TanSuo";
@@ -154,6 +157,15 @@ class Normal3DScene : public NormalMapScene {
   void SetClickable(bool bl);
   // The avatar entered grid cell `node`.
   void UpdateNowNode(AStarSpace::Node node);
+
+  // ---- Tracking.
+  // Tracks the cell (none ends tracking) and asks for the footsteps' route.
+  void StartTracking(Normal3DBaseCell* trackingCell);
+  // Asks the combined finder for the route to the tracked cell (fog not checked); the footsteps
+  // draw it once it is there. A refused search is logged and leaves the footsteps as they are.
+  void GetTrackingRoute();
+  // The rendered-frame hook: the newest route found for the footsteps, drawn.
+  void TakeTrackingRoute();
 
   // ---- Events.
   void OnMainTriggerEnter(const Payload& obj);

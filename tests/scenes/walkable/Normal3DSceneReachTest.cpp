@@ -2,8 +2,11 @@
 // hidden, once it is shown again; the lock of a cut-scene; the task marker's and auto-track's
 // walks; a re-initialisation that keeps or resets the view.
 
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -12,7 +15,10 @@
 #include "base/HotFix.h"
 #include "core/defines/GameEventTypeDefine.h"
 #include "exploration/TestListeners.h"
+#include "exploration/world/TrackingStepComponent.h"
+#include "framework/pathfinding/PathTool.h"
 #include "framework/ui/_3DClickListener.h"
+#include "platform/engine/Debug.h"
 #include "platform/assets/AssetTypes.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/media/Rendering.h"
@@ -34,6 +40,17 @@ class ClickCountingCell : public Normal3DBaseCell {
   void ShowClickEvent() override { ++clicks; }
 };
 
+// The footsteps as the scene drives them.
+class FixtureSteps : public TrackingStepComponent {
+ public:
+  std::vector<std::vector<AStarSpace::Node>> routes;
+  int inits = 0;
+  void Init(int32_t, int32_t, std::function<void()>, NormalMapScene*) override { ++inits; }
+  void Create(const std::vector<AStarSpace::Node>& path, Vector3, Vector3, GameObject*) override {
+    routes.push_back(path);
+  }
+};
+
 class Normal3DSceneReachTest : public ScreenTest {
  public:
   void SetUp() override {
@@ -53,6 +70,7 @@ class Normal3DSceneReachTest : public ScreenTest {
     scene = root->AddComponent<Normal3DScene>();
     scene->overlayCamera = camera;
     scene->_3DClickListener = listener;
+    scene->trackingStepComponent = steps = GameObject::Create("Steps", root->transform())->AddComponent<FixtureSteps>();
     root->SetActive(true);
     RunFrames(1);
     avatar = MakeCell<Normal3DBaseCell>({1600, 0, 900});
@@ -95,7 +113,16 @@ class Normal3DSceneReachTest : public ScreenTest {
 
   Vector3 CameraAt() const { return scene->overlayCamera->transform()->localPosition(); }
 
+  // Wall clock, bounded: until no search of the combined finder runs.
+  bool WaitForWorkers() {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (scene->pathTool->RunningSearches() > 0 && std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return scene->pathTool->RunningSearches() == 0;
+  }
+
   Engine::Ref<Normal3DScene> scene;
+  FixtureSteps* steps = nullptr;
   Normal3DBaseCell* avatar = nullptr;
   ClickCountingCell* cell = nullptr;
   std::vector<Vector3> goals;
@@ -175,6 +202,28 @@ TEST_F(Normal3DSceneReachTest, ReinitialisingWithoutResetKeepsTheView) {
   scene->InitMap(true);
   EXPECT_EQ(CameraAt().x, 2000);
   EXPECT_EQ(CameraAt().z, 950);
+}
+
+TEST_F(Normal3DSceneReachTest, TrackingDrawsTheFootstepsAndARefusedSearchLeavesThemAsTheyAre) {
+  EXPECT_EQ(steps->inits, 1) << "the map's set-up initialises the footsteps";
+  scene->StartTracking(cell);
+  ASSERT_TRUE(WaitForWorkers());
+  RunFrames(1);
+  ASSERT_EQ(steps->routes.size(), 1u);
+  ASSERT_FALSE(steps->routes[0].empty());
+  // To the cell's point read as (x, z / 1.3054): 1700 / 32 = 53, 900 / 1.3054 / 24 = 28.7.
+  EXPECT_TRUE(steps->routes[0].back().SameCell(AStarSpace::Node(53, 28)));
+
+  Engine::LogRecorder logs;
+  HotFix::MethodSlot<&AStarSpace::PathTool::GetPathListAsync>().Fill(
+      [](AStarSpace::PathTool*, Vector3, Vector3, AStarSpace::PathCallback, bool) { return false; });
+  scene->GetTrackingRoute();
+  RunFrames(2);
+  EXPECT_TRUE(logs.Contains("the tracking route search was refused"));
+  EXPECT_EQ(steps->routes.size(), 1u) << "no footsteps";
+  EventCenter::instance().CallEvent(GameEventTypeDefine::NormalAutoTracking, Payload());
+  EXPECT_EQ(goals.size(), 1u) << "auto-tracking stays usable";
+  EXPECT_EQ(scene->nowClickedCell.Get(), cell);
 }
 
 }  // namespace
