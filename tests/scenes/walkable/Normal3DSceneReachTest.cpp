@@ -26,7 +26,7 @@
 #include "platform/engine/objects/Transform.h"
 #include "scenes/walkable/Normal3DBaseCell.h"
 #include "scenes/walkable/Normal3DScene.h"
-#include "support/screens/ScreenFixture.h"
+#include "scenes/walkable/WalkableSceneTest.h"
 
 namespace Veyrun::Testing {
 namespace {
@@ -51,51 +51,20 @@ class FixtureSteps : public TrackingStepComponent {
   }
 };
 
-class Normal3DSceneReachTest : public ScreenTest {
+class Normal3DSceneReachTest : public WalkableSceneTest {
  public:
   void SetUp() override {
-    ScreenTest::SetUp();
-    Engine::Screen::SetResolution(720, 1280, false);
-    AddAsset("MapData/trial/wide.txt", Assets::AssetKind::Text,
-             "100#60\r\n32#24\r\n" + std::string(6000, '0') + "\r\n\r\n\r\n\r\n");
-    StartAssets(false);
-    CreateManager();
-    RunFrames(1);
-    GameObject* root = GameObject::Create("NormalScene");
-    root->SetActive(false);
-    auto* listener = root->AddComponent<_3DClickListener>();
-    GameObject* lens = GameObject::Create("OverlayCamera", root->transform());
-    auto* camera = lens->AddComponent<Engine::Camera>();
-    camera->orthographic = true;
-    scene = root->AddComponent<Normal3DScene>();
-    scene->overlayCamera = camera;
-    scene->_3DClickListener = listener;
-    scene->trackingStepComponent = steps = GameObject::Create("Steps", root->transform())->AddComponent<FixtureSteps>();
-    root->SetActive(true);
-    RunFrames(1);
+    WalkableSceneTest::SetUp();
+    scene = BuildScene<Normal3DScene>();
+    scene->trackingStepComponent = steps =
+        GameObject::Create("Steps", scene->transform())->AddComponent<FixtureSteps>();
     avatar = MakeCell<Normal3DBaseCell>({1600, 0, 900});
     scene->mainCharactor = avatar;
-    bool built = false;
-    scene->InitMap({3200, 1440}, {1600, 900}, "trial/wide", true, [&built](bool ok) { built = ok; });
-    ASSERT_TRUE(built);
+    ASSERT_TRUE(LoadMap(scene.Get()));
     cell = MakeCell<ClickCountingCell>({1700, 0, 900});
     cell->selectObj = GameObject::Create("select", cell->transform());
     scene->InitCell({cell});
-    HotFix::MethodSlot<&Normal3DScene::OnTanSuoMapMove>().Fill([this](Normal3DScene*, Vector3 goal) {
-      goals.push_back(goal);
-      return true;
-    });
     events.Listen(GameEventTypeDefine::NormalFinishMove, [this](const Payload&) { ++finishes; });
-    events.Listen(GameEventTypeDefine::NormalJoyStickShow, [this](const Payload& p) {
-      const bool* show = p.As<bool>();
-      joystick.push_back(show && *show);
-    });
-  }
-
-  void TearDown() override {
-    events.Clear();
-    HotFix::Registry::Instance().ClearAll();
-    ScreenTest::TearDown();
   }
 
   template <class Cell>
@@ -111,7 +80,7 @@ class Normal3DSceneReachTest : public ScreenTest {
     EventCenter::instance().CallEvent(id, Payload::Of(Engine::Ref<NormalMapCell>(with)));
   }
 
-  Vector3 CameraAt() const { return scene->overlayCamera->transform()->localPosition(); }
+  Vector3 CameraAt() const { return WalkableSceneTest::CameraAt(*scene); }
 
   // Wall clock, bounded: until no search of the combined finder runs.
   bool WaitForWorkers() {
@@ -125,10 +94,7 @@ class Normal3DSceneReachTest : public ScreenTest {
   FixtureSteps* steps = nullptr;
   Normal3DBaseCell* avatar = nullptr;
   ClickCountingCell* cell = nullptr;
-  std::vector<Vector3> goals;
-  std::vector<bool> joystick;
   int finishes = 0;
-  TestListeners events;
 };
 
 TEST_F(Normal3DSceneReachTest, TouchingTheChosenCellFiresItsClickAndEndsTheWalk) {

@@ -24,7 +24,7 @@
 #include "platform/engine/objects/Transform.h"
 #include "scenes/walkable/Normal3DBaseCell.h"
 #include "scenes/walkable/Normal3DScene.h"
-#include "support/screens/ScreenFixture.h"
+#include "scenes/walkable/WalkableSceneTest.h"
 
 namespace Veyrun::Testing {
 namespace {
@@ -32,60 +32,17 @@ namespace {
 using Engine::GameObject;
 using Engine::Vector3;
 
-constexpr int kWidth = 720;
-constexpr int kHeight = 1280;
-
 class TouchScene : public Normal3DScene {};
 
-class Normal3DSceneTouchTest : public ScreenTest {
+class Normal3DSceneTouchTest : public WalkableSceneTest {
  public:
   void SetUp() override {
-    ScreenTest::SetUp();
+    WalkableSceneTest::SetUp();
     main->testTouch = true;
-    Engine::Screen::SetResolution(kWidth, kHeight, false);
-    // 100 × 60 free cells of 32 × 24: 3200 wide, 1440 deep.
-    AddAsset("MapData/trial/wide.txt", Assets::AssetKind::Text,
-             "100#60\r\n32#24\r\n" + std::string(6000, '0') + "\r\n\r\n\r\n\r\n");
-    StartAssets(false);
-    CreateManager();
-    RunFrames(1);
-    GameObject* root = GameObject::Create("NormalScene");
-    root->SetActive(false);
-    auto* listener = root->AddComponent<_3DClickListener>();
-    GameObject* offset = GameObject::Create("CameraOffset", root->transform());
-    GameObject* lens = GameObject::Create("OverlayCamera", offset->transform());
-    lens->transform()->SetLocalRotation(Engine::Quaternion::Euler(90, 0, 0));
-    auto* camera = lens->AddComponent<Engine::Camera>();
-    camera->orthographic = true;
-    GameObject* floor = GameObject::Create("Floor", root->transform());
-    floor->transform()->SetLocalPosition({0, -10, 0});
-    floor->AddComponent<Engine::BoxCollider>()->size = {100000, 1, 100000};
-    scene = root->AddComponent<TouchScene>();
-    scene->overlayCamera = camera;
-    scene->cameraOffsetTrans = offset->transform();
-    scene->_3DClickListener = listener;
-    root->SetActive(true);
-    RunFrames(1);
-    bool built = false;
-    scene->InitMap({3200, 1440}, {1600, 900}, "trial/wide", true, [&built](bool ok) { built = ok; });
-    ASSERT_TRUE(built);
+    scene = BuildScene<TouchScene>();
+    ASSERT_TRUE(LoadMap(scene.Get()));
     scene->SetCameraPos({1600, 0, 900});
-    events.Listen(GameEventTypeDefine::NormalJoyStickShow, [this](const Payload& p) {
-      const bool* show = p.As<bool>();
-      joystick.push_back(show && *show);
-    });
-    HotFix::MethodSlot<&Normal3DScene::OnTanSuoMapMove>().Fill([this](Normal3DScene*, Vector3 goal) {
-      goals.push_back(goal);
-      return true;
-    });
     RunFrames(1);
-  }
-
-  void TearDown() override {
-    Engine::Input::SetTouches({});
-    events.Clear();
-    HotFix::Registry::Instance().ClearAll();
-    ScreenTest::TearDown();
   }
 
   // A tagged box on the floor under the screen point.
@@ -121,12 +78,9 @@ class Normal3DSceneTouchTest : public ScreenTest {
     RunFrames(1);
   }
 
-  Vector3 CameraAt() const { return scene->overlayCamera->transform()->localPosition(); }
+  Vector3 CameraAt() const { return WalkableSceneTest::CameraAt(*scene); }
 
   Engine::Ref<TouchScene> scene;
-  std::vector<bool> joystick;
-  std::vector<Vector3> goals;
-  TestListeners events;
 };
 
 TEST_F(Normal3DSceneTouchTest, WhereATouchStartsDecidesBetweenPanAndJoystick) {
@@ -193,7 +147,7 @@ TEST_F(Normal3DSceneTouchTest, AFlingStartsAtTheLastDragStepScaledAndFadesBy213)
 
 TEST_F(Normal3DSceneTouchTest, OnAMapNarrowerThanTheViewTheCameraStaysAtItsUpperBound) {
   bool built = false;
-  scene->InitMap({200, 1440}, {100, 900}, "trial/wide", false, [&built](bool ok) { built = ok; });
+  scene->InitMap({200, 1440}, {100, 900}, kMap, false, [&built](bool ok) { built = ok; });
   ASSERT_TRUE(built);
   // The view is 1.1 × 720 = 792 wide: half of it, 396, is the lower bound; 200 − 396 the upper.
   EXPECT_FLOAT_EQ(scene->cameraField.x, 396);
