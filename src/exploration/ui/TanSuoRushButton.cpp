@@ -118,13 +118,13 @@ void TanSuoRushButton::BtnClick(Engine::GameObject* button) {
     return;
   }
   // One rush per tap: the button serves one scene at a time.
-  if (TanSuo3DScene* scene = tanSuo3DScene.Get())
+  if (TanSuo3DScene* scene = tanSuo3DScene.Get()) {
     RushOrTip(*this, scene->mainCharactor.Get(), "exploration");
-  else if (NormalMapScene* normal = normal3DScene.Get())
-    if (NormalMapCell* avatar = normal->mainCharactor.Get(); avatar && avatar->IsWalker())
-      RushOrTip(*this, avatar, "walkable map");
-    else
-      RushOrTip(*this, static_cast<NormalMapCell*>(nullptr), "walkable map");
+  } else if (NormalMapScene* normal = normal3DScene.Get()) {
+    // A main cell that does not walk counts as no avatar.
+    NormalMapCell* avatar = normal->mainCharactor.Get();
+    RushOrTip(*this, avatar && avatar->IsWalker() ? avatar : nullptr, "walkable map");
+  }
 }
 
 }  // namespace Veyrun
