@@ -36,6 +36,9 @@
 #include "exploration/world/TrackingRouteHandOver.h"
 #include "exploration/world/TrackingStepComponent.h"
 #include "scenes/walkable/Normal3DBaseCell.h"
+#include "scenes/walkable/Normal3DMainCharactorCell.h"
+#include "core/services/IQualityConfig.h"
+#include "ui/battle/formation/scene/ShadowPlane.h"
 #include "tables/exploration/MapTables.h"
 
 namespace Veyrun {
@@ -88,6 +91,8 @@ void Normal3DScene::Awake() {
 void Normal3DScene::Start() {
   VEYRUN_HOTFIX(&Normal3DScene::Start, this);
   NormalMapScene::Start();
+  if (Engine::Camera* camera = overlayCamera.Get())
+    camera->renderShadows = QualityConfigSeam::Get().shadowQuality() >= ShadowPlane::kRealShadowQuality;
   Veyrun::_3DClickListener* listener = _3DClickListener.Get();
   if (!listener) {
     Engine::Debug::LogError(std::string(kLog) + "no touch listener; the map takes no touches");
@@ -118,6 +123,11 @@ void Normal3DScene::OnEnable() {
     deferred->ShowClickEvent();
     deferred->ChooseCell(false);
   }
+}
+
+void Normal3DScene::OnDisable() {
+  VEYRUN_HOTFIX(&Normal3DScene::OnDisable, this);
+  if (Normal3DMainCharactorCell* avatar = Avatar()) avatar->StopNow();
 }
 
 void Normal3DScene::OnDestroy() {
@@ -207,9 +217,12 @@ bool Normal3DScene::BuildMap(const std::string& key, const std::string* text, En
 
   baseCells.clear();
   InitMap(reset);
-  InitAvatar(reset, start);
-  // The camera jumps to the avatar's start.
-  if (reset) OnFrameFollowCharactor();
+  if (reset) {
+    if (Normal3DMainCharactorCell* avatar = Avatar())
+      avatar->ResetPosition(Engine::Vector2{static_cast<float>(start.x), static_cast<float>(start.y)});
+    // The camera jumps to the avatar's start.
+    OnFrameFollowCharactor();
+  }
   return true;
 }
 
@@ -239,20 +252,28 @@ void Normal3DScene::InitMap(bool reset) {
                    reset);
   StopCameraHooks();
   nowCameraFollowSpringTime = 0;
+  Normal3DMainCharactorCell* avatar = Avatar();
+  if (avatar) {
+    Engine::Ref<Normal3DScene> self(this);
+    avatar->CreateMain(astar, [self](AStarSpace::Node node) {
+      if (Normal3DScene* scene = self.Get()) scene->UpdateNowNode(node);
+    }, this);
+  }
   SetAngleScale();
   if (reset) OnFrameFollowCharactor();
+  if (RouteArrow3DComponent* arrows = routeArrowComponent.Get(); arrows && astar)
+    arrows->Init(astar->cellWidth, astar->cellHeight, avatar ? avatar->runSpeed : 0, static_cast<NormalMapScene*>(this));
   if (TrackingStepComponent* steps = trackingStepComponent.Get(); steps && astar) {
     Engine::Ref<Normal3DScene> self(this);
     steps->Init(astar->cellWidth, astar->cellHeight, [self] {
       if (Normal3DScene* scene = self.Get()) scene->GetTrackingRoute();
     }, this);
   }
-  // The avatar's steps come with its class; the cell in reach is reported from the current list.
-  GetNearestCell();
-}
-
-void Normal3DScene::InitAvatar(bool reset, Engine::Vector2Int startPos) {
-  VEYRUN_HOTFIX(&Normal3DScene::InitAvatar, this, reset, startPos);
+  // Through UpdateNowNode: the node event and the cell in reach.
+  if (avatar)
+    avatar->ChangeState(avatar->GetNowNode());
+  else
+    GetNearestCell();
 }
 
 void Normal3DScene::InitCell(const std::vector<Engine::Ref<Normal3DBaseCell>>& cells) {
@@ -297,8 +318,9 @@ void Normal3DScene::SetClickable(bool bl) {
   VEYRUN_HOTFIX(&Normal3DScene::SetClickable, this, bl);
   clickable = bl;
   if (Veyrun::_3DClickListener* listener = _3DClickListener.Get()) listener->SetEnabled(bl);
-  // The avatar's joystick stop comes with its class.
-  if (!bl) ShowJoyStick(false);
+  if (bl) return;
+  if (Normal3DMainCharactorCell* avatar = Avatar()) avatar->MoveDirection(Engine::Vector3::zero(), 0);
+  ShowJoyStick(false);
 }
 
 void Normal3DScene::UpdateNowNode(AStarSpace::Node node) {
@@ -472,9 +494,10 @@ void Normal3DScene::Update() {
       // The same route on the main thread, region route joined by grid searches.
       if (pathTool) fallback = pathTool->GetPathList(info->startPos, info->endPos, true);
       path = &fallback;
-      if (!fallback.empty()) MoveAvatar(fallback);
+      if (!fallback.empty())
+        if (Normal3DMainCharactorCell* avatar = Avatar()) avatar->Move(fallback);
     } else {
-      MoveAvatar(info->path);
+      if (Normal3DMainCharactorCell* avatar = Avatar()) avatar->Move(info->path);
     }
     if (RouteArrow3DComponent* arrows = routeArrowComponent.Get()) {
       Normal3DBaseCell* clicked = nowClickedCell.Get();
@@ -655,8 +678,33 @@ void Normal3DScene::LateUpdate() {
   lastCameraSize = size;
 }
 
-void Normal3DScene::MoveAvatar(const AStarSpace::NodeList& path) {
-  VEYRUN_HOTFIX(&Normal3DScene::MoveAvatar, this, path);
+void Normal3DScene::OnChangeJoystickState(bool start) {
+  VEYRUN_HOTFIX(&Normal3DScene::OnChangeJoystickState, this, start);
+  if (Normal3DMainCharactorCell* avatar = Avatar()) avatar->ChangeJoystickState(start);
+}
+
+void Normal3DScene::OnJoyStickMove(Engine::Vector3 direction, float speed) {
+  VEYRUN_HOTFIX(&Normal3DScene::OnJoyStickMove, this, direction, speed);
+  if (Normal3DMainCharactorCell* avatar = Avatar())
+    avatar->JoyStickMove({direction.x, 0, direction.y}, joyStickMoveSpeed * speed);
+}
+
+void Normal3DScene::OnJoyStickShow() {
+  VEYRUN_HOTFIX(&Normal3DScene::OnJoyStickShow, this);
+  if (RouteArrow3DComponent* arrows = routeArrowComponent.Get()) arrows->Clear(true, true);
+  StartFocus();
+}
+
+void Normal3DScene::OnJoyStickHide() {
+  VEYRUN_HOTFIX(&Normal3DScene::OnJoyStickHide, this);
+  if (Normal3DMainCharactorCell* avatar = Avatar()) avatar->MoveDirection(Engine::Vector3::zero(), 0);
+  if (FrameCenterManager* late = FrameCenterManager::lateInstance)
+    late->RemoveListener(gameObject(), FrameAction::Make(this, &Normal3DScene::OnFrameFollowCharactor));
+}
+
+Normal3DMainCharactorCell* Normal3DScene::Avatar() const {
+  VEYRUN_HOTFIX(&Normal3DScene::Avatar, this);
+  return dynamic_cast<Normal3DMainCharactorCell*>(mainCharactor.Get());
 }
 
 Normal3DBaseCell* Normal3DScene::MainCell() const {

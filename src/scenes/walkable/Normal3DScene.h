@@ -21,10 +21,6 @@
 //
 // Reaching the chosen cell fires its click event; reached while the scene is hidden, the event
 // waits until the scene is shown again.
-//
-// Not here yet: the avatar's own steps (its CreateMain, ResetPosition, ChangeState, Move,
-// MoveDirection and StopNow, reached through `InitAvatar` and `MoveAvatar`), the joystick hooks,
-// the route arrows' set-up (it needs the avatar's speed) and the shadow setting of the camera.
 
 #include <cstdint>
 #include <functional>
@@ -58,6 +54,7 @@ namespace Veyrun {
 
 class _3DClickListener;
 class Normal3DBaseCell;
+class Normal3DMainCharactorCell;
 class RouteArrow3DComponent;
 class TrackingRouteHandOver;
 class TrackingStepComponent;
@@ -137,6 +134,8 @@ class Normal3DScene : public NormalMapScene {
   void Start() override;
   // Puts the camera's parent at its offset; a click event that waited fires.
   void OnEnable() override;
+  // The avatar stops, unless an event animation plays it.
+  void OnDisable() override;
   void OnDestroy() override;
 
   // ---- Set-up.
@@ -209,15 +208,19 @@ class Normal3DScene : public NormalMapScene {
   // Raises NormalMapViewMove when the camera moved or zoomed since the last late frame.
   void LateUpdate() override;
 
+  // ---- Joystick hooks, bound by the mode screens to the joystick widget.
+  void OnChangeJoystickState(bool start);
+  // A report in screen axes; the avatar steps `joyStickMoveSpeed` × `speed` along the floor.
+  void OnJoyStickMove(Engine::Vector3 direction, float speed);
+  // Clears the route arrows and starts the camera follow.
+  void OnJoyStickShow();
+  // Stops the avatar and the camera follow.
+  void OnJoyStickHide();
+
   // The avatar as a map cell, or null.
   Normal3DBaseCell* MainCell() const;
-
- protected:
-  // The avatar's share of `InitMap(reset)`: its creation on the grid, and with `reset` its start
-  // position (floor units). The avatar's own class supplies it.
-  virtual void InitAvatar(bool reset, Engine::Vector2Int startPos);
-  // Hands a route to the avatar's Move; the avatar's own class supplies it.
-  virtual void MoveAvatar(const AStarSpace::NodeList& path);
+  // The avatar, or null.
+  Normal3DMainCharactorCell* Avatar() const;
 
  private:
   // The map text arrived (null when it did not): parse, build, then the avatar.

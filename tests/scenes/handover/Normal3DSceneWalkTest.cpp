@@ -23,6 +23,7 @@
 #include "platform/engine/objects/GameObject.h"
 #include "platform/engine/objects/Transform.h"
 #include "scenes/walkable/Normal3DBaseCell.h"
+#include "scenes/walkable/Normal3DMainCharactorCell.h"
 #include "scenes/walkable/Normal3DScene.h"
 #include "support/screens/ScreenFixture.h"
 
@@ -34,21 +35,14 @@ using AStarSpace::NodeList;
 using Engine::GameObject;
 using Engine::Vector3;
 
-class FixtureAvatar : public Normal3DBaseCell {
- public:
-  bool rushing = false;
-  bool IsWalker() const override { return true; }
-  bool IsRushing() const override { return rushing; }
-};
-
-// The fixture mode: records the routes the avatar is given.
-class WalkScene : public Normal3DScene {
+// Records the routes the avatar is given instead of walking them.
+class FixtureAvatar : public Normal3DMainCharactorCell {
  public:
   std::vector<NodeList> moves;
-
- protected:
-  void MoveAvatar(const NodeList& path) override { moves.push_back(path); }
+  void Move(const NodeList& path) override { moves.push_back(path); }
 };
+
+using WalkScene = Normal3DScene;
 
 class Normal3DSceneWalkTest : public ScreenTest, public ::testing::WithParamInterface<bool> {
  public:
@@ -168,11 +162,11 @@ TEST_P(Normal3DSceneWalkTest, TwoRequestsAreAppliedInArrivalOrderAndTheLaterWins
   }
   ASSERT_EQ(arrived.size(), 2u);
   RunFrames(1);
-  ASSERT_EQ(scene->moves.size(), 2u);
+  ASSERT_EQ(avatar->moves.size(), 2u);
   // The grid-space goals: (x, z / 1.3054).
   for (size_t i = 0; i < 2; ++i) {
-    ASSERT_FALSE(scene->moves[i].empty());
-    const Node& end = scene->moves[i].back();
+    ASSERT_FALSE(avatar->moves[i].empty());
+    const Node& end = avatar->moves[i].back();
     EXPECT_EQ(end.X, static_cast<int32_t>(arrived[i].x / 32)) << i;
     EXPECT_EQ(end.Y, static_cast<int32_t>(arrived[i].y / 24)) << i;
   }
@@ -190,7 +184,7 @@ TEST_P(Normal3DSceneWalkTest, AFourthConcurrentRequestIsRefused) {
   ASSERT_TRUE(WaitForWorkers());
   EXPECT_EQ(logs.Count("thread out of range"), 1u);
   RunFrames(1);
-  EXPECT_EQ(scene->moves.size(), 3u);
+  EXPECT_EQ(avatar->moves.size(), 3u);
 }
 
 TEST_P(Normal3DSceneWalkTest, ASearchHeldPastHalfASecondIsInterruptedAndTheFallbackWalks) {
@@ -226,10 +220,10 @@ TEST_P(Normal3DSceneWalkTest, ASearchHeldPastHalfASecondIsInterruptedAndTheFallb
   ASSERT_TRUE(heldAt(1));
   RunFrames(29);  // under half a second of game time
   EXPECT_FALSE(scene->astar->interrapted.load());
-  EXPECT_TRUE(scene->moves.empty());
-  FramesUntil([this] { return !scene->moves.empty(); }, 200);
-  ASSERT_EQ(scene->moves.size(), 1u);
-  EXPECT_EQ(scene->moves[0].back().X, 9);
+  EXPECT_TRUE(avatar->moves.empty());
+  FramesUntil([this] { return !avatar->moves.empty(); }, 200);
+  ASSERT_EQ(avatar->moves.size(), 1u);
+  EXPECT_EQ(avatar->moves[0].back().X, 9);
   ASSERT_EQ(fallbacks.size(), 1u);
   EXPECT_NEAR(fallbacks[0].second.x, At(9, 0).x, 1e-3);
   EXPECT_NEAR(fallbacks[0].first.x, At(0, 0).x, 1e-3);
@@ -242,7 +236,7 @@ TEST_P(Normal3DSceneWalkTest, ASearchHeldPastHalfASecondIsInterruptedAndTheFallb
   FramesUntil([&fallbacks] { return fallbacks.size() == 2; }, 200);
   RunFrames(2);
   EXPECT_EQ(fallbacks.size(), 2u);
-  EXPECT_EQ(scene->moves.size(), 1u) << "an empty fallback leaves the avatar still";
+  EXPECT_EQ(avatar->moves.size(), 1u) << "an empty fallback leaves the avatar still";
 }
 
 INSTANTIATE_TEST_SUITE_P(LoadModes, Normal3DSceneWalkTest, ::testing::Values(false, true),

@@ -21,6 +21,7 @@
 #include "platform/engine/objects/Transform.h"
 #include "scenes/walkable/Normal3DBaseCell.h"
 #include "scenes/walkable/Normal3DScene.h"
+#include "scenes/walkable/Normal3DMainCharactorCell.h"
 #include "scenes/walkable/NormalMapData.h"
 #include "support/screens/ScreenFixture.h"
 #include "tables/exploration/MapTables.h"
@@ -37,18 +38,7 @@ std::string MapText(const std::string& size, const std::string& cellSize, const 
   return size + "\r\n" + cellSize + "\r\n" + walk + "\r\n\r\n\r\n\r\n";
 }
 
-// The fixture mode: records what the avatar would be given.
-class FixtureScene : public Normal3DScene {
- public:
-  struct AvatarCall {
-    bool reset;
-    Engine::Vector2Int startPos;
-  };
-  std::vector<AvatarCall> avatarCalls;
-
- protected:
-  void InitAvatar(bool reset, Engine::Vector2Int startPos) override { avatarCalls.push_back({reset, startPos}); }
-};
+using FixtureScene = Normal3DScene;
 
 class Normal3DSceneTest : public ScreenTest, public ::testing::WithParamInterface<bool> {
  public:
@@ -66,6 +56,8 @@ class Normal3DSceneTest : public ScreenTest, public ::testing::WithParamInterfac
     GameObject* root = GameObject::Create("NormalScene");
     scene = root->AddComponent<FixtureScene>();
     scene->cellTrans = GameObject::Create("Cells", root->transform())->transform();
+    avatar = GameObject::Create("Avatar", root->transform())->AddComponent<Normal3DMainCharactorCell>();
+    scene->mainCharactor = avatar;
     scene->OnCheckNeareatCell = [this](NormalMapCell* cell) { reports.push_back(cell); };
   }
 
@@ -95,7 +87,11 @@ class Normal3DSceneTest : public ScreenTest, public ::testing::WithParamInterfac
   // Grid cell (x, y) as a floor point.
   static Vector3 At(int32_t x, int32_t y) { return {32.0f * x + 16, 0, 24.0f * y * 1.3054f}; }
 
+  // The avatar's floor point.
+  Vector3 AvatarAt() const { return avatar->transform()->localPosition(); }
+
   Engine::Ref<FixtureScene> scene;
+  Normal3DMainCharactorCell* avatar = nullptr;
   std::vector<NormalMapCell*> reports;
 };
 
@@ -109,9 +105,8 @@ TEST_P(Normal3DSceneTest, AMapIsBuiltFromItsTextWithItsFinders) {
   EXPECT_EQ(scene->realSize.x, 200);
   EXPECT_EQ(scene->realSize.y, 90);
   EXPECT_EQ(scene->assetHandles.size(), 1u);
-  ASSERT_EQ(scene->avatarCalls.size(), 1u);
-  EXPECT_TRUE(scene->avatarCalls[0].reset);
-  EXPECT_EQ(scene->avatarCalls[0].startPos, (Engine::Vector2Int{40, 30}));
+  EXPECT_EQ(AvatarAt(), (Vector3{40, 0, 30})) << "the avatar stands at the start";
+  EXPECT_EQ(avatar->aStarPath, scene->astar);
 }
 
 TEST_P(Normal3DSceneTest, ARefusedMapTextBuildsNoMapAndSaysWhy) {
@@ -127,6 +122,7 @@ TEST_P(Normal3DSceneTest, ARefusedMapTextBuildsNoMapAndSaysWhy) {
   };
   ASSERT_EQ(Load({200, 90}, {0, 0}, "daily/hub"), std::optional<bool>(true));
   const auto* kept = scene->astar.get();
+  avatar->transform()->SetLocalPosition({99, 0, 77});
   for (const Case& c : cases) {
     Engine::LogRecorder logs;
     EXPECT_EQ(Load({200, 90}, {0, 0}, c.path), std::optional<bool>(false)) << c.path;
@@ -134,7 +130,7 @@ TEST_P(Normal3DSceneTest, ARefusedMapTextBuildsNoMapAndSaysWhy) {
     EXPECT_TRUE(logs.Contains(c.reason)) << c.path;
     EXPECT_EQ(scene->astar.get(), kept) << c.path << ": the map held stays";
   }
-  EXPECT_EQ(scene->avatarCalls.size(), 1u);
+  EXPECT_EQ(AvatarAt(), (Vector3{99, 0, 77})) << "no map, no new start";
 }
 
 TEST_P(Normal3DSceneTest, AStartOrSizeOutsideTheGridIsClampedAndLogged) {
@@ -153,12 +149,11 @@ TEST_P(Normal3DSceneTest, AStartOrSizeOutsideTheGridIsClampedAndLogged) {
   };
   for (const Case& c : cases) {
     Engine::LogRecorder logs;
-    scene->avatarCalls.clear();
     ASSERT_EQ(Load(c.size, c.start, "daily/hub"), std::optional<bool>(true));
     EXPECT_EQ(scene->realSize.x, c.keptSize.x) << c.start.x << "," << c.start.y;
     EXPECT_EQ(scene->realSize.y, c.keptSize.y) << c.start.x << "," << c.start.y;
-    ASSERT_EQ(scene->avatarCalls.size(), 1u);
-    EXPECT_EQ(scene->avatarCalls[0].startPos, c.keptStart) << c.start.x << "," << c.start.y;
+    EXPECT_EQ(AvatarAt(), (Vector3{static_cast<float>(c.keptStart.x), 0, static_cast<float>(c.keptStart.y)}))
+        << c.start.x << "," << c.start.y;
     EXPECT_EQ(logs.Contains("outside the grid"), c.logged) << c.start.x << "," << c.start.y;
     EXPECT_EQ(logs.Contains("daily/hub"), c.logged);
   }

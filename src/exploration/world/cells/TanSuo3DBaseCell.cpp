@@ -14,6 +14,7 @@
 #include "exploration/world/TanSuo3DScene.h"
 #include "exploration/world/cells/CellAnchors.h"
 #include "exploration/world/cells/TanSuoModelInfo.h"
+#include "exploration/world/cells/WalkerSteps.h"
 #include "framework/assets/YooAssetManager.h"
 #include "framework/effects/MatPropChanger.h"
 #include "framework/pathfinding/AStarPath.h"
@@ -412,41 +413,14 @@ void TanSuo3DBaseCell::ClearFogAtNode() {
 void TanSuo3DBaseCell::LoadInstance(const std::string& key, Engine::Transform* parent, Engine::Vector3 localPosition,
                                     Engine::Vector3 localScale, std::function<void(Engine::GameObject*)> onLoaded) {
   VEYRUN_HOTFIX(&TanSuo3DBaseCell::LoadInstance, this, key, parent, localPosition, localScale, onLoaded);
-  LoadCopy(key, parent, [localPosition, localScale, onLoaded = std::move(onLoaded)](Engine::GameObject* go) {
-    if (!go) return;
-    go->transform()->SetLocalPosition(localPosition);
-    go->transform()->SetLocalScale(localScale);
-    if (onLoaded) onLoaded(go);
-  });
+  WalkerSteps::LoadInstance(*this, assetHandles, "TanSuo3DBaseCell", key, parent, localPosition, localScale,
+                            std::move(onLoaded));
 }
 
 void TanSuo3DBaseCell::LoadCopy(const std::string& key, Engine::Transform* parent,
                                 std::function<void(Engine::GameObject*)> onDone) {
   VEYRUN_HOTFIX(&TanSuo3DBaseCell::LoadCopy, this, key, parent, onDone);
-  YooAssetManager* assets = YooAssetManager::Instance.Get();
-  if (key.empty() || !assets) {
-    if (!key.empty()) Engine::Debug::LogError("TanSuo3DBaseCell: no asset loader; " + key + " is not loaded");
-    if (onDone) onDone(nullptr);
-    return;
-  }
-  Engine::Ref<TanSuo3DBaseCell> self(this);
-  Engine::Ref<Engine::Transform> under(parent);
-  assets->LoadAsync(key, Assets::AssetKind::Prefab,
-                    YooAssetManager::OnAssetHandle([self, under, key, onDone = std::move(onDone)](
-                                                       const Assets::Asset* asset, YooAssetManager::HandlePtr handle) {
-                      TanSuo3DBaseCell* cell = self.Get();
-                      const auto* prefab = asset ? asset->As<Assets::PrefabAsset>() : nullptr;
-                      Engine::GameObject* go = nullptr;
-                      if (cell && under && prefab) {
-                        cell->assetHandles.push_back(std::move(handle));
-                        go = prefab->Instantiate(under.Get());
-                      } else {
-                        if (cell && under) Engine::Debug::LogError("TanSuo3DBaseCell: " + key + " could not be loaded");
-                        if (handle) handle->Release();
-                      }
-                      // The cell went while loading: nothing lands, nothing runs.
-                      if (cell && onDone) onDone(go);
-                    }));
+  WalkerSteps::LoadCopy(*this, assetHandles, "TanSuo3DBaseCell", key, parent, std::move(onDone));
 }
 
 void TanSuo3DBaseCell::TakeModelEdge(const std::array<int32_t, 4>& modelEdge) {

@@ -29,6 +29,7 @@
 #include "exploration/world/cells/TanSuo3DMainCharactorCell.h"
 #include "exploration/world/cells/TanSuoModelInfo.h"
 #include "exploration/world/cells/TanSuoTaskColliderCell.h"
+#include "exploration/world/cells/WalkerSteps.h"
 #include "exploration/world/events/TanSuoDiYuBossDefeatEft.h"
 #include "framework/anim/HeroAnimator.h"
 #include "framework/assets/YooAssetManager.h"
@@ -133,12 +134,6 @@ bool FliesToTaskList(const DropVo& drop) {
   return item && (item->subType == kFlySubTypeA || item->subType == kFlySubTypeB);
 }
 
-bool InDestroyedTree(const Engine::Transform* at) {
-  for (; at; at = at->parent())
-    if (at->gameObject()->IsDestroyPending()) return true;
-  return false;
-}
-
 FrameAction FinishHook(N* cell) { return FrameAction::Make(cell, &N::OnFrameFinishTask); }
 
 CallBackFunctionWithObject Listener(N* cell, void (N::*method)(const Payload&)) {
@@ -193,31 +188,7 @@ void TanSuo3DNPCCell::OnDisable() {
   VEYRUN_HOTFIX(&TanSuo3DNPCCell::OnDisable, this);
   // Copies of the blockers keep the joystick blocked while the NPC is switched off; an NPC on its way out
   // (or a manager going with the scenes) leaves none.
-  _3DSceneManager* manager = _3DSceneManager::Instance.Get();
-  Engine::Transform* holder = manager ? manager->transform() : nullptr;
-  if (!holder || InDestroyedTree(transform()) || InDestroyedTree(holder)) return;
-  for (const Engine::Ref<Engine::Collider>& ref : colliders) {
-    const auto* box = dynamic_cast<const Engine::BoxCollider*>(ref.Get());
-    if (!box || !box->gameObject()->CompareTag(kBlockerTag)) continue;
-    const Engine::Transform* from = box->transform();
-    Engine::GameObject* copy = Engine::GameObject::Create(box->gameObject()->name(), holder);
-    copy->SetTag(kBlockerTag);
-    copy->SetLayer(box->gameObject()->layer());
-    Engine::Transform* to = copy->transform();
-    to->SetPosition(from->position());
-    to->SetRotation(from->rotation());
-    const Engine::Vector3 holderScale = holder->lossyScale();
-    const Engine::Vector3 scale = from->lossyScale();
-    to->SetLocalScale({holderScale.x != 0 ? scale.x / holderScale.x : scale.x,
-                       holderScale.y != 0 ? scale.y / holderScale.y : scale.y,
-                       holderScale.z != 0 ? scale.z / holderScale.z : scale.z});
-    auto* made = copy->AddComponent<Engine::BoxCollider>();
-    made->center = box->center;
-    made->size = box->size;
-    made->enabled = box->enabled;
-    made->isTrigger = box->isTrigger;
-    tempCollider.emplace_back(copy);
-  }
+  WalkerSteps::CopyBlockers(transform(), colliders, kBlockerTag, tempCollider);
 }
 
 void TanSuo3DNPCCell::Create(std::shared_ptr<AStarSpace::AStarPath> aStarPath_,
@@ -582,9 +553,7 @@ void TanSuo3DNPCCell::PlayDiYuBossDefeat(std::shared_ptr<const StaticTanSuoTaskV
 
 void TanSuo3DNPCCell::DestroyBlockerCopies() {
   VEYRUN_HOTFIX(&TanSuo3DNPCCell::DestroyBlockerCopies, this);
-  for (const Engine::Ref<Engine::GameObject>& copy : tempCollider)
-    if (copy) Engine::Object::Destroy(copy.Get());
-  tempCollider.clear();
+  WalkerSteps::DestroyCopies(tempCollider);
 }
 
 bool TanSuo3DNPCCell::IsNPCCell() const {

@@ -14,6 +14,7 @@
 #include "exploration/world/TanSuo3DScene.h"
 #include "exploration/world/cells/TanSuo3DMainCharactorCell.h"
 #include "exploration/world/cells/TanSuo3DNPCCell.h"
+#include "exploration/world/cells/WalkerSteps.h"
 #include "framework/anim/HeroAnimator.h"
 #include "framework/pathfinding/AStarPath.h"
 #include "platform/engine/Debug.h"
@@ -31,7 +32,6 @@ namespace {
 constexpr float kSamePointSqr = 1e-10f;
 constexpr const char* kDashEffect = "Effects/3DEft/TanSuoScene/Fx_Dash";
 constexpr const char* kBlockerTag = "blocker";
-constexpr float kRadToDeg = 57.2957795f;
 // A rush step is a handful of joystick steps; a template speed near zero must not make it endless.
 constexpr int32_t kMaxRushSteps = 1000;
 
@@ -39,19 +39,6 @@ bool SamePoint(Engine::Vector3 a, Engine::Vector3 b) { return (a - b).sqrMagnitu
 
 void Unhook(FrameCenterManager* dispatcher, Engine::Object* owner, const FrameAction& action) {
   if (dispatcher) dispatcher->RemoveListener(owner, action);
-}
-
-// Only a tween that plays is finished: an idle one still holds the end of an older turn or move,
-// and finishing it would jump the cell back there.
-void FinishIfPlaying(Ui::Tweener* tween) {
-  if (tween && tween->isPlaying()) tween->Finish();
-}
-
-// An angle in degrees brought into [0, 360).
-float Positive(float deg) {
-  float a = std::fmod(deg, 360.0f);
-  if (a < 0) a += 360;
-  return a >= 360 ? 0 : a;
 }
 
 }  // namespace
@@ -212,25 +199,7 @@ void TanSuo3DNPCCell::MovePos() {
 Engine::Vector3 TanSuo3DNPCCell::CheckBlock(Engine::Vector3 originPoint, Engine::Vector3 targetPoint,
                                             bool secondCheck) {
   VEYRUN_HOTFIX(&TanSuo3DNPCCell::CheckBlock, this, originPoint, targetPoint, secondCheck);
-  const Engine::Vector3 movement = targetPoint - originPoint;
-  const float length = movement.magnitude();
-  if (!(length > 0)) return targetPoint;
-  // The cell layers stand unturned at the scene's origin, so local ground points are world ones.
-  const Engine::Ray ray{originPoint, movement * (1 / length)};
-  for (const Engine::RaycastHit& hit : Engine::Physics::RaycastAll(ray, length)) {
-    Engine::GameObject* go = hit.collider ? hit.collider->gameObject() : nullptr;
-    if (!go || !go->CompareTag(kBlockerTag)) continue;
-    blockObj = go;
-    if (secondCheck) return originPoint;
-    Engine::Vector3 normal = hit.normal;
-    normal.y = 0;
-    Engine::Vector3 slid = movement;
-    const float sqr = normal.sqrMagnitude();
-    if (sqr >= std::numeric_limits<float>::denorm_min())
-      slid = movement - normal * (Engine::Vector3::Dot(movement, normal) / sqr);
-    return CheckBlock(originPoint, originPoint + slid, true);
-  }
-  return targetPoint;
+  return WalkerSteps::CheckBlock(originPoint, targetPoint, secondCheck, kBlockerTag, blockObj);
 }
 
 // ---- The joystick.
@@ -294,7 +263,7 @@ void TanSuo3DNPCCell::Rush() {
   if (rushing) return;
   EventCenter::instance().CallEvent(GameEventTypeDefine::TanSuoNPCRush,
                                     Payload::Of(Engine::Ref<TanSuo3DBaseCell>(this)));
-  FinishIfPlaying(tweenRotation.Get());
+  WalkerSteps::FinishIfPlaying(tweenRotation.Get());
   Engine::Ref<Engine::Transform> turning = rotationTransform;
   LoadEffect(kDashEffect, transform(), Engine::Vector3::zero(), [turning](Engine::GameObject* effect) {
     if (Engine::Transform* r = turning.Get()) effect->transform()->SetLocalRotation(r->localRotation());
@@ -354,27 +323,7 @@ void TanSuo3DNPCCell::EndRush(const Payload& obj) {
 
 void TanSuo3DNPCCell::Rotate(Engine::Vector3 targetDir) {
   VEYRUN_HOTFIX(&TanSuo3DNPCCell::Rotate, this, targetDir);
-  Engine::Transform* turning = rotationTransform.Get();
-  if (!turning) return;
-  const Engine::Vector3 euler = turning->localRotation().eulerAngles();
-  const float pitch = Positive(euler.x);
-  const float yaw = Positive(euler.y);
-  const float roll = Positive(euler.z);
-  const float a = yaw > 180 ? yaw - 360 : yaw;
-  const bool flat = targetDir.x == 0 && targetDir.z == 0;
-  const float target = flat ? a : std::atan2(targetDir.x, targetDir.z) * kRadToDeg;
-  Ui::TweenRotation* tween = tweenRotation.Get();
-  if (std::fabs(yaw - target) > turnAngle && tween) {
-    const float shifted = target >= 0 ? target - 360 : target + 360;
-    const float b = std::fabs(shifted - a) <= std::fabs(target - a) ? shifted : target;
-    tween->from = {pitch, a, roll};
-    tween->to = {pitch, b, roll};
-    tween->duration = turnDuration;
-    tween->ResetToBeginning();
-    tween->PlayForward();
-    return;
-  }
-  turning->SetLocalRotation(Engine::Quaternion::Euler(pitch, target, roll));
+  WalkerSteps::Turn(rotationTransform.Get(), tweenRotation.Get(), targetDir, turnAngle, turnDuration);
 }
 
 // ---- Stopping.
@@ -433,8 +382,8 @@ void TanSuo3DNPCCell::ResetPosition(AStarSpace::Node pos) {
 void TanSuo3DNPCCell::PutDown(Engine::Vector3 position) {
   VEYRUN_HOTFIX(&TanSuo3DNPCCell::PutDown, this, position);
   Unhook(FrameCenterManager::fixInstance, gameObject(), MovePosAction());
-  FinishIfPlaying(tweenPosition.Get());
-  FinishIfPlaying(tweenRotation.Get());
+  WalkerSteps::FinishIfPlaying(tweenPosition.Get());
+  WalkerSteps::FinishIfPlaying(tweenRotation.Get());
   SetWalk(kWalkStand);
   nowPath.reset();
   transform()->SetLocalPosition(position);
