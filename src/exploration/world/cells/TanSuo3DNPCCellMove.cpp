@@ -153,14 +153,7 @@ bool TanSuo3DNPCCell::PlayTweenPosition(Engine::Vector3 position, const AStarSpa
   if (SamePoint(fromPos, toPos)) return false;
   Rotate(toPos - fromPos);
   nowTime = 0;
-  if (nowSpeed > 0) {
-    duration = (toPos - fromPos).magnitude() / nowSpeed;
-  } else {
-    // No speed, no time: the segment ends on its first step where it began.
-    Engine::Debug::LogWarning("TanSuo3DNPCCell: speed " + std::to_string(nowSpeed) + " on " + gameObject()->name() +
-                              "; the segment ends at once");
-    duration = 0;
-  }
+  duration = WalkerSteps::SegmentDuration(fromPos, toPos, nowSpeed, "TanSuo3DNPCCell " + gameObject()->name());
   SetWalk(kWalkNormal);
   if (FrameCenterManager* fixed = FrameCenterManager::fixInstance) {
     fixed->RemoveListener(gameObject(), MovePosAction());
@@ -179,9 +172,7 @@ void TanSuo3DNPCCell::MovePos() {
     }
     return;
   }
-  nowTime += Engine::Time::fixedDeltaTime();
-  const float t = std::clamp(nowTime / duration, 0.0f, 1.0f);
-  const Engine::Vector3 wanted = fromPos + (toPos - fromPos) * t;
+  const Engine::Vector3 wanted = WalkerSteps::SegmentPoint(fromPos, toPos, nowTime, duration);
   blockObj = nullptr;
   const Engine::Vector3 reached = CheckBlock(transform()->localPosition(), wanted, false);
   if (SamePoint(reached, wanted)) {

@@ -1,5 +1,6 @@
 #include "exploration/world/cells/WalkerSteps.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -12,6 +13,7 @@
 #include "platform/engine/objects/Component.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/engine/objects/Transform.h"
+#include "platform/engine/time/Time.h"
 #include "platform/ui/Tween.h"
 
 namespace Veyrun::WalkerSteps {
@@ -79,6 +81,18 @@ void Turn(Engine::Transform* turning, Ui::TweenRotation* tween, Engine::Vector3 
     return;
   }
   turning->SetLocalRotation(Engine::Quaternion::Euler(pitch, target, roll));
+}
+
+float SegmentDuration(Engine::Vector3 from, Engine::Vector3 to, float speed, std::string_view who) {
+  if (speed > 0) return (to - from).magnitude() / speed;
+  Engine::Debug::LogWarning(std::string(who) + ": speed " + std::to_string(speed) + "; the segment ends at once");
+  return 0;
+}
+
+Engine::Vector3 SegmentPoint(Engine::Vector3 from, Engine::Vector3 to, float& nowTime, float duration) {
+  nowTime += Engine::Time::fixedDeltaTime();
+  const float t = std::clamp(nowTime / duration, 0.0f, 1.0f);
+  return from + (to - from) * t;
 }
 
 void FinishIfPlaying(Ui::Tweener* tween) {

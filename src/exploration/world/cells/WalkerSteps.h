@@ -38,6 +38,12 @@ Engine::Vector3 CheckBlock(Engine::Vector3 origin, Engine::Vector3 target, bool 
 void Turn(Engine::Transform* turning, Ui::TweenRotation* tween, Engine::Vector3 targetDir, float turnAngle,
           float turnDuration);
 
+// Seconds a straight segment from `from` to `to` takes at `speed`; without a speed 0, logged with
+// `who`: the segment ends on its first step where it began.
+float SegmentDuration(Engine::Vector3 from, Engine::Vector3 to, float speed, std::string_view who);
+// Advances `nowTime` by one fixed step and answers where on the segment the walker is then.
+Engine::Vector3 SegmentPoint(Engine::Vector3 from, Engine::Vector3 to, float& nowTime, float duration);
+
 // Only a tween that plays is finished: an idle one still holds the end of an older turn or move.
 void FinishIfPlaying(Ui::Tweener* tween);
 
