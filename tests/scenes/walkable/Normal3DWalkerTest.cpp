@@ -376,6 +376,29 @@ TEST_F(Normal3DWalkerTest, TouchingTheChosenCellStepsBackBeforeItsClickEvent) {
   EXPECT_TRUE(avatar->moving);
 }
 
+// ---- Switched off.
+
+TEST_F(Normal3DWalkerTest, ASwitchedOffCharacterLeavesCopiesOfItsBlockersUntilSwitchedOnAgain) {
+  Load();
+  CreateSceneManager();
+  GameObject* body = GameObject::Create("npc", scene->transform());
+  auto* npc = body->AddComponent<Normal3DNPCCell>();
+  GameObject* wall = GameObject::Create("wall", body->transform());
+  wall->SetTag(Normal3DBaseCell::kAuthoredBlockerTag);
+  npc->colliders.emplace_back(wall->AddComponent<Engine::BoxCollider>());
+  GameObject* trigger = GameObject::Create("trigger", body->transform());
+  trigger->SetTag(Normal3DBaseCell::kBlockerTag);
+  npc->colliders.emplace_back(trigger->AddComponent<Engine::BoxCollider>());
+  body->SetActive(false);
+  ASSERT_EQ(npc->tempCollider.size(), 1u) << "only a collider still tagged as authored is copied";
+  Engine::Ref<GameObject> copy(npc->tempCollider[0].Get());
+  EXPECT_TRUE(copy->CompareTag(Normal3DBaseCell::kAuthoredBlockerTag));
+  body->SetActive(true);
+  RunFrames(1);
+  EXPECT_TRUE(npc->tempCollider.empty());
+  EXPECT_FALSE(copy);
+}
+
 // ---- The model.
 
 class Normal3DAvatarModelTest : public Normal3DWalkerTest {
