@@ -40,10 +40,7 @@ bool EndsAt(const AStarSpace::Node& end, const AStarSpace::Node& goal) {
 
 void BM_Fallback(benchmark::State& state) {
   WalkableWorld world(static_cast<int32_t>(state.range(0)), state.range(1) != 0);
-  if (!world.error().empty()) {
-    state.SkipWithError(world.error().c_str());
-    return;
-  }
+  if (!world.Stands(state)) return;
   auto info = std::make_shared<AStarSpace::AsyncPathInfo>();
   info->startPos = WalkableWorld::GridPoint(world.map.start);
   info->endPos = WalkableWorld::GridPoint(world.map.goal);
@@ -71,10 +68,7 @@ BENCHMARK(BM_Fallback)
 
 void BM_GridSearchPeer(benchmark::State& state) {
   WalkableWorld world(static_cast<int32_t>(state.range(0)));
-  if (!world.error().empty()) {
-    state.SkipWithError(world.error().c_str());
-    return;
-  }
+  if (!world.Stands(state)) return;
   AStarSpace::AStarPath& astar = *world.scene->astar;
   const Engine::Vector3 from = WalkableWorld::GridPoint(world.map.start);
   const Engine::Vector3 to = WalkableWorld::GridPoint(world.map.goal);

@@ -31,9 +31,9 @@ struct ReachWorld {
   std::vector<AStarSpace::Node> walk;
 
   explicit ReachWorld(int cells) {
-    if (!world.error().empty()) return;
+    if (!world.built()) return;
     std::vector<Engine::Ref<Normal3DBaseCell>> list;
-    // Spread over the map by a fixed stride, free cells only.
+    // Spread over the map by a fixed pseudo-random sequence, on free cells only.
     uint32_t at = 12345;
     while (static_cast<int>(list.size()) < cells) {
       at = at * 1103515245u + 12345u;
@@ -43,7 +43,7 @@ struct ReachWorld {
     }
     world.scene->OnCheckNeareatCell = [](NormalMapCell* cell) { benchmark::DoNotOptimize(cell); };
     world.scene->InitCell(list);
-    // Along the first row of rooms' floor, there and back.
+    // Along the middle row of the first rooms, over their floor, from the start again at the end.
     for (int32_t x = 0; x < kSide; ++x)
       if (x % 16 != 15) walk.emplace_back(x, 7);
   }
@@ -59,10 +59,7 @@ void Report(benchmark::State& state, int cells) {
 void BM_ReachScan(benchmark::State& state) {
   const int cells = static_cast<int>(state.range(0));
   ReachWorld reach(cells);
-  if (!reach.world.error().empty()) {
-    state.SkipWithError(reach.world.error().c_str());
-    return;
-  }
+  if (!reach.world.Stands(state)) return;
   Normal3DScene& scene = *reach.world.scene;
   Normal3DBaseCell& avatar = *reach.world.avatar;
   size_t step = 0;
@@ -79,10 +76,7 @@ BENCHMARK(BM_ReachScan)->ArgName("cells")->Arg(100)->Arg(1000);
 void BM_PlainReachLoop(benchmark::State& state) {
   const int cells = static_cast<int>(state.range(0));
   ReachWorld reach(cells);
-  if (!reach.world.error().empty()) {
-    state.SkipWithError(reach.world.error().c_str());
-    return;
-  }
+  if (!reach.world.Stands(state)) return;
   const std::vector<Engine::Ref<Normal3DBaseCell>>& list = reach.world.scene->baseCells;
   size_t step = 0;
   for (auto _ : state) {

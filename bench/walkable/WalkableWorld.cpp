@@ -11,6 +11,7 @@
 #include "platform/engine/media/Rendering.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/engine/objects/Transform.h"
+#include "platform/engine/time/Player.h"
 #include "scenes/walkable/Normal3DBaseCell.h"
 #include "support/BenchPackages.h"
 #include "support/EmptyEngine.h"
@@ -21,6 +22,7 @@ namespace {
 
 constexpr int32_t kRoom = 16;  // 15 cells of floor and one of wall
 constexpr const char* kMapFolder = "bench/";
+constexpr const char* kPackageName = "walkable";
 
 std::string Entry(int32_t x, int32_t y, int32_t id, const std::vector<int32_t>& links) {
   std::string entry = std::to_string(x) + "|" + std::to_string(y) + "|" + std::to_string(id);
@@ -131,7 +133,7 @@ WalkableWorld::WalkableWorld(int32_t side, bool regions) : map(MakeWalkableMap(s
   const std::string name = kMapFolder + std::to_string(side);
   PackageFiles files;
   files.shipped.push_back({"MapData/" + name + ".txt", Assets::AssetKind::Text, map.text});
-  if (!WritePackages("walkable", files) || !StartAssetManager(false)) {
+  if (!WritePackages(kPackageName, files) || !StartAssetManager(false)) {
     error_ = "the map package could not be written or opened";
     return;
   }
@@ -149,6 +151,8 @@ WalkableWorld::WalkableWorld(int32_t side, bool regions) : map(MakeWalkableMap(s
   scene->cameraOffsetTrans = offset->transform();
   scene->_3DClickListener = listener;
   root->SetActive(true);
+  // Its first frame binds the touch listener.
+  Engine::Player::Step(1.0 / 60.0);
 
   Engine::GameObject* body = Engine::GameObject::Create("avatar", root->transform());
   avatar = body->AddComponent<Normal3DBaseCell>();
@@ -157,11 +161,11 @@ WalkableWorld::WalkableWorld(int32_t side, bool regions) : map(MakeWalkableMap(s
   const float floorX = kCellWidth * (map.start.X + 0.5f);
   const float floorZ = kCellHeight * map.start.Y * Normal3DScene::kDepthScale;
   body->transform()->SetLocalPosition({floorX, 0, floorZ});
-  bool built = false;
+  bool loaded = false;
   scene->InitMap({static_cast<float>(side * kCellWidth), static_cast<float>(side * kCellHeight)},
                  {static_cast<int32_t>(floorX), static_cast<int32_t>(floorZ)}, name, true,
-                 [&built](bool ok) { built = ok; });
-  if (!built || !scene->astar || !scene->pathTool) {
+                 [&loaded](bool ok) { loaded = ok; });
+  if (!loaded || !scene->astar || !scene->pathTool) {
     error_ = "the scene did not build the map " + name;
     return;
   }
@@ -169,10 +173,17 @@ WalkableWorld::WalkableWorld(int32_t side, bool regions) : map(MakeWalkableMap(s
 }
 
 WalkableWorld::~WalkableWorld() {
-  const std::filesystem::path shipped = Settings::Current().Get("assets.shippedRoot");
+  // The package folder WritePackages made for this program, and nothing else.
+  const std::filesystem::path folder = std::filesystem::path(Settings::Current().Get("assets.shippedRoot")).parent_path();
   StopEngine();
   std::error_code ec;
-  if (!shipped.empty()) std::filesystem::remove_all(shipped.parent_path(), ec);
+  if (folder.filename().string().starts_with(std::string("veyrun-") + kPackageName + "-bench-"))
+    std::filesystem::remove_all(folder, ec);
+}
+
+bool WalkableWorld::Stands(benchmark::State& state) const {
+  if (!built()) state.SkipWithError(error_.c_str());
+  return built();
 }
 
 Normal3DBaseCell* WalkableWorld::AddCell(AStarSpace::Node node) {

@@ -12,6 +12,8 @@
 // combined finder then searches the grid alone). Walks go from the first room to the last, far
 // corner to far corner.
 
+#include <benchmark/benchmark.h>
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -62,8 +64,9 @@ class WalkableWorld {
   WalkableWorld(const WalkableWorld&) = delete;
   WalkableWorld& operator=(const WalkableWorld&) = delete;
 
-  // Empty when the world stands; else why it does not.
-  const std::string& error() const { return error_; }
+  bool built() const { return error_.empty(); }
+  // Whether the world stands; when not, the benchmark is skipped with the reason.
+  bool Stands(benchmark::State& state) const;
 
   // A cell standing on grid cell `node`, bound to the map and the scene (not yet in its list).
   Normal3DBaseCell* AddCell(AStarSpace::Node node);
