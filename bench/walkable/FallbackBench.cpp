@@ -11,6 +11,9 @@
 // The peer, measured in the same run on the same map and points: the plain grid search with
 // smoothing and fog checks, the search the worker was running when it was interrupted.
 // Target: the 256² fallback within one 60 fps frame (16.7 ms) on one core.
+// Instructions free of the machine's noise: run one case under valgrind --tool=callgrind
+// --toggle-collect='Veyrun::Normal3DScene::Update()' (the peer: the grid search's GetPathList)
+// and divide by the calls, one more than the iterations.
 
 #include <benchmark/benchmark.h>
 

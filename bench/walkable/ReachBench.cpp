@@ -6,7 +6,8 @@
 //
 // The peer, measured in the same run: a plain loop over the same cells reading their node and
 // reach fields directly (no virtual call, no hot-fix slot), keeping the last in reach.
-// Target: at most linear in cells, at most 50 ns per cell (the ns_per_cell counter).
+// Target: at most linear in cells, at most 50 ns per cell (the ns_per_cell counter). Instructions:
+// valgrind --tool=callgrind --toggle-collect='Veyrun::Normal3DScene::UpdateNowNode*', per call.
 
 #include <benchmark/benchmark.h>
 
