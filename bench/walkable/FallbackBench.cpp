@@ -52,7 +52,7 @@ void BM_Fallback(benchmark::State& state) {
   // Once untimed: the route must reach the far room.
   world.scene->Move(handed);
   world.scene->Update();
-  if (world.scene->routes != 1 || !EndsAt(world.scene->lastRouteEnd, world.map.goal)) {
+  if (world.avatar->routes != 1 || !EndsAt(world.avatar->lastRouteEnd, world.map.goal)) {
     state.SkipWithError("the fallback found no route to the last room");
     return;
   }
@@ -60,8 +60,8 @@ void BM_Fallback(benchmark::State& state) {
     world.scene->Move(handed);
     world.scene->Update();
   }
-  benchmark::DoNotOptimize(world.scene->lastRouteSize);
-  state.counters["route_nodes"] = static_cast<double>(world.scene->lastRouteSize);
+  benchmark::DoNotOptimize(world.avatar->lastRouteSize);
+  state.counters["route_nodes"] = static_cast<double>(world.avatar->lastRouteSize);
   state.SetLabel(Describe(world.map));
 }
 BENCHMARK(BM_Fallback)

@@ -121,7 +121,7 @@ WalkableMap MakeWalkableMap(int32_t side, bool regions) {
   return out;
 }
 
-void BenchNormal3DScene::MoveAvatar(const AStarSpace::NodeList& path) {
+void BenchAvatar::Move(const AStarSpace::NodeList& path) {
   ++routes;
   lastRouteSize = path.size();
   if (!path.empty()) lastRouteEnd = AStarSpace::Node(path.back().X, path.back().Y);
@@ -146,7 +146,7 @@ WalkableWorld::WalkableWorld(int32_t side, bool regions) : map(MakeWalkableMap(s
   lens->transform()->SetLocalRotation(Engine::Quaternion::Euler(90, 0, 0));
   auto* camera = lens->AddComponent<Engine::Camera>();
   camera->orthographic = true;
-  scene = root->AddComponent<BenchNormal3DScene>();
+  scene = root->AddComponent<Normal3DScene>();
   scene->overlayCamera = camera;
   scene->cameraOffsetTrans = offset->transform();
   scene->_3DClickListener = listener;
@@ -155,7 +155,7 @@ WalkableWorld::WalkableWorld(int32_t side, bool regions) : map(MakeWalkableMap(s
   Engine::Player::Step(1.0 / 60.0);
 
   Engine::GameObject* body = Engine::GameObject::Create("avatar", root->transform());
-  avatar = body->AddComponent<Normal3DBaseCell>();
+  avatar = body->AddComponent<BenchAvatar>();
   scene->mainCharactor = avatar;
   // The start as the modes give it: a floor point, in floor units.
   const float floorX = kCellWidth * (map.start.X + 0.5f);

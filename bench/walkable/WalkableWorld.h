@@ -20,6 +20,7 @@
 
 #include "framework/pathfinding/Node.h"
 #include "platform/engine/math/MathTypes.h"
+#include "scenes/walkable/Normal3DMainCharactorCell.h"
 #include "scenes/walkable/Normal3DScene.h"
 
 namespace Veyrun {
@@ -40,16 +41,14 @@ struct WalkableMap {
 
 WalkableMap MakeWalkableMap(int32_t side, bool regions);
 
-// The scene as the modes build it; the avatar's own class would take the routes it is given, here
-// they are kept for the benchmark to check.
-class BenchNormal3DScene : public Normal3DScene {
+// The avatar keeps the routes it is given for the benchmark to check, instead of walking them.
+class BenchAvatar : public Normal3DMainCharactorCell {
  public:
   size_t lastRouteSize = 0;
   AStarSpace::Node lastRouteEnd;
   int32_t routes = 0;
 
- protected:
-  void MoveAvatar(const AStarSpace::NodeList& path) override;
+  void Move(const AStarSpace::NodeList& path) override;
 };
 
 class WalkableWorld {
@@ -74,8 +73,8 @@ class WalkableWorld {
   static Engine::Vector3 GridPoint(AStarSpace::Node node);
 
   WalkableMap map;
-  BenchNormal3DScene* scene = nullptr;
-  Normal3DBaseCell* avatar = nullptr;
+  Normal3DScene* scene = nullptr;
+  BenchAvatar* avatar = nullptr;
 
  private:
   std::string error_;
