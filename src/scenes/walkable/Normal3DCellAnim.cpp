@@ -7,8 +7,6 @@
 
 #include "base/EventSubscriptions.h"
 #include "base/HotFix.h"
-#include "base/NumberParse.h"
-#include "base/TextScan.h"
 #include "base/TimeLine.h"
 #include "core/ModelBase.h"
 #include "core/defines/GameEventTypeDefine.h"
@@ -119,17 +117,8 @@ void Normal3DCellAnim::Create(std::shared_ptr<const StaticTanSuoMapEventVo> vo, 
     startValid_ = true;
     playable = true;
   } else if (row->startType == 1) {
-    const std::vector<std::string_view> parts = TextScan::Split(row->startParam, '|');
-    int32_t x = 0, y = 0, r = 0;
-    if (parts.size() != 3 || !NumberParse::Int32(parts[0], x) || !NumberParse::Int32(parts[1], y) ||
-        !NumberParse::Int32(parts[2], r)) {
-      Debug::LogError("Normal3DCellAnim: " + RowName(row) + " startParam \"" + row->startParam +
-                      "\" is not three integers x|y|r; it never becomes playable");
-      return;
-    }
+    if (!TimelineBinding::ReadNearStart(*row, "Normal3DCellAnim", targetPos, targetRadius)) return;
     startValid_ = true;
-    targetPos = {static_cast<float>(x), static_cast<float>(y)};
-    targetRadius = static_cast<float>(r);
     OnUpdateNowNode();
   }
 }
@@ -141,11 +130,7 @@ void Normal3DCellAnim::OnUpdateNowNode(const Payload& obj) {
   const Normal3DScene* scene = tansuoMap.Get();
   Normal3DBaseCell* avatar = scene ? scene->MainCell() : nullptr;
   if (!avatar) return;
-  const AStarSpace::Node node = avatar->GetNowNode();
-  // The radius is compared with the squared distance in grid cells.
-  const double dx = node.X - static_cast<double>(targetPos.x);
-  const double dy = node.Y - static_cast<double>(targetPos.y);
-  if (targetRadius >= dx * dx + dy * dy) playable = true;
+  if (TimelineBinding::IsNear(avatar->GetNowNode(), targetPos, targetRadius)) playable = true;
 }
 
 void Normal3DCellAnim::AddCell(Normal3DBaseCell* cell) {

@@ -197,17 +197,8 @@ void TanSuo3DCellAnim::Create(std::shared_ptr<const StaticTanSuoMapEventVo> vo, 
       playable = true;
       return;
     case 1: {
-      const std::vector<std::string_view> parts = TextScan::Split(row->startParam, '|');
-      int32_t x = 0, y = 0, r = 0;
-      if (parts.size() != 3 || !NumberParse::Int32(parts[0], x) || !NumberParse::Int32(parts[1], y) ||
-          !NumberParse::Int32(parts[2], r)) {
-        Debug::LogError("TanSuo3DCellAnim: " + RowName(row) + " startParam \"" + row->startParam +
-                        "\" is not three integers x|y|r; it never starts");
-        return;
-      }
+      if (!TimelineBinding::ReadNearStart(*row, "TanSuo3DCellAnim", targetPos, targetRadius)) return;
       startValid_ = true;
-      targetPos = {static_cast<float>(x), static_cast<float>(y)};
-      targetRadius = static_cast<float>(r);
       OnUpdateNowNode({});
       return;
     }
@@ -230,11 +221,7 @@ void TanSuo3DCellAnim::OnUpdateNowNode(const Payload& obj) {
   TanSuo3DScene* scene = tansuoMap.Get();
   TanSuo3DMainCharactorCell* avatar = scene ? scene->mainCharactor.Get() : nullptr;
   if (!avatar) return;
-  const AStarSpace::Node node = avatar->GetNowNode();
-  // The threshold is compared with the squared distance in grid nodes.
-  const double dx = node.X - static_cast<double>(targetPos.x);
-  const double dy = node.Y - static_cast<double>(targetPos.y);
-  if (dx * dx + dy * dy <= targetRadius) playable = true;
+  if (TimelineBinding::IsNear(avatar->GetNowNode(), targetPos, targetRadius)) playable = true;
 }
 
 void TanSuo3DCellAnim::CheckFog(const Payload& obj) {

@@ -2,21 +2,45 @@
 
 #include <string>
 
+#include "base/NumberParse.h"
 #include "base/TextScan.h"
 #include "core/DataPool.h"
 #include "core/ModelBase.h"
 #include "framework/audio/AudioManager.h"
+#include "framework/pathfinding/Node.h"
 #include "framework/tools/Tools.h"
+#include "platform/engine/Debug.h"
 #include "platform/engine/media/Animator.h"
 #include "platform/engine/media/Audio.h"
 #include "platform/engine/media/Playback.h"
 #include "platform/engine/media/Timeline.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/engine/objects/Transform.h"
+#include "tables/exploration/MapCellTables.h"
 
 namespace Veyrun::TimelineBinding {
 
 using Kind = Engine::TimelineTargetType::Kind;
+
+bool ReadNearStart(const StaticTanSuoMapEventVo& row, std::string_view who, Engine::Vector2& cell, float& radius) {
+  const std::vector<std::string_view> parts = TextScan::Split(row.startParam, '|');
+  int32_t x = 0, y = 0, r = 0;
+  if (parts.size() != 3 || !NumberParse::Int32(parts[0], x) || !NumberParse::Int32(parts[1], y) ||
+      !NumberParse::Int32(parts[2], r)) {
+    Engine::Debug::LogError(std::string(who) + ": map event " + std::to_string(row.id) + " startParam \"" +
+                            row.startParam + "\" is not three integers x|y|r; it never starts");
+    return false;
+  }
+  cell = {static_cast<float>(x), static_cast<float>(y)};
+  radius = static_cast<float>(r);
+  return true;
+}
+
+bool IsNear(const AStarSpace::Node& node, Engine::Vector2 cell, float radius) {
+  const double dx = node.X - static_cast<double>(cell.x);
+  const double dy = node.Y - static_cast<double>(cell.y);
+  return dx * dx + dy * dy <= radius;
+}
 
 std::string_view MapTarget(std::string_view stream) {
   if (!stream.starts_with("Map_")) return {};

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/engine/math/MathTypes.h"
 #include "platform/engine/objects/Trackable.h"
 
 namespace Veyrun::Engine {
@@ -23,13 +24,23 @@ struct TimelineTargetType;
 
 namespace Veyrun {
 
+namespace AStarSpace {
+class Node;
+}
 class AudioManager;
 class ConfigVoBase;
+struct StaticTanSuoMapEventVo;
 
 namespace TimelineBinding {
 
 inline constexpr const char* kMatPropChangerType = "MatPropChanger";
 inline constexpr const char* kSkeletonType = "SkeletonAnimation";
+
+// The start condition "x|y|r" of a row that starts near a grid cell: the cell and the radius, or
+// false (logged with `who` and the row) for any other text.
+bool ReadNearStart(const StaticTanSuoMapEventVo& row, std::string_view who, Engine::Vector2& cell, float& radius);
+// Whether `node` is near enough: the radius is compared with the squared distance in grid cells.
+bool IsNear(const AStarSpace::Node& node, Engine::Vector2 cell, float radius);
 
 // The target name of a "Map_" output (its second part), or empty for any other output.
 std::string_view MapTarget(std::string_view stream);
