@@ -148,6 +148,14 @@ TEST_P(PickUpLoadTest, AChestOpensTurnsTheAvatarShowsItsRewardsAndIsCollectedWhe
   })) << "the scene's list lets the chest go";
   EXPECT_TRUE(held) << "the opened chest stays while it is being opened";
   EXPECT_FALSE(Enabled(*chest));
+  // The tap's timer clears the opening 3 s after the tap; a later removal takes the chest off.
+  ASSERT_TRUE(chest->ifOpening);
+  Seconds(0.5f);
+  EXPECT_TRUE(chest->ifOpening);
+  ASSERT_TRUE(RunUntil([&] { return !chest->ifOpening; }, 40));
+  chest->Remove();
+  RunFrames(1);
+  EXPECT_FALSE(held);
 }
 
 TEST_P(PickUpLoadTest, AnOpenedChestShowsItsOpeningAtItsEnd) {
