@@ -97,6 +97,9 @@ void NormalBoxOpen3DAnim::Create(Normal3DBaseCell* resourceCell_, std::shared_pt
   nowMap = tansuoMap;
   onFinish = std::move(onFinish_);
   if (Normal3DCellAnim* anim = cellAnim.Get()) {
+    // The reward panel's closing ends the opening: a timeline ending first must not take the
+    // opening's object, and with it the chest's collection, away.
+    if (anim->gameObject() == gameObject()) anim->destroyOnFinish = false;
     anim->Create(std::move(vo), tansuoMap, {});
     anim->AddCell(resourceCell_);
   } else {

@@ -5,9 +5,10 @@
 // the chest is collected and the object goes. The asset calls `PlayPlayEffect` to fly light balls
 // from the lit anchors into the avatar.
 //
-// Beyond the plain rules: rewards past the tenth (or past the anchors the asset has) light no
-// anchor (logged); the panel still lists every reward. A reward without a row lights blue without
-// an icon (logged).
+// Beyond the plain rules: a timeline on the opening's own object does not destroy it when it
+// ends, so a reward panel held open past the timeline still collects the chest; rewards past the tenth (or past the
+// anchors the asset has) light no anchor (logged); the panel still lists every reward. A reward without a row lights
+// blue without an icon (logged).
 
 #include <cstdint>
 #include <functional>

@@ -158,6 +158,22 @@ TEST_P(PickUpLoadTest, AChestOpensTurnsTheAvatarShowsItsRewardsAndIsCollectedWhe
   EXPECT_FALSE(held);
 }
 
+TEST_P(PickUpLoadTest, APanelHeldOpenPastTheOpeningsTimelineStillCollectsTheChest) {
+  FixtureResourceCell* chest = ShownChest({Coins()});
+  ASSERT_NE(chest, nullptr);
+  const Engine::Ref<NormalBoxOpen3DAnim> anim(chest->boxOpenAnim);
+  chest->ShowClickEvent();
+  Seconds(static_cast<float>(kOpeningLength) + 2);
+  ASSERT_EQ(rewardPanels.size(), 1u);
+  EXPECT_TRUE(anim) << "the timeline's end leaves the opening to the panel";
+  EXPECT_FALSE(chest->playingEvent) << "the timeline's end still gives the chest back";
+  ui->DestroyInt(PANEL_ID::GetRewardSmallPanel);
+  RunFrames(2);
+  EXPECT_EQ(chest->requests, 1);
+  EXPECT_TRUE(scene->clickable);
+  EXPECT_FALSE(anim);
+}
+
 TEST_P(PickUpLoadTest, AnOpenedChestShowsItsOpeningAtItsEnd) {
   Engine::GameObject* go = Engine::GameObject::Create("reward", scene->transform());
   auto* chest = go->AddComponent<FixtureResourceCell>();
