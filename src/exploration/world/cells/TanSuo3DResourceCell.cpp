@@ -41,8 +41,6 @@
 #include "tables/exploration/MapCellTables.h"
 #include "tables/exploration/MapTables.h"
 #include "tables/hero/EquipTables.h"
-#include "ui/common/rewards/DropItemFlyPanel.h"
-#include "ui/common/rewards/TweenFollow.h"
 
 namespace Veyrun {
 namespace {
@@ -64,12 +62,6 @@ constexpr int32_t kAutoSubTypeLast = 3;
 TanSuoModel* Model() {
   ModelSet* models = ModelSet::Current();
   return models ? models->tanSuoModel.get() : nullptr;
-}
-
-const StaticItemVo* ItemRow(int32_t id) {
-  const StaticDataPool* tables = StaticDataPool::instance;
-  const StaticItemPool* pool = tables ? tables->staticItemPool.get() : nullptr;
-  return pool ? pool->GetStaticDataVo(id) : nullptr;
 }
 
 using PickUpSteps::CommonItemSubType;
