@@ -363,11 +363,27 @@ TEST_P(PickUpLoadTest, AnItemWithItsPickUpPlaysItAndSendsAfterTheOpeningDuration
   EXPECT_EQ(anim->transform()->position(), item->transform()->position());
   EXPECT_EQ(anim->circleObj->position(), item->selectObj->transform()->position());
   EXPECT_EQ(anim->resourceCell.Get(), item);
-  Seconds(1.5f - 3 * kFrame);
+  const Engine::Ref<NormalItemCollect3DAnim> held(anim);
+  Engine::PlayableDirector* director = anim->cellAnim->director.Get();
+  const auto* mainTrack = director->playableAsset()->tracks[0].get();
+  EXPECT_FALSE(director->playing) << "the avatar turns first";
+  Seconds(avatar->turnDuration + 2 * kFrame);
+  EXPECT_TRUE(director->playing);
+  EXPECT_EQ(director->GetGenericBinding(mainTrack), avatar->transform());
+  EXPECT_TRUE(item->playingEvent);
+  Seconds(1.5f - avatar->turnDuration - 5 * kFrame);
   EXPECT_EQ(item->requests, 0);
   Seconds(4 * kFrame);
-  EXPECT_EQ(item->requests, 1);
+  EXPECT_EQ(item->requests, 1) << "sent 1.5 s after the pick-up loaded";
   EXPECT_TRUE(scene->clickable);
+  EXPECT_EQ(director->GetGenericBinding(mainTrack), avatar->transform());
+  Seconds(anim->moveableTime - 1.5f + 2 * kFrame);
+  EXPECT_EQ(director->GetGenericBinding(mainTrack), nullptr) << "the avatar is let go";
+  // The timeline ends 4 s after it began and takes its object along.
+  Seconds(static_cast<float>(kOpeningLength) - anim->moveableTime + avatar->turnDuration);
+  RunFrames(1);
+  EXPECT_FALSE(held);
+  EXPECT_FALSE(item->playingEvent);
 }
 
 struct FlyCase {
