@@ -20,6 +20,7 @@
 #include "exploration/world/cells/TanSuo3DNPCCell.h"
 #include "exploration/world/events/BoxOpen3DAnim.h"
 #include "exploration/world/events/ItemCollect3DAnim.h"
+#include "exploration/world/events/PickUpSteps.h"
 #include "framework/assets/YooAssetManager.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/ui/PanelId.h"
@@ -40,8 +41,6 @@
 #include "tables/exploration/MapCellTables.h"
 #include "tables/exploration/MapTables.h"
 #include "tables/hero/EquipTables.h"
-#include "ui/common/rewards/DropItemFlyPanel.h"
-#include "ui/common/rewards/TweenFollow.h"
 
 namespace Veyrun {
 namespace {
@@ -59,30 +58,13 @@ constexpr int32_t kFinishOnCollect = 9;
 constexpr int32_t kMarkerCollect = 7;
 // Bag items of these sub-types are collected on approach.
 constexpr int32_t kAutoSubTypeLast = 3;
-// A bag item of this sub-type flies to the task list.
-constexpr int32_t kTaskListSubType = 5;
-constexpr int32_t kFlyToTaskList = 1;
-constexpr int32_t kFlyIconKind = 2;
-constexpr float kFlyDisappear = 1;
-constexpr float kSamePlace = 1e-5f;
 
 TanSuoModel* Model() {
   ModelSet* models = ModelSet::Current();
   return models ? models->tanSuoModel.get() : nullptr;
 }
 
-const StaticItemVo* ItemRow(int32_t id) {
-  const StaticDataPool* tables = StaticDataPool::instance;
-  const StaticItemPool* pool = tables ? tables->staticItemPool.get() : nullptr;
-  return pool ? pool->GetStaticDataVo(id) : nullptr;
-}
-
-// The bag item's sub-type of a drop; -1 for another kind of drop or an item without a row.
-int32_t CommonItemSubType(const DropVo& drop) {
-  if (drop.itemType != ResourceType::DROP_COMMONITEM) return -1;
-  const StaticItemVo* item = ItemRow(drop.itemId);
-  return item ? item->subType : -1;
-}
+using PickUpSteps::CommonItemSubType;
 
 bool Contains(const std::vector<int32_t>& list, int32_t id) {
   return std::find(list.begin(), list.end(), id) != list.end();
@@ -522,14 +504,10 @@ void TanSuo3DResourceCell::OpenResource(const Payload& obj) {
     SendPacket();
     return;
   }
-  const Engine::Vector3 towards = avatar->transform()->localPosition() - transform()->localPosition();
-  const Engine::Vector3 direction = towards.magnitude() <= kSamePlace ? Engine::Vector3::zero() : towards.normalized();
-  TweenFollow* follow = gameObject()->AddComponent<TweenFollow>();
   Engine::Ref<R> self(this);
-  follow->Create(avatar->transform(), direction, followSpeed, followAddSpeed, [self] {
+  PickUpSteps::FlyInto(*gameObject(), *avatar->transform(), followSpeed, followAddSpeed, [self] {
     if (R* cell = self.Get()) cell->SendPacket();
   });
-  follow->Play();
 }
 
 void TanSuo3DResourceCell::SendPacket(const Payload& obj) {
@@ -567,30 +545,10 @@ void TanSuo3DResourceCell::Remove() {
 void TanSuo3DResourceCell::ShowDropFeedback() {
   VEYRUN_HOTFIX(&TanSuo3DResourceCell::ShowDropFeedback, this);
   if (!staticTanSuoResourceVo || staticTanSuoResourceVo->drops.empty()) return;
-  const DropVo drop = staticTanSuoResourceVo->drops.front();
-  Engine::Vector3 start;
-  UIManager* ui = UIManager::Instance();
   const TanSuo3DScene* scene = tansuoMap.Get();
-  if (const Engine::Camera* camera = scene ? scene->overlayCamera.Get() : nullptr) {
-    const Engine::Vector3 screen = camera->WorldToScreenPoint(transform()->position());
-    const float scale = ui && ui->uiScreenScale > 0 ? ui->uiScreenScale : 1;
-    start = {(screen.x - Engine::Screen::width() / 2.0f) / scale, (screen.y - Engine::Screen::height() / 2.0f) / scale, 0};
-  }
-  if (CommonItemSubType(drop) == kTaskListSubType) {
-    EventCenter::instance().CallEvent(
-        GameEventTypeDefine::TanSuoCollectFly,
-        Payload::Of(std::vector<Payload>{Payload(kFlyToTaskList), Payload::Of(drop), Payload::Of(start), Payload(true)}));
-    return;
-  }
-  if (!ui) {
-    Debug::LogError("TanSuo3DResourceCell: no panel manager; the drop of " + std::to_string(staticTanSuoResourceVo->id) +
-                    " does not fly");
-    return;
-  }
-  ui->CreateAsync(PANEL_ID::DropItemFlyPanel, [drop, start](Engine::GameObject* go) {
-    if (DropItemFlyPanel* panel = go ? go->GetComponent<DropItemFlyPanel>() : nullptr)
-      panel->Create(drop, start, Engine::Vector3::zero(), true, kFlyIconKind, nullptr, false, kFlyDisappear);
-  });
+  PickUpSteps::FlyToScreen(staticTanSuoResourceVo->drops.front(),
+                           PickUpSteps::UiPoint(scene ? scene->overlayCamera.Get() : nullptr, transform()->position()),
+                           false, "TanSuo3DResourceCell");
 }
 
 }  // namespace Veyrun

@@ -14,16 +14,13 @@
 #include "exploration/world/cells/TanSuo3DMainCharactorCell.h"
 #include "exploration/world/cells/TanSuo3DResourceCell.h"
 #include "exploration/world/events/EventAnimSteps.h"
+#include "exploration/world/events/PickUpSteps.h"
 #include "exploration/world/events/TanSuo3DCellAnim.h"
-#include "framework/assets/ResourcePathStartDefine.h"
-#include "framework/assets/YooAssetManager.h"
 #include "framework/effects/MatPropChanger.h"
 #include "framework/tools/Tools.h"
 #include "framework/ui/PanelId.h"
 #include "framework/ui/UIManager.h"
-#include "platform/assets/AssetTypes.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/math/Random.h"
 #include "platform/engine/media/Rendering.h"
 #include "platform/engine/media/Timeline.h"
 #include "platform/engine/objects/GameObject.h"
@@ -136,9 +133,7 @@ void BoxOpen3DAnim::PlaceDrop(const DropVo& drop, int32_t index, std::vector<int
     Debug::LogWarning("BoxOpen3DAnim: box " + std::to_string(boxId) + " has no free slot for drop " +
                       std::to_string(index) + "; it flies its icon without a light");
   } else {
-    const auto pick = static_cast<size_t>(Engine::Random::Range(0, static_cast<int32_t>(freeSlots.size())));
-    const int32_t slot = freeSlots[pick];
-    freeSlots.erase(freeSlots.begin() + static_cast<std::ptrdiff_t>(pick));
+    const int32_t slot = PickUpSteps::DrawSlot(freeSlots);
     tempDic[slot] = look->color;
     Engine::Ref<BoxOpen3DAnim> self(this);
     const std::string icon = look->icon;
@@ -160,39 +155,8 @@ void BoxOpen3DAnim::PlaceDrop(const DropVo& drop, int32_t index, std::vector<int
 
 void BoxOpen3DAnim::LightLoaded(Engine::GameObject* light, const std::string& iconPath) {
   VEYRUN_HOTFIX(&BoxOpen3DAnim::LightLoaded, this, light, iconPath);
-  YooAssetManager* assets = YooAssetManager::Instance.Get();
-  if (iconPath.empty() || !assets) return;
-  const std::string path = ResourcePathStartDefine::GetPicRes(iconPath);
-  Engine::Ref<BoxOpen3DAnim> self(this);
-  Engine::Ref<Engine::GameObject> lightRef(light);
-  assets->LoadAsync(path, Assets::AssetKind::Texture,
-                    YooAssetManager::OnAssetHandle([self, lightRef, path](const Assets::Asset* asset,
-                                                                          Assets::AssetHandlePtr handle) {
-                      BoxOpen3DAnim* anim = self.Get();
-                      if (!anim) {
-                        if (handle) handle->Release();
-                        return;
-                      }
-                      if (handle) anim->assetHandles.push_back(std::move(handle));
-                      const Assets::TextureAsset* picture = asset ? asset->As<Assets::TextureAsset>() : nullptr;
-                      Engine::GameObject* go = lightRef.Get();
-                      if (!picture) {
-                        Debug::LogError("BoxOpen3DAnim: no icon picture at " + path);
-                        return;
-                      }
-                      MatPropChanger* changer = go ? go->GetComponentInChildren<MatPropChanger>(true) : nullptr;
-                      if (!changer) return;
-                      // A changer the template left unpointed changes its own object.
-                      if (changer->materials().empty()) changer->SetObject(changer->gameObject());
-                      auto texture = std::make_unique<Engine::Texture2D>();
-                      texture->name = path;
-                      texture->width = static_cast<int>(picture->width);
-                      texture->height = static_cast<int>(picture->height);
-                      changer->SetPicture("_MainTex", texture.get());
-                      changer->transform()->SetLocalScale(
-                          {static_cast<float>(texture->width), static_cast<float>(texture->height), 1});
-                      anim->pictures_.push_back(std::move(texture));
-                    }));
+  PickUpSteps::ShowIcon(*this, assetHandles, pictures_, iconPath, light->GetComponentInChildren<MatPropChanger>(true),
+                        true, "BoxOpen3DAnim");
 }
 
 void BoxOpen3DAnim::FlyIcon(const DropVo& drop) {

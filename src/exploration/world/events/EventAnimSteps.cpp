@@ -37,6 +37,16 @@ void After(Engine::Behaviour& owner, std::string_view name, float delay, std::fu
                          owner.gameObject());
 }
 
+void TurnThen(Engine::Behaviour& owner, std::string_view name, Engine::Transform* avatar, Engine::Transform* cell,
+              const std::function<void(Engine::Vector3)>& turn, float turnDuration, std::function<void()> then) {
+  if (!avatar || !cell) {
+    then();
+    return;
+  }
+  turn(cell->localPosition() - avatar->localPosition());
+  After(owner, name, turnDuration, std::move(then));
+}
+
 void TurnAvatarThenPlay(Engine::Behaviour& owner, std::string_view name, TanSuo3DScene* scene,
                         TanSuo3DBaseCell* cell, TanSuo3DCellAnim* anim) {
   Engine::Ref<TanSuo3DCellAnim> timeline(anim);
@@ -44,12 +54,10 @@ void TurnAvatarThenPlay(Engine::Behaviour& owner, std::string_view name, TanSuo3
     if (TanSuo3DCellAnim* played = timeline.Get()) played->PlayAnim();
   };
   TanSuo3DMainCharactorCell* avatar = scene ? scene->mainCharactor.Get() : nullptr;
-  if (!avatar || !cell) {
-    start();
-    return;
-  }
-  avatar->Rotate(cell->transform()->localPosition() - avatar->transform()->localPosition());
-  After(owner, name, avatar->turnDuration, std::move(start));
+  TurnThen(
+      owner, name, avatar ? avatar->transform() : nullptr, cell ? cell->transform() : nullptr,
+      [avatar](Engine::Vector3 direction) { avatar->Rotate(direction); }, avatar ? avatar->turnDuration : 0,
+      std::move(start));
 }
 
 }  // namespace Veyrun::EventAnimSteps

@@ -7,8 +7,11 @@
 #include <memory>
 #include <string_view>
 
+#include "platform/engine/math/MathTypes.h"
+
 namespace Veyrun::Engine {
 class Behaviour;
+class Transform;
 }
 
 namespace Veyrun {
@@ -28,6 +31,11 @@ bool BindEvent(TanSuo3DCellAnim* anim, std::string_view who, std::shared_ptr<con
 // `fn` after `delay` seconds of the rendered-frame queue, owned by `owner`'s object; `name`
 // tells the entry apart. Nothing is scheduled without the queue (logged).
 void After(Engine::Behaviour& owner, std::string_view name, float delay, std::function<void()> fn);
+
+// `turn` gets the floor direction from `avatar` to `cell`; `then` runs `turnDuration` later, owned
+// by `owner`'s object. Without either transform `then` runs at once.
+void TurnThen(Engine::Behaviour& owner, std::string_view name, Engine::Transform* avatar, Engine::Transform* cell,
+              const std::function<void(Engine::Vector3)>& turn, float turnDuration, std::function<void()> then);
 
 // The avatar turns from its place towards `cell`; `anim` starts once the turn is over, so the
 // avatar faces the cell when the cut-scene begins. Without an avatar `anim` starts at once.

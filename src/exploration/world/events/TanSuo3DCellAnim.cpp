@@ -23,6 +23,7 @@
 #include "exploration/world/cells/TanSuo3DMainCharactorCell.h"
 #include "exploration/world/cells/TanSuo3DNPCCell.h"
 #include "exploration/world/events/TanSuoVirtualCameraCenter.h"
+#include "exploration/world/events/TimelineBinding.h"
 #include "exploration/world/fog/TanSuo3DFogController.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/effects/MatPropChanger.h"
@@ -71,23 +72,12 @@ constexpr Listen kFrameListeners[] = {
 
 // Volumes and switches of the template's own sounds, by the tag of the source's object; the
 // last row serves every other tag.
-struct SoundRow {
-  std::string_view tag;
-  float AudioManager::*volume;
-  bool ConfigVoBase::*open;
-};
-constexpr SoundRow kSoundRows[] = {
+constexpr TimelineBinding::SoundRow kSoundRows[] = {
     {"YinXiao2", &AudioManager::yinxiaoVolume2, &ConfigVoBase::yinxiao2Open},
     {"YinXiao1", &AudioManager::yinyueVolume, &ConfigVoBase::yinxiao1Open},
     {"BGM", &AudioManager::yinyueVolume, &ConfigVoBase::bgmOpen},
     {{}, &AudioManager::yinxiaoVolume1, &ConfigVoBase::yinxiao1Open},
 };
-
-const SoundRow& SoundRowOf(std::string_view tag) {
-  for (const SoundRow& row : kSoundRows)
-    if (row.tag == tag) return row;
-  return kSoundRows[std::size(kSoundRows) - 1];
-}
 
 TanSuoModel* Model() {
   DataPool* pool = DataPool::instance;
@@ -103,34 +93,11 @@ const std::string& TrackNameOf(const TanSuo3DBaseCell* cell) {
   return cell && cell->staticTanSuoItemVo ? cell->staticTanSuoItemVo->trackName : none;
 }
 
-// The target name of a "Map_" output (its second part), or empty for any other output.
-std::string_view MapTarget(std::string_view stream) {
-  if (!stream.starts_with("Map_")) return {};
-  const std::string_view rest = stream.substr(4);
-  return rest.substr(0, TextScan::Find(rest, '_'));
-}
-
 // What a registered cell gives an output of `type`; `parts` is the split output name.
 Engine::Object* CellTarget(TanSuo3DBaseCell& cell, const Engine::TimelineTargetType& type,
                            const std::vector<std::string_view>& parts) {
-  Engine::GameObject* go = cell.gameObject();
-  switch (type.kind) {
-    case Kind::Animator: return go->GetComponentInChildren<Engine::Animator>();
-    case Kind::GameObject: return go;
-    case Kind::Transform: {
-      const std::string_view part = parts.size() > 2 ? parts[2] : std::string_view();
-      if (part == "rotation") return cell.rotationTransform.Get();
-      if (part != "talkBubble") return cell.transform();
-      if (parts.size() > 3)
-        if (Engine::Transform* child = Tools::FindChild(cell.transform(), std::string(parts[3]))) return child;
-      return cell.tsBubble.Get();
-    }
-    case Kind::Named:
-      if (type.IsNamed(TanSuo3DCellAnim::kMatPropChangerType)) return cell.matPropChanger.Get();
-      if (type.IsNamed(TanSuo3DCellAnim::kSkeletonType)) return go->GetComponentInChildren<Engine::SkeletonAnimation>();
-      return nullptr;
-    default: return nullptr;
-  }
+  return TimelineBinding::CellTarget(
+      {cell.gameObject(), cell.rotationTransform.Get(), cell.tsBubble.Get(), cell.matPropChanger.Get()}, type, parts);
 }
 
 }  // namespace
@@ -230,17 +197,8 @@ void TanSuo3DCellAnim::Create(std::shared_ptr<const StaticTanSuoMapEventVo> vo, 
       playable = true;
       return;
     case 1: {
-      const std::vector<std::string_view> parts = TextScan::Split(row->startParam, '|');
-      int32_t x = 0, y = 0, r = 0;
-      if (parts.size() != 3 || !NumberParse::Int32(parts[0], x) || !NumberParse::Int32(parts[1], y) ||
-          !NumberParse::Int32(parts[2], r)) {
-        Debug::LogError("TanSuo3DCellAnim: " + RowName(row) + " startParam \"" + row->startParam +
-                        "\" is not three integers x|y|r; it never starts");
-        return;
-      }
+      if (!TimelineBinding::ReadNearStart(*row, "TanSuo3DCellAnim", targetPos, targetRadius)) return;
       startValid_ = true;
-      targetPos = {static_cast<float>(x), static_cast<float>(y)};
-      targetRadius = static_cast<float>(r);
       OnUpdateNowNode({});
       return;
     }
@@ -263,11 +221,7 @@ void TanSuo3DCellAnim::OnUpdateNowNode(const Payload& obj) {
   TanSuo3DScene* scene = tansuoMap.Get();
   TanSuo3DMainCharactorCell* avatar = scene ? scene->mainCharactor.Get() : nullptr;
   if (!avatar) return;
-  const AStarSpace::Node node = avatar->GetNowNode();
-  // The threshold is compared with the squared distance in grid nodes.
-  const double dx = node.X - static_cast<double>(targetPos.x);
-  const double dy = node.Y - static_cast<double>(targetPos.y);
-  if (dx * dx + dy * dy <= targetRadius) playable = true;
+  if (TimelineBinding::IsNear(avatar->GetNowNode(), targetPos, targetRadius)) playable = true;
 }
 
 void TanSuo3DCellAnim::CheckFog(const Payload& obj) {
@@ -356,60 +310,50 @@ void TanSuo3DCellAnim::InitTrack() {
   VEYRUN_HOTFIX(&TanSuo3DCellAnim::InitTrack, this);
   Engine::PlayableDirector* d = director.Get();
   TanSuo3DScene* scene = tansuoMap.Get();
-  if (d && d->playableAsset())
-    for (const Engine::PlayableBinding& output : d->playableAsset()->outputs()) {
-      if (!output.streamName.starts_with("Map_")) continue;
-      const std::vector<std::string_view> parts = TextScan::Split(output.streamName, '_');
-      if (parts.size() < 2) continue;
-      const std::string_view name = parts[1];
-      const Engine::TimelineTargetType& type = output.outputTargetType;
-      TanSuo3DBaseCell* cell = nullptr;
-      if (name == "Main") {
-        cell = scene ? scene->mainCharactor.Get() : nullptr;
-        mainCheckState = true;
-      } else if (name != "Camera" && name != "Fog") {
-        for (const auto& ref : cells)
-          if (TanSuo3DBaseCell* c = ref.Get(); c && TrackNameOf(c) == name) {
-            cell = c;
-            break;
-          }
-        if (cell && resetRotation)
-          if (Engine::Transform* turning = cell->rotationTransform.Get())
-            turning->SetLocalRotation(Engine::Quaternion::identity());
-      }
-      Engine::Object* target = nullptr;
-      if (cell) {
-        target = CellTarget(*cell, type, parts);
-      } else if (scene) {
-        if (type.IsNamed(kSceneType)) {
-          target = scene;
-          blLockView = true;
-        } else if (type.kind == Kind::Camera || type.IsNamed(kBrainType)) {
-          target = type.kind == Kind::Camera ? static_cast<Engine::Object*>(scene->overlayCamera.Get())
-                                             : scene->cameraBrain.Get();
-          blLockView = true;
-          if (TanSuo3DMainCharactorCell* avatar = scene->mainCharactor.Get()) avatar->RemoveAllFollow();
-        } else if (type.kind == Kind::GameObject && name == "Fog") {
-          TanSuo3DFogController* fog = scene->fog.Get();
-          target = fog ? fog->gameObject() : nullptr;
+  TimelineBinding::ForEachMapOutput(
+      d, [&](const Engine::PlayableBinding& output, const std::vector<std::string_view>& parts) {
+        const std::string_view name = parts[1];
+        const Engine::TimelineTargetType& type = output.outputTargetType;
+        TanSuo3DBaseCell* cell = nullptr;
+        if (name == "Main") {
+          cell = scene ? scene->mainCharactor.Get() : nullptr;
+          mainCheckState = true;
+        } else if (name != "Camera" && name != "Fog") {
+          for (const auto& ref : cells)
+            if (TanSuo3DBaseCell* c = ref.Get(); c && TrackNameOf(c) == name) {
+              cell = c;
+              break;
+            }
+          if (cell && resetRotation)
+            if (Engine::Transform* turning = cell->rotationTransform.Get())
+              turning->SetLocalRotation(Engine::Quaternion::identity());
         }
-      }
-      if (target) d->SetGenericBinding(output.sourceObject, target);
-    }
-  audioSources.clear();
-  for (Engine::AudioSource* source : gameObject()->GetComponentsInChildren<Engine::AudioSource>(true))
-    audioSources.emplace_back(source);
+        Engine::Object* target = nullptr;
+        if (cell) {
+          target = CellTarget(*cell, type, parts);
+        } else if (scene) {
+          if (type.IsNamed(kSceneType)) {
+            target = scene;
+            blLockView = true;
+          } else if (type.kind == Kind::Camera || type.IsNamed(kBrainType)) {
+            target = type.kind == Kind::Camera ? static_cast<Engine::Object*>(scene->overlayCamera.Get())
+                                               : scene->cameraBrain.Get();
+            blLockView = true;
+            if (TanSuo3DMainCharactorCell* avatar = scene->mainCharactor.Get()) avatar->RemoveAllFollow();
+          } else if (type.kind == Kind::GameObject && name == "Fog") {
+            TanSuo3DFogController* fog = scene->fog.Get();
+            target = fog ? fog->gameObject() : nullptr;
+          }
+        }
+        if (target) d->SetGenericBinding(output.sourceObject, target);
+      });
+  TimelineBinding::GatherSounds(*gameObject(), audioSources);
   ChangeYinXiao();
 }
 
 void TanSuo3DCellAnim::RemoveTrack(const std::string& name) {
   VEYRUN_HOTFIX(&TanSuo3DCellAnim::RemoveTrack, this, name);
-  Engine::PlayableDirector* d = director.Get();
-  if (!d || !d->playableAsset()) return;
-  for (const Engine::PlayableBinding& output : d->playableAsset()->outputs())
-    if (output.streamName.starts_with("Map_") && MapTarget(output.streamName) == name &&
-        d->GetGenericBinding(output.sourceObject))
-      d->ClearGenericBinding(output.sourceObject);
+  TimelineBinding::Unbind(director.Get(), name);
 }
 
 void TanSuo3DCellAnim::ChangeSpeed() {
@@ -419,18 +363,7 @@ void TanSuo3DCellAnim::ChangeSpeed() {
 
 void TanSuo3DCellAnim::ChangeYinXiao(const Payload& obj) {
   VEYRUN_HOTFIX(&TanSuo3DCellAnim::ChangeYinXiao, this, obj);
-  const AudioManager* audio = AudioManager::instance.Get();
-  const DataPool* pool = DataPool::instance;
-  static const ConfigVoBase defaults;
-  const ConfigVoBase& config = pool && pool->configVo ? *pool->configVo : defaults;
-  const float master = audio ? audio->totalVolume : 1;
-  for (const auto& ref : audioSources) {
-    Engine::AudioSource* source = ref.Get();
-    if (!source) continue;
-    const SoundRow& row = SoundRowOf(source->gameObject()->tag());
-    source->volume = (audio ? audio->*row.volume : 1) * master;
-    source->mute = !(config.*row.open && config.totalSound);
-  }
+  TimelineBinding::ApplySounds(audioSources, kSoundRows);
 }
 
 void TanSuo3DCellAnim::PlayBubbleAudio() {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "base/Payload.h"
+#include "exploration/world/events/TimelineBinding.h"
 #include "framework/effects/timeline/MoveToNodeInfo.h"
 #include "framework/audio/TanSuoAnimAudioInfo.h"
 #include "framework/pathfinding/Node.h"
@@ -113,8 +114,8 @@ class TanSuo3DCellAnim : public Engine::Behaviour {
   // The output type a virtual-camera brain track names.
   static constexpr const char* kBrainType = "VirtualCameraBrain";
   static constexpr const char* kSceneType = "TanSuo3DScene";
-  static constexpr const char* kMatPropChangerType = "MatPropChanger";
-  static constexpr const char* kSkeletonType = "SkeletonAnimation";
+  static constexpr const char* kMatPropChangerType = TimelineBinding::kMatPropChangerType;
+  static constexpr const char* kSkeletonType = TimelineBinding::kSkeletonType;
 
   // ---- Movement signals (TanSuo3DCellAnimMove.cpp).
   // 100049: one cell walks to a point, the timeline perhaps paused until it arrives.
