@@ -292,6 +292,8 @@ TEST_F(ConnectionTest, TheSchemeSettingAppliesToBareHostsOnly) {
   main->dataPool->logicIp = "ws://127.0.0.1";
   main->LinkServer(false);
   ASSERT_TRUE(RunUntil([&] { return main->GetNetConnecting(); })) << "a host with its scheme keeps it";
+  // The server may count the connection a moment after the client sees it open.
+  ASSERT_TRUE(server.WaitForConnections(1));
   EXPECT_EQ(server.Connections(), 1);
   main->DestroyNet();
 }
