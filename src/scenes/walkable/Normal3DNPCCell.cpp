@@ -222,19 +222,17 @@ bool Normal3DNPCCell::PlayTweenPosition(Engine::Vector3 position) {
 void Normal3DNPCCell::MovePos() {
   VEYRUN_HOTFIX(&Normal3DNPCCell::MovePos, this);
   lastPosition = transform()->localPosition();
-  if (nowTime >= duration) {
+  blockObj = nullptr;
+  const WalkerSteps::SegmentStep step =
+      WalkerSteps::StepSegment(*transform(), fromPos, toPos, nowTime, duration,
+                               [this](Engine::Vector3 from, Engine::Vector3 to) { return CheckBlock(from, to, false); });
+  if (step == WalkerSteps::SegmentStep::Moved) return;
+  if (step == WalkerSteps::SegmentStep::Finished) {
     UnhookSegment();
     if (finishAction) {
       const std::function<void()> finish = finishAction;  // it may set another
       finish();
     }
-    return;
-  }
-  const Engine::Vector3 wanted = WalkerSteps::SegmentPoint(fromPos, toPos, nowTime, duration);
-  blockObj = nullptr;
-  const Engine::Vector3 reached = CheckBlock(transform()->localPosition(), wanted, false);
-  if (SamePoint(reached, wanted)) {
-    transform()->SetLocalPosition(wanted);
     return;
   }
   StopNow();

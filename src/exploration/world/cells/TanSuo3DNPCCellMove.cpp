@@ -164,19 +164,17 @@ bool TanSuo3DNPCCell::PlayTweenPosition(Engine::Vector3 position, const AStarSpa
 
 void TanSuo3DNPCCell::MovePos() {
   VEYRUN_HOTFIX(&TanSuo3DNPCCell::MovePos, this);
-  if (nowTime >= duration) {
+  blockObj = nullptr;
+  const WalkerSteps::SegmentStep step =
+      WalkerSteps::StepSegment(*transform(), fromPos, toPos, nowTime, duration,
+                               [this](Engine::Vector3 from, Engine::Vector3 to) { return CheckBlock(from, to, false); });
+  if (step == WalkerSteps::SegmentStep::Moved) return;
+  if (step == WalkerSteps::SegmentStep::Finished) {
     Unhook(FrameCenterManager::fixInstance, gameObject(), MovePosAction());
     if (finishAction) {
       const std::function<void()> finish = finishAction;  // it may set another
       finish();
     }
-    return;
-  }
-  const Engine::Vector3 wanted = WalkerSteps::SegmentPoint(fromPos, toPos, nowTime, duration);
-  blockObj = nullptr;
-  const Engine::Vector3 reached = CheckBlock(transform()->localPosition(), wanted, false);
-  if (SamePoint(reached, wanted)) {
-    transform()->SetLocalPosition(wanted);
     return;
   }
   StopNow();

@@ -21,6 +21,7 @@ namespace Veyrun::WalkerSteps {
 namespace {
 
 constexpr float kRadToDeg = 57.2957795f;
+constexpr float kSamePointSqr = 1e-10f;
 
 // An angle in degrees brought into [0, 360).
 float Positive(float deg) {
@@ -93,6 +94,17 @@ Engine::Vector3 SegmentPoint(Engine::Vector3 from, Engine::Vector3 to, float& no
   nowTime += Engine::Time::fixedDeltaTime();
   const float t = std::clamp(nowTime / duration, 0.0f, 1.0f);
   return from + (to - from) * t;
+}
+
+SegmentStep StepSegment(Engine::Transform& walker, Engine::Vector3 from, Engine::Vector3 to, float& nowTime,
+                        float duration,
+                        const std::function<Engine::Vector3(Engine::Vector3, Engine::Vector3)>& checkBlock) {
+  if (nowTime >= duration) return SegmentStep::Finished;
+  const Engine::Vector3 wanted = SegmentPoint(from, to, nowTime, duration);
+  const Engine::Vector3 reached = checkBlock(walker.localPosition(), wanted);
+  if ((reached - wanted).sqrMagnitude() >= kSamePointSqr) return SegmentStep::Barred;
+  walker.SetLocalPosition(wanted);
+  return SegmentStep::Moved;
 }
 
 void FinishIfPlaying(Ui::Tweener* tween) {

@@ -44,6 +44,15 @@ float SegmentDuration(Engine::Vector3 from, Engine::Vector3 to, float speed, std
 // Advances `nowTime` by one fixed step and answers where on the segment the walker is then.
 Engine::Vector3 SegmentPoint(Engine::Vector3 from, Engine::Vector3 to, float& nowTime, float duration);
 
+// What one fixed step of a segment came to.
+enum class SegmentStep { Finished, Moved, Barred };
+// One fixed step of the segment from `from` to `to` for `walker`: Finished once its time is up
+// (the walker stays), else the walker moves to its next point unless `checkBlock` (origin,
+// target → where the step ends) bars it.
+SegmentStep StepSegment(Engine::Transform& walker, Engine::Vector3 from, Engine::Vector3 to, float& nowTime,
+                        float duration,
+                        const std::function<Engine::Vector3(Engine::Vector3, Engine::Vector3)>& checkBlock);
+
 // Only a tween that plays is finished: an idle one still holds the end of an older turn or move.
 void FinishIfPlaying(Ui::Tweener* tween);
 
