@@ -1,0 +1,10 @@
+#include "tutorial/TutorialInstall.h"
+
+namespace Veyrun::Tutorial {
+
+InstallScope Install() {
+  // The guide engine, the mask and the target lookup put their answers on the seams here.
+  return InstallScope::Layer("Tutorial::Install", "tutorial", {});
+}
+
+}  // namespace Veyrun::Tutorial
