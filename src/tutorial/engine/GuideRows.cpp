@@ -40,7 +40,7 @@ const std::set<int32_t>& Rejected() {
     for (const StaticGuideStepVo* step : rows) first = first || step->step == 0;
     if (first) continue;
     last.rejected.insert(row.id);
-    Engine::Debug::LogError(
+    Engine::Debug::LogWarning(
         "Config/GuideOpen: guide " + std::to_string(row.id) +
         (rows.empty() ? " has no steps in Config/GuideStep" : " has no step 0 in Config/GuideStep") +
         "; it is left out");
