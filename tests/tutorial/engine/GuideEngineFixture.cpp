@@ -30,6 +30,8 @@ void FixtureGuideMask::PanelClose(const std::shared_ptr<GuideStep>& step) { Reco
 
 void FixtureGuideMask::PanelOpen(const std::shared_ptr<GuideStep>& step) { Record("PanelOpen", step); }
 
+void FixtureGuideMask::OnGuideClick() { GuideSeam::Get().GoNextGuide(); }
+
 StaticGuideOpenVo GuideRow(int32_t id, int32_t openCondition, bool forceGuide, int32_t conditionId,
                            int32_t packetStep) {
   StaticGuideOpenVo row;

@@ -26,7 +26,7 @@ namespace Veyrun::Testing {
 using Ints = std::vector<int32_t>;
 
 // The mask as the engine sees it: each operation recorded as "Operation guide/step"; a step that
-// points at a target gets `target` as its button.
+// points at a target gets `target` as its button, and the guided click moves the guide on.
 class FixtureGuideMask : public BasePanel, public GuideMaskPanelBase {
  public:
   static std::vector<std::string>& Calls();
@@ -35,6 +35,7 @@ class FixtureGuideMask : public BasePanel, public GuideMaskPanelBase {
   void AddGuideBtn(const std::shared_ptr<GuideStep>& step) override;
   void PanelClose(const std::shared_ptr<GuideStep>& step) override;
   void PanelOpen(const std::shared_ptr<GuideStep>& step) override;
+  void OnGuideClick() override;
 
  private:
   static void Record(const char* operation, const std::shared_ptr<GuideStep>& step);
