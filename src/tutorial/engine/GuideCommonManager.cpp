@@ -129,8 +129,9 @@ void GuideCommonManager::Install(InstallScope& scope) {
 }
 
 GuideCommonManager::~GuideCommonManager() {
-  Subscribe(false);
-  DropStepWaits();
+  // Destroy has unsubscribed unless the engine is dropped while running.
+  if (loaded) Subscribe(false);
+  if (!stepWaits_.empty() || timerPending_) DropStepWaits();
   if (Engine::GameObject* owner = timerOwner_.Get()) Engine::Object::DestroyImmediate(owner);
 }
 

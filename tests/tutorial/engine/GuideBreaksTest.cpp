@@ -117,7 +117,9 @@ TEST_F(GuideBreaksTest, AStepNumberWithoutARowOrAnUnknownDelayTypeEndsTheGuide) 
     EXPECT_EQ(Ids(Engine().nowGuideList), Ints{2}) << "over; its follow-up made";
     EXPECT_EQ(Ids(Engine().panelOpenListeningList), Ints{2});
     EXPECT_TRUE(models->openSystemModel->openBtns.empty()) << "the packet step (the last row) was never left";
-    if (c.logged) EXPECT_EQ(log.Count(c.logged), 1u);
+    if (c.logged) {
+      EXPECT_EQ(log.Count(c.logged), 1u);
+    }
     EXPECT_TRUE(RunUntil([&] { return !MaskOpen(); })) << "no mask left over";
   }
 }
@@ -157,7 +159,9 @@ TEST_F(GuideBreaksTest, StepWaitsActOnTheirMomentAndAreDroppedOnDestroy) {
       ASSERT_TRUE(RunUntil([&] { return GuideCommonManager::Instance().GuideMaskPanel() != nullptr; }));
       if (destroyed) Engine().Destroy();
       bus.CallEvent(c.eventId, c.panelPayload ? PanelPayload(kWaitPanel + 1) : Payload());
-      if (c.panelPayload) EXPECT_TRUE(MaskCalls().empty()) << "another panel";
+      if (c.panelPayload) {
+        EXPECT_TRUE(MaskCalls().empty()) << "another panel";
+      }
       bus.CallEvent(c.eventId, c.panelPayload ? PanelPayload(kWaitPanel) : Payload());
       RunFrames(2);
       if (destroyed) {
@@ -203,7 +207,9 @@ TEST_F(GuideBreaksTest, ATimedStepActsAfterItsDelayUnlessItsGuideEndsFirst) {
     RunFrames(30);
     EXPECT_TRUE(MaskCalls().empty()) << "half a second";
     c.meanwhile(*this);
-    if (!c.acts) EXPECT_EQ(timeLine->Count(), timers) << "cancelled with the guide";
+    if (!c.acts) {
+      EXPECT_EQ(timeLine->Count(), timers) << "cancelled with the guide";
+    }
     RunFrames(60);
     EXPECT_EQ(MaskCalls(), c.acts ? std::vector<std::string>{"AddGuideBtn 1/0"} : std::vector<std::string>{});
   }
