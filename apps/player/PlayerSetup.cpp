@@ -12,6 +12,7 @@
 #include "core/GameMain.h"
 #include "exploration/ExplorationInstall.h"
 #include "scenes/ScenesInstall.h"
+#include "tutorial/TutorialInstall.h"
 #include "framework/FrameworkInstall.h"
 #include "framework/assets/YooAssetManager.h"
 #include "framework/audio/AudioManager.h"
@@ -73,6 +74,7 @@ InstallScope InstallLayers() {
   static constexpr InstallScope (*kLayers[])() = {
       &Framework::Install, &Tables::Install,  &Models::Install, &Battle::Install,      &BattleView::Install,
       &UiLayer::Install,   &Account::Install, &UiMain::Install, &Exploration::Install, &Scenes::Install,
+      &Tutorial::Install,
   };
   InstallScope layers;
   for (auto* install : kLayers) layers.Adopt(install());

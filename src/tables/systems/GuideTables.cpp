@@ -19,8 +19,11 @@ bool PacketCell(StaticGuideOpenVo& vo, const RowCells& cells) {
   if (!cells.Need(Cell)) return false;
   std::string reason;
   if (Tables::ReadPacketCell(cells[Cell], vo.*Code, vo.*Params, reason)) return true;
-  cells.Error(Cell, std::move(reason));
-  return false;
+  // The guide stays, with no request to carry its id: it sends its own record instead.
+  cells.Error(Cell, std::move(reason) + "; the guide sends its own record");
+  vo.*Code = 0;
+  (vo.*Params).clear();
+  return true;
 }
 
 }  // namespace

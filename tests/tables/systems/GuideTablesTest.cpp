@@ -60,13 +60,18 @@ TEST(GuideTables, MalformedPacketCellsAreReported) {
     SCOPED_TRACE(c.name);
     TableReport report("Config/GuideOpen");
     auto pool = LoadPool<StaticGuideOpenPool>(GuideOpenRow("1", "TRUE", c.start), report);
-    EXPECT_TRUE(pool->datapool.empty());
+    // The guide stays and falls back to its own start record.
+    ASSERT_EQ(pool->datapool.size(), 1u);
+    EXPECT_EQ(pool->datapool[0].injectStartPktId, 0);
+    EXPECT_TRUE(pool->datapool[0].injectStartPktParams.empty());
     ASSERT_EQ(report.total(), 1u);
     EXPECT_EQ(report.issues()[0].column, 9) << Describe(report);
   }
   TableReport report("Config/GuideOpen");
-  auto confirm = LoadPool<StaticGuideOpenPool>(GuideOpenRow("1", "TRUE", "0", "4#k"), report);
-  EXPECT_TRUE(confirm->datapool.empty());
+  auto confirm = LoadPool<StaticGuideOpenPool>(GuideOpenRow("1", "TRUE", "3#a|1", "4#k"), report);
+  ASSERT_EQ(confirm->datapool.size(), 1u);
+  EXPECT_EQ(confirm->datapool[0].injectConfirmPktId, 0);
+  EXPECT_EQ(confirm->datapool[0].injectStartPktId, 3) << "the other cell stands";
   EXPECT_EQ(report.issues()[0].column, 10);
 }
 

@@ -1,0 +1,15 @@
+#include "tutorial/TutorialInstall.h"
+
+#include "tutorial/engine/GuideCommonManager.h"
+
+namespace Veyrun::Tutorial {
+
+InstallScope Install() {
+  // The guide engine, the mask and the target lookup put their answers on the seams here.
+  return InstallScope::Layer("Tutorial::Install", "tutorial",
+                             {
+                                 &GuideCommonManager::Install,
+                             });
+}
+
+}  // namespace Veyrun::Tutorial
