@@ -9,6 +9,7 @@
 
 #include "base/Seam.h"
 #include "core/StaticGuideOpenVo.h"
+#include "core/StaticGuideStepVo.h"
 #include "platform/engine/objects/Trackable.h"
 
 namespace Veyrun {
@@ -16,6 +17,8 @@ namespace Veyrun {
 namespace Engine {
 class GameObject;
 }
+
+class GuideStep;
 
 // The tutorial's mask over the screen while a step waits for one button.
 class GuideMaskPanelBase {
@@ -25,6 +28,11 @@ class GuideMaskPanelBase {
   Engine::Ref<Engine::GameObject> btnObj;
   // The guided click on btnObj happened: the guide moves on.
   virtual void OnGuideClick() {}
+  // The step's kinds the engine hands over: point at the step's target; wait for the panel of
+  // the step's `param` to close; to open.
+  virtual void AddGuideBtn(std::shared_ptr<GuideStep> step) { (void)step; }
+  virtual void PanelClose(std::shared_ptr<GuideStep> step) { (void)step; }
+  virtual void PanelOpen(std::shared_ptr<GuideStep> step) { (void)step; }
 };
 
 // A guide made ready to run from its open row; the tutorial's own steps derive from it.
@@ -37,6 +45,9 @@ class GuideStep {
 
   std::shared_ptr<const StaticGuideOpenVo> staticGuideOpenVo;
   bool started = false;
+  // The number of the step shown and its record (null when the guide has no such step).
+  int32_t nowStep = 0;
+  const StaticGuideStepVo* staticGuideStepVo = nullptr;
 };
 
 class GuideCommonManagerBase {
