@@ -53,28 +53,26 @@ Prefab::Node GuideIconFlyPanel::Describe() {
 
 void GuideIconFlyPanel::Create(const StaticGuideStepVo& vo, std::function<void()> onClosed) {
   VEYRUN_HOTFIX_AS(static_cast<ByStep>(&GuideIconFlyPanel::Create), "GuideIconFlyPanel.Create", this, vo, onClosed);
-  flyIcon = vo.flyIcon;
-  flyId = vo.flyId;
-  flyDesc = vo.flyDesc;
   guideId = vo.id;
-  action = std::move(onClosed);
+  Show(vo.flyIcon, vo.flyId, vo.flyDesc, std::move(onClosed));
 }
 
 void GuideIconFlyPanel::Create(const StaticGuideVo& vo, std::function<void()> onClosed) {
   VEYRUN_HOTFIX_AS(static_cast<ByGuide>(&GuideIconFlyPanel::Create), "GuideIconFlyPanel.Create", this, vo, onClosed);
-  flyIcon = vo.flyIcon;
-  flyId = vo.flyId;
-  flyDesc = vo.flyDesc;
   guideId = vo.id;
-  action = std::move(onClosed);
+  Show(vo.flyIcon, vo.flyId, vo.flyDesc, std::move(onClosed));
 }
 
 void GuideIconFlyPanel::Create(const StaticSystemOpenVo& vo, std::function<void()> onClosed) {
   VEYRUN_HOTFIX_AS(static_cast<BySystem>(&GuideIconFlyPanel::Create), "GuideIconFlyPanel.Create", this, vo, onClosed);
-  flyIcon = vo.icon;
-  flyId = vo.flyId;
-  flyDesc = vo.desc;
   systemOpenId = vo.id;
+  Show(vo.icon, vo.flyId, vo.desc, std::move(onClosed));
+}
+
+void GuideIconFlyPanel::Show(std::string icon, int32_t id, std::string desc, std::function<void()> onClosed) {
+  flyIcon = std::move(icon);
+  flyId = id;
+  flyDesc = std::move(desc);
   action = std::move(onClosed);
 }
 

@@ -60,6 +60,7 @@ class GuideIconFlyPanel : public BasePanel {
   float destroyDelay = 1.5f;
 
  private:
+  void Show(std::string icon, int32_t id, std::string desc, std::function<void()> onClosed);
   void Fly();
   void OnTimeUp(const Payload& param);
   void Close();

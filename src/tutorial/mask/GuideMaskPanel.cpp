@@ -135,6 +135,8 @@ void GuideMaskPanel::SetBlocks(bool click, bool touch3d) {
 void GuideMaskPanel::Serve(std::shared_ptr<GuideStep> step) {
   // A step the engine moved past without the target's click leaves its target lifted.
   following_ = false;
+  if (TimeLine* timeLine = TimeLine::GetInstance())
+    timeLine->RemoveTimeEvent(TimeLineCall::Make(this, &GuideMaskPanel::PointAtTarget));
   RestoreTarget();
   blPnClose = false;
   blPnOpen = false;
@@ -197,8 +199,10 @@ void GuideMaskPanel::PointAtTarget(const Payload&) {
     GuideIconFlyPanel* fly = go ? go->GetComponent<GuideIconFlyPanel>() : nullptr;
     GuideMaskPanel* mask = self.Get();
     if (!fly || !mask || mask->nowGuideVo != step || !step->staticGuideStepVo) return;
-    fly->Create(*step->staticGuideStepVo, [self] {
-      if (GuideMaskPanel* m = self.Get()) m->OnFlyClosed();
+    fly->Create(*step->staticGuideStepVo, [self, step] {
+      // A step the engine moved past meanwhile points at nothing.
+      GuideMaskPanel* m = self.Get();
+      if (m && m->nowGuideVo == step) m->OnFlyClosed();
     });
   });
 }

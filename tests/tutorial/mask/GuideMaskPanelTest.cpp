@@ -138,8 +138,9 @@ class GuideMaskPanelTest : public ScreenTest {
     return record;
   }
 
-  // Points the mask at the step's target and runs the frames of its short wait.
-  void Point(GuideMaskPanel* mask, std::shared_ptr<GuideStep> step) {
+  // Points the mask at the step's target, as the engine asks it, and runs the frames of its
+  // short wait.
+  void Point(GuideMaskPanelBase* mask, std::shared_ptr<GuideStep> step) {
     mask->AddGuideBtn(std::move(step));
     RunFrames(3);
   }
@@ -304,6 +305,48 @@ TEST_F(GuideMaskPanelTest, ANewStepPutsTheTargetOfTheStepBeforeBack) {
   mask->PanelClose(Step(true, wait));
   EXPECT_FALSE(Lifted(mask));
   EXPECT_TRUE(Ui::EventListener::guideBtns.empty());
+  EXPECT_EQ(fixture.Dump(), before);
+}
+
+TEST_F(GuideMaskPanelTest, AClickOnTheTargetWithoutTheObjectMovesTheGuideOnOnlyWhileAStepIsServed) {
+  GuideMaskPanel* mask = OpenMask();
+  ASSERT_NE(mask, nullptr);
+  GuideMaskPanelBase* asEngineSeesIt = mask;
+  asEngineSeesIt->OnGuideClick();
+  EXPECT_EQ(engine.advances, 0);
+  Point(mask, Step(true, Pointing()));
+  ASSERT_TRUE(Lifted(mask));
+  asEngineSeesIt->OnGuideClick();
+  EXPECT_EQ(engine.advances, 1);
+  EXPECT_FALSE(Lifted(mask));
+  asEngineSeesIt->OnGuideClick();
+  EXPECT_EQ(engine.advances, 1);
+}
+
+TEST_F(GuideMaskPanelTest, AnAutoplayStepMovesOnWithoutLiftingItsTargetAndLeavesClicksFree) {
+  GuideMaskPanel* mask = OpenMask();
+  ASSERT_NE(mask, nullptr);
+  StaticGuideStepVo record = Pointing();
+  record.autoPlay = true;
+  Point(mask, Step(true, record));
+  EXPECT_EQ(engine.advances, 1);
+  EXPECT_FALSE(Lifted(mask));
+  EXPECT_FALSE(Ui::EventListener::blockClick);
+  EXPECT_FALSE(UiObject(mask->colliderObj.Get()).Active());
+  EXPECT_FALSE(UiObject(mask->guideBtnMask.Get()).Active());
+  EXPECT_TRUE(UiObject(other).Click());
+}
+
+TEST_F(GuideMaskPanelTest, ANewStepBeforeThePointingWaitEndsPointsOnceAtItsOwnTarget) {
+  const std::string before = fixture.Dump();
+  GuideMaskPanel* mask = OpenMask();
+  ASSERT_NE(mask, nullptr);
+  mask->AddGuideBtn(Step(true, Pointing()));
+  Point(mask, Step(true, Pointing()));
+  ASSERT_TRUE(Lifted(mask));
+  EXPECT_EQ(Ui::EventListener::guideBtns.size(), 1u);
+  ASSERT_TRUE(UiObject(target).Click());
+  EXPECT_EQ(engine.advances, 1);
   EXPECT_EQ(fixture.Dump(), before);
 }
 
