@@ -6,9 +6,10 @@ namespace Veyrun::Tutorial {
 
 InstallScope Install() {
   // The guide engine, the mask and the target lookup put their answers on the seams here.
-  return InstallScope::Layer("Tutorial::Install", "tutorial", {
-                                                                  &InstallMask,
-                                                              });
+  return InstallScope::Layer("Tutorial::Install", "tutorial",
+                             {
+                                 &InstallMask,
+                             });
 }
 
 }  // namespace Veyrun::Tutorial

@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "base/Seam.h"
 #include "core/StaticGuideOpenVo.h"
-#include "core/StaticGuideStepVo.h"
 #include "platform/engine/objects/Trackable.h"
 
 namespace Veyrun {
@@ -18,6 +18,8 @@ namespace Engine {
 class GameObject;
 }
 
+// A step row of the tutorial's tables; only the tutorial reads its fields.
+struct StaticGuideStepVo;
 class GuideStep;
 
 // The tutorial's mask over the screen while a step waits for one button.
@@ -28,26 +30,39 @@ class GuideMaskPanelBase {
   Engine::Ref<Engine::GameObject> btnObj;
   // The guided click on btnObj happened: the guide moves on.
   virtual void OnGuideClick() {}
-  // The step's kinds the engine hands over: point at the step's target; wait for the panel of
-  // the step's `param` to close; to open.
-  virtual void AddGuideBtn(std::shared_ptr<GuideStep> step) { (void)step; }
-  virtual void PanelClose(std::shared_ptr<GuideStep> step) { (void)step; }
-  virtual void PanelOpen(std::shared_ptr<GuideStep> step) { (void)step; }
+  // Points at the current step's target; the guide moves on at its click or press.
+  virtual void AddGuideBtn(const std::shared_ptr<GuideStep>& step) { (void)step; }
+  // Lifts every block; the guide moves on when the step's panel closes.
+  virtual void PanelClose(const std::shared_ptr<GuideStep>& step) { (void)step; }
+  // The guide moves on when the step's panel opens.
+  virtual void PanelOpen(const std::shared_ptr<GuideStep>& step) { (void)step; }
 };
 
-// A guide made ready to run from its open row; the tutorial's own steps derive from it.
+// A guide made ready to run from its open row; the tutorial's own steps derive from it and
+// bring the rules (start conditions, progress records).
 class GuideStep {
  public:
   explicit GuideStep(std::shared_ptr<const StaticGuideOpenVo> openVo) : staticGuideOpenVo(std::move(openVo)) {}
   virtual ~GuideStep() = default;
   // Arms the guide's first step.
-  virtual void StartGuide() { started = true; }
+  virtual void StartGuide() {
+    start = true;
+    nowStep = 0;
+  }
+  // Starts the guide when its start condition holds; nothing once started.
+  virtual void CheckStart() {}
+  // Leaves the current step for the next; false when the guide has no next step.
+  virtual bool GoNext() { return false; }
 
   std::shared_ptr<const StaticGuideOpenVo> staticGuideOpenVo;
-  bool started = false;
-  // The number of the step shown and its record (null when the guide has no such step).
+  // The start condition has been met.
+  bool start = false;
+  // Number of the current step.
   int32_t nowStep = 0;
-  const StaticGuideStepVo* staticGuideStepVo = nullptr;
+  // The current step's row; none when the guide has no step numbered nowStep.
+  std::shared_ptr<const StaticGuideStepVo> staticGuideStepVo;
+  // Every step row of the guide, in table order.
+  std::vector<std::shared_ptr<const StaticGuideStepVo>> voList;
 };
 
 class GuideCommonManagerBase {
@@ -69,13 +84,17 @@ class GuideCommonManagerBase {
   virtual std::shared_ptr<GuideStep> MakeGuideStep(std::shared_ptr<const StaticGuideOpenVo> openVo) {
     return std::make_shared<GuideStep>(std::move(openVo));
   }
-  // Waits for the step's start condition, then runs it; `force` runs it whatever the condition.
-  virtual void ListenGuideStart(std::shared_ptr<GuideStep> step, bool force) {
+  // Waits for the moment the started guide's first step is due, then enters it;
+  // `checkInScenePanel` also looks at the panels open already.
+  virtual void ListenGuideStart(std::shared_ptr<GuideStep> step, bool checkInScenePanel) {
     (void)step;
-    (void)force;
+    (void)checkInScenePanel;
   }
-  // Shows the step at once.
-  virtual void DoGuide(std::shared_ptr<GuideStep> step) { (void)step; }
+  // Shows the guide's current step at once; false when it has none (the guide is over).
+  virtual bool DoGuide(std::shared_ptr<GuideStep> step) {
+    (void)step;
+    return false;
+  }
   // Outside a running step and once guiding started: enters the first open guide that a main tab
   // or a closed panel can start.
   virtual void ForceStart() {}

@@ -112,7 +112,10 @@ class GuideCommonManager final : public GuideCommonManagerBase {
   void ListenGuideStart(std::shared_ptr<GuideStep> step, bool force) override {
     calls.push_back("ListenGuideStart " + StepId(step) + (force ? " 1" : " 0"));
   }
-  void DoGuide(std::shared_ptr<GuideStep> step) override { calls.push_back("DoGuide " + StepId(step)); }
+  bool DoGuide(std::shared_ptr<GuideStep> step) override {
+    calls.push_back("DoGuide " + StepId(step));
+    return false;
+  }
   StepState NowGuideStep() const override { return nowGuideStep; }
   std::vector<std::string> calls;
   StepState nowGuideStep;  // no running step until a test sets one

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "core/StaticGuideOpenVo.h"
-#include "core/StaticGuideStepVo.h"
 #include "tables/pools/TablePool.h"
 #include "tables/reader/CellReaders.h"
 
@@ -25,7 +24,30 @@ class StaticGuideOpenPool final : public Tables::ListPool<StaticGuideOpenVo, Sta
   std::vector<const StaticGuideOpenVo*> GetStaticDataVoByCondition(int32_t conditionId) const;
 };
 
-// "Config/GuideStep" rows are StaticGuideStepVo (core/StaticGuideStepVo.h).
+// "Config/GuideStep": every number parses leniently (a cell that is none reads 0).
+struct StaticGuideStepVo {
+  int32_t id = 0;  // the guide
+  int32_t step = 0;
+  int32_t openType = 0;
+  std::vector<int32_t> openParam;
+  int32_t posId = 0;
+  int32_t guideType = 0;
+  std::string desc;
+  int32_t param = 0;
+  int32_t delayType = 0;  // 0 at once, 1 next panel open, 2 after delayParam s, 3 event delayParam, 4 next close
+  float delayParam = 0;
+  int32_t flyId = 0;
+  std::string flyIcon;
+  std::string flyDesc;
+  bool autoPlay = false;
+  bool continueGuide = false;
+  bool block3d = false;
+  bool nullContinue = false;
+  bool press = false;
+
+  static const Tables::TableLayout<StaticGuideStepVo>& Layout();
+};
+
 class StaticGuideStepPool;
 extern template class Tables::ListPool<StaticGuideStepVo, StaticGuideStepPool>;
 class StaticGuideStepPool final : public Tables::ListPool<StaticGuideStepVo, StaticGuideStepPool> {

@@ -6,7 +6,6 @@
 #include "base/BoundCallback.h"
 #include "base/HotFix.h"
 #include "base/TimeLine.h"
-#include "core/StaticGuideStepVo.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/prefab/Prefab.h"
 #include "framework/ui/PanelId.h"

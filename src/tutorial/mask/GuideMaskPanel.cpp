@@ -19,6 +19,7 @@
 #include "platform/engine/objects/Transform.h"
 #include "tutorial/mask/GuideIconFlyPanel.h"
 #include "tutorial/mask/dev/GuideTestKey.h"
+#include "tables/systems/GuideTables.h"
 #include "ui/common/rewards/IGuideTargets.h"
 #include "ui/common/toolkit/SelfNGUIRenderQueueSorter.h"
 #include "ui/main/guide/GuideTipComponent.h"
@@ -120,7 +121,7 @@ void GuideMaskPanel::RemovePanel() {
 }
 
 const StaticGuideStepVo* GuideMaskPanel::NowRecord() const {
-  return nowGuideVo ? nowGuideVo->staticGuideStepVo : nullptr;
+  return nowGuideVo ? nowGuideVo->staticGuideStepVo.get() : nullptr;
 }
 
 bool GuideMaskPanel::Forced() const {
@@ -156,9 +157,9 @@ void GuideMaskPanel::SetBlank() {
   SetActive(guideBtnMask, false);
 }
 
-void GuideMaskPanel::AddGuideBtn(std::shared_ptr<GuideStep> step) {
+void GuideMaskPanel::AddGuideBtn(const std::shared_ptr<GuideStep>& step) {
   VEYRUN_HOTFIX(&GuideMaskPanel::AddGuideBtn, this, step);
-  Serve(std::move(step));
+  Serve(step);
   const StaticGuideStepVo* record = NowRecord();
   if (!record) return;
   if (Forced()) {
@@ -372,23 +373,23 @@ void GuideMaskPanel::RestoreTarget() {
   sorters.clear();
 }
 
-void GuideMaskPanel::PanelClose(std::shared_ptr<GuideStep> step) {
+void GuideMaskPanel::PanelClose(const std::shared_ptr<GuideStep>& step) {
   VEYRUN_HOTFIX(&GuideMaskPanel::PanelClose, this, step);
-  Serve(std::move(step));
+  Serve(step);
   SetActive(colliderObj, false);
   SetBlocks(false, false);
   blPnClose = true;
 }
 
-void GuideMaskPanel::PanelOpen(std::shared_ptr<GuideStep> step) {
+void GuideMaskPanel::PanelOpen(const std::shared_ptr<GuideStep>& step) {
   VEYRUN_HOTFIX(&GuideMaskPanel::PanelOpen, this, step);
-  Serve(std::move(step));
+  Serve(step);
   blPnOpen = true;
 }
 
 void GuideMaskPanel::BuZhenGuide(std::shared_ptr<GuideStep> step) {
   VEYRUN_HOTFIX(&GuideMaskPanel::BuZhenGuide, this, step);
-  Serve(std::move(step));
+  Serve(step);
   SetBlank();
   SetActive(colliderObj, false);
 }

@@ -37,9 +37,9 @@ class GuideMaskPanel : public BasePanel, public GuideMaskPanelBase {
   void OnDestroy() override;
   void RemovePanel() override;
 
-  void AddGuideBtn(std::shared_ptr<GuideStep> step) override;
-  void PanelClose(std::shared_ptr<GuideStep> step) override;
-  void PanelOpen(std::shared_ptr<GuideStep> step) override;
+  void AddGuideBtn(const std::shared_ptr<GuideStep>& step) override;
+  void PanelClose(const std::shared_ptr<GuideStep>& step) override;
+  void PanelOpen(const std::shared_ptr<GuideStep>& step) override;
   // A blank cover without the click catcher.
   void BuZhenGuide(std::shared_ptr<GuideStep> step);
   // As a click on the target (callers without the object: the battle's skill cell).

@@ -4,7 +4,6 @@
 // engine is a fixture that counts what the mask asks of it; targets are named by the target
 // stand-in installed for the test.
 
-#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,7 +13,6 @@
 #include "base/EventCenter.h"
 #include "base/InstallScope.h"
 #include "core/StaticGuideOpenVo.h"
-#include "core/StaticGuideStepVo.h"
 #include "core/defines/GameEventTypeDefine.h"
 #include "core/services/GuideCommonManagerBase.h"
 #include "framework/prefab/Prefab.h"
@@ -27,6 +25,7 @@
 #include "platform/ui/Tween.h"
 #include "platform/ui/Widget.h"
 #include "support/screens/ScreenFixture.h"
+#include "tables/systems/GuideTables.h"
 #include "tables/systems/SystemOpenTables.h"
 #include "tutorial/mask/GuideIconFlyPanel.h"
 #include "tutorial/mask/GuideMaskPanel.h"
@@ -116,15 +115,14 @@ class GuideMaskPanelTest : public ScreenTest {
     return object ? object.get()->GetComponent<GuideMaskPanel>() : nullptr;
   }
 
-  // A step of a guide, forced or not; the record lives as long as the test.
-  std::shared_ptr<GuideStep> Step(bool forced, StaticGuideStepVo record) {
+  // A step of a guide, forced or not.
+  static std::shared_ptr<GuideStep> Step(bool forced, StaticGuideStepVo record) {
     auto open = std::make_shared<StaticGuideOpenVo>();
     open->id = 1;
     open->forceGuide = forced;
-    records.push_back(std::move(record));
     auto step = std::make_shared<GuideStep>(open);
-    step->staticGuideStepVo = &records.back();
-    step->nowStep = records.back().step;
+    step->nowStep = record.step;
+    step->staticGuideStepVo = std::make_shared<const StaticGuideStepVo>(std::move(record));
     return step;
   }
   static StaticGuideStepVo Pointing(int32_t posId = kTargetId) {
@@ -149,7 +147,6 @@ class GuideMaskPanelTest : public ScreenTest {
   InstallScope screens;
   FixtureEngine engine;
   StandIns::GuideTargets targets;
-  std::deque<StaticGuideStepVo> records;
   UiObject fixture;
   GameObject* target = nullptr;
   GameObject* other = nullptr;
