@@ -392,6 +392,17 @@ TEST_F(GuideMaskPanelTest, TheBubbleKeepsItsWholeBoxWithin360OfTheCentreAndFollo
   }
 }
 
+// The golden was recorded from this code's own output, so it only detects change; the bubble's
+// side and clamp and the target's place are pinned by hand in the cases above.
+TEST_F(GuideMaskPanelTest, APointingForcedStepShowsTheCoverTheLiftedTargetAndOneBubble) {
+  GuideMaskPanel* mask = OpenMask();
+  ASSERT_NE(mask, nullptr);
+  target->transform()->SetPosition({330, 250, 0});
+  Point(mask, Step(true, Pointing()));
+  ASSERT_TRUE(Lifted(mask));
+  ExpectDump(UiObject(mask->gameObject()), "GuideMaskPanel-pointing.txt");
+}
+
 TEST_F(GuideMaskPanelTest, AMissingOrInactiveTargetMovesTheGuideOnOnlyWithNullContinue) {
   struct Case {
     const char* name;
