@@ -59,7 +59,7 @@ Prefab::Node GuideMaskPanel::Describe() {
       .Add(Script<P>([](P& panel) {
         panel.panelIdString = "GuideMaskPanel";
         panel.intPanelId = PANEL_ID::GuideMaskPanel;
-        // Steps follow one another at once: the mask never lingers.
+        // Steps follow one another at once: the mask never lingers; only the engine closes it.
         panel.useDestroyTween = false;
         panel.closeable = false;
       }))
@@ -114,7 +114,7 @@ void GuideMaskPanel::OnDestroy() {
 void GuideMaskPanel::RemovePanel() {
   VEYRUN_HOTFIX(&GuideMaskPanel::RemovePanel, this);
   if (nowGuideVo) ResetGuideBtn();
-  // An autoplay step's target stays lifted through ResetGuideBtn; it must not go with the mask.
+  // Whatever is still lifted goes back first: the mask's children go with it.
   RestoreTarget();
   SetBlocks(false, false);
   BasePanel::RemovePanel();
