@@ -308,7 +308,9 @@ TEST_F(GuideMaskPanelTest, ANewStepPutsTheTargetOfTheStepBeforeBack) {
 TEST_F(GuideMaskPanelTest, AClickOnTheTargetWithoutTheObjectMovesTheGuideOnOnlyWhileAStepIsServed) {
   GuideMaskPanel* mask = OpenMask();
   ASSERT_NE(mask, nullptr);
-  GuideMaskPanelBase* asEngineSeesIt = mask;
+  // The engine finds the mask on the panel's object by the seam's type.
+  GuideMaskPanelBase* asEngineSeesIt = mask->gameObject()->GetComponent<GuideMaskPanelBase>();
+  ASSERT_EQ(asEngineSeesIt, static_cast<GuideMaskPanelBase*>(mask));
   asEngineSeesIt->OnGuideClick();
   EXPECT_EQ(engine.advances, 0);
   Point(mask, Step(true, Pointing()));
