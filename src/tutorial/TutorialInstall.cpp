@@ -1,6 +1,8 @@
 #include "tutorial/TutorialInstall.h"
 
 #include "tutorial/engine/GuideCommonManager.h"
+#include "tutorial/mask/MaskInstall.h"
+#include "tutorial/targets/GuideTargets.h"
 
 namespace Veyrun::Tutorial {
 
@@ -9,6 +11,8 @@ InstallScope Install() {
   return InstallScope::Layer("Tutorial::Install", "tutorial",
                              {
                                  &GuideCommonManager::Install,
+                                 &InstallMask,
+                                 &GuideTargets::Install,
                              });
 }
 

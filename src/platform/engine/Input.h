@@ -24,6 +24,7 @@ enum class KeyCode {
   A,
   S,
   W,
+  F1,
 };
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
