@@ -41,9 +41,9 @@ class GuideTargetsTest : public ScreenTest {
   // A row of type B added to `list`'s built rows, made from `description` when given.
   template <class B = EndlessScrollBar>
   B* AddBar(EndlessScrollView* list, const Prefab::Node* description = nullptr) {
-    Engine::GameObject* go = description
-                                 ? Prefab::Build::Tree("GuideTargetsTest", *description, list->gameObject()->transform())
-                                 : Engine::GameObject::Create("bar", list->gameObject()->transform());
+    Engine::GameObject* go =
+        description ? Prefab::Build::Tree("GuideTargetsTest", *description, list->gameObject()->transform())
+                    : Engine::GameObject::Create("bar", list->gameObject()->transform());
     B* bar = go ? go->GetComponent<B>() : nullptr;
     if (!bar && go && !description) bar = go->AddComponent<B>();
     if (bar) list->bars.emplace_back(bar);

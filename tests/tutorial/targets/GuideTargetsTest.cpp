@@ -27,6 +27,7 @@
 #include "tutorial/targets/GuideTargetsFixture.h"
 #include "ui/battle/BattlePanel.h"
 #include "ui/battle/controls/BattleNorComponent.h"
+#include "ui/battle/formation/BuZhenHeroList.h"
 #include "ui/battle/formation/BuZhenHeroSkillComponent.h"
 #include "ui/battle/formation/BuZhenPanel.h"
 #include "ui/battle/result/BattleFailPanel.h"
@@ -327,7 +328,9 @@ TEST_F(GuideTargetsLookupTest, EachPanelsRowResolvesToTheNamedObject) {
        }},
       {"main skill info: first close", 100,
        [&]() -> GameObject* {
-         return Real<MainSkillInfoPanel>(P::MainSkillInfoPanel, MainSkillInfoPanel::Describe())->btnCloseBgs.at(0).Get();
+         return Real<MainSkillInfoPanel>(P::MainSkillInfoPanel, MainSkillInfoPanel::Describe())
+             ->btnCloseBgs.at(0)
+             .Get();
        }},
       {"star-up confirm", 25,
        [&]() -> GameObject* {
@@ -348,6 +351,20 @@ TEST_F(GuideTargetsLookupTest, EachPanelsRowResolvesToTheNamedObject) {
        [&]() -> GameObject* {
          auto* screen = Real<BuZhenPanel>(P::BuZhenPanel, BuZhenPanel::Describe());
          return screen->buZhenHeroSkillComponent->btnBuZhen.Get();
+       }},
+      {"formation: skill list's close tag", 53,
+       [&]() -> GameObject* {
+         return Real<BuZhenPanel>(P::BuZhenPanel, BuZhenPanel::Describe())
+             ->buZhenHeroSkillComponent->CloseGuideTag.Get();
+       }},
+      {"formation: third hero of row 0", 52,
+       [&]() -> GameObject* {
+         auto* screen = Real<BuZhenPanel>(P::BuZhenPanel, BuZhenPanel::Describe());
+         EndlessScrollView* list = screen->buZhenHeroList->scrollView.Get();
+         const Prefab::Node row = BuZhenHeroListBar::Describe();
+         BuZhenHeroListBar* bar0 = AddBar<BuZhenHeroListBar>(list, &row);
+         AddBar<BuZhenHeroListBar>(list, &row);
+         return bar0->cell2->gameObject();
        }},
       {"battle: speed-up", 78,
        [&]() -> GameObject* {
@@ -393,7 +410,9 @@ TEST_F(GuideTargetsLookupTest, EachPanelsRowResolvesToTheNamedObject) {
       // Screens still to come: bare panels with objects named as their fields.
       {"recruitment: ten draws", 2, [&] { return Chain(Bare(P::ZhaoMuPanel)->gameObject(), {"btnTen"}); }},
       {"exhibit list: row 0", 27,
-       [&] { return Chain(Bare(P::ChenLiePinListPanel)->gameObject(), {"scrollView", "#0"}); }},
+       [&] {
+         return Chain(Bare(P::ChenLiePinListPanel)->gameObject(), {"scrollView", "#0"});
+       }},
       {"exhibit sets: cell 0", 28,
        [&]() -> GameObject* {
          GameObject* cells = Chain(Bare(P::ChenLiePinTaoZhuangPanel)->gameObject(), {"cells"});
@@ -403,31 +422,45 @@ TEST_F(GuideTargetsLookupTest, EachPanelsRowResolvesToTheNamedObject) {
        }},
       {"exhibit: star-up", 29, [&] { return Chain(Bare(P::ChenLiePinPanel)->gameObject(), {"btnShengXing"}); }},
       {"shop: row 0's first item", 31,
-       [&] { return Chain(Bare(P::ShopPanel)->gameObject(), {"scrollView", "#0", "shopCell0"}); }},
+       [&] {
+         return Chain(Bare(P::ShopPanel)->gameObject(), {"scrollView", "#0", "shopCell0"});
+       }},
       {"shop purchase", 32, [&] { return Chain(Bare(P::ShopBuyPanel)->gameObject(), {"btnBuy"}); }},
       {"shop purchase 2", 115, [&] { return Chain(Bare(P::ShopBuyPanel2)->gameObject(), {"btnBuy"}); }},
       {"daily dungeon entry", 84, [&] { return Chain(Bare(P::EverydayFuBenEnterPanel)->gameObject(), {"btnEnter"}); }},
       {"rune trial entry", 38, [&] { return Chain(Bare(P::ShenGeShiLianEnterPanel)->gameObject(), {"btnEnter"}); }},
       {"rune trial list", 61,
-       [&] { return Chain(Bare(P::ShenGeShiLianListPanel)->gameObject(), {"cell", "btnEnter"}); }},
+       [&] {
+         return Chain(Bare(P::ShenGeShiLianListPanel)->gameObject(), {"cell", "btnEnter"});
+       }},
       {"rune trial challenge", 62,
        [&] { return Chain(Bare(P::ShenGeShiLianChallengePanel)->gameObject(), {"btnChallenge"}); }},
       {"deification trial list", 65,
-       [&] { return Chain(Bare(P::ShenHuaShiLianListPanel)->gameObject(), {"cell", "btnEnter"}); }},
+       [&] {
+         return Chain(Bare(P::ShenHuaShiLianListPanel)->gameObject(), {"cell", "btnEnter"});
+       }},
       {"arena: row 0's challenge", 57,
-       [&] { return Chain(Bare(P::PVPPanel)->gameObject(), {"scrollView", "#0", "btnChallenge"}); }},
-      {"tower: challenge", 41, [&] { return Chain(Bare(P::WuJinPanel)->gameObject(), {"wujinCell", "btnChallenge"}); }},
+       [&] {
+         return Chain(Bare(P::PVPPanel)->gameObject(), {"scrollView", "#0", "btnChallenge"});
+       }},
+      {"tower: challenge", 41,
+       [&] {
+         return Chain(Bare(P::WuJinPanel)->gameObject(), {"wujinCell", "btnChallenge"});
+       }},
       {"tower idle rewards", 98, [&] { return Chain(Bare(P::WuJinGuaJiPanel)->gameObject(), {"btnLingQu"}); }},
       {"abyss challenge: formation", 91,
        [&] { return Chain(Bare(P::XueZhanChallengePanel)->gameObject(), {"btnBuZhen"}); }},
       {"abyss helpers: one key", 93, [&] { return Chain(Bare(P::XueZhanZhuZhanPanel)->gameObject(), {"btnYiJian"}); }},
       {"rank targets: row 0's claim", 76,
-       [&] { return Chain(Bare(P::WeiJieTargetPanel)->gameObject(), {"scrollView", "#0", "btnLingQu"}); }},
-      {"smithy: first close", 82,
-       [&]() -> GameObject* { return Bare(P::DaZaoGuanPanel, 2)->btnCloseBgs.at(0).Get(); }},
+       [&] {
+         return Chain(Bare(P::WeiJieTargetPanel)->gameObject(), {"scrollView", "#0", "btnLingQu"});
+       }},
+      {"smithy: first close", 82, [&]() -> GameObject* { return Bare(P::DaZaoGuanPanel, 2)->btnCloseBgs.at(0).Get(); }},
       {"smithing: start", 117, [&] { return Chain(Bare(P::DaTiePanel)->gameObject(), {"btnStart"}); }},
       {"smithing shop: row 0's first item", 112,
-       [&] { return Chain(Bare(P::ShopDaTiePanel)->gameObject(), {"scrollViewItem", "#0", "shopCell0"}); }},
+       [&] {
+         return Chain(Bare(P::ShopDaTiePanel)->gameObject(), {"scrollViewItem", "#0", "shopCell0"});
+       }},
       {"smithing confirm: its dialog's OK", 119,
        [&]() -> GameObject* {
          GameObject* dialogObject = Chain(Bare(P::DaTieConfirmPanel)->gameObject(), {"ConfirmPanel"});
