@@ -48,7 +48,7 @@ class GuideTargets final : public IGuideTargets {
   static GuideTargetAnswer Find(int32_t id, int32_t param);
   Engine::Transform* GetMuBiaoTrasnform(int32_t id, int32_t param) override { return Find(id, param).target; }
 
-  // The table, in id order of the panels' rows.
+  // The table, grouped by panel.
   static std::span<const GuideTargetRow> Rows();
   // The object the row's panel id names now; null when it is not open.
   static Engine::GameObject* PanelObject(int32_t panelId);
