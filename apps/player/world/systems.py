@@ -44,7 +44,7 @@ def guide_tables():
         Table("GuideStep", ["id", "step", "openType", "openParam", "posId", "guideType", "desc", "param", "delayType",
                             "delayParam", "flyId", "flyIcon", "flyDesc", "autoPlay", "continueGuide", "block3d",
                             "nullContinue", "press"],
-              [[1, 1, 0, 0, 1, 1, "点击开始战斗", 0, 0, 0, 0, "", "", "FALSE", "FALSE", "FALSE", "FALSE", "FALSE"]]),
+              [[1, 0, 0, 0, 1, 1, "点击开始战斗", 0, 0, 0, 0, "", "", "FALSE", "FALSE", "FALSE", "FALSE", "FALSE"]]),
         Table("BattleGuide", ["id", "triggerType", "triggerParam", "eventType", "eventParam", "timeLinePath",
                               "battleType", "battleId"], [[1, 1, bars(60), 1, hashes(1), "guide_battle", 1, 1001]]),
         Table("BuZhenGuide", ["id", "skillType", "camp", "skillPos", "skillSize", "startPos", "endPos", "desc"],
