@@ -1,5 +1,6 @@
 #include "tutorial/TutorialInstall.h"
 
+#include "tutorial/coaching/CoachingInstall.h"
 #include "tutorial/engine/GuideCommonManager.h"
 #include "tutorial/mask/MaskInstall.h"
 #include "tutorial/targets/GuideTargets.h"
@@ -7,12 +8,14 @@
 namespace Veyrun::Tutorial {
 
 InstallScope Install() {
-  // The guide engine, the mask and the target lookup put their answers on the seams here.
+  // The guide engine, the mask, the target lookup and the coaching after a lost battle put their
+  // answers on the seams here.
   return InstallScope::Layer("Tutorial::Install", "tutorial",
                              {
                                  &GuideCommonManager::Install,
                                  &InstallMask,
                                  &GuideTargets::Install,
+                                 &InstallCoaching,
                              });
 }
 
