@@ -1,0 +1,336 @@
+// The coaches over fixture screen states: the real hero, main-character, home-city and
+// exploration screens built from their descriptions and listed as open, bare panels with
+// objects named as their fields for screens still to come, and the models they read.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/DataPool.h"
+#include "framework/ui/PanelId.h"
+#include "models/ModelFactory.h"
+#include "models/ModelSet.h"
+#include "models/exploration/TanSuoModel.h"
+#include "models/exploration/WuJinModel.h"
+#include "models/formation/BuZhenModel.h"
+#include "models/formation/BuZhenVo.h"
+#include "models/hero/HeroModel.h"
+#include "models/hero/HeroVo.h"
+#include "models/role/RoleVo.h"
+#include "models/role/SystemOpenModel.h"
+#include "tables/StaticDataPool.h"
+#include "tables/exploration/TowerTables.h"
+#include "tables/hero/RankTables.h"
+#include "tables/systems/SystemOpenTables.h"
+#include "tutorial/coaching/CoachReads.h"
+#include "tutorial/coaching/HeroCoaches.h"
+#include "tutorial/coaching/MainCoaches.h"
+#include "tutorial/targets/GuideTargetsFixture.h"
+#include "ui/battle/result/BattleFailPanel.h"
+#include "ui/hero/HeroListPanel.h"
+#include "ui/main/MainPanel.h"
+#include "ui/main/homecity/HomeCityPanel.h"
+
+namespace Veyrun::Testing {
+namespace {
+
+using P = Panels::PANEL_ID;
+using Engine::GameObject;
+
+class CoachesTest : public GuideTargetsTest {
+ protected:
+  void SetUp() override {
+    GuideTargetsTest::SetUp();
+    modelLayer = Models::Install();
+    DataPool::instance->Init();
+    models = DataPool::instance->models.get();
+    tables = std::make_unique<StaticDataPool>();
+  }
+  void TearDown() override {
+    tables.reset();
+    GuideTargetsTest::TearDown();
+    modelLayer.End();
+  }
+
+  // An owned hero; placed in the default main formation when `inFormation`.
+  std::shared_ptr<HeroVo> Hero(int32_t index, bool inFormation, std::function<void(HeroVo&)> notices) {
+    auto hero = std::make_shared<HeroVo>();
+    hero->index = index;
+    notices(*hero);
+    models->heroModel->heros.push_back(hero);
+    if (inFormation) Formation()->poses.emplace_back(index, 0, 0);
+    return hero;
+  }
+  std::shared_ptr<BuZhenVo> Formation() {
+    BuZhenModel& formations = *models->buZhenModel;
+    if (formations.buzhenVos.empty()) {
+      auto vo = std::make_shared<BuZhenVo>();
+      vo->index = formations.defaultMainIndex;
+      formations.buzhenVos.push_back(vo);
+    }
+    return formations.buzhenVos.front();
+  }
+  void CloseSystem(int32_t panelId) {
+    SystemOpenVo closed;
+    closed.panelId = panelId;
+    closed.open = false;
+    models->systemOpenModel->systemOpenVos.push_back(closed);
+  }
+  MainPanel* Main(int32_t nowPage) {
+    MainPanel* main = Real<MainPanel>(P::MainPanel, MainPanel::Describe());
+    main->nowPage = nowPage;
+    manager->mainPanel = main;
+    return main;
+  }
+  // A bare panel that the top-panel lookup finds (it has a close background).
+  BasePanel* Popup(int32_t panelId) {
+    BasePanel* popup = Bare(panelId, 1);
+    manager->layerObjs[1].emplace_back(popup);
+    return popup;
+  }
+  // The hero list with `rows` built rows, every cell empty.
+  std::vector<HeroListBar*> HeroList(int rows) {
+    auto* screen = Real<HeroListPanel>(P::HeroListPanel, HeroListPanel::Describe());
+    const Prefab::Node row = HeroListBar::Describe();
+    std::vector<HeroListBar*> bars;
+    for (int i = 0; i < rows; ++i) bars.push_back(AddBar<HeroListBar>(screen->scrollView.Get(), &row));
+    return bars;
+  }
+
+  ModelSet* models = nullptr;
+  std::unique_ptr<StaticDataPool> tables;
+  InstallScope modelLayer;
+};
+
+// What a step points at: a control, or a guide-target id.
+struct Pointed {
+  GameObject* control = nullptr;
+  int32_t targetId = 0;
+  std::string desc;
+};
+
+void ExpectStep(const CoachStep& step, const Pointed& want) {
+  ASSERT_TRUE(step.has_value()) << "a step";
+  if (want.control) {
+    EXPECT_EQ(step->buttonTransform.Get(), want.control->transform());
+  } else {
+    EXPECT_EQ(step->buttonTransform.Get(), nullptr);
+    EXPECT_EQ(step->buttonId, want.targetId);
+  }
+  EXPECT_EQ(step->desc, want.desc);
+}
+
+TEST_F(CoachesTest, TheRankCoachCountsOnlyDefaultFormationHeroesAndNeedsTheHeroSystem) {
+  struct Case {
+    const char* name;
+    bool inFormation;
+    bool tip;
+    bool heroSystemOpen;
+    bool applies;
+  };
+  const Case cases[] = {
+      {"formation hero with the notice", true, true, true, true},
+      {"hero system still closed", true, true, false, false},
+      {"the notice on a hero outside the formation", false, true, true, false},
+      {"formation hero without the notice", true, false, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    models->heroModel->heros.clear();
+    models->buZhenModel->buzhenVos.clear();
+    models->systemOpenModel->systemOpenVos.clear();
+    Hero(7, c.inFormation, [&](HeroVo& h) { h.weiJieTip = c.tip; });
+    Hero(8, true, [](HeroVo& h) { h.equipTip = true; });
+    if (!c.heroSystemOpen) CloseSystem(P::HeroPanel);
+    BFGHeroLevel coach;
+    EXPECT_EQ(coach.CheckGuide(), c.applies);
+    coach.StartGuide();
+    EXPECT_EQ(coach.waitHero.size(), c.inFormation && c.tip ? 1u : 0u);
+  }
+}
+
+TEST_F(CoachesTest, TheHeroListScanLooksAtTheFirstThreeBuiltRowsCellByCell) {
+  Main(CoachReads::kHeroes);
+  const auto owned = [](bool tip, int32_t artifacts) {
+    auto hero = std::make_shared<HeroVo>();
+    hero->shenqiTip = tip;
+    hero->shenqi = artifacts;
+    return hero;
+  };
+  std::vector<HeroListBar*> rows = HeroList(4);
+  // Row 0: artifacts but no notice, then the notice but no artifact, then both.
+  rows[0]->cell0->heroVo = owned(false, 2);
+  rows[0]->cell1->heroVo = owned(true, 0);
+  rows[0]->cell2->heroVo = owned(true, 1);
+  // Row 3 is past the scan.
+  rows[3]->cell0->heroVo = owned(true, 1);
+
+  BFGHeroShenQi artifact;
+  ExpectStep(artifact.GetNextStep(), {rows[0]->cell2->gameObject(), 0, "选择伙伴"});
+
+  rows[0]->cell2->heroVo = owned(false, 1);
+  EXPECT_FALSE(artifact.GetNextStep().has_value()) << "the hero in the fourth row is not looked at";
+
+  rows[1]->cell1->heroVo = owned(true, 3);
+  ExpectStep(artifact.GetNextStep(), {rows[1]->cell1->gameObject(), 0, "选择伙伴"});
+}
+
+TEST_F(CoachesTest, AHeroCoachWithoutTheDefeatPanelHeadsForTheHeroesTabOrClosesThePopupFirst) {
+  Main(CoachReads::kHomeCity);
+  BFGHeroLevel coach;
+  ExpectStep(coach.GetNextStep(), {nullptr, CoachReads::kHeroesTab, "点击伙伴"});
+
+  BasePanel* popup = Popup(P::ItemGetMethodPanel);
+  ExpectStep(coach.GetNextStep(), {popup->btnCloseBgs.front().Get(), 0, "点击关闭"});
+
+  // The defeat panel comes first.
+  Real<BattleFailPanel>(P::BattleFailPanel, BattleFailPanel::Describe());
+  ExpectStep(coach.GetNextStep(), {nullptr, CoachReads::kDefeatHeroButton, "培养伙伴"});
+}
+
+class MainLevelCoachTest : public CoachesTest {
+ protected:
+  // The tower open from floor `floor` on with idle experience `perSecond`, `idleSeconds` of idle
+  // since the last claim, and the role `missing` experience short of its next rank.
+  void Tower(int32_t floor, float perSecond, int64_t idleSeconds, int64_t missing) {
+    auto open = std::make_shared<StaticSystemOpenPool>();
+    StaticSystemOpenVo row;
+    row.id = 1;
+    row.panelId = P::WuJinPanel;
+    open->datapool = {row};
+    tables->staticSystemOpenPool = open;
+    auto floors = std::make_shared<StaticWuJinPool>();
+    StaticWuJinVo level;
+    level.level = floor;
+    level.guajiExp = perSecond;
+    floors->datapool = {level};
+    tables->staticWuJinPool = floors;
+    const int64_t now = 1'800'000'000'000;
+    DataPool::instance->SetServerTime(now);
+    models->wujinModel->nowLevel = floor;
+    models->wujinModel->guajiExp = 0;
+    models->wujinModel->lastGuaJiTime = now - idleSeconds * 1000;
+    auto rank = std::make_shared<StaticZhuJueWeiJieVo>();
+    rank->exp = 1000;
+    models->roleVo->weijie = rank;
+    models->roleVo->jingyan = 1000 - missing;
+  }
+};
+
+TEST_F(MainLevelCoachTest, ClaimableIdleRewardsComeFirstAndTheClaimAlsoEndsOnTheRoleInfoAnswer) {
+  struct Case {
+    const char* name;
+    int32_t floor;
+    int64_t idleSeconds;
+    bool claims;
+  };
+  // 2 experience a second against 100 missing: 50 seconds are enough.
+  const Case cases[] = {
+      {"enough idle experience", 4, 50, true},
+      {"one second short", 4, 49, false},
+      {"below the fourth floor", 3, 50, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Tower(c.floor, 2, c.idleSeconds, 100);
+    BFGMainLevel coach;
+    coach.SetBattleType(2);
+    ASSERT_TRUE(coach.CheckGuide());
+    EXPECT_EQ(coach.checkBox, c.claims);
+    EXPECT_TRUE(coach.checkManHuang);
+    EXPECT_FALSE(coach.checkMap) << "no exploration scene: no map with enemies left";
+  }
+
+  Main(CoachReads::kHomeCity);
+  BasePanel* claim = Popup(P::WuJinGuaJiPanel);
+  GameObject* lingQu = Add(claim->gameObject(), "btnLingQu");
+  Tower(4, 2, 50, 100);
+  BFGMainLevel coach;
+  ASSERT_TRUE(coach.CheckGuide());
+  const CoachStep step = coach.GetNextStep();
+  ExpectStep(step, {lingQu, 0, "领取挂机奖励"});
+  EXPECT_TRUE(step->checkEventRoleInfo);
+  EXPECT_FALSE(step->checkEventCommon);
+  EXPECT_FALSE(coach.GetNextStep().has_value()) << "the claim clears every sub-goal";
+}
+
+TEST_F(MainLevelCoachTest, IdleTimeIsCountedIn64BitsAndNeverBelowZero) {
+  const int64_t thirtyDaysMs = int64_t{30} * 24 * 3600 * 1000;
+  EXPECT_EQ(BFGMainLevel::IdleSeconds(thirtyDaysMs + 999, 0), 30 * 24 * 3600);
+  EXPECT_EQ(BFGMainLevel::IdleSeconds(5'000, 9'000), 0);
+  EXPECT_EQ(BFGMainLevel::IdleSeconds(1'999, 0), 1);
+
+  // Thirty days at 1 a second are well past the 100 missing.
+  Tower(4, 1, 30 * 24 * 3600, 100);
+  BFGMainLevel coach;
+  coach.CheckGuide();
+  EXPECT_TRUE(coach.checkBox);
+}
+
+TEST_F(MainLevelCoachTest, OnTheCurrentMapWithEnemiesLeftTheFirstStepIsTheSpecialAction) {
+  Main(CoachReads::kExploration);
+  models->tanSuoModel->nowMapId = 12;
+  BFGMainLevel coach;
+  coach.SetBattleType(2);
+  coach.CheckGuide();
+  coach.checkMap = true;
+  coach.mapId = 12;
+
+  auto* defeat = Real<BattleFailPanel>(P::BattleFailPanel, BattleFailPanel::Describe());
+  ExpectStep(coach.GetNextStep(), {defeat->btnMainLevel.Get(), 0, "升级主角"});
+  manager->goList.erase(manager->goList.end() - 1);
+
+  const CoachStep step = coach.GetNextStep();
+  ExpectStep(step, {nullptr, BFGMainLevel::kGoWeakestEnemy, ""});
+  EXPECT_FALSE(coach.checkManHuang) << "the special action clears the sub-goals";
+  EXPECT_FALSE(coach.GetNextStep().has_value());
+}
+
+TEST_F(CoachesTest, TheCallersCoachesGiveNoStepWhereThereIsNothingToLeadTo) {
+  struct Case {
+    const char* name;
+    int32_t tab;
+    std::function<std::unique_ptr<BattleFailGuide>()> coach;
+    bool list;
+    std::optional<Pointed> want;
+  };
+  const Case cases[] = {
+      {"back to exploration, already there", CoachReads::kExploration, [] { return std::make_unique<BFGMainMenu>(2); },
+       false, std::nullopt},
+      {"back to the home city from exploration", CoachReads::kExploration,
+       [] { return std::make_unique<BFGMainMenu>(1); }, false, Pointed{nullptr, CoachReads::kHomeCityTab, "前往主城"}},
+      {"dungeon type 0 without the list", CoachReads::kHomeCity, [] { return std::make_unique<BFGFuBen>(0); }, false,
+       std::nullopt},
+      {"dungeon from another tab", CoachReads::kHeroes, [] { return std::make_unique<BFGFuBen>(6); }, false,
+       Pointed{nullptr, CoachReads::kHomeCityTab, "前往每日副本"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    manager->goList.clear();
+    Main(c.tab);
+    const CoachStep step = c.coach()->GetNextStep();
+    if (c.want)
+      ExpectStep(step, *c.want);
+    else
+      EXPECT_FALSE(step.has_value());
+  }
+}
+
+TEST_F(CoachesTest, TheDungeonCoachPicksTheListRowOfItsTypeAndStopsAtTheEntry) {
+  Main(CoachReads::kHomeCity);
+  BasePanel* list = Bare(P::EverydayFuBenListPanel);
+  GameObject* rows = Add(list->gameObject(), "scrollView");
+  Add(rows, "EverydayFuBenListBar1");
+  GameObject* six = Add(rows, "EverydayFuBenListBar6");
+  BFGFuBen coach(6);
+  ExpectStep(coach.GetNextStep(), {six, 0, "前往每日副本"});
+  EXPECT_FALSE(BFGFuBen(2).GetNextStep().has_value()) << "no row of that type";
+  Bare(P::EverydayFuBenEnterPanel);
+  EXPECT_FALSE(coach.GetNextStep().has_value()) << "arrived";
+}
+
+}  // namespace
+}  // namespace Veyrun::Testing
