@@ -21,7 +21,11 @@
 #include "models/hero/HeroVo.h"
 #include "models/role/RoleVo.h"
 #include "models/role/SystemOpenModel.h"
+#include "exploration/world/TanSuo3DScene.h"
+#include "framework/ui/SceneId.h"
+#include "framework/ui/_3DSceneManager.h"
 #include "tables/StaticDataPool.h"
+#include "tables/exploration/MapTables.h"
 #include "tables/exploration/TowerTables.h"
 #include "tables/hero/RankTables.h"
 #include "tables/systems/SystemOpenTables.h"
@@ -268,6 +272,37 @@ TEST_F(MainLevelCoachTest, IdleTimeIsCountedIn64BitsAndNeverBelowZero) {
   BFGMainLevel coach;
   coach.CheckGuide();
   EXPECT_TRUE(coach.checkBox);
+}
+
+TEST_F(MainLevelCoachTest, AfterADefeatInTheMainDungeonTheCoachNeverTravels) {
+  // The exploration scene, with one map whose task is done and which has no record yet: it has
+  // enemies left.
+  _3DSceneManager* scenes = CreateSceneManager();
+  GameObject* world = Add(holder, "TanSuo3DScene");
+  auto* scene = world->AddComponent<TanSuo3DScene>();
+  scene->intSceneId = Scenes::TanSuo3DScene;
+  scenes->layer1.list.emplace_back(scene);
+  auto maps = std::make_shared<StaticTanSuoMapPool>();
+  StaticTanSuoMapVo map;
+  map.id = 12;
+  map.taskId = 600;
+  maps->datapool = {map};
+  tables->staticTanSuoMapPool = maps;
+  models->tanSuoModel->finishedTaskIds = {600};
+  ASSERT_EQ(scene->GetRemainEnemyMap(), 12);
+
+  struct Case {
+    int32_t battleType;
+    bool travels;
+  };
+  for (const Case& c : {Case{1, false}, Case{2, true}, Case{17, true}}) {
+    SCOPED_TRACE(c.battleType);
+    BFGMainLevel coach;
+    coach.SetBattleType(c.battleType);
+    ASSERT_TRUE(coach.CheckGuide());
+    EXPECT_EQ(coach.checkMap, c.travels);
+    EXPECT_EQ(coach.mapId, c.travels ? 12 : 0);
+  }
 }
 
 TEST_F(MainLevelCoachTest, OnTheCurrentMapWithEnemiesLeftTheFirstStepIsTheSpecialAction) {
