@@ -35,6 +35,10 @@
 #include "tutorial/targets/GuideTargetsFixture.h"
 #include "ui/battle/result/BattleFailPanel.h"
 #include "ui/hero/HeroListPanel.h"
+#include "ui/hero/HeroPanel.h"
+#include "ui/hero/rank/HeroJinJieConfirmPanel.h"
+#include "ui/hero/rank/HeroJinJieResultPanel.h"
+#include "ui/hero/rank/HeroShuXingComponent.h"
 #include "ui/main/MainPanel.h"
 #include "ui/main/homecity/HomeCityPanel.h"
 
@@ -193,6 +197,76 @@ TEST_F(CoachesTest, AHeroCoachWithoutTheDefeatPanelHeadsForTheHeroesTabOrClosesT
   // The defeat panel comes first.
   Real<BattleFailPanel>(P::BattleFailPanel, BattleFailPanel::Describe());
   ExpectStep(coach.GetNextStep(), {nullptr, CoachReads::kDefeatHeroButton, "培养伙伴"});
+}
+
+TEST_F(CoachesTest, OnTheHeroScreenTheRankCoachClearsPopupsThenHoldsRankUpThenMovesToTheNextHero) {
+  struct Case {
+    const char* name;
+    // Builds the state on top of the hero screen; answers the expected target.
+    std::function<GameObject*(HeroPanel&, HeroShuXingComponent&)> state;
+    std::string desc;
+    bool waitsForHero = false;
+    bool longPress = false;
+  };
+  const Case cases[] = {
+      {"result panel first",
+       [&](HeroPanel&, HeroShuXingComponent&) {
+         return Real<HeroJinJieResultPanel>(P::HeroJinJieResultPanel, HeroJinJieResultPanel::Describe())->btnSkip.Get();
+       },
+       ""},
+      {"the confirm waits for the hero answer",
+       [&](HeroPanel&, HeroShuXingComponent&) {
+         return Real<HeroJinJieConfirmPanel>(P::HeroJinJieConfirmPanel, HeroJinJieConfirmPanel::Describe())
+             ->btnTuPo.Get();
+       },
+       "点击强化", true},
+      {"hold the shown rank-up button", [&](HeroPanel&, HeroShuXingComponent& page) { return page.btnTiSheng.Get(); },
+       "长按强化", false, true},
+      {"rank-up hidden, another hero waits",
+       [&](HeroPanel& screen, HeroShuXingComponent& page) {
+         page.btnTiSheng->SetActive(false);
+         return screen.btnRight.Get();
+       },
+       "切换伙伴"},
+      {"an item source popup is closed first",
+       [&](HeroPanel&, HeroShuXingComponent& page) {
+         page.btnTiSheng->SetActive(false);
+         return Popup(P::ItemGetMethodPanel)->btnCloseBgs.front().Get();
+       },
+       "点击关闭"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    models->heroModel->heros.clear();
+    models->buZhenModel->buzhenVos.clear();
+    manager->goList.clear();
+    for (auto& layer : manager->layerObjs) layer.clear();
+    Main(CoachReads::kHeroes);
+    std::shared_ptr<HeroVo> shown = Hero(1, true, [](HeroVo& h) { h.weiJieTip = true; });
+    Hero(2, true, [](HeroVo& h) { h.weiJieTip = true; });
+    auto* screen = Real<HeroPanel>(P::HeroPanel, HeroPanel::Describe());
+    auto* page = Real<HeroShuXingComponent>(0, HeroShuXingComponent::Describe());
+    ASSERT_TRUE(screen && page);
+    screen->heroVo = shown.get();
+    screen->shuXingComponent = page;
+    page->btnTiSheng->SetActive(true);
+    BFGHeroLevel coach;
+    coach.StartGuide();
+    ASSERT_EQ(coach.waitHero.size(), 2u);
+
+    GameObject* target = c.state(*screen, *page);
+    const CoachStep step = coach.GetNextStep();
+    ExpectStep(step, {target, 0, c.desc});
+    EXPECT_EQ(step->checkEventHero, c.waitsForHero);
+    EXPECT_EQ(step->checkEventCommon, c.longPress);
+    EXPECT_EQ(step->hideBg, !c.longPress) << "a long-press tip shows its background";
+    EXPECT_EQ(coach.waitHero.size(), c.longPress ? 1u : 2u) << "the hero leaves the list at its button";
+  }
+
+  // Nobody in the formation has the notice any more: the coach is done.
+  for (const auto& hero : models->heroModel->heros) hero->weiJieTip = false;
+  BFGHeroLevel done;
+  EXPECT_FALSE(done.GetNextStep().has_value());
 }
 
 class MainLevelCoachTest : public CoachesTest {
