@@ -269,6 +269,100 @@ TEST_F(CoachesTest, OnTheHeroScreenTheRankCoachClearsPopupsThenHoldsRankUpThenMo
   EXPECT_FALSE(done.GetNextStep().has_value());
 }
 
+TEST_F(CoachesTest, TheExhibitAndCodexCoachesReadTheirScreensByTheirFieldsNames) {
+  struct Case {
+    const char* name;
+    bool codex;
+    // Builds the screens; answers the expected target (null: no step).
+    std::function<GameObject*()> state;
+    std::string desc;
+    bool waitsForExhibit = false;
+    bool waitsForCodex = false;
+  };
+  const Case cases[] = {
+      {"exhibit list: the first quick icon", false,
+       [&] {
+         GameObject* icons = Add(Bare(P::ChenLiePinListPanel)->gameObject(), "quickIcons");
+         GameObject* first = Add(icons, "icon0");
+         Add(icons, "icon1");
+         return first;
+       },
+       "点击陈列品"},
+      {"exhibit list: the first quick icon hidden", false,
+       [&]() -> GameObject* {
+         Add(Add(Bare(P::ChenLiePinListPanel)->gameObject(), "quickIcons"), "icon0")->SetActive(false);
+         return nullptr;
+       },
+       ""},
+      {"set with its star-up notice: one-key star-up", false,
+       [&] {
+         Bare(P::ChenLiePinListPanel);
+         BasePanel* set = Popup(P::ChenLiePinTaoZhuangPanel);
+         Add(Add(set->gameObject(), "chenLiePinTaoZhuangData"), "tip");
+         return Add(set->gameObject(), "btnYiJian");
+       },
+       "点击一键升星", true},
+      {"set without the notice: closed", false,
+       [&] {
+         Bare(P::ChenLiePinListPanel);
+         BasePanel* set = Popup(P::ChenLiePinTaoZhuangPanel);
+         Add(Add(set->gameObject(), "chenLiePinTaoZhuangData"), "tip")->SetActive(false);
+         return set->btnCloseBgs.front().Get();
+       },
+       "点击关闭"},
+      {"codex list: the quick-guide button while its group shows", true,
+       [&] {
+         BasePanel* list = Bare(P::HuoBanTuJianListPanel);
+         Add(list->gameObject(), "groupQuickGuide");
+         return Add(Add(list->gameObject(), "btnQuickGuide"), "hero0");
+       },
+       "选择伙伴"},
+      {"codex list: the group hidden", true,
+       [&]() -> GameObject* {
+         BasePanel* list = Bare(P::HuoBanTuJianListPanel);
+         Add(list->gameObject(), "groupQuickGuide")->SetActive(false);
+         Add(Add(list->gameObject(), "btnQuickGuide"), "hero0");
+         return nullptr;
+       },
+       ""},
+      {"codex of a hero: the collection progress", true,
+       [&] {
+         Bare(P::HuoBanTuJianListPanel);
+         return Add(Bare(P::HuoBanTuJianPanel)->gameObject(), "btnShouJiDu");
+       },
+       "点击收集度"},
+      {"progress with its dot: claim and wait for the codex answer", true,
+       [&] {
+         Bare(P::HuoBanTuJianListPanel);
+         Bare(P::HuoBanTuJianPanel);
+         BasePanel* progress = Popup(P::HuoBanTuJianProgressPanel);
+         Add(progress->gameObject(), "redpoint");
+         return Add(progress->gameObject(), "btnLingQu");
+       },
+       "点击领取", false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    manager->goList.clear();
+    for (auto& layer : manager->layerObjs) layer.clear();
+    Main(CoachReads::kHomeCity);
+    GameObject* target = c.state();
+    std::unique_ptr<BattleFailGuide> coach;
+    if (c.codex)
+      coach = std::make_unique<BFGTuJian>();
+    else
+      coach = std::make_unique<BFGChenLiePin>();
+    const CoachStep step = coach->GetNextStep();
+    if (!target) {
+      EXPECT_FALSE(step.has_value());
+      continue;
+    }
+    ExpectStep(step, {target, 0, c.desc});
+    EXPECT_EQ(step->checkEventChenLiePin, c.waitsForExhibit);
+    EXPECT_EQ(step->checkEventTuJianGuan, c.waitsForCodex);
+  }
+}
+
 class MainLevelCoachTest : public CoachesTest {
  protected:
   // The tower open from floor `floor` on with idle experience `perSecond`, `idleSeconds` of idle
