@@ -12,12 +12,16 @@
 
 #include <gtest/gtest.h>
 
+#include "base/BoundCallback.h"
 #include "base/EventCenter.h"
 #include "base/InstallScope.h"
 #include "core/DataPool.h"
 #include "core/defines/GameEventTypeDefine.h"
 #include "core/defines/Opcodes.h"
+#include "exploration/world/TanSuo3DScene.h"
 #include "framework/prefab/Prefab.h"
+#include "framework/ui/SceneId.h"
+#include "framework/ui/_3DSceneManager.h"
 #include "framework/tools/jump/IBattleCoachSetUp.h"
 #include "framework/ui/PanelId.h"
 #include "models/ModelFactory.h"
@@ -314,6 +318,24 @@ TEST_F(GuideBattleFailPanelTest, TheSpecialActionClosesTheCoachingEvenWithoutThe
   ASSERT_NE(Coaching([&](Engine::GameObject* go) { go->GetComponent<GuideBattleFailPanel>()->Init(coach); }), nullptr);
   EXPECT_TRUE(RunUntil([&] { return !CoachingOpen(); }));
   EXPECT_TRUE(log->Contains("no exploration scene"));
+
+  // With the scene the player is set on the way before the coaching closes.
+  _3DSceneManager* scenes = CreateSceneManager();
+  Engine::GameObject* world = Engine::GameObject::Create("TanSuo3DScene");
+  world->SetActive(false);
+  auto* scene = world->AddComponent<TanSuo3DScene>();
+  scene->intSceneId = Scenes::TanSuo3DScene;
+  scenes->layer1.list.emplace_back(scene);
+  int tracking = 0;
+  const auto heard = CallBackFunctionWithObject::Named(nullptr, "test.tracking", [&](const Payload&) { ++tracking; });
+  EventCenter::instance().AddListener(GameEventTypeDefine::TanSuoAutoTracking, heard);
+  auto again = std::make_shared<ScriptedCoach>();
+  again->steps = coach->steps;
+  ASSERT_NE(Coaching([&](Engine::GameObject* go) { go->GetComponent<GuideBattleFailPanel>()->Init(again); }), nullptr);
+  EXPECT_TRUE(RunUntil([&] { return !CoachingOpen(); }));
+  EXPECT_EQ(tracking, 1);
+  EventCenter::instance().RemoveListener(GameEventTypeDefine::TanSuoAutoTracking, heard);
+  Engine::Object::DestroyImmediate(world);
 }
 
 TEST_F(GuideBattleFailPanelTest, TheTutorialsAnswersGoBackWhenItsScopeEnds) {
