@@ -35,7 +35,16 @@
 #include "tutorial/targets/GuideTargetsFixture.h"
 #include "ui/battle/result/BattleFailPanel.h"
 #include "ui/hero/HeroListPanel.h"
+#include "framework/widgets/SelectGroup.h"
 #include "ui/hero/HeroPanel.h"
+#include "ui/hero/artifact/HeroShenQiComponent.h"
+#include "ui/hero/deify/HeroShenHuaJinJieConfirmPanel.h"
+#include "ui/hero/equip/EquipInfoItem.h"
+#include "ui/hero/equip/EquipPanel.h"
+#include "ui/hero/equip/HeroEquipBodyCell.h"
+#include "ui/hero/equip/HeroEquipComponent.h"
+#include "ui/hero/guardian/HeroShouHuXingComponent.h"
+#include "ui/hero/guardian/HeroShouHuXingConfirmPanel.h"
 #include "ui/hero/rank/HeroJinJieConfirmPanel.h"
 #include "ui/hero/rank/HeroJinJieResultPanel.h"
 #include "ui/hero/rank/HeroShuXingComponent.h"
@@ -360,6 +369,130 @@ TEST_F(CoachesTest, TheExhibitAndCodexCoachesReadTheirScreensByTheirFieldsNames)
     ExpectStep(step, {target, 0, c.desc});
     EXPECT_EQ(step->checkEventChenLiePin, c.waitsForExhibit);
     EXPECT_EQ(step->checkEventTuJianGuan, c.waitsForCodex);
+  }
+}
+
+// The growth coaches' page rules, over screens built awake (their shown-in-hierarchy tests need
+// active parents) for two formation heroes with every notice.
+class GrowthPagesTest : public CoachesTest {
+ protected:
+  template <class T>
+  T* Awake(int32_t panelId, const Prefab::Node& description) {
+    if (!awake) awake = Engine::GameObject::Create("open");
+    Engine::GameObject* go = Prefab::Build::Tree("GrowthPagesTest", description, awake->transform());
+    T* screen = go ? go->GetComponent<T>() : nullptr;
+    EXPECT_NE(screen, nullptr);
+    if constexpr (std::is_base_of_v<BasePanel, T>) {
+      if (screen) Place(screen, panelId);
+    }
+    return screen;
+  }
+  void TearDown() override {
+    if (awake) Engine::Object::DestroyImmediate(awake);
+    CoachesTest::TearDown();
+  }
+  // The hero screen on `page` for the first of two formation heroes with every notice.
+  HeroPanel* HeroScreen(int32_t page) {
+    Main(CoachReads::kHeroes);
+    for (int32_t index : {1, 2})
+      Hero(index, true, [](HeroVo& h) {
+        h.equipTip = h.shenqiTip = h.shouhuxingTip = h.shenhuaTip = true;
+        h.shenqi = 1;
+      });
+    auto* screen = Awake<HeroPanel>(P::HeroPanel, HeroPanel::Describe());
+    screen->heroVo = models->heroModel->heros.front().get();
+    screen->nowIndex = page;
+    return screen;
+  }
+  Engine::GameObject* awake = nullptr;
+};
+
+TEST_F(GrowthPagesTest, TheEquipmentCoachOpensItsPageThenTheSlotThenHoldsTheFirstPartWithADot) {
+  HeroPanel* screen = HeroScreen(0);
+  BFGHeroEquip coach;
+  coach.StartGuide();
+  ExpectStep(coach.GetNextStep(), {screen->selectGroup->selects.at(1)->gameObject(), 0, "选择装备"});
+  BasePanel* popup = Popup(P::ItemGetMethodPanel);
+  {
+    SCOPED_TRACE("a popup is closed first");
+    ExpectStep(coach.GetNextStep(), {popup->btnCloseBgs.front().Get(), 0, "点击关闭"});
+  }
+  manager->layerObjs[1].clear();
+
+  screen->nowIndex = 1;
+  auto* page = Awake<HeroEquipComponent>(0, HeroEquipComponent::Describe());
+  screen->equipComponent = page;
+  ExpectStep(coach.GetNextStep(), {page->equipBodyCells.front()->gameObject(), 0, "选择装备"});
+  EXPECT_EQ(coach.waitHero.size(), 1u) << "the hero leaves the list on its page";
+
+  auto* equip = Awake<EquipPanel>(P::EquipPanel, EquipPanel::Describe());
+  for (auto& item : equip->equipInfoItemLst) item->redpoint->SetActive(false);
+  {
+    SCOPED_TRACE("no part with a dot");
+    ExpectStep(coach.GetNextStep(), {equip->btnCloseBgs.front().Get(), 0, "点击关闭"});
+  }
+  EquipInfoItem* second = equip->equipInfoItemLst.at(1).Get();
+  second->redpoint->SetActive(true);
+  second->btnShengJi->SetActive(true);
+  const CoachStep hold = coach.GetNextStep();
+  ExpectStep(hold, {second->btnShengJi.Get(), 0, "长按强化"});
+  EXPECT_TRUE(hold->checkEventCommon);
+  // The dot sits on the button: with the button hidden no part shows a dot.
+  second->btnShengJi->SetActive(false);
+  ExpectStep(coach.GetNextStep(), {equip->btnCloseBgs.front().Get(), 0, "点击关闭"});
+}
+
+TEST_F(GrowthPagesTest, TheArtifactDivineRankAndDeificationCoachesTakeTheirTabThenTheirButton) {
+  {
+    SCOPED_TRACE("artifact");
+    HeroPanel* screen = HeroScreen(0);
+    BFGHeroShenQi coach;
+    coach.StartGuide();
+    screen->pagePts.at(HeroPanel::kShenQiPage)->SetActive(true);
+    ExpectStep(coach.GetNextStep(), {screen->selectGroup->selects.at(3)->gameObject(), 0, "选择神器"});
+    screen->nowIndex = HeroPanel::kShenQiPage;
+    auto* page = Awake<HeroShenQiComponent>(0, HeroShenQiComponent::Describe());
+    screen->shenQiComponent = page;
+    page->ptTiSheng->SetActive(true);
+    page->btnShengJi->SetActive(true);
+    page->btnShengJie->SetActive(true);
+    {
+    SCOPED_TRACE("the step-up button is held");
+    ExpectStep(coach.GetNextStep(), {page->btnShengJie.Get(), 0, "长按强化"});
+  }
+    EXPECT_EQ(coach.waitHero.size(), 1u);
+  }
+  manager->goList.clear();
+  models->heroModel->heros.clear();
+  models->buZhenModel->buzhenVos.clear();
+  {
+    SCOPED_TRACE("divine rank");
+    HeroPanel* screen = HeroScreen(HeroPanel::kShenGePage);
+    BFGHeroShenGe coach;
+    auto* page = Awake<HeroShouHuXingComponent>(0, HeroShouHuXingComponent::Describe());
+    screen->shenGeComponent = page;
+    page->redpoint->SetActive(true);
+    page->btnShengJi->SetActive(false);
+    page->btnTuPo->SetActive(true);
+    ExpectStep(coach.GetNextStep(), {page->btnTuPo.Get(), 0, "点击强化"});
+    auto* confirm = Awake<HeroShouHuXingConfirmPanel>(P::HeroShouHuXingConfirmPanel, HeroShouHuXingConfirmPanel::Describe());
+    confirm->btnShengJi->SetActive(true);
+    const CoachStep hold = coach.GetNextStep();
+    ExpectStep(hold, {confirm->btnTuPo.Get(), 0, "长按强化"});
+    EXPECT_TRUE(hold->checkEventCommon);
+  }
+  manager->goList.clear();
+  models->heroModel->heros.clear();
+  models->buZhenModel->buzhenVos.clear();
+  {
+    SCOPED_TRACE("deification");
+    HeroScreen(HeroPanel::kShenHuaPage);
+    BFGHeroShenHua coach;
+    auto* confirm =
+        Awake<HeroShenHuaJinJieConfirmPanel>(P::HeroShenHuaJinJieConfirmPanel, HeroShenHuaJinJieConfirmPanel::Describe());
+    const CoachStep step = coach.GetNextStep();
+    ExpectStep(step, {confirm->btnTuPo.Get(), 0, "点击强化"});
+    EXPECT_TRUE(step->checkEventHero);
   }
 }
 
