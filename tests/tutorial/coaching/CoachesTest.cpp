@@ -45,6 +45,12 @@
 #include "ui/hero/equip/HeroEquipComponent.h"
 #include "ui/hero/guardian/HeroShouHuXingComponent.h"
 #include "ui/hero/guardian/HeroShouHuXingConfirmPanel.h"
+#include "ui/hero/maincharacter/MainCharactorPanel.h"
+#include "ui/hero/mainskill/MainSkillCell.h"
+#include "ui/hero/mainskill/MainSkillInfoPanel.h"
+#include "ui/hero/mainskill/MainSkillPanel.h"
+#include "ui/hero/mainskill/MainSkillUpConfirmPanel.h"
+#include "ui/hero/mainskill/MainSkillUpPanel.h"
 #include "ui/hero/rank/HeroJinJieConfirmPanel.h"
 #include "ui/hero/rank/HeroJinJieResultPanel.h"
 #include "ui/hero/rank/HeroShuXingComponent.h"
@@ -494,6 +500,41 @@ TEST_F(GrowthPagesTest, TheArtifactDivineRankAndDeificationCoachesTakeTheirTabTh
     ExpectStep(step, {confirm->btnTuPo.Get(), 0, "点击强化"});
     EXPECT_TRUE(step->checkEventHero);
   }
+}
+
+TEST_F(CoachesTest, TheMainSkillCoachWalksFromTheCharacterScreenToTheHeldUpgrade) {
+  BFGMainSkill coach;
+  Main(CoachReads::kHomeCity);
+  ExpectStep(coach.GetNextStep(), {nullptr, CoachReads::kMainCharacterTab, "点击技能"});
+
+  Main(CoachReads::kMainCharacter);
+  auto* character = Real<MainCharactorPanel>(P::MainCharactorPanel, MainCharactorPanel::Describe());
+  ExpectStep(coach.GetNextStep(), {character->btnSkill.Get(), 0, "点击技能"});
+
+  auto* list = Real<MainSkillPanel2>(P::MainSkillPanel2, MainSkillPanel2::Describe());
+  const Prefab::Node row = MainSkillCell::Describe();
+  MainSkillCell* plain = AddBar<MainSkillCell>(list->skillEndlessScrollView.Get(), &row);
+  MainSkillCell* dotted = AddBar<MainSkillCell>(list->skillEndlessScrollView.Get(), &row);
+  plain->redpoint->SetActive(false);
+  dotted->redpoint->SetActive(true);
+  ExpectStep(coach.GetNextStep(), {dotted->gameObject(), 0, "点击技能"});
+
+  auto* info = Real<MainSkillInfoPanel>(P::MainSkillInfoPanel, MainSkillInfoPanel::Describe());
+  info->redpoint->SetActive(true);
+  ExpectStep(coach.GetNextStep(), {info->btnLevelUp.Get(), 0, "点击升级"});
+
+  auto* up = Real<MainSkillUpPanel>(P::MainSkillUpPanel, MainSkillUpPanel::Describe());
+  up->redpoint->SetActive(true);
+  up->btnTiSheng->SetActive(true);
+  const CoachStep hold = coach.GetNextStep();
+  ExpectStep(hold, {up->btnShengJi.Get(), 0, "长按升级"});
+  EXPECT_TRUE(hold->checkEventCommon);
+  EXPECT_FALSE(hold->hideBg);
+
+  auto* confirm = Real<MainSkillUpConfirmPanel>(P::MainSkillUpConfirmPanel, MainSkillUpConfirmPanel::Describe());
+  const CoachStep confirmStep = coach.GetNextStep();
+  ExpectStep(confirmStep, {confirm->btnTuPo.Get(), 0, "点击强化"});
+  EXPECT_TRUE(confirmStep->checkEventSkill);
 }
 
 class MainLevelCoachTest : public CoachesTest {
