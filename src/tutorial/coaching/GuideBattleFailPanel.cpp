@@ -112,7 +112,8 @@ void GuideBattleFailPanel::Listen(bool on) {
 void GuideBattleFailPanel::SetBattleType(int32_t type) {
   VEYRUN_HOTFIX(&GuideBattleFailPanel::SetBattleType, this, type);
   battleType = type;
-  if (auto* mainLevel = dynamic_cast<BFGMainLevel*>(allGuideList.at(kMainLevelCoach).get()))
+  if (allGuideList.size() <= static_cast<size_t>(kMainLevelCoach)) return;
+  if (auto* mainLevel = dynamic_cast<BFGMainLevel*>(allGuideList[kMainLevelCoach].get()))
     mainLevel->SetBattleType(type);
 }
 
@@ -129,9 +130,9 @@ void GuideBattleFailPanel::Init(int32_t type) {
 }
 
 void GuideBattleFailPanel::Init(std::shared_ptr<BattleFailGuide> battleFailGuide) {
-  VEYRUN_HOTFIX_AS(static_cast<void (GuideBattleFailPanel::*)(std::shared_ptr<BattleFailGuide>)>(
-                       &GuideBattleFailPanel::Init),
-                   "GuideBattleFailPanel.InitGuide", this, battleFailGuide);
+  VEYRUN_HOTFIX_AS(
+      static_cast<void (GuideBattleFailPanel::*)(std::shared_ptr<BattleFailGuide>)>(&GuideBattleFailPanel::Init),
+      "GuideBattleFailPanel.InitGuide", this, battleFailGuide);
   inited = true;
   if (!battleFailGuide) return;
   if (battleFailGuide->CheckGuide()) nowGuideList.push_back(battleFailGuide.get());

@@ -119,7 +119,8 @@ CoachStep BFGMainSkill::GetNextStep() {
     }
     return std::nullopt;
   }
-  if (auto* main = PanelOf<MainCharactorPanel>(PANEL_ID::MainCharactorPanel)) return At(main->btnSkill.Get(), "点击技能");
+  if (auto* main = PanelOf<MainCharactorPanel>(PANEL_ID::MainCharactorPanel))
+    return At(main->btnSkill.Get(), "点击技能");
   return std::nullopt;
 }
 
@@ -219,13 +220,14 @@ bool BFGMainLevel::CheckGuide() {
     }
   }
   const StaticDataPool* tables = StaticDataPool::instance;
-  const StaticSystemOpenVo* towerOpen =
-      tables && tables->staticSystemOpenPool ? tables->staticSystemOpenPool->GetStaticDataVoByPanel(PANEL_ID::WuJinPanel)
-                                             : nullptr;
+  const StaticSystemOpenVo* towerOpen = tables && tables->staticSystemOpenPool
+                                            ? tables->staticSystemOpenPool->GetStaticDataVoByPanel(PANEL_ID::WuJinPanel)
+                                            : nullptr;
   const WuJinModel* tower = ModelOf(&ModelSet::wujinModel);
   const RoleVo* role = ModelOf(&ModelSet::roleVo);
   if (towerOpen && towerOpen->CheckOpen(false) && tower && tower->nowLevel >= kIdleFloor && role && role->weijie) {
-    const StaticWuJinVo* floor = tables->staticWuJinPool ? tables->staticWuJinPool->GetStaticDataVo(tower->nowLevel) : nullptr;
+    const StaticWuJinVo* floor =
+        tables->staticWuJinPool ? tables->staticWuJinPool->GetStaticDataVo(tower->nowLevel) : nullptr;
     if (floor && DataPool::instance) {
       const int64_t elapsed = IdleSeconds(DataPool::instance->GetServerTime(), tower->lastGuaJiTime);
       const int64_t idle = Truncated(tower->guajiExp + floor->guajiExp * static_cast<float>(elapsed));
@@ -258,7 +260,8 @@ CoachStep BFGMainLevel::ClaimStep() {
   const int32_t tab = MainTabNow();
   if (tab != kHomeCity && tab != kExploration) return TargetOrClose(kExplorationTab, "领取挂机奖励");
   const BasePanel* top = TopPanel();
-  if (top && top->intPanelId != PANEL_ID::WuJinPanel && top->intPanelId != PANEL_ID::WuJinGuaJiPanel) return CloseStep();
+  if (top && top->intPanelId != PANEL_ID::WuJinPanel && top->intPanelId != PANEL_ID::WuJinGuaJiPanel)
+    return CloseStep();
   if (Open(PANEL_ID::WuJinGuaJiPanel)) {
     CoachStep step = At(Named(PANEL_ID::WuJinGuaJiPanel, "btnLingQu"), "领取挂机奖励");
     if (step) step->checkEventRoleInfo = true;
@@ -290,7 +293,8 @@ CoachStep BFGMainLevel::MapStep() {
   if (EndlessScrollView* rows = list->scrollView.Get()) {
     for (const auto& bar : rows->bars) {
       auto* row = dynamic_cast<TanSuoMapListBar*>(bar.Get());
-      if (row && row->staticTanSuoMapVo && row->staticTanSuoMapVo->id == mapId) return At(row->gameObject(), "选择地图");
+      if (row && row->staticTanSuoMapVo && row->staticTanSuoMapVo->id == mapId)
+        return At(row->gameObject(), "选择地图");
     }
   }
   return std::nullopt;

@@ -10,7 +10,11 @@
 #include <gtest/gtest.h>
 
 #include "core/DataPool.h"
+#include "exploration/world/TanSuo3DScene.h"
 #include "framework/ui/PanelId.h"
+#include "framework/ui/SceneId.h"
+#include "framework/ui/_3DSceneManager.h"
+#include "framework/widgets/SelectGroup.h"
 #include "models/ModelFactory.h"
 #include "models/ModelSet.h"
 #include "models/exploration/TanSuoModel.h"
@@ -21,9 +25,6 @@
 #include "models/hero/HeroVo.h"
 #include "models/role/RoleVo.h"
 #include "models/role/SystemOpenModel.h"
-#include "exploration/world/TanSuo3DScene.h"
-#include "framework/ui/SceneId.h"
-#include "framework/ui/_3DSceneManager.h"
 #include "tables/StaticDataPool.h"
 #include "tables/exploration/MapTables.h"
 #include "tables/exploration/TowerTables.h"
@@ -35,7 +36,6 @@
 #include "tutorial/targets/GuideTargetsFixture.h"
 #include "ui/battle/result/BattleFailPanel.h"
 #include "ui/hero/HeroListPanel.h"
-#include "framework/widgets/SelectGroup.h"
 #include "ui/hero/HeroPanel.h"
 #include "ui/hero/artifact/HeroShenQiComponent.h"
 #include "ui/hero/deify/HeroShenHuaJinJieConfirmPanel.h"
@@ -463,9 +463,9 @@ TEST_F(GrowthPagesTest, TheArtifactDivineRankAndDeificationCoachesTakeTheirTabTh
     page->btnShengJi->SetActive(true);
     page->btnShengJie->SetActive(true);
     {
-    SCOPED_TRACE("the step-up button is held");
-    ExpectStep(coach.GetNextStep(), {page->btnShengJie.Get(), 0, "长按强化"});
-  }
+      SCOPED_TRACE("the step-up button is held");
+      ExpectStep(coach.GetNextStep(), {page->btnShengJie.Get(), 0, "长按强化"});
+    }
     EXPECT_EQ(coach.waitHero.size(), 1u);
   }
   manager->goList.clear();
@@ -481,7 +481,8 @@ TEST_F(GrowthPagesTest, TheArtifactDivineRankAndDeificationCoachesTakeTheirTabTh
     page->btnShengJi->SetActive(false);
     page->btnTuPo->SetActive(true);
     ExpectStep(coach.GetNextStep(), {page->btnTuPo.Get(), 0, "点击强化"});
-    auto* confirm = Awake<HeroShouHuXingConfirmPanel>(P::HeroShouHuXingConfirmPanel, HeroShouHuXingConfirmPanel::Describe());
+    auto* confirm =
+        Awake<HeroShouHuXingConfirmPanel>(P::HeroShouHuXingConfirmPanel, HeroShouHuXingConfirmPanel::Describe());
     confirm->btnShengJi->SetActive(true);
     const CoachStep hold = coach.GetNextStep();
     ExpectStep(hold, {confirm->btnTuPo.Get(), 0, "长按强化"});
@@ -494,8 +495,8 @@ TEST_F(GrowthPagesTest, TheArtifactDivineRankAndDeificationCoachesTakeTheirTabTh
     SCOPED_TRACE("deification");
     HeroScreen(HeroPanel::kShenHuaPage);
     BFGHeroShenHua coach;
-    auto* confirm =
-        Awake<HeroShenHuaJinJieConfirmPanel>(P::HeroShenHuaJinJieConfirmPanel, HeroShenHuaJinJieConfirmPanel::Describe());
+    auto* confirm = Awake<HeroShenHuaJinJieConfirmPanel>(P::HeroShenHuaJinJieConfirmPanel,
+                                                         HeroShenHuaJinJieConfirmPanel::Describe());
     const CoachStep step = coach.GetNextStep();
     ExpectStep(step, {confirm->btnTuPo.Get(), 0, "点击强化"});
     EXPECT_TRUE(step->checkEventHero);

@@ -52,9 +52,8 @@ TEST_F(GuideAreaMaskTest, APointOnTheHolesEdgeIsOutsideAndWithoutABorderNothingI
     bool inside;
   };
   const Case cases[] = {
-      {{10, 20, 0}, true},     {{59.9f, 20, 0}, true}, {{60, 20, 0}, false},
-      {{-40, 20, 0}, false},   {{10, 50, 0}, false},   {{10, 49.9f, 0}, true},
-      {{10, 20, 500}, true},
+      {{10, 20, 0}, true},  {{59.9f, 20, 0}, true}, {{60, 20, 0}, false},  {{-40, 20, 0}, false},
+      {{10, 50, 0}, false}, {{10, 49.9f, 0}, true}, {{10, 20, 500}, true},
   };
   for (const Case& c : cases)
     EXPECT_EQ(mask->IfInArea(c.point), c.inside) << c.point.x << ", " << c.point.y << ", " << c.point.z;
@@ -70,12 +69,13 @@ TEST_F(GuideAreaMaskTest, ScriptsPlaceTheHoleAndAskAboutItAndBadArgumentsAreRefu
   XluaCallCsTool::AddScriptClasses(&GuideAreaMask::RegisterScripts);
   GuideAreaMask* mask = Mask();
   ASSERT_NE(mask, nullptr);
-  ASSERT_TRUE(lua.DoString("function frame(mask)\n"
-                           "  mask:SetPosition({x = 0, y = 0, z = 0}, 40, 20)\n"
-                           "  return mask:IfInArea({x = 19, y = 9}), mask:IfInArea({x = 20, y = 0})\n"
-                           "end\n"
-                           "function misuse(mask) mask:SetPosition({x = 0, y = 0}, 'wide', 20) end\n",
-                           "areamask"));
+  ASSERT_TRUE(
+      lua.DoString("function frame(mask)\n"
+                   "  mask:SetPosition({x = 0, y = 0, z = 0}, 40, 20)\n"
+                   "  return mask:IfInArea({x = 19, y = 9}), mask:IfInArea({x = 20, y = 0})\n"
+                   "end\n"
+                   "function misuse(mask) mask:SetPosition({x = 0, y = 0}, 'wide', 20) end\n",
+                   "areamask"));
   const std::vector<Lua::Value> args{Lua::ObjectValue::Of(mask)};
   const Lua::CallResult framed = lua.Call(lua.GetFunction(lua.Globals(), "frame"), args);
   ASSERT_TRUE(framed.status) << framed.status.message;

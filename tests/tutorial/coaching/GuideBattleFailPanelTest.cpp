@@ -20,10 +20,10 @@
 #include "core/defines/Opcodes.h"
 #include "exploration/world/TanSuo3DScene.h"
 #include "framework/prefab/Prefab.h"
-#include "framework/ui/SceneId.h"
-#include "framework/ui/_3DSceneManager.h"
 #include "framework/tools/jump/IBattleCoachSetUp.h"
 #include "framework/ui/PanelId.h"
+#include "framework/ui/SceneId.h"
+#include "framework/ui/_3DSceneManager.h"
 #include "models/ModelFactory.h"
 #include "models/ModelSet.h"
 #include "models/formation/BuZhenModel.h"
@@ -102,7 +102,9 @@ class GuideBattleFailPanelTest : public ScreenTest {
     screen = Open(P::ZhaoMuPanel);
     // Controls with handlers of their own, as the coaches' targets have.
     for (const char* name : {"btnLow", "btnMiddle", "btnHigh"})
-      Ui::EventListener::Get(Button(name))->onClick = [this](Engine::GameObject* go) { ownClicks.push_back(go->name()); };
+      Ui::EventListener::Get(Button(name))->onClick = [this](Engine::GameObject* go) {
+        ownClicks.push_back(go->name());
+      };
   }
   void TearDown() override {
     RedPointManager::Instance().blRoleSkill = false;
@@ -159,7 +161,8 @@ class GuideBattleFailPanelTest : public ScreenTest {
 };
 
 TEST_F(GuideBattleFailPanelTest, ADefeatCoachesAtMostTheFirstTwoApplyingCoachesElseTheMainLevelCoachAlone) {
-  GuideBattleFailPanel* alone = Coaching([](Engine::GameObject* go) { BattleCoachSetUpSeam::Get().SetBattleType(go, 3); });
+  GuideBattleFailPanel* alone =
+      Coaching([](Engine::GameObject* go) { BattleCoachSetUpSeam::Get().SetBattleType(go, 3); });
   ASSERT_NE(alone, nullptr);
   ASSERT_TRUE(Started(alone));
   ASSERT_TRUE(CoachingOpen());
@@ -176,7 +179,8 @@ TEST_F(GuideBattleFailPanelTest, ADefeatCoachesAtMostTheFirstTwoApplyingCoachesE
     h.shenqiTip = true;
     h.shenqi = 1;
   });
-  GuideBattleFailPanel* three = Coaching([](Engine::GameObject* go) { BattleCoachSetUpSeam::Get().SetBattleType(go, 1); });
+  GuideBattleFailPanel* three =
+      Coaching([](Engine::GameObject* go) { BattleCoachSetUpSeam::Get().SetBattleType(go, 1); });
   ASSERT_NE(three, nullptr);
   ASSERT_TRUE(Started(three));
   auto* rank = dynamic_cast<BFGHeroLevel*>(three->nowGuide);
@@ -202,7 +206,8 @@ TEST_F(GuideBattleFailPanelTest, ACallersCoachThatDoesNotApplyOrIsNotInTheListLe
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     log->Clear();
-    GuideBattleFailPanel* panel = Coaching([&](Engine::GameObject* go) { BattleCoachSetUpSeam::Get().Init(go, c.index); });
+    GuideBattleFailPanel* panel =
+        Coaching([&](Engine::GameObject* go) { BattleCoachSetUpSeam::Get().Init(go, c.index); });
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(panel->inited);
     EXPECT_TRUE(panel->nowGuideList.empty());
@@ -220,9 +225,8 @@ TEST_F(GuideBattleFailPanelTest, ACallersCoachThatDoesNotApplyOrIsNotInTheListLe
 TEST_F(GuideBattleFailPanelTest, ATapOnThePointedControlMovesOnAndAnyOtherTapEndsTheCoaching) {
   auto coach = std::make_shared<ScriptedCoach>();
   coach->steps = {[&] { return At("btnLow", "点这里"); }, [&] { return At("btnHigh", ""); }};
-  GuideBattleFailPanel* panel = Coaching([&](Engine::GameObject* go) {
-    go->GetComponent<GuideBattleFailPanel>()->Init(coach);
-  });
+  GuideBattleFailPanel* panel =
+      Coaching([&](Engine::GameObject* go) { go->GetComponent<GuideBattleFailPanel>()->Init(coach); });
   ASSERT_NE(panel, nullptr);
   ASSERT_TRUE(RunUntil([&] { return panel->nowTransform.Get() == Button("btnLow")->transform(); }));
   EXPECT_EQ(coach->starts, 1);
@@ -251,9 +255,8 @@ TEST_F(GuideBattleFailPanelTest, ALongPressStepIgnoresItsTapAndOtherAnswersAndMo
     step->hideBg = false;
     return step;
   }};
-  GuideBattleFailPanel* panel = Coaching([&](Engine::GameObject* go) {
-    go->GetComponent<GuideBattleFailPanel>()->Init(coach);
-  });
+  GuideBattleFailPanel* panel =
+      Coaching([&](Engine::GameObject* go) { go->GetComponent<GuideBattleFailPanel>()->Init(coach); });
   ASSERT_NE(panel, nullptr);
   ASSERT_TRUE(RunUntil([&] { return panel->nowTransform.Get() != nullptr; }));
   const int asked = coach->asked;
@@ -278,9 +281,8 @@ TEST_F(GuideBattleFailPanelTest, TheTipIsChosenByTheTargetsWorldHeight) {
     if (std::string(c.button) == "btnMiddle") ASSERT_EQ(Button(c.button)->transform()->position().y, 0.0f);
     auto coach = std::make_shared<ScriptedCoach>();
     coach->steps = {[&] { return At(c.button, "点这里"); }};
-    GuideBattleFailPanel* panel = Coaching([&](Engine::GameObject* go) {
-      go->GetComponent<GuideBattleFailPanel>()->Init(coach);
-    });
+    GuideBattleFailPanel* panel =
+        Coaching([&](Engine::GameObject* go) { go->GetComponent<GuideBattleFailPanel>()->Init(coach); });
     ASSERT_NE(panel, nullptr);
     ASSERT_TRUE(RunUntil([&] { return panel->nowGuidwTip.Get() != nullptr; }));
     EXPECT_EQ(TipShown(panel->guideTipDown), c.down);
