@@ -27,6 +27,8 @@
 #include "platform/engine/objects/Scene.h"
 #include "platform/ui/EventListener.h"
 #include "tables/systems/GuideTables.h"
+#include "tutorial/coaching/GuideBattleFailPanel.h"
+#include "tutorial/coaching/MainCoaches.h"
 #include "tutorial/engine/GuideDefine.h"
 #include "tutorial/engine/GuideRows.h"
 #include "tutorial/engine/TutorialGuideStep.h"
@@ -37,6 +39,9 @@
 namespace Veyrun {
 
 namespace {
+
+// The main screen's exploration tab, where the coaching after a tutorial step leads back.
+constexpr int32_t kExplorationTab = 2;
 
 using Guide = GuideCommonManager::Guide;
 using GuideList = GuideCommonManager::GuideList;
@@ -457,7 +462,11 @@ void GuideCommonManager::GuidePanelLogic(const Guide& guide) {
       const int32_t coach = row.param;
       if (UIManager* ui = UIManager::Instance())
         ui->CreateAsync(PANEL_ID::GuideBattleFailPanel, [coach](Engine::GameObject* panel) {
-          if (panel) BattleCoachSetUpSeam::Get().Init(panel, coach);
+          if (!panel) return;
+          BattleCoachSetUpSeam::Get().Init(panel, coach);
+          // The chosen coach is followed by the way back to the exploration tab.
+          if (auto* coaching = panel->GetComponent<GuideBattleFailPanel>())
+            coaching->Init(std::make_shared<BFGMainMenu>(kExplorationTab));
         });
       GoNextGuide();
       break;

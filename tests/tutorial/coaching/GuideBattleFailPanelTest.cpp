@@ -35,11 +35,14 @@
 #include "platform/ui/EventListener.h"
 #include "platform/ui/Widget.h"
 #include "support/screens/ScreenFixture.h"
+#include "tables/StaticDataPool.h"
+#include "tables/systems/GuideTables.h"
 #include "tutorial/TutorialInstall.h"
 #include "tutorial/coaching/BattleFailGuide.h"
 #include "tutorial/coaching/GuideBattleFailPanel.h"
 #include "tutorial/coaching/HeroCoaches.h"
 #include "tutorial/coaching/MainCoaches.h"
+#include "tutorial/engine/GuideEngineFixture.h"
 #include "ui/common/toolkit/UiToolkit.h"
 #include "ui/main/guide/GuideTipComponent.h"
 #include "ui/main/reddot/RedPointManager.h"
@@ -190,6 +193,30 @@ TEST_F(GuideBattleFailPanelTest, ADefeatCoachesAtMostTheFirstTwoApplyingCoachesE
   auto* equip = dynamic_cast<BFGHeroEquip*>(three->nowGuideList.front());
   ASSERT_NE(equip, nullptr) << "the second applying coach waits; the main-level coach does not run";
   EXPECT_TRUE(equip->waitHero.empty()) << "a waiting coach is not started";
+}
+
+TEST_F(GuideBattleFailPanelTest, ATutorialStepOpensItsCoachFollowedByTheWayBackToTheExplorationTab) {
+  StaticDataPool tables;
+  auto open = std::make_shared<StaticGuideOpenPool>();
+  open->datapool = {GuideRow(1, 1)};
+  tables.staticGuideOpenPool = open;
+  auto steps = std::make_shared<StaticGuideStepPool>();
+  StaticGuideStepVo coach = StepRow(1, 0, GuideDefine::OpenFailGuide);
+  coach.param = 8;
+  steps->datapool = {coach};
+  tables.staticGuideStepPool = steps;
+  GuideSeam::Get().Init();
+  GuideSeam::Get().StartGuide();
+  ASSERT_TRUE(RunUntil([&] { return CoachingOpen(); }));
+  GuideBattleFailPanel* panel = GuideBattleFailPanel::instance.Get();
+  ASSERT_NE(panel, nullptr);
+  ASSERT_TRUE(Started(panel));
+  EXPECT_NE(dynamic_cast<BFGMainLevel*>(panel->nowGuide), nullptr) << "the step's coach first";
+  ASSERT_EQ(panel->nowGuideList.size(), 1u);
+  auto* back = dynamic_cast<BFGMainMenu*>(panel->nowGuideList.front());
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(back->index, 2);
+  EXPECT_EQ(GuideSeam::Get().NowGuideStep().guideOpenId, -1) << "the step moves on at once";
 }
 
 TEST_F(GuideBattleFailPanelTest, ACallersCoachThatDoesNotApplyOrIsNotInTheListLeavesNothingAndThePanelCloses) {
