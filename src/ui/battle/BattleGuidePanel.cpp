@@ -1,5 +1,6 @@
 #include "ui/battle/BattleGuidePanel.h"
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
@@ -11,10 +12,10 @@
 #include "base/HotFix.h"
 #include "battle/core/BattleControl.h"
 #include "battle/core/BattleEndReport.h"
-#include "core/defines/GameEventTypeDefine.h"
-#include "core/services/GuideCommonManagerBase.h"
 #include "battle/view/BattleFxCenter.h"
 #include "battle/view/effects/BattleTimelineAnim.h"
+#include "core/defines/GameEventTypeDefine.h"
+#include "core/services/GuideCommonManagerBase.h"
 #include "framework/assets/YooAssetManager.h"
 #include "framework/prefab/Prefab.h"
 #include "framework/ui/PanelId.h"
@@ -42,7 +43,8 @@ constexpr EventSubscription<P> kSubscriptions[] = {
 
 FrameAction FixedStep(P* panel) { return FrameAction::Make(panel, &P::OnFixUpdate); }
 
-// Updates every trigger of the list once, in order, and drops those that fired.
+// Updates every trigger of the list once, in order, and drops those that fired. A list emptied
+// by a trigger's own event (the panel going at once) stays empty.
 template <class T>
 void UpdateList(std::vector<std::unique_ptr<T>>& list) {
   size_t kept = 0;
@@ -51,7 +53,7 @@ void UpdateList(std::vector<std::unique_ptr<T>>& list) {
     if (kept != i) list[kept] = std::move(list[i]);
     ++kept;
   }
-  list.resize(kept);
+  list.resize(std::min(kept, list.size()));
 }
 
 }  // namespace
