@@ -21,13 +21,16 @@
 #include "battle/fighter/BattleSkillVo.h"
 #include "battle/fighter/StateVo.h"
 #include "battle/services/BaseJudgerSkillCast.h"
+#include "battle/view/BattleFxCenter.h"
 #include "battle/view/effects/BattleTimelineAnim.h"
 #include "battle/view/effects/CutSceneFixture.h"
 #include "core/defines/GameDefine.h"
 #include "core/defines/GameEventTypeDefine.h"
 #include "core/services/GuideCommonManagerBase.h"
+#include "framework/ui/SceneId.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/objects/GameObject.h"
+#include "platform/engine/time/Time.h"
 #include "tables/StaticDataPool.h"
 #include "tables/battle/BattleEnemyTables.h"
 #include "tables/systems/GuideTables.h"
@@ -298,6 +301,51 @@ TEST_F(BattleGuideScriptTest, AWonBattleFiresTheVictoryRowsAndItsCutSceneHoldsTh
     EXPECT_EQ(control->gameObject()->GetComponentInChildren<BattleTimelineAnim>() != nullptr, c.advanced == 1);
   }
   (void)panel;
+}
+
+// On a shown battle the result panel's report follows the end by the victory cut-scene's length;
+// a defeat keeps the usual second.
+TEST_F(BattleGuideScriptTest, AShownVictoryWaitsForItsCutSceneBeforeTheResultAndADefeatDoesNot) {
+  CutScenePlan plan;
+  plan.tracks = {{"Battle_Camera", Engine::TimelineTargetType::Of(Engine::TimelineTargetType::Kind::Camera), {{0, 2.5}}}};
+  AddPrefab("PlayableAssets/BattleGuide/win", [plan](Engine::Transform* parent) {
+    return MakeCutScene(plan, parent, "win")->gameObject();
+  });
+  StartScreens();
+  float endedAt = -1;
+  const auto onEnd = CallBackFunctionWithObject::Named(&endedAt, "guide-script-shown-end",
+                                                       [&endedAt](const Payload&) { endedAt = Engine::Time::time(); });
+  EventCenter::instance().AddListener(GameEventTypeDefine::BattleEnd, onEnd);
+  struct Case {
+    const char* name;
+    std::shared_ptr<StaticBattleEnemyVo> enemies;
+    int32_t result;
+    float wait;
+  };
+  const std::vector<Case> cases = {{"a victory over one wolf", EnemyTemplate(1), 1, 2.5f},
+                                   {"a defeat by seven wolf kings", EnemyTemplate(7, kWolfKing), 2, 1.0f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SeedBattles(11);
+    Engine::GameObject* root = OpenBattleScene();
+    ASSERT_NE(root, nullptr);
+    control = root->GetComponent<BattleControl>();
+    auto* fx = root->GetComponent<BattleFxCenter>();
+    std::vector<Assets::AssetHandlePtr> handles;
+    control->Init(BattleTypeDefine::FUBEN, false, false, &c.enemies->battleBuffIds, 0, fx->Handle());
+    fx->InitBattleFxCenter(&handles, control, Engine::GameObject::Create("Map"));
+    control->InitPVE(1, *c.enemies, nullptr, nullptr, 0);
+    Engine::Ref<BattleGuidePanel> panel(OpenScript({Row(4, {}, 1, "win")}));
+    const BattleEndReport* report = RunBattleToEnd();
+    ASSERT_NE(report, nullptr);
+    EXPECT_EQ(report->jieJuType, c.result);
+    EXPECT_NEAR(Engine::Time::time() - endedAt, c.wait, 0.05f);
+    Assets::ReleaseAll(handles);
+    if (panel) Engine::Object::Destroy(panel->gameObject());
+    scenes->Destroy(Scenes::BattleScene);
+    RunFrames(1);
+  }
+  EventCenter::instance().RemoveListener(GameEventTypeDefine::BattleEnd, onEnd);
 }
 
 TEST_F(BattleGuideScriptTest, AScriptDestroyedWhilePausedResumesNothingAndLeavesNoHook) {
