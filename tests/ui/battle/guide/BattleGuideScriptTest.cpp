@@ -256,7 +256,7 @@ TEST_F(BattleGuideScriptTest, ATypeThreeEventClosesTheScriptAndAdvancesTheGuide)
   RunFrames(20);
   EXPECT_EQ(panel.Get(), nullptr);
   EXPECT_EQ(guide.advanced, 1) << "the time row dies with the script";
-  EXPECT_LE(FrameCenterManager::fixInstance->Count(), hooks);
+  EXPECT_EQ(FrameCenterManager::fixInstance->Count(), hooks);
 }
 
 TEST_F(BattleGuideScriptTest, ARowWithTooFewParametersOrAnUnknownTypeIsLoggedAndTheRestRuns) {
