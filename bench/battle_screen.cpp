@@ -14,11 +14,18 @@
 //     run ("bar/headless logic"); "allocs" per redraw after warm-up.
 // (e) a head-bar redraw whose ratio changed, so it starts its three tweens; the same peer and
 //     counters.
+// (f) the same seeded shown battle played unguided and guided by a battle guide script whose five
+//     trigger lists stay live (two rows of each kind; only the main-skill rows may fire), the script's
+//     fixed step run once per logic frame: counters "unguided fps" and "guided fps" (logic frames
+//     a second of the whole step: logic, view, screen and script, over the fastest of the runs),
+//     "guided/unguided" (target at least 0.95), and the run fails when the two battles end
+//     differently.
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "base/EventCenter.h"
@@ -50,6 +57,8 @@
 #include "support/CountingNew.h"
 #include "support/ShownModels.h"
 #include "tables/StaticDataPool.h"
+#include "tables/systems/GuideTables.h"
+#include "ui/battle/BattleGuidePanel.h"
 #include "ui/battle/BattlePanel.h"
 #include "ui/battle/bars/BattleStateBars.h"
 #include "ui/battle/bars/HeadStateBar.h"
@@ -354,6 +363,95 @@ void BM_HeadBarRedrawWithTweens(benchmark::State& state) {
       ToggleHp);
 }
 BENCHMARK(BM_HeadBarRedrawWithTweens);
+
+// A script of two rows of every trigger kind, none of which fires in the flight battle.
+std::vector<StaticBattleGuideVo> IdleScript() {
+  std::vector<StaticBattleGuideVo> rows;
+  auto add = [&rows](int32_t trigger, std::vector<int32_t> params) {
+    StaticBattleGuideVo row;
+    row.id = 1;
+    row.triggerType = trigger;
+    row.triggerParam = std::move(params);
+    row.eventType = BattleGuidePanel::kEventNext;
+    rows.push_back(std::move(row));
+  };
+  for (int k = 0; k < 2; ++k) {
+    add(2, {-1, 0});          // rage of a template no fighter has
+    add(3, {-1, 1});          // a death of that template
+    add(5, {});               // the main actor's full rage: the one kind that may fire
+    add(6, {-1});             // a cast by that template
+    add(7, {1000000});        // a frame past the battle's limit
+  }
+  return rows;
+}
+
+void BM_GuidedAgainstUnguidedBattle(benchmark::State& state) {
+  Bench::UseFlightBattle();
+  Bench::LoadModelsAtOnce();
+  Stage& stage = TheStage();
+  // The fastest run of each kind: the machine's other load only ever slows a run down.
+  double best[2] = {0, 0};
+  int64_t frames[2] = {0, 0};
+  int64_t iteration = 0;
+  for (auto _ : state) {
+    std::string outcome[2];
+    // The two runs take turns going first, so neither gains from the other's warm caches.
+    for (int k = 0; k < 2; ++k) {
+      const int guided = static_cast<int>((iteration + k) % 2);
+      ShownBattle battle(stage, true);
+      stage.ParkNumbers(66);
+      BattleGuidePanel* script = nullptr;
+      if (guided) {
+        script = Engine::GameObject::Create("BattleGuidePanel")->AddComponent<BattleGuidePanel>();
+        script->voList = IdleScript();
+        script->battleControl = battle.control;
+      }
+      const auto start = std::chrono::steady_clock::now();
+      int64_t n = 0;
+      for (; n < 100000 && battle.centre().IFWorking(); ++n) {
+        battle.centre().UpdateOnFrame();
+        if (script) script->OnFixUpdate();
+        stage.view->UpdateTheLogFrame(battle.centre().nowFrame);
+        stage.view->Update();
+        stage.screen->Update();
+        if (n % 33 == 32) {
+          state.PauseTiming();
+          stage.ReparkNumbers();
+          state.ResumeTiming();
+        }
+      }
+      const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      if (best[guided] == 0 || took < best[guided]) best[guided] = took;
+      frames[guided] = n;
+      outcome[guided] = std::to_string(battle.centre().nowShengFuState) + " at " +
+                        std::to_string(battle.centre().nowFrame) + " seed values " +
+                        std::to_string(battle.centre().seed.size());
+      for (double v : battle.centre().seed) outcome[guided] += " " + std::to_string(v);
+      if (script) {
+        const size_t live = script->battleGuideNuQiTriggers.size() + script->battleGuideDeadTriggers.size() +
+                            script->battleGuideMainSkillTriggers.size() + script->battleGuideSkillTriggers.size() +
+                            script->battleGuideTimeTriggers.size();
+        // The main actor's full rage may come; the other eight rows never fire.
+        if (live < 8) state.SkipWithError("a trigger of the idle script fired");
+        Engine::Object::DestroyImmediate(script->gameObject());
+      }
+      state.PauseTiming();
+      stage.ReparkNumbers();
+      state.ResumeTiming();
+    }
+    ++iteration;
+    if (outcome[0] != outcome[1]) {
+      state.SkipWithError(("the guided battle ended otherwise: " + outcome[1] + " against " + outcome[0]).c_str());
+      return;
+    }
+  }
+  const double unguided = best[0] > 0 ? static_cast<double>(frames[0]) / best[0] : 0;
+  const double guided = best[1] > 0 ? static_cast<double>(frames[1]) / best[1] : 0;
+  state.counters["unguided fps"] = unguided;
+  state.counters["guided fps"] = guided;
+  state.counters["guided/unguided"] = unguided > 0 ? guided / unguided : 0;
+}
+BENCHMARK(BM_GuidedAgainstUnguidedBattle)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
 }  // namespace Veyrun

@@ -32,6 +32,7 @@
 #include "tutorial/engine/GuideDefine.h"
 #include "tutorial/engine/GuideRows.h"
 #include "tutorial/engine/TutorialGuideStep.h"
+#include "ui/battle/guide/BattleSkillGuide.h"
 #include "ui/battle/result/BattleWinPanel.h"
 #include "ui/common/toolkit/UiToolkit.h"
 #include "ui/main/MainPanel.h"
@@ -546,6 +547,11 @@ GuideMaskPanelBase* GuideCommonManager::GuideMaskPanel() const {
   VEYRUN_HOTFIX(&GuideCommonManager::GuideMaskPanel, this);
   Engine::GameObject* go = maskObject_.Get();
   return go ? go->GetComponent<GuideMaskPanelBase>() : nullptr;
+}
+
+bool GuideCommonManager::InSkillGuide() const {
+  VEYRUN_HOTFIX(&GuideCommonManager::InSkillGuide, this);
+  return BattleSkillGuide::InSkillGuide;
 }
 
 // ---- step waits ----

@@ -55,6 +55,8 @@ class GuideCommonManager final : public GuideCommonManagerBase, public Engine::T
   StepState NowGuideStep() const override;
   void GoNextGuide() override;
   GuideMaskPanelBase* GuideMaskPanel() const override;
+  // The battle skill guide's flag: a tap on a main-skill cell clicks the mask's target first.
+  bool InSkillGuide() const override;
 
   // Start detection over every guide (one starts per pass) and over those of condition 5 (all
   // that start); also the handlers of the responses that can change a condition.

@@ -52,6 +52,7 @@
 #include "tables/battle/BattleEnemyTables.h"
 #include "tables/battle/SkillMainLevelVo.h"
 #include "ui/battle/BattleGuidePanel.h"
+#include "ui/battle/guide/BattleSkillGuide.h"
 #include "ui/battle/bars/BattleStateBars.h"
 #include "ui/battle/bars/HeadStateBar.h"
 #include "ui/battle/controls/BattleNorComponent.h"
@@ -136,6 +137,8 @@ Prefab::Node BattlePanel::Describe() {
           BattleStateBoss::Describe().At(0, 300),
           BattleNorComponent::Describe().At(0, -280),
           BattlePVPSkiCells::Describe().At(400, -280),
+          // Keeps the main-skill cells locked until the skill guide is finished.
+          BattleSkillGuide::Describe(),
           button("btnOwnBuff", -560, 200, &BattlePanel::btnOwnBuff).Inactive(),
           button("btnEnemyBuff", 560, 200, &BattlePanel::btnEnemyBuff).Inactive(),
           Node("trsOwnBuffFx").At(-300, 0).Bind(&BattlePanel::trsOwnBuffFx),

@@ -2,6 +2,7 @@
 
 #include "base/HotFix.h"
 #include "base/InstallScope.h"
+#include "framework/lua/XluaCallCsTool.h"
 #include "framework/prefab/Prefab.h"
 #include "framework/ui/PanelCatalogue.h"
 #include "framework/ui/PanelId.h"
@@ -9,6 +10,7 @@
 #include "ui/battle/BattleGuidePanel.h"
 #include "ui/battle/BattlePanel.h"
 #include "ui/battle/BattleSuspendPanel.h"
+#include "ui/battle/guide/EnemyPosTipPanel.h"
 #include "ui/hero/skills/HeroSingleSkillInfoPanel.h"
 #include "ui/battle/dev/BenchScreens.h"
 #include "ui/battle/formation/BuZhenHeroList.h"
@@ -37,6 +39,8 @@ void BattleScreens::Install(InstallScope& scope) {
   Prefab::Register(scope, BattleSuspendPanel::kPrefabPath, BattleSuspendPanel::Describe());
   Prefab::Register(scope, HeroSingleSkillInfoPanel::kPrefabPath, HeroSingleSkillInfoPanel::Describe());
   Prefab::Register(scope, BattleGuidePanel::kPrefabPath, BattleGuidePanel::Describe());
+  Prefab::Register(scope, EnemyPosTipPanel::kPrefabPath, EnemyPosTipPanel::Describe());
+  AddScriptClasses(scope, &EnemyPosTipPanel::RegisterScripts);
   BuZhenScene::Install(scope);
   BattleResultScene::Install(scope);
   ResultScreens::InstallWin(scope);

@@ -792,7 +792,7 @@ Prefab::Node BuZhenPanel::Describe() {
               tabs("selectGroupWeiMianZhan", 3, &P::selectGroupWeiMianZhan),
               button("btnWeiMianZhanZhengTiHuan", 260, 0, "整体替换").Bind(&P::btnWeiMianZhanZhengTiHuan),
           }),
-      Node("BuZhenGuideComponent").Add(Script<BuZhenGuideComponent>(), &P::buZhenGuideComponent),
+      BuZhenGuideComponent::Describe().BindAt("", &P::buZhenGuideComponent),
       BuZhenHeroSkillComponent::Describe(&P::buZhenHeroSkillComponent)
           .Children({
               BuZhenHeroList::Describe(&P::buZhenHeroList),

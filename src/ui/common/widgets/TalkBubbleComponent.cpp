@@ -20,6 +20,7 @@
 #include "platform/engine/media/Rendering.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/engine/objects/Transform.h"
+#include "ui/battle/guide/BattleTalkBubble.h"
 
 namespace Veyrun {
 namespace {
@@ -94,7 +95,9 @@ void TalkBubbleComponent::OnAddTalkBubble(const Payload& obj) {
   VEYRUN_HOTFIX(&TalkBubbleComponent::OnAddTalkBubble, this, obj);
   const AddTalkBubbleArgs* args = obj.As<AddTalkBubbleArgs>();
   if (!args) {
-    Engine::Debug::LogError("TalkBubbleComponent: an AddTalkBubble payload that is no bubble request; ignored");
+    // A fighter's request is the battle guide's bubble layer's, which logs a payload of neither form.
+    if (!obj.As<BattleTalkBubbleArgs>())
+      Engine::Debug::LogError("TalkBubbleComponent: an AddTalkBubble payload that is no bubble request; ignored");
     return;
   }
   if (args->type != bubbleType) return;
