@@ -32,6 +32,8 @@
 #include "tutorial/engine/GuideDefine.h"
 #include "tutorial/engine/GuideRows.h"
 #include "tutorial/engine/TutorialGuideStep.h"
+#include "ui/battle/formation/BuZhenGuideComponent.h"
+#include "ui/battle/formation/BuZhenPanel.h"
 #include "ui/battle/guide/BattleSkillGuide.h"
 #include "ui/battle/result/BattleWinPanel.h"
 #include "ui/common/toolkit/UiToolkit.h"
@@ -470,6 +472,18 @@ void GuideCommonManager::GuidePanelLogic(const Guide& guide) {
             coaching->Init(std::make_shared<BFGMainMenu>(kExplorationTab));
         });
       GoNextGuide();
+      break;
+    }
+    case GuideDefine::OpenBuZhanGuide: {
+      Engine::GameObject* go = UIManager::Instance() ? UIManager::Instance()->GetPanelByIntId(PANEL_ID::BuZhenPanel)
+                                                     : nullptr;
+      BuZhenPanel* formation = go ? go->GetComponent<BuZhenPanel>() : nullptr;
+      if (BuZhenGuideComponent* drag = formation ? formation->buZhenGuideComponent.Get() : nullptr)
+        drag->StartGuide(row.posId);
+      else
+        Engine::Debug::LogError("GuideCommonManager: guide " + std::to_string(guide->staticGuideOpenVo->id) +
+                                " step " + std::to_string(row.step) +
+                                " starts a formation guide, but no formation screen is open");
       break;
     }
     default:
