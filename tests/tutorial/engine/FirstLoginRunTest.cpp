@@ -84,7 +84,8 @@ TEST_F(FirstLoginRunTest, TheStoryClosesGuideOneRunsToItsEndAndItsFollowUpStarts
     story.Find("btnSkip").Click();
     EntryTest::RunUntil([&] { return !ui->HadOpenPanel(PANEL_ID::StartJuQingPanel) || panel->ifnowEnd; });
   }
-  ASSERT_TRUE(RunUntil([&] { return !ui->HadOpenPanel(PANEL_ID::StartJuQingPanel); }));
+  // The story closes on the server's answer to its task: wait in real time, as for any answer.
+  ASSERT_TRUE(EntryTest::RunUntil([&] { return !ui->HadOpenPanel(PANEL_ID::StartJuQingPanel); }));
 
   GuideCommonManager& guides = GuideCommonManager::Instance();
   EXPECT_TRUE(guides.loaded && guides.startGuide);
