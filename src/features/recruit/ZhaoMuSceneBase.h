@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "framework/ui/BasePanel.h"
 
@@ -23,6 +24,8 @@ class ZhaoMuSceneBase : public Base3DScene {
   // The reveal's give-up question is due: today's tag not set, replacements left, a card that
   // offers its replace button.
   virtual bool CheckConfirm() const = 0;
+  // The replace buttons of the reveal's cards (its reward component's items), in card order.
+  virtual std::vector<Engine::Ref<Engine::GameObject>> ChangeButtons() const = 0;
 };
 
 // Scene 102: the hero's model with its show-up and quality effects.
