@@ -13,6 +13,7 @@
 #include "models/economy/ChouJiangModel.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/math/Physics.h"
+#include "platform/engine/media/Rendering.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/engine/objects/Layers.h"
 #include "platform/engine/objects/Transform.h"
@@ -220,9 +221,33 @@ void ZhaoMuRewardCell::Play(std::function<void()> onFinish) {
   const std::string effect = GetEffect(color);
   if (effect.empty() || !tsEft) return;
   const int uiLayer = Engine::LayerMask::NameToLayer("UI");
-  assetHandles.Instantiate(effect, tsEft.Get(), [uiLayer](Engine::GameObject* made) {
+  Engine::Ref<C> self(this);
+  assetHandles.Instantiate(effect, tsEft.Get(), [self, uiLayer](Engine::GameObject* made) {
     if (uiLayer >= 0) SetLayerAll(made, uiLayer);
+    C* cell = self.Get();
+    if (!cell || !made) return;
+    cell->particles.clear();
+    for (Engine::ParticleSystem* system : made->GetComponentsInChildren<Engine::ParticleSystem>(true))
+      cell->particles.emplace_back(system);
   });
+}
+
+void ZhaoMuRewardCell::OnDisable() {
+  VEYRUN_HOTFIX(&ZhaoMuRewardCell::OnDisable, this);
+  nowEftPlayingTime.clear();
+  for (const Engine::Ref<Engine::ParticleSystem>& system : particles)
+    nowEftPlayingTime.push_back(system ? system.Get()->time : 0.0f);
+}
+
+void ZhaoMuRewardCell::OnEnable() {
+  VEYRUN_HOTFIX(&ZhaoMuRewardCell::OnEnable, this);
+  // The effect goes on where it was when the card was hidden.
+  for (size_t i = 0; i < particles.size() && i < nowEftPlayingTime.size(); ++i)
+    if (Engine::ParticleSystem* system = particles[i].Get()) {
+      system->Simulate(nowEftPlayingTime[i], true, true);
+      system->Play();
+    }
+  nowEftPlayingTime.clear();
 }
 
 void ZhaoMuRewardCell::ResetToBeginning() {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/DropVo.h"
 #include "platform/engine/objects/Component.h"
@@ -17,8 +18,9 @@ namespace Veyrun::Prefab {
 class Node;
 }
 namespace Veyrun::Engine {
+class ParticleSystem;
 class Transform;
-}
+}  // namespace Veyrun::Engine
 namespace Veyrun::Ui {
 class Label;
 class Sprite;
@@ -46,6 +48,9 @@ class ZhaoMuRewardCell : public Engine::Behaviour {
   std::function<void(const StaticHeroVo*)> onClick;
   std::function<void(int32_t)> onChangeEnd;
   bool changed = false;
+  // The quality effect's systems, and their times kept while the card is inactive.
+  std::vector<Engine::Ref<Engine::ParticleSystem>> particles;
+  std::vector<float> nowEftPlayingTime;
 
   Engine::Ref<Ui::Texture> imgIcon, imgIconSuiPian;
   Engine::Ref<Engine::GameObject> objSuiPian, objHero;
@@ -61,6 +66,8 @@ class ZhaoMuRewardCell : public Engine::Behaviour {
   static Prefab::Node Card(Prefab::Node root);
 
   void Start() override;
+  void OnEnable() override;
+  void OnDisable() override;
   void Create(int32_t index, std::shared_ptr<ChouJiangVo> zhaoMuVo, std::function<void(const StaticHeroVo*)> onClick,
               std::function<void(int32_t)> onChangeEnd);
   void ShowView();

@@ -36,6 +36,7 @@
 #include "models/hero/HeroVo.h"
 #include "models/role/PackageModel.h"
 #include "models/role/RoleVo.h"
+#include "platform/engine/media/Rendering.h"
 #include "platform/engine/objects/GameObject.h"
 #include "support/screens/ScreenFixture.h"
 #include "tables/StaticDataPool.h"
@@ -162,6 +163,9 @@ class DrawsTest : public ScreenTest {
               Node("ZhaoMuScene").Add(Script<FixtureZhaoMuScene>([](FixtureZhaoMuScene& s) {
                 s.sceneIdString = "ZhaoMuScene";
               })));
+    for (int32_t color : {1, 2, 3})
+      AddPrefab(ZhaoMuRewardCell::GetEffect(color),
+                Node("Fx").Children({Node("sparks").Add(Script<Engine::ParticleSystem>())}));
     AddPrefab(SceneIds::GetSceneString(Scenes::ZhaoMuRewardScene),
               Node("ZhaoMuRewardScene").Add(Script<FixtureRewardScene>([](FixtureRewardScene& s) {
                 s.sceneIdString = "ZhaoMuRewardScene";

@@ -11,6 +11,9 @@
 #include "base/LocalStorage.h"
 #include "features/recruit/DrawsFixture.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/media/Rendering.h"
+#include "platform/engine/objects/Layers.h"
+#include "platform/engine/objects/Transform.h"
 #include "platform/ui/Tween.h"
 #include "ui/common/tweens/TweenGroup.h"
 
@@ -84,6 +87,21 @@ TEST_F(ZhaoMuRewardPanelTest, ADuplicateShowsItsFragmentsAndOpensNothing) {
   EXPECT_EQ(screen.Find(Card("imgColor")).SpriteName(), "VEYM_19");
   EXPECT_EQ(screen.Find(Card("imgColor2")).SpriteName(), "VEYM_38");
   EXPECT_EQ(Cell()->color, 2);
+}
+
+TEST_F(ZhaoMuRewardPanelTest, TheQualityEffectResumesWhereItWasWhenTheCardShowsAgain) {
+  Own(kHero);
+  Show(Record("8|301|1"), true);  // fragments of quality 2
+  ASSERT_TRUE(RunUntil([&] { return !Cell()->particles.empty(); }));
+  Engine::ParticleSystem* sparks = Cell()->particles.front().Get();
+  EXPECT_EQ(sparks->gameObject()->layer(), Engine::LayerMask::NameToLayer("UI"));
+  EXPECT_EQ(Cell()->tsEft.Get()->GetChild(0)->gameObject()->name(), "Fx");
+  sparks->time = 0.7f;
+  Cell()->gameObject()->SetActive(false);
+  sparks->time = 0;
+  Cell()->gameObject()->SetActive(true);
+  EXPECT_FLOAT_EQ(sparks->lastSimulateTime, 0.7f);
+  EXPECT_TRUE(sparks->isPlaying());
 }
 
 TEST_F(ZhaoMuRewardPanelTest, AFragmentOfNoHeroGetsTheDefaultFrame) {
