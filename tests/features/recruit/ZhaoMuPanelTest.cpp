@@ -13,6 +13,7 @@
 #include "base/LocalStorage.h"
 #include "core/defines/GameEventTypeDefine.h"
 #include "features/recruit/DrawsFixture.h"
+#include "models/role/OpenSystemModel.h"
 #include "platform/ui/Widget.h"
 #include "support/ScriptedLogicServer.h"
 
@@ -190,6 +191,56 @@ TEST_F(ZhaoMuPanelTest, ADrawAnsweredByTheServerPresentsItsResult) {
   }();
   EXPECT_FALSE(Panel()->ifClick);
   EXPECT_FALSE(ZhaoMuPanel::canPlay);
+}
+
+TEST_F(ZhaoMuPanelTest, ADrawStartedFromTheResultIsPresentedHereAgain) {
+  Start();
+  Tickets(5);
+  UiObject screen = OpenRecruit();
+  ASSERT_TRUE(screen.Find("groupUI/btnOne").Click());
+  RunFrames(1);
+  Respond(Record("5|9301|30"));
+  ASSERT_TRUE(RunUntil([&] { return Result() != nullptr; }));
+  ASSERT_TRUE(RunUntil([&] { return Result()->blClose; }));
+  UiObject result(Result()->gameObject());
+  sent.clear();
+  ASSERT_TRUE(result.Find("btnOne").Click());
+  RunFrames(60);
+  EXPECT_EQ(Draws(), (DrawList{End1, Start1}));
+  EXPECT_FALSE(IsOpen(PANEL_ID::ZhaoMuRewardPanel));
+  Respond(Record(""));  // the settle's answer carries no result
+  RunFrames(2);
+  EXPECT_FALSE(IsOpen(PANEL_ID::ZhaoMuRewardPanel));
+  Respond(Record("8|302|1"));
+  ASSERT_TRUE(RunUntil([&] { return Result() != nullptr; }));
+  EXPECT_FALSE(ZhaoMuPanel::canPlay);
+}
+
+TEST_F(ZhaoMuPanelTest, ClosingRaisesTheEndGuideTriggerUntilItsButtonIsOpen) {
+  struct Case {
+    std::vector<int32_t> openBtns;
+    int triggers;
+  };
+  const Case cases[] = {{{}, 1}, {{38}, 0}};
+  Start();
+  for (const Case& c : cases) {
+    int triggers = 0, opens = 0;
+    auto count = CallBackFunctionWithObject::Named(nullptr, "trigger", [&](const Payload&) { ++triggers; });
+    auto open = CallBackFunctionWithObject::Named(nullptr, "open", [&](const Payload& p) {
+      const auto* ref = p.As<Engine::Ref<BasePanel>>();
+      if (ref && dynamic_cast<ZhaoMuPanel*>(ref->Get())) ++opens;
+    });
+    EventCenter::instance().AddListener(GameEventTypeDefine::OnZhaoMuEndGuideTrigger, count);
+    EventCenter::instance().AddListener(GameEventTypeDefine::PnOpen, open);
+    models->openSystemModel->openBtns = c.openBtns;
+    OpenRecruit();
+    EXPECT_EQ(opens, 1);
+    ui->Destroy(PANEL_ID::ZhaoMuPanel);
+    RunFrames(60);
+    EXPECT_EQ(triggers, c.triggers) << c.openBtns.size();
+    EventCenter::instance().RemoveListener(GameEventTypeDefine::OnZhaoMuEndGuideTrigger, count);
+    EventCenter::instance().RemoveListener(GameEventTypeDefine::PnOpen, open);
+  }
 }
 
 class PendingTest : public ZhaoMuPanelTest, public ::testing::WithParamInterface<bool> {};

@@ -67,6 +67,10 @@ TEST_F(ZhaoMuRewardPanelTest, ANewHeroRevealsThenOpensHeroGetAndSkipSettlesOnlyA
   auto* show = _3DSceneManager::Instance->Get3DScene(Scenes::ZhaoMuRewardScene);
   ASSERT_NE(show, nullptr);
   EXPECT_FALSE(show->gameObject()->activeSelf()) << "the hero-obtained screen's close hides the show";
+  // Once revealed, the card's details show the hero again.
+  ASSERT_TRUE(screen.Find(Card("btnInfo")).Click());
+  ASSERT_TRUE(RunUntil([] { return DrawsRecord::Get().heroGets.size() == 2; }));
+  CloseHeroGet();
   ASSERT_TRUE(screen.Find("btnSkip").Click());
   RunFrames(30);
   EXPECT_EQ(Draws(), DrawList{End1});
