@@ -251,15 +251,17 @@ void ZhaoMuPanel::ShowResult(bool play) {
     }
     Engine::Ref<P> self(this);
     std::shared_ptr<ChouJiangVo> vo = zhaoMuVo;
-    ui->CreateAsync(PANEL_ID::ZhaoMuRewardPanel, [self, vo, play](Engine::GameObject* go) {
+    // A result screen still closing when the next one opens must not show the scene behind it.
+    const int32_t serial = ++resultSerial_;
+    ui->CreateAsync(PANEL_ID::ZhaoMuRewardPanel, [self, vo, play, serial](Engine::GameObject* go) {
       auto* result = go ? go->GetComponent<ZhaoMuRewardPanel>() : nullptr;
       if (!result) {
         Debug::LogError("ZhaoMuPanel: screen 106 did not open as a single-draw result screen");
         if (P* panel = self.Get()) panel->ReleaseBusy("the result screen did not open");
         return;
       }
-      result->Create(kDanChou, vo, play, [self] {
-        if (P* panel = self.Get()) panel->ShowSceneObject(true);
+      result->Create(kDanChou, vo, play, [self, serial] {
+        if (P* panel = self.Get(); panel && panel->resultSerial_ == serial) panel->ShowSceneObject(true);
       });
       if (P* panel = self.Get()) {
         panel->ShowSceneObject(false);

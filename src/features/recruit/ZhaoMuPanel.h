@@ -103,6 +103,7 @@ class ZhaoMuPanel : public BasePanel {
   bool sceneHidden_ = false;      // the scene's object is to stay hidden while 106 covers it
   int32_t pendingRequest_ = 0;
   int32_t requestSerial_ = 0;
+  int32_t resultSerial_ = 0;  // the single-draw result screens opened
 };
 
 // A screen class no panel id opens: remembers its kind and looks up the ticket entry.

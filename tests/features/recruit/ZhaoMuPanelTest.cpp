@@ -205,15 +205,20 @@ TEST_F(ZhaoMuPanelTest, ADrawStartedFromTheResultIsPresentedHereAgain) {
   UiObject result(Result()->gameObject());
   sent.clear();
   ASSERT_TRUE(result.Find("btnOne").Click());
-  RunFrames(60);
+  RunFrames(2);
   EXPECT_EQ(Draws(), (DrawList{End1, Start1}));
   EXPECT_FALSE(IsOpen(PANEL_ID::ZhaoMuRewardPanel));
   Respond(Record(""));  // the settle's answer carries no result
   RunFrames(2);
   EXPECT_FALSE(IsOpen(PANEL_ID::ZhaoMuRewardPanel));
+  // The answer comes while the old result screen is still closing.
   Respond(Record("8|302|1"));
   ASSERT_TRUE(RunUntil([&] { return Result() != nullptr; }));
   EXPECT_FALSE(ZhaoMuPanel::canPlay);
+  RunFrames(60);
+  EXPECT_FALSE(result) << "the old result screen is gone";
+  EXPECT_FALSE(_3DSceneManager::Instance->Get3DScene(Scenes::ZhaoMuScene)->gameObject()->activeSelf())
+      << "the new result still covers the recruitment scene";
 }
 
 TEST_F(ZhaoMuPanelTest, ClosingRaisesTheEndGuideTriggerUntilItsButtonIsOpen) {
