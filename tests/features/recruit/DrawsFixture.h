@@ -51,6 +51,7 @@ namespace Veyrun::Testing {
 // What the recording screens and scenes were given, in order.
 struct DrawsRecord {
   std::vector<int32_t> heroGets;  // hero ids shown on 1003
+  std::vector<std::pair<bool, bool>> heroGetFlags;  // showHuoDe, showSuiPian
   std::vector<std::function<void()>> heroGetCloses;
   std::vector<std::pair<int32_t, int32_t>> changes;  // pool, drawn hero
   std::function<void()> changed;
@@ -70,8 +71,10 @@ struct DrawsRecord {
 
 class FixtureHeroGet final : public BasePanel, public HeroGetTarget {
  public:
-  void Create(const StaticHeroVo* hero, std::function<void()> destroyCallBack, bool, bool) override {
+  void Create(const StaticHeroVo* hero, std::function<void()> destroyCallBack, bool showHuoDe,
+              bool showSuiPian) override {
     DrawsRecord::Get().heroGets.push_back(hero ? hero->id : 0);
+    DrawsRecord::Get().heroGetFlags.emplace_back(showHuoDe, showSuiPian);
     done_ = std::move(destroyCallBack);
   }
   void OnDestroy() override {

@@ -248,9 +248,9 @@ TEST_F(ZhaoMuPanelTest, ClosingRaisesTheEndGuideTriggerUntilItsButtonIsOpen) {
   }
 }
 
-class PendingTest : public ZhaoMuPanelTest, public ::testing::WithParamInterface<bool> {};
+class LoaderModesTest : public ZhaoMuPanelTest, public ::testing::WithParamInterface<bool> {};
 
-TEST_P(PendingTest, APendingTenDrawIsRevealedAgainOnOpening) {
+TEST_P(LoaderModesTest, APendingTenDrawIsRevealedAgainOnOpening) {
   Start(GetParam());
   Pool().reward = DropVo::GetList("8|301|1#8|302|1#8|201|1");
   Pool().showReward = Pool().GetDropList();
@@ -266,7 +266,7 @@ TEST_P(PendingTest, APendingTenDrawIsRevealedAgainOnOpening) {
   EXPECT_EQ(DrawsRecord::Get().rewinds, 1);
 }
 
-TEST_P(PendingTest, APendingSingleOpensTheResultWithFinishedCards) {
+TEST_P(LoaderModesTest, APendingSingleOpensTheResultWithFinishedCards) {
   Start(GetParam());
   Pool().reward = DropVo::GetList("8|301|1");
   Pool().showReward = Pool().GetDropList();
@@ -285,7 +285,23 @@ TEST_P(PendingTest, APendingSingleOpensTheResultWithFinishedCards) {
   EXPECT_TRUE(scene->gameObject()->activeSelf());
 }
 
-INSTANTIATE_TEST_SUITE_P(Loaders, PendingTest, ::testing::Values(false, true),
+TEST_P(LoaderModesTest, ADrawnHeroIsRevealedThenShownOverTheHeroShow) {
+  Start(GetParam());
+  Tickets(1);
+  UiObject screen = OpenRecruit();
+  ASSERT_TRUE(screen.Find("groupUI/btnOne").Click());
+  RunFrames(1);
+  Respond(Record("8|301|1"));
+  ASSERT_TRUE(RunUntil([] { return !DrawsRecord::Get().shows.empty(); }));
+  EXPECT_EQ(DrawsRecord::Get().heroGets, std::vector<int32_t>{kHero});
+  EXPECT_EQ(DrawsRecord::Get().heroGetFlags, (std::vector<std::pair<bool, bool>>{{true, false}}));
+  EXPECT_EQ(DrawsRecord::Get().shows, std::vector<int32_t>{kHero});
+  EXPECT_FALSE(Result()->blClose);
+  CloseHeroGet();
+  EXPECT_TRUE(Result()->blClose);
+}
+
+INSTANTIATE_TEST_SUITE_P(Loaders, LoaderModesTest, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Async" : "Sync"; });
 
 class DrawAgainTest : public ZhaoMuPanelTest {
