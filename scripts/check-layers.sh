@@ -39,6 +39,7 @@ account
 ui/main
 exploration
 scenes
+features
 tutorial
 EOF
 

@@ -11,6 +11,7 @@
 #include "battle/view/ViewServices.h"
 #include "core/GameMain.h"
 #include "exploration/ExplorationInstall.h"
+#include "features/FeaturesInstall.h"
 #include "scenes/ScenesInstall.h"
 #include "tutorial/TutorialInstall.h"
 #include "framework/FrameworkInstall.h"
@@ -74,7 +75,7 @@ InstallScope InstallLayers() {
   static constexpr InstallScope (*kLayers[])() = {
       &Framework::Install, &Tables::Install,  &Models::Install, &Battle::Install,      &BattleView::Install,
       &UiLayer::Install,   &Account::Install, &UiMain::Install, &Exploration::Install, &Scenes::Install,
-      &Tutorial::Install,
+      &Features::Install, &Tutorial::Install,
   };
   InstallScope layers;
   for (auto* install : kLayers) layers.Adopt(install());

@@ -1,0 +1,16 @@
+#include "features/FeaturesInstall.h"
+
+#include "features/recruit/RecruitInstall.h"
+
+namespace Veyrun::Features {
+
+InstallScope Install() {
+  // Each feature folder puts its screens and its answers on the seams here.
+  return InstallScope::Layer("Features::Install", "features",
+                             {
+                                 &Recruit::InstallDraws,
+                                 &Recruit::InstallHeroScreens,
+                             });
+}
+
+}  // namespace Veyrun::Features

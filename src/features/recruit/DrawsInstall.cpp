@@ -1,0 +1,18 @@
+#include "base/HotFix.h"
+#include "base/InstallScope.h"
+#include "features/recruit/RecruitInstall.h"
+#include "features/recruit/ZhaoMuPanel.h"
+#include "features/recruit/ZhaoMuRewardPanel.h"
+#include "framework/prefab/Prefab.h"
+#include "framework/ui/PanelCatalogue.h"
+#include "framework/ui/PanelId.h"
+
+namespace Veyrun::Recruit {
+
+void InstallDraws(InstallScope& scope) {
+  VEYRUN_HOTFIX(&InstallDraws, scope);
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::ZhaoMuPanel), ZhaoMuPanel::Describe());
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::ZhaoMuRewardPanel), ZhaoMuRewardPanel::Describe());
+}
+
+}  // namespace Veyrun::Recruit
