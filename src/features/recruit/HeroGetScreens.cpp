@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "base/HotFix.h"
 #include "features/recruit/HeroGetPanel.h"
 #include "features/recruit/ZhaoMuSceneBase.h"
 #include "framework/ui/PanelId.h"
@@ -16,6 +17,7 @@
 namespace Veyrun {
 
 bool HeroGetScreens::IsPanelOpen(int32_t panelId) {
+  VEYRUN_HOTFIX(&HeroGetScreens::IsPanelOpen, this, panelId);
   UIManager* ui = UIManager::Instance();
   return ui && ui->HadOpenPanel(panelId);
 }
@@ -23,6 +25,7 @@ bool HeroGetScreens::IsPanelOpen(int32_t panelId) {
 void HeroGetScreens::OpenHeroGetPanel(std::shared_ptr<const StaticHeroVo> staticHeroVo,
                                       std::function<void()> destroyCallBack, bool showHuoDe, bool showSuiPian,
                                       std::function<void()> created) {
+  VEYRUN_HOTFIX(&HeroGetScreens::OpenHeroGetPanel, this, staticHeroVo, destroyCallBack, showHuoDe, showSuiPian, created);
   UIManager* ui = UIManager::Instance();
   if (!ui) {
     Engine::Debug::LogError("HeroGetScreens: no panel manager to open the hero-obtained screen with");
@@ -43,6 +46,7 @@ void HeroGetScreens::OpenHeroGetPanel(std::shared_ptr<const StaticHeroVo> static
 }
 
 void HeroGetScreens::CreateRewardScene(std::shared_ptr<const StaticHeroVo> staticHeroVo) {
+  VEYRUN_HOTFIX(&HeroGetScreens::CreateRewardScene, this, staticHeroVo);
   _3DSceneManager* scenes = _3DSceneManager::Instance.Get();
   if (!scenes) {
     Engine::Debug::LogError("HeroGetScreens: no 3D scene manager for the hero show");
@@ -60,10 +64,12 @@ void HeroGetScreens::CreateRewardScene(std::shared_ptr<const StaticHeroVo> stati
 }
 
 void HeroGetScreens::DestroyRewardScene() {
+  VEYRUN_HOTFIX(&HeroGetScreens::DestroyRewardScene, this);
   if (_3DSceneManager* scenes = _3DSceneManager::Instance.Get()) scenes->Destroy(Scenes::ZhaoMuRewardScene);
 }
 
 void HeroGetScreens::CreateItem(std::vector<DropVo> dropHeros, std::function<void()> destroyCallBack, int32_t layer) {
+  VEYRUN_HOTFIX(&HeroGetScreens::CreateItem, this, dropHeros, destroyCallBack, layer);
   UIManager* ui = UIManager::Instance();
   if (!ui) {
     Engine::Debug::LogError("HeroGetScreens: no panel manager to show " + std::to_string(dropHeros.size()) +

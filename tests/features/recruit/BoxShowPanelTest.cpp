@@ -89,6 +89,8 @@ TEST_P(BoxShowPanelTest, SectionsStackFromSSDownToCEachUnderThePrevious) {
     EXPECT_EQ(section.Find("container0/txtContainer/imgBgCol").SpriteName(), c.background);
   }
   EXPECT_EQ(Panel()->container->height, 1212);
+  EXPECT_TRUE(log->Contains("rate \"abc%\" of hero 510 in grade 1"));
+  EXPECT_TRUE(log->Contains("rate \"1e999%\" of hero 511 in grade 1"));
   const Engine::Color black{0, 0, 0, 1};
   EXPECT_EQ(Section(5)->txtDesc->color, black) << "the rarity colours stop at grade 4";
   RunUntilTweensEnd();

@@ -2,6 +2,8 @@
 // swap confirm, the once-a-day max-star warning and the swap request; the long press; and the
 // swap's wait for its answer.
 
+#include <atomic>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,8 @@
 #include "features/recruit/ZhaoMuChangeConfirmPanels.h"
 #include "features/recruit/ZhaoMuChangePanel.h"
 #include "framework/widgets/SelectGroup.h"
+#include "models/economy/ChouJiangModel.h"
+#include "support/ScriptedLogicServer.h"
 #include "platform/engine/Input.h"
 #include "platform/ui/Widget.h"
 #include "ui/common/dialogs/TagConfirmPanel.h"
@@ -50,7 +54,7 @@ class ZhaoMuChangePanelTest : public HeroScreensTest {
     Own(301, 2);
     Own(303, 5);
     Bag(9301, 12);
-    CaptureSends();
+    if (captureSends) CaptureSends();
   }
 
   UiObject OpenChange(int32_t origin = kDrawn) {
@@ -116,11 +120,13 @@ class ZhaoMuChangePanelTest : public HeroScreensTest {
     RunFrames(3);
   }
 
+  bool captureSends = true;
   int changed = 0;
   int failed = 0;
 };
 
 TEST_F(ZhaoMuChangePanelTest, CandidatesOwnedFirstByIdWithoutLowOrDrawnHeroes) {
+  // Rows of no hero (0, and 999 that the hero table lacks) are skipped with a line each.
   Start();
   localStorage::setItem(ZhaoMuChangePanel::LastHeroKey(kPool), "304");
   UiObject screen = OpenChange();
@@ -133,6 +139,8 @@ TEST_F(ZhaoMuChangePanelTest, CandidatesOwnedFirstByIdWithoutLowOrDrawnHeroes) {
   EXPECT_EQ(Cell(303).Find("txtNum").Text(), "0/60");
   EXPECT_EQ(Cell(302).Find("txtNum").Text(), "未获得");
   EXPECT_EQ(Cell(301).Find("txtName").Text(), "H301");
+  EXPECT_TRUE(log->Contains("names hero 999, not in the hero table; skipped"));
+  EXPECT_TRUE(log->Contains("names hero 0, not in the hero table; skipped"));
   RunUntilTweensEnd();
   // Recorded from the screen's own output: it only detects change; the values above are pinned.
   ExpectDump(screen.Find("scrollView"), "features/recruit/ZhaoMuChangeGrid.txt");
@@ -195,6 +203,8 @@ TEST_F(ZhaoMuChangePanelTest, FiltersByRaceAndClass) {
 
 TEST_F(ZhaoMuChangePanelTest, ConfirmedSwapSendsTheRequestAndRemembersTheHero) {
   Start();
+  // A stored value that is no whole number marks nothing and is rewritten by the swap.
+  localStorage::setItem(ZhaoMuChangePanel::LastHeroKey(kPool), "3o2");
   OpenChange();
   ASSERT_TRUE(RunUntil([&] { return CellOf(302) != nullptr; }));
   Tap(302);
@@ -204,6 +214,8 @@ TEST_F(ZhaoMuChangePanelTest, ConfirmedSwapSendsTheRequestAndRemembersTheHero) {
   EXPECT_EQ(confirm.Find("heroIcon1/txtName").Text(), "H300") << "the drawn hero";
   EXPECT_EQ(confirm.Find("heroIcon2/txtName").Text(), "H302") << "the chosen one";
   EXPECT_TRUE(Swaps().empty()) << "nothing goes out before the confirmation";
+  EXPECT_EQ(Panel()->lastId(), 0);
+  EXPECT_TRUE(log->Contains("the stored last hero of pool 1 (\"3o2\")"));
   ASSERT_TRUE(confirm.Find("btnOK").Click());
   RunFrames(3);
   ASSERT_EQ(Swaps().size(), 1u);
@@ -366,6 +378,63 @@ TEST_F(ZhaoMuChangePanelTest, ASwapIsBusyUntilItsAnswerAndARefusalGivesTheCardBa
     EXPECT_FALSE(ZhaoMuChangeSwap::Busy());
     EXPECT_EQ(failed, c.failed);
   }
+}
+
+// The swap over a real socket: the logic-server stand-in answers it, or refuses it on demand.
+class ZhaoMuChangeServerTest : public ZhaoMuChangePanelTest {
+ protected:
+  ZhaoMuChangeServerTest() { captureSends = false; }
+  void SetUp() override {
+    ZhaoMuChangePanelTest::SetUp();
+    server = std::make_unique<ScriptedLogicServer>(ScriptedLogicServer::Options{}, [this](int, const std::string& text) {
+      ScriptedLogicServer::Reply reply;
+      const nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+      if (!j.is_object() || j.value("operate", -1) != 2) return reply;
+      if (refuse)
+        reply.texts.push_back(R"({"pd":1004,"a":27,"b":0,"c":"不能替换","d":6})");
+      else
+        reply.texts.push_back(R"({"pd":1035,"a":[{"a":1,"b":0,"c":0,"d":0,"e":0,"f":"8|)" +
+                              std::to_string(j.value("targetId", 0)) + R"(|1","g":1}]})");
+      return reply;
+    });
+  }
+  void TearDown() override {
+    server.reset();
+    ZhaoMuChangePanelTest::TearDown();
+  }
+  // Swaps to `hero` and runs until the swap is no longer busy.
+  void SwapOverTheSocket(int32_t hero) {
+    OpenChange();
+    ASSERT_TRUE(RunUntil([&] { return CellOf(hero) != nullptr; }));
+    Choose(hero);
+    ASSERT_TRUE(EntryTest::RunUntil([&] { return !ZhaoMuChangeSwap::Busy(); }));
+  }
+  int Received() const {
+    int count = 0;
+    for (const std::string& text : server->Received(0)) {
+      const nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+      if (j.is_object() && j.value("operate", -1) == 2 && j.value("targetId", 0) != 0) ++count;
+    }
+    return count;
+  }
+
+  std::unique_ptr<ScriptedLogicServer> server;
+  std::atomic<bool> refuse{false};
+};
+
+TEST_F(ZhaoMuChangeServerTest, AnAnsweredSwapStaysARefusedOneGivesTheCardBack) {
+  Start();
+  LinkTo(*server);
+  SwapOverTheSocket(302);
+  EXPECT_EQ(Received(), 1);
+  EXPECT_EQ(failed, 0);
+  EXPECT_EQ(models->choujiangModel->GetZhaoMuVo(kPool)->reward.front().itemId, 302);
+
+  refuse = true;
+  SwapOverTheSocket(304);
+  EXPECT_EQ(Received(), 2);
+  EXPECT_EQ(failed, 1) << "the refusal notice of the draw request";
+  EXPECT_EQ(changed, 2) << "both were sent";
 }
 
 }  // namespace
