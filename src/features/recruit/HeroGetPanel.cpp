@@ -179,7 +179,6 @@ void HeroGetPanel::Start() {
   for (const Engine::Ref<Ui::Widget>& widget : skillWidgets)
     if (Ui::Widget* w = widget.Get()) BindClick(w->gameObject(), click);
   BindClick(btnXiangQing.Get(), click);
-  started_ = true;
 }
 
 void HeroGetPanel::OnDestroy() {

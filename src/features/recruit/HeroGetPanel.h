@@ -90,7 +90,6 @@ class HeroGetPanel : public BasePanel {
 
   bool queued_ = false;
   bool sceneRequested_ = false;
-  bool started_ = false;
 };
 
 }  // namespace Veyrun

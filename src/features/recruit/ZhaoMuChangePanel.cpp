@@ -175,6 +175,7 @@ void ZhaoMuChangeCell::OnPress(Engine::GameObject* go, bool pressed) {
   TimeLine* timeLine = TimeLine::GetInstance();
   const float now = Engine::Time::time();
   if (pressed) {
+    longPressDue_ = false;
     startPressTime = now;
     startPos = Ui::UICamera::lastEventPosition();
     if (timeLine)
@@ -182,13 +183,14 @@ void ZhaoMuChangeCell::OnPress(Engine::GameObject* go, bool pressed) {
     return;
   }
   // A release after the long press has opened the hero page is no tap.
-  if (now - startPressTime >= longPressTime) return;
+  if (longPressDue_ || now - startPressTime >= longPressTime) return;
   if (timeLine) timeLine->RemoveTimeEvent(TimeLineCall::Make(this, &ZhaoMuChangeCell::OpenInfo));
   if (StayedPut()) BtnClick();
 }
 
 void ZhaoMuChangeCell::OpenInfo(const Payload& unused) {
   VEYRUN_HOTFIX(&ZhaoMuChangeCell::OpenInfo, this, unused);
+  longPressDue_ = true;
   if (!staticHeroVo || !StayedPut()) return;
   UIManager* ui = UIManager::Instance();
   if (!ui) return;

@@ -76,6 +76,8 @@ class ZhaoMuChangeCell : public Engine::Behaviour {
 
  private:
   bool StayedPut() const;
+  // The long press has come due: the release is no tap, whatever the clock's rounding says.
+  bool longPressDue_ = false;
 };
 
 // A row: five heroes (null where the row is short), the choose callback, the last-chosen hero

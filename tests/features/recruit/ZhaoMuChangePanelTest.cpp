@@ -300,7 +300,7 @@ TEST_F(ZhaoMuChangePanelTest, LongPressOpensTheHeroPageAndIsNoTap) {
   OpenChange();
   ASSERT_TRUE(RunUntil([&] { return CellOf(304) != nullptr; }));
   Engine::Input::SetMousePosition({100, 100, 0});
-  ASSERT_TRUE(Cell(304).LongPress(0.6f));
+  ASSERT_TRUE(Cell(304).LongPress(0.5f));
   ASSERT_TRUE(RunUntil([&] { return !HeroScreensRecord::Get().albums.empty(); }));
   const auto& album = HeroScreensRecord::Get().albums.front();
   EXPECT_EQ(album.panelId, PANEL_ID::HuoBanTuJianSimplePanel);
