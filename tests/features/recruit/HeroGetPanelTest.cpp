@@ -198,8 +198,10 @@ TEST_F(HeroGetPanelTest, TheCloseRunsTheDestroyCallBackThenRaisesPnCloseWithTheS
   EXPECT_EQ(order.back(), "PnClose HeroGetPanel");
 }
 
-TEST_F(HeroGetPanelTest, AQueueOfThreeNeedsThreeClosesAndTakesItsShowAlong) {
-  Start();
+class HeroGetQueueTest : public HeroGetPanelTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(HeroGetQueueTest, AQueueOfThreeNeedsThreeClosesAndTakesItsShowAlong) {
+  Start(GetParam());
   int destroyed = 0;
   HeroGetScreensSeam::Get().CreateItem({DropVo(8, 410, 1), DropVo(5, 9411, 7), DropVo(8, 402, 1)},
                                        [&] { ++destroyed; }, 2);
@@ -230,6 +232,9 @@ TEST_F(HeroGetPanelTest, AQueueOfThreeNeedsThreeClosesAndTakesItsShowAlong) {
   EXPECT_EQ(HeroScreensRecord::Get().show,
             (std::vector<std::string>{"Clear", "Create 410", "Clear", "Create 411", "Clear", "Create 402"}));
 }
+
+INSTANTIATE_TEST_SUITE_P(Loads, HeroGetQueueTest, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Async" : "Sync"; });
 
 TEST_F(HeroGetPanelTest, AQueueCannotBeClosedBeforeItsFirstEntryShows) {
   Start(true);

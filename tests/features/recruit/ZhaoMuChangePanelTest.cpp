@@ -282,6 +282,9 @@ TEST_F(ZhaoMuChangePanelTest, MaxStarWarningOnceADayNeverForAnUnownedHero) {
 
 TEST_F(ZhaoMuChangePanelTest, NoWarningForAnUnownedHeroOrTooFewFragments) {
   Bag(9999, 100);
+  // Unowned 302 would have fragments enough: not owning it is what keeps the warning away.
+  AddItem(9302, 3, 9998);
+  Bag(9998, 1000);
   Start();
   for (int32_t hero : {302, 301}) {  // not owned; owned with 0 of 180 fragments
     SCOPED_TRACE(hero);
