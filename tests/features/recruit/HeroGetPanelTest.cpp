@@ -238,13 +238,17 @@ INSTANTIATE_TEST_SUITE_P(Loads, HeroGetQueueTest, ::testing::Values(false, true)
 
 TEST_F(HeroGetPanelTest, AQueueCannotBeClosedBeforeItsFirstEntryShows) {
   Start(true);
-  HeroGetScreensSeam::Get().CreateItem({DropVo(8, 401, 1)}, nullptr, 2);
-  ASSERT_TRUE(RunUntil([&] { return Panel() != nullptr; }));
+  UiObject screen = Open(PANEL_ID::HeroGetPanel);
   HeroGetPanel* panel = Panel();
-  if (!HeroScreensRecord::Get().show.empty()) GTEST_SKIP() << "the show loaded within the open";
+  ASSERT_NE(panel, nullptr);
+  panel->CreateItem({DropVo(8, 401, 1), DropVo(8, 402, 1)}, nullptr);
+  ASSERT_TRUE(HeroScreensRecord::Get().show.empty()) << "the show loads asynchronously";
   EXPECT_FALSE(panel->closeable);
+  screen.Find("BtnCloseBg").Click();
   ASSERT_TRUE(RunUntil([&] { return !HeroScreensRecord::Get().show.empty(); }));
   EXPECT_TRUE(panel->closeable);
+  EXPECT_EQ(screen.Find("txtName").Text(), "英雄401") << "the early close skipped nothing";
+  EXPECT_EQ(panel->nextList.size(), 1u);
 }
 
 TEST_F(HeroGetPanelTest, AnEntryOfNoHeroShowsEmptyAndTheQueueGoesOn) {
