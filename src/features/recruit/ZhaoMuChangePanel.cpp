@@ -343,7 +343,7 @@ void ZhaoMuChangePanel::ShowView() {
     for (const StaticBoxShowVo* row : t->staticBoxShowPool->GetStaticDataVo(poolId)) {
       const StaticHeroVo* hero = row->heroId != 0 ? HeroRow(row->heroId) : nullptr;
       if (!hero) {
-        Engine::Debug::LogWarning("ZhaoMuChangePanel: a drop-rate row of pool " + std::to_string(poolId) +
+        Engine::Debug::LogWarning("ZhaoMuChangePanel: a Config/Boxshow row of pool " + std::to_string(poolId) +
                                   " names hero " + std::to_string(row->heroId) + ", not in the hero table; skipped");
         continue;
       }
