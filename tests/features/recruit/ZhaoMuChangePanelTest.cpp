@@ -201,6 +201,27 @@ TEST_F(ZhaoMuChangePanelTest, FiltersByRaceAndClass) {
   EXPECT_TRUE(Panel()->checkAll->Selected()) << "\"all\" cannot be cleared by clicking it";
 }
 
+TEST_F(ZhaoMuChangePanelTest, AFilterChangeKeepsTheListsScrollPosition) {
+  // Thirty more candidates of race 3: seven rows with 305, more than the window holds.
+  for (int32_t id = 320; id < 350; ++id) {
+    AddHero(id, 3, 3, 4);
+    AddBoxShow(kPool, id, "1%");
+  }
+  Start();
+  UiObject screen = OpenChange();
+  ASSERT_TRUE(RunUntil([&] { return Grid().size() >= 6; }));
+  Panel()->scrollView->MoveToOffset({0, -300});
+  RunFrames(5);
+  const Engine::Vector2 scrolled = Panel()->scrollView->panel->clipOffset();
+  ASSERT_FLOAT_EQ(scrolled.y, -300) << "the list moved";
+  ASSERT_TRUE(screen.Find("selectGroupZhongZu/btn3").Click());
+  RunFrames(30);
+  ASSERT_EQ(Panel()->nowZhongZu, 3);
+  EXPECT_FLOAT_EQ(Panel()->scrollView->panel->clipOffset().y, -300) << "rebuilt where the player was";
+  EXPECT_EQ(CellOf(306), nullptr) << "the rows were rebuilt for race 3";
+  EXPECT_NE(CellOf(340), nullptr);
+}
+
 TEST_F(ZhaoMuChangePanelTest, ConfirmedSwapSendsTheRequestAndRemembersTheHero) {
   Start();
   // A stored value that is no whole number marks nothing and is rewritten by the swap.
