@@ -123,7 +123,7 @@ std::string HeroGetPanel::GetZhenYingIcon(int32_t zhongzu) {
 
 std::string HeroGetPanel::GetZhiYeIcon(int32_t duty) {
   VEYRUN_HOTFIX(&HeroGetPanel::GetZhiYeIcon, duty);
-  static constexpr const char* kIcons[] = {"TY_TANKE", "VEYM_14", "VEYM_15", "VEYM_13",
+  static constexpr const char* kIcons[] = {"TY_TANKE",   "VEYM_14",  "VEYM_15",   "VEYM_13",
                                            "TY_SHESHOU", "TY_FUZHU", "TY_ZHILIAO"};
   return duty >= 1 && duty <= 7 ? kIcons[duty - 1] : "";
 }
@@ -138,7 +138,11 @@ Prefab::Node HeroGetPanel::Describe() {
         panel.intPanelId = PANEL_ID::HeroGetPanel;
       }))
       .Children({
-          Node("BtnCloseBg").Add(Widget().Size(720, 1280)).Add(BoxCollider({720, 1280, 0})).Add(Button()).Bind(&P::btnCloseBgs),
+          Node("BtnCloseBg")
+              .Add(Widget().Size(720, 1280))
+              .Add(BoxCollider({720, 1280, 0}))
+              .Add(Button())
+              .Bind(&P::btnCloseBgs),
           Node("imgName").At(-220, 420).Add(Texture().Size(120, 360), &P::imgName),
           Node("txtName").At(0, -250).Add(Label().Size(300, 40), &P::txtName),
           Node("txtCV").At(0, -290).Add(Label().Size(300, 30), &P::txtCV),
@@ -156,7 +160,12 @@ Prefab::Node HeroGetPanel::Describe() {
                   Node("imgSuiPianIcon").Add(Texture().Size(80, 80), &P::imgSuiPianIcon),
                   Node("txtSuiPianNum").At(0, -50).Add(Label().Size(100, 30), &P::txtSuiPianNum),
               }),
-          Node("btnXiangQing").At(250, -340).Add(Sprite().Size(100, 60)).Add(BoxCollider({100, 60, 0})).Add(Button()).Bind(&P::btnXiangQing),
+          Node("btnXiangQing")
+              .At(250, -340)
+              .Add(Sprite().Size(100, 60))
+              .Add(BoxCollider({100, 60, 0}))
+              .Add(Button())
+              .Bind(&P::btnXiangQing),
           Node("groupSkill")
               .At(0, -460)
               .Add(Widget().Size(600, 110), &P::groupSkill)
@@ -266,8 +275,8 @@ void HeroGetPanel::ShowNext() {
     row = heroes ? heroes->GetStaticDataVoBySuiPianId(entry.itemId) : nullptr;
   }
   if (!row)
-    Engine::Debug::LogError("HeroGetPanel: entry " + std::to_string(entry.itemType) + "|" + std::to_string(entry.itemId) +
-                            " names no hero; the entry shows empty");
+    Engine::Debug::LogError("HeroGetPanel: entry " + std::to_string(entry.itemType) + "|" +
+                            std::to_string(entry.itemId) + " names no hero; the entry shows empty");
   staticHeroVo = row ? std::make_shared<const StaticHeroVo>(*row) : nullptr;
   if (entry.itemType != kHeroType) ShowSuiPian(entry.itemNum);
   if (ZhaoMuRewardSceneBase* scene = zhaoMuRewardScene.Get()) {

@@ -25,7 +25,8 @@ bool HeroGetScreens::IsPanelOpen(int32_t panelId) {
 void HeroGetScreens::OpenHeroGetPanel(std::shared_ptr<const StaticHeroVo> staticHeroVo,
                                       std::function<void()> destroyCallBack, bool showHuoDe, bool showSuiPian,
                                       std::function<void()> created) {
-  VEYRUN_HOTFIX(&HeroGetScreens::OpenHeroGetPanel, this, staticHeroVo, destroyCallBack, showHuoDe, showSuiPian, created);
+  VEYRUN_HOTFIX(&HeroGetScreens::OpenHeroGetPanel, this, staticHeroVo, destroyCallBack, showHuoDe, showSuiPian,
+                created);
   UIManager* ui = UIManager::Instance();
   if (!ui) {
     Engine::Debug::LogError("HeroGetScreens: no panel manager to open the hero-obtained screen with");

@@ -23,8 +23,7 @@ void InstallHeroScreens(InstallScope& scope) {
   Prefab::Register(scope, path(PANEL_ID::ZhaoMuChangePanel), ZhaoMuChangePanel::Describe());
   Prefab::Register(scope, ZhaoMuChangeBar::kPrefabPath, ZhaoMuChangeBar::Describe());
   Prefab::Register(scope, path(PANEL_ID::ZhaoMuChangeHeroConfirmPanel), ZhaoMuChangeHeroConfirmPanel::Describe());
-  Prefab::Register(scope, path(PANEL_ID::ZhaoMuChangeMaxStarConfirmPanel),
-                   ZhaoMuChangeMaxStarConfirmPanel::Describe());
+  Prefab::Register(scope, path(PANEL_ID::ZhaoMuChangeMaxStarConfirmPanel), ZhaoMuChangeMaxStarConfirmPanel::Describe());
   Prefab::Register(scope, path(PANEL_ID::HeroGetPanel), HeroGetPanel::Describe());
   Prefab::Register(scope, path(PANEL_ID::HeroSuiPianGetPanel), HeroSuiPianGetPanel::Describe());
   Prefab::Register(scope, path(PANEL_ID::BoxShowPanel), BoxShowPanel::Describe());

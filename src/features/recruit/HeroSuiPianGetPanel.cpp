@@ -48,7 +48,11 @@ Prefab::Node HeroSuiPianGetPanel::Describe() {
         panel.intPanelId = PANEL_ID::HeroSuiPianGetPanel;
       }))
       .Children({
-          Node("BtnCloseBg").Add(Widget().Size(720, 1280)).Add(BoxCollider({720, 1280, 0})).Add(Button()).Bind(&P::btnCloseBgs),
+          Node("BtnCloseBg")
+              .Add(Widget().Size(720, 1280))
+              .Add(BoxCollider({720, 1280, 0}))
+              .Add(Button())
+              .Bind(&P::btnCloseBgs),
           Node("imgIcon").Add(Texture().Size(300, 420), &P::imgIcon),
           Node("imgIconSuiPian").Add(Texture().Size(200, 200), &P::imgIconSuiPian),
           Node("imgColor").Add(Sprite().Size(320, 440), &P::imgColor),
@@ -76,8 +80,8 @@ void HeroSuiPianGetPanel::ShowView() {
   loads.NewShow();
   const StaticDataPool* tables = StaticDataPool::instance;
   staticItemVo = tables && tables->staticItemPool ? tables->staticItemPool->GetStaticDataVo(dropVo.itemId) : nullptr;
-  staticHeroVo = tables && tables->staticHeroPool ? tables->staticHeroPool->GetStaticDataVoBySuiPianId(dropVo.itemId)
-                                                  : nullptr;
+  staticHeroVo =
+      tables && tables->staticHeroPool ? tables->staticHeroPool->GetStaticDataVoBySuiPianId(dropVo.itemId) : nullptr;
   if (!staticItemVo)
     Engine::Debug::LogError("HeroSuiPianGetPanel: fragment " + std::to_string(dropVo.itemId) +
                             " is not in the item table; no picture or name");

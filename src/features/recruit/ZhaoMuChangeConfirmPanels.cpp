@@ -44,7 +44,6 @@ Prefab::Node Backdrop() {
   return std::move(Node("BtnCloseBg").Add(Widget().Size(720, 1280)).Add(Button()).Bind(&BasePanel::btnCloseBgs));
 }
 
-
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -68,7 +67,12 @@ Prefab::Node ZhaoMuChangeHeroConfirmPanel::Describe() {
           HeroIconNode("heroIcon1", &P::heroIcon1, -140),
           Node("arrow").At(0, 60).Add(Sprite().Size(60, 40)),
           HeroIconNode("heroIcon2", &P::heroIcon2, 140),
-          Node("btnOK").At(0, -120).Add(Sprite().Size(200, 64)).Add(BoxCollider({200, 64, 0})).Add(Button()).Bind(&P::btnOK),
+          Node("btnOK")
+              .At(0, -120)
+              .Add(Sprite().Size(200, 64))
+              .Add(BoxCollider({200, 64, 0}))
+              .Add(Button())
+              .Bind(&P::btnOK),
       });
 }
 
@@ -81,7 +85,8 @@ void ZhaoMuChangeHeroConfirmPanel::Start() {
   });
 }
 
-void ZhaoMuChangeHeroConfirmPanel::Create(int32_t origin, const StaticHeroVo* change, std::function<void(int32_t)> cb_) {
+void ZhaoMuChangeHeroConfirmPanel::Create(int32_t origin, const StaticHeroVo* change,
+                                          std::function<void(int32_t)> cb_) {
   VEYRUN_HOTFIX(&ZhaoMuChangeHeroConfirmPanel::Create, this, origin, change, cb_);
   originId = origin;
   changeVo = change ? std::make_shared<const StaticHeroVo>(*change) : nullptr;
@@ -128,7 +133,12 @@ Prefab::Node ZhaoMuChangeMaxStarConfirmPanel::Describe() {
                   Node("select").Add(Sprite().Size(40, 40)).Bind(&SelfCheckBox::select),
                   Node("noSelect").Add(Sprite().Size(40, 40)).Bind(&SelfCheckBox::noSelect),
               }),
-          Node("btnOK").At(0, -120).Add(Sprite().Size(200, 64)).Add(BoxCollider({200, 64, 0})).Add(Button()).Bind(&P::btnOK),
+          Node("btnOK")
+              .At(0, -120)
+              .Add(Sprite().Size(200, 64))
+              .Add(BoxCollider({200, 64, 0}))
+              .Add(Button())
+              .Bind(&P::btnOK),
       });
 }
 
@@ -156,7 +166,8 @@ void ZhaoMuChangeMaxStarConfirmPanel::Create(int32_t id_, std::function<void(int
 void ZhaoMuChangeMaxStarConfirmPanel::OnSelect(SelfCheckBox* box) {
   VEYRUN_HOTFIX(&ZhaoMuChangeMaxStarConfirmPanel::OnSelect, this, box);
   if (!box) return;
-  localStorage::setItem(ZhaoMuChangePanel::MaxStarKey(), box->Selected() ? TagConfirmPanel::GetDayTag() : std::string());
+  localStorage::setItem(ZhaoMuChangePanel::MaxStarKey(),
+                        box->Selected() ? TagConfirmPanel::GetDayTag() : std::string());
 }
 
 void ZhaoMuChangeMaxStarConfirmPanel::BtnClick(Engine::GameObject* btn) {

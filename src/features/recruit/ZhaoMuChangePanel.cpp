@@ -278,7 +278,10 @@ Prefab::Node ZhaoMuChangePanel::Describe() {
       .Children({
           Node("BtnClose").At(300, 560).Add(Sprite().Size(60, 60)).Add(Button()).Bind(&P::btnCloseBgs),
           HeroFilter::Box(-280, 480).Add(Script<SelfCheckBox>(), &P::checkAll),
-          Node("selectGroupZhongZu").At(0, 480).Add(Script<SelectGroup>(), &P::selectGroupZhongZu).Children(std::move(races)),
+          Node("selectGroupZhongZu")
+              .At(0, 480)
+              .Add(Script<SelectGroup>(), &P::selectGroupZhongZu)
+              .Children(std::move(races)),
           HeroFilter::Group("selectGroupZhiYe", 420, 7).Add(Script<SelectGroup>(), &P::selectGroupZhiYe),
           Node("scrollView")
               .At(0, -60)
@@ -390,7 +393,8 @@ void ZhaoMuChangePanel::ShowView() {
   };
   for (size_t start = 0; start < shown.size(); start += kPerRow) {
     ZhaoMuChangeRow row;
-    for (size_t k = 0; k < static_cast<size_t>(kPerRow) && start + k < shown.size(); ++k) row.heros[k] = shown[start + k];
+    for (size_t k = 0; k < static_cast<size_t>(kPerRow) && start + k < shown.size(); ++k)
+      row.heros[k] = shown[start + k];
     row.onChange = onChange;
     row.lastId = lastId_;
     row.originId = originId;

@@ -59,8 +59,8 @@ TEST_P(BoxShowPanelTest, SectionsStackFromSSDownToCEachUnderThePrevious) {
   ASSERT_EQ(Panel()->bars.size(), 5u);
   struct Case {
     int32_t grade;
-    float y;          // the sections' heights above it, summed
-    int gridHeight;   // ⌈rows / 2⌉ × 116
+    float y;         // the sections' heights above it, summed
+    int gridHeight;  // ⌈rows / 2⌉ × 116
     const char* sum;
     const char* caption;
     const char* letter;

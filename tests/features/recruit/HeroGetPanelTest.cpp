@@ -60,7 +60,8 @@ class HeroGetPanelTest : public HeroScreensTest {
         PANEL_ID::HeroGetPanel,
         [this, heroId, showSuiPian](Engine::GameObject* go) {
           if (auto* panel = go ? go->GetComponent<HeroGetPanel>() : nullptr)
-            panel->Create(Row(heroId), [this] { order.push_back("destroyCallBack"); }, true, showSuiPian);
+            panel->Create(
+                Row(heroId), [this] { order.push_back("destroyCallBack"); }, true, showSuiPian);
         },
         false, layer);
     return Shown(PANEL_ID::HeroGetPanel);
@@ -114,7 +115,8 @@ TEST_F(HeroGetPanelTest, OneHeroShowsItsPage) {
   EXPECT_EQ(screen.Find("imgZhiYe").SpriteName(), "TY_SHESHOU") << "class 5";
   EXPECT_TRUE(screen.Find("groupHuoDe").Active());
   EXPECT_FALSE(screen.Find("objSuiPian").Active()) << "not obtained as fragments";
-  EXPECT_EQ(SkillRow(screen), (std::vector<std::string>{"skillWidget0", "skillWidget1", "skillWidget2", "skillWidget3"}));
+  EXPECT_EQ(SkillRow(screen),
+            (std::vector<std::string>{"skillWidget0", "skillWidget1", "skillWidget2", "skillWidget3"}));
 }
 
 TEST_F(HeroGetPanelTest, MissingSkillsLeaveTheirPlaceAndTheRowStaysCentred) {
@@ -132,6 +134,34 @@ TEST_F(HeroGetPanelTest, FragmentsOfAFullHeroShowTheHeroesFragmentCount) {
   UiObject screen = OpenOne(410, true);
   EXPECT_TRUE(screen.Find("objSuiPian").Active());
   EXPECT_EQ(screen.Find("objSuiPian/txtSuiPianNum").Text(), "x20");
+}
+
+TEST_F(HeroGetPanelTest, PicturesArriveFromTheirPaths) {
+  for (const char* file : {"PicRes/huobanmingcheng/h410.tex", "PicRes/skillIcon/s1.tex", "PicRes/skillIcon/s4.tex",
+                           "PicRes/itemIcon/i9410.tex", "PicRes/herosuipian/i9410.tex"})
+    AddAsset(file, Assets::AssetKind::Texture, "64 48\nPIXELS");
+  Start();
+  UiObject screen = OpenOne(410, true);
+  ASSERT_TRUE(RunUntil([&] {
+    return !screen.Find("objSuiPian/imgSuiPianIcon").get()->GetComponent<Ui::Texture>()->mainTexture.empty();
+  }));
+  const auto picture = [&](const UiObject& root, const char* path) {
+    return root.Find(path).get()->GetComponent<Ui::Texture>()->mainTexture;
+  };
+  EXPECT_EQ(picture(screen, "imgName"), "PicRes/huobanmingcheng/h410");
+  EXPECT_EQ(picture(screen, "groupSkill/skillWidget0/icon"), "PicRes/skillIcon/s1");
+  EXPECT_EQ(picture(screen, "groupSkill/skillWidget3/icon"), "PicRes/skillIcon/s4");
+  EXPECT_EQ(picture(screen, "objSuiPian/imgSuiPianIcon"), "PicRes/itemIcon/i9410");
+
+  ui->CreateAsync(PANEL_ID::HeroSuiPianGetPanel, [](Engine::GameObject* go) {
+    if (auto* panel = go ? go->GetComponent<HeroSuiPianGetPanel>() : nullptr) panel->Create(DropVo(5, 9410, 3));
+  });
+  UiObject fragment = Shown(PANEL_ID::HeroSuiPianGetPanel);
+  ASSERT_TRUE(RunUntil([&] { return !picture(fragment, "imgIconSuiPian").empty(); }));
+  EXPECT_EQ(picture(fragment, "imgIconSuiPian"), "PicRes/herosuipian/i9410");
+  auto* sized = fragment.Find("imgIconSuiPian").get()->GetComponent<Ui::Texture>();
+  EXPECT_EQ(sized->width, 64) << "sized to its picture";
+  EXPECT_EQ(sized->height, 48);
 }
 
 TEST_F(HeroGetPanelTest, SkillsAndDetailsOpenTheirPages) {
@@ -203,8 +233,8 @@ class HeroGetQueueTest : public HeroGetPanelTest, public ::testing::WithParamInt
 TEST_P(HeroGetQueueTest, AQueueOfThreeNeedsThreeClosesAndTakesItsShowAlong) {
   Start(GetParam());
   int destroyed = 0;
-  HeroGetScreensSeam::Get().CreateItem({DropVo(8, 410, 1), DropVo(5, 9411, 7), DropVo(8, 402, 1)},
-                                       [&] { ++destroyed; }, 2);
+  HeroGetScreensSeam::Get().CreateItem(
+      {DropVo(8, 410, 1), DropVo(5, 9411, 7), DropVo(8, 402, 1)}, [&] { ++destroyed; }, 2);
   UiObject screen = Shown(PANEL_ID::HeroGetPanel);
   ASSERT_TRUE(RunUntil([&] { return !HeroScreensRecord::Get().show.empty(); }));
   EXPECT_EQ(screen.Find("txtName").Text(), "英雄410");

@@ -39,14 +39,14 @@ void HeroScreensTest::SetUp() {
   tables->staticHeroShengXingPool = stars;
 
   using namespace Prefab;
-  AddScreen(PANEL_ID::HuoBanTuJianPanel,
-            ScreenBuilder<RecordingAlbum<PANEL_ID::HuoBanTuJianPanel>>(
-                {.name = "HuoBanTuJianPanel", .intPanelId = PANEL_ID::HuoBanTuJianPanel}));
+  AddScreen(PANEL_ID::HuoBanTuJianPanel, ScreenBuilder<RecordingAlbum<PANEL_ID::HuoBanTuJianPanel>>(
+                                             {.name = "HuoBanTuJianPanel", .intPanelId = PANEL_ID::HuoBanTuJianPanel}));
   AddScreen(PANEL_ID::HuoBanTuJianSimplePanel,
             ScreenBuilder<RecordingAlbum<PANEL_ID::HuoBanTuJianSimplePanel>>(
                 {.name = "HuoBanTuJianSimplePanel", .intPanelId = PANEL_ID::HuoBanTuJianSimplePanel}));
-  AddScreen(PANEL_ID::HeroSkillInfoPanel, ScreenBuilder<RecordingSkillInfo>(
-                                              {.name = "HeroSkillInfoPanel", .intPanelId = PANEL_ID::HeroSkillInfoPanel}));
+  AddScreen(
+      PANEL_ID::HeroSkillInfoPanel,
+      ScreenBuilder<RecordingSkillInfo>({.name = "HeroSkillInfoPanel", .intPanelId = PANEL_ID::HeroSkillInfoPanel}));
   AddScreen(PANEL_ID::HeroShenQiSkillInfoPanel,
             ScreenBuilder<RecordingShenQiSkillInfo>(
                 {.name = "HeroShenQiSkillInfoPanel", .intPanelId = PANEL_ID::HeroShenQiSkillInfoPanel}));
@@ -69,9 +69,9 @@ void HeroScreensTest::TearDown() {
 
 void HeroScreensTest::Start(bool async) {
   Recruit::InstallHeroScreens(screens);
-  for (int32_t id : {PANEL_ID::ZhaoMuChangePanel, PANEL_ID::ZhaoMuChangeHeroConfirmPanel,
-                     PANEL_ID::ZhaoMuChangeMaxStarConfirmPanel, PANEL_ID::HeroGetPanel, PANEL_ID::HeroSuiPianGetPanel,
-                     PANEL_ID::BoxShowPanel})
+  for (int32_t id :
+       {PANEL_ID::ZhaoMuChangePanel, PANEL_ID::ZhaoMuChangeHeroConfirmPanel, PANEL_ID::ZhaoMuChangeMaxStarConfirmPanel,
+        PANEL_ID::HeroGetPanel, PANEL_ID::HeroSuiPianGetPanel, PANEL_ID::BoxShowPanel})
     UsePrefab(PathOf(id));
   UsePrefab(ZhaoMuChangeBar::kPrefabPath);
   UsePrefab(BoxShowBar::kPrefabPath);

@@ -18,9 +18,9 @@
 #include "features/recruit/ZhaoMuChangePanel.h"
 #include "framework/widgets/SelectGroup.h"
 #include "models/economy/ChouJiangModel.h"
-#include "support/ScriptedLogicServer.h"
 #include "platform/engine/Input.h"
 #include "platform/ui/Widget.h"
+#include "support/ScriptedLogicServer.h"
 #include "ui/common/dialogs/TagConfirmPanel.h"
 #include "ui/common/list/EndlessScrollView.h"
 #include "ui/common/widgets/SelfCheckBox.h"
@@ -60,7 +60,8 @@ class ZhaoMuChangePanelTest : public HeroScreensTest {
   UiObject OpenChange(int32_t origin = kDrawn) {
     ui->CreateAsync(PANEL_ID::ZhaoMuChangePanel, [this, origin](Engine::GameObject* go) {
       if (auto* panel = go ? go->GetComponent<ZhaoMuChangePanel>() : nullptr)
-        panel->Create(kPool, origin, [this] { ++changed; }, [this] { ++failed; });
+        panel->Create(
+            kPool, origin, [this] { ++changed; }, [this] { ++failed; });
     });
     return Shown(PANEL_ID::ZhaoMuChangePanel);
   }
@@ -410,17 +411,18 @@ class ZhaoMuChangeServerTest : public ZhaoMuChangePanelTest {
   ZhaoMuChangeServerTest() { captureSends = false; }
   void SetUp() override {
     ZhaoMuChangePanelTest::SetUp();
-    server = std::make_unique<ScriptedLogicServer>(ScriptedLogicServer::Options{}, [this](int, const std::string& text) {
-      ScriptedLogicServer::Reply reply;
-      const nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
-      if (!j.is_object() || j.value("operate", -1) != 2) return reply;
-      if (refuse)
-        reply.texts.push_back(R"({"pd":1004,"a":27,"b":0,"c":"不能替换","d":6})");
-      else
-        reply.texts.push_back(R"({"pd":1035,"a":[{"a":1,"b":0,"c":0,"d":0,"e":0,"f":"8|)" +
-                              std::to_string(j.value("targetId", 0)) + R"(|1","g":1}]})");
-      return reply;
-    });
+    server =
+        std::make_unique<ScriptedLogicServer>(ScriptedLogicServer::Options{}, [this](int, const std::string& text) {
+          ScriptedLogicServer::Reply reply;
+          const nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+          if (!j.is_object() || j.value("operate", -1) != 2) return reply;
+          if (refuse)
+            reply.texts.push_back(R"({"pd":1004,"a":27,"b":0,"c":"不能替换","d":6})");
+          else
+            reply.texts.push_back(R"({"pd":1035,"a":[{"a":1,"b":0,"c":0,"d":0,"e":0,"f":"8|)" +
+                                  std::to_string(j.value("targetId", 0)) + R"(|1","g":1}]})");
+          return reply;
+        });
   }
   void TearDown() override {
     server.reset();
