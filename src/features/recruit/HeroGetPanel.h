@@ -83,8 +83,6 @@ class HeroGetPanel : public BasePanel {
   // The fragment group with the hero's fragment icon and "x" + count.
   void ShowSuiPian(int64_t count);
 
-  bool queued() const { return queued_; }
-
  private:
   void OnSceneLoaded(Engine::GameObject* scene);
 

@@ -168,7 +168,9 @@ TEST_F(ZhaoMuChangePanelTest, TheLastChosenHeroGoesFirstWhenItIsNoCandidate) {
     ASSERT_TRUE(RunUntil([&] { return !Grid().empty(); }));
     EXPECT_EQ(Grid().front(), c.firstRow);
     EXPECT_EQ(Panel()->lastId(), c.lastId);
-    if (c.lastId == 300) EXPECT_TRUE(Cell(300).Find("objLast").Active());
+    if (c.lastId == 300) {
+      EXPECT_TRUE(Cell(300).Find("objLast").Active());
+    }
     ui->Destroy(PANEL_ID::ZhaoMuChangePanel);
     RunUntil([&] { return !ui->HadOpenPanel(PANEL_ID::ZhaoMuChangePanel); });
   }
