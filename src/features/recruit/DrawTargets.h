@@ -1,8 +1,9 @@
 #pragma once
 // What the draw screens ask of the screens they open by panel id: the hero-obtained screen
-// (1003), the replacement screen (102) and the item-use screen (2003). Each of those screens
-// derives the interface here; a draw screen configures the one it opened through a cast, and
-// logs when the screen at that id offers none.
+// (1003, `HeroGetPanel`), the replacement screen (102, `ZhaoMuChangePanel`) and the item-use
+// screen (2003, still to come). Each of those screens derives the interface here; a draw screen
+// configures the one it opened through a cast, and logs when the screen at that id offers none,
+// so tests can stand recording screens in their place.
 
 #include <cstdint>
 #include <functional>
@@ -22,11 +23,13 @@ class HeroGetTarget {
 };
 
 // 102: the candidates of `poolId` for the drawn hero `originId`; `changedCallBack` runs once the
-// swap request has been sent.
+// swap request has been sent, `swapFailedCallBack` (may be empty) when it is refused, the
+// connection drops or no answer comes in time.
 class ZhaoMuChangeTarget {
  public:
   virtual ~ZhaoMuChangeTarget() = default;
-  virtual void Create(int32_t poolId, int32_t originId, std::function<void()> changedCallBack) = 0;
+  virtual void Create(int32_t poolId, int32_t originId, std::function<void()> changedCallBack,
+                      std::function<void()> swapFailedCallBack) = 0;
 };
 
 // 2003: one bag entry to use.

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/DropVo.h"
+#include "features/recruit/DrawTargets.h"
 #include "framework/ui/BasePanel.h"
 #include "platform/engine/objects/Trackable.h"
 #include "ui/common/items/CellAssets.h"
@@ -34,7 +35,7 @@ class ZhaoMuRewardSceneBase;
 struct StaticHeroVo;
 struct StaticSkillVo;
 
-class HeroGetPanel : public BasePanel {
+class HeroGetPanel : public BasePanel, public HeroGetTarget {
  public:
   static constexpr const char* kHighSound = "UI/27-ck-ck";
   static constexpr const char* kSound = "UI/26-hdjs";
@@ -74,7 +75,8 @@ class HeroGetPanel : public BasePanel {
   void OnDestroy() override;
   void ClickCloseBg(Engine::GameObject* goObj) override;
 
-  void Create(const StaticHeroVo* hero, std::function<void()> destroyCallBack, bool showHuoDe, bool showSuiPian);
+  void Create(const StaticHeroVo* hero, std::function<void()> destroyCallBack, bool showHuoDe,
+              bool showSuiPian) override;
   void CreateItem(std::vector<DropVo> dropHeros, std::function<void()> destroyCallBack);
   void ShowView();
   void ShowNext();

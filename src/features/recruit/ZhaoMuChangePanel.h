@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "base/Payload.h"
+#include "features/recruit/DrawTargets.h"
 #include "framework/ui/BasePanel.h"
 #include "platform/engine/math/MathTypes.h"
 #include "platform/engine/objects/Component.h"
@@ -100,7 +101,7 @@ class ZhaoMuChangeBar : public EndlessScrollBar {
   void Create(const Payload& data) override;
 };
 
-class ZhaoMuChangePanel : public BasePanel {
+class ZhaoMuChangePanel : public BasePanel, public ZhaoMuChangeTarget {
  public:
   static constexpr int kPerRow = 5;
   static constexpr const char* kLastHeroKey = "_ZhaoMuChange_LastHero_";
@@ -125,7 +126,7 @@ class ZhaoMuChangePanel : public BasePanel {
   static std::string MaxStarKey();
 
   void Create(int32_t poolId, int32_t originId, std::function<void()> changedCallBack,
-              std::function<void()> swapFailedCallBack = nullptr);
+              std::function<void()> swapFailedCallBack) override;
   void Start() override;
   void OnCheck(SelfCheckBox* box);
   void OnSelectZongZu(int32_t index);

@@ -290,9 +290,13 @@ void ZhaoMuRewardCell::BtnClick(Engine::GameObject* btn) {
       Debug::LogError("ZhaoMuRewardCell: screen 102 takes no drawn hero; no swap offered");
       return;
     }
-    change->Create(poolId, originId, [self] {
-      if (C* cell = self.Get()) cell->ChangeSent();
-    });
+    // A refusal is watched for by the cell itself, on the success notice of the swap's request.
+    change->Create(
+        poolId, originId,
+        [self] {
+          if (C* cell = self.Get()) cell->ChangeSent();
+        },
+        nullptr);
   });
 }
 

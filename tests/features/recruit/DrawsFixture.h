@@ -88,7 +88,8 @@ class FixtureHeroGet final : public BasePanel, public HeroGetTarget {
 
 class FixtureChange final : public BasePanel, public ZhaoMuChangeTarget {
  public:
-  void Create(int32_t poolId, int32_t originId, std::function<void()> changedCallBack) override {
+  void Create(int32_t poolId, int32_t originId, std::function<void()> changedCallBack,
+              std::function<void()>) override {
     DrawsRecord::Get().changes.emplace_back(poolId, originId);
     DrawsRecord::Get().changed = std::move(changedCallBack);
   }
@@ -135,6 +136,9 @@ class DrawsTest : public ScreenTest {
   static constexpr int32_t kOtherHero = 302;
   static constexpr int32_t kLowHero = 201;
 
+  // The layer's own hero-obtained screen at 1003 in place of the recording one.
+  virtual bool RealHeroGet() const { return false; }
+
   void SetUp() override {
     ScreenTest::SetUp();
     DrawsRecord::Get() = {};
@@ -149,9 +153,12 @@ class DrawsTest : public ScreenTest {
     UsePrefab(PathOf(PANEL_ID::ZhaoMuRewardPanel));
     AddPublicPanels();
     AddScreen(PANEL_ID::TagConfirmPanel, TagConfirmPanel::Describe());
-    AddScreen(PANEL_ID::HeroGetPanel, ScreenBuilder<FixtureHeroGet>({.name = "HeroGetPanel",
-                                                                     .intPanelId = PANEL_ID::HeroGetPanel,
-                                                                     .useDestroyTween = false}));
+    if (RealHeroGet())
+      UsePrefab(PathOf(PANEL_ID::HeroGetPanel));
+    else
+      AddScreen(PANEL_ID::HeroGetPanel, ScreenBuilder<FixtureHeroGet>({.name = "HeroGetPanel",
+                                                                       .intPanelId = PANEL_ID::HeroGetPanel,
+                                                                       .useDestroyTween = false}));
     AddScreen(PANEL_ID::ZhaoMuChangePanel,
               ScreenBuilder<FixtureChange>(
                   {.name = "ZhaoMuChangePanel", .intPanelId = PANEL_ID::ZhaoMuChangePanel, .useDestroyTween = false}));

@@ -10,6 +10,7 @@
 
 #include "base/LocalStorage.h"
 #include "features/recruit/DrawsFixture.h"
+#include "features/recruit/HeroGetPanel.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/media/Rendering.h"
 #include "platform/engine/objects/Layers.h"
@@ -294,6 +295,37 @@ TEST_F(ZhaoMuRewardPanelTest, EntriesThatDoNotFitTheCardsAreBoundedAndLogged) {
     EXPECT_EQ(Draws(), DrawList{End1}) << c.name;
     RunFrames(60);
   }
+}
+
+}  // namespace
+}  // namespace Veyrun::Testing
+
+namespace Veyrun::Testing {
+namespace {
+
+// The layer's own hero-obtained screen answers the result screen: it opens over the hero show
+// with the drawn hero, and its close lets the result be settled.
+class ZhaoMuRewardWithHeroGetTest : public DrawsTest {
+ protected:
+  bool RealHeroGet() const override { return true; }
+};
+
+TEST_F(ZhaoMuRewardWithHeroGetTest, ANewHeroOpensTheRealHeroObtainedScreenWhoseCloseLetsTheResultSettle) {
+  Start();
+  Respond(Record("8|301|1"));
+  RunFrames(1);
+  UiObject screen = Open(PANEL_ID::ZhaoMuRewardPanel);
+  ASSERT_NE(Result(), nullptr);
+  Result()->Create(1, models->choujiangModel->GetZhaoMuVo(1), true, nullptr);
+  ASSERT_TRUE(RunUntil([&] { return IsOpen(PANEL_ID::HeroGetPanel); }));
+  auto* heroGet = ui->GetPanelByIntId(PANEL_ID::HeroGetPanel)->GetComponent<HeroGetPanel>();
+  ASSERT_NE(heroGet, nullptr) << "the layer's own screen, not a recording one";
+  ASSERT_TRUE(RunUntil([&] { return heroGet->staticHeroVo != nullptr; }));
+  EXPECT_EQ(heroGet->staticHeroVo->id, kHero);
+  EXPECT_EQ(heroGet->txtName->text, "英雄301");
+  EXPECT_FALSE(Result()->blClose) << "the result waits for the hero-obtained screen";
+  ui->Destroy(PANEL_ID::HeroGetPanel);
+  ASSERT_TRUE(RunUntil([&] { return Result()->blClose; }));
 }
 
 }  // namespace
