@@ -10,5 +10,7 @@ namespace Veyrun::Recruit {
 
 void InstallDraws(InstallScope& scope);
 void InstallHeroScreens(InstallScope& scope);
+// The limited recruitment event: its screen, draw result, rules screen and hero scene (19).
+void InstallLimited(InstallScope& scope);
 
 }  // namespace Veyrun::Recruit

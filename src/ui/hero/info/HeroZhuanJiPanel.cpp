@@ -27,7 +27,7 @@
 #include "platform/ui/Widget.h"
 #include "tables/economy/RecruitTables.h"
 #include "ui/common/ObjectSteps.h"
-#include "ui/hero/info/XianDingZhaoMuPanel.h"
+#include "ui/hero/info/XianDingZhaoMuPanelBase.h"
 
 namespace Veyrun {
 namespace {
@@ -259,7 +259,7 @@ void HeroZhuanJiPanel::PageNext() {
 void HeroZhuanJiPanel::OnXianDingZhaoMu(const Payload& unused) {
   VEYRUN_HOTFIX(&HeroZhuanJiPanel::OnXianDingZhaoMu, this, unused);
   bool shown = false;
-  const XianDingZhaoMuModel* current = XianDingZhaoMuPanel::nowModel.Get();
+  const XianDingZhaoMuModel* current = XianDingZhaoMuPanelBase::nowModel.Get();
   const XianDingZhaoMuModel* second = ModelOf(&ModelSet::xianDingZhaoMu2Model);
   if (staticHeroVo && current && second && WindowOpen(*second)) {
     const WuJinModel* tower = ModelOf(&ModelSet::wujinModel);
