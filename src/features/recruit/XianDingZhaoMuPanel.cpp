@@ -368,6 +368,7 @@ void XianDingZhaoMuPanel::BtnClick(Engine::GameObject* btn) {
   UIManager* ui = UIManager::Instance();
   const bool guideShown = objGuide && objGuide.Get()->activeSelf();
   if (btn == btnZhaoMu.Get()) {
+    if (!drawEnabled()) return;  // its hit area is off while a draw waits for its answer
     HeroModel* heroes = ModelOf(&ModelSet::heroModel);
     const HeroVo* own = heroes && staticHeroVo ? heroes->GetHeroVoByTemplateId(staticHeroVo->id) : nullptr;
     const int64_t got = own ? own->getsuipianNum : 0;

@@ -275,7 +275,7 @@ Prefab::Node XianDingZhaoMuResultPanel::Describe() {
 void XianDingZhaoMuResultPanel::Start() {
   VEYRUN_HOTFIX(&XianDingZhaoMuResultPanel::Start, this);
   BasePanel::Start();
-  closeable = false;
+  closeable = revealed_;
 }
 
 bool XianDingZhaoMuResultPanel::success() const {
@@ -287,7 +287,7 @@ bool XianDingZhaoMuResultPanel::success() const {
 void XianDingZhaoMuResultPanel::Create(std::vector<DropVo> dropVo_, int32_t targetHeroId_,
                                        std::function<void()> onDestroy_) {
   VEYRUN_HOTFIX(&XianDingZhaoMuResultPanel::Create, this, dropVo_, targetHeroId_, onDestroy_);
-  closeable = false;
+  revealed_ = closeable = false;
   dropVo = std::move(dropVo_);
   targetHeroId = targetHeroId_;
   onDestroy = std::move(onDestroy_);
@@ -298,7 +298,7 @@ void XianDingZhaoMuResultPanel::Create(std::vector<DropVo> dropVo_, int32_t targ
     ShowObject(groupSuccess, false);
     ShowObject(groupFail, false);
     if (cell) cell->gameObject()->SetActive(false);
-    closeable = true;
+    revealed_ = closeable = true;
     return;
   }
   if (dropVo.size() > 1)
@@ -325,7 +325,7 @@ void XianDingZhaoMuResultPanel::OnPlayFinish() {
       Debug::LogError("XianDingZhaoMuResultPanel: the target hero " + std::to_string(targetHeroId) +
                       " has no hero row; it is not shown");
   }
-  closeable = true;
+  revealed_ = closeable = true;
 }
 
 void XianDingZhaoMuResultPanel::ShowHeroGet(const StaticHeroVo& hero) {

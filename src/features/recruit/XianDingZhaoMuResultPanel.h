@@ -94,6 +94,9 @@ class XianDingZhaoMuResultPanel : public BasePanel {
   void ShowHeroGet(const StaticHeroVo& hero);
   void OnCellClick(const DropVo& reward);
   bool success() const;
+
+ private:
+  bool revealed_ = false;  // the reveal has finished (or there was nothing to reveal)
 };
 
 }  // namespace Veyrun

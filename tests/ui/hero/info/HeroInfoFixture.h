@@ -20,7 +20,7 @@
 #include "tables/TableTestSupport.h"
 #include "tables/economy/RecruitTables.h"
 #include "ui/hero/HeroScreensFixture.h"
-#include "ui/hero/info/XianDingZhaoMuPanel.h"
+#include "ui/hero/info/XianDingZhaoMuPanelBase.h"
 
 namespace Veyrun::Testing {
 
@@ -34,7 +34,7 @@ class HeroInfoTest : public HeroScreensTest {
     HeroScreensTest::SetUp();
     UsePrefab(PathOf(PANEL_ID::HeroZhuanJiPanel));
     UsePrefab(PathOf(PANEL_ID::HeroQingYiPanel));
-    XianDingZhaoMuPanel::nowModel.Reset();
+    XianDingZhaoMuPanelBase::nowModel.Reset();
     DataPool::instance->SetServerTime(kNow);
     // Task 7 of either event: read hero 131's biography; task 8: hero 132's; task 9 is a
     // daily task of another kind about hero 131.
@@ -59,7 +59,7 @@ class HeroInfoTest : public HeroScreensTest {
   }
   void TearDown() override {
     VEYRUN_HOTFIX_SLOT_(static_cast<Play>(&AudioManager::PlayYinXiao)).Clear();
-    XianDingZhaoMuPanel::nowModel.Reset();
+    XianDingZhaoMuPanelBase::nowModel.Reset();
     HeroScreensTest::TearDown();
   }
 

@@ -257,7 +257,7 @@ TEST_F(HeroZhuanJiPanelTest, TheDotShowsTheSecondEventsOpenReadingTask) {
     Respond(EventMessage(Opcodes::RESPONSE_XIANDINGZHAOMU2, c.from, c.to, {c.task}));
     RunFrames(1);
     models->wujinModel->nowLevel = c.tower;
-    XianDingZhaoMuPanel::nowModel = c.current == Current::None    ? nullptr
+    XianDingZhaoMuPanelBase::nowModel = c.current == Current::None    ? nullptr
                                     : c.current == Current::First ? models->xianDingZhaoMuModel.get()
                                                                   : models->xianDingZhaoMu2Model.get();
     ASSERT_NE(OpenBiography(131), nullptr);
@@ -267,7 +267,7 @@ TEST_F(HeroZhuanJiPanelTest, TheDotShowsTheSecondEventsOpenReadingTask) {
 
 TEST_F(HeroZhuanJiPanelTest, TheDotFollowsTheEventMessages) {
   Start();
-  XianDingZhaoMuPanel::nowModel = models->xianDingZhaoMuModel.get();
+  XianDingZhaoMuPanelBase::nowModel = models->xianDingZhaoMuModel.get();
   Respond(EventMessage(Opcodes::RESPONSE_XIANDINGZHAOMU2, -1, 1, {{7, 0, false}}));
   RunFrames(1);
   ASSERT_NE(OpenBiography(131), nullptr);
@@ -330,7 +330,7 @@ TEST_F(HeroZhuanJiPanelTest, TheReportGoesToTheServerAndItsTaskUpdateEndsIt) {
     return reply;
   });
   LinkTo(*server);
-  XianDingZhaoMuPanel::nowModel = models->xianDingZhaoMuModel.get();
+  XianDingZhaoMuPanelBase::nowModel = models->xianDingZhaoMuModel.get();
   server->Send(0, EventMessage(Opcodes::RESPONSE_XIANDINGZHAOMU2, -1, 1, {{7, 0, false}}));
   ASSERT_TRUE(EntryTest::RunUntil([this] { return !models->xianDingZhaoMu2Model->dailyTask.empty(); }));
   ASSERT_NE(OpenBiography(131, Story(21)), nullptr);
