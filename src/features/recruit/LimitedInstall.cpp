@@ -1,6 +1,7 @@
 #include "base/HotFix.h"
 #include "base/InstallScope.h"
 #include "features/recruit/RecruitInstall.h"
+#include "features/recruit/XianDingZhaoMuChangePanel.h"
 #include "features/recruit/XianDingZhaoMuPanel.h"
 #include "features/recruit/XianDingZhaoMuResultPanel.h"
 #include "features/recruit/XianDingZhaoMuScene.h"
@@ -19,6 +20,9 @@ void InstallLimited(InstallScope& scope) {
                    XianDingZhaoMuResultPanel::Describe());
   Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::XianDingZhaoMuRulePanel),
                    XianDingZhaoMuRulePanel::Describe());
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::XianDingZhaoMuChangePanel),
+                   XianDingZhaoMuChangePanel::Describe());
+  Prefab::Register(scope, XianDingZhaoMuChangeBar::kPrefabPath, XianDingZhaoMuChangeBar::Describe());
   Prefab::Register(scope, SceneIds::GetSceneString(Scenes::XianDingZhaoMuScene), XianDingZhaoMuScene::Describe());
 }
 

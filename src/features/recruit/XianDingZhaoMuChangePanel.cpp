@@ -1,0 +1,307 @@
+#include "features/recruit/XianDingZhaoMuChangePanel.h"
+
+#include <utility>
+
+#include "base/HotFix.h"
+#include "core/GameMain.h"
+#include "core/defines/GameDefine.h"
+#include "core/packets/EconomyPackets.h"
+#include "features/recruit/XianDingZhaoMuPanel.h"
+#include "framework/assets/ResourcePathStartDefine.h"
+#include "framework/prefab/Prefab.h"
+#include "framework/ui/PanelId.h"
+#include "framework/ui/UIManager.h"
+#include "framework/widgets/SelectGroup.h"
+#include "models/events/XianDingZhaoMuModel.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/math/Physics.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/Widget.h"
+#include "tables/StaticDataPool.h"
+#include "tables/economy/RecruitTables.h"
+#include "tables/hero/HeroTables.h"
+#include "ui/common/ObjectSteps.h"
+#include "ui/common/list/EndlessScrollView.h"
+#include "ui/common/widgets/HeroFilter.h"
+#include "ui/common/widgets/SelfCheckBox.h"
+#include "ui/hero/HeroStaticInfoComponent.h"
+
+namespace Veyrun {
+namespace {
+
+using Engine::Debug;
+using P = XianDingZhaoMuChangePanel;
+using C = XianDingZhaoMuChangeCell;
+
+constexpr float kCellPitch = 130;
+
+void SetText(const Engine::Ref<Ui::Label>& label, std::string text) {
+  if (Ui::Label* l = label.Get()) l->text = std::move(text);
+}
+
+const StaticHeroVo* HeroRow(int32_t id) {
+  const StaticDataPool* tables = StaticDataPool::instance;
+  const StaticHeroPool* heroes = tables ? tables->staticHeroPool.get() : nullptr;
+  return heroes ? heroes->GetStaticDataVo(id) : nullptr;
+}
+
+int32_t EventModelId() {
+  const XianDingZhaoMuModel* model = XianDingZhaoMuPanelBase::nowModel.Get();
+  return model ? model->modelId : 1;
+}
+
+const StaticXianDingZhaoMuVo* EventRow() {
+  const StaticDataPool* tables = StaticDataPool::instance;
+  const StaticXianDingZhaoMuPool* pool =
+      tables ? (EventModelId() == 1 ? tables->staticXianDingZhaoMuPool : tables->staticXianDingZhaoMu2Pool).get()
+             : nullptr;
+  return pool && !pool->datapool.empty() ? &pool->datapool.front() : nullptr;
+}
+
+}  // namespace
+
+Prefab::Node XianDingZhaoMuChangeCell::Body(const std::string& name) {
+  VEYRUN_HOTFIX(&XianDingZhaoMuChangeCell::Body, name);
+  using namespace Prefab;
+  return std::move(Node(name)
+                       .Add(Widget().Size(120, 160))
+                       .Add(BoxCollider({120, 160, 0}))
+                       .Add(Button())
+                       .Children({
+                           Node("imgIcon").At(0, 20).Add(Texture().Size(110, 110), &C::imgIcon),
+                           Node("txtName").At(0, -50).Add(Label().Size(120, 24), &C::txtName),
+                       }));
+}
+
+void XianDingZhaoMuChangeCell::Start() {
+  VEYRUN_HOTFIX(&XianDingZhaoMuChangeCell::Start, this);
+  if (started_) return;
+  started_ = true;
+  Engine::Ref<C> self(this);
+  BindClick(gameObject(), [self](Engine::GameObject* clicked) {
+    if (C* cell = self.Get()) cell->BtnClick(clicked);
+  });
+}
+
+void XianDingZhaoMuChangeCell::OnDestroy() {
+  VEYRUN_HOTFIX(&XianDingZhaoMuChangeCell::OnDestroy, this);
+}
+
+void XianDingZhaoMuChangeCell::BtnClick(Engine::GameObject* btn) {
+  VEYRUN_HOTFIX(&XianDingZhaoMuChangeCell::BtnClick, this, btn);
+  if (staticHeroVo && callBack) callBack(staticHeroVo);
+}
+
+void XianDingZhaoMuChangeCell::Create(const StaticHeroVo* hero, XianDingZhaoMuChangeCallBack callBack_) {
+  VEYRUN_HOTFIX(&XianDingZhaoMuChangeCell::Create, this, hero, callBack_);
+  Start();  // the cell answers taps before its first frame
+  staticHeroVo = hero;
+  callBack = std::move(callBack_);
+  ShowView();
+}
+
+void XianDingZhaoMuChangeCell::ShowView() {
+  VEYRUN_HOTFIX(&XianDingZhaoMuChangeCell::ShowView, this);
+  gameObject()->SetActive(staticHeroVo != nullptr);
+  assetHandles.NewShow();
+  if (!staticHeroVo) return;
+  assetHandles.LoadTexture(ResourcePathStartDefine::GetHeroIcon(staticHeroVo->icon), imgIcon);
+  SetText(txtName, staticHeroVo->name);
+}
+
+Prefab::Node XianDingZhaoMuChangeBar::Describe() {
+  VEYRUN_HOTFIX(&XianDingZhaoMuChangeBar::Describe);
+  using namespace Prefab;
+  using B = XianDingZhaoMuChangeBar;
+  Engine::Ref<C> B::*cells[] = {&B::cell0, &B::cell1, &B::cell2, &B::cell3, &B::cell4};
+  std::vector<Node> children;
+  for (int i = 0; i < P::kPerRow; ++i)
+    children.push_back(C::Body("cell" + std::to_string(i))
+                           .At(kCellPitch * static_cast<float>(i - 2), 0)
+                           .Add(Script<C>(), cells[i]));
+  return Node("XianDingZhaoMuChangeBar")
+      .Add(Widget().Size(660, 170), &EndlessScrollBar::widget)
+      .Add(Script<B>())
+      .Children(std::move(children));
+}
+
+void XianDingZhaoMuChangeBar::Create(const Payload& data) {
+  VEYRUN_HOTFIX(&XianDingZhaoMuChangeBar::Create, this, data);
+  EndlessScrollBar::Create(data);
+  const XianDingZhaoMuChangeRow* row = data.As<XianDingZhaoMuChangeRow>();
+  if (!row) Debug::LogError("XianDingZhaoMuChangeBar: row data that is no row of heroes; the row is empty");
+  const Engine::Ref<C>* cells[] = {&cell0, &cell1, &cell2, &cell3, &cell4};
+  for (size_t k = 0; k < 5; ++k)
+    if (C* cell = cells[k]->Get()) cell->Create(row ? row->heros[k] : nullptr, row ? row->callBack : nullptr);
+}
+
+Prefab::Node XianDingZhaoMuChangePanel::Describe() {
+  VEYRUN_HOTFIX(&XianDingZhaoMuChangePanel::Describe);
+  using namespace Prefab;
+  std::vector<Node> races;
+  for (int i = 0; i < 4; ++i)
+    races.push_back(Node("btn" + std::to_string(i))
+                        .At(-120.0f + 80.0f * static_cast<float>(i), 0)
+                        .Add(Sprite().Size(70, 40))
+                        .Add(Button())
+                        .Add(Script<SelectBtn>([i](SelectBtn& b) { b.index = i; }), &SelectGroup::selects));
+  return Node("XianDingZhaoMuChangePanel")
+      .Add(Panel(0))
+      .Add(Script<P>([](P& panel) {
+        panel.panelIdString = "XianDingZhaoMuChangePanel";
+        panel.intPanelId = PANEL_ID::XianDingZhaoMuChangePanel;
+      }))
+      .Children({
+          Node("BtnClose").At(300, 560).Add(Sprite().Size(60, 60)).Add(Button()).Bind(&P::btnCloseBgs),
+          Node("btnNowHero")
+              .At(-420, 200)
+              .Add(Widget().Size(240, 360))
+              .Add(BoxCollider({240, 360, 0}))
+              .Add(Button())
+              .Bind(&P::btnNowHero)
+              .Children({
+                  Node("imgIcon").Add(Texture().Size(220, 320), &P::imgIcon),
+                  Node("txtName").At(0, -150).Add(Label().Size(200, 30), &P::txtName),
+                  Node("txtZhiYe").At(-60, 150).Add(Label().Size(100, 24), &P::txtZhiYe),
+                  Node("txtZhongZu").At(60, 150).Add(Label().Size(100, 24), &P::txtZhongZu),
+              }),
+          HeroFilter::Box(-280, 480).Add(Script<SelfCheckBox>(), &P::checkAll),
+          Node("selectGroupZhongZu").At(0, 480).Add(Script<SelectGroup>(), &P::selectGroupZhongZu).Children(std::move(races)),
+          HeroFilter::Group("selectGroupZhiYe", 420, 7).Add(Script<SelectGroup>(), &P::selectGroupZhiYe),
+          Node("scrollView")
+              .At(0, -60)
+              .Add(Script<Ui::Panel>([](Ui::Panel& panel) {
+                panel.SetAuthoredDepth(1);
+                panel.clipping = Ui::Panel::Clipping::SoftClip;
+                panel.SetBaseClipRegion({0, 0, 680, 860});
+              }))
+              .Add(ScrollView())
+              .Add(Script<EndlessScrollView>(), &P::scrollView)
+              .Children({Node("Content").At(0, 430).Bind(&EndlessScrollView::dragObject)}),
+      });
+}
+
+void XianDingZhaoMuChangePanel::Start() {
+  VEYRUN_HOTFIX(&XianDingZhaoMuChangePanel::Start, this);
+  BasePanel::Start();
+  staticXianDingZhaoMuVo = EventRow();
+  if (!staticXianDingZhaoMuVo) Debug::LogError("XianDingZhaoMuChangePanel: the event table has no row; no candidates");
+  staticHeroVo = staticXianDingZhaoMuVo ? HeroRow(staticXianDingZhaoMuVo->heroId) : nullptr;
+  Engine::Ref<P> self(this);
+  BindClick(btnNowHero.Get(), [self](Engine::GameObject* clicked) {
+    if (P* panel = self.Get()) panel->BtnClick(clicked);
+  });
+  HeroFilter::Bind(this);
+  if (SelfCheckBox* box = checkAll.Get()) {
+    box->SetSelected(true);
+    OnCheck(box);
+  } else {
+    ShowList();
+  }
+  if (SelectGroup* races = selectGroupZhongZu.Get()) races->SetIndex(-1);
+  if (SelectGroup* classes = selectGroupZhiYe.Get()) classes->SetIndex(-1);
+  ShowNowHero();
+}
+
+void XianDingZhaoMuChangePanel::OnCheck(SelfCheckBox* box) {
+  VEYRUN_HOTFIX(&XianDingZhaoMuChangePanel::OnCheck, this, box);
+  if (!HeroFilter::Check(box, selectGroupZhongZu.Get(), selectGroupZhiYe.Get(), nowZhongZu, nowZhiYe)) return;
+  ShowList();
+}
+
+void XianDingZhaoMuChangePanel::OnSelectZongZu(int32_t index) {
+  VEYRUN_HOTFIX(&XianDingZhaoMuChangePanel::OnSelectZongZu, this, index);
+  HeroFilter::PickRace(checkAll.Get(), index, nowZhongZu);
+  ShowList();
+}
+
+void XianDingZhaoMuChangePanel::OnSelectZhiYe(int32_t index) {
+  VEYRUN_HOTFIX(&XianDingZhaoMuChangePanel::OnSelectZhiYe, this, index);
+  HeroFilter::PickClass(checkAll.Get(), selectGroupZhiYe.Get(), index, nowZhiYe);
+  ShowList();
+}
+
+void XianDingZhaoMuChangePanel::ShowList() {
+  VEYRUN_HOTFIX(&XianDingZhaoMuChangePanel::ShowList, this);
+  shown_.clear();
+  if (staticXianDingZhaoMuVo)
+    for (int32_t id : staticXianDingZhaoMuVo->lishiId) {
+      if (id == 0) continue;
+      const StaticHeroVo* hero = HeroRow(id);
+      if (!hero) {
+        Debug::LogWarning("XianDingZhaoMuChangePanel: candidate " + std::to_string(id) +
+                          " is not in the hero table; skipped");
+        continue;
+      }
+      if ((nowZhongZu == -1 || hero->zhongzu == nowZhongZu) && (nowZhiYe == -1 || hero->duty == nowZhiYe))
+        shown_.push_back(hero);
+    }
+  EndlessScrollView* view = scrollView.Get();
+  if (!view) return;
+  const Ui::Panel* clip = view->panel.Get();
+  const Engine::Vector2 offset = clip ? clip->clipOffset() : Engine::Vector2{};
+  view->Remove();
+  Engine::Ref<P> self(this);
+  auto onClick = [self](const StaticHeroVo* hero) {
+    if (P* panel = self.Get()) panel->OnCellClick(hero);
+  };
+  for (size_t start = 0; start < shown_.size(); start += kPerRow) {
+    XianDingZhaoMuChangeRow row;
+    for (size_t k = 0; k < static_cast<size_t>(kPerRow) && start + k < shown_.size(); ++k)
+      row.heros[k] = shown_[start + k];
+    row.callBack = onClick;
+    view->AddChild(XianDingZhaoMuChangeBar::kPrefabPath, Payload::Of(std::move(row)));
+  }
+  view->MoveToOffset(offset);
+}
+
+void XianDingZhaoMuChangePanel::ShowNowHero() {
+  VEYRUN_HOTFIX(&XianDingZhaoMuChangePanel::ShowNowHero, this);
+  const StaticHeroVo* hero = staticHeroVo;
+  if (!hero) return;
+  assetHandles_.NewShow();
+  assetHandles_.LoadTexture(ResourcePathStartDefine::GetHeroIcon(hero->icon), imgIcon);
+  SetText(txtName, hero->name);
+  SetText(txtZhiYe, HeroStaticInfoComponent::GetZhiYeName(hero->duty));
+  SetText(txtZhongZu, ZhenYingDefine::GetZhongZuName(hero->zhongzu));
+}
+
+void XianDingZhaoMuChangePanel::BtnClick(Engine::GameObject* btn) {
+  VEYRUN_HOTFIX(&XianDingZhaoMuChangePanel::BtnClick, this, btn);
+  if (!btn || btn != btnNowHero.Get() || !staticHeroVo) return;
+  const XianDingZhaoMuModel* model = XianDingZhaoMuPanelBase::nowModel.Get();
+  if (model && model->nowHeroId == staticHeroVo->id) {
+    if (UIManager* ui = UIManager::Instance()) ui->CreateTipsPanel(kNoNeedTip);
+    return;
+  }
+  OnCellClick(staticHeroVo);
+}
+
+void XianDingZhaoMuChangePanel::OnCellClick(const StaticHeroVo* hero) {
+  VEYRUN_HOTFIX(&XianDingZhaoMuChangePanel::OnCellClick, this, hero);
+  UIManager* ui = UIManager::Instance();
+  if (!hero || !ui) return;
+  ConfirmRequest request;
+  request.desc = "招募目标即将更换为" + hero->name + "，是否确认？";
+  request.exceptGuide = true;
+  const int32_t heroId = hero->id;
+  Engine::Ref<P> self(this);
+  request.OK = CallBackFunctionWithObject::Named(this, "XianDingZhaoMuChangePanel.Change", [self, heroId](const Payload&) {
+    GameMain* main = GameMain::instance.Get();
+    if (!main) {
+      Debug::LogError("XianDingZhaoMuChangePanel: no entry object; the change to " + std::to_string(heroId) +
+                      " is not sent");
+      return;
+    }
+    XianDingZhaoMuPacket pkt(EventModelId());
+    pkt.operate = XianDingZhaoMuPacket::OPERATE_REPLACE_HERO;
+    pkt.id = heroId;
+    main->Send(pkt);
+    if (UIManager* manager = UIManager::Instance()) manager->CreateTipsPanel(kChangedTip);
+    if (P* panel = self.Get()) ClosePanel(panel);
+  });
+  ui->CreateConfirmPanel(std::move(request));
+}
+
+}  // namespace Veyrun
