@@ -38,6 +38,7 @@
 #include "ui/common/ObjectSteps.h"
 #include "ui/common/items/CellAssets.h"
 #include "ui/common/rewards/RewardTargets.h"
+#include "ui/common/widgets/CommonNeedResource.h"
 #include "ui/hero/info/HeroZhuanJiPanel.h"
 #include "ui/main/reddot/RedPointManager.h"
 
@@ -121,6 +122,10 @@ Prefab::Node XianDingZhaoMuPanel::Describe() {
           Node("txtCV").At(-400, 60).Add(Prefab::Label().Size(200, 30), &P::txtCV),
           Node("imgHeroName").At(-400, 160).Add(Prefab::Texture().Size(200, 80), &P::imgHeroName),
           ButtonNode("btnZhaoMu", 0, -260, &P::btnZhaoMu),
+          Node("needResource")
+              .At(0, -320)
+              .Add(Prefab::Widget().Size(200, 40), &CommonNeedResource::widget)
+              .Add(CommonNeedResource::WithStandardCells(), &P::needResource),
           ButtonNode("btnChange", 400, -260, &P::btnChange),
           ButtonNode("btnFuBen", 540, 100, &P::btnFuBen),
           ButtonNode("btnTask", 540, 0, &P::btnTask),
@@ -253,7 +258,9 @@ void XianDingZhaoMuPanel::ShowView(const Payload& unused) {
 
 void XianDingZhaoMuPanel::OnPackage(const Payload& unused) {
   VEYRUN_HOTFIX(&XianDingZhaoMuPanel::OnPackage, this, unused);
-  // The cost is always one ticket of the event; the bag answer changes nothing shown here.
+  CommonNeedResource* cost = needResource.Get();
+  if (!cost || !staticXianDingZhaoMuVo) return;
+  cost->Create({DropVo(ResourceType::DROP_COMMONITEM, staticXianDingZhaoMuVo->zhaomuquanId, 1)}, true);
 }
 
 void XianDingZhaoMuPanel::OnShop(const Payload& unused) {

@@ -28,6 +28,7 @@ class Texture;
 
 namespace Veyrun {
 
+class CommonNeedResource;
 class XianDingZhaoMuScene;
 struct StaticHeroVo;
 struct StaticXianDingZhaoMuVo;
@@ -52,6 +53,7 @@ class XianDingZhaoMuPanel : public XianDingZhaoMuPanelBase, public IXianDingZhao
   Engine::Ref<Ui::Label> txtCountDown, txtRate, txtName, txtCV;
   std::vector<Engine::Ref<Engine::GameObject>> progressList;
   Engine::Ref<Ui::Texture> imgHeroName;
+  Engine::Ref<CommonNeedResource> needResource;  // the cost: one ticket
   Engine::Ref<Engine::GameObject> btnZhaoMu, btnChange, btnFuBen, btnTask, btnShop, btnTuJian, btnZhuanJi;
   Engine::Ref<Engine::GameObject> ptShop, ptTask, ptZhuanJi, objGuide, objTip;
   Engine::Ref<Engine::GameObject> objXianDingZhaoMu, objXianDingZhaoMu2;

@@ -50,6 +50,9 @@ class XianDingZhaoMuTest : public DrawsTest {
       row.suipianNeed = 22;
       if (row.id == kHero) row.showUpAudio = {"v1", "v2"};
     }
+    StaticItemVo ticket;
+    ticket.recordId = kTicket, ticket.name = "限定招募券", ticket.color = 3, ticket.icon = "t10050";
+    tables->staticItemPool->datapool.push_back(ticket);
     for (auto field : {&StaticDataPool::staticXianDingZhaoMuPool, &StaticDataPool::staticXianDingZhaoMu2Pool}) {
       auto pool = std::make_shared<StaticXianDingZhaoMuPool>();
       StaticXianDingZhaoMuVo row;

@@ -14,6 +14,7 @@
 #include "core/defines/GameEventTypeDefine.h"
 #include "features/recruit/XianDingZhaoMuFixture.h"
 #include "support/ScriptedLogicServer.h"
+#include "ui/common/widgets/CommonNeedResource.h"
 
 namespace Veyrun::Testing {
 namespace {
@@ -97,6 +98,9 @@ TEST_F(XianDingZhaoMuPanelTest, WithoutATicketTheItemSourceOpensAndNothingIsSent
   EXPECT_TRUE(IsOpen(PANEL_ID::ItemGetMethodPanel));
   EXPECT_TRUE(EventSends().empty());
   EXPECT_TRUE(EventPanel()->drawEnabled());
+  ASSERT_EQ(EventPanel()->needResource->commonNeedResourceCells.size(), 1u);
+  EXPECT_EQ(EventPanel()->needResource->commonNeedResourceCells[0]->dropVo.itemId, kTicket);
+  EXPECT_EQ(EventPanel()->needResource->commonNeedResourceCells[0]->txtCost->text, "1/0");
 }
 
 TEST_F(XianDingZhaoMuPanelTest, TheDrawHitAreaStaysOffUntilAnAnswerErrorDisconnectOrTenSeconds) {
