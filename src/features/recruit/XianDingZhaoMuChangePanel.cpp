@@ -12,19 +12,24 @@
 #include "framework/ui/PanelId.h"
 #include "framework/ui/UIManager.h"
 #include "framework/widgets/SelectGroup.h"
+#include "models/ModelSet.h"
 #include "models/events/XianDingZhaoMuModel.h"
+#include "models/hero/HeroModel.h"
+#include "models/hero/HeroVo.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/math/Physics.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Widget.h"
 #include "tables/StaticDataPool.h"
+#include "tables/battle/SkillTables.h"
 #include "tables/economy/RecruitTables.h"
 #include "tables/hero/HeroTables.h"
 #include "ui/common/ObjectSteps.h"
 #include "ui/common/list/EndlessScrollView.h"
 #include "ui/common/widgets/HeroFilter.h"
 #include "ui/common/widgets/SelfCheckBox.h"
+#include "ui/battle/formation/HeroInfoPanels.h"
 #include "ui/hero/HeroStaticInfoComponent.h"
 
 namespace Veyrun {
@@ -44,6 +49,17 @@ const StaticHeroVo* HeroRow(int32_t id) {
   const StaticDataPool* tables = StaticDataPool::instance;
   const StaticHeroPool* heroes = tables ? tables->staticHeroPool.get() : nullptr;
   return heroes ? heroes->GetStaticDataVo(id) : nullptr;
+}
+
+const StaticSkillVo* SkillRow(int32_t id) {
+  const StaticDataPool* tables = StaticDataPool::instance;
+  const StaticSkillPool* skills = tables ? tables->staticSkillPool.get() : nullptr;
+  return skills && id != 0 ? skills->GetStaticDataVo(id) : nullptr;
+}
+
+HeroVo* Owned(int32_t templateId) {
+  HeroModel* heroes = ModelOf(&ModelSet::heroModel);
+  return heroes ? heroes->GetHeroVoByTemplateId(templateId) : nullptr;
 }
 
 int32_t EventModelId() {
@@ -136,6 +152,20 @@ void XianDingZhaoMuChangeBar::Create(const Payload& data) {
     if (C* cell = cells[k]->Get()) cell->Create(row ? row->heros[k] : nullptr, row ? row->callBack : nullptr);
 }
 
+namespace {
+std::vector<Prefab::Node> SkillIcons() {
+  using namespace Prefab;
+  std::vector<Node> icons;
+  for (int i = 0; i < 4; ++i)
+    icons.push_back(std::move(Node("skill" + std::to_string(i))
+                                  .At(-90.0f + 60.0f * static_cast<float>(i), 0)
+                                  .Add(Texture().Size(50, 50), &P::imgSkills)
+                                  .Add(BoxCollider({50, 50, 0}))
+                                  .Add(Button())));
+  return icons;
+}
+}  // namespace
+
 Prefab::Node XianDingZhaoMuChangePanel::Describe() {
   VEYRUN_HOTFIX(&XianDingZhaoMuChangePanel::Describe);
   using namespace Prefab;
@@ -166,6 +196,7 @@ Prefab::Node XianDingZhaoMuChangePanel::Describe() {
                   Node("txtZhiYe").At(-60, 150).Add(Label().Size(100, 24), &P::txtZhiYe),
                   Node("txtZhongZu").At(60, 150).Add(Label().Size(100, 24), &P::txtZhongZu),
               }),
+          Node("imgSkills").At(-420, -100).Children(SkillIcons()),
           HeroFilter::Box(-280, 480).Add(Script<SelfCheckBox>(), &P::checkAll),
           Node("selectGroupZhongZu").At(0, 480).Add(Script<SelectGroup>(), &P::selectGroupZhongZu).Children(std::move(races)),
           HeroFilter::Group("selectGroupZhiYe", 420, 7).Add(Script<SelectGroup>(), &P::selectGroupZhiYe),
@@ -192,6 +223,11 @@ void XianDingZhaoMuChangePanel::Start() {
   BindClick(btnNowHero.Get(), [self](Engine::GameObject* clicked) {
     if (P* panel = self.Get()) panel->BtnClick(clicked);
   });
+  for (size_t i = 0; i < imgSkills.size(); ++i)
+    if (Ui::Texture* icon = imgSkills[i].Get())
+      BindClick(icon->gameObject(), [self, i](Engine::GameObject*) {
+        if (P* panel = self.Get()) panel->OnSkillClick(static_cast<int32_t>(i));
+      });
   HeroFilter::Bind(this);
   if (SelfCheckBox* box = checkAll.Get()) {
     box->SetSelected(true);
@@ -265,6 +301,45 @@ void XianDingZhaoMuChangePanel::ShowNowHero() {
   SetText(txtName, hero->name);
   SetText(txtZhiYe, HeroStaticInfoComponent::GetZhiYeName(hero->duty));
   SetText(txtZhongZu, ZhenYingDefine::GetZhongZuName(hero->zhongzu));
+  staticSkillVo1 = SkillRow(hero->skillIdZhuDong);
+  staticSkillVo2 = SkillRow(hero->skillIdBeiDong1);
+  staticSkillVo3 = SkillRow(hero->skillIdBeiDong2);
+  staticSkillVo4 = SkillRow(hero->skillIdShenQi);
+  skillIcons_.NewShow();
+  const StaticSkillVo* skills[] = {staticSkillVo1, staticSkillVo2, staticSkillVo3, staticSkillVo4};
+  for (size_t i = 0; i < 4 && i < imgSkills.size(); ++i)
+    if (skills[i]) skillIcons_.LoadTexture(ResourcePathStartDefine::GetSkillIcon(skills[i]->icon), imgSkills[i]);
+}
+
+void XianDingZhaoMuChangePanel::OnSkillClick(int32_t index) {
+  VEYRUN_HOTFIX(&XianDingZhaoMuChangePanel::OnSkillClick, this, index);
+  UIManager* ui = UIManager::Instance();
+  if (!ui || !staticHeroVo) return;
+  const int32_t heroId = staticHeroVo->id;
+  if (index == 3) {
+    if (!staticSkillVo4) return;
+    if (!Owned(heroId) && !unowned_) {
+      unowned_ = std::make_shared<HeroVo>();
+      unowned_->templateId = heroId;
+    }
+    std::shared_ptr<HeroVo> record = unowned_;
+    ui->CreateAsync(PANEL_ID::HeroShenQiSkillInfoPanel, [heroId, record](Engine::GameObject* go) {
+      auto* page = go ? go->GetComponent<HeroShenQiSkillInfoPanelBase>() : nullptr;
+      HeroVo* hero = Owned(heroId);
+      if (page) page->Create(hero ? hero : record.get());
+    });
+    return;
+  }
+  const StaticSkillVo* skills[] = {staticSkillVo1, staticSkillVo2, staticSkillVo3};
+  if (index < 0 || index > 2 || !skills[index]) return;
+  const StaticSkillVo* row = skills[index];
+  ui->CreateAsync(PANEL_ID::HeroSkillInfoPanel, [heroId, row](Engine::GameObject* go) {
+    auto* page = go ? go->GetComponent<HeroSkillInfoPanelBase>() : nullptr;
+    if (!page) return;
+    SkillLevelVo level;
+    level.open = true, level.templateId = row->id, level.level = 1;
+    page->Create(Owned(heroId), level, *row, 0);
+  });
 }
 
 void XianDingZhaoMuChangePanel::BtnClick(Engine::GameObject* btn) {

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "base/Payload.h"
@@ -27,9 +28,11 @@ class Texture;
 namespace Veyrun {
 
 class EndlessScrollView;
+class HeroVo;
 class SelectGroup;
 class SelfCheckBox;
 struct StaticHeroVo;
+struct StaticSkillVo;
 struct StaticXianDingZhaoMuVo;
 
 using XianDingZhaoMuChangeCallBack = std::function<void(const StaticHeroVo*)>;
@@ -81,6 +84,7 @@ class XianDingZhaoMuChangePanel : public BasePanel {
   Engine::Ref<Engine::GameObject> btnNowHero;
   Engine::Ref<Ui::Texture> imgIcon;
   Engine::Ref<Ui::Label> txtName, txtZhiYe, txtZhongZu;
+  std::vector<Engine::Ref<Ui::Texture>> imgSkills;  // active, first and second passive, artifact
   Engine::Ref<SelfCheckBox> checkAll;
   Engine::Ref<SelectGroup> selectGroupZhongZu;  // button index = race 0..3
   Engine::Ref<SelectGroup> selectGroupZhiYe;    // button index = class 1..7
@@ -90,6 +94,10 @@ class XianDingZhaoMuChangePanel : public BasePanel {
   int32_t nowZhiYe = -1;
   const StaticXianDingZhaoMuVo* staticXianDingZhaoMuVo = nullptr;
   const StaticHeroVo* staticHeroVo = nullptr;  // the featured hero
+  const StaticSkillVo* staticSkillVo1 = nullptr;
+  const StaticSkillVo* staticSkillVo2 = nullptr;
+  const StaticSkillVo* staticSkillVo3 = nullptr;
+  const StaticSkillVo* staticSkillVo4 = nullptr;
 
   static Prefab::Node Describe();
 
@@ -101,6 +109,8 @@ class XianDingZhaoMuChangePanel : public BasePanel {
   void ShowNowHero();
   void OnCellClick(const StaticHeroVo* hero);
   void BtnClick(Engine::GameObject* btn);
+  // Skill icon 0 to 3 tapped.
+  void OnSkillClick(int32_t index);
 
   // The candidates the last rebuild kept, in order.
   const std::vector<const StaticHeroVo*>& shown() const { return shown_; }
@@ -108,6 +118,8 @@ class XianDingZhaoMuChangePanel : public BasePanel {
  private:
   std::vector<const StaticHeroVo*> shown_;
   CellAssets assetHandles_;
+  CellAssets skillIcons_;
+  std::shared_ptr<HeroVo> unowned_;  // the record the artifact page shows when the hero is not owned
 };
 
 }  // namespace Veyrun

@@ -11,6 +11,8 @@
 #include "features/recruit/XianDingZhaoMuFixture.h"
 #include "ui/common/list/EndlessScrollView.h"
 #include "ui/common/widgets/SelfCheckBox.h"
+#include "tables/battle/SkillTables.h"
+#include "ui/battle/formation/HeroInfoPanels.h"
 
 namespace Veyrun::Testing {
 namespace {
@@ -112,6 +114,72 @@ TEST_F(XianDingZhaoMuChangePanelTest, TheFeaturedCardAsTargetNeedsNoChangeAndACe
   EXPECT_EQ(EventSends(), (std::vector<std::vector<int32_t>>{{61, 2, 607}}));
   EXPECT_EQ(Tips().back(), "更换成功");
   EXPECT_TRUE(RunUntil([&] { return !IsOpen(PANEL_ID::XianDingZhaoMuChangePanel); }));
+}
+
+}  // namespace
+}  // namespace Veyrun::Testing
+
+namespace Veyrun::Testing {
+namespace {
+
+struct SkillPages {
+  std::vector<std::vector<int32_t>> skills;  // hero (0 none), skill id, level, open, type
+  std::vector<int32_t> artifacts;            // the hero record's template id
+  static SkillPages& Get() {
+    static SkillPages pages;
+    return pages;
+  }
+};
+
+class FixtureSkillInfo final : public HeroSkillInfoPanelBase {
+ public:
+  void Create(HeroVo* hero, const SkillLevelVo& level, const StaticSkillVo& row, int32_t type) override {
+    SkillPages::Get().skills.push_back(
+        {hero ? hero->templateId : 0, row.id, level.level, level.open ? 1 : 0, type});
+  }
+};
+
+class FixtureArtifactInfo final : public HeroShenQiSkillInfoPanelBase {
+ public:
+  void Create(HeroVo* hero) override { SkillPages::Get().artifacts.push_back(hero ? hero->templateId : -1); }
+};
+
+class XianDingZhaoMuChangeSkillsTest : public XianDingZhaoMuChangePanelTest {
+ protected:
+  void SetUp() override {
+    XianDingZhaoMuChangePanelTest::SetUp();
+    SkillPages::Get() = {};
+    AddScreen(PANEL_ID::HeroSkillInfoPanel,
+              ScreenBuilder<FixtureSkillInfo>(
+                  {.name = "HeroSkillInfoPanel", .intPanelId = PANEL_ID::HeroSkillInfoPanel, .useDestroyTween = false}));
+    AddScreen(PANEL_ID::HeroShenQiSkillInfoPanel,
+              ScreenBuilder<FixtureArtifactInfo>({.name = "HeroShenQiSkillInfoPanel",
+                                                  .intPanelId = PANEL_ID::HeroShenQiSkillInfoPanel,
+                                                  .useDestroyTween = false}));
+    auto skills = std::make_shared<StaticSkillPool>();
+    for (int32_t id : {11, 14}) {
+      StaticSkillVo row;
+      row.id = id, row.level = 1, row.icon = "s" + std::to_string(id);
+      skills->datapool.push_back(row);
+    }
+    tables->staticSkillPool = skills;
+    for (StaticHeroVo& row : tables->staticHeroPool->datapool)
+      if (row.id == kHero) row.skillIdZhuDong = 11, row.skillIdBeiDong1 = 0, row.skillIdShenQi = 14;
+  }
+};
+
+TEST_F(XianDingZhaoMuChangeSkillsTest, SkillIconsOpenTheSkillPagesOfTheFeaturedHero) {
+  Start();
+  UiObject screen = OpenChange();
+  ASSERT_TRUE(screen.Find("imgSkills/skill0").Click());
+  RunFrames(5);
+  EXPECT_EQ(SkillPages::Get().skills, (std::vector<std::vector<int32_t>>{{0, 11, 1, 1, 0}}));
+  ASSERT_TRUE(screen.Find("imgSkills/skill1").Click());  // no first passive: nothing opens
+  RunFrames(5);
+  EXPECT_EQ(SkillPages::Get().skills.size(), 1u);
+  ASSERT_TRUE(screen.Find("imgSkills/skill3").Click());
+  RunFrames(5);
+  EXPECT_EQ(SkillPages::Get().artifacts, std::vector<int32_t>{kHero}) << "a record of the unowned hero";
 }
 
 }  // namespace
