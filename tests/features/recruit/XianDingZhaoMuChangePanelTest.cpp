@@ -68,6 +68,9 @@ TEST_F(XianDingZhaoMuChangePanelTest, SevenCandidatesFillOneRowAndTwoCellsOfTheN
   ASSERT_TRUE(RunUntil([&] { return Rows().size() == 2; }));
   EXPECT_EQ(Rows(), (Grid{{601, 602, 603, 604, 605}, {606, 607, 0, 0, 0}}));
   EXPECT_TRUE(log->Contains("999"));
+  RunUntilTweensEnd();
+  // Recorded from the screen's own output: it only detects change; the rows above are pinned.
+  ExpectDump(UiObject(Panel()->scrollView->gameObject()), "features/recruit/XianDingZhaoMuChangeGrid.txt");
 }
 
 TEST_F(XianDingZhaoMuChangePanelTest, TheSameClassTappedAgainAndAllListEveryCandidate) {
