@@ -195,6 +195,8 @@ Prefab::Node XianDingZhaoMuChangePanel::Describe() {
                   Node("txtName").At(0, -150).Add(Label().Size(200, 30), &P::txtName),
                   Node("txtZhiYe").At(-60, 150).Add(Label().Size(100, 24), &P::txtZhiYe),
                   Node("txtZhongZu").At(60, 150).Add(Label().Size(100, 24), &P::txtZhongZu),
+                  Node("imgZhiYe").At(-100, 150).Add(Sprite().Size(40, 40), &P::imgZhiYe),
+                  Node("imgZhenYing").At(20, 150).Add(Sprite().Size(40, 40), &P::imgZhenYing),
               }),
           Node("imgSkills").At(-420, -100).Children(SkillIcons()),
           HeroFilter::Box(-280, 480).Add(Script<SelfCheckBox>(), &P::checkAll),
@@ -301,6 +303,8 @@ void XianDingZhaoMuChangePanel::ShowNowHero() {
   SetText(txtName, hero->name);
   SetText(txtZhiYe, HeroStaticInfoComponent::GetZhiYeName(hero->duty));
   SetText(txtZhongZu, ZhenYingDefine::GetZhongZuName(hero->zhongzu));
+  if (Ui::Sprite* icon = imgZhiYe.Get()) icon->spriteName = HeroStaticInfoComponent::GetZhiYeIcon(hero->duty);
+  if (Ui::Sprite* icon = imgZhenYing.Get()) icon->spriteName = HeroStaticInfoComponent::GetZhenYingIcon(hero->zhongzu);
   staticSkillVo1 = SkillRow(hero->skillIdZhuDong);
   staticSkillVo2 = SkillRow(hero->skillIdBeiDong1);
   staticSkillVo3 = SkillRow(hero->skillIdBeiDong2);

@@ -84,6 +84,7 @@ class XianDingZhaoMuChangePanel : public BasePanel {
   Engine::Ref<Engine::GameObject> btnNowHero;
   Engine::Ref<Ui::Texture> imgIcon;
   Engine::Ref<Ui::Label> txtName, txtZhiYe, txtZhongZu;
+  Engine::Ref<Ui::Sprite> imgZhiYe, imgZhenYing;
   std::vector<Engine::Ref<Ui::Texture>> imgSkills;  // active, first and second passive, artifact
   Engine::Ref<SelfCheckBox> checkAll;
   Engine::Ref<SelectGroup> selectGroupZhongZu;  // button index = race 0..3

@@ -300,6 +300,23 @@ TEST_F(XianDingZhaoMuPanelTest, ADrawAnsweredByTheLogicServerShowsItsResult) {
   EXPECT_TRUE(EventPanel()->drawEnabled());
 }
 
+TEST_F(XianDingZhaoMuPanelTest, TheHubHidesItsHeroWhileTheScreenIsOpen) {
+  std::vector<bool> hidden;
+  const auto listener = CallBackFunctionWithObject::Named(nullptr, "test.OnHomecityHide", [&](const Payload& p) {
+    if (const bool* on = p.As<bool>()) hidden.push_back(*on);
+  });
+  EventCenter::instance().AddListener(GameEventTypeDefine::OnHomecityHide, listener);
+  Start();
+  Event().nowHeroId = kHero;
+  OpenEvent();
+  EXPECT_EQ(hidden, std::vector<bool>{true});
+  ASSERT_TRUE(RunUntil([&] { return HeroScene() != nullptr; }));
+  Close();
+  EXPECT_EQ(hidden, (std::vector<bool>{true, false}));
+  EXPECT_EQ(HeroScene(), nullptr) << "scene 19 goes with the screen";
+  EventCenter::instance().RemoveListener(GameEventTypeDefine::OnHomecityHide, listener);
+}
+
 TEST_F(XianDingZhaoMuPanelTest, TheRulesScreenOpensByItsPanelId) {
   UsePrefab(PathOf(PANEL_ID::XianDingZhaoMuRulePanel));
   Start();
