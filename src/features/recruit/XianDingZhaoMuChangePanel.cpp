@@ -25,11 +25,11 @@
 #include "tables/battle/SkillTables.h"
 #include "tables/economy/RecruitTables.h"
 #include "tables/hero/HeroTables.h"
+#include "ui/battle/formation/HeroInfoPanels.h"
 #include "ui/common/ObjectSteps.h"
 #include "ui/common/list/EndlessScrollView.h"
 #include "ui/common/widgets/HeroFilter.h"
 #include "ui/common/widgets/SelfCheckBox.h"
-#include "ui/battle/formation/HeroInfoPanels.h"
 #include "ui/hero/HeroStaticInfoComponent.h"
 
 namespace Veyrun {
@@ -100,9 +100,7 @@ void XianDingZhaoMuChangeCell::Start() {
   });
 }
 
-void XianDingZhaoMuChangeCell::OnDestroy() {
-  VEYRUN_HOTFIX(&XianDingZhaoMuChangeCell::OnDestroy, this);
-}
+void XianDingZhaoMuChangeCell::OnDestroy() { VEYRUN_HOTFIX(&XianDingZhaoMuChangeCell::OnDestroy, this); }
 
 void XianDingZhaoMuChangeCell::BtnClick(Engine::GameObject* btn) {
   VEYRUN_HOTFIX(&XianDingZhaoMuChangeCell::BtnClick, this, btn);
@@ -133,9 +131,8 @@ Prefab::Node XianDingZhaoMuChangeBar::Describe() {
   Engine::Ref<C> B::*cells[] = {&B::cell0, &B::cell1, &B::cell2, &B::cell3, &B::cell4};
   std::vector<Node> children;
   for (int i = 0; i < P::kPerRow; ++i)
-    children.push_back(C::Body("cell" + std::to_string(i))
-                           .At(kCellPitch * static_cast<float>(i - 2), 0)
-                           .Add(Script<C>(), cells[i]));
+    children.push_back(
+        C::Body("cell" + std::to_string(i)).At(kCellPitch * static_cast<float>(i - 2), 0).Add(Script<C>(), cells[i]));
   return Node("XianDingZhaoMuChangeBar")
       .Add(Widget().Size(660, 170), &EndlessScrollBar::widget)
       .Add(Script<B>())
@@ -200,7 +197,10 @@ Prefab::Node XianDingZhaoMuChangePanel::Describe() {
               }),
           Node("imgSkills").At(-420, -100).Children(SkillIcons()),
           HeroFilter::Box(-280, 480).Add(Script<SelfCheckBox>(), &P::checkAll),
-          Node("selectGroupZhongZu").At(0, 480).Add(Script<SelectGroup>(), &P::selectGroupZhongZu).Children(std::move(races)),
+          Node("selectGroupZhongZu")
+              .At(0, 480)
+              .Add(Script<SelectGroup>(), &P::selectGroupZhongZu)
+              .Children(std::move(races)),
           HeroFilter::Group("selectGroupZhiYe", 420, 7).Add(Script<SelectGroup>(), &P::selectGroupZhiYe),
           Node("scrollView")
               .At(0, -60)
@@ -366,20 +366,21 @@ void XianDingZhaoMuChangePanel::OnCellClick(const StaticHeroVo* hero) {
   request.exceptGuide = true;
   const int32_t heroId = hero->id;
   Engine::Ref<P> self(this);
-  request.OK = CallBackFunctionWithObject::Named(this, "XianDingZhaoMuChangePanel.Change", [self, heroId](const Payload&) {
-    GameMain* main = GameMain::instance.Get();
-    if (!main) {
-      Debug::LogError("XianDingZhaoMuChangePanel: no entry object; the change to " + std::to_string(heroId) +
-                      " is not sent");
-      return;
-    }
-    XianDingZhaoMuPacket pkt(EventModelId());
-    pkt.operate = XianDingZhaoMuPacket::OPERATE_REPLACE_HERO;
-    pkt.id = heroId;
-    main->Send(pkt);
-    if (UIManager* manager = UIManager::Instance()) manager->CreateTipsPanel(kChangedTip);
-    if (P* panel = self.Get()) ClosePanel(panel);
-  });
+  request.OK =
+      CallBackFunctionWithObject::Named(this, "XianDingZhaoMuChangePanel.Change", [self, heroId](const Payload&) {
+        GameMain* main = GameMain::instance.Get();
+        if (!main) {
+          Debug::LogError("XianDingZhaoMuChangePanel: no entry object; the change to " + std::to_string(heroId) +
+                          " is not sent");
+          return;
+        }
+        XianDingZhaoMuPacket pkt(EventModelId());
+        pkt.operate = XianDingZhaoMuPacket::OPERATE_REPLACE_HERO;
+        pkt.id = heroId;
+        main->Send(pkt);
+        if (UIManager* manager = UIManager::Instance()) manager->CreateTipsPanel(kChangedTip);
+        if (P* panel = self.Get()) ClosePanel(panel);
+      });
   ui->CreateConfirmPanel(std::move(request));
 }
 

@@ -65,8 +65,7 @@ struct XianDingZhaoMuChangeRow {
 
 class XianDingZhaoMuChangeBar : public EndlessScrollBar {
  public:
-  static constexpr const char* kPrefabPath =
-      "UI/XianDingZhaoMuPanel/XianDingZhaoMuChangePanel/XianDingZhaoMuChangeBar";
+  static constexpr const char* kPrefabPath = "UI/XianDingZhaoMuPanel/XianDingZhaoMuChangePanel/XianDingZhaoMuChangeBar";
 
   Engine::Ref<XianDingZhaoMuChangeCell> cell0, cell1, cell2, cell3, cell4;
 

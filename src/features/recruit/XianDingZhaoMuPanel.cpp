@@ -111,7 +111,11 @@ Prefab::Node XianDingZhaoMuPanel::Describe() {
         panel.intPanelId = PANEL_ID::XianDingZhaoMuPanel;
       }))
       .Children({
-          Node("BtnClose").At(-560, 320).Add(Prefab::Widget().Size(80, 80)).Add(BoxCollider({80, 80, 0})).Add(Button())
+          Node("BtnClose")
+              .At(-560, 320)
+              .Add(Prefab::Widget().Size(80, 80))
+              .Add(BoxCollider({80, 80, 0}))
+              .Add(Button())
               .Bind(&BasePanel::btnCloseBgs),
           Node("objXianDingZhaoMu").At(0, 300).Bind(&P::objXianDingZhaoMu),
           Node("objXianDingZhaoMu2").At(0, 300).Bind(&P::objXianDingZhaoMu2),
@@ -315,10 +319,10 @@ void XianDingZhaoMuPanel::OnSuccess(const Payload& unused) {
   DataPool* pool = DataPool::instance;
   if (!pool || !pool->tipData) return;
   const ResponseSuccessData& tip = *pool->tipData;
-  const bool drawAnswer = tip.successType == 1 &&
-                          (tip.requestId == Opcodes::RESPONSE_XIANDINGZHAOMU ||
-                           tip.requestId == Opcodes::RESPONSE_XIANDINGZHAOMU2) &&
-                          tip.param1 == 1;
+  const bool drawAnswer =
+      tip.successType == 1 &&
+      (tip.requestId == Opcodes::RESPONSE_XIANDINGZHAOMU || tip.requestId == Opcodes::RESPONSE_XIANDINGZHAOMU2) &&
+      tip.param1 == 1;
   if (drawAnswer) {
     SetDrawEnabled(!broken_, nullptr);
     ShowResult();
@@ -431,7 +435,10 @@ Prefab::Node XianDingZhaoMuRulePanel::Describe() {
         panel.panelIdString = "XianDingZhaoMuRulePanel";
         panel.intPanelId = PANEL_ID::XianDingZhaoMuRulePanel;
       }))
-      .Children({Node("BtnCloseBg").Add(Prefab::Widget().Size(1280, 720)).Add(BoxCollider({1280, 720, 0})).Add(Button())
+      .Children({Node("BtnCloseBg")
+                     .Add(Prefab::Widget().Size(1280, 720))
+                     .Add(BoxCollider({1280, 720, 0}))
+                     .Add(Button())
                      .Bind(&BasePanel::btnCloseBgs)});
 }
 

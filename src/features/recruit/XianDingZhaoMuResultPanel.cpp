@@ -108,7 +108,9 @@ Prefab::Node XianDingZhaoMuRewardCell::Card(Prefab::Node root) {
   VEYRUN_HOTFIX(&XianDingZhaoMuRewardCell::Card, root);
   using namespace Prefab;
   return std::move(root.Children({
-          Node("tc").Add(Script<TweenController>(), &C::tc).Children({
+      Node("tc")
+          .Add(Script<TweenController>(), &C::tc)
+          .Children({
               Node("card")
                   .Add(TweenScale({0, 1, 1}, {1, 1, 1}).Duration(0.4f).Paused(), &TweenController::tws)
                   .Children({
@@ -118,20 +120,29 @@ Prefab::Node XianDingZhaoMuRewardCell::Card(Prefab::Node root) {
                       Node("imgColor2").At(0, -150).Add(Prefab::Sprite().Size(240, 60), &C::imgColor2),
                       Node("txtName").At(0, -150).Add(Prefab::Label().Size(200, 30), &C::txtName),
                       Node("txtNum").At(60, -110).Add(Prefab::Label().Size(100, 30), &C::txtNum),
-                      Node("objHero").Bind(&C::objHero).Children({
-                          Node("imgZhongZu").At(-90, 150).Add(Prefab::Sprite().Size(40, 40), &C::imgZhongZu),
-                          Node("imgZhiYe").At(90, 150).Add(Prefab::Sprite().Size(40, 40), &C::imgZhiYe),
-                      }),
-                      Node("objSuiPian").Bind(&C::objSuiPian).Children({
-                          Node("imgIconSuiPian").At(-80, 120).Add(Prefab::Texture().Size(60, 60), &C::imgIconSuiPian),
-                          Node("txtSuiPianNum").At(-20, 120).Add(Prefab::Label().Size(100, 30), &C::txtSuiPianNum),
-                      }),
-                      Node("btnInfo").Add(Prefab::Widget().Size(240, 360)).Add(BoxCollider({240, 360, 0})).Add(Button())
+                      Node("objHero")
+                          .Bind(&C::objHero)
+                          .Children({
+                              Node("imgZhongZu").At(-90, 150).Add(Prefab::Sprite().Size(40, 40), &C::imgZhongZu),
+                              Node("imgZhiYe").At(90, 150).Add(Prefab::Sprite().Size(40, 40), &C::imgZhiYe),
+                          }),
+                      Node("objSuiPian")
+                          .Bind(&C::objSuiPian)
+                          .Children({
+                              Node("imgIconSuiPian")
+                                  .At(-80, 120)
+                                  .Add(Prefab::Texture().Size(60, 60), &C::imgIconSuiPian),
+                              Node("txtSuiPianNum").At(-20, 120).Add(Prefab::Label().Size(100, 30), &C::txtSuiPianNum),
+                          }),
+                      Node("btnInfo")
+                          .Add(Prefab::Widget().Size(240, 360))
+                          .Add(BoxCollider({240, 360, 0}))
+                          .Add(Button())
                           .Bind(&C::btnInfo),
                       Node("tsEft").Bind(&C::tsEft),
                   }),
           }),
-      }));
+  }));
 }
 
 void XianDingZhaoMuRewardCell::Start() {
@@ -263,7 +274,10 @@ Prefab::Node XianDingZhaoMuResultPanel::Describe() {
         panel.intPanelId = PANEL_ID::XianDingZhaoMuResultPanel;
       }))
       .Children({
-          Node("BtnCloseBg").Add(Prefab::Widget().Size(1280, 720)).Add(BoxCollider({1280, 720, 0})).Add(Button())
+          Node("BtnCloseBg")
+              .Add(Prefab::Widget().Size(1280, 720))
+              .Add(BoxCollider({1280, 720, 0}))
+              .Add(Button())
               .Bind(&BasePanel::btnCloseBgs),
           Node("groupSuccess").At(0, 280).Bind(&P::groupSuccess),
           Node("groupFail").At(0, 280).Bind(&P::groupFail),
@@ -280,8 +294,7 @@ void XianDingZhaoMuResultPanel::Start() {
 
 bool XianDingZhaoMuResultPanel::success() const {
   VEYRUN_HOTFIX(&XianDingZhaoMuResultPanel::success, this);
-  return !dropVo.empty() && dropVo.front().itemType == ResourceType::DROP_HERO &&
-         dropVo.front().itemId == targetHeroId;
+  return !dropVo.empty() && dropVo.front().itemType == ResourceType::DROP_HERO && dropVo.front().itemId == targetHeroId;
 }
 
 void XianDingZhaoMuResultPanel::Create(std::vector<DropVo> dropVo_, int32_t targetHeroId_,

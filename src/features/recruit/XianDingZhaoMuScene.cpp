@@ -71,8 +71,7 @@ void XianDingZhaoMuScene::Start() {
 }
 
 void XianDingZhaoMuScene::Create(const StaticHeroVo& row) {
-  VEYRUN_HOTFIX_AS(static_cast<void (S::*)(const StaticHeroVo&)>(&S::Create), "XianDingZhaoMuScene.Create", this,
-                   row);
+  VEYRUN_HOTFIX_AS(static_cast<void (S::*)(const StaticHeroVo&)>(&S::Create), "XianDingZhaoMuScene.Create", this, row);
   if (staticHeroVo && staticHeroVo->id == row.id) return;
   heldStatic_.reset();
   staticHeroVo = &row;
@@ -80,8 +79,7 @@ void XianDingZhaoMuScene::Create(const StaticHeroVo& row) {
 }
 
 void XianDingZhaoMuScene::Create(const HeroVo& hero) {
-  VEYRUN_HOTFIX_AS(static_cast<void (S::*)(const HeroVo&)>(&S::Create), "XianDingZhaoMuScene.CreateHero", this,
-                   hero);
+  VEYRUN_HOTFIX_AS(static_cast<void (S::*)(const HeroVo&)>(&S::Create), "XianDingZhaoMuScene.CreateHero", this, hero);
   heldStatic_ = hero.HoldStaticHeroVo();
   staticHeroVo = heldStatic_.get();
   if (!staticHeroVo)

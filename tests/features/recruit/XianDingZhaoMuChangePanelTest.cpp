@@ -9,10 +9,10 @@
 
 #include "features/recruit/XianDingZhaoMuChangePanel.h"
 #include "features/recruit/XianDingZhaoMuFixture.h"
-#include "ui/common/list/EndlessScrollView.h"
-#include "ui/common/widgets/SelfCheckBox.h"
 #include "tables/battle/SkillTables.h"
 #include "ui/battle/formation/HeroInfoPanels.h"
+#include "ui/common/list/EndlessScrollView.h"
+#include "ui/common/widgets/SelfCheckBox.h"
 
 namespace Veyrun::Testing {
 namespace {
@@ -137,8 +137,7 @@ struct SkillPages {
 class FixtureSkillInfo final : public HeroSkillInfoPanelBase {
  public:
   void Create(HeroVo* hero, const SkillLevelVo& level, const StaticSkillVo& row, int32_t type) override {
-    SkillPages::Get().skills.push_back(
-        {hero ? hero->templateId : 0, row.id, level.level, level.open ? 1 : 0, type});
+    SkillPages::Get().skills.push_back({hero ? hero->templateId : 0, row.id, level.level, level.open ? 1 : 0, type});
   }
 };
 
@@ -152,9 +151,9 @@ class XianDingZhaoMuChangeSkillsTest : public XianDingZhaoMuChangePanelTest {
   void SetUp() override {
     XianDingZhaoMuChangePanelTest::SetUp();
     SkillPages::Get() = {};
-    AddScreen(PANEL_ID::HeroSkillInfoPanel,
-              ScreenBuilder<FixtureSkillInfo>(
-                  {.name = "HeroSkillInfoPanel", .intPanelId = PANEL_ID::HeroSkillInfoPanel, .useDestroyTween = false}));
+    AddScreen(PANEL_ID::HeroSkillInfoPanel, ScreenBuilder<FixtureSkillInfo>({.name = "HeroSkillInfoPanel",
+                                                                             .intPanelId = PANEL_ID::HeroSkillInfoPanel,
+                                                                             .useDestroyTween = false}));
     AddScreen(PANEL_ID::HeroShenQiSkillInfoPanel,
               ScreenBuilder<FixtureArtifactInfo>({.name = "HeroShenQiSkillInfoPanel",
                                                   .intPanelId = PANEL_ID::HeroShenQiSkillInfoPanel,

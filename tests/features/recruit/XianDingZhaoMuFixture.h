@@ -34,11 +34,12 @@ class XianDingZhaoMuTest : public DrawsTest {
     UsePrefab(PathOf(PANEL_ID::XianDingZhaoMuPanel));
     UsePrefab(PathOf(PANEL_ID::XianDingZhaoMuResultPanel));
     UsePrefab(SceneIds::GetSceneString(Scenes::XianDingZhaoMuScene));
-    AddScreen(PANEL_ID::ItemGetMethodPanel,
-              ScreenBuilder<BasePanel>(
-                  {.name = "ItemGetMethodPanel", .intPanelId = PANEL_ID::ItemGetMethodPanel, .useDestroyTween = false}));
+    AddScreen(PANEL_ID::ItemGetMethodPanel, ScreenBuilder<BasePanel>({.name = "ItemGetMethodPanel",
+                                                                      .intPanelId = PANEL_ID::ItemGetMethodPanel,
+                                                                      .useDestroyTween = false}));
     for (int32_t id : {kHero, kOtherHero, kLowHero, kColor5Hero})
-      AddPrefab(std::string(XianDingZhaoMuScene::kModelPrefix) + "h" + std::to_string(id), Model("h" + std::to_string(id)));
+      AddPrefab(std::string(XianDingZhaoMuScene::kModelPrefix) + "h" + std::to_string(id),
+                Model("h" + std::to_string(id)));
     AddPrefab(std::string(XianDingZhaoMuScene::kShowUpEffectPrefix) + "h301", Effect("showUp301"));
     AddPrefab(XianDingZhaoMuRewardCell::GetEffect(4), Prefab::Node("FxRed"));
     // Voice lines: 301 has two, the others none; the show-up needs 22 fragments of each.

@@ -30,7 +30,8 @@ class XianDingZhaoMuPanelTest : public XianDingZhaoMuTest {
   }
   int StepsShown(const UiObject& screen) const {
     int n = 0;
-    for (int i = 0; i < XianDingZhaoMuPanel::kSteps; ++i) n += screen.Find("progressList/step" + std::to_string(i)).Active();
+    for (int i = 0; i < XianDingZhaoMuPanel::kSteps; ++i)
+      n += screen.Find("progressList/step" + std::to_string(i)).Active();
     return n;
   }
   void Close() {
@@ -116,8 +117,8 @@ TEST_F(XianDingZhaoMuPanelTest, TheDrawHitAreaStaysOffUntilAnAnswerErrorDisconne
       {"no answer yet", [&] { RunFrames(60 * 5); }, false},
       {"an error notice for the draw", [&] { Respond(R"({"pd":1004,"a":2,"b":7,"c":"","d":61})"); }, true},
       {"an error notice for another request", [&] { Respond(R"({"pd":1004,"a":2,"b":7,"c":"","d":6})"); }, false},
-      {"a lost connection",
-       [&] { EventCenter::instance().CallEvent(GameEventTypeDefine::NetConnectError, Payload()); }, true},
+      {"a lost connection", [&] { EventCenter::instance().CallEvent(GameEventTypeDefine::NetConnectError, Payload()); },
+       true},
       {"ten seconds", [&] { RunFrames(60 * 10 + 10); }, true},
   };
   for (const Case& c : cases) {
@@ -228,8 +229,7 @@ TEST_F(XianDingZhaoMuPanelTest, AMissingEventRowOrHeroOpensEmptyWithTheDrawOff) 
   };
   const Case cases[] = {
       {"no event row", [](std::vector<StaticXianDingZhaoMuVo>& rows) { rows.clear(); }, "has no row"},
-      {"featured hero missing", [](std::vector<StaticXianDingZhaoMuVo>& rows) { rows[0].heroId = 777; },
-       "no hero row"},
+      {"featured hero missing", [](std::vector<StaticXianDingZhaoMuVo>& rows) { rows[0].heroId = 777; }, "no hero row"},
   };
   Start();
   EventTickets(5);
