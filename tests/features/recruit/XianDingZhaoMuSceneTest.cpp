@@ -9,6 +9,7 @@
 
 #include "features/recruit/XianDingZhaoMuFixture.h"
 #include "framework/ui/_3DClickListener.h"
+#include "platform/assets/Package.h"
 
 namespace Veyrun::Testing {
 namespace {
@@ -61,9 +62,19 @@ TEST_P(XianDingZhaoMuSceneTest, ATargetChangeDuringALoadKeepsOnlyTheLatestModel)
   EXPECT_EQ(ChildNames(scene->heroTrans.Get()), std::vector<std::string>{"h302"});
   EXPECT_EQ(scene->modelObj.Get()->name(), "h302");
   EXPECT_EQ(scene->objShowUpEffect.Get(), nullptr) << "301's effect is not 302's";
+  const std::string late = std::string("Assets/PackageResources/") + XianDingZhaoMuScene::kModelPrefix + "h301";
+  // A late 301 was released on arrival; one that arrived in time stays held until the scene goes.
+  EXPECT_EQ(assets->resourcePackage->ReferenceCount(late), GetParam() ? 0 : 1);
   scene->rotateTrans.Get()->SetLocalRotation(Engine::Quaternion::Euler(0, 30, 0));
   scene->Create(Row(kHero));
   EXPECT_NEAR(Turned(scene), 0, 1e-3) << "a new target resets the turntable";
+  _3DSceneManager::Instance->Destroy(Scenes::XianDingZhaoMuScene);
+  RunFrames(20);
+  for (const char* icon : {"h301", "h302"})
+    EXPECT_EQ(assets->resourcePackage->ReferenceCount(std::string("Assets/PackageResources/") +
+                                                      XianDingZhaoMuScene::kModelPrefix + icon),
+              0)
+        << icon;
 }
 
 TEST_P(XianDingZhaoMuSceneTest, VoicesTakeTurnsAndAHeroWithoutLinesIsSilent) {
