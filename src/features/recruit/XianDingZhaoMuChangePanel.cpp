@@ -19,6 +19,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/math/Physics.h"
 #include "platform/engine/objects/GameObject.h"
+#include "platform/ui/Atlases.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Widget.h"
 #include "tables/StaticDataPool.h"
@@ -303,7 +304,10 @@ void XianDingZhaoMuChangePanel::ShowNowHero() {
   SetText(txtName, hero->name);
   SetText(txtZhiYe, HeroStaticInfoComponent::GetZhiYeName(hero->duty));
   SetText(txtZhongZu, ZhenYingDefine::GetZhongZuName(hero->zhongzu));
-  if (Ui::Sprite* icon = imgZhiYe.Get()) icon->spriteName = HeroStaticInfoComponent::GetZhiYeIcon(hero->duty);
+  if (Ui::Sprite* icon = imgZhiYe.Get()) {
+    icon->spriteName = HeroStaticInfoComponent::GetZhiYeIcon(hero->duty);
+    Ui::Atlases::MakePixelPerfect(*icon);
+  }
   if (Ui::Sprite* icon = imgZhenYing.Get()) icon->spriteName = HeroStaticInfoComponent::GetZhenYingIcon(hero->zhongzu);
   staticSkillVo1 = SkillRow(hero->skillIdZhuDong);
   staticSkillVo2 = SkillRow(hero->skillIdBeiDong1);

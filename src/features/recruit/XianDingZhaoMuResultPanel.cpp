@@ -19,6 +19,7 @@
 #include "platform/engine/objects/GameObject.h"
 #include "platform/engine/objects/Layers.h"
 #include "platform/engine/objects/Transform.h"
+#include "platform/ui/Atlases.h"
 #include "platform/ui/Tween.h"
 #include "platform/ui/Widget.h"
 #include "tables/StaticDataPool.h"
@@ -38,8 +39,11 @@ using P = XianDingZhaoMuResultPanel;
 void SetText(const Engine::Ref<Ui::Label>& label, std::string text) {
   if (Ui::Label* l = label.Get()) l->text = std::move(text);
 }
-void SetSprite(const Engine::Ref<Ui::Sprite>& sprite, std::string name) {
-  if (Ui::Sprite* s = sprite.Get()) s->spriteName = std::move(name);
+void SetSprite(const Engine::Ref<Ui::Sprite>& sprite, std::string name, bool sized = false) {
+  Ui::Sprite* s = sprite.Get();
+  if (!s) return;
+  s->spriteName = std::move(name);
+  if (sized) Ui::Atlases::MakePixelPerfect(*s);
 }
 template <class W>
 void ShowWidget(const Engine::Ref<W>& widget, bool shown) {
@@ -184,7 +188,7 @@ void XianDingZhaoMuRewardCell::ShowView() {
     SetText(txtName, staticItemVo ? staticItemVo->name : "");
     color = staticItemVo ? staticItemVo->color : 1;
     SetSprite(imgColor, GetColorIcon(color));
-    SetSprite(imgColor2, GetColorIcon3(color));
+    SetSprite(imgColor2, GetColorIcon3(color), true);
   } else if (reward.itemType == ResourceType::DROP_HERO) {
     ShowObject(objHero, true);
     staticHeroVo = HeroRow(reward.itemId);
@@ -196,13 +200,13 @@ void XianDingZhaoMuRewardCell::ShowView() {
       ShowObject(objSuiPian, false);
       return;
     }
-    assetHandles.LoadTexture(ResourcePathStartDefine::GetHeroKaPaiIcon(staticHeroVo->icon), imgIcon);
+    assetHandles.LoadSizedTexture(ResourcePathStartDefine::GetHeroKaPaiIcon(staticHeroVo->icon), {imgIcon});
     SetText(txtName, staticHeroVo->name);
     color = staticHeroVo->color;
     SetSprite(imgColor, GetColorIcon(color));
-    SetSprite(imgColor2, GetColorIcon3(color));
-    SetSprite(imgZhongZu, GetZhenYingIcon(staticHeroVo->zhongzu));
-    SetSprite(imgZhiYe, GetZhiYeIcon(staticHeroVo->duty));
+    SetSprite(imgColor2, GetColorIcon3(color), true);
+    SetSprite(imgZhongZu, GetZhenYingIcon(staticHeroVo->zhongzu), true);
+    SetSprite(imgZhiYe, GetZhiYeIcon(staticHeroVo->duty), true);
     if (!XianDingZhaoMuPanel::getHero) {
       // The first hero after the screen opened without the featured hero counts as new.
       XianDingZhaoMuPanel::getHero = true;
