@@ -10,6 +10,7 @@ InstallScope Install() {
                              {
                                  &Recruit::InstallDraws,
                                  &Recruit::InstallHeroScreens,
+                                 &Recruit::InstallScenes,
                              });
 }
 

@@ -10,5 +10,7 @@ namespace Veyrun::Recruit {
 
 void InstallDraws(InstallScope& scope);
 void InstallHeroScreens(InstallScope& scope);
+// The 3D reveal of a ten draw (scene 9) and the one-hero show (scene 102).
+void InstallScenes(InstallScope& scope);
 
 }  // namespace Veyrun::Recruit
