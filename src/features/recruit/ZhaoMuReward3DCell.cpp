@@ -203,8 +203,9 @@ void ZhaoMuReward3DCell::ShowView() {
     SetSprite(imgZhongZu, SpritesOf(staticHeroVo->zhongzu).race);
     SetSprite(imgZhiYe, SpritesOf(staticHeroVo->duty).duty);
   }
+  // A granted hero shown as fragments (owned already) is never replaced.
   bool canChange = false;
-  if (reward.itemType == ResourceType::DROP_HERO) {
+  if (reward.itemType == ResourceType::DROP_HERO && showReward.itemType == ResourceType::DROP_HERO) {
     const StaticHeroVo* granted = heroes ? heroes->GetStaticDataVo(reward.itemId) : nullptr;
     canChange = granted && granted->color >= 3 && zhaoMuVo && zhaoMuVo->tihuanNum >= 1 &&
                 zhaoMuVo->shilianTime >= 2 && !changed;
