@@ -145,6 +145,26 @@ TEST_P(ZhaoMuSceneTest, OneLightPerRewardSortedByQualityAndNoneForARewardOfNoHer
   }
 }
 
+TEST_P(ZhaoMuSceneTest, ANewShowBeforeTheLightsArriveKeepsOnlyItsOwnLights) {
+  ZhaoMuScene* scene = Show(Heroes({kHero, kHero, kHero}));
+  ASSERT_NE(scene, nullptr);
+  // The next draw's record, shown within the same frame: with the asynchronous loader no light
+  // of the first show has come yet.
+  ChouJiangVo& pool = Pool();
+  pool.reward = DropVo::GetList(Heroes({kBlue, kBlue, kBlue}));
+  pool.showReward = pool.GetDropList();
+  scene->ShowResult(kPoolEnd, Pool(), [this] { ++closes; });
+  RunFrames(20);
+  const std::vector<std::string> lights = Lights(scene);
+  EXPECT_EQ(std::vector<std::string>(lights.begin(), lights.begin() + 4),
+            (std::vector<std::string>{"light1", "light1", "light1", ""}));
+  size_t made = 0;
+  for (const Engine::Ref<Engine::Transform>& anchor : scene->lightTrans) made += anchor.Get()->childCount();
+  EXPECT_EQ(made, 3u) << "no light of the earlier show joins";
+  EXPECT_EQ(scene->assetHandles.size(), GetParam() ? 3u : 6u)
+      << "a light of the earlier show that arrived late is released, not kept";
+}
+
 TEST_P(ZhaoMuSceneTest, CardsShowHeroesFragmentsAndAFragmentOfNoHero) {
   Own(kHero);
   ZhaoMuScene* scene = Show(Heroes({kHero, kLowHero}) + "#5|9999|4");
