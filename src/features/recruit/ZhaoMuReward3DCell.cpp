@@ -88,7 +88,9 @@ Prefab::Node ZhaoMuReward3DCell::Card(Prefab::Node root) {
   };
   auto picture = [](const char* name, Engine::Ref<MatPropChanger> C::*field) {
     return std::move(Node(name)
-                         .Add(Script<Engine::MeshRenderer>())
+                         .Add(Script<Engine::MeshRenderer>([](Engine::MeshRenderer& r) {
+                           r.sharedMaterial = std::make_shared<Engine::Material>(nullptr);
+                         }))
                          .Add(Script<MatPropChanger>(), field));
   };
   return std::move(root.Children({
@@ -146,9 +148,13 @@ void ZhaoMuReward3DCell::ShowView() {
   const size_t at = static_cast<size_t>(index);
   showReward = zhaoMuVo && at < zhaoMuVo->showReward.size() ? zhaoMuVo->showReward[at] : DropVo();
   reward = zhaoMuVo && at < zhaoMuVo->reward.size() ? zhaoMuVo->reward[at] : DropVo();
-  // Fresh material copies for this show's pictures.
+  // Fresh material copies for this show's pictures: a card without a picture must not keep
+  // the one of an earlier show.
   for (const Engine::Ref<MatPropChanger>& holder : {imgIcon, imgIconSuiPian})
-    if (MatPropChanger* changer = holder.Get()) changer->SetObject(changer->gameObject());
+    if (MatPropChanger* changer = holder.Get()) {
+      changer->SetObject(nullptr);
+      changer->SetObject(changer->gameObject());
+    }
   const StaticDataPool* tables = StaticDataPool::instance;
   const StaticHeroPool* heroes = tables ? tables->staticHeroPool.get() : nullptr;
   const StaticItemPool* items = tables ? tables->staticItemPool.get() : nullptr;

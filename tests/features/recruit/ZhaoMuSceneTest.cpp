@@ -17,6 +17,8 @@
 #include "features/recruit/ZhaoMuReward3DCell.h"
 #include "features/recruit/ZhaoMuScene.h"
 #include "framework/audio/AudioManager.h"
+#include "framework/effects/MatPropChanger.h"
+#include "platform/engine/media/Rendering.h"
 #include "platform/ui/Tween.h"
 #include "ui/common/tweens/TweenGroup.h"
 
@@ -51,6 +53,9 @@ class ZhaoMuSceneTest : public DrawsTest, public ::testing::WithParamInterface<b
           return nullptr;
         });
     Engine::GameObject::Create("Audio")->AddComponent<AudioManager>();
+    for (const char* picture : {"PicRes/herokapianicon/h301_rwkp.tex", "PicRes/herokapianicon/h302_rwkp.tex",
+                                "PicRes/herosuipian/s9301.tex"})
+      AddAsset(picture, Assets::AssetKind::Texture, "64 32\nPIXELS");
     finish = CallBackFunctionWithObject::Named(nullptr, "ZhaoMuSceneTest.Finish", [this](const Payload&) { ++finishes; });
     EventCenter::instance().AddListener(GameEventTypeDefine::ZhaoMuRewardFinish, finish);
     Start(GetParam());
@@ -194,6 +199,39 @@ TEST_P(ZhaoMuSceneTest, CardsShowHeroesFragmentsAndAFragmentOfNoHero) {
   EXPECT_EQ(stray.txtNum.Get()->text, "x4");
   // Three rewards: the spare cards stay out.
   EXPECT_FALSE(Card(scene, 3).gameObject()->activeSelf());
+}
+
+// The picture set on a card's material copy as "_MainTex", or "" for none.
+std::string PictureOf(const Engine::Ref<MatPropChanger>& holder) {
+  const MatPropChanger* changer = holder.Get();
+  if (!changer || changer->cloneMats.empty() || !changer->cloneMats.front()) return "";
+  const Engine::Texture2D* picture = changer->cloneMats.front()->GetPicture(Cell::kMainTex);
+  return picture ? picture->name : "";
+}
+
+TEST_P(ZhaoMuSceneTest, CardPicturesGoOnTheirMaterialCopiesAndALaterShowsPicturesWin) {
+  Own(kOtherHero);  // 302 shows as fragments of no fragment item row: its hero picture only
+  ZhaoMuScene* scene = Show(Heroes({kHero, kBlue}));
+  ASSERT_NE(scene, nullptr);
+  ASSERT_TRUE(RunUntil([&] { return !PictureOf(Card(scene, 0).imgIcon).empty(); }));
+  EXPECT_EQ(PictureOf(Card(scene, 0).imgIcon), "PicRes/herokapianicon/h301_rwkp");
+  ChouJiangVo& pool = Pool();
+  pool.reward = DropVo::GetList(Heroes({kOtherHero, kBlue}));
+  pool.showReward = pool.GetDropList();
+  scene->ShowResult(kPoolEnd, Pool(), [this] { ++closes; });
+  ASSERT_TRUE(RunUntil([&] { return PictureOf(Card(scene, 0).imgIcon) == "PicRes/herokapianicon/h302_rwkp"; }));
+  EXPECT_TRUE(Card(scene, 0).objSuiPian.Get()->activeSelf());
+  EXPECT_EQ(PictureOf(Card(scene, 0).imgIconSuiPian), "") << "no item row, no fragment picture";
+  // Then a show of a fragment of no hero, within the frame of a show with a picture: the late
+  // picture of that show is dropped and the card keeps none.
+  pool.reward = DropVo::GetList(Heroes({kHero, kBlue}));
+  pool.showReward = pool.GetDropList();
+  scene->ShowResult(kPoolEnd, Pool(), [this] { ++closes; });
+  pool.reward = DropVo::GetList("5|9999|3#8|101|1");
+  pool.showReward = pool.GetDropList();
+  scene->ShowResult(kPoolEnd, Pool(), [this] { ++closes; });
+  RunFrames(20);
+  EXPECT_EQ(PictureOf(Card(scene, 0).imgIcon), "");
 }
 
 TEST_P(ZhaoMuSceneTest, TheAtlasTableByValue) {
