@@ -272,8 +272,12 @@ TEST_P(ZhaoMuSceneTest, TheFlipsStopAtEveryHighQualityHeroAndFinishOnce) {
   ASSERT_TRUE(RunUntil([] { return DrawsRecord::Get().shows == std::vector<int32_t>{kHero}; }));
   RunFrames(60);
   EXPECT_EQ(Cards(scene).nowIndex, 1);
+  Base3DScene* show = _3DSceneManager::Instance->Get3DScene(Scenes::ZhaoMuRewardScene);
+  ASSERT_NE(show, nullptr);
+  EXPECT_TRUE(show->gameObject()->activeSelf());
   CloseHeroGet();
   EXPECT_TRUE(scene->gameObject()->activeSelf());
+  EXPECT_FALSE(show->gameObject()->activeSelf());
   ASSERT_TRUE(AwaitHeroGet(2));
   EXPECT_EQ(DrawsRecord::Get().heroGets, (std::vector<int32_t>{kHero, kOtherHero}));
   EXPECT_EQ(finishes, 0);
@@ -439,6 +443,55 @@ TEST_P(ZhaoMuSceneTest, RewardsPastTheLastCardAreLoggedAndTheShowStillRunsToItsC
   RunFrames(2);
   EXPECT_EQ(Draws(), (DrawList{{3, kPoolEnd}}));
   EXPECT_EQ(closes, 1);
+}
+
+}  // namespace
+}  // namespace Veyrun::Testing
+
+namespace Veyrun::Testing {
+namespace {
+
+TEST_P(ZhaoMuSceneTest, KeepReplacingPointsAtTheFirstOfferedReplaceButtonAfterATenthOfASecond) {
+  localStorage::setItem(ZhaoMuPanel::ConfirmKey(), "");
+  ZhaoMuScene* scene = Show(Heroes({kBlue, kLowHero, kHero}), 1, 2);
+  ASSERT_NE(scene, nullptr);
+  Skip(scene);
+  ASSERT_TRUE(AwaitHeroGet(1, 60));
+  CloseHeroGet();
+  ASSERT_TRUE(AwaitFaceUp(scene, 60));
+  Skip(scene);
+  UiObject question = Shown(PANEL_ID::TagConfirmPanel);
+  ASSERT_TRUE(question);
+  question.get()->GetComponent<TagConfirmPanel>()->cbCancel();
+  RunFrames(2);  // under 0.1 s
+  EXPECT_TRUE(DrawsRecord::Get().pointers.empty());
+  ASSERT_TRUE(RunUntil([] { return !DrawsRecord::Get().pointers.empty(); }, 30));
+  EXPECT_EQ(DrawsRecord::Get().pointers, std::vector<std::string>{"继续替换"});
+  EXPECT_TRUE(Draws().empty()) << "nothing is closed";
+  EXPECT_TRUE(Cards(scene).playing);
+}
+
+TEST_P(ZhaoMuSceneTest, ARarityEffectHiddenBehindTheShowGoesOnWhereItStopped) {
+  ZhaoMuScene* scene = Show(Heroes({kHero}));
+  ASSERT_NE(scene, nullptr);
+  Skip(scene);
+  Cell& card = Card(scene, 0);
+  ASSERT_TRUE(RunUntil([&] { return !card.particles.empty(); }, 60));
+  EXPECT_EQ(card.tsEft.Get()->GetChild(0)->gameObject()->name(), "Fx");
+  Engine::ParticleSystem* sparks = card.particles.front().Get();
+  sparks->time = 0.7f;
+  scene->gameObject()->SetActive(false);
+  EXPECT_EQ(card.nowEftPlayingTime, std::vector<float>{0.7f});
+  sparks->time = 0;
+  scene->gameObject()->SetActive(true);
+  EXPECT_NEAR(sparks->time, 0.7f, 1e-4);
+  EXPECT_TRUE(sparks->isPlaying());
+  EXPECT_TRUE(card.nowEftPlayingTime.empty());
+  // A new show clears the effect.
+  scene->ShowResult(kPoolEnd, Pool(), [this] { ++closes; });
+  RunFrames(1);
+  EXPECT_EQ(card.tsEft.Get()->childCount(), 0);
+  EXPECT_TRUE(card.particles.empty());
 }
 
 }  // namespace
