@@ -94,28 +94,34 @@ Prefab::Node ZhaoMuReward3DCell::Card(Prefab::Node root) {
                          .Add(Script<MatPropChanger>(), field));
   };
   return std::move(root.Children({
-      Node("tc").Add(Script<TweenController>(), &C::tc).Children({
-          Node("card")
-              .Add(TweenScale({0, 1, 1}, {1, 1, 1}).Duration(kFlipDuration).Paused(), &TweenController::tws)
-              .Children({
-                  picture("imgIcon", &C::imgIcon),
-                  sprite("imgColor", 0, 0, &C::imgColor),
-                  sprite("imgColor2", 0, -1.5f, &C::imgColor2),
-                  Node("txtName").At(0, -1.5f).Add(Prefab::Label().Size(200, 30), &C::txtName),
-                  Node("txtName1").At(0, 1.5f).Add(Prefab::Label().Size(200, 30), &C::txtName1),
-                  Node("objSuiPian").Bind(&C::objSuiPian).Children({
-                      picture("imgIconSuiPian", &C::imgIconSuiPian),
-                      Node("txtNum").At(0.6f, -1.1f).Add(Prefab::Label().Size(100, 30), &C::txtNum),
+      Node("tc")
+          .Add(Script<TweenController>(), &C::tc)
+          .Children({
+              Node("card")
+                  .Add(TweenScale({0, 1, 1}, {1, 1, 1}).Duration(kFlipDuration).Paused(), &TweenController::tws)
+                  .Children({
+                      picture("imgIcon", &C::imgIcon),
+                      sprite("imgColor", 0, 0, &C::imgColor),
+                      sprite("imgColor2", 0, -1.5f, &C::imgColor2),
+                      Node("txtName").At(0, -1.5f).Add(Prefab::Label().Size(200, 30), &C::txtName),
+                      Node("txtName1").At(0, 1.5f).Add(Prefab::Label().Size(200, 30), &C::txtName1),
+                      Node("objSuiPian")
+                          .Bind(&C::objSuiPian)
+                          .Children({
+                              picture("imgIconSuiPian", &C::imgIconSuiPian),
+                              Node("txtNum").At(0.6f, -1.1f).Add(Prefab::Label().Size(100, 30), &C::txtNum),
+                          }),
+                      Node("objHero")
+                          .Bind(&C::objHero)
+                          .Children({
+                              sprite("imgZhongZu", -0.9f, 1.5f, &C::imgZhongZu),
+                              sprite("imgZhiYe", 0.9f, 1.5f, &C::imgZhiYe),
+                          }),
+                      button("btnInfo", 0, 0, &C::btnInfo),
+                      button("btnChange", 0, -2.2f, &C::btnChange).Inactive(),
+                      Node("tsEft").Bind(&C::tsEft),
                   }),
-                  Node("objHero").Bind(&C::objHero).Children({
-                      sprite("imgZhongZu", -0.9f, 1.5f, &C::imgZhongZu),
-                      sprite("imgZhiYe", 0.9f, 1.5f, &C::imgZhiYe),
-                  }),
-                  button("btnInfo", 0, 0, &C::btnInfo),
-                  button("btnChange", 0, -2.2f, &C::btnChange).Inactive(),
-                  Node("tsEft").Bind(&C::tsEft),
-              }),
-      }),
+          }),
   }));
 }
 
@@ -213,8 +219,8 @@ void ZhaoMuReward3DCell::ShowView() {
   bool canChange = false;
   if (reward.itemType == ResourceType::DROP_HERO && showReward.itemType == ResourceType::DROP_HERO) {
     const StaticHeroVo* granted = heroes ? heroes->GetStaticDataVo(reward.itemId) : nullptr;
-    canChange = granted && granted->color >= 3 && zhaoMuVo && zhaoMuVo->tihuanNum >= 1 &&
-                zhaoMuVo->shilianTime >= 2 && !changed;
+    canChange = granted && granted->color >= 3 && zhaoMuVo && zhaoMuVo->tihuanNum >= 1 && zhaoMuVo->shilianTime >= 2 &&
+                !changed;
   }
   ShowObject(btnChange, canChange);
 }
@@ -226,22 +232,22 @@ void ZhaoMuReward3DCell::LoadPicture(const std::string& path, Engine::Ref<MatPro
   Engine::Ref<C> self(this);
   const uint64_t request = pictureRequest_;
   assets->LoadAsync(path, Assets::AssetKind::Texture,
-                    YooAssetManager::OnAssetHandle([self, request, path, target](const Assets::Asset* asset,
-                                                                                 Assets::AssetHandlePtr handle) {
-                      C* cell = self.Get();
-                      // A later show took over: its pictures are the ones to keep.
-                      if (!cell || request != cell->pictureRequest_) return Release(handle);
-                      cell->Hold(std::move(handle));
-                      const auto* picture = asset ? asset->As<Assets::TextureAsset>() : nullptr;
-                      MatPropChanger* changer = target.Get();
-                      if (!picture || !changer) return;
-                      auto texture = std::make_unique<Engine::Texture2D>();
-                      texture->name = path;
-                      texture->width = static_cast<int>(picture->width);
-                      texture->height = static_cast<int>(picture->height);
-                      changer->SetPicture(kMainTex, texture.get());
-                      cell->pictures_.push_back(std::move(texture));
-                    }));
+                    YooAssetManager::OnAssetHandle(
+                        [self, request, path, target](const Assets::Asset* asset, Assets::AssetHandlePtr handle) {
+                          C* cell = self.Get();
+                          // A later show took over: its pictures are the ones to keep.
+                          if (!cell || request != cell->pictureRequest_) return Release(handle);
+                          cell->Hold(std::move(handle));
+                          const auto* picture = asset ? asset->As<Assets::TextureAsset>() : nullptr;
+                          MatPropChanger* changer = target.Get();
+                          if (!picture || !changer) return;
+                          auto texture = std::make_unique<Engine::Texture2D>();
+                          texture->name = path;
+                          texture->width = static_cast<int>(picture->width);
+                          texture->height = static_cast<int>(picture->height);
+                          changer->SetPicture(kMainTex, texture.get());
+                          cell->pictures_.push_back(std::move(texture));
+                        }));
 }
 
 void ZhaoMuReward3DCell::Play(std::function<void()> onFinish) {
@@ -260,19 +266,19 @@ void ZhaoMuReward3DCell::Play(std::function<void()> onFinish) {
   if (effect.empty() || !tsEft) return;
   Engine::Ref<C> self(this);
   const uint64_t request = ++effectRequest_;
-  Tools::CreateGameObjectAsync2(effect, tsEft.Get(), Engine::Vector3::zero(), Engine::Vector3::one(),
-                                [self, request](Engine::GameObject* made, Assets::AssetHandlePtr handle) {
-                                  C* cell = self.Get();
-                                  if (!cell || request != cell->effectRequest_ || !made) {
-                                    if (made) Engine::Object::Destroy(made);
-                                    return Release(handle);
-                                  }
-                                  cell->Hold(std::move(handle));
-                                  cell->particles.clear();
-                                  for (Engine::ParticleSystem* system :
-                                       made->GetComponentsInChildren<Engine::ParticleSystem>(true))
-                                    cell->particles.emplace_back(system);
-                                });
+  Tools::CreateGameObjectAsync2(
+      effect, tsEft.Get(), Engine::Vector3::zero(), Engine::Vector3::one(),
+      [self, request](Engine::GameObject* made, Assets::AssetHandlePtr handle) {
+        C* cell = self.Get();
+        if (!cell || request != cell->effectRequest_ || !made) {
+          if (made) Engine::Object::Destroy(made);
+          return Release(handle);
+        }
+        cell->Hold(std::move(handle));
+        cell->particles.clear();
+        for (Engine::ParticleSystem* system : made->GetComponentsInChildren<Engine::ParticleSystem>(true))
+          cell->particles.emplace_back(system);
+      });
 }
 
 void ZhaoMuReward3DCell::OnDisable() {

@@ -105,8 +105,7 @@ void ZhaoMuRewardScene::Clear() {
 }
 
 void ZhaoMuRewardScene::Create(const StaticHeroVo& hero) {
-  VEYRUN_HOTFIX_AS(static_cast<void (S::*)(const StaticHeroVo&)>(&S::Create), "ZhaoMuRewardScene.Create", this,
-                   hero);
+  VEYRUN_HOTFIX_AS(static_cast<void (S::*)(const StaticHeroVo&)>(&S::Create), "ZhaoMuRewardScene.Create", this, hero);
   heroVo = nullptr;
   heldStatic_ = std::make_shared<const StaticHeroVo>(hero);
   staticHeroVo = heldStatic_.get();

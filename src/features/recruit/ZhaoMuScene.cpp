@@ -91,14 +91,13 @@ Prefab::Node ZhaoMuScene::Describe() {
     const float y = i < 5 ? 1.6f : -1.6f;
     const std::string n = std::to_string(i);
     children.push_back(std::move(Node("light" + n).At(x, y, 0.5f).Bind(&S::lightTrans)));
-    children.push_back(ZhaoMuReward3DCell::Card(
-        std::move(Node("card" + n).At(x, y).Add(Script<ZhaoMuReward3DCell>(), &R::items))));
+    children.push_back(
+        ZhaoMuReward3DCell::Card(std::move(Node("card" + n).At(x, y).Add(Script<ZhaoMuReward3DCell>(), &R::items))));
   }
   return Node(kSceneName)
       .Add(Script<S>([](S& scene) { scene.sceneIdString = kSceneName; }))
       .Add(Script<_3DClickListener>(), &S::clickListener)
-      .Add(Script<Engine::PlayableDirector>([](Engine::PlayableDirector& d) { d.playOnAwake = false; }),
-           &S::director)
+      .Add(Script<Engine::PlayableDirector>([](Engine::PlayableDirector& d) { d.playOnAwake = false; }), &S::director)
       .Add(Script<R>(), &S::rewardComponent)
       .Children(std::move(children));
 }
@@ -261,7 +260,8 @@ void ZhaoMuRewardComponent::Start() {
   VEYRUN_HOTFIX(&ZhaoMuRewardComponent::Start, this);
   if (listening_) return;
   listening_ = true;
-  EventCenter::instance().AddListener(Opcodes::RESPONSE_CHOUJIANG, CallBackFunctionWithObject::Make(this, &R::OnChouJiang));
+  EventCenter::instance().AddListener(Opcodes::RESPONSE_CHOUJIANG,
+                                      CallBackFunctionWithObject::Make(this, &R::OnChouJiang));
 }
 
 void ZhaoMuRewardComponent::OnDestroy() {

@@ -162,8 +162,8 @@ TEST_P(ZhaoMuRewardSceneTest, TheRarityEffectFollowsTheQualityAndNoneOutsideOneT
   ASSERT_NE(scene, nullptr);
   ASSERT_TRUE(RunUntil([scene] { return scene->sceneTrans.Get()->childCount() == 1; }));
   EXPECT_EQ(ChildNames(scene->sceneTrans.Get()), std::vector<std::string>{"ZhaoMuReward"});
-  for (const Case& c : std::vector<Case>{
-           {1, {"rarity1"}}, {2, {"rarity2"}}, {3, {"rarity3"}}, {4, {"rarity4"}}, {5, {}}, {-1, {}}}) {
+  for (const Case& c :
+       std::vector<Case>{{1, {"rarity1"}}, {2, {"rarity2"}}, {3, {"rarity3"}}, {4, {"rarity4"}}, {5, {}}, {-1, {}}}) {
     SCOPED_TRACE(c.color);
     scene->Clear();
     scene->Create(Row(1, c.color));
@@ -183,8 +183,7 @@ TEST_P(ZhaoMuRewardSceneTest, AHeroWithoutShowUpEffectShowsItsModelAndVoiceOnly)
   EXPECT_EQ(ChildNames(scene->heroTrans.Get()), std::vector<std::string>{"long"});
   EXPECT_EQ(scene->modelEftAnim.Get(), nullptr);
   EXPECT_EQ(sounds, std::vector<std::string>{"Talk/l1@2"});
-  EXPECT_TRUE(
-      scene->heroAnimator.Get()->animator.Get()->GetCurrentAnimatorStateInfo().IsName(S::kShowUpState));
+  EXPECT_TRUE(scene->heroAnimator.Get()->animator.Get()->GetCurrentAnimatorStateInfo().IsName(S::kShowUpState));
 }
 
 TEST_P(ZhaoMuRewardSceneTest, ASecondCreateBeforeTheFirstModelArrivesShowsOnlyTheSecond) {

@@ -39,7 +39,8 @@ class ZhaoMuSceneTest : public DrawsTest, public ::testing::WithParamInterface<b
     // The layer's own reveal in place of the draws fixture's recording one.
     // (The path is listed in the package already: registering over it is enough.)
     Prefab::Register(realScene, SceneIds::GetSceneString(Scenes::ZhaoMuScene), ZhaoMuScene::Describe());
-    for (int32_t color : {1, 2, 3}) AddPrefab(ZhaoMuScene::LightOf(color), Prefab::Node("light" + std::to_string(color)));
+    for (int32_t color : {1, 2, 3})
+      AddPrefab(ZhaoMuScene::LightOf(color), Prefab::Node("light" + std::to_string(color)));
     for (int32_t id : {kBlue, kBlue2}) {
       StaticHeroVo row;
       row.id = id, row.color = 1, row.duty = 1, row.zhongzu = 1;
@@ -53,10 +54,11 @@ class ZhaoMuSceneTest : public DrawsTest, public ::testing::WithParamInterface<b
           return nullptr;
         });
     Engine::GameObject::Create("Audio")->AddComponent<AudioManager>();
-    for (const char* picture : {"PicRes/herokapianicon/h301_rwkp.tex", "PicRes/herokapianicon/h302_rwkp.tex",
-                                "PicRes/herosuipian/s9301.tex"})
+    for (const char* picture :
+         {"PicRes/herokapianicon/h301_rwkp.tex", "PicRes/herokapianicon/h302_rwkp.tex", "PicRes/herosuipian/s9301.tex"})
       AddAsset(picture, Assets::AssetKind::Texture, "64 32\nPIXELS");
-    finish = CallBackFunctionWithObject::Named(nullptr, "ZhaoMuSceneTest.Finish", [this](const Payload&) { ++finishes; });
+    finish =
+        CallBackFunctionWithObject::Named(nullptr, "ZhaoMuSceneTest.Finish", [this](const Payload&) { ++finishes; });
     EventCenter::instance().AddListener(GameEventTypeDefine::ZhaoMuRewardFinish, finish);
     Start(GetParam());
   }
@@ -333,7 +335,9 @@ TEST_P(ZhaoMuSceneTest, TheReplaceButtonNeedsATicketTwoDrawsAHighQualityHeroAndA
     bool offered;
   };
   const Case cases[] = {
-      {"all met", kHero, 1, 2, true},   {"no ticket", kHero, 0, 2, false}, {"one draw", kHero, 1, 1, false},
+      {"all met", kHero, 1, 2, true},
+      {"no ticket", kHero, 0, 2, false},
+      {"one draw", kHero, 1, 1, false},
       {"quality 2", kLowHero, 1, 2, false},
   };
   for (const Case& c : cases) {
