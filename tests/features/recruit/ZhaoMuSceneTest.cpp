@@ -20,6 +20,7 @@
 #include "framework/effects/MatPropChanger.h"
 #include "platform/engine/media/Rendering.h"
 #include "platform/ui/Tween.h"
+#include "support/ScriptedLogicServer.h"
 #include "ui/common/tweens/TweenGroup.h"
 
 namespace Veyrun::Testing {
@@ -60,8 +61,10 @@ class ZhaoMuSceneTest : public DrawsTest, public ::testing::WithParamInterface<b
     finish =
         CallBackFunctionWithObject::Named(nullptr, "ZhaoMuSceneTest.Finish", [this](const Payload&) { ++finishes; });
     EventCenter::instance().AddListener(GameEventTypeDefine::ZhaoMuRewardFinish, finish);
-    Start(GetParam());
+    Begin();
   }
+  // Assets by the test's loader, the managers and captured sends.
+  virtual void Begin() { Start(GetParam()); }
   void TearDown() override {
     EventCenter::instance().RemoveListener(GameEventTypeDefine::ZhaoMuRewardFinish, finish);
     HotFix::MethodSlot<static_cast<Play>(&AudioManager::PlayYinXiao)>().Clear();
@@ -496,6 +499,67 @@ TEST_P(ZhaoMuSceneTest, ARarityEffectHiddenBehindTheShowGoesOnWhereItStopped) {
   RunFrames(1);
   EXPECT_EQ(card.tsEft.Get()->childCount(), 0);
   EXPECT_TRUE(card.particles.empty());
+}
+
+}  // namespace
+}  // namespace Veyrun::Testing
+
+namespace Veyrun::Testing {
+namespace {
+
+// The reveal linked to the logic-server stand-in, which answers every recruitment request with
+// the pool's record and no result.
+class ZhaoMuSceneServerTest : public ZhaoMuSceneTest {
+ protected:
+  void Begin() override {
+    server = std::make_unique<ScriptedLogicServer>(ScriptedLogicServer::Options{}, [](int, const std::string& text) {
+      Json packet = Json::parse(text, nullptr, false);
+      if (!packet.is_object() || packet.value("pktId", 0) != 6) return ScriptedLogicServer::Reply{};
+      return ScriptedLogicServer::Reply{{DrawsTest::Record("")}};
+    });
+    StartAssets(GetParam());
+    CreateManager();
+    CreateSceneManager();
+    LinkTo(*server);
+    RunFrames(1);
+  }
+  // The recruitment requests the server received, as (operate, id).
+  DrawList Received() const {
+    DrawList out;
+    for (const std::string& text : server->Received()) {
+      Json packet = Json::parse(text, nullptr, false);
+      if (packet.is_object() && packet.value("pktId", 0) == 6)
+        out.emplace_back(packet.value("operate", -1), packet.value("id", -1));
+    }
+    return out;
+  }
+  std::unique_ptr<ScriptedLogicServer> server;
+};
+
+INSTANTIATE_TEST_SUITE_P(Loaders, ZhaoMuSceneServerTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Async" : "Sync"; });
+
+TEST_P(ZhaoMuSceneServerTest, TheServerIsToldOfTheCloseOncePerShow) {
+  ZhaoMuScene* scene = OpenScene();
+  ASSERT_NE(scene, nullptr);
+  ChouJiangVo& pool = Pool();
+  pool.reward = DropVo::GetList(Heroes({kBlue, kLowHero}));
+  pool.showReward = pool.GetDropList();
+  for (int show = 1; show <= 2; ++show) {
+    scene->ShowResult(kPoolEnd, Pool(), [this] { ++closes; });
+    Skip(scene);
+    ASSERT_TRUE(AwaitFaceUp(scene, 60));
+    for (int i = 0; i < 3; ++i) Skip(scene);  // the close, then taps that must send nothing
+    ASSERT_TRUE(server->WaitForReceived(static_cast<size_t>(show)));
+    ASSERT_TRUE(EntryTest::RunUntil([&] { return Received().size() >= static_cast<size_t>(show); }));
+    for (int i = 0; i < 3; ++i) Skip(scene);
+    RunFrames(10);
+    EXPECT_FALSE(
+        server->WaitFor([&] { return Received().size() > static_cast<size_t>(show); }, std::chrono::milliseconds(300)))
+        << "a second close request of show " << show;
+    EXPECT_EQ(Received(), DrawList(static_cast<size_t>(show), {3, kPoolEnd})) << "show " << show;
+    EXPECT_EQ(closes, show);
+  }
 }
 
 }  // namespace
