@@ -458,6 +458,27 @@ TEST_P(ZhaoMuSceneTest, RewardsPastTheLastCardAreLoggedAndTheShowStillRunsToItsC
 namespace Veyrun::Testing {
 namespace {
 
+TEST_P(ZhaoMuSceneTest, TheRecruitmentScreenRevealsAPendingTenDrawAndGetsItsControlsBackOnTheClose) {
+  Pool().reward = DropVo::GetList(Heroes({kBlue, kLowHero, kBlue2}));
+  Pool().showReward = Pool().GetDropList();
+  UiObject screen = Open(PANEL_ID::ZhaoMuPanel);
+  ZhaoMuScene* scene = nullptr;
+  ASSERT_TRUE(RunUntil([&] {
+    scene = dynamic_cast<ZhaoMuScene*>(_3DSceneManager::Instance->Get3DScene(Scenes::ZhaoMuScene));
+    return scene && Cards(scene).playing;
+  }));
+  EXPECT_FALSE(screen.Find("groupUI").Active());
+  EXPECT_EQ(Cards(scene).zhaomuId, ZhaoMuPanel::kShiLian);
+  Skip(scene);
+  ASSERT_TRUE(AwaitFaceUp(scene, 60));
+  EXPECT_FALSE(scene->CheckConfirm());
+  Skip(scene);
+  RunFrames(2);
+  EXPECT_EQ(Draws(), (DrawList{{3, ZhaoMuPanel::kShiLian}}));
+  EXPECT_TRUE(screen.Find("groupUI").Active());
+  EXPECT_FALSE(Cards(scene).playing);
+}
+
 TEST_P(ZhaoMuSceneTest, KeepReplacingPointsAtTheFirstOfferedReplaceButtonAfterATenthOfASecond) {
   localStorage::setItem(ZhaoMuPanel::ConfirmKey(), "");
   ZhaoMuScene* scene = Show(Heroes({kBlue, kLowHero, kHero}), 1, 2);
