@@ -479,6 +479,25 @@ TEST_P(ZhaoMuSceneTest, TheRecruitmentScreenRevealsAPendingTenDrawAndGetsItsCont
   EXPECT_FALSE(Cards(scene).playing);
 }
 
+TEST_P(ZhaoMuSceneTest, ARecordOfOneRewardOrNoneLeavesTheCardsAndTheRevealTakesTheShowWithIt) {
+  ZhaoMuScene* scene = Show(Heroes({kHero, kBlue}));
+  ASSERT_NE(scene, nullptr);
+  Skip(scene);
+  ASSERT_TRUE(AwaitHeroGet(1, 60));
+  CloseHeroGet();
+  ASSERT_TRUE(AwaitFaceUp(scene, 60));
+  for (const char* drawn : {"8|302|1", ""}) {
+    Respond(Record(drawn));
+    RunFrames(2);
+    EXPECT_EQ(Card(scene, 0).txtName.Get()->text, "英雄301") << drawn;
+    EXPECT_EQ(Card(scene, 1).txtName.Get()->text, "英雄101") << drawn;
+  }
+  ASSERT_NE(_3DSceneManager::Instance->Get3DScene(Scenes::ZhaoMuRewardScene), nullptr);
+  _3DSceneManager::Instance->Destroy(Scenes::ZhaoMuScene);
+  RunFrames(2);
+  EXPECT_EQ(_3DSceneManager::Instance->Get3DScene(Scenes::ZhaoMuRewardScene), nullptr);
+}
+
 TEST_P(ZhaoMuSceneTest, KeepReplacingPointsAtTheFirstOfferedReplaceButtonAfterATenthOfASecond) {
   localStorage::setItem(ZhaoMuPanel::ConfirmKey(), "");
   ZhaoMuScene* scene = Show(Heroes({kBlue, kLowHero, kHero}), 1, 2);
