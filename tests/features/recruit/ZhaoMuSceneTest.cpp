@@ -452,12 +452,6 @@ TEST_P(ZhaoMuSceneTest, RewardsPastTheLastCardAreLoggedAndTheShowStillRunsToItsC
   EXPECT_EQ(closes, 1);
 }
 
-}  // namespace
-}  // namespace Veyrun::Testing
-
-namespace Veyrun::Testing {
-namespace {
-
 TEST_P(ZhaoMuSceneTest, TheRecruitmentScreenRevealsAPendingTenDrawAndGetsItsControlsBackOnTheClose) {
   Pool().reward = DropVo::GetList(Heroes({kBlue, kLowHero, kBlue2}));
   Pool().showReward = Pool().GetDropList();
@@ -540,12 +534,6 @@ TEST_P(ZhaoMuSceneTest, ARarityEffectHiddenBehindTheShowGoesOnWhereItStopped) {
   EXPECT_EQ(card.tsEft.Get()->childCount(), 0);
   EXPECT_TRUE(card.particles.empty());
 }
-
-}  // namespace
-}  // namespace Veyrun::Testing
-
-namespace Veyrun::Testing {
-namespace {
 
 // The reveal linked to the logic-server stand-in, which answers every recruitment request with
 // the pool's record and no result.
