@@ -492,6 +492,16 @@ TEST_P(ZhaoMuSceneTest, ARecordOfOneRewardOrNoneLeavesTheCardsAndTheRevealTakesT
   EXPECT_EQ(_3DSceneManager::Instance->Get3DScene(Scenes::ZhaoMuRewardScene), nullptr);
 }
 
+TEST_P(ZhaoMuSceneTest, AFlipEffectArrivingAfterTheNextShowBeganIsDropped) {
+  ZhaoMuScene* scene = Show(Heroes({kBlue, kBlue2}));
+  ASSERT_NE(scene, nullptr);
+  Skip(scene);  // the first card flips and asks for its effect
+  scene->ShowResult(kPoolEnd, Pool(), [this] { ++closes; });
+  RunFrames(20);  // the new show's animation is still on: no card has flipped
+  EXPECT_EQ(Card(scene, 0).tsEft.Get()->childCount(), 0);
+  EXPECT_TRUE(Card(scene, 0).particles.empty());
+}
+
 TEST_P(ZhaoMuSceneTest, KeepReplacingPointsAtTheFirstOfferedReplaceButtonAfterATenthOfASecond) {
   localStorage::setItem(ZhaoMuPanel::ConfirmKey(), "");
   ZhaoMuScene* scene = Show(Heroes({kBlue, kLowHero, kHero}), 1, 2);
