@@ -11,6 +11,7 @@ InstallScope Install() {
                                  &Recruit::InstallDraws,
                                  &Recruit::InstallHeroScreens,
                                  &Recruit::InstallLimited,
+                                 &Recruit::InstallScenes,
                              });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// The standing recruitment pool's screens: the draws with their results, and the hero screens
-// (replacement, hero obtained, drop-rate preview), registered until the scope ends.
+// The recruitment screens and scenes: the standing pool's draws with their results, its hero
+// screens (replacement, hero obtained, drop-rate preview), the limited recruitment event and the
+// 3D reveal scenes, each registered until the scope ends.
 
 namespace Veyrun {
 class InstallScope;
@@ -12,5 +13,7 @@ void InstallDraws(InstallScope& scope);
 void InstallHeroScreens(InstallScope& scope);
 // The limited recruitment event: its screen, draw result, rules screen and hero scene (19).
 void InstallLimited(InstallScope& scope);
+// The 3D reveal of a ten draw (scene 9) and the one-hero show (scene 102).
+void InstallScenes(InstallScope& scope);
 
 }  // namespace Veyrun::Recruit

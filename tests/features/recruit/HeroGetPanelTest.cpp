@@ -15,6 +15,7 @@
 #include "features/recruit/HeroGetScreens.h"
 #include "features/recruit/HeroScreensFixture.h"
 #include "features/recruit/HeroSuiPianGetPanel.h"
+#include "features/recruit/ZhaoMuRewardScene.h"
 #include "framework/audio/AudioManager.h"
 #include "models/services/IHeroGetScreens.h"
 #include "platform/engine/objects/GameObject.h"
@@ -340,7 +341,11 @@ TEST_F(HeroGetPanelTest, TheLayerPutsTheRealScreensBehindTheModelsSeam) {
     UiObject screen = Shown(PANEL_ID::HeroGetPanel);
     EXPECT_EQ(screen.Find("txtName").Text(), "英雄404");
     ASSERT_TRUE(RunUntil([&] { return ShowOpen(); }));
-    EXPECT_EQ(HeroScreensRecord::Get().show, std::vector<std::string>{"Create 404"});
+    // The layer's own one-hero show stands at scene 102 now, in place of the recording one.
+    auto* shown = dynamic_cast<ZhaoMuRewardScene*>(_3DSceneManager::Instance->Get3DScene(Scenes::ZhaoMuRewardScene));
+    ASSERT_NE(shown, nullptr);
+    ASSERT_NE(shown->staticHeroVo, nullptr);
+    EXPECT_EQ(shown->staticHeroVo->id, 404);
     ASSERT_TRUE(screen.Find("BtnCloseBg").Click());
     ASSERT_TRUE(RunUntil([&] { return !ui->HadOpenPanel(PANEL_ID::HeroGetPanel) && !ShowOpen(); }));
     EXPECT_FALSE(heroes().playingFirstGet);
