@@ -1,5 +1,6 @@
 #include "features/FeaturesInstall.h"
 
+#include "features/economy/EconomyInstall.h"
 #include "features/recruit/RecruitInstall.h"
 
 namespace Veyrun::Features {
@@ -12,6 +13,7 @@ InstallScope Install() {
                                  &Recruit::InstallHeroScreens,
                                  &Recruit::InstallLimited,
                                  &Recruit::InstallScenes,
+                                 &Economy::InstallShopDialogs,
                              });
 }
 
