@@ -2,6 +2,7 @@
 // day-tag question (103) and the test confirm dialog and tips.
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -118,6 +119,8 @@ struct QuantityCase {
   int32_t expected;
 };
 
+void PrintTo(const QuantityCase& c, std::ostream* os) { *os << c.name; }
+
 class ShopBuyPanel2Quantity : public ShopBuyPanelsTest, public testing::WithParamInterface<QuantityCase> {};
 
 TEST_P(ShopBuyPanel2Quantity, SettlesTheQuantityAndTheField) {
@@ -146,8 +149,8 @@ INSTANTIATE_TEST_SUITE_P(
                     QuantityCase{"Add10From20", kRich, 10, 100, 0, 0, "20", "btnAdd10", 30},
                     QuantityCase{"Minus10From20", kRich, 10, 100, 0, 0, "20", "btnMinus10", 10},
                     QuantityCase{"Minus10From5", kRich, 10, 100, 0, 0, "5", "btnMinus10", 1},
-                    QuantityCase{"Add10CutToRemaining", kRich, 10, 25, 3, 0, "17", "btnAdd10", 22},
-                    QuantityCase{"Add10CutToAffordable", 250, 10, 100, 0, 0, "17", "btnAdd10", 25},
+                    QuantityCase{"Add10CutToRemaining", kRich, 10, 25, 7, 0, "17", "btnAdd10", 18},
+                    QuantityCase{"Add10CutToAffordable", 190, 10, 100, 0, 0, "17", "btnAdd10", 19},
                     QuantityCase{"MaxByBalance", 950, 100, 20, 0, 0, "", "btnMax", 9},
                     QuantityCase{"MaxWithNothingHeld", 0, 100, 20, 0, 0, "", "btnMax", 1},
                     QuantityCase{"MaxByRemaining", kRich, 10, 20, 12, 0, "", "btnMax", 8},
