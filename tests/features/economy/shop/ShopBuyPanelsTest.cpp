@@ -33,6 +33,7 @@
 #include "platform/ui/Controls.h"
 #include "support/screens/ScreenFixture.h"
 #include "ui/common/dialogs/TagConfirmPanel.h"
+#include "ui/common/widgets/CommonNeedResource.h"
 
 namespace Veyrun::Testing {
 namespace {
@@ -138,6 +139,11 @@ TEST_P(ShopBuyPanel2Quantity, SettlesTheQuantityAndTheField) {
   RunFrames(1);
   EXPECT_EQ(panel->buyNum, c.expected);
   EXPECT_EQ(field->value(), std::to_string(c.expected));
+  // The cost shown follows the quantity.
+  ASSERT_NE(panel->needResource.Get(), nullptr);
+  ASSERT_EQ(panel->needResource.Get()->drops.size(), 1u);
+  EXPECT_EQ(panel->needResource.Get()->drops[0].itemType, ResourceType::DROP_ZUANSHI);
+  EXPECT_EQ(panel->needResource.Get()->drops[0].itemNum, int64_t{c.price} * c.expected);
 }
 
 constexpr int64_t kRich = 1'000'000;
@@ -286,7 +292,18 @@ TEST_F(ShopBuyPanelsTest, InTheDailyShopATickedDayTagBuysWithoutAQuestion) {
   EXPECT_EQ(Purchases(), (std::vector<std::tuple<int32_t, int32_t, int32_t>>{{1, kGood, 1}}));
 }
 
-TEST(ShopDefineTest, CurrencyNamesAndBalances) {
+TEST_F(ShopBuyPanelsTest, ABalanceIsEnoughFromTheCostOnAndCoinsWithoutABalanceAlwaysAre) {
+  models->roleVo->zuanshi = 100;
+  models->roleVo->datiebi = 5;
+  EXPECT_TRUE(ShopDefine::GetResourceEnough(ResourceType::DROP_ZUANSHI, 100));
+  EXPECT_FALSE(ShopDefine::GetResourceEnough(ResourceType::DROP_ZUANSHI, 101));
+  EXPECT_FALSE(ShopDefine::GetResourceEnough(ResourceType::DROP_DATIEBI, 6));
+  EXPECT_TRUE(ShopDefine::GetResourceEnough(ResourceType::DROP_JINGJIBI, 1'000'000));
+  EXPECT_TRUE(ShopDefine::GetResourceEnough(ResourceType::DROP_GONGHUIBI, 1'000'000));
+  EXPECT_TRUE(ShopDefine::GetResourceEnough(7, 1'000'000));
+}
+
+TEST(ShopDefineTest, CurrencyNames) {
   EXPECT_EQ(ShopDefine::GetResourceTxt(ResourceType::DROP_ZUANSHI), "钻石");
   EXPECT_EQ(ShopDefine::GetResourceTxt(ResourceType::DROP_XUEJING), "血精石");
   EXPECT_EQ(ShopDefine::GetResourceTxt(ResourceType::DROP_SHUANGMIANBI), "双免币");
