@@ -226,9 +226,10 @@ int64_t RoleVo::GetResByType(int32_t type) const {
     case ResourceType::DROP_CAICAIBI: return ccbi;
     case ResourceType::DROP_HUANLEBI: return huanlebi;
     case ResourceType::DROP_WUXIANBI: return wuxianbi;
-    // Shop goods are priced in these four as well; the record holds them.
+    // Shop goods are priced in these as well; the record holds them.
     case ResourceType::DROP_XUEJING: return xuejing;
     case ResourceType::DROP_TAOZHUANGSUIPIAN: return tzSuiPian;
+    case ResourceType::DROP_ZHENYINGBI: return zhengying;
     case ResourceType::DROP_LAXIANGBI: return laxiangbi;
     case ResourceType::DROP_ShenQiSuiPian: return shenqiSuiPian;
     case ResourceType::DROP_SHOULINGBI: return shoulingbi;

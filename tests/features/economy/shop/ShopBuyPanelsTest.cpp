@@ -295,7 +295,10 @@ TEST_F(ShopBuyPanelsTest, InTheDailyShopATickedDayTagBuysWithoutAQuestion) {
 TEST_F(ShopBuyPanelsTest, ABalanceIsEnoughFromTheCostOnAndCoinsWithoutABalanceAlwaysAre) {
   models->roleVo->zuanshi = 100;
   models->roleVo->datiebi = 5;
+  models->roleVo->zhengying = 8;
   EXPECT_TRUE(ShopDefine::GetResourceEnough(ResourceType::DROP_ZUANSHI, 100));
+  EXPECT_TRUE(ShopDefine::GetResourceEnough(ResourceType::DROP_ZHENYINGBI, 8)) << "the faction coin's balance";
+  EXPECT_FALSE(ShopDefine::GetResourceEnough(ResourceType::DROP_ZHENYINGBI, 9));
   EXPECT_FALSE(ShopDefine::GetResourceEnough(ResourceType::DROP_ZUANSHI, 101));
   EXPECT_FALSE(ShopDefine::GetResourceEnough(ResourceType::DROP_DATIEBI, 6));
   EXPECT_TRUE(ShopDefine::GetResourceEnough(ResourceType::DROP_JINGJIBI, 1'000'000));
