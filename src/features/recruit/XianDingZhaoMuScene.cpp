@@ -5,6 +5,7 @@
 #include "base/HotFix.h"
 #include "base/TimeLine.h"
 #include "framework/anim/HeroAnimator.h"
+#include "framework/assets/HeldAssets.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/prefab/Prefab.h"
 #include "framework/tools/Tools.h"
@@ -23,16 +24,6 @@ namespace Veyrun {
 namespace {
 
 using S = XianDingZhaoMuScene;
-
-void Release(Assets::AssetHandlePtr& handle) {
-  if (handle) handle->Release();
-  handle.reset();
-}
-
-void Drop(Engine::GameObject* made, Assets::AssetHandlePtr& handle) {
-  if (made) Engine::Object::Destroy(made);
-  Release(handle);
-}
 
 }  // namespace
 
@@ -106,7 +97,7 @@ void XianDingZhaoMuScene::ShowView() {
                                   if (S* scene = self.Get())
                                     scene->OnModelLoaded(request, model, std::move(handle));
                                   else
-                                    Drop(model, handle);
+                                    HeldAssets::Drop(model, handle);
                                 });
   Tools::CreateGameObjectAsync2(kShowUpEffectPrefix + row->icon, holder, Engine::Vector3::zero(),
                                 Engine::Vector3::one(),
@@ -114,7 +105,7 @@ void XianDingZhaoMuScene::ShowView() {
                                   if (S* scene = self.Get())
                                     scene->OnEffectLoaded(request, effect, std::move(handle));
                                   else
-                                    Drop(effect, handle);
+                                    HeldAssets::Drop(effect, handle);
                                 });
 }
 
@@ -122,11 +113,11 @@ void XianDingZhaoMuScene::OnModelLoaded(uint64_t request, Engine::GameObject* mo
   VEYRUN_HOTFIX(&XianDingZhaoMuScene::OnModelLoaded, this, request, model, handle);
   if (request != request_) {
     // A newer target was asked for: this hero must not stand beside it.
-    Drop(model, handle);
+    HeldAssets::Drop(model, handle);
     return;
   }
   if (!model) {
-    Release(handle);
+    HeldAssets::Release(handle);
     return;
   }
   if (handle) assetHandles.push_back(std::move(handle));
@@ -157,11 +148,11 @@ void XianDingZhaoMuScene::OnModelLoaded(uint64_t request, Engine::GameObject* mo
 void XianDingZhaoMuScene::OnEffectLoaded(uint64_t request, Engine::GameObject* effect, Assets::AssetHandlePtr handle) {
   VEYRUN_HOTFIX(&XianDingZhaoMuScene::OnEffectLoaded, this, request, effect, handle);
   if (request != request_) {
-    Drop(effect, handle);
+    HeldAssets::Drop(effect, handle);
     return;
   }
   if (!effect) {
-    Release(handle);
+    HeldAssets::Release(handle);
     return;
   }
   if (handle) assetHandles.push_back(std::move(handle));
@@ -204,7 +195,7 @@ void XianDingZhaoMuScene::OnDestroy() {
   Base3DScene::OnDestroy();
   if (TimeLine* timeLine = TimeLine::GetInstance()) timeLine->RemoveTimeEventByGameobject(gameObject());
   StopVoice();
-  for (Assets::AssetHandlePtr& handle : assetHandles) Release(handle);
+  for (Assets::AssetHandlePtr& handle : assetHandles) HeldAssets::Release(handle);
   assetHandles.clear();
 }
 

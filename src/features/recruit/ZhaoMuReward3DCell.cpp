@@ -6,6 +6,7 @@
 #include "base/HotFix.h"
 #include "core/defines/ResourceType.h"
 #include "features/recruit/DrawTargets.h"
+#include "framework/assets/HeldAssets.h"
 #include "framework/assets/ResourcePathStartDefine.h"
 #include "framework/assets/YooAssetManager.h"
 #include "framework/audio/AudioManager.h"
@@ -57,11 +58,6 @@ void SetText(const Engine::Ref<Ui::Label>& label, std::string text) {
 void SetSprite(const Engine::Ref<Engine::SpriteRenderer>& renderer, const char* name) {
   if (Engine::SpriteRenderer* r = renderer.Get()) r->sprite = name;
 }
-void Release(Assets::AssetHandlePtr& handle) {
-  if (handle) handle->Release();
-  handle.reset();
-}
-
 }  // namespace
 
 ZhaoMuCardSprites ZhaoMuReward3DCell::SpritesOf(int32_t value) {
@@ -236,7 +232,7 @@ void ZhaoMuReward3DCell::LoadPicture(const std::string& path, Engine::Ref<MatPro
                         [self, request, path, target](const Assets::Asset* asset, Assets::AssetHandlePtr handle) {
                           C* cell = self.Get();
                           // A later show took over: its pictures are the ones to keep.
-                          if (!cell || request != cell->pictureRequest_) return Release(handle);
+                          if (!cell || request != cell->pictureRequest_) return HeldAssets::Release(handle);
                           cell->Hold(std::move(handle));
                           const auto* picture = asset ? asset->As<Assets::TextureAsset>() : nullptr;
                           MatPropChanger* changer = target.Get();
@@ -272,7 +268,7 @@ void ZhaoMuReward3DCell::Play(std::function<void()> onFinish) {
         C* cell = self.Get();
         if (!cell || request != cell->effectRequest_ || !made) {
           if (made) Engine::Object::Destroy(made);
-          return Release(handle);
+          return HeldAssets::Release(handle);
         }
         cell->Hold(std::move(handle));
         cell->particles.clear();
@@ -383,7 +379,7 @@ void ZhaoMuReward3DCell::Hold(Assets::AssetHandlePtr handle) {
 
 void ZhaoMuReward3DCell::OnDestroy() {
   VEYRUN_HOTFIX(&ZhaoMuReward3DCell::OnDestroy, this);
-  for (Assets::AssetHandlePtr& handle : assetHandles) Release(handle);
+  for (Assets::AssetHandlePtr& handle : assetHandles) HeldAssets::Release(handle);
   assetHandles.clear();
 }
 

@@ -6,6 +6,7 @@
 #include "base/HotFix.h"
 #include "base/TimeLine.h"
 #include "framework/anim/HeroAnimator.h"
+#include "framework/assets/HeldAssets.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/prefab/Prefab.h"
 #include "framework/tools/Tools.h"
@@ -27,16 +28,6 @@ namespace {
 using S = ZhaoMuRewardScene;
 constexpr const char* kSceneName = "ZhaoMuRewardScene";
 constexpr int32_t kPickDistance = 300;
-
-void Release(Assets::AssetHandlePtr& handle) {
-  if (handle) handle->Release();
-  handle.reset();
-}
-
-void Drop(Engine::GameObject* made, Assets::AssetHandlePtr& handle) {
-  if (made) Engine::Object::Destroy(made);
-  Release(handle);
-}
 
 }  // namespace
 
@@ -93,7 +84,7 @@ void ZhaoMuRewardScene::Start() {
                                   if (S* scene = self.Get())
                                     scene->Hold(std::move(handle));
                                   else
-                                    Drop(set, handle);
+                                    HeldAssets::Drop(set, handle);
                                 });
 }
 
@@ -140,7 +131,7 @@ void ZhaoMuRewardScene::ShowView() {
     Tools::CreateGameObjectAsync2(rarity, tsEft.Get(), Engine::Vector3::zero(), Engine::Vector3::one(),
                                   [self, request](Engine::GameObject* effect, Assets::AssetHandlePtr handle) {
                                     S* scene = self.Get();
-                                    if (!scene || request != scene->request_) return Drop(effect, handle);
+                                    if (!scene || request != scene->request_) return HeldAssets::Drop(effect, handle);
                                     scene->Hold(std::move(handle));
                                   });
   Engine::Transform* holder = heroTrans.Get();
@@ -150,7 +141,7 @@ void ZhaoMuRewardScene::ShowView() {
                                   if (S* scene = self.Get())
                                     scene->OnModelLoaded(request, model, std::move(handle));
                                   else
-                                    Drop(model, handle);
+                                    HeldAssets::Drop(model, handle);
                                 });
   Tools::CreateGameObjectAsync2(kShowUpEffectPrefix + row->icon, holder, Engine::Vector3::zero(),
                                 Engine::Vector3::one(),
@@ -158,14 +149,14 @@ void ZhaoMuRewardScene::ShowView() {
                                   if (S* scene = self.Get())
                                     scene->OnShowUpEffectLoaded(request, effect, std::move(handle));
                                   else
-                                    Drop(effect, handle);
+                                    HeldAssets::Drop(effect, handle);
                                 });
 }
 
 void ZhaoMuRewardScene::OnModelLoaded(uint64_t request, Engine::GameObject* model, Assets::AssetHandlePtr handle) {
   VEYRUN_HOTFIX(&ZhaoMuRewardScene::OnModelLoaded, this, request, model, handle);
   // A later Create took over: this hero must not join the one shown now.
-  if (request != request_ || !model) return Drop(model, handle);
+  if (request != request_ || !model) return HeldAssets::Drop(model, handle);
   Hold(std::move(handle));
   modelObj = model;
   heroAnimator = model->GetComponentInChildren<HeroAnimator>(true);
@@ -193,7 +184,7 @@ void ZhaoMuRewardScene::OnShowUpEffectLoaded(uint64_t request, Engine::GameObjec
                                              Assets::AssetHandlePtr handle) {
   VEYRUN_HOTFIX(&ZhaoMuRewardScene::OnShowUpEffectLoaded, this, request, effect, handle);
   // A hero may have no show-up effect: the model and voice go on without it.
-  if (request != request_ || !effect) return Drop(effect, handle);
+  if (request != request_ || !effect) return HeldAssets::Drop(effect, handle);
   Hold(std::move(handle));
   modelEftAnim = effect->GetComponentInChildren<Engine::Animator>(true);
 }
@@ -242,7 +233,7 @@ void ZhaoMuRewardScene::OnDestroy() {
   Base3DScene::OnDestroy();
   if (TimeLine* timeLine = TimeLine::GetInstance()) timeLine->RemoveTimeEventByGameobject(gameObject());
   StopKeptSound(audioSource, voiceName_);
-  for (Assets::AssetHandlePtr& handle : assetHandles) Release(handle);
+  for (Assets::AssetHandlePtr& handle : assetHandles) HeldAssets::Release(handle);
   assetHandles.clear();
 }
 

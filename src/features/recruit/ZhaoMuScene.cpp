@@ -14,6 +14,7 @@
 #include "features/recruit/DrawTargets.h"
 #include "features/recruit/ZhaoMuPanel.h"
 #include "features/recruit/ZhaoMuReward3DCell.h"
+#include "framework/assets/HeldAssets.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/prefab/Prefab.h"
 #include "framework/tools/Tools.h"
@@ -51,11 +52,6 @@ constexpr const char* kObjectLayerName = "3DObject_1";
 constexpr int32_t kPickDistance = 300;
 constexpr int32_t kSoundChannel = 1;
 constexpr int32_t kShowLayer = 2;
-
-void Release(Assets::AssetHandlePtr& handle) {
-  if (handle) handle->Release();
-  handle.reset();
-}
 
 const StaticHeroVo* HeroRow(int32_t id) {
   const StaticDataPool* tables = StaticDataPool::instance;
@@ -162,7 +158,7 @@ void ZhaoMuScene::ShowResult(int32_t zhaomuId, const ChouJiangVo& vo, std::funct
                                     S* scene = self.Get();
                                     if (!scene || request != scene->lightRequest_) {
                                       if (made) Engine::Object::Destroy(made);
-                                      return Release(handle);
+                                      return HeldAssets::Release(handle);
                                     }
                                     scene->Hold(std::move(handle));
                                   });
@@ -250,7 +246,7 @@ void ZhaoMuScene::OnDestroy() {
   Base3DScene::OnDestroy();
   if (TimeLine* timeLine = TimeLine::GetInstance()) timeLine->RemoveTimeEventByGameobject(gameObject());
   StopSound();
-  for (Assets::AssetHandlePtr& handle : assetHandles) Release(handle);
+  for (Assets::AssetHandlePtr& handle : assetHandles) HeldAssets::Release(handle);
   assetHandles.clear();
 }
 

@@ -6,6 +6,7 @@
 #include "base/InstallScope.h"
 #include "base/TimeLine.h"
 #include "framework/anim/HeroAnimator.h"
+#include "framework/assets/HeldAssets.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/prefab/Prefab.h"
 #include "framework/tools/Tools.h"
@@ -31,11 +32,6 @@ namespace {
 
 constexpr const char* kSceneName = "HeroScene";
 constexpr int32_t kPickDistance = 300;
-
-void Release(Assets::AssetHandlePtr& handle) {
-  if (handle) handle->Release();
-  handle.reset();
-}
 
 }  // namespace
 
@@ -107,8 +103,7 @@ void HeroScene::Start() {
                                 [self](Engine::GameObject* backdrop, Assets::AssetHandlePtr handle) {
                                   HeroScene* scene = self.Get();
                                   if (!scene) {
-                                    if (backdrop) Engine::Object::Destroy(backdrop);
-                                    Release(handle);
+                                    HeldAssets::Drop(backdrop, handle);
                                     return;
                                   }
                                   scene->Hold(std::move(handle));
@@ -156,8 +151,7 @@ void HeroScene::ShowView() {
                                   if (HeroScene* scene = self.Get()) {
                                     scene->OnModelLoaded(request, model, std::move(handle));
                                   } else {
-                                    if (model) Engine::Object::Destroy(model);
-                                    Release(handle);
+                                    HeldAssets::Drop(model, handle);
                                   }
                                 });
   Tools::CreateGameObjectAsync2(kShowUpEffectPrefix + row->icon, holder, Engine::Vector3::zero(),
@@ -166,8 +160,7 @@ void HeroScene::ShowView() {
                                   if (HeroScene* scene = self.Get()) {
                                     scene->OnShowUpEffectLoaded(request, effect, std::move(handle));
                                   } else {
-                                    if (effect) Engine::Object::Destroy(effect);
-                                    Release(handle);
+                                    HeldAssets::Drop(effect, handle);
                                   }
                                 });
 }
@@ -176,12 +169,11 @@ void HeroScene::OnModelLoaded(uint64_t request, Engine::GameObject* model, Asset
   VEYRUN_HOTFIX(&HeroScene::OnModelLoaded, this, request, model, handle);
   if (request != request_) {
     // A later Create took over: this hero must not join the one shown now.
-    if (model) Engine::Object::Destroy(model);
-    Release(handle);
+    HeldAssets::Drop(model, handle);
     return;
   }
   if (!model) {
-    Release(handle);
+    HeldAssets::Release(handle);
     return;
   }
   Hold(std::move(handle));
@@ -219,12 +211,11 @@ void HeroScene::OnModelLoaded(uint64_t request, Engine::GameObject* model, Asset
 void HeroScene::OnShowUpEffectLoaded(uint64_t request, Engine::GameObject* effect, Assets::AssetHandlePtr handle) {
   VEYRUN_HOTFIX(&HeroScene::OnShowUpEffectLoaded, this, request, effect, handle);
   if (request != request_) {
-    if (effect) Engine::Object::Destroy(effect);
-    Release(handle);
+    HeldAssets::Drop(effect, handle);
     return;
   }
   if (!effect) {
-    Release(handle);
+    HeldAssets::Release(handle);
     return;
   }
   Hold(std::move(handle));
@@ -245,8 +236,7 @@ void HeroScene::EndShowUp(const Payload& unused) {
                                 [self, request](Engine::GameObject* effect, Assets::AssetHandlePtr handle) {
                                   HeroScene* scene = self.Get();
                                   if (!scene || request != scene->request_) {
-                                    if (effect) Engine::Object::Destroy(effect);
-                                    Release(handle);
+                                    HeldAssets::Drop(effect, handle);
                                     return;
                                   }
                                   scene->Hold(std::move(handle));
@@ -276,7 +266,7 @@ void HeroScene::ShowZhanLiUp() {
                                   if (HeroScene* scene = self.Get())
                                     scene->Hold(std::move(handle));
                                   else
-                                    Release(handle);
+                                    HeldAssets::Release(handle);
                                 });
 }
 
@@ -311,7 +301,7 @@ void HeroScene::OnDestroy() {
   Base3DScene::OnDestroy();
   if (TimeLine* timeLine = TimeLine::GetInstance()) timeLine->RemoveTimeEventByGameobject(gameObject());
   StopSounds();
-  for (Assets::AssetHandlePtr& handle : assetHandles) Release(handle);
+  for (Assets::AssetHandlePtr& handle : assetHandles) HeldAssets::Release(handle);
   assetHandles.clear();
 }
 

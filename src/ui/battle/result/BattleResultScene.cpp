@@ -8,6 +8,7 @@
 #include "base/TimeLine.h"
 #include "core/DataPool.h"
 #include "core/GameMain.h"
+#include "framework/assets/HeldAssets.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/prefab/Prefab.h"
 #include "framework/tools/Tools.h"
@@ -43,16 +44,6 @@ namespace {
 
 using Engine::Debug;
 
-void Release(Assets::AssetHandlePtr& handle) {
-  if (handle) handle->Release();
-  handle.reset();
-}
-
-void Drop(Engine::GameObject* object, Assets::AssetHandlePtr& handle) {
-  if (object) Engine::Object::Destroy(object);
-  Release(handle);
-}
-
 // The saved sound settings; the defaults before any are loaded.
 const ConfigVoBase& SoundConfig() {
   static const ConfigVoBase defaults;
@@ -75,7 +66,7 @@ void LoadUnder(BattleResultScene* scene, const std::string& path, Engine::Transf
                                   if (BattleResultScene* s = self.Get())
                                     (s->*arrived)(request, object, std::move(handle));
                                   else
-                                    Drop(object, handle);
+                                    HeldAssets::Drop(object, handle);
                                 });
 }
 
@@ -176,12 +167,12 @@ void BattleResultScene::ShowView() {
 
 void BattleResultScene::OnModelLoaded(uint64_t request, Engine::GameObject* model, Assets::AssetHandlePtr handle) {
   VEYRUN_HOTFIX(&BattleResultScene::OnModelLoaded, this, request, model, handle);
-  if (request != request_) return Drop(model, handle);
+  if (request != request_) return HeldAssets::Drop(model, handle);
   if (model) {
     assetHandles.push_back(std::move(handle));
     model_ = model;
   } else {
-    Release(handle);
+    HeldAssets::Release(handle);
     Debug::LogWarning("BattleResultScene: no model " + std::string(kModelPrefix) + staticHeroVo->icon +
                       "; the show-up runs without the hero");
   }
@@ -191,12 +182,12 @@ void BattleResultScene::OnModelLoaded(uint64_t request, Engine::GameObject* mode
 void BattleResultScene::OnConfigLoaded(uint64_t request, Engine::GameObject* configuration,
                                        Assets::AssetHandlePtr handle) {
   VEYRUN_HOTFIX(&BattleResultScene::OnConfigLoaded, this, request, configuration, handle);
-  if (request != request_) return Drop(configuration, handle);
+  if (request != request_) return HeldAssets::Drop(configuration, handle);
   if (configuration) {
     assetHandles.push_back(std::move(handle));
     configuration_ = configuration;
   } else {
-    Release(handle);
+    HeldAssets::Release(handle);
   }
   if (--pendingLoads_ == 0) CheckShowAnim(model_.Get(), configuration_.Get());
 }
@@ -278,7 +269,7 @@ void BattleResultScene::ShowEft() {
 
 void BattleResultScene::OnEffectLoaded(uint64_t request, Engine::GameObject* effect, Assets::AssetHandlePtr handle) {
   VEYRUN_HOTFIX(&BattleResultScene::OnEffectLoaded, this, request, effect, handle);
-  if (request != request_ || !effect) return Drop(effect, handle);
+  if (request != request_ || !effect) return HeldAssets::Drop(effect, handle);
   assetHandles.push_back(std::move(handle));
 }
 

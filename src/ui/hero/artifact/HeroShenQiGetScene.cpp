@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "base/HotFix.h"
+#include "framework/assets/HeldAssets.h"
 #include "framework/prefab/Prefab.h"
 #include "framework/tools/Tools.h"
 #include "framework/ui/_3DClickListener.h"
@@ -21,11 +22,6 @@ namespace {
 using S = HeroShenQiGetScene;
 constexpr const char* kSceneName = "HeroShenQiGetScene";
 constexpr int32_t kPickDistance = 300;
-
-void Release(Assets::AssetHandlePtr& handle) {
-  if (handle) handle->Release();
-  handle.reset();
-}
 
 }  // namespace
 
@@ -102,8 +98,7 @@ void HeroShenQiGetScene::ShowView() {
                                 [self, request](Engine::GameObject* model, Assets::AssetHandlePtr handle) {
                                   S* scene = self.Get();
                                   if (!scene || request != scene->request_ || !model) {
-                                    if (model) Engine::Object::Destroy(model);
-                                    Release(handle);
+                                    HeldAssets::Drop(model, handle);
                                     return;
                                   }
                                   scene->Hold(std::move(handle));
@@ -121,7 +116,7 @@ void HeroShenQiGetScene::ShowZhanLiUp() {
                                   if (S* scene = self.Get())
                                     scene->Hold(std::move(handle));
                                   else
-                                    Release(handle);
+                                    HeldAssets::Release(handle);
                                 });
 }
 
@@ -151,7 +146,7 @@ void HeroShenQiGetScene::Hold(Assets::AssetHandlePtr handle) {
 void HeroShenQiGetScene::OnDestroy() {
   VEYRUN_HOTFIX(&HeroShenQiGetScene::OnDestroy, this);
   Base3DScene::OnDestroy();
-  for (Assets::AssetHandlePtr& handle : assetHandles) Release(handle);
+  for (Assets::AssetHandlePtr& handle : assetHandles) HeldAssets::Release(handle);
   assetHandles.clear();
 }
 

@@ -6,6 +6,7 @@
 
 #include "base/HotFix.h"
 #include "base/TimeLine.h"
+#include "framework/assets/HeldAssets.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/effects/MatPropChanger.h"
 #include "framework/prefab/Prefab.h"
@@ -28,11 +29,6 @@ namespace {
 using S = HeroShenQiScene;
 constexpr const char* kSceneName = "HeroShenQiScene";
 constexpr int32_t kPickDistance = 300;
-
-void Release(Assets::AssetHandlePtr& handle) {
-  if (handle) handle->Release();
-  handle.reset();
-}
 
 void Show(const Engine::Ref<Engine::GameObject>& object, bool shown) {
   if (Engine::GameObject* go = object.Get()) go->SetActive(shown);
@@ -136,8 +132,7 @@ void HeroShenQiScene::ShowView() {
                                   [self, request, grey](Engine::GameObject* model, Assets::AssetHandlePtr handle) {
                                     S* scene = self.Get();
                                     if (!scene || request != scene->request_ || !model) {
-                                      if (model) Engine::Object::Destroy(model);
-                                      Release(handle);
+                                      HeldAssets::Drop(model, handle);
                                       return;
                                     }
                                     scene->Hold(std::move(handle));
@@ -161,7 +156,7 @@ void HeroShenQiScene::ShowView() {
                                                                            Assets::AssetHandlePtr handle) {
                         S* scene = self.Get();
                         if (!scene) {
-                          Release(handle);
+                          HeldAssets::Release(handle);
                           return;
                         }
                         scene->Hold(std::move(handle));
@@ -219,7 +214,7 @@ void HeroShenQiScene::ShowZhanLiUp() {
                                   if (S* scene = self.Get())
                                     scene->Hold(std::move(handle));
                                   else
-                                    Release(handle);
+                                    HeldAssets::Release(handle);
                                 });
 }
 
@@ -261,7 +256,7 @@ void HeroShenQiScene::OnDestroy() {
   if (Engine::PlayableDirector* director = playableDirector.Get(); director && stoppedListener_)
     director->RemoveStoppedListener(stoppedListener_);
   stoppedListener_ = 0;
-  for (Assets::AssetHandlePtr& handle : assetHandles) Release(handle);
+  for (Assets::AssetHandlePtr& handle : assetHandles) HeldAssets::Release(handle);
   assetHandles.clear();
 }
 

@@ -9,6 +9,7 @@
 #include "base/HotFix.h"
 #include "core/defines/Opcodes.h"
 #include "framework/anim/HeroAnimator.h"
+#include "framework/assets/HeldAssets.h"
 #include "framework/effects/MatPropChanger.h"
 #include "framework/prefab/Prefab.h"
 #include "framework/tools/Tools.h"
@@ -27,11 +28,6 @@ namespace Veyrun {
 namespace {
 
 using S = HeroShenHuaScene;
-
-void Release(Assets::AssetHandlePtr& handle) {
-  if (handle) handle->Release();
-  handle.reset();
-}
 
 CallBackFunctionWithObject ReplyListener(S* scene) { return CallBackFunctionWithObject::Make(scene, &S::ShowView); }
 FrameAction SlideHook(S* scene) { return FrameAction::Make(scene, &S::OnFrame); }
@@ -79,7 +75,7 @@ void HeroShenHuaScene::OnDestroy() {
   if (subscribed_) EventCenter::instance().RemoveListener(Opcodes::RESPONSE_ROLE_HERO_INFO, ReplyListener(this));
   subscribed_ = false;
   StopSlide();
-  for (Assets::AssetHandlePtr& handle : assetHandles) Release(handle);
+  for (Assets::AssetHandlePtr& handle : assetHandles) HeldAssets::Release(handle);
   assetHandles.clear();
 }
 
@@ -113,8 +109,7 @@ void HeroShenHuaScene::ShowStatic() {
                                   if (S* scene = self.Get()) {
                                     scene->OnModelLoaded(request, model, std::move(handle));
                                   } else {
-                                    if (model) Engine::Object::Destroy(model);
-                                    Release(handle);
+                                    HeldAssets::Drop(model, handle);
                                   }
                                 });
 }
@@ -123,8 +118,7 @@ void HeroShenHuaScene::OnModelLoaded(uint64_t request, Engine::GameObject* model
   VEYRUN_HOTFIX(&HeroShenHuaScene::OnModelLoaded, this, request, model, handle);
   if (request != request_ || !model) {
     // Another hero took over meanwhile, or the load failed: nothing joins the scene.
-    if (model) Engine::Object::Destroy(model);
-    Release(handle);
+    HeldAssets::Drop(model, handle);
     return;
   }
   Hold(std::move(handle));
@@ -201,7 +195,7 @@ void HeroShenHuaScene::ShowZhanLiUp() {
                                   if (S* scene = self.Get())
                                     scene->Hold(std::move(handle));
                                   else
-                                    Release(handle);
+                                    HeldAssets::Release(handle);
                                 });
 }
 

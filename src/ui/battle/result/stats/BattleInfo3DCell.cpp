@@ -6,6 +6,7 @@
 
 #include "base/HotFix.h"
 #include "battle/space/BatTool.h"
+#include "framework/assets/HeldAssets.h"
 #include "framework/tools/Tools.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/math/Physics.h"
@@ -31,11 +32,6 @@ auto HeldRow(const std::shared_ptr<Pool>& pool, int32_t id) -> decltype(pool->Ho
   return row ? pool->Hold(row) : nullptr;
 }
 
-void ReleaseHandle(Assets::AssetHandlePtr& handle) {
-  if (handle) handle->Release();
-  handle.reset();
-}
-
 }  // namespace
 
 void BattleInfo3DCell::Awake() {
@@ -46,7 +42,7 @@ void BattleInfo3DCell::Awake() {
 void BattleInfo3DCell::OnDestroy() {
   VEYRUN_HOTFIX(&BattleInfo3DCell::OnDestroy, this);
   ++request_;
-  ReleaseHandle(assetHandle);
+  HeldAssets::Release(assetHandle);
 }
 
 void BattleInfo3DCell::InitCell(int32_t heroTemplateId) {
@@ -71,7 +67,7 @@ void BattleInfo3DCell::Clear() {
   VEYRUN_HOTFIX(&BattleInfo3DCell::Clear, this);
   ++request_;
   if (Engine::Transform* anchor = tsHero.Get()) Tools::ClearTransFormChild(anchor);
-  ReleaseHandle(assetHandle);
+  HeldAssets::Release(assetHandle);
   // An emptied cell answers a tap as empty, also before its model's objects are gone.
   staticHeroVo.reset();
   staticEnemyShuXingVo.reset();
@@ -98,11 +94,10 @@ void BattleInfo3DCell::LoadModel(const std::string* icon, const char* unit) {
         BattleInfo3DCell* cell = self.Get();
         if (!cell || request != cell->request_ || !model) {
           // The cell went or moved on, or the model is missing (logged by the load).
-          if (model) Engine::Object::Destroy(model);
-          ReleaseHandle(handle);
+          HeldAssets::Drop(model, handle);
           return;
         }
-        ReleaseHandle(cell->assetHandle);  // the one it replaces; none after Clear
+        HeldAssets::Release(cell->assetHandle);  // the one it replaces; none after Clear
         cell->assetHandle = std::move(handle);
         cell->colliders.clear();
         for (Engine::Collider* collider : cell->gameObject()->GetComponentsInChildren<Engine::Collider>(true))

@@ -8,6 +8,7 @@
 #include "base/InstallScope.h"
 #include "base/Payload.h"
 #include "core/defines/GameEventTypeDefine.h"
+#include "framework/assets/HeldAssets.h"
 #include "framework/prefab/Prefab.h"
 #include "framework/tools/Tools.h"
 #include "framework/ui/SceneId.h"
@@ -41,11 +42,6 @@ Prefab::Node DescribeCell(int32_t x, int32_t y) {
   return Node(BattleInfo3DCell::kNamePrefix + std::to_string(x) + "," + std::to_string(y))
       .Add(Script<BattleInfo3DCell>(), &BattleInfoScene::battleInfo3DCell)
       .Children({Node("tsHero").Bind(&BattleInfo3DCell::tsHero)});
-}
-
-void ReleaseHandle(Assets::AssetHandlePtr& handle) {
-  if (handle) handle->Release();
-  handle.reset();
 }
 
 }  // namespace
@@ -99,7 +95,7 @@ void BattleInfoScene::OnDestroy() {
   VEYRUN_HOTFIX(&BattleInfoScene::OnDestroy, this);
   Base3DScene::OnDestroy();
   ++mapRequest_;
-  ReleaseHandle(mapHandle);
+  HeldAssets::Release(mapHandle);
 }
 
 void BattleInfoScene::Create(const BattleInfoVo* record, const StaticBattleEnemyVo* lineUp) {
@@ -131,15 +127,14 @@ void BattleInfoScene::LoadMap(const std::string& mapName) {
         BattleInfoScene* scene = self.Get();
         if (!scene || request != scene->mapRequest_) {
           // The scene went, or another map was asked for since.
-          if (map) Engine::Object::Destroy(map);
-          ReleaseHandle(handle);
+          HeldAssets::Drop(map, handle);
           return;
         }
         // The map shown before is gone already; its handle goes with this arrival.
-        ReleaseHandle(scene->mapHandle);
+        HeldAssets::Release(scene->mapHandle);
         if (!map) {
           // Missing map (logged by the load): asked for again by the next record of that map.
-          ReleaseHandle(handle);
+          HeldAssets::Release(handle);
           scene->lastMapName.clear();
           return;
         }
