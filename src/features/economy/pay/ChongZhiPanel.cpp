@@ -63,16 +63,22 @@ Prefab::Node ChongZhiPanel::Describe() {
               .Children({
                   SelectTabNode("tabChongZhi", kTabChongZhi, -240, "", "钻石"),
                   SelectTabNode("tabQiYue", kTabQiYue, -80, "", "契约").Children({RedDot("qiyuePt").Bind(&P::qiyuePt)}),
-                  SelectTabNode("tabLeiChong", kTabLeiChong, 80, "", "累充").Children({
-                      RedDot("leiChongPt").Bind(&P::leiChongPt),
-                  }),
+                  SelectTabNode("tabLeiChong", kTabLeiChong, 80, "", "累充")
+                      .Children({
+                          RedDot("leiChongPt").Bind(&P::leiChongPt),
+                      }),
                   SelectTabNode("tabJieJing", kTabJieJing, 240, "", "结晶"),
               }),
-          Node("groupChongZhi").Bind(&P::groupChongZhi).Children({
-              Node("bars").At(-220, 200).Add(Grid(220, 260, 3)).Children({
-                  ChongZhiBar::Body("bar").Repeat(kDiamondBars).Add(Script<ChongZhiBar>(), &P::chongZhiBars),
+          Node("groupChongZhi")
+              .Bind(&P::groupChongZhi)
+              .Children({
+                  Node("bars")
+                      .At(-220, 200)
+                      .Add(Grid(220, 260, 3))
+                      .Children({
+                          ChongZhiBar::Body("bar").Repeat(kDiamondBars).Add(Script<ChongZhiBar>(), &P::chongZhiBars),
+                      }),
               }),
-          }),
           // The contracts come with their own component.
           Node("groupQiYue").Inactive().Bind(&P::groupQiYue),
           Node("groupLeiChong").Inactive().Bind(&P::groupLeiChong).Children({LeiChongComponent::Describe()}),

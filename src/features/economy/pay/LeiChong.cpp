@@ -41,8 +41,8 @@ int32_t Total() {
 
 bool Claimed(int32_t week) {
   const PayModel* pay = ModelOf(&ModelSet::payModel);
-  return pay && std::find(pay->leijiChongReward.begin(), pay->leijiChongReward.end(), week) !=
-                    pay->leijiChongReward.end();
+  return pay &&
+         std::find(pay->leijiChongReward.begin(), pay->leijiChongReward.end(), week) != pay->leijiChongReward.end();
 }
 
 void SetText(const Engine::Ref<Ui::Label>& label, std::string text) {
@@ -187,8 +187,8 @@ void LeiChongBar::OnNotice(const Payload& unused) {
   // The reward notice of a granted claim comes before the recharge answer that redraws the row.
   if (!tip || tip->requestId != Opcodes::REQUEST_SHOUCHONG || tip->successType == 1) return;
   Debug::LogWarning("LeiChongBar: the server answered the claim of tier " +
-                    std::to_string(staticVo ? staticVo->week : 0) + " with notice " +
-                    std::to_string(tip->successType) + "; the button takes taps again");
+                    std::to_string(staticVo ? staticVo->week : 0) + " with notice " + std::to_string(tip->successType) +
+                    "; the button takes taps again");
   EndClaim();
 }
 

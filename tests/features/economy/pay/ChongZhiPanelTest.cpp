@@ -125,8 +125,10 @@ TEST_F(ChongZhiPanelTest, EachTabShowsItsGroupAloneAndAnyOtherIndexLeavesThemAsT
   UiObject screen = OpenAt(std::nullopt);
   EXPECT_EQ(Groups(screen), (std::vector<bool>{true, false, false, false})) << "opened without a tab: tab 0";
   EXPECT_EQ(Panel()->nowIndex, 0);
-  const std::vector<bool> only[] = {
-      {true, false, false, false}, {false, true, false, false}, {false, false, true, false}, {false, false, false, true}};
+  const std::vector<bool> only[] = {{true, false, false, false},
+                                    {false, true, false, false},
+                                    {false, false, true, false},
+                                    {false, false, false, true}};
   for (int32_t tab : {3, 1, 2, 0}) {
     RechargeSetUpSeam::Get().ChongZhiCreate(Panel()->gameObject(), tab);
     EXPECT_EQ(Groups(screen), only[tab]) << "Create(" << tab << ")";
@@ -153,8 +155,12 @@ TEST_F(ChongZhiPanelTest, ATabAskedBeforeTheScreenStartsIsTheOneItOpensOn) {
     std::vector<bool> expected(4, false);
     expected[static_cast<size_t>(tab)] = true;
     EXPECT_EQ(Groups(screen), expected);
-    EXPECT_TRUE(screen.Find(std::string("selectGroup/") +
-                            (tab == 1 ? "tabQiYue" : tab == 2 ? "tabLeiChong" : "tabJieJing") + "/s")
+    EXPECT_TRUE(screen
+                    .Find(std::string("selectGroup/") +
+                          (tab == 1   ? "tabQiYue"
+                           : tab == 2 ? "tabLeiChong"
+                                      : "tabJieJing") +
+                          "/s")
                     .Active());
     ui->DestroyInt(PANEL_ID::ChongZhiPanel);
     ASSERT_TRUE(RunUntil([&] { return !ui->HadOpenPanel(PANEL_ID::ChongZhiPanel); }));
