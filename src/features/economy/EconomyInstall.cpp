@@ -2,10 +2,13 @@
 
 #include "base/HotFix.h"
 #include "base/InstallScope.h"
+#include "features/economy/pay/ChongZhiPanel.h"
+#include "features/economy/pay/LeiChong.h"
 #include "features/economy/shop/ShopBuyPanels.h"
 #include "framework/prefab/Prefab.h"
 #include "framework/ui/PanelCatalogue.h"
 #include "framework/ui/PanelId.h"
+#include "ui/main/IRechargeSetUp.h"
 
 namespace Veyrun::Economy {
 
@@ -13,6 +16,14 @@ void InstallShopDialogs(InstallScope& scope) {
   VEYRUN_HOTFIX(&InstallShopDialogs, scope);
   Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::ShopBuyPanel), ShopBuyPanel::Describe());
   Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::ShopBuyPanel2), ShopBuyPanel2::Describe());
+}
+
+void InstallRechargeScreen(InstallScope& scope) {
+  VEYRUN_HOTFIX(&InstallRechargeScreen, scope);
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::ChongZhiPanel), ChongZhiPanel::Describe());
+  Prefab::Register(scope, LeiChongBar::kPrefabPath, LeiChongBar::Describe());
+  // Replaces the stand-in's recorded answer with the screen's own.
+  scope.Wrap<RechargeSetUpSeam, ChongZhiSetUp>();
 }
 
 }  // namespace Veyrun::Economy
