@@ -2,6 +2,9 @@
 
 #include "base/HotFix.h"
 #include "base/InstallScope.h"
+#include "features/economy/pay/CheckPaymentPanels.h"
+#include "features/economy/pay/ChongZhiJieJing.h"
+#include "features/economy/pay/ChongZhiMethodPanel.h"
 #include "features/economy/shop/ShopBuyPanels.h"
 #include "framework/prefab/Prefab.h"
 #include "framework/ui/PanelCatalogue.h"
@@ -13,6 +16,15 @@ void InstallShopDialogs(InstallScope& scope) {
   VEYRUN_HOTFIX(&InstallShopDialogs, scope);
   Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::ShopBuyPanel), ShopBuyPanel::Describe());
   Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::ShopBuyPanel2), ShopBuyPanel2::Describe());
+}
+
+void InstallPayRoad(InstallScope& scope) {
+  VEYRUN_HOTFIX(&InstallPayRoad, scope);
+  const auto path = [](int32_t id) { return PanelCatalogue::GetPanelString(id); };
+  Prefab::Register(scope, path(PANEL_ID::ChongZhiMethodPanel), ChongZhiMethodPanel::Describe());
+  Prefab::Register(scope, path(PANEL_ID::CheckPaymentConfirmPanel), CheckPaymentConfirmPanel::Describe());
+  Prefab::Register(scope, path(PANEL_ID::CheckPaymentPanel), CheckPaymentPanel::Describe());
+  Prefab::Register(scope, ChongZhiJieJingComponent::kPrefabPath, ChongZhiJieJingComponent::Describe());
 }
 
 }  // namespace Veyrun::Economy

@@ -10,4 +10,8 @@ namespace Veyrun::Economy {
 // The two purchase dialogs of a shop good (47 and 48).
 void InstallShopDialogs(InstallScope& scope);
 
+// The crystal pay road: the payment-method screen (1034), the pending-order check (5003, 5002)
+// and the crystal tab's pack list, for the recharge screen to embed.
+void InstallPayRoad(InstallScope& scope);
+
 }  // namespace Veyrun::Economy
