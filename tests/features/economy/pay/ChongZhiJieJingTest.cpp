@@ -272,6 +272,27 @@ TEST_F(PayRoadTest, AServerRowWithoutIpOrPayportStartsNoPaymentAndSaysWhy) {
   }
 }
 
+TEST_F(PayRoadTest, ARoleIdThatIsNoNumberMakesNoOrder) {
+  // The separator inside the id would shift the pack, price and server fields.
+  models->roleVo->roleId = "10086ABCDE9";
+  main->platId = 2;
+  ASSERT_NE(MakeList(), nullptr);
+  ASSERT_TRUE(Bar(2).Click());
+  RunFrames(2);
+  EXPECT_TRUE(Commands().empty());
+  EXPECT_TRUE(log->Contains("no order for crystal pack 3: the role id is not a decimal number"));
+}
+
+TEST_F(PayRoadTest, WithoutTheAttributionObjectTheStorePaymentStillStarts) {
+  Engine::Object::DestroyImmediate(ADSDKManager::Instance->gameObject());
+  main->platId = 2;
+  ASSERT_NE(MakeList(), nullptr);
+  ASSERT_TRUE(Bar(2).Click());
+  RunFrames(2);
+  EXPECT_EQ(Commands(), std::vector<std::string>{kStoreCommand});
+  EXPECT_TRUE(log->Contains("no attribution object; the IAP purchase goes on without its pay log"));
+}
+
 TEST_F(PayRoadTest, AnHttpsNotifyBaseFromTheSettingsIsUsed) {
   Settings::Current().Set(PayOrder::kNotifyBaseSetting, "https://{ip}:{payport}");
   main->platId = 2;
