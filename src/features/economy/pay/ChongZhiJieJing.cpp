@@ -52,6 +52,12 @@ void PayInStore(const std::string& ext) {
   MobileMessageTool::SendMessage(MobileMessageTool::Request_IAP, address.text);
 }
 
+// A bar's own object: its size, and the collider a tap anywhere on it lands on.
+Prefab::Node BarFrame(std::string name) {
+  using namespace Prefab;
+  return std::move(Node(std::move(name)).Add(Widget().Size(200, 260)).Add(BoxCollider({200, 260, 0})));
+}
+
 void PayThroughChannel(const StaticChongZhiJieJingVo& pack, const std::string& ext) {
   PayOrder::AddPayment(ext, PayOrder::kLabelChannel);
   QuickSDKManager::Instance().Pay(pack, ext);
@@ -77,11 +83,7 @@ std::vector<Prefab::Node> ChongZhiJieJingBar::Parts() {
 Prefab::Node ChongZhiJieJingBar::Describe() {
   VEYRUN_HOTFIX(&ChongZhiJieJingBar::Describe);
   using namespace Prefab;
-  return std::move(Node("ChongZhiJieJingBar")
-                       .Add(Widget().Size(200, 260))
-                       .Add(BoxCollider({200, 260, 0}))
-                       .Add(Script<ChongZhiJieJingBar>())
-                       .Children(Parts()));
+  return std::move(BarFrame("ChongZhiJieJingBar").Add(Script<ChongZhiJieJingBar>()).Children(Parts()));
 }
 
 void ChongZhiJieJingBar::Start() {
@@ -132,14 +134,15 @@ Prefab::Node ChongZhiJieJingComponent::Describe() {
                        .Add(Widget().Size(660, 560))
                        .Add(Script<C>())
                        .Children({
-                           Node("grid").At(-220, 140).Add(Grid(220, 280, 3)).Children({
-                               Node("chongZhiJieJingBar")
-                                   .Add(Widget().Size(200, 260))
-                                   .Add(BoxCollider({200, 260, 0}))
-                                   .Add(Script<ChongZhiJieJingBar>(), &C::chongZhiJieJingBar)
-                                   .Children(ChongZhiJieJingBar::Parts())
-                                   .Repeat(kBars),
-                           }),
+                           Node("grid")
+                               .At(-220, 140)
+                               .Add(Grid(220, 280, 3))
+                               .Children({
+                                   BarFrame("chongZhiJieJingBar")
+                                       .Add(Script<ChongZhiJieJingBar>(), &C::chongZhiJieJingBar)
+                                       .Children(ChongZhiJieJingBar::Parts())
+                                       .Repeat(kBars),
+                               }),
                        }));
 }
 

@@ -1,6 +1,5 @@
 #include "features/economy/pay/PayOrder.h"
 
-#include <array>
 #include <utility>
 
 #include "account/ads/ADSDKManager.h"
@@ -46,21 +45,26 @@ std::string ReplaceAll(std::string text, std::string_view from, std::string_view
   return text;
 }
 
+#if VEYRUN_DEV_TOOLS
+constexpr bool kDevTools = true;
+#else
+constexpr bool kDevTools = false;
+#endif
+
 struct RouteRow {
   int32_t platId;
   Route route;
+  bool devToolsOnly;
 };
 
-// Any build not listed pays nowhere. Build 0 is the desktop test build: it reaches the method
-// screen, and so real payments, only where the developer tools are built in.
-constexpr std::array kRoutes{
-#if VEYRUN_DEV_TOOLS
-    RouteRow{PlatDefine::Plat_Test, Route::MethodScreen},
-#endif
-    RouteRow{PlatDefine::Plat_Android_NONE, Route::MethodScreen},
-    RouteRow{PlatDefine::Plat_IOS_NONE, Route::Store},
-    RouteRow{PlatDefine::Plat_Android, Route::ChannelSdk},
-    RouteRow{PlatDefine::Plat_IOS, Route::ChannelSdk},
+// Any build not listed pays nowhere. The desktop test build reaches the method screen, and so
+// real payments, only where the developer tools are built in.
+constexpr RouteRow kRoutes[] = {
+    {PlatDefine::Plat_Test, Route::MethodScreen, true},           // WeChat or Alipay, developer builds only
+    {PlatDefine::Plat_Android_NONE, Route::MethodScreen, false},  // WeChat or Alipay
+    {PlatDefine::Plat_IOS_NONE, Route::Store, false},             // the store, with the payment mask
+    {PlatDefine::Plat_Android, Route::ChannelSdk, false},         // the channel SDK
+    {PlatDefine::Plat_IOS, Route::ChannelSdk, false},             // the channel SDK
 };
 
 }  // namespace
@@ -99,7 +103,7 @@ Built NotifyAddress(std::string_view base, const StaticServerListVo* server, std
 Route RouteOf(int32_t platId) {
   VEYRUN_HOTFIX(&RouteOf, platId);
   for (const RouteRow& row : kRoutes)
-    if (row.platId == platId) return row.route;
+    if (row.platId == platId && (kDevTools || !row.devToolsOnly)) return row.route;
   return Route::None;
 }
 
@@ -121,8 +125,7 @@ Built CurrentExt(const StaticChongZhiJieJingVo& pack) {
 Built CurrentNotifyAddress(std::string_view route, std::string_view ext) {
   VEYRUN_HOTFIX(&CurrentNotifyAddress, route, ext);
   const GameMain* main = GameMain::instance.Get();
-  return NotifyAddress(Settings::Current().Get(kNotifyBaseSetting), main ? main->serverVo.get() : nullptr, route,
-                       ext);
+  return NotifyAddress(Settings::Current().Get(kNotifyBaseSetting), main ? main->serverVo.get() : nullptr, route, ext);
 }
 
 void AddPayment(std::string_view ext, std::string_view label) {

@@ -133,22 +133,23 @@ TEST_P(PayRoadRouteTest, ATapOnPackThreeTakesItsBuildsRoad) {
 
 const std::string kStoreCommand = std::string("IAP:http://10.0.0.7:9100/ziji|") + kExt3;
 
-INSTANTIATE_TEST_SUITE_P(
-    Builds, PayRoadRouteTest,
-    ::testing::Values(
+const RouteCase kRouteCases[] = {
 #if VEYRUN_DEV_TOOLS
-        RouteCase{"TestBuildWithDevTools", 0, true, {}, "", false, false},
+    {"TestBuildWithDevTools", 0, true, {}, "", false, false},
 #else
-        RouteCase{"TestBuildWithoutDevTools", 0, false, {}, "", false, false},
+    {"TestBuildWithoutDevTools", 0, false, {}, "", false, false},
 #endif
-        RouteCase{"AndroidWithoutSdk", 1, true, {}, "", false, false},
-        RouteCase{"IosStore", 2, false, {kStoreCommand}, "IAP", false, true},
-        RouteCase{"AndroidChannel", 3, false, {}, "Quick", true, false},
-        RouteCase{"IosChannel", 6, false, {}, "Quick", true, false},
-        RouteCase{"MiniGame", 4, false, {}, "", false, false},
-        RouteCase{"Unknown5", 5, false, {}, "", false, false},
-        RouteCase{"UnknownNegative", -1, false, {}, "", false, false}),
-    [](const ::testing::TestParamInfo<RouteCase>& info) { return std::string(info.param.name); });
+    {"AndroidWithoutSdk", 1, true, {}, "", false, false},
+    {"IosStore", 2, false, {kStoreCommand}, "IAP", false, true},
+    {"AndroidChannel", 3, false, {}, "Quick", true, false},
+    {"IosChannel", 6, false, {}, "Quick", true, false},
+    {"MiniGame", 4, false, {}, "", false, false},
+    {"Unknown5", 5, false, {}, "", false, false},
+    {"UnknownNegative", -1, false, {}, "", false, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Builds, PayRoadRouteTest, ::testing::ValuesIn(kRouteCases),
+                         [](const ::testing::TestParamInfo<RouteCase>& info) { return std::string(info.param.name); });
 
 struct CapCase {
   const char* name;
