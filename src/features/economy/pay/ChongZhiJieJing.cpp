@@ -106,6 +106,10 @@ void ChongZhiJieJingBar::BtnClick(Engine::GameObject* clicked) {
   VEYRUN_HOTFIX(&ChongZhiJieJingBar::BtnClick, this, clicked);
   if (!staticChongZhiJieJingVo) return;
   const StaticChongZhiJieJingVo pack = *staticChongZhiJieJingVo;
+  const GameMain* main = GameMain::instance.Get();
+  // A build that pays nowhere does nothing at all, not even the cap check's dialog.
+  const PayOrder::Route route = main ? PayOrder::RouteOf(main->platId) : PayOrder::Route::None;
+  if (route == PayOrder::Route::None) return;
   // A refusal has shown its own reason (or none, by the rules for a player without an age).
   if (!ModelServices::FangChenMiHelperSeam::Get().GetPayEnabe(pack.rmb)) return;
   PayOrder::Built ext = PayOrder::CurrentExt(pack);
@@ -113,9 +117,7 @@ void ChongZhiJieJingBar::BtnClick(Engine::GameObject* clicked) {
     Debug::LogError("pay: no order for crystal pack " + std::to_string(pack.id) + ": " + ext.error);
     return;
   }
-  const GameMain* main = GameMain::instance.Get();
-  if (!main) return;
-  switch (PayOrder::RouteOf(main->platId)) {
+  switch (route) {
     case PayOrder::Route::MethodScreen: OpenMethodScreen(ext.text); break;
     case PayOrder::Route::Store: PayInStore(ext.text); break;
     case PayOrder::Route::ChannelSdk: PayThroughChannel(pack, ext.text); break;

@@ -93,6 +93,7 @@ struct RouteCase {
   const char* payLabel;  // "" for none
   bool channelPay;
   bool mask;
+  bool paysSomewhere;
 };
 
 void PrintTo(const RouteCase& c, std::ostream* os) { *os << c.name; }
@@ -112,7 +113,8 @@ TEST_P(PayRoadRouteTest, ATapOnPackThreeTakesItsBuildsRoad) {
   ASSERT_TRUE(Bar(2).Click());
   RunFrames(20);
 
-  EXPECT_EQ(Caps().payChecks, std::vector<int32_t>{30});
+  // A build that pays nowhere does not even ask the cap check.
+  EXPECT_EQ(Caps().payChecks, c.paysSomewhere ? std::vector<int32_t>{30} : std::vector<int32_t>{});
   EXPECT_EQ(Commands(), c.commands);
   EXPECT_EQ(PayLogLabel(), c.payLabel);
   if (!c.commands.empty()) EXPECT_EQ(labelAtCommand.front(), c.payLabel) << "the pay log comes first";
@@ -135,17 +137,17 @@ const std::string kStoreCommand = std::string("IAP:http://10.0.0.7:9100/ziji|") 
 
 const RouteCase kRouteCases[] = {
 #if VEYRUN_DEV_TOOLS
-    {"TestBuildWithDevTools", 0, true, {}, "", false, false},
+    {"TestBuildWithDevTools", 0, true, {}, "", false, false, true},
 #else
-    {"TestBuildWithoutDevTools", 0, false, {}, "", false, false},
+    {"TestBuildWithoutDevTools", 0, false, {}, "", false, false, false},
 #endif
-    {"AndroidWithoutSdk", 1, true, {}, "", false, false},
-    {"IosStore", 2, false, {kStoreCommand}, "IAP", false, true},
-    {"AndroidChannel", 3, false, {}, "Quick", true, false},
-    {"IosChannel", 6, false, {}, "Quick", true, false},
-    {"MiniGame", 4, false, {}, "", false, false},
-    {"Unknown5", 5, false, {}, "", false, false},
-    {"UnknownNegative", -1, false, {}, "", false, false},
+    {"AndroidWithoutSdk", 1, true, {}, "", false, false, true},
+    {"IosStore", 2, false, {kStoreCommand}, "IAP", false, true, true},
+    {"AndroidChannel", 3, false, {}, "Quick", true, false, true},
+    {"IosChannel", 6, false, {}, "Quick", true, false, true},
+    {"MiniGame", 4, false, {}, "", false, false, false},
+    {"Unknown5", 5, false, {}, "", false, false, false},
+    {"UnknownNegative", -1, false, {}, "", false, false, false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Builds, PayRoadRouteTest, ::testing::ValuesIn(kRouteCases),
