@@ -26,6 +26,12 @@ namespace {
 
 using Engine::Debug;
 
+// A bar's own object: its size, and the collider a tap anywhere on it lands on.
+Prefab::Node BarFrame(std::string name) {
+  using namespace Prefab;
+  return std::move(Node(std::move(name)).Add(Widget().Size(200, 260)).Add(BoxCollider({200, 260, 0})));
+}
+
 void SetText(const Engine::Ref<Ui::Label>& label, std::string text) {
   if (Ui::Label* l = label.Get()) l->text = std::move(text);
 }
@@ -50,12 +56,6 @@ void PayInStore(const std::string& ext) {
   }
   PayOrder::AddPayment(ext, PayOrder::kLabelStore);
   MobileMessageTool::SendMessage(MobileMessageTool::Request_IAP, address.text);
-}
-
-// A bar's own object: its size, and the collider a tap anywhere on it lands on.
-Prefab::Node BarFrame(std::string name) {
-  using namespace Prefab;
-  return std::move(Node(std::move(name)).Add(Widget().Size(200, 260)).Add(BoxCollider({200, 260, 0})));
 }
 
 void PayThroughChannel(const StaticChongZhiJieJingVo& pack, const std::string& ext) {
