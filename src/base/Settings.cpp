@@ -148,6 +148,9 @@ const std::vector<Settings::Known>& Settings::KnownSettings() {
        "product code the channel-aggregation SDK vendor issued for the game"},
       {"quick.userCheckUrl", "", false, "the channel SDK vendor's user-check address (http or https)"},
       {"quick.payCallbackUrl", "", false, "where the payment server hears of channel payments"},
+      {"pay.notifyBase", "http://{ip}:{payport}", false,
+       "base of the store, WeChat and Alipay notify address: http:// or https://, {ip} and {payport} the chosen "
+       "server's"},
       {"quick.activityClass", "", false, "class of the Android main activity that holds the channel SDK's helper"},
       {"tap.clientId", "k7w2pq9rtvbe5mhs41", false, "the game's client id on the games platform"},
       {"tap.clientToken", "Hq7TzW2pLm9XcV4bNr6KsY8dFg3JeA5uQiO1tBvZ", true,

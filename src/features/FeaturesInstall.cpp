@@ -15,6 +15,7 @@ InstallScope Install() {
                                  &Recruit::InstallScenes,
                                  &Economy::InstallShopDialogs,
                                  &Economy::InstallRechargeScreen,
+                                 &Economy::InstallPayRoad,
                              });
 }
 

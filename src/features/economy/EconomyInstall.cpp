@@ -2,6 +2,9 @@
 
 #include "base/HotFix.h"
 #include "base/InstallScope.h"
+#include "features/economy/pay/CheckPaymentPanels.h"
+#include "features/economy/pay/ChongZhiJieJing.h"
+#include "features/economy/pay/ChongZhiMethodPanel.h"
 #include "features/economy/pay/ChongZhiPanel.h"
 #include "features/economy/pay/LeiChong.h"
 #include "features/economy/shop/ShopBuyPanels.h"
@@ -24,6 +27,15 @@ void InstallRechargeScreen(InstallScope& scope) {
   Prefab::Register(scope, LeiChongBar::kPrefabPath, LeiChongBar::Describe());
   // Replaces the stand-in's recorded answer with the screen's own.
   scope.Wrap<RechargeSetUpSeam, ChongZhiSetUp>();
+}
+
+void InstallPayRoad(InstallScope& scope) {
+  VEYRUN_HOTFIX(&InstallPayRoad, scope);
+  const auto path = [](int32_t id) { return PanelCatalogue::GetPanelString(id); };
+  Prefab::Register(scope, path(PANEL_ID::ChongZhiMethodPanel), ChongZhiMethodPanel::Describe());
+  Prefab::Register(scope, path(PANEL_ID::CheckPaymentConfirmPanel), CheckPaymentConfirmPanel::Describe());
+  Prefab::Register(scope, path(PANEL_ID::CheckPaymentPanel), CheckPaymentPanel::Describe());
+  Prefab::Register(scope, ChongZhiJieJingComponent::kPrefabPath, ChongZhiJieJingComponent::Describe());
 }
 
 }  // namespace Veyrun::Economy

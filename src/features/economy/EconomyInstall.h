@@ -14,4 +14,8 @@ void InstallShopDialogs(InstallScope& scope);
 // open it at a tab.
 void InstallRechargeScreen(InstallScope& scope);
 
+// The crystal pay road: the payment-method screen (1034), the pending-order check (5003, 5002)
+// and the crystal tab's pack list, for the recharge screen to embed.
+void InstallPayRoad(InstallScope& scope);
+
 }  // namespace Veyrun::Economy

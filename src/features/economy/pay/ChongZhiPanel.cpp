@@ -8,6 +8,7 @@
 #include "base/TimeLine.h"
 #include "core/defines/Opcodes.h"
 #include "features/economy/pay/ChongZhiBar.h"
+#include "features/economy/pay/ChongZhiJieJing.h"
 #include "features/economy/pay/LeiChong.h"
 #include "framework/prefab/Prefab.h"
 #include "framework/ui/PanelId.h"
@@ -83,7 +84,7 @@ Prefab::Node ChongZhiPanel::Describe() {
           Node("groupQiYue").Inactive().Bind(&P::groupQiYue),
           Node("groupLeiChong").Inactive().Bind(&P::groupLeiChong).Children({LeiChongComponent::Describe()}),
           // The crystal packs come with their own component.
-          Node("groupJieJing").Inactive().Bind(&P::groupJieJing),
+          Node("groupJieJing").Inactive().Bind(&P::groupJieJing).Children({ChongZhiJieJingComponent::Describe()}),
       });
 }
 

@@ -3,6 +3,7 @@
 // and its answer on the recharge set-up seam as the main button group reaches it.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 
 #include "core/defines/Opcodes.h"
 #include "features/economy/pay/ChongZhiBar.h"
+#include "features/economy/pay/ChongZhiJieJing.h"
 #include "features/economy/pay/RechargeScreenFixture.h"
 #include "framework/prefab/Prefab.h"
 #include "framework/widgets/SelectGroup.h"
@@ -145,6 +147,18 @@ TEST_F(ChongZhiPanelTest, EachTabShowsItsGroupAloneAndAnyOtherIndexLeavesThemAsT
   EXPECT_EQ(Groups(screen), only[1]);
   ASSERT_TRUE(screen.Find("selectGroup/tabJieJing").Click());
   EXPECT_EQ(Groups(screen), only[3]);
+}
+
+TEST_F(ChongZhiPanelTest, TheCrystalTabListsTheCrystalPacks) {
+  auto packs = std::make_shared<StaticChongZhiJieJingPool>();
+  packs->AddData(StaticDataPool::LoadData("id,rmb,jiejing,zensong,desc,icon,qudaoId\r\n"
+                                          "2,30,300,30,小包,icon2,p2\r\n"));
+  tables->staticChongZhiJieJingPool = packs;
+  Start();
+  UiObject screen = OpenAt(ChongZhiPanel::kTabJieJing);
+  UiObject bar = screen.Find("groupJieJing/ChongZhiJieJingComponent/grid/chongZhiJieJingBar0");
+  ASSERT_TRUE(bar.Active());
+  EXPECT_EQ(bar.Find("txtPrice").Text(), "￥30");
 }
 
 TEST_F(ChongZhiPanelTest, ATabAskedBeforeTheScreenStartsIsTheOneItOpensOn) {
