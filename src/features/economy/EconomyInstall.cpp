@@ -2,6 +2,7 @@
 
 #include "base/HotFix.h"
 #include "base/InstallScope.h"
+#include "features/economy/pay/EventPackPanels.h"
 #include "features/economy/pay/PackConfirmPanels.h"
 #include "features/economy/shop/ShopBuyPanels.h"
 #include "framework/prefab/Prefab.h"
@@ -22,6 +23,12 @@ void InstallEventPacks(InstallScope& scope) {
                    SpecialCZConfirmPanel::Describe());
   Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::ShouChongLiBaoConfirmPanel),
                    ShouChongLiBaoConfirmPanel::Describe());
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::ChongZhiChenLiePinPanel),
+                   ChongZhiChenLiePinPanel::Describe());
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::ChongZhiXianDingZhaoMuPanel),
+                   ChongZhiXianDingZhaoMuPanel::Describe());
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::ChongZhiXianShiDaZaoPanel),
+                   ChongZhiXianShiDaZaoPanel::Describe());
 }
 
 }  // namespace Veyrun::Economy
