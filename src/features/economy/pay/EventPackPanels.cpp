@@ -140,15 +140,18 @@ void ChongZhiEventPackPanel<Self>::OnDestroy() {
 }
 
 template <class Self>
-int32_t ChongZhiEventPackPanel<Self>::ModelId() {
-  VEYRUN_HOTFIX_OF(Self, &ChongZhiEventPackPanel::ModelId, this);
-  return 0;
+int32_t ChongZhiEventPackPanel<Self>::EventOf() {
+  VEYRUN_HOTFIX_OF(Self, &ChongZhiEventPackPanel::EventOf, this);
+  if constexpr (requires(Self& s) { s.ModelId(); })
+    return static_cast<Self&>(*this).ModelId();
+  else
+    return 0;
 }
 
 template <class Self>
 void ChongZhiEventPackPanel<Self>::ShowView(const Payload& unused) {
   VEYRUN_HOTFIX_OF(Self, &ChongZhiEventPackPanel::ShowView, this, unused);
-  const EventPackScreen* screen = ScreenOf(Self::kPanelId, ModelId());
+  const EventPackScreen* screen = ScreenOf(Self::kPanelId, EventOf());
   if (!screen) return;
   const StaticDataPool* tables = StaticDataPool::instance;
   const StaticChongZhiPool* pool = tables ? tables->staticChongZhiPool.get() : nullptr;
@@ -170,7 +173,7 @@ void ChongZhiEventPackPanel<Self>::ShowView(const Payload& unused) {
 template <class Self>
 void ChongZhiEventPackPanel<Self>::ShowShop(const Payload& unused) {
   VEYRUN_HOTFIX_OF(Self, &ChongZhiEventPackPanel::ShowShop, this, unused);
-  const EventPackScreen* screen = ScreenOf(Self::kPanelId, ModelId());
+  const EventPackScreen* screen = ScreenOf(Self::kPanelId, EventOf());
   if (!screen) return;
   Self& self = static_cast<Self&>(*this);
   if constexpr (requires(Self& s) { s.redpoint; }) {

@@ -36,8 +36,11 @@ class ChongZhiEventPackPanel : public BasePanel {
   void ShowView(const Payload& unused = {});
   // The red dot, and the screen's shop goods to its cells.
   void ShowShop(const Payload& unused = {});
-  // The limited-recruitment event whose items the screen sells; 0 for the other events.
-  virtual int32_t ModelId();
+
+ protected:
+  // The limited-recruitment event whose items the screen sells (its own ModelId where the
+  // screen has one); 0 for the other events.
+  int32_t EventOf();
 
  private:
   bool listening_ = false;
@@ -68,7 +71,7 @@ class ChongZhiXianDingZhaoMuPanel final : public ChongZhiEventPackPanel<ChongZhi
   static Prefab::Node Describe();
   // The current limited-recruitment screen's event (1 or 2); with none (the screen was opened
   // by a jump, or after a logout) the first event's, logged once.
-  int32_t ModelId() override;
+  int32_t ModelId();
 
  private:
   bool noModelLogged_ = false;
