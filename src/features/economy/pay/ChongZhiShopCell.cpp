@@ -119,13 +119,11 @@ void ChongZhiShopCell::BtnClick(Engine::GameObject* btn) {
   }
   std::shared_ptr<const StaticShopVo> good = staticShopVo;
   if (good->buyNum >= 2)
-    ui->CreateAsync(PANEL_ID::ShopBuyPanel2, [good](Engine::GameObject* go) {
-      Configure<ShopBuyPanel2>(go, PANEL_ID::ShopBuyPanel2, good);
-    });
+    ui->CreateAsync(PANEL_ID::ShopBuyPanel2,
+                    [good](Engine::GameObject* go) { Configure<ShopBuyPanel2>(go, PANEL_ID::ShopBuyPanel2, good); });
   else
-    ui->CreateAsync(PANEL_ID::ShopBuyPanel, [good](Engine::GameObject* go) {
-      Configure<ShopBuyPanel>(go, PANEL_ID::ShopBuyPanel, good);
-    });
+    ui->CreateAsync(PANEL_ID::ShopBuyPanel,
+                    [good](Engine::GameObject* go) { Configure<ShopBuyPanel>(go, PANEL_ID::ShopBuyPanel, good); });
 }
 
 }  // namespace Veyrun

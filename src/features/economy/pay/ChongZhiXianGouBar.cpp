@@ -44,23 +44,22 @@ void SetText(const Engine::Ref<Ui::Label>& label, std::string text) {
 Prefab::Node ChongZhiXianGouBar::Describe(const std::string& name) {
   VEYRUN_HOTFIX(&ChongZhiXianGouBar::Describe, name);
   using namespace Prefab;
-  return std::move(
-      Node(name)
-          .Add(Widget().Size(520, 120))
-          .Add(BoxCollider({520, 120, 0}))
-          .Add(Button())
-          .Add(Script<B>())
-          .Children({
-              Node("bg").Add(Sprite().Size(520, 120)),
-              Node("txtName").At(-100, 20).Add(Label().Size(280, 30), &B::txtName),
-              Node("txtPrice").At(180, 0).Add(Label().Size(120, 30), &B::txtPrice),
-              Node("objXianGou")
-                  .At(-100, -25)
-                  .Bind(&B::objXianGou)
-                  .Children({Node("txtXianGou").At(60, 0).Add(Label().Size(60, 24), &B::txtXianGou)}),
-              Node("objBuXianGou").At(-100, -25).Add(Sprite().Size(100, 24)).Bind(&B::objBuXianGou),
-              Node("objShouQing").At(180, 0).Add(Sprite().Size(120, 60)).Bind(&B::objShouQing).Inactive(),
-          }));
+  return std::move(Node(name)
+                       .Add(Widget().Size(520, 120))
+                       .Add(BoxCollider({520, 120, 0}))
+                       .Add(Button())
+                       .Add(Script<B>())
+                       .Children({
+                           Node("bg").Add(Sprite().Size(520, 120)),
+                           Node("txtName").At(-100, 20).Add(Label().Size(280, 30), &B::txtName),
+                           Node("txtPrice").At(180, 0).Add(Label().Size(120, 30), &B::txtPrice),
+                           Node("objXianGou")
+                               .At(-100, -25)
+                               .Bind(&B::objXianGou)
+                               .Children({Node("txtXianGou").At(60, 0).Add(Label().Size(60, 24), &B::txtXianGou)}),
+                           Node("objBuXianGou").At(-100, -25).Add(Sprite().Size(100, 24)).Bind(&B::objBuXianGou),
+                           Node("objShouQing").At(180, 0).Add(Sprite().Size(120, 60)).Bind(&B::objShouQing).Inactive(),
+                       }));
 }
 
 void ChongZhiXianGouBar::Start() {

@@ -37,12 +37,14 @@ struct EventPackScreen {
   bool RedPointManager::*redDot;    // null: the screen has none
 };
 
+// clang-format off
 constexpr EventPackScreen kScreens[] = {
-    {"ChongZhiChenLiePinPanel", PANEL_ID::ChongZhiChenLiePinPanel, 0, 108, 114, {6001, 0}, nullptr},
+    {"ChongZhiChenLiePinPanel",     PANEL_ID::ChongZhiChenLiePinPanel,     0, 108, 114, {6001, 0},    nullptr},
     {"ChongZhiXianDingZhaoMuPanel", PANEL_ID::ChongZhiXianDingZhaoMuPanel, 1, 101, 107, {7001, 7002}, &RedPointManager::blXianDingZhaoMuShop},
     {"ChongZhiXianDingZhaoMuPanel", PANEL_ID::ChongZhiXianDingZhaoMuPanel, 2, 115, 121, {8001, 8002}, &RedPointManager::blXianDingZhaoMuShop2},
-    {"ChongZhiXianShiDaZaoPanel", PANEL_ID::ChongZhiXianShiDaZaoPanel, 0, 122, 127, {9001, 9002}, &RedPointManager::blXianShiDaZaoShop},
+    {"ChongZhiXianShiDaZaoPanel",   PANEL_ID::ChongZhiXianShiDaZaoPanel,   0, 122, 127, {9001, 9002}, &RedPointManager::blXianShiDaZaoShop},
 };
+// clang-format on
 
 const EventPackScreen* ScreenOf(int32_t panelId, int32_t modelId) {
   for (const EventPackScreen& screen : kScreens)
@@ -142,7 +144,7 @@ void ChongZhiEventPackPanel<Self>::OnDestroy() {
 template <class Self>
 int32_t ChongZhiEventPackPanel<Self>::EventOf() {
   VEYRUN_HOTFIX_OF(Self, &ChongZhiEventPackPanel::EventOf, this);
-  if constexpr (requires(Self& s) { s.ModelId(); })
+  if constexpr (requires(Self & s) { s.ModelId(); })
     return static_cast<Self&>(*this).ModelId();
   else
     return 0;
@@ -176,7 +178,7 @@ void ChongZhiEventPackPanel<Self>::ShowShop(const Payload& unused) {
   const EventPackScreen* screen = ScreenOf(Self::kPanelId, EventOf());
   if (!screen) return;
   Self& self = static_cast<Self&>(*this);
-  if constexpr (requires(Self& s) { s.redpoint; }) {
+  if constexpr (requires(Self & s) { s.redpoint; }) {
     if (screen->redDot) ShowObject(self.redpoint, RedPointManager::Instance().*(screen->redDot));
   }
   const StaticDataPool* tables = StaticDataPool::instance;

@@ -27,7 +27,9 @@ using Engine::Debug;
 constexpr int kBars = 6;
 
 template <class P>
-constexpr bool kHasCallbacks = requires(P& panel) { panel.couldOkCb; };
+constexpr bool kHasCallbacks = requires(P& panel) {
+  panel.couldOkCb;
+};
 
 template <class P>
 const char* NameOf() {
@@ -39,28 +41,27 @@ Prefab::Node ConfirmNode(const char* name) {
   using namespace Prefab;
   Node grid = Node("grid").Add(Grid(150, 180, kBars));
   grid.Children({Node("bar").Add(Sprite().Size(140, 170)).Bind(&P::barList).Repeat(kBars)});
-  return std::move(
-      Node(name)
-          .Add(Panel(0))
-          .Add(Script<P>([name](P& panel) {
-            panel.panelIdString = name;
-            panel.intPanelId = P::kPanelId;
-            panel.useDestroyTween = false;
-          }))
-          .Children({
-              Node("BtnCloseBg").Add(Widget().Size(1280, 720)).Add(Button()).Bind(&BasePanel::btnCloseBgs),
-              Node("bg").Add(Sprite().Size(960, 560)),
-              Node("txtDesc").At(0, 180).Add(Label().Size(800, 80).FontSize(26), &P::txtDesc),
-              // The pointer's position is worked out from a bar's grandparent, so the grid sits
-              // at the origin of "bars".
-              Node("bars").At(-375, 0).Children({std::move(grid)}),
-              Node("btnOK")
-                  .At(0, -200)
-                  .Add(Sprite().Size(200, 64))
-                  .Add(BoxCollider({200, 64, 0}))
-                  .Add(Button())
-                  .Bind(&P::btnOK),
-          }));
+  return std::move(Node(name)
+                       .Add(Panel(0))
+                       .Add(Script<P>([name](P& panel) {
+                         panel.panelIdString = name;
+                         panel.intPanelId = P::kPanelId;
+                         panel.useDestroyTween = false;
+                       }))
+                       .Children({
+                           Node("BtnCloseBg").Add(Widget().Size(1280, 720)).Add(Button()).Bind(&BasePanel::btnCloseBgs),
+                           Node("bg").Add(Sprite().Size(960, 560)),
+                           Node("txtDesc").At(0, 180).Add(Label().Size(800, 80).FontSize(26), &P::txtDesc),
+                           // The pointer's position is worked out from a bar's grandparent, so the grid sits
+                           // at the origin of "bars".
+                           Node("bars").At(-375, 0).Children({std::move(grid)}),
+                           Node("btnOK")
+                               .At(0, -200)
+                               .Add(Sprite().Size(200, 64))
+                               .Add(BoxCollider({200, 64, 0}))
+                               .Add(Button())
+                               .Bind(&P::btnOK),
+                       }));
 }
 
 }  // namespace
@@ -161,7 +162,8 @@ void PackConfirmPanel<Self>::ShowGuide(const Payload& unused) {
   ui->CreateAsync(PANEL_ID::MuBiaoGuidePanel, [anchor, point](Engine::GameObject* go) {
     MuBiaoGuidePanelBase* guide = go ? go->GetComponent<MuBiaoGuidePanelBase>() : nullptr;
     if (!guide) {
-      Debug::LogError(std::string(NameOf<Self>()) + ": the goal guide did not open; the crystal pack is not pointed at");
+      Debug::LogError(std::string(NameOf<Self>()) +
+                      ": the goal guide did not open; the crystal pack is not pointed at");
       return;
     }
     guide->Create(anchor.Get(), point, kPointerText);

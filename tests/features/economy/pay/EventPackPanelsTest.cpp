@@ -56,8 +56,9 @@ class EventPackPanelsTest : public ScreenTest {
                        PANEL_ID::ChongZhiXianShiDaZaoPanel, PANEL_ID::ShopBuyPanel, PANEL_ID::ShopBuyPanel2})
       UsePrefab(PathOf(id));
     AddPublicPanels();
-    AddScreen(PANEL_ID::ChongZhiPanel,
-              ScreenBuilder({.name = "ChongZhiPanel", .intPanelId = PANEL_ID::ChongZhiPanel, .useDestroyTween = false}));
+    AddScreen(
+        PANEL_ID::ChongZhiPanel,
+        ScreenBuilder({.name = "ChongZhiPanel", .intPanelId = PANEL_ID::ChongZhiPanel, .useDestroyTween = false}));
     StartAssets();
     CreateManager();
     CaptureSends();
@@ -95,10 +96,10 @@ class EventPackPanelsTest : public ScreenTest {
   // The events' goods, each "商品<id>" at price 10 with a limit of 1; `change` edits a row.
   void SetGoods(std::function<void(StaticShopVo&)> change) {
     auto pool = std::make_shared<StaticShopPool>();
-    const std::pair<int32_t, int32_t> goods[] = {{6001, ShopDefine::DaZaoShop},      {7001, ShopDefine::HunJiangShop},
-                                                 {7002, ShopDefine::HunJiangShop},   {8001, ShopDefine::HunJiangShop2},
-                                                 {8002, ShopDefine::HunJiangShop2},  {9001, ShopDefine::XianShiDaZaoShop},
-                                                 {9002, ShopDefine::XianShiDaZaoShop}};
+    const std::pair<int32_t, int32_t> goods[] = {
+        {6001, ShopDefine::DaZaoShop},       {7001, ShopDefine::HunJiangShop},  {7002, ShopDefine::HunJiangShop},
+        {8001, ShopDefine::HunJiangShop2},   {8002, ShopDefine::HunJiangShop2}, {9001, ShopDefine::XianShiDaZaoShop},
+        {9002, ShopDefine::XianShiDaZaoShop}};
     for (auto [id, shop] : goods) {
       StaticShopVo good;
       good.id = id, good.shopId = shop, good.price = 10, good.buyNum = 1, good.desc = "商品" + std::to_string(id);
@@ -185,24 +186,58 @@ TEST_P(EventPackScreens, ListTheirItemsAndGoodsAndFollowTheirRedDot) {
   EXPECT_FALSE(screen.Find("redpoint").Active()) << "the dot follows its own shop's flag only";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, EventPackScreens,
-    testing::Values(
-        ScreenCase{"Exhibits", PANEL_ID::ChongZhiChenLiePinPanel, Event::None, 7, 108, 114, {"shopCell"}, {"商品6001"},
-                   nullptr, nullptr},
-        ScreenCase{"LimitedRecruitmentFirstEvent", PANEL_ID::ChongZhiXianDingZhaoMuPanel, Event::First, 7, 101, 107,
-                   {"shopCell1", "shopCell2"}, {"商品7001", "商品7002"}, &RedPointManager::blXianDingZhaoMuShop,
-                   &RedPointManager::blXianDingZhaoMuShop2},
-        ScreenCase{"LimitedRecruitmentSecondEvent", PANEL_ID::ChongZhiXianDingZhaoMuPanel, Event::Second, 7, 115, 121,
-                   {"shopCell1", "shopCell2"}, {"商品8001", "商品8002"}, &RedPointManager::blXianDingZhaoMuShop2,
-                   &RedPointManager::blXianDingZhaoMuShop},
-        ScreenCase{"LimitedRecruitmentWithoutAnEventShowsTheFirst", PANEL_ID::ChongZhiXianDingZhaoMuPanel, Event::None,
-                   7, 101, 107, {"shopCell1", "shopCell2"}, {"商品7001", "商品7002"},
-                   &RedPointManager::blXianDingZhaoMuShop, &RedPointManager::blXianDingZhaoMuShop2},
-        ScreenCase{"LimitedForging", PANEL_ID::ChongZhiXianShiDaZaoPanel, Event::None, 6, 122, 127,
-                   {"shopCell1", "shopCell2"}, {"商品9001", "商品9002"}, &RedPointManager::blXianShiDaZaoShop,
-                   &RedPointManager::blXianDingZhaoMuShop}),
-    [](const testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, EventPackScreens,
+                         testing::Values(ScreenCase{"Exhibits",
+                                                    PANEL_ID::ChongZhiChenLiePinPanel,
+                                                    Event::None,
+                                                    7,
+                                                    108,
+                                                    114,
+                                                    {"shopCell"},
+                                                    {"商品6001"},
+                                                    nullptr,
+                                                    nullptr},
+                                         ScreenCase{"LimitedRecruitmentFirstEvent",
+                                                    PANEL_ID::ChongZhiXianDingZhaoMuPanel,
+                                                    Event::First,
+                                                    7,
+                                                    101,
+                                                    107,
+                                                    {"shopCell1", "shopCell2"},
+                                                    {"商品7001", "商品7002"},
+                                                    &RedPointManager::blXianDingZhaoMuShop,
+                                                    &RedPointManager::blXianDingZhaoMuShop2},
+                                         ScreenCase{"LimitedRecruitmentSecondEvent",
+                                                    PANEL_ID::ChongZhiXianDingZhaoMuPanel,
+                                                    Event::Second,
+                                                    7,
+                                                    115,
+                                                    121,
+                                                    {"shopCell1", "shopCell2"},
+                                                    {"商品8001", "商品8002"},
+                                                    &RedPointManager::blXianDingZhaoMuShop2,
+                                                    &RedPointManager::blXianDingZhaoMuShop},
+                                         ScreenCase{"LimitedRecruitmentWithoutAnEventShowsTheFirst",
+                                                    PANEL_ID::ChongZhiXianDingZhaoMuPanel,
+                                                    Event::None,
+                                                    7,
+                                                    101,
+                                                    107,
+                                                    {"shopCell1", "shopCell2"},
+                                                    {"商品7001", "商品7002"},
+                                                    &RedPointManager::blXianDingZhaoMuShop,
+                                                    &RedPointManager::blXianDingZhaoMuShop2},
+                                         ScreenCase{"LimitedForging",
+                                                    PANEL_ID::ChongZhiXianShiDaZaoPanel,
+                                                    Event::None,
+                                                    6,
+                                                    122,
+                                                    127,
+                                                    {"shopCell1", "shopCell2"},
+                                                    {"商品9001", "商品9002"},
+                                                    &RedPointManager::blXianShiDaZaoShop,
+                                                    &RedPointManager::blXianDingZhaoMuShop}),
+                         [](const testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
 
 TEST_F(EventPackPanelsTest, WithoutALimitedRecruitmentEventTheScreenLogsOnceAndKeepsTheFirstEvent) {
   UiObject screen = Open(PANEL_ID::ChongZhiXianDingZhaoMuPanel);
@@ -293,11 +328,11 @@ struct BarCase {
   int bought;
   int64_t balance;
   bool noLimit, remaining, soldOut;
-  std::string left;        // remaining count shown
-  std::string tip;         // after a tap; "" none
-  std::string question;    // the confirm's text; "" none
-  bool okSends;            // OK sends item 108
-  bool okOpensRecharge;    // OK opens the recharge screen on layer 1, crystal tab
+  std::string left;      // remaining count shown
+  std::string tip;       // after a tap; "" none
+  std::string question;  // the confirm's text; "" none
+  bool okSends;          // OK sends item 108
+  bool okOpensRecharge;  // OK opens the recharge screen on layer 1, crystal tab
 };
 
 void PrintTo(const BarCase& c, std::ostream* os) { *os << c.name; }
@@ -338,17 +373,16 @@ TEST_P(XianGouBarTap, ShowsItsLimitAndBuysWithinIt) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, XianGouBarTap,
-    testing::Values(BarCase{"NoLimitBuysHoweverOftenBought", 0, 9, 30, true, false, false, "", "",
-                            "是否消耗30位面结晶购买礼包108？", true, false},
-                    BarCase{"BelowTheLimitShowsWhatIsLeft", 3, 1, 100, false, true, false, "2", "",
-                            "是否消耗30位面结晶购买礼包108？", true, false},
-                    BarCase{"AtTheLimitIsSoldOutAndRefused", 2, 2, 100, false, false, true, "", "已达限购上限", "",
-                            false, false},
-                    BarCase{"AShortageOpensTheCrystalTabOnLayerOne", 3, 0, 29, false, true, false, "3", "",
-                            "位面结晶不足，是否前往打赏？", false, true}),
-    [](const testing::TestParamInfo<BarCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, XianGouBarTap,
+                         testing::Values(BarCase{"NoLimitBuysHoweverOftenBought", 0, 9, 30, true, false, false, "", "",
+                                                 "是否消耗30位面结晶购买礼包108？", true, false},
+                                         BarCase{"BelowTheLimitShowsWhatIsLeft", 3, 1, 100, false, true, false, "2", "",
+                                                 "是否消耗30位面结晶购买礼包108？", true, false},
+                                         BarCase{"AtTheLimitIsSoldOutAndRefused", 2, 2, 100, false, false, true, "",
+                                                 "已达限购上限", "", false, false},
+                                         BarCase{"AShortageOpensTheCrystalTabOnLayerOne", 3, 0, 29, false, true, false,
+                                                 "3", "", "位面结晶不足，是否前往打赏？", false, true}),
+                         [](const testing::TestParamInfo<BarCase>& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------------------------
 // The shop cell
@@ -363,9 +397,9 @@ struct CellCase {
   int32_t buyNum;
   int32_t bought;
   bool free;
-  std::string left;      // "" when sold out
-  std::string tip;       // after a tap; "" none
-  int32_t dialog;        // the purchase dialog opened; 0 none
+  std::string left;  // "" when sold out
+  std::string tip;   // after a tap; "" none
+  int32_t dialog;    // the purchase dialog opened; 0 none
 };
 
 void PrintTo(const CellCase& c, std::ostream* os) { *os << c.name; }

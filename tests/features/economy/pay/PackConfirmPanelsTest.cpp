@@ -140,7 +140,7 @@ struct SuggestionCase {
   const char* name;
   int32_t balance;
   int32_t price;
-  std::vector<int32_t> packs;  // the crystal pack rows of the table
+  std::vector<int32_t> packs;        // the crystal pack rows of the table
   std::optional<int32_t> suggested;  // pack id; none: nothing suggested
   int32_t shownBar;                  // -1: no bar shown
 };
@@ -170,14 +170,15 @@ TEST_P(PackSuggestion, ShowsTheSmallestPackExceedingTheShortage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PackSuggestion,
-    testing::Values(SuggestionCase{"BalanceEqualToThePriceShowsBarZeroAndSuggestsNothing", 500, 500,
-                                   {1, 2, 3, 4, 5, 6}, std::nullopt, 0},
-                    SuggestionCase{"AShortageBelowTheFirstPackSuggestsIt", 0, 59, {1, 2, 3, 4, 5, 6}, 1, 0},
-                    SuggestionCase{"AShortageEqualToThePackTotalSuggestsTheNextPack", 0, 60, {1, 2, 3, 4, 5, 6}, 2, 1},
-                    SuggestionCase{"TheBonusCountsTowardsTheTotal", 10, 340, {1, 2, 3, 4, 5, 6}, 3, 2},
-                    SuggestionCase{"AShortageOneBelowTheBonusTotalSuggestsThatPack", 0, 1077, {1, 2, 3, 4, 5, 6}, 3, 2},
-                    SuggestionCase{"AShortageNoPackCoversShowsNoBar", 0, 7480, {1, 2, 3, 4, 5, 6}, std::nullopt, -1},
-                    SuggestionCase{"APackWithoutItsRowIsSkipped", 0, 100, {1, 3, 4, 5, 6}, 3, 2}),
+    testing::Values(
+        SuggestionCase{
+            "BalanceEqualToThePriceShowsBarZeroAndSuggestsNothing", 500, 500, {1, 2, 3, 4, 5, 6}, std::nullopt, 0},
+        SuggestionCase{"AShortageBelowTheFirstPackSuggestsIt", 0, 59, {1, 2, 3, 4, 5, 6}, 1, 0},
+        SuggestionCase{"AShortageEqualToThePackTotalSuggestsTheNextPack", 0, 60, {1, 2, 3, 4, 5, 6}, 2, 1},
+        SuggestionCase{"TheBonusCountsTowardsTheTotal", 10, 340, {1, 2, 3, 4, 5, 6}, 3, 2},
+        SuggestionCase{"AShortageOneBelowTheBonusTotalSuggestsThatPack", 0, 1077, {1, 2, 3, 4, 5, 6}, 3, 2},
+        SuggestionCase{"AShortageNoPackCoversShowsNoBar", 0, 7480, {1, 2, 3, 4, 5, 6}, std::nullopt, -1},
+        SuggestionCase{"APackWithoutItsRowIsSkipped", 0, 100, {1, 3, 4, 5, 6}, 3, 2}),
     [](const testing::TestParamInfo<SuggestionCase>& info) { return std::string(info.param.name); });
 
 TEST_F(PackConfirmPanelsTest, APackWithoutItsRowIsLogged) {
@@ -207,14 +208,14 @@ TEST_P(PackQuestion, NamesThePriceAndTheTail) {
   EXPECT_EQ(screen.Find("txtDesc").Text(), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, PackQuestion,
-    testing::Values(QuestionCase{"EmptyCallerTextEndsWithThePackTail", Screen::Special, "", "是否消耗60位面结晶购买礼包"},
-                    QuestionCase{"TheCallersTextIsTheTail", Screen::Special, "位面结晶解锁奖励？",
-                                 "是否消耗60位面结晶解锁奖励？"},
-                    QuestionCase{"TheNewbiePacksAlwaysUseThePackTail", Screen::ShouChong, "",
-                                 "是否消耗60位面结晶购买礼包"}),
-    [](const testing::TestParamInfo<QuestionCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, PackQuestion,
+                         testing::Values(QuestionCase{"EmptyCallerTextEndsWithThePackTail", Screen::Special, "",
+                                                      "是否消耗60位面结晶购买礼包"},
+                                         QuestionCase{"TheCallersTextIsTheTail", Screen::Special, "位面结晶解锁奖励？",
+                                                      "是否消耗60位面结晶解锁奖励？"},
+                                         QuestionCase{"TheNewbiePacksAlwaysUseThePackTail", Screen::ShouChong, "",
+                                                      "是否消耗60位面结晶购买礼包"}),
+                         [](const testing::TestParamInfo<QuestionCase>& info) { return std::string(info.param.name); });
 
 TEST_F(PackConfirmPanelsTest, ABalanceEqualToThePriceRunsTheCallbackThenBuysAndCloses) {
   models->roleVo->weimianjiejing = 60;
