@@ -1,5 +1,6 @@
 #include "features/economy/pay/PackConfirmPanels.h"
 
+#include <type_traits>
 #include <utility>
 
 #include "base/HotFix.h"
@@ -33,7 +34,7 @@ constexpr bool kHasCallbacks = requires(P& panel) {
 
 template <class P>
 const char* NameOf() {
-  return kHasCallbacks<P> ? "SpecialCZConfirmPanel" : "ShouChongLiBaoConfirmPanel";
+  return std::is_same_v<P, SpecialCZConfirmPanel> ? "SpecialCZConfirmPanel" : "ShouChongLiBaoConfirmPanel";
 }
 
 template <class P>
