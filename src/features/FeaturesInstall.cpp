@@ -16,6 +16,7 @@ InstallScope Install() {
                                  &Economy::InstallShopDialogs,
                                  &Economy::InstallRechargeScreen,
                                  &Economy::InstallPayRoad,
+                                 &Economy::InstallEventPacks,
                              });
 }
 

@@ -6,7 +6,9 @@
 #include "features/economy/pay/ChongZhiJieJing.h"
 #include "features/economy/pay/ChongZhiMethodPanel.h"
 #include "features/economy/pay/ChongZhiPanel.h"
+#include "features/economy/pay/EventPackPanels.h"
 #include "features/economy/pay/LeiChong.h"
+#include "features/economy/pay/PackConfirmPanels.h"
 #include "features/economy/shop/ShopBuyPanels.h"
 #include "framework/prefab/Prefab.h"
 #include "framework/ui/PanelCatalogue.h"
@@ -36,6 +38,20 @@ void InstallPayRoad(InstallScope& scope) {
   Prefab::Register(scope, path(PANEL_ID::CheckPaymentConfirmPanel), CheckPaymentConfirmPanel::Describe());
   Prefab::Register(scope, path(PANEL_ID::CheckPaymentPanel), CheckPaymentPanel::Describe());
   Prefab::Register(scope, ChongZhiJieJingComponent::kPrefabPath, ChongZhiJieJingComponent::Describe());
+}
+
+void InstallEventPacks(InstallScope& scope) {
+  VEYRUN_HOTFIX(&InstallEventPacks, scope);
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::SpecialCZConfirmPanel),
+                   SpecialCZConfirmPanel::Describe());
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::ShouChongLiBaoConfirmPanel),
+                   ShouChongLiBaoConfirmPanel::Describe());
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::ChongZhiChenLiePinPanel),
+                   ChongZhiChenLiePinPanel::Describe());
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::ChongZhiXianDingZhaoMuPanel),
+                   ChongZhiXianDingZhaoMuPanel::Describe());
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::ChongZhiXianShiDaZaoPanel),
+                   ChongZhiXianShiDaZaoPanel::Describe());
 }
 
 }  // namespace Veyrun::Economy

@@ -18,4 +18,8 @@ void InstallRechargeScreen(InstallScope& scope);
 // and the crystal tab's pack list, for the recharge screen to embed.
 void InstallPayRoad(InstallScope& scope);
 
+// The crystal-spend confirms that suggest a crystal pack (1926, 150) and the events' limited
+// packs (117, 116, 450).
+void InstallEventPacks(InstallScope& scope);
+
 }  // namespace Veyrun::Economy
