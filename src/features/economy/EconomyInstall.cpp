@@ -3,6 +3,8 @@
 #include "base/HotFix.h"
 #include "base/InstallScope.h"
 #include "features/economy/shop/ShopBuyPanels.h"
+#include "features/economy/shop/SingleShopPanel.h"
+#include "features/economy/shop/SingleShopRows.h"
 #include "framework/prefab/Prefab.h"
 #include "framework/ui/PanelCatalogue.h"
 #include "framework/ui/PanelId.h"
@@ -13,6 +15,12 @@ void InstallShopDialogs(InstallScope& scope) {
   VEYRUN_HOTFIX(&InstallShopDialogs, scope);
   Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::ShopBuyPanel), ShopBuyPanel::Describe());
   Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::ShopBuyPanel2), ShopBuyPanel2::Describe());
+}
+
+void InstallEventShops(InstallScope& scope) {
+  VEYRUN_HOTFIX(&InstallEventShops, scope);
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::SingleShopPanel), SingleShopPanel::Describe());
+  Prefab::Register(scope, SingleShopBar::kPrefabPath, SingleShopBar::Describe());
 }
 
 }  // namespace Veyrun::Economy

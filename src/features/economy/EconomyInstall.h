@@ -10,4 +10,7 @@ namespace Veyrun::Economy {
 // The two purchase dialogs of a shop good (47 and 48).
 void InstallShopDialogs(InstallScope& scope);
 
+// The shops of the modes' own currencies (149) and of the smithing coin (161), with their rows.
+void InstallEventShops(InstallScope& scope);
+
 }  // namespace Veyrun::Economy
