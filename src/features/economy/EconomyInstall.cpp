@@ -3,6 +3,8 @@
 #include "base/HotFix.h"
 #include "base/InstallScope.h"
 #include "features/economy/shop/ShopBuyPanels.h"
+#include "features/economy/shop/ShopChenLiePinRows.h"
+#include "features/economy/shop/ShopDaTiePanel.h"
 #include "features/economy/shop/SingleShopPanel.h"
 #include "features/economy/shop/SingleShopRows.h"
 #include "framework/prefab/Prefab.h"
@@ -21,6 +23,8 @@ void InstallEventShops(InstallScope& scope) {
   VEYRUN_HOTFIX(&InstallEventShops, scope);
   Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::SingleShopPanel), SingleShopPanel::Describe());
   Prefab::Register(scope, SingleShopBar::kPrefabPath, SingleShopBar::Describe());
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::ShopDaTiePanel), ShopDaTiePanel::Describe());
+  Prefab::Register(scope, ShopChenLiePinBar::kPrefabPath, ShopChenLiePinBar::Describe());
 }
 
 }  // namespace Veyrun::Economy

@@ -1,0 +1,320 @@
+// The smithing-coin shop: the exhibit page's sets by sort category, the centred cells of a set,
+// the limit texts, and the press on an exhibit (a still half second previews it, a tap buys
+// one piece, a drag does neither).
+
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "base/EventCenter.h"
+#include "core/defines/GameEventTypeDefine.h"
+#include "core/defines/ResourceType.h"
+#include "core/defines/ShopDefine.h"
+#include "features/economy/shop/ShopBuyPanels.h"
+#include "features/economy/shop/ShopChenLiePinRows.h"
+#include "features/economy/shop/ShopDaTiePanel.h"
+#include "features/economy/shop/ShopScreensFixture.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/objects/Transform.h"
+#include "platform/ui/Widget.h"
+#include "ui/common/list/EndlessScrollView.h"
+#include "ui/common/rewards/DropItem.h"
+
+namespace Veyrun::Testing {
+namespace {
+
+constexpr int32_t kShop = ShopDefine::DATIEShop;
+constexpr int32_t kCoin = ResourceType::DROP_DATIEBI;
+
+class ShopDaTiePanelTest : public ShopScreensTest {
+ protected:
+  void Start() { ShopScreensTest::Start({PathOf(PANEL_ID::ShopDaTiePanel), ShopChenLiePinBar::kPrefabPath}); }
+
+  // An exhibit of the exhibit table, in set `set` (0: in none) of sort category `sortType`.
+  void AddExhibit(int32_t id, int32_t set, int32_t sortType = 1, int32_t color = 2) {
+    StaticChenLiePinVo row;
+    row.id = id, row.color = color, row.name = "陈列品" + std::to_string(id), row.icon = "c" + std::to_string(id);
+    row.taozhuangId = set;
+    tables->staticChenLiePinPool->datapool.push_back(row);
+    if (set == 0) return;
+    auto& tiers = tables->staticChenLiePinTaoZhuangPool->datapool;
+    for (auto& tier : tiers)
+      if (tier.taozhuangId == set) {
+        tier.ids.push_back(id);
+        return;
+      }
+    StaticChenLiePinTaoZhuangVo tier;
+    tier.taozhuangId = set, tier.ids = {id}, tier.name = "套装" + std::to_string(set), tier.sortType = sortType;
+    tiers.push_back(tier);
+  }
+  // The exhibit's good in the shop, in table order.
+  void SellExhibit(int32_t goodId, int32_t exhibit, int32_t buyNum = 1) {
+    AddGood(goodId, kShop, buyNum, DropVo(DropItem::kExhibitType, exhibit, 1), kCoin, 300);
+  }
+
+  UiObject OpenShop(std::function<void(ShopDaTiePanel&)> configure = nullptr) {
+    ui->CreateAsync(PANEL_ID::ShopDaTiePanel, [configure](Engine::GameObject* go) {
+      auto* panel = go ? go->GetComponent<ShopDaTiePanel>() : nullptr;
+      if (panel && configure) configure(*panel);
+    });
+    UiObject screen = Shown(PANEL_ID::ShopDaTiePanel);
+    RunFrames(2);
+    return screen;
+  }
+  ShopDaTiePanel* Panel() const { return ui->GetPanelComponentById<ShopDaTiePanel>(PANEL_ID::ShopDaTiePanel); }
+  std::vector<ShopChenLiePinBar*> Bars() const {
+    std::vector<ShopChenLiePinBar*> out;
+    ShopDaTiePanel* panel = Panel();
+    if (!panel || !panel->scrollView) return out;
+    for (const auto& ref : panel->scrollView->bars)
+      if (auto* bar = dynamic_cast<ShopChenLiePinBar*>(ref.Get())) out.push_back(bar);
+    return out;
+  }
+  static std::vector<ShopChenLiePinCell*> CellsOf(ShopChenLiePinBar* bar) {
+    return {bar->shopCell0.Get(), bar->shopCell1.Get(), bar->shopCell2.Get(), bar->shopCell3.Get()};
+  }
+  // The rows of the exhibit page: the set's name, then the goods of the cells shown.
+  std::vector<std::vector<std::string>> Sets() const {
+    std::vector<std::vector<std::string>> rows;
+    for (ShopChenLiePinBar* bar : Bars()) {
+      std::vector<std::string> row{bar->txtName->text};
+      for (ShopChenLiePinCell* cell : CellsOf(bar))
+        if (cell && cell->gameObject()->activeSelf() && cell->staticShopVo)
+          row.push_back(std::to_string(cell->staticShopVo->id));
+      rows.push_back(row);
+    }
+    return rows;
+  }
+  ShopChenLiePinCell* CellOf(int32_t goodId) const {
+    for (ShopChenLiePinBar* bar : Bars())
+      for (ShopChenLiePinCell* cell : CellsOf(bar))
+        if (cell && cell->gameObject()->activeSelf() && cell->staticShopVo && cell->staticShopVo->id == goodId)
+          return cell;
+    return nullptr;
+  }
+  UiObject Cell(int32_t goodId) const {
+    ShopChenLiePinCell* cell = CellOf(goodId);
+    return UiObject(cell ? cell->gameObject() : nullptr);
+  }
+  void ShowExhibits(const UiObject& screen) {
+    ASSERT_TRUE(screen.Find("selectGroupType/btnChenLiePin").Click());
+    RunFrames(2);
+  }
+};
+
+struct FilterCase {
+  const char* name;
+  int32_t initType;  // given before the screen starts (-1: none)
+  const char* tab;   // then clicked on the exhibit page (null: none)
+  std::vector<std::vector<std::string>> sets;
+};
+
+void PrintTo(const FilterCase& c, std::ostream* os) { *os << c.name; }
+
+class ShopDaTieFilters : public ShopDaTiePanelTest, public testing::WithParamInterface<FilterCase> {
+ protected:
+  // Sets 1 (category 1), 2 (category 2) and 3 (category 1), their goods interleaved in the
+  // table, with an exhibit of no set, a plain good and a good of another shop among them.
+  void Catalogue() {
+    AddExhibit(501, 1, 1);
+    AddExhibit(502, 1, 1);
+    AddExhibit(601, 2, 2);
+    AddExhibit(701, 3, 1);
+    AddExhibit(801, 0);  // of no set
+    SellExhibit(1201, 601);
+    SellExhibit(1202, 501);
+    SellExhibit(1203, 801);
+    AddGood(1204, kShop, 5, DropVo(ResourceType::DROP_JINBI, 0, 100), kCoin, 10);
+    SellExhibit(1205, 701);
+    AddGood(1001, ShopDefine::CCShop, 1, DropVo(DropItem::kExhibitType, 502, 1));
+    SellExhibit(1206, 502);
+  }
+};
+
+TEST_P(ShopDaTieFilters, ListTheSetsOfTheCategoryInTheOrderOfTheirFirstGood) {
+  const FilterCase& c = GetParam();
+  Catalogue();
+  Start();
+  UiObject screen = OpenShop([&c](ShopDaTiePanel& panel) {
+    if (c.initType >= 0) panel.InitType(c.initType);
+  });
+  ShowExhibits(screen);
+  if (c.tab) {
+    ASSERT_TRUE(screen.Find(std::string("groupChenLiePin/selectGroup/") + c.tab).Click());
+    RunFrames(2);
+  }
+  EXPECT_EQ(Sets(), c.sets);
+  EXPECT_TRUE(Purchases().empty()) << "opening and filtering send nothing";
+}
+
+const std::vector<std::string> kSet2 = {"套装2", "1201"};
+const std::vector<std::string> kSet1 = {"套装1", "1202", "1206"};
+const std::vector<std::string> kSet3 = {"套装3", "1205"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ShopDaTieFilters,
+    testing::Values(FilterCase{"EverySetByDefault", -1, nullptr, {kSet2, kSet1, kSet3}},
+                    FilterCase{"ACategoryTab", -1, "btn1", {kSet1, kSet3}},
+                    FilterCase{"BackToAll", 2, "btn0", {kSet2, kSet1, kSet3}},
+                    FilterCase{"ACategoryGivenBeforeStart", 2, nullptr, {kSet2}},
+                    FilterCase{"ACategoryWithoutSets", -1, "btn4", {}}),
+    [](const testing::TestParamInfo<FilterCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ShopDaTiePanelTest, TheShownCellsOfASetAreCentredAndASetShowsAtMostFour) {
+  for (int32_t i = 0; i < 2; ++i) AddExhibit(501 + i, 1);
+  for (int32_t i = 0; i < 5; ++i) AddExhibit(601 + i, 2);
+  for (int32_t i = 0; i < 2; ++i) SellExhibit(1201 + i, 501 + i);
+  for (int32_t i = 0; i < 5; ++i) SellExhibit(1211 + i, 601 + i);
+  Start();
+  ShowExhibits(OpenShop());
+  EXPECT_EQ(Sets(), (std::vector<std::vector<std::string>>{{"套装1", "1201", "1202"},
+                                                           {"套装2", "1211", "1212", "1213", "1214"}}));
+  // Cells 150 wide side by side without spacing, centred on the row.
+  auto xs = [](ShopChenLiePinBar* bar) {
+    std::vector<float> out;
+    for (ShopChenLiePinCell* cell : CellsOf(bar))
+      if (cell->gameObject()->activeSelf()) out.push_back(cell->transform()->localPosition().x);
+    return out;
+  };
+  const std::vector<ShopChenLiePinBar*> bars = Bars();
+  ASSERT_EQ(bars.size(), 2u);
+  EXPECT_EQ(xs(bars[0]), (std::vector<float>{-75, 75}));
+  EXPECT_EQ(xs(bars[1]), (std::vector<float>{-225, -75, 75, 225}));
+}
+
+TEST_F(ShopDaTiePanelTest, TheLimitCountsDownOnTheShopResponseAndGreysAtNone) {
+  AddExhibit(501, 1);
+  AddExhibit(502, 1);
+  SellExhibit(1201, 501, 1);
+  SellExhibit(1202, 502, 9999);
+  Start();
+  ShowExhibits(OpenShop());
+  ASSERT_TRUE(Cell(1201));
+  EXPECT_EQ(Cell(1201).Find("widgetNum/txtNum").Text(), "限购:1/1");
+  EXPECT_EQ(Cell(1202).Find("widgetNum/txtNum").Text(), "限购:无限") << "this shop's marker is the shop screen's";
+  EXPECT_EQ(Cell(1201).Find("widgetCost/txtCost").Text(), "300");
+  EXPECT_EQ(Cell(1201).Find("imgColor").SpriteName(), "SD_06d") << "an exhibit of colour 2";
+  const auto grey = [this](int32_t good) {
+    return Cell(good).Find("imgColor").get()->GetComponent<Ui::Sprite>()->color == Engine::Color{0, 0, 0, 1};
+  };
+  EXPECT_FALSE(grey(1201));
+
+  // The smithing shop counts in the week list.
+  Respond(ShopMessage({{"g", "h", {{1201, 1}, {1202, 40}}}}));
+  RunFrames(2);
+  EXPECT_EQ(Cell(1201).Find("widgetNum/txtNum").Text(), "限购:0/1");
+  EXPECT_TRUE(grey(1201));
+  EXPECT_FALSE(grey(1202));
+  EXPECT_TRUE(Purchases().empty());
+}
+
+struct GestureCase {
+  const char* name;
+  std::function<void(ShopDaTiePanelTest&, const UiObject& screen, const UiObject& cell)> gesture;
+  bool preview;
+  bool dialog;
+};
+
+void PrintTo(const GestureCase& c, std::ostream* os) { *os << c.name; }
+
+class ShopDaTieGestures : public ShopDaTiePanelTest, public testing::WithParamInterface<GestureCase> {};
+
+TEST_P(ShopDaTieGestures, APressPreviewsBuysOrDoesNothing) {
+  const GestureCase& c = GetParam();
+  AddExhibit(501, 1);
+  SellExhibit(1201, 501, 3);
+  Start();
+  UiObject screen = OpenShop();
+  ShowExhibits(screen);
+  UiObject cell = Cell(1201);
+  ASSERT_TRUE(cell);
+  Engine::Input::SetMousePosition({100, 100, 0});
+  c.gesture(*this, screen, cell);
+  RunFrames(30);
+  EXPECT_EQ(PreviewedExhibits(), c.preview ? std::vector<int32_t>{501} : std::vector<int32_t>{});
+  EXPECT_EQ(ui->HadOpenPanel(PANEL_ID::ShopBuyPanel), c.dialog);
+  // Whatever the limit, an exhibit is bought one piece at a time.
+  EXPECT_FALSE(ui->HadOpenPanel(PANEL_ID::ShopBuyPanel2));
+  if (c.dialog) EXPECT_EQ(DialogGood<ShopBuyPanel>(PANEL_ID::ShopBuyPanel), std::make_pair(kShop, 1201));
+  EXPECT_TRUE(Purchases().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ShopDaTieGestures,
+    testing::Values(
+        GestureCase{"HeldStill", [](ShopDaTiePanelTest&, const UiObject&, const UiObject& cell) { cell.LongPress(0.5f); }, true,
+                    false},
+        GestureCase{"HeldLongerStill", [](ShopDaTiePanelTest&, const UiObject&, const UiObject& cell) { cell.LongPress(1.2f); },
+                    true, false},
+        GestureCase{"QuickTap", [](ShopDaTiePanelTest&, const UiObject&, const UiObject& cell) { cell.LongPress(0.2f); }, false,
+                    true},
+        GestureCase{"TapWithAWobble",
+                    [](ShopDaTiePanelTest& t, const UiObject&, const UiObject& cell) {
+                      cell.Press(true);
+                      Engine::Input::SetMousePosition({102, 103, 0});  // 13 squared units
+                      t.RunFrames(6);
+                      cell.Press(false);
+                    },
+                    false, true},
+        GestureCase{"DragOfTheList",
+                    [](ShopDaTiePanelTest& t, const UiObject& screen, const UiObject& cell) {
+                      cell.Press(true);
+                      Engine::Input::SetMousePosition({100, 140, 0});
+                      screen.Find("groupChenLiePin/scrollView").Drag({0, 40});
+                      t.RunFrames(6);
+                      cell.Press(false);
+                    },
+                    false, false},
+        GestureCase{"LongDrag",
+                    [](ShopDaTiePanelTest& t, const UiObject& screen, const UiObject& cell) {
+                      cell.Press(true);
+                      Engine::Input::SetMousePosition({100, 140, 0});
+                      screen.Find("groupChenLiePin/scrollView").Drag({0, 40});
+                      t.RunFrames(45);
+                      cell.Press(false);
+                    },
+                    false, false}),
+    [](const testing::TestParamInfo<GestureCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ShopDaTiePanelTest, AFilterChangeStartsAtTheTopAndAResponseKeepsThePlace) {
+  for (int32_t set = 1; set <= 8; ++set) {
+    AddExhibit(500 + set, set, set % 2 + 1);
+    SellExhibit(1200 + set, 500 + set);
+  }
+  Start();
+  UiObject screen = OpenShop();
+  ShowExhibits(screen);
+  ASSERT_EQ(Bars().empty(), false);
+  EndlessScrollView* list = Panel()->scrollView.Get();
+  list->MoveToOffset({0, -300});
+  RunFrames(2);
+  const Engine::Vector2 place = list->panel->clipOffset();
+  ASSERT_NE(place, Engine::Vector2{});
+  Respond(ShopMessage({{"g", "h", {{1201, 1}}}}));
+  RunFrames(2);
+  EXPECT_EQ(list->panel->clipOffset(), place);
+  ASSERT_TRUE(screen.Find("groupChenLiePin/selectGroup/btn1").Click());
+  RunFrames(2);
+  EXPECT_EQ(list->panel->clipOffset(), Engine::Vector2{});
+}
+
+TEST_F(ShopDaTiePanelTest, TheHomeCityIsHiddenWhileTheShopIsOpen) {
+  std::vector<bool> raised;
+  auto listener = CallBackFunctionWithObject::Named(nullptr, "test.homecity", [&raised](const Payload& hide) {
+    raised.push_back(hide.AsBool());
+  });
+  EventCenter::instance().AddListener(GameEventTypeDefine::OnHomecityHide, listener);
+  Start();
+  OpenShop();
+  ui->Destroy(PANEL_ID::ShopDaTiePanel);
+  RunUntil([&] { return !ui->HadOpenPanel(PANEL_ID::ShopDaTiePanel); });
+  RunFrames(2);
+  EventCenter::instance().RemoveListener(GameEventTypeDefine::OnHomecityHide, listener);
+  EXPECT_EQ(raised, (std::vector<bool>{true, false}));
+}
+
+}  // namespace
+}  // namespace Veyrun::Testing
