@@ -2,6 +2,7 @@
 
 #include "base/HotFix.h"
 #include "base/InstallScope.h"
+#include "features/economy/shop/ShopBar.h"
 #include "features/economy/shop/ShopBuyPanels.h"
 #include "features/economy/shop/ShopChenLiePinRows.h"
 #include "features/economy/shop/ShopDaTiePanel.h"
@@ -17,6 +18,11 @@ void InstallShopDialogs(InstallScope& scope) {
   VEYRUN_HOTFIX(&InstallShopDialogs, scope);
   Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::ShopBuyPanel), ShopBuyPanel::Describe());
   Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::ShopBuyPanel2), ShopBuyPanel2::Describe());
+}
+
+void InstallShopScreen(InstallScope& scope) {
+  VEYRUN_HOTFIX(&InstallShopScreen, scope);
+  Prefab::Register(scope, ShopBar::kPrefabPath, ShopBar::Describe());
 }
 
 void InstallEventShops(InstallScope& scope) {
