@@ -12,6 +12,8 @@
 #include "core/defines/GameEventTypeDefine.h"
 #include "core/defines/Opcodes.h"
 #include "core/defines/ShopDefine.h"
+#include "features/economy/shop/ShopBar.h"
+#include "features/economy/shop/ShopCell.h"
 #include "features/economy/shop/ShopChenLiePinRows.h"
 #include "features/economy/shop/SingleShopRows.h"
 #include "framework/prefab/Prefab.h"
@@ -51,6 +53,36 @@ bool IsExhibit(const StaticShopVo& good) { return good.item.itemType == DropItem
 
 }  // namespace
 
+// ---------------------------------------------------------------------------------------------
+// ShopDaTieItemBar
+
+Prefab::Node ShopDaTieItemBar::Describe(const std::string& name) {
+  VEYRUN_HOTFIX(&ShopDaTieItemBar::Describe, name);
+  using namespace Prefab;
+  using B = ShopDaTieItemBar;
+  Engine::Ref<ShopCell> B::*cells[] = {&B::shopCell0, &B::shopCell1, &B::shopCell2, &B::shopCell3};
+  Node bar(name);
+  bar.Add(Script<B>());
+  std::vector<Node> children;
+  for (int i = 0; i < kCells; ++i) {
+    const std::string cell = "shopCell" + std::to_string(i);
+    children.push_back(ShopCell::Describe(cell).At(160.0f * (static_cast<float>(i) - 1.5f), 0));
+    bar.BindAt(cell, cells[i]);
+  }
+  bar.Children(std::move(children));
+  return bar;
+}
+
+void ShopDaTieItemBar::Create(int32_t type, const std::vector<const StaticShopVo*>& shopList) {
+  VEYRUN_HOTFIX(&ShopDaTieItemBar::Create, this, type, shopList);
+  const Engine::Ref<ShopCell>* cells[] = {&shopCell0, &shopCell1, &shopCell2, &shopCell3};
+  for (size_t i = 0; i < std::size(cells); ++i)
+    if (ShopCell* cell = cells[i]->Get()) cell->Create(type, i < shopList.size() ? shopList[i] : nullptr);
+}
+
+// ---------------------------------------------------------------------------------------------
+// ShopDaTiePanel
+
 Prefab::Node ShopDaTiePanel::Describe() {
   VEYRUN_HOTFIX(&ShopDaTiePanel::Describe);
   using namespace Prefab;
@@ -66,6 +98,7 @@ Prefab::Node ShopDaTiePanel::Describe() {
       }))
       .BindAt("groupItem/scrollViewItem", &P::scrollViewItem)
       .BindAt("groupChenLiePin/scrollView", &P::scrollView)
+      .BindAt("groupItem/shopBar", &P::shopBar)
       .Children({
           Node("BtnClose").At(300, 580).Add(Sprite().Size(60, 60)).Add(Prefab::Button()).Bind(&BasePanel::btnCloseBgs),
           Node("selectGroupType")
@@ -79,6 +112,7 @@ Prefab::Node ShopDaTiePanel::Describe() {
               Node("topPoint").At(0, 460).Bind(&P::topPointItem),
               Node("btmPoint").At(0, -600).Bind(&P::btmPointItem),
               EndlessListNode("scrollViewItem", 680, 1060),
+              ShopDaTieItemBar::Describe("shopBar").Inactive(),
           }),
           Node("groupChenLiePin").Bind(&P::groupChenLiePin).Children({
               Node("selectGroup").At(0, 450).Add(Script<SelectGroup>(), &P::selectGroup).Children(std::move(filters)),
@@ -155,6 +189,12 @@ void ShopDaTiePanel::OnSelectType(int32_t index) {
 
 void ShopDaTiePanel::ShowItemList() {
   VEYRUN_HOTFIX(&ShopDaTiePanel::ShowItemList, this);
+  std::vector<const StaticShopVo*> goods;
+  for (const StaticShopVo* good : ShopGoods())
+    if (!IsExhibit(*good)) goods.push_back(good);
+  std::vector<Payload> rows;
+  for (const ShopRow& row : ShopRow::Cut(goods, ShopDefine::DATIEShop)) rows.push_back(Payload::Of(row));
+  ShopGoodLook::Refill(scrollViewItem.Get(), ShopBar::kPrefabPath, std::move(rows), moveToTop);
 }
 
 void ShopDaTiePanel::ShowChenLiePinList() {

@@ -4,9 +4,12 @@
 // lists on every shop response.
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "base/Payload.h"
 #include "framework/ui/BasePanel.h"
+#include "platform/engine/objects/Component.h"
 
 namespace Veyrun::Prefab {
 class Node;
@@ -16,6 +19,21 @@ namespace Veyrun {
 
 class EndlessScrollView;
 class SelectGroup;
+class ShopCell;
+struct StaticShopVo;
+
+// Four goods side by side; the cells past the end of the list hidden.
+class ShopDaTieItemBar : public Engine::Behaviour {
+ public:
+  static constexpr int kCells = 4;
+
+  Engine::Ref<ShopCell> shopCell0, shopCell1, shopCell2, shopCell3;
+
+  // The bar's tree under `name`, bound to a ShopDaTieItemBar made on it.
+  static Prefab::Node Describe(const std::string& name);
+  // Cell i shows good i of the first four.
+  void Create(int32_t type, const std::vector<const StaticShopVo*>& shopList);
+};
 
 class ShopDaTiePanel : public BasePanel {
  public:
@@ -32,6 +50,8 @@ class ShopDaTiePanel : public BasePanel {
   Engine::Ref<EndlessScrollView> scrollView;
   Engine::Ref<Engine::Transform> topPointItem, btmPointItem;
   Engine::Ref<Engine::Transform> topPoint, btmPoint;
+  // Kept, not filled.
+  Engine::Ref<ShopDaTieItemBar> shopBar;
 
   static Prefab::Node Describe();
 

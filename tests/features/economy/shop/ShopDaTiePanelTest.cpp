@@ -13,7 +13,9 @@
 #include "core/defines/GameEventTypeDefine.h"
 #include "core/defines/ResourceType.h"
 #include "core/defines/ShopDefine.h"
+#include "features/economy/shop/ShopBar.h"
 #include "features/economy/shop/ShopBuyPanels.h"
+#include "features/economy/shop/ShopCell.h"
 #include "features/economy/shop/ShopChenLiePinRows.h"
 #include "features/economy/shop/ShopDaTiePanel.h"
 #include "features/economy/shop/ShopScreensFixture.h"
@@ -31,7 +33,9 @@ constexpr int32_t kCoin = ResourceType::DROP_DATIEBI;
 
 class ShopDaTiePanelTest : public ShopScreensTest {
  protected:
-  void Start() { ShopScreensTest::Start({PathOf(PANEL_ID::ShopDaTiePanel), ShopChenLiePinBar::kPrefabPath}); }
+  void Start() {
+    ShopScreensTest::Start({PathOf(PANEL_ID::ShopDaTiePanel), ShopChenLiePinBar::kPrefabPath, ShopBar::kPrefabPath});
+  }
 
   // An exhibit of the exhibit table, in set `set` (0: in none) of sort category `sortType`.
   void AddExhibit(int32_t id, int32_t set, int32_t sortType = 1, int32_t color = 2) {
@@ -99,6 +103,30 @@ class ShopDaTiePanelTest : public ShopScreensTest {
     ShopChenLiePinCell* cell = CellOf(goodId);
     return UiObject(cell ? cell->gameObject() : nullptr);
   }
+  // The goods of the plain page's shown cells, row by row; 0 for a hidden cell.
+  std::vector<std::vector<int32_t>> PlainGrid() const {
+    std::vector<std::vector<int32_t>> rows;
+    ShopDaTiePanel* panel = Panel();
+    if (!panel || !panel->scrollViewItem) return rows;
+    for (const auto& ref : panel->scrollViewItem->bars)
+      if (auto* bar = dynamic_cast<ShopBar*>(ref.Get())) {
+        std::vector<int32_t> row;
+        for (const auto& cell : bar->shopCells)
+          row.push_back(cell && cell->gameObject()->activeSelf() && cell->staticShopVo ? cell->staticShopVo->id : 0);
+        rows.push_back(row);
+      }
+    return rows;
+  }
+  UiObject PlainCell(int32_t goodId) const {
+    ShopDaTiePanel* panel = Panel();
+    if (!panel || !panel->scrollViewItem) return {};
+    for (const auto& ref : panel->scrollViewItem->bars)
+      if (auto* bar = dynamic_cast<ShopBar*>(ref.Get()))
+        for (const auto& cell : bar->shopCells)
+          if (cell && cell->gameObject()->activeSelf() && cell->staticShopVo && cell->staticShopVo->id == goodId)
+            return UiObject(cell->gameObject());
+    return {};
+  }
   void ShowExhibits(const UiObject& screen) {
     ASSERT_TRUE(screen.Find("selectGroupType/btnChenLiePin").Click());
     RunFrames(2);
@@ -162,6 +190,79 @@ INSTANTIATE_TEST_SUITE_P(
                     FilterCase{"ACategoryGivenBeforeStart", 2, nullptr, {kSet2}},
                     FilterCase{"ACategoryWithoutSets", -1, "btn4", {}}),
     [](const testing::TestParamInfo<FilterCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ShopDaTiePanelTest, ThePlainPageListsTheShopsOtherGoodsInRowsOfThreeAndCountsThemDown) {
+  const DropVo gold(ResourceType::DROP_JINBI, 0, 100);
+  AddExhibit(501, 1);
+  AddExhibit(801, 0);  // of no set: on neither page
+  SellExhibit(1201, 501);
+  AddGood(1202, kShop, 5, gold, kCoin, 10);
+  SellExhibit(1203, 801);
+  AddGood(1101, ShopDefine::WUXIANShop, 5, gold, ResourceType::DROP_WUXIANBI);
+  for (int32_t id : {1204, 1205, 1206, 1207}) AddGood(id, kShop, 5, gold, kCoin, 10);
+  Start();
+  UiObject screen = OpenShop();
+  EXPECT_TRUE(screen.Find("groupItem").Active()) << "the plain page first";
+  EXPECT_FALSE(screen.Find("groupChenLiePin").Active());
+  EXPECT_EQ(PlainGrid(), (std::vector<std::vector<int32_t>>{{1202, 1204, 1205}, {1206, 1207, 0}}));
+  EXPECT_EQ(PlainCell(1202).Find("widgetNum/txtNum").Text(), "限购:5/5");
+
+  // The response rebuilds the plain list too, whichever page is shown.
+  ShowExhibits(screen);
+  EXPECT_FALSE(screen.Find("groupItem").Active());
+  Respond(ShopMessage({{"g", "h", {{1202, 2}}}}));
+  RunFrames(2);
+  EXPECT_EQ(PlainCell(1202).Find("widgetNum/txtNum").Text(), "限购:3/5") << "redrawn while hidden";
+  ASSERT_TRUE(screen.Find("selectGroupType/btnItem").Click());
+  RunFrames(2);
+  EXPECT_TRUE(screen.Find("groupItem").Active());
+  EXPECT_EQ(PlainCell(1202).Find("widgetNum/txtNum").Text(), "限购:3/5");
+  EXPECT_TRUE(Purchases().empty());
+}
+
+TEST_F(ShopDaTiePanelTest, APlainGoodOfALimitOfTwoOrMoreOpensTheQuantityDialog) {
+  const DropVo gold(ResourceType::DROP_JINBI, 0, 100);
+  AddGood(1201, kShop, 1, gold, kCoin, 10);
+  AddGood(1202, kShop, 2, gold, kCoin, 10);
+  Start();
+  OpenShop();
+  ASSERT_TRUE(PlainCell(1201).Click());
+  Shown(PANEL_ID::ShopBuyPanel);
+  EXPECT_EQ(DialogGood<ShopBuyPanel>(PANEL_ID::ShopBuyPanel), std::make_pair(kShop, 1201));
+  EXPECT_FALSE(ui->HadOpenPanel(PANEL_ID::ShopBuyPanel2));
+  ui->Destroy(PANEL_ID::ShopBuyPanel);
+  RunFrames(2);
+  ASSERT_TRUE(PlainCell(1202).Click());
+  Shown(PANEL_ID::ShopBuyPanel2);
+  EXPECT_EQ(DialogGood<ShopBuyPanel2>(PANEL_ID::ShopBuyPanel2), std::make_pair(kShop, 1202));
+}
+
+TEST_F(ShopDaTiePanelTest, TheKeptItemBarShowsTheFirstFourGoodsAndHidesTheRest) {
+  const DropVo gold(ResourceType::DROP_JINBI, 0, 100);
+  for (int32_t i = 0; i < 5; ++i) AddGood(1201 + i, kShop, 5, gold, kCoin, 10);
+  Start();
+  OpenShop();
+  ShopDaTieItemBar* bar = Panel()->shopBar.Get();
+  ASSERT_NE(bar, nullptr);
+  const auto shown = [bar] {
+    std::vector<int32_t> ids;
+    for (ShopCell* cell : {bar->shopCell0.Get(), bar->shopCell1.Get(), bar->shopCell2.Get(), bar->shopCell3.Get()})
+      ids.push_back(cell && cell->gameObject()->activeSelf() && cell->staticShopVo ? cell->staticShopVo->id : 0);
+    return ids;
+  };
+  EXPECT_EQ(PlainGrid().size(), 2u) << "the list, not the bar, shows the goods";
+  std::vector<const StaticShopVo*> goods;
+  for (const StaticShopVo& row : tables->staticShopPool->datapool) goods.push_back(&row);
+  const struct {
+    size_t count;
+    std::vector<int32_t> ids;
+  } cases[] = {{0, {0, 0, 0, 0}}, {2, {1201, 1202, 0, 0}}, {4, {1201, 1202, 1203, 1204}}, {5, {1201, 1202, 1203, 1204}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.count);
+    bar->Create(kShop, std::vector<const StaticShopVo*>(goods.begin(), goods.begin() + c.count));
+    EXPECT_EQ(shown(), c.ids);
+  }
+}
 
 TEST_F(ShopDaTiePanelTest, TheShownCellsOfASetAreCentredAndASetShowsAtMostFour) {
   for (int32_t i = 0; i < 2; ++i) AddExhibit(501 + i, 1);
