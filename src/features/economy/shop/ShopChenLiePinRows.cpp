@@ -50,13 +50,19 @@ Prefab::Node ShopChenLiePinCell::Describe(const std::string& name) {
                        .Children({
                            Node("imgColor").Add(Sprite().Size(kCellWidth, 230), &C::imgColor),
                            std::move(item),
-                           Node("widgetNum").At(0, -60).Bind(&C::widgetNum).Children({
-                               Node("txtNum").Add(Label().Size(140, 24), &C::txtNum),
-                           }),
-                           Node("widgetCost").At(0, -95).Bind(&C::widgetCost).Children({
-                               Node("imgCost").At(-30, 0).Add(Texture().Size(32, 32), &C::imgCost),
-                               Node("txtCost").At(20, 0).Add(Label().Size(80, 28), &C::txtCost),
-                           }),
+                           Node("widgetNum")
+                               .At(0, -60)
+                               .Bind(&C::widgetNum)
+                               .Children({
+                                   Node("txtNum").Add(Label().Size(140, 24), &C::txtNum),
+                               }),
+                           Node("widgetCost")
+                               .At(0, -95)
+                               .Bind(&C::widgetCost)
+                               .Children({
+                                   Node("imgCost").At(-30, 0).Add(Texture().Size(32, 32), &C::imgCost),
+                                   Node("txtCost").At(20, 0).Add(Label().Size(80, 28), &C::txtCost),
+                               }),
                        }));
 }
 
@@ -90,8 +96,8 @@ void ShopChenLiePinCell::ShowView() {
     gameObject()->SetActive(false);
     return;
   }
-  const ShopGoodParts parts{gameObject(), dropItem.Get(), imgColor.Get(), txtNum.Get(),
-                            imgCost.Get(), txtCost.Get(), &assetHandles};
+  const ShopGoodParts parts{gameObject(),  dropItem.Get(), imgColor.Get(), txtNum.Get(),
+                            imgCost.Get(), txtCost.Get(),  &assetHandles};
   shopBuyVo = ShopGoodLook::Show(parts, shopType, *staticShopVo, staticShopVo->buyNum >= kUnlimited);
 }
 
@@ -179,8 +185,10 @@ Prefab::Node ShopChenLiePinBar::Describe() {
       .Add(Script<B>())
       .Children({
           Node("txtName").At(0, 125).Add(Label().Size(400, 32), &B::txtName),
-          Node("fitWidget").At(0, -20).Add(Widget().Size(kCellWidth * kCells, 230), &B::fitWidget).Children(
-              std::move(children)),
+          Node("fitWidget")
+              .At(0, -20)
+              .Add(Widget().Size(kCellWidth * kCells, 230), &B::fitWidget)
+              .Children(std::move(children)),
       });
 }
 

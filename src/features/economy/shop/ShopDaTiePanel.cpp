@@ -88,8 +88,8 @@ Prefab::Node ShopDaTiePanel::Describe() {
   using namespace Prefab;
   std::vector<Node> filters;
   for (int32_t i = 0; i < static_cast<int32_t>(std::size(kFilterCaptions)); ++i)
-    filters.push_back(SelectTabNode("btn" + std::to_string(i), i, -260.0f + 130.0f * static_cast<float>(i), "",
-                                    kFilterCaptions[i]));
+    filters.push_back(
+        SelectTabNode("btn" + std::to_string(i), i, -260.0f + 130.0f * static_cast<float>(i), "", kFilterCaptions[i]));
   return Node("ShopDaTiePanel")
       .Add(Panel(0))
       .Add(Script<P>([](P& panel) {
@@ -108,18 +108,25 @@ Prefab::Node ShopDaTiePanel::Describe() {
                   SelectTabNode("btnItem", 0, -90, "", "道具"),
                   SelectTabNode("btnChenLiePin", 1, 90, "", "陈列品"),
               }),
-          Node("groupItem").Bind(&P::groupItem).Children({
-              Node("topPoint").At(0, 460).Bind(&P::topPointItem),
-              Node("btmPoint").At(0, -600).Bind(&P::btmPointItem),
-              EndlessListNode("scrollViewItem", 680, 1060),
-              ShopDaTieItemBar::Describe("shopBar").Inactive(),
-          }),
-          Node("groupChenLiePin").Bind(&P::groupChenLiePin).Children({
-              Node("selectGroup").At(0, 450).Add(Script<SelectGroup>(), &P::selectGroup).Children(std::move(filters)),
-              Node("topPoint").At(0, 400).Bind(&P::topPoint),
-              Node("btmPoint").At(0, -600).Bind(&P::btmPoint),
-              EndlessListNode("scrollView", 680, 1000),
-          }),
+          Node("groupItem")
+              .Bind(&P::groupItem)
+              .Children({
+                  Node("topPoint").At(0, 460).Bind(&P::topPointItem),
+                  Node("btmPoint").At(0, -600).Bind(&P::btmPointItem),
+                  EndlessListNode("scrollViewItem", 680, 1060),
+                  ShopDaTieItemBar::Describe("shopBar").Inactive(),
+              }),
+          Node("groupChenLiePin")
+              .Bind(&P::groupChenLiePin)
+              .Children({
+                  Node("selectGroup")
+                      .At(0, 450)
+                      .Add(Script<SelectGroup>(), &P::selectGroup)
+                      .Children(std::move(filters)),
+                  Node("topPoint").At(0, 400).Bind(&P::topPoint),
+                  Node("btmPoint").At(0, -600).Bind(&P::btmPoint),
+                  EndlessListNode("scrollView", 680, 1000),
+              }),
       });
 }
 

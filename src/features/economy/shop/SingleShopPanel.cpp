@@ -112,7 +112,8 @@ void SingleShopPanel::ShowView(const Payload& unused) {
     Engine::Debug::LogError("SingleShopPanel: no shop table; shop " + std::to_string(nowType) + " lists nothing");
   // A shop without goods leaves the currency shown as it was.
   if (!goods.empty())
-    if (CommonResourceCell* currency = commonResourceCell.Get(); currency && currency->resourceType != goods[0]->costType) {
+    if (CommonResourceCell* currency = commonResourceCell.Get();
+        currency && currency->resourceType != goods[0]->costType) {
       currency->resourceType = goods[0]->costType;
       // The cell read its currency when it was enabled: draw it again.
       currency->Init();

@@ -58,8 +58,8 @@ std::shared_ptr<ShopBuyVo> ShopGoodLook::Show(const ShopGoodParts& parts, int32_
   std::shared_ptr<ShopBuyVo> record = RecordOf(shopType, good.id);
   const int64_t remaining = static_cast<int64_t>(good.buyNum) - record->num;
   if (Ui::Label* num = parts.txtNum)
-    num->text = unlimited ? std::string("限购:无限")
-                          : "限购:" + std::to_string(remaining) + "/" + std::to_string(good.buyNum);
+    num->text =
+        unlimited ? std::string("限购:无限") : "限购:" + std::to_string(remaining) + "/" + std::to_string(good.buyNum);
   if (Ui::Label* cost = parts.txtCost) cost->text = std::to_string(good.price);
   if (parts.assets) {
     parts.assets->NewShow();
@@ -67,7 +67,8 @@ std::shared_ptr<ShopBuyVo> ShopGoodLook::Show(const ShopGoodParts& parts, int32_
       parts.assets->LoadTexture(ResourcePathStartDefine::GetPublicIcon(ResourceType::GetResourceIcon(good.costType)),
                                 parts.imgCost);
   }
-  if (Ui::Sprite* back = parts.imgColor; back && quality >= 0 && quality < static_cast<int32_t>(std::size(kQualityBacks)))
+  if (Ui::Sprite* back = parts.imgColor;
+      back && quality >= 0 && quality < static_cast<int32_t>(std::size(kQualityBacks)))
     back->spriteName = kQualityBacks[quality];
   if (parts.cell) AITool::SetImgGrey(parts.cell, remaining < 1);
   return record;
@@ -183,8 +184,8 @@ void SingleShopCell::ShowView() {
     gameObject()->SetActive(false);
     return;
   }
-  const ShopGoodParts parts{gameObject(), dropItem.Get(), imgColor.Get(), txtNum.Get(),
-                            imgCost.Get(), txtCost.Get(), &assetHandles};
+  const ShopGoodParts parts{gameObject(),  dropItem.Get(), imgColor.Get(), txtNum.Get(),
+                            imgCost.Get(), txtCost.Get(),  &assetHandles};
   // Exactly the marker: 99998 counts down like any other limit.
   shopBuyVo = ShopGoodLook::Show(parts, shopType, *staticShopVo, staticShopVo->buyNum == kUnlimited);
 }

@@ -182,14 +182,13 @@ const std::vector<std::string> kSet2 = {"套装2", "1201"};
 const std::vector<std::string> kSet1 = {"套装1", "1202", "1206"};
 const std::vector<std::string> kSet3 = {"套装3", "1205"};
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ShopDaTieFilters,
-    testing::Values(FilterCase{"EverySetByDefault", -1, nullptr, {kSet2, kSet1, kSet3}},
-                    FilterCase{"ACategoryTab", -1, "btn1", {kSet1, kSet3}},
-                    FilterCase{"BackToAll", 2, "btn0", {kSet2, kSet1, kSet3}},
-                    FilterCase{"ACategoryGivenBeforeStart", 2, nullptr, {kSet2}},
-                    FilterCase{"ACategoryWithoutSets", -1, "btn4", {}}),
-    [](const testing::TestParamInfo<FilterCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ShopDaTieFilters,
+                         testing::Values(FilterCase{"EverySetByDefault", -1, nullptr, {kSet2, kSet1, kSet3}},
+                                         FilterCase{"ACategoryTab", -1, "btn1", {kSet1, kSet3}},
+                                         FilterCase{"BackToAll", 2, "btn0", {kSet2, kSet1, kSet3}},
+                                         FilterCase{"ACategoryGivenBeforeStart", 2, nullptr, {kSet2}},
+                                         FilterCase{"ACategoryWithoutSets", -1, "btn4", {}}),
+                         [](const testing::TestParamInfo<FilterCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ShopDaTiePanelTest, ThePlainPageListsTheShopsOtherGoodsInRowsOfThreeAndCountsThemDown) {
   const DropVo gold(ResourceType::DROP_JINBI, 0, 100);
@@ -256,7 +255,8 @@ TEST_F(ShopDaTiePanelTest, TheKeptItemBarShowsTheFirstFourGoodsAndHidesTheRest) 
   const struct {
     size_t count;
     std::vector<int32_t> ids;
-  } cases[] = {{0, {0, 0, 0, 0}}, {2, {1201, 1202, 0, 0}}, {4, {1201, 1202, 1203, 1204}}, {5, {1201, 1202, 1203, 1204}}};
+  } cases[] = {
+      {0, {0, 0, 0, 0}}, {2, {1201, 1202, 0, 0}}, {4, {1201, 1202, 1203, 1204}}, {5, {1201, 1202, 1203, 1204}}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.count);
     bar->Create(kShop, std::vector<const StaticShopVo*>(goods.begin(), goods.begin() + c.count));
@@ -346,11 +346,14 @@ TEST_P(ShopDaTieGestures, APressPreviewsBuysOrDoesNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ShopDaTieGestures,
     testing::Values(
-        GestureCase{"HeldStill", [](ShopDaTiePanelTest&, const UiObject&, const UiObject& cell) { cell.LongPress(0.5f); }, true,
+        GestureCase{"HeldStill",
+                    [](ShopDaTiePanelTest&, const UiObject&, const UiObject& cell) { cell.LongPress(0.5f); }, true,
                     false},
-        GestureCase{"HeldLongerStill", [](ShopDaTiePanelTest&, const UiObject&, const UiObject& cell) { cell.LongPress(1.2f); },
-                    true, false},
-        GestureCase{"QuickTap", [](ShopDaTiePanelTest&, const UiObject&, const UiObject& cell) { cell.LongPress(0.2f); }, false,
+        GestureCase{"HeldLongerStill",
+                    [](ShopDaTiePanelTest&, const UiObject&, const UiObject& cell) { cell.LongPress(1.2f); }, true,
+                    false},
+        GestureCase{"QuickTap",
+                    [](ShopDaTiePanelTest&, const UiObject&, const UiObject& cell) { cell.LongPress(0.2f); }, false,
                     true},
         GestureCase{"TapWithAWobble",
                     [](ShopDaTiePanelTest& t, const UiObject&, const UiObject& cell) {
@@ -404,9 +407,8 @@ TEST_F(ShopDaTiePanelTest, AFilterChangeStartsAtTheTopAndAResponseKeepsThePlace)
 
 TEST_F(ShopDaTiePanelTest, TheHomeCityIsHiddenWhileTheShopIsOpen) {
   std::vector<bool> raised;
-  auto listener = CallBackFunctionWithObject::Named(nullptr, "test.homecity", [&raised](const Payload& hide) {
-    raised.push_back(hide.AsBool());
-  });
+  auto listener = CallBackFunctionWithObject::Named(
+      nullptr, "test.homecity", [&raised](const Payload& hide) { raised.push_back(hide.AsBool()); });
   EventCenter::instance().AddListener(GameEventTypeDefine::OnHomecityHide, listener);
   Start();
   OpenShop();

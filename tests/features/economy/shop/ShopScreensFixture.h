@@ -103,7 +103,8 @@ class ShopScreensTest : public ScreenTest {
 
   // A shop response: every required pair empty, then the purchase counters given (ids key,
   // counts key, then id and count pairs).
-  static std::string ShopMessage(const std::vector<std::tuple<const char*, const char*, std::vector<std::pair<int32_t, int32_t>>>>& lists) {
+  static std::string ShopMessage(
+      const std::vector<std::tuple<const char*, const char*, std::vector<std::pair<int32_t, int32_t>>>>& lists) {
     Json message = {{"pd", Opcodes::RESPONSE_SHOP}, {"a", Json::array()}, {"f", 0}};
     for (const char* key : {"b", "c", "d", "e", "g", "h", "i", "j", "k", "l", "m", "n"}) message[key] = Json::array();
     for (const auto& [ids, counts, bought] : lists) {

@@ -112,16 +112,24 @@ TEST_P(SingleShopModes, ListsTheShopsGoodsInRowsOfThreeWithItsTitleHintAndCurren
 
 INSTANTIATE_TEST_SUITE_P(
     Shops, SingleShopModes,
-    testing::Values(ModeCase{"Guessing", ShopDefine::CCShop, "DVCCC_01", {"groupHuanLeBi"},
-                             {{1001, 1002, 1003}, {1004, 0, 0}}, ResourceType::DROP_HUANLEBI},
-                    ModeCase{"EndlessBoss", ShopDefine::WUXIANShop, "", {"groupWuXianBi"}, {{1101, 0, 0}},
-                             ResourceType::DROP_WUXIANBI},
-                    ModeCase{"Contest", ShopDefine::WEIMIANShop, "", {"groupWeiMianZhan"}, {{1301, 0, 0}},
-                             ResourceType::DROP_WEIMIANBI},
-                    ModeCase{"TwoFacedBoss", ShopDefine::SHUANGMIANShop, "", {"groupShuangMian"},
-                             {{1401, 1402, 0}}, ResourceType::DROP_SHUANGMIANBI},
-                    ModeCase{"ShopOfNoMode", ShopDefine::HunJiangShop, "", {}, {{701, 0, 0}},
-                             ResourceType::DROP_ZUANSHI}),
+    testing::Values(
+        ModeCase{"Guessing",
+                 ShopDefine::CCShop,
+                 "DVCCC_01",
+                 {"groupHuanLeBi"},
+                 {{1001, 1002, 1003}, {1004, 0, 0}},
+                 ResourceType::DROP_HUANLEBI},
+        ModeCase{
+            "EndlessBoss", ShopDefine::WUXIANShop, "", {"groupWuXianBi"}, {{1101, 0, 0}}, ResourceType::DROP_WUXIANBI},
+        ModeCase{
+            "Contest", ShopDefine::WEIMIANShop, "", {"groupWeiMianZhan"}, {{1301, 0, 0}}, ResourceType::DROP_WEIMIANBI},
+        ModeCase{"TwoFacedBoss",
+                 ShopDefine::SHUANGMIANShop,
+                 "",
+                 {"groupShuangMian"},
+                 {{1401, 1402, 0}},
+                 ResourceType::DROP_SHUANGMIANBI},
+        ModeCase{"ShopOfNoMode", ShopDefine::HunJiangShop, "", {}, {{701, 0, 0}}, ResourceType::DROP_ZUANSHI}),
     [](const testing::TestParamInfo<ModeCase>& info) { return std::string(info.param.name); });
 
 struct LimitCase {
@@ -155,16 +163,15 @@ TEST_P(SingleShopLimits, ShowWhatRemainsAndGreyWhenNothingDoes) {
   EXPECT_EQ(back->color == (Engine::Color{0, 0, 0, 1}), c.grey);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SingleShopLimits,
-    testing::Values(LimitCase{"TheMarkerIsUnlimited", 99999, 7, "限购:无限", false},
-                    LimitCase{"OneBelowTheMarkerCounts", 99998, 1, "限购:99997/99998", false},
-                    // The shop screen's marker means nothing here.
-                    LimitCase{"TheShopScreensMarkerCounts", 9999, 0, "限购:9999/9999", false},
-                    LimitCase{"SomeBought", 5, 2, "限购:3/5", false},
-                    LimitCase{"NoLimitIsGreyed", 0, 0, "限购:0/0", true},
-                    LimitCase{"AllBoughtIsGreyed", 3, 3, "限购:0/3", true}),
-    [](const testing::TestParamInfo<LimitCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, SingleShopLimits,
+                         testing::Values(LimitCase{"TheMarkerIsUnlimited", 99999, 7, "限购:无限", false},
+                                         LimitCase{"OneBelowTheMarkerCounts", 99998, 1, "限购:99997/99998", false},
+                                         // The shop screen's marker means nothing here.
+                                         LimitCase{"TheShopScreensMarkerCounts", 9999, 0, "限购:9999/9999", false},
+                                         LimitCase{"SomeBought", 5, 2, "限购:3/5", false},
+                                         LimitCase{"NoLimitIsGreyed", 0, 0, "限购:0/0", true},
+                                         LimitCase{"AllBoughtIsGreyed", 3, 3, "限购:0/3", true}),
+                         [](const testing::TestParamInfo<LimitCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SingleShopPanelTest, APressOpensTheSingleDialogForNoLimitAndTheQuantityDialogOtherwise) {
   models->roleVo->huanlebi = 1000;
