@@ -21,6 +21,7 @@
 #include "base/LocalStorage.h"
 #include "core/DataPool.h"
 #include "core/defines/AttributeDefine.h"
+#include "core/defines/GameEventTypeDefine.h"
 #include "core/defines/Opcodes.h"
 #include "core/defines/ResourceType.h"
 #include "core/defines/ShopDefine.h"
@@ -44,6 +45,7 @@
 #include "models/economy/ShopModel.h"
 #include "models/role/RoleVo.h"
 #include "platform/ui/Controls.h"
+#include "support/ScriptedLogicServer.h"
 #include "support/screens/ScreenFixture.h"
 #include "tables/StaticDataPool.h"
 #include "tables/economy/ShopTables.h"
@@ -82,7 +84,7 @@ class ShopPanelTest : public ScreenTest {
     AddScreen(PANEL_ID::TagConfirmPanel, TagConfirmPanel::Describe());
     StartAssets();
     CreateManager();
-    CaptureSends();
+    if (captureSends) CaptureSends();
     RunFrames(1);
   }
   void TearDown() override {
@@ -169,6 +171,7 @@ class ShopPanelTest : public ScreenTest {
   }
   TagConfirmPanel* Question() const { return ui->GetPanelComponentById<TagConfirmPanel>(PANEL_ID::TagConfirmPanel); }
 
+  bool captureSends = true;
   InstallScope modelLayer;
   InstallScope features;
   std::unique_ptr<StaticDataPool> tables;
@@ -471,7 +474,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ShopPanelTest, TheArenaAndAbyssTabsRaiseLimitsByTheBonusUntilTheScreenCloses) {
   Bonus(AttributeDefine::Shop_BuyItem_Count, 3.9);  // truncated
+  std::vector<bool> homeCityHidden;
+  const auto listener = CallBackFunctionWithObject::Named(
+      nullptr, "test.OnHomecityHide", [&](const Payload& p) { homeCityHidden.push_back(p.AsBool()); });
+  EventCenter::instance().AddListener(GameEventTypeDefine::OnHomecityHide, listener);
   UiObject screen = OpenShop();
+  EXPECT_EQ(homeCityHidden, std::vector<bool>{true});
   const std::pair<int32_t, int32_t> tabs[] = {{ShopDefine::PVPShop, 3},      {ShopDefine::GongHuiShop, 0},
                                               {ShopDefine::ShenYuanShop, 3}, {ShopDefine::BAOSHIShop, 0},
                                               {ShopDefine::ShenYuanShop, 3}, {ShopDefine::DayShop, 0},
@@ -488,6 +496,24 @@ TEST_F(ShopPanelTest, TheArenaAndAbyssTabsRaiseLimitsByTheBonusUntilTheScreenClo
   RunFrames(3);
   EXPECT_FALSE(ui->HadOpenPanel(PANEL_ID::ShopPanel));
   EXPECT_EQ(ShopLimits::xianGouNumUp, 0) << "other shop screens count with no extra purchases";
+  EXPECT_EQ(homeCityHidden, (std::vector<bool>{true, false}));
+  EventCenter::instance().RemoveListener(GameEventTypeDefine::OnHomecityHide, listener);
+}
+
+TEST_F(ShopPanelTest, AShopAnswerKeepsThePlayersPlaceATabChangeStartsAtTheTop) {
+  for (int32_t id = 201; id <= 215; ++id) AddGood(id, ShopDefine::PVPShop, ResourceType::DROP_JINGJIBI);
+  for (int32_t id = 401; id <= 415; ++id) AddGood(id, ShopDefine::ShenYuanShop, ResourceType::DROP_SHENYUANBI);
+  UiObject screen = OpenShop(ShopDefine::PVPShop);
+  Panel()->scrollView->MoveToOffset({0, -300});
+  RunFrames(5);
+  ASSERT_FLOAT_EQ(Panel()->scrollView->panel->clipOffset().y, -300) << "the list moved";
+  EventCenter::instance().CallEvent(Opcodes::RESPONSE_SHOP, Payload());
+  RunFrames(5);
+  EXPECT_FLOAT_EQ(Panel()->scrollView->panel->clipOffset().y, -300) << "rebuilt where the player was";
+  ASSERT_TRUE(screen.Find("selectGroup/btn4").Click());
+  RunFrames(5);
+  EXPECT_FLOAT_EQ(Panel()->scrollView->panel->clipOffset().y, 0);
+  EXPECT_EQ(Layout().front(), "row 401 402 403");
 }
 
 TEST_F(ShopPanelTest, BelowTheGemShopsLevelItsTabIsDisabledYetInitTypeShowsIt) {
@@ -604,6 +630,72 @@ TEST_F(ShopPanelTest, TheCurrenciesShowInTheCompactFormAndFollowTheRole) {
   models->roleVo->shenyuanbi = 8;
   EventCenter::instance().CallEvent(Opcodes::RESPONSE_ROLE_INFO, Payload());
   EXPECT_EQ(screen.Find("txtShenYuanBi").Text(), "8");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Over the socket: the screen changes nothing itself, the server's answers redraw it.
+
+class ShopPanelServerTest : public ShopPanelTest {
+ protected:
+  ShopPanelServerTest() { captureSends = false; }
+  void SetUp() override {
+    ShopPanelTest::SetUp();
+    server = std::make_unique<ScriptedLogicServer>(ScriptedLogicServer::Options{}, [](int, const std::string& text) {
+      ScriptedLogicServer::Reply reply;
+      const nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+      if (!j.is_object() || j.value("pktId", 0) != Opcodes::REQUEST_SHOP) return reply;
+      const int operate = j.value("operate", -1);
+      // A new offer after a refresh; the whole limit of the good bought after a purchase.
+      if (operate == ShopPacket::DAY_FLASH)
+        reply.texts.push_back(R"({"pd":1052,"a":[103,104],"b":[],"c":[],"d":[],"e":[],"f":1,"g":[],"h":[],)"
+                              R"("i":[],"j":[],"k":[],"l":[],"m":[],"n":[]})");
+      else if (operate == ShopPacket::BUY)
+        reply.texts.push_back(R"({"pd":1052,"a":[103,104],"b":[)" + std::to_string(j.value("id", 0)) +
+                              R"(],"c":[5],"d":[],"e":[],"f":1,"g":[],"h":[],"i":[],"j":[],"k":[],"l":[],"m":[],)"
+                              R"("n":[]})");
+      return reply;
+    });
+  }
+  void TearDown() override {
+    server.reset();
+    ShopPanelTest::TearDown();
+  }
+  std::vector<int> Operates() const {
+    std::vector<int> out;
+    for (const std::string& text : server->Received(0)) {
+      const nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+      if (j.is_object() && j.value("pktId", 0) == Opcodes::REQUEST_SHOP) out.push_back(j.value("operate", -1));
+    }
+    return out;
+  }
+
+  std::unique_ptr<ScriptedLogicServer> server;
+};
+
+TEST_F(ShopPanelServerTest, ARefreshAndAPurchaseShowWhatTheServerAnswers) {
+  for (int32_t id = 101; id <= 104; ++id) AddGood(id, ShopDefine::DayShop, ResourceType::DROP_JINBI, 100, 5);
+  models->shopModel->dayShop = {101, 102};
+  models->roleVo->jinbi = 1000;
+  localStorage::setItem(ShopPanel::FleshKey(true), TagConfirmPanel::GetDayTag());
+  localStorage::setItem(ShopBuyPanel::DayKey(ResourceType::DROP_JINBI), TagConfirmPanel::GetDayTag());
+  LinkTo(*server);
+  UiObject screen = OpenShop();
+  ASSERT_EQ(Layout(), (std::vector<std::string>{"row 101 102 0"}));
+
+  ASSERT_TRUE(screen.Find("groupNormal/btnFlesh").Click());
+  ASSERT_TRUE(EntryTest::RunUntil([&] { return Layout() == std::vector<std::string>{"row 103 104 0"}; }));
+  EXPECT_EQ(screen.Find("groupNormal/txtFleshNum").Text(), "刷新次数：1/30");
+
+  ASSERT_TRUE(RunUntil([&] { return CellOf(103) != nullptr; }));
+  ASSERT_TRUE(Cell(103).Click());
+  ASSERT_TRUE(EntryTest::RunUntil([&] {
+    ShopCell* cell = CellOf(103);
+    return cell && cell->Remaining() == 0;
+  }));
+  EXPECT_EQ(CellOf(103)->imgColor->color, (Engine::Color{0, 0, 0, 1})) << "greyed once the server counts all five";
+  EXPECT_EQ(CellOf(104)->Remaining(), 5);
+  EXPECT_EQ(Operates(), (std::vector<int>{ShopPacket::DAY_FLASH, ShopPacket::BUY}));
+  EXPECT_EQ(models->roleVo->jinbi, 1000) << "the client takes no coins itself";
 }
 
 }  // namespace
