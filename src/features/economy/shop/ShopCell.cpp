@@ -68,35 +68,34 @@ Prefab::Node ShopCell::Describe(const std::string& name) {
   using C = ShopCell;
   Node reward = DropItem::Describe("dropItem");
   reward.At(0, 30);
-  return std::move(
-      Node(name)
-          .Add(Widget().Size(200, 250))
-          .Add(BoxCollider({200, 250, 0}))
-          .Add(Script<C>())
-          .BindAt("dropItem", &C::dropItem)
-          .Children({
-              Node("imgColor").Add(Sprite().Size(200, 250), &C::imgColor),
-              std::move(reward),
-              Node("objBiMai").At(-70, 100).Add(Sprite().Size(60, 40).Depth(5)).Bind(&C::objBiMai),
-              Node("objSale")
-                  .At(70, 100)
-                  .Add(Sprite().Size(60, 40).Depth(5))
-                  .Bind(&C::objSale)
-                  .Children({Node("txtSale").Add(Label().Size(50, 30).Depth(6), &C::txtSale)}),
-              Node("widgetNum")
-                  .At(0, -70)
-                  .Add(Widget().Size(180, 26))
-                  .Bind(&C::widgetNum)
-                  .Children({Node("txtNum").Add(Label().Size(180, 26), &C::txtNum)}),
-              Node("widgetCost")
-                  .At(0, -105)
-                  .Add(Widget().Size(180, 36))
-                  .Bind(&C::widgetCost)
-                  .Children({
-                      Node("imgCost").At(-50, 0).Add(Texture().Size(36, 36), &C::imgCost),
-                      Node("txtCost").At(20, 0).Add(Label().Size(100, 30), &C::txtCost),
-                  }),
-          }));
+  return std::move(Node(name)
+                       .Add(Widget().Size(200, 250))
+                       .Add(BoxCollider({200, 250, 0}))
+                       .Add(Script<C>())
+                       .BindAt("dropItem", &C::dropItem)
+                       .Children({
+                           Node("imgColor").Add(Sprite().Size(200, 250), &C::imgColor),
+                           std::move(reward),
+                           Node("objBiMai").At(-70, 100).Add(Sprite().Size(60, 40).Depth(5)).Bind(&C::objBiMai),
+                           Node("objSale")
+                               .At(70, 100)
+                               .Add(Sprite().Size(60, 40).Depth(5))
+                               .Bind(&C::objSale)
+                               .Children({Node("txtSale").Add(Label().Size(50, 30).Depth(6), &C::txtSale)}),
+                           Node("widgetNum")
+                               .At(0, -70)
+                               .Add(Widget().Size(180, 26))
+                               .Bind(&C::widgetNum)
+                               .Children({Node("txtNum").Add(Label().Size(180, 26), &C::txtNum)}),
+                           Node("widgetCost")
+                               .At(0, -105)
+                               .Add(Widget().Size(180, 36))
+                               .Bind(&C::widgetCost)
+                               .Children({
+                                   Node("imgCost").At(-50, 0).Add(Texture().Size(36, 36), &C::imgCost),
+                                   Node("txtCost").At(20, 0).Add(Label().Size(100, 30), &C::txtCost),
+                               }),
+                       }));
 }
 
 void ShopCell::Awake() {
@@ -169,15 +168,15 @@ void ShopCell::ShowView() {
   const int64_t limit = Limit();
   const int64_t remaining = Remaining();
   if (Ui::Label* num = txtNum.Get())
-    num->text = good.buyNum >= kUnlimited
-                    ? std::string("限购:无限")
-                    : "限购:" + std::to_string(remaining) + "/" + std::to_string(limit);
+    num->text = good.buyNum >= kUnlimited ? std::string("限购:无限")
+                                          : "限购:" + std::to_string(remaining) + "/" + std::to_string(limit);
   if (Ui::Label* cost = txtCost.Get()) cost->text = std::to_string(good.price);
   if (imgCost.Get())
     assetHandles.LoadTexture(ResourcePathStartDefine::GetPublicIcon(ResourceType::GetResourceIcon(good.costType)),
                              imgCost);
   const int32_t quality = reward ? reward->color : -1;
-  if (Ui::Sprite* back = imgColor.Get(); back && quality >= 0 && quality < static_cast<int32_t>(std::size(kQualityBacks)))
+  if (Ui::Sprite* back = imgColor.Get();
+      back && quality >= 0 && quality < static_cast<int32_t>(std::size(kQualityBacks)))
     back->spriteName = kQualityBacks[quality];
   AITool::SetImgGrey(gameObject(), remaining < 1);
 }
