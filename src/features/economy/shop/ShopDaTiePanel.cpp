@@ -42,11 +42,23 @@ constexpr EventSubscription<P> kEvents[] = {
 // The filter tabs: every category, then the sort categories of the sets.
 constexpr const char* kFilterCaptions[] = {"全部", "一", "二", "三", "四"};
 
+// The shop's goods in table order, without those priced in a currency the shops do not know.
 std::vector<const StaticShopVo*> ShopGoods() {
   const StaticDataPool* t = StaticDataPool::instance;
-  if (t && t->staticShopPool) return t->staticShopPool->GetStaticDataVoByType(ShopDefine::DATIEShop);
-  Engine::Debug::LogError("ShopDaTiePanel: no shop table; the smithing-coin shop lists nothing");
-  return {};
+  std::vector<const StaticShopVo*> goods;
+  if (!t || !t->staticShopPool) {
+    Engine::Debug::LogError("ShopDaTiePanel: no shop table; the smithing-coin shop lists nothing");
+    return goods;
+  }
+  for (const StaticShopVo* good : t->staticShopPool->GetStaticDataVoByType(ShopDefine::DATIEShop)) {
+    if (ShopDefine::IsShopCurrency(good->costType)) {
+      goods.push_back(good);
+      continue;
+    }
+    Engine::Debug::LogError("ShopDaTiePanel: Config/Shop good " + std::to_string(good->id) + " has cost type " +
+                            std::to_string(good->costType) + ", no shop currency; not listed");
+  }
+  return goods;
 }
 
 bool IsExhibit(const StaticShopVo& good) { return good.item.itemType == DropItem::kExhibitType; }

@@ -106,10 +106,19 @@ void SingleShopPanel::ShowView(const Payload& unused) {
   VEYRUN_HOTFIX(&SingleShopPanel::ShowView, this, unused);
   const StaticDataPool* tables = StaticDataPool::instance;
   std::vector<const StaticShopVo*> goods;
-  if (tables && tables->staticShopPool)
-    goods = tables->staticShopPool->GetStaticDataVoByType(nowType);
-  else
+  if (tables && tables->staticShopPool) {
+    for (const StaticShopVo* good : tables->staticShopPool->GetStaticDataVoByType(nowType)) {
+      if (ShopDefine::IsShopCurrency(good->costType)) {
+        goods.push_back(good);
+        continue;
+      }
+      Engine::Debug::LogError("SingleShopPanel: Config/Shop good " + std::to_string(good->id) + " of shop " +
+                              std::to_string(nowType) + " has cost type " + std::to_string(good->costType) +
+                              ", no shop currency; not listed");
+    }
+  } else {
     Engine::Debug::LogError("SingleShopPanel: no shop table; shop " + std::to_string(nowType) + " lists nothing");
+  }
   // A shop without goods leaves the currency shown as it was.
   if (!goods.empty())
     if (CommonResourceCell* currency = commonResourceCell.Get();

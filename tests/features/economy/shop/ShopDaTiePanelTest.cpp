@@ -219,6 +219,22 @@ TEST_F(ShopDaTiePanelTest, ThePlainPageListsTheShopsOtherGoodsInRowsOfThreeAndCo
   EXPECT_TRUE(Purchases().empty());
 }
 
+TEST_F(ShopDaTiePanelTest, AGoodInACurrencyTheShopsDoNotKnowIsOnNeitherPage) {
+  AddExhibit(501, 1);
+  AddExhibit(502, 1);
+  AddGood(1201, kShop, 1, DropVo(DropItem::kExhibitType, 501, 1), 7);
+  SellExhibit(1202, 502);
+  AddGood(1203, kShop, 5, DropVo(ResourceType::DROP_JINBI, 0, 100), 7);
+  AddGood(1204, kShop, 5, DropVo(ResourceType::DROP_JINBI, 0, 100), kCoin);
+  Start();
+  UiObject screen = OpenShop();
+  EXPECT_EQ(PlainGrid(), (std::vector<std::vector<int32_t>>{{1204, 0, 0}}));
+  ShowExhibits(screen);
+  EXPECT_EQ(Sets(), (std::vector<std::vector<std::string>>{{"套装1", "1202"}}));
+  EXPECT_TRUE(log->Contains("good 1201 has cost type 7, no shop currency; not listed"));
+  EXPECT_TRUE(log->Contains("good 1203 has cost type 7, no shop currency; not listed"));
+}
+
 TEST_F(ShopDaTiePanelTest, APlainGoodOfALimitOfTwoOrMoreOpensTheQuantityDialog) {
   const DropVo gold(ResourceType::DROP_JINBI, 0, 100);
   AddGood(1201, kShop, 1, gold, kCoin, 10);

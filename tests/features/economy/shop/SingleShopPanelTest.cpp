@@ -235,6 +235,18 @@ TEST_F(SingleShopPanelTest, TheShopResponseRedrawsTheCountsWhereThePlayerWas) {
   EXPECT_TRUE(Purchases().empty());
 }
 
+TEST_F(SingleShopPanelTest, AGoodInACurrencyTheShopsDoNotKnowIsLeftOutWithALine) {
+  const DropVo gold(kGoldCoins, 0, 100);
+  AddGood(1001, ShopDefine::CCShop, 5, gold, 7);
+  AddGood(1002, ShopDefine::CCShop, 5, gold, ResourceType::DROP_HUANLEBI);
+  AddGood(1003, ShopDefine::CCShop, 5, gold, ResourceType::DROP_HUANLEBI);
+  Start();
+  OpenShop(ShopDefine::CCShop);
+  EXPECT_EQ(Grid(), (std::vector<std::vector<int32_t>>{{1002, 1003, 0}}));
+  EXPECT_EQ(Panel()->commonResourceCell->resourceType, ResourceType::DROP_HUANLEBI) << "of the first good listed";
+  EXPECT_EQ(log->Count("good 1001 of shop 10 has cost type 7, no shop currency; not listed"), 1u);
+}
+
 TEST_F(SingleShopPanelTest, AShopWithoutGoodsListsNothingAndLeavesTheCurrency) {
   AddGood(1001, ShopDefine::CCShop, 5, DropVo(kGoldCoins, 0, 100), ResourceType::DROP_HUANLEBI);
   Start();
