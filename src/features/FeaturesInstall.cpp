@@ -17,6 +17,8 @@ InstallScope Install() {
                                  &Economy::InstallRechargeScreen,
                                  &Economy::InstallPayRoad,
                                  &Economy::InstallEventPacks,
+                                 &Economy::InstallShopScreen,
+                                 &Economy::InstallEventShops,
                              });
 }
 

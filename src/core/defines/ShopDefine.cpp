@@ -46,4 +46,9 @@ bool ShopDefine::GetResourceEnough(int32_t costType, int64_t need) {
   return HoldingsSeam::Get().GetResByType(costType) >= need;
 }
 
+bool ShopDefine::IsShopCurrency(int32_t costType) {
+  VEYRUN_HOTFIX(&ShopDefine::IsShopCurrency, costType);
+  return Find(costType) != nullptr;
+}
+
 }  // namespace Veyrun

@@ -30,6 +30,8 @@ class ShopDefine {
   // Whether the role holds at least `need` of the currency; a currency the role keeps no
   // balance of is always enough (the server decides).
   static bool GetResourceEnough(int32_t costType, int64_t need);
+  // Whether the currency table has the cost type; a good priced in another is not offered.
+  static bool IsShopCurrency(int32_t costType);
 };
 
 }  // namespace Veyrun

@@ -9,13 +9,40 @@
 #include "features/economy/pay/EventPackPanels.h"
 #include "features/economy/pay/LeiChong.h"
 #include "features/economy/pay/PackConfirmPanels.h"
+#include "features/economy/shop/ShopBar.h"
 #include "features/economy/shop/ShopBuyPanels.h"
+#include "features/economy/shop/ShopChenLiePinRows.h"
+#include "features/economy/shop/ShopDaTiePanel.h"
+#include "features/economy/shop/ShopPanel.h"
+#include "features/economy/shop/ShopXianGouMenuBar.h"
+#include "features/economy/shop/SingleShopPanel.h"
+#include "features/economy/shop/SingleShopRows.h"
 #include "framework/prefab/Prefab.h"
+#include "framework/tools/jump/IShopJumpSetUp.h"
 #include "framework/ui/PanelCatalogue.h"
 #include "framework/ui/PanelId.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/objects/GameObject.h"
 #include "ui/main/IRechargeSetUp.h"
 
 namespace Veyrun::Economy {
+namespace {
+
+// A jump to a shop tab: the opened shop screen shows that tab.
+class ShopJumpSetUp final : public IShopJumpSetUp {
+ public:
+  void InitType(Engine::GameObject* shop, int32_t type) override {
+    auto* panel = shop ? shop->GetComponent<ShopPanel>() : nullptr;
+    if (!panel) {
+      Engine::Debug::LogError("ShopJumpSetUp: the opened screen is no shop screen; tab " + std::to_string(type) +
+                              " is not chosen");
+      return;
+    }
+    panel->InitType(type);
+  }
+};
+
+}  // namespace
 
 void InstallShopDialogs(InstallScope& scope) {
   VEYRUN_HOTFIX(&InstallShopDialogs, scope);
@@ -52,6 +79,24 @@ void InstallEventPacks(InstallScope& scope) {
                    ChongZhiXianDingZhaoMuPanel::Describe());
   Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::ChongZhiXianShiDaZaoPanel),
                    ChongZhiXianShiDaZaoPanel::Describe());
+}
+
+void InstallShopScreen(InstallScope& scope) {
+  VEYRUN_HOTFIX(&InstallShopScreen, scope);
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::ShopPanel), ShopPanel::Describe());
+  Prefab::Register(scope, ShopBar::kPrefabPath, ShopBar::Describe());
+  Prefab::Register(scope, ShopXianGouMenuBar::kPrefabPath, ShopXianGouMenuBar::Describe());
+  // In place of the recording stand-in while the scope lasts.
+  static ShopJumpSetUp jumpSetUp;
+  scope.Set<ShopJumpSetUpSeam>(&jumpSetUp);
+}
+
+void InstallEventShops(InstallScope& scope) {
+  VEYRUN_HOTFIX(&InstallEventShops, scope);
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::SingleShopPanel), SingleShopPanel::Describe());
+  Prefab::Register(scope, SingleShopBar::kPrefabPath, SingleShopBar::Describe());
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::ShopDaTiePanel), ShopDaTiePanel::Describe());
+  Prefab::Register(scope, ShopChenLiePinBar::kPrefabPath, ShopChenLiePinBar::Describe());
 }
 
 }  // namespace Veyrun::Economy
