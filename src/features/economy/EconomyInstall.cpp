@@ -2,6 +2,7 @@
 
 #include "base/HotFix.h"
 #include "base/InstallScope.h"
+#include "features/economy/daily/LingYuanGouPanel.h"
 #include "features/economy/daily/MeiRiQianDaoPanel.h"
 #include "features/economy/daily/QianDaoPanel.h"
 #include "features/economy/shop/ShopBuyPanels.h"
@@ -19,6 +20,7 @@ void InstallShopDialogs(InstallScope& scope) {
 
 void InstallDailyOffers(InstallScope& scope) {
   VEYRUN_HOTFIX(&InstallDailyOffers, scope);
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::LingYuanGouPanel), LingYuanGouPanel::Describe());
   Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::MeiRiQianDaoPanel), MeiRiQianDaoPanel::Describe());
   Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::QianDaoPanel), QianDaoPanel::Describe());
   // The day cells under their screens' folders.

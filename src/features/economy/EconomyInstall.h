@@ -9,7 +9,7 @@ namespace Veyrun::Economy {
 
 // The two purchase dialogs of a shop good (47 and 48).
 void InstallShopDialogs(InstallScope& scope);
-// The two sign-in screens (457, 100) with their day cells.
+// The zero-cost offer (162) and the two sign-in screens (457, 100) with their day cells.
 void InstallDailyOffers(InstallScope& scope);
 
 }  // namespace Veyrun::Economy

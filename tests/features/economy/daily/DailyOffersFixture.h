@@ -1,5 +1,5 @@
 #pragma once
-// The sign-in screens over the real models, the features' install, the
+// The zero-cost offer and the sign-in screens over the real models, the features' install, the
 // test tips, tables read from CSV text, and a server clock set by the test.
 
 #include <memory>
@@ -35,7 +35,7 @@ class DailyOffersTest : public ScreenTest {
     models = DataPool::instance->models.get();
     tables = std::make_unique<StaticDataPool>();
     features = Features::Install();
-    for (int32_t id : {PANEL_ID::MeiRiQianDaoPanel, PANEL_ID::QianDaoPanel})
+    for (int32_t id : {PANEL_ID::LingYuanGouPanel, PANEL_ID::MeiRiQianDaoPanel, PANEL_ID::QianDaoPanel})
       UsePrefab(PathOf(id));
     AddPublicPanels();
     StartAssets();
