@@ -56,6 +56,7 @@
 #include "exploration/TanSuoSceneHolder.h"
 #include "support/screens/ScreenFixture.h"
 #include "tables/StaticDataPool.h"
+#include "tables/economy/ShopTables.h"
 #include "tables/exploration/MapTables.h"
 #include "tables/reader/TableReport.h"
 #include "tables/systems/SystemOpenTables.h"
@@ -181,6 +182,11 @@ class TanSuoPanel2Test : public ScreenTest {
     rows->AddData(StaticDataPool::LoadData(kUnlockRows, &report));
     ASSERT_TRUE(report.empty());
     tables->staticSystemOpenPool = rows;
+    // A zero-cost offer left, so that its button shows in the row of shop buttons.
+    auto offers = std::make_shared<StaticLingYuanGouPool>();
+    offers->AddData(StaticDataPool::LoadData("h\r\n1,300,90,3|1|300\r\n", &report));
+    ASSERT_TRUE(report.empty());
+    tables->staticLingYuanGouPool = offers;
   }
 
   ModelSet& Models() { return *DataPool::instance->models; }

@@ -228,7 +228,12 @@ Prefab::Node TanSuoPanel2::Describe() {
                   Node("lingyuangouButton")
                       .Add(Script<LingYuanGouTanSuoButton>(), &P::lingyuangouButton)
                       .Add(Sprite(kAtlas, "btnLingYuanGou").Size(96, 96).Pivot(Ui::Pivot::TopLeft).Depth(2),
-                           &LingYuanGouTanSuoButton::widget),
+                           &LingYuanGouTanSuoButton::widget)
+                      .Children({Node("txtCountDown")
+                                     .At(48, -84)
+                                     .Inactive()
+                                     .Add(Label().Size(140, 24).FontSize(18).Depth(4),
+                                          &LingYuanGouTanSuoButton::txtCountDown)}),
               }),
       });
   Node stick = Node("joyStick")

@@ -2,6 +2,9 @@
 
 #include "base/HotFix.h"
 #include "base/InstallScope.h"
+#include "features/economy/daily/LingYuanGouPanel.h"
+#include "features/economy/daily/MeiRiQianDaoPanel.h"
+#include "features/economy/daily/QianDaoPanel.h"
 #include "features/economy/pay/CheckPaymentPanels.h"
 #include "features/economy/pay/ChongZhiJieJing.h"
 #include "features/economy/pay/ChongZhiMethodPanel.h"
@@ -97,6 +100,16 @@ void InstallEventShops(InstallScope& scope) {
   Prefab::Register(scope, SingleShopBar::kPrefabPath, SingleShopBar::Describe());
   Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::ShopDaTiePanel), ShopDaTiePanel::Describe());
   Prefab::Register(scope, ShopChenLiePinBar::kPrefabPath, ShopChenLiePinBar::Describe());
+}
+
+void InstallDailyOffers(InstallScope& scope) {
+  VEYRUN_HOTFIX(&InstallDailyOffers, scope);
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::LingYuanGouPanel), LingYuanGouPanel::Describe());
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::MeiRiQianDaoPanel), MeiRiQianDaoPanel::Describe());
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::QianDaoPanel), QianDaoPanel::Describe());
+  // The day cells under their screens' folders.
+  Prefab::Register(scope, MeiRiQianDaoCell::kPrefabPath, MeiRiQianDaoCell::Describe("MeiRiQianDaoCell"));
+  Prefab::Register(scope, QianDaoCell::kPrefabPath, QianDaoCell::Describe("QianDaoCell", 0));
 }
 
 }  // namespace Veyrun::Economy

@@ -10,6 +10,9 @@ namespace Veyrun::Economy {
 // The two purchase dialogs of a shop good (47 and 48).
 void InstallShopDialogs(InstallScope& scope);
 
+// The zero-cost offer (162) and the two sign-in screens (457, 100) with their day cells.
+void InstallDailyOffers(InstallScope& scope);
+
 // The shop screen (46) with its rows, and the shop's answer to a jump that opens it on a tab.
 void InstallShopScreen(InstallScope& scope);
 

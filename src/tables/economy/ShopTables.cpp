@@ -19,6 +19,21 @@ bool ReadShopItem(StaticShopVo& vo, const RowCells& cells) {
   return false;
 }
 
+// The refund delay. One that is no whole number, or negative, is logged and read as 0: the offer
+// stays in its place and its refund is claimable at once.
+bool ReadZeroBuyDelay(StaticLingYuanGouVo& vo, const RowCells& cells) {
+  if (!cells.Need(2)) return false;
+  std::string reason;
+  if (!NumberParse::Int32(cells[2], vo.sec, &reason)) {
+    cells.Error(2, reason + "; the delay is read as 0");
+    vo.sec = 0;
+  } else if (vo.sec < 0) {
+    cells.Error(2, "negative delay " + std::to_string(vo.sec) + "; read as 0");
+    vo.sec = 0;
+  }
+  return true;
+}
+
 }  // namespace
 
 const TableLayout<StaticChongZhiJieJingVo>& StaticChongZhiJieJingVo::Layout() {
@@ -214,8 +229,8 @@ const TableLayout<StaticLingYuanGouVo>& StaticLingYuanGouVo::Layout() {
   static const TableLayout<StaticLingYuanGouVo> layout = TableLayout<StaticLingYuanGouVo>()
                                                              .Int32(0, &StaticLingYuanGouVo::id)
                                                              .Int32(1, &StaticLingYuanGouVo::price)
-                                                             .Int32(2, &StaticLingYuanGouVo::sec)
-                                                             .Rewards(3, &StaticLingYuanGouVo::reward);
+                                                             .Rewards(3, &StaticLingYuanGouVo::reward)
+                                                             .With("sec", ReadZeroBuyDelay);
   return layout;
 }
 
