@@ -14,6 +14,7 @@ InstallScope Install() {
                                  &Recruit::InstallLimited,
                                  &Recruit::InstallScenes,
                                  &Economy::InstallShopDialogs,
+                                 &Economy::InstallPhoneAndReview,
                              });
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/HotFix.h"
 #include "base/InstallScope.h"
+#include "features/economy/daily/MobileADPanel.h"
 #include "features/economy/shop/ShopBuyPanels.h"
 #include "framework/prefab/Prefab.h"
 #include "framework/ui/PanelCatalogue.h"
@@ -13,6 +14,11 @@ void InstallShopDialogs(InstallScope& scope) {
   VEYRUN_HOTFIX(&InstallShopDialogs, scope);
   Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::ShopBuyPanel), ShopBuyPanel::Describe());
   Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::ShopBuyPanel2), ShopBuyPanel2::Describe());
+}
+
+void InstallPhoneAndReview(InstallScope& scope) {
+  VEYRUN_HOTFIX(&InstallPhoneAndReview, scope);
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::MobileADPanel), MobileADPanel::Describe());
 }
 
 }  // namespace Veyrun::Economy

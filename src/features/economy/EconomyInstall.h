@@ -9,5 +9,7 @@ namespace Veyrun::Economy {
 
 // The two purchase dialogs of a shop good (47 and 48).
 void InstallShopDialogs(InstallScope& scope);
+// The phone-number reward (143).
+void InstallPhoneAndReview(InstallScope& scope);
 
 }  // namespace Veyrun::Economy
