@@ -2,6 +2,7 @@
 
 #include "base/HotFix.h"
 #include "base/InstallScope.h"
+#include "features/economy/daily/CommentPanel.h"
 #include "features/economy/daily/MobileADPanel.h"
 #include "features/economy/shop/ShopBuyPanels.h"
 #include "framework/prefab/Prefab.h"
@@ -19,6 +20,8 @@ void InstallShopDialogs(InstallScope& scope) {
 void InstallPhoneAndReview(InstallScope& scope) {
   VEYRUN_HOTFIX(&InstallPhoneAndReview, scope);
   Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::MobileADPanel), MobileADPanel::Describe());
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::CommentPanel), CommentPanel::Describe());
+  CommentPanel::InstallTrigger(scope);
 }
 
 }  // namespace Veyrun::Economy
