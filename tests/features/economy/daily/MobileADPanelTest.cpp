@@ -373,8 +373,30 @@ TEST_P(MobileADPanelTest, OpeningMarksTheRedDotSeenForThisAccountAndServer) {
   EXPECT_EQ(Store::PlayerPrefs::GetInt("ann_7_MobileADRedPoint", 0), 1);
 }
 
+// Https alone: a login server whose certificate the test does not trust.
+class MobileADPanelUntrustedTest : public MobileADPanelTest {};
+
+TEST_P(MobileADPanelUntrustedTest, AServerWhoseCertificateIsNotTrustedGetsNoStepAndStartsNoLock) {
+  LoginServer::Options options;
+  options.secure = true;
+  options.certFile = Fixture("tls/untrusted.pem");
+  options.keyFile = Fixture("tls/untrusted-key.pem");
+  LoginServer stranger(options);
+  Settings::Current().Set("login.url", stranger.url());
+  LoginService::Instance().Reset();
+  UiObject screen = Open(PANEL_ID::MobileADPanel);
+  Type(screen, "objWeiFaSong/inputPhone", kPhone);
+  ASSERT_TRUE(screen.Find("objWeiFaSong/btnCode").Click());
+  ASSERT_TRUE(Await([&] { return !Tips().empty(); }));
+  EXPECT_EQ(Tips()[0].find("127.0.0.1"), std::string::npos) << Tips()[0];
+  EXPECT_EQ(pool->codeTime, -60);
+  EXPECT_TRUE(stranger.Requests().empty()) << "nothing is sent to an unverified server";
+  stranger.Stop();
+}
+
 INSTANTIATE_TEST_SUITE_P(Transports, MobileADPanelTest, ::testing::Values(false, true),
                          [](const auto& info) { return std::string(info.param ? "Https" : "Http"); });
+INSTANTIATE_TEST_SUITE_P(Https, MobileADPanelUntrustedTest, ::testing::Values(true));
 
 }  // namespace
 }  // namespace Veyrun::Testing
