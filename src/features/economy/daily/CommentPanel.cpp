@@ -31,6 +31,7 @@ using Action = CommentPanel::Action;
 using Store = CommentPanel::Store;
 
 constexpr Store kNoStore{};
+constexpr Store kTapTap{"TapTap", Action::OpenPage, "store.tapTapUrl", true};
 
 // Builds without a channel SDK on Android, by advertising tag.
 struct TagRow {
@@ -38,7 +39,7 @@ struct TagRow {
   Store store;
 };
 constexpr TagRow kByAdTag[] = {
-    {"taptap", {"TapTap", Action::OpenPage, "store.tapTapUrl", true}},
+    {"taptap", kTapTap},
     {"haoyoukuaibao", {"好游快爆", Action::OpenPage, "store.haoYouKuaiBaoUrl", true}},
 };
 
@@ -108,14 +109,12 @@ CommentPanel::Store CommentPanel::StoreOfBuild() {
   const GameMain* main = GameMain::instance.Get();
   if (!main) return kNoStore;
   switch (main->platId) {
-    case PlatDefine::Plat_Test:
-      return kByAdTag[0].store;
+    case PlatDefine::Plat_Test: return kTapTap;
     case PlatDefine::Plat_Android_NONE:
       for (const TagRow& row : kByAdTag)
         if (row.adTag == main->adTag) return row.store;
       return kNoStore;
-    case PlatDefine::Plat_IOS_NONE:
-      return {"AppStore", Action::NativeRating, nullptr, true};
+    case PlatDefine::Plat_IOS_NONE: return {"AppStore", Action::NativeRating, nullptr, true};
     case PlatDefine::Plat_Android: {
       const std::string& identifier = Engine::Application::identifier();
       for (const IdentifierRow& row : kByIdentifier) {
@@ -124,8 +123,7 @@ CommentPanel::Store CommentPanel::StoreOfBuild() {
       }
       return kNoStore;
     }
-    default:
-      return kNoStore;
+    default: return kNoStore;
   }
 }
 
@@ -179,11 +177,8 @@ void CommentPanel::BtnClick(Engine::GameObject* btn) {
     case Action::OpenPage:
       if (std::string page = PageOf(store); !page.empty()) UrlTool::OpenURL(page);
       break;
-    case Action::NativeRating:
-      MobileMessageTool::SendMessage(MobileMessageTool::Request_IOSComment, "");
-      break;
-    case Action::None:
-      break;
+    case Action::NativeRating: MobileMessageTool::SendMessage(MobileMessageTool::Request_IOSComment, ""); break;
+    case Action::None: break;
   }
 }
 

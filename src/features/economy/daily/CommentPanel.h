@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/defines/GameDefine.h"
 #include "framework/ui/BasePanel.h"
 
 namespace Veyrun::Prefab {
@@ -26,7 +27,7 @@ class InstallScope;
 class CommentPanel : public BasePanel {
  public:
   // The triggers: a won dungeon battle 22, or task 74 (offered, called by nothing).
-  static constexpr int32_t battleType = 1;
+  static constexpr int32_t battleType = BattleTypeDefine::FUBEN;
   static constexpr int32_t battleId = 22;
   static constexpr int32_t taskId = 74;
 

@@ -138,7 +138,8 @@ TEST_F(CommentPanelTest, ThePromptReplacesTheStandInsAnswerAndForwardsTheRestOfT
   EXPECT_TRUE(seam.CheckMainBtnOpen(3));
   EXPECT_FALSE(seam.CheckMainBtnOpen(4));
   seam.PressTanSuoSpeedUp();
-  EXPECT_EQ(standIn.calls, (std::vector<std::string>{"CheckMainBtnOpen(3)", "CheckMainBtnOpen(4)", "PressTanSuoSpeedUp"}));
+  EXPECT_EQ(standIn.calls,
+            (std::vector<std::string>{"CheckMainBtnOpen(3)", "CheckMainBtnOpen(4)", "PressTanSuoSpeedUp"}));
   EXPECT_TRUE(Shown(PANEL_ID::CommentPanel));
 
   // The task trigger opens it for task 74 alone; nothing calls it.

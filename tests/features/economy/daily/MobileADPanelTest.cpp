@@ -3,9 +3,9 @@
 // code screens, the number check, the registration and the claim, and what a failed, hostile or
 // late reply changes (nothing).
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
-#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,8 +17,10 @@
 
 #include "account/AccountScreenTestSupport.h"
 #include "account/LoginService.h"
+#include "base/EventCenter.h"
 #include "base/InstallScope.h"
 #include "base/Json.h"
+#include "core/defines/GameEventTypeDefine.h"
 #include "core/defines/Opcodes.h"
 #include "core/packets/EconomyPackets.h"
 #include "features/FeaturesInstall.h"
@@ -368,9 +370,15 @@ TEST_P(MobileADPanelTest, AReplyArrivingAfterTheScreenClosedIsDropped) {
 }
 
 TEST_P(MobileADPanelTest, OpeningMarksTheRedDotSeenForThisAccountAndServer) {
-  EXPECT_EQ(Store::PlayerPrefs::GetInt("ann_7_MobileADRedPoint", 0), 0);
+  // The red dot is recomputed when it hears the event: the mark is stored by then.
+  std::vector<int32_t> marks;
+  const auto heard = CallBackFunctionWithObject::Named(nullptr, "heard", [&marks](const Payload&) {
+    marks.push_back(Store::PlayerPrefs::GetInt("ann_7_MobileADRedPoint", 0));
+  });
+  EventCenter::instance().AddListener(GameEventTypeDefine::OnMobileADRedpoint, heard);
   Open(PANEL_ID::MobileADPanel);
-  EXPECT_EQ(Store::PlayerPrefs::GetInt("ann_7_MobileADRedPoint", 0), 1);
+  EventCenter::instance().RemoveListener(GameEventTypeDefine::OnMobileADRedpoint, heard);
+  EXPECT_EQ(marks, std::vector<int32_t>{1});
 }
 
 // Https alone: a login server whose certificate the test does not trust.
