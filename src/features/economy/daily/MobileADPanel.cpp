@@ -10,7 +10,6 @@
 #include "base/EventCenter.h"
 #include "base/FrameCenterManager.h"
 #include "base/HotFix.h"
-#include "base/OutsideText.h"
 #include "base/Settings.h"
 #include "core/DataPool.h"
 #include "core/GameMain.h"
