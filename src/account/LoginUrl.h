@@ -84,8 +84,12 @@ inline constexpr LoginRequest kVisitorPhone{"/YouKePhoneCheck", Keys::kVisitorPh
 inline constexpr LoginRequest kPasswordResetCodeAsk{"/FindMobileMiMa", Keys::kPhoneCodeAsk, kResetCodeAsk};
 inline constexpr LoginRequest kPasswordResetCodeUse{"/FindMobileMiMa", Keys::kPhoneCodeUse, kResetCodeUse};
 inline constexpr LoginRequest kPasswordReset{"/FindMobileCheck", Keys::kPasswordReset};
-inline constexpr LoginRequest kAdPhoneCodeAsk{"/GuangGaoPhoneYanZheng", Keys::kAdPhoneAsk};
-inline constexpr LoginRequest kAdPhoneCodeUse{"/GuangGaoPhoneYanZheng", Keys::kAdPhoneUse};
+// The phone reward's code steps sign whole seconds with the built-in key; the confirmation signs
+// the code's data in lower case. Its check signs as the account login does.
+inline constexpr LoginSigning kAdCodeAsk{LoginSigning::Time::WholeSeconds, LoginSigning::Key::BuiltIn};
+inline constexpr LoginSigning kAdCodeUse{LoginSigning::Time::WholeSeconds, LoginSigning::Key::BuiltIn, true, true};
+inline constexpr LoginRequest kAdPhoneCodeAsk{"/GuangGaoPhoneYanZheng", Keys::kAdPhoneAsk, kAdCodeAsk};
+inline constexpr LoginRequest kAdPhoneCodeUse{"/GuangGaoPhoneYanZheng", Keys::kAdPhoneUse, kAdCodeUse};
 inline constexpr LoginRequest kAdPhoneCheck{"/GuangGaoPhoneCheck", Keys::kAdPhoneCheck};
 
 }  // namespace LoginRequests

@@ -20,6 +20,7 @@ InstallScope Install() {
                                  &Economy::InstallShopScreen,
                                  &Economy::InstallEventShops,
                                  &Economy::InstallDailyOffers,
+                                 &Economy::InstallPhoneAndReview,
                              });
 }
 

@@ -50,6 +50,39 @@ TEST_F(LoginUrlTest, KeysComeInTheirRowsOrderWithEveryKeyAndValueEncoded) {
   EXPECT_FALSE(log->Contains("only-one"));
 }
 
+// The phone reward's steps, with the logic server's key issued: the code steps keep the built-in
+// key and the whole second, the confirmation signs the code's data in lower case, the check signs
+// as the account login. Signs worked out with sha1sum: characters 2 to 7 of
+// SHA-1(built-in key + "1700000063") = 040b970…, of SHA-1(built-in key + "c0de") = 0c6555b…, of
+// SHA-1("keyOfTheLogicServer" + "1700000063") = 1f12acf….
+TEST_F(LoginUrlTest, ThePhoneRewardStepsSignWithTheirOwnKeyAndText) {
+  struct Case {
+    const LoginRequest* request;
+    std::initializer_list<std::string_view> values;
+    const char* query;  // after the base and path
+  };
+  const Case cases[] = {
+      {&LoginRequests::kAdPhoneCodeAsk,
+       {"bob", "13800138000", "getcodedata"},
+       "?nickName=bob&MOBILE=13800138000&sign=40B970&keyTime=1700000063&operate=getcodedata"},
+      {&LoginRequests::kAdPhoneCodeUse,
+       {"bob", "13800138000", "usecodedata", "c0de"},
+       "?nickName=bob&MOBILE=13800138000&keyTime=1700000063&operate=usecodedata&codedata=c0de&sign=c6555b"},
+      {&LoginRequests::kAdPhoneCheck,
+       {"bob", "13800138000", "4321"},
+       "?nickName=bob&MOBILE=13800138000&CODE=4321&sign=F12ACF&keyTime=1700000063"},
+  };
+  pool->defaultKey = kKeyCode;
+  pool->key = "keyOfTheLogicServer";
+  pool->SetServerTime(1'700'000'063'400);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.query);
+    EXPECT_EQ(LoginService::Instance().Url(*c.request, c.values), login.url() + std::string(c.request->path) + c.query);
+  }
+  EXPECT_EQ(LoginService::Instance().GetLoginKeyString(), "&sign=F12ACF&keyTime=1700000063")
+      << "the check's suffix is the signed-request suffix";
+}
+
 TEST_F(LoginUrlTest, OnlyAPlainBaseAddressIsTakenFromTheLoginAddressFile) {
   struct Case {
     const char* configured;

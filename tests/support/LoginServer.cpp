@@ -49,7 +49,7 @@ std::string Quoted(std::string_view text) {
 }  // namespace
 
 struct LoginServer::Impl {
-  httplib::Server server;
+  std::unique_ptr<httplib::Server> server;
   std::thread thread;
 };
 
@@ -84,8 +84,19 @@ std::string LoginServer::Decode(std::string_view text) {
   return out;
 }
 
-LoginServer::LoginServer() : impl_(std::make_unique<Impl>()) {
-  httplib::Server& server = impl_->server;
+LoginServer::LoginServer() : LoginServer(Options{}) {}
+
+LoginServer::LoginServer(Options options) : secure_(options.secure), impl_(std::make_unique<Impl>()) {
+  if (secure_) {
+    impl_->server = std::make_unique<httplib::SSLServer>(options.certFile.c_str(), options.keyFile.c_str());
+  } else {
+    impl_->server = std::make_unique<httplib::Server>();
+  }
+  httplib::Server& server = *impl_->server;
+  if (!server.is_valid()) {
+    VEYRUN_SERVER_FAILURE() << "login server cannot load " << options.certFile << " / " << options.keyFile;
+    return;
+  }
   server.set_keep_alive_timeout(1);
   server.Get(".*", [this](const httplib::Request& in, httplib::Response& out) {
     Request request;
@@ -139,11 +150,13 @@ void LoginServer::Stop() {
     stopped_ = true;
   }
   changed_.notify_all();
-  impl_->server.stop();
+  if (impl_->server) impl_->server->stop();
   if (impl_->thread.joinable()) impl_->thread.join();
 }
 
-std::string LoginServer::url() const { return "http://127.0.0.1:" + std::to_string(port_); }
+std::string LoginServer::url() const {
+  return (secure_ ? "https://127.0.0.1:" : "http://127.0.0.1:") + std::to_string(port_);
+}
 
 void LoginServer::Queue(std::string_view path, Reply reply) {
   std::lock_guard lock(mutex_);
@@ -240,7 +253,10 @@ LoginServer::Reply LoginServer::Default(const Request& request) {
   if (path == "/FindMobileMiMa")
     return request.Value("operate") == "getcodedata" ? state("find", R"("codedata":"c1")") : state("find");
   if (path == "/FindMobileCheck") return state("findcheck", account);
-  if (path == "/GuangGaoPhoneYanZheng" || path == "/GuangGaoPhoneCheck") return state("GuangGaoPhoneYanZheng");
+  if (path == "/GuangGaoPhoneYanZheng")
+    return request.Value("operate") == "getcodedata" ? state("GuangGaoPhoneYanZheng", R"("codedata":"c1")")
+                                                     : state("GuangGaoPhoneYanZheng");
+  if (path == "/GuangGaoPhoneCheck") return state("GuangGaoPhoneYanZheng");
   Reply missing;
   missing.status = 404;
   return missing;

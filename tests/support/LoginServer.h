@@ -1,5 +1,6 @@
 #pragma once
-// A login-server stand-in for tests: HTTP on 127.0.0.1 at an ephemeral port, answering each path
+// A login-server stand-in for tests: HTTP (or HTTPS with a PEM certificate and key) on 127.0.0.1
+// at an ephemeral port, answering each path
 // from a script (queued replies, taken in order, or a handler), else with the path's usual
 // successful reply (Default), and recording every request with its query decoded in order.
 // A reply may wait, never answer (until the server stops) or close the connection after its
@@ -44,7 +45,15 @@ class LoginServer {
   };
   using Handler = std::function<Reply(const Request&)>;
 
+  struct Options {
+    bool secure = false;
+    std::string certFile;  // PEM, for secure
+    std::string keyFile;   // PEM, for secure
+  };
+
   LoginServer();
+  // A server that cannot load its certificate or listen fails the running test.
+  explicit LoginServer(Options options);
   ~LoginServer();
   LoginServer(const LoginServer&) = delete;
   LoginServer& operator=(const LoginServer&) = delete;
@@ -53,7 +62,7 @@ class LoginServer {
   void Stop();
 
   uint16_t port() const { return port_; }
-  // "http://127.0.0.1:PORT", the base address of the login server.
+  // "http://127.0.0.1:PORT" or "https://…", the base address of the login server.
   std::string url() const;
 
   // Replies for `path`, taken one per request before any handler.
@@ -99,6 +108,7 @@ class LoginServer {
   std::map<std::string, Handler, std::less<>> handlers_;
   std::vector<Request> requests_;
   uint16_t port_ = 0;
+  bool secure_ = false;
   std::unique_ptr<Impl> impl_;
 };
 

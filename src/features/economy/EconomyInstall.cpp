@@ -2,8 +2,10 @@
 
 #include "base/HotFix.h"
 #include "base/InstallScope.h"
+#include "features/economy/daily/CommentPanel.h"
 #include "features/economy/daily/LingYuanGouPanel.h"
 #include "features/economy/daily/MeiRiQianDaoPanel.h"
+#include "features/economy/daily/MobileADPanel.h"
 #include "features/economy/daily/QianDaoPanel.h"
 #include "features/economy/pay/CheckPaymentPanels.h"
 #include "features/economy/pay/ChongZhiJieJing.h"
@@ -110,6 +112,13 @@ void InstallDailyOffers(InstallScope& scope) {
   // The day cells under their screens' folders.
   Prefab::Register(scope, MeiRiQianDaoCell::kPrefabPath, MeiRiQianDaoCell::Describe("MeiRiQianDaoCell"));
   Prefab::Register(scope, QianDaoCell::kPrefabPath, QianDaoCell::Describe("QianDaoCell", 0));
+}
+
+void InstallPhoneAndReview(InstallScope& scope) {
+  VEYRUN_HOTFIX(&InstallPhoneAndReview, scope);
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::MobileADPanel), MobileADPanel::Describe());
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::CommentPanel), CommentPanel::Describe());
+  CommentPanel::InstallTrigger(scope);
 }
 
 }  // namespace Veyrun::Economy

@@ -10,6 +10,10 @@ namespace Veyrun::Economy {
 // The two purchase dialogs of a shop good (47 and 48).
 void InstallShopDialogs(InstallScope& scope);
 
+// The phone-number reward (143) and the store-review prompt (1093), which answers the victory
+// panel's question whether to ask for a rating.
+void InstallPhoneAndReview(InstallScope& scope);
+
 // The zero-cost offer (162) and the two sign-in screens (457, 100) with their day cells.
 void InstallDailyOffers(InstallScope& scope);
 
