@@ -549,14 +549,23 @@ TEST_F(ShopPanelTest, TheGoalGuidesGoodChoosesItsShopAndComesFirst) {
   AddGood(401, ShopDefine::ShenYuanShop);
   AddGood(402, ShopDefine::ShenYuanShop);
   AddGood(403, ShopDefine::ShenYuanShop);
+  AddGood(404, ShopDefine::ShenYuanShop, 7);  // a cost type no shop currency has
+  int32_t guideGood = 402;
   VEYRUN_HOTFIX_FILL(&MuBiaoGuidePanel::GetParam,
-                     [](int32_t guide, int32_t index) { return guide == 9 && index == 1 ? 402 : -1; });
+                     [&guideGood](int32_t guide, int32_t index) { return guide == 9 && index == 1 ? guideGood : -1; });
   UiObject screen = OpenShop();
   EXPECT_EQ(Panel()->nowSelect, ShopDefine::ShenYuanShop);
   EXPECT_EQ(Layout(), (std::vector<std::string>{"row 402 401 403"}));
   ASSERT_TRUE(screen.Find("selectGroup/btn2").Click());
   RunFrames(2);
   EXPECT_EQ(Layout(), (std::vector<std::string>{"row 402 201 0"})) << "first also in another shop's list";
+  // A guide good that cannot be offered is not put first either.
+  const std::string unpriced = "Config/Shop good 404 of shop 4 has cost type 7";
+  const size_t before = log->Count(unpriced);
+  guideGood = 404;
+  EventCenter::instance().CallEvent(Opcodes::RESPONSE_SHOP, Payload());
+  EXPECT_EQ(Layout(), (std::vector<std::string>{"row 201 0 0"}));
+  EXPECT_EQ(log->Count(unpriced), before + 1);
 }
 
 TEST_F(ShopPanelTest, TheGemShopGroupsByPeriodAndEveryGroupKeepsItsHeader) {
