@@ -82,6 +82,7 @@ class ShopPanelTest : public ScreenTest {
     UsePrefab(ShopXianGouMenuBar::kPrefabPath);
     AddPublicPanels();
     AddScreen(PANEL_ID::TagConfirmPanel, TagConfirmPanel::Describe());
+    for (const std::string& file : textures) AddAsset(file, Assets::AssetKind::Texture, "36 36\nPIXELS");
     StartAssets();
     CreateManager();
     if (captureSends) CaptureSends();
@@ -172,6 +173,7 @@ class ShopPanelTest : public ScreenTest {
   TagConfirmPanel* Question() const { return ui->GetPanelComponentById<TagConfirmPanel>(PANEL_ID::TagConfirmPanel); }
 
   bool captureSends = true;
+  std::vector<std::string> textures;  // pictures of the test package
   InstallScope modelLayer;
   InstallScope features;
   std::unique_ptr<StaticDataPool> tables;
@@ -471,6 +473,22 @@ INSTANTIATE_TEST_SUITE_P(
                     CellCase{"DailyGoldMustBuy", ShopDefine::DayShop, ResourceType::DROP_JINBI, 1, 100, 0, 1,
                              "限购:0/1", false, true, false, "", true}),
     [](const testing::TestParamInfo<CellCase>& info) { return std::string(info.param.name); });
+
+class ShopPanelIconTest : public ShopPanelTest {
+ protected:
+  ShopPanelIconTest() { textures = {"PicRes/itemIcon/icon_jingjibi.tex"}; }
+};
+
+TEST_F(ShopPanelIconTest, TheCellShowsTheIconOfItsCurrency) {
+  AddGood(201, ShopDefine::PVPShop, ResourceType::DROP_JINGJIBI);
+  OpenShop(ShopDefine::PVPShop);
+  ASSERT_TRUE(RunUntil([&] {
+    ShopCell* cell = CellOf(201);
+    return cell && !cell->imgCost->mainTexture.empty();
+  }));
+  EXPECT_EQ(CellOf(201)->imgCost->mainTexture, "PicRes/itemIcon/icon_jingjibi");
+  EXPECT_FALSE(CellOf(201)->assetHandles.handles().empty()) << "the cell holds the icon";
+}
 
 TEST_F(ShopPanelTest, TheArenaAndAbyssTabsRaiseLimitsByTheBonusUntilTheScreenCloses) {
   Bonus(AttributeDefine::Shop_BuyItem_Count, 3.9);  // truncated
