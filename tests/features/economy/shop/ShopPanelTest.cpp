@@ -551,15 +551,43 @@ TEST_F(ShopPanelTest, BelowTheGemShopsLevelItsTabIsDisabledYetInitTypeShowsIt) {
   EXPECT_EQ(Tips(), (std::vector<std::string>{"主角黄金1阶开放宝石商店"}));
 }
 
-TEST_F(ShopPanelTest, AnUnknownShopShowsTheDailyShop) {
+TEST_F(ShopPanelTest, InitTypeAndInitChooseTheShopAnUnknownOneShowsTheDailyShop) {
   AddGood(101, ShopDefine::DayShop);
+  AddGood(401, ShopDefine::ShenYuanShop);
   AddGood(601, ShopDefine::DaZaoShop);
   models->shopModel->dayShop = {101};
-  UiObject screen = OpenShop(ShopDefine::DaZaoShop);
-  EXPECT_EQ(Panel()->nowSelect, ShopDefine::DayShop);
-  EXPECT_EQ(Layout(), (std::vector<std::string>{"row 101 0 0"}));
-  EXPECT_TRUE(screen.Find("groupNormal").Active());
-  EXPECT_EQ(log->Count("ShopPanel.InitType: shop 6 has no tab here"), 1u);
+  struct Case {
+    bool init;  // Init, else InitType
+    int32_t id;
+    int32_t shown;
+    std::string layout;
+    const char* logged;  // "" none
+  };
+  const Case cases[] = {
+      {true, ShopDefine::ShenYuanShop, ShopDefine::ShenYuanShop, "row 401 0 0", ""},
+      {false, ShopDefine::DaZaoShop, ShopDefine::DayShop, "row 101 0 0", "ShopPanel.InitType: shop 6 has no tab here"},
+      {true, 0, ShopDefine::DayShop, "row 101 0 0", "ShopPanel.Init: shop 0 has no tab here"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE((c.init ? "Init(" : "InitType(") + std::to_string(c.id) + ")");
+    ui->CreateAsync(PANEL_ID::ShopPanel, [c](Engine::GameObject* go) {
+      auto* panel = go ? go->GetComponent<ShopPanel>() : nullptr;
+      if (!panel) return;
+      if (c.init)
+        panel->Init(c.id);
+      else
+        panel->InitType(c.id);
+    });
+    UiObject screen = Shown(PANEL_ID::ShopPanel);
+    RunFrames(2);
+    ASSERT_NE(Panel(), nullptr);
+    EXPECT_EQ(Panel()->nowSelect, c.shown);
+    EXPECT_EQ(Layout(), std::vector<std::string>{c.layout});
+    EXPECT_TRUE(screen.Find(c.shown == ShopDefine::ShenYuanShop ? "groupShenYuan" : "groupNormal").Active());
+    if (*c.logged) EXPECT_EQ(log->Count(c.logged), 1u);
+    ui->DestroyInt(PANEL_ID::ShopPanel);
+    RunFrames(3);
+  }
 }
 
 TEST_F(ShopPanelTest, TheGoalGuidesGoodChoosesItsShopAndComesFirst) {
