@@ -50,6 +50,7 @@
 #include "tables/StaticDataPool.h"
 #include "tables/economy/ShopTables.h"
 #include "tables/hero/AttributeVo.h"
+#include "tables/hero/EquipTables.h"
 #include "ui/common/dialogs/TagConfirmPanel.h"
 #include "ui/common/list/EndlessScrollView.h"
 #include "ui/common/rewards/DropItem.h"
@@ -488,6 +489,27 @@ TEST_F(ShopPanelIconTest, TheCellShowsTheIconOfItsCurrency) {
   }));
   EXPECT_EQ(CellOf(201)->imgCost->mainTexture, "PicRes/itemIcon/icon_jingjibi");
   EXPECT_FALSE(CellOf(201)->assetHandles.handles().empty()) << "the cell holds the icon";
+}
+
+TEST_F(ShopPanelTest, TheCellsBackgroundFollowsTheRewardsQuality) {
+  tables->staticItemPool = std::make_shared<StaticItemPool>();
+  const std::pair<int32_t, const char*> qualities[] = {
+      {0, "SD_06b"}, {1, "SD_06c"}, {2, "SD_06d"}, {3, "SD_06e"}, {4, ""}};  // another quality leaves it
+  int32_t id = 201;
+  for (const auto& [quality, back] : qualities) {
+    StaticItemVo item;
+    item.recordId = 9000 + quality, item.color = quality, item.name = "道具", item.icon = "i";
+    tables->staticItemPool->datapool.push_back(item);
+    AddGood(id++, ShopDefine::PVPShop, ResourceType::DROP_JINGJIBI).item =
+        DropVo(DropItem::kItemType, 9000 + quality, 1);
+  }
+  OpenShop(ShopDefine::PVPShop);
+  id = 201;
+  for (const auto& [quality, back] : qualities) {
+    ShopCell* cell = CellOf(id++);
+    ASSERT_NE(cell, nullptr) << "quality " << quality;
+    EXPECT_EQ(cell->imgColor->spriteName, back) << "quality " << quality;
+  }
 }
 
 TEST_F(ShopPanelTest, TheArenaAndAbyssTabsRaiseLimitsByTheBonusUntilTheScreenCloses) {
