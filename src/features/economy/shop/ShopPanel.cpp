@@ -222,6 +222,10 @@ void ShopPanel::Choose(int32_t shopId, const char* who) {
     shopId = ShopDefine::DayShop;
   }
   nowSelect = shopId;
+  // A jump to a tab of the screen already open switches the tab it shows.
+  if (!started_) return;
+  if (SelectGroup* tabs = selectGroup.Get()) tabs->SetIndex(nowSelect);
+  OnSelect(nowSelect);
 }
 
 void ShopPanel::InitType(int32_t shopId) {
@@ -256,6 +260,7 @@ void ShopPanel::Fit() {
 void ShopPanel::Start() {
   VEYRUN_HOTFIX(&ShopPanel::Start, this);
   BasePanel::Start();
+  started_ = true;
   Fit();
   todayShuaXinNum =
       kShuaXinNum + static_cast<int32_t>(ChenLiePinAttTool::GetValue(AttributeDefine::Shop_JinBiShuaXin_Count));

@@ -679,14 +679,22 @@ TEST(ShopXianGouMenuBarResetTime, CountsToTheNextPeriodAtUtc8) {
 
 TEST_F(ShopPanelTest, AJumpWithATabReachesTheScreenThroughTheInstalledSetUp) {
   AddGood(201, ShopDefine::PVPShop);
+  AddGood(401, ShopDefine::ShenYuanShop);
   ShopJumpSetUpSeam::standIn().calls.clear();
   JumpTool::Jump(4, ShopDefine::PVPShop);
-  Shown(PANEL_ID::ShopPanel);
+  UiObject screen = Shown(PANEL_ID::ShopPanel);
   RunFrames(2);
   ASSERT_NE(Panel(), nullptr);
   EXPECT_EQ(Panel()->nowSelect, ShopDefine::PVPShop);
   EXPECT_EQ(Layout(), (std::vector<std::string>{"row 201 0 0"}));
   EXPECT_TRUE(ShopJumpSetUpSeam::standIn().calls.empty());
+  // A jump while the screen is open switches its tab.
+  JumpTool::Jump(4, ShopDefine::ShenYuanShop);
+  RunFrames(2);
+  EXPECT_EQ(Panel()->nowSelect, ShopDefine::ShenYuanShop);
+  EXPECT_EQ(Layout(), (std::vector<std::string>{"row 401 0 0"}));
+  EXPECT_TRUE(screen.Find("groupShenYuan").Active());
+  EXPECT_EQ(Panel()->selectGroup->nowSelect, ShopDefine::ShenYuanShop);
   ui->DestroyInt(PANEL_ID::ShopPanel);
   RunFrames(3);
   features.End();
