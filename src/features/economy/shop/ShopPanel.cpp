@@ -98,7 +98,15 @@ const StaticShopVo* GuideGood() {
   return id >= 1 && pool ? pool->GetStaticDataVo(id) : nullptr;
 }
 
-// The goods of a shop in table order, without those priced in a currency the shops do not know.
+// Whether the good can be offered: a price in a currency the shops do not know cannot be.
+bool Offered(const StaticShopVo& good) {
+  if (ShopDefine::IsShopCurrency(good.costType)) return true;
+  Debug::LogError("ShopPanel: Config/Shop good " + std::to_string(good.id) + " of shop " + std::to_string(good.shopId) +
+                  " has cost type " + std::to_string(good.costType) + ", no shop currency; not listed");
+  return false;
+}
+
+// The goods of a shop that can be offered, in table order.
 std::vector<const StaticShopVo*> ShopGoods(int32_t shopId) {
   std::vector<const StaticShopVo*> goods;
   const StaticShopPool* pool = Goods();
@@ -106,14 +114,8 @@ std::vector<const StaticShopVo*> ShopGoods(int32_t shopId) {
     Debug::LogError("ShopPanel: no shop table; shop " + std::to_string(shopId) + " lists nothing");
     return goods;
   }
-  for (const StaticShopVo* good : pool->GetStaticDataVoByType(shopId)) {
-    if (!ShopDefine::IsShopCurrency(good->costType)) {
-      Debug::LogError("ShopPanel: Config/Shop good " + std::to_string(good->id) + " of shop " + std::to_string(shopId) +
-                      " has cost type " + std::to_string(good->costType) + ", no shop currency; not listed");
-      continue;
-    }
-    goods.push_back(good);
-  }
+  for (const StaticShopVo* good : pool->GetStaticDataVoByType(shopId))
+    if (Offered(*good)) goods.push_back(good);
   return goods;
 }
 
@@ -220,6 +222,10 @@ void ShopPanel::Choose(int32_t shopId, const char* who) {
     shopId = ShopDefine::DayShop;
   }
   nowSelect = shopId;
+  // A jump to a tab of the screen already open switches the tab it shows.
+  if (!started_) return;
+  if (SelectGroup* tabs = selectGroup.Get()) tabs->SetIndex(nowSelect);
+  OnSelect(nowSelect);
 }
 
 void ShopPanel::InitType(int32_t shopId) {
@@ -254,6 +260,7 @@ void ShopPanel::Fit() {
 void ShopPanel::Start() {
   VEYRUN_HOTFIX(&ShopPanel::Start, this);
   BasePanel::Start();
+  started_ = true;
   Fit();
   todayShuaXinNum =
       kShuaXinNum + static_cast<int32_t>(ChenLiePinAttTool::GetValue(AttributeDefine::Shop_JinBiShuaXin_Count));
@@ -349,7 +356,13 @@ void ShopPanel::ShowView(const Payload& unused) {
 std::vector<const StaticShopVo*> ShopPanel::PlainGoods() const {
   VEYRUN_HOTFIX(&ShopPanel::PlainGoods, this);
   std::vector<const StaticShopVo*> goods = ShopGoods(nowSelect);
-  if (const StaticShopVo* first = GuideGood()) {
+  const StaticShopVo* first = GuideGood();
+  // Its own shop's goods have logged it already when it cannot be offered.
+  if (first && !ShopDefine::IsShopCurrency(first->costType)) {
+    if (first->shopId != nowSelect) Offered(*first);
+    first = nullptr;
+  }
+  if (first) {
     goods.erase(std::remove(goods.begin(), goods.end(), first), goods.end());
     goods.insert(goods.begin(), first);
   }

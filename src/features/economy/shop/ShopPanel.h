@@ -56,7 +56,8 @@ class ShopPanel : public BasePanel {
   // Whether the screen has a tab of that shop.
   static bool HasShop(int32_t shopId);
 
-  // The shop to show; before the screen starts. An id without a tab shows the daily shop.
+  // The shop to show, called before the screen starts; on a started screen the tab switches at
+  // once. An id without a tab shows the daily shop.
   void InitType(int32_t nowSelect);
   void Init(int32_t nowType);
 
@@ -79,6 +80,7 @@ class ShopPanel : public BasePanel {
   void ShowBaoShi();
   void Listen(bool on);
   bool listening_ = false;
+  bool started_ = false;
 };
 
 }  // namespace Veyrun

@@ -50,6 +50,7 @@
 #include "tables/StaticDataPool.h"
 #include "tables/economy/ShopTables.h"
 #include "tables/hero/AttributeVo.h"
+#include "tables/hero/EquipTables.h"
 #include "ui/common/dialogs/TagConfirmPanel.h"
 #include "ui/common/list/EndlessScrollView.h"
 #include "ui/common/rewards/DropItem.h"
@@ -82,6 +83,7 @@ class ShopPanelTest : public ScreenTest {
     UsePrefab(ShopXianGouMenuBar::kPrefabPath);
     AddPublicPanels();
     AddScreen(PANEL_ID::TagConfirmPanel, TagConfirmPanel::Describe());
+    for (const std::string& file : textures) AddAsset(file, Assets::AssetKind::Texture, "36 36\nPIXELS");
     StartAssets();
     CreateManager();
     if (captureSends) CaptureSends();
@@ -172,6 +174,7 @@ class ShopPanelTest : public ScreenTest {
   TagConfirmPanel* Question() const { return ui->GetPanelComponentById<TagConfirmPanel>(PANEL_ID::TagConfirmPanel); }
 
   bool captureSends = true;
+  std::vector<std::string> textures;  // pictures of the test package
   InstallScope modelLayer;
   InstallScope features;
   std::unique_ptr<StaticDataPool> tables;
@@ -472,6 +475,43 @@ INSTANTIATE_TEST_SUITE_P(
                              "限购:0/1", false, true, false, "", true}),
     [](const testing::TestParamInfo<CellCase>& info) { return std::string(info.param.name); });
 
+class ShopPanelIconTest : public ShopPanelTest {
+ protected:
+  ShopPanelIconTest() { textures = {"PicRes/itemIcon/icon_jingjibi.tex"}; }
+};
+
+TEST_F(ShopPanelIconTest, TheCellShowsTheIconOfItsCurrency) {
+  AddGood(201, ShopDefine::PVPShop, ResourceType::DROP_JINGJIBI);
+  OpenShop(ShopDefine::PVPShop);
+  ASSERT_TRUE(RunUntil([&] {
+    ShopCell* cell = CellOf(201);
+    return cell && !cell->imgCost->mainTexture.empty();
+  }));
+  EXPECT_EQ(CellOf(201)->imgCost->mainTexture, "PicRes/itemIcon/icon_jingjibi");
+  EXPECT_FALSE(CellOf(201)->assetHandles.handles().empty()) << "the cell holds the icon";
+}
+
+TEST_F(ShopPanelTest, TheCellsBackgroundFollowsTheRewardsQuality) {
+  tables->staticItemPool = std::make_shared<StaticItemPool>();
+  const std::pair<int32_t, const char*> qualities[] = {
+      {0, "SD_06b"}, {1, "SD_06c"}, {2, "SD_06d"}, {3, "SD_06e"}, {4, ""}};  // another quality leaves it
+  int32_t id = 201;
+  for (const auto& [quality, back] : qualities) {
+    StaticItemVo item;
+    item.recordId = 9000 + quality, item.color = quality, item.name = "道具", item.icon = "i";
+    tables->staticItemPool->datapool.push_back(item);
+    AddGood(id++, ShopDefine::PVPShop, ResourceType::DROP_JINGJIBI).item =
+        DropVo(DropItem::kItemType, 9000 + quality, 1);
+  }
+  OpenShop(ShopDefine::PVPShop);
+  id = 201;
+  for (const auto& [quality, back] : qualities) {
+    ShopCell* cell = CellOf(id++);
+    ASSERT_NE(cell, nullptr) << "quality " << quality;
+    EXPECT_EQ(cell->imgColor->spriteName, back) << "quality " << quality;
+  }
+}
+
 TEST_F(ShopPanelTest, TheArenaAndAbyssTabsRaiseLimitsByTheBonusUntilTheScreenCloses) {
   Bonus(AttributeDefine::Shop_BuyItem_Count, 3.9);  // truncated
   std::vector<bool> homeCityHidden;
@@ -533,15 +573,43 @@ TEST_F(ShopPanelTest, BelowTheGemShopsLevelItsTabIsDisabledYetInitTypeShowsIt) {
   EXPECT_EQ(Tips(), (std::vector<std::string>{"主角黄金1阶开放宝石商店"}));
 }
 
-TEST_F(ShopPanelTest, AnUnknownShopShowsTheDailyShop) {
+TEST_F(ShopPanelTest, InitTypeAndInitChooseTheShopAnUnknownOneShowsTheDailyShop) {
   AddGood(101, ShopDefine::DayShop);
+  AddGood(401, ShopDefine::ShenYuanShop);
   AddGood(601, ShopDefine::DaZaoShop);
   models->shopModel->dayShop = {101};
-  UiObject screen = OpenShop(ShopDefine::DaZaoShop);
-  EXPECT_EQ(Panel()->nowSelect, ShopDefine::DayShop);
-  EXPECT_EQ(Layout(), (std::vector<std::string>{"row 101 0 0"}));
-  EXPECT_TRUE(screen.Find("groupNormal").Active());
-  EXPECT_EQ(log->Count("ShopPanel.InitType: shop 6 has no tab here"), 1u);
+  struct Case {
+    bool init;  // Init, else InitType
+    int32_t id;
+    int32_t shown;
+    std::string layout;
+    const char* logged;  // "" none
+  };
+  const Case cases[] = {
+      {true, ShopDefine::ShenYuanShop, ShopDefine::ShenYuanShop, "row 401 0 0", ""},
+      {false, ShopDefine::DaZaoShop, ShopDefine::DayShop, "row 101 0 0", "ShopPanel.InitType: shop 6 has no tab here"},
+      {true, 0, ShopDefine::DayShop, "row 101 0 0", "ShopPanel.Init: shop 0 has no tab here"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE((c.init ? "Init(" : "InitType(") + std::to_string(c.id) + ")");
+    ui->CreateAsync(PANEL_ID::ShopPanel, [c](Engine::GameObject* go) {
+      auto* panel = go ? go->GetComponent<ShopPanel>() : nullptr;
+      if (!panel) return;
+      if (c.init)
+        panel->Init(c.id);
+      else
+        panel->InitType(c.id);
+    });
+    UiObject screen = Shown(PANEL_ID::ShopPanel);
+    RunFrames(2);
+    ASSERT_NE(Panel(), nullptr);
+    EXPECT_EQ(Panel()->nowSelect, c.shown);
+    EXPECT_EQ(Layout(), std::vector<std::string>{c.layout});
+    EXPECT_TRUE(screen.Find(c.shown == ShopDefine::ShenYuanShop ? "groupShenYuan" : "groupNormal").Active());
+    if (*c.logged) EXPECT_EQ(log->Count(c.logged), 1u);
+    ui->DestroyInt(PANEL_ID::ShopPanel);
+    RunFrames(3);
+  }
 }
 
 TEST_F(ShopPanelTest, TheGoalGuidesGoodChoosesItsShopAndComesFirst) {
@@ -549,14 +617,23 @@ TEST_F(ShopPanelTest, TheGoalGuidesGoodChoosesItsShopAndComesFirst) {
   AddGood(401, ShopDefine::ShenYuanShop);
   AddGood(402, ShopDefine::ShenYuanShop);
   AddGood(403, ShopDefine::ShenYuanShop);
+  AddGood(404, ShopDefine::ShenYuanShop, 7);  // a cost type no shop currency has
+  int32_t guideGood = 402;
   VEYRUN_HOTFIX_FILL(&MuBiaoGuidePanel::GetParam,
-                     [](int32_t guide, int32_t index) { return guide == 9 && index == 1 ? 402 : -1; });
+                     [&guideGood](int32_t guide, int32_t index) { return guide == 9 && index == 1 ? guideGood : -1; });
   UiObject screen = OpenShop();
   EXPECT_EQ(Panel()->nowSelect, ShopDefine::ShenYuanShop);
   EXPECT_EQ(Layout(), (std::vector<std::string>{"row 402 401 403"}));
   ASSERT_TRUE(screen.Find("selectGroup/btn2").Click());
   RunFrames(2);
   EXPECT_EQ(Layout(), (std::vector<std::string>{"row 402 201 0"})) << "first also in another shop's list";
+  // A guide good that cannot be offered is not put first either.
+  const std::string unpriced = "Config/Shop good 404 of shop 4 has cost type 7";
+  const size_t before = log->Count(unpriced);
+  guideGood = 404;
+  EventCenter::instance().CallEvent(Opcodes::RESPONSE_SHOP, Payload());
+  EXPECT_EQ(Layout(), (std::vector<std::string>{"row 201 0 0"}));
+  EXPECT_EQ(log->Count(unpriced), before + 1);
 }
 
 TEST_F(ShopPanelTest, TheGemShopGroupsByPeriodAndEveryGroupKeepsItsHeader) {
@@ -602,14 +679,22 @@ TEST(ShopXianGouMenuBarResetTime, CountsToTheNextPeriodAtUtc8) {
 
 TEST_F(ShopPanelTest, AJumpWithATabReachesTheScreenThroughTheInstalledSetUp) {
   AddGood(201, ShopDefine::PVPShop);
+  AddGood(401, ShopDefine::ShenYuanShop);
   ShopJumpSetUpSeam::standIn().calls.clear();
   JumpTool::Jump(4, ShopDefine::PVPShop);
-  Shown(PANEL_ID::ShopPanel);
+  UiObject screen = Shown(PANEL_ID::ShopPanel);
   RunFrames(2);
   ASSERT_NE(Panel(), nullptr);
   EXPECT_EQ(Panel()->nowSelect, ShopDefine::PVPShop);
   EXPECT_EQ(Layout(), (std::vector<std::string>{"row 201 0 0"}));
   EXPECT_TRUE(ShopJumpSetUpSeam::standIn().calls.empty());
+  // A jump while the screen is open switches its tab.
+  JumpTool::Jump(4, ShopDefine::ShenYuanShop);
+  RunFrames(2);
+  EXPECT_EQ(Panel()->nowSelect, ShopDefine::ShenYuanShop);
+  EXPECT_EQ(Layout(), (std::vector<std::string>{"row 401 0 0"}));
+  EXPECT_TRUE(screen.Find("groupShenYuan").Active());
+  EXPECT_EQ(Panel()->selectGroup->nowSelect, ShopDefine::ShenYuanShop);
   ui->DestroyInt(PANEL_ID::ShopPanel);
   RunFrames(3);
   features.End();
