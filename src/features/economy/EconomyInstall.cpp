@@ -2,6 +2,10 @@
 
 #include "base/HotFix.h"
 #include "base/InstallScope.h"
+#include "features/economy/offers/ShouChongLiBaoPanel.h"
+#include "features/economy/offers/ShouChongLiBaoScene.h"
+#include "features/economy/offers/ShouChongPanel.h"
+#include "features/economy/offers/ShouChongScene.h"
 #include "features/economy/pay/CheckPaymentPanels.h"
 #include "features/economy/pay/ChongZhiJieJing.h"
 #include "features/economy/pay/ChongZhiMethodPanel.h"
@@ -21,6 +25,7 @@
 #include "framework/tools/jump/IShopJumpSetUp.h"
 #include "framework/ui/PanelCatalogue.h"
 #include "framework/ui/PanelId.h"
+#include "framework/ui/SceneId.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/objects/GameObject.h"
 #include "ui/main/IRechargeSetUp.h"
@@ -97,6 +102,15 @@ void InstallEventShops(InstallScope& scope) {
   Prefab::Register(scope, SingleShopBar::kPrefabPath, SingleShopBar::Describe());
   Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::ShopDaTiePanel), ShopDaTiePanel::Describe());
   Prefab::Register(scope, ShopChenLiePinBar::kPrefabPath, ShopChenLiePinBar::Describe());
+}
+
+void InstallFirstChargeAndNewbiePacks(InstallScope& scope) {
+  VEYRUN_HOTFIX(&InstallFirstChargeAndNewbiePacks, scope);
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::ShouChongPanel), ShouChongPanel::Describe());
+  Prefab::Register(scope, SceneIds::GetSceneString(Scenes::ShouChongScene), ShouChongScene::Describe());
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::ShouChongLiBaoPanel),
+                   ShouChongLiBaoPanel::Describe());
+  Prefab::Register(scope, SceneIds::GetSceneString(Scenes::ShouChongLiBaoScene), ShouChongLiBaoScene::Describe());
 }
 
 }  // namespace Veyrun::Economy
