@@ -43,8 +43,7 @@ struct NewbiePacks {
 class ShouChongLiBaoButton : public Engine::Behaviour {
  public:
   // The banner per pack, in pack order.
-  static constexpr const char* kBanners[] = {"ZHUYE_banner_3", "ZHUYE_banner_3A", "ZHUYE_banner_3B",
-                                             "ZHUYE_banner_3C"};
+  static constexpr const char* kBanners[] = {"ZHUYE_banner_3", "ZHUYE_banner_3A", "ZHUYE_banner_3B", "ZHUYE_banner_3C"};
 
   // Laid out in the screen's row of shop buttons.
   Engine::Ref<Ui::Widget> widget;

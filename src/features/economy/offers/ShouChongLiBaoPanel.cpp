@@ -87,10 +87,11 @@ Prefab::Node ShouChongLiBaoPanel::Describe() {
   children.push_back(std::move(Node("obj1").Add(Sprite().Size(680, 400)).Bind(&P::obj1)));
   const std::array<Engine::Ref<Engine::GameObject> P::*, 3> later = {&P::obj2, &P::obj3, &P::obj4};
   for (size_t i = 0; i < later.size(); ++i)
-    children.push_back(std::move(Node("obj" + std::to_string(i + 2))
-                                     .Add(Sprite().Size(680, 400))
-                                     .Bind(later[i])
-                                     .Children({Node("art").Add(TweenScale({0.8f, 0.8f, 1}, {1, 1, 1}).Duration(0.5f))})));
+    children.push_back(
+        std::move(Node("obj" + std::to_string(i + 2))
+                      .Add(Sprite().Size(680, 400))
+                      .Bind(later[i])
+                      .Children({Node("art").Add(TweenScale({0.8f, 0.8f, 1}, {1, 1, 1}).Duration(0.5f))})));
   children.push_back(std::move(items));
   children.push_back(std::move(Node("txtCountDown").At(0, -80).Add(Label().Size(300, 40), &P::txtCountDown)));
   children.push_back(std::move(Node("txtPrice").At(0, -330).Add(Label().Size(160, 40), &P::txtPrice)));

@@ -73,8 +73,7 @@ void ShouChongLiBaoScene::Start() {
 }
 
 void ShouChongLiBaoScene::Create(const StaticHeroVo& hero) {
-  VEYRUN_HOTFIX_AS(static_cast<void (S::*)(const StaticHeroVo&)>(&S::Create), "ShouChongLiBaoScene.Create", this,
-                   hero);
+  VEYRUN_HOTFIX_AS(static_cast<void (S::*)(const StaticHeroVo&)>(&S::Create), "ShouChongLiBaoScene.Create", this, hero);
   heroVo = nullptr;
   if (heldStatic_ && heldStatic_->id == hero.id) return;
   heldStatic_ = std::make_shared<const StaticHeroVo>(hero);

@@ -51,7 +51,8 @@ const StaticHeroVo* HeroRow(int32_t id) {
   return heroes ? heroes->GetStaticDataVo(id) : nullptr;
 }
 
-Prefab::Node ButtonNode(const char* name, float x, float y, const char* text, Engine::Ref<Engine::GameObject> P::*field) {
+Prefab::Node ButtonNode(const char* name, float x, float y, const char* text,
+                        Engine::Ref<Engine::GameObject> P::*field) {
   using namespace Prefab;
   return std::move(Node(name)
                        .At(x, y)

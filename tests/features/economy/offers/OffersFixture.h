@@ -79,13 +79,14 @@ class OffersTest : public ScreenTest, public ::testing::WithParamInterface<bool>
     UsePrefab(SceneIds::GetSceneString(Scenes::ShouChongLiBaoScene));
     AddPublicPanels();
     AddScreen(PANEL_ID::HuoBanTuJianPanel,
-              ScreenBuilder<RecordingCodex>({.name = "HuoBanTuJianPanel", .intPanelId = PANEL_ID::HuoBanTuJianPanel,
-                                             .useDestroyTween = false}));
+              ScreenBuilder<RecordingCodex>(
+                  {.name = "HuoBanTuJianPanel", .intPanelId = PANEL_ID::HuoBanTuJianPanel, .useDestroyTween = false}));
     AddScreen(PANEL_ID::GetRewardPanel,
               ScreenBuilder<BareRewardPanel>(
                   {.name = "GetRewardPanel", .intPanelId = PANEL_ID::GetRewardPanel, .useDestroyTween = false}));
-    AddScreen(PANEL_ID::ItemInfoPanel, ScreenBuilder({.name = "ItemInfoPanel", .intPanelId = PANEL_ID::ItemInfoPanel,
-                                                       .useDestroyTween = false}));
+    AddScreen(
+        PANEL_ID::ItemInfoPanel,
+        ScreenBuilder({.name = "ItemInfoPanel", .intPanelId = PANEL_ID::ItemInfoPanel, .useDestroyTween = false}));
     AddPrefab(std::string("Model/Heros/") + kHeroIcon, HeroModel());
     AddPrefab(std::string("Model/ShowUpEffect/") + kHeroIcon, ShowUpEffect());
     StartAssets(GetParam());

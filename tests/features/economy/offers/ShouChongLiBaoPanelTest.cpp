@@ -12,7 +12,9 @@
 #include "features/economy/offers/ShouChongLiBaoPanel.h"
 #include "features/economy/offers/ShouChongLiBaoScene.h"
 #include "features/economy/pay/PackConfirmPanels.h"
+#include "framework/anim/HeroAnimator.h"
 #include "framework/ui/_3DClickListener.h"
+#include "platform/engine/media/Animator.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/engine/objects/Transform.h"
 #include "tables/economy/ShopTables.h"
@@ -183,6 +185,27 @@ TEST_P(ShouChongLiBaoPanelTest, TheHeroShowsUpThenADragOfAHundredPixelsRightTurn
   RunFrames(2);
   EXPECT_NEAR(Turn(*scene), -10, 1e-3);
   EXPECT_EQ(scene->heroTrans.Get()->childCount(), 2);
+}
+
+TEST_P(ShouChongLiBaoPanelTest, ShownAgainTheHeroIdlesAndTheShowUpEffectIsDoneWith) {
+  RespondPacks({}, {{17, 0}});
+  ASSERT_TRUE(OpenScreen());
+  S* scene = AwaitScene();
+  ASSERT_NE(scene, nullptr);
+  ASSERT_TRUE(RunUntil([scene] { return scene->objShowUpEffect.Get() != nullptr; }));
+  Engine::Ref<Engine::GameObject> effect = scene->objShowUpEffect;
+  const auto state = [](Engine::Animator* animator) { return animator->GetCurrentAnimatorStateInfo(); };
+  EXPECT_TRUE(state(scene->heroAnimator.Get()->animator.Get()).IsName(S::kShowUpState));
+  scene->gameObject()->SetActive(false);
+  scene->gameObject()->SetActive(true);
+  EXPECT_TRUE(state(scene->heroAnimator.Get()->animator.Get()).IsName(S::kIdleState));
+  // The effect jumps to its end, then goes (at the end of the frame).
+  ASSERT_NE(scene->modelEftAnim.Get(), nullptr);
+  EXPECT_TRUE(state(scene->modelEftAnim.Get()).IsName(S::kShowUpState));
+  EXPECT_GE(state(scene->modelEftAnim.Get()).normalizedTime, 1.0f);
+  EXPECT_EQ(scene->objShowUpEffect.Get(), nullptr);
+  RunFrames(1);
+  EXPECT_FALSE(effect) << "the show-up effect is destroyed";
 }
 
 TEST_P(ShouChongLiBaoPanelTest, ClosingTheScreenReleasesTheScenesLoads) {

@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include "features/economy/offers/OffersFixture.h"
 #include "features/economy/offers/ShouChongPanel.h"
 #include "features/economy/pay/ChongZhiPanel.h"
-#include "features/economy/offers/OffersFixture.h"
 #include "ui/common/ObjectSteps.h"
 #include "ui/common/rewards/DropItem.h"
 
