@@ -21,6 +21,7 @@ InstallScope Install() {
                                  &Economy::InstallEventShops,
                                  &Economy::InstallDailyOffers,
                                  &Economy::InstallPhoneAndReview,
+                                 &Economy::InstallFirstChargeAndNewbiePacks,
                              });
 }
 

@@ -81,6 +81,11 @@ std::string TowerMessage(int floor) {
   return R"({"pd":1008,"a":)" + std::to_string(floor) + R"(,"b":0,"c":[],"d":0,"e":0,"f":0,"g":0,"h":0,"i":0,"j":0})";
 }
 
+// Response 1054 with newbie pack 17's offer opened now, so its button shows.
+std::string NewbieOfferOpenedNow() {
+  return R"({"pd":1054,"f":[17],"g":[)" + std::to_string(DataPool::instance->GetServerTime()) + "]}";
+}
+
 // Response 1201 listing the maps with nothing done on them, the first one current.
 std::string MapMessage(const std::vector<int32_t>& ids) {
   Json maps = Json::array();
@@ -445,6 +450,7 @@ TEST_F(TanSuoPanel2Test, PointsAndRedDotsFollowTheMaps) {
 
 TEST_F(TanSuoPanel2Test, TheShopRowLaysOutTheShownButtonsFromItsLeftEdge) {
   Respond(TowerMessage(4));
+  Respond(NewbieOfferOpenedNow());
   UiObject screen = OpenScreen();
   UiObject shops = screen.Find("groupUI/widgetFit2/widgetFit2_1");
   EXPECT_FALSE(shops.Find("datieButton").get()->activeSelf()) << "the smithing event opens at floor 5";
@@ -476,6 +482,7 @@ TEST_F(TanSuoPanel2Test, TheDownloadButtonGoingRelaysTheTopRow) {
 // positions the Part decides are pinned by hand in the layout tests above.
 TEST_F(TanSuoPanel2Test, BothLayoutsMatchTheirDumps) {
   Respond(TowerMessage(4));
+  Respond(NewbieOfferOpenedNow());
   Respond(TaskMessage({1, P::kRushTaskId}));
   UiObject screen = OpenScreen();
   IdleFor(4000);

@@ -224,7 +224,8 @@ Prefab::Node TanSuoPanel2::Describe() {
                   Node("shouChongLiBaoButton")
                       .Add(Script<ShouChongLiBaoButton>(), &P::shouChongLiBaoButton)
                       .Add(Sprite(kAtlas, "btnShouChong").Size(96, 96).Pivot(Ui::Pivot::TopLeft).Depth(2),
-                           &ShouChongLiBaoButton::widget),
+                           &ShouChongLiBaoButton::widget)
+                      .Children(ShouChongLiBaoButton::Parts()),
                   Node("lingyuangouButton")
                       .Add(Script<LingYuanGouTanSuoButton>(), &P::lingyuangouButton)
                       .Add(Sprite(kAtlas, "btnLingYuanGou").Size(96, 96).Pivot(Ui::Pivot::TopLeft).Depth(2),

@@ -7,6 +7,10 @@
 #include "features/economy/daily/MeiRiQianDaoPanel.h"
 #include "features/economy/daily/MobileADPanel.h"
 #include "features/economy/daily/QianDaoPanel.h"
+#include "features/economy/offers/ShouChongLiBaoPanel.h"
+#include "features/economy/offers/ShouChongLiBaoScene.h"
+#include "features/economy/offers/ShouChongPanel.h"
+#include "features/economy/offers/ShouChongScene.h"
 #include "features/economy/pay/CheckPaymentPanels.h"
 #include "features/economy/pay/ChongZhiJieJing.h"
 #include "features/economy/pay/ChongZhiMethodPanel.h"
@@ -26,6 +30,7 @@
 #include "framework/tools/jump/IShopJumpSetUp.h"
 #include "framework/ui/PanelCatalogue.h"
 #include "framework/ui/PanelId.h"
+#include "framework/ui/SceneId.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/objects/GameObject.h"
 #include "ui/main/IRechargeSetUp.h"
@@ -119,6 +124,15 @@ void InstallPhoneAndReview(InstallScope& scope) {
   Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::MobileADPanel), MobileADPanel::Describe());
   Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::CommentPanel), CommentPanel::Describe());
   CommentPanel::InstallTrigger(scope);
+}
+
+void InstallFirstChargeAndNewbiePacks(InstallScope& scope) {
+  VEYRUN_HOTFIX(&InstallFirstChargeAndNewbiePacks, scope);
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::ShouChongPanel), ShouChongPanel::Describe());
+  Prefab::Register(scope, SceneIds::GetSceneString(Scenes::ShouChongScene), ShouChongScene::Describe());
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::ShouChongLiBaoPanel),
+                   ShouChongLiBaoPanel::Describe());
+  Prefab::Register(scope, SceneIds::GetSceneString(Scenes::ShouChongLiBaoScene), ShouChongLiBaoScene::Describe());
 }
 
 }  // namespace Veyrun::Economy

@@ -35,4 +35,8 @@ void InstallPayRoad(InstallScope& scope);
 // packs (117, 116, 450).
 void InstallEventPacks(InstallScope& scope);
 
+// The first-charge screen (443) with its backdrop scene (20), and the newbie-pack screen (151)
+// with its hero scene (22).
+void InstallFirstChargeAndNewbiePacks(InstallScope& scope);
+
 }  // namespace Veyrun::Economy
