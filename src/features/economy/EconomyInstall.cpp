@@ -2,6 +2,9 @@
 
 #include "base/HotFix.h"
 #include "base/InstallScope.h"
+#include "features/economy/offers/MeiRiChongZhi.h"
+#include "features/economy/offers/QiYue.h"
+#include "features/economy/offers/QiYueTipPanel.h"
 #include "features/economy/pay/CheckPaymentPanels.h"
 #include "features/economy/pay/ChongZhiJieJing.h"
 #include "features/economy/pay/ChongZhiMethodPanel.h"
@@ -24,6 +27,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/objects/GameObject.h"
 #include "ui/main/IRechargeSetUp.h"
+#include "ui/main/prompts/IStartTipScreens.h"
 
 namespace Veyrun::Economy {
 namespace {
@@ -97,6 +101,16 @@ void InstallEventShops(InstallScope& scope) {
   Prefab::Register(scope, SingleShopBar::kPrefabPath, SingleShopBar::Describe());
   Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::ShopDaTiePanel), ShopDaTiePanel::Describe());
   Prefab::Register(scope, ShopChenLiePinBar::kPrefabPath, ShopChenLiePinBar::Describe());
+}
+
+void InstallTrailAndContracts(InstallScope& scope) {
+  VEYRUN_HOTFIX(&InstallTrailAndContracts, scope);
+  Prefab::Register(scope, MeiRiChongZhiComponent::kPrefabPath, MeiRiChongZhiComponent::Describe());
+  Prefab::Register(scope, MeiRiChongZhiBar::kPrefabPath, MeiRiChongZhiBar::Describe());
+  Prefab::Register(scope, QiYueComponent::kPrefabPath, QiYueComponent::Describe());
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::QiYueTipPanel), QiYueTipPanel::Describe());
+  // The prompt queue waits on the reminder by its class; the other answers stay as they were.
+  scope.Wrap<StartTipScreensSeam, QiYueStartTipScreens>();
 }
 
 }  // namespace Veyrun::Economy

@@ -28,4 +28,8 @@ void InstallPayRoad(InstallScope& scope);
 // packs (117, 116, 450).
 void InstallEventPacks(InstallScope& scope);
 
+// The daily recharge trail with its row template, the contracts with the contract reminder (304),
+// and the prompt queue's answer that the reminder is the screen 304 it waits on.
+void InstallTrailAndContracts(InstallScope& scope);
+
 }  // namespace Veyrun::Economy
