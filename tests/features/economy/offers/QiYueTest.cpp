@@ -13,7 +13,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/BoundCallback.h"
+#include "base/EventCenter.h"
 #include "core/GameMain.h"
+#include "core/defines/GameEventTypeDefine.h"
 #include "core/defines/Opcodes.h"
 #include "features/economy/offers/OffersFixture.h"
 #include "features/economy/offers/QiYue.h"
@@ -232,6 +235,20 @@ TEST_F(QiYueTest, ACellOfAContractOutsideTheTableIsHiddenAndLoggedOnce) {
   Engine::Object::Destroy(stray);
 }
 
+TEST_F(QiYueTest, TheTabTellsTheMainButtonsWhenItGoes) {
+  UiObject tab = OpenTab();
+  std::vector<const QiYueComponent*> told;
+  const auto listener = CallBackFunctionWithObject::Named(nullptr, "test", [&](const Payload& p) {
+    if (const auto* ref = p.As<Engine::Ref<QiYueComponent>>()) told.push_back(ref->Get());
+  });
+  EventCenter::instance().AddListener(GameEventTypeDefine::CloseMainBtns, listener);
+  const QiYueComponent* component = tab.get()->GetComponent<QiYueComponent>();
+  ui->DestroyInt(PANEL_ID::ChongZhiPanel);
+  RunUntil([&] { return !told.empty(); });
+  EventCenter::instance().RemoveListener(GameEventTypeDefine::CloseMainBtns, listener);
+  EXPECT_EQ(told, std::vector<const QiYueComponent*>{component});
+}
+
 class QiYueTipTest : public QiYueTest {
  protected:
   UiObject OpenTip() {
@@ -341,6 +358,19 @@ TEST_F(QiYueTipTest, APromptChainWaitingOnTheReminderMovesOnWhenItClosesUntilThe
   ASSERT_TRUE(tip.Find("container/widgetBottom/btnOK").Click());
   EXPECT_TRUE(RunUntil([&] { return steps.size() == 2; }));
   EXPECT_EQ(steps, (std::vector<std::string>{"reminder", "next"}));
+
+  // Destroyed without the panel manager (as a scene change does), it still says it closed.
+  std::vector<std::string> again;
+  auto* second = Engine::GameObject::Create("chain2")->AddComponent<PanelCloseActionQueue>();
+  second->Add(StartTipScreensSeam::Get().ScreenClass(PANEL_ID::QiYueTipPanel),
+              [&](const Payload&) { ui->CreateAsync(PANEL_ID::QiYueTipPanel); });
+  second->Add(std::nullopt, [&](const Payload&) { again.push_back("next"); });
+  second->StartAction();
+  UiObject reopened = Shown(PANEL_ID::QiYueTipPanel);
+  ASSERT_TRUE(reopened);
+  Engine::Object::Destroy(reopened.get());
+  RunFrames(2);
+  EXPECT_EQ(again, std::vector<std::string>{"next"});
 
   features.End();
   EXPECT_EQ(StartTipScreensSeam::Get().ScreenClass(PANEL_ID::QiYueTipPanel), std::nullopt);
