@@ -4,6 +4,7 @@
 // and trail rows or claimed ids the tables do not back.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "platform/engine/objects/GameObject.h"
 #include "platform/engine/objects/Transform.h"
 #include "platform/ui/Panel.h"
+#include "support/ScriptedLogicServer.h"
 #include "ui/common/list/EndlessScrollView.h"
 #include "ui/common/rewards/DropItem.h"
 
@@ -67,16 +69,18 @@ class MeiRiChongZhiTest : public OffersTest {
     RunFrames(2);
     return component;
   }
+  // The cell showing pack `id` now, or null.
+  MeiRiChongZhiCell* ShowingPack(int32_t id) const {
+    for (const auto& ref : component->scrollView->bars)
+      if (auto* bar = dynamic_cast<MeiRiChongZhiBar*>(ref.Get()))
+        for (MeiRiChongZhiCell* cell : {bar->cell0.Get(), bar->cell1.Get()})
+          if (cell && cell->gameObject()->activeSelf() && cell->staticVo && cell->staticVo->id == id) return cell;
+    return nullptr;
+  }
   // The cell showing pack `id`, once its row has arrived.
   MeiRiChongZhiCell* Cell(int32_t id) {
     MeiRiChongZhiCell* found = nullptr;
-    RunUntil([&] {
-      for (const auto& ref : component->scrollView->bars)
-        if (auto* bar = dynamic_cast<MeiRiChongZhiBar*>(ref.Get()))
-          for (MeiRiChongZhiCell* cell : {bar->cell0.Get(), bar->cell1.Get()})
-            if (cell && cell->gameObject()->activeSelf() && cell->staticVo && cell->staticVo->id == id) found = cell;
-      return found != nullptr;
-    });
+    RunUntil([&] { return (found = ShowingPack(id)) != nullptr; });
     return found;
   }
   UiObject CellObject(int32_t id) {
@@ -280,6 +284,51 @@ TEST_F(MeiRiChongZhiTest, AClaimGoesInOrderAndTakesNoSecondTapUntilItsAnswer) {
     Respond(R"({"pd":1054})");
     RunFrames(1);
   }
+}
+
+// The logic server keeps the day's claims: it grants a pack claimed in order and answers with
+// its recharge state, and refuses any other claim with an error notice.
+TEST_F(MeiRiChongZhiTest, ClaimsOverTheLogicServerRedrawFromItsAnswerAndARefusalFreesTheButton) {
+  Packs(6);
+  captureSends = false;
+  ASSERT_TRUE(Open());
+  ScriptedLogicServer server;
+  auto claimed = std::make_shared<std::vector<int32_t>>();
+  server.SetScript([claimed](int, const std::string& text) {
+    ScriptedLogicServer::Reply reply;
+    const Json request = Json::parse(text, nullptr, false);
+    if (!request.is_object() || request.value("pktId", 0) != Opcodes::REQUEST_SHOUCHONG ||
+        request.value("oprate", 0) != 22)
+      return reply;
+    const int32_t id = request.value("id", 0);
+    if (id != static_cast<int32_t>(claimed->size()) + 1) {
+      reply.texts.push_back(R"({"pd":1004,"a":7,"b":22,"c":"","d":35})");
+      return reply;
+    }
+    claimed->push_back(id);
+    reply.texts.push_back(R"({"pd":1004,"a":1,"b":22,"c":"1|0|100","d":35})");
+    reply.texts.push_back(Json{{"pd", 1054}, {"i", *claimed}}.dump());
+    return reply;
+  });
+  LinkTo(server);
+  ASSERT_TRUE(CellObject(1).Find("btnMianFeiLingqu").Click());
+  ASSERT_TRUE(EntryTest::RunUntil([&] {
+    const MeiRiChongZhiCell* first = ShowingPack(1);
+    return first && first->objYiLingQu->activeSelf();
+  }));
+  EXPECT_EQ(models->payModel->everyDayCZReward, std::vector<int32_t>{1});
+  UiObject second = CellObject(2);
+  EXPECT_TRUE(second.Find("objKeLingqu").Active());
+  EXPECT_TRUE(Tappable(second.Find("btnMianFeiLingqu")));
+
+  // A second claim of pack 1, as a tap before the redraw would send: the server refuses it.
+  MeiRiChongZhiCell* first = Cell(1);
+  first->BtnClick(first->btnMianFeiLingqu.Get());
+  ASSERT_TRUE(first->Claiming());
+  ASSERT_TRUE(EntryTest::RunUntil([&] { return !first->Claiming(); }));
+  EXPECT_TRUE(Tappable(UiObject(first->btnMianFeiLingqu.Get())));
+  EXPECT_EQ(models->payModel->everyDayCZReward, std::vector<int32_t>{1});
+  EXPECT_TRUE(log->Contains("MeiRiChongZhiCell: the server refused the claim of pack 1"));
 }
 
 TEST_F(MeiRiChongZhiTest, BuyingTheUnlockItemOpensTheSegmentOnTheNextAnswer) {

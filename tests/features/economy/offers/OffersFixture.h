@@ -61,7 +61,7 @@ class OffersTest : public ScreenTest {
     for (const std::string& path : prefabs) UsePrefab(path);
     StartAssets();
     CreateManager();
-    CaptureSends();
+    if (captureSends) CaptureSends();
     RunFrames(1);
   }
 
@@ -83,6 +83,8 @@ class OffersTest : public ScreenTest {
 
   TestConfirmPanel* Confirm() const { return ui->GetPanelComponentById<TestConfirmPanel>(kConfirmPanelId); }
 
+  // Off for a test whose requests go to a scripted logic server.
+  bool captureSends = true;
   InstallScope modelLayer;
   InstallScope features;
   ModelSet* models = nullptr;
