@@ -22,6 +22,7 @@ InstallScope Install() {
                                  &Economy::InstallDailyOffers,
                                  &Economy::InstallPhoneAndReview,
                                  &Economy::InstallFirstChargeAndNewbiePacks,
+                                 &Economy::InstallTrailAndContracts,
                              });
 }
 

@@ -7,6 +7,9 @@
 #include "features/economy/daily/MeiRiQianDaoPanel.h"
 #include "features/economy/daily/MobileADPanel.h"
 #include "features/economy/daily/QianDaoPanel.h"
+#include "features/economy/offers/MeiRiChongZhi.h"
+#include "features/economy/offers/QiYue.h"
+#include "features/economy/offers/QiYueTipPanel.h"
 #include "features/economy/offers/ShouChongLiBaoPanel.h"
 #include "features/economy/offers/ShouChongLiBaoScene.h"
 #include "features/economy/offers/ShouChongPanel.h"
@@ -34,6 +37,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/objects/GameObject.h"
 #include "ui/main/IRechargeSetUp.h"
+#include "ui/main/prompts/IStartTipScreens.h"
 
 namespace Veyrun::Economy {
 namespace {
@@ -133,6 +137,16 @@ void InstallFirstChargeAndNewbiePacks(InstallScope& scope) {
   Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::ShouChongLiBaoPanel),
                    ShouChongLiBaoPanel::Describe());
   Prefab::Register(scope, SceneIds::GetSceneString(Scenes::ShouChongLiBaoScene), ShouChongLiBaoScene::Describe());
+}
+
+void InstallTrailAndContracts(InstallScope& scope) {
+  VEYRUN_HOTFIX(&InstallTrailAndContracts, scope);
+  Prefab::Register(scope, MeiRiChongZhiComponent::kPrefabPath, MeiRiChongZhiComponent::Describe());
+  Prefab::Register(scope, MeiRiChongZhiBar::kPrefabPath, MeiRiChongZhiBar::Describe());
+  Prefab::Register(scope, QiYueComponent::kPrefabPath, QiYueComponent::Describe());
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::QiYueTipPanel), QiYueTipPanel::Describe());
+  // The prompt queue waits on the reminder by its class; the other answers stay as they were.
+  scope.Wrap<StartTipScreensSeam, QiYueStartTipScreens>();
 }
 
 }  // namespace Veyrun::Economy

@@ -39,4 +39,8 @@ void InstallEventPacks(InstallScope& scope);
 // with its hero scene (22).
 void InstallFirstChargeAndNewbiePacks(InstallScope& scope);
 
+// The daily recharge trail with its row template, the contracts with the contract reminder (304),
+// and the prompt queue's answer that the reminder is the screen 304 it waits on.
+void InstallTrailAndContracts(InstallScope& scope);
+
 }  // namespace Veyrun::Economy

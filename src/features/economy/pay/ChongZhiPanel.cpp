@@ -7,6 +7,7 @@
 #include "base/HotFix.h"
 #include "base/TimeLine.h"
 #include "core/defines/Opcodes.h"
+#include "features/economy/offers/QiYue.h"
 #include "features/economy/pay/ChongZhiBar.h"
 #include "features/economy/pay/ChongZhiJieJing.h"
 #include "features/economy/pay/LeiChong.h"
@@ -81,7 +82,7 @@ Prefab::Node ChongZhiPanel::Describe() {
                       }),
               }),
           // The contracts come with their own component.
-          Node("groupQiYue").Inactive().Bind(&P::groupQiYue),
+          Node("groupQiYue").Inactive().Bind(&P::groupQiYue).Children({QiYueComponent::Describe()}),
           Node("groupLeiChong").Inactive().Bind(&P::groupLeiChong).Children({LeiChongComponent::Describe()}),
           // The crystal packs come with their own component.
           Node("groupJieJing").Inactive().Bind(&P::groupJieJing).Children({ChongZhiJieJingComponent::Describe()}),
