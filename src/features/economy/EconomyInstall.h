@@ -28,4 +28,7 @@ void InstallPayRoad(InstallScope& scope);
 // packs (117, 116, 450).
 void InstallEventPacks(InstallScope& scope);
 
+// The discount-pack screen (1044) with its pack rows, and the purchase dialog of a pack (2046).
+void InstallDiscountPacks(InstallScope& scope);
+
 }  // namespace Veyrun::Economy
