@@ -10,10 +10,15 @@
 
 #include <gtest/gtest.h>
 
+#include "base/LocalStorage.h"
+#include "core/GameMain.h"
+#include "core/defines/ResourceType.h"
 #include "features/economy/offers/DiscountPacksFixture.h"
 #include "framework/prefab/Prefab.h"
 #include "models/events/ZhanLingModel.h"
+#include "platform/ui/Panel.h"
 #include "platform/ui/Widget.h"
+#include "ui/common/dialogs/TagConfirmPanel.h"
 #include "ui/main/homecity/HomeCityScene.h"
 #include "ui/main/roleinfo/MainBtnGroup.h"
 
@@ -251,6 +256,44 @@ TEST_F(TeHuiChongZhiTest, TheTabsRedDotsFollowTheFlagsOnEveryRechargeAnswer) {
   std::vector<bool> shown;
   for (const char* dot : dots) shown.push_back(screen.Find(dot).Active());
   EXPECT_EQ(shown, (std::vector<bool>{true, false, true, false}));
+}
+
+TEST_F(TeHuiChongZhiTest, TheListFitsBetweenItsAnchorsAndTheRechargeAnswerRedrawsItWhereThePlayerWas) {
+  for (int32_t i = 0; i < 12; ++i) AddPack(201 + i, kDay, 60, 3);
+  models->payModel->everyDayCZPayIds = {212};
+  Start();
+  OpenAt(1);
+  TeHuiChongZhiComponent* component = Panel()->thCZComponent.Get();
+  ASSERT_NE(component, nullptr);
+  EndlessScrollView* list = component->scrollView.Get();
+  ASSERT_NE(list, nullptr);
+  // Anchors at 310 and -580 under a component at 0: 890 high, its middle at -580 + 445.
+  EXPECT_FLOAT_EQ(component->scrollHight, 890);
+  EXPECT_FLOAT_EQ(list->panel->baseClipRegion().height, 890);
+  EXPECT_FLOAT_EQ(list->transform()->localPosition().y, -135);
+  ASSERT_EQ(Grid().size(), 4u);
+  list->MoveToOffset({0, -300});
+  RunFrames(2);
+  const Engine::Vector2 before = list->panel->clipOffset();
+  ASSERT_TRUE(RunUntil([&] { return CellOf(212) != nullptr; }));
+  EXPECT_EQ(CellOf(212)->txtNum->text, "限购:2/3");
+  RespondPays({{"h", {212, 212}}});
+  ASSERT_NE(CellOf(212), nullptr);
+  EXPECT_EQ(CellOf(212)->txtNum->text, "限购:1/3");
+  EXPECT_EQ(list->panel->clipOffset(), before) << "the rebuild keeps the place";
+}
+
+TEST_F(TeHuiChongZhiTest, TheResourceShopsQuestionIsDueUnlessTodaysTagIsStoredForTheCurrency) {
+  const std::string diamonds = GameMain::AccountServerKey() + "_ZiYuanShopBuyZuanShi_Confirm";
+  const std::string coins = GameMain::AccountServerKey() + "_ZiYuanShopBuyJinBi_Confirm";
+  localStorage::setItem(diamonds, TagConfirmPanel::GetDayTag());
+  localStorage::setItem(coins, "2000_1_1");
+  EXPECT_FALSE(TeHuiChongZhiCell::CheckConfirm(ResourceType::DROP_ZUANSHI));
+  EXPECT_TRUE(TeHuiChongZhiCell::CheckConfirm(ResourceType::DROP_JINBI)) << "another day's tag";
+  EXPECT_TRUE(TeHuiChongZhiCell::CheckConfirm(ResourceType::DROP_WEIMIANJIEJING))
+      << "every other cost reads the coins' key";
+  localStorage::setItem(coins, TagConfirmPanel::GetDayTag());
+  EXPECT_FALSE(TeHuiChongZhiCell::CheckConfirm(ResourceType::DROP_WEIMIANJIEJING));
 }
 
 // The main button group over a login's models with everything unlocked.
