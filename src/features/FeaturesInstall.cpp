@@ -23,6 +23,7 @@ InstallScope Install() {
                                  &Economy::InstallPhoneAndReview,
                                  &Economy::InstallFirstChargeAndNewbiePacks,
                                  &Economy::InstallTrailAndContracts,
+                                 &Economy::InstallDiscountPacks,
                              });
 }
 

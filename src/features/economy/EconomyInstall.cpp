@@ -14,6 +14,9 @@
 #include "features/economy/offers/ShouChongLiBaoScene.h"
 #include "features/economy/offers/ShouChongPanel.h"
 #include "features/economy/offers/ShouChongScene.h"
+#include "features/economy/offers/TeHuiBuyPanel.h"
+#include "features/economy/offers/TeHuiChongZhi.h"
+#include "features/economy/offers/TeHuiChongZhiCell.h"
 #include "features/economy/pay/CheckPaymentPanels.h"
 #include "features/economy/pay/ChongZhiJieJing.h"
 #include "features/economy/pay/ChongZhiMethodPanel.h"
@@ -93,6 +96,13 @@ void InstallEventPacks(InstallScope& scope) {
                    ChongZhiXianDingZhaoMuPanel::Describe());
   Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::ChongZhiXianShiDaZaoPanel),
                    ChongZhiXianShiDaZaoPanel::Describe());
+}
+
+void InstallDiscountPacks(InstallScope& scope) {
+  VEYRUN_HOTFIX(&InstallDiscountPacks, scope);
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::TeHuiChongZhiPanel), TeHuiChongZhiPanel::Describe());
+  Prefab::Register(scope, TeHuiChongZhiBar::kPrefabPath, TeHuiChongZhiBar::Describe());
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::TeHuiBuyPanel), TeHuiBuyPanel::Describe());
 }
 
 void InstallShopScreen(InstallScope& scope) {

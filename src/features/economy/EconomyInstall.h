@@ -43,4 +43,7 @@ void InstallFirstChargeAndNewbiePacks(InstallScope& scope);
 // and the prompt queue's answer that the reminder is the screen 304 it waits on.
 void InstallTrailAndContracts(InstallScope& scope);
 
+// The discount-pack screen (1044) with its pack rows, and the purchase dialog of a pack (2046).
+void InstallDiscountPacks(InstallScope& scope);
+
 }  // namespace Veyrun::Economy

@@ -8,6 +8,7 @@
 #include "base/TimeLine.h"
 #include "core/defines/Opcodes.h"
 #include "features/economy/offers/QiYue.h"
+#include "features/economy/offers/TeHuiChongZhi.h"
 #include "features/economy/pay/ChongZhiBar.h"
 #include "features/economy/pay/ChongZhiJieJing.h"
 #include "features/economy/pay/LeiChong.h"
@@ -193,7 +194,13 @@ void ChongZhiSetUp::ChongZhiCreate(Engine::GameObject* panel, int32_t type) {
 
 void ChongZhiSetUp::TeHuiChongZhiCreate(Engine::GameObject* panel, int32_t type) {
   VEYRUN_HOTFIX(&ChongZhiSetUp::TeHuiChongZhiCreate, this, panel, type);
-  Previous().TeHuiChongZhiCreate(panel, type);
+  TeHuiChongZhiPanel* screen = panel ? panel->GetComponent<TeHuiChongZhiPanel>() : nullptr;
+  if (!screen) {
+    Engine::Debug::LogError("ChongZhiSetUp: tab " + std::to_string(type) + " asked of " +
+                            (panel ? panel->name() : std::string("no object")) + ", which is no discount-pack screen");
+    return;
+  }
+  screen->Create(type);
 }
 
 }  // namespace Veyrun

@@ -65,8 +65,8 @@ class ChongZhiPanel : public BasePanel {
   bool listening_ = false;
 };
 
-// The recharge screen's answer to the screens that open it at a page: ChongZhiPanel.Create on
-// the opened screen. The offers screen's page goes on to whatever answered before.
+// The answer to the screens that open a recharge screen at a page: ChongZhiPanel.Create on the
+// opened recharge screen, TeHuiChongZhiPanel.Create on the opened discount-pack screen.
 class ChongZhiSetUp final : public IRechargeSetUp {
  public:
   explicit ChongZhiSetUp(IRechargeSetUp* previous) : previous_(previous) {}

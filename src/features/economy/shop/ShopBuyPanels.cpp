@@ -29,6 +29,7 @@
 #include "platform/ui/Widget.h"
 #include "ui/common/ObjectSteps.h"
 #include "ui/common/dialogs/TagConfirmPanel.h"
+#include "ui/common/items/ItemFrames.h"
 #include "ui/common/rewards/DropItem.h"
 #include "ui/common/widgets/CommonNeedResource.h"
 
@@ -39,7 +40,7 @@ using Engine::Debug;
 
 constexpr const char* kBuyZuanShiKey = "_ZiYuanShopBuyZuanShi_Confirm";
 constexpr const char* kBuyJinBiKey = "_ZiYuanShopBuyJinBi_Confirm";
-constexpr const char* kQualityFrames[] = {"XIANGQING_15", "XIANGQING_16", "XIANGQING_17", "XIANGQING_18"};
+constexpr const auto& kQualityFrames = ItemFrames::kQualityFrames;
 
 int64_t Limit(const StaticShopVo& good) { return static_cast<int64_t>(good.buyNum) + ShopLimits::xianGouNumUp; }
 

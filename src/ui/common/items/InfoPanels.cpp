@@ -15,6 +15,7 @@
 #include "tables/StaticDataPool.h"
 #include "tables/hero/EquipTables.h"
 #include "ui/common/items/CellSources.h"
+#include "ui/common/items/ItemFrames.h"
 #include "ui/common/rewards/DropItem.h"
 
 namespace Veyrun {
@@ -24,7 +25,6 @@ using namespace CellSources;
 
 constexpr const char* kRandomGemIcon = "icon_suijibaoshi";
 constexpr const char* kRandomGem = "随机宝石";
-constexpr std::array<const char*, 4> kFrames = {"XIANGQING_15", "XIANGQING_16", "XIANGQING_17", "XIANGQING_18"};
 constexpr std::array<const char*, 3> kSubTypes = {"道具", "材料", "碎片"};
 
 constexpr std::pair<int32_t, const char*> kResourceDescs[] = {
@@ -90,8 +90,7 @@ void ItemInfoPanel::LoadIcon(const std::string& path) {
 }
 
 void ItemInfoPanel::SetRarity(int32_t rarity) {
-  if (Ui::Sprite* frame = imgColor.Get(); frame && rarity >= 0 && rarity < static_cast<int32_t>(kFrames.size()))
-    frame->spriteName = kFrames[static_cast<size_t>(rarity)];
+  if (Ui::Sprite* frame = imgColor.Get(); frame && ItemFrames::Of(rarity)) frame->spriteName = ItemFrames::Of(rarity);
   if (Ui::Label* name = txtName.Get()) name->gradientTop = AITool::GetItemRareColor(rarity);
 }
 

@@ -219,15 +219,17 @@ TEST_F(ChongZhiPanelTest, APendingOrderCheckDiesWithTheScreen) {
   EXPECT_FALSE(ui->HadOpenPanel(PANEL_ID::CheckPaymentConfirmPanel));
 }
 
-TEST_F(ChongZhiPanelTest, TheSetUpAnswersOnlyARechargeScreenAndPassesTheOffersPageOn) {
+TEST_F(ChongZhiPanelTest, TheSetUpAnswersOnlyTheScreensItKnowsAndPassesNothingOn) {
   StandIns::RechargeSetUp before;
   RechargeSetUpSeam::Set(&before);
   Start();
+  // Named as the screen, yet without its component.
   Engine::GameObject* other = Engine::GameObject::Create("TeHuiChongZhiPanel");
   RechargeSetUpSeam::Get().TeHuiChongZhiCreate(other, 2);
   RechargeSetUpSeam::Get().ChongZhiCreate(other, 3);
   RechargeSetUpSeam::Get().ChongZhiCreate(nullptr, 1);
-  EXPECT_EQ(before.calls, std::vector<std::string>{"TeHuiChongZhiPanel.Create(2)"});
+  EXPECT_TRUE(before.calls.empty()) << "the offers page no longer goes on to what answered before";
+  EXPECT_TRUE(log->Contains("ChongZhiSetUp: tab 2 asked of TeHuiChongZhiPanel, which is no discount-pack screen"));
   EXPECT_TRUE(log->Contains("ChongZhiSetUp: tab 3 asked of TeHuiChongZhiPanel, which is no recharge screen"));
   screens.End();
   EXPECT_EQ(RechargeSetUpSeam::Current(), &before) << "the end puts back what answered before";
