@@ -19,6 +19,7 @@ InstallScope Install() {
                                  &Economy::InstallEventPacks,
                                  &Economy::InstallShopScreen,
                                  &Economy::InstallEventShops,
+                                 &Economy::InstallBattlePass,
                              });
 }
 

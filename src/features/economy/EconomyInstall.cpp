@@ -2,6 +2,12 @@
 
 #include "base/HotFix.h"
 #include "base/InstallScope.h"
+#include "features/economy/pass/ZhanLingBar.h"
+#include "features/economy/pass/ZhanLingBuyLevelPanel.h"
+#include "features/economy/pass/ZhanLingChongZhiPanel.h"
+#include "features/economy/pass/ZhanLingPanel.h"
+#include "features/economy/pass/ZhanLingTaskBar.h"
+#include "features/economy/pass/ZhanLingTaskPanel.h"
 #include "features/economy/pay/CheckPaymentPanels.h"
 #include "features/economy/pay/ChongZhiJieJing.h"
 #include "features/economy/pay/ChongZhiMethodPanel.h"
@@ -97,6 +103,17 @@ void InstallEventShops(InstallScope& scope) {
   Prefab::Register(scope, SingleShopBar::kPrefabPath, SingleShopBar::Describe());
   Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::ShopDaTiePanel), ShopDaTiePanel::Describe());
   Prefab::Register(scope, ShopChenLiePinBar::kPrefabPath, ShopChenLiePinBar::Describe());
+}
+
+void InstallBattlePass(InstallScope& scope) {
+  VEYRUN_HOTFIX(&InstallBattlePass, scope);
+  const auto path = [](int32_t id) { return PanelCatalogue::GetPanelString(id); };
+  Prefab::Register(scope, path(PANEL_ID::ZhanLingPanel), ZhanLingPanel::Describe());
+  Prefab::Register(scope, ZhanLingBar::kPrefabPath, ZhanLingBar::Describe());
+  Prefab::Register(scope, path(PANEL_ID::ZhanLingTaskPanel), ZhanLingTaskPanel::Describe());
+  Prefab::Register(scope, ZhanLingTaskBar::kPrefabPath, ZhanLingTaskBar::Describe());
+  Prefab::Register(scope, path(PANEL_ID::ZhanLingBuyLevelPanel), ZhanLingBuyLevelPanel::Describe());
+  Prefab::Register(scope, path(PANEL_ID::ZhanLingChongZhiPanel), ZhanLingChongZhiPanel::Describe());
 }
 
 }  // namespace Veyrun::Economy

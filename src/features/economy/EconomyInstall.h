@@ -28,4 +28,8 @@ void InstallPayRoad(InstallScope& scope);
 // packs (117, 116, 450).
 void InstallEventPacks(InstallScope& scope);
 
+// The battle pass: its screen (168) with the level rows, the tasks (171) with their rows, the
+// level purchase (170) and the paid track (169).
+void InstallBattlePass(InstallScope& scope);
+
 }  // namespace Veyrun::Economy
