@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/EventCenter.h"
 #include "core/DataPool.h"
 #include "core/ResponseSuccessData.h"
 #include "core/defines/Opcodes.h"
@@ -38,7 +39,7 @@ class PassServerTest : public PassTest {
           if (!j.is_object()) return reply;
           const int pkt = j.value("pktId", 0);
           if (refuse && (pkt == Opcodes::REQUEST_ZHANLING || pkt == Opcodes::REQUEST_CHONGZHI)) {
-            reply.texts.push_back(R"({"pd":1004,"a":2,"b":0,"c":"购买失败","d":)" + std::to_string(pkt) + "}");
+            reply.texts.push_back(R"({"pd":1004,"a":27,"b":0,"c":"购买失败","d":)" + std::to_string(pkt) + "}");
           } else if (pkt == Opcodes::REQUEST_ZHANLING && j.value("operate", 0) == ZhanLingPacket::LEVEL_UP) {
             reply.texts.push_back(PassMessage(10 + j.value("id", 0), 0, {}, {}, false));
           } else if (pkt == Opcodes::REQUEST_CHONGZHI && j.value("id", 0) == 25) {
@@ -51,6 +52,9 @@ class PassServerTest : public PassTest {
     SetPass(10, false);
     models->roleVo->zuanshi = 10000;
     models->roleVo->weimianjiejing = kTrackPrice;
+    // The server's notices show as the game's scenes show them.
+    EventCenter::instance().AddListener(Opcodes::RESPONSE_SUCCESS_PACKAGE,
+                                        CallBackFunctionWithObject::Make(ui, &UIManager::SuccessTip));
     LinkTo(*server);
   }
   void TearDown() override {
@@ -101,6 +105,7 @@ TEST_F(PassServerTest, ARefusedLevelPurchaseShowsOnlyTheNoticeAndTheDialogTakesT
   ASSERT_NE(buy, nullptr);
   EXPECT_TRUE(buy->Waiting());
   ASSERT_TRUE(EntryTest::RunUntil([&] { return !buy->Waiting(); }));
+  EXPECT_TRUE(EntryTest::RunUntil([&] { return TipShown("购买失败"); })) << "the server's notice";
   EXPECT_FALSE(TipShown("购买成功"));
   EXPECT_EQ(models->zhanLingModel->level, 10);
   EXPECT_EQ(Dialog<ZhanLingBuyLevelPanel>(PANEL_ID::ZhanLingBuyLevelPanel), buy) << "left as it was";
@@ -134,7 +139,7 @@ TEST_F(PassServerTest, ARefusedTrackPurchaseLeavesTheTrackUnbought) {
     const ResponseSuccessData* tip = DataPool::instance->tipData.get();
     return tip && tip->requestId == Opcodes::REQUEST_CHONGZHI;
   }));
-  RunFrames(2);
+  EXPECT_TRUE(EntryTest::RunUntil([&] { return TipShown("购买失败"); })) << "the server's notice";
   EXPECT_FALSE(models->zhanLingModel->pay);
   EXPECT_FALSE(TipShown("购买成功"));
   EXPECT_NE(Dialog<ZhanLingChongZhiPanel>(PANEL_ID::ZhanLingChongZhiPanel), nullptr);

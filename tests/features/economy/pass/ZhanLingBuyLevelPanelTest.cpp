@@ -146,6 +146,23 @@ TEST_F(ZhanLingBuyLevelPanelTest, DiamondsCoveringTheLevelsAskAndOneLessRefuses)
   }
 }
 
+TEST_F(ZhanLingBuyLevelPanelTest, AnUnansweredPurchaseBlocksASecondOneForTenSeconds) {
+  SetLevels(50);
+  SetPass(10, false);
+  models->roleVo->zuanshi = 1000;
+  UiObject dialog = OpenDialog();
+  Dialog()->Buy({});
+  ASSERT_TRUE(Dialog()->Waiting());
+  Dialog()->Buy({});
+  EXPECT_EQ(PassSends(), (Sends{{ZhanLingPacket::LEVEL_UP, 1}})) << "one request while the first is open";
+  RunFrames(9 * 60);
+  EXPECT_TRUE(Dialog()->Waiting());
+  RunFrames(61);
+  EXPECT_FALSE(Dialog()->Waiting());
+  Dialog()->Buy({});
+  EXPECT_EQ(PassSends().size(), 2u);
+}
+
 TEST_F(ZhanLingBuyLevelPanelTest, OneLevelLeftSitsTheSliderAtItsEnd) {
   SetLevels(50);
   SetPass(49, false);

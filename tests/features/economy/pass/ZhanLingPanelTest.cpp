@@ -265,6 +265,8 @@ TEST_F(ZhanLingPanelTest, ALevelRowWithBothTracksMatchesItsDump) {
   EXPECT_EQ(bar->itemPay[0]->dropVo->itemType, 3);
   EXPECT_EQ(bar->itemPay[0]->dropVo->itemNum, 2);
   EXPECT_FALSE(bar->itemFree[1]->gameObject()->activeSelf()) << "one reward per track: the second cell is hidden";
+  EXPECT_EQ(bar->itemFree[0]->imgColorBg->color, (Engine::Color{0, 0, 0, 1})) << "the claimed cell is greyed";
+  EXPECT_EQ(bar->itemPay[0]->imgColorBg->color, (Engine::Color{1, 1, 1, 1}));
   // Recorded from the code's own output: it only detects a change of the row, the checks above
   // pin what the row must show.
   ExpectDump(UiObject(bar->gameObject()), "ZhanLingBar-both-tracks.txt");
