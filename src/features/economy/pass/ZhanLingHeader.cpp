@@ -20,24 +20,24 @@
 namespace Veyrun::ZhanLingHeader {
 
 const StaticZhanLingPool* Table() {
-  VEYRUN_HOTFIX(&Table);
+  VEYRUN_HOTFIX(&ZhanLingHeader::Table);
   const StaticDataPool* tables = StaticDataPool::instance;
   return tables ? tables->staticZhanLingPool.get() : nullptr;
 }
 
 ZhanLingModel* Model() {
-  VEYRUN_HOTFIX(&Model);
+  VEYRUN_HOTFIX(&ZhanLingHeader::Model);
   return ModelOf(&ModelSet::zhanLingModel);
 }
 
 int64_t Now() {
-  VEYRUN_HOTFIX(&Now);
+  VEYRUN_HOTFIX(&ZhanLingHeader::Now);
   DataPool* pool = DataPool::instance;
   return pool ? pool->GetServerTime() : 0;
 }
 
 int64_t GetTargetTime(int64_t nowMs) {
-  VEYRUN_HOTFIX(&GetTargetTime, nowMs);
+  VEYRUN_HOTFIX(&ZhanLingHeader::GetTargetTime, nowMs);
   const MyDateTime now = MyDateTime::ShownDateOfMs(nowMs);
   int32_t year = now.Year();
   int32_t month = now.Month() + 1;
@@ -46,7 +46,7 @@ int64_t GetTargetTime(int64_t nowMs) {
 }
 
 Rows Draw(const Widgets& widgets) {
-  VEYRUN_HOTFIX(&Draw, widgets);
+  VEYRUN_HOTFIX(&ZhanLingHeader::Draw, widgets);
   Rows rows;
   const ZhanLingModel* model = Model();
   const int32_t level = model ? model->level : 0;
@@ -73,7 +73,7 @@ Rows Draw(const Widgets& widgets) {
 }
 
 bool Send(int32_t operate, int32_t id, const char* who) {
-  VEYRUN_HOTFIX(&Send, operate, id, who);
+  VEYRUN_HOTFIX(&ZhanLingHeader::Send, operate, id, who);
   GameMain* main = GameMain::instance.Get();
   if (!main) {
     Engine::Debug::LogError(std::string(who) + ": no entry object; pass request " + std::to_string(operate) +

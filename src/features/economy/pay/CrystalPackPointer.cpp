@@ -16,7 +16,7 @@ namespace Veyrun::CrystalPackPointer {
 
 Suggestion ShowBars(const std::vector<Engine::Ref<Engine::GameObject>>& bars, int64_t price, int64_t balance,
                     const std::string& who) {
-  VEYRUN_HOTFIX(&ShowBars, bars, price, balance, who);
+  VEYRUN_HOTFIX(&CrystalPackPointer::ShowBars, bars, price, balance, who);
   Suggestion none;
   for (const Engine::Ref<Engine::GameObject>& bar : bars) ShowObject(bar, false);
   if (balance >= price) {
@@ -44,7 +44,7 @@ Suggestion ShowBars(const std::vector<Engine::Ref<Engine::GameObject>>& bars, in
 }
 
 void PointAt(const Engine::Ref<Engine::Transform>& anchor, const std::string& who) {
-  VEYRUN_HOTFIX(&PointAt, anchor, who);
+  VEYRUN_HOTFIX(&CrystalPackPointer::PointAt, anchor, who);
   Engine::Transform* bar = anchor.Get();
   UIManager* ui = UIManager::Instance();
   if (!bar || !ui) return;
