@@ -163,6 +163,23 @@ TEST_F(ZhanLingBuyLevelPanelTest, AnUnansweredPurchaseBlocksASecondOneForTenSeco
   EXPECT_EQ(PassSends().size(), 2u);
 }
 
+TEST_F(ZhanLingBuyLevelPanelTest, OnlyAPassStateWithTheLevelsBoughtEndsThePurchase) {
+  SetLevels(50);
+  SetPass(10, false);
+  models->roleVo->zuanshi = 1000;
+  OpenDialog();
+  Dialog()->Buy({});
+  // A push of task progress at the same level is not the answer.
+  Respond(PassMessage(10, 40, {}, {}, false));
+  RunFrames(2);
+  EXPECT_TRUE(Dialog() && Dialog()->Waiting());
+  EXPECT_TRUE(Tips().empty());
+  Respond(PassMessage(11, 0, {}, {}, false));
+  RunFrames(3);
+  EXPECT_EQ(Tips(), (std::vector<std::string>{"购买成功"}));
+  EXPECT_EQ(Dialog(), nullptr);
+}
+
 TEST_F(ZhanLingBuyLevelPanelTest, OneLevelLeftSitsTheSliderAtItsEnd) {
   SetLevels(50);
   SetPass(49, false);

@@ -226,6 +226,18 @@ TEST_F(ZhanLingPanelTest, OnStartItRaisesThePassOnceWithoutPayloadBeforeListenin
   EXPECT_FALSE(models->zhanLingModel->clickTip);
 }
 
+TEST_F(ZhanLingPanelTest, APassEventWithoutPayloadRedrawsFromWhatTheModelHolds) {
+  SetLevels(4);
+  SetPass(1, false);
+  UiObject screen = OpenPass();
+  models->zhanLingModel->level = 3;
+  EventCenter::instance().CallEvent(Opcodes::RESPONSE_ZHANLING, Payload());
+  RunFrames(2);
+  EXPECT_EQ(screen.Find("txtNowLevel").Text(), "3");
+  EXPECT_EQ(RowState(2), "+ F.L");
+  EXPECT_EQ(models->zhanLingModel->level, 3);
+}
+
 TEST_F(ZhanLingPanelTest, AnEmptyPassTableOpensWithNoRowsAndNoLevelPurchase) {
   UiObject screen = OpenPass();
   ASSERT_TRUE(screen);
