@@ -4,8 +4,13 @@
 #include <string>
 #include <utility>
 
+#include "base/EventCenter.h"
 #include "base/HotFix.h"
+#include "base/TimeLine.h"
+#include "core/DataPool.h"
 #include "core/DropVo.h"
+#include "core/ResponseSuccessData.h"
+#include "core/defines/Opcodes.h"
 #include "core/packets/EconomyPackets.h"
 #include "features/economy/pass/ZhanLingHeader.h"
 #include "framework/prefab/Prefab.h"
@@ -118,6 +123,8 @@ void ZhanLingBar::Create(const Payload& data) {
 
 void ZhanLingBar::ShowView() {
   VEYRUN_HOTFIX(&ZhanLingBar::ShowView, this);
+  // A redraw is the answer a claim waits for.
+  EndClaim();
   const ZhanLingModel* model = ZhanLingHeader::Model();
   ShowObject(objExp, index != kLinklessIndex);
   if (!staticZhanLingVo || !model) {
@@ -150,11 +157,65 @@ void ZhanLingBar::ShowView() {
 void ZhanLingBar::BtnClick(Engine::GameObject* clicked) {
   VEYRUN_HOTFIX(&ZhanLingBar::BtnClick, this, clicked);
   EndlessScrollBar::BtnClick(clicked);
-  if (!clicked || !staticZhanLingVo) return;
+  if (!clicked || !staticZhanLingVo || claiming_) return;
+  int32_t operate = 0;
   if (clicked == btnLingQuFree.Get())
-    ZhanLingHeader::Send(ZhanLingPacket::LINGQU_NORMAL, staticZhanLingVo->id, "ZhanLingBar");
+    operate = ZhanLingPacket::LINGQU_NORMAL;
   else if (clicked == btnLingQuPay.Get())
-    ZhanLingHeader::Send(ZhanLingPacket::LINGQU_PAY, staticZhanLingVo->id, "ZhanLingBar");
+    operate = ZhanLingPacket::LINGQU_PAY;
+  else
+    return;
+  if (!ZhanLingHeader::Send(operate, staticZhanLingVo->id, "ZhanLingBar")) return;
+  claiming_ = true;
+  SetClaimable(false);
+  EventCenter::instance().AddListener(Opcodes::RESPONSE_SUCCESS_PACKAGE,
+                                      CallBackFunctionWithObject::Make(this, &ZhanLingBar::OnNotice));
+  if (TimeLine* timeLine = TimeLine::GetInstance())
+    timeLine->AddTimeEvent(TimeLineCall::Make(this, &ZhanLingBar::OnClaimTimeout), kClaimTimeoutSeconds, {},
+                           gameObject());
+}
+
+void ZhanLingBar::OnDestroy() {
+  VEYRUN_HOTFIX(&ZhanLingBar::OnDestroy, this);
+  EndClaim();
+  EndlessScrollBar::OnDestroy();
+}
+
+void ZhanLingBar::OnNotice(const Payload& unused) {
+  VEYRUN_HOTFIX(&ZhanLingBar::OnNotice, this, unused);
+  const DataPool* pool = DataPool::instance;
+  const ResponseSuccessData* tip = pool ? pool->tipData.get() : nullptr;
+  // The reward notice of a granted claim comes before the pass state that redraws the row.
+  if (!tip || tip->requestId != Opcodes::REQUEST_ZHANLING || tip->successType == 1) return;
+  Engine::Debug::LogWarning("ZhanLingBar: the server answered the claim of level " +
+                            std::to_string(staticZhanLingVo ? staticZhanLingVo->id : 0) + " with notice " +
+                            std::to_string(tip->successType) + "; the buttons take taps again");
+  EndClaim();
+}
+
+void ZhanLingBar::OnClaimTimeout(const Payload& unused) {
+  VEYRUN_HOTFIX(&ZhanLingBar::OnClaimTimeout, this, unused);
+  Engine::Debug::LogWarning("ZhanLingBar: no answer to the claim of level " +
+                            std::to_string(staticZhanLingVo ? staticZhanLingVo->id : 0) +
+                            " within 10 s; the buttons take taps again");
+  EndClaim();
+}
+
+void ZhanLingBar::EndClaim() {
+  VEYRUN_HOTFIX(&ZhanLingBar::EndClaim, this);
+  SetClaimable(true);
+  if (!claiming_) return;
+  claiming_ = false;
+  EventCenter::instance().RemoveListener(Opcodes::RESPONSE_SUCCESS_PACKAGE,
+                                         CallBackFunctionWithObject::Make(this, &ZhanLingBar::OnNotice));
+  if (TimeLine* timeLine = TimeLine::GetInstance())
+    timeLine->RemoveTimeEvent(TimeLineCall::Make(this, &ZhanLingBar::OnClaimTimeout));
+}
+
+void ZhanLingBar::SetClaimable(bool on) {
+  VEYRUN_HOTFIX(&ZhanLingBar::SetClaimable, this, on);
+  for (Engine::GameObject* button : {btnLingQuFree.Get(), btnLingQuPay.Get()})
+    if (auto* collider = button ? button->GetComponent<Engine::Collider>() : nullptr) collider->enabled = on;
 }
 
 }  // namespace Veyrun

@@ -140,6 +140,29 @@ TEST_F(ZhanLingPanelTest, TheRowClaimsSendTheirLevelWithTheirTrack) {
   EXPECT_EQ(models->zhanLingModel->normalRewards, (std::vector<int32_t>{1})) << "nothing is marked before the answer";
 }
 
+TEST_F(ZhanLingPanelTest, AClaimWaitsForItsAnswerBeforeTheRowTakesTapsAgain) {
+  SetLevels(4);
+  SetPass(3, true);
+  OpenPass();
+  UiObject row(Bar(0)->gameObject());
+  row.Find("btnLingQuFree").Click();
+  row.Find("btnLingQuPay").Click();
+  EXPECT_EQ(PassSends(), (Sends{{ZhanLingPacket::LINGQU_NORMAL, 1}})) << "one claim until it is answered";
+  Respond(R"({"pd":1004,"a":27,"b":0,"c":"领取失败","d":70})");
+  RunFrames(2);
+  EXPECT_FALSE(Bar(0)->Claiming()) << "a refusal frees the row";
+  row.Find("btnLingQuPay").Click();
+  Respond(PassMessage(3, 0, {}, {1}, true));
+  RunFrames(3);
+  EXPECT_FALSE(Bar(0)->Claiming()) << "the redraw frees the row";
+  UiObject(Bar(0)->gameObject()).Find("btnLingQuFree").Click();
+  RunFrames(10 * 60 + 2);
+  EXPECT_FALSE(Bar(0)->Claiming()) << "10 s without an answer free it";
+  EXPECT_EQ(
+      PassSends(),
+      (Sends{{ZhanLingPacket::LINGQU_NORMAL, 1}, {ZhanLingPacket::LINGQU_PAY, 1}, {ZhanLingPacket::LINGQU_NORMAL, 1}}));
+}
+
 TEST_F(ZhanLingPanelTest, TheHeaderShowsExperienceTowardsTheNextLevelOrTheTop) {
   struct Case {
     int32_t level;
