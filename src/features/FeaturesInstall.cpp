@@ -24,6 +24,7 @@ InstallScope Install() {
                                  &Economy::InstallFirstChargeAndNewbiePacks,
                                  &Economy::InstallTrailAndContracts,
                                  &Economy::InstallDiscountPacks,
+                                 &Economy::InstallBattlePass,
                              });
 }
 

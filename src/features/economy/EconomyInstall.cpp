@@ -17,6 +17,12 @@
 #include "features/economy/offers/TeHuiBuyPanel.h"
 #include "features/economy/offers/TeHuiChongZhi.h"
 #include "features/economy/offers/TeHuiChongZhiCell.h"
+#include "features/economy/pass/ZhanLingBar.h"
+#include "features/economy/pass/ZhanLingBuyLevelPanel.h"
+#include "features/economy/pass/ZhanLingChongZhiPanel.h"
+#include "features/economy/pass/ZhanLingPanel.h"
+#include "features/economy/pass/ZhanLingTaskBar.h"
+#include "features/economy/pass/ZhanLingTaskPanel.h"
 #include "features/economy/pay/CheckPaymentPanels.h"
 #include "features/economy/pay/ChongZhiJieJing.h"
 #include "features/economy/pay/ChongZhiMethodPanel.h"
@@ -157,6 +163,17 @@ void InstallTrailAndContracts(InstallScope& scope) {
   Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::QiYueTipPanel), QiYueTipPanel::Describe());
   // The prompt queue waits on the reminder by its class; the other answers stay as they were.
   scope.Wrap<StartTipScreensSeam, QiYueStartTipScreens>();
+}
+
+void InstallBattlePass(InstallScope& scope) {
+  VEYRUN_HOTFIX(&InstallBattlePass, scope);
+  const auto path = [](int32_t id) { return PanelCatalogue::GetPanelString(id); };
+  Prefab::Register(scope, path(PANEL_ID::ZhanLingPanel), ZhanLingPanel::Describe());
+  Prefab::Register(scope, ZhanLingBar::kPrefabPath, ZhanLingBar::Describe());
+  Prefab::Register(scope, path(PANEL_ID::ZhanLingTaskPanel), ZhanLingTaskPanel::Describe());
+  Prefab::Register(scope, ZhanLingTaskBar::kPrefabPath, ZhanLingTaskBar::Describe());
+  Prefab::Register(scope, path(PANEL_ID::ZhanLingBuyLevelPanel), ZhanLingBuyLevelPanel::Describe());
+  Prefab::Register(scope, path(PANEL_ID::ZhanLingChongZhiPanel), ZhanLingChongZhiPanel::Describe());
 }
 
 }  // namespace Veyrun::Economy

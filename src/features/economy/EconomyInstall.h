@@ -46,4 +46,8 @@ void InstallTrailAndContracts(InstallScope& scope);
 // The discount-pack screen (1044) with its pack rows, and the purchase dialog of a pack (2046).
 void InstallDiscountPacks(InstallScope& scope);
 
+// The battle pass: its screen (168) with the level rows, the tasks (171) with their rows, the
+// level purchase (170) and the paid track (169).
+void InstallBattlePass(InstallScope& scope);
+
 }  // namespace Veyrun::Economy

@@ -5,6 +5,7 @@
 
 #include "base/HotFix.h"
 #include "base/TimeLine.h"
+#include "features/economy/pay/CrystalPackPointer.h"
 #include "features/economy/pay/CrystalSpend.h"
 #include "framework/prefab/Prefab.h"
 #include "framework/ui/PanelId.h"
@@ -97,35 +98,17 @@ void PackConfirmPanel<Self>::ShowView(const std::string& strDescOk) {
   VEYRUN_HOTFIX_OF(Self, &PackConfirmPanel::ShowView, this, strDescOk);
   nowStaticChongZhiJieJingVo.reset();
   nowChongZhiCellTrans = nullptr;
-  for (const Engine::Ref<Engine::GameObject>& bar : barList) ShowObject(bar, false);
-  if (!nowStaticChongZhiVo) return;
+  if (!nowStaticChongZhiVo) {
+    for (const Engine::Ref<Engine::GameObject>& bar : barList) ShowObject(bar, false);
+    return;
+  }
   const int32_t price = nowStaticChongZhiVo->rmb;
   if (Ui::Label* desc = txtDesc.Get())
     desc->text = "是否消耗" + std::to_string(price) + (strDescOk.empty() ? std::string(kPackTail) : strDescOk);
-  const int64_t balance = CrystalSpend::Balance();
-  if (balance >= price) {
-    if (!barList.empty()) ShowObject(barList.front(), true);
-    return;
-  }
-  const int64_t shortage = price - balance;
-  const StaticDataPool* tables = StaticDataPool::instance;
-  const StaticChongZhiJieJingPool* packs = tables ? tables->staticChongZhiJieJingPool.get() : nullptr;
-  for (size_t i = 0; i < barList.size(); ++i) {
-    const int32_t packId = static_cast<int32_t>(i) + 1;
-    const StaticChongZhiJieJingVo* pack = packs ? packs->GetStaticDataVo(packId) : nullptr;
-    if (!pack) {
-      Debug::LogError(std::string(NameOf<Self>()) + ": crystal pack " + std::to_string(packId) +
-                      " has no row in Config/JieJingChongZhi; its bar is skipped");
-      continue;
-    }
-    if (static_cast<int64_t>(pack->jiejing) + pack->zensong <= shortage) continue;
-    Engine::GameObject* bar = barList[i].Get();
-    if (!bar) continue;
-    nowStaticChongZhiJieJingVo = packs->Hold(pack);
-    nowChongZhiCellTrans = bar->transform();
-    bar->SetActive(true);
-    return;
-  }
+  CrystalPackPointer::Suggestion suggestion =
+      CrystalPackPointer::ShowBars(barList, price, CrystalSpend::Balance(), NameOf<Self>());
+  nowStaticChongZhiJieJingVo = std::move(suggestion.pack);
+  nowChongZhiCellTrans = suggestion.bar;
 }
 
 template <class Self>
@@ -152,23 +135,7 @@ void PackConfirmPanel<Self>::BtnClick(Engine::GameObject* btn) {
 template <class Self>
 void PackConfirmPanel<Self>::ShowGuide(const Payload& unused) {
   VEYRUN_HOTFIX_OF(Self, &PackConfirmPanel::ShowGuide, this, unused);
-  Engine::Transform* bar = nowChongZhiCellTrans.Get();
-  UIManager* ui = UIManager::Instance();
-  if (!bar || !ui) return;
-  Engine::Vector3 point = bar->localPosition();
-  Engine::Transform* parent = bar->parent();
-  if (Engine::Transform* grandparent = parent ? parent->parent() : nullptr) point = grandparent->TransformPoint(point);
-  if (Engine::Camera* camera = ui->Camera.Get()) point = camera->WorldToScreenPoint(point);
-  Engine::Ref<Engine::Transform> anchor(bar);
-  ui->CreateAsync(PANEL_ID::MuBiaoGuidePanel, [anchor, point](Engine::GameObject* go) {
-    MuBiaoGuidePanelBase* guide = go ? go->GetComponent<MuBiaoGuidePanelBase>() : nullptr;
-    if (!guide) {
-      Debug::LogError(std::string(NameOf<Self>()) +
-                      ": the goal guide did not open; the crystal pack is not pointed at");
-      return;
-    }
-    guide->Create(anchor.Get(), point, kPointerText);
-  });
+  CrystalPackPointer::PointAt(nowChongZhiCellTrans, NameOf<Self>());
 }
 
 template class PackConfirmPanel<SpecialCZConfirmPanel>;

@@ -12,6 +12,7 @@
 
 #include "base/BoundCallback.h"
 #include "base/Payload.h"
+#include "features/economy/pay/CrystalPackPointer.h"
 #include "framework/ui/BasePanel.h"
 #include "framework/ui/PanelId.h"
 #include "platform/engine/objects/Trackable.h"
@@ -33,9 +34,9 @@ template <class Self>
 class PackConfirmPanel : public BasePanel {
  public:
   static constexpr const char* kPackTail = "位面结晶购买礼包";
-  static constexpr const char* kShortageTip = "位面结晶不足";
-  static constexpr const char* kPointerText = "点击充值";
-  static constexpr float kPointerDelay = 0.1f;
+  static constexpr const char* kShortageTip = CrystalPackPointer::kShortageTip;
+  static constexpr const char* kPointerText = CrystalPackPointer::kPointerText;
+  static constexpr float kPointerDelay = CrystalPackPointer::kPointerDelay;
 
   // Authored. Bar i stands for crystal pack i + 1; bar 0 is also the one shown when the
   // balance is enough.
