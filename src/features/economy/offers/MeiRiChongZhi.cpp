@@ -1,6 +1,7 @@
 #include "features/economy/offers/MeiRiChongZhi.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -33,6 +34,7 @@
 #include "ui/common/ObjectSteps.h"
 #include "ui/common/list/EndlessList.h"
 #include "ui/common/list/EndlessScrollView.h"
+#include "ui/common/list/ListFit.h"
 #include "ui/common/rewards/DropItem.h"
 
 namespace Veyrun {
@@ -490,20 +492,8 @@ void MeiRiChongZhiComponent::Listen(bool on) {
 
 void MeiRiChongZhiComponent::Fit() {
   VEYRUN_HOTFIX(&MeiRiChongZhiComponent::Fit, this);
-  const Engine::Transform* top = topPoint.Get();
-  const Engine::Transform* bottom = btmPoint.Get();
-  EndlessScrollView* list = scrollView.Get();
-  if (!top || !bottom || !list) return;
-  const auto heightOf = [](const Engine::Transform* anchor) {
-    const Engine::Transform* parent = anchor->parent();
-    return (parent ? parent->localPosition().y : 0.0f) + anchor->localPosition().y;
-  };
-  scrollHight = heightOf(top) - heightOf(bottom);
-  if (Ui::Panel* clip = list->panel.Get()) clip->SetBaseClipRegion({0, 0, clip->baseClipRegion().width, scrollHight});
-  Engine::Transform* at = list->transform();
-  const Engine::Vector3 was = at->localPosition();
-  at->SetLocalPosition({was.x, bottom->localPosition().y + scrollHight / 2, was.z});
-  list->Resize();
+  if (const std::optional<float> height = ListFit::BetweenAnchors(scrollView.Get(), topPoint.Get(), btmPoint.Get()))
+    scrollHight = *height;
 }
 
 void MeiRiChongZhiComponent::ShowView(const Payload& unused) {

@@ -25,6 +25,7 @@
 #include "ui/common/ObjectSteps.h"
 #include "ui/common/list/EndlessList.h"
 #include "ui/common/list/EndlessScrollView.h"
+#include "ui/common/list/ListFit.h"
 #include "ui/common/rewards/DropItem.h"
 
 namespace Veyrun {
@@ -261,20 +262,7 @@ void LeiChongComponent::Listen(bool on) {
 
 void LeiChongComponent::Fit() {
   VEYRUN_HOTFIX(&LeiChongComponent::Fit, this);
-  const Engine::Transform* top = topPoint.Get();
-  const Engine::Transform* bottom = btmPoint.Get();
-  EndlessScrollView* list = scrollView.Get();
-  if (!top || !bottom || !list) return;
-  const auto heightOf = [](const Engine::Transform* anchor) {
-    const Engine::Transform* parent = anchor->parent();
-    return (parent ? parent->localPosition().y : 0.0f) + anchor->localPosition().y;
-  };
-  const float height = heightOf(top) - heightOf(bottom);
-  if (Ui::Panel* clip = list->panel.Get()) clip->SetBaseClipRegion({0, 0, clip->baseClipRegion().width, height});
-  Engine::Transform* at = list->transform();
-  const Engine::Vector3 was = at->localPosition();
-  at->SetLocalPosition({was.x, bottom->localPosition().y + height / 2, was.z});
-  list->Resize();
+  ListFit::BetweenAnchors(scrollView.Get(), topPoint.Get(), btmPoint.Get());
 }
 
 void LeiChongComponent::ShowView(const Payload& unused) {
