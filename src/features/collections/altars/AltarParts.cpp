@@ -66,9 +66,7 @@ void OpenPowerRise(int64_t previous, int64_t now, std::function<void()> shown) {
     if (auto* popup = panel.GetComponentInChildren<HeroZhanLiUpPanel>(true)) {
       popup->Create(previous, now);
     } else if (auto* target = panel.GetComponentInChildren<IHeroZhanLiUpTarget>(true)) {
-      const auto narrow = [](int64_t v) {
-        return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
-      };
+      const auto narrow = [](int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); };
       target->Create(narrow(previous), narrow(now));
     }
     if (shown) shown();

@@ -85,7 +85,8 @@ bool JiTanHeroInfoAttCell::ShowLevel(const HeroVo& hero, int32_t& lockLevel) {
   if (!t) return false;
   switch (type) {
     case kRank: {
-      const StaticHeroWeiJieVo* row = t->staticHeroWeiJiePool ? t->staticHeroWeiJiePool->GetStaticDataVo(hero.level) : nullptr;
+      const StaticHeroWeiJieVo* row =
+          t->staticHeroWeiJiePool ? t->staticHeroWeiJiePool->GetStaticDataVo(hero.level) : nullptr;
       if (!row) return false;
       SetText(txtLevel, AltarParts::RankText(row->lLevel, row->sLevel));
       lockLevel = hero.level;
@@ -95,8 +96,9 @@ bool JiTanHeroInfoAttCell::ShowLevel(const HeroVo& hero, int32_t& lockLevel) {
     case kClothes:
     case kAccessory: {
       const int32_t level = type == kWeapon ? hero.wuqiLevel : type == kClothes ? hero.yifuLevel : hero.shipinLevel;
-      int32_t StaticHeroVo::*piece =
-          type == kWeapon ? &StaticHeroVo::wuqiId : type == kClothes ? &StaticHeroVo::yifuId : &StaticHeroVo::shipinId;
+      int32_t StaticHeroVo::*piece = type == kWeapon    ? &StaticHeroVo::wuqiId
+                                     : type == kClothes ? &StaticHeroVo::yifuId
+                                                        : &StaticHeroVo::shipinId;
       const StaticEquipVo* row = EquipRow(hero, piece, level);
       if (!row) return false;
       SetText(txtLevel, AITool::GetWeiJie(row->lLevel) + "+" + std::to_string(row->sLevel));
@@ -112,9 +114,9 @@ bool JiTanHeroInfoAttCell::ShowLevel(const HeroVo& hero, int32_t& lockLevel) {
       return true;
     }
     case kGuardian: {
-      const StaticHeroShouHuXingLevelVo* row =
-          t->staticHeroShouHuXingLevelPool ? t->staticHeroShouHuXingLevelPool->GetStaticDataVo(hero.shouhuxing)
-                                           : nullptr;
+      const StaticHeroShouHuXingLevelVo* row = t->staticHeroShouHuXingLevelPool
+                                                   ? t->staticHeroShouHuXingLevelPool->GetStaticDataVo(hero.shouhuxing)
+                                                   : nullptr;
       if (!row) return false;
       // The guardian-star tiers are named one above the rank tiers of the same number.
       SetText(txtLevel, AltarParts::RankText(row->lLevel + 1, row->sLevel));
@@ -131,8 +133,7 @@ bool JiTanHeroInfoAttCell::ShowLevel(const HeroVo& hero, int32_t& lockLevel) {
       lockLevel = hero.shenhua;
       return true;
     }
-    default:
-      return false;
+    default: return false;
   }
 }
 
@@ -150,9 +151,9 @@ void JiTanHeroInfoAttCell::Create(HeroVo* hero) {
     const StaticDataPool* t = StaticDataPool::instance;
     const StaticJiTanExpVo* row = t && t->staticJiTanExpPool ? t->staticJiTanExpPool->GetStaticDataVo(level) : nullptr;
     if (!row)
-      Engine::Debug::LogError("JiTanHeroInfoAttCell: Config/YingLingJiTanDian has no row for " + std::string(kind->name) +
-                              " level " + std::to_string(level) + "; hero " + std::to_string(hero->templateId) +
-                              " shows 0 points");
+      Engine::Debug::LogError("JiTanHeroInfoAttCell: Config/YingLingJiTanDian has no row for " +
+                              std::string(kind->name) + " level " + std::to_string(level) + "; hero " +
+                              std::to_string(hero->templateId) + " shows 0 points");
     SetText(txtYingLingZhi, std::to_string(row ? row->*(kind->points) : 0));
   }
   ShowObject(objLock, lockLevel == 0);

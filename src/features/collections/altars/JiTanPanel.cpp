@@ -262,7 +262,8 @@ void JiTanPanel::ShowLevel() {
   static const std::vector<AttributeVo> kNone;
   const std::vector<AttributeVo>& atts = now ? now->atts : kNone;
   const Engine::Ref<Ui::Label>* labels[] = {&txtGongJi, &txtWuFang, &txtFaFang, &txtShengMing};
-  for (size_t i = 0; i < std::size(labels); ++i) SetText(*labels[i], AltarParts::PlusText(atts, AltarParts::kAttributes[i]));
+  for (size_t i = 0; i < std::size(labels); ++i)
+    SetText(*labels[i], AltarParts::PlusText(atts, AltarParts::kAttributes[i]));
 }
 
 void JiTanPanel::ShowOpen() {

@@ -221,7 +221,7 @@ Prefab::Node MuShenPanel::Describe() {
       .Add(Script<P>([](P& panel) {
         panel.panelIdString = "MuShenPanel";
         panel.intPanelId = PANEL_ID::MuShenPanel;
-        panel.color1 = {1, 0.945098f, 0.8f, 1};  // FFF1CC
+        panel.color1 = {1, 0.945098f, 0.8f, 1};               // FFF1CC
         panel.color2 = {0.286275f, 0.917647f, 0.286275f, 1};  // 49EA49
       }))
       .BindAt("scrollView", &P::scrollView)

@@ -49,7 +49,11 @@ Prefab::Node MuShenResultPanel::Describe() {
         panel.intPanelId = PANEL_ID::MuShenResultPanel;
       }))
       .Children({
-          Node("bg").Add(Sprite().Size(720, 480)).Add(BoxCollider({720, 480, 0})).Add(Button()).Bind(&BasePanel::btnCloseBgs),
+          Node("bg")
+              .Add(Sprite().Size(720, 480))
+              .Add(BoxCollider({720, 480, 0}))
+              .Add(Button())
+              .Bind(&BasePanel::btnCloseBgs),
           Column("1", -180, &P::txtLevel1, before),
           Column("2", 180, &P::txtLevel2, after),
       });

@@ -63,14 +63,15 @@ class AltarsTest : public ScreenTest {
     tables->staticHeroShouHuXingLevelPool = std::make_shared<StaticHeroShouHuXingLevelPool>();
     tables->staticShenHuaPool = std::make_shared<StaticShenHuaPool>();
     features = Features::Install();
-    for (int32_t id : {PANEL_ID::JiTanPanel, PANEL_ID::JiTanHeroInfoPanel, PANEL_ID::JiTanOpenResultPanel,
-                       PANEL_ID::JiTanRulePanel, PANEL_ID::MuShenPanel, PANEL_ID::MuShenResultPanel,
-                       PANEL_ID::MuShenRulePanel})
+    for (int32_t id :
+         {PANEL_ID::JiTanPanel, PANEL_ID::JiTanHeroInfoPanel, PANEL_ID::JiTanOpenResultPanel, PANEL_ID::JiTanRulePanel,
+          PANEL_ID::MuShenPanel, PANEL_ID::MuShenResultPanel, PANEL_ID::MuShenRulePanel})
       UsePrefab(PathOf(id));
     UsePrefab("UI/JiTanPanel/JiTanHeroBar");
     UsePrefab("UI/MuShenPanel/MuShenItemBar");
-    AddScreen(PANEL_ID::HeroZhanLiUpPanel,
-              ScreenBuilder<RecordingPowerRise>({.name = "HeroZhanLiUpPanel", .intPanelId = PANEL_ID::HeroZhanLiUpPanel}));
+    AddScreen(
+        PANEL_ID::HeroZhanLiUpPanel,
+        ScreenBuilder<RecordingPowerRise>({.name = "HeroZhanLiUpPanel", .intPanelId = PANEL_ID::HeroZhanLiUpPanel}));
     AddPublicPanels();
   }
   void TearDown() override {
@@ -85,7 +86,7 @@ class AltarsTest : public ScreenTest {
   void Start() {
     StartAssets();
     CreateManager();
-    CaptureSends();
+    if (captureSends) CaptureSends();
     RunFrames(1);
   }
 
@@ -127,6 +128,8 @@ class AltarsTest : public ScreenTest {
     void Create(int32_t previous, int32_t now) override { PowerRises().emplace_back(previous, now); }
   };
 
+  // Off for tests whose requests go to a scripted server.
+  bool captureSends = true;
   InstallScope modelLayer;
   InstallScope features;
   ModelSet* models = nullptr;

@@ -63,8 +63,8 @@ class JiTanPanelTest : public AltarsTest {
     for (const auto& ref : panel->scrollView->bars)
       if (auto* bar = dynamic_cast<JiTanHeroBar*>(ref.Get())) {
         std::vector<int32_t> row;
-        for (JiTanHeroCell* cell : {bar->cell0.Get(), bar->cell1.Get(), bar->cell2.Get(), bar->cell3.Get(),
-                                    bar->cell4.Get()})
+        for (JiTanHeroCell* cell :
+             {bar->cell0.Get(), bar->cell1.Get(), bar->cell2.Get(), bar->cell3.Get(), bar->cell4.Get()})
           row.push_back(cell && cell->heroVo ? cell->heroVo->templateId : 0);
         rows.push_back(row);
       }
@@ -78,8 +78,8 @@ class JiTanPanelTest : public AltarsTest {
 TEST_F(JiTanPanelTest, TheSlotsHoldTheHeroesWithTheMostPointsFiveToARow) {
   ThreeRanks();
   // Fourteen heroes; 40 points twice and 30 points three times, listed out of template order.
-  const int32_t heroes[][2] = {{110, 5},  {111, 40}, {112, 1},  {113, 30}, {105, 40}, {114, 2}, {115, 30},
-                               {116, 3},  {101, 30}, {117, 4},  {118, 50}, {119, 6},  {120, 7}, {121, 8}};
+  const int32_t heroes[][2] = {{110, 5}, {111, 40}, {112, 1}, {113, 30}, {105, 40}, {114, 2}, {115, 30},
+                               {116, 3}, {101, 30}, {117, 4}, {118, 50}, {119, 6},  {120, 7}, {121, 8}};
   for (const auto& [id, points] : heroes) AddHero(id, points);
   SetAltar(0, 6);
   Start();
@@ -134,8 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
         RankCase{"ExactlyAtARank", 100, "青铜2阶", "2", "WEIJIE_01", "100/300", 0.0f, "+80", "+20", "+20", "+1500"},
         RankCase{"HalfWay", 200, "青铜2阶", "2", "WEIJIE_01", "200/300", 0.5f, "+80", "+20", "+20", "+1500"},
         RankCase{"AtTheLastRank", 300, "白银1阶", "1", "WEIJIE_02", "MAX", 1.0f, "+120.5", "+30", "+25", "+2000"},
-        RankCase{"AboveTheLastRank", 5000, "白银1阶", "1", "WEIJIE_02", "MAX", 1.0f, "+120.5", "+30", "+25",
-                 "+2000"}),
+        RankCase{"AboveTheLastRank", 5000, "白银1阶", "1", "WEIJIE_02", "MAX", 1.0f, "+120.5", "+30", "+25", "+2000"}),
     [](const testing::TestParamInfo<RankCase>& info) { return std::string(info.param.name); });
 
 TEST_F(JiTanPanelTest, ANextRankAtTheSameValueFillsTheBarInsteadOfDividingByZero) {
@@ -276,8 +275,8 @@ class JiTanHeroInfoTest : public JiTanPanelTest {
  protected:
   void AddPoints(int32_t level, int32_t base) {
     StaticJiTanExpVo row;
-    row.level = level, row.levelExp = base + 1, row.wuqiExp = base + 2, row.yifuExp = base + 3,
-    row.xieziExp = base + 4, row.shenqiExp = base + 5, row.shengeExp = base + 6, row.shenhuaExp = base + 7;
+    row.level = level, row.levelExp = base + 1, row.wuqiExp = base + 2, row.yifuExp = base + 3, row.xieziExp = base + 4,
+    row.shenqiExp = base + 5, row.shengeExp = base + 6, row.shenhuaExp = base + 7;
     tables->staticJiTanExpPool->datapool.push_back(row);
   }
 };

@@ -72,8 +72,8 @@ class MuShenPanelTest : public AltarsTest {
     if (!panel || !panel->scrollView) return out;
     for (const auto& ref : panel->scrollView->bars)
       if (auto* bar = dynamic_cast<MuShenItemBar*>(ref.Get()))
-        for (MuShenItemCell* cell : {bar->cell0.Get(), bar->cell1.Get(), bar->cell2.Get(), bar->cell3.Get(),
-                                     bar->cell4.Get()})
+        for (MuShenItemCell* cell :
+             {bar->cell0.Get(), bar->cell1.Get(), bar->cell2.Get(), bar->cell3.Get(), bar->cell4.Get()})
           out.push_back(cell);
     return out;
   }
@@ -234,9 +234,9 @@ TEST_F(MuShenPanelTest, AnAnswerWithAnotherLevelOpensTheLevelUpPopupAndSelectsAl
     const char* path;
     const char* text;
   } labels[] = {
-      {"group1/txtLevel1", "1阶"},      {"group1/txtGongJi1", "+20"},   {"group1/txtWuFang1", "+5"},
+      {"group1/txtLevel1", "1阶"},      {"group1/txtGongJi1", "+20"},     {"group1/txtWuFang1", "+5"},
       {"group1/txtFaFang1", "+8"},      {"group1/txtShengMing1", "+150"}, {"group2/txtLevel2", "2阶"},
-      {"group2/txtGongJi2", "+35.5"},   {"group2/txtWuFang2", "+5"},    {"group2/txtFaFang2", "+12"},
+      {"group2/txtGongJi2", "+35.5"},   {"group2/txtWuFang2", "+5"},      {"group2/txtFaFang2", "+12"},
       {"group2/txtShengMing2", "+200"},
   };
   for (const auto& l : labels) EXPECT_EQ(popup.Find(l.path).Text(), l.text) << l.path;
