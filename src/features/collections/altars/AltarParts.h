@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/Payload.h"
+#include "core/defines/AttributeDefine.h"
 #include "tables/hero/AttributeVo.h"
 
 namespace Veyrun::Engine {
@@ -22,7 +23,8 @@ class EndlessScrollView;
 namespace AltarParts {
 
 // The four attributes a level row carries, in label order: attack, physical and magic defence, HP.
-inline constexpr int32_t kAttributes[] = {12, 14, 18, 10};
+inline constexpr int32_t kAttributes[] = {AttributeDefine::Core_Attack, AttributeDefine::Phy_Defence,
+                                          AttributeDefine::Magic_Defence, AttributeDefine::HP};
 
 // Tier name, step and "阶".
 std::string RankText(int32_t lLevel, int32_t sLevel);

@@ -150,6 +150,18 @@ void MuShenItemCell::Awake() {
   };
 }
 
+void MuShenItemCell::Start() {
+  VEYRUN_HOTFIX(&MuShenItemCell::Start, this);
+  // The fragment covers the cell: a tap on it chooses the exhibit instead of opening the item's
+  // detail (the item set its own handler when it was made).
+  DropItem* item = dropItem.Get();
+  if (!item) return;
+  Engine::Ref<MuShenItemCell> self(this);
+  Ui::EventListener::Get(item->gameObject())->onClick = [self](Engine::GameObject*) {
+    if (MuShenItemCell* cell = self.Get()) cell->BtnClick();
+  };
+}
+
 void MuShenItemCell::Create(std::shared_ptr<ChenLiePinVo> exhibit, MuShenSelect select) {
   VEYRUN_HOTFIX(&MuShenItemCell::Create, this, exhibit, select);
   chenLiePinVo = std::move(exhibit);

@@ -48,6 +48,7 @@ class MuShenItemCell : public Engine::Behaviour {
 
   static Prefab::Node Describe(const std::string& name);
   void Awake() override;
+  void Start() override;
   void Create(std::shared_ptr<ChenLiePinVo> exhibit, MuShenSelect onSelect);
   // The mark follows the screen's selection.
   void ShowSelect();

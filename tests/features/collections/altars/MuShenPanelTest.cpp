@@ -201,7 +201,10 @@ TEST_F(MuShenPanelTest, DeselectingAllShowsThePlainValuesAndReselectingAppendsTo
   for (int32_t exhibit : {501, 502, 503}) EXPECT_FALSE(Cell(exhibit).Find("objSelect").Active());
 
   ASSERT_TRUE(Cell(503).Click());
-  ASSERT_TRUE(Cell(501).Click());
+  // A tap on the fragment itself chooses too, and opens no item detail.
+  ASSERT_TRUE(Cell(501).Find("dropItem").Click());
+  RunFrames(3);
+  EXPECT_FALSE(ui->HadOpenPanel(DropItem::kItemInfoPanel));
   EXPECT_TRUE(Cell(503).Find("objSelect").Active());
   EXPECT_FALSE(Cell(502).Find("objSelect").Active());
   EXPECT_EQ(screen.Find("txtProgress").Text(), "200/200");
