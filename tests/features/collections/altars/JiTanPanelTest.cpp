@@ -231,6 +231,10 @@ TEST_F(JiTanPanelTest, AnAnswerMissingAKeyKeepsThatFieldAndRedrawsFromTheRest) {
   EXPECT_EQ(screen.Find("txtLevel").Text(), "青铜2阶");
   EXPECT_EQ(Rows().size(), 2u);
   EXPECT_FALSE(ui->HadOpenPanel(PANEL_ID::JiTanOpenResultPanel));
+  // A message that is no object is refused whole.
+  EXPECT_FALSE(models->jiTanModel->Update(Json::array({300, 7})));
+  EXPECT_EQ(models->jiTanModel->yinglingNum, 120);
+  EXPECT_EQ(models->jiTanModel->openNum, 6);
 }
 
 TEST_F(JiTanPanelTest, TheRulesButtonOpensTheRulesPage) {

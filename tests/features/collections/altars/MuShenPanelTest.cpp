@@ -286,6 +286,20 @@ TEST_F(MuShenPanelTest, ALevelWithoutARowShowsTheLevelWithEmptyBarsAndOffersNoth
   EXPECT_TRUE(Tips().empty());
 }
 
+TEST_F(MuShenPanelTest, BeforeTheFirstAnswerLevelZeroWithoutItsRowOffersNothing) {
+  AddLevel(1, 200, {AttributeVo(12, 20)});
+  AddExhibit(501, kTen, 15);
+  Start();
+  UiObject screen = OpenAltar();
+  EXPECT_EQ(screen.Find("txtLevel").Text(), "0阶");
+  EXPECT_EQ(screen.Find("txtProgress").Text(), "0");
+  EXPECT_FLOAT_EQ(Fill(screen, "imgAddProgress"), 0.0f);
+  EXPECT_TRUE(log->Contains("Config/MuShenJiTan has no row for level 0"));
+  ASSERT_TRUE(screen.Find("btnXianJi").Click());
+  RunFrames(2);
+  EXPECT_TRUE(Offerings().empty());
+}
+
 TEST_F(MuShenPanelTest, AnAnswerMissingItsExpKeepsTheExpAndRedrawsTheLevel) {
   Levels();
   SetAltar(1, 50);
@@ -296,6 +310,10 @@ TEST_F(MuShenPanelTest, AnAnswerMissingItsExpKeepsTheExpAndRedrawsTheLevel) {
   EXPECT_EQ(models->mushenModel->exp, 50);
   EXPECT_EQ(screen.Find("txtLevel").Text(), "2阶");
   EXPECT_EQ(screen.Find("txtProgress").Text(), "50/300");
+  // A message that is no object is refused whole.
+  EXPECT_FALSE(models->mushenModel->Update(Json("level 3")));
+  EXPECT_EQ(models->mushenModel->level, 2);
+  EXPECT_EQ(models->mushenModel->exp, 50);
 }
 
 TEST_F(MuShenPanelTest, TheRulesButtonOpensTheRulesPage) {
