@@ -1,5 +1,6 @@
 #include "features/FeaturesInstall.h"
 
+#include "features/collections/CollectionsInstall.h"
 #include "features/economy/EconomyInstall.h"
 #include "features/recruit/RecruitInstall.h"
 
@@ -25,6 +26,7 @@ InstallScope Install() {
                                  &Economy::InstallTrailAndContracts,
                                  &Economy::InstallDiscountPacks,
                                  &Economy::InstallBattlePass,
+                                 &Collections::InstallAltars,
                              });
 }
 

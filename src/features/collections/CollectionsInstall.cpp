@@ -1,0 +1,32 @@
+#include "features/collections/CollectionsInstall.h"
+
+#include "base/HotFix.h"
+#include "base/InstallScope.h"
+#include "features/collections/altars/JiTanHeroInfoPanel.h"
+#include "features/collections/altars/JiTanOpenResultPanel.h"
+#include "features/collections/altars/JiTanPanel.h"
+#include "features/collections/altars/JiTanRulePanel.h"
+#include "features/collections/altars/MuShenPanel.h"
+#include "features/collections/altars/MuShenResultPanel.h"
+#include "features/collections/altars/MuShenRulePanel.h"
+#include "framework/prefab/Prefab.h"
+#include "framework/ui/PanelCatalogue.h"
+#include "framework/ui/PanelId.h"
+
+namespace Veyrun::Collections {
+
+void InstallAltars(InstallScope& scope) {
+  VEYRUN_HOTFIX(&InstallAltars, scope);
+  const auto path = [](int32_t id) { return PanelCatalogue::GetPanelString(id); };
+  Prefab::Register(scope, path(PANEL_ID::JiTanPanel), JiTanPanel::Describe());
+  Prefab::Register(scope, JiTanHeroBar::kPrefabPath, JiTanHeroBar::Describe());
+  Prefab::Register(scope, path(PANEL_ID::JiTanHeroInfoPanel), JiTanHeroInfoPanel::Describe());
+  Prefab::Register(scope, path(PANEL_ID::JiTanOpenResultPanel), JiTanOpenResultPanel::Describe());
+  Prefab::Register(scope, path(PANEL_ID::JiTanRulePanel), JiTanRulePanel::Describe());
+  Prefab::Register(scope, path(PANEL_ID::MuShenPanel), MuShenPanel::Describe());
+  Prefab::Register(scope, MuShenItemBar::kPrefabPath, MuShenItemBar::Describe());
+  Prefab::Register(scope, path(PANEL_ID::MuShenResultPanel), MuShenResultPanel::Describe());
+  Prefab::Register(scope, path(PANEL_ID::MuShenRulePanel), MuShenRulePanel::Describe());
+}
+
+}  // namespace Veyrun::Collections

@@ -1,0 +1,17 @@
+#pragma once
+// The MuShen altar's rules page: authored text, no logic.
+
+#include "framework/ui/BasePanel.h"
+
+namespace Veyrun::Prefab {
+class Node;
+}
+
+namespace Veyrun {
+
+class MuShenRulePanel : public BasePanel {
+ public:
+  static Prefab::Node Describe();
+};
+
+}  // namespace Veyrun
