@@ -1,5 +1,6 @@
 #include "features/FeaturesInstall.h"
 
+#include "features/collections/CollectionsInstall.h"
 #include "features/economy/EconomyInstall.h"
 #include "features/recruit/RecruitInstall.h"
 
@@ -21,6 +22,7 @@ InstallScope Install() {
                                  &Economy::InstallEventShops,
                                  &Economy::InstallDailyOffers,
                                  &Economy::InstallPhoneAndReview,
+                                 &Collections::InstallTitles,
                              });
 }
 
