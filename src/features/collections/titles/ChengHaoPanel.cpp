@@ -299,6 +299,12 @@ void ChengHaoPanel::ShowView(const Payload& unused) {
     titles = pool->GetStaticDataVoByType(nowType);
   else
     Engine::Debug::LogError("ChengHaoPanel: no Config/ChengHao table; no titles listed");
+  // The rows come from the table: an owned title it does not know has no row to show.
+  if (const ChengHaoModel* model = ModelOf(&ModelSet::chengHaoModel); model && pool)
+    for (const ChengHaoModel::Title& owned : model->chengHaoVos)
+      if (owned && !pool->GetStaticDataVo(owned->id))
+        Engine::Debug::LogError("ChengHaoPanel: owned title " + std::to_string(owned->id) +
+                                " has no Config/ChengHao row; not listed");
   std::stable_sort(titles.begin(), titles.end(),
                    [](const StaticChengHaoVo* a, const StaticChengHaoVo* b) { return Sort(*a, *b); });
   Engine::Ref<ChengHaoPanel> self(this);

@@ -172,6 +172,7 @@ TEST_F(ChengHaoPanelTest, AWornTitleWithoutARowShowsTheNoTitleMark) {
   ASSERT_NE(OpenTitles(), nullptr);
   EXPECT_TRUE(panel->objNoChengHao->activeSelf());
   EXPECT_TRUE(log->Contains("worn title 77 has no Config/ChengHao row"));
+  EXPECT_TRUE(log->Contains("owned title 77 has no Config/ChengHao row; not listed"));
   // 2 is no longer the worn one: owned by id after the new one.
   EXPECT_EQ(Order(), (std::vector<int32_t>{4, 1, 2, 3, 9})) << "the owned title without a row is not listed";
 }

@@ -6,26 +6,29 @@
 
 #include <gtest/gtest.h>
 
+#include "core/DropVo.h"
 #include "features/collections/titles/ChengHaoPopups.h"
 #include "core/packets/CollectionPackets.h"
 #include "features/collections/titles/TitleLists.h"
 #include "features/collections/titles/TitlesFixture.h"
 #include "models/collections/ChengHaoVo.h"
 #include "platform/ui/Widget.h"
+#include "ui/common/rewards/GetRewardTips.h"
 
 namespace Veyrun::Testing {
 namespace {
 
 class ChengHaoPopupsTest : public TitlesTest {};
 
+// Opened the way the reward display opens them: a title at level 1 as obtained, any other
+// level as risen.
 TEST_F(ChengHaoPopupsTest, TheLevelUpPopupShowsBothLevelsAndTheObtainedOneLevelZero) {
-  RespondChengHao({{1, 2}}, 0);
-  UiObject levelUp = Open(PANEL_ID::ChengHaoLevelUpPanel);
+  RespondChengHao({{1, 2}, {4, 1}}, 0);
+  GetRewardTips::ShowChengHaoPanel(DropVo(28, 1, 1), 2);
+  UiObject levelUp = Shown(PANEL_ID::ChengHaoLevelUpPanel);
+  ASSERT_TRUE(levelUp);
   auto* rise = levelUp.get()->GetComponent<ChengHaoLevelUpPanel>();
   ASSERT_NE(rise, nullptr);
-  // Found on the opened object the way the reward display finds it.
-  IChengHaoLevelUpTarget* target = rise;
-  target->Create(ModelOf(&ModelSet::chengHaoModel)->GetChengHaoVo(1));
   ASSERT_TRUE(RunUntil([&] {
     return Badges(rise->tsChengHao1.Get()).size() == 1 && Badges(rise->tsChengHao2.Get()).size() == 1;
   }));
@@ -37,10 +40,13 @@ TEST_F(ChengHaoPopupsTest, TheLevelUpPopupShowsBothLevelsAndTheObtainedOneLevelZ
   EXPECT_TRUE(after->objLevel->activeSelf());
   EXPECT_EQ(before->widget->depth, TitleLists::kBadgeDepth);
 
-  UiObject obtained = Open(PANEL_ID::ChengHaoRewardPanel);
+  GetRewardTips::ShowChengHaoPanel(DropVo(28, 4, 1), 2);
+  UiObject obtained = Shown(PANEL_ID::ChengHaoRewardPanel);
+  ASSERT_TRUE(obtained);
   auto* reward = obtained.get()->GetComponent<ChengHaoRewardPanel>();
   ASSERT_NE(reward, nullptr);
-  static_cast<IChengHaoRewardTarget*>(reward)->Create(1);
+  ASSERT_NE(reward->staticChengHaoVo, nullptr);
+  EXPECT_EQ(reward->staticChengHaoVo->id, 4);
   ASSERT_TRUE(RunUntil([&] { return Badges(reward->tsChengHao.Get()).size() == 1; }));
   EXPECT_FALSE(Badges(reward->tsChengHao.Get())[0]->objLevel->activeSelf());
   EXPECT_TRUE(Sent(ChengHaoPacket().pktId).empty()) << "the popups send nothing";

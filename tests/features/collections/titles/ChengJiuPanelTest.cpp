@@ -142,6 +142,16 @@ TEST_F(ChengJiuPanelTest, ARecordWithoutARowIsLeftOutAndLogged) {
   EXPECT_TRUE(log->Contains("achievement record 555 has no Config/ChengJiu row"));
 }
 
+TEST_F(ChengJiuPanelTest, AnUnreadableRecordIsSkippedAndTheListRedrawsFromTheRest) {
+  Achievements({{101, 3}, {102, 3}});
+  RespondChengJiu({Record(101, 2, false)});
+  OpenGroup(3);
+  ASSERT_EQ(Rows(), (std::vector<std::pair<int32_t, std::string>>{{101, "progress"}}));
+  RespondChengJiu({Json("junk"), Json{{"num", 10}}, Record(102, 10, false), Json{{"id", 101}, {"num", "many"}}});
+  EXPECT_EQ(Rows(), (std::vector<std::pair<int32_t, std::string>>{{102, "claimable"}, {101, "progress"}}));
+  EXPECT_EQ(ModelOf(&ModelSet::chengjiuModel)->GetChengJiuVo(101)->num, 2) << "the record keeps what it held";
+}
+
 TEST_F(ChengJiuPanelTest, TheButtonsDotFollowsItsGroupAndATapOpensTheGroup) {
   Achievements({{101, 3}, {102, 3}, {201, 4}});
   RespondChengJiu({Record(101, 4, false), Record(201, 10, false)});
