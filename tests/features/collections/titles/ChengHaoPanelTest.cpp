@@ -89,6 +89,12 @@ TEST_F(ChengHaoPanelTest, TheChoiceDecidesWhichButtonShows) {
     ASSERT_TRUE(UiObject(BarOf(id)->gameObject()).Click());
     EXPECT_EQ(ButtonsShown(), shown);
   }
+  // With nothing worn, nothing chosen is not the worn title either.
+  ui->DestroyInt(PANEL_ID::ChengHaoPanel);
+  RunFrames(60);
+  RespondChengHao({}, 0);
+  ASSERT_NE(OpenTitles(), nullptr);
+  EXPECT_EQ(ButtonsShown(), "");
 }
 
 TEST_F(ChengHaoPanelTest, WearingAndTakingOffWaitForTheAnswer) {
