@@ -27,16 +27,24 @@
 
 namespace Veyrun {
 
-bool ChengJiuState::Claimed(const ChengJiuVo& vo) { return vo.hadGetReward; }
+bool ChengJiuState::Claimed(const ChengJiuVo& vo) {
+  VEYRUN_HOTFIX(&ChengJiuState::Claimed, vo);
+  return vo.hadGetReward;
+}
 
 bool ChengJiuState::Reached(ChengJiuVo& vo) {
+  VEYRUN_HOTFIX(&ChengJiuState::Reached, vo);
   const StaticChengJiuVo* row = vo.staticChengJiuVo();
   return row && vo.num >= row->targetNum;
 }
 
-bool ChengJiuState::Claimable(ChengJiuVo& vo) { return !vo.hadGetReward && Reached(vo); }
+bool ChengJiuState::Claimable(ChengJiuVo& vo) {
+  VEYRUN_HOTFIX(&ChengJiuState::Claimable, vo);
+  return !vo.hadGetReward && Reached(vo);
+}
 
 float ChengJiuState::Fill(int32_t num, int32_t targetNum) {
+  VEYRUN_HOTFIX(&ChengJiuState::Fill, num, targetNum);
   // A target of 0 or less would divide by nothing: such a record is complete.
   if (targetNum <= 0) return 1.0f;
   return static_cast<float>(num) / static_cast<float>(targetNum);
