@@ -27,6 +27,7 @@ InstallScope Install() {
                                  &Economy::InstallDiscountPacks,
                                  &Economy::InstallBattlePass,
                                  &Collections::InstallAltars,
+                                 &Collections::InstallTitles,
                              });
 }
 

@@ -9,6 +9,10 @@
 #include "features/collections/altars/MuShenPanel.h"
 #include "features/collections/altars/MuShenResultPanel.h"
 #include "features/collections/altars/MuShenRulePanel.h"
+#include "features/collections/titles/ChengHaoPanel.h"
+#include "features/collections/titles/ChengHaoPopups.h"
+#include "features/collections/titles/ChengJiuPanel.h"
+#include "features/collections/titles/ChengJiuZongLanPanel.h"
 #include "framework/prefab/Prefab.h"
 #include "framework/ui/PanelCatalogue.h"
 #include "framework/ui/PanelId.h"
@@ -27,6 +31,19 @@ void InstallAltars(InstallScope& scope) {
   Prefab::Register(scope, MuShenItemBar::kPrefabPath, MuShenItemBar::Describe());
   Prefab::Register(scope, path(PANEL_ID::MuShenResultPanel), MuShenResultPanel::Describe());
   Prefab::Register(scope, path(PANEL_ID::MuShenRulePanel), MuShenRulePanel::Describe());
+}
+
+void InstallTitles(InstallScope& scope) {
+  VEYRUN_HOTFIX(&InstallTitles, scope);
+  const auto path = [](int32_t id) { return PanelCatalogue::GetPanelString(id); };
+  Prefab::Register(scope, path(PANEL_ID::ChengJiuZongLanPanel), ChengJiuZongLanPanel::Describe());
+  Prefab::Register(scope, ChengJiuZongLanBar::kPrefabPath, ChengJiuZongLanBar::Describe());
+  Prefab::Register(scope, path(PANEL_ID::ChengJiuPanel), ChengJiuPanel::Describe());
+  Prefab::Register(scope, ChengJiuBar::kPrefabPath, ChengJiuBar::Describe());
+  Prefab::Register(scope, path(PANEL_ID::ChengHaoPanel), ChengHaoPanel::Describe());
+  Prefab::Register(scope, ChengHaoBar::kPrefabPath, ChengHaoBar::Describe());
+  Prefab::Register(scope, path(PANEL_ID::ChengHaoRewardPanel), ChengHaoRewardPanel::Describe());
+  Prefab::Register(scope, path(PANEL_ID::ChengHaoLevelUpPanel), ChengHaoLevelUpPanel::Describe());
 }
 
 }  // namespace Veyrun::Collections

@@ -11,4 +11,8 @@ namespace Veyrun::Collections {
 // (165); the MuShen altar (195) with its exhibit rows, level-up popup (196) and rules (197).
 void InstallAltars(InstallScope& scope);
 
+// The achievement overview (109) and group list (108), the title screen (177) and the two title
+// popups (1049, 1045), with their rows.
+void InstallTitles(InstallScope& scope);
+
 }  // namespace Veyrun::Collections
