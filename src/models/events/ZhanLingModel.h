@@ -41,8 +41,8 @@ class ZhanLingModel : public ModelBase {
  public:
   // The response codes this model answers, each with its steps in order.
   static const std::vector<ResponseTable::Row> responseRows;
-  // 1225: tasks, level, experience, reward levels and the pass. A message with a key missing or
-  // malformed changes nothing; a malformed task is skipped with a log line.
+  // 1225: tasks, level, experience, reward levels and the pass. A key missing or malformed keeps
+  // its field and the rest is read; a malformed task is skipped with a log line.
   bool Update(const Json& json);
   // clickTip: whether this month's mark is still unset on the device.
   void CheckClickTip();

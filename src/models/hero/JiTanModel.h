@@ -13,7 +13,7 @@ class JiTanModel : public ModelBase {
  public:
   // The response codes this model answers, each with its steps in order.
   static const std::vector<ResponseTable::Row> responseRows;
-  // 1019: keys "a" to "c"; a message missing one, or with one malformed, is rejected whole.
+  // 1019: keys "a" to "c"; a key missing or malformed keeps its field (logged), the rest is read.
   bool Update(const Json& json);
 
   int32_t yinglingNum = 0;  // picks the altar's rank row
