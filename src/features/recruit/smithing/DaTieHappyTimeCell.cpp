@@ -3,20 +3,19 @@
 #include <utility>
 
 #include "base/HotFix.h"
+#include "features/recruit/smithing/DaTieScene.h"
 #include "framework/assets/HeldAssets.h"
 #include "framework/prefab/Prefab.h"
 #include "framework/tools/Tools.h"
 #include "platform/engine/math/Physics.h"
 #include "platform/engine/media/Animator.h"
 #include "platform/engine/objects/GameObject.h"
-#include "platform/engine/objects/Layers.h"
 #include "platform/engine/objects/Transform.h"
 
 namespace Veyrun {
 
 namespace {
 using C = DaTieHappyTimeCell;
-constexpr const char* kObjectLayerName = "3DObject_1";
 }  // namespace
 
 Prefab::Node DaTieHappyTimeCell::Describe() {
@@ -27,7 +26,7 @@ Prefab::Node DaTieHappyTimeCell::Describe() {
 
 void DaTieHappyTimeCell::Awake() {
   VEYRUN_HOTFIX(&DaTieHappyTimeCell::Awake, this);
-  const int layer = Engine::LayerMask::NameToLayer(kObjectLayerName);
+  const int layer = DaTieScene::ObjectLayer();
   if (layer >= 0 && gameObject()) gameObject()->SetLayer(layer);
 }
 
