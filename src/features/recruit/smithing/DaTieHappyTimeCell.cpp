@@ -50,22 +50,23 @@ void DaTieHappyTimeCell::Hold(Assets::AssetHandlePtr handle) {
 void DaTieHappyTimeCell::OnEnter() {
   VEYRUN_HOTFIX(&DaTieHappyTimeCell::OnEnter, this);
   Engine::Ref<C> self(this);
-  Tools::CreateGameObjectAsync2(kModel, Group(), Engine::Vector3::zero(), Engine::Vector3::one(),
-                                [self](Engine::GameObject* made, Assets::AssetHandlePtr handle) {
-                                  C* cell = self.Get();
-                                  if (!cell) {
-                                    if (made) Engine::Object::Destroy(made);
-                                    return HeldAssets::Release(handle);
-                                  }
-                                  cell->Hold(std::move(handle));
-                                  if (!made) return;
-                                  cell->objHappy = Engine::Ref<Engine::GameObject>(made);
-                                  cell->animators.clear();
-                                  for (Engine::Animator* animator : made->GetComponentsInChildren<Engine::Animator>(true)) {
-                                    cell->animators.emplace_back(animator);
-                                    animator->SetBool(kHappy, true);
-                                  }
-                                });
+  Tools::CreateGameObjectAsync2(
+      kModel, Group(), Engine::Vector3::zero(), Engine::Vector3::one(),
+      [self](Engine::GameObject* made, Assets::AssetHandlePtr handle) {
+        C* cell = self.Get();
+        if (!cell) {
+          if (made) Engine::Object::Destroy(made);
+          return HeldAssets::Release(handle);
+        }
+        cell->Hold(std::move(handle));
+        if (!made) return;
+        cell->objHappy = Engine::Ref<Engine::GameObject>(made);
+        cell->animators.clear();
+        for (Engine::Animator* animator : made->GetComponentsInChildren<Engine::Animator>(true)) {
+          cell->animators.emplace_back(animator);
+          animator->SetBool(kHappy, true);
+        }
+      });
 }
 
 void DaTieHappyTimeCell::OnHit(int32_t hitTime_, const Engine::RaycastHit& hit) {

@@ -79,18 +79,17 @@ Prefab::Node DaTieScene::Describe() {
         Node("kuangshi" + std::to_string(i)).At(static_cast<float>(i - 1) * 2.5f, 0, 2).Bind(&S::kuangshiTrans)));
   const Engine::Vector3 cameraAt{0, 0.5f, -10};
   std::vector<Node> children;
-  children.push_back(std::move(Node("OverlayCamera")
-                                   .At(cameraAt)
-                                   .Add(Script<Engine::Camera>([](Engine::Camera& camera) {
-                                          camera.fieldOfView = 30;
-                                          camera.renderType = Engine::Camera::RenderType::Overlay;
-                                        }),
-                                        &Base3DScene::overlayCamera)
-                                   .Add(Script<SC_shakeCamera>())
-                                   .Add(Prefab::TweenPosition(cameraAt, cameraAt + Engine::Vector3{0, -1, 3})
-                                            .Duration(0.5f)
-                                            .Paused(),
-                                        &S::tweenCamera)));
+  children.push_back(
+      std::move(Node("OverlayCamera")
+                    .At(cameraAt)
+                    .Add(Script<Engine::Camera>([](Engine::Camera& camera) {
+                           camera.fieldOfView = 30;
+                           camera.renderType = Engine::Camera::RenderType::Overlay;
+                         }),
+                         &Base3DScene::overlayCamera)
+                    .Add(Script<SC_shakeCamera>())
+                    .Add(Prefab::TweenPosition(cameraAt, cameraAt + Engine::Vector3{0, -1, 3}).Duration(0.5f).Paused(),
+                         &S::tweenCamera)));
   children.push_back(std::move(Node("groupDaTie").Bind(&S::groupDaTie).Children(std::move(anchors))));
   children.push_back(std::move(Node("groupHappyTime").At(0, 0, 2).Bind(&S::groupHappyTime)));
   children.push_back(std::move(
@@ -105,15 +104,15 @@ Prefab::Node DaTieScene::Describe() {
                                         &DaTieCharactor::animator)
                                    .Add(Script<Ui::TweenRotation>([](Ui::TweenRotation& t) { t.SetEnabled(false); }),
                                         &DaTieCharactor::tweenRotation))})));
-  children.push_back(std::move(Node("cameraShake").Add(Script<DaTieCameraShake>([](DaTieCameraShake& shake) {
-                                                         shake.shakeTime = 0.25f;
-                                                       }),
-                                                       &S::cameraShake)));
-  children.push_back(std::move(Node("cameraShakeHappyTime").Add(Script<DaTieCameraShake>([](DaTieCameraShake& shake) {
-                                                                  shake.shakeTime = 0.5f;
-                                                                  shake.shakeX = shake.shakeY = 0.1f;
-                                                                }),
-                                                                &S::cameraShakeHappyTime)));
+  children.push_back(std::move(
+      Node("cameraShake")
+          .Add(Script<DaTieCameraShake>([](DaTieCameraShake& shake) { shake.shakeTime = 0.25f; }), &S::cameraShake)));
+  children.push_back(std::move(Node("cameraShakeHappyTime")
+                                   .Add(Script<DaTieCameraShake>([](DaTieCameraShake& shake) {
+                                          shake.shakeTime = 0.5f;
+                                          shake.shakeX = shake.shakeY = 0.1f;
+                                        }),
+                                        &S::cameraShakeHappyTime)));
   return Node(kSceneName)
       .Add(Script<S>([](S& scene) { scene.sceneIdString = kSceneName; }))
       .Add(Script<_3DClickListener>(), &S::clickListener)
@@ -127,7 +126,8 @@ void DaTieScene::Awake() {
   Show(groupHappyTime, false);
   Engine::Camera* camera = overlayCamera.Get();
   // The two shakes play through the camera's one shaker.
-  SC_shakeCamera* shaker = camera && camera->gameObject() ? camera->gameObject()->GetComponent<SC_shakeCamera>() : nullptr;
+  SC_shakeCamera* shaker =
+      camera && camera->gameObject() ? camera->gameObject()->GetComponent<SC_shakeCamera>() : nullptr;
   if (shaker && !shaker->cam) shaker->cam = Engine::Ref<Engine::Camera>(camera);
   for (const Engine::Ref<DaTieCameraShake>* shake : {&cameraShake, &cameraShakeHappyTime})
     if (DaTieCameraShake* s = shake->Get(); s && !s->shakeCamera) s->shakeCamera = Engine::Ref<SC_shakeCamera>(shaker);
@@ -311,21 +311,21 @@ void DaTieScene::OnEnterHappyTime(HappyTimeController& controller) {
   Engine::Ref<S> self(this);
   std::weak_ptr<HappyTimeController> bound = happyTimeController;
   if (Engine::Transform* group = TransformOf(groupHappyTime)) {
-    Tools::CreateGameObjectAsync2(DaTieHappyTimeCell::kAssetPath, group, Engine::Vector3::zero(),
-                                  Engine::Vector3::one(),
-                                  [self, bound](Engine::GameObject* made, Assets::AssetHandlePtr handle) {
-                                    S* scene = self.Get();
-                                    std::shared_ptr<HappyTimeController> h = bound.lock();
-                                    DaTieHappyTimeCell* cell = made ? made->GetComponent<DaTieHappyTimeCell>() : nullptr;
-                                    if (!scene || !h || !cell || h != scene->happyTimeController) {
-                                      if (made) Engine::Object::Destroy(made);
-                                      return HeldAssets::Release(handle);
-                                    }
-                                    scene->Hold(std::move(handle));
-                                    scene->happyTimeCell = Engine::Ref<DaTieHappyTimeCell>(cell);
-                                    h->Bind(cell);
-                                    cell->OnEnter();
-                                  });
+    Tools::CreateGameObjectAsync2(
+        DaTieHappyTimeCell::kAssetPath, group, Engine::Vector3::zero(), Engine::Vector3::one(),
+        [self, bound](Engine::GameObject* made, Assets::AssetHandlePtr handle) {
+          S* scene = self.Get();
+          std::shared_ptr<HappyTimeController> h = bound.lock();
+          DaTieHappyTimeCell* cell = made ? made->GetComponent<DaTieHappyTimeCell>() : nullptr;
+          if (!scene || !h || !cell || h != scene->happyTimeController) {
+            if (made) Engine::Object::Destroy(made);
+            return HeldAssets::Release(handle);
+          }
+          scene->Hold(std::move(handle));
+          scene->happyTimeCell = Engine::Ref<DaTieHappyTimeCell>(cell);
+          h->Bind(cell);
+          cell->OnEnter();
+        });
     Tools::CreateGameObjectAsync2(kHappyBackground, group, Engine::Vector3::zero(), Engine::Vector3::one(),
                                   [self](Engine::GameObject*, Assets::AssetHandlePtr handle) {
                                     if (S* scene = self.Get())

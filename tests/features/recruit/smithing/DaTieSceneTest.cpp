@@ -60,7 +60,8 @@ class DaTieSceneTest : public SmithingTest, public ::testing::WithParamInterface
     AddPrefab(DaTieHappyTimeCell::kCoinEffect, Node("coin"));
     AddPrefab(DaTieHappyTimeCell::kEndEffect, Node("coinEnd"));
     AddPrefab(DaTieScene::kHappyBackground, Node("background"));
-    AddAsset(std::string(DaTieConfig::kAssetPath) + ".txt", Assets::AssetKind::Text, R"({"roundWaitTime":0.25,"maxLife":4})");
+    AddAsset(std::string(DaTieConfig::kAssetPath) + ".txt", Assets::AssetKind::Text,
+             R"({"roundWaitTime":0.25,"maxLife":4})");
     AddScreen(kOtherPanel, ScreenBuilder({.name = "OtherPanel", .intPanelId = kOtherPanel, .useDestroyTween = false}));
     HotFix::MethodSlot<static_cast<Music>(&AudioManager::PlayYinYue)>().Fill(
         [this](AudioManager*, const std::string& path) { music.push_back(path); });
@@ -155,7 +156,8 @@ class DaTieSceneTest : public SmithingTest, public ::testing::WithParamInterface
   static std::vector<std::string> ChildNames(Engine::Transform* ts) {
     std::vector<std::string> names;
     for (int i = 0; ts && i < ts->childCount(); ++i)
-      if (Engine::GameObject* go = ts->GetChild(i)->gameObject(); go && !go->IsDestroyPending()) names.push_back(go->name());
+      if (Engine::GameObject* go = ts->GetChild(i)->gameObject(); go && !go->IsDestroyPending())
+        names.push_back(go->name());
     return names;
   }
   static Engine::Transform* Group(const Engine::Ref<Engine::GameObject>& group) { return group->transform(); }
@@ -224,7 +226,8 @@ TEST_P(DaTieSceneTest, OtherPickLayerTapsOnlySetTheSpeedUpTime) {
     int layer;
     bool handled;
   };
-  for (const Case& k : {Case{"off the pick layer", 0, false}, Case{"on the pick layer", DaTieScene::ObjectLayer(), true}}) {
+  for (const Case& k :
+       {Case{"off the pick layer", 0, false}, Case{"on the pick layer", DaTieScene::ObjectLayer(), true}}) {
     SCOPED_TRACE(k.name);
     rock->SetLayer(k.layer);
     scene->endHappyTimeSpeedUpTime = 0;
