@@ -14,6 +14,7 @@ InstallScope Install() {
                                  &Recruit::InstallHeroScreens,
                                  &Recruit::InstallLimited,
                                  &Recruit::InstallScenes,
+                                 &Recruit::InstallSmithingScene,
                                  &Economy::InstallShopDialogs,
                                  &Economy::InstallRechargeScreen,
                                  &Economy::InstallPayRoad,
