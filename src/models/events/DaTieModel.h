@@ -13,7 +13,7 @@ class DaTieModel : public ModelBase {
  public:
   // The response codes this model answers, each with its steps in order.
   static const std::vector<ResponseTable::Row> responseRows;
-  // 1224: keys "a" to "h"; a message missing one, or with one malformed, is rejected whole.
+  // 1224: keys "a" to "h"; a key missing or malformed keeps its field (logged), the rest is read.
   bool Update(const Json& json);
 
   int32_t luhuo = 0;  // furnace heat, out of 200

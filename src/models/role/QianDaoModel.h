@@ -13,7 +13,7 @@ class QianDaoModel : public ModelBase {
  public:
   // The response codes this model answers, each with its steps in order.
   static const std::vector<ResponseTable::Row> responseRows;
-  // 1038: keys "a" and "b"; a message missing one, or with one malformed, is rejected whole.
+  // 1038: keys "a" and "b"; a key missing or malformed keeps its field (logged), the rest is read.
   bool Update(const Json& json);
 
   int32_t lingQuTianShu = 0;
