@@ -8,13 +8,13 @@
 #include <gtest/gtest.h>
 
 #include "features/recruit/smithing/DaTieBuyPanel.h"
-#include "features/recruit/smithing/SmithingFixture.h"
+#include "features/recruit/smithing/DaTieScreensFixture.h"
 #include "platform/ui/Controls.h"
 
 namespace Veyrun::Testing {
 namespace {
 
-class DaTieBuyPanelTest : public SmithingTest {
+class DaTieBuyPanelTest : public DaTieScreensTest {
  protected:
   // Opens 160 configured for `type` (1 diamonds, 2 crystals), as the smithing screen does.
   UiObject OpenBuy(int32_t type) {
@@ -153,10 +153,10 @@ TEST_F(DaTieBuyPanelTest, ShortOfCrystalsTheTipAndAPointerAtTheSuggestedRowNothi
   ASSERT_TRUE(screen.Find("btnBuy").Click());
   RunFrames(2);
   EXPECT_EQ(Tips(), std::vector<std::string>{"位面结晶不足"});
-  EXPECT_TRUE(SmithingRecord::Get().pointers.empty()) << "the pointer waits 0.1 s";
-  ASSERT_TRUE(RunUntil([] { return !SmithingRecord::Get().pointers.empty(); }, 30));
-  EXPECT_EQ(SmithingRecord::Get().pointers.front().first, "点击充值");
-  EXPECT_EQ(SmithingRecord::Get().pointers.front().second, screen.Find("groupJieJing/bars/grid/bar1").get()->transform());
+  EXPECT_TRUE(DaTieScreensRecord::Get().pointers.empty()) << "the pointer waits 0.1 s";
+  ASSERT_TRUE(RunUntil([] { return !DaTieScreensRecord::Get().pointers.empty(); }, 30));
+  EXPECT_EQ(DaTieScreensRecord::Get().pointers.front().first, "点击充值");
+  EXPECT_EQ(DaTieScreensRecord::Get().pointers.front().second, screen.Find("groupJieJing/bars/grid/bar1").get()->transform());
   EXPECT_TRUE(SmithingSends().empty());
 }
 

@@ -13,7 +13,7 @@
 
 #include "features/recruit/smithing/DaTieHappyTimeResultPanel.h"
 #include "features/recruit/smithing/DaTieResultPanel.h"
-#include "features/recruit/smithing/SmithingFixture.h"
+#include "features/recruit/smithing/DaTieScreensFixture.h"
 #include "ui/common/rewards/DropItem.h"
 
 namespace Veyrun::Testing {
@@ -23,10 +23,10 @@ constexpr const char* kWin = "UI/245-dt-cg@1";
 constexpr const char* kFail = "UI/246-dt-sb@1";
 constexpr const char* kBonus = "UI/245-dt-cg_01@1";
 
-class DaTieResultPanelTest : public SmithingTest {
+class DaTieResultPanelTest : public DaTieScreensTest {
  protected:
   void SetUp() override {
-    SmithingTest::SetUp();
+    DaTieScreensTest::SetUp();
     // The game just ended has been reported; the server has not counted it yet.
     Smithing().gameTime = 4;
     Smithing().sendGameTime = 5;
@@ -191,12 +191,12 @@ TEST_F(DaTieResultPanelTest, TheItemButtonsShowEachAmountAsSmithingCoins) {
   UiObject screen = OpenResult(true, 1000, 5800);
   ASSERT_TRUE(screen.Find("btnSkip").Click());
   ASSERT_TRUE(screen.Find("tsMain/btnItemInfo1").Click());
-  ASSERT_TRUE(RunUntil([] { return SmithingRecord::Get().itemInfos.size() == 1; }));
+  ASSERT_TRUE(RunUntil([] { return DaTieScreensRecord::Get().itemInfos.size() == 1; }));
   ui->Destroy(PANEL_ID::ItemInfoPanel);
   RunFrames(2);
   ASSERT_TRUE(screen.Find("tsMain/groupHappyTime/btnItemInfo2").Click());
-  ASSERT_TRUE(RunUntil([] { return SmithingRecord::Get().itemInfos.size() == 2; }));
-  EXPECT_EQ(SmithingRecord::Get().itemInfos, (std::vector<std::string>{"25|0|1000", "25|0|5800"}));
+  ASSERT_TRUE(RunUntil([] { return DaTieScreensRecord::Get().itemInfos.size() == 2; }));
+  EXPECT_EQ(DaTieScreensRecord::Get().itemInfos, (std::vector<std::string>{"25|0|1000", "25|0|5800"}));
 }
 
 TEST_F(DaTieResultPanelTest, TheOneAmountScreenShowsItsCoinsAsAnItem) {

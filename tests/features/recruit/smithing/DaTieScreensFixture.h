@@ -40,37 +40,37 @@
 
 namespace Veyrun::Testing {
 
-struct SmithingRecord {
+struct DaTieScreensRecord {
   std::vector<std::string> itemInfos;  // "type|id|count" shown on 2004
   std::vector<std::pair<std::string, Engine::Transform*>> pointers;  // text, target
-  static SmithingRecord& Get() {
-    static SmithingRecord record;
+  static DaTieScreensRecord& Get() {
+    static DaTieScreensRecord record;
     return record;
   }
 };
 
-class SmithingItemInfo final : public BasePanel, public IItemInfoTarget {
+class DaTieItemInfoStandIn final : public BasePanel, public IItemInfoTarget {
  public:
   void Create(const DropVo& vo) override {
-    SmithingRecord::Get().itemInfos.push_back(std::to_string(vo.itemType) + "|" + std::to_string(vo.itemId) + "|" +
+    DaTieScreensRecord::Get().itemInfos.push_back(std::to_string(vo.itemType) + "|" + std::to_string(vo.itemId) + "|" +
                                               std::to_string(vo.itemNum));
   }
 };
 
-class SmithingPointer final : public MuBiaoGuidePanelBase {
+class DaTiePointerStandIn final : public MuBiaoGuidePanelBase {
  public:
   void Create(Engine::Transform* button, Engine::Vector3, const std::string& text) override {
-    SmithingRecord::Get().pointers.emplace_back(text, button);
+    DaTieScreensRecord::Get().pointers.emplace_back(text, button);
   }
 };
 
-class SmithingTest : public ScreenTest {
+class DaTieScreensTest : public ScreenTest {
  protected:
   using Play = Engine::AudioSource* (AudioManager::*)(const std::string&, int32_t);
 
   void SetUp() override {
     ScreenTest::SetUp();
-    SmithingRecord::Get() = {};
+    DaTieScreensRecord::Get() = {};
     modelLayer = Models::Install();
     DataPool::instance->Init();
     DataPool::instance->tipData = std::make_shared<ResponseSuccessData>();
@@ -91,10 +91,10 @@ class SmithingTest : public ScreenTest {
     for (int32_t id : {PANEL_ID::DaTieResultPanel, PANEL_ID::DaTieHappyTimeResultPanel, PANEL_ID::DaTieBuyPanel})
       UsePrefab(PathOf(id));
     AddPublicPanels();
-    AddScreen(PANEL_ID::ItemInfoPanel, ScreenBuilder<SmithingItemInfo>({.name = "ItemInfoPanel",
+    AddScreen(PANEL_ID::ItemInfoPanel, ScreenBuilder<DaTieItemInfoStandIn>({.name = "ItemInfoPanel",
                                                                         .intPanelId = PANEL_ID::ItemInfoPanel,
                                                                         .useDestroyTween = false}));
-    AddScreen(PANEL_ID::MuBiaoGuidePanel, ScreenBuilder<SmithingPointer>({.name = "MuBiaoGuidePanel",
+    AddScreen(PANEL_ID::MuBiaoGuidePanel, ScreenBuilder<DaTiePointerStandIn>({.name = "MuBiaoGuidePanel",
                                                                           .intPanelId = PANEL_ID::MuBiaoGuidePanel,
                                                                           .useDestroyTween = false}));
     HotFix::MethodSlot<static_cast<Play>(&AudioManager::PlayYinXiao)>().Fill(
@@ -106,7 +106,7 @@ class SmithingTest : public ScreenTest {
   }
   void TearDown() override {
     HotFix::MethodSlot<static_cast<Play>(&AudioManager::PlayYinXiao)>().Clear();
-    SmithingRecord::Get() = {};
+    DaTieScreensRecord::Get() = {};
     ScreenTest::TearDown();
     features.End();
     tables.reset();
