@@ -13,7 +13,14 @@ namespace {
 const std::vector<AnimatorControllerParameter> kNoParameters;
 
 const char* TypeName(AnimatorControllerParameterType type) {
-  return type == AnimatorControllerParameterType::Float ? "float" : "trigger";
+  switch (type) {
+    case AnimatorControllerParameterType::Float:
+      return "float";
+    case AnimatorControllerParameterType::Bool:
+      return "bool";
+    default:
+      return "trigger";
+  }
 }
 
 }  // namespace
@@ -184,6 +191,16 @@ void Animator::SetFloat(std::string_view name, float value) {
 float Animator::GetFloat(std::string_view name) {
   const Value* value = FindValue(name);
   return value ? value->number : 0.0f;
+}
+
+void Animator::SetBool(std::string_view name, bool value) {
+  Note("SetBool", name, value ? 1.0f : 0.0f);
+  if (Value* v = FindValue(name, AnimatorControllerParameterType::Bool, "SetBool")) v->number = value ? 1.0f : 0.0f;
+}
+
+bool Animator::GetBool(std::string_view name) {
+  const Value* value = FindValue(name);
+  return value && value->number != 0.0f;
 }
 
 void Animator::SetTrigger(std::string_view name) {

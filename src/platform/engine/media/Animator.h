@@ -38,7 +38,8 @@ struct AnimationClip {
   float length = 0;
 };
 
-enum class AnimatorControllerParameterType { Float, Trigger };
+// A bool is held as a float of 0 or 1, as conditions read it.
+enum class AnimatorControllerParameterType { Float, Trigger, Bool };
 
 struct AnimatorControllerParameter {
   std::string name;
@@ -148,6 +149,9 @@ class Animator final : public Behaviour {
   void SetFloat(std::string_view name, float value);
   // 0 for a name the controller lacks.
   float GetFloat(std::string_view name);
+  void SetBool(std::string_view name, bool value);
+  // False for a name the controller lacks.
+  bool GetBool(std::string_view name);
   void SetTrigger(std::string_view name);
   void ResetTrigger(std::string_view name);
   bool GetTrigger(std::string_view name);
