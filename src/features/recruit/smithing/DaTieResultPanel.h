@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/Payload.h"
+#include "features/recruit/smithing/DaTieTargets.h"
 #include "framework/ui/BasePanel.h"
 #include "platform/engine/objects/Trackable.h"
 
@@ -27,7 +28,7 @@ class Widget;
 
 namespace Veyrun {
 
-class DaTieResultPanel : public BasePanel {
+class DaTieResultPanel : public BasePanel, public IDaTieResultTarget {
  public:
   static constexpr int32_t kCoinType = 25;  // smithing coins
   static constexpr int kDigitSprites = 8;   // "x" and up to seven digits
@@ -57,7 +58,7 @@ class DaTieResultPanel : public BasePanel {
   void Update() override;
   void OnDestroy() override;
 
-  void Create(bool win, int32_t point, int32_t happyPoint, int32_t score, int32_t targetPoint);
+  void Create(bool win, int32_t point, int32_t happyPoint, int32_t score, int32_t targetPoint) override;
   void BtnClick(Engine::GameObject* btn);
   void OnSkip();
   void RollUpdate();
