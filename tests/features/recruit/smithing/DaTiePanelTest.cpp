@@ -1,0 +1,419 @@
+// The smithing screen over a real game controller in a stand-in for scene 24: the multipliers a
+// smithing total offers and their cost, the furnace bar, the start on the server with its hammer
+// check, the in-game display (rounds, gold-ore pointer, perfect combo), the return on the result
+// screen's close, and a game left mid-way reported as lost.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "base/EventCenter.h"
+#include "core/defines/GameEventTypeDefine.h"
+#include "features/recruit/smithing/DaTieController.h"
+#include "features/recruit/smithing/DaTieKuangShiCell.h"
+#include "features/recruit/smithing/DaTiePanel.h"
+#include "features/recruit/smithing/DaTieResultPanel.h"
+#include "features/recruit/smithing/DaTieSceneTarget.h"
+#include "features/recruit/smithing/DaTieScreensFixture.h"
+#include "features/recruit/smithing/HappyTimeController.h"
+#include "features/recruit/smithing/KuangShiVo.h"
+#include "framework/ui/SceneId.h"
+#include "framework/ui/_3DSceneManager.h"
+#include "framework/widgets/SelectGroup.h"
+#include "models/role/PackageModel.h"
+#include "platform/engine/math/Random.h"
+#include "platform/ui/Widget.h"
+
+namespace Veyrun::Testing {
+namespace {
+
+// Scene 24 as the screen sees it: a real controller per game, stepped every frame, with a bare
+// cell per ore on three anchors so the screen can point at one.
+class DaTieSceneStandIn final : public Base3DScene, public IDaTieSceneTarget {
+ public:
+  std::shared_ptr<DaTieController> controller;
+  int starts = 0;
+  int32_t lastBonus = 0;
+
+  void StartGame(int32_t bonus) override {
+    ++starts;
+    lastBonus = bonus;
+    controller = std::make_shared<DaTieController>();
+    controller->Init(DaTieConfig{});
+    Engine::Ref<DaTieSceneStandIn> self(this);
+    controller->newRoundCallBack.push_back([self](const DaTieController::Ores& ores) {
+      DaTieSceneStandIn* scene = self.Get();
+      if (!scene) return;
+      for (const auto& ore : ores) {
+        Engine::GameObject* go = Engine::GameObject::Create("ore", scene->transform());
+        go->transform()->SetPosition({static_cast<float>(ore->pos) * 2.0f - 2.0f, 0, 5});
+        ore->Bind(go->AddComponent<DaTieKuangShiCell>());
+      }
+    });
+    controller->enterHappytimeCallBack = [self](HappyTimeController& round) {
+      if (DaTieSceneStandIn* scene = self.Get(); scene && scene->enterHappyTimeCallBack)
+        scene->enterHappyTimeCallBack(round);
+    };
+    controller->endHappyTimeCallBack = [self] {
+      if (DaTieSceneStandIn* scene = self.Get(); scene && scene->endHappyTimeCallBack) scene->endHappyTimeCallBack();
+    };
+    controller->GameStart(bonus);
+  }
+  std::shared_ptr<DaTieController> daTieController() override { return controller; }
+  void Update() override {
+    if (controller) controller->Update();
+  }
+};
+
+class DaTiePanelTest : public DaTieScreensTest {
+ protected:
+  void SetUp() override {
+    DaTieScreensTest::SetUp();
+    UsePrefab(PathOf(PANEL_ID::DaTiePanel));
+    UsePrefab(PathOf(PANEL_ID::DaTieConfirmPanel));
+    for (auto [id, name] : {std::pair{PANEL_ID::ShopDaTiePanel, "ShopDaTiePanel"},
+                            std::pair{PANEL_ID::DaTieRulePanel, "DaTieRulePanel"}})
+      AddScreen(id, ScreenBuilder({.name = name, .intPanelId = id, .useDestroyTween = false}));
+    using namespace Prefab;
+    AddPrefab(SceneIds::GetSceneString(Scenes::DaTieScene),
+              Node("DaTieScene").Add(Script<DaTieSceneStandIn>([](DaTieSceneStandIn& s) { s.sceneIdString = "DaTieScene"; })));
+    // Gold 1 to 3 (100 points, a perfect); by weight 4 (70) and 5 (40).
+    auto kinds = std::make_shared<StaticDaTieOddsPool>();
+    const int32_t rows[][4] = {{1, 1, 0, 100}, {2, 1, 0, 100}, {3, 1, 0, 100}, {4, 0, 10, 70}, {5, 0, 10, 40}};
+    for (const auto& r : rows) {
+      StaticDaTieOddsVo kind;
+      kind.id = r[0], kind.limit = r[1], kind.rate0_499 = kind.rate500_1000 = r[2], kind.jifen = r[3];
+      kind.icon = "ore" + std::to_string(r[0]), kind.uieffect = "fx" + std::to_string(r[0]);
+      kinds->datapool.push_back(kind);
+    }
+    tables->staticDaTieOddsPool = kinds;
+    // The first guided game: gold 1 at position 0 beside kind 4; the second: kind 4 and gold 2.
+    auto guide = std::make_shared<StaticDaTieYinDaoPool>();
+    for (int32_t round = 1; round <= 5; ++round) {
+      guide->datapool.push_back(StaticDaTieYinDaoVo{round, 1, 1, 4, 0});
+      guide->datapool.push_back(StaticDaTieYinDaoVo{round, 2, 4, 0, 2});
+    }
+    tables->staticDaTieYinDaoPool = guide;
+    Engine::Random::InitState(77);
+    Smithing().gameTime = 3;
+    VEYRUN_HOTFIX_FILL(&GameMain::GetNetConnecting, [this](GameMain*) { return connected; });
+  }
+  void TearDown() override {
+    if (ui) ui->Destroy(PANEL_ID::DaTiePanel);
+    RunFrames(2);
+    VEYRUN_HOTFIX_FILL(&GameMain::GetNetConnecting, nullptr);
+    DaTieScreensTest::TearDown();
+  }
+  void Hammers(int32_t n) {
+    auto entry = std::make_shared<PackageVo>();
+    entry->index = 1, entry->recordId = DaTiePanel::kHammerItem, entry->num = n;
+    models->packageModel->items.push_back(entry);
+  }
+  UiObject OpenScreen() {
+    UiObject screen = Open(PANEL_ID::DaTiePanel);
+    RunUntil([this] { return Screen() && Screen()->SceneTarget() != nullptr; });
+    return screen;
+  }
+  bool connected = true;
+  DaTiePanel* Screen() const { return ui->GetPanelComponentById<DaTiePanel>(PANEL_ID::DaTiePanel); }
+  DaTieSceneStandIn* Scene() const { return Screen() ? dynamic_cast<DaTieSceneStandIn*>(Screen()->daTieScene.Get()) : nullptr; }
+  // Presses start and, for a paid game, the question's OK.
+  void StartGame(const UiObject& screen, bool paid = true) {
+    ASSERT_TRUE(screen.Find("groupStart/btnStart").Click());
+    if (paid) {
+      UiObject question = Shown(PANEL_ID::DaTieConfirmPanel);
+      ASSERT_TRUE(question.Find("btnOK").Click());
+      RunFrames(2);
+    }
+  }
+  // The server's answer to a start: a game in progress.
+  void Started() { Respond(State([](DaTieModel& m) { m.inGame = true; })); }
+  std::vector<std::string> ShownBeiLvs(const UiObject& screen) const {
+    std::vector<std::string> out;
+    for (int i = 0; i < DaTiePanel::kBeiLvButtons; ++i) {
+      UiObject button = screen.Find("groupStart/selectWidget/beiLv" + std::to_string(i));
+      if (button.Active()) out.push_back(button.Find("txtBeiLv").Text());
+    }
+    return out;
+  }
+  // Taps an ore of the current round once it is there.
+  void TapWhenRoundRuns(int32_t index = 0) {
+    ASSERT_TRUE(RunUntil([this] {
+      const DaTieController* game = Scene()->controller.get();
+      return game && game->roundStart && game->tartgetRoundEndTime > 0 && !game->nowKuangShiVos.empty();
+    }));
+    Scene()->controller->Hit(index);
+  }
+  std::string Round(const UiObject& screen) const {
+    std::string text;
+    for (int i = 0; i < 2; ++i) {
+      UiObject digit = screen.Find("groupInGame/fitWidgetRound/txtRound" + std::to_string(i));
+      if (digit.Active()) text += digit.SpriteName() + " ";
+    }
+    return text;
+  }
+};
+
+TEST_F(DaTiePanelTest, TheSmithingTotalUnlocksTheMultipliersAndTheCostFollowsTheChoice) {
+  struct Case {
+    int32_t totalTie;
+    std::vector<std::string> shown;
+  };
+  const Case cases[] = {
+      {19, {}},
+      {20, {"1", "2"}},
+      {60, {"1", "2", "5"}},
+      {1359, {"1", "2", "5", "10", "50"}},
+      {1360, {"1", "2", "5", "10", "50", "100"}},
+  };
+  Hammers(1000);
+  Start();
+  UiObject screen = OpenScreen();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.totalTie);
+    Respond(State([&](DaTieModel& m) { m.totalTie = c.totalTie; }));
+    EXPECT_EQ(ShownBeiLvs(screen), c.shown);
+  }
+  EXPECT_EQ(Screen()->nowBeiLv, 1);
+  ASSERT_TRUE(screen.Find("groupStart/selectWidget/beiLv4").Click());
+  EXPECT_EQ(Screen()->nowBeiLv, 50);
+  StartGame(screen);
+  EXPECT_EQ(SmithingSends(), (std::vector<std::vector<int32_t>>{{1, 50, 0, 0}}));
+}
+
+TEST_F(DaTiePanelTest, BelowTwentyNoButtonIsOfferedAndAGameCostsTenHammersAtMultiplierOne) {
+  Smithing().totalTie = 19;
+  Hammers(10);
+  Start();
+  UiObject screen = OpenScreen();
+  EXPECT_TRUE(ShownBeiLvs(screen).empty());
+  StartGame(screen, false);
+  UiObject question = Shown(PANEL_ID::DaTieConfirmPanel);
+  EXPECT_EQ(question.Find("lbDesc").Text(), "是否消耗10铁锤开启打铁");
+  ASSERT_TRUE(question.Find("btnOK").Click());
+  RunFrames(2);
+  EXPECT_EQ(SmithingSends(), (std::vector<std::vector<int32_t>>{{1, 1, 0, 0}}));
+}
+
+TEST_F(DaTiePanelTest, TheFurnaceBarFillsOverTwoHundredAndHidesItsMarkerAtZero) {
+  struct Case {
+    int32_t luhuo;
+    float fill;
+    bool marker;
+  };
+  Start();
+  UiObject screen = OpenScreen();
+  for (const Case c : {Case{100, 0.5f, true}, Case{200, 1, true}, Case{450, 1, true}, Case{0, 0, false}}) {
+    SCOPED_TRACE(c.luhuo);
+    Respond(State([&](DaTieModel& m) { m.luhuo = c.luhuo; }));
+    EXPECT_EQ(screen.Find("groupStart/txtLuHuoZhi").Text(), std::to_string(c.luhuo));
+    EXPECT_FLOAT_EQ(Screen()->imgLuHuoZhi->fillAmount, c.fill);
+    EXPECT_FLOAT_EQ(Screen()->imgLuHuoZhi2->fillAmount, 1 - c.fill);
+    EXPECT_EQ(screen.Find("groupStart/imgLuHuoZhi/objLiHuo").Active(), c.marker);
+    if (c.marker)
+      EXPECT_FLOAT_EQ(Screen()->objLiHuo->transform()->localPosition().x, c.fill * 400);
+  }
+}
+
+TEST_F(DaTiePanelTest, TooFewHammersTipAndSendNothingWhileAFreeGameSkipsTheCheck) {
+  Hammers(9);
+  Start();
+  UiObject screen = OpenScreen();
+  ASSERT_TRUE(screen.Find("groupStart/btnStart").Click());
+  RunFrames(3);
+  EXPECT_EQ(Tips(), std::vector<std::string>{"铁锤不足"});
+  EXPECT_FALSE(IsOpen(PANEL_ID::DaTieConfirmPanel));
+  EXPECT_TRUE(SmithingSends().empty());
+
+  Respond(State([](DaTieModel& m) { m.free = true; }));
+  ASSERT_TRUE(screen.Find("groupStart/btnStart").Click());
+  RunFrames(3);
+  EXPECT_FALSE(IsOpen(PANEL_ID::DaTieConfirmPanel)) << "no question for a free game";
+  EXPECT_EQ(SmithingSends(), (std::vector<std::vector<int32_t>>{{1, 1, 0, 0}}));
+}
+
+TEST_F(DaTiePanelTest, WhileTheStartWaitsButtonsAreIgnoredUntilTheServerReportsTheGame) {
+  Hammers(100);
+  Start();
+  UiObject screen = OpenScreen();
+  StartGame(screen);
+  ASSERT_EQ(SmithingSends().size(), 1u);
+  ASSERT_TRUE(screen.Find("groupStart/btnShop").Click());
+  ASSERT_TRUE(screen.Find("groupStart/btnStart").Click());
+  RunFrames(5);
+  EXPECT_FALSE(IsOpen(PANEL_ID::ShopDaTiePanel));
+  EXPECT_FALSE(IsOpen(PANEL_ID::DaTieConfirmPanel));
+  // An answer without a game keeps the screen waiting.
+  Respond(State());
+  EXPECT_EQ(Scene()->starts, 0);
+  EXPECT_TRUE(screen.Find("groupStart").Active());
+  Started();
+  EXPECT_EQ(Scene()->starts, 1);
+  EXPECT_TRUE(screen.Find("groupInGame").Active());
+  EXPECT_FALSE(screen.Find("groupStart").Active());
+  EXPECT_FALSE(Screen()->clickStart);
+  // After 0.1 s further answers start nothing.
+  RunFrames(10);
+  Started();
+  EXPECT_EQ(Scene()->starts, 1);
+}
+
+TEST_F(DaTiePanelTest, AGameInProgressAtOpeningStartsOnceTheSceneIsThere) {
+  Smithing().inGame = true;
+  Start();
+  UiObject screen = OpenScreen();
+  ASSERT_NE(Scene(), nullptr);
+  EXPECT_EQ(Scene()->starts, 1);
+  EXPECT_EQ(Scene()->lastBonus, 1);
+  EXPECT_TRUE(screen.Find("groupInGame").Active());
+  EXPECT_TRUE(SmithingSends().empty());
+}
+
+TEST_F(DaTiePanelTest, TheRoundShownNeverPassesTenAndLivesAndScoreFollowTheGame) {
+  Smithing().inGame = true;
+  Start();
+  UiObject screen = OpenScreen();
+  ASSERT_EQ(Scene()->starts, 1);
+  EXPECT_EQ(screen.Find("groupInGame/txtTargetPoint").Text(), "750");
+  for (int round = 1; round <= 10; ++round) {
+    TapWhenRoundRuns(0);
+    EXPECT_EQ(Round(screen), round == 10 ? "DaTie_game_shuzi_1 DaTie_game_shuzi_0 "
+                                         : "DaTie_game_shuzi_" + std::to_string(round) + " ");
+  }
+  // The check that would begin round 11 ends the game; the display still reads 10.
+  ASSERT_TRUE(RunUntil([this] { return !Scene()->controller->gameStart; }));
+  EXPECT_EQ(Scene()->controller->nowRound, 11);
+  EXPECT_EQ(Round(screen), "DaTie_game_shuzi_1 DaTie_game_shuzi_0 ");
+  EXPECT_EQ(screen.Find("groupInGame/txtNowPoint").Text(), std::to_string(Scene()->controller->nowPoint));
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(screen.Find("groupInGame/objLife" + std::to_string(i)).Active());
+}
+
+TEST_F(DaTiePanelTest, TheGoldOrePointerShowsInRoundsOneAndTwoOfTheFirstGuidedGameOnly) {
+  struct Case {
+    int32_t gameTime;
+    std::vector<bool> shown;  // rounds 1 to 3
+  };
+  for (const Case& c : {Case{0, {true, true, false}}, Case{2, {false, false, false}}}) {
+    SCOPED_TRACE(c.gameTime);
+    Smithing().gameTime = c.gameTime;
+    Smithing().inGame = true;
+    if (!ui) Start();
+    UiObject screen = OpenScreen();
+    ASSERT_EQ(Scene()->starts, 1);
+    EXPECT_EQ(screen.Find("groupInGame/objGuide").Active(), c.gameTime == 0);
+    for (size_t round = 0; round < c.shown.size(); ++round) {
+      ASSERT_TRUE(RunUntil([&] { return Scene()->controller->nowRound == static_cast<int32_t>(round) + 1; }));
+      EXPECT_EQ(screen.Find("groupInGame/objGuideGame2").Active(), c.shown[round]) << "round " << round + 1;
+      TapWhenRoundRuns(0);
+    }
+    ui->Destroy(PANEL_ID::DaTiePanel);
+    RunFrames(60);
+  }
+}
+
+TEST_F(DaTiePanelTest, TheComboShowsFromTheSecondPerfectInARowAndAnyOtherRatingResetsIt) {
+  struct Step {
+    int32_t jifen;
+    int32_t rank;
+    bool combo;
+    const char* count;
+  };
+  const Step steps[] = {{100, 3, false, ""}, {100, 3, true, "2"}, {100, 3, true, "3"},
+                        {70, 2, false, ""},  {100, 3, false, ""}, {40, 0, false, ""}};
+  Start();
+  UiObject screen = OpenScreen();
+  DaTieInGameRankCell* cell = Screen()->groupInGame->rankCell.Get();
+  ASSERT_NE(cell, nullptr);
+  Screen()->groupInGame->gameObject()->SetActive(true);
+  cell->Init();
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.jifen);
+    cell->SetRank(DaTieInGameUIComponent::GetRank(s.jifen));
+    EXPECT_EQ(cell->nowRank, s.rank);
+    UiObject widget = screen.Find("groupInGame/rankCell/widget");
+    EXPECT_EQ(widget.Active(), s.combo);
+    if (s.combo) EXPECT_EQ(widget.Find("imgNum0").SpriteName(), s.count);
+  }
+  // The ratings' bands: exactly 100, from 70, from 50, below.
+  for (auto [jifen, rank] : {std::pair{100, 3}, {99, 2}, {70, 2}, {69, 1}, {50, 1}, {49, 0}, {101, 2}})
+    EXPECT_EQ(DaTieInGameUIComponent::GetRank(jifen), rank) << jifen;
+}
+
+TEST_F(DaTiePanelTest, TheResultScreensCloseReturnsToTheStartAreaOtherClosesDoNot) {
+  Smithing().inGame = true;
+  Start();
+  UiObject screen = OpenScreen();
+  ASSERT_TRUE(screen.Find("groupInGame").Active());
+  Open(PANEL_ID::ShopDaTiePanel);
+  ui->Destroy(PANEL_ID::ShopDaTiePanel);
+  RunFrames(5);
+  EXPECT_TRUE(screen.Find("groupInGame").Active()) << "another screen's close changes nothing";
+  ui->CreateAsync(PANEL_ID::DaTieResultPanel);
+  Shown(PANEL_ID::DaTieResultPanel);
+  ui->Destroy(PANEL_ID::DaTieResultPanel);
+  RunFrames(5);
+  EXPECT_FALSE(screen.Find("groupInGame").Active());
+  EXPECT_TRUE(screen.Find("groupStart").Active());
+}
+
+TEST_F(DaTiePanelTest, ClosingMidGameReportsItLostWithTheScoreSoFarAndDestroysTheScene) {
+  Smithing().inGame = true;
+  Start();
+  UiObject screen = OpenScreen();
+  TapWhenRoundRuns(0);
+  const int32_t score = Scene()->controller->nowPoint;
+  ASSERT_GT(score, 0);
+  ui->Destroy(PANEL_ID::DaTiePanel);
+  RunFrames(60);
+  EXPECT_EQ(SmithingSends(), (std::vector<std::vector<int32_t>>{{2, 1, score, 0}}));
+  EXPECT_EQ(Smithing().sendGameTime, 4);
+  EXPECT_EQ(_3DSceneManager::Instance->Get3DScene(Scenes::DaTieScene), nullptr);
+}
+
+TEST_F(DaTiePanelTest, ALostConnectionClosesTheScreenOnlyAfterTheFirstTwoGames) {
+  Start();
+  for (auto [gameTime, closes] : {std::pair{1, false}, std::pair{2, true}}) {
+    SCOPED_TRACE(gameTime);
+    connected = true;
+    Smithing().gameTime = gameTime;
+    OpenScreen();
+    ASSERT_TRUE(IsOpen(PANEL_ID::DaTiePanel));
+    connected = false;
+    RunFrames(30);
+    EXPECT_EQ(IsOpen(PANEL_ID::DaTiePanel), !closes);
+    ui->Destroy(PANEL_ID::DaTiePanel);
+    RunFrames(30);
+  }
+}
+
+TEST_F(DaTiePanelTest, TheFirstVisitTalksTwoLinesThenOffersTheStart) {
+  Smithing().gameTime = 0;
+  Smithing().free = true;
+  Start();
+  UiObject screen = OpenScreen();
+  EXPECT_FALSE(screen.Find("groupStart").Active());
+  ASSERT_TRUE(screen.Find("groupGuide").Active());
+  EXPECT_FALSE(screen.Find("groupGuide/btnStart").Active());
+  UiObject text = screen.Find("groupGuide/txtDesc");
+  EXPECT_NE(text.Text(), "主人，臭臭会为您砸碎所有金矿石！臭臭是最好的铁匠！") << "typed out over time";
+  ASSERT_TRUE(screen.Find("groupGuide/btnSkip").Click());  // finishes the line at once
+  EXPECT_TRUE(Screen()->groupGuide->ifEnd);
+  EXPECT_EQ(text.Text(), "主人，臭臭会为您砸碎所有金矿石！臭臭是最好的铁匠！");
+  EXPECT_FALSE(screen.Find("groupGuide/btnStart").Active()) << "a line follows";
+  ASSERT_TRUE(screen.Find("groupGuide/btnSkip").Click());  // the next line
+  EXPECT_EQ(Screen()->groupGuide->nowIndex, 1);
+  EXPECT_FALSE(Screen()->groupGuide->ifEnd);
+  // Left to the typewriter, the line finishes by itself.
+  ASSERT_TRUE(RunUntil([this] { return Screen()->groupGuide->ifEnd; }));
+  EXPECT_EQ(text.Text(), " 只要你愿意带伟大的小骷髅臭臭离开这里，我就为你干活，成交吗？");
+  EXPECT_TRUE(screen.Find("groupGuide/btnStart").Active());
+  EXPECT_FALSE(screen.Find("groupGuide/btnSkip").Active());
+  ASSERT_TRUE(screen.Find("groupGuide/btnStart").Click());
+  RunFrames(2);
+  EXPECT_EQ(SmithingSends(), (std::vector<std::vector<int32_t>>{{1, 1, 0, 0}}));
+}
+
+}  // namespace
+}  // namespace Veyrun::Testing
