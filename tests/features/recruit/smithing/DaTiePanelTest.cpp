@@ -23,6 +23,7 @@
 #include "framework/ui/_3DSceneManager.h"
 #include "framework/widgets/SelectGroup.h"
 #include "models/role/PackageModel.h"
+#include "platform/engine/math/Physics.h"
 #include "platform/engine/math/Random.h"
 #include "platform/ui/Widget.h"
 
@@ -386,6 +387,78 @@ TEST_F(DaTiePanelTest, ALostConnectionClosesTheScreenOnlyAfterTheFirstTwoGames) 
     ui->Destroy(PANEL_ID::DaTiePanel);
     RunFrames(30);
   }
+}
+
+TEST_F(DaTiePanelTest, ALostGameOpensTheResultScreenWhoseCloseReturnsToTheStartArea) {
+  Smithing().inGame = true;
+  Start();
+  UiObject screen = OpenScreen();
+  ASSERT_EQ(Scene()->starts, 1);
+  // Each round the ore with the fewest points: ten rounds stay below the target of 750.
+  for (int round = 1; round <= 10; ++round) {
+    ASSERT_TRUE(RunUntil([this] {
+      const DaTieController* game = Scene()->controller.get();
+      return game->roundStart && game->tartgetRoundEndTime > 0 && !game->nowKuangShiVos.empty();
+    }));
+    const DaTieController::Ores& ores = Scene()->controller->nowKuangShiVos;
+    int32_t lowest = 0;
+    for (size_t i = 1; i < ores.size(); ++i)
+      if (ores[i]->staticDaTieOddsVo->jifen < ores[static_cast<size_t>(lowest)]->staticDaTieOddsVo->jifen)
+        lowest = static_cast<int32_t>(i);
+    Scene()->controller->Hit(lowest);
+  }
+  UiObject result = Shown(PANEL_ID::DaTieResultPanel);
+  ASSERT_TRUE(result);
+  EXPECT_TRUE(result.Find("tsMain/groupFail").Active());
+  EXPECT_EQ(result.Find("tsMain/txtNowPoint").Text(), std::to_string(Scene()->controller->nowPoint));
+  RunFrames(70);
+  std::string coins;
+  for (int i = 0; i < DaTieResultPanel::kDigitSprites; ++i)
+    if (UiObject digit = result.Find("tsMain/fitWidget1/num" + std::to_string(i)); digit.Active())
+      coins += digit.SpriteName();
+  EXPECT_EQ(coins, "x700") << "the loss reward at multiplier 1";
+  EXPECT_FALSE(result.Find("BtnCloseBg").Active()) << "the server has not counted the game";
+  Respond(State([](DaTieModel& m) { m.gameTime = 4; m.inGame = false; }));
+  RunFrames(1);
+  ASSERT_TRUE(ui->DestroyTopPanel());
+  RunFrames(60);
+  EXPECT_FALSE(IsOpen(PANEL_ID::DaTieResultPanel));
+  EXPECT_TRUE(screen.Find("groupStart").Active());
+  EXPECT_FALSE(screen.Find("groupInGame").Active());
+}
+
+TEST_F(DaTiePanelTest, TheSecondGuidedGamesBonusRoundShowsStepOneAndCountsTaps) {
+  Smithing().gameTime = 1;
+  Smithing().inGame = true;
+  Start();
+  UiObject screen = OpenScreen();
+  for (int round = 1; round <= 5; ++round) TapWhenRoundRuns(0);
+  ASSERT_TRUE(RunUntil([&] { return screen.Find("groupInHappyTime").Active(); }));
+  EXPECT_FALSE(screen.Find("groupInGame").Active());
+  EXPECT_TRUE(screen.Find("groupInHappyTime/objEft").Active());
+  EXPECT_FALSE(screen.Find("groupInHappyTime/txtBeiLv").Active()) << "step 1 shows no step sprite";
+  EXPECT_EQ(screen.Find("groupInHappyTime/txtHitTime").Text(), "0");
+  std::shared_ptr<HappyTimeController> round = Scene()->controller->happyTimeController;
+  ASSERT_NE(round, nullptr);
+  round->Hit(Engine::RaycastHit{});  // during the entry delay: nothing
+  ASSERT_TRUE(RunUntil([&] { return round->happyTimeStart; }));
+  for (int tap = 0; tap < 3; ++tap) round->Hit(Engine::RaycastHit{});
+  EXPECT_EQ(screen.Find("groupInHappyTime/txtHitTime").Text(), "3");
+  RunFrames(60);
+  EXPECT_EQ(screen.Find("groupInHappyTime/txtCountDown").Text(), "4.00");
+  ASSERT_TRUE(RunUntil([&] { return !screen.Find("groupInHappyTime/objEft").Active(); }, 400));
+  EXPECT_EQ(screen.Find("groupInHappyTime/txtCountDown").Text(), "0.00");
+}
+
+TEST_F(DaTiePanelTest, TheOfferedMultipliersAreCentredInTheirRow) {
+  Smithing().totalTie = 60;
+  Start();
+  UiObject screen = OpenScreen();
+  // Three buttons 100 wide side by side without spacing, centred on the row's pivot.
+  for (auto [i, x] : {std::pair{0, -100.0f}, {1, 0.0f}, {2, 100.0f}})
+    EXPECT_FLOAT_EQ(screen.Find("groupStart/selectWidget/beiLv" + std::to_string(i)).get()->transform()->localPosition().x, x);
+  // Recorded from the screen's own output: it only detects a change of the start area.
+  ExpectDump(screen.Find("groupStart"), "DaTiePanel-start.txt");
 }
 
 TEST_F(DaTiePanelTest, TheFirstVisitTalksTwoLinesThenOffersTheStart) {
