@@ -3,12 +3,16 @@
 #include "base/HotFix.h"
 #include "base/InstallScope.h"
 #include "features/recruit/smithing/DaTieBuyPanel.h"
+#include "features/recruit/smithing/DaTieHappyTimeCell.h"
 #include "features/recruit/smithing/DaTieHappyTimeResultPanel.h"
+#include "features/recruit/smithing/DaTieKuangShiCell.h"
 #include "features/recruit/smithing/DaTiePanel.h"
 #include "features/recruit/smithing/DaTieResultPanel.h"
+#include "features/recruit/smithing/DaTieScene.h"
 #include "framework/prefab/Prefab.h"
 #include "framework/ui/PanelCatalogue.h"
 #include "framework/ui/PanelId.h"
+#include "framework/ui/SceneId.h"
 #include "ui/common/dialogs/ConfirmPanel.h"
 
 namespace Veyrun::Recruit {
@@ -29,6 +33,13 @@ void InstallSmithingScreens(InstallScope& scope) {
                                                          dialog.intPanelId = PANEL_ID::DaTieConfirmPanel;
                                                          dialog.useDestroyTween = false;
                                                        }))));
+}
+
+void InstallSmithingScene(InstallScope& scope) {
+  VEYRUN_HOTFIX(&InstallSmithingScene, scope);
+  Prefab::Register(scope, SceneIds::GetSceneString(Scenes::DaTieScene), DaTieScene::Describe());
+  Prefab::Register(scope, DaTieKuangShiCell::kAssetPath, DaTieKuangShiCell::Describe());
+  Prefab::Register(scope, DaTieHappyTimeCell::kAssetPath, DaTieHappyTimeCell::Describe());
 }
 
 }  // namespace Veyrun::Recruit

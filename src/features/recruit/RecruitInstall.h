@@ -17,5 +17,7 @@ void InstallLimited(InstallScope& scope);
 void InstallScenes(InstallScope& scope);
 // The smithing screens: the result screens (158, 159) and the hammer purchase (160).
 void InstallSmithingScreens(InstallScope& scope);
+// The smithing game's 3D scene (24) with its ore cell and bonus object.
+void InstallSmithingScene(InstallScope& scope);
 
 }  // namespace Veyrun::Recruit

@@ -127,8 +127,8 @@ void CheckDaTieTables() {
     for (const StaticDaTieYinDaoVo& row : guide->datapool)
       for (int32_t id : {row.pos1, row.pos2, row.pos3})
         if (id != 0 && !(kinds && kinds->GetStaticDataVo(id)))
-          Debug::LogError("Config/DaTieYinDao: game " + std::to_string(row.id) + " round " +
-                          std::to_string(row.round) + " names kind " + std::to_string(id) +
+          Debug::LogError("Config/DaTieYinDao: game " + std::to_string(row.id) + " round " + std::to_string(row.round) +
+                          " names kind " + std::to_string(id) +
                           ", not in Config/DaTieOdds; that ore has no kind and cannot be hit");
   }
 }
@@ -208,9 +208,8 @@ void DaTieController::CheckRound() {
 
 float DaTieController::GetRoundTime(int32_t point) const {
   VEYRUN_HOTFIX(&DaTieController::GetRoundTime, this, point);
-  const std::array<float, 10> bands = {config._0Sec,   config._100Sec, config._200Sec, config._300Sec,
-                                       config._400Sec, config._500Sec, config._600Sec, config._700Sec,
-                                       config._800Sec, config._900Sec};
+  const std::array<float, 10> bands = {config._0Sec,   config._100Sec, config._200Sec, config._300Sec, config._400Sec,
+                                       config._500Sec, config._600Sec, config._700Sec, config._800Sec, config._900Sec};
   for (size_t i = 0; i + 1 < bands.size(); ++i)
     if (int64_t{point} <= int64_t{100} * static_cast<int64_t>(i + 1)) return bands[i];
   return bands.back();
@@ -458,6 +457,5 @@ void DaTieController::CheckMainTask() {
   if (GuideSeam::Get().NowGuideStep().guideOpenId == kSmithingGuide)
     EventCenter::instance().CallEvent(GameEventTypeDefine::GuideContinue, Payload(kSmithingGuide));
 }
-
 
 }  // namespace Veyrun

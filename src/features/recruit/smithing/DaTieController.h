@@ -3,6 +3,8 @@
 // real-time clock, scoring and lives, the optional bonus round, the end-of-game report and the
 // result screen. The scene creates one per game, feeds it taps and runs Update every frame;
 // screens follow it through the callbacks. Random draws come from the engine's shared generator.
+// Each strike raises DaTieUIEffect (100167) with the kind as `const StaticDaTieOddsVo*`
+// (Payload::As); the result screen (159) is configured through IDaTieResultTarget.
 
 #include <cstdint>
 #include <functional>

@@ -6,12 +6,12 @@
 #include "base/FrameCenterManager.h"
 #include "base/HotFix.h"
 #include "base/TimeLine.h"
+#include "features/recruit/smithing/DaTieScene.h"
 #include "framework/assets/HeldAssets.h"
 #include "framework/effects/MatPropChanger.h"
 #include "framework/prefab/Prefab.h"
 #include "framework/tools/Tools.h"
 #include "platform/engine/objects/GameObject.h"
-#include "platform/engine/objects/Layers.h"
 #include "platform/engine/objects/Transform.h"
 #include "platform/engine/time/Time.h"
 #include "tables/economy/RecruitTables.h"
@@ -20,7 +20,6 @@ namespace Veyrun {
 
 namespace {
 using C = DaTieKuangShiCell;
-constexpr const char* kObjectLayerName = "3DObject_1";
 
 FrameAction FadeHook(C* cell) { return FrameAction::Make(cell, &C::Fade); }
 }  // namespace
@@ -38,7 +37,7 @@ Prefab::Node DaTieKuangShiCell::Describe() {
 void DaTieKuangShiCell::Awake() {
   VEYRUN_HOTFIX(&DaTieKuangShiCell::Awake, this);
   // The scene's tap detector only sees this layer.
-  const int layer = Engine::LayerMask::NameToLayer(kObjectLayerName);
+  const int layer = DaTieScene::ObjectLayer();
   if (layer >= 0 && gameObject()) gameObject()->SetLayer(layer);
 }
 

@@ -71,8 +71,8 @@ void HappyTimeController::Bind(DaTieHappyTimeCell* bound) {
 
 void HappyTimeController::GameEnd() {
   VEYRUN_HOTFIX(&HappyTimeController::GameEnd, this);
-  const int32_t point = hitTime >= kFullHits ? fullPoint * bonus
-                                             : Engine::Random::Range(bonus * minPoint, bonus * maxPoint + 1);
+  const int32_t point =
+      hitTime >= kFullHits ? fullPoint * bonus : Engine::Random::Range(bonus * minPoint, bonus * maxPoint + 1);
   if (onFinish) onFinish(point);
   Call(updateUICallBack);
   if (DaTieHappyTimeCell* c = cell.Get()) c->OnFinish(point);

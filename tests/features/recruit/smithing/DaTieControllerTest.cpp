@@ -189,8 +189,8 @@ TEST_F(DaTieControllerTest, TheBonusRoundFollowsByHeatAndScoreWithItsStep) {
     int32_t step;            // 0: no bonus round
   };
   for (const Case& k : {Case{5, 199, 1000, 0}, Case{5, 200, 1000, 1}, Case{5, 399, 1000, 1}, Case{5, 400, 1000, 2},
-                        Case{5, 599, 1000, 2}, Case{5, 1000, 1000, 5}, Case{5, 4000, 1000, 5},
-                        Case{5, 1000, 1001, 0}, Case{1, 0, 1000, 1}, Case{1, 5000, 99999, 1}, Case{0, 1000, 1000, 0}}) {
+                        Case{5, 599, 1000, 2}, Case{5, 1000, 1000, 5}, Case{5, 4000, 1000, 5}, Case{5, 1000, 1001, 0},
+                        Case{1, 0, 1000, 1}, Case{1, 5000, 99999, 1}, Case{0, 1000, 1000, 0}}) {
     SCOPED_TRACE("gameTime " + std::to_string(k.gameTime) + " luhuo " + std::to_string(k.luhuo) + " target " +
                  std::to_string(k.happyTimePoint));
     DaTieConfig config;
@@ -300,9 +300,8 @@ TEST_F(DaTieControllerTest, ALostGameReportsItsRealScoreAndTheLossReward) {
 TEST_F(DaTieControllerTest, TheEndOfAGameMovesTheSmithingGuideOnOnlyWhileItRuns) {
   Start();
   std::vector<int64_t> continued;
-  const auto listener = CallBackFunctionWithObject::Named(nullptr, "smithingGuide", [&](const Payload& p) {
-    continued.push_back(p.AsInt(-1));
-  });
+  const auto listener = CallBackFunctionWithObject::Named(nullptr, "smithingGuide",
+                                                          [&](const Payload& p) { continued.push_back(p.AsInt(-1)); });
   EventCenter::instance().AddListener(GameEventTypeDefine::GuideContinue, listener);
   struct Case {
     int32_t guide;

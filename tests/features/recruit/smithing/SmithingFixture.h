@@ -70,7 +70,7 @@ class SmithingTest : public ScreenTest {
   static constexpr int32_t kSeed = 1234;
   // Gold 1 to 3 (100 points); by weight 4 (50), life-costing 6 (70) and 8 (0).
   static std::vector<Kind> DefaultKinds() {
-    return {{1, 1, 0, 0, 100}, {2, 1, 0, 0, 100}, {3, 1, 0, 0, 100},
+    return {{1, 1, 0, 0, 100},  {2, 1, 0, 0, 100}, {3, 1, 0, 0, 100},
             {4, 0, 10, 10, 50}, {6, 0, 5, 5, 70},  {8, 0, 5, 5, 0}};
   }
 

@@ -142,6 +142,28 @@ TEST_F(AnimatorTest, PlayIsAtOnceOnLayerZeroAndEndsATransition) {
   EXPECT_EQ(a->State("Hit")->time, 0.25f);
 }
 
+// A bool reads as 0 or 1 in conditions; a name of another type is warned about and ignored.
+TEST_F(AnimatorTest, BoolParametersHoldTheirValueAndDriveConditionsAsNumbers) {
+  auto controller = std::make_shared<RuntimeAnimatorController>();
+  controller->animationClips = {{"Idle", 1}, {"Happy", 1}};
+  controller->parameters = {{"Happy", Type::Bool, 0}, {"Speed", Type::Float, 0}};
+  controller->transitions = {{"Idle", "Happy", {{Mode::Greater, "Happy", 0.5f}}, false, 1, 0}};
+  controller->defaultState = "Idle";
+  Animator* a = Make(controller);
+  EXPECT_FALSE(a->GetBool("Happy"));
+  a->SetBool("Happy", true);
+  EXPECT_TRUE(a->GetBool("Happy"));
+  EXPECT_EQ(a->GetFloat("Happy"), 1.0f);
+  Frames(1);
+  EXPECT_EQ(Current(a), "Happy");
+
+  LogRecorder log;
+  a->SetBool("Speed", true);
+  EXPECT_TRUE(log.Contains("\"Hero\" has no bool parameter \"Speed\""));
+  EXPECT_EQ(a->GetFloat("Speed"), 0.0f);
+  EXPECT_FALSE(a->GetBool("Missing"));
+}
+
 TEST_F(AnimatorTest, ParametersComeFromTheControllerAndGoBackToTheirDefaultsWhenSwitchedOff) {
   Animator* a = Make();
   ASSERT_EQ(a->parameters().size(), 2u);
