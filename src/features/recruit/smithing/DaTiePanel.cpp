@@ -18,7 +18,7 @@
 #include "features/recruit/smithing/DaTieController.h"
 #include "features/recruit/smithing/DaTieResultPanel.h"
 #include "features/recruit/smithing/DaTieKuangShiCell.h"
-#include "features/recruit/smithing/DaTieSceneTarget.h"
+#include "features/recruit/smithing/DaTieScene.h"
 #include "features/recruit/smithing/HappyTimeController.h"
 #include "features/recruit/smithing/KuangShiVo.h"
 #include "framework/prefab/Prefab.h"
@@ -255,28 +255,36 @@ void DaTieInGameUIComponent::Init(std::shared_ptr<DaTieController> controller) {
 
 void DaTieInGameUIComponent::OnNewRound(const std::vector<std::shared_ptr<KuangShiVo>>& ores) {
   VEYRUN_HOTFIX(&DaTieInGameUIComponent::OnNewRound, this, ores);
+  guideOre_.reset();
   const DaTieController* game = daTieController.get();
   if (GameTime() != 0 || !game || game->nowRound > 2) {
     ShowObject(objGuideGame2, false);
     return;
   }
+  for (const std::shared_ptr<KuangShiVo>& ore : ores)
+    if (ore && ore->staticDaTieOddsVo && ore->staticDaTieOddsVo->id <= 3) guideOre_ = ore;
+  PlaceGuide();
+}
+
+void DaTieInGameUIComponent::PlaceGuide() {
+  VEYRUN_HOTFIX(&DaTieInGameUIComponent::PlaceGuide, this);
+  const std::shared_ptr<KuangShiVo> ore = guideOre_.lock();
+  // The ore's cell may arrive frames after its round began: the pointer waits for it.
+  DaTieKuangShiCell* cell = ore ? ore->cell.Get() : nullptr;
+  Engine::GameObject* pointer = objGuideGame2.Get();
+  if (!cell || !pointer) return;
+  guideOre_.reset();
   _3DSceneManager* scenes = _3DSceneManager::Instance.Get();
   Base3DScene* scene = scenes ? scenes->Get3DScene(Scenes::DaTieScene) : nullptr;
   Engine::Camera* sceneCamera = scene ? scene->overlayCamera.Get() : nullptr;
   UIManager* ui = UIManager::Instance();
   Engine::Camera* uiCamera = ui ? ui->Camera.Get() : nullptr;
-  Engine::GameObject* pointer = objGuideGame2.Get();
-  for (const std::shared_ptr<KuangShiVo>& ore : ores) {
-    if (!ore || !ore->staticDaTieOddsVo || ore->staticDaTieOddsVo->id > 3) continue;
-    DaTieKuangShiCell* cell = ore->cell.Get();
-    if (!cell || !pointer) continue;
-    Engine::Vector3 at = cell->transform()->position();
-    if (sceneCamera) at = sceneCamera->WorldToScreenPoint(at);
-    if (uiCamera) at = uiCamera->ScreenToWorldPoint(at);
-    at.z = 0;
-    pointer->transform()->SetPosition(at);
-    pointer->SetActive(true);
-  }
+  Engine::Vector3 at = cell->transform()->position();
+  if (sceneCamera) at = sceneCamera->WorldToScreenPoint(at);
+  if (uiCamera) at = uiCamera->ScreenToWorldPoint(at);
+  at.z = 0;
+  pointer->transform()->SetPosition(at);
+  pointer->SetActive(true);
 }
 
 void DaTieInGameUIComponent::UpdateHit(KuangShiVo& kuangshiVo) {
@@ -300,6 +308,7 @@ void DaTieInGameUIComponent::UpdateUI() {
 
 void DaTieInGameUIComponent::UpdateTime() {
   VEYRUN_HOTFIX(&DaTieInGameUIComponent::UpdateTime, this);
+  if (!guideOre_.expired()) PlaceGuide();
   const DaTieController* game = daTieController.get();
   if (!game || !game->roundStart) return;
   const float remaining = std::max(0.0f, game->tartgetRoundEndTime - Clock());
@@ -509,12 +518,6 @@ Prefab::Node DaTiePanel::Describe() {
       });
 }
 
-IDaTieSceneTarget* DaTiePanel::SceneTarget() const {
-  VEYRUN_HOTFIX(&DaTiePanel::SceneTarget, this);
-  Base3DScene* scene = daTieScene.Get();
-  return scene ? dynamic_cast<IDaTieSceneTarget*>(scene) : nullptr;
-}
-
 void DaTiePanel::Start() {
   VEYRUN_HOTFIX(&DaTiePanel::Start, this);
   BasePanel::Start();
@@ -529,11 +532,10 @@ void DaTiePanel::Start() {
   if (_3DSceneManager* scenes = _3DSceneManager::Instance.Get()) {
     scenes->CreateAsync(Scenes::DaTieScene, [self](Engine::GameObject* go) {
       P* panel = self.Get();
-      Base3DScene* scene = go ? go->GetComponent<Base3DScene>() : nullptr;
-      if (!scene || !dynamic_cast<IDaTieSceneTarget*>(scene))
-        Debug::LogError("DaTiePanel: scene 24 did not load as the smithing scene; no game can start");
+      DaTieScene* scene = go ? go->GetComponent<DaTieScene>() : nullptr;
+      if (!scene) Debug::LogError("DaTiePanel: scene 24 did not load as the smithing scene; no game can start");
       if (!panel || !scene) return;
-      panel->daTieScene = Engine::Ref<Base3DScene>(scene);
+      panel->daTieScene = Engine::Ref<DaTieScene>(scene);
       // The start check at opening waits for the scene: a loader may bring it frames later.
       if (panel->startCheckDue_) {
         panel->startCheckDue_ = false;
@@ -561,7 +563,7 @@ void DaTiePanel::Start() {
   }
   ShowView();
   OnSelect(1);
-  if (SceneTarget())
+  if (daTieScene)
     CheckStartGame();
   else
     startCheckDue_ = true;
@@ -708,7 +710,7 @@ void DaTiePanel::CheckStartGame(const Payload& unused) {
   VEYRUN_HOTFIX(&DaTiePanel::CheckStartGame, this, unused);
   const DaTieModel* model = Model();
   if (!model || !model->inGame) return;
-  IDaTieSceneTarget* scene = SceneTarget();
+  DaTieScene* scene = daTieScene.Get();
   if (!scene) {
     // The scene is still loading: the check runs again once it is there.
     startCheckDue_ = true;
@@ -720,14 +722,14 @@ void DaTiePanel::CheckStartGame(const Payload& unused) {
   scene->enterHappyTimeCallBack = [self](HappyTimeController& round) {
     if (P* panel = self.Get()) panel->EnterHappyTime(round);
   };
-  scene->endHappyTimeCallBack = [self] {
-    if (P* panel = self.Get()) panel->EndHappyTime();
+  scene->endHappyTimeCallBack = [self](HappyTimeController& round) {
+    if (P* panel = self.Get()) panel->EndHappyTime(round);
   };
   ShowPart(groupInGame, true);
   ShowObject(groupStart, false);
   ShowPart(groupGuide, false);
   ShowPart(groupInHappyTime, false);
-  if (DaTieInGameUIComponent* display = groupInGame.Get()) display->Init(scene->daTieController());
+  if (DaTieInGameUIComponent* display = groupInGame.Get()) display->Init(scene->daTieController);
   if (TimeLine* timeLine = TimeLine::GetInstance())
     timeLine->AddTimeEvent(TimeLineCall::Make(this, &P::StopStartCheck), kStopStartCheckDelay, {}, gameObject());
 }
@@ -743,8 +745,8 @@ void DaTiePanel::EnterHappyTime(HappyTimeController& happyTimeController) {
   ShowObject(groupStart, false);
   ShowPart(groupGuide, false);
   ShowPart(groupInHappyTime, true);
-  IDaTieSceneTarget* scene = SceneTarget();
-  std::shared_ptr<DaTieController> game = scene ? scene->daTieController() : nullptr;
+  DaTieScene* scene = daTieScene.Get();
+  std::shared_ptr<DaTieController> game = scene ? scene->daTieController : nullptr;
   std::shared_ptr<HappyTimeController> round = game ? game->happyTimeController : nullptr;
   if (round.get() != &happyTimeController) {
     Debug::LogError("DaTiePanel: the bonus round is not the current game's; its display stays empty");
@@ -753,8 +755,8 @@ void DaTiePanel::EnterHappyTime(HappyTimeController& happyTimeController) {
   if (DaTieHappyTimeUIComponent* display = groupInHappyTime.Get()) display->Init(std::move(round));
 }
 
-void DaTiePanel::EndHappyTime() {
-  VEYRUN_HOTFIX(&DaTiePanel::EndHappyTime, this);
+void DaTiePanel::EndHappyTime(HappyTimeController& happyTimeController) {
+  VEYRUN_HOTFIX(&DaTiePanel::EndHappyTime, this, happyTimeController);
   if (DaTieHappyTimeUIComponent* display = groupInHappyTime.Get()) display->EndHappyTime();
 }
 
@@ -787,8 +789,8 @@ void DaTiePanel::RemovePanel() {
 
 void DaTiePanel::ReportUnfinishedGame() {
   VEYRUN_HOTFIX(&DaTiePanel::ReportUnfinishedGame, this);
-  IDaTieSceneTarget* scene = SceneTarget();
-  if (std::shared_ptr<DaTieController> game = scene ? scene->daTieController() : nullptr) game->QuitGame();
+  DaTieScene* scene = daTieScene.Get();
+  if (std::shared_ptr<DaTieController> game = scene ? scene->daTieController : nullptr) game->QuitGame();
 }
 
 void DaTiePanel::OnDestroy() {

@@ -36,8 +36,7 @@ namespace Veyrun {
 
 class CommonNeedResource;
 class DaTieController;
-class Base3DScene;
-class IDaTieSceneTarget;
+class DaTieScene;
 class HappyTimeController;
 class KuangShiVo;
 class SelectGroup;
@@ -83,6 +82,8 @@ class DaTieInGameUIComponent : public Engine::Behaviour {
   void OnDestroy() override;
   void Init(std::shared_ptr<DaTieController> controller);
   void OnNewRound(const std::vector<std::shared_ptr<KuangShiVo>>& ores);
+  // Over the gold ore of a guided round once its cell is there.
+  void PlaceGuide();
   void UpdateHit(KuangShiVo& kuangshiVo);
   void UpdateUI();
   void UpdateTime();
@@ -91,6 +92,7 @@ class DaTieInGameUIComponent : public Engine::Behaviour {
 
  private:
   bool listening_ = false;
+  std::weak_ptr<KuangShiVo> guideOre_;
 };
 
 class DaTieHappyTimeUIComponent : public Engine::Behaviour {
@@ -149,9 +151,7 @@ class DaTiePanel : public BasePanel {
   Engine::Ref<Engine::GameObject> objLiHuo;
 
   int32_t nowBeiLv = 1;
-  Engine::Ref<Base3DScene> daTieScene;
-  // The game interface of daTieScene; null while the scene is not there.
-  IDaTieSceneTarget* SceneTarget() const;
+  Engine::Ref<DaTieScene> daTieScene;
   bool clickStart = false;
   std::function<void()> onDestroy;
 
@@ -174,7 +174,7 @@ class DaTiePanel : public BasePanel {
   void CheckStartGame(const Payload& unused = {});
   void StopStartCheck(const Payload& unused = {});
   void EnterHappyTime(HappyTimeController& happyTimeController);
-  void EndHappyTime();
+  void EndHappyTime(HappyTimeController& happyTimeController);
   void OnPnClose(const Payload& payload);
 
  private:

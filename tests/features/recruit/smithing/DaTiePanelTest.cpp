@@ -15,7 +15,8 @@
 #include "features/recruit/smithing/DaTieKuangShiCell.h"
 #include "features/recruit/smithing/DaTiePanel.h"
 #include "features/recruit/smithing/DaTieResultPanel.h"
-#include "features/recruit/smithing/DaTieSceneTarget.h"
+#include "features/recruit/smithing/DaTieHappyTimeCell.h"
+#include "features/recruit/smithing/DaTieScene.h"
 #include "features/recruit/smithing/DaTieScreensFixture.h"
 #include "features/recruit/smithing/HappyTimeController.h"
 #include "features/recruit/smithing/KuangShiVo.h"
@@ -24,49 +25,12 @@
 #include "framework/widgets/SelectGroup.h"
 #include "models/role/PackageModel.h"
 #include "platform/engine/math/Physics.h"
+#include "platform/engine/media/Animator.h"
 #include "platform/engine/math/Random.h"
 #include "platform/ui/Widget.h"
 
 namespace Veyrun::Testing {
 namespace {
-
-// Scene 24 as the screen sees it: a real controller per game, stepped every frame, with a bare
-// cell per ore on three anchors so the screen can point at one.
-class DaTieSceneStandIn final : public Base3DScene, public IDaTieSceneTarget {
- public:
-  std::shared_ptr<DaTieController> controller;
-  int starts = 0;
-  int32_t lastBonus = 0;
-
-  void StartGame(int32_t bonus) override {
-    ++starts;
-    lastBonus = bonus;
-    controller = std::make_shared<DaTieController>();
-    controller->Init(DaTieConfig{});
-    Engine::Ref<DaTieSceneStandIn> self(this);
-    controller->newRoundCallBack.push_back([self](const DaTieController::Ores& ores) {
-      DaTieSceneStandIn* scene = self.Get();
-      if (!scene) return;
-      for (const auto& ore : ores) {
-        Engine::GameObject* go = Engine::GameObject::Create("ore", scene->transform());
-        go->transform()->SetPosition({static_cast<float>(ore->pos) * 2.0f - 2.0f, 0, 5});
-        ore->Bind(go->AddComponent<DaTieKuangShiCell>());
-      }
-    });
-    controller->enterHappytimeCallBack = [self](HappyTimeController& round) {
-      if (DaTieSceneStandIn* scene = self.Get(); scene && scene->enterHappyTimeCallBack)
-        scene->enterHappyTimeCallBack(round);
-    };
-    controller->endHappyTimeCallBack = [self] {
-      if (DaTieSceneStandIn* scene = self.Get(); scene && scene->endHappyTimeCallBack) scene->endHappyTimeCallBack();
-    };
-    controller->GameStart(bonus);
-  }
-  std::shared_ptr<DaTieController> daTieController() override { return controller; }
-  void Update() override {
-    if (controller) controller->Update();
-  }
-};
 
 class DaTiePanelTest : public DaTieScreensTest {
  protected:
@@ -77,9 +41,24 @@ class DaTiePanelTest : public DaTieScreensTest {
     for (auto [id, name] : {std::pair{PANEL_ID::ShopDaTiePanel, "ShopDaTiePanel"},
                             std::pair{PANEL_ID::DaTieRulePanel, "DaTieRulePanel"}})
       AddScreen(id, ScreenBuilder({.name = name, .intPanelId = id, .useDestroyTween = false}));
+    // The real scene 24 with stand-in models: bare ores, the bonus object with its clip.
     using namespace Prefab;
-    AddPrefab(SceneIds::GetSceneString(Scenes::DaTieScene),
-              Node("DaTieScene").Add(Script<DaTieSceneStandIn>([](DaTieSceneStandIn& s) { s.sceneIdString = "DaTieScene"; })));
+    UsePrefab(SceneIds::GetSceneString(Scenes::DaTieScene));
+    UsePrefab(DaTieKuangShiCell::kAssetPath);
+    UsePrefab(DaTieHappyTimeCell::kAssetPath);
+    for (int32_t kind = 1; kind <= 5; ++kind)
+      AddPrefab("Model/DaTie/ore" + std::to_string(kind), Node("ore" + std::to_string(kind)));
+    AddPrefab(DaTieHappyTimeCell::kModel,
+              Node("hero098").Children({Node("body").Add(Script<Engine::Animator>([](Engine::Animator& a) {
+                auto c = std::make_shared<Engine::RuntimeAnimatorController>();
+                c->animationClips = {{"Idle", 1.0f}};
+                c->parameters = {{DaTieHappyTimeCell::kHappy, Engine::AnimatorControllerParameterType::Bool}};
+                a.runtimeAnimatorController = c;
+              }))}));
+    AddPrefab(DaTieHappyTimeCell::kCoinEffect, Node("coin"));
+    AddPrefab(DaTieHappyTimeCell::kEndEffect, Node("coinEnd"));
+    AddPrefab(DaTieScene::kHappyBackground, Node("background"));
+    AddAsset(std::string(DaTieConfig::kAssetPath) + ".txt", Assets::AssetKind::Text, "{}");
     // Gold 1 to 3 (100 points, a perfect); by weight 4 (70) and 5 (40).
     auto kinds = std::make_shared<StaticDaTieOddsPool>();
     const int32_t rows[][4] = {{1, 1, 0, 100}, {2, 1, 0, 100}, {3, 1, 0, 100}, {4, 0, 10, 70}, {5, 0, 10, 40}};
@@ -114,12 +93,13 @@ class DaTiePanelTest : public DaTieScreensTest {
   }
   UiObject OpenScreen() {
     UiObject screen = Open(PANEL_ID::DaTiePanel);
-    RunUntil([this] { return Screen() && Screen()->SceneTarget() != nullptr; });
+    RunUntil([this] { return Scene() != nullptr; });
     return screen;
   }
   bool connected = true;
   DaTiePanel* Screen() const { return ui->GetPanelComponentById<DaTiePanel>(PANEL_ID::DaTiePanel); }
-  DaTieSceneStandIn* Scene() const { return Screen() ? dynamic_cast<DaTieSceneStandIn*>(Screen()->daTieScene.Get()) : nullptr; }
+  DaTieScene* Scene() const { return Screen() ? Screen()->daTieScene.Get() : nullptr; }
+  DaTieController* Game() const { return Scene() ? Scene()->daTieController.get() : nullptr; }
   // Presses start and, for a paid game, the question's OK.
   void StartGame(const UiObject& screen, bool paid = true) {
     ASSERT_TRUE(screen.Find("groupStart/btnStart").Click());
@@ -142,10 +122,10 @@ class DaTiePanelTest : public DaTieScreensTest {
   // Taps an ore of the current round once it is there.
   void TapWhenRoundRuns(int32_t index = 0) {
     ASSERT_TRUE(RunUntil([this] {
-      const DaTieController* game = Scene()->controller.get();
+      const DaTieController* game = Game();
       return game && game->roundStart && game->tartgetRoundEndTime > 0 && !game->nowKuangShiVos.empty();
     }));
-    Scene()->controller->Hit(index);
+    Scene()->daTieController->Hit(index);
   }
   std::string Round(const UiObject& screen) const {
     std::string text;
@@ -248,17 +228,18 @@ TEST_F(DaTiePanelTest, WhileTheStartWaitsButtonsAreIgnoredUntilTheServerReportsT
   EXPECT_FALSE(IsOpen(PANEL_ID::DaTieConfirmPanel));
   // An answer without a game keeps the screen waiting.
   Respond(State());
-  EXPECT_EQ(Scene()->starts, 0);
+  EXPECT_EQ(Game(), nullptr);
   EXPECT_TRUE(screen.Find("groupStart").Active());
   Started();
-  EXPECT_EQ(Scene()->starts, 1);
+  DaTieController* started = Game();
+  ASSERT_NE(started, nullptr);
   EXPECT_TRUE(screen.Find("groupInGame").Active());
   EXPECT_FALSE(screen.Find("groupStart").Active());
   EXPECT_FALSE(Screen()->clickStart);
   // After 0.1 s further answers start nothing.
   RunFrames(10);
   Started();
-  EXPECT_EQ(Scene()->starts, 1);
+  EXPECT_EQ(Game(), started);
 }
 
 TEST_F(DaTiePanelTest, AGameInProgressAtOpeningStartsOnceTheSceneIsThere) {
@@ -266,8 +247,8 @@ TEST_F(DaTiePanelTest, AGameInProgressAtOpeningStartsOnceTheSceneIsThere) {
   Start();
   UiObject screen = OpenScreen();
   ASSERT_NE(Scene(), nullptr);
-  EXPECT_EQ(Scene()->starts, 1);
-  EXPECT_EQ(Scene()->lastBonus, 1);
+  ASSERT_NE(Game(), nullptr);
+  EXPECT_EQ(Game()->bonus, 1);
   EXPECT_TRUE(screen.Find("groupInGame").Active());
   EXPECT_TRUE(SmithingSends().empty());
 }
@@ -276,7 +257,7 @@ TEST_F(DaTiePanelTest, TheRoundShownNeverPassesTenAndLivesAndScoreFollowTheGame)
   Smithing().inGame = true;
   Start();
   UiObject screen = OpenScreen();
-  ASSERT_EQ(Scene()->starts, 1);
+  ASSERT_NE(Game(), nullptr);
   EXPECT_EQ(screen.Find("groupInGame/txtTargetPoint").Text(), "750");
   for (int round = 1; round <= 10; ++round) {
     TapWhenRoundRuns(0);
@@ -284,10 +265,10 @@ TEST_F(DaTiePanelTest, TheRoundShownNeverPassesTenAndLivesAndScoreFollowTheGame)
                                          : "DaTie_game_shuzi_" + std::to_string(round) + " ");
   }
   // The check that would begin round 11 ends the game; the display still reads 10.
-  ASSERT_TRUE(RunUntil([this] { return !Scene()->controller->gameStart; }));
-  EXPECT_EQ(Scene()->controller->nowRound, 11);
+  ASSERT_TRUE(RunUntil([this] { return !Scene()->daTieController->gameStart; }));
+  EXPECT_EQ(Scene()->daTieController->nowRound, 11);
   EXPECT_EQ(Round(screen), "DaTie_game_shuzi_1 DaTie_game_shuzi_0 ");
-  EXPECT_EQ(screen.Find("groupInGame/txtNowPoint").Text(), std::to_string(Scene()->controller->nowPoint));
+  EXPECT_EQ(screen.Find("groupInGame/txtNowPoint").Text(), std::to_string(Scene()->daTieController->nowPoint));
   for (int i = 0; i < 3; ++i) EXPECT_TRUE(screen.Find("groupInGame/objLife" + std::to_string(i)).Active());
 }
 
@@ -302,10 +283,12 @@ TEST_F(DaTiePanelTest, TheGoldOrePointerShowsInRoundsOneAndTwoOfTheFirstGuidedGa
     Smithing().inGame = true;
     if (!ui) Start();
     UiObject screen = OpenScreen();
-    ASSERT_EQ(Scene()->starts, 1);
+    ASSERT_NE(Game(), nullptr);
     EXPECT_EQ(screen.Find("groupInGame/objGuide").Active(), c.gameTime == 0);
     for (size_t round = 0; round < c.shown.size(); ++round) {
-      ASSERT_TRUE(RunUntil([&] { return Scene()->controller->nowRound == static_cast<int32_t>(round) + 1; }));
+      ASSERT_TRUE(RunUntil([&] { return Scene()->daTieController->nowRound == static_cast<int32_t>(round) + 1; }));
+      // The ore cells load after the round begins; the pointer follows them.
+      RunFrames(10);
       EXPECT_EQ(screen.Find("groupInGame/objGuideGame2").Active(), c.shown[round]) << "round " << round + 1;
       TapWhenRoundRuns(0);
     }
@@ -364,7 +347,7 @@ TEST_F(DaTiePanelTest, ClosingMidGameReportsItLostWithTheScoreSoFarAndDestroysTh
   Start();
   UiObject screen = OpenScreen();
   TapWhenRoundRuns(0);
-  const int32_t score = Scene()->controller->nowPoint;
+  const int32_t score = Scene()->daTieController->nowPoint;
   ASSERT_GT(score, 0);
   ui->Destroy(PANEL_ID::DaTiePanel);
   RunFrames(60);
@@ -393,24 +376,24 @@ TEST_F(DaTiePanelTest, ALostGameOpensTheResultScreenWhoseCloseReturnsToTheStartA
   Smithing().inGame = true;
   Start();
   UiObject screen = OpenScreen();
-  ASSERT_EQ(Scene()->starts, 1);
+  ASSERT_NE(Game(), nullptr);
   // Each round the ore with the fewest points: ten rounds stay below the target of 750.
   for (int round = 1; round <= 10; ++round) {
     ASSERT_TRUE(RunUntil([this] {
-      const DaTieController* game = Scene()->controller.get();
+      const DaTieController* game = Scene()->daTieController.get();
       return game->roundStart && game->tartgetRoundEndTime > 0 && !game->nowKuangShiVos.empty();
     }));
-    const DaTieController::Ores& ores = Scene()->controller->nowKuangShiVos;
+    const DaTieController::Ores& ores = Scene()->daTieController->nowKuangShiVos;
     int32_t lowest = 0;
     for (size_t i = 1; i < ores.size(); ++i)
       if (ores[i]->staticDaTieOddsVo->jifen < ores[static_cast<size_t>(lowest)]->staticDaTieOddsVo->jifen)
         lowest = static_cast<int32_t>(i);
-    Scene()->controller->Hit(lowest);
+    Scene()->daTieController->Hit(lowest);
   }
   UiObject result = Shown(PANEL_ID::DaTieResultPanel);
   ASSERT_TRUE(result);
   EXPECT_TRUE(result.Find("tsMain/groupFail").Active());
-  EXPECT_EQ(result.Find("tsMain/txtNowPoint").Text(), std::to_string(Scene()->controller->nowPoint));
+  EXPECT_EQ(result.Find("tsMain/txtNowPoint").Text(), std::to_string(Scene()->daTieController->nowPoint));
   RunFrames(70);
   std::string coins;
   for (int i = 0; i < DaTieResultPanel::kDigitSprites; ++i)
@@ -438,7 +421,7 @@ TEST_F(DaTiePanelTest, TheSecondGuidedGamesBonusRoundShowsStepOneAndCountsTaps) 
   EXPECT_TRUE(screen.Find("groupInHappyTime/objEft").Active());
   EXPECT_FALSE(screen.Find("groupInHappyTime/txtBeiLv").Active()) << "step 1 shows no step sprite";
   EXPECT_EQ(screen.Find("groupInHappyTime/txtHitTime").Text(), "0");
-  std::shared_ptr<HappyTimeController> round = Scene()->controller->happyTimeController;
+  std::shared_ptr<HappyTimeController> round = Scene()->daTieController->happyTimeController;
   ASSERT_NE(round, nullptr);
   round->Hit(Engine::RaycastHit{});  // during the entry delay: nothing
   ASSERT_TRUE(RunUntil([&] { return round->happyTimeStart; }));
