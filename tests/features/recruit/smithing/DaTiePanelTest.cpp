@@ -46,8 +46,10 @@ class DaTiePanelTest : public DaTieScreensTest {
     UsePrefab(SceneIds::GetSceneString(Scenes::DaTieScene));
     UsePrefab(DaTieKuangShiCell::kAssetPath);
     UsePrefab(DaTieHappyTimeCell::kAssetPath);
-    for (int32_t kind = 1; kind <= 5; ++kind)
+    for (int32_t kind = 1; kind <= 5; ++kind) {
       AddPrefab("Model/DaTie/ore" + std::to_string(kind), Node("ore" + std::to_string(kind)));
+      AddPrefab("Effects/UIFX/fx" + std::to_string(kind), Node("strike" + std::to_string(kind)));
+    }
     AddPrefab(DaTieHappyTimeCell::kModel,
               Node("hero098").Children({Node("body").Add(Script<Engine::Animator>([](Engine::Animator& a) {
                 auto c = std::make_shared<Engine::RuntimeAnimatorController>();
@@ -270,6 +272,37 @@ TEST_F(DaTiePanelTest, TheRoundShownNeverPassesTenAndLivesAndScoreFollowTheGame)
   EXPECT_EQ(Round(screen), "DaTie_game_shuzi_1 DaTie_game_shuzi_0 ");
   EXPECT_EQ(screen.Find("groupInGame/txtNowPoint").Text(), std::to_string(Scene()->daTieController->nowPoint));
   for (int i = 0; i < 3; ++i) EXPECT_TRUE(screen.Find("groupInGame/objLife" + std::to_string(i)).Active());
+}
+
+TEST_F(DaTiePanelTest, AStrikeShowsItsKindsScreenEffectInPlaceOfTheLast) {
+  Smithing().gameTime = 0;  // guided: gold 1 at 0 and kind 4 at 1 every round
+  Smithing().inGame = true;
+  Start();
+  UiObject screen = OpenScreen();
+  Engine::Transform* effects = Screen()->groupInGame->tsEffect.Get();
+  for (const auto& [index, name] : {std::pair{0, "strike1"}, std::pair{1, "strike4"}}) {
+    const std::string effect = name;
+    SCOPED_TRACE(effect);
+    TapWhenRoundRuns(index);
+    ASSERT_TRUE(RunUntil([&] { return effects->childCount() == 1 && effects->GetChild(0)->gameObject()->name() == effect; }))
+        << (effects->childCount() ? effects->GetChild(0)->gameObject()->name() : "none");
+  }
+}
+
+TEST_F(DaTiePanelTest, AnOreWithoutAKindRatesBadAndShowsNoEffect) {
+  // The first guided game's rows name kind 9, which the kind table does not hold.
+  auto guide = std::make_shared<StaticDaTieYinDaoPool>();
+  for (int32_t round = 1; round <= 5; ++round) guide->datapool.push_back(StaticDaTieYinDaoVo{round, 1, 9, 0, 0});
+  tables->staticDaTieYinDaoPool = guide;
+  Smithing().gameTime = 0;
+  Smithing().inGame = true;
+  Start();
+  UiObject screen = OpenScreen();
+  TapWhenRoundRuns(0);
+  RunFrames(5);
+  EXPECT_EQ(Screen()->groupInGame->tsEffect->childCount(), 0);
+  EXPECT_FALSE(screen.Find("groupInGame/objGuideGame2").Active()) << "no gold ore to point at";
+  EXPECT_EQ(screen.Find("groupInGame/txtNowPoint").Text(), "0");
 }
 
 TEST_F(DaTiePanelTest, TheGoldOrePointerShowsInRoundsOneAndTwoOfTheFirstGuidedGameOnly) {
