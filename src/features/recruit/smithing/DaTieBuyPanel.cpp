@@ -76,7 +76,8 @@ int64_t ReadCount(const std::string& text) {
 
 Prefab::Node StepButton(const char* name, Engine::Ref<Engine::GameObject> P::*field, float x, float y) {
   using namespace Prefab;
-  return std::move(Node(name).At(x, y).Add(Sprite().Size(70, 60)).Add(BoxCollider({70, 60, 0})).Add(Button()).Bind(field));
+  return std::move(
+      Node(name).At(x, y).Add(Sprite().Size(70, 60)).Add(BoxCollider({70, 60, 0})).Add(Button()).Bind(field));
 }
 
 }  // namespace
@@ -95,7 +96,11 @@ Prefab::Node DaTieBuyPanel::Describe() {
         panel.useDestroyTween = false;
       }))
       .Children({
-          Node("BtnCloseBg").Add(Widget().Size(1280, 720)).Add(BoxCollider({1280, 720, 0})).Add(Button()).Bind(&BasePanel::btnCloseBgs),
+          Node("BtnCloseBg")
+              .Add(Widget().Size(1280, 720))
+              .Add(BoxCollider({1280, 720, 0}))
+              .Add(Button())
+              .Bind(&BasePanel::btnCloseBgs),
           Node("bg").Add(Sprite().Size(960, 600)),
           Node("txtDesc").At(0, 220).Add(Label().Size(800, 60).FontSize(26), &P::txtDesc),
           StepButton("btnMin", &P::btnMin, -300, 130),
@@ -105,10 +110,17 @@ Prefab::Node DaTieBuyPanel::Describe() {
           StepButton("btnAdd", &P::btnAdd, 120, 130),
           StepButton("btnAdd10", &P::btnAdd10, 210, 130),
           StepButton("btnMax", &P::btnMax, 300, 130),
-          Node("groupJieJing").Bind(&P::groupJieJing).Children({
-              Node("bars").At(-375, -40).Children({std::move(grid)}),
-          }),
-          Node("btnBuy").At(0, -240).Add(Sprite().Size(200, 64)).Add(BoxCollider({200, 64, 0})).Add(Button()).Bind(&P::btnBuy),
+          Node("groupJieJing")
+              .Bind(&P::groupJieJing)
+              .Children({
+                  Node("bars").At(-375, -40).Children({std::move(grid)}),
+              }),
+          Node("btnBuy")
+              .At(0, -240)
+              .Add(Sprite().Size(200, 64))
+              .Add(BoxCollider({200, 64, 0}))
+              .Add(Button())
+              .Bind(&P::btnBuy),
       });
 }
 
@@ -160,7 +172,8 @@ void DaTieBuyPanel::ShowStatic() {
     Debug::LogError("DaTieBuyPanel: no Config/DaTie table; no hammer can be bought");
     return;
   }
-  const int32_t rows = static_cast<int32_t>(std::min<size_t>(prices->datapool.size(), std::numeric_limits<int32_t>::max()));
+  const int32_t rows =
+      static_cast<int32_t>(std::min<size_t>(prices->datapool.size(), std::numeric_limits<int32_t>::max()));
   while (totalMaxTime < rows && prices->GetData(totalMaxTime + 1)) ++totalMaxTime;
   if (totalMaxTime < rows)
     Debug::LogError("DaTieBuyPanel: Config/DaTie holds " + std::to_string(rows) + " rows but no price for purchase " +

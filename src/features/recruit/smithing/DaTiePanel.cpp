@@ -16,8 +16,8 @@
 #include "exploration/ui/DaTieTanSuoButton.h"
 #include "features/recruit/smithing/DaTieBuyPanel.h"
 #include "features/recruit/smithing/DaTieController.h"
-#include "features/recruit/smithing/DaTieResultPanel.h"
 #include "features/recruit/smithing/DaTieKuangShiCell.h"
+#include "features/recruit/smithing/DaTieResultPanel.h"
 #include "features/recruit/smithing/DaTieScene.h"
 #include "features/recruit/smithing/HappyTimeController.h"
 #include "features/recruit/smithing/KuangShiVo.h"
@@ -441,29 +441,38 @@ Prefab::Node DaTiePanel::Describe() {
         panel.useDestroyTween = false;
       }))
       .Children({
-          Node("btnClose").At(560, 300).Add(Sprite().Size(80, 80)).Add(BoxCollider({80, 80, 0})).Add(Button()).Bind(&BasePanel::btnCloseBgs),
-          Node("groupStart").Bind(&P::groupStart).Children({
-              Node("txtLuHuoZhi").At(0, 300).Add(Label().Size(120, 30), &P::txtLuHuoZhi),
-              Node("imgLuHuoZhi2").At(200, 260).Add(Sprite().Size(400, 24).Pivot(Ui::Pivot::Right), &P::imgLuHuoZhi2),
-              Node("imgLuHuoZhi")
-                  .At(-200, 260)
-                  .Add(Sprite().Size(400, 24).Pivot(Ui::Pivot::Left), &P::imgLuHuoZhi)
-                  .Children({Node("objLiHuo").Add(Sprite().Size(40, 40)).Bind(&P::objLiHuo)}),
-              Node("selectWidget")
-                  .At(0, 120)
-                  .Add(Widget().Size(600, 60), &P::selectWidget)
-                  .Add(Script<SelectGroup>(), &P::selectGroupBeiLv)
-                  .Children(std::move(beiLvs)),
-              Node("commonNeedResource")
-                  .At(0, 40)
-                  .Add(Widget().Size(300, 40))
-                  .Add(CommonNeedResource::WithStandardCells(), &P::commonNeedResource),
-              ButtonNode("btnStart", &P::btnStart, 0, -60, 240, 80),
-              ButtonNode("btnBuyZuanShi", &P::btnBuyZuanShi, -400, -200),
-              ButtonNode("btnBuyJieJing", &P::btnBuyJieJing, -200, -200),
-              ButtonNode("btnShop", &P::btnShop, 200, -200),
-              ButtonNode("btnRule", &P::btnRule, 400, -200),
-          }),
+          Node("btnClose")
+              .At(560, 300)
+              .Add(Sprite().Size(80, 80))
+              .Add(BoxCollider({80, 80, 0}))
+              .Add(Button())
+              .Bind(&BasePanel::btnCloseBgs),
+          Node("groupStart")
+              .Bind(&P::groupStart)
+              .Children({
+                  Node("txtLuHuoZhi").At(0, 300).Add(Label().Size(120, 30), &P::txtLuHuoZhi),
+                  Node("imgLuHuoZhi2")
+                      .At(200, 260)
+                      .Add(Sprite().Size(400, 24).Pivot(Ui::Pivot::Right), &P::imgLuHuoZhi2),
+                  Node("imgLuHuoZhi")
+                      .At(-200, 260)
+                      .Add(Sprite().Size(400, 24).Pivot(Ui::Pivot::Left), &P::imgLuHuoZhi)
+                      .Children({Node("objLiHuo").Add(Sprite().Size(40, 40)).Bind(&P::objLiHuo)}),
+                  Node("selectWidget")
+                      .At(0, 120)
+                      .Add(Widget().Size(600, 60), &P::selectWidget)
+                      .Add(Script<SelectGroup>(), &P::selectGroupBeiLv)
+                      .Children(std::move(beiLvs)),
+                  Node("commonNeedResource")
+                      .At(0, 40)
+                      .Add(Widget().Size(300, 40))
+                      .Add(CommonNeedResource::WithStandardCells(), &P::commonNeedResource),
+                  ButtonNode("btnStart", &P::btnStart, 0, -60, 240, 80),
+                  ButtonNode("btnBuyZuanShi", &P::btnBuyZuanShi, -400, -200),
+                  ButtonNode("btnBuyJieJing", &P::btnBuyJieJing, -200, -200),
+                  ButtonNode("btnShop", &P::btnShop, 200, -200),
+                  ButtonNode("btnRule", &P::btnRule, 400, -200),
+              }),
           Node("groupGuide")
               .Add(Script<G>(), &P::groupGuide)
               .Children({
@@ -471,8 +480,18 @@ Prefab::Node DaTiePanel::Describe() {
                       .At(0, -200)
                       .Add(Label().Size(800, 120), &G::txtDesc)
                       .Add(Script<TypewriterEffect>(), &G::typewriterEffect),
-                  Node("btnSkip").At(0, -300).Add(Sprite().Size(720, 200)).Add(BoxCollider({720, 200, 0})).Add(Button()).Bind(&G::btnSkip),
-                  Node("btnStart").At(0, -360).Add(Sprite().Size(240, 80)).Add(BoxCollider({240, 80, 0})).Add(Button()).Bind(&G::btnStart),
+                  Node("btnSkip")
+                      .At(0, -300)
+                      .Add(Sprite().Size(720, 200))
+                      .Add(BoxCollider({720, 200, 0}))
+                      .Add(Button())
+                      .Bind(&G::btnSkip),
+                  Node("btnStart")
+                      .At(0, -360)
+                      .Add(Sprite().Size(240, 80))
+                      .Add(BoxCollider({240, 80, 0}))
+                      .Add(Button())
+                      .Bind(&G::btnStart),
               }),
           Node("groupInGame")
               .Add(Script<I>(), &P::groupInGame)

@@ -45,7 +45,8 @@ void SetText(const Engine::Ref<Ui::Label>& label, int32_t value) {
   if (Ui::Label* l = label.Get()) l->text = std::to_string(value);
 }
 
-Prefab::Node Number(const char* container, Engine::Ref<Ui::Widget> P::*fit, std::vector<Engine::Ref<Ui::Sprite>> P::*sprites) {
+Prefab::Node Number(const char* container, Engine::Ref<Ui::Widget> P::*fit,
+                    std::vector<Engine::Ref<Ui::Sprite>> P::*sprites) {
   using namespace Prefab;
   return std::move(Node(container)
                        .Add(Widget().Size(320, 60), fit)
@@ -54,7 +55,8 @@ Prefab::Node Number(const char* container, Engine::Ref<Ui::Widget> P::*fit, std:
 
 Prefab::Node InfoButton(const char* name, Engine::Ref<Engine::GameObject> P::*field, float x, float y) {
   using namespace Prefab;
-  return std::move(Node(name).At(x, y).Add(Widget().Size(80, 80)).Add(BoxCollider({80, 80, 0})).Add(Button()).Bind(field));
+  return std::move(
+      Node(name).At(x, y).Add(Widget().Size(80, 80)).Add(BoxCollider({80, 80, 0})).Add(Button()).Bind(field));
 }
 
 }  // namespace
@@ -76,18 +78,23 @@ Prefab::Node DaTieResultPanel::Describe() {
               .Bind(&BasePanel::btnCloseBgs),
           Node("ts1").At(0, 0).Bind(&P::ts1),
           Node("ts2").At(0, 80).Bind(&P::ts2),
-          Node("tsMain").Bind(&P::tsMain).Children({
-              Node("groupWin").At(0, 220).Add(Sprite().Size(400, 120)).Bind(&P::groupWin),
-              Node("groupFail").At(0, 220).Add(Sprite().Size(400, 120)).Bind(&P::groupFail),
-              Node("txtNowPoint").At(-100, 100).Add(Label().Size(160, 40), &P::txtNowPoint),
-              Node("txtTargetPoint").At(100, 100).Add(Label().Size(160, 40), &P::txtTargetPoint),
-              Number("fitWidget1", &P::fitWidget1, &P::txtNum).At(0, 0),
-              InfoButton("btnItemInfo1", &P::btnItemInfo1, -200, 0),
-              Node("groupHappyTime").At(0, -120).Bind(&P::groupHappyTime).Children({
-                  Number("fitWidget2", &P::fitWidget2, &P::txtNumHappyTime),
-                  InfoButton("btnItemInfo2", &P::btnItemInfo2, -200, 0),
+          Node("tsMain")
+              .Bind(&P::tsMain)
+              .Children({
+                  Node("groupWin").At(0, 220).Add(Sprite().Size(400, 120)).Bind(&P::groupWin),
+                  Node("groupFail").At(0, 220).Add(Sprite().Size(400, 120)).Bind(&P::groupFail),
+                  Node("txtNowPoint").At(-100, 100).Add(Label().Size(160, 40), &P::txtNowPoint),
+                  Node("txtTargetPoint").At(100, 100).Add(Label().Size(160, 40), &P::txtTargetPoint),
+                  Number("fitWidget1", &P::fitWidget1, &P::txtNum).At(0, 0),
+                  InfoButton("btnItemInfo1", &P::btnItemInfo1, -200, 0),
+                  Node("groupHappyTime")
+                      .At(0, -120)
+                      .Bind(&P::groupHappyTime)
+                      .Children({
+                          Number("fitWidget2", &P::fitWidget2, &P::txtNumHappyTime),
+                          InfoButton("btnItemInfo2", &P::btnItemInfo2, -200, 0),
+                      }),
               }),
-          }),
           Node("btnSkip")
               .At(0, -300)
               .Add(Sprite().Size(200, 64))

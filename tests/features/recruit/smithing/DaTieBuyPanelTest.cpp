@@ -74,9 +74,9 @@ TEST_F(DaTieBuyPanelTest, TheCountButtonsStayBetweenOneAndThePurchasesLeft) {
     int32_t count;
   };
   const Case cases[] = {
-      {"5", "btnMax", 7},    {"5", "btnAdd10", 7}, {"5", "btnMinus10", 1}, {"5", "btnMinus", 4},
-      {"7", "btnAdd", 7},    {"6", "btnAdd", 7},   {"5", "btnMin", 1},     {"1", "btnMinus", 1},
-      {"7", "btnMax", 7},  // the field already holds 7
+      {"5", "btnMax", 7}, {"5", "btnAdd10", 7}, {"5", "btnMinus10", 1}, {"5", "btnMinus", 4}, {"7", "btnAdd", 7},
+      {"6", "btnAdd", 7}, {"5", "btnMin", 1},   {"1", "btnMinus", 1},   {"7", "btnMax", 7},  // the field already holds
+                                                                                             // 7
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.button) + " from " + c.from);
@@ -156,7 +156,8 @@ TEST_F(DaTieBuyPanelTest, ShortOfCrystalsTheTipAndAPointerAtTheSuggestedRowNothi
   EXPECT_TRUE(DaTieScreensRecord::Get().pointers.empty()) << "the pointer waits 0.1 s";
   ASSERT_TRUE(RunUntil([] { return !DaTieScreensRecord::Get().pointers.empty(); }, 30));
   EXPECT_EQ(DaTieScreensRecord::Get().pointers.front().first, "点击充值");
-  EXPECT_EQ(DaTieScreensRecord::Get().pointers.front().second, screen.Find("groupJieJing/bars/grid/bar1").get()->transform());
+  EXPECT_EQ(DaTieScreensRecord::Get().pointers.front().second,
+            screen.Find("groupJieJing/bars/grid/bar1").get()->transform());
   EXPECT_TRUE(SmithingSends().empty());
 }
 

@@ -12,10 +12,10 @@
 #include "base/EventCenter.h"
 #include "core/defines/GameEventTypeDefine.h"
 #include "features/recruit/smithing/DaTieController.h"
+#include "features/recruit/smithing/DaTieHappyTimeCell.h"
 #include "features/recruit/smithing/DaTieKuangShiCell.h"
 #include "features/recruit/smithing/DaTiePanel.h"
 #include "features/recruit/smithing/DaTieResultPanel.h"
-#include "features/recruit/smithing/DaTieHappyTimeCell.h"
 #include "features/recruit/smithing/DaTieScene.h"
 #include "features/recruit/smithing/DaTieScreensFixture.h"
 #include "features/recruit/smithing/HappyTimeController.h"
@@ -25,8 +25,8 @@
 #include "framework/widgets/SelectGroup.h"
 #include "models/role/PackageModel.h"
 #include "platform/engine/math/Physics.h"
-#include "platform/engine/media/Animator.h"
 #include "platform/engine/math/Random.h"
+#include "platform/engine/media/Animator.h"
 #include "platform/ui/Widget.h"
 
 namespace Veyrun::Testing {
@@ -38,8 +38,8 @@ class DaTiePanelTest : public DaTieScreensTest {
     DaTieScreensTest::SetUp();
     UsePrefab(PathOf(PANEL_ID::DaTiePanel));
     UsePrefab(PathOf(PANEL_ID::DaTieConfirmPanel));
-    for (auto [id, name] : {std::pair{PANEL_ID::ShopDaTiePanel, "ShopDaTiePanel"},
-                            std::pair{PANEL_ID::DaTieRulePanel, "DaTieRulePanel"}})
+    for (auto [id, name] :
+         {std::pair{PANEL_ID::ShopDaTiePanel, "ShopDaTiePanel"}, std::pair{PANEL_ID::DaTieRulePanel, "DaTieRulePanel"}})
       AddScreen(id, ScreenBuilder({.name = name, .intPanelId = id, .useDestroyTween = false}));
     // The real scene 24 with stand-in models: bare ores, the bonus object with its clip.
     using namespace Prefab;
@@ -112,7 +112,9 @@ class DaTiePanelTest : public DaTieScreensTest {
     }
   }
   // The server's answer to a start: a game in progress.
-  void Started() { Respond(State([](DaTieModel& m) { m.inGame = true; })); }
+  void Started() {
+    Respond(State([](DaTieModel& m) { m.inGame = true; }));
+  }
   std::vector<std::string> ShownBeiLvs(const UiObject& screen) const {
     std::vector<std::string> out;
     for (int i = 0; i < DaTiePanel::kBeiLvButtons; ++i) {
@@ -195,8 +197,7 @@ TEST_F(DaTiePanelTest, TheFurnaceBarFillsOverTwoHundredAndHidesItsMarkerAtZero) 
     EXPECT_FLOAT_EQ(Screen()->imgLuHuoZhi->fillAmount, c.fill);
     EXPECT_FLOAT_EQ(Screen()->imgLuHuoZhi2->fillAmount, 1 - c.fill);
     EXPECT_EQ(screen.Find("groupStart/imgLuHuoZhi/objLiHuo").Active(), c.marker);
-    if (c.marker)
-      EXPECT_FLOAT_EQ(Screen()->objLiHuo->transform()->localPosition().x, c.fill * 400);
+    if (c.marker) EXPECT_FLOAT_EQ(Screen()->objLiHuo->transform()->localPosition().x, c.fill * 400);
   }
 }
 
@@ -284,8 +285,9 @@ TEST_F(DaTiePanelTest, AStrikeShowsItsKindsScreenEffectInPlaceOfTheLast) {
     const std::string effect = name;
     SCOPED_TRACE(effect);
     TapWhenRoundRuns(index);
-    ASSERT_TRUE(RunUntil([&] { return effects->childCount() == 1 && effects->GetChild(0)->gameObject()->name() == effect; }))
-        << (effects->childCount() ? effects->GetChild(0)->gameObject()->name() : "none");
+    ASSERT_TRUE(RunUntil([&] {
+      return effects->childCount() == 1 && effects->GetChild(0)->gameObject()->name() == effect;
+    })) << (effects->childCount() ? effects->GetChild(0)->gameObject()->name() : "none");
   }
 }
 
@@ -434,7 +436,10 @@ TEST_F(DaTiePanelTest, ALostGameOpensTheResultScreenWhoseCloseReturnsToTheStartA
       coins += digit.SpriteName();
   EXPECT_EQ(coins, "x700") << "the loss reward at multiplier 1";
   EXPECT_FALSE(result.Find("BtnCloseBg").Active()) << "the server has not counted the game";
-  Respond(State([](DaTieModel& m) { m.gameTime = 4; m.inGame = false; }));
+  Respond(State([](DaTieModel& m) {
+    m.gameTime = 4;
+    m.inGame = false;
+  }));
   RunFrames(1);
   ASSERT_TRUE(ui->DestroyTopPanel());
   RunFrames(60);
@@ -472,7 +477,8 @@ TEST_F(DaTiePanelTest, TheOfferedMultipliersAreCentredInTheirRow) {
   UiObject screen = OpenScreen();
   // Three buttons 100 wide side by side without spacing, centred on the row's pivot.
   for (auto [i, x] : {std::pair{0, -100.0f}, {1, 0.0f}, {2, 100.0f}})
-    EXPECT_FLOAT_EQ(screen.Find("groupStart/selectWidget/beiLv" + std::to_string(i)).get()->transform()->localPosition().x, x);
+    EXPECT_FLOAT_EQ(
+        screen.Find("groupStart/selectWidget/beiLv" + std::to_string(i)).get()->transform()->localPosition().x, x);
   // Recorded from the screen's own output: it only detects a change of the start area.
   ExpectDump(screen.Find("groupStart"), "DaTiePanel-start.txt");
 }

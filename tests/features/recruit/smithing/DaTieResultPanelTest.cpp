@@ -40,9 +40,7 @@ class DaTieResultPanelTest : public DaTieScreensTest {
     UiObject screen = Shown(PANEL_ID::DaTieResultPanel);
     return screen;
   }
-  DaTieResultPanel* Result() const {
-    return ui->GetPanelComponentById<DaTieResultPanel>(PANEL_ID::DaTieResultPanel);
-  }
+  DaTieResultPanel* Result() const { return ui->GetPanelComponentById<DaTieResultPanel>(PANEL_ID::DaTieResultPanel); }
   // The sprite names the number shows, joined: "x" and the digits.
   static std::string Number(const UiObject& container) {
     std::string text;
@@ -53,7 +51,9 @@ class DaTieResultPanelTest : public DaTieScreensTest {
     return text;
   }
   bool Closable(const UiObject& screen) const { return screen.Find("BtnCloseBg").Active(); }
-  void Counted() { Respond(State([](DaTieModel& m) { m.gameTime = 5; })); }
+  void Counted() {
+    Respond(State([](DaTieModel& m) { m.gameTime = 5; }));
+  }
 };
 
 TEST_F(DaTieResultPanelTest, AWinRollsUpFromZeroInOneSecondThenWaitsForTheServersCount) {

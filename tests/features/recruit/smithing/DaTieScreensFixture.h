@@ -41,7 +41,7 @@
 namespace Veyrun::Testing {
 
 struct DaTieScreensRecord {
-  std::vector<std::string> itemInfos;  // "type|id|count" shown on 2004
+  std::vector<std::string> itemInfos;                                // "type|id|count" shown on 2004
   std::vector<std::pair<std::string, Engine::Transform*>> pointers;  // text, target
   static DaTieScreensRecord& Get() {
     static DaTieScreensRecord record;
@@ -53,7 +53,7 @@ class DaTieItemInfoStandIn final : public BasePanel, public IItemInfoTarget {
  public:
   void Create(const DropVo& vo) override {
     DaTieScreensRecord::Get().itemInfos.push_back(std::to_string(vo.itemType) + "|" + std::to_string(vo.itemId) + "|" +
-                                              std::to_string(vo.itemNum));
+                                                  std::to_string(vo.itemNum));
   }
 };
 
@@ -91,12 +91,12 @@ class DaTieScreensTest : public ScreenTest {
     for (int32_t id : {PANEL_ID::DaTieResultPanel, PANEL_ID::DaTieHappyTimeResultPanel, PANEL_ID::DaTieBuyPanel})
       UsePrefab(PathOf(id));
     AddPublicPanels();
-    AddScreen(PANEL_ID::ItemInfoPanel, ScreenBuilder<DaTieItemInfoStandIn>({.name = "ItemInfoPanel",
-                                                                        .intPanelId = PANEL_ID::ItemInfoPanel,
-                                                                        .useDestroyTween = false}));
-    AddScreen(PANEL_ID::MuBiaoGuidePanel, ScreenBuilder<DaTiePointerStandIn>({.name = "MuBiaoGuidePanel",
-                                                                          .intPanelId = PANEL_ID::MuBiaoGuidePanel,
-                                                                          .useDestroyTween = false}));
+    AddScreen(PANEL_ID::ItemInfoPanel,
+              ScreenBuilder<DaTieItemInfoStandIn>(
+                  {.name = "ItemInfoPanel", .intPanelId = PANEL_ID::ItemInfoPanel, .useDestroyTween = false}));
+    AddScreen(PANEL_ID::MuBiaoGuidePanel,
+              ScreenBuilder<DaTiePointerStandIn>(
+                  {.name = "MuBiaoGuidePanel", .intPanelId = PANEL_ID::MuBiaoGuidePanel, .useDestroyTween = false}));
     HotFix::MethodSlot<static_cast<Play>(&AudioManager::PlayYinXiao)>().Fill(
         [this](AudioManager*, const std::string& name, int32_t channel) -> Engine::AudioSource* {
           sounds.push_back(name + "@" + std::to_string(channel));
@@ -125,9 +125,8 @@ class DaTieScreensTest : public ScreenTest {
   std::string State(const std::function<void(DaTieModel&)>& change = {}) {
     DaTieModel m = Smithing();
     if (change) change(m);
-    return Json{{"pd", 1224},          {"a", m.luhuo},    {"b", m.inGame ? 1 : 0}, {"c", m.free ? 1 : 0},
-                {"d", m.gameTime},     {"e", m.totalTie}, {"f", m.beishu},         {"g", m.zsBuyTime},
-                {"h", m.jjBuyTime}}
+    return Json{{"pd", 1224},      {"a", m.luhuo},  {"b", m.inGame ? 1 : 0}, {"c", m.free ? 1 : 0}, {"d", m.gameTime},
+                {"e", m.totalTie}, {"f", m.beishu}, {"g", m.zsBuyTime},      {"h", m.jjBuyTime}}
         .dump();
   }
   // The smithing requests sent, as (operate, beishu, score, tie), in order.
