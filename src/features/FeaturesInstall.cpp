@@ -14,6 +14,7 @@ InstallScope Install() {
                                  &Recruit::InstallHeroScreens,
                                  &Recruit::InstallLimited,
                                  &Recruit::InstallScenes,
+                                 &Recruit::InstallSmithingScreens,
                                  &Recruit::InstallSmithingScene,
                                  &Economy::InstallShopDialogs,
                                  &Economy::InstallRechargeScreen,

@@ -220,7 +220,15 @@ Prefab::Node TanSuoPanel2::Describe() {
                   Node("datieButton")
                       .Add(Script<DaTieTanSuoButton>(), &P::datieButton)
                       .Add(Sprite(kAtlas, "btnDaTie").Size(96, 96).Pivot(Ui::Pivot::TopLeft).Depth(2),
-                           &DaTieTanSuoButton::widget),
+                           &DaTieTanSuoButton::widget)
+                      .Children({
+                          Node("objState1").At(48, -48).Bind(&DaTieTanSuoButton::objState1),
+                          Node("objState2").At(48, -48).Inactive().Bind(&DaTieTanSuoButton::objState2),
+                          Node("objState3").At(48, -48).Inactive().Bind(&DaTieTanSuoButton::objState3),
+                          Node("txtTieChui")
+                              .At(48, -84)
+                              .Add(Label("0").Size(96, 24).FontSize(18).Depth(4), &DaTieTanSuoButton::txtTieChui),
+                      }),
                   Node("shouChongLiBaoButton")
                       .Add(Script<ShouChongLiBaoButton>(), &P::shouChongLiBaoButton)
                       .Add(Sprite(kAtlas, "btnShouChong").Size(96, 96).Pivot(Ui::Pivot::TopLeft).Depth(2),

@@ -15,6 +15,8 @@ void InstallHeroScreens(InstallScope& scope);
 void InstallLimited(InstallScope& scope);
 // The 3D reveal of a ten draw (scene 9) and the one-hero show (scene 102).
 void InstallScenes(InstallScope& scope);
+// The smithing screens: the result screens (158, 159) and the hammer purchase (160).
+void InstallSmithingScreens(InstallScope& scope);
 // The smithing game's 3D scene (24) with its ore cell and bonus object.
 void InstallSmithingScene(InstallScope& scope);
 
