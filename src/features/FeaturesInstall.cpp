@@ -12,6 +12,7 @@ InstallScope Install() {
                                  &Recruit::InstallDraws,
                                  &Recruit::InstallHeroScreens,
                                  &Recruit::InstallLimited,
+                                 &Recruit::InstallLimitedEvents,
                                  &Recruit::InstallScenes,
                                  &Economy::InstallShopDialogs,
                                  &Economy::InstallRechargeScreen,
