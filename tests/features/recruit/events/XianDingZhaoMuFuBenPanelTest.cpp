@@ -2,6 +2,7 @@
 // challenge with its formation tip and stage popup, and the victory report that the battle
 // itself sends, whether or not the dungeon is still open.
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +17,8 @@
 #include "features/recruit/events/LimitedEventsFixture.h"
 #include "features/recruit/events/XianDingZhaoMuBuZhenTipPanel.h"
 #include "features/recruit/events/XianDingZhaoMuFuBenInfoPanels.h"
+#include "ui/battle/BattlePanel.h"
+#include "ui/battle/formation/BuZhenPanel.h"
 #include "ui/common/list/EndlessScrollView.h"
 
 namespace Veyrun::Testing {
@@ -105,6 +108,8 @@ TEST_F(XianDingZhaoMuFuBenPanelTest, EachStageShowsTheOneElementItsProgressGives
   XianDingZhaoMuFuBenBar* first = BarOf(1);
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(UiObject(first->gameObject()).Find("txtDesc").Text(), "关卡1");
+  // Recorded from the row itself, so the dump only shows change; the states are pinned above.
+  ExpectDump(UiObject(first->gameObject()), "XianDingZhaoMuFuBenBar-claimed.txt");
 }
 
 TEST_F(XianDingZhaoMuFuBenPanelTest, TheTitleNamesTheFeaturedHeroAndTheClaimIsOperate5OfTheEventInUse) {
@@ -270,6 +275,111 @@ TEST_F(XianDingZhaoMuFuBenPanelTest, TheFormationTipOpensByItselfOncePerAccountA
   }
   EXPECT_EQ(opened, (std::vector<bool>{true, false, false, false}));
   EXPECT_EQ(localStorage::getItem(key), "true");
+}
+
+}  // namespace
+}  // namespace Veyrun::Testing
+
+namespace Veyrun::Testing {
+namespace {
+
+// Bare formation and battle screens: only their kinds matter to who closes with them.
+class XianDingZhaoMuFuBenLifetimeTest : public XianDingZhaoMuFuBenPanelTest {
+ protected:
+  void SetUp() override {
+    XianDingZhaoMuFuBenPanelTest::SetUp();
+    AddScreen(PANEL_ID::BuZhenPanel,
+              ScreenBuilder<BuZhenPanel>({.name = "BuZhenPanel", .intPanelId = PANEL_ID::BuZhenPanel, .useDestroyTween = false}));
+    AddScreen(PANEL_ID::BattlePanel,
+              ScreenBuilder<BattlePanel>({.name = "BattlePanel", .intPanelId = PANEL_ID::BattlePanel, .useDestroyTween = false}));
+  }
+};
+
+TEST_F(XianDingZhaoMuFuBenLifetimeTest, TheBattlesListenerEndsWithItsBattleScreenOrAFormationLeftWithoutABattle) {
+  Start();
+  Use().nowBattleId = 0;
+  OpenDungeon();
+  // Formation, then the battle screen (the formation closes as it opens), then its close.
+  Challenge(1);
+  Open(PANEL_ID::BuZhenPanel);
+  Open(PANEL_ID::BattlePanel);
+  ui->Destroy(PANEL_ID::BuZhenPanel);
+  RunFrames(10);
+  EXPECT_TRUE(XianDingZhaoMuFuBenReport::Watching()) << "the formation closed for its battle";
+  EXPECT_FALSE(IsOpen(PANEL_ID::XianDingZhaoMuBuZhenTipPanel)) << "the tip closes with the formation";
+  ui->Destroy(PANEL_ID::BattlePanel);
+  RunFrames(10);
+  EXPECT_FALSE(XianDingZhaoMuFuBenReport::Watching());
+  RaiseResult(XianDingZhaoMuFuBenReport::kWin);
+  // A formation left without a battle.
+  ui->Destroy(PANEL_ID::XianDingZhaoMuFuBenInfo1Panel);
+  RunFrames(10);
+  Challenge(1);
+  Open(PANEL_ID::BuZhenPanel);
+  ui->Destroy(PANEL_ID::BuZhenPanel);
+  RunFrames(10);
+  EXPECT_FALSE(XianDingZhaoMuFuBenReport::Watching());
+  RaiseResult(XianDingZhaoMuFuBenReport::kWin);
+  RunFrames(2);
+  EXPECT_TRUE(EventPackets().empty());
+}
+
+TEST_F(XianDingZhaoMuFuBenPanelTest, ThePopupsShowTheTargetsProfileSkillsAndArtifactAtTheHighestLevel) {
+  Start();
+  Use().nowHeroId = kHero;
+  auto open = [&](int32_t id, int32_t hero) {
+    const StaticHeroVo* row = tables->staticHeroPool->GetStaticDataVo(hero);
+    ui->CreateAsync(id, [row](Engine::GameObject* go) {
+      if (auto* info = go ? go->GetComponent<XianDingZhaoMuFuBenInfoPanel>() : nullptr) info->Create(row);
+    });
+    return Shown(id);
+  };
+  UiObject one = open(PANEL_ID::XianDingZhaoMuFuBenInfo1Panel, kHero);
+  EXPECT_EQ(one.Find("txtName").Text(), "英雄301");
+  EXPECT_EQ(one.Find("txtJianPing").Text(), "评301");
+  auto* profile = ui->GetPanelComponentById<XianDingZhaoMuFuBenInfo1Panel>(PANEL_ID::XianDingZhaoMuFuBenInfo1Panel);
+  ASSERT_NE(profile->skillBar, nullptr);
+  EXPECT_EQ(profile->skillBar->level, 2);
+  // Ratings 1, 2, 3, 4, 5, 0 out of five stars each.
+  const char* lists[] = {"imgShengCunRating", "imgDanShangRating", "imgQunShangRating",
+                         "imgHuiFuRating",    "imgXueRuoRating",   "imgQiangHuaRating"};
+  for (int k = 0; k < 6; ++k) {
+    int shown = 0;
+    for (int i = 0; i < XianDingZhaoMuFuBenInfo1Panel::kStars; ++i)
+      shown += one.Find(std::string(lists[k]) + "/star" + std::to_string(i)).Active();
+    EXPECT_EQ(shown, (k + 1) % 6) << lists[k];
+  }
+  UiObject two = open(PANEL_ID::XianDingZhaoMuFuBenInfo2Panel, kHero);
+  EXPECT_EQ(two.Find("txtJianPing1").Text(), "技能72级2");
+  EXPECT_EQ(two.Find("txtJianPing2").Text(), "技能73级2");
+  UiObject three = open(PANEL_ID::XianDingZhaoMuFuBenInfo3Panel, kHero);
+  EXPECT_EQ(three.Find("txtName").Text(), "神器301");
+  EXPECT_EQ(three.Find("txtDesc").Text(), "神器说明");
+  EXPECT_EQ(three.Find("txtJianPing").Text(), "技能74级2");
+}
+
+TEST_F(XianDingZhaoMuFuBenPanelTest, APopupWithAMissingArtifactOrSkillRowShowsWhatItHasAndSaysSo) {
+  Start();
+  Use();
+  tables->staticSkillPool->datapool.erase(
+      std::remove_if(tables->staticSkillPool->datapool.begin(), tables->staticSkillPool->datapool.end(),
+                     [](const StaticSkillVo& row) { return row.id == 73; }),
+      tables->staticSkillPool->datapool.end());
+  auto open = [&](int32_t id) {
+    const StaticHeroVo* row = tables->staticHeroPool->GetStaticDataVo(kOtherHero);  // no artifact row
+    ui->CreateAsync(id, [row](Engine::GameObject* go) {
+      if (auto* info = go ? go->GetComponent<XianDingZhaoMuFuBenInfoPanel>() : nullptr) info->Create(row);
+    });
+    return Shown(id);
+  };
+  UiObject two = open(PANEL_ID::XianDingZhaoMuFuBenInfo2Panel);
+  EXPECT_EQ(two.Find("txtJianPing1").Text(), "技能72级2");
+  EXPECT_EQ(two.Find("txtJianPing2").Text(), "");
+  EXPECT_TRUE(log->Contains("skill 73 has no row"));
+  UiObject three = open(PANEL_ID::XianDingZhaoMuFuBenInfo3Panel);
+  EXPECT_EQ(three.Find("txtName").Text(), "");
+  EXPECT_EQ(three.Find("txtJianPing").Text(), "技能74级2");
+  EXPECT_TRUE(log->Contains("hero 302 has no artifact row"));
 }
 
 }  // namespace
