@@ -7,6 +7,7 @@
 #include "base/HotFix.h"
 #include "base/LocalStorage.h"
 #include "core/GameMain.h"
+#include "core/StaticServerListVo.h"
 #include "core/defines/GameEventTypeDefine.h"
 #include "framework/prefab/Prefab.h"
 #include "framework/ui/PanelId.h"
@@ -15,7 +16,6 @@
 #include "platform/engine/objects/GameObject.h"
 #include "platform/ui/Widget.h"
 #include "tables/economy/RecruitTables.h"
-#include "core/StaticServerListVo.h"
 #include "ui/battle/formation/BuZhenPanel.h"
 #include "ui/common/ObjectSteps.h"
 
@@ -63,7 +63,8 @@ Prefab::Node XianDingZhaoMuBuZhenTipPanel::Describe() {
 void XianDingZhaoMuBuZhenTipPanel::Create(std::shared_ptr<const StaticXianDingZhaoMuFuBenVo> stage) {
   VEYRUN_HOTFIX(&XianDingZhaoMuBuZhenTipPanel::Create, this, stage);
   staticXianDingZhaoMuFuBenVo = std::move(stage);
-  if (Ui::Label* label = txtTip.Get()) label->text = staticXianDingZhaoMuFuBenVo ? staticXianDingZhaoMuFuBenVo->desc2 : "";
+  if (Ui::Label* label = txtTip.Get())
+    label->text = staticXianDingZhaoMuFuBenVo ? staticXianDingZhaoMuFuBenVo->desc2 : "";
   const std::string key = TipKey();
   if (!localStorage::getItem(key).empty()) {
     ShowObject(objTip, false);
@@ -84,7 +85,8 @@ void XianDingZhaoMuBuZhenTipPanel::Start() {
   for (const auto& close : btnCloseTips) BindClick(close.Get(), route);
   if (!listening_) {
     listening_ = true;
-    EventCenter::instance().AddListener(GameEventTypeDefine::PnClose, CallBackFunctionWithObject::Make(this, &P::OnPnClose));
+    EventCenter::instance().AddListener(GameEventTypeDefine::PnClose,
+                                        CallBackFunctionWithObject::Make(this, &P::OnPnClose));
   }
 }
 

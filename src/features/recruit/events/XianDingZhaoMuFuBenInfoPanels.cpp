@@ -129,9 +129,9 @@ void XianDingZhaoMuFuBenInfo1Panel::Create(const StaticHeroVo* hero) {
   SetText(txtZhenYing, ZhenYingDefine::GetZhongZuName(hero->zhongzu));
   SetText(txtJianPing, hero->jianPing);
   skillBar = TopSkill(hero->skillIdZhuDong, "XianDingZhaoMuFuBenInfo1Panel");
-  const std::vector<Engine::Ref<Engine::GameObject>>* lists[kRatings] = {
-      &imgShengCunRating, &imgDanShangRating, &imgQunShangRating,
-      &imgHuiFuRating,    &imgXueRuoRating,   &imgQiangHuaRating};
+  const std::vector<Engine::Ref<Engine::GameObject>>* lists[kRatings] = {&imgShengCunRating, &imgDanShangRating,
+                                                                         &imgQunShangRating, &imgHuiFuRating,
+                                                                         &imgXueRuoRating,   &imgQiangHuaRating};
   for (int32_t k = 0; k < kRatings; ++k)
     for (size_t i = 0; i < lists[k]->size(); ++i)
       ShowObject((*lists[k])[i], static_cast<int32_t>(i) < hero->rating[static_cast<size_t>(k)]);
@@ -145,7 +145,8 @@ Prefab::Node XianDingZhaoMuFuBenInfo2Panel::Describe() {
   return Node("XianDingZhaoMuFuBenInfo2Panel")
       .Add(Panel(0))
       .Add(Identity<I2>("XianDingZhaoMuFuBenInfo2Panel", PANEL_ID::XianDingZhaoMuFuBenInfo2Panel))
-      .Children({CloseBg(), Text("txtJianPing1", 0, 80, &I2::txtJianPing1), Text("txtJianPing2", 0, -80, &I2::txtJianPing2)});
+      .Children(
+          {CloseBg(), Text("txtJianPing1", 0, 80, &I2::txtJianPing1), Text("txtJianPing2", 0, -80, &I2::txtJianPing2)});
 }
 
 void XianDingZhaoMuFuBenInfo2Panel::Create(const StaticHeroVo* hero) {
@@ -184,7 +185,7 @@ void XianDingZhaoMuFuBenInfo3Panel::Create(const StaticHeroVo* hero) {
       tables && tables->staticShenQiPool ? tables->staticShenQiPool->GetStaticDataVo(hero->id) : nullptr;
   if (artifact) {
     pictures_.NewShow();
-    pictures_.LoadTexture(ResourcePathStartDefine::GetPicRes("shenqi/" + artifact->icon), imgIcon);
+    pictures_.LoadTexture(ResourcePathStartDefine::GetShenQiIcon(artifact->icon), imgIcon);
     SetText(txtName, artifact->name);
     SetText(txtDesc, artifact->desc2);
   } else {

@@ -45,8 +45,8 @@ class XianDingZhaoMuFuBenInfo1Panel : public XianDingZhaoMuFuBenInfoPanel {
   Engine::Ref<Ui::Label> txtName, txtZhenYing, txtZhiYe, txtJianPing;
   Engine::Ref<Ui::Sprite> imgZhenYing, imgZhiYe;
   // Survival, single-target damage, area damage, healing, weakening, strengthening.
-  std::vector<Engine::Ref<Engine::GameObject>> imgShengCunRating, imgDanShangRating, imgQunShangRating,
-      imgHuiFuRating, imgXueRuoRating, imgQiangHuaRating;
+  std::vector<Engine::Ref<Engine::GameObject>> imgShengCunRating, imgDanShangRating, imgQunShangRating, imgHuiFuRating,
+      imgXueRuoRating, imgQiangHuaRating;
   const StaticSkillVo* skillBar = nullptr;  // the active skill at its highest level
 
   static Prefab::Node Describe();

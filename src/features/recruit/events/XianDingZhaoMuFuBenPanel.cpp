@@ -342,10 +342,10 @@ void XianDingZhaoMuFuBenReport::Listen(bool on) {
   EventCenter& events = EventCenter::instance();
   // The bus holds the listener alive through these callbacks until they are removed.
   std::shared_ptr<XianDingZhaoMuFuBenReport> self = shared_from_this();
-  const auto result = CallBackFunctionWithObject::Named(
-      this, "XianDingZhaoMuFuBenReport.OnResult", [self](const Payload& obj) { self->OnResult(obj); });
-  const auto close = CallBackFunctionWithObject::Named(
-      this, "XianDingZhaoMuFuBenReport.OnPnClose", [self](const Payload& obj) { self->OnPnClose(obj); });
+  const auto result = CallBackFunctionWithObject::Named(this, "XianDingZhaoMuFuBenReport.OnResult",
+                                                        [self](const Payload& obj) { self->OnResult(obj); });
+  const auto close = CallBackFunctionWithObject::Named(this, "XianDingZhaoMuFuBenReport.OnPnClose",
+                                                       [self](const Payload& obj) { self->OnPnClose(obj); });
   if (on) {
     events.AddListener(GameEventTypeDefine::BattleOnResult, result);
     events.AddListener(GameEventTypeDefine::PnClose, close);

@@ -77,21 +77,20 @@ Prefab::Node RowButton(const char* name, Engine::Ref<Engine::GameObject> B::*fie
 Prefab::Node BoxNode(int i) {
   using namespace Prefab;
   const float x = -240.0f + 160.0f * static_cast<float>(i);
-  return std::move(Node("box" + std::to_string(i))
-                       .At(x, 300)
-                       .Add(Widget().Size(120, 120))
-                       .Add(BoxCollider({120, 120, 0}))
-                       .Add(Button())
-                       .Add(Script<X>(), &P::box)
-                       .BindAt("dropItem", &X::dropItem)
-                       .Children({
-                           DropItem::Describe("dropItem"),
-                           Node("objWeiLingQu").At(0, -50).Add(Sprite().Size(60, 20).Depth(5)).Bind(&X::objWeiLingQu),
-                           Node("objKeLingQu").At(0, -50).Add(Sprite().Size(60, 20).Depth(5)).Inactive().Bind(
-                               &X::objKeLingQu),
-                           Node("objYiLingQu").At(0, -50).Add(Sprite().Size(60, 20).Depth(5)).Inactive().Bind(
-                               &X::objYiLingQu),
-                       }));
+  return std::move(
+      Node("box" + std::to_string(i))
+          .At(x, 300)
+          .Add(Widget().Size(120, 120))
+          .Add(BoxCollider({120, 120, 0}))
+          .Add(Button())
+          .Add(Script<X>(), &P::box)
+          .BindAt("dropItem", &X::dropItem)
+          .Children({
+              DropItem::Describe("dropItem"),
+              Node("objWeiLingQu").At(0, -50).Add(Sprite().Size(60, 20).Depth(5)).Bind(&X::objWeiLingQu),
+              Node("objKeLingQu").At(0, -50).Add(Sprite().Size(60, 20).Depth(5)).Inactive().Bind(&X::objKeLingQu),
+              Node("objYiLingQu").At(0, -50).Add(Sprite().Size(60, 20).Depth(5)).Inactive().Bind(&X::objYiLingQu),
+          }));
 }
 
 }  // namespace
@@ -301,8 +300,9 @@ void XianDingZhaoMuTaskBox::Create(std::shared_ptr<XianDingZhaoMuTaskVo> vo) {
     return;
   }
   ShowReward(dropItem, row);
-  if (!row) Debug::LogError("XianDingZhaoMuTaskBox: points task " + std::to_string(task->taskId) +
-                            " has no row in the event's task table; the box shows no reward");
+  if (!row)
+    Debug::LogError("XianDingZhaoMuTaskBox: points task " + std::to_string(task->taskId) +
+                    " has no row in the event's task table; the box shows no reward");
   Engine::GameObject* reward = dropItem ? dropItem.Get()->gameObject() : nullptr;
   if (task->hadGetReward) {
     ShowObject(objYiLingQu, true);

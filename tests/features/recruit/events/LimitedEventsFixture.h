@@ -35,7 +35,8 @@ class LimitedEventsTest : public XianDingZhaoMuTest {
       UsePrefab(PathOf(id));
     UsePrefab(XianDingZhaoMuFuBenBar::kPrefabPath);
     UsePrefab("UI/XianDingZhaoMuPanel/XianDingZhaoMuTaskPanel/XianDingZhaoMuTaskBar");
-    for (auto field : {&StaticDataPool::staticXianDingZhaoMuFuBenPool, &StaticDataPool::staticXianDingZhaoMuFuBen2Pool}) {
+    for (auto field :
+         {&StaticDataPool::staticXianDingZhaoMuFuBenPool, &StaticDataPool::staticXianDingZhaoMuFuBen2Pool}) {
       auto pool = std::make_shared<StaticXianDingZhaoMuFuBenPool>();
       for (int32_t id = 1; id <= kStages; ++id) {
         StaticXianDingZhaoMuFuBenVo row;

@@ -31,8 +31,7 @@ class XianDingZhaoMuEventsServerTest : public LimitedEventsTest {
   Bar* BarWhere(EndlessScrollView* list, const std::function<bool(Bar&)>& pick) const {
     if (list)
       for (const auto& ref : list->bars)
-        if (auto* bar = dynamic_cast<Bar*>(ref.Get()); bar && bar->gameObject()->activeSelf() && pick(*bar))
-          return bar;
+        if (auto* bar = dynamic_cast<Bar*>(ref.Get()); bar && bar->gameObject()->activeSelf() && pick(*bar)) return bar;
     return nullptr;
   }
   XianDingZhaoMuFuBenBar* Stage(int32_t id) const {
@@ -138,13 +137,13 @@ TEST_F(XianDingZhaoMuEventsServerTest, ATaskClaimAnsweredByTheServerMarksTheRowA
   RunFrames(3);
   auto* panel = ui->GetPanelComponentById<XianDingZhaoMuTaskPanel>(PANEL_ID::XianDingZhaoMuTaskPanel);
   auto* first = BarWhere<XianDingZhaoMuTaskBar>(panel->scroller.Get(),
-                                               [](XianDingZhaoMuTaskBar& b) { return b.task && b.task->taskId == 1; });
+                                                [](XianDingZhaoMuTaskBar& b) { return b.task && b.task->taskId == 1; });
   ASSERT_NE(first, nullptr);
   ASSERT_TRUE(UiObject(first->gameObject()).Find("btnLingQu").Click());
   ASSERT_TRUE(EntryTest::RunUntil([&] { return Event().dailyTask.front()->taskId == 2; }));
   EXPECT_EQ(claims->load(), 1);
-  auto* claimed = BarWhere<XianDingZhaoMuTaskBar>(panel->scroller.Get(),
-                                                 [](XianDingZhaoMuTaskBar& b) { return b.task && b.task->taskId == 1; });
+  auto* claimed = BarWhere<XianDingZhaoMuTaskBar>(
+      panel->scroller.Get(), [](XianDingZhaoMuTaskBar& b) { return b.task && b.task->taskId == 1; });
   ASSERT_NE(claimed, nullptr);
   EXPECT_TRUE(UiObject(claimed->gameObject()).Find("objYiLingQu").Active());
 }

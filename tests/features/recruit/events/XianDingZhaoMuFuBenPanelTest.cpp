@@ -89,10 +89,8 @@ TEST_F(XianDingZhaoMuFuBenPanelTest, EachStageShowsTheOneElementItsProgressGives
     std::vector<std::string> shown;  // stages 1 to 3
   };
   const Case cases[] = {
-      {0, {}, {"challenge", "locked", "locked"}},
-      {1, {}, {"claim", "challenge", "locked"}},
-      {1, {1}, {"claimed", "challenge", "locked"}},
-      {3, {2}, {"claim", "claimed", "claim"}},
+      {0, {}, {"challenge", "locked", "locked"}},        {1, {}, {"claim", "challenge", "locked"}},
+      {1, {1}, {"claimed", "challenge", "locked"}},      {3, {2}, {"claim", "claimed", "claim"}},
       {3, {1, 2, 3}, {"claimed", "claimed", "claimed"}},
   };
   Start();
@@ -253,7 +251,9 @@ TEST_F(XianDingZhaoMuFuBenPanelTest, TheFormationTipOpensByItselfOncePerAccountA
       {
         ui->CreateAsync(PANEL_ID::XianDingZhaoMuBuZhenTipPanel, [this, stage](Engine::GameObject* go) {
           auto* panel = go ? go->GetComponent<XianDingZhaoMuBuZhenTipPanel>() : nullptr;
-          if (panel) panel->Create(tables->staticXianDingZhaoMuFuBenPool->Hold(&tables->staticXianDingZhaoMuFuBenPool->datapool[stage - 1]));
+          if (panel)
+            panel->Create(tables->staticXianDingZhaoMuFuBenPool->Hold(
+                &tables->staticXianDingZhaoMuFuBenPool->datapool[stage - 1]));
         });
         tip = Shown(PANEL_ID::XianDingZhaoMuBuZhenTipPanel);
       }
@@ -289,9 +289,11 @@ class XianDingZhaoMuFuBenLifetimeTest : public XianDingZhaoMuFuBenPanelTest {
   void SetUp() override {
     XianDingZhaoMuFuBenPanelTest::SetUp();
     AddScreen(PANEL_ID::BuZhenPanel,
-              ScreenBuilder<BuZhenPanel>({.name = "BuZhenPanel", .intPanelId = PANEL_ID::BuZhenPanel, .useDestroyTween = false}));
+              ScreenBuilder<BuZhenPanel>(
+                  {.name = "BuZhenPanel", .intPanelId = PANEL_ID::BuZhenPanel, .useDestroyTween = false}));
     AddScreen(PANEL_ID::BattlePanel,
-              ScreenBuilder<BattlePanel>({.name = "BattlePanel", .intPanelId = PANEL_ID::BattlePanel, .useDestroyTween = false}));
+              ScreenBuilder<BattlePanel>(
+                  {.name = "BattlePanel", .intPanelId = PANEL_ID::BattlePanel, .useDestroyTween = false}));
   }
 };
 

@@ -11,8 +11,8 @@
 #include "features/recruit/events/LimitedEventsFixture.h"
 #include "features/recruit/events/XianDingZhaoMuTaskPanel.h"
 #include "platform/ui/Widget.h"
-#include "ui/common/rewards/DropItem.h"
 #include "ui/common/list/EndlessScrollView.h"
+#include "ui/common/rewards/DropItem.h"
 
 namespace Veyrun::Testing {
 namespace {
@@ -33,7 +33,8 @@ class XianDingZhaoMuTaskPanelTest : public LimitedEventsTest {
         StaticXianDingZhaoMuTaskVo row;
         row.id = id, row.activeType = type, row.param1 = param1, row.param2 = param2, row.jifen = 10 * id;
         row.desc = "任务" + std::to_string(id);
-        row.reward = {DropVo(ResourceType::DROP_COMMONITEM, kTicket, id), DropVo(ResourceType::DROP_COMMONITEM, 9301, 1)};
+        row.reward = {DropVo(ResourceType::DROP_COMMONITEM, kTicket, id),
+                      DropVo(ResourceType::DROP_COMMONITEM, 9301, 1)};
         pool->datapool.push_back(row);
       };
       for (int32_t id : {1, 2, 3}) add(id, kGoType, 7, 5);
