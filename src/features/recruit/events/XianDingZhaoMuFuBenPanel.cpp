@@ -6,6 +6,7 @@
 
 #include "base/EventCenter.h"
 #include "base/HotFix.h"
+#include "base/TimeLine.h"
 #include "battle/core/BattleEndReport.h"
 #include "core/GameMain.h"
 #include "core/defines/GameEventTypeDefine.h"
@@ -387,16 +388,33 @@ void XianDingZhaoMuFuBenReport::OnPnClose(const Payload& obj) {
   const auto* ref = obj.As<Engine::Ref<BasePanel>>();
   const BasePanel* closed = ref ? ref->Get() : nullptr;
   if (!closed) return;
+  UIManager* ui = UIManager::Instance();
   if (dynamic_cast<const BattlePanel*>(closed)) {
-    End();
-    return;
+    // A retry closes the battle screen and then opens the formation again: decide a frame later.
+    TimeLine* timeLine = TimeLine::GetInstance();
+    if (!ui || !timeLine) {
+      End();
+      return;
+    }
+    std::shared_ptr<XianDingZhaoMuFuBenReport> self = shared_from_this();
+    timeLine->AddTimeEvent(TimeLineCall::Named(this, "XianDingZhaoMuFuBenReport.AfterBattle",
+                                               [self](const Payload&) {
+                                                 if (!self->BattleOrFormationUp()) self->End();
+                                               }),
+                           0, {}, ui->gameObject());
+  } else if (dynamic_cast<const BuZhenPanel*>(closed)) {
+    // The formation closes too when its battle screen opens.
+    if (!BattleOrFormationUp()) End();
   }
-  // The formation screen closes too when its battle screen opens; only a formation left
-  // without a battle ends the wait.
-  if (dynamic_cast<const BuZhenPanel*>(closed)) {
-    UIManager* ui = UIManager::Instance();
-    if (!ui || (!ui->HadOpenPanel(PANEL_ID::BattlePanel) && !ui->IsLoading(PANEL_ID::BattlePanel))) End();
-  }
+}
+
+bool XianDingZhaoMuFuBenReport::BattleOrFormationUp() const {
+  VEYRUN_HOTFIX(&XianDingZhaoMuFuBenReport::BattleOrFormationUp, this);
+  const UIManager* ui = UIManager::Instance();
+  if (!ui) return false;
+  for (int32_t id : {PANEL_ID::BattlePanel, PANEL_ID::BuZhenPanel})
+    if (ui->HadOpenPanel(id) || ui->IsLoading(id)) return true;
+  return false;
 }
 
 }  // namespace Veyrun

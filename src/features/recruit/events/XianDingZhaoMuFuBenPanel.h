@@ -89,8 +89,9 @@ class XianDingZhaoMuFuBenBar : public EndlessScrollBar {
 };
 
 // The listener a challenge leaves on its battle: operate 4 on a victory, with the replay lists
-// and seed when the result carries them; nothing on a defeat. It ends with its battle screen,
-// or with the formation screen when no battle screen followed.
+// and seed when the result carries them; nothing on a defeat. It ends with its battle screen
+// (unless a retry opens the formation again within a frame), or with the formation screen when
+// no battle screen followed.
 class XianDingZhaoMuFuBenReport : public std::enable_shared_from_this<XianDingZhaoMuFuBenReport> {
  public:
   static constexpr int32_t kWin = 1;
@@ -113,6 +114,7 @@ class XianDingZhaoMuFuBenReport : public std::enable_shared_from_this<XianDingZh
 
  private:
   void Listen(bool on);
+  bool BattleOrFormationUp() const;
   bool listening_ = false;
 };
 

@@ -309,6 +309,14 @@ TEST_F(XianDingZhaoMuFuBenLifetimeTest, TheBattlesListenerEndsWithItsBattleScree
   RunFrames(10);
   EXPECT_TRUE(XianDingZhaoMuFuBenReport::Watching()) << "the formation closed for its battle";
   EXPECT_FALSE(IsOpen(PANEL_ID::XianDingZhaoMuBuZhenTipPanel)) << "the tip closes with the formation";
+  // A retry: the battle screen closes and the formation opens again at once.
+  ui->Destroy(PANEL_ID::BattlePanel);
+  ui->CreateAsync(PANEL_ID::BuZhenPanel);
+  RunFrames(10);
+  EXPECT_TRUE(XianDingZhaoMuFuBenReport::Watching()) << "the retry's battle is still this stage's";
+  Open(PANEL_ID::BattlePanel);
+  ui->Destroy(PANEL_ID::BuZhenPanel);
+  RunFrames(10);
   ui->Destroy(PANEL_ID::BattlePanel);
   RunFrames(10);
   EXPECT_FALSE(XianDingZhaoMuFuBenReport::Watching());
