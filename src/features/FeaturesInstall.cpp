@@ -13,6 +13,7 @@ InstallScope Install() {
                                  &Recruit::InstallDraws,
                                  &Recruit::InstallHeroScreens,
                                  &Recruit::InstallLimited,
+                                 &Recruit::InstallLimitedEvents,
                                  &Recruit::InstallScenes,
                                  &Recruit::InstallSmithingScreens,
                                  &Recruit::InstallSmithingScene,

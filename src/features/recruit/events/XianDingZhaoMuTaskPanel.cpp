@@ -1,0 +1,337 @@
+#include "features/recruit/events/XianDingZhaoMuTaskPanel.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "base/EventCenter.h"
+#include "base/HotFix.h"
+#include "core/GameMain.h"
+#include "core/defines/Opcodes.h"
+#include "core/packets/EconomyPackets.h"
+#include "framework/prefab/Prefab.h"
+#include "framework/tools/jump/JumpTool.h"
+#include "framework/tools/text/AITool.h"
+#include "framework/ui/PanelId.h"
+#include "framework/ui/UIManager.h"
+#include "models/events/XianDingZhaoMuModel.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/math/Physics.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/Widget.h"
+#include "tables/economy/RecruitTables.h"
+#include "ui/common/ObjectSteps.h"
+#include "ui/common/list/EndlessList.h"
+#include "ui/common/list/EndlessScrollView.h"
+#include "ui/common/rewards/DropItem.h"
+
+namespace Veyrun {
+namespace {
+
+using Engine::Debug;
+using P = XianDingZhaoMuTaskPanel;
+using B = XianDingZhaoMuTaskBar;
+using X = XianDingZhaoMuTaskBox;
+using Row = StaticXianDingZhaoMuTaskVo;
+
+void SetText(const Engine::Ref<Ui::Label>& label, std::string text) {
+  if (Ui::Label* l = label.Get()) l->text = std::move(text);
+}
+
+bool Biography(const Row& row) { return row.activeType == StaticLimitedEventTaskRow::kObtainHeroTask; }
+
+// A biography task is done once read; any other at its target count.
+bool Done(const XianDingZhaoMuTaskVo& task, const Row& row) {
+  return Biography(row) ? task.complateTimes >= 1 : task.complateTimes >= row.param2;
+}
+
+void ShowReward(const Engine::Ref<DropItem>& cell, const Row* row) {
+  DropItem* item = cell.Get();
+  if (!item) return;
+  const bool any = row && !row->reward.empty();
+  item->gameObject()->SetActive(any);
+  if (any) item->Create(&row->reward.front());
+}
+
+void Send(int32_t taskId) {
+  const XianDingZhaoMuModel* model = XianDingZhaoMuPanelBase::nowModel.Get();
+  GameMain* main = GameMain::instance.Get();
+  if (!model || !main) return;
+  XianDingZhaoMuPacket pkt(model->modelId);
+  pkt.operate = XianDingZhaoMuPacket::OPERATE_LINGQU_TASK;
+  pkt.id = taskId;
+  main->Send(pkt);
+}
+
+Prefab::Node RowButton(const char* name, Engine::Ref<Engine::GameObject> B::*field) {
+  using namespace Prefab;
+  return std::move(Node(name)
+                       .At(250, 0)
+                       .Add(Sprite().Size(140, 60).Depth(3))
+                       .Add(BoxCollider({140, 60, 0}))
+                       .Add(Button())
+                       .Bind(field));
+}
+
+Prefab::Node BoxNode(int i) {
+  using namespace Prefab;
+  const float x = -240.0f + 160.0f * static_cast<float>(i);
+  return std::move(
+      Node("box" + std::to_string(i))
+          .At(x, 300)
+          .Add(Widget().Size(120, 120))
+          .Add(BoxCollider({120, 120, 0}))
+          .Add(Button())
+          .Add(Script<X>(), &P::box)
+          .BindAt("dropItem", &X::dropItem)
+          .Children({
+              DropItem::Describe("dropItem"),
+              Node("objWeiLingQu").At(0, -50).Add(Sprite().Size(60, 20).Depth(5)).Bind(&X::objWeiLingQu),
+              Node("objKeLingQu").At(0, -50).Add(Sprite().Size(60, 20).Depth(5)).Inactive().Bind(&X::objKeLingQu),
+              Node("objYiLingQu").At(0, -50).Add(Sprite().Size(60, 20).Depth(5)).Inactive().Bind(&X::objYiLingQu),
+          }));
+}
+
+}  // namespace
+
+void XianDingZhaoMuTaskPanel::SortTasks(XianDingZhaoMuModel& model) {
+  VEYRUN_HOTFIX(&XianDingZhaoMuTaskPanel::SortTasks, model);
+  // 0 unclaimed and done, 1 unclaimed, 2 claimed; a task without its row goes last.
+  auto group = [](const XianDingZhaoMuModel::Task& task) {
+    const Row* row = task ? task->staticXianDingZhaoMuTaskVo() : nullptr;
+    if (!row) return 3;
+    if (task->hadGetReward) return 2;
+    return Done(*task, *row) ? 0 : 1;
+  };
+  auto id = [](const XianDingZhaoMuModel::Task& task) {
+    const Row* row = task ? task->staticXianDingZhaoMuTaskVo() : nullptr;
+    return row ? row->id : (task ? task->taskId : 0);
+  };
+  std::stable_sort(model.dailyTask.begin(), model.dailyTask.end(),
+                   [&](const XianDingZhaoMuModel::Task& a, const XianDingZhaoMuModel::Task& b) {
+                     const int ga = group(a), gb = group(b);
+                     if (ga != gb) return ga < gb;
+                     return id(a) < id(b);
+                   });
+}
+
+Prefab::Node XianDingZhaoMuTaskPanel::Describe() {
+  VEYRUN_HOTFIX(&XianDingZhaoMuTaskPanel::Describe);
+  using namespace Prefab;
+  std::vector<Node> boxes;
+  for (int i = 0; i < kBoxes; ++i) boxes.push_back(BoxNode(i));
+  return Node("XianDingZhaoMuTaskPanel")
+      .Add(Panel(0))
+      .Add(Script<P>([](P& panel) {
+        panel.panelIdString = "XianDingZhaoMuTaskPanel";
+        panel.intPanelId = PANEL_ID::XianDingZhaoMuTaskPanel;
+      }))
+      .BindAt("scroller", &P::scroller)
+      .Children({
+          Node("BtnClose")
+              .At(560, 320)
+              .Add(Widget().Size(80, 80))
+              .Add(BoxCollider({80, 80, 0}))
+              .Add(Button())
+              .Bind(&BasePanel::btnCloseBgs),
+          Node("imgProgress").At(0, 230).Add(Sprite().Size(640, 20).Depth(2).Fill(0), &P::imgProgress),
+          Node("txtProgress").At(-380, 230).Add(Label().Size(100, 30).FontSize(22).Depth(3), &P::txtProgress),
+          Node("boxes").Children(std::move(boxes)),
+          EndlessListNode("scroller", 700, 420),
+      });
+}
+
+void XianDingZhaoMuTaskPanel::Start() {
+  VEYRUN_HOTFIX(&XianDingZhaoMuTaskPanel::Start, this);
+  BasePanel::Start();
+  Listen(true);
+  ShowView();
+}
+
+void XianDingZhaoMuTaskPanel::OnDestroy() {
+  VEYRUN_HOTFIX(&XianDingZhaoMuTaskPanel::OnDestroy, this);
+  Listen(false);
+  BasePanel::OnDestroy();
+}
+
+void XianDingZhaoMuTaskPanel::Listen(bool on) {
+  VEYRUN_HOTFIX(&XianDingZhaoMuTaskPanel::Listen, this, on);
+  if (on == listening_) return;
+  listening_ = on;
+  EventCenter& events = EventCenter::instance();
+  const auto show = CallBackFunctionWithObject::Make(this, &P::ShowView);
+  for (int32_t code : {Opcodes::RESPONSE_XIANDINGZHAOMU, Opcodes::RESPONSE_XIANDINGZHAOMU2}) {
+    if (on)
+      events.AddListener(code, show);
+    else
+      events.RemoveListener(code, show);
+  }
+}
+
+void XianDingZhaoMuTaskPanel::ShowView(const Payload& unused) {
+  VEYRUN_HOTFIX(&XianDingZhaoMuTaskPanel::ShowView, this, unused);
+  XianDingZhaoMuModel* model = nowModel.Get();
+  if (!model) {
+    Debug::LogError("XianDingZhaoMuTaskPanel: no limited recruitment event is open; the tasks stay empty");
+    return;
+  }
+  SortTasks(*model);
+  if (EndlessScrollView* list = scroller.Get()) {
+    const Ui::Panel* clip = list->panel.Get();
+    const Engine::Vector2 offset = clip ? clip->clipOffset() : Engine::Vector2{};
+    list->Remove();
+    for (const XianDingZhaoMuModel::Task& task : model->dailyTask)
+      if (task) list->AddChild(B::kPrefabPath, Payload::Of(task));
+    if (setTop)
+      list->MoveToIndex(0);
+    else
+      list->MoveToOffset(offset);
+  }
+  // The points bar: 100 points fill it.
+  const XianDingZhaoMuModel::Task points = model->jifenTask.empty() ? nullptr : model->jifenTask.back();
+  if (points) {
+    if (Ui::Sprite* bar = imgProgress.Get())
+      bar->fillAmount = std::min(1.0f, static_cast<float>(points->complateTimes) / static_cast<float>(kFullPoints));
+    SetText(txtProgress, std::to_string(points->complateTimes));
+  } else if (!warnedNoPoints_) {
+    warnedNoPoints_ = true;
+    Debug::LogError("XianDingZhaoMuTaskPanel: the event has no points task; the points bar stays empty");
+  }
+  for (size_t i = 0; i < box.size() && i < model->jifenTask.size(); ++i)
+    if (XianDingZhaoMuTaskBox* b = box[i].Get()) b->Create(model->jifenTask[i]);
+}
+
+// ---- A task row.
+
+Prefab::Node XianDingZhaoMuTaskBar::Describe() {
+  VEYRUN_HOTFIX(&XianDingZhaoMuTaskBar::Describe);
+  using namespace Prefab;
+  return Node("XianDingZhaoMuTaskBar")
+      .Add(Widget().Size(700, 130), &EndlessScrollBar::widget)
+      .Add(Script<B>())
+      .BindAt("dropItem", &B::dropItem)
+      .Children({
+          Node("bg").Add(Sprite().Size(700, 120).Depth(2)),
+          DropItem::Describe("dropItem").At(-280, 0),
+          Node("txtDesc").At(-60, 30).Add(Label().Size(340, 30).FontSize(22).Depth(3), &B::txtDesc),
+          Node("txtJiFen").At(-60, 0).Add(Label().Size(200, 30).FontSize(20).Depth(3), &B::txtJiFen),
+          Node("txtTime").At(-60, -30).Add(Label().Size(200, 30).FontSize(20).Depth(3), &B::txtTime),
+          RowButton("btnGo", &B::btnGo),
+          RowButton("btnLingQu", &B::btnLingQu),
+          Node("objYiLingQu").At(250, 0).Add(Sprite().Size(120, 60).Depth(3)).Bind(&B::objYiLingQu),
+          Node("objTip").At(310, 30).Add(Sprite().Size(24, 24).Depth(4)).Bind(&B::objTip),
+      });
+}
+
+void XianDingZhaoMuTaskBar::Start() {
+  VEYRUN_HOTFIX(&XianDingZhaoMuTaskBar::Start, this);
+  EndlessScrollBar::Start();
+  Engine::Ref<B> self(this);
+  for (Engine::GameObject* button : {btnGo.Get(), btnLingQu.Get()})
+    BindClick(button, [self](Engine::GameObject* clicked) {
+      if (B* bar = self.Get()) bar->BtnClick(clicked);
+    });
+}
+
+void XianDingZhaoMuTaskBar::Create(const Payload& data) {
+  VEYRUN_HOTFIX(&XianDingZhaoMuTaskBar::Create, this, data);
+  EndlessScrollBar::Create(data);
+  const auto* held = data.As<std::shared_ptr<XianDingZhaoMuTaskVo>>();
+  task = held ? *held : nullptr;
+  const Row* row = task ? task->staticXianDingZhaoMuTaskVo() : nullptr;
+  ShowObject(objTip, false);
+  ShowReward(dropItem, row);
+  if (!row) {
+    Debug::LogError(task ? "XianDingZhaoMuTaskBar: task " + std::to_string(task->taskId) +
+                               " has no row in the event's task table; the row is blank"
+                         : std::string("XianDingZhaoMuTaskBar: row data that is no task; the row is blank"));
+    for (auto* label : {&txtDesc, &txtJiFen, &txtTime}) SetText(*label, "");
+    for (auto* object : {&btnGo, &btnLingQu, &objYiLingQu}) ShowObject(*object, false);
+    return;
+  }
+  SetText(txtDesc, row->desc);
+  SetText(txtJiFen, std::to_string(row->jifen));
+  const bool biography = Biography(*row);
+  if (biography)
+    SetText(txtTime, task->complateTimes < 1 ? kNotDone : kDone);
+  else
+    SetText(txtTime, std::to_string(task->complateTimes) + "/" + std::to_string(row->param2));
+  const bool claimed = task->hadGetReward;
+  const bool done = Done(*task, *row);
+  ShowObject(objYiLingQu, claimed);
+  ShowObject(btnLingQu, !claimed && done);
+  ShowObject(btnGo, !claimed && !done);
+  ShowObject(objTip, !claimed && !done && biography);
+}
+
+void XianDingZhaoMuTaskBar::BtnClick(Engine::GameObject* clicked) {
+  VEYRUN_HOTFIX(&XianDingZhaoMuTaskBar::BtnClick, this, clicked);
+  EndlessScrollBar::BtnClick(clicked);
+  const Row* row = task ? task->staticXianDingZhaoMuTaskVo() : nullptr;
+  if (!clicked || !row) return;
+  if (clicked == btnGo.Get()) {
+    JumpTool::Jump(row->activeType, row->param1);
+    ShowObject(objTip, false);
+  } else if (clicked == btnLingQu.Get()) {
+    Send(task->taskId);
+  }
+}
+
+// ---- A points box.
+
+void XianDingZhaoMuTaskBox::Start() {
+  VEYRUN_HOTFIX(&XianDingZhaoMuTaskBox::Start, this);
+  Engine::Ref<X> self(this);
+  BindClick(gameObject(), [self](Engine::GameObject* clicked) {
+    if (X* b = self.Get()) b->BtnClick(clicked);
+  });
+}
+
+void XianDingZhaoMuTaskBox::Create(std::shared_ptr<XianDingZhaoMuTaskVo> vo) {
+  VEYRUN_HOTFIX(&XianDingZhaoMuTaskBox::Create, this, vo);
+  task = std::move(vo);
+  const Row* row = task ? task->staticXianDingZhaoMuTaskVo() : nullptr;
+  if (!task) {
+    ShowObject(objYiLingQu, true);
+    ShowObject(objKeLingQu, false);
+    ShowObject(objWeiLingQu, false);
+    if (DropItem* item = dropItem.Get()) item->gameObject()->SetActive(false);
+    return;
+  }
+  ShowReward(dropItem, row);
+  if (!row)
+    Debug::LogError("XianDingZhaoMuTaskBox: points task " + std::to_string(task->taskId) +
+                    " has no row in the event's task table; the box shows no reward");
+  Engine::GameObject* reward = dropItem ? dropItem.Get()->gameObject() : nullptr;
+  if (task->hadGetReward) {
+    ShowObject(objYiLingQu, true);
+    ShowObject(objKeLingQu, false);
+    ShowObject(objWeiLingQu, false);
+    AITool::SetImgGrey(reward, true);
+    return;
+  }
+  AITool::SetImgGrey(reward, false);
+  ShowObject(objYiLingQu, false);
+  const bool ahead = !row || task->complateTimes < row->param2;
+  ShowObject(objWeiLingQu, ahead);
+  ShowObject(objKeLingQu, !ahead);
+}
+
+void XianDingZhaoMuTaskBox::BtnClick(Engine::GameObject* clicked) {
+  VEYRUN_HOTFIX(&XianDingZhaoMuTaskBox::BtnClick, this, clicked);
+  if (!task) {
+    if (UIManager* ui = UIManager::Instance()) ui->CreateTipsPanel(kClaimedTip);
+    return;
+  }
+  const Row* row = task->staticXianDingZhaoMuTaskVo();
+  if (!row) return;
+  if (task->complateTimes < row->param2) {
+    // Below its threshold the box answers as its reward does: the item's information.
+    if (DropItem* item = dropItem.Get()) item->BtnClick(item->gameObject());
+    return;
+  }
+  Send(task->taskId);  // claimed or not: the server answers a repeat
+}
+
+}  // namespace Veyrun
