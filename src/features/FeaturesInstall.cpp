@@ -13,6 +13,7 @@ InstallScope Install() {
                                  &Recruit::InstallHeroScreens,
                                  &Recruit::InstallLimited,
                                  &Recruit::InstallScenes,
+                                 &Recruit::InstallTimedEvents,
                                  &Economy::InstallShopDialogs,
                                  &Economy::InstallRechargeScreen,
                                  &Economy::InstallPayRoad,

@@ -15,5 +15,7 @@ void InstallHeroScreens(InstallScope& scope);
 void InstallLimited(InstallScope& scope);
 // The 3D reveal of a ten draw (scene 9) and the one-hero show (scene 102).
 void InstallScenes(InstallScope& scope);
+// The 15-day and 30-day event screens (178, 1022) and their list rows.
+void InstallTimedEvents(InstallScope& scope);
 
 }  // namespace Veyrun::Recruit
