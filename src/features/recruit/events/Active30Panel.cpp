@@ -248,8 +248,9 @@ void Active30Box::Show() {
   DropItem* second = drop2.Get();
   const bool after = Now() >= endTick;
   if (first) {
-    first->gameObject()->SetActive(!(second && after));
+    // The icon's own show turns it on, so the choice between the two rewards comes after it.
     if (!staticVo->reward.empty()) first->Create(&staticVo->reward.front());
+    first->gameObject()->SetActive(!(second && after));
   }
   if (second) second->gameObject()->SetActive(after);
   const bool claimed = vo->hadGetReward;
