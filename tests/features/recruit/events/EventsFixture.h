@@ -60,7 +60,7 @@ class EventsTest : public ScreenTest {
     AddPublicPanels();
     StartAssets();
     CreateManager();
-    CaptureSends();
+    if (captureSends) CaptureSends();
     RunFrames(1);
   }
   void TearDown() override {
