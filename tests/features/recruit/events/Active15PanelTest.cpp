@@ -422,3 +422,27 @@ TEST_F(Active15PanelTest, AnUnreadableTaskInTheAnswerIsSkippedAndTheRestUpdates)
 
 }  // namespace
 }  // namespace Veyrun::Testing
+
+namespace Veyrun::Testing {
+namespace {
+
+// The golden only detects change (it was recorded from this code's own output); the values a
+// reader can check by hand are pinned above it.
+TEST_F(Active15PanelTest, ADiscountedPackRowKeepsItsLayout) {
+  AddPack(3, 501, 60, 75);
+  UiObject screen = OpenAndSettle(PANEL_ID::Active15Panel);
+  ASSERT_TRUE(screen.Find("selectGroup/tabLiBao").Click());
+  RunFrames(3);
+  auto* bar = Row<Active15ChongZhiBar>(Packs(), 0);
+  ASSERT_NE(bar, nullptr);
+  UiObject row(bar->gameObject());
+  EXPECT_EQ(row.Find("cell0/objItem/txtName").Text(), "礼包501");
+  EXPECT_EQ(row.Find("cell0/objItem/txtPrice").Text(), "60");
+  EXPECT_EQ(row.Find("cell0/objItem/objZheKou/txtZheKou").Text(), "0.75");
+  EXPECT_FALSE(row.Find("cell1").Active());
+  EXPECT_FALSE(row.Find("cell2").Active());
+  ExpectDump(row, "features/recruit/Active15ChongZhiBar-discounted.txt");
+}
+
+}  // namespace
+}  // namespace Veyrun::Testing

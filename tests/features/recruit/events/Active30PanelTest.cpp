@@ -274,3 +274,25 @@ TEST_F(Active30PanelTest, TheHomeCityHidesWhileTheScreenIsOpen) {
 
 }  // namespace
 }  // namespace Veyrun::Testing
+
+namespace Veyrun::Testing {
+namespace {
+
+// The golden only detects change (it was recorded from this code's own output); the values a
+// reader can check by hand are pinned above it.
+TEST_F(Active30PanelTest, AClaimableChainRowKeepsItsLayout) {
+  Add(51, 1, 1, 0, 8, 8, false);
+  OpenAndSettle(PANEL_ID::Active30Panel);
+  ASSERT_NE(BarAt(0), nullptr);
+  UiObject row(BarAt(0)->gameObject());
+  EXPECT_EQ(row.Find("txtTitle").Text(), "任务51");
+  EXPECT_EQ(row.Find("txtJiFen").Text(), "51");
+  EXPECT_EQ(row.Find("txtTime").Text(), "8/8");
+  EXPECT_TRUE(row.Find("objKeLingQu").Active());
+  EXPECT_TRUE(row.Find("groupDrop/drop0").Active());
+  EXPECT_FALSE(row.Find("groupDrop/drop1").Active()) << "one reward, one icon";
+  ExpectDump(row, "features/recruit/Active30Bar-claimable.txt");
+}
+
+}  // namespace
+}  // namespace Veyrun::Testing
