@@ -16,6 +16,8 @@
 #include "features/recruit/events/Active15Bar.h"
 #include "features/recruit/events/Active15Panel.h"
 #include "features/recruit/events/EventsFixture.h"
+#include "models/role/SystemOpenModel.h"
+#include "tables/systems/SystemOpenTables.h"
 #include "framework/tools/jump/JumpTool.h"
 #include "platform/engine/Debug.h"
 #include "platform/ui/Panel.h"
@@ -442,6 +444,34 @@ TEST_F(Active15PanelTest, ADiscountedPackRowKeepsItsLayout) {
   EXPECT_FALSE(row.Find("cell1").Active());
   EXPECT_FALSE(row.Find("cell2").Active());
   ExpectDump(row, "features/recruit/Active15ChongZhiBar-discounted.txt");
+}
+
+}  // namespace
+}  // namespace Veyrun::Testing
+
+namespace Veyrun::Testing {
+namespace {
+
+TEST_F(Active15PanelTest, GoToALockedFeatureDoesNothingUntilItUnlocks) {
+  constexpr int32_t kChallengeJump = 32;      // gated on the challenge screen
+  constexpr int32_t kChallengePanel = 398;  // XueZhanChallengePanel
+  AddRow(3, 3, 5, kChallengeJump);
+  AddTask(3, 1, false);
+  SystemOpenVo lock;
+  lock.panelId = kChallengePanel;
+  lock.staticVo = std::make_shared<StaticSystemOpenVo>();
+  lock.open = false;
+  models->systemOpenModel->systemOpenVos.push_back(lock);
+  OpenAndSettle(PANEL_ID::Active15Panel);
+  log->Clear();
+  ASSERT_TRUE(UiObject(BarOf(3)->gameObject()).Find("btnGo").Click());
+  RunFrames(3);
+  // The challenge screen is not built here, so asking for it leaves a missing-asset line.
+  EXPECT_FALSE(log->Contains("XueZhanChallengePanel")) << "a locked destination is not asked for";
+  models->systemOpenModel->systemOpenVos.front().open = true;
+  ASSERT_TRUE(UiObject(BarOf(3)->gameObject()).Find("btnGo").Click());
+  RunFrames(3);
+  EXPECT_TRUE(log->Contains("XueZhanChallengePanel"));
 }
 
 }  // namespace
