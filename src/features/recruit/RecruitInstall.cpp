@@ -1,6 +1,6 @@
+#include "features/recruit/RecruitInstall.h"
 #include "base/HotFix.h"
 #include "base/InstallScope.h"
-#include "features/recruit/RecruitInstall.h"
 #include "features/recruit/events/Active15Bar.h"
 #include "features/recruit/events/Active15Panel.h"
 #include "features/recruit/events/Active30Panel.h"

@@ -38,7 +38,8 @@ void SetText(const Engine::Ref<Ui::Label>& label, std::string text) {
 }
 
 template <class T>
-Prefab::Node RowButton(const char* name, float x, float y, const char* text, Engine::Ref<Engine::GameObject> T::*field) {
+Prefab::Node RowButton(const char* name, float x, float y, const char* text,
+                       Engine::Ref<Engine::GameObject> T::*field) {
   using namespace Prefab;
   return std::move(Node(name)
                        .At(x, y)

@@ -12,8 +12,8 @@
 #include "core/GameMain.h"
 #include "core/defines/Opcodes.h"
 #include "core/packets/EconomyPackets.h"
-#include "features/recruit/events/Active15Bar.h"
 #include "features/economy/shop/SingleShopRows.h"
+#include "features/recruit/events/Active15Bar.h"
 #include "framework/prefab/Prefab.h"
 #include "framework/tools/text/AITool.h"
 #include "framework/ui/PanelId.h"
@@ -166,15 +166,16 @@ Prefab::Node Active15MenuBar::Describe(const std::string& name) {
   auto dayLabel = [](const char* label) {
     return std::move(Node(label).Add(Label().Size(100, 30).FontSize(22).Depth(4), &M::txtDay));
   };
-  return std::move(Node(name)
-                       .Add(Widget().Size(110, 70), &EndlessScrollBar::widget)
-                       .Add(BoxCollider({110, 70, 0}))
-                       .Children({
-                           Look<M>("objSelect", &M::objSelect, false).Children({dayLabel("txtDay")}),
-                           Look<M>("objNoSelect", &M::objNoSelect).Children({dayLabel("txtDay")}),
-                           Look<M>("objDisable", &M::objDisable, false).Children({dayLabel("txtDay")}),
-                           Node("redPoint").At(45, 25).Inactive().Add(Sprite().Size(24, 24).Depth(6)).Bind(&M::redPoint),
-                       }));
+  return std::move(
+      Node(name)
+          .Add(Widget().Size(110, 70), &EndlessScrollBar::widget)
+          .Add(BoxCollider({110, 70, 0}))
+          .Children({
+              Look<M>("objSelect", &M::objSelect, false).Children({dayLabel("txtDay")}),
+              Look<M>("objNoSelect", &M::objNoSelect).Children({dayLabel("txtDay")}),
+              Look<M>("objDisable", &M::objDisable, false).Children({dayLabel("txtDay")}),
+              Node("redPoint").At(45, 25).Inactive().Add(Sprite().Size(24, 24).Depth(6)).Bind(&M::redPoint),
+          }));
 }
 
 void Active15MenuBar::Start() {
@@ -472,7 +473,8 @@ void Rebuild(EndlessScrollView* list, bool moveToTop, Fill fill) {
 void Active15Panel::ShowTask() {
   VEYRUN_HOTFIX(&Active15Panel::ShowTask, this);
   Active15Model* model = Model();
-  std::vector<Active15Model::Task> tasks = model ? model->GetActivesByDay(nowSelectDay) : std::vector<Active15Model::Task>{};
+  std::vector<Active15Model::Task> tasks =
+      model ? model->GetActivesByDay(nowSelectDay) : std::vector<Active15Model::Task>{};
   std::stable_sort(tasks.begin(), tasks.end(), &P::SortTask);
   Rebuild(scrollView15Bar.Get(), moveToTop, [&](EndlessScrollView& list) {
     for (const auto& task : tasks)
@@ -492,7 +494,8 @@ void Active15Panel::UpdateRedpoint() {
   VEYRUN_HOTFIX(&Active15Panel::UpdateRedpoint, this);
   bool task = false, pack = false;
   if (Active15Model* model = Model())
-    for (const auto& t : model->GetActivesByDay(nowSelectDay)) task = task || (t && t->open && Active15Rules::Claimable(*t));
+    for (const auto& t : model->GetActivesByDay(nowSelectDay))
+      task = task || (t && t->open && Active15Rules::Claimable(*t));
   for (const auto& p : Active15Rules::PacksOfDay(nowSelectDay)) pack = pack || (p && Active15Rules::FreeUnbought(*p));
   ShowObject(ptTask, task);
   ShowObject(ptLiBao, pack);
@@ -501,13 +504,15 @@ void Active15Panel::UpdateRedpoint() {
 void Active15Panel::ShowBox(const Payload& unused) {
   VEYRUN_HOTFIX(&Active15Panel::ShowBox, this, unused);
   Active15Model* model = Model();
-  const auto chests = model ? model->GetActivesByType(StaticActiveTaskRow::kPointBox) : std::vector<Active15Model::Task>{};
+  const auto chests =
+      model ? model->GetActivesByType(StaticActiveTaskRow::kPointBox) : std::vector<Active15Model::Task>{};
   for (size_t i = 0; i < active15Boxes.size() && i < chests.size(); ++i)
     if (Active15Box* box = active15Boxes[i].Get()) box->Create(chests[i]);
   const StaticActive15Vo* last = chests.empty() || !chests.back() ? nullptr : chests.back()->staticActive15Vo();
   if (!last) {
     if (!loggedNoBox_)
-      Engine::Debug::LogError("Active15Panel: the event has no chest task with a row in Config/Active15; the bar stays empty");
+      Engine::Debug::LogError(
+          "Active15Panel: the event has no chest task with a row in Config/Active15; the bar stays empty");
     loggedNoBox_ = true;
     return;
   }

@@ -168,7 +168,8 @@ void Active30Bar::Create(const Payload& data) {
   nowVo = Active30Rules::KeyTask(active30Vos);
   const StaticActive30Vo* row = nowVo ? nowVo->staticActive30Vo() : nullptr;
   if (!row) {
-    Engine::Debug::LogError("Active30Bar: row data that is no chain of 30-day tasks with rows in Config/Active30; blank");
+    Engine::Debug::LogError(
+        "Active30Bar: row data that is no chain of 30-day tasks with rows in Config/Active30; blank");
     SetText(txtTitle, ""), SetText(txtJiFen, ""), SetText(txtTime, "");
     ShowObject(groupDrop, false);
     ShowObject(objYiLingQu, false), ShowObject(objKeLingQu, false), ShowObject(objJinXingZhong, false);
@@ -406,8 +407,8 @@ void Active30Panel::ShowView(const Payload& unused) {
   }
   const StaticDataPool* tables = StaticDataPool::instance;
   const StaticActive30Pool* pool = tables ? tables->staticActive30Pool.get() : nullptr;
-  const auto rows = pool ? pool->GetStaticDataVoByType(StaticActiveTaskRow::kPointBox)
-                         : std::vector<const StaticActive30Vo*>{};
+  const auto rows =
+      pool ? pool->GetStaticDataVoByType(StaticActiveTaskRow::kPointBox) : std::vector<const StaticActive30Vo*>{};
   if (rows.size() > boxes.size() && !loggedBoxes_) {
     Engine::Debug::LogError("Active30Panel: " + std::to_string(rows.size()) + " chest rows in Config/Active30 but " +
                             std::to_string(boxes.size()) + " chest widgets; the rows past the last are not shown");

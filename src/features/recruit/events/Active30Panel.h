@@ -125,7 +125,8 @@ class Active30Panel : public BasePanel {
 
   static Prefab::Node Describe();
   // Unclaimed key task first, then claimable, then by kind; true when `a` goes before `b`.
-  static bool Sort(const std::vector<std::shared_ptr<Active30Vo>>& a, const std::vector<std::shared_ptr<Active30Vo>>& b);
+  static bool Sort(const std::vector<std::shared_ptr<Active30Vo>>& a,
+                   const std::vector<std::shared_ptr<Active30Vo>>& b);
 
   void Start() override;
   void OnDestroy() override;

@@ -16,12 +16,12 @@
 #include "features/recruit/events/Active15Bar.h"
 #include "features/recruit/events/Active15Panel.h"
 #include "features/recruit/events/EventsFixture.h"
-#include "models/role/SystemOpenModel.h"
-#include "tables/systems/SystemOpenTables.h"
 #include "framework/tools/jump/JumpTool.h"
+#include "models/role/SystemOpenModel.h"
 #include "platform/engine/Debug.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Widget.h"
+#include "tables/systems/SystemOpenTables.h"
 #include "ui/common/list/EndlessScrollView.h"
 
 namespace Veyrun::Testing {
@@ -116,9 +116,9 @@ class Active15PanelTest : public EventsTest {
   }
   std::string Json15(const std::string& als, int32_t nowDay = 3) const {
     const Active15Model& event = *models->active15Model;
-    return R"({"pd":1082,"startTime":)" + std::to_string(event.startTime) +
-           R"(,"endTime":)" + std::to_string(event.endTime) + R"(,"nowTime":)" + std::to_string(kEventsNow) +
-           R"(,"nowDay":)" + std::to_string(nowDay) + R"(,"als":)" + als + "}";
+    return R"({"pd":1082,"startTime":)" + std::to_string(event.startTime) + R"(,"endTime":)" +
+           std::to_string(event.endTime) + R"(,"nowTime":)" + std::to_string(kEventsNow) + R"(,"nowDay":)" +
+           std::to_string(nowDay) + R"(,"als":)" + als + "}";
   }
 };
 
@@ -163,7 +163,7 @@ TEST_F(Active15PanelTest, TasksListClaimableThenInProgressThenClaimedEachByIdAnd
   AddTaskWithRow(2, 3, 5, 0, false);
   AddTaskWithRow(5, 3, 5, 5, false);
   AddTaskWithRow(3, 3, 5, 5, false, /*open=*/false);  // its system is not open yet
-  AddTaskWithRow(1, 2, 5, 5, false);                   // another day
+  AddTaskWithRow(1, 2, 5, 5, false);                  // another day
   UiObject screen = OpenAndSettle(PANEL_ID::Active15Panel);
   EXPECT_EQ(Listed(), (std::vector<int32_t>{5, 6, 2, 7, 4}));
   EXPECT_EQ(Active15Panel::SortTask(models->active15Model->GetActive(5), models->active15Model->GetActive(5)), false);
@@ -453,7 +453,7 @@ namespace Veyrun::Testing {
 namespace {
 
 TEST_F(Active15PanelTest, GoToALockedFeatureDoesNothingUntilItUnlocks) {
-  constexpr int32_t kChallengeJump = 32;      // gated on the challenge screen
+  constexpr int32_t kChallengeJump = 32;    // gated on the challenge screen
   constexpr int32_t kChallengePanel = 398;  // XueZhanChallengePanel
   AddRow(3, 3, 5, kChallengeJump);
   AddTask(3, 1, false);

@@ -73,8 +73,8 @@ class Active30PanelTest : public EventsTest {
   }
   Active30Bar* BarAt(int index) const { return Row<Active30Bar>(List(), index); }
   std::string Json30(const std::string& als) const {
-    return R"({"pd":1140,"startTime":)" + std::to_string(models->active30Model->startTime) +
-           R"(,"nowTime":)" + std::to_string(kEventsNow) + R"(,"nowDay":4,"als":)" + als + "}";
+    return R"({"pd":1140,"startTime":)" + std::to_string(models->active30Model->startTime) + R"(,"nowTime":)" +
+           std::to_string(kEventsNow) + R"(,"nowDay":4,"als":)" + als + "}";
   }
 };
 
@@ -194,8 +194,8 @@ TEST_F(Active30PanelTest, TheTimeLeftReadsDaysHoursAndTwoDigitMinutes) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(Active30Rules::TimeLeft(kEventsNow + c.left, kEventsNow), c.text);
   }
-  models->active30Model->startTime = kEventsNow - Active30Rules::kThirtyDaysMs + 29 * kDayMs + 23 * kHourMs +
-                                     5 * kMinuteMs + 30'000;
+  models->active30Model->startTime =
+      kEventsNow - Active30Rules::kThirtyDaysMs + 29 * kDayMs + 23 * kHourMs + 5 * kMinuteMs + 30'000;
   UiObject screen = OpenAndSettle(PANEL_ID::Active30Panel);
   EXPECT_EQ(screen.Find("txtEndTime").Text(), "29天 23时 05分");
   DataPool::instance->SetServerTime(kEventsNow + 31 * kDayMs);

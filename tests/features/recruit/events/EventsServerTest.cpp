@@ -30,29 +30,27 @@ class EventsServerTest : public EventsTest {
     Active15Model& e15 = *models->active15Model;
     e15.startTime = kEventsNow - kDayMs, e15.endTime = kEventsNow + 10 * kDayMs, e15.nowDay = 2;
     models->active30Model->startTime = kEventsNow - kDayMs;
-    server =
-        std::make_unique<ScriptedLogicServer>(ScriptedLogicServer::Options{}, [this](int, const std::string& text) {
-          ScriptedLogicServer::Reply reply;
-          const nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
-          if (!j.is_object()) return reply;
-          const int pkt = j.value("pktId", 0);
-          const int id = j.value("id", 0);
-          const std::string task = R"({"id":)" + std::to_string(id) + R"(,"num":5,"param":0,"hadGetReward":)" +
-                                   (refuse ? "false" : "true") + "}";
-          if (pkt == Opcodes::REQUEST_ACTIVE15 && j.value("operate", -1) == 0) {
-            ++claims15;
-            reply.texts.push_back(R"({"pd":1082,"startTime":)" + std::to_string(kEventsNow - kDayMs) +
-                                  R"(,"endTime":)" + std::to_string(kEventsNow + 10 * kDayMs) +
-                                  R"(,"nowTime":)" + std::to_string(kEventsNow) + R"(,"nowDay":2,"als":[)" + task +
-                                  "]}");
-          } else if (pkt == Opcodes::REQUEST_ACTIVE30 && j.value("operate", -1) == 0) {
-            ++claims30;
-            reply.texts.push_back(R"({"pd":1140,"startTime":)" + std::to_string(kEventsNow - kDayMs) +
-                                  R"(,"nowTime":)" + std::to_string(kEventsNow) + R"(,"nowDay":2,"als":[)" + task +
-                                  "]}");
-          }
-          return reply;
-        });
+    server = std::make_unique<ScriptedLogicServer>(ScriptedLogicServer::Options{}, [this](int,
+                                                                                          const std::string& text) {
+      ScriptedLogicServer::Reply reply;
+      const nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+      if (!j.is_object()) return reply;
+      const int pkt = j.value("pktId", 0);
+      const int id = j.value("id", 0);
+      const std::string task = R"({"id":)" + std::to_string(id) + R"(,"num":5,"param":0,"hadGetReward":)" +
+                               (refuse ? "false" : "true") + "}";
+      if (pkt == Opcodes::REQUEST_ACTIVE15 && j.value("operate", -1) == 0) {
+        ++claims15;
+        reply.texts.push_back(R"({"pd":1082,"startTime":)" + std::to_string(kEventsNow - kDayMs) + R"(,"endTime":)" +
+                              std::to_string(kEventsNow + 10 * kDayMs) + R"(,"nowTime":)" + std::to_string(kEventsNow) +
+                              R"(,"nowDay":2,"als":[)" + task + "]}");
+      } else if (pkt == Opcodes::REQUEST_ACTIVE30 && j.value("operate", -1) == 0) {
+        ++claims30;
+        reply.texts.push_back(R"({"pd":1140,"startTime":)" + std::to_string(kEventsNow - kDayMs) + R"(,"nowTime":)" +
+                              std::to_string(kEventsNow) + R"(,"nowDay":2,"als":[)" + task + "]}");
+      }
+      return reply;
+    });
     LinkTo(*server);
   }
   void TearDown() override {
@@ -97,8 +95,8 @@ TEST_F(EventsServerTest, AFifteenDayClaimShowsClaimedOnlyWhenTheAnswerSaysSo) {
   RunFrames(2);
   ASSERT_TRUE(UiObject(Bar15()->gameObject()).Find("btnLingQu").Click());
   EXPECT_FALSE(UiObject(Bar15()->gameObject()).Find("objYiLingQu").Active()) << "not before the answer";
-  ASSERT_TRUE(EntryTest::RunUntil(
-      [&] { return Bar15() && UiObject(Bar15()->gameObject()).Find("objYiLingQu").Active(); }));
+  ASSERT_TRUE(
+      EntryTest::RunUntil([&] { return Bar15() && UiObject(Bar15()->gameObject()).Find("objYiLingQu").Active(); }));
   EXPECT_EQ(claims15.load(), 1);
   EXPECT_TRUE(models->active15Model->GetActive(6)->hadGetReward);
 }
