@@ -27,6 +27,7 @@
 #include "platform/engine/math/Physics.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/engine/objects/Transform.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Widget.h"
 #include "tables/StaticDataPool.h"
@@ -334,9 +335,18 @@ Prefab::Node Active15Panel::Describe() {
           Node("BtnClose").At(320, 600).Add(Sprite().Size(60, 60)).Add(Button()).Bind(&BasePanel::btnCloseBgs),
           Node("txtCountDown").At(0, 560).Add(Label().Size(300, 30).FontSize(22).Depth(3), &P::txtCountDown),
           Node("scrollViewMenu")
-              .At(-330, 470)
-              .Add(Grid(112, 80, kDays))
-              .Children({Active15MenuBar::Describe("menu").Repeat(kDays).Add(Script<Active15MenuBar>(), &P::menuBars)}),
+              .At(0, 470)
+              .Add(Script<Ui::Panel>([](Ui::Panel& clip) {
+                clip.SetAuthoredDepth(2);
+                clip.clipping = Ui::Panel::Clipping::SoftClip;
+                clip.SetBaseClipRegion({0, 0, kMenuWindow, 80});
+              }))
+              .Add(ScrollView(Ui::ScrollView::Movement::Horizontal), &P::scrollViewMenu)
+              .Children({Node("tabs")
+                             .At(-kMenuWindow / 2 + kMenuPitch / 2, 0)
+                             .Add(Grid(kMenuPitch, 80, kDays))
+                             .Children({Active15MenuBar::Describe("menu").Repeat(kDays).Add(Script<Active15MenuBar>(),
+                                                                                            &P::menuBars)})}),
           Node("boxes")
               .At(0, 360)
               .Children({
@@ -424,6 +434,14 @@ void Active15Panel::ShowMenu() {
                                                  if (P* panel = self.Get()) panel->OnMenuClick(chosen);
                                                }}));
     ++day;
+  }
+  // The tab list starts two tabs before the selected day, without scrolling past its ends.
+  if (Ui::ScrollView* view = scrollViewMenu.Get()) {
+    const float most = std::max(0.0f, kDays * kMenuPitch - kMenuWindow);
+    const float target = -std::clamp((nowSelectDay - 3) * kMenuPitch, 0.0f, most);
+    const Ui::Panel* clip = view->gameObject()->GetComponent<Ui::Panel>();
+    const float now = clip ? -clip->clipOffset().x : 0.0f;
+    view->MoveRelative({target - now, 0, 0});
   }
 }
 

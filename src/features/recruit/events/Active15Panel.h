@@ -19,6 +19,7 @@ class Node;
 }
 namespace Veyrun::Ui {
 class Label;
+class ScrollView;
 class Sprite;
 }  // namespace Veyrun::Ui
 
@@ -104,6 +105,9 @@ class Active15Panel : public BasePanel {
  public:
   static constexpr int kDays = 15;
   static constexpr int kBoxes = 5;
+  // The day tabs' pitch and the width of their window.
+  static constexpr float kMenuPitch = 112;
+  static constexpr float kMenuWindow = 700;
   static constexpr const char* kEndTail = "后结束";
 
   // The selected day, kept between openings.
@@ -112,6 +116,7 @@ class Active15Panel : public BasePanel {
   // Authored.
   Engine::Ref<Engine::Transform> topPoint;
   Engine::Ref<Engine::Transform> btmPoint;
+  Engine::Ref<Ui::ScrollView> scrollViewMenu;
   std::vector<Engine::Ref<Active15MenuBar>> menuBars;
   Engine::Ref<EndlessScrollView> scrollView15Bar;
   Engine::Ref<EndlessScrollView> scrollView15LiBaoBar;

@@ -107,8 +107,13 @@ class Active15PanelTest : public EventsTest {
           return bar;
     return nullptr;
   }
+  // How far the day tabs' window has moved along them.
+  Engine::Vector2 MenuClip() const {
+    const Ui::Panel* clip = Panel() ? Panel()->scrollViewMenu->gameObject()->GetComponent<Ui::Panel>() : nullptr;
+    return clip ? clip->clipOffset() : Engine::Vector2{-1, -1};
+  }
   UiObject Menu(UiObject& screen, int32_t day) const {
-    return screen.Find("scrollViewMenu/menu" + std::to_string(day - 1));
+    return screen.Find("scrollViewMenu/tabs/menu" + std::to_string(day - 1));
   }
   UiObject PackCell(int index) const {
     auto* bar = Row<Active15ChongZhiBar>(Packs(), index);
@@ -126,6 +131,8 @@ TEST_F(Active15PanelTest, PastDayFifteenTheScreenOpensOnDayFifteenWithEveryTabSe
   models->active15Model->nowDay = 20;
   UiObject screen = OpenAndSettle(PANEL_ID::Active15Panel);
   EXPECT_EQ(Active15Panel::nowSelectDay, 15);
+  // Tab 13 would lead the list, but the list stops at its end: 15 tabs of 112 in a 700 window.
+  EXPECT_FLOAT_EQ(MenuClip().x, 15 * 112 - 700);
   EXPECT_TRUE(Menu(screen, 15).Find("objSelect").Active());
   for (int32_t day = 1; day <= 15; ++day) {
     SCOPED_TRACE(day);
@@ -142,6 +149,7 @@ TEST_F(Active15PanelTest, PastDayFifteenTheScreenOpensOnDayFifteenWithEveryTabSe
 TEST_F(Active15PanelTest, DaysAfterTheCurrentDayLookClosedAndAnswerNotOpen) {
   UiObject screen = OpenAndSettle(PANEL_ID::Active15Panel);
   EXPECT_EQ(Active15Panel::nowSelectDay, 3);
+  EXPECT_FLOAT_EQ(MenuClip().x, 0) << "day 3 keeps the list at its start";
   for (int32_t day = 1; day <= 15; ++day) {
     SCOPED_TRACE(day);
     EXPECT_EQ(Menu(screen, day).Find("objDisable").Active(), day > 3);
