@@ -484,3 +484,27 @@ TEST_F(Active15PanelTest, GoToALockedFeatureDoesNothingUntilItUnlocks) {
 
 }  // namespace
 }  // namespace Veyrun::Testing
+
+namespace Veyrun::Testing {
+namespace {
+
+TEST_F(Active15PanelTest, ARechargeAnswerThatListsThePackMarksItBoughtAndPutsOutItsDots) {
+  AddPack(3, 501, 0);
+  UiObject screen = OpenAndSettle(PANEL_ID::Active15Panel);
+  ASSERT_TRUE(screen.Find("selectGroup/tabLiBao").Click());
+  RunFrames(3);
+  ASSERT_TRUE(PackCell(0).Find("pt").Active());
+  Respond(R"({"pd":1054,"n":[501]})");
+  RunFrames(3);
+  EXPECT_TRUE(PackCell(0).Find("objYiGouMai").Active());
+  EXPECT_FALSE(PackCell(0).Find("pt").Active());
+  EXPECT_FALSE(screen.Find("selectGroup/tabLiBao/ptLiBao").Active());
+  EXPECT_FALSE(Menu(screen, 3).Find("redPoint").Active());
+  ASSERT_TRUE(PackCell(0).Find("btnBuy").Click());
+  RunFrames(1);
+  ASSERT_FALSE(Tips().empty());
+  EXPECT_EQ(Tips().back(), "已购买过该商品。");
+}
+
+}  // namespace
+}  // namespace Veyrun::Testing
