@@ -17,6 +17,7 @@ InstallScope Install() {
                                  &Recruit::InstallScenes,
                                  &Recruit::InstallSmithingScreens,
                                  &Recruit::InstallSmithingScene,
+                                 &Recruit::InstallTimedEvents,
                                  &Economy::InstallShopDialogs,
                                  &Economy::InstallRechargeScreen,
                                  &Economy::InstallPayRoad,

@@ -2,6 +2,9 @@
 
 #include "base/HotFix.h"
 #include "base/InstallScope.h"
+#include "features/recruit/events/Active15Bar.h"
+#include "features/recruit/events/Active15Panel.h"
+#include "features/recruit/events/Active30Panel.h"
 #include "features/recruit/smithing/DaTieBuyPanel.h"
 #include "features/recruit/smithing/DaTieHappyTimeCell.h"
 #include "features/recruit/smithing/DaTieHappyTimeResultPanel.h"
@@ -40,6 +43,15 @@ void InstallSmithingScene(InstallScope& scope) {
   Prefab::Register(scope, SceneIds::GetSceneString(Scenes::DaTieScene), DaTieScene::Describe());
   Prefab::Register(scope, DaTieKuangShiCell::kAssetPath, DaTieKuangShiCell::Describe());
   Prefab::Register(scope, DaTieHappyTimeCell::kAssetPath, DaTieHappyTimeCell::Describe());
+}
+
+void InstallTimedEvents(InstallScope& scope) {
+  VEYRUN_HOTFIX(&InstallTimedEvents, scope);
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::Active15Panel), Active15Panel::Describe());
+  Prefab::Register(scope, Active15Bar::kPrefabPath, Active15Bar::Describe());
+  Prefab::Register(scope, Active15ChongZhiBar::kPrefabPath, Active15ChongZhiBar::Describe());
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::Active30Panel), Active30Panel::Describe());
+  Prefab::Register(scope, Active30Bar::kPrefabPath, Active30Bar::Describe());
 }
 
 }  // namespace Veyrun::Recruit
