@@ -153,6 +153,8 @@ void ItemGetMethodPanel::ShowView() {
       LoadIcon(ResourcePathStartDefine::GetPublicIcon(staticItemVo->icon));
       SetText(txtName, staticItemVo->name);
       rarity = staticItemVo->color;
+    } else {
+      SetText(txtName, "");
     }
     if (Ui::Sprite* frame = imgColor.Get(); frame && ItemFrames::Of(rarity)) frame->spriteName = ItemFrames::Of(rarity);
   } else {

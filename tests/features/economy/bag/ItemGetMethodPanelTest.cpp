@@ -70,6 +70,12 @@ TEST_F(WhereToGetTest, AnItemShowsItsRowItsFirstBagEntryAndItsOwnSources) {
   EXPECT_EQ(screen.Find("txtNum").Text(), "0") << "an item not in the bag";
   EXPECT_EQ(screen.Find("imgColor").SpriteName(), "XIANGQING_15");
   EXPECT_TRUE(Sources().empty());
+
+  Panel()->Create(DropVo(ResourceType::DROP_COMMONITEM, 9999, 1));
+  RunFrames(2);
+  EXPECT_EQ(screen.Find("txtName").Text(), "") << "an item without its row keeps no earlier name";
+  EXPECT_TRUE(Sources().empty());
+  EXPECT_TRUE(log->Contains("item 9999 has no row in Config/item"));
 }
 
 TEST_F(WhereToGetTest, ARarityOutsideTheFramesLeavesTheFrameAsItWas) {
