@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/FrameCenterManager.h"
 #include "features/economy/bag/JumpGuidePanel.h"
 #include "features/economy/bag/WhereToGetFixture.h"
 #include "platform/engine/Input.h"
@@ -24,9 +25,12 @@ TEST_F(WhereToGetTest, ThePointerStandsAtItsPositionAndClosesOnTheFirstPress) {
       {"a click far from it", true, {-900, 900}},
       {"a touch anywhere", false, {500, -700}},
   };
+  ASSERT_NE(FrameCenterManager::instance, nullptr);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    const size_t hooks = FrameCenterManager::instance->Count();
     Open(PANEL_ID::JumpGuidePanel);
+    EXPECT_EQ(FrameCenterManager::instance->Count(), hooks + 1);
     auto* pointer = ui->GetPanelComponentById<JumpGuidePanel>(PANEL_ID::JumpGuidePanel);
     ASSERT_NE(pointer, nullptr);
     pointer->Create({12, 34, 0});
@@ -46,6 +50,7 @@ TEST_F(WhereToGetTest, ThePointerStandsAtItsPositionAndClosesOnTheFirstPress) {
     Engine::Input::SetTouches({});
     RunFrames(2);
     EXPECT_FALSE(IsOpen(PANEL_ID::JumpGuidePanel));
+    EXPECT_EQ(FrameCenterManager::instance->Count(), hooks) << "the hook goes with the pointer";
   }
 }
 
