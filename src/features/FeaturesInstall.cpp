@@ -30,6 +30,7 @@ InstallScope Install() {
                                  &Economy::InstallTrailAndContracts,
                                  &Economy::InstallDiscountPacks,
                                  &Economy::InstallBattlePass,
+                                 &Economy::InstallWhereToGet,
                                  &Collections::InstallAltars,
                                  &Collections::InstallTitles,
                              });

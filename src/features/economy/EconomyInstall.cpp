@@ -2,6 +2,9 @@
 
 #include "base/HotFix.h"
 #include "base/InstallScope.h"
+#include "features/economy/bag/BuyGoldPanel.h"
+#include "features/economy/bag/ItemGetMethodPanel.h"
+#include "features/economy/bag/JumpGuidePanel.h"
 #include "features/economy/daily/CommentPanel.h"
 #include "features/economy/daily/LingYuanGouPanel.h"
 #include "features/economy/daily/MeiRiQianDaoPanel.h"
@@ -174,6 +177,13 @@ void InstallBattlePass(InstallScope& scope) {
   Prefab::Register(scope, ZhanLingTaskBar::kPrefabPath, ZhanLingTaskBar::Describe());
   Prefab::Register(scope, path(PANEL_ID::ZhanLingBuyLevelPanel), ZhanLingBuyLevelPanel::Describe());
   Prefab::Register(scope, path(PANEL_ID::ZhanLingChongZhiPanel), ZhanLingChongZhiPanel::Describe());
+}
+
+void InstallWhereToGet(InstallScope& scope) {
+  VEYRUN_HOTFIX(&InstallWhereToGet, scope);
+  ItemGetMethodPanel::Install(scope);
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::JumpGuidePanel), JumpGuidePanel::Describe());
+  Prefab::Register(scope, BuyGoldPanel::kPrefabPath, BuyGoldPanel::Describe());
 }
 
 }  // namespace Veyrun::Economy

@@ -50,4 +50,8 @@ void InstallDiscountPacks(InstallScope& scope);
 // level purchase (170) and the paid track (169).
 void InstallBattlePass(InstallScope& scope);
 
+// The where-to-get screen (88) with its source rows, which answers the resource check in place of
+// the stand-in; the jump pointer (89); and the gold purchase under its own asset path.
+void InstallWhereToGet(InstallScope& scope);
+
 }  // namespace Veyrun::Economy
