@@ -28,6 +28,7 @@ InstallScope Install() {
                                  &Economy::InstallTrailAndContracts,
                                  &Economy::InstallDiscountPacks,
                                  &Economy::InstallBattlePass,
+                                 &Economy::InstallBag,
                                  &Collections::InstallAltars,
                                  &Collections::InstallTitles,
                              });

@@ -2,6 +2,9 @@
 
 #include "base/HotFix.h"
 #include "base/InstallScope.h"
+#include "features/economy/bag/ItemUsePanel.h"
+#include "features/economy/bag/PackageBar.h"
+#include "features/economy/bag/PackagePanel.h"
 #include "features/economy/daily/CommentPanel.h"
 #include "features/economy/daily/LingYuanGouPanel.h"
 #include "features/economy/daily/MeiRiQianDaoPanel.h"
@@ -174,6 +177,13 @@ void InstallBattlePass(InstallScope& scope) {
   Prefab::Register(scope, ZhanLingTaskBar::kPrefabPath, ZhanLingTaskBar::Describe());
   Prefab::Register(scope, path(PANEL_ID::ZhanLingBuyLevelPanel), ZhanLingBuyLevelPanel::Describe());
   Prefab::Register(scope, path(PANEL_ID::ZhanLingChongZhiPanel), ZhanLingChongZhiPanel::Describe());
+}
+
+void InstallBag(InstallScope& scope) {
+  VEYRUN_HOTFIX(&InstallBag, scope);
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::PackagePanel), PackagePanel::Describe());
+  Prefab::Register(scope, PackageBar::kPrefabPath, PackageBar::Describe());
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::ItemUsePanel), ItemUsePanel::Describe());
 }
 
 }  // namespace Veyrun::Economy

@@ -50,4 +50,7 @@ void InstallDiscountPacks(InstallScope& scope);
 // level purchase (170) and the paid track (169).
 void InstallBattlePass(InstallScope& scope);
 
+// The bag screen (1026) with its row template, and the item-use dialog (2003).
+void InstallBag(InstallScope& scope);
+
 }  // namespace Veyrun::Economy
