@@ -31,24 +31,21 @@ Prefab::Node PackageCell::Describe(const std::string& name) {
   VEYRUN_HOTFIX(&PackageCell::Describe, name);
   using namespace Prefab;
   using C = PackageCell;
-  return std::move(Node(name)
-                       .Add(Widget().Size(120, 120))
-                       .Add(BoxCollider({120, 120, 0}))
-                       .Children({
-                           Node("containerObj")
-                               .Bind(&C::containerObj)
-                               .Children({
-                                   Node("colorBg").Add(Sprite().Size(120, 120), &C::colorBg),
-                                   Node("icon").Add(Texture().Size(100, 100).Depth(2), &C::icon),
-                                   Node("txtNum").At(30, -40).Add(Label().Size(60, 24).Depth(3), &C::txtNum),
-                                   Node("txtName").At(0, -75).Add(Label().Size(120, 24).Depth(3), &C::txtName),
-                                   Node("redpoint")
-                                       .At(50, 50)
-                                       .Inactive()
-                                       .Add(Sprite().Size(24, 24).Depth(4))
-                                       .Bind(&C::redpoint),
-                               }),
-                       }));
+  return std::move(
+      Node(name)
+          .Add(Widget().Size(120, 120))
+          .Add(BoxCollider({120, 120, 0}))
+          .Children({
+              Node("containerObj")
+                  .Bind(&C::containerObj)
+                  .Children({
+                      Node("colorBg").Add(Sprite().Size(120, 120), &C::colorBg),
+                      Node("icon").Add(Texture().Size(100, 100).Depth(2), &C::icon),
+                      Node("txtNum").At(30, -40).Add(Label().Size(60, 24).Depth(3), &C::txtNum),
+                      Node("txtName").At(0, -75).Add(Label().Size(120, 24).Depth(3), &C::txtName),
+                      Node("redpoint").At(50, 50).Inactive().Add(Sprite().Size(24, 24).Depth(4)).Bind(&C::redpoint),
+                  }),
+          }));
 }
 
 void PackageCell::Awake() {

@@ -147,8 +147,8 @@ class BagTest : public ScreenTest {
     if (!list) return nullptr;
     for (const auto& ref : list->bars)
       if (auto* bar = dynamic_cast<PackageBar*>(ref.Get()))
-        for (PackageCell* cell : {bar->cell1.Get(), bar->cell2.Get(), bar->cell3.Get(), bar->cell4.Get(),
-                                  bar->cell5.Get()})
+        for (PackageCell* cell :
+             {bar->cell1.Get(), bar->cell2.Get(), bar->cell3.Get(), bar->cell4.Get(), bar->cell5.Get()})
           if (cell && cell->packageVo && cell->packageVo->recordId == itemId) return cell;
     return nullptr;
   }

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/DropVo.h"
 #include "core/packets/EconomyPackets.h"
 #include "features/economy/bag/BagFixture.h"
 #include "platform/engine/Debug.h"
@@ -218,6 +219,23 @@ TEST_F(ItemUsePanelTest, ABoxKeyWithoutBatchSizeIsUsedOneByOneAndLogged) {
   EXPECT_EQ(Dialog()->chooser.maxNum, 4);
   EXPECT_EQ(Dialog()->chooser.singleAddNum, 1);
   ASSERT_TRUE(dialog.Find("btnMinus").Click());
+  ASSERT_TRUE(dialog.Find("btnUse").Click());
+  RunFrames(2);
+  const auto uses = Sent(Opcodes::REQUEST_PACKAGE);
+  ASSERT_EQ(uses.size(), 1u);
+  EXPECT_EQ(uses[0].value("operate", 0), PackagePacket::USE);
+  EXPECT_EQ(uses[0].value("num", 0), 3);
+}
+
+TEST_F(ItemUsePanelTest, AnItemWhoseRewardTextDoesNotParseIsStillUsedOneByOne) {
+  // A box reward that names no count: the item is read without it, so it is no box key.
+  StaticItemVo& row = AddItem(kPlain, 1, 1, true, 10);
+  row.itemReward = "13|7|many";
+  row.rewards = DropVo::GetList(row.itemReward);
+  Start();
+  UiObject dialog = OpenDialog(kPlain, 3);
+  ASSERT_NE(Dialog(), nullptr);
+  EXPECT_EQ(Dialog()->chooser.maxNum, 3);
   ASSERT_TRUE(dialog.Find("btnUse").Click());
   RunFrames(2);
   const auto uses = Sent(Opcodes::REQUEST_PACKAGE);
