@@ -13,6 +13,7 @@
 #include "core/defines/GameEventTypeDefine.h"
 #include "features/economy/bag/BagFixture.h"
 #include "platform/engine/Debug.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Panel.h"
 
 namespace Veyrun::Testing {
@@ -89,8 +90,14 @@ TEST_F(PackagePanelTest, ABagUpdateKeepsTheScrollAndATabSwitchGoesBackToTheTop) 
   ASSERT_NE(list, nullptr);
   ASSERT_NE(list->panel.Get(), nullptr);
   const Engine::Vector2 top = list->panel->clipOffset();
-  list->MoveToOffset({0, top.y - 300});
-  RunFrames(2);
+  // The player drags the list up by 300 and lets go.
+  Ui::ScrollView* view = list->scrollView.Get();
+  ASSERT_NE(view, nullptr);
+  view->Press(true);
+  view->Drag({0, 300});
+  RunFrames(1);
+  view->Press(false);
+  RunFrames(120);
   const Engine::Vector2 scrolled = list->panel->clipOffset();
   ASSERT_NE(scrolled.y, top.y) << "the list was scrolled";
 
