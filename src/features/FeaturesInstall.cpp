@@ -31,6 +31,7 @@ InstallScope Install() {
                                  &Economy::InstallDiscountPacks,
                                  &Economy::InstallBattlePass,
                                  &Economy::InstallWhereToGet,
+                                 &Economy::InstallBag,
                                  &Collections::InstallAltars,
                                  &Collections::InstallTitles,
                              });

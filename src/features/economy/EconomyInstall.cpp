@@ -4,7 +4,10 @@
 #include "base/InstallScope.h"
 #include "features/economy/bag/BuyGoldPanel.h"
 #include "features/economy/bag/ItemGetMethodPanel.h"
+#include "features/economy/bag/ItemUsePanel.h"
 #include "features/economy/bag/JumpGuidePanel.h"
+#include "features/economy/bag/PackageBar.h"
+#include "features/economy/bag/PackagePanel.h"
 #include "features/economy/daily/CommentPanel.h"
 #include "features/economy/daily/LingYuanGouPanel.h"
 #include "features/economy/daily/MeiRiQianDaoPanel.h"
@@ -184,6 +187,13 @@ void InstallWhereToGet(InstallScope& scope) {
   ItemGetMethodPanel::Install(scope);
   Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::JumpGuidePanel), JumpGuidePanel::Describe());
   Prefab::Register(scope, BuyGoldPanel::kPrefabPath, BuyGoldPanel::Describe());
+}
+
+void InstallBag(InstallScope& scope) {
+  VEYRUN_HOTFIX(&InstallBag, scope);
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::PackagePanel), PackagePanel::Describe());
+  Prefab::Register(scope, PackageBar::kPrefabPath, PackageBar::Describe());
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::ItemUsePanel), ItemUsePanel::Describe());
 }
 
 }  // namespace Veyrun::Economy

@@ -54,4 +54,7 @@ void InstallBattlePass(InstallScope& scope);
 // the stand-in; the jump pointer (89); and the gold purchase under its own asset path.
 void InstallWhereToGet(InstallScope& scope);
 
+// The bag screen (1026) with its row template, and the item-use dialog (2003).
+void InstallBag(InstallScope& scope);
+
 }  // namespace Veyrun::Economy

@@ -1,0 +1,222 @@
+#include "features/economy/bag/ItemUsePanel.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "base/HotFix.h"
+#include "core/GameMain.h"
+#include "core/defines/ResourceType.h"
+#include "core/packets/EconomyPackets.h"
+#include "framework/assets/ResourcePathStartDefine.h"
+#include "framework/prefab/Prefab.h"
+#include "framework/tools/text/AITool.h"
+#include "framework/ui/PanelId.h"
+#include "framework/ui/UIManager.h"
+#include "models/role/PackageModel.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/ui/Widget.h"
+#include "tables/hero/EquipTables.h"
+#include "ui/common/ObjectSteps.h"
+#include "ui/common/items/ItemFrames.h"
+#include "ui/common/widgets/SelfSlideBar.h"
+
+namespace Veyrun {
+namespace {
+
+using P = ItemUsePanel;
+
+// The recruitment pool whose replacement chances the ticket adds to.
+constexpr int32_t kReplacePool = 1;
+
+void SetText(const Engine::Ref<Ui::Label>& label, std::string text) {
+  if (Ui::Label* l = label.Get()) l->text = std::move(text);
+}
+
+Prefab::Node ButtonNode(const char* name, float x, float y, Engine::Ref<Engine::GameObject> P::*field) {
+  using namespace Prefab;
+  return std::move(
+      Node(name).At(x, y).Add(Sprite().Size(64, 64)).Add(BoxCollider({64, 64, 0})).Add(Button()).Bind(field));
+}
+
+bool HoldsBox(const StaticItemVo& row) {
+  return std::any_of(row.rewards.begin(), row.rewards.end(),
+                     [](const DropVo& reward) { return reward.itemType == ResourceType::BOX; });
+}
+
+bool Send(BasePacket& packet, int32_t itemId) {
+  GameMain* main = GameMain::instance.Get();
+  if (!main) {
+    Engine::Debug::LogError("ItemUsePanel: no entry object; the use of item " + std::to_string(itemId) +
+                            " is not sent");
+    return false;
+  }
+  main->Send(packet);
+  return true;
+}
+
+}  // namespace
+
+Prefab::Node ItemUsePanel::Describe() {
+  VEYRUN_HOTFIX(&ItemUsePanel::Describe);
+  using namespace Prefab;
+  return Node("ItemUsePanel")
+      .Add(Panel(0))
+      .Add(Script<P>([](P& panel) {
+        panel.panelIdString = "ItemUsePanel";
+        panel.intPanelId = PANEL_ID::ItemUsePanel;
+        panel.useDestroyTween = false;
+      }))
+      .Children({
+          Node("bg").Add(Sprite().Size(600, 560)),
+          Node("imgColor").At(-180, 150).Add(Sprite().Size(120, 120), &P::imgColor),
+          Node("imgIcon").At(-180, 150).Add(Texture().Size(100, 100), &P::imgIcon),
+          Node("txtName").At(60, 190).Add(Label().Size(320, 36), &P::txtName),
+          Node("txtNum").At(60, 150).Add(Label().Size(320, 30), &P::txtNum),
+          Node("txtDesc").At(60, 90).Add(Label().Size(320, 90), &P::txtDesc),
+          ButtonNode("btnMinus", -250, -30, &P::btnMinus),
+          Node("slideBar")
+              .At(-180, -30)
+              .Add(Script<SelfSlideBar>(), &P::slideBar)
+              .Children({
+                  Node("track").Add(Widget().Size(360, 20), &SelfSlideBar::uiWidget),
+                  Node("fill").Add(Sprite(), &SelfSlideBar::imgDi),
+                  Node("knob").Add(Widget().Size(40, 40)).Add(BoxCollider({40, 40, 0})).Bind(&SelfSlideBar::btn),
+              }),
+          ButtonNode("btnAdd", 250, -30, &P::btnAdd),
+          Node("txtUseNum").At(0, -80).Add(Label().Size(120, 36), &P::txtUseNum),
+          Node("btnUse")
+              .At(0, -200)
+              .Add(Sprite().Size(200, 64))
+              .Add(BoxCollider({200, 64, 0}))
+              .Add(Button())
+              .Bind(&P::btnUse),
+          ButtonNode("btnClose", 270, 250, &P::btnClose),
+      });
+}
+
+void ItemUsePanel::Start() {
+  VEYRUN_HOTFIX(&ItemUsePanel::Start, this);
+  BasePanel::Start();
+  Engine::Ref<P> self(this);
+  for (Engine::GameObject* button : {btnAdd.Get(), btnMinus.Get(), btnUse.Get(), btnClose.Get()})
+    BindClick(button, [self](Engine::GameObject* clicked) {
+      if (P* panel = self.Get()) panel->BtnClick(clicked);
+    });
+  if (SelfSlideBar* slider = slideBar.Get()) {
+    auto slid = [self](SelfSlideBar* moved) {
+      if (P* panel = self.Get()) panel->OnSlide(moved);
+    };
+    slider->OnChanging = slid;
+    slider->OnChanged = slid;
+  }
+}
+
+void ItemUsePanel::Create(std::shared_ptr<PackageVo> entry) {
+  VEYRUN_HOTFIX(&ItemUsePanel::Create, this, entry);
+  packageVo = std::move(entry);
+  ShowView();
+}
+
+void ItemUsePanel::ShowView() {
+  VEYRUN_HOTFIX(&ItemUsePanel::ShowView, this);
+  if (!packageVo) return;
+  PackageVo& entry = *packageVo;
+  const int32_t owned = std::max(0, entry.num);
+  SetText(txtNum, std::to_string(entry.num));
+  const StaticItemVo* row = entry.staticItemVo();
+  if (!row)
+    Engine::Debug::LogError("ItemUsePanel: item " + std::to_string(entry.recordId) +
+                            " has no row in Config/Item; shown without name, picture or frame, used one by one");
+  if (row) {
+    SetText(txtName, row->name);
+    SetText(txtDesc, row->desc);
+    const std::string path = ResourcePathStartDefine::GetPublicIcon(row->icon);
+    Engine::Ref<Ui::Texture> icon = imgIcon;
+    LoadForPanel(this, path, Assets::AssetKind::Texture, [icon, path](const Assets::Asset* asset) {
+      if (Ui::Texture* texture = icon.Get(); texture && asset) texture->mainTexture = path;
+    });
+    if (Ui::Sprite* frame = imgColor.Get(); frame && ItemFrames::Of(row->color))
+      frame->spriteName = ItemFrames::Of(row->color);
+    if (Ui::Label* name = txtName.Get()) name->gradientTop = AITool::GetItemRareColor(row->color);
+  }
+  boxKey = row && HoldsBox(*row);
+  if (boxKey && row->needItemNum < 1) {
+    // The batch size divides the count: without one the key is used like any item.
+    Engine::Debug::LogError("ItemUsePanel: box key " + std::to_string(entry.recordId) + " has needItemNum " +
+                            std::to_string(row->needItemNum) + " in Config/Item; used one by one");
+    boxKey = false;
+  }
+  if (boxKey) {
+    chooser.singleAddNum = row->needItemNum;
+    chooser.maxNum = owned / row->needItemNum * row->needItemNum;
+  } else {
+    chooser.singleAddNum = 1;
+    chooser.maxNum = owned;
+  }
+  chooser.count = chooser.maxNum;
+  if (SelfSlideBar* slider = slideBar.Get()) slider->SetNowValue(1);
+  ShowCount(false);
+  // Greyed only: a tap still explains that the count is too small.
+  AITool::SetImgGrey(btnUse.Get(), chooser.maxNum == 0);
+}
+
+void ItemUsePanel::OnSlide(SelfSlideBar* slider) {
+  VEYRUN_HOTFIX(&ItemUsePanel::OnSlide, this, slider);
+  if (!slider) return;
+  chooser.Slide(slider->NowValue());
+  ShowCount(false);
+}
+
+void ItemUsePanel::ShowCount(bool moveSlider) {
+  VEYRUN_HOTFIX(&ItemUsePanel::ShowCount, this, moveSlider);
+  SetText(txtUseNum, std::to_string(chooser.count));
+  if (SelfSlideBar* slider = slideBar.Get(); slider && moveSlider) slider->SetNowValue(chooser.SliderValue());
+}
+
+void ItemUsePanel::BtnClick(Engine::GameObject* btn) {
+  VEYRUN_HOTFIX(&ItemUsePanel::BtnClick, this, btn);
+  if (!btn) return;
+  if (btn == btnAdd.Get()) {
+    chooser.Add();
+    ShowCount(true);
+  } else if (btn == btnMinus.Get()) {
+    chooser.Minus();
+    ShowCount(true);
+  } else if (btn == btnUse.Get()) {
+    Use();
+  } else if (btn == btnClose.Get()) {
+    ClosePanel(this);
+  }
+}
+
+void ItemUsePanel::Use() {
+  VEYRUN_HOTFIX(&ItemUsePanel::Use, this);
+  if (!packageVo) return;
+  const int32_t count = chooser.count;
+  if (count > chooser.maxNum) return;
+  UIManager* ui = UIManager::Instance();
+  if (count < 1) {
+    if (ui) ui->CreateTipsPanel(kTooFewTip);
+    return;
+  }
+  const int32_t itemId = packageVo->recordId;
+  if (itemId == kReplaceTicketItem) {
+    ChouJiangHeroPacket packet;
+    packet.id = kReplacePool;
+    packet.operate = ChouJiangHeroPacket::UseTiHuanQuan;
+    packet.num = count;
+    // Shown at once: the bag update and the server's notice follow.
+    if (Send(packet, itemId) && ui) ui->CreateTipsPanel("获得" + std::to_string(count) + "次召唤替换次数");
+  } else {
+    PackagePacket packet;
+    packet.recordId = itemId;
+    packet.operate = boxKey ? PackagePacket::UseBoxItem : PackagePacket::USE;
+    packet.num = count / std::max(1, chooser.singleAddNum);
+    Send(packet, itemId);
+  }
+  ClosePanel(this);
+}
+
+}  // namespace Veyrun
