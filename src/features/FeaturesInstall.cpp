@@ -1,7 +1,9 @@
 #include "features/FeaturesInstall.h"
 
 #include "features/collections/CollectionsInstall.h"
+#include "features/competitive/CompetitiveInstall.h"
 #include "features/economy/EconomyInstall.h"
+#include "features/pve/PveInstall.h"
 #include "features/recruit/RecruitInstall.h"
 
 namespace Veyrun::Features {
