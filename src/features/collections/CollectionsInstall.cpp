@@ -9,6 +9,11 @@
 #include "features/collections/altars/MuShenPanel.h"
 #include "features/collections/altars/MuShenResultPanel.h"
 #include "features/collections/altars/MuShenRulePanel.h"
+#include "features/collections/exhibits/ChenLiePinCell.h"
+#include "features/collections/exhibits/ChenLiePinListPanel.h"
+#include "features/collections/exhibits/ChenLiePinPanel.h"
+#include "features/collections/exhibits/ChenLiePinStarAttBar2.h"
+#include "features/collections/exhibits/ChenLiePinTaoZhuangPanel.h"
 #include "features/collections/titles/ChengHaoPanel.h"
 #include "features/collections/titles/ChengHaoPopups.h"
 #include "features/collections/titles/ChengJiuPanel.h"
@@ -44,6 +49,19 @@ void InstallTitles(InstallScope& scope) {
   Prefab::Register(scope, ChengHaoBar::kPrefabPath, ChengHaoBar::Describe());
   Prefab::Register(scope, path(PANEL_ID::ChengHaoRewardPanel), ChengHaoRewardPanel::Describe());
   Prefab::Register(scope, path(PANEL_ID::ChengHaoLevelUpPanel), ChengHaoLevelUpPanel::Describe());
+}
+
+void InstallExhibits(InstallScope& scope) {
+  VEYRUN_HOTFIX(&InstallExhibits, scope);
+  const auto path = [](int32_t id) { return PanelCatalogue::GetPanelString(id); };
+  Prefab::Register(scope, path(PANEL_ID::ChenLiePinListPanel), ChenLiePinListPanel::Describe());
+  Prefab::Register(scope, ChenLiePinListBar::kPrefabPath, ChenLiePinListBar::Describe());
+  Prefab::Register(scope, path(PANEL_ID::ChenLiePinTaoZhuangPanel), ChenLiePinTaoZhuangPanel::Describe());
+  Prefab::Register(scope, path(PANEL_ID::ChenLiePinPanel), ChenLiePinPanel::Describe());
+  Prefab::Register(scope, ChenLiePinBar::kPrefabPath, ChenLiePinBar::Describe());
+  Prefab::Register(scope, path(PANEL_ID::ChenLiePinTaoZhuangJiHuoPanel), ChenLiePinTaoZhuangJiHuoPanel::Describe());
+  Prefab::Register(scope, ChenLiePinJueXingTaskPanel::kPrefabPath, ChenLiePinJueXingTaskPanel::Describe());
+  Prefab::Register(scope, ChenLiePinJueXingTaskBar::kPrefabPath, ChenLiePinJueXingTaskBar::Describe());
 }
 
 }  // namespace Veyrun::Collections

@@ -15,4 +15,8 @@ void InstallAltars(InstallScope& scope);
 // popups (1049, 1045), with their rows.
 void InstallTitles(InstallScope& scope);
 
+// The exhibit hall (28), the set screen (29), the exhibit detail (30) and the tier activation popup
+// (2030), with their rows, cells and quick icons.
+void InstallExhibits(InstallScope& scope);
+
 }  // namespace Veyrun::Collections

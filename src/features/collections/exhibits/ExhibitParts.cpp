@@ -1,0 +1,165 @@
+#include "features/collections/exhibits/ExhibitParts.h"
+
+#include <mutex>
+#include <set>
+#include <utility>
+
+#include "base/BoundCallback.h"
+#include "base/HotFix.h"
+#include "base/TimeLine.h"
+#include "core/DataPool.h"
+#include "core/ResponseSuccessData.h"
+#include "core/defines/Opcodes.h"
+#include "framework/assets/ResourcePathStartDefine.h"
+#include "framework/ui/UIManager.h"
+#include "models/ModelSet.h"
+#include "models/collections/ChenLiePinModel.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/ui/Widget.h"
+#include "tables/StaticDataPool.h"
+#include "tables/collections/ExhibitTables.h"
+#include "tables/hero/HeroShuXingTool.h"
+#include "ui/hero/HeroDisplay.h"
+
+namespace Veyrun::ExhibitParts {
+namespace {
+
+struct ColorRow {
+  const char* cellFrame;
+  const char* backdrop;
+};
+
+constexpr ColorRow kColors[] = {
+    {"CHENLIEGUAN_19", "CHENLIEPINXUANZE_30"},
+    {"CHENLIEGUAN_17", "CHENLIEPINXUANZE_31"},
+    {"CHENLIEGUAN_18", "CHENLIEPINXUANZE_32"},
+    {"CHENLIEPINXUANZE_92", "CHENLIEPINXUANZE_33"},
+};
+
+const StaticChenLiePinStarPool* Stars() {
+  const StaticDataPool* t = StaticDataPool::instance;
+  return t ? t->staticChenLiePinStarPool.get() : nullptr;
+}
+
+}  // namespace
+
+ChenLiePinModel* Model() { return ModelOf(&ModelSet::chenLiePinModel); }
+
+int32_t FrameColor(int32_t color) { return color >= 1 && color <= 4 ? color : 1; }
+
+std::string CellFrame(int32_t color) { return color >= 1 && color <= 4 ? kColors[color - 1].cellFrame : ""; }
+
+std::string DetailBackdrop(int32_t color) {
+  return ResourcePathStartDefine::GetBigPic(std::string("ChenLiePin/") + kColors[FrameColor(color) - 1].backdrop);
+}
+
+void LogBadColor(const char* where, int32_t exhibitId, int32_t color) {
+  static std::set<int32_t> logged;
+  if (!logged.insert(exhibitId).second) return;
+  Engine::Debug::LogError(std::string(where) + ": exhibit " + std::to_string(exhibitId) + " has colour " +
+                          std::to_string(color) + " in Config/ChenLiePin (1 to 4); shown with colour 1's frame");
+}
+
+const StaticChenLiePinStarVo* StarRow(int32_t exhibitId, int32_t level) {
+  const StaticChenLiePinStarPool* pool = Stars();
+  return pool ? pool->GetStaticDataVo(exhibitId, level) : nullptr;
+}
+
+std::vector<const StaticChenLiePinStarVo*> StarRows(int32_t exhibitId) {
+  const StaticChenLiePinStarPool* pool = Stars();
+  return pool ? pool->GetStaticDataVoList(exhibitId) : std::vector<const StaticChenLiePinStarVo*>{};
+}
+
+void ShowStars(const std::vector<Engine::Ref<Ui::Sprite>>& sprites, int32_t lLevel) {
+  for (size_t i = 0; i < sprites.size(); ++i)
+    if (Ui::Sprite* s = sprites[i].Get()) s->spriteName = HeroDisplay::StarSprite(static_cast<int32_t>(i), lLevel);
+}
+
+void GreyStars(const std::vector<Engine::Ref<Ui::Sprite>>& sprites) { ShowStars(sprites, 0); }
+
+std::vector<AttributeVo> SetAtts(const ChenLiePinTaoZhuangData& set) {
+  std::vector<AttributeVo> sum;
+  for (size_t i = 0; i < set.vos.size(); ++i) {
+    const auto& vo = set.vos[i];
+    // A member without its exhibit row is left out of the sums as it is of the cells.
+    if (!vo || i >= set.staticVo.size() || !set.staticVo[i]) continue;
+    if (const StaticChenLiePinStarVo* row = StarRow(vo->id, vo->starLevel))
+      sum.insert(sum.end(), row->atts.begin(), row->atts.end());
+  }
+  return HeroShuXingTool::CombineAtts(sum);
+}
+
+std::vector<std::shared_ptr<const StaticChenLiePinVo>> Members(const ChenLiePinTaoZhuangData& set) {
+  std::vector<std::shared_ptr<const StaticChenLiePinVo>> out;
+  for (const auto& row : set.staticVo)
+    if (row) out.push_back(row);
+  return out;
+}
+
+void Open(int32_t panelId, std::function<void(Engine::GameObject& panel)> setUp) {
+  UIManager* ui = UIManager::Instance();
+  if (!ui) {
+    Engine::Debug::LogWarning("Exhibits: no panel manager; screen " + std::to_string(panelId) + " is not opened");
+    return;
+  }
+  ui->CreateAsync(panelId, [setUp = std::move(setUp)](Engine::GameObject* panel) {
+    if (panel && setUp) setUp(*panel);
+  });
+}
+
+bool IsOpen(int32_t panelId) {
+  UIManager* ui = UIManager::Instance();
+  return ui && ui->HadOpenPanel(panelId);
+}
+
+void Tip(const std::string& text) {
+  if (UIManager* ui = UIManager::Instance()) ui->CreateTipsPanel(text);
+}
+
+void SetText(const Engine::Ref<Ui::Label>& label, const std::string& text) {
+  if (Ui::Label* l = label.Get()) l->text = text;
+}
+
+// ---- Busy ----
+
+void Busy::Start(Engine::GameObject* owner, std::function<void()> released) {
+  busy_ = true;
+  released_ = std::move(released);
+  token_ = std::make_shared<int>(0);
+  TimeLine* timeLine = TimeLine::GetInstance();
+  if (!timeLine || !owner) return;
+  std::weak_ptr<int> token = token_;
+  Busy* self = this;
+  timeLine->AddTimeEvent(TimeLineCall::Named(owner, "ExhibitBusy.TimeOut",
+                                             [self, token](const Payload&) {
+                                               if (token.expired()) return;
+                                               Engine::Debug::LogWarning(
+                                                   "Exhibits: no answer to the star-up request within 10 s; "
+                                                   "the buttons take taps again");
+                                               self->Release();
+                                             }),
+                         kSeconds, {}, owner);
+}
+
+void Busy::Release() {
+  if (!busy_) return;
+  busy_ = false;
+  token_.reset();
+  auto released = std::move(released_);
+  released_ = nullptr;
+  if (released) released();
+}
+
+void Busy::OnNotice() {
+  const DataPool* pool = DataPool::instance;
+  const ResponseSuccessData* tip = pool ? pool->tipData.get() : nullptr;
+  if (!busy_ || !tip || tip->successType == 1 || tip->requestId != Opcodes::REQUEST_CHENLIEPIN_STAR) return;
+  Engine::Debug::LogWarning("Exhibits: the server refused the star-up (notice " + std::to_string(tip->successType) +
+                            "); the buttons take taps again");
+  Release();
+}
+
+Busy::~Busy() { token_.reset(); }
+
+}  // namespace Veyrun::ExhibitParts
