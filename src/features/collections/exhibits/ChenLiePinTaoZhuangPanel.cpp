@@ -280,6 +280,7 @@ void ChenLiePinTaoZhuangPanel::CheckTip(int32_t activeNum) {
   ExhibitParts::Open(PANEL_ID::ChenLiePinTaoZhuangJiHuoPanel, [self, set, tier](Engine::GameObject& panel) {
     if (auto* popup = panel.GetComponent<ChenLiePinTaoZhuangJiHuoPanel>()) popup->Create(set, tier);
   });
+  jiHuoAsked_ = true;
   ListenClose(true, &P::OnPnClose);
   blSingleTip = ExhibitParts::IsOpen(PANEL_ID::ChenLiePinPanel);
 }
@@ -289,6 +290,7 @@ void ChenLiePinTaoZhuangPanel::OnPnClose(const Payload& closed) {
   BasePanel* panel = ClosedPanel(closed);
   const bool popup = dynamic_cast<ChenLiePinTaoZhuangJiHuoPanel*>(panel) != nullptr;
   const bool detail = dynamic_cast<ChenLiePinPanel*>(panel) != nullptr;
+  if (popup) jiHuoAsked_ = false;
   if ((popup && !blSingleTip) || (detail && blSingleTip)) {
     ListenClose(false, &P::OnPnClose);
     PlayBarAnim();
@@ -363,7 +365,8 @@ void ChenLiePinTaoZhuangPanel::ShowGroupGuide(const Payload& unused) {
   checkNext = false;
   ChenLiePinTaoZhuangIcon* first = quickIcons.empty() ? nullptr : quickIcons[0].Get();
   if (!first || !first->gameObject()->activeSelf() || chenLiePinTaoZhuangData->tip) return;
-  if (!ExhibitParts::IsOpen(PANEL_ID::ChenLiePinTaoZhuangJiHuoPanel))
+  // A popup this redraw asked for counts as open while it is still loading.
+  if (!jiHuoAsked_ && !ExhibitParts::IsOpen(PANEL_ID::ChenLiePinTaoZhuangJiHuoPanel))
     BtnQuickGuideClick(first->gameObject());
   else
     ListenClose(true, &P::OnCheckQuickClick);

@@ -90,6 +90,7 @@ class ChenLiePinTaoZhuangPanel : public BasePanel {
   bool listening_ = false;
   bool closeListening_ = false;
   bool quickListening_ = false;
+  bool jiHuoAsked_ = false;  // the activation popup was asked for and has not closed yet
   ExhibitParts::Busy busy_;  // the one-key request under way
 };
 
