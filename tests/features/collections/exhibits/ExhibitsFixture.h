@@ -106,7 +106,8 @@ class ExhibitsTest : public ScreenTest {
   }
 
   void Start() {
-    StartAssets();
+    for (const std::string& file : textures) AddAsset(file, Assets::AssetKind::Texture, "64 48\nPIXELS");
+    StartAssets(asyncLoads);
     CreateManager();
     if (captureSends) CaptureSends();
     RunFrames(1);
@@ -213,6 +214,8 @@ class ExhibitsTest : public ScreenTest {
   };
 
   bool captureSends = true;
+  bool asyncLoads = true;
+  std::vector<std::string> textures;  // pictures of the test package
   InstallScope modelLayer;
   InstallScope features;
   ModelSet* models = nullptr;
