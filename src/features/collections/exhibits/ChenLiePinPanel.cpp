@@ -22,9 +22,11 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/ui/Widget.h"
+#include "tables/StaticDataPool.h"
 #include "tables/collections/ExhibitTables.h"
 #include "tables/hero/HeroShuXingTool.h"
 #include "ui/common/ObjectSteps.h"
+#include "ui/common/rewards/RewardTargets.h"
 #include "ui/common/widgets/CommonNeedResource.h"
 #include "ui/common/widgets/CommonResourceCell.h"
 #include "ui/hero/CommonShuXingComponent.h"
@@ -290,8 +292,18 @@ void ChenLiePinPanel::BtnClick(Engine::GameObject* clicked) {
   VEYRUN_HOTFIX(&ChenLiePinPanel::BtnClick, this, clicked);
   if (!clicked || !staticChenLiePinVo) return;
   if (clicked == btnYuLan.Get()) {
-    // The preview takes the exhibit's row once it exists.
-    ExhibitParts::Open(PANEL_ID::ChenLiePinYuLanPanel);
+    const int32_t id = staticChenLiePinVo->id;
+    ExhibitParts::Open(PANEL_ID::ChenLiePinYuLanPanel, [id](Engine::GameObject& panel) {
+      auto* preview = panel.GetComponentInChildren<IExhibitPreviewTarget>(true);
+      if (!preview) {
+        Engine::Debug::LogError("ChenLiePinPanel: screen 2024 is no exhibit preview; exhibit " + std::to_string(id) +
+                                " is not shown");
+        return;
+      }
+      // Looked up again: the tables may have been reloaded while the screen loaded.
+      const StaticDataPool* t = StaticDataPool::instance;
+      preview->Create(t && t->staticChenLiePinPool ? t->staticChenLiePinPool->GetStaticDataVo(id) : nullptr);
+    });
     return;
   }
   if (!chenliepinStarVo) return;

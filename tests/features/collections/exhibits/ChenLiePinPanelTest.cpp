@@ -11,6 +11,9 @@
 #include "core/defines/Opcodes.h"
 #include "features/collections/exhibits/ExhibitsFixture.h"
 #include "platform/engine/Debug.h"
+#include "framework/prefab/Prefab.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/objects/Transform.h"
 #include "platform/ui/Widget.h"
 
 namespace Veyrun::Testing {
@@ -265,6 +268,57 @@ TEST_F(ChenLiePinPanelTest, ATopStarOverAOneRowStarReadsFull) {
   EXPECT_EQ(screen.Find("txtProgress").Text(), "100%");
   EXPECT_FLOAT_EQ(screen.Find("imgProgress").get()->GetComponent<Ui::Sprite>()->fillAmount, 1.0f);
   EXPECT_TRUE(screen.Find("objYuanMan").Active());
+}
+
+}  // namespace
+}  // namespace Veyrun::Testing
+
+namespace Veyrun::Testing {
+namespace {
+
+TEST_F(ChenLiePinPanelTest, ThePreviewButtonOpensThePreviewOnTheExhibitsRow) {
+  AddExhibit(kId, 1, 1);
+  AddLadder(kId);
+  auto vo = Own(kId, 0);
+  Start();
+  UiObject screen = OpenDetail(vo);
+  ASSERT_TRUE(screen.Find("btnYuLan").Click());
+  ASSERT_TRUE(RunUntil([] { return !Popups().previews.empty(); }, 60));
+  EXPECT_EQ(Popups().previews, std::vector<int32_t>{kId});
+  EXPECT_TRUE(StarUps().empty());
+}
+
+// The two-cell row, which no screen lists yet: one or two cells centred with no spacing.
+TEST_F(ChenLiePinPanelTest, TheTwoCellRowCentresOneOrTwoCells) {
+  AddExhibit(kId, 4, 1);
+  AddExhibit(502, 2, 1);
+  AddLadder(kId);
+  Own(kId, 3, true);
+  Start();
+  Engine::GameObject* built =
+      Prefab::Build::Tree("ChenLiePinBar", ChenLiePinBar::Describe(), ui->gameObject()->transform());
+  ASSERT_NE(built, nullptr);
+  auto* bar = built->GetComponent<ChenLiePinBar>();
+  ASSERT_NE(bar, nullptr);
+  ASSERT_EQ(bar->cells.size(), 2u);
+  const auto row = [&](int32_t id) {
+    return tables->staticChenLiePinPool->Hold(tables->staticChenLiePinPool->GetStaticDataVo(id));
+  };
+  bar->Create(Payload::Of(ChenLiePinBarData{row(kId), row(502)}));
+  RunFrames(1);
+  EXPECT_TRUE(bar->cells[0]->gameObject()->activeSelf());
+  EXPECT_TRUE(bar->cells[1]->gameObject()->activeSelf());
+  EXPECT_EQ(bar->widgetContainer->width, 300);
+  EXPECT_EQ(bar->cells[0]->imgColor->spriteName, "CHENLIEPINXUANZE_92");
+  EXPECT_EQ(bar->cells[1]->imgColor->spriteName, "CHENLIEGUAN_17");
+  EXPECT_TRUE(bar->cells[0]->objRedpoint->activeSelf());
+  bar->Create(Payload::Of(ChenLiePinBarData{row(502), nullptr}));
+  RunFrames(1);
+  EXPECT_FALSE(bar->cells[1]->gameObject()->activeSelf());
+  EXPECT_EQ(bar->widgetContainer->width, 150);
+  bar->Create(Payload::Of(42));
+  EXPECT_FALSE(bar->cells[0]->gameObject()->activeSelf());
+  EXPECT_TRUE(log->Contains("ChenLiePinBar: row data that is no pair of exhibits"));
 }
 
 }  // namespace

@@ -40,6 +40,7 @@
 #include "tables/StaticDataPool.h"
 #include "tables/collections/ExhibitTables.h"
 #include "tables/hero/EquipTables.h"
+#include "ui/common/rewards/RewardTargets.h"
 #include "ui/hero/IHeroPage.h"
 
 namespace Veyrun::Testing {
@@ -48,6 +49,7 @@ namespace Veyrun::Testing {
 struct ExhibitPopups {
   std::vector<std::pair<int64_t, int64_t>> powerRises;
   std::vector<std::pair<std::vector<AttributeVo>, std::string>> gains;
+  std::vector<int32_t> previews;  // exhibit ids, 0 for none
 };
 inline ExhibitPopups& Popups() {
   static ExhibitPopups given;
@@ -87,8 +89,8 @@ class ExhibitsTest : public ScreenTest {
     UsePrefab(ItemGetMethodBar::kPrefabPath);
     AddScreen(PANEL_ID::DailyRewardPanel,
               ScreenBuilder<BasePanel>({.name = "DailyRewardPanel", .intPanelId = PANEL_ID::DailyRewardPanel}));
-    AddScreen(PANEL_ID::ChenLiePinYuLanPanel,
-              ScreenBuilder<BasePanel>({.name = "ChenLiePinYuLanPanel", .intPanelId = PANEL_ID::ChenLiePinYuLanPanel}));
+    AddScreen(PANEL_ID::ChenLiePinYuLanPanel, ScreenBuilder<RecordingPreview>(
+                                                  {.name = "ChenLiePinYuLanPanel", .intPanelId = PANEL_ID::ChenLiePinYuLanPanel}));
     AddScreen(PANEL_ID::HeroZhanLiUpPanel,
               ScreenBuilder<RecordingPowerRise>({.name = "HeroZhanLiUpPanel", .intPanelId = PANEL_ID::HeroZhanLiUpPanel}));
     AddScreen(PANEL_ID::HeroShuXingUpPanel,
@@ -205,6 +207,10 @@ class ExhibitsTest : public ScreenTest {
   class RecordingPowerRise final : public BasePanel, public IHeroZhanLiUpTarget {
    public:
     void Create(int32_t previous, int32_t now) override { Popups().powerRises.emplace_back(previous, now); }
+  };
+  class RecordingPreview final : public BasePanel, public IExhibitPreviewTarget {
+   public:
+    void Create(const StaticChenLiePinVo* exhibit) override { Popups().previews.push_back(exhibit ? exhibit->id : 0); }
   };
   class RecordingGain final : public BasePanel, public IHeroShuXingUpTarget {
    public:
