@@ -137,6 +137,34 @@ TEST_F(ChenLiePinListPanelTest, TheGoalGuideOpensItsExhibitsColourWithItsSetFirs
   EXPECT_EQ(screen.Find("txtColor").Text(), "圣器陈列品");
   EXPECT_EQ(RowIds(), (std::vector<int32_t>{3, 1, 2}));
   EXPECT_EQ(screen.Find("txtNum").Text(), "1/3");
+  EXPECT_TRUE(screen.Find("redpoint3").Active());
+  EXPECT_FALSE(screen.Find("redpoint1").Active());
+}
+
+TEST_F(ChenLiePinListPanelTest, EachTabShowsItsColoursTitleBackdropRowFrameAndForgingButton) {
+  struct Tab {
+    int32_t color;
+    std::string title, backdrop, rowFrame;
+    bool forging;
+  };
+  const Tab tabs[] = {{1, "普通陈列品", "CHENLIEPINXUANZE_12", "CHENLIEPINXUANZE_5", true},
+                      {2, "珍宝陈列品", "CHENLIEPINXUANZE_11", "CHENLIEPINXUANZE_4", true},
+                      {3, "圣器陈列品", "CHENLIEPINXUANZE_10", "CHENLIEPINXUANZE_3", true},
+                      {4, "神物陈列品", "CHENLIEPINXUANZE_91", "CHENLIEPINXUANZE_91", false}};
+  for (const Tab& tab : tabs) Set(tab.color, tab.color, {500 + tab.color});
+  Start();
+  UiObject screen = OpenHall();
+  for (const Tab& tab : tabs) {
+    SCOPED_TRACE(tab.color);
+    ASSERT_TRUE(screen.Find("selectGroup/tab" + std::to_string(tab.color)).Click());
+    RunFrames(3);
+    EXPECT_EQ(screen.Find("txtColor").Text(), tab.title);
+    EXPECT_EQ(screen.Find("imgBg").SpriteName(), tab.backdrop);
+    EXPECT_EQ(screen.Find("btnDaZao").Active(), tab.forging);
+    EXPECT_FALSE(screen.Find("btnXianShiDaZao").Active());
+    ASSERT_EQ(RowIds(), std::vector<int32_t>{tab.color});
+    EXPECT_EQ(Rows()[0]->imgColor->spriteName, tab.rowFrame);
+  }
 }
 
 TEST_F(ChenLiePinListPanelTest, QuickIconsShowTheFirstDottedSetsAndHideWithoutAny) {
