@@ -44,17 +44,28 @@ const StaticChenLiePinStarPool* Stars() {
 
 }  // namespace
 
-ChenLiePinModel* Model() { return ModelOf(&ModelSet::chenLiePinModel); }
+ChenLiePinModel* Model() {
+  VEYRUN_HOTFIX_AS(&Model, "ExhibitParts.Model");
+  return ModelOf(&ModelSet::chenLiePinModel);
+}
 
-int32_t FrameColor(int32_t color) { return color >= 1 && color <= 4 ? color : 1; }
+int32_t FrameColor(int32_t color) {
+  VEYRUN_HOTFIX_AS(&FrameColor, "ExhibitParts.FrameColor", color);
+  return color >= 1 && color <= 4 ? color : 1;
+}
 
-std::string CellFrame(int32_t color) { return color >= 1 && color <= 4 ? kColors[color - 1].cellFrame : ""; }
+std::string CellFrame(int32_t color) {
+  VEYRUN_HOTFIX_AS(&CellFrame, "ExhibitParts.CellFrame", color);
+  return color >= 1 && color <= 4 ? kColors[color - 1].cellFrame : "";
+}
 
 std::string DetailBackdrop(int32_t color) {
+  VEYRUN_HOTFIX_AS(&DetailBackdrop, "ExhibitParts.DetailBackdrop", color);
   return ResourcePathStartDefine::GetBigPic(std::string("ChenLiePin/") + kColors[FrameColor(color) - 1].backdrop);
 }
 
 void LogBadColor(const char* where, int32_t exhibitId, int32_t color) {
+  VEYRUN_HOTFIX_AS(&LogBadColor, "ExhibitParts.LogBadColor", where, exhibitId, color);
   static std::set<int32_t> logged;
   if (!logged.insert(exhibitId).second) return;
   Engine::Debug::LogError(std::string(where) + ": exhibit " + std::to_string(exhibitId) + " has colour " +
@@ -62,23 +73,30 @@ void LogBadColor(const char* where, int32_t exhibitId, int32_t color) {
 }
 
 const StaticChenLiePinStarVo* StarRow(int32_t exhibitId, int32_t level) {
+  VEYRUN_HOTFIX_AS(&StarRow, "ExhibitParts.StarRow", exhibitId, level);
   const StaticChenLiePinStarPool* pool = Stars();
   return pool ? pool->GetStaticDataVo(exhibitId, level) : nullptr;
 }
 
 std::vector<const StaticChenLiePinStarVo*> StarRows(int32_t exhibitId) {
+  VEYRUN_HOTFIX_AS(&StarRows, "ExhibitParts.StarRows", exhibitId);
   const StaticChenLiePinStarPool* pool = Stars();
   return pool ? pool->GetStaticDataVoList(exhibitId) : std::vector<const StaticChenLiePinStarVo*>{};
 }
 
 void ShowStars(const std::vector<Engine::Ref<Ui::Sprite>>& sprites, int32_t lLevel) {
+  VEYRUN_HOTFIX_AS(&ShowStars, "ExhibitParts.ShowStars", sprites, lLevel);
   for (size_t i = 0; i < sprites.size(); ++i)
     if (Ui::Sprite* s = sprites[i].Get()) s->spriteName = HeroDisplay::StarSprite(static_cast<int32_t>(i), lLevel);
 }
 
-void GreyStars(const std::vector<Engine::Ref<Ui::Sprite>>& sprites) { ShowStars(sprites, 0); }
+void GreyStars(const std::vector<Engine::Ref<Ui::Sprite>>& sprites) {
+  VEYRUN_HOTFIX_AS(&GreyStars, "ExhibitParts.GreyStars", sprites);
+  ShowStars(sprites, 0);
+}
 
 std::vector<AttributeVo> SetAtts(const ChenLiePinTaoZhuangData& set) {
+  VEYRUN_HOTFIX_AS(&SetAtts, "ExhibitParts.SetAtts", set);
   std::vector<AttributeVo> sum;
   for (size_t i = 0; i < set.vos.size(); ++i) {
     const auto& vo = set.vos[i];
@@ -91,6 +109,7 @@ std::vector<AttributeVo> SetAtts(const ChenLiePinTaoZhuangData& set) {
 }
 
 std::vector<std::shared_ptr<const StaticChenLiePinVo>> Members(const ChenLiePinTaoZhuangData& set) {
+  VEYRUN_HOTFIX_AS(&Members, "ExhibitParts.Members", set);
   std::vector<std::shared_ptr<const StaticChenLiePinVo>> out;
   for (const auto& row : set.staticVo)
     if (row) out.push_back(row);
@@ -98,6 +117,7 @@ std::vector<std::shared_ptr<const StaticChenLiePinVo>> Members(const ChenLiePinT
 }
 
 void Open(int32_t panelId, std::function<void(Engine::GameObject& panel)> setUp) {
+  VEYRUN_HOTFIX_AS(&Open, "ExhibitParts.Open", panelId, setUp);
   UIManager* ui = UIManager::Instance();
   if (!ui) {
     Engine::Debug::LogWarning("Exhibits: no panel manager; screen " + std::to_string(panelId) + " is not opened");
@@ -109,21 +129,25 @@ void Open(int32_t panelId, std::function<void(Engine::GameObject& panel)> setUp)
 }
 
 bool IsOpen(int32_t panelId) {
+  VEYRUN_HOTFIX_AS(&IsOpen, "ExhibitParts.IsOpen", panelId);
   UIManager* ui = UIManager::Instance();
   return ui && ui->HadOpenPanel(panelId);
 }
 
 void Tip(const std::string& text) {
+  VEYRUN_HOTFIX_AS(&Tip, "ExhibitParts.Tip", text);
   if (UIManager* ui = UIManager::Instance()) ui->CreateTipsPanel(text);
 }
 
 void SetText(const Engine::Ref<Ui::Label>& label, const std::string& text) {
+  VEYRUN_HOTFIX_AS(&SetText, "ExhibitParts.SetText", label, text);
   if (Ui::Label* l = label.Get()) l->text = text;
 }
 
 // ---- Busy ----
 
 void Busy::Start(Engine::GameObject* owner, std::function<void()> released) {
+  VEYRUN_HOTFIX_AS(&Busy::Start, "ExhibitBusy.Start", this, owner, released);
   busy_ = true;
   released_ = std::move(released);
   token_ = std::make_shared<int>(0);
@@ -143,6 +167,7 @@ void Busy::Start(Engine::GameObject* owner, std::function<void()> released) {
 }
 
 void Busy::Release() {
+  VEYRUN_HOTFIX_AS(&Busy::Release, "ExhibitBusy.Release", this);
   if (!busy_) return;
   busy_ = false;
   token_.reset();
@@ -152,6 +177,7 @@ void Busy::Release() {
 }
 
 void Busy::OnNotice() {
+  VEYRUN_HOTFIX_AS(&Busy::OnNotice, "ExhibitBusy.OnNotice", this);
   const DataPool* pool = DataPool::instance;
   const ResponseSuccessData* tip = pool ? pool->tipData.get() : nullptr;
   if (!busy_ || !tip || tip->successType == 1 || tip->requestId != Opcodes::REQUEST_CHENLIEPIN_STAR) return;
