@@ -46,15 +46,13 @@ constexpr int32_t kPlainColor = 2;
 Prefab::Node DravikCCCHeroInfoPanel::Describe() {
   VEYRUN_HOTFIX(&DravikCCCHeroInfoPanel::Describe);
   using namespace Prefab;
-  std::vector<Node> cells;
-  for (size_t i = 0; i < std::size(kSkillCells); ++i)
-    cells.push_back(std::move(HeroSkillBodyCell::Describe().Add(Script<HeroSkillBodyCell>(), &P::heroSkillBodyCells)));
-  // Cells need their own names under one parent.
+  // Each cell in a holder of its own name; the holder is what a missing skill hides.
   std::vector<Node> named;
-  for (size_t i = 0; i < cells.size(); ++i) {
-    Node cell("skill" + std::to_string(i));
-    cell.Children({std::move(cells[i])});
-    named.push_back(std::move(cell));
+  for (size_t i = 0; i < std::size(kSkillCells); ++i) {
+    Node holder("skill" + std::to_string(i));
+    holder.BindAt("HeroSkillBodyCell", &P::heroSkillBodyCells);
+    holder.Children({HeroSkillBodyCell::Describe()});
+    named.push_back(std::move(holder));
   }
   Node root = std::move(Node("DravikCCCHeroInfoPanel")
                             .Add(Panel(0))
