@@ -49,6 +49,8 @@ inline nlohmann::json DravikCCCFighter(int32_t templateId, int32_t index, int x,
     return nlohmann::json::parse(text.str(), nullptr, false);
   }();
   nlohmann::json f = recorded;
+  // No skills: the screens read the fighter's place and look only.
+  f["skiVos"] = nlohmann::json::array(), f["bdVos"] = nlohmann::json::array();
   f["tid"] = templateId, f["index"] = index, f["s"] = x, f["t"] = y, f["n"] = level, f["star"] = star;
   return f;
 }
@@ -112,7 +114,7 @@ class DravikCCCTest : public ScreenTest {
   void Start() {
     StartAssets();
     CreateManager();
-    CaptureSends();
+    if (captureSends) CaptureSends();
     RunFrames(1);
   }
 
@@ -154,6 +156,8 @@ class DravikCCCTest : public ScreenTest {
     return out;
   }
 
+  // Off for tests whose requests go to a scripted server.
+  bool captureSends = true;
   nlohmann::json sideA = DravikCCCSide(0, "甲", 1200, {});
   nlohmann::json sideB = DravikCCCSide(0, "乙", 1300, {});
   InstallScope modelLayer;

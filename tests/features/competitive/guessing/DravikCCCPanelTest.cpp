@@ -13,6 +13,7 @@
 #include "features/competitive/guessing/DravikCCCFixture.h"
 #include "features/competitive/guessing/DravikCCCPanel.h"
 #include "features/economy/shop/SingleShopPanel.h"
+#include "features/economy/shop/SingleShopRows.h"
 #include "platform/engine/objects/GameObject.h"
 
 namespace Veyrun::Testing {
@@ -101,6 +102,8 @@ TEST_F(DravikCCCPanelTest, TheClaimSendsOperateOneAndTheNextEventMessageSwitches
 }
 
 TEST_F(DravikCCCPanelTest, TheShopOpensAsTheHappyCoinShop) {
+  UsePrefab(PathOf(PANEL_ID::SingleShopPanel));
+  UsePrefab(SingleShopBar::kPrefabPath);
   Start();
   RespondEvent();
   UiObject hub = Open(PANEL_ID::DravikCCCPanel);
