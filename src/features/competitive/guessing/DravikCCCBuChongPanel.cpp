@@ -126,7 +126,11 @@ void DravikCCCBuChongPanel::ShowView(const Payload& unused) {
   const DravikCCCModel* model = Model();
   const int32_t buyTime = model ? model->buyTime : 0;
   SetText(txtTime, std::to_string(buyTime) + "/" + std::to_string(DravikCCCPanel::kMaxBuyTime));
-  if (buyTime > DravikCCCPanel::kMaxBuyTime - 1) ClosePanel(this);
+  // Once: later messages reach the panel while it closes.
+  if (buyTime > DravikCCCPanel::kMaxBuyTime - 1 && !closing_) {
+    closing_ = true;
+    ClosePanel(this);
+  }
 }
 
 void DravikCCCBuChongPanel::BtnClick(Engine::GameObject* clicked) {

@@ -43,6 +43,7 @@ class DravikCCCBuChongPanel : public BasePanel {
 
  private:
   bool listening_ = false;
+  bool closing_ = false;
 };
 
 }  // namespace Veyrun
