@@ -12,6 +12,7 @@
 #include "core/defines/Opcodes.h"
 #include "features/competitive/guessing/DravikCCCFixture.h"
 #include "features/competitive/guessing/DravikCCCYaZhuPanel.h"
+#include "models/records/BattleVideoModel.h"
 #include "support/ScriptedLogicServer.h"
 
 namespace Veyrun::Testing {
