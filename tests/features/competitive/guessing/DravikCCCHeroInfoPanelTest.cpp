@@ -103,5 +103,15 @@ TEST_F(DravikCCCHeroInfoPanelTest, OnlySkillsTheTemplateHasAreShownInACentredRow
   }
 }
 
+TEST_F(DravikCCCHeroInfoPanelTest, TheBiographyButtonOpensTheHerosBiography) {
+  AddScreen(PANEL_ID::HeroZhuanJiPanel, ScreenBuilder({.name = "HeroZhuanJiPanel", .intPanelId = PANEL_ID::HeroZhuanJiPanel}));
+  const StaticHeroVo hero = Template(3, 0, 0, 0);
+  tables->staticHeroPool->datapool.push_back(hero);
+  DravikCCCHeroInfoPanel* panel = Show(hero);
+  ASSERT_NE(panel, nullptr);
+  ASSERT_TRUE(UiObject(panel->gameObject()).Find("btnZhuanJi").Click());
+  EXPECT_TRUE(RunUntil([&] { return ui->HadOpenPanel(PANEL_ID::HeroZhuanJiPanel); }));
+}
+
 }  // namespace
 }  // namespace Veyrun::Testing

@@ -115,6 +115,17 @@ TEST_F(DravikCCCPanelTest, TheShopOpensAsTheHappyCoinShop) {
   EXPECT_EQ(shop->nowType, 10);
 }
 
+TEST_F(DravikCCCPanelTest, TheInfoButtonOpensTheRulesPageAndThePreviewsButtonClosesIt) {
+  Start();
+  RespondEvent({{"a2", DataPool::instance->GetServerTime() + kHour}});
+  UiObject hub = Open(PANEL_ID::DravikCCCPanel);
+  ASSERT_TRUE(hub.Find("btnInfo").Click());
+  EXPECT_TRUE(RunUntil([&] { return ui->HadOpenPanel(PANEL_ID::DravikCCCRulePanel); }));
+  UiObject preview = Open(PANEL_ID::DravikCCCPrePanel);
+  ASSERT_TRUE(preview.Find("btnOK").Click());
+  EXPECT_FALSE(ui->HadOpenPanel(PANEL_ID::DravikCCCPrePanel));
+}
+
 TEST_F(DravikCCCPanelTest, TheCountdownStopsAtZeroAfterTheEndAndTheHubStaysUsable) {
   const int64_t now = 1'800'000'000'000;
   Start();
