@@ -7,4 +7,7 @@ class InstallScope;
 
 namespace Veyrun::Competitive {
 
+// The guessing event: hub, preview, rules, betting, refill, hero information and results.
+void InstallGuessing(InstallScope& scope);
+
 }  // namespace Veyrun::Competitive
