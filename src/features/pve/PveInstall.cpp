@@ -5,6 +5,7 @@
 #include "features/pve/deification_trial/ShenHuaShiLianEnterPanel.h"
 #include "features/pve/deification_trial/ShenHuaShiLianListPanel.h"
 #include "features/pve/deification_trial/ShenHuaShiLianMenuScene.h"
+#include "features/pve/deification_trial/ShenHuaShiLianPanel.h"
 #include "features/pve/deification_trial/ShenHuaShiLianResutPanel.h"
 #include "features/pve/two_faced_boss/ShuangMianBossPanel.h"
 #include "features/pve/two_faced_boss/ShuangMianBossScene.h"
@@ -22,6 +23,7 @@ void InstallDamageBosses(InstallScope& scope) {
   const auto path = [](int32_t id) { return PanelCatalogue::GetPanelString(id); };
   Prefab::Register(scope, path(PANEL_ID::ShenHuaShiLianListPanel), ShenHuaShiLianListPanel::Describe());
   Prefab::Register(scope, path(PANEL_ID::ShenHuaShiLianEnterPanel), ShenHuaShiLianEnterPanel::Describe());
+  Prefab::Register(scope, path(PANEL_ID::ShenHuaShiLianPanel), ShenHuaShiLianPanel::Describe());
   Prefab::Register(scope, path(PANEL_ID::ShenHuaShiLianResutPanel), ShenHuaShiLianResutPanel::Describe());
   Prefab::Register(scope, SceneIds::GetSceneString(Scenes::ShenHuaShiLianMenuScene), ShenHuaShiLianMenuScene::Describe());
   Prefab::Register(scope, path(PANEL_ID::ShuangMianBossPanel), ShuangMianBossPanel::Describe());

@@ -94,7 +94,7 @@ class DamageBossesTest : public ScreenTest {
       tables->staticShuangMianBossDamagePool->datapool.push_back(tier);
     }
     features = Features::Install();
-    for (int32_t id : {PANEL_ID::ShenHuaShiLianListPanel, PANEL_ID::ShenHuaShiLianEnterPanel,
+    for (int32_t id : {PANEL_ID::ShenHuaShiLianListPanel, PANEL_ID::ShenHuaShiLianEnterPanel, PANEL_ID::ShenHuaShiLianPanel,
                        PANEL_ID::ShenHuaShiLianResutPanel, PANEL_ID::ShuangMianBossPanel,
                        PANEL_ID::ShuangMianShowRewardPanel, PANEL_ID::ShuangMianYuGaoPanel})
       UsePrefab(PathOf(id));

@@ -10,6 +10,11 @@
 #include "features/pve/DamageBossesFixture.h"
 #include "features/pve/deification_trial/ShenHuaShiLianEnterPanel.h"
 #include "features/pve/deification_trial/ShenHuaShiLianMap.h"
+#include "features/pve/deification_trial/ShenHuaShiLianPanel.h"
+#include "base/EventCenter.h"
+#include "core/defines/GameEventTypeDefine.h"
+#include "platform/engine/objects/Transform.h"
+#include "ui/common/markers/NormalMapTracking.h"
 #include "platform/engine/objects/GameObject.h"
 
 namespace Veyrun::Testing {
@@ -50,6 +55,34 @@ TEST_F(ShenHuaShiLianMapTest, OpenCellsOpenTheEnterPanelClosedOnesTipTheirCountd
   RunFrames(1);
   EXPECT_FALSE(open->groupOpen.Get()->activeSelf());
   EXPECT_TRUE(closed->groupOpen.Get()->activeSelf());
+}
+
+}  // namespace
+}  // namespace Veyrun::Testing
+
+namespace Veyrun::Testing {
+namespace {
+
+class ShenHuaShiLianPanelTest : public DamageBossesTest {};
+
+TEST_F(ShenHuaShiLianPanelTest, TheViewLockHidesTheControlsAndTheFormationNeedsAnOpenType) {
+  UiObject screen = Open(PANEL_ID::ShenHuaShiLianPanel);
+  ASSERT_TRUE(screen);
+  auto* panel = ui->GetPanelComponentById<ShenHuaShiLianPanel>(PANEL_ID::ShenHuaShiLianPanel);
+  ASSERT_EQ(panel->menuTracking.Get()->staticCells.size(), 4u) << "one marker per type";
+  EventCenter::instance().CallEvent(GameEventTypeDefine::NormalLockView, Payload::Of(true));
+  EXPECT_FALSE(panel->groupUI.Get()->activeSelf());
+  EventCenter::instance().CallEvent(GameEventTypeDefine::NormalLockView, Payload::Of(false));
+  EXPECT_TRUE(panel->groupUI.Get()->activeSelf());
+  EventCenter::instance().CallEvent(GameEventTypeDefine::NormalLockView, Payload::Of(7));  // not a flag
+  EXPECT_TRUE(panel->groupUI.Get()->activeSelf());
+  // No open type: nothing to edit, nothing opened.
+  panel->BtnClick(panel->btnBuZhen.Get());
+  RunFrames(5);
+  EXPECT_FALSE(ui->HadOpenPanel(PANEL_ID::BuZhenPanel));
+  panel->BtnClick(panel->btnBack.Get());
+  RunFrames(40);
+  EXPECT_FALSE(ui->HadOpenPanel(PANEL_ID::ShenHuaShiLianPanel));
 }
 
 }  // namespace
