@@ -104,7 +104,7 @@ class DamageBossesTest : public ScreenTest {
     AddPublicPanels();
     StartAssets();
     CreateManager();
-    CaptureSends();
+    if (captureSends) CaptureSends();
     RunFrames(1);
   }
   void TearDown() override {
@@ -151,6 +151,7 @@ class DamageBossesTest : public ScreenTest {
     return out;
   }
 
+  bool captureSends = true;  // false for tests over a scripted server
   InstallScope modelLayer;
   InstallScope features;
   std::unique_ptr<StaticDataPool> tables;
