@@ -11,6 +11,10 @@
 #include "features/pve/DamageBossesFixture.h"
 #include "features/pve/deification_trial/ShenHuaShiLianEnterPanel.h"
 #include "features/pve/deification_trial/ShenHuaShiLianListPanel.h"
+#include "features/pve/deification_trial/ShenHuaShiLianMenuScene.h"
+#include "framework/anim/HeroAnimator.h"
+#include "platform/engine/media/Animator.h"
+#include "platform/engine/objects/Transform.h"
 #include "framework/widgets/SelectGroup.h"
 #include "models/collections/ChenLiePinModel.h"
 #include "models/exploration/ShenHuaShiLianModel.h"
@@ -192,6 +196,54 @@ TEST_F(ShenHuaShiLianListPanelTest, TheListLayout) {
   RunFrames(2);
   // The golden only detects change; the values above pin the behaviour.
   ExpectDump(screen, "features/pve/deification_list.txt");
+}
+
+}  // namespace
+}  // namespace Veyrun::Testing
+
+namespace Veyrun::Testing {
+namespace {
+
+class ShenHuaShiLianMenuSceneTest : public DamageBossesTest {
+ protected:
+  // A boss figure under the type's object, as the scene asset carries it.
+  static Engine::Animator* AddFigure(ShenHuaShiLianMenuScene* scene, int32_t type) {
+    Engine::GameObject* figure = Engine::GameObject::Create("boss" + std::to_string(type));
+    figure->transform()->SetParent(scene->objScene[static_cast<size_t>(type - 1)].Get()->transform());
+    auto* driver = figure->AddComponent<HeroAnimator>();
+    auto* animator = figure->AddComponent<Engine::Animator>();
+    auto controller = std::make_shared<Engine::RuntimeAnimatorController>();
+    controller->name = "Boss";
+    controller->defaultState = ShenHuaShiLianMenuScene::kIdleState;
+    controller->animationClips = {{ShenHuaShiLianMenuScene::kShowUpState, 1.0f},
+                                  {ShenHuaShiLianMenuScene::kIdleState, 2.0f}};
+    animator->runtimeAnimatorController = controller;
+    driver->animator = animator;
+    return animator;
+  }
+  static std::vector<bool> Shown(ShenHuaShiLianMenuScene* scene) {
+    std::vector<bool> shown;
+    for (const auto& object : scene->objScene) shown.push_back(object.Get()->activeSelf());
+    return shown;
+  }
+};
+
+TEST_F(ShenHuaShiLianMenuSceneTest, OnlyTheSelectedTypesBossStandsAndMakesItsEntrance) {
+  CreateSceneManager();
+  Respond(Records({{2, 0, 0, true}}));
+  RunFrames(1);
+  ASSERT_TRUE(Open(PANEL_ID::ShenHuaShiLianListPanel));
+  auto* list = ui->GetPanelComponentById<ShenHuaShiLianListPanel>(PANEL_ID::ShenHuaShiLianListPanel);
+  ASSERT_TRUE(RunUntil([&] { return list->menuScene.Get() != nullptr; }));
+  ShenHuaShiLianMenuScene* scene = list->menuScene.Get();
+  EXPECT_EQ(Shown(scene), (std::vector<bool>{false, true, false, false}));
+  Engine::Animator* boss4 = AddFigure(scene, 4);
+  list->OnSelect(4);
+  EXPECT_EQ(Shown(scene), (std::vector<bool>{false, false, false, true})) << "the previous boss is hidden";
+  EXPECT_TRUE(boss4->GetCurrentAnimatorStateInfo().IsName(ShenHuaShiLianMenuScene::kShowUpState));
+  EXPECT_EQ(scene->heroAnimator.Get(), boss4->gameObject()->GetComponent<HeroAnimator>());
+  scene->Create(9);  // no such type: logged, nothing changes
+  EXPECT_EQ(Shown(scene), (std::vector<bool>{false, false, false, true}));
 }
 
 }  // namespace
