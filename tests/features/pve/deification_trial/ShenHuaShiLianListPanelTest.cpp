@@ -12,7 +12,9 @@
 #include "features/pve/deification_trial/ShenHuaShiLianEnterPanel.h"
 #include "features/pve/deification_trial/ShenHuaShiLianListPanel.h"
 #include "features/pve/deification_trial/ShenHuaShiLianMenuScene.h"
+#include "base/HotFix.h"
 #include "framework/anim/HeroAnimator.h"
+#include "ui/battle/formation/BattleStartTool.h"
 #include "platform/engine/media/Animator.h"
 #include "platform/engine/objects/Transform.h"
 #include "framework/widgets/SelectGroup.h"
@@ -244,6 +246,43 @@ TEST_F(ShenHuaShiLianMenuSceneTest, OnlyTheSelectedTypesBossStandsAndMakesItsEnt
   EXPECT_EQ(scene->heroAnimator.Get(), boss4->gameObject()->GetComponent<HeroAnimator>());
   scene->Create(9);  // no such type: logged, nothing changes
   EXPECT_EQ(Shown(scene), (std::vector<bool>{false, false, false, true}));
+}
+
+}  // namespace
+}  // namespace Veyrun::Testing
+
+namespace Veyrun::Testing {
+namespace {
+
+class ShenHuaShiLianFormationTest : public DamageBossesTest {
+ protected:
+  void TearDown() override {
+    HotFix::MethodSlot<&BattleStartTool::InitShenHuaShiLian>().Clear();
+    DamageBossesTest::TearDown();
+  }
+};
+
+// The formation screen keeps one formation per trial type, 540 + the boss row's type: the
+// fight start must hand it the type's own boss row and enemy formation.
+TEST_F(ShenHuaShiLianFormationTest, EachTypeFightsWithItsOwnFormation) {
+  std::vector<int32_t> formations;
+  std::vector<int32_t> enemies;
+  HotFix::MethodSlot<&BattleStartTool::InitShenHuaShiLian>().Fill(
+      [&](BattleStartTool*, std::shared_ptr<ShenHuaShiLianVo>, std::shared_ptr<const StaticShenHuaBossVo> boss,
+          BattleStartTool::EnemyRow enemy, BattleStartTool::Hook) {
+        formations.push_back(540 + (boss ? boss->type : 0));
+        enemies.push_back(enemy ? enemy->tempLateId : -1);
+      });
+  Respond(Records({{1, 0, 0, true}}));
+  RunFrames(1);
+  ASSERT_TRUE(Open(PANEL_ID::ShenHuaShiLianListPanel));
+  auto* cell = ui->GetPanelComponentById<ShenHuaShiLianListPanel>(PANEL_ID::ShenHuaShiLianListPanel)->cell.Get();
+  for (int32_t t = 1; t <= 4; ++t) {
+    cell->Create(t);
+    cell->BtnClick(cell->btnEnter.Get());
+  }
+  EXPECT_EQ(formations, (std::vector<int32_t>{541, 542, 543, 544}));
+  EXPECT_EQ(enemies, (std::vector<int32_t>{901, 902, 903, 904}));
 }
 
 }  // namespace
