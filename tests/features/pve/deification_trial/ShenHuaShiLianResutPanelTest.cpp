@@ -223,3 +223,31 @@ TEST_F(ShenHuaShiLianResutPanelTest, TheDamageResultLayout) {
 
 }  // namespace
 }  // namespace Veyrun::Testing
+
+namespace Veyrun::Testing {
+namespace {
+
+class ShenHuaShiLianResutPanelCloseTest : public DamageBossesTest {};
+
+TEST_F(ShenHuaShiLianResutPanelCloseTest, NoClosingByATapOutsideDuringTheFirstTwoSeconds) {
+  auto report = std::make_shared<BattleEndReport>();
+  report->bossDamage = 5;
+  ResultContext context;
+  context.battleType = BattleTypeDefine::SHUANGMIANBOSS;
+  context.battleModel = std::make_shared<BattleModel>();
+  auto route = ChooseResultRoute(context, *report);
+  ASSERT_TRUE(route);
+  ui->CreateAsync(route->panelId, [configure = route->configure](Engine::GameObject* go) {
+    if (go && configure) configure(*go);
+  });
+  ASSERT_TRUE(Shown(PANEL_ID::ShenHuaShiLianResutPanel));
+  auto* panel = ui->GetPanelComponentById<ShenHuaShiLianResutPanel>(PANEL_ID::ShenHuaShiLianResutPanel);
+  ASSERT_FALSE(panel->btnCloseBgs.empty());
+  RunFrames(100);  // about 1.7 s
+  EXPECT_FALSE(panel->btnCloseBgs.front().Get()->activeSelf());
+  RunFrames(30);
+  EXPECT_TRUE(panel->btnCloseBgs.front().Get()->activeSelf());
+}
+
+}  // namespace
+}  // namespace Veyrun::Testing
