@@ -13,6 +13,8 @@
 #include "features/pve/two_faced_boss/ShuangMianBossPanel.h"
 #include "features/pve/two_faced_boss/ShuangMianBossScene.h"
 #include "features/pve/two_faced_boss/ShuangMianShowRewardPanel.h"
+#include "features/pve/two_faced_boss/ShuangMianYuGaoPanel.h"
+#include "core/DataPool.h"
 #include "framework/ui/_3DClickListener.h"
 #include "framework/ui/_3DSceneManager.h"
 #include "models/bosses/ShuangMianBossModel.h"
@@ -223,6 +225,39 @@ TEST_F(ShuangMianShowRewardPanelTest, RowsCompareThePhysicalDamageBeforeDay4AndA
   Respond(MyData(2, false, 0, 123456, 999, {}));
   RunFrames(3);
   EXPECT_EQ(ListedIds(), (std::vector<int32_t>{3, 4, 5, 6, 7})) << "the list as it was when opened";
+}
+
+}  // namespace
+}  // namespace Veyrun::Testing
+
+namespace Veyrun::Testing {
+namespace {
+
+class ShuangMianYuGaoPanelTest : public DamageBossesTest {};
+
+TEST_F(ShuangMianYuGaoPanelTest, CountsDownToTheStartAndStaysWhenItComes) {
+  Respond(EventData(kDamageBossNow + 3723500, 0));  // 1 h 2 min 3.5 s ahead
+  RunFrames(1);
+  ASSERT_TRUE(Open(PANEL_ID::ShuangMianYuGaoPanel));
+  auto* preview = ui->GetPanelComponentById<ShuangMianYuGaoPanel>(PANEL_ID::ShuangMianYuGaoPanel);
+  RunFrames(1);
+  EXPECT_EQ(preview->txtTime.Get()->text, "01:02:03");
+  DataPool::instance->SetServerTime(kDamageBossNow + 3725000);
+  RunFrames(1);
+  EXPECT_EQ(preview->txtTime.Get()->text, "00:00:00");
+  EXPECT_TRUE(ui->HadOpenPanel(PANEL_ID::ShuangMianYuGaoPanel));
+  EXPECT_FALSE(ui->HadOpenPanel(PANEL_ID::ShuangMianBossPanel)) << "no switch to the boss screen";
+}
+
+TEST_F(ShuangMianBossPanelTest, TheChallengeIsRefusedOnceTheEventIsOver) {
+  ASSERT_TRUE(OpenBoss());
+  Respond(EventData(kEventStart, 6));
+  Respond(MyData(2, false, 0));
+  RunFrames(2);
+  DataPool::instance->SetServerTime(kEventStart + ShuangMianBossModel::kEventLength);
+  Boss()->BtnClick(Boss()->btnChallenge.Get());
+  RunFrames(2);
+  EXPECT_EQ(Tips(), std::vector<std::string>{"活动已结束"});
 }
 
 }  // namespace
