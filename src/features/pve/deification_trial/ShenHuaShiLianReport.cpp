@@ -47,6 +47,14 @@ bool ShenHuaShiLianReport::OnBattleResult(const Payload& payload) {
     Debug::LogError("ShenHuaShiLianReport: a battle result without an end report; nothing is reported");
     return false;
   }
+  if (report->count < kNeededEntries) {
+    // Too short to read the damage and progress from: the started fight goes unreported.
+    model->reportType = 0;
+    Debug::LogError("ShenHuaShiLianReport: the end list of battle " + std::to_string(report->batOnlyIndex) + " has " +
+                    std::to_string(report->count) + " entries, fewer than the " + std::to_string(kNeededEntries) +
+                    " the report reads; nothing is reported");
+    return false;
+  }
   if (report->batOnlyIndex != model->resultBatOnlyIndex) {
     Debug::Log("ShenHuaShiLianReport: battle " + std::to_string(report->batOnlyIndex) +
                " is not the deification fight started here; nothing is reported");
@@ -54,12 +62,6 @@ bool ShenHuaShiLianReport::OnBattleResult(const Payload& payload) {
   }
   const int32_t type = model->reportType;
   model->reportType = 0;  // once per started fight
-  if (report->count < kNeededEntries) {
-    Debug::LogError("ShenHuaShiLianReport: the end list of battle " + std::to_string(report->batOnlyIndex) + " has " +
-                    std::to_string(report->count) + " entries, fewer than the " + std::to_string(kNeededEntries) +
-                    " the report reads; nothing is reported");
-    return false;
-  }
   if (report->jieJuType != 1) return false;
   GameMain* main = GameMain::instance.Get();
   if (!main) {

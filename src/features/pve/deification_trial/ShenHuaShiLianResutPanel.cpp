@@ -136,6 +136,7 @@ void ShenHuaShiLianResutPanel::Create(int32_t type, int64_t dmg, std::shared_ptr
   // The best damage as the model holds it now, before the server's answer to this fight.
   targetDamage = shenHuaShiLianVo ? shenHuaShiLianVo->maxDamage : -1;
   nowDamage = model ? model->lastDamage : 0;
+  configured_ = shenHuaShiLianVo != nullptr;
   if (battleModel) ShenHuaShiLianReport::ResultShown(battleModel->batOnlyIndex);
   ShowObject(objUI, false);
   CheckBest();
@@ -146,6 +147,7 @@ void ShenHuaShiLianResutPanel::CreateShuangMianBoss(int64_t dmg, std::shared_ptr
   battleModel = std::move(batModel);
   nowDamage = 0;
   targetDamage = damage = dmg;
+  configured_ = true;
   ShowObject(objUI, false);
   CheckBest();
 }
@@ -265,7 +267,9 @@ void ShenHuaShiLianResutPanel::ShowDamage(const Payload& unused) {
 void ShenHuaShiLianResutPanel::PlayDamageTween() {
   VEYRUN_HOTFIX(&ShenHuaShiLianResutPanel::PlayDamageTween, this);
   Engine::GameObject* content = objUI.Get();
-  if (!content || !content->activeInHierarchy() || targetDamage < 0) return;
+  // Only an unconfigured panel has nothing to show: a negative damage a record or the battle
+  // sent is shown as sent.
+  if (!content || !content->activeInHierarchy() || (targetDamage < 0 && !configured_)) return;
   if (Ui::Label* label = txtDamage.Get()) label->text = std::to_string(nowDamage);
   ShowObject(groupDamage, true);
   PlayForward(tweenDamage);

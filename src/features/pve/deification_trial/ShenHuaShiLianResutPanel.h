@@ -4,7 +4,8 @@
 // figure counting up over 1.5 s. Closing it also closes the battle screen.
 //
 // The count-up keeps 64-bit ends; only the figures between them go through single precision,
-// so no damage value, negative or past the boss's hit points, can overflow it.
+// so no damage value, negative or past the boss's hit points, can overflow it; such values are
+// shown as sent.
 
 #include <cstdint>
 #include <memory>
@@ -93,6 +94,7 @@ class ShenHuaShiLianResutPanel : public ShenHuaShiLianResultPanelBase {
   void OnShowUpEnded();
   void ShowCloseBgs(const Payload& unused);
   void PlaceCells(const Assets::Asset* cellTemplate);
+  bool configured_ = false;  // Create or CreateShuangMianBoss ran
 };
 
 }  // namespace Veyrun

@@ -123,6 +123,9 @@ TEST_F(ShenHuaShiLianResutPanelTest, TheTrialFigureRunsFromTheLastToTheBestDamag
       {"count-up", 1000, 5000, "1000", "5000"},
       {"start at the best: shown and kept", 5000, 5000, "5000", "5000"},
       {"start above the best: kept too", 9000, 5000, "9000", "9000"},
+      {"a negative best as sent", -100, -100, "-100", "-100"},
+      {"from a negative start up", -100, 300, "-100", "300"},
+      {"past any boss's hit points", 0, 9000000000000000000, "0", "9000000000000000000"},
   };
   for (const TrialCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -184,14 +187,15 @@ struct SilentCase {
   int32_t end;
   int32_t count;
   bool panel;
+  bool logged;  // the short list is named in the log
 };
 
 TEST_F(ShenHuaShiLianResutPanelTest, OtherEndsReportNothing) {
   const SilentCase cases[] = {
-      {"a two-faced battle ending while the enter panel is open", BattleTypeDefine::SHUANGMIANBOSS, 1, 12, true},
-      {"a lost trial fight", BattleTypeDefine::SHENHUASHILIAN, 2, 12, true},
-      {"an end list of six entries: the screen but no report", BattleTypeDefine::SHENHUASHILIAN, 1, 6, true},
-      {"an end list of four entries: neither", BattleTypeDefine::SHENHUASHILIAN, 1, 4, false},
+      {"a two-faced battle ending while the enter panel is open", BattleTypeDefine::SHUANGMIANBOSS, 1, 12, true, false},
+      {"a lost trial fight", BattleTypeDefine::SHENHUASHILIAN, 2, 12, true, false},
+      {"an end list of six entries: the screen but no report", BattleTypeDefine::SHENHUASHILIAN, 1, 6, true, true},
+      {"an end list of four entries: neither", BattleTypeDefine::SHENHUASHILIAN, 1, 4, false, true},
   };
   Respond(Records({{2, 0, 0, true}}));
   RunFrames(1);
@@ -206,6 +210,11 @@ TEST_F(ShenHuaShiLianResutPanelTest, OtherEndsReportNothing) {
     RunFrames(2);
     EXPECT_EQ(panel != nullptr, c.panel);
     EXPECT_TRUE(Sent(Opcodes::REQUEST_ShenHuaBoss).empty());
+    bool logged = false;
+    for (const auto& line : log->Lines())
+      logged |= line.text.find("entries, fewer than the 7") != std::string::npos &&
+                line.text.find("battle " + std::to_string(index)) != std::string::npos;
+    EXPECT_EQ(logged, c.logged);
     ui->Destroy(PANEL_ID::ShenHuaShiLianResutPanel);
     RunFrames(2);
   }
