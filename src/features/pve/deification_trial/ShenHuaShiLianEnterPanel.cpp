@@ -112,7 +112,9 @@ void ShenHuaShiLianEnterPanel::Create(int32_t t) {
 void ShenHuaShiLianEnterPanel::ShowView(const Payload& unused) {
   VEYRUN_HOTFIX(&ShenHuaShiLianEnterPanel::ShowView, this, unused);
   if (ShenHuaShiLianModel* model = ModelOf(&ModelSet::shenHuaShiLianModel)) shenHuaShiLianVo = model->GetShenGeShiLianVo(type);
-  if (staticShenHuaBossVo) {
+  // Each refresh would load the same pictures again: once per boss is enough.
+  if (staticShenHuaBossVo && loadedIcon_ != staticShenHuaBossVo->icon) {
+    loadedIcon_ = staticShenHuaBossVo->icon;
     LoadTexture(this, imgIcon, kIconFolder + staticShenHuaBossVo->icon);
     LoadTexture(this, imgName, kIconFolder + staticShenHuaBossVo->icon + "a");
   }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "base/Payload.h"
@@ -53,6 +54,7 @@ class ShenHuaShiLianEnterPanel : public BasePanel {
 
  private:
   bool listening_ = false;
+  std::string loadedIcon_;
 };
 
 }  // namespace Veyrun
