@@ -124,14 +124,24 @@ TEST_F(ShenHuaShiLianListPanelTest, ATypeWithoutRecordShowsClosedWithNothingUsed
 TEST_F(ShenHuaShiLianListPanelTest, AClosedTabTipsItsCountdown) {
   Respond(Records({{2, 0, 0, true}}));
   RunFrames(1);
-  ASSERT_TRUE(Open(PANEL_ID::ShenHuaShiLianListPanel));
+  UiObject screen = Open(PANEL_ID::ShenHuaShiLianListPanel);
+  ASSERT_TRUE(screen);
   RunFrames(2);
+  // Type 2 is open on Monday 10:00: type 3 opens Tuesday 00:00 at UTC+8, 14 hours away.
   const std::string countdown = List()->txtTime3.Get()->text;
-  EXPECT_NE(countdown.find("开启"), std::string::npos) << countdown;
-  List()->OnDisableClick(3);
+  EXPECT_EQ(countdown, "14小时00分后开启");
+  ASSERT_TRUE(screen.Find("selectGroup/tab3").Click());
   List()->OnDisableClick(7);  // no such tab: nothing
   RunFrames(2);
   EXPECT_EQ(Tips(), std::vector<std::string>{countdown});
+  EXPECT_EQ(List()->nowShowType, 2) << "a closed tab is not selected";
+  // An open tab is chosen by a tap.
+  Respond(Records({{2, 0, 0, true}, {4, 1, 0, true}}));
+  RunFrames(1);
+  ASSERT_TRUE(screen.Find("selectGroup/tab4").Click());
+  RunFrames(1);
+  EXPECT_EQ(List()->nowShowType, 4);
+  EXPECT_EQ(Attempts(), "1/2");
 }
 
 TEST_F(ShenHuaShiLianListPanelTest, TheCellFightsAClosedTypeWhileAttemptsRemainAndRefusesWithoutThem) {
