@@ -7,4 +7,8 @@ class InstallScope;
 
 namespace Veyrun::Pve {
 
+// The deification trial and the two-faced boss: their screens, cells, marker and scenes, and
+// the damage result screen both modes end on.
+void InstallDamageBosses(InstallScope& scope);
+
 }  // namespace Veyrun::Pve

@@ -45,6 +45,10 @@ class ShenHuaShiLianModel : public ModelBase {
   int32_t nowChllengeTpe = 0;
   int64_t lastDamage = 0;
   int32_t nowShenHuaShiLianType = 0;
+  // The type of a fight this mode started and has not reported yet (0: none), and the running
+  // number of the last battle whose deification result was shown.
+  int32_t reportType = 0;
+  int32_t resultBatOnlyIndex = -1;
   std::vector<int64_t> meiGuanSengMingZhi;
   std::vector<EnemyBuZhenVo> shenHuaEnemyBuZhens;
 };

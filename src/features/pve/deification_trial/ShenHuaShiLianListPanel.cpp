@@ -1,0 +1,285 @@
+#include "features/pve/deification_trial/ShenHuaShiLianListPanel.h"
+
+#include <string>
+#include <utility>
+
+#include "base/EventCenter.h"
+#include "base/HotFix.h"
+#include "core/DropVo.h"
+#include "core/defines/GameEventTypeDefine.h"
+#include "core/defines/Opcodes.h"
+#include "features/pve/deification_trial/ShenHuaShiLianMenuScene.h"
+#include "features/pve/deification_trial/ShenHuaShiLianReport.h"
+#include "features/pve/deification_trial/ShenHuaShiLianText.h"
+#include "framework/prefab/Prefab.h"
+#include "framework/tools/UITool.h"
+#include "framework/ui/PanelId.h"
+#include "framework/ui/SceneId.h"
+#include "framework/ui/UIManager.h"
+#include "framework/ui/_3DSceneManager.h"
+#include "framework/widgets/SelectGroup.h"
+#include "models/ModelSet.h"
+#include "models/collections/ChenLiePinAttTool.h"
+#include "models/exploration/ShenHuaShiLianModel.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/ui/Widget.h"
+#include "tables/StaticDataPool.h"
+#include "tables/hero/EquipTables.h"
+#include "ui/common/ObjectSteps.h"
+#include "ui/common/rewards/DropItem.h"
+
+namespace Veyrun {
+namespace {
+
+using C = ShenHuaShiLianListCell;
+using P = ShenHuaShiLianListPanel;
+
+ShenHuaShiLianModel* Model() { return ModelOf(&ModelSet::shenHuaShiLianModel); }
+
+const StaticShenHuaBossVo* BossRow(int32_t type) {
+  const StaticDataPool* tables = StaticDataPool::instance;
+  if (!tables || !tables->staticShenHuaBossPool) return nullptr;
+  const auto rows = tables->staticShenHuaBossPool->GetStaticDataVo(type);
+  return rows.empty() ? nullptr : rows.front();
+}
+
+std::shared_ptr<ShenHuaShiLianVo> Record(int32_t type) {
+  ShenHuaShiLianModel* model = Model();
+  return model ? model->GetShenGeShiLianVo(type) : std::make_shared<ShenHuaShiLianVo>();
+}
+
+void SetText(const Engine::Ref<Ui::Label>& label, std::string text) {
+  if (Ui::Label* l = label.Get()) l->text = std::move(text);
+}
+
+Prefab::Node Tab(int32_t type) {
+  using namespace Prefab;
+  return std::move(Node("tab" + std::to_string(type))
+                       .At(-450 + 180 * static_cast<float>(type), 0)
+                       .Add(Sprite().Size(160, 70))
+                       .Add(BoxCollider({160, 70, 0}))
+                       .Add(Button())
+                       .Add(Script<SelectBtn>([type](SelectBtn& b) { b.index = type; }), &SelectGroup::selects)
+                       .Children({
+                           Node("objOpen").At(0, 40).Add(Sprite().Size(40, 20).Depth(3)),
+                           Node("txtTime").At(0, -50).Add(Label().Size(200, 24).FontSize(18).Depth(3)),
+                       }));
+}
+
+}  // namespace
+
+// The cell.
+
+void ShenHuaShiLianListCell::Start() {
+  VEYRUN_HOTFIX(&ShenHuaShiLianListCell::Start, this);
+  Engine::Ref<C> self(this);
+  BindClick(btnEnter.Get(), [self](Engine::GameObject* clicked) {
+    if (C* cell = self.Get()) cell->BtnClick(clicked);
+  });
+}
+
+void ShenHuaShiLianListCell::Create(int32_t t) {
+  VEYRUN_HOTFIX(&ShenHuaShiLianListCell::Create, this, t);
+  type = t;
+  for (size_t i = 0; i < objBgs.size(); ++i) ShowObject(objBgs[i], static_cast<int32_t>(i) + 1 == type);
+  shenHuaShiLianVo = Record(type);
+  staticShenHuaBossVo = BossRow(type);
+  if (!staticShenHuaBossVo) Engine::Debug::LogError("ShenHuaShiLianListCell: no boss row for type " + std::to_string(type));
+  ShowView({});
+}
+
+void ShenHuaShiLianListCell::ShowView(const Payload& unused) {
+  VEYRUN_HOTFIX(&ShenHuaShiLianListCell::ShowView, this, unused);
+  std::vector<IDropItem*> cells;
+  for (const auto& ref : dropItems) cells.push_back(ref.Get());
+  const std::vector<DropVo> rewards =
+      staticShenHuaBossVo ? ChenLiePinAttTool::GetDrops(staticShenHuaBossVo->reward, kRewardUpAttribute)
+                          : std::vector<DropVo>{};
+  const std::vector<Ui::Widget*> shown = DropVo::InitDropItemList(rewards, cells);
+  UITool::SetWidgetCenter(fitWidget.Get(), shown, true, 0);
+  const int32_t used = shenHuaShiLianVo ? shenHuaShiLianVo->time : 0;
+  SetText(txtChallengeTime,
+          ShenHuaShiLianText::AttemptsText(used, staticShenHuaBossVo ? staticShenHuaBossVo->challengeTime : 0));
+}
+
+void ShenHuaShiLianListCell::BtnClick(Engine::GameObject* button) {
+  VEYRUN_HOTFIX(&ShenHuaShiLianListCell::BtnClick, this, button);
+  // The shown type is fought even while closed, as long as attempts remain.
+  if (button && button == btnEnter.Get()) ShenHuaShiLianReport::StartFight(type, true);
+}
+
+// The screen.
+
+Prefab::Node ShenHuaShiLianListPanel::Describe() {
+  VEYRUN_HOTFIX(&ShenHuaShiLianListPanel::Describe);
+  using namespace Prefab;
+  std::vector<Node> tabs;
+  for (int32_t t = 1; t <= kTypes; ++t) tabs.push_back(Tab(t));
+  Node rewards = Node("fitWidget").At(0, -120).Add(Widget().Size(440, 110), &C::fitWidget);
+  std::vector<Node> slots;
+  for (int i = 0; i < C::kRewardCells; ++i) slots.push_back(DropItem::Describe("dropItem" + std::to_string(i)));
+  rewards.Children(std::move(slots));
+  Node cellNode = Node("cell").At(300, 0).Add(Script<C>(), &P::cell);
+  for (int i = 0; i < C::kRewardCells; ++i) cellNode.BindAt("fitWidget/dropItem" + std::to_string(i), &C::dropItems);
+  for (int t = 1; t <= kTypes; ++t) cellNode.BindAt("objBg" + std::to_string(t), &C::objBgs);
+  std::vector<Node> cellChildren;
+  for (int t = 1; t <= kTypes; ++t)
+    cellChildren.push_back(Node("objBg" + std::to_string(t)).Add(Sprite().Size(460, 600).Depth(1)));
+  cellChildren.push_back(
+      Node("txtChallengeTime").At(0, 0).Add(Label().Size(200, 30).FontSize(24).Depth(3), &C::txtChallengeTime));
+  cellChildren.push_back(std::move(rewards));
+  cellChildren.push_back(Node("btnEnter")
+                             .At(0, -250)
+                             .Add(Sprite().Size(200, 70).Depth(3))
+                             .Add(BoxCollider({200, 70, 0}))
+                             .Add(Button())
+                             .Bind(&C::btnEnter)
+                             .Children({Node("Label").Add(Label("挑战").Depth(4))}));
+  cellNode.Children(std::move(cellChildren));
+  return Node("ShenHuaShiLianListPanel")
+      .Add(Panel(0))
+      .Add(Script<P>([](P& panel) {
+        panel.panelIdString = "ShenHuaShiLianListPanel";
+        panel.intPanelId = PANEL_ID::ShenHuaShiLianListPanel;
+        panel.bl3dPanel = true;
+        panel.useDestroyTween = false;
+      }))
+      .BindAt("selectGroup/tab1/objOpen", &P::objOpen1)
+      .BindAt("selectGroup/tab2/objOpen", &P::objOpen2)
+      .BindAt("selectGroup/tab3/objOpen", &P::objOpen3)
+      .BindAt("selectGroup/tab4/objOpen", &P::objOpen4)
+      .BindAt("selectGroup/tab1/txtTime", &P::txtTime1)
+      .BindAt("selectGroup/tab2/txtTime", &P::txtTime2)
+      .BindAt("selectGroup/tab3/txtTime", &P::txtTime3)
+      .BindAt("selectGroup/tab4/txtTime", &P::txtTime4)
+      .Children({
+          Node("BtnClose").At(580, 320).Add(Sprite().Size(60, 60)).Add(Button()).Bind(&BasePanel::btnCloseBgs),
+          Node("selectGroup").At(0, 280).Add(Script<SelectGroup>(), &P::selectGroup).Children(std::move(tabs)),
+          std::move(cellNode),
+          Node("btnRanking")
+              .At(-560, -300)
+              .Add(Sprite().Size(100, 60))
+              .Add(BoxCollider({100, 60, 0}))
+              .Add(Button())
+              .Bind(&P::btnRanking)
+              .Children({Node("Label").Add(Label("排行"))}),
+      });
+}
+
+void ShenHuaShiLianListPanel::Start() {
+  VEYRUN_HOTFIX(&ShenHuaShiLianListPanel::Start, this);
+  BasePanel::Start();
+  Engine::Ref<P> self(this);
+  if (SelectGroup* group = selectGroup.Get()) {
+    group->callBack = [self](int32_t index) {
+      if (P* panel = self.Get()) panel->OnSelect(index);
+    };
+    group->callBackDisable = [self](int32_t index) {
+      if (P* panel = self.Get()) panel->OnDisableClick(index);
+    };
+  }
+  if (ShenHuaShiLianModel* model = Model())
+    for (const auto& vo : model->vos) {
+      if (!vo || !vo->open) continue;
+      if (SelectGroup* group = selectGroup.Get()) group->SetIndex(vo->type);
+      OnSelect(vo->type);
+      break;
+    }
+  EventCenter& bus = EventCenter::instance();
+  bus.AddListener(GameEventTypeDefine::BattleOnResult, CallBackFunctionWithObject::Make(this, &P::BattleOnResult));
+  bus.AddListener(Opcodes::RESPONSE_ShenHuaBoss, CallBackFunctionWithObject::Make(this, &P::ShowView));
+  listening_ = true;
+  bus.CallEvent(GameEventTypeDefine::PnOpen, Payload::Of(Engine::Ref<BasePanel>(this)));
+  BindClick(btnRanking.Get(), [](Engine::GameObject*) {
+    if (UIManager* ui = UIManager::Instance()) ui->CreateAsync(PANEL_ID::RankingShenHuaPanel);
+  });
+  bus.CallEvent(GameEventTypeDefine::OnHomecityHide, Payload::Of(true));
+}
+
+void ShenHuaShiLianListPanel::OnDestroy() {
+  VEYRUN_HOTFIX(&ShenHuaShiLianListPanel::OnDestroy, this);
+  EventCenter& bus = EventCenter::instance();
+  if (listening_) {
+    bus.RemoveListener(GameEventTypeDefine::BattleOnResult, CallBackFunctionWithObject::Make(this, &P::BattleOnResult));
+    bus.RemoveListener(Opcodes::RESPONSE_ShenHuaBoss, CallBackFunctionWithObject::Make(this, &P::ShowView));
+    listening_ = false;
+  }
+  bus.CallEvent(GameEventTypeDefine::OnHomecityHide, Payload::Of(false));
+  if (_3DSceneManager* scenes = _3DSceneManager::Instance.Get()) scenes->Destroy(Scenes::ShenHuaShiLianMenuScene);
+  BasePanel::OnDestroy();
+}
+
+void ShenHuaShiLianListPanel::OnSelect(int32_t index) {
+  VEYRUN_HOTFIX(&ShenHuaShiLianListPanel::OnSelect, this, index);
+  nowShowType = index;
+  ShowView({});
+}
+
+void ShenHuaShiLianListPanel::ShowView(const Payload& unused) {
+  VEYRUN_HOTFIX(&ShenHuaShiLianListPanel::ShowView, this, unused);
+  if (ShenHuaShiLianListCell* detail = cell.Get()) detail->Create(nowShowType);
+  if (ShenHuaShiLianMenuScene* scene = menuScene.Get()) {
+    scene->Create(nowShowType);
+  } else if (!sceneAsked_) {
+    if (_3DSceneManager* scenes = _3DSceneManager::Instance.Get()) {
+      sceneAsked_ = true;
+      Engine::Ref<P> self(this);
+      scenes->CreateAsync(Scenes::ShenHuaShiLianMenuScene, [self](Engine::GameObject* root) {
+        P* panel = self.Get();
+        if (!panel) {
+          if (_3DSceneManager* manager = _3DSceneManager::Instance.Get(); manager && root)
+            manager->Destroy(Scenes::ShenHuaShiLianMenuScene);
+          return;
+        }
+        auto* scene = root ? root->GetComponent<ShenHuaShiLianMenuScene>() : nullptr;
+        if (!scene) {
+          Engine::Debug::LogError("ShenHuaShiLianListPanel: scene 21 has no menu scene; no boss is shown");
+          return;
+        }
+        panel->menuScene = scene;
+        scene->Create(panel->nowShowType);
+      });
+    }
+  }
+  const Engine::Ref<Engine::GameObject>* opens[] = {&objOpen1, &objOpen2, &objOpen3, &objOpen4};
+  int32_t* targets[] = {&targetTime1, &targetTime2, &targetTime3, &targetTime4};
+  ShenHuaShiLianModel* model = Model();
+  SelectGroup* group = selectGroup.Get();
+  for (int32_t n = 1; n <= kTypes; ++n) {
+    const bool open = Record(n)->open;
+    if (group && static_cast<size_t>(n - 1) < group->selects.size())
+      if (SelectBtn* tab = group->selects[static_cast<size_t>(n - 1)].Get()) tab->SetEnable(open);
+    ShowObject(*opens[n - 1], open);
+    *targets[n - 1] = model ? model->GetTargetTime(n) : 0;
+  }
+}
+
+void ShenHuaShiLianListPanel::Update() {
+  VEYRUN_HOTFIX(&ShenHuaShiLianListPanel::Update, this);
+  SetText(txtTime1, GetTargetTimeString(targetTime1));
+  SetText(txtTime2, GetTargetTimeString(targetTime2));
+  SetText(txtTime3, GetTargetTimeString(targetTime3));
+  SetText(txtTime4, GetTargetTimeString(targetTime4));
+}
+
+void ShenHuaShiLianListPanel::OnDisableClick(int32_t index) {
+  VEYRUN_HOTFIX(&ShenHuaShiLianListPanel::OnDisableClick, this, index);
+  const Engine::Ref<Ui::Label>* labels[] = {&txtTime1, &txtTime2, &txtTime3, &txtTime4};
+  if (index < 1 || index > kTypes) return;
+  Ui::Label* label = labels[index - 1]->Get();
+  if (UIManager* ui = UIManager::Instance()) ui->CreateTipsPanel(label ? label->text : "");
+}
+
+void ShenHuaShiLianListPanel::BattleOnResult(const Payload& list) {
+  VEYRUN_HOTFIX(&ShenHuaShiLianListPanel::BattleOnResult, this, list);
+  // Fights started here are reported like the enter panel's: one path for the mode.
+  ShenHuaShiLianReport::OnBattleResult(list);
+}
+
+std::string ShenHuaShiLianListPanel::GetTargetTimeString(int32_t targetTime) {
+  VEYRUN_HOTFIX(&ShenHuaShiLianListPanel::GetTargetTimeString, targetTime);
+  return ShenHuaShiLianText::GetTargetTimeString(targetTime);
+}
+
+}  // namespace Veyrun

@@ -1,0 +1,215 @@
+#include "features/pve/deification_trial/ShenHuaShiLianPanel.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/EventCenter.h"
+#include "base/HotFix.h"
+#include "core/defines/GameEventTypeDefine.h"
+#include "exploration/ui/markers/NormalTaskStateComponent.h"
+#include "features/pve/deification_trial/ShenHuaShiLianTrackingCell.h"
+#include "framework/prefab/Prefab.h"
+#include "framework/ui/PanelId.h"
+#include "framework/ui/SceneId.h"
+#include "framework/ui/UIManager.h"
+#include "framework/ui/_3DSceneManager.h"
+#include "models/ModelSet.h"
+#include "models/exploration/ShenHuaShiLianModel.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/media/Rendering.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/objects/Transform.h"
+#include "scenes/walkable/Normal3DScene.h"
+#include "tables/StaticDataPool.h"
+#include "tables/hero/EquipTables.h"
+#include "ui/battle/formation/BuZhenPanel.h"
+#include "ui/common/ObjectSteps.h"
+#include "ui/common/markers/NormalMapTracking.h"
+#include "ui/common/widgets/SelfJoyStick.h"
+#include "ui/common/widgets/TalkBubbleComponent.h"
+
+namespace Veyrun {
+namespace {
+
+using Engine::Debug;
+using P = ShenHuaShiLianPanel;
+
+bool FlagOf(const Payload& flag, const char* who) {
+  if (const bool* on = flag.As<bool>()) return *on;
+  Debug::LogError(std::string("ShenHuaShiLianPanel: ") + who + " without a boolean; taken as false");
+  return false;
+}
+
+Prefab::Node ButtonNode(const char* name, const char* text, float x, float y) {
+  using namespace Prefab;
+  return std::move(Node(name).At(x, y).Add(Sprite().Size(120, 60)).Add(BoxCollider({120, 60, 0})).Add(Button()).Children({
+      Node("Label").Add(Label(text)),
+  }));
+}
+
+}  // namespace
+
+Prefab::Node ShenHuaShiLianPanel::Describe() {
+  VEYRUN_HOTFIX(&ShenHuaShiLianPanel::Describe);
+  using namespace Prefab;
+  Node markers = Node("menuTracking").Add(Script<NormalMapTrackingComponent>(), &P::menuTracking);
+  std::vector<Node> cells;
+  for (int32_t t = 1; t <= kTypes; ++t) {
+    const std::string name = "ShenHuaShiLianTrackingCell" + std::to_string(t);
+    cells.push_back(ShenHuaShiLianTrackingCell::Describe(t));
+    markers.BindAt(name, &NormalMapTrackingComponent::staticCells);
+  }
+  markers.Children(std::move(cells));
+  return Node("ShenHuaShiLianPanel")
+      .Add(Panel(0))
+      .Add(Script<P>([](P& panel) {
+        panel.panelIdString = "ShenHuaShiLianPanel";
+        panel.intPanelId = PANEL_ID::ShenHuaShiLianPanel;
+        panel.bl3dPanel = true;
+        panel.useDestroyTween = false;
+      }))
+      .Children({
+          Node("talkBubble").Add(Script<TalkBubbleComponent>(), &P::talkBubbleComponent),
+          Node("taskStates").Add(Script<NormalTaskStateComponent>(), &P::normalTaskStateComponent),
+          std::move(markers),
+          Node("joyStick")
+              .At(-400, -200)
+              .Add(Widget().Size(300, 300), &SelfJoyStick::widget)
+              .Add(Script<SelfJoyStick>(), &P::joyStick)
+              .BindAt("objPad", &SelfJoyStick::objPad)
+              .BindAt("objPad/objArrow", &SelfJoyStick::objArrow)
+              .Children({Node("objPad").Add(Sprite().Size(200, 200)).Children({
+                  Node("objArrow").Add(Sprite().Size(60, 60).Depth(1)),
+              })}),
+          Node("groupUI")
+              .Bind(&P::groupUI)
+              .Children({
+                  ButtonNode("btnBack", "返回", -560, 320).Bind(&P::btnBack),
+                  ButtonNode("btnBuZhen", "布阵", 560, -200).Bind(&P::btnBuZhen),
+                  ButtonNode("btnRanking", "排行", 560, -280).Bind(&P::btnRanking),
+              }),
+      });
+}
+
+void ShenHuaShiLianPanel::Start() {
+  VEYRUN_HOTFIX(&ShenHuaShiLianPanel::Start, this);
+  BasePanel::Start();
+  Engine::Ref<P> self(this);
+  for (Engine::GameObject* button : {btnBuZhen.Get(), btnRanking.Get(), btnBack.Get()})
+    BindClick(button, [self](Engine::GameObject* clicked) {
+      if (P* panel = self.Get()) panel->BtnClick(clicked);
+    });
+  EventCenter& bus = EventCenter::instance();
+  bus.AddListener(GameEventTypeDefine::NormalLockView, CallBackFunctionWithObject::Make(this, &P::LockView));
+  bus.AddListener(GameEventTypeDefine::NormalJoyStickShow, CallBackFunctionWithObject::Make(this, &P::JoyStickShow));
+  listening_ = true;
+  _3DSceneManager* scenes = _3DSceneManager::Instance.Get();
+  if (!scenes) {
+    Debug::LogError("ShenHuaShiLianPanel: no 3D scene manager; the hub is not shown");
+    return;
+  }
+  scenes->CreateAsync(Scenes::ShenHuaShiLianScene, [self](Engine::GameObject* root) {
+    if (P* panel = self.Get())
+      panel->OnSceneLoaded(root);
+    else if (_3DSceneManager* manager = _3DSceneManager::Instance.Get(); manager && root)
+      manager->Destroy(Scenes::ShenHuaShiLianScene);
+  });
+}
+
+void ShenHuaShiLianPanel::OnSceneLoaded(Engine::GameObject* root) {
+  VEYRUN_HOTFIX(&ShenHuaShiLianPanel::OnSceneLoaded, this, root);
+  Normal3DScene* map = root ? root->GetComponent<Normal3DScene>() : nullptr;
+  if (!map) {
+    Debug::LogError("ShenHuaShiLianPanel: scene 13 has no walkable map; the hub has no controls");
+    return;
+  }
+  scene = map;
+  Engine::Camera* camera = map->overlayCamera.Get();
+  if (TalkBubbleComponent* bubbles = talkBubbleComponent.Get()) {
+    bubbles->bubbleType = TalkBubbleType::Normal;
+    bubbles->InitCamera(camera);
+  }
+  if (NormalTaskStateComponent* states = normalTaskStateComponent.Get()) states->InitCamera(camera);
+  if (SelfJoyStick* stick = joyStick.Get()) {
+    Engine::Ref<Normal3DScene> target(map);
+    stick->Create(
+        [target](bool start) {
+          if (Normal3DScene* s = target.Get()) s->OnChangeJoystickState(start);
+        },
+        [target](Engine::Vector3 direction, float speed) {
+          if (Normal3DScene* s = target.Get()) s->OnJoyStickMove(direction, speed);
+        },
+        [target] {
+          if (Normal3DScene* s = target.Get()) s->OnJoyStickShow();
+        },
+        [target] {
+          if (Normal3DScene* s = target.Get()) s->OnJoyStickHide();
+        });
+    stick->InitAction(map);
+  }
+  if (NormalMapTrackingComponent* markers = menuTracking.Get()) markers->Init(camera);
+}
+
+void ShenHuaShiLianPanel::LockView(const Payload& flag) {
+  VEYRUN_HOTFIX(&ShenHuaShiLianPanel::LockView, this, flag);
+  ShowObject(groupUI, !FlagOf(flag, "NormalLockView"));
+}
+
+void ShenHuaShiLianPanel::JoyStickShow(const Payload& flag) {
+  VEYRUN_HOTFIX(&ShenHuaShiLianPanel::JoyStickShow, this, flag);
+  SelfJoyStick* stick = joyStick.Get();
+  if (!stick) return;
+  if (FlagOf(flag, "NormalJoyStickShow"))
+    stick->Show(false);
+  else
+    stick->Hide();
+}
+
+void ShenHuaShiLianPanel::BtnClick(Engine::GameObject* button) {
+  VEYRUN_HOTFIX(&ShenHuaShiLianPanel::BtnClick, this, button);
+  if (!button) return;
+  UIManager* ui = UIManager::Instance();
+  if (!ui) return;
+  if (button == btnBack.Get()) {
+    ClosePanel(this);
+  } else if (button == btnRanking.Get()) {
+    ui->CreateAsync(PANEL_ID::RankingShenHuaPanel);
+  } else if (button == btnBuZhen.Get()) {
+    const ShenHuaShiLianModel* model = ModelOf(&ModelSet::shenHuaShiLianModel);
+    int32_t type = 0;
+    if (model)
+      for (const auto& vo : model->vos)
+        if (vo && vo->open) {
+          type = vo->type;
+          break;
+        }
+    const StaticDataPool* tables = StaticDataPool::instance;
+    const StaticShenHuaBossPool* bosses = tables ? tables->staticShenHuaBossPool.get() : nullptr;
+    const auto rows = bosses && type ? bosses->GetStaticDataVo(type) : std::vector<const StaticShenHuaBossVo*>{};
+    if (rows.empty()) {
+      Debug::LogWarning("ShenHuaShiLianPanel: no open deification type with a boss row; no formation to edit");
+      return;
+    }
+    std::shared_ptr<const StaticShenHuaBossVo> row = bosses->Hold(rows.front());
+    ui->CreateAsync(PANEL_ID::BuZhenPanel, [row](Engine::GameObject* go) {
+      if (auto* formation = go ? go->GetComponent<BuZhenPanel>() : nullptr)
+        formation->InitShenHuaBoss(row, nullptr, nullptr);
+    });
+  }
+}
+
+void ShenHuaShiLianPanel::OnDestroy() {
+  VEYRUN_HOTFIX(&ShenHuaShiLianPanel::OnDestroy, this);
+  if (_3DSceneManager* scenes = _3DSceneManager::Instance.Get()) scenes->Destroy(Scenes::ShenHuaShiLianScene);
+  if (listening_) {
+    EventCenter& bus = EventCenter::instance();
+    bus.RemoveListener(GameEventTypeDefine::NormalLockView, CallBackFunctionWithObject::Make(this, &P::LockView));
+    bus.RemoveListener(GameEventTypeDefine::NormalJoyStickShow,
+                       CallBackFunctionWithObject::Make(this, &P::JoyStickShow));
+    listening_ = false;
+  }
+  BasePanel::OnDestroy();
+}
+
+}  // namespace Veyrun
