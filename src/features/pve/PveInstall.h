@@ -7,4 +7,8 @@ class InstallScope;
 
 namespace Veyrun::Pve {
 
+// The walkable maps of the daily dungeon and the race trial: their stage roots, cells and the
+// daily dungeon's map screen.
+void InstallTrialMaps(InstallScope& scope);
+
 }  // namespace Veyrun::Pve
