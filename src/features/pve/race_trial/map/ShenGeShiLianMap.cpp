@@ -104,12 +104,11 @@ void ShenGeShiLianMap::Init(int32_t type) {
 
 void ShenGeShiLianMap::OnMapChange(const Payload& type) {
   VEYRUN_HOTFIX(&ShenGeShiLianMap::OnMapChange, this, type);
-  const int32_t* t = type.As<int32_t>();
-  if (!t) {
+  if (!type.IsInt()) {
     Debug::LogError(std::string(kWho) + ": a map change without a trial type is ignored");
     return;
   }
-  Init(*t);
+  Init(static_cast<int32_t>(type.AsInt()));
 }
 
 void ShenGeShiLianMap::OnShenGeShiLian(const Payload& obj) {
