@@ -38,9 +38,10 @@ constexpr EventSubscription<EverydayFuBenEnterCell> kEnterListeners[] = {
     {Opcodes::RESPONSE_FUBEN_EVERYDAY, &EverydayFuBenEnterCell::OnFuBen},
 };
 
-Prefab::Node CellNode(const char* name, Prefab::Node script) {
+template <class T>
+Prefab::Node CellNode(const char* name) {
   using namespace Prefab;
-  return Node(name).Add(std::move(script)).Children({
+  return Node(name).Add(Script<T>()).Children({
       Node("charactorTrans").Bind(&Normal3DBaseCell::charactorTrans),
       Node("tsTaskState").Bind(&Normal3DBaseCell::tsTaskState),
       Node("tsBubble").Bind(&Normal3DBaseCell::tsBubble),
@@ -159,7 +160,7 @@ void EverydayFuBenEnterCell::ShowClickEvent() {
 // ---- Enemy cell.
 
 Prefab::Node EverydayFuBenEnemyCell::Describe() {
-  return CellNode("EverydayFuBenEnemyCell", Prefab::Script<EverydayFuBenEnemyCell>());
+  return CellNode<EverydayFuBenEnemyCell>("EverydayFuBenEnemyCell");
 }
 
 void EverydayFuBenEnemyCell::OnDestroy() {
@@ -191,7 +192,7 @@ void EverydayFuBenEnemyCell::ShowClickEvent() {
 // ---- Resource cell.
 
 Prefab::Node EverydayFuBenResourceCell::Describe() {
-  return CellNode("EverydayFuBenResourceCell", Prefab::Script<EverydayFuBenResourceCell>());
+  return CellNode<EverydayFuBenResourceCell>("EverydayFuBenResourceCell");
 }
 
 void EverydayFuBenResourceCell::Init(std::shared_ptr<const StaticEverydayFuBenResourceVo> row,
@@ -238,7 +239,8 @@ bool EverydayFuBenResourceCell::CheckClick() {
 }
 
 void EverydayFuBenResourceCell::SendPacket() {
-  VEYRUN_HOTFIX(&EverydayFuBenResourceCell::SendPacket, this);
+  using Sig = void (EverydayFuBenResourceCell::*)();
+  VEYRUN_HOTFIX_AS(static_cast<Sig>(&EverydayFuBenResourceCell::SendPacket), "EverydayFuBenResourceCell.SendPacket", this);
   const StaticEverydayFuBenResourceVo* row = staticEverydayFuBenResourceVo.get();
   GameMain* main = GameMain::instance.Get();
   if (!row || !main) {

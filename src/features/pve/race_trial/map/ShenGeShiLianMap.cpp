@@ -9,6 +9,7 @@
 #include "exploration/world/events/TimelineBinding.h"
 #include "features/pve/daily_dungeon/map/TrialMapSteps.h"
 #include "features/pve/race_trial/map/ShenGeShiLianFuBen.h"
+#include "framework/effects/MatPropChanger.h"
 #include "framework/ui/PanelId.h"
 #include "framework/ui/UIManager.h"
 #include "models/ModelSet.h"

@@ -47,9 +47,10 @@ void SendTrial(int32_t operate, int32_t id) {
   main->Send(packet);
 }
 
-Prefab::Node CellNode(const char* name, Prefab::Node script) {
+template <class T>
+Prefab::Node CellNode(const char* name) {
   using namespace Prefab;
-  return Node(name).Add(std::move(script)).Children({
+  return Node(name).Add(Script<T>()).Children({
       Node("charactorTrans").Bind(&Normal3DBaseCell::charactorTrans),
       Node("tsTaskState").Bind(&Normal3DBaseCell::tsTaskState),
       Node("tsBubble").Bind(&Normal3DBaseCell::tsBubble),
@@ -122,7 +123,7 @@ void ShenGeShiLianEnterCell::ShowClickEvent() {
 // ---- Enemy cell.
 
 Prefab::Node ShenGeShiLianEnemyCell::Describe() {
-  return CellNode("ShenGeShiLianEnemyCell", Prefab::Script<ShenGeShiLianEnemyCell>());
+  return CellNode<ShenGeShiLianEnemyCell>("ShenGeShiLianEnemyCell");
 }
 
 void ShenGeShiLianEnemyCell::Init(std::shared_ptr<const StaticShenGeShiLianVo> row,
@@ -150,7 +151,7 @@ void ShenGeShiLianEnemyCell::ShowClickEvent() {
 // ---- Box cell.
 
 Prefab::Node ShenGeShiLianResourceCell::Describe() {
-  return CellNode("ShenGeShiLianSmallBoxCell", Prefab::Script<ShenGeShiLianResourceCell>());
+  return CellNode<ShenGeShiLianResourceCell>("ShenGeShiLianSmallBoxCell");
 }
 
 void ShenGeShiLianResourceCell::Init(std::shared_ptr<const StaticShenGeShiLianResourceVo> row,
@@ -184,7 +185,8 @@ bool ShenGeShiLianResourceCell::CheckClick() {
 }
 
 void ShenGeShiLianResourceCell::SendPacket() {
-  VEYRUN_HOTFIX(&ShenGeShiLianResourceCell::SendPacket, this);
+  using Sig = void (ShenGeShiLianResourceCell::*)();
+  VEYRUN_HOTFIX_AS(static_cast<Sig>(&ShenGeShiLianResourceCell::SendPacket), "ShenGeShiLianResourceCell.SendPacket", this);
   if (!staticShenGeShiLianResourceVo) return;
   SendTrial(2, staticShenGeShiLianResourceVo->id);
 }
