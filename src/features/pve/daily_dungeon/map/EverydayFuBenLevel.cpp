@@ -161,8 +161,15 @@ void EverydayFuBenLevel::ShowView(const Payload& obj) {
   VEYRUN_HOTFIX(&EverydayFuBenLevel::ShowView, this, obj);
   if (!built_) return;
   everydayFuBenVo = RecordOf(type);
+  refreshing_ = true;
   CreateEvemy();
   CreateResource();
+  refreshing_ = false;
+  Settle();
+}
+
+void EverydayFuBenLevel::Settle() {
+  VEYRUN_HOTFIX(&EverydayFuBenLevel::Settle, this);
   CheckAnim();
   Normal3DScene* scene = normal3DScene.Get();
   if (!scene) return;
@@ -174,6 +181,12 @@ void EverydayFuBenLevel::ShowView(const Payload& obj) {
   for (const Engine::Ref<Normal3DBaseCell>& held : cells)
     if (Normal3DBaseCell* cell = held.Get()) cell->Create(scene->astar, scene);
   OnTracking();
+}
+
+void EverydayFuBenLevel::Landed() {
+  // A cell that arrives after its refresh (a loader in the background) settles the level again
+  // once the last one is in.
+  if (!refreshing_ && loadingEnemies_.empty() && loadingBoxes_.empty()) Settle();
 }
 
 void EverydayFuBenLevel::Drop(Normal3DBaseCell* cell) {
@@ -210,6 +223,7 @@ void EverydayFuBenLevel::CreateEvemy() {
                                                       c->Init(row);
                                                       level->cells.emplace_back(c);
                                                       level->enemyCells.emplace_back(c);
+                                                      level->Landed();
                                                     });
   }
 }
@@ -238,6 +252,7 @@ void EverydayFuBenLevel::CreateResource() {
           c->Init(row, level->everydayFuBenVo);
           level->cells.emplace_back(c);
           level->resourceCells.emplace_back(c);
+          level->Landed();
         });
   }
   if (EverydayFuBenBlocker* b = blocker.Get()) b->block = pickupLeft;

@@ -72,6 +72,9 @@ class EverydayFuBenLevel : public Engine::Behaviour {
   void CheckAutoCollect();
   void OnUpdateNowNode(const Payload& obj = {});
 
+  // The refresh's steps after the cells: boss, the scene's cells, guidance.
+  void Settle();
+
   EverydayFuBenEnemyCell* GetEnemyCell(int32_t id) const;
   EverydayFuBenResourceCell* GetResourceCell(int32_t id) const;
   EverydayFuBenEnemyCell* GetNearestEnemy(int32_t id) const;
@@ -81,7 +84,9 @@ class EverydayFuBenLevel : public Engine::Behaviour {
   bool Killed(int32_t id) const;
   bool Opened(int32_t id) const;
   void Drop(Normal3DBaseCell* cell);
+  void Landed();
   bool listening_ = false;
+  bool refreshing_ = false;
   bool built_ = false;
   std::set<int32_t> loadingEnemies_;
   std::set<int32_t> loadingBoxes_;

@@ -166,8 +166,15 @@ void ShenGeShiLianFuBen::ShowView(const Payload& obj) {
   VEYRUN_HOTFIX(&ShenGeShiLianFuBen::ShowView, this, obj);
   if (!terrainLoaded_) return;
   shenGeShiLianVo = RecordOf(type);
+  refreshing_ = true;
   CreateEvemy();
   CreateResource();
+  refreshing_ = false;
+  Settle();
+}
+
+void ShenGeShiLianFuBen::Settle() {
+  VEYRUN_HOTFIX(&ShenGeShiLianFuBen::Settle, this);
   CheckBlock();
   Normal3DScene* scene = normal3DScene.Get();
   if (!scene) return;
@@ -176,6 +183,12 @@ void ShenGeShiLianFuBen::ShowView(const Payload& obj) {
   for (const Engine::Ref<Normal3DBaseCell>& held : cells)
     if (Normal3DBaseCell* cell = held.Get()) cell->Create(scene->astar, scene);
   OnTracking();
+}
+
+void ShenGeShiLianFuBen::Landed() {
+  // A cell that arrives after its refresh (a loader in the background) settles the map again
+  // once the last one is in.
+  if (!refreshing_ && loadingEnemies_.empty() && loadingBoxes_.empty()) Settle();
 }
 
 void ShenGeShiLianFuBen::Drop(Normal3DBaseCell* cell) {
@@ -212,6 +225,7 @@ void ShenGeShiLianFuBen::CreateEvemy() {
           c->Init(row, map->shenGeShiLianVo);
           map->cells.emplace_back(c);
           map->enemyCells.emplace_back(c);
+          map->Landed();
         });
   }
 }
@@ -239,6 +253,7 @@ void ShenGeShiLianFuBen::CreateResource() {
           c->Init(row, map->shenGeShiLianVo);
           map->cells.emplace_back(c);
           map->resourceCells.emplace_back(c);
+          map->Landed();
         });
   }
 }

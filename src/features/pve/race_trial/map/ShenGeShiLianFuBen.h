@@ -87,12 +87,17 @@ class ShenGeShiLianFuBen : public Engine::Behaviour {
   ShenGeShiLianEnemyCell* GetNearestEnemy(int32_t id) const;
   ShenGeShiLianResourceCell* GetNearestResource(int32_t id) const;
 
+  // The refresh's steps after the cells: blockers and boss, the scene's cells, guidance.
+  void Settle();
+
   // Every box of the shown map is opened (a map without boxes counts as opened).
   bool AllBoxesOpened() const;
 
  private:
   void Drop(Normal3DBaseCell* cell);
+  void Landed();
   bool listening_ = false;
+  bool refreshing_ = false;
   bool terrainLoaded_ = false;
   std::set<int32_t> loadingEnemies_;
   std::set<int32_t> loadingBoxes_;

@@ -44,13 +44,13 @@ TEST_P(EverydayFuBenMapTest, TheHubComesWithoutALevelAndALaterTypeReplacesIt) {
   map->Init(0);
   ASSERT_TRUE(RunUntil([&] { return map->mapTrans->childCount() == 1; }));
   EXPECT_FALSE(map->level) << "the hub has no level controller";
-  Engine::GameObject* hub = map->mapTrans->GetChild(0)->gameObject();
+  const Engine::Ref<Engine::GameObject> hub(map->mapTrans->GetChild(0)->gameObject());
   ASSERT_TRUE(RunUntil([&] { return scene->baseCells.size() == 1; })) << "the hub's enter cell";
   Respond(Daily(kType, 1, {}, {}));
   RunFrames(1);
   EventCenter::instance().CallEvent(GameEventTypeDefine::EverydayFubenMapChange, Payload(kType));
   ASSERT_TRUE(RunUntil([&] { return map->level && !map->level->cells.empty(); }));
-  EXPECT_TRUE(hub->IsDestroyPending() || !Engine::Ref<Engine::GameObject>(hub));
+  EXPECT_TRUE(!hub || hub->IsDestroyPending()) << "the hub goes";
   EXPECT_EQ(map->level->type, kType);
   EXPECT_EQ(map->level->staticEverydayFuBenVo->id, 1);
 }

@@ -228,7 +228,7 @@ TEST_P(ShenGeShiLianMapLoadTest, GuidanceAimsAtTheNearestBoxOrTheLevelGuardingIt
   AvatarOn(7, 19);
   stage->OnTracking();
   EXPECT_EQ(scene->trackingCell.Get(), stage->GetNearestEnemy(-1)) << "box 202's level stands";
-  EXPECT_EQ(scene->trackingCell.Get(), stage->GetEnemyCell(103)) << "level 3 at (9, 10) is nearer than 2 at (6, 10)";
+  EXPECT_EQ(scene->trackingCell.Get(), stage->GetEnemyCell(102)) << "level 2 at (6, 10) is 10 away, level 3 at (9, 10) 11";
 }
 
 // ---- The stage change.
@@ -247,7 +247,7 @@ TEST_P(ShenGeShiLianMapLoadTest, AMapWithoutBoxesChangesOnTheNextResponseCarryin
   EXPECT_FALSE(map->Changing());
 
   Respond(Trial(2, 1, {201}));
-  ASSERT_TRUE(RunUntil([&] { return map->nextMap; }));
+  ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(map->nextMap); }));
   EXPECT_TRUE(map->Changing());
   EXPECT_TRUE(map->mapChangeDirector->playing);
   EXPECT_EQ(map->nextMap->transform()->localPosition().z, map->mapHeight);
@@ -344,11 +344,13 @@ TEST_F(ShenGeShiLianMapTest, ABoxOfTheClearedLevelIsCollectedByItselfNearTheAvat
   AvatarOn(7, 20);
   sent.clear();
   stage->CheckAutoCollect();
-  RunFrames(2);
-  const auto reports = std::count_if(sent.begin(), sent.end(), [](const std::string& s) {
-    return s.find("\"operate\":2") != std::string::npos;
-  });
-  ASSERT_EQ(reports, 1) << "only the box whose level is cleared";
+  const auto reports = [&] {
+    return std::count_if(sent.begin(), sent.end(),
+                         [](const std::string& s) { return s.find("\"operate\":2") != std::string::npos; });
+  };
+  RunUntil([&] { return reports() > 0; }, 300);
+  RunFrames(30);
+  ASSERT_EQ(reports(), 1) << "only the box whose level is cleared";
   EXPECT_NE(std::find_if(sent.begin(), sent.end(), [](const std::string& s) {
               return s.find("\"id\":201") != std::string::npos;
             }),
