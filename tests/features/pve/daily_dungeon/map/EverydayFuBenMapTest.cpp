@@ -142,7 +142,8 @@ TEST_P(EverydayFuBenMapTest, APickupIsCollectedByItselfBelowSquaredDistance32Onl
     sent.clear();
     AvatarOn(c.x, c.y);
     EventCenter::instance().CallEvent(GameEventTypeDefine::NormalUpdateNowNode, Payload());
-    RunFrames(3);
+    // The pickup flies into the avatar before it is reported.
+    RunUntil([&] { return reported() > 0; }, 240);
     EXPECT_EQ(reported(), c.reports) << c.what;
   }
 }

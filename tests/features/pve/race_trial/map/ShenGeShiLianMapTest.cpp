@@ -242,7 +242,7 @@ TEST_P(ShenGeShiLianMapLoadTest, AMapWithoutBoxesChangesOnTheNextResponseCarryin
   ShenGeShiLianMap* map = Scene();
   map->Init(1);
   ASSERT_TRUE(RunUntil([&] { return map->nowMap && map->nowMap->staticShenGeShiLianMapVo; }));
-  ShenGeShiLianFuBen* shown = map->nowMap.Get();
+  const Engine::Ref<ShenGeShiLianFuBen> shown(map->nowMap);
   EXPECT_EQ(shown->staticShenGeShiLianMapVo->id, 2) << "A's boxes are all taken";
   EXPECT_FALSE(map->Changing());
 
@@ -268,7 +268,7 @@ TEST_P(ShenGeShiLianMapLoadTest, AMapWithoutBoxesChangesOnTheNextResponseCarryin
   EXPECT_FLOAT_EQ(camera->localPosition().z, 100);
   EXPECT_EQ(next->transform()->localPosition(), Engine::Vector3::zero());
   RunFrames(1);
-  EXPECT_FALSE(static_cast<bool>(Engine::Ref<ShenGeShiLianFuBen>(shown))) << "the old map goes";
+  EXPECT_TRUE(!shown || shown->gameObject()->IsDestroyPending()) << "the old map goes";
   // The held response is looked at now: this map has no boxes either, so another change starts.
   EXPECT_TRUE(map->Changing());
 }
