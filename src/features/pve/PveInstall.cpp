@@ -10,11 +10,17 @@
 #include "framework/prefab/Prefab.h"
 #include "framework/ui/PanelCatalogue.h"
 #include "framework/ui/PanelId.h"
+#include "platform/ui/Atlases.h"
 
 namespace Veyrun::Pve {
 
 void InstallTrialMaps(InstallScope& scope) {
   VEYRUN_HOTFIX(&InstallTrialMaps, scope);
+  // Declared before the description that cuts the map screen's buttons from it.
+  if (!Ui::Atlases::Known(EverydayFuBenPanel::kAtlas)) {
+    Ui::Atlases::Declare(EverydayFuBenPanel::kAtlas);
+    scope.OnEnd([] { Ui::Atlases::Forget(EverydayFuBenPanel::kAtlas); });
+  }
   Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::EverydayFuBenPanel), EverydayFuBenPanel::Describe());
   Prefab::Register(scope, EverydayFuBenLevel::kPrefabPath, EverydayFuBenLevel::Describe());
   Prefab::Register(scope, EverydayFuBenEnemyCell::kPrefabPath, EverydayFuBenEnemyCell::Describe());

@@ -73,7 +73,7 @@ Prefab::Node EverydayFuBenPanel::Describe() {
               Node("groupMenu").Bind(&P::groupMenu).Children({
                   Node("btnCloseBg")
                       .At(-320, 600)
-                      .Add(Sprite("EverydayFuBenPanel", "btnBack").Size(72, 72).Depth(2))
+                      .Add(Sprite(kAtlas, "btnBack").Size(72, 72).Depth(2))
                       .Add(Button())
                       .Bind(&BasePanel::btnCloseBgs),
               }),
@@ -92,17 +92,17 @@ Prefab::Node EverydayFuBenPanel::Describe() {
                       }),
                       Node("btnGiveup")
                           .At(-300, 600)
-                          .Add(Sprite("EverydayFuBenPanel", "btnGiveup").Size(72, 72).Depth(2))
+                          .Add(Sprite(kAtlas, "btnGiveup").Size(72, 72).Depth(2))
                           .Add(Button())
                           .Bind(&U::btnGiveup),
                       Node("btnClose")
                           .At(300, 600)
-                          .Add(Sprite("EverydayFuBenPanel", "btnClose").Size(72, 72).Depth(2))
+                          .Add(Sprite(kAtlas, "btnClose").Size(72, 72).Depth(2))
                           .Add(Button())
                           .Bind(&U::btnClose),
                       Node("btnAutoTracking")
                           .At(300, 480)
-                          .Add(Sprite("EverydayFuBenPanel", "btnTracking").Size(72, 72).Depth(2))
+                          .Add(Sprite(kAtlas, "btnTracking").Size(72, 72).Depth(2))
                           .Add(Button())
                           .Bind(&U::btnAutoTracking),
                   }),
@@ -113,11 +113,11 @@ Prefab::Node EverydayFuBenPanel::Describe() {
                       Node("trasnRight").At(280, -300).Bind(&TanSuoRushButton::trasnRight),
                       Node("btnRush")
                           .At(280, -300)
-                          .Add(Sprite("EverydayFuBenPanel", "btnRush").Size(120, 120).Depth(2))
+                          .Add(Sprite(kAtlas, "btnRush").Size(120, 120).Depth(2))
                           .Add(Button())
                           .Bind(&TanSuoRushButton::btnRush)
                           .Children({Node("imgEnergy").Add(
-                              Sprite("EverydayFuBenPanel", "rushEnergy").Size(120, 120).Fill(1).Depth(3),
+                              Sprite(kAtlas, "rushEnergy").Size(120, 120).Fill(1).Depth(3),
                               &TanSuoRushButton::imgEnergy)}),
                   }),
               Node("joyStick")
@@ -126,27 +126,27 @@ Prefab::Node EverydayFuBenPanel::Describe() {
                   .Add(Widget().Size(240, 240), &SelfJoyStick::widget)
                   .Add(Script<SelfJoyStick>(), &P::joyStick)
                   .Children({
-                      Node("pad").Add(Sprite("EverydayFuBenPanel", "joyPad").Size(240, 240).Depth(2)).Bind(
+                      Node("pad").Add(Sprite(kAtlas, "joyPad").Size(240, 240).Depth(2)).Bind(
                           &SelfJoyStick::objPad),
-                      Node("arrow").Add(Sprite("EverydayFuBenPanel", "joyArrow").Size(60, 60).Depth(3)).Bind(
+                      Node("arrow").Add(Sprite(kAtlas, "joyArrow").Size(60, 60).Depth(3)).Bind(
                           &SelfJoyStick::objArrow),
                       Node("btnShow")
                           .At(-250, 0)
-                          .Add(Sprite("EverydayFuBenPanel", "btnJoyStick").Size(100, 100).Depth(2))
+                          .Add(Sprite(kAtlas, "btnJoyStick").Size(100, 100).Depth(2))
                           .Bind(&SelfJoyStick::btnShow),
                       Node("imgShow")
                           .At(-250, 0)
-                          .Add(Sprite("EverydayFuBenPanel", "joyShow").Size(100, 100).Depth(3))
+                          .Add(Sprite(kAtlas, "joyShow").Size(100, 100).Depth(3))
                           .Bind(&SelfJoyStick::imgShow),
                       Node("btnAction")
                           .At(250, 0)
-                          .Add(Sprite("EverydayFuBenPanel", "btnAction").Size(120, 120).Depth(2),
+                          .Add(Sprite(kAtlas, "btnAction").Size(120, 120).Depth(2),
                                &SelfJoyStick::imgAction)
                           .Add(Button())
                           .Bind(&SelfJoyStick::btnAction),
                       Node("btnState")
                           .At(-250, 120)
-                          .Add(Sprite("EverydayFuBenPanel", "btnJoyState").Size(80, 50).Depth(2))
+                          .Add(Sprite(kAtlas, "btnJoyState").Size(80, 50).Depth(2))
                           .Add(Button())
                           .Bind(&SelfJoyStick::btnState)
                           .Children({

@@ -30,6 +30,7 @@ class EverydayFuBenPanel : public BasePanel {
  public:
   static constexpr const char* kInProgressQuestion = "您当前还有未攻略完成的副本，即将前往该副本。";
   static constexpr int32_t kWin = 1;
+  static constexpr const char* kAtlas = "EverydayFuBenPanel";
   static Prefab::Node Describe();
 
   // The enemy of the last fight a map cell started; kept after the screen closes.
