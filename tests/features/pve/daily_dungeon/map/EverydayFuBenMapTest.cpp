@@ -8,12 +8,16 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "exploration/TestListeners.h"
 #include "features/pve/daily_dungeon/map/DailyDungeonMapScreens.h"
 #include "features/pve/daily_dungeon/map/EverydayFuBenBossAnim.h"
 #include "features/pve/daily_dungeon/map/DailyMapFixture.h"
 #include "framework/ui/PanelId.h"
+#include "core/defines/Opcodes.h"
 #include "models/role/RoleVo.h"
+#include "support/ScriptedLogicServer.h"
 
 namespace Veyrun::Testing {
 namespace {
@@ -253,6 +257,40 @@ TEST_P(EverydayFuBenMapTest, ALevelWithoutABossRowLeavesTheBlockerAsItWas) {
   RunFrames(2);
   EXPECT_TRUE(map->level->blocker->gameObject()->activeSelf()) << "no boss step";
   EXPECT_EQ(map->level->anim->playCount, 0);
+}
+
+}  // namespace
+}  // namespace Veyrun::Testing
+
+namespace Veyrun::Testing {
+namespace {
+
+// Against the scripted logic server: a box report (243 operate 3) is answered with the record
+// that has it opened (1216), which takes the cell off and clears the block.
+class EverydayFuBenMapServerTest : public DailyMapTest {};
+
+TEST_F(EverydayFuBenMapServerTest, TheServersAnswerToACollectedPickupClearsTheBlockAndSummonsTheBoss) {
+  ScriptedLogicServer server(ScriptedLogicServer::Options{}, [](int, const std::string& text) {
+    ScriptedLogicServer::Reply reply;
+    const nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+    if (j.is_object() && j.value("pktId", 0) == Opcodes::REQUEST_FUBEN_EVERYDAY && j.value("operate", 0) == 3)
+      reply.texts.push_back(Daily(2, 1, {9001, 9002}, {j.value("id", 0)}));
+    return reply;
+  });
+  StartAssets(false);
+  CreateManager();
+  LinkTo(server);
+  Respond(Daily(kType, 1, {9001, 9002}, {}));
+  RunFrames(1);
+  EverydayFuBenLevel* level = ShowLevel(Scene());
+  ASSERT_NE(level->GetResourceCell(kPickup), nullptr);
+  ASSERT_TRUE(level->blocker->block);
+  AvatarOn(20, 19);
+  level->CheckAutoCollect();
+  ASSERT_TRUE(EntryTest::RunUntil([&] { return level->GetResourceCell(kPickup) == nullptr; }));
+  EXPECT_FALSE(level->blocker->block);
+  EXPECT_EQ(level->anim->playCount, 1) << "the boss is summoned";
+  EXPECT_NE(level->GetResourceCell(kChest), nullptr);
 }
 
 }  // namespace

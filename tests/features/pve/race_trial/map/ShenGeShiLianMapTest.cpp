@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "core/defines/Opcodes.h"
 #include "features/pve/TrialMapFixture.h"
 #include "features/pve/race_trial/map/RaceTrialMapScreens.h"
@@ -18,6 +20,7 @@
 #include "features/pve/race_trial/map/ShenGeShiLianMapCells.h"
 #include "framework/ui/PanelId.h"
 #include "models/exploration/ShenGeShiLianModel.h"
+#include "support/ScriptedLogicServer.h"
 #include "tables/exploration/AbyssTables.h"
 
 namespace Veyrun::Testing {
@@ -417,6 +420,48 @@ TEST_F(ShenGeShiLianMapTest, WithoutAnyBigBoxRowTheCellStaysHiddenAndPreparesNoO
   EXPECT_FALSE(go->activeSelf());
   EXPECT_FALSE(cell->boxOpenAnim);
   EXPECT_TRUE(log->Contains("no big box row"));
+}
+
+}  // namespace
+}  // namespace Veyrun::Testing
+
+namespace Veyrun::Testing {
+namespace {
+
+// Against the scripted logic server: a box report (56 operate 2) is answered with the record
+// that has it opened (1214).
+TEST_F(ShenGeShiLianMapTest, TheServersAnswerToACollectedBoxTakesItsCellOffTheMap) {
+  Tables({{1, {1, 2, 3}, "terrainA"}}, {{201, 1}, {202, 2}});
+  ScriptedLogicServer server(ScriptedLogicServer::Options{}, [](int, const std::string& text) {
+    ScriptedLogicServer::Reply reply;
+    const nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+    if (j.is_object() && j.value("pktId", 0) == Opcodes::REQUEST_ShenGeShiLian && j.value("operate", 0) == 2)
+      reply.texts.push_back(Trial(1, 0, {j.value("id", 0)}));
+    return reply;
+  });
+  StartAssets(false);
+  CreateManager();
+  LinkTo(server);
+  Respond(Trial(1, 0, {}));
+  RunFrames(1);
+  ShenGeShiLianMap* map = Scene();
+  map->Init(1);
+  RunFrames(2);
+  ShenGeShiLianFuBen* stage = map->nowMap.Get();
+  ASSERT_NE(stage->GetResourceCell(201), nullptr);
+  AvatarOn(4, 20);
+  stage->CheckAutoCollect();
+  ASSERT_TRUE(EntryTest::RunUntil([&] { return stage->GetResourceCell(201) == nullptr; }));
+  EXPECT_NE(stage->GetResourceCell(202), nullptr) << "its level stands";
+  int reports = 0;
+  for (const std::string& text : server.Received(0)) {
+    const nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+    if (j.is_object() && j.value("pktId", 0) == Opcodes::REQUEST_ShenGeShiLian) {
+      ++reports;
+      EXPECT_EQ(j.value("id", 0), 201);
+    }
+  }
+  EXPECT_EQ(reports, 1);
 }
 
 }  // namespace
