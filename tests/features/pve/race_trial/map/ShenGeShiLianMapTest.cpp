@@ -12,7 +12,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/defines/GameEventTypeDefine.h"
 #include "core/defines/Opcodes.h"
+#include "platform/engine/math/Physics.h"
 #include "features/pve/TrialMapFixture.h"
 #include "features/pve/race_trial/map/RaceTrialMapScreens.h"
 #include "features/pve/race_trial/map/ShenGeShiLianFuBen.h"
@@ -462,6 +464,87 @@ TEST_F(ShenGeShiLianMapTest, TheServersAnswerToACollectedBoxTakesItsCellOffTheMa
     }
   }
   EXPECT_EQ(reports, 1);
+}
+
+}  // namespace
+}  // namespace Veyrun::Testing
+
+namespace Veyrun::Testing {
+namespace {
+
+class RecordingRaceEnter : public RecordingScreen, public IShenGeShiLianEnterPanel {
+ public:
+  void Create(int32_t type) override { calls.push_back("Create " + std::to_string(type)); }
+};
+
+// A tap on an enemy's model reaches the scene through its click listener; the avatar's arrival
+// runs the cell's click: at today's limit only the tip.
+TEST_F(ShenGeShiLianMapTest, ATappedEnemyAtTheDailyLimitGivesTheTipOnArrival) {
+  Tables({{1, {1, 2, 3}, "terrainA"}}, {{201, 1}});
+  StartAssets(false);
+  CreateManager();
+  Respond(Trial(1, 50, {}));
+  RunFrames(1);
+  ShenGeShiLianMap* map = Scene();
+  map->Init(1);
+  RunFrames(2);
+  ShenGeShiLianEnemyCell* enemy = map->nowMap->GetEnemyCell(102);
+  ASSERT_NE(enemy, nullptr);
+  ASSERT_EQ(enemy->charactorTrans->childCount(), 1);
+  Engine::GameObject* body = enemy->charactorTrans->GetChild(0)->gameObject();
+  body->SetTag(Normal3DScene::kCellTag);
+  HotFix::MethodSlot<&Normal3DScene::OnTanSuoMapMove>().Fill([](Normal3DScene*, Engine::Vector3) { return true; });
+  Engine::RaycastHit hit;
+  hit.point = enemy->transform()->position();
+  scene->_3DClickListener->onClick(body, hit);
+  EXPECT_EQ(scene->nowClickedCell.Get(), enemy);
+  EXPECT_TRUE(Tips().empty()) << "nothing before the avatar arrives";
+  EventCenter::instance().CallEvent(GameEventTypeDefine::NormalFinishMove,
+                                    Payload::Of(Engine::Ref<NormalMapCell>(avatar)));
+  RunFrames(3);
+  EXPECT_EQ(Tips(), std::vector<std::string>{RaceTrialCells::kLimitTip});
+  EXPECT_EQ(ui->GetPanelById(PANEL_ID::ShenGeShiLianChallengePanel), nullptr);
+}
+
+TEST_F(ShenGeShiLianMapTest, AnEnterCellShowsWhetherItsTypeIsOpenAndOpensTheEnterDialogEitherWay) {
+  RecordScreen<RecordingRaceEnter>(PANEL_ID::ShenGeShiLianEnterPanel, "ShenGeShiLianEnterPanel");
+  StartAssets(false);
+  CreateManager();
+  Scene();
+  Engine::GameObject* go = Engine::GameObject::Create("Enter", scene->cellTrans.Get());
+  auto* cell = go->AddComponent<ShenGeShiLianEnterCell>();
+  cell->type = 1;
+  cell->groupActive = Engine::GameObject::Create("groupActive", go->transform());
+  RunFrames(1);
+  cell->Create(nullptr, scene.Get());
+  EXPECT_FALSE(cell->groupActive->activeSelf()) << "no record: closed";
+  Respond(Trial(0, 0, {}));
+  RunFrames(2);
+  EXPECT_TRUE(cell->groupActive->activeSelf()) << "refreshed by 1214";
+  cell->ShowClickEvent();
+  RunFrames(3);
+  Engine::GameObject* enter = ui->GetPanelById(PANEL_ID::ShenGeShiLianEnterPanel);
+  ASSERT_NE(enter, nullptr);
+  EXPECT_EQ(enter->GetComponent<RecordingRaceEnter>()->calls, std::vector<std::string>{"Create 1"});
+}
+
+TEST_F(ShenGeShiLianMapTest, ATypeThatClosesWhileShownClosesTheListAndKeepsTheMap) {
+  Tables({{1, {1, 2}, "terrainA"}, {2, {3, 4}, "terrainB"}}, {});
+  RecordScreen(PANEL_ID::ShenGeShiLianListPanel, "ShenGeShiLianListPanel");
+  StartAssets(false);
+  CreateManager();
+  Respond(Trial(2, 0, {}));
+  RunFrames(1);
+  ShenGeShiLianMap* map = Scene();
+  map->Init(1);
+  RunFrames(2);
+  Open(PANEL_ID::ShenGeShiLianListPanel);
+  ShenGeShiLianFuBen* shown = map->nowMap.Get();
+  Respond(R"({"pd":1214,"a":[{"a":1,"b":2,"c":0,"d":false,"e":0,"f":[]}],"b":[]})");
+  RunFrames(3);
+  EXPECT_EQ(ui->GetPanelById(PANEL_ID::ShenGeShiLianListPanel), nullptr);
+  EXPECT_FALSE(map->Changing()) << "a map without boxes, but the type is closed";
+  EXPECT_EQ(map->nowMap.Get(), shown);
 }
 
 }  // namespace
