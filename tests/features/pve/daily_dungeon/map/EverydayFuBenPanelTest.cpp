@@ -253,3 +253,68 @@ TEST_F(EverydayFuBenPanelTest, AResultWithoutAMapEnemyIsIgnored) {
 
 }  // namespace
 }  // namespace Veyrun::Testing
+
+namespace Veyrun::Testing {
+namespace {
+
+TEST_F(EverydayFuBenPanelTest, GivingUpSendsTheQuitClosesTheScreenAndOpensTheEnterPanel) {
+  UiObject panel = OpenInLevel({9001}, {});
+  ASSERT_TRUE(panel.Find("groupUI/groupLevel/btnGiveup").Click());
+  UiObject dialog = Shown(kConfirmPanelId);
+  ASSERT_TRUE(dialog);
+  EXPECT_EQ(dialog.get()->GetComponent<TestConfirmPanel>()->request.desc, EverydayFuBenLevelUI::kGiveUpQuestion);
+  sent.clear();
+  ASSERT_TRUE(dialog.Find("BtnOK").Click());
+  RunFrames(5);
+  const bool quit = std::any_of(sent.begin(), sent.end(), [](const std::string& s) {
+    return s.find("\"pktId\":243") != std::string::npos && s.find("\"operate\":5") != std::string::npos &&
+           s.find("\"id\":1") != std::string::npos;
+  });
+  EXPECT_TRUE(quit);
+  EXPECT_FALSE(ui->HadOpenPanel(PANEL_ID::EverydayFuBenPanel));
+  Engine::GameObject* enter = ui->GetPanelById(PANEL_ID::EverydayFuBenEnterPanel);
+  ASSERT_NE(enter, nullptr);
+  EXPECT_EQ(enter->GetComponent<RecordingDailyEnter>()->calls, std::vector<std::string>{"Create 2"});
+}
+
+TEST_F(EverydayFuBenPanelTest, ClosingLeavesTheLevelOnTheServerAndSendsNothing) {
+  UiObject panel = OpenInLevel({9001}, {});
+  sent.clear();
+  ASSERT_TRUE(panel.Find("groupUI/groupLevel/btnClose").Click());
+  RunFrames(5);
+  EXPECT_FALSE(ui->HadOpenPanel(PANEL_ID::EverydayFuBenPanel));
+  EXPECT_TRUE(std::none_of(sent.begin(), sent.end(),
+                           [](const std::string& s) { return s.find("\"pktId\":243") != std::string::npos; }));
+}
+
+TEST_F(EverydayFuBenPanelTest, AStartingTypeReachesTheMapOnceSceneElevenIsThere) {
+  Respond(Daily(kType, 1, {9001}, {}));
+  RunFrames(1);
+  // Opened by a route that names the type before the screen starts.
+  ui->CreateAsync(PANEL_ID::EverydayFuBenPanel, [](Engine::GameObject* go) {
+    if (auto* screen = go ? go->GetComponent<EverydayFuBenPanel>() : nullptr) screen->InitType(kType);
+  });
+  ASSERT_TRUE(RunUntil([&] { return Map() && Map()->level && !Map()->level->cells.empty(); }));
+  EXPECT_EQ(Map()->level->type, kType);
+  UiObject panel(ui->GetPanelById(PANEL_ID::EverydayFuBenPanel));
+  EXPECT_TRUE(panel.Find("groupUI/groupLevel").Active());
+  EXPECT_FALSE(ui->HasConfirmPanel()) << "a starting type asks nothing";
+}
+
+}  // namespace
+}  // namespace Veyrun::Testing
+
+namespace Veyrun::Testing {
+namespace {
+
+TEST_F(EverydayFuBenPanelTest, ALockedViewHidesTheControlsUntilItIsUnlocked) {
+  UiObject panel = Open(PANEL_ID::EverydayFuBenPanel);
+  RunFrames(2);
+  EventCenter::instance().CallEvent(GameEventTypeDefine::NormalLockView, Payload(true));
+  EXPECT_FALSE(panel.Find("groupUI").Active());
+  EventCenter::instance().CallEvent(GameEventTypeDefine::NormalLockView, Payload(false));
+  EXPECT_TRUE(panel.Find("groupUI").Active());
+}
+
+}  // namespace
+}  // namespace Veyrun::Testing
