@@ -229,9 +229,11 @@ void EverydayFuBenPanel::OnSceneLoaded(Engine::GameObject* sceneObject) {
     stick->InitAction(s);
   }
   if (TanSuoRushButton* rush = tanSuoRushButton.Get()) rush->Init(s);
-  // The map listens only from now: the starting type (the hub without one) is handed to it here.
+  // The map listens only from now: the starting type (or one chosen while the scene loaded; the
+  // hub without either) is handed to it here.
+  const int32_t start = initType != 0 ? initType : nowType;
   if (EverydayFuBenMap* map = sceneObject->GetComponent<EverydayFuBenMap>())
-    map->Init(initType);
+    map->Init(start);
   else
     Debug::LogError(std::string(kWho) + ": scene 11 has no daily-dungeon map");
   if (initType != 0) {

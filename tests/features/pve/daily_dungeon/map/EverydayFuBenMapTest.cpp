@@ -17,6 +17,7 @@
 #include "framework/ui/PanelId.h"
 #include "core/defines/Opcodes.h"
 #include "models/role/RoleVo.h"
+#include "tables/hero/RankTables.h"
 #include "support/ScriptedLogicServer.h"
 
 namespace Veyrun::Testing {
@@ -291,6 +292,40 @@ TEST_F(EverydayFuBenMapServerTest, TheServersAnswerToACollectedPickupClearsTheBl
   EXPECT_FALSE(level->blocker->block);
   EXPECT_EQ(level->anim->playCount, 1) << "the boss is summoned";
   EXPECT_NE(level->GetResourceCell(kChest), nullptr);
+}
+
+}  // namespace
+}  // namespace Veyrun::Testing
+
+namespace Veyrun::Testing {
+namespace {
+
+class EverydayFuBenEnterCellTest : public DailyMapTest {};
+
+TEST_F(EverydayFuBenEnterCellTest, BelowTheNeededLevelTheTipNamesTheRankThatOpensTheType) {
+  auto ranks = std::make_shared<StaticZhuJueWeiJiePool>();
+  StaticZhuJueWeiJieVo rank;
+  rank.level = 30;
+  rank.lLevel = 2;
+  rank.sLevel = 3;
+  ranks->datapool.push_back(rank);
+  tables->staticZhuJueWeiJiePool = ranks;
+  StartAssets(false);
+  CreateManager();
+  Scene();
+  Engine::GameObject* go = Engine::GameObject::Create("Enter", scene->cellTrans.Get());
+  auto* cell = go->AddComponent<EverydayFuBenEnterCell>();
+  cell->type = kType;
+  cell->objActive = Engine::GameObject::Create("objActive", go->transform());
+  cell->objInactive = Engine::GameObject::Create("objInactive", go->transform());
+  ModelOf(&ModelSet::roleVo)->level = 29;
+  cell->Create(nullptr, scene.Get());
+  EXPECT_FALSE(cell->objActive->activeSelf());
+  EXPECT_TRUE(cell->objInactive->activeSelf());
+  cell->ShowClickEvent();
+  RunFrames(3);
+  EXPECT_EQ(Tips(), std::vector<std::string>{"主角位阶达到白银3阶后开启"});
+  EXPECT_EQ(ui->GetPanelById(PANEL_ID::EverydayFuBenEnterPanel), nullptr);
 }
 
 }  // namespace
