@@ -15,6 +15,7 @@
 #include "core/defines/GameEventTypeDefine.h"
 #include "core/defines/Opcodes.h"
 #include "platform/engine/math/Physics.h"
+#include "scenes/walkable/NormalMapData.h"
 #include "features/pve/TrialMapFixture.h"
 #include "features/pve/race_trial/map/RaceTrialMapScreens.h"
 #include "features/pve/race_trial/map/ShenGeShiLianFuBen.h"
@@ -545,6 +546,48 @@ TEST_F(ShenGeShiLianMapTest, ATypeThatClosesWhileShownClosesTheListAndKeepsTheMa
   EXPECT_EQ(ui->GetPanelById(PANEL_ID::ShenGeShiLianListPanel), nullptr);
   EXPECT_FALSE(map->Changing()) << "a map without boxes, but the type is closed";
   EXPECT_EQ(map->nowMap.Get(), shown);
+}
+
+}  // namespace
+}  // namespace Veyrun::Testing
+
+namespace Veyrun::Testing {
+namespace {
+
+TEST_F(ShenGeShiLianMapTest, TheHubReplacesAStageMapAndIgnoresTheTrialsResponses) {
+  Tables({{1, {1, 2}, "terrainA"}, {2, {3, 4}, "terrainB"}}, {});
+  AddPrefab(ShenGeShiLianMap::kMenuPath, [](Engine::Transform* parent) {
+    Engine::GameObject* root = Engine::GameObject::Create("Menu", parent);
+    root->SetActive(false);
+    auto* data = root->AddComponent<NormalMapData>();
+    data->realSize = {1280, 939};
+    data->startPos = {160, 100};
+    data->mapDataPath = kMapText;
+    Engine::GameObject* enter = Engine::GameObject::Create("Enter1", root->transform());
+    auto* cell = enter->AddComponent<ShenGeShiLianEnterCell>();
+    cell->type = 1;
+    data->cells.emplace_back(cell);
+    root->SetActive(true);
+    return root;
+  });
+  StartAssets(false);
+  CreateManager();
+  Respond(Trial(2, 0, {}));
+  RunFrames(1);
+  ShenGeShiLianMap* map = Scene();
+  map->Init(1);
+  RunFrames(2);
+  ASSERT_TRUE(map->nowMap);
+  const Engine::Ref<ShenGeShiLianFuBen> stage(map->nowMap);
+  EventCenter::instance().CallEvent(GameEventTypeDefine::ShenGeShiLianMapChange, Payload(0));
+  RunFrames(2);
+  EXPECT_FALSE(map->nowMap);
+  EXPECT_FALSE(map->nowShenGeShiLianVo);
+  EXPECT_TRUE(!stage || stage->gameObject()->IsDestroyPending());
+  ASSERT_EQ(scene->baseCells.size(), 1u) << "the hub's enter cell";
+  Respond(Trial(2, 1, {}));
+  RunFrames(2);
+  EXPECT_FALSE(map->Changing()) << "no record shown: nothing";
 }
 
 }  // namespace
