@@ -72,7 +72,8 @@ void EverydayFuBenLevelUI::OnChangeLeftHand(const Payload& obj) {
   VEYRUN_HOTFIX(&EverydayFuBenLevelUI::OnChangeLeftHand, this, obj);
   const DataPool* pool = DataPool::instance;
   const ConfigVo* config = pool ? dynamic_cast<const ConfigVo*>(pool->configVo.get()) : nullptr;
-  const bool left = config && config->leftHand;
+  // Left, as the setting starts, when nothing is loaded.
+  const bool left = !config || config->leftHand;
   Engine::Transform* anchor = left ? trasnLeft.Get() : trasnRight.Get();
   if (Engine::Transform* task = transTask.Get(); task && anchor) task->SetPosition(anchor->position());
 }

@@ -160,6 +160,8 @@ TEST_F(EverydayFuBenPanelTest, TheLevelOverlayCountsTurnFinishedExactlyAtTheRowC
   EXPECT_EQ(level.Find("transTask/txtEnemy").Text(), "击败怪物 (1/3)");
   EXPECT_EQ(colour("transTask/txtItem"), overlay->colorUnFinish);
   EXPECT_EQ(level.Find("transTask/txtNum").Text(), "15万") << "six digits: in ten thousands";
+  EXPECT_EQ(level.Find("transTask").get()->transform()->position(), level.Find("trasnLeft").get()->transform()->position())
+      << "no saved setting: the left-hand place";
   // Recorded from the screen's own output: it only detects change; the texts above are pinned.
   ExpectDump(level, "features/pve/daily_dungeon/EverydayFuBenPanel-level.txt");
 
