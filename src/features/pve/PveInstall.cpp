@@ -2,11 +2,16 @@
 
 #include "base/HotFix.h"
 #include "base/InstallScope.h"
+#include "features/pve/daily_dungeon/map/EverydayFuBenLevel.h"
+#include "features/pve/daily_dungeon/map/EverydayFuBenMapCells.h"
+#include "features/pve/daily_dungeon/map/EverydayFuBenPanel.h"
 #include "features/pve/deification_trial/ShenHuaShiLianEnterPanel.h"
 #include "features/pve/deification_trial/ShenHuaShiLianListPanel.h"
 #include "features/pve/deification_trial/ShenHuaShiLianMenuScene.h"
 #include "features/pve/deification_trial/ShenHuaShiLianPanel.h"
 #include "features/pve/deification_trial/ShenHuaShiLianResutPanel.h"
+#include "features/pve/race_trial/map/ShenGeShiLianFuBen.h"
+#include "features/pve/race_trial/map/ShenGeShiLianMapCells.h"
 #include "features/pve/two_faced_boss/ShuangMianBossPanel.h"
 #include "features/pve/two_faced_boss/ShuangMianBossScene.h"
 #include "features/pve/two_faced_boss/ShuangMianShowRewardPanel.h"
@@ -15,6 +20,7 @@
 #include "framework/ui/PanelCatalogue.h"
 #include "framework/ui/PanelId.h"
 #include "framework/ui/SceneId.h"
+#include "platform/ui/Atlases.h"
 
 namespace Veyrun::Pve {
 
@@ -31,6 +37,22 @@ void InstallDamageBosses(InstallScope& scope) {
   Prefab::Register(scope, SceneIds::GetSceneString(Scenes::ShuangMianBossScene), ShuangMianBossScene::Describe());
   Prefab::Register(scope, path(PANEL_ID::ShuangMianShowRewardPanel), ShuangMianShowRewardPanel::Describe());
   Prefab::Register(scope, ShuangMianShowRewardBar::kPrefabPath, ShuangMianShowRewardBar::Describe());
+}
+
+void InstallTrialMaps(InstallScope& scope) {
+  VEYRUN_HOTFIX(&InstallTrialMaps, scope);
+  // Declared before the description that cuts the map screen's buttons from it.
+  if (!Ui::Atlases::Known(EverydayFuBenPanel::kAtlas)) {
+    Ui::Atlases::Declare(EverydayFuBenPanel::kAtlas);
+    scope.OnEnd([] { Ui::Atlases::Forget(EverydayFuBenPanel::kAtlas); });
+  }
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::EverydayFuBenPanel), EverydayFuBenPanel::Describe());
+  Prefab::Register(scope, EverydayFuBenLevel::kPrefabPath, EverydayFuBenLevel::Describe());
+  Prefab::Register(scope, EverydayFuBenEnemyCell::kPrefabPath, EverydayFuBenEnemyCell::Describe());
+  Prefab::Register(scope, EverydayFuBenResourceCell::kPrefabPath, EverydayFuBenResourceCell::Describe());
+  Prefab::Register(scope, ShenGeShiLianFuBen::kPrefabPath, ShenGeShiLianFuBen::Describe());
+  Prefab::Register(scope, ShenGeShiLianEnemyCell::kPrefabPath, ShenGeShiLianEnemyCell::Describe());
+  Prefab::Register(scope, ShenGeShiLianResourceCell::kPrefabPath, ShenGeShiLianResourceCell::Describe());
 }
 
 }  // namespace Veyrun::Pve

@@ -11,4 +11,8 @@ namespace Veyrun::Pve {
 // the damage result screen both modes end on.
 void InstallDamageBosses(InstallScope& scope);
 
+// The walkable maps of the daily dungeon and the race trial: their stage roots, cells and the
+// daily dungeon's map screen.
+void InstallTrialMaps(InstallScope& scope);
+
 }  // namespace Veyrun::Pve
