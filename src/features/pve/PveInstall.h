@@ -7,4 +7,7 @@ class InstallScope;
 
 namespace Veyrun::Pve {
 
+// The daily dungeons' menus, the dungeon list and the daily tasks.
+void InstallDailyDungeons(InstallScope& scope);
+
 }  // namespace Veyrun::Pve
