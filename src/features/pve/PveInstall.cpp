@@ -4,6 +4,7 @@
 #include "features/pve/daily_dungeon/EverydayFuBenLevelUpPanel.h"
 #include "features/pve/daily_dungeon/EverydayFuBenListPanel.h"
 #include "features/pve/daily_dungeon/EverydayFuBenSaoDangConfirmPanel.h"
+#include "features/pve/daily_dungeon/FuBenPanel.h"
 #include "features/pve/daily_tasks/EverydayTaskPanel.h"
 
 #include "base/HotFix.h"
@@ -24,6 +25,10 @@ void InstallDailyDungeons(InstallScope& scope) {
   screen(PANEL_ID::EverydayFuBenLevelUpPanel, EverydayFuBenLevelUpPanel::Describe());
   screen(PANEL_ID::EverydayFuBenListPanel, EverydayFuBenListPanel::Describe());
   Prefab::Register(scope, EverydayFuBenListBar::kPrefabPath, EverydayFuBenListBar::Describe());
+  screen(PANEL_ID::FuBenPanel, FuBenPanel::Describe());
+  screen(PANEL_ID::FuBenDifficultyPanel, FuBenDifficultyPanel::Describe());
+  Prefab::Register(scope, FuBenPanel::kGroupBar, FuBenBar::Describe());
+  Prefab::Register(scope, FuBenPanel::kDifficultyBar, FuBenDifficultyBar::Describe());
   screen(PANEL_ID::EverydayTaskPanel, EverydayTaskPanel::Describe());
   Prefab::Register(scope, EverydayTaskPanel::kDailyBar, EverydayTaskBar::Describe("EverydayTaskBar"));
   Prefab::Register(scope, EverydayTaskPanel::kWeeklyBar, EverydayTaskBar::Describe("EverydayTaskWeeklyBar"));

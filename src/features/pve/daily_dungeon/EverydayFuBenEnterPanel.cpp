@@ -82,20 +82,20 @@ void CentreRow(const std::vector<Ui::Widget*>& shown, float spacing) {
 }
 
 const StaticBattleEnemyVo* BattleRow(int32_t battleId) {
-  const StaticDataPool* tables = Tables();
+  const StaticDataPool* tables = TablePools();
   return tables && tables->staticBattleMeiRiPool ? tables->staticBattleMeiRiPool->GetStaticDataVoById(battleId)
                                                  : nullptr;
 }
 
 const std::vector<StaticEverydayFuBenEnemyVo>* EnemiesOf(int32_t fubenId) {
-  const StaticDataPool* tables = Tables();
+  const StaticDataPool* tables = TablePools();
   return tables && tables->staticEverydayFuBenEnemyPool
              ? tables->staticEverydayFuBenEnemyPool->GetStaticDataVoByFuBenId(fubenId)
              : nullptr;
 }
 
 const std::vector<StaticEverydayFuBenResourceVo>* BoxesOf(int32_t fubenId) {
-  const StaticDataPool* tables = Tables();
+  const StaticDataPool* tables = TablePools();
   return tables && tables->staticEverydayFuBenResourcePool
              ? tables->staticEverydayFuBenResourcePool->GetStaticDataVoById(fubenId)
              : nullptr;
@@ -128,12 +128,11 @@ Prefab::Node EverydayFuBenEnterPanel::Describe() {
       Node("btnLeft").At(-270, 0).Add(Sprite().Size(50, 60).Depth(3)).Add(BoxCollider({50, 60, 0})).Add(Button()));
   switches.push_back(
       Node("btnRight").At(270, 0).Add(Sprite().Size(50, 60).Depth(3)).Add(BoxCollider({50, 60, 0})).Add(Button()));
-  group.Add(Script<SwitchGroup>())
+  group.Add(Script<SwitchGroup>(), &P::switchGroup)
       .BindAt("Btn2", &SwitchGroup::centerBtn)
       .BindAt("btnLeft", &SwitchGroup::btnLeft)
       .BindAt("btnRight", &SwitchGroup::btnRight)
       .Children(std::move(switches));
-  group.Add(Widget().Size(1, 1), &P::switchGroup);
 
   Node items = Node("fitItem").At(0, -100).Add(Widget().Size(600, 120), &P::fitItem);
   std::vector<Node> cells;
@@ -263,7 +262,7 @@ void EverydayFuBenEnterPanel::ShowView(const Payload& unused) {
   VEYRUN_HOTFIX(&EverydayFuBenEnterPanel::ShowView, this, unused);
   const EverydayFuBenModel* model = Model();
   everydayFuBenVo = model ? model->GetVo(type) : nullptr;
-  const StaticDataPool* tables = Tables();
+  const StaticDataPool* tables = TablePools();
   const std::vector<StaticEverydayFuBenVo>* rows =
       tables && tables->staticEverydayFuBenPool ? tables->staticEverydayFuBenPool->GetStaticDataVoByType(type)
                                                 : nullptr;
@@ -364,7 +363,7 @@ void EverydayFuBenEnterPanel::ShowEnemy() {
     return;
   }
   const EnemyBuZhenVo& boss = battle->buZhenVos.front();
-  const StaticDataPool* tables = Tables();
+  const StaticDataPool* tables = TablePools();
   if (const StaticHeroWeiJieVo* rank =
           tables && tables->staticHeroWeiJiePool ? tables->staticHeroWeiJiePool->GetStaticDataVo(boss.weijie) : nullptr)
     SetText(txtWeiJie, AITool::GetWeiJie(rank->lLevel) + std::to_string(rank->sLevel) + "阶");
@@ -487,7 +486,7 @@ void EverydayFuBenEnterPanel::Enter() {
   enter.id = staticFuBenVo->id;
   Send(enter);
   model->remberBattleFuBenType = type;
-  const StaticDataPool* tables = Tables();
+  const StaticDataPool* tables = TablePools();
   auto enemy = tables->staticEverydayFuBenEnemyPool->Hold(&enemies->front());
   nowBattleVo = enemy;
   const auto* boxes = BoxesOf(staticFuBenVo->id);

@@ -38,7 +38,7 @@ using namespace FuBenSteps;
 EverydayFuBenModel* Model() { return ModelOf(&ModelSet::everydayFuBenModel); }
 
 const StaticEverydayFuBenPool* FuBenPool() {
-  const StaticDataPool* tables = Tables();
+  const StaticDataPool* tables = TablePools();
   return tables ? tables->staticEverydayFuBenPool.get() : nullptr;
 }
 

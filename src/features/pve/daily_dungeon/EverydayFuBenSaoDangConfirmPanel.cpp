@@ -111,7 +111,7 @@ void EverydayFuBenSaoDangConfirmPanel::Create(std::shared_ptr<EverydayFuBenVo> v
   everydayFuBenVo = vo;
   staticEverydayFuBenVo.reset();
   if (!vo) return;
-  const StaticDataPool* tables = Tables();
+  const StaticDataPool* tables = TablePools();
   const auto* rows = tables && tables->staticEverydayFuBenPool
                          ? tables->staticEverydayFuBenPool->GetStaticDataVoByType(vo->type)
                          : nullptr;

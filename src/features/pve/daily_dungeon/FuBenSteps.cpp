@@ -32,11 +32,11 @@ int32_t RoleTili() {
   return role ? role->tili : 0;
 }
 
-const StaticDataPool* Tables() { return StaticDataPool::instance; }
+const StaticDataPool* TablePools() { return StaticDataPool::instance; }
 
 namespace {
 const StaticZhuJueWeiJieVo* RankRow(int32_t level) {
-  const StaticDataPool* tables = Tables();
+  const StaticDataPool* tables = TablePools();
   return tables && tables->staticZhuJueWeiJiePool ? tables->staticZhuJueWeiJiePool->GetStaticDataVo(level) : nullptr;
 }
 }  // namespace

@@ -25,7 +25,7 @@ void Tip(std::string_view text);
 // The main character's level and stamina; 0 without a role.
 int32_t RoleLevel();
 int32_t RoleTili();
-const StaticDataPool* Tables();
+const StaticDataPool* TablePools();
 // "<rank name><step>阶" of the main-character rank row of that level; "" without a row.
 std::string ZhuJueRank(int32_t level);
 // The rank row's own name (`weiJieName`); "" without a row.

@@ -265,9 +265,10 @@ Prefab::Node EverydayTaskBar::Describe(const char* name) {
   return Node(name)
       .Add(Widget().Size(700, 150), &EndlessScrollBar::widget)
       .Add(Script<B>())
+      .BindAt("dropItem", &B::dropItem)
       .Children({
           Node("bg").Add(Sprite().Size(700, 140).Depth(2)),
-          DropItem::Describe("dropItem").At(-270, 0).Bind(&B::dropItem),
+          DropItem::Describe("dropItem").At(-270, 0),
           Node("txtDesc").At(-60, 40).Add(Label().Size(300, 30).FontSize(22).Depth(3), &B::txtDesc),
           Node("txtJiFen").At(-60, 0).Add(Label().Size(200, 30).FontSize(20).Depth(3), &B::txtJiFen),
           Node("txtTime").At(-60, -40).Add(Label().Size(120, 30).FontSize(20).Depth(3), &B::txtTime),
@@ -340,8 +341,9 @@ Prefab::Node EverydayTaskBox::Describe(const std::string& name, float x) {
       .Add(Widget().Size(110, 140))
       .Add(BoxCollider({110, 140, 0}))
       .Add(Script<X>())
+      .BindAt("dropItem", &X::dropItem)
       .Children({
-          DropItem::Describe("dropItem").Bind(&X::dropItem),
+          DropItem::Describe("dropItem"),
           Mark("objWeiLingQu", &X::objWeiLingQu),
           Mark("objKeLingQu", &X::objKeLingQu),
           Mark("objYiLingQu", &X::objYiLingQu),
