@@ -3,6 +3,7 @@
 #include "features/pve/daily_dungeon/EverydayFuBenEnterPanel.h"
 #include "features/pve/daily_dungeon/EverydayFuBenLevelUpPanel.h"
 #include "features/pve/daily_dungeon/EverydayFuBenListPanel.h"
+#include "features/pve/daily_dungeon/EverydayFuBenResultPanel.h"
 #include "features/pve/daily_dungeon/EverydayFuBenSaoDangConfirmPanel.h"
 #include "features/pve/daily_dungeon/FuBenPanel.h"
 #include "features/pve/daily_tasks/EverydayTaskPanel.h"
@@ -23,6 +24,7 @@ void InstallDailyDungeons(InstallScope& scope) {
   screen(PANEL_ID::EverydayFuBenEnterPanel, EverydayFuBenEnterPanel::Describe());
   screen(PANEL_ID::EverydayFuBenSaoDangConfirmPanel, EverydayFuBenSaoDangConfirmPanel::Describe());
   screen(PANEL_ID::EverydayFuBenLevelUpPanel, EverydayFuBenLevelUpPanel::Describe());
+  screen(PANEL_ID::EverydayFuBenResultPanel, EverydayFuBenResultPanel::Describe());
   screen(PANEL_ID::EverydayFuBenListPanel, EverydayFuBenListPanel::Describe());
   Prefab::Register(scope, EverydayFuBenListBar::kPrefabPath, EverydayFuBenListBar::Describe());
   screen(PANEL_ID::FuBenPanel, FuBenPanel::Describe());

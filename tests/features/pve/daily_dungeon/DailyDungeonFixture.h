@@ -66,6 +66,7 @@ class DailyDungeonTest : public ScreenTest {
                        PANEL_ID::ItemInfoPanel})
       AddScreen(id, ScreenBuilder<BasePanel>({.name = "Panel" + std::to_string(id), .intPanelId = id,
                                               .useDestroyTween = false}));
+    AddMoreScreens();
     AddPublicPanels();
     StartAssets();
     CreateManager();
@@ -89,6 +90,9 @@ class DailyDungeonTest : public ScreenTest {
     tables.reset();
     modelLayer.End();
   }
+
+  // Screens a test adds before the package is written.
+  virtual void AddMoreScreens() {}
 
   template <class Pool>
   std::shared_ptr<Pool> Table(const std::string& asset, const std::string& rows) {
