@@ -70,10 +70,12 @@ class DailyDungeonTest : public ScreenTest {
     AddPublicPanels();
     StartAssets();
     CreateManager();
-    using Send = void (NetWebSocket::*)(BasePacket&);
-    VEYRUN_HOTFIX_SLOT_(static_cast<Send>(&NetWebSocket::SendPacket)).Fill([this](NetWebSocket*, BasePacket& pkt) {
-      sends.push_back({pkt.GetData(), pkt.offlineSave});
-    });
+    if (recordSends) {
+      using Send = void (NetWebSocket::*)(BasePacket&);
+      VEYRUN_HOTFIX_SLOT_(static_cast<Send>(&NetWebSocket::SendPacket)).Fill([this](NetWebSocket*, BasePacket& pkt) {
+        sends.push_back({pkt.GetData(), pkt.offlineSave});
+      });
+    }
     HotFix::MethodSlot<&BattleStartTool::Init>().Fill(
         [this](BattleStartTool*, int32_t type, BattleStartTool::EnemyRow enemy, BattleStartTool::Hook,
                BattleStartTool::Buffs, bool) { fights.push_back({type, enemy ? enemy->tempLateId : -1}); });
@@ -166,6 +168,8 @@ class DailyDungeonTest : public ScreenTest {
     return out;
   }
 
+  // False for tests over a real socket.
+  bool recordSends = true;
   InstallScope modelLayer;
   InstallScope features;
   ModelSet* models = nullptr;
