@@ -18,7 +18,9 @@
 #include "features/pve/daily_dungeon/EverydayFuBenLevelUpPanel.h"
 #include "features/pve/daily_dungeon/EverydayFuBenSaoDangConfirmPanel.h"
 #include "models/exploration/EverydayFuBenModel.h"
+#include "platform/engine/Debug.h"
 #include "platform/store/PlayerPrefs.h"
+#include "tables/hero/HeroTables.h"
 #include "ui/common/widgets/SelfCheckBox.h"
 #include "ui/common/widgets/SelfSlideBar.h"
 #include "ui/common/widgets/SwitchGroup.h"
@@ -274,6 +276,36 @@ TEST_F(EverydayFuBenEnterPanelTest, TheScreenIsUnchanged) {
   EXPECT_FALSE(screen.Find("fitItem/DropItem1").Active());
   // Recorded from the screen's own output: it only detects change.
   ExpectDump(screen, "features/pve/EverydayFuBenEnterPanel.txt");
+}
+
+}  // namespace
+}  // namespace Veyrun::Testing
+
+namespace Veyrun::Testing {
+namespace {
+
+TEST_F(EverydayFuBenEnterPanelTest, TheBossShowsItsRankAndSkillsAndSkillsBeyondTheTexturesAreLoggedNotDrawn) {
+  auto stats = std::make_shared<StaticEnemyShuXingPool>();
+  StaticEnemyShuXingVo boss;
+  boss.id = 7001;
+  boss.skillIds = {11, 0, 12, 13, 14, 15, 16};  // seven places for five textures
+  stats->datapool.push_back(boss);
+  tables->staticEnemyShuXingPool = stats;
+  auto ranks = std::make_shared<StaticHeroWeiJiePool>();
+  StaticHeroWeiJieVo rank;
+  rank.level = 1, rank.lLevel = 2, rank.sLevel = 1;
+  ranks->datapool.push_back(rank);
+  tables->staticHeroWeiJiePool = ranks;
+  Engine::LogRecorder log;
+  Respond1216({Record(1, 1)});
+  UiObject screen = OpenEnter(1);
+  ASSERT_TRUE(screen);
+  EXPECT_EQ(screen.Find("txtWeiJie").Text(), "白银1阶");
+  const bool shown[] = {true, false, true, true, true};
+  for (int i = 0; i < 5; ++i)
+    EXPECT_EQ(screen.Find("skillWidget/imgSkill" + std::to_string(i)).Active(), shown[i]) << i;
+  EXPECT_EQ(Enter()->shownSkillIds, (std::vector<int32_t>{11, 12, 13, 14}));
+  EXPECT_GE(log.Count("beyond the screen's skill textures"), 2u);
 }
 
 }  // namespace
