@@ -17,6 +17,7 @@
 #include "features/pve/daily_dungeon/EverydayFuBenSaoDangConfirmPanel.h"
 #include "features/pve/daily_dungeon/FuBenFightReport.h"
 #include "features/pve/daily_dungeon/FuBenSteps.h"
+#include "framework/assets/ResourcePathStartDefine.h"
 #include "framework/prefab/Prefab.h"
 #include "framework/tools/text/AITool.h"
 #include "framework/ui/PanelId.h"
@@ -33,6 +34,7 @@
 #include "tables/StaticDataPool.h"
 #include "tables/battle/BattleEnemyTables.h"
 #include "tables/exploration/DailyTables.h"
+#include "tables/battle/SkillTables.h"
 #include "tables/hero/HeroTables.h"
 #include "ui/battle/formation/BattleStartTool.h"
 #include "ui/battle/result/BattleWinPanel.h"
@@ -40,6 +42,7 @@
 #include "ui/common/rewards/DropItem.h"
 #include "ui/common/widgets/SelfCheckBox.h"
 #include "ui/common/widgets/SwitchGroup.h"
+#include "ui/hero/skills/HeroSingleSkillInfoPanel.h"
 
 namespace Veyrun {
 namespace {
@@ -216,6 +219,11 @@ void EverydayFuBenEnterPanel::Start() {
     BindClick(button, [self](Engine::GameObject* clicked) {
       if (P* p = self.Get()) p->BtnClick(clicked);
     });
+  for (const auto& ref : imgSkill)
+    if (Ui::Texture* texture = ref.Get())
+      BindClick(texture->gameObject(), [self](Engine::GameObject* clicked) {
+        if (P* p = self.Get()) p->SkillClick(clicked);
+      });
   Listen(true);
   EventCenter::instance().CallEvent(GameEventTypeDefine::PnOpen, Payload::Of(Engine::Ref<BasePanel>(this)));
   ShowCheckBox();
@@ -351,6 +359,9 @@ void EverydayFuBenEnterPanel::OnRoleInfo(const Payload& unused) {
 void EverydayFuBenEnterPanel::ShowEnemy() {
   VEYRUN_HOTFIX(&EverydayFuBenEnterPanel::ShowEnemy, this);
   shownSkillIds.clear();
+  showedSkillVo.clear();
+  showedSkillIcon.clear();
+  staticEnemyShuXingVo = nullptr;
   for (const auto& ref : imgSkill)
     if (Ui::Texture* t = ref.Get()) t->gameObject()->SetActive(false);
   SetText(txtWeiJie, "");
@@ -371,7 +382,7 @@ void EverydayFuBenEnterPanel::ShowEnemy() {
       tables && tables->staticEnemyShuXingPool ? tables->staticEnemyShuXingPool->GetStaticDataVo(boss.enemyHeroId)
                                                : nullptr;
   if (!stats) return;
-  std::vector<Ui::Widget*> shown;
+  staticEnemyShuXingVo = stats;
   for (size_t i = 0; i < stats->skillIds.size(); ++i) {
     const int32_t id = stats->skillIds[i];
     if (id == 0) continue;
@@ -381,12 +392,48 @@ void EverydayFuBenEnterPanel::ShowEnemy() {
                       " beyond the screen's skill textures; it is not drawn");
       continue;
     }
-    Ui::Texture* texture = imgSkill[i].Get();
-    texture->gameObject()->SetActive(true);
-    shownSkillIds.push_back(id);
-    shown.push_back(texture);
+    ShowSkill(static_cast<int32_t>(i), id, id == stats->pugongSkillId ? 1 : boss.jiNengLv);
   }
+  std::vector<Ui::Widget*> shown;
+  for (const auto& ref : showedSkillIcon) shown.push_back(ref.Get());
   CentreRow(shown, kSkillWidth + kSkillSpacing);
+}
+
+void EverydayFuBenEnterPanel::ShowSkill(int32_t index, int32_t skillId, int32_t level) {
+  VEYRUN_HOTFIX(&EverydayFuBenEnterPanel::ShowSkill, this, index, skillId, level);
+  Ui::Texture* texture = imgSkill[static_cast<size_t>(index)].Get();
+  texture->gameObject()->SetActive(true);
+  shownSkillIds.push_back(skillId);
+  showedSkillIcon.push_back(imgSkill[static_cast<size_t>(index)]);
+  const StaticDataPool* tables = TablePools();
+  const StaticSkillVo* row =
+      tables && tables->staticSkillPool ? tables->staticSkillPool->GetStaticDataVo(skillId, level) : nullptr;
+  if (!row)
+    Debug::LogError("EverydayFuBenEnterPanel: skill " + std::to_string(skillId) + " level " + std::to_string(level) +
+                    " has no row; its texture stays blank");
+  showedSkillVo.push_back(row);
+  texture->mainTexture = row ? ResourcePathStartDefine::GetSkillIcon(row->icon) : std::string();
+}
+
+void EverydayFuBenEnterPanel::SkillClick(Engine::GameObject* button) {
+  VEYRUN_HOTFIX(&EverydayFuBenEnterPanel::SkillClick, this, button);
+  for (size_t i = 0; i < showedSkillIcon.size() && i < showedSkillVo.size(); ++i) {
+    Ui::Texture* texture = showedSkillIcon[i].Get();
+    if (!texture || texture->gameObject() != button || !showedSkillVo[i]) continue;
+    const StaticSkillVo* skill = showedSkillVo[i];
+    const StaticEnemyShuXingVo* stats = staticEnemyShuXingVo;
+    const float y = button->transform()->position().y;
+    if (UIManager* ui = UIManager::Instance())
+      ui->CreateAsync(PANEL_ID::HeroSingleSkillInfoPanel, [skill, stats, y](Engine::GameObject* go) {
+        auto* info = go ? go->GetComponent<HeroSingleSkillInfoPanel>() : nullptr;
+        if (!info) return;
+        info->CreateEnemy(skill, stats);
+        Engine::Vector3 at = go->transform()->position();
+        at.y = y;
+        go->transform()->SetPosition(at);
+      });
+    return;
+  }
 }
 
 void EverydayFuBenEnterPanel::OnSelectDisable(int32_t level) {

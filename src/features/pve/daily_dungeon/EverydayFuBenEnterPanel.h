@@ -36,6 +36,8 @@ class SwitchGroup;
 struct BattleEndReport;
 struct StaticEverydayFuBenEnemyVo;
 struct StaticEverydayFuBenVo;
+struct StaticEnemyShuXingVo;
+struct StaticSkillVo;
 
 class EverydayFuBenEnterPanel : public BasePanel {
  public:
@@ -71,6 +73,10 @@ class EverydayFuBenEnterPanel : public BasePanel {
   std::vector<StaticEverydayFuBenVo> voList;
   std::shared_ptr<EverydayFuBenVo> everydayFuBenVo;
   std::vector<int32_t> shownSkillIds;
+  // The skill rows shown, index-aligned with the shown textures; null where the table lacks one.
+  std::vector<const StaticSkillVo*> showedSkillVo;
+  std::vector<Engine::Ref<Ui::Texture>> showedSkillIcon;
+  const StaticEnemyShuXingVo* staticEnemyShuXingVo = nullptr;
   int32_t storedMaxLevel = 1;
 
   static Prefab::Node Describe();
@@ -86,6 +92,8 @@ class EverydayFuBenEnterPanel : public BasePanel {
   void OnSelectDisable(int32_t level);
   void ShowOpen();
   void ShowEnemy();
+  void ShowSkill(int32_t index, int32_t skillId, int32_t level);
+  void SkillClick(Engine::GameObject* button);
   void UpdateSaoDang(const Payload& unused = {});
   void OnFuBen(const Payload& obj);
   void OnRoleInfo(const Payload& unused = {});

@@ -62,7 +62,7 @@ class DailyDungeonTest : public ScreenTest {
                              "UI/FuBenPanel/FuBenDifficultyBar", "UI/EverydayTaskPanel/EverydayTaskBar",
                              "UI/EverydayTaskPanel/EverydayTaskWeeklyBar"})
       UsePrefab(path);
-    for (int32_t id : {PANEL_ID::SharePanel, PANEL_ID::ChengJiuZongLanPanel,
+    for (int32_t id : {PANEL_ID::SharePanel, PANEL_ID::ChengJiuZongLanPanel, PANEL_ID::HeroSingleSkillInfoPanel,
                        PANEL_ID::ItemInfoPanel})
       AddScreen(id, ScreenBuilder<BasePanel>({.name = "Panel" + std::to_string(id), .intPanelId = id,
                                               .useDestroyTween = false}));

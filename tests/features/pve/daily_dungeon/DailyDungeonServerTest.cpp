@@ -82,7 +82,7 @@ TEST_F(DailyDungeonServerTest, TheOneGoLevelReachesTheServerInOrderAndItsAnswers
   ASSERT_TRUE(screen);
   RunFrames(3);
   ASSERT_TRUE(screen.Find("container/groupEnter/btnEnter").Click());
-  ASSERT_TRUE(RunUntil([this] { return models->everydayFuBenModel->GetVo(1)->nowId == 102; }));
+  ASSERT_TRUE(EntryTest::RunUntil([this] { return models->everydayFuBenModel->GetVo(1)->nowId == 102; }));
   auto report = std::make_shared<BattleEndReport>();
   report->jieJuType = 1;
   report->remUseSkiFrames = std::make_shared<std::vector<int32_t>>();
@@ -90,7 +90,7 @@ TEST_F(DailyDungeonServerTest, TheOneGoLevelReachesTheServerInOrderAndItsAnswers
   report->seed = 9876;
   EventCenter::instance().CallEvent(GameEventTypeDefine::BattleOnResult,
                                     Payload::Of(std::shared_ptr<const BattleEndReport>(report)));
-  ASSERT_TRUE(RunUntil([this] { return models->everydayFuBenModel->GetVo(1)->nowProgress == 3; }));
+  ASSERT_TRUE(EntryTest::RunUntil([this] { return models->everydayFuBenModel->GetVo(1)->nowProgress == 3; }));
   EXPECT_EQ(Ops(), (std::vector<int>{1, 2, 3, 4}));
   EXPECT_EQ(seed, 9876);
   EXPECT_EQ(models->everydayFuBenModel->GetVo(1)->nowId, 0);
@@ -111,7 +111,7 @@ TEST_F(DailyDungeonServerTest, AClaimedTaskIsRedrawnFromTheServersAnswer) {
   ASSERT_NE(bar(), nullptr);
   ASSERT_TRUE(UiObject(bar()->btnLingQu.Get()).Click());
   EXPECT_FALSE(bar()->objYiLingQu->activeSelf());  // nothing changes before the answer
-  ASSERT_TRUE(RunUntil([&] { return bar() && bar()->objYiLingQu->activeSelf(); }));
+  ASSERT_TRUE(EntryTest::RunUntil([&] { return bar() && bar()->objYiLingQu->activeSelf(); }));
   EXPECT_FALSE(bar()->btnLingQu->activeSelf());
 }
 

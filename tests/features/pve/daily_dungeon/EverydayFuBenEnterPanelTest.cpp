@@ -19,7 +19,9 @@
 #include "features/pve/daily_dungeon/EverydayFuBenSaoDangConfirmPanel.h"
 #include "models/exploration/EverydayFuBenModel.h"
 #include "platform/engine/Debug.h"
+#include "platform/ui/Widget.h"
 #include "platform/store/PlayerPrefs.h"
+#include "tables/battle/SkillTables.h"
 #include "tables/hero/HeroTables.h"
 #include "ui/common/widgets/SelfCheckBox.h"
 #include "ui/common/widgets/SelfSlideBar.h"
@@ -289,8 +291,18 @@ TEST_F(EverydayFuBenEnterPanelTest, TheBossShowsItsRankAndSkillsAndSkillsBeyondT
   StaticEnemyShuXingVo boss;
   boss.id = 7001;
   boss.skillIds = {11, 0, 12, 13, 14, 15, 16};  // seven places for five textures
+  boss.pugongSkillId = 11;
   stats->datapool.push_back(boss);
   tables->staticEnemyShuXingPool = stats;
+  // The basic attack is shown at level 1, the others at the slot's skill level 2.
+  auto skills = std::make_shared<StaticSkillPool>();
+  for (int32_t id : {11, 12, 13, 14})
+    for (int32_t level : {1, 2}) {
+      StaticSkillVo row;
+      row.id = id, row.level = level, row.icon = "s" + std::to_string(id) + "_" + std::to_string(level);
+      skills->datapool.push_back(row);
+    }
+  tables->staticSkillPool = skills;
   auto ranks = std::make_shared<StaticHeroWeiJiePool>();
   StaticHeroWeiJieVo rank;
   rank.level = 1, rank.lLevel = 2, rank.sLevel = 1;
@@ -306,6 +318,12 @@ TEST_F(EverydayFuBenEnterPanelTest, TheBossShowsItsRankAndSkillsAndSkillsBeyondT
     EXPECT_EQ(screen.Find("skillWidget/imgSkill" + std::to_string(i)).Active(), shown[i]) << i;
   EXPECT_EQ(Enter()->shownSkillIds, (std::vector<int32_t>{11, 12, 13, 14}));
   EXPECT_GE(log.Count("beyond the screen's skill textures"), 2u);
+  const auto* first = Enter()->imgSkill[0].Get();
+  const auto* second = Enter()->imgSkill[2].Get();
+  EXPECT_NE(first->mainTexture.find("s11_1"), std::string::npos) << first->mainTexture;
+  EXPECT_NE(second->mainTexture.find("s12_2"), std::string::npos) << second->mainTexture;
+  ASSERT_TRUE(screen.Find("skillWidget/imgSkill2").Click());
+  EXPECT_TRUE(Shown(PANEL_ID::HeroSingleSkillInfoPanel));
 }
 
 }  // namespace
