@@ -1,5 +1,7 @@
 #include "features/pve/PveInstall.h"
 
+#include "base/HotFix.h"
+#include "base/InstallScope.h"
 #include "features/pve/daily_dungeon/EverydayFuBenEnterPanel.h"
 #include "features/pve/daily_dungeon/EverydayFuBenLevelUpPanel.h"
 #include "features/pve/daily_dungeon/EverydayFuBenListPanel.h"
@@ -7,9 +9,6 @@
 #include "features/pve/daily_dungeon/EverydayFuBenSaoDangConfirmPanel.h"
 #include "features/pve/daily_dungeon/FuBenPanel.h"
 #include "features/pve/daily_tasks/EverydayTaskPanel.h"
-
-#include "base/HotFix.h"
-#include "base/InstallScope.h"
 #include "framework/prefab/Prefab.h"
 #include "framework/ui/PanelCatalogue.h"
 #include "framework/ui/PanelId.h"

@@ -33,8 +33,8 @@
 #include "platform/ui/Widget.h"
 #include "tables/StaticDataPool.h"
 #include "tables/battle/BattleEnemyTables.h"
-#include "tables/exploration/DailyTables.h"
 #include "tables/battle/SkillTables.h"
+#include "tables/exploration/DailyTables.h"
 #include "tables/hero/HeroTables.h"
 #include "ui/battle/formation/BattleStartTool.h"
 #include "ui/battle/result/BattleWinPanel.h"
@@ -271,9 +271,9 @@ void EverydayFuBenEnterPanel::ShowView(const Payload& unused) {
   const EverydayFuBenModel* model = Model();
   everydayFuBenVo = model ? model->GetVo(type) : nullptr;
   const StaticDataPool* tables = TablePools();
-  const std::vector<StaticEverydayFuBenVo>* rows =
-      tables && tables->staticEverydayFuBenPool ? tables->staticEverydayFuBenPool->GetStaticDataVoByType(type)
-                                                : nullptr;
+  const std::vector<StaticEverydayFuBenVo>* rows = tables && tables->staticEverydayFuBenPool
+                                                       ? tables->staticEverydayFuBenPool->GetStaticDataVoByType(type)
+                                                       : nullptr;
   voList = rows ? *rows : std::vector<StaticEverydayFuBenVo>{};
   if (voList.empty()) {
     Debug::LogError("EverydayFuBenEnterPanel: Config/FuBen has no level of type " + std::to_string(type) +
@@ -305,8 +305,7 @@ void EverydayFuBenEnterPanel::OnSelect(int32_t level) {
   nowLevel = level;
   auto it = std::find_if(voList.begin(), voList.end(), [level](const auto& r) { return r.level == level; });
   if (it == voList.end()) {
-    Debug::LogError("EverydayFuBenEnterPanel: type " + std::to_string(type) + " has no level " +
-                    std::to_string(level));
+    Debug::LogError("EverydayFuBenEnterPanel: type " + std::to_string(type) + " has no level " + std::to_string(level));
     return;
   }
   staticFuBenVo = std::make_shared<const StaticEverydayFuBenVo>(*it);
@@ -325,7 +324,8 @@ void EverydayFuBenEnterPanel::OnSelect(int32_t level) {
   } else {
     std::vector<DropVo> all;
     if (const auto* boxes = BoxesOf(row.id))
-      for (const StaticEverydayFuBenResourceVo& box : *boxes) all.insert(all.end(), box.reward.begin(), box.reward.end());
+      for (const StaticEverydayFuBenResourceVo& box : *boxes)
+        all.insert(all.end(), box.reward.begin(), box.reward.end());
     preview = ChenLiePinAttTool::GetDrops(DropVo::CombineDropVos(all), AttributeDefine::FuBen_Reward);
     if (level == progress) {
       enter = true;
@@ -378,9 +378,9 @@ void EverydayFuBenEnterPanel::ShowEnemy() {
   if (const StaticHeroWeiJieVo* rank =
           tables && tables->staticHeroWeiJiePool ? tables->staticHeroWeiJiePool->GetStaticDataVo(boss.weijie) : nullptr)
     SetText(txtWeiJie, AITool::GetWeiJie(rank->lLevel) + std::to_string(rank->sLevel) + "阶");
-  const StaticEnemyShuXingVo* stats =
-      tables && tables->staticEnemyShuXingPool ? tables->staticEnemyShuXingPool->GetStaticDataVo(boss.enemyHeroId)
-                                               : nullptr;
+  const StaticEnemyShuXingVo* stats = tables && tables->staticEnemyShuXingPool
+                                          ? tables->staticEnemyShuXingPool->GetStaticDataVo(boss.enemyHeroId)
+                                          : nullptr;
   if (!stats) return;
   staticEnemyShuXingVo = stats;
   for (size_t i = 0; i < stats->skillIds.size(); ++i) {

@@ -23,10 +23,10 @@
 #include "models/collections/ChenLiePinModel.h"
 #include "models/role/RoleVo.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/time/Time.h"
 #include "platform/engine/math/Physics.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/engine/objects/Transform.h"
+#include "platform/engine/time/Time.h"
 #include "platform/ui/Tween.h"
 #include "platform/ui/Widget.h"
 #include "tables/StaticDataPool.h"
@@ -57,8 +57,12 @@ Ui::Tweener* FirstTween(TweenController* controller) {
 
 Prefab::Node ButtonNode(const char* name, float x, Engine::Ref<Engine::GameObject> P::*field) {
   using namespace Prefab;
-  return std::move(
-      Node(name).At(x, -420).Add(Sprite().Size(200, 70).Depth(3)).Add(BoxCollider({200, 70, 0})).Add(Button()).Bind(field));
+  return std::move(Node(name)
+                       .At(x, -420)
+                       .Add(Sprite().Size(200, 70).Depth(3))
+                       .Add(BoxCollider({200, 70, 0}))
+                       .Add(Button())
+                       .Bind(field));
 }
 
 }  // namespace
@@ -347,7 +351,8 @@ void EverydayFuBenResultPanel::ShowBar(int64_t value) {
   VEYRUN_HOTFIX(&EverydayFuBenResultPanel::ShowBar, this, value);
   SetText(txtExpProgress, std::to_string(value) + "/" + std::to_string(fullExp));
   if (Ui::Sprite* fill = imgExpProgress.Get())
-    fill->fillAmount = fullExp > 0 ? std::clamp(static_cast<float>(value) / static_cast<float>(fullExp), 0.0f, 1.0f) : 1;
+    fill->fillAmount =
+        fullExp > 0 ? std::clamp(static_cast<float>(value) / static_cast<float>(fullExp), 0.0f, 1.0f) : 1;
 }
 
 void EverydayFuBenResultPanel::OnProgressFrame() {

@@ -29,12 +29,8 @@ using namespace FuBenSteps;
 
 Prefab::Node ButtonNode(const char* name, float x, float y, Engine::Ref<Engine::GameObject> P::*field) {
   using namespace Prefab;
-  return std::move(Node(name)
-                       .At(x, y)
-                       .Add(Sprite().Size(80, 60).Depth(3))
-                       .Add(BoxCollider({80, 60, 0}))
-                       .Add(Button())
-                       .Bind(field));
+  return std::move(
+      Node(name).At(x, y).Add(Sprite().Size(80, 60).Depth(3)).Add(BoxCollider({80, 60, 0})).Add(Button()).Bind(field));
 }
 
 }  // namespace
@@ -72,10 +68,11 @@ Prefab::Node EverydayFuBenSaoDangConfirmPanel::Describe() {
               .Add(Script<SelfSlideBar>(), &P::slideBar)
               .BindAt("track", &SelfSlideBar::uiWidget)
               .BindAt("track/btn", &SelfSlideBar::btn)
-              .Children({Node("track")
-                             .At(-200, 0)
-                             .Add(Widget().Size(400, 20))
-                             .Children({Node("btn").Add(Sprite().Size(40, 40).Depth(4)).Add(BoxCollider({40, 40, 0}))})}),
+              .Children(
+                  {Node("track")
+                       .At(-200, 0)
+                       .Add(Widget().Size(400, 20))
+                       .Children({Node("btn").Add(Sprite().Size(40, 40).Depth(4)).Add(BoxCollider({40, 40, 0}))})}),
           ButtonNode("btnMinus", -260, -60, &P::btnMinus),
           ButtonNode("btnAdd", 260, -60, &P::btnAdd),
           Node("txtUseNum").At(0, -120).Add(Label().Size(100, 30).FontSize(24).Depth(3), &P::txtUseNum),

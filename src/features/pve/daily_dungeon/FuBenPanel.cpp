@@ -337,8 +337,8 @@ void FuBenDifficultyBar::BtnClick(Engine::GameObject* button) {
     return;
   }
   std::shared_ptr<const StaticFuBenVo> row = staticFuBenVo;
-  std::make_shared<BattleStartTool>()->Init(BattleTypeDefine::EVERYDAY_FUBEN, battles->Hold(battle), nullptr,
-                                            nullptr, false);
+  std::make_shared<BattleStartTool>()->Init(BattleTypeDefine::EVERYDAY_FUBEN, battles->Hold(battle), nullptr, nullptr,
+                                            false);
   FuBenPanel::nowBattleVo = row;
   FuBenFightReport::Watch([row](const BattleEndReport& report) { FuBenPanel::OnFightResult(report, row); });
 }

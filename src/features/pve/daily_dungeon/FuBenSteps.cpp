@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "core/packets/BasePacket.h"
 #include "core/GameMain.h"
+#include "core/packets/BasePacket.h"
 #include "framework/tools/text/AITool.h"
 #include "framework/ui/UIManager.h"
 #include "models/ModelSet.h"

@@ -114,10 +114,7 @@ Prefab::Node EverydayTaskPanel::Describe() {
               .Add(BoxCollider({80, 80, 0}))
               .Add(Button())
               .Bind(&BasePanel::btnCloseBgs),
-          Node("selectGroup")
-              .At(0, 520)
-              .Add(Script<SelectGroup>(), &P::selectGroup)
-              .Children({Tab(0), Tab(1)}),
+          Node("selectGroup").At(0, 520).Add(Script<SelectGroup>(), &P::selectGroup).Children({Tab(0), Tab(1)}),
           Node("ptDaily").At(-20, 540).Add(Sprite().Size(20, 20).Depth(5)).Bind(&P::ptDaily),
           Node("ptWeekly").At(180, 540).Add(Sprite().Size(20, 20).Depth(5)).Bind(&P::ptWeekly),
           Node("imgProgress").At(0, 460).Add(Sprite().Size(600, 20).Depth(2), &P::imgProgress),
@@ -192,9 +189,8 @@ void EverydayTaskPanel::ShowView(const Payload& unused) {
   EverydayTaskModel* model = Model();
   if (!model) return;
   std::vector<EverydayTaskModel::Task>& tasks = nowSelectIndex == 0 ? model->dailyTask : model->weeklyTask;
-  std::stable_sort(tasks.begin(), tasks.end(), [](const auto& a, const auto& b) {
-    return a && b ? SortTask(*a, *b) : static_cast<bool>(a);
-  });
+  std::stable_sort(tasks.begin(), tasks.end(),
+                   [](const auto& a, const auto& b) { return a && b ? SortTask(*a, *b) : static_cast<bool>(a); });
   if (EndlessScrollView* list = scrollView.Get()) {
     const Ui::Panel* clip = list->panel.Get();
     const Engine::Vector2 offset = clip ? clip->clipOffset() : Engine::Vector2{};

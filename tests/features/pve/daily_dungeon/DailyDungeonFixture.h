@@ -58,14 +58,14 @@ class DailyDungeonTest : public ScreenTest {
                        PANEL_ID::EverydayFuBenLevelUpPanel, PANEL_ID::EverydayFuBenListPanel, PANEL_ID::FuBenPanel,
                        PANEL_ID::FuBenDifficultyPanel, PANEL_ID::EverydayTaskPanel, PANEL_ID::JumpGuidePanel})
       UsePrefab(PathOf(id));
-    for (const char* path : {"UI/EverydayFuBenPanel/EverydayFuBenListBar", "UI/FuBenPanel/FuBenBar",
-                             "UI/FuBenPanel/FuBenDifficultyBar", "UI/EverydayTaskPanel/EverydayTaskBar",
-                             "UI/EverydayTaskPanel/EverydayTaskWeeklyBar"})
+    for (const char* path :
+         {"UI/EverydayFuBenPanel/EverydayFuBenListBar", "UI/FuBenPanel/FuBenBar", "UI/FuBenPanel/FuBenDifficultyBar",
+          "UI/EverydayTaskPanel/EverydayTaskBar", "UI/EverydayTaskPanel/EverydayTaskWeeklyBar"})
       UsePrefab(path);
     for (int32_t id : {PANEL_ID::SharePanel, PANEL_ID::ChengJiuZongLanPanel, PANEL_ID::HeroSingleSkillInfoPanel,
                        PANEL_ID::ItemInfoPanel})
-      AddScreen(id, ScreenBuilder<BasePanel>({.name = "Panel" + std::to_string(id), .intPanelId = id,
-                                              .useDestroyTween = false}));
+      AddScreen(id, ScreenBuilder<BasePanel>(
+                        {.name = "Panel" + std::to_string(id), .intPanelId = id, .useDestroyTween = false}));
     AddMoreScreens();
     AddPublicPanels();
     StartAssets();
@@ -76,9 +76,11 @@ class DailyDungeonTest : public ScreenTest {
         sends.push_back({pkt.GetData(), pkt.offlineSave});
       });
     }
-    HotFix::MethodSlot<&BattleStartTool::Init>().Fill(
-        [this](BattleStartTool*, int32_t type, BattleStartTool::EnemyRow enemy, BattleStartTool::Hook,
-               BattleStartTool::Buffs, bool) { fights.push_back({type, enemy ? enemy->tempLateId : -1}); });
+    HotFix::MethodSlot<&BattleStartTool::Init>().Fill([this](BattleStartTool*, int32_t type,
+                                                             BattleStartTool::EnemyRow enemy, BattleStartTool::Hook,
+                                                             BattleStartTool::Buffs, bool) {
+      fights.push_back({type, enemy ? enemy->tempLateId : -1});
+    });
     LoadTables();
     Role().level = 20;
     Role().tili = 100;
@@ -121,8 +123,7 @@ class DailyDungeonTest : public ScreenTest {
       enemies += std::to_string(f * 10 + 1) + "," + std::to_string(f) + ",0,9001,0|0|0,e,1|1\r\n";
       enemies += std::to_string(f * 10 + 2) + "," + std::to_string(f) + ",0,9002,0|0|0,e,1|1\r\n";
       // Level 105 has no box.
-      if (f != 105)
-        boxes += std::to_string(f * 10 + 5) + "," + std::to_string(f) + ",0,3|1|50#3|1|20,b,1|1,1,1|1\r\n";
+      if (f != 105) boxes += std::to_string(f * 10 + 5) + "," + std::to_string(f) + ",0,3|1|50#3|1|20,b,1|1,1,1|1\r\n";
     }
     tables->staticEverydayFuBenEnemyPool = Table<StaticEverydayFuBenEnemyPool>("Config/FuBenEnemy", enemies);
     tables->staticEverydayFuBenResourcePool = Table<StaticEverydayFuBenResourcePool>("Config/FuBenBox", boxes);
@@ -150,8 +151,8 @@ class DailyDungeonTest : public ScreenTest {
 
   // One 1216 record: type, progress as the client keeps it (the server's count + 1), sweeps used.
   static Json Record(int32_t type, int32_t progress, int32_t saoDang = 0, int32_t nowId = 0) {
-    return Json{{"a", type}, {"b", nowId}, {"c", Json::array()}, {"d", Json::array()}, {"e", progress - 1},
-                {"f", saoDang}};
+    return Json{{"a", type},          {"b", nowId},        {"c", Json::array()},
+                {"d", Json::array()}, {"e", progress - 1}, {"f", saoDang}};
   }
   void Respond1216(std::vector<Json> records) {
     Json list = Json::array();

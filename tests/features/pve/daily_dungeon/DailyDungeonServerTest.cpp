@@ -33,28 +33,30 @@ class DailyDungeonServerTest : public DailyDungeonTest {
     DailyDungeonTest::SetUp();
     tables->staticEveryDayTaskPool =
         Table<StaticEverydayTaskPool>("Config/DayWeekTask", "7,8,0|2,3|1|10,任务7,10,i,1,-1\r\n");
-    server = std::make_unique<ScriptedLogicServer>(ScriptedLogicServer::Options{}, [this](int, const std::string& text) {
-      ScriptedLogicServer::Reply reply;
-      const nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
-      if (!j.is_object()) return reply;
-      const int pkt = j.value("pktId", 0);
-      const int op = j.value("operate", -1);
-      const int id = j.value("id", 0);
-      if (pkt == 243) {
-        std::lock_guard lock(mutex);
-        ops.push_back(op);
-        if (op == 2) seed = j.value("seed", 0);
-      }
-      if (pkt == 243 && op == 1)
-        reply.texts.push_back(R"({"pd":1216,"a":[{"a":1,"b":)" + std::to_string(id) + R"(,"c":[],"d":[],"e":1,"f":0}]})");
-      if (pkt == 243 && op == 4) {
-        reply.texts.push_back(R"({"pd":1216,"a":[{"a":1,"b":0,"c":[],"d":[],"e":2,"f":0}]})");
-        reply.texts.push_back(R"({"pd":1004,"a":1,"b":0,"c":"3|1|70","d":243})");
-      }
-      if (pkt == 59)
-        reply.texts.push_back(R"({"pd":1217,"a":[{"a":)" + std::to_string(id) + R"(,"b":2,"c":0,"d":1}]})");
-      return reply;
-    });
+    server =
+        std::make_unique<ScriptedLogicServer>(ScriptedLogicServer::Options{}, [this](int, const std::string& text) {
+          ScriptedLogicServer::Reply reply;
+          const nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+          if (!j.is_object()) return reply;
+          const int pkt = j.value("pktId", 0);
+          const int op = j.value("operate", -1);
+          const int id = j.value("id", 0);
+          if (pkt == 243) {
+            std::lock_guard lock(mutex);
+            ops.push_back(op);
+            if (op == 2) seed = j.value("seed", 0);
+          }
+          if (pkt == 243 && op == 1)
+            reply.texts.push_back(R"({"pd":1216,"a":[{"a":1,"b":)" + std::to_string(id) +
+                                  R"(,"c":[],"d":[],"e":1,"f":0}]})");
+          if (pkt == 243 && op == 4) {
+            reply.texts.push_back(R"({"pd":1216,"a":[{"a":1,"b":0,"c":[],"d":[],"e":2,"f":0}]})");
+            reply.texts.push_back(R"({"pd":1004,"a":1,"b":0,"c":"3|1|70","d":243})");
+          }
+          if (pkt == 59)
+            reply.texts.push_back(R"({"pd":1217,"a":[{"a":)" + std::to_string(id) + R"(,"b":2,"c":0,"d":1}]})");
+          return reply;
+        });
     LinkTo(*server);
   }
   void TearDown() override {

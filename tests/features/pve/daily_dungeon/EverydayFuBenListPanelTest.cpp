@@ -72,8 +72,8 @@ TEST_F(EverydayFuBenListPanelTest, SweepAllCountsClearedOpenTypesAndAsksBeforeSe
     bool asks;
   };
   const Case cases[] = {
-      {1, 0, true, false},   // sweeps left, nothing cleared: the dot, not counted
-      {3, 3, false, true},   // cleared to level 2, no sweeps left: asked all the same
+      {1, 0, true, false},  // sweeps left, nothing cleared: the dot, not counted
+      {3, 3, false, true},  // cleared to level 2, no sweeps left: asked all the same
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.progress);

@@ -23,10 +23,10 @@ namespace {
 class EverydayFuBenResultPanelTest : public DailyDungeonTest {
  protected:
   void AddMoreScreens() override {
-    for (int32_t id : {PANEL_ID::MainWeiJieUpResultPanel, PANEL_ID::DaZaoGuanFirstRewardPanel,
-                       PANEL_ID::EverydayFuBenPanel})
-      AddScreen(id, ScreenBuilder<BasePanel>({.name = "Panel" + std::to_string(id), .intPanelId = id,
-                                              .useDestroyTween = false}));
+    for (int32_t id :
+         {PANEL_ID::MainWeiJieUpResultPanel, PANEL_ID::DaZaoGuanFirstRewardPanel, PANEL_ID::EverydayFuBenPanel})
+      AddScreen(id, ScreenBuilder<BasePanel>(
+                        {.name = "Panel" + std::to_string(id), .intPanelId = id, .useDestroyTween = false}));
     UsePrefab(PathOf(PANEL_ID::EverydayFuBenResultPanel));
   }
   void SetUp() override {
@@ -146,10 +146,11 @@ TEST_F(EverydayFuBenResultPanelTest, AnotherScreenClosingFirstEndsTheExhibitWait
   Role().tili = 6;
   sends.clear();
   int32_t changed = 0;
-  EventCenter::instance().AddListener(GameEventTypeDefine::EverydayFubenMapChange,
-                                      CallBackFunctionWithObject::Named(this, "test.MapChange", [&changed](const Payload& p) {
-                                        if (const int64_t* t = p.As<int64_t>()) changed = static_cast<int32_t>(*t);
-                                      }));
+  EventCenter::instance().AddListener(
+      GameEventTypeDefine::EverydayFubenMapChange,
+      CallBackFunctionWithObject::Named(this, "test.MapChange", [&changed](const Payload& p) {
+        if (const int64_t* t = p.As<int64_t>()) changed = static_cast<int32_t>(*t);
+      }));
   ASSERT_TRUE(screen.Find("btnRestart").Click());
   ASSERT_TRUE(screen.Find("btnLeave").Click());  // ignored while entering
   RunFrames(2);
@@ -158,8 +159,9 @@ TEST_F(EverydayFuBenResultPanelTest, AnotherScreenClosingFirstEndsTheExhibitWait
   RunFrames(3);
   EXPECT_EQ(changed, 1);
   EXPECT_FALSE(ui->HadOpenPanel(PANEL_ID::EverydayFuBenResultPanel));
-  EventCenter::instance().RemoveListener(GameEventTypeDefine::EverydayFubenMapChange,
-                                         CallBackFunctionWithObject::Named(this, "test.MapChange", [](const Payload&) {}));
+  EventCenter::instance().RemoveListener(
+      GameEventTypeDefine::EverydayFubenMapChange,
+      CallBackFunctionWithObject::Named(this, "test.MapChange", [](const Payload&) {}));
 }
 
 TEST_F(EverydayFuBenResultPanelTest, LeaveClosesTheResultAndTheDungeonScreen) {

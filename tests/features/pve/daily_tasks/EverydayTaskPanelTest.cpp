@@ -13,6 +13,7 @@
 #include "features/pve/daily_tasks/EverydayTaskPanel.h"
 #include "framework/tools/jump/JumpTool.h"
 #include "models/events/EverydayTaskModel.h"
+#include "models/role/SystemOpenModel.h"
 #include "platform/ui/Widget.h"
 #include "ui/common/list/EndlessScrollView.h"
 
@@ -21,17 +22,25 @@ namespace {
 
 class EverydayTaskPanelTest : public DailyDungeonTest {
  protected:
+  void AddMoreScreens() override {
+    AddScreen(PANEL_ID::XueZhanChallengePanel, ScreenBuilder<BasePanel>({.name = "XueZhanChallengePanel",
+                                                                         .intPanelId = PANEL_ID::XueZhanChallengePanel,
+                                                                         .useDestroyTween = false}));
+  }
   void SetUp() override {
     DailyDungeonTest::SetUp();
     // id,activeType,params,reward,desc,jifen,icon,taskType,systemId
     std::string rows;
-    for (int32_t id : {3, 5, 7}) rows += std::to_string(id) + ",8,0|2,3|1|10,任务" + std::to_string(id) + ",10,i,1,-1\r\n";
+    for (int32_t id : {3, 5, 7})
+      rows += std::to_string(id) + ",8,0|2,3|1|10,任务" + std::to_string(id) + ",10,i,1,-1\r\n";
     rows += "9,77,0|1,3|1|5,分享,5,i,1,-1\r\n";
+    rows += "11,32,0|1,3|1|5,血战,5,i,1,-1\r\n";  // goes to a gated screen
     for (int32_t id : {31, 32, 33})
       rows += std::to_string(id) + ",21,0|" + std::to_string((id - 30) * 50 - 50 + (id == 33 ? 0 : 0)) +
               ",3|1|30,宝箱,0,i,1,-1\r\n";
     tables->staticEveryDayTaskPool = Table<StaticEverydayTaskPool>("Config/DayWeekTask", rows);
-    HotFix::MethodSlot<&JumpTool::Jump>().Fill([this](int32_t type, int32_t param) { jumps.emplace_back(type, param); });
+    HotFix::MethodSlot<&JumpTool::Jump>().Fill(
+        [this](int32_t type, int32_t param) { jumps.emplace_back(type, param); });
   }
   void TearDown() override {
     HotFix::MethodSlot<&JumpTool::Jump>().Clear();
@@ -40,13 +49,12 @@ class EverydayTaskPanelTest : public DailyDungeonTest {
   // (id, progress, claimed) per task.
   void Respond1217(const std::vector<std::tuple<int32_t, int32_t, bool>>& tasks) {
     Json list = Json::array();
-    for (const auto& [id, times, claimed] : tasks) list.push_back(Json{{"a", id}, {"b", times}, {"c", 0}, {"d", claimed ? 1 : 0}});
+    for (const auto& [id, times, claimed] : tasks)
+      list.push_back(Json{{"a", id}, {"b", times}, {"c", 0}, {"d", claimed ? 1 : 0}});
     Respond(Json{{"pd", 1217}, {"a", list}}.dump());
     RunFrames(3);
   }
-  EverydayTaskPanel* Panel() const {
-    return ui->GetPanelComponentById<EverydayTaskPanel>(PANEL_ID::EverydayTaskPanel);
-  }
+  EverydayTaskPanel* Panel() const { return ui->GetPanelComponentById<EverydayTaskPanel>(PANEL_ID::EverydayTaskPanel); }
   EverydayTaskBar* BarOf(int32_t taskId) const {
     EndlessScrollView* list = Panel() ? Panel()->scrollView.Get() : nullptr;
     if (list)
@@ -61,9 +69,9 @@ class EverydayTaskPanelTest : public DailyDungeonTest {
     EverydayTaskBar* bar = BarOf(taskId);
     if (!bar) return "no row";
     std::string shown;
-    for (const auto& [name, object] : {std::pair{"go", bar->btnGo.Get()}, std::pair{"share", bar->btnShare.Get()},
-                                       std::pair{"claim", bar->btnLingQu.Get()},
-                                       std::pair{"claimed", bar->objYiLingQu.Get()}})
+    for (const auto& [name, object] :
+         {std::pair{"go", bar->btnGo.Get()}, std::pair{"share", bar->btnShare.Get()},
+          std::pair{"claim", bar->btnLingQu.Get()}, std::pair{"claimed", bar->objYiLingQu.Get()}})
       if (object && object->activeSelf()) shown += (shown.empty() ? "" : "+") + std::string(name);
     return shown;
   }
@@ -165,6 +173,29 @@ TEST_F(EverydayTaskPanelTest, WithoutPointsRecordsTheBarIsEmptyAndATaskWithoutIt
   RunFrames(3);
   EXPECT_EQ(BarOf(3), nullptr);
   EXPECT_FALSE(screen.Find("ptWeekly").Active());
+}
+
+TEST_F(EverydayTaskPanelTest, GoTowardsALockedFeatureDoesNothingAndTowardsAnOpenOneOpensIt) {
+  HotFix::MethodSlot<&JumpTool::Jump>().Clear();  // the real jump and its unlock check
+  struct Case {
+    bool open;
+  };
+  for (const Case& c : {Case{false}, Case{true}}) {
+    SCOPED_TRACE(c.open);
+    SystemOpenVo gate;
+    gate.panelId = PANEL_ID::XueZhanChallengePanel, gate.open = c.open;
+    models->systemOpenModel->systemOpenVos = {gate};
+    Respond1217({{11, 0, false}});
+    ASSERT_TRUE(Open(PANEL_ID::EverydayTaskPanel));
+    RunFrames(3);
+    ASSERT_EQ(ButtonsOf(11), "go");
+    ASSERT_TRUE(UiObject(BarOf(11)->btnGo.Get()).Click());
+    RunFrames(10);
+    EXPECT_EQ(ui->HadOpenPanel(PANEL_ID::XueZhanChallengePanel), c.open);
+    ui->DestroyInt(PANEL_ID::XueZhanChallengePanel);
+    ui->DestroyInt(PANEL_ID::EverydayTaskPanel);
+    RunFrames(3);
+  }
 }
 
 }  // namespace
