@@ -157,6 +157,13 @@ void EverydayFuBenResultPanel::OnDestroy() {
   BasePanel::OnDestroy();
 }
 
+void EverydayFuBenResultPanel::RemovePanel() {
+  VEYRUN_HOTFIX(&EverydayFuBenResultPanel::RemovePanel, this);
+  BasePanel::RemovePanel();
+  for (const auto& ref : dropItems)
+    if (DropItem* cell = ref.Get(); cell && cell->gameObject()->activeSelf()) cell->ShowFlyEft({50, -50, 0}, false);
+}
+
 void EverydayFuBenResultPanel::ListenSuccess(bool on) {
   VEYRUN_HOTFIX(&EverydayFuBenResultPanel::ListenSuccess, this, on);
   if (on == listeningSuccess_) return;

@@ -57,6 +57,8 @@ class EverydayFuBenResultPanel : public BasePanel {
   void Awake() override;
   void Start() override;
   void OnDestroy() override;
+  // The common removal, then every reward cell flies to the top bar.
+  void RemovePanel() override;
 
   void Create(int32_t nowType, int32_t nowId);
   void SuccessTip(const Payload& obj);

@@ -24,7 +24,8 @@ class EverydayFuBenResultPanelTest : public DailyDungeonTest {
  protected:
   void AddMoreScreens() override {
     for (int32_t id :
-         {PANEL_ID::MainWeiJieUpResultPanel, PANEL_ID::DaZaoGuanFirstRewardPanel, PANEL_ID::EverydayFuBenPanel})
+         std::initializer_list<int32_t>{PANEL_ID::MainWeiJieUpResultPanel, PANEL_ID::DaZaoGuanFirstRewardPanel,
+                                        DropItem::kFlyPanel, PANEL_ID::EverydayFuBenPanel})
       AddScreen(id, ScreenBuilder<BasePanel>(
                         {.name = "Panel" + std::to_string(id), .intPanelId = id, .useDestroyTween = false}));
     UsePrefab(PathOf(PANEL_ID::EverydayFuBenResultPanel));
@@ -164,14 +165,17 @@ TEST_F(EverydayFuBenResultPanelTest, AnotherScreenClosingFirstEndsTheExhibitWait
       CallBackFunctionWithObject::Named(this, "test.MapChange", [](const Payload&) {}));
 }
 
-TEST_F(EverydayFuBenResultPanelTest, LeaveClosesTheResultAndTheDungeonScreen) {
+TEST_F(EverydayFuBenResultPanelTest, LeaveClosesTheResultAndTheDungeonScreenAndTheRewardsFlyToTheTopBar) {
   ASSERT_TRUE(Open(PANEL_ID::EverydayFuBenPanel));
   UiObject screen = OpenResult();
   ASSERT_TRUE(screen);
+  Notice("3|1|10");
+  RunFrames(90);
   ASSERT_TRUE(screen.Find("btnLeave").Click());
   RunFrames(5);
   EXPECT_FALSE(ui->HadOpenPanel(PANEL_ID::EverydayFuBenResultPanel));
   EXPECT_FALSE(ui->HadOpenPanel(PANEL_ID::EverydayFuBenPanel));
+  EXPECT_TRUE(ui->HadOpenPanel(DropItem::kFlyPanel));
 }
 
 TEST_F(EverydayFuBenResultPanelTest, TheResultIsUnchanged) {
