@@ -26,6 +26,7 @@
 #include "ui/common/ObjectSteps.h"
 #include "ui/common/list/EndlessList.h"
 #include "ui/common/list/EndlessScrollView.h"
+#include "ui/common/list/ListFit.h"
 #include "ui/main/reddot/RedPointTool.h"
 
 namespace Veyrun {
@@ -61,6 +62,8 @@ Prefab::Node EverydayFuBenListPanel::Describe() {
               .Add(BoxCollider({80, 80, 0}))
               .Add(Button())
               .Bind(&BasePanel::btnCloseBgs),
+          Node("topPoint").At(0, 450).Bind(&P::topPoint),
+          Node("bottomPoint").At(0, -450).Bind(&P::bottomPoint),
           EndlessListNode("scrollView", 700, 900),
           Node("btnSaoDang")
               .At(0, -560)
@@ -78,6 +81,7 @@ void EverydayFuBenListPanel::Start() {
   BindClick(btnSaoDang.Get(), [self](Engine::GameObject* clicked) {
     if (P* p = self.Get()) p->BtnClick(clicked);
   });
+  ListFit::BetweenAnchors(scrollView.Get(), topPoint.Get(), bottomPoint.Get());
   ShowView();
   Listen(true);
   EventCenter& events = EventCenter::instance();

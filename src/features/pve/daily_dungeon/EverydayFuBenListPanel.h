@@ -12,6 +12,9 @@
 #include "platform/engine/objects/Trackable.h"
 #include "ui/common/list/EndlessScrollBar.h"
 
+namespace Veyrun::Engine {
+class Transform;
+}
 namespace Veyrun::Prefab {
 class Node;
 }
@@ -32,6 +35,7 @@ class EverydayFuBenListPanel : public BasePanel {
 
   Engine::Ref<Engine::GameObject> btnSaoDang;
   Engine::Ref<EndlessScrollView> scrollView;
+  Engine::Ref<Engine::Transform> topPoint, bottomPoint;  // the free area the list is fitted to
 
   static Prefab::Node Describe();
 

@@ -27,6 +27,7 @@
 #include "ui/common/ObjectSteps.h"
 #include "ui/common/list/EndlessList.h"
 #include "ui/common/list/EndlessScrollView.h"
+#include "ui/common/list/ListFit.h"
 #include "ui/common/rewards/DropItem.h"
 
 namespace Veyrun {
@@ -73,6 +74,8 @@ Prefab::Node FuBenPanel::Describe() {
               .Add(BoxCollider({80, 80, 0}))
               .Add(Button())
               .Bind(&BasePanel::btnCloseBgs),
+          Node("topPoint").At(0, 450).Bind(&P::topPoint),
+          Node("bottomPoint").At(0, -450).Bind(&P::bottomPoint),
           EndlessListNode("scrollView", 700, 900),
       });
 }
@@ -80,6 +83,7 @@ Prefab::Node FuBenPanel::Describe() {
 void FuBenPanel::Start() {
   VEYRUN_HOTFIX(&FuBenPanel::Start, this);
   BasePanel::Start();
+  ListFit::BetweenAnchors(scrollView.Get(), topPoint.Get(), bottomPoint.Get());
   if (initType != 0)
     InitType();
   else

@@ -16,6 +16,9 @@
 #include "platform/engine/objects/Trackable.h"
 #include "ui/common/list/EndlessScrollBar.h"
 
+namespace Veyrun::Engine {
+class Transform;
+}
 namespace Veyrun::Prefab {
 class Node;
 }
@@ -42,6 +45,7 @@ class FuBenPanel : public BasePanel {
   static std::shared_ptr<const StaticFuBenVo> nowBattleVo;
 
   Engine::Ref<EndlessScrollView> scrollView;
+  Engine::Ref<Engine::Transform> topPoint, bottomPoint;  // the free area the list is fitted to
   std::vector<int32_t> nowOpenIndex;
   int32_t scrollIndex = -1;
   int32_t initType = 0;

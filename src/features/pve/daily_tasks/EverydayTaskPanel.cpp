@@ -26,6 +26,7 @@
 #include "ui/common/ObjectSteps.h"
 #include "ui/common/list/EndlessList.h"
 #include "ui/common/list/EndlessScrollView.h"
+#include "ui/common/list/ListFit.h"
 #include "ui/common/rewards/DropItem.h"
 #include "ui/main/reddot/RedPointManager.h"
 
@@ -120,6 +121,8 @@ Prefab::Node EverydayTaskPanel::Describe() {
           Node("imgProgress").At(0, 460).Add(Sprite().Size(600, 20).Depth(2), &P::imgProgress),
           Node("txtProgress").At(-330, 460).Add(Label().Size(80, 30).FontSize(24).Depth(3), &P::txtProgress),
           std::move(boxes),
+          Node("topPoint").At(0, 450).Bind(&P::topPoint),
+          Node("btmPoint").At(0, -450).Bind(&P::btmPoint),
           EndlessListNode("scrollView", 700, 700),
           Node("btnChengJiuZongLan")
               .At(-280, 580)
@@ -142,6 +145,7 @@ void EverydayTaskPanel::Start() {
   BindClick(btnChengJiuZongLan.Get(), [self](Engine::GameObject* clicked) {
     if (P* p = self.Get()) p->BtnClick(clicked);
   });
+  ListFit::BetweenAnchors(scrollView.Get(), topPoint.Get(), btmPoint.Get());
   Listen(true);
   if (SelectGroup* group = selectGroup.Get()) group->SetIndex(nowSelectIndex);
   OnSelect(nowSelectIndex);

@@ -15,6 +15,9 @@
 #include "platform/engine/objects/Trackable.h"
 #include "ui/common/list/EndlessScrollBar.h"
 
+namespace Veyrun::Engine {
+class Transform;
+}
 namespace Veyrun::Prefab {
 class Node;
 }
@@ -52,6 +55,7 @@ class EverydayTaskPanel : public BasePanel {
 
   Engine::Ref<SelectGroup> selectGroup;
   Engine::Ref<EndlessScrollView> scrollView;
+  Engine::Ref<Engine::Transform> topPoint, btmPoint;  // the free area the list is fitted to
   std::vector<Engine::Ref<EverydayTaskBox>> box;
   Engine::Ref<Ui::Sprite> imgProgress;
   Engine::Ref<Ui::Label> txtProgress;
