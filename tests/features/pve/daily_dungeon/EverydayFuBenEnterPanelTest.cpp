@@ -23,6 +23,7 @@
 #include "platform/ui/Widget.h"
 #include "tables/battle/SkillTables.h"
 #include "tables/hero/HeroTables.h"
+#include "ui/battle/result/BattleWinPanel.h"
 #include "ui/common/widgets/SelfCheckBox.h"
 #include "ui/common/widgets/SelfSlideBar.h"
 #include "ui/common/widgets/SwitchGroup.h"
@@ -324,6 +325,32 @@ TEST_F(EverydayFuBenEnterPanelTest, TheBossShowsItsRankAndSkillsAndSkillsBeyondT
   EXPECT_NE(second->mainTexture.find("s12_2"), std::string::npos) << second->mainTexture;
   ASSERT_TRUE(screen.Find("skillWidget/imgSkill2").Click());
   EXPECT_TRUE(Shown(PANEL_ID::HeroSingleSkillInfoPanel));
+}
+
+}  // namespace
+}  // namespace Veyrun::Testing
+
+namespace Veyrun::Testing {
+namespace {
+
+TEST_F(EverydayFuBenEnterPanelTest, TheVictoryScreenClosingRedrawsTheNewProgressAndAnotherScreenDoesNot) {
+  Store::PlayerPrefs::SetInt(EverydayFuBenEnterPanel::MaxLevelKey(1), 9);
+  Respond1216({Record(1, 2)});
+  ASSERT_TRUE(OpenEnter(1));
+  Respond1216({Record(1, 3)});  // the claim's answer: only the sweeps are redrawn
+  EXPECT_EQ(Enter()->nowLevel, 2);
+  Engine::GameObject* other = Engine::GameObject::Create("Other");
+  auto* plain = other->AddComponent<BasePanel>();
+  EventCenter::instance().CallEvent(GameEventTypeDefine::PnClose, Payload::Of(Engine::Ref<BasePanel>(plain)));
+  EXPECT_EQ(Enter()->nowLevel, 2);
+  Engine::GameObject* win = Engine::GameObject::Create("BattleWinPanel");
+  win->SetActive(false);
+  auto* victory = win->AddComponent<BattleWinPanel>();
+  EventCenter::instance().CallEvent(GameEventTypeDefine::PnClose, Payload::Of(Engine::Ref<BasePanel>(victory)));
+  EXPECT_EQ(Enter()->nowLevel, 3);
+  Engine::Object::Destroy(other);
+  Engine::Object::Destroy(win);
+  RunFrames(1);
 }
 
 }  // namespace
