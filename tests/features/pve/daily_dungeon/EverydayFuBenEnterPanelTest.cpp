@@ -281,11 +281,6 @@ TEST_F(EverydayFuBenEnterPanelTest, TheScreenIsUnchanged) {
   ExpectDump(screen, "features/pve/EverydayFuBenEnterPanel.txt");
 }
 
-}  // namespace
-}  // namespace Veyrun::Testing
-
-namespace Veyrun::Testing {
-namespace {
 
 TEST_F(EverydayFuBenEnterPanelTest, TheBossShowsItsRankAndSkillsAndSkillsBeyondTheTexturesAreLoggedNotDrawn) {
   auto stats = std::make_shared<StaticEnemyShuXingPool>();
@@ -327,11 +322,6 @@ TEST_F(EverydayFuBenEnterPanelTest, TheBossShowsItsRankAndSkillsAndSkillsBeyondT
   EXPECT_TRUE(Shown(PANEL_ID::HeroSingleSkillInfoPanel));
 }
 
-}  // namespace
-}  // namespace Veyrun::Testing
-
-namespace Veyrun::Testing {
-namespace {
 
 TEST_F(EverydayFuBenEnterPanelTest, TheVictoryScreenClosingRedrawsTheNewProgressAndAnotherScreenDoesNot) {
   Store::PlayerPrefs::SetInt(EverydayFuBenEnterPanel::MaxLevelKey(1), 9);
