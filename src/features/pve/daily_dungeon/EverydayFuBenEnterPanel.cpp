@@ -37,8 +37,10 @@
 #include "tables/exploration/DailyTables.h"
 #include "tables/hero/HeroTables.h"
 #include "ui/battle/formation/BattleStartTool.h"
+#include "ui/battle/result/BattleResultParts.h"
 #include "ui/battle/result/BattleWinPanel.h"
 #include "ui/common/ObjectSteps.h"
+#include "ui/common/items/HeroIcon.h"
 #include "ui/common/rewards/DropItem.h"
 #include "ui/common/widgets/SelfCheckBox.h"
 #include "ui/common/widgets/SwitchGroup.h"
@@ -170,6 +172,7 @@ Prefab::Node EverydayFuBenEnterPanel::Describe() {
           std::move(group),
           Node("txtName").At(0, 250).Add(Label().Size(300, 40).FontSize(30).Depth(3), &P::txtName),
           Node("imgIcon").At(-250, 120).Add(Sprite().Size(200, 200).Depth(2), &P::imgIcon),
+          BattleResultParts::HeroIconNode("heroIcon", &P::heroIcon).At(60, 200),
           Node("txtWeiJie").At(200, 200).Add(Label().Size(200, 30).FontSize(22).Depth(3), &P::txtWeiJie),
           std::move(skills),
           std::move(items),
@@ -374,6 +377,7 @@ void EverydayFuBenEnterPanel::ShowEnemy() {
     return;
   }
   const EnemyBuZhenVo& boss = battle->buZhenVos.front();
+  if (HeroIcon* icon = heroIcon.Get()) icon->CreateEnemy(&boss);
   const StaticDataPool* tables = TablePools();
   if (const StaticHeroWeiJieVo* rank =
           tables && tables->staticHeroWeiJiePool ? tables->staticHeroWeiJiePool->GetStaticDataVo(boss.weijie) : nullptr)

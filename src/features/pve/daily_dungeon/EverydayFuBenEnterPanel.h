@@ -30,6 +30,7 @@ class Widget;
 namespace Veyrun {
 
 class DropItem;
+class HeroIcon;
 class EverydayFuBenVo;
 class SelfCheckBox;
 class SwitchGroup;
@@ -57,6 +58,7 @@ class EverydayFuBenEnterPanel : public BasePanel {
   Engine::Ref<SwitchGroup> switchGroup;
   Engine::Ref<Ui::Widget> fitItem;
   std::vector<Engine::Ref<DropItem>> dropItems;
+  Engine::Ref<HeroIcon> heroIcon;  // the boss
   Engine::Ref<Ui::Label> txtWeiJie;
   std::vector<Engine::Ref<Ui::Texture>> imgSkill;
   Engine::Ref<Ui::Widget> skillWidget;

@@ -24,6 +24,7 @@
 #include "tables/battle/SkillTables.h"
 #include "tables/hero/HeroTables.h"
 #include "ui/battle/result/BattleWinPanel.h"
+#include "ui/common/items/HeroIcon.h"
 #include "ui/common/widgets/SelfCheckBox.h"
 #include "ui/common/widgets/SelfSlideBar.h"
 #include "ui/common/widgets/SwitchGroup.h"
@@ -281,7 +282,6 @@ TEST_F(EverydayFuBenEnterPanelTest, TheScreenIsUnchanged) {
   ExpectDump(screen, "features/pve/EverydayFuBenEnterPanel.txt");
 }
 
-
 TEST_F(EverydayFuBenEnterPanelTest, TheBossShowsItsRankAndSkillsAndSkillsBeyondTheTexturesAreLoggedNotDrawn) {
   auto stats = std::make_shared<StaticEnemyShuXingPool>();
   StaticEnemyShuXingVo boss;
@@ -309,6 +309,8 @@ TEST_F(EverydayFuBenEnterPanelTest, TheBossShowsItsRankAndSkillsAndSkillsBeyondT
   UiObject screen = OpenEnter(1);
   ASSERT_TRUE(screen);
   EXPECT_EQ(screen.Find("txtWeiJie").Text(), "白银1阶");
+  ASSERT_TRUE(Enter()->heroIcon->enemyBuZhenVo.has_value());
+  EXPECT_EQ(Enter()->heroIcon->enemyBuZhenVo->enemyHeroId, 7001);
   const bool shown[] = {true, false, true, true, true};
   for (int i = 0; i < 5; ++i)
     EXPECT_EQ(screen.Find("skillWidget/imgSkill" + std::to_string(i)).Active(), shown[i]) << i;
@@ -321,7 +323,6 @@ TEST_F(EverydayFuBenEnterPanelTest, TheBossShowsItsRankAndSkillsAndSkillsBeyondT
   ASSERT_TRUE(screen.Find("skillWidget/imgSkill2").Click());
   EXPECT_TRUE(Shown(PANEL_ID::HeroSingleSkillInfoPanel));
 }
-
 
 TEST_F(EverydayFuBenEnterPanelTest, TheVictoryScreenClosingRedrawsTheNewProgressAndAnotherScreenDoesNot) {
   Store::PlayerPrefs::SetInt(EverydayFuBenEnterPanel::MaxLevelKey(1), 9);
