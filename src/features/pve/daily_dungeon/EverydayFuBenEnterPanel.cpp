@@ -12,6 +12,7 @@
 #include "core/defines/GameDefine.h"
 #include "core/defines/GameEventTypeDefine.h"
 #include "core/defines/Opcodes.h"
+#include "core/defines/ResourceType.h"
 #include "core/packets/AdventurePackets.h"
 #include "features/pve/daily_dungeon/EverydayFuBenLevelUpPanel.h"
 #include "features/pve/daily_dungeon/EverydayFuBenSaoDangConfirmPanel.h"
@@ -42,6 +43,7 @@
 #include "ui/common/ObjectSteps.h"
 #include "ui/common/items/HeroIcon.h"
 #include "ui/common/rewards/DropItem.h"
+#include "ui/common/widgets/CommonNeedResource.h"
 #include "ui/common/widgets/SelfCheckBox.h"
 #include "ui/common/widgets/SwitchGroup.h"
 #include "ui/hero/skills/HeroSingleSkillInfoPanel.h"
@@ -176,7 +178,10 @@ Prefab::Node EverydayFuBenEnterPanel::Describe() {
           Node("txtWeiJie").At(200, 200).Add(Label().Size(200, 30).FontSize(22).Depth(3), &P::txtWeiJie),
           std::move(skills),
           std::move(items),
-          Node("tili").At(0, -220).Add(Label().Size(160, 30).FontSize(22).Depth(3), &P::tili),
+          Node("tili")
+              .At(0, -220)
+              .Add(Widget().Size(160, 40), &CommonNeedResource::widget)
+              .Add(CommonNeedResource::WithStandardCells(), &P::tili),
           Node("txtSaoDang").At(-200, -220).Add(Label().Size(120, 30).FontSize(22).Depth(3), &P::txtSaoDang),
           Node("saoDangPt").At(-140, -205).Add(Sprite().Size(20, 20).Depth(4)).Bind(&P::saoDangPt),
           Node("container")
@@ -356,7 +361,8 @@ void EverydayFuBenEnterPanel::LayoutGroups(bool sweep, bool enter) {
 
 void EverydayFuBenEnterPanel::OnRoleInfo(const Payload& unused) {
   VEYRUN_HOTFIX(&EverydayFuBenEnterPanel::OnRoleInfo, this, unused);
-  if (staticFuBenVo) SetText(tili, std::to_string(staticFuBenVo->saodangtili));
+  if (CommonNeedResource* cost = tili.Get(); cost && staticFuBenVo)
+    cost->Create({DropVo(ResourceType::DROP_TILI, 0, staticFuBenVo->saodangtili)}, true);
 }
 
 void EverydayFuBenEnterPanel::ShowEnemy() {

@@ -29,6 +29,7 @@ class Widget;
 
 namespace Veyrun {
 
+class CommonNeedResource;
 class DropItem;
 class HeroIcon;
 class EverydayFuBenVo;
@@ -63,7 +64,7 @@ class EverydayFuBenEnterPanel : public BasePanel {
   std::vector<Engine::Ref<Ui::Texture>> imgSkill;
   Engine::Ref<Ui::Widget> skillWidget;
   Engine::Ref<Ui::Label> txtName;
-  Engine::Ref<Ui::Label> tili;  // the stamina cost, for entering and sweeping alike
+  Engine::Ref<CommonNeedResource> tili;  // the stamina cost, for entering and sweeping alike
   Engine::Ref<Ui::Sprite> imgIcon;
   Engine::Ref<Ui::Label> txtSaoDang;
   Engine::Ref<Engine::GameObject> saoDangPt;

@@ -25,6 +25,7 @@
 #include "tables/hero/HeroTables.h"
 #include "ui/battle/result/BattleWinPanel.h"
 #include "ui/common/items/HeroIcon.h"
+#include "ui/common/widgets/CommonNeedResource.h"
 #include "ui/common/widgets/SelfCheckBox.h"
 #include "ui/common/widgets/SelfSlideBar.h"
 #include "ui/common/widgets/SwitchGroup.h"
@@ -275,7 +276,9 @@ TEST_F(EverydayFuBenEnterPanelTest, TheScreenIsUnchanged) {
   // Hand-worked: level 2, next to clear, previews its box (50 + 20 of item 1 merged) and shows both groups.
   EXPECT_EQ(screen.Find("txtName").Text(), "金币副本");
   EXPECT_EQ(screen.Find("txtSaoDang").Text(), "2/3");
-  EXPECT_EQ(screen.Find("tili").Text(), "6");
+  ASSERT_EQ(Enter()->tili->drops.size(), 1u);
+  EXPECT_EQ(Enter()->tili->drops[0].itemType, 2);  // stamina
+  EXPECT_EQ(Enter()->tili->drops[0].itemNum, 6);
   EXPECT_TRUE(screen.Find("fitItem/DropItem0").Active());
   EXPECT_FALSE(screen.Find("fitItem/DropItem1").Active());
   // Recorded from the screen's own output: it only detects change.
