@@ -21,7 +21,9 @@
 #include "core/NetWebSocket.h"
 #include "core/packets/BasePacket.h"
 #include "features/FeaturesInstall.h"
+#include "features/pve/daily_dungeon/EverydayFuBenEnterPanel.h"
 #include "features/pve/daily_dungeon/FuBenFightReport.h"
+#include "features/pve/daily_dungeon/FuBenPanel.h"
 #include "framework/ui/PanelId.h"
 #include "models/ModelFactory.h"
 #include "models/ModelSet.h"
@@ -88,6 +90,8 @@ class DailyDungeonTest : public ScreenTest {
   }
   void TearDown() override {
     FuBenFightReport::StopWatching();
+    EverydayFuBenEnterPanel::nowBattleVo.reset();
+    FuBenPanel::nowBattleVo.reset();
     HotFix::MethodSlot<&BattleStartTool::Init>().Clear();
     ScreenTest::TearDown();
     features.End();
