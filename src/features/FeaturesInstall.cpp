@@ -40,6 +40,7 @@ InstallScope Install() {
                                  &Competitive::InstallGuessing,
                                  &Pve::InstallDamageBosses,
                                  &Pve::InstallTrialMaps,
+                                 &Pve::InstallDailyDungeons,
                              });
 }
 

@@ -15,4 +15,7 @@ void InstallDamageBosses(InstallScope& scope);
 // daily dungeon's map screen.
 void InstallTrialMaps(InstallScope& scope);
 
+// The daily dungeons' menus, the dungeon list and the daily tasks.
+void InstallDailyDungeons(InstallScope& scope);
+
 }  // namespace Veyrun::Pve
