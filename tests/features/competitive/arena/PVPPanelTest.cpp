@@ -190,6 +190,32 @@ TEST_F(PVPPanelTest, OpponentRowsShowTheirTeamAndTheBeatenMark) {
   EXPECT_TRUE(bars[1]->imgWin->activeSelf());
 }
 
+TEST_F(PVPPanelTest, ARowUnfoldsIntoItsTeamAndFoldsAgain) {
+  models->roleVo->jjJifen = 1250;
+  models->roleVo->jjcTime = 3;
+  Start();
+  ASSERT_NE(OpenArena(), nullptr);
+  Json roles = Json::array({Opponent("r1", 1250, {3, 0, 7}, {7, 3}), Opponent("r2", 3600)});
+  RespondArena({{"roleList", roles}, {"winTime", 1}, {"loseTime", 2}, {"linkWinTime", 2}});
+  PVPChallengeBar* first = Bars<PVPChallengeBar>(screen.get()).at(0);
+  EXPECT_FALSE(first->widgetTween->gameObject()->activeSelf()) << "the detail area starts hidden";
+  ASSERT_TRUE(UiObject(first->gameObject()).Click());
+  ASSERT_TRUE(RunUntilTweensEnd());
+  RunFrames(30);
+  EXPECT_TRUE(first->widgetTween->gameObject()->activeSelf());
+  EXPECT_TRUE(first->objClose->activeSelf());
+  EXPECT_FALSE(first->objOpen->activeSelf());
+  EXPECT_EQ(first->vo->height(), PVPChallengeBar::kUnfolded);
+  // Recorded from the screen's own output: it only detects change; the values above are pinned.
+  ExpectDump(screen, "features/competitive/PVPPanel-unfolded-row.txt");
+
+  ASSERT_TRUE(UiObject(first->gameObject()).Click());
+  ASSERT_TRUE(RunUntilTweensEnd());
+  RunFrames(30);
+  EXPECT_FALSE(first->widgetTween->gameObject()->activeSelf());
+  EXPECT_EQ(first->vo->height(), PVPChallengeBar::kFolded);
+}
+
 TEST_F(PVPPanelTest, AChallengeWithoutAttemptsTipsAndOneWithAttemptsKeepsTheOpponentAndScore) {
   models->roleVo->jjJifen = 1200;
   Start();

@@ -144,6 +144,16 @@ TEST_F(RankingPanelTest, RowsShowMedalsTheNumberOrTheNotListedMark) {
   EXPECT_EQ(rows[3]->txtRank->text, "57");
 }
 
+TEST_F(RankingPanelTest, TheArenaListAsDrawn) {
+  Start();
+  ASSERT_NE(OpenRanking(RankPacket::JJCJIFEN), nullptr);
+  RespondRank(4, {Entry(1, {{"e", 3600}}), Entry(2, {{"e", 1250}}), Entry(57, {{"e", 500}})}, Entry(0, {{"e", 20}}));
+  EXPECT_EQ(Bars<RankingPVPBar>(panel->scrollView->gameObject()).size(), 3u);
+  // Recorded from the screen's own output: it only detects change; the rows' values are pinned
+  // by the tests above.
+  ExpectDump(screen, "features/competitive/RankingPanel-arena-list.txt");
+}
+
 TEST_F(RankingPanelTest, TheTeamFillsIconsByCellAndNamesAreEscaped) {
   Start();
   ASSERT_NE(OpenRanking(RankPacket::MainRoleZhanLi), nullptr);
