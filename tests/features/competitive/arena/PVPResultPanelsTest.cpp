@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "base/EventCenter.h"
+#include "core/defines/GameEventTypeDefine.h"
 #include "features/competitive/arena/ArenaFixture.h"
 #include "framework/widgets/SelectGroup.h"
 #include "models/records/BattleVideoModel.h"
@@ -133,6 +135,43 @@ TEST_F(PVPResultPanelsTest, AScoreOnAStepsEdgeMarksNoRowAndZeroHidesTheMarker) {
     ui->DestroyInt(PANEL_ID::PVPDuanWeiInfoPanel);
     RunFrames(60);
   }
+}
+
+TEST_F(PVPResultPanelsTest, AnAdviceButtonClosesTheDefeatAndLeadsOn) {
+  // The exhibit list and the recruitment screen stand in until their features land.
+  AddScreen(PANEL_ID::ChenLiePinListPanel,
+            ScreenBuilder({.name = "ChenLiePinListPanel", .intPanelId = PANEL_ID::ChenLiePinListPanel}));
+  AddScreen(PANEL_ID::ZhaoMuPanel, ScreenBuilder({.name = "ZhaoMuPanel", .intPanelId = PANEL_ID::ZhaoMuPanel}));
+  Start();
+  std::vector<int64_t> tabs;
+  const auto heard =
+      CallBackFunctionWithObject::Named(nullptr, "tabs", [&tabs](const Payload& p) { tabs.push_back(p.AsInt()); });
+  EventCenter::instance().AddListener(GameEventTypeDefine::ChangeMainPanel, heard);
+  struct Case {
+    Engine::Ref<Engine::GameObject> PVPFailPanel::*button;
+    int64_t tab;     // 0: none raised
+    int32_t opened;  // 0: none
+  };
+  const Case cases[] = {{&PVPFailPanel::btnHeroList, 3, 0},
+                        {&PVPFailPanel::btnBuZhen, 4, 0},
+                        {&PVPFailPanel::btnChenLiePin, 0, PANEL_ID::ChenLiePinListPanel},
+                        {&PVPFailPanel::btnZhaoMu, 0, PANEL_ID::ZhaoMuPanel}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tab * 1000 + c.opened);
+    tabs.clear();
+    PVPFailPanel* fail = OpenScreen<PVPFailPanel>(PANEL_ID::PVPFailPanel);
+    ASSERT_NE(fail, nullptr);
+    ASSERT_TRUE(UiObject((fail->*c.button).Get()).Click());
+    RunFrames(60);
+    EXPECT_EQ(ui->GetPanelByIntId(PANEL_ID::PVPFailPanel), nullptr);
+    EXPECT_EQ(tabs, c.tab ? std::vector<int64_t>{c.tab} : std::vector<int64_t>{});
+    if (c.opened) {
+      EXPECT_NE(ui->GetPanelByIntId(c.opened), nullptr);
+      ui->DestroyInt(c.opened);
+      RunFrames(60);
+    }
+  }
+  EventCenter::instance().RemoveListener(GameEventTypeDefine::ChangeMainPanel, heard);
 }
 
 TEST_F(PVPResultPanelsTest, AScoreOutsideEveryRangeTakesTheLastTier) {

@@ -13,9 +13,11 @@
 #include "platform/engine/objects/Transform.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/store/PrefsStore.h"
+#include "tables/collections/TitleTables.h"
 #include "ui/common/items/HeroIcon.h"
 #include "ui/common/list/EndlessScrollUnfoldAddon.h"
 #include "ui/common/list/EndlessScrollView.h"
+#include "ui/common/rewards/ChengHaoComponent.h"
 #include "ui/common/widgets/SelfCheckBox.h"
 
 namespace Veyrun::Testing {
@@ -166,6 +168,24 @@ TEST_F(RankingPanelTest, TheTeamFillsIconsByCellAndNamesAreEscaped) {
   EXPECT_EQ(IndexOf(row->heroIcon[0]), 5);
   EXPECT_EQ(IndexOf(row->heroIcon[1]), 9);
   EXPECT_NE(row->txtName->text, "[ff0000]红") << "a player's name cannot colour the label";
+}
+
+TEST_F(RankingPanelTest, ATitleShowsItsBadgeAndAnEntryWithoutOneClearsIt) {
+  tables->staticChengHaoPool = Table<StaticChengHaoPool>("Config/ChengHao", "1,,ch_1,一,称号一,k,1,1,3,0,,0\r\n");
+  AddPrefab(std::string(ChengHaoComponent::kTextureFolder) + "ch_1", ChengHaoComponent::Describe("ch_1"));
+  Start();
+  ASSERT_NE(OpenRanking(RankPacket::GameLevel), nullptr);
+  const auto badges = [&] {
+    RankingBar* row = Bars<RankingBar>(panel->scrollView->gameObject()).at(0);
+    int count = 0;
+    for (ChengHaoComponent* badge : row->tsChengHao->gameObject()->GetComponentsInChildren<ChengHaoComponent>(false))
+      if (!badge->gameObject()->IsDestroyPending()) ++count;
+    return count;
+  };
+  RespondRank(1, {Entry(1, {{"ch1", 1}, {"ch2", 2}})});
+  ASSERT_TRUE(RunUntil([&] { return badges() == 1; }));
+  RespondRank(1, {Entry(1, {{"ch1", 0}})});
+  EXPECT_EQ(badges(), 0) << "the earlier entry's badge goes";
 }
 
 TEST_F(RankingPanelTest, ListNineteenUnfoldsFurther) {
