@@ -85,7 +85,7 @@ class ArenaTest : public ScreenTest {
   void Start() {
     StartAssets();
     CreateManager();
-    CaptureSends();
+    if (captureSends) CaptureSends();
     RunFrames(1);
   }
   void TearDown() override {
@@ -173,6 +173,7 @@ class ArenaTest : public ScreenTest {
     return out;
   }
 
+  bool captureSends = true;  // false: requests go over a linked socket
   InstallScope modelLayer;
   InstallScope uiLayer;
   InstallScope features;
