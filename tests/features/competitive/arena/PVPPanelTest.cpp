@@ -235,6 +235,22 @@ TEST_F(PVPPanelTest, AChallengeWithoutAttemptsTipsAndOneWithAttemptsKeepsTheOppo
   EXPECT_EQ(PVPPanel::lastJiFen, 1200);
 }
 
+TEST_F(PVPPanelTest, AnAnswerMissingKeysKeepsWhatItLeftOutAndSkipsAnUnreadableOpponent) {
+  Start();
+  ASSERT_NE(OpenArena(), nullptr);
+  RespondArena({{"winTime", 5}, {"loseTime", 5}, {"roleList", Json::array({Opponent("r1", 10)})}});
+  Respond(Json{{"pd", Opcodes::RESPONSE_JJC_DATA}, {"linkWinTime", 3}}.dump());
+  RunFrames(3);
+  EXPECT_EQ(Text(panel->txtWinLose), "5胜 / 5败");
+  EXPECT_EQ(Text(panel->txtLianShengJiangLi), "6");
+  EXPECT_EQ(Bars<PVPChallengeBar>(screen.get()).size(), 1u);
+
+  RespondArena({{"roleList", Json::array({"not an opponent", Opponent("r2", 10)})}});
+  std::vector<PVPChallengeBar*> bars = Bars<PVPChallengeBar>(screen.get());
+  ASSERT_EQ(bars.size(), 1u);
+  EXPECT_EQ(bars[0]->pvpRoleVo->roleId, "r2");
+}
+
 TEST_F(PVPPanelTest, ASeasonRewardOpensTheSeasonResult) {
   Start();
   ASSERT_NE(OpenArena(), nullptr);
