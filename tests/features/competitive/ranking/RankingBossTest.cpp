@@ -11,6 +11,7 @@
 #include "features/competitive/arena/ArenaFixture.h"
 #include "models/bosses/ShuangMianBossModel.h"
 #include "models/competitive/RankModel.h"
+#include "tables/battle/BattleEnemyTables.h"
 #include "tables/exploration/TowerTables.h"
 #include "ui/common/items/HeroIcon.h"
 #include "ui/common/list/EndlessScrollView.h"
@@ -98,6 +99,55 @@ TEST_F(RankingBossTest, TheEndlessLadderListsEntriesWithProgressAndAlwaysTheOwnE
   EXPECT_TRUE(me->gameObject()->activeSelf()) << "shown even without progress";
   EXPECT_TRUE(Rewards(me->dropItems).empty());
   EXPECT_TRUE(me->objIfNoReward->activeSelf());
+}
+
+TEST_F(RankingBossTest, TheLaddersShowTheDamageOrTheHealthLeftOfTheReachedBoss) {
+  // Level 4 of both ladders is battle 501: enemy 9001 at strength 2 over 500 hit points.
+  auto endless = std::make_shared<StaticWuXianBossPool>();
+  endless->datapool.push_back(StaticWuXianBossVo{});
+  endless->datapool.back().level = 4;
+  endless->datapool.back().battleId = 501;
+  auto ultimate = std::make_shared<StaticZJWXBossPool>();
+  ultimate->datapool.push_back(StaticZJWXBossVo{});
+  ultimate->datapool.back().level = 4;
+  ultimate->datapool.back().battleId = 501;
+  auto battles = std::make_shared<StaticBattleEnemyPool>();
+  battles->datapool.push_back(StaticBattleEnemyVo{});
+  battles->datapool.back().tempLateId = 501;
+  EnemyBuZhenVo enemy;
+  enemy.enemyHeroId = 9001;
+  enemy.QiangHuaXiShu = 2.0f;
+  battles->datapool.back().buZhenVos.push_back(enemy);
+  auto enemies = std::make_shared<StaticEnemyShuXingPool>();
+  enemies->datapool.push_back(StaticEnemyShuXingVo{});
+  enemies->datapool.back().id = 9001;
+  enemies->datapool.back().initHp = 500;
+  tables->staticWuXianBossPool = endless;
+  tables->staticZJWXBossPool = ultimate;
+  tables->staticBattleWuXianBossPool = battles;
+  tables->staticBattleZJWXBossPool = battles;
+  tables->staticEnemyShuXingPool = enemies;
+  Start();
+  auto* boss = OpenBoss<RankingWuXianBossPanel>(PANEL_ID::RankingWuXianBossPanel);
+  ASSERT_NE(boss, nullptr);
+  struct Case {
+    int32_t list;
+    int64_t damage;
+    const char* shown;
+  };
+  const Case cases[] = {{14, 1500, "对当前BOSS造成最高100%生命值伤害"},
+                        {14, 0, "对当前BOSS造成最高0%生命值伤害"},
+                        {15, 995, "当前BOSS剩余生命值1%"},
+                        {15, 0, "当前BOSS剩余生命值100%"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.damage);
+    boss->ChangeRankType(c.list);
+    RespondRank(c.list, {Entry(1, 4, c.damage)}, Entry(0, 1, 0));
+    auto rows = Bars<RankingWuXianBossBar>(boss->scrollView->gameObject());
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0]->txtBossHpPfb->text, c.shown);
+  }
+  EXPECT_EQ(boss->txLabelType->text, "终极无限BOSS排行");
 }
 
 TEST_F(RankingBossTest, AnUnrankedEntryWithProgressTakesTheLastBand) {
