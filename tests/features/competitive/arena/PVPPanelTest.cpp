@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include "base/EventCenter.h"
 #include "base/HotFix.h"
+#include "core/defines/GameEventTypeDefine.h"
 #include "features/competitive/arena/ArenaFixture.h"
 #include "models/competitive/PVPRoleVo.h"
 #include "platform/engine/media/Playback.h"
@@ -129,8 +131,17 @@ TEST_F(PVPPanelTest, BuyingAttemptsOffersWhatIsLeftAndSendsOneRequestEach) {
   ui->DestroyInt(PANEL_ID::BuyTimePanel);
   RunFrames(60);
 
-  // The dialog hands over the count chosen; three attempts are three requests.
-  panel->BuyTimes(Payload(3));
+  // Three attempts left to buy, 30 diamonds held: the dialog's OK hands over three, one request each.
+  models->roleVo->buyJjcTimes = 2;
+  models->roleVo->zuanshi = 30;
+  Click(panel->btnAdd);
+  buy = ArenaTest::Shown(PANEL_ID::BuyTimePanel);
+  ASSERT_TRUE(buy);
+  BuyTimePanel* dialog = buy.get()->GetComponent<BuyTimePanel>();
+  EXPECT_EQ(dialog->maxTime, 3);
+  EXPECT_EQ(dialog->price, 10);
+  dialog->OKClick(dialog->btnOK.Get());
+  RunFrames(3);
   EXPECT_EQ(Operates(), (std::vector<int32_t>{PVPPacket::JJC_DATA, PVPPacket::BUY_JJCTIME, PVPPacket::BUY_JJCTIME,
                                               PVPPacket::BUY_JJCTIME}));
 }
@@ -249,6 +260,36 @@ TEST_F(PVPPanelTest, AnAnswerMissingKeysKeepsWhatItLeftOutAndSkipsAnUnreadableOp
   std::vector<PVPChallengeBar*> bars = Bars<PVPChallengeBar>(screen.get());
   ASSERT_EQ(bars.size(), 1u);
   EXPECT_EQ(bars[0]->pvpRoleVo->roleId, "r2");
+}
+
+TEST_F(PVPPanelTest, AMissingRowIsLoggedOncePerIdAndLeavesItsWidget) {
+  Start();
+  ASSERT_NE(OpenArena(), nullptr);
+  Json roles = Json::array({Opponent("r1", 10), Opponent("r2", 20)});
+  roles[0]["f"] = 777;
+  roles[1]["f"] = 777;
+  roles[0]["i"] = Json::array({Json{{"a", 60099}, {"b", 1}}});
+  RespondArena({{"roleList", roles}});
+  RespondArena({{"roleList", roles}});
+  EXPECT_EQ(log->Count("portrait hero 777 has no Config/Hero row"), 1u);
+  EXPECT_EQ(log->Count("main skill 60099 has no Config/MainSkill row"), 1u);
+  PVPChallengeBar* first = Bars<PVPChallengeBar>(screen.get()).at(0);
+  EXPECT_FALSE(first->skillIcon[0]->gameObject()->activeSelf()) << "a skill without its row hides its slot";
+}
+
+TEST_F(PVPPanelTest, LeavingTheArenaForgetsTheOpponentAndShowsTheHomeCityAgain) {
+  std::vector<bool> homeCityHidden;
+  const auto heard = CallBackFunctionWithObject::Named(nullptr, "hidden",
+                                                       [&](const Payload& p) { homeCityHidden.push_back(p.AsBool()); });
+  EventCenter::instance().AddListener(GameEventTypeDefine::OnHomecityHide, heard);
+  Start();
+  ASSERT_NE(OpenArena(), nullptr);
+  models->pvpModel->nowPVPRoleVo = std::make_shared<PVPRoleVo>();
+  ui->DestroyInt(PANEL_ID::PVPPanel);
+  RunFrames(60);
+  EventCenter::instance().RemoveListener(GameEventTypeDefine::OnHomecityHide, heard);
+  EXPECT_EQ(homeCityHidden, (std::vector<bool>{true, false}));
+  EXPECT_EQ(models->pvpModel->nowPVPRoleVo, nullptr);
 }
 
 TEST_F(PVPPanelTest, ASeasonRewardOpensTheSeasonResult) {
