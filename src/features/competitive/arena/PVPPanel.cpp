@@ -530,6 +530,7 @@ void PVPPanel::ShowTime() {
   const bool free = remaining < 1;
   ShowObject(btnFreeFlesh, free);
   ShowObject(btnFlesh, !free);
+  if (jieSuanTime == 0) return;  // no server date to count to
   if (jieSuanTime >= now) {
     SetText(txtCountJieSuan, AITool::GetCountDownString4(jieSuanTime));
     std::vector<Ui::Widget*> parts;

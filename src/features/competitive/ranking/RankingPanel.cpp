@@ -224,6 +224,8 @@ void RankingBar::ResetUnfolding() {
 Prefab::Node RankingPanel::Layout(const std::string& name, int32_t panelId, std::vector<int32_t> tabs,
                                   std::vector<Prefab::Node> ownRows) {
   VEYRUN_HOTFIX(&RankingPanel::Layout, name, panelId, tabs, ownRows);
+  // Without a caller a layout shows its first tab's list (the arena list on the ranking screen).
+  const int32_t first = tabs.empty() ? RankPacket::JJCJIFEN : tabs.front();
   using namespace Prefab;
   std::vector<Node> tabNodes;
   for (size_t i = 0; i < tabs.size(); ++i) {
@@ -241,9 +243,10 @@ Prefab::Node RankingPanel::Layout(const std::string& name, int32_t panelId, std:
   return std::move(
       Node(name)
           .Add(Panel(0))
-          .Add(Script<P>([name, panelId](P& panel) {
+          .Add(Script<P>([name, panelId, first](P& panel) {
             panel.panelIdString = name;
             panel.intPanelId = panelId;
+            panel.nowType = first;
           }))
           .Children({
               Node("BtnClose").At(300, 600).Add(Sprite().Size(60, 60)).Add(Button()).Bind(&BasePanel::btnCloseBgs),

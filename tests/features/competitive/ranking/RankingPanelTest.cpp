@@ -92,6 +92,22 @@ TEST_F(RankingPanelTest, WithNoCallerTheArenaListInItsStoredScope) {
   EXPECT_EQ(Asked(), (std::vector<std::pair<int32_t, int32_t>>{{4, 2}}));
 }
 
+TEST_F(RankingPanelTest, TheRuneAndDeityLayoutsShowTheirOwnLists) {
+  Start();
+  ui->CreateAsync(PANEL_ID::RankingShenGePanel, [](Engine::GameObject* go) {
+    if (auto* panel = go ? go->GetComponent<RankingPanel>() : nullptr) panel->ChangeRank(RankPacket::SHENGE_ALL + 2);
+  });
+  UiObject runes = ArenaTest::Shown(PANEL_ID::RankingShenGePanel);
+  ASSERT_TRUE(runes);
+  RespondRank(482, {Entry(1), Entry(2)});
+  RankingPanel* list = runes.get()->GetComponent<RankingPanel>();
+  EXPECT_EQ(Bars<RankingBar>(list->scrollView->gameObject()).size(), 2u) << "the base row on the rune-trial asset";
+  EXPECT_EQ(list->selectGroup->nowSelect, 482);
+  // Opened by id with no caller: its first list.
+  ASSERT_TRUE(Open(PANEL_ID::RankingShenHuaPanel));
+  EXPECT_EQ(Asked(), (std::vector<std::pair<int32_t, int32_t>>{{482, 1}, {21, 1}}));
+}
+
 TEST_F(RankingPanelTest, TheCheckBoxStoresTheScopeOfTheListShown) {
   Start();
   ASSERT_NE(OpenRanking(RankPacket::XUEZHAN), nullptr);
