@@ -14,6 +14,7 @@
 #include "platform/store/PlayerPrefs.h"
 #include "platform/store/PrefsStore.h"
 #include "tables/collections/TitleTables.h"
+#include "tables/hero/RankTables.h"
 #include "ui/common/items/HeroIcon.h"
 #include "ui/common/list/EndlessScrollUnfoldAddon.h"
 #include "ui/common/list/EndlessScrollView.h"
@@ -235,6 +236,18 @@ TEST_F(RankingPanelTest, TheOwnEntryShowsInTheRowOfTheListShown) {
   panel->ChangeRank(RankPacket::DATI, 1);
   RespondRank(7, {Entry(1)});
   for (const auto& row : panel->rankingBarMe) EXPECT_FALSE(row->gameObject()->activeSelf());
+}
+
+TEST_F(RankingPanelTest, TheCaptionsNameTheViewersBandAndAnUnknownListSelectsNoTab) {
+  auto band = std::make_shared<StaticZhuJueWeiJieVo>();
+  band->lLevel = 3;
+  models->roleVo->weijie = band;
+  Start();
+  ASSERT_NE(OpenRanking(RankPacket::JJCJIFEN), nullptr);
+  EXPECT_EQ(panel->txtWeiJie1->text, "黄金排行");
+  EXPECT_EQ(panel->txtWeiJie2->text, "黄金排行");
+  RespondRank(9, {Entry(1)});
+  for (const auto& tab : panel->selectGroup->selects) EXPECT_NE(tab->index, panel->selectGroup->nowSelect);
 }
 
 TEST_F(RankingPanelTest, AReplyForAnotherListIsDrawnAsTheModelHoldsIt) {
