@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "account/ads/TalkingDataManager.h"
 #include "base/EventCenter.h"
 #include "base/HotFix.h"
 #include "core/defines/GameEventTypeDefine.h"
@@ -140,8 +141,17 @@ TEST_F(PVPPanelTest, BuyingAttemptsOffersWhatIsLeftAndSendsOneRequestEach) {
   BuyTimePanel* dialog = buy.get()->GetComponent<BuyTimePanel>();
   EXPECT_EQ(dialog->maxTime, 3);
   EXPECT_EQ(dialog->price, 10);
+  std::unique_ptr<TalkingDataManager> analytics;
+  if (!TalkingDataManager::instance) analytics = std::make_unique<TalkingDataManager>();
+  std::vector<std::string> purchases;
+  VEYRUN_HOTFIX_SLOT_(&TalkingDataManager::OnPurchase)
+      .Fill([&purchases](TalkingDataManager*, std::string_view item, int32_t count, int32_t price) {
+        purchases.push_back(std::string(item) + " " + std::to_string(count) + " " + std::to_string(price));
+      });
   dialog->OKClick(dialog->btnOK.Get());
   RunFrames(3);
+  VEYRUN_HOTFIX_SLOT_(&TalkingDataManager::OnPurchase).Clear();
+  EXPECT_EQ(purchases, (std::vector<std::string>{"竞技场购买次数 3 50"}));
   EXPECT_EQ(Operates(), (std::vector<int32_t>{PVPPacket::JJC_DATA, PVPPacket::BUY_JJCTIME, PVPPacket::BUY_JJCTIME,
                                               PVPPacket::BUY_JJCTIME}));
 }
