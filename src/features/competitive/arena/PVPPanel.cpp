@@ -235,7 +235,7 @@ void PVPChallengeBar::BtnClick(Engine::GameObject* clicked) {
     PVPPanel::lastJiFen = role->jjJifen;
     return;
   }
-  EndlessScrollBar::BtnClick(clicked);
+  // A tap on the row itself unfolds or folds it.
   if (callback) callback(index);
 }
 
