@@ -7,4 +7,7 @@ class InstallScope;
 
 namespace Veyrun::Competitive {
 
+// The cross-server contest: hub, start notice, rules, sign-up, team order and the team bar.
+void InstallContest(InstallScope& scope);
+
 }  // namespace Veyrun::Competitive
