@@ -49,23 +49,6 @@ class WeiMianZhanBaoMingPanelTest : public WeiMianZhanScreensTest {
     WeiMianZhanScreensTest::TearDown();
   }
 
-  // Heroes of index 1 … count in the player's list; template 1000 + index.
-  void OwnHeroes(int32_t count) {
-    for (int32_t i = 1; i <= count; ++i) {
-      auto hero = std::make_shared<HeroVo>();
-      hero->index = i, hero->templateId = 1000 + i, hero->zhanli = 100 * i;
-      models->heroModel->heros.push_back(hero);
-    }
-  }
-  // A stored formation of `count` positions, heroes first … first + count - 1 on cells 0, 1, ….
-  void Store(int32_t index, int32_t count, int32_t first = 1) {
-    auto vo = std::make_shared<BuZhenVo>();
-    vo->index = index;
-    for (int32_t i = 0; i < count; ++i) vo->poses.emplace_back(first + i, i % 5, i / 5);
-    auto& list = models->buZhenModel->buzhenVos;
-    std::erase_if(list, [index](const auto& f) { return f && f->index == index; });
-    list.push_back(vo);
-  }
   void StoreTeams(int32_t a, int32_t b, int32_t c) {
     Store(620, a, 1);
     Store(621, b, 8);

@@ -27,6 +27,7 @@
 #include "models/ModelSet.h"
 #include "models/contest/WeiMianZhanModel.h"
 #include "models/formation/BuZhenModel.h"
+#include "models/formation/BuZhenVo.h"
 #include "models/hero/HeroModel.h"
 #include "models/hero/HeroVo.h"
 #include "support/screens/ScreenFixture.h"
@@ -129,6 +130,23 @@ class WeiMianZhanScreensTest : public ScreenTest {
     return out;
   }
 
+  // Heroes of index 1 … count in the player's list; template 1000 + index.
+  void OwnHeroes(int32_t count) {
+    for (int32_t i = 1; i <= count; ++i) {
+      auto hero = std::make_shared<HeroVo>();
+      hero->index = i, hero->templateId = 1000 + i, hero->zhanli = 100 * i;
+      models->heroModel->heros.push_back(hero);
+    }
+  }
+  // A stored formation of `count` positions, heroes first … first + count - 1 on cells 0, 1, ….
+  void Store(int32_t index, int32_t count, int32_t first = 1) {
+    auto vo = std::make_shared<BuZhenVo>();
+    vo->index = index;
+    for (int32_t i = 0; i < count; ++i) vo->poses.emplace_back(first + i, i % 5, i / 5);
+    auto& list = models->buZhenModel->buzhenVos;
+    std::erase_if(list, [index](const auto& f) { return f && f->index == index; });
+    list.push_back(vo);
+  }
   WeiMianZhanModel& contest() const { return *models->weiMianZhanModel; }
 
   InstallScope modelLayer;
