@@ -251,7 +251,8 @@ void WeiMianZhanBaoMingPanel::OnBuZhen(const Payload& unused) {
   if (!clickBuZhen) return;
   BuZhenModel* formations = ModelOf(&ModelSet::buZhenModel);
   size_t total = 0;
-  for (int32_t team = 1; team <= 3 && formations; ++team) total += formations->GetBuZhenVo(FormationOf(team))->poses.size();
+  for (int32_t team = 1; team <= 3 && formations; ++team)
+    total += formations->GetBuZhenVo(FormationOf(team))->poses.size();
   ShowObject(objPt, total == 3 * kTeamSize);
   change = true;
   ShowView();

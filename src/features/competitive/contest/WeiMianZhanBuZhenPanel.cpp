@@ -62,11 +62,13 @@ Prefab::Node WeiMianZhanBuZhenBar::Describe(const std::string& name) {
                        .Add(BoxCollider({680, 170, 0}))
                        .Add(Script<R>(), &P::teamBars)
                        .Children({
-                           Node("container").Bind(&R::container).Children({
-                               Node("bg").Add(Sprite().Size(680, 170)),
-                               WeiMianZhanCommonTeamBar::Describe("infoBar").Add(Script<WeiMianZhanCommonTeamBar>(),
-                                                                                &R::infoBar),
-                           }),
+                           Node("container")
+                               .Bind(&R::container)
+                               .Children({
+                                   Node("bg").Add(Sprite().Size(680, 170)),
+                                   WeiMianZhanCommonTeamBar::Describe("infoBar").Add(Script<WeiMianZhanCommonTeamBar>(),
+                                                                                     &R::infoBar),
+                               }),
                        }));
 }
 
@@ -102,14 +104,14 @@ void WeiMianZhanBuZhenBar::ShowView() {
   const SkillMainModel* mainSkills = ModelOf(&ModelSet::skillMainModel);
   const int64_t now = Now();
   // During the preliminary the teams fight with the heroes as registered.
-  const bool preliminary =
-      contest && contest->GetTargetTime(0, 1) < now && now < contest->GetTargetTime(0, 2);
+  const bool preliminary = contest && contest->GetTargetTime(0, 1) < now && now < contest->GetTargetTime(0, 2);
   std::vector<std::shared_ptr<HeroVo>> heroes;
   std::vector<std::shared_ptr<SkillMainLevelVo>> skills;
   if (buZhenVo) {
     static const std::vector<std::shared_ptr<HeroVo>> kNone;
-    const std::vector<std::shared_ptr<HeroVo>>& list =
-        preliminary ? contest->heros : heroModel ? heroModel->heros : kNone;
+    const std::vector<std::shared_ptr<HeroVo>>& list = preliminary ? contest->heros
+                                                       : heroModel ? heroModel->heros
+                                                                   : kNone;
     for (const BuZhenPosVo& p : buZhenVo->poses) {
       std::shared_ptr<HeroVo> found;
       for (const auto& h : list)
@@ -214,9 +216,7 @@ void WeiMianZhanBuZhenPanel::InitTempBuZhen() {
   VEYRUN_HOTFIX(&WeiMianZhanBuZhenPanel::InitTempBuZhen, this);
   BuZhenModel* formations = ModelOf(&ModelSet::buZhenModel);
   if (!formations) Engine::Debug::LogError("WeiMianZhanBuZhenPanel: no formation model; the rows are empty");
-  const auto stored = [formations](int32_t index) {
-    return formations ? formations->GetBuZhenVo(index) : nullptr;
-  };
+  const auto stored = [formations](int32_t index) { return formations ? formations->GetBuZhenVo(index) : nullptr; };
   tempBuZhen1 = CopyOf(stored(620).get());
   tempBuZhen2 = CopyOf(stored(621).get());
   tempBuZhen3 = CopyOf(stored(622).get());

@@ -44,8 +44,7 @@ Prefab::Node WeiMianZhanCommonTeamBar::Describe(const std::string& name) {
   using namespace Prefab;
   std::vector<Node> children;
   for (int i = 0; i < kIcons; ++i)
-    children.push_back(IconNode("heroIcon" + std::to_string(i), 80)
-                           .At(-270 + 90 * static_cast<float>(i), 0));
+    children.push_back(IconNode("heroIcon" + std::to_string(i), 80).At(-270 + 90 * static_cast<float>(i), 0));
   children.push_back(Node("txtZhanLi").At(-250, 60).Add(Label().Size(160, 28), &B::txtZhanLi));
   for (int i = 0; i < kSkills; ++i)
     children.push_back(Node("skillIcon" + std::to_string(i))

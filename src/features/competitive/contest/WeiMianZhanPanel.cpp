@@ -89,27 +89,41 @@ Prefab::Node WeiMianZhanPanel::Describe() {
           ButtonNode("btnShangCiZhanKuang", 0, 480, &P::btnShangCiZhanKuang),
           ButtonNode("btnShop", 240, 480, &P::btnShop),
           ButtonNode("btnRule", 240, 380, &P::btnRule),
-          Node("groupXiuZhan").At(0, 0).Bind(&P::groupXiuZhan).Children({
-              LabelNode("txtNextBaoMing", 0, 0, &P::txtNextBaoMing),
-          }),
-          Node("groupBaoMingQi").At(0, 0).Bind(&P::groupBaoMingQi).Children({
-              LabelNode("txtBaoMingCountDown", 0, 60, &P::txtBaoMingCountDown),
-              ButtonNode("btnBaoMing", 0, -200, &P::btnBaoMing),
-              ButtonNode("btnXiuGai", 0, -200, &P::btnXiuGai),
-          }),
-          Node("groupYuXuanSai").At(0, 0).Bind(&P::groupYuXuanSai).Children({
-              LabelNode("txtYuXuanCountDown", 0, 60, &P::txtYuXuanCountDown),
-              ButtonNode("btnEnterYuXuanSai", 0, -200, &P::btnEnterYuXuanSai).Children({
-                  RedDot("ptYuXuanSai", &P::ptYuXuanSai),
+          Node("groupXiuZhan")
+              .At(0, 0)
+              .Bind(&P::groupXiuZhan)
+              .Children({
+                  LabelNode("txtNextBaoMing", 0, 0, &P::txtNextBaoMing),
               }),
-          }),
-          Node("groupTaoTaiSai").At(0, 0).Bind(&P::groupTaoTaiSai).Children({
-              LabelNode("txtTaoTaiCountDownDesc", 0, 100, &P::txtTaoTaiCountDownDesc),
-              LabelNode("txtTaoTaiCountDown", 0, 60, &P::txtTaoTaiCountDown),
-              ButtonNode("btnEnterTaoTaiSai", 0, -200, &P::btnEnterTaoTaiSai).Children({
-                  RedDot("ptTaoTaiSai", &P::ptTaoTaiSai),
+          Node("groupBaoMingQi")
+              .At(0, 0)
+              .Bind(&P::groupBaoMingQi)
+              .Children({
+                  LabelNode("txtBaoMingCountDown", 0, 60, &P::txtBaoMingCountDown),
+                  ButtonNode("btnBaoMing", 0, -200, &P::btnBaoMing),
+                  ButtonNode("btnXiuGai", 0, -200, &P::btnXiuGai),
               }),
-          }),
+          Node("groupYuXuanSai")
+              .At(0, 0)
+              .Bind(&P::groupYuXuanSai)
+              .Children({
+                  LabelNode("txtYuXuanCountDown", 0, 60, &P::txtYuXuanCountDown),
+                  ButtonNode("btnEnterYuXuanSai", 0, -200, &P::btnEnterYuXuanSai)
+                      .Children({
+                          RedDot("ptYuXuanSai", &P::ptYuXuanSai),
+                      }),
+              }),
+          Node("groupTaoTaiSai")
+              .At(0, 0)
+              .Bind(&P::groupTaoTaiSai)
+              .Children({
+                  LabelNode("txtTaoTaiCountDownDesc", 0, 100, &P::txtTaoTaiCountDownDesc),
+                  LabelNode("txtTaoTaiCountDown", 0, 60, &P::txtTaoTaiCountDown),
+                  ButtonNode("btnEnterTaoTaiSai", 0, -200, &P::btnEnterTaoTaiSai)
+                      .Children({
+                          RedDot("ptTaoTaiSai", &P::ptTaoTaiSai),
+                      }),
+              }),
       });
 }
 
@@ -126,9 +140,9 @@ void WeiMianZhanPanel::Start() {
   VEYRUN_HOTFIX(&WeiMianZhanPanel::Start, this);
   BasePanel::Start();
   Engine::Ref<P> self(this);
-  for (Engine::GameObject* button : {btnMingRenTang.Get(), btnShangCiZhanKuang.Get(), btnShop.Get(), btnRule.Get(),
-                                     btnBaoMing.Get(), btnXiuGai.Get(), btnEnterYuXuanSai.Get(),
-                                     btnEnterTaoTaiSai.Get()})
+  for (Engine::GameObject* button :
+       {btnMingRenTang.Get(), btnShangCiZhanKuang.Get(), btnShop.Get(), btnRule.Get(), btnBaoMing.Get(),
+        btnXiuGai.Get(), btnEnterYuXuanSai.Get(), btnEnterTaoTaiSai.Get()})
     BindClick(button, [self](Engine::GameObject* clicked) {
       if (P* panel = self.Get()) panel->BtnClick(clicked);
     });

@@ -46,8 +46,12 @@ Prefab::Node WeiMianZhanStartPanel::Describe() {
           Group("groupYuXuanSai", &P::groupYuXuanSai),
           Group("groupTaoTaiSai", &P::groupTaoTaiSai),
           Node("txtCountDown").At(0, 0).Add(Label().Size(300, 30), &P::txtCountDown),
-          Node("btnGo").At(0, -160).Add(Sprite().Size(200, 70)).Add(BoxCollider({200, 70, 0})).Add(Button()).Bind(
-              &P::btnGo),
+          Node("btnGo")
+              .At(0, -160)
+              .Add(Sprite().Size(200, 70))
+              .Add(BoxCollider({200, 70, 0}))
+              .Add(Button())
+              .Bind(&P::btnGo),
           Node("BtnClose")
               .At(270, 220)
               .Add(Sprite().Size(60, 60))
@@ -97,7 +101,9 @@ int64_t WeiMianZhanStartPanel::CheckTaoTaiTime(int32_t rank) {
   return model ? WeiMianZhanPhase::RoundDeadline(*model, rank, Now(), nullptr) : 0;
 }
 
-void WeiMianZhanStartPanel::ShowView(const Payload& unused) { VEYRUN_HOTFIX(&WeiMianZhanStartPanel::ShowView, this, unused); }
+void WeiMianZhanStartPanel::ShowView(const Payload& unused) {
+  VEYRUN_HOTFIX(&WeiMianZhanStartPanel::ShowView, this, unused);
+}
 
 void WeiMianZhanStartPanel::BtnClick(Engine::GameObject* button) {
   VEYRUN_HOTFIX(&WeiMianZhanStartPanel::BtnClick, this, button);

@@ -2,6 +2,7 @@
 // dialog, the one request with its lock and what releases it, the formation screen in contest
 // mode, and the closing answer, once over a socket to a scripted server.
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,7 +17,10 @@
 #include "features/competitive/contest/WeiMianZhanFixture.h"
 #include "framework/widgets/SelectGroup.h"
 #include "models/formation/BuZhenVo.h"
+#include "models/hero/SkillMainModel.h"
 #include "support/ScriptedLogicServer.h"
+#include "tables/battle/SkillMainLevelVo.h"
+#include "tables/battle/SkillTables.h"
 #include "ui/battle/formation/BuZhenPanel.h"
 #include "ui/common/items/HeroIcon.h"
 
@@ -32,8 +36,8 @@ class WeiMianZhanBaoMingPanelTest : public WeiMianZhanScreensTest {
     // The formation screen's own class on a bare layout; its map and contest set-up are recorded,
     // the map arriving at once.
     AddScreen(PANEL_ID::BuZhenPanel,
-              ScreenBuilder<BuZhenPanel>({.name = "BuZhenPanel", .intPanelId = PANEL_ID::BuZhenPanel,
-                                          .useDestroyTween = false}));
+              ScreenBuilder<BuZhenPanel>(
+                  {.name = "BuZhenPanel", .intPanelId = PANEL_ID::BuZhenPanel, .useDestroyTween = false}));
     HotFix::MethodSlot<&BuZhenPanel::InitMap>().Fill(
         [this](BuZhenPanel*, const std::string& path, BuZhenPanel::MapFinish onFinish) {
           maps.push_back(path);
@@ -104,8 +108,8 @@ class WeiMianZhanBaoMingPanelTest : public WeiMianZhanScreensTest {
     RunFrames(1);
   }
   static std::string Answer1134() {
-    return Json{{"pd", Opcodes::RESPONSE_WEIMIANZHAN_DATA}, {"a", 9}, {"b", 3}, {"c", true}, {"e", 42},
-                {"d", {{"a", true}}}}
+    return Json{
+        {"pd", Opcodes::RESPONSE_WEIMIANZHAN_DATA}, {"a", 9}, {"b", 3}, {"c", true}, {"e", 42}, {"d", {{"a", true}}}}
         .dump();
   }
 
@@ -268,7 +272,8 @@ TEST_P(WeiMianZhanBaoMingRelease, TheLockGoesWithAnErrorNoticeADisconnectOrTenSe
   screen.Find("btnBaoMing").Click();
   RunFrames(1);
   // A notice for another request leaves the lock.
-  Respond(Json{{"pd", Opcodes::RESPONSE_SUCCESS_PACKAGE}, {"a", 2}, {"d", Opcodes::REQUEST_WEIMIANZHAN_GETDATA}}.dump());
+  Respond(
+      Json{{"pd", Opcodes::RESPONSE_SUCCESS_PACKAGE}, {"a", 2}, {"d", Opcodes::REQUEST_WEIMIANZHAN_GETDATA}}.dump());
   RunFrames(1);
   ASSERT_FALSE(Panel()->clickable);
   switch (GetParam()) {
@@ -313,6 +318,42 @@ TEST_F(WeiMianZhanBaoMingPanelTest, AHeroInTwoTeamsIsLoggedAndTheCountAloneDecid
   RunFrames(1);
   EXPECT_EQ(SignUps().size(), 1u);
   EXPECT_TRUE(log->Contains("stands in more than one contest team"));
+}
+
+TEST_F(WeiMianZhanBaoMingPanelTest, SkillSlotsShowOnlySkillsWithATableRowInEitherView) {
+  tables->staticMainSkillPool = std::make_shared<StaticMainSkillPool>();
+  std::map<int32_t, StaticSkillVo> rows;
+  for (int32_t id : {60001, 60003}) rows[id].id = id, rows[id].icon = "skill" + std::to_string(id);
+  HotFix::MethodSlot<&StaticMainSkillPool::GetStaticDataVo>().Fill(
+      [&rows](const StaticMainSkillPool*, int32_t id, int32_t) -> const StaticSkillVo* {
+        auto it = rows.find(id);
+        return it == rows.end() ? nullptr : &it->second;
+      });
+  const auto skillShown = [this] {
+    std::vector<bool> out;
+    for (const auto& slot : Panel()->imgSkills1) out.push_back(slot->gameObject()->activeSelf());
+    return out;
+  };
+  Register({7, 7, 7});
+  SkillMainLevelVo a, none, c;
+  a.templateId = 60001, a.level = 1, c.templateId = 60003, c.level = 2;
+  contest().skill1 = {a, none, c};
+  contest().skill2 = {c};
+  Start();
+  UiObject screen = OpenSignUp();
+  EXPECT_EQ(skillShown(), (std::vector<bool>{true, false, true}));
+  screen.Find("selectGroup/tab2").Click();
+  EXPECT_EQ(skillShown(), (std::vector<bool>{true, false, false}));
+  // The edited view: the player's main skills of the formation's ids; one not learned is hidden.
+  auto learned = std::make_shared<SkillMainLevelVo>(c);
+  models->skillMainModel->skills.push_back(learned);
+  auto formation = models->buZhenModel->GetBuZhenVo(621);
+  formation->skills = {60001, 60003, 0};
+  models->buZhenModel->buzhenVos.push_back(formation);
+  Panel()->change = true;
+  Panel()->ShowView();
+  EXPECT_EQ(skillShown(), (std::vector<bool>{false, true, false}));
+  HotFix::MethodSlot<&StaticMainSkillPool::GetStaticDataVo>().Clear();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -53,20 +53,18 @@ class WeiMianZhanBuZhenPanelTest : public WeiMianZhanScreensTest {
   void SetUp() override {
     WeiMianZhanScreensTest::SetUp();
     // The formation screen's own class on a bare layout with its contest swap button.
-    AddScreen(PANEL_ID::BuZhenPanel,
-              Prefab::Node("BuZhenPanel")
-                  .Add(Prefab::Panel(0))
-                  .Add(Prefab::Script<BuZhenPanel>([](BuZhenPanel& p) {
-                    p.intPanelId = PANEL_ID::BuZhenPanel;
-                    p.useDestroyTween = false;
-                  }))
-                  .Children({Prefab::Node("btnWeiMianZhanZhengTiHuan")
-                                 .Add(Prefab::Button())
-                                 .Bind(&BuZhenPanel::btnWeiMianZhanZhengTiHuan)}));
+    AddScreen(PANEL_ID::BuZhenPanel, Prefab::Node("BuZhenPanel")
+                                         .Add(Prefab::Panel(0))
+                                         .Add(Prefab::Script<BuZhenPanel>([](BuZhenPanel& p) {
+                                           p.intPanelId = PANEL_ID::BuZhenPanel;
+                                           p.useDestroyTween = false;
+                                         }))
+                                         .Children({Prefab::Node("btnWeiMianZhanZhengTiHuan")
+                                                        .Add(Prefab::Button())
+                                                        .Bind(&BuZhenPanel::btnWeiMianZhanZhengTiHuan)}));
     HotFix::MethodSlot<&BuZhenPanel::InitMap>().Fill([](BuZhenPanel*, const std::string&, BuZhenPanel::MapFinish) {});
-    HotFix::MethodSlot<&BuZhenPanel::Init>().Fill([this](BuZhenPanel*, const Payload& index) {
-      reloads.push_back(static_cast<int32_t>(index.AsInt(0)));
-    });
+    HotFix::MethodSlot<&BuZhenPanel::Init>().Fill(
+        [this](BuZhenPanel*, const Payload& index) { reloads.push_back(static_cast<int32_t>(index.AsInt(0))); });
     // The real hero details screen.
     heroScreens = InstallScope::Claim("WeiMianZhanBuZhenPanelTest", "ui");
     HeroSkillScreens::Install(heroScreens);
@@ -151,14 +149,13 @@ TEST_P(WeiMianZhanBuZhenDrops, ADropWithin60UnitsOfAnotherRowExchangesTheTeams) 
   for (const auto& w : RowAt(c.row)->widgets) EXPECT_LT(w->depth, WeiMianZhanBuZhenBar::kDragDepth);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Distances, WeiMianZhanBuZhenDrops,
-    testing::Values(DropCase{"At59", 0, 0, -141, Span(8, 7), Span(1, 7), Span(15, 5)},
-                    DropCase{"At60", 0, 0, -140, Span(1, 7), Span(8, 7), Span(15, 5)},
-                    DropCase{"Diagonal59", 2, 35, 152.5f, Span(1, 7), Span(15, 5), Span(8, 7)},
-                    DropCase{"OnItsOwnPlace", 1, 0, 0, Span(1, 7), Span(8, 7), Span(15, 5)},
-                    DropCase{"FarFromAll", 1, 0, 100, Span(1, 7), Span(8, 7), Span(15, 5)}),
-    [](const testing::TestParamInfo<DropCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Distances, WeiMianZhanBuZhenDrops,
+                         testing::Values(DropCase{"At59", 0, 0, -141, Span(8, 7), Span(1, 7), Span(15, 5)},
+                                         DropCase{"At60", 0, 0, -140, Span(1, 7), Span(8, 7), Span(15, 5)},
+                                         DropCase{"Diagonal59", 2, 35, 152.5f, Span(1, 7), Span(15, 5), Span(8, 7)},
+                                         DropCase{"OnItsOwnPlace", 1, 0, 0, Span(1, 7), Span(8, 7), Span(15, 5)},
+                                         DropCase{"FarFromAll", 1, 0, 100, Span(1, 7), Span(8, 7), Span(15, 5)}),
+                         [](const testing::TestParamInfo<DropCase>& info) { return std::string(info.param.name); });
 
 TEST_F(WeiMianZhanBuZhenPanelTest, NearTwoRowsTheFirstInScreenOrderWins) {
   ThreeTeams();

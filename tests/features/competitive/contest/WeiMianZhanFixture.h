@@ -82,9 +82,9 @@ class WeiMianZhanScreensTest : public ScreenTest {
                   {.name = "WeiMianZhanDianFengPanel", .intPanelId = PANEL_ID::WeiMianZhanDianFengPanel}));
     AddScreen(PANEL_ID::WeiMianZhanChallengePanel,
               ScreenBuilder({.name = "WeiMianZhanChallengePanel", .intPanelId = PANEL_ID::WeiMianZhanChallengePanel}));
-    AddScreen(PANEL_ID::WeiMianZhanMingRenTangPanel,
-              ScreenBuilder(
-                  {.name = "WeiMianZhanMingRenTangPanel", .intPanelId = PANEL_ID::WeiMianZhanMingRenTangPanel}));
+    AddScreen(
+        PANEL_ID::WeiMianZhanMingRenTangPanel,
+        ScreenBuilder({.name = "WeiMianZhanMingRenTangPanel", .intPanelId = PANEL_ID::WeiMianZhanMingRenTangPanel}));
     AddPublicPanels();
     ResetDots();
   }

@@ -14,9 +14,9 @@
 #include "features/competitive/contest/WeiMianZhanStartPanel.h"
 #include "features/economy/shop/SingleShopPanel.h"
 #include "features/economy/shop/SingleShopRows.h"
+#include "platform/ui/Widget.h"
 #include "tables/economy/ShopTables.h"
 #include "tables/hero/EquipTables.h"
-#include "platform/ui/Widget.h"
 
 namespace Veyrun::Testing {
 namespace {
@@ -64,7 +64,7 @@ struct PhaseCase {
   int64_t now;
   int group;
   int64_t target;
-  std::string caption;  // the knockout's; "" elsewhere
+  std::string caption;     // the knockout's; "" elsewhere
   std::string nextSignUp;  // the rest group's date; "" elsewhere
 };
 void PrintTo(const PhaseCase& c, std::ostream* os) { *os << c.name; }
@@ -86,7 +86,8 @@ TEST_P(WeiMianZhanPanelPhases, ThePhaseGroupAndDeadlineFollowTheServerClock) {
 INSTANTIATE_TEST_SUITE_P(
     Calendar, WeiMianZhanPanelPhases,
     testing::Values(
-        PhaseCase{"RestUntilTheSignUp", Utc8(2025, 1, 12, 23, 59, 59), kRest, Utc8(2025, 1, 13), "", "2025/1/13  00:00"},
+        PhaseCase{"RestUntilTheSignUp", Utc8(2025, 1, 12, 23, 59, 59), kRest, Utc8(2025, 1, 13), "",
+                  "2025/1/13  00:00"},
         PhaseCase{"SignUpFromItsExactOpening", Utc8(2025, 1, 13), kSignUp, Utc8(2025, 1, 15)},
         PhaseCase{"PreliminaryFromTheFifteenth", Utc8(2025, 1, 15), kPreliminary, Utc8(2025, 1, 22)},
         PhaseCase{"KnockoutSkipsRound64sReachedOpening", Utc8(2025, 1, 22), kKnockout, Utc8(2025, 1, 22, 20, 55),
@@ -278,7 +279,8 @@ TEST_F(WeiMianZhanStartPanelTest, InTheRestPhaseNoGroupShows) {
   SetNow(Utc8(2025, 1, 5));
   contest().SetTargetTime();
   UiObject screen = Open(PANEL_ID::WeiMianZhanStartPanel);
-  for (const char* g : {"groupBaoMingQi", "groupYuXuanSai", "groupTaoTaiSai"}) EXPECT_FALSE(screen.Find(g).Active()) << g;
+  for (const char* g : {"groupBaoMingQi", "groupYuXuanSai", "groupTaoTaiSai"})
+    EXPECT_FALSE(screen.Find(g).Active()) << g;
 }
 
 TEST_F(WeiMianZhanStartPanelTest, GoOpensTheHubAndClosesTheNotice) {
