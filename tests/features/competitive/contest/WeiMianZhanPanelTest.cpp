@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "base/EventCenter.h"
+#include "base/Json.h"
 #include "core/defines/Opcodes.h"
 #include "features/competitive/contest/WeiMianZhanFixture.h"
 #include "features/competitive/contest/WeiMianZhanPanel.h"
@@ -249,6 +250,26 @@ TEST_F(WeiMianZhanPanelTest, TheRedDotsRedrawOnTheContestResponses) {
   RedPointManager::Instance().blWeiMianZhanDuanWeiReward = true;
   EventCenter::instance().CallEvent(Opcodes::RESPONSE_WEIMIANZHAN_DATA, Payload());
   EXPECT_TRUE(screen.Find("groupYuXuanSai/btnEnterYuXuanSai/ptYuXuanSai").Active());
+}
+
+TEST_F(WeiMianZhanPanelTest, AContestAnswerRedrawsTheSignUpButtonsAndAMissingKeyKeepsTheState) {
+  contest().baoming = true;
+  Start();
+  UiObject screen = OpenHub(Utc8(2025, 1, 14));
+  RunFrames(1);
+  const auto answer = [](Json own) {
+    return Json{{"pd", Opcodes::RESPONSE_WEIMIANZHAN_DATA}, {"a", 9}, {"b", 3}, {"c", true}, {"e", 42}, {"d", own}}
+        .dump();
+  };
+  // The registration flag left out: still registered.
+  Respond(answer({{"b", 1200}}));
+  RunFrames(1);
+  EXPECT_TRUE(contest().baoming);
+  EXPECT_TRUE(screen.Find("groupBaoMingQi/btnXiuGai").Active());
+  Respond(answer({{"a", false}}));
+  RunFrames(1);
+  EXPECT_TRUE(screen.Find("groupBaoMingQi/btnBaoMing").Active());
+  EXPECT_FALSE(screen.Find("groupBaoMingQi/btnXiuGai").Active());
 }
 
 // ---------------------------------------------------------------------------------------------
