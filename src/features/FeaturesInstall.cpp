@@ -42,6 +42,7 @@ InstallScope Install() {
                                  &Pve::InstallTrialMaps,
                                  &Pve::InstallDailyDungeons,
                                  &Competitive::InstallArena,
+                                 &Competitive::InstallContest,
                              });
 }
 

@@ -4,6 +4,10 @@
 #include "base/InstallScope.h"
 #include "features/competitive/arena/PVPPanel.h"
 #include "features/competitive/arena/PVPResultPanels.h"
+#include "features/competitive/contest/WeiMianZhanBaoMingPanel.h"
+#include "features/competitive/contest/WeiMianZhanBuZhenPanel.h"
+#include "features/competitive/contest/WeiMianZhanPanel.h"
+#include "features/competitive/contest/WeiMianZhanStartPanel.h"
 #include "features/competitive/guessing/DravikCCCBuChongPanel.h"
 #include "features/competitive/guessing/DravikCCCHeroInfoPanel.h"
 #include "features/competitive/guessing/DravikCCCPanel.h"
@@ -60,6 +64,16 @@ void InstallArena(InstallScope& scope) {
   Prefab::Register(scope, RankingShenHuaBar::kPrefabPath, RankingShenHuaBar::Describe());
   Prefab::Register(scope, RankingShuangMianBossBar::kPrefabPath, RankingShuangMianBossBar::Describe());
   Prefab::Register(scope, RankingShouLingZhanBar::kPrefabPath, RankingShouLingZhanBar::Describe());
+}
+
+void InstallContest(InstallScope& scope) {
+  VEYRUN_HOTFIX(&InstallContest, scope);
+  const auto path = [](int32_t id) { return PanelCatalogue::GetPanelString(id); };
+  Prefab::Register(scope, path(PANEL_ID::WeiMianZhanPanel), WeiMianZhanPanel::Describe());
+  Prefab::Register(scope, path(PANEL_ID::WeiMianZhanRulePanel), WeiMianZhanRulePanel::Describe());
+  Prefab::Register(scope, path(PANEL_ID::WeiMianZhanStartPanel), WeiMianZhanStartPanel::Describe());
+  Prefab::Register(scope, path(PANEL_ID::WeiMianZhanBaoMingPanel), WeiMianZhanBaoMingPanel::Describe());
+  Prefab::Register(scope, path(PANEL_ID::WeiMianZhanBuZhenPanel), WeiMianZhanBuZhenPanel::Describe());
 }
 
 }  // namespace Veyrun::Competitive

@@ -13,4 +13,7 @@ void InstallGuessing(InstallScope& scope);
 // The arena with its result, season and tier screens, and every ranking screen with its rows.
 void InstallArena(InstallScope& scope);
 
+// The cross-server contest: hub, start notice, rules, sign-up, team order and the team bar.
+void InstallContest(InstallScope& scope);
+
 }  // namespace Veyrun::Competitive
