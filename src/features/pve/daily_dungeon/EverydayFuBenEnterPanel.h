@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "base/Payload.h"
+#include "features/pve/daily_dungeon/map/DailyDungeonMapScreens.h"
 #include "framework/ui/BasePanel.h"
 #include "platform/engine/objects/Trackable.h"
 
@@ -41,7 +42,7 @@ struct StaticEverydayFuBenVo;
 struct StaticEnemyShuXingVo;
 struct StaticSkillVo;
 
-class EverydayFuBenEnterPanel : public BasePanel {
+class EverydayFuBenEnterPanel : public BasePanel, public IEverydayFuBenEnterPanel {
  public:
   static constexpr int32_t kPreviewCells = 5;
   static constexpr int32_t kSkillTextures = 5;
@@ -89,7 +90,7 @@ class EverydayFuBenEnterPanel : public BasePanel {
   void Start() override;
   void OnDestroy() override;
 
-  void Create(int32_t type);
+  void Create(int32_t type) override;
   void ShowView(const Payload& unused = {});
   void OnSelect(int32_t level);
   void OnSelectDisable(int32_t level);

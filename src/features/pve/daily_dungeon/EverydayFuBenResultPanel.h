@@ -9,6 +9,7 @@
 
 #include "base/Payload.h"
 #include "core/DropVo.h"
+#include "features/pve/daily_dungeon/map/DailyDungeonMapScreens.h"
 #include "framework/ui/BasePanel.h"
 #include "platform/engine/objects/Trackable.h"
 
@@ -26,7 +27,7 @@ namespace Veyrun {
 class DropItem;
 class TweenController;
 
-class EverydayFuBenResultPanel : public BasePanel {
+class EverydayFuBenResultPanel : public BasePanel, public IEverydayFuBenResultPanel {
  public:
   static constexpr int32_t kCells = 8;
   static constexpr float kCellSpacing = 120;
@@ -60,7 +61,7 @@ class EverydayFuBenResultPanel : public BasePanel {
   // The common removal, then every reward cell flies to the top bar.
   void RemovePanel() override;
 
-  void Create(int32_t nowType, int32_t nowId);
+  void Create(int32_t nowType, int32_t nowId) override;
   void SuccessTip(const Payload& obj);
   void OnEverydayFuben(const Payload& obj);
   void BtnClick(Engine::GameObject* button);

@@ -17,6 +17,8 @@
 #include "features/pve/daily_dungeon/EverydayFuBenEnterPanel.h"
 #include "features/pve/daily_dungeon/EverydayFuBenLevelUpPanel.h"
 #include "features/pve/daily_dungeon/EverydayFuBenSaoDangConfirmPanel.h"
+#include "features/pve/daily_dungeon/map/DailyDungeonMapScreens.h"
+#include "features/pve/daily_dungeon/map/TrialMapSteps.h"
 #include "models/exploration/EverydayFuBenModel.h"
 #include "platform/engine/Debug.h"
 #include "platform/store/PlayerPrefs.h"
@@ -36,8 +38,11 @@ namespace {
 class EverydayFuBenEnterPanelTest : public DailyDungeonTest {
  protected:
   UiObject OpenEnter(int32_t type) {
-    ui->CreateAsync(PANEL_ID::EverydayFuBenEnterPanel, [type](Engine::GameObject* go) {
-      if (auto* p = go ? go->GetComponent<EverydayFuBenEnterPanel>() : nullptr) p->Create(type);
+    // The way the dungeon map opens it: through the map's screen interface.
+    TrialMapSteps::OpenScreen(PANEL_ID::EverydayFuBenEnterPanel, [type](BasePanel* panel) {
+      auto* screen = dynamic_cast<IEverydayFuBenEnterPanel*>(panel);
+      ASSERT_NE(screen, nullptr) << "the enter screen answers the map's interface";
+      screen->Create(type);
     });
     UiObject screen = Shown(PANEL_ID::EverydayFuBenEnterPanel);
     RunFrames(3);

@@ -12,6 +12,8 @@
 #include "core/defines/GameEventTypeDefine.h"
 #include "features/pve/daily_dungeon/DailyDungeonFixture.h"
 #include "features/pve/daily_dungeon/EverydayFuBenResultPanel.h"
+#include "features/pve/daily_dungeon/map/DailyDungeonMapScreens.h"
+#include "features/pve/daily_dungeon/map/TrialMapSteps.h"
 #include "models/collections/ChenLiePinModel.h"
 #include "platform/engine/objects/Transform.h"
 #include "platform/ui/Widget.h"
@@ -43,8 +45,11 @@ class EverydayFuBenResultPanelTest : public DailyDungeonTest {
     DailyDungeonTest::TearDown();
   }
   UiObject OpenResult() {
-    ui->CreateAsync(PANEL_ID::EverydayFuBenResultPanel, [](Engine::GameObject* go) {
-      if (auto* p = go ? go->GetComponent<EverydayFuBenResultPanel>() : nullptr) p->Create(1, 102);
+    // The way the dungeon map opens it: through the map's screen interface.
+    TrialMapSteps::OpenScreen(PANEL_ID::EverydayFuBenResultPanel, [](BasePanel* panel) {
+      auto* screen = dynamic_cast<IEverydayFuBenResultPanel*>(panel);
+      ASSERT_NE(screen, nullptr) << "the result screen answers the map's interface";
+      screen->Create(1, 102);
     });
     UiObject screen = Shown(PANEL_ID::EverydayFuBenResultPanel);
     RunFrames(2);
