@@ -36,6 +36,7 @@ InstallScope Install() {
                                  &Economy::InstallBag,
                                  &Collections::InstallAltars,
                                  &Collections::InstallTitles,
+                                 &Collections::InstallCodex,
                              });
 }
 

@@ -9,6 +9,10 @@
 #include "features/collections/altars/MuShenPanel.h"
 #include "features/collections/altars/MuShenResultPanel.h"
 #include "features/collections/altars/MuShenRulePanel.h"
+#include "features/collections/codex/HuoBanTuJianListPanel.h"
+#include "features/collections/codex/HuoBanTuJianPanel.h"
+#include "features/collections/codex/HuoBanTuJianProgressPanel.h"
+#include "features/collections/codex/HuoBanTuJianSkillBar.h"
 #include "features/collections/titles/ChengHaoPanel.h"
 #include "features/collections/titles/ChengHaoPopups.h"
 #include "features/collections/titles/ChengJiuPanel.h"
@@ -44,6 +48,19 @@ void InstallTitles(InstallScope& scope) {
   Prefab::Register(scope, ChengHaoBar::kPrefabPath, ChengHaoBar::Describe());
   Prefab::Register(scope, path(PANEL_ID::ChengHaoRewardPanel), ChengHaoRewardPanel::Describe());
   Prefab::Register(scope, path(PANEL_ID::ChengHaoLevelUpPanel), ChengHaoLevelUpPanel::Describe());
+}
+
+void InstallCodex(InstallScope& scope) {
+  VEYRUN_HOTFIX(&InstallCodex, scope);
+  const auto path = [](int32_t id) { return PanelCatalogue::GetPanelString(id); };
+  Prefab::Register(scope, path(PANEL_ID::HuoBanTuJianListPanel), HuoBanTuJianListPanel::Describe());
+  Prefab::Register(scope, HuoBanTuJianListBar::kPrefabPath, HuoBanTuJianListBar::Describe());
+  Prefab::Register(scope, HuoBanTuJianAttBar::kPrefabPath, HuoBanTuJianAttBar::Describe());
+  Prefab::Register(scope, path(PANEL_ID::HuoBanTuJianPanel), HuoBanTuJianPanel::Describe(PANEL_ID::HuoBanTuJianPanel));
+  Prefab::Register(scope, path(PANEL_ID::HuoBanTuJianSimplePanel),
+                   HuoBanTuJianPanel::Describe(PANEL_ID::HuoBanTuJianSimplePanel));
+  Prefab::Register(scope, path(PANEL_ID::HuoBanTuJianProgressPanel), HuoBanTuJianProgressPanel::Describe());
+  Prefab::Register(scope, HuoBanTuJianSkillBar::kPrefabPath, HuoBanTuJianSkillBar::Describe());
 }
 
 }  // namespace Veyrun::Collections
