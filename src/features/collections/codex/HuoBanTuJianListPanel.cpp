@@ -261,7 +261,7 @@ Prefab::Node HuoBanTuJianListPanel::Describe() {
               .Add(Button())
               .Bind(&BasePanel::btnCloseBgs),
           Node("TypeSelectGroup").At(0, 520).Add(Script<SelectGroup>(), &P::TypeSelectGroup).Children(std::move(tabs)),
-          EndlessListNode("huoBanScroller", 620, 860),
+          EndlessListNode("huoBanScroller", 620, 1200),
           EndlessListNode("attrScroller", 320, 240, 2),
           Node("groupQuickGuide").At(0, -560).Bind(&P::groupQuickGuide).Children(std::move(guides)),
       });
