@@ -10,6 +10,7 @@
 #include "features/collections/altars/MuShenResultPanel.h"
 #include "features/collections/altars/MuShenRulePanel.h"
 #include "features/collections/codex/HuoBanTuJianListPanel.h"
+#include "features/collections/codex/HuoBanTuJianProgress.h"
 #include "features/collections/codex/HuoBanTuJianPanel.h"
 #include "features/collections/codex/HuoBanTuJianProgressPanel.h"
 #include "features/collections/codex/HuoBanTuJianSkillBar.h"
@@ -61,6 +62,7 @@ void InstallCodex(InstallScope& scope) {
                    HuoBanTuJianPanel::Describe(PANEL_ID::HuoBanTuJianSimplePanel));
   Prefab::Register(scope, path(PANEL_ID::HuoBanTuJianProgressPanel), HuoBanTuJianProgressPanel::Describe());
   Prefab::Register(scope, HuoBanTuJianSkillBar::kPrefabPath, HuoBanTuJianSkillBar::Describe());
+  HuoBanTuJianProgress::RegisterRows(scope);
 }
 
 }  // namespace Veyrun::Collections

@@ -19,6 +19,8 @@
 #include "core/defines/Opcodes.h"
 #include "features/FeaturesInstall.h"
 #include "features/collections/codex/HuoBanTuJianListPanel.h"
+#include "features/collections/codex/HuoBanTuJianProgress.h"
+#include "features/collections/codex/HuoBanTuJianSkillBar.h"
 #include "framework/prefab/Prefab.h"
 #include "framework/ui/BasePanel.h"
 #include "framework/ui/PanelId.h"
@@ -108,6 +110,10 @@ class CodexTest : public ScreenTest, public ::testing::WithParamInterface<bool> 
       UsePrefab(PathOf(id));
     UsePrefab(HuoBanTuJianListBar::kPrefabPath);
     UsePrefab(HuoBanTuJianAttBar::kPrefabPath);
+    UsePrefab(HuoBanTuJianSkillBar::kPrefabPath);
+    UsePrefab(std::string(CodexMilestones::kPathPrefix) + "HuoBanTuJianProgressMenuBar");
+    for (int32_t type = 1; type <= 6; ++type)
+      UsePrefab(std::string(CodexMilestones::kPathPrefix) + CodexMilestones::RowClass(type));
     using namespace Prefab;
     AddPrefab(SceneIds::GetSceneString(Scenes::HeroScene),
               Node("HeroScene").Add(Script<CodexStage>([](CodexStage& s) { s.sceneIdString = "HeroScene"; })));
