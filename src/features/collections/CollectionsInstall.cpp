@@ -12,6 +12,7 @@
 #include "features/collections/codex/HuoBanTuJianListPanel.h"
 #include "features/collections/codex/HuoBanTuJianProgress.h"
 #include "features/collections/codex/HuoBanTuJianPanel.h"
+#include "features/collections/codex/HuoBanTuJianPanelOld.h"
 #include "features/collections/codex/HuoBanTuJianProgressPanel.h"
 #include "features/collections/codex/HuoBanTuJianSkillBar.h"
 #include "features/collections/titles/ChengHaoPanel.h"
@@ -63,6 +64,8 @@ void InstallCodex(InstallScope& scope) {
   Prefab::Register(scope, path(PANEL_ID::HuoBanTuJianProgressPanel), HuoBanTuJianProgressPanel::Describe());
   Prefab::Register(scope, HuoBanTuJianSkillBar::kPrefabPath, HuoBanTuJianSkillBar::Describe());
   HuoBanTuJianProgress::RegisterRows(scope);
+  // The four-tab page has no id: nothing opens it, its prefab is there for whoever will.
+  Prefab::Register(scope, HuoBanTuJianPanelOld::kPrefabPath, HuoBanTuJianPanelOld::Describe());
 }
 
 }  // namespace Veyrun::Collections

@@ -15,8 +15,8 @@ void InstallAltars(InstallScope& scope);
 // popups (1049, 1045), with their rows.
 void InstallTitles(InstallScope& scope);
 
-// The hero codex: the list (73) with its rows, the hero page (74, and 138 for replacement cards)
-// and the collection progress panel (128).
+// The hero codex: the list (73) with its rows, the hero page (74, and 138 for replacement cards),
+// the collection progress panel (128), the skill card, the rows by category and the four-tab page.
 void InstallCodex(InstallScope& scope);
 
 }  // namespace Veyrun::Collections
