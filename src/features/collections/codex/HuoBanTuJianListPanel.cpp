@@ -263,7 +263,11 @@ Prefab::Node HuoBanTuJianListPanel::Describe() {
           Node("TypeSelectGroup").At(0, 520).Add(Script<SelectGroup>(), &P::TypeSelectGroup).Children(std::move(tabs)),
           EndlessListNode("huoBanScroller", 620, 1200),
           EndlessListNode("attrScroller", 320, 240, 2),
-          Node("groupQuickGuide").At(0, -560).Bind(&P::groupQuickGuide).Children(std::move(guides)),
+          // The coaching finds the first button as the first child of "btnQuickGuide".
+          Node("groupQuickGuide")
+              .At(0, -560)
+              .Bind(&P::groupQuickGuide)
+              .Children({Node("btnQuickGuide").Children(std::move(guides))}),
       });
 }
 

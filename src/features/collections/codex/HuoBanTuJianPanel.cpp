@@ -118,7 +118,11 @@ Prefab::Node HuoBanTuJianPanel::Describe(int32_t panelId) {
       ButtonNode("btnShouJiDu", 200, -420, &P::btnShouJiDu),
       ButtonNode("btnLeft", -320, 0, &P::btnLeft),
       ButtonNode("btnRight", 320, 0, &P::btnRight),
-      Node("groupQuickGuide").At(0, -560).Bind(&P::groupQuickGuide).Children(std::move(guides)),
+      // The coaching finds the first button as the first child of "btnQuickGuide".
+          Node("groupQuickGuide")
+              .At(0, -560)
+              .Bind(&P::groupQuickGuide)
+              .Children({Node("btnQuickGuide").Children(std::move(guides))}),
   });
   root.BindAt("HeroStaticInfoComponent", &P::heroStaticInfoComponent);
   return root;

@@ -157,14 +157,12 @@ Prefab::Node HuoBanTuJianProgressPanel::Describe() {
   using namespace Prefab;
   std::vector<Node> guides;
   for (int i = 0; i < kQuickGuides; ++i)
-    guides.push_back(std::move(Node("widgetQuickGuide" + std::to_string(i))
+    guides.push_back(std::move(Node("btnQuickGuide" + std::to_string(i))
                                    .Add(Widget().Size(120, 120), &P::widgetQuickGuides)
-                                   .Children({Node("btnQuickGuide")
-                                                  .Add(Sprite().Size(120, 120))
-                                                  .Add(BoxCollider({120, 120, 0}))
-                                                  .Add(Button())
-                                                  .Bind(&P::btnQuickGuide)
-                                                  .Children({CodexParts::GuideIconNode(&P::heroIcons)})})));
+                                   .Add(BoxCollider({120, 120, 0}))
+                                   .Add(Button())
+                                   .Bind(&P::btnQuickGuide)
+                                   .Children({CodexParts::GuideIconNode(&P::heroIcons)})));
   Node root = Node("HuoBanTuJianProgressPanel").Add(Panel(0)).Add(Script<P>([](P& panel) {
     panel.panelIdString = "HuoBanTuJianProgressPanel";
     panel.intPanelId = PANEL_ID::HuoBanTuJianProgressPanel;
@@ -196,7 +194,10 @@ Prefab::Node HuoBanTuJianProgressPanel::Describe() {
       Node("groupQuickGuide")
           .At(0, -480)
           .Bind(&P::groupQuickGuide)
-          .Children({Node("widgetQuickGuide").Add(Widget().Size(400, 120), &P::widgetQuickGuide).Children(std::move(guides))}),
+          // The coaching finds the first button as the first child of "btnQuickGuide".
+          .Children({Node("widgetQuickGuide")
+                         .Add(Widget().Size(400, 120), &P::widgetQuickGuide)
+                         .Children({Node("btnQuickGuide").Children(std::move(guides))})}),
   });
   return root;
 }

@@ -193,7 +193,7 @@ TEST_P(HuoBanTuJianListPanelTest, TheQuickGuideTakesTheFirstTrueFlagsInMapOrder)
   RespondCodex({});
   EXPECT_TRUE(screen.Find("groupQuickGuide").Active());
   EXPECT_EQ(Panel()->staticHeroVos, (std::vector<int32_t>{502, 503, 504}));
-  for (int i = 0; i < 3; ++i) EXPECT_TRUE(screen.Find("groupQuickGuide/btnQuickGuide" + std::to_string(i)).Active());
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(screen.Find("groupQuickGuide/btnQuickGuide/btnQuickGuide" + std::to_string(i)).Active());
 }
 
 TEST_P(HuoBanTuJianListPanelTest, ACodexMessageKeepsTheScrollATabSwitchReturnsToTheTop) {

@@ -11,6 +11,8 @@
 #include "features/collections/codex/CodexFixture.h"
 #include "features/collections/codex/HuoBanTuJianPanel.h"
 #include "features/collections/codex/HuoBanTuJianProgressPanel.h"
+#include "framework/tools/Tools.h"
+#include "platform/engine/objects/Transform.h"
 #include "platform/ui/Widget.h"
 
 namespace Veyrun::Testing {
@@ -214,6 +216,38 @@ TEST_P(HuoBanTuJianProgressPanelTest, AClaimLeavingNothingShowsTheSameHeroWhenIt
 }
 
 INSTANTIATE_TEST_SUITE_P(Loaders, HuoBanTuJianProgressPanelTest, ::testing::Bool());
+
+}  // namespace
+}  // namespace Veyrun::Testing
+
+namespace Veyrun::Testing {
+namespace {
+
+// The post-defeat coaching finds these by name: the group, the first child of "btnQuickGuide",
+// the dot and the claim button.
+TEST_P(HuoBanTuJianProgressPanelTest, TheCoachingFindsTheQuickGuideAndTheClaimByName) {
+  Tables3();
+  Own(kHero, 0);
+  models->tuJianModel->tipDic[kHero] = true;
+  Start();
+  HuoBanTuJianProgressPanel* panel = OpenFor(kHero);
+  ASSERT_NE(panel, nullptr);
+  Engine::Transform* root = panel->gameObject()->transform();
+  Engine::Transform* buttons = Tools::FindChild(root, "btnQuickGuide");
+  ASSERT_NE(buttons, nullptr);
+  EXPECT_EQ(buttons->GetChild(0)->gameObject(), panel->btnQuickGuide[0].Get());
+  EXPECT_EQ(Tools::FindChild(root, "groupQuickGuide")->gameObject(), panel->groupQuickGuide.Get());
+  EXPECT_EQ(Tools::FindChild(root, "redpoint")->gameObject(), panel->redpoint.Get());
+  EXPECT_EQ(Tools::FindChild(root, "btnLingQu")->gameObject(), panel->btnLingQu.Get());
+  UiObject list = Open(PANEL_ID::HuoBanTuJianListPanel);
+  RunFrames(3);
+  auto* shown = ui->GetPanelComponentById<HuoBanTuJianListPanel>(PANEL_ID::HuoBanTuJianListPanel);
+  ASSERT_NE(shown, nullptr);
+  Engine::Transform* listButtons = Tools::FindChild(list.get()->transform(), "btnQuickGuide");
+  ASSERT_NE(listButtons, nullptr);
+  EXPECT_EQ(listButtons->GetChild(0)->gameObject(), shown->btnQuickGuide[0].Get());
+  EXPECT_TRUE(shown->groupQuickGuide->activeSelf());
+}
 
 }  // namespace
 }  // namespace Veyrun::Testing
