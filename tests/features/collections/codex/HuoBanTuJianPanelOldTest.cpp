@@ -15,6 +15,7 @@
 #include "platform/engine/objects/Transform.h"
 #include "platform/ui/Widget.h"
 #include "tables/reader/TableReport.h"
+#include "ui/common/list/EndlessScrollView.h"
 
 namespace Veyrun::Testing {
 namespace {
@@ -172,6 +173,34 @@ TEST_P(HuoBanTuJianPanelOldTest, NoArtifactSkillListsFourCardsAndReselectingKeep
   RunFrames(3);
   ASSERT_EQ(cards->childCount(), 4);
   for (int i = 0; i < 4; ++i) EXPECT_EQ(cards->GetChild(i)->gameObject(), before[static_cast<size_t>(i)]);
+}
+
+TEST_P(HuoBanTuJianPanelOldTest, SelectingTheCollectionUnfoldsDottedCategoriesOnePressFoldsThem) {
+  Rows();
+  Hero(kHero, 3);
+  for (int32_t level : {5, 10}) AddStarRow(kHero, level, {});
+  Own(kHero, 5);
+  Start();
+  HuoBanTuJianPanelOld* page = Page();
+  ASSERT_NE(page, nullptr);
+  Create(*page, kHero, false);
+  UiObject tabs(page->selectGroup->gameObject());
+  for (const char* tab : {"tab4", "tab1", "tab4", "tab2", "tab4"}) ASSERT_TRUE(tabs.Find(tab).Click());
+  RunFrames(3);
+  HuoBanTuJianProgress& collection = *page->collectionComponent;
+  EXPECT_EQ(collection.nowTypes, std::vector<int32_t>{3});
+  HuoBanTuJianProgressMenuBar* header = nullptr;
+  size_t rows = 0;
+  for (const auto& ref : collection.scrollView->bars) {
+    if (auto* menu = dynamic_cast<HuoBanTuJianProgressMenuBar*>(ref.Get())) header = menu;
+    if (dynamic_cast<HuoBanTuJianProgressBaseBar*>(ref.Get())) ++rows;
+  }
+  ASSERT_NE(header, nullptr);
+  EXPECT_EQ(rows, 2u);
+  ASSERT_TRUE(UiObject(header->gameObject()).Click());
+  RunFrames(3);
+  EXPECT_TRUE(collection.nowTypes.empty());
+  EXPECT_EQ(collection.rowDatas.size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Loaders, HuoBanTuJianPanelOldTest, ::testing::Bool());

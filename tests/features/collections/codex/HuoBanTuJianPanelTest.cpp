@@ -60,11 +60,13 @@ class HuoBanTuJianPanelTest : public CodexTest {
 
 TEST_P(HuoBanTuJianPanelTest, AHeroNotOwnedShowsTheSameMaximumWithZeroPercentAndNoDot) {
   MaxTables();
-  AddHero(801, 3);
+  AddHero(801, 3).weiJieUp = {AttributeVo(10, 1), AttributeVo(12, 1), AttributeVo(14, 1), AttributeVo(18, 1)};
   Start();
   HuoBanTuJianPanel* page = OpenPage(801, true);
   ASSERT_NE(page, nullptr);
   const std::vector<std::string> unowned = Figures(*page);
+  // The rank row of the template's top rank (10) times its multipliers of 1.
+  EXPECT_EQ(unowned, (std::vector<std::string>{"12345", "678", "90", "80"}));
   const std::vector<bool> skills = SkillsShown(*page);
   EXPECT_EQ(page->txtWanChengDu->text, "0%");
   EXPECT_FALSE(page->redpoint->activeSelf());
