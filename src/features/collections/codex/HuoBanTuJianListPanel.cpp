@@ -20,7 +20,9 @@
 #include "models/hero/HeroVo.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/objects/GameObject.h"
+#include "platform/engine/objects/Transform.h"
 #include "platform/ui/EventListener.h"
+#include "platform/ui/Panel.h"
 #include "platform/ui/Widget.h"
 #include "tables/StaticDataPool.h"
 #include "tables/collections/CodexTables.h"
@@ -31,6 +33,7 @@
 #include "ui/common/items/HeroIcon.h"
 #include "ui/common/list/EndlessList.h"
 #include "ui/common/list/EndlessScrollView.h"
+#include "ui/common/widgets/NotichFit.h"
 
 namespace Veyrun {
 
@@ -283,6 +286,7 @@ bool HuoBanTuJianListPanel::SortHero(const StaticHeroVo* a, const StaticHeroVo* 
 void HuoBanTuJianListPanel::Start() {
   VEYRUN_HOTFIX(&HuoBanTuJianListPanel::Start, this);
   BasePanel::Start();
+  FitList();
   Engine::Ref<P> self(this);
   if (SelectGroup* tabs = TypeSelectGroup.Get()) {
     tabs->SetIndex(-1);
@@ -303,6 +307,26 @@ void HuoBanTuJianListPanel::Start() {
   ShowView();
   ShowAttrView();
   ShowGroupGuide();
+}
+
+void HuoBanTuJianListPanel::FitList() {
+  VEYRUN_HOTFIX(&HuoBanTuJianListPanel::FitList, this);
+  Engine::Transform* top = topPoint.Get();
+  Engine::Transform* bottom = btmPoint.Get();
+  EndlessScrollView* list = huoBanScroller.Get();
+  Ui::Panel* clip = list ? list->panel.Get() : nullptr;
+  if (!top || !bottom || !clip) return;
+  const auto parentY = [](Engine::Transform* t) { return t->parent() ? t->parent()->localPosition().y : 0.0f; };
+  const float height = (parentY(top) + top->localPosition().y - static_cast<float>(NotichFit::GetHeight())) -
+                       (parentY(bottom) + bottom->localPosition().y);
+  Ui::ClipRegion region = clip->baseClipRegion();
+  region.height = height;
+  clip->SetBaseClipRegion(region);
+  Engine::Transform* area = clip->gameObject()->transform();
+  Engine::Vector3 at = area->localPosition();
+  at.y = height / 2 + bottom->localPosition().y;
+  area->SetLocalPosition(at);
+  list->Resize();
 }
 
 void HuoBanTuJianListPanel::OnDestroy() {

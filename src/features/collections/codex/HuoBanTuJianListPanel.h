@@ -20,6 +20,9 @@
 namespace Veyrun::Prefab {
 class Node;
 }
+namespace Veyrun::Engine {
+class Transform;
+}
 namespace Veyrun::Ui {
 class Label;
 class Sprite;
@@ -108,6 +111,8 @@ class HuoBanTuJianListPanel : public BasePanel {
   // The sorted template ids the last list build showed; the hero page browses them.
   static std::vector<int32_t> nowList;
 
+  // Optional anchors between which the hero list is stretched.
+  Engine::Ref<Engine::Transform> topPoint, btmPoint;
   Engine::Ref<SelectGroup> TypeSelectGroup;
   Engine::Ref<EndlessScrollView> huoBanScroller, attrScroller;
   Engine::Ref<Engine::GameObject> groupQuickGuide;
@@ -125,6 +130,8 @@ class HuoBanTuJianListPanel : public BasePanel {
 
   void Start() override;
   void OnDestroy() override;
+  // Fits the hero list's clip area between the anchors, below the notch; nothing without both.
+  void FitList();
   void TypeSelectCB(int32_t param);
   void ShowView(const Payload& unused = {});
   void ShowAttrView(const Payload& unused = {});

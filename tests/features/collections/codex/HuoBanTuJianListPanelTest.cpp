@@ -11,6 +11,8 @@
 #include "features/collections/codex/HuoBanTuJianListPanel.h"
 #include "features/collections/codex/HuoBanTuJianPanel.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/objects/Transform.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Widget.h"
 #include "ui/common/list/EndlessScrollView.h"
@@ -226,6 +228,29 @@ TEST_P(HuoBanTuJianListPanelTest, PressingACardOpensThePageAndTheStage) {
   ASSERT_NE(shown, nullptr);
   EXPECT_EQ(shown->staticHeroVo->id, 701);
   EXPECT_TRUE(page.Find("btnShouJiDu").Active());
+}
+
+TEST_P(HuoBanTuJianListPanelTest, TheAnchorsStretchTheListBetweenThem) {
+  AddHero(801, 3);
+  Start();
+  OpenList();
+  HuoBanTuJianListPanel* panel = Panel();
+  Engine::GameObject* holder = Engine::GameObject::Create("holder");
+  holder->transform()->SetParent(panel->gameObject()->transform());
+  holder->transform()->SetLocalPosition({0, 100, 0});
+  Engine::GameObject* top = Engine::GameObject::Create("top");
+  top->transform()->SetParent(holder->transform());
+  top->transform()->SetLocalPosition({0, 400, 0});
+  Engine::GameObject* bottom = Engine::GameObject::Create("bottom");
+  bottom->transform()->SetParent(panel->gameObject()->transform());
+  bottom->transform()->SetLocalPosition({0, -400, 0});
+  panel->topPoint = Engine::Ref<Engine::Transform>(top->transform());
+  panel->btmPoint = Engine::Ref<Engine::Transform>(bottom->transform());
+  panel->FitList();
+  Ui::Panel* clip = panel->huoBanScroller->panel.Get();
+  // (100 + 400 - no notch) - (0 - 400) = 900 high, centred 450 above the bottom anchor.
+  EXPECT_FLOAT_EQ(clip->baseClipRegion().height, 900.0f);
+  EXPECT_FLOAT_EQ(clip->gameObject()->transform()->localPosition().y, 50.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Loaders, HuoBanTuJianListPanelTest, ::testing::Bool());
