@@ -70,15 +70,15 @@ TEST_P(CodexServerTest, TheServersRecordMovesTheFirstGetClaimOnToTheFirstStarRow
   HuoBanTuJianProgressPanel* panel = OpenFor(kHero);
   ASSERT_NE(panel, nullptr);
   ASSERT_TRUE(UiObject(panel->btnLingQu.Get()).Click());
-  ASSERT_TRUE(RunUntil([&] { return panel->targetHeroXingJiVo != nullptr; }));
+  ASSERT_TRUE(EntryTest::RunUntil([&] { return panel->targetHeroXingJiVo != nullptr; }));
   EXPECT_TRUE(models->tuJianModel->GetTuJianHeroVo(kHero)->newReward);
   EXPECT_EQ(panel->huoBanTuJianProgressCell1->txtAtts[1]->text, "攻击+100");
   EXPECT_EQ(panel->huoBanTuJianProgressCell2->txtAtts[1]->text, "攻击+110");
-  ASSERT_TRUE(RunUntil([] { return !Recorded().gains.empty(); }));
+  ASSERT_TRUE(EntryTest::RunUntil([] { return !Recorded().gains.empty(); }));
   EXPECT_EQ(Recorded().gains[0].second, "全体基础");
   // The star claim: the record lists 10, everything here is claimed.
   ASSERT_TRUE(UiObject(panel->btnLingQu.Get()).Click());
-  ASSERT_TRUE(RunUntil([&] { return panel->btnYiLingQu->activeSelf(); }));
+  ASSERT_TRUE(EntryTest::RunUntil([&] { return panel->btnYiLingQu->activeSelf(); }));
   const auto requests = Received();
   ASSERT_EQ(requests.size(), 2u);
   EXPECT_EQ(requests[0].value("operate", 0), 1);
