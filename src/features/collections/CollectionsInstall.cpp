@@ -9,6 +9,12 @@
 #include "features/collections/altars/MuShenPanel.h"
 #include "features/collections/altars/MuShenResultPanel.h"
 #include "features/collections/altars/MuShenRulePanel.h"
+#include "features/collections/codex/HuoBanTuJianListPanel.h"
+#include "features/collections/codex/HuoBanTuJianPanel.h"
+#include "features/collections/codex/HuoBanTuJianPanelOld.h"
+#include "features/collections/codex/HuoBanTuJianProgress.h"
+#include "features/collections/codex/HuoBanTuJianProgressPanel.h"
+#include "features/collections/codex/HuoBanTuJianSkillBar.h"
 #include "features/collections/exhibits/ChenLiePinCell.h"
 #include "features/collections/exhibits/ChenLiePinListPanel.h"
 #include "features/collections/exhibits/ChenLiePinPanel.h"
@@ -62,6 +68,22 @@ void InstallExhibits(InstallScope& scope) {
   Prefab::Register(scope, path(PANEL_ID::ChenLiePinTaoZhuangJiHuoPanel), ChenLiePinTaoZhuangJiHuoPanel::Describe());
   Prefab::Register(scope, ChenLiePinJueXingTaskPanel::kPrefabPath, ChenLiePinJueXingTaskPanel::Describe());
   Prefab::Register(scope, ChenLiePinJueXingTaskBar::kPrefabPath, ChenLiePinJueXingTaskBar::Describe());
+}
+
+void InstallCodex(InstallScope& scope) {
+  VEYRUN_HOTFIX(&InstallCodex, scope);
+  const auto path = [](int32_t id) { return PanelCatalogue::GetPanelString(id); };
+  Prefab::Register(scope, path(PANEL_ID::HuoBanTuJianListPanel), HuoBanTuJianListPanel::Describe());
+  Prefab::Register(scope, HuoBanTuJianListBar::kPrefabPath, HuoBanTuJianListBar::Describe());
+  Prefab::Register(scope, HuoBanTuJianAttBar::kPrefabPath, HuoBanTuJianAttBar::Describe());
+  Prefab::Register(scope, path(PANEL_ID::HuoBanTuJianPanel), HuoBanTuJianPanel::Describe(PANEL_ID::HuoBanTuJianPanel));
+  Prefab::Register(scope, path(PANEL_ID::HuoBanTuJianSimplePanel),
+                   HuoBanTuJianPanel::Describe(PANEL_ID::HuoBanTuJianSimplePanel));
+  Prefab::Register(scope, path(PANEL_ID::HuoBanTuJianProgressPanel), HuoBanTuJianProgressPanel::Describe());
+  Prefab::Register(scope, HuoBanTuJianSkillBar::kPrefabPath, HuoBanTuJianSkillBar::Describe());
+  HuoBanTuJianProgress::RegisterRows(scope);
+  // The four-tab page has no id: nothing opens it, its prefab is there for whoever will.
+  Prefab::Register(scope, HuoBanTuJianPanelOld::kPrefabPath, HuoBanTuJianPanelOld::Describe());
 }
 
 }  // namespace Veyrun::Collections

@@ -19,4 +19,8 @@ void InstallTitles(InstallScope& scope);
 // (2030), with their rows, cells and quick icons.
 void InstallExhibits(InstallScope& scope);
 
+// The hero codex: the list (73) with its rows, the hero page (74, and 138 for replacement cards),
+// the collection progress panel (128), the skill card, the rows by category and the four-tab page.
+void InstallCodex(InstallScope& scope);
+
 }  // namespace Veyrun::Collections
