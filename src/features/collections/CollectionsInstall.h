@@ -19,4 +19,8 @@ void InstallTitles(InstallScope& scope);
 // (2030), with their rows, cells and quick icons.
 void InstallExhibits(InstallScope& scope);
 
+// The set overviews (78, 66) with their rows, the exhibit preview (2024), the daily exhibit
+// diamonds (2023) and the set attribute view.
+void InstallExhibitSets(InstallScope& scope);
+
 }  // namespace Veyrun::Collections
