@@ -148,6 +148,8 @@ void ChenLiePinYuLanPanel::ShowStatic() {
   VEYRUN_HOTFIX(&ChenLiePinYuLanPanel::ShowStatic, this);
   if (!staticChenLiePinVo) return;
   const StaticChenLiePinVo& row = *staticChenLiePinVo;
+  // A newer preview replaces the loads and the effect of the one before.
+  assetHandles.NewShow();
   assetHandles.LoadTexture(ResourcePathStartDefine::GetChenLiePin(row.icon), imgIcon);
   if (Ui::Label* name = txtName.Get()) {
     name->text = row.name;
