@@ -23,6 +23,7 @@ class ExhibitSetScreensTest : public ExhibitsTest {
 
   void SetUp() override {
     ExhibitsTest::SetUp();
+    ChenLiePinViewComponent::showAtts = false;
     for (int32_t id : {PANEL_ID::ChenLiePinStarAttPanel, PANEL_ID::ChenLiePinTaoZhuangShuXingPanel})
       UsePrefab(PathOf(id));
     for (const char* path : {ChenLiePinStarAttBar::kNowPath, ChenLiePinStarAttBar::kActivePath,
