@@ -82,7 +82,8 @@ void InstallExhibitSets(InstallScope& scope) {
                    ChenLiePinStarAttBar::Describe("ChenLiePinStarInactiveAttBar", "CHENLIEPIN_tier_inactive"));
   Prefab::Register(scope, path(PANEL_ID::ChenLiePinTaoZhuangShuXingPanel), ChenLiePinTaoZhuangShuXingPanel::Describe());
   Prefab::Register(scope, ChenLiePinTaoZhuangPart::kPrefabPath, ChenLiePinTaoZhuangPart::Describe());
-  Prefab::Register(scope, ChenLiePinTaoZhuangShuXingMenuBar::kPrefabPath, ChenLiePinTaoZhuangShuXingMenuBar::Describe());
+  Prefab::Register(scope, ChenLiePinTaoZhuangShuXingMenuBar::kPrefabPath,
+                   ChenLiePinTaoZhuangShuXingMenuBar::Describe());
   Prefab::Register(scope, ChenLiePinTaoZhuangShuXingBar::kPrefabPath, ChenLiePinTaoZhuangShuXingBar::Describe());
   Prefab::Register(scope, path(PANEL_ID::ChenLiePinYuLanPanel), ChenLiePinYuLanPanel::Describe());
   Prefab::Register(scope, ChenLiePinYuLanShuXingBar::kPrefabPath, ChenLiePinYuLanShuXingBar::Describe());

@@ -184,8 +184,8 @@ void ChenLiePinStarAttPanel::ShowView() {
   ChenLiePinStarAttRow row{chenLiePinTaoZhuangData,
                            ChenLiePinSetTiers(set.staticTaozhuangVo ? set.staticTaozhuangVo->taozhuangId : 0)};
   view->Remove();
-  for (const auto& tier : row.tiers)
-    if (tier) view->AddChild(TemplateOf(set, *tier), Payload::Of(row));
+  // Row k shows tier k of the list every row is given.
+  for (const auto& tier : row.tiers) view->AddChild(TemplateOf(set, *tier), Payload::Of(row));
   view->Init();
 }
 

@@ -43,8 +43,7 @@ class ChenLiePinStarAttBar : public EndlessScrollBar {
   static constexpr int kStars = 5;
   static constexpr const char* kNowPath = "UI/ChenLiePinPanel/ChenLiePinStarAttPanel/ChenLiePinStarNowAttBar";
   static constexpr const char* kActivePath = "UI/ChenLiePinPanel/ChenLiePinStarAttPanel/ChenLiePinStarActiveAttBar";
-  static constexpr const char* kInactivePath =
-      "UI/ChenLiePinPanel/ChenLiePinStarAttPanel/ChenLiePinStarInactiveAttBar";
+  static constexpr const char* kInactivePath = "UI/ChenLiePinPanel/ChenLiePinStarAttPanel/ChenLiePinStarInactiveAttBar";
 
   std::shared_ptr<ChenLiePinTaoZhuangData> taozhuangData;
   ChenLiePinTiers list;

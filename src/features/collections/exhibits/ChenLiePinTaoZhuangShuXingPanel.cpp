@@ -65,14 +65,18 @@ Prefab::Node ChenLiePinTaoZhuangPart::Describe() {
                        .Add(Widget().Size(120, 50), &C::widget)
                        .Add(Script<C>())
                        .Children({
-                           Node("objEnable").Bind(&C::objEnable).Children({
-                               Node("bg").Add(Sprite("", "TZXG_part_on").Size(120, 50)),
-                               Node("txtPart1").Add(Label().Size(100, 30), &C::txtPart1),
-                           }),
-                           Node("objDisable").Bind(&C::objDisable).Children({
-                               Node("bg").Add(Sprite("", "TZXG_part_off").Size(120, 50)),
-                               Node("txtPart2").Add(Label().Size(100, 30), &C::txtPart2),
-                           }),
+                           Node("objEnable")
+                               .Bind(&C::objEnable)
+                               .Children({
+                                   Node("bg").Add(Sprite("", "TZXG_part_on").Size(120, 50)),
+                                   Node("txtPart1").Add(Label().Size(100, 30), &C::txtPart1),
+                               }),
+                           Node("objDisable")
+                               .Bind(&C::objDisable)
+                               .Children({
+                                   Node("bg").Add(Sprite("", "TZXG_part_off").Size(120, 50)),
+                                   Node("txtPart2").Add(Label().Size(100, 30), &C::txtPart2),
+                               }),
                        }));
 }
 
@@ -186,26 +190,25 @@ Prefab::Node ChenLiePinTaoZhuangShuXingPanel::Describe() {
   VEYRUN_HOTFIX(&ChenLiePinTaoZhuangShuXingPanel::Describe);
   using namespace Prefab;
   using P = ChenLiePinTaoZhuangShuXingPanel;
-  return std::move(Node("ChenLiePinTaoZhuangShuXingPanel")
-                       .Add(Panel(0))
-                       .Add(Script<P>([](P& panel) {
-                         panel.panelIdString = "ChenLiePinTaoZhuangShuXingPanel";
-                         panel.intPanelId = PANEL_ID::ChenLiePinTaoZhuangShuXingPanel;
-                       }))
-                       .Children({
-                           Node("BtnCloseBg")
-                               .Add(Widget().Size(720, 1280))
-                               .Add(BoxCollider({720, 1280, 0}))
-                               .Add(Button())
-                               .Bind(&BasePanel::btnCloseBgs),
-                           Node("imgColor").At(0, 300).Add(Sprite().Size(400, 60), &P::imgColor),
-                           Node("txtTaoZhuangName").At(0, 300).Add(Label().Size(300, 40), &P::txtTaoZhuangName),
-                           Node("txtXing").At(200, 240).Add(Label().Size(80, 30), &P::txtXing),
-                           Node("widgetPart").At(0, 180).Add(Widget().Size(500, 50).Pivot(Ui::Pivot::Top), &P::widgetPart),
-                           Node("widgetShuXing")
-                               .At(0, 0)
-                               .Add(Widget().Size(560, 300).Pivot(Ui::Pivot::Top), &P::widgetShuXing),
-                       }));
+  return std::move(
+      Node("ChenLiePinTaoZhuangShuXingPanel")
+          .Add(Panel(0))
+          .Add(Script<P>([](P& panel) {
+            panel.panelIdString = "ChenLiePinTaoZhuangShuXingPanel";
+            panel.intPanelId = PANEL_ID::ChenLiePinTaoZhuangShuXingPanel;
+          }))
+          .Children({
+              Node("BtnCloseBg")
+                  .Add(Widget().Size(720, 1280))
+                  .Add(BoxCollider({720, 1280, 0}))
+                  .Add(Button())
+                  .Bind(&BasePanel::btnCloseBgs),
+              Node("imgColor").At(0, 300).Add(Sprite().Size(400, 60), &P::imgColor),
+              Node("txtTaoZhuangName").At(0, 300).Add(Label().Size(300, 40), &P::txtTaoZhuangName),
+              Node("txtXing").At(200, 240).Add(Label().Size(80, 30), &P::txtXing),
+              Node("widgetPart").At(0, 180).Add(Widget().Size(500, 50).Pivot(Ui::Pivot::Top), &P::widgetPart),
+              Node("widgetShuXing").At(0, 0).Add(Widget().Size(560, 300).Pivot(Ui::Pivot::Top), &P::widgetShuXing),
+          }));
 }
 
 void ChenLiePinTaoZhuangShuXingPanel::Start() { VEYRUN_HOTFIX(&ChenLiePinTaoZhuangShuXingPanel::Start, this); }
@@ -285,18 +288,19 @@ void ChenLiePinTaoZhuangShuXingPanel::ShowShuXing() {
   if (tiers.empty()) return;
   Engine::Ref<ChenLiePinTaoZhuangShuXingPanel> self(this);
   auto set = data;
-  assetHandles.LoadTemplate(ChenLiePinTaoZhuangShuXingMenuBar::kPrefabPath, [self, set](const CellAssets::Copier& copy) {
-    ChenLiePinTaoZhuangShuXingPanel* panel = self.Get();
-    if (!panel || !panel->widgetShuXing) return;
-    Engine::GameObject* made = copy(panel->widgetShuXing->gameObject()->transform());
-    auto* heading = made ? made->GetComponent<ChenLiePinTaoZhuangShuXingMenuBar>() : nullptr;
-    if (heading) {
-      heading->Create(1, set);
-      panel->slots_[0] = heading->widget;
-    }
-    ++panel->done_;
-    panel->Stack();
-  });
+  assetHandles.LoadTemplate(ChenLiePinTaoZhuangShuXingMenuBar::kPrefabPath,
+                            [self, set](const CellAssets::Copier& copy) {
+                              ChenLiePinTaoZhuangShuXingPanel* panel = self.Get();
+                              if (!panel || !panel->widgetShuXing) return;
+                              Engine::GameObject* made = copy(panel->widgetShuXing->gameObject()->transform());
+                              auto* heading = made ? made->GetComponent<ChenLiePinTaoZhuangShuXingMenuBar>() : nullptr;
+                              if (heading) {
+                                heading->Create(1, set);
+                                panel->slots_[0] = heading->widget;
+                              }
+                              ++panel->done_;
+                              panel->Stack();
+                            });
   assetHandles.LoadTemplate(ChenLiePinTaoZhuangShuXingBar::kPrefabPath,
                             [self, set, tiers](const CellAssets::Copier& copy) {
                               ChenLiePinTaoZhuangShuXingPanel* panel = self.Get();

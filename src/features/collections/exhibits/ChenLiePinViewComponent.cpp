@@ -59,9 +59,9 @@ Prefab::Node ChenLiePinViewComponent::Describe(const std::string& name) {
                                .Add(Widget().Size(600, 500).Pivot(Ui::Pivot::Top), &C::containerBottom)
                                .Children({
                                    Node("attBars").Children(std::move(bars)),
-                                   Node("starBars").Children({ChenLiePinStarAttBar2::Describe("starBar")
-                                                                  .Repeat(kTierRows)
-                                                                  .Add(Script<ChenLiePinStarAttBar2>(), &C::starBars)}),
+                                   Node("starBars")
+                                       .Children({ChenLiePinStarAttBar2::Describe("starBar").Repeat(kTierRows).Add(
+                                           Script<ChenLiePinStarAttBar2>(), &C::starBars)}),
                                }),
                        }));
 }
@@ -71,8 +71,9 @@ void ChenLiePinViewComponent::Start() {
   showAtts = false;
   showViewType = 2;
   if (!chenLiePinTaoZhuangData) {
-    Engine::Debug::LogError("ChenLiePinViewComponent: started without a set; a host assigns one first. Nothing is "
-                            "shown");
+    Engine::Debug::LogError(
+        "ChenLiePinViewComponent: started without a set; a host assigns one first. Nothing is "
+        "shown");
     for (const auto& bar : attBars)
       if (CommonShuXingBar* b = bar.Get()) b->gameObject()->SetActive(false);
     for (const auto& row : starBars)

@@ -56,16 +56,15 @@ Prefab::Node ChenLiePinYuLanShuXingBar::Describe() {
   VEYRUN_HOTFIX(&ChenLiePinYuLanShuXingBar::Describe);
   using namespace Prefab;
   using B = ChenLiePinYuLanShuXingBar;
-  return std::move(Node("ChenLiePinYuLanShuXingBar")
-                       .Add(Widget().Size(400, 36), &B::widget)
-                       .Add(Script<B>())
-                       .BindAt("fit/CommonShuXingComponent", &B::att)
-                       .Children({
-                           Node("bg").Add(Sprite().Size(400, 36)).Bind(&B::bg),
-                           Node("fit")
-                               .Add(Widget().Size(300, 30), &B::fitWidget)
-                               .Children({CommonShuXingComponent::Describe()}),
-                       }));
+  return std::move(
+      Node("ChenLiePinYuLanShuXingBar")
+          .Add(Widget().Size(400, 36), &B::widget)
+          .Add(Script<B>())
+          .BindAt("fit/CommonShuXingComponent", &B::att)
+          .Children({
+              Node("bg").Add(Sprite().Size(400, 36)).Bind(&B::bg),
+              Node("fit").Add(Widget().Size(300, 30), &B::fitWidget).Children({CommonShuXingComponent::Describe()}),
+          }));
 }
 
 // ---- ChenLiePinYuLanPanel ----
@@ -105,9 +104,8 @@ Prefab::Node ChenLiePinYuLanPanel::Describe() {
               Node("widgetTaoZhuang")
                   .At(0, -260)
                   .Add(Widget().Size(600, 300).Pivot(Ui::Pivot::Top), &P::widgetTaoZhuang)
-                  .Children({ChenLiePinStarAttBar2::Describe("starBar")
-                                 .Repeat(kTierRows)
-                                 .Add(Script<ChenLiePinStarAttBar2>(), &P::starBars)}),
+                  .Children({ChenLiePinStarAttBar2::Describe("starBar").Repeat(kTierRows).Add(
+                      Script<ChenLiePinStarAttBar2>(), &P::starBars)}),
           }));
 }
 
@@ -180,8 +178,8 @@ void ChenLiePinYuLanPanel::ShowView() {
       stars ? stars->GetStaticDataVoList(exhibit.id, nowStar) : std::vector<const StaticChenLiePinStarVo*>{};
   std::vector<AttributeVo> atts;
   if (levels.empty())
-    Engine::Debug::LogError("ChenLiePinYuLanPanel: exhibit " + std::to_string(exhibit.id) + " has no star row of star " +
-                            std::to_string(nowStar) + "; no attributes are shown");
+    Engine::Debug::LogError("ChenLiePinYuLanPanel: exhibit " + std::to_string(exhibit.id) +
+                            " has no star row of star " + std::to_string(nowStar) + "; no attributes are shown");
   else
     atts = levels.back()->atts;
   DestroyChildren(tsShuXing.Get());

@@ -67,9 +67,12 @@ int32_t DailyRewardPanel::ClaimableTotal(const ChenLiePinModel& model, bool logR
       first = &att;
     } else if (!loggedRepeat) {
       loggedRepeat = true;
-      Engine::Debug::LogWarning("DailyRewardPanel: attribute 100 appears more than once in the exhibit bonuses; the "
-                                "first (" + std::to_string(first->attValue) + ") is the daily total, the others are "
-                                "ignored");
+      Engine::Debug::LogWarning(
+          "DailyRewardPanel: attribute 100 appears more than once in the exhibit bonuses; the "
+          "first (" +
+          std::to_string(first->attValue) +
+          ") is the daily total, the others are "
+          "ignored");
     }
   }
   return first ? static_cast<int32_t>(first->attValue) : 0;

@@ -83,12 +83,12 @@ TEST_F(ChenLiePinStarAttPanelTest, RowsShowTheRequirementAndTheBonusUpToTheirTie
   EXPECT_EQ(Row(0)->txtAtt->text, AITool::GetAttribute(kAttack, 5, "+"));
   // Level 3 is star 1: one gold sprite; attack 5 + 10 merged.
   EXPECT_FALSE(Row(1)->groupJiHuo->activeSelf());
-  EXPECT_EQ(Sprites(*Row(1)), (std::vector<std::string>{"TY_xingjin", "TY_xinghui", "TY_xinghui", "TY_xinghui",
-                                                         "TY_xinghui"}));
+  EXPECT_EQ(Sprites(*Row(1)),
+            (std::vector<std::string>{"TY_xingjin", "TY_xinghui", "TY_xinghui", "TY_xinghui", "TY_xinghui"}));
   EXPECT_EQ(Row(1)->txtAtt->text, AITool::GetAttribute(kAttack, 15, "+") + "，" + AITool::GetAttribute(kHp, 50, "+"));
   // Level 6 is star 7: sprites 1 and 2 red, 3 to 5 gold; every tier's bonus summed.
-  EXPECT_EQ(Sprites(*Row(2)), (std::vector<std::string>{"TY_xinghong", "TY_xinghong", "TY_xingjin", "TY_xingjin",
-                                                         "TY_xingjin"}));
+  EXPECT_EQ(Sprites(*Row(2)),
+            (std::vector<std::string>{"TY_xinghong", "TY_xinghong", "TY_xingjin", "TY_xingjin", "TY_xingjin"}));
   EXPECT_EQ(Row(2)->txtAtt->text, AITool::GetAttribute(kAttack, 15, "+") + "，" + AITool::GetAttribute(kHp, 150, "+"));
   // Recorded from the screen's own output (VEYRUN_WRITE_GOLDENS=1): it only detects change; the
   // templates, sprites and texts above are pinned by hand.
@@ -112,7 +112,8 @@ TEST_F(ChenLiePinStarAttPanelTest, StarsBeyondTheRowsSpritesAreNotDrawn) {
 
 TEST_F(ChenLiePinStarAttPanelTest, ARowWithoutItsTierIsLoggedAndLeftAsItWas) {
   Start();
-  Engine::GameObject* made = Prefab::Build::Tree("row", ChenLiePinStarAttBar::Describe("row", ""), ui->gameObject()->transform());
+  Engine::GameObject* made =
+      Prefab::Build::Tree("row", ChenLiePinStarAttBar::Describe("row", ""), ui->gameObject()->transform());
   auto* row = made->GetComponent<ChenLiePinStarAttBar>();
   ChenLiePinStarAttRow data{UpdatedSet(kSet4), ChenLiePinSetTiers(kSet4)};
   row->InitIndex(7);

@@ -40,13 +40,14 @@ class ChenLiePinTaoZhuangShuXingPanelTest : public ExhibitSetScreensTest {
 };
 
 TEST_F(ChenLiePinTaoZhuangShuXingPanelTest, PartLabelsNameTheEightPartsAndLeaveOthersUnchanged) {
-  const std::vector<std::pair<int32_t, std::string>> cases = {
-      {1, "武器"}, {2, "头盔"}, {3, "衣服"}, {4, "护手"}, {5, "项链"}, {6, "戒指"}, {7, "腰带"}, {8, "鞋子"},
-      {0, "原样"}, {9, "原样"}, {-1, "原样"}};
+  const std::vector<std::pair<int32_t, std::string>> cases = {{1, "武器"}, {2, "头盔"}, {3, "衣服"}, {4, "护手"},
+                                                              {5, "项链"}, {6, "戒指"}, {7, "腰带"}, {8, "鞋子"},
+                                                              {0, "原样"}, {9, "原样"}, {-1, "原样"}};
   Start();
   for (const auto& [part, name] : cases) {
     SCOPED_TRACE(part);
-    Engine::GameObject* made = Prefab::Build::Tree("part", ChenLiePinTaoZhuangPart::Describe(), ui->gameObject()->transform());
+    Engine::GameObject* made =
+        Prefab::Build::Tree("part", ChenLiePinTaoZhuangPart::Describe(), ui->gameObject()->transform());
     auto* label = made->GetComponent<ChenLiePinTaoZhuangPart>();
     label->txtPart1->text = label->txtPart2->text = "原样";
     label->Create(part, part % 2 == 0);

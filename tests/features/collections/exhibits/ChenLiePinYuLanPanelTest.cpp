@@ -161,7 +161,8 @@ TEST_F(ChenLiePinYuLanPanelTest, TheDetailARewardCellAndTheShopCellOpenTheSamePr
   ui->Destroy(PANEL_ID::ChenLiePinPanel);
   RunFrames(60);
   // A reward cell of type 101.
-  Engine::GameObject* cellObject = Prefab::Build::Tree("drop", DropItem::Describe("drop"), ui->gameObject()->transform());
+  Engine::GameObject* cellObject =
+      Prefab::Build::Tree("drop", DropItem::Describe("drop"), ui->gameObject()->transform());
   ASSERT_TRUE(cellObject);
   auto* cell = cellObject->GetComponent<DropItem>();
   const DropVo reward(DropItem::kExhibitType, 901, 1);
@@ -175,9 +176,9 @@ TEST_F(ChenLiePinYuLanPanelTest, TheDetailARewardCellAndTheShopCellOpenTheSamePr
   ui->Destroy(PANEL_ID::ChenLiePinYuLanPanel);
   RunFrames(60);
   // The exhibit shop cell's long press.
-  Engine::GameObject* shopObject = Prefab::Build::Tree(
-      "shop", ShopChenLiePinCell::Describe("shop").Add(Prefab::Script<ShopChenLiePinCell>()),
-      ui->gameObject()->transform());
+  Engine::GameObject* shopObject =
+      Prefab::Build::Tree("shop", ShopChenLiePinCell::Describe("shop").Add(Prefab::Script<ShopChenLiePinCell>()),
+                          ui->gameObject()->transform());
   ASSERT_TRUE(shopObject);
   auto* shop = shopObject->GetComponent<ShopChenLiePinCell>();
   auto good = std::make_shared<StaticShopVo>();

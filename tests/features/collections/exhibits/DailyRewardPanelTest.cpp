@@ -44,7 +44,10 @@ TEST_F(DailyRewardPanelTest, TheCellShowsTheFirstDailyTotalLessTheClaimedDiamond
   const std::vector<AmountCase> cases = {
       {"50 less 20", {AttributeVo(12, 7), AttributeVo(kDaily, 50)}, 20, 30, ""},
       {"a fraction is cut", {AttributeVo(kDaily, 50.9)}, 0, 50, ""},
-      {"later code-100 entries ignored", {AttributeVo(kDaily, 50), AttributeVo(kDaily, 80)}, 20, 30,
+      {"later code-100 entries ignored",
+       {AttributeVo(kDaily, 50), AttributeVo(kDaily, 80)},
+       20,
+       30,
        "appears more than once"},
       {"claimed above the total", {AttributeVo(kDaily, 10)}, 25, 0, "above the daily total"},
       {"no code 100", {AttributeVo(12, 7)}, 0, 0, ""},
