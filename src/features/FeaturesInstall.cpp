@@ -44,6 +44,7 @@ InstallScope Install() {
                                  &Competitive::InstallArena,
                                  &Competitive::InstallContest,
                                  &Collections::InstallCodex,
+                                 &Collections::InstallExhibitSets,
                              });
 }
 

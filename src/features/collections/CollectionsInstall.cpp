@@ -19,7 +19,12 @@
 #include "features/collections/exhibits/ChenLiePinListPanel.h"
 #include "features/collections/exhibits/ChenLiePinPanel.h"
 #include "features/collections/exhibits/ChenLiePinStarAttBar2.h"
+#include "features/collections/exhibits/ChenLiePinStarAttPanel.h"
 #include "features/collections/exhibits/ChenLiePinTaoZhuangPanel.h"
+#include "features/collections/exhibits/ChenLiePinTaoZhuangShuXingPanel.h"
+#include "features/collections/exhibits/ChenLiePinViewComponent.h"
+#include "features/collections/exhibits/ChenLiePinYuLanPanel.h"
+#include "features/collections/exhibits/DailyRewardPanel.h"
 #include "features/collections/titles/ChengHaoPanel.h"
 #include "features/collections/titles/ChengHaoPopups.h"
 #include "features/collections/titles/ChengJiuPanel.h"
@@ -84,6 +89,28 @@ void InstallCodex(InstallScope& scope) {
   HuoBanTuJianProgress::RegisterRows(scope);
   // The four-tab page has no id: nothing opens it, its prefab is there for whoever will.
   Prefab::Register(scope, HuoBanTuJianPanelOld::kPrefabPath, HuoBanTuJianPanelOld::Describe());
+}
+
+void InstallExhibitSets(InstallScope& scope) {
+  VEYRUN_HOTFIX(&InstallExhibitSets, scope);
+  const auto path = [](int32_t id) { return PanelCatalogue::GetPanelString(id); };
+  Prefab::Register(scope, path(PANEL_ID::ChenLiePinStarAttPanel), ChenLiePinStarAttPanel::Describe());
+  // One template per tier state; the looks differ only in their backdrop.
+  Prefab::Register(scope, ChenLiePinStarAttBar::kNowPath,
+                   ChenLiePinStarAttBar::Describe("ChenLiePinStarNowAttBar", "CHENLIEPIN_tier_now"));
+  Prefab::Register(scope, ChenLiePinStarAttBar::kActivePath,
+                   ChenLiePinStarAttBar::Describe("ChenLiePinStarActiveAttBar", "CHENLIEPIN_tier_active"));
+  Prefab::Register(scope, ChenLiePinStarAttBar::kInactivePath,
+                   ChenLiePinStarAttBar::Describe("ChenLiePinStarInactiveAttBar", "CHENLIEPIN_tier_inactive"));
+  Prefab::Register(scope, path(PANEL_ID::ChenLiePinTaoZhuangShuXingPanel), ChenLiePinTaoZhuangShuXingPanel::Describe());
+  Prefab::Register(scope, ChenLiePinTaoZhuangPart::kPrefabPath, ChenLiePinTaoZhuangPart::Describe());
+  Prefab::Register(scope, ChenLiePinTaoZhuangShuXingMenuBar::kPrefabPath,
+                   ChenLiePinTaoZhuangShuXingMenuBar::Describe());
+  Prefab::Register(scope, ChenLiePinTaoZhuangShuXingBar::kPrefabPath, ChenLiePinTaoZhuangShuXingBar::Describe());
+  Prefab::Register(scope, path(PANEL_ID::ChenLiePinYuLanPanel), ChenLiePinYuLanPanel::Describe());
+  Prefab::Register(scope, ChenLiePinYuLanShuXingBar::kPrefabPath, ChenLiePinYuLanShuXingBar::Describe());
+  Prefab::Register(scope, path(PANEL_ID::DailyRewardPanel), DailyRewardPanel::Describe());
+  Prefab::Register(scope, ChenLiePinViewComponent::kPrefabPath, ChenLiePinViewComponent::Describe());
 }
 
 }  // namespace Veyrun::Collections

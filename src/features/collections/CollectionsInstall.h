@@ -23,4 +23,8 @@ void InstallExhibits(InstallScope& scope);
 // the collection progress panel (128), the skill card, the rows by category and the four-tab page.
 void InstallCodex(InstallScope& scope);
 
+// The set overviews (78, 66) with their rows, the exhibit preview (2024), the daily exhibit
+// diamonds (2023) and the set attribute view.
+void InstallExhibitSets(InstallScope& scope);
+
 }  // namespace Veyrun::Collections

@@ -87,10 +87,15 @@ class ExhibitsTest : public ScreenTest {
       UsePrefab(PathOf(id));
     UsePrefab(ChenLiePinListBar::kPrefabPath);
     UsePrefab(ItemGetMethodBar::kPrefabPath);
-    AddScreen(PANEL_ID::DailyRewardPanel,
-              ScreenBuilder<BasePanel>({.name = "DailyRewardPanel", .intPanelId = PANEL_ID::DailyRewardPanel}));
-    AddScreen(PANEL_ID::ChenLiePinYuLanPanel, ScreenBuilder<RecordingPreview>(
-                                                  {.name = "ChenLiePinYuLanPanel", .intPanelId = PANEL_ID::ChenLiePinYuLanPanel}));
+    if (realSetScreens) {
+      for (int32_t id : {PANEL_ID::DailyRewardPanel, PANEL_ID::ChenLiePinYuLanPanel}) UsePrefab(PathOf(id));
+    } else {
+      AddScreen(PANEL_ID::DailyRewardPanel,
+                ScreenBuilder<BasePanel>({.name = "DailyRewardPanel", .intPanelId = PANEL_ID::DailyRewardPanel}));
+      AddScreen(PANEL_ID::ChenLiePinYuLanPanel,
+                ScreenBuilder<RecordingPreview>(
+                    {.name = "ChenLiePinYuLanPanel", .intPanelId = PANEL_ID::ChenLiePinYuLanPanel}));
+    }
     AddScreen(PANEL_ID::HeroZhanLiUpPanel,
               ScreenBuilder<RecordingPowerRise>({.name = "HeroZhanLiUpPanel", .intPanelId = PANEL_ID::HeroZhanLiUpPanel}));
     AddScreen(PANEL_ID::HeroShuXingUpPanel,
@@ -220,6 +225,9 @@ class ExhibitsTest : public ScreenTest {
   };
 
   bool captureSends = true;
+  // The real daily-diamond and preview screens instead of the recording stand-ins (set in a
+  // constructor).
+  bool realSetScreens = false;
   bool asyncLoads = true;
   std::vector<std::string> textures;  // pictures of the test package
   InstallScope modelLayer;
