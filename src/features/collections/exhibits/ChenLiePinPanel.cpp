@@ -7,11 +7,11 @@
 #include "base/EventSubscriptions.h"
 #include "base/HotFix.h"
 #include "core/GameMain.h"
-#include "core/defines/AttributeDefine.h"
 #include "core/defines/Opcodes.h"
 #include "core/defines/ResourceType.h"
 #include "core/packets/CollectionPackets.h"
 #include "features/collections/exhibits/ChenLiePinTaoZhuangPanel.h"
+#include "features/collections/exhibits/DailyRewardPanel.h"
 #include "framework/assets/ResourcePathStartDefine.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/prefab/Prefab.h"
@@ -268,13 +268,7 @@ void ChenLiePinPanel::CheckDailyReward(const Payload& unused) {
   VEYRUN_HOTFIX(&ChenLiePinPanel::CheckDailyReward, this, unused);
   const ChenLiePinModel* model = ExhibitParts::Model();
   if (!model) return;
-  int32_t claimable = 0;
-  for (const AttributeVo& att : model->attributeVos)
-    if (att.attLogic == AttributeDefine::LoginReward) {
-      claimable = static_cast<int32_t>(att.attValue);
-      break;
-    }
-  if (claimable <= model->lingquZuanShiNum || ExhibitParts::IsOpen(PANEL_ID::DailyRewardPanel) || dailyOpening_) return;
+  if (DailyRewardPanel::Waiting(*model) <= 0 || ExhibitParts::IsOpen(PANEL_ID::DailyRewardPanel) || dailyOpening_) return;
   dailyOpening_ = true;
   Engine::Ref<P> self(this);
   ExhibitParts::Open(PANEL_ID::DailyRewardPanel, [self](Engine::GameObject&) {
