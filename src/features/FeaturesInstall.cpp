@@ -39,6 +39,7 @@ InstallScope Install() {
                                  &Collections::InstallExhibits,
                                  &Competitive::InstallGuessing,
                                  &Pve::InstallDamageBosses,
+                                 &Competitive::InstallArena,
                              });
 }
 

@@ -10,4 +10,7 @@ namespace Veyrun::Competitive {
 // The guessing event: hub, preview, rules, betting, refill, hero information and results.
 void InstallGuessing(InstallScope& scope);
 
+// The arena with its result, season and tier screens, and every ranking screen with its rows.
+void InstallArena(InstallScope& scope);
+
 }  // namespace Veyrun::Competitive
