@@ -40,6 +40,7 @@ InstallScope Install() {
                                  &Competitive::InstallGuessing,
                                  &Pve::InstallDamageBosses,
                                  &Competitive::InstallArena,
+                                 &Competitive::InstallWeeklyArena,
                              });
 }
 

@@ -12,6 +12,10 @@
 #include "features/competitive/ranking/RankingBars.h"
 #include "features/competitive/ranking/RankingBossPanels.h"
 #include "features/competitive/ranking/RankingPanel.h"
+#include "features/competitive/weekly/XueZhanChallengePanel.h"
+#include "features/competitive/weekly/XueZhanChallengeResultPanel.h"
+#include "features/competitive/weekly/XueZhanDuanWeiPanels.h"
+#include "features/competitive/weekly/XueZhanPiPeiPanel.h"
 #include "framework/prefab/Prefab.h"
 #include "framework/ui/PanelCatalogue.h"
 #include "framework/ui/PanelId.h"
@@ -60,6 +64,17 @@ void InstallArena(InstallScope& scope) {
   Prefab::Register(scope, RankingShenHuaBar::kPrefabPath, RankingShenHuaBar::Describe());
   Prefab::Register(scope, RankingShuangMianBossBar::kPrefabPath, RankingShuangMianBossBar::Describe());
   Prefab::Register(scope, RankingShouLingZhanBar::kPrefabPath, RankingShouLingZhanBar::Describe());
+}
+
+void InstallWeeklyArena(InstallScope& scope) {
+  VEYRUN_HOTFIX(&InstallWeeklyArena, scope);
+  const auto path = [](int32_t id) { return PanelCatalogue::GetPanelString(id); };
+  Prefab::Register(scope, path(PANEL_ID::XueZhanChallengePanel), XueZhanChallengePanel::Describe());
+  Prefab::Register(scope, path(PANEL_ID::XueZhanPiPeiPanel), XueZhanPiPeiPanel::Describe());
+  Prefab::Register(scope, path(PANEL_ID::XueZhanChallengeResultPanel), XueZhanChallengeResultPanel::Describe());
+  Prefab::Register(scope, path(PANEL_ID::XueZhanDuanWeiChangePanel), XueZhanDuanWeiChangePanel::Describe());
+  Prefab::Register(scope, path(PANEL_ID::XueZhanDuanWeiInfoPanel), XueZhanDuanWeiInfoPanel::Describe());
+  Prefab::Register(scope, XueZhanDuanWeiInfoBar::kPrefabPath, XueZhanDuanWeiInfoBar::Describe());
 }
 
 }  // namespace Veyrun::Competitive

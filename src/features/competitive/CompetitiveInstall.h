@@ -13,4 +13,7 @@ void InstallGuessing(InstallScope& scope);
 // The arena with its result, season and tier screens, and every ranking screen with its rows.
 void InstallArena(InstallScope& scope);
 
+// The weekly arena's challenge: hub, matching, battle result, tier-change show and tier table.
+void InstallWeeklyArena(InstallScope& scope);
+
 }  // namespace Veyrun::Competitive
