@@ -89,8 +89,8 @@ bool SkipAnim() {
   VEYRUN_HOTFIX(&SkipAnim);
   const int32_t stored = Store::PlayerPrefs::GetInt(SkipKey(), 0);
   if (stored != 0 && stored != 1) {
-    LogOnce("skip" + std::to_string(stored), "XueZhan: the stored skip preference " + std::to_string(stored) +
-                                                 " is neither 0 nor 1; the MVP show plays");
+    Engine::Debug::LogError("XueZhan: the stored skip preference " + std::to_string(stored) +
+                            " is neither 0 nor 1; the MVP show plays");
     return false;
   }
   return stored == 1;
@@ -154,8 +154,7 @@ std::vector<OpponentHero> OpponentHeroes(const BatVideoRoleVo* side, const char*
     OpponentHero entry;
     const std::shared_ptr<BattleRoleVo> vo = side->heros[i] ? ReplayFighter::RecordOf(side->heros[i]) : nullptr;
     if (!vo) {
-      LogOnce(std::string(who) + ":nofighter",
-              std::string(who) + ": an opponent record without a fighter; its slot stays empty");
+      Engine::Debug::LogWarning(std::string(who) + ": an opponent record without a fighter; its slot stays empty");
       out.push_back(std::move(entry));
       continue;
     }
@@ -168,9 +167,8 @@ std::vector<OpponentHero> OpponentHeroes(const BatVideoRoleVo* side, const char*
       hero->xing = vo->star;
       entry.hero = std::move(hero);
     } else {
-      LogOnce(std::string(who) + ":template" + std::to_string(vo->templateId),
-              std::string(who) + ": the opponent's hero " + std::to_string(vo->templateId) +
-                  " is not in the hero table; it is shown as an enemy unit");
+      Engine::Debug::LogWarning(std::string(who) + ": the opponent's hero " + std::to_string(vo->templateId) +
+                                " is not in the hero table; it is shown as an enemy unit");
       EnemyBuZhenVo enemy;
       enemy.enemyHeroId = vo->templateId;
       enemy.weijie = vo->heroLv;

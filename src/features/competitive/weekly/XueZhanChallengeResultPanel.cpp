@@ -311,8 +311,7 @@ void XueZhanChallengeResultPanel::FillCell(XueZhanChallengeResultCell& cell, int
   VEYRUN_HOTFIX(&XueZhanChallengeResultPanel::FillCell, this, cell, heroId, camp, mvpHeroId, create);
   const std::shared_ptr<BattleRoleInfo> entry = EntryOf(Infos(battleModel), heroId, camp);
   if (!entry || entry->hero_initHp <= 0) {
-    LogOnce("result:" + std::to_string(camp) + ":" + std::to_string(heroId),
-            "XueZhanChallengeResultPanel: hero " + std::to_string(heroId) + " of camp " + std::to_string(camp) +
+    Engine::Debug::LogWarning("XueZhanChallengeResultPanel: hero " + std::to_string(heroId) + " of camp " + std::to_string(camp) +
                 (entry ? " started with no health" : " has no battle entry") + "; an empty bar and no MVP mark");
     create(0, 0, false);
     return;

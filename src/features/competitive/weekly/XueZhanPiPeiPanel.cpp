@@ -1,5 +1,6 @@
 #include "features/competitive/weekly/XueZhanPiPeiPanel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -202,7 +203,8 @@ void XueZhanPiPeiPanel::ShowPiPeiResult() {
     SetText(txtZhanLiEnemy, std::to_string(side->zhanli));
     Portrait(side->templateId, imgHeadEnemy);
   }
-  const std::vector<OpponentHero> heroes = OpponentHeroes(side, "XueZhanPiPeiPanel");
+  enemyHeroes = OpponentHeroes(side, "XueZhanPiPeiPanel");
+  const std::vector<OpponentHero>& heroes = enemyHeroes;
   for (size_t i = 0; i < buzhenHeroEnemy.size(); ++i) {
     HeroIcon* icon = buzhenHeroEnemy[i].Get();
     if (!icon) continue;
@@ -224,7 +226,8 @@ void XueZhanPiPeiPanel::OnFrame() {
   const float now = Now();
   if (now > targetPiPeiTime) ShowPiPei();
   if (now <= targetResultTime) {
-    const int32_t s = static_cast<int32_t>(std::ceil(targetResultTime - now));
+    // At the very end of the countdown the last digit stays: there is no picture of 0.
+    const int32_t s = std::max(1, static_cast<int32_t>(std::ceil(targetResultTime - now)));
     if (s != nowSec) {
       nowSec = s;
       SetSprite(imgCountDown, "XUEZHAN_VS" + std::to_string(s));

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/Payload.h"
+#include "features/competitive/weekly/WeeklyParts.h"
 #include "framework/ui/BasePanel.h"
 #include "platform/engine/objects/Trackable.h"
 #include "ui/common/items/CellAssets.h"
@@ -54,6 +55,8 @@ class XueZhanPiPeiPanel : public BasePanel {
   std::vector<Engine::Ref<XueZhanZhuZhanCell>> zhuzhanHeroEnemy;
   Engine::Ref<Ui::Sprite> imgCountDown, imgVS;
   Engine::Ref<Ui::TweenScale> tcCountDown;
+  // The records the opponent's icons show, held while they show them.
+  std::vector<WeeklyParts::OpponentHero> enemyHeroes;
 
   static Prefab::Node Describe();
 

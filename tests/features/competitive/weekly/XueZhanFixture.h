@@ -30,6 +30,7 @@
 #include "models/competitive/XueZhanModel.h"
 #include "models/hero/HeroModel.h"
 #include "models/hero/HeroVo.h"
+#include "models/records/BattleVideoModel.h"
 #include "models/role/RoleVo.h"
 #include "platform/store/PlayerPrefs.h"
 #include "tables/StaticDataPool.h"
@@ -175,6 +176,21 @@ class XueZhanTest : public BattleScreenTest {
     return n;
   }
 
+  // A battle record (1011) of two fighters a side over the fixture's stat rows (templates the
+  // hero table lacks); the opponent's name, points and power as given.
+  Json Record(int32_t winCamp, int32_t battleType = WeeklyParts::kBattleType, int32_t seed = 5) {
+    UseVideo(seed, 2, 2);
+    Json record = Json::parse(models->battleVideoModel->GetStrByVideoModel());
+    record["pd"] = Opcodes::RESPONSE_BATTLE_RESULT;
+    record["a"] = battleType;
+    record["c"] = winCamp;
+    record["f"]["b"] = opponentName;
+    record["f"]["k"] = 1500;
+    record["f"]["e"] = 4321;
+    return record;
+  }
+
+  std::string opponentName = "对手[ff0000]";
   bool captureSends = true;  // false: requests go over a linked socket
   InstallScope features;
 };
