@@ -264,10 +264,19 @@ void XueZhanChallengeResultPanel::OnSceneLoaded(Engine::GameObject* root) {
   }
   battleResultScene = scene;
   Engine::Ref<P> self(this);
+  const bool skip = SkipAnim();
+  // The show can only be skipped once its configuration is there: the start of the show
+  // skips it as well as the call right after the creation.
+  Engine::Ref<BattleResultScene> shown(scene);
+  std::function<void()> onStart;
+  if (skip)
+    onStart = [shown] {
+      if (BattleResultScene* open = shown.Get()) open->SkipAnim();
+    };
   scene->Create(hero, true, [self] {
     if (P* panel = self.Get()) panel->ShowUI();
-  }, nullptr, true);
-  if (SkipAnim()) scene->SkipAnim();
+  }, std::move(onStart), true);
+  if (skip) scene->SkipAnim();
 }
 
 void XueZhanChallengeResultPanel::ShowUI() {

@@ -36,7 +36,11 @@
 #include "tables/StaticDataPool.h"
 #include "tables/competitive/CompetitiveTables.h"
 #include "tables/reader/TableReport.h"
+#include "framework/ui/SceneId.h"
+#include "tables/hero/HeroTables.h"
 #include "ui/battle/BattleScreenFixture.h"
+#include "ui/battle/result/BattleResultScene.h"
+#include "ui/battle/result/ShowUpFixture.h"
 #include "ui/common/items/InfoPanels.h"
 #include "ui/main/reddot/RedPointManager.h"
 
@@ -91,6 +95,11 @@ class XueZhanTest : public BattleScreenTest {
     for (int32_t id : {PANEL_ID::XueZhanZhanJiPanel, PANEL_ID::XueZhanZhuZhanPanel, PANEL_ID::XueZhanZhuZhanOpenPanel})
       AddScreen(id, ScreenBuilder({.name = "Screen" + std::to_string(id), .intPanelId = id, .closeButtons = 1}));
     AddPublicPanels();
+    // The result scene with the fixture hero's show-up, whose interface may show after 2 s.
+    UsePrefab(SceneIds::GetSceneString(Scenes::BattleResultScene));
+    const std::string icon = t.staticHeroPool->GetStaticDataVo(kHeroTemplate)->icon;
+    AddPrefab(BattleResultScene::kModelPrefix + icon, DescribeHeroModel());
+    AddPrefab(BattleResultScene::kConfigPrefix + icon, DescribeShowUp({.showUITime = 2}));
     RoleVo& role = *models->roleVo;
     role.roleName = "我[b]";
     role.templateId = BattleScreenTest::kHeroTemplate;
@@ -127,6 +136,20 @@ class XueZhanTest : public BattleScreenTest {
   void UseArenaFormation(int32_t heroes, int32_t zhanli = 100) {
     UseFormation(heroes, WeeklyParts::kFormation);
     for (const auto& hero : models->heroModel->heros) hero->zhanli = zhanli;
+  }
+
+  // The formation's heroes get templates of their own (kHeroTemplate + 1 + k, rows copied from
+  // the fixture hero's), so that each has its own battle entry.
+  void DistinctTemplates() {
+    StaticHeroPool& heroes = *StaticDataPool::instance->staticHeroPool;
+    const StaticHeroVo base = *heroes.GetStaticDataVo(kHeroTemplate);
+    int32_t k = 0;
+    for (const auto& hero : models->heroModel->heros) {
+      StaticHeroVo row = base;
+      row.id = kHeroTemplate + 1 + k++;
+      if (!heroes.GetStaticDataVo(row.id)) heroes.datapool.push_back(row);
+      hero->templateId = row.id;
+    }
   }
 
   // The whole weekly-arena state (1100); `changes` overrides its keys.
