@@ -233,7 +233,10 @@ void XueZhanChallengeResultPanel::CheckBest() {
   }
   const std::shared_ptr<BattleRoleInfo> mvp = FindMvp(Infos(battleModel), 1);
   if (!mvp) {
-    Engine::Debug::LogError("XueZhanChallengeResultPanel: no fighter of the player's side in the battle; nothing shows");
+    // Without a hero to stage the result still shows, or a series would stop on a blank screen.
+    Engine::Debug::LogError("XueZhanChallengeResultPanel: no fighter of the player's side in the battle; the result "
+                            "shows without the MVP show");
+    ShowUI();
     return;
   }
   _3DSceneManager* scenes = _3DSceneManager::Instance.Get();

@@ -207,6 +207,10 @@ class XueZhanTest : public BattleScreenTest {
     record["pd"] = Opcodes::RESPONSE_BATTLE_RESULT;
     record["a"] = battleType;
     record["c"] = winCamp;
+    // Every fighter its own statistics key: side A from 1, side B from 11.
+    for (const char* side : {"d", "f"})
+      for (size_t i = 0; i < record[side]["g"].size(); ++i)
+        record[side]["g"][i]["index"] = static_cast<int>(i) + (side[0] == 'd' ? 1 : 11);
     record["f"]["b"] = opponentName;
     record["f"]["k"] = 1500;
     record["f"]["e"] = 4321;
