@@ -8,11 +8,15 @@
 #include <gtest/gtest.h>
 
 #include "base/EventCenter.h"
+#include "base/HotFix.h"
 #include "core/defines/GameEventTypeDefine.h"
 #include "features/competitive/weekly/XueZhanChallengePanel.h"
 #include "features/competitive/weekly/XueZhanFixture.h"
 #include "platform/engine/media/Playback.h"
 #include "platform/ui/Widget.h"
+#include "ui/battle/formation/BuZhenPanel.h"
+#include "ui/battle/formation/BuZhenSaveList.h"
+#include "ui/battle/formation/BuZhenSkillList.h"
 #include "ui/common/widgets/SelfCheckBox.h"
 
 namespace Veyrun::Testing {
@@ -303,6 +307,51 @@ TEST_F(XueZhanChallengePanelTest, OpeningRaisesTheHubEventsAndTheButtonsOpenThei
   EventCenter::instance().RemoveListener(GameEventTypeDefine::OnHomecityHide, hide);
   EventCenter::instance().RemoveListener(GameEventTypeDefine::PnOpen, open);
 }
+
+}  // namespace
+}  // namespace Veyrun::Testing
+
+namespace Veyrun::Testing {
+namespace {
+
+TEST_F(XueZhanChallengePanelTest, TheFormationButtonOpensTheArenaFormationOnItsMap) {
+  UseArenaFormation(2);
+  for (const char* path : {BuZhenPanel::kPrefabPath, BuZhenSkillListBar::kPrefabPath, BuZhenSaveListBar::kPrefabPath})
+    UsePrefab(path);
+  Start();
+  ASSERT_TRUE(OpenHub());
+  // The formation's own scene and map loads stand aside: the map's callback comes back empty.
+  std::vector<std::string> maps;
+  int setUps = 0;
+  VEYRUN_HOTFIX_SLOT_(&BuZhenPanel::InitMap).Fill([&](BuZhenPanel*, const std::string& path, BuZhenPanel::MapFinish done) {
+    maps.push_back(path);
+    if (done) done(nullptr);
+  });
+  VEYRUN_HOTFIX_SLOT_(&BuZhenPanel::InitBattleXueZhan).Fill([&](BuZhenPanel*) { ++setUps; });
+  ASSERT_TRUE(hub.Find("btnBuZhen").Click());
+  const bool opened = RunUntil([&] { return ui->HadOpenPanel(PANEL_ID::BuZhenPanel) && setUps > 0; });
+  VEYRUN_HOTFIX_SLOT_(&BuZhenPanel::InitMap).Clear();
+  VEYRUN_HOTFIX_SLOT_(&BuZhenPanel::InitBattleXueZhan).Clear();
+  ASSERT_TRUE(opened);
+  EXPECT_EQ(maps, std::vector<std::string>{P::kFormationMap});
+  EXPECT_EQ(setUps, 1);
+  EXPECT_TRUE(log->Contains("the formation map Model/BattleMap/xuedi did not arrive"));
+}
+
+#if VEYRUN_DEV_TOOLS
+TEST_F(XueZhanChallengePanelTest, TheDevelopmentEntriesShowATierChangeAndSendAChallenge) {
+  Start();
+  ASSERT_TRUE(OpenHub());
+  panel->testLastJiFen = 999, panel->testNowJiFen = 1300;
+  panel->TestResult();
+  EXPECT_TRUE(Shown(PANEL_ID::XueZhanDuanWeiChangePanel));
+  EXPECT_EQ(Model().lastJiFen, 999);
+  EXPECT_EQ(Model().jifen, 1300);
+  panel->TestBattle();
+  RunFrames(1);
+  EXPECT_EQ(Count(1), 1);
+}
+#endif
 
 }  // namespace
 }  // namespace Veyrun::Testing
