@@ -153,6 +153,17 @@ TEST_F(XueZhanChallengePanelTest, TheLockCountdownAndSignFollowTheCalendarOnlyFo
   panel->CheckLock();
   panel->OnFrameCountDown();
   EXPECT_EQ(hub.Find("objCountDown/txtCountDownLock").Text(), "12小时00分00秒");
+
+  // The state answer and the formation answer each check the lock and the formation dot again.
+  RespondState({{"m", 0}});
+  EXPECT_EQ(panel->showCountDownTime, 0);
+  EXPECT_FALSE(hub.Find("objCountDown").Active());
+  RespondState({{"m", 1}});
+  EXPECT_NE(panel->showCountDownTime, 0);
+  RedPointManager::Instance().blXueZhanBuZhen = true;
+  Respond(Json{{"pd", Opcodes::RESPONSE_BUZHEN}}.dump());
+  RunFrames(2);
+  EXPECT_TRUE(hub.Find("btnBuZhen/ptBuZhen").Active());
 }
 
 TEST_F(XueZhanChallengePanelTest, KeptOpenAcrossTheSettlementTheCountdownMovesAWeekOnAndOneRefreshFollowsFiveSecondsLater) {
