@@ -185,8 +185,7 @@ std::shared_ptr<BattleRoleInfo> FindMvp(const std::vector<std::shared_ptr<Battle
   int64_t bestWeight = -1;
   for (const auto& entry : infos) {
     if (!entry || entry->initCamp != camp || entry->index == -1) continue;
-    const int64_t weight =
-        static_cast<int64_t>(entry->GetKillPercent() * static_cast<float>(entry->hero_AllOT_Dmg));
+    const int64_t weight = static_cast<int64_t>(entry->GetKillPercent() * static_cast<float>(entry->hero_AllOT_Dmg));
     if (weight > bestWeight) {
       bestWeight = weight;
       best = entry;

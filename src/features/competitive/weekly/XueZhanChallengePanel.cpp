@@ -121,15 +121,21 @@ Prefab::Node XueZhanChallengePanel::Describe() {
           Text("txtChallengeNum", 200, -420, &P::txtChallengeNum, 100),
           Text("txtChallengeNum2", 200, -460, &P::txtChallengeNum2, 100),
           Node("imgProgress").At(0, -460).Add(Sprite().Size(300, 20).Depth(3), &P::imgProgress),
-          Node("objCountDown").At(0, 200).Inactive().Bind(&P::objCountDown).Children({
-              Text("txtCountDownLock", 0, 0, &P::txtCountDownLock, 240),
-          }),
+          Node("objCountDown")
+              .At(0, 200)
+              .Inactive()
+              .Bind(&P::objCountDown)
+              .Children({
+                  Text("txtCountDownLock", 0, 0, &P::txtCountDownLock, 240),
+              }),
           Node("objBuZhenLock").At(-250, -540).Inactive().Add(Sprite().Size(40, 40).Depth(4)).Bind(&P::objBuZhenLock),
           Node("widgetJieSuan")
               .At(0, 160)
               .Add(Widget().Size(300, 30), &P::widgetJieSuan)
               .Children({
-                  Node("lbJieSuan").Add(Label("结算倒计时:").Size(120, 30).Depth(3)).Add(Widget(), &P::widgetListJieSuan),
+                  Node("lbJieSuan")
+                      .Add(Label("结算倒计时:").Size(120, 30).Depth(3))
+                      .Add(Widget(), &P::widgetListJieSuan),
                   Node("txtCountJieSuan")
                       .Add(Label().Size(160, 30).Depth(3), &P::txtCountJieSuan)
                       .Add(Widget(), &P::widgetListJieSuan),
@@ -141,9 +147,10 @@ Prefab::Node XueZhanChallengePanel::Describe() {
               .Add(Prefab::Button())
               .Bind(&P::btnBox)
               .Children({skeleton("boxAnim", &P::boxAnim)}),
-          ScreenButton("btnBuZhen", -250, -540, &P::btnBuZhen).Children({
-              Node("ptBuZhen").At(50, 25).Inactive().Add(Sprite().Size(24, 24).Depth(6)).Bind(&P::ptBuZhen),
-          }),
+          ScreenButton("btnBuZhen", -250, -540, &P::btnBuZhen)
+              .Children({
+                  Node("ptBuZhen").At(50, 25).Inactive().Add(Sprite().Size(24, 24).Depth(6)).Bind(&P::ptBuZhen),
+              }),
           ScreenButton("btnRank", 250, 560, &P::btnRank),
           ScreenButton("btnRule", 250, 480, &P::btnRule),
           ScreenButton("btnZhanJi", 250, 400, &P::btnZhanJi),
@@ -166,8 +173,8 @@ void XueZhanChallengePanel::Start() {
   VEYRUN_HOTFIX(&XueZhanChallengePanel::Start, this);
   BasePanel::Start();
   Engine::Ref<P> self(this);
-  for (Engine::GameObject* button : {btnBuZhen.Get(), btnRank.Get(), btnStart.Get(), btnRule.Get(), btnZhanJi.Get(),
-                                     btnBox.Get(), btnLianXu.Get()})
+  for (Engine::GameObject* button :
+       {btnBuZhen.Get(), btnRank.Get(), btnStart.Get(), btnRule.Get(), btnZhanJi.Get(), btnBox.Get(), btnLianXu.Get()})
     BindClick(button, [self](Engine::GameObject* clicked) {
       if (P* panel = self.Get()) panel->BtnClick(clicked);
     });
@@ -233,8 +240,8 @@ void XueZhanChallengePanel::ShowView(const Payload& unused) {
   }
   if (Engine::SkeletonAnimation* box = boxAnim.Get()) {
     const char* animation = model->todayAttackTimes <= kDailyChallenges - 1 ? "budong"
-                            : model->todayReward                           ? "yilingqu"
-                                                                           : "dong";
+                            : model->todayReward                            ? "yilingqu"
+                                                                            : "dong";
     box->SetAnimation(0, animation, true);
   }
   std::vector<IDropItem*> cells;
@@ -340,8 +347,9 @@ void XueZhanChallengePanel::OpenFormation() {
         panel->InitMap(kFormationMap, [screen](Engine::GameObject* map) {
           BuZhenPanel* open = screen.Get();
           if (!open) return;
-          if (!map) Engine::Debug::LogError(std::string("XueZhanChallengePanel: the formation map ") + kFormationMap +
-                                            " did not arrive");
+          if (!map)
+            Engine::Debug::LogError(std::string("XueZhanChallengePanel: the formation map ") + kFormationMap +
+                                    " did not arrive");
           open->InitBattleXueZhan();
         });
       },

@@ -95,8 +95,12 @@ Prefab::Node SideNode(bool me) {
 
 Prefab::Node CloseNode(const char* name, float x, float y, int w, int h) {
   using namespace Prefab;
-  return std::move(
-      Node(name).At(x, y).Add(Sprite().Size(w, h)).Add(BoxCollider({static_cast<float>(w), static_cast<float>(h), 0})).Add(Button()).Bind(&BasePanel::btnCloseBgs));
+  return std::move(Node(name)
+                       .At(x, y)
+                       .Add(Sprite().Size(w, h))
+                       .Add(BoxCollider({static_cast<float>(w), static_cast<float>(h), 0}))
+                       .Add(Button())
+                       .Bind(&BasePanel::btnCloseBgs));
 }
 
 }  // namespace
@@ -164,15 +168,23 @@ Prefab::Node XueZhanChallengeResultPanel::Describe() {
         panel.intPanelId = PANEL_ID::XueZhanChallengeResultPanel;
       }))
       .Children({
-          Node("btnSkip").At(0, -560).Add(Sprite().Size(160, 60)).Add(BoxCollider({160, 60, 0})).Add(Button()).Bind(
-              &P::btnSkip),
+          Node("btnSkip")
+              .At(0, -560)
+              .Add(Sprite().Size(160, 60))
+              .Add(BoxCollider({160, 60, 0}))
+              .Add(Button())
+              .Bind(&P::btnSkip),
           Node("objUI").Inactive().Bind(&P::objUI).Children({
               CloseNode("BtnCloseBg", 0, 0, 720, 1280),
               Node("objWin").At(0, 520).Inactive().Add(Sprite().Size(240, 80).Depth(3)).Bind(&P::objWin),
               Node("objFail").At(0, 520).Inactive().Add(Sprite().Size(240, 80).Depth(3)).Bind(&P::objFail),
               Text("txtLianSheng", 0, 440, &P::txtLianSheng),
-              Node("btnInfo").At(280, 440).Add(Sprite().Size(80, 60).Depth(3)).Add(BoxCollider({80, 60, 0})).Add(
-                  Button()).Bind(&P::btnInfo),
+              Node("btnInfo")
+                  .At(280, 440)
+                  .Add(Sprite().Size(80, 60).Depth(3))
+                  .Add(BoxCollider({80, 60, 0}))
+                  .Add(Button())
+                  .Bind(&P::btnInfo),
               SideNode(true),
               SideNode(false),
               Text("txtLianXu", 0, -580, &P::txtLianXu, 300),
@@ -234,8 +246,9 @@ void XueZhanChallengeResultPanel::CheckBest() {
   const std::shared_ptr<BattleRoleInfo> mvp = FindMvp(Infos(battleModel), 1);
   if (!mvp) {
     // Without a hero to stage the result still shows, or a series would stop on a blank screen.
-    Engine::Debug::LogError("XueZhanChallengeResultPanel: no fighter of the player's side in the battle; the result "
-                            "shows without the MVP show");
+    Engine::Debug::LogError(
+        "XueZhanChallengeResultPanel: no fighter of the player's side in the battle; the result "
+        "shows without the MVP show");
     ShowUI();
     return;
   }
@@ -260,8 +273,9 @@ void XueZhanChallengeResultPanel::OnSceneLoaded(Engine::GameObject* root) {
   const StaticHeroVo* hero =
       mvp && tables && tables->staticHeroPool ? tables->staticHeroPool->GetStaticDataVo(mvp->heroId) : nullptr;
   if (!scene || !hero) {
-    Engine::Debug::LogError("XueZhanChallengeResultPanel: the MVP show cannot play (no scene or no hero row); the "
-                            "result shows without it");
+    Engine::Debug::LogError(
+        "XueZhanChallengeResultPanel: the MVP show cannot play (no scene or no hero row); the "
+        "result shows without it");
     ShowUI();
     return;
   }
@@ -276,9 +290,12 @@ void XueZhanChallengeResultPanel::OnSceneLoaded(Engine::GameObject* root) {
     onStart = [shown] {
       if (BattleResultScene* open = shown.Get()) open->SkipAnim();
     };
-  scene->Create(hero, true, [self] {
-    if (P* panel = self.Get()) panel->ShowUI();
-  }, std::move(onStart), true);
+  scene->Create(
+      hero, true,
+      [self] {
+        if (P* panel = self.Get()) panel->ShowUI();
+      },
+      std::move(onStart), true);
   if (skip) scene->SkipAnim();
 }
 
@@ -323,8 +340,9 @@ void XueZhanChallengeResultPanel::FillCell(XueZhanChallengeResultCell& cell, int
   VEYRUN_HOTFIX(&XueZhanChallengeResultPanel::FillCell, this, cell, heroId, camp, mvpHeroId, create);
   const std::shared_ptr<BattleRoleInfo> entry = EntryOf(Infos(battleModel), heroId, camp);
   if (!entry || entry->hero_initHp <= 0) {
-    Engine::Debug::LogWarning("XueZhanChallengeResultPanel: hero " + std::to_string(heroId) + " of camp " + std::to_string(camp) +
-                (entry ? " started with no health" : " has no battle entry") + "; an empty bar and no MVP mark");
+    Engine::Debug::LogWarning("XueZhanChallengeResultPanel: hero " + std::to_string(heroId) + " of camp " +
+                              std::to_string(camp) + (entry ? " started with no health" : " has no battle entry") +
+                              "; an empty bar and no MVP mark");
     create(0, 0, false);
     return;
   }

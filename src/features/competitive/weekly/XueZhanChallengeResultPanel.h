@@ -6,6 +6,7 @@
 // assist-slot notice.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>

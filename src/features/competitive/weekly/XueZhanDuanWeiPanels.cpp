@@ -78,18 +78,26 @@ Prefab::Node XueZhanDuanWeiChangePanel::Describe() {
         panel.intPanelId = PANEL_ID::XueZhanDuanWeiChangePanel;
       }))
       .Children({
-          Node("btnSkip").Add(Sprite().Size(720, 1280)).Add(BoxCollider({720, 1280, 0})).Add(Button()).Bind(&C::btnSkip),
+          Node("btnSkip")
+              .Add(Sprite().Size(720, 1280))
+              .Add(BoxCollider({720, 1280, 0}))
+              .Add(Button())
+              .Bind(&C::btnSkip),
           Node("rankAnim").At(0, 200).Add(Script<Engine::SkeletonAnimation>(), &C::rankAnim),
           Node("objWin").At(0, 520).Inactive().Add(Sprite().Size(240, 80).Depth(3)).Bind(&C::objWin),
           Node("objLose").At(0, 520).Inactive().Add(Sprite().Size(240, 80).Depth(3)).Bind(&C::objLose),
-          Node("groupDelay1").Bind(&C::groupDelay1).Children({
-              Node("imgIconLast").At(-150, 0).Add(Sprite().Size(120, 120).Depth(3), &C::imgIconLast),
-              Node("imgIconNow").At(150, 0).Add(Sprite().Size(120, 120).Depth(3), &C::imgIconNow),
-          }),
-          Node("groupDelay2").Bind(&C::groupDelay2).Children({
-              Text<C>("txtJiFen", 0, -160, &C::txtJiFen),
-              Text<C>("txtAdd", 160, -160, &C::txtAdd, 100),
-          }),
+          Node("groupDelay1")
+              .Bind(&C::groupDelay1)
+              .Children({
+                  Node("imgIconLast").At(-150, 0).Add(Sprite().Size(120, 120).Depth(3), &C::imgIconLast),
+                  Node("imgIconNow").At(150, 0).Add(Sprite().Size(120, 120).Depth(3), &C::imgIconNow),
+              }),
+          Node("groupDelay2")
+              .Bind(&C::groupDelay2)
+              .Children({
+                  Text<C>("txtJiFen", 0, -160, &C::txtJiFen),
+                  Text<C>("txtAdd", 160, -160, &C::txtAdd, 100),
+              }),
           Node("groupDelayEft").At(0, 200).Inactive().Bind(&C::groupDelayEft),
       });
 }

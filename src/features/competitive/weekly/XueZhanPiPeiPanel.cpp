@@ -76,14 +76,15 @@ Prefab::Node SideNode(bool me) {
   using namespace Prefab;
   const std::string side = me ? "Me" : "Enemy";
   std::vector<Node> children;
-  children.push_back(std::move(Node("txtName" + side).At(0, 200).Add(Label().Size(240, 30).Depth(3),
-                                                                     me ? &P::txtNameMe : &P::txtNameEnemy)));
-  children.push_back(std::move(Node("txtJiFen" + side).At(0, 160).Add(Label().Size(200, 30).Depth(3),
-                                                                      me ? &P::txtJiFenMe : &P::txtJiFenEnemy)));
-  children.push_back(std::move(Node("txtZhanLi" + side).At(0, 120).Add(Label().Size(200, 30).Depth(3),
-                                                                       me ? &P::txtZhanLiMe : &P::txtZhanLiEnemy)));
-  children.push_back(std::move(Node("imgHead" + side).At(0, 280).Add(Texture().Size(100, 100).Depth(3),
-                                                                     me ? &P::imgHeadMe : &P::imgHeadEnemy)));
+  children.push_back(std::move(
+      Node("txtName" + side).At(0, 200).Add(Label().Size(240, 30).Depth(3), me ? &P::txtNameMe : &P::txtNameEnemy)));
+  children.push_back(std::move(
+      Node("txtJiFen" + side).At(0, 160).Add(Label().Size(200, 30).Depth(3), me ? &P::txtJiFenMe : &P::txtJiFenEnemy)));
+  children.push_back(std::move(Node("txtZhanLi" + side)
+                                   .At(0, 120)
+                                   .Add(Label().Size(200, 30).Depth(3), me ? &P::txtZhanLiMe : &P::txtZhanLiEnemy)));
+  children.push_back(std::move(
+      Node("imgHead" + side).At(0, 280).Add(Texture().Size(100, 100).Depth(3), me ? &P::imgHeadMe : &P::imgHeadEnemy)));
   for (int i = 0; i < P::kHeroes; ++i)
     children.push_back(IconNode("buzhenHero" + side + std::to_string(i), static_cast<float>(i % 5) * 64.0f - 128.0f,
                                 static_cast<float>(-(i / 5)) * 84.0f, me ? &P::buzhenHeroMe : &P::buzhenHeroEnemy));
@@ -156,7 +157,8 @@ void XueZhanPiPeiPanel::Unhook() {
 void XueZhanPiPeiPanel::Portrait(int32_t templateId, const Engine::Ref<Ui::Texture>& target) {
   VEYRUN_HOTFIX(&XueZhanPiPeiPanel::Portrait, this, templateId, target);
   const StaticDataPool* tables = StaticDataPool::instance;
-  const StaticHeroVo* hero = tables && tables->staticHeroPool ? tables->staticHeroPool->GetStaticDataVo(templateId) : nullptr;
+  const StaticHeroVo* hero =
+      tables && tables->staticHeroPool ? tables->staticHeroPool->GetStaticDataVo(templateId) : nullptr;
   if (hero) textures_.LoadTexture(ResourcePathStartDefine::GetHeroIcon(hero->icon), target);
 }
 

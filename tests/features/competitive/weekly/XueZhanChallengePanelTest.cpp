@@ -104,8 +104,8 @@ TEST_F(XueZhanChallengePanelTest, ChallengesAreRefusedStrictlyBetweenFriday1830A
     int64_t at;
     bool refused;
   };
-  for (const Case& c : {Case{kFriday1830, false}, Case{kFriday1830 + 1, true}, Case{kSaturday0 - 1, true},
-                        Case{kSaturday0, false}}) {
+  for (const Case& c :
+       {Case{kFriday1830, false}, Case{kFriday1830 + 1, true}, Case{kSaturday0 - 1, true}, Case{kSaturday0, false}}) {
     DataPool::instance->SetServerTime(c.at);
     const size_t tips = Tips().size();
     panel->BtnClick(panel->btnStart.Get());
@@ -166,7 +166,8 @@ TEST_F(XueZhanChallengePanelTest, TheLockCountdownAndSignFollowTheCalendarOnlyFo
   EXPECT_TRUE(hub.Find("btnBuZhen/ptBuZhen").Active());
 }
 
-TEST_F(XueZhanChallengePanelTest, KeptOpenAcrossTheSettlementTheCountdownMovesAWeekOnAndOneRefreshFollowsFiveSecondsLater) {
+TEST_F(XueZhanChallengePanelTest,
+       KeptOpenAcrossTheSettlementTheCountdownMovesAWeekOnAndOneRefreshFollowsFiveSecondsLater) {
   DataPool::instance->SetServerTime(kFriday1830 - 1000);
   Start();
   ASSERT_TRUE(OpenHub());
@@ -296,9 +297,8 @@ TEST_F(XueZhanChallengePanelTest, AnEmptyFormationIsRefusedAndTheFormationDotAsk
 
 TEST_F(XueZhanChallengePanelTest, OpeningRaisesTheHubEventsAndTheButtonsOpenTheirScreens) {
   int hides = 0, shows = 0, opens = 0;
-  const auto hide = CallBackFunctionWithObject::Named(nullptr, "hide", [&](const Payload& p) {
-    (p.AsBool() ? hides : shows) += 1;
-  });
+  const auto hide =
+      CallBackFunctionWithObject::Named(nullptr, "hide", [&](const Payload& p) { (p.AsBool() ? hides : shows) += 1; });
   const auto open = CallBackFunctionWithObject::Named(nullptr, "open", [&](const Payload&) { ++opens; });
   EventCenter::instance().AddListener(GameEventTypeDefine::OnHomecityHide, hide);
   EventCenter::instance().AddListener(GameEventTypeDefine::PnOpen, open);
@@ -334,10 +334,11 @@ TEST_F(XueZhanChallengePanelTest, TheFormationButtonOpensTheArenaFormationOnItsM
   // The formation's own scene and map loads stand aside: the map's callback comes back empty.
   std::vector<std::string> maps;
   int setUps = 0;
-  VEYRUN_HOTFIX_SLOT_(&BuZhenPanel::InitMap).Fill([&](BuZhenPanel*, const std::string& path, BuZhenPanel::MapFinish done) {
-    maps.push_back(path);
-    if (done) done(nullptr);
-  });
+  VEYRUN_HOTFIX_SLOT_(&BuZhenPanel::InitMap)
+      .Fill([&](BuZhenPanel*, const std::string& path, BuZhenPanel::MapFinish done) {
+        maps.push_back(path);
+        if (done) done(nullptr);
+      });
   VEYRUN_HOTFIX_SLOT_(&BuZhenPanel::InitBattleXueZhan).Fill([&](BuZhenPanel*) { ++setUps; });
   ASSERT_TRUE(hub.Find("btnBuZhen").Click());
   const bool opened = RunUntil([&] { return ui->HadOpenPanel(PANEL_ID::BuZhenPanel) && setUps > 0; });

@@ -23,8 +23,8 @@ namespace {
 using P = XueZhanChallengeResultPanel;
 using WeeklyParts::FindMvp;
 
-BattleRoleInfo Info(int32_t index, int32_t heroId, int32_t camp, int64_t damage, int32_t kills = 0,
-                    int64_t endHp = 50, int64_t initHp = 100) {
+BattleRoleInfo Info(int32_t index, int32_t heroId, int32_t camp, int64_t damage, int32_t kills = 0, int64_t endHp = 50,
+                    int64_t initHp = 100) {
   BattleRoleInfo info(index, heroId, camp, "f" + std::to_string(index));
   info.hero_AllOT_Dmg = damage;
   info.hero_killNum = kills;
@@ -57,7 +57,8 @@ class XueZhanChallengeResultPanelTest : public XueZhanTest {
     RunFrames(2);
     auto model = std::make_shared<BattleModel>();
     model->battleType = WeeklyParts::kBattleType;
-    for (const BattleRoleInfo& info : infos) model->heroDic.emplace_back(info.index, std::make_shared<BattleRoleInfo>(info));
+    for (const BattleRoleInfo& info : infos)
+      model->heroDic.emplace_back(info.index, std::make_shared<BattleRoleInfo>(info));
     screen = Open(PANEL_ID::XueZhanChallengeResultPanel);
     panel = screen ? screen.get()->GetComponent<P>() : nullptr;
     if (panel) panel->Create(model);
@@ -71,7 +72,8 @@ class XueZhanChallengeResultPanelTest : public XueZhanTest {
     Start();
   }
   bool Mvp(const char* side, int i) const {
-    return screen.Find(std::string("objUI/side") + side + "/buzhenCell" + side + std::to_string(i) + "/objMVP").Active();
+    return screen.Find(std::string("objUI/side") + side + "/buzhenCell" + side + std::to_string(i) + "/objMVP")
+        .Active();
   }
 
   UiObject screen;
@@ -110,7 +112,7 @@ TEST_F(XueZhanChallengeResultPanelTest, ADefeatShowsAtOnceWithoutTheShowWithEach
   EXPECT_FALSE(screen.Find("btnSkip").Active());
   EXPECT_EQ(panel->battleResultScene.Get(), nullptr);
   EXPECT_FALSE(Mvp("Me", 0));
-  EXPECT_TRUE(Mvp("Me", 1));   // 300 damage
+  EXPECT_TRUE(Mvp("Me", 1));  // 300 damage
   EXPECT_FALSE(Mvp("Enemy", 0));
   EXPECT_TRUE(Mvp("Enemy", 1));  // 70 × 1.2 over 50
   // Health: 50 of 100 on the first, none left on the second (greyed).
@@ -213,7 +215,8 @@ TEST_F(XueZhanChallengeResultPanelTest, AFighterWithoutAnEntryOrStartingHealthSh
   EXPECT_TRUE(log->Contains("has no battle entry; an empty bar and no MVP mark"));
 }
 
-TEST_F(XueZhanChallengeResultPanelTest, ClosingASingleChallengeOpensTheTierShowOnAStepChangeElseTheSlotNoticeAtAThreshold) {
+TEST_F(XueZhanChallengeResultPanelTest,
+       ClosingASingleChallengeOpensTheTierShowOnAStepChangeElseTheSlotNoticeAtAThreshold) {
   Prepare();
   struct Case {
     int32_t last, now, battles;
@@ -221,11 +224,10 @@ TEST_F(XueZhanChallengeResultPanelTest, ClosingASingleChallengeOpensTheTierShowO
     bool show, notice;
   };
   const Case cases[] = {
-      {1000, 1250, 5, false, true, false},   // step 1 to 2
-      {999, 1000, 5, false, false, false},   // tier 1 to 2, both step 1: no show
-      {999, 1000, 10, false, false, true},   // a slot opens after 10 battles
-      {1000, 1025, 11, false, false, false},
-      {1000, 1250, 10, true, false, false},  // a series opens nothing
+      {1000, 1250, 5, false, true, false},                                          // step 1 to 2
+      {999, 1000, 5, false, false, false},                                          // tier 1 to 2, both step 1: no show
+      {999, 1000, 10, false, false, true},                                          // a slot opens after 10 battles
+      {1000, 1025, 11, false, false, false}, {1000, 1250, 10, true, false, false},  // a series opens nothing
       {99999, 3999, 5, false, false, false},  // past every row: the last row, same step
   };
   for (const Case& c : cases) {

@@ -26,6 +26,7 @@
 #include "features/competitive/weekly/WeeklyParts.h"
 #include "features/competitive/weekly/XueZhanDuanWeiPanels.h"
 #include "framework/ui/PanelId.h"
+#include "framework/ui/SceneId.h"
 #include "models/ModelSet.h"
 #include "models/competitive/XueZhanModel.h"
 #include "models/hero/HeroModel.h"
@@ -35,9 +36,8 @@
 #include "platform/store/PlayerPrefs.h"
 #include "tables/StaticDataPool.h"
 #include "tables/competitive/CompetitiveTables.h"
-#include "tables/reader/TableReport.h"
-#include "framework/ui/SceneId.h"
 #include "tables/hero/HeroTables.h"
+#include "tables/reader/TableReport.h"
 #include "ui/battle/BattleScreenFixture.h"
 #include "ui/battle/result/BattleResultScene.h"
 #include "ui/battle/result/ShowUpFixture.h"
@@ -86,8 +86,7 @@ class XueZhanTest : public BattleScreenTest {
     features = Features::Install();
     for (int32_t id : {PANEL_ID::XueZhanChallengePanel, PANEL_ID::XueZhanPiPeiPanel,
                        PANEL_ID::XueZhanChallengeResultPanel, PANEL_ID::XueZhanDuanWeiChangePanel,
-                       PANEL_ID::XueZhanDuanWeiInfoPanel, PANEL_ID::BattleLogPanel,
-                       PANEL_ID::RankingPanel})
+                       PANEL_ID::XueZhanDuanWeiInfoPanel, PANEL_ID::BattleLogPanel, PANEL_ID::RankingPanel})
       UsePrefab(PathOf(id));
     for (const char* path : {XueZhanDuanWeiInfoBar::kPrefabPath, BoxInfoPanel::kPrefabPath,
                              RankingXueZhanBar::kPrefabPath, RankingBar::kPrefabPath})

@@ -48,7 +48,8 @@ class XueZhanPiPeiPanelTest : public XueZhanTest {
       if (!replays.empty() && enteredAt < 0) enteredAt = frame;
       if (!screen) continue;
       const UiObject digit = screen.Find("imgCountDown");
-      if (digit.Active() && (digits.empty() || digits.back() != digit.SpriteName())) digits.push_back(digit.SpriteName());
+      if (digit.Active() && (digits.empty() || digits.back() != digit.SpriteName()))
+        digits.push_back(digit.SpriteName());
     }
   }
 
@@ -71,8 +72,8 @@ TEST_F(XueZhanPiPeiPanelTest, AnAnswerAfterOneSecondStillCountsFiveDownAndTheBat
   RunTo(1);
   Respond(record.dump());
   RunTo(5.5);
-  EXPECT_EQ(digits, (std::vector<std::string>{"XUEZHAN_VS5", "XUEZHAN_VS4", "XUEZHAN_VS3", "XUEZHAN_VS2",
-                                              "XUEZHAN_VS1"}));
+  EXPECT_EQ(digits,
+            (std::vector<std::string>{"XUEZHAN_VS5", "XUEZHAN_VS4", "XUEZHAN_VS3", "XUEZHAN_VS2", "XUEZHAN_VS1"}));
   EXPECT_TRUE(panel->showResult);
   EXPECT_TRUE(screen.Find("imgVS").Active());
   EXPECT_FALSE(screen.Find("imgCountDown").Active());
@@ -204,7 +205,8 @@ TEST_F(XueZhanPiPeiPanelTest, ARefusalOfTheChallengeOrALostConnectionClosesTheMa
       Respond(Json{{"pd", Opcodes::RESPONSE_SUCCESS_PACKAGE}, {"a", 0}, {"b", 0}, {"c", "别的"}, {"d", 7}}.dump());
       RunTo(2.5);
       ASSERT_TRUE(ui->HadOpenPanel(PANEL_ID::XueZhanPiPeiPanel));
-      Respond(Json{{"pd", Opcodes::RESPONSE_SUCCESS_PACKAGE}, {"a", 0}, {"b", 0}, {"c", "不可挑战"}, {"d", 270}}.dump());
+      Respond(
+          Json{{"pd", Opcodes::RESPONSE_SUCCESS_PACKAGE}, {"a", 0}, {"b", 0}, {"c", "不可挑战"}, {"d", 270}}.dump());
     } else {
       EventCenter::instance().CallEvent(GameEventTypeDefine::NetConnectError, Payload());
     }

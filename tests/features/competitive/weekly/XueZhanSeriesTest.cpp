@@ -28,21 +28,21 @@ class XueZhanSeriesTest : public XueZhanTest {
     XueZhanTest::SetUp();
     // The sides are made before any battle warms the object pool.
     record = Record(1, WeeklyParts::kBattleType, 11).dump();
-    server = std::make_unique<ScriptedLogicServer>(ScriptedLogicServer::Options{},
-                                                   [this](int, const std::string& text) {
-      ScriptedLogicServer::Reply reply;
-      const Json j = Json::parse(text, nullptr, false);
-      if (!j.is_object() || j.value("pktId", 0) != Opcodes::REQUEST_XUEZHAN) return reply;
-      const int operate = j.value("operate", 0);
-      if (operate == 1) {
-        ++battles;
-        reply.texts.push_back(State({{"a", 1000 + 25 * battles}, {"d", kLeft - battles}, {"i", battles}}).dump());
-        reply.texts.push_back(record);
-      } else if (operate == 4) {
-        reply.texts.push_back(State({{"a", 1000 + 25 * battles}, {"d", kLeft - battles}, {"i", battles}}).dump());
-      }
-      return reply;
-    });
+    server =
+        std::make_unique<ScriptedLogicServer>(ScriptedLogicServer::Options{}, [this](int, const std::string& text) {
+          ScriptedLogicServer::Reply reply;
+          const Json j = Json::parse(text, nullptr, false);
+          if (!j.is_object() || j.value("pktId", 0) != Opcodes::REQUEST_XUEZHAN) return reply;
+          const int operate = j.value("operate", 0);
+          if (operate == 1) {
+            ++battles;
+            reply.texts.push_back(State({{"a", 1000 + 25 * battles}, {"d", kLeft - battles}, {"i", battles}}).dump());
+            reply.texts.push_back(record);
+          } else if (operate == 4) {
+            reply.texts.push_back(State({{"a", 1000 + 25 * battles}, {"d", kLeft - battles}, {"i", battles}}).dump());
+          }
+          return reply;
+        });
   }
   void TearDown() override {
     server.reset();
