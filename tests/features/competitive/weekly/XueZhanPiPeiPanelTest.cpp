@@ -147,6 +147,17 @@ TEST_F(XueZhanPiPeiPanelTest, FakePowerAndPointsShareOneFactor) {
   EXPECT_EQ(screen.Find("sideEnemy/txtNameEnemy").Text(), "假甲");
 }
 
+TEST(XueZhanPowerTest, TheAssistBonusRaisesTheBasePowerInSinglePrecisionTruncated) {
+  struct Case {
+    int64_t base;
+    float bonus;
+    int64_t power;
+  };
+  for (const Case& c :
+       {Case{1000, 0, 1000}, Case{1000, 12.5f, 1125}, Case{333, 10, 366}, Case{0, 50, 0}, Case{999, 0.1f, 999}})
+    EXPECT_EQ(WeeklyParts::WithBonus(c.base, c.bonus), c.power) << c.base << " " << c.bonus;
+}
+
 TEST_F(XueZhanPiPeiPanelTest, TheOpponentsFightersShowAsHeroesOrEnemyUnitsAndItsMissingAssistsLeaveEmptySlots) {
   UseArenaFormation(2);
   Start();
