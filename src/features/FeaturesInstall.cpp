@@ -45,6 +45,8 @@ InstallScope Install() {
                                  &Competitive::InstallContest,
                                  &Collections::InstallCodex,
                                  &Collections::InstallExhibitSets,
+                                 &Competitive::InstallArena,
+                                 &Competitive::InstallWeeklyArena,
                              });
 }
 

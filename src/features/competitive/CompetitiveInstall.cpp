@@ -16,6 +16,10 @@
 #include "features/competitive/ranking/RankingBars.h"
 #include "features/competitive/ranking/RankingBossPanels.h"
 #include "features/competitive/ranking/RankingPanel.h"
+#include "features/competitive/weekly/XueZhanChallengePanel.h"
+#include "features/competitive/weekly/XueZhanChallengeResultPanel.h"
+#include "features/competitive/weekly/XueZhanDuanWeiPanels.h"
+#include "features/competitive/weekly/XueZhanPiPeiPanel.h"
 #include "framework/prefab/Prefab.h"
 #include "framework/ui/PanelCatalogue.h"
 #include "framework/ui/PanelId.h"
@@ -74,6 +78,17 @@ void InstallContest(InstallScope& scope) {
   Prefab::Register(scope, path(PANEL_ID::WeiMianZhanStartPanel), WeiMianZhanStartPanel::Describe());
   Prefab::Register(scope, path(PANEL_ID::WeiMianZhanBaoMingPanel), WeiMianZhanBaoMingPanel::Describe());
   Prefab::Register(scope, path(PANEL_ID::WeiMianZhanBuZhenPanel), WeiMianZhanBuZhenPanel::Describe());
+}
+
+void InstallWeeklyArena(InstallScope& scope) {
+  VEYRUN_HOTFIX(&InstallWeeklyArena, scope);
+  const auto path = [](int32_t id) { return PanelCatalogue::GetPanelString(id); };
+  Prefab::Register(scope, path(PANEL_ID::XueZhanChallengePanel), XueZhanChallengePanel::Describe());
+  Prefab::Register(scope, path(PANEL_ID::XueZhanPiPeiPanel), XueZhanPiPeiPanel::Describe());
+  Prefab::Register(scope, path(PANEL_ID::XueZhanChallengeResultPanel), XueZhanChallengeResultPanel::Describe());
+  Prefab::Register(scope, path(PANEL_ID::XueZhanDuanWeiChangePanel), XueZhanDuanWeiChangePanel::Describe());
+  Prefab::Register(scope, path(PANEL_ID::XueZhanDuanWeiInfoPanel), XueZhanDuanWeiInfoPanel::Describe());
+  Prefab::Register(scope, XueZhanDuanWeiInfoBar::kPrefabPath, XueZhanDuanWeiInfoBar::Describe());
 }
 
 }  // namespace Veyrun::Competitive

@@ -16,4 +16,7 @@ void InstallArena(InstallScope& scope);
 // The cross-server contest: hub, start notice, rules, sign-up, team order and the team bar.
 void InstallContest(InstallScope& scope);
 
+// The weekly arena's challenge: hub, matching, battle result, tier-change show and tier table.
+void InstallWeeklyArena(InstallScope& scope);
+
 }  // namespace Veyrun::Competitive
