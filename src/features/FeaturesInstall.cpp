@@ -43,6 +43,7 @@ InstallScope Install() {
                                  &Pve::InstallDailyDungeons,
                                  &Competitive::InstallArena,
                                  &Competitive::InstallContest,
+                                 &Competitive::InstallContestSupports,
                              });
 }
 

@@ -8,6 +8,11 @@
 #include "features/competitive/contest/WeiMianZhanBuZhenPanel.h"
 #include "features/competitive/contest/WeiMianZhanPanel.h"
 #include "features/competitive/contest/WeiMianZhanStartPanel.h"
+#include "features/competitive/contest/bracket/WeiMianZhanYaZhu64Panel.h"
+#include "features/competitive/contest/bracket/WeiMianZhanYaZhuInfoPanel.h"
+#include "features/competitive/contest/bracket/WeiMianZhanYaZhuPanel.h"
+#include "features/competitive/contest/preliminary/WeiMianZhanRankingPanel.h"
+#include "features/competitive/contest/preliminary/WeiMianZhanZhanJiPanel.h"
 #include "features/competitive/guessing/DravikCCCBuChongPanel.h"
 #include "features/competitive/guessing/DravikCCCHeroInfoPanel.h"
 #include "features/competitive/guessing/DravikCCCPanel.h"
@@ -74,6 +79,19 @@ void InstallContest(InstallScope& scope) {
   Prefab::Register(scope, path(PANEL_ID::WeiMianZhanStartPanel), WeiMianZhanStartPanel::Describe());
   Prefab::Register(scope, path(PANEL_ID::WeiMianZhanBaoMingPanel), WeiMianZhanBaoMingPanel::Describe());
   Prefab::Register(scope, path(PANEL_ID::WeiMianZhanBuZhenPanel), WeiMianZhanBuZhenPanel::Describe());
+}
+
+void InstallContestSupports(InstallScope& scope) {
+  VEYRUN_HOTFIX(&InstallContestSupports, scope);
+  const auto path = [](int32_t id) { return PanelCatalogue::GetPanelString(id); };
+  Prefab::Register(scope, path(PANEL_ID::WeiMianZhanYaZhuPanel), WeiMianZhanYaZhuPanel::Describe());
+  Prefab::Register(scope, path(PANEL_ID::WeiMianZhanYaZhu64Panel), WeiMianZhanYaZhu64Panel::Describe());
+  Prefab::Register(scope, WeiMianZhanYaZhu64Bar::kPrefabPath, WeiMianZhanYaZhu64Bar::Describe());
+  Prefab::Register(scope, path(PANEL_ID::WeiMianZhanYaZhuInfoPanel), WeiMianZhanYaZhuInfoPanel::Describe());
+  Prefab::Register(scope, path(PANEL_ID::WeiMianZhanRankingPanel), WeiMianZhanRankingPanel::Describe());
+  Prefab::Register(scope, WeiMianZhanRankingBar::kPrefabPath, WeiMianZhanRankingBar::Describe());
+  Prefab::Register(scope, path(PANEL_ID::WeiMianZhanZhanJiPanel), WeiMianZhanZhanJiPanel::Describe());
+  Prefab::Register(scope, WeiMianZhanZhanJiBar::kPrefabPath, WeiMianZhanZhanJiBar::Describe());
 }
 
 }  // namespace Veyrun::Competitive

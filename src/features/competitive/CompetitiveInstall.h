@@ -16,4 +16,8 @@ void InstallArena(InstallScope& scope);
 // The cross-server contest: hub, start notice, rules, sign-up, team order and the team bar.
 void InstallContest(InstallScope& scope);
 
+// The contest's supports and lists: match support, round-of-64 picks, the match lineup, the
+// contest ranking and the battle records, with their rows.
+void InstallContestSupports(InstallScope& scope);
+
 }  // namespace Veyrun::Competitive
