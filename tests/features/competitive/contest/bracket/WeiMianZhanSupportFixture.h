@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <tuple>
 #include <memory>
 #include <string>
@@ -17,6 +18,7 @@
 #include <nlohmann/json.hpp>
 
 #include "base/InstallScope.h"
+#include "base/HotFix.h"
 #include "base/Json.h"
 #include "battle/fighter/ReplayFighterFactory.h"
 #include "core/defines/Opcodes.h"
@@ -72,13 +74,20 @@ class WeiMianZhanSupportTest : public WeiMianZhanScreensTest {
     StaticZhuJueWeiJieVo weiJie;
     weiJie.level = 60, weiJie.lLevel = 2, weiJie.sLevel = 3;
     tables->staticZhuJueWeiJiePool->datapool.push_back(weiJie);
+    // The main-skill table answers from `skillRows`.
     tables->staticMainSkillPool = std::make_shared<StaticMainSkillPool>();
+    HotFix::MethodSlot<&StaticMainSkillPool::GetStaticDataVo>().Fill(
+        [this](const StaticMainSkillPool*, int32_t id, int32_t) -> const StaticSkillVo* {
+          auto it = skillRows.find(id);
+          return it == skillRows.end() ? nullptr : &it->second;
+        });
     for (int32_t id : {60001, 60002, 60003, 60011, 60012}) MainSkillRow(id);
     SetNow(Utc8(2025, 1, 10, 12));
     contest().SetTargetTime();
     models->roleVo->roleId = "me";
   }
   void TearDown() override {
+    HotFix::MethodSlot<&StaticMainSkillPool::GetStaticDataVo>().Clear();
     WeiMianZhanScreensTest::TearDown();
     heroScreens.End();
     fighters.End();
@@ -89,7 +98,7 @@ class WeiMianZhanSupportTest : public WeiMianZhanScreensTest {
   void MainSkillRow(int32_t id) {
     StaticSkillVo row;
     row.id = id, row.level = 1, row.icon = "s" + std::to_string(id);
-    tables->staticMainSkillPool->datapool.push_back({id, {row}});
+    skillRows[id] = row;
     AddAsset("PicRes/skillIcon/s" + std::to_string(id) + ".tex", Assets::AssetKind::Texture, "36 36\nPIXELS");
   }
 
@@ -171,6 +180,7 @@ class WeiMianZhanSupportTest : public WeiMianZhanScreensTest {
 
   InstallScope fighters;
   InstallScope heroScreens;
+  std::map<int32_t, StaticSkillVo> skillRows;
 };
 
 }  // namespace Veyrun::Testing

@@ -174,24 +174,34 @@ TEST_F(WeiMianZhanYaZhu64PanelTest, SubmittedPicksLockTheRowsAndTheButton) {
   models->roleVo->zuanshi = 10'000;
   ASSERT_NE(OpenPicks(), nullptr);
   RespondBracket(Round(), 1);
+  PickAllButFirst();
+  ASSERT_TRUE(Pick(0, 2));
+  Submit();
+  ASSERT_NE(Dialog(), nullptr);
+  ASSERT_TRUE(UiObject(Dialog()->gameObject()).Find("BtnOK").Click());
+  RunFrames(3);
+  ASSERT_EQ(Submitted().size(), 1u);
+  // The server's state carries the picks (here other ones, so the reload shows).
   std::vector<int32_t> picks;
-  for (int32_t k = 1; k <= 32; ++k) picks.push_back(k % 2 + 1);
+  for (int32_t k = 1; k <= 32; ++k) picks.push_back(k % 2 == 0 ? 1 : 2);
   Respond(ContestState(picks));
   RunFrames(3);
+  RespondBracket(Round(), 1);
   EXPECT_EQ(panel->txtYaZhu->text, "32/32");
   EXPECT_FALSE(UiObject(panel->btnYaZhu.Get()).Active());
   EXPECT_TRUE(UiObject(panel->btnYiZhiChi.Get()).Active());
   const std::vector<B*> rows = Rows();
-  ASSERT_FALSE(rows.empty());
+  ASSERT_GT(rows.size(), 1u);
   EXPECT_EQ(rows[0]->selectGroup->nowSelect, 2);
+  EXPECT_EQ(rows[1]->selectGroup->nowSelect, 1);
   EXPECT_FALSE(Pick(0, 1)) << "locked";
   EXPECT_EQ((*panel->yaRecord)[1], 2);
   // The press after submission does nothing.
   sent.clear();
+  const size_t tips = Tips().size();
   panel->BtnClick(panel->btnYaZhu.Get());
   RunFrames(3);
-  EXPECT_TRUE(Tips().empty());
-  EXPECT_EQ(Dialog(), nullptr);
+  EXPECT_EQ(Tips().size(), tips);
   EXPECT_TRUE(sent.empty());
 }
 

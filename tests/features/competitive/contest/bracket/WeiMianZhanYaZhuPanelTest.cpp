@@ -251,13 +251,14 @@ TEST_F(WeiMianZhanYaZhuPanelTest, PeerNamesReachTheLabelsEscaped) {
   EXPECT_NE(panel->txtName0->text, "[ff0000]红");
 }
 
-// The golden only detects change; the shares, names, team and stakes are pinned above.
+// Recorded from the screen's own output: it only detects change; the shares, names, team and
+// stakes are pinned above and in this test.
 TEST_F(WeiMianZhanYaZhuPanelTest, TheDrawnScreenMatchesItsGolden) {
   Start();
   SetNow(Opens(16) + 60'000);
   ASSERT_NE(Shown(Match(40, 16, 1, 2), 16), nullptr);
   EXPECT_EQ(panel->txtYaZhu0->text, "33%");
-  ExpectDump(UiObject(panel->gameObject()), "features/competitive/contest/bracket/WeiMianZhanYaZhuPanel.dump");
+  ExpectDump(UiObject(panel->gameObject()), "features/competitive/contest/bracket/WeiMianZhanYaZhuPanel-match.txt");
 }
 
 }  // namespace

@@ -234,7 +234,8 @@ TEST_F(WeiMianZhanRankingPanelTest, ClosingRaisesTheMainButtonsEvent) {
   EXPECT_EQ(raised, 1);
 }
 
-// The golden only detects change; the row's team, medal and tier are pinned above.
+// Recorded from the screen's own output: it only detects change; the row's team, medal and tier
+// are pinned above and in this test.
 TEST_F(WeiMianZhanRankingPanelTest, TheListWithOneUnfoldedRowMatchesItsGolden) {
   Start();
   ASSERT_NE(OpenRanking(), nullptr);
@@ -242,8 +243,13 @@ TEST_F(WeiMianZhanRankingPanelTest, TheListWithOneUnfoldedRowMatchesItsGolden) {
   Tap(0);
   Respond(CardMessage(SimpleCard("k1", "一")));
   RunFrames(3);
-  EXPECT_EQ(Team(Rows().at(0)->team3.Get()), (std::vector<int32_t>{5, 6}));
-  ExpectDump(UiObject(panel->gameObject()), "features/competitive/contest/preliminary/WeiMianZhanRankingPanel.dump");
+  B* row = Rows().at(0);
+  EXPECT_EQ(Team(row->team3.Get()), (std::vector<int32_t>{5, 6}));
+  EXPECT_EQ(UiObject(row->imgRank->gameObject()).SpriteName(), "PHB_18");
+  EXPECT_EQ(UiObject(row->imgDuanWeiIcon->gameObject()).SpriteName(), "dw2_0");
+  EXPECT_TRUE(UiObject(row->objTeam.Get()).Active());
+  EXPECT_FALSE(UiObject(row->objWait.Get()).Active());
+  ExpectDump(UiObject(panel->gameObject()), "features/competitive/contest/preliminary/WeiMianZhanRankingPanel-unfolded-row.txt");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -280,6 +286,7 @@ TEST_F(WeiMianZhanRankingServerTest, AnUnfoldedRowGetsItsCardFromTheServer) {
   panel = screen ? screen.get()->GetComponent<P>() : nullptr;
   ASSERT_NE(panel, nullptr);
   ASSERT_TRUE(EntryTest::RunUntil([&] { return Rows().size() == 2; }));
+  RunFrames(10);
   ASSERT_TRUE(UiObject(Rows()[1]->gameObject()).Click());
   ASSERT_TRUE(EntryTest::RunUntil([&] { return !Rows()[1]->team1->heros.empty(); }));
   EXPECT_EQ(Team(Rows()[1]->team1.Get()), (std::vector<int32_t>{31, 32}));
