@@ -105,6 +105,23 @@ TEST_F(WeiMianZhanYaZhu64PanelTest, PicksAreCountedAndSurviveARefresh) {
   EXPECT_EQ((*panel->yaRecord)[1], 2);
 }
 
+TEST_F(WeiMianZhanYaZhu64PanelTest, PicksSurviveScrollingOutAndBack) {
+  Start();
+  ASSERT_NE(OpenPicks(), nullptr);
+  RespondBracket(Round(), 1);
+  ASSERT_TRUE(Pick(0, 2));
+  panel->scrollView->MoveToIndexSync(31);
+  RunFrames(10);
+  ASSERT_NE(Rows().front()->index, 0) << "the first row went out of view";
+  panel->scrollView->MoveToIndexSync(0);
+  RunFrames(10);
+  const std::vector<B*> rows = Rows();
+  ASSERT_FALSE(rows.empty());
+  EXPECT_EQ(rows[0]->index, 0);
+  EXPECT_EQ(rows[0]->selectGroup->nowSelect, 2);
+  EXPECT_EQ(panel->txtYaZhu->text, "1/32");
+}
+
 TEST_F(WeiMianZhanYaZhu64PanelTest, AllPicksAndFiveHundredDiamondsAreNeeded) {
   struct Case {
     bool allPicked;

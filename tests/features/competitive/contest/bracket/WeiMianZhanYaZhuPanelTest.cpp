@@ -244,6 +244,29 @@ TEST_F(WeiMianZhanYaZhuPanelTest, ARoundWithoutAStakeRowOffersAndSendsNothing) {
   EXPECT_TRUE(Stakes().empty());
 }
 
+TEST_F(WeiMianZhanYaZhuPanelTest, AnAnswerMissingAKeyKeepsTheShownValue) {
+  Start();
+  ASSERT_NE(Shown(Match(40, 16, 1, 3), 16), nullptr);
+  EXPECT_EQ(panel->txtYaZhu0->text, "25%");
+  Json partial = Match(40, 16, 9, 3);
+  partial.erase("e");
+  RespondBracket({partial});
+  EXPECT_EQ(MatchVo(40)->yazhuRenShu1, 1) << "the model keeps the supporters it had";
+  EXPECT_EQ(panel->txtYaZhu0->text, "25%");
+}
+
+TEST_F(WeiMianZhanYaZhuPanelTest, OpenedWithoutAMatchDrawsNothing) {
+  Start();
+  panel = OpenWith<P>(PANEL_ID::WeiMianZhanYaZhuPanel, [](P& p) { p.Create(nullptr, 16); });
+  ASSERT_NE(panel, nullptr);
+  EXPECT_TRUE(log->Contains("opened without a match"));
+  RespondBracket({Match(40, 16)});
+  EXPECT_FALSE(UiObject(panel->group.Get()).Active());
+  panel->BtnClick(panel->btnSupport.Get());
+  RunFrames(3);
+  EXPECT_TRUE(Stakes().empty());
+}
+
 TEST_F(WeiMianZhanYaZhuPanelTest, PeerNamesReachTheLabelsEscaped) {
   Start();
   ASSERT_NE(Shown(Match(40, 16, 0, 0, 0, 0, SimpleCard("p1", "[ff0000]红"), SimpleCard("p2", "乙", 10)), 16), nullptr);

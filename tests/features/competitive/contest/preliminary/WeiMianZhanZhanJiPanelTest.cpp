@@ -182,6 +182,18 @@ TEST_F(WeiMianZhanZhanJiPanelTest, ABattleWithoutAnOpponentLeavesItsBarAsLaidOut
   EXPECT_EQ(Templates(row->bar2.Get()), (std::vector<int32_t>{301, 302}));
 }
 
+TEST_F(WeiMianZhanZhanJiPanelTest, AnUnreadableRecordIsSkipped) {
+  Start();
+  ASSERT_NE(OpenRecords(), nullptr);
+  Json logs = Json::array({Fight(Now(), true, 1, "o1"), "not a record", Fight(Now() - 1000, true, 2, "o2")});
+  Respond(Json{{"pd", Opcodes::RESPONSE_WEIMIANZHAN_ZHANJI}, {"logs", logs}}.dump());
+  RunFrames(4);
+  const std::vector<B*> rows = Rows();
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_TRUE(UiObject(rows[0]->objWin.Get()).Active());
+  EXPECT_TRUE(UiObject(rows[1]->objLose.Get()).Active());
+}
+
 TEST_F(WeiMianZhanZhanJiPanelTest, ARowBuiltAgainShowsTheSameTeams) {
   Start();
   ASSERT_NE(OpenRecords(), nullptr);
