@@ -55,7 +55,7 @@ Prefab::Node BtnNode(const char* name, float x, float y, Engine::Ref<Engine::Gam
 Prefab::Node CampNode(int32_t camp) {
   using namespace Prefab;
   return std::move(Node("camp" + std::to_string(camp))
-                       .At(camp == 1 ? -180.0f : 180.0f, -330)
+                       .At(camp == 1 ? -180.0f : 180.0f, -450)
                        .Add(Script<SelectBtn>([camp](SelectBtn& btn) { btn.index = camp; }), &SelectGroup::selects)
                        .Add(BoxCollider({200, 64, 0}))
                        .Children({
@@ -67,7 +67,7 @@ Prefab::Node CampNode(int32_t camp) {
 Prefab::Node StakeNode(int k, Engine::Ref<Ui::Label> P::*price) {
   using namespace Prefab;
   return std::move(Node("stake" + std::to_string(k))
-                       .At(static_cast<float>(k) * 180.0f - 180.0f, -430)
+                       .At(static_cast<float>(k) * 180.0f - 180.0f, -530)
                        .Add(Script<SelectBtn>(), &SelectGroup::selects)
                        .Add(BoxCollider({160, 64, 0}))
                        .Children({
@@ -94,27 +94,27 @@ Prefab::Node WeiMianZhanYaZhuPanel::Describe() {
     return std::move(Node(name).At(x, y).Add(Label().Size(200, 36), field));
   };
   std::vector<Node> content;
-  content.push_back(text("txtName0", -180, 520, &P::txtName0));
-  content.push_back(text("txtName1", 180, 520, &P::txtName1));
-  content.push_back(std::move(Node("imgIcon0").At(-180, 430).Add(Texture().Size(100, 100), &P::imgIcon0)));
-  content.push_back(std::move(Node("imgIcon1").At(180, 430).Add(Texture().Size(100, 100), &P::imgIcon1)));
-  content.push_back(text("txtYaZhu0", -180, 360, &P::txtYaZhu0));
-  content.push_back(text("txtYaZhu1", 180, 360, &P::txtYaZhu1));
-  content.push_back(TeamNode("bar0_1", -170, 260, &P::bar0_1));
-  content.push_back(TeamNode("bar1_1", -170, 100, &P::bar1_1));
-  content.push_back(TeamNode("bar2_1", -170, -60, &P::bar2_1));
-  content.push_back(TeamNode("bar0_2", 170, 260, &P::bar0_2));
-  content.push_back(TeamNode("bar1_2", 170, 100, &P::bar1_2));
-  content.push_back(TeamNode("bar2_2", 170, -60, &P::bar2_2));
+  content.push_back(text("txtName0", -180, 580, &P::txtName0));
+  content.push_back(text("txtName1", 180, 580, &P::txtName1));
+  content.push_back(std::move(Node("imgIcon0").At(-180, 500).Add(Texture().Size(100, 100), &P::imgIcon0)));
+  content.push_back(std::move(Node("imgIcon1").At(180, 500).Add(Texture().Size(100, 100), &P::imgIcon1)));
+  content.push_back(text("txtYaZhu0", -180, 425, &P::txtYaZhu0));
+  content.push_back(text("txtYaZhu1", 180, 425, &P::txtYaZhu1));
+  content.push_back(TeamNode("bar0_1", 0, 300, &P::bar0_1));
+  content.push_back(TeamNode("bar1_1", 0, 170, &P::bar1_1));
+  content.push_back(TeamNode("bar2_1", 0, 40, &P::bar2_1));
+  content.push_back(TeamNode("bar0_2", 0, -90, &P::bar0_2));
+  content.push_back(TeamNode("bar1_2", 0, -220, &P::bar1_2));
+  content.push_back(TeamNode("bar2_2", 0, -350, &P::bar2_2));
   content.push_back(
       std::move(Node("selectGroupCamp").Add(Script<SelectGroup>(), &P::selectGroupCamp).Children({CampNode(1), CampNode(2)})));
   content.push_back(std::move(Node("selectGroup")
                                   .Add(Script<SelectGroup>(), &P::selectGroup)
                                   .Children({StakeNode(0, &P::txtPrice0), StakeNode(1, &P::txtPrice1),
                                              StakeNode(2, &P::txtPrice2)})));
-  content.push_back(BtnNode("btnSupport", 0, -540, &P::btnSupport));
-  content.push_back(std::move(BtnNode("btnYiZhiChi", 0, -540, &P::btnYiZhiChi).Inactive()));
-  content.push_back(BtnNode("btnInfo", 250, 600, &P::btnInfo));
+  content.push_back(BtnNode("btnSupport", 0, -605, &P::btnSupport));
+  content.push_back(std::move(BtnNode("btnYiZhiChi", 0, -605, &P::btnYiZhiChi).Inactive()));
+  content.push_back(BtnNode("btnInfo", -250, 600, &P::btnInfo));
   return Node("WeiMianZhanYaZhuPanel")
       .Add(Panel(0))
       .Add(Script<P>([](P& panel) {
