@@ -122,7 +122,7 @@ void WeiMianZhanYaZhu64Bar::Start() {
 void WeiMianZhanYaZhu64Bar::OnDestroy() {
   VEYRUN_HOTFIX(&WeiMianZhanYaZhu64Bar::OnDestroy, this);
   EndlessScrollBar::OnDestroy();
-  assetHandles.NewShow();
+  // The portrait handles go with `assetHandles`.
 }
 
 void WeiMianZhanYaZhu64Bar::Create(const Payload& data) {
