@@ -87,6 +87,22 @@ TEST_F(WeiMianZhanYaZhu64PanelTest, OpeningAsksForTheBracketAndDrawsARowPerMatch
   EXPECT_EQ(Sent(Opcodes::REQUEST_WEIMIANZHAN_BIWU).size(), 1u) << "the answer asks for nothing more";
 }
 
+TEST_F(WeiMianZhanYaZhu64PanelTest, ARowsInfoButtonOpensItsMatchsLineup) {
+  Start();
+  ASSERT_NE(OpenPicks(), nullptr);
+  RespondBracket(Round(), 1);
+  ASSERT_GT(Rows().size(), 1u);
+  sent.clear();
+  ASSERT_TRUE(UiObject(Rows()[1]->btnInfo.Get()).Click());
+  ASSERT_TRUE(WeiMianZhanScreensTest::Shown(PANEL_ID::WeiMianZhanYaZhuInfoPanel));
+  auto* lineup = ui->GetPanelComponentById<WeiMianZhanYaZhuInfoPanel>(PANEL_ID::WeiMianZhanYaZhuInfoPanel);
+  EXPECT_EQ(lineup->weiMianZhanBiWuVo, MatchVo(2));
+  const std::vector<Json> asked = Sent(Opcodes::REQUEST_WEIMIANZHAN_BIWU);
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].value("operate", 0), WeiMianZhanBiWuPacket::GETONEDATA);
+  EXPECT_EQ(asked[0].value("rank", 0), 64);
+}
+
 TEST_F(WeiMianZhanYaZhu64PanelTest, PicksAreCountedAndSurviveARefresh) {
   Start();
   ASSERT_NE(OpenPicks(), nullptr);

@@ -210,6 +210,30 @@ TEST_F(WeiMianZhanYaZhuPanelTest, AlreadySupportedLocksTheScreenOnTheStake) {
   }
 }
 
+TEST_F(WeiMianZhanYaZhuPanelTest, ASupportedMatchAnswersAlreadySupported) {
+  Start();
+  SetNow(Opens(16) + 60'000);
+  models->roleVo->zuanshi = 10'000;
+  ASSERT_NE(Shown(Match(40, 16, 1, 0, 150, 0), 16), nullptr);
+  // The press itself, past the hidden button.
+  panel->BtnClick(panel->btnSupport.Get());
+  RunFrames(3);
+  EXPECT_EQ(Tips(), (std::vector<std::string>{P::kSupported}));
+  EXPECT_EQ(Dialog(), nullptr);
+}
+
+TEST_F(WeiMianZhanYaZhuPanelTest, TheInfoButtonOpensTheLineupOfTheMatch) {
+  Start();
+  ASSERT_NE(Shown(Match(40, 16), 16), nullptr);
+  sent.clear();
+  ASSERT_TRUE(UiObject(panel->btnInfo.Get()).Click());
+  ASSERT_TRUE(WeiMianZhanScreensTest::Shown(PANEL_ID::WeiMianZhanYaZhuInfoPanel));
+  auto* lineup = ui->GetPanelComponentById<WeiMianZhanYaZhuInfoPanel>(PANEL_ID::WeiMianZhanYaZhuInfoPanel);
+  EXPECT_EQ(lineup->weiMianZhanBiWuVo, MatchVo(40));
+  ASSERT_EQ(Sent(Opcodes::REQUEST_WEIMIANZHAN_BIWU).size(), 1u);
+  EXPECT_EQ(Sent(Opcodes::REQUEST_WEIMIANZHAN_BIWU)[0].value("index", 0), 40);
+}
+
 TEST_F(WeiMianZhanYaZhuPanelTest, TheLastStakeIsPreselectedOnAnyMatch) {
   Start();
   SetNow(Opens(16) + 60'000);
