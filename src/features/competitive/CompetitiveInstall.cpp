@@ -8,6 +8,11 @@
 #include "features/competitive/contest/WeiMianZhanBuZhenPanel.h"
 #include "features/competitive/contest/WeiMianZhanPanel.h"
 #include "features/competitive/contest/WeiMianZhanStartPanel.h"
+#include "features/competitive/contest/bracket/WeiMianZhanYaZhu64Panel.h"
+#include "features/competitive/contest/bracket/WeiMianZhanYaZhuInfoPanel.h"
+#include "features/competitive/contest/bracket/WeiMianZhanYaZhuPanel.h"
+#include "features/competitive/contest/preliminary/WeiMianZhanRankingPanel.h"
+#include "features/competitive/contest/preliminary/WeiMianZhanZhanJiPanel.h"
 #include "features/competitive/guessing/DravikCCCBuChongPanel.h"
 #include "features/competitive/guessing/DravikCCCHeroInfoPanel.h"
 #include "features/competitive/guessing/DravikCCCPanel.h"
@@ -89,6 +94,19 @@ void InstallWeeklyArena(InstallScope& scope) {
   Prefab::Register(scope, path(PANEL_ID::XueZhanDuanWeiChangePanel), XueZhanDuanWeiChangePanel::Describe());
   Prefab::Register(scope, path(PANEL_ID::XueZhanDuanWeiInfoPanel), XueZhanDuanWeiInfoPanel::Describe());
   Prefab::Register(scope, XueZhanDuanWeiInfoBar::kPrefabPath, XueZhanDuanWeiInfoBar::Describe());
+}
+
+void InstallContestSupports(InstallScope& scope) {
+  VEYRUN_HOTFIX(&InstallContestSupports, scope);
+  const auto path = [](int32_t id) { return PanelCatalogue::GetPanelString(id); };
+  Prefab::Register(scope, path(PANEL_ID::WeiMianZhanYaZhuPanel), WeiMianZhanYaZhuPanel::Describe());
+  Prefab::Register(scope, path(PANEL_ID::WeiMianZhanYaZhu64Panel), WeiMianZhanYaZhu64Panel::Describe());
+  Prefab::Register(scope, WeiMianZhanYaZhu64Bar::kPrefabPath, WeiMianZhanYaZhu64Bar::Describe());
+  Prefab::Register(scope, path(PANEL_ID::WeiMianZhanYaZhuInfoPanel), WeiMianZhanYaZhuInfoPanel::Describe());
+  Prefab::Register(scope, path(PANEL_ID::WeiMianZhanRankingPanel), WeiMianZhanRankingPanel::Describe());
+  Prefab::Register(scope, WeiMianZhanRankingBar::kPrefabPath, WeiMianZhanRankingBar::Describe());
+  Prefab::Register(scope, path(PANEL_ID::WeiMianZhanZhanJiPanel), WeiMianZhanZhanJiPanel::Describe());
+  Prefab::Register(scope, WeiMianZhanZhanJiBar::kPrefabPath, WeiMianZhanZhanJiBar::Describe());
 }
 
 }  // namespace Veyrun::Competitive

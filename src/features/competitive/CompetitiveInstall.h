@@ -19,4 +19,8 @@ void InstallContest(InstallScope& scope);
 // The weekly arena's challenge: hub, matching, battle result, tier-change show and tier table.
 void InstallWeeklyArena(InstallScope& scope);
 
+// The contest's supports and lists: match support, round-of-64 picks, the match lineup, the
+// contest ranking and the battle records, with their rows.
+void InstallContestSupports(InstallScope& scope);
+
 }  // namespace Veyrun::Competitive
