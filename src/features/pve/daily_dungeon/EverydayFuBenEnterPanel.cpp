@@ -16,7 +16,7 @@
 #include "core/packets/AdventurePackets.h"
 #include "features/pve/daily_dungeon/EverydayFuBenLevelUpPanel.h"
 #include "features/pve/daily_dungeon/EverydayFuBenSaoDangConfirmPanel.h"
-#include "features/pve/daily_dungeon/FuBenFightReport.h"
+#include "features/common/FightReport.h"
 #include "features/pve/daily_dungeon/FuBenSteps.h"
 #include "framework/assets/ResourcePathStartDefine.h"
 #include "framework/prefab/Prefab.h"
@@ -551,8 +551,11 @@ void EverydayFuBenEnterPanel::Enter() {
   std::make_shared<BattleStartTool>()->Init(BattleTypeDefine::EVERYDAY_FUBEN,
                                             tables->staticBattleMeiRiPool->Hold(battle), nullptr, nullptr, false);
   Engine::Ref<P> self(this);
-  FuBenFightReport::Watch(
-      [enemy, boxId, self](const BattleEndReport& report) { P::OnFightResult(report, enemy, boxId, self); });
+  FightReport::Watch(
+      [enemy, boxId, self](const BattleEndReport& report) {
+        P::OnFightResult(report, enemy, boxId, self);
+        return true;  // one report per fight, won or lost
+      });
 }
 
 void EverydayFuBenEnterPanel::OnFightResult(const BattleEndReport& report,

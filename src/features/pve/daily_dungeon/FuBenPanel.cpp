@@ -10,7 +10,7 @@
 #include "core/defines/GameDefine.h"
 #include "core/packets/AdventurePackets.h"
 #include "features/economy/bag/JumpGuidePanel.h"
-#include "features/pve/daily_dungeon/FuBenFightReport.h"
+#include "features/common/FightReport.h"
 #include "features/pve/daily_dungeon/FuBenSteps.h"
 #include "framework/prefab/Prefab.h"
 #include "framework/ui/PanelId.h"
@@ -344,7 +344,10 @@ void FuBenDifficultyBar::BtnClick(Engine::GameObject* button) {
   std::make_shared<BattleStartTool>()->Init(BattleTypeDefine::EVERYDAY_FUBEN, battles->Hold(battle), nullptr, nullptr,
                                             false);
   FuBenPanel::nowBattleVo = row;
-  FuBenFightReport::Watch([row](const BattleEndReport& report) { FuBenPanel::OnFightResult(report, row); });
+  FightReport::Watch([row](const BattleEndReport& report) {
+    FuBenPanel::OnFightResult(report, row);
+    return true;  // one report per fight, won or lost
+  });
 }
 
 // ---- One group on its own.

@@ -12,6 +12,7 @@
 #include "core/defines/GameEventTypeDefine.h"
 #include "core/defines/Opcodes.h"
 #include "core/packets/EconomyPackets.h"
+#include "features/common/FightReport.h"
 #include "features/recruit/events/XianDingZhaoMuBuZhenTipPanel.h"
 #include "features/recruit/events/XianDingZhaoMuFuBenInfoPanels.h"
 #include "framework/assets/ResourcePathStartDefine.h"
@@ -79,11 +80,6 @@ int32_t PopupOf(int32_t index) {
 }
 
 // The one listener left on a battle; a new start replaces it.
-std::weak_ptr<XianDingZhaoMuFuBenReport>& CurrentReport() {
-  static std::weak_ptr<XianDingZhaoMuFuBenReport> current;
-  return current;
-}
-
 }  // namespace
 
 std::shared_ptr<const StaticXianDingZhaoMuFuBenVo> XianDingZhaoMuFuBenPanel::nowBattleVo;
@@ -319,102 +315,32 @@ void XianDingZhaoMuFuBenBar::Challenge() {
 
 void XianDingZhaoMuFuBenReport::Watch(int32_t modelId, int32_t stageId) {
   VEYRUN_HOTFIX(&XianDingZhaoMuFuBenReport::Watch, modelId, stageId);
-  if (std::shared_ptr<XianDingZhaoMuFuBenReport> old = CurrentReport().lock()) old->End();
-  auto report = std::make_shared<XianDingZhaoMuFuBenReport>(modelId, stageId);
-  report->Listen(true);
-  CurrentReport() = report;
+  FightReport::Watch([modelId, stageId](const BattleEndReport& report) { return OnResult(report, modelId, stageId); });
 }
 
 bool XianDingZhaoMuFuBenReport::Watching() {
   VEYRUN_HOTFIX(&XianDingZhaoMuFuBenReport::Watching);
-  std::shared_ptr<XianDingZhaoMuFuBenReport> current = CurrentReport().lock();
-  return current && current->listening_;
+  return FightReport::Watching();
 }
 
 void XianDingZhaoMuFuBenReport::StopWatching() {
   VEYRUN_HOTFIX(&XianDingZhaoMuFuBenReport::StopWatching);
-  if (std::shared_ptr<XianDingZhaoMuFuBenReport> current = CurrentReport().lock()) current->End();
+  FightReport::StopWatching();
 }
 
-void XianDingZhaoMuFuBenReport::Listen(bool on) {
-  VEYRUN_HOTFIX(&XianDingZhaoMuFuBenReport::Listen, this, on);
-  if (on == listening_) return;
-  listening_ = on;
-  EventCenter& events = EventCenter::instance();
-  // The bus holds the listener alive through these callbacks until they are removed.
-  std::shared_ptr<XianDingZhaoMuFuBenReport> self = shared_from_this();
-  const auto result = CallBackFunctionWithObject::Named(this, "XianDingZhaoMuFuBenReport.OnResult",
-                                                        [self](const Payload& obj) { self->OnResult(obj); });
-  const auto close = CallBackFunctionWithObject::Named(this, "XianDingZhaoMuFuBenReport.OnPnClose",
-                                                       [self](const Payload& obj) { self->OnPnClose(obj); });
-  if (on) {
-    events.AddListener(GameEventTypeDefine::BattleOnResult, result);
-    events.AddListener(GameEventTypeDefine::PnClose, close);
-  } else {
-    events.RemoveListener(GameEventTypeDefine::BattleOnResult, result);
-    events.RemoveListener(GameEventTypeDefine::PnClose, close);
-  }
-}
-
-void XianDingZhaoMuFuBenReport::End() {
-  VEYRUN_HOTFIX(&XianDingZhaoMuFuBenReport::End, this);
-  Listen(false);
-}
-
-void XianDingZhaoMuFuBenReport::OnResult(const Payload& obj) {
-  VEYRUN_HOTFIX(&XianDingZhaoMuFuBenReport::OnResult, this, obj);
-  if (!listening_) return;
-  const auto* held = obj.As<std::shared_ptr<const BattleEndReport>>();
-  const BattleEndReport* report = held ? held->get() : nullptr;
-  if (!report) {
-    Debug::LogError("XianDingZhaoMuFuBenReport: a battle result without an end report is ignored");
-    return;
-  }
-  if (report->jieJuType != kWin) return;  // a defeat leaves the stage open
+bool XianDingZhaoMuFuBenReport::OnResult(const BattleEndReport& report, int32_t modelId, int32_t stageId) {
+  VEYRUN_HOTFIX(&XianDingZhaoMuFuBenReport::OnResult, report, modelId, stageId);
+  if (report.jieJuType != kWin) return false;  // a defeat leaves the stage open, and the retry its report
   XianDingZhaoMuPacket pkt(modelId);
   pkt.operate = XianDingZhaoMuPacket::OPERATE_PASS_BATTLE;
   pkt.id = stageId;
-  if (report->count > 7)
-    CopyReportIntoPacket(*report, pkt);
+  if (report.count > 7)
+    CopyReportIntoPacket(report, pkt);
   else
     Debug::LogWarning("XianDingZhaoMuFuBenReport: the result of stage " + std::to_string(stageId) + " holds " +
-                      std::to_string(report->count) + " items, without replay; the win goes without it");
+                      std::to_string(report.count) + " items, without replay; the win goes without it");
   if (GameMain* main = GameMain::instance.Get()) main->Send(pkt);
-  End();  // one report per win
-}
-
-void XianDingZhaoMuFuBenReport::OnPnClose(const Payload& obj) {
-  VEYRUN_HOTFIX(&XianDingZhaoMuFuBenReport::OnPnClose, this, obj);
-  const auto* ref = obj.As<Engine::Ref<BasePanel>>();
-  const BasePanel* closed = ref ? ref->Get() : nullptr;
-  if (!closed) return;
-  UIManager* ui = UIManager::Instance();
-  if (dynamic_cast<const BattlePanel*>(closed)) {
-    // A retry closes the battle screen and then opens the formation again: decide a frame later.
-    TimeLine* timeLine = TimeLine::GetInstance();
-    if (!ui || !timeLine) {
-      End();
-      return;
-    }
-    std::shared_ptr<XianDingZhaoMuFuBenReport> self = shared_from_this();
-    timeLine->AddTimeEvent(TimeLineCall::Named(this, "XianDingZhaoMuFuBenReport.AfterBattle",
-                                               [self](const Payload&) {
-                                                 if (!self->BattleOrFormationUp()) self->End();
-                                               }),
-                           0, {}, ui->gameObject());
-  } else if (dynamic_cast<const BuZhenPanel*>(closed)) {
-    // The formation closes too when its battle screen opens.
-    if (!BattleOrFormationUp()) End();
-  }
-}
-
-bool XianDingZhaoMuFuBenReport::BattleOrFormationUp() const {
-  VEYRUN_HOTFIX(&XianDingZhaoMuFuBenReport::BattleOrFormationUp, this);
-  const UIManager* ui = UIManager::Instance();
-  if (!ui) return false;
-  for (int32_t id : {PANEL_ID::BattlePanel, PANEL_ID::BuZhenPanel})
-    if (ui->HadOpenPanel(id) || ui->IsLoading(id)) return true;
-  return false;
+  return true;  // one report per win
 }
 
 }  // namespace Veyrun

@@ -32,6 +32,7 @@ namespace Veyrun {
 class DropItem;
 class EndlessScrollView;
 class XianDingZhaoMuModel;
+struct BattleEndReport;
 struct StaticXianDingZhaoMuFuBenVo;
 
 // What a stage row shows.
@@ -88,15 +89,12 @@ class XianDingZhaoMuFuBenBar : public EndlessScrollBar {
   void Challenge();
 };
 
-// The listener a challenge leaves on its battle: operate 4 on a victory, with the replay lists
-// and seed when the result carries them; nothing on a defeat. It ends with its battle screen
-// (unless a retry opens the formation again within a frame), or with the formation screen when
-// no battle screen followed.
-class XianDingZhaoMuFuBenReport : public std::enable_shared_from_this<XianDingZhaoMuFuBenReport> {
+// The fight report a challenge leaves on its battle: operate 4 on a victory, with the replay
+// lists and seed when the result carries them; nothing on a defeat, which leaves it for the
+// retry. It ends as every fight report does, with its battle or formation screen.
+class XianDingZhaoMuFuBenReport {
  public:
   static constexpr int32_t kWin = 1;
-
-  XianDingZhaoMuFuBenReport(int32_t modelId, int32_t stageId) : modelId(modelId), stageId(stageId) {}
 
   // Starts listening for this stage; a listener still left from an earlier start ends first.
   static void Watch(int32_t modelId, int32_t stageId);
@@ -104,18 +102,8 @@ class XianDingZhaoMuFuBenReport : public std::enable_shared_from_this<XianDingZh
   static bool Watching();
   // Ends the listener left on a battle, if any.
   static void StopWatching();
-
-  void OnResult(const Payload& obj);
-  void OnPnClose(const Payload& obj);
-  void End();
-
-  const int32_t modelId;
-  const int32_t stageId;
-
- private:
-  void Listen(bool on);
-  bool BattleOrFormationUp() const;
-  bool listening_ = false;
+  // Sends the win; answers whether the result ends the listener.
+  static bool OnResult(const BattleEndReport& report, int32_t modelId, int32_t stageId);
 };
 
 }  // namespace Veyrun

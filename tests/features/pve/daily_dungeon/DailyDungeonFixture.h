@@ -22,7 +22,7 @@
 #include "core/packets/BasePacket.h"
 #include "features/FeaturesInstall.h"
 #include "features/pve/daily_dungeon/EverydayFuBenEnterPanel.h"
-#include "features/pve/daily_dungeon/FuBenFightReport.h"
+#include "features/common/FightReport.h"
 #include "features/pve/daily_dungeon/FuBenPanel.h"
 #include "framework/ui/PanelId.h"
 #include "models/ModelFactory.h"
@@ -89,7 +89,7 @@ class DailyDungeonTest : public ScreenTest {
     RunFrames(1);
   }
   void TearDown() override {
-    FuBenFightReport::StopWatching();
+    FightReport::StopWatching();
     EverydayFuBenEnterPanel::nowBattleVo.reset();
     FuBenPanel::nowBattleVo.reset();
     HotFix::MethodSlot<&BattleStartTool::Init>().Clear();

@@ -1,4 +1,4 @@
-#include "features/pve/daily_dungeon/FuBenFightReport.h"
+#include "features/common/FightReport.h"
 
 #include <string>
 #include <utility>
@@ -18,42 +18,42 @@
 namespace Veyrun {
 namespace {
 
-std::weak_ptr<FuBenFightReport>& Current() {
-  static std::weak_ptr<FuBenFightReport> current;
+std::weak_ptr<FightReport>& Current() {
+  static std::weak_ptr<FightReport> current;
   return current;
 }
 
 }  // namespace
 
-void FuBenFightReport::Watch(OnResult onResult) {
-  VEYRUN_HOTFIX(&FuBenFightReport::Watch, onResult);
-  if (std::shared_ptr<FuBenFightReport> old = Current().lock()) old->End();
-  auto report = std::make_shared<FuBenFightReport>(std::move(onResult));
+void FightReport::Watch(OnResult onResult) {
+  VEYRUN_HOTFIX(&FightReport::Watch, onResult);
+  if (std::shared_ptr<FightReport> old = Current().lock()) old->End();
+  auto report = std::make_shared<FightReport>(std::move(onResult));
   report->Listen(true);
   Current() = report;
 }
 
-bool FuBenFightReport::Watching() {
-  VEYRUN_HOTFIX(&FuBenFightReport::Watching);
-  std::shared_ptr<FuBenFightReport> current = Current().lock();
+bool FightReport::Watching() {
+  VEYRUN_HOTFIX(&FightReport::Watching);
+  std::shared_ptr<FightReport> current = Current().lock();
   return current && current->listening_;
 }
 
-void FuBenFightReport::StopWatching() {
-  VEYRUN_HOTFIX(&FuBenFightReport::StopWatching);
-  if (std::shared_ptr<FuBenFightReport> current = Current().lock()) current->End();
+void FightReport::StopWatching() {
+  VEYRUN_HOTFIX(&FightReport::StopWatching);
+  if (std::shared_ptr<FightReport> current = Current().lock()) current->End();
 }
 
-void FuBenFightReport::Listen(bool on) {
-  VEYRUN_HOTFIX(&FuBenFightReport::Listen, this, on);
+void FightReport::Listen(bool on) {
+  VEYRUN_HOTFIX(&FightReport::Listen, this, on);
   if (on == listening_) return;
   listening_ = on;
   EventCenter& events = EventCenter::instance();
   // The bus keeps the report alive through these callbacks until they are removed.
-  std::shared_ptr<FuBenFightReport> self = shared_from_this();
-  const auto result = CallBackFunctionWithObject::Named(this, "FuBenFightReport.OnBattleResult",
+  std::shared_ptr<FightReport> self = shared_from_this();
+  const auto result = CallBackFunctionWithObject::Named(this, "FightReport.OnBattleResult",
                                                         [self](const Payload& obj) { self->OnBattleResult(obj); });
-  const auto close = CallBackFunctionWithObject::Named(this, "FuBenFightReport.OnPnClose",
+  const auto close = CallBackFunctionWithObject::Named(this, "FightReport.OnPnClose",
                                                        [self](const Payload& obj) { self->OnPnClose(obj); });
   if (on) {
     events.AddListener(GameEventTypeDefine::BattleOnResult, result);
@@ -64,39 +64,39 @@ void FuBenFightReport::Listen(bool on) {
   }
 }
 
-void FuBenFightReport::End() {
-  VEYRUN_HOTFIX(&FuBenFightReport::End, this);
+void FightReport::End() {
+  VEYRUN_HOTFIX(&FightReport::End, this);
   Listen(false);
 }
 
-void FuBenFightReport::OnBattleResult(const Payload& obj) {
-  VEYRUN_HOTFIX(&FuBenFightReport::OnBattleResult, this, obj);
+void FightReport::OnBattleResult(const Payload& obj) {
+  VEYRUN_HOTFIX(&FightReport::OnBattleResult, this, obj);
   if (!listening_) return;
   const auto* held = obj.As<std::shared_ptr<const BattleEndReport>>();
   const BattleEndReport* report = held ? held->get() : nullptr;
   if (!report) {
-    Engine::Debug::LogError("FuBenFightReport: a battle result without an end report is ignored");
+    Engine::Debug::LogError("FightReport: a battle result without an end report is ignored");
     return;
   }
-  End();  // one report per fight
-  if (onResult_) onResult_(*report);
+  // An answer that starts the next fight has already ended this report through Watch.
+  if (!onResult_ || onResult_(*report)) End();
 }
 
-void FuBenFightReport::OnPnClose(const Payload& obj) {
-  VEYRUN_HOTFIX(&FuBenFightReport::OnPnClose, this, obj);
+void FightReport::OnPnClose(const Payload& obj) {
+  VEYRUN_HOTFIX(&FightReport::OnPnClose, this, obj);
   const auto* ref = obj.As<Engine::Ref<BasePanel>>();
   const BasePanel* closed = ref ? ref->Get() : nullptr;
   if (!closed) return;
   if (dynamic_cast<const BattlePanel*>(closed)) {
-    // A retry closes the battle screen and opens the formation again: decide a frame later.
+    // A retry closes the battle screen and then opens the formation again: decide a frame later.
     UIManager* ui = UIManager::Instance();
     TimeLine* timeLine = TimeLine::GetInstance();
     if (!ui || !timeLine) {
       End();
       return;
     }
-    std::shared_ptr<FuBenFightReport> self = shared_from_this();
-    timeLine->AddTimeEvent(TimeLineCall::Named(this, "FuBenFightReport.AfterBattle",
+    std::shared_ptr<FightReport> self = shared_from_this();
+    timeLine->AddTimeEvent(TimeLineCall::Named(this, "FightReport.AfterBattle",
                                                [self](const Payload&) {
                                                  if (!self->BattleOrFormationUp()) self->End();
                                                }),
@@ -106,8 +106,8 @@ void FuBenFightReport::OnPnClose(const Payload& obj) {
   }
 }
 
-bool FuBenFightReport::BattleOrFormationUp() const {
-  VEYRUN_HOTFIX(&FuBenFightReport::BattleOrFormationUp, this);
+bool FightReport::BattleOrFormationUp() const {
+  VEYRUN_HOTFIX(&FightReport::BattleOrFormationUp, this);
   const UIManager* ui = UIManager::Instance();
   if (!ui) return false;
   for (int32_t id : {PANEL_ID::BattlePanel, PANEL_ID::BuZhenPanel})
