@@ -14,6 +14,10 @@
 #include "features/collections/exhibits/ChenLiePinPanel.h"
 #include "features/collections/exhibits/ChenLiePinStarAttBar2.h"
 #include "features/collections/exhibits/ChenLiePinTaoZhuangPanel.h"
+#include "features/collections/forging/limited/XianShiDaZaoChangePanel.h"
+#include "features/collections/forging/limited/XianShiDaZaoPanel.h"
+#include "features/collections/forging/limited/XianShiDaZaoResultPanels.h"
+#include "features/collections/forging/limited/XianShiDaZaoTaskPanel.h"
 #include "features/collections/titles/ChengHaoPanel.h"
 #include "features/collections/titles/ChengHaoPopups.h"
 #include "features/collections/titles/ChengJiuPanel.h"
@@ -62,6 +66,21 @@ void InstallExhibits(InstallScope& scope) {
   Prefab::Register(scope, path(PANEL_ID::ChenLiePinTaoZhuangJiHuoPanel), ChenLiePinTaoZhuangJiHuoPanel::Describe());
   Prefab::Register(scope, ChenLiePinJueXingTaskPanel::kPrefabPath, ChenLiePinJueXingTaskPanel::Describe());
   Prefab::Register(scope, ChenLiePinJueXingTaskBar::kPrefabPath, ChenLiePinJueXingTaskBar::Describe());
+}
+
+void InstallLimitedForging(InstallScope& scope) {
+  VEYRUN_HOTFIX(&InstallLimitedForging, scope);
+  const auto path = [](int32_t id) { return PanelCatalogue::GetPanelString(id); };
+  Prefab::Register(scope, path(PANEL_ID::XianShiDaZaoPanel), XianShiDaZaoPanel::Describe());
+  Prefab::Register(scope, path(PANEL_ID::XianShiDaZaoChangePanel), XianShiDaZaoChangePanel::Describe());
+  Prefab::Register(scope, XianShiDaZaoChangeBar::kPrefabPath, XianShiDaZaoChangeBar::Describe());
+  Prefab::Register(scope, path(PANEL_ID::XianShiDaZaoTaskPanel), XianShiDaZaoTaskPanel::Describe());
+  Prefab::Register(scope, XianShiDaZaoTaskBar::kPrefabPath, XianShiDaZaoTaskBar::Describe());
+  Prefab::Register(scope, path(PANEL_ID::XianShiDaZaoCLPShowSXPanel), XianShiDaZaoCLPShowSXPanel::Describe());
+  Prefab::Register(scope, path(PANEL_ID::XianShiDaZaoResultPanel), XianShiDaZaoResultPanel::Describe());
+  Prefab::Register(scope, path(PANEL_ID::XianShiDaZaoTaskRewardPanel), XianShiDaZaoResultPanel::DescribeTaskReward());
+  Prefab::Register(scope, XianShiDaZaoCLPZJPanel::kPrefabPath, XianShiDaZaoCLPZJPanel::Describe());
+  Prefab::Register(scope, XianShiDaZaoFailPanel::kPrefabPath, XianShiDaZaoFailPanel::Describe());
 }
 
 }  // namespace Veyrun::Collections

@@ -19,4 +19,8 @@ void InstallTitles(InstallScope& scope);
 // (2030), with their rows, cells and quick icons.
 void InstallExhibits(InstallScope& scope);
 
+// The limited forging event (444) with its target change (447), tasks (445), set details (448),
+// result (446, and as the task box reward 449), their rows, boxes and the unopened set previews.
+void InstallLimitedForging(InstallScope& scope);
+
 }  // namespace Veyrun::Collections
