@@ -13,6 +13,7 @@
 #include "core/defines/GameEventTypeDefine.h"
 #include "features/collections/forging/limited/LimitedForgingFixture.h"
 #include "platform/ui/Widget.h"
+#include "ui/common/widgets/CommonNeedResource.h"
 
 namespace Veyrun::Testing {
 namespace {
