@@ -46,7 +46,9 @@ class XianShiDaZaoResultPanelTest : public LimitedForgingTest {
   }
   static int Shown(const UiObject& screen, const std::string& group, const std::string& prefix, int n) {
     int shown = 0;
-    for (int k = 0; k < n; ++k) shown += screen.Find(group + "/" + prefix + std::to_string(k)).Active();
+    // A bar hides its own object under its holder.
+    const std::string inner = prefix == "att" ? "/HeroCommonAttsBar" : "";
+    for (int k = 0; k < n; ++k) shown += screen.Find(group + "/" + prefix + std::to_string(k) + inner).Active();
     return shown;
   }
   // The attributes of the shown bars, as "code:value" in order; "-" for an empty place.
@@ -146,7 +148,8 @@ TEST_F(XianShiDaZaoResultPanelTest, SevenMergedAttributesFillFourBarsTheLastWith
   const std::vector<std::string> bars = Bars(*details);
   ASSERT_EQ(bars.size(), 8u);
   EXPECT_EQ(bars.back(), "-") << "the fourth bar holds one attribute";
-  EXPECT_NE(bars[0].find(":7"), std::string::npos) << "code 10 added: 1 + 6; got " << bars[0];
+  EXPECT_EQ(bars[0], "生命:+7") << "code 10 added: 1 + 6, first seen first";
+  EXPECT_EQ(bars[2], "攻击:+3");
 }
 
 TEST_F(XianShiDaZaoResultPanelTest, AWonSetShowsItsExhibitsAtStar25WhenUntickedAsRecorded) {

@@ -60,7 +60,8 @@ TEST_F(XianShiDaZaoTaskPanelTest, UnclaimedComeFirstDoneBeforeUndoneThenByRowId)
   RunFrames(2);
   OpenTasks();
   EXPECT_EQ(Order(), (std::vector<int32_t>{3, 5, 2, 9, 1}));
-  for (int32_t id : {3, 5, 2, 9, 1}) EXPECT_NE(BarOf(id), nullptr) << id;
+  ASSERT_NE(BarOf(3), nullptr) << "the list starts at its top";
+  EXPECT_EQ(UiObject(BarOf(3)->gameObject()).Find("btnLingQu").Active(), true);
 }
 
 TEST_F(XianShiDaZaoTaskPanelTest, AOneTimeTaskGoesThenClaimsThenShowsTheClaimedMark) {
