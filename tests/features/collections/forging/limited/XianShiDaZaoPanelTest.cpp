@@ -282,5 +282,20 @@ TEST_F(XianShiDaZaoPanelTest, TheChangeTipWaitsForTheUpdateNamingTheNewTarget) {
   EXPECT_EQ(Tips().size(), 1u) << "a refused change shows only the server's notice";
 }
 
+
+TEST_F(XianShiDaZaoPanelTest, AnUpdateWithoutTheRateKeepsTheRateAndRedrawsTheRest) {
+  Start();
+  Event().nowTaoZhuangId = kFeatured;
+  Event().nowRate = 60;
+  Event().endTime = 0;
+  UiObject screen = OpenForging();
+  EXPECT_EQ(screen.Find("txtCountDown").Text(), "00:00:00");
+  Respond(R"({"pd":1223,"a":[],"b":8,"d":1,"e":0,"f":0,"g":[]})");
+  RunFrames(3);
+  EXPECT_EQ(Event().nowRate, 60);
+  EXPECT_EQ(SegmentsShown(screen), 3);
+  EXPECT_EQ(screen.Find("txtName").Text(), "套装8");
+}
+
 }  // namespace
 }  // namespace Veyrun::Testing
