@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "features/collections/forging/limited/LimitedForgingFixture.h"
+#include "platform/engine/Debug.h"
 #include "ui/common/list/EndlessScrollView.h"
 
 namespace Veyrun::Testing {
@@ -126,7 +127,10 @@ TEST_F(XianShiDaZaoChangePanelTest, AFeaturedSetWithoutARowLeavesItsPartEmptyAnd
   tables->staticXianShiDaZaoPool->datapool.front().itemId = 77;
   Start();
   Publish(kEarlier);
+  Engine::LogRecorder log;
   UiObject screen = OpenChange();
+  EXPECT_TRUE(log.Contains("the featured set 77 has no row"));
+  EXPECT_TRUE(log.Contains("the earlier set 5 has no row"));
   EXPECT_EQ(screen.Find("btnNowChenLiePin/txtName").Text(), "");
   EXPECT_EQ(screen.Find("btnNowChenLiePin/txtHaveStar").Text(), "");
   EXPECT_EQ(Rows().size(), 2u);

@@ -200,11 +200,13 @@ TEST_F(XianShiDaZaoResultPanelTest, ASetWithoutFourMemberRowsKeepsItsViewButShow
   UiObject screen = OpenDetails(kFeatured);
   auto* details = ui->GetPanelComponentById<XianShiDaZaoCLPShowSXPanel>(PANEL_ID::XianShiDaZaoCLPShowSXPanel);
   const std::string before = screen.Find("itemList").Dump() + screen.Find("containerBottom").Dump();
+  Engine::LogRecorder log;
   details->Create(kShort);
   RunFrames(3);
   EXPECT_EQ(screen.Find("txtTaoZhuangName").Text(), "套装9");
   EXPECT_EQ(screen.Find("txtShotDesc").Text(), "短9");
   EXPECT_EQ(screen.Find("itemList").Dump() + screen.Find("containerBottom").Dump(), before);
+  EXPECT_TRUE(log.Contains("set 9 has 3 member rows, not 4"));
 
   UiObject result = OpenResult(WonSet(kShort), kShort);
   EXPECT_EQ(result.Find("groupSucess/txtName").Text(), "套装9");
@@ -213,7 +215,9 @@ TEST_F(XianShiDaZaoResultPanelTest, ASetWithoutFourMemberRowsKeepsItsViewButShow
 
 TEST_F(XianShiDaZaoResultPanelTest, AResultWithoutDropsShowsNothingAndCanBeClosed) {
   Start();
+  Engine::LogRecorder log;
   UiObject screen = OpenResult("");
+  EXPECT_TRUE(log.Contains("a result without drops"));
   EXPECT_FALSE(screen.Find("groupSucess").Active());
   EXPECT_FALSE(screen.Find("groupFail").Active());
   EXPECT_TRUE(Result()->closeable);

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "features/collections/forging/limited/LimitedForgingFixture.h"
+#include "platform/engine/Debug.h"
 #include "platform/ui/Widget.h"
 #include "ui/common/list/EndlessScrollView.h"
 
@@ -186,7 +187,9 @@ TEST_F(XianShiDaZaoTaskPanelTest, ATaskWithoutItsTableRowIsSkippedAndTheCountdow
   orphan->taskId = 404;
   Event().dailyTask.push_back(orphan);
   Event().endTime = 0;
+  Engine::LogRecorder log;
   UiObject screen = OpenTasks();
+  EXPECT_TRUE(log.Contains("task 404 has no row in Config/XianShiDaZaoTask"));
   EXPECT_EQ(BarOf(404), nullptr);
   EXPECT_NE(BarOf(1), nullptr);
   EXPECT_NE(BarOf(2), nullptr);
