@@ -10,6 +10,7 @@
 
 #include "features/collections/exhibits/ChenLiePinStarAttBar2.h"
 #include "features/collections/forging/limited/LimitedForgingFixture.h"
+#include "framework/prefab/Prefab.h"
 #include "platform/engine/Debug.h"
 #include "platform/ui/Widget.h"
 #include "tables/StaticDataPool.h"
@@ -223,6 +224,28 @@ TEST_F(XianShiDaZaoResultPanelTest, AResultWithoutDropsShowsNothingAndCanBeClose
   EXPECT_TRUE(Result()->closeable);
   ASSERT_TRUE(screen.Find("BtnCloseBg").Click());
   ASSERT_TRUE(RunUntil([&] { return !IsOpen(PANEL_ID::XianShiDaZaoResultPanel); }));
+}
+
+TEST_F(XianShiDaZaoResultPanelTest, TheFullStarPreviewShowsTheSetTextsAndItsFourExhibitsAtStar25) {
+  Start();
+  const Prefab::Node description = XianShiDaZaoCLPZJPanel::Describe();
+  Engine::GameObject* go = Prefab::Build::Tree(description.name(), description, nullptr);
+  ASSERT_NE(go, nullptr);
+  auto* preview = go->GetComponent<XianShiDaZaoCLPZJPanel>();
+  ASSERT_NE(preview, nullptr);
+  const StaticChenLiePinTaoZhuangPool& pool = *tables->staticChenLiePinTaoZhuangPool;
+  preview->Create(pool.Hold(pool.GetStaticDataVo(kFeatured)));
+  UiObject screen(go);
+  EXPECT_EQ(screen.Find("txtTaoZhuangName").Text(), "套装7");
+  EXPECT_EQ(screen.Find("txtShotDesc").Text(), "短7");
+  EXPECT_EQ(screen.Find("txtDesc").Text(), "长7");
+  for (int k = 0; k < 4; ++k) {
+    UiObject item = screen.Find("itemList/item" + std::to_string(k));
+    EXPECT_EQ(item.Find("txtName").Text(), "陈列品" + std::to_string(701 + k));
+    EXPECT_EQ(Stars(item), std::vector<std::string>(5, "TY_xingjin"));
+  }
+  Engine::Object::Destroy(go);
+  RunFrames(1);
 }
 
 }  // namespace
