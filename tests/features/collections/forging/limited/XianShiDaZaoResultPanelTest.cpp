@@ -12,6 +12,8 @@
 #include "features/collections/forging/limited/LimitedForgingFixture.h"
 #include "framework/prefab/Prefab.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/objects/Layers.h"
+#include "platform/engine/objects/Transform.h"
 #include "platform/ui/Widget.h"
 #include "tables/StaticDataPool.h"
 #include "ui/common/widgets/CommonShuXingCell.h"
@@ -175,8 +177,14 @@ TEST_F(XianShiDaZaoResultPanelTest, AWonSetShowsItsExhibitsAtStar25WhenUntickedA
 }
 
 TEST_F(XianShiDaZaoResultPanelTest, AFailureShowsTheCountAndClosesByTheBackground) {
+  AddPrefab(XianShiDaZaoResultPanel::kFailEffect, Prefab::Node("Fx").Children({Prefab::Node("sparks")}));
   Start();
   UiObject screen = OpenResult("5|9999|30");
+  ASSERT_TRUE(RunUntil([&] { return Result()->tsEft->childCount() == 1; }));
+  const int ui = Engine::LayerMask::NameToLayer("UI");
+  Engine::Transform* effect = Result()->tsEft->GetChild(0);
+  EXPECT_EQ(effect->gameObject()->layer(), ui);
+  EXPECT_EQ(effect->GetChild(0)->gameObject()->layer(), ui) << "the effect's children move too";
   EXPECT_TRUE(screen.Find("groupFail").Active());
   EXPECT_FALSE(screen.Find("groupSucess").Active());
   EXPECT_EQ(screen.Find("groupFail/txtNum").Text(), "x30");
