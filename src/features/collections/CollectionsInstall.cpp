@@ -25,6 +25,10 @@
 #include "features/collections/exhibits/ChenLiePinViewComponent.h"
 #include "features/collections/exhibits/ChenLiePinYuLanPanel.h"
 #include "features/collections/exhibits/DailyRewardPanel.h"
+#include "features/collections/forging/limited/XianShiDaZaoChangePanel.h"
+#include "features/collections/forging/limited/XianShiDaZaoPanel.h"
+#include "features/collections/forging/limited/XianShiDaZaoResultPanels.h"
+#include "features/collections/forging/limited/XianShiDaZaoTaskPanel.h"
 #include "features/collections/titles/ChengHaoPanel.h"
 #include "features/collections/titles/ChengHaoPopups.h"
 #include "features/collections/titles/ChengJiuPanel.h"
@@ -111,6 +115,21 @@ void InstallExhibitSets(InstallScope& scope) {
   Prefab::Register(scope, ChenLiePinYuLanShuXingBar::kPrefabPath, ChenLiePinYuLanShuXingBar::Describe());
   Prefab::Register(scope, path(PANEL_ID::DailyRewardPanel), DailyRewardPanel::Describe());
   Prefab::Register(scope, ChenLiePinViewComponent::kPrefabPath, ChenLiePinViewComponent::Describe());
+}
+
+void InstallLimitedForging(InstallScope& scope) {
+  VEYRUN_HOTFIX(&InstallLimitedForging, scope);
+  const auto path = [](int32_t id) { return PanelCatalogue::GetPanelString(id); };
+  Prefab::Register(scope, path(PANEL_ID::XianShiDaZaoPanel), XianShiDaZaoPanel::Describe());
+  Prefab::Register(scope, path(PANEL_ID::XianShiDaZaoChangePanel), XianShiDaZaoChangePanel::Describe());
+  Prefab::Register(scope, XianShiDaZaoChangeBar::kPrefabPath, XianShiDaZaoChangeBar::Describe());
+  Prefab::Register(scope, path(PANEL_ID::XianShiDaZaoTaskPanel), XianShiDaZaoTaskPanel::Describe());
+  Prefab::Register(scope, XianShiDaZaoTaskBar::kPrefabPath, XianShiDaZaoTaskBar::Describe());
+  Prefab::Register(scope, path(PANEL_ID::XianShiDaZaoCLPShowSXPanel), XianShiDaZaoCLPShowSXPanel::Describe());
+  Prefab::Register(scope, path(PANEL_ID::XianShiDaZaoResultPanel), XianShiDaZaoResultPanel::Describe());
+  Prefab::Register(scope, path(PANEL_ID::XianShiDaZaoTaskRewardPanel), XianShiDaZaoResultPanel::DescribeTaskReward());
+  Prefab::Register(scope, XianShiDaZaoCLPZJPanel::kPrefabPath, XianShiDaZaoCLPZJPanel::Describe());
+  Prefab::Register(scope, XianShiDaZaoFailPanel::kPrefabPath, XianShiDaZaoFailPanel::Describe());
 }
 
 }  // namespace Veyrun::Collections

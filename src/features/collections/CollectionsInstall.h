@@ -27,4 +27,8 @@ void InstallCodex(InstallScope& scope);
 // diamonds (2023) and the set attribute view.
 void InstallExhibitSets(InstallScope& scope);
 
+// The limited forging event (444) with its target change (447), tasks (445), set details (448),
+// result (446, and as the task box reward 449), their rows, boxes and the unopened set previews.
+void InstallLimitedForging(InstallScope& scope);
+
 }  // namespace Veyrun::Collections

@@ -75,6 +75,7 @@ ChenLiePinTaoZhuangData::ChenLiePinTaoZhuangData(std::shared_ptr<const StaticChe
   }
   ownNum = 4;
   starNum = 4 * star;
+  minStar = star;  // every member stands at `star`, so the star tiers read it
 }
 
 void ChenLiePinTaoZhuangData::UpdateVo() {

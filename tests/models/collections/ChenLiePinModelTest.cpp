@@ -330,6 +330,7 @@ TEST_F(ChenLiePinTest, PreviewSuitCountsFourMembers) {
       tables->staticChenLiePinTaoZhuangPool->Hold(tables->staticChenLiePinTaoZhuangPool->GetStaticDataVo(2)), 7);
   EXPECT_EQ(preview.ownNum, 4);
   EXPECT_EQ(preview.starNum, 28);
+  EXPECT_EQ(preview.minStar, 7);
   ASSERT_EQ(preview.vos.size(), 3u);
   EXPECT_EQ(preview.vos[2]->id, 203);
   EXPECT_EQ(preview.vos[2]->starLevel, 7);
