@@ -41,6 +41,7 @@ InstallScope Install() {
                                  &Pve::InstallDamageBosses,
                                  &Pve::InstallTrialMaps,
                                  &Pve::InstallDailyDungeons,
+                                 &Pve::InstallRaceTrial,
                                  &Competitive::InstallArena,
                                  &Competitive::InstallContest,
                              });
