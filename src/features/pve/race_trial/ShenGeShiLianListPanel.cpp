@@ -364,6 +364,7 @@ void ShenGeShiLianEnterPanel::Create(int32_t t) {
 void ShenGeShiLianEnterPanel::ShowView(const Payload& unused) {
   VEYRUN_HOTFIX(&ShenGeShiLianEnterPanel::ShowView, this, unused);
   if (!shenGeShiLianVo) return;
+  shenGeShiLianVo = Record(type);  // an entry the model lacked at Create may have come since
   SetTypeText(txtTitle, R::Title(type));
   SetText(txtMaxLevel, std::to_string(shenGeShiLianVo->progress + 1));
   // The stage's own reward here, without the exhibit bonus.

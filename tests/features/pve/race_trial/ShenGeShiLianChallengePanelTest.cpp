@@ -21,6 +21,14 @@
 #include "platform/store/PlayerPrefs.h"
 #include "platform/ui/Widget.h"
 #include "tables/exploration/AbyssTables.h"
+#include "battle/core/BattleCenter.h"
+#include "battle/core/BattleControl.h"
+#include "battle/core/BattleModel.h"
+#include "battle/view/BattleFxCenter.h"
+#include "core/defines/GameDefine.h"
+#include "framework/prefab/Prefab.h"
+#include "platform/ui/Widget.h"
+#include "ui/battle/bars/BattleStateBars.h"
 #include "ui/battle/bars/IRaceTrialLevel.h"
 #include "ui/common/rewards/DropItem.h"
 #include "ui/common/widgets/SelfCheckBox.h"
@@ -232,6 +240,28 @@ TEST_F(ShenGeShiLianChallengePanelTest, ASingleChallengeShowsTheRecordPanelWhenT
     ui->DestroyInt(expected[i]);
     RunFrames(40);
   }
+}
+
+TEST_F(ShenGeShiLianChallengePanelTest, TheBattlesLevelBarShowsTheStageOfTheChallengeScreen) {
+  Respond(Trial({{2, 1, true}}));
+  RunFrames(1);
+  ASSERT_TRUE(OpenChallenge(2));
+  Engine::GameObject* scene = Engine::GameObject::Create("BattleScene");
+  scene->AddComponent<BattleFxCenter>();
+  auto* control = scene->AddComponent<BattleControl>();
+  control->battleModel = std::make_shared<BattleModel>();
+  control->battleCenter = std::make_shared<BattleCenter>();
+  control->battleModel->battleType = BattleTypeDefine::SHENGE_SHILIAN;
+  const Prefab::Node description = BattleStatePVE::Describe();
+  Engine::GameObject* bar = Prefab::Build::Tree(description.name(), description, nullptr);
+  RunFrames(1);
+  auto* pve = bar->GetComponent<BattleStatePVE>();
+  ASSERT_TRUE(pve);
+  pve->Create(nullptr, nullptr, control);
+  EXPECT_TRUE(pve->groupGuanKaLv->activeSelf());
+  EXPECT_EQ(pve->txtGuanKaLv->text, "第2层");
+  Engine::Object::DestroyImmediate(bar);
+  Engine::Object::DestroyImmediate(scene);
 }
 
 class ShenGeShiLianResultPanelTest : public ShenGeShiLianChallengePanelTest {};
