@@ -97,7 +97,7 @@ class RaceTrialTest : public ScreenTest {
     AddPublicPanels();
     StartAssets();
     CreateManager();
-    CaptureSends();
+    if (captureSends) CaptureSends();
     RunFrames(1);
   }
   void TearDown() override {
@@ -149,6 +149,7 @@ class RaceTrialTest : public ScreenTest {
     EventCenter::instance().CallEvent(GameEventTypeDefine::BattleOnResult, Payload::Of(std::move(report)));
   }
 
+  bool captureSends = true;  // false for tests over a scripted server
   InstallScope modelLayer;
   InstallScope features;
   std::unique_ptr<StaticDataPool> tables;
