@@ -42,12 +42,14 @@ class ShenGeShiLianDailyBoxPanelTest : public RaceTrialTest {
     const DropItem* cell = Box()->dropTuPo.Get();
     return cell && cell->dropVo && cell->dropVo->itemId == 10023 ? cell->dropVo->itemNum : -1;
   }
-  // A marker built from its description under a scratch object, after its first frame.
+  // A marker built from its description and shown by its layer (Init), after its first frame.
   template <class T>
   T* Marker(const Prefab::Node& node) {
     Engine::GameObject* go = Prefab::Build::Tree(node.name(), node, nullptr);
+    T* marker = go ? go->GetComponent<T>() : nullptr;
+    if (marker) marker->Init(nullptr, nullptr);
     RunFrames(1);
-    return go ? go->GetComponent<T>() : nullptr;
+    return marker;
   }
 };
 
