@@ -31,6 +31,9 @@
 #include "ui/battle/bars/BattleStateBars.h"
 #include "ui/battle/bars/IRaceTrialLevel.h"
 #include "ui/common/rewards/DropItem.h"
+#include "base/HotFix.h"
+#include "ui/battle/formation/BattleStartTool.h"
+#include "ui/battle/result/BattleWinPanel.h"
 #include "ui/common/widgets/SelfCheckBox.h"
 
 namespace Veyrun::Testing {
@@ -262,6 +265,84 @@ TEST_F(ShenGeShiLianChallengePanelTest, TheBattlesLevelBarShowsTheStageOfTheChal
   EXPECT_EQ(pve->txtGuanKaLv->text, "第2层");
   Engine::Object::DestroyImmediate(bar);
   Engine::Object::DestroyImmediate(scene);
+}
+
+// Fight starts recorded in place of the formation screen: (stage id, autoChallenge) each.
+class ShenGeShiLianRunTest : public ShenGeShiLianChallengePanelTest {
+ protected:
+  void SetUp() override {
+    ShenGeShiLianChallengePanelTest::SetUp();
+    VEYRUN_HOTFIX_FILL(&BattleStartTool::InitShenGeShiLian,
+                       [this](BattleStartTool*, std::shared_ptr<const StaticShenGeShiLianVo> stage,
+                              std::shared_ptr<const StaticBattleEnemyVo>, BattleStartTool::Hook, bool autoChallenge) {
+                         starts.push_back({stage ? stage->id : 0, autoChallenge});
+                       });
+  }
+  void TearDown() override {
+    HotFix::Registry::Instance().ClearAll();
+    if (win) Engine::Object::DestroyImmediate(win);
+    ShenGeShiLianChallengePanelTest::TearDown();
+  }
+  // The victory panel closing, as PnClose reports it.
+  void CloseVictory() {
+    if (!win) {
+      win = Engine::GameObject::Create("BattleWinPanel");
+      win->SetActive(false);
+      win->AddComponent<BattleWinPanel>();
+    }
+    EventCenter::instance().CallEvent(GameEventTypeDefine::PnClose,
+                                      Payload::Of(Engine::Ref<BasePanel>(win->GetComponent<BattleWinPanel>())));
+  }
+  std::vector<std::pair<int32_t, bool>> starts;
+  Engine::GameObject* win = nullptr;
+};
+
+TEST_F(ShenGeShiLianRunTest, ARunStartsTheNextStageOnceTheVictoryClosesAndEndsAtTheLastStage) {
+  Respond(Trial({{1, 1, true}}));
+  RunFrames(1);
+  ShenGeShiLianChallengePanel* panel = OpenChallenge(1);
+  ASSERT_TRUE(panel);
+  panel->BtnClick(panel->btnLianXu.Get());
+  EXPECT_TRUE(models->shenGeShiLianModel->lianXu);
+  EXPECT_EQ(starts, (std::vector<std::pair<int32_t, bool>>{{StageId(1, 2), false}}));
+  // Stage 2 won: the server moves the type on, the victory closes, stage 3 starts by itself.
+  Respond(Trial({{1, 2, true}}));
+  RunFrames(2);
+  sent.clear();
+  CloseVictory();
+  EXPECT_EQ(starts.back(), (std::pair<int32_t, bool>{StageId(1, 3), true}));
+  ASSERT_EQ(Sent(57).size(), 1u);
+  EXPECT_EQ(Sent(57)[0].value("id", 0), StageId(1, 3));
+  // The last stage won: the run ends, the result panel counts nothing down, the next tap refuses.
+  Respond(Trial({{1, kLevels, true}}));
+  RunFrames(2);
+  EXPECT_FALSE(models->shenGeShiLianModel->lianXu);
+  UiObject result = Open(PANEL_ID::ShenGeShiLianResultPanel);
+  ASSERT_TRUE(result);
+  EXPECT_FALSE(result.get()->GetComponent<ShenGeShiLianResultPanel>()->groupWuJinLianXu.Get()->activeSelf());
+  const size_t started = starts.size();
+  CloseVictory();
+  panel->BtnClick(panel->btnLianXu.Get());
+  RunFrames(2);
+  EXPECT_EQ(starts.size(), started);
+  EXPECT_EQ(Tips(), std::vector<std::string>{"当前试炼已达最大关卡"});
+}
+
+TEST_F(ShenGeShiLianRunTest, ASingleChallengeOffersTheRecordPanelOnceTheVictoryCloses) {
+  Respond(Trial({{1, 1, true}}));
+  RunFrames(1);
+  ShenGeShiLianChallengePanel* panel = OpenChallenge(1);
+  ASSERT_TRUE(panel);
+  Respond(Best(StageId(1, 2), kMe, 2000, "别人", 500));
+  RunFrames(2);
+  panel->BtnClick(panel->btnChallenge.Get());
+  EXPECT_FALSE(models->shenGeShiLianModel->lianXu);
+  EventCenter::instance().CallEvent(GameEventTypeDefine::PnClose, Payload::Of(Engine::Ref<BasePanel>(panel)));
+  RunFrames(5);
+  EXPECT_FALSE(ui->HadOpenPanel(PANEL_ID::ShenGeShiLianUpdateRecode2Panel)) << "only the victory panel counts";
+  CloseVictory();
+  ASSERT_TRUE(Shown(PANEL_ID::ShenGeShiLianUpdateRecode2Panel));
+  EXPECT_EQ(starts.size(), 1u) << "no next stage after a single challenge";
 }
 
 class ShenGeShiLianResultPanelTest : public ShenGeShiLianChallengePanelTest {};
