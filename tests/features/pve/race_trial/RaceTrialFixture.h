@@ -24,6 +24,7 @@
 #include "core/DataPool.h"
 #include "core/defines/GameEventTypeDefine.h"
 #include "features/FeaturesInstall.h"
+#include "features/pve/race_trial/ShenGeShiLianChallengePanel.h"
 #include "framework/ui/PanelId.h"
 #include "framework/ui/UIManager.h"
 #include "models/ModelFactory.h"
@@ -91,7 +92,7 @@ class RaceTrialTest : public ScreenTest {
                        PANEL_ID::ShenGeShiLianChallengePanel, PANEL_ID::ShenGeShiLianResultPanel,
                        PANEL_ID::ShenGeShiLianUpdateRecode1Panel, PANEL_ID::ShenGeShiLianUpdateRecode2Panel,
                        PANEL_ID::ShenGeShiLianUpdateRecode3Panel, PANEL_ID::ShenGeShiLianDailyBoxPanel,
-                       PANEL_ID::ShenGeShiLianBoxPanel, PANEL_ID::RankingShenGePanel})
+                       PANEL_ID::ShenGeShiLianBoxPanel, PANEL_ID::RankingShenGePanel, PANEL_ID::ShenGeShiLianPanel})
       UsePrefab(PathOf(id));
     AddScreen(PANEL_ID::BattlePanel, ScreenBuilder<BattlePanel>({.name = "BattlePanel", .intPanelId = PANEL_ID::BattlePanel}));
     AddPublicPanels();
@@ -102,6 +103,7 @@ class RaceTrialTest : public ScreenTest {
   }
   void TearDown() override {
     ScreenTest::TearDown();
+    ShenGeShiLianChallengePanel::nowBattle.reset();  // the shown stage outlives its screen
     features.End();
     tables.reset();
     modelLayer.End();
