@@ -17,6 +17,12 @@
 #include "features/pve/deification_trial/ShenHuaShiLianMenuScene.h"
 #include "features/pve/deification_trial/ShenHuaShiLianPanel.h"
 #include "features/pve/deification_trial/ShenHuaShiLianResutPanel.h"
+#include "features/pve/race_trial/ShenGeShiLianChallengePanel.h"
+#include "features/pve/race_trial/ShenGeShiLianDailyBoxPanel.h"
+#include "features/pve/race_trial/ShenGeShiLianListPanel.h"
+#include "features/pve/race_trial/ShenGeShiLianPanel.h"
+#include "features/pve/race_trial/ShenGeShiLianResultPanel.h"
+#include "features/pve/race_trial/ShenGeShiLianTrackingCells.h"
 #include "features/pve/race_trial/map/ShenGeShiLianFuBen.h"
 #include "features/pve/race_trial/map/ShenGeShiLianMapCells.h"
 #include "features/pve/two_faced_boss/ShuangMianBossPanel.h"
@@ -80,6 +86,24 @@ void InstallDailyDungeons(InstallScope& scope) {
   screen(PANEL_ID::EverydayTaskPanel, EverydayTaskPanel::Describe());
   Prefab::Register(scope, EverydayTaskPanel::kDailyBar, EverydayTaskBar::Describe("EverydayTaskBar"));
   Prefab::Register(scope, EverydayTaskPanel::kWeeklyBar, EverydayTaskBar::Describe("EverydayTaskWeeklyBar"));
+}
+
+void InstallRaceTrial(InstallScope& scope) {
+  VEYRUN_HOTFIX(&InstallRaceTrial, scope);
+  auto screen = [&scope](int32_t id, Prefab::Node node) {
+    Prefab::Register(scope, PanelCatalogue::GetPanelString(id), std::move(node));
+  };
+  screen(PANEL_ID::ShenGeShiLianListPanel, ShenGeShiLianListPanel::Describe());
+  screen(PANEL_ID::ShenGeShiLianEnterPanel, ShenGeShiLianEnterPanel::Describe());
+  screen(PANEL_ID::ShenGeShiLianPanel, ShenGeShiLianPanel::Describe());
+  screen(PANEL_ID::ShenGeShiLianChallengePanel, ShenGeShiLianChallengePanel::Describe());
+  screen(PANEL_ID::ShenGeShiLianResultPanel, ShenGeShiLianResultPanel::Describe());
+  for (int32_t id : {PANEL_ID::ShenGeShiLianUpdateRecode1Panel, PANEL_ID::ShenGeShiLianUpdateRecode2Panel,
+                     PANEL_ID::ShenGeShiLianUpdateRecode3Panel})
+    screen(id, ShenGeShiLianUpdateRecodePanel::Describe(id));
+  screen(PANEL_ID::ShenGeShiLianDailyBoxPanel, ShenGeShiLianDailyBoxPanel::Describe());
+  screen(PANEL_ID::ShenGeShiLianBoxPanel, ShenGeShiLianBoxPanel::Describe());
+  ShenGeShiLianChallengePanel::Install(scope);
 }
 
 }  // namespace Veyrun::Pve

@@ -18,4 +18,8 @@ void InstallTrialMaps(InstallScope& scope);
 // The daily dungeons' menus, the dungeon list and the daily tasks.
 void InstallDailyDungeons(InstallScope& scope);
 
+// The race trial: its list, enter, map, challenge, result, record and reward screens, the map's
+// two markers, and the level the battle's level bar reads.
+void InstallRaceTrial(InstallScope& scope);
+
 }  // namespace Veyrun::Pve

@@ -1,0 +1,255 @@
+#include "features/pve/race_trial/ShenGeShiLianPanel.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/EventCenter.h"
+#include "base/HotFix.h"
+#include "core/defines/GameEventTypeDefine.h"
+#include "exploration/ui/TanSuoRushButton.h"
+#include "exploration/ui/markers/NormalTaskStateComponent.h"
+#include "features/pve/race_trial/ShenGeShiLianRules.h"
+#include "features/pve/race_trial/ShenGeShiLianTrackingCells.h"
+#include "features/pve/race_trial/map/ShenGeShiLianMap.h"
+#include "framework/prefab/Prefab.h"
+#include "framework/ui/PanelId.h"
+#include "framework/ui/SceneId.h"
+#include "framework/ui/UIManager.h"
+#include "framework/ui/_3DSceneManager.h"
+#include "models/ModelSet.h"
+#include "models/exploration/ShenGeShiLianModel.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/media/Rendering.h"
+#include "platform/engine/objects/GameObject.h"
+#include "scenes/walkable/Normal3DScene.h"
+#include "tables/exploration/AbyssTables.h"
+#include "ui/battle/formation/BuZhenPanel.h"
+#include "ui/common/ObjectSteps.h"
+#include "ui/common/markers/NormalMapTracking.h"
+#include "ui/common/widgets/SelfJoyStick.h"
+#include "ui/common/widgets/TalkBubbleComponent.h"
+
+namespace Veyrun {
+namespace {
+
+using Engine::Debug;
+using P = ShenGeShiLianPanel;
+using R = ShenGeShiLianRules;
+
+bool FlagOf(const Payload& flag, const char* who) {
+  if (const bool* on = flag.As<bool>()) return *on;
+  Debug::LogError(std::string("ShenGeShiLianPanel: ") + who + " without a boolean; taken as false");
+  return false;
+}
+
+Prefab::Node ButtonNode(const char* name, const char* text, float x, float y) {
+  using namespace Prefab;
+  return std::move(Node(name).At(x, y).Add(Sprite().Size(120, 60)).Add(BoxCollider({120, 60, 0})).Add(Button()).Children({
+      Node("Label").Add(Label(text)),
+  }));
+}
+
+}  // namespace
+
+Prefab::Node ShenGeShiLianPanel::Describe() {
+  VEYRUN_HOTFIX(&ShenGeShiLianPanel::Describe);
+  using namespace Prefab;
+  Node menu = Node("menuTracking").Add(Script<NormalMapTrackingComponent>(), &P::menuTracking);
+  std::vector<Node> cells;
+  cells.push_back(ShenGeShiLianBoxTrackingCell::Describe());
+  menu.BindAt(ShenGeShiLianBoxTrackingCell::kTag, &NormalMapTrackingComponent::staticCells);
+  for (int32_t t = 1; t <= R::kTypes; ++t) {
+    cells.push_back(ShenGeShiLianMenuTrackingCell::Describe(t));
+    menu.BindAt(ShenGeShiLianMenuTrackingCell::TagOf(t), &NormalMapTrackingComponent::staticCells);
+  }
+  menu.Children(std::move(cells));
+  return Node("ShenGeShiLianPanel")
+      .Add(Panel(0))
+      .Add(Script<P>([](P& panel) {
+        panel.panelIdString = "ShenGeShiLianPanel";
+        panel.intPanelId = PANEL_ID::ShenGeShiLianPanel;
+        panel.bl3dPanel = true;
+        panel.useDestroyTween = false;
+      }))
+      .Children({
+          Node("talkBubble").Add(Script<TalkBubbleComponent>(), &P::talkBubbleComponent),
+          Node("taskStates")
+              .Add(Script<NormalTaskStateComponent>(), &P::normalTaskStateComponent)
+              .Children({Node("container").Bind(&TanSuoTaskStateComponent::container)}),
+          std::move(menu),
+          Node("fubenTracking").Add(Script<NormalMapTrackingComponent>(), &P::fubenTracking),
+          Node("groupUI")
+              .Bind(&P::groupUI)
+              .Children({
+                  ButtonNode("btnBack", "返回", -560, 320).Bind(&P::btnBack),
+                  ButtonNode("btnBuZhen", "布阵", 560, -200).Bind(&P::btnBuZhen),
+                  Node("tanSuoRushButton")
+                      .Add(Script<TanSuoRushButton>(), &P::tanSuoRushButton)
+                      .Children({
+                          Node("trasnLeft").At(-280, -300).Bind(&TanSuoRushButton::trasnLeft),
+                          Node("trasnRight").At(280, -300).Bind(&TanSuoRushButton::trasnRight),
+                          Node("btnRush")
+                              .At(280, -300)
+                              .Add(Sprite().Size(120, 120).Depth(2))
+                              .Add(Button())
+                              .Bind(&TanSuoRushButton::btnRush)
+                              .Children({Node("imgEnergy").Add(Sprite().Size(120, 120).Fill(1).Depth(3),
+                                                               &TanSuoRushButton::imgEnergy)}),
+                      }),
+                  Node("joyStick")
+                      .At(-400, -200)
+                      .Add(Widget().Size(300, 300), &SelfJoyStick::widget)
+                      .Add(Script<SelfJoyStick>(), &P::joyStick)
+                      .BindAt("objPad", &SelfJoyStick::objPad)
+                      .BindAt("objPad/objArrow", &SelfJoyStick::objArrow)
+                      .Children({Node("objPad").Add(Sprite().Size(200, 200)).Children({
+                          Node("objArrow").Add(Sprite().Size(60, 60).Depth(1)),
+                      })}),
+              }),
+      });
+}
+
+void ShenGeShiLianPanel::Init(int32_t type) {
+  VEYRUN_HOTFIX(&ShenGeShiLianPanel::Init, this, type);
+  // Read once, when the scene is ready.
+  nowType = type;
+}
+
+void ShenGeShiLianPanel::Start() {
+  VEYRUN_HOTFIX(&ShenGeShiLianPanel::Start, this);
+  BasePanel::Start();
+  Engine::Ref<P> self(this);
+  for (Engine::GameObject* button : {btnBuZhen.Get(), btnBack.Get()})
+    BindClick(button, [self](Engine::GameObject* clicked) {
+      if (P* panel = self.Get()) panel->BtnClick(clicked);
+    });
+  EventCenter& bus = EventCenter::instance();
+  bus.AddListener(GameEventTypeDefine::NormalLockView, CallBackFunctionWithObject::Make(this, &P::LockView));
+  bus.AddListener(GameEventTypeDefine::NormalJoyStickShow, CallBackFunctionWithObject::Make(this, &P::JoyStickShow));
+  listening_ = true;
+  _3DSceneManager* scenes = _3DSceneManager::Instance.Get();
+  if (!scenes) {
+    Debug::LogError("ShenGeShiLianPanel: no 3D scene manager; the map is not shown");
+    return;
+  }
+  scenes->CreateAsync(Scenes::ShenGeShiLianScene, [self](Engine::GameObject* root) {
+    if (P* panel = self.Get())
+      panel->OnSceneLoaded(root);
+    else if (_3DSceneManager* manager = _3DSceneManager::Instance.Get(); manager && root)
+      manager->Destroy(Scenes::ShenGeShiLianScene);
+  });
+}
+
+void ShenGeShiLianPanel::OnSceneLoaded(Engine::GameObject* root) {
+  VEYRUN_HOTFIX(&ShenGeShiLianPanel::OnSceneLoaded, this, root);
+  Normal3DScene* walk = root ? root->GetComponent<Normal3DScene>() : nullptr;
+  if (!walk) {
+    Debug::LogError("ShenGeShiLianPanel: scene 10 has no walkable scene; the map has no controls");
+    return;
+  }
+  scene = walk;
+  Engine::Camera* camera = walk->overlayCamera.Get();
+  if (TalkBubbleComponent* bubbles = talkBubbleComponent.Get()) {
+    bubbles->InitCamera(camera);
+    bubbles->bubbleType = TalkBubbleType::Normal;
+  }
+  if (NormalTaskStateComponent* states = normalTaskStateComponent.Get()) states->InitCamera(camera);
+  if (SelfJoyStick* stick = joyStick.Get()) {
+    Engine::Ref<Normal3DScene> target(walk);
+    stick->Create(
+        [target](bool start) {
+          if (Normal3DScene* s = target.Get()) s->OnChangeJoystickState(start);
+        },
+        [target](Engine::Vector3 direction, float speed) {
+          if (Normal3DScene* s = target.Get()) s->OnJoyStickMove(direction, speed);
+        },
+        [target] {
+          if (Normal3DScene* s = target.Get()) s->OnJoyStickShow();
+        },
+        [target] {
+          if (Normal3DScene* s = target.Get()) s->OnJoyStickHide();
+        });
+    stick->InitAction(walk);
+  }
+  if (NormalMapTrackingComponent* markers = menuTracking.Get()) markers->Init(camera);
+  if (NormalMapTrackingComponent* markers = fubenTracking.Get()) markers->Init(camera);
+  if (ShenGeShiLianMap* map = root->GetComponent<ShenGeShiLianMap>()) {
+    shenGeShiLianMap = map;
+    map->Init(nowType);
+  } else {
+    Debug::LogError("ShenGeShiLianPanel: scene 10 has no race-trial map; only the controls are shown");
+  }
+  if (TanSuoRushButton* rush = tanSuoRushButton.Get()) rush->Init(walk);
+}
+
+void ShenGeShiLianPanel::LockView(const Payload& flag) {
+  VEYRUN_HOTFIX(&ShenGeShiLianPanel::LockView, this, flag);
+  ShowObject(groupUI, !FlagOf(flag, "NormalLockView"));
+}
+
+void ShenGeShiLianPanel::JoyStickShow(const Payload& flag) {
+  VEYRUN_HOTFIX(&ShenGeShiLianPanel::JoyStickShow, this, flag);
+  SelfJoyStick* stick = joyStick.Get();
+  if (!stick) return;
+  if (FlagOf(flag, "NormalJoyStickShow"))
+    stick->Show(false);
+  else
+    stick->Hide();
+}
+
+void ShenGeShiLianPanel::BtnClick(Engine::GameObject* button) {
+  VEYRUN_HOTFIX(&ShenGeShiLianPanel::BtnClick, this, button);
+  if (!button) return;
+  UIManager* ui = UIManager::Instance();
+  if (!ui) return;
+  if (button == btnBack.Get()) {
+    ClosePanel(this);
+    return;
+  }
+  if (button != btnBuZhen.Get()) return;
+  const ShenGeShiLianModel* model = ModelOf(&ModelSet::shenGeShiLianModel);
+  std::shared_ptr<ShenGeShiLianVo> open;
+  if (model)
+    for (const auto& vo : model->vos)
+      if (vo && vo->open) {
+        open = vo;
+        break;
+      }
+  std::shared_ptr<const StaticShenGeShiLianVo> stage =
+      open ? R::Hold(R::StageToShow(open->type, open->progress)) : nullptr;
+  if (!stage) {
+    // No open type (or no row for it): the time until the next type opens, at midnight UTC+8.
+    const int64_t now = R::NowSeconds();
+    const int64_t local = ((now + 8 * 3600) % 86400 + 86400) % 86400;
+    ui->CreateTipsPanel(R::CountdownText(static_cast<int32_t>(86400 - local)));
+    Debug::LogWarning("ShenGeShiLianPanel: no open race type with a stage row; no formation to edit");
+    return;
+  }
+  ui->CreateAsync(
+      PANEL_ID::BuZhenPanel,
+      [stage](Engine::GameObject* go) {
+        auto* formation = go ? go->GetComponent<BuZhenPanel>() : nullptr;
+        if (!formation) return;
+        Engine::Ref<BuZhenPanel> held(formation);
+        formation->InitMap(kFormationMap, [held, stage](Engine::GameObject*) {
+          if (BuZhenPanel* f = held.Get()) f->InitShenGeShiLian(stage, nullptr, nullptr, false);
+        });
+      },
+      true);
+}
+
+void ShenGeShiLianPanel::OnDestroy() {
+  VEYRUN_HOTFIX(&ShenGeShiLianPanel::OnDestroy, this);
+  if (_3DSceneManager* scenes = _3DSceneManager::Instance.Get()) scenes->Destroy(Scenes::ShenGeShiLianScene);
+  if (listening_) {
+    EventCenter& bus = EventCenter::instance();
+    bus.RemoveListener(GameEventTypeDefine::NormalLockView, CallBackFunctionWithObject::Make(this, &P::LockView));
+    bus.RemoveListener(GameEventTypeDefine::NormalJoyStickShow,
+                       CallBackFunctionWithObject::Make(this, &P::JoyStickShow));
+    listening_ = false;
+  }
+  BasePanel::OnDestroy();
+}
+
+}  // namespace Veyrun
