@@ -7,4 +7,7 @@ class InstallScope;
 
 namespace Veyrun::Competitive {
 
+// The arena with its result, season and tier screens, and every ranking screen with its rows.
+void InstallArena(InstallScope& scope);
+
 }  // namespace Veyrun::Competitive
