@@ -38,6 +38,7 @@ InstallScope Install() {
                                  &Collections::InstallTitles,
                                  &Collections::InstallExhibits,
                                  &Competitive::InstallArena,
+                                 &Pve::InstallTower,
                              });
 }
 

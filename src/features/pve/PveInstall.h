@@ -7,4 +7,8 @@ class InstallScope;
 
 namespace Veyrun::Pve {
 
+// The endless tower: its screen and 3D backdrop, the hang-up, speed-up, result, record and task
+// screens, and its answers to the login-time prompt queue.
+void InstallTower(InstallScope& scope);
+
 }  // namespace Veyrun::Pve
