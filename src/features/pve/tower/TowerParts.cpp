@@ -20,6 +20,7 @@
 #include "tables/StaticDataPool.h"
 #include "tables/battle/BattleEnemyTables.h"
 #include "tables/exploration/TowerTables.h"
+#include "ui/common/rewards/DropItem.h"
 #include "ui/common/rewards/RewardTargets.h"
 
 namespace Veyrun::TowerParts {
@@ -121,6 +122,13 @@ int64_t ServerTime() { return DataPool::instance ? DataPool::instance->GetServer
 
 void SetText(const Engine::Ref<Ui::Label>& label, std::string text) {
   if (Ui::Label* l = label.Get()) l->text = std::move(text);
+}
+
+std::vector<IDropItem*> Cells(const std::vector<Engine::Ref<DropItem>>& items) {
+  std::vector<IDropItem*> out;
+  for (const auto& item : items)
+    if (DropItem* d = item.Get()) out.push_back(d);
+  return out;
 }
 
 void Tip(const std::string& text) {

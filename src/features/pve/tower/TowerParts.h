@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/engine/objects/Trackable.h"
 
@@ -15,6 +16,8 @@ class Label;
 
 namespace Veyrun {
 
+class DropItem;
+class IDropItem;
 class WuJinModel;
 class WuJinVo;
 struct StaticBattleEnemyVo;
@@ -86,6 +89,8 @@ std::shared_ptr<const StaticBattleEnemyVo> EnemyOf(const StaticWuJinVo* row);
 int64_t ServerTime();
 
 void SetText(const Engine::Ref<Ui::Label>& label, std::string text);
+// The item cells that are still there, for the reward lists.
+std::vector<IDropItem*> Cells(const std::vector<Engine::Ref<DropItem>>& items);
 void Tip(const std::string& text);
 // Opens the item detail of a resource with count -1 (no count shown).
 void OpenItemInfo(int32_t type, int32_t id);

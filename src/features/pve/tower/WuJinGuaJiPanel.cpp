@@ -194,7 +194,7 @@ void WuJinGuaJiPanel::UpdateIncome() {
   dropJingBi.itemNum = amount(tower->guajiGold, row ? row->guajiGold : 0);
   dropZhuJueJingYan.itemNum = amount(tower->guajiExp, row ? row->guajiExp : 0);
   dropVos = {dropZhuJueJingYan, dropChenLiePinYuanShi, dropJingBi};
-  DropVo::InitDropItemList(dropVos, dropItems);
+  DropVo::InitDropItemList(dropVos, TowerParts::Cells(dropItems));
   const int32_t state = g.total < TowerParts::kChestOpenSeconds ? 1 : g.total >= maxGuaDuration ? 3 : 2;
   if (state != nowState) {
     nowState = state;

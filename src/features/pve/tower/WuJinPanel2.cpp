@@ -156,15 +156,18 @@ Prefab::Node WuJinCell::Describe() {
                   .At(500, 100)
                   .Add(TweenPosition({500, 100, 0}, {200, 100, 0}).Duration(0.3f), &C::tpJiLu)
                   .Children({
-                      Node("iconFast").At(0, 60).Add(Texture().Size(80, 80)).Add(BoxCollider({80, 80, 0})).Add(Button(),
-                                                                                                         &C::iconFast),
+                      Node("iconFast")
+                          .At(0, 60)
+                          .Add(Texture().Size(80, 80), &C::iconFast)
+                          .Add(BoxCollider({80, 80, 0}))
+                          .Add(Button()),
                       Node("objNoFast").At(0, 60).Add(Sprite().Size(80, 80)).Bind(&C::objNoFast),
                       Node("txtFastName").At(0, 10).Add(Label().Size(160, 30), &C::txtFastName),
                       Node("iconZhanLi")
                           .At(0, -60)
-                          .Add(Texture().Size(80, 80))
+                          .Add(Texture().Size(80, 80), &C::iconZhanLi)
                           .Add(BoxCollider({80, 80, 0}))
-                          .Add(Button(), &C::iconZhanLi),
+                          .Add(Button()),
                       Node("objNoZhanLi").At(0, -60).Add(Sprite().Size(80, 80)).Bind(&C::objNoZhanLi),
                       Node("txtZhanLiName").At(0, -110).Add(Label().Size(160, 30), &C::txtZhanLiName),
                   }),
@@ -228,7 +231,7 @@ void WuJinCell::ShowView() {
   ShowPortrait(*this, iconZhanLi, objNoZhanLi, txtZhanLiName, wujinVo ? wujinVo->zhanliInfoVo.get() : nullptr);
   const StaticWuJinVo* row = staticWuJinVo.get();
   const std::vector<DropVo> none;
-  const std::vector<Ui::Widget*> shown = DropVo::InitDropItemList(row ? row->drops : none, items);
+  const std::vector<Ui::Widget*> shown = DropVo::InitDropItemList(row ? row->drops : none, TowerParts::Cells(items));
   UITool::SetWidgetTop(widgetItem.Get(), shown, 0);
   SetText(txtJianDesc, std::string(kJianDesc) +
                            NumberFormat::Single(ChenLiePinAttTool::GetValue(AttributeDefine::WuJin_XueRuo_Up) + 5.0f) +
