@@ -3,6 +3,7 @@
 #include "base/HotFix.h"
 #include "base/InstallScope.h"
 #include "features/pve/tower/WuJinGuaJiPanel.h"
+#include "features/pve/tower/WuJinPanel.h"
 #include "features/pve/tower/WuJinPanel2.h"
 #include "features/pve/tower/WuJinResultPanel.h"
 #include "features/pve/tower/WuJinStartTipScreens.h"
@@ -25,6 +26,10 @@ void InstallTower(InstallScope& scope) {
   for (int32_t id : {PANEL_ID::WuJinUpdateRecode1Panel, PANEL_ID::WuJinUpdateRecode2Panel,
                      PANEL_ID::WuJinUpdateRecode3Panel})
     Prefab::Register(scope, path(id), WuJinUpdateRecodePanel::Describe(id));
+  // The floor-list form: no panel id loads it.
+  Prefab::Register(scope, WuJinPanel::kPrefabPath, WuJinPanel::Describe());
+  Prefab::Register(scope, WuJinBigBar::kSmallPath, WuJinBigBar::Describe(true));
+  Prefab::Register(scope, WuJinBigBar::kBigPath, WuJinBigBar::Describe(false));
   Prefab::Register(scope, path(PANEL_ID::WuJinTaskPanel), WuJinTaskPanel::Describe());
   Prefab::Register(scope, WuJinTaskBar::kPrefabPath, WuJinTaskBar::Describe());
   scope.Wrap<StartTipScreensSeam, WuJinStartTipScreens>();

@@ -5,10 +5,15 @@
 #include <utility>
 
 #include "base/HotFix.h"
+#include "base/Payload.h"
+#include "battle/core/BattleEndReport.h"
+#include "core/packets/AdventurePackets.h"
+#include "models/formation/BuZhenModel.h"
 #include "core/DataPool.h"
 #include "core/DropVo.h"
 #include "core/GameMain.h"
 #include "framework/tools/text/AITool.h"
+#include "framework/ui/BasePanel.h"
 #include "framework/ui/PanelId.h"
 #include "framework/ui/UIManager.h"
 #include "models/ModelSet.h"
@@ -20,6 +25,9 @@
 #include "tables/StaticDataPool.h"
 #include "tables/battle/BattleEnemyTables.h"
 #include "tables/exploration/TowerTables.h"
+#include "framework/assets/ResourcePathStartDefine.h"
+#include "tables/hero/HeroTables.h"
+#include "ui/common/ObjectSteps.h"
 #include "ui/common/rewards/DropItem.h"
 #include "ui/common/rewards/RewardTargets.h"
 
@@ -120,8 +128,66 @@ std::shared_ptr<const StaticBattleEnemyVo> EnemyOf(const StaticWuJinVo* row) {
 
 int64_t ServerTime() { return DataPool::instance ? DataPool::instance->GetServerTime() : 0; }
 
+bool ReportFight(const Payload& endList, const char* screen, FightReport& out) {
+  const auto* held = endList.As<std::shared_ptr<const BattleEndReport>>();
+  const BattleEndReport* report = held ? held->get() : nullptr;
+  if (!report) {
+    Engine::Debug::LogError(std::string(screen) + ": a battle result without an end report is not reported");
+    return false;
+  }
+  const int32_t count = report->count;
+  if (count < BattleEndReport::kItemCount)
+    Engine::Debug::LogWarning(std::string(screen) + ": the end report holds " + std::to_string(count) + " of its " +
+                              std::to_string(BattleEndReport::kItemCount) +
+                              " items; the missing ones go as their defaults");
+  // Items past the report's length read as their defaults.
+  out.won = count > 0 && report->jieJuType == 1;
+  out.time = count > 1 ? static_cast<int32_t>(static_cast<uint32_t>(report->battleFm)) : 0;
+  const int32_t bzId = count > 2 ? report->buZhenId : 0;
+  WuJinPacket pkt;
+  pkt.operate = WuJinPacket::OPERATE_CHALLENGE;
+  pkt.time = out.time;
+  pkt.bzId = bzId;
+  pkt.win = out.won;
+  pkt.offlineSave = true;
+  pkt.showWaitingPanel = false;
+  pkt.buff = 0;
+  if (out.won) {
+    pkt.buff = count > 11 ? report->wjBuff : 0;
+    if (count > 7 && report->remUseSkiFrames) pkt.remUseSkiFrames = *report->remUseSkiFrames;
+    if (count > 8 && report->remUseSkis) pkt.remUseSkis = *report->remUseSkis;
+    pkt.pveSeed = count > 9 ? report->seed : 0;
+    BuZhenModel* formations = ModelOf(&ModelSet::buZhenModel);
+    out.zhanli = formations ? formations->GetZhanLi(bzId) : 0;
+  }
+  if (GameMain* main = GameMain::instance.Get()) main->Send(pkt);
+  return true;
+}
+
 void SetText(const Engine::Ref<Ui::Label>& label, std::string text) {
   if (Ui::Label* l = label.Get()) l->text = std::move(text);
+}
+
+void ShowRecordHolder(Engine::GameObject* owner, const Engine::Ref<Ui::Texture>& icon,
+                      const Engine::Ref<Engine::GameObject>& mark, const Engine::Ref<Ui::Label>& name,
+                      const WuJinBattleInfoVo* record) {
+  const bool held = record && !record->roleName.empty();
+  if (Ui::Texture* t = icon.Get()) t->gameObject()->SetActive(held);
+  ShowObject(mark, !held);
+  if (!held) return;
+  SetText(name, record->roleName);
+  const StaticDataPool* tables = StaticDataPool::instance;
+  const StaticHeroVo* hero =
+      tables && tables->staticHeroPool ? tables->staticHeroPool->GetStaticDataVo(record->templateId) : nullptr;
+  BasePanel* panel = nullptr;
+  for (Engine::GameObject* go = owner; go && !panel; go = go->parent()) panel = go->GetComponent<BasePanel>();
+  if (!hero || !panel) return;
+  const std::string path = ResourcePathStartDefine::GetHeroIcon(hero->icon);
+  Engine::Ref<Ui::Texture> target = icon;
+  // The handle goes with the screen that holds the cell.
+  LoadForPanel(panel, path, Assets::AssetKind::Texture, [target, path](const Assets::Asset* asset) {
+    if (Ui::Texture* texture = target.Get(); texture && asset) texture->mainTexture = path;
+  });
 }
 
 std::vector<IDropItem*> Cells(const std::vector<Engine::Ref<DropItem>>& items) {

@@ -10,14 +10,21 @@
 
 #include "platform/engine/objects/Trackable.h"
 
+namespace Veyrun::Engine {
+class GameObject;
+}
 namespace Veyrun::Ui {
 class Label;
+class Texture;
 }
 
 namespace Veyrun {
 
 class DropItem;
 class IDropItem;
+class Payload;
+struct BattleEndReport;
+class WuJinBattleInfoVo;
 class WuJinModel;
 class WuJinVo;
 struct StaticBattleEnemyVo;
@@ -88,7 +95,22 @@ std::shared_ptr<const StaticBattleEnemyVo> EnemyOf(const StaticWuJinVo* row);
 // The server's time now, epoch ms (0 without the data pool).
 int64_t ServerTime();
 
+// Reports a floor fight (request 5 operate 1) from the end report of BattleOnResult, an item the
+// report lacks going as its default; a win also gives its length and the formation's power.
+// False when the event carried no report (logged, nothing sent).
+struct FightReport {
+  bool won = false;
+  int32_t time = 0;
+  int32_t zhanli = 0;
+};
+bool ReportFight(const Payload& endList, const char* screen, FightReport& out);
+
 void SetText(const Engine::Ref<Ui::Label>& label, std::string text);
+// A record holder: the portrait (hero icon of the record's template, loaded for the screen that
+// holds `owner`) and name when somebody holds the record, else the no-record mark.
+void ShowRecordHolder(Engine::GameObject* owner, const Engine::Ref<Ui::Texture>& icon,
+                      const Engine::Ref<Engine::GameObject>& mark, const Engine::Ref<Ui::Label>& name,
+                      const WuJinBattleInfoVo* record);
 // The item cells that are still there, for the reward lists.
 std::vector<IDropItem*> Cells(const std::vector<Engine::Ref<DropItem>>& items);
 void Tip(const std::string& text);

@@ -100,27 +100,6 @@ void Open(int32_t panelId, PanelFinish then = nullptr, int32_t layer = kLayerOfI
   if (UIManager* ui = UIManager::Instance()) ui->CreateAsync(panelId, std::move(then), false, layer);
 }
 
-void ShowPortrait(C& cell, const Engine::Ref<Ui::Texture>& icon, const Engine::Ref<Engine::GameObject>& mark,
-                  const Engine::Ref<Ui::Label>& name, const WuJinBattleInfoVo* record) {
-  const bool held = record && !record->roleName.empty();
-  if (Ui::Texture* t = icon.Get()) t->gameObject()->SetActive(held);
-  ShowObject(mark, !held);
-  if (!held) return;
-  SetText(name, record->roleName);
-  const StaticDataPool* tables = StaticDataPool::instance;
-  const StaticHeroVo* hero =
-      tables && tables->staticHeroPool ? tables->staticHeroPool->GetStaticDataVo(record->templateId) : nullptr;
-  BasePanel* owner = nullptr;
-  for (Engine::GameObject* go = cell.gameObject(); go && !owner; go = go->parent()) owner = go->GetComponent<BasePanel>();
-  if (!hero || !owner) return;
-  const std::string path = ResourcePathStartDefine::GetHeroIcon(hero->icon);
-  Engine::Ref<Ui::Texture> target = icon;
-  // The handle goes with the screen that holds the cell.
-  LoadForPanel(owner, path, Assets::AssetKind::Texture, [target, path](const Assets::Asset* asset) {
-    if (Ui::Texture* texture = target.Get(); texture && asset) texture->mainTexture = path;
-  });
-}
-
 }  // namespace
 
 // ---- The floor cell.
@@ -227,8 +206,8 @@ void WuJinCell::Create(int32_t floor, std::shared_ptr<const StaticWuJinVo> row) 
 void WuJinCell::ShowView() {
   VEYRUN_HOTFIX(&WuJinCell::ShowView, this);
   for (const auto& label : txtLevel) SetText(label, std::to_string(level));
-  ShowPortrait(*this, iconFast, objNoFast, txtFastName, wujinVo ? wujinVo->fastInfoVo.get() : nullptr);
-  ShowPortrait(*this, iconZhanLi, objNoZhanLi, txtZhanLiName, wujinVo ? wujinVo->zhanliInfoVo.get() : nullptr);
+  TowerParts::ShowRecordHolder(gameObject(), iconFast, objNoFast, txtFastName, wujinVo ? wujinVo->fastInfoVo.get() : nullptr);
+  TowerParts::ShowRecordHolder(gameObject(), iconZhanLi, objNoZhanLi, txtZhanLiName, wujinVo ? wujinVo->zhanliInfoVo.get() : nullptr);
   const StaticWuJinVo* row = staticWuJinVo.get();
   const std::vector<DropVo> none;
   const std::vector<Ui::Widget*> shown = DropVo::InitDropItemList(row ? row->drops : none, TowerParts::Cells(items));
@@ -504,40 +483,11 @@ void WuJinPanel2::OnPnClose(const Payload& closed) {
 
 void WuJinPanel2::BattleOnResult(const Payload& endList) {
   VEYRUN_HOTFIX(&WuJinPanel2::BattleOnResult, this, endList);
-  const auto* held = endList.As<std::shared_ptr<const BattleEndReport>>();
-  const BattleEndReport* report = held ? held->get() : nullptr;
-  if (!report) {
-    Debug::LogError("WuJinPanel2: a battle result without an end report is not reported");
-    return;
-  }
-  const int32_t count = report->count;
-  if (count < BattleEndReport::kItemCount)
-    Debug::LogWarning("WuJinPanel2: the end report holds " + std::to_string(count) + " of its " +
-                      std::to_string(BattleEndReport::kItemCount) + " items; the missing ones go as their defaults");
-  // Items past the report's length read as their defaults.
-  const bool won = count > 0 && report->jieJuType == 1;
-  const int32_t time = count > 1 ? static_cast<int32_t>(static_cast<uint32_t>(report->battleFm)) : 0;
-  const int32_t bzId = count > 2 ? report->buZhenId : 0;
-  WuJinPacket pkt;
-  pkt.operate = WuJinPacket::OPERATE_CHALLENGE;
-  pkt.time = time;
-  pkt.bzId = bzId;
-  pkt.win = won;
-  pkt.offlineSave = true;
-  pkt.showWaitingPanel = false;
-  if (won) {
-    pkt.buff = count > 11 ? report->wjBuff : 0;
-    if (count > 7 && report->remUseSkiFrames) pkt.remUseSkiFrames = *report->remUseSkiFrames;
-    if (count > 8 && report->remUseSkis) pkt.remUseSkis = *report->remUseSkis;
-    pkt.pveSeed = count > 9 ? report->seed : 0;
-  } else {
-    pkt.buff = 0;
-  }
-  if (GameMain* main = GameMain::instance.Get()) main->Send(pkt);
-  if (won) {
-    lastTime = time;
-    BuZhenModel* formations = ModelOf(&ModelSet::buZhenModel);
-    lastZhanLi = formations ? formations->GetZhanLi(bzId) : 0;
+  TowerParts::FightReport fight;
+  if (!TowerParts::ReportFight(endList, "WuJinPanel2", fight)) return;
+  if (fight.won) {
+    lastTime = fight.time;
+    lastZhanLi = fight.zhanli;
   } else {
     Store::PlayerPrefs::SetInt(TowerParts::SkipBuZhenKey(), 0);
     if (WuJinCell* cell = wujinCell.Get()) cell->OnBattleFail();
