@@ -10,6 +10,7 @@
 
 #include "features/pve/tower/TowerParts.h"
 #include "features/pve/tower/WuJinGuaJiPanel.h"
+#include "framework/ui/PanelCloseActionQueue.h"
 #include "models/economy/PayModel.h"
 #include "models/role/PackageModel.h"
 #include "platform/engine/media/Playback.h"
@@ -23,16 +24,6 @@ namespace {
 class WuJinGuaJiPanelTest : public TowerTest {
  protected:
   WuJinGuaJiPanel* Panel() const { return ui->GetPanelComponentById<WuJinGuaJiPanel>(PANEL_ID::WuJinGuaJiPanel); }
-  std::vector<std::string> ChestAnims() const {
-    std::vector<std::string> out;
-    for (const std::string& line : played) out.push_back(line);
-    return out;
-  }
-  void SetUp() override {
-    TowerTest::SetUp();
-    using Set = Engine::SkeletonAnimation::TrackEntry* (Engine::SkeletonAnimation::*)(int, std::string_view, bool);
-    (void)sizeof(Set);
-  }
   std::string Anim() const {
     Engine::SkeletonAnimation* chest = Panel() ? Panel()->skeletonAnimation.Get() : nullptr;
     Engine::SkeletonAnimation::TrackEntry* entry = chest ? chest->GetCurrent(0) : nullptr;
@@ -51,7 +42,6 @@ class WuJinGuaJiPanelTest : public TowerTest {
     WuJinGuaJiPanel* p = Panel();
     return p && !p->btnCloseBgs.empty() && p->btnCloseBgs[0].Get() && p->btnCloseBgs[0].Get()->activeSelf();
   }
-  std::vector<std::string> played;
 };
 
 TEST_F(WuJinGuaJiPanelTest, TheTimeIsCappedAt18HoursAndOnlyTheUncappedPartEarns) {
@@ -152,6 +142,37 @@ TEST_F(WuJinGuaJiPanelTest, TheForcedOpeningHidesCloseAndSpeedUpUntilTheRewardPa
   RunFrames(70);
   Closed<GetRewardPanel>();
   EXPECT_TRUE(CloseShown());
+}
+
+TEST_F(WuJinGuaJiPanelTest, TheLoginPromptOfTheHangUpScreenHoldsTheNextPromptUntilItCloses) {
+  Start();
+  Tower().nowLevel = 6;
+  Tower().lastGuaJiTime = now - 7200'000;
+  std::vector<std::string> steps;
+  auto* chain = Engine::GameObject::Create("chain")->AddComponent<PanelCloseActionQueue>();
+  // As the login-time prompts queue the forced hang-up screen and what follows it.
+  chain->Add(StartTipScreensSeam::Get().ScreenClass(PANEL_ID::WuJinGuaJiPanel), [&](const Payload&) {
+    steps.push_back("hang-up");
+    ui->CreateAsync(PANEL_ID::WuJinGuaJiPanel,
+                    [](Engine::GameObject* go) { StartTipScreensSeam::Get().WuJinGuaJiInitForce(go); });
+  });
+  chain->Add(std::nullopt, [&](const Payload&) { steps.push_back("next"); });
+  chain->StartAction();
+  UiObject panel = Shown(PANEL_ID::WuJinGuaJiPanel);
+  ASSERT_TRUE(panel);
+  RunFrames(5);
+  EXPECT_FALSE(CloseShown());
+  EXPECT_FALSE(panel.Find("btnJiaSu").Active());
+  ASSERT_TRUE(panel.Find("btnLingQu").Click());
+  RunFrames(70);
+  EXPECT_FALSE(CloseShown());
+  EXPECT_EQ(steps, std::vector<std::string>{"hang-up"});
+  Closed<GetRewardPanel>();
+  EXPECT_TRUE(CloseShown());
+  EXPECT_EQ(steps, std::vector<std::string>{"hang-up"});
+  ui->Destroy(PANEL_ID::WuJinGuaJiPanel);
+  EXPECT_TRUE(RunUntil([&] { return steps.size() == 2; }));
+  EXPECT_EQ(steps, (std::vector<std::string>{"hang-up", "next"}));
 }
 
 TEST_F(WuJinGuaJiPanelTest, TheSpeedUpIsFreeOnceThenCostsDiamondsWithinTheDailyLimit) {
