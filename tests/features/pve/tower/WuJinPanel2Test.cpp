@@ -15,6 +15,7 @@
 #include "platform/engine/media/Playback.h"
 #include "platform/store/PlayerPrefs.h"
 #include "TowerFixture.h"
+#include "models/role/SystemOpenModel.h"
 #include "ui/battle/formation/BuZhenPanel.h"
 #include "ui/battle/result/BattleWinPanel.h"
 #include "ui/common/widgets/SelfCheckBox.h"
@@ -315,6 +316,22 @@ TEST_F(WuJinPanel2Test, TheHangUpButtonOpensTheHangUpScreenFromFloor4) {
   Tower().nowLevel = 4;
   ASSERT_TRUE(screen.Find("groupGuaJi/btnGuaJi").Click());
   EXPECT_TRUE(Shown(PANEL_ID::WuJinGuaJiPanel));
+}
+
+TEST_F(WuJinPanel2Test, TheBackdropLivesWithTheScreenAndTheAdvanceTrialReplacesIt) {
+  Start();
+  UiObject screen = OpenTower(9);
+  ASSERT_TRUE(screen);
+  RunFrames(10);
+  EXPECT_NE(_3DSceneManager::Instance.Get()->Get3DScene(Scenes::WuJinScene), nullptr);
+  // The advance trial's lock mark follows whether its screen is open to the player.
+  EXPECT_EQ(screen.Find("btnJinJie/objJinJieClose").Active(),
+            !models->systemOpenModel->CheckOpen(PANEL_ID::WuJinJinJiePanel));
+  ASSERT_TRUE(screen.Find("btnJinJie").Click());
+  EXPECT_TRUE(Shown(PANEL_ID::WuJinJinJiePanel));
+  RunFrames(40);
+  EXPECT_FALSE(IsOpen(PANEL_ID::WuJinPanel));
+  EXPECT_EQ(_3DSceneManager::Instance.Get()->Get3DScene(Scenes::WuJinScene), nullptr);
 }
 
 }  // namespace
