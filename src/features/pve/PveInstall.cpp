@@ -23,8 +23,8 @@ void InstallTower(InstallScope& scope) {
   Prefab::Register(scope, path(PANEL_ID::WuJinGuaJiPanel), WuJinGuaJiPanel::Describe());
   Prefab::Register(scope, path(PANEL_ID::WuJinJiaSuPanel), WuJinJiaSuPanel::Describe());
   Prefab::Register(scope, path(PANEL_ID::WuJinResultPanel), WuJinResultPanel::Describe());
-  for (int32_t id : {PANEL_ID::WuJinUpdateRecode1Panel, PANEL_ID::WuJinUpdateRecode2Panel,
-                     PANEL_ID::WuJinUpdateRecode3Panel})
+  for (int32_t id :
+       {PANEL_ID::WuJinUpdateRecode1Panel, PANEL_ID::WuJinUpdateRecode2Panel, PANEL_ID::WuJinUpdateRecode3Panel})
     Prefab::Register(scope, path(id), WuJinUpdateRecodePanel::Describe(id));
   // The floor-list form: no panel id loads it.
   Prefab::Register(scope, WuJinPanel::kPrefabPath, WuJinPanel::Describe());

@@ -7,11 +7,11 @@
 #include "base/HotFix.h"
 #include "base/Payload.h"
 #include "battle/core/BattleEndReport.h"
-#include "core/packets/AdventurePackets.h"
-#include "models/formation/BuZhenModel.h"
 #include "core/DataPool.h"
 #include "core/DropVo.h"
 #include "core/GameMain.h"
+#include "core/packets/AdventurePackets.h"
+#include "framework/assets/ResourcePathStartDefine.h"
 #include "framework/tools/text/AITool.h"
 #include "framework/ui/BasePanel.h"
 #include "framework/ui/PanelId.h"
@@ -19,13 +19,13 @@
 #include "models/ModelSet.h"
 #include "models/exploration/WuJinModel.h"
 #include "models/exploration/WuJinVo.h"
+#include "models/formation/BuZhenModel.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/ui/Widget.h"
 #include "tables/StaticDataPool.h"
 #include "tables/battle/BattleEnemyTables.h"
 #include "tables/exploration/TowerTables.h"
-#include "framework/assets/ResourcePathStartDefine.h"
 #include "tables/hero/HeroTables.h"
 #include "ui/common/ObjectSteps.h"
 #include "ui/common/rewards/DropItem.h"
@@ -46,9 +46,7 @@ GuaJi GuaJiAt(int32_t guajiOverSecond, int64_t lastGuaJiTime, int64_t serverTime
   return g;
 }
 
-GuaJi GuaJiNow(const WuJinModel& tower) {
-  return GuaJiAt(tower.guajiOverSecond, tower.lastGuaJiTime, ServerTime());
-}
+GuaJi GuaJiNow(const WuJinModel& tower) { return GuaJiAt(tower.guajiOverSecond, tower.lastGuaJiTime, ServerTime()); }
 
 std::string HoursText(int64_t seconds) {
   seconds = std::max<int64_t>(0, seconds);
@@ -79,9 +77,7 @@ int32_t FloorsToTicket(int32_t nowLevel) {
   return 5 - (nowLevel - 1) % 5;
 }
 
-std::string HourlyText(float perSecond) {
-  return std::to_string(static_cast<int64_t>(perSecond * 3600.0f)) + "/h";
-}
+std::string HourlyText(float perSecond) { return std::to_string(static_cast<int64_t>(perSecond * 3600.0f)) + "/h"; }
 
 Records RecordsOf(const WuJinVo* vo) {
   Records r;

@@ -16,7 +16,7 @@ class GameObject;
 namespace Veyrun::Ui {
 class Label;
 class Texture;
-}
+}  // namespace Veyrun::Ui
 
 namespace Veyrun {
 

@@ -103,8 +103,10 @@ Prefab::Node WuJinGuaJiPanel::Describe() {
                   .Add(BoxCollider({60, 60, 0}))
                   .Add(Button())
                   .Bind(&BasePanel::btnCloseBgs),
-              Node("chest").At(0, 250).Add(Sprite().Size(200, 200)).Add(Script<Engine::SkeletonAnimation>(),
-                                                                       &G::skeletonAnimation),
+              Node("chest")
+                  .At(0, 250)
+                  .Add(Sprite().Size(200, 200))
+                  .Add(Script<Engine::SkeletonAnimation>(), &G::skeletonAnimation),
               Node("tsEft").At(0, 250).Bind(&G::tsEft),
               Node("txtDanChouQuan").At(200, 400).Add(Label().Size(60, 30), &G::txtDanChouQuan),
               Node("txtTime").At(0, 120).Add(Label("00:00:00").Size(200, 30), &G::txtTime),
@@ -113,7 +115,11 @@ Prefab::Node WuJinGuaJiPanel::Describe() {
               Node("txtChenLiePinYuanShi").At(200, 60).Add(Label().Size(160, 30), &G::txtChenLiePinYuanShi),
               Node("itemWidget").At(0, -40).Add(Widget().Size(400, 120), &G::itemWidget).Children(std::move(items)),
               ButtonNode<G>("btnRule", -280, 500, &G::btnRule),
-              Node("objRule").Add(Sprite().Size(500, 400)).Add(BoxCollider({500, 400, 0})).Add(Button()).Bind(&G::objRule),
+              Node("objRule")
+                  .Add(Sprite().Size(500, 400))
+                  .Add(BoxCollider({500, 400, 0}))
+                  .Add(Button())
+                  .Bind(&G::objRule),
               ButtonNode<G>("btnLingQu", -150, -250, &G::btnLingQu),
               ButtonNode<G>("btnJiaSu", 150, -250, &G::btnJiaSu)
                   .Children({Node("objFree").At(60, 30).Add(Sprite().Size(40, 24)).Bind(&G::objFree)}),
@@ -187,9 +193,7 @@ void WuJinGuaJiPanel::UpdateIncome() {
   SetText(txtTime, TowerParts::HoursText(g.total));
   const float elapsed = static_cast<float>(g.elapsed);
   const StaticWuJinVo* row = staticWuJinVo;
-  const auto amount = [elapsed](float banked, float rate) {
-    return static_cast<int64_t>(banked + rate * elapsed);
-  };
+  const auto amount = [elapsed](float banked, float rate) { return static_cast<int64_t>(banked + rate * elapsed); };
   dropChenLiePinYuanShi.itemNum = amount(tower->guajiChenLiePinYuanShi, row ? row->guajiChenLiePinYuanShi : 0);
   dropJingBi.itemNum = amount(tower->guajiGold, row ? row->guajiGold : 0);
   dropZhuJueJingYan.itemNum = amount(tower->guajiExp, row ? row->guajiExp : 0);
@@ -298,8 +302,7 @@ void WuJinGuaJiPanel::InitForce() {
   ShowObject(btnJiaSu, false);
   Engine::GameObject* claim = btnLingQu.Get();
   Engine::GameObject* speed = btnJiaSu.Get();
-  if (claim && speed)
-    claim->transform()->SetLocalPosition({0, speed->transform()->localPosition().y, 0});
+  if (claim && speed) claim->transform()->SetLocalPosition({0, speed->transform()->localPosition().y, 0});
 }
 
 // ---- The speed-up panel.
@@ -404,9 +407,8 @@ void WuJinJiaSuPanel::BtnClick(Engine::GameObject* clicked) {
   request.strTitle = "加速2小时";
   request.strOK = "确认";
   request.strCancel = "取消";
-  request.OK = CallBackFunctionWithObject::Named(this, "WuJinJiaSuPanel.OK", [](const Payload&) {
-    SendOperate(WuJinPacket::OPERATE_SAODANG);
-  });
+  request.OK = CallBackFunctionWithObject::Named(this, "WuJinJiaSuPanel.OK",
+                                                 [](const Payload&) { SendOperate(WuJinPacket::OPERATE_SAODANG); });
   ui->CreateConfirmPanel(std::move(request));
 }
 

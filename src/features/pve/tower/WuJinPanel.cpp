@@ -173,16 +173,25 @@ Prefab::Node WuJinBigBar::Describe(bool small) {
                                        .Children(BattleResultParts::HeroIconChildren(90))));
   std::vector<Node> children{
       Node("txtLevel").At(-300, 0).Repeat(1).Add(Label().Size(100, 40), &B::txtLevel),
-      Node("iconFast").At(250, 30).Add(Texture().Size(60, 60), &B::iconFast).Add(BoxCollider({60, 60, 0})).Add(Button()),
+      Node("iconFast")
+          .At(250, 30)
+          .Add(Texture().Size(60, 60), &B::iconFast)
+          .Add(BoxCollider({60, 60, 0}))
+          .Add(Button()),
       Node("objNoFast").At(250, 30).Add(Sprite().Size(60, 60)).Bind(&B::objNoFast),
       Node("txtFastName").At(250, -10).Add(Label().Size(120, 24), &B::txtFastName),
-      Node("iconZhanLi").At(330, 30).Add(Texture().Size(60, 60), &B::iconZhanLi).Add(BoxCollider({60, 60, 0})).Add(Button()),
+      Node("iconZhanLi")
+          .At(330, 30)
+          .Add(Texture().Size(60, 60), &B::iconZhanLi)
+          .Add(BoxCollider({60, 60, 0}))
+          .Add(Button()),
       Node("objNoZhanLi").At(330, 30).Add(Sprite().Size(60, 60)).Bind(&B::objNoZhanLi),
       Node("txtZhanLiName").At(330, -10).Add(Label().Size(120, 24), &B::txtZhanLiName),
       Node("widgetItem").At(0, -60).Add(Widget().Size(400, 100), &B::widgetItem).Children(std::move(items)),
   };
   if (!small) {
-    children.push_back(Node("fitWidget").At(0, 60).Add(Widget().Size(460, 90), &G::fitWidget).Children(std::move(enemyIcons)));
+    children.push_back(
+        Node("fitWidget").At(0, 60).Add(Widget().Size(460, 90), &G::fitWidget).Children(std::move(enemyIcons)));
     children.push_back(ButtonNode<G>("btnChallenge", 250, -80, &G::btnChallenge));
     children.push_back(ButtonNode<G>("btnLianXuChallenge", 360, -80, &G::btnLianXuChallenge));
     children.push_back(Node("objLock").At(250, -80).Add(Sprite().Size(60, 60)).Bind(&G::objLock));
@@ -284,7 +293,8 @@ void WuJinBigBar::ShowView() {
   for (const Engine::Ref<SelfCheckBox>* box : {&ckeckSkipAnim, &checkSkipBuZhen})
     if (SelfCheckBox* b = box->Get()) b->gameObject()->SetActive(current);
   ShowObject(objLock, !current);
-  const bool guide = row && (row->level == 2 || row->level == 3) && btnChallenge.Get() && btnChallenge.Get()->activeSelf();
+  const bool guide =
+      row && (row->level == 2 || row->level == 3) && btnChallenge.Get() && btnChallenge.Get()->activeSelf();
   ShowObject(objGuideTip, guide);
   SetText(txtZhuJueJingYan, TowerParts::HourlyText(row ? row->guajiExp : 0));
   SetText(txtJingBi, TowerParts::HourlyText(row ? row->guajiGold : 0));
@@ -399,8 +409,8 @@ void WuJinPanel::RemovePanel() {
   VEYRUN_HOTFIX(&WuJinPanel::RemovePanel, this);
   BasePanel::RemovePanel();
   if (UIManager* ui = UIManager::Instance())
-    for (int32_t id : {PANEL_ID::WuJinUpdateRecode1Panel, PANEL_ID::WuJinUpdateRecode2Panel,
-                       PANEL_ID::WuJinUpdateRecode3Panel})
+    for (int32_t id :
+         {PANEL_ID::WuJinUpdateRecode1Panel, PANEL_ID::WuJinUpdateRecode2Panel, PANEL_ID::WuJinUpdateRecode3Panel})
       if (ui->HadOpenPanel(id)) ui->Destroy(id);
   if (hidHomeCity_) {
     hidHomeCity_ = false;

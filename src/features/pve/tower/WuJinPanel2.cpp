@@ -108,8 +108,8 @@ Prefab::Node WuJinCell::Describe() {
   VEYRUN_HOTFIX(&WuJinCell::Describe);
   using namespace Prefab;
   std::vector<Node> items;
-  for (int i = 0; i < kItems; ++i) items.push_back(std::move(DropItem::Describe("item" + std::to_string(i))
-                                                                  .Add(Script<DropItem>(), &C::items)));
+  for (int i = 0; i < kItems; ++i)
+    items.push_back(std::move(DropItem::Describe("item" + std::to_string(i)).Add(Script<DropItem>(), &C::items)));
   return std::move(
       Node("wujinCell")
           .Add(Script<C>(), &P::wujinCell)
@@ -150,7 +150,9 @@ Prefab::Node WuJinCell::Describe() {
                       Node("objNoZhanLi").At(0, -60).Add(Sprite().Size(80, 80)).Bind(&C::objNoZhanLi),
                       Node("txtZhanLiName").At(0, -110).Add(Label().Size(160, 30), &C::txtZhanLiName),
                   }),
-              Node("widgetItem").At(0, 100).Add(Widget().Size(400, 300).Pivot(Ui::Pivot::Top), &C::widgetItem)
+              Node("widgetItem")
+                  .At(0, 100)
+                  .Add(Widget().Size(400, 300).Pivot(Ui::Pivot::Top), &C::widgetItem)
                   .Children(std::move(items)),
           }));
 }
@@ -170,9 +172,9 @@ void WuJinCell::Start() {
   };
   for (const Engine::Ref<Ui::Texture>* icon : {&iconFast, &iconZhanLi})
     if (Ui::Texture* t = icon->Get()) BindClick(t->gameObject(), click);
-  for (Engine::GameObject* button : {btnChallenge.Get(), btnLianXuChallenge.Get(), btnJingYanInfo.Get(),
-                                     btnJinBiInfo.Get(), btnYuanShiInfo.Get(), btnHouTaiLianXu.Get(),
-                                     btnJiLuOpen.Get(), btnJiLuClose.Get()})
+  for (Engine::GameObject* button :
+       {btnChallenge.Get(), btnLianXuChallenge.Get(), btnJingYanInfo.Get(), btnJinBiInfo.Get(), btnYuanShiInfo.Get(),
+        btnHouTaiLianXu.Get(), btnJiLuOpen.Get(), btnJiLuClose.Get()})
     BindClick(button, click);
   const WuJinModel* tower = TowerParts::Tower();
   const bool houTai = tower && tower->battlehouTaiLianXu;
@@ -206,8 +208,10 @@ void WuJinCell::Create(int32_t floor, std::shared_ptr<const StaticWuJinVo> row) 
 void WuJinCell::ShowView() {
   VEYRUN_HOTFIX(&WuJinCell::ShowView, this);
   for (const auto& label : txtLevel) SetText(label, std::to_string(level));
-  TowerParts::ShowRecordHolder(gameObject(), iconFast, objNoFast, txtFastName, wujinVo ? wujinVo->fastInfoVo.get() : nullptr);
-  TowerParts::ShowRecordHolder(gameObject(), iconZhanLi, objNoZhanLi, txtZhanLiName, wujinVo ? wujinVo->zhanliInfoVo.get() : nullptr);
+  TowerParts::ShowRecordHolder(gameObject(), iconFast, objNoFast, txtFastName,
+                               wujinVo ? wujinVo->fastInfoVo.get() : nullptr);
+  TowerParts::ShowRecordHolder(gameObject(), iconZhanLi, objNoZhanLi, txtZhanLiName,
+                               wujinVo ? wujinVo->zhanliInfoVo.get() : nullptr);
   const StaticWuJinVo* row = staticWuJinVo.get();
   const std::vector<DropVo> none;
   const std::vector<Ui::Widget*> shown = DropVo::InitDropItemList(row ? row->drops : none, TowerParts::Cells(items));
@@ -334,38 +338,37 @@ void WuJinCell::OnBattleFail() {
 Prefab::Node WuJinPanel2::Describe() {
   VEYRUN_HOTFIX(&WuJinPanel2::Describe);
   using namespace Prefab;
-  return std::move(
-      Node("WuJinPanel2")
-          .Add(Panel(0))
-          .Add(Script<P>([](P& panel) {
-            panel.panelIdString = "WuJinPanel";
-            panel.intPanelId = PANEL_ID::WuJinPanel;
-          }))
-          .Children({
-              Node("BtnClose")
-                  .At(320, 600)
-                  .Add(Sprite().Size(60, 60))
-                  .Add(BoxCollider({60, 60, 0}))
-                  .Add(Button())
-                  .Bind(&BasePanel::btnCloseBgs),
-              ButtonNode<P>("btnRank", -300, 600, &P::btnRank),
-              ButtonNode<P>("btnJinJie", -300, 500, &P::btnJinJie)
-                  .Children({Node("objJinJieClose").Add(Sprite().Size(40, 40)).Bind(&P::objJinJieClose)}),
-              Node("groupGuaJi")
-                  .At(300, 450)
-                  .Bind(&P::groupGuaJi)
-                  .Children({
-                      Node("btnGuaJi")
-                          .Add(Sprite().Size(120, 110))
-                          .Add(BoxCollider({120, 110, 0}))
-                          .Add(Button())
-                          .Add(Script<Engine::SkeletonAnimation>(), &P::skeletonAnimation)
-                          .Bind(&P::btnGuaJi),
-                      Node("txtGuaJi").At(0, -70).Add(Label("00:00:00").Size(140, 30), &P::txtGuaJi),
-                  }),
-              Node("txtDanChouQuan").At(300, 350).Add(Label().Size(60, 30), &P::txtDanChouQuan),
-              WuJinCell::Describe(),
-          }));
+  return std::move(Node("WuJinPanel2")
+                       .Add(Panel(0))
+                       .Add(Script<P>([](P& panel) {
+                         panel.panelIdString = "WuJinPanel";
+                         panel.intPanelId = PANEL_ID::WuJinPanel;
+                       }))
+                       .Children({
+                           Node("BtnClose")
+                               .At(320, 600)
+                               .Add(Sprite().Size(60, 60))
+                               .Add(BoxCollider({60, 60, 0}))
+                               .Add(Button())
+                               .Bind(&BasePanel::btnCloseBgs),
+                           ButtonNode<P>("btnRank", -300, 600, &P::btnRank),
+                           ButtonNode<P>("btnJinJie", -300, 500, &P::btnJinJie)
+                               .Children({Node("objJinJieClose").Add(Sprite().Size(40, 40)).Bind(&P::objJinJieClose)}),
+                           Node("groupGuaJi")
+                               .At(300, 450)
+                               .Bind(&P::groupGuaJi)
+                               .Children({
+                                   Node("btnGuaJi")
+                                       .Add(Sprite().Size(120, 110))
+                                       .Add(BoxCollider({120, 110, 0}))
+                                       .Add(Button())
+                                       .Add(Script<Engine::SkeletonAnimation>(), &P::skeletonAnimation)
+                                       .Bind(&P::btnGuaJi),
+                                   Node("txtGuaJi").At(0, -70).Add(Label("00:00:00").Size(140, 30), &P::txtGuaJi),
+                               }),
+                           Node("txtDanChouQuan").At(300, 350).Add(Label().Size(60, 30), &P::txtDanChouQuan),
+                           WuJinCell::Describe(),
+                       }));
 }
 
 void WuJinPanel2::Start() {
@@ -404,8 +407,8 @@ void WuJinPanel2::RemovePanel() {
 void WuJinPanel2::TakeDown() {
   VEYRUN_HOTFIX(&WuJinPanel2::TakeDown, this);
   if (UIManager* ui = UIManager::Instance())
-    for (int32_t id : {PANEL_ID::WuJinUpdateRecode1Panel, PANEL_ID::WuJinUpdateRecode2Panel,
-                       PANEL_ID::WuJinUpdateRecode3Panel})
+    for (int32_t id :
+         {PANEL_ID::WuJinUpdateRecode1Panel, PANEL_ID::WuJinUpdateRecode2Panel, PANEL_ID::WuJinUpdateRecode3Panel})
       if (ui->HadOpenPanel(id)) ui->Destroy(id);
   if (_3DSceneManager* scenes = _3DSceneManager::Instance.Get())
     if (scenes->Get3DScene(Scenes::WuJinScene)) scenes->Destroy(Scenes::WuJinScene);

@@ -36,7 +36,8 @@ using TowerParts::SetText;
 template <class T>
 Prefab::Node ButtonNode(const char* name, float x, float y, Engine::Ref<Engine::GameObject> T::*field) {
   using namespace Prefab;
-  return std::move(Node(name).At(x, y).Add(Sprite().Size(60, 60)).Add(BoxCollider({60, 60, 0})).Add(Button()).Bind(field));
+  return std::move(
+      Node(name).At(x, y).Add(Sprite().Size(60, 60)).Add(BoxCollider({60, 60, 0})).Add(Button()).Bind(field));
 }
 
 Prefab::Node CloseNode() {
@@ -201,7 +202,8 @@ void WuJinResultPanel::BtnClick(Engine::GameObject* clicked) {
 Prefab::Node WuJinUpdateRecodePanel::Describe(int32_t panelId) {
   VEYRUN_HOTFIX(&WuJinUpdateRecodePanel::Describe, panelId);
   using namespace Prefab;
-  const std::string name = "WuJinUpdateRecode" + std::to_string(panelId - PANEL_ID::WuJinUpdateRecode1Panel + 1) + "Panel";
+  const std::string name =
+      "WuJinUpdateRecode" + std::to_string(panelId - PANEL_ID::WuJinUpdateRecode1Panel + 1) + "Panel";
   return std::move(Node(name)
                        .Add(Panel(0))
                        .Add(Script<R>([name, panelId](R& panel) {

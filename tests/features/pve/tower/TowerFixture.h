@@ -19,9 +19,9 @@
 #include "base/Json.h"
 #include "core/DataPool.h"
 #include "core/NetWebSocket.h"
-#include "core/packets/BasePacket.h"
 #include "core/ResponseSuccessData.h"
 #include "core/defines/GameEventTypeDefine.h"
+#include "core/packets/BasePacket.h"
 #include "features/FeaturesInstall.h"
 #include "features/pve/tower/WuJinPanel2.h"
 #include "framework/assets/PackageDownloader.h"
@@ -69,17 +69,17 @@ class TowerTest : public ScreenTest {
     now = kNow;
     HotFix::MethodSlot<&DataPool::GetServerTime>().Fill([this](DataPool*) { return now; });
     HotFix::MethodSlot<&BattleStartTool::InitManHuangShiLian>().Fill(
-        [this](BattleStartTool*, BattleStartTool::EnemyRow enemy, bool houTai, BattleStartTool::Hook, bool autoChallenge) {
+        [this](BattleStartTool*, BattleStartTool::EnemyRow enemy, bool houTai, BattleStartTool::Hook,
+               bool autoChallenge) {
           starts.push_back({"InitManHuangShiLian", enemy ? enemy->tempLateId : -1, houTai, autoChallenge});
         });
-    HotFix::MethodSlot<&BattleStartTool::Init>().Fill(
-        [this](BattleStartTool*, int32_t type, BattleStartTool::EnemyRow enemy, BattleStartTool::Hook,
-               BattleStartTool::Buffs, bool autoChallenge) {
-          starts.push_back({"Init" + std::to_string(type), enemy ? enemy->tempLateId : -1, false, autoChallenge});
-        });
-    HotFix::MethodSlot<&BuZhenModel::GetZhanLi>().Fill([this](BuZhenModel*, int32_t index) {
-      return index == kFormation ? formationPower : 0;
+    HotFix::MethodSlot<&BattleStartTool::Init>().Fill([this](BattleStartTool*, int32_t type,
+                                                             BattleStartTool::EnemyRow enemy, BattleStartTool::Hook,
+                                                             BattleStartTool::Buffs, bool autoChallenge) {
+      starts.push_back({"Init" + std::to_string(type), enemy ? enemy->tempLateId : -1, false, autoChallenge});
     });
+    HotFix::MethodSlot<&BuZhenModel::GetZhanLi>().Fill(
+        [this](BuZhenModel*, int32_t index) { return index == kFormation ? formationPower : 0; });
     for (int32_t id : {PANEL_ID::WuJinPanel, PANEL_ID::WuJinGuaJiPanel, PANEL_ID::WuJinJiaSuPanel,
                        PANEL_ID::WuJinResultPanel, PANEL_ID::WuJinUpdateRecode1Panel, PANEL_ID::WuJinUpdateRecode2Panel,
                        PANEL_ID::WuJinUpdateRecode3Panel, PANEL_ID::WuJinTaskPanel})
@@ -89,8 +89,8 @@ class TowerTest : public ScreenTest {
     AddPublicPanels();
     for (int32_t id : {PANEL_ID::CheckDownloadPanel, PANEL_ID::BattleSimplePanel, PANEL_ID::ItemInfoPanel,
                        PANEL_ID::BattleInfoPanel, PANEL_ID::WuJinJinJiePanel})
-      AddScreen(id, ScreenBuilder<BasePanel>({.name = "Stub" + std::to_string(id), .intPanelId = id,
-                                              .useDestroyTween = false}));
+      AddScreen(id, ScreenBuilder<BasePanel>(
+                        {.name = "Stub" + std::to_string(id), .intPanelId = id, .useDestroyTween = false}));
     models->roleVo->roleName = "玩家甲";
     models->roleVo->templateId = kHero;
     PackageDownloader::Instance()->downloadFinish = true;

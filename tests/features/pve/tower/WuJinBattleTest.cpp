@@ -44,7 +44,8 @@ class WuJinBattleTest : public BattleScreenTest {
     DataPool::instance->tipData = std::make_shared<ResponseSuccessData>();
     features = Features::Install();
     for (int32_t id : {2012, 2013})
-      AddScreen(id, ScreenBuilder<TowerWin>({.name = id == 2012 ? "BattleWinPanel" : "BattleFailPanel", .intPanelId = id}));
+      AddScreen(id,
+                ScreenBuilder<TowerWin>({.name = id == 2012 ? "BattleWinPanel" : "BattleFailPanel", .intPanelId = id}));
     UsePrefab(PathOf(PANEL_ID::WuJinPanel));
     UsePrefab(SceneIds::GetSceneString(Scenes::WuJinScene));
     StartScreens();
@@ -76,7 +77,8 @@ TEST_F(WuJinBattleTest, ASeededFloorFoughtHeadlessIsReportedWithTheReplayItemsOf
   UiObject screen = Open(PANEL_ID::BattlePanel);
   auto* panel = screen.get() ? screen.get()->GetComponent<BattlePanel>() : nullptr;
   ASSERT_NE(panel, nullptr);
-  panel->CreatePVE(BattleTypeDefine::WUJIN, 160, EnemyTemplate(2), {}, {}, Engine::GameObject::Create("Map"), nullptr, 0);
+  panel->CreatePVE(BattleTypeDefine::WUJIN, 160, EnemyTemplate(2), {}, {}, Engine::GameObject::Create("Map"), nullptr,
+                   0);
   const BattleEndReport* end = RunBattleToEnd();
   ASSERT_NE(end, nullptr);
   const BattleEndReport report = *end;

@@ -8,13 +8,13 @@
 
 #include <gtest/gtest.h>
 
+#include "TowerFixture.h"
 #include "features/pve/tower/TowerParts.h"
 #include "features/pve/tower/WuJinGuaJiPanel.h"
 #include "framework/ui/PanelCloseActionQueue.h"
 #include "models/economy/PayModel.h"
 #include "models/role/PackageModel.h"
 #include "platform/engine/media/Playback.h"
-#include "TowerFixture.h"
 #include "ui/common/rewards/GetRewardPanel.h"
 #include "ui/main/prompts/IStartTipScreens.h"
 
@@ -180,16 +180,13 @@ TEST_F(WuJinGuaJiPanelTest, TheSpeedUpIsFreeOnceThenCostsDiamondsWithinTheDailyL
     int32_t saodangNum;
     int32_t diamonds;
     bool card;
-    std::string tip;     // "" when the confirm dialog opens
+    std::string tip;  // "" when the confirm dialog opens
     std::string confirm;
   };
   const Case cases[] = {
-      {0, 0, false, "", "是否立即获得2小时战斗收益，本次加速免费"},
-      {1, 99, false, "钻石不足", ""},
-      {1, 100, false, "", "是否立即获得2小时战斗收益，本次加速消耗100钻石"},
-      {2, 500, false, "钻石加速次数不足", ""},
-      {2, 500, true, "", "是否立即获得2小时战斗收益，本次加速消耗100钻石"},
-      {3, 500, true, "钻石加速次数不足", ""},
+      {0, 0, false, "", "是否立即获得2小时战斗收益，本次加速免费"},          {1, 99, false, "钻石不足", ""},
+      {1, 100, false, "", "是否立即获得2小时战斗收益，本次加速消耗100钻石"}, {2, 500, false, "钻石加速次数不足", ""},
+      {2, 500, true, "", "是否立即获得2小时战斗收益，本次加速消耗100钻石"},  {3, 500, true, "钻石加速次数不足", ""},
   };
   Start();
   Tower().nowLevel = 6;
@@ -200,8 +197,7 @@ TEST_F(WuJinGuaJiPanelTest, TheSpeedUpIsFreeOnceThenCostsDiamondsWithinTheDailyL
     models->payModel->zskaEndTime = c.card ? now + 1000 : now - 1000;
     UiObject panel = Open(PANEL_ID::WuJinJiaSuPanel);
     ASSERT_TRUE(panel);
-    EXPECT_EQ(panel.Find("txtJiaSu").Text(),
-              std::to_string(c.saodangNum) + "/" + (c.card ? "3" : "2"));
+    EXPECT_EQ(panel.Find("txtJiaSu").Text(), std::to_string(c.saodangNum) + "/" + (c.card ? "3" : "2"));
     EXPECT_EQ(panel.Find("btnZuanShi/objFree").Active(), c.saodangNum < 1);
     const size_t tips = Tips().size();
     ASSERT_TRUE(panel.Find("btnZuanShi").Click());

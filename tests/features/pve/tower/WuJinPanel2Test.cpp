@@ -8,14 +8,14 @@
 
 #include <gtest/gtest.h>
 
+#include "TowerFixture.h"
 #include "battle/core/BattleEndReport.h"
 #include "core/GameMain.h"
 #include "features/pve/tower/TowerParts.h"
 #include "features/pve/tower/WuJinPanel2.h"
+#include "models/role/SystemOpenModel.h"
 #include "platform/engine/media/Playback.h"
 #include "platform/store/PlayerPrefs.h"
-#include "TowerFixture.h"
-#include "models/role/SystemOpenModel.h"
 #include "ui/battle/formation/BuZhenPanel.h"
 #include "ui/battle/result/BattleWinPanel.h"
 #include "ui/common/widgets/SelfCheckBox.h"
@@ -51,8 +51,8 @@ class WuJinPanel2Test : public TowerTest {
 TEST_F(WuJinPanel2Test, FloorsToTheTicketAndTheChestFollowTheFloorAndTheHangUpTime) {
   struct Case {
     int32_t nowLevel;
-    int32_t over;      // guajiOverSecond
-    int64_t sinceMs;   // server time - lastGuaJiTime
+    int32_t over;     // guajiOverSecond
+    int64_t sinceMs;  // server time - lastGuaJiTime
     std::string ticket, label, anim;
   };
   const Case cases[] = {
@@ -189,8 +189,8 @@ TEST_F(WuJinPanel2Test, TheRecordsBeatenChooseTheRecordPanelOnceTheVictoryPanelC
     Raise(Report(1, c.time));
     Closed<BattleWinPanel>();
     RunFrames(5);
-    for (int32_t id : {PANEL_ID::WuJinUpdateRecode1Panel, PANEL_ID::WuJinUpdateRecode2Panel,
-                       PANEL_ID::WuJinUpdateRecode3Panel}) {
+    for (int32_t id :
+         {PANEL_ID::WuJinUpdateRecode1Panel, PANEL_ID::WuJinUpdateRecode2Panel, PANEL_ID::WuJinUpdateRecode3Panel}) {
       EXPECT_EQ(IsOpen(id), id == c.panel) << id;
       if (IsOpen(id)) ui->Destroy(id);
     }
@@ -266,7 +266,7 @@ TEST_F(WuJinPanel2Test, ClosingTheFormationScreenWithoutAFightRefreshes) {
 
 TEST_F(WuJinPanel2Test, AboveFloor30WithoutTheDownloadEveryButtonOpensTheDownloadPanel) {
   const char* buttons[] = {"btnChallenge", "btnLianXuChallenge", "btnHouTaiLianXu", "btnJingYanInfo",
-                           "btnJinBiInfo", "btnYuanShiInfo", "btnJiLuOpen", "jiLu/iconFast"};
+                           "btnJinBiInfo", "btnYuanShiInfo",     "btnJiLuOpen",     "jiLu/iconFast"};
   Start();
   PackageDownloader::Instance()->downloadFinish = false;
   Record(31, 100, 100);

@@ -9,13 +9,13 @@
 
 #include <gtest/gtest.h>
 
+#include "TowerFixture.h"
 #include "battle/core/BattleEndReport.h"
 #include "features/pve/tower/TowerParts.h"
 #include "features/pve/tower/WuJinPanel.h"
 #include "features/pve/tower/WuJinResultPanel.h"
 #include "framework/prefab/Prefab.h"
 #include "platform/store/PlayerPrefs.h"
-#include "TowerFixture.h"
 #include "ui/battle/result/BattleWinPanel.h"
 #include "ui/common/list/EndlessScrollView.h"
 #include "ui/common/widgets/SelfCheckBox.h"
@@ -43,9 +43,8 @@ class WuJinPanelTest : public TowerTest {
     tables->staticBattleWuJinPool = enemies;
     UsePrefab(WuJinBigBar::kSmallPath);
     UsePrefab(WuJinBigBar::kBigPath);
-    HotFix::MethodSlot<&EndlessScrollView::SpringToIndex>().Fill([this](EndlessScrollView*, int index, float duration) {
-      springs.emplace_back(index, duration);
-    });
+    HotFix::MethodSlot<&EndlessScrollView::SpringToIndex>().Fill(
+        [this](EndlessScrollView*, int index, float duration) { springs.emplace_back(index, duration); });
   }
   void TearDown() override {
     HotFix::MethodSlot<&EndlessScrollView::SpringToIndex>().Clear();
@@ -55,7 +54,8 @@ class WuJinPanelTest : public TowerTest {
   }
   WuJinPanel* Build(int32_t nowLevel) {
     Tower().nowLevel = nowLevel;
-    Engine::GameObject* go = Prefab::Build::Tree(WuJinPanel::kPrefabPath, WuJinPanel::Describe(), ui->gameObject()->transform());
+    Engine::GameObject* go =
+        Prefab::Build::Tree(WuJinPanel::kPrefabPath, WuJinPanel::Describe(), ui->gameObject()->transform());
     panel = go ? go->GetComponent<WuJinPanel>() : nullptr;
     RunFrames(10);
     return panel.Get();

@@ -11,11 +11,11 @@
 
 #include <gtest/gtest.h>
 
+#include "TowerFixture.h"
 #include "battle/core/BattleEndReport.h"
 #include "core/GameMain.h"
 #include "core/NetWebSocket.h"
 #include "support/ScriptedLogicServer.h"
-#include "TowerFixture.h"
 
 namespace Veyrun::Testing {
 namespace {

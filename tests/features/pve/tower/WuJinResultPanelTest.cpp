@@ -6,10 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include "TowerFixture.h"
 #include "battle/core/BattleEndReport.h"
 #include "features/pve/tower/TowerParts.h"
 #include "features/pve/tower/WuJinResultPanel.h"
-#include "TowerFixture.h"
 
 namespace Veyrun::Testing {
 namespace {
@@ -18,8 +18,9 @@ class WuJinResultPanelTest : public TowerTest {
  protected:
   void SetUp() override {
     TowerTest::SetUp();
-    AddScreen(PANEL_ID::BattleWinPanel, ScreenBuilder<BasePanel>({.name = "StubWin", .intPanelId = PANEL_ID::BattleWinPanel,
-                                                                  .useDestroyTween = false}));
+    AddScreen(PANEL_ID::BattleWinPanel,
+              ScreenBuilder<BasePanel>(
+                  {.name = "StubWin", .intPanelId = PANEL_ID::BattleWinPanel, .useDestroyTween = false}));
   }
   void Win(int32_t frames) {
     auto report = std::make_shared<BattleEndReport>();
@@ -27,7 +28,9 @@ class WuJinResultPanelTest : public TowerTest {
     EventCenter::instance().CallEvent(GameEventTypeDefine::BattleOnResult,
                                       Payload::Of(std::shared_ptr<const BattleEndReport>(report)));
   }
-  WuJinUpdateRecodePanel* RecordPanel(int32_t id) const { return ui->GetPanelComponentById<WuJinUpdateRecodePanel>(id); }
+  WuJinUpdateRecodePanel* RecordPanel(int32_t id) const {
+    return ui->GetPanelComponentById<WuJinUpdateRecodePanel>(id);
+  }
 };
 
 TEST_F(WuJinResultPanelTest, TheTimesOfLogicFramesShowAsMinutesAndSeconds) {

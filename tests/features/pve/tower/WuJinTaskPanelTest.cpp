@@ -7,11 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include "TowerFixture.h"
 #include "features/pve/tower/TowerParts.h"
 #include "features/pve/tower/WuJinTaskPanel.h"
 #include "models/exploration/WuJinTaskModel.h"
 #include "tables/exploration/DailyTables.h"
-#include "TowerFixture.h"
 #include "ui/common/list/EndlessScrollView.h"
 
 namespace Veyrun::Testing {
@@ -41,7 +41,7 @@ class WuJinTaskPanelTest : public TowerTest {
     for (const auto& ref : list->bars) {
       auto* bar = dynamic_cast<WuJinTaskBar*>(ref.Get());
       if (!bar || !bar->gameObject()->activeSelf() || !bar->taskVo) continue;
-      const char* state = bar->objYiLingQu.Get()->activeSelf()  ? "claimed"
+      const char* state = bar->objYiLingQu.Get()->activeSelf() ? "claimed"
                           : bar->btnLingQu.Get()->activeSelf() ? "claim"
                                                                : "go";
       out.push_back(std::to_string(bar->taskVo->taskId) + ":" + state);
