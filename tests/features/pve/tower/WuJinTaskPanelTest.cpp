@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include "TowerFixture.h"
 #include "features/pve/tower/TowerParts.h"
 #include "features/pve/tower/WuJinTaskPanel.h"
+#include "framework/tools/jump/JumpTool.h"
 #include "models/exploration/WuJinTaskModel.h"
 #include "tables/exploration/DailyTables.h"
 #include "ui/common/list/EndlessScrollView.h"
@@ -84,6 +86,22 @@ TEST_F(WuJinTaskPanelTest, UnclaimedCompleteTasksComeFirstInIdOrderAndAClaimedOn
   Respond(Tasks(R"([{"a":2,"b":12,"c":0,"d":true}])", kNow + 86400000));
   RunFrames(3);
   EXPECT_EQ(Rows(), (std::vector<std::string>{"4:claim", "1:go", "3:go", "2:claimed"}));
+}
+
+TEST_F(WuJinTaskPanelTest, TheGoButtonJumpsToTheTasksFeature) {
+  Start();
+  std::vector<std::pair<int32_t, int32_t>> jumps;
+  HotFix::MethodSlot<&JumpTool::Jump>().Fill(
+      [&jumps](int32_t type, int32_t param) { jumps.emplace_back(type, param); });
+  Respond(Tasks(R"([{"a":3,"b":2,"c":0,"d":false}])", kNow + 86400000));
+  RunFrames(2);
+  ASSERT_TRUE(Open(PANEL_ID::WuJinTaskPanel));
+  RunFrames(3);
+  WuJinTaskBar* bar = Bar(3);
+  ASSERT_NE(bar, nullptr);
+  ASSERT_TRUE(UiObject(bar->gameObject()).Find("btnGo").Click());
+  HotFix::MethodSlot<&JumpTool::Jump>().Clear();
+  EXPECT_EQ(jumps, (std::vector<std::pair<int32_t, int32_t>>{{79, 0}}));
 }
 
 TEST_F(WuJinTaskPanelTest, TheCountdownShowsWholeDaysHoursAndMinutesAndStopsAtZero) {
