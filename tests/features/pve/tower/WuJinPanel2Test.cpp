@@ -11,6 +11,7 @@
 #include "TowerFixture.h"
 #include "battle/core/BattleEndReport.h"
 #include "core/GameMain.h"
+#include "features/competitive/ranking/RankingPanel.h"
 #include "features/pve/tower/TowerParts.h"
 #include "features/pve/tower/WuJinPanel2.h"
 #include "models/role/SystemOpenModel.h"
@@ -332,6 +333,18 @@ TEST_F(WuJinPanel2Test, TheBackdropLivesWithTheScreenAndTheAdvanceTrialReplacesI
   RunFrames(40);
   EXPECT_FALSE(IsOpen(PANEL_ID::WuJinPanel));
   EXPECT_EQ(_3DSceneManager::Instance.Get()->Get3DScene(Scenes::WuJinScene), nullptr);
+}
+
+TEST_F(WuJinPanel2Test, TheRankingButtonOpensTheRankingOnTheTowersList) {
+  UsePrefab(PathOf(PANEL_ID::RankingPanel));
+  Start();
+  UiObject screen = OpenTower(9);
+  ASSERT_TRUE(screen.Find("btnRank").Click());
+  ASSERT_TRUE(Shown(PANEL_ID::RankingPanel));
+  RunFrames(3);
+  auto* ranking = ui->GetPanelComponentById<RankingPanel>(PANEL_ID::RankingPanel);
+  ASSERT_NE(ranking, nullptr);
+  EXPECT_EQ(ranking->nowType, 2);
 }
 
 }  // namespace
