@@ -12,6 +12,7 @@
 #include "core/GameMain.h"
 #include "core/packets/AdventurePackets.h"
 #include "framework/assets/ResourcePathStartDefine.h"
+#include "framework/assets/YooAssetManager.h"
 #include "framework/tools/text/AITool.h"
 #include "framework/ui/BasePanel.h"
 #include "framework/ui/PanelId.h"
@@ -20,6 +21,7 @@
 #include "models/exploration/WuJinModel.h"
 #include "models/exploration/WuJinVo.h"
 #include "models/formation/BuZhenModel.h"
+#include "platform/assets/AssetHandle.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/ui/Widget.h"
@@ -164,9 +166,9 @@ void SetText(const Engine::Ref<Ui::Label>& label, std::string text) {
   if (Ui::Label* l = label.Get()) l->text = std::move(text);
 }
 
-void ShowRecordHolder(Engine::GameObject* owner, const Engine::Ref<Ui::Texture>& icon,
-                      const Engine::Ref<Engine::GameObject>& mark, const Engine::Ref<Ui::Label>& name,
-                      const WuJinBattleInfoVo* record) {
+void ShowRecordHolder(Engine::Behaviour* owner, std::vector<Assets::AssetHandlePtr>& handles,
+                      const Engine::Ref<Ui::Texture>& icon, const Engine::Ref<Engine::GameObject>& mark,
+                      const Engine::Ref<Ui::Label>& name, const WuJinBattleInfoVo* record) {
   const bool held = record && !record->roleName.empty();
   if (Ui::Texture* t = icon.Get()) t->gameObject()->SetActive(held);
   ShowObject(mark, !held);
@@ -175,15 +177,23 @@ void ShowRecordHolder(Engine::GameObject* owner, const Engine::Ref<Ui::Texture>&
   const StaticDataPool* tables = StaticDataPool::instance;
   const StaticHeroVo* hero =
       tables && tables->staticHeroPool ? tables->staticHeroPool->GetStaticDataVo(record->templateId) : nullptr;
-  BasePanel* panel = nullptr;
-  for (Engine::GameObject* go = owner; go && !panel; go = go->parent()) panel = go->GetComponent<BasePanel>();
-  if (!hero || !panel) return;
+  YooAssetManager* assets = YooAssetManager::Instance.Get();
+  if (!hero || !assets || !owner) return;
   const std::string path = ResourcePathStartDefine::GetHeroIcon(hero->icon);
+  Engine::Ref<Engine::Behaviour> self(owner);
+  std::vector<Assets::AssetHandlePtr>* kept = &handles;
   Engine::Ref<Ui::Texture> target = icon;
-  // The handle goes with the screen that holds the cell.
-  LoadForPanel(panel, path, Assets::AssetKind::Texture, [target, path](const Assets::Asset* asset) {
-    if (Ui::Texture* texture = target.Get(); texture && asset) texture->mainTexture = path;
-  });
+  assets->LoadAsync(path, Assets::AssetKind::Texture,
+                    YooAssetManager::OnAssetHandle(
+                        [self, kept, target, path](const Assets::Asset* asset, YooAssetManager::HandlePtr handle) {
+                          // The handles belong to the owner: gone with it, the load is let go.
+                          if (!self.Get()) {
+                            if (handle) handle->Release();
+                            return;
+                          }
+                          if (handle) kept->push_back(handle);
+                          if (Ui::Texture* texture = target.Get(); texture && asset) texture->mainTexture = path;
+                        }));
 }
 
 std::vector<IDropItem*> Cells(const std::vector<Engine::Ref<DropItem>>& items) {

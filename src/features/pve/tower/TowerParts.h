@@ -8,11 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/assets/AssetHandle.h"
 #include "platform/engine/objects/Trackable.h"
 
 namespace Veyrun::Engine {
+class Behaviour;
 class GameObject;
-}
+}  // namespace Veyrun::Engine
 namespace Veyrun::Ui {
 class Label;
 class Texture;
@@ -106,11 +108,11 @@ struct FightReport {
 bool ReportFight(const Payload& endList, const char* screen, FightReport& out);
 
 void SetText(const Engine::Ref<Ui::Label>& label, std::string text);
-// A record holder: the portrait (hero icon of the record's template, loaded for the screen that
-// holds `owner`) and name when somebody holds the record, else the no-record mark.
-void ShowRecordHolder(Engine::GameObject* owner, const Engine::Ref<Ui::Texture>& icon,
-                      const Engine::Ref<Engine::GameObject>& mark, const Engine::Ref<Ui::Label>& name,
-                      const WuJinBattleInfoVo* record);
+// A record holder: the portrait (hero icon of the record's template, its handle joining
+// `handles` while `owner` lives) and name when somebody holds the record, else the no-record mark.
+void ShowRecordHolder(Engine::Behaviour* owner, std::vector<Assets::AssetHandlePtr>& handles,
+                      const Engine::Ref<Ui::Texture>& icon, const Engine::Ref<Engine::GameObject>& mark,
+                      const Engine::Ref<Ui::Label>& name, const WuJinBattleInfoVo* record);
 // The item cells that are still there, for the reward lists.
 std::vector<IDropItem*> Cells(const std::vector<Engine::Ref<DropItem>>& items);
 void Tip(const std::string& text);

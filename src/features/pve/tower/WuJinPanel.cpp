@@ -28,6 +28,7 @@
 #include "models/exploration/WuJinModel.h"
 #include "models/exploration/WuJinVo.h"
 #include "models/records/BattleInfoVo.h"
+#include "platform/assets/AssetHandle.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/math/Physics.h"
 #include "platform/engine/media/Playback.h"
@@ -114,6 +115,12 @@ void WuJinBar::Start() {
       });
 }
 
+void WuJinBar::OnDestroy() {
+  VEYRUN_HOTFIX(&WuJinBar::OnDestroy, this);
+  EndlessScrollBar::OnDestroy();
+  Assets::ReleaseAll(assetHandles);
+}
+
 void WuJinBar::Create(const Payload& data) {
   VEYRUN_HOTFIX(&WuJinBar::Create, this, data);
   EndlessScrollBar::Create(data);
@@ -147,9 +154,9 @@ void WuJinBar::ShowView() {
   VEYRUN_HOTFIX(&WuJinBar::ShowView, this);
   const StaticWuJinVo* row = staticWuJinVo.get();
   for (const auto& label : txtLevel) SetText(label, std::to_string(row ? row->level : 0));
-  TowerParts::ShowRecordHolder(gameObject(), iconFast, objNoFast, txtFastName,
+  TowerParts::ShowRecordHolder(this, assetHandles, iconFast, objNoFast, txtFastName,
                                wujinVo ? wujinVo->fastInfoVo.get() : nullptr);
-  TowerParts::ShowRecordHolder(gameObject(), iconZhanLi, objNoZhanLi, txtZhanLiName,
+  TowerParts::ShowRecordHolder(this, assetHandles, iconZhanLi, objNoZhanLi, txtZhanLiName,
                                wujinVo ? wujinVo->zhanliInfoVo.get() : nullptr);
   const std::vector<DropVo> none;
   const std::vector<Ui::Widget*> shown = DropVo::InitDropItemList(row ? row->drops : none, TowerParts::Cells(items));

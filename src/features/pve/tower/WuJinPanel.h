@@ -11,6 +11,7 @@
 
 #include "base/Payload.h"
 #include "framework/ui/BasePanel.h"
+#include "platform/assets/AssetHandle.h"
 #include "platform/engine/objects/Trackable.h"
 #include "ui/common/list/EndlessScrollBar.h"
 
@@ -53,8 +54,10 @@ class WuJinBar : public EndlessScrollBar {
   std::shared_ptr<WuJinVo> wujinVo;
   std::shared_ptr<const StaticWuJinVo> staticWuJinVo;
   std::shared_ptr<const StaticBattleEnemyVo> staticBattleEnemyVo;
+  std::vector<Assets::AssetHandlePtr> assetHandles;  // the portraits, released with the bar
 
   void Start() override;
+  void OnDestroy() override;
   // Takes the floor's row (a shared const StaticWuJinVo); anything else is logged.
   void Create(const Payload& data) override;
   void BtnClick(Engine::GameObject* clicked) override;

@@ -33,6 +33,7 @@
 #include "models/formation/BuZhenModel.h"
 #include "models/records/BattleInfoVo.h"
 #include "models/role/SystemOpenModel.h"
+#include "platform/assets/AssetHandle.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/math/Physics.h"
 #include "platform/engine/media/Playback.h"
@@ -190,6 +191,11 @@ void WuJinCell::Start() {
     };
 }
 
+void WuJinCell::OnDestroy() {
+  VEYRUN_HOTFIX(&WuJinCell::OnDestroy, this);
+  Assets::ReleaseAll(assetHandles);
+}
+
 void WuJinCell::Create(int32_t floor, std::shared_ptr<const StaticWuJinVo> row) {
   VEYRUN_HOTFIX(&WuJinCell::Create, this, floor, row);
   level = floor;
@@ -208,9 +214,9 @@ void WuJinCell::Create(int32_t floor, std::shared_ptr<const StaticWuJinVo> row) 
 void WuJinCell::ShowView() {
   VEYRUN_HOTFIX(&WuJinCell::ShowView, this);
   for (const auto& label : txtLevel) SetText(label, std::to_string(level));
-  TowerParts::ShowRecordHolder(gameObject(), iconFast, objNoFast, txtFastName,
+  TowerParts::ShowRecordHolder(this, assetHandles, iconFast, objNoFast, txtFastName,
                                wujinVo ? wujinVo->fastInfoVo.get() : nullptr);
-  TowerParts::ShowRecordHolder(gameObject(), iconZhanLi, objNoZhanLi, txtZhanLiName,
+  TowerParts::ShowRecordHolder(this, assetHandles, iconZhanLi, objNoZhanLi, txtZhanLiName,
                                wujinVo ? wujinVo->zhanliInfoVo.get() : nullptr);
   const StaticWuJinVo* row = staticWuJinVo.get();
   const std::vector<DropVo> none;

@@ -60,11 +60,13 @@ class WuJinCell : public Engine::Behaviour {
   std::shared_ptr<WuJinVo> wujinVo;
   std::shared_ptr<const StaticWuJinVo> staticWuJinVo;
   std::shared_ptr<const StaticBattleEnemyVo> staticBattleEnemyVo;
-  int32_t level = 0;  // the floor shown, with or without its row
+  int32_t level = 0;                                 // the floor shown, with or without its row
+  std::vector<Assets::AssetHandlePtr> assetHandles;  // the portraits, released with the cell
 
   static Prefab::Node Describe();
 
   void Start() override;
+  void OnDestroy() override;
   // The floor and its row (null when the table lacks it: the number shows, fights are refused).
   void Create(int32_t floor, std::shared_ptr<const StaticWuJinVo> row);
   void ShowView();

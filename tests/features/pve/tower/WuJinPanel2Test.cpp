@@ -80,6 +80,7 @@ TEST_F(WuJinPanel2Test, FloorsToTheTicketAndTheChestFollowTheFloorAndTheHangUpTi
 }
 
 TEST_F(WuJinPanel2Test, TheCellShowsTheFloorItsRecordHoldersAndIncome) {
+  AddAsset("PicRes/heroIcon/h301_tx.tex", Assets::AssetKind::Texture, "36 36\nPIXELS");
   Start();
   Record(12, 1950, 8000);
   Tower().jianBuff = 15;
@@ -94,6 +95,10 @@ TEST_F(WuJinPanel2Test, TheCellShowsTheFloorItsRecordHoldersAndIncome) {
   EXPECT_EQ(cell.Find("txtChenLiePinYuanShi").Text(), "1800/h");
   EXPECT_EQ(cell.Find("jiLu/txtFastName").Text(), "对手");
   EXPECT_FALSE(cell.Find("jiLu/objNoFast").Active());
+  // Both portraits loaded, their handles kept by the cell.
+  RunFrames(5);
+  EXPECT_EQ(Cell()->iconFast.Get()->mainTexture, "PicRes/heroIcon/h301_tx");
+  EXPECT_EQ(Cell()->assetHandles.size(), 2u);
   // Recorded from the screen itself: it only shows change; the values are pinned above.
   ExpectDump(screen, "features/pve/tower/WuJinPanel2-floor12.txt");
 }
