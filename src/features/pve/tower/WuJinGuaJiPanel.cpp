@@ -237,8 +237,13 @@ void WuJinGuaJiPanel::BtnClick(Engine::GameObject* clicked) {
     timeLine->AddTimeEvent(TimeLineCall::Named(this, "WuJinGuaJiPanel.ClaimTimeOut",
                                                [self, token](const Payload&) {
                                                  G* panel = self.Get();
-                                                 if (panel && panel->playing && token == panel->claimToken_)
-                                                   panel->Release("no answer to the claim within 10 s");
+                                                 if (!panel || !panel->playing || token != panel->claimToken_) return;
+                                                 // A reward panel on its way ends the opening when it closes.
+                                                 UIManager* ui = UIManager::Instance();
+                                                 if (ui && (ui->HadOpenPanel(PANEL_ID::WuJinGuaJiRewardPanel) ||
+                                                            ui->IsLoading(PANEL_ID::WuJinGuaJiRewardPanel)))
+                                                   return;
+                                                 panel->Release("no reward within 10 s of the claim");
                                                }),
                            delayingPlayAnim + kClaimTimeOut, {}, gameObject());
   } else if (clicked == btnJiaSu.Get()) {
@@ -268,10 +273,8 @@ void WuJinGuaJiPanel::OnNotice(const Payload& unused) {
   const DataPool* pool = DataPool::instance;
   const ResponseSuccessData* tip = pool ? pool->tipData.get() : nullptr;
   if (!playing || !claimSent_ || !tip || tip->requestId != Opcodes::REQUEST_WUJING) return;
-  if (tip->successType == 1) {
-    ++claimToken_;  // answered: the reward panel's closing ends the opening
-    return;
-  }
+  // A success is followed by the reward panel, whose closing ends the opening.
+  if (tip->successType == 1) return;
   Release("the server refused the claim");
 }
 

@@ -34,7 +34,7 @@ struct StaticWuJinVo;
 class WuJinGuaJiPanel : public BasePanel {
  public:
   static constexpr const char* kOpenEffect = "Effects/UIFX/Fx_guajibaoxiangOpen";
-  // A claim with no answer gives the buttons back after this long.
+  // A claim with no reward panel by then gives the buttons back.
   static constexpr float kClaimTimeOut = 10;
 
   float delayingPlayAnim = 1;

@@ -124,7 +124,26 @@ TEST_F(WuJinGuaJiPanelTest, AClaimWithoutAnswerIsReleasedByARefusalOrAfterTenSec
   RunFrames(600);
   EXPECT_FALSE(Panel()->playing);
   EXPECT_TRUE(CloseShown());
-  EXPECT_TRUE(log->Contains("no answer to the claim within 10 s"));
+  EXPECT_TRUE(log->Contains("no reward within 10 s of the claim"));
+}
+
+TEST_F(WuJinGuaJiPanelTest, AClaimWhoseRewardPanelIsOpenWaitsForItsClosingPastTenSeconds) {
+  AddScreen(PANEL_ID::WuJinGuaJiRewardPanel,
+            ScreenBuilder<BasePanel>(
+                {.name = "StubReward", .intPanelId = PANEL_ID::WuJinGuaJiRewardPanel, .useDestroyTween = false}));
+  Start();
+  Tower().nowLevel = 6;
+  UiObject panel = Open(PANEL_ID::WuJinGuaJiPanel);
+  ASSERT_TRUE(panel);
+  ASSERT_TRUE(panel.Find("btnLingQu").Click());
+  RunFrames(70);
+  ASSERT_TRUE(OpenAsync(PANEL_ID::WuJinGuaJiRewardPanel));
+  RunFrames(600);
+  EXPECT_TRUE(Panel()->playing);
+  EXPECT_FALSE(CloseShown());
+  Closed<GetRewardPanel>();
+  EXPECT_FALSE(Panel()->playing);
+  EXPECT_TRUE(CloseShown());
 }
 
 TEST_F(WuJinGuaJiPanelTest, TheForcedOpeningHidesCloseAndSpeedUpUntilTheRewardPanelCloses) {
