@@ -50,6 +50,8 @@ InstallScope Install() {
                                  &Competitive::InstallArena,
                                  &Competitive::InstallWeeklyArena,
                                  &Competitive::InstallContestSupports,
+                                 &Competitive::InstallArena,
+                                 &Pve::InstallTower,
                              });
 }
 

@@ -22,4 +22,8 @@ void InstallDailyDungeons(InstallScope& scope);
 // two markers, and the level the battle's level bar reads.
 void InstallRaceTrial(InstallScope& scope);
 
+// The endless tower: its screen and 3D backdrop, the hang-up, speed-up, result, record and task
+// screens, and its answers to the login-time prompt queue.
+void InstallTower(InstallScope& scope);
+
 }  // namespace Veyrun::Pve

@@ -337,10 +337,10 @@ TEST_F(QiYueTipTest, APromptChainWaitingOnTheReminderMovesOnWhenItClosesUntilThe
   Start();
   started_ = true;
   ASSERT_EQ(StartTipScreensSeam::Get().ScreenClass(PANEL_ID::QiYueTipPanel), std::type_index(typeid(QiYueTipPanel)));
-  EXPECT_EQ(StartTipScreensSeam::Get().ScreenClass(PANEL_ID::WuJinGuaJiPanel), std::nullopt)
+  // Screens the reminder does not know go on to the answers installed before it.
+  StartTipScreensSeam::standIn().classes.emplace(-1, std::type_index(typeid(int)));
+  EXPECT_EQ(StartTipScreensSeam::Get().ScreenClass(-1), std::type_index(typeid(int)))
       << "other screens are still the stand-in's";
-  StartTipScreensSeam::Get().WuJinGuaJiInitForce(nullptr);
-  EXPECT_EQ(StartTipScreensSeam::standIn().calls, std::vector<std::string>{"WuJinGuaJiPanel.InitForce"});
 
   std::vector<std::string> steps;
   Engine::GameObject* host = Engine::GameObject::Create("chain");
