@@ -37,6 +37,7 @@ InstallScope Install() {
                                  &Collections::InstallAltars,
                                  &Collections::InstallTitles,
                                  &Collections::InstallExhibits,
+                                 &Collections::InstallHymns,
                                  &Competitive::InstallGuessing,
                                  &Pve::InstallDamageBosses,
                                  &Pve::InstallTrialMaps,

@@ -9,11 +9,16 @@
 #include "features/collections/altars/MuShenPanel.h"
 #include "features/collections/altars/MuShenResultPanel.h"
 #include "features/collections/altars/MuShenRulePanel.h"
+#include "features/collections/codex/TuJianGuanPanel.h"
+#include "features/collections/codex/WeiJieTargetPanel.h"
 #include "features/collections/exhibits/ChenLiePinCell.h"
 #include "features/collections/exhibits/ChenLiePinListPanel.h"
 #include "features/collections/exhibits/ChenLiePinPanel.h"
 #include "features/collections/exhibits/ChenLiePinStarAttBar2.h"
 #include "features/collections/exhibits/ChenLiePinTaoZhuangPanel.h"
+#include "features/collections/hymns/ZanGeJinJieConfirmPanel.h"
+#include "features/collections/hymns/ZanGeMenuPanel.h"
+#include "features/collections/hymns/ZanGePanel.h"
 #include "features/collections/titles/ChengHaoPanel.h"
 #include "features/collections/titles/ChengHaoPopups.h"
 #include "features/collections/titles/ChengJiuPanel.h"
@@ -21,6 +26,7 @@
 #include "framework/prefab/Prefab.h"
 #include "framework/ui/PanelCatalogue.h"
 #include "framework/ui/PanelId.h"
+#include "framework/ui/SceneId.h"
 
 namespace Veyrun::Collections {
 
@@ -62,6 +68,22 @@ void InstallExhibits(InstallScope& scope) {
   Prefab::Register(scope, path(PANEL_ID::ChenLiePinTaoZhuangJiHuoPanel), ChenLiePinTaoZhuangJiHuoPanel::Describe());
   Prefab::Register(scope, ChenLiePinJueXingTaskPanel::kPrefabPath, ChenLiePinJueXingTaskPanel::Describe());
   Prefab::Register(scope, ChenLiePinJueXingTaskBar::kPrefabPath, ChenLiePinJueXingTaskBar::Describe());
+}
+
+void InstallHymns(InstallScope& scope) {
+  VEYRUN_HOTFIX(&InstallHymns, scope);
+  const auto path = [](int32_t id) { return PanelCatalogue::GetPanelString(id); };
+  Prefab::Register(scope, path(PANEL_ID::ZanGeMenuPanel), ZanGeMenuPanel::Describe());
+  Prefab::Register(scope, ZanGeMenuBar::kPrefabPath, ZanGeMenuBar::Describe());
+  Prefab::Register(scope, path(PANEL_ID::ZanGePanel), ZanGePanel::Describe());
+  Prefab::Register(scope, ZanGeSkillBar::kPrefabPath, ZanGeSkillBar::Describe());
+  Prefab::Register(scope, path(PANEL_ID::ZanGeJinJieConfirmPanel), ZanGeJinJieConfirmPanel::Describe());
+  Prefab::Register(scope, path(PANEL_ID::ZanGeSkillJinJieConfirmPanel), ZanGeSkillJinJieConfirmPanel::Describe());
+  Prefab::Register(scope, ZanGeJinJieConfirmBar::kPrefabPath, ZanGeJinJieConfirmBar::Describe());
+  Prefab::Register(scope, TuJianGuanPanel::kPrefabPath, TuJianGuanPanel::Describe());
+  Prefab::Register(scope, path(PANEL_ID::WeiJieTargetPanel), WeiJieTargetPanel::Describe());
+  Prefab::Register(scope, WeiJieTargetBar::kPrefabPath, WeiJieTargetBar::Describe());
+  Prefab::Register(scope, SceneIds::GetSceneString(Scenes::WeiJieTargetScene), WeiJieTargetScene::Describe());
 }
 
 }  // namespace Veyrun::Collections

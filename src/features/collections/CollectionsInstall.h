@@ -19,4 +19,9 @@ void InstallTitles(InstallScope& scope);
 // (2030), with their rows, cells and quick icons.
 void InstallExhibits(InstallScope& scope);
 
+// The hymn menu (412), the hymn screen (413) and its two advance confirms (411, 414), with their
+// rows; the codex hall under its folder's path; the rank targets (4006) with their rows and
+// backdrop scene (103).
+void InstallHymns(InstallScope& scope);
+
 }  // namespace Veyrun::Collections
