@@ -1,5 +1,7 @@
 #include "features/collections/hymns/ZanGePanel.h"
 
+#include <algorithm>
+#include <climits>
 #include <string>
 #include <utility>
 
@@ -33,6 +35,7 @@
 #include "ui/common/list/EndlessList.h"
 #include "ui/common/list/EndlessScrollView.h"
 #include "ui/hero/CommonShuXingComponent.h"
+#include "ui/hero/IHeroPage.h"
 #include "ui/hero/rank/HeroZhanLiUpPanel.h"
 #include "ui/main/reddot/RedPointTool.h"
 
@@ -369,8 +372,13 @@ void ZanGePanel::ShowZhanLi(const Payload& unused) {
     const int64_t before = lastZhanLi;
     if (UIManager* ui = UIManager::Instance())
       ui->CreateAsync(PANEL_ID::HeroZhanLiUpPanel, [before, now](Engine::GameObject* go) {
-        if (HeroZhanLiUpPanel* popup = go ? go->GetComponent<HeroZhanLiUpPanel>() : nullptr)
+        if (!go) return;
+        if (auto* popup = go->GetComponentInChildren<HeroZhanLiUpPanel>(true)) {
           popup->Create(before, now);
+        } else if (auto* target = go->GetComponentInChildren<IHeroZhanLiUpTarget>(true)) {
+          const auto narrow = [](int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); };
+          target->Create(narrow(before), narrow(now));
+        }
       });
   }
   lastZhanLi = now;

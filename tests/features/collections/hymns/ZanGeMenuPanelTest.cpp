@@ -1,0 +1,71 @@
+// The hymn menu: cards, total progress, whole-team attributes and card dots.
+
+#include "features/collections/hymns/HymnsFixture.h"
+
+#include "ui/hero/CommonShuXingComponent.h"
+
+namespace Veyrun::Testing {
+namespace {
+
+using ZanGeMenuPanelTest = ZanGePanelTest;
+
+TEST_F(ZanGeMenuPanelTest, BeforeAnyHymnUpdateNoCardsAndBaseAttributesAtZero) {
+  UiObject screen = Open(PANEL_ID::ZanGeMenuPanel);
+  ASSERT_TRUE(screen);
+  RunFrames(3);
+  EXPECT_TRUE(Bars<ZanGeMenuBar>(screen).empty());
+  EXPECT_EQ(screen.Find("txtTotalLevel").Text(), "0阶");
+  auto* panel = screen.get()->GetComponent<ZanGeMenuPanel>();
+  const int32_t base[] = {kAttack, 10, 18, 14};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(panel->shuxingComponents[i]->attType, base[i]) << i;
+    EXPECT_TRUE(panel->shuxingComponents[i]->gameObject()->activeSelf()) << i;
+  }
+  EXPECT_FALSE(panel->shuxingComponents[4]->gameObject()->activeSelf());
+}
+
+TEST_F(ZanGeMenuPanelTest, ProgressZeroAddsNothingAndEitherFlagLightsTheCard) {
+  UiObject screen = Open(PANEL_ID::ZanGeMenuPanel);
+  RunFrames(2);
+  Hymns({{kOwned, 0}, {kStranger, 0}});
+  auto* panel = screen.get()->GetComponent<ZanGeMenuPanel>();
+  EXPECT_EQ(screen.Find("txtTotalLevel").Text(), "0阶");
+  EXPECT_FALSE(panel->shuxingComponents[4]->gameObject()->activeSelf()) << "level-0 entries of a hymn at progress 0";
+
+  auto rows = Bars<ZanGeMenuBar>(screen);
+  ASSERT_EQ(rows.size(), 1u);
+  UiObject first(rows[0]->cell0->gameObject());
+  EXPECT_EQ(first.Find("txtProgress").Text(), "0/9");
+  EXPECT_FALSE(rows[0]->cell1->gameObject()->activeSelf()) << "one hymn: the second card is hidden";
+
+  // A skill that can advance while no hero can still lights the card.
+  Hymn()->skillTip = true;
+  Hymn()->heroTip = false;
+  rows[0]->cell0->ShowView();
+  EXPECT_TRUE(first.Find("objTip").Active());
+  Hymn()->skillTip = false;
+  rows[0]->cell0->ShowView();
+  EXPECT_FALSE(first.Find("objTip").Active());
+
+  Hymns({{kOwned, 2}});
+  EXPECT_EQ(screen.Find("txtTotalLevel").Text(), "2阶");
+  EXPECT_EQ(panel->shuxingComponents[4]->attType, kCrit);
+  ASSERT_TRUE(UiObject(Bars<ZanGeMenuBar>(screen)[0]->cell0->gameObject()).Click());
+  UiObject hymn = Shown(PANEL_ID::ZanGePanel);
+  ASSERT_TRUE(hymn);
+  EXPECT_EQ(hymn.Find("txtProgress").Text(), "2/9");
+}
+
+TEST(ZanGeMenuRows, TwoHymnsARowTheLastSecondSlotEmptyWhenOdd) {
+  QunXingZanGeVo a, b, c;
+  const auto rows = ZanGeMenuPanel::Rows({&a, &b, &c});
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0].first, &a);
+  EXPECT_EQ(rows[0].second, &b);
+  EXPECT_EQ(rows[1].first, &c);
+  EXPECT_EQ(rows[1].second, nullptr);
+  EXPECT_TRUE(ZanGeMenuPanel::Rows({}).empty());
+}
+
+}  // namespace
+}  // namespace Veyrun::Testing
