@@ -1,0 +1,202 @@
+// The codex hall and the rank targets over the real models and the features' install; the hero
+// codex list (73), the exhibit codex (1915) and the rank jump (4007) are plain stand-ins.
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "base/InstallScope.h"
+#include "base/Json.h"
+#include "base/LocalStorage.h"
+#include "core/DataPool.h"
+#include "core/GameMain.h"
+#include "core/defines/Opcodes.h"
+#include "features/FeaturesInstall.h"
+#include "features/collections/codex/TuJianGuanPanel.h"
+#include "features/collections/codex/WeiJieTargetPanel.h"
+#include "framework/prefab/Prefab.h"
+#include "framework/ui/PanelId.h"
+#include "framework/ui/UIManager.h"
+#include "models/ModelFactory.h"
+#include "models/ModelSet.h"
+#include "models/collections/ChengJiuModel.h"
+#include "models/collections/TuJianModel.h"
+#include "platform/engine/objects/GameObject.h"
+#include "support/screens/ScreenFixture.h"
+#include "tables/StaticDataPool.h"
+#include "tables/collections/TitleTables.h"
+#include "tables/hero/HeroTables.h"
+#include "tables/reader/TableReport.h"
+
+namespace Veyrun::Testing {
+namespace {
+
+class WeiJieTargetPanelTest : public ScreenTest {
+ protected:
+  class Stand final : public BasePanel {};
+
+  void SetUp() override {
+    ScreenTest::SetUp();
+    modelLayer = Models::Install();
+    DataPool::instance->Init();
+    models = DataPool::instance->models.get();
+    tables = std::make_unique<StaticDataPool>();
+    auto heroes = std::make_shared<StaticHeroPool>();
+    heroes->datapool = {{.id = 1}, {.id = 2}, {.id = 3}, {.id = 4}};
+    tables->staticHeroPool = heroes;
+    // Achievements: id, category, kind, param|target, reward, name, desc, icon, title.
+    std::string rows;
+    for (int32_t id : {1901, 1902, 1903}) {
+      rows += std::to_string(id) + ",19,19,0|5,1|0|100,n,阶位" + std::to_string(id) + ",i,0\r\n";
+    }
+    Tables::TableReport report("Config/ChengJiu");
+    tables->staticChengJiuPool = std::make_shared<StaticChengJiuPool>();
+    tables->staticChengJiuPool->AddData(StaticDataPool::LoadData("header\r\n" + rows, &report));
+    features = Features::Install();
+    UsePrefab(PathOf(PANEL_ID::WeiJieTargetPanel));
+    UsePrefab(WeiJieTargetBar::kPrefabPath);
+    for (auto [id, name] : {std::pair{PANEL_ID::HuoBanTuJianListPanel, "HuoBanTuJianListPanel"},
+                            std::pair{PANEL_ID::ChenLiePinTuJianPanel, "ChenLiePinTuJianPanel"},
+                            std::pair{PANEL_ID::TanSuoWeiJieJumpPanel, "TanSuoWeiJieJumpPanel"}})
+      AddScreen(id, ScreenBuilder<Stand>({.name = name, .intPanelId = id}));
+    AddPublicPanels();
+    StartAssets();
+    CreateManager();
+    CaptureSends();
+    RunFrames(1);
+    GameMain::instance->loginName = "alice";
+  }
+  void TearDown() override {
+    ScreenTest::TearDown();
+    features.End();
+    tables.reset();
+    modelLayer.End();
+  }
+
+  void Records(const std::vector<std::tuple<int32_t, int32_t, bool>>& records) {
+    Json als = Json::array();
+    for (const auto& [id, num, claimed] : records) als.push_back(Json{{"id", id}, {"num", num}, {"hadGetReward", claimed}});
+    Respond(Json{{"pd", Opcodes::RESPONSE_CHENGJIU}, {"als", als}}.dump());
+    RunFrames(2);
+  }
+  std::vector<WeiJieTargetBar*> Bars(const UiObject& screen) {
+    std::vector<WeiJieTargetBar*> out;
+    for (auto* bar : screen.get()->GetComponentsInChildren<WeiJieTargetBar>(false)) out.push_back(bar);
+    std::stable_sort(out.begin(), out.end(), [](auto* a, auto* b) { return a->index < b->index; });
+    return out;
+  }
+  static std::vector<int32_t> Ids(const std::vector<WeiJieTargetBar*>& bars) {
+    std::vector<int32_t> ids;
+    for (auto* bar : bars) ids.push_back(bar->chengJiuVo ? bar->chengJiuVo->id : 0);
+    return ids;
+  }
+  int Claims() const {
+    int n = 0;
+    for (const std::string& text : sent) {
+      Json packet = Json::parse(text, nullptr, false);
+      if (packet.is_object() && packet.value("pktId", 0) == Opcodes::REQUEST_CHENGJIU) ++n;
+    }
+    return n;
+  }
+
+  InstallScope modelLayer;
+  InstallScope features;
+  ModelSet* models = nullptr;
+  std::unique_ptr<StaticDataPool> tables;
+};
+
+using TuJianGuanPanelTest = WeiJieTargetPanelTest;
+
+TEST_F(TuJianGuanPanelTest, CountsAgainstTheHeroTableAndOpensBothCodices) {
+  // Nothing opens the hall by id: it is a template under its folder.
+  Engine::GameObject* hall = Prefab::Build::Tree(TuJianGuanPanel::kPrefabPath, TuJianGuanPanel::Describe(),
+                                                 ui->center.Get());
+  RunFrames(2);
+  UiObject screen(hall);
+  EXPECT_EQ(screen.Find("LabHuoBanCountCollected").Text(), "0");
+  EXPECT_EQ(screen.Find("LabHuoBanTotalCount").Text(), "/4");
+  screen.Find("bg").Click();
+  RunFrames(5);
+  EXPECT_FALSE(Shown(PANEL_ID::HuoBanTuJianListPanel, 5));
+  ASSERT_TRUE(screen.Find("btnHuoBan").Click());
+  EXPECT_TRUE(Shown(PANEL_ID::HuoBanTuJianListPanel));
+  ASSERT_TRUE(screen.Find("btnChenLiePin").Click());
+  EXPECT_TRUE(Shown(PANEL_ID::ChenLiePinTuJianPanel));
+
+  models->tuJianModel->heroList.push_back(std::make_shared<TuJianHeroVo>());
+  UiObject again(Prefab::Build::Tree(TuJianGuanPanel::kPrefabPath, TuJianGuanPanel::Describe(), ui->center.Get()));
+  RunFrames(2);
+  EXPECT_EQ(again.Find("LabHuoBanCountCollected").Text(), "1");
+}
+
+TEST_F(WeiJieTargetPanelTest, UnclaimedFirstStarsByModelOrderAndClaimsMoveToTheEnd) {
+  Records({{1901, 5, true}, {1902, 5, false}, {1903, 1, false}});
+  UiObject screen = Open(PANEL_ID::WeiJieTargetPanel);
+  ASSERT_TRUE(screen);
+  RunFrames(3);
+  auto bars = Bars(screen);
+  EXPECT_EQ(Ids(bars), (std::vector<int32_t>{1902, 1903, 1901}));
+  struct Row {
+    const char* state;
+    bool txtGet;
+    const char* star0;
+    const char* star1;
+    bool claimable, claimed;
+  };
+  const Row want[] = {
+      {"(完成)", false, "TY_xingjin", "TY_xinghui", true, false},    // equal to its target: claimable
+      {"(未完成)", false, "TY_xingjin", "TY_xingjin", false, false},  // position 2
+      {"(完成)", true, nullptr, nullptr, false, true},                // position 0 of the model's order
+  };
+  for (size_t i = 0; i < bars.size(); ++i) {
+    UiObject row(bars[i]->gameObject());
+    EXPECT_EQ(row.Find("txtTime").Text(), want[i].state) << i;
+    EXPECT_EQ(row.Find("txtGet").Active(), want[i].txtGet) << i;
+    EXPECT_EQ(row.Find("objStar").Active(), !want[i].txtGet) << i;
+    if (want[i].star0) {
+      EXPECT_EQ(row.Find("objStar/imgStar0").SpriteName(), want[i].star0) << i;
+      EXPECT_EQ(row.Find("objStar/imgStar1").SpriteName(), want[i].star1) << i;
+    }
+    EXPECT_EQ(row.Find("objKeLingQu").Active(), want[i].claimable) << i;
+    EXPECT_EQ(row.Find("objYiLingQu").Active(), want[i].claimed) << i;
+  }
+  UiObject(bars[1]->gameObject()).Find("objJinXingZhong/btnJinXingZhong").Click();
+  EXPECT_TRUE(Shown(PANEL_ID::TanSuoWeiJieJumpPanel));
+
+  ASSERT_TRUE(UiObject(bars[0]->gameObject()).Find("objKeLingQu/btnLingQu").Click());
+  RunFrames(2);
+  EXPECT_EQ(Claims(), 1);
+  Records({{1902, 5, true}});
+  EXPECT_EQ(Ids(Bars(screen)), (std::vector<int32_t>{1903, 1901, 1902}));
+}
+
+TEST_F(WeiJieTargetPanelTest, VoiceLinePlaysOncePerLoginAndServer) {
+  const std::string key = "showWeiJieTargetTalk_alice_0";
+  EXPECT_TRUE(localStorage::getItem(key).empty());
+  struct Visit {
+    const char* login;
+    bool bubble;
+  };
+  const Visit visits[] = {{"alice", true}, {"alice", false}, {"bob", true}, {"bob", false}};
+  for (const Visit& v : visits) {
+    GameMain::instance->loginName = v.login;
+    UiObject screen = Open(PANEL_ID::WeiJieTargetPanel);
+    ASSERT_TRUE(screen);
+    RunFrames(2);
+    EXPECT_EQ(screen.Find("objTalk").Active(), v.bubble) << v.login;
+    ui->Destroy(PANEL_ID::WeiJieTargetPanel);
+    RunFrames(60);
+  }
+  EXPECT_EQ(localStorage::getItem(key), "true");
+  EXPECT_EQ(localStorage::getItem("showWeiJieTargetTalk_bob_0"), "true");
+}
+
+}  // namespace
+}  // namespace Veyrun::Testing
