@@ -100,7 +100,7 @@ class ZanGePanelTest : public ScreenTest {
     AddPublicPanels();
     StartAssets();
     CreateManager();
-    CaptureSends();
+    if (captureSends) CaptureSends();
     RunFrames(1);
   }
   void TearDown() override {
@@ -167,6 +167,7 @@ class ZanGePanelTest : public ScreenTest {
     void Create(int32_t previous, int32_t now) override { Rises().emplace_back(previous, now); }
   };
 
+  bool captureSends = true;
   InstallScope modelLayer;
   InstallScope features;
   ModelSet* models = nullptr;
