@@ -142,3 +142,22 @@ TEST_F(ZanGePanelTest, AHymnWithoutLevelsFillsNothingAndMissingRowsAddNothing) {
 
 }  // namespace
 }  // namespace Veyrun::Testing
+
+namespace Veyrun::Testing {
+namespace {
+
+// The goldens were recorded from the screens' own output: they only detect change. The values
+// that matter are pinned by hand in the tests above.
+TEST_F(ZanGePanelTest, HymnScreenAndMenuDumpsAreUnchanged) {
+  Bag(kStone, 5);
+  Bag(kGem, 5);
+  Hymns({{kTop, 3}}, {{501, 1}});
+  UiObject menu = Open(PANEL_ID::ZanGeMenuPanel);
+  RunFrames(3);
+  ExpectDump(menu, "features/collections/hymns/ZanGeMenuPanel-one-hymn.txt");
+  UiObject screen = OpenHymn();
+  ExpectDump(screen, "features/collections/hymns/ZanGePanel-three-heroes.txt");
+}
+
+}  // namespace
+}  // namespace Veyrun::Testing
