@@ -2,9 +2,9 @@
 
 #include "features/collections/hymns/HymnsFixture.h"
 
-#include "core/GameMain.h"
 #include "features/economy/bag/ItemGetMethodPanel.h"
 #include "framework/ui/BasePanel.h"
+#include "framework/ui/UIManager.h"
 
 namespace Veyrun::Testing {
 namespace {
@@ -63,9 +63,9 @@ TEST_F(ZanGeJinJieConfirmPanelTest, SendLocksUntilAnswerNoticeOrTimeOut) {
   EXPECT_EQ(out[0]["heroId"], kOwned);
   EXPECT_EQ(out[0]["operate"], 0);
   EXPECT_FALSE(panel->closeable);
-  GameMain::EscClick();
-  RunFrames(30);
-  EXPECT_TRUE(screen) << "the back key does not close a waiting confirm";
+  EXPECT_FALSE(ui->DestroyTopPanel()) << "the back key does not close a waiting confirm";
+  RunFrames(60);
+  EXPECT_TRUE(screen);
 
   // Another request's refusal changes nothing; this one's releases the lock.
   Respond(R"({"pd":1004,"a":2,"b":0,"c":"","d":55})");
@@ -96,6 +96,7 @@ TEST_F(ZanGeJinJieConfirmPanelTest, TimeOutReleasesTheLock) {
   EXPECT_FALSE(panel->closeable);
   RunFrames(2 * 60);
   EXPECT_TRUE(panel->closeable) << "ten seconds without an answer";
+  EXPECT_TRUE(ui->DestroyTopPanel()) << "the back key closes it again";
 }
 
 TEST(ZanGeJinJieConfirmBarPair, PairsByCodeNotByPosition) {
