@@ -124,7 +124,8 @@ TEST_F(TuJianGuanPanelTest, CountsAgainstTheHeroTableAndOpensBothCodices) {
   EXPECT_EQ(screen.Find("LabHuoBanTotalCount").Text(), "/4");
   screen.Find("bg").Click();
   RunFrames(5);
-  EXPECT_FALSE(Shown(PANEL_ID::HuoBanTuJianListPanel, 5));
+  RunFrames(5);
+  EXPECT_FALSE(ui->HadOpenPanel(PANEL_ID::HuoBanTuJianListPanel));
   ASSERT_TRUE(screen.Find("btnHuoBan").Click());
   EXPECT_TRUE(Shown(PANEL_ID::HuoBanTuJianListPanel));
   ASSERT_TRUE(screen.Find("btnChenLiePin").Click());

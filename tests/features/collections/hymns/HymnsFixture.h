@@ -27,6 +27,7 @@
 #include "features/collections/hymns/ZanGeMenuPanel.h"
 #include "features/collections/hymns/ZanGePanel.h"
 #include "framework/ui/PanelId.h"
+#include "framework/ui/UIManager.h"
 #include "models/ModelFactory.h"
 #include "models/ModelSet.h"
 #include "models/collections/QunXingZanGeModel.h"

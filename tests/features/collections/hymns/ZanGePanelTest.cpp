@@ -66,7 +66,8 @@ TEST_F(ZanGePanelTest, SlotsSkillRowsAndRefusalsFollowTheHymn) {
   open.Find("btnLevelUp").Click();
   RunFrames(2);
   EXPECT_EQ(Tips().back(), "赞歌进度未达标");
-  EXPECT_FALSE(Shown(PANEL_ID::ZanGeSkillJinJieConfirmPanel, 5));
+  RunFrames(5);
+  EXPECT_FALSE(ui->HadOpenPanel(PANEL_ID::ZanGeSkillJinJieConfirmPanel));
 
   ASSERT_TRUE(screen.Find("fitWidget/heroIcon0").Click());
   EXPECT_TRUE(Shown(PANEL_ID::ZanGeJinJieConfirmPanel));
@@ -110,7 +111,8 @@ TEST_F(ZanGePanelTest, PowerPopupOpensOnlyOnARiseAfterTheBaseline) {
   models->heroModel->totalZhanLi = 500;
   Hymns({});
   OpenHymn();
-  EXPECT_FALSE(Shown(PANEL_ID::HeroZhanLiUpPanel, 5)) << "opening only sets the baseline";
+  RunFrames(5);
+  EXPECT_FALSE(ui->HadOpenPanel(PANEL_ID::HeroZhanLiUpPanel)) << "opening only sets the baseline";
   const auto heroInfo = [&](int64_t total) {
     models->heroModel->totalZhanLi = total;
     EventCenter::instance().CallEvent(Opcodes::RESPONSE_ROLE_HERO_INFO, Payload());
