@@ -20,6 +20,7 @@
 #include "ui/common/ObjectSteps.h"
 #include "ui/common/list/EndlessList.h"
 #include "ui/common/list/EndlessScrollView.h"
+#include "ui/common/widgets/NotichFit.h"
 #include "ui/hero/CommonShuXingComponent.h"
 
 namespace Veyrun {
@@ -191,6 +192,7 @@ void ZanGeMenuPanel::ShowView(const Payload& unused) {
 void ZanGeMenuPanel::Start() {
   VEYRUN_HOTFIX(&ZanGeMenuPanel::Start, this);
   BasePanel::Start();
+  ZanGeRows::FitList(scrollView.Get(), topPoint.Get(), bottomPoint.Get(), static_cast<float>(NotichFit::GetHeight()));
   if (!listening_) {
     listening_ = true;
     EventCenter::instance().AddListener(Opcodes::RESPONSE_QunXingZanGe,

@@ -309,7 +309,7 @@ Prefab::Node ZanGePanel::Describe() {
               .Bind(&P::btnYiJian),
           Node("ptShengJie").At(320, 225).Add(Sprite().Size(24, 24).Depth(6)).Bind(&P::ptShengJie),
           std::move(atts),
-          Node("topPoint").At(0, 0).Bind(&P::topPoint),
+          Node("topPoint").At(0, -20).Bind(&P::topPoint),
           Node("bottomPoint").At(0, -600).Bind(&P::bottomPoint),
           std::move(EndlessListNode("scrollView", 660, 560).At(0, -300)),
       });
@@ -420,6 +420,7 @@ void ZanGePanel::BtnClick(Engine::GameObject* clicked) {
 void ZanGePanel::Start() {
   VEYRUN_HOTFIX(&ZanGePanel::Start, this);
   BasePanel::Start();
+  ZanGeRows::FitList(scrollView.Get(), topPoint.Get(), bottomPoint.Get(), 0);
   if (!listening_) {
     listening_ = true;
     SubscribeAll(this, kPanelEvents, true);

@@ -11,6 +11,7 @@
 #include "models/collections/QunXingZanGeModel.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/objects/GameObject.h"
+#include "platform/engine/objects/Transform.h"
 #include "platform/ui/Panel.h"
 #include "tables/StaticDataPool.h"
 #include "tables/collections/TitleTables.h"
@@ -123,6 +124,24 @@ void ZanGeRows::Refill(EndlessScrollView* list, const char* path, std::vector<Pa
   list->Remove();
   for (const Payload& row : rows) list->AddChild(path, row);
   list->MoveToOffset(offset);
+}
+
+void ZanGeRows::FitList(EndlessScrollView* list, Engine::Transform* top, Engine::Transform* bottom, float notch) {
+  VEYRUN_HOTFIX(&ZanGeRows::FitList, list, top, bottom, notch);
+  Ui::Panel* clip = list ? list->panel.Get() : nullptr;
+  if (!clip || !top || !bottom) return;
+  const auto parentY = [](Engine::Transform* t) { return t->parent() ? t->parent()->localPosition().y : 0.0f; };
+  const float height =
+      (top->localPosition().y + parentY(top) - notch) - (bottom->localPosition().y + parentY(bottom));
+  if (height <= 0) {
+    Engine::Debug::LogError("ZanGeRows: list markers leave no height; the list keeps its size");
+    return;
+  }
+  Ui::ClipRegion region = clip->baseClipRegion();
+  region.height = height;
+  region.y = bottom->localPosition().y + height / 2 - clip->transform()->localPosition().y;
+  clip->SetBaseClipRegion(region);
+  list->Resize();
 }
 
 void ZanGeRows::OpenHymn(QunXingZanGeVo* hymn) {

@@ -10,6 +10,10 @@
 #include "platform/engine/objects/Trackable.h"
 #include "tables/hero/AttributeVo.h"
 
+namespace Veyrun::Engine {
+class Transform;
+}
+
 namespace Veyrun {
 
 class CommonShuXingComponent;
@@ -45,6 +49,9 @@ class ZanGeRows {
                        const std::vector<AttributeVo>& atts, const char* who);
   // Rebuilds the list with one row of `path` per entry, back at the offset it had.
   static void Refill(EndlessScrollView* list, const char* path, std::vector<Payload> rows);
+  // Fits the list between two markers: clip height = (top's local y + its parent's, less
+  // `notch`) - (bottom's local y + its parent's), centred at the bottom's local y plus half that.
+  static void FitList(EndlessScrollView* list, Engine::Transform* top, Engine::Transform* bottom, float notch);
   // Opens the hymn screen (413) and gives it the hymn.
   static void OpenHymn(QunXingZanGeVo* hymn);
 };

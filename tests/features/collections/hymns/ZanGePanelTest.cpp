@@ -3,6 +3,7 @@
 #include "features/collections/hymns/HymnsFixture.h"
 
 #include "base/EventCenter.h"
+#include "platform/engine/Debug.h"
 #include "ui/hero/CommonShuXingComponent.h"
 
 namespace Veyrun::Testing {
@@ -159,6 +160,56 @@ TEST_F(ZanGePanelTest, HymnScreenAndMenuDumpsAreUnchanged) {
   ExpectDump(menu, "features/collections/hymns/ZanGeMenuPanel-one-hymn.txt");
   UiObject screen = OpenHymn();
   ExpectDump(screen, "features/collections/hymns/ZanGePanel-three-heroes.txt");
+}
+
+}  // namespace
+}  // namespace Veyrun::Testing
+
+namespace Veyrun::Testing {
+namespace {
+
+class ZanGeBadInputTest : public ZanGePanelTest {
+ protected:
+  void SetUp() override {
+    ZanGePanelTest::SetUp();
+    sink = Engine::Debug::AddSink([this](Engine::LogType, std::string_view text) {
+      if (text.find("ZanGe") != std::string_view::npos) logged.emplace_back(text);
+    });
+  }
+  void TearDown() override {
+    Engine::Debug::RemoveSink(sink);
+    ZanGePanelTest::TearDown();
+  }
+  int Count(std::string_view part) const {
+    return static_cast<int>(std::count_if(logged.begin(), logged.end(),
+                                          [&](const std::string& t) { return t.find(part) != std::string::npos; }));
+  }
+  int sink = 0;
+  std::vector<std::string> logged;
+};
+
+TEST_F(ZanGeBadInputTest, MoreHeroesThanSlotsAreLeftOutAndLogged) {
+  tables->staticQunXingZanGePool->datapool[0].heroId = {kOwned, kStranger, kTop, 104, 105, 106};
+  Hymns({});
+  UiObject screen = OpenHymn();
+  for (int i = 0; i < 5; ++i) EXPECT_TRUE(screen.Find("fitWidget/heroIcon" + std::to_string(i)).Active()) << i;
+  EXPECT_GE(Count("6 heroes for 5 slots"), 1);
+}
+
+TEST_F(ZanGeBadInputTest, AHeroWithoutAStarRowReadsStarLevelZeroLoggedOnce) {
+  tables->staticHeroShengXingPool->datapool.erase(tables->staticHeroShengXingPool->datapool.begin());  // star id 0
+  Bag(kStone, 5);
+  Bag(kGem, 5);
+  Hymns({});
+  UiObject screen = OpenHymn();
+  UiObject stranger = screen.Find("fitWidget/heroIcon1");
+  EXPECT_FALSE(stranger.Find("objTip").Active());
+  Hymns({});
+  Bag(kStone, 6);
+  EXPECT_EQ(Count("no Config/HeroStar row for star id 0 of hero 102"), 1) << "once per template";
+  ASSERT_TRUE(stranger.Click());
+  RunFrames(2);
+  EXPECT_EQ(Tips().back(), "伙伴10星才可以升级");
 }
 
 }  // namespace
