@@ -34,6 +34,8 @@
 #include "tables/collections/TitleTables.h"
 #include "tables/hero/HeroTables.h"
 #include "tables/reader/TableReport.h"
+#include "platform/ui/Panel.h"
+#include "ui/common/list/EndlessScrollView.h"
 
 namespace Veyrun::Testing {
 namespace {
@@ -53,7 +55,7 @@ class WeiJieTargetPanelTest : public ScreenTest {
     tables->staticHeroPool = heroes;
     // Achievements: id, category, kind, param|target, reward, name, desc, icon, title.
     std::string rows;
-    for (int32_t id : {1901, 1902, 1903}) {
+    for (int32_t id = 1901; id <= 1912; ++id) {
       rows += std::to_string(id) + ",19,19,0|5,1|0|100,n,阶位" + std::to_string(id) + ",i,0\r\n";
     }
     Tables::TableReport report("Config/ChengJiu");
@@ -176,6 +178,28 @@ TEST_F(WeiJieTargetPanelTest, UnclaimedFirstStarsByModelOrderAndClaimsMoveToTheE
   EXPECT_EQ(Claims(), 1);
   Records({{1902, 5, true}});
   EXPECT_EQ(Ids(Bars(screen)), (std::vector<int32_t>{1903, 1901, 1902}));
+}
+
+TEST_F(WeiJieTargetPanelTest, AClaimsAnswerKeepsTheListWhereItWas) {
+  std::vector<std::tuple<int32_t, int32_t, bool>> all;
+  for (int32_t id = 1901; id <= 1912; ++id) all.emplace_back(id, 5, false);
+  Records(all);
+  UiObject screen = Open(PANEL_ID::WeiJieTargetPanel);
+  RunFrames(3);
+  auto* panel = screen.get()->GetComponent<WeiJieTargetPanel>();
+  EndlessScrollView* list = panel->scrollView.Get();
+  ASSERT_NE(list, nullptr);
+  list->MoveToOffsetSync({0, -300});
+  RunFrames(2);
+  const Engine::Vector2 before = list->panel->clipOffset();
+  ASSERT_NE(before.y, 0) << "twelve rows scroll";
+  const auto shown = Ids(Bars(screen));
+  ASSERT_EQ(std::count(shown.begin(), shown.end(), 1903), 1) << "in view before the claim";
+  Records({{1903, 5, true}});
+  EXPECT_EQ(list->panel->clipOffset().y, before.y);
+  // Only the rows in view are live: 1903 went to the end, out of this view.
+  const auto ids = Ids(Bars(screen));
+  EXPECT_EQ(std::count(ids.begin(), ids.end(), 1903), 0);
 }
 
 TEST_F(WeiJieTargetPanelTest, VoiceLinePlaysOncePerLoginAndServer) {
