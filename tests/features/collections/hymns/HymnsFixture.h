@@ -36,6 +36,7 @@
 #include "platform/engine/objects/GameObject.h"
 #include "support/screens/ScreenFixture.h"
 #include "tables/StaticDataPool.h"
+#include "ui/main/reddot/RedPointManager.h"
 #include "tables/collections/TitleTables.h"
 #include "tables/hero/HeroTables.h"
 #include "ui/hero/IHeroPage.h"
@@ -90,6 +91,8 @@ class ZanGePanelTest : public ScreenTest {
     Own(kOwned, 20);
     Own(kTop, 20);
     features = Features::Install();
+    // The red-dot service's hymn handlers run on 1213 and 1025 before the screens' own.
+    RedPointManager::Instance().Init();
     for (int32_t id : {PANEL_ID::ZanGeMenuPanel, PANEL_ID::ZanGePanel, PANEL_ID::ZanGeJinJieConfirmPanel,
                        PANEL_ID::ZanGeSkillJinJieConfirmPanel, PANEL_ID::ItemGetMethodPanel})
       UsePrefab(PathOf(id));

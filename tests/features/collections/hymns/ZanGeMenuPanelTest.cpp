@@ -38,22 +38,25 @@ TEST_F(ZanGeMenuPanelTest, ProgressZeroAddsNothingAndEitherFlagLightsTheCard) {
   EXPECT_EQ(first.Find("txtProgress").Text(), "0/9");
   EXPECT_FALSE(rows[0]->cell1->gameObject()->activeSelf()) << "one hymn: the second card is hidden";
 
-  // A skill that can advance while no hero can still lights the card.
-  Hymn()->skillTip = true;
-  Hymn()->heroTip = false;
-  rows[0]->cell0->ShowView();
-  EXPECT_TRUE(first.Find("objTip").Active());
-  Hymn()->skillTip = false;
-  rows[0]->cell0->ShowView();
-  EXPECT_FALSE(first.Find("objTip").Active());
-
+  Bag(kStone, 5);
+  Bag(kGem, 5);
+  // Both owned heroes at the top: no hero can advance, skill 501 can (progress 6 reaches 4).
+  Hymns({{kOwned, 3}, {kTop, 3}});
+  UiObject card(Bars<ZanGeMenuBar>(screen)[0]->cell0->gameObject());
+  EXPECT_FALSE(Hymn()->heroTip);
+  EXPECT_TRUE(Hymn()->skillTip);
+  EXPECT_TRUE(card.Find("objTip").Active());
+  Hymns({}, {{501, 2}});  // the skill at its top level too
+  EXPECT_FALSE(UiObject(Bars<ZanGeMenuBar>(screen)[0]->cell0->gameObject()).Find("objTip").Active());
   Hymns({{kOwned, 2}});
-  EXPECT_EQ(screen.Find("txtTotalLevel").Text(), "2阶");
+  EXPECT_EQ(screen.Find("txtTotalLevel").Text(), "5阶");
+  EXPECT_TRUE(Hymn()->heroTip) << "hero 101 can advance again";
+  EXPECT_TRUE(UiObject(Bars<ZanGeMenuBar>(screen)[0]->cell0->gameObject()).Find("objTip").Active());
   EXPECT_EQ(panel->shuxingComponents[4]->attType, kCrit);
   ASSERT_TRUE(UiObject(Bars<ZanGeMenuBar>(screen)[0]->cell0->gameObject()).Click());
   UiObject hymn = Shown(PANEL_ID::ZanGePanel);
   ASSERT_TRUE(hymn);
-  EXPECT_EQ(hymn.Find("txtProgress").Text(), "2/9");
+  EXPECT_EQ(hymn.Find("txtProgress").Text(), "5/9");
 }
 
 TEST(ZanGeMenuRows, TwoHymnsARowTheLastSecondSlotEmptyWhenOdd) {
