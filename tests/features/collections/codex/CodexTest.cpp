@@ -21,7 +21,7 @@
 #include "features/FeaturesInstall.h"
 #include "features/collections/codex/TuJianGuanPanel.h"
 #include "features/collections/codex/WeiJieTargetPanel.h"
-#include "framework/prefab/Prefab.h"
+#include "platform/assets/PrefabRegistry.h"
 #include "framework/ui/PanelId.h"
 #include "framework/ui/UIManager.h"
 #include "models/ModelFactory.h"
@@ -118,8 +118,9 @@ using TuJianGuanPanelTest = WeiJieTargetPanelTest;
 
 TEST_F(TuJianGuanPanelTest, CountsAgainstTheHeroTableAndOpensBothCodices) {
   // Nothing opens the hall by id: it is a template under its folder.
-  Engine::GameObject* hall = Prefab::Build::Tree(TuJianGuanPanel::kPrefabPath, TuJianGuanPanel::Describe(),
-                                                 ui->center.Get());
+  ASSERT_STREQ(TuJianGuanPanel::kPrefabPath, "UI/TuJianGuanPanel/TuJianGuanPanel");
+  Engine::GameObject* hall = Assets::PrefabRegistry::Instantiate(TuJianGuanPanel::kPrefabPath, ui->center.Get());
+  ASSERT_NE(hall, nullptr);
   RunFrames(2);
   UiObject screen(hall);
   EXPECT_EQ(screen.Find("LabHuoBanCountCollected").Text(), "0");
@@ -134,7 +135,7 @@ TEST_F(TuJianGuanPanelTest, CountsAgainstTheHeroTableAndOpensBothCodices) {
   EXPECT_TRUE(Shown(PANEL_ID::ChenLiePinTuJianPanel));
 
   models->tuJianModel->heroList.push_back(std::make_shared<TuJianHeroVo>());
-  UiObject again(Prefab::Build::Tree(TuJianGuanPanel::kPrefabPath, TuJianGuanPanel::Describe(), ui->center.Get()));
+  UiObject again(Assets::PrefabRegistry::Instantiate(TuJianGuanPanel::kPrefabPath, ui->center.Get()));
   RunFrames(2);
   EXPECT_EQ(again.Find("LabHuoBanCountCollected").Text(), "1");
 }
