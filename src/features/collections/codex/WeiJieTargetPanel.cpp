@@ -196,6 +196,12 @@ bool WeiJieTargetPanel::Sort(const std::shared_ptr<ChengJiuVo>& a, const std::sh
 
 void WeiJieTargetPanel::ShowView(const Payload& unused) {
   VEYRUN_HOTFIX(&WeiJieTargetPanel::ShowView, this, unused);
+  // A record without its row cannot be told to be a rank target: it stays out of the list.
+  if (const ChengJiuModel* model = ModelOf(&ModelSet::chengjiuModel))
+    for (const ChengJiuModel::Cell& cell : model->cells)
+      if (cell && !cell->staticChengJiuVo() && loggedRowless_.insert(cell->id).second)
+        Engine::Debug::LogError("WeiJieTargetPanel: achievement record " + std::to_string(cell->id) +
+                                " has no Config/ChengJiu row; left out");
   auto targets = Targets();
   std::stable_sort(targets.begin(), targets.end(), &WeiJieTargetPanel::Sort);
   std::vector<Payload> rows;

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "base/Payload.h"
@@ -77,6 +78,7 @@ class WeiJieTargetPanel : public BasePanel {
  private:
   void Talk();
   bool listening_ = false;
+  std::set<int32_t> loggedRowless_;  // records without a row, logged once each
 };
 
 }  // namespace Veyrun

@@ -22,6 +22,7 @@
 #include "features/collections/codex/TuJianGuanPanel.h"
 #include "features/collections/codex/WeiJieTargetPanel.h"
 #include "platform/assets/PrefabRegistry.h"
+#include "platform/engine/Debug.h"
 #include "framework/ui/PanelId.h"
 #include "framework/ui/UIManager.h"
 #include "models/ModelFactory.h"
@@ -179,6 +180,21 @@ TEST_F(WeiJieTargetPanelTest, UnclaimedFirstStarsByModelOrderAndClaimsMoveToTheE
   EXPECT_EQ(Claims(), 1);
   Records({{1902, 5, true}});
   EXPECT_EQ(Ids(Bars(screen)), (std::vector<int32_t>{1903, 1901, 1902}));
+}
+
+TEST_F(WeiJieTargetPanelTest, ARecordWithoutItsRowIsLeftOutAndLogged) {
+  std::vector<std::string> logged;
+  const int sink = Engine::Debug::AddSink([&](Engine::LogType, std::string_view text) {
+    if (text.find("WeiJieTargetPanel") != std::string_view::npos) logged.emplace_back(text);
+  });
+  Records({{1901, 1, false}, {7777, 1, false}});
+  UiObject screen = Open(PANEL_ID::WeiJieTargetPanel);
+  RunFrames(3);
+  Records({{1901, 2, false}});
+  Engine::Debug::RemoveSink(sink);
+  EXPECT_EQ(Ids(Bars(screen)), (std::vector<int32_t>{1901}));
+  ASSERT_EQ(logged.size(), 1u) << "once per record";
+  EXPECT_NE(logged[0].find("7777"), std::string::npos);
 }
 
 TEST_F(WeiJieTargetPanelTest, AClaimsAnswerKeepsTheListWhereItWas) {
