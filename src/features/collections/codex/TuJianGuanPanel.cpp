@@ -21,8 +21,12 @@ Prefab::Node TuJianGuanPanel::Describe() {
   using namespace Prefab;
   using P = TuJianGuanPanel;
   const auto button = [](const char* name, float x, Engine::Ref<Engine::GameObject> P::*field) {
-    return std::move(
-        Node(name).At(x, 0).Add(Sprite().Size(300, 400).Depth(2)).Add(BoxCollider({300, 400, 0})).Add(Button()).Bind(field));
+    return std::move(Node(name)
+                         .At(x, 0)
+                         .Add(Sprite().Size(300, 400).Depth(2))
+                         .Add(BoxCollider({300, 400, 0}))
+                         .Add(Button())
+                         .Bind(field));
   };
   return Node("TuJianGuanPanel")
       .Add(Panel(0))
@@ -31,14 +35,19 @@ Prefab::Node TuJianGuanPanel::Describe() {
           Node("bg").Add(Sprite().Size(720, 1280)),
           button("btnHuoBan", -170, &P::btnHuoBan),
           button("btnChenLiePin", 170, &P::btnChenLiePin),
-          Node("LabHuoBanCountCollected").At(-200, -220).Add(Label().Size(80, 30).Depth(3), &P::LabHuoBanCountCollected),
+          Node("LabHuoBanCountCollected")
+              .At(-200, -220)
+              .Add(Label().Size(80, 30).Depth(3), &P::LabHuoBanCountCollected),
           Node("LabHuoBanTotalCount").At(-130, -220).Add(Label().Size(80, 30).Depth(3), &P::LabHuoBanTotalCount),
           Node("SprRedPointHuoBan").At(-40, 180).Add(Sprite().Size(24, 24).Depth(6)).Bind(&P::SprRedPointHuoBan),
           Node("LabChenLiePinCountCollected")
               .At(140, -220)
               .Add(Label().Size(80, 30).Depth(3), &P::LabChenLiePinCountCollected),
           Node("LabChenLiePinTotalCount").At(210, -220).Add(Label().Size(80, 30).Depth(3), &P::LabChenLiePinTotalCount),
-          Node("SprRedPointChenLiePin").At(300, 180).Add(Sprite().Size(24, 24).Depth(6)).Bind(&P::SprRedPointChenLiePin),
+          Node("SprRedPointChenLiePin")
+              .At(300, 180)
+              .Add(Sprite().Size(24, 24).Depth(6))
+              .Bind(&P::SprRedPointChenLiePin),
       });
 }
 

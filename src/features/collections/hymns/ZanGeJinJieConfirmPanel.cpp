@@ -48,34 +48,33 @@ template <class P>
 Prefab::Node Frame(const char* name, int32_t panelId, Prefab::Node before, Prefab::Node after) {
   using namespace Prefab;
   using C = ZanGeConfirmPanel;
-  return std::move(
-      Node(name)
-          .Add(Panel(0))
-          .Add(Script<P>([name = std::string(name), panelId](P& panel) {
-            panel.panelIdString = name;
-            panel.intPanelId = panelId;
-          }))
-          .Children({
-              Node("BtnCloseBg").Add(Widget().Size(1280, 720)).Add(Button()).Bind(&BasePanel::btnCloseBgs),
-              std::move(before.At(-160, 220)),
-              std::move(after.At(160, 220)),
-              Node("txtLevel1").At(-160, 130).Add(Label().Size(120, 30).Depth(3), &C::txtLevel1),
-              Node("txtLevel2").At(160, 130).Add(Label().Size(120, 30).Depth(3), &C::txtLevel2),
-              Node("fitWidget")
-                  .At(0, 0)
-                  .Add(Widget().Size(520, 200), &C::fitWidget)
-                  .Children({Node("cellContainer").Bind(&C::cellContainer)}),
-              Node("needResource")
-                  .At(0, -160)
-                  .Add(Widget().Size(300, 40), &CommonNeedResource::widget)
-                  .Add(CommonNeedResource::WithStandardCells(), &C::needResource),
-              Node("btnTuPo")
-                  .At(0, -240)
-                  .Add(Sprite().Size(200, 64).Depth(2))
-                  .Add(BoxCollider({200, 64, 0}))
-                  .Add(Button())
-                  .Bind(&C::btnTuPo),
-          }));
+  return std::move(Node(name)
+                       .Add(Panel(0))
+                       .Add(Script<P>([name = std::string(name), panelId](P& panel) {
+                         panel.panelIdString = name;
+                         panel.intPanelId = panelId;
+                       }))
+                       .Children({
+                           Node("BtnCloseBg").Add(Widget().Size(1280, 720)).Add(Button()).Bind(&BasePanel::btnCloseBgs),
+                           std::move(before.At(-160, 220)),
+                           std::move(after.At(160, 220)),
+                           Node("txtLevel1").At(-160, 130).Add(Label().Size(120, 30).Depth(3), &C::txtLevel1),
+                           Node("txtLevel2").At(160, 130).Add(Label().Size(120, 30).Depth(3), &C::txtLevel2),
+                           Node("fitWidget")
+                               .At(0, 0)
+                               .Add(Widget().Size(520, 200), &C::fitWidget)
+                               .Children({Node("cellContainer").Bind(&C::cellContainer)}),
+                           Node("needResource")
+                               .At(0, -160)
+                               .Add(Widget().Size(300, 40), &CommonNeedResource::widget)
+                               .Add(CommonNeedResource::WithStandardCells(), &C::needResource),
+                           Node("btnTuPo")
+                               .At(0, -240)
+                               .Add(Sprite().Size(200, 64).Depth(2))
+                               .Add(BoxCollider({200, 64, 0}))
+                               .Add(Button())
+                               .Bind(&C::btnTuPo),
+                       }));
 }
 
 std::string Stage(int32_t level) { return std::to_string(level) + "阶"; }

@@ -236,7 +236,8 @@ void ZanGeSkillBar::ShowView() {
   if (!staticQunXingZanGeSkillVo)
     Engine::Debug::LogError("ZanGeSkillBar: hymn skill " + std::to_string(id) + " at level " + std::to_string(level) +
                             " has no Config/QunXingZanGeSkill row");
-  if (Ui::Label* name = txtSkillName.Get()) name->text = staticQunXingZanGeSkillVo ? staticQunXingZanGeSkillVo->name : "";
+  if (Ui::Label* name = txtSkillName.Get())
+    name->text = staticQunXingZanGeSkillVo ? staticQunXingZanGeSkillVo->name : "";
   if (Ui::Label* label = txtLevel.Get()) label->text = Stage(level);
   std::vector<Ui::Widget*> names;
   for (const Engine::Ref<Ui::Widget>& w : fitNameList) names.push_back(w.Get());
@@ -330,8 +331,9 @@ void ZanGePanel::ShowView(const Payload& unused) {
   for (const Engine::Ref<ZanGeHeroIcon>& slot : heroIcons)
     if (ZanGeHeroIcon* s = slot.Get()) s->gameObject()->SetActive(false);
   if (row.heroId.size() > heroIcons.size())
-    Engine::Debug::LogError("ZanGePanel: hymn " + std::to_string(row.id) + " lists " + std::to_string(row.heroId.size()) +
-                            " heroes for " + std::to_string(heroIcons.size()) + " slots; the rest are not shown");
+    Engine::Debug::LogError("ZanGePanel: hymn " + std::to_string(row.id) + " lists " +
+                            std::to_string(row.heroId.size()) + " heroes for " + std::to_string(heroIcons.size()) +
+                            " slots; the rest are not shown");
   std::vector<Ui::Widget*> widgets;
   for (size_t i = 0; i < row.heroId.size() && i < heroIcons.size(); ++i) {
     ZanGeHeroIcon* slot = heroIcons[i].Get();
@@ -376,7 +378,9 @@ void ZanGePanel::ShowZhanLi(const Payload& unused) {
         if (auto* popup = go->GetComponentInChildren<HeroZhanLiUpPanel>(true)) {
           popup->Create(before, now);
         } else if (auto* target = go->GetComponentInChildren<IHeroZhanLiUpTarget>(true)) {
-          const auto narrow = [](int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); };
+          const auto narrow = [](int64_t v) {
+            return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
+          };
           target->Create(narrow(before), narrow(now));
         }
       });

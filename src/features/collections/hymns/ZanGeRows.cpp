@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/HotFix.h"
+#include "core/defines/AttributeDefine.h"
 #include "features/collections/hymns/ZanGePanel.h"
 #include "framework/ui/PanelId.h"
 #include "framework/ui/UIManager.h"
@@ -15,7 +16,6 @@
 #include "platform/ui/Panel.h"
 #include "tables/StaticDataPool.h"
 #include "tables/collections/TitleTables.h"
-#include "core/defines/AttributeDefine.h"
 #include "tables/hero/HeroShuXingTool.h"
 #include "ui/common/list/EndlessScrollView.h"
 #include "ui/hero/CommonShuXingComponent.h"
@@ -131,8 +131,7 @@ void ZanGeRows::FitList(EndlessScrollView* list, Engine::Transform* top, Engine:
   Ui::Panel* clip = list ? list->panel.Get() : nullptr;
   if (!clip || !top || !bottom) return;
   const auto parentY = [](Engine::Transform* t) { return t->parent() ? t->parent()->localPosition().y : 0.0f; };
-  const float height =
-      (top->localPosition().y + parentY(top) - notch) - (bottom->localPosition().y + parentY(bottom));
+  const float height = (top->localPosition().y + parentY(top) - notch) - (bottom->localPosition().y + parentY(bottom));
   if (height <= 0) {
     Engine::Debug::LogError("ZanGeRows: list markers leave no height; the list keeps its size");
     return;

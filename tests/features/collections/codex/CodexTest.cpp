@@ -21,21 +21,21 @@
 #include "features/FeaturesInstall.h"
 #include "features/collections/codex/TuJianGuanPanel.h"
 #include "features/collections/codex/WeiJieTargetPanel.h"
-#include "platform/assets/PrefabRegistry.h"
-#include "platform/engine/Debug.h"
 #include "framework/ui/PanelId.h"
 #include "framework/ui/UIManager.h"
 #include "models/ModelFactory.h"
 #include "models/ModelSet.h"
 #include "models/collections/ChengJiuModel.h"
 #include "models/collections/TuJianModel.h"
+#include "platform/assets/PrefabRegistry.h"
+#include "platform/engine/Debug.h"
 #include "platform/engine/objects/GameObject.h"
+#include "platform/ui/Panel.h"
 #include "support/screens/ScreenFixture.h"
 #include "tables/StaticDataPool.h"
 #include "tables/collections/TitleTables.h"
 #include "tables/hero/HeroTables.h"
 #include "tables/reader/TableReport.h"
-#include "platform/ui/Panel.h"
 #include "ui/common/list/EndlessScrollView.h"
 
 namespace Veyrun::Testing {
@@ -85,7 +85,8 @@ class WeiJieTargetPanelTest : public ScreenTest {
 
   void Records(const std::vector<std::tuple<int32_t, int32_t, bool>>& records) {
     Json als = Json::array();
-    for (const auto& [id, num, claimed] : records) als.push_back(Json{{"id", id}, {"num", num}, {"hadGetReward", claimed}});
+    for (const auto& [id, num, claimed] : records)
+      als.push_back(Json{{"id", id}, {"num", num}, {"hadGetReward", claimed}});
     Respond(Json{{"pd", Opcodes::RESPONSE_CHENGJIU}, {"als", als}}.dump());
     RunFrames(2);
   }
@@ -156,7 +157,7 @@ TEST_F(WeiJieTargetPanelTest, UnclaimedFirstStarsByModelOrderAndClaimsMoveToTheE
     bool claimable, claimed;
   };
   const Row want[] = {
-      {"(完成)", false, "TY_xingjin", "TY_xinghui", true, false},    // equal to its target: claimable
+      {"(完成)", false, "TY_xingjin", "TY_xinghui", true, false},     // equal to its target: claimable
       {"(未完成)", false, "TY_xingjin", "TY_xingjin", false, false},  // position 2
       {"(完成)", true, nullptr, nullptr, false, true},                // position 0 of the model's order
   };

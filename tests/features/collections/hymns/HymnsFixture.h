@@ -3,8 +3,8 @@
 // stars, 102 not owned, 103 owned) and two skills (501 with levels 0–2, 502 with level 0 only),
 // hero level rows 0–3 priced at one of items 701 and 702 each, and the features' install.
 
-#include <cstdint>
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -22,10 +22,10 @@
 #include "core/defines/Opcodes.h"
 #include "core/defines/ResourceType.h"
 #include "features/FeaturesInstall.h"
-#include "features/economy/bag/ItemGetMethodBar.h"
 #include "features/collections/hymns/ZanGeJinJieConfirmPanel.h"
 #include "features/collections/hymns/ZanGeMenuPanel.h"
 #include "features/collections/hymns/ZanGePanel.h"
+#include "features/economy/bag/ItemGetMethodBar.h"
 #include "framework/ui/PanelId.h"
 #include "framework/ui/UIManager.h"
 #include "models/ModelFactory.h"
@@ -36,10 +36,10 @@
 #include "platform/engine/objects/GameObject.h"
 #include "support/screens/ScreenFixture.h"
 #include "tables/StaticDataPool.h"
-#include "ui/main/reddot/RedPointManager.h"
 #include "tables/collections/TitleTables.h"
 #include "tables/hero/HeroTables.h"
 #include "ui/hero/IHeroPage.h"
+#include "ui/main/reddot/RedPointManager.h"
 
 namespace Veyrun::Testing {
 namespace {
@@ -71,16 +71,33 @@ class ZanGePanelTest : public ScreenTest {
     tables->staticQunXingZanGeHeroPool = heroRows;
     auto skillRows = std::make_shared<StaticQunXingZanGeSkillPool>();
     skillRows->datapool = {
-        {.id = 501, .level = 0, .atts = {AttributeVo(kAttack, 0)}, .icon = "s0", .desc = "d0", .needLevel = 0, .name = "颂一"},
-        {.id = 501, .level = 1, .atts = {AttributeVo(kAttack, 5)}, .needResources = price, .icon = "s1", .needLevel = 4,
+        {.id = 501,
+         .level = 0,
+         .atts = {AttributeVo(kAttack, 0)},
+         .icon = "s0",
+         .desc = "d0",
+         .needLevel = 0,
          .name = "颂一"},
-        {.id = 501, .level = 2, .atts = {AttributeVo(kAttack, 9)}, .needResources = price, .icon = "s2", .needLevel = 6,
+        {.id = 501,
+         .level = 1,
+         .atts = {AttributeVo(kAttack, 5)},
+         .needResources = price,
+         .icon = "s1",
+         .needLevel = 4,
+         .name = "颂一"},
+        {.id = 501,
+         .level = 2,
+         .atts = {AttributeVo(kAttack, 9)},
+         .needResources = price,
+         .icon = "s2",
+         .needLevel = 6,
          .name = "颂一"},
         {.id = 502, .level = 0, .icon = "t0", .desc = "e0", .name = "颂二"},
     };
     tables->staticQunXingZanGeSkillPool = skillRows;
     auto hymns = std::make_shared<StaticQunXingZanGePool>();
-    hymns->datapool = {{.id = 1, .heroId = {kOwned, kStranger, kTop}, .skillId = {501, 502}, .icon = "zg1", .desc = "星之歌"}};
+    hymns->datapool = {
+        {.id = 1, .heroId = {kOwned, kStranger, kTop}, .skillId = {501, 502}, .icon = "zg1", .desc = "星之歌"}};
     tables->staticQunXingZanGePool = hymns;
     auto stars = std::make_shared<StaticHeroShengXingPool>();
     stars->datapool = {{.level = 0, .lLevel = 0}, {.level = 20, .lLevel = 10}};

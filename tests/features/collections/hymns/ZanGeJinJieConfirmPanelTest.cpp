@@ -11,7 +11,6 @@ namespace {
 
 using ZanGeJinJieConfirmPanelTest = ZanGePanelTest;
 
-
 TEST_F(ZanGeJinJieConfirmPanelTest, LevelZeroWithoutEntryShowsLevelsBarsAndPrice) {
   Hymns({});
   ZanGeJinJieConfirmPanel::Open(kOwned, Hymn());

@@ -26,8 +26,7 @@ TEST_F(ZanGePanelTest, SlotsSkillRowsAndRefusalsFollowTheHymn) {
       {"fitWidget/heroIcon0", true, "0阶", true},   // ten stars, in stock, below the top
       {"fitWidget/heroIcon1", true, "0阶", false},  // not owned: star id 0
       {"fitWidget/heroIcon2", true, "3阶", false},  // at the top level
-      {"fitWidget/heroIcon3", false, "", false},
-      {"fitWidget/heroIcon4", false, "", false},
+      {"fitWidget/heroIcon3", false, "", false},   {"fitWidget/heroIcon4", false, "", false},
   };
   for (const Slot& s : slots) {
     UiObject slot = screen.Find(s.path);
