@@ -2,6 +2,9 @@
 
 #include "features/collections/hymns/HymnsFixture.h"
 
+#include "base/EventCenter.h"
+#include "core/defines/GameEventTypeDefine.h"
+#include "platform/engine/Debug.h"
 #include "ui/hero/CommonShuXingComponent.h"
 
 namespace Veyrun::Testing {
@@ -68,6 +71,39 @@ TEST(ZanGeMenuRows, TwoHymnsARowTheLastSecondSlotEmptyWhenOdd) {
   EXPECT_EQ(rows[1].first, &c);
   EXPECT_EQ(rows[1].second, nullptr);
   EXPECT_TRUE(ZanGeMenuPanel::Rows({}).empty());
+}
+
+}  // namespace
+}  // namespace Veyrun::Testing
+
+namespace Veyrun::Testing {
+namespace {
+
+TEST_F(ZanGeMenuPanelTest, HidesTheHomeCityWhileOpenAndDrawsNoMoreAttributesThanDisplays) {
+  std::vector<bool> hidden;
+  const auto call = CallBackFunctionWithObject::Named(nullptr, "test.homecity", [&hidden](const Payload& value) {
+    if (const bool* hide = value.As<bool>()) hidden.push_back(*hide);
+  });
+  EventCenter::instance().AddListener(GameEventTypeDefine::OnHomecityHide, call);
+  std::vector<std::string> logged;
+  const int sink = Engine::Debug::AddSink([&](Engine::LogType, std::string_view text) {
+    if (text.find("ZanGeMenuPanel") != std::string_view::npos) logged.emplace_back(text);
+  });
+  for (auto& row : tables->staticQunXingZanGeHeroPool->datapool)
+    if (row.id == kOwned && row.level == 1)
+      row.atts = {AttributeVo(kAttack, 1), AttributeVo(kCrit, 1), AttributeVo(31, 1), AttributeVo(32, 1),
+                  AttributeVo(33, 1)};
+  Hymns({{kOwned, 1}});
+  UiObject screen = Open(PANEL_ID::ZanGeMenuPanel);
+  RunFrames(3);
+  auto* panel = screen.get()->GetComponent<ZanGeMenuPanel>();
+  EXPECT_EQ(panel->shuxingComponents[5]->attType, 31) << "eight merged attributes, six displays";
+  EXPECT_FALSE(logged.empty());
+  ui->Destroy(PANEL_ID::ZanGeMenuPanel);
+  RunFrames(60);
+  Engine::Debug::RemoveSink(sink);
+  EventCenter::instance().RemoveListener(GameEventTypeDefine::OnHomecityHide, call);
+  EXPECT_EQ(hidden, (std::vector<bool>{true, false}));
 }
 
 }  // namespace
