@@ -38,6 +38,7 @@ InstallScope Install() {
                                  &Collections::InstallTitles,
                                  &Collections::InstallExhibits,
                                  &Collections::InstallLimitedForging,
+                                 &Collections::InstallHymns,
                                  &Competitive::InstallGuessing,
                                  &Pve::InstallDamageBosses,
                                  &Pve::InstallTrialMaps,

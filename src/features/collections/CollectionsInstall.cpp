@@ -15,6 +15,8 @@
 #include "features/collections/codex/HuoBanTuJianProgress.h"
 #include "features/collections/codex/HuoBanTuJianProgressPanel.h"
 #include "features/collections/codex/HuoBanTuJianSkillBar.h"
+#include "features/collections/codex/TuJianGuanPanel.h"
+#include "features/collections/codex/WeiJieTargetPanel.h"
 #include "features/collections/exhibits/ChenLiePinCell.h"
 #include "features/collections/exhibits/ChenLiePinListPanel.h"
 #include "features/collections/exhibits/ChenLiePinPanel.h"
@@ -29,6 +31,9 @@
 #include "features/collections/forging/limited/XianShiDaZaoPanel.h"
 #include "features/collections/forging/limited/XianShiDaZaoResultPanels.h"
 #include "features/collections/forging/limited/XianShiDaZaoTaskPanel.h"
+#include "features/collections/hymns/ZanGeJinJieConfirmPanel.h"
+#include "features/collections/hymns/ZanGeMenuPanel.h"
+#include "features/collections/hymns/ZanGePanel.h"
 #include "features/collections/titles/ChengHaoPanel.h"
 #include "features/collections/titles/ChengHaoPopups.h"
 #include "features/collections/titles/ChengJiuPanel.h"
@@ -36,6 +41,7 @@
 #include "framework/prefab/Prefab.h"
 #include "framework/ui/PanelCatalogue.h"
 #include "framework/ui/PanelId.h"
+#include "framework/ui/SceneId.h"
 
 namespace Veyrun::Collections {
 
@@ -130,6 +136,22 @@ void InstallLimitedForging(InstallScope& scope) {
   Prefab::Register(scope, path(PANEL_ID::XianShiDaZaoTaskRewardPanel), XianShiDaZaoResultPanel::DescribeTaskReward());
   Prefab::Register(scope, XianShiDaZaoCLPZJPanel::kPrefabPath, XianShiDaZaoCLPZJPanel::Describe());
   Prefab::Register(scope, XianShiDaZaoFailPanel::kPrefabPath, XianShiDaZaoFailPanel::Describe());
+}
+
+void InstallHymns(InstallScope& scope) {
+  VEYRUN_HOTFIX(&InstallHymns, scope);
+  const auto path = [](int32_t id) { return PanelCatalogue::GetPanelString(id); };
+  Prefab::Register(scope, path(PANEL_ID::ZanGeMenuPanel), ZanGeMenuPanel::Describe());
+  Prefab::Register(scope, ZanGeMenuBar::kPrefabPath, ZanGeMenuBar::Describe());
+  Prefab::Register(scope, path(PANEL_ID::ZanGePanel), ZanGePanel::Describe());
+  Prefab::Register(scope, ZanGeSkillBar::kPrefabPath, ZanGeSkillBar::Describe());
+  Prefab::Register(scope, path(PANEL_ID::ZanGeJinJieConfirmPanel), ZanGeJinJieConfirmPanel::Describe());
+  Prefab::Register(scope, path(PANEL_ID::ZanGeSkillJinJieConfirmPanel), ZanGeSkillJinJieConfirmPanel::Describe());
+  Prefab::Register(scope, ZanGeJinJieConfirmBar::kPrefabPath, ZanGeJinJieConfirmBar::Describe());
+  Prefab::Register(scope, TuJianGuanPanel::kPrefabPath, TuJianGuanPanel::Describe());
+  Prefab::Register(scope, path(PANEL_ID::WeiJieTargetPanel), WeiJieTargetPanel::Describe());
+  Prefab::Register(scope, WeiJieTargetBar::kPrefabPath, WeiJieTargetBar::Describe());
+  Prefab::Register(scope, SceneIds::GetSceneString(Scenes::WeiJieTargetScene), WeiJieTargetScene::Describe());
 }
 
 }  // namespace Veyrun::Collections

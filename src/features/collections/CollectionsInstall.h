@@ -31,4 +31,9 @@ void InstallExhibitSets(InstallScope& scope);
 // result (446, and as the task box reward 449), their rows, boxes and the unopened set previews.
 void InstallLimitedForging(InstallScope& scope);
 
+// The hymn menu (412), the hymn screen (413) and its two advance confirms (411, 414), with their
+// rows; the codex hall under its folder's path; the rank targets (4006) with their rows and
+// backdrop scene (103).
+void InstallHymns(InstallScope& scope);
+
 }  // namespace Veyrun::Collections
