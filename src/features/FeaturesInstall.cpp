@@ -41,6 +41,7 @@ InstallScope Install() {
                                  &Pve::InstallDamageBosses,
                                  &Pve::InstallTrialMaps,
                                  &Pve::InstallDailyDungeons,
+                                 &Pve::InstallAbyss,
                                  &Competitive::InstallArena,
                                  &Competitive::InstallContest,
                                  &Collections::InstallCodex,

@@ -2,6 +2,9 @@
 
 #include "base/HotFix.h"
 #include "base/InstallScope.h"
+#include "features/pve/abyss/ShenYuanBattleWinPanel.h"
+#include "features/pve/abyss/ShenYuanEnterPanel.h"
+#include "features/pve/abyss/ShenYuanPanel.h"
 #include "features/pve/daily_dungeon/EverydayFuBenEnterPanel.h"
 #include "features/pve/daily_dungeon/EverydayFuBenLevelUpPanel.h"
 #include "features/pve/daily_dungeon/EverydayFuBenListPanel.h"
@@ -80,6 +83,15 @@ void InstallDailyDungeons(InstallScope& scope) {
   screen(PANEL_ID::EverydayTaskPanel, EverydayTaskPanel::Describe());
   Prefab::Register(scope, EverydayTaskPanel::kDailyBar, EverydayTaskBar::Describe("EverydayTaskBar"));
   Prefab::Register(scope, EverydayTaskPanel::kWeeklyBar, EverydayTaskBar::Describe("EverydayTaskWeeklyBar"));
+}
+
+void InstallAbyss(InstallScope& scope) {
+  VEYRUN_HOTFIX(&InstallAbyss, scope);
+  const auto path = [](int32_t id) { return PanelCatalogue::GetPanelString(id); };
+  Prefab::Register(scope, path(PANEL_ID::ShenYuanPanel), ShenYuanPanel::Describe());
+  Prefab::Register(scope, path(PANEL_ID::ShenYuanResultPanel), ShenYuanResultPanel::Describe());
+  Prefab::Register(scope, path(PANEL_ID::ShenYuanEnterPanel), ShenYuanEnterPanel::Describe());
+  Prefab::Register(scope, path(PANEL_ID::ShenYuanBattleWinPanel), ShenYuanBattleWinPanel::Describe());
 }
 
 }  // namespace Veyrun::Pve

@@ -18,4 +18,7 @@ void InstallTrialMaps(InstallScope& scope);
 // The daily dungeons' menus, the dungeon list and the daily tasks.
 void InstallDailyDungeons(InstallScope& scope);
 
+// The abyss season: its season, result, entry and final-boss win screens.
+void InstallAbyss(InstallScope& scope);
+
 }  // namespace Veyrun::Pve
