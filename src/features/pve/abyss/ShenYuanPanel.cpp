@@ -48,7 +48,7 @@ void SetSprite(const Engine::Ref<Ui::Sprite>& sprite, std::string name) {
 }
 int64_t Now() { return DataPool::instance ? DataPool::instance->GetServerTime() : 0; }
 ShenYuanModel* Model() { return ModelOf(&ModelSet::shenYuanModel); }
-const StaticDataPool* Tables() { return StaticDataPool::instance; }
+const StaticDataPool* Store() { return StaticDataPool::instance; }
 
 Prefab::Node ButtonNode(const char* name, const char* text, float x, float y, Engine::Ref<Engine::GameObject> P::*field) {
   using namespace Prefab;
@@ -95,7 +95,7 @@ void ShenYuanBuffHeroIcon::Create(int32_t id) {
   templateId = id;
   HeroModel* heroes = ModelOf(&ModelSet::heroModel);
   heroVo = heroes ? heroes->GetHeroVoByTemplateId(id) : nullptr;
-  const StaticDataPool* tables = Tables();
+  const StaticDataPool* tables = Store();
   staticShenYuanBuffVo = heroVo && tables && tables->staticShenYuanBuffPool
                              ? tables->staticShenYuanBuffPool->GetStaticDataVo(id, heroVo->xing, heroVo->shouhuxing)
                              : nullptr;
@@ -104,7 +104,7 @@ void ShenYuanBuffHeroIcon::Create(int32_t id) {
 
 void ShenYuanBuffHeroIcon::ShowView() {
   VEYRUN_HOTFIX(&ShenYuanBuffHeroIcon::ShowView, this);
-  const StaticDataPool* tables = Tables();
+  const StaticDataPool* tables = Store();
   const StaticHeroVo* hero = tables && tables->staticHeroPool ? tables->staticHeroPool->GetStaticDataVo(templateId) : nullptr;
   if (hero) {
     if (const std::string frame = QualityFrame(hero->color); !frame.empty()) SetSprite(imgColorBg, frame);
@@ -234,7 +234,7 @@ void ShenYuanPanel::ShowView(const Payload& unused) {
   if (!model) return;
   const ShenYuanData& data = model->shenYuanData;
   const RoleVo* role = ModelOf(&ModelSet::roleVo);
-  const StaticDataPool* tables = Tables();
+  const StaticDataPool* tables = Store();
   const StaticShenYuanVo* row =
       ShenYuanRules::LevelRow(tables ? tables->staticShenYuanPool.get() : nullptr, data, role ? role->level : 0);
   SetSprite(imgLevel, row ? GetShenYuanLevelIcon(row->level) : "");
@@ -250,7 +250,7 @@ void ShenYuanPanel::ShowHeroIcon() {
   VEYRUN_HOTFIX(&ShenYuanPanel::ShowHeroIcon, this);
   for (const auto& icon : heroIcons)
     if (icon.Get()) icon.Get()->gameObject()->SetActive(false);
-  const StaticDataPool* tables = Tables();
+  const StaticDataPool* tables = Store();
   int32_t total = 0;
   if (tables && tables->staticShenYuanBuffPool) {
     size_t slot = 0;
@@ -341,7 +341,7 @@ void ShenYuanResultPanel::ShowView() {
   SetText(txtClearNum, std::to_string(data.progress));
   SetText(txtDamage, std::to_string(data.bossdamage));
   SetText(txtJiFen, std::to_string(data.jifen) + "+" + std::to_string(data.jiesuanJiFen));
-  const StaticDataPool* tables = Tables();
+  const StaticDataPool* tables = Store();
   const StaticShenYuanPool* pool = tables ? tables->staticShenYuanPool.get() : nullptr;
   // By id only: the finished season's row.
   const StaticShenYuanVo* row = pool ? pool->GetStaticDataVo(data.shenYuanId) : nullptr;
