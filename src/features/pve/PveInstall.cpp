@@ -3,6 +3,7 @@
 #include "base/HotFix.h"
 #include "base/InstallScope.h"
 #include "features/pve/abyss/ShenYuanBattleWinPanel.h"
+#include "features/pve/abyss/ShenYuanChallengePanel.h"
 #include "features/pve/abyss/ShenYuanEnterPanel.h"
 #include "features/pve/abyss/ShenYuanPanel.h"
 #include "features/pve/daily_dungeon/EverydayFuBenEnterPanel.h"
@@ -92,6 +93,8 @@ void InstallAbyss(InstallScope& scope) {
   Prefab::Register(scope, path(PANEL_ID::ShenYuanResultPanel), ShenYuanResultPanel::Describe());
   Prefab::Register(scope, path(PANEL_ID::ShenYuanEnterPanel), ShenYuanEnterPanel::Describe());
   Prefab::Register(scope, path(PANEL_ID::ShenYuanBattleWinPanel), ShenYuanBattleWinPanel::Describe());
+  Prefab::Register(scope, path(PANEL_ID::ShenYuanChallengePanel), ShenYuanChallengePanel::Describe());
+  Prefab::Register(scope, path(PANEL_ID::ShenYuanBattleConfirmPanel), ShenYuanChallengePanel::DescribeBattleConfirm());
 }
 
 }  // namespace Veyrun::Pve

@@ -18,7 +18,8 @@ void InstallTrialMaps(InstallScope& scope);
 // The daily dungeons' menus, the dungeon list and the daily tasks.
 void InstallDailyDungeons(InstallScope& scope);
 
-// The abyss season: its season, result, entry and final-boss win screens.
+// The abyss season: its season, result, entry and challenge screens, the final-boss confirm and
+// win screens.
 void InstallAbyss(InstallScope& scope);
 
 }  // namespace Veyrun::Pve
