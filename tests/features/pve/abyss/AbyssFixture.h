@@ -11,6 +11,7 @@
 // Buff heroes in table order 301, 302, 303, 304, 305 (five ids for four slots); 301 has two
 // steps, (2 stars, 0 guardian) +5% and then (1 star, 0 guardian) +3%.
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -34,6 +35,7 @@
 #include "models/role/RoleVo.h"
 #include "support/screens/ScreenFixture.h"
 #include "tables/StaticDataPool.h"
+#include "tables/battle/BattleEnemyTables.h"
 #include "tables/exploration/AbyssTables.h"
 #include "tables/hero/HeroTables.h"
 #include "tables/reader/TableReport.h"
@@ -66,6 +68,23 @@ inline void MakeAbyssTables(StaticDataPool& t) {
   for (const char* line : {"301,1,2,0,5", "302,1,1,0,7", "301,1,1,0,3", "303,1,1,0,4", "304,1,1,0,6", "305,1,1,0,50"})
     text += std::string(line) + "\r\n";
   t.staticShenYuanBuffPool->AddData(StaticDataPool::LoadData(text, &report));
+  // Stages 1–10 of row 2 fight line-ups 901–910 of min(stage, 3) enemies and 1000 × stage power;
+  // row 1 has no stages.
+  t.staticShenYuanBattlePool = std::make_shared<StaticShenYuanBattlePool>();
+  t.staticBattleShenYuanPool = std::make_shared<StaticBattleEnemyPool>();
+  for (int32_t stage = 1; stage <= 10; ++stage) {
+    StaticShenYuanBattleVo row;
+    row.id = 2, row.progress = stage, row.battleId = 900 + stage, row.reward = {DropVo(1, 0, stage * 10)};
+    t.staticShenYuanBattlePool->datapool.push_back(row);
+    StaticBattleEnemyVo enemy;
+    enemy.tempLateId = 900 + stage, enemy.zhanli = 1000 * stage;
+    for (int32_t i = 0; i < std::min(stage, 3); ++i) {
+      EnemyBuZhenVo cell;
+      cell.enemyHeroId = 301 + i;
+      enemy.buZhenVos.push_back(cell);
+    }
+    t.staticBattleShenYuanPool->datapool.push_back(enemy);
+  }
   for (int32_t id = 301; id <= 305; ++id) {
     StaticHeroVo hero;
     hero.id = id, hero.color = id - 300, hero.name = "英雄" + std::to_string(id), hero.icon = "h" + std::to_string(id);
@@ -88,10 +107,11 @@ class AbyssScreenTest : public ScreenTest {
     MakeAbyssTables(*tables);
     features = Features::Install();
     for (int32_t id : {PANEL_ID::ShenYuanPanel, PANEL_ID::ShenYuanResultPanel, PANEL_ID::ShenYuanEnterPanel,
-                       PANEL_ID::ShenYuanBattleWinPanel})
+                       PANEL_ID::ShenYuanBattleWinPanel, PANEL_ID::ShenYuanChallengePanel,
+                       PANEL_ID::ShenYuanBattleConfirmPanel})
       UsePrefab(PathOf(id));
     // Screens of other work, opened by id only.
-    for (int32_t id : {PANEL_ID::ShenYuanRankingPanel, PANEL_ID::ShenYuanChallengePanel,
+    for (int32_t id : {PANEL_ID::ShenYuanRankingPanel, PANEL_ID::ShenYuanPlayerInfoPanel,
                        PANEL_ID::ShenYuanRewardInfoPanel, PANEL_ID::ShenYuanRulePanel})
       AddScreen(id, ScreenBuilder<BasePanel>({.name = "Stub" + std::to_string(id), .intPanelId = id, .useDestroyTween = false}));
     AddPublicPanels();
