@@ -11,6 +11,7 @@
 #include "core/defines/Opcodes.h"
 #include "core/packets/AdventurePackets.h"
 #include "features/economy/shop/ShopPanel.h"
+#include "features/pve/abyss/ShenYuanRankingPanel.h"
 #include "features/pve/abyss/ShenYuanRules.h"
 #include "framework/prefab/Prefab.h"
 #include "framework/tools/text/AITool.h"
@@ -273,14 +274,18 @@ void ShenYuanPanel::BtnClick(Engine::GameObject* button) {
   UIManager* ui = UIManager::Instance();
   if (!button || !ui) return;
   if (button == btnNowRanking.Get()) {
-    ui->CreateAsync(PANEL_ID::ShenYuanRankingPanel);
+    ui->CreateAsync(PANEL_ID::ShenYuanRankingPanel, [](Engine::GameObject* go) {
+      if (auto* ranking = go ? go->GetComponent<ShenYuanRankingPanel>() : nullptr) ranking->Create(false);
+    });
   } else if (button == btnLastRanking.Get()) {
     const ShenYuanModel* model = Model();
     if (!model || model->shenYuanGroup.groupId == 0) {
       ui->CreateTipsPanel("您未参与上届比赛。");
       return;
     }
-    ui->CreateAsync(PANEL_ID::ShenYuanRankingPanel);
+    ui->CreateAsync(PANEL_ID::ShenYuanRankingPanel, [](Engine::GameObject* go) {
+      if (auto* ranking = go ? go->GetComponent<ShenYuanRankingPanel>() : nullptr) ranking->Create(true);
+    });
   } else if (button == btnRule.Get()) {
     ui->CreateAsync(PANEL_ID::ShenYuanRulePanel);
   } else if (button == btnShop.Get()) {
