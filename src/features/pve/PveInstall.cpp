@@ -7,6 +7,7 @@
 #include "features/pve/abyss/ShenYuanEnterPanel.h"
 #include "features/pve/abyss/ShenYuanPanel.h"
 #include "features/pve/abyss/ShenYuanRankingPanel.h"
+#include "features/pve/abyss/ShenYuanRewardInfoPanel.h"
 #include "features/pve/daily_dungeon/EverydayFuBenEnterPanel.h"
 #include "features/pve/daily_dungeon/EverydayFuBenLevelUpPanel.h"
 #include "features/pve/daily_dungeon/EverydayFuBenListPanel.h"
@@ -97,6 +98,8 @@ void InstallAbyss(InstallScope& scope) {
   Prefab::Register(scope, path(PANEL_ID::ShenYuanChallengePanel), ShenYuanChallengePanel::Describe());
   Prefab::Register(scope, path(PANEL_ID::ShenYuanRankingPanel), ShenYuanRankingPanel::Describe());
   Prefab::Register(scope, ShenYuanRankingBar::kPrefabPath, ShenYuanRankingBar::Describe());
+  Prefab::Register(scope, path(PANEL_ID::ShenYuanRewardInfoPanel), ShenYuanRewardInfoPanel::Describe());
+  Prefab::Register(scope, ShenYuanRewardInfoBar::kPrefabPath, ShenYuanRewardInfoBar::Describe());
   Prefab::Register(scope, path(PANEL_ID::ShenYuanBattleConfirmPanel), ShenYuanChallengePanel::DescribeBattleConfirm());
 }
 

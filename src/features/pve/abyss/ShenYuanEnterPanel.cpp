@@ -10,6 +10,7 @@
 #include "core/defines/Opcodes.h"
 #include "features/pve/abyss/ShenYuanPanel.h"
 #include "features/pve/abyss/ShenYuanRankingComponent.h"
+#include "features/pve/abyss/ShenYuanRewardInfoPanel.h"
 #include "features/pve/abyss/ShenYuanRules.h"
 #include "framework/prefab/Prefab.h"
 #include "framework/tools/UITool.h"
@@ -186,7 +187,11 @@ void ShenYuanEnterPanel::BtnClick(Engine::GameObject* button) {
   if (button == btnEnter.Get()) {
     ui->CreateAsync(PANEL_ID::ShenYuanChallengePanel);
   } else if (button == btnReward.Get()) {
-    ui->CreateAsync(PANEL_ID::ShenYuanRewardInfoPanel);
+    const ShenYuanModel* model = ModelOf(&ModelSet::shenYuanModel);
+    const int32_t id = model ? model->shenYuanData.shenYuanId : 0;
+    ui->CreateAsync(PANEL_ID::ShenYuanRewardInfoPanel, [id](Engine::GameObject* go) {
+      if (auto* rewards = go ? go->GetComponent<ShenYuanRewardInfoPanel>() : nullptr) rewards->Create(id);
+    });
   }
 }
 

@@ -17,11 +17,13 @@
 #include "features/pve/abyss/ShenYuanEnterPanel.h"
 #include "features/pve/abyss/ShenYuanPanel.h"
 #include "features/pve/abyss/ShenYuanRankingComponent.h"
+#include "features/pve/abyss/ShenYuanRewardInfoPanel.h"
 #include "features/pve/abyss/ShenYuanRules.h"
 #include "models/AccountMarks.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/ui/Widget.h"
+#include "ui/common/list/EndlessScrollView.h"
 #include "ui/common/rewards/DropItem.h"
 
 namespace Veyrun::Testing {
@@ -266,6 +268,33 @@ TEST_F(ShenYuanEnterPanelTest, TheCompactRankingHidesAnEmptyNotFoughtBlock) {
   RunFrames(2);
   EXPECT_EQ(ranking->txtWeiCanZhan.Get()->text, "未参战");
   EXPECT_TRUE(ranking->weiCanZhanCells[0].Get()->objWeiCanZhan.Get()->activeSelf());
+}
+
+TEST_F(ShenYuanEnterPanelTest, TheRewardButtonListsTheRankRewardsOfTheLevelRow) {
+  Data().shenYuanId = 2;
+  UiObject enter = Open(PANEL_ID::ShenYuanEnterPanel);
+  ASSERT_TRUE(enter);
+  EXPECT_TRUE(enter.Find("btnReward").Click());
+  ASSERT_TRUE(Shown(PANEL_ID::ShenYuanRewardInfoPanel));
+  RunFrames(10);
+  auto* list = ui->GetPanelComponentById<ShenYuanRewardInfoPanel>(PANEL_ID::ShenYuanRewardInfoPanel);
+  ASSERT_TRUE(list);
+  EXPECT_EQ(list->id, 2);
+  std::vector<std::string> ranks;
+  for (int i = 0; i < 10; ++i) {
+    auto* bar = dynamic_cast<ShenYuanRewardInfoBar*>(list->scrollView.Get()->GetBar(i));
+    if (!bar) break;
+    ranks.push_back(bar->txtRank.Get()->text);
+  }
+  EXPECT_EQ(ranks, (std::vector<std::string>{"第1名", "第2名", "第3名"}));
+}
+
+TEST_F(ShenYuanEnterPanelTest, EnterOpensTheChallengeScreen) {
+  Data().shenYuanId = 2, Data().progress = 3;
+  UiObject enter = Open(PANEL_ID::ShenYuanEnterPanel);
+  ASSERT_TRUE(enter);
+  EXPECT_TRUE(enter.Find("btnEnter").Click());
+  EXPECT_TRUE(Shown(PANEL_ID::ShenYuanChallengePanel));
 }
 
 }  // namespace
