@@ -174,7 +174,7 @@ class ShenYuanEnterPanelTest : public ShenYuanPanelTest {
     Open(PANEL_ID::ShenYuanEnterPanel);
     return ui->GetPanelComponentById<ShenYuanEnterPanel>(PANEL_ID::ShenYuanEnterPanel);
   }
-  static int32_t Shown(const std::vector<Engine::Ref<DropItem>>& items) {
+  static int32_t ShownItems(const std::vector<Engine::Ref<DropItem>>& items) {
     int32_t n = 0;
     for (const auto& item : items) n += item.Get() && item.Get()->gameObject()->activeSelf() ? 1 : 0;
     return n;
@@ -207,8 +207,8 @@ TEST_F(ShenYuanEnterPanelTest, TheForecastAndTheRewardsOfTheCurrentRank) {
     EXPECT_EQ(panel->txtUp.Get()->text, c.up);
     EXPECT_EQ(panel->txtUpLevel.Get()->text, c.upLevel);
     EXPECT_EQ(panel->imgNanDu.Get()->spriteName, "SHENYUAN_nd02");
-    EXPECT_EQ(Shown(panel->firstDropItem), 1) << "the rank-1 reward";
-    EXPECT_EQ(Shown(panel->dropItem), c.ownRewards);
+    EXPECT_EQ(ShownItems(panel->firstDropItem), 1) << "the rank-1 reward";
+    EXPECT_EQ(ShownItems(panel->dropItem), c.ownRewards);
     ui->Destroy(PANEL_ID::ShenYuanEnterPanel);
     RunFrames(3);
   }
@@ -221,7 +221,7 @@ TEST_F(ShenYuanEnterPanelTest, AnUnknownLevelRowShowsEmptyIconsAndNoForecast) {
   ASSERT_TRUE(panel);
   EXPECT_EQ(panel->imgLevel.Get()->spriteName, "");
   EXPECT_EQ(panel->txtUp.Get()->text, "");
-  EXPECT_EQ(Shown(panel->firstDropItem), 0);
+  EXPECT_EQ(ShownItems(panel->firstDropItem), 0);
 }
 
 TEST_F(ShenYuanEnterPanelTest, OpeningStoresTheDayAndReraisesTheDataWithoutPayload) {
