@@ -30,7 +30,7 @@ void SetText(const Engine::Ref<Ui::Label>& label, std::string text) {
 
 std::optional<int32_t> PositionIn(const ShenYuanGroup::Members& list, const ShenYuanMemberVo& member) {
   for (size_t i = 0; i < list.size(); ++i)
-    if (list[i].get() == &member) return static_cast<int32_t>(i) + 1;
+    if (list[i] && list[i]->roleId == member.roleId) return static_cast<int32_t>(i) + 1;
   return std::nullopt;
 }
 
