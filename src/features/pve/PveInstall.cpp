@@ -6,6 +6,7 @@
 #include "features/pve/abyss/ShenYuanChallengePanel.h"
 #include "features/pve/abyss/ShenYuanEnterPanel.h"
 #include "features/pve/abyss/ShenYuanPanel.h"
+#include "features/pve/abyss/ShenYuanPlayerInfoPanel.h"
 #include "features/pve/abyss/ShenYuanRankingPanel.h"
 #include "features/pve/abyss/ShenYuanRewardInfoPanel.h"
 #include "features/pve/daily_dungeon/EverydayFuBenEnterPanel.h"
@@ -100,6 +101,8 @@ void InstallAbyss(InstallScope& scope) {
   Prefab::Register(scope, ShenYuanRankingBar::kPrefabPath, ShenYuanRankingBar::Describe());
   Prefab::Register(scope, path(PANEL_ID::ShenYuanRewardInfoPanel), ShenYuanRewardInfoPanel::Describe());
   Prefab::Register(scope, ShenYuanRewardInfoBar::kPrefabPath, ShenYuanRewardInfoBar::Describe());
+  Prefab::Register(scope, path(PANEL_ID::ShenYuanPlayerInfoPanel), ShenYuanPlayerInfoPanel::Describe());
+  Prefab::Register(scope, ShenYuanPlayerInfoHeroBar::kPrefabPath, ShenYuanPlayerInfoHeroBar::Describe());
   Prefab::Register(scope, path(PANEL_ID::ShenYuanBattleConfirmPanel), ShenYuanChallengePanel::DescribeBattleConfirm());
 }
 

@@ -13,6 +13,7 @@
 #include "core/defines/Opcodes.h"
 #include "core/packets/AdventurePackets.h"
 #include "features/pve/abyss/ShenYuanPanel.h"
+#include "features/pve/abyss/ShenYuanPlayerInfoPanel.h"
 #include "features/pve/abyss/ShenYuanRules.h"
 #include "framework/prefab/Prefab.h"
 #include "framework/tools/text/AITool.h"
@@ -316,7 +317,10 @@ void ShenYuanChallengePanel::BtnClick(Engine::GameObject* button) {
       dialog->Create(request);
     });
   } else if (button == btnBest.Get()) {
-    if (ShenYuanRules::FindMember(model->shenYuanGroup, data.bestRoleId)) ui->CreateAsync(PANEL_ID::ShenYuanPlayerInfoPanel);
+    if (auto leader = ShenYuanRules::FindMember(model->shenYuanGroup, data.bestRoleId))
+      ui->CreateAsync(PANEL_ID::ShenYuanPlayerInfoPanel, [leader](Engine::GameObject* go) {
+        if (auto* card = go ? go->GetComponent<ShenYuanPlayerInfoPanel>() : nullptr) card->Create(leader);
+      });
   } else if (button == btnReset.Get()) {
     ConfirmRequest request;
     request.desc = kResetText;

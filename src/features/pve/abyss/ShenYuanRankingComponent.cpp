@@ -6,6 +6,7 @@
 #include "base/EventCenter.h"
 #include "base/HotFix.h"
 #include "core/defines/Opcodes.h"
+#include "features/pve/abyss/ShenYuanPlayerInfoPanel.h"
 #include "features/pve/abyss/ShenYuanRules.h"
 #include "framework/prefab/Prefab.h"
 #include "framework/tools/UITool.h"
@@ -127,7 +128,11 @@ void ShenYuanRankingCell::BtnClick(Engine::GameObject* clicked) {
   VEYRUN_HOTFIX(&ShenYuanRankingCell::BtnClick, this, clicked);
   const auto shown = [](const Engine::Ref<Engine::GameObject>& o) { return o.Get() && o.Get()->activeSelf(); };
   if (!shenYuanMemberVo || shown(objSheng) || shown(objWeiCanZhan)) return;
-  if (UIManager* ui = UIManager::Instance()) ui->CreateAsync(PANEL_ID::ShenYuanPlayerInfoPanel);
+  std::shared_ptr<ShenYuanMemberVo> member = shenYuanMemberVo;
+  if (UIManager* ui = UIManager::Instance())
+    ui->CreateAsync(PANEL_ID::ShenYuanPlayerInfoPanel, [member](Engine::GameObject* go) {
+      if (auto* card = go ? go->GetComponent<ShenYuanPlayerInfoPanel>() : nullptr) card->Create(member);
+    });
 }
 
 Prefab::Node ShenYuanRankingComponent::Describe(const std::string& name) {

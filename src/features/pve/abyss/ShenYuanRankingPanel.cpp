@@ -6,6 +6,7 @@
 
 #include "base/HotFix.h"
 #include "features/pve/abyss/ShenYuanRankingComponent.h"
+#include "features/pve/abyss/ShenYuanPlayerInfoPanel.h"
 #include "features/pve/abyss/ShenYuanRules.h"
 #include "framework/prefab/Prefab.h"
 #include "framework/ui/PanelId.h"
@@ -104,7 +105,11 @@ void ShenYuanRankingBar::BtnClick(Engine::GameObject* clicked) {
   EndlessScrollBar::BtnClick(clicked);
   const auto shown = [](const Engine::Ref<Engine::GameObject>& o) { return o.Get() && o.Get()->activeSelf(); };
   if (!shenYuanMemberVo || shown(objSheng) || shown(objWeiCanZhan)) return;
-  if (UIManager* ui = UIManager::Instance()) ui->CreateAsync(PANEL_ID::ShenYuanPlayerInfoPanel);
+  std::shared_ptr<ShenYuanMemberVo> member = shenYuanMemberVo;
+  if (UIManager* ui = UIManager::Instance())
+    ui->CreateAsync(PANEL_ID::ShenYuanPlayerInfoPanel, [member](Engine::GameObject* go) {
+      if (auto* card = go ? go->GetComponent<ShenYuanPlayerInfoPanel>() : nullptr) card->Create(member);
+    });
 }
 
 Prefab::Node ShenYuanRankingPanel::Describe() {

@@ -108,13 +108,14 @@ class AbyssScreenTest : public ScreenTest {
     features = Features::Install();
     for (int32_t id : {PANEL_ID::ShenYuanPanel, PANEL_ID::ShenYuanResultPanel, PANEL_ID::ShenYuanEnterPanel,
                        PANEL_ID::ShenYuanBattleWinPanel, PANEL_ID::ShenYuanChallengePanel,
-                       PANEL_ID::ShenYuanBattleConfirmPanel, PANEL_ID::ShenYuanRankingPanel, PANEL_ID::ShenYuanRewardInfoPanel})
+                       PANEL_ID::ShenYuanBattleConfirmPanel, PANEL_ID::ShenYuanRankingPanel, PANEL_ID::ShenYuanRewardInfoPanel,
+                       PANEL_ID::ShenYuanPlayerInfoPanel})
       UsePrefab(PathOf(id));
+    UsePrefab("UI/ShenYuanPanel/ShenYuanPlayerInfoHeroBar");
     UsePrefab("UI/ShenYuanPanel/ShenYuanRankingBar");
     UsePrefab("UI/ShenYuanPanel/ShenYuanRewardInfoBar");
     // Screens of other work, opened by id only.
-    for (int32_t id : {PANEL_ID::ShenYuanPlayerInfoPanel,
-                       PANEL_ID::ShenYuanRulePanel})
+    for (int32_t id : {PANEL_ID::ShenYuanRulePanel})
       AddScreen(id, ScreenBuilder<BasePanel>({.name = "Stub" + std::to_string(id), .intPanelId = id, .useDestroyTween = false}));
     AddPublicPanels();
     StartAssets();

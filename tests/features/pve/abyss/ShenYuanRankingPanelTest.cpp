@@ -8,8 +8,13 @@
 
 #include <gtest/gtest.h>
 
+#include "base/EventCenter.h"
+#include "core/defines/Opcodes.h"
+#include "core/packets/AdventurePackets.h"
+
 #include "features/pve/abyss/AbyssFixture.h"
 #include "features/pve/abyss/ShenYuanPanel.h"
+#include "features/pve/abyss/ShenYuanPlayerInfoPanel.h"
 #include "features/pve/abyss/ShenYuanRankingPanel.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/ui/Widget.h"
@@ -122,6 +127,52 @@ TEST_F(ShenYuanRankingPanelTest, ThePromotedViewMarksKeptMembersWhoStillOpenACar
   EXPECT_TRUE(Active(kept->objWeiSheng));
   kept->BtnClick(kept->gameObject());
   EXPECT_TRUE(Shown(PANEL_ID::ShenYuanPlayerInfoPanel));
+}
+
+TEST_F(ShenYuanRankingPanelTest, ATappedMemberAsksForItsCardAndEveryAnswerRedrawsIt) {
+  tables->staticHeroShengXingPool = std::make_shared<StaticHeroShengXingPool>();
+  tables->staticHeroShouHuXingLevelPool = std::make_shared<StaticHeroShouHuXingLevelPool>();
+  StaticHeroShengXingVo star;
+  star.level = 5, star.lLevel = 2;
+  tables->staticHeroShengXingPool->datapool.push_back(star);
+  Group().groupId = 31;
+  ShenYuanRankingPanel* panel = Ranking(false);
+  ASSERT_TRUE(panel);
+  sent.clear();
+  ShenYuanRankingBar* k3 = Bars(panel)[2];
+  k3->BtnClick(k3->gameObject());
+  UiObject card = Shown(PANEL_ID::ShenYuanPlayerInfoPanel);
+  ASSERT_TRUE(card);
+  const std::vector<Json> asks = Sent(Opcodes::REQUEST_SHENYUAN);
+  ASSERT_EQ(asks.size(), 1u);
+  EXPECT_EQ(asks[0].value("operate", -1), ShenYuanPacket::Get_Member_Full);
+  EXPECT_EQ(asks[0].value("roleId", ""), "k3");
+  EXPECT_EQ(asks[0].value("groupId", -1), 31);
+  EXPECT_EQ(card.Find("txtName").Text(), "") << "nothing shows before the answer";
+  ShenYuanMemberFullData& full = models->shenYuanModel->shenYuanMemberFullData;
+  full.roleName = "名k3", full.rank = 3, full.progress = 4, full.damage = 123456789;
+  for (int32_t id : {301, 302}) {
+    auto hero = std::make_shared<HeroVo>();
+    hero->templateId = id, hero->xing = 5, hero->shouhuxing = 7, hero->zhanli = 1000 * id;
+    full.heros.push_back(hero);
+  }
+  EventCenter::instance().CallEvent(Opcodes::RESPONSE_SHENYUAN_ROLEDATA, Payload());
+  RunFrames(5);
+  EXPECT_EQ(card.Find("txtName").Text(), "名k3");
+  EXPECT_EQ(card.Find("txtDamage").Text(), "123456789");
+  auto* info = card.get()->GetComponent<ShenYuanPlayerInfoPanel>();
+  auto* first = dynamic_cast<ShenYuanPlayerInfoHeroBar*>(info->scrollView.Get()->GetBar(0));
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->txtShenGe.Get()->text, "0") << "no guardian-star row";
+  EXPECT_EQ(first->txtStar.Get()->text, "2");
+  EXPECT_EQ(first->txtZhanLi.Get()->text, "301000");
+  // A second answer redraws the whole card from the model.
+  full.roleName = "新名", full.heros.resize(1);
+  EventCenter::instance().CallEvent(Opcodes::RESPONSE_SHENYUAN_ROLEDATA, Payload());
+  RunFrames(5);
+  EXPECT_EQ(card.Find("txtName").Text(), "新名");
+  EXPECT_TRUE(info->scrollView.Get()->GetBar(0));
+  EXPECT_FALSE(info->scrollView.Get()->GetBar(1));
 }
 
 }  // namespace
