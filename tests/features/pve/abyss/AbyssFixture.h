@@ -120,7 +120,7 @@ class AbyssScreenTest : public ScreenTest {
     AddPublicPanels();
     StartAssets();
     CreateManager();
-    CaptureSends();
+    if (captureSends) CaptureSends();
     RunFrames(1);
   }
   void TearDown() override {
@@ -155,6 +155,7 @@ class AbyssScreenTest : public ScreenTest {
     return out;
   }
 
+  bool captureSends = true;  // false for tests over a scripted server
   InstallScope modelLayer;
   InstallScope features;
   std::unique_ptr<StaticDataPool> tables;
