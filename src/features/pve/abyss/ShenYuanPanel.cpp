@@ -13,7 +13,9 @@
 #include "features/economy/shop/ShopPanel.h"
 #include "features/pve/abyss/ShenYuanRankingPanel.h"
 #include "features/pve/abyss/ShenYuanRules.h"
+#include "core/DropVo.h"
 #include "framework/prefab/Prefab.h"
+#include "framework/tools/UITool.h"
 #include "framework/tools/text/AITool.h"
 #include "framework/ui/PanelId.h"
 #include "framework/ui/UIManager.h"
@@ -29,6 +31,7 @@
 #include "tables/exploration/AbyssTables.h"
 #include "tables/hero/HeroTables.h"
 #include "ui/common/ObjectSteps.h"
+#include "ui/common/rewards/DropItem.h"
 #include "ui/main/reddot/RedPointManager.h"
 
 namespace Veyrun {
@@ -304,6 +307,14 @@ void ShenYuanPanel::BtnClick(Engine::GameObject* button) {
 Prefab::Node ShenYuanResultPanel::Describe() {
   VEYRUN_HOTFIX(&ShenYuanResultPanel::Describe);
   using namespace Prefab;
+  Node rewards = Node("itemWidget").At(0, -180).Add(Widget().Size(440, 110), &R::itemWidget);
+  std::vector<Node> slots;
+  for (int i = 0; i < kRewardCells; ++i) {
+    const std::string name = "dropItem" + std::to_string(i);
+    slots.push_back(DropItem::Describe(name));
+    rewards.BindAt(name, &R::dropItems);
+  }
+  rewards.Children(std::move(slots));
   return Node("ShenYuanResultPanel")
       .Add(Panel(0))
       .Add(Script<R>([](R& panel) {
@@ -321,6 +332,7 @@ Prefab::Node ShenYuanResultPanel::Describe() {
           Node("txtClearNum").At(0, 10).Add(Label().Size(200, 30).Depth(2), &R::txtClearNum),
           Node("txtDamage").At(0, -40).Add(Label().Size(300, 30).Depth(2), &R::txtDamage),
           Node("txtJiFen").At(0, -90).Add(Label().Size(300, 30).Depth(2), &R::txtJiFen),
+          std::move(rewards),
       });
 }
 
@@ -346,6 +358,9 @@ void ShenYuanResultPanel::ShowView() {
   SetText(txtClearNum, std::to_string(data.progress));
   SetText(txtDamage, std::to_string(data.bossdamage));
   SetText(txtJiFen, std::to_string(data.jifen) + "+" + std::to_string(data.jiesuanJiFen));
+  std::vector<IDropItem*> cells;
+  for (const auto& ref : dropItems) cells.push_back(ref.Get());
+  UITool::SetWidgetCenter(itemWidget.Get(), DropVo::InitDropItemList(DropVo::GetList(data.reward), cells), true, 0);
   const StaticDataPool* tables = Store();
   const StaticShenYuanPool* pool = tables ? tables->staticShenYuanPool.get() : nullptr;
   // By id only: the finished season's row.

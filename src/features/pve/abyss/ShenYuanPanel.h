@@ -20,10 +20,12 @@ namespace Veyrun::Ui {
 class Label;
 class Sprite;
 class Texture;
+class Widget;
 }  // namespace Veyrun::Ui
 
 namespace Veyrun {
 
+class DropItem;
 class HeroVo;
 struct StaticShenYuanBuffVo;
 
@@ -82,8 +84,12 @@ class ShenYuanPanel : public BasePanel {
 
 class ShenYuanResultPanel : public BasePanel {
  public:
+  static constexpr int kRewardCells = 4;
+
   Engine::Ref<Ui::Sprite> imgLevel, imgNanDu, imgProgress;
   Engine::Ref<Ui::Label> txtProgress, txtRank, txtClearNum, txtDamage, txtJiFen;
+  Engine::Ref<Ui::Widget> itemWidget;
+  std::vector<Engine::Ref<DropItem>> dropItems;
 
   static Prefab::Node Describe();
 

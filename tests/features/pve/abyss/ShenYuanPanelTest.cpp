@@ -134,12 +134,15 @@ TEST_F(ShenYuanPanelTest, AFinishedSeasonOpensOneResultScreenThatClaimsAndShowsT
 }
 
 TEST_F(ShenYuanPanelTest, TheResultTargetIsTheNextRowsThreshold) {
-  Data().shenYuanId = 1, Data().rank = 1, Data().jifen = 100, Data().jiesuanJiFen = 150;
+  Data().shenYuanId = 1, Data().rank = 1, Data().jifen = 100, Data().jiesuanJiFen = 150, Data().reward = "1|0|10#2|0|5";
   UiObject result = Open(PANEL_ID::ShenYuanResultPanel);
   ASSERT_TRUE(result);
   EXPECT_EQ(result.Find("txtProgress").Text(), "250/1000");
   auto* panel = ui->GetPanelComponentById<ShenYuanResultPanel>(PANEL_ID::ShenYuanResultPanel);
   EXPECT_FLOAT_EQ(panel->imgProgress.Get()->fillAmount, 0.25f);
+  std::vector<bool> shown;
+  for (const auto& item : panel->dropItems) shown.push_back(item.Get()->gameObject()->activeSelf());
+  EXPECT_EQ(shown, (std::vector<bool>{true, true, false, false})) << "the season's two rewards";
 }
 
 TEST_F(ShenYuanPanelTest, LastWeeksRankingNeedsAGroup) {
