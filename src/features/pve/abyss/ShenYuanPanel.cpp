@@ -14,6 +14,7 @@
 #include "features/pve/abyss/ShenYuanRankingPanel.h"
 #include "features/pve/abyss/ShenYuanRules.h"
 #include "core/DropVo.h"
+#include "framework/assets/ResourcePathStartDefine.h"
 #include "framework/prefab/Prefab.h"
 #include "framework/tools/UITool.h"
 #include "framework/tools/text/AITool.h"
@@ -111,6 +112,8 @@ void ShenYuanBuffHeroIcon::ShowView() {
   const StaticDataPool* tables = Store();
   const StaticHeroVo* hero = tables && tables->staticHeroPool ? tables->staticHeroPool->GetStaticDataVo(templateId) : nullptr;
   if (hero) {
+    assetHandles.NewShow();
+    assetHandles.LoadTexture(ResourcePathStartDefine::GetHeroIcon(hero->icon), imgIcon);
     if (const std::string frame = QualityFrame(hero->color); !frame.empty()) SetSprite(imgColorBg, frame);
     SetText(txtName, hero->name);
   }

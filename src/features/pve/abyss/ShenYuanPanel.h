@@ -12,6 +12,7 @@
 #include "framework/ui/BasePanel.h"
 #include "platform/engine/objects/Component.h"
 #include "platform/engine/objects/Trackable.h"
+#include "ui/common/items/CellAssets.h"
 
 namespace Veyrun::Prefab {
 class Node;
@@ -39,6 +40,8 @@ class ShenYuanBuffHeroIcon : public Engine::Behaviour {
   int32_t templateId = 0;
   const HeroVo* heroVo = nullptr;
   const StaticShenYuanBuffVo* staticShenYuanBuffVo = nullptr;
+  // Every portrait loaded, released with the icon.
+  CellAssets assetHandles;
 
   static Prefab::Node Describe(const std::string& name);
 

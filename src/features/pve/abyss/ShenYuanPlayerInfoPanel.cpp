@@ -8,6 +8,7 @@
 #include "core/GameMain.h"
 #include "core/defines/Opcodes.h"
 #include "core/packets/AdventurePackets.h"
+#include "features/pve/abyss/ShenYuanRankingComponent.h"
 #include "framework/prefab/Prefab.h"
 #include "framework/ui/PanelId.h"
 #include "models/ModelSet.h"
@@ -17,7 +18,9 @@
 #include "platform/engine/objects/GameObject.h"
 #include "platform/ui/Widget.h"
 #include "tables/StaticDataPool.h"
+#include "tables/collections/TitleTables.h"
 #include "tables/hero/HeroTables.h"
+#include "ui/common/rewards/ChengHaoComponent.h"
 #include "ui/common/list/EndlessList.h"
 #include "ui/common/list/EndlessScrollView.h"
 
@@ -51,6 +54,7 @@ Prefab::Node ShenYuanPlayerInfoHeroBar::Describe() {
       .Add(Script<B>())
       .Children({
           Node("imgColor").At(-240, 0).Add(Sprite().Size(100, 100).Depth(2), &B::imgColor),
+          Node("imgIcon").At(-240, 0).Add(Texture().Size(90, 90).Depth(3), &B::imgIcon),
           Node("txtName").At(-80, 25).Add(Label().Size(180, 28).Depth(3), &B::txtName),
           Node("txtZhanLi").At(-80, -20).Add(Label().Size(180, 28).Depth(3), &B::txtZhanLi),
           Node("txtStar").At(120, 0).Add(Label().Size(60, 28).Depth(3), &B::txtStar),
@@ -77,6 +81,7 @@ void ShenYuanPlayerInfoHeroBar::ShowView() {
       if (Ui::Sprite* s = imgColor.Get()) s->spriteName = frame;
     SetText(txtName, row->name);
   }
+  ShenYuanRankingCell::LoadPortrait(assetHandles, h->templateId, imgIcon);
   SetText(txtZhanLi, std::to_string(h->zhanli));
   const StaticHeroShouHuXingLevelVo* guardian =
       tables->staticHeroShouHuXingLevelPool ? tables->staticHeroShouHuXingLevelPool->GetStaticDataVo(h->shouhuxing) : nullptr;
@@ -101,6 +106,7 @@ Prefab::Node ShenYuanPlayerInfoPanel::Describe() {
       .Children({
           Node("BtnClose").At(300, 460).Add(Sprite().Size(60, 60)).Add(Button()).Bind(&BasePanel::btnCloseBgs),
           Node("bg").Add(Sprite().Size(660, 1000)),
+          Node("imgIcon").At(-230, 380).Add(Texture().Size(100, 100).Depth(2), &P::imgIcon),
           Node("tsChengHao").At(0, 420).Bind(&P::tsChengHao),
           Node("txtName").At(-60, 360).Add(Label().Size(220, 30).Depth(2), &P::txtName),
           Node("txtServer").At(140, 360).Add(Label().Size(200, 30).Depth(2), &P::txtServer),
@@ -145,9 +151,22 @@ void ShenYuanPlayerInfoPanel::ShowView(const Payload& unused) {
   const ShenYuanModel* model = ModelOf(&ModelSet::shenYuanModel);
   if (!model) return;
   const ShenYuanMemberFullData& d = model->shenYuanMemberFullData;
-  // The old badge always goes first; a new one is not drawn on this screen.
-  if (Engine::GameObject* holder = tsChengHao.Get())
+  ShenYuanRankingCell::LoadPortrait(assetHandles, d.templateId, imgIcon);
+  // The old badge always goes first.
+  Engine::GameObject* holder = tsChengHao.Get();
+  if (holder)
     for (const auto& child : holder->children()) Engine::Object::Destroy(child.get());
+  const StaticDataPool* tables = StaticDataPool::instance;
+  const StaticChengHaoVo* title = d.chengHao && d.chengHao->id != 0 && tables && tables->staticChengHaoPool
+                                      ? tables->staticChengHaoPool->GetStaticDataVo(d.chengHao->id)
+                                      : nullptr;
+  if (holder && title) {
+    const int32_t level = d.chengHao->level;
+    assetHandles.Instantiate(kTitleFolder + title->icon, holder->transform(), [title, level](Engine::GameObject* badge) {
+      if (auto* component = badge ? badge->GetComponent<ChengHaoComponent>() : nullptr)
+        component->Create(title, Ui::Pivot::Center, level, kTitleDepth);
+    });
+  }
   SetText(txtName, d.roleName);
   SetText(txtRank, std::to_string(d.rank));
   SetText(txtClearNum, std::to_string(d.progress));

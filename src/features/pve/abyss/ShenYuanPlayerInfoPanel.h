@@ -10,6 +10,7 @@
 #include "base/Payload.h"
 #include "framework/ui/BasePanel.h"
 #include "platform/engine/objects/Trackable.h"
+#include "ui/common/items/CellAssets.h"
 #include "ui/common/list/EndlessScrollBar.h"
 
 namespace Veyrun::Prefab {
@@ -18,6 +19,7 @@ class Node;
 namespace Veyrun::Ui {
 class Label;
 class Sprite;
+class Texture;
 }  // namespace Veyrun::Ui
 
 namespace Veyrun {
@@ -30,9 +32,11 @@ class ShenYuanPlayerInfoHeroBar : public EndlessScrollBar {
  public:
   static constexpr const char* kPrefabPath = "UI/ShenYuanPanel/ShenYuanPlayerInfoHeroBar";
 
+  Engine::Ref<Ui::Texture> imgIcon;
   Engine::Ref<Ui::Sprite> imgColor;
   Engine::Ref<Ui::Label> txtName, txtZhanLi, txtStar, txtShenGe;
   std::shared_ptr<HeroVo> heroVo;
+  CellAssets assetHandles;
 
   static Prefab::Node Describe();
 
@@ -42,8 +46,13 @@ class ShenYuanPlayerInfoHeroBar : public EndlessScrollBar {
 
 class ShenYuanPlayerInfoPanel : public BasePanel {
  public:
+  static constexpr const char* kTitleFolder = "PicRes/ChengHao/";
+  static constexpr int32_t kTitleDepth = 50;
+
+  Engine::Ref<Ui::Texture> imgIcon;
   Engine::Ref<Engine::GameObject> tsChengHao;
   Engine::Ref<Ui::Label> txtName, txtServer, txtRank, txtClearNum, txtDamage;
+  CellAssets assetHandles;
   Engine::Ref<EndlessScrollView> scrollView;
 
   static Prefab::Node Describe();

@@ -8,6 +8,7 @@
 #include "core/defines/Opcodes.h"
 #include "features/pve/abyss/ShenYuanPlayerInfoPanel.h"
 #include "features/pve/abyss/ShenYuanRules.h"
+#include "framework/assets/ResourcePathStartDefine.h"
 #include "framework/prefab/Prefab.h"
 #include "framework/tools/UITool.h"
 #include "framework/ui/PanelId.h"
@@ -17,6 +18,8 @@
 #include "models/role/RoleVo.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/ui/Widget.h"
+#include "tables/StaticDataPool.h"
+#include "tables/hero/HeroTables.h"
 #include "ui/common/ObjectSteps.h"
 
 namespace Veyrun {
@@ -88,6 +91,15 @@ Prefab::Node ShenYuanRankingCell::Describe(const std::string& name) {
       });
 }
 
+void ShenYuanRankingCell::LoadPortrait(CellAssets& assets, int32_t templateId, Engine::Ref<Ui::Texture> target) {
+  VEYRUN_HOTFIX(&ShenYuanRankingCell::LoadPortrait, assets, templateId, target);
+  const StaticDataPool* tables = StaticDataPool::instance;
+  const StaticHeroVo* hero = tables && tables->staticHeroPool ? tables->staticHeroPool->GetStaticDataVo(templateId) : nullptr;
+  if (!hero) return;
+  assets.NewShow();
+  assets.LoadTexture(ResourcePathStartDefine::GetHeroIcon(hero->icon), std::move(target));
+}
+
 void ShenYuanRankingCell::Start() {
   VEYRUN_HOTFIX(&ShenYuanRankingCell::Start, this);
   Engine::Ref<C> self(this);
@@ -109,6 +121,7 @@ void ShenYuanRankingCell::ShowView() {
   const ShenYuanMemberVo* m = shenYuanMemberVo.get();
   if (!model || !m) return;
   ShowObject(objMe, m->roleId == OwnRoleId());
+  LoadPortrait(assetHandles, m->templateId, imgIcon);
   SetText(txtName, m->roleName);
   const ShenYuanRankMarks marks = RankMarks(model->shenYuanGroup, *m, rankType);
   ShowObject(objWeiCanZhan, marks.weiCanZhan);

@@ -11,6 +11,7 @@
 #include "base/Payload.h"
 #include "platform/engine/objects/Component.h"
 #include "platform/engine/objects/Trackable.h"
+#include "ui/common/items/CellAssets.h"
 
 namespace Veyrun::Prefab {
 class Node;
@@ -49,8 +50,11 @@ class ShenYuanRankingCell : public Engine::Behaviour {
 
   std::shared_ptr<ShenYuanMemberVo> shenYuanMemberVo;
   int32_t rankType = 0;
+  CellAssets assetHandles;
 
   static Prefab::Node Describe(const std::string& name);
+  // The hero portrait of a template onto `target`; a template missing from the table leaves it.
+  static void LoadPortrait(CellAssets& assets, int32_t templateId, Engine::Ref<Ui::Texture> target);
 
   void Start() override;
   void Create(int32_t rankType, std::shared_ptr<ShenYuanMemberVo> member);

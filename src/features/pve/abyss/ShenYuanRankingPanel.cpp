@@ -80,6 +80,7 @@ void ShenYuanRankingBar::ShowView() {
   gameObject()->SetActive(m != nullptr);
   if (!model || !m) return;
   ShowObject(objMe, m->roleId == OwnRoleId());
+  ShenYuanRankingCell::LoadPortrait(assetHandles, m->templateId, imgIcon);
   SetText(txtName, m->roleName);
   const ShenYuanRankMarks marks = RankMarks(model->shenYuanGroup, *m, rankType);
   ShowObject(objWeiCanZhan, marks.weiCanZhan);

@@ -8,6 +8,7 @@
 #include "base/Payload.h"
 #include "framework/ui/BasePanel.h"
 #include "platform/engine/objects/Trackable.h"
+#include "ui/common/items/CellAssets.h"
 #include "ui/common/list/EndlessScrollBar.h"
 
 namespace Veyrun::Prefab {
@@ -40,6 +41,7 @@ class ShenYuanRankingBar : public EndlessScrollBar {
   Engine::Ref<Ui::Label> txtName, txtRank, txtClearNum, txtDamage;
   std::shared_ptr<ShenYuanMemberVo> shenYuanMemberVo;
   int32_t rankType = 0;
+  CellAssets assetHandles;
 
   static Prefab::Node Describe(const std::string& name = "ShenYuanRankingBar");
 
