@@ -17,6 +17,7 @@
 #include "features/pve/abyss/ShenYuanPlayerInfoPanel.h"
 #include "features/pve/abyss/ShenYuanRankingPanel.h"
 #include "platform/engine/objects/GameObject.h"
+#include "platform/engine/objects/Transform.h"
 #include "platform/ui/Widget.h"
 #include "ui/common/list/EndlessScrollView.h"
 
@@ -173,6 +174,13 @@ TEST_F(ShenYuanRankingPanelTest, ATappedMemberAsksForItsCardAndEveryAnswerRedraw
   EXPECT_EQ(card.Find("txtName").Text(), "新名");
   EXPECT_TRUE(info->scrollView.Get()->GetBar(0));
   EXPECT_FALSE(info->scrollView.Get()->GetBar(1));
+  // A member without a title: an earlier badge goes and none takes its place.
+  Engine::GameObject* old = Engine::GameObject::Create("oldBadge");
+  old->transform()->SetParent(info->tsChengHao.Get()->transform(), false);
+  full.chengHao->id = 0;
+  EventCenter::instance().CallEvent(Opcodes::RESPONSE_SHENYUAN_ROLEDATA, Payload());
+  RunFrames(3);
+  EXPECT_TRUE(info->tsChengHao.Get()->children().empty());
 }
 
 }  // namespace
