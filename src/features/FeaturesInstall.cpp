@@ -44,6 +44,7 @@ InstallScope Install() {
                                  &Pve::InstallTrialMaps,
                                  &Pve::InstallDailyDungeons,
                                  &Pve::InstallRaceTrial,
+                                 &Pve::InstallAbyss,
                                  &Competitive::InstallArena,
                                  &Competitive::InstallContest,
                                  &Collections::InstallCodex,

@@ -2,6 +2,13 @@
 
 #include "base/HotFix.h"
 #include "base/InstallScope.h"
+#include "features/pve/abyss/ShenYuanBattleWinPanel.h"
+#include "features/pve/abyss/ShenYuanChallengePanel.h"
+#include "features/pve/abyss/ShenYuanEnterPanel.h"
+#include "features/pve/abyss/ShenYuanPanel.h"
+#include "features/pve/abyss/ShenYuanPlayerInfoPanel.h"
+#include "features/pve/abyss/ShenYuanRankingPanel.h"
+#include "features/pve/abyss/ShenYuanRewardInfoPanel.h"
 #include "features/pve/daily_dungeon/EverydayFuBenEnterPanel.h"
 #include "features/pve/daily_dungeon/EverydayFuBenLevelUpPanel.h"
 #include "features/pve/daily_dungeon/EverydayFuBenListPanel.h"
@@ -130,6 +137,23 @@ void InstallTower(InstallScope& scope) {
   Prefab::Register(scope, path(PANEL_ID::WuJinTaskPanel), WuJinTaskPanel::Describe());
   Prefab::Register(scope, WuJinTaskBar::kPrefabPath, WuJinTaskBar::Describe());
   scope.Wrap<StartTipScreensSeam, WuJinStartTipScreens>();
+}
+
+void InstallAbyss(InstallScope& scope) {
+  VEYRUN_HOTFIX(&InstallAbyss, scope);
+  const auto path = [](int32_t id) { return PanelCatalogue::GetPanelString(id); };
+  Prefab::Register(scope, path(PANEL_ID::ShenYuanPanel), ShenYuanPanel::Describe());
+  Prefab::Register(scope, path(PANEL_ID::ShenYuanResultPanel), ShenYuanResultPanel::Describe());
+  Prefab::Register(scope, path(PANEL_ID::ShenYuanEnterPanel), ShenYuanEnterPanel::Describe());
+  Prefab::Register(scope, path(PANEL_ID::ShenYuanBattleWinPanel), ShenYuanBattleWinPanel::Describe());
+  Prefab::Register(scope, path(PANEL_ID::ShenYuanChallengePanel), ShenYuanChallengePanel::Describe());
+  Prefab::Register(scope, path(PANEL_ID::ShenYuanRankingPanel), ShenYuanRankingPanel::Describe());
+  Prefab::Register(scope, ShenYuanRankingBar::kPrefabPath, ShenYuanRankingBar::Describe());
+  Prefab::Register(scope, path(PANEL_ID::ShenYuanRewardInfoPanel), ShenYuanRewardInfoPanel::Describe());
+  Prefab::Register(scope, ShenYuanRewardInfoBar::kPrefabPath, ShenYuanRewardInfoBar::Describe());
+  Prefab::Register(scope, path(PANEL_ID::ShenYuanPlayerInfoPanel), ShenYuanPlayerInfoPanel::Describe());
+  Prefab::Register(scope, ShenYuanPlayerInfoHeroBar::kPrefabPath, ShenYuanPlayerInfoHeroBar::Describe());
+  Prefab::Register(scope, path(PANEL_ID::ShenYuanBattleConfirmPanel), ShenYuanChallengePanel::DescribeBattleConfirm());
 }
 
 }  // namespace Veyrun::Pve

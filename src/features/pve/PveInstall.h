@@ -26,4 +26,8 @@ void InstallRaceTrial(InstallScope& scope);
 // screens, and its answers to the login-time prompt queue.
 void InstallTower(InstallScope& scope);
 
+// The abyss season: its season, result, entry and challenge screens, the final-boss confirm and
+// win screens.
+void InstallAbyss(InstallScope& scope);
+
 }  // namespace Veyrun::Pve
