@@ -39,6 +39,7 @@
 #include "tables/exploration/AbyssTables.h"
 #include "tables/hero/HeroTables.h"
 #include "tables/reader/TableReport.h"
+#include "ui/main/reddot/RedPointManager.h"
 
 namespace Veyrun::Testing {
 
@@ -103,6 +104,9 @@ class AbyssScreenTest : public ScreenTest {
     models = DataPool::instance->models.get();
     models->roleVo->roleId = kAbyssMe;
     models->roleVo->level = 50;
+    // The dots are process-wide: an earlier test may have left them lit.
+    RedPointManager::Instance().blShenYuanCanZhan = false;
+    RedPointManager::Instance().blShenYuanEveryday = false;
     tables = std::make_unique<StaticDataPool>();
     MakeAbyssTables(*tables);
     features = Features::Install();
