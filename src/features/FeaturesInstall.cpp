@@ -45,6 +45,7 @@ InstallScope Install() {
                                  &Competitive::InstallContest,
                                  &Collections::InstallCodex,
                                  &Collections::InstallExhibitSets,
+                                 &Collections::InstallForgingHall,
                              });
 }
 

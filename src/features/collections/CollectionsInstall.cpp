@@ -25,6 +25,9 @@
 #include "features/collections/exhibits/ChenLiePinViewComponent.h"
 #include "features/collections/exhibits/ChenLiePinYuLanPanel.h"
 #include "features/collections/exhibits/DailyRewardPanel.h"
+#include "features/collections/forging/DaZaoGuanFirstRewardPanel.h"
+#include "features/collections/forging/DaZaoGuanPanel.h"
+#include "features/collections/forging/DaZaoGuanRewardPanel.h"
 #include "features/collections/titles/ChengHaoPanel.h"
 #include "features/collections/titles/ChengHaoPopups.h"
 #include "features/collections/titles/ChengJiuPanel.h"
@@ -111,6 +114,16 @@ void InstallExhibitSets(InstallScope& scope) {
   Prefab::Register(scope, ChenLiePinYuLanShuXingBar::kPrefabPath, ChenLiePinYuLanShuXingBar::Describe());
   Prefab::Register(scope, path(PANEL_ID::DailyRewardPanel), DailyRewardPanel::Describe());
   Prefab::Register(scope, ChenLiePinViewComponent::kPrefabPath, ChenLiePinViewComponent::Describe());
+}
+
+void InstallForgingHall(InstallScope& scope) {
+  VEYRUN_HOTFIX(&InstallForgingHall, scope);
+  const auto path = [](int32_t id) { return PanelCatalogue::GetPanelString(id); };
+  Prefab::Register(scope, path(PANEL_ID::DaZaoGuanPanel), DaZaoGuanPanel::Describe(PANEL_ID::DaZaoGuanPanel));
+  Prefab::Register(scope, path(PANEL_ID::DaZaoGuanPanel2), DaZaoGuanPanel::Describe(PANEL_ID::DaZaoGuanPanel2));
+  Prefab::Register(scope, path(PANEL_ID::DaZaoGuanRewardPanel), DaZaoGuanRewardPanel::Describe());
+  Prefab::Register(scope, path(PANEL_ID::DaZaoGuanTenRewardPanel), DaZaoGuanTenRewardPanel::Describe());
+  DaZaoGuanFirstRewardPanel::Install(scope);
 }
 
 }  // namespace Veyrun::Collections

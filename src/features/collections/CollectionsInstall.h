@@ -27,4 +27,9 @@ void InstallCodex(InstallScope& scope);
 // diamonds (2023) and the set attribute view.
 void InstallExhibitSets(InstallScope& scope);
 
+// The forging hall (31) and the second hall (33) with their recent-exhibit cells, the single
+// (69) and ten (70) result screens, and the new-exhibit show (2016), which also answers the
+// exhibit model's screens in place of their stand-ins.
+void InstallForgingHall(InstallScope& scope);
+
 }  // namespace Veyrun::Collections
