@@ -183,6 +183,8 @@ void DaZaoGuanFirstRewardPanel::Create(std::shared_ptr<ChenLiePinVo> vo, std::fu
   const StaticChenLiePinVo* row = chenLiePinVo ? chenLiePinVo->staticChenLiePinVo() : nullptr;
   ChenLiePinModel* model = ExhibitParts::Model();
   taoZhuangData = row && model ? model->GetChenLiePinTaoZhuangData(row->taozhuangId) : nullptr;
+  // The members owned now, the new exhibit among them.
+  if (taoZhuangData) taoZhuangData->UpdateVo();
   if (!row) Engine::Debug::LogError("DaZaoGuanFirstRewardPanel: the exhibit has no table row; nothing shown");
   ShowView();
   CheckAttributes();

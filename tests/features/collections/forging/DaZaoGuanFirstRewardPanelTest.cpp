@@ -62,10 +62,17 @@ TEST_F(DaZaoGuanFirstRewardPanelTest, TheStarOneRowGivesOneTeamLinePerAttributeA
   auto shown = Own(501, 1);
   Start();
   ShowOf(shown);
-  ASSERT_EQ(Show()->lines.size(), 1u);
-  auto* line = Show()->lines[0]->GetComponentInChildren<CommonShuXingComponent>(true);
-  ASSERT_NE(line, nullptr);
-  EXPECT_EQ(line->attType, kAttack);
+  // The fixture's star-1 row: attack 4 and health 40.
+  ASSERT_EQ(Show()->lines.size(), 2u);
+  std::vector<int32_t> types;
+  for (const auto& made : Show()->lines) {
+    auto* line = made->GetComponentInChildren<CommonShuXingComponent>(true);
+    ASSERT_NE(line, nullptr);
+    types.push_back(line->attType);
+  }
+  EXPECT_EQ(types, (std::vector<int32_t>{kAttack, kHp}));
+  // Stacked downward from the top without spacing.
+  EXPECT_GT(Show()->lines[0]->transform()->localPosition().y, Show()->lines[1]->transform()->localPosition().y);
   ui->Destroy(PANEL_ID::DaZaoGuanFirstRewardPanel);
   RunFrames(60);
   tables->staticChenLiePinStarPool->datapool[0].atts.clear();
@@ -82,6 +89,7 @@ TEST_F(DaZaoGuanFirstRewardPanelTest, TheLastMissingMemberOpensTheActivationPopu
   EXPECT_EQ(Show()->taozhuangcells.size(), 4u);
   ASSERT_TRUE(IsOpen(PANEL_ID::ChenLiePinTaoZhuangJiHuoPanel)) << "at once";
   EXPECT_TRUE(Show()->starBars[0]->active);
+  EXPECT_FALSE(Show()->starBars[0]->lastActive) << "shown in its earlier look until the popup closes";
   ui->Destroy(PANEL_ID::ChenLiePinTaoZhuangJiHuoPanel);
   RunFrames(3);
   // The first tier row, active since it was last shown, plays its effect.

@@ -82,6 +82,7 @@ TEST_F(DaZaoGuanPanelTest, TooFewDiamondsAfterConfirmingTipsAndSendsNothing) {
   Start();
   Stones(35);
   Diamonds(314);  // one short of 7 x 45
+  Counter().shilianTime = 1;
   UiObject screen = OpenHall();
   ASSERT_TRUE(screen.Find("btnTen").Click());
   RunFrames(3);

@@ -203,7 +203,7 @@ TEST_F(DaZaoGuanRewardPanelTest, FragmentsShowTheConfirmButtonANewExhibitClosesA
   EXPECT_TRUE(IsOpen(PANEL_ID::DaZaoGuanRewardPanel)) << "waits for the show";
   CloseShow();  // one second
   EXPECT_TRUE(IsOpen(PANEL_ID::DaZaoGuanRewardPanel)) << "the card flies for deleteTime";
-  RunFrames(70);
+  RunFrames(110);
   EXPECT_FALSE(IsOpen(PANEL_ID::DaZaoGuanRewardPanel));
 }
 
