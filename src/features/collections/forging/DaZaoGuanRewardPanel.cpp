@@ -484,6 +484,11 @@ void DaZaoGuanTenRewardPanel::BtnClick(Engine::GameObject* btn) {
   }
 }
 
+void DaZaoGuanTenRewardPanel::ClickCloseBg(Engine::GameObject* goObj) {
+  VEYRUN_HOTFIX(&DaZaoGuanTenRewardPanel::ClickCloseBg, this, goObj);
+  if (blClose) BasePanel::ClickCloseBg(goObj);
+}
+
 void DaZaoGuanTenRewardPanel::OnCellClick(const DropVo& drop) {
   VEYRUN_HOTFIX(&DaZaoGuanTenRewardPanel::OnCellClick, this, drop);
   if (!blClose) return;

@@ -114,6 +114,8 @@ class DaZaoGuanTenRewardPanel : public BasePanel {
   void OnPnClose(const Payload& closed);
   void BtnClick(Engine::GameObject* btn);
   void OnCellClick(const DropVo& drop);
+  // The background closes the screen only once the chain has ended.
+  void ClickCloseBg(Engine::GameObject* goObj) override;
   // The cards that show a result: min(cards, results).
   int32_t CardCount() const;
 

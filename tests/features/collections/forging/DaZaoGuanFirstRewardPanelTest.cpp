@@ -184,5 +184,20 @@ TEST_F(DaZaoGuanFirstRewardPanelTest, TheInstalledSeamIsRealAndTheQueueShowsOneE
   EXPECT_EQ(ModelServices::ChenLiePinScreensSeam::Current(), nullptr) << "the stand-in again";
 }
 
+// The same show with every asset loaded at once.
+class DaZaoGuanFirstRewardPanelSyncTest : public DaZaoGuanFirstRewardPanelTest {
+ protected:
+  DaZaoGuanFirstRewardPanelSyncTest() { asyncLoads = false; }
+};
+
+TEST_F(DaZaoGuanFirstRewardPanelSyncTest, WithSynchronousLoadsTheShowIsTheSame) {
+  auto shown = Own(502, 1);
+  Start();
+  UiObject screen = ShowOf(shown);
+  EXPECT_EQ(ShownCells(), 3u);
+  EXPECT_EQ(screen.Find("txtYiShouJi").Text(), "1/3");
+  EXPECT_EQ(Show()->lines.size(), 2u);
+}
+
 }  // namespace
 }  // namespace Veyrun::Testing

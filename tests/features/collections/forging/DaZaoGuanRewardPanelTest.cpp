@@ -63,13 +63,16 @@ TEST_F(DaZaoGuanTenRewardPanelTest, SkipBeforeTheEndFlipsTheRestQuietlyAndShowsT
   ASSERT_TRUE(screen.Find("btnSkip").Click());
   RunFrames(1);
   EXPECT_FALSE(Ten()->blClose) << "the background stays unclosable until the tenth card finished";
+  ASSERT_TRUE(screen.Find("BtnCloseBg").Click());
+  RunFrames(1);
+  ASSERT_TRUE(IsOpen(PANEL_ID::DaZaoGuanTenRewardPanel)) << "the background does not close it yet";
   EXPECT_TRUE(screen.Find("tc").Active());
   const Ui::Tweener* endTween = Ten()->tc->tws.front().Get();
   EXPECT_FLOAT_EQ(endTween->tweenFactor(), 1.0f) << "the end group is shown at once";
   for (const auto& card : Ten()->items) EXPECT_FLOAT_EQ(card->tc->tws.front()->duration, 0.01f);
   RunUntil([&] { return Ten()->blClose; }, 120);
   EXPECT_TRUE(Ten()->blClose);
-  EXPECT_LE(Flips() - before, 1u) << "skipped flips are silent";
+  EXPECT_EQ(Flips(), before) << "skipped flips are silent";
   ASSERT_TRUE(screen.Find("btnSkip").Click());
   RunFrames(60);
   EXPECT_FALSE(IsOpen(PANEL_ID::DaZaoGuanTenRewardPanel)) << "skip after the end closes";
