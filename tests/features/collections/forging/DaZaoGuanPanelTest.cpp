@@ -256,6 +256,7 @@ TEST_F(DaZaoGuanPanelTest, ATenDrawOpensTheTenResultsAfterItsDelay) {
   RunFrames(1);
   std::string rewards;
   for (int i = 0; i < 10; ++i) rewards += std::string(i ? "#" : "") + "1|9501|2";
+  rewards += "#1|x|2";  // an element that cannot be read is skipped
   Respond(Result(4, rewards));
   RunFrames(2);
   EXPECT_EQ(voices, std::vector<std::string>{"UI/28-dzg"});
