@@ -146,6 +146,7 @@ TEST_F(TutorialRunTest, AForcedGuidePointsAtItsTargetRowAndItsClickFinishesItAnd
   ASSERT_TRUE(RunUntil([&] { return Mask() && ten->transform()->parent() == Mask()->transform(); }))
       << "the ten-draw button lifted above the cover";
   EXPECT_EQ(GuideSeam::Get().NowGuideStep().guideOpenId, 1);
+  EXPECT_EQ(GuideSeam::Get().NowGuideStep().stepId, 1) << "the running step row's table id";
   EXPECT_TRUE(Ui::EventListener::blockClick);
 
   EXPECT_FALSE(screen.Find("btnOne").Click()) << "a forced guide lets only its target be clicked";
@@ -167,6 +168,7 @@ TEST_F(TutorialRunTest, AForcedGuidePointsAtItsTargetRowAndItsClickFinishesItAnd
   EXPECT_EQ(Finished(), (std::vector<int32_t>{1, 2}));
   EXPECT_TRUE(RunUntil([&] { return !Mask(); })) << "no guide left: the mask goes";
   EXPECT_EQ(GuideSeam::Get().NowGuideStep().guideOpenId, -1);
+  EXPECT_EQ(GuideSeam::Get().NowGuideStep().stepId, -1);
   EXPECT_EQ(ten->transform()->parent(), screen.get()->transform());
   EXPECT_EQ(screen.Dump(), before);
 }

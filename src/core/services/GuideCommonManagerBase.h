@@ -101,11 +101,13 @@ class GuideCommonManagerBase {
 
   // The running step as the battle screens read it: the open id of its guide and its index in
   // that guide (0 the first); both -1 without a running step. `forceGuide`: the guide's open row
-  // forces it (map events wait for such a step to end).
+  // forces it (map events wait for such a step to end). `stepId`: the step row's table id, -1
+  // without a running step or row.
   struct StepState {
     int32_t guideOpenId = -1;
     int32_t nowStep = -1;
     bool forceGuide = false;
+    int32_t stepId = -1;
   };
   virtual StepState NowGuideStep() const { return {}; }
   // Advances the running guide to its next step; nothing without one.

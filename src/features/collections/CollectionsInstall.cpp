@@ -27,6 +27,9 @@
 #include "features/collections/exhibits/ChenLiePinViewComponent.h"
 #include "features/collections/exhibits/ChenLiePinYuLanPanel.h"
 #include "features/collections/exhibits/DailyRewardPanel.h"
+#include "features/collections/forging/DaZaoGuanFirstRewardPanel.h"
+#include "features/collections/forging/DaZaoGuanPanel.h"
+#include "features/collections/forging/DaZaoGuanRewardPanel.h"
 #include "features/collections/forging/limited/XianShiDaZaoChangePanel.h"
 #include "features/collections/forging/limited/XianShiDaZaoPanel.h"
 #include "features/collections/forging/limited/XianShiDaZaoResultPanels.h"
@@ -152,6 +155,16 @@ void InstallHymns(InstallScope& scope) {
   Prefab::Register(scope, path(PANEL_ID::WeiJieTargetPanel), WeiJieTargetPanel::Describe());
   Prefab::Register(scope, WeiJieTargetBar::kPrefabPath, WeiJieTargetBar::Describe());
   Prefab::Register(scope, SceneIds::GetSceneString(Scenes::WeiJieTargetScene), WeiJieTargetScene::Describe());
+}
+
+void InstallForgingHall(InstallScope& scope) {
+  VEYRUN_HOTFIX(&InstallForgingHall, scope);
+  const auto path = [](int32_t id) { return PanelCatalogue::GetPanelString(id); };
+  Prefab::Register(scope, path(PANEL_ID::DaZaoGuanPanel), DaZaoGuanPanel::Describe(PANEL_ID::DaZaoGuanPanel));
+  Prefab::Register(scope, path(PANEL_ID::DaZaoGuanPanel2), DaZaoGuanPanel::Describe(PANEL_ID::DaZaoGuanPanel2));
+  Prefab::Register(scope, path(PANEL_ID::DaZaoGuanRewardPanel), DaZaoGuanRewardPanel::Describe());
+  Prefab::Register(scope, path(PANEL_ID::DaZaoGuanTenRewardPanel), DaZaoGuanTenRewardPanel::Describe());
+  DaZaoGuanFirstRewardPanel::Install(scope);
 }
 
 }  // namespace Veyrun::Collections

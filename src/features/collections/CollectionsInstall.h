@@ -36,4 +36,9 @@ void InstallLimitedForging(InstallScope& scope);
 // backdrop scene (103).
 void InstallHymns(InstallScope& scope);
 
+// The forging hall (31) and the second hall (33) with their recent-exhibit cells, the single
+// (69) and ten (70) result screens, and the new-exhibit show (2016), which also answers the
+// exhibit model's screens in place of their stand-ins.
+void InstallForgingHall(InstallScope& scope);
+
 }  // namespace Veyrun::Collections

@@ -554,7 +554,9 @@ void GuideCommonManager::CheckGuideBreak(Engine::GameObject* clicked) {
 GuideCommonManagerBase::StepState GuideCommonManager::NowGuideStep() const {
   VEYRUN_HOTFIX(&GuideCommonManager::NowGuideStep, this);
   if (!nowGuideStep) return {};
-  return {nowGuideStep->staticGuideOpenVo->id, nowGuideStep->nowStep, nowGuideStep->staticGuideOpenVo->forceGuide};
+  const int32_t stepId = nowGuideStep->staticGuideStepVo ? nowGuideStep->staticGuideStepVo->id : -1;
+  return {nowGuideStep->staticGuideOpenVo->id, nowGuideStep->nowStep, nowGuideStep->staticGuideOpenVo->forceGuide,
+          stepId};
 }
 
 GuideMaskPanelBase* GuideCommonManager::GuideMaskPanel() const {
