@@ -48,6 +48,7 @@ InstallScope Install() {
                                  &Competitive::InstallArena,
                                  &Competitive::InstallWeeklyArena,
                                  &Competitive::InstallContestSupports,
+                                 &Competitive::InstallContestPreliminary,
                              });
 }
 
