@@ -14,6 +14,7 @@
 #include "framework/tools/text/AITool.h"
 #include "features/competitive/contest/WeiMianZhanCommonTeamBar.h"
 #include "features/competitive/contest/preliminary/WeiMianZhanPreliminaryFixture.h"
+#include "framework/tools/UITool.h"
 #include "models/records/BatVideoRoleVo.h"
 #include "models/records/BattleVideoModel.h"
 #include "platform/engine/objects/GameObject.h"
@@ -103,7 +104,7 @@ TEST_F(WeiMianZhanChallengeResultPanelTest, TheScoreSoFarAndTheMarksOfTheRowsToC
     }
     EXPECT_TRUE(screen.Find("resultBar0_1/objWin").Active());
     EXPECT_TRUE(screen.Find("resultBar0_2/objLose").Active());
-    EXPECT_EQ(screen.Find("txtName1").Text(), "敌\\[ff0000]") << "names are escaped for markup";
+    EXPECT_EQ(screen.Find("txtName1").Text(), UITool::EscapeMarkup("敌[ff0000]")) << "names are escaped for markup";
     EXPECT_FALSE(screen.Find("groupAuto").Active()) << "no countdown without a series";
     RunFrames(300);
     EXPECT_TRUE(IsOpen(PANEL_ID::WeiMianZhanChallengeResultPanel)) << "the player closes it";
@@ -202,7 +203,7 @@ TEST_F(WeiMianZhanChallengeResultPanelTest, KnockoutReplaysNameTheWinner) {
     EXPECT_TRUE(screen.Find("groupDianFeng").Active());
     EXPECT_FALSE(screen.Find("groupChallenge").Active());
     EXPECT_EQ(screen.Find("groupDianFeng/txtJingJi").Text(), c.text);
-    EXPECT_TRUE(Operates().empty() || Operates().back() != 0);
+    EXPECT_TRUE(Operates().empty()) << "a known winner needs no request";
     Close();
   }
 }

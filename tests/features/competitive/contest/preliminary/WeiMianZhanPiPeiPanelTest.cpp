@@ -14,6 +14,7 @@
 #include "core/ResponseSuccessData.h"
 #include "core/defines/GameEventTypeDefine.h"
 #include "features/competitive/contest/preliminary/WeiMianZhanPreliminaryFixture.h"
+#include "framework/tools/UITool.h"
 #include "models/records/BatVideoRoleVo.h"
 #include "models/records/BattleVideoModel.h"
 #include "platform/engine/objects/GameObject.h"
@@ -79,7 +80,7 @@ TEST_F(WeiMianZhanPiPeiPanelTest, AnEarlyAnswerKeepsTheCountdownThenTheOpponentS
   EXPECT_TRUE(panel->showResult);
   EXPECT_TRUE(screen.Find("imgVS").Active());
   EXPECT_FALSE(screen.Find("imgCountDown").Active());
-  EXPECT_EQ(screen.Find("sideEnemy/txtNameEnemy").Text(), "敌\\[b]");
+  EXPECT_EQ(screen.Find("sideEnemy/txtNameEnemy").Text(), UITool::EscapeMarkup("敌[b]"));
   EXPECT_EQ(screen.Find("sideEnemy/txtJiFenEnemy").Text(), "777");
   EXPECT_EQ(screen.Find("sideEnemy/txtZhanLiEnemy1").Text(), "1001");
   EXPECT_EQ(screen.Find("sideEnemy/txtZhanLiEnemy3").Text(), "1003");
@@ -105,7 +106,7 @@ TEST_F(WeiMianZhanPiPeiPanelTest, FakeOpponentsScaleEachTeamAndThePointsTakeTheT
   EXPECT_EQ(screen.Find("sideEnemy/txtZhanLiEnemy2").Text(), "0") << "a team of power 0 stays 0";
   EXPECT_EQ(screen.Find("sideEnemy/txtZhanLiEnemy3").Text(), "600");
   EXPECT_EQ(screen.Find("sideEnemy/txtJiFenEnemy").Text(), "300");
-  EXPECT_EQ(screen.Find("sideEnemy/txtNameEnemy").Text(), "假\\[b]");
+  EXPECT_EQ(screen.Find("sideEnemy/txtNameEnemy").Text(), UITool::EscapeMarkup("假[b]"));
   for (int roll = 0; roll < 6; ++roll) {
     RunTo(0.55 * (roll + 1));
     EXPECT_EQ(screen.Find("sideEnemy/txtZhanLiEnemy2").Text(), "0");
