@@ -109,7 +109,10 @@ TEST_F(WeiMianZhanChallengeResultPanelTest, TheScoreSoFarAndTheMarksOfTheRowsToC
     RunFrames(300);
     EXPECT_TRUE(IsOpen(PANEL_ID::WeiMianZhanChallengeResultPanel)) << "the player closes it";
     Close();
-    EXPECT_EQ(replays.back(), std::make_pair(c.team + 1, 26)) << "closing replays the next battle";
+    EXPECT_TRUE(IsOpen(PANEL_ID::BattlePanel)) << "closing replays the next battle";
+    EXPECT_EQ(models->battleVideoModel, c.team == 1 ? fight().battle2 : fight().battle3);
+    ui->Destroy(PANEL_ID::BattlePanel);
+    RunFrames(2);
   }
 }
 
@@ -135,7 +138,8 @@ TEST_F(WeiMianZhanChallengeResultPanelTest, ASeriesClosesEachScreenThreeSecondsA
   RunFrames(60);
   EXPECT_FALSE(IsOpen(PANEL_ID::WeiMianZhanChallengeResultPanel));
   RunFrames(3);
-  EXPECT_EQ(replays.back(), std::make_pair(2, 26));
+  EXPECT_TRUE(IsOpen(PANEL_ID::BattlePanel));
+  EXPECT_EQ(models->battleVideoModel, fight().battle2);
 }
 
 TEST_F(WeiMianZhanChallengeResultPanelTest, AfterBattleThreeItAsksForTheResultAndShowsThePoints) {
@@ -262,9 +266,8 @@ TEST_F(WeiMianZhanChallengeResultPanelTest, AFightOfTwoBattlesEndsAfterTheSecond
   EXPECT_EQ(Operates(), std::vector<int32_t>{WeiMianZhanChallengePacket::GET_RESULT});
   fight().winCamp = 1;
   RunFrames(2);
-  const size_t before = replays.size();
   Close();
-  EXPECT_EQ(replays.size(), before) << "no third battle is replayed";
+  EXPECT_FALSE(IsOpen(PANEL_ID::BattlePanel)) << "no third battle is replayed";
 }
 
 TEST_F(WeiMianZhanChallengeResultPanelTest, OnlyAFighterEndingWithNoHpIsDarkened) {

@@ -53,7 +53,7 @@ class WeiMianZhanPiPeiPanelTest : public WeiMianZhanPreliminaryTest {
     while (frame < seconds * 60) {
       RunFrames(1);
       ++frame;
-      if (!replays.empty() && enteredAt < 0) enteredAt = frame;
+      if (IsOpen(PANEL_ID::BattlePanel) && enteredAt < 0) enteredAt = frame;
       if (!screen) continue;
       const UiObject digit = screen.Find("imgCountDown");
       if (digit.Active() && (digits.empty() || digits.back() != digit.SpriteName())) digits.push_back(digit.SpriteName());
@@ -84,13 +84,16 @@ TEST_F(WeiMianZhanPiPeiPanelTest, AnEarlyAnswerKeepsTheCountdownThenTheOpponentS
   EXPECT_EQ(screen.Find("sideEnemy/txtJiFenEnemy").Text(), "777");
   EXPECT_EQ(screen.Find("sideEnemy/txtZhanLiEnemy1").Text(), "1001");
   EXPECT_EQ(screen.Find("sideEnemy/txtZhanLiEnemy3").Text(), "1003");
-  EXPECT_TRUE(replays.empty());
+  EXPECT_FALSE(IsOpen(PANEL_ID::BattlePanel));
   RunTo(9);
-  ASSERT_EQ(replays, (std::vector<std::pair<int32_t, int32_t>>{{1, 26}}));
+  ASSERT_TRUE(IsOpen(PANEL_ID::BattlePanel));
   EXPECT_NEAR(enteredAt / 60.0, 7.0, 0.15);
   EXPECT_FALSE(IsOpen(PANEL_ID::WeiMianZhanPiPeiPanel));
   EXPECT_EQ(models->battleVideoModel, fight().battle1);
   EXPECT_EQ(fight().battleModel1, nullptr) << "the kept copies are emptied";
+  ui->Destroy(PANEL_ID::BattlePanel);
+  RunTo(12);
+  EXPECT_FALSE(IsOpen(PANEL_ID::BattlePanel)) << "the battle screen is asked for once";
 }
 
 TEST_F(WeiMianZhanPiPeiPanelTest, FakeOpponentsScaleEachTeamAndThePointsTakeTheThirdFactor) {
@@ -122,7 +125,7 @@ TEST_F(WeiMianZhanPiPeiPanelTest, ALateAnswerKeepsTheLastDigitAndTheRollGoingWit
   EXPECT_TRUE(IsOpen(PANEL_ID::WeiMianZhanPiPeiPanel));
   Answer();
   RunTo(15);
-  EXPECT_EQ(replays.size(), 1u);
+  EXPECT_TRUE(IsOpen(PANEL_ID::BattlePanel));
 }
 
 TEST_F(WeiMianZhanPiPeiPanelTest, ARefusalOrADisconnectClosesTheMatchingAndEndsASeries) {
@@ -144,7 +147,7 @@ TEST_F(WeiMianZhanPiPeiPanelTest, ARefusalOrADisconnectClosesTheMatchingAndEndsA
     EXPECT_FALSE(IsOpen(PANEL_ID::WeiMianZhanPiPeiPanel));
     EXPECT_EQ(contest().lianXuNum, -1);
     RunFrames(60 * 8);
-    EXPECT_TRUE(replays.empty());
+    EXPECT_FALSE(IsOpen(PANEL_ID::BattlePanel));
   }
 }
 

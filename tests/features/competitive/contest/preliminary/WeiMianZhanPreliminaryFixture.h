@@ -1,7 +1,7 @@
 #pragma once
 // The contest's preliminary screens over a screen test: the real models and the features'
 // install, hand-made points bands, zones and fake opponents, recording screens for the battle
-// screen, the formation screen, the ranking and the records, and the battle entry recorded.
+// screen, the formation screen, the box preview, the ranking and the records.
 
 #include <cstdint>
 #include <memory>
@@ -16,6 +16,7 @@
 #include "base/HotFix.h"
 #include "base/InstallScope.h"
 #include "base/Json.h"
+#include "battle/core/BattleModelCopies.h"
 #include "core/DataPool.h"
 #include "core/defines/Opcodes.h"
 #include "core/packets/CompetitivePackets.h"
@@ -36,7 +37,6 @@
 #include "tables/StaticDataPool.h"
 #include "tables/competitive/CompetitiveTables.h"
 #include "ui/battle/BattlePanel.h"
-#include "ui/common/items/InfoPanels.h"
 #include "ui/main/reddot/RedPointManager.h"
 
 namespace Veyrun::Testing {
@@ -76,28 +76,26 @@ class WeiMianZhanPreliminaryTest : public ScreenTest {
     FakeOpponentRoll::rowPick = [](int32_t minInclusive, int32_t) { return minInclusive; };
     FakeOpponentRoll::factor = [] { return 1.0f; };
     features = Features::Install();
+    copies = InstallScope::Claim("WeiMianZhanPreliminaryTest", "battle");
+    Battle::InstallBattleModelCopies(copies);
     for (int32_t id : {PANEL_ID::WeiMianZhanChallengePanel, PANEL_ID::WeiMianZhanPiPeiPanel,
                        PANEL_ID::WeiMianZhanChallengeResultPanel, PANEL_ID::WeiMianZhanChallengeRewardPanel,
                        PANEL_ID::WeiMianZhanDuanWeiChangePanel, PANEL_ID::WeiMianZhanRulePanel})
       UsePrefab(PathOf(id));
     UsePrefab(WeiMianZhanChallengeRewardBar::kPrefabPath);
-    UsePrefab(BoxInfoPanel::kPrefabPath);
-    for (int32_t id : {PANEL_ID::BattlePanel, PANEL_ID::BuZhenPanel, PANEL_ID::WeiMianZhanRankingPanel,
+    for (int32_t id : {PANEL_ID::BattlePanel, PANEL_ID::BuZhenPanel, PANEL_ID::BoxInfoPanel, PANEL_ID::WeiMianZhanRankingPanel,
                        PANEL_ID::WeiMianZhanZhanJiPanel})
       AddScreen(id, ScreenBuilder({.name = "Screen" + std::to_string(id), .intPanelId = id, .closeButtons = 1}));
     AddPublicPanels();
-    VEYRUN_HOTFIX_SLOT_(&BattlePanel::CreatePiPeiWeiMianZhan).Fill([this](BattlePanel*, int32_t index, int32_t type) {
-      replays.emplace_back(index, type);
-    });
     RedPointManager::Instance().blWeiMianZhanDuanWeiReward = false;
     contest().yuxuanEndTime = kNow + 86'400'000;
   }
   void TearDown() override {
-    VEYRUN_HOTFIX_SLOT_(&BattlePanel::CreatePiPeiWeiMianZhan).Clear();
     FakeOpponentRoll::rowPick = nullptr;
     FakeOpponentRoll::factor = nullptr;
     RedPointManager::Instance().blWeiMianZhanDuanWeiReward = false;
     ScreenTest::TearDown();
+    copies.End();
     features.End();
     tables.reset();
     modelLayer.End();
@@ -131,9 +129,9 @@ class WeiMianZhanPreliminaryTest : public ScreenTest {
 
   InstallScope modelLayer;
   InstallScope features;
+  InstallScope copies;
   ModelSet* models = nullptr;
   std::unique_ptr<StaticDataPool> tables;
-  std::vector<std::pair<int32_t, int32_t>> replays;
 };
 
 }  // namespace Veyrun::Testing
