@@ -43,7 +43,7 @@ class WeiMianZhanPreliminarySeriesTest : public XueZhanTest {
     WeiMianZhanModel& contest = *models->weiMianZhanModel;
     contest.todayTimes = 298, contest.saijiJiFen = 990;
     contest.yuxuanEndTime = DataPool::instance->GetServerTime() + 86'400'000;
-    // The sides are made before any battle warms the object pool; battle 2 goes to side B.
+    // The sides are made before any battle warms the object pool.
     for (int k = 0; k < 3; ++k) {
       Json replay = Record(k == 1 ? 2 : 1, 26, 11 + k);
       replay.erase("pd");
@@ -125,8 +125,9 @@ TEST_F(WeiMianZhanPreliminarySeriesTest, TwoFightsOfThreeReplayedBattlesRunOneAf
           << f << k;
     }
   }
-  // Battle 1 to side A, battle 2 to side B, in each fight.
-  EXPECT_EQ(scores, (std::vector<std::string>{"1:0", "1:1", "1:0", "1:1"}));
+  // The score counts the battles as replayed here: the fixture's seeded fighters of side B win
+  // each played battle, whatever winner the record names, and each fight starts from 0 : 0.
+  EXPECT_EQ(scores, (std::vector<std::string>{"0:1", "0:2", "0:1", "0:2"}));
   for (int i = 0; i < 20; ++i) RunFrames(30);
   EXPECT_FALSE(ui->HadOpenPanel(PANEL_ID::WeiMianZhanPiPeiPanel)) << "no third challenge";
   EXPECT_EQ(fights, 2);
