@@ -311,9 +311,8 @@ void WeiMianZhanChallengePanel::BtnClick(Engine::GameObject* clicked) {
       return;
     }
     ui->CreateAsync(PANEL_ID::WeiMianZhanPiPeiPanel);
-    model->lianXuNum = clicked == btnStart.Get()
-                           ? -1
-                           : std::min(model->maxLianXuNum, model->maxChallengeTime - model->todayTimes);
+    model->lianXuNum =
+        clicked == btnStart.Get() ? -1 : std::min(model->maxLianXuNum, model->maxChallengeTime - model->todayTimes);
   } else if (clicked == btnBuZhen.Get()) {
     clickable = false;
     packetNum = 0;

@@ -103,7 +103,8 @@ Prefab::Node RowNode(const char* name, float x, float y, Engine::Ref<R> P::*fiel
   return std::move(R::Describe(name).At(x, y).Add(Prefab::Script<R>(), field));
 }
 
-Prefab::Node Group(const char* name, float y, Engine::Ref<Engine::GameObject> P::*field, std::vector<Prefab::Node> kids) {
+Prefab::Node Group(const char* name, float y, Engine::Ref<Engine::GameObject> P::*field,
+                   std::vector<Prefab::Node> kids) {
   using namespace Prefab;
   return std::move(Node(name).At(0, y).Inactive().Bind(field).Children(std::move(kids)));
 }
@@ -249,7 +250,8 @@ Prefab::Node WeiMianZhanChallengeResultPanel::Describe() {
           Group("groupInGame", 460, &P::groupInGame,
                 {Text("txtPoint1", -60, 0, &P::txtPoint1, 60), Text("txtPoint2", 60, 0, &P::txtPoint2, 60)}),
           Group("groupChallenge", 460, &P::groupChallenge,
-                {Flag("objChallengeWin", 0, 40, &P::objChallengeWin), Flag("objChallengeFail", 0, 40, &P::objChallengeFail),
+                {Flag("objChallengeWin", 0, 40, &P::objChallengeWin),
+                 Flag("objChallengeFail", 0, 40, &P::objChallengeFail),
                  Text("txtJiFen1", -180, -40, &P::txtJiFen1, 100), Text("txtJiFen2", 180, -40, &P::txtJiFen2, 100)}),
           Group("groupDianFeng", 460, &P::groupDianFeng, {Text("txtJingJi", 0, 0, &P::txtJingJi, 500)}),
           Group("groupAuto", -560, &P::groupAuto, {Text("txtAuto", 0, 0, &P::txtAuto, 200)}),
@@ -291,8 +293,10 @@ int32_t WeiMianZhanChallengeResultPanel::LastBattle() const {
   VEYRUN_HOTFIX(&WeiMianZhanChallengeResultPanel::LastBattle, this);
   int32_t last = 0;
   for (int32_t k = 1; k <= 3; ++k)
-    if (BattleOf(weiMianZhanBattleModel, k)) last = k;
-    else break;
+    if (BattleOf(weiMianZhanBattleModel, k))
+      last = k;
+    else
+      break;
   return last;
 }
 
@@ -326,7 +330,8 @@ void WeiMianZhanChallengeResultPanel::ShowView(const std::shared_ptr<BattleModel
 void WeiMianZhanChallengeResultPanel::ShowHero() {
   VEYRUN_HOTFIX(&WeiMianZhanChallengeResultPanel::ShowHero, this);
   const WeiMianZhanBattleModel* fight = weiMianZhanBattleModel;
-  Engine::Ref<R>* rows[2][3] = {{&resultBar0_1, &resultBar1_1, &resultBar2_1}, {&resultBar0_2, &resultBar1_2, &resultBar2_2}};
+  Engine::Ref<R>* rows[2][3] = {{&resultBar0_1, &resultBar1_1, &resultBar2_1},
+                                {&resultBar0_2, &resultBar1_2, &resultBar2_2}};
   for (int32_t side = 1; side <= 2; ++side)
     for (int32_t k = 1; k <= 3; ++k)
       if (R* row = rows[side - 1][k - 1]->Get()) row->Create(CopyOf(fight, k), BattleOf(fight, k), side, k, team);

@@ -56,7 +56,8 @@ class WeiMianZhanPiPeiPanelTest : public WeiMianZhanPreliminaryTest {
       if (IsOpen(PANEL_ID::BattlePanel) && enteredAt < 0) enteredAt = frame;
       if (!screen) continue;
       const UiObject digit = screen.Find("imgCountDown");
-      if (digit.Active() && (digits.empty() || digits.back() != digit.SpriteName())) digits.push_back(digit.SpriteName());
+      if (digit.Active() && (digits.empty() || digits.back() != digit.SpriteName()))
+        digits.push_back(digit.SpriteName());
     }
   }
   UiObject screen;

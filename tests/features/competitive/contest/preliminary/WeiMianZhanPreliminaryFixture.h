@@ -45,8 +45,8 @@ class WeiMianZhanPreliminaryTest : public ScreenTest {
  protected:
   // Two steps in tier 1, then tier 2 (one step), then tier 3: 0–99 (1,1), 100–199 (1,2),
   // 200–299 (2,1), 300–399 (3,1), 400–499 (3,2).
-  static constexpr int32_t kBands[5][4] = {{0, 99, 1, 1}, {100, 199, 1, 2}, {200, 299, 2, 1}, {300, 399, 3, 1},
-                                           {400, 499, 3, 2}};
+  static constexpr int32_t kBands[5][4] = {
+      {0, 99, 1, 1}, {100, 199, 1, 2}, {200, 299, 2, 1}, {300, 399, 3, 1}, {400, 499, 3, 2}};
   static constexpr int64_t kNow = 1'736'000'000'000;
 
   void SetUp() override {
@@ -83,8 +83,8 @@ class WeiMianZhanPreliminaryTest : public ScreenTest {
                        PANEL_ID::WeiMianZhanDuanWeiChangePanel, PANEL_ID::WeiMianZhanRulePanel})
       UsePrefab(PathOf(id));
     UsePrefab(WeiMianZhanChallengeRewardBar::kPrefabPath);
-    for (int32_t id : {PANEL_ID::BattlePanel, PANEL_ID::BuZhenPanel, PANEL_ID::BoxInfoPanel, PANEL_ID::WeiMianZhanRankingPanel,
-                       PANEL_ID::WeiMianZhanZhanJiPanel})
+    for (int32_t id : {PANEL_ID::BattlePanel, PANEL_ID::BuZhenPanel, PANEL_ID::BoxInfoPanel,
+                       PANEL_ID::WeiMianZhanRankingPanel, PANEL_ID::WeiMianZhanZhanJiPanel})
       AddScreen(id, ScreenBuilder({.name = "Screen" + std::to_string(id), .intPanelId = id, .closeButtons = 1}));
     AddPublicPanels();
     RedPointManager::Instance().blWeiMianZhanDuanWeiReward = false;

@@ -57,27 +57,27 @@ class WeiMianZhanPreliminarySeriesTest : public XueZhanTest {
           const int operate = j.value("operate", 0);
           if (operate == WeiMianZhanChallengePacket::CHALLENGE) {
             ++fights;
-            reply.texts.push_back(Json{{"pd", Opcodes::RESPONSE_WEIMIANZHAN_BATTLE},
-                                       {"a", 26},
-                                       {"b", 0},
-                                       {"c", replays[0]},
-                                       {"d", replays[1]},
-                                       {"e", replays[2]},
-                                       {"f", 990 + 12 * (fights - 1)},
-                                       {"g", 12},
-                                       {"h", 800},
-                                       {"i", -6}}
-                                      .dump());
+            reply.texts.push_back(Json{
+                {"pd", Opcodes::RESPONSE_WEIMIANZHAN_BATTLE},
+                {"a", 26},
+                {"b", 0},
+                {"c", replays[0]},
+                {"d", replays[1]},
+                {"e", replays[2]},
+                {"f", 990 + 12 * (fights - 1)},
+                {"g", 12},
+                {"h", 800},
+                {"i", -6}}.dump());
           } else if (operate == WeiMianZhanChallengePacket::GET_RESULT) {
             ++results;
             // The outcome as the server gives it once asked, and the player's new points.
-            reply.texts.push_back(Json{{"pd", Opcodes::RESPONSE_WEIMIANZHAN_BATTLE},
-                                       {"a", 26},
-                                       {"b", 1},
-                                       {"c", replays[0]},
-                                       {"d", replays[1]},
-                                       {"e", replays[2]}}
-                                      .dump());
+            reply.texts.push_back(Json{
+                {"pd", Opcodes::RESPONSE_WEIMIANZHAN_BATTLE},
+                {"a", 26},
+                {"b", 1},
+                {"c", replays[0]},
+                {"d", replays[1]},
+                {"e", replays[2]}}.dump());
           }
           return reply;
         });
@@ -115,7 +115,8 @@ TEST_F(WeiMianZhanPreliminarySeriesTest, TwoFightsOfThreeReplayedBattlesRunOneAf
       auto* panel = result.get()->GetComponent<WeiMianZhanChallengeResultPanel>();
       EXPECT_EQ(panel->team, k);
       if (k < 3) {
-        scores.push_back(result.Find("groupInGame/txtPoint1").Text() + ":" + result.Find("groupInGame/txtPoint2").Text());
+        scores.push_back(result.Find("groupInGame/txtPoint1").Text() + ":" +
+                         result.Find("groupInGame/txtPoint2").Text());
       } else {
         ASSERT_TRUE(EntryTest::RunUntil([&] { return result.Find("groupChallenge").Active(); })) << f;
         EXPECT_EQ(result.Find("groupChallenge/txtJiFen1").Text(), "+12");
