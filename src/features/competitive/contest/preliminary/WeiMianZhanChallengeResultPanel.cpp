@@ -9,6 +9,7 @@
 #include "base/HotFix.h"
 #include "battle/core/BattleModel.h"
 #include "battle/fighter/BattleRoleVo.h"
+#include "battle/fighter/BattleSkillVo.h"
 #include "battle/fighter/ReplayFighterFactory.h"
 #include "core/defines/GameEventTypeDefine.h"
 #include "core/packets/CompetitivePackets.h"
@@ -33,6 +34,7 @@
 #include "platform/ui/Widget.h"
 #include "tables/StaticDataPool.h"
 #include "tables/battle/SkillMainLevelVo.h"
+#include "tables/battle/SkillTables.h"
 #include "tables/competitive/CompetitiveTables.h"
 #include "tables/hero/HeroTables.h"
 #include "ui/battle/BattlePanel.h"
@@ -209,6 +211,13 @@ void WeiMianZhanChallengeResultBar::ShowView() {
       hero->level = record->heroLv;
       hero->zhanli = record->zhanli;
       hero->atts = record->atbVoList;
+      for (const auto& skill : record->battleSkillVos) {
+        if (!skill || !skill->staticSkillVo) continue;
+        SkillLevelVo entry;
+        entry.templateId = skill->staticSkillVo->id;
+        entry.level = skill->staticSkillVo->level;
+        hero->skills.push_back(entry);
+      }
       AddAllSkill(hero->skills, record->templateId);
       heroes_.push_back(std::move(hero));
     }
