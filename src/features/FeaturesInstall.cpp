@@ -55,6 +55,7 @@ InstallScope Install() {
                                  &Competitive::InstallArena,
                                  &Pve::InstallTower,
                                  &Collections::InstallForgingHall,
+                                 &Competitive::InstallContestPreliminary,
                              });
 }
 

@@ -11,6 +11,11 @@
 #include "features/competitive/contest/bracket/WeiMianZhanYaZhu64Panel.h"
 #include "features/competitive/contest/bracket/WeiMianZhanYaZhuInfoPanel.h"
 #include "features/competitive/contest/bracket/WeiMianZhanYaZhuPanel.h"
+#include "features/competitive/contest/preliminary/WeiMianZhanChallengePanel.h"
+#include "features/competitive/contest/preliminary/WeiMianZhanChallengeResultPanel.h"
+#include "features/competitive/contest/preliminary/WeiMianZhanChallengeRewardPanel.h"
+#include "features/competitive/contest/preliminary/WeiMianZhanDuanWeiChangePanel.h"
+#include "features/competitive/contest/preliminary/WeiMianZhanPiPeiPanel.h"
 #include "features/competitive/contest/preliminary/WeiMianZhanRankingPanel.h"
 #include "features/competitive/contest/preliminary/WeiMianZhanZhanJiPanel.h"
 #include "features/competitive/guessing/DravikCCCBuChongPanel.h"
@@ -107,6 +112,17 @@ void InstallContestSupports(InstallScope& scope) {
   Prefab::Register(scope, WeiMianZhanRankingBar::kPrefabPath, WeiMianZhanRankingBar::Describe());
   Prefab::Register(scope, path(PANEL_ID::WeiMianZhanZhanJiPanel), WeiMianZhanZhanJiPanel::Describe());
   Prefab::Register(scope, WeiMianZhanZhanJiBar::kPrefabPath, WeiMianZhanZhanJiBar::Describe());
+}
+
+void InstallContestPreliminary(InstallScope& scope) {
+  VEYRUN_HOTFIX(&InstallContestPreliminary, scope);
+  const auto path = [](int32_t id) { return PanelCatalogue::GetPanelString(id); };
+  Prefab::Register(scope, path(PANEL_ID::WeiMianZhanChallengePanel), WeiMianZhanChallengePanel::Describe());
+  Prefab::Register(scope, path(PANEL_ID::WeiMianZhanPiPeiPanel), WeiMianZhanPiPeiPanel::Describe());
+  Prefab::Register(scope, path(PANEL_ID::WeiMianZhanChallengeResultPanel), WeiMianZhanChallengeResultPanel::Describe());
+  Prefab::Register(scope, path(PANEL_ID::WeiMianZhanChallengeRewardPanel), WeiMianZhanChallengeRewardPanel::Describe());
+  Prefab::Register(scope, WeiMianZhanChallengeRewardBar::kPrefabPath, WeiMianZhanChallengeRewardBar::Describe());
+  Prefab::Register(scope, path(PANEL_ID::WeiMianZhanDuanWeiChangePanel), WeiMianZhanDuanWeiChangePanel::Describe());
 }
 
 }  // namespace Veyrun::Competitive

@@ -23,4 +23,8 @@ void InstallWeeklyArena(InstallScope& scope);
 // contest ranking and the battle records, with their rows.
 void InstallContestSupports(InstallScope& scope);
 
+// The contest's preliminary: challenge, matching, three-battle result, tier rewards and the tier
+// change show, with their rows.
+void InstallContestPreliminary(InstallScope& scope);
+
 }  // namespace Veyrun::Competitive
