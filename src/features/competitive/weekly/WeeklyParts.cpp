@@ -217,6 +217,7 @@ FakeOpponent FakeOpponentRoll::Roll(int64_t ownZhanli, int64_t ownJiFen) {
     out.found = true;
     out.name = row->name;
     out.templateId = row->templateId;
+    out.level = row->level;
   }
   const float f = factor ? factor() : Engine::Random::Range(kMinFactor, kMaxFactor);
   out.zhanli = static_cast<int64_t>(f * static_cast<float>(ownZhanli));

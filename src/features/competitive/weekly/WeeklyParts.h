@@ -95,6 +95,7 @@ std::shared_ptr<BattleRoleInfo> EntryOf(const std::vector<std::shared_ptr<Battle
 struct FakeOpponent {
   std::string name;
   int32_t templateId = 0;
+  int32_t level = 0;  // the rank row the opponent shows
   int64_t zhanli = 0;
   int64_t jifen = 0;
   bool found = false;  // a row was drawn

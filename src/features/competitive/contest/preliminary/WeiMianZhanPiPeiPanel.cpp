@@ -202,7 +202,10 @@ void WeiMianZhanPiPeiPanel::ShowPiPei() {
   SetText(txtZhanLiEnemy2, std::to_string(Scaled(f2, model->zhanli2)));
   SetText(txtZhanLiEnemy3, std::to_string(fake.zhanli));
   SetText(txtJiFenEnemy, std::to_string(fake.jifen));
-  if (fake.found) Portrait(fake.templateId, imgHeadEnemy);
+  if (fake.found) {
+    Portrait(fake.templateId, imgHeadEnemy);
+    ShowRank(RankRow(fake.level), false);
+  }
 }
 
 void WeiMianZhanPiPeiPanel::ShowPiPeiResult() {

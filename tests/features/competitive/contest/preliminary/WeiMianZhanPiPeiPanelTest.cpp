@@ -111,6 +111,8 @@ TEST_F(WeiMianZhanPiPeiPanelTest, FakeOpponentsScaleEachTeamAndThePointsTakeTheT
   EXPECT_EQ(screen.Find("sideEnemy/txtZhanLiEnemy3").Text(), "600");
   EXPECT_EQ(screen.Find("sideEnemy/txtJiFenEnemy").Text(), "300");
   EXPECT_EQ(screen.Find("sideEnemy/txtNameEnemy").Text(), UITool::EscapeMarkup("假[b]"));
+  // The row's level 60 is the rank row of tier 2 ("白银"), step 3.
+  EXPECT_EQ(screen.Find("sideEnemy/txtWeiJieLevelEnemy").Text(), "白银3阶");
   for (int roll = 0; roll < 6; ++roll) {
     RunTo(0.55 * (roll + 1));
     EXPECT_EQ(screen.Find("sideEnemy/txtZhanLiEnemy2").Text(), "0");

@@ -36,6 +36,7 @@
 #include "support/screens/ScreenFixture.h"
 #include "tables/StaticDataPool.h"
 #include "tables/competitive/CompetitiveTables.h"
+#include "tables/hero/RankTables.h"
 #include "ui/battle/BattlePanel.h"
 #include "ui/main/reddot/RedPointManager.h"
 
@@ -71,8 +72,12 @@ class WeiMianZhanPreliminaryTest : public ScreenTest {
     }
     tables->staticXueZhanAIPool = std::make_shared<StaticXueZhanAIPool>();
     StaticXueZhanAIVo fake;
-    fake.name = "假[b]", fake.level = 1;
+    fake.name = "假[b]", fake.level = 60;
     tables->staticXueZhanAIPool->datapool.push_back(fake);
+    if (!tables->staticZhuJueWeiJiePool) tables->staticZhuJueWeiJiePool = std::make_shared<StaticZhuJueWeiJiePool>();
+    StaticZhuJueWeiJieVo weiJie;  // the fake opponent's rank row
+    weiJie.level = 60, weiJie.lLevel = 2, weiJie.sLevel = 3;
+    tables->staticZhuJueWeiJiePool->datapool.push_back(weiJie);
     FakeOpponentRoll::rowPick = [](int32_t minInclusive, int32_t) { return minInclusive; };
     FakeOpponentRoll::factor = [] { return 1.0f; };
     features = Features::Install();
