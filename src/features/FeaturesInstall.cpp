@@ -42,6 +42,7 @@ InstallScope Install() {
                                  &Pve::InstallDamageBosses,
                                  &Pve::InstallTrialMaps,
                                  &Pve::InstallDailyDungeons,
+                                 &Pve::InstallBossRaid,
                                  &Competitive::InstallArena,
                                  &Competitive::InstallContest,
                                  &Collections::InstallCodex,

@@ -2,6 +2,9 @@
 
 #include "base/HotFix.h"
 #include "base/InstallScope.h"
+#include "features/pve/boss_raid/ShouLingZhanBattleResultPanel.h"
+#include "features/pve/boss_raid/ShouLingZhanInfoPanel.h"
+#include "features/pve/boss_raid/ShouLingZhanPanel.h"
 #include "features/pve/daily_dungeon/EverydayFuBenEnterPanel.h"
 #include "features/pve/daily_dungeon/EverydayFuBenLevelUpPanel.h"
 #include "features/pve/daily_dungeon/EverydayFuBenListPanel.h"
@@ -80,6 +83,16 @@ void InstallDailyDungeons(InstallScope& scope) {
   screen(PANEL_ID::EverydayTaskPanel, EverydayTaskPanel::Describe());
   Prefab::Register(scope, EverydayTaskPanel::kDailyBar, EverydayTaskBar::Describe("EverydayTaskBar"));
   Prefab::Register(scope, EverydayTaskPanel::kWeeklyBar, EverydayTaskBar::Describe("EverydayTaskWeeklyBar"));
+}
+
+void InstallBossRaid(InstallScope& scope) {
+  VEYRUN_HOTFIX(&InstallBossRaid, scope);
+  const auto path = [](int32_t id) { return PanelCatalogue::GetPanelString(id); };
+  Prefab::Register(scope, path(PANEL_ID::ShouLingZhanPanel), ShouLingZhanPanel::Describe());
+  Prefab::Register(scope, ShouLingZhanBar::kPrefabPath, ShouLingZhanBar::Describe());
+  Prefab::Register(scope, path(PANEL_ID::ShouLingZhanInfoPanel), ShouLingZhanInfoPanel::Describe());
+  Prefab::Register(scope, ShouLingZhanInfoBar::kPrefabPath, ShouLingZhanInfoBar::Describe());
+  Prefab::Register(scope, path(PANEL_ID::ShouLingZhanBattleResultPanel), ShouLingZhanBattleResultPanel::Describe());
 }
 
 }  // namespace Veyrun::Pve

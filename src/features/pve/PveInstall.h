@@ -18,4 +18,7 @@ void InstallTrialMaps(InstallScope& scope);
 // The daily dungeons' menus, the dungeon list and the daily tasks.
 void InstallDailyDungeons(InstallScope& scope);
 
+// The boss raid: its list screen and rows, the boss info screen and the raid result screen.
+void InstallBossRaid(InstallScope& scope);
+
 }  // namespace Veyrun::Pve
