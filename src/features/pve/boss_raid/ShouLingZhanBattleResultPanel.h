@@ -15,6 +15,7 @@
 
 #include "base/Payload.h"
 #include "core/DropVo.h"
+#include "platform/assets/AssetTypes.h"
 #include "platform/engine/objects/Trackable.h"
 #include "ui/battle/result/BattleResultPanels.h"
 

@@ -3,6 +3,8 @@
 #include <string>
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
 #include "base/EventCenter.h"
 #include "base/HotFix.h"
 #include "core/DataPool.h"
@@ -23,6 +25,7 @@
 #include "models/records/BattleVideoModel.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/objects/GameObject.h"
+#include "platform/engine/math/Physics.h"
 #include "platform/engine/objects/Transform.h"
 #include "platform/engine/time/Time.h"
 #include "platform/ui/Panel.h"
@@ -59,7 +62,7 @@ Prefab::Node ButtonNode(const char* name, const char* text, float x, float y) {
 // Whether a 1146 says the boss is gone for the player: no list, or no hit points left and
 // another player dealt the killing blow.
 bool BossGone(const Payload& payload, const ShouLingBossVo& boss) {
-  const Json* json = payload.As<Json>();
+  const Json* json = payload.AsJson();
   if (!json) return false;
   const auto list = json->find("bossList");
   if (list != json->end() && list->is_array() && list->empty()) return true;

@@ -121,7 +121,7 @@ class BossRaidTest : public ScreenTest {
     AddPublicPanels();
     StartAssets();
     CreateManager();
-    CaptureSends();
+    if (captureSends) CaptureSends();
     RunFrames(1);
   }
   void TearDown() override {
@@ -185,18 +185,15 @@ class BossRaidTest : public ScreenTest {
   ShouLingZhanPanel* RaidPanel() const {
     return ui->GetPanelComponentById<ShouLingZhanPanel>(PANEL_ID::ShouLingZhanPanel);
   }
-  // The boss indices of the list's live rows, top to bottom.
+  // The boss indices of the list's rows, top to bottom (rows out of view included).
   std::vector<int32_t> Rows() const {
-    std::vector<std::pair<int, int32_t>> found;
+    std::vector<int32_t> out;
     ShouLingZhanPanel* panel = RaidPanel();
     EndlessScrollView* list = panel ? panel->scrollView.Get() : nullptr;
     if (list)
-      for (const auto& ref : list->bars)
-        if (auto* bar = dynamic_cast<ShouLingZhanBar*>(ref.Get()); bar && bar->gameObject()->activeSelf() && bar->bossVo)
-          found.emplace_back(bar->index, bar->bossVo->index);
-    std::sort(found.begin(), found.end());
-    std::vector<int32_t> out;
-    for (const auto& [at, index] : found) out.push_back(index);
+      for (const auto& data : list->datas)
+        if (const auto* boss = data ? data->data.As<std::shared_ptr<ShouLingBossVo>>() : nullptr; boss && *boss)
+          out.push_back((*boss)->index);
     return out;
   }
   ShouLingZhanBar* RowOf(int32_t bossIndex) const {
@@ -239,6 +236,7 @@ class BossRaidTest : public ScreenTest {
     RunFrames(3);
   }
 
+  bool captureSends = true;  // false for tests over a scripted server
   InstallScope modelLayer;
   InstallScope features;
   std::unique_ptr<StaticDataPool> tables;

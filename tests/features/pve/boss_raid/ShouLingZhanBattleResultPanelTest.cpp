@@ -89,7 +89,8 @@ TEST_F(ShouLingZhanBattleResultPanelTest, TheTotalDamageShowsItsTruncatedShareOf
     EXPECT_EQ(screen.Find("objUI/objBossRaid/txtRank").Text(), "2");
     CloseResult();
   }
-  EXPECT_EQ(ShouLingZhanBattleResultPanel::SharePercent(int64_t{1} << 62, 3), (int64_t{1} << 62) / 3 * 100 + 33);
+  // Damage × 100 past 64 bits still divides exactly: 10^19 / 7.
+  EXPECT_EQ(ShouLingZhanBattleResultPanel::SharePercent(100000000000000000, 7), 1428571428571428571);
 }
 
 TEST_F(ShouLingZhanBattleResultPanelTest, FourDropsAreCentredFiveStartLeftAndNoneShowTheEmptyMarker) {

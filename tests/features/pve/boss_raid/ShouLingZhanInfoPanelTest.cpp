@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "features/pve/boss_raid/BossRaidFixture.h"
+#include "models/records/BattleVideoModel.h"
 #include "platform/ui/Widget.h"
 #include "ui/common/widgets/SelfCheckBox.h"
 

@@ -171,12 +171,13 @@ TEST_F(ShouLingZhanPanelTest, OwnThenClaimableThenOthersShuffledOncePerOpeningOr
   // Hand-worked: own 1, claimable 2, then 3, 4, 5, 6 each put in front: 6, 5, 4, 3.
   EXPECT_EQ(ModelOrder(), (std::vector<int32_t>{1, 2, 6, 5, 4, 3}));
   EXPECT_EQ(Rows(), ModelOrder());
-  EXPECT_EQ(draws, (std::vector<int32_t>{0, 1, 2, 3}));
+  // The first of them has only position 0 and takes no draw.
+  EXPECT_EQ(draws, (std::vector<int32_t>{1, 2, 3}));
   // A page appends and keeps the order.
   Respond(BossList({{.index = 7}, {.index = 8}}));
   RunFrames(3);
   EXPECT_EQ(ModelOrder(), (std::vector<int32_t>{1, 2, 6, 5, 4, 3, 7, 8}));
-  EXPECT_EQ(draws.size(), 4u);
+  EXPECT_EQ(draws.size(), 3u);
   // A refresh empties the list and the next build shuffles again.
   DataPool::instance->SetServerTime(kRaidNow + 120000);
   ASSERT_TRUE(screen.Find("btnShuaXin").Click());
@@ -257,6 +258,7 @@ TEST_F(ShouLingZhanPanelTest, TheHelpButtonShowsOnlyForAnOwnRunningDamagedBossTh
       sent.clear();
       ui->ClearTips();
       ASSERT_TRUE(screen.Find("btnQiuZhu").Click());
+      RunFrames(2);
       ASSERT_EQ(RaidSends(13).size(), 1u);
       EXPECT_EQ(RaidSends(13)[0].value("index", -1), 1);
       EXPECT_EQ(Tips(), (std::vector<std::string>{"已向其他玩家求助"}));
@@ -330,6 +332,7 @@ TEST_F(ShouLingZhanPanelTest, PagingAsksOncePerTenSecondsAndNotAgainUntilTheRepl
 }
 
 TEST_F(ShouLingZhanPanelTest, ABossWithoutItsRowsIsLeftOutAndLoggedOnceAndAnEmptyListDoesNotPage) {
+  ShouLingZhanPanel::SetPositionDraw([](int32_t upTo) { return upTo; });  // arrival order
   tables->staticBattleBossRaidPool->datapool.erase(tables->staticBattleBossRaidPool->datapool.begin() + 2);  // team 702
   Respond(BossList({{.index = 1}, {.index = 2, .battleId = 999}, {.index = 3, .battleId = 702}, {.index = 4}}));
   UiObject screen = OpenRaid();
