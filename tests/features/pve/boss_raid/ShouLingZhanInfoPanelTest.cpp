@@ -106,6 +106,15 @@ TEST_F(ShouLingZhanInfoPanelTest, AttackOrSweepByThePlayersDamageAndTheAttackRef
       RunFrames(2);
       EXPECT_EQ(Tips(), (std::vector<std::string>{c.tip}));
       EXPECT_FALSE(ui->HadOpenPanel(PANEL_ID::BuZhenPanel));
+      EXPECT_EQ(Raid().nowChallengeVo, nullptr);
+    } else if (c.attack) {
+      // The attack goes to the formation screen with the boss and the box's choice kept.
+      info->BtnClick(info->btnChallenge.Get());
+      RunFrames(2);
+      EXPECT_EQ(Raid().nowChallengeVo, Raid().GetShouLingBossVo(1));
+      EXPECT_FALSE(Raid().freeChallenge);
+      Raid().nowChallengeVo = nullptr;
+      ui->DestroyInt(PANEL_ID::BuZhenPanel);
     }
     ui->DestroyInt(PANEL_ID::ShouLingZhanInfoPanel);
     RunFrames(3);
