@@ -2,7 +2,7 @@
 // The raid screens over a screen test: the real models, the features' install, hand-made
 // tables (raid rows 1 and 2 at boss levels 1 and 30 with enemy teams 701/702, rank rows,
 // attribute rows and skills, heroes), the player "me", and recording stand-ins for the box,
-// shop, mail, purchase and rule screens. The server clock stands on Monday 6 January 2025,
+// shop, mail, purchase, rule, chat, ranking and formation screens. The server clock stands on Monday 6 January 2025,
 // 10:00 at UTC+8 unless a test moves it.
 
 #include <algorithm>
@@ -116,7 +116,8 @@ class BossRaidTest : public ScreenTest {
                                              .intPanelId = PANEL_ID::ShouLingZhanBoxRewardPanel}));
     for (int32_t id : {PANEL_ID::ShouLingZhanRulePanel, PANEL_ID::ShouLingZhanShopPanel,
                        PANEL_ID::ShouLingZhanZhanDouBuyPanel, PANEL_ID::ShouLingZhanZhaoHuanBuyPanel,
-                       PANEL_ID::ShouLingZhanRewardPanel, PANEL_ID::RankingShouLingZhanPanel, PANEL_ID::ChatPanel})
+                       PANEL_ID::ShouLingZhanRewardPanel, PANEL_ID::RankingShouLingZhanPanel, PANEL_ID::ChatPanel,
+                       PANEL_ID::BuZhenPanel})
       AddScreen(id, ScreenBuilder({.name = "StandIn" + std::to_string(id), .intPanelId = id}));
     AddPublicPanels();
     StartAssets();

@@ -158,6 +158,48 @@ TEST_F(ShouLingZhanInfoPanelTest, AnsweredSweepOpensTheResultWithTheBossAndTheNo
   EXPECT_EQ(result->targetDamage, 1000000);
 }
 
+TEST_F(ShouLingZhanInfoPanelTest, ABossListShowingTheBossFallenToAnotherAbortsTheAttackInTheFormation) {
+  struct Case {
+    const char* name;
+    std::string reply;
+    bool aborted;
+  };
+  const Case cases[] = {
+      {"killed by another", BossList({{.index = 1, .nowHp = 0, .defeatRoleId = "x"}}), true},
+      {"an empty list", BossList({}), true},
+      {"killed by the player", BossList({{.index = 1, .nowHp = 0, .defeatRoleId = "me"}}), false},
+      {"still standing", BossList({{.index = 1, .nowHp = 10}}), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Raid().ClearBossList();
+    Raid().lastShuaXinTime = kRaidNow;
+    Respond(BossList({{.index = 1}}));
+    UiObject raid = OpenRaid();
+    ASSERT_TRUE(raid);
+    ShouLingZhanInfoPanel* info = OpenInfo(1);
+    ASSERT_NE(info, nullptr);
+    ui->CreateAsync(PANEL_ID::BuZhenPanel);
+    ASSERT_TRUE(Shown(PANEL_ID::BuZhenPanel));
+    sent.clear();
+    ui->ClearTips();
+    Respond(c.reply);
+    RunFrames(3);
+    EXPECT_EQ(ui->HadOpenPanel(PANEL_ID::BuZhenPanel), !c.aborted);
+    EXPECT_EQ(ui->HadOpenPanel(PANEL_ID::ShouLingZhanInfoPanel), !c.aborted);
+    if (c.aborted) {
+      EXPECT_EQ(Tips(), (std::vector<std::string>{"首领已被击败"}));
+      ASSERT_EQ(RaidSends(1).size(), 1u);
+      EXPECT_EQ(RaidSends(1)[0].value("num", -1), 1);
+    } else {
+      EXPECT_TRUE(RaidSends(1).empty());
+    }
+    ui->DestroyInt(PANEL_ID::BuZhenPanel);
+    ui->DestroyInt(PANEL_ID::ShouLingZhanInfoPanel);
+    CloseRaid();
+  }
+}
+
 TEST_F(ShouLingZhanInfoPanelTest, AZeroSkillSlotIsHiddenAndAnArtifactAtLevelZeroIsBlack) {
   Respond(BossList({{.index = 1}}));
   RunFrames(1);
