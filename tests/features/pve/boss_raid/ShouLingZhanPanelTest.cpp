@@ -13,6 +13,7 @@
 #include "features/pve/boss_raid/BossRaidFixture.h"
 #include "features/pve/boss_raid/BossRaidProtocol.h"
 #include "base/EventCenter.h"
+#include "ui/main/reddot/RedPointManager.h"
 #include "framework/tools/text/AITool.h"
 #include "platform/ui/Widget.h"
 
@@ -353,6 +354,66 @@ TEST_F(ShouLingZhanPanelTest, ABossWithoutItsRowsIsLeftOutAndLoggedOnceAndAnEmpt
   RaidPanel()->OnClipMove(nullptr);
   EXPECT_TRUE(Rows().empty());
   EXPECT_TRUE(RaidSends(1).empty());
+}
+
+TEST_F(ShouLingZhanPanelTest, TheButtonsAndRowsOpenTheirScreensOrTip) {
+  struct Case {
+    const char* button;
+    int32_t attacks, summons;
+    int32_t opens;     // 0: none
+    const char* tip;   // null: none
+  };
+  const Case cases[] = {
+      {"btnRule", 5, 5, PANEL_ID::ShouLingZhanRulePanel, nullptr},
+      {"btnChat", 5, 5, PANEL_ID::ChatPanel, nullptr},
+      {"btnRank", 5, 5, PANEL_ID::RankingShouLingZhanPanel, nullptr},
+      {"btnShop", 5, 5, PANEL_ID::ShouLingZhanShopPanel, nullptr},
+      {"btnEmail", 5, 5, PANEL_ID::ShouLingZhanRewardPanel, nullptr},
+      {"btnAddChallenge", 1, 5, 0, "当前攻击次数未使用完"},
+      {"btnAddChallenge", 0, 5, PANEL_ID::ShouLingZhanZhanDouBuyPanel, nullptr},
+      {"btnAddZhaoHuan", 5, 5, 0, "召唤次数已满"},
+      {"btnAddZhaoHuan", 5, 4, PANEL_ID::ShouLingZhanZhaoHuanBuyPanel, nullptr},
+  };
+  RedPointManager::Instance().blShouLingZhanEmail = true;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.button) + " " + std::to_string(c.attacks) + "/" + std::to_string(c.summons));
+    Respond(MeData(c.attacks, c.summons));
+    UiObject screen = OpenRaid();
+    ASSERT_TRUE(screen);
+    ui->ClearTips();
+    ASSERT_TRUE(screen.Find(c.button).Click());
+    RunFrames(5);
+    if (c.opens) {
+      EXPECT_TRUE(ui->HadOpenPanel(c.opens));
+      ui->DestroyInt(c.opens);
+    }
+    EXPECT_EQ(Tips(), c.tip ? std::vector<std::string>{c.tip} : std::vector<std::string>{});
+    CloseRaid();
+  }
+  RedPointManager::Instance().blShouLingZhanEmail = false;
+  // A row opens the boss's info screen while attacks are left; its box button the box screen.
+  Respond(BossList({{.index = 5, .nowHp = 0, .ended = true, .challengers = {Challenger("me", 1, 10, "1|0|9")}}}));
+  for (int32_t attacks : {0, 2}) {
+    SCOPED_TRACE(attacks);
+    Respond(MeData(attacks, 5));
+    UiObject screen = OpenRaid();
+    ASSERT_TRUE(screen);
+    ASSERT_NE(RowOf(5), nullptr);
+    ui->ClearTips();
+    ASSERT_TRUE(UiObject(RowOf(5)->gameObject()).Click());
+    RunFrames(5);
+    EXPECT_EQ(ui->HadOpenPanel(PANEL_ID::ShouLingZhanInfoPanel), attacks > 0);
+    if (attacks == 0) EXPECT_EQ(Tips(), (std::vector<std::string>{"挑战次数不足"}));
+    ui->DestroyInt(PANEL_ID::ShouLingZhanInfoPanel);
+    RunFrames(2);
+    CloseRaid();
+  }
+  UiObject screen = OpenRaid();
+  ASSERT_TRUE(UiObject(RowOf(5)->gameObject()).Find("btnLingQuBox").Click());
+  RunFrames(5);
+  ASSERT_NE(Box(), nullptr);
+  ASSERT_EQ(Box()->created.size(), 1u);
+  EXPECT_EQ(Box()->created[0]->index, 5);
 }
 
 TEST_F(ShouLingZhanPanelTest, TheListIsUnchanged) {
