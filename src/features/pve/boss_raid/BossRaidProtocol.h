@@ -10,19 +10,19 @@
 namespace Veyrun::BossRaid {
 
 enum Operate : int32_t {
-  GetData = 0,         // the player's counters; answered by 1147
-  GetList = 1,         // a page of bosses ("num": 1 for a new list, else the count held); 1146
-  Summon = 2,          // 1146 rebuilds the list and opens the new boss
-  Attack = 3,          // sent by the formation screen ("index", "bzId"); 1146 or 1011
-  BuyAttacks = 4,      // with diamonds ("num"); 1147
+  GetData = 0,     // the player's counters; answered by 1147
+  GetList = 1,     // a page of bosses ("num": 1 for a new list, else the count held); 1146
+  Summon = 2,      // 1146 rebuilds the list and opens the new boss
+  Attack = 3,      // sent by the formation screen ("index", "bzId"); 1146 or 1011
+  BuyAttacks = 4,  // with diamonds ("num"); 1147
   BuyAttacksCrystal = 5,
-  ClaimBox = 7,        // "index"; 1146
-  BuySummons = 9,      // with diamonds ("num"); 1147
+  ClaimBox = 7,    // "index"; 1146
+  BuySummons = 9,  // with diamonds ("num"); 1147
   BuySummonsCrystal = 10,
-  BuyShopItem = 11,    // "index" slot 1 to 5, "num" shop row; 1147
+  BuyShopItem = 11,     // "index" slot 1 to 5, "num" shop row; 1147
   ClaimShopBonus = 12,  // "num" shop row; 1147
-  AskHelp = 13,        // "index"; nothing awaited
-  Sweep = 15,          // "index"; 1146, the success notice carries the drops
+  AskHelp = 13,         // "index"; nothing awaited
+  Sweep = 15,           // "index"; 1146, the success notice carries the drops
 };
 
 // Which keys of the packet an operate fills.
@@ -35,8 +35,8 @@ struct Row {
   int32_t reply;  // the response that answers it, 0 when none is awaited
 };
 
-inline constexpr int32_t kRequest = 71;       // ShouLingZhanPacket
-inline constexpr int32_t kMailRequest = 72;   // ShouLingZhanEmailPacket
+inline constexpr int32_t kRequest = 71;      // ShouLingZhanPacket
+inline constexpr int32_t kMailRequest = 72;  // ShouLingZhanEmailPacket
 inline constexpr int32_t kBossList = 1146;
 inline constexpr int32_t kMeData = 1147;
 inline constexpr int32_t kMail = 1149;

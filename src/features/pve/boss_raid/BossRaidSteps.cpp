@@ -70,7 +70,8 @@ BossLook LookUp(const ShouLingBossVo& boss) {
     return look;
   }
   const int32_t weijie = look.enemy->buZhenVos.front().weijie;
-  look.rank = tables && tables->staticZhuJueWeiJiePool ? tables->staticZhuJueWeiJiePool->GetStaticDataVo(weijie) : nullptr;
+  look.rank =
+      tables && tables->staticZhuJueWeiJiePool ? tables->staticZhuJueWeiJiePool->GetStaticDataVo(weijie) : nullptr;
   if (!look.rank) look.missing = "rank row " + std::to_string(weijie) + " in Config/ZhuJueWeiJieUp";
   return look;
 }

@@ -68,9 +68,14 @@ Prefab::Node ShouLingZhanBattleResultPanel::Describe() {
   VEYRUN_HOTFIX(&ShouLingZhanBattleResultPanel::Describe);
   using namespace Prefab;
   auto button = [](const char* name, const char* text, float x, float y) {
-    return std::move(Node(name).At(x, y).Add(Sprite().Size(120, 60)).Add(BoxCollider({120, 60, 0})).Add(Button()).Children({
-        Node("Label").Add(Label(text)),
-    }));
+    return std::move(Node(name)
+                         .At(x, y)
+                         .Add(Sprite().Size(120, 60))
+                         .Add(BoxCollider({120, 60, 0}))
+                         .Add(Button())
+                         .Children({
+                             Node("Label").Add(Label(text)),
+                         }));
   };
   return Node("ShouLingZhanBattleResultPanel")
       .Add(Panel(0))
@@ -81,50 +86,51 @@ Prefab::Node ShouLingZhanBattleResultPanel::Describe() {
         panel.useDestroyTween = false;
       }))
       .Children({
-          Node("btnCloseBg").Add(Widget().Size(720, 1280)).Add(BoxCollider({720, 1280, 0})).Add(Button()).Bind(
-              &BasePanel::btnCloseBgs),
+          Node("btnCloseBg")
+              .Add(Widget().Size(720, 1280))
+              .Add(BoxCollider({720, 1280, 0}))
+              .Add(Button())
+              .Bind(&BasePanel::btnCloseBgs),
           button("btnSkip", "跳过", 280, 560).Bind(&P::btnSkip),
           Node("objWait").Add(Sprite().Size(80, 80)).Bind(&P::objWait),
-          Node("objUI")
-              .Bind(&P::objUI)
-              .Children({
-                  BattleResultParts::HeroIconNode("heroIconMVP", &P::heroIconMVP).At(-220, 420),
-                  button("btnShowSetting", "设置", -220, 300).Bind(&P::btnShowSetting),
-                  button("btnLog", "统计", 220, 420).Bind(&P::btnLog),
-                  Node("groupDamage")
-                      .At(0, 260)
-                      .Bind(&P::groupDamage)
-                      .Add(Script<TweenController>(), &P::tweenDamage)
-                      .Add(TweenScale({0.5f, 0.5f, 1}, {1, 1, 1}).Duration(0.3f).Paused(), &TweenController::tws)
-                      .Children({
-                          Node("title").At(0, 40).Add(Label("造成伤害")),
-                          Node("txtDamage").Add(Label().Size(400, 50).FontSize(40), &P::txtDamage),
-                      }),
-                  Node("groupItem")
-                      .At(0, 80)
-                      .Bind(&P::groupItem)
-                      .Add(Script<TweenController>(), &P::tweenItem)
-                      .Add(TweenScale({0.8f, 0.8f, 1}, {1, 1, 1}).Duration(0.3f).Paused(), &TweenController::tws)
-                      .Children({
-                          Node("title").At(0, 120).Add(Label("获得奖励")),
-                          Node("widgetItem").Add(Widget().Size(600, 110), &P::widgetItem),
-                          Node("groupEmpty").Add(Label("本次未获得奖励")).Bind(&P::groupEmpty),
-                      }),
-                  Node("objBossRaid")
-                      .At(0, -200)
-                      .Bind(&P::objBossRaid)
-                      .Children({
-                          Node("imgWeiJie").At(-220, 80).Add(Sprite().Size(50, 50), &P::imgWeiJie),
-                          Node("txtWeiJieLevel").At(-220, 80).Add(Label().Size(40, 30), &P::txtWeiJieLevel),
-                          Node("txtWeiJie").At(-120, 80).Add(Label().Size(120, 30), &P::txtWeiJie),
-                          Node("txtCountDown").At(160, 80).Add(Label().Size(160, 30), &P::txtCountDown),
-                          Node("txtTotalDamage").At(0, 20).Add(Label().Size(400, 30), &P::txtTotalDamage),
-                          Node("txtAttackTime").At(-150, -40).Add(Label().Size(100, 30), &P::txtAttackTime),
-                          Node("txtRank").At(150, -40).Add(Label().Size(100, 30), &P::txtRank),
-                          Node("objWin").At(0, -110).Add(Sprite().Size(120, 60)).Bind(&P::objWin),
-                          Node("objFail").At(0, -110).Add(Sprite().Size(120, 60)).Bind(&P::objFail),
-                      }),
-              }),
+          Node("objUI").Bind(&P::objUI).Children({
+              BattleResultParts::HeroIconNode("heroIconMVP", &P::heroIconMVP).At(-220, 420),
+              button("btnShowSetting", "设置", -220, 300).Bind(&P::btnShowSetting),
+              button("btnLog", "统计", 220, 420).Bind(&P::btnLog),
+              Node("groupDamage")
+                  .At(0, 260)
+                  .Bind(&P::groupDamage)
+                  .Add(Script<TweenController>(), &P::tweenDamage)
+                  .Add(TweenScale({0.5f, 0.5f, 1}, {1, 1, 1}).Duration(0.3f).Paused(), &TweenController::tws)
+                  .Children({
+                      Node("title").At(0, 40).Add(Label("造成伤害")),
+                      Node("txtDamage").Add(Label().Size(400, 50).FontSize(40), &P::txtDamage),
+                  }),
+              Node("groupItem")
+                  .At(0, 80)
+                  .Bind(&P::groupItem)
+                  .Add(Script<TweenController>(), &P::tweenItem)
+                  .Add(TweenScale({0.8f, 0.8f, 1}, {1, 1, 1}).Duration(0.3f).Paused(), &TweenController::tws)
+                  .Children({
+                      Node("title").At(0, 120).Add(Label("获得奖励")),
+                      Node("widgetItem").Add(Widget().Size(600, 110), &P::widgetItem),
+                      Node("groupEmpty").Add(Label("本次未获得奖励")).Bind(&P::groupEmpty),
+                  }),
+              Node("objBossRaid")
+                  .At(0, -200)
+                  .Bind(&P::objBossRaid)
+                  .Children({
+                      Node("imgWeiJie").At(-220, 80).Add(Sprite().Size(50, 50), &P::imgWeiJie),
+                      Node("txtWeiJieLevel").At(-220, 80).Add(Label().Size(40, 30), &P::txtWeiJieLevel),
+                      Node("txtWeiJie").At(-120, 80).Add(Label().Size(120, 30), &P::txtWeiJie),
+                      Node("txtCountDown").At(160, 80).Add(Label().Size(160, 30), &P::txtCountDown),
+                      Node("txtTotalDamage").At(0, 20).Add(Label().Size(400, 30), &P::txtTotalDamage),
+                      Node("txtAttackTime").At(-150, -40).Add(Label().Size(100, 30), &P::txtAttackTime),
+                      Node("txtRank").At(150, -40).Add(Label().Size(100, 30), &P::txtRank),
+                      Node("objWin").At(0, -110).Add(Sprite().Size(120, 60)).Bind(&P::objWin),
+                      Node("objFail").At(0, -110).Add(Sprite().Size(120, 60)).Bind(&P::objFail),
+                  }),
+          }),
       });
 }
 
@@ -268,7 +274,8 @@ void ShouLingZhanBattleResultPanel::PlaceCells(const Assets::Asset* cellTemplate
   Ui::Widget* row = widgetItem.Get();
   if (!row) return;
   if (!cellTemplate) {
-    Debug::LogError(std::string("ShouLingZhanBattleResultPanel: no drop template ") + kDropItemPath + "; no drops shown");
+    Debug::LogError(std::string("ShouLingZhanBattleResultPanel: no drop template ") + kDropItemPath +
+                    "; no drops shown");
     return;
   }
   UITool::Widgets widgets;

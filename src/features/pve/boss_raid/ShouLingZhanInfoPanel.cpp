@@ -24,8 +24,8 @@
 #include "models/bosses/ShouLingZhanModel.h"
 #include "models/records/BattleVideoModel.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/objects/GameObject.h"
 #include "platform/engine/math/Physics.h"
+#include "platform/engine/objects/GameObject.h"
 #include "platform/engine/objects/Transform.h"
 #include "platform/engine/time/Time.h"
 #include "platform/ui/Panel.h"
@@ -54,9 +54,14 @@ using namespace BossRaidSteps;
 
 Prefab::Node ButtonNode(const char* name, const char* text, float x, float y) {
   using namespace Prefab;
-  return std::move(Node(name).At(x, y).Add(Sprite().Size(140, 60).Depth(3)).Add(BoxCollider({140, 60, 0})).Add(Button()).Children({
-      Node("Label").Add(Label(text).Depth(4)),
-  }));
+  return std::move(Node(name)
+                       .At(x, y)
+                       .Add(Sprite().Size(140, 60).Depth(3))
+                       .Add(BoxCollider({140, 60, 0}))
+                       .Add(Button())
+                       .Children({
+                           Node("Label").Add(Label(text).Depth(4)),
+                       }));
 }
 
 // Whether a 1146 says the boss is gone for the player: no list, or no hit points left and
@@ -78,8 +83,11 @@ Prefab::Node ShouLingZhanInfoPanel::Describe() {
   std::vector<Node> slots;
   for (int i = 0; i < kSkillSlots; ++i) {
     const std::string name = "imgSkill" + std::to_string(i);
-    slots.push_back(Node(name).At(static_cast<float>(i) * 100.0f, 0).Add(Texture().Size(90, 90).Depth(3)).Add(
-        BoxCollider({90, 90, 0})).Add(Button()));
+    slots.push_back(Node(name)
+                        .At(static_cast<float>(i) * 100.0f, 0)
+                        .Add(Texture().Size(90, 90).Depth(3))
+                        .Add(BoxCollider({90, 90, 0}))
+                        .Add(Button()));
     skills.BindAt(name, &P::imgSkill);
   }
   skills.Children(std::move(slots));
@@ -91,8 +99,12 @@ Prefab::Node ShouLingZhanInfoPanel::Describe() {
       }))
       .BindAt("scrollView", &P::scrollView)
       .Children({
-          Node("BtnClose").At(300, 600).Add(Widget().Size(80, 80)).Add(BoxCollider({80, 80, 0})).Add(Button()).Bind(
-              &BasePanel::btnCloseBgs),
+          Node("BtnClose")
+              .At(300, 600)
+              .Add(Widget().Size(80, 80))
+              .Add(BoxCollider({80, 80, 0}))
+              .Add(Button())
+              .Bind(&BasePanel::btnCloseBgs),
           Node("imgIcon").At(0, 450).Add(Texture().Size(300, 240).Depth(2), &P::imgIcon),
           Node("imgWeiJie").At(-250, 540).Add(Sprite().Size(50, 50).Depth(3), &P::imgWeiJie),
           Node("txtWeiJieLevel").At(-250, 540).Add(Label().Size(40, 30).Depth(4), &P::txtWeiJieLevel),
@@ -260,8 +272,9 @@ void ShouLingZhanInfoPanel::ShowView(const Payload& unused) {
   if (look.enemy) {
     SetText(txtZhanLi, std::to_string(look.enemy->zhanli));
     const EnemyBuZhenVo& first = look.enemy->buZhenVos.front();
-    enemyVo = tables && tables->staticEnemyShuXingPool ? tables->staticEnemyShuXingPool->GetStaticDataVo(first.enemyHeroId)
-                                                       : nullptr;
+    enemyVo = tables && tables->staticEnemyShuXingPool
+                  ? tables->staticEnemyShuXingPool->GetStaticDataVo(first.enemyHeroId)
+                  : nullptr;
     if (look.rank) {
       SetText(txtWeiJieLevel, std::to_string(look.rank->sLevel));
       if (Ui::Sprite* s = imgWeiJie.Get()) s->spriteName = AITool::GetWeiJieIcon(look.rank->lLevel);
@@ -328,10 +341,9 @@ void ShouLingZhanInfoPanel::ShowSkill(int32_t slot, const SkillLevelVo* skill) {
   showedSkillIcon.emplace_back(icon);
   showedSkillLevelVo.push_back(*skill);
   const StaticDataPool* tables = StaticDataPool::instance;
-  const StaticSkillVo* row =
-      tables && tables->staticSkillPool
-          ? tables->staticSkillPool->GetStaticDataVo(skill->templateId, skill->open ? skill->level : 1)
-          : nullptr;
+  const StaticSkillVo* row = tables && tables->staticSkillPool ? tables->staticSkillPool->GetStaticDataVo(
+                                                                     skill->templateId, skill->open ? skill->level : 1)
+                                                               : nullptr;
   icon->color = skill->open ? Engine::Color{1, 1, 1, 1} : Engine::Color{0, 0, 0, 1};
   if (row)
     icon->mainTexture = ResourcePathStartDefine::GetSkillIcon(row->icon);
@@ -370,8 +382,7 @@ void ShouLingZhanInfoPanel::BtnClick(Engine::GameObject* button) {
     } else if (bossVo->startTime + model->bossDuration < Now()) {
       Tip(kRetreated);
     } else if (!staticBattleEnemyVo) {
-      Debug::LogError("ShouLingZhanInfoPanel: boss " + std::to_string(bossVo->index) +
-                      " has no enemy team; no fight");
+      Debug::LogError("ShouLingZhanInfoPanel: boss " + std::to_string(bossVo->index) + " has no enemy team; no fight");
     } else {
       model->nowChallengeVo = bossVo;
       const SelfCheckBox* box = checkFree.Get();
@@ -447,7 +458,8 @@ void ShouLingZhanInfoPanel::CloseBuZhenPanel() {
 
 void ShouLingZhanInfoPanel::OnBossRaidSaoDang(const Payload& payload) {
   VEYRUN_HOTFIX(&ShouLingZhanInfoPanel::OnBossRaidSaoDang, this, payload);
-  EventCenter::instance().RemoveListener(BossRaid::kBossList, CallBackFunctionWithObject::Make(this, &P::OnBossRaidSaoDang));
+  EventCenter::instance().RemoveListener(BossRaid::kBossList,
+                                         CallBackFunctionWithObject::Make(this, &P::OnBossRaidSaoDang));
   EventCenter::instance().RemoveListener(GameEventTypeDefine::NetConnectError,
                                          CallBackFunctionWithObject::Make(this, &P::OnSweepLost));
   sweepPending_ = false;
@@ -479,9 +491,11 @@ void ShouLingZhanInfoPanel::SuccessTipSaoDang(const Payload& unused) {
   }
   if (tip.param1 != BossRaid::Sweep) return;
   if (BattleVideoModel* video = ModelOf(&ModelSet::battleVideoModel)) video->A_dropData = tip.param2;
-  EventCenter::instance().RemoveListener(BossRaid::kSuccess, CallBackFunctionWithObject::Make(this, &P::SuccessTipSaoDang));
+  EventCenter::instance().RemoveListener(BossRaid::kSuccess,
+                                         CallBackFunctionWithObject::Make(this, &P::SuccessTipSaoDang));
   if (UIManager* ui = UIManager::Instance())
-    if (auto* result = ui->GetPanelComponentById<ShouLingZhanBattleResultPanel>(PANEL_ID::ShouLingZhanBattleResultPanel))
+    if (auto* result =
+            ui->GetPanelComponentById<ShouLingZhanBattleResultPanel>(PANEL_ID::ShouLingZhanBattleResultPanel))
       result->ShowUI();
 }
 
@@ -531,10 +545,12 @@ void ShouLingZhanInfoBar::ShowView() {
   const ShouLingChallengeRoleVo& role = *roleVo;
   ShowObject(objMe, role.roleId == MyRoleId());
   const StaticHeroVo* hero = HeroRow(role.templateId);
-  if (Ui::Texture* icon = imgIcon.Get()) icon->mainTexture = ResourcePathStartDefine::GetHeroIcon(hero ? hero->icon : "");
+  if (Ui::Texture* icon = imgIcon.Get())
+    icon->mainTexture = ResourcePathStartDefine::GetHeroIcon(hero ? hero->icon : "");
   const StaticDataPool* tables = StaticDataPool::instance;
-  ShowRank(tables && tables->staticZhuJueWeiJiePool ? tables->staticZhuJueWeiJiePool->GetStaticDataVo(role.level) : nullptr,
-           imgWeiJie, txtWeiJieLevel, txtWeiJie);
+  ShowRank(
+      tables && tables->staticZhuJueWeiJiePool ? tables->staticZhuJueWeiJiePool->GetStaticDataVo(role.level) : nullptr,
+      imgWeiJie, txtWeiJieLevel, txtWeiJie);
   SetText(txtName, role.roleName);
   SetText(txtChallengeTime, std::to_string(role.challengeNum));
   SetText(txtRank, std::to_string(index + 1));

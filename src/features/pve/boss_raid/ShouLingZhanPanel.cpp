@@ -56,9 +56,14 @@ int64_t FloorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0
 
 Prefab::Node ButtonNode(const char* name, const char* text, float x, float y, float w = 140) {
   using namespace Prefab;
-  return std::move(Node(name).At(x, y).Add(Sprite().Size(w, 60).Depth(3)).Add(BoxCollider({w, 60, 0})).Add(Button()).Children({
-      Node("Label").Add(Label(text).Depth(4)),
-  }));
+  return std::move(Node(name)
+                       .At(x, y)
+                       .Add(Sprite().Size(w, 60).Depth(3))
+                       .Add(BoxCollider({w, 60, 0}))
+                       .Add(Button())
+                       .Children({
+                           Node("Label").Add(Label(text).Depth(4)),
+                       }));
 }
 
 }  // namespace
@@ -75,8 +80,7 @@ int32_t ShouLingZhanPanel::DrawPosition(int32_t upTo) {
     const int32_t at = draw(upTo);
     return at < 0 ? 0 : (at > upTo ? upTo : at);
   }
-  static std::mt19937 generator(
-      static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+  static std::mt19937 generator(static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
   return std::uniform_int_distribution<int32_t>(0, upTo)(generator);
 }
 
@@ -91,8 +95,12 @@ Prefab::Node ShouLingZhanPanel::Describe() {
       }))
       .BindAt("scrollView", &P::scrollView)
       .Children({
-          Node("BtnClose").At(300, 600).Add(Widget().Size(80, 80)).Add(BoxCollider({80, 80, 0})).Add(Button()).Bind(
-              &BasePanel::btnCloseBgs),
+          Node("BtnClose")
+              .At(300, 600)
+              .Add(Widget().Size(80, 80))
+              .Add(BoxCollider({80, 80, 0}))
+              .Add(Button())
+              .Bind(&BasePanel::btnCloseBgs),
           Node("imgIcon").At(0, 480).Add(Texture().Size(300, 160).Depth(2), &P::imgIcon),
           Node("txtCountDown").At(0, 380).Add(Label().Size(240, 30), &P::txtCountDown),
           Node("topPoint").At(0, 350).Bind(&P::topPoint),
@@ -172,7 +180,8 @@ void ShouLingZhanPanel::OnDestroy() {
   VEYRUN_HOTFIX(&ShouLingZhanPanel::OnDestroy, this);
   const bool wasListening = listening_;
   Listen(false);
-  EventCenter::instance().RemoveListener(BossRaid::kBossList, CallBackFunctionWithObject::Make(this, &P::CheckZhaoHuan));
+  EventCenter::instance().RemoveListener(BossRaid::kBossList,
+                                         CallBackFunctionWithObject::Make(this, &P::CheckZhaoHuan));
   if (wasListening) EventCenter::instance().CallEvent(GameEventTypeDefine::OnHomecityHide, Payload(false));
   BasePanel::OnDestroy();
 }
@@ -337,7 +346,8 @@ void ShouLingZhanPanel::ReleaseSummon(const Payload& unused) {
   if (!summonPending_) return;
   summonPending_ = false;
   clickable = true;
-  EventCenter::instance().RemoveListener(BossRaid::kBossList, CallBackFunctionWithObject::Make(this, &P::CheckZhaoHuan));
+  EventCenter::instance().RemoveListener(BossRaid::kBossList,
+                                         CallBackFunctionWithObject::Make(this, &P::CheckZhaoHuan));
 }
 
 void ShouLingZhanPanel::OnErrorNotice(const Payload& unused) {
@@ -353,7 +363,8 @@ void ShouLingZhanPanel::OnErrorNotice(const Payload& unused) {
 
 void ShouLingZhanPanel::CheckZhaoHuan(const Payload& unused) {
   VEYRUN_HOTFIX(&ShouLingZhanPanel::CheckZhaoHuan, this, unused);
-  EventCenter::instance().RemoveListener(BossRaid::kBossList, CallBackFunctionWithObject::Make(this, &P::CheckZhaoHuan));
+  EventCenter::instance().RemoveListener(BossRaid::kBossList,
+                                         CallBackFunctionWithObject::Make(this, &P::CheckZhaoHuan));
   summonPending_ = false;
   clickable = true;
   const ShouLingZhanModel* model = RaidModel();
@@ -438,7 +449,8 @@ void ShouLingZhanPanel::ShowBossPic() {
   const ShouLingZhanModel* model = RaidModel();
   const StaticDataPool* tables = StaticDataPool::instance;
   const StaticShouLingZhanPool* pool = tables ? tables->staticShouLingZhanPool.get() : nullptr;
-  const StaticShouLingZhanVo* row = model && pool ? pool->GetStaticDataVo(model->nowBossId, model->nowBossLevel) : nullptr;
+  const StaticShouLingZhanVo* row =
+      model && pool ? pool->GetStaticDataVo(model->nowBossId, model->nowBossLevel) : nullptr;
   if (!row) return;
   const StaticHeroVo* hero = HeroRow(row->heroId);
   if (Ui::Texture* icon = imgIcon.Get()) icon->gameObject()->SetActive(true);

@@ -111,8 +111,7 @@ class ShouLingZhanBar : public EndlessScrollBar {
   Engine::Ref<Ui::Sprite> imgWeiJie, imgHP;
   Engine::Ref<Ui::Label> txtWeiJieLevel, txtWeiJie, txtName, txtChallengeTime, txtCanZhan, txtHP, txtCountDown;
   Engine::Ref<Ui::Texture> imgIcon;
-  Engine::Ref<Engine::GameObject> objCountDown, objMe, objHPLow, objTimeLow, objWin, objFail, objYiLingQu,
-      btnLingQuBox;
+  Engine::Ref<Engine::GameObject> objCountDown, objMe, objHPLow, objTimeLow, objWin, objFail, objYiLingQu, btnLingQuBox;
 
   static Prefab::Node Describe();
 

@@ -7,9 +7,9 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <tuple>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -73,8 +73,8 @@ class BossRaidTest : public ScreenTest {
     tables->staticHeroPool = std::make_shared<StaticHeroPool>();
     tables->staticSkillPool = std::make_shared<StaticSkillPool>();
     // Raid rows: id 1 at levels 1 and 30 (battle 701 / 731), id 2 at level 1 (battle 702).
-    for (const auto& [id, level, battle] : std::vector<std::tuple<int32_t, int32_t, int32_t>>{
-             {1, 1, 701}, {1, 30, 731}, {2, 1, 702}}) {
+    for (const auto& [id, level, battle] :
+         std::vector<std::tuple<int32_t, int32_t, int32_t>>{{1, 1, 701}, {1, 30, 731}, {2, 1, 702}}) {
       StaticShouLingZhanVo row;
       row.id = id, row.bossLevel = level, row.battleId = battle, row.heroId = 800 + id;
       row.desc = "首领增益" + std::to_string(id);
@@ -112,12 +112,12 @@ class BossRaidTest : public ScreenTest {
     UsePrefab(PathOf(PANEL_ID::ShouLingZhanBattleResultPanel));
     AddPrefab(ShouLingZhanBattleResultPanel::kDropItemPath, DropItem::Describe("DropItem"));
     AddScreen(PANEL_ID::ShouLingZhanBoxRewardPanel,
-              ScreenBuilder<RaidBoxStandIn>({.name = "ShouLingZhanBoxRewardPanel",
-                                             .intPanelId = PANEL_ID::ShouLingZhanBoxRewardPanel}));
-    for (int32_t id : {PANEL_ID::ShouLingZhanRulePanel, PANEL_ID::ShouLingZhanShopPanel,
-                       PANEL_ID::ShouLingZhanZhanDouBuyPanel, PANEL_ID::ShouLingZhanZhaoHuanBuyPanel,
-                       PANEL_ID::ShouLingZhanRewardPanel, PANEL_ID::RankingShouLingZhanPanel, PANEL_ID::ChatPanel,
-                       PANEL_ID::BuZhenPanel})
+              ScreenBuilder<RaidBoxStandIn>(
+                  {.name = "ShouLingZhanBoxRewardPanel", .intPanelId = PANEL_ID::ShouLingZhanBoxRewardPanel}));
+    for (int32_t id :
+         {PANEL_ID::ShouLingZhanRulePanel, PANEL_ID::ShouLingZhanShopPanel, PANEL_ID::ShouLingZhanZhanDouBuyPanel,
+          PANEL_ID::ShouLingZhanZhaoHuanBuyPanel, PANEL_ID::ShouLingZhanRewardPanel, PANEL_ID::RankingShouLingZhanPanel,
+          PANEL_ID::ChatPanel, PANEL_ID::BuZhenPanel})
       AddScreen(id, ScreenBuilder({.name = "StandIn" + std::to_string(id), .intPanelId = id}));
     AddPublicPanels();
     StartAssets();
@@ -153,9 +153,9 @@ class BossRaidTest : public ScreenTest {
   static Json Boss(const BossSpec& b) {
     Json list = Json::array();
     for (const Json& c : b.challengers) list.push_back(c);
-    return Json{{"a", b.index}, {"b", b.battleId}, {"c", b.summoner}, {"d", "名" + b.summoner}, {"e", b.maxHp},
-                {"f", b.nowHp},  {"g", b.startTime}, {"h", b.ended},    {"i", list},          {"j", b.help},
-                {"k", b.defeatRoleId}};
+    return Json{{"a", b.index}, {"b", b.battleId}, {"c", b.summoner},    {"d", "名" + b.summoner},
+                {"e", b.maxHp}, {"f", b.nowHp},    {"g", b.startTime},   {"h", b.ended},
+                {"i", list},    {"j", b.help},     {"k", b.defeatRoleId}};
   }
   static std::string BossList(const std::vector<BossSpec>& bosses, int32_t nowBossId = 1, int32_t nowBossLevel = 1,
                               int64_t damage = 0) {

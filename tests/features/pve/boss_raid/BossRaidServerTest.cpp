@@ -24,28 +24,30 @@ class BossRaidServerTest : public BossRaidTest {
   BossRaidServerTest() { captureSends = false; }
   void SetUp() override {
     BossRaidTest::SetUp();
-    server = std::make_unique<ScriptedLogicServer>(ScriptedLogicServer::Options{}, [this](int, const std::string& text) {
-      ScriptedLogicServer::Reply reply;
-      const nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
-      if (!j.is_object()) return reply;
-      const int pkt = j.value("pktId", 0);
-      const int operate = j.value("operate", -1);
-      ++seen[operate + (pkt == 72 ? 100 : 0)];
-      if (pkt == 72 && operate == 4) {
-        reply.texts.push_back(R"({"pd":1149,"a":[]})");
-      } else if (pkt == 71 && operate == 0) {
-        reply.texts.push_back(MeData(9, 5));
-      } else if (pkt == 71 && operate == 1) {
-        reply.texts.push_back(BossList({{.index = 11}, {.index = 12}}));
-      } else if (pkt == 71 && operate == 2 && !silent) {
-        reply.texts.push_back(BossList({{.index = 13, .summoner = "me", .startTime = kRaidNow}}));
-        reply.texts.push_back(MeData(9, 4));
-      } else if (pkt == 71 && operate == 15) {
-        reply.texts.push_back(R"({"pd":1004,"a":1,"b":15,"c":"1|0|300#2|0|4","d":71})");
-        reply.texts.push_back(BossList({{.index = 11, .nowHp = 200000, .challengers = {Challenger("me", 3, 800)}}}, 1, 1, 800));
-      }
-      return reply;
-    });
+    server =
+        std::make_unique<ScriptedLogicServer>(ScriptedLogicServer::Options{}, [this](int, const std::string& text) {
+          ScriptedLogicServer::Reply reply;
+          const nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+          if (!j.is_object()) return reply;
+          const int pkt = j.value("pktId", 0);
+          const int operate = j.value("operate", -1);
+          ++seen[operate + (pkt == 72 ? 100 : 0)];
+          if (pkt == 72 && operate == 4) {
+            reply.texts.push_back(R"({"pd":1149,"a":[]})");
+          } else if (pkt == 71 && operate == 0) {
+            reply.texts.push_back(MeData(9, 5));
+          } else if (pkt == 71 && operate == 1) {
+            reply.texts.push_back(BossList({{.index = 11}, {.index = 12}}));
+          } else if (pkt == 71 && operate == 2 && !silent) {
+            reply.texts.push_back(BossList({{.index = 13, .summoner = "me", .startTime = kRaidNow}}));
+            reply.texts.push_back(MeData(9, 4));
+          } else if (pkt == 71 && operate == 15) {
+            reply.texts.push_back(R"({"pd":1004,"a":1,"b":15,"c":"1|0|300#2|0|4","d":71})");
+            reply.texts.push_back(
+                BossList({{.index = 11, .nowHp = 200000, .challengers = {Challenger("me", 3, 800)}}}, 1, 1, 800));
+          }
+          return reply;
+        });
     LinkTo(*server);
   }
   void TearDown() override {

@@ -79,7 +79,9 @@ TEST_F(ShouLingZhanBattleResultPanelTest, TheTotalDamageShowsItsTruncatedShareOf
   for (const Case& c : cases) {
     SCOPED_TRACE(c.total);
     Raid().ClearBossList();
-    Attack({.index = 1, .maxHp = c.maxHp, .challengers = {Challenger("x", 1, c.damage + 1), Challenger("me", 4, c.damage)}});
+    Attack({.index = 1,
+            .maxHp = c.maxHp,
+            .challengers = {Challenger("x", 1, c.damage + 1), Challenger("me", 4, c.damage)}});
     ShouLingZhanBattleResultPanel* result = EndBattle(77);
     ASSERT_NE(result, nullptr);
     ASSERT_TRUE(RunUntil([result] { return result->objBossRaid->activeSelf(); }, 60));

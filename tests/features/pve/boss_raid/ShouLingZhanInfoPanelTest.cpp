@@ -30,7 +30,8 @@ TEST_F(ShouLingZhanInfoPanelTest, FewerThanFiveParticipantsShowFiveRowsSevenShow
   for (const Case& c : {Case{0, 5, 5}, Case{3, 5, 2}, Case{7, 7, 0}}) {
     SCOPED_TRACE(c.participants);
     BossSpec boss{.index = 1};
-    for (int32_t i = 0; i < c.participants; ++i) boss.challengers.push_back(Challenger("r" + std::to_string(i), 1, 100 * i));
+    for (int32_t i = 0; i < c.participants; ++i)
+      boss.challengers.push_back(Challenger("r" + std::to_string(i), 1, 100 * i));
     Raid().ClearBossList();
     Respond(BossList({boss}));
     RunFrames(1);
@@ -56,8 +57,8 @@ TEST_F(ShouLingZhanInfoPanelTest, TheFreeBoxIsTickedAndLockedAtOnePercentOrLess)
     int64_t nowHp, maxHp;
     bool ticked;
   };
-  for (const Case& c : {Case{10000, 1000000, true}, Case{15000, 1000000, false}, Case{0, 1000000, true},
-                        Case{5, 0, true}}) {
+  for (const Case& c :
+       {Case{10000, 1000000, true}, Case{15000, 1000000, false}, Case{0, 1000000, true}, Case{5, 0, true}}) {
     SCOPED_TRACE(c.nowHp);
     Raid().ClearBossList();
     Respond(BossList({{.index = 1, .nowHp = c.nowHp, .maxHp = c.maxHp}}));

@@ -9,13 +9,13 @@
 
 #include <gtest/gtest.h>
 
+#include "base/EventCenter.h"
 #include "core/defines/GameEventTypeDefine.h"
 #include "features/pve/boss_raid/BossRaidFixture.h"
 #include "features/pve/boss_raid/BossRaidProtocol.h"
-#include "base/EventCenter.h"
-#include "ui/main/reddot/RedPointManager.h"
 #include "framework/tools/text/AITool.h"
 #include "platform/ui/Widget.h"
+#include "ui/main/reddot/RedPointManager.h"
 
 namespace Veyrun::Testing {
 namespace {
@@ -41,7 +41,7 @@ TEST_F(ShouLingZhanPanelTest, RefreshSendsOncePerMinuteAndCountsTheSecondsLeft) 
     int64_t after;
     const char* text;
   };
-  const Case cases[] = {{0, "刷新(60)"},     {1, "刷新(59)"},    {30000, "刷新(30)"},
+  const Case cases[] = {{0, "刷新(60)"},    {1, "刷新(59)"},    {30000, "刷新(30)"},
                         {59999, "刷新(0)"}, {60000, "刷新(0)"}, {60001, "刷新"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.after);
@@ -160,12 +160,9 @@ TEST_F(ShouLingZhanPanelTest, OwnThenClaimableThenOthersShuffledOncePerOpeningOr
   UiObject screen = OpenRaid();
   ASSERT_TRUE(screen);
   const std::vector<BossSpec> first = {
-      {.index = 3},
-      {.index = 1, .summoner = "me"},
-      {.index = 4},
-      {.index = 2, .nowHp = 0, .ended = true, .challengers = {Challenger("me", 1, 10, "1|0|100")}},
-      {.index = 5},
-      {.index = 6, .nowHp = 0, .ended = true, .challengers = {Challenger("me", 1, 10, "1|0|100", true)}},
+      {.index = 3}, {.index = 1, .summoner = "me"},
+      {.index = 4}, {.index = 2, .nowHp = 0, .ended = true, .challengers = {Challenger("me", 1, 10, "1|0|100")}},
+      {.index = 5}, {.index = 6, .nowHp = 0, .ended = true, .challengers = {Challenger("me", 1, 10, "1|0|100", true)}},
   };
   Respond(BossList(first));
   RunFrames(3);
@@ -200,13 +197,36 @@ TEST_F(ShouLingZhanPanelTest, ARowShowsItsMarkersCountersAndRankBadge) {
       {"exactly 1 %", {.index = 1, .nowHp = 10000}, true, false, false, true, false, false, "10000/1000000", "0"},
       {"just above 1 %", {.index = 1, .nowHp = 10001}, false, false, false, true, false, false, "10001/1000000", "0"},
       {"dead", {.index = 1, .nowHp = 0}, false, false, false, true, false, false, "0/1000000", "0"},
-      {"no hit points at all", {.index = 1, .nowHp = 5, .maxHp = 0}, false, false, false, true, false, false, "5/0", "0"},
+      {"no hit points at all",
+       {.index = 1, .nowHp = 5, .maxHp = 0},
+       false,
+       false,
+       false,
+       true,
+       false,
+       false,
+       "5/0",
+       "0"},
       {"ended and won, box to claim",
        {.index = 1, .nowHp = 0, .ended = true, .challengers = {Challenger("me", 3, 10, "1|0|100")}},
-       false, true, false, false, true, false, "0/1000000", "3"},
+       false,
+       true,
+       false,
+       false,
+       true,
+       false,
+       "0/1000000",
+       "3"},
       {"ended and lost, box claimed",
        {.index = 1, .nowHp = 9, .ended = true, .challengers = {Challenger("me", 2, 10, "1|0|100", true)}},
-       true, false, true, false, false, true, "9/1000000", "2"},
+       true,
+       false,
+       true,
+       false,
+       false,
+       true,
+       "9/1000000",
+       "2"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -360,8 +380,8 @@ TEST_F(ShouLingZhanPanelTest, TheButtonsAndRowsOpenTheirScreensOrTip) {
   struct Case {
     const char* button;
     int32_t attacks, summons;
-    int32_t opens;     // 0: none
-    const char* tip;   // null: none
+    int32_t opens;    // 0: none
+    const char* tip;  // null: none
   };
   const Case cases[] = {
       {"btnRule", 5, 5, PANEL_ID::ShouLingZhanRulePanel, nullptr},
