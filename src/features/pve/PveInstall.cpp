@@ -9,6 +9,9 @@
 #include "features/pve/abyss/ShenYuanPlayerInfoPanel.h"
 #include "features/pve/abyss/ShenYuanRankingPanel.h"
 #include "features/pve/abyss/ShenYuanRewardInfoPanel.h"
+#include "features/pve/boss_raid/ShouLingZhanBattleResultPanel.h"
+#include "features/pve/boss_raid/ShouLingZhanInfoPanel.h"
+#include "features/pve/boss_raid/ShouLingZhanPanel.h"
 #include "features/pve/daily_dungeon/EverydayFuBenEnterPanel.h"
 #include "features/pve/daily_dungeon/EverydayFuBenLevelUpPanel.h"
 #include "features/pve/daily_dungeon/EverydayFuBenListPanel.h"
@@ -154,6 +157,16 @@ void InstallAbyss(InstallScope& scope) {
   Prefab::Register(scope, path(PANEL_ID::ShenYuanPlayerInfoPanel), ShenYuanPlayerInfoPanel::Describe());
   Prefab::Register(scope, ShenYuanPlayerInfoHeroBar::kPrefabPath, ShenYuanPlayerInfoHeroBar::Describe());
   Prefab::Register(scope, path(PANEL_ID::ShenYuanBattleConfirmPanel), ShenYuanChallengePanel::DescribeBattleConfirm());
+}
+
+void InstallBossRaid(InstallScope& scope) {
+  VEYRUN_HOTFIX(&InstallBossRaid, scope);
+  const auto path = [](int32_t id) { return PanelCatalogue::GetPanelString(id); };
+  Prefab::Register(scope, path(PANEL_ID::ShouLingZhanPanel), ShouLingZhanPanel::Describe());
+  Prefab::Register(scope, ShouLingZhanBar::kPrefabPath, ShouLingZhanBar::Describe());
+  Prefab::Register(scope, path(PANEL_ID::ShouLingZhanInfoPanel), ShouLingZhanInfoPanel::Describe());
+  Prefab::Register(scope, ShouLingZhanInfoBar::kPrefabPath, ShouLingZhanInfoBar::Describe());
+  Prefab::Register(scope, path(PANEL_ID::ShouLingZhanBattleResultPanel), ShouLingZhanBattleResultPanel::Describe());
 }
 
 }  // namespace Veyrun::Pve

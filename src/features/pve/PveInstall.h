@@ -30,4 +30,7 @@ void InstallTower(InstallScope& scope);
 // win screens.
 void InstallAbyss(InstallScope& scope);
 
+// The boss raid: its list screen and rows, the boss info screen and the raid result screen.
+void InstallBossRaid(InstallScope& scope);
+
 }  // namespace Veyrun::Pve
