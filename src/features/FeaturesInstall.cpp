@@ -47,6 +47,7 @@ InstallScope Install() {
                                  &Collections::InstallExhibitSets,
                                  &Competitive::InstallArena,
                                  &Competitive::InstallWeeklyArena,
+                                 &Competitive::InstallWeeklyAssists,
                              });
 }
 

@@ -19,4 +19,8 @@ void InstallContest(InstallScope& scope);
 // The weekly arena's challenge: hub, matching, battle result, tier-change show and tier table.
 void InstallWeeklyArena(InstallScope& scope);
 
+// The weekly arena's assist heroes, slot notice and records, the peak replay result, the
+// tournament's announcements, rules rows and support mailbox.
+void InstallWeeklyAssists(InstallScope& scope);
+
 }  // namespace Veyrun::Competitive
