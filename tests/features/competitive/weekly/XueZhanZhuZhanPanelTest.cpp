@@ -11,6 +11,7 @@
 #include "features/competitive/weekly/XueZhanFixture.h"
 #include "features/competitive/weekly/XueZhanZhuZhanPanel.h"
 #include "framework/widgets/SelectGroup.h"
+#include "support/ScriptedLogicServer.h"
 #include "ui/battle/formation/XueZhanZhuZhanCell.h"
 #include "ui/common/widgets/SelfCheckBox.h"
 
@@ -252,6 +253,49 @@ TEST_F(XueZhanZhuZhanPanelTest, TheLockedWeekRefusesAssignsWithATip) {
   RunFrames(1);
   EXPECT_TRUE(Assigns().empty());
   EXPECT_EQ(LastTip(), "当前阵容已锁定，产生巅峰三十二强后解锁。");
+}
+
+// Over a real socket: the server places the hero where asked and answers with the new state.
+class XueZhanZhuZhanServerTest : public XueZhanZhuZhanPanelTest {
+ protected:
+  XueZhanZhuZhanServerTest() { captureSends = false; }
+  void SetUp() override {
+    XueZhanZhuZhanPanelTest::SetUp();
+    server =
+        std::make_unique<ScriptedLogicServer>(ScriptedLogicServer::Options{}, [this](int, const std::string& text) {
+          ScriptedLogicServer::Reply reply;
+          const Json j = Json::parse(text, nullptr, false);
+          if (!j.is_object() || j.value("pktId", 0) != Opcodes::REQUEST_XUEZHAN_ZHUZHAN) return reply;
+          const int pos = j.value("pos", 0);
+          if (j.value("operate", 0) == 1 && pos >= 1 && pos <= 5) held[pos - 1] = j.value("heroIndex", 0);
+          reply.texts.push_back(State({{"n", held}, {"i", 100}}).dump());
+          return reply;
+        });
+  }
+  void TearDown() override {
+    server.reset();
+    XueZhanZhuZhanPanelTest::TearDown();
+  }
+  std::unique_ptr<ScriptedLogicServer> server;
+  std::vector<int32_t> held = {0, 0, 0, 0, 0};
+};
+
+TEST_F(XueZhanZhuZhanServerTest, AnAssignGoesToTheServerAndItsAnswerRedrawsSlotsAndList) {
+  Model().zhuzhans = held;
+  Model().totalBattleTime = 100;
+  Start();
+  LinkTo(*server);
+  screen = Open(PANEL_ID::XueZhanZhuZhanPanel);
+  ASSERT_TRUE(screen);
+  RunFrames(2);
+  ASSERT_TRUE(UiObject(CellOf(13)->gameObject()).Click());
+  ASSERT_TRUE(EntryTest::RunUntil([&] { return screen.Find("txtUpNum").Text() == "1/5"; }));
+  EXPECT_EQ(Model().zhuzhans, (std::vector<int32_t>{13, 0, 0, 0, 0}));
+  EXPECT_TRUE(screen.Find("cells/cell0/objHero").Active());
+  EXPECT_EQ(screen.Find("txtUpPercent").Text(), "2.5%");
+  EXPECT_TRUE(CellOf(13)->objUp->activeSelf());
+  // The tap left the order alone: the list keeps it after the answer.
+  EXPECT_EQ(Listed(), (std::vector<int32_t>{11, 12, 13, 14, 15, 16}));
 }
 
 }  // namespace
