@@ -174,6 +174,22 @@ TEST_F(XueZhanZhuZhanPanelTest, AnAssistNotOwnedShowsTheEmptyMarkAndIsLoggedOnce
   EXPECT_EQ(log->Count("assist hero 77 is not owned"), 1u);
 }
 
+TEST_F(XueZhanZhuZhanPanelTest, AHeroWithoutABonusRowAddsNothingAndIsLoggedOncePerQualityAndStar) {
+  StaticHeroPool& heroes = *StaticDataPool::instance->staticHeroPool;
+  StaticHeroVo row = *heroes.GetStaticDataVo(kRace1);
+  row.id = 90000199;
+  row.color = color + 1;
+  heroes.datapool.push_back(row);
+  models->heroModel->GetHeroVoByIndex(16)->templateId = row.id;
+  OpenAssists({16, 0, 0, 0, 0}, 100);
+  EXPECT_EQ(screen.Find("txtUpNum").Text(), "1/5");
+  EXPECT_EQ(screen.Find("txtUpPercent").Text(), "0%");
+  EXPECT_EQ(screen.Find("txtZhanLi").Text(), "+0");
+  RespondState({{"n", {16, 0, 0, 0, 0}}, {"i", 100}});
+  const std::string pair = std::to_string(color + 1) + ",1";
+  EXPECT_EQ(log->Count("no assist bonus row for quality and star " + pair), 1u);
+}
+
 TEST_F(XueZhanZhuZhanPanelTest, TheListLeavesOutTheArenaFormationAndAssignsToTheFirstEmptySlotElsePositionZero) {
   OpenAssists({0, 11, 0, 0, 0}, 100);
   EXPECT_EQ(Listed(), (std::vector<int32_t>{11, 12, 13, 14, 15, 16}));
