@@ -271,14 +271,11 @@ void XueZhanZhuZhanPanel::OnDestroy() {
 void XueZhanZhuZhanPanel::TakeOverSlots(const Payload& unused) {
   VEYRUN_HOTFIX(&XueZhanZhuZhanPanel::TakeOverSlots, this, unused);
   Engine::Ref<P> self(this);
-  for (const auto& ref : cells) {
-    XueZhanZhuZhanCell* cell = ref.Get();
-    if (!cell) continue;
-    Engine::Ref<XueZhanZhuZhanCell> slot(cell);
-    BindClick(cell->btnCell.Get(), [self, slot](Engine::GameObject*) {
-      if (P* panel = self.Get()) panel->CellClick(slot.Get());
-    });
-  }
+  for (const auto& ref : cells)
+    if (XueZhanZhuZhanCell* cell = ref.Get())
+      cell->onTap = [self](XueZhanZhuZhanCell* slot) {
+        if (P* panel = self.Get()) panel->CellClick(slot);
+      };
 }
 
 void XueZhanZhuZhanPanel::ShowView(const Payload& unused) {

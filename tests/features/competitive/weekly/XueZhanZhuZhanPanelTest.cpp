@@ -133,9 +133,9 @@ TEST_F(XueZhanZhuZhanPanelTest, SlotsOpenAtTheirThresholdAndShowTheBonusOfTheirH
     RunFrames(3);
   }
   OpenAssists({11, 0, 0, 0, 0}, 10);
-  EXPECT_EQ(screen.Find(Slot(0, "objHero/txtAdd")).Text(), "2.5%");
-  EXPECT_FALSE(screen.Find(Slot(1, "objHero")).Active());
-  EXPECT_TRUE(screen.Find(Slot(1, "objNoHero")).Active());
+  EXPECT_EQ(screen.Find(Slot(0, "objActive/txtAdd")).Text(), "2.5%");
+  EXPECT_FALSE(screen.Find(Slot(1, "objActive/heroIcon")).Active());
+  EXPECT_TRUE(screen.Find(Slot(1, "objActive/objWeiShangZhen")).Active());
   // Recorded from the screen itself: it only shows change; the values above are worked by hand.
   ExpectDump(screen, "features/competitive/weekly/XueZhanZhuZhanPanel-one-assist.txt");
 }
@@ -167,8 +167,8 @@ TEST_F(XueZhanZhuZhanPanelTest, TheCountBonusSumAndPowerGainedFollowTheAssignedH
 
 TEST_F(XueZhanZhuZhanPanelTest, AnAssistNotOwnedShowsTheEmptyMarkAndIsLoggedOnce) {
   OpenAssists({77, 0, 0, 0, 0}, 100);
-  EXPECT_TRUE(screen.Find(Slot(0, "objNoHero")).Active());
-  EXPECT_FALSE(screen.Find(Slot(0, "objHero")).Active());
+  EXPECT_TRUE(screen.Find(Slot(0, "objActive/objWeiShangZhen")).Active());
+  EXPECT_FALSE(screen.Find(Slot(0, "objActive/heroIcon")).Active());
   EXPECT_EQ(screen.Find("txtUpNum").Text(), "1/5");
   RespondState({{"n", {77, 0, 0, 0, 0}}, {"i", 100}});
   EXPECT_EQ(log->Count("assist hero 77 is not owned"), 1u);
@@ -307,7 +307,7 @@ TEST_F(XueZhanZhuZhanServerTest, AnAssignGoesToTheServerAndItsAnswerRedrawsSlots
   ASSERT_TRUE(UiObject(CellOf(13)->gameObject()).Click());
   ASSERT_TRUE(EntryTest::RunUntil([&] { return screen.Find("txtUpNum").Text() == "1/5"; }));
   EXPECT_EQ(Model().zhuzhans, (std::vector<int32_t>{13, 0, 0, 0, 0}));
-  EXPECT_TRUE(screen.Find("cells/cell0/objHero").Active());
+  EXPECT_TRUE(screen.Find("cells/cell0/objActive/heroIcon").Active());
   EXPECT_EQ(screen.Find("txtUpPercent").Text(), "2.5%");
   EXPECT_TRUE(CellOf(13)->objUp->activeSelf());
   // The tap left the order alone: the list keeps it after the answer.
