@@ -57,6 +57,7 @@ InstallScope Install() {
                                  &Pve::InstallTower,
                                  &Collections::InstallForgingHall,
                                  &Competitive::InstallContestPreliminary,
+                                 &Competitive::InstallWeeklyAssists,
                              });
 }
 

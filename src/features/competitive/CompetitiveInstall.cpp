@@ -30,6 +30,14 @@
 #include "features/competitive/weekly/XueZhanChallengeResultPanel.h"
 #include "features/competitive/weekly/XueZhanDuanWeiPanels.h"
 #include "features/competitive/weekly/XueZhanPiPeiPanel.h"
+#include "features/competitive/weekly/XueZhanZhanJiPanel.h"
+#include "features/competitive/weekly/XueZhanZhuZhanOpenPanel.h"
+#include "features/competitive/weekly/XueZhanZhuZhanPanel.h"
+#include "features/competitive/weekly/bracket/XueZhanBiWuResultPanel.h"
+#include "features/competitive/weekly/bracket/XueZhanDianFengResultPanel.h"
+#include "features/competitive/weekly/bracket/XueZhanDianFengStartPanel.h"
+#include "features/competitive/weekly/bracket/XueZhanDianFengVSPanel.h"
+#include "features/competitive/weekly/bracket/XueZhanRewardPanel.h"
 #include "framework/prefab/Prefab.h"
 #include "framework/ui/PanelCatalogue.h"
 #include "framework/ui/PanelId.h"
@@ -123,6 +131,24 @@ void InstallContestPreliminary(InstallScope& scope) {
   Prefab::Register(scope, path(PANEL_ID::WeiMianZhanChallengeRewardPanel), WeiMianZhanChallengeRewardPanel::Describe());
   Prefab::Register(scope, WeiMianZhanChallengeRewardBar::kPrefabPath, WeiMianZhanChallengeRewardBar::Describe());
   Prefab::Register(scope, path(PANEL_ID::WeiMianZhanDuanWeiChangePanel), WeiMianZhanDuanWeiChangePanel::Describe());
+}
+
+void InstallWeeklyAssists(InstallScope& scope) {
+  VEYRUN_HOTFIX(&InstallWeeklyAssists, scope);
+  const auto path = [](int32_t id) { return PanelCatalogue::GetPanelString(id); };
+  Prefab::Register(scope, path(PANEL_ID::XueZhanZhanJiPanel), XueZhanZhanJiPanel::Describe());
+  Prefab::Register(scope, XueZhanZhanJiBar::kPrefabPath, XueZhanZhanJiBar::Describe());
+  Prefab::Register(scope, path(PANEL_ID::XueZhanZhuZhanOpenPanel), XueZhanZhuZhanOpenPanel::Describe());
+  Prefab::Register(scope, path(PANEL_ID::XueZhanZhuZhanPanel), XueZhanZhuZhanPanel::Describe());
+  Prefab::Register(scope, XueZhanZhuZhanListBar::kPrefabPath, XueZhanZhuZhanListBar::Describe());
+  Prefab::Register(scope, path(PANEL_ID::XueZhanBiWuResultPanel), XueZhanBiWuResultPanel::Describe());
+  Prefab::Register(scope, path(PANEL_ID::XueZhanDianFengStartPanel), XueZhanDianFengStartPanel::Describe());
+  Prefab::Register(scope, path(PANEL_ID::XueZhanDianFengVSPanel), XueZhanDianFengVSPanel::Describe());
+  Prefab::Register(scope, path(PANEL_ID::XueZhanDianFengResultPanel), XueZhanDianFengResultPanel::Describe());
+  Prefab::Register(scope, XueZhanDianFengResultBar::kPrefabPath, XueZhanDianFengResultBar::Describe());
+  Prefab::Register(scope, path(PANEL_ID::XueZhanDianFengRulePanel), XueZhanDianFengRulePanel::Describe());
+  Prefab::Register(scope, path(PANEL_ID::XueZhanRewardPanel), XueZhanRewardPanel::Describe());
+  Prefab::Register(scope, XueZhanRewardBar::kPrefabPath, XueZhanRewardBar::Describe());
 }
 
 }  // namespace Veyrun::Competitive

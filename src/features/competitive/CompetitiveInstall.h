@@ -27,4 +27,8 @@ void InstallContestSupports(InstallScope& scope);
 // change show, with their rows.
 void InstallContestPreliminary(InstallScope& scope);
 
+// The weekly arena's assist heroes, slot notice and records, the peak replay result, the
+// tournament's announcements, rules rows and support mailbox.
+void InstallWeeklyAssists(InstallScope& scope);
+
 }  // namespace Veyrun::Competitive

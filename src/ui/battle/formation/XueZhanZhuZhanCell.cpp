@@ -13,6 +13,8 @@
 #include "tables/StaticDataPool.h"
 #include "tables/competitive/CompetitiveTables.h"
 #include "tables/hero/HeroTables.h"
+#include "ui/battle/result/BattleResultParts.h"
+#include "ui/common/items/HeroIcon.h"
 #include "ui/common/ObjectSteps.h"
 
 namespace Veyrun {
@@ -26,10 +28,10 @@ std::vector<Prefab::Node> XueZhanZhuZhanCell::Parts() {
   parts.push_back(Node("objLock").Inactive().Bind(&C::objLock).Children({
       Node("txtLock").Add(Label().Size(100, 30), &C::txtLock),
   }));
-  parts.push_back(Node("objNoHero").Inactive().Add(Sprite().Size(60, 60)).Bind(&C::objNoHero));
-  parts.push_back(Node("objHero").Inactive().Bind(&C::objHero).Children({
-      Node("txtName").At(0, 20).Add(Label().Size(100, 30), &C::txtName),
-      Node("txtAdd").At(0, -30).Add(Label().Size(100, 30), &C::txtAdd),
+  parts.push_back(Node("objActive").Inactive().Bind(&C::objActive).Children({
+      BattleResultParts::HeroIconNode("heroIcon", &C::heroIcon, 90).At(0, 10).Inactive(),
+      Node("objWeiShangZhen").Inactive().Add(Sprite().Size(60, 60)).Bind(&C::objWeiShangZhen),
+      Node("txtAdd").At(0, -40).Add(Label().Size(100, 30), &C::txtAdd),
   }));
   return parts;
 }
@@ -54,28 +56,41 @@ void XueZhanZhuZhanCell::Awake() {
   BindClick(btnCell.Get(), [this](Engine::GameObject*) { BtnClick(); });
 }
 
-void XueZhanZhuZhanCell::Create(int32_t slot, HeroVo* hero, int32_t totalBattleNum) {
-  VEYRUN_HOTFIX(&XueZhanZhuZhanCell::Create, this, slot, hero, totalBattleNum);
+void XueZhanZhuZhanCell::Create(int32_t slot, HeroVo* hero, int32_t battles) {
+  VEYRUN_HOTFIX(&XueZhanZhuZhanCell::Create, this, slot, hero, battles);
   index = slot;
   heroVo = hero;
+  totalBattleNum = battles;
+  ShowView();
+}
+
+void XueZhanZhuZhanCell::ShowView() {
+  VEYRUN_HOTFIX(&XueZhanZhuZhanCell::ShowView, this);
   const StaticDataPool* t = StaticDataPool::instance;
   const StaticXueZhanZhuZhanOpenVo* open =
-      t && t->staticXueZhanZhuZhanOpenPool ? t->staticXueZhanZhuZhanOpenPool->GetStaticDataVo(slot) : nullptr;
+      t && t->staticXueZhanZhuZhanOpenPool ? t->staticXueZhanZhuZhanOpenPool->GetStaticDataVo(index) : nullptr;
   // A slot without an opening row is open: nothing says it waits.
   locked = open && totalBattleNum < open->battleTime;
   ShowObject(objLock, locked);
-  ShowObject(objNoHero, !locked && !hero);
-  ShowObject(objHero, !locked && hero);
+  ShowObject(objActive, !locked);
   if (Ui::Label* label = txtLock.Get()) label->text = locked ? std::to_string(open->battleTime) : "";
-  if (locked || !hero) return;
-  const StaticHeroVo* row = hero->staticHeroVo();
-  if (Ui::Label* label = txtName.Get()) label->text = row ? row->name : "";
-  const StaticXueZhanZhuZhanVo* bonus = BonusOf(*hero);
+  HeroVo* hero = heroVo.Get();
+  const StaticXueZhanZhuZhanVo* bonus = !locked && hero ? BonusOf(*hero) : nullptr;
   if (Ui::Label* label = txtAdd.Get()) label->text = bonus ? NumberFormat::General(bonus->add) + "%" : "";
+  if (locked) return;
+  if (HeroIcon* icon = heroIcon.Get()) {
+    icon->gameObject()->SetActive(hero != nullptr);
+    icon->Create(hero);
+  }
+  ShowObject(objWeiShangZhen, !hero);
 }
 
 void XueZhanZhuZhanCell::BtnClick() {
   VEYRUN_HOTFIX(&XueZhanZhuZhanCell::BtnClick, this);
+  if (onTap) {
+    onTap(this);
+    return;
+  }
   if (UIManager* ui = UIManager::Instance()) ui->CreateAsync(PANEL_ID::XueZhanZhuZhanPanel);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The weekly arena's screens as the features layer installs them, over the shown-battle kit (the
 // real battle, formation, statistics and box-preview screens, the battle fixture tables with the
-// hero template 80300001), hand-made tier, fake-opponent and assist-slot tables, test screens for
-// the records (396), the assist heroes (397) and the slot notice (402), and a login's role.
+// hero template 80300001), hand-made tier, fake-opponent and assist-slot tables, the records screen
+// (396), the assist heroes (397) and the slot notice (402), and a login's role.
 //
 // Tiers: 0-999 tier 1; 1000-1199 and 1200-1299 tier 2 steps 1 and 2; 1300-1999 tier 3 … tier 6
 // from 3000 in two steps. Assist slots open after 0, 10 and 30 battles.
@@ -25,6 +25,8 @@
 #include "features/competitive/ranking/RankingBars.h"
 #include "features/competitive/weekly/WeeklyParts.h"
 #include "features/competitive/weekly/XueZhanDuanWeiPanels.h"
+#include "features/competitive/weekly/XueZhanZhanJiPanel.h"
+#include "features/competitive/weekly/XueZhanZhuZhanPanel.h"
 #include "framework/ui/PanelId.h"
 #include "framework/ui/SceneId.h"
 #include "models/ModelSet.h"
@@ -91,8 +93,10 @@ class XueZhanTest : public BattleScreenTest {
     for (const char* path : {XueZhanDuanWeiInfoBar::kPrefabPath, BoxInfoPanel::kPrefabPath,
                              RankingXueZhanBar::kPrefabPath, RankingBar::kPrefabPath})
       UsePrefab(path);
-    for (int32_t id : {PANEL_ID::XueZhanZhanJiPanel, PANEL_ID::XueZhanZhuZhanPanel, PANEL_ID::XueZhanZhuZhanOpenPanel})
-      AddScreen(id, ScreenBuilder({.name = "Screen" + std::to_string(id), .intPanelId = id, .closeButtons = 1}));
+    UsePrefab(PathOf(PANEL_ID::XueZhanZhanJiPanel));
+    UsePrefab(XueZhanZhanJiBar::kPrefabPath);
+    for (int32_t id : {PANEL_ID::XueZhanZhuZhanPanel, PANEL_ID::XueZhanZhuZhanOpenPanel}) UsePrefab(PathOf(id));
+    UsePrefab(XueZhanZhuZhanListBar::kPrefabPath);
     AddPublicPanels();
     // The result scene with the fixture hero's show-up, whose interface may show after 2 s.
     UsePrefab(SceneIds::GetSceneString(Scenes::BattleResultScene));

@@ -27,6 +27,7 @@
 #include "ui/battle/formation/BuZhenXueZhanZhuZhanComponent.h"
 #include "ui/battle/formation/ShenYuanBuZhenHPComponent.h"
 #include "ui/battle/formation/XueZhanZhuZhanCell.h"
+#include "ui/common/items/HeroIcon.h"
 #include "ui/battle/formation/scene/BuZhen3DCell.h"
 
 namespace Veyrun::Testing {
@@ -125,8 +126,12 @@ TEST_F(BuZhenModeCellsTest, StripCountsAssistsAddsTheirBonusAndTellsTheBattlesTo
     EXPECT_EQ(cell.locked, expected[s].locked);
     EXPECT_EQ(cell.objLock->activeSelf(), expected[s].locked);
     EXPECT_EQ(cell.heroVo ? cell.heroVo->index : 0, expected[s].heroIndex);
-    if (expected[s].heroIndex) {
-      EXPECT_EQ(Text(cell.txtAdd), expected[s].add);
+    EXPECT_EQ(Text(cell.txtAdd), expected[s].add);
+    // Unlocked: the hero's portrait, or the not-placed mark.
+    EXPECT_EQ(cell.objActive->activeSelf(), !expected[s].locked);
+    if (!expected[s].locked) {
+      EXPECT_EQ(cell.heroIcon->gameObject()->activeSelf(), expected[s].heroIndex != 0);
+      EXPECT_EQ(cell.objWeiShangZhen->activeSelf(), expected[s].heroIndex == 0);
     }
   }
 }
@@ -144,7 +149,7 @@ TEST_F(BuZhenModeCellsTest, StripShowsTwoOfFiveAndNoOpeningOnceEverySlotIsOpen) 
   // Slot 5 has no opening row: open, and empty past the list's end.
   XueZhanZhuZhanCell& fifth = *strip->cells[4];
   EXPECT_FALSE(fifth.locked);
-  EXPECT_TRUE(fifth.objNoHero->activeSelf());
+  EXPECT_TRUE(fifth.objWeiShangZhen->activeSelf());
 }
 
 TEST_F(BuZhenModeCellsTest, StripRedrawsOnTheWeeklyArenaReplyAndItsButtonOpensTheAssistScreen) {
