@@ -7,6 +7,7 @@
 
 #include "base/EventCenter.h"
 #include "base/HotFix.h"
+#include "base/LogOnce.h"
 #include "base/Seam.h"
 #include "base/Settings.h"
 #include "core/DataPool.h"
@@ -32,6 +33,7 @@ void ResetProcess() {
   Seams::UseStandIns();
   Native::NativeLayer::Reset();
   Settings::Current().Reset();
+  LogOnce::Forget();
   GameMain::instance.Reset();
   GameMain::CurLoadLevelName.clear();
 }

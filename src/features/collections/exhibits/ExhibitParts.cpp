@@ -6,6 +6,7 @@
 
 #include "base/BoundCallback.h"
 #include "base/HotFix.h"
+#include "base/LogOnce.h"
 #include "base/TimeLine.h"
 #include "core/DataPool.h"
 #include "core/ResponseSuccessData.h"
@@ -66,8 +67,7 @@ std::string DetailBackdrop(int32_t color) {
 
 void LogBadColor(const char* where, int32_t exhibitId, int32_t color) {
   VEYRUN_HOTFIX_AS(&LogBadColor, "ExhibitParts.LogBadColor", where, exhibitId, color);
-  static std::set<int32_t> logged;
-  if (!logged.insert(exhibitId).second) return;
+  if (!LogOnce::First("exhibit colour " + std::to_string(exhibitId))) return;
   Engine::Debug::LogError(std::string(where) + ": exhibit " + std::to_string(exhibitId) + " has colour " +
                           std::to_string(color) + " in Config/ChenLiePin (1 to 4); shown with colour 1's frame");
 }

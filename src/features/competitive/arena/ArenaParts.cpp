@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "base/HotFix.h"
+#include "base/LogOnce.h"
 #include "core/GameMain.h"
 #include "core/packets/CompetitivePackets.h"
 #include "core/services/IUIManager.h"
@@ -92,8 +93,7 @@ void ShowWidget(Ui::Widget* widget, bool shown) {
 std::string Plain(const std::string& text) { return UITool::EscapeMarkup(text); }
 
 void LogOnce(const std::string& key, const std::string& what) {
-  static std::set<std::string> logged;
-  if (logged.insert(key).second) Engine::Debug::LogError(what);
+  if (::Veyrun::LogOnce::First("arena " + key)) Engine::Debug::LogError(what);
 }
 
 }  // namespace ArenaParts

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/HotFix.h"
+#include "base/LogOnce.h"
 #include "battle/fighter/BattleRoleInfo.h"
 #include "battle/fighter/BattleRoleVo.h"
 #include "battle/fighter/ReplayFighterFactory.h"
@@ -68,8 +69,7 @@ void ShowWidget(Ui::Widget* widget, bool shown) {
 }
 
 void LogOnce(const std::string& key, const std::string& what) {
-  static std::set<std::string> logged;
-  if (logged.insert(key).second) Engine::Debug::LogError(what);
+  if (::Veyrun::LogOnce::First("weekly " + key)) Engine::Debug::LogError(what);
 }
 
 const StaticPVPVo* TierOf(int32_t jifen) {

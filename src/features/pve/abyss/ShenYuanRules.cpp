@@ -5,6 +5,7 @@
 #include <set>
 
 #include "base/HotFix.h"
+#include "base/LogOnce.h"
 #include "battle/core/BattleMath.h"
 #include "battle/fighter/BattleRoleInfo.h"
 #include "models/exploration/ShenYuanModel.h"
@@ -24,8 +25,7 @@ std::optional<int32_t> PositionIn(const ShenYuanGroup::Members& list, const std:
 
 // One line per id for the life of the process: the screens redraw on every answer.
 void LogMissingOnce(int32_t id, int32_t roleLevel, int32_t jifen) {
-  static std::set<int32_t> logged;
-  if (!logged.insert(id).second) return;
+  if (!LogOnce::First("abyss level row " + std::to_string(id))) return;
   if (id != 0)
     Debug::LogError("ShenYuan: level row " + std::to_string(id) + " is not in Config/ShenYuanLevel");
   else
