@@ -54,6 +54,7 @@ InstallScope Install() {
                                  &Competitive::InstallContestSupports,
                                  &Competitive::InstallArena,
                                  &Pve::InstallTower,
+                                 &Pve::InstallBossRaidRewards,
                              });
 }
 

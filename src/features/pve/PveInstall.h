@@ -30,4 +30,8 @@ void InstallTower(InstallScope& scope);
 // win screens.
 void InstallAbyss(InstallScope& scope);
 
+// The boss raid's rewards and purchases: the box, settlement, mail, shop and the attack and
+// summon purchase screens.
+void InstallBossRaidRewards(InstallScope& scope);
+
 }  // namespace Veyrun::Pve
