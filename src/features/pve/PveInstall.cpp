@@ -9,6 +9,7 @@
 #include "features/pve/abyss/ShenYuanPlayerInfoPanel.h"
 #include "features/pve/abyss/ShenYuanRankingPanel.h"
 #include "features/pve/abyss/ShenYuanRewardInfoPanel.h"
+#include "features/pve/boss_raid/ShouLingZhanShopPanel.h"
 #include "features/pve/boss_raid/ShouLingZhanZhanDouBuyPanel.h"
 #include "features/pve/boss_raid/ShouLingZhanZhaoHuanBuyPanel.h"
 #include "features/pve/daily_dungeon/EverydayFuBenEnterPanel.h"
@@ -161,6 +162,7 @@ void InstallAbyss(InstallScope& scope) {
 void InstallBossRaidRewards(InstallScope& scope) {
   VEYRUN_HOTFIX(&InstallBossRaidRewards, scope);
   const auto path = [](int32_t id) { return PanelCatalogue::GetPanelString(id); };
+  Prefab::Register(scope, path(PANEL_ID::ShouLingZhanShopPanel), ShouLingZhanShopPanel::Describe());
   Prefab::Register(scope, path(PANEL_ID::ShouLingZhanZhanDouBuyPanel), ShouLingZhanZhanDouBuyPanel::Describe());
   Prefab::Register(scope, path(PANEL_ID::ShouLingZhanZhaoHuanBuyPanel), ShouLingZhanZhaoHuanBuyPanel::Describe());
 }
