@@ -9,6 +9,8 @@
 #include "features/pve/abyss/ShenYuanPlayerInfoPanel.h"
 #include "features/pve/abyss/ShenYuanRankingPanel.h"
 #include "features/pve/abyss/ShenYuanRewardInfoPanel.h"
+#include "features/pve/boss_raid/ShouLingZhanRewardBar.h"
+#include "features/pve/boss_raid/ShouLingZhanRewardPanel.h"
 #include "features/pve/boss_raid/ShouLingZhanShopPanel.h"
 #include "features/pve/boss_raid/ShouLingZhanZhanDouBuyPanel.h"
 #include "features/pve/boss_raid/ShouLingZhanZhaoHuanBuyPanel.h"
@@ -162,6 +164,8 @@ void InstallAbyss(InstallScope& scope) {
 void InstallBossRaidRewards(InstallScope& scope) {
   VEYRUN_HOTFIX(&InstallBossRaidRewards, scope);
   const auto path = [](int32_t id) { return PanelCatalogue::GetPanelString(id); };
+  Prefab::Register(scope, path(PANEL_ID::ShouLingZhanRewardPanel), ShouLingZhanRewardPanel::Describe());
+  Prefab::Register(scope, ShouLingZhanRewardBar::kPrefabPath, ShouLingZhanRewardBar::Describe());
   Prefab::Register(scope, path(PANEL_ID::ShouLingZhanShopPanel), ShouLingZhanShopPanel::Describe());
   Prefab::Register(scope, path(PANEL_ID::ShouLingZhanZhanDouBuyPanel), ShouLingZhanZhanDouBuyPanel::Describe());
   Prefab::Register(scope, path(PANEL_ID::ShouLingZhanZhaoHuanBuyPanel), ShouLingZhanZhaoHuanBuyPanel::Describe());
