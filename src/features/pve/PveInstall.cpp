@@ -9,6 +9,8 @@
 #include "features/pve/abyss/ShenYuanPlayerInfoPanel.h"
 #include "features/pve/abyss/ShenYuanRankingPanel.h"
 #include "features/pve/abyss/ShenYuanRewardInfoPanel.h"
+#include "features/pve/boss_raid/ShouLingZhanBoxRewardPanel.h"
+#include "features/pve/boss_raid/ShouLingZhanJieSuanPanel.h"
 #include "features/pve/boss_raid/ShouLingZhanRewardBar.h"
 #include "features/pve/boss_raid/ShouLingZhanRewardPanel.h"
 #include "features/pve/boss_raid/ShouLingZhanShopPanel.h"
@@ -164,6 +166,8 @@ void InstallAbyss(InstallScope& scope) {
 void InstallBossRaidRewards(InstallScope& scope) {
   VEYRUN_HOTFIX(&InstallBossRaidRewards, scope);
   const auto path = [](int32_t id) { return PanelCatalogue::GetPanelString(id); };
+  Prefab::Register(scope, path(PANEL_ID::ShouLingZhanBoxRewardPanel), ShouLingZhanBoxRewardPanel::Describe());
+  Prefab::Register(scope, path(PANEL_ID::ShouLingZhanJieSuanPanel), ShouLingZhanJieSuanPanel::Describe());
   Prefab::Register(scope, path(PANEL_ID::ShouLingZhanRewardPanel), ShouLingZhanRewardPanel::Describe());
   Prefab::Register(scope, ShouLingZhanRewardBar::kPrefabPath, ShouLingZhanRewardBar::Describe());
   Prefab::Register(scope, path(PANEL_ID::ShouLingZhanShopPanel), ShouLingZhanShopPanel::Describe());
