@@ -66,8 +66,9 @@ Prefab::Node ShouLingZhanBoxRewardPanel::Describe() {
               .Bind(&BasePanel::btnCloseBgs),
           Node("skeleton")
               .At(0, 120)
-              .Add(Script<Engine::SkeletonAnimation>(
-                       [](Engine::SkeletonAnimation& box) { box.animationNames = {"idle", "open"}; }),
+              .Add(Script<Engine::SkeletonAnimation>([](Engine::SkeletonAnimation& box) {
+                     box.animationNames = {"idle", "open"};
+                   }),
                    &P::skeletonAnimation),
           Node("btnOpen")
               .At(0, -240)
@@ -183,8 +184,7 @@ int32_t ShouLingZhanBoxRewardPanel::BoxItemId() const {
   VEYRUN_HOTFIX(&ShouLingZhanBoxRewardPanel::BoxItemId, this);
   if (!myChalleneVo) return 0;
   const std::vector<DropVo> items = DropVo::GetList(myChalleneVo->reward);
-  if (items.empty() || items.front().itemType != ResourceType::DROP_COMMONITEM || items.front().itemId <= 0)
-    return 0;
+  if (items.empty() || items.front().itemType != ResourceType::DROP_COMMONITEM || items.front().itemId <= 0) return 0;
   return items.front().itemId;
 }
 
@@ -227,7 +227,8 @@ void ShouLingZhanBoxRewardPanel::OnSuccessPackage(const Payload& unused) {
   opening_ = false;
   opened_ = true;
   closeable = true;
-  if (TimeLine* timeLine = TimeLine::GetInstance()) timeLine->RemoveTimeEvent(TimeLineCall::Make(this, &P::OnWaitTimeout));
+  if (TimeLine* timeLine = TimeLine::GetInstance())
+    timeLine->RemoveTimeEvent(TimeLineCall::Make(this, &P::OnWaitTimeout));
   ShowObject(groupItem, true);
   std::vector<IDropItem*> cells;
   for (const auto& ref : dropItems) cells.push_back(ref.Get());
@@ -265,7 +266,8 @@ void ShouLingZhanBoxRewardPanel::Release(const std::string& why) {
   Listen(false);
   ListenPackage(false);
   ShowObject(btnOpen, false);
-  if (TimeLine* timeLine = TimeLine::GetInstance()) timeLine->RemoveTimeEvent(TimeLineCall::Make(this, &P::OnWaitTimeout));
+  if (TimeLine* timeLine = TimeLine::GetInstance())
+    timeLine->RemoveTimeEvent(TimeLineCall::Make(this, &P::OnWaitTimeout));
 }
 
 }  // namespace Veyrun

@@ -44,8 +44,12 @@ bool AllBought(const ShouLingZhanShopVo& state) {
 
 Prefab::Node GroupButton(const char* name, Engine::Ref<Engine::GameObject> G::*field, float x, float y) {
   using namespace Prefab;
-  return std::move(
-      Node(name).At(x, y).Add(Sprite().Size(160, 60).Depth(4)).Add(BoxCollider({160, 60, 0})).Add(Button()).Bind(field));
+  return std::move(Node(name)
+                       .At(x, y)
+                       .Add(Sprite().Size(160, 60).Depth(4))
+                       .Add(BoxCollider({160, 60, 0}))
+                       .Add(Button())
+                       .Bind(field));
 }
 
 }  // namespace
@@ -68,14 +72,12 @@ Prefab::Node ShouLingZhanShopGroup::Describe(const std::string& name) {
                            Node("imgProgress").At(0, 200).Add(Sprite().Size(500, 16).Depth(2), &G::imgProgress),
                            std::move(ladder),
                            std::move(items),
-                           Node("bonus")
-                               .At(0, -200)
-                               .Children({
-                                   DropItem::Describe("dropItem"),
-                                   GroupButton("btnLingQu", &G::btnLingQu, 0, -90),
-                                   GroupButton("btnWeiLingQu", &G::btnWeiLingQu, 0, -90),
-                                   Node("objYiLingQu").At(0, -90).Add(Sprite().Size(120, 50)).Bind(&G::objYiLingQu),
-                               }),
+                           Node("bonus").At(0, -200).Children({
+                               DropItem::Describe("dropItem"),
+                               GroupButton("btnLingQu", &G::btnLingQu, 0, -90),
+                               GroupButton("btnWeiLingQu", &G::btnWeiLingQu, 0, -90),
+                               Node("objYiLingQu").At(0, -90).Add(Sprite().Size(120, 50)).Bind(&G::objYiLingQu),
+                           }),
                        }));
 }
 

@@ -113,12 +113,10 @@ TEST_F(ShouLingZhanBoxRewardPanelTest, TheOpenButtonWaitsForTheBoxToAppearAndFor
     SCOPED_TRACE(c.name);
     sent.clear();
     UiObject screen = OpenBox(Boss("5|20|1#4|7|3"));
-    EXPECT_EQ(Sends(71), (std::vector<Json>{{{"pktId", 71},
-                                             {"operate", 7},
-                                             {"num", 0},
-                                             {"index", 42},
-                                             {"indexList", Json::array()},
-                                             {"bzId", 0}}}));
+    EXPECT_EQ(
+        Sends(71),
+        (std::vector<Json>{
+            {{"pktId", 71}, {"operate", 7}, {"num", 0}, {"index", 42}, {"indexList", Json::array()}, {"bzId", 0}}}));
     EXPECT_FALSE(Box()->closeable);
     int frame = 0;
     for (; frame < 80 && !screen.Find("btnOpen").Active(); ++frame) {

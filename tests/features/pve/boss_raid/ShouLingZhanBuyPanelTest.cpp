@@ -301,14 +301,9 @@ TEST_F(ShouLingZhanBuyPanelTest, APurchasePaysInOneCurrencySendsTheCountAndClose
     }
     const std::vector<Json> sends = RaidSends();
     ASSERT_EQ(sends.size(), 1u);
-    Json expected = sends[0];
-    expected["operate"] = c.operate;
-    expected["num"] = 4;
-    expected["index"] = 0;
-    expected["indexList"] = Json::array();
-    expected["bzId"] = 0;
+    const Json expected = {{"pktId", 71}, {"operate", c.operate},       {"num", 4},
+                           {"index", 0},  {"indexList", Json::array()}, {"bzId", 0}};
     EXPECT_EQ(sends[0], expected) << sends[0].dump();
-    EXPECT_EQ(sends[0].size(), 6u) << "pktId, operate, num, index, indexList, bzId: " << sends[0].dump();
     EXPECT_FALSE(ui->HadOpenPanel(c.screen)) << "a purchase closes at once";
   }
 }

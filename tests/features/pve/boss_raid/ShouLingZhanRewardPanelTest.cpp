@@ -110,8 +110,8 @@ class ShouLingZhanRewardPanelTest : public ScreenTest {
 
 TEST_F(ShouLingZhanRewardPanelTest, MailsWithMoreItemsComeFirstThenUnclaimedAndOnlyUnclaimedRewardsCanBeClaimed) {
   Start();
-  UiObject screen = OpenWith(Json::array({Mail(1, 0, false), Mail(2, 1, false), Mail(3, 3, true), Mail(4, 1, true),
-                                          Mail(5, 0, true), Mail(6, 1, false)}));
+  UiObject screen = OpenWith(Json::array(
+      {Mail(1, 0, false), Mail(2, 1, false), Mail(3, 3, true), Mail(4, 1, true), Mail(5, 0, true), Mail(6, 1, false)}));
   EXPECT_EQ(MailSends(), (std::vector<std::pair<int32_t, int32_t>>{{4, 0}})) << "the list is asked for on opening";
   // 3 (three items, claimed) before 2 and 6 (one, unclaimed); the mails without rewards last.
   EXPECT_EQ(Rows(), (std::vector<std::pair<int32_t, bool>>{
@@ -126,7 +126,8 @@ TEST_F(ShouLingZhanRewardPanelTest, ClaimAllSendsEachUnclaimedRewardInListOrderA
     std::vector<std::pair<int32_t, int32_t>> sends;
   };
   const Case cases[] = {
-      {"two unclaimed", Json::array({Mail(7, 1, false), Mail(8, 2, true), Mail(9, 2, false), Mail(10, 0, false)}),
+      {"two unclaimed",
+       Json::array({Mail(7, 1, false), Mail(8, 2, true), Mail(9, 2, false), Mail(10, 0, false)}),
        {{2, 9}, {2, 7}}},
       {"nothing unclaimed", Json::array({Mail(8, 2, true), Mail(10, 0, false)}), {}},
   };

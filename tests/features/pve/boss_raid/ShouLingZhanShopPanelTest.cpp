@@ -65,9 +65,7 @@ Json Record(int32_t groupId, std::vector<int32_t> bought, bool claimed) {
   return {{"a", groupId}, {"b", std::move(bought)}, {"c", claimed}};
 }
 
-std::string MeData(Json groups) {
-  return Json{{"pd", 1147}, {"a", 3}, {"b", 2}, {"c", std::move(groups)}}.dump();
-}
+std::string MeData(Json groups) { return Json{{"pd", 1147}, {"a", 3}, {"b", 2}, {"c", std::move(groups)}}.dump(); }
 
 class ShouLingZhanShopPanelTest : public ScreenTest {
  protected:
@@ -138,8 +136,8 @@ class ShouLingZhanShopPanelTest : public ScreenTest {
     return out;
   }
   static Json Request(int32_t operate, int32_t num, int64_t index) {
-    return {{"pktId", 71}, {"operate", operate}, {"num", num}, {"index", index}, {"indexList", Json::array()},
-            {"bzId", 0}};
+    return {{"pktId", 71},    {"operate", operate},         {"num", num},
+            {"index", index}, {"indexList", Json::array()}, {"bzId", 0}};
   }
 
   InstallScope modelLayer;
@@ -157,11 +155,17 @@ TEST_F(ShouLingZhanShopPanelTest, TheLaddersFollowTheRecords) {
   const std::vector<int32_t> all{1, 2, 3, 4, 5};
   const Case cases[] = {
       {"no records", Json::array(), {1, 0, {}, "locked"}, {6, 0, {}, "locked"}},
-      {"four bought", Json::array({Record(1, {1, 2, 4, 5}, false)}), {1, 0, {1, 2, 4, 5}, "locked"},
+      {"four bought",
+       Json::array({Record(1, {1, 2, 4, 5}, false)}),
+       {1, 0, {1, 2, 4, 5}, "locked"},
        {6, 0, {}, "locked"}},
-      {"all five bought", Json::array({Record(1, all, false), Record(6, {3}, false)}), {1, 0, all, "claim"},
+      {"all five bought",
+       Json::array({Record(1, all, false), Record(6, {3}, false)}),
+       {1, 0, all, "claim"},
        {6, 0, {3}, "locked"}},
-      {"first bonus claimed", Json::array({Record(1, all, true), Record(7, {2}, false)}), {2, 0.5f, {}, "locked"},
+      {"first bonus claimed",
+       Json::array({Record(1, all, true), Record(7, {2}, false)}),
+       {2, 0.5f, {}, "locked"},
        {6, 0, {}, "locked"}},
       {"second ladder's second bonus claimed",
        Json::array({Record(6, all, true), Record(7, all, true), Record(8, {1}, false)}),
