@@ -45,6 +45,7 @@ InstallScope Install() {
                                  &Pve::InstallDailyDungeons,
                                  &Pve::InstallRaceTrial,
                                  &Pve::InstallAbyss,
+                                 &Pve::InstallBossRaid,
                                  &Competitive::InstallArena,
                                  &Competitive::InstallContest,
                                  &Collections::InstallCodex,

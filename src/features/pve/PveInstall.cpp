@@ -9,8 +9,11 @@
 #include "features/pve/abyss/ShenYuanPlayerInfoPanel.h"
 #include "features/pve/abyss/ShenYuanRankingPanel.h"
 #include "features/pve/abyss/ShenYuanRewardInfoPanel.h"
+#include "features/pve/boss_raid/ShouLingZhanBattleResultPanel.h"
 #include "features/pve/boss_raid/ShouLingZhanBoxRewardPanel.h"
+#include "features/pve/boss_raid/ShouLingZhanInfoPanel.h"
 #include "features/pve/boss_raid/ShouLingZhanJieSuanPanel.h"
+#include "features/pve/boss_raid/ShouLingZhanPanel.h"
 #include "features/pve/boss_raid/ShouLingZhanRewardBar.h"
 #include "features/pve/boss_raid/ShouLingZhanRewardPanel.h"
 #include "features/pve/boss_raid/ShouLingZhanShopPanel.h"
@@ -173,6 +176,16 @@ void InstallBossRaidRewards(InstallScope& scope) {
   Prefab::Register(scope, path(PANEL_ID::ShouLingZhanShopPanel), ShouLingZhanShopPanel::Describe());
   Prefab::Register(scope, path(PANEL_ID::ShouLingZhanZhanDouBuyPanel), ShouLingZhanZhanDouBuyPanel::Describe());
   Prefab::Register(scope, path(PANEL_ID::ShouLingZhanZhaoHuanBuyPanel), ShouLingZhanZhaoHuanBuyPanel::Describe());
+}
+
+void InstallBossRaid(InstallScope& scope) {
+  VEYRUN_HOTFIX(&InstallBossRaid, scope);
+  const auto path = [](int32_t id) { return PanelCatalogue::GetPanelString(id); };
+  Prefab::Register(scope, path(PANEL_ID::ShouLingZhanPanel), ShouLingZhanPanel::Describe());
+  Prefab::Register(scope, ShouLingZhanBar::kPrefabPath, ShouLingZhanBar::Describe());
+  Prefab::Register(scope, path(PANEL_ID::ShouLingZhanInfoPanel), ShouLingZhanInfoPanel::Describe());
+  Prefab::Register(scope, ShouLingZhanInfoBar::kPrefabPath, ShouLingZhanInfoBar::Describe());
+  Prefab::Register(scope, path(PANEL_ID::ShouLingZhanBattleResultPanel), ShouLingZhanBattleResultPanel::Describe());
 }
 
 }  // namespace Veyrun::Pve

@@ -34,4 +34,7 @@ void InstallAbyss(InstallScope& scope);
 // summon purchase screens.
 void InstallBossRaidRewards(InstallScope& scope);
 
+// The boss raid: its list screen and rows, the boss info screen and the raid result screen.
+void InstallBossRaid(InstallScope& scope);
+
 }  // namespace Veyrun::Pve
