@@ -32,6 +32,12 @@
 namespace Veyrun::Testing {
 namespace {
 
+// The request's own keys: the envelope every packet carries is left out.
+Json ProtocolKeys(Json packet) {
+  for (const char* key : {"pIn", "keyTime", "key", "gId", "gBtn", "fList", "sList", "seed"}) packet.erase(key);
+  return packet;
+}
+
 constexpr int32_t kBox = PANEL_ID::ShouLingZhanBoxRewardPanel;
 constexpr const char* kMe = "me";
 
@@ -91,7 +97,7 @@ class ShouLingZhanBoxRewardPanelTest : public ScreenTest {
     std::vector<Json> out;
     for (const std::string& text : sent) {
       Json packet = Json::parse(text, nullptr, false);
-      if (packet.is_object() && packet.value("pktId", 0) == pktId) out.push_back(std::move(packet));
+      if (packet.is_object() && packet.value("pktId", 0) == pktId) out.push_back(ProtocolKeys(std::move(packet)));
     }
     return out;
   }

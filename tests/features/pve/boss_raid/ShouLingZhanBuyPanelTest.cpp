@@ -35,6 +35,12 @@
 namespace Veyrun::Testing {
 namespace {
 
+// The request's own keys: the envelope every packet carries is left out.
+Json ProtocolKeys(Json packet) {
+  for (const char* key : {"pIn", "keyTime", "key", "gId", "gBtn", "fList", "sList", "seed"}) packet.erase(key);
+  return packet;
+}
+
 std::vector<std::pair<std::string, Engine::Transform*>>& RaidBuyPointers() {
   static std::vector<std::pair<std::string, Engine::Transform*>> pointers;
   return pointers;
@@ -61,10 +67,10 @@ class ShouLingZhanBuyPanelTest : public ScreenTest {
     models = DataPool::instance->models.get();
     features = Features::Install();
     tables = std::make_unique<StaticDataPool>();
-    // The offers give 4, 5, 60, 330, 680 and 1280 crystals (bought and given on top).
+    // The offers give 4, 5, 10, 15, 20 and 25 crystals (bought and given on top).
     auto recharges = std::make_shared<StaticChongZhiJieJingPool>();
-    const int32_t bought[] = {4, 3, 50, 300, 600, 1000};
-    const int32_t given[] = {0, 2, 10, 30, 80, 280};
+    const int32_t bought[] = {4, 3, 8, 12, 15, 20};
+    const int32_t given[] = {0, 2, 2, 3, 5, 5};
     for (int32_t id = 1; id <= 6; ++id) {
       StaticChongZhiJieJingVo row;
       row.id = id, row.jiejing = bought[id - 1], row.zensong = given[id - 1];
@@ -129,7 +135,7 @@ class ShouLingZhanBuyPanelTest : public ScreenTest {
     std::vector<Json> out;
     for (const std::string& text : sent) {
       Json packet = Json::parse(text, nullptr, false);
-      if (packet.is_object() && packet.value("pktId", 0) == 71) out.push_back(std::move(packet));
+      if (packet.is_object() && packet.value("pktId", 0) == 71) out.push_back(ProtocolKeys(std::move(packet)));
     }
     return out;
   }
@@ -236,7 +242,8 @@ TEST_F(ShouLingZhanBuyPanelTest, AShortfallPointsAtTheFirstOfferGivingMoreThanIt
       {"short by 4", 5, "3", 1, 2},
       {"short by 3", 6, "3", 0, 1},
       {"enough", 9, "3", 0, 0},
-      {"short beyond every offer", 0, "10", 5, 6},
+      {"short by 12", 0, "4", 3, 4},
+      {"short by 30, beyond every offer", 0, "10", 5, 6},
   };
   UiObject screen = Open(kAttacks);
   for (const Case& c : cases) {
@@ -317,9 +324,10 @@ TEST_F(ShouLingZhanBuyPanelTest, AMissingOfferRowIsLoggedNothingIsPointedAtAndPa
   }
   tables->staticChongZhiJieJingPool = gapped;
   models->roleVo->weimianjiejing = 0;
-  models->roleVo->zuanshi = 100;
+  models->roleVo->zuanshi = 1000;
   Start();
   UiObject screen = Open(kAttacks);
+  Enter(screen, "10");  // 30 crystals short; every offer gives 4
   auto* panel = ui->GetPanelComponentById<ShouLingZhanZhanDouBuyPanel>(kAttacks);
   EXPECT_EQ(panel->nowStaticChongZhiJieJingVo, nullptr);
   EXPECT_EQ(ShownBar(screen), 5);
@@ -342,6 +350,7 @@ TEST_F(ShouLingZhanBuyPanelTest, TheLayoutsMatchTheirRecordings) {
   // Recorded from the code's own output: they only detect change; the values are pinned above.
   UiObject attacks = Open(kAttacks);
   Enter(attacks, "3");
+  RunFrames(1);  // the cost cells replaced go at the frame's end
   ExpectDump(attacks, "features/pve/boss_raid/ShouLingZhanZhanDouBuyPanel.txt");
   ui->Destroy(kAttacks);
   RunFrames(2);

@@ -31,6 +31,12 @@
 namespace Veyrun::Testing {
 namespace {
 
+// The request's own keys: the envelope every packet carries is left out.
+Json ProtocolKeys(Json packet) {
+  for (const char* key : {"pIn", "keyTime", "key", "gId", "gBtn", "fList", "sList", "seed"}) packet.erase(key);
+  return packet;
+}
+
 constexpr int32_t kMail = PANEL_ID::ShouLingZhanRewardPanel;
 
 // A mail with `items` reward items.
@@ -91,6 +97,7 @@ class ShouLingZhanRewardPanelTest : public ScreenTest {
     for (const std::string& text : sent) {
       Json packet = Json::parse(text, nullptr, false);
       if (!packet.is_object() || packet.value("pktId", 0) != 72) continue;
+      packet = ProtocolKeys(std::move(packet));
       EXPECT_EQ(packet.size(), 3u) << "pktId, operate, id: " << packet.dump();
       out.emplace_back(packet.value("operate", -1), packet.value("id", -1));
     }

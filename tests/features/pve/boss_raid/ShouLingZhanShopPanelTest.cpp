@@ -42,6 +42,12 @@
 namespace Veyrun::Testing {
 namespace {
 
+// The request's own keys: the envelope every packet carries is left out.
+Json ProtocolKeys(Json packet) {
+  for (const char* key : {"pIn", "keyTime", "key", "gId", "gBtn", "fList", "sList", "seed"}) packet.erase(key);
+  return packet;
+}
+
 constexpr int32_t kShop = PANEL_ID::ShouLingZhanShopPanel;
 constexpr int64_t kNoonOfMarch7 = 1709784000000;  // 7 March 2024, 12:00 at UTC+8
 constexpr int64_t kDay = 86400000;
@@ -131,7 +137,7 @@ class ShouLingZhanShopPanelTest : public ScreenTest {
     std::vector<Json> out;
     for (const std::string& text : sent) {
       Json packet = Json::parse(text, nullptr, false);
-      if (packet.is_object() && packet.value("pktId", 0) == 71) out.push_back(std::move(packet));
+      if (packet.is_object() && packet.value("pktId", 0) == 71) out.push_back(ProtocolKeys(std::move(packet)));
     }
     return out;
   }
