@@ -58,6 +58,7 @@ InstallScope Install() {
                                  &Collections::InstallForgingHall,
                                  &Competitive::InstallContestPreliminary,
                                  &Competitive::InstallWeeklyAssists,
+                                 &Pve::InstallBossRaidRewards,
                              });
 }
 

@@ -10,8 +10,15 @@
 #include "features/pve/abyss/ShenYuanRankingPanel.h"
 #include "features/pve/abyss/ShenYuanRewardInfoPanel.h"
 #include "features/pve/boss_raid/ShouLingZhanBattleResultPanel.h"
+#include "features/pve/boss_raid/ShouLingZhanBoxRewardPanel.h"
 #include "features/pve/boss_raid/ShouLingZhanInfoPanel.h"
+#include "features/pve/boss_raid/ShouLingZhanJieSuanPanel.h"
 #include "features/pve/boss_raid/ShouLingZhanPanel.h"
+#include "features/pve/boss_raid/ShouLingZhanRewardBar.h"
+#include "features/pve/boss_raid/ShouLingZhanRewardPanel.h"
+#include "features/pve/boss_raid/ShouLingZhanShopPanel.h"
+#include "features/pve/boss_raid/ShouLingZhanZhanDouBuyPanel.h"
+#include "features/pve/boss_raid/ShouLingZhanZhaoHuanBuyPanel.h"
 #include "features/pve/daily_dungeon/EverydayFuBenEnterPanel.h"
 #include "features/pve/daily_dungeon/EverydayFuBenLevelUpPanel.h"
 #include "features/pve/daily_dungeon/EverydayFuBenListPanel.h"
@@ -167,6 +174,18 @@ void InstallBossRaid(InstallScope& scope) {
   Prefab::Register(scope, path(PANEL_ID::ShouLingZhanInfoPanel), ShouLingZhanInfoPanel::Describe());
   Prefab::Register(scope, ShouLingZhanInfoBar::kPrefabPath, ShouLingZhanInfoBar::Describe());
   Prefab::Register(scope, path(PANEL_ID::ShouLingZhanBattleResultPanel), ShouLingZhanBattleResultPanel::Describe());
+}
+
+void InstallBossRaidRewards(InstallScope& scope) {
+  VEYRUN_HOTFIX(&InstallBossRaidRewards, scope);
+  const auto path = [](int32_t id) { return PanelCatalogue::GetPanelString(id); };
+  Prefab::Register(scope, path(PANEL_ID::ShouLingZhanBoxRewardPanel), ShouLingZhanBoxRewardPanel::Describe());
+  Prefab::Register(scope, path(PANEL_ID::ShouLingZhanJieSuanPanel), ShouLingZhanJieSuanPanel::Describe());
+  Prefab::Register(scope, path(PANEL_ID::ShouLingZhanRewardPanel), ShouLingZhanRewardPanel::Describe());
+  Prefab::Register(scope, ShouLingZhanRewardBar::kPrefabPath, ShouLingZhanRewardBar::Describe());
+  Prefab::Register(scope, path(PANEL_ID::ShouLingZhanShopPanel), ShouLingZhanShopPanel::Describe());
+  Prefab::Register(scope, path(PANEL_ID::ShouLingZhanZhanDouBuyPanel), ShouLingZhanZhanDouBuyPanel::Describe());
+  Prefab::Register(scope, path(PANEL_ID::ShouLingZhanZhaoHuanBuyPanel), ShouLingZhanZhaoHuanBuyPanel::Describe());
 }
 
 }  // namespace Veyrun::Pve

@@ -33,4 +33,8 @@ void InstallAbyss(InstallScope& scope);
 // The boss raid: its list screen and rows, the boss info screen and the raid result screen.
 void InstallBossRaid(InstallScope& scope);
 
+// The boss raid's rewards and purchases: the box, settlement, mail, shop and the attack and
+// summon purchase screens.
+void InstallBossRaidRewards(InstallScope& scope);
+
 }  // namespace Veyrun::Pve

@@ -1,0 +1,360 @@
+#include "features/pve/boss_raid/ShouLingZhanBuyPanel.h"
+
+#include <algorithm>
+#include <charconv>
+#include <limits>
+#include <string>
+#include <system_error>
+#include <utility>
+
+#include "base/HotFix.h"
+#include "base/TimeLine.h"
+#include "core/DropVo.h"
+#include "core/GameMain.h"
+#include "core/packets/AdventurePackets.h"
+#include "features/pve/boss_raid/ShouLingZhanZhanDouBuyPanel.h"
+#include "features/pve/boss_raid/ShouLingZhanZhaoHuanBuyPanel.h"
+#include "framework/prefab/Prefab.h"
+#include "framework/ui/PanelId.h"
+#include "framework/ui/UIManager.h"
+#include "models/ModelSet.h"
+#include "models/bosses/ShouLingZhanModel.h"
+#include "models/role/RoleVo.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/media/Rendering.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/engine/objects/Transform.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Widget.h"
+#include "tables/StaticDataPool.h"
+#include "tables/economy/ShopTables.h"
+#include "ui/battle/formation/MuBiaoGuidePanelBase.h"
+#include "ui/common/ObjectSteps.h"
+#include "ui/common/widgets/CommonNeedResource.h"
+
+namespace Veyrun {
+namespace {
+
+using Engine::Debug;
+
+constexpr float kGuideDelay = 0.1f;
+constexpr float kGuideDrop = 60;
+// The recharge suggested when no row covers the shortfall.
+constexpr int32_t kLastRecharge = 6;
+
+int64_t Diamonds() {
+  const RoleVo* role = ModelOf(&ModelSet::roleVo);
+  return role ? role->zuanshi : 0;
+}
+
+int64_t Crystals() {
+  const RoleVo* role = ModelOf(&ModelSet::roleVo);
+  return role ? role->weimianjiejing : 0;
+}
+
+void Tip(const std::string& text) {
+  if (UIManager* ui = UIManager::Instance()) ui->CreateTipsPanel(text);
+}
+
+// The typed count: 0 when it is not a whole number, saturated past 64 bits.
+int64_t ReadCount(const std::string& text) {
+  int64_t value = 0;
+  const char* first = text.data();
+  const char* last = first + text.size();
+  const auto [end, error] = std::from_chars(first, last, value);
+  if (error == std::errc::result_out_of_range)
+    return !text.empty() && text.front() == '-' ? std::numeric_limits<int64_t>::min()
+                                                : std::numeric_limits<int64_t>::max();
+  if (error != std::errc() || end != last) return 0;
+  return value;
+}
+
+template <class P>
+Prefab::Node StepButton(const char* name, Engine::Ref<Engine::GameObject> P::*field, float x, float y) {
+  using namespace Prefab;
+  return std::move(
+      Node(name).At(x, y).Add(Sprite().Size(70, 60)).Add(BoxCollider({70, 60, 0})).Add(Button()).Bind(field));
+}
+
+template <class P>
+Prefab::Node Price(const char* name, Engine::Ref<CommonNeedResource> P::*field, float x, float y) {
+  using namespace Prefab;
+  return std::move(Node(name)
+                       .At(x, y)
+                       .Add(Widget().Size(200, 40), &CommonNeedResource::widget)
+                       .Add(CommonNeedResource::WithStandardCells(), field));
+}
+
+template <class Self>
+Prefab::Node Layout() {
+  using namespace Prefab;
+  using P = ShouLingZhanBuyPanel<Self>;
+  // The pointer's place is worked out in a bar's grandparent, so the grid sits in "bars".
+  Node grid = Node("grid").Add(Grid(150, 180, P::kRechargeRows));
+  grid.Children({Node("bar").Add(Sprite().Size(140, 170)).Bind(&P::barList).Repeat(P::kRechargeRows)});
+  return Node(Self::kName)
+      .Add(Panel(0))
+      .Add(Script<Self>([](Self& panel) {
+        panel.panelIdString = Self::kName;
+        panel.intPanelId = Self::kPanelId;
+        panel.useDestroyTween = false;
+      }))
+      .Children({
+          Node("BtnCloseBg")
+              .Add(Widget().Size(1280, 720))
+              .Add(BoxCollider({1280, 720, 0}))
+              .Add(Button())
+              .Bind(&BasePanel::btnCloseBgs),
+          Node("bg").Add(Sprite().Size(960, 640)),
+          Node(Self::kCountName).At(300, 270).Add(Label().Size(160, 30).FontSize(22), Self::CountField()),
+          Node("txtDesc").At(0, 200).Add(Label().Size(800, 110).FontSize(26), &P::txtDesc),
+          StepButton<P>("btnMin", &P::btnMin, -240, 100),
+          StepButton<P>("btnMinus", &P::btnMinus, -140, 100),
+          Node("inputNum").At(0, 100).Add(Sprite().Size(140, 60)).Add(Input("1", 10), &P::inputNum),
+          StepButton<P>("btnAdd", &P::btnAdd, 140, 100),
+          StepButton<P>("btnMax", &P::btnMax, 240, 100),
+          Node("groupJieJing").Children({Node("bars").At(-375, -60).Children({std::move(grid)})}),
+          Price<P>("needZuanShi", &P::needZuanShi, -200, -200),
+          Price<P>("needJieJing", &P::needJieJing, 200, -200),
+          Node("btnBuyZuanShi")
+              .At(-200, -260)
+              .Add(Sprite().Size(200, 64))
+              .Add(BoxCollider({200, 64, 0}))
+              .Add(Button())
+              .Bind(&P::btnBuyZuanShi),
+          Node("btnBuyJieJing")
+              .At(200, -260)
+              .Add(Sprite().Size(200, 64))
+              .Add(BoxCollider({200, 64, 0}))
+              .Add(Button())
+              .Bind(&P::btnBuyJieJing),
+      });
+}
+
+}  // namespace
+
+template <class Self>
+Prefab::Node ShouLingZhanBuyPanel<Self>::Describe() {
+  VEYRUN_HOTFIX_OF(Self, &ShouLingZhanBuyPanel::Describe);
+  return Layout<Self>();
+}
+
+template <class Self>
+void ShouLingZhanBuyPanel<Self>::Start() {
+  VEYRUN_HOTFIX_OF(Self, &ShouLingZhanBuyPanel::Start, this);
+  BasePanel::Start();
+  Engine::Ref<ShouLingZhanBuyPanel> self(this);
+  for (const Engine::Ref<Engine::GameObject>& button : {btnMin, btnMinus, btnAdd, btnMax, btnBuyZuanShi, btnBuyJieJing})
+    BindClick(button.Get(), [self](Engine::GameObject* clicked) {
+      if (ShouLingZhanBuyPanel* panel = self.Get()) panel->BtnClick(clicked);
+    });
+  if (Ui::Input* input = inputNum.Get())
+    input->onChange.push_back([self](const std::string& text) {
+      if (ShouLingZhanBuyPanel* panel = self.Get()) panel->OnInputChange(text);
+    });
+  ShowStatic();
+  ShowView();
+}
+
+template <class Self>
+void ShouLingZhanBuyPanel<Self>::OnDestroy() {
+  VEYRUN_HOTFIX_OF(Self, &ShouLingZhanBuyPanel::OnDestroy, this);
+  BasePanel::OnDestroy();
+  if (TimeLine* timeLine = TimeLine::GetInstance()) timeLine->RemoveTimeEventByGameobject(gameObject());
+}
+
+template <class Self>
+void ShouLingZhanBuyPanel<Self>::ShowStatic() {
+  VEYRUN_HOTFIX_OF(Self, &ShouLingZhanBuyPanel::ShowStatic, this);
+  totalMaxTime = std::max(0, Self::MostOf(Self::Held()));
+}
+
+template <class Self>
+void ShouLingZhanBuyPanel<Self>::ShowView(const Payload& unused) {
+  VEYRUN_HOTFIX_OF(Self, &ShouLingZhanBuyPanel::ShowView, this, unused);
+  finalPriceJieJing = static_cast<int64_t>(jiejingPrice) * buyNum;
+  finalPriceZuanShi = static_cast<int64_t>(zuanshiPrice) * buyNum;
+  if (CommonNeedResource* need = needZuanShi.Get())
+    need->Create(DropVo::GetList("3|0|" + std::to_string(finalPriceZuanShi)), true);
+  if (CommonNeedResource* need = needJieJing.Get())
+    need->Create(DropVo::GetList("99|0|" + std::to_string(finalPriceJieJing)), true);
+  if (Ui::Label* desc = txtDesc.Get())
+    desc->text = "[B5956D]是否消耗\n[F1971E]" + std::to_string(finalPriceZuanShi) + "钻石[-]或者[F1971E]" +
+                 std::to_string(finalPriceJieJing) + "位面结晶[-]\n购买[1EF11E]" + std::to_string(buyNum) +
+                 Self::kDescTail;
+  if (Ui::Label* count = (static_cast<Self&>(*this).*Self::CountField()).Get())
+    count->text = "[00B51E]" + std::to_string(Self::Held()) + Self::kCountTail;
+
+  for (const Engine::Ref<Engine::GameObject>& bar : barList) ShowObject(bar, false);
+  nowStaticChongZhiJieJingVo.reset();
+  nowChongZhiCellTrans = nullptr;
+  const int64_t held = Crystals();
+  if (held >= finalPriceJieJing) {
+    if (!barList.empty()) ShowObject(barList.front(), true);
+    return;
+  }
+  const int64_t shortfall = finalPriceJieJing - held;
+  const StaticDataPool* tables = StaticDataPool::instance;
+  const StaticChongZhiJieJingPool* recharges = tables ? tables->staticChongZhiJieJingPool.get() : nullptr;
+  for (size_t i = 0; i < barList.size() && !nowStaticChongZhiJieJingVo; ++i) {
+    const int32_t id = static_cast<int32_t>(i) + 1;
+    const StaticChongZhiJieJingVo* row = recharges ? recharges->GetStaticDataVo(id) : nullptr;
+    if (!row) {
+      Debug::LogError(std::string(Self::kName) + ": crystal recharge " + std::to_string(id) +
+                      " has no row in Config/JieJingChongZhi; its bar is passed over");
+      continue;
+    }
+    if (static_cast<int64_t>(row->jiejing) + row->zensong <= shortfall) continue;
+    nowStaticChongZhiJieJingVo = recharges->Hold(row);
+    if (Engine::GameObject* bar = barList[i].Get()) {
+      nowChongZhiCellTrans = bar->transform();
+      bar->SetActive(true);
+    }
+  }
+  if (nowStaticChongZhiJieJingVo || barList.empty()) return;
+  const StaticChongZhiJieJingVo* fallback = recharges ? recharges->GetStaticDataVo(kLastRecharge) : nullptr;
+  if (Engine::GameObject* bar = barList.back().Get()) bar->SetActive(true);
+  if (!fallback) {
+    Debug::LogError(std::string(Self::kName) +
+                    ": crystal recharge 6 has no row in Config/JieJingChongZhi; nothing is pointed at");
+    return;
+  }
+  nowStaticChongZhiJieJingVo = recharges->Hold(fallback);
+  if (Engine::GameObject* bar = barList.back().Get()) nowChongZhiCellTrans = bar->transform();
+}
+
+template <class Self>
+void ShouLingZhanBuyPanel<Self>::OnInputChange(const std::string& text) {
+  VEYRUN_HOTFIX_OF(Self, &ShouLingZhanBuyPanel::OnInputChange, this, text);
+  const int64_t value = ReadCount(text);
+  if (value < 1) {
+    WriteField(1);
+    return;
+  }
+  // With nothing left to buy the count rests at 1 and a purchase is refused.
+  if (value > totalMaxTime && totalMaxTime >= 1) {
+    WriteField(totalMaxTime);
+    return;
+  }
+  buyNum = value > totalMaxTime ? 1 : static_cast<int32_t>(value);
+  ShowView();
+}
+
+template <class Self>
+void ShouLingZhanBuyPanel<Self>::WriteField(int64_t value) {
+  VEYRUN_HOTFIX_OF(Self, &ShouLingZhanBuyPanel::WriteField, this, value);
+  const std::string text = std::to_string(value);
+  Ui::Input* input = inputNum.Get();
+  // Writing the text the field holds raises no change; the count is settled all the same.
+  if (!input || input->value() == text) {
+    OnInputChange(text);
+    return;
+  }
+  input->Set(text);
+}
+
+template <class Self>
+void ShouLingZhanBuyPanel<Self>::BtnClick(Engine::GameObject* button) {
+  VEYRUN_HOTFIX_OF(Self, &ShouLingZhanBuyPanel::BtnClick, this, button);
+  if (!button) return;
+  if (button == btnBuyZuanShi.Get()) {
+    if (Diamonds() < finalPriceZuanShi) {
+      Tip("钻石不足");
+      return;
+    }
+    Buy(Self::kOperateZuanShi);
+  } else if (button == btnBuyJieJing.Get()) {
+    if (Crystals() < finalPriceJieJing) {
+      Tip("位面结晶不足");
+      if (TimeLine* timeLine = TimeLine::GetInstance())
+        timeLine->AddTimeEvent(TimeLineCall::Make(this, &ShouLingZhanBuyPanel::ShowGuide), kGuideDelay, {},
+                               gameObject());
+      return;
+    }
+    Buy(Self::kOperateJieJing);
+  } else if (button == btnMin.Get()) {
+    buyNum = 1;
+    WriteField(buyNum);
+    ShowView();
+  } else if (button == btnMax.Get()) {
+    WriteField(totalMaxTime);
+    ShowView();
+  } else if (button == btnAdd.Get()) {
+    buyNum = std::max(1, std::min(buyNum + 1, totalMaxTime));
+    WriteField(buyNum);
+  } else if (button == btnMinus.Get()) {
+    buyNum = std::max(buyNum - 1, 1);
+    WriteField(buyNum);
+    ShowView();
+  }
+}
+
+template <class Self>
+void ShouLingZhanBuyPanel<Self>::Buy(int32_t operate) {
+  VEYRUN_HOTFIX_OF(Self, &ShouLingZhanBuyPanel::Buy, this, operate);
+  // The count is settled within [1, most] before it leaves.
+  if (totalMaxTime < 1 || buyNum < 1 || buyNum > totalMaxTime) {
+    Debug::LogError(std::string(Self::kName) + ": count " + std::to_string(buyNum) + " is outside 1.." +
+                    std::to_string(totalMaxTime) + "; nothing is bought");
+    return;
+  }
+  GameMain* main = GameMain::instance.Get();
+  if (!main) {
+    Debug::LogError(std::string(Self::kName) + ": no entry object; the purchase is not sent");
+    return;
+  }
+  ShouLingZhanPacket packet;
+  packet.operate = operate;
+  packet.num = buyNum;
+  main->Send(packet);
+  ClosePanel(this);
+}
+
+template <class Self>
+void ShouLingZhanBuyPanel<Self>::ShowGuide(const Payload& unused) {
+  VEYRUN_HOTFIX_OF(Self, &ShouLingZhanBuyPanel::ShowGuide, this, unused);
+  Engine::Transform* bar = nowChongZhiCellTrans.Get();
+  UIManager* ui = UIManager::Instance();
+  if (!bar || !ui || !nowStaticChongZhiJieJingVo) return;
+  Engine::Vector3 point = bar->localPosition();
+  point.y -= kGuideDrop;
+  Engine::Transform* parent = bar->parent();
+  if (Engine::Transform* grandparent = parent ? parent->parent() : nullptr) point = grandparent->TransformPoint(point);
+  if (Engine::Camera* camera = ui->Camera.Get()) point = camera->WorldToScreenPoint(point);
+  Engine::Ref<Engine::Transform> anchor(bar);
+  ui->CreateAsync(PANEL_ID::MuBiaoGuidePanel, [anchor, point](Engine::GameObject* go) {
+    MuBiaoGuidePanelBase* guide = go ? go->GetComponent<MuBiaoGuidePanelBase>() : nullptr;
+    if (!guide) {
+      Debug::LogError(std::string(Self::kName) + ": the goal guide did not open; the recharge is not pointed at");
+      return;
+    }
+    guide->Create(anchor.Get(), point, "点击充值");
+  });
+}
+
+int32_t ShouLingZhanZhanDouBuyPanel::MostOf(int32_t held) {
+  VEYRUN_HOTFIX(&ShouLingZhanZhanDouBuyPanel::MostOf, held);
+  return kMost;
+}
+
+int32_t ShouLingZhanZhanDouBuyPanel::Held() {
+  VEYRUN_HOTFIX(&ShouLingZhanZhanDouBuyPanel::Held);
+  const ShouLingZhanModel* model = ModelOf(&ModelSet::shouLingZhanModel);
+  return model ? model->challengeNum : 0;
+}
+
+int32_t ShouLingZhanZhaoHuanBuyPanel::MostOf(int32_t held) {
+  VEYRUN_HOTFIX(&ShouLingZhanZhaoHuanBuyPanel::MostOf, held);
+  return kMost - held;
+}
+
+int32_t ShouLingZhanZhaoHuanBuyPanel::Held() {
+  VEYRUN_HOTFIX(&ShouLingZhanZhaoHuanBuyPanel::Held);
+  const ShouLingZhanModel* model = ModelOf(&ModelSet::shouLingZhanModel);
+  return model ? model->zhaohuanNum : 0;
+}
+
+template class ShouLingZhanBuyPanel<ShouLingZhanZhanDouBuyPanel>;
+template class ShouLingZhanBuyPanel<ShouLingZhanZhaoHuanBuyPanel>;
+
+}  // namespace Veyrun
