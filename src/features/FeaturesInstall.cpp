@@ -43,6 +43,7 @@ InstallScope Install() {
                                  &Pve::InstallTrialMaps,
                                  &Pve::InstallDailyDungeons,
                                  &Pve::InstallRaceTrial,
+                                 &Pve::InstallBossLadders,
                                  &Competitive::InstallArena,
                                  &Competitive::InstallContest,
                                  &Collections::InstallCodex,

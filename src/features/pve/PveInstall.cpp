@@ -2,6 +2,9 @@
 
 #include "base/HotFix.h"
 #include "base/InstallScope.h"
+#include "features/pve/boss_ladders/BossLadderRecordPanels.h"
+#include "features/pve/boss_ladders/ZJWXShowRewardPanel.h"
+#include "features/pve/boss_ladders/ZhongJiWuXianSmallPanels.h"
 #include "features/pve/daily_dungeon/EverydayFuBenEnterPanel.h"
 #include "features/pve/daily_dungeon/EverydayFuBenLevelUpPanel.h"
 #include "features/pve/daily_dungeon/EverydayFuBenListPanel.h"
@@ -104,6 +107,21 @@ void InstallRaceTrial(InstallScope& scope) {
   screen(PANEL_ID::ShenGeShiLianDailyBoxPanel, ShenGeShiLianDailyBoxPanel::Describe());
   screen(PANEL_ID::ShenGeShiLianBoxPanel, ShenGeShiLianBoxPanel::Describe());
   ShenGeShiLianChallengePanel::Install(scope);
+}
+
+void InstallBossLadders(InstallScope& scope) {
+  VEYRUN_HOTFIX(&InstallBossLadders, scope);
+  const auto path = [](int32_t id) { return PanelCatalogue::GetPanelString(id); };
+  for (int32_t id : {PANEL_ID::ZJWXBossUpdateRecode1Panel, PANEL_ID::ZJWXBossUpdateRecode2Panel,
+                     PANEL_ID::ZJWXBossUpdateRecode3Panel})
+    Prefab::Register(scope, path(id), ZJWXBossUpdateRecodePanel::Describe(id));
+  Prefab::Register(scope, path(PANEL_ID::WuXianBossUpdateRecodePanel), WuXianBossUpdateRecodePanel::Describe());
+  Prefab::Register(scope, path(PANEL_ID::ZhongJiWuXianJumpPanel), ZhongJiWuXianJumpPanel::Describe());
+  Prefab::Register(scope, path(PANEL_ID::ZhongJiWuXianTipPanel), ZhongJiWuXianTipPanel::Describe());
+  Prefab::Register(scope, path(PANEL_ID::ZhongJiWuXianYuGaoPanel), ZhongJiWuXianYuGaoPanel::Describe());
+  Prefab::Register(scope, path(PANEL_ID::ZJWXShowRewardPanel), ZJWXShowRewardPanel::Describe());
+  Prefab::Register(scope, ZJWXShowRewardBar::kPrefabPath, ZJWXShowRewardBar::Describe());
+  ZhongJiWuXianYuGaoPanel::InstallPreview(scope);
 }
 
 }  // namespace Veyrun::Pve

@@ -22,4 +22,9 @@ void InstallDailyDungeons(InstallScope& scope);
 // two markers, and the level the battle's level bar reads.
 void InstallRaceTrial(InstallScope& scope);
 
+// The two boss ladders: the endless boss's screen, rows and panels, the ultimate boss's screen,
+// scene, skip, tip, preview, defeat and damage-step screens, both record panels, and the
+// activity menu's preview call.
+void InstallBossLadders(InstallScope& scope);
+
 }  // namespace Veyrun::Pve
