@@ -3,6 +3,7 @@
 #include "base/HotFix.h"
 #include "base/InstallScope.h"
 #include "features/pve/boss_ladders/BossLadderRecordPanels.h"
+#include "features/pve/boss_ladders/WuXianBossPanel.h"
 #include "features/pve/boss_ladders/ZJWXShowRewardPanel.h"
 #include "features/pve/boss_ladders/ZhongJiWuXianSmallPanels.h"
 #include "features/pve/daily_dungeon/EverydayFuBenEnterPanel.h"
@@ -121,6 +122,9 @@ void InstallBossLadders(InstallScope& scope) {
   Prefab::Register(scope, path(PANEL_ID::ZhongJiWuXianYuGaoPanel), ZhongJiWuXianYuGaoPanel::Describe());
   Prefab::Register(scope, path(PANEL_ID::ZJWXShowRewardPanel), ZJWXShowRewardPanel::Describe());
   Prefab::Register(scope, ZJWXShowRewardBar::kPrefabPath, ZJWXShowRewardBar::Describe());
+  Prefab::Register(scope, path(PANEL_ID::WuXianBossPanel), WuXianBossPanel::Describe());
+  Prefab::Register(scope, WuXianBossBar::kSmallPath, WuXianBossBar::Describe(false));
+  Prefab::Register(scope, WuXianBossBar::kBigPath, WuXianBossBar::Describe(true));
   ZhongJiWuXianYuGaoPanel::InstallPreview(scope);
 }
 
