@@ -10,6 +10,7 @@
 
 #include "base/EventCenter.h"
 #include "base/Payload.h"
+#include "core/ResponseSuccessData.h"
 #include "core/defines/GameEventTypeDefine.h"
 #include "core/defines/Opcodes.h"
 #include "features/pve/boss_ladders/BossLadderRecordPanels.h"
