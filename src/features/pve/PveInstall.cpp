@@ -5,6 +5,7 @@
 #include "features/pve/boss_ladders/BossLadderRecordPanels.h"
 #include "features/pve/boss_ladders/WuXianBossPanel.h"
 #include "features/pve/boss_ladders/ZJWXShowRewardPanel.h"
+#include "features/pve/boss_ladders/ZhongJiWuXianPanel.h"
 #include "features/pve/boss_ladders/ZhongJiWuXianSmallPanels.h"
 #include "features/pve/daily_dungeon/EverydayFuBenEnterPanel.h"
 #include "features/pve/daily_dungeon/EverydayFuBenLevelUpPanel.h"
@@ -125,6 +126,8 @@ void InstallBossLadders(InstallScope& scope) {
   Prefab::Register(scope, path(PANEL_ID::WuXianBossPanel), WuXianBossPanel::Describe());
   Prefab::Register(scope, WuXianBossBar::kSmallPath, WuXianBossBar::Describe(false));
   Prefab::Register(scope, WuXianBossBar::kBigPath, WuXianBossBar::Describe(true));
+  Prefab::Register(scope, path(PANEL_ID::ZhongJiWuXianPanel), ZhongJiWuXianPanel::Describe());
+  Prefab::Register(scope, SceneIds::GetSceneString(Scenes::ZJWXBossScene), ZJWXBossScene::Describe());
   ZhongJiWuXianYuGaoPanel::InstallPreview(scope);
 }
 
