@@ -4,6 +4,7 @@
 #include "base/InstallScope.h"
 #include "features/pve/boss_ladders/BossLadderRecordPanels.h"
 #include "features/pve/boss_ladders/WuXianBossPanel.h"
+#include "features/pve/boss_ladders/ZJWXFail3DPanel.h"
 #include "features/pve/boss_ladders/ZJWXShowRewardPanel.h"
 #include "features/pve/boss_ladders/ZhongJiWuXianPanel.h"
 #include "features/pve/boss_ladders/ZhongJiWuXianSmallPanels.h"
@@ -128,6 +129,7 @@ void InstallBossLadders(InstallScope& scope) {
   Prefab::Register(scope, WuXianBossBar::kBigPath, WuXianBossBar::Describe(true));
   Prefab::Register(scope, path(PANEL_ID::ZhongJiWuXianPanel), ZhongJiWuXianPanel::Describe());
   Prefab::Register(scope, SceneIds::GetSceneString(Scenes::ZJWXBossScene), ZJWXBossScene::Describe());
+  Prefab::Register(scope, path(PANEL_ID::ZJWXFail3DPanel), ZJWXFail3DPanel::Describe());
   ZhongJiWuXianYuGaoPanel::InstallPreview(scope);
 }
 
