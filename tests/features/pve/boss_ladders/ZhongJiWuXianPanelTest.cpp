@@ -13,6 +13,7 @@
 
 #include "base/EventCenter.h"
 #include "battle/core/BattleModel.h"
+#include "core/ResponseSuccessData.h"
 #include "core/defines/GameEventTypeDefine.h"
 #include "core/defines/Opcodes.h"
 #include "features/pve/boss_ladders/BossLaddersFixture.h"
