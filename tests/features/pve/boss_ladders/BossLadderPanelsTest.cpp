@@ -76,7 +76,7 @@ TEST_F(BossLadderRecordPanelTest, TheEndlessRecordShowsItsInputsAsGiven) {
   const std::tuple<int64_t, int32_t, const char*, const char*> cases[] = {
       {234567, 2700, "23万", "01:30"},
       {1234, 108000, "1234", "60:00"},
-      {int64_t{5000000000}, 30, "500000万", "00:01"},
+      {int64_t{5000000000}, 30, "50亿", "00:01"},
   };
   for (const auto& [damage, frames, damageText, timeText] : cases) {
     SCOPED_TRACE(damage);
@@ -239,16 +239,17 @@ TEST_F(ZhongJiWuXianTipPanelTest, OnlyATypeTwoTipSendsTheSkipWhenClosed) {
 class ZhongJiWuXianYuGaoPanelTest : public BossLaddersTest {};
 
 TEST_F(ZhongJiWuXianYuGaoPanelTest, ThePreviewCallCountsDownToTheStartAndStaysAtZero) {
-  Ultimate().startTime = kBossLadderNow + 90 * 60 * 1000;
   UiObject screen = Open(PANEL_ID::ZhongJiWuXianYuGaoPanel);
   ASSERT_TRUE(screen);
+  // The server clock runs on with the frames: half a second of margin below each whole second.
+  Ultimate().startTime = DataPool::instance->GetServerTime() + 90 * 60 * 1000 + 500;
   ZhongJiWuXianPreviewSeam::standIn().calls.clear();
   // What the activity menu calls on the opened preview.
   ZhongJiWuXianPreviewSeam::Get().Create(screen.get(), 1);
   EXPECT_TRUE(ZhongJiWuXianPreviewSeam::standIn().calls.empty());
   RunFrames(1);
   EXPECT_EQ(screen.Find("txtTime").Text(), "01:30:00");
-  DataPool::instance->SetServerTime(Ultimate().startTime - 1000);
+  DataPool::instance->SetServerTime(Ultimate().startTime - 1500);
   RunFrames(1);
   EXPECT_EQ(screen.Find("txtTime").Text(), "00:00:01");
   for (int64_t past : {int64_t{0}, int64_t{1000}, int64_t{3600000}}) {

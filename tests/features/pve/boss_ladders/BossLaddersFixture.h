@@ -32,6 +32,7 @@
 #include "tables/exploration/TowerTables.h"
 #include "tables/hero/HeroTables.h"
 #include "tables/hero/RankTables.h"
+#include "ui/common/rewards/DropItem.h"
 
 namespace Veyrun::Testing {
 namespace {
@@ -102,6 +103,7 @@ class BossLaddersTest : public ScreenTest {
                              "UI/WuXianBossPanel/WuXianBossBigBar"})
       UsePrefab(path);
     UsePrefab(SceneIds::GetSceneString(Scenes::ZJWXBossScene));
+    AddPrefab("UI/PublicPanel/DropItem", DropItem::Describe("DropItem"));
     AddPublicPanels();
     StartAssets();
     CreateManager();
