@@ -3,6 +3,7 @@
 #include "base/HotFix.h"
 #include "base/InstallScope.h"
 #include "features/pve/boss_ladders/BossLadderRecordPanels.h"
+#include "features/pve/boss_ladders/WuXianBossInfoPanels.h"
 #include "features/pve/boss_ladders/WuXianBossPanel.h"
 #include "features/pve/boss_ladders/ZJWXFail3DPanel.h"
 #include "features/pve/boss_ladders/ZJWXShowRewardPanel.h"
@@ -125,6 +126,7 @@ void InstallBossLadders(InstallScope& scope) {
   Prefab::Register(scope, path(PANEL_ID::ZJWXShowRewardPanel), ZJWXShowRewardPanel::Describe());
   Prefab::Register(scope, ZJWXShowRewardBar::kPrefabPath, ZJWXShowRewardBar::Describe());
   Prefab::Register(scope, path(PANEL_ID::WuXianBossPanel), WuXianBossPanel::Describe());
+  Prefab::Register(scope, path(PANEL_ID::WuXianBossHeroInfoPanel), WuXianBossHeroInfoPanel::Describe());
   Prefab::Register(scope, WuXianBossBar::kSmallPath, WuXianBossBar::Describe(false));
   Prefab::Register(scope, WuXianBossBar::kBigPath, WuXianBossBar::Describe(true));
   Prefab::Register(scope, path(PANEL_ID::ZhongJiWuXianPanel), ZhongJiWuXianPanel::Describe());

@@ -15,7 +15,12 @@
 #include "core/defines/Opcodes.h"
 #include "features/pve/boss_ladders/BossLadderRecordPanels.h"
 #include "features/pve/boss_ladders/BossLaddersFixture.h"
+#include "features/pve/boss_ladders/WuXianBossInfoPanels.h"
 #include "features/pve/boss_ladders/ZJWXShowRewardPanel.h"
+#include "models/bosses/ActBossInfoVo.h"
+#include "models/exploration/WuJinModel.h"
+#include "platform/ui/Widget.h"
+#include "framework/prefab/Prefab.h"
 #include "features/pve/boss_ladders/ZhongJiWuXianSmallPanels.h"
 #include "platform/engine/objects/GameObject.h"
 #include "ui/common/list/EndlessScrollView.h"
@@ -329,6 +334,58 @@ TEST_F(ZJWXShowRewardPanelTest, ALevelPayingNothingShowsZeroCoinsAndAMissingLeve
   RunFrames(2);
   EXPECT_EQ(List()->datas.size(), 10u);
   EXPECT_TRUE(log->Contains("ZJWXShowRewardPanel: the ultimate boss has no level row"));
+}
+
+class WuXianBossHeroInfoPanelTest : public BossLaddersTest {
+ protected:
+  void SetUp() override {
+    BossLaddersTest::SetUp();
+    for (const auto& [id, color] : {std::pair{201, 1}, std::pair{202, 4}, std::pair{203, 0}}) {
+      StaticHeroVo hero;
+      hero.id = id, hero.color = color, hero.shotName = "英雄" + std::to_string(id), hero.icon = "h" + std::to_string(id);
+      tables->staticHeroPool->datapool.push_back(hero);
+    }
+  }
+  WuXianBossHeroInfoPanel* Info() const {
+    return ui->GetPanelComponentById<WuXianBossHeroInfoPanel>(PANEL_ID::WuXianBossHeroInfoPanel);
+  }
+};
+
+TEST_F(WuXianBossHeroInfoPanelTest, FramesByRarityAndNoSkillsHidesEveryIcon) {
+  UiObject screen = Open(PANEL_ID::WuXianBossHeroInfoPanel);
+  ASSERT_TRUE(screen);
+  auto record = std::make_shared<ActBossInfoVo>();
+  record->heroIds = {201, 202, 203};
+  Info()->Create(record, nullptr);
+  const char* frames[] = {"TY_kuang_lan", "TY_kuang_hong", "TY_kuang_bai"};
+  for (int j = 0; j < 3; ++j) {
+    UiObject frame = screen.Find("heroKuang" + std::to_string(j));
+    EXPECT_TRUE(frame.Active()) << j;
+    EXPECT_EQ(frame.SpriteName(), frames[j]) << j;
+    EXPECT_EQ(frame.Find("heroName").Text(), "英雄" + std::to_string(201 + j));
+  }
+  for (int j = 3; j < WuXianBossHeroInfoPanel::kHeroPlaces; ++j)
+    EXPECT_FALSE(screen.Find("heroKuang" + std::to_string(j)).Active()) << j;
+  for (int i = 0; i < WuXianBossHeroInfoPanel::kSkillSlots; ++i)
+    EXPECT_FALSE(screen.Find("skillIcon" + std::to_string(i)).Active()) << i;
+  // A hero without a template leaves its frame hidden.
+  record->heroIds = {999, 201};
+  Info()->ShowView();
+  EXPECT_FALSE(screen.Find("heroKuang0").Active());
+  EXPECT_TRUE(screen.Find("heroKuang1").Active());
+}
+
+TEST_F(WuXianBossHeroInfoPanelTest, TheResultPanelShowsTheTowerFloors) {
+  models->wujinModel->nowLevel = 12;
+  Engine::GameObject* go = Prefab::Build::Tree("WuXianBossResultPanel", WuXianBossResultPanel::Describe(), nullptr);
+  ASSERT_NE(go, nullptr);
+  RunFrames(2);
+  auto* panel = go->GetComponent<WuXianBossResultPanel>();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(panel->txtLast.Get()->text, "10层");
+  EXPECT_EQ(panel->txtNow.Get()->text, "11层");
+  Engine::Object::Destroy(go);
+  RunFrames(1);
 }
 
 }  // namespace

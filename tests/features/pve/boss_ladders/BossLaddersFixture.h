@@ -97,7 +97,8 @@ class BossLaddersTest : public ScreenTest {
                        PANEL_ID::ZJWXBossUpdateRecode3Panel, PANEL_ID::WuXianBossUpdateRecodePanel,
                        PANEL_ID::ZhongJiWuXianJumpPanel, PANEL_ID::ZhongJiWuXianTipPanel,
                        PANEL_ID::ZhongJiWuXianYuGaoPanel, PANEL_ID::ZJWXShowRewardPanel, PANEL_ID::WuXianBossPanel,
-                       PANEL_ID::ZhongJiWuXianPanel, PANEL_ID::ZJWXFail3DPanel})
+                       PANEL_ID::ZhongJiWuXianPanel, PANEL_ID::ZJWXFail3DPanel,
+                       PANEL_ID::WuXianBossHeroInfoPanel})
       UsePrefab(PathOf(id));
     for (const char* path : {"UI/ZhongJiWuXianPanel/ZJWXShowRewardBar", "UI/WuXianBossPanel/WuXianBossSmallBar",
                              "UI/WuXianBossPanel/WuXianBossBigBar"})
