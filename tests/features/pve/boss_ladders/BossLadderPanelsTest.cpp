@@ -25,6 +25,7 @@
 #include "platform/engine/objects/GameObject.h"
 #include "ui/common/list/EndlessScrollView.h"
 #include "ui/main/IZhongJiWuXianPreview.h"
+#include "ui/main/MainScreens.h"
 
 namespace Veyrun::Testing {
 namespace {
@@ -271,6 +272,39 @@ TEST_F(ZhongJiWuXianYuGaoPanelTest, AnotherTypeShowsNothing) {
   ZhongJiWuXianPreviewSeam::Get().Create(screen.get(), 2);
   RunFrames(2);
   EXPECT_EQ(screen.Find("txtTime").Text(), "");
+}
+
+class ZhongJiWuXianPreviewMenuTest : public BossLaddersTest {
+ protected:
+  void BeforeAssets() override {
+    MainScreens::InstallActiveMenu(menuScope);
+    UsePrefab(PathOf(PANEL_ID::ActiveMenuPanel));
+  }
+  void TearDown() override {
+    menuScope.End();
+    BossLaddersTest::TearDown();
+  }
+  InstallScope menuScope;
+};
+
+TEST_F(ZhongJiWuXianPreviewMenuTest, BeforeTheStartTheMenuOpensThePreviewCountingDown) {
+  models->roleVo->level = 20;
+  ZJWXBossModel& boss = Ultimate();
+  boss.needRoleLv = 16, boss.previewTime = kBossLadderNow - 3600000;
+  boss.startTime = kBossLadderNow + 90 * 60 * 1000, boss.endTime = kBossLadderNow + 86400000;
+  ZhongJiWuXianPreviewSeam::standIn().calls.clear();
+  UiObject menu = Open(PANEL_ID::ActiveMenuPanel);
+  ASSERT_TRUE(menu);
+  ASSERT_TRUE(menu.Find("scrollerPanel/totalFitWidget/fitWidget2/btnZJWXBoss").Click());
+  ASSERT_TRUE(RunUntil([&] { return ui->HadOpenPanel(PANEL_ID::ZhongJiWuXianYuGaoPanel); }, 60));
+  RunFrames(2);
+  auto* preview = ui->GetPanelComponentById<ZhongJiWuXianYuGaoPanel>(PANEL_ID::ZhongJiWuXianYuGaoPanel);
+  ASSERT_NE(preview, nullptr);
+  EXPECT_EQ(preview->nowType, 1);
+  EXPECT_EQ(preview->yugaoTime, boss.startTime);
+  EXPECT_TRUE(ZhongJiWuXianPreviewSeam::standIn().calls.empty());
+  EXPECT_FALSE(ui->HadOpenPanel(PANEL_ID::ZhongJiWuXianPanel));
+  EXPECT_EQ(preview->txtTime.Get()->text.substr(0, 5), "01:29");
 }
 
 class ZJWXShowRewardPanelTest : public BossLaddersTest {

@@ -105,6 +105,7 @@ class BossLaddersTest : public ScreenTest {
       UsePrefab(path);
     UsePrefab(SceneIds::GetSceneString(Scenes::ZJWXBossScene));
     AddPrefab("UI/PublicPanel/DropItem", DropItem::Describe("DropItem"));
+    BeforeAssets();
     AddPublicPanels();
     StartAssets();
     CreateManager();
@@ -118,6 +119,9 @@ class BossLaddersTest : public ScreenTest {
     tables.reset();
     modelLayer.End();
   }
+
+  // More screens of the test package, before the assets start.
+  virtual void BeforeAssets() {}
 
   ZJWXBossModel& Ultimate() { return *models->zJWXBossModel; }
   WuXianBossModel& Endless() { return *models->wuXianBossModel; }
