@@ -46,6 +46,7 @@ InstallScope Install() {
                                  &Pve::InstallRaceTrial,
                                  &Pve::InstallAbyss,
                                  &Pve::InstallBossRaid,
+                                 &Pve::InstallBossLadders,
                                  &Competitive::InstallArena,
                                  &Competitive::InstallContest,
                                  &Collections::InstallCodex,

@@ -9,6 +9,13 @@
 #include "features/pve/abyss/ShenYuanPlayerInfoPanel.h"
 #include "features/pve/abyss/ShenYuanRankingPanel.h"
 #include "features/pve/abyss/ShenYuanRewardInfoPanel.h"
+#include "features/pve/boss_ladders/BossLadderRecordPanels.h"
+#include "features/pve/boss_ladders/WuXianBossInfoPanels.h"
+#include "features/pve/boss_ladders/WuXianBossPanel.h"
+#include "features/pve/boss_ladders/ZJWXFail3DPanel.h"
+#include "features/pve/boss_ladders/ZJWXShowRewardPanel.h"
+#include "features/pve/boss_ladders/ZhongJiWuXianPanel.h"
+#include "features/pve/boss_ladders/ZhongJiWuXianSmallPanels.h"
 #include "features/pve/boss_raid/ShouLingZhanBattleResultPanel.h"
 #include "features/pve/boss_raid/ShouLingZhanBoxRewardPanel.h"
 #include "features/pve/boss_raid/ShouLingZhanInfoPanel.h"
@@ -186,6 +193,28 @@ void InstallBossRaidRewards(InstallScope& scope) {
   Prefab::Register(scope, path(PANEL_ID::ShouLingZhanShopPanel), ShouLingZhanShopPanel::Describe());
   Prefab::Register(scope, path(PANEL_ID::ShouLingZhanZhanDouBuyPanel), ShouLingZhanZhanDouBuyPanel::Describe());
   Prefab::Register(scope, path(PANEL_ID::ShouLingZhanZhaoHuanBuyPanel), ShouLingZhanZhaoHuanBuyPanel::Describe());
+}
+
+void InstallBossLadders(InstallScope& scope) {
+  VEYRUN_HOTFIX(&InstallBossLadders, scope);
+  const auto path = [](int32_t id) { return PanelCatalogue::GetPanelString(id); };
+  for (int32_t id : {PANEL_ID::ZJWXBossUpdateRecode1Panel, PANEL_ID::ZJWXBossUpdateRecode2Panel,
+                     PANEL_ID::ZJWXBossUpdateRecode3Panel})
+    Prefab::Register(scope, path(id), ZJWXBossUpdateRecodePanel::Describe(id));
+  Prefab::Register(scope, path(PANEL_ID::WuXianBossUpdateRecodePanel), WuXianBossUpdateRecodePanel::Describe());
+  Prefab::Register(scope, path(PANEL_ID::ZhongJiWuXianJumpPanel), ZhongJiWuXianJumpPanel::Describe());
+  Prefab::Register(scope, path(PANEL_ID::ZhongJiWuXianTipPanel), ZhongJiWuXianTipPanel::Describe());
+  Prefab::Register(scope, path(PANEL_ID::ZhongJiWuXianYuGaoPanel), ZhongJiWuXianYuGaoPanel::Describe());
+  Prefab::Register(scope, path(PANEL_ID::ZJWXShowRewardPanel), ZJWXShowRewardPanel::Describe());
+  Prefab::Register(scope, ZJWXShowRewardBar::kPrefabPath, ZJWXShowRewardBar::Describe());
+  Prefab::Register(scope, path(PANEL_ID::WuXianBossPanel), WuXianBossPanel::Describe());
+  Prefab::Register(scope, path(PANEL_ID::WuXianBossHeroInfoPanel), WuXianBossHeroInfoPanel::Describe());
+  Prefab::Register(scope, WuXianBossBar::kSmallPath, WuXianBossBar::Describe(false));
+  Prefab::Register(scope, WuXianBossBar::kBigPath, WuXianBossBar::Describe(true));
+  Prefab::Register(scope, path(PANEL_ID::ZhongJiWuXianPanel), ZhongJiWuXianPanel::Describe());
+  Prefab::Register(scope, SceneIds::GetSceneString(Scenes::ZJWXBossScene), ZJWXBossScene::Describe());
+  Prefab::Register(scope, path(PANEL_ID::ZJWXFail3DPanel), ZJWXFail3DPanel::Describe());
+  ZhongJiWuXianYuGaoPanel::InstallPreview(scope);
 }
 
 }  // namespace Veyrun::Pve

@@ -37,4 +37,9 @@ void InstallBossRaid(InstallScope& scope);
 // summon purchase screens.
 void InstallBossRaidRewards(InstallScope& scope);
 
+// The two boss ladders: the endless boss's screen, rows and panels, the ultimate boss's screen,
+// scene, skip, tip, preview, defeat and damage-step screens, both record panels, and the
+// activity menu's preview call.
+void InstallBossLadders(InstallScope& scope);
+
 }  // namespace Veyrun::Pve
