@@ -52,6 +52,7 @@ InstallScope Install() {
                                  &Competitive::InstallContestSupports,
                                  &Competitive::InstallArena,
                                  &Pve::InstallTower,
+                                 &Pve::InstallTowerAdvance,
                              });
 }
 

@@ -26,4 +26,7 @@ void InstallRaceTrial(InstallScope& scope);
 // screens, and its answers to the login-time prompt queue.
 void InstallTower(InstallScope& scope);
 
+// The tower's advance trial: its screen and 3D backdrop, level cell, result panel and daily box.
+void InstallTowerAdvance(InstallScope& scope);
+
 }  // namespace Veyrun::Pve
