@@ -60,6 +60,7 @@ InstallScope Install() {
                                  &Competitive::InstallContestPreliminary,
                                  &Competitive::InstallWeeklyAssists,
                                  &Pve::InstallBossRaidRewards,
+                                 &Pve::InstallTowerAdvance,
                              });
 }
 

@@ -55,6 +55,8 @@
 #include "features/pve/tower/WuJinResultPanel.h"
 #include "features/pve/tower/WuJinStartTipScreens.h"
 #include "features/pve/tower/WuJinTaskPanel.h"
+#include "features/pve/tower/advance/WuJinJinJieBoxPanels.h"
+#include "features/pve/tower/advance/WuJinJinJiePanel.h"
 #include "features/pve/two_faced_boss/ShuangMianBossPanel.h"
 #include "features/pve/two_faced_boss/ShuangMianBossScene.h"
 #include "features/pve/two_faced_boss/ShuangMianShowRewardPanel.h"
@@ -215,6 +217,15 @@ void InstallBossLadders(InstallScope& scope) {
   Prefab::Register(scope, SceneIds::GetSceneString(Scenes::ZJWXBossScene), ZJWXBossScene::Describe());
   Prefab::Register(scope, path(PANEL_ID::ZJWXFail3DPanel), ZJWXFail3DPanel::Describe());
   ZhongJiWuXianYuGaoPanel::InstallPreview(scope);
+}
+
+void InstallTowerAdvance(InstallScope& scope) {
+  VEYRUN_HOTFIX(&InstallTowerAdvance, scope);
+  const auto path = [](int32_t id) { return PanelCatalogue::GetPanelString(id); };
+  Prefab::Register(scope, path(PANEL_ID::WuJinJinJiePanel), WuJinJinJiePanel::Describe());
+  Prefab::Register(scope, SceneIds::GetSceneString(Scenes::WuJinJinJieScene), WuJinJinJieScene::Describe());
+  Prefab::Register(scope, path(PANEL_ID::WuJinJinJieResultPanel), WuJinJinJieResultPanel::Describe());
+  Prefab::Register(scope, path(PANEL_ID::WuJinJinJieBoxPanel), WuJinJinJieBoxPanel::Describe());
 }
 
 }  // namespace Veyrun::Pve

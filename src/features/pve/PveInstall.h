@@ -42,4 +42,7 @@ void InstallBossRaidRewards(InstallScope& scope);
 // activity menu's preview call.
 void InstallBossLadders(InstallScope& scope);
 
+// The tower's advance trial: its screen and 3D backdrop, level cell, result panel and daily box.
+void InstallTowerAdvance(InstallScope& scope);
+
 }  // namespace Veyrun::Pve

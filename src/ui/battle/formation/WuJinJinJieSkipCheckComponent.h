@@ -10,9 +10,16 @@
 namespace Veyrun {
 
 struct BattleEndReport;
+class Payload;
 
 class WuJinJinJieSkipCheckComponent {
  public:
+  // While a win is kept it listens for hero updates (1025): a changed team-one power drops it.
+  WuJinJinJieSkipCheckComponent();
+  ~WuJinJinJieSkipCheckComponent();
+  WuJinJinJieSkipCheckComponent(const WuJinJinJieSkipCheckComponent&) = delete;
+  WuJinJinJieSkipCheckComponent& operator=(const WuJinJinJieSkipCheckComponent&) = delete;
+
   static constexpr int32_t kTeam1 = 700;
   static constexpr int32_t kTeam2 = 701;
   static constexpr const char* kAsk =
@@ -27,18 +34,29 @@ class WuJinJinJieSkipCheckComponent {
 
   // `heroIndex` -1: a change that concerns no single hero (skills, one-key fill, a drag).
   static void CheckChangePos(std::function<void()> onConfirm, std::function<void()> onCancel, int32_t heroIndex);
-  // Keeps a won fight 1: team one's power into WuJinModel2.zhanliTeam1 and the report.
+  // Keeps a won fight 1 unless one is kept already (that one stays as it is).
   static void Create(const BattleEndReport& report);
-  // Drops the kept win (the power and the report) and raises WuJinJinJieBattle1Reset; with
-  // `notice` the formation screen tells the player on its next opening.
+  // Team one's power now, saved with the report.
+  static void SetZhanLi(const BattleEndReport& report);
+  // Writes the preference {"winType1", "time1", "buzhenId1", "zhanli"} (the first three only with
+  // a report) and sets WuJinModel2.zhanliTeam1 and battle1Result to match.
+  static void SaveZhanLi(int32_t zhanli, const BattleEndReport* report);
+  // Reads the saved win back into WuJinModel2: the power, and a three-item fight-1 report when
+  // the win's items were saved. Unreadable text counts as no saved win. Returns the power.
+  static int32_t LoadZhanLi();
+  // Drops the kept win, saves {"zhanli": 0} and raises WuJinJinJieBattle1Reset; with `notice`
+  // and a win that was kept, the formation screen tells the player on its next opening.
   static void ResetBattle(bool notice);
-  // When the main screen starts: keeps a win saved for the account (its team power in the
+  // When the main screen starts: keeps the win saved for the account (its team power in the
   // preference "<account>_WuJinJinJieTeam1Info" above 0) unless one is kept already.
   static void Init();
   // When the main screen goes: drops the kept win object (the saved preference stays).
   static void DestroyInstance();
 
   static constexpr const char* kSavedKey = "_WuJinJinJieTeam1Info";
+
+  // 1025 while kept.
+  void OnRoleHeroInfo(const Payload& unused);
 };
 
 }  // namespace Veyrun

@@ -18,6 +18,9 @@
 #include "models/formation/BuZhenModel.h"
 #include "models/hero/HeroModel.h"
 #include "models/hero/HeroVo.h"
+#include "core/defines/Opcodes.h"
+#include "platform/engine/Debug.h"
+#include "platform/store/PlayerPrefs.h"
 #include "support/EntryFixture.h"
 #include "ui/battle/formation/WuJinJinJieSkipCheckComponent.h"
 
@@ -49,6 +52,7 @@ class WuJinJinJieSkipCheckComponentTest : public EntryTest {
     }
   }
   void TearDown() override {
+    if (sink) Engine::Debug::RemoveSink(sink);
     EventCenter::instance().RemoveListener(GameEventTypeDefine::WuJinJinJieBattle1Reset, resetListener);
     Guard::instance.reset();
     ui().confirm.reset();
@@ -69,7 +73,26 @@ class WuJinJinJieSkipCheckComponentTest : public EntryTest {
     Guard::CheckChangePos([this] { calls.push_back("confirm"); }, [this] { calls.push_back("cancel"); }, heroIndex);
   }
 
+  static std::string SavedKey() { return GameMain::AccountServerKey() + Guard::kSavedKey; }
+  static std::string Saved() { return Store::PlayerPrefs::GetString(SavedKey()); }
+  void CaptureErrors() {
+    sink = Engine::Debug::AddSink([this](Engine::LogType type, std::string_view text) {
+      if (type != Engine::LogType::Log) errors.emplace_back(text);
+    });
+  }
+  // The device after a restart: the models hold nothing of the trial, no win object is kept.
+  void Restart() {
+    Guard::instance.reset();
+    WuJinModel2& wuJin2 = *models->wujinModel2;
+    wuJin2.zhanliTeam1 = 0;
+    wuJin2.battle1Result.reset();
+    wuJin2.team1ResetTip = false;
+  }
+  HeroVo& Hero(int32_t index) { return *models->heroModel->GetHeroVoByIndex(index); }
+
   InstallScope modelLayer;
+  int sink = 0;
+  std::vector<std::string> errors;
   ModelSet* models = nullptr;
   std::vector<std::string> calls;
   int resets = 0;
@@ -140,7 +163,7 @@ TEST_F(WuJinJinJieSkipCheckComponentTest, ConfirmRunsTheChangeThenDropsTheWin) {
   EXPECT_EQ(Guard::instance, nullptr);
   EXPECT_EQ(wuJin2.zhanliTeam1, 0);
   EXPECT_FALSE(wuJin2.battle1Result.has_value());
-  EXPECT_FALSE(wuJin2.team1ResetTip) << "the player dropped it: no notice";
+  EXPECT_TRUE(wuJin2.team1ResetTip) << "the formation screen tells the player the win went";
   EXPECT_EQ(resets, 1);
 }
 
@@ -169,6 +192,136 @@ TEST_F(WuJinJinJieSkipCheckComponentTest, KeepingAWinStoresTeamOnesPowerAndTheRe
   Guard::ResetBattle(true);
   EXPECT_TRUE(wuJin2.team1ResetTip) << "dropped without the player: the formation screen tells";
   EXPECT_EQ(resets, 1);
+}
+
+TEST_F(WuJinJinJieSkipCheckComponentTest, AWonFightOneIsSavedAndRestoredAfterARestart) {
+  BattleEndReport report;
+  report.jieJuType = 1, report.battleFm = 5'000'000'000, report.buZhenId = Guard::kTeam1, report.wjBuff = 7;
+  Guard::Create(report);
+  // The stored form, keys in this order, the frames kept as 64 bits.
+  EXPECT_EQ(Saved(), R"({"winType1":1,"time1":5000000000,"buzhenId1":700,"zhanli":4200})");
+
+  Restart();
+  Guard::Init();
+  ASSERT_NE(Guard::instance, nullptr);
+  WuJinModel2& wuJin2 = *models->wujinModel2;
+  EXPECT_EQ(wuJin2.zhanliTeam1, 4200);
+  const auto* restored = std::any_cast<std::shared_ptr<const BattleEndReport>>(&wuJin2.battle1Result);
+  ASSERT_TRUE(restored && *restored);
+  EXPECT_EQ((*restored)->count, 3) << "only the three saved items";
+  EXPECT_EQ((*restored)->jieJuType, 1);
+  EXPECT_EQ((*restored)->battleFm, 5'000'000'000);
+  EXPECT_EQ((*restored)->buZhenId, Guard::kTeam1);
+  EXPECT_EQ(Guard::instance->battle1Result, *restored);
+
+  // A won level: only the reset power stays, and the next start keeps nothing.
+  Guard::ResetBattle(false);
+  EXPECT_EQ(Saved(), R"({"zhanli":0})");
+  EXPECT_FALSE(wuJin2.battle1Result.has_value());
+  Restart();
+  Guard::Init();
+  EXPECT_EQ(Guard::instance, nullptr);
+  EXPECT_EQ(wuJin2.zhanliTeam1, 0);
+}
+
+TEST_F(WuJinJinJieSkipCheckComponentTest, CreateLeavesAKeptWinAsItIs) {
+  BattleEndReport first;
+  first.jieJuType = 1, first.battleFm = 300, first.buZhenId = Guard::kTeam1;
+  Guard::Create(first);
+  auto kept = Guard::instance;
+  BattleEndReport second = first;
+  second.battleFm = 900;
+  Hero(11).zhanli = 1;
+  Guard::Create(second);
+  EXPECT_EQ(Guard::instance, kept);
+  EXPECT_EQ(models->wujinModel2->zhanliTeam1, 4200);
+  EXPECT_EQ(Saved(), R"({"winType1":1,"time1":300,"buzhenId1":700,"zhanli":4200})");
+}
+
+TEST_F(WuJinJinJieSkipCheckComponentTest, AHeroUpdateDropsTheWinOnlyWhenTeamOnesPowerChanged) {
+  struct Case {
+    const char* name;
+    int32_t hero;
+    int32_t power;
+    bool dropped;
+  };
+  const Case cases[] = {
+      {"a hero of team one grew", 11, 1500, true},
+      {"a hero outside team one grew", 13, 9000, false},
+      {"nothing changed", 12, 3000, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Restart();
+    Hero(11).zhanli = 1200, Hero(12).zhanli = 3000, Hero(13).zhanli = 500;
+    resets = 0;
+    KeepWin();
+    Hero(c.hero).zhanli = c.power;
+    EventCenter::instance().CallEvent(Opcodes::RESPONSE_ROLE_HERO_INFO);
+    WuJinModel2& wuJin2 = *models->wujinModel2;
+    EXPECT_EQ(Guard::instance == nullptr, c.dropped);
+    EXPECT_EQ(resets, c.dropped ? 1 : 0);
+    EXPECT_EQ(wuJin2.team1ResetTip, c.dropped);
+    EXPECT_EQ(wuJin2.zhanliTeam1, c.dropped ? 0 : 4200);
+    EXPECT_EQ(wuJin2.battle1Result.has_value(), !c.dropped);
+    if (c.dropped) EXPECT_EQ(Saved(), R"({"zhanli":0})");
+  }
+  // Once dropped it no longer listens.
+  resets = 0;
+  Restart();
+  Hero(11).zhanli = 1;
+  EventCenter::instance().CallEvent(Opcodes::RESPONSE_ROLE_HERO_INFO);
+  EXPECT_EQ(resets, 0);
+}
+
+TEST_F(WuJinJinJieSkipCheckComponentTest, ANoticeOnlyWhenAWinWasKept) {
+  Guard::ResetBattle(true);
+  EXPECT_FALSE(models->wujinModel2->team1ResetTip);
+  EXPECT_EQ(Saved(), R"({"zhanli":0})");
+  EXPECT_EQ(resets, 1);
+}
+
+TEST_F(WuJinJinJieSkipCheckComponentTest, AMissingHeroOfTeamOneAddsNoPower) {
+  models->buZhenModel->GetSavedBuZhenVo(Guard::kTeam1)->poses.push_back({99, 2, 0});
+  KeepWin();
+  EXPECT_EQ(models->wujinModel2->zhanliTeam1, 4200);
+}
+
+TEST_F(WuJinJinJieSkipCheckComponentTest, AnUnreadableSavedWinCountsAsNoneAndIsRewrittenAtTheNextSave) {
+  const char* texts[] = {
+      "not json",
+      "[1,2]",
+      R"({"winType1":1,"time1":30,"buzhenId1":700})",
+      R"({"zhanli":"4200"})",
+      R"({"zhanli":4200.5})",
+      R"({"winType1":1,"buzhenId1":700,"zhanli":4200})",
+      R"({"winType1":1,"time1":"30","buzhenId1":700,"zhanli":4200})",
+      R"({"winType1":1,"time1":30,"buzhenId1":99999999999,"zhanli":4200})",
+      R"({"zhanli":99999999999})",
+  };
+  CaptureErrors();
+  for (const char* text : texts) {
+    SCOPED_TRACE(text);
+    Restart();
+    errors.clear();
+    Store::PlayerPrefs::SetString(SavedKey(), text);
+    Guard::Init();
+    EXPECT_EQ(Guard::instance, nullptr);
+    EXPECT_EQ(models->wujinModel2->zhanliTeam1, 0);
+    EXPECT_FALSE(models->wujinModel2->battle1Result.has_value());
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find(GameMain::AccountServerKey() + "_WuJinJinJieTeam1Info"), std::string::npos) << errors[0];
+    Guard::ResetBattle(false);
+    EXPECT_EQ(Saved(), R"({"zhanli":0})");
+  }
+  // A power alone (no fight items) keeps the win without a restored report.
+  Restart();
+  errors.clear();
+  Store::PlayerPrefs::SetString(SavedKey(), R"({"zhanli":4200})");
+  Guard::Init();
+  EXPECT_NE(Guard::instance, nullptr);
+  EXPECT_FALSE(models->wujinModel2->battle1Result.has_value());
+  EXPECT_TRUE(errors.empty());
 }
 
 }  // namespace

@@ -1,0 +1,607 @@
+#include "features/pve/tower/advance/WuJinJinJiePanel.h"
+
+#include <algorithm>
+#include <climits>
+#include <string>
+#include <utility>
+
+#include "base/EventCenter.h"
+#include "base/EventSubscriptions.h"
+#include "base/HotFix.h"
+#include "battle/core/BattleEndReport.h"
+#include "core/DropVo.h"
+#include "core/GameMain.h"
+#include "core/defines/GameEventTypeDefine.h"
+#include "core/defines/Opcodes.h"
+#include "core/defines/ResourceType.h"
+#include "core/packets/AdventurePackets.h"
+#include "features/common/FightReport.h"
+#include "features/competitive/ranking/RankingPanel.h"
+#include "features/pve/tower/TowerParts.h"
+#include "features/pve/tower/WuJinResultPanel.h"
+#include "features/pve/tower/advance/JinJieParts.h"
+#include "framework/assets/PackageDownloader.h"
+#include "framework/prefab/Prefab.h"
+#include "framework/tools/UITool.h"
+#include "framework/ui/PanelId.h"
+#include "framework/ui/SceneId.h"
+#include "framework/ui/UIManager.h"
+#include "framework/ui/_3DSceneManager.h"
+#include "models/ModelSet.h"
+#include "models/exploration/WuJinModel.h"
+#include "models/exploration/WuJinModel2.h"
+#include "models/exploration/WuJinVo.h"
+#include "models/formation/BuZhenModel.h"
+#include "models/records/BattleInfoVo.h"
+#include "platform/assets/AssetHandle.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/math/Physics.h"
+#include "platform/engine/media/Playback.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/store/PlayerPrefs.h"
+#include "platform/ui/Tween.h"
+#include "platform/ui/Widget.h"
+#include "tables/battle/BattleEnemyTables.h"
+#include "tables/exploration/TowerTables.h"
+#include "ui/battle/BattlePanel.h"
+#include "ui/battle/formation/BattleStartTool.h"
+#include "ui/battle/formation/BuZhenPanel.h"
+#include "ui/battle/formation/WuJinJinJieSkipCheckComponent.h"
+#include "ui/battle/result/BattleResultPanels.h"
+#include "ui/battle/result/BattleSimplePanel.h"
+#include "ui/battle/result/BattleWinPanel.h"
+#include "ui/battle/result/stats/BattleInfoPanel.h"
+#include "ui/common/ObjectSteps.h"
+#include "ui/common/rewards/DropItem.h"
+#include "ui/common/widgets/SelfCheckBox.h"
+
+namespace Veyrun {
+namespace {
+
+using Engine::Debug;
+using P = WuJinJinJiePanel;
+using C = WuJinCell2;
+using TowerParts::SetText;
+
+constexpr EventSubscription<P> kEvents[] = {
+    {Opcodes::RESPONSE_WUJING2, &P::ShowView},
+    {GameEventTypeDefine::PnClose, &P::OnPnClose},
+};
+
+template <class T>
+Prefab::Node ButtonNode(const char* name, float x, float y, Engine::Ref<Engine::GameObject> T::*field) {
+  using namespace Prefab;
+  return std::move(
+      Node(name).At(x, y).Add(Sprite().Size(100, 60)).Add(BoxCollider({100, 60, 0})).Add(Button()).Bind(field));
+}
+
+Prefab::Node CheckBoxNode(const char* name, float x, float y, Engine::Ref<SelfCheckBox> C::*field) {
+  using namespace Prefab;
+  return std::move(Node(name)
+                       .At(x, y)
+                       .Add(Sprite().Size(40, 40))
+                       .Add(BoxCollider({40, 40, 0}))
+                       .Add(Script<SelfCheckBox>(), field)
+                       .Children({
+                           Node("select").Add(Sprite().Size(40, 40)).Bind(&SelfCheckBox::select),
+                           Node("noSelect").Add(Sprite().Size(40, 40)).Bind(&SelfCheckBox::noSelect),
+                       }));
+}
+
+BasePanel* ClosedPanel(const Payload& closed) {
+  const auto* ref = closed.As<Engine::Ref<BasePanel>>();
+  return ref ? ref->Get() : nullptr;
+}
+
+bool DownloadUnfinished() {
+  PackageDownloader* downloader = PackageDownloader::Instance();
+  return !downloader || !downloader->downloadFinish;
+}
+
+void Open(int32_t panelId, PanelFinish then = nullptr, int32_t layer = kLayerOfId) {
+  if (UIManager* ui = UIManager::Instance()) ui->CreateAsync(panelId, std::move(then), false, layer);
+}
+
+int32_t TowerLevel() {
+  const WuJinModel* tower = TowerParts::Tower();
+  return tower ? tower->nowLevel : 0;
+}
+
+// Drops the first result unless its win is kept, and the second.
+void DropResults(WuJinModel2& model) {
+  if (model.zhanliTeam1 == 0) model.battle1Result.reset();
+  model.battle2Result.reset();
+}
+
+int32_t TeamsPower(int32_t bzId1, int32_t bzId2) {
+  BuZhenModel* buZhen = ModelOf(&ModelSet::buZhenModel);
+  if (!buZhen) return 0;
+  const int64_t total = static_cast<int64_t>(buZhen->GetZhanLi(bzId1)) + buZhen->GetZhanLi(bzId2);
+  return static_cast<int32_t>(std::clamp<int64_t>(total, INT32_MIN, INT32_MAX));
+}
+
+std::shared_ptr<BattleInfoVo> InfoOf(const WuJinBattleInfoVo* record) {
+  auto info = std::make_shared<BattleInfoVo>();
+  if (record) info->UpdateWuJin(*record);
+  return info;
+}
+
+}  // namespace
+
+// ---- The level cell.
+
+Prefab::Node WuJinCell2::Describe() {
+  VEYRUN_HOTFIX(&WuJinCell2::Describe);
+  using namespace Prefab;
+  std::vector<Node> items, everyday;
+  for (int i = 0; i < kItems; ++i)
+    items.push_back(std::move(DropItem::Describe("item" + std::to_string(i)).Add(Script<DropItem>(), &C::items)));
+  for (int i = 0; i < kEverydayItems; ++i)
+    everyday.push_back(
+        std::move(DropItem::Describe("everydayItem" + std::to_string(i)).Add(Script<DropItem>(), &C::everydayItems)));
+  return std::move(
+      Node("wujinCell")
+          .Add(Script<C>(), &P::wujinCell)
+          .Children({
+              Node("txtLevel").At(0, 300).Repeat(kLevelLabels).Add(Label().Size(120, 40), &C::txtLevel),
+              ButtonNode<C>("btnChallenge", 0, -400, &C::btnChallenge),
+              ButtonNode<C>("btnLianXuChallenge", 200, -400, &C::btnLianXuChallenge),
+              ButtonNode<C>("btnHouTaiLianXu", -200, -400, &C::btnHouTaiLianXu),
+              Node("groupHouTaiLianXu").At(-200, -400).Add(Sprite().Size(100, 60)).Bind(&C::groupHouTaiLianXu),
+              Node("txtJianDesc").At(0, 250).Add(Label().Size(400, 30), &C::txtJianDesc),
+              Node("txtJianbuff").At(0, 220).Add(Label().Size(200, 30), &C::txtJianbuff),
+              Node("txtBaoShi").At(-150, -300).Add(Label().Size(160, 30), &C::txtBaoShi),
+              Node("txtXiLianJi").At(150, -300).Add(Label().Size(160, 30), &C::txtXiLianJi),
+              ButtonNode<C>("btnBaoShiInfo", -150, -340, &C::btnBaoShiInfo),
+              ButtonNode<C>("btnXiLianJiInfo", 150, -340, &C::btnXiLianJiInfo),
+              CheckBoxNode("ckeckSkipAnim", -200, -460, &C::ckeckSkipAnim),
+              CheckBoxNode("checkSkipBuZhen", 200, -460, &C::checkSkipBuZhen),
+              ButtonNode<C>("btnJiLuOpen", 300, 100, &C::btnJiLuOpen),
+              ButtonNode<C>("btnJiLuClose", 300, 100, &C::btnJiLuClose),
+              Node("jiLu")
+                  .At(500, 100)
+                  .Add(TweenPosition({500, 100, 0}, {200, 100, 0}).Duration(0.3f), &C::tpJiLu)
+                  .Children({
+                      Node("iconFast")
+                          .At(0, 60)
+                          .Add(Texture().Size(80, 80), &C::iconFast)
+                          .Add(BoxCollider({80, 80, 0}))
+                          .Add(Button()),
+                      Node("objNoFast").At(0, 60).Add(Sprite().Size(80, 80)).Bind(&C::objNoFast),
+                      Node("txtFastName").At(0, 10).Add(Label().Size(160, 30), &C::txtFastName),
+                      Node("iconZhanLi")
+                          .At(0, -60)
+                          .Add(Texture().Size(80, 80), &C::iconZhanLi)
+                          .Add(BoxCollider({80, 80, 0}))
+                          .Add(Button()),
+                      Node("objNoZhanLi").At(0, -60).Add(Sprite().Size(80, 80)).Bind(&C::objNoZhanLi),
+                      Node("txtZhanLiName").At(0, -110).Add(Label().Size(160, 30), &C::txtZhanLiName),
+                  }),
+              Node("widgetItem")
+                  .At(0, 100)
+                  .Add(Widget().Size(400, 300).Pivot(Ui::Pivot::Top), &C::widgetItem)
+                  .Children(std::move(items)),
+              Node("widgetEverydayItem")
+                  .At(0, -200)
+                  .Add(Widget().Size(600, 100).Pivot(Ui::Pivot::Right), &C::widgetEverydayItem)
+                  .Children(std::move(everyday)),
+          }));
+}
+
+void WuJinCell2::Start() {
+  VEYRUN_HOTFIX(&WuJinCell2::Start, this);
+  if (Ui::TweenPosition* tween = tpJiLu.Get()) {
+    tween->ResetToBeginning();
+    tween->SetEnabled(false);
+  }
+  ShowObject(btnJiLuOpen, true);
+  ShowObject(btnJiLuClose, false);
+  Engine::Ref<C> self(this);
+  const auto click = [self](Engine::GameObject* clicked) {
+    if (C* cell = self.Get()) cell->BtnClick(clicked);
+  };
+  for (const Engine::Ref<Ui::Texture>* icon : {&iconFast, &iconZhanLi})
+    if (Ui::Texture* t = icon->Get()) BindClick(t->gameObject(), click);
+  for (Engine::GameObject* button : {btnChallenge.Get(), btnLianXuChallenge.Get(), btnBaoShiInfo.Get(),
+                                     btnXiLianJiInfo.Get(), btnHouTaiLianXu.Get(), btnJiLuOpen.Get(),
+                                     btnJiLuClose.Get()})
+    BindClick(button, click);
+  const WuJinModel2* model = JinJieParts::Model();
+  const bool houTai = model && model->battlehouTaiLianXu;
+  ShowObject(btnHouTaiLianXu, !houTai);
+  ShowObject(groupHouTaiLianXu, houTai);
+  if (SelfCheckBox* box = ckeckSkipAnim.Get())
+    box->callback = [self](SelfCheckBox* b) {
+      if (C* cell = self.Get()) cell->OnCheck(b);
+    };
+  if (SelfCheckBox* box = checkSkipBuZhen.Get())
+    box->callback = [self](SelfCheckBox* b) {
+      if (C* cell = self.Get()) cell->OnCheckSkipBuZhen(b);
+    };
+}
+
+void WuJinCell2::OnDestroy() {
+  VEYRUN_HOTFIX(&WuJinCell2::OnDestroy, this);
+  Assets::ReleaseAll(assetHandles);
+}
+
+void WuJinCell2::Create(int32_t nowLevel, std::shared_ptr<const StaticWuJinVo2> row) {
+  VEYRUN_HOTFIX(&WuJinCell2::Create, this, nowLevel, row);
+  level = nowLevel;
+  staticWuJinVo = std::move(row);
+  const WuJinModel2* model = JinJieParts::Model();
+  wujinVo = model ? model->GetWuJinVo(level) : nullptr;
+  staticBattleEnemyVo1 = JinJieParts::EnemyOf(staticWuJinVo.get(), false);
+  staticBattleEnemyVo2 = JinJieParts::EnemyOf(staticWuJinVo.get(), true);
+  if (!staticWuJinVo)
+    Debug::LogError("WuJinCell2: level " + std::to_string(level) + " has no row in Config/PaTa2; it cannot be fought");
+  else if (!staticBattleEnemyVo1 || !staticBattleEnemyVo2)
+    Debug::LogError("WuJinCell2: level " + std::to_string(level) + " names battles " +
+                    std::to_string(staticWuJinVo->battleId1) + " and " + std::to_string(staticWuJinVo->battleId2) +
+                    ", not both in Config/BattleWuJin2; it cannot be fought");
+  ShowView();
+}
+
+void WuJinCell2::ShowView() {
+  VEYRUN_HOTFIX(&WuJinCell2::ShowView, this);
+  for (const auto& label : txtLevel) SetText(label, std::to_string(level));
+  TowerParts::ShowRecordHolder(this, assetHandles, iconFast, objNoFast, txtFastName,
+                               wujinVo ? wujinVo->fastInfoVo.get() : nullptr);
+  TowerParts::ShowRecordHolder(this, assetHandles, iconZhanLi, objNoZhanLi, txtZhanLiName,
+                               wujinVo ? wujinVo->zhanliInfoVo.get() : nullptr);
+  const StaticWuJinVo2* row = staticWuJinVo.get();
+  std::vector<DropVo> everyday = DropVo::GetList(JinJieParts::kEverydayBase);
+  if (row) everyday.insert(everyday.end(), row->everydayDrops.begin(), row->everydayDrops.end());
+  const std::vector<Ui::Widget*> daily =
+      DropVo::InitDropItemList(DropVo::CombineDropVos(everyday), TowerParts::Cells(everydayItems));
+  UITool::SetWidgetRight(widgetEverydayItem.Get(), daily, 0);
+  const std::vector<DropVo> none;
+  const std::vector<Ui::Widget*> shown = DropVo::InitDropItemList(row ? row->drops : none, TowerParts::Cells(items));
+  UITool::SetWidgetTop(widgetItem.Get(), shown, 0);
+  SetText(txtJianDesc, std::string(JinJieParts::kJianDesc) + "5%属性");
+  const WuJinModel2* model = JinJieParts::Model();
+  SetText(txtJianbuff, std::to_string(model ? model->jianBuff : 0) + "%");
+  const bool current = model && level == model->nowLevel;
+  ShowObject(btnChallenge, current);
+  ShowObject(btnLianXuChallenge, current);
+  for (const Engine::Ref<SelfCheckBox>* box : {&ckeckSkipAnim, &checkSkipBuZhen})
+    if (SelfCheckBox* b = box->Get()) b->gameObject()->SetActive(current);
+  if (SelfCheckBox* box = ckeckSkipAnim.Get())
+    box->SetSelected(Store::PlayerPrefs::GetInt(JinJieParts::SkipAnimKey(), 0) == 1);
+  ShowSkipBuZhen();
+  const bool houTai = model && model->battlehouTaiLianXu;
+  ShowObject(btnHouTaiLianXu, !houTai);
+  ShowObject(groupHouTaiLianXu, houTai);
+}
+
+bool WuJinCell2::Locked() const {
+  VEYRUN_HOTFIX(&WuJinCell2::Locked, this);
+  const StaticWuJinVo2* row = staticWuJinVo.get();
+  if (!row || TowerLevel() >= row->manhuangLevel) return false;
+  TowerParts::Tip(std::string(JinJieParts::kTipLocked) + std::to_string(row->manhuangLevel - 1) +
+                  JinJieParts::kTipLockedEnd);
+  return true;
+}
+
+void WuJinCell2::BtnClick(Engine::GameObject* clicked) {
+  VEYRUN_HOTFIX(&WuJinCell2::BtnClick, this, clicked);
+  if (!clicked) return;
+  if (level > TowerParts::kDownloadFloor && DownloadUnfinished()) {
+    Open(PANEL_ID::CheckDownloadPanel);
+    return;
+  }
+  const bool fastIcon = iconFast.Get() && clicked == iconFast.Get()->gameObject();
+  const bool powerIcon = iconZhanLi.Get() && clicked == iconZhanLi.Get()->gameObject();
+  if (fastIcon || powerIcon) {
+    if (!wujinVo) return;
+    auto info1 = InfoOf(powerIcon ? wujinVo->zhanliInfoVo.get() : wujinVo->fastInfoVo.get());
+    auto info2 = InfoOf(powerIcon ? wujinVo->zhanliInfoVo2.get() : wujinVo->fastInfoVo2.get());
+    auto enemy1 = staticBattleEnemyVo1, enemy2 = staticBattleEnemyVo2;
+    Open(PANEL_ID::BattleInfoPanel, [info1, info2, enemy1, enemy2](Engine::GameObject* go) {
+      if (auto* panel = go ? go->GetComponent<BattleInfoPanel>() : nullptr)
+        panel->Create(info1.get(), info2.get(), enemy1.get(), enemy2.get());
+    });
+    return;
+  }
+  WuJinModel2* model = JinJieParts::Model();
+  UIManager* ui = UIManager::Instance();
+  const bool challenge = clicked == btnChallenge.Get(), lianXu = clicked == btnLianXuChallenge.Get();
+  if (challenge || lianXu) {
+    if (model && model->battlehouTaiLianXu) {
+      TowerParts::Tip(TowerParts::kTipHouTai);
+      return;
+    }
+    if (Locked() || !model) return;
+    DropResults(*model);
+    if (challenge) {
+      if (ui) ui->Destroy(PANEL_ID::BattleSimplePanel);
+      model->lianXu = false, model->lianXuLevel = 0;
+    } else {
+      model->lianXu = true;
+    }
+    StartFight(false);
+  } else if (clicked == btnHouTaiLianXu.Get()) {
+    if (Locked() || !model) return;
+    model->battle1Result.reset();
+    model->battle2Result.reset();
+    if (ui) ui->Destroy(PANEL_ID::BattleSimplePanel);
+    model->lianXu = false, model->lianXuLevel = 0;
+    StartFight(true);
+  } else if (clicked == btnBaoShiInfo.Get()) {
+    TowerParts::OpenItemInfo(ResourceType::DROP_BAOSHI, 0);
+  } else if (clicked == btnXiLianJiInfo.Get()) {
+    TowerParts::OpenItemInfo(ResourceType::DROP_COMMONITEM, 10140);
+  } else if (clicked == btnJiLuOpen.Get()) {
+    if (Ui::TweenPosition* tween = tpJiLu.Get()) tween->PlayForward();
+    ShowObject(btnJiLuOpen, false);
+    ShowObject(btnJiLuClose, true);
+  } else if (clicked == btnJiLuClose.Get()) {
+    if (Ui::TweenPosition* tween = tpJiLu.Get()) tween->PlayReverse();
+    ShowObject(btnJiLuClose, false);
+    ShowObject(btnJiLuOpen, true);
+  }
+}
+
+void WuJinCell2::StartFight(bool houTai) {
+  VEYRUN_HOTFIX(&WuJinCell2::StartFight, this, houTai);
+  if (!staticBattleEnemyVo1 || !staticBattleEnemyVo2) {
+    Debug::LogError("WuJinCell2: level " + std::to_string(level) + " lacks an enemy row; the challenge is refused");
+    return;
+  }
+  std::make_shared<BattleStartTool>()->InitJinJieShiLian(staticBattleEnemyVo1, staticBattleEnemyVo2, houTai, nullptr,
+                                                         false);
+  // The background run reports its own fights.
+  if (!houTai) WuJinJinJiePanel::WatchFight();
+}
+
+void WuJinCell2::OnCheck(SelfCheckBox* box) {
+  VEYRUN_HOTFIX(&WuJinCell2::OnCheck, this, box);
+  if (!box) return;
+  TowerParts::Tip(box->Selected() ? TowerParts::kTipSkipAnimOn : TowerParts::kTipSkipAnimOff);
+  Store::PlayerPrefs::SetInt(JinJieParts::SkipAnimKey(), box->Selected() ? 1 : 0);
+}
+
+void WuJinCell2::OnCheckSkipBuZhen(SelfCheckBox* box) {
+  VEYRUN_HOTFIX(&WuJinCell2::OnCheckSkipBuZhen, this, box);
+  if (box) Store::PlayerPrefs::SetInt(JinJieParts::SkipBuZhenKey(), box->Selected() ? 1 : 0);
+}
+
+void WuJinCell2::ShowSkipBuZhen() {
+  VEYRUN_HOTFIX(&WuJinCell2::ShowSkipBuZhen, this);
+  if (SelfCheckBox* box = checkSkipBuZhen.Get())
+    box->SetSelected(Store::PlayerPrefs::GetInt(JinJieParts::SkipBuZhenKey(), 0) == 1);
+}
+
+void WuJinCell2::OnBattleFail() {
+  VEYRUN_HOTFIX(&WuJinCell2::OnBattleFail, this);
+  ShowSkipBuZhen();
+}
+
+// ---- The advance trial screen.
+
+Prefab::Node WuJinJinJiePanel::Describe() {
+  VEYRUN_HOTFIX(&WuJinJinJiePanel::Describe);
+  using namespace Prefab;
+  return std::move(Node("WuJinJinJiePanel")
+                       .Add(Panel(0))
+                       .Add(Script<P>([](P& panel) {
+                         panel.panelIdString = "WuJinJinJiePanel";
+                         panel.intPanelId = PANEL_ID::WuJinJinJiePanel;
+                       }))
+                       .Children({
+                           Node("BtnClose")
+                               .At(320, 600)
+                               .Add(Sprite().Size(60, 60))
+                               .Add(BoxCollider({60, 60, 0}))
+                               .Add(Button())
+                               .Bind(&BasePanel::btnCloseBgs),
+                           ButtonNode<P>("btnRank", -300, 600, &P::btnRank),
+                           Node("btnBox")
+                               .At(300, 450)
+                               .Add(Sprite().Size(120, 110))
+                               .Add(BoxCollider({120, 110, 0}))
+                               .Add(Button())
+                               .Add(Script<Engine::SkeletonAnimation>(), &P::skeletonAnimation)
+                               .Bind(&P::btnBox),
+                           WuJinCell2::Describe(),
+                       }));
+}
+
+void WuJinJinJiePanel::Start() {
+  VEYRUN_HOTFIX(&WuJinJinJiePanel::Start, this);
+  BasePanel::Start();
+  Engine::Ref<P> self(this);
+  for (Engine::GameObject* button : {btnRank.Get(), btnBox.Get()})
+    BindClick(button, [self](Engine::GameObject* clicked) {
+      if (P* panel = self.Get()) panel->BtnClick(clicked);
+    });
+  if (!listening_) {
+    listening_ = true;
+    SubscribeAll(this, kEvents, true);
+  }
+  ShowView();
+  EventCenter::instance().CallEvent(GameEventTypeDefine::PnOpen, Payload::Of(Engine::Ref<BasePanel>(this)));
+  if (_3DSceneManager* scenes = _3DSceneManager::Instance.Get()) scenes->CreateAsync(Scenes::WuJinJinJieScene);
+}
+
+void WuJinJinJiePanel::OnDestroy() {
+  VEYRUN_HOTFIX(&WuJinJinJiePanel::OnDestroy, this);
+  if (listening_) {
+    listening_ = false;
+    SubscribeAll(this, kEvents, false);
+  }
+  TakeDown();
+  BasePanel::OnDestroy();
+}
+
+void WuJinJinJiePanel::RemovePanel() {
+  VEYRUN_HOTFIX(&WuJinJinJiePanel::RemovePanel, this);
+  BasePanel::RemovePanel();
+  TakeDown();
+}
+
+void WuJinJinJiePanel::TakeDown() {
+  VEYRUN_HOTFIX(&WuJinJinJiePanel::TakeDown, this);
+  if (UIManager* ui = UIManager::Instance())
+    for (int32_t id :
+         {PANEL_ID::WuJinUpdateRecode1Panel, PANEL_ID::WuJinUpdateRecode2Panel, PANEL_ID::WuJinUpdateRecode3Panel})
+      if (ui->HadOpenPanel(id)) ui->Destroy(id);
+  if (_3DSceneManager* scenes = _3DSceneManager::Instance.Get())
+    if (scenes->Get3DScene(Scenes::WuJinJinJieScene)) scenes->Destroy(Scenes::WuJinJinJieScene);
+}
+
+void WuJinJinJiePanel::ShowView(const Payload& unused) {
+  VEYRUN_HOTFIX(&WuJinJinJiePanel::ShowView, this, unused);
+  const WuJinModel2* model = JinJieParts::Model();
+  const int32_t level = model ? model->nowLevel : 0;
+  if (WuJinCell2* cell = wujinCell.Get()) cell->Create(level, JinJieParts::HoldLevel(level));
+  nowWuJinVo = model ? model->GetWuJinVo(level) : nullptr;
+  ChangeBoxState();
+}
+
+void WuJinJinJiePanel::ChangeBoxState() {
+  VEYRUN_HOTFIX(&WuJinJinJiePanel::ChangeBoxState, this);
+  const WuJinModel2* model = JinJieParts::Model();
+  if (Engine::SkeletonAnimation* box = skeletonAnimation.Get())
+    box->SetAnimation(0, model && !model->reward.empty() ? "dong" : "budong", true);
+}
+
+void WuJinJinJiePanel::BtnClick(Engine::GameObject* clicked) {
+  VEYRUN_HOTFIX(&WuJinJinJiePanel::BtnClick, this, clicked);
+  if (!clicked) return;
+  if (clicked == btnRank.Get()) {
+    Open(PANEL_ID::RankingPanel, [](Engine::GameObject* go) {
+      if (auto* ranking = go ? go->GetComponent<RankingPanel>() : nullptr) ranking->ChangeRank(19);
+    });
+  } else if (clicked == btnBox.Get()) {
+    Open(PANEL_ID::WuJinJinJieBoxPanel);
+  }
+}
+
+void WuJinJinJiePanel::WatchFight() {
+  VEYRUN_HOTFIX(&WuJinJinJiePanel::WatchFight);
+  FightReport::Watch([](const BattleEndReport& report) {
+    UIManager* ui = UIManager::Instance();
+    if (P* panel = ui ? ui->GetPanelComponentById<P>(PANEL_ID::WuJinJinJiePanel) : nullptr)
+      panel->BattleOnResult(report);
+    else
+      Debug::LogWarning("WuJinJinJiePanel: an advance-trial fight ended with its screen closed; it is not reported");
+    return true;  // one report per fight
+  });
+}
+
+void WuJinJinJiePanel::BattleOnResult(const BattleEndReport& report) {
+  VEYRUN_HOTFIX(&WuJinJinJiePanel::BattleOnResult, this, report);
+  WuJinModel2* model = JinJieParts::Model();
+  if (!model) return;
+  auto held = std::make_shared<const BattleEndReport>(report);
+  if (!JinJieParts::Held(false)) {
+    model->battle1Result = held;
+    if (report.jieJuType == 1) WuJinJinJieSkipCheckComponent::Create(report);
+  } else if (!JinJieParts::Held(true)) {
+    model->battle2Result = held;
+  }
+  const std::shared_ptr<const BattleEndReport> first = JinJieParts::Held(false), second = JinJieParts::Held(true);
+  if (!first || !second) return;
+  WuJinPacket2 packet;
+  JinJieParts::FillChallenge(*first, *second, packet);
+  GameMain* main = GameMain::instance.Get();
+  if (!main) {
+    Debug::LogError("WuJinJinJiePanel: no entry object; the level's report is not sent");
+    return;
+  }
+  main->Send(packet);
+  if (packet.win) {
+    lastTime = static_cast<int32_t>(
+        std::clamp<int64_t>(static_cast<int64_t>(packet.time1) + packet.time2, INT32_MIN, INT32_MAX));
+    lastZhanLi = TeamsPower(packet.bzId1, packet.bzId2);
+    WuJinJinJieSkipCheckComponent::ResetBattle(false);
+  } else {
+    Store::PlayerPrefs::SetInt(JinJieParts::SkipBuZhenKey(), 0);
+    if (WuJinCell2* cell = wujinCell.Get()) cell->OnBattleFail();
+  }
+}
+
+void WuJinJinJiePanel::StartSecondFight() {
+  VEYRUN_HOTFIX(&WuJinJinJiePanel::StartSecondFight, this);
+  WuJinCell2* cell = wujinCell.Get();
+  std::shared_ptr<const StaticBattleEnemyVo> enemy = cell ? cell->staticBattleEnemyVo2 : nullptr;
+  if (!enemy) {
+    Debug::LogError("WuJinJinJiePanel: the level has no second enemy row; the second fight does not start");
+    return;
+  }
+  Open(PANEL_ID::BattlePanel, [enemy](Engine::GameObject* go) {
+    if (auto* battle = go ? go->GetComponent<BattlePanel>() : nullptr)
+      battle->CreateManHuangSecJinJiePVE(JinJieParts::kBattleType, JinJieParts::kTeam2, enemy);
+  });
+  WatchFight();
+}
+
+void WuJinJinJiePanel::OnPnClose(const Payload& closed) {
+  VEYRUN_HOTFIX(&WuJinJinJiePanel::OnPnClose, this, closed);
+  BasePanel* panel = ClosedPanel(closed);
+  if (!panel || panel == this) return;
+  WuJinModel2* model = JinJieParts::Model();
+  if (dynamic_cast<BattleWinPanel*>(panel) && model) {
+    const bool first = JinJieParts::Held(false) != nullptr, second = JinJieParts::Held(true) != nullptr;
+    if (first && !second) {
+      StartSecondFight();
+    } else if (second && model->lianXu) {
+      DropResults(*model);
+      const StaticWuJinVo2* row = JinJieParts::LevelRow(model->nowLevel);
+      auto enemy1 = JinJieParts::EnemyOf(row, false), enemy2 = JinJieParts::EnemyOf(row, true);
+      if (enemy1 && enemy2) {
+        std::make_shared<BattleStartTool>()->InitJinJieShiLian(enemy1, enemy2, false, nullptr, true);
+        WatchFight();
+      } else {
+        Debug::LogError("WuJinJinJiePanel: level " + std::to_string(model->nowLevel) +
+                        " lacks its rows; the continuous run stops here");
+      }
+      ShowView();
+    } else if (second) {
+      PlayRecord(false);
+    }
+  }
+  if (dynamic_cast<BuZhenPanel*>(panel) || dynamic_cast<BattleSimplePanel*>(panel) ||
+      panel->intPanelId == PANEL_ID::BattleSimRewPanel)
+    ShowView();
+}
+
+bool WuJinJinJiePanel::CheckRecord() {
+  VEYRUN_HOTFIX(&WuJinJinJiePanel::CheckRecord, this);
+  const WuJinModel2* model = JinJieParts::Model();
+  nowWuJinVo = model ? model->GetWuJinVo(model->nowLevel) : nullptr;
+  return TowerParts::RecordPanel(TowerParts::RecordsOf(nowWuJinVo.get()), lastTime, lastZhanLi) != 0;
+}
+
+void WuJinJinJiePanel::PlayRecord(bool lianxu) {
+  VEYRUN_HOTFIX(&WuJinJinJiePanel::PlayRecord, this, lianxu);
+  const WuJinModel2* model = JinJieParts::Model();
+  nowWuJinVo = model ? model->GetWuJinVo(model->nowLevel) : nullptr;
+  const int32_t id = TowerParts::RecordPanel(TowerParts::RecordsOf(nowWuJinVo.get()), lastTime, lastZhanLi);
+  if (id == 0) return;
+  auto vo = nowWuJinVo;
+  const int32_t time = lastTime, zhanli = lastZhanLi;
+  Open(
+      id,
+      [vo, time, zhanli, lianxu](Engine::GameObject* go) {
+        if (auto* panel = go ? go->GetComponent<WuJinUpdateRecodePanel>() : nullptr)
+          panel->Create(vo, time, zhanli, lianxu);
+      },
+      lianxu ? kLayerOfId : 1);
+}
+
+// ---- The 3D backdrop.
+
+Prefab::Node WuJinJinJieScene::Describe() {
+  VEYRUN_HOTFIX(&WuJinJinJieScene::Describe);
+  using namespace Prefab;
+  return std::move(Node("WuJinJinJieScene").Add(Script<WuJinJinJieScene>([](WuJinJinJieScene& scene) {
+    scene.sceneIdString = "WuJinJinJieScene";
+    scene.intSceneId = Scenes::WuJinJinJieScene;
+  })));
+}
+
+void WuJinJinJieScene::ShowView() { VEYRUN_HOTFIX(&WuJinJinJieScene::ShowView, this); }
+
+}  // namespace Veyrun
