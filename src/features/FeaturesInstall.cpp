@@ -53,6 +53,7 @@ InstallScope Install() {
                                  &Competitive::InstallContestSupports,
                                  &Competitive::InstallArena,
                                  &Pve::InstallTower,
+                                 &Competitive::InstallWeeklyBracket,
                              });
 }
 

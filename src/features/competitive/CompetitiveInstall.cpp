@@ -25,6 +25,10 @@
 #include "features/competitive/weekly/XueZhanChallengeResultPanel.h"
 #include "features/competitive/weekly/XueZhanDuanWeiPanels.h"
 #include "features/competitive/weekly/XueZhanPiPeiPanel.h"
+#include "features/competitive/weekly/bracket/XueZhanDianFengPanel.h"
+#include "features/competitive/weekly/bracket/XueZhanYaZhuPanel.h"
+#include "features/competitive/weekly/bracket/XueZhanYaZhuScene.h"
+#include "framework/ui/SceneId.h"
 #include "framework/prefab/Prefab.h"
 #include "framework/ui/PanelCatalogue.h"
 #include "framework/ui/PanelId.h"
@@ -107,6 +111,14 @@ void InstallContestSupports(InstallScope& scope) {
   Prefab::Register(scope, WeiMianZhanRankingBar::kPrefabPath, WeiMianZhanRankingBar::Describe());
   Prefab::Register(scope, path(PANEL_ID::WeiMianZhanZhanJiPanel), WeiMianZhanZhanJiPanel::Describe());
   Prefab::Register(scope, WeiMianZhanZhanJiBar::kPrefabPath, WeiMianZhanZhanJiBar::Describe());
+}
+
+void InstallWeeklyBracket(InstallScope& scope) {
+  VEYRUN_HOTFIX(&InstallWeeklyBracket, scope);
+  const auto path = [](int32_t id) { return PanelCatalogue::GetPanelString(id); };
+  Prefab::Register(scope, path(PANEL_ID::XueZhanDianFengPanel), XueZhanDianFengPanel::Describe());
+  Prefab::Register(scope, path(PANEL_ID::XueZhanYaZhuPanel), XueZhanYaZhuPanel::Describe());
+  Prefab::Register(scope, SceneIds::GetSceneString(Scenes::XueZhanYaZhuScene), XueZhanYaZhuScene::Describe());
 }
 
 }  // namespace Veyrun::Competitive

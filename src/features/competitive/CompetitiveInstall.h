@@ -23,4 +23,8 @@ void InstallWeeklyArena(InstallScope& scope);
 // contest ranking and the battle records, with their rows.
 void InstallContestSupports(InstallScope& scope);
 
+// The weekly peak bracket of 32: the bracket screen with its cells, the match support screen
+// and the match formation scene.
+void InstallWeeklyBracket(InstallScope& scope);
+
 }  // namespace Veyrun::Competitive
