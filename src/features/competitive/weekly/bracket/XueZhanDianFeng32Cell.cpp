@@ -24,10 +24,9 @@ Prefab::Node XueZhanDianFeng32Cell::Describe(const std::string& name) {
                                      .At(-200, 240 - 160 * static_cast<float>(i))
                                      .Add(Script<XueZhanDianFengCell>(), &XueZhanDianFeng32Cell::cells0)));
   for (int i = 0; i < 2; ++i)
-    children.push_back(std::move(XueZhanDianFengCell::Describe("next" + std::to_string(i), true)
+    children.push_back(std::move(XueZhanDianFengCell::Describe("next" + std::to_string(i), false)
                                      .At(200, 160 - 320 * static_cast<float>(i))
-                                     .Add(Script<XueZhanDianFengCell>([](XueZhanDianFengCell& c) { c.next = true; }),
-                                          &XueZhanDianFeng32Cell::cells1)));
+                                     .Add(Script<XueZhanDianFengCell>(), &XueZhanDianFeng32Cell::cells1)));
   return std::move(Node(name).Add(Widget().Size(680, 640)).Children(std::move(children)));
 }
 

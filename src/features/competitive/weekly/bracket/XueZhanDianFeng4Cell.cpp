@@ -20,9 +20,7 @@ Prefab::Node XueZhanDianFeng4Cell::Describe(const std::string& name) {
   return std::move(Node(name).Add(Widget().Size(680, 640)).Children({
       std::move(XueZhanDianFengCell::Describe("cell0", false).At(-200, 160).Add(Script<XueZhanDianFengCell>(), &F::cell0)),
       std::move(XueZhanDianFengCell::Describe("cell1", false).At(-200, -160).Add(Script<XueZhanDianFengCell>(), &F::cell1)),
-      std::move(XueZhanDianFengCell::Describe("cell2", true)
-                    .At(200, 0)
-                    .Add(Script<XueZhanDianFengCell>([](XueZhanDianFengCell& c) { c.next = true; }), &F::cell2)),
+      std::move(XueZhanDianFengCell::Describe("cell2", false).At(200, 0).Add(Script<XueZhanDianFengCell>(), &F::cell2)),
   }));
 }
 
