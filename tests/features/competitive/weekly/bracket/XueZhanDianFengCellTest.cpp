@@ -205,3 +205,20 @@ TEST_F(XueZhanDianFengCellTest, NamesReachLabelsEscapedAndAMissingPortraitRowLea
 
 }  // namespace
 }  // namespace Veyrun::Testing
+
+namespace Veyrun::Testing {
+namespace {
+
+class XueZhanDianFengGoldenTest : public XueZhanDianFengCellTest {};
+
+// The dump only detects change; the values that matter are pinned by the cases above.
+TEST_F(XueZhanDianFengGoldenTest, TheFixtureBracketDuringRound32sWindow) {
+  Start();
+  SetNow(kFriday1830 + 30 * 60'000);
+  ASSERT_NE(Block(), nullptr);
+  EXPECT_EQ(bracket->cell32->cells0[0]->txtBuff0->text, "-15%");
+  ExpectDump(UiObject(bracket->gameObject()), "features/competitive/weekly/bracket/XueZhanDianFengPanel-round32-window.txt");
+}
+
+}  // namespace
+}  // namespace Veyrun::Testing

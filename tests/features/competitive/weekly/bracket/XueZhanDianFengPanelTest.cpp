@@ -78,7 +78,7 @@ TEST_F(XueZhanDianFengPanelTest, OnWednesdayLastWeeksBracketIsClosedUnderThePast
   // 2 days 6 h 30 min to Friday 18:30.
   EXPECT_EQ(bracket->txtOpenTime->text, AITool::GetCountDownString4(kFriday1830));
   RespondBiWu(Decided());
-  EXPECT_TRUE(On(bracket->objTitlePast) || !On(bracket->groupOpen));
+  EXPECT_TRUE(On(bracket->groupClose)) << "data does not decide the closed state";
   ASSERT_TRUE(UiObject(bracket->btnLast.Get()).Click());
   RunFrames(1);
   EXPECT_TRUE(On(bracket->groupOpen));

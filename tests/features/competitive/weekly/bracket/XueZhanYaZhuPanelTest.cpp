@@ -178,8 +178,8 @@ TEST_F(XueZhanYaZhuPanelTest, SharesAndAPlayerWithoutAssists) {
     EXPECT_EQ(panel->txtZhanLiAdd0->text, "+0");
     Close();
   }
-  // Hand-worked: 1,200 with a 20 % bonus is 1,000 and +200.
-  EXPECT_EQ(P::SplitPower(1200, 20.0f), (std::pair<int64_t, int64_t>{1000, 200}));
+  // Hand-worked: 1,500 with a 50 % bonus is 1,000 and +500.
+  EXPECT_EQ(P::SplitPower(1500, 50.0f), (std::pair<int64_t, int64_t>{1000, 500}));
   EXPECT_EQ(P::FloatText(12.5f), "12.5");
   EXPECT_EQ(P::FloatText(0.0f), "0");
 }
@@ -258,6 +258,24 @@ TEST_F(XueZhanYaZhuSceneBoardTest, BothFormationsStandOnOneBoardAndAnEmptySideLe
     if (cell->heroId != 0) filled.push_back(cell->pos);
   EXPECT_EQ(filled, (std::vector<std::array<int32_t, 2>>{{2, 6}, {4, 7}}));
   EXPECT_EQ(scene->CellAt(0, 0)->heroId, 0) << "side 2's half untouched";
+}
+
+}  // namespace
+}  // namespace Veyrun::Testing
+
+namespace Veyrun::Testing {
+namespace {
+
+class XueZhanYaZhuPanelGoldenTest : public XueZhanYaZhuPanelTest {};
+
+// The dump only detects change; shares and stakes are pinned here and in the cases above.
+TEST_F(XueZhanYaZhuPanelGoldenTest, AMatchInItsWindow) {
+  Start();
+  SetNow(InWindow(32));
+  ASSERT_NE(OpenSupport(Match(3, "p1", "p2", "", 0, 0, 1, 2), 32), nullptr);
+  EXPECT_EQ(panel->txtYaZhu0->text, "33%");
+  EXPECT_EQ(panel->txtPrice2->text, "1000");
+  ExpectDump(UiObject(panel->gameObject()), "features/competitive/weekly/bracket/XueZhanYaZhuPanel-window.txt");
 }
 
 }  // namespace
