@@ -94,6 +94,22 @@ bool FirstUndecided(const std::vector<XueZhanBiWuModel::Match>& round) {
   return !round.empty() && round.front() && round.front()->winId.empty();
 }
 
+// One line per answer for what the bracket cannot draw as sent: longer rounds than the bracket
+// holds and winners that are neither side (drawn undecided or past the layout's cells).
+void ReportOddMatches(const XueZhanBiWuModel& model) {
+  int odd = 0;
+  std::string what;
+  const std::pair<const std::vector<XueZhanBiWuModel::Match>*, std::size_t> rounds[] = {
+      {&model.biwu32, 16}, {&model.biwu16, 8}, {&model.biwu8, 4}, {&model.biwu4, 2}};
+  for (auto [round, size] : rounds) {
+    if (round->size() > size) ++odd, what += " a round of " + std::to_string(round->size()) + " matches;";
+    for (const auto& m : *round)
+      if (m && !m->winId.empty() && m->winId != m->roleId1 && m->winId != m->roleId2)
+        ++odd, what += " match " + std::to_string(m->index) + " won by " + m->winId + ", neither side;";
+  }
+  if (odd > 0) Engine::Debug::LogWarning("XueZhanDianFengPanel: the bracket answer has" + what + " drawn as far as it reads");
+}
+
 }  // namespace
 
 Prefab::Node XueZhanDianFengPanel::Describe() {
@@ -242,6 +258,7 @@ void XueZhanDianFengPanel::OnBiWu(const Payload& unused) {
   else if (!model->biwu32.empty())
     latest = 0;
   if (latest >= 0) maxIndex = latest;
+  ReportOddMatches(*model);
   if (firstInit) {
     if (latest == 2)
       nowSelect = 6;
