@@ -87,10 +87,14 @@ class BracketAnnouncementTest : public ::testing::Test {
     Restart();
   }
   void TearDown() override {
-    Store::PlayerPrefs::Use(Store::PrefsStore::Open(":memory:"));
+    Store::PlayerPrefs::Use(nullptr);
     std::filesystem::remove_all(dir);
   }
-  void Restart() { Store::PlayerPrefs::Use(Store::PrefsStore::Open((dir / "prefs.db").string())); }
+  // The player quits (the store is saved and let go), then starts again on the same file.
+  void Restart() {
+    Store::PlayerPrefs::Use(nullptr);
+    Store::PlayerPrefs::Use(Store::PrefsStore::Open((dir / "prefs.db").string()));
+  }
   std::filesystem::path dir;
 };
 
