@@ -22,18 +22,22 @@ Prefab::Node XueZhanDianFeng2Cell::Describe(const std::string& name) {
   VEYRUN_HOTFIX(&XueZhanDianFeng2Cell::Describe, name);
   using namespace Prefab;
   using F = XueZhanDianFeng2Cell;
-  return std::move(Node(name).Add(Widget().Size(680, 640)).Children({
-      std::move(XueZhanDianFengCell::Describe("cell0", false).At(-120, 0).Add(Script<XueZhanDianFengCell>(), &F::cell0)),
-      Node("group0")
-          .At(200, 0)
-          .Bind(&F::group0)
-          .Inactive()
-          .Children({
-              Node("icon1").Add(Texture().Size(120, 120), &F::icon1),
-              Node("txtName1").At(0, -80).Add(Label().Size(200, 32), &F::txtName1),
-          }),
-      Node("groupUnknow").At(200, 0).Add(Sprite().Size(120, 120)).Bind(&F::groupUnknow),
-  }));
+  return std::move(Node(name)
+                       .Add(Widget().Size(680, 640))
+                       .Children({
+                           std::move(XueZhanDianFengCell::Describe("cell0", false)
+                                         .At(-120, 0)
+                                         .Add(Script<XueZhanDianFengCell>(), &F::cell0)),
+                           Node("group0")
+                               .At(200, 0)
+                               .Bind(&F::group0)
+                               .Inactive()
+                               .Children({
+                                   Node("icon1").Add(Texture().Size(120, 120), &F::icon1),
+                                   Node("txtName1").At(0, -80).Add(Label().Size(200, 32), &F::txtName1),
+                               }),
+                           Node("groupUnknow").At(200, 0).Add(Sprite().Size(120, 120)).Bind(&F::groupUnknow),
+                       }));
 }
 
 void XueZhanDianFeng2Cell::OnDestroy() {

@@ -41,7 +41,8 @@ void XueZhanDianFeng32Cell::Create(int32_t index, int32_t rank) {
     case 16: round = &model->biwu16, following = &model->biwu8; break;
     case 8: round = &model->biwu8, following = &model->biwu4; break;
     default:
-      Engine::Debug::LogWarning("XueZhanDianFeng32Cell: no block for round " + std::to_string(rank) + "; nothing drawn");
+      Engine::Debug::LogWarning("XueZhanDianFeng32Cell: no block for round " + std::to_string(rank) +
+                                "; nothing drawn");
       return;
   }
   const auto a = static_cast<std::size_t>(4 * index);

@@ -17,11 +17,19 @@ Prefab::Node XueZhanDianFeng4Cell::Describe(const std::string& name) {
   VEYRUN_HOTFIX(&XueZhanDianFeng4Cell::Describe, name);
   using namespace Prefab;
   using F = XueZhanDianFeng4Cell;
-  return std::move(Node(name).Add(Widget().Size(680, 640)).Children({
-      std::move(XueZhanDianFengCell::Describe("cell0", false).At(-200, 160).Add(Script<XueZhanDianFengCell>(), &F::cell0)),
-      std::move(XueZhanDianFengCell::Describe("cell1", false).At(-200, -160).Add(Script<XueZhanDianFengCell>(), &F::cell1)),
-      std::move(XueZhanDianFengCell::Describe("cell2", false).At(200, 0).Add(Script<XueZhanDianFengCell>(), &F::cell2)),
-  }));
+  return std::move(Node(name)
+                       .Add(Widget().Size(680, 640))
+                       .Children({
+                           std::move(XueZhanDianFengCell::Describe("cell0", false)
+                                         .At(-200, 160)
+                                         .Add(Script<XueZhanDianFengCell>(), &F::cell0)),
+                           std::move(XueZhanDianFengCell::Describe("cell1", false)
+                                         .At(-200, -160)
+                                         .Add(Script<XueZhanDianFengCell>(), &F::cell1)),
+                           std::move(XueZhanDianFengCell::Describe("cell2", false)
+                                         .At(200, 0)
+                                         .Add(Script<XueZhanDianFengCell>(), &F::cell2)),
+                       }));
 }
 
 void XueZhanDianFeng4Cell::ShowView() {

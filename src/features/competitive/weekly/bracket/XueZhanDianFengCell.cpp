@@ -45,7 +45,8 @@ void ShowWidget(Engine::Component* component, bool shown) {
 
 Prefab::Node Btn(const char* name, float x, Engine::Ref<Engine::GameObject> C::*field) {
   using namespace Prefab;
-  return std::move(Node(name).At(x, 0).Add(Sprite().Size(80, 40)).Add(BoxCollider({80, 40, 0})).Add(Button()).Bind(field));
+  return std::move(
+      Node(name).At(x, 0).Add(Sprite().Size(80, 40)).Add(BoxCollider({80, 40, 0})).Add(Button()).Bind(field));
 }
 
 Prefab::Node Side(int side, bool next) {
@@ -59,23 +60,28 @@ Prefab::Node Side(int side, bool next) {
                                   .At(110 + 20 * static_cast<float>(i), y)
                                   .Add(Sprite().Size(20, 4), first ? &C::lineUp : &C::lineDown)));
   std::vector<Node> children;
-  children.push_back(std::move(Node("group" + k)
+  children.push_back(std::move(
+      Node("group" + k)
+          .At(0, y)
+          .Bind(first ? &C::group0 : &C::group1)
+          .Children({
+              Node("imgBg" + k).Add(Sprite().Size(200, 70), first ? &C::imgBg0 : &C::imgBg1),
+              Node("icon" + k).At(-70, 0).Add(Texture().Size(60, 60), first ? &C::icon0 : &C::icon1),
+              Node("txtName" + k).At(20, 10).Add(Label().Size(120, 28), first ? &C::txtName0 : &C::txtName1),
+              Node("groupBuff" + k)
+                  .At(20, -18)
+                  .Bind(first ? &C::groupBuff0 : &C::groupBuff1)
+                  .Inactive()
+                  .Children({Node("txtBuff" + k).Add(Label().Size(80, 24), first ? &C::txtBuff0 : &C::txtBuff1)}),
+              Node("objMe" + k).At(-95, 25).Add(Sprite().Size(20, 20)).Bind(first ? &C::objMe0 : &C::objMe1).Inactive(),
+          })));
+  children.push_back(std::move(Node("objLunKong" + k)
                                    .At(0, y)
-                                   .Bind(first ? &C::group0 : &C::group1)
-                                   .Children({
-                                       Node("imgBg" + k).Add(Sprite().Size(200, 70), first ? &C::imgBg0 : &C::imgBg1),
-                                       Node("icon" + k).At(-70, 0).Add(Texture().Size(60, 60), first ? &C::icon0 : &C::icon1),
-                                       Node("txtName" + k).At(20, 10).Add(Label().Size(120, 28), first ? &C::txtName0 : &C::txtName1),
-                                       Node("groupBuff" + k)
-                                           .At(20, -18)
-                                           .Bind(first ? &C::groupBuff0 : &C::groupBuff1)
-                                           .Inactive()
-                                           .Children({Node("txtBuff" + k).Add(Label().Size(80, 24),
-                                                                              first ? &C::txtBuff0 : &C::txtBuff1)}),
-                                       Node("objMe" + k).At(-95, 25).Add(Sprite().Size(20, 20)).Bind(first ? &C::objMe0 : &C::objMe1).Inactive(),
-                                   })));
-  children.push_back(std::move(Node("objLunKong" + k).At(0, y).Add(Sprite().Size(200, 70)).Bind(first ? &C::objLunKong0 : &C::objLunKong1).Inactive()));
-  children.push_back(std::move(Node("objUnknow" + k).At(0, y).Add(Sprite().Size(200, 70)).Bind(first ? &C::objUnknow0 : &C::objUnknow1)));
+                                   .Add(Sprite().Size(200, 70))
+                                   .Bind(first ? &C::objLunKong0 : &C::objLunKong1)
+                                   .Inactive()));
+  children.push_back(std::move(
+      Node("objUnknow" + k).At(0, y).Add(Sprite().Size(200, 70)).Bind(first ? &C::objUnknow0 : &C::objUnknow1)));
   if (!next)
     for (Node& line : lines) children.push_back(std::move(line));
   return std::move(Node("side" + k).Children(std::move(children)));
@@ -88,14 +94,20 @@ int32_t XueZhanDianFengCell::replayRank = 0;
 Prefab::Node XueZhanDianFengCell::Describe(const std::string& name, bool next) {
   VEYRUN_HOTFIX(&XueZhanDianFengCell::Describe, name, next);
   using namespace Prefab;
-  return std::move(Node(name).Add(Widget().Size(240, 160)).Children({
-      Side(0, next),
-      Side(1, next),
-      std::move(Btn("btnZhiChi", 140, &C::btnZhiChi).Inactive().Children(
-          {Node("redpoint").At(35, 15).Add(Sprite().Size(16, 16)).Bind(&C::redpoint).Inactive()})),
-      std::move(Btn("btnYiZhiChi", 140, &C::btnYiZhiChi).Inactive()),
-      std::move(Btn("btnVedio", 140, &C::btnVedio).Inactive()),
-  }));
+  return std::move(
+      Node(name)
+          .Add(Widget().Size(240, 160))
+          .Children({
+              Side(0, next),
+              Side(1, next),
+              std::move(
+                  Btn("btnZhiChi", 140, &C::btnZhiChi)
+                      .Inactive()
+                      .Children(
+                          {Node("redpoint").At(35, 15).Add(Sprite().Size(16, 16)).Bind(&C::redpoint).Inactive()})),
+              std::move(Btn("btnYiZhiChi", 140, &C::btnYiZhiChi).Inactive()),
+              std::move(Btn("btnVedio", 140, &C::btnVedio).Inactive()),
+          }));
 }
 
 Bracket::Calendar XueZhanDianFengCell::Calendar() {

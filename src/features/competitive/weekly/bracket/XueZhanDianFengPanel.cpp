@@ -63,7 +63,8 @@ void SendBiWu() {
 
 Prefab::Node BtnNode(const char* name, float x, float y, Engine::Ref<Engine::GameObject> P::*field) {
   using namespace Prefab;
-  return std::move(Node(name).At(x, y).Add(Sprite().Size(90, 60)).Add(BoxCollider({90, 60, 0})).Add(Button()).Bind(field));
+  return std::move(
+      Node(name).At(x, y).Add(Sprite().Size(90, 60)).Add(BoxCollider({90, 60, 0})).Add(Button()).Bind(field));
 }
 
 Prefab::Node TabNode(const std::string& name, float x, int32_t value) {
@@ -107,7 +108,8 @@ void ReportOddMatches(const XueZhanBiWuModel& model) {
       if (m && !m->winId.empty() && m->winId != m->roleId1 && m->winId != m->roleId2)
         ++odd, what += " match " + std::to_string(m->index) + " won by " + m->winId + ", neither side;";
   }
-  if (odd > 0) Engine::Debug::LogWarning("XueZhanDianFengPanel: the bracket answer has" + what + " drawn as far as it reads");
+  if (odd > 0)
+    Engine::Debug::LogWarning("XueZhanDianFengPanel: the bracket answer has" + what + " drawn as far as it reads");
 }
 
 }  // namespace
@@ -160,9 +162,16 @@ Prefab::Node XueZhanDianFengPanel::Describe() {
                               .Add(Script<SelectGroup>(), &P::selectGroup2)
                               .Children({TabNode("tab4", -90, 4), TabNode("tab5", 90, 5)}),
                           Node("yazhuPt").At(0, 430).Add(Sprite().Size(16, 16)).Bind(&P::yazhuPt).Inactive(),
-                          std::move(XueZhanDianFeng32Cell::Describe("cell32").At(0, -100).Add(Script<XueZhanDianFeng32Cell>(), &P::cell32)),
-                          std::move(XueZhanDianFeng4Cell::Describe("cell4").At(0, -100).Add(Script<XueZhanDianFeng4Cell>(), &P::cell4).Inactive()),
-                          std::move(XueZhanDianFeng2Cell::Describe("cell2").At(0, -100).Add(Script<XueZhanDianFeng2Cell>(), &P::cell2).Inactive()),
+                          std::move(XueZhanDianFeng32Cell::Describe("cell32").At(0, -100).Add(
+                              Script<XueZhanDianFeng32Cell>(), &P::cell32)),
+                          std::move(XueZhanDianFeng4Cell::Describe("cell4")
+                                        .At(0, -100)
+                                        .Add(Script<XueZhanDianFeng4Cell>(), &P::cell4)
+                                        .Inactive()),
+                          std::move(XueZhanDianFeng2Cell::Describe("cell2")
+                                        .At(0, -100)
+                                        .Add(Script<XueZhanDianFeng2Cell>(), &P::cell2)
+                                        .Inactive()),
                       }),
               }),
           Node("groupClose")

@@ -116,7 +116,8 @@ Prefab::Node SideNode(int side) {
                                    .Add(BoxCollider({50, 50, 0}))));
   std::vector<Node> children;
   children.push_back(text("txtName" + k, x, 580, first ? &P::txtName0 : &P::txtName1));
-  children.push_back(std::move(Node("imgIcon" + k).At(x, 500).Add(Texture().Size(100, 100), first ? &P::imgIcon0 : &P::imgIcon1)));
+  children.push_back(
+      std::move(Node("imgIcon" + k).At(x, 500).Add(Texture().Size(100, 100), first ? &P::imgIcon0 : &P::imgIcon1)));
   children.push_back(std::move(Node("groupBuff" + k)
                                    .At(x, 430)
                                    .Bind(first ? &P::groupBuff0 : &P::groupBuff1)
@@ -152,12 +153,12 @@ Prefab::Node XueZhanYaZhuPanel::Describe() {
   std::vector<Node> content;
   content.push_back(SideNode(0));
   content.push_back(SideNode(1));
-  content.push_back(
-      std::move(Node("selectGroupCamp").Add(Script<SelectGroup>(), &P::selectGroupCamp).Children({CampNode(1), CampNode(2)})));
-  content.push_back(std::move(Node("selectGroup")
-                                  .Add(Script<SelectGroup>(), &P::selectGroup)
-                                  .Children({StakeNode(0, &P::txtPrice0), StakeNode(1, &P::txtPrice1),
-                                             StakeNode(2, &P::txtPrice2)})));
+  content.push_back(std::move(
+      Node("selectGroupCamp").Add(Script<SelectGroup>(), &P::selectGroupCamp).Children({CampNode(1), CampNode(2)})));
+  content.push_back(std::move(
+      Node("selectGroup")
+          .Add(Script<SelectGroup>(), &P::selectGroup)
+          .Children({StakeNode(0, &P::txtPrice0), StakeNode(1, &P::txtPrice1), StakeNode(2, &P::txtPrice2)})));
   content.push_back(BtnNode("btnSupport", 0, -605, &P::btnSupport));
   content.push_back(std::move(BtnNode("btnYiZhiChi", 0, -605, &P::btnYiZhiChi).Inactive()));
   return Node("XueZhanYaZhuPanel")
@@ -428,7 +429,8 @@ void XueZhanYaZhuPanel::ShowYaZhu() {
   const XueZhanBiWuVo& match = *xuezhanVo;
   const int32_t bet = match.ya2 != 0 ? match.ya2 : match.ya1;
   const int32_t side = match.ya2 != 0 ? 2 : match.ya1 != 0 ? 1 : 0;
-  const bool inWindow = Bracket::OpenRound(XueZhanDianFengCell::Calendar(), kRounds, XueZhanDianFengCell::Now()) == rank;
+  const bool inWindow =
+      Bracket::OpenRound(XueZhanDianFengCell::Calendar(), kRounds, XueZhanDianFengCell::Now()) == rank;
   chooseCamp = side;
   SetSidesClickable(inWindow && side == 0);
   if (side == 0) {
@@ -473,7 +475,8 @@ void XueZhanYaZhuPanel::BtnClick(Engine::GameObject* clicked) {
   const RoleVo* role = ModelOf(&ModelSet::roleVo);
   if (!role || role->zuanshi < stake) return Tip(kNoDiamonds);
   // Only a value of the round's row is ever staked.
-  if (stake <= 0 || (stake != staticYaZhuVo->price1 && stake != staticYaZhuVo->price2 && stake != staticYaZhuVo->price3)) {
+  if (stake <= 0 ||
+      (stake != staticYaZhuVo->price1 && stake != staticYaZhuVo->price2 && stake != staticYaZhuVo->price3)) {
     Engine::Debug::LogError("XueZhanYaZhuPanel: the marked stake " + std::to_string(stake) +
                             " is none of the round's stakes; nothing is sent");
     return;

@@ -217,7 +217,8 @@ TEST_F(XueZhanDianFengGoldenTest, TheFixtureBracketDuringRound32sWindow) {
   SetNow(kFriday1830 + 30 * 60'000);
   ASSERT_NE(Block(), nullptr);
   EXPECT_EQ(bracket->cell32->cells0[0]->txtBuff0->text, "-15%");
-  ExpectDump(UiObject(bracket->gameObject()), "features/competitive/weekly/bracket/XueZhanDianFengPanel-round32-window.txt");
+  ExpectDump(UiObject(bracket->gameObject()),
+             "features/competitive/weekly/bracket/XueZhanDianFengPanel-round32-window.txt");
 }
 
 }  // namespace

@@ -38,8 +38,9 @@ class XueZhanDianFengTest : public XueZhanTest {
     XueZhanTest::SetUp();
     XueZhanDianFengStageStub::rounds.clear();
     for (int32_t id : {PANEL_ID::XueZhanDianFengPanel, PANEL_ID::XueZhanYaZhuPanel}) UsePrefab(PathOf(id));
-    for (int32_t id : {PANEL_ID::XueZhanDianFengResultPanel, PANEL_ID::XueZhanDianFengStartPanel,
-                       PANEL_ID::XueZhanRewardPanel, PANEL_ID::XueZhanDianFengRulePanel, PANEL_ID::XueZhanBiWuResultPanel})
+    for (int32_t id :
+         {PANEL_ID::XueZhanDianFengResultPanel, PANEL_ID::XueZhanDianFengStartPanel, PANEL_ID::XueZhanRewardPanel,
+          PANEL_ID::XueZhanDianFengRulePanel, PANEL_ID::XueZhanBiWuResultPanel})
       AddScreen(id, ScreenBuilder({.name = "Screen" + std::to_string(id), .intPanelId = id, .closeButtons = 1}));
     AddScreen(PANEL_ID::XueZhanDianFengVSPanel,
               ScreenBuilder<XueZhanDianFengStageStub>(
@@ -75,15 +76,16 @@ class XueZhanDianFengTest : public XueZhanTest {
 
   // A card without heroes; `assists` assist heroes of the fixture template.
   static Json Card(const std::string& roleId, const std::string& name, int64_t zhanli = 1000) {
-    return {{"a", kHeroTemplate}, {"b", name}, {"c", 60}, {"d", roleId}, {"e", zhanli},
-            {"f", Json::array()}, {"g", Json::array()}, {"h", Json::array()}, {"i", Json::array()},
+    return {{"a", kHeroTemplate}, {"b", name},          {"c", 60},
+            {"d", roleId},        {"e", zhanli},        {"f", Json::array()},
+            {"g", Json::array()}, {"h", Json::array()}, {"i", Json::array()},
             {"j", Json::array()}, {"k", 1000}};
   }
   // A match; an empty role id is a bye (no card on that side).
   static Json Match(int32_t index, const std::string& one, const std::string& two, const std::string& winId = "",
                     int32_t ya1 = 0, int32_t ya2 = 0, int32_t zc1 = 0, int32_t zc2 = 0) {
-    Json m = {{"a", one}, {"b", 0}, {"c", two}, {"d", 0}, {"e", zc1}, {"f", zc2},
-              {"i", index}, {"j", winId}, {"ya1", ya1}, {"ya2", ya2}};
+    Json m = {{"a", one}, {"b", 0},     {"c", two},   {"d", 0},     {"e", zc1},
+              {"f", zc2}, {"i", index}, {"j", winId}, {"ya1", ya1}, {"ya2", ya2}};
     if (!one.empty()) m["g"] = Card(one, "名" + one);
     if (!two.empty()) m["h"] = Card(two, "名" + two);
     return m;
@@ -94,8 +96,8 @@ class XueZhanDianFengTest : public XueZhanTest {
     std::vector<std::string> winIds;
   };
   static std::string BiWu(const Rounds& r, int32_t operate = 3) {
-    Json data = {{"pd", Opcodes::RESPONSE_XUEZHAN_BIWU}, {"operate", operate}, {"hd", !r.final.is_null()},
-                 {"winIds", r.winIds}};
+    Json data = {
+        {"pd", Opcodes::RESPONSE_XUEZHAN_BIWU}, {"operate", operate}, {"hd", !r.final.is_null()}, {"winIds", r.winIds}};
     const std::pair<const char*, const std::vector<Json>*> lists[] = {
         {"biwu32", &r.r32}, {"biwu16", &r.r16}, {"biwu8", &r.r8}, {"biwu4", &r.r4}};
     for (auto [key, list] : lists) {
@@ -112,10 +114,18 @@ class XueZhanDianFengTest : public XueZhanTest {
   // Every round decided: winners p1 (left sides) throughout.
   static Rounds Decided() {
     Rounds r;
-    for (int i = 0; i < 16; ++i) r.r32.push_back(Match(i + 1, "p" + std::to_string(2 * i + 1), "p" + std::to_string(2 * i + 2), "p" + std::to_string(2 * i + 1)));
-    for (int i = 0; i < 8; ++i) r.r16.push_back(Match(i + 1, "p" + std::to_string(4 * i + 1), "p" + std::to_string(4 * i + 3), "p" + std::to_string(4 * i + 1)));
-    for (int i = 0; i < 4; ++i) r.r8.push_back(Match(i + 1, "p" + std::to_string(8 * i + 1), "p" + std::to_string(8 * i + 5), "p" + std::to_string(8 * i + 1)));
-    for (int i = 0; i < 2; ++i) r.r4.push_back(Match(i + 1, "p" + std::to_string(16 * i + 1), "p" + std::to_string(16 * i + 9), "p" + std::to_string(16 * i + 1)));
+    for (int i = 0; i < 16; ++i)
+      r.r32.push_back(Match(i + 1, "p" + std::to_string(2 * i + 1), "p" + std::to_string(2 * i + 2),
+                            "p" + std::to_string(2 * i + 1)));
+    for (int i = 0; i < 8; ++i)
+      r.r16.push_back(Match(i + 1, "p" + std::to_string(4 * i + 1), "p" + std::to_string(4 * i + 3),
+                            "p" + std::to_string(4 * i + 1)));
+    for (int i = 0; i < 4; ++i)
+      r.r8.push_back(Match(i + 1, "p" + std::to_string(8 * i + 1), "p" + std::to_string(8 * i + 5),
+                           "p" + std::to_string(8 * i + 1)));
+    for (int i = 0; i < 2; ++i)
+      r.r4.push_back(Match(i + 1, "p" + std::to_string(16 * i + 1), "p" + std::to_string(16 * i + 9),
+                           "p" + std::to_string(16 * i + 1)));
     r.final = Match(1, "p1", "p17", "p1");
     r.winIds = {"p1"};
     return r;
@@ -129,11 +139,14 @@ class XueZhanDianFengTest : public XueZhanTest {
   }
   int BracketRequests() const {
     int n = 0;
-    for (const Json& p : Sent(Opcodes::REQUEST_XUEZHAN_BIWU)) n += p.value("operate", 0) == XueZhanBiWuPacket::GETALLDATA;
+    for (const Json& p : Sent(Opcodes::REQUEST_XUEZHAN_BIWU))
+      n += p.value("operate", 0) == XueZhanBiWuPacket::GETALLDATA;
     return n;
   }
   bool IsOpen(int32_t id) const { return ui->GetPanelByIntId(id) != nullptr; }
-  static bool On(const Engine::Ref<Engine::GameObject>& object) { return object.Get() && object.Get()->activeInHierarchy(); }
+  static bool On(const Engine::Ref<Engine::GameObject>& object) {
+    return object.Get() && object.Get()->activeInHierarchy();
+  }
 
   XueZhanBiWuModel& BiWuModel() { return *models->xueZhanBiWuModel; }
   XueZhanDianFengPanel* bracket = nullptr;

@@ -14,6 +14,7 @@
 #include "platform/engine/objects/GameObject.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/ui/Widget.h"
+#include "support/ScriptedLogicServer.h"
 
 namespace Veyrun::Testing {
 namespace {
@@ -217,6 +218,69 @@ TEST_F(XueZhanDianFengPanelTest, AReplayAsksForTheMatchAndItsRecordPlaysOnTheBat
   EXPECT_EQ(XueZhanDianFengCell::replayRank, 32);
   Respond(Record(1, 12).dump());
   EXPECT_TRUE(Shown(PANEL_ID::BattlePanel, 120));
+}
+
+}  // namespace
+}  // namespace Veyrun::Testing
+
+// ---------------------------------------------------------------------------------------------
+// Over a socket: a scheduled refresh → 1101; a replay → 1011 → the battle screen.
+
+namespace Veyrun::Testing {
+namespace {
+
+class XueZhanDianFengServerTest : public XueZhanDianFengTest {
+ protected:
+  void SetUp() override {
+    XueZhanDianFengTest::SetUp();
+    captureSends = false;
+    Rounds r;
+    r.r32 = {Match(9, "p1", "p2", "p1")};
+    const std::string bracketText = BiWu(r);
+    const std::string recordText = Record(1, 12).dump();
+    server = std::make_unique<ScriptedLogicServer>(
+        ScriptedLogicServer::Options{}, [bracketText, recordText](int, const std::string& text) {
+          ScriptedLogicServer::Reply reply;
+          const Json j = Json::parse(text, nullptr, false);
+          if (!j.is_object() || j.value("pktId", 0) != Opcodes::REQUEST_XUEZHAN_BIWU) return reply;
+          const int32_t operate = j.value("operate", 0);
+          if (operate == XueZhanBiWuPacket::GETALLDATA) reply.texts.push_back(bracketText);
+          if (operate == XueZhanBiWuPacket::LUXIANG) reply.texts.push_back(recordText);
+          return reply;
+        });
+  }
+  void TearDown() override {
+    server.reset();
+    XueZhanDianFengTest::TearDown();
+  }
+  int Received(int32_t operate) const {
+    int n = 0;
+    for (const std::string& text : server->Received(0)) {
+      const Json j = Json::parse(text, nullptr, false);
+      n += j.is_object() && j.value("pktId", 0) == Opcodes::REQUEST_XUEZHAN_BIWU && j.value("operate", 0) == operate;
+    }
+    return n;
+  }
+  std::unique_ptr<ScriptedLogicServer> server;
+};
+
+TEST_F(XueZhanDianFengServerTest, AScheduledRefreshAndAReplayGoOverTheSocket) {
+  SetNow(kFriday1830 - 5'000);
+  Start();
+  LinkTo(*server);
+  ASSERT_NE(OpenBracket(), nullptr);
+  ASSERT_TRUE(EntryTest::RunUntil([&] { return BiWuModel().biwu32.size() == 1; }));
+  // Every drawn match decided: the first refresh is 10 s after support opens.
+  EXPECT_EQ(bracket->reflesh.times[0], kFriday1830 + 10'000);
+  SetNow(kFriday1830 + 11'000);
+  ASSERT_TRUE(EntryTest::RunUntil([&] { return Received(XueZhanBiWuPacket::GETALLDATA) == 2; }));
+  SetNow(T(32, 3) + 120'000);
+  bracket->ChangeSelect();
+  XueZhanDianFengCell* cell = bracket->cell32->cells0[0].Get();
+  ASSERT_TRUE(On(cell->btnVedio));
+  ASSERT_TRUE(UiObject(cell->btnVedio.Get()).Click());
+  ASSERT_TRUE(EntryTest::RunUntil([&] { return IsOpen(PANEL_ID::BattlePanel); }));
+  EXPECT_EQ(Received(XueZhanBiWuPacket::LUXIANG), 1);
 }
 
 }  // namespace
