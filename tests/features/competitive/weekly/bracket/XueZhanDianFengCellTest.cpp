@@ -223,3 +223,27 @@ TEST_F(XueZhanDianFengGoldenTest, TheFixtureBracketDuringRound32sWindow) {
 
 }  // namespace
 }  // namespace Veyrun::Testing
+
+namespace Veyrun::Testing {
+namespace {
+
+TEST_F(XueZhanDianFengCellTest, UnreadableMatchesAndWinnersOfNeitherSideAreDrawnSafely) {
+  Start();
+  ASSERT_NE(OpenBracket(), nullptr);
+  Rounds r;
+  Json noIndex = Match(5, "p1", "p2");
+  noIndex.erase("i");  // skipped by the model
+  r.r32 = {Match(1, "p1", "p2", "p9"), noIndex};
+  RespondBiWu(r);
+  bracket->OnSelect(0);
+  ASSERT_EQ(BiWuModel().biwu32.size(), 1u);
+  const C& odd = *bracket->cell32->cells0[0];
+  EXPECT_EQ(odd.lineUp[0]->spriteName, C::kLine);
+  EXPECT_EQ(odd.lineDown[0]->spriteName, C::kLine);
+  EXPECT_TRUE(On(odd.btnVedio)) << "decided, with no winner line";
+  EXPECT_EQ(bracket->cell32->cells0[1]->xueZhanBiWuVo, nullptr);
+  EXPECT_TRUE(On(bracket->cell32->cells0[1]->objUnknow0));
+}
+
+}  // namespace
+}  // namespace Veyrun::Testing

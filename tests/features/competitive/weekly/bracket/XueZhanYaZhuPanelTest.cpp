@@ -280,3 +280,20 @@ TEST_F(XueZhanYaZhuPanelGoldenTest, AMatchInItsWindow) {
 
 }  // namespace
 }  // namespace Veyrun::Testing
+
+namespace Veyrun::Testing {
+namespace {
+
+TEST_F(XueZhanYaZhuPanelTest, A1110OnlyRedrawsFromTheModel) {
+  Start();
+  ASSERT_NE(OpenSupport(Match(3, "p1", "p2"), 32), nullptr);
+  EXPECT_EQ(panel->txtYaZhu0->text, "0%");
+  BiWuModel().GetBiWuVo(32, 3)->zcNum1 = 1;
+  Respond(Json{{"pd", Opcodes::RESPONSE_XUEZHAN_QUANMING}, {"x", 1}}.dump());
+  RunFrames(2);
+  EXPECT_EQ(panel->txtYaZhu0->text, "100%");
+  EXPECT_TRUE(Stakes().empty());
+}
+
+}  // namespace
+}  // namespace Veyrun::Testing
