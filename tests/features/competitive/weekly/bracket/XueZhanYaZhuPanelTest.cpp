@@ -1,13 +1,14 @@
 // The match support screen: the side remembered between openings and reset by the answer, the
 // checks in their order across the windows, the diamonds, the shares and assist bonus, the side
-// fixed at the press, a round without stake row, the stale record after a fresh start; and the
-// match formation scene's board.
+// fixed at the press, a round without stake row, the stale record after a fresh start, 1110,
+// skill taps; and the match formation scene's board.
 
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "base/HotFix.h"
 #include "features/competitive/weekly/bracket/XueZhanDianFengFixture.h"
 #include "features/competitive/weekly/bracket/XueZhanYaZhuPanel.h"
 #include "features/competitive/weekly/bracket/XueZhanYaZhuScene.h"
@@ -16,7 +17,10 @@
 #include "models/hero/HeroVo.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/ui/Widget.h"
+#include "tables/battle/SkillTables.h"
 #include "ui/battle/result/stats/BattleInfo3DCell.h"
+#include "ui/hero/skills/HeroSingleSkillInfoPanel.h"
+#include "ui/hero/skills/HeroSkillScreens.h"
 
 namespace Veyrun::Testing {
 namespace {
@@ -293,6 +297,49 @@ TEST_F(XueZhanYaZhuPanelTest, A1110OnlyRedrawsFromTheModel) {
   RunFrames(2);
   EXPECT_EQ(panel->txtYaZhu0->text, "100%");
   EXPECT_TRUE(Stakes().empty());
+}
+
+}  // namespace
+}  // namespace Veyrun::Testing
+
+namespace Veyrun::Testing {
+namespace {
+
+class XueZhanYaZhuSkillTest : public XueZhanYaZhuPanelTest {
+ protected:
+  void SetUp() override {
+    XueZhanYaZhuPanelTest::SetUp();
+    heroScreens = InstallScope::Claim("XueZhanYaZhuSkillTest", "ui");
+    HeroSkillScreens::Install(heroScreens);
+    UsePrefab(PathOf(PANEL_ID::HeroSingleSkillInfoPanel));
+    StaticDataPool::instance->staticMainSkillPool = std::make_shared<StaticMainSkillPool>();
+    row.id = 60002, row.level = 1, row.icon = "s60002", row.name = "技能";
+    HotFix::MethodSlot<&StaticMainSkillPool::GetStaticDataVo>().Fill(
+        [this](const StaticMainSkillPool*, int32_t id, int32_t) -> const StaticSkillVo* {
+          return id == row.id ? &row : nullptr;
+        });
+  }
+  void TearDown() override {
+    HotFix::MethodSlot<&StaticMainSkillPool::GetStaticDataVo>().Clear();
+    XueZhanYaZhuPanelTest::TearDown();
+    heroScreens.End();
+  }
+  StaticSkillVo row;
+  InstallScope heroScreens;
+};
+
+TEST_F(XueZhanYaZhuSkillTest, AKnownSkillShowsAndItsTapOpensTheSkillDetails) {
+  Start();
+  Json match = Match(3, "p1", "p2");
+  match["h"]["h"] = Json::array({Json{{"a", 60002}, {"b", 1}}, Json{{"a", 777}, {"b", 1}}});
+  ASSERT_NE(OpenSupport(match, 32), nullptr);
+  ASSERT_EQ(panel->imgSkills2.size(), 3u);
+  EXPECT_TRUE(panel->imgSkills2[0]->gameObject()->activeInHierarchy());
+  EXPECT_FALSE(panel->imgSkills2[1]->gameObject()->activeInHierarchy()) << "a skill the table lacks is hidden";
+  EXPECT_FALSE(panel->imgSkills1[0]->gameObject()->activeInHierarchy()) << "side 1 has none";
+  ASSERT_TRUE(UiObject(panel->imgSkills2[0]->gameObject()).Click());
+  UiObject details = Shown(PANEL_ID::HeroSingleSkillInfoPanel);
+  ASSERT_TRUE(details);
 }
 
 }  // namespace
