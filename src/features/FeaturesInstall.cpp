@@ -61,6 +61,7 @@ InstallScope Install() {
                                  &Competitive::InstallWeeklyAssists,
                                  &Pve::InstallBossRaidRewards,
                                  &Pve::InstallTowerAdvance,
+                                 &Competitive::InstallWeeklyBracket,
                              });
 }
 

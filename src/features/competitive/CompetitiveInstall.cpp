@@ -34,13 +34,17 @@
 #include "features/competitive/weekly/XueZhanZhuZhanOpenPanel.h"
 #include "features/competitive/weekly/XueZhanZhuZhanPanel.h"
 #include "features/competitive/weekly/bracket/XueZhanBiWuResultPanel.h"
+#include "features/competitive/weekly/bracket/XueZhanDianFengPanel.h"
 #include "features/competitive/weekly/bracket/XueZhanDianFengResultPanel.h"
 #include "features/competitive/weekly/bracket/XueZhanDianFengStartPanel.h"
 #include "features/competitive/weekly/bracket/XueZhanDianFengVSPanel.h"
 #include "features/competitive/weekly/bracket/XueZhanRewardPanel.h"
+#include "features/competitive/weekly/bracket/XueZhanYaZhuPanel.h"
+#include "features/competitive/weekly/bracket/XueZhanYaZhuScene.h"
 #include "framework/prefab/Prefab.h"
 #include "framework/ui/PanelCatalogue.h"
 #include "framework/ui/PanelId.h"
+#include "framework/ui/SceneId.h"
 
 namespace Veyrun::Competitive {
 
@@ -149,6 +153,14 @@ void InstallWeeklyAssists(InstallScope& scope) {
   Prefab::Register(scope, path(PANEL_ID::XueZhanDianFengRulePanel), XueZhanDianFengRulePanel::Describe());
   Prefab::Register(scope, path(PANEL_ID::XueZhanRewardPanel), XueZhanRewardPanel::Describe());
   Prefab::Register(scope, XueZhanRewardBar::kPrefabPath, XueZhanRewardBar::Describe());
+}
+
+void InstallWeeklyBracket(InstallScope& scope) {
+  VEYRUN_HOTFIX(&InstallWeeklyBracket, scope);
+  const auto path = [](int32_t id) { return PanelCatalogue::GetPanelString(id); };
+  Prefab::Register(scope, path(PANEL_ID::XueZhanDianFengPanel), XueZhanDianFengPanel::Describe());
+  Prefab::Register(scope, path(PANEL_ID::XueZhanYaZhuPanel), XueZhanYaZhuPanel::Describe());
+  Prefab::Register(scope, SceneIds::GetSceneString(Scenes::XueZhanYaZhuScene), XueZhanYaZhuScene::Describe());
 }
 
 }  // namespace Veyrun::Competitive

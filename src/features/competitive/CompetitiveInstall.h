@@ -31,4 +31,8 @@ void InstallContestPreliminary(InstallScope& scope);
 // tournament's announcements, rules rows and support mailbox.
 void InstallWeeklyAssists(InstallScope& scope);
 
+// The weekly peak bracket of 32: the bracket screen with its cells, the match support screen
+// and the match formation scene.
+void InstallWeeklyBracket(InstallScope& scope);
+
 }  // namespace Veyrun::Competitive
