@@ -7,6 +7,7 @@
 #include "core/DataPool.h"
 #include "core/GameMain.h"
 #include "core/packets/CompetitivePackets.h"
+#include "features/competitive/weekly/bracket/XueZhanBiWuResultPanel.h"
 #include "features/competitive/weekly/bracket/XueZhanYaZhuPanel.h"
 #include "framework/assets/ResourcePathStartDefine.h"
 #include "framework/prefab/Prefab.h"
@@ -277,6 +278,7 @@ void XueZhanDianFengCell::BtnClick(Engine::GameObject* button) {
     packet.index = xueZhanBiWuVo->index;
     packet.rank = rank;
     replayRank = rank;
+    XueZhanBiWuResultPanel::nowRank = rank;  // the replay result names the round it was
     main->Send(packet);
     return;
   }

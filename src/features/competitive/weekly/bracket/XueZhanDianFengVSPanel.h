@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "features/competitive/bracket/BracketSchedule.h"
 #include "framework/ui/BasePanel.h"
 #include "platform/engine/objects/Component.h"
 #include "platform/engine/objects/Trackable.h"
@@ -45,7 +46,7 @@ class XueZhanDianFengVSCell : public Engine::Behaviour {
   void Create(std::shared_ptr<XueZhanBiWuVo> match, bool winnerSide);
 };
 
-class XueZhanDianFengVSPanel : public BasePanel {
+class XueZhanDianFengVSPanel : public Bracket::StagePanel {
  public:
   static constexpr int kRows = 16;
 
@@ -58,7 +59,7 @@ class XueZhanDianFengVSPanel : public BasePanel {
   static Prefab::Node Describe();
   // Higher winner power first, then the lower match number.
   static void SortMatches(std::vector<std::shared_ptr<XueZhanBiWuVo>>& matches);
-  void Create(int32_t round);
+  void Create(int32_t round) override;
 };
 
 }  // namespace Veyrun

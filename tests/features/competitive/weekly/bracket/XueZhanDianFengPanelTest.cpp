@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "features/competitive/weekly/bracket/XueZhanBiWuResultPanel.h"
 #include "features/competitive/weekly/bracket/XueZhanDianFeng32Cell.h"
 #include "features/competitive/weekly/bracket/XueZhanDianFengCell.h"
 #include "features/competitive/weekly/bracket/XueZhanDianFengFixture.h"
@@ -216,6 +217,7 @@ TEST_F(XueZhanDianFengPanelTest, AReplayAsksForTheMatchAndItsRecordPlaysOnTheBat
   EXPECT_EQ(asked[0].value("index", 0), 9);
   EXPECT_EQ(asked[0].value("rank", 0), 32);
   EXPECT_EQ(XueZhanDianFengCell::replayRank, 32);
+  EXPECT_EQ(XueZhanBiWuResultPanel::nowRank, 32) << "the replay result is told its round";
   Respond(Record(1, 12).dump());
   EXPECT_TRUE(Shown(PANEL_ID::BattlePanel, 120));
 }
