@@ -1,3 +1,4 @@
+#include "features/pve/WalkableMapOverlay.h"
 #include "features/pve/deification_trial/ShenHuaShiLianPanel.h"
 
 #include <memory>
@@ -104,17 +105,13 @@ void ShenHuaShiLianPanel::Start() {
   bus.AddListener(GameEventTypeDefine::NormalLockView, CallBackFunctionWithObject::Make(this, &P::LockView));
   bus.AddListener(GameEventTypeDefine::NormalJoyStickShow, CallBackFunctionWithObject::Make(this, &P::JoyStickShow));
   listening_ = true;
-  _3DSceneManager* scenes = _3DSceneManager::Instance.Get();
-  if (!scenes) {
-    Debug::LogError("ShenHuaShiLianPanel: no 3D scene manager; the hub is not shown");
-    return;
-  }
-  scenes->CreateAsync(Scenes::ShenHuaShiLianScene, [self](Engine::GameObject* root) {
-    if (P* panel = self.Get())
-      panel->OnSceneLoaded(root);
-    else if (_3DSceneManager* manager = _3DSceneManager::Instance.Get(); manager && root)
-      manager->Destroy(Scenes::ShenHuaShiLianScene);
-  });
+  WalkableMapOverlay::LoadScene(
+      Scenes::ShenHuaShiLianScene, "ShenHuaShiLianPanel: no 3D scene manager; the hub is not shown",
+      [self](Engine::GameObject* root) {
+        P* panel = self.Get();
+        if (panel) panel->OnSceneLoaded(root);
+        return panel != nullptr;
+      });
 }
 
 void ShenHuaShiLianPanel::OnSceneLoaded(Engine::GameObject* root) {
@@ -125,29 +122,8 @@ void ShenHuaShiLianPanel::OnSceneLoaded(Engine::GameObject* root) {
     return;
   }
   scene = map;
-  Engine::Camera* camera = map->overlayCamera.Get();
-  if (TalkBubbleComponent* bubbles = talkBubbleComponent.Get()) {
-    bubbles->bubbleType = TalkBubbleType::Normal;
-    bubbles->InitCamera(camera);
-  }
-  if (NormalTaskStateComponent* states = normalTaskStateComponent.Get()) states->InitCamera(camera);
-  if (SelfJoyStick* stick = joyStick.Get()) {
-    Engine::Ref<Normal3DScene> target(map);
-    stick->Create(
-        [target](bool start) {
-          if (Normal3DScene* s = target.Get()) s->OnChangeJoystickState(start);
-        },
-        [target](Engine::Vector3 direction, float speed) {
-          if (Normal3DScene* s = target.Get()) s->OnJoyStickMove(direction, speed);
-        },
-        [target] {
-          if (Normal3DScene* s = target.Get()) s->OnJoyStickShow();
-        },
-        [target] {
-          if (Normal3DScene* s = target.Get()) s->OnJoyStickHide();
-        });
-    stick->InitAction(map);
-  }
+  Engine::Camera* camera =
+      WalkableMapOverlay::Bind(*map, talkBubbleComponent.Get(), normalTaskStateComponent.Get(), joyStick.Get());
   if (NormalMapTrackingComponent* markers = menuTracking.Get()) markers->Init(camera);
 }
 

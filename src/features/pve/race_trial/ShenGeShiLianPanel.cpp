@@ -1,3 +1,4 @@
+#include "features/pve/WalkableMapOverlay.h"
 #include "features/pve/race_trial/ShenGeShiLianPanel.h"
 
 #include <memory>
@@ -128,17 +129,13 @@ void ShenGeShiLianPanel::Start() {
   bus.AddListener(GameEventTypeDefine::NormalLockView, CallBackFunctionWithObject::Make(this, &P::LockView));
   bus.AddListener(GameEventTypeDefine::NormalJoyStickShow, CallBackFunctionWithObject::Make(this, &P::JoyStickShow));
   listening_ = true;
-  _3DSceneManager* scenes = _3DSceneManager::Instance.Get();
-  if (!scenes) {
-    Debug::LogError("ShenGeShiLianPanel: no 3D scene manager; the map is not shown");
-    return;
-  }
-  scenes->CreateAsync(Scenes::ShenGeShiLianScene, [self](Engine::GameObject* root) {
-    if (P* panel = self.Get())
-      panel->OnSceneLoaded(root);
-    else if (_3DSceneManager* manager = _3DSceneManager::Instance.Get(); manager && root)
-      manager->Destroy(Scenes::ShenGeShiLianScene);
-  });
+  WalkableMapOverlay::LoadScene(
+      Scenes::ShenGeShiLianScene, "ShenGeShiLianPanel: no 3D scene manager; the map is not shown",
+      [self](Engine::GameObject* root) {
+        P* panel = self.Get();
+        if (panel) panel->OnSceneLoaded(root);
+        return panel != nullptr;
+      });
 }
 
 void ShenGeShiLianPanel::OnSceneLoaded(Engine::GameObject* root) {
@@ -149,29 +146,8 @@ void ShenGeShiLianPanel::OnSceneLoaded(Engine::GameObject* root) {
     return;
   }
   scene = walk;
-  Engine::Camera* camera = walk->overlayCamera.Get();
-  if (TalkBubbleComponent* bubbles = talkBubbleComponent.Get()) {
-    bubbles->InitCamera(camera);
-    bubbles->bubbleType = TalkBubbleType::Normal;
-  }
-  if (NormalTaskStateComponent* states = normalTaskStateComponent.Get()) states->InitCamera(camera);
-  if (SelfJoyStick* stick = joyStick.Get()) {
-    Engine::Ref<Normal3DScene> target(walk);
-    stick->Create(
-        [target](bool start) {
-          if (Normal3DScene* s = target.Get()) s->OnChangeJoystickState(start);
-        },
-        [target](Engine::Vector3 direction, float speed) {
-          if (Normal3DScene* s = target.Get()) s->OnJoyStickMove(direction, speed);
-        },
-        [target] {
-          if (Normal3DScene* s = target.Get()) s->OnJoyStickShow();
-        },
-        [target] {
-          if (Normal3DScene* s = target.Get()) s->OnJoyStickHide();
-        });
-    stick->InitAction(walk);
-  }
+  Engine::Camera* camera =
+      WalkableMapOverlay::Bind(*walk, talkBubbleComponent.Get(), normalTaskStateComponent.Get(), joyStick.Get());
   if (NormalMapTrackingComponent* markers = menuTracking.Get()) markers->Init(camera);
   if (NormalMapTrackingComponent* markers = fubenTracking.Get()) markers->Init(camera);
   if (ShenGeShiLianMap* map = root->GetComponent<ShenGeShiLianMap>()) {

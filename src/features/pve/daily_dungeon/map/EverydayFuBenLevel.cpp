@@ -190,14 +190,7 @@ void EverydayFuBenLevel::Landed() {
 }
 
 void EverydayFuBenLevel::Drop(Normal3DBaseCell* cell) {
-  if (!cell) return;
-  std::erase_if(cells, [cell](const auto& c) { return c.Get() == cell; });
-  std::erase_if(enemyCells, [cell](const auto& c) { return c.Get() == cell; });
-  std::erase_if(resourceCells, [cell](const auto& c) { return c.Get() == cell; });
-  if (Normal3DScene* scene = normal3DScene.Get())
-    scene->RemoveCell(cell);
-  else
-    Engine::Object::Destroy(cell->gameObject());
+  TrialMapSteps::DropCell(cell, normal3DScene.Get(), cells, enemyCells, resourceCells);
 }
 
 void EverydayFuBenLevel::CreateEvemy() {
@@ -213,18 +206,16 @@ void EverydayFuBenLevel::CreateEvemy() {
     if (!ready || cell || loadingEnemies_.contains(row->id)) continue;
     loadingEnemies_.insert(row->id);
     Engine::Ref<L> self(this);
-    TrialMapSteps::LoadCell<EverydayFuBenEnemyCell>(*this, assetHandles, kWho, EverydayFuBenEnemyCell::kPrefabPath,
-                                                    cellTrans.Get(), [self, row](EverydayFuBenEnemyCell* c) {
-                                                      L* level = self.Get();
-                                                      if (!level) return;
-                                                      level->loadingEnemies_.erase(row->id);
-                                                      Normal3DScene* scene = level->normal3DScene.Get();
-                                                      c->Create(scene ? scene->astar : nullptr, scene);
-                                                      c->Init(row);
-                                                      level->cells.emplace_back(c);
-                                                      level->enemyCells.emplace_back(c);
-                                                      level->Landed();
-                                                    });
+    TrialMapSteps::LoadCell<EverydayFuBenEnemyCell>(
+        *this, assetHandles, kWho, EverydayFuBenEnemyCell::kPrefabPath, cellTrans.Get(),
+        [self, row](EverydayFuBenEnemyCell* c) {
+          L* level = self.Get();
+          if (!level) return;
+          TrialMapSteps::Arrived(*c, level->loadingEnemies_, row->id, level->normal3DScene.Get());
+          c->Init(row);
+          TrialMapSteps::File(c, level->cells, level->enemyCells);
+          level->Landed();
+        });
   }
 }
 
@@ -246,12 +237,9 @@ void EverydayFuBenLevel::CreateResource() {
         [self, row](EverydayFuBenResourceCell* c) {
           L* level = self.Get();
           if (!level) return;
-          level->loadingBoxes_.erase(row->id);
-          Normal3DScene* scene = level->normal3DScene.Get();
-          c->Create(scene ? scene->astar : nullptr, scene);
+          TrialMapSteps::Arrived(*c, level->loadingBoxes_, row->id, level->normal3DScene.Get());
           c->Init(row, level->everydayFuBenVo);
-          level->cells.emplace_back(c);
-          level->resourceCells.emplace_back(c);
+          TrialMapSteps::File(c, level->cells, level->resourceCells);
           level->Landed();
         });
   }
@@ -321,34 +309,24 @@ void EverydayFuBenLevel::OnUpdateNowNode(const Payload& obj) {
 
 EverydayFuBenEnemyCell* EverydayFuBenLevel::GetEnemyCell(int32_t id) const {
   VEYRUN_HOTFIX(&EverydayFuBenLevel::GetEnemyCell, this, id);
-  for (const auto& held : enemyCells)
-    if (EverydayFuBenEnemyCell* c = held.Get();
-        c && c->staticEverydayFuBenEnemyVo && c->staticEverydayFuBenEnemyVo->id == id)
-      return c;
-  return nullptr;
+  return TrialMapSteps::CellOfRow(enemyCells, &EverydayFuBenEnemyCell::staticEverydayFuBenEnemyVo, id);
 }
 
 EverydayFuBenResourceCell* EverydayFuBenLevel::GetResourceCell(int32_t id) const {
   VEYRUN_HOTFIX(&EverydayFuBenLevel::GetResourceCell, this, id);
-  for (const auto& held : resourceCells)
-    if (EverydayFuBenResourceCell* c = held.Get();
-        c && c->staticEverydayFuBenResourceVo && c->staticEverydayFuBenResourceVo->id == id)
-      return c;
-  return nullptr;
+  return TrialMapSteps::CellOfRow(resourceCells, &EverydayFuBenResourceCell::staticEverydayFuBenResourceVo, id);
 }
 
 EverydayFuBenEnemyCell* EverydayFuBenLevel::GetNearestEnemy(int32_t id) const {
   VEYRUN_HOTFIX(&EverydayFuBenLevel::GetNearestEnemy, this, id);
-  return TrialMapSteps::Nearest(enemyCells, normal3DScene.Get(), [id](const EverydayFuBenEnemyCell& c) {
-    return id == -1 || (c.staticEverydayFuBenEnemyVo && c.staticEverydayFuBenEnemyVo->id == id);
-  });
+  return TrialMapSteps::NearestOfRow(enemyCells, normal3DScene.Get(),
+                                     &EverydayFuBenEnemyCell::staticEverydayFuBenEnemyVo, id);
 }
 
 EverydayFuBenResourceCell* EverydayFuBenLevel::GetNearestResource(int32_t id) const {
   VEYRUN_HOTFIX(&EverydayFuBenLevel::GetNearestResource, this, id);
-  return TrialMapSteps::Nearest(resourceCells, normal3DScene.Get(), [id](const EverydayFuBenResourceCell& c) {
-    return id == -1 || (c.staticEverydayFuBenResourceVo && c.staticEverydayFuBenResourceVo->id == id);
-  });
+  return TrialMapSteps::NearestOfRow(resourceCells, normal3DScene.Get(),
+                                     &EverydayFuBenResourceCell::staticEverydayFuBenResourceVo, id);
 }
 
 }  // namespace Veyrun

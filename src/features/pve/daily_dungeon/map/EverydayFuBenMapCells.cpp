@@ -40,12 +40,8 @@ constexpr EventSubscription<EverydayFuBenEnterCell> kEnterListeners[] = {
 
 template <class T>
 Prefab::Node CellNode(const char* name) {
-  using namespace Prefab;
-  return Node(name).Add(Script<T>()).Children({
-      Node("charactorTrans").Bind(&Normal3DBaseCell::charactorTrans),
-      Node("tsTaskState").Bind(&Normal3DBaseCell::tsTaskState),
-      Node("tsBubble").Bind(&Normal3DBaseCell::tsBubble),
-  });
+  Prefab::Node node(name);
+  return TrialMapSteps::WithCellParts(node.Add(Prefab::Script<T>()));
 }
 
 const StaticEverydayFuBenVo* FirstRowOf(int32_t type) {
@@ -202,14 +198,8 @@ void EverydayFuBenResourceCell::Init(std::shared_ptr<const StaticEverydayFuBenRe
   everydayFuBenVo = std::move(record);
   const StaticEverydayFuBenResourceVo* r = staticEverydayFuBenResourceVo.get();
   if (!r) return;
-  NormalMapCellResourceData d;
-  d.pos = {r->x, r->y};
-  d.realPos = {r->realX, r->realY};
-  d.resourcePath = r->resourcePath;
-  d.rotation = 180;
-  d.resourceType = r->type;
-  d.dropVos = r->reward;
-  d.eventId = r->type == NormalMapCellResourceData::kChest ? 10004 : 10001;
+  NormalMapCellResourceData d =
+      TrialMapSteps::BoxData({r->x, r->y}, {r->realX, r->realY}, r->resourcePath, r->type, r->reward);
   targetNode = {r->openPosition.x, r->openPosition.y};
   Normal3DResourceCell::Init(d);
 }

@@ -1,3 +1,4 @@
+#include "features/pve/WalkableMapOverlay.h"
 #include "features/pve/daily_dungeon/map/EverydayFuBenPanel.h"
 
 #include <string>
@@ -205,29 +206,7 @@ void EverydayFuBenPanel::OnSceneLoaded(Engine::GameObject* sceneObject) {
     return;
   }
   scene = s;
-  Engine::Camera* overlay = s->overlayCamera.Get();
-  if (TalkBubbleComponent* bubbles = talkBubbleComponent.Get()) {
-    bubbles->InitCamera(overlay);
-    bubbles->bubbleType = TalkBubbleType::Normal;
-  }
-  if (NormalTaskStateComponent* markers = normalTaskStateComponent.Get()) markers->InitCamera(overlay);
-  if (SelfJoyStick* stick = joyStick.Get()) {
-    Engine::Ref<Normal3DScene> held(s);
-    stick->Create(
-        [held](bool start) {
-          if (Normal3DScene* m = held.Get()) m->OnChangeJoystickState(start);
-        },
-        [held](Engine::Vector3 direction, float lenth) {
-          if (Normal3DScene* m = held.Get()) m->OnJoyStickMove(direction, lenth);
-        },
-        [held] {
-          if (Normal3DScene* m = held.Get()) m->OnJoyStickShow();
-        },
-        [held] {
-          if (Normal3DScene* m = held.Get()) m->OnJoyStickHide();
-        });
-    stick->InitAction(s);
-  }
+  WalkableMapOverlay::Bind(*s, talkBubbleComponent.Get(), normalTaskStateComponent.Get(), joyStick.Get());
   if (TanSuoRushButton* rush = tanSuoRushButton.Get()) rush->Init(s);
   // The map listens only from now: the starting type (or one chosen while the scene loaded; the
   // hub without either) is handed to it here.

@@ -5,6 +5,7 @@
 #include "base/HotFix.h"
 #include "exploration/world/cells/WalkerSteps.h"
 #include "framework/effects/MatPropChanger.h"
+#include "framework/prefab/Prefab.h"
 #include "framework/ui/BasePanel.h"
 #include "framework/ui/PanelId.h"
 #include "framework/ui/UIManager.h"
@@ -14,6 +15,29 @@
 namespace Veyrun::TrialMapSteps {
 namespace {
 constexpr float kModelScale = 100;
+}
+
+Prefab::Node WithCellParts(Prefab::Node& node) {
+  VEYRUN_HOTFIX(&WithCellParts, node);
+  return node.Children({
+      Prefab::Node("charactorTrans").Bind(&Normal3DBaseCell::charactorTrans),
+      Prefab::Node("tsTaskState").Bind(&Normal3DBaseCell::tsTaskState),
+      Prefab::Node("tsBubble").Bind(&Normal3DBaseCell::tsBubble),
+  });
+}
+
+NormalMapCellResourceData BoxData(Engine::Vector2Int pos, Engine::Vector2Int realPos, std::string resourcePath,
+                                  int32_t resourceType, std::vector<DropVo> reward) {
+  VEYRUN_HOTFIX(&BoxData, pos, realPos, resourcePath, resourceType, reward);
+  NormalMapCellResourceData d;
+  d.pos = pos;
+  d.realPos = realPos;
+  d.resourcePath = std::move(resourcePath);
+  d.rotation = 180;
+  d.resourceType = resourceType;
+  d.dropVos = std::move(reward);
+  d.eventId = resourceType == NormalMapCellResourceData::kChest ? 10004 : 10001;
+  return d;
 }
 
 void ShowEnemy(Normal3DBaseCell& cell, const EnemyPlace& place, std::vector<Assets::AssetHandlePtr>& handles,

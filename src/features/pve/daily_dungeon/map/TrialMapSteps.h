@@ -1,10 +1,13 @@
 #pragma once
 // What the daily-dungeon and race-trial maps share: standing an enemy cell on its row's place
 // with its model, the nearest cell to the avatar, self-collection by squared grid distance,
-// loading a cell prefab under the level, and the tip and screen openings of their cells.
+// loading a cell prefab under the level, the bookkeeping of a level's cell lists (finding a
+// cell by its row, filing and dropping cells), and the tip and screen openings of their cells.
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,6 +18,11 @@
 #include "platform/engine/objects/Trackable.h"
 #include "scenes/walkable/Normal3DBaseCell.h"
 #include "scenes/walkable/Normal3DScene.h"
+#include "scenes/walkable/NormalMapCellResourceData.h"
+
+namespace Veyrun::Prefab {
+class Node;
+}
 
 namespace Veyrun {
 
@@ -34,6 +42,14 @@ struct EnemyPlace {
   int32_t realY = 0;
   std::string resourcePath;
 };
+
+// `node` with the parts every map cell binds: its model holder, task-state marker and bubble.
+Prefab::Node WithCellParts(Prefab::Node& node);
+
+// A box or pickup on its row's grid cell and floor point, turned 180°; a chest opens with map
+// event 10004, the rest with 10001.
+NormalMapCellResourceData BoxData(Engine::Vector2Int pos, Engine::Vector2Int realPos, std::string resourcePath,
+                                  int32_t resourceType, std::vector<DropVo> reward);
 
 // Grid node, floor point, the model at scale 100 turned 180°, task-state marker 8/-1.
 void ShowEnemy(Normal3DBaseCell& cell, const EnemyPlace& place, std::vector<Assets::AssetHandlePtr>& handles,
@@ -56,6 +72,43 @@ Cell* Nearest(const std::vector<Engine::Ref<Cell>>& cells, const Normal3DScene* 
     }
   }
   return best;
+}
+
+// The cell whose row (`rowOf`) carries `id`; null for none.
+template <class Cell, class Row>
+Cell* CellOfRow(const std::vector<Engine::Ref<Cell>>& cells, std::shared_ptr<const Row> Cell::*rowOf, int32_t id) {
+  for (const Engine::Ref<Cell>& held : cells)
+    if (Cell* c = held.Get(); c && c->*rowOf && (c->*rowOf)->id == id) return c;
+  return nullptr;
+}
+// The nearest cell whose row carries `id`, or the nearest of all for -1.
+template <class Cell, class Row>
+Cell* NearestOfRow(const std::vector<Engine::Ref<Cell>>& cells, const Normal3DScene* scene,
+                   std::shared_ptr<const Row> Cell::*rowOf, int32_t id) {
+  return Nearest(cells, scene, [rowOf, id](const Cell& c) { return id == -1 || (c.*rowOf && (c.*rowOf)->id == id); });
+}
+
+// Takes `cell` out of every list given and off the scene (destroyed outright without one).
+template <class... Lists>
+void DropCell(Normal3DBaseCell* cell, Normal3DScene* scene, Lists&... lists) {
+  if (!cell) return;
+  (std::erase_if(lists, [cell](const auto& c) { return c.Get() == cell; }), ...);
+  if (scene)
+    scene->RemoveCell(cell);
+  else
+    Engine::Object::Destroy(cell->gameObject());
+}
+
+// A cell loaded for row `id`: no longer loading, and standing on the scene's grid.
+template <class Cell>
+void Arrived(Cell& cell, std::set<int32_t>& loading, int32_t id, Normal3DScene* scene) {
+  loading.erase(id);
+  cell.Create(scene ? scene->astar : nullptr, scene);
+}
+// Files `cell` in every list given.
+template <class Cell, class... Lists>
+void File(Cell* cell, Lists&... lists) {
+  (lists.emplace_back(cell), ...);
 }
 
 // Self-collection of every marked pickup nearer than `autoCollectDis` (squared), while clickable.

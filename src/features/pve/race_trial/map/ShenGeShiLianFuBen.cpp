@@ -192,14 +192,7 @@ void ShenGeShiLianFuBen::Landed() {
 }
 
 void ShenGeShiLianFuBen::Drop(Normal3DBaseCell* cell) {
-  if (!cell) return;
-  std::erase_if(cells, [cell](const auto& c) { return c.Get() == cell; });
-  std::erase_if(enemyCells, [cell](const auto& c) { return c.Get() == cell; });
-  std::erase_if(resourceCells, [cell](const auto& c) { return c.Get() == cell; });
-  if (Normal3DScene* scene = normal3DScene.Get())
-    scene->RemoveCell(cell);
-  else
-    Engine::Object::Destroy(cell->gameObject());
+  TrialMapSteps::DropCell(cell, normal3DScene.Get(), cells, enemyCells, resourceCells);
 }
 
 void ShenGeShiLianFuBen::CreateEvemy() {
@@ -219,12 +212,9 @@ void ShenGeShiLianFuBen::CreateEvemy() {
         [self, row](ShenGeShiLianEnemyCell* c) {
           F* map = self.Get();
           if (!map) return;
-          map->loadingEnemies_.erase(row->id);
-          Normal3DScene* scene = map->normal3DScene.Get();
-          c->Create(scene ? scene->astar : nullptr, scene);
+          TrialMapSteps::Arrived(*c, map->loadingEnemies_, row->id, map->normal3DScene.Get());
           c->Init(row, map->shenGeShiLianVo);
-          map->cells.emplace_back(c);
-          map->enemyCells.emplace_back(c);
+          TrialMapSteps::File(c, map->cells, map->enemyCells);
           map->Landed();
         });
   }
@@ -247,12 +237,9 @@ void ShenGeShiLianFuBen::CreateResource() {
         [self, row](ShenGeShiLianResourceCell* c) {
           F* map = self.Get();
           if (!map) return;
-          map->loadingBoxes_.erase(row->id);
-          Normal3DScene* scene = map->normal3DScene.Get();
-          c->Create(scene ? scene->astar : nullptr, scene);
+          TrialMapSteps::Arrived(*c, map->loadingBoxes_, row->id, map->normal3DScene.Get());
           c->Init(row, map->shenGeShiLianVo);
-          map->cells.emplace_back(c);
-          map->resourceCells.emplace_back(c);
+          TrialMapSteps::File(c, map->cells, map->resourceCells);
           map->Landed();
         });
   }
@@ -327,33 +314,24 @@ void ShenGeShiLianFuBen::OnUpdateNowNode(const Payload& obj) {
 
 ShenGeShiLianEnemyCell* ShenGeShiLianFuBen::GetEnemyCell(int32_t id) const {
   VEYRUN_HOTFIX(&ShenGeShiLianFuBen::GetEnemyCell, this, id);
-  for (const auto& held : enemyCells)
-    if (ShenGeShiLianEnemyCell* c = held.Get(); c && c->staticShenGeShiLianVo && c->staticShenGeShiLianVo->id == id)
-      return c;
-  return nullptr;
+  return TrialMapSteps::CellOfRow(enemyCells, &ShenGeShiLianEnemyCell::staticShenGeShiLianVo, id);
 }
 
 ShenGeShiLianResourceCell* ShenGeShiLianFuBen::GetResourceCell(int32_t id) const {
   VEYRUN_HOTFIX(&ShenGeShiLianFuBen::GetResourceCell, this, id);
-  for (const auto& held : resourceCells)
-    if (ShenGeShiLianResourceCell* c = held.Get();
-        c && c->staticShenGeShiLianResourceVo && c->staticShenGeShiLianResourceVo->id == id)
-      return c;
-  return nullptr;
+  return TrialMapSteps::CellOfRow(resourceCells, &ShenGeShiLianResourceCell::staticShenGeShiLianResourceVo, id);
 }
 
 ShenGeShiLianEnemyCell* ShenGeShiLianFuBen::GetNearestEnemy(int32_t id) const {
   VEYRUN_HOTFIX(&ShenGeShiLianFuBen::GetNearestEnemy, this, id);
-  return TrialMapSteps::Nearest(enemyCells, normal3DScene.Get(), [id](const ShenGeShiLianEnemyCell& c) {
-    return id == -1 || (c.staticShenGeShiLianVo && c.staticShenGeShiLianVo->id == id);
-  });
+  return TrialMapSteps::NearestOfRow(enemyCells, normal3DScene.Get(),
+                                     &ShenGeShiLianEnemyCell::staticShenGeShiLianVo, id);
 }
 
 ShenGeShiLianResourceCell* ShenGeShiLianFuBen::GetNearestResource(int32_t id) const {
   VEYRUN_HOTFIX(&ShenGeShiLianFuBen::GetNearestResource, this, id);
-  return TrialMapSteps::Nearest(resourceCells, normal3DScene.Get(), [id](const ShenGeShiLianResourceCell& c) {
-    return id == -1 || (c.staticShenGeShiLianResourceVo && c.staticShenGeShiLianResourceVo->id == id);
-  });
+  return TrialMapSteps::NearestOfRow(resourceCells, normal3DScene.Get(),
+                                     &ShenGeShiLianResourceCell::staticShenGeShiLianResourceVo, id);
 }
 
 bool ShenGeShiLianFuBen::AllBoxesOpened() const {

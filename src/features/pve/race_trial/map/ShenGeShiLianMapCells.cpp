@@ -49,12 +49,8 @@ void SendTrial(int32_t operate, int32_t id) {
 
 template <class T>
 Prefab::Node CellNode(const char* name) {
-  using namespace Prefab;
-  return Node(name).Add(Script<T>()).Children({
-      Node("charactorTrans").Bind(&Normal3DBaseCell::charactorTrans),
-      Node("tsTaskState").Bind(&Normal3DBaseCell::tsTaskState),
-      Node("tsBubble").Bind(&Normal3DBaseCell::tsBubble),
-  });
+  Prefab::Node node(name);
+  return TrialMapSteps::WithCellParts(node.Add(Prefab::Script<T>()));
 }
 
 }  // namespace
@@ -161,14 +157,8 @@ void ShenGeShiLianResourceCell::Init(std::shared_ptr<const StaticShenGeShiLianRe
   shenGeShiLianVo = std::move(record);
   const StaticShenGeShiLianResourceVo* r = staticShenGeShiLianResourceVo.get();
   if (!r) return;
-  NormalMapCellResourceData d;
-  d.pos = {r->x, r->y};
-  d.realPos = {r->realX, r->realY};
-  d.resourcePath = r->icon;
-  d.rotation = 180;
-  d.resourceType = r->resourceType;
-  d.dropVos = r->reward;
-  d.eventId = r->resourceType == NormalMapCellResourceData::kChest ? 10004 : 10001;
+  NormalMapCellResourceData d =
+      TrialMapSteps::BoxData({r->x, r->y}, {r->realX, r->realY}, r->icon, r->resourceType, r->reward);
   Normal3DResourceCell::Init(d);
 }
 

@@ -1,0 +1,59 @@
+#include "features/pve/WalkableMapOverlay.h"
+
+#include <utility>
+
+#include "base/HotFix.h"
+#include "exploration/ui/markers/NormalTaskStateComponent.h"
+#include "framework/ui/_3DSceneManager.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/media/Rendering.h"
+#include "platform/engine/objects/GameObject.h"
+#include "scenes/walkable/Normal3DScene.h"
+#include "ui/common/widgets/SelfJoyStick.h"
+#include "ui/common/widgets/TalkBubbleComponent.h"
+
+namespace Veyrun::WalkableMapOverlay {
+
+void LoadScene(int32_t sceneId, const std::string& missing, std::function<bool(Engine::GameObject*)> deliver) {
+  VEYRUN_HOTFIX(&LoadScene, sceneId, missing, deliver);
+  _3DSceneManager* scenes = _3DSceneManager::Instance.Get();
+  if (!scenes) {
+    Engine::Debug::LogError(missing);
+    return;
+  }
+  scenes->CreateAsync(sceneId, [sceneId, deliver = std::move(deliver)](Engine::GameObject* root) {
+    if (deliver(root)) return;
+    if (_3DSceneManager* manager = _3DSceneManager::Instance.Get(); manager && root) manager->Destroy(sceneId);
+  });
+}
+
+Engine::Camera* Bind(Normal3DScene& scene, TalkBubbleComponent* bubbles, NormalTaskStateComponent* states,
+                     SelfJoyStick* stick) {
+  VEYRUN_HOTFIX(&Bind, scene, bubbles, states, stick);
+  Engine::Camera* camera = scene.overlayCamera.Get();
+  if (bubbles) {
+    bubbles->InitCamera(camera);
+    bubbles->bubbleType = TalkBubbleType::Normal;
+  }
+  if (states) states->InitCamera(camera);
+  if (stick) {
+    Engine::Ref<Normal3DScene> target(&scene);
+    stick->Create(
+        [target](bool start) {
+          if (Normal3DScene* s = target.Get()) s->OnChangeJoystickState(start);
+        },
+        [target](Engine::Vector3 direction, float speed) {
+          if (Normal3DScene* s = target.Get()) s->OnJoyStickMove(direction, speed);
+        },
+        [target] {
+          if (Normal3DScene* s = target.Get()) s->OnJoyStickShow();
+        },
+        [target] {
+          if (Normal3DScene* s = target.Get()) s->OnJoyStickHide();
+        });
+    stick->InitAction(&scene);
+  }
+  return camera;
+}
+
+}  // namespace Veyrun::WalkableMapOverlay
