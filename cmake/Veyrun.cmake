@@ -1,7 +1,12 @@
 # Build conventions shared by every target.
 
-# A sanitizer test program takes gigabytes to link: a few links at a time keep the machine's memory.
-set_property(GLOBAL APPEND PROPERTY JOB_POOLS veyrun_link=4)
+# A test program takes gigabytes to link, a sanitizer one up to 13 GB (the features tests): a few
+# links at a time keep the machine's memory, two under the sanitizers.
+if(VEYRUN_SANITIZE OR VEYRUN_SANITIZE_THREAD)
+  set_property(GLOBAL APPEND PROPERTY JOB_POOLS veyrun_link=2)
+else()
+  set_property(GLOBAL APPEND PROPERTY JOB_POOLS veyrun_link=4)
+endif()
 set(CMAKE_JOB_POOL_LINK veyrun_link)
 
 add_library(veyrun_options INTERFACE)
