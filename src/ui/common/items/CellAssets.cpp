@@ -1,5 +1,6 @@
 #include "ui/common/items/CellAssets.h"
 
+#include "framework/assets/ResourcePathStartDefine.h"
 #include "framework/assets/YooAssetManager.h"
 #include "framework/tools/Tools.h"
 #include "platform/assets/AssetHandle.h"
@@ -7,6 +8,8 @@
 #include "platform/engine/objects/GameObject.h"
 #include "platform/engine/objects/Transform.h"
 #include "platform/ui/Widget.h"
+#include "tables/StaticDataPool.h"
+#include "tables/hero/HeroTables.h"
 
 namespace Veyrun {
 
@@ -66,6 +69,15 @@ void CellAssets::LoadTexture(const std::string& path, Engine::Ref<Ui::Texture> t
   assets->LoadAsync(path, Assets::AssetKind::Texture, Kept(state_, [path, target](const Assets::Asset&) {
                       if (Ui::Texture* tex = target.Get()) tex->mainTexture = path;
                     }));
+}
+
+bool CellAssets::LoadHeroPortrait(int32_t templateId, Engine::Ref<Ui::Texture> target) {
+  const StaticDataPool* tables = StaticDataPool::instance;
+  const StaticHeroVo* hero =
+      tables && tables->staticHeroPool ? tables->staticHeroPool->GetStaticDataVo(templateId) : nullptr;
+  if (!hero) return false;
+  LoadTexture(ResourcePathStartDefine::GetHeroIcon(hero->icon), std::move(target));
+  return true;
 }
 
 void CellAssets::LoadSizedTexture(const std::string& path, std::vector<Engine::Ref<Ui::Texture>> targets) {

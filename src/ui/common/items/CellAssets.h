@@ -38,6 +38,9 @@ class CellAssets {
   void NewShow();
   // The texture at `path` onto `target` when it arrives (a missing asset leaves it as it is).
   void LoadTexture(const std::string& path, Engine::Ref<Ui::Texture> target);
+  // The hero-icon texture of that hero template onto `target`; false, and nothing loaded, when
+  // the hero table has no such row (the caller says so in its own log line).
+  bool LoadHeroPortrait(int32_t templateId, Engine::Ref<Ui::Texture> target);
   // The same onto every target, each sized to the picture's pixels.
   void LoadSizedTexture(const std::string& path, std::vector<Engine::Ref<Ui::Texture>> targets);
   // A copy of the template at `path` under `parent` at zero, scale one; `onPlaced` gets it. A copy

@@ -2,14 +2,11 @@
 
 #include "base/HotFix.h"
 #include "features/competitive/weekly/WeeklyParts.h"
-#include "framework/assets/ResourcePathStartDefine.h"
 #include "models/ModelSet.h"
 #include "models/competitive/XueZhanBiWuModel.h"
 #include "models/competitive/XueZhanEmailModel.h"
 #include "models/role/RoleVo.h"
 #include "platform/ui/Widget.h"
-#include "tables/StaticDataPool.h"
-#include "tables/hero/HeroTables.h"
 #include "ui/common/items/CellAssets.h"
 
 namespace Veyrun::BracketParts {
@@ -24,15 +21,9 @@ std::string OwnRoleId() {
 
 void Portrait(CellAssets& handles, int32_t templateId, const Engine::Ref<Ui::Texture>& target) {
   VEYRUN_HOTFIX(&Portrait, handles, templateId, target);
-  const StaticDataPool* tables = StaticDataPool::instance;
-  const StaticHeroVo* hero =
-      tables && tables->staticHeroPool ? tables->staticHeroPool->GetStaticDataVo(templateId) : nullptr;
-  if (!hero) {
-    WeeklyParts::LogOnce("portrait" + std::to_string(templateId),
-                         "XueZhan: no hero row " + std::to_string(templateId) + " for a portrait; none is shown");
-    return;
-  }
-  handles.LoadTexture(ResourcePathStartDefine::GetHeroIcon(hero->icon), target);
+  if (handles.LoadHeroPortrait(templateId, target)) return;
+  WeeklyParts::LogOnce("portrait" + std::to_string(templateId),
+                       "XueZhan: no hero row " + std::to_string(templateId) + " for a portrait; none is shown");
 }
 
 }  // namespace Veyrun::BracketParts
