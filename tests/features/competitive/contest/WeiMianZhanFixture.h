@@ -1,8 +1,9 @@
 #pragma once
 // The contest screens over a screen test: the real models, the features' install, the test
 // confirm dialog and tips, recording screens at the bracket (275), the preliminary (269) and the
-// hall of fame (279), and a server clock the test sets to UTC+8 dates. The device's own zone is
-// set far from UTC+8, so a schedule read in the device's zone would show.
+// hall of fame (279) unless a test asks for the real ones, and a server clock the test sets to
+// UTC+8 dates. The device's own zone is set far from UTC+8, so a schedule read in the device's
+// zone would show.
 
 #include <cstdint>
 #include <cstdlib>
@@ -77,14 +78,16 @@ class WeiMianZhanScreensTest : public ScreenTest {
     for (int32_t id : {PANEL_ID::WeiMianZhanPanel, PANEL_ID::WeiMianZhanRulePanel, PANEL_ID::WeiMianZhanStartPanel,
                        PANEL_ID::WeiMianZhanBaoMingPanel, PANEL_ID::WeiMianZhanBuZhenPanel})
       UsePrefab(PathOf(id));
-    AddScreen(PANEL_ID::WeiMianZhanDianFengPanel,
-              ScreenBuilder<RecordingBracket>(
-                  {.name = "WeiMianZhanDianFengPanel", .intPanelId = PANEL_ID::WeiMianZhanDianFengPanel}));
+    if (standIns)
+      AddScreen(PANEL_ID::WeiMianZhanDianFengPanel,
+                ScreenBuilder<RecordingBracket>(
+                    {.name = "WeiMianZhanDianFengPanel", .intPanelId = PANEL_ID::WeiMianZhanDianFengPanel}));
     AddScreen(PANEL_ID::WeiMianZhanChallengePanel,
               ScreenBuilder({.name = "WeiMianZhanChallengePanel", .intPanelId = PANEL_ID::WeiMianZhanChallengePanel}));
-    AddScreen(
-        PANEL_ID::WeiMianZhanMingRenTangPanel,
-        ScreenBuilder({.name = "WeiMianZhanMingRenTangPanel", .intPanelId = PANEL_ID::WeiMianZhanMingRenTangPanel}));
+    if (standIns)
+      AddScreen(
+          PANEL_ID::WeiMianZhanMingRenTangPanel,
+          ScreenBuilder({.name = "WeiMianZhanMingRenTangPanel", .intPanelId = PANEL_ID::WeiMianZhanMingRenTangPanel}));
     AddPublicPanels();
     ResetDots();
   }
@@ -149,6 +152,9 @@ class WeiMianZhanScreensTest : public ScreenTest {
   }
   WeiMianZhanModel& contest() const { return *models->weiMianZhanModel; }
 
+  // False leaves the bracket (275) and the hall of fame (279) to the installed screens: a
+  // derived fixture clears it before this SetUp runs.
+  bool standIns = true;
   InstallScope modelLayer;
   InstallScope features;
   ModelSet* models = nullptr;
