@@ -8,6 +8,7 @@
 #include "features/competitive/contest/WeiMianZhanBuZhenPanel.h"
 #include "features/competitive/contest/WeiMianZhanPanel.h"
 #include "features/competitive/contest/WeiMianZhanStartPanel.h"
+#include "features/competitive/contest/bracket/WeiMianZhanDianFengPanel.h"
 #include "features/competitive/contest/bracket/WeiMianZhanYaZhu64Panel.h"
 #include "features/competitive/contest/bracket/WeiMianZhanYaZhuInfoPanel.h"
 #include "features/competitive/contest/bracket/WeiMianZhanYaZhuPanel.h"
@@ -161,6 +162,12 @@ void InstallWeeklyBracket(InstallScope& scope) {
   Prefab::Register(scope, path(PANEL_ID::XueZhanDianFengPanel), XueZhanDianFengPanel::Describe());
   Prefab::Register(scope, path(PANEL_ID::XueZhanYaZhuPanel), XueZhanYaZhuPanel::Describe());
   Prefab::Register(scope, SceneIds::GetSceneString(Scenes::XueZhanYaZhuScene), XueZhanYaZhuScene::Describe());
+}
+
+void InstallContestPeak(InstallScope& scope) {
+  VEYRUN_HOTFIX(&InstallContestPeak, scope);
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::WeiMianZhanDianFengPanel),
+                   WeiMianZhanDianFengPanel::Describe());
 }
 
 }  // namespace Veyrun::Competitive

@@ -35,4 +35,7 @@ void InstallWeeklyAssists(InstallScope& scope);
 // and the match formation scene.
 void InstallWeeklyBracket(InstallScope& scope);
 
+// The contest's peak bracket of 64: the bracket screen (live and last season) with its cells.
+void InstallContestPeak(InstallScope& scope);
+
 }  // namespace Veyrun::Competitive
