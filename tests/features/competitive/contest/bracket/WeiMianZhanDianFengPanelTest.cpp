@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include "features/competitive/contest/bracket/WeiMianZhanPeakFixture.h"
+#include "features/competitive/contest/preliminary/WeiMianZhanChallengeResultPanel.h"
+#include "features/competitive/weekly/XueZhanFixture.h"
 #include "framework/tools/text/AITool.h"
 #include "framework/widgets/SelectGroup.h"
 #include "models/contest/WeiMianZhanBattleModel.h"
@@ -18,6 +20,7 @@
 #include "platform/engine/objects/GameObject.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/ui/Widget.h"
+#include "support/ScriptedLogicServer.h"
 
 namespace Veyrun::Testing {
 namespace {
@@ -323,6 +326,98 @@ TEST_F(WeiMianZhanDianFengPanelTest, TheButtonsOpenTheMailboxAndTheRulesAndTheDo
   EXPECT_TRUE(Shown(PANEL_ID::WeiMianZhanDianFengRewardPanel));
   ASSERT_TRUE(UiObject(bracket->btnInfo.Get()).Click());
   EXPECT_TRUE(Shown(PANEL_ID::WeiMianZhanRulePanel));
+}
+
+}  // namespace
+}  // namespace Veyrun::Testing
+
+// ---------------------------------------------------------------------------------------------
+// Over a socket: the opening asks for the bracket (1133); a replay asks for its record (1145),
+// which plays its first battle on the battle screen and ends on the three-battle result.
+
+namespace Veyrun::Testing {
+namespace {
+
+class WeiMianZhanDianFengServerTest : public XueZhanTest {
+ protected:
+  WeiMianZhanDianFengServerTest() { captureSends = false; }
+  void SetUp() override {
+    XueZhanTest::SetUp();
+    for (int32_t id : {PANEL_ID::WeiMianZhanDianFengPanel, PANEL_ID::WeiMianZhanChallengeResultPanel})
+      UsePrefab(PathOf(id));
+    AddScreen(PANEL_ID::WeiMianZhanDianFengStartPanel,
+              ScreenBuilder({.name = "ScreenStart", .intPanelId = PANEL_ID::WeiMianZhanDianFengStartPanel}));
+    models->weiMianZhanModel->SetTargetTime();  // the tournament of January 2027, not begun
+    std::string replays[3];
+    for (int k = 0; k < 3; ++k) {
+      Json replay = Record(k == 1 ? 2 : 1, 27, 11 + k);
+      replay.erase("pd");
+      replays[k] = replay.dump();
+    }
+    const auto card = [](const std::string& id) {
+      return Json{{"a", 30001}, {"b", "名" + id}, {"c", 60}, {"d", id}, {"f", 1500}};
+    };
+    Json match = {{"a", "p1"}, {"c", "p2"}, {"g", card("p1")}, {"h", card("p2")}, {"i", 64}, {"j", 1}, {"k", "p1"}};
+    const std::string bracketText = Json{{"pd", Opcodes::RESPONSE_WEIMIANZHAN_BIWU},
+                                         {"operate", 1},
+                                         {"day", 6},
+                                         {"biwuList", Json::array({match})}}
+                                        .dump();
+    const std::string recordText = Json{{"pd", Opcodes::RESPONSE_WEIMIANZHAN_LUXIANG},
+                                        {"a", 27},
+                                        {"b", 1},
+                                        {"c", replays[0]},
+                                        {"d", replays[1]},
+                                        {"e", replays[2]}}
+                                       .dump();
+    server = std::make_unique<ScriptedLogicServer>(
+        ScriptedLogicServer::Options{}, [bracketText, recordText](int, const std::string& text) {
+          ScriptedLogicServer::Reply reply;
+          const Json j = Json::parse(text, nullptr, false);
+          if (!j.is_object() || j.value("pktId", 0) != Opcodes::REQUEST_WEIMIANZHAN_BIWU) return reply;
+          const int32_t operate = j.value("operate", 0);
+          if (operate == WeiMianZhanBiWuPacket::GETALLDATA) reply.texts.push_back(bracketText);
+          if (operate == WeiMianZhanBiWuPacket::LUXIANG && j.value("index", 0) == 1 && j.value("rank", 0) == 64)
+            reply.texts.push_back(recordText);
+          return reply;
+        });
+  }
+  void TearDown() override {
+    server.reset();
+    XueZhanTest::TearDown();
+  }
+  int Received(int32_t operate) const {
+    int n = 0;
+    for (const std::string& text : server->Received(0)) {
+      const Json j = Json::parse(text, nullptr, false);
+      n += j.is_object() && j.value("pktId", 0) == Opcodes::REQUEST_WEIMIANZHAN_BIWU && j.value("operate", 0) == operate;
+    }
+    return n;
+  }
+  std::unique_ptr<ScriptedLogicServer> server;
+};
+
+TEST_F(WeiMianZhanDianFengServerTest, TheOpeningFetchesTheBracketAndAReplayEndsOnTheThreeBattleResult) {
+  Start();
+  LinkTo(*server);
+  ui->CreateAsync(PANEL_ID::WeiMianZhanDianFengPanel, [](Engine::GameObject* go) {
+    if (auto* panel = go ? go->GetComponent<WeiMianZhanDianFengPanel>() : nullptr) panel->Create(false);
+  });
+  ASSERT_TRUE(EntryTest::RunUntil([&] { return models->weiMianZhanBiWuModel->biwu64.size() == 1; }));
+  auto* bracket = ui->GetPanelByIntId(PANEL_ID::WeiMianZhanDianFengPanel)->GetComponent<WeiMianZhanDianFengPanel>();
+  ASSERT_TRUE(EntryTest::RunUntil([&] { return bracket->nowIndex == -1 && !bracket->firstInit; }));
+  EXPECT_EQ(Received(WeiMianZhanBiWuPacket::GETALLDATA), 1);
+  WeiMianZhanDianFengCell* cell = bracket->cell32->cells0[0].Get();
+  ASSERT_TRUE(cell->btnVedio.Get() && cell->btnVedio.Get()->activeInHierarchy()) << "decided before the tournament";
+  ASSERT_TRUE(UiObject(cell->btnVedio.Get()).Click());
+  ASSERT_TRUE(EntryTest::RunUntil([&] { return ui->HadOpenPanel(PANEL_ID::BattlePanel); }));
+  EXPECT_EQ(Received(WeiMianZhanBiWuPacket::LUXIANG), 1);
+  EXPECT_EQ(models->weiMianZhanBiWuBattleModel->videoRank, 64);
+  ASSERT_TRUE(EntryTest::RunUntil([&] { return ui->HadOpenPanel(PANEL_ID::WeiMianZhanChallengeResultPanel); }));
+  auto* result = ui->GetPanelByIntId(PANEL_ID::WeiMianZhanChallengeResultPanel)
+                     ->GetComponent<WeiMianZhanChallengeResultPanel>();
+  ASSERT_NE(result, nullptr);
+  EXPECT_EQ(result->team, 1) << "the first of the three battles";
 }
 
 }  // namespace
