@@ -280,16 +280,15 @@ void WeiMianZhanDianFengPanel::Start() {
 void WeiMianZhanDianFengPanel::OnDestroy() {
   VEYRUN_HOTFIX(&WeiMianZhanDianFengPanel::OnDestroy, this);
   BasePanel::OnDestroy();
-  Listen(false);
+  StopListening();
   if (hooked_)
     if (FrameCenterManager* frames = FrameCenterManager::instance) frames->RemoveListener(gameObject(), Hook(this));
   hooked_ = false;
   EventCenter::instance().CallEvent(GameEventTypeDefine::OnHomecityHide, Payload(false));
 }
 
-void WeiMianZhanDianFengPanel::Listen(bool on) {
-  VEYRUN_HOTFIX(&WeiMianZhanDianFengPanel::Listen, this, on);
-  if (on) return;
+void WeiMianZhanDianFengPanel::StopListening() {
+  VEYRUN_HOTFIX(&WeiMianZhanDianFengPanel::StopListening, this);
   if (listening_) {
     if (!ifLog) SubscribeAll(this, kLiveEvents, false);
     SubscribeAll(this, kLogEvents, false);

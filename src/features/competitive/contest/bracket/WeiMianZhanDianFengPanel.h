@@ -83,7 +83,8 @@ class WeiMianZhanDianFengPanel : public WeiMianZhanDianFengPanelBase {
   void OnFrame();
 
  private:
-  void Listen(bool on);
+  // Removes what Create and Start subscribed.
+  void StopListening();
   bool created_ = false;
   bool listening_ = false;
   bool started_ = false;

@@ -307,6 +307,24 @@ TEST_F(WeiMianZhanDianFengPanelTest, ALiveReplayAsksForTheMatchAndNamesItsRound)
   EXPECT_EQ(models->weiMianZhanBiWuBattleModel->videoRank, 32);
 }
 
+TEST_F(WeiMianZhanDianFengPanelTest, AClosedScreenNoLongerAnswersNorRefreshes) {
+  Start();
+  SetNow(Utc8(2025, 1, 22, 12));
+  ASSERT_NE(OpenBracket(), nullptr);
+  RespondBracket(Bracket64(1), 1);
+  ui->ClearAllPanel();
+  RunFrames(3);
+  ASSERT_FALSE(IsOpen(PANEL_ID::WeiMianZhanDianFengPanel));
+  sent.clear();
+  RespondBracket(Bracket64(1, true), 1);
+  Respond(Json{{"pd", Opcodes::RESPONSE_WEIMIANZHAN_LUXIANG}, {"a", 27}, {"b", 1}}.dump());
+  SetNow(Utc8(2025, 1, 22, 21, 2));  // past both remaining refresh times
+  RunFrames(5);
+  EXPECT_EQ(BracketRequests(), 0);
+  EXPECT_FALSE(IsOpen(PANEL_ID::WeiMianZhanDianFengVSPanel));
+  EXPECT_FALSE(IsOpen(PANEL_ID::BattlePanel));
+}
+
 TEST_F(WeiMianZhanDianFengPanelTest, TheButtonsOpenTheMailboxAndTheRulesAndTheDotsFollowTheFlags) {
   Start();
   RedPointManager::Instance().blWeiMianZhanEmail = true;
