@@ -267,6 +267,22 @@ TEST_F(WeiMianZhanDianFengPanelTest, LastSeasonIsRebuiltFromTheLatestLogInRoundT
   EXPECT_EQ(BracketRequests(), 0) << "nothing asked of the server";
 }
 
+TEST_F(WeiMianZhanDianFengPanelTest, ALatestSeasonAlreadyHeldIsDrawnWithoutAsking) {
+  Start();
+  Respond(SeasonLog(4));  // fetched earlier by another screen
+  RunFrames(3);
+  ASSERT_NE(OpenBracket(true), nullptr);
+  Respond(Seasons({3, 4}));
+  RunFrames(3);
+  EXPECT_TRUE(LogRequests(WeiMianZhanMingRenTangPacket::GET_DATA).empty());
+  EXPECT_FALSE(On(bracket->objWait));
+  EXPECT_EQ(bracket->nowIndex, 4);
+  EXPECT_EQ(bracket->nowSelect, 6);
+  WeiMianZhanDianFeng2Cell* final = bracket->cell2.Get();
+  EXPECT_TRUE(On(final->group0)) << "a past season's champion is never hidden";
+  EXPECT_EQ(final->txtName1->text, "旧q1");
+}
+
 TEST_F(WeiMianZhanDianFengPanelTest, LastSeasonWithoutSeasonsOrZoneAsksNothingMore) {
   Start();
   ASSERT_NE(OpenBracket(true), nullptr);
