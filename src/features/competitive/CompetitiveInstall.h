@@ -35,4 +35,8 @@ void InstallWeeklyAssists(InstallScope& scope);
 // and the match formation scene.
 void InstallWeeklyBracket(InstallScope& scope);
 
+// The contest tournament's support mailbox and the hall of fame with its season picker, with
+// their rows.
+void InstallContestMailboxAndHall(InstallScope& scope);
+
 }  // namespace Veyrun::Competitive
