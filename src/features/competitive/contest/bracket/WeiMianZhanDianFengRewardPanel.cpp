@@ -38,8 +38,8 @@ bool Claimable(const EmailVo& mail) { return XueZhanRewardPanel::Claimable(mail)
 void SendMail(int32_t operate, int32_t id) {
   GameMain* main = GameMain::instance.Get();
   if (!main) {
-    Engine::Debug::LogError("WeiMianZhanDianFengRewardPanel: no entry object; mail operate " +
-                            std::to_string(operate) + " is not sent");
+    Engine::Debug::LogError("WeiMianZhanDianFengRewardPanel: no entry object; mail operate " + std::to_string(operate) +
+                            " is not sent");
     return;
   }
   WeiMianZhanEmailPacket packet;

@@ -11,8 +11,8 @@
 #include "core/StaticServerListVo.h"
 #include "core/defines/Opcodes.h"
 #include "core/packets/CompetitivePackets.h"
-#include "features/competitive/contest/bracket/PeakParts.h"
 #include "features/collections/hymns/ZanGeRows.h"
+#include "features/competitive/contest/bracket/PeakParts.h"
 #include "features/economy/shop/SingleShopRows.h"
 #include "framework/prefab/Prefab.h"
 #include "framework/tools/UITool.h"
@@ -77,32 +77,27 @@ std::string DateText(int32_t year, int32_t month, int32_t day) {
 Prefab::Node WeiMianZhanMingRenTangBar::Describe(const std::string& name) {
   VEYRUN_HOTFIX(&WeiMianZhanMingRenTangBar::Describe, name);
   using namespace Prefab;
-  return std::move(Node(name)
-                       .Add(Widget().Size(660, 110), &EndlessScrollBar::widget)
-                       .Add(Script<B>())
-                       .Children({
-                           Node("bg").Add(Sprite().Size(660, 110)),
-                           Node("txtRank").At(-260, 0).Add(Label().Size(100, 30).Depth(3), &B::txtRank),
-                           Node("objDianJun").At(-260, 0).Inactive().Add(Sprite().Size(80, 60).Depth(3)).Bind(
-                               &B::objDianJun),
-                           Node("imgIcon").At(-150, 0).Add(Texture().Size(80, 80).Depth(3), &B::imgIcon),
-                           Node("txtName").At(40, 0).Add(Label().Size(240, 30).Depth(3), &B::txtName),
-                       }));
+  return std::move(
+      Node(name)
+          .Add(Widget().Size(660, 110), &EndlessScrollBar::widget)
+          .Add(Script<B>())
+          .Children({
+              Node("bg").Add(Sprite().Size(660, 110)),
+              Node("txtRank").At(-260, 0).Add(Label().Size(100, 30).Depth(3), &B::txtRank),
+              Node("objDianJun").At(-260, 0).Inactive().Add(Sprite().Size(80, 60).Depth(3)).Bind(&B::objDianJun),
+              Node("imgIcon").At(-150, 0).Add(Texture().Size(80, 80).Depth(3), &B::imgIcon),
+              Node("txtName").At(40, 0).Add(Label().Size(240, 30).Depth(3), &B::txtName),
+          }));
 }
 
 std::string WeiMianZhanMingRenTangBar::RankText(int32_t rank) {
   VEYRUN_HOTFIX(&WeiMianZhanMingRenTangBar::RankText, rank);
   switch (rank) {
-    case 1:
-      return "冠军";
-    case 2:
-      return "亚军";
-    case 3:
-      return "季军";
-    case 4:
-      return "";
-    default:
-      return std::to_string(rank);
+    case 1: return "冠军";
+    case 2: return "亚军";
+    case 3: return "季军";
+    case 4: return "";
+    default: return std::to_string(rank);
   }
 }
 
@@ -274,14 +269,16 @@ std::string WeiMianZhanMingRenTangPanel::SeasonText(int64_t startTimeMs) {
 void WeiMianZhanMingRenTangPanel::Start() {
   VEYRUN_HOTFIX(&WeiMianZhanMingRenTangPanel::Start, this);
   BasePanel::Start();
-  ShopGoodLook::FitList(scrollView.Get(), topPoint.Get(), bottomPoint.Get(), static_cast<float>(NotichFit::GetHeight()));
+  ShopGoodLook::FitList(scrollView.Get(), topPoint.Get(), bottomPoint.Get(),
+                        static_cast<float>(NotichFit::GetHeight()));
   ShowObject(objEmpty, false);
   ShowObject(groupList, false);
   Engine::Ref<P> self(this);
   BindClick(btnTime.Get(), [self](Engine::GameObject* clicked) {
     if (P* panel = self.Get()) panel->BtnClick(clicked);
   });
-  EventCenter::instance().AddListener(Opcodes::RESPONSE_WEIMIANZHAN_LOG, CallBackFunctionWithObject::Make(this, &P::ShowView));
+  EventCenter::instance().AddListener(Opcodes::RESPONSE_WEIMIANZHAN_LOG,
+                                      CallBackFunctionWithObject::Make(this, &P::ShowView));
   EventCenter::instance().AddListener(Opcodes::RESPONSE_WEIMIANZHAN_LOG_TIME,
                                       CallBackFunctionWithObject::Make(this, &P::OnLogTime));
   listening_ = true;

@@ -99,9 +99,8 @@ class WeiMianZhanMailHallTest : public WeiMianZhanScreensTest {
 
   // One side of a replay: its player, name and hero template.
   static Json Side(const std::string& roleId, const std::string& name, int32_t templateId) {
-    return {{"a", templateId}, {"b", name},          {"c", 50},          {"d", roleId},
-            {"e", 777},        {"f", Json::array()}, {"g", Json::array()}, {"j", Json::array()},
-            {"k", 0},          {"l", 0},             {"m", 0}};
+    return {{"a", templateId},    {"b", name},          {"c", 50}, {"d", roleId}, {"e", 777}, {"f", Json::array()},
+            {"g", Json::array()}, {"j", Json::array()}, {"k", 0},  {"l", 0},      {"m", 0}};
   }
   struct Player {
     std::string id;
@@ -110,10 +109,13 @@ class WeiMianZhanMailHallTest : public WeiMianZhanScreensTest {
   };
   // A past match of round code `round` (2 final, 3 third place, 4, 8, …), `a` winning.
   static Json Match(int32_t round, int32_t index, const Player& a, const Player& b) {
-    const std::string replay = Json{{"a", 27}, {"b", 123}, {"c", 1}, {"d", Side(a.id, a.name, a.templateId)},
-                                    {"e", 0.0}, {"f", Side(b.id, b.name, b.templateId)}, {"g", 0.0}, {"h", ""},
-                                    {"i", ""},  {"j", 40}, {"n", ""}}
-                                   .dump();
+    const std::string replay = Json{
+        {"a", 27},  {"b", 123},
+        {"c", 1},   {"d", Side(a.id, a.name, a.templateId)},
+        {"e", 0.0}, {"f", Side(b.id, b.name, b.templateId)},
+        {"g", 0.0}, {"h", ""},
+        {"i", ""},  {"j", 40},
+        {"n", ""}}.dump();
     return {{"a", round}, {"b", a.id}, {"f", index}, {"c", replay}, {"d", replay}, {"e", replay}};
   }
   static std::string Log(int32_t jie, std::vector<Json> matches) {
@@ -124,9 +126,9 @@ class WeiMianZhanMailHallTest : public WeiMianZhanScreensTest {
   static Player P(const std::string& id, int32_t templateId = kHeroA) { return {id, "名" + id, templateId}; }
   // The eight-player season of the header, matches sent out of order.
   static std::vector<Json> EightPlayers() {
-    return {Match(2, 1, P("A"), P("B", kHeroB)),     Match(8, 3, P("C"), P("G")),
-            Match(8, 1, P("A"), P("E", kHeroB)),     Match(4, 1, P("A"), P("C")),
-            Match(8, 2, P("B", kHeroB), P("F")),     Match(3, 1, P("C"), P("D", kHeroB)),
+    return {Match(2, 1, P("A"), P("B", kHeroB)),         Match(8, 3, P("C"), P("G")),
+            Match(8, 1, P("A"), P("E", kHeroB)),         Match(4, 1, P("A"), P("C")),
+            Match(8, 2, P("B", kHeroB), P("F")),         Match(3, 1, P("C"), P("D", kHeroB)),
             Match(8, 4, P("D", kHeroB), P("H", kHeroB)), Match(4, 2, P("B", kHeroB), P("D", kHeroB))};
   }
   // A 1137 of these seasons (number, start).

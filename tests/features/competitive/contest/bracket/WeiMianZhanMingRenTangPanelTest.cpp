@@ -110,11 +110,10 @@ TEST_F(WeiMianZhanMingRenTangPanelTest, OpeningAsksForTheZonesSeasonsThenDrawsTh
   EXPECT_EQ(Of(*panel->rank2), (Line{"名B", "亚军", false}));
   EXPECT_EQ(Of(*panel->rank3), (Line{"名C", "季军", false}));
   // Fourth place wears the badge instead of a number; from fifth on the place is written.
-  EXPECT_EQ(ListLines(*panel), (std::vector<Line>{{"名D", "-", true},
-                                                  {"名E", "5", false},
-                                                  {"名F", "6", false},
-                                                  {"名G", "7", false},
-                                                  {"名H", "8", false}}));
+  EXPECT_EQ(
+      ListLines(*panel),
+      (std::vector<Line>{
+          {"名D", "-", true}, {"名E", "5", false}, {"名F", "6", false}, {"名G", "7", false}, {"名H", "8", false}}));
   EXPECT_EQ(panel->rank1->imgIcon->mainTexture, ResourcePathStartDefine::GetHeroIcon("pa"));
   EXPECT_EQ(panel->rank2->imgIcon->mainTexture, ResourcePathStartDefine::GetHeroIcon("pb"));
   EXPECT_EQ(LogAsks().size(), 2u);
