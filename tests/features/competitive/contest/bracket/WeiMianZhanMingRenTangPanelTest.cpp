@@ -207,7 +207,7 @@ TEST_F(WeiMianZhanMingRenTangPanelTest, NoPastSeasonShowsTheEmptyNotice) {
   EXPECT_EQ(LogAsks().size(), 1u);
 }
 
-TEST_F(WeiMianZhanMingRenTangPanelTest, UnreadableMatchesAreSkippedAndPeersNamesAndMissingHeroRowsAreSafe) {
+TEST_F(WeiMianZhanMingRenTangPanelTest, UnreadableMatchesAreSkippedAMissingListKeepsTheStandingsAndPeersNamesAreText) {
   H* panel = OpenHall();
   RespondFrames(Seasons({{3, Utc8(2024, 6, 1)}}));
   std::vector<Json> matches = EightPlayers();
@@ -220,6 +220,10 @@ TEST_F(WeiMianZhanMingRenTangPanelTest, UnreadableMatchesAreSkippedAndPeersNames
   EXPECT_EQ(panel->rank1->txtName->text, "[[ffffff][-]b]王");
   EXPECT_EQ(panel->rank1->imgIcon->mainTexture, "");
   EXPECT_TRUE(log->Contains("no hero row 12345"));
+  EXPECT_EQ(Of(*panel->rank2), (Line{"名B", "亚军", false}));
+  EXPECT_EQ(ListLines(*panel).size(), 5u);
+  // The same season again without its match list keeps the standings held.
+  RespondFrames(Json{{"pd", Opcodes::RESPONSE_WEIMIANZHAN_LOG}, {"index", 3}}.dump());
   EXPECT_EQ(Of(*panel->rank2), (Line{"名B", "亚军", false}));
   EXPECT_EQ(ListLines(*panel).size(), 5u);
 }
