@@ -63,6 +63,7 @@ InstallScope Install() {
                                  &Pve::InstallTowerAdvance,
                                  &Competitive::InstallWeeklyBracket,
                                  &Competitive::InstallContestPeak,
+                                 &Competitive::InstallContestMailboxAndHall,
                              });
 }
 

@@ -9,6 +9,8 @@
 #include "features/competitive/contest/WeiMianZhanPanel.h"
 #include "features/competitive/contest/WeiMianZhanStartPanel.h"
 #include "features/competitive/contest/bracket/WeiMianZhanDianFengPanel.h"
+#include "features/competitive/contest/bracket/WeiMianZhanDianFengRewardPanel.h"
+#include "features/competitive/contest/bracket/WeiMianZhanMingRenTangPanel.h"
 #include "features/competitive/contest/bracket/WeiMianZhanYaZhu64Panel.h"
 #include "features/competitive/contest/bracket/WeiMianZhanYaZhuInfoPanel.h"
 #include "features/competitive/contest/bracket/WeiMianZhanYaZhuPanel.h"
@@ -168,6 +170,18 @@ void InstallContestPeak(InstallScope& scope) {
   VEYRUN_HOTFIX(&InstallContestPeak, scope);
   Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::WeiMianZhanDianFengPanel),
                    WeiMianZhanDianFengPanel::Describe());
+}
+
+void InstallContestMailboxAndHall(InstallScope& scope) {
+  VEYRUN_HOTFIX(&InstallContestMailboxAndHall, scope);
+  const auto path = [](int32_t id) { return PanelCatalogue::GetPanelString(id); };
+  Prefab::Register(scope, path(PANEL_ID::WeiMianZhanDianFengRewardPanel), WeiMianZhanDianFengRewardPanel::Describe());
+  Prefab::Register(scope, WeiMianZhanDianFengRewardBar::kPrefabPath, WeiMianZhanDianFengRewardBar::Describe());
+  Prefab::Register(scope, path(PANEL_ID::WeiMianZhanMingRenTangPanel), WeiMianZhanMingRenTangPanel::Describe());
+  Prefab::Register(scope, WeiMianZhanMingRenTangBar::kPrefabPath, WeiMianZhanMingRenTangBar::Describe());
+  Prefab::Register(scope, path(PANEL_ID::WeiMianZhanMingRenTangSelectPanel),
+                   WeiMianZhanMingRenTangSelectPanel::Describe());
+  Prefab::Register(scope, WeiMianZhanMingRenTangSelectBar::kPrefabPath, WeiMianZhanMingRenTangSelectBar::Describe());
 }
 
 }  // namespace Veyrun::Competitive

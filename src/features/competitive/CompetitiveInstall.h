@@ -38,4 +38,8 @@ void InstallWeeklyBracket(InstallScope& scope);
 // The contest's peak bracket of 64: the bracket screen (live and last season) with its cells.
 void InstallContestPeak(InstallScope& scope);
 
+// The contest tournament's support mailbox and the hall of fame with its season picker, with
+// their rows.
+void InstallContestMailboxAndHall(InstallScope& scope);
+
 }  // namespace Veyrun::Competitive

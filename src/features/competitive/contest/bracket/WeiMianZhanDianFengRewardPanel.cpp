@@ -1,0 +1,219 @@
+#include "features/competitive/contest/bracket/WeiMianZhanDianFengRewardPanel.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "base/EventCenter.h"
+#include "base/HotFix.h"
+#include "core/GameMain.h"
+#include "core/defines/Opcodes.h"
+#include "core/packets/CompetitivePackets.h"
+#include "features/competitive/weekly/bracket/XueZhanRewardPanel.h"
+#include "framework/prefab/Prefab.h"
+#include "framework/tools/UITool.h"
+#include "framework/ui/PanelId.h"
+#include "models/ModelSet.h"
+#include "models/contest/WeiMianZhanEmailModel.h"
+#include "models/social/EmailVo.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/objects/GameObject.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/Widget.h"
+#include "ui/common/ObjectSteps.h"
+#include "ui/common/list/EndlessList.h"
+#include "ui/common/list/EndlessScrollView.h"
+
+namespace Veyrun {
+namespace {
+
+using P = WeiMianZhanDianFengRewardPanel;
+using B = WeiMianZhanDianFengRewardBar;
+
+WeiMianZhanEmailModel* Mailbox() { return ModelOf(&ModelSet::weiMianZhanEmailModel); }
+
+// The same rule as the weekly mailbox's, over the same mail record.
+bool Claimable(const EmailVo& mail) { return XueZhanRewardPanel::Claimable(mail); }
+
+void SendMail(int32_t operate, int32_t id) {
+  GameMain* main = GameMain::instance.Get();
+  if (!main) {
+    Engine::Debug::LogError("WeiMianZhanDianFengRewardPanel: no entry object; mail operate " + std::to_string(operate) +
+                            " is not sent");
+    return;
+  }
+  WeiMianZhanEmailPacket packet;
+  packet.operate = operate;
+  packet.id = id;
+  main->Send(packet);
+}
+
+void SetText(const Engine::Ref<Ui::Label>& label, const std::string& text) {
+  if (Ui::Label* l = label.Get()) l->text = text;
+}
+
+template <class Owner>
+Prefab::Node Text(const char* name, float x, float y, Engine::Ref<Ui::Label> Owner::*field, int width = 160) {
+  using namespace Prefab;
+  return std::move(Node(name).At(x, y).Add(Label().Size(width, 30).Depth(3), field));
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// WeiMianZhanDianFengRewardBar
+
+Prefab::Node WeiMianZhanDianFengRewardBar::Describe() {
+  VEYRUN_HOTFIX(&WeiMianZhanDianFengRewardBar::Describe);
+  using namespace Prefab;
+  return Node("WeiMianZhanDianFengRewardBar")
+      .Add(Widget().Size(660, 120), &EndlessScrollBar::widget)
+      .Add(Script<B>())
+      .Children({
+          Node("bg").Add(Sprite().Size(660, 120)),
+          Text<B>("txtDesc", -90, 0, &B::txtDesc, 440),
+          Node("btnLingQu")
+              .At(240, 0)
+              .Inactive()
+              .Add(Sprite().Size(140, 60).Depth(3))
+              .Add(BoxCollider({140, 60, 0}))
+              .Add(Button())
+              .Bind(&B::btnLingQu),
+      });
+}
+
+void WeiMianZhanDianFengRewardBar::Start() {
+  VEYRUN_HOTFIX(&WeiMianZhanDianFengRewardBar::Start, this);
+  // Only the claim button answers; a tap elsewhere on the row does nothing.
+  Engine::Ref<B> self(this);
+  BindClick(btnLingQu.Get(), [self](Engine::GameObject* clicked) {
+    if (B* bar = self.Get()) bar->BtnClick(clicked);
+  });
+}
+
+void WeiMianZhanDianFengRewardBar::Create(const Payload& data) {
+  VEYRUN_HOTFIX(&WeiMianZhanDianFengRewardBar::Create, this, data);
+  EndlessScrollBar::Create(data);
+  const auto* mail = data.As<std::shared_ptr<EmailVo>>();
+  if (!mail || !*mail) {
+    Engine::Debug::LogError("WeiMianZhanDianFengRewardBar: row data that is no mail; the row is left as it was");
+    return;
+  }
+  emailVo = *mail;
+  // The text is the server's, which may carry a peer's name.
+  SetText(txtDesc, UITool::EscapeMarkup(emailVo->content));
+  ShowObject(btnLingQu, Claimable(*emailVo));
+}
+
+void WeiMianZhanDianFengRewardBar::BtnClick(Engine::GameObject* clicked) {
+  VEYRUN_HOTFIX(&WeiMianZhanDianFengRewardBar::BtnClick, this, clicked);
+  if (!clicked || clicked != btnLingQu.Get()) return;
+  EndlessScrollBar::BtnClick(clicked);
+  if (emailVo) P::SendClaim(emailVo->id);
+}
+
+// ---------------------------------------------------------------------------------------------
+// WeiMianZhanDianFengRewardPanel
+
+Prefab::Node WeiMianZhanDianFengRewardPanel::Describe() {
+  VEYRUN_HOTFIX(&WeiMianZhanDianFengRewardPanel::Describe);
+  using namespace Prefab;
+  return Node("WeiMianZhanDianFengRewardPanel")
+      .Add(Panel(0))
+      .Add(Script<P>([](P& panel) {
+        panel.panelIdString = "WeiMianZhanDianFengRewardPanel";
+        panel.intPanelId = PANEL_ID::WeiMianZhanDianFengRewardPanel;
+      }))
+      .BindAt("scroller", &P::scroller)
+      .Children({
+          Node("BtnClose")
+              .At(300, 560)
+              .Add(Widget().Size(80, 80))
+              .Add(BoxCollider({80, 80, 0}))
+              .Add(Button())
+              .Bind(&BasePanel::btnCloseBgs),
+          Text<P>("txtZhiChi", -200, 480, &P::txtZhiChi),
+          Text<P>("txtSuccess", 0, 480, &P::txtSuccess),
+          Text<P>("txtAllReward", 200, 480, &P::txtAllReward),
+          EndlessListNode("scroller", 680, 800),
+          Node("btnYiJian")
+              .At(0, -500)
+              .Inactive()
+              .Add(Sprite().Size(200, 70).Depth(3))
+              .Add(BoxCollider({200, 70, 0}))
+              .Add(Button())
+              .Bind(&P::btnYiJian),
+      });
+}
+
+int32_t WeiMianZhanDianFengRewardPanel::Sort(const EmailVo& a, const EmailVo& b) {
+  VEYRUN_HOTFIX(&WeiMianZhanDianFengRewardPanel::Sort, a, b);
+  if (a.reward.size() != b.reward.size()) return a.reward.size() > b.reward.size() ? -1 : 1;
+  if (a.getReward != b.getReward) return a.getReward ? 1 : -1;
+  if (a.id != b.id) return a.id < b.id ? -1 : 1;
+  return 0;
+}
+
+void WeiMianZhanDianFengRewardPanel::SendClaim(int32_t id) {
+  VEYRUN_HOTFIX(&WeiMianZhanDianFengRewardPanel::SendClaim, id);
+  SendMail(WeiMianZhanEmailPacket::GetReward, id);
+}
+
+void WeiMianZhanDianFengRewardPanel::Start() {
+  VEYRUN_HOTFIX(&WeiMianZhanDianFengRewardPanel::Start, this);
+  BasePanel::Start();
+  Engine::Ref<P> self(this);
+  BindClick(btnYiJian.Get(), [self](Engine::GameObject* clicked) {
+    if (P* panel = self.Get()) panel->BtnClick(clicked);
+  });
+  EventCenter::instance().AddListener(Opcodes::RESPONSE_WEIMIANZHAN_EMAIL,
+                                      CallBackFunctionWithObject::Make(this, &P::Show));
+  listening_ = true;
+  SendMail(WeiMianZhanEmailPacket::GETALLDATA, 0);
+}
+
+void WeiMianZhanDianFengRewardPanel::OnDestroy() {
+  VEYRUN_HOTFIX(&WeiMianZhanDianFengRewardPanel::OnDestroy, this);
+  BasePanel::OnDestroy();
+  if (listening_)
+    EventCenter::instance().RemoveListener(Opcodes::RESPONSE_WEIMIANZHAN_EMAIL,
+                                           CallBackFunctionWithObject::Make(this, &P::Show));
+  listening_ = false;
+}
+
+void WeiMianZhanDianFengRewardPanel::Show(const Payload& unused) {
+  VEYRUN_HOTFIX(&WeiMianZhanDianFengRewardPanel::Show, this, unused);
+  WeiMianZhanEmailModel* model = Mailbox();
+  EndlessScrollView* list = scroller.Get();
+  if (!list || !model) return;
+  const Ui::Panel* clip = list->panel.Get();
+  const Engine::Vector2 offset = clip ? clip->clipOffset() : Engine::Vector2{};
+  list->Remove();
+  SetText(txtAllReward, std::to_string(model->jianglizuanshi));
+  SetText(txtZhiChi, std::to_string(model->yazhuTime));
+  SetText(txtSuccess, std::to_string(model->yazhuSuccess));
+  // The model's own list is put in order, so claim-all walks it as shown.
+  std::stable_sort(model->cells.begin(), model->cells.end(), [](const auto& a, const auto& b) {
+    if (!a || !b) return static_cast<bool>(a) && !b;
+    return Sort(*a, *b) < 0;
+  });
+  bool claimable = false;
+  for (const auto& mail : model->cells) {
+    if (!mail) continue;
+    list->AddChild(B::kPrefabPath, Payload::Of(mail));
+    claimable = claimable || Claimable(*mail);
+  }
+  list->MoveToOffset(offset);
+  ShowObject(btnYiJian, claimable);
+}
+
+void WeiMianZhanDianFengRewardPanel::BtnClick(Engine::GameObject* clicked) {
+  VEYRUN_HOTFIX(&WeiMianZhanDianFengRewardPanel::BtnClick, this, clicked);
+  if (!clicked || clicked != btnYiJian.Get()) return;
+  if (WeiMianZhanEmailModel* model = Mailbox())
+    for (const auto& mail : model->cells)
+      if (mail && Claimable(*mail)) SendClaim(mail->id);
+  ShowObject(btnYiJian, false);
+}
+
+}  // namespace Veyrun

@@ -1,0 +1,63 @@
+#pragma once
+// The contest tournament's support mailbox: the mails about the player's supports with their
+// rewards, the season's support totals, and claiming one mail or every claimable one at once.
+
+#include <cstdint>
+#include <memory>
+
+#include "base/Payload.h"
+#include "framework/ui/BasePanel.h"
+#include "platform/engine/objects/Trackable.h"
+#include "ui/common/list/EndlessScrollBar.h"
+
+namespace Veyrun::Prefab {
+class Node;
+}
+namespace Veyrun::Ui {
+class Label;
+}
+
+namespace Veyrun {
+
+class EmailVo;
+class EndlessScrollView;
+
+class WeiMianZhanDianFengRewardBar : public EndlessScrollBar {
+ public:
+  static constexpr const char* kPrefabPath =
+      "UI/WeiMianZhanPanel/WeiMianZhanDianFengPanel/WeiMianZhanDianFengRewardPanel/WeiMianZhanDianFengRewardBar";
+
+  Engine::Ref<Ui::Label> txtDesc;
+  Engine::Ref<Engine::GameObject> btnLingQu;
+  std::shared_ptr<EmailVo> emailVo;
+
+  static Prefab::Node Describe();
+  void Start() override;
+  // Takes a mail; anything else is logged and leaves the row as it was.
+  void Create(const Payload& data) override;
+  // The claim button only: the list's row click, then the claim of this mail.
+  void BtnClick(Engine::GameObject* clicked) override;
+};
+
+class WeiMianZhanDianFengRewardPanel : public BasePanel {
+ public:
+  Engine::Ref<Ui::Label> txtZhiChi, txtSuccess, txtAllReward;
+  Engine::Ref<Engine::GameObject> btnYiJian;
+  Engine::Ref<EndlessScrollView> scroller;
+
+  static Prefab::Node Describe();
+  // The list order: more reward items first, then unclaimed before claimed, then the lower id;
+  // negative when `a` goes first, 0 when neither does.
+  static int32_t Sort(const EmailVo& a, const EmailVo& b);
+  static void SendClaim(int32_t id);
+
+  void Start() override;
+  void OnDestroy() override;
+  void Show(const Payload& unused = {});
+  void BtnClick(Engine::GameObject* clicked);
+
+ private:
+  bool listening_ = false;
+};
+
+}  // namespace Veyrun
