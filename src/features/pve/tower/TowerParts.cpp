@@ -322,6 +322,14 @@ void TakeDownWithScene(int32_t sceneId) {
     if (scenes->Get3DScene(sceneId)) scenes->Destroy(sceneId);
 }
 
+void OpenGuaJi() {
+  const WuJinModel* tower = Tower();
+  if (tower && tower->nowLevel >= kGuaJiFloor)
+    Open(PANEL_ID::WuJinGuaJiPanel);
+  else
+    Tip(kTipGuaJi);
+}
+
 void OpenRanking(int32_t rank) {
   Open(PANEL_ID::RankingPanel, [rank](Engine::GameObject* go) {
     if (auto* ranking = go ? go->GetComponent<RankingPanel>() : nullptr) ranking->ChangeRank(rank);

@@ -160,6 +160,8 @@ void CloseRecordPanels();
 void AnnounceWithScene(BasePanel* panel, int32_t sceneId);
 // Closes the record panels and the 3D backdrop `sceneId` where it is there.
 void TakeDownWithScene(int32_t sceneId);
+// Opens the hang-up panel from the floor that has it on, else tips why not.
+void OpenGuaJi();
 // Opens the ranking screen on its list `rank`.
 void OpenRanking(int32_t rank);
 // Opens record panel `id` (as RecordPanel answers; nothing for 0) with the fight's length and

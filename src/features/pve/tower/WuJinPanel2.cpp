@@ -312,11 +312,7 @@ void WuJinPanel2::BtnClick(Engine::GameObject* clicked) {
   if (clicked == btnRank.Get()) {
     TowerParts::OpenRanking(2);
   } else if (clicked == btnGuaJi.Get()) {
-    const WuJinModel* tower = TowerParts::Tower();
-    if (tower && tower->nowLevel >= TowerParts::kGuaJiFloor)
-      Open(PANEL_ID::WuJinGuaJiPanel);
-    else
-      TowerParts::Tip(TowerParts::kTipGuaJi);
+    TowerParts::OpenGuaJi();
   } else if (clicked == btnJinJie.Get()) {
     ClosePanel(this);
     Open(PANEL_ID::WuJinJinJiePanel);
