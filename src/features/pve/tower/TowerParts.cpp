@@ -322,6 +322,12 @@ void TakeDownWithScene(int32_t sceneId) {
     if (scenes->Get3DScene(sceneId)) scenes->Destroy(sceneId);
 }
 
+void HideHomeCity(bool& hidden, bool hide) {
+  if (!hide && !hidden) return;
+  hidden = hide;
+  EventCenter::instance().CallEvent(GameEventTypeDefine::OnHomecityHide, Payload(hide));
+}
+
 void OpenGuaJi() {
   const WuJinModel* tower = Tower();
   if (tower && tower->nowLevel >= kGuaJiFloor)

@@ -160,6 +160,9 @@ void CloseRecordPanels();
 void AnnounceWithScene(BasePanel* panel, int32_t sceneId);
 // Closes the record panels and the 3D backdrop `sceneId` where it is there.
 void TakeDownWithScene(int32_t sceneId);
+// Hides the home city under a full screen (`hide`), or shows it again where that screen hid it;
+// `hidden` keeps which.
+void HideHomeCity(bool& hidden, bool hide);
 // Opens the hang-up panel from the floor that has it on, else tips why not.
 void OpenGuaJi();
 // Opens the ranking screen on its list `rank`.

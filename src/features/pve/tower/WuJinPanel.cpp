@@ -332,8 +332,7 @@ void WuJinPanel::Start() {
   }
   ShowView();
   EventCenter::instance().CallEvent(GameEventTypeDefine::PnOpen, Payload::Of(Engine::Ref<BasePanel>(this)));
-  hidHomeCity_ = true;
-  EventCenter::instance().CallEvent(GameEventTypeDefine::OnHomecityHide, Payload(true));
+  TowerParts::HideHomeCity(hidHomeCity_, true);
 }
 
 void WuJinPanel::OnDestroy() {
@@ -342,10 +341,7 @@ void WuJinPanel::OnDestroy() {
     listening_ = false;
     SubscribeAll(this, kEvents, false);
   }
-  if (hidHomeCity_) {
-    hidHomeCity_ = false;
-    EventCenter::instance().CallEvent(GameEventTypeDefine::OnHomecityHide, Payload(false));
-  }
+  TowerParts::HideHomeCity(hidHomeCity_, false);
   if (TimeLine* timeLine = TimeLine::GetInstance()) timeLine->RemoveTimeEventByGameobject(gameObject());
   BasePanel::OnDestroy();
 }
@@ -354,10 +350,7 @@ void WuJinPanel::RemovePanel() {
   VEYRUN_HOTFIX(&WuJinPanel::RemovePanel, this);
   BasePanel::RemovePanel();
   TowerParts::CloseRecordPanels();
-  if (hidHomeCity_) {
-    hidHomeCity_ = false;
-    EventCenter::instance().CallEvent(GameEventTypeDefine::OnHomecityHide, Payload(false));
-  }
+  TowerParts::HideHomeCity(hidHomeCity_, false);
 }
 
 void WuJinPanel::FitList() {

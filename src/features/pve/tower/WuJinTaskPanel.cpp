@@ -8,7 +8,6 @@
 #include "base/EventCenter.h"
 #include "base/HotFix.h"
 #include "core/GameMain.h"
-#include "core/defines/GameEventTypeDefine.h"
 #include "core/defines/Opcodes.h"
 #include "core/packets/AdventurePackets.h"
 #include "features/pve/tower/TowerParts.h"
@@ -97,8 +96,7 @@ void WuJinTaskPanel::Start() {
     EventCenter::instance().AddListener(Opcodes::RESPONSE_ACTIVE_MANHUANG,
                                         CallBackFunctionWithObject::Make(this, &P::ShowView));
   }
-  hidHomeCity_ = true;
-  EventCenter::instance().CallEvent(GameEventTypeDefine::OnHomecityHide, Payload(true));
+  TowerParts::HideHomeCity(hidHomeCity_, true);
   ShowView();
 }
 
@@ -110,10 +108,7 @@ void WuJinTaskPanel::OnDestroy() {
     EventCenter::instance().RemoveListener(Opcodes::RESPONSE_ACTIVE_MANHUANG,
                                            CallBackFunctionWithObject::Make(this, &P::ShowView));
   }
-  if (hidHomeCity_) {
-    hidHomeCity_ = false;
-    EventCenter::instance().CallEvent(GameEventTypeDefine::OnHomecityHide, Payload(false));
-  }
+  TowerParts::HideHomeCity(hidHomeCity_, false);
 }
 
 void WuJinTaskPanel::FitList() {
