@@ -28,6 +28,7 @@
 #include "models/exploration/WuJinModel.h"
 #include "models/exploration/WuJinVo.h"
 #include "models/formation/BuZhenModel.h"
+#include "models/records/BattleInfoVo.h"
 #include "platform/assets/AssetHandle.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/media/Playback.h"
@@ -41,6 +42,7 @@
 #include "tables/battle/BattleEnemyTables.h"
 #include "tables/exploration/TowerTables.h"
 #include "tables/hero/HeroTables.h"
+#include "ui/battle/result/stats/BattleInfoPanel.h"
 #include "ui/common/ObjectSteps.h"
 #include "ui/common/list/EndlessScrollView.h"
 #include "ui/common/rewards/DropItem.h"
@@ -339,6 +341,20 @@ void OpenGuaJi() {
 void OpenRanking(int32_t rank) {
   Open(PANEL_ID::RankingPanel, [rank](Engine::GameObject* go) {
     if (auto* ranking = go ? go->GetComponent<RankingPanel>() : nullptr) ranking->ChangeRank(rank);
+  });
+}
+
+const WuJinBattleInfoVo* RecordOf(const WuJinVo* vo, int hit) {
+  if (!vo || hit == 0) return nullptr;
+  return hit == 2 ? vo->zhanliInfoVo.get() : vo->fastInfoVo.get();
+}
+
+void OpenRecordInfo(const WuJinBattleInfoVo* record, std::shared_ptr<const StaticBattleEnemyVo> enemy) {
+  if (!record) return;
+  auto info = std::make_shared<BattleInfoVo>();
+  info->UpdateWuJin(*record);
+  Open(PANEL_ID::BattleInfoPanel, [info, enemy = std::move(enemy)](Engine::GameObject* go) {
+    if (auto* panel = go ? go->GetComponent<BattleInfoPanel>() : nullptr) panel->Create(info.get(), enemy.get());
   });
 }
 

@@ -167,6 +167,11 @@ void HideHomeCity(bool& hidden, bool hide);
 void OpenGuaJi();
 // Opens the ranking screen on its list `rank`.
 void OpenRanking(int32_t rank);
+// The record a clicked portrait stands for (1 the fastest clear, 2 the lowest power); null where
+// there is none.
+const WuJinBattleInfoVo* RecordOf(const WuJinVo* vo, int hit);
+// Opens the fight details of a floor's record against the floor's enemy; nothing without a record.
+void OpenRecordInfo(const WuJinBattleInfoVo* record, std::shared_ptr<const StaticBattleEnemyVo> enemy);
 // Opens record panel `id` (as RecordPanel answers; nothing for 0) with the fight's length and
 // power; one a continuous run opens stays on its own layer, else it goes on layer 1.
 void OpenRecordPanel(int32_t id, std::shared_ptr<WuJinVo> vo, int32_t time, int32_t zhanli, bool lianxu);

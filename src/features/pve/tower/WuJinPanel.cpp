@@ -25,7 +25,6 @@
 #include "models/collections/ChenLiePinAttTool.h"
 #include "models/exploration/WuJinModel.h"
 #include "models/exploration/WuJinVo.h"
-#include "models/records/BattleInfoVo.h"
 #include "platform/assets/AssetHandle.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/math/Physics.h"
@@ -41,7 +40,6 @@
 #include "ui/battle/formation/BattleStartTool.h"
 #include "ui/battle/result/BattleResultParts.h"
 #include "ui/battle/result/BattleWinPanel.h"
-#include "ui/battle/result/stats/BattleInfoPanel.h"
 #include "ui/common/ObjectSteps.h"
 #include "ui/common/items/HeroIcon.h"
 #include "ui/common/list/EndlessList.h"
@@ -113,14 +111,7 @@ void WuJinBar::BtnClick(Engine::GameObject* clicked) {
   if (!clicked || !wujinVo) return;
   const int hit = TowerScreenParts::RecordIconHit(*this, clicked);
   if (hit == 0) return;
-  const WuJinBattleInfoVo* record = hit == 2 ? wujinVo->zhanliInfoVo.get() : wujinVo->fastInfoVo.get();
-  if (!record) return;
-  auto info = std::make_shared<BattleInfoVo>();
-  info->UpdateWuJin(*record);
-  auto enemy = staticBattleEnemyVo;
-  Open(PANEL_ID::BattleInfoPanel, [info, enemy](Engine::GameObject* go) {
-    if (auto* panel = go ? go->GetComponent<BattleInfoPanel>() : nullptr) panel->Create(info.get(), enemy.get());
-  });
+  TowerParts::OpenRecordInfo(TowerParts::RecordOf(wujinVo.get(), hit), staticBattleEnemyVo);
 }
 
 void WuJinBar::ShowView() {

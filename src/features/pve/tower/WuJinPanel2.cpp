@@ -23,7 +23,6 @@
 #include "models/collections/ChenLiePinAttTool.h"
 #include "models/exploration/WuJinModel.h"
 #include "models/exploration/WuJinVo.h"
-#include "models/records/BattleInfoVo.h"
 #include "models/role/SystemOpenModel.h"
 #include "platform/assets/AssetHandle.h"
 #include "platform/engine/Debug.h"
@@ -37,7 +36,6 @@
 #include "ui/battle/formation/BattleStartTool.h"
 #include "ui/battle/formation/BuZhenPanel.h"
 #include "ui/battle/result/BattleWinPanel.h"
-#include "ui/battle/result/stats/BattleInfoPanel.h"
 #include "ui/common/ObjectSteps.h"
 #include "ui/common/rewards/DropItem.h"
 #include "ui/common/widgets/SelfCheckBox.h"
@@ -139,18 +137,8 @@ void WuJinCell::BtnClick(Engine::GameObject* clicked) {
     Open(PANEL_ID::CheckDownloadPanel);
     return;
   }
-  const int hit = TowerScreenParts::RecordIconHit(*this, clicked);
-  const bool powerIcon = hit == 2;
-  if (hit != 0) {
-    const WuJinBattleInfoVo* record =
-        wujinVo ? (powerIcon ? wujinVo->zhanliInfoVo.get() : wujinVo->fastInfoVo.get()) : nullptr;
-    if (!record) return;
-    auto info = std::make_shared<BattleInfoVo>();
-    info->UpdateWuJin(*record);
-    auto enemy = staticBattleEnemyVo;
-    Open(PANEL_ID::BattleInfoPanel, [info, enemy](Engine::GameObject* go) {
-      if (auto* panel = go ? go->GetComponent<BattleInfoPanel>() : nullptr) panel->Create(info.get(), enemy.get());
-    });
+  if (const int hit = TowerScreenParts::RecordIconHit(*this, clicked); hit != 0) {
+    TowerParts::OpenRecordInfo(TowerParts::RecordOf(wujinVo.get(), hit), staticBattleEnemyVo);
     return;
   }
   WuJinModel* tower = TowerParts::Tower();
