@@ -4,34 +4,50 @@
 #include <cmath>
 #include <utility>
 
+#include "base/EventCenter.h"
 #include "base/HotFix.h"
 #include "base/Payload.h"
 #include "battle/core/BattleEndReport.h"
 #include "core/DataPool.h"
 #include "core/DropVo.h"
 #include "core/GameMain.h"
+#include "core/defines/GameEventTypeDefine.h"
 #include "core/packets/AdventurePackets.h"
+#include "features/competitive/ranking/RankingPanel.h"
+#include "features/pve/tower/WuJinPanel2.h"
+#include "features/pve/tower/WuJinResultPanel.h"
+#include "framework/assets/PackageDownloader.h"
 #include "framework/assets/ResourcePathStartDefine.h"
 #include "framework/assets/YooAssetManager.h"
 #include "framework/tools/text/AITool.h"
 #include "framework/ui/BasePanel.h"
 #include "framework/ui/PanelId.h"
 #include "framework/ui/UIManager.h"
+#include "framework/ui/_3DSceneManager.h"
 #include "models/ModelSet.h"
 #include "models/exploration/WuJinModel.h"
 #include "models/exploration/WuJinVo.h"
 #include "models/formation/BuZhenModel.h"
+#include "models/records/BattleInfoVo.h"
 #include "platform/assets/AssetHandle.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/media/Playback.h"
 #include "platform/engine/objects/GameObject.h"
+#include "platform/engine/objects/Transform.h"
+#include "platform/engine/time/Time.h"
+#include "platform/store/PlayerPrefs.h"
+#include "platform/ui/Panel.h"
 #include "platform/ui/Widget.h"
 #include "tables/StaticDataPool.h"
 #include "tables/battle/BattleEnemyTables.h"
 #include "tables/exploration/TowerTables.h"
 #include "tables/hero/HeroTables.h"
+#include "ui/battle/result/stats/BattleInfoPanel.h"
 #include "ui/common/ObjectSteps.h"
+#include "ui/common/list/EndlessScrollView.h"
 #include "ui/common/rewards/DropItem.h"
 #include "ui/common/rewards/RewardTargets.h"
+#include "ui/common/widgets/SelfCheckBox.h"
 
 namespace Veyrun::TowerParts {
 
@@ -49,6 +65,21 @@ GuaJi GuaJiAt(int32_t guajiOverSecond, int64_t lastGuaJiTime, int64_t serverTime
 }
 
 GuaJi GuaJiNow(const WuJinModel& tower) { return GuaJiAt(tower.guajiOverSecond, tower.lastGuaJiTime, ServerTime()); }
+
+bool TickGuaJi(int32_t& state, const Engine::Ref<Ui::Label>& label) {
+  const WuJinModel* tower = Tower();
+  if (!tower) return false;
+  const GuaJi g = GuaJiNow(*tower);
+  const bool moved = g.state != state;
+  state = g.state;
+  SetText(label, HoursText(g.shown));
+  return moved;
+}
+
+void PlayChest(const Engine::Ref<Engine::SkeletonAnimation>& chest, int32_t state) {
+  if (state < 1 || state > 3) return;
+  if (Engine::SkeletonAnimation* s = chest.Get()) s->SetAnimation(0, WuJinPanel2::kChestAnims[state - 1], true);
+}
 
 std::string HoursText(int64_t seconds) {
   seconds = std::max<int64_t>(0, seconds);
@@ -196,6 +227,12 @@ void ShowRecordHolder(Engine::Behaviour* owner, std::vector<Assets::AssetHandleP
                         }));
 }
 
+bool TickCountDown(const Engine::Ref<Ui::Label>& label, float duration, float startTime) {
+  const float now = Engine::Time::time();
+  SetText(label, CountDownText(duration, now - startTime));
+  return now > startTime + duration;
+}
+
 std::vector<IDropItem*> Cells(const std::vector<Engine::Ref<DropItem>>& items) {
   std::vector<IDropItem*> out;
   for (const auto& item : items)
@@ -214,6 +251,122 @@ void OpenItemInfo(int32_t type, int32_t id) {
   ui->CreateAsync(PANEL_ID::ItemInfoPanel, [item](Engine::GameObject* go) {
     if (auto* info = go ? go->GetComponent<IItemInfoTarget>() : nullptr) info->Create(item);
   });
+}
+
+void OnSkipAnimCheck(SelfCheckBox* box, const std::string& key) {
+  if (!box) return;
+  Tip(box->Selected() ? kTipSkipAnimOn : kTipSkipAnimOff);
+  StoreCheck(box, key);
+}
+
+void StoreCheck(SelfCheckBox* box, const std::string& key) {
+  if (box) Store::PlayerPrefs::SetInt(key, box->Selected() ? 1 : 0);
+}
+
+void ShowCheck(const Engine::Ref<SelfCheckBox>& box, const std::string& key) {
+  if (SelfCheckBox* b = box.Get()) b->SetSelected(Store::PlayerPrefs::GetInt(key, 0) == 1);
+}
+
+void FitList(const Engine::Ref<Engine::Transform>& topPoint, const Engine::Ref<Engine::Transform>& bottomPoint,
+             const Engine::Ref<EndlessScrollView>& scrollView) {
+  Engine::Transform* top = topPoint.Get();
+  Engine::Transform* bottom = bottomPoint.Get();
+  EndlessScrollView* list = scrollView.Get();
+  if (!top || !bottom || !list) return;
+  const auto y = [](Engine::Transform* t) {
+    Engine::Transform* parent = t->parent();
+    return (parent ? parent->localPosition().y : 0.0f) + t->localPosition().y;
+  };
+  // The desktop and test hosts have no notch.
+  const float height = y(top) - y(bottom);
+  if (Ui::Panel* clip = list->panel.Get()) clip->SetBaseClipRegion({0, 0, clip->baseClipRegion().width, height});
+  Engine::Transform* own = list->gameObject()->transform();
+  Engine::Vector3 p = own->localPosition();
+  p.y = height * 0.5f + bottom->localPosition().y;
+  own->SetLocalPosition(p);
+  list->Resize();
+}
+
+void Open(int32_t panelId, PanelFinish then, int32_t layer) {
+  if (UIManager* ui = UIManager::Instance()) ui->CreateAsync(panelId, std::move(then), false, layer);
+}
+
+BasePanel* ClosedPanel(const Payload& closed) {
+  const auto* ref = closed.As<Engine::Ref<BasePanel>>();
+  return ref ? ref->Get() : nullptr;
+}
+
+bool DownloadUnfinished() {
+  PackageDownloader* downloader = PackageDownloader::Instance();
+  return !downloader || !downloader->downloadFinish;
+}
+
+void CloseIds(std::initializer_list<int32_t> ids) {
+  if (UIManager* ui = UIManager::Instance())
+    for (int32_t id : ids) ui->Destroy(id);
+}
+
+void CloseRecordPanels() {
+  if (UIManager* ui = UIManager::Instance())
+    for (int32_t id :
+         {PANEL_ID::WuJinUpdateRecode1Panel, PANEL_ID::WuJinUpdateRecode2Panel, PANEL_ID::WuJinUpdateRecode3Panel})
+      if (ui->HadOpenPanel(id)) ui->Destroy(id);
+}
+
+void AnnounceWithScene(BasePanel* panel, int32_t sceneId) {
+  EventCenter::instance().CallEvent(GameEventTypeDefine::PnOpen, Payload::Of(Engine::Ref<BasePanel>(panel)));
+  if (_3DSceneManager* scenes = _3DSceneManager::Instance.Get()) scenes->CreateAsync(sceneId);
+}
+
+void TakeDownWithScene(int32_t sceneId) {
+  CloseRecordPanels();
+  if (_3DSceneManager* scenes = _3DSceneManager::Instance.Get())
+    if (scenes->Get3DScene(sceneId)) scenes->Destroy(sceneId);
+}
+
+void HideHomeCity(bool& hidden, bool hide) {
+  if (!hide && !hidden) return;
+  hidden = hide;
+  EventCenter::instance().CallEvent(GameEventTypeDefine::OnHomecityHide, Payload(hide));
+}
+
+void OpenGuaJi() {
+  const WuJinModel* tower = Tower();
+  if (tower && tower->nowLevel >= kGuaJiFloor)
+    Open(PANEL_ID::WuJinGuaJiPanel);
+  else
+    Tip(kTipGuaJi);
+}
+
+void OpenRanking(int32_t rank) {
+  Open(PANEL_ID::RankingPanel, [rank](Engine::GameObject* go) {
+    if (auto* ranking = go ? go->GetComponent<RankingPanel>() : nullptr) ranking->ChangeRank(rank);
+  });
+}
+
+const WuJinBattleInfoVo* RecordOf(const WuJinVo* vo, int hit) {
+  if (!vo || hit == 0) return nullptr;
+  return hit == 2 ? vo->zhanliInfoVo.get() : vo->fastInfoVo.get();
+}
+
+void OpenRecordInfo(const WuJinBattleInfoVo* record, std::shared_ptr<const StaticBattleEnemyVo> enemy) {
+  if (!record) return;
+  auto info = std::make_shared<BattleInfoVo>();
+  info->UpdateWuJin(*record);
+  Open(PANEL_ID::BattleInfoPanel, [info, enemy = std::move(enemy)](Engine::GameObject* go) {
+    if (auto* panel = go ? go->GetComponent<BattleInfoPanel>() : nullptr) panel->Create(info.get(), enemy.get());
+  });
+}
+
+void OpenRecordPanel(int32_t id, std::shared_ptr<WuJinVo> vo, int32_t time, int32_t zhanli, bool lianxu) {
+  if (id == 0) return;
+  Open(
+      id,
+      [vo = std::move(vo), time, zhanli, lianxu](Engine::GameObject* go) {
+        if (auto* panel = go ? go->GetComponent<WuJinUpdateRecodePanel>() : nullptr)
+          panel->Create(vo, time, zhanli, lianxu);
+      },
+      lianxu ? kLayerOfId : 1);
 }
 
 }  // namespace Veyrun::TowerParts

@@ -4,9 +4,12 @@
 // lookups of the floor and enemy rows.
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "core/services/IUIManager.h"
 
 #include "platform/assets/AssetHandle.h"
 #include "platform/engine/objects/Trackable.h"
@@ -14,6 +17,8 @@
 namespace Veyrun::Engine {
 class Behaviour;
 class GameObject;
+class SkeletonAnimation;
+class Transform;
 }  // namespace Veyrun::Engine
 namespace Veyrun::Ui {
 class Label;
@@ -22,9 +27,12 @@ class Texture;
 
 namespace Veyrun {
 
+class BasePanel;
 class DropItem;
+class EndlessScrollView;
 class IDropItem;
 class Payload;
+class SelfCheckBox;
 struct BattleEndReport;
 class WuJinBattleInfoVo;
 class WuJinModel;
@@ -60,6 +68,12 @@ struct GuaJi {
 GuaJi GuaJiAt(int32_t guajiOverSecond, int64_t lastGuaJiTime, int64_t serverTime);
 // The same for the model at the server's time now.
 GuaJi GuaJiNow(const WuJinModel& tower);
+
+// The hang-up clock of a tower screen at the server's time now: the shown time on `label`; true
+// when the chest state moved on from `state`, which takes the new one. Nothing without the model.
+bool TickGuaJi(int32_t& state, const Engine::Ref<Ui::Label>& label);
+// The chest's looping animation of hang-up state 1, 2 or 3; any other state leaves it.
+void PlayChest(const Engine::Ref<Engine::SkeletonAnimation>& chest, int32_t state);
 
 // Hours (not wrapped), minutes and seconds, each two digits at least.
 std::string HoursText(int64_t seconds);
@@ -108,6 +122,9 @@ struct FightReport {
 bool ReportFight(const Payload& endList, const char* screen, FightReport& out);
 
 void SetText(const Engine::Ref<Ui::Label>& label, std::string text);
+// Shows on `label` the seconds left of a count-down of `duration` started at `startTime` (game
+// time); true once it is over.
+bool TickCountDown(const Engine::Ref<Ui::Label>& label, float duration, float startTime);
 // A record holder: the portrait (hero icon of the record's template, its handle joining
 // `handles` while `owner` lives) and name when somebody holds the record, else the no-record mark.
 void ShowRecordHolder(Engine::Behaviour* owner, std::vector<Assets::AssetHandlePtr>& handles,
@@ -118,6 +135,46 @@ std::vector<IDropItem*> Cells(const std::vector<Engine::Ref<DropItem>>& items);
 void Tip(const std::string& text);
 // Opens the item detail of a resource with count -1 (no count shown).
 void OpenItemInfo(int32_t type, int32_t id);
+
+// The skip-animation box flipped: its tip, and the choice stored under `key`.
+void OnSkipAnimCheck(SelfCheckBox* box, const std::string& key);
+// A check box's choice stored under `key` as 1 or 0, and shown from there (unset is off).
+void StoreCheck(SelfCheckBox* box, const std::string& key);
+void ShowCheck(const Engine::Ref<SelfCheckBox>& box, const std::string& key);
+
+// Fits a screen's list between its top and bottom marks: the clip as high as the gap, the list
+// centred in it.
+void FitList(const Engine::Ref<Engine::Transform>& top, const Engine::Ref<Engine::Transform>& bottom,
+             const Engine::Ref<EndlessScrollView>& scrollView);
+
+// Opens a screen by id, `then` getting its object once it is there.
+void Open(int32_t panelId, PanelFinish then = nullptr, int32_t layer = kLayerOfId);
+// The screen a PnClose event names; null when it names none.
+BasePanel* ClosedPanel(const Payload& closed);
+// True until the packages past the first floors are downloaded.
+bool DownloadUnfinished();
+void CloseIds(std::initializer_list<int32_t> ids);
+// Closes whichever of the three record panels is open.
+void CloseRecordPanels();
+// Tells the screens that `panel` is open and loads its 3D backdrop `sceneId`.
+void AnnounceWithScene(BasePanel* panel, int32_t sceneId);
+// Closes the record panels and the 3D backdrop `sceneId` where it is there.
+void TakeDownWithScene(int32_t sceneId);
+// Hides the home city under a full screen (`hide`), or shows it again where that screen hid it;
+// `hidden` keeps which.
+void HideHomeCity(bool& hidden, bool hide);
+// Opens the hang-up panel from the floor that has it on, else tips why not.
+void OpenGuaJi();
+// Opens the ranking screen on its list `rank`.
+void OpenRanking(int32_t rank);
+// The record a clicked portrait stands for (1 the fastest clear, 2 the lowest power); null where
+// there is none.
+const WuJinBattleInfoVo* RecordOf(const WuJinVo* vo, int hit);
+// Opens the fight details of a floor's record against the floor's enemy; nothing without a record.
+void OpenRecordInfo(const WuJinBattleInfoVo* record, std::shared_ptr<const StaticBattleEnemyVo> enemy);
+// Opens record panel `id` (as RecordPanel answers; nothing for 0) with the fight's length and
+// power; one a continuous run opens stays on its own layer, else it goes on layer 1.
+void OpenRecordPanel(int32_t id, std::shared_ptr<WuJinVo> vo, int32_t time, int32_t zhanli, bool lianxu);
 
 }  // namespace TowerParts
 }  // namespace Veyrun

@@ -16,6 +16,7 @@
 #include "core/defines/ResourceType.h"
 #include "core/packets/AdventurePackets.h"
 #include "features/pve/tower/TowerParts.h"
+#include "features/pve/tower/TowerScreenParts.h"
 #include "framework/prefab/Prefab.h"
 #include "framework/tools/Tools.h"
 #include "framework/tools/text/AITool.h"
@@ -129,11 +130,7 @@ Prefab::Node WuJinGuaJiPanel::Describe() {
 void WuJinGuaJiPanel::Start() {
   VEYRUN_HOTFIX(&WuJinGuaJiPanel::Start, this);
   BasePanel::Start();
-  Engine::Ref<G> self(this);
-  for (Engine::GameObject* button : {btnLingQu.Get(), btnJiaSu.Get(), btnRule.Get(), objRule.Get()})
-    BindClick(button, [self](Engine::GameObject* clicked) {
-      if (G* panel = self.Get()) panel->BtnClick(clicked);
-    });
+  TowerScreenParts::BindClicks(*this, {btnLingQu.Get(), btnJiaSu.Get(), btnRule.Get(), objRule.Get()});
   if (!listening_) {
     listening_ = true;
     SubscribeAll(this, kGuaJiEvents, true);
@@ -343,11 +340,7 @@ Prefab::Node WuJinJiaSuPanel::Describe() {
 void WuJinJiaSuPanel::Start() {
   VEYRUN_HOTFIX(&WuJinJiaSuPanel::Start, this);
   BasePanel::Start();
-  Engine::Ref<J> self(this);
-  for (Engine::GameObject* button : {btnItem.Get(), btnZuanShi.Get()})
-    BindClick(button, [self](Engine::GameObject* clicked) {
-      if (J* panel = self.Get()) panel->BtnClick(clicked);
-    });
+  TowerScreenParts::BindClicks(*this, {btnItem.Get(), btnZuanShi.Get()});
   if (!listening_) {
     listening_ = true;
     SubscribeAll(this, kJiaSuEvents, true);

@@ -13,27 +13,23 @@
 #include "core/defines/GameEventTypeDefine.h"
 #include "core/defines/Opcodes.h"
 #include "core/defines/ResourceType.h"
-#include "features/competitive/ranking/RankingPanel.h"
 #include "features/pve/tower/TowerParts.h"
+#include "features/pve/tower/TowerScreenParts.h"
 #include "features/pve/tower/WuJinPanel2.h"
 #include "features/pve/tower/WuJinResultPanel.h"
-#include "framework/assets/PackageDownloader.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/prefab/Prefab.h"
 #include "framework/tools/UITool.h"
 #include "framework/ui/PanelId.h"
-#include "framework/ui/UIManager.h"
 #include "models/ModelSet.h"
 #include "models/collections/ChenLiePinAttTool.h"
 #include "models/exploration/WuJinModel.h"
 #include "models/exploration/WuJinVo.h"
-#include "models/records/BattleInfoVo.h"
 #include "platform/assets/AssetHandle.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/math/Physics.h"
 #include "platform/engine/media/Playback.h"
 #include "platform/engine/objects/GameObject.h"
-#include "platform/engine/objects/Transform.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Panel.h"
@@ -44,7 +40,6 @@
 #include "ui/battle/formation/BattleStartTool.h"
 #include "ui/battle/result/BattleResultParts.h"
 #include "ui/battle/result/BattleWinPanel.h"
-#include "ui/battle/result/stats/BattleInfoPanel.h"
 #include "ui/common/ObjectSteps.h"
 #include "ui/common/items/HeroIcon.h"
 #include "ui/common/list/EndlessList.h"
@@ -60,37 +55,16 @@ using Engine::Debug;
 using P = WuJinPanel;
 using B = WuJinBar;
 using G = WuJinBigBar;
+using TowerParts::Open;
 using TowerParts::SetText;
+using TowerScreenParts::ButtonNode;
+using TowerScreenParts::CheckBoxNode;
 
 constexpr EventSubscription<P> kEvents[] = {
     {Opcodes::RESPONSE_WUJING, &P::ShowView},
     {GameEventTypeDefine::BattleOnResult, &P::BattleOnResult},
     {GameEventTypeDefine::PnClose, &P::OnPnClose},
 };
-
-template <class T>
-Prefab::Node ButtonNode(const char* name, float x, float y, Engine::Ref<Engine::GameObject> T::*field) {
-  using namespace Prefab;
-  return std::move(
-      Node(name).At(x, y).Add(Sprite().Size(100, 60)).Add(BoxCollider({100, 60, 0})).Add(Button()).Bind(field));
-}
-
-Prefab::Node CheckBoxNode(const char* name, float x, float y, Engine::Ref<SelfCheckBox> G::*field) {
-  using namespace Prefab;
-  return std::move(Node(name)
-                       .At(x, y)
-                       .Add(Sprite().Size(40, 40))
-                       .Add(BoxCollider({40, 40, 0}))
-                       .Add(Script<SelfCheckBox>(), field)
-                       .Children({
-                           Node("select").Add(Sprite().Size(40, 40)).Bind(&SelfCheckBox::select),
-                           Node("noSelect").Add(Sprite().Size(40, 40)).Bind(&SelfCheckBox::noSelect),
-                       }));
-}
-
-void Open(int32_t panelId, PanelFinish then = nullptr, int32_t layer = kLayerOfId) {
-  if (UIManager* ui = UIManager::Instance()) ui->CreateAsync(panelId, std::move(then), false, layer);
-}
 
 void StartFloor(const std::shared_ptr<const StaticBattleEnemyVo>& enemy, bool autoChallenge) {
   if (!enemy) {
@@ -108,11 +82,9 @@ void WuJinBar::Start() {
   VEYRUN_HOTFIX(&WuJinBar::Start, this);
   EndlessScrollBar::Start();
   Engine::Ref<B> self(this);
-  for (const Engine::Ref<Ui::Texture>* icon : {&iconFast, &iconZhanLi})
-    if (Ui::Texture* t = icon->Get())
-      BindClick(t->gameObject(), [self](Engine::GameObject* clicked) {
-        if (B* bar = self.Get()) bar->BtnClick(clicked);
-      });
+  TowerScreenParts::BindRecordIcons(*this, [self](Engine::GameObject* clicked) {
+    if (B* bar = self.Get()) bar->BtnClick(clicked);
+  });
 }
 
 void WuJinBar::OnDestroy() {
@@ -137,27 +109,15 @@ void WuJinBar::BtnClick(Engine::GameObject* clicked) {
   VEYRUN_HOTFIX(&WuJinBar::BtnClick, this, clicked);
   EndlessScrollBar::BtnClick(clicked);
   if (!clicked || !wujinVo) return;
-  const bool fastIcon = iconFast.Get() && clicked == iconFast.Get()->gameObject();
-  const bool powerIcon = iconZhanLi.Get() && clicked == iconZhanLi.Get()->gameObject();
-  if (!fastIcon && !powerIcon) return;
-  const WuJinBattleInfoVo* record = powerIcon ? wujinVo->zhanliInfoVo.get() : wujinVo->fastInfoVo.get();
-  if (!record) return;
-  auto info = std::make_shared<BattleInfoVo>();
-  info->UpdateWuJin(*record);
-  auto enemy = staticBattleEnemyVo;
-  Open(PANEL_ID::BattleInfoPanel, [info, enemy](Engine::GameObject* go) {
-    if (auto* panel = go ? go->GetComponent<BattleInfoPanel>() : nullptr) panel->Create(info.get(), enemy.get());
-  });
+  const int hit = TowerScreenParts::RecordIconHit(*this, clicked);
+  if (hit == 0) return;
+  TowerParts::OpenRecordInfo(TowerParts::RecordOf(wujinVo.get(), hit), staticBattleEnemyVo);
 }
 
 void WuJinBar::ShowView() {
   VEYRUN_HOTFIX(&WuJinBar::ShowView, this);
   const StaticWuJinVo* row = staticWuJinVo.get();
-  for (const auto& label : txtLevel) SetText(label, std::to_string(row ? row->level : 0));
-  TowerParts::ShowRecordHolder(this, assetHandles, iconFast, objNoFast, txtFastName,
-                               wujinVo ? wujinVo->fastInfoVo.get() : nullptr);
-  TowerParts::ShowRecordHolder(this, assetHandles, iconZhanLi, objNoZhanLi, txtZhanLiName,
-                               wujinVo ? wujinVo->zhanliInfoVo.get() : nullptr);
+  TowerScreenParts::ShowRecords(*this, row ? row->level : 0);
   const std::vector<DropVo> none;
   const std::vector<Ui::Widget*> shown = DropVo::InitDropItemList(row ? row->drops : none, TowerParts::Cells(items));
   UITool::SetWidgetCenter(widgetItem.Get(), shown, true, 0);
@@ -224,31 +184,17 @@ Prefab::Node WuJinBigBar::Describe(bool small) {
 void WuJinBigBar::Awake() {
   VEYRUN_HOTFIX(&WuJinBigBar::Awake, this);
   WuJinBar::Awake();
-  Engine::Ref<G> self(this);
-  for (Engine::GameObject* button :
-       {btnChallenge.Get(), btnLianXuChallenge.Get(), btnJingYanInfo.Get(), btnJinBiInfo.Get(), btnYuanShiInfo.Get()})
-    BindClick(button, [self](Engine::GameObject* clicked) {
-      if (G* bar = self.Get()) bar->BtnClick(clicked);
-    });
-  if (SelfCheckBox* box = ckeckSkipAnim.Get())
-    box->callback = [self](SelfCheckBox* b) {
-      if (G* bar = self.Get()) bar->OnCheck(b);
-    };
-  if (SelfCheckBox* box = checkSkipBuZhen.Get())
-    box->callback = [self](SelfCheckBox* b) {
-      if (G* bar = self.Get()) bar->OnCheckSkipBuZhen(b);
-    };
+  TowerScreenParts::BindClicks(*this, {btnChallenge.Get(), btnLianXuChallenge.Get(), btnJingYanInfo.Get(),
+                                       btnJinBiInfo.Get(), btnYuanShiInfo.Get()});
+  TowerScreenParts::BindChecks(*this);
 }
 
 void WuJinBigBar::BtnClick(Engine::GameObject* clicked) {
   VEYRUN_HOTFIX(&WuJinBigBar::BtnClick, this, clicked);
   const int32_t level = staticWuJinVo ? staticWuJinVo->level : 0;
-  if (level > TowerParts::kDownloadFloor) {
-    PackageDownloader* downloader = PackageDownloader::Instance();
-    if (!downloader || !downloader->downloadFinish) {
-      Open(PANEL_ID::CheckDownloadPanel);
-      return;
-    }
+  if (level > TowerParts::kDownloadFloor && TowerParts::DownloadUnfinished()) {
+    Open(PANEL_ID::CheckDownloadPanel);
+    return;
   }
   WuJinBar::BtnClick(clicked);
   if (!clicked) return;
@@ -295,10 +241,7 @@ void WuJinBigBar::ShowView() {
   }
   if (fitWidget) UITool::SetWidgetCenter(fitWidget.Get(), shown, true, 0);
   const bool current = tower && row && row->level == tower->nowLevel;
-  ShowObject(btnChallenge, current);
-  ShowObject(btnLianXuChallenge, current);
-  for (const Engine::Ref<SelfCheckBox>* box : {&ckeckSkipAnim, &checkSkipBuZhen})
-    if (SelfCheckBox* b = box->Get()) b->gameObject()->SetActive(current);
+  TowerScreenParts::ShowChallenges(*this, current, TowerParts::SkipAnimKey());
   ShowObject(objLock, !current);
   const bool guide =
       row && (row->level == 2 || row->level == 3) && btnChallenge.Get() && btnChallenge.Get()->activeSelf();
@@ -306,8 +249,6 @@ void WuJinBigBar::ShowView() {
   SetText(txtZhuJueJingYan, TowerParts::HourlyText(row ? row->guajiExp : 0));
   SetText(txtJingBi, TowerParts::HourlyText(row ? row->guajiGold : 0));
   SetText(txtChenLiePinYuanShi, TowerParts::HourlyText(row ? row->guajiChenLiePinYuanShi : 0));
-  if (SelfCheckBox* box = ckeckSkipAnim.Get())
-    box->SetSelected(Store::PlayerPrefs::GetInt(TowerParts::SkipAnimKey(), 0) == 1);
   ShowSkipBuZhen();
 }
 
@@ -327,20 +268,17 @@ void WuJinBigBar::PlayAnim() {
 
 void WuJinBigBar::ShowSkipBuZhen() {
   VEYRUN_HOTFIX(&WuJinBigBar::ShowSkipBuZhen, this);
-  if (SelfCheckBox* box = checkSkipBuZhen.Get())
-    box->SetSelected(Store::PlayerPrefs::GetInt(TowerParts::SkipBuZhenKey(), 0) == 1);
+  TowerParts::ShowCheck(checkSkipBuZhen, TowerParts::SkipBuZhenKey());
 }
 
 void WuJinBigBar::OnCheck(SelfCheckBox* box) {
   VEYRUN_HOTFIX(&WuJinBigBar::OnCheck, this, box);
-  if (!box) return;
-  TowerParts::Tip(box->Selected() ? TowerParts::kTipSkipAnimOn : TowerParts::kTipSkipAnimOff);
-  Store::PlayerPrefs::SetInt(TowerParts::SkipAnimKey(), box->Selected() ? 1 : 0);
+  TowerParts::OnSkipAnimCheck(box, TowerParts::SkipAnimKey());
 }
 
 void WuJinBigBar::OnCheckSkipBuZhen(SelfCheckBox* box) {
   VEYRUN_HOTFIX(&WuJinBigBar::OnCheckSkipBuZhen, this, box);
-  if (box) Store::PlayerPrefs::SetInt(TowerParts::SkipBuZhenKey(), box->Selected() ? 1 : 0);
+  TowerParts::StoreCheck(box, TowerParts::SkipBuZhenKey());
 }
 
 // ---- The floor-list screen.
@@ -353,12 +291,7 @@ Prefab::Node WuJinPanel::Describe() {
                        .Add(Script<P>([](P& panel) { panel.panelIdString = "WuJinPanel"; }))
                        .BindAt("scrollView", &P::scrollView)
                        .Children({
-                           Node("BtnClose")
-                               .At(320, 600)
-                               .Add(Sprite().Size(60, 60))
-                               .Add(BoxCollider({60, 60, 0}))
-                               .Add(Button())
-                               .Bind(&BasePanel::btnCloseBgs),
+                           TowerScreenParts::CloseNode(320, 600),
                            ButtonNode<P>("btnRank", -300, 600, &P::btnRank),
                            Node("groupGuaJi")
                                .At(300, 450)
@@ -383,19 +316,14 @@ void WuJinPanel::Start() {
   VEYRUN_HOTFIX(&WuJinPanel::Start, this);
   BasePanel::Start();
   FitList();
-  Engine::Ref<P> self(this);
-  for (Engine::GameObject* button : {btnRank.Get(), btnGuaJi.Get()})
-    BindClick(button, [self](Engine::GameObject* clicked) {
-      if (P* panel = self.Get()) panel->BtnClick(clicked);
-    });
+  TowerScreenParts::BindClicks(*this, {btnRank.Get(), btnGuaJi.Get()});
   if (!listening_) {
     listening_ = true;
     SubscribeAll(this, kEvents, true);
   }
   ShowView();
   EventCenter::instance().CallEvent(GameEventTypeDefine::PnOpen, Payload::Of(Engine::Ref<BasePanel>(this)));
-  hidHomeCity_ = true;
-  EventCenter::instance().CallEvent(GameEventTypeDefine::OnHomecityHide, Payload(true));
+  TowerParts::HideHomeCity(hidHomeCity_, true);
 }
 
 void WuJinPanel::OnDestroy() {
@@ -404,10 +332,7 @@ void WuJinPanel::OnDestroy() {
     listening_ = false;
     SubscribeAll(this, kEvents, false);
   }
-  if (hidHomeCity_) {
-    hidHomeCity_ = false;
-    EventCenter::instance().CallEvent(GameEventTypeDefine::OnHomecityHide, Payload(false));
-  }
+  TowerParts::HideHomeCity(hidHomeCity_, false);
   if (TimeLine* timeLine = TimeLine::GetInstance()) timeLine->RemoveTimeEventByGameobject(gameObject());
   BasePanel::OnDestroy();
 }
@@ -415,34 +340,13 @@ void WuJinPanel::OnDestroy() {
 void WuJinPanel::RemovePanel() {
   VEYRUN_HOTFIX(&WuJinPanel::RemovePanel, this);
   BasePanel::RemovePanel();
-  if (UIManager* ui = UIManager::Instance())
-    for (int32_t id :
-         {PANEL_ID::WuJinUpdateRecode1Panel, PANEL_ID::WuJinUpdateRecode2Panel, PANEL_ID::WuJinUpdateRecode3Panel})
-      if (ui->HadOpenPanel(id)) ui->Destroy(id);
-  if (hidHomeCity_) {
-    hidHomeCity_ = false;
-    EventCenter::instance().CallEvent(GameEventTypeDefine::OnHomecityHide, Payload(false));
-  }
+  TowerParts::CloseRecordPanels();
+  TowerParts::HideHomeCity(hidHomeCity_, false);
 }
 
 void WuJinPanel::FitList() {
   VEYRUN_HOTFIX(&WuJinPanel::FitList, this);
-  Engine::Transform* top = topPoint.Get();
-  Engine::Transform* bottom = bottomPoint.Get();
-  EndlessScrollView* list = scrollView.Get();
-  if (!top || !bottom || !list) return;
-  const auto y = [](Engine::Transform* t) {
-    Engine::Transform* parent = t->parent();
-    return (parent ? parent->localPosition().y : 0.0f) + t->localPosition().y;
-  };
-  // The desktop and test hosts have no notch.
-  const float height = y(top) - y(bottom);
-  if (Ui::Panel* clip = list->panel.Get()) clip->SetBaseClipRegion({0, 0, clip->baseClipRegion().width, height});
-  Engine::Transform* own = list->gameObject()->transform();
-  Engine::Vector3 p = own->localPosition();
-  p.y = height * 0.5f + bottom->localPosition().y;
-  own->SetLocalPosition(p);
-  list->Resize();
+  TowerParts::FitList(topPoint, bottomPoint, scrollView);
 }
 
 void WuJinPanel::ShowView(const Payload& unused) {
@@ -482,36 +386,21 @@ void WuJinPanel::ShowView(const Payload& unused) {
 
 void WuJinPanel::Update() {
   VEYRUN_HOTFIX(&WuJinPanel::Update, this);
-  const WuJinModel* tower = TowerParts::Tower();
-  if (!tower) return;
-  const TowerParts::GuaJi g = TowerParts::GuaJiNow(*tower);
-  if (g.state != nowState) {
-    nowState = g.state;
-    ChangeBoxState();
-  }
-  SetText(txtGuaJi, TowerParts::HoursText(g.shown));
+  if (TowerParts::TickGuaJi(nowState, txtGuaJi)) ChangeBoxState();
 }
 
 void WuJinPanel::ChangeBoxState() {
   VEYRUN_HOTFIX(&WuJinPanel::ChangeBoxState, this);
-  if (nowState < 1 || nowState > 3) return;
-  if (Engine::SkeletonAnimation* chest = skeletonAnimation.Get())
-    chest->SetAnimation(0, WuJinPanel2::kChestAnims[nowState - 1], true);
+  TowerParts::PlayChest(skeletonAnimation, nowState);
 }
 
 void WuJinPanel::BtnClick(Engine::GameObject* clicked) {
   VEYRUN_HOTFIX(&WuJinPanel::BtnClick, this, clicked);
   if (!clicked) return;
   if (clicked == btnRank.Get()) {
-    Open(PANEL_ID::RankingPanel, [](Engine::GameObject* go) {
-      if (auto* ranking = go ? go->GetComponent<RankingPanel>() : nullptr) ranking->ChangeRank(2);
-    });
+    TowerParts::OpenRanking(2);
   } else if (clicked == btnGuaJi.Get()) {
-    const WuJinModel* tower = TowerParts::Tower();
-    if (tower && tower->nowLevel >= TowerParts::kGuaJiFloor)
-      Open(PANEL_ID::WuJinGuaJiPanel);
-    else
-      TowerParts::Tip(TowerParts::kTipGuaJi);
+    TowerParts::OpenGuaJi();
   }
 }
 
@@ -542,15 +431,7 @@ void WuJinPanel::PlayRecord(bool lianxu) {
     if (!lianxu) ScrollNext();
     return;
   }
-  auto vo = nowWuJinVo;
-  const int32_t time = lastTime, zhanli = lastZhanLi;
-  Open(
-      id,
-      [vo, time, zhanli, lianxu](Engine::GameObject* go) {
-        if (auto* record = go ? go->GetComponent<WuJinUpdateRecodePanel>() : nullptr)
-          record->Create(vo, time, zhanli, lianxu);
-      },
-      lianxu ? kLayerOfId : 1);
+  TowerParts::OpenRecordPanel(id, nowWuJinVo, lastTime, lastZhanLi, lianxu);
 }
 
 void WuJinPanel::ScrollNext() {

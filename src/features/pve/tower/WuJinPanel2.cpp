@@ -3,35 +3,26 @@
 #include <string>
 #include <utility>
 
-#include "base/EventCenter.h"
 #include "base/EventSubscriptions.h"
 #include "base/HotFix.h"
 #include "base/NumberFormat.h"
-#include "battle/core/BattleEndReport.h"
 #include "core/DropVo.h"
-#include "core/GameMain.h"
 #include "core/defines/AttributeDefine.h"
 #include "core/defines/GameEventTypeDefine.h"
 #include "core/defines/Opcodes.h"
 #include "core/defines/ResourceType.h"
-#include "core/packets/AdventurePackets.h"
-#include "features/competitive/ranking/RankingPanel.h"
 #include "features/pve/tower/TowerParts.h"
+#include "features/pve/tower/TowerScreenParts.h"
 #include "features/pve/tower/WuJinResultPanel.h"
-#include "framework/assets/PackageDownloader.h"
-#include "framework/assets/ResourcePathStartDefine.h"
 #include "framework/prefab/Prefab.h"
 #include "framework/tools/UITool.h"
 #include "framework/ui/PanelId.h"
 #include "framework/ui/SceneId.h"
 #include "framework/ui/UIManager.h"
-#include "framework/ui/_3DSceneManager.h"
 #include "models/ModelSet.h"
 #include "models/collections/ChenLiePinAttTool.h"
 #include "models/exploration/WuJinModel.h"
 #include "models/exploration/WuJinVo.h"
-#include "models/formation/BuZhenModel.h"
-#include "models/records/BattleInfoVo.h"
 #include "models/role/SystemOpenModel.h"
 #include "platform/assets/AssetHandle.h"
 #include "platform/engine/Debug.h"
@@ -39,16 +30,12 @@
 #include "platform/engine/media/Playback.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/store/PlayerPrefs.h"
-#include "platform/ui/Tween.h"
 #include "platform/ui/Widget.h"
-#include "tables/StaticDataPool.h"
 #include "tables/battle/BattleEnemyTables.h"
 #include "tables/exploration/TowerTables.h"
-#include "tables/hero/HeroTables.h"
 #include "ui/battle/formation/BattleStartTool.h"
 #include "ui/battle/formation/BuZhenPanel.h"
 #include "ui/battle/result/BattleWinPanel.h"
-#include "ui/battle/result/stats/BattleInfoPanel.h"
 #include "ui/common/ObjectSteps.h"
 #include "ui/common/rewards/DropItem.h"
 #include "ui/common/widgets/SelfCheckBox.h"
@@ -59,47 +46,17 @@ namespace {
 using Engine::Debug;
 using P = WuJinPanel2;
 using C = WuJinCell;
+using TowerParts::ClosedPanel;
+using TowerParts::DownloadUnfinished;
+using TowerParts::Open;
 using TowerParts::SetText;
+using TowerScreenParts::ButtonNode;
 
 constexpr EventSubscription<P> kEvents[] = {
     {Opcodes::RESPONSE_WUJING, &P::ShowView},
     {GameEventTypeDefine::BattleOnResult, &P::BattleOnResult},
     {GameEventTypeDefine::PnClose, &P::OnPnClose},
 };
-
-template <class T>
-Prefab::Node ButtonNode(const char* name, float x, float y, Engine::Ref<Engine::GameObject> T::*field) {
-  using namespace Prefab;
-  return std::move(
-      Node(name).At(x, y).Add(Sprite().Size(100, 60)).Add(BoxCollider({100, 60, 0})).Add(Button()).Bind(field));
-}
-
-Prefab::Node CheckBoxNode(const char* name, float x, float y, Engine::Ref<SelfCheckBox> C::*field) {
-  using namespace Prefab;
-  return std::move(Node(name)
-                       .At(x, y)
-                       .Add(Sprite().Size(40, 40))
-                       .Add(BoxCollider({40, 40, 0}))
-                       .Add(Script<SelfCheckBox>(), field)
-                       .Children({
-                           Node("select").Add(Sprite().Size(40, 40)).Bind(&SelfCheckBox::select),
-                           Node("noSelect").Add(Sprite().Size(40, 40)).Bind(&SelfCheckBox::noSelect),
-                       }));
-}
-
-BasePanel* ClosedPanel(const Payload& closed) {
-  const auto* ref = closed.As<Engine::Ref<BasePanel>>();
-  return ref ? ref->Get() : nullptr;
-}
-
-bool DownloadUnfinished() {
-  PackageDownloader* downloader = PackageDownloader::Instance();
-  return !downloader || !downloader->downloadFinish;
-}
-
-void Open(int32_t panelId, PanelFinish then = nullptr, int32_t layer = kLayerOfId) {
-  if (UIManager* ui = UIManager::Instance()) ui->CreateAsync(panelId, std::move(then), false, layer);
-}
 
 }  // namespace
 
@@ -108,87 +65,27 @@ void Open(int32_t panelId, PanelFinish then = nullptr, int32_t layer = kLayerOfI
 Prefab::Node WuJinCell::Describe() {
   VEYRUN_HOTFIX(&WuJinCell::Describe);
   using namespace Prefab;
-  std::vector<Node> items;
-  for (int i = 0; i < kItems; ++i)
-    items.push_back(std::move(DropItem::Describe("item" + std::to_string(i)).Add(Script<DropItem>(), &C::items)));
-  return std::move(
-      Node("wujinCell")
-          .Add(Script<C>(), &P::wujinCell)
-          .Children({
-              Node("txtLevel").At(0, 300).Repeat(kLevelLabels).Add(Label().Size(120, 40), &C::txtLevel),
-              ButtonNode<C>("btnChallenge", 0, -400, &C::btnChallenge),
-              ButtonNode<C>("btnLianXuChallenge", 200, -400, &C::btnLianXuChallenge),
-              ButtonNode<C>("btnHouTaiLianXu", -200, -400, &C::btnHouTaiLianXu),
-              Node("groupHouTaiLianXu").At(-200, -400).Add(Sprite().Size(100, 60)).Bind(&C::groupHouTaiLianXu),
-              Node("txtJianDesc").At(0, 250).Add(Label().Size(400, 30), &C::txtJianDesc),
-              Node("txtJianbuff").At(0, 220).Add(Label().Size(200, 30), &C::txtJianbuff),
-              Node("txtZhuJueJingYan").At(-200, -300).Add(Label().Size(160, 30), &C::txtZhuJueJingYan),
-              Node("txtJingBi").At(0, -300).Add(Label().Size(160, 30), &C::txtJingBi),
-              Node("txtChenLiePinYuanShi").At(200, -300).Add(Label().Size(160, 30), &C::txtChenLiePinYuanShi),
-              ButtonNode<C>("btnJingYanInfo", -200, -340, &C::btnJingYanInfo),
-              ButtonNode<C>("btnJinBiInfo", 0, -340, &C::btnJinBiInfo),
-              ButtonNode<C>("btnYuanShiInfo", 200, -340, &C::btnYuanShiInfo),
-              CheckBoxNode("ckeckSkipAnim", -200, -460, &C::ckeckSkipAnim),
-              CheckBoxNode("checkSkipBuZhen", 200, -460, &C::checkSkipBuZhen),
-              ButtonNode<C>("btnJiLuOpen", 300, 100, &C::btnJiLuOpen),
-              ButtonNode<C>("btnJiLuClose", 300, 100, &C::btnJiLuClose),
-              Node("jiLu")
-                  .At(500, 100)
-                  .Add(TweenPosition({500, 100, 0}, {200, 100, 0}).Duration(0.3f), &C::tpJiLu)
-                  .Children({
-                      Node("iconFast")
-                          .At(0, 60)
-                          .Add(Texture().Size(80, 80), &C::iconFast)
-                          .Add(BoxCollider({80, 80, 0}))
-                          .Add(Button()),
-                      Node("objNoFast").At(0, 60).Add(Sprite().Size(80, 80)).Bind(&C::objNoFast),
-                      Node("txtFastName").At(0, 10).Add(Label().Size(160, 30), &C::txtFastName),
-                      Node("iconZhanLi")
-                          .At(0, -60)
-                          .Add(Texture().Size(80, 80), &C::iconZhanLi)
-                          .Add(BoxCollider({80, 80, 0}))
-                          .Add(Button()),
-                      Node("objNoZhanLi").At(0, -60).Add(Sprite().Size(80, 80)).Bind(&C::objNoZhanLi),
-                      Node("txtZhanLiName").At(0, -110).Add(Label().Size(160, 30), &C::txtZhanLiName),
-                  }),
-              Node("widgetItem")
-                  .At(0, 100)
-                  .Add(Widget().Size(400, 300).Pivot(Ui::Pivot::Top), &C::widgetItem)
-                  .Children(std::move(items)),
-          }));
+  return TowerScreenParts::CellNode<C>(
+      &P::wujinCell,
+      {
+          Node("txtZhuJueJingYan").At(-200, -300).Add(Label().Size(160, 30), &C::txtZhuJueJingYan),
+          Node("txtJingBi").At(0, -300).Add(Label().Size(160, 30), &C::txtJingBi),
+          Node("txtChenLiePinYuanShi").At(200, -300).Add(Label().Size(160, 30), &C::txtChenLiePinYuanShi),
+          ButtonNode<C>("btnJingYanInfo", -200, -340, &C::btnJingYanInfo),
+          ButtonNode<C>("btnJinBiInfo", 0, -340, &C::btnJinBiInfo),
+          ButtonNode<C>("btnYuanShiInfo", 200, -340, &C::btnYuanShiInfo),
+      },
+      {});
 }
 
 void WuJinCell::Start() {
   VEYRUN_HOTFIX(&WuJinCell::Start, this);
   started_ = true;
-  if (Ui::TweenPosition* tween = tpJiLu.Get()) {
-    tween->ResetToBeginning();
-    tween->SetEnabled(false);
-  }
-  ShowObject(btnJiLuOpen, true);
-  ShowObject(btnJiLuClose, false);
-  Engine::Ref<C> self(this);
-  const auto click = [self](Engine::GameObject* clicked) {
-    if (C* cell = self.Get()) cell->BtnClick(clicked);
-  };
-  for (const Engine::Ref<Ui::Texture>* icon : {&iconFast, &iconZhanLi})
-    if (Ui::Texture* t = icon->Get()) BindClick(t->gameObject(), click);
-  for (Engine::GameObject* button :
-       {btnChallenge.Get(), btnLianXuChallenge.Get(), btnJingYanInfo.Get(), btnJinBiInfo.Get(), btnYuanShiInfo.Get(),
-        btnHouTaiLianXu.Get(), btnJiLuOpen.Get(), btnJiLuClose.Get()})
-    BindClick(button, click);
   const WuJinModel* tower = TowerParts::Tower();
-  const bool houTai = tower && tower->battlehouTaiLianXu;
-  ShowObject(btnHouTaiLianXu, !houTai);
-  ShowObject(groupHouTaiLianXu, houTai);
-  if (SelfCheckBox* box = ckeckSkipAnim.Get())
-    box->callback = [self](SelfCheckBox* b) {
-      if (C* cell = self.Get()) cell->OnCheck(b);
-    };
-  if (SelfCheckBox* box = checkSkipBuZhen.Get())
-    box->callback = [self](SelfCheckBox* b) {
-      if (C* cell = self.Get()) cell->OnCheckSkipBuZhen(b);
-    };
+  TowerScreenParts::StartCell(*this,
+                              {btnChallenge.Get(), btnLianXuChallenge.Get(), btnJingYanInfo.Get(), btnJinBiInfo.Get(),
+                               btnYuanShiInfo.Get(), btnHouTaiLianXu.Get(), btnJiLuOpen.Get(), btnJiLuClose.Get()},
+                              tower && tower->battlehouTaiLianXu);
 }
 
 void WuJinCell::OnDestroy() {
@@ -213,11 +110,7 @@ void WuJinCell::Create(int32_t floor, std::shared_ptr<const StaticWuJinVo> row) 
 
 void WuJinCell::ShowView() {
   VEYRUN_HOTFIX(&WuJinCell::ShowView, this);
-  for (const auto& label : txtLevel) SetText(label, std::to_string(level));
-  TowerParts::ShowRecordHolder(this, assetHandles, iconFast, objNoFast, txtFastName,
-                               wujinVo ? wujinVo->fastInfoVo.get() : nullptr);
-  TowerParts::ShowRecordHolder(this, assetHandles, iconZhanLi, objNoZhanLi, txtZhanLiName,
-                               wujinVo ? wujinVo->zhanliInfoVo.get() : nullptr);
+  TowerScreenParts::ShowRecords(*this, level);
   const StaticWuJinVo* row = staticWuJinVo.get();
   const std::vector<DropVo> none;
   const std::vector<Ui::Widget*> shown = DropVo::InitDropItemList(row ? row->drops : none, TowerParts::Cells(items));
@@ -227,16 +120,10 @@ void WuJinCell::ShowView() {
                            "%属性");
   const WuJinModel* tower = TowerParts::Tower();
   SetText(txtJianbuff, std::to_string(tower ? tower->jianBuff : 0) + "%");
-  const bool current = tower && level == tower->nowLevel;
-  ShowObject(btnChallenge, current);
-  ShowObject(btnLianXuChallenge, current);
-  for (const Engine::Ref<SelfCheckBox>* box : {&ckeckSkipAnim, &checkSkipBuZhen})
-    if (SelfCheckBox* b = box->Get()) b->gameObject()->SetActive(current);
+  TowerScreenParts::ShowChallenges(*this, tower && level == tower->nowLevel, TowerParts::SkipAnimKey());
   SetText(txtZhuJueJingYan, TowerParts::HourlyText(row ? row->guajiExp : 0));
   SetText(txtJingBi, TowerParts::HourlyText(row ? row->guajiGold : 0));
   SetText(txtChenLiePinYuanShi, TowerParts::HourlyText(row ? row->guajiChenLiePinYuanShi : 0));
-  if (SelfCheckBox* box = ckeckSkipAnim.Get())
-    box->SetSelected(Store::PlayerPrefs::GetInt(TowerParts::SkipAnimKey(), 0) == 1);
   ShowSkipBuZhen();
   const bool houTai = tower && tower->battlehouTaiLianXu;
   ShowObject(btnHouTaiLianXu, !houTai);
@@ -250,18 +137,8 @@ void WuJinCell::BtnClick(Engine::GameObject* clicked) {
     Open(PANEL_ID::CheckDownloadPanel);
     return;
   }
-  const bool fastIcon = iconFast.Get() && clicked == iconFast.Get()->gameObject();
-  const bool powerIcon = iconZhanLi.Get() && clicked == iconZhanLi.Get()->gameObject();
-  if (fastIcon || powerIcon) {
-    const WuJinBattleInfoVo* record =
-        wujinVo ? (powerIcon ? wujinVo->zhanliInfoVo.get() : wujinVo->fastInfoVo.get()) : nullptr;
-    if (!record) return;
-    auto info = std::make_shared<BattleInfoVo>();
-    info->UpdateWuJin(*record);
-    auto enemy = staticBattleEnemyVo;
-    Open(PANEL_ID::BattleInfoPanel, [info, enemy](Engine::GameObject* go) {
-      if (auto* panel = go ? go->GetComponent<BattleInfoPanel>() : nullptr) panel->Create(info.get(), enemy.get());
-    });
+  if (const int hit = TowerScreenParts::RecordIconHit(*this, clicked); hit != 0) {
+    TowerParts::OpenRecordInfo(TowerParts::RecordOf(wujinVo.get(), hit), staticBattleEnemyVo);
     return;
   }
   WuJinModel* tower = TowerParts::Tower();
@@ -296,14 +173,8 @@ void WuJinCell::BtnClick(Engine::GameObject* clicked) {
     TowerParts::OpenItemInfo(ResourceType::DROP_JINBI, 0);
   } else if (clicked == btnYuanShiInfo.Get()) {
     TowerParts::OpenItemInfo(ResourceType::DROP_COMMONITEM, 10001);
-  } else if (clicked == btnJiLuOpen.Get()) {
-    if (Ui::TweenPosition* tween = tpJiLu.Get()) tween->PlayForward();
-    ShowObject(btnJiLuOpen, false);
-    ShowObject(btnJiLuClose, true);
-  } else if (clicked == btnJiLuClose.Get()) {
-    if (Ui::TweenPosition* tween = tpJiLu.Get()) tween->PlayReverse();
-    ShowObject(btnJiLuClose, false);
-    ShowObject(btnJiLuOpen, true);
+  } else {
+    TowerScreenParts::SlideJiLu(*this, clicked);
   }
 }
 
@@ -318,20 +189,17 @@ void WuJinCell::StartFight(bool houTai) {
 
 void WuJinCell::OnCheck(SelfCheckBox* box) {
   VEYRUN_HOTFIX(&WuJinCell::OnCheck, this, box);
-  if (!box) return;
-  TowerParts::Tip(box->Selected() ? TowerParts::kTipSkipAnimOn : TowerParts::kTipSkipAnimOff);
-  Store::PlayerPrefs::SetInt(TowerParts::SkipAnimKey(), box->Selected() ? 1 : 0);
+  TowerParts::OnSkipAnimCheck(box, TowerParts::SkipAnimKey());
 }
 
 void WuJinCell::OnCheckSkipBuZhen(SelfCheckBox* box) {
   VEYRUN_HOTFIX(&WuJinCell::OnCheckSkipBuZhen, this, box);
-  if (box) Store::PlayerPrefs::SetInt(TowerParts::SkipBuZhenKey(), box->Selected() ? 1 : 0);
+  TowerParts::StoreCheck(box, TowerParts::SkipBuZhenKey());
 }
 
 void WuJinCell::ShowSkipBuZhen() {
   VEYRUN_HOTFIX(&WuJinCell::ShowSkipBuZhen, this);
-  if (SelfCheckBox* box = checkSkipBuZhen.Get())
-    box->SetSelected(Store::PlayerPrefs::GetInt(TowerParts::SkipBuZhenKey(), 0) == 1);
+  TowerParts::ShowCheck(checkSkipBuZhen, TowerParts::SkipBuZhenKey());
 }
 
 void WuJinCell::OnBattleFail() {
@@ -351,12 +219,7 @@ Prefab::Node WuJinPanel2::Describe() {
                          panel.intPanelId = PANEL_ID::WuJinPanel;
                        }))
                        .Children({
-                           Node("BtnClose")
-                               .At(320, 600)
-                               .Add(Sprite().Size(60, 60))
-                               .Add(BoxCollider({60, 60, 0}))
-                               .Add(Button())
-                               .Bind(&BasePanel::btnCloseBgs),
+                           TowerScreenParts::CloseNode(320, 600),
                            ButtonNode<P>("btnRank", -300, 600, &P::btnRank),
                            ButtonNode<P>("btnJinJie", -300, 500, &P::btnJinJie)
                                .Children({Node("objJinJieClose").Add(Sprite().Size(40, 40)).Bind(&P::objJinJieClose)}),
@@ -380,18 +243,13 @@ Prefab::Node WuJinPanel2::Describe() {
 void WuJinPanel2::Start() {
   VEYRUN_HOTFIX(&WuJinPanel2::Start, this);
   BasePanel::Start();
-  Engine::Ref<P> self(this);
-  for (Engine::GameObject* button : {btnRank.Get(), btnGuaJi.Get(), btnJinJie.Get()})
-    BindClick(button, [self](Engine::GameObject* clicked) {
-      if (P* panel = self.Get()) panel->BtnClick(clicked);
-    });
+  TowerScreenParts::BindClicks(*this, {btnRank.Get(), btnGuaJi.Get(), btnJinJie.Get()});
   if (!listening_) {
     listening_ = true;
     SubscribeAll(this, kEvents, true);
   }
   ShowView();
-  EventCenter::instance().CallEvent(GameEventTypeDefine::PnOpen, Payload::Of(Engine::Ref<BasePanel>(this)));
-  if (_3DSceneManager* scenes = _3DSceneManager::Instance.Get()) scenes->CreateAsync(Scenes::WuJinScene);
+  TowerParts::AnnounceWithScene(this, Scenes::WuJinScene);
 }
 
 void WuJinPanel2::OnDestroy() {
@@ -412,12 +270,7 @@ void WuJinPanel2::RemovePanel() {
 
 void WuJinPanel2::TakeDown() {
   VEYRUN_HOTFIX(&WuJinPanel2::TakeDown, this);
-  if (UIManager* ui = UIManager::Instance())
-    for (int32_t id :
-         {PANEL_ID::WuJinUpdateRecode1Panel, PANEL_ID::WuJinUpdateRecode2Panel, PANEL_ID::WuJinUpdateRecode3Panel})
-      if (ui->HadOpenPanel(id)) ui->Destroy(id);
-  if (_3DSceneManager* scenes = _3DSceneManager::Instance.Get())
-    if (scenes->Get3DScene(Scenes::WuJinScene)) scenes->Destroy(Scenes::WuJinScene);
+  TowerParts::TakeDownWithScene(Scenes::WuJinScene);
 }
 
 void WuJinPanel2::ShowView(const Payload& unused) {
@@ -433,36 +286,21 @@ void WuJinPanel2::ShowView(const Payload& unused) {
 
 void WuJinPanel2::Update() {
   VEYRUN_HOTFIX(&WuJinPanel2::Update, this);
-  const WuJinModel* tower = TowerParts::Tower();
-  if (!tower) return;
-  const TowerParts::GuaJi g = TowerParts::GuaJiNow(*tower);
-  if (g.state != nowState) {
-    nowState = g.state;
-    ChangeBoxState();
-  }
-  SetText(txtGuaJi, TowerParts::HoursText(g.shown));
+  if (TowerParts::TickGuaJi(nowState, txtGuaJi)) ChangeBoxState();
 }
 
 void WuJinPanel2::ChangeBoxState() {
   VEYRUN_HOTFIX(&WuJinPanel2::ChangeBoxState, this);
-  if (nowState < 1 || nowState > 3) return;
-  if (Engine::SkeletonAnimation* chest = skeletonAnimation.Get())
-    chest->SetAnimation(0, kChestAnims[nowState - 1], true);
+  TowerParts::PlayChest(skeletonAnimation, nowState);
 }
 
 void WuJinPanel2::BtnClick(Engine::GameObject* clicked) {
   VEYRUN_HOTFIX(&WuJinPanel2::BtnClick, this, clicked);
   if (!clicked) return;
   if (clicked == btnRank.Get()) {
-    Open(PANEL_ID::RankingPanel, [](Engine::GameObject* go) {
-      if (auto* ranking = go ? go->GetComponent<RankingPanel>() : nullptr) ranking->ChangeRank(2);
-    });
+    TowerParts::OpenRanking(2);
   } else if (clicked == btnGuaJi.Get()) {
-    const WuJinModel* tower = TowerParts::Tower();
-    if (tower && tower->nowLevel >= TowerParts::kGuaJiFloor)
-      Open(PANEL_ID::WuJinGuaJiPanel);
-    else
-      TowerParts::Tip(TowerParts::kTipGuaJi);
+    TowerParts::OpenGuaJi();
   } else if (clicked == btnJinJie.Get()) {
     ClosePanel(this);
     Open(PANEL_ID::WuJinJinJiePanel);
@@ -511,16 +349,7 @@ bool WuJinPanel2::CheckRecord() {
 void WuJinPanel2::PlayRecord(bool lianxu) {
   VEYRUN_HOTFIX(&WuJinPanel2::PlayRecord, this, lianxu);
   const int32_t id = TowerParts::RecordPanel(TowerParts::RecordsOf(nowWuJinVo.get()), lastTime, lastZhanLi);
-  if (id == 0) return;
-  auto vo = nowWuJinVo;
-  const int32_t time = lastTime, zhanli = lastZhanLi;
-  Open(
-      id,
-      [vo, time, zhanli, lianxu](Engine::GameObject* go) {
-        if (auto* panel = go ? go->GetComponent<WuJinUpdateRecodePanel>() : nullptr)
-          panel->Create(vo, time, zhanli, lianxu);
-      },
-      lianxu ? kLayerOfId : 1);
+  TowerParts::OpenRecordPanel(id, nowWuJinVo, lastTime, lastZhanLi, lianxu);
 }
 
 // ---- The 3D backdrop.

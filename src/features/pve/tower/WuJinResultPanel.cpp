@@ -7,8 +7,8 @@
 #include "base/TimeLine.h"
 #include "core/defines/ResourceType.h"
 #include "features/pve/tower/TowerParts.h"
+#include "features/pve/tower/TowerScreenParts.h"
 #include "features/pve/tower/WuJinPanel2.h"
-#include "framework/assets/ResourcePathStartDefine.h"
 #include "framework/prefab/Prefab.h"
 #include "framework/ui/PanelId.h"
 #include "framework/ui/UIManager.h"
@@ -21,9 +21,7 @@
 #include "platform/engine/objects/GameObject.h"
 #include "platform/engine/time/Time.h"
 #include "platform/ui/Widget.h"
-#include "tables/StaticDataPool.h"
 #include "tables/exploration/TowerTables.h"
-#include "tables/hero/HeroTables.h"
 #include "ui/common/ObjectSteps.h"
 
 namespace Veyrun {
@@ -31,43 +29,18 @@ namespace {
 
 using P = WuJinResultPanel;
 using R = WuJinUpdateRecodePanel;
+using TowerParts::CloseIds;
 using TowerParts::SetText;
 
 template <class T>
 Prefab::Node ButtonNode(const char* name, float x, float y, Engine::Ref<Engine::GameObject> T::*field) {
-  using namespace Prefab;
-  return std::move(
-      Node(name).At(x, y).Add(Sprite().Size(60, 60)).Add(BoxCollider({60, 60, 0})).Add(Button()).Bind(field));
+  return TowerScreenParts::ButtonNode(name, x, y, field, 60, 60);
 }
 
-Prefab::Node CloseNode() {
-  using namespace Prefab;
-  return std::move(Node("BtnClose")
-                       .At(300, 400)
-                       .Add(Sprite().Size(60, 60))
-                       .Add(BoxCollider({60, 60, 0}))
-                       .Add(Button())
-                       .Bind(&BasePanel::btnCloseBgs));
-}
+Prefab::Node CloseNode() { return TowerScreenParts::CloseNode(300, 400); }
 
 void HideCloseButtons(BasePanel& panel) {
   for (const auto& button : panel.btnCloseBgs) ShowObject(button, false);
-}
-
-void CloseIds(std::initializer_list<int32_t> ids) {
-  if (UIManager* ui = UIManager::Instance())
-    for (int32_t id : ids) ui->Destroy(id);
-}
-
-void LoadRoleIcon(BasePanel* panel, const Engine::Ref<Ui::Texture>& icon, int32_t templateId) {
-  const StaticDataPool* t = StaticDataPool::instance;
-  const StaticHeroVo* hero = t && t->staticHeroPool ? t->staticHeroPool->GetStaticDataVo(templateId) : nullptr;
-  if (!hero) return;
-  const std::string path = ResourcePathStartDefine::GetHeroIcon(hero->icon);
-  Engine::Ref<Ui::Texture> target = icon;
-  LoadForPanel(panel, path, Assets::AssetKind::Texture, [target, path](const Assets::Asset* asset) {
-    if (Ui::Texture* texture = target.Get(); texture && asset) texture->mainTexture = path;
-  });
 }
 
 }  // namespace
@@ -115,11 +88,7 @@ void WuJinResultPanel::Start() {
     StartCheckWuJinLianXu();
     HideCloseButtons(*this);
   }
-  Engine::Ref<P> self(this);
-  for (Engine::GameObject* button : {btnJingYanInfo.Get(), btnJinBiInfo.Get(), btnYuanShiInfo.Get()})
-    BindClick(button, [self](Engine::GameObject* clicked) {
-      if (P* panel = self.Get()) panel->BtnClick(clicked);
-    });
+  TowerScreenParts::BindClicks(*this, {btnJingYanInfo.Get(), btnJinBiInfo.Get(), btnYuanShiInfo.Get()});
 }
 
 void WuJinResultPanel::OnDestroy() {
@@ -147,28 +116,7 @@ void WuJinResultPanel::ShowView(const Payload& unused) {
 
 void WuJinResultPanel::StartCheckWuJinLianXu() {
   VEYRUN_HOTFIX(&WuJinResultPanel::StartCheckWuJinLianXu, this);
-  if (Engine::GameObject* group = groupWuJinLianXu.Get(); group && group->activeSelf()) return;
-  TimeLine* timeLine = TimeLine::GetInstance();
-  if (showRecord && timeLine) {
-    Engine::Ref<P> self(this);
-    timeLine->AddTimeEvent(TimeLineCall::Named(this, "WuJinResultPanel.PlayRecord",
-                                               [self](const Payload&) {
-                                                 P* panel = self.Get();
-                                                 WuJinPanel2* screen = panel ? panel->wujinPanel.Get() : nullptr;
-                                                 if (screen)
-                                                   screen->PlayRecord(true);
-                                                 else if (panel) {
-                                                   // The screen went meanwhile: count down here.
-                                                   panel->showRecord = false;
-                                                   panel->StartCheckWuJinLianXu();
-                                                 }
-                                               }),
-                           showRecordTime, {}, gameObject());
-    return;
-  }
-  ShowObject(groupWuJinLianXu, true);
-  lianXuStartTime = Engine::Time::time();
-  counting_ = true;
+  if (TowerScreenParts::StartCountDown(*this, &P::wujinPanel, "WuJinResultPanel.PlayRecord")) counting_ = true;
 }
 
 void WuJinResultPanel::Update() {
@@ -178,12 +126,9 @@ void WuJinResultPanel::Update() {
 
 void WuJinResultPanel::OnCheckWuJinLianXu() {
   VEYRUN_HOTFIX(&WuJinResultPanel::OnCheckWuJinLianXu, this);
-  const float now = Engine::Time::time();
-  SetText(txtWuJinLianXu, TowerParts::CountDownText(lianXuStartDuration, now - lianXuStartTime));
-  if (now > lianXuStartTime + lianXuStartDuration) {
-    counting_ = false;
-    CloseIds({PANEL_ID::WuJinResultPanel, PANEL_ID::BattleWinPanel});
-  }
+  if (!TowerParts::TickCountDown(txtWuJinLianXu, lianXuStartDuration, lianXuStartTime)) return;
+  counting_ = false;
+  CloseIds({PANEL_ID::WuJinResultPanel, PANEL_ID::BattleWinPanel});
 }
 
 void WuJinResultPanel::BtnClick(Engine::GameObject* clicked) {
@@ -265,10 +210,9 @@ void WuJinUpdateRecodePanel::ShowView() {
   const RoleVo* role = ModelOf(&ModelSet::roleVo);
   SetText(txtFastName, role ? role->roleName : "");
   SetText(txtZhanLiName, role ? role->roleName : "");
-  if (role) {
-    LoadRoleIcon(this, iconFast, role->templateId);
-    LoadRoleIcon(this, iconZhanLi, role->templateId);
-  }
+  if (role)
+    for (const Engine::Ref<Ui::Texture>* icon : {&iconFast, &iconZhanLi})
+      portraits_.LoadHeroPortrait(role->templateId, *icon);  // without the row the icon stays as it is
 }
 
 void WuJinUpdateRecodePanel::StartCheckWuJinLianXu() {
@@ -288,13 +232,10 @@ void WuJinUpdateRecodePanel::Update() {
 
 void WuJinUpdateRecodePanel::OnCheckWuJinLianXu() {
   VEYRUN_HOTFIX(&WuJinUpdateRecodePanel::OnCheckWuJinLianXu, this);
-  const float now = Engine::Time::time();
-  SetText(txtWuJinLianXu, TowerParts::CountDownText(lianXuStartDuration, now - lianXuStartTime));
-  if (now > lianXuStartTime + lianXuStartDuration) {
-    counting_ = false;
-    CloseIds({intPanelId, PANEL_ID::BattleWinPanel, PANEL_ID::WuJinResultPanel, PANEL_ID::ShenGeShiLianResultPanel,
-              PANEL_ID::WuJinJinJieResultPanel});
-  }
+  if (!TowerParts::TickCountDown(txtWuJinLianXu, lianXuStartDuration, lianXuStartTime)) return;
+  counting_ = false;
+  CloseIds({intPanelId, PANEL_ID::BattleWinPanel, PANEL_ID::WuJinResultPanel, PANEL_ID::ShenGeShiLianResultPanel,
+            PANEL_ID::WuJinJinJieResultPanel});
 }
 
 }  // namespace Veyrun

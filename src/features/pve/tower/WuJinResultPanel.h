@@ -11,6 +11,7 @@
 #include "base/Payload.h"
 #include "framework/ui/BasePanel.h"
 #include "platform/engine/objects/Trackable.h"
+#include "ui/common/items/CellAssets.h"
 
 namespace Veyrun::Prefab {
 class Node;
@@ -76,6 +77,7 @@ class WuJinUpdateRecodePanel : public BasePanel {
 
  private:
   bool counting_ = false;
+  CellAssets portraits_;  // the player's portraits, released with the panel
 };
 
 }  // namespace Veyrun

@@ -8,10 +8,10 @@
 #include "base/EventCenter.h"
 #include "base/HotFix.h"
 #include "core/GameMain.h"
-#include "core/defines/GameEventTypeDefine.h"
 #include "core/defines/Opcodes.h"
 #include "core/packets/AdventurePackets.h"
 #include "features/pve/tower/TowerParts.h"
+#include "features/pve/tower/TowerScreenParts.h"
 #include "framework/prefab/Prefab.h"
 #include "framework/tools/jump/JumpTool.h"
 #include "framework/ui/PanelId.h"
@@ -20,7 +20,6 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/math/Physics.h"
 #include "platform/engine/objects/GameObject.h"
-#include "platform/engine/objects/Transform.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Widget.h"
 #include "tables/exploration/DailyTables.h"
@@ -80,12 +79,7 @@ Prefab::Node WuJinTaskPanel::Describe() {
       }))
       .BindAt("scrollView", &P::scrollView)
       .Children({
-          Node("BtnClose")
-              .At(320, 600)
-              .Add(Sprite().Size(60, 60))
-              .Add(BoxCollider({60, 60, 0}))
-              .Add(Button())
-              .Bind(&BasePanel::btnCloseBgs),
+          TowerScreenParts::CloseNode(320, 600),
           Node("txtCountDown").At(0, 520).Add(Label().Size(400, 30).FontSize(22), &P::txtCountDown),
           Node("topPoint").At(0, 450).Bind(&P::topPoint),
           Node("btmPoint").At(0, -450).Bind(&P::btmPoint),
@@ -102,8 +96,7 @@ void WuJinTaskPanel::Start() {
     EventCenter::instance().AddListener(Opcodes::RESPONSE_ACTIVE_MANHUANG,
                                         CallBackFunctionWithObject::Make(this, &P::ShowView));
   }
-  hidHomeCity_ = true;
-  EventCenter::instance().CallEvent(GameEventTypeDefine::OnHomecityHide, Payload(true));
+  TowerParts::HideHomeCity(hidHomeCity_, true);
   ShowView();
 }
 
@@ -115,32 +108,12 @@ void WuJinTaskPanel::OnDestroy() {
     EventCenter::instance().RemoveListener(Opcodes::RESPONSE_ACTIVE_MANHUANG,
                                            CallBackFunctionWithObject::Make(this, &P::ShowView));
   }
-  if (hidHomeCity_) {
-    hidHomeCity_ = false;
-    EventCenter::instance().CallEvent(GameEventTypeDefine::OnHomecityHide, Payload(false));
-  }
+  TowerParts::HideHomeCity(hidHomeCity_, false);
 }
 
 void WuJinTaskPanel::FitList() {
   VEYRUN_HOTFIX(&WuJinTaskPanel::FitList, this);
-  Engine::Transform* top = topPoint.Get();
-  Engine::Transform* btm = btmPoint.Get();
-  EndlessScrollView* list = scrollView.Get();
-  if (!top || !btm || !list) return;
-  const auto y = [](Engine::Transform* t) {
-    Engine::Transform* parent = t->parent();
-    return (parent ? parent->localPosition().y : 0.0f) + t->localPosition().y;
-  };
-  const float height = y(top) - y(btm);
-  if (Ui::Panel* clip = list->panel.Get()) {
-    const Ui::ClipRegion now = clip->baseClipRegion();
-    clip->SetBaseClipRegion({0, 0, now.width, height});
-  }
-  Engine::Transform* own = list->gameObject()->transform();
-  Engine::Vector3 p = own->localPosition();
-  p.y = height * 0.5f + btm->localPosition().y;
-  own->SetLocalPosition(p);
-  list->Resize();
+  TowerParts::FitList(topPoint, btmPoint, scrollView);
 }
 
 void WuJinTaskPanel::ShowView(const Payload& unused) {
@@ -199,11 +172,7 @@ Prefab::Node WuJinTaskBar::Describe() {
 void WuJinTaskBar::Start() {
   VEYRUN_HOTFIX(&WuJinTaskBar::Start, this);
   EndlessScrollBar::Start();
-  Engine::Ref<B> self(this);
-  for (Engine::GameObject* button : {btnGo.Get(), btnLingQu.Get()})
-    BindClick(button, [self](Engine::GameObject* clicked) {
-      if (B* bar = self.Get()) bar->BtnClick(clicked);
-    });
+  TowerScreenParts::BindClicks(*this, {btnGo.Get(), btnLingQu.Get()});
 }
 
 void WuJinTaskBar::Create(const Payload& data) {

@@ -9,6 +9,7 @@
 #include "core/GameMain.h"
 #include "core/packets/AdventurePackets.h"
 #include "features/pve/tower/TowerParts.h"
+#include "features/pve/tower/TowerScreenParts.h"
 #include "features/pve/tower/advance/JinJieParts.h"
 #include "features/pve/tower/advance/WuJinJinJiePanel.h"
 #include "framework/prefab/Prefab.h"
@@ -19,7 +20,6 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/math/Physics.h"
 #include "platform/engine/objects/GameObject.h"
-#include "platform/engine/time/Time.h"
 #include "platform/ui/Widget.h"
 #include "tables/exploration/TowerTables.h"
 #include "ui/common/ObjectSteps.h"
@@ -32,15 +32,7 @@ using R = WuJinJinJieResultPanel;
 using B = WuJinJinJieBoxPanel;
 using TowerParts::SetText;
 
-Prefab::Node CloseNode() {
-  using namespace Prefab;
-  return std::move(Node("BtnClose")
-                       .At(300, 400)
-                       .Add(Sprite().Size(60, 60))
-                       .Add(BoxCollider({60, 60, 0}))
-                       .Add(Button())
-                       .Bind(&BasePanel::btnCloseBgs));
-}
+Prefab::Node CloseNode() { return TowerScreenParts::CloseNode(300, 400); }
 
 template <class T>
 Prefab::Node DropList(const char* name, float x, float y, int count, Engine::Ref<Ui::Widget> T::*widget,
@@ -60,7 +52,8 @@ void ShowEveryday(const char* screen, int32_t level, const Engine::Ref<Ui::Widge
     Engine::Debug::LogWarning(std::string(screen) + ": level " + std::to_string(level) +
                               " has no row in Config/PaTa2; its daily reward is shown empty");
   const std::vector<DropVo> none;
-  const std::vector<Ui::Widget*> shown = DropVo::InitDropItemList(row ? row->everydayDrops : none, TowerParts::Cells(cells));
+  const std::vector<Ui::Widget*> shown =
+      DropVo::InitDropItemList(row ? row->everydayDrops : none, TowerParts::Cells(cells));
   UITool::SetWidgetCenter(widget.Get(), shown, true, 0);
 }
 
@@ -128,29 +121,8 @@ void WuJinJinJieResultPanel::ShowView(const Payload& unused) {
 
 void WuJinJinJieResultPanel::StartCheckWuJinLianXu() {
   VEYRUN_HOTFIX(&WuJinJinJieResultPanel::StartCheckWuJinLianXu, this);
-  if (Engine::GameObject* group = groupWuJinLianXu.Get(); group && group->activeSelf()) return;
-  TimeLine* timeLine = TimeLine::GetInstance();
-  if (showRecord && timeLine) {
-    Engine::Ref<R> self(this);
-    timeLine->AddTimeEvent(TimeLineCall::Named(this, "WuJinJinJieResultPanel.PlayRecord",
-                                               [self](const Payload&) {
-                                                 R* panel = self.Get();
-                                                 WuJinJinJiePanel* screen =
-                                                     panel ? panel->wujinJinJiePanel.Get() : nullptr;
-                                                 if (screen) {
-                                                   screen->PlayRecord(true);
-                                                 } else if (panel) {
-                                                   // The screen went meanwhile: count down here.
-                                                   panel->showRecord = false;
-                                                   panel->StartCheckWuJinLianXu();
-                                                 }
-                                               }),
-                           showRecordTime, {}, gameObject());
-    return;
-  }
-  ShowObject(groupWuJinLianXu, true);
-  lianXuStartTime = Engine::Time::time();
-  counting_ = true;
+  if (TowerScreenParts::StartCountDown(*this, &R::wujinJinJiePanel, "WuJinJinJieResultPanel.PlayRecord"))
+    counting_ = true;
 }
 
 void WuJinJinJieResultPanel::Update() {
@@ -160,13 +132,9 @@ void WuJinJinJieResultPanel::Update() {
 
 void WuJinJinJieResultPanel::OnCheckWuJinLianXu() {
   VEYRUN_HOTFIX(&WuJinJinJieResultPanel::OnCheckWuJinLianXu, this);
-  const float now = Engine::Time::time();
-  SetText(txtWuJinLianXu, TowerParts::CountDownText(lianXuStartDuration, now - lianXuStartTime));
-  if (now > lianXuStartTime + lianXuStartDuration) {
-    counting_ = false;
-    if (UIManager* ui = UIManager::Instance())
-      for (int32_t id : {PANEL_ID::WuJinJinJieResultPanel, PANEL_ID::BattleWinPanel}) ui->Destroy(id);
-  }
+  if (!TowerParts::TickCountDown(txtWuJinLianXu, lianXuStartDuration, lianXuStartTime)) return;
+  counting_ = false;
+  TowerParts::CloseIds({PANEL_ID::WuJinJinJieResultPanel, PANEL_ID::BattleWinPanel});
 }
 
 // ---- The daily box.
@@ -196,11 +164,7 @@ Prefab::Node WuJinJinJieBoxPanel::Describe() {
 void WuJinJinJieBoxPanel::Start() {
   VEYRUN_HOTFIX(&WuJinJinJieBoxPanel::Start, this);
   BasePanel::Start();
-  Engine::Ref<B> self(this);
-  for (Engine::GameObject* button : {btnLingQu.Get(), btnYiLingQu.Get()})
-    BindClick(button, [self](Engine::GameObject* clicked) {
-      if (B* panel = self.Get()) panel->BtnClick(clicked);
-    });
+  TowerScreenParts::BindClicks(*this, {btnLingQu.Get(), btnYiLingQu.Get()});
   ShowView();
 }
 

@@ -5,7 +5,6 @@
 #include <string>
 #include <utility>
 
-#include "base/EventCenter.h"
 #include "base/EventSubscriptions.h"
 #include "base/HotFix.h"
 #include "battle/core/BattleEndReport.h"
@@ -16,17 +15,15 @@
 #include "core/defines/ResourceType.h"
 #include "core/packets/AdventurePackets.h"
 #include "features/common/FightReport.h"
-#include "features/competitive/ranking/RankingPanel.h"
 #include "features/pve/tower/TowerParts.h"
+#include "features/pve/tower/TowerScreenParts.h"
 #include "features/pve/tower/WuJinResultPanel.h"
 #include "features/pve/tower/advance/JinJieParts.h"
-#include "framework/assets/PackageDownloader.h"
 #include "framework/prefab/Prefab.h"
 #include "framework/tools/UITool.h"
 #include "framework/ui/PanelId.h"
 #include "framework/ui/SceneId.h"
 #include "framework/ui/UIManager.h"
-#include "framework/ui/_3DSceneManager.h"
 #include "models/ModelSet.h"
 #include "models/exploration/WuJinModel.h"
 #include "models/exploration/WuJinModel2.h"
@@ -39,7 +36,6 @@
 #include "platform/engine/media/Playback.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/store/PlayerPrefs.h"
-#include "platform/ui/Tween.h"
 #include "platform/ui/Widget.h"
 #include "tables/battle/BattleEnemyTables.h"
 #include "tables/exploration/TowerTables.h"
@@ -61,46 +57,16 @@ namespace {
 using Engine::Debug;
 using P = WuJinJinJiePanel;
 using C = WuJinCell2;
+using TowerParts::ClosedPanel;
+using TowerParts::DownloadUnfinished;
+using TowerParts::Open;
 using TowerParts::SetText;
+using TowerScreenParts::ButtonNode;
 
 constexpr EventSubscription<P> kEvents[] = {
     {Opcodes::RESPONSE_WUJING2, &P::ShowView},
     {GameEventTypeDefine::PnClose, &P::OnPnClose},
 };
-
-template <class T>
-Prefab::Node ButtonNode(const char* name, float x, float y, Engine::Ref<Engine::GameObject> T::*field) {
-  using namespace Prefab;
-  return std::move(
-      Node(name).At(x, y).Add(Sprite().Size(100, 60)).Add(BoxCollider({100, 60, 0})).Add(Button()).Bind(field));
-}
-
-Prefab::Node CheckBoxNode(const char* name, float x, float y, Engine::Ref<SelfCheckBox> C::*field) {
-  using namespace Prefab;
-  return std::move(Node(name)
-                       .At(x, y)
-                       .Add(Sprite().Size(40, 40))
-                       .Add(BoxCollider({40, 40, 0}))
-                       .Add(Script<SelfCheckBox>(), field)
-                       .Children({
-                           Node("select").Add(Sprite().Size(40, 40)).Bind(&SelfCheckBox::select),
-                           Node("noSelect").Add(Sprite().Size(40, 40)).Bind(&SelfCheckBox::noSelect),
-                       }));
-}
-
-BasePanel* ClosedPanel(const Payload& closed) {
-  const auto* ref = closed.As<Engine::Ref<BasePanel>>();
-  return ref ? ref->Get() : nullptr;
-}
-
-bool DownloadUnfinished() {
-  PackageDownloader* downloader = PackageDownloader::Instance();
-  return !downloader || !downloader->downloadFinish;
-}
-
-void Open(int32_t panelId, PanelFinish then = nullptr, int32_t layer = kLayerOfId) {
-  if (UIManager* ui = UIManager::Instance()) ui->CreateAsync(panelId, std::move(then), false, layer);
-}
 
 int32_t TowerLevel() {
   const WuJinModel* tower = TowerParts::Tower();
@@ -133,91 +99,31 @@ std::shared_ptr<BattleInfoVo> InfoOf(const WuJinBattleInfoVo* record) {
 Prefab::Node WuJinCell2::Describe() {
   VEYRUN_HOTFIX(&WuJinCell2::Describe);
   using namespace Prefab;
-  std::vector<Node> items, everyday;
-  for (int i = 0; i < kItems; ++i)
-    items.push_back(std::move(DropItem::Describe("item" + std::to_string(i)).Add(Script<DropItem>(), &C::items)));
+  std::vector<Node> everyday;
   for (int i = 0; i < kEverydayItems; ++i)
     everyday.push_back(
         std::move(DropItem::Describe("everydayItem" + std::to_string(i)).Add(Script<DropItem>(), &C::everydayItems)));
-  return std::move(
-      Node("wujinCell")
-          .Add(Script<C>(), &P::wujinCell)
-          .Children({
-              Node("txtLevel").At(0, 300).Repeat(kLevelLabels).Add(Label().Size(120, 40), &C::txtLevel),
-              ButtonNode<C>("btnChallenge", 0, -400, &C::btnChallenge),
-              ButtonNode<C>("btnLianXuChallenge", 200, -400, &C::btnLianXuChallenge),
-              ButtonNode<C>("btnHouTaiLianXu", -200, -400, &C::btnHouTaiLianXu),
-              Node("groupHouTaiLianXu").At(-200, -400).Add(Sprite().Size(100, 60)).Bind(&C::groupHouTaiLianXu),
-              Node("txtJianDesc").At(0, 250).Add(Label().Size(400, 30), &C::txtJianDesc),
-              Node("txtJianbuff").At(0, 220).Add(Label().Size(200, 30), &C::txtJianbuff),
-              Node("txtBaoShi").At(-150, -300).Add(Label().Size(160, 30), &C::txtBaoShi),
-              Node("txtXiLianJi").At(150, -300).Add(Label().Size(160, 30), &C::txtXiLianJi),
-              ButtonNode<C>("btnBaoShiInfo", -150, -340, &C::btnBaoShiInfo),
-              ButtonNode<C>("btnXiLianJiInfo", 150, -340, &C::btnXiLianJiInfo),
-              CheckBoxNode("ckeckSkipAnim", -200, -460, &C::ckeckSkipAnim),
-              CheckBoxNode("checkSkipBuZhen", 200, -460, &C::checkSkipBuZhen),
-              ButtonNode<C>("btnJiLuOpen", 300, 100, &C::btnJiLuOpen),
-              ButtonNode<C>("btnJiLuClose", 300, 100, &C::btnJiLuClose),
-              Node("jiLu")
-                  .At(500, 100)
-                  .Add(TweenPosition({500, 100, 0}, {200, 100, 0}).Duration(0.3f), &C::tpJiLu)
-                  .Children({
-                      Node("iconFast")
-                          .At(0, 60)
-                          .Add(Texture().Size(80, 80), &C::iconFast)
-                          .Add(BoxCollider({80, 80, 0}))
-                          .Add(Button()),
-                      Node("objNoFast").At(0, 60).Add(Sprite().Size(80, 80)).Bind(&C::objNoFast),
-                      Node("txtFastName").At(0, 10).Add(Label().Size(160, 30), &C::txtFastName),
-                      Node("iconZhanLi")
-                          .At(0, -60)
-                          .Add(Texture().Size(80, 80), &C::iconZhanLi)
-                          .Add(BoxCollider({80, 80, 0}))
-                          .Add(Button()),
-                      Node("objNoZhanLi").At(0, -60).Add(Sprite().Size(80, 80)).Bind(&C::objNoZhanLi),
-                      Node("txtZhanLiName").At(0, -110).Add(Label().Size(160, 30), &C::txtZhanLiName),
-                  }),
-              Node("widgetItem")
-                  .At(0, 100)
-                  .Add(Widget().Size(400, 300).Pivot(Ui::Pivot::Top), &C::widgetItem)
-                  .Children(std::move(items)),
-              Node("widgetEverydayItem")
-                  .At(0, -200)
-                  .Add(Widget().Size(600, 100).Pivot(Ui::Pivot::Right), &C::widgetEverydayItem)
-                  .Children(std::move(everyday)),
-          }));
+  return TowerScreenParts::CellNode<C>(
+      &P::wujinCell,
+      {
+          Node("txtBaoShi").At(-150, -300).Add(Label().Size(160, 30), &C::txtBaoShi),
+          Node("txtXiLianJi").At(150, -300).Add(Label().Size(160, 30), &C::txtXiLianJi),
+          ButtonNode<C>("btnBaoShiInfo", -150, -340, &C::btnBaoShiInfo),
+          ButtonNode<C>("btnXiLianJiInfo", 150, -340, &C::btnXiLianJiInfo),
+      },
+      {Node("widgetEverydayItem")
+           .At(0, -200)
+           .Add(Widget().Size(600, 100).Pivot(Ui::Pivot::Right), &C::widgetEverydayItem)
+           .Children(std::move(everyday))});
 }
 
 void WuJinCell2::Start() {
   VEYRUN_HOTFIX(&WuJinCell2::Start, this);
-  if (Ui::TweenPosition* tween = tpJiLu.Get()) {
-    tween->ResetToBeginning();
-    tween->SetEnabled(false);
-  }
-  ShowObject(btnJiLuOpen, true);
-  ShowObject(btnJiLuClose, false);
-  Engine::Ref<C> self(this);
-  const auto click = [self](Engine::GameObject* clicked) {
-    if (C* cell = self.Get()) cell->BtnClick(clicked);
-  };
-  for (const Engine::Ref<Ui::Texture>* icon : {&iconFast, &iconZhanLi})
-    if (Ui::Texture* t = icon->Get()) BindClick(t->gameObject(), click);
-  for (Engine::GameObject* button : {btnChallenge.Get(), btnLianXuChallenge.Get(), btnBaoShiInfo.Get(),
-                                     btnXiLianJiInfo.Get(), btnHouTaiLianXu.Get(), btnJiLuOpen.Get(),
-                                     btnJiLuClose.Get()})
-    BindClick(button, click);
   const WuJinModel2* model = JinJieParts::Model();
-  const bool houTai = model && model->battlehouTaiLianXu;
-  ShowObject(btnHouTaiLianXu, !houTai);
-  ShowObject(groupHouTaiLianXu, houTai);
-  if (SelfCheckBox* box = ckeckSkipAnim.Get())
-    box->callback = [self](SelfCheckBox* b) {
-      if (C* cell = self.Get()) cell->OnCheck(b);
-    };
-  if (SelfCheckBox* box = checkSkipBuZhen.Get())
-    box->callback = [self](SelfCheckBox* b) {
-      if (C* cell = self.Get()) cell->OnCheckSkipBuZhen(b);
-    };
+  TowerScreenParts::StartCell(*this,
+                              {btnChallenge.Get(), btnLianXuChallenge.Get(), btnBaoShiInfo.Get(), btnXiLianJiInfo.Get(),
+                               btnHouTaiLianXu.Get(), btnJiLuOpen.Get(), btnJiLuClose.Get()},
+                              model && model->battlehouTaiLianXu);
 }
 
 void WuJinCell2::OnDestroy() {
@@ -244,11 +150,7 @@ void WuJinCell2::Create(int32_t nowLevel, std::shared_ptr<const StaticWuJinVo2> 
 
 void WuJinCell2::ShowView() {
   VEYRUN_HOTFIX(&WuJinCell2::ShowView, this);
-  for (const auto& label : txtLevel) SetText(label, std::to_string(level));
-  TowerParts::ShowRecordHolder(this, assetHandles, iconFast, objNoFast, txtFastName,
-                               wujinVo ? wujinVo->fastInfoVo.get() : nullptr);
-  TowerParts::ShowRecordHolder(this, assetHandles, iconZhanLi, objNoZhanLi, txtZhanLiName,
-                               wujinVo ? wujinVo->zhanliInfoVo.get() : nullptr);
+  TowerScreenParts::ShowRecords(*this, level);
   const StaticWuJinVo2* row = staticWuJinVo.get();
   std::vector<DropVo> everyday = DropVo::GetList(JinJieParts::kEverydayBase);
   if (row) everyday.insert(everyday.end(), row->everydayDrops.begin(), row->everydayDrops.end());
@@ -261,13 +163,7 @@ void WuJinCell2::ShowView() {
   SetText(txtJianDesc, std::string(JinJieParts::kJianDesc) + "5%属性");
   const WuJinModel2* model = JinJieParts::Model();
   SetText(txtJianbuff, std::to_string(model ? model->jianBuff : 0) + "%");
-  const bool current = model && level == model->nowLevel;
-  ShowObject(btnChallenge, current);
-  ShowObject(btnLianXuChallenge, current);
-  for (const Engine::Ref<SelfCheckBox>* box : {&ckeckSkipAnim, &checkSkipBuZhen})
-    if (SelfCheckBox* b = box->Get()) b->gameObject()->SetActive(current);
-  if (SelfCheckBox* box = ckeckSkipAnim.Get())
-    box->SetSelected(Store::PlayerPrefs::GetInt(JinJieParts::SkipAnimKey(), 0) == 1);
+  TowerScreenParts::ShowChallenges(*this, model && level == model->nowLevel, JinJieParts::SkipAnimKey());
   ShowSkipBuZhen();
   const bool houTai = model && model->battlehouTaiLianXu;
   ShowObject(btnHouTaiLianXu, !houTai);
@@ -290,9 +186,9 @@ void WuJinCell2::BtnClick(Engine::GameObject* clicked) {
     Open(PANEL_ID::CheckDownloadPanel);
     return;
   }
-  const bool fastIcon = iconFast.Get() && clicked == iconFast.Get()->gameObject();
-  const bool powerIcon = iconZhanLi.Get() && clicked == iconZhanLi.Get()->gameObject();
-  if (fastIcon || powerIcon) {
+  const int hit = TowerScreenParts::RecordIconHit(*this, clicked);
+  const bool powerIcon = hit == 2;
+  if (hit != 0) {
     if (!wujinVo) return;
     auto info1 = InfoOf(powerIcon ? wujinVo->zhanliInfoVo.get() : wujinVo->fastInfoVo.get());
     auto info2 = InfoOf(powerIcon ? wujinVo->zhanliInfoVo2.get() : wujinVo->fastInfoVo2.get());
@@ -331,14 +227,8 @@ void WuJinCell2::BtnClick(Engine::GameObject* clicked) {
     TowerParts::OpenItemInfo(ResourceType::DROP_BAOSHI, 0);
   } else if (clicked == btnXiLianJiInfo.Get()) {
     TowerParts::OpenItemInfo(ResourceType::DROP_COMMONITEM, 10140);
-  } else if (clicked == btnJiLuOpen.Get()) {
-    if (Ui::TweenPosition* tween = tpJiLu.Get()) tween->PlayForward();
-    ShowObject(btnJiLuOpen, false);
-    ShowObject(btnJiLuClose, true);
-  } else if (clicked == btnJiLuClose.Get()) {
-    if (Ui::TweenPosition* tween = tpJiLu.Get()) tween->PlayReverse();
-    ShowObject(btnJiLuClose, false);
-    ShowObject(btnJiLuOpen, true);
+  } else {
+    TowerScreenParts::SlideJiLu(*this, clicked);
   }
 }
 
@@ -356,20 +246,17 @@ void WuJinCell2::StartFight(bool houTai) {
 
 void WuJinCell2::OnCheck(SelfCheckBox* box) {
   VEYRUN_HOTFIX(&WuJinCell2::OnCheck, this, box);
-  if (!box) return;
-  TowerParts::Tip(box->Selected() ? TowerParts::kTipSkipAnimOn : TowerParts::kTipSkipAnimOff);
-  Store::PlayerPrefs::SetInt(JinJieParts::SkipAnimKey(), box->Selected() ? 1 : 0);
+  TowerParts::OnSkipAnimCheck(box, JinJieParts::SkipAnimKey());
 }
 
 void WuJinCell2::OnCheckSkipBuZhen(SelfCheckBox* box) {
   VEYRUN_HOTFIX(&WuJinCell2::OnCheckSkipBuZhen, this, box);
-  if (box) Store::PlayerPrefs::SetInt(JinJieParts::SkipBuZhenKey(), box->Selected() ? 1 : 0);
+  TowerParts::StoreCheck(box, JinJieParts::SkipBuZhenKey());
 }
 
 void WuJinCell2::ShowSkipBuZhen() {
   VEYRUN_HOTFIX(&WuJinCell2::ShowSkipBuZhen, this);
-  if (SelfCheckBox* box = checkSkipBuZhen.Get())
-    box->SetSelected(Store::PlayerPrefs::GetInt(JinJieParts::SkipBuZhenKey(), 0) == 1);
+  TowerParts::ShowCheck(checkSkipBuZhen, JinJieParts::SkipBuZhenKey());
 }
 
 void WuJinCell2::OnBattleFail() {
@@ -389,12 +276,7 @@ Prefab::Node WuJinJinJiePanel::Describe() {
                          panel.intPanelId = PANEL_ID::WuJinJinJiePanel;
                        }))
                        .Children({
-                           Node("BtnClose")
-                               .At(320, 600)
-                               .Add(Sprite().Size(60, 60))
-                               .Add(BoxCollider({60, 60, 0}))
-                               .Add(Button())
-                               .Bind(&BasePanel::btnCloseBgs),
+                           TowerScreenParts::CloseNode(320, 600),
                            ButtonNode<P>("btnRank", -300, 600, &P::btnRank),
                            Node("btnBox")
                                .At(300, 450)
@@ -410,18 +292,13 @@ Prefab::Node WuJinJinJiePanel::Describe() {
 void WuJinJinJiePanel::Start() {
   VEYRUN_HOTFIX(&WuJinJinJiePanel::Start, this);
   BasePanel::Start();
-  Engine::Ref<P> self(this);
-  for (Engine::GameObject* button : {btnRank.Get(), btnBox.Get()})
-    BindClick(button, [self](Engine::GameObject* clicked) {
-      if (P* panel = self.Get()) panel->BtnClick(clicked);
-    });
+  TowerScreenParts::BindClicks(*this, {btnRank.Get(), btnBox.Get()});
   if (!listening_) {
     listening_ = true;
     SubscribeAll(this, kEvents, true);
   }
   ShowView();
-  EventCenter::instance().CallEvent(GameEventTypeDefine::PnOpen, Payload::Of(Engine::Ref<BasePanel>(this)));
-  if (_3DSceneManager* scenes = _3DSceneManager::Instance.Get()) scenes->CreateAsync(Scenes::WuJinJinJieScene);
+  TowerParts::AnnounceWithScene(this, Scenes::WuJinJinJieScene);
 }
 
 void WuJinJinJiePanel::OnDestroy() {
@@ -442,12 +319,7 @@ void WuJinJinJiePanel::RemovePanel() {
 
 void WuJinJinJiePanel::TakeDown() {
   VEYRUN_HOTFIX(&WuJinJinJiePanel::TakeDown, this);
-  if (UIManager* ui = UIManager::Instance())
-    for (int32_t id :
-         {PANEL_ID::WuJinUpdateRecode1Panel, PANEL_ID::WuJinUpdateRecode2Panel, PANEL_ID::WuJinUpdateRecode3Panel})
-      if (ui->HadOpenPanel(id)) ui->Destroy(id);
-  if (_3DSceneManager* scenes = _3DSceneManager::Instance.Get())
-    if (scenes->Get3DScene(Scenes::WuJinJinJieScene)) scenes->Destroy(Scenes::WuJinJinJieScene);
+  TowerParts::TakeDownWithScene(Scenes::WuJinJinJieScene);
 }
 
 void WuJinJinJiePanel::ShowView(const Payload& unused) {
@@ -470,9 +342,7 @@ void WuJinJinJiePanel::BtnClick(Engine::GameObject* clicked) {
   VEYRUN_HOTFIX(&WuJinJinJiePanel::BtnClick, this, clicked);
   if (!clicked) return;
   if (clicked == btnRank.Get()) {
-    Open(PANEL_ID::RankingPanel, [](Engine::GameObject* go) {
-      if (auto* ranking = go ? go->GetComponent<RankingPanel>() : nullptr) ranking->ChangeRank(19);
-    });
+    TowerParts::OpenRanking(19);
   } else if (clicked == btnBox.Get()) {
     Open(PANEL_ID::WuJinJinJieBoxPanel);
   }
@@ -579,16 +449,7 @@ void WuJinJinJiePanel::PlayRecord(bool lianxu) {
   const WuJinModel2* model = JinJieParts::Model();
   nowWuJinVo = model ? model->GetWuJinVo(model->nowLevel) : nullptr;
   const int32_t id = TowerParts::RecordPanel(TowerParts::RecordsOf(nowWuJinVo.get()), lastTime, lastZhanLi);
-  if (id == 0) return;
-  auto vo = nowWuJinVo;
-  const int32_t time = lastTime, zhanli = lastZhanLi;
-  Open(
-      id,
-      [vo, time, zhanli, lianxu](Engine::GameObject* go) {
-        if (auto* panel = go ? go->GetComponent<WuJinUpdateRecodePanel>() : nullptr)
-          panel->Create(vo, time, zhanli, lianxu);
-      },
-      lianxu ? kLayerOfId : 1);
+  TowerParts::OpenRecordPanel(id, nowWuJinVo, lastTime, lastZhanLi, lianxu);
 }
 
 // ---- The 3D backdrop.
