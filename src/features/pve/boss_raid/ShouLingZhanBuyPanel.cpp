@@ -1,10 +1,7 @@
 #include "features/pve/boss_raid/ShouLingZhanBuyPanel.h"
 
 #include <algorithm>
-#include <charconv>
-#include <limits>
 #include <string>
-#include <system_error>
 #include <utility>
 
 #include "base/HotFix.h"
@@ -12,6 +9,7 @@
 #include "core/DropVo.h"
 #include "core/GameMain.h"
 #include "core/packets/AdventurePackets.h"
+#include "features/common/CrystalBuyParts.h"
 #include "features/pve/boss_raid/ShouLingZhanZhanDouBuyPanel.h"
 #include "features/pve/boss_raid/ShouLingZhanZhaoHuanBuyPanel.h"
 #include "framework/prefab/Prefab.h"
@@ -21,14 +19,11 @@
 #include "models/bosses/ShouLingZhanModel.h"
 #include "models/role/RoleVo.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/media/Rendering.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/engine/objects/Transform.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Widget.h"
-#include "tables/StaticDataPool.h"
 #include "tables/economy/ShopTables.h"
-#include "ui/battle/formation/MuBiaoGuidePanelBase.h"
 #include "ui/common/ObjectSteps.h"
 #include "ui/common/widgets/CommonNeedResource.h"
 
@@ -38,9 +33,6 @@ namespace {
 using Engine::Debug;
 
 constexpr float kGuideDelay = 0.1f;
-constexpr float kGuideDrop = 60;
-// The recharge suggested when no row covers the shortfall.
-constexpr int32_t kLastRecharge = 6;
 
 int64_t Diamonds() {
   const RoleVo* role = ModelOf(&ModelSet::roleVo);
@@ -54,19 +46,6 @@ int64_t Crystals() {
 
 void Tip(const std::string& text) {
   if (UIManager* ui = UIManager::Instance()) ui->CreateTipsPanel(text);
-}
-
-// The typed count: 0 when it is not a whole number, saturated past 64 bits.
-int64_t ReadCount(const std::string& text) {
-  int64_t value = 0;
-  const char* first = text.data();
-  const char* last = first + text.size();
-  const auto [end, error] = std::from_chars(first, last, value);
-  if (error == std::errc::result_out_of_range)
-    return !text.empty() && text.front() == '-' ? std::numeric_limits<int64_t>::min()
-                                                : std::numeric_limits<int64_t>::max();
-  if (error != std::errc() || end != last) return 0;
-  return value;
 }
 
 template <class P>
@@ -185,48 +164,17 @@ void ShouLingZhanBuyPanel<Self>::ShowView(const Payload& unused) {
   if (Ui::Label* count = (static_cast<Self&>(*this).*Self::CountField()).Get())
     count->text = "[00B51E]" + std::to_string(Self::Held()) + Self::kCountTail;
 
-  for (const Engine::Ref<Engine::GameObject>& bar : barList) ShowObject(bar, false);
-  nowStaticChongZhiJieJingVo.reset();
-  nowChongZhiCellTrans = nullptr;
-  const int64_t held = Crystals();
-  if (held >= finalPriceJieJing) {
-    if (!barList.empty()) ShowObject(barList.front(), true);
-    return;
-  }
-  const int64_t shortfall = finalPriceJieJing - held;
-  const StaticDataPool* tables = StaticDataPool::instance;
-  const StaticChongZhiJieJingPool* recharges = tables ? tables->staticChongZhiJieJingPool.get() : nullptr;
-  for (size_t i = 0; i < barList.size() && !nowStaticChongZhiJieJingVo; ++i) {
-    const int32_t id = static_cast<int32_t>(i) + 1;
-    const StaticChongZhiJieJingVo* row = recharges ? recharges->GetStaticDataVo(id) : nullptr;
-    if (!row) {
-      Debug::LogError(std::string(Self::kName) + ": crystal recharge " + std::to_string(id) +
-                      " has no row in Config/JieJingChongZhi; its bar is passed over");
-      continue;
-    }
-    if (static_cast<int64_t>(row->jiejing) + row->zensong <= shortfall) continue;
-    nowStaticChongZhiJieJingVo = recharges->Hold(row);
-    if (Engine::GameObject* bar = barList[i].Get()) {
-      nowChongZhiCellTrans = bar->transform();
-      bar->SetActive(true);
-    }
-  }
-  if (nowStaticChongZhiJieJingVo || barList.empty()) return;
-  const StaticChongZhiJieJingVo* fallback = recharges ? recharges->GetStaticDataVo(kLastRecharge) : nullptr;
-  if (Engine::GameObject* bar = barList.back().Get()) bar->SetActive(true);
-  if (!fallback) {
-    Debug::LogError(std::string(Self::kName) +
-                    ": crystal recharge 6 has no row in Config/JieJingChongZhi; nothing is pointed at");
-    return;
-  }
-  nowStaticChongZhiJieJingVo = recharges->Hold(fallback);
-  if (Engine::GameObject* bar = barList.back().Get()) nowChongZhiCellTrans = bar->transform();
+  // Without recharge 6 nothing is pointed at.
+  const CrystalBuyParts::Offer offer =
+      CrystalBuyParts::PickRecharge(Self::kName, finalPriceJieJing, Crystals(), barList, false);
+  nowStaticChongZhiJieJingVo = offer.row;
+  nowChongZhiCellTrans = offer.bar;
 }
 
 template <class Self>
 void ShouLingZhanBuyPanel<Self>::OnInputChange(const std::string& text) {
   VEYRUN_HOTFIX_OF(Self, &ShouLingZhanBuyPanel::OnInputChange, this, text);
-  const int64_t value = ReadCount(text);
+  const int64_t value = CrystalBuyParts::ReadCount(text);
   if (value < 1) {
     WriteField(1);
     return;
@@ -313,23 +261,8 @@ void ShouLingZhanBuyPanel<Self>::Buy(int32_t operate) {
 template <class Self>
 void ShouLingZhanBuyPanel<Self>::ShowGuide(const Payload& unused) {
   VEYRUN_HOTFIX_OF(Self, &ShouLingZhanBuyPanel::ShowGuide, this, unused);
-  Engine::Transform* bar = nowChongZhiCellTrans.Get();
-  UIManager* ui = UIManager::Instance();
-  if (!bar || !ui || !nowStaticChongZhiJieJingVo) return;
-  Engine::Vector3 point = bar->localPosition();
-  point.y -= kGuideDrop;
-  Engine::Transform* parent = bar->parent();
-  if (Engine::Transform* grandparent = parent ? parent->parent() : nullptr) point = grandparent->TransformPoint(point);
-  if (Engine::Camera* camera = ui->Camera.Get()) point = camera->WorldToScreenPoint(point);
-  Engine::Ref<Engine::Transform> anchor(bar);
-  ui->CreateAsync(PANEL_ID::MuBiaoGuidePanel, [anchor, point](Engine::GameObject* go) {
-    MuBiaoGuidePanelBase* guide = go ? go->GetComponent<MuBiaoGuidePanelBase>() : nullptr;
-    if (!guide) {
-      Debug::LogError(std::string(Self::kName) + ": the goal guide did not open; the recharge is not pointed at");
-      return;
-    }
-    guide->Create(anchor.Get(), point, "点击充值");
-  });
+  // A bar is held only with its offer.
+  CrystalBuyParts::ShowGuide(Self::kName, nowChongZhiCellTrans.Get());
 }
 
 int32_t ShouLingZhanZhanDouBuyPanel::MostOf(int32_t held) {

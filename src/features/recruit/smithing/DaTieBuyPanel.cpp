@@ -1,10 +1,8 @@
 #include "features/recruit/smithing/DaTieBuyPanel.h"
 
 #include <algorithm>
-#include <charconv>
 #include <limits>
 #include <string>
-#include <system_error>
 #include <utility>
 
 #include "base/EventCenter.h"
@@ -13,6 +11,7 @@
 #include "core/GameMain.h"
 #include "core/defines/Opcodes.h"
 #include "core/packets/EconomyPackets.h"
+#include "features/common/CrystalBuyParts.h"
 #include "framework/prefab/Prefab.h"
 #include "framework/ui/PanelId.h"
 #include "framework/ui/UIManager.h"
@@ -20,7 +19,6 @@
 #include "models/events/DaTieModel.h"
 #include "models/role/RoleVo.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/media/Rendering.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/engine/objects/Transform.h"
 #include "platform/ui/Controls.h"
@@ -28,7 +26,6 @@
 #include "tables/StaticDataPool.h"
 #include "tables/economy/RecruitTables.h"
 #include "tables/economy/ShopTables.h"
-#include "ui/battle/formation/MuBiaoGuidePanelBase.h"
 #include "ui/common/ObjectSteps.h"
 
 namespace Veyrun {
@@ -38,9 +35,6 @@ using Engine::Debug;
 using P = DaTieBuyPanel;
 
 constexpr float kGuideDelay = 0.1f;
-constexpr float kGuideDrop = 60;
-// The recharge suggested when no row covers the shortfall.
-constexpr int32_t kLastRecharge = 6;
 
 const StaticDaTieBuyPool* Prices() {
   const StaticDataPool* tables = StaticDataPool::instance;
@@ -59,19 +53,6 @@ int64_t Crystals() {
 
 void Tip(const std::string& text) {
   if (UIManager* ui = UIManager::Instance()) ui->CreateTipsPanel(text);
-}
-
-// The typed count: 0 when it is not a whole number, saturated past 32 bits.
-int64_t ReadCount(const std::string& text) {
-  int64_t value = 0;
-  const char* first = text.data();
-  const char* last = first + text.size();
-  const auto [end, error] = std::from_chars(first, last, value);
-  if (error == std::errc::result_out_of_range)
-    return !text.empty() && text.front() == '-' ? std::numeric_limits<int64_t>::min()
-                                                : std::numeric_limits<int64_t>::max();
-  if (error != std::errc() || end != last) return 0;
-  return value;
 }
 
 Prefab::Node StepButton(const char* name, Engine::Ref<Engine::GameObject> P::*field, float x, float y) {
@@ -204,47 +185,15 @@ void DaTieBuyPanel::ShowView(const Payload& unused) {
     desc->text = "是否消耗" + std::to_string(price) + currency +
                  std::to_string(static_cast<int64_t>(kHammersPerPurchase) * buyNum) + "把铁锤";
 
-  for (const Engine::Ref<Engine::GameObject>& bar : barList) ShowObject(bar, false);
-  nowStaticChongZhiJieJingVo.reset();
-  nowChongZhiCellTrans = nullptr;
-  const int64_t held = Crystals();
-  if (held >= price) {
-    if (!barList.empty()) ShowObject(barList.front(), true);
-    return;
-  }
-  const int64_t shortfall = price - held;
-  const StaticDataPool* tables = StaticDataPool::instance;
-  const StaticChongZhiJieJingPool* recharges = tables ? tables->staticChongZhiJieJingPool.get() : nullptr;
-  for (size_t i = 0; i < barList.size() && !nowStaticChongZhiJieJingVo; ++i) {
-    const int32_t id = static_cast<int32_t>(i) + 1;
-    const StaticChongZhiJieJingVo* row = recharges ? recharges->GetStaticDataVo(id) : nullptr;
-    if (!row) {
-      Debug::LogError("DaTieBuyPanel: crystal recharge " + std::to_string(id) +
-                      " has no row in Config/JieJingChongZhi; its row is skipped");
-      continue;
-    }
-    if (shortfall >= static_cast<int64_t>(row->jiejing) + row->zensong) continue;
-    nowStaticChongZhiJieJingVo = recharges->Hold(row);
-    if (Engine::GameObject* bar = barList[i].Get()) {
-      nowChongZhiCellTrans = bar->transform();
-      bar->SetActive(true);
-    }
-  }
-  if (nowStaticChongZhiJieJingVo || barList.empty()) return;
-  const StaticChongZhiJieJingVo* fallback = recharges ? recharges->GetStaticDataVo(kLastRecharge) : nullptr;
-  if (fallback)
-    nowStaticChongZhiJieJingVo = recharges->Hold(fallback);
-  else
-    Debug::LogError("DaTieBuyPanel: crystal recharge 6 has no row in Config/JieJingChongZhi; nothing is suggested");
-  if (Engine::GameObject* bar = barList.back().Get()) {
-    nowChongZhiCellTrans = bar->transform();
-    bar->SetActive(true);
-  }
+  // The last bar is pointed at even without recharge 6.
+  const CrystalBuyParts::Offer offer = CrystalBuyParts::PickRecharge("DaTieBuyPanel", price, Crystals(), barList, true);
+  nowStaticChongZhiJieJingVo = offer.row;
+  nowChongZhiCellTrans = offer.bar;
 }
 
 void DaTieBuyPanel::OnInputChange(const std::string& text) {
   VEYRUN_HOTFIX(&DaTieBuyPanel::OnInputChange, this, text);
-  const int64_t value = ReadCount(text);
+  const int64_t value = CrystalBuyParts::ReadCount(text);
   if (value < 1) {
     WriteField(1);
     return;
@@ -325,23 +274,7 @@ void DaTieBuyPanel::BtnClick(Engine::GameObject* btn) {
 
 void DaTieBuyPanel::ShowGuide(const Payload& unused) {
   VEYRUN_HOTFIX(&DaTieBuyPanel::ShowGuide, this, unused);
-  Engine::Transform* bar = nowChongZhiCellTrans.Get();
-  UIManager* ui = UIManager::Instance();
-  if (!bar || !ui) return;
-  Engine::Vector3 point = bar->localPosition();
-  point.y -= kGuideDrop;
-  Engine::Transform* parent = bar->parent();
-  if (Engine::Transform* grandparent = parent ? parent->parent() : nullptr) point = grandparent->TransformPoint(point);
-  if (Engine::Camera* camera = ui->Camera.Get()) point = camera->WorldToScreenPoint(point);
-  Engine::Ref<Engine::Transform> anchor(bar);
-  ui->CreateAsync(PANEL_ID::MuBiaoGuidePanel, [anchor, point](Engine::GameObject* go) {
-    MuBiaoGuidePanelBase* guide = go ? go->GetComponent<MuBiaoGuidePanelBase>() : nullptr;
-    if (!guide) {
-      Debug::LogError("DaTieBuyPanel: the goal guide did not open; the crystal recharge is not pointed at");
-      return;
-    }
-    guide->Create(anchor.Get(), point, "点击充值");
-  });
+  CrystalBuyParts::ShowGuide("DaTieBuyPanel", nowChongZhiCellTrans.Get());
 }
 
 void DaTieBuyPanel::OnBuyConfirm(const Payload& unused) {
