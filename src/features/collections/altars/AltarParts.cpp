@@ -9,6 +9,8 @@
 #include "framework/tools/text/AITool.h"
 #include "framework/ui/PanelId.h"
 #include "framework/ui/UIManager.h"
+#include "models/ModelSet.h"
+#include "models/hero/HeroModel.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/ui/Panel.h"
@@ -71,6 +73,18 @@ void OpenPowerRise(int64_t previous, int64_t now, std::function<void()> shown) {
     }
     if (shown) shown();
   });
+}
+
+void TrackPower(int64_t& last, std::function<void(int64_t now)> onShown) {
+  const HeroModel* heroes = ModelOf(&ModelSet::heroModel);
+  const int64_t now = heroes ? heroes->totalZhanLi : 0;
+  if (last != -1 && last < now) {
+    OpenPowerRise(last, now, [now, onShown = std::move(onShown)] {
+      if (onShown) onShown(now);
+    });
+    return;
+  }
+  last = now;
 }
 
 }  // namespace Veyrun::AltarParts

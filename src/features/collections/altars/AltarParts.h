@@ -1,11 +1,13 @@
 #pragma once
 // What the two altar screens share: the rank text, a fill that never reaches the widget as NaN or
 // beyond its ends, a list refill that keeps the player's place, the attribute values of a level
-// row, and opening a screen or the power-rise popup.
+// row, the rows of five cells a list shows, following the heroes' total power, and opening a
+// screen or the power-rise popup.
 
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/Payload.h"
@@ -38,11 +40,29 @@ double AttValue(const std::vector<AttributeVo>& atts, int32_t code);
 // "+" and the value's number text, "+0" when absent.
 std::string PlusText(const std::vector<AttributeVo>& atts, int32_t code);
 
+// `items` in rows of `perRow` cells, the last one filled up with empty cells; each row is a copy
+// of `blank` with its cells in `cells`.
+template <class Row, class T>
+std::vector<Payload> Rows(const std::vector<T>& items, size_t perRow, std::vector<T> Row::*cells, const Row& blank = {}) {
+  std::vector<Payload> rows;
+  for (size_t i = 0; i < items.size(); i += perRow) {
+    Row row = blank;
+    for (size_t j = i; j < i + perRow; ++j) (row.*cells).push_back(j < items.size() ? items[j] : T{});
+    rows.push_back(Payload::Of(std::move(row)));
+  }
+  return rows;
+}
+
 // Removes every row and adds `rows` from `path`, back at the offset the list had.
 void Refill(EndlessScrollView* list, const char* path, const std::vector<Payload>& rows);
 
 // Opens the power-rise popup; once it has arrived it is given both powers and `shown` runs.
 void OpenPowerRise(int64_t previous, int64_t now, std::function<void()> shown);
+
+// The heroes' total power against `last` (-1 before the first look): a rise opens the popup and
+// `onShown` gets the new total once it is shown (the caller keeps it then); otherwise `last`
+// takes it at once.
+void TrackPower(int64_t& last, std::function<void(int64_t now)> onShown);
 
 // Opens a screen by id on its default layer; `setUp` gets its object once it has arrived.
 void Open(int32_t panelId, std::function<void(Engine::GameObject& panel)> setUp = nullptr);

@@ -225,13 +225,8 @@ void JiTanPanel::ShowView(const Payload& unused) {
   int64_t total = 0;
   for (const auto& hero : sorted) total += hero->yinglingNum;
   SetText(txtNowTotal, std::to_string(total));
-  std::vector<Payload> rows;
-  for (size_t i = 0; i < sorted.size(); i += JiTanHeroBar::kCells) {
-    JiTanHeroRow row;
-    for (size_t j = i; j < i + JiTanHeroBar::kCells; ++j) row.heros.push_back(j < sorted.size() ? sorted[j] : nullptr);
-    rows.push_back(Payload::Of(std::move(row)));
-  }
-  AltarParts::Refill(scrollView.Get(), JiTanHeroBar::kPrefabPath, rows);
+  AltarParts::Refill(scrollView.Get(), JiTanHeroBar::kPrefabPath,
+                     AltarParts::Rows(sorted, JiTanHeroBar::kCells, &JiTanHeroRow::heros));
   ShowLevel();
   ShowOpen();
 }
@@ -292,16 +287,10 @@ void JiTanPanel::ShowOpen() {
 
 void JiTanPanel::ShowZhanLi(const Payload& unused) {
   VEYRUN_HOTFIX(&JiTanPanel::ShowZhanLi, this, unused);
-  const HeroModel* heroes = ModelOf(&ModelSet::heroModel);
-  const int64_t now = heroes ? heroes->totalZhanLi : 0;
-  if (lastZhanLi != -1 && lastZhanLi < now) {
-    Engine::Ref<P> self(this);
-    AltarParts::OpenPowerRise(lastZhanLi, now, [self, now] {
-      if (P* panel = self.Get()) panel->lastZhanLi = now;
-    });
-    return;
-  }
-  lastZhanLi = now;
+  Engine::Ref<P> self(this);
+  AltarParts::TrackPower(lastZhanLi, [self](int64_t now) {
+    if (P* panel = self.Get()) panel->lastZhanLi = now;
+  });
 }
 
 void JiTanPanel::BtnClick(Engine::GameObject* clicked) {

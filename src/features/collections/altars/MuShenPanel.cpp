@@ -24,7 +24,6 @@
 #include "models/collections/ChenLiePinModel.h"
 #include "models/collections/ChenLiePinVo.h"
 #include "models/events/MuShenModel.h"
-#include "models/hero/HeroModel.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/ui/EventListener.h"
@@ -313,15 +312,10 @@ void MuShenPanel::ShowView(const Payload& unused) {
   const MuShenSelect select = [self](const std::shared_ptr<ChenLiePinVo>& exhibit) {
     if (P* panel = self.Get()) panel->OnSelect(exhibit);
   };
-  std::vector<Payload> rows;
-  for (size_t i = 0; i < offerable.size(); i += MuShenItemBar::kCells) {
-    MuShenItemRow row;
-    row.onSelect = select;
-    for (size_t j = i; j < i + MuShenItemBar::kCells; ++j)
-      row.exhibits.push_back(j < offerable.size() ? offerable[j] : nullptr);
-    rows.push_back(Payload::Of(std::move(row)));
-  }
-  AltarParts::Refill(scrollView.Get(), MuShenItemBar::kPrefabPath, rows);
+  MuShenItemRow blank;
+  blank.onSelect = select;
+  AltarParts::Refill(scrollView.Get(), MuShenItemBar::kPrefabPath,
+                     AltarParts::Rows(offerable, MuShenItemBar::kCells, &MuShenItemRow::exhibits, blank));
   ShowLevel();
 }
 
@@ -378,16 +372,10 @@ void MuShenPanel::OnSelect(const std::shared_ptr<ChenLiePinVo>& exhibit) {
 
 void MuShenPanel::ShowZhanLi(const Payload& unused) {
   VEYRUN_HOTFIX(&MuShenPanel::ShowZhanLi, this, unused);
-  const HeroModel* heroes = ModelOf(&ModelSet::heroModel);
-  const int64_t now = heroes ? heroes->totalZhanLi : 0;
-  if (lastZhanLi != -1 && lastZhanLi < now) {
-    Engine::Ref<P> self(this);
-    AltarParts::OpenPowerRise(lastZhanLi, now, [self, now] {
-      if (P* panel = self.Get()) panel->lastZhanLi = now;
-    });
-    return;
-  }
-  lastZhanLi = now;
+  Engine::Ref<P> self(this);
+  AltarParts::TrackPower(lastZhanLi, [self](int64_t now) {
+    if (P* panel = self.Get()) panel->lastZhanLi = now;
+  });
 }
 
 void MuShenPanel::BtnClick(Engine::GameObject* clicked) {
