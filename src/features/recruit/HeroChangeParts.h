@@ -10,8 +10,8 @@
 #include "base/Payload.h"
 #include "framework/prefab/Prefab.h"
 #include "framework/widgets/SelectGroup.h"
-#include "platform/ui/Panel.h"
 #include "platform/engine/objects/Trackable.h"
+#include "platform/ui/Panel.h"
 #include "ui/common/list/EndlessScrollView.h"
 #include "ui/common/widgets/SelfCheckBox.h"
 

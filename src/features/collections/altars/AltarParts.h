@@ -43,7 +43,8 @@ std::string PlusText(const std::vector<AttributeVo>& atts, int32_t code);
 // `items` in rows of `perRow` cells, the last one filled up with empty cells; each row is a copy
 // of `blank` with its cells in `cells`.
 template <class Row, class T>
-std::vector<Payload> Rows(const std::vector<T>& items, size_t perRow, std::vector<T> Row::*cells, const Row& blank = {}) {
+std::vector<Payload> Rows(const std::vector<T>& items, size_t perRow, std::vector<T> Row::*cells,
+                          const Row& blank = {}) {
   std::vector<Payload> rows;
   for (size_t i = 0; i < items.size(); i += perRow) {
     Row row = blank;

@@ -13,9 +13,9 @@
 #include "core/defines/Opcodes.h"
 #include "core/packets/EconomyPackets.h"
 #include "features/collections/forging/limited/XianShiDaZaoPanel.h"
-#include "features/common/LimitedTaskParts.h"
 #include "features/collections/forging/limited/XianShiDaZaoResultPanels.h"
 #include "features/collections/forging/limited/XianShiDaZaoShared.h"
+#include "features/common/LimitedTaskParts.h"
 #include "framework/prefab/Prefab.h"
 #include "framework/tools/jump/JumpTool.h"
 #include "framework/tools/text/AITool.h"
@@ -68,7 +68,8 @@ Prefab::Node BoxNode() {
 
 void XianShiDaZaoTaskPanel::SortTasks(XianShiDaZaoModel& model) {
   VEYRUN_HOTFIX(&XianShiDaZaoTaskPanel::SortTasks, model);
-  LimitedTaskParts::SortTasks(model.dailyTask, [](XianShiDaZaoTaskVo& task) { return task.staticXianShiDaZaoTaskVo(); });
+  LimitedTaskParts::SortTasks(model.dailyTask,
+                              [](XianShiDaZaoTaskVo& task) { return task.staticXianShiDaZaoTaskVo(); });
 }
 
 Prefab::Node XianShiDaZaoTaskPanel::Describe() {
