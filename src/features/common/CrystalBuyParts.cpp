@@ -6,6 +6,8 @@
 
 #include "framework/ui/PanelId.h"
 #include "framework/ui/UIManager.h"
+#include "models/ModelSet.h"
+#include "models/role/RoleVo.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/media/Rendering.h"
 #include "platform/engine/objects/GameObject.h"
@@ -25,6 +27,20 @@ constexpr float kGuideDrop = 60;
 constexpr int32_t kLastRecharge = 6;
 
 }  // namespace
+
+int64_t Diamonds() {
+  const RoleVo* role = ModelOf(&ModelSet::roleVo);
+  return role ? role->zuanshi : 0;
+}
+
+int64_t Crystals() {
+  const RoleVo* role = ModelOf(&ModelSet::roleVo);
+  return role ? role->weimianjiejing : 0;
+}
+
+void Tip(const std::string& text) {
+  if (UIManager* ui = UIManager::Instance()) ui->CreateTipsPanel(text);
+}
 
 int64_t ReadCount(const std::string& text) {
   int64_t value = 0;

@@ -1,14 +1,18 @@
 #pragma once
-// What the screens that sell a count of something for diamonds or plane crystals share: reading
-// the typed count, the crystal recharge offer to point at when crystals fall short, and the goal
+// What the screens that sell a count of something for diamonds or plane crystals share: the
+// player's diamonds and crystals, the tip line, the step buttons and the row of recharge bars,
+// reading the typed count, the crystal recharge offer to point at when crystals fall short, and the goal
 // guide that points at it.
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "framework/prefab/Prefab.h"
 #include "platform/engine/objects/Trackable.h"
+#include "platform/ui/Widget.h"
 
 namespace Veyrun::Engine {
 class GameObject;
@@ -20,6 +24,30 @@ namespace Veyrun {
 struct StaticChongZhiJieJingVo;
 
 namespace CrystalBuyParts {
+
+// The player's diamonds and plane crystals; 0 without the role.
+int64_t Diamonds();
+int64_t Crystals();
+// A tip line, e.g. the currency that falls short.
+void Tip(const std::string& text);
+
+// A count step button (min, minus, plus, max …) bound to the screen's `field`.
+template <class P>
+Prefab::Node StepButton(const char* name, Engine::Ref<Engine::GameObject> P::*field, float x, float y) {
+  using namespace Prefab;
+  return std::move(
+      Node(name).At(x, y).Add(Sprite().Size(70, 60)).Add(BoxCollider({70, 60, 0})).Add(Button()).Bind(field));
+}
+
+// The `rows` recharge bars bound to the screen's `barList`, in a grid under "bars" at height `y`.
+// The guide works out a bar's place in its grandparent, so the grid sits in "bars".
+template <class P>
+Prefab::Node RechargeBars(std::vector<Engine::Ref<Engine::GameObject>> P::*barList, int rows, float y) {
+  using namespace Prefab;
+  Node grid = Node("grid").Add(Grid(150, 180, rows));
+  grid.Children({Node("bar").Add(Sprite().Size(140, 170)).Bind(barList).Repeat(rows)});
+  return std::move(Node("bars").At(-375, y).Children({std::move(grid)}));
+}
 
 // The typed count: 0 when it is not a whole number, saturated past 64 bits.
 int64_t ReadCount(const std::string& text);

@@ -12,15 +12,16 @@
 
 #include "base/Payload.h"
 #include "core/defines/AttributeDefine.h"
+#include "framework/prefab/Prefab.h"
+#include "platform/ui/Widget.h"
 #include "tables/hero/AttributeVo.h"
+#include "ui/common/list/EndlessScrollView.h"
 
 namespace Veyrun::Engine {
 class GameObject;
 }
 
 namespace Veyrun {
-
-class EndlessScrollView;
 
 namespace AltarParts {
 
@@ -52,6 +53,22 @@ std::vector<Payload> Rows(const std::vector<T>& items, size_t perRow, std::vecto
     rows.push_back(Payload::Of(std::move(row)));
   }
   return rows;
+}
+
+// A list row of the bar's cells cell0 … cell4, `cellWidth` apart around the middle.
+template <class Bar, class Cell>
+Prefab::Node BarNode(const char* name, int cellWidth, int height) {
+  using namespace Prefab;
+  Engine::Ref<Cell> Bar::*cells[] = {&Bar::cell0, &Bar::cell1, &Bar::cell2, &Bar::cell3, &Bar::cell4};
+  std::vector<Node> children;
+  for (int i = 0; i < Bar::kCells; ++i)
+    children.push_back(Cell::Describe("cell" + std::to_string(i))
+                           .At(static_cast<float>(cellWidth) * (static_cast<float>(i) - 2.0f), 0)
+                           .Add(Script<Cell>(), cells[i]));
+  return std::move(Node(name)
+                       .Add(Widget().Size(cellWidth * Bar::kCells, height), &EndlessScrollBar::widget)
+                       .Add(Script<Bar>())
+                       .Children(std::move(children)));
 }
 
 // Removes every row and adds `rows` from `path`, back at the offset the list had.

@@ -111,18 +111,7 @@ void JiTanHeroCell::BtnClick() {
 
 Prefab::Node JiTanHeroBar::Describe() {
   VEYRUN_HOTFIX(&JiTanHeroBar::Describe);
-  using namespace Prefab;
-  using B = JiTanHeroBar;
-  Engine::Ref<JiTanHeroCell> B::*cells[] = {&B::cell0, &B::cell1, &B::cell2, &B::cell3, &B::cell4};
-  std::vector<Node> children;
-  for (int i = 0; i < kCells; ++i)
-    children.push_back(JiTanHeroCell::Describe("cell" + std::to_string(i))
-                           .At(static_cast<float>(kCellWidth) * (static_cast<float>(i) - 2.0f), 0)
-                           .Add(Script<JiTanHeroCell>(), cells[i]));
-  return std::move(Node("JiTanHeroBar")
-                       .Add(Widget().Size(kCellWidth * kCells, 180), &EndlessScrollBar::widget)
-                       .Add(Script<B>())
-                       .Children(std::move(children)));
+  return AltarParts::BarNode<JiTanHeroBar, JiTanHeroCell>("JiTanHeroBar", kCellWidth, 180);
 }
 
 void JiTanHeroBar::Create(const Payload& data) {

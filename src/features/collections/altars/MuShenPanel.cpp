@@ -190,18 +190,7 @@ void MuShenItemCell::BtnClick() {
 
 Prefab::Node MuShenItemBar::Describe() {
   VEYRUN_HOTFIX(&MuShenItemBar::Describe);
-  using namespace Prefab;
-  using B = MuShenItemBar;
-  Engine::Ref<MuShenItemCell> B::*cells[] = {&B::cell0, &B::cell1, &B::cell2, &B::cell3, &B::cell4};
-  std::vector<Node> children;
-  for (int i = 0; i < kCells; ++i)
-    children.push_back(MuShenItemCell::Describe("cell" + std::to_string(i))
-                           .At(static_cast<float>(kCellWidth) * (static_cast<float>(i) - 2.0f), 0)
-                           .Add(Script<MuShenItemCell>(), cells[i]));
-  return std::move(Node("MuShenItemBar")
-                       .Add(Widget().Size(kCellWidth * kCells, 150), &EndlessScrollBar::widget)
-                       .Add(Script<B>())
-                       .Children(std::move(children)));
+  return AltarParts::BarNode<MuShenItemBar, MuShenItemCell>("MuShenItemBar", kCellWidth, 150);
 }
 
 void MuShenItemBar::Create(const Payload& data) {

@@ -17,7 +17,6 @@
 #include "framework/ui/UIManager.h"
 #include "models/ModelSet.h"
 #include "models/bosses/ShouLingZhanModel.h"
-#include "models/role/RoleVo.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/engine/objects/Transform.h"
@@ -34,27 +33,6 @@ using Engine::Debug;
 
 constexpr float kGuideDelay = 0.1f;
 
-int64_t Diamonds() {
-  const RoleVo* role = ModelOf(&ModelSet::roleVo);
-  return role ? role->zuanshi : 0;
-}
-
-int64_t Crystals() {
-  const RoleVo* role = ModelOf(&ModelSet::roleVo);
-  return role ? role->weimianjiejing : 0;
-}
-
-void Tip(const std::string& text) {
-  if (UIManager* ui = UIManager::Instance()) ui->CreateTipsPanel(text);
-}
-
-template <class P>
-Prefab::Node StepButton(const char* name, Engine::Ref<Engine::GameObject> P::*field, float x, float y) {
-  using namespace Prefab;
-  return std::move(
-      Node(name).At(x, y).Add(Sprite().Size(70, 60)).Add(BoxCollider({70, 60, 0})).Add(Button()).Bind(field));
-}
-
 template <class P>
 Prefab::Node Price(const char* name, Engine::Ref<CommonNeedResource> P::*field, float x, float y) {
   using namespace Prefab;
@@ -68,9 +46,6 @@ template <class Self>
 Prefab::Node Layout() {
   using namespace Prefab;
   using P = ShouLingZhanBuyPanel<Self>;
-  // The pointer's place is worked out in a bar's grandparent, so the grid sits in "bars".
-  Node grid = Node("grid").Add(Grid(150, 180, P::kRechargeRows));
-  grid.Children({Node("bar").Add(Sprite().Size(140, 170)).Bind(&P::barList).Repeat(P::kRechargeRows)});
   return Node(Self::kName)
       .Add(Panel(0))
       .Add(Script<Self>([](Self& panel) {
@@ -87,12 +62,12 @@ Prefab::Node Layout() {
           Node("bg").Add(Sprite().Size(960, 640)),
           Node(Self::kCountName).At(300, 270).Add(Label().Size(160, 30).FontSize(22), Self::CountField()),
           Node("txtDesc").At(0, 200).Add(Label().Size(800, 110).FontSize(26), &P::txtDesc),
-          StepButton<P>("btnMin", &P::btnMin, -240, 100),
-          StepButton<P>("btnMinus", &P::btnMinus, -140, 100),
+          CrystalBuyParts::StepButton<P>("btnMin", &P::btnMin, -240, 100),
+          CrystalBuyParts::StepButton<P>("btnMinus", &P::btnMinus, -140, 100),
           Node("inputNum").At(0, 100).Add(Sprite().Size(140, 60)).Add(Input("1", 10), &P::inputNum),
-          StepButton<P>("btnAdd", &P::btnAdd, 140, 100),
-          StepButton<P>("btnMax", &P::btnMax, 240, 100),
-          Node("groupJieJing").Children({Node("bars").At(-375, -60).Children({std::move(grid)})}),
+          CrystalBuyParts::StepButton<P>("btnAdd", &P::btnAdd, 140, 100),
+          CrystalBuyParts::StepButton<P>("btnMax", &P::btnMax, 240, 100),
+          Node("groupJieJing").Children({CrystalBuyParts::RechargeBars(&P::barList, P::kRechargeRows, -60)}),
           Price<P>("needZuanShi", &P::needZuanShi, -200, -200),
           Price<P>("needJieJing", &P::needJieJing, 200, -200),
           Node("btnBuyZuanShi")
@@ -166,7 +141,7 @@ void ShouLingZhanBuyPanel<Self>::ShowView(const Payload& unused) {
 
   // Without recharge 6 nothing is pointed at.
   const CrystalBuyParts::Offer offer =
-      CrystalBuyParts::PickRecharge(Self::kName, finalPriceJieJing, Crystals(), barList, false);
+      CrystalBuyParts::PickRecharge(Self::kName, finalPriceJieJing, CrystalBuyParts::Crystals(), barList, false);
   nowStaticChongZhiJieJingVo = offer.row;
   nowChongZhiCellTrans = offer.bar;
 }
@@ -206,14 +181,14 @@ void ShouLingZhanBuyPanel<Self>::BtnClick(Engine::GameObject* button) {
   VEYRUN_HOTFIX_OF(Self, &ShouLingZhanBuyPanel::BtnClick, this, button);
   if (!button) return;
   if (button == btnBuyZuanShi.Get()) {
-    if (Diamonds() < finalPriceZuanShi) {
-      Tip("钻石不足");
+    if (CrystalBuyParts::Diamonds() < finalPriceZuanShi) {
+      CrystalBuyParts::Tip("钻石不足");
       return;
     }
     Buy(Self::kOperateZuanShi);
   } else if (button == btnBuyJieJing.Get()) {
-    if (Crystals() < finalPriceJieJing) {
-      Tip("位面结晶不足");
+    if (CrystalBuyParts::Crystals() < finalPriceJieJing) {
+      CrystalBuyParts::Tip("位面结晶不足");
       if (TimeLine* timeLine = TimeLine::GetInstance())
         timeLine->AddTimeEvent(TimeLineCall::Make(this, &ShouLingZhanBuyPanel::ShowGuide), kGuideDelay, {},
                                gameObject());

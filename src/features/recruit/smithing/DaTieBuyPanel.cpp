@@ -17,7 +17,6 @@
 #include "framework/ui/UIManager.h"
 #include "models/ModelSet.h"
 #include "models/events/DaTieModel.h"
-#include "models/role/RoleVo.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/engine/objects/Transform.h"
@@ -41,34 +40,11 @@ const StaticDaTieBuyPool* Prices() {
   return tables ? tables->staticDaTieBuyPool.get() : nullptr;
 }
 
-int64_t Diamonds() {
-  const RoleVo* role = ModelOf(&ModelSet::roleVo);
-  return role ? role->zuanshi : 0;
-}
-
-int64_t Crystals() {
-  const RoleVo* role = ModelOf(&ModelSet::roleVo);
-  return role ? role->weimianjiejing : 0;
-}
-
-void Tip(const std::string& text) {
-  if (UIManager* ui = UIManager::Instance()) ui->CreateTipsPanel(text);
-}
-
-Prefab::Node StepButton(const char* name, Engine::Ref<Engine::GameObject> P::*field, float x, float y) {
-  using namespace Prefab;
-  return std::move(
-      Node(name).At(x, y).Add(Sprite().Size(70, 60)).Add(BoxCollider({70, 60, 0})).Add(Button()).Bind(field));
-}
-
 }  // namespace
 
 Prefab::Node DaTieBuyPanel::Describe() {
   VEYRUN_HOTFIX(&DaTieBuyPanel::Describe);
   using namespace Prefab;
-  // The pointer's place is worked out in a row's grandparent, so the grid sits in "bars".
-  Node grid = Node("grid").Add(Grid(150, 180, kRechargeRows));
-  grid.Children({Node("bar").Add(Sprite().Size(140, 170)).Bind(&P::barList).Repeat(kRechargeRows)});
   return Node("DaTieBuyPanel")
       .Add(Panel(0))
       .Add(Script<P>([](P& panel) {
@@ -84,17 +60,17 @@ Prefab::Node DaTieBuyPanel::Describe() {
               .Bind(&BasePanel::btnCloseBgs),
           Node("bg").Add(Sprite().Size(960, 600)),
           Node("txtDesc").At(0, 220).Add(Label().Size(800, 60).FontSize(26), &P::txtDesc),
-          StepButton("btnMin", &P::btnMin, -300, 130),
-          StepButton("btnMinus10", &P::btnMinus10, -210, 130),
-          StepButton("btnMinus", &P::btnMinus, -120, 130),
+          CrystalBuyParts::StepButton("btnMin", &P::btnMin, -300, 130),
+          CrystalBuyParts::StepButton("btnMinus10", &P::btnMinus10, -210, 130),
+          CrystalBuyParts::StepButton("btnMinus", &P::btnMinus, -120, 130),
           Node("inputNum").At(0, 130).Add(Sprite().Size(120, 60)).Add(Input("1", 10), &P::inputNum),
-          StepButton("btnAdd", &P::btnAdd, 120, 130),
-          StepButton("btnAdd10", &P::btnAdd10, 210, 130),
-          StepButton("btnMax", &P::btnMax, 300, 130),
+          CrystalBuyParts::StepButton("btnAdd", &P::btnAdd, 120, 130),
+          CrystalBuyParts::StepButton("btnAdd10", &P::btnAdd10, 210, 130),
+          CrystalBuyParts::StepButton("btnMax", &P::btnMax, 300, 130),
           Node("groupJieJing")
               .Bind(&P::groupJieJing)
               .Children({
-                  Node("bars").At(-375, -40).Children({std::move(grid)}),
+                  CrystalBuyParts::RechargeBars(&P::barList, kRechargeRows, -40),
               }),
           Node("btnBuy")
               .At(0, -240)
@@ -186,7 +162,8 @@ void DaTieBuyPanel::ShowView(const Payload& unused) {
                  std::to_string(static_cast<int64_t>(kHammersPerPurchase) * buyNum) + "把铁锤";
 
   // The last bar is pointed at even without recharge 6.
-  const CrystalBuyParts::Offer offer = CrystalBuyParts::PickRecharge("DaTieBuyPanel", price, Crystals(), barList, true);
+  const CrystalBuyParts::Offer offer =
+      CrystalBuyParts::PickRecharge("DaTieBuyPanel", price, CrystalBuyParts::Crystals(), barList, true);
   nowStaticChongZhiJieJingVo = offer.row;
   nowChongZhiCellTrans = offer.bar;
 }
@@ -244,15 +221,15 @@ void DaTieBuyPanel::BtnClick(Engine::GameObject* btn) {
     WriteField(buyNum);
   } else if (btn == btnBuy.Get()) {
     if (remaining <= 0) {
-      Tip("今日已达购买上限");
+      CrystalBuyParts::Tip("今日已达购买上限");
       return;
     }
-    if (type == kZuanShi && Diamonds() < price) {
-      Tip("钻石不足");
+    if (type == kZuanShi && CrystalBuyParts::Diamonds() < price) {
+      CrystalBuyParts::Tip("钻石不足");
       return;
     }
-    if (type != kZuanShi && Crystals() < price) {
-      Tip("位面结晶不足");
+    if (type != kZuanShi && CrystalBuyParts::Crystals() < price) {
+      CrystalBuyParts::Tip("位面结晶不足");
       if (TimeLine* timeLine = TimeLine::GetInstance())
         timeLine->AddTimeEvent(TimeLineCall::Make(this, &P::ShowGuide), kGuideDelay, {}, gameObject());
       return;
