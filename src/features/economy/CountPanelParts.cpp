@@ -1,5 +1,6 @@
 #include "features/economy/CountPanelParts.h"
 
+#include "features/economy/CountChooser.h"
 #include "framework/assets/ResourcePathStartDefine.h"
 #include "framework/tools/text/AITool.h"
 #include "framework/ui/BasePanel.h"
@@ -7,6 +8,25 @@
 #include "ui/common/items/ItemFrames.h"
 
 namespace Veyrun::CountPanelParts {
+
+void ShowCount(const CountChooser& chooser, const Engine::Ref<Ui::Label>& label, SelfSlideBar* slider,
+               bool moveSlider) {
+  if (Ui::Label* l = label.Get()) l->text = std::to_string(chooser.count);
+  if (slider && moveSlider) slider->SetNowValue(chooser.SliderValue());
+}
+
+bool Step(CountChooser& chooser, Engine::GameObject* tapped, const Engine::Ref<Engine::GameObject>& add,
+          const Engine::Ref<Engine::GameObject>& minus, const Engine::Ref<Ui::Label>& label, SelfSlideBar* slider) {
+  if (!tapped) return false;
+  if (tapped == add.Get())
+    chooser.Add();
+  else if (tapped == minus.Get())
+    chooser.Minus();
+  else
+    return false;
+  ShowCount(chooser, label, slider, true);
+  return true;
+}
 
 void ShowItem(BasePanel* panel, const StaticItemVo& row, const Engine::Ref<Ui::Label>& name,
               const Engine::Ref<Ui::Label>& desc, const Engine::Ref<Ui::Texture>& icon,

@@ -1,7 +1,7 @@
 #pragma once
 // What the screens that pick a count of one item with a slider share (using a bag item, buying a
-// discount pack): the step buttons, the slider, the wiring of both to the screen, and the item's
-// name, description, picture and frame.
+// discount pack): the step buttons, the slider, the wiring of both to the screen, the count they
+// move, and the item's name, description, picture and frame.
 
 #include <functional>
 #include <initializer_list>
@@ -26,6 +26,7 @@ class Texture;
 namespace Veyrun {
 
 class BasePanel;
+class CountChooser;
 struct StaticItemVo;
 
 namespace CountPanelParts {
@@ -69,6 +70,14 @@ void Wire(P* panel, std::initializer_list<Engine::GameObject*> buttons, SelfSlid
   slider->OnChanging = slid;
   slider->OnChanged = slid;
 }
+
+// The count on `label`; `moveSlider` also sets the slider to it.
+void ShowCount(const CountChooser& chooser, const Engine::Ref<Ui::Label>& label, SelfSlideBar* slider,
+               bool moveSlider);
+// A tap on `add` or `minus` steps the count and shows it, the slider following; false for any other
+// button.
+bool Step(CountChooser& chooser, Engine::GameObject* tapped, const Engine::Ref<Engine::GameObject>& add,
+          const Engine::Ref<Engine::GameObject>& minus, const Engine::Ref<Ui::Label>& label, SelfSlideBar* slider);
 
 // The item's name (in its rarity colour), description, public icon and rarity frame.
 void ShowItem(BasePanel* panel, const StaticItemVo& row, const Engine::Ref<Ui::Label>& name,

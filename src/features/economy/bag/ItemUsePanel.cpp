@@ -135,20 +135,13 @@ void ItemUsePanel::OnSlide(SelfSlideBar* slider) {
 
 void ItemUsePanel::ShowCount(bool moveSlider) {
   VEYRUN_HOTFIX(&ItemUsePanel::ShowCount, this, moveSlider);
-  SetText(txtUseNum, std::to_string(chooser.count));
-  if (SelfSlideBar* slider = slideBar.Get(); slider && moveSlider) slider->SetNowValue(chooser.SliderValue());
+  CountPanelParts::ShowCount(chooser, txtUseNum, slideBar.Get(), moveSlider);
 }
 
 void ItemUsePanel::BtnClick(Engine::GameObject* btn) {
   VEYRUN_HOTFIX(&ItemUsePanel::BtnClick, this, btn);
-  if (!btn) return;
-  if (btn == btnAdd.Get()) {
-    chooser.Add();
-    ShowCount(true);
-  } else if (btn == btnMinus.Get()) {
-    chooser.Minus();
-    ShowCount(true);
-  } else if (btn == btnUse.Get()) {
+  if (!btn || CountPanelParts::Step(chooser, btn, btnAdd, btnMinus, txtUseNum, slideBar.Get())) return;
+  if (btn == btnUse.Get()) {
     Use();
   } else if (btn == btnClose.Get()) {
     ClosePanel(this);

@@ -28,10 +28,6 @@ namespace {
 
 using P = TeHuiBuyPanel;
 
-void SetText(const Engine::Ref<Ui::Label>& label, std::string text) {
-  if (Ui::Label* l = label.Get()) l->text = std::move(text);
-}
-
 }  // namespace
 
 Prefab::Node TeHuiBuyPanel::Describe() {
@@ -116,20 +112,13 @@ void TeHuiBuyPanel::OnSlide(SelfSlideBar* slider) {
 
 void TeHuiBuyPanel::ShowCount(bool moveSlider) {
   VEYRUN_HOTFIX(&TeHuiBuyPanel::ShowCount, this, moveSlider);
-  SetText(txtBuyNum, std::to_string(chooser.count));
-  if (SelfSlideBar* slider = slideBar.Get(); slider && moveSlider) slider->SetNowValue(chooser.SliderValue());
+  CountPanelParts::ShowCount(chooser, txtBuyNum, slideBar.Get(), moveSlider);
 }
 
 void TeHuiBuyPanel::BtnClick(Engine::GameObject* btn) {
   VEYRUN_HOTFIX(&TeHuiBuyPanel::BtnClick, this, btn);
-  if (!btn) return;
-  if (btn == btnAdd.Get()) {
-    chooser.Add();
-    ShowCount(true);
-  } else if (btn == btnMinus.Get()) {
-    chooser.Minus();
-    ShowCount(true);
-  } else if (btn == btnBuy.Get()) {
+  if (!btn || CountPanelParts::Step(chooser, btn, btnAdd, btnMinus, txtBuyNum, slideBar.Get())) return;
+  if (btn == btnBuy.Get()) {
     Buy();
   } else if (btn == btnClose.Get()) {
     ClosePanel(this);
