@@ -1,7 +1,7 @@
 #pragma once
 // What the task screens of the limited-time events share (the limited forging and the limited
 // recruitment): when a task is done, the order of the list, the task row's layout and look, the
-// points bar and the claim marks of a points box.
+// refill of the list, the points bar and the claim marks of a points box.
 
 #include <algorithm>
 #include <cstdint>
@@ -10,8 +10,10 @@
 
 #include "framework/prefab/Prefab.h"
 #include "platform/engine/objects/Trackable.h"
+#include "platform/ui/Panel.h"
 #include "platform/ui/Widget.h"
 #include "tables/economy/RecruitTables.h"
+#include "ui/common/ObjectSteps.h"
 #include "ui/common/list/EndlessScrollView.h"
 #include "ui/common/rewards/DropItem.h"
 
@@ -49,6 +51,32 @@ void SortTasks(std::vector<Task>& tasks, RowOf rowOf) {
     if (ga != gb) return ga < gb;
     return id(a) < id(b);
   });
+}
+
+// Refills `list` with the tasks `listed` accepts, at the top when `toTop`, else back at the offset
+// the list had.
+template <class Task, class Listed>
+void Refill(EndlessScrollView* list, const char* path, const std::vector<Task>& tasks, bool toTop, Listed listed) {
+  if (!list) return;
+  const Ui::Panel* clip = list->panel.Get();
+  const Engine::Vector2 offset = clip ? clip->clipOffset() : Engine::Vector2{};
+  list->Remove();
+  for (const Task& task : tasks)
+    if (task && listed(*task)) list->AddChild(path, Payload::Of(task));
+  if (toTop)
+    list->MoveToIndex(0);
+  else
+    list->MoveToOffset(offset);
+}
+
+// The row's go and claim buttons answer to its BtnClick while it lives.
+template <class B>
+void WireBar(B* bar) {
+  Engine::Ref<B> self(bar);
+  for (Engine::GameObject* button : {bar->btnGo.Get(), bar->btnLingQu.Get()})
+    BindClick(button, [self](Engine::GameObject* clicked) {
+      if (B* b = self.Get()) b->BtnClick(clicked);
+    });
 }
 
 // The first reward of the row on `cell`; the cell is hidden without one.

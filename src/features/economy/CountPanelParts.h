@@ -72,8 +72,7 @@ void Wire(P* panel, std::initializer_list<Engine::GameObject*> buttons, SelfSlid
 }
 
 // The count on `label`; `moveSlider` also sets the slider to it.
-void ShowCount(const CountChooser& chooser, const Engine::Ref<Ui::Label>& label, SelfSlideBar* slider,
-               bool moveSlider);
+void ShowCount(const CountChooser& chooser, const Engine::Ref<Ui::Label>& label, SelfSlideBar* slider, bool moveSlider);
 // A tap on `add` or `minus` steps the count and shows it, the slider following; false for any other
 // button.
 bool Step(CountChooser& chooser, Engine::GameObject* tapped, const Engine::Ref<Engine::GameObject>& add,

@@ -5,6 +5,7 @@
 #include "core/DropVo.h"
 #include "core/defines/ResourceType.h"
 #include "platform/engine/media/Rendering.h"
+#include "platform/engine/objects/GameObject.h"
 #include "platform/ui/Tween.h"
 #include "tables/StaticDataPool.h"
 #include "tables/hero/EquipTables.h"
@@ -41,6 +42,13 @@ void Hurry(TweenController* group, float duration) {
   if (!group) return;
   for (const Engine::Ref<Ui::Tweener>& tween : group->tws)
     if (Ui::Tweener* t = tween.Get()) t->duration = duration;
+}
+
+void TakeParticles(Engine::GameObject* effect, std::vector<Engine::Ref<Engine::ParticleSystem>>& particles) {
+  particles.clear();
+  if (!effect) return;
+  for (Engine::ParticleSystem* system : effect->GetComponentsInChildren<Engine::ParticleSystem>(true))
+    particles.emplace_back(system);
 }
 
 void KeepPlayTimes(const std::vector<Engine::Ref<Engine::ParticleSystem>>& particles, std::vector<float>& times) {

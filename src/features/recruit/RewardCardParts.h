@@ -9,8 +9,9 @@
 #include "platform/engine/objects/Trackable.h"
 
 namespace Veyrun::Engine {
+class GameObject;
 class ParticleSystem;
-}
+}  // namespace Veyrun::Engine
 
 namespace Veyrun {
 
@@ -33,6 +34,9 @@ Rows RowsOf(const DropVo& shown);
 void Flip(TweenController* group, std::function<void()> onFinish);
 // Every tween of the flip takes `duration`.
 void Hurry(TweenController* group, float duration);
+
+// The particle systems of a newly placed effect, in place of the earlier effect's.
+void TakeParticles(Engine::GameObject* effect, std::vector<Engine::Ref<Engine::ParticleSystem>>& particles);
 
 // Keeps each effect's play time as the card is hidden, and goes on from it as it shows again.
 void KeepPlayTimes(const std::vector<Engine::Ref<Engine::ParticleSystem>>& particles, std::vector<float>& times);

@@ -264,9 +264,7 @@ void ZhaoMuReward3DCell::Play(std::function<void()> onFinish) {
           return HeldAssets::Release(handle);
         }
         cell->Hold(std::move(handle));
-        cell->particles.clear();
-        for (Engine::ParticleSystem* system : made->GetComponentsInChildren<Engine::ParticleSystem>(true))
-          cell->particles.emplace_back(system);
+        RewardCardParts::TakeParticles(made, cell->particles);
       });
 }
 

@@ -218,9 +218,7 @@ void ZhaoMuRewardCell::Play(std::function<void()> onFinish) {
     if (uiLayer >= 0) SetLayerAll(made, uiLayer);
     C* cell = self.Get();
     if (!cell || !made) return;
-    cell->particles.clear();
-    for (Engine::ParticleSystem* system : made->GetComponentsInChildren<Engine::ParticleSystem>(true))
-      cell->particles.emplace_back(system);
+    RewardCardParts::TakeParticles(made, cell->particles);
   });
 }
 

@@ -134,17 +134,8 @@ void XianDingZhaoMuTaskPanel::ShowView(const Payload& unused) {
     return;
   }
   SortTasks(*model);
-  if (EndlessScrollView* list = scroller.Get()) {
-    const Ui::Panel* clip = list->panel.Get();
-    const Engine::Vector2 offset = clip ? clip->clipOffset() : Engine::Vector2{};
-    list->Remove();
-    for (const XianDingZhaoMuModel::Task& task : model->dailyTask)
-      if (task) list->AddChild(B::kPrefabPath, Payload::Of(task));
-    if (setTop)
-      list->MoveToIndex(0);
-    else
-      list->MoveToOffset(offset);
-  }
+  LimitedTaskParts::Refill(scroller.Get(), B::kPrefabPath, model->dailyTask, setTop,
+                           [](XianDingZhaoMuTaskVo&) { return true; });
   // The points bar: 100 points fill it.
   const XianDingZhaoMuModel::Task points = model->jifenTask.empty() ? nullptr : model->jifenTask.back();
   if (points) {
@@ -168,11 +159,7 @@ Prefab::Node XianDingZhaoMuTaskBar::Describe() {
 void XianDingZhaoMuTaskBar::Start() {
   VEYRUN_HOTFIX(&XianDingZhaoMuTaskBar::Start, this);
   EndlessScrollBar::Start();
-  Engine::Ref<B> self(this);
-  for (Engine::GameObject* button : {btnGo.Get(), btnLingQu.Get()})
-    BindClick(button, [self](Engine::GameObject* clicked) {
-      if (B* bar = self.Get()) bar->BtnClick(clicked);
-    });
+  LimitedTaskParts::WireBar(this);
 }
 
 void XianDingZhaoMuTaskBar::Create(const Payload& data) {

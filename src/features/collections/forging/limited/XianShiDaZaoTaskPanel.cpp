@@ -164,24 +164,13 @@ void XianShiDaZaoTaskPanel::ShowList(const Payload& unused) {
     return;
   }
   SortTasks(*model);
-  if (EndlessScrollView* list = scrollView.Get()) {
-    const Ui::Panel* clip = list->panel.Get();
-    const Engine::Vector2 offset = clip ? clip->clipOffset() : Engine::Vector2{};
-    list->Remove();
-    for (const Task& task : model->dailyTask) {
-      if (!task) continue;
-      if (!task->staticXianShiDaZaoTaskVo()) {
-        Debug::LogError("XianShiDaZaoTaskPanel: task " + std::to_string(task->taskId) +
-                        " has no row in Config/XianShiDaZaoTask; not listed");
-        continue;
-      }
-      list->AddChild(B::kPrefabPath, Payload::Of(task));
-    }
-    if (setTop)
-      list->MoveToIndex(0);
-    else
-      list->MoveToOffset(offset);
-  }
+  // A task without its row is left out here; the other event's list shows it blank.
+  LimitedTaskParts::Refill(scrollView.Get(), B::kPrefabPath, model->dailyTask, setTop, [](XianShiDaZaoTaskVo& task) {
+    if (task.staticXianShiDaZaoTaskVo()) return true;
+    Debug::LogError("XianShiDaZaoTaskPanel: task " + std::to_string(task.taskId) +
+                    " has no row in Config/XianShiDaZaoTask; not listed");
+    return false;
+  });
   const Task points = model->jifenTask.empty() ? nullptr : model->jifenTask.back();
   if (!points) return;
   LimitedTaskParts::ShowPoints(imgProgress, txtProgress, points->complateTimes, kFullPoints);
@@ -230,11 +219,7 @@ Prefab::Node XianShiDaZaoTaskBar::Describe() {
 void XianShiDaZaoTaskBar::Start() {
   VEYRUN_HOTFIX(&XianShiDaZaoTaskBar::Start, this);
   EndlessScrollBar::Start();
-  Engine::Ref<B> self(this);
-  for (Engine::GameObject* button : {btnGo.Get(), btnLingQu.Get()})
-    BindClick(button, [self](Engine::GameObject* clicked) {
-      if (B* bar = self.Get()) bar->BtnClick(clicked);
-    });
+  LimitedTaskParts::WireBar(this);
 }
 
 void XianShiDaZaoTaskBar::Create(const Payload& data) {
