@@ -12,6 +12,7 @@
 #include "platform/engine/media/Rendering.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/engine/objects/Transform.h"
+#include "platform/ui/Controls.h"
 #include "tables/StaticDataPool.h"
 #include "tables/economy/ShopTables.h"
 #include "ui/battle/formation/MuBiaoGuidePanelBase.h"
@@ -52,6 +53,21 @@ int64_t ReadCount(const std::string& text) {
                                                 : std::numeric_limits<int64_t>::max();
   if (error != std::errc() || end != last) return 0;
   return value;
+}
+
+Typed Settle(const std::string& text, int32_t most) {
+  const int64_t value = ReadCount(text);
+  if (value < 1) return {1, 1};
+  // With nothing left to buy the count rests at 1 and a purchase is refused.
+  if (value > most && most >= 1) return {most, 1};
+  return {0, value > most ? 1 : static_cast<int32_t>(value)};
+}
+
+bool Write(Ui::Input* input, int64_t value) {
+  const std::string text = std::to_string(value);
+  if (!input || input->value() == text) return false;
+  input->Set(text);
+  return true;
 }
 
 Offer PickRecharge(const std::string& owner, int64_t price, int64_t held,

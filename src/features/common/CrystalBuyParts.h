@@ -1,7 +1,7 @@
 #pragma once
 // What the screens that sell a count of something for diamonds or plane crystals share: the
 // player's diamonds and crystals, the tip line, the step buttons and the row of recharge bars,
-// reading the typed count, the crystal recharge offer to point at when crystals fall short, and the goal
+// reading and settling the typed count, the crystal recharge offer to point at when crystals fall short, and the goal
 // guide that points at it.
 
 #include <cstdint>
@@ -18,6 +18,9 @@ namespace Veyrun::Engine {
 class GameObject;
 class Transform;
 }  // namespace Veyrun::Engine
+namespace Veyrun::Ui {
+class Input;
+}
 
 namespace Veyrun {
 
@@ -51,6 +54,19 @@ Prefab::Node RechargeBars(std::vector<Engine::Ref<Engine::GameObject>> P::*barLi
 
 // The typed count: 0 when it is not a whole number, saturated past 64 bits.
 int64_t ReadCount(const std::string& text);
+
+// What a typed count comes to against the `most` that may be bought: below 1 the field is to read
+// 1, above `most` it is to read `most` (`rewrite`, 0 when it stays as typed); otherwise the count
+// to take, which is 1 while nothing may be bought.
+struct Typed {
+  int64_t rewrite = 0;
+  int32_t count = 1;
+};
+Typed Settle(const std::string& text, int32_t most);
+
+// Writes `value` into the field, which raises its change; false when there is no field or it
+// holds that text already (no change is raised, so the caller settles the count itself).
+bool Write(Ui::Input* input, int64_t value);
 
 // The recharge offer shown beside the price, and the bar that shows it.
 struct Offer {

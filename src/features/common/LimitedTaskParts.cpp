@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "framework/tools/jump/JumpTool.h"
 #include "platform/engine/objects/GameObject.h"
 #include "ui/common/ObjectSteps.h"
 
@@ -51,6 +52,14 @@ void ShowBar(const BarParts& bar, const StaticLimitedEventTaskRow* row, int32_t 
   ShowObject(bar.btnLingQu, !claimed && finished);
   ShowObject(bar.btnGo, !claimed && !finished);
   ShowObject(bar.objTip, !claimed && !finished && oneTime);
+}
+
+bool Go(Engine::GameObject* tapped, const Engine::Ref<Engine::GameObject>& go,
+        const Engine::Ref<Engine::GameObject>& tip, const StaticLimitedEventTaskRow& row) {
+  if (!tapped || tapped != go.Get()) return false;
+  JumpTool::Jump(row.activeType, row.param1);
+  ShowObject(tip, false);
+  return true;
 }
 
 void ShowPoints(const Engine::Ref<Ui::Sprite>& bar, const Engine::Ref<Ui::Label>& text, int32_t points,

@@ -133,6 +133,10 @@ BarParts PartsOf(const B& bar) {
 void ShowBar(const BarParts& bar, const StaticLimitedEventTaskRow* row, int32_t complateTimes, bool claimed,
              const char* notDone, const char* done);
 
+// A tap on `go` jumps to where the task is done and clears the tip dot; false for any other.
+bool Go(Engine::GameObject* tapped, const Engine::Ref<Engine::GameObject>& go,
+        const Engine::Ref<Engine::GameObject>& tip, const StaticLimitedEventTaskRow& row);
+
 // The points bar: `fullPoints` fill it.
 void ShowPoints(const Engine::Ref<Ui::Sprite>& bar, const Engine::Ref<Ui::Label>& text, int32_t points,
                 int32_t fullPoints);

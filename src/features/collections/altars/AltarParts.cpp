@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <utility>
 
+#include "base/EventCenter.h"
 #include "base/NumberFormat.h"
+#include "core/defines/GameEventTypeDefine.h"
 #include "framework/tools/text/AITool.h"
 #include "framework/ui/PanelId.h"
 #include "framework/ui/UIManager.h"
@@ -41,6 +43,10 @@ std::string PlusText(const std::vector<AttributeVo>& atts, int32_t code) {
   for (const AttributeVo& att : atts)
     if (att.attLogic == code) return "+" + NumberFormat::General(att.attValue);
   return "+0";
+}
+
+void HideHomeCity(bool hidden) {
+  EventCenter::instance().CallEvent(GameEventTypeDefine::OnHomecityHide, Payload(hidden));
 }
 
 void Refill(EndlessScrollView* list, const char* path, const std::vector<Payload>& rows) {

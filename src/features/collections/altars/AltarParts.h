@@ -1,20 +1,24 @@
 #pragma once
 // What the two altar screens share: the rank text, a fill that never reaches the widget as NaN or
 // beyond its ends, a list refill that keeps the player's place, the attribute values of a level
-// row, the rows of five cells a list shows, following the heroes' total power, and opening a
-// screen or the power-rise popup.
+// row, a screen's listening and buttons while it shows, the rows of five cells a list shows, following the heroes'
+// total power, and opening a screen or the power-rise popup.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "base/EventSubscriptions.h"
 #include "base/Payload.h"
 #include "core/defines/AttributeDefine.h"
 #include "framework/prefab/Prefab.h"
 #include "platform/ui/Widget.h"
 #include "tables/hero/AttributeVo.h"
+#include "ui/common/ObjectSteps.h"
 #include "ui/common/list/EndlessScrollView.h"
 
 namespace Veyrun::Engine {
@@ -53,6 +57,33 @@ std::vector<Payload> Rows(const std::vector<T>& items, size_t perRow, std::vecto
     rows.push_back(Payload::Of(std::move(row)));
   }
   return rows;
+}
+
+// The screen hears `events` (once, `listening` says so) and its `buttons` answer to its BtnClick.
+template <class P, size_t N>
+void Listen(P* panel, const EventSubscription<P> (&events)[N], bool& listening,
+            std::initializer_list<Engine::GameObject*> buttons) {
+  if (!listening) {
+    listening = true;
+    SubscribeAll(panel, events, true);
+  }
+  Engine::Ref<P> self(panel);
+  for (Engine::GameObject* button : buttons)
+    BindClick(button, [self](Engine::GameObject* clicked) {
+      if (P* p = self.Get()) p->BtnClick(clicked);
+    });
+}
+
+// The home city hides while an altar screen shows.
+void HideHomeCity(bool hidden);
+
+// The screen stops hearing `events` and the home city shows again, once.
+template <class P, size_t N>
+void StopListening(P* panel, const EventSubscription<P> (&events)[N], bool& listening) {
+  if (!listening) return;
+  listening = false;
+  SubscribeAll(panel, events, false);
+  HideHomeCity(false);
 }
 
 // A list row of the bar's cells cell0 … cell4, `cellWidth` apart around the middle.

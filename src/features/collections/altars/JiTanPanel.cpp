@@ -4,11 +4,9 @@
 #include <iterator>
 #include <utility>
 
-#include "base/EventCenter.h"
 #include "base/EventSubscriptions.h"
 #include "base/HotFix.h"
 #include "core/GameMain.h"
-#include "core/defines/GameEventTypeDefine.h"
 #include "core/defines/Opcodes.h"
 #include "core/packets/EconomyPackets.h"
 #include "features/collections/altars/AltarParts.h"
@@ -177,26 +175,14 @@ bool JiTanPanel::SortByYingLingNum(const std::shared_ptr<HeroVo>& a, const std::
 void JiTanPanel::Start() {
   VEYRUN_HOTFIX(&JiTanPanel::Start, this);
   BasePanel::Start();
-  if (!listening_) {
-    listening_ = true;
-    SubscribeAll(this, kEvents, true);
-  }
-  Engine::Ref<P> self(this);
-  for (Engine::GameObject* button : {btnOpen.Get(), btnRule.Get()})
-    BindClick(button, [self](Engine::GameObject* clicked) {
-      if (P* panel = self.Get()) panel->BtnClick(clicked);
-    });
+  AltarParts::Listen(this, kEvents, listening_, {btnOpen.Get(), btnRule.Get()});
   ShowView();
-  EventCenter::instance().CallEvent(GameEventTypeDefine::OnHomecityHide, Payload(true));
+  AltarParts::HideHomeCity(true);
 }
 
 void JiTanPanel::OnDestroy() {
   VEYRUN_HOTFIX(&JiTanPanel::OnDestroy, this);
-  if (listening_) {
-    listening_ = false;
-    SubscribeAll(this, kEvents, false);
-    EventCenter::instance().CallEvent(GameEventTypeDefine::OnHomecityHide, Payload(false));
-  }
+  AltarParts::StopListening(this, kEvents, listening_);
   BasePanel::OnDestroy();
 }
 

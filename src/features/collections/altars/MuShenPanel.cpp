@@ -4,13 +4,11 @@
 #include <iterator>
 #include <utility>
 
-#include "base/EventCenter.h"
 #include "base/EventSubscriptions.h"
 #include "base/HotFix.h"
 #include "base/NumberFormat.h"
 #include "core/DropVo.h"
 #include "core/GameMain.h"
-#include "core/defines/GameEventTypeDefine.h"
 #include "core/defines/Opcodes.h"
 #include "core/defines/ResourceType.h"
 #include "core/packets/EconomyPackets.h"
@@ -250,26 +248,14 @@ Prefab::Node MuShenPanel::Describe() {
 void MuShenPanel::Start() {
   VEYRUN_HOTFIX(&MuShenPanel::Start, this);
   BasePanel::Start();
-  if (!listening_) {
-    listening_ = true;
-    SubscribeAll(this, kEvents, true);
-  }
-  Engine::Ref<P> self(this);
-  for (Engine::GameObject* button : {btnXianJi.Get(), btnRule.Get()})
-    BindClick(button, [self](Engine::GameObject* clicked) {
-      if (P* panel = self.Get()) panel->BtnClick(clicked);
-    });
+  AltarParts::Listen(this, kEvents, listening_, {btnXianJi.Get(), btnRule.Get()});
   ShowView();
-  EventCenter::instance().CallEvent(GameEventTypeDefine::OnHomecityHide, Payload(true));
+  AltarParts::HideHomeCity(true);
 }
 
 void MuShenPanel::OnDestroy() {
   VEYRUN_HOTFIX(&MuShenPanel::OnDestroy, this);
-  if (listening_) {
-    listening_ = false;
-    SubscribeAll(this, kEvents, false);
-    EventCenter::instance().CallEvent(GameEventTypeDefine::OnHomecityHide, Payload(false));
-  }
+  AltarParts::StopListening(this, kEvents, listening_);
   selectChenLiePins.clear();
   BasePanel::OnDestroy();
 }

@@ -149,31 +149,20 @@ void ShouLingZhanBuyPanel<Self>::ShowView(const Payload& unused) {
 template <class Self>
 void ShouLingZhanBuyPanel<Self>::OnInputChange(const std::string& text) {
   VEYRUN_HOTFIX_OF(Self, &ShouLingZhanBuyPanel::OnInputChange, this, text);
-  const int64_t value = CrystalBuyParts::ReadCount(text);
-  if (value < 1) {
-    WriteField(1);
+  const CrystalBuyParts::Typed typed = CrystalBuyParts::Settle(text, totalMaxTime);
+  if (typed.rewrite != 0) {
+    WriteField(typed.rewrite);
     return;
   }
-  // With nothing left to buy the count rests at 1 and a purchase is refused.
-  if (value > totalMaxTime && totalMaxTime >= 1) {
-    WriteField(totalMaxTime);
-    return;
-  }
-  buyNum = value > totalMaxTime ? 1 : static_cast<int32_t>(value);
+  buyNum = typed.count;
   ShowView();
 }
 
 template <class Self>
 void ShouLingZhanBuyPanel<Self>::WriteField(int64_t value) {
   VEYRUN_HOTFIX_OF(Self, &ShouLingZhanBuyPanel::WriteField, this, value);
-  const std::string text = std::to_string(value);
-  Ui::Input* input = inputNum.Get();
   // Writing the text the field holds raises no change; the count is settled all the same.
-  if (!input || input->value() == text) {
-    OnInputChange(text);
-    return;
-  }
-  input->Set(text);
+  if (!CrystalBuyParts::Write(inputNum.Get(), value)) OnInputChange(std::to_string(value));
 }
 
 template <class Self>

@@ -11,7 +11,6 @@
 #include "core/packets/EconomyPackets.h"
 #include "features/common/LimitedTaskParts.h"
 #include "framework/prefab/Prefab.h"
-#include "framework/tools/jump/JumpTool.h"
 #include "framework/tools/text/AITool.h"
 #include "framework/ui/PanelId.h"
 #include "framework/ui/UIManager.h"
@@ -181,10 +180,8 @@ void XianDingZhaoMuTaskBar::BtnClick(Engine::GameObject* clicked) {
   EndlessScrollBar::BtnClick(clicked);
   const Row* row = task ? task->staticXianDingZhaoMuTaskVo() : nullptr;
   if (!clicked || !row) return;
-  if (clicked == btnGo.Get()) {
-    JumpTool::Jump(row->activeType, row->param1);
-    ShowObject(objTip, false);
-  } else if (clicked == btnLingQu.Get()) {
+  if (LimitedTaskParts::Go(clicked, btnGo, objTip, *row)) return;
+  if (clicked == btnLingQu.Get()) {
     Send(task->taskId);
   }
 }

@@ -170,30 +170,19 @@ void DaTieBuyPanel::ShowView(const Payload& unused) {
 
 void DaTieBuyPanel::OnInputChange(const std::string& text) {
   VEYRUN_HOTFIX(&DaTieBuyPanel::OnInputChange, this, text);
-  const int64_t value = CrystalBuyParts::ReadCount(text);
-  if (value < 1) {
-    WriteField(1);
+  const CrystalBuyParts::Typed typed = CrystalBuyParts::Settle(text, totalMaxTime);
+  if (typed.rewrite != 0) {
+    WriteField(typed.rewrite);
     return;
   }
-  // An empty price table allows nothing; the count rests at 1 and the purchase is refused.
-  if (value > totalMaxTime && totalMaxTime >= 1) {
-    WriteField(totalMaxTime);
-    return;
-  }
-  buyNum = value > totalMaxTime ? 1 : static_cast<int32_t>(value);
+  buyNum = typed.count;
   ShowView();
 }
 
 void DaTieBuyPanel::WriteField(int64_t value) {
   VEYRUN_HOTFIX(&DaTieBuyPanel::WriteField, this, value);
-  const std::string text = std::to_string(value);
-  Ui::Input* input = inputNum.Get();
   // Writing the text the field holds raises no change; the count is settled all the same.
-  if (!input || input->value() == text) {
-    OnInputChange(text);
-    return;
-  }
-  input->Set(text);
+  if (!CrystalBuyParts::Write(inputNum.Get(), value)) OnInputChange(std::to_string(value));
 }
 
 void DaTieBuyPanel::BtnClick(Engine::GameObject* btn) {

@@ -17,7 +17,6 @@
 #include "features/collections/forging/limited/XianShiDaZaoShared.h"
 #include "features/common/LimitedTaskParts.h"
 #include "framework/prefab/Prefab.h"
-#include "framework/tools/jump/JumpTool.h"
 #include "framework/tools/text/AITool.h"
 #include "framework/ui/PanelId.h"
 #include "framework/ui/UIManager.h"
@@ -241,10 +240,8 @@ void XianShiDaZaoTaskBar::BtnClick(Engine::GameObject* clicked) {
   EndlessScrollBar::BtnClick(clicked);
   const Row* row = taskVo ? taskVo->staticXianShiDaZaoTaskVo() : nullptr;
   if (!clicked || !row) return;
-  if (clicked == btnGo.Get()) {
-    JumpTool::Jump(row->activeType, row->param1);
-    ShowObject(objTip, false);
-  } else if (clicked == btnLingQu.Get()) {
+  if (LimitedTaskParts::Go(clicked, btnGo, objTip, *row)) return;
+  if (clicked == btnLingQu.Get()) {
     LimitedForging::Send(XianShiDaZaoPacket::OPERATE_LINGQU_TASK, taskVo->taskId);
   }
 }
