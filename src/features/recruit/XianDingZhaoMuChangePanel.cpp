@@ -6,6 +6,7 @@
 #include "core/GameMain.h"
 #include "core/defines/GameDefine.h"
 #include "core/packets/EconomyPackets.h"
+#include "features/recruit/HeroChangeParts.h"
 #include "features/recruit/XianDingZhaoMuPanel.h"
 #include "framework/assets/ResourcePathStartDefine.h"
 #include "framework/prefab/Prefab.h"
@@ -121,7 +122,7 @@ void XianDingZhaoMuChangeCell::ShowView() {
   gameObject()->SetActive(staticHeroVo != nullptr);
   assetHandles.NewShow();
   if (!staticHeroVo) return;
-  assetHandles.LoadTexture(ResourcePathStartDefine::GetHeroIcon(staticHeroVo->icon), imgIcon);
+  assetHandles.LoadHeroPortrait(staticHeroVo->id, imgIcon);
   SetText(txtName, staticHeroVo->name);
 }
 
@@ -167,13 +168,6 @@ std::vector<Prefab::Node> SkillIcons() {
 Prefab::Node XianDingZhaoMuChangePanel::Describe() {
   VEYRUN_HOTFIX(&XianDingZhaoMuChangePanel::Describe);
   using namespace Prefab;
-  std::vector<Node> races;
-  for (int i = 0; i < 4; ++i)
-    races.push_back(Node("btn" + std::to_string(i))
-                        .At(-120.0f + 80.0f * static_cast<float>(i), 0)
-                        .Add(Sprite().Size(70, 40))
-                        .Add(Button())
-                        .Add(Script<SelectBtn>([i](SelectBtn& b) { b.index = i; }), &SelectGroup::selects));
   return Node("XianDingZhaoMuChangePanel")
       .Add(Panel(0))
       .Add(Script<P>([](P& panel) {
@@ -201,18 +195,9 @@ Prefab::Node XianDingZhaoMuChangePanel::Describe() {
           Node("selectGroupZhongZu")
               .At(0, 480)
               .Add(Script<SelectGroup>(), &P::selectGroupZhongZu)
-              .Children(std::move(races)),
+              .Children(HeroChangeParts::RaceButtons()),
           HeroFilter::Group("selectGroupZhiYe", 420, 7).Add(Script<SelectGroup>(), &P::selectGroupZhiYe),
-          Node("scrollView")
-              .At(0, -60)
-              .Add(Script<Ui::Panel>([](Ui::Panel& panel) {
-                panel.SetAuthoredDepth(1);
-                panel.clipping = Ui::Panel::Clipping::SoftClip;
-                panel.SetBaseClipRegion({0, 0, 680, 860});
-              }))
-              .Add(ScrollView())
-              .Add(Script<EndlessScrollView>(), &P::scrollView)
-              .Children({Node("Content").At(0, 430).Bind(&EndlessScrollView::dragObject)}),
+          HeroChangeParts::ListNode(&P::scrollView),
       });
 }
 
@@ -232,14 +217,7 @@ void XianDingZhaoMuChangePanel::Start() {
         if (P* panel = self.Get()) panel->OnSkillClick(static_cast<int32_t>(i));
       });
   HeroFilter::Bind(this);
-  if (SelfCheckBox* box = checkAll.Get()) {
-    box->SetSelected(true);
-    OnCheck(box);
-  } else {
-    ShowList();
-  }
-  if (SelectGroup* races = selectGroupZhongZu.Get()) races->SetIndex(-1);
-  if (SelectGroup* classes = selectGroupZhiYe.Get()) classes->SetIndex(-1);
+  HeroChangeParts::StartFilter(*this, &P::ShowList);
   ShowNowHero();
 }
 
@@ -273,26 +251,14 @@ void XianDingZhaoMuChangePanel::ShowList() {
                           " is not in the hero table; skipped");
         continue;
       }
-      if ((nowZhongZu == -1 || hero->zhongzu == nowZhongZu) && (nowZhiYe == -1 || hero->duty == nowZhiYe))
-        shown_.push_back(hero);
+      if (HeroChangeParts::Passes(*hero, nowZhongZu, nowZhiYe)) shown_.push_back(hero);
     }
-  EndlessScrollView* view = scrollView.Get();
-  if (!view) return;
-  const Ui::Panel* clip = view->panel.Get();
-  const Engine::Vector2 offset = clip ? clip->clipOffset() : Engine::Vector2{};
-  view->Remove();
   Engine::Ref<P> self(this);
-  auto onClick = [self](const StaticHeroVo* hero) {
+  XianDingZhaoMuChangeRow blank;
+  blank.callBack = [self](const StaticHeroVo* hero) {
     if (P* panel = self.Get()) panel->OnCellClick(hero);
   };
-  for (size_t start = 0; start < shown_.size(); start += kPerRow) {
-    XianDingZhaoMuChangeRow row;
-    for (size_t k = 0; k < static_cast<size_t>(kPerRow) && start + k < shown_.size(); ++k)
-      row.heros[k] = shown_[start + k];
-    row.callBack = onClick;
-    view->AddChild(XianDingZhaoMuChangeBar::kPrefabPath, Payload::Of(std::move(row)));
-  }
-  view->MoveToOffset(offset);
+  HeroChangeParts::Refill(scrollView.Get(), XianDingZhaoMuChangeBar::kPrefabPath, shown_, blank);
 }
 
 void XianDingZhaoMuChangePanel::ShowNowHero() {
@@ -300,7 +266,7 @@ void XianDingZhaoMuChangePanel::ShowNowHero() {
   const StaticHeroVo* hero = staticHeroVo;
   if (!hero) return;
   assetHandles_.NewShow();
-  assetHandles_.LoadTexture(ResourcePathStartDefine::GetHeroIcon(hero->icon), imgIcon);
+  assetHandles_.LoadHeroPortrait(hero->id, imgIcon);
   SetText(txtName, hero->name);
   SetText(txtZhiYe, HeroStaticInfoComponent::GetZhiYeName(hero->duty));
   SetText(txtZhongZu, ZhenYingDefine::GetZhongZuName(hero->zhongzu));

@@ -15,6 +15,7 @@
 #include "core/defines/Opcodes.h"
 #include "core/defines/ResourceType.h"
 #include "core/packets/EconomyPackets.h"
+#include "features/common/EventScreenParts.h"
 #include "features/recruit/XianDingZhaoMuResultPanel.h"
 #include "features/recruit/XianDingZhaoMuScene.h"
 #include "framework/assets/ResourcePathStartDefine.h"
@@ -50,17 +51,6 @@ using P = XianDingZhaoMuPanel;
 
 void SetText(const Engine::Ref<Ui::Label>& label, std::string text) {
   if (Ui::Label* l = label.Get()) l->text = std::move(text);
-}
-
-Prefab::Node ButtonNode(const char* name, float x, float y, Engine::Ref<Engine::GameObject> P::*field) {
-  using namespace Prefab;
-  return std::move(
-      Node(name).At(x, y).Add(Prefab::Widget().Size(160, 80)).Add(BoxCollider({160, 80, 0})).Add(Button()).Bind(field));
-}
-
-Prefab::Node Dot(const char* name, float x, float y, Engine::Ref<Engine::GameObject> P::*field) {
-  using namespace Prefab;
-  return std::move(Node(name).At(x, y).Add(Prefab::Sprite().Size(24, 24)).Bind(field));
 }
 
 const StaticHeroPool* Heroes() {
@@ -125,20 +115,20 @@ Prefab::Node XianDingZhaoMuPanel::Describe() {
           Node("txtName").At(-400, 100).Add(Prefab::Label().Size(200, 30), &P::txtName),
           Node("txtCV").At(-400, 60).Add(Prefab::Label().Size(200, 30), &P::txtCV),
           Node("imgHeroName").At(-400, 160).Add(Prefab::Texture().Size(200, 80), &P::imgHeroName),
-          ButtonNode("btnZhaoMu", 0, -260, &P::btnZhaoMu),
+          EventScreenParts::ButtonNode("btnZhaoMu", 0, -260, &P::btnZhaoMu),
           Node("needResource")
               .At(0, -320)
               .Add(Prefab::Widget().Size(200, 40), &CommonNeedResource::widget)
               .Add(CommonNeedResource::WithStandardCells(), &P::needResource),
-          ButtonNode("btnChange", 400, -260, &P::btnChange),
-          ButtonNode("btnFuBen", 540, 100, &P::btnFuBen),
-          ButtonNode("btnTask", 540, 0, &P::btnTask),
-          ButtonNode("btnShop", 540, -100, &P::btnShop),
-          ButtonNode("btnTuJian", -540, -100, &P::btnTuJian),
-          ButtonNode("btnZhuanJi", -540, -200, &P::btnZhuanJi),
-          Dot("ptShop", 600, -70, &P::ptShop),
-          Dot("ptTask", 600, 30, &P::ptTask),
-          Dot("ptZhuanJi", -480, -170, &P::ptZhuanJi),
+          EventScreenParts::ButtonNode("btnChange", 400, -260, &P::btnChange),
+          EventScreenParts::ButtonNode("btnFuBen", 540, 100, &P::btnFuBen),
+          EventScreenParts::ButtonNode("btnTask", 540, 0, &P::btnTask),
+          EventScreenParts::ButtonNode("btnShop", 540, -100, &P::btnShop),
+          EventScreenParts::ButtonNode("btnTuJian", -540, -100, &P::btnTuJian),
+          EventScreenParts::ButtonNode("btnZhuanJi", -540, -200, &P::btnZhuanJi),
+          EventScreenParts::Dot("ptShop", 600, -70, &P::ptShop),
+          EventScreenParts::Dot("ptTask", 600, 30, &P::ptTask),
+          EventScreenParts::Dot("ptZhuanJi", -480, -170, &P::ptZhuanJi),
           Node("objGuide").At(540, 160).Add(Prefab::Sprite().Size(60, 60)).Bind(&P::objGuide),
           Node("objTip").At(-540, -140).Add(Prefab::Sprite().Size(160, 40)).Bind(&P::objTip),
       });
@@ -207,8 +197,7 @@ void XianDingZhaoMuPanel::OnDestroy() {
   VEYRUN_HOTFIX(&XianDingZhaoMuPanel::OnDestroy, this);
   BasePanel::OnDestroy();
   Listen(false);
-  if (TimeLine* timeLine = TimeLine::GetInstance()) timeLine->RemoveTimeEventByGameobject(gameObject());
-  EventCenter::instance().CallEvent(GameEventTypeDefine::OnHomecityHide, Payload(false));
+  EventScreenParts::Leave(gameObject());
   if (_3DSceneManager* scenes = _3DSceneManager::Instance.Get()) scenes->Destroy(Scenes::XianDingZhaoMuScene);
 }
 
@@ -216,20 +205,15 @@ void XianDingZhaoMuPanel::Listen(bool on) {
   VEYRUN_HOTFIX(&XianDingZhaoMuPanel::Listen, this, on);
   if (on == listening_) return;
   listening_ = on;
-  EventCenter& events = EventCenter::instance();
-  const std::pair<int32_t, CallBackFunctionWithObject> rows[] = {
-      {ResponseOf(modelId_), CallBackFunctionWithObject::Make(this, &P::ShowView)},
-      {Opcodes::RESPONSE_SUCCESS_PACKAGE, CallBackFunctionWithObject::Make(this, &P::OnSuccess)},
-      {Opcodes::RESPONSE_PACKAGE, CallBackFunctionWithObject::Make(this, &P::OnPackage)},
-      {Opcodes::RESPONSE_SHOP, CallBackFunctionWithObject::Make(this, &P::OnShop)},
-      {GameEventTypeDefine::NetConnectError, CallBackFunctionWithObject::Make(this, &P::OnNetDrop)},
-  };
-  for (const auto& [code, listener] : rows) {
-    if (on)
-      events.AddListener(code, listener);
-    else
-      events.RemoveListener(code, listener);
-  }
+  EventScreenParts::Listen(
+      {
+          {ResponseOf(modelId_), CallBackFunctionWithObject::Make(this, &P::ShowView)},
+          {Opcodes::RESPONSE_SUCCESS_PACKAGE, CallBackFunctionWithObject::Make(this, &P::OnSuccess)},
+          {Opcodes::RESPONSE_PACKAGE, CallBackFunctionWithObject::Make(this, &P::OnPackage)},
+          {Opcodes::RESPONSE_SHOP, CallBackFunctionWithObject::Make(this, &P::OnShop)},
+          {GameEventTypeDefine::NetConnectError, CallBackFunctionWithObject::Make(this, &P::OnNetDrop)},
+      },
+      on);
 }
 
 void XianDingZhaoMuPanel::ShowView(const Payload& unused) {
@@ -253,8 +237,7 @@ void XianDingZhaoMuPanel::ShowView(const Payload& unused) {
     }
   }
   SetText(txtRate, std::to_string(model->nowRate) + "%");
-  for (size_t i = 0; i < progressList.size(); ++i)
-    ShowObject(progressList[i], static_cast<int32_t>(i) < model->nowRate / kRatePerStep);
+  EventScreenParts::ShowSegments(progressList, model->nowRate, kRatePerStep);
   const RedPointManager& dots = RedPointManager::Instance();
   ShowObject(ptTask, modelId_ == 1 ? dots.blXianDingZhaoMu : dots.blXianDingZhaoMu2);
   ShowObject(ptZhuanJi, modelId_ == 1 ? dots.blXianDingZhaoMuZhuanJi : dots.blXianDingZhaoMuZhuanJi2);
@@ -275,15 +258,12 @@ void XianDingZhaoMuPanel::OnShop(const Payload& unused) {
 
 bool XianDingZhaoMuPanel::drawEnabled() const {
   VEYRUN_HOTFIX(&XianDingZhaoMuPanel::drawEnabled, this);
-  Engine::GameObject* button = btnZhaoMu.Get();
-  Engine::BoxCollider* area = button ? button->GetComponent<Engine::BoxCollider>() : nullptr;
-  return area && area->enabled;
+  return EventScreenParts::HitAreaOn(btnZhaoMu);
 }
 
 void XianDingZhaoMuPanel::SetDrawEnabled(bool on, const char* why) {
   VEYRUN_HOTFIX(&XianDingZhaoMuPanel::SetDrawEnabled, this, on, why);
-  Engine::GameObject* button = btnZhaoMu.Get();
-  if (Engine::BoxCollider* area = button ? button->GetComponent<Engine::BoxCollider>() : nullptr) area->enabled = on;
+  EventScreenParts::SetHitArea(btnZhaoMu, on);
   if (on && why && pendingRequest_ != 0)
     Debug::LogWarning(std::string("XianDingZhaoMuPanel: the draw button works again: ") + why);
   if (on) {

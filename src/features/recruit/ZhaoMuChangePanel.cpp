@@ -16,8 +16,8 @@
 #include "core/defines/GameEventTypeDefine.h"
 #include "core/defines/Opcodes.h"
 #include "core/packets/EconomyPackets.h"
+#include "features/recruit/HeroChangeParts.h"
 #include "features/recruit/ZhaoMuChangeConfirmPanels.h"
-#include "framework/assets/ResourcePathStartDefine.h"
 #include "framework/prefab/Prefab.h"
 #include "framework/ui/PanelId.h"
 #include "framework/ui/UIManager.h"
@@ -140,7 +140,7 @@ void ZhaoMuChangeCell::ShowView() {
   }
   gameObject()->SetActive(true);
   if (Ui::Texture* icon = imgIcon.Get()) icon->mainTexture.clear();
-  assetHandles.LoadTexture(ResourcePathStartDefine::GetHeroIcon(staticHeroVo->icon), imgIcon);
+  assetHandles.LoadHeroPortrait(staticHeroVo->id, imgIcon);
   if (Ui::Label* name = txtName.Get()) name->text = staticHeroVo->shotName;
   if (Ui::Label* num = txtNum.Get()) {
     if (HeroVo* hero = heroVo.Get()) {
@@ -262,13 +262,6 @@ Prefab::Node ZhaoMuChangePanel::Describe() {
   VEYRUN_HOTFIX(&ZhaoMuChangePanel::Describe);
   using namespace Prefab;
   using P = ZhaoMuChangePanel;
-  std::vector<Node> races;
-  for (int i = 0; i < 4; ++i)
-    races.push_back(Node("btn" + std::to_string(i))
-                        .At(-120.0f + 80.0f * static_cast<float>(i), 0)
-                        .Add(Sprite().Size(70, 40))
-                        .Add(Button())
-                        .Add(Script<SelectBtn>([i](SelectBtn& b) { b.index = i; }), &SelectGroup::selects));
   return Node("ZhaoMuChangePanel")
       .Add(Panel(0))
       .Add(Script<P>([](P& panel) {
@@ -281,18 +274,9 @@ Prefab::Node ZhaoMuChangePanel::Describe() {
           Node("selectGroupZhongZu")
               .At(0, 480)
               .Add(Script<SelectGroup>(), &P::selectGroupZhongZu)
-              .Children(std::move(races)),
+              .Children(HeroChangeParts::RaceButtons()),
           HeroFilter::Group("selectGroupZhiYe", 420, 7).Add(Script<SelectGroup>(), &P::selectGroupZhiYe),
-          Node("scrollView")
-              .At(0, -60)
-              .Add(Script<Ui::Panel>([](Ui::Panel& panel) {
-                panel.SetAuthoredDepth(1);
-                panel.clipping = Ui::Panel::Clipping::SoftClip;
-                panel.SetBaseClipRegion({0, 0, 680, 860});
-              }))
-              .Add(ScrollView())
-              .Add(Script<EndlessScrollView>(), &P::scrollView)
-              .Children({Node("Content").At(0, 430).Bind(&EndlessScrollView::dragObject)}),
+          HeroChangeParts::ListNode(&P::scrollView),
       });
 }
 
@@ -309,14 +293,7 @@ void ZhaoMuChangePanel::Start() {
   VEYRUN_HOTFIX(&ZhaoMuChangePanel::Start, this);
   BasePanel::Start();
   HeroFilter::Bind(this);
-  if (SelfCheckBox* box = checkAll.Get()) {
-    box->SetSelected(true);
-    OnCheck(box);
-  } else {
-    ShowView();
-  }
-  if (SelectGroup* races = selectGroupZhongZu.Get()) races->SetIndex(-1);
-  if (SelectGroup* classes = selectGroupZhiYe.Get()) classes->SetIndex(-1);
+  HeroChangeParts::StartFilter(*this, &ZhaoMuChangePanel::ShowView);
 }
 
 void ZhaoMuChangePanel::OnCheck(SelfCheckBox* box) {
@@ -380,27 +357,15 @@ void ZhaoMuChangePanel::ShowView() {
 
   std::vector<const StaticHeroVo*> shown;
   for (const StaticHeroVo* hero : list)
-    if ((nowZhongZu == -1 || hero->zhongzu == nowZhongZu) && (nowZhiYe == -1 || hero->duty == nowZhiYe))
-      shown.push_back(hero);
-  EndlessScrollView* view = scrollView.Get();
-  if (!view) return;
-  const Ui::Panel* clip = view->panel.Get();
-  const Engine::Vector2 offset = clip ? clip->clipOffset() : Engine::Vector2{};
-  view->Remove();
+    if (HeroChangeParts::Passes(*hero, nowZhongZu, nowZhiYe)) shown.push_back(hero);
   Engine::Ref<ZhaoMuChangePanel> self(this);
-  auto onChange = [self](int32_t id) {
+  ZhaoMuChangeRow blank;
+  blank.onChange = [self](int32_t id) {
     if (ZhaoMuChangePanel* panel = self.Get()) panel->OnChange(id);
   };
-  for (size_t start = 0; start < shown.size(); start += kPerRow) {
-    ZhaoMuChangeRow row;
-    for (size_t k = 0; k < static_cast<size_t>(kPerRow) && start + k < shown.size(); ++k)
-      row.heros[k] = shown[start + k];
-    row.onChange = onChange;
-    row.lastId = lastId_;
-    row.originId = originId;
-    view->AddChild(ZhaoMuChangeBar::kPrefabPath, Payload::Of(std::move(row)));
-  }
-  view->MoveToOffset(offset);
+  blank.lastId = lastId_;
+  blank.originId = originId;
+  HeroChangeParts::Refill(scrollView.Get(), ZhaoMuChangeBar::kPrefabPath, shown, blank);
 }
 
 void ZhaoMuChangePanel::OnChange(int32_t id) {

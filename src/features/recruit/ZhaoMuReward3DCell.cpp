@@ -6,6 +6,7 @@
 #include "base/HotFix.h"
 #include "core/defines/ResourceType.h"
 #include "features/recruit/DrawTargets.h"
+#include "features/recruit/RewardCardParts.h"
 #include "framework/assets/HeldAssets.h"
 #include "framework/assets/ResourcePathStartDefine.h"
 #include "framework/assets/YooAssetManager.h"
@@ -159,12 +160,10 @@ void ZhaoMuReward3DCell::ShowView() {
     }
   const StaticDataPool* tables = StaticDataPool::instance;
   const StaticHeroPool* heroes = tables ? tables->staticHeroPool.get() : nullptr;
-  const StaticItemPool* items = tables ? tables->staticItemPool.get() : nullptr;
-  staticHeroVo = nullptr;
-  staticItemVo = nullptr;
+  const RewardCardParts::Rows rows = RewardCardParts::RowsOf(showReward);
+  staticHeroVo = rows.hero;
+  staticItemVo = rows.item;
   if (showReward.itemType == ResourceType::DROP_COMMONITEM) {
-    staticHeroVo = heroes ? heroes->GetStaticDataVoBySuiPianId(showReward.itemId) : nullptr;
-    staticItemVo = items ? items->GetStaticDataVo(showReward.itemId) : nullptr;
     if (!staticItemVo)
       Debug::LogError("ZhaoMuReward3DCell: card " + std::to_string(index) + " names fragment item " +
                       std::to_string(showReward.itemId) + ", which has no item row");
@@ -185,7 +184,6 @@ void ZhaoMuReward3DCell::ShowView() {
       SetSprite(imgColor2, SpritesOf(3).layer);
     }
   } else if (showReward.itemType == ResourceType::DROP_HERO) {
-    staticHeroVo = heroes ? heroes->GetStaticDataVo(showReward.itemId) : nullptr;
     if (!staticHeroVo)
       Debug::LogError("ZhaoMuReward3DCell: card " + std::to_string(index) + " names hero " +
                       std::to_string(showReward.itemId) + ", which has no hero row");
@@ -252,12 +250,7 @@ void ZhaoMuReward3DCell::Play(std::function<void()> onFinish) {
   Ui::Tweener* first = group && !group->tws.empty() ? group->tws.front().Get() : nullptr;
   if (!first || first->duration != kSkipDuration)
     if (AudioManager* audio = AudioManager::instance.Get()) audio->PlayYinXiao(kFlipSound, kSoundChannel);
-  if (first) {
-    first->onFinished.clear();
-    if (onFinish) first->onFinished.push_back(std::move(onFinish));
-  }
-  if (group) group->PlayForward();
-  if (!first && onFinish) onFinish();  // a card without tweens is face up at once
+  RewardCardParts::Flip(group, std::move(onFinish));  // a card without tweens is face up at once
   const std::string effect = FlipEffectOf(color);
   if (effect.empty() || !tsEft) return;
   Engine::Ref<C> self(this);
@@ -271,36 +264,24 @@ void ZhaoMuReward3DCell::Play(std::function<void()> onFinish) {
           return HeldAssets::Release(handle);
         }
         cell->Hold(std::move(handle));
-        cell->particles.clear();
-        for (Engine::ParticleSystem* system : made->GetComponentsInChildren<Engine::ParticleSystem>(true))
-          cell->particles.emplace_back(system);
+        RewardCardParts::TakeParticles(made, cell->particles);
       });
 }
 
 void ZhaoMuReward3DCell::OnDisable() {
   VEYRUN_HOTFIX(&ZhaoMuReward3DCell::OnDisable, this);
-  nowEftPlayingTime.clear();
-  // The engine's particle systems carry no start delay: the play time alone is kept.
-  for (const Engine::Ref<Engine::ParticleSystem>& system : particles)
-    nowEftPlayingTime.push_back(system ? system.Get()->time : 0.0f);
+  RewardCardParts::KeepPlayTimes(particles, nowEftPlayingTime);
 }
 
 void ZhaoMuReward3DCell::OnEnable() {
   VEYRUN_HOTFIX(&ZhaoMuReward3DCell::OnEnable, this);
   // The rarity effect goes on where it was when the show scene covered the card.
-  for (size_t i = 0; i < particles.size() && i < nowEftPlayingTime.size(); ++i)
-    if (Engine::ParticleSystem* system = particles[i].Get()) {
-      system->Simulate(nowEftPlayingTime[i], true, true);
-      system->Play();
-    }
-  nowEftPlayingTime.clear();
+  RewardCardParts::Resume(particles, nowEftPlayingTime);
 }
 
 void ZhaoMuReward3DCell::Skip() {
   VEYRUN_HOTFIX(&ZhaoMuReward3DCell::Skip, this);
-  if (TweenController* group = tc.Get())
-    for (const Engine::Ref<Ui::Tweener>& tween : group->tws)
-      if (Ui::Tweener* t = tween.Get()) t->duration = kSkipDuration;
+  RewardCardParts::Hurry(tc.Get(), kSkipDuration);
 }
 
 void ZhaoMuReward3DCell::ResetToBeginning() {
@@ -310,11 +291,8 @@ void ZhaoMuReward3DCell::ResetToBeginning() {
   if (Engine::Transform* holder = tsEft.Get()) Tools::ClearTransFormChild(holder);
   particles.clear();
   nowEftPlayingTime.clear();
-  if (TweenController* group = tc.Get()) {
-    for (const Engine::Ref<Ui::Tweener>& tween : group->tws)
-      if (Ui::Tweener* t = tween.Get()) t->duration = kFlipDuration;
-    group->ResetToBeginning();
-  }
+  RewardCardParts::Hurry(tc.Get(), kFlipDuration);
+  if (TweenController* group = tc.Get()) group->ResetToBeginning();
 }
 
 void ZhaoMuReward3DCell::Finish() {

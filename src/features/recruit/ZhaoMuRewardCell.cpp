@@ -6,6 +6,7 @@
 #include "base/HotFix.h"
 #include "core/defines/ResourceType.h"
 #include "features/recruit/DrawTargets.h"
+#include "features/recruit/RewardCardParts.h"
 #include "framework/assets/ResourcePathStartDefine.h"
 #include "framework/prefab/Prefab.h"
 #include "framework/ui/PanelId.h"
@@ -151,12 +152,10 @@ void ZhaoMuRewardCell::ShowView() {
   assetHandles.NewShow();
   const StaticDataPool* tables = StaticDataPool::instance;
   const StaticHeroPool* heroes = tables ? tables->staticHeroPool.get() : nullptr;
-  const StaticItemPool* items = tables ? tables->staticItemPool.get() : nullptr;
-  staticHeroVo = nullptr;
-  staticItemVo = nullptr;
+  const RewardCardParts::Rows rows = RewardCardParts::RowsOf(showReward);
+  staticHeroVo = rows.hero;
+  staticItemVo = rows.item;
   if (showReward.itemType == ResourceType::DROP_COMMONITEM) {
-    staticItemVo = items ? items->GetStaticDataVo(showReward.itemId) : nullptr;
-    staticHeroVo = heroes ? heroes->GetStaticDataVoBySuiPianId(showReward.itemId) : nullptr;
     if (!staticItemVo)
       Debug::LogError("ZhaoMuRewardCell: card " + std::to_string(index) + " names fragment item " +
                       std::to_string(showReward.itemId) + ", which has no item row; shown empty");
@@ -177,7 +176,6 @@ void ZhaoMuRewardCell::ShowView() {
       color = 3;
     }
   } else if (showReward.itemType == ResourceType::DROP_HERO) {
-    staticHeroVo = heroes ? heroes->GetStaticDataVo(showReward.itemId) : nullptr;
     if (!staticHeroVo)
       Debug::LogError("ZhaoMuRewardCell: card " + std::to_string(index) + " names hero " +
                       std::to_string(showReward.itemId) + ", which has no hero row; shown empty");
@@ -211,13 +209,7 @@ void ZhaoMuRewardCell::Play(std::function<void()> onFinish) {
   VEYRUN_HOTFIX(&ZhaoMuRewardCell::Play, this, onFinish);
   TweenController* group = tc.Get();
   if (group) group->ResetToBeginning();
-  Ui::Tweener* first = group && !group->tws.empty() ? group->tws.front().Get() : nullptr;
-  if (first) {
-    first->onFinished.clear();
-    if (onFinish) first->onFinished.push_back(std::move(onFinish));
-  }
-  if (group) group->PlayForward();
-  if (!first && onFinish) onFinish();  // a card without a reveal is revealed at once
+  RewardCardParts::Flip(group, std::move(onFinish));  // a card without a reveal is revealed at once
   const std::string effect = GetEffect(color);
   if (effect.empty() || !tsEft) return;
   const int uiLayer = Engine::LayerMask::NameToLayer("UI");
@@ -226,28 +218,19 @@ void ZhaoMuRewardCell::Play(std::function<void()> onFinish) {
     if (uiLayer >= 0) SetLayerAll(made, uiLayer);
     C* cell = self.Get();
     if (!cell || !made) return;
-    cell->particles.clear();
-    for (Engine::ParticleSystem* system : made->GetComponentsInChildren<Engine::ParticleSystem>(true))
-      cell->particles.emplace_back(system);
+    RewardCardParts::TakeParticles(made, cell->particles);
   });
 }
 
 void ZhaoMuRewardCell::OnDisable() {
   VEYRUN_HOTFIX(&ZhaoMuRewardCell::OnDisable, this);
-  nowEftPlayingTime.clear();
-  for (const Engine::Ref<Engine::ParticleSystem>& system : particles)
-    nowEftPlayingTime.push_back(system ? system.Get()->time : 0.0f);
+  RewardCardParts::KeepPlayTimes(particles, nowEftPlayingTime);
 }
 
 void ZhaoMuRewardCell::OnEnable() {
   VEYRUN_HOTFIX(&ZhaoMuRewardCell::OnEnable, this);
   // The effect goes on where it was when the card was hidden.
-  for (size_t i = 0; i < particles.size() && i < nowEftPlayingTime.size(); ++i)
-    if (Engine::ParticleSystem* system = particles[i].Get()) {
-      system->Simulate(nowEftPlayingTime[i], true, true);
-      system->Play();
-    }
-  nowEftPlayingTime.clear();
+  RewardCardParts::Resume(particles, nowEftPlayingTime);
 }
 
 void ZhaoMuRewardCell::ResetToBeginning() {
@@ -257,9 +240,7 @@ void ZhaoMuRewardCell::ResetToBeginning() {
 
 void ZhaoMuRewardCell::Skip() {
   VEYRUN_HOTFIX(&ZhaoMuRewardCell::Skip, this);
-  if (TweenController* group = tc.Get())
-    for (const Engine::Ref<Ui::Tweener>& tween : group->tws)
-      if (Ui::Tweener* t = tween.Get()) t->duration = kSkipDuration;
+  RewardCardParts::Hurry(tc.Get(), kSkipDuration);
 }
 
 void ZhaoMuRewardCell::Finish() {

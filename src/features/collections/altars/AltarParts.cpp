@@ -5,10 +5,14 @@
 #include <cstdint>
 #include <utility>
 
+#include "base/EventCenter.h"
 #include "base/NumberFormat.h"
+#include "core/defines/GameEventTypeDefine.h"
 #include "framework/tools/text/AITool.h"
 #include "framework/ui/PanelId.h"
 #include "framework/ui/UIManager.h"
+#include "models/ModelSet.h"
+#include "models/hero/HeroModel.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/ui/Panel.h"
@@ -41,6 +45,10 @@ std::string PlusText(const std::vector<AttributeVo>& atts, int32_t code) {
   return "+0";
 }
 
+void HideHomeCity(bool hidden) {
+  EventCenter::instance().CallEvent(GameEventTypeDefine::OnHomecityHide, Payload(hidden));
+}
+
 void Refill(EndlessScrollView* list, const char* path, const std::vector<Payload>& rows) {
   if (!list) return;
   const Ui::Panel* clip = list->panel.Get();
@@ -71,6 +79,18 @@ void OpenPowerRise(int64_t previous, int64_t now, std::function<void()> shown) {
     }
     if (shown) shown();
   });
+}
+
+void TrackPower(int64_t& last, std::function<void(int64_t now)> onShown) {
+  const HeroModel* heroes = ModelOf(&ModelSet::heroModel);
+  const int64_t now = heroes ? heroes->totalZhanLi : 0;
+  if (last != -1 && last < now) {
+    OpenPowerRise(last, now, [now, onShown = std::move(onShown)] {
+      if (onShown) onShown(now);
+    });
+    return;
+  }
+  last = now;
 }
 
 }  // namespace Veyrun::AltarParts

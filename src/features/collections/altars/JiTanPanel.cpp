@@ -4,11 +4,9 @@
 #include <iterator>
 #include <utility>
 
-#include "base/EventCenter.h"
 #include "base/EventSubscriptions.h"
 #include "base/HotFix.h"
 #include "core/GameMain.h"
-#include "core/defines/GameEventTypeDefine.h"
 #include "core/defines/Opcodes.h"
 #include "core/packets/EconomyPackets.h"
 #include "features/collections/altars/AltarParts.h"
@@ -111,18 +109,7 @@ void JiTanHeroCell::BtnClick() {
 
 Prefab::Node JiTanHeroBar::Describe() {
   VEYRUN_HOTFIX(&JiTanHeroBar::Describe);
-  using namespace Prefab;
-  using B = JiTanHeroBar;
-  Engine::Ref<JiTanHeroCell> B::*cells[] = {&B::cell0, &B::cell1, &B::cell2, &B::cell3, &B::cell4};
-  std::vector<Node> children;
-  for (int i = 0; i < kCells; ++i)
-    children.push_back(JiTanHeroCell::Describe("cell" + std::to_string(i))
-                           .At(static_cast<float>(kCellWidth) * (static_cast<float>(i) - 2.0f), 0)
-                           .Add(Script<JiTanHeroCell>(), cells[i]));
-  return std::move(Node("JiTanHeroBar")
-                       .Add(Widget().Size(kCellWidth * kCells, 180), &EndlessScrollBar::widget)
-                       .Add(Script<B>())
-                       .Children(std::move(children)));
+  return AltarParts::BarNode<JiTanHeroBar, JiTanHeroCell>("JiTanHeroBar", kCellWidth, 180);
 }
 
 void JiTanHeroBar::Create(const Payload& data) {
@@ -188,26 +175,14 @@ bool JiTanPanel::SortByYingLingNum(const std::shared_ptr<HeroVo>& a, const std::
 void JiTanPanel::Start() {
   VEYRUN_HOTFIX(&JiTanPanel::Start, this);
   BasePanel::Start();
-  if (!listening_) {
-    listening_ = true;
-    SubscribeAll(this, kEvents, true);
-  }
-  Engine::Ref<P> self(this);
-  for (Engine::GameObject* button : {btnOpen.Get(), btnRule.Get()})
-    BindClick(button, [self](Engine::GameObject* clicked) {
-      if (P* panel = self.Get()) panel->BtnClick(clicked);
-    });
+  AltarParts::Listen(this, kEvents, listening_, {btnOpen.Get(), btnRule.Get()});
   ShowView();
-  EventCenter::instance().CallEvent(GameEventTypeDefine::OnHomecityHide, Payload(true));
+  AltarParts::HideHomeCity(true);
 }
 
 void JiTanPanel::OnDestroy() {
   VEYRUN_HOTFIX(&JiTanPanel::OnDestroy, this);
-  if (listening_) {
-    listening_ = false;
-    SubscribeAll(this, kEvents, false);
-    EventCenter::instance().CallEvent(GameEventTypeDefine::OnHomecityHide, Payload(false));
-  }
+  AltarParts::StopListening(this, kEvents, listening_);
   BasePanel::OnDestroy();
 }
 
@@ -225,13 +200,8 @@ void JiTanPanel::ShowView(const Payload& unused) {
   int64_t total = 0;
   for (const auto& hero : sorted) total += hero->yinglingNum;
   SetText(txtNowTotal, std::to_string(total));
-  std::vector<Payload> rows;
-  for (size_t i = 0; i < sorted.size(); i += JiTanHeroBar::kCells) {
-    JiTanHeroRow row;
-    for (size_t j = i; j < i + JiTanHeroBar::kCells; ++j) row.heros.push_back(j < sorted.size() ? sorted[j] : nullptr);
-    rows.push_back(Payload::Of(std::move(row)));
-  }
-  AltarParts::Refill(scrollView.Get(), JiTanHeroBar::kPrefabPath, rows);
+  AltarParts::Refill(scrollView.Get(), JiTanHeroBar::kPrefabPath,
+                     AltarParts::Rows(sorted, JiTanHeroBar::kCells, &JiTanHeroRow::heros));
   ShowLevel();
   ShowOpen();
 }
@@ -292,16 +262,10 @@ void JiTanPanel::ShowOpen() {
 
 void JiTanPanel::ShowZhanLi(const Payload& unused) {
   VEYRUN_HOTFIX(&JiTanPanel::ShowZhanLi, this, unused);
-  const HeroModel* heroes = ModelOf(&ModelSet::heroModel);
-  const int64_t now = heroes ? heroes->totalZhanLi : 0;
-  if (lastZhanLi != -1 && lastZhanLi < now) {
-    Engine::Ref<P> self(this);
-    AltarParts::OpenPowerRise(lastZhanLi, now, [self, now] {
-      if (P* panel = self.Get()) panel->lastZhanLi = now;
-    });
-    return;
-  }
-  lastZhanLi = now;
+  Engine::Ref<P> self(this);
+  AltarParts::TrackPower(lastZhanLi, [self](int64_t now) {
+    if (P* panel = self.Get()) panel->lastZhanLi = now;
+  });
 }
 
 void JiTanPanel::BtnClick(Engine::GameObject* clicked) {

@@ -4,13 +4,11 @@
 #include <iterator>
 #include <utility>
 
-#include "base/EventCenter.h"
 #include "base/EventSubscriptions.h"
 #include "base/HotFix.h"
 #include "base/NumberFormat.h"
 #include "core/DropVo.h"
 #include "core/GameMain.h"
-#include "core/defines/GameEventTypeDefine.h"
 #include "core/defines/Opcodes.h"
 #include "core/defines/ResourceType.h"
 #include "core/packets/EconomyPackets.h"
@@ -24,7 +22,6 @@
 #include "models/collections/ChenLiePinModel.h"
 #include "models/collections/ChenLiePinVo.h"
 #include "models/events/MuShenModel.h"
-#include "models/hero/HeroModel.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/ui/EventListener.h"
@@ -191,18 +188,7 @@ void MuShenItemCell::BtnClick() {
 
 Prefab::Node MuShenItemBar::Describe() {
   VEYRUN_HOTFIX(&MuShenItemBar::Describe);
-  using namespace Prefab;
-  using B = MuShenItemBar;
-  Engine::Ref<MuShenItemCell> B::*cells[] = {&B::cell0, &B::cell1, &B::cell2, &B::cell3, &B::cell4};
-  std::vector<Node> children;
-  for (int i = 0; i < kCells; ++i)
-    children.push_back(MuShenItemCell::Describe("cell" + std::to_string(i))
-                           .At(static_cast<float>(kCellWidth) * (static_cast<float>(i) - 2.0f), 0)
-                           .Add(Script<MuShenItemCell>(), cells[i]));
-  return std::move(Node("MuShenItemBar")
-                       .Add(Widget().Size(kCellWidth * kCells, 150), &EndlessScrollBar::widget)
-                       .Add(Script<B>())
-                       .Children(std::move(children)));
+  return AltarParts::BarNode<MuShenItemBar, MuShenItemCell>("MuShenItemBar", kCellWidth, 150);
 }
 
 void MuShenItemBar::Create(const Payload& data) {
@@ -262,26 +248,14 @@ Prefab::Node MuShenPanel::Describe() {
 void MuShenPanel::Start() {
   VEYRUN_HOTFIX(&MuShenPanel::Start, this);
   BasePanel::Start();
-  if (!listening_) {
-    listening_ = true;
-    SubscribeAll(this, kEvents, true);
-  }
-  Engine::Ref<P> self(this);
-  for (Engine::GameObject* button : {btnXianJi.Get(), btnRule.Get()})
-    BindClick(button, [self](Engine::GameObject* clicked) {
-      if (P* panel = self.Get()) panel->BtnClick(clicked);
-    });
+  AltarParts::Listen(this, kEvents, listening_, {btnXianJi.Get(), btnRule.Get()});
   ShowView();
-  EventCenter::instance().CallEvent(GameEventTypeDefine::OnHomecityHide, Payload(true));
+  AltarParts::HideHomeCity(true);
 }
 
 void MuShenPanel::OnDestroy() {
   VEYRUN_HOTFIX(&MuShenPanel::OnDestroy, this);
-  if (listening_) {
-    listening_ = false;
-    SubscribeAll(this, kEvents, false);
-    EventCenter::instance().CallEvent(GameEventTypeDefine::OnHomecityHide, Payload(false));
-  }
+  AltarParts::StopListening(this, kEvents, listening_);
   selectChenLiePins.clear();
   BasePanel::OnDestroy();
 }
@@ -313,15 +287,10 @@ void MuShenPanel::ShowView(const Payload& unused) {
   const MuShenSelect select = [self](const std::shared_ptr<ChenLiePinVo>& exhibit) {
     if (P* panel = self.Get()) panel->OnSelect(exhibit);
   };
-  std::vector<Payload> rows;
-  for (size_t i = 0; i < offerable.size(); i += MuShenItemBar::kCells) {
-    MuShenItemRow row;
-    row.onSelect = select;
-    for (size_t j = i; j < i + MuShenItemBar::kCells; ++j)
-      row.exhibits.push_back(j < offerable.size() ? offerable[j] : nullptr);
-    rows.push_back(Payload::Of(std::move(row)));
-  }
-  AltarParts::Refill(scrollView.Get(), MuShenItemBar::kPrefabPath, rows);
+  MuShenItemRow blank;
+  blank.onSelect = select;
+  AltarParts::Refill(scrollView.Get(), MuShenItemBar::kPrefabPath,
+                     AltarParts::Rows(offerable, MuShenItemBar::kCells, &MuShenItemRow::exhibits, blank));
   ShowLevel();
 }
 
@@ -378,16 +347,10 @@ void MuShenPanel::OnSelect(const std::shared_ptr<ChenLiePinVo>& exhibit) {
 
 void MuShenPanel::ShowZhanLi(const Payload& unused) {
   VEYRUN_HOTFIX(&MuShenPanel::ShowZhanLi, this, unused);
-  const HeroModel* heroes = ModelOf(&ModelSet::heroModel);
-  const int64_t now = heroes ? heroes->totalZhanLi : 0;
-  if (lastZhanLi != -1 && lastZhanLi < now) {
-    Engine::Ref<P> self(this);
-    AltarParts::OpenPowerRise(lastZhanLi, now, [self, now] {
-      if (P* panel = self.Get()) panel->lastZhanLi = now;
-    });
-    return;
-  }
-  lastZhanLi = now;
+  Engine::Ref<P> self(this);
+  AltarParts::TrackPower(lastZhanLi, [self](int64_t now) {
+    if (P* panel = self.Get()) panel->lastZhanLi = now;
+  });
 }
 
 void MuShenPanel::BtnClick(Engine::GameObject* clicked) {

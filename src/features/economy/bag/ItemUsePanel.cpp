@@ -8,7 +8,7 @@
 #include "core/GameMain.h"
 #include "core/defines/ResourceType.h"
 #include "core/packets/EconomyPackets.h"
-#include "framework/assets/ResourcePathStartDefine.h"
+#include "features/economy/CountPanelParts.h"
 #include "framework/prefab/Prefab.h"
 #include "framework/tools/text/AITool.h"
 #include "framework/ui/PanelId.h"
@@ -19,7 +19,6 @@
 #include "platform/ui/Widget.h"
 #include "tables/hero/EquipTables.h"
 #include "ui/common/ObjectSteps.h"
-#include "ui/common/items/ItemFrames.h"
 #include "ui/common/widgets/SelfSlideBar.h"
 
 namespace Veyrun {
@@ -32,12 +31,6 @@ constexpr int32_t kReplacePool = 1;
 
 void SetText(const Engine::Ref<Ui::Label>& label, std::string text) {
   if (Ui::Label* l = label.Get()) l->text = std::move(text);
-}
-
-Prefab::Node ButtonNode(const char* name, float x, float y, Engine::Ref<Engine::GameObject> P::*field) {
-  using namespace Prefab;
-  return std::move(
-      Node(name).At(x, y).Add(Sprite().Size(64, 64)).Add(BoxCollider({64, 64, 0})).Add(Button()).Bind(field));
 }
 
 bool HoldsBox(const StaticItemVo& row) {
@@ -75,16 +68,9 @@ Prefab::Node ItemUsePanel::Describe() {
           Node("txtName").At(60, 190).Add(Label().Size(320, 36), &P::txtName),
           Node("txtNum").At(60, 150).Add(Label().Size(320, 30), &P::txtNum),
           Node("txtDesc").At(60, 90).Add(Label().Size(320, 90), &P::txtDesc),
-          ButtonNode("btnMinus", -250, -30, &P::btnMinus),
-          Node("slideBar")
-              .At(-180, -30)
-              .Add(Script<SelfSlideBar>(), &P::slideBar)
-              .Children({
-                  Node("track").Add(Widget().Size(360, 20), &SelfSlideBar::uiWidget),
-                  Node("fill").Add(Sprite(), &SelfSlideBar::imgDi),
-                  Node("knob").Add(Widget().Size(40, 40)).Add(BoxCollider({40, 40, 0})).Bind(&SelfSlideBar::btn),
-              }),
-          ButtonNode("btnAdd", 250, -30, &P::btnAdd),
+          CountPanelParts::ButtonNode("btnMinus", -250, -30, &P::btnMinus),
+          CountPanelParts::SliderNode(&P::slideBar),
+          CountPanelParts::ButtonNode("btnAdd", 250, -30, &P::btnAdd),
           Node("txtUseNum").At(0, -80).Add(Label().Size(120, 36), &P::txtUseNum),
           Node("btnUse")
               .At(0, -200)
@@ -92,25 +78,14 @@ Prefab::Node ItemUsePanel::Describe() {
               .Add(BoxCollider({200, 64, 0}))
               .Add(Button())
               .Bind(&P::btnUse),
-          ButtonNode("btnClose", 270, 250, &P::btnClose),
+          CountPanelParts::ButtonNode("btnClose", 270, 250, &P::btnClose),
       });
 }
 
 void ItemUsePanel::Start() {
   VEYRUN_HOTFIX(&ItemUsePanel::Start, this);
   BasePanel::Start();
-  Engine::Ref<P> self(this);
-  for (Engine::GameObject* button : {btnAdd.Get(), btnMinus.Get(), btnUse.Get(), btnClose.Get()})
-    BindClick(button, [self](Engine::GameObject* clicked) {
-      if (P* panel = self.Get()) panel->BtnClick(clicked);
-    });
-  if (SelfSlideBar* slider = slideBar.Get()) {
-    auto slid = [self](SelfSlideBar* moved) {
-      if (P* panel = self.Get()) panel->OnSlide(moved);
-    };
-    slider->OnChanging = slid;
-    slider->OnChanged = slid;
-  }
+  CountPanelParts::Wire(this, {btnAdd.Get(), btnMinus.Get(), btnUse.Get(), btnClose.Get()}, slideBar.Get());
 }
 
 void ItemUsePanel::Create(std::shared_ptr<PackageVo> entry) {
@@ -129,18 +104,7 @@ void ItemUsePanel::ShowView() {
   if (!row)
     Engine::Debug::LogError("ItemUsePanel: item " + std::to_string(entry.recordId) +
                             " has no row in Config/Item; shown without name, picture or frame, used one by one");
-  if (row) {
-    SetText(txtName, row->name);
-    SetText(txtDesc, row->desc);
-    const std::string path = ResourcePathStartDefine::GetPublicIcon(row->icon);
-    Engine::Ref<Ui::Texture> icon = imgIcon;
-    LoadForPanel(this, path, Assets::AssetKind::Texture, [icon, path](const Assets::Asset* asset) {
-      if (Ui::Texture* texture = icon.Get(); texture && asset) texture->mainTexture = path;
-    });
-    if (Ui::Sprite* frame = imgColor.Get(); frame && ItemFrames::Of(row->color))
-      frame->spriteName = ItemFrames::Of(row->color);
-    if (Ui::Label* name = txtName.Get()) name->gradientTop = AITool::GetItemRareColor(row->color);
-  }
+  if (row) CountPanelParts::ShowItem(this, *row, txtName, txtDesc, imgIcon, imgColor);
   boxKey = row && HoldsBox(*row);
   if (boxKey && row->needItemNum < 1) {
     // The batch size divides the count: without one the key is used like any item.
@@ -171,20 +135,13 @@ void ItemUsePanel::OnSlide(SelfSlideBar* slider) {
 
 void ItemUsePanel::ShowCount(bool moveSlider) {
   VEYRUN_HOTFIX(&ItemUsePanel::ShowCount, this, moveSlider);
-  SetText(txtUseNum, std::to_string(chooser.count));
-  if (SelfSlideBar* slider = slideBar.Get(); slider && moveSlider) slider->SetNowValue(chooser.SliderValue());
+  CountPanelParts::ShowCount(chooser, txtUseNum, slideBar.Get(), moveSlider);
 }
 
 void ItemUsePanel::BtnClick(Engine::GameObject* btn) {
   VEYRUN_HOTFIX(&ItemUsePanel::BtnClick, this, btn);
-  if (!btn) return;
-  if (btn == btnAdd.Get()) {
-    chooser.Add();
-    ShowCount(true);
-  } else if (btn == btnMinus.Get()) {
-    chooser.Minus();
-    ShowCount(true);
-  } else if (btn == btnUse.Get()) {
+  if (!btn || CountPanelParts::Step(chooser, btn, btnAdd, btnMinus, txtUseNum, slideBar.Get())) return;
+  if (btn == btnUse.Get()) {
     Use();
   } else if (btn == btnClose.Get()) {
     ClosePanel(this);

@@ -7,9 +7,9 @@
 #include "base/BoundCallback.h"
 #include "base/HotFix.h"
 #include "core/defines/ResourceType.h"
+#include "features/economy/CountPanelParts.h"
 #include "features/economy/offers/TeHuiChongZhiCell.h"
 #include "features/economy/pay/CrystalSpend.h"
-#include "framework/assets/ResourcePathStartDefine.h"
 #include "framework/prefab/Prefab.h"
 #include "framework/tools/text/AITool.h"
 #include "framework/ui/PanelId.h"
@@ -20,7 +20,6 @@
 #include "tables/StaticDataPool.h"
 #include "tables/hero/EquipTables.h"
 #include "ui/common/ObjectSteps.h"
-#include "ui/common/items/ItemFrames.h"
 #include "ui/common/widgets/CommonNeedResource.h"
 #include "ui/common/widgets/SelfSlideBar.h"
 
@@ -28,16 +27,6 @@ namespace Veyrun {
 namespace {
 
 using P = TeHuiBuyPanel;
-
-void SetText(const Engine::Ref<Ui::Label>& label, std::string text) {
-  if (Ui::Label* l = label.Get()) l->text = std::move(text);
-}
-
-Prefab::Node ButtonNode(const char* name, float x, float y, Engine::Ref<Engine::GameObject> P::*field) {
-  using namespace Prefab;
-  return std::move(
-      Node(name).At(x, y).Add(Sprite().Size(64, 64)).Add(BoxCollider({64, 64, 0})).Add(Button()).Bind(field));
-}
 
 }  // namespace
 
@@ -58,16 +47,9 @@ Prefab::Node TeHuiBuyPanel::Describe() {
           Node("txtName").At(60, 190).Add(Label().Size(320, 36), &P::txtName),
           Node("txtDesc").At(60, 120).Add(Label().Size(320, 90), &P::txtDesc),
           Node("groupWhenBigOne").At(0, 40).Inactive().Bind(&P::groupWhenBigOne),
-          ButtonNode("btnMinus", -250, -30, &P::btnMinus),
-          Node("slideBar")
-              .At(-180, -30)
-              .Add(Script<SelfSlideBar>(), &P::slideBar)
-              .Children({
-                  Node("track").Add(Widget().Size(360, 20), &SelfSlideBar::uiWidget),
-                  Node("fill").Add(Sprite(), &SelfSlideBar::imgDi),
-                  Node("knob").Add(Widget().Size(40, 40)).Add(BoxCollider({40, 40, 0})).Bind(&SelfSlideBar::btn),
-              }),
-          ButtonNode("btnAdd", 250, -30, &P::btnAdd),
+          CountPanelParts::ButtonNode("btnMinus", -250, -30, &P::btnMinus),
+          CountPanelParts::SliderNode(&P::slideBar),
+          CountPanelParts::ButtonNode("btnAdd", 250, -30, &P::btnAdd),
           Node("txtBuyNum").At(0, -80).Add(Label().Size(120, 36), &P::txtBuyNum),
           Node("needResource")
               .At(0, -140)
@@ -79,25 +61,14 @@ Prefab::Node TeHuiBuyPanel::Describe() {
               .Add(BoxCollider({200, 64, 0}))
               .Add(Button())
               .Bind(&P::btnBuy),
-          ButtonNode("btnClose", 270, 250, &P::btnClose),
+          CountPanelParts::ButtonNode("btnClose", 270, 250, &P::btnClose),
       });
 }
 
 void TeHuiBuyPanel::Start() {
   VEYRUN_HOTFIX(&TeHuiBuyPanel::Start, this);
   BasePanel::Start();
-  Engine::Ref<P> self(this);
-  for (Engine::GameObject* button : {btnAdd.Get(), btnMinus.Get(), btnBuy.Get(), btnClose.Get()})
-    BindClick(button, [self](Engine::GameObject* clicked) {
-      if (P* panel = self.Get()) panel->BtnClick(clicked);
-    });
-  if (SelfSlideBar* slider = slideBar.Get()) {
-    auto slid = [self](SelfSlideBar* moved) {
-      if (P* panel = self.Get()) panel->OnSlide(moved);
-    };
-    slider->OnChanging = slid;
-    slider->OnChanged = slid;
-  }
+  CountPanelParts::Wire(this, {btnAdd.Get(), btnMinus.Get(), btnBuy.Get(), btnClose.Get()}, slideBar.Get());
 }
 
 void TeHuiBuyPanel::Create(const StaticChongZhiVo& row) {
@@ -120,18 +91,8 @@ void TeHuiBuyPanel::ShowView() {
   VEYRUN_HOTFIX(&TeHuiBuyPanel::ShowView, this);
   if (!staticChongZhiVo) return;
   const StaticChongZhiVo& row = *staticChongZhiVo;
-  if (const StaticItemVo* item = staticItemVo.get()) {
-    SetText(txtName, item->name);
-    SetText(txtDesc, item->desc);
-    const std::string path = ResourcePathStartDefine::GetPublicIcon(item->icon);
-    Engine::Ref<Ui::Texture> icon = imgIcon;
-    LoadForPanel(this, path, Assets::AssetKind::Texture, [icon, path](const Assets::Asset* asset) {
-      if (Ui::Texture* texture = icon.Get(); texture && asset) texture->mainTexture = path;
-    });
-    if (Ui::Sprite* frame = imgColor.Get(); frame && ItemFrames::Of(item->color))
-      frame->spriteName = ItemFrames::Of(item->color);
-    if (Ui::Label* name = txtName.Get()) name->gradientTop = AITool::GetItemRareColor(item->color);
-  }
+  if (const StaticItemVo* item = staticItemVo.get())
+    CountPanelParts::ShowItem(this, *item, txtName, txtDesc, imgIcon, imgColor);
   ShowObject(groupWhenBigOne, false);
   chooser.singleAddNum = 1;
   chooser.maxNum = TeHuiLimit::Of(row) - TeHuiLimit::Bought(row);
@@ -151,20 +112,13 @@ void TeHuiBuyPanel::OnSlide(SelfSlideBar* slider) {
 
 void TeHuiBuyPanel::ShowCount(bool moveSlider) {
   VEYRUN_HOTFIX(&TeHuiBuyPanel::ShowCount, this, moveSlider);
-  SetText(txtBuyNum, std::to_string(chooser.count));
-  if (SelfSlideBar* slider = slideBar.Get(); slider && moveSlider) slider->SetNowValue(chooser.SliderValue());
+  CountPanelParts::ShowCount(chooser, txtBuyNum, slideBar.Get(), moveSlider);
 }
 
 void TeHuiBuyPanel::BtnClick(Engine::GameObject* btn) {
   VEYRUN_HOTFIX(&TeHuiBuyPanel::BtnClick, this, btn);
-  if (!btn) return;
-  if (btn == btnAdd.Get()) {
-    chooser.Add();
-    ShowCount(true);
-  } else if (btn == btnMinus.Get()) {
-    chooser.Minus();
-    ShowCount(true);
-  } else if (btn == btnBuy.Get()) {
+  if (!btn || CountPanelParts::Step(chooser, btn, btnAdd, btnMinus, txtBuyNum, slideBar.Get())) return;
+  if (btn == btnBuy.Get()) {
     Buy();
   } else if (btn == btnClose.Get()) {
     ClosePanel(this);

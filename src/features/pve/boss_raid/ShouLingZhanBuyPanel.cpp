@@ -1,10 +1,7 @@
 #include "features/pve/boss_raid/ShouLingZhanBuyPanel.h"
 
 #include <algorithm>
-#include <charconv>
-#include <limits>
 #include <string>
-#include <system_error>
 #include <utility>
 
 #include "base/HotFix.h"
@@ -12,6 +9,7 @@
 #include "core/DropVo.h"
 #include "core/GameMain.h"
 #include "core/packets/AdventurePackets.h"
+#include "features/common/CrystalBuyParts.h"
 #include "features/pve/boss_raid/ShouLingZhanZhanDouBuyPanel.h"
 #include "features/pve/boss_raid/ShouLingZhanZhaoHuanBuyPanel.h"
 #include "framework/prefab/Prefab.h"
@@ -19,16 +17,12 @@
 #include "framework/ui/UIManager.h"
 #include "models/ModelSet.h"
 #include "models/bosses/ShouLingZhanModel.h"
-#include "models/role/RoleVo.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/media/Rendering.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/engine/objects/Transform.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Widget.h"
-#include "tables/StaticDataPool.h"
 #include "tables/economy/ShopTables.h"
-#include "ui/battle/formation/MuBiaoGuidePanelBase.h"
 #include "ui/common/ObjectSteps.h"
 #include "ui/common/widgets/CommonNeedResource.h"
 
@@ -38,43 +32,6 @@ namespace {
 using Engine::Debug;
 
 constexpr float kGuideDelay = 0.1f;
-constexpr float kGuideDrop = 60;
-// The recharge suggested when no row covers the shortfall.
-constexpr int32_t kLastRecharge = 6;
-
-int64_t Diamonds() {
-  const RoleVo* role = ModelOf(&ModelSet::roleVo);
-  return role ? role->zuanshi : 0;
-}
-
-int64_t Crystals() {
-  const RoleVo* role = ModelOf(&ModelSet::roleVo);
-  return role ? role->weimianjiejing : 0;
-}
-
-void Tip(const std::string& text) {
-  if (UIManager* ui = UIManager::Instance()) ui->CreateTipsPanel(text);
-}
-
-// The typed count: 0 when it is not a whole number, saturated past 64 bits.
-int64_t ReadCount(const std::string& text) {
-  int64_t value = 0;
-  const char* first = text.data();
-  const char* last = first + text.size();
-  const auto [end, error] = std::from_chars(first, last, value);
-  if (error == std::errc::result_out_of_range)
-    return !text.empty() && text.front() == '-' ? std::numeric_limits<int64_t>::min()
-                                                : std::numeric_limits<int64_t>::max();
-  if (error != std::errc() || end != last) return 0;
-  return value;
-}
-
-template <class P>
-Prefab::Node StepButton(const char* name, Engine::Ref<Engine::GameObject> P::*field, float x, float y) {
-  using namespace Prefab;
-  return std::move(
-      Node(name).At(x, y).Add(Sprite().Size(70, 60)).Add(BoxCollider({70, 60, 0})).Add(Button()).Bind(field));
-}
 
 template <class P>
 Prefab::Node Price(const char* name, Engine::Ref<CommonNeedResource> P::*field, float x, float y) {
@@ -89,9 +46,6 @@ template <class Self>
 Prefab::Node Layout() {
   using namespace Prefab;
   using P = ShouLingZhanBuyPanel<Self>;
-  // The pointer's place is worked out in a bar's grandparent, so the grid sits in "bars".
-  Node grid = Node("grid").Add(Grid(150, 180, P::kRechargeRows));
-  grid.Children({Node("bar").Add(Sprite().Size(140, 170)).Bind(&P::barList).Repeat(P::kRechargeRows)});
   return Node(Self::kName)
       .Add(Panel(0))
       .Add(Script<Self>([](Self& panel) {
@@ -108,12 +62,12 @@ Prefab::Node Layout() {
           Node("bg").Add(Sprite().Size(960, 640)),
           Node(Self::kCountName).At(300, 270).Add(Label().Size(160, 30).FontSize(22), Self::CountField()),
           Node("txtDesc").At(0, 200).Add(Label().Size(800, 110).FontSize(26), &P::txtDesc),
-          StepButton<P>("btnMin", &P::btnMin, -240, 100),
-          StepButton<P>("btnMinus", &P::btnMinus, -140, 100),
+          CrystalBuyParts::StepButton<P>("btnMin", &P::btnMin, -240, 100),
+          CrystalBuyParts::StepButton<P>("btnMinus", &P::btnMinus, -140, 100),
           Node("inputNum").At(0, 100).Add(Sprite().Size(140, 60)).Add(Input("1", 10), &P::inputNum),
-          StepButton<P>("btnAdd", &P::btnAdd, 140, 100),
-          StepButton<P>("btnMax", &P::btnMax, 240, 100),
-          Node("groupJieJing").Children({Node("bars").At(-375, -60).Children({std::move(grid)})}),
+          CrystalBuyParts::StepButton<P>("btnAdd", &P::btnAdd, 140, 100),
+          CrystalBuyParts::StepButton<P>("btnMax", &P::btnMax, 240, 100),
+          Node("groupJieJing").Children({CrystalBuyParts::RechargeBars(&P::barList, P::kRechargeRows, -60)}),
           Price<P>("needZuanShi", &P::needZuanShi, -200, -200),
           Price<P>("needJieJing", &P::needJieJing, 200, -200),
           Node("btnBuyZuanShi")
@@ -185,72 +139,30 @@ void ShouLingZhanBuyPanel<Self>::ShowView(const Payload& unused) {
   if (Ui::Label* count = (static_cast<Self&>(*this).*Self::CountField()).Get())
     count->text = "[00B51E]" + std::to_string(Self::Held()) + Self::kCountTail;
 
-  for (const Engine::Ref<Engine::GameObject>& bar : barList) ShowObject(bar, false);
-  nowStaticChongZhiJieJingVo.reset();
-  nowChongZhiCellTrans = nullptr;
-  const int64_t held = Crystals();
-  if (held >= finalPriceJieJing) {
-    if (!barList.empty()) ShowObject(barList.front(), true);
-    return;
-  }
-  const int64_t shortfall = finalPriceJieJing - held;
-  const StaticDataPool* tables = StaticDataPool::instance;
-  const StaticChongZhiJieJingPool* recharges = tables ? tables->staticChongZhiJieJingPool.get() : nullptr;
-  for (size_t i = 0; i < barList.size() && !nowStaticChongZhiJieJingVo; ++i) {
-    const int32_t id = static_cast<int32_t>(i) + 1;
-    const StaticChongZhiJieJingVo* row = recharges ? recharges->GetStaticDataVo(id) : nullptr;
-    if (!row) {
-      Debug::LogError(std::string(Self::kName) + ": crystal recharge " + std::to_string(id) +
-                      " has no row in Config/JieJingChongZhi; its bar is passed over");
-      continue;
-    }
-    if (static_cast<int64_t>(row->jiejing) + row->zensong <= shortfall) continue;
-    nowStaticChongZhiJieJingVo = recharges->Hold(row);
-    if (Engine::GameObject* bar = barList[i].Get()) {
-      nowChongZhiCellTrans = bar->transform();
-      bar->SetActive(true);
-    }
-  }
-  if (nowStaticChongZhiJieJingVo || barList.empty()) return;
-  const StaticChongZhiJieJingVo* fallback = recharges ? recharges->GetStaticDataVo(kLastRecharge) : nullptr;
-  if (Engine::GameObject* bar = barList.back().Get()) bar->SetActive(true);
-  if (!fallback) {
-    Debug::LogError(std::string(Self::kName) +
-                    ": crystal recharge 6 has no row in Config/JieJingChongZhi; nothing is pointed at");
-    return;
-  }
-  nowStaticChongZhiJieJingVo = recharges->Hold(fallback);
-  if (Engine::GameObject* bar = barList.back().Get()) nowChongZhiCellTrans = bar->transform();
+  // Without recharge 6 nothing is pointed at.
+  const CrystalBuyParts::Offer offer =
+      CrystalBuyParts::PickRecharge(Self::kName, finalPriceJieJing, CrystalBuyParts::Crystals(), barList, false);
+  nowStaticChongZhiJieJingVo = offer.row;
+  nowChongZhiCellTrans = offer.bar;
 }
 
 template <class Self>
 void ShouLingZhanBuyPanel<Self>::OnInputChange(const std::string& text) {
   VEYRUN_HOTFIX_OF(Self, &ShouLingZhanBuyPanel::OnInputChange, this, text);
-  const int64_t value = ReadCount(text);
-  if (value < 1) {
-    WriteField(1);
+  const CrystalBuyParts::Typed typed = CrystalBuyParts::Settle(text, totalMaxTime);
+  if (typed.rewrite != 0) {
+    WriteField(typed.rewrite);
     return;
   }
-  // With nothing left to buy the count rests at 1 and a purchase is refused.
-  if (value > totalMaxTime && totalMaxTime >= 1) {
-    WriteField(totalMaxTime);
-    return;
-  }
-  buyNum = value > totalMaxTime ? 1 : static_cast<int32_t>(value);
+  buyNum = typed.count;
   ShowView();
 }
 
 template <class Self>
 void ShouLingZhanBuyPanel<Self>::WriteField(int64_t value) {
   VEYRUN_HOTFIX_OF(Self, &ShouLingZhanBuyPanel::WriteField, this, value);
-  const std::string text = std::to_string(value);
-  Ui::Input* input = inputNum.Get();
   // Writing the text the field holds raises no change; the count is settled all the same.
-  if (!input || input->value() == text) {
-    OnInputChange(text);
-    return;
-  }
-  input->Set(text);
+  if (!CrystalBuyParts::Write(inputNum.Get(), value)) OnInputChange(std::to_string(value));
 }
 
 template <class Self>
@@ -258,14 +170,14 @@ void ShouLingZhanBuyPanel<Self>::BtnClick(Engine::GameObject* button) {
   VEYRUN_HOTFIX_OF(Self, &ShouLingZhanBuyPanel::BtnClick, this, button);
   if (!button) return;
   if (button == btnBuyZuanShi.Get()) {
-    if (Diamonds() < finalPriceZuanShi) {
-      Tip("钻石不足");
+    if (CrystalBuyParts::Diamonds() < finalPriceZuanShi) {
+      CrystalBuyParts::Tip("钻石不足");
       return;
     }
     Buy(Self::kOperateZuanShi);
   } else if (button == btnBuyJieJing.Get()) {
-    if (Crystals() < finalPriceJieJing) {
-      Tip("位面结晶不足");
+    if (CrystalBuyParts::Crystals() < finalPriceJieJing) {
+      CrystalBuyParts::Tip("位面结晶不足");
       if (TimeLine* timeLine = TimeLine::GetInstance())
         timeLine->AddTimeEvent(TimeLineCall::Make(this, &ShouLingZhanBuyPanel::ShowGuide), kGuideDelay, {},
                                gameObject());
@@ -313,23 +225,8 @@ void ShouLingZhanBuyPanel<Self>::Buy(int32_t operate) {
 template <class Self>
 void ShouLingZhanBuyPanel<Self>::ShowGuide(const Payload& unused) {
   VEYRUN_HOTFIX_OF(Self, &ShouLingZhanBuyPanel::ShowGuide, this, unused);
-  Engine::Transform* bar = nowChongZhiCellTrans.Get();
-  UIManager* ui = UIManager::Instance();
-  if (!bar || !ui || !nowStaticChongZhiJieJingVo) return;
-  Engine::Vector3 point = bar->localPosition();
-  point.y -= kGuideDrop;
-  Engine::Transform* parent = bar->parent();
-  if (Engine::Transform* grandparent = parent ? parent->parent() : nullptr) point = grandparent->TransformPoint(point);
-  if (Engine::Camera* camera = ui->Camera.Get()) point = camera->WorldToScreenPoint(point);
-  Engine::Ref<Engine::Transform> anchor(bar);
-  ui->CreateAsync(PANEL_ID::MuBiaoGuidePanel, [anchor, point](Engine::GameObject* go) {
-    MuBiaoGuidePanelBase* guide = go ? go->GetComponent<MuBiaoGuidePanelBase>() : nullptr;
-    if (!guide) {
-      Debug::LogError(std::string(Self::kName) + ": the goal guide did not open; the recharge is not pointed at");
-      return;
-    }
-    guide->Create(anchor.Get(), point, "点击充值");
-  });
+  // A bar is held only with its offer.
+  CrystalBuyParts::ShowGuide(Self::kName, nowChongZhiCellTrans.Get());
 }
 
 int32_t ShouLingZhanZhanDouBuyPanel::MostOf(int32_t held) {

@@ -9,8 +9,8 @@
 #include "core/GameMain.h"
 #include "core/defines/Opcodes.h"
 #include "core/packets/EconomyPackets.h"
+#include "features/common/LimitedTaskParts.h"
 #include "framework/prefab/Prefab.h"
-#include "framework/tools/jump/JumpTool.h"
 #include "framework/tools/text/AITool.h"
 #include "framework/ui/PanelId.h"
 #include "framework/ui/UIManager.h"
@@ -35,25 +35,6 @@ using B = XianDingZhaoMuTaskBar;
 using X = XianDingZhaoMuTaskBox;
 using Row = StaticXianDingZhaoMuTaskVo;
 
-void SetText(const Engine::Ref<Ui::Label>& label, std::string text) {
-  if (Ui::Label* l = label.Get()) l->text = std::move(text);
-}
-
-bool Biography(const Row& row) { return row.activeType == StaticLimitedEventTaskRow::kObtainHeroTask; }
-
-// A biography task is done once read; any other at its target count.
-bool Done(const XianDingZhaoMuTaskVo& task, const Row& row) {
-  return Biography(row) ? task.complateTimes >= 1 : task.complateTimes >= row.param2;
-}
-
-void ShowReward(const Engine::Ref<DropItem>& cell, const Row* row) {
-  DropItem* item = cell.Get();
-  if (!item) return;
-  const bool any = row && !row->reward.empty();
-  item->gameObject()->SetActive(any);
-  if (any) item->Create(&row->reward.front());
-}
-
 void Send(int32_t taskId) {
   const XianDingZhaoMuModel* model = XianDingZhaoMuPanelBase::nowModel.Get();
   GameMain* main = GameMain::instance.Get();
@@ -62,16 +43,6 @@ void Send(int32_t taskId) {
   pkt.operate = XianDingZhaoMuPacket::OPERATE_LINGQU_TASK;
   pkt.id = taskId;
   main->Send(pkt);
-}
-
-Prefab::Node RowButton(const char* name, Engine::Ref<Engine::GameObject> B::*field) {
-  using namespace Prefab;
-  return std::move(Node(name)
-                       .At(250, 0)
-                       .Add(Sprite().Size(140, 60).Depth(3))
-                       .Add(BoxCollider({140, 60, 0}))
-                       .Add(Button())
-                       .Bind(field));
 }
 
 Prefab::Node BoxNode(int i) {
@@ -97,23 +68,8 @@ Prefab::Node BoxNode(int i) {
 
 void XianDingZhaoMuTaskPanel::SortTasks(XianDingZhaoMuModel& model) {
   VEYRUN_HOTFIX(&XianDingZhaoMuTaskPanel::SortTasks, model);
-  // 0 unclaimed and done, 1 unclaimed, 2 claimed; a task without its row goes last.
-  auto group = [](const XianDingZhaoMuModel::Task& task) {
-    const Row* row = task ? task->staticXianDingZhaoMuTaskVo() : nullptr;
-    if (!row) return 3;
-    if (task->hadGetReward) return 2;
-    return Done(*task, *row) ? 0 : 1;
-  };
-  auto id = [](const XianDingZhaoMuModel::Task& task) {
-    const Row* row = task ? task->staticXianDingZhaoMuTaskVo() : nullptr;
-    return row ? row->id : (task ? task->taskId : 0);
-  };
-  std::stable_sort(model.dailyTask.begin(), model.dailyTask.end(),
-                   [&](const XianDingZhaoMuModel::Task& a, const XianDingZhaoMuModel::Task& b) {
-                     const int ga = group(a), gb = group(b);
-                     if (ga != gb) return ga < gb;
-                     return id(a) < id(b);
-                   });
+  LimitedTaskParts::SortTasks(model.dailyTask,
+                              [](XianDingZhaoMuTaskVo& task) { return task.staticXianDingZhaoMuTaskVo(); });
 }
 
 Prefab::Node XianDingZhaoMuTaskPanel::Describe() {
@@ -177,23 +133,12 @@ void XianDingZhaoMuTaskPanel::ShowView(const Payload& unused) {
     return;
   }
   SortTasks(*model);
-  if (EndlessScrollView* list = scroller.Get()) {
-    const Ui::Panel* clip = list->panel.Get();
-    const Engine::Vector2 offset = clip ? clip->clipOffset() : Engine::Vector2{};
-    list->Remove();
-    for (const XianDingZhaoMuModel::Task& task : model->dailyTask)
-      if (task) list->AddChild(B::kPrefabPath, Payload::Of(task));
-    if (setTop)
-      list->MoveToIndex(0);
-    else
-      list->MoveToOffset(offset);
-  }
+  LimitedTaskParts::Refill(scroller.Get(), B::kPrefabPath, model->dailyTask, setTop,
+                           [](XianDingZhaoMuTaskVo&) { return true; });
   // The points bar: 100 points fill it.
   const XianDingZhaoMuModel::Task points = model->jifenTask.empty() ? nullptr : model->jifenTask.back();
   if (points) {
-    if (Ui::Sprite* bar = imgProgress.Get())
-      bar->fillAmount = std::min(1.0f, static_cast<float>(points->complateTimes) / static_cast<float>(kFullPoints));
-    SetText(txtProgress, std::to_string(points->complateTimes));
+    LimitedTaskParts::ShowPoints(imgProgress, txtProgress, points->complateTimes, kFullPoints);
   } else if (!warnedNoPoints_) {
     warnedNoPoints_ = true;
     Debug::LogError("XianDingZhaoMuTaskPanel: the event has no points task; the points bar stays empty");
@@ -207,31 +152,13 @@ void XianDingZhaoMuTaskPanel::ShowView(const Payload& unused) {
 Prefab::Node XianDingZhaoMuTaskBar::Describe() {
   VEYRUN_HOTFIX(&XianDingZhaoMuTaskBar::Describe);
   using namespace Prefab;
-  return Node("XianDingZhaoMuTaskBar")
-      .Add(Widget().Size(700, 130), &EndlessScrollBar::widget)
-      .Add(Script<B>())
-      .BindAt("dropItem", &B::dropItem)
-      .Children({
-          Node("bg").Add(Sprite().Size(700, 120).Depth(2)),
-          DropItem::Describe("dropItem").At(-280, 0),
-          Node("txtDesc").At(-60, 30).Add(Label().Size(340, 30).FontSize(22).Depth(3), &B::txtDesc),
-          Node("txtJiFen").At(-60, 0).Add(Label().Size(200, 30).FontSize(20).Depth(3), &B::txtJiFen),
-          Node("txtTime").At(-60, -30).Add(Label().Size(200, 30).FontSize(20).Depth(3), &B::txtTime),
-          RowButton("btnGo", &B::btnGo),
-          RowButton("btnLingQu", &B::btnLingQu),
-          Node("objYiLingQu").At(250, 0).Add(Sprite().Size(120, 60).Depth(3)).Bind(&B::objYiLingQu),
-          Node("objTip").At(310, 30).Add(Sprite().Size(24, 24).Depth(4)).Bind(&B::objTip),
-      });
+  return LimitedTaskParts::BarNode<B>("XianDingZhaoMuTaskBar");
 }
 
 void XianDingZhaoMuTaskBar::Start() {
   VEYRUN_HOTFIX(&XianDingZhaoMuTaskBar::Start, this);
   EndlessScrollBar::Start();
-  Engine::Ref<B> self(this);
-  for (Engine::GameObject* button : {btnGo.Get(), btnLingQu.Get()})
-    BindClick(button, [self](Engine::GameObject* clicked) {
-      if (B* bar = self.Get()) bar->BtnClick(clicked);
-    });
+  LimitedTaskParts::WireBar(this);
 }
 
 void XianDingZhaoMuTaskBar::Create(const Payload& data) {
@@ -240,29 +167,12 @@ void XianDingZhaoMuTaskBar::Create(const Payload& data) {
   const auto* held = data.As<std::shared_ptr<XianDingZhaoMuTaskVo>>();
   task = held ? *held : nullptr;
   const Row* row = task ? task->staticXianDingZhaoMuTaskVo() : nullptr;
-  ShowObject(objTip, false);
-  ShowReward(dropItem, row);
-  if (!row) {
+  if (!row)
     Debug::LogError(task ? "XianDingZhaoMuTaskBar: task " + std::to_string(task->taskId) +
                                " has no row in the event's task table; the row is blank"
                          : std::string("XianDingZhaoMuTaskBar: row data that is no task; the row is blank"));
-    for (auto* label : {&txtDesc, &txtJiFen, &txtTime}) SetText(*label, "");
-    for (auto* object : {&btnGo, &btnLingQu, &objYiLingQu}) ShowObject(*object, false);
-    return;
-  }
-  SetText(txtDesc, row->desc);
-  SetText(txtJiFen, std::to_string(row->jifen));
-  const bool biography = Biography(*row);
-  if (biography)
-    SetText(txtTime, task->complateTimes < 1 ? kNotDone : kDone);
-  else
-    SetText(txtTime, std::to_string(task->complateTimes) + "/" + std::to_string(row->param2));
-  const bool claimed = task->hadGetReward;
-  const bool done = Done(*task, *row);
-  ShowObject(objYiLingQu, claimed);
-  ShowObject(btnLingQu, !claimed && done);
-  ShowObject(btnGo, !claimed && !done);
-  ShowObject(objTip, !claimed && !done && biography);
+  LimitedTaskParts::ShowBar(LimitedTaskParts::PartsOf(*this), row, row ? task->complateTimes : 0,
+                            row && task->hadGetReward, kNotDone, kDone);
 }
 
 void XianDingZhaoMuTaskBar::BtnClick(Engine::GameObject* clicked) {
@@ -270,10 +180,8 @@ void XianDingZhaoMuTaskBar::BtnClick(Engine::GameObject* clicked) {
   EndlessScrollBar::BtnClick(clicked);
   const Row* row = task ? task->staticXianDingZhaoMuTaskVo() : nullptr;
   if (!clicked || !row) return;
-  if (clicked == btnGo.Get()) {
-    JumpTool::Jump(row->activeType, row->param1);
-    ShowObject(objTip, false);
-  } else if (clicked == btnLingQu.Get()) {
+  if (LimitedTaskParts::Go(clicked, btnGo, objTip, *row)) return;
+  if (clicked == btnLingQu.Get()) {
     Send(task->taskId);
   }
 }
@@ -293,29 +201,19 @@ void XianDingZhaoMuTaskBox::Create(std::shared_ptr<XianDingZhaoMuTaskVo> vo) {
   task = std::move(vo);
   const Row* row = task ? task->staticXianDingZhaoMuTaskVo() : nullptr;
   if (!task) {
-    ShowObject(objYiLingQu, true);
-    ShowObject(objKeLingQu, false);
-    ShowObject(objWeiLingQu, false);
+    LimitedTaskParts::ShowMarks(objWeiLingQu, objKeLingQu, objYiLingQu, true, false);
     if (DropItem* item = dropItem.Get()) item->gameObject()->SetActive(false);
     return;
   }
-  ShowReward(dropItem, row);
+  LimitedTaskParts::ShowReward(dropItem, row);
   if (!row)
     Debug::LogError("XianDingZhaoMuTaskBox: points task " + std::to_string(task->taskId) +
                     " has no row in the event's task table; the box shows no reward");
   Engine::GameObject* reward = dropItem ? dropItem.Get()->gameObject() : nullptr;
-  if (task->hadGetReward) {
-    ShowObject(objYiLingQu, true);
-    ShowObject(objKeLingQu, false);
-    ShowObject(objWeiLingQu, false);
-    AITool::SetImgGrey(reward, true);
-    return;
-  }
-  AITool::SetImgGrey(reward, false);
-  ShowObject(objYiLingQu, false);
-  const bool ahead = !row || task->complateTimes < row->param2;
-  ShowObject(objWeiLingQu, ahead);
-  ShowObject(objKeLingQu, !ahead);
+  const bool claimed = task->hadGetReward;
+  AITool::SetImgGrey(reward, claimed);
+  const bool reached = row && task->complateTimes >= row->param2;
+  LimitedTaskParts::ShowMarks(objWeiLingQu, objKeLingQu, objYiLingQu, claimed, reached);
 }
 
 void XianDingZhaoMuTaskBox::BtnClick(Engine::GameObject* clicked) {

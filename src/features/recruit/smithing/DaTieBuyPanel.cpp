@@ -1,10 +1,8 @@
 #include "features/recruit/smithing/DaTieBuyPanel.h"
 
 #include <algorithm>
-#include <charconv>
 #include <limits>
 #include <string>
-#include <system_error>
 #include <utility>
 
 #include "base/EventCenter.h"
@@ -13,14 +11,13 @@
 #include "core/GameMain.h"
 #include "core/defines/Opcodes.h"
 #include "core/packets/EconomyPackets.h"
+#include "features/common/CrystalBuyParts.h"
 #include "framework/prefab/Prefab.h"
 #include "framework/ui/PanelId.h"
 #include "framework/ui/UIManager.h"
 #include "models/ModelSet.h"
 #include "models/events/DaTieModel.h"
-#include "models/role/RoleVo.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/media/Rendering.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/engine/objects/Transform.h"
 #include "platform/ui/Controls.h"
@@ -28,7 +25,6 @@
 #include "tables/StaticDataPool.h"
 #include "tables/economy/RecruitTables.h"
 #include "tables/economy/ShopTables.h"
-#include "ui/battle/formation/MuBiaoGuidePanelBase.h"
 #include "ui/common/ObjectSteps.h"
 
 namespace Veyrun {
@@ -38,46 +34,10 @@ using Engine::Debug;
 using P = DaTieBuyPanel;
 
 constexpr float kGuideDelay = 0.1f;
-constexpr float kGuideDrop = 60;
-// The recharge suggested when no row covers the shortfall.
-constexpr int32_t kLastRecharge = 6;
 
 const StaticDaTieBuyPool* Prices() {
   const StaticDataPool* tables = StaticDataPool::instance;
   return tables ? tables->staticDaTieBuyPool.get() : nullptr;
-}
-
-int64_t Diamonds() {
-  const RoleVo* role = ModelOf(&ModelSet::roleVo);
-  return role ? role->zuanshi : 0;
-}
-
-int64_t Crystals() {
-  const RoleVo* role = ModelOf(&ModelSet::roleVo);
-  return role ? role->weimianjiejing : 0;
-}
-
-void Tip(const std::string& text) {
-  if (UIManager* ui = UIManager::Instance()) ui->CreateTipsPanel(text);
-}
-
-// The typed count: 0 when it is not a whole number, saturated past 32 bits.
-int64_t ReadCount(const std::string& text) {
-  int64_t value = 0;
-  const char* first = text.data();
-  const char* last = first + text.size();
-  const auto [end, error] = std::from_chars(first, last, value);
-  if (error == std::errc::result_out_of_range)
-    return !text.empty() && text.front() == '-' ? std::numeric_limits<int64_t>::min()
-                                                : std::numeric_limits<int64_t>::max();
-  if (error != std::errc() || end != last) return 0;
-  return value;
-}
-
-Prefab::Node StepButton(const char* name, Engine::Ref<Engine::GameObject> P::*field, float x, float y) {
-  using namespace Prefab;
-  return std::move(
-      Node(name).At(x, y).Add(Sprite().Size(70, 60)).Add(BoxCollider({70, 60, 0})).Add(Button()).Bind(field));
 }
 
 }  // namespace
@@ -85,9 +45,6 @@ Prefab::Node StepButton(const char* name, Engine::Ref<Engine::GameObject> P::*fi
 Prefab::Node DaTieBuyPanel::Describe() {
   VEYRUN_HOTFIX(&DaTieBuyPanel::Describe);
   using namespace Prefab;
-  // The pointer's place is worked out in a row's grandparent, so the grid sits in "bars".
-  Node grid = Node("grid").Add(Grid(150, 180, kRechargeRows));
-  grid.Children({Node("bar").Add(Sprite().Size(140, 170)).Bind(&P::barList).Repeat(kRechargeRows)});
   return Node("DaTieBuyPanel")
       .Add(Panel(0))
       .Add(Script<P>([](P& panel) {
@@ -103,17 +60,17 @@ Prefab::Node DaTieBuyPanel::Describe() {
               .Bind(&BasePanel::btnCloseBgs),
           Node("bg").Add(Sprite().Size(960, 600)),
           Node("txtDesc").At(0, 220).Add(Label().Size(800, 60).FontSize(26), &P::txtDesc),
-          StepButton("btnMin", &P::btnMin, -300, 130),
-          StepButton("btnMinus10", &P::btnMinus10, -210, 130),
-          StepButton("btnMinus", &P::btnMinus, -120, 130),
+          CrystalBuyParts::StepButton("btnMin", &P::btnMin, -300, 130),
+          CrystalBuyParts::StepButton("btnMinus10", &P::btnMinus10, -210, 130),
+          CrystalBuyParts::StepButton("btnMinus", &P::btnMinus, -120, 130),
           Node("inputNum").At(0, 130).Add(Sprite().Size(120, 60)).Add(Input("1", 10), &P::inputNum),
-          StepButton("btnAdd", &P::btnAdd, 120, 130),
-          StepButton("btnAdd10", &P::btnAdd10, 210, 130),
-          StepButton("btnMax", &P::btnMax, 300, 130),
+          CrystalBuyParts::StepButton("btnAdd", &P::btnAdd, 120, 130),
+          CrystalBuyParts::StepButton("btnAdd10", &P::btnAdd10, 210, 130),
+          CrystalBuyParts::StepButton("btnMax", &P::btnMax, 300, 130),
           Node("groupJieJing")
               .Bind(&P::groupJieJing)
               .Children({
-                  Node("bars").At(-375, -40).Children({std::move(grid)}),
+                  CrystalBuyParts::RechargeBars(&P::barList, kRechargeRows, -40),
               }),
           Node("btnBuy")
               .At(0, -240)
@@ -204,70 +161,28 @@ void DaTieBuyPanel::ShowView(const Payload& unused) {
     desc->text = "是否消耗" + std::to_string(price) + currency +
                  std::to_string(static_cast<int64_t>(kHammersPerPurchase) * buyNum) + "把铁锤";
 
-  for (const Engine::Ref<Engine::GameObject>& bar : barList) ShowObject(bar, false);
-  nowStaticChongZhiJieJingVo.reset();
-  nowChongZhiCellTrans = nullptr;
-  const int64_t held = Crystals();
-  if (held >= price) {
-    if (!barList.empty()) ShowObject(barList.front(), true);
-    return;
-  }
-  const int64_t shortfall = price - held;
-  const StaticDataPool* tables = StaticDataPool::instance;
-  const StaticChongZhiJieJingPool* recharges = tables ? tables->staticChongZhiJieJingPool.get() : nullptr;
-  for (size_t i = 0; i < barList.size() && !nowStaticChongZhiJieJingVo; ++i) {
-    const int32_t id = static_cast<int32_t>(i) + 1;
-    const StaticChongZhiJieJingVo* row = recharges ? recharges->GetStaticDataVo(id) : nullptr;
-    if (!row) {
-      Debug::LogError("DaTieBuyPanel: crystal recharge " + std::to_string(id) +
-                      " has no row in Config/JieJingChongZhi; its row is skipped");
-      continue;
-    }
-    if (shortfall >= static_cast<int64_t>(row->jiejing) + row->zensong) continue;
-    nowStaticChongZhiJieJingVo = recharges->Hold(row);
-    if (Engine::GameObject* bar = barList[i].Get()) {
-      nowChongZhiCellTrans = bar->transform();
-      bar->SetActive(true);
-    }
-  }
-  if (nowStaticChongZhiJieJingVo || barList.empty()) return;
-  const StaticChongZhiJieJingVo* fallback = recharges ? recharges->GetStaticDataVo(kLastRecharge) : nullptr;
-  if (fallback)
-    nowStaticChongZhiJieJingVo = recharges->Hold(fallback);
-  else
-    Debug::LogError("DaTieBuyPanel: crystal recharge 6 has no row in Config/JieJingChongZhi; nothing is suggested");
-  if (Engine::GameObject* bar = barList.back().Get()) {
-    nowChongZhiCellTrans = bar->transform();
-    bar->SetActive(true);
-  }
+  // The last bar is pointed at even without recharge 6.
+  const CrystalBuyParts::Offer offer =
+      CrystalBuyParts::PickRecharge("DaTieBuyPanel", price, CrystalBuyParts::Crystals(), barList, true);
+  nowStaticChongZhiJieJingVo = offer.row;
+  nowChongZhiCellTrans = offer.bar;
 }
 
 void DaTieBuyPanel::OnInputChange(const std::string& text) {
   VEYRUN_HOTFIX(&DaTieBuyPanel::OnInputChange, this, text);
-  const int64_t value = ReadCount(text);
-  if (value < 1) {
-    WriteField(1);
+  const CrystalBuyParts::Typed typed = CrystalBuyParts::Settle(text, totalMaxTime);
+  if (typed.rewrite != 0) {
+    WriteField(typed.rewrite);
     return;
   }
-  // An empty price table allows nothing; the count rests at 1 and the purchase is refused.
-  if (value > totalMaxTime && totalMaxTime >= 1) {
-    WriteField(totalMaxTime);
-    return;
-  }
-  buyNum = value > totalMaxTime ? 1 : static_cast<int32_t>(value);
+  buyNum = typed.count;
   ShowView();
 }
 
 void DaTieBuyPanel::WriteField(int64_t value) {
   VEYRUN_HOTFIX(&DaTieBuyPanel::WriteField, this, value);
-  const std::string text = std::to_string(value);
-  Ui::Input* input = inputNum.Get();
   // Writing the text the field holds raises no change; the count is settled all the same.
-  if (!input || input->value() == text) {
-    OnInputChange(text);
-    return;
-  }
-  input->Set(text);
+  if (!CrystalBuyParts::Write(inputNum.Get(), value)) OnInputChange(std::to_string(value));
 }
 
 void DaTieBuyPanel::BtnClick(Engine::GameObject* btn) {
@@ -295,15 +210,15 @@ void DaTieBuyPanel::BtnClick(Engine::GameObject* btn) {
     WriteField(buyNum);
   } else if (btn == btnBuy.Get()) {
     if (remaining <= 0) {
-      Tip("今日已达购买上限");
+      CrystalBuyParts::Tip("今日已达购买上限");
       return;
     }
-    if (type == kZuanShi && Diamonds() < price) {
-      Tip("钻石不足");
+    if (type == kZuanShi && CrystalBuyParts::Diamonds() < price) {
+      CrystalBuyParts::Tip("钻石不足");
       return;
     }
-    if (type != kZuanShi && Crystals() < price) {
-      Tip("位面结晶不足");
+    if (type != kZuanShi && CrystalBuyParts::Crystals() < price) {
+      CrystalBuyParts::Tip("位面结晶不足");
       if (TimeLine* timeLine = TimeLine::GetInstance())
         timeLine->AddTimeEvent(TimeLineCall::Make(this, &P::ShowGuide), kGuideDelay, {}, gameObject());
       return;
@@ -325,23 +240,7 @@ void DaTieBuyPanel::BtnClick(Engine::GameObject* btn) {
 
 void DaTieBuyPanel::ShowGuide(const Payload& unused) {
   VEYRUN_HOTFIX(&DaTieBuyPanel::ShowGuide, this, unused);
-  Engine::Transform* bar = nowChongZhiCellTrans.Get();
-  UIManager* ui = UIManager::Instance();
-  if (!bar || !ui) return;
-  Engine::Vector3 point = bar->localPosition();
-  point.y -= kGuideDrop;
-  Engine::Transform* parent = bar->parent();
-  if (Engine::Transform* grandparent = parent ? parent->parent() : nullptr) point = grandparent->TransformPoint(point);
-  if (Engine::Camera* camera = ui->Camera.Get()) point = camera->WorldToScreenPoint(point);
-  Engine::Ref<Engine::Transform> anchor(bar);
-  ui->CreateAsync(PANEL_ID::MuBiaoGuidePanel, [anchor, point](Engine::GameObject* go) {
-    MuBiaoGuidePanelBase* guide = go ? go->GetComponent<MuBiaoGuidePanelBase>() : nullptr;
-    if (!guide) {
-      Debug::LogError("DaTieBuyPanel: the goal guide did not open; the crystal recharge is not pointed at");
-      return;
-    }
-    guide->Create(anchor.Get(), point, "点击充值");
-  });
+  CrystalBuyParts::ShowGuide("DaTieBuyPanel", nowChongZhiCellTrans.Get());
 }
 
 void DaTieBuyPanel::OnBuyConfirm(const Payload& unused) {

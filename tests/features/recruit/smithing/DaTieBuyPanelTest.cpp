@@ -242,5 +242,27 @@ TEST_F(DaTieBuyPanelTest, APriceTableWithAGapStopsThePurchasesBeforeIt) {
   EXPECT_EQ(screen.Find("txtDesc").Text(), "是否消耗60钻石购买30把铁锤");
 }
 
+// The boss raid's purchase screens point at nothing here; this one keeps pointing at the last row.
+TEST_F(DaTieBuyPanelTest, WithoutRechargeSixTheLastRowIsStillPointedAt) {
+  auto five = std::make_shared<StaticChongZhiJieJingPool>();
+  for (int32_t id = 1; id <= 5; ++id) {
+    StaticChongZhiJieJingVo row;
+    row.id = id, row.jiejing = 4, row.zensong = 0;
+    five->datapool.push_back(row);
+  }
+  tables->staticChongZhiJieJingPool = five;
+  models->roleVo->weimianjiejing = 0;
+  Start();
+  UiObject screen = OpenBuy(2);  // 100 crystals short; every recharge gives 4
+  EXPECT_EQ(ShownRow(screen), 5);
+  EXPECT_EQ(Buy()->nowStaticChongZhiJieJingVo, nullptr);
+  EXPECT_TRUE(log->Contains("DaTieBuyPanel: crystal recharge 6 has no row in Config/JieJingChongZhi"));
+  ASSERT_TRUE(screen.Find("btnBuy").Click());
+  ASSERT_TRUE(RunUntil([] { return !DaTieScreensRecord::Get().pointers.empty(); }, 30));
+  EXPECT_EQ(DaTieScreensRecord::Get().pointers.front().second,
+            screen.Find("groupJieJing/bars/grid/bar5").get()->transform());
+  EXPECT_TRUE(SmithingSends().empty());
+}
+
 }  // namespace
 }  // namespace Veyrun::Testing

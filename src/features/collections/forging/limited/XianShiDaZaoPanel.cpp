@@ -16,6 +16,7 @@
 #include "core/packets/EconomyPackets.h"
 #include "features/collections/forging/limited/XianShiDaZaoResultPanels.h"
 #include "features/collections/forging/limited/XianShiDaZaoShared.h"
+#include "features/common/EventScreenParts.h"
 #include "framework/assets/ResourcePathStartDefine.h"
 #include "framework/prefab/Prefab.h"
 #include "framework/tools/text/AITool.h"
@@ -39,17 +40,6 @@ namespace {
 
 using Engine::Debug;
 using P = XianShiDaZaoPanel;
-
-Prefab::Node ButtonNode(const char* name, float x, float y, Engine::Ref<Engine::GameObject> P::*field) {
-  using namespace Prefab;
-  return std::move(
-      Node(name).At(x, y).Add(Prefab::Widget().Size(160, 80)).Add(BoxCollider({160, 80, 0})).Add(Button()).Bind(field));
-}
-
-Prefab::Node Dot(const char* name, float x, float y, Engine::Ref<Engine::GameObject> P::*field) {
-  using namespace Prefab;
-  return std::move(Node(name).At(x, y).Add(Prefab::Sprite().Size(24, 24)).Bind(field));
-}
 
 }  // namespace
 
@@ -82,17 +72,17 @@ Prefab::Node XianShiDaZaoPanel::Describe() {
                                                          .Repeat(5)
                                                          .Add(Prefab::Sprite().Size(40, 16))
                                                          .Bind(&P::progressList)}),
-          ButtonNode("btnDaZao", 0, -260, &P::btnDaZao),
+          EventScreenParts::ButtonNode("btnDaZao", 0, -260, &P::btnDaZao),
           Node("needResource")
               .At(0, -320)
               .Add(Prefab::Widget().Size(200, 40), &CommonNeedResource::widget)
               .Add(CommonNeedResource::WithStandardCells(), &P::needResource),
-          ButtonNode("btnXiangXi", -400, -260, &P::btnXiangXi),
-          ButtonNode("btnChange", 400, -260, &P::btnChange),
-          ButtonNode("btnTask", 540, 0, &P::btnTask),
-          ButtonNode("btnShop", 540, -100, &P::btnShop),
-          Dot("ptTask", 600, 30, &P::ptTask),
-          Dot("ptShop", 600, -70, &P::ptShop),
+          EventScreenParts::ButtonNode("btnXiangXi", -400, -260, &P::btnXiangXi),
+          EventScreenParts::ButtonNode("btnChange", 400, -260, &P::btnChange),
+          EventScreenParts::ButtonNode("btnTask", 540, 0, &P::btnTask),
+          EventScreenParts::ButtonNode("btnShop", 540, -100, &P::btnShop),
+          EventScreenParts::Dot("ptTask", 600, 30, &P::ptTask),
+          EventScreenParts::Dot("ptShop", 600, -70, &P::ptShop),
       });
 }
 
@@ -127,28 +117,22 @@ void XianShiDaZaoPanel::OnDestroy() {
   VEYRUN_HOTFIX(&XianShiDaZaoPanel::OnDestroy, this);
   BasePanel::OnDestroy();
   Listen(false);
-  if (TimeLine* timeLine = TimeLine::GetInstance()) timeLine->RemoveTimeEventByGameobject(gameObject());
-  EventCenter::instance().CallEvent(GameEventTypeDefine::OnHomecityHide, Payload(false));
+  EventScreenParts::Leave(gameObject());
 }
 
 void XianShiDaZaoPanel::Listen(bool on) {
   VEYRUN_HOTFIX(&XianShiDaZaoPanel::Listen, this, on);
   if (on == listening_) return;
   listening_ = on;
-  EventCenter& events = EventCenter::instance();
-  const std::pair<int32_t, CallBackFunctionWithObject> rows[] = {
-      {Opcodes::RESPONSE_SUCCESS_PACKAGE, CallBackFunctionWithObject::Make(this, &P::OnSuccess)},
-      {Opcodes::RESPONSE_PACKAGE, CallBackFunctionWithObject::Make(this, &P::OnPackage)},
-      {Opcodes::RESPONSE_SHOP, CallBackFunctionWithObject::Make(this, &P::OnShop)},
-      {Opcodes::RESPONSE_XIANSHICLP, CallBackFunctionWithObject::Make(this, &P::ShowView)},
-      {GameEventTypeDefine::NetConnectError, CallBackFunctionWithObject::Make(this, &P::OnNetDrop)},
-  };
-  for (const auto& [code, listener] : rows) {
-    if (on)
-      events.AddListener(code, listener);
-    else
-      events.RemoveListener(code, listener);
-  }
+  EventScreenParts::Listen(
+      {
+          {Opcodes::RESPONSE_SUCCESS_PACKAGE, CallBackFunctionWithObject::Make(this, &P::OnSuccess)},
+          {Opcodes::RESPONSE_PACKAGE, CallBackFunctionWithObject::Make(this, &P::OnPackage)},
+          {Opcodes::RESPONSE_SHOP, CallBackFunctionWithObject::Make(this, &P::OnShop)},
+          {Opcodes::RESPONSE_XIANSHICLP, CallBackFunctionWithObject::Make(this, &P::ShowView)},
+          {GameEventTypeDefine::NetConnectError, CallBackFunctionWithObject::Make(this, &P::OnNetDrop)},
+      },
+      on);
 }
 
 void XianShiDaZaoPanel::ShowView(const Payload& unused) {
@@ -182,8 +166,7 @@ void XianShiDaZaoPanel::ShowView(const Payload& unused) {
     LimitedForging::Tip(kChangedTip);
   }
   LimitedForging::SetText(txtRate, std::to_string(model->showDaZaoRate) + "%");
-  for (size_t k = 0; k < progressList.size(); ++k)
-    ShowObject(progressList[k], static_cast<int32_t>(k) < model->nowRate / kRatePerSegment);
+  EventScreenParts::ShowSegments(progressList, model->nowRate, kRatePerSegment);
   ShowObject(ptTask, RedPointManager::Instance().blXianShiDaZao);
 }
 
@@ -205,15 +188,12 @@ std::vector<DropVo> XianShiDaZaoPanel::Cost() const {
 
 bool XianShiDaZaoPanel::forgeEnabled() const {
   VEYRUN_HOTFIX(&XianShiDaZaoPanel::forgeEnabled, this);
-  Engine::GameObject* button = btnDaZao.Get();
-  Engine::BoxCollider* area = button ? button->GetComponent<Engine::BoxCollider>() : nullptr;
-  return area && area->enabled;
+  return EventScreenParts::HitAreaOn(btnDaZao);
 }
 
 void XianShiDaZaoPanel::SetForgeEnabled(bool on, const char* why) {
   VEYRUN_HOTFIX(&XianShiDaZaoPanel::SetForgeEnabled, this, on, why);
-  Engine::GameObject* button = btnDaZao.Get();
-  if (Engine::BoxCollider* area = button ? button->GetComponent<Engine::BoxCollider>() : nullptr) area->enabled = on;
+  EventScreenParts::SetHitArea(btnDaZao, on);
   if (on && why && pendingRequest_ != 0)
     Debug::LogWarning(std::string("XianShiDaZaoPanel: the forge button works again: ") + why);
   if (on) {

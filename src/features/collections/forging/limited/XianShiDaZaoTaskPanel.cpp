@@ -15,8 +15,8 @@
 #include "features/collections/forging/limited/XianShiDaZaoPanel.h"
 #include "features/collections/forging/limited/XianShiDaZaoResultPanels.h"
 #include "features/collections/forging/limited/XianShiDaZaoShared.h"
+#include "features/common/LimitedTaskParts.h"
 #include "framework/prefab/Prefab.h"
-#include "framework/tools/jump/JumpTool.h"
 #include "framework/tools/text/AITool.h"
 #include "framework/ui/PanelId.h"
 #include "framework/ui/UIManager.h"
@@ -45,31 +45,6 @@ using X = XianShiDaZaoTaskBox;
 using Row = StaticXianShiDaZaoTaskVo;
 using Task = XianShiDaZaoModel::Task;
 
-bool OneTime(const Row& row) { return row.activeType == StaticLimitedEventTaskRow::kObtainHeroTask; }
-
-// A one-time task is done once it counts one; any other at its target count.
-bool Done(const XianShiDaZaoTaskVo& task, const Row& row) {
-  return OneTime(row) ? task.complateTimes >= 1 : task.complateTimes >= row.param2;
-}
-
-void ShowReward(const Engine::Ref<DropItem>& cell, const Row* row) {
-  DropItem* item = cell.Get();
-  if (!item) return;
-  const bool any = row && !row->reward.empty();
-  item->gameObject()->SetActive(any);
-  if (any) item->Create(&row->reward.front());
-}
-
-Prefab::Node RowButton(const char* name, Engine::Ref<Engine::GameObject> B::*field) {
-  using namespace Prefab;
-  return std::move(Node(name)
-                       .At(250, 0)
-                       .Add(Sprite().Size(140, 60).Depth(3))
-                       .Add(BoxCollider({140, 60, 0}))
-                       .Add(Button())
-                       .Bind(field));
-}
-
 Prefab::Node BoxNode() {
   using namespace Prefab;
   return std::move(Node("box")
@@ -92,22 +67,8 @@ Prefab::Node BoxNode() {
 
 void XianShiDaZaoTaskPanel::SortTasks(XianShiDaZaoModel& model) {
   VEYRUN_HOTFIX(&XianShiDaZaoTaskPanel::SortTasks, model);
-  // 0 unclaimed and done, 1 unclaimed, 2 claimed; a task without its row goes last.
-  auto group = [](const Task& task) {
-    const Row* row = task ? task->staticXianShiDaZaoTaskVo() : nullptr;
-    if (!row) return 3;
-    if (task->hadGetReward) return 2;
-    return Done(*task, *row) ? 0 : 1;
-  };
-  auto id = [](const Task& task) {
-    const Row* row = task ? task->staticXianShiDaZaoTaskVo() : nullptr;
-    return row ? row->id : (task ? task->taskId : 0);
-  };
-  std::stable_sort(model.dailyTask.begin(), model.dailyTask.end(), [&](const Task& a, const Task& b) {
-    const int ga = group(a), gb = group(b);
-    if (ga != gb) return ga < gb;
-    return id(a) < id(b);
-  });
+  LimitedTaskParts::SortTasks(model.dailyTask,
+                              [](XianShiDaZaoTaskVo& task) { return task.staticXianShiDaZaoTaskVo(); });
 }
 
 Prefab::Node XianShiDaZaoTaskPanel::Describe() {
@@ -202,29 +163,16 @@ void XianShiDaZaoTaskPanel::ShowList(const Payload& unused) {
     return;
   }
   SortTasks(*model);
-  if (EndlessScrollView* list = scrollView.Get()) {
-    const Ui::Panel* clip = list->panel.Get();
-    const Engine::Vector2 offset = clip ? clip->clipOffset() : Engine::Vector2{};
-    list->Remove();
-    for (const Task& task : model->dailyTask) {
-      if (!task) continue;
-      if (!task->staticXianShiDaZaoTaskVo()) {
-        Debug::LogError("XianShiDaZaoTaskPanel: task " + std::to_string(task->taskId) +
-                        " has no row in Config/XianShiDaZaoTask; not listed");
-        continue;
-      }
-      list->AddChild(B::kPrefabPath, Payload::Of(task));
-    }
-    if (setTop)
-      list->MoveToIndex(0);
-    else
-      list->MoveToOffset(offset);
-  }
+  // A task without its row is left out here; the other event's list shows it blank.
+  LimitedTaskParts::Refill(scrollView.Get(), B::kPrefabPath, model->dailyTask, setTop, [](XianShiDaZaoTaskVo& task) {
+    if (task.staticXianShiDaZaoTaskVo()) return true;
+    Debug::LogError("XianShiDaZaoTaskPanel: task " + std::to_string(task.taskId) +
+                    " has no row in Config/XianShiDaZaoTask; not listed");
+    return false;
+  });
   const Task points = model->jifenTask.empty() ? nullptr : model->jifenTask.back();
   if (!points) return;
-  if (Ui::Sprite* bar = imgProgress.Get())
-    bar->fillAmount = std::min(1.0f, static_cast<float>(points->complateTimes) / static_cast<float>(kFullPoints));
-  LimitedForging::SetText(txtProgress, std::to_string(points->complateTimes));
+  LimitedTaskParts::ShowPoints(imgProgress, txtProgress, points->complateTimes, kFullPoints);
 }
 
 void XianShiDaZaoTaskPanel::ShowBoxes(const Payload& unused) {
@@ -264,31 +212,13 @@ void XianShiDaZaoTaskPanel::OnSuccess(const Payload& unused) {
 Prefab::Node XianShiDaZaoTaskBar::Describe() {
   VEYRUN_HOTFIX(&XianShiDaZaoTaskBar::Describe);
   using namespace Prefab;
-  return std::move(Node("XianShiDaZaoTaskBar")
-                       .Add(Widget().Size(700, 130), &EndlessScrollBar::widget)
-                       .Add(Script<B>())
-                       .BindAt("dropItem", &B::dropItem)
-                       .Children({
-                           Node("bg").Add(Sprite().Size(700, 120).Depth(2)),
-                           DropItem::Describe("dropItem").At(-280, 0),
-                           Node("txtDesc").At(-60, 30).Add(Label().Size(340, 30).FontSize(22).Depth(3), &B::txtDesc),
-                           Node("txtJiFen").At(-60, 0).Add(Label().Size(200, 30).FontSize(20).Depth(3), &B::txtJiFen),
-                           Node("txtTime").At(-60, -30).Add(Label().Size(200, 30).FontSize(20).Depth(3), &B::txtTime),
-                           RowButton("btnGo", &B::btnGo),
-                           RowButton("btnLingQu", &B::btnLingQu),
-                           Node("objYiLingQu").At(250, 0).Add(Sprite().Size(120, 60).Depth(3)).Bind(&B::objYiLingQu),
-                           Node("objTip").At(310, 30).Add(Sprite().Size(24, 24).Depth(4)).Bind(&B::objTip),
-                       }));
+  return LimitedTaskParts::BarNode<B>("XianShiDaZaoTaskBar");
 }
 
 void XianShiDaZaoTaskBar::Start() {
   VEYRUN_HOTFIX(&XianShiDaZaoTaskBar::Start, this);
   EndlessScrollBar::Start();
-  Engine::Ref<B> self(this);
-  for (Engine::GameObject* button : {btnGo.Get(), btnLingQu.Get()})
-    BindClick(button, [self](Engine::GameObject* clicked) {
-      if (B* bar = self.Get()) bar->BtnClick(clicked);
-    });
+  LimitedTaskParts::WireBar(this);
 }
 
 void XianShiDaZaoTaskBar::Create(const Payload& data) {
@@ -297,29 +227,12 @@ void XianShiDaZaoTaskBar::Create(const Payload& data) {
   const auto* held = data.As<Task>();
   taskVo = held ? *held : nullptr;
   const Row* row = taskVo ? taskVo->staticXianShiDaZaoTaskVo() : nullptr;
-  ShowObject(objTip, false);
-  ShowReward(dropItem, row);
-  if (!row) {
+  if (!row)
     Debug::LogError(taskVo ? "XianShiDaZaoTaskBar: task " + std::to_string(taskVo->taskId) +
                                  " has no row in Config/XianShiDaZaoTask; the row is blank"
                            : std::string("XianShiDaZaoTaskBar: row data that is no task; the row is blank"));
-    for (auto* label : {&txtDesc, &txtJiFen, &txtTime}) LimitedForging::SetText(*label, "");
-    for (auto* object : {&btnGo, &btnLingQu, &objYiLingQu}) ShowObject(*object, false);
-    return;
-  }
-  LimitedForging::SetText(txtDesc, row->desc);
-  LimitedForging::SetText(txtJiFen, std::to_string(row->jifen));
-  const bool oneTime = OneTime(*row);
-  if (oneTime)
-    LimitedForging::SetText(txtTime, taskVo->complateTimes < 1 ? kNotDone : kDone);
-  else
-    LimitedForging::SetText(txtTime, std::to_string(taskVo->complateTimes) + "/" + std::to_string(row->param2));
-  const bool claimed = taskVo->hadGetReward;
-  const bool done = Done(*taskVo, *row);
-  ShowObject(objYiLingQu, claimed);
-  ShowObject(btnLingQu, !claimed && done);
-  ShowObject(btnGo, !claimed && !done);
-  ShowObject(objTip, !claimed && !done && oneTime);
+  LimitedTaskParts::ShowBar(LimitedTaskParts::PartsOf(*this), row, row ? taskVo->complateTimes : 0,
+                            row && taskVo->hadGetReward, kNotDone, kDone);
 }
 
 void XianShiDaZaoTaskBar::BtnClick(Engine::GameObject* clicked) {
@@ -327,10 +240,8 @@ void XianShiDaZaoTaskBar::BtnClick(Engine::GameObject* clicked) {
   EndlessScrollBar::BtnClick(clicked);
   const Row* row = taskVo ? taskVo->staticXianShiDaZaoTaskVo() : nullptr;
   if (!clicked || !row) return;
-  if (clicked == btnGo.Get()) {
-    JumpTool::Jump(row->activeType, row->param1);
-    ShowObject(objTip, false);
-  } else if (clicked == btnLingQu.Get()) {
+  if (LimitedTaskParts::Go(clicked, btnGo, objTip, *row)) return;
+  if (clicked == btnLingQu.Get()) {
     LimitedForging::Send(XianShiDaZaoPacket::OPERATE_LINGQU_TASK, taskVo->taskId);
   }
 }
@@ -349,15 +260,13 @@ void XianShiDaZaoTaskBox::Create(std::shared_ptr<XianShiDaZaoTaskVo> vo) {
   VEYRUN_HOTFIX(&XianShiDaZaoTaskBox::Create, this, vo);
   everyDayTaskVo = std::move(vo);
   if (!everyDayTaskVo) {
-    ShowObject(objYiLingQu, true);
-    ShowObject(objKeLingQu, false);
-    ShowObject(objWeiLingQu, false);
+    LimitedTaskParts::ShowMarks(objWeiLingQu, objKeLingQu, objYiLingQu, true, false);
     ShowObject(groupItems, false);
     return;
   }
   const Row* row = everyDayTaskVo->staticXianShiDaZaoTaskVo();
   ShowObject(groupItems, true);
-  ShowReward(dropItem, row);
+  LimitedTaskParts::ShowReward(dropItem, row);
   std::string setName;
   if (!row) {
     Debug::LogError("XianShiDaZaoTaskBox: points task " + std::to_string(everyDayTaskVo->taskId) +
@@ -368,18 +277,10 @@ void XianShiDaZaoTaskBox::Create(std::shared_ptr<XianShiDaZaoTaskVo> vo) {
     if (set) setName = set->name;
   }
   LimitedForging::SetText(txtTZName, setName);
-  if (everyDayTaskVo->hadGetReward) {
-    ShowObject(objYiLingQu, true);
-    ShowObject(objKeLingQu, false);
-    ShowObject(objWeiLingQu, false);
-    AITool::SetImgGrey(groupItems.Get(), true);
-    return;
-  }
-  AITool::SetImgGrey(groupItems.Get(), false);
-  ShowObject(objYiLingQu, false);
-  const bool ahead = !row || everyDayTaskVo->complateTimes < row->param2;
-  ShowObject(objWeiLingQu, ahead);
-  ShowObject(objKeLingQu, !ahead);
+  const bool claimed = everyDayTaskVo->hadGetReward;
+  AITool::SetImgGrey(groupItems.Get(), claimed);
+  const bool reached = row && everyDayTaskVo->complateTimes >= row->param2;
+  LimitedTaskParts::ShowMarks(objWeiLingQu, objKeLingQu, objYiLingQu, claimed, reached);
 }
 
 void XianShiDaZaoTaskBox::BtnClick(Engine::GameObject* clicked) {

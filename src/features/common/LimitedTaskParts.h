@@ -1,0 +1,148 @@
+#pragma once
+// What the task screens of the limited-time events share (the limited forging and the limited
+// recruitment): when a task is done, the order of the list, the task row's layout and look, the
+// refill of the list, the points bar and the claim marks of a points box.
+
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "framework/prefab/Prefab.h"
+#include "platform/engine/objects/Trackable.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/Widget.h"
+#include "tables/economy/RecruitTables.h"
+#include "ui/common/ObjectSteps.h"
+#include "ui/common/list/EndlessScrollView.h"
+#include "ui/common/rewards/DropItem.h"
+
+namespace Veyrun::Engine {
+class GameObject;
+}
+namespace Veyrun::Ui {
+class Label;
+class Sprite;
+}  // namespace Veyrun::Ui
+
+namespace Veyrun::LimitedTaskParts {
+
+// A hero-obtaining task counts once; it needs no target count.
+bool OneTime(const StaticLimitedEventTaskRow& row);
+// A one-time task is done once it counts one; any other at its target count.
+bool Done(int32_t complateTimes, const StaticLimitedEventTaskRow& row);
+
+// Unclaimed and done first, then unclaimed, then claimed, each by row id; a task without its row
+// goes last. `rowOf` gives a task's row or null.
+template <class Task, class RowOf>
+void SortTasks(std::vector<Task>& tasks, RowOf rowOf) {
+  auto group = [&](const Task& task) {
+    const StaticLimitedEventTaskRow* row = task ? rowOf(*task) : nullptr;
+    if (!row) return 3;
+    if (task->hadGetReward) return 2;
+    return Done(task->complateTimes, *row) ? 0 : 1;
+  };
+  auto id = [&](const Task& task) {
+    const StaticLimitedEventTaskRow* row = task ? rowOf(*task) : nullptr;
+    return row ? row->id : (task ? task->taskId : 0);
+  };
+  std::stable_sort(tasks.begin(), tasks.end(), [&](const Task& a, const Task& b) {
+    const int ga = group(a), gb = group(b);
+    if (ga != gb) return ga < gb;
+    return id(a) < id(b);
+  });
+}
+
+// Refills `list` with the tasks `listed` accepts, at the top when `toTop`, else back at the offset
+// the list had.
+template <class Task, class Listed>
+void Refill(EndlessScrollView* list, const char* path, const std::vector<Task>& tasks, bool toTop, Listed listed) {
+  if (!list) return;
+  const Ui::Panel* clip = list->panel.Get();
+  const Engine::Vector2 offset = clip ? clip->clipOffset() : Engine::Vector2{};
+  list->Remove();
+  for (const Task& task : tasks)
+    if (task && listed(*task)) list->AddChild(path, Payload::Of(task));
+  if (toTop)
+    list->MoveToIndex(0);
+  else
+    list->MoveToOffset(offset);
+}
+
+// The row's go and claim buttons answer to its BtnClick while it lives.
+template <class B>
+void WireBar(B* bar) {
+  Engine::Ref<B> self(bar);
+  for (Engine::GameObject* button : {bar->btnGo.Get(), bar->btnLingQu.Get()})
+    BindClick(button, [self](Engine::GameObject* clicked) {
+      if (B* b = self.Get()) b->BtnClick(clicked);
+    });
+}
+
+// The first reward of the row on `cell`; the cell is hidden without one.
+void ShowReward(const Engine::Ref<DropItem>& cell, const StaticLimitedEventTaskRow* row);
+
+// A task row of the list: reward, texts, go and claim buttons, the claimed mark and the tip dot.
+template <class B>
+Prefab::Node BarNode(const char* name) {
+  using namespace Prefab;
+  auto rowButton = [](const char* button, Engine::Ref<Engine::GameObject> B::*field) {
+    return std::move(Node(button)
+                         .At(250, 0)
+                         .Add(Sprite().Size(140, 60).Depth(3))
+                         .Add(BoxCollider({140, 60, 0}))
+                         .Add(Button())
+                         .Bind(field));
+  };
+  return std::move(Node(name)
+                       .Add(Widget().Size(700, 130), &EndlessScrollBar::widget)
+                       .Add(Script<B>())
+                       .BindAt("dropItem", &B::dropItem)
+                       .Children({
+                           Node("bg").Add(Sprite().Size(700, 120).Depth(2)),
+                           DropItem::Describe("dropItem").At(-280, 0),
+                           Node("txtDesc").At(-60, 30).Add(Label().Size(340, 30).FontSize(22).Depth(3), &B::txtDesc),
+                           Node("txtJiFen").At(-60, 0).Add(Label().Size(200, 30).FontSize(20).Depth(3), &B::txtJiFen),
+                           Node("txtTime").At(-60, -30).Add(Label().Size(200, 30).FontSize(20).Depth(3), &B::txtTime),
+                           rowButton("btnGo", &B::btnGo),
+                           rowButton("btnLingQu", &B::btnLingQu),
+                           Node("objYiLingQu").At(250, 0).Add(Sprite().Size(120, 60).Depth(3)).Bind(&B::objYiLingQu),
+                           Node("objTip").At(310, 30).Add(Sprite().Size(24, 24).Depth(4)).Bind(&B::objTip),
+                       }));
+}
+
+// The parts of a task row that show its state.
+struct BarParts {
+  const Engine::Ref<Ui::Label>& txtDesc;
+  const Engine::Ref<Ui::Label>& txtJiFen;
+  const Engine::Ref<Ui::Label>& txtTime;
+  const Engine::Ref<Engine::GameObject>& btnGo;
+  const Engine::Ref<Engine::GameObject>& btnLingQu;
+  const Engine::Ref<Engine::GameObject>& objYiLingQu;
+  const Engine::Ref<Engine::GameObject>& objTip;
+  const Engine::Ref<DropItem>& dropItem;
+};
+
+template <class B>
+BarParts PartsOf(const B& bar) {
+  return {bar.txtDesc, bar.txtJiFen, bar.txtTime, bar.btnGo, bar.btnLingQu, bar.objYiLingQu, bar.objTip, bar.dropItem};
+}
+
+// The row's texts, reward and buttons for a task counted `complateTimes` and maybe `claimed`; a
+// one-time task reads `notDone` or `done`. Without a row it is blank (the caller logs why).
+void ShowBar(const BarParts& bar, const StaticLimitedEventTaskRow* row, int32_t complateTimes, bool claimed,
+             const char* notDone, const char* done);
+
+// A tap on `go` jumps to where the task is done and clears the tip dot; false for any other.
+bool Go(Engine::GameObject* tapped, const Engine::Ref<Engine::GameObject>& go,
+        const Engine::Ref<Engine::GameObject>& tip, const StaticLimitedEventTaskRow& row);
+
+// The points bar: `fullPoints` fill it.
+void ShowPoints(const Engine::Ref<Ui::Sprite>& bar, const Engine::Ref<Ui::Label>& text, int32_t points,
+                int32_t fullPoints);
+
+// A points box's marks: claimed, else claimable once `reached`, else not yet.
+void ShowMarks(const Engine::Ref<Engine::GameObject>& weiLingQu, const Engine::Ref<Engine::GameObject>& keLingQu,
+               const Engine::Ref<Engine::GameObject>& yiLingQu, bool claimed, bool reached);
+
+}  // namespace Veyrun::LimitedTaskParts
