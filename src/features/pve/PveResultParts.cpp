@@ -99,6 +99,12 @@ std::vector<DropVo> BattleDrops() {
   return DropVo::CombineDropVos(video ? DropVo::GetList(video->A_dropData) : std::vector<DropVo>{});
 }
 
+void LoadDropCellTemplate(BasePanel* panel, std::function<void(const Assets::Asset*)> onLoaded) {
+  VEYRUN_HOTFIX_AS(static_cast<void (*)(BasePanel*, std::function<void(const Assets::Asset*)>)>(&LoadDropCellTemplate),
+                   "PveResultParts.LoadDropCellTemplate", panel, onLoaded);
+  LoadForPanel(panel, kDropItemPath, Assets::AssetKind::Prefab, std::move(onLoaded));
+}
+
 void PlaceDropCells(const std::string& owner, Ui::Widget* row, const Assets::Asset* cellTemplate,
                     const std::vector<DropVo>& drops, std::vector<Engine::Ref<DropItem>>& cells,
                     size_t leftAlignedFrom) {

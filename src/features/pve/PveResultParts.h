@@ -72,6 +72,19 @@ void PlayMvpShowFor(P& panel, const std::string& owner, const StaticHeroVo* hero
 // The drops of the last battle record, equal items combined.
 std::vector<DropVo> BattleDrops();
 
+// The drop cell template loaded for `panel`; `onLoaded` gets it (null when missing), not once the
+// panel is gone.
+void LoadDropCellTemplate(BasePanel* panel, std::function<void(const Assets::Asset*)> onLoaded);
+
+// The same for a result screen: `place` (one of its methods) gets the template.
+template <class P>
+void LoadDropCellTemplate(P& panel, void (P::*place)(const Assets::Asset*)) {
+  Engine::Ref<P> self(&panel);
+  LoadDropCellTemplate(&panel, [self, place](const Assets::Asset* asset) {
+    if (P* p = self.Get()) (p->*place)(asset);
+  });
+}
+
 // One drop cell per entry of `drops` under `row`, kept in `cells`; centred below
 // `leftAlignedFrom` cells, left-aligned from there.
 void PlaceDropCells(const std::string& owner, Ui::Widget* row, const Assets::Asset* cellTemplate,

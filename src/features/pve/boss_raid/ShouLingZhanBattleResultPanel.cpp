@@ -196,10 +196,7 @@ void ShouLingZhanBattleResultPanel::ShowView() {
   dropVos = PveResultParts::BattleDrops();
   ShowObject(groupEmpty, dropVos.empty());
   if (dropVos.empty()) return;
-  Engine::Ref<P> self(this);
-  LoadForPanel(this, kDropItemPath, Assets::AssetKind::Prefab, [self](const Assets::Asset* asset) {
-    if (P* panel = self.Get()) panel->PlaceCells(asset);
-  });
+  PveResultParts::LoadDropCellTemplate(*this, &P::PlaceCells);
 }
 
 void ShouLingZhanBattleResultPanel::PlaceCells(const Assets::Asset* cellTemplate) {

@@ -285,13 +285,8 @@ void EverydayFuBenResultPanel::PlayAnim(float delay) {
   stopTargetTime = Engine::Time::realtimeSinceStartup() + progressStopTime;
   ShowRank(RankExpBar::Begin(*this, kName, Role(), nullptr));
   ShowBar(nowExp);
-  const auto hook = [this] {
-    if (FrameCenterManager* frames = FrameCenterManager::instance) {
-      barHooked_ = true;
-      frames->AddListener(gameObject(), FrameAction::Make(this, &P::OnProgressFrame));
-    }
-  };
-  RankExpBar::RunAfter(*this, delay, "EverydayFuBenResultPanel.PlayBar", hook);
+  RankExpBar::StepAfter(*this, delay, "EverydayFuBenResultPanel.PlayBar", &FrameCenterManager::instance,
+                        FrameAction::Make(this, &P::OnProgressFrame), barHooked_);
 }
 
 void EverydayFuBenResultPanel::ShowRank(int32_t level) {
@@ -313,9 +308,7 @@ void EverydayFuBenResultPanel::OnProgressFrame() {
     return;
   }
   ShowBar(targetExp);
-  if (FrameCenterManager* frames = FrameCenterManager::instance)
-    frames->RemoveListener(gameObject(), FrameAction::Make(this, &P::OnProgressFrame));
-  barHooked_ = false;
+  RankExpBar::StopStep(*this, &FrameCenterManager::instance, FrameAction::Make(this, &P::OnProgressFrame), barHooked_);
   if (blPlayFinish) {
     ShowCloseBgs(true);
     return;

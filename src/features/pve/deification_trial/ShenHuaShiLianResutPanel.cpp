@@ -173,10 +173,7 @@ void ShenHuaShiLianResutPanel::ShowView() {
   PlayForward(tweenItem);
   dropVos = PveResultParts::BattleDrops();
   ShowObject(groupEmpty, dropVos.empty());
-  Engine::Ref<P> self(this);
-  LoadForPanel(this, kDropItemPath, Assets::AssetKind::Prefab, [self](const Assets::Asset* asset) {
-    if (P* panel = self.Get()) panel->PlaceCells(asset);
-  });
+  PveResultParts::LoadDropCellTemplate(*this, &P::PlaceCells);
 }
 
 void ShenHuaShiLianResutPanel::PlaceCells(const Assets::Asset* cellTemplate) {

@@ -157,6 +157,23 @@ void RunAfter(Engine::Behaviour& owner, float delay, const std::string& name, co
                          delay, {}, owner.gameObject());
 }
 
+void StepAfter(Engine::Behaviour& owner, float delay, const std::string& name, FrameCenterManager* const* frames,
+               const FrameAction& step, bool& hooked) {
+  VEYRUN_HOTFIX(&StepAfter, owner, delay, name, frames, step, hooked);
+  RunAfter(owner, delay, name, [&owner, frames, step, &hooked] {
+    if (FrameCenterManager* dispatcher = *frames) {
+      hooked = true;
+      dispatcher->AddListener(owner.gameObject(), step);
+    }
+  });
+}
+
+void StopStep(Engine::Behaviour& owner, FrameCenterManager* const* frames, const FrameAction& step, bool& hooked) {
+  VEYRUN_HOTFIX(&StopStep, owner, frames, step, hooked);
+  if (FrameCenterManager* dispatcher = *frames) dispatcher->RemoveListener(owner.gameObject(), step);
+  hooked = false;
+}
+
 }  // namespace RankExpBar
 
 void BattleWinPanel::ShowDropItem() {
@@ -357,13 +374,9 @@ void BattleWinPanel::PlayAnim(float delay) {
   RoleVo* role = Role();
   ShowRank(RankExpBar::Begin(*this, "BattleWinPanel", role, role && role->weijie ? role->weijie.get() : nullptr));
   ShowBar(nowExp);
-  const auto hook = [this] {
-    if (FrameCenterManager* fixed = FrameCenterManager::fixInstance) {
-      barHooked_ = true;
-      fixed->AddListener(gameObject(), FrameAction::Make(this, &BattleWinPanel::BarStep));
-    }
-  };
-  RankExpBar::RunAfter(*this, delay, "BattleWinPanel.PlayBar", hook);
+  // The bar steps with the fixed step.
+  RankExpBar::StepAfter(*this, delay, "BattleWinPanel.PlayBar", &FrameCenterManager::fixInstance,
+                        FrameAction::Make(this, &BattleWinPanel::BarStep), barHooked_);
 }
 
 void BattleWinPanel::ShowRank(int32_t level) {
@@ -384,9 +397,8 @@ void BattleWinPanel::BarStep() {
     return;
   }
   ShowBar(targetExp);
-  if (FrameCenterManager* fixed = FrameCenterManager::fixInstance)
-    fixed->RemoveListener(gameObject(), FrameAction::Make(this, &BattleWinPanel::BarStep));
-  barHooked_ = false;
+  RankExpBar::StopStep(*this, &FrameCenterManager::fixInstance, FrameAction::Make(this, &BattleWinPanel::BarStep),
+                       barHooked_);
   if (blPlayFinish) {
     if (!LianXuOn()) ShowCloseBgs();
     return;

@@ -8,6 +8,8 @@
 #include <functional>
 #include <string>
 
+#include "base/BoundCallback.h"
+
 namespace Veyrun::Engine {
 class Behaviour;
 }
@@ -19,6 +21,7 @@ class Tweener;
 
 namespace Veyrun {
 
+class FrameCenterManager;
 class RoleVo;
 class TweenController;
 struct StaticZhuJueWeiJieVo;
@@ -71,6 +74,12 @@ float PlayBarTween(TweenController* controller);
 // `run` after `delay` seconds on `owner`'s timed calls (at once without a delay or a time line);
 // not once `owner` is gone.
 void RunAfter(Engine::Behaviour& owner, float delay, const std::string& name, const std::function<void()>& run);
+
+// The bar's per-frame `step` hooked on the dispatcher `*frames` (read when the hook is due) after
+// `delay`, as RunAfter; `hooked` says that it is. StopStep unhooks it again.
+void StepAfter(Engine::Behaviour& owner, float delay, const std::string& name, FrameCenterManager* const* frames,
+               const FrameAction& step, bool& hooked);
+void StopStep(Engine::Behaviour& owner, FrameCenterManager* const* frames, const FrameAction& step, bool& hooked);
 
 }  // namespace RankExpBar
 
