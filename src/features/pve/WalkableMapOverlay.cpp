@@ -3,12 +3,14 @@
 #include <utility>
 
 #include "base/HotFix.h"
+#include "base/Payload.h"
 #include "exploration/ui/markers/NormalTaskStateComponent.h"
 #include "framework/ui/_3DSceneManager.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/media/Rendering.h"
 #include "platform/engine/objects/GameObject.h"
 #include "scenes/walkable/Normal3DScene.h"
+#include "ui/common/ObjectSteps.h"
 #include "ui/common/widgets/SelfJoyStick.h"
 #include "ui/common/widgets/TalkBubbleComponent.h"
 
@@ -54,6 +56,27 @@ Engine::Camera* Bind(Normal3DScene& scene, TalkBubbleComponent* bubbles, NormalT
     stick->InitAction(&scene);
   }
   return camera;
+}
+
+bool FlagOf(const Payload& flag, const std::string& owner, const char* event) {
+  VEYRUN_HOTFIX(&FlagOf, flag, owner, event);
+  if (const bool* on = flag.As<bool>()) return *on;
+  Engine::Debug::LogError(owner + ": " + event + " without a boolean; taken as false");
+  return false;
+}
+
+void LockView(const Engine::Ref<Engine::GameObject>& controls, const Payload& flag, const std::string& owner) {
+  VEYRUN_HOTFIX(&LockView, controls, flag, owner);
+  ShowObject(controls, !FlagOf(flag, owner, "NormalLockView"));
+}
+
+void JoyStickShow(SelfJoyStick* stick, const Payload& flag, const std::string& owner) {
+  VEYRUN_HOTFIX(&JoyStickShow, stick, flag, owner);
+  if (!stick) return;
+  if (FlagOf(flag, owner, "NormalJoyStickShow"))
+    stick->Show(false);
+  else
+    stick->Hide();
 }
 
 }  // namespace Veyrun::WalkableMapOverlay

@@ -1,6 +1,5 @@
 #include "features/pve/boss_raid/ShouLingZhanBattleResultPanel.h"
 
-#include <cmath>
 #include <limits>
 #include <string>
 #include <utility>
@@ -12,6 +11,8 @@
 #include "battle/core/BattleModel.h"
 #include "core/defines/GameDefine.h"
 #include "core/defines/GameEventTypeDefine.h"
+#include "features/pve/PveParts.h"
+#include "features/pve/PveResultParts.h"
 #include "features/pve/boss_raid/BossRaidSteps.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/prefab/Prefab.h"
@@ -44,22 +45,11 @@ namespace {
 
 using Engine::Debug;
 using P = ShouLingZhanBattleResultPanel;
+constexpr const char* kName = "ShouLingZhanBattleResultPanel";
 using namespace BossRaidSteps;
 
 void PlayForward(const Engine::Ref<TweenController>& tween) {
   if (TweenController* t = tween.Get()) t->PlayForward();
-}
-
-int64_t CountUpFigure(int64_t from, int64_t to, float f) {
-  if (f < 0) f = 0;
-  if (f > 1) f = 1;
-  const float a = static_cast<float>(from);
-  const float figure = a + (static_cast<float>(to) - a) * f;
-  constexpr float kTop = 9.2233720e18f;
-  if (std::isnan(figure)) return from;
-  if (figure >= kTop) return std::numeric_limits<int64_t>::max();
-  if (figure <= -kTop) return std::numeric_limits<int64_t>::min();
-  return static_cast<int64_t>(figure);
 }
 
 }  // namespace
@@ -67,16 +57,7 @@ int64_t CountUpFigure(int64_t from, int64_t to, float f) {
 Prefab::Node ShouLingZhanBattleResultPanel::Describe() {
   VEYRUN_HOTFIX(&ShouLingZhanBattleResultPanel::Describe);
   using namespace Prefab;
-  auto button = [](const char* name, const char* text, float x, float y) {
-    return std::move(Node(name)
-                         .At(x, y)
-                         .Add(Sprite().Size(120, 60))
-                         .Add(BoxCollider({120, 60, 0}))
-                         .Add(Button())
-                         .Children({
-                             Node("Label").Add(Label(text)),
-                         }));
-  };
+  const auto button = PveParts::ButtonNode;
   return Node("ShouLingZhanBattleResultPanel")
       .Add(Panel(0))
       .Add(Script<P>([](P& panel) {
@@ -97,25 +78,8 @@ Prefab::Node ShouLingZhanBattleResultPanel::Describe() {
               BattleResultParts::HeroIconNode("heroIconMVP", &P::heroIconMVP).At(-220, 420),
               button("btnShowSetting", "设置", -220, 300).Bind(&P::btnShowSetting),
               button("btnLog", "统计", 220, 420).Bind(&P::btnLog),
-              Node("groupDamage")
-                  .At(0, 260)
-                  .Bind(&P::groupDamage)
-                  .Add(Script<TweenController>(), &P::tweenDamage)
-                  .Add(TweenScale({0.5f, 0.5f, 1}, {1, 1, 1}).Duration(0.3f).Paused(), &TweenController::tws)
-                  .Children({
-                      Node("title").At(0, 40).Add(Label("造成伤害")),
-                      Node("txtDamage").Add(Label().Size(400, 50).FontSize(40), &P::txtDamage),
-                  }),
-              Node("groupItem")
-                  .At(0, 80)
-                  .Bind(&P::groupItem)
-                  .Add(Script<TweenController>(), &P::tweenItem)
-                  .Add(TweenScale({0.8f, 0.8f, 1}, {1, 1, 1}).Duration(0.3f).Paused(), &TweenController::tws)
-                  .Children({
-                      Node("title").At(0, 120).Add(Label("获得奖励")),
-                      Node("widgetItem").Add(Widget().Size(600, 110), &P::widgetItem),
-                      Node("groupEmpty").Add(Label("本次未获得奖励")).Bind(&P::groupEmpty),
-                  }),
+              PveResultParts::DamageGroupNode<P>(260),
+              PveResultParts::DropGroupNode<P>(80),
               Node("objBossRaid")
                   .At(0, -200)
                   .Bind(&P::objBossRaid)
@@ -168,39 +132,9 @@ void ShouLingZhanBattleResultPanel::Create(int64_t dmg, std::shared_ptr<BattleMo
 
 bool ShouLingZhanBattleResultPanel::CheckBest() {
   VEYRUN_HOTFIX(&ShouLingZhanBattleResultPanel::CheckBest, this);
-  const int32_t mvp = battleModel ? battleModel->battleMvpHeroId : 0;
-  const StaticHeroVo* hero = HeroRow(mvp);
-  if (!hero) Debug::LogWarning("ShouLingZhanBattleResultPanel: no hero row for the MVP " + std::to_string(mvp));
-  if (HeroIcon* icon = heroIconMVP.Get()) icon->CreateStatic(hero);
+  const StaticHeroVo* hero = PveResultParts::ShowMvpIcon(kName, battleModel.get(), heroIconMVP.Get());
   if (!bl3dPanel) return false;
-  _3DSceneManager* scenes = _3DSceneManager::Instance.Get();
-  if (!scenes) {
-    Debug::LogError("ShouLingZhanBattleResultPanel: no 3D scene manager; the result shows without the MVP show");
-    OnShowUpEnded();
-    return true;
-  }
-  Engine::Ref<P> self(this);
-  scenes->CreateAsync(Scenes::BattleResultScene, [self, hero](Engine::GameObject* root) {
-    P* panel = self.Get();
-    if (!panel) {
-      if (_3DSceneManager* manager = _3DSceneManager::Instance.Get(); manager && root)
-        manager->Destroy(Scenes::BattleResultScene);
-      return;
-    }
-    BattleResultScene* scene = root ? root->GetComponent<BattleResultScene>() : nullptr;
-    if (!scene) {
-      Debug::LogError("ShouLingZhanBattleResultPanel: the result scene did not load; the result shows without it");
-      panel->OnShowUpEnded();
-      return;
-    }
-    panel->battleResultScene = scene;
-    scene->Create(
-        hero, true,
-        [self] {
-          if (P* p = self.Get()) p->OnShowUpEnded();
-        },
-        nullptr, true);
-  });
+  PveResultParts::PlayMvpShowFor(*this, kName, hero, &P::OnShowUpEnded);
   return true;
 }
 
@@ -259,43 +193,15 @@ void ShouLingZhanBattleResultPanel::ShowView() {
   for (const auto& ref : dropItems)
     if (DropItem* cell = ref.Get()) Engine::Object::Destroy(cell->gameObject());
   dropItems.clear();
-  const BattleVideoModel* video = ModelOf(&ModelSet::battleVideoModel);
-  dropVos = DropVo::CombineDropVos(video ? DropVo::GetList(video->A_dropData) : std::vector<DropVo>{});
+  dropVos = PveResultParts::BattleDrops();
   ShowObject(groupEmpty, dropVos.empty());
   if (dropVos.empty()) return;
-  Engine::Ref<P> self(this);
-  LoadForPanel(this, kDropItemPath, Assets::AssetKind::Prefab, [self](const Assets::Asset* asset) {
-    if (P* panel = self.Get()) panel->PlaceCells(asset);
-  });
+  PveResultParts::LoadDropCellTemplate(*this, &P::PlaceCells);
 }
 
 void ShouLingZhanBattleResultPanel::PlaceCells(const Assets::Asset* cellTemplate) {
   VEYRUN_HOTFIX(&ShouLingZhanBattleResultPanel::PlaceCells, this, cellTemplate);
-  Ui::Widget* row = widgetItem.Get();
-  if (!row) return;
-  if (!cellTemplate) {
-    Debug::LogError(std::string("ShouLingZhanBattleResultPanel: no drop template ") + kDropItemPath +
-                    "; no drops shown");
-    return;
-  }
-  UITool::Widgets widgets;
-  for (const DropVo& vo : dropVos) {
-    Engine::GameObject* go =
-        Tools::CreateGameObjectByObject(cellTemplate, row->transform(), {0, 55, 0}, Engine::Vector3::one());
-    DropItem* cell = go ? go->GetComponent<DropItem>() : nullptr;
-    if (!cell) {
-      Debug::LogError(std::string("ShouLingZhanBattleResultPanel: ") + kDropItemPath + " has no DropItem");
-      if (go) Engine::Object::Destroy(go);
-      return;
-    }
-    cell->Create(&vo);
-    dropItems.emplace_back(cell);
-    if (Ui::Widget* widget = cell->widget()) widgets.push_back(widget);
-  }
-  if (widgets.size() < kLeftAlignedFrom)
-    UITool::SetWidgetCenter(row, widgets, true, 0);
-  else
-    UITool::SetWidgetLeft(row, widgets, 0);
+  PveResultParts::PlaceDropCells(kName, widgetItem.Get(), cellTemplate, dropVos, dropItems, kLeftAlignedFrom);
 }
 
 void ShouLingZhanBattleResultPanel::ShowDamage(const Payload& unused) {
@@ -322,9 +228,7 @@ void ShouLingZhanBattleResultPanel::PlayDamageTween() {
 void ShouLingZhanBattleResultPanel::OnFrameDamage() {
   VEYRUN_HOTFIX(&ShouLingZhanBattleResultPanel::OnFrameDamage, this);
   const float now = Engine::Time::realtimeSinceStartup();
-  int64_t shown = targetDamage;
-  if (now < stopTargetTime) shown = CountUpFigure(nowDamage, targetDamage, 1 - (stopTargetTime - now) / stopTime);
-  SetText(txtDamage, std::to_string(shown));
+  SetText(txtDamage, std::to_string(PveResultParts::CountUpAt(nowDamage, targetDamage, now, stopTargetTime, stopTime)));
 }
 
 int64_t ShouLingZhanBattleResultPanel::SharePercent(int64_t dmg, int64_t maxHp) {
@@ -379,33 +283,25 @@ void ShouLingZhanBattleResultPanel::OnBossRaid(const Payload& unused) {
 
 void ShouLingZhanBattleResultPanel::BtnClick(Engine::GameObject* button) {
   VEYRUN_HOTFIX(&ShouLingZhanBattleResultPanel::BtnClick, this, button);
-  if (!button) return;
-  if (button == btnLog.Get()) {
-    if (!battleModel) {
-      Debug::LogWarning("ShouLingZhanBattleResultPanel: a sweep has no battle to list");
-      return;
-    }
-    BattleResultParts::OpenBattleLog(BattleTypeDefine::BOSSRAID, battleModel);
-  } else if (button == btnSkip.Get()) {
-    if (BattleResultScene* scene = battleResultScene.Get()) scene->SkipAnim();
-  } else if (button == btnShowSetting.Get()) {
-    BattleResultParts::Open(PANEL_ID::BattleMVPSettingPanel);
-  }
+  PveResultParts::OnResultButton(button, {btnLog.Get(), btnSkip.Get(), btnShowSetting.Get()}, battleResultScene.Get(),
+                                 [this] {
+                                   if (!battleModel) {
+                                     Debug::LogWarning("ShouLingZhanBattleResultPanel: a sweep has no battle to list");
+                                     return;
+                                   }
+                                   BattleResultParts::OpenBattleLog(BattleTypeDefine::BOSSRAID, battleModel);
+                                 });
 }
 
 void ShouLingZhanBattleResultPanel::RemovePanel() {
   VEYRUN_HOTFIX(&ShouLingZhanBattleResultPanel::RemovePanel, this);
   BasePanel::RemovePanel();
-  for (const auto& ref : dropItems)
-    if (DropItem* cell = ref.Get()) cell->ShowFlyEft({50, -50, 0}, false);
+  PveResultParts::FlyToBag(dropItems);
 }
 
 void ShouLingZhanBattleResultPanel::OnDestroy() {
   VEYRUN_HOTFIX(&ShouLingZhanBattleResultPanel::OnDestroy, this);
-  if (bl3dPanel)
-    if (_3DSceneManager* scenes = _3DSceneManager::Instance.Get()) scenes->Destroy(Scenes::BattleResultScene);
-  if (UIManager* ui = UIManager::Instance()) ui->Destroy(PANEL_ID::BattlePanel);
-  if (TimeLine* timeLine = TimeLine::GetInstance()) timeLine->RemoveTimeEventByGameobject(gameObject());
+  PveResultParts::CloseBattleScreens(*this);
   if (FrameCenterManager* frames = FrameCenterManager::instance)
     frames->RemoveListener(gameObject(), FrameAction::Make(this, &P::OnFrameDamage));
   BasePanel::OnDestroy();

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "base/EventCenter.h"
+#include "base/EventSubscriptions.h"
 #include "base/HotFix.h"
 #include "core/DataPool.h"
 #include "core/ResponseSuccessData.h"
@@ -161,36 +162,24 @@ void ShouLingZhanInfoPanel::Listen(bool on) {
   VEYRUN_HOTFIX(&ShouLingZhanInfoPanel::Listen, this, on);
   if (on == listening_) return;
   listening_ = on;
-  EventCenter& events = EventCenter::instance();
-  const std::pair<int32_t, CallBackFunctionWithObject> rows[] = {
-      {GameEventTypeDefine::BattleOnResult, CallBackFunctionWithObject::Make(this, &P::BattleOnResult)},
-      {BossRaid::kBossList, CallBackFunctionWithObject::Make(this, &P::OnBossRaid)},
-      {BossRaid::kMeData, CallBackFunctionWithObject::Make(this, &P::OnMeData)},
+  static constexpr EventSubscription<P> kRows[] = {
+      {GameEventTypeDefine::BattleOnResult, &P::BattleOnResult},
+      {BossRaid::kBossList, &P::OnBossRaid},
+      {BossRaid::kMeData, &P::OnMeData},
   };
-  for (const auto& [code, listener] : rows) {
-    if (on)
-      events.AddListener(code, listener);
-    else
-      events.RemoveListener(code, listener);
-  }
+  SubscribeAll(this, kRows, on);
 }
 
 void ShouLingZhanInfoPanel::ListenSweep(bool on) {
   VEYRUN_HOTFIX(&ShouLingZhanInfoPanel::ListenSweep, this, on);
   if (on == sweepListening_) return;
   sweepListening_ = on;
-  EventCenter& events = EventCenter::instance();
-  const std::pair<int32_t, CallBackFunctionWithObject> rows[] = {
-      {BossRaid::kBossList, CallBackFunctionWithObject::Make(this, &P::OnBossRaidSaoDang)},
-      {BossRaid::kSuccess, CallBackFunctionWithObject::Make(this, &P::SuccessTipSaoDang)},
-      {GameEventTypeDefine::NetConnectError, CallBackFunctionWithObject::Make(this, &P::OnSweepLost)},
+  static constexpr EventSubscription<P> kRows[] = {
+      {BossRaid::kBossList, &P::OnBossRaidSaoDang},
+      {BossRaid::kSuccess, &P::SuccessTipSaoDang},
+      {GameEventTypeDefine::NetConnectError, &P::OnSweepLost},
   };
-  for (const auto& [code, listener] : rows) {
-    if (on)
-      events.AddListener(code, listener);
-    else
-      events.RemoveListener(code, listener);
-  }
+  SubscribeAll(this, kRows, on);
 }
 
 void ShouLingZhanInfoPanel::OnDestroy() {

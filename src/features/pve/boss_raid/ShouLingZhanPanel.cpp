@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "base/EventCenter.h"
+#include "base/EventSubscriptions.h"
 #include "base/HotFix.h"
 #include "core/DataPool.h"
 #include "core/ResponseSuccessData.h"
@@ -160,20 +161,14 @@ void ShouLingZhanPanel::Listen(bool on) {
   VEYRUN_HOTFIX(&ShouLingZhanPanel::Listen, this, on);
   if (on == listening_) return;
   listening_ = on;
-  EventCenter& events = EventCenter::instance();
-  const std::pair<int32_t, CallBackFunctionWithObject> rows[] = {
-      {BossRaid::kBossList, CallBackFunctionWithObject::Make(this, &P::UpdateList)},
-      {BossRaid::kMeData, CallBackFunctionWithObject::Make(this, &P::ShowView)},
-      {BossRaid::kMail, CallBackFunctionWithObject::Make(this, &P::ShowEmail)},
-      {BossRaid::kSuccess, CallBackFunctionWithObject::Make(this, &P::OnErrorNotice)},
-      {GameEventTypeDefine::NetConnectError, CallBackFunctionWithObject::Make(this, &P::ReleaseSummon)},
+  static constexpr EventSubscription<P> kRows[] = {
+      {BossRaid::kBossList, &P::UpdateList},
+      {BossRaid::kMeData, &P::ShowView},
+      {BossRaid::kMail, &P::ShowEmail},
+      {BossRaid::kSuccess, &P::OnErrorNotice},
+      {GameEventTypeDefine::NetConnectError, &P::ReleaseSummon},
   };
-  for (const auto& [code, listener] : rows) {
-    if (on)
-      events.AddListener(code, listener);
-    else
-      events.RemoveListener(code, listener);
-  }
+  SubscribeAll(this, kRows, on);
 }
 
 void ShouLingZhanPanel::OnDestroy() {

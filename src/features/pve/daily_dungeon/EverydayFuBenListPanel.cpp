@@ -10,6 +10,7 @@
 #include "core/packets/AdventurePackets.h"
 #include "core/services/IUIManager.h"
 #include "features/pve/daily_dungeon/EverydayFuBenEnterPanel.h"
+#include "features/pve/daily_dungeon/FuBenParts.h"
 #include "features/pve/daily_dungeon/FuBenSteps.h"
 #include "framework/prefab/Prefab.h"
 #include "framework/ui/PanelId.h"
@@ -48,6 +49,13 @@ const StaticEverydayFuBenPool* FuBenPool() {
 Prefab::Node EverydayFuBenListPanel::Describe() {
   VEYRUN_HOTFIX(&EverydayFuBenListPanel::Describe);
   using namespace Prefab;
+  std::vector<Node> children = FuBenParts::ListNodes<P>();
+  children.push_back(Node("btnSaoDang")
+                         .At(0, -560)
+                         .Add(Sprite().Size(200, 70).Depth(3))
+                         .Add(BoxCollider({200, 70, 0}))
+                         .Add(Button())
+                         .Bind(&P::btnSaoDang));
   return Node("EverydayFuBenListPanel")
       .Add(Panel(0))
       .Add(Script<P>([](P& panel) {
@@ -55,23 +63,7 @@ Prefab::Node EverydayFuBenListPanel::Describe() {
         panel.intPanelId = PANEL_ID::EverydayFuBenListPanel;
       }))
       .BindAt("scrollView", &P::scrollView)
-      .Children({
-          Node("BtnClose")
-              .At(300, 560)
-              .Add(Widget().Size(80, 80))
-              .Add(BoxCollider({80, 80, 0}))
-              .Add(Button())
-              .Bind(&BasePanel::btnCloseBgs),
-          Node("topPoint").At(0, 450).Bind(&P::topPoint),
-          Node("bottomPoint").At(0, -450).Bind(&P::bottomPoint),
-          EndlessListNode("scrollView", 700, 900),
-          Node("btnSaoDang")
-              .At(0, -560)
-              .Add(Sprite().Size(200, 70).Depth(3))
-              .Add(BoxCollider({200, 70, 0}))
-              .Add(Button())
-              .Bind(&P::btnSaoDang),
-      });
+      .Children(std::move(children));
 }
 
 void EverydayFuBenListPanel::Start() {
@@ -158,22 +150,16 @@ void EverydayFuBenListPanel::OnSweepAll(const Payload& unused) {
 Prefab::Node EverydayFuBenListBar::Describe() {
   VEYRUN_HOTFIX(&EverydayFuBenListBar::Describe);
   using namespace Prefab;
+  std::vector<Node> children = FuBenParts::BarPictureNodes<B>();
+  children.push_back(Node("txtName").At(0, 0).Add(Label().Size(240, 30).FontSize(24).Depth(4), &B::txtName));
+  children.push_back(Node("txtSaoDang").At(200, -60).Add(Label().Size(100, 30).FontSize(22).Depth(4), &B::txtSaoDang));
+  children.push_back(Node("redpoint").At(320, 80).Add(Sprite().Size(24, 24).Depth(5)).Bind(&B::redpoint));
+  children.push_back(FuBenParts::BarOpenNode<B>());
   return Node("EverydayFuBenListBar")
       .Add(Widget().Size(700, 200), &EndlessScrollBar::widget)
       .Add(BoxCollider({700, 200, 0}))
       .Add(Script<B>())
-      .Children({
-          Node("imgBg").Add(Sprite().Size(700, 200).Depth(2), &B::imgBg),
-          Node("imgIcon").At(-250, 0).Add(Sprite().Size(150, 150).Depth(3), &B::imgIcon),
-          Node("imgName").At(0, 50).Add(Sprite().Size(200, 50).Depth(3), &B::imgName),
-          Node("txtName").At(0, 0).Add(Label().Size(240, 30).FontSize(24).Depth(4), &B::txtName),
-          Node("txtSaoDang").At(200, -60).Add(Label().Size(100, 30).FontSize(22).Depth(4), &B::txtSaoDang),
-          Node("redpoint").At(320, 80).Add(Sprite().Size(24, 24).Depth(5)).Bind(&B::redpoint),
-          Node("objOpen")
-              .At(0, -60)
-              .Bind(&B::objOpen)
-              .Children({Node("txtOpen").Add(Label().Size(400, 30).FontSize(22).Depth(4), &B::txtOpen)}),
-      });
+      .Children(std::move(children));
 }
 
 void EverydayFuBenListBar::Create(const Payload& data) {

@@ -1,6 +1,5 @@
 #include "features/pve/daily_dungeon/EverydayFuBenResultPanel.h"
 
-#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -16,7 +15,6 @@
 #include "core/packets/AdventurePackets.h"
 #include "features/pve/daily_dungeon/FuBenSteps.h"
 #include "framework/prefab/Prefab.h"
-#include "framework/tools/text/AITool.h"
 #include "framework/ui/PanelId.h"
 #include "framework/ui/UIManager.h"
 #include "models/ModelSet.h"
@@ -31,7 +29,7 @@
 #include "platform/ui/Widget.h"
 #include "tables/StaticDataPool.h"
 #include "tables/exploration/DailyTables.h"
-#include "tables/hero/RankTables.h"
+#include "ui/battle/result/BattleWinPanelRewards.h"
 #include "ui/common/ObjectSteps.h"
 #include "ui/common/rewards/DropItem.h"
 #include "ui/common/rewards/RewardTargets.h"
@@ -43,17 +41,9 @@ namespace {
 using P = EverydayFuBenResultPanel;
 using Engine::Debug;
 using namespace FuBenSteps;
+constexpr const char* kName = "EverydayFuBenResultPanel";
 
 RoleVo* Role() { return ModelOf(&ModelSet::roleVo); }
-
-const StaticZhuJueWeiJieVo* RankRow(int32_t level) {
-  const StaticDataPool* tables = TablePools();
-  return tables && tables->staticZhuJueWeiJiePool ? tables->staticZhuJueWeiJiePool->GetStaticDataVo(level) : nullptr;
-}
-
-Ui::Tweener* FirstTween(TweenController* controller) {
-  return controller && !controller->tws.empty() ? controller->tws.front().Get() : nullptr;
-}
 
 Prefab::Node ButtonNode(const char* name, float x, Engine::Ref<Engine::GameObject> P::*field) {
   using namespace Prefab;
@@ -254,20 +244,10 @@ void EverydayFuBenResultPanel::ShowView() {
 
 void EverydayFuBenResultPanel::PlayItemTween() {
   VEYRUN_HOTFIX(&EverydayFuBenResultPanel::PlayItemTween, this);
-  TweenController* controller = tweenItem.Get();
-  Ui::Tweener* first = FirstTween(controller);
-  if (!first) {
-    OnItemTweenEnd();
-    return;
-  }
-  if (!itemTweenHooked_) {
-    itemTweenHooked_ = true;
-    Engine::Ref<P> self(this);
-    first->onFinished.push_back([self] {
-      if (P* p = self.Get()) p->OnItemTweenEnd();
-    });
-  }
-  controller->PlayForward();
+  Engine::Ref<P> self(this);
+  RankExpBar::PlayTween(tweenItem.Get(), itemTweenHooked_, [self] {
+    if (P* p = self.Get()) p->OnItemTweenEnd();
+  });
 }
 
 void EverydayFuBenResultPanel::OnItemTweenEnd() {
@@ -297,83 +277,38 @@ void EverydayFuBenResultPanel::AfterExhibit() {
     ShowCloseBgs(true);
     return;
   }
-  TweenController* controller = tweenExp.Get();
-  float delay = 0;
-  if (Ui::Tweener* first = FirstTween(controller)) delay = first->delay + first->duration;
-  if (controller) controller->PlayForward();
-  PlayAnim(delay);
+  PlayAnim(RankExpBar::PlayBarTween(tweenExp.Get()));
 }
 
 void EverydayFuBenResultPanel::PlayAnim(float delay) {
   VEYRUN_HOTFIX(&EverydayFuBenResultPanel::PlayAnim, this, delay);
   stopTargetTime = Engine::Time::realtimeSinceStartup() + progressStopTime;
-  const RoleVo* role = Role();
-  const int32_t level = role ? role->level : 0;
-  if (deltaExp < 0) {
-    const StaticZhuJueWeiJieVo* row = RankRow(level - 1);
-    fullExp = targetExp = row ? row->exp : 0;
-    nowExp = row ? row->exp + deltaExp : 0;
-    if (!row) Debug::LogError("EverydayFuBenResultPanel: no rank row for level " + std::to_string(level - 1));
-    ShowRank(level - 1);
-    blPlayFinish = false;
-    deltaExp = 0;
-  } else {
-    const StaticZhuJueWeiJieVo* row = RankRow(level);
-    nowExp = deltaExp;
-    targetExp = role ? role->jingyan : 0;
-    fullExp = row ? row->exp : 0;
-    ShowRank(level);
-    blPlayFinish = true;
-  }
+  ShowRank(RankExpBar::Begin(*this, kName, Role(), nullptr));
   ShowBar(nowExp);
-  const auto hook = [this] {
-    if (FrameCenterManager* frames = FrameCenterManager::instance) {
-      barHooked_ = true;
-      frames->AddListener(gameObject(), FrameAction::Make(this, &P::OnProgressFrame));
-    }
-  };
-  TimeLine* timeLine = TimeLine::GetInstance();
-  if (!timeLine || delay <= 0) {
-    hook();
-    return;
-  }
-  Engine::Ref<P> self(this);
-  timeLine->AddTimeEvent(TimeLineCall::Named(this, "EverydayFuBenResultPanel.PlayBar",
-                                             [self, hook](const Payload&) {
-                                               if (self.Get()) hook();
-                                             }),
-                         delay, {}, gameObject());
+  RankExpBar::StepAfter(*this, delay, "EverydayFuBenResultPanel.PlayBar", &FrameCenterManager::instance,
+                        FrameAction::Make(this, &P::OnProgressFrame), barHooked_);
 }
 
 void EverydayFuBenResultPanel::ShowRank(int32_t level) {
   VEYRUN_HOTFIX(&EverydayFuBenResultPanel::ShowRank, this, level);
-  const StaticZhuJueWeiJieVo* row = RankRow(level);
-  if (!row) return;
-  SetText(txtWeiJie, AITool::GetWeiJie(row->lLevel) + std::to_string(row->sLevel) + "阶");
-  if (Ui::Sprite* icon = imgWeiJie.Get()) icon->spriteName = AITool::GetWeiJieIcon(row->lLevel);
-  SetText(txtWeiJieLevel, std::to_string(row->sLevel));
+  RankExpBar::ShowRank(level, txtWeiJie.Get(), imgWeiJie.Get(), txtWeiJieLevel.Get());
 }
 
 void EverydayFuBenResultPanel::ShowBar(int64_t value) {
   VEYRUN_HOTFIX(&EverydayFuBenResultPanel::ShowBar, this, value);
-  SetText(txtExpProgress, std::to_string(value) + "/" + std::to_string(fullExp));
-  if (Ui::Sprite* fill = imgExpProgress.Get())
-    fill->fillAmount =
-        fullExp > 0 ? std::clamp(static_cast<float>(value) / static_cast<float>(fullExp), 0.0f, 1.0f) : 1;
+  RankExpBar::ShowBar(value, fullExp, txtExpProgress.Get(), imgExpProgress.Get());
 }
 
 void EverydayFuBenResultPanel::OnProgressFrame() {
   VEYRUN_HOTFIX(&EverydayFuBenResultPanel::OnProgressFrame, this);
   const float now = Engine::Time::realtimeSinceStartup();
   if (now < stopTargetTime) {
-    const float t = std::clamp(1 - (stopTargetTime - now) / progressStopTime, 0.0f, 1.0f);
-    ShowBar(static_cast<int32_t>(static_cast<double>(nowExp) + static_cast<double>(targetExp - nowExp) * t));
+    // Counted in 64 bits: a bar past 2^31 must not wrap mid-count.
+    ShowBar(RankExpBar::ValueAt(nowExp, targetExp, now, stopTargetTime, progressStopTime));
     return;
   }
   ShowBar(targetExp);
-  if (FrameCenterManager* frames = FrameCenterManager::instance)
-    frames->RemoveListener(gameObject(), FrameAction::Make(this, &P::OnProgressFrame));
-  barHooked_ = false;
+  RankExpBar::StopStep(*this, &FrameCenterManager::instance, FrameAction::Make(this, &P::OnProgressFrame), barHooked_);
   if (blPlayFinish) {
     ShowCloseBgs(true);
     return;

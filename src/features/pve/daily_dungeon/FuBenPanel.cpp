@@ -9,8 +9,9 @@
 #include "battle/core/BattleEndReport.h"
 #include "core/defines/GameDefine.h"
 #include "core/packets/AdventurePackets.h"
-#include "features/economy/bag/JumpGuidePanel.h"
 #include "features/common/FightReport.h"
+#include "features/economy/bag/JumpGuidePanel.h"
+#include "features/pve/daily_dungeon/FuBenParts.h"
 #include "features/pve/daily_dungeon/FuBenSteps.h"
 #include "framework/prefab/Prefab.h"
 #include "framework/ui/PanelId.h"
@@ -67,17 +68,7 @@ Prefab::Node FuBenPanel::Describe() {
         panel.intPanelId = PANEL_ID::FuBenPanel;
       }))
       .BindAt("scrollView", &P::scrollView)
-      .Children({
-          Node("BtnClose")
-              .At(300, 560)
-              .Add(Widget().Size(80, 80))
-              .Add(BoxCollider({80, 80, 0}))
-              .Add(Button())
-              .Bind(&BasePanel::btnCloseBgs),
-          Node("topPoint").At(0, 450).Bind(&P::topPoint),
-          Node("bottomPoint").At(0, -450).Bind(&P::bottomPoint),
-          EndlessListNode("scrollView", 700, 900),
-      });
+      .Children(FuBenParts::ListNodes<P>());
 }
 
 void FuBenPanel::Start() {
@@ -203,21 +194,15 @@ void FuBenPanel::OnFightResult(const BattleEndReport& report, std::shared_ptr<co
 Prefab::Node FuBenBar::Describe() {
   VEYRUN_HOTFIX(&FuBenBar::Describe);
   using namespace Prefab;
+  std::vector<Node> children = FuBenParts::BarPictureNodes<G>();
+  children.push_back(Node("txtName").Add(Label().Size(240, 30).FontSize(24).Depth(4), &G::txtName));
+  children.push_back(Node("txtTiLi").At(200, -60).Add(Label().Size(120, 30).FontSize(22).Depth(4), &G::txtTiLi));
+  children.push_back(FuBenParts::BarOpenNode<G>());
   return Node("FuBenBar")
       .Add(Widget().Size(700, 200), &EndlessScrollBar::widget)
       .Add(BoxCollider({700, 200, 0}))
       .Add(Script<G>())
-      .Children({
-          Node("imgBg").Add(Sprite().Size(700, 200).Depth(2), &G::imgBg),
-          Node("imgIcon").At(-250, 0).Add(Sprite().Size(150, 150).Depth(3), &G::imgIcon),
-          Node("imgName").At(0, 50).Add(Sprite().Size(200, 50).Depth(3), &G::imgName),
-          Node("txtName").Add(Label().Size(240, 30).FontSize(24).Depth(4), &G::txtName),
-          Node("txtTiLi").At(200, -60).Add(Label().Size(120, 30).FontSize(22).Depth(4), &G::txtTiLi),
-          Node("objOpen")
-              .At(0, -60)
-              .Bind(&G::objOpen)
-              .Children({Node("txtOpen").Add(Label().Size(400, 30).FontSize(22).Depth(4), &G::txtOpen)}),
-      });
+      .Children(std::move(children));
 }
 
 void FuBenBar::Create(const Payload& data) {
@@ -363,15 +348,10 @@ Prefab::Node FuBenDifficultyPanel::Describe() {
       }))
       .BindAt("scrollView", &Q::scrollView)
       .Children({
-          Node("BtnClose")
-              .At(300, 560)
-              .Add(Widget().Size(80, 80))
-              .Add(BoxCollider({80, 80, 0}))
-              .Add(Button())
-              .Bind(&BasePanel::btnCloseBgs),
+          FuBenParts::CloseNode(),
           Node("imgBg").Add(Sprite().Size(720, 1280).Depth(0), &Q::imgBg),
           Node("txtName").At(0, 500).Add(Label().Size(300, 40).FontSize(30).Depth(3), &Q::txtName),
-          EndlessListNode("scrollView", 700, 900),
+          FuBenParts::ListNode(),
       });
 }
 

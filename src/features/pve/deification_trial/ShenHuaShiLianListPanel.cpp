@@ -8,6 +8,7 @@
 #include "core/DropVo.h"
 #include "core/defines/GameEventTypeDefine.h"
 #include "core/defines/Opcodes.h"
+#include "features/pve/TrialTypeTabs.h"
 #include "features/pve/deification_trial/ShenHuaShiLianMenuScene.h"
 #include "features/pve/deification_trial/ShenHuaShiLianReport.h"
 #include "features/pve/deification_trial/ShenHuaShiLianText.h"
@@ -51,20 +52,6 @@ std::shared_ptr<ShenHuaShiLianVo> Record(int32_t type) {
 
 void SetText(const Engine::Ref<Ui::Label>& label, std::string text) {
   if (Ui::Label* l = label.Get()) l->text = std::move(text);
-}
-
-Prefab::Node Tab(int32_t type) {
-  using namespace Prefab;
-  return std::move(Node("tab" + std::to_string(type))
-                       .At(-450 + 180 * static_cast<float>(type), 0)
-                       .Add(Sprite().Size(160, 70))
-                       .Add(BoxCollider({160, 70, 0}))
-                       .Add(Button())
-                       .Add(Script<SelectBtn>([type](SelectBtn& b) { b.index = type; }), &SelectGroup::selects)
-                       .Children({
-                           Node("objOpen").At(0, 40).Add(Sprite().Size(40, 20).Depth(3)),
-                           Node("txtTime").At(0, -50).Add(Label().Size(200, 24).FontSize(18).Depth(3)),
-                       }));
 }
 
 }  // namespace
@@ -114,8 +101,7 @@ void ShenHuaShiLianListCell::BtnClick(Engine::GameObject* button) {
 Prefab::Node ShenHuaShiLianListPanel::Describe() {
   VEYRUN_HOTFIX(&ShenHuaShiLianListPanel::Describe);
   using namespace Prefab;
-  std::vector<Node> tabs;
-  for (int32_t t = 1; t <= kTypes; ++t) tabs.push_back(Tab(t));
+  std::vector<Node> tabs = TrialTypeTabs::TabNodes();
   Node rewards = Node("fitWidget").At(0, -120).Add(Widget().Size(440, 110), &C::fitWidget);
   std::vector<Node> slots;
   for (int i = 0; i < C::kRewardCells; ++i) slots.push_back(DropItem::Describe("dropItem" + std::to_string(i)));
@@ -137,22 +123,12 @@ Prefab::Node ShenHuaShiLianListPanel::Describe() {
                              .Bind(&C::btnEnter)
                              .Children({Node("Label").Add(Label("挑战").Depth(4))}));
   cellNode.Children(std::move(cellChildren));
-  return Node("ShenHuaShiLianListPanel")
-      .Add(Panel(0))
-      .Add(Script<P>([](P& panel) {
-        panel.panelIdString = "ShenHuaShiLianListPanel";
-        panel.intPanelId = PANEL_ID::ShenHuaShiLianListPanel;
-        panel.bl3dPanel = true;
-        panel.useDestroyTween = false;
-      }))
-      .BindAt("selectGroup/tab1/objOpen", &P::objOpen1)
-      .BindAt("selectGroup/tab2/objOpen", &P::objOpen2)
-      .BindAt("selectGroup/tab3/objOpen", &P::objOpen3)
-      .BindAt("selectGroup/tab4/objOpen", &P::objOpen4)
-      .BindAt("selectGroup/tab1/txtTime", &P::txtTime1)
-      .BindAt("selectGroup/tab2/txtTime", &P::txtTime2)
-      .BindAt("selectGroup/tab3/txtTime", &P::txtTime3)
-      .BindAt("selectGroup/tab4/txtTime", &P::txtTime4)
+  return TrialTypeTabs::BindFields<P>(Node("ShenHuaShiLianListPanel").Add(Panel(0)).Add(Script<P>([](P& panel) {
+           panel.panelIdString = "ShenHuaShiLianListPanel";
+           panel.intPanelId = PANEL_ID::ShenHuaShiLianListPanel;
+           panel.bl3dPanel = true;
+           panel.useDestroyTween = false;
+         })))
       .Children({
           Node("BtnClose").At(580, 320).Add(Sprite().Size(60, 60)).Add(Button()).Bind(&BasePanel::btnCloseBgs),
           Node("selectGroup").At(0, 280).Add(Script<SelectGroup>(), &P::selectGroup).Children(std::move(tabs)),
@@ -170,22 +146,8 @@ Prefab::Node ShenHuaShiLianListPanel::Describe() {
 void ShenHuaShiLianListPanel::Start() {
   VEYRUN_HOTFIX(&ShenHuaShiLianListPanel::Start, this);
   BasePanel::Start();
-  Engine::Ref<P> self(this);
-  if (SelectGroup* group = selectGroup.Get()) {
-    group->callBack = [self](int32_t index) {
-      if (P* panel = self.Get()) panel->OnSelect(index);
-    };
-    group->callBackDisable = [self](int32_t index) {
-      if (P* panel = self.Get()) panel->OnDisableClick(index);
-    };
-  }
-  if (ShenHuaShiLianModel* model = Model())
-    for (const auto& vo : model->vos) {
-      if (!vo || !vo->open) continue;
-      if (SelectGroup* group = selectGroup.Get()) group->SetIndex(vo->type);
-      OnSelect(vo->type);
-      break;
-    }
+  TrialTypeTabs::Hook(*this);
+  if (ShenHuaShiLianModel* model = Model()) TrialTypeTabs::SelectFirstOpen(*this, model->vos);
   EventCenter& bus = EventCenter::instance();
   bus.AddListener(GameEventTypeDefine::BattleOnResult, CallBackFunctionWithObject::Make(this, &P::BattleOnResult));
   bus.AddListener(Opcodes::RESPONSE_ShenHuaBoss, CallBackFunctionWithObject::Make(this, &P::ShowView));
@@ -242,33 +204,20 @@ void ShenHuaShiLianListPanel::ShowView(const Payload& unused) {
       });
     }
   }
-  const Engine::Ref<Engine::GameObject>* opens[] = {&objOpen1, &objOpen2, &objOpen3, &objOpen4};
-  int32_t* targets[] = {&targetTime1, &targetTime2, &targetTime3, &targetTime4};
   ShenHuaShiLianModel* model = Model();
-  SelectGroup* group = selectGroup.Get();
-  for (int32_t n = 1; n <= kTypes; ++n) {
-    const bool open = Record(n)->open;
-    if (group && static_cast<size_t>(n - 1) < group->selects.size())
-      if (SelectBtn* tab = group->selects[static_cast<size_t>(n - 1)].Get()) tab->SetEnable(open);
-    ShowObject(*opens[n - 1], open);
-    *targets[n - 1] = model ? model->GetTargetTime(n) : 0;
-  }
+  TrialTypeTabs::Show(
+      TrialTypeTabs::FieldsOf(*this), [](int32_t n) { return Record(n)->open; },
+      [model](int32_t n) { return model ? model->GetTargetTime(n) : 0; });
 }
 
 void ShenHuaShiLianListPanel::Update() {
   VEYRUN_HOTFIX(&ShenHuaShiLianListPanel::Update, this);
-  SetText(txtTime1, GetTargetTimeString(targetTime1));
-  SetText(txtTime2, GetTargetTimeString(targetTime2));
-  SetText(txtTime3, GetTargetTimeString(targetTime3));
-  SetText(txtTime4, GetTargetTimeString(targetTime4));
+  TrialTypeTabs::ShowCountdowns(TrialTypeTabs::FieldsOf(*this), &P::GetTargetTimeString);
 }
 
 void ShenHuaShiLianListPanel::OnDisableClick(int32_t index) {
   VEYRUN_HOTFIX(&ShenHuaShiLianListPanel::OnDisableClick, this, index);
-  const Engine::Ref<Ui::Label>* labels[] = {&txtTime1, &txtTime2, &txtTime3, &txtTime4};
-  if (index < 1 || index > kTypes) return;
-  Ui::Label* label = labels[index - 1]->Get();
-  if (UIManager* ui = UIManager::Instance()) ui->CreateTipsPanel(label ? label->text : "");
+  TrialTypeTabs::TipCountdown(TrialTypeTabs::FieldsOf(*this), index);
 }
 
 void ShenHuaShiLianListPanel::BattleOnResult(const Payload& list) {

@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "base/EventCenter.h"
+#include "base/EventSubscriptions.h"
 #include "base/HotFix.h"
 #include "core/defines/GameEventTypeDefine.h"
 #include "exploration/ui/markers/NormalTaskStateComponent.h"
+#include "features/pve/PveParts.h"
 #include "features/pve/deification_trial/ShenHuaShiLianTrackingCell.h"
 #include "framework/prefab/Prefab.h"
 #include "framework/ui/PanelId.h"
@@ -36,18 +38,13 @@ namespace {
 using Engine::Debug;
 using P = ShenHuaShiLianPanel;
 
-bool FlagOf(const Payload& flag, const char* who) {
-  if (const bool* on = flag.As<bool>()) return *on;
-  Debug::LogError(std::string("ShenHuaShiLianPanel: ") + who + " without a boolean; taken as false");
-  return false;
-}
+constexpr const char* kName = "ShenHuaShiLianPanel";
+using PveParts::ButtonNode;
 
-Prefab::Node ButtonNode(const char* name, const char* text, float x, float y) {
-  using namespace Prefab;
-  return std::move(Node(name).At(x, y).Add(Sprite().Size(120, 60)).Add(BoxCollider({120, 60, 0})).Add(Button()).Children({
-      Node("Label").Add(Label(text)),
-  }));
-}
+constexpr EventSubscription<P> kListeners[] = {
+    {GameEventTypeDefine::NormalLockView, &P::LockView},
+    {GameEventTypeDefine::NormalJoyStickShow, &P::JoyStickShow},
+};
 
 }  // namespace
 
@@ -74,15 +71,7 @@ Prefab::Node ShenHuaShiLianPanel::Describe() {
           Node("talkBubble").Add(Script<TalkBubbleComponent>(), &P::talkBubbleComponent),
           Node("taskStates").Add(Script<NormalTaskStateComponent>(), &P::normalTaskStateComponent),
           std::move(markers),
-          Node("joyStick")
-              .At(-400, -200)
-              .Add(Widget().Size(300, 300), &SelfJoyStick::widget)
-              .Add(Script<SelfJoyStick>(), &P::joyStick)
-              .BindAt("objPad", &SelfJoyStick::objPad)
-              .BindAt("objPad/objArrow", &SelfJoyStick::objArrow)
-              .Children({Node("objPad").Add(Sprite().Size(200, 200)).Children({
-                  Node("objArrow").Add(Sprite().Size(60, 60).Depth(1)),
-              })}),
+          WalkableMapOverlay::JoyStickNode(&P::joyStick),
           Node("groupUI")
               .Bind(&P::groupUI)
               .Children({
@@ -101,9 +90,7 @@ void ShenHuaShiLianPanel::Start() {
     BindClick(button, [self](Engine::GameObject* clicked) {
       if (P* panel = self.Get()) panel->BtnClick(clicked);
     });
-  EventCenter& bus = EventCenter::instance();
-  bus.AddListener(GameEventTypeDefine::NormalLockView, CallBackFunctionWithObject::Make(this, &P::LockView));
-  bus.AddListener(GameEventTypeDefine::NormalJoyStickShow, CallBackFunctionWithObject::Make(this, &P::JoyStickShow));
+  SubscribeAll(this, kListeners, true);
   listening_ = true;
   WalkableMapOverlay::LoadScene(
       Scenes::ShenHuaShiLianScene, "ShenHuaShiLianPanel: no 3D scene manager; the hub is not shown",
@@ -129,17 +116,12 @@ void ShenHuaShiLianPanel::OnSceneLoaded(Engine::GameObject* root) {
 
 void ShenHuaShiLianPanel::LockView(const Payload& flag) {
   VEYRUN_HOTFIX(&ShenHuaShiLianPanel::LockView, this, flag);
-  ShowObject(groupUI, !FlagOf(flag, "NormalLockView"));
+  WalkableMapOverlay::LockView(groupUI, flag, kName);
 }
 
 void ShenHuaShiLianPanel::JoyStickShow(const Payload& flag) {
   VEYRUN_HOTFIX(&ShenHuaShiLianPanel::JoyStickShow, this, flag);
-  SelfJoyStick* stick = joyStick.Get();
-  if (!stick) return;
-  if (FlagOf(flag, "NormalJoyStickShow"))
-    stick->Show(false);
-  else
-    stick->Hide();
+  WalkableMapOverlay::JoyStickShow(joyStick.Get(), flag, kName);
 }
 
 void ShenHuaShiLianPanel::BtnClick(Engine::GameObject* button) {
@@ -179,10 +161,7 @@ void ShenHuaShiLianPanel::OnDestroy() {
   VEYRUN_HOTFIX(&ShenHuaShiLianPanel::OnDestroy, this);
   if (_3DSceneManager* scenes = _3DSceneManager::Instance.Get()) scenes->Destroy(Scenes::ShenHuaShiLianScene);
   if (listening_) {
-    EventCenter& bus = EventCenter::instance();
-    bus.RemoveListener(GameEventTypeDefine::NormalLockView, CallBackFunctionWithObject::Make(this, &P::LockView));
-    bus.RemoveListener(GameEventTypeDefine::NormalJoyStickShow,
-                       CallBackFunctionWithObject::Make(this, &P::JoyStickShow));
+    SubscribeAll(this, kListeners, false);
     listening_ = false;
   }
   BasePanel::OnDestroy();

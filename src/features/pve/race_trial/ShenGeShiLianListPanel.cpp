@@ -8,6 +8,7 @@
 #include "core/DropVo.h"
 #include "core/defines/GameEventTypeDefine.h"
 #include "core/defines/Opcodes.h"
+#include "features/pve/TrialTypeTabs.h"
 #include "features/pve/race_trial/ShenGeShiLianPanel.h"
 #include "features/pve/race_trial/ShenGeShiLianRules.h"
 #include "framework/prefab/Prefab.h"
@@ -82,20 +83,6 @@ Prefab::Node RewardRow(std::vector<Engine::Ref<DropItem>> C::*cellsField, Engine
   return row;
 }
 
-Prefab::Node Tab(int32_t type) {
-  using namespace Prefab;
-  return std::move(Node("tab" + std::to_string(type))
-                       .At(-450 + 180 * static_cast<float>(type), 0)
-                       .Add(Sprite().Size(160, 70))
-                       .Add(BoxCollider({160, 70, 0}))
-                       .Add(Button())
-                       .Add(Script<SelectBtn>([type](SelectBtn& b) { b.index = type; }), &SelectGroup::selects)
-                       .Children({
-                           Node("objOpen").At(0, 40).Add(Sprite().Size(40, 20).Depth(3)),
-                           Node("txtTime").At(0, -50).Add(Label().Size(200, 24).FontSize(18).Depth(3)),
-                       }));
-}
-
 Prefab::Node ButtonNode(const char* name, float x, float y, const char* text) {
   using namespace Prefab;
   return std::move(Node(name)
@@ -164,8 +151,7 @@ void ShenGeShiLianListCell::BtnClick(Engine::GameObject* button) {
 Prefab::Node ShenGeShiLianListPanel::Describe() {
   VEYRUN_HOTFIX(&ShenGeShiLianListPanel::Describe);
   using namespace Prefab;
-  std::vector<Node> tabs;
-  for (int32_t t = 1; t <= kTypes; ++t) tabs.push_back(Tab(t));
+  std::vector<Node> tabs = TrialTypeTabs::TabNodes();
   Node cellNode = Node("cell").At(300, 0).Add(Script<C>(), &P::cell);
   std::vector<Node> cellChildren;
   for (int t = 1; t <= kTypes; ++t) {
@@ -179,21 +165,11 @@ Prefab::Node ShenGeShiLianListPanel::Describe() {
   cellChildren.push_back(RewardRow(&C::dropItems, &C::fitWidget, C::kRewardCells));
   cellChildren.push_back(ButtonNode("btnEnter", 0, -250, "进入").Bind(&C::btnEnter));
   cellNode.Children(std::move(cellChildren));
-  return Node("ShenGeShiLianListPanel")
-      .Add(Panel(0))
-      .Add(Script<P>([](P& panel) {
-        panel.panelIdString = "ShenGeShiLianListPanel";
-        panel.intPanelId = PANEL_ID::ShenGeShiLianListPanel;
-        panel.useDestroyTween = false;
-      }))
-      .BindAt("selectGroup/tab1/objOpen", &P::objOpen1)
-      .BindAt("selectGroup/tab2/objOpen", &P::objOpen2)
-      .BindAt("selectGroup/tab3/objOpen", &P::objOpen3)
-      .BindAt("selectGroup/tab4/objOpen", &P::objOpen4)
-      .BindAt("selectGroup/tab1/txtTime", &P::txtTime1)
-      .BindAt("selectGroup/tab2/txtTime", &P::txtTime2)
-      .BindAt("selectGroup/tab3/txtTime", &P::txtTime3)
-      .BindAt("selectGroup/tab4/txtTime", &P::txtTime4)
+  return TrialTypeTabs::BindFields<P>(Node("ShenGeShiLianListPanel").Add(Panel(0)).Add(Script<P>([](P& panel) {
+           panel.panelIdString = "ShenGeShiLianListPanel";
+           panel.intPanelId = PANEL_ID::ShenGeShiLianListPanel;
+           panel.useDestroyTween = false;
+         })))
       .Children({
           Node("BtnClose").At(580, 320).Add(Sprite().Size(60, 60)).Add(Button()).Bind(&BasePanel::btnCloseBgs),
           Node("selectGroup").At(0, 280).Add(Script<SelectGroup>(), &P::selectGroup).Children(std::move(tabs)),
@@ -206,15 +182,7 @@ Prefab::Node ShenGeShiLianListPanel::Describe() {
 void ShenGeShiLianListPanel::Start() {
   VEYRUN_HOTFIX(&ShenGeShiLianListPanel::Start, this);
   BasePanel::Start();
-  Engine::Ref<P> self(this);
-  if (SelectGroup* group = selectGroup.Get()) {
-    group->callBack = [self](int32_t index) {
-      if (P* panel = self.Get()) panel->OnSelect(index);
-    };
-    group->callBackDisable = [self](int32_t index) {
-      if (P* panel = self.Get()) panel->OnDisableClick(index);
-    };
-  }
+  TrialTypeTabs::Hook(*this);
   BindClick(btnRanking.Get(), [](Engine::GameObject*) {
     if (UIManager* ui = UIManager::Instance()) ui->CreateAsync(PANEL_ID::RankingShenGePanel);
   });
@@ -225,13 +193,7 @@ void ShenGeShiLianListPanel::Start() {
   bus.AddListener(Opcodes::RESPONSE_ShenGeShiLian, CallBackFunctionWithObject::Make(this, &P::ShowView));
   listening_ = true;
   ShenGeShiLianModel* model = Model();
-  if (model)
-    for (const auto& vo : model->vos) {
-      if (!vo || !vo->open) continue;
-      if (SelectGroup* group = selectGroup.Get()) group->SetIndex(vo->type);
-      OnSelect(vo->type);
-      break;
-    }
+  if (model) TrialTypeTabs::SelectFirstOpen(*this, model->vos);
   bus.CallEvent(GameEventTypeDefine::PnOpen, Payload::Of(Engine::Ref<BasePanel>(this)));
   bus.CallEvent(GameEventTypeDefine::OnHomecityHide, Payload::Of(true));
   if (model) model->SetClickTip();
@@ -256,33 +218,20 @@ void ShenGeShiLianListPanel::OnSelect(int32_t index) {
 void ShenGeShiLianListPanel::ShowView(const Payload& unused) {
   VEYRUN_HOTFIX(&ShenGeShiLianListPanel::ShowView, this, unused);
   if (ShenGeShiLianListCell* detail = cell.Get()) detail->Create(nowShowType);
-  const Engine::Ref<Engine::GameObject>* opens[] = {&objOpen1, &objOpen2, &objOpen3, &objOpen4};
-  int32_t* targets[] = {&targetTime1, &targetTime2, &targetTime3, &targetTime4};
   ShenGeShiLianModel* model = Model();
-  SelectGroup* group = selectGroup.Get();
-  for (int32_t n = 1; n <= kTypes; ++n) {
-    const bool open = Record(n)->open;
-    if (group && static_cast<size_t>(n - 1) < group->selects.size())
-      if (SelectBtn* tab = group->selects[static_cast<size_t>(n - 1)].Get()) tab->SetEnable(open);
-    ShowObject(*opens[n - 1], open);
-    *targets[n - 1] = model ? model->GetTargetTime(n) : 0;
-  }
+  TrialTypeTabs::Show(
+      TrialTypeTabs::FieldsOf(*this), [](int32_t n) { return Record(n)->open; },
+      [model](int32_t n) { return model ? model->GetTargetTime(n) : 0; });
 }
 
 void ShenGeShiLianListPanel::Update() {
   VEYRUN_HOTFIX(&ShenGeShiLianListPanel::Update, this);
-  SetText(txtTime1, GetTargetTimeString(targetTime1));
-  SetText(txtTime2, GetTargetTimeString(targetTime2));
-  SetText(txtTime3, GetTargetTimeString(targetTime3));
-  SetText(txtTime4, GetTargetTimeString(targetTime4));
+  TrialTypeTabs::ShowCountdowns(TrialTypeTabs::FieldsOf(*this), &P::GetTargetTimeString);
 }
 
 void ShenGeShiLianListPanel::OnDisableClick(int32_t index) {
   VEYRUN_HOTFIX(&ShenGeShiLianListPanel::OnDisableClick, this, index);
-  const Engine::Ref<Ui::Label>* labels[] = {&txtTime1, &txtTime2, &txtTime3, &txtTime4};
-  if (index < 1 || index > kTypes) return;
-  Ui::Label* label = labels[index - 1]->Get();
-  if (UIManager* ui = UIManager::Instance()) ui->CreateTipsPanel(label ? label->text : "");
+  TrialTypeTabs::TipCountdown(TrialTypeTabs::FieldsOf(*this), index);
 }
 
 std::string ShenGeShiLianListPanel::GetTargetTimeString(int32_t targetTime) {

@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "base/EventCenter.h"
+#include "base/EventSubscriptions.h"
 #include "base/HotFix.h"
 #include "core/defines/GameEventTypeDefine.h"
 #include "exploration/ui/TanSuoRushButton.h"
 #include "exploration/ui/markers/NormalTaskStateComponent.h"
+#include "features/pve/PveParts.h"
 #include "features/pve/race_trial/ShenGeShiLianRules.h"
 #include "features/pve/race_trial/ShenGeShiLianTrackingCells.h"
 #include "features/pve/race_trial/map/ShenGeShiLianMap.h"
@@ -38,18 +40,13 @@ using Engine::Debug;
 using P = ShenGeShiLianPanel;
 using R = ShenGeShiLianRules;
 
-bool FlagOf(const Payload& flag, const char* who) {
-  if (const bool* on = flag.As<bool>()) return *on;
-  Debug::LogError(std::string("ShenGeShiLianPanel: ") + who + " without a boolean; taken as false");
-  return false;
-}
+constexpr const char* kName = "ShenGeShiLianPanel";
+using PveParts::ButtonNode;
 
-Prefab::Node ButtonNode(const char* name, const char* text, float x, float y) {
-  using namespace Prefab;
-  return std::move(Node(name).At(x, y).Add(Sprite().Size(120, 60)).Add(BoxCollider({120, 60, 0})).Add(Button()).Children({
-      Node("Label").Add(Label(text)),
-  }));
-}
+constexpr EventSubscription<P> kListeners[] = {
+    {GameEventTypeDefine::NormalLockView, &P::LockView},
+    {GameEventTypeDefine::NormalJoyStickShow, &P::JoyStickShow},
+};
 
 }  // namespace
 
@@ -95,18 +92,11 @@ Prefab::Node ShenGeShiLianPanel::Describe() {
                               .Add(Sprite().Size(120, 120).Depth(2))
                               .Add(Button())
                               .Bind(&TanSuoRushButton::btnRush)
-                              .Children({Node("imgEnergy").Add(Sprite().Size(120, 120).Fill(1).Depth(3),
-                                                               &TanSuoRushButton::imgEnergy)}),
+                              .Children(
+                                  {Node("imgEnergy")
+                                       .Add(Sprite().Size(120, 120).Fill(1).Depth(3), &TanSuoRushButton::imgEnergy)}),
                       }),
-                  Node("joyStick")
-                      .At(-400, -200)
-                      .Add(Widget().Size(300, 300), &SelfJoyStick::widget)
-                      .Add(Script<SelfJoyStick>(), &P::joyStick)
-                      .BindAt("objPad", &SelfJoyStick::objPad)
-                      .BindAt("objPad/objArrow", &SelfJoyStick::objArrow)
-                      .Children({Node("objPad").Add(Sprite().Size(200, 200)).Children({
-                          Node("objArrow").Add(Sprite().Size(60, 60).Depth(1)),
-                      })}),
+                  WalkableMapOverlay::JoyStickNode(&P::joyStick),
               }),
       });
 }
@@ -125,9 +115,7 @@ void ShenGeShiLianPanel::Start() {
     BindClick(button, [self](Engine::GameObject* clicked) {
       if (P* panel = self.Get()) panel->BtnClick(clicked);
     });
-  EventCenter& bus = EventCenter::instance();
-  bus.AddListener(GameEventTypeDefine::NormalLockView, CallBackFunctionWithObject::Make(this, &P::LockView));
-  bus.AddListener(GameEventTypeDefine::NormalJoyStickShow, CallBackFunctionWithObject::Make(this, &P::JoyStickShow));
+  SubscribeAll(this, kListeners, true);
   listening_ = true;
   WalkableMapOverlay::LoadScene(
       Scenes::ShenGeShiLianScene, "ShenGeShiLianPanel: no 3D scene manager; the map is not shown",
@@ -161,17 +149,12 @@ void ShenGeShiLianPanel::OnSceneLoaded(Engine::GameObject* root) {
 
 void ShenGeShiLianPanel::LockView(const Payload& flag) {
   VEYRUN_HOTFIX(&ShenGeShiLianPanel::LockView, this, flag);
-  ShowObject(groupUI, !FlagOf(flag, "NormalLockView"));
+  WalkableMapOverlay::LockView(groupUI, flag, kName);
 }
 
 void ShenGeShiLianPanel::JoyStickShow(const Payload& flag) {
   VEYRUN_HOTFIX(&ShenGeShiLianPanel::JoyStickShow, this, flag);
-  SelfJoyStick* stick = joyStick.Get();
-  if (!stick) return;
-  if (FlagOf(flag, "NormalJoyStickShow"))
-    stick->Show(false);
-  else
-    stick->Hide();
+  WalkableMapOverlay::JoyStickShow(joyStick.Get(), flag, kName);
 }
 
 void ShenGeShiLianPanel::BtnClick(Engine::GameObject* button) {
@@ -219,10 +202,7 @@ void ShenGeShiLianPanel::OnDestroy() {
   VEYRUN_HOTFIX(&ShenGeShiLianPanel::OnDestroy, this);
   if (_3DSceneManager* scenes = _3DSceneManager::Instance.Get()) scenes->Destroy(Scenes::ShenGeShiLianScene);
   if (listening_) {
-    EventCenter& bus = EventCenter::instance();
-    bus.RemoveListener(GameEventTypeDefine::NormalLockView, CallBackFunctionWithObject::Make(this, &P::LockView));
-    bus.RemoveListener(GameEventTypeDefine::NormalJoyStickShow,
-                       CallBackFunctionWithObject::Make(this, &P::JoyStickShow));
+    SubscribeAll(this, kListeners, false);
     listening_ = false;
   }
   BasePanel::OnDestroy();

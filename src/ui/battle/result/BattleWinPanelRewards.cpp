@@ -1,6 +1,8 @@
 // The victory panel's rewards: the reward row, the per-type display, the row's tween with the
 // newly-forged exhibit wait, and the experience bar with its rank-ups; and the panel's tree.
 
+#include "ui/battle/result/BattleWinPanelRewards.h"
+
 #include <algorithm>
 #include <string>
 
@@ -58,11 +60,121 @@ const StaticItemVo* ItemRow(int32_t id) {
   return t && t->staticItemPool ? t->staticItemPool->GetStaticDataVo(id) : nullptr;
 }
 
+}  // namespace
+
+namespace RankExpBar {
+
+Start StartOf(const std::string& owner, const RoleVo* role, int64_t deltaExp, const StaticZhuJueWeiJieVo* current) {
+  VEYRUN_HOTFIX(&StartOf, owner, role, deltaExp, current);
+  Start start;
+  const int32_t level = role ? role->level : 0;
+  if (deltaExp < 0) {
+    const StaticZhuJueWeiJieVo* row = RankRow(level - 1);
+    start.full = start.target = row ? row->exp : 0;
+    // A reward worth more than the previous rank's whole bar would start below zero.
+    start.now = row ? std::max<int64_t>(0, row->exp + deltaExp) : 0;
+    if (!row) Debug::LogError(owner + ": no rank row for level " + std::to_string(level - 1) + "; the bar is full");
+    start.rankLevel = level - 1;
+    start.finish = false;
+  } else {
+    const StaticZhuJueWeiJieVo* row = current ? current : RankRow(level);
+    start.now = deltaExp;
+    start.target = role ? role->jingyan : 0;
+    start.full = row ? row->exp : 0;
+    if (!row) Debug::LogError(owner + ": no rank row for level " + std::to_string(level) + "; the bar is full");
+    start.rankLevel = row ? row->level : level;
+    start.finish = true;
+  }
+  if (start.full <= 0 && RankRow(start.finish ? level : level - 1))
+    Debug::LogError(owner + ": the rank row of level " + std::to_string(start.finish ? level : level - 1) +
+                    " needs no experience; the bar is full");
+  return start;
+}
+
+int64_t ValueAt(int64_t from, int64_t to, float now, float endTime, float duration) {
+  VEYRUN_HOTFIX(&ValueAt, from, to, now, endTime, duration);
+  if (now >= endTime) return to;
+  const float t = std::clamp(1 - (endTime - now) / duration, 0.0f, 1.0f);
+  return static_cast<int64_t>(static_cast<double>(from) + static_cast<double>(to - from) * t);
+}
+
+void ShowRank(int32_t level, Ui::Label* name, Ui::Sprite* icon, Ui::Label* levelText) {
+  VEYRUN_HOTFIX(&ShowRank, level, name, icon, levelText);
+  const StaticZhuJueWeiJieVo* row = RankRow(level);
+  if (!row) return;
+  if (name) name->text = AITool::GetWeiJie(row->lLevel) + std::to_string(row->sLevel) + "阶";
+  if (icon) icon->spriteName = AITool::GetWeiJieIcon(row->lLevel);
+  if (levelText) levelText->text = std::to_string(row->sLevel);
+}
+
+void ShowBar(int64_t value, int64_t full, Ui::Label* progress, Ui::Sprite* fill) {
+  VEYRUN_HOTFIX(&ShowBar, value, full, progress, fill);
+  if (progress) progress->text = std::to_string(value) + "/" + std::to_string(full);
+  // A row that needs no experience (x / 0) draws the bar full.
+  if (fill)
+    fill->fillAmount = full > 0 ? std::clamp(static_cast<float>(value) / static_cast<float>(full), 0.0f, 1.0f) : 1;
+}
+
 Ui::Tweener* FirstTween(TweenController* controller) {
+  VEYRUN_HOTFIX(&FirstTween, controller);
   return controller && !controller->tws.empty() ? controller->tws.front().Get() : nullptr;
 }
 
-}  // namespace
+void PlayTween(TweenController* controller, bool& hooked, const std::function<void()>& onEnd) {
+  VEYRUN_HOTFIX(&PlayTween, controller, hooked, onEnd);
+  Ui::Tweener* first = FirstTween(controller);
+  if (!first) {
+    onEnd();
+    return;
+  }
+  if (!hooked) {
+    hooked = true;
+    first->onFinished.push_back(onEnd);
+  }
+  controller->PlayForward();
+}
+
+float PlayBarTween(TweenController* controller) {
+  VEYRUN_HOTFIX(&PlayBarTween, controller);
+  float delay = 0;
+  if (Ui::Tweener* first = FirstTween(controller)) delay = first->delay + first->duration;
+  if (controller) controller->PlayForward();
+  return delay;
+}
+
+void RunAfter(Engine::Behaviour& owner, float delay, const std::string& name, const std::function<void()>& run) {
+  VEYRUN_HOTFIX(&RunAfter, owner, delay, name, run);
+  TimeLine* timeLine = TimeLine::GetInstance();
+  if (!timeLine || delay <= 0) {
+    run();
+    return;
+  }
+  Engine::Ref<Engine::Behaviour> self(&owner);
+  timeLine->AddTimeEvent(TimeLineCall::Named(&owner, name,
+                                             [self, run](const Payload&) {
+                                               if (self.Get()) run();
+                                             }),
+                         delay, {}, owner.gameObject());
+}
+
+void StepAfter(Engine::Behaviour& owner, float delay, const std::string& name, FrameCenterManager* const* frames,
+               const FrameAction& step, bool& hooked) {
+  VEYRUN_HOTFIX(&StepAfter, owner, delay, name, frames, step, hooked);
+  RunAfter(owner, delay, name, [&owner, frames, step, &hooked] {
+    if (FrameCenterManager* dispatcher = *frames) {
+      hooked = true;
+      dispatcher->AddListener(owner.gameObject(), step);
+    }
+  });
+}
+
+void StopStep(Engine::Behaviour& owner, FrameCenterManager* const* frames, const FrameAction& step, bool& hooked) {
+  VEYRUN_HOTFIX(&StopStep, owner, frames, step, hooked);
+  if (FrameCenterManager* dispatcher = *frames) dispatcher->RemoveListener(owner.gameObject(), step);
+  hooked = false;
+}
+
+}  // namespace RankExpBar
 
 void BattleWinPanel::ShowDropItem() {
   VEYRUN_HOTFIX(&BattleWinPanel::ShowDropItem, this);
@@ -199,20 +311,10 @@ void BattleWinPanel::StartItemTween(const Payload&) {
 
 void BattleWinPanel::PlayItemTween() {
   VEYRUN_HOTFIX(&BattleWinPanel::PlayItemTween, this);
-  TweenController* controller = tweenItem.Get();
-  Ui::Tweener* first = FirstTween(controller);
-  if (!first) {
-    OnItemTweenEnd();
-    return;
-  }
-  if (!itemTweenHooked_) {
-    itemTweenHooked_ = true;
-    Engine::Ref<BattleWinPanel> self(this);
-    first->onFinished.push_back([self] {
-      if (BattleWinPanel* panel = self.Get()) panel->OnItemTweenEnd();
-    });
-  }
-  controller->PlayForward();
+  Engine::Ref<BattleWinPanel> self(this);
+  RankExpBar::PlayTween(tweenItem.Get(), itemTweenHooked_, [self] {
+    if (BattleWinPanel* panel = self.Get()) panel->OnItemTweenEnd();
+  });
 }
 
 void BattleWinPanel::OnItemTweenEnd() {
@@ -232,11 +334,7 @@ void BattleWinPanel::OnItemTweenEnd() {
 void BattleWinPanel::AfterItemTween() {
   VEYRUN_HOTFIX(&BattleWinPanel::AfterItemTween, this);
   if (addExp > 0) {
-    TweenController* controller = tweenExp.Get();
-    float delay = 0;
-    if (Ui::Tweener* first = FirstTween(controller)) delay = first->delay + first->duration;
-    if (controller) controller->PlayForward();
-    PlayAnim(delay);
+    PlayAnim(RankExpBar::PlayBarTween(tweenExp.Get()));
   } else if (!LianXuOn()) {
     ShowCloseBgs();
   }
@@ -274,77 +372,33 @@ void BattleWinPanel::PlayAnim(float delay) {
   VEYRUN_HOTFIX(&BattleWinPanel::PlayAnim, this, delay);
   stopTargetTime = Engine::Time::realtimeSinceStartup() + progressStopTime;
   RoleVo* role = Role();
-  const int32_t level = role ? role->level : 0;
-  if (deltaExp < 0) {
-    const StaticZhuJueWeiJieVo* row = RankRow(level - 1);
-    fullExp = targetExp = row ? row->exp : 0;
-    // A reward worth more than the previous rank's whole bar would start below zero.
-    nowExp = row ? std::max<int64_t>(0, row->exp + deltaExp) : 0;
-    if (!row) Debug::LogError("BattleWinPanel: no rank row for level " + std::to_string(level - 1) + "; the bar is full");
-    ShowRank(level - 1);
-    blPlayFinish = false;
-    deltaExp = 0;
-  } else {
-    const StaticZhuJueWeiJieVo* row = role && role->weijie ? role->weijie.get() : RankRow(level);
-    nowExp = deltaExp;
-    targetExp = role ? role->jingyan : 0;
-    fullExp = row ? row->exp : 0;
-    if (!row) Debug::LogError("BattleWinPanel: no rank row for level " + std::to_string(level) + "; the bar is full");
-    ShowRank(row ? row->level : level);
-    blPlayFinish = true;
-  }
-  if (fullExp <= 0 && RankRow(blPlayFinish ? level : level - 1))
-    Debug::LogError("BattleWinPanel: the rank row of level " + std::to_string(blPlayFinish ? level : level - 1) +
-                    " needs no experience; the bar is full");
+  ShowRank(RankExpBar::Begin(*this, "BattleWinPanel", role, role && role->weijie ? role->weijie.get() : nullptr));
   ShowBar(nowExp);
-  const auto hook = [this] {
-    if (FrameCenterManager* fixed = FrameCenterManager::fixInstance) {
-      barHooked_ = true;
-      fixed->AddListener(gameObject(), FrameAction::Make(this, &BattleWinPanel::BarStep));
-    }
-  };
-  TimeLine* timeLine = TimeLine::GetInstance();
-  if (!timeLine || delay <= 0) {
-    hook();
-    return;
-  }
-  Engine::Ref<BattleWinPanel> self(this);
-  timeLine->AddTimeEvent(TimeLineCall::Named(this, "BattleWinPanel.PlayBar",
-                                             [self, hook](const Payload&) {
-                                               if (self.Get()) hook();
-                                             }),
-                         delay, {}, gameObject());
+  // The bar steps with the fixed step.
+  RankExpBar::StepAfter(*this, delay, "BattleWinPanel.PlayBar", &FrameCenterManager::fixInstance,
+                        FrameAction::Make(this, &BattleWinPanel::BarStep), barHooked_);
 }
 
 void BattleWinPanel::ShowRank(int32_t level) {
   VEYRUN_HOTFIX(&BattleWinPanel::ShowRank, this, level);
-  const StaticZhuJueWeiJieVo* row = RankRow(level);
-  if (!row) return;
-  if (Ui::Label* label = txtWeiJie.Get()) label->text = AITool::GetWeiJie(row->lLevel) + std::to_string(row->sLevel) + "阶";
-  if (Ui::Sprite* icon = imgWeiJie.Get()) icon->spriteName = AITool::GetWeiJieIcon(row->lLevel);
-  if (Ui::Label* label = txtWeiJieLevel.Get()) label->text = std::to_string(row->sLevel);
+  RankExpBar::ShowRank(level, txtWeiJie.Get(), imgWeiJie.Get(), txtWeiJieLevel.Get());
 }
 
 void BattleWinPanel::ShowBar(int64_t value) {
   VEYRUN_HOTFIX(&BattleWinPanel::ShowBar, this, value);
-  if (Ui::Label* label = txtExpProgress.Get()) label->text = std::to_string(value) + "/" + std::to_string(fullExp);
-  // A row that needs no experience (x / 0) draws the bar full.
-  if (Ui::Sprite* fill = imgExpProgress.Get())
-    fill->fillAmount = fullExp > 0 ? std::clamp(static_cast<float>(value) / static_cast<float>(fullExp), 0.0f, 1.0f) : 1;
+  RankExpBar::ShowBar(value, fullExp, txtExpProgress.Get(), imgExpProgress.Get());
 }
 
 void BattleWinPanel::BarStep() {
   VEYRUN_HOTFIX(&BattleWinPanel::BarStep, this);
   const float now = Engine::Time::realtimeSinceStartup();
   if (now < stopTargetTime) {
-    const float t = std::clamp(1 - (stopTargetTime - now) / progressStopTime, 0.0f, 1.0f);
-    ShowBar(static_cast<int64_t>(static_cast<double>(nowExp) + static_cast<double>(targetExp - nowExp) * t));
+    ShowBar(RankExpBar::ValueAt(nowExp, targetExp, now, stopTargetTime, progressStopTime));
     return;
   }
   ShowBar(targetExp);
-  if (FrameCenterManager* fixed = FrameCenterManager::fixInstance)
-    fixed->RemoveListener(gameObject(), FrameAction::Make(this, &BattleWinPanel::BarStep));
-  barHooked_ = false;
+  RankExpBar::StopStep(*this, &FrameCenterManager::fixInstance, FrameAction::Make(this, &BattleWinPanel::BarStep),
+                       barHooked_);
   if (blPlayFinish) {
     if (!LianXuOn()) ShowCloseBgs();
     return;

@@ -127,6 +127,45 @@ TEST_F(EverydayFuBenResultPanelTest, FiveCellsLineUpFromTheLeftFourAreCentredAnd
   }
 }
 
+TEST_F(EverydayFuBenResultPanelTest, EveryFigureTheBarCountsThroughLiesBetweenItsEnds) {
+  // A gain worth more than the old rank's whole bar starts that bar at 0, not below; a bar past
+  // 2^31 counts without wrapping.
+  struct Case {
+    const char* what;
+    int64_t held;
+    const char* notice;
+    int64_t lo, hi;
+  };
+  for (const Case& c :
+       {Case{"gain past the old rank's bar", 300, "14|0|1500#3|1|10", 0, 1000},
+        Case{"figures past 2^31", 5'000'000'000, "14|0|1000000000#3|1|10", 4'000'000'000, 5'000'000'000}}) {
+    SCOPED_TRACE(c.what);
+    Role().jingyan = c.held;
+    UiObject screen = OpenResult();
+    ASSERT_TRUE(screen);
+    Notice(c.notice);
+    std::vector<int64_t> figures;
+    for (int frame = 0; frame < 240 && !ui->HadOpenPanel(PANEL_ID::MainWeiJieUpResultPanel); ++frame) {
+      RunFrames(1);
+      const std::string text = screen.Find("groupExp/txtExpProgress").Text();
+      if (!text.empty()) figures.push_back(std::stoll(text.substr(0, text.find('/'))));
+    }
+    ASSERT_FALSE(figures.empty());
+    EXPECT_EQ(figures.front(), c.lo);
+    EXPECT_EQ(figures.back(), c.hi);
+    bool between = false;
+    for (int64_t f : figures) {
+      EXPECT_GE(f, c.lo);
+      EXPECT_LE(f, c.hi);
+      between = between || (f > c.lo && f < c.hi);
+    }
+    EXPECT_TRUE(between) << "the bar counted through figures between its ends";
+    ui->DestroyInt(PANEL_ID::MainWeiJieUpResultPanel);
+    ui->DestroyInt(PANEL_ID::EverydayFuBenResultPanel);
+    RunFrames(3);
+  }
+}
+
 TEST_F(EverydayFuBenResultPanelTest, AnotherScreenClosingFirstEndsTheExhibitWaitTheBarStaysButTheButtonsWork) {
   bool asked = false;
   HotFix::MethodSlot<&ChenLiePinModel::PlayNewChenLiePin>().Fill([&asked](ChenLiePinModel*) {
