@@ -9,6 +9,7 @@
 #include "core/defines/GameEventTypeDefine.h"
 #include "core/defines/Opcodes.h"
 #include "core/packets/CompetitivePackets.h"
+#include "features/competitive/CompetitiveParts.h"
 #include "features/competitive/ranking/RankingBars.h"
 #include "framework/prefab/Prefab.h"
 #include "framework/tools/Tools.h"
@@ -229,14 +230,7 @@ Prefab::Node RankingPanel::Layout(const std::string& name, int32_t panelId, std:
   using namespace Prefab;
   std::vector<Node> tabNodes;
   for (size_t i = 0; i < tabs.size(); ++i) {
-    const int32_t value = tabs[i];
-    tabNodes.push_back(
-        std::move(Node("tab" + std::to_string(value))
-                      .At(-270 + 110 * static_cast<float>(i), 0)
-                      .Add(Sprite().Size(100, 60))
-                      .Add(BoxCollider({100, 60, 0}))
-                      .Add(Button())
-                      .Add(Script<SelectBtn>([value](SelectBtn& b) { b.index = value; }), &SelectGroup::selects)));
+    tabNodes.push_back(CompetitiveParts::RankTab(tabs[i], -270 + 110 * static_cast<float>(i)));
   }
   Node own = std::move(Node("groupMe").At(0, -520));
   own.Children(std::move(ownRows));
@@ -266,22 +260,12 @@ Prefab::Node RankingPanel::Layout(const std::string& name, int32_t panelId, std:
               Node("groupRank")
                   .Bind(&P::groupRank)
                   .Children({
-                      Node("scrollView")
-                          .At(0, -20)
-                          .Add(Script<Ui::Panel>([](Ui::Panel& panel) {
-                            panel.SetAuthoredDepth(1);
-                            panel.clipping = Ui::Panel::Clipping::SoftClip;
-                            panel.SetBaseClipRegion({0, 0, 680, 760});
-                          }))
-                          .Add(ScrollView())
-                          .Add(Script<EndlessScrollView>(), &P::scrollView)
-                          .Add(Script<EndlessScrollUnfoldAddon>([](EndlessScrollUnfoldAddon& addon) {
-                                 addon.Reset();
-                                 addon.originHeight = RankingBar::kFolded;
-                                 addon.targetHeight = RankingBar::kUnfolded;
-                               }),
-                               &P::scrollViewUnFold)
-                          .Children({Node("Content").Bind(&EndlessScrollView::dragObject)}),
+                      std::move(CompetitiveParts::ClippedList(-20, 760)
+                                    .Add(Script<EndlessScrollView>(), &P::scrollView)
+                                    .Add(Script<EndlessScrollUnfoldAddon>([](EndlessScrollUnfoldAddon& addon) {
+                                           CompetitiveParts::SetUnfold(addon, RankingBar::kFolded, RankingBar::kUnfolded);
+                                         }),
+                                         &P::scrollViewUnFold)),
                   }),
               std::move(own),
           }));

@@ -10,6 +10,7 @@
 #include "core/defines/Opcodes.h"
 #include "core/packets/CompetitivePackets.h"
 #include "exploration/ui/progress/TanSuoHuiGuTweens.h"
+#include "features/competitive/CompetitiveParts.h"
 #include "features/competitive/contest/WeiMianZhanCommonTeamBar.h"
 #include "features/competitive/contest/bracket/WeiMianZhanYaZhuPanel.h"
 #include "framework/prefab/Prefab.h"
@@ -312,31 +313,17 @@ Prefab::Node WeiMianZhanRankingPanel::Describe() {
               .At(0, 520)
               .Add(Script<SelectGroup>(), &P::selectGroup)
               .Children({
-                  Node("tab13")
-                      .Add(Sprite().Size(100, 60))
-                      .Add(BoxCollider({100, 60, 0}))
-                      .Add(Button())
-                      .Add(Script<SelectBtn>([](SelectBtn& b) { b.index = kContestRank; }), &SelectGroup::selects),
+                  CompetitiveParts::RankTab(kContestRank, 0),
               }),
           Node("groupRank")
               .Bind(&P::groupRank)
               .Children({
-                  Node("scrollView")
-                      .At(0, -20)
-                      .Add(Script<Ui::Panel>([](Ui::Panel& panel) {
-                        panel.SetAuthoredDepth(1);
-                        panel.clipping = Ui::Panel::Clipping::SoftClip;
-                        panel.SetBaseClipRegion({0, 0, 680, 860});
-                      }))
-                      .Add(ScrollView())
-                      .Add(Script<EndlessScrollView>(), &P::scrollView)
-                      .Add(Script<EndlessScrollUnfoldAddon>([](EndlessScrollUnfoldAddon& addon) {
-                             addon.Reset();
-                             addon.originHeight = B::kFolded;
-                             addon.targetHeight = B::kUnfolded;
-                           }),
-                           &P::scrollViewUnFold)
-                      .Children({Node("Content").Bind(&EndlessScrollView::dragObject)}),
+                  std::move(CompetitiveParts::ClippedList(-20, 860)
+                                .Add(Script<EndlessScrollView>(), &P::scrollView)
+                                .Add(Script<EndlessScrollUnfoldAddon>([](EndlessScrollUnfoldAddon& addon) {
+                                       CompetitiveParts::SetUnfold(addon, B::kFolded, B::kUnfolded);
+                                     }),
+                                     &P::scrollViewUnFold)),
               }),
           Node("groupMe").At(0, -540).Children({
               B::Body("rankingBarMe13")
