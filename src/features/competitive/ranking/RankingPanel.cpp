@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/EventCenter.h"
+#include "base/EventSubscriptions.h"
 #include "base/HotFix.h"
 #include "core/GameMain.h"
 #include "core/defines/GameEventTypeDefine.h"
@@ -58,6 +59,10 @@ void SendRank(int32_t rankId, int32_t scope) {
   packet.rankType = scope;
   main->Send(packet);
 }
+
+constexpr EventSubscription<RankingPanel> kEvents[] = {
+    {Opcodes::RESPONSE_RANK, &P::ShowView},
+};
 
 }  // namespace
 
@@ -355,11 +360,7 @@ void RankingPanel::Listen(bool on) {
   VEYRUN_HOTFIX(&RankingPanel::Listen, this, on);
   if (on == listening_) return;
   listening_ = on;
-  const auto hook = CallBackFunctionWithObject::Make(this, &P::ShowView);
-  if (on)
-    EventCenter::instance().AddListener(Opcodes::RESPONSE_RANK, hook);
-  else
-    EventCenter::instance().RemoveListener(Opcodes::RESPONSE_RANK, hook);
+  SubscribeAll(this, kEvents, on);
 }
 
 void RankingPanel::ChangeRank(int32_t rank) {

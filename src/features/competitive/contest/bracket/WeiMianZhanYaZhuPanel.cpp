@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "base/EventCenter.h"
+#include "base/EventSubscriptions.h"
 #include "base/HotFix.h"
 #include "core/DataPool.h"
 #include "core/GameMain.h"
@@ -51,6 +52,10 @@ Prefab::Node StakeNode(int k, Engine::Ref<Ui::Label> P::*price) {
 Prefab::Node TeamNode(const std::string& name, float x, float y, Engine::Ref<WeiMianZhanCommonTeamBar> P::*field) {
   return std::move(WeiMianZhanCommonTeamBar::Describe(name).At(x, y).Add(Prefab::Script<WeiMianZhanCommonTeamBar>(), field));
 }
+
+constexpr EventSubscription<WeiMianZhanYaZhuPanel> kEvents[] = {
+    {Opcodes::RESPONSE_WEIMIANZHAN_BIWU, &P::Show},
+};
 
 }  // namespace
 
@@ -206,11 +211,7 @@ void WeiMianZhanYaZhuPanel::Listen(bool on) {
   VEYRUN_HOTFIX(&WeiMianZhanYaZhuPanel::Listen, this, on);
   if (listening_ == on) return;
   listening_ = on;
-  const auto hook = CallBackFunctionWithObject::Make(this, &P::Show);
-  if (on)
-    EventCenter::instance().AddListener(Opcodes::RESPONSE_WEIMIANZHAN_BIWU, hook);
-  else
-    EventCenter::instance().RemoveListener(Opcodes::RESPONSE_WEIMIANZHAN_BIWU, hook);
+  SubscribeAll(this, kEvents, on);
 }
 
 void WeiMianZhanYaZhuPanel::OnSelectCamp(int32_t index) {

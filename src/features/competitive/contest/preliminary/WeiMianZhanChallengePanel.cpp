@@ -42,6 +42,10 @@ constexpr EventSubscription<P> kEvents[] = {
     {Opcodes::RESPONSE_WEIMIANZHAN_DATA, &P::ShowView},
     {GameEventTypeDefine::XueZhanLianXuChallenge, &P::OnXueZhanLianXuChallenge},
 };
+// Only while the formation screen is being prepared.
+constexpr EventSubscription<P> kBuZhenEvents[] = {
+    {Opcodes::RESPONSE_BUZHEN, &P::OnBuZhen},
+};
 
 FrameAction Hook(P* panel) { return FrameAction::Make(panel, &P::OnFrameCountDown); }
 
@@ -241,11 +245,7 @@ void WeiMianZhanChallengePanel::ListenBuZhen(bool on) {
   VEYRUN_HOTFIX(&WeiMianZhanChallengePanel::ListenBuZhen, this, on);
   if (on == buZhenListening_) return;
   buZhenListening_ = on;
-  const auto hook = CallBackFunctionWithObject::Make(this, &P::OnBuZhen);
-  if (on)
-    EventCenter::instance().AddListener(Opcodes::RESPONSE_BUZHEN, hook);
-  else
-    EventCenter::instance().RemoveListener(Opcodes::RESPONSE_BUZHEN, hook);
+  SubscribeAll(this, kBuZhenEvents, on);
 }
 
 void WeiMianZhanChallengePanel::OnBuZhen(const Payload& unused) {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/EventCenter.h"
+#include "base/EventSubscriptions.h"
 #include "base/HotFix.h"
 #include "core/GameMain.h"
 #include "core/defines/GameEventTypeDefine.h"
@@ -105,6 +106,10 @@ void SendRank(int32_t rankId) {
   packet.rankType = 0;
   main->Send(packet);
 }
+
+constexpr EventSubscription<WeiMianZhanRankingPanel> kEvents[] = {
+    {Opcodes::RESPONSE_RANK, &P::ShowView},
+};
 
 }  // namespace
 
@@ -356,11 +361,7 @@ void WeiMianZhanRankingPanel::Listen(bool on) {
   VEYRUN_HOTFIX(&WeiMianZhanRankingPanel::Listen, this, on);
   if (on == listening_) return;
   listening_ = on;
-  const auto hook = CallBackFunctionWithObject::Make(this, &P::ShowView);
-  if (on)
-    EventCenter::instance().AddListener(Opcodes::RESPONSE_RANK, hook);
-  else
-    EventCenter::instance().RemoveListener(Opcodes::RESPONSE_RANK, hook);
+  SubscribeAll(this, kEvents, on);
 }
 
 void WeiMianZhanRankingPanel::ChangeRank(int32_t rank) {

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "base/EventCenter.h"
+#include "base/EventSubscriptions.h"
 #include "base/HotFix.h"
 #include "core/DataPool.h"
 #include "core/GameMain.h"
@@ -112,6 +113,11 @@ const StaticSkillVo* MainSkill(const SkillMainLevelVo& skill) {
   const StaticDataPool* t = StaticDataPool::instance;
   return t && t->staticMainSkillPool ? t->staticMainSkillPool->GetStaticDataVo(skill.templateId, skill.level) : nullptr;
 }
+
+constexpr EventSubscription<XueZhanYaZhuPanel> kEvents[] = {
+    {Opcodes::RESPONSE_XUEZHAN_BIWU, &P::Show},
+    {Opcodes::RESPONSE_XUEZHAN_QUANMING, &P::Show},
+};
 
 }  // namespace
 
@@ -256,13 +262,7 @@ void XueZhanYaZhuPanel::Listen(bool on) {
   VEYRUN_HOTFIX(&XueZhanYaZhuPanel::Listen, this, on);
   if (listening_ == on) return;
   listening_ = on;
-  const auto hook = CallBackFunctionWithObject::Make(this, &P::Show);
-  for (int32_t code : {Opcodes::RESPONSE_XUEZHAN_BIWU, Opcodes::RESPONSE_XUEZHAN_QUANMING}) {
-    if (on)
-      EventCenter::instance().AddListener(code, hook);
-    else
-      EventCenter::instance().RemoveListener(code, hook);
-  }
+  SubscribeAll(this, kEvents, on);
 }
 
 void XueZhanYaZhuPanel::OnSelectCamp(int32_t value) {
