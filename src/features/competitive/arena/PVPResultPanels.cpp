@@ -9,6 +9,7 @@
 #include "core/DropVo.h"
 #include "core/defines/GameEventTypeDefine.h"
 #include "core/packets/CompetitivePackets.h"
+#include "features/competitive/CompetitiveParts.h"
 #include "features/competitive/arena/ArenaParts.h"
 #include "features/competitive/arena/PVPPanel.h"
 #include "framework/prefab/Prefab.h"
@@ -339,14 +340,8 @@ Prefab::Node DuanWeiCell::Describe() {
   VEYRUN_HOTFIX(&DuanWeiCell::Describe);
   using namespace Prefab;
   using D = DuanWeiCell;
-  Node drop = std::move(Node("drops").At(150, 0).Add(Widget().Size(300, 90)));
-  std::vector<Node> cells;
-  for (int i = 0; i < kRewardCells; ++i) {
-    const std::string cell = "dropItem" + std::to_string(i);
-    drop.BindAt(cell, &D::drops);
-    cells.push_back(std::move(DropItem::Describe(cell).At(-110 + 75 * static_cast<float>(i), 0)));
-  }
-  drop.Children(std::move(cells));
+  Node drop = CompetitiveParts::TierDrops(kRewardCells);
+  for (int i = 0; i < kRewardCells; ++i) drop.BindAt("dropItem" + std::to_string(i), &D::drops);
   return Node("DuanWeiCell")
       .Add(Widget().Size(660, 120), &EndlessScrollBar::widget)
       .Add(Script<D>())
@@ -381,11 +376,7 @@ void DuanWeiCell::Create(const Payload& data) {
   }
   row_ = *row;
   staticVo = row_.get();
-  DropVo::InitDropItemList(row_->saijiReward, Cells(drops));
-  SetText(txtJiFen, std::to_string(row_->startJiFen) + "-" + std::to_string(row_->endJiFen));
-  const int32_t score = Score();
-  ShowObject(groupYou, row_->startJiFen < score && score < row_->endJiFen);
-  SetText(imgRankName, row_->duanwei);
+  CompetitiveParts::ShowTierRow(*row_, drops, txtJiFen, groupYou, imgRankName, Score());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -395,16 +386,7 @@ Prefab::Node PVPDuanWeiInfoPanel::Describe() {
   VEYRUN_HOTFIX(&PVPDuanWeiInfoPanel::Describe);
   using namespace Prefab;
   using D = PVPDuanWeiInfoPanel;
-  // Stored from tier 6 down to tier 1.
-  std::vector<Node> tabs;
-  for (int32_t tier = 6; tier >= 1; --tier)
-    tabs.push_back(
-        std::move(Node("tab" + std::to_string(tier))
-                      .At(-275 + 110 * static_cast<float>(6 - tier), 0)
-                      .Add(Sprite().Size(100, 60))
-                      .Add(BoxCollider({100, 60, 0}))
-                      .Add(Button())
-                      .Add(Script<SelectBtn>([tier](SelectBtn& b) { b.index = tier; }), &SelectGroup::selects)));
+  std::vector<Node> tabs = CompetitiveParts::TierTabs();
   // The marker moves among the tabs, in their space.
   tabs.push_back(std::move(Node("imgNow").At(0, 40).Add(Sprite().Size(40, 40).Depth(3)).Bind(&D::imgNow)));
   return Node("PVPDuanWeiInfoPanel")
@@ -416,16 +398,7 @@ Prefab::Node PVPDuanWeiInfoPanel::Describe() {
       .Children({
           Node("BtnClose").At(300, 600).Add(Sprite().Size(60, 60)).Add(Button()).Bind(&BasePanel::btnCloseBgs),
           Node("selectGroup").At(0, 500).Add(Script<SelectGroup>(), &D::selectGroup).Children(std::move(tabs)),
-          Node("scrollView")
-              .At(0, -40)
-              .Add(Script<Ui::Panel>([](Ui::Panel& panel) {
-                panel.SetAuthoredDepth(1);
-                panel.clipping = Ui::Panel::Clipping::SoftClip;
-                panel.SetBaseClipRegion({0, 0, 680, 900});
-              }))
-              .Add(ScrollView())
-              .Add(Script<EndlessScrollView>(), &D::scrollView)
-              .Children({Node("Content").Bind(&EndlessScrollView::dragObject)}),
+          std::move(CompetitiveParts::TierList().Add(Script<EndlessScrollView>(), &D::scrollView)),
       });
 }
 
@@ -457,25 +430,10 @@ void PVPDuanWeiInfoPanel::OnTab(int32_t tier) {
 void PVPDuanWeiInfoPanel::ShowView() {
   VEYRUN_HOTFIX(&PVPDuanWeiInfoPanel::ShowView, this);
   const int32_t score = Score();
-  if (score < 1) {
-    ShowObject(imgNow, false);
-  } else if (const StaticPVPVo* tier = ArenaParts::TierOf(score)) {
-    ShowObject(imgNow, true);
-    SelectGroup* tabs = selectGroup.Get();
-    const int32_t at = 6 - tier->lLevel;
-    if (tabs && imgNow.Get() && at >= 0 && at < static_cast<int32_t>(tabs->selects.size()))
-      if (SelectBtn* tab = tabs->selects[static_cast<size_t>(at)].Get())
-        imgNow->transform()->SetLocalPosition(tab->transform()->localPosition());
-  }
-  EndlessScrollView* list = scrollView.Get();
-  if (!list) return;
-  list->Remove();
   const StaticDataPool* tables = StaticDataPool::instance;
-  const StaticPVPPool* pool = tables ? tables->staticPVPPool.get() : nullptr;
-  if (pool)
-    for (const StaticPVPVo* row : pool->GetStaticDataVoByLevel(nowType))
-      list->AddChild(DuanWeiCell::kPrefabPath, Payload::Of(pool->Hold(row)));
-  list->Init();
+  CompetitiveParts::ShowTierTable(selectGroup.Get(), imgNow, scrollView.Get(), score,
+                                  score < 1 ? nullptr : ArenaParts::TierOf(score),
+                                  tables ? tables->staticPVPPool.get() : nullptr, nowType, DuanWeiCell::kPrefabPath);
 }
 
 }  // namespace Veyrun

@@ -4,11 +4,13 @@
 #include <utility>
 
 #include "base/EventCenter.h"
+#include "base/EventSubscriptions.h"
 #include "base/HotFix.h"
 #include "core/GameMain.h"
 #include "core/defines/GameEventTypeDefine.h"
 #include "core/defines/Opcodes.h"
 #include "core/packets/CompetitivePackets.h"
+#include "features/competitive/CompetitiveParts.h"
 #include "features/competitive/ranking/RankingBars.h"
 #include "framework/prefab/Prefab.h"
 #include "framework/tools/Tools.h"
@@ -57,6 +59,10 @@ void SendRank(int32_t rankId, int32_t scope) {
   packet.rankType = scope;
   main->Send(packet);
 }
+
+constexpr EventSubscription<RankingPanel> kEvents[] = {
+    {Opcodes::RESPONSE_RANK, &P::ShowView},
+};
 
 }  // namespace
 
@@ -229,14 +235,7 @@ Prefab::Node RankingPanel::Layout(const std::string& name, int32_t panelId, std:
   using namespace Prefab;
   std::vector<Node> tabNodes;
   for (size_t i = 0; i < tabs.size(); ++i) {
-    const int32_t value = tabs[i];
-    tabNodes.push_back(
-        std::move(Node("tab" + std::to_string(value))
-                      .At(-270 + 110 * static_cast<float>(i), 0)
-                      .Add(Sprite().Size(100, 60))
-                      .Add(BoxCollider({100, 60, 0}))
-                      .Add(Button())
-                      .Add(Script<SelectBtn>([value](SelectBtn& b) { b.index = value; }), &SelectGroup::selects)));
+    tabNodes.push_back(CompetitiveParts::RankTab(tabs[i], -270 + 110 * static_cast<float>(i)));
   }
   Node own = std::move(Node("groupMe").At(0, -520));
   own.Children(std::move(ownRows));
@@ -266,22 +265,12 @@ Prefab::Node RankingPanel::Layout(const std::string& name, int32_t panelId, std:
               Node("groupRank")
                   .Bind(&P::groupRank)
                   .Children({
-                      Node("scrollView")
-                          .At(0, -20)
-                          .Add(Script<Ui::Panel>([](Ui::Panel& panel) {
-                            panel.SetAuthoredDepth(1);
-                            panel.clipping = Ui::Panel::Clipping::SoftClip;
-                            panel.SetBaseClipRegion({0, 0, 680, 760});
-                          }))
-                          .Add(ScrollView())
-                          .Add(Script<EndlessScrollView>(), &P::scrollView)
-                          .Add(Script<EndlessScrollUnfoldAddon>([](EndlessScrollUnfoldAddon& addon) {
-                                 addon.Reset();
-                                 addon.originHeight = RankingBar::kFolded;
-                                 addon.targetHeight = RankingBar::kUnfolded;
-                               }),
-                               &P::scrollViewUnFold)
-                          .Children({Node("Content").Bind(&EndlessScrollView::dragObject)}),
+                      std::move(CompetitiveParts::ClippedList(-20, 760)
+                                    .Add(Script<EndlessScrollView>(), &P::scrollView)
+                                    .Add(Script<EndlessScrollUnfoldAddon>([](EndlessScrollUnfoldAddon& addon) {
+                                           CompetitiveParts::SetUnfold(addon, RankingBar::kFolded, RankingBar::kUnfolded);
+                                         }),
+                                         &P::scrollViewUnFold)),
                   }),
               std::move(own),
           }));
@@ -371,11 +360,7 @@ void RankingPanel::Listen(bool on) {
   VEYRUN_HOTFIX(&RankingPanel::Listen, this, on);
   if (on == listening_) return;
   listening_ = on;
-  const auto hook = CallBackFunctionWithObject::Make(this, &P::ShowView);
-  if (on)
-    EventCenter::instance().AddListener(Opcodes::RESPONSE_RANK, hook);
-  else
-    EventCenter::instance().RemoveListener(Opcodes::RESPONSE_RANK, hook);
+  SubscribeAll(this, kEvents, on);
 }
 
 void RankingPanel::ChangeRank(int32_t rank) {

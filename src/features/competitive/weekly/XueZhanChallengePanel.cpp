@@ -13,6 +13,7 @@
 #include "core/defines/GameEventTypeDefine.h"
 #include "core/defines/Opcodes.h"
 #include "core/packets/CompetitivePackets.h"
+#include "features/competitive/CompetitiveParts.h"
 #include "features/competitive/ranking/RankingPanel.h"
 #include "features/competitive/weekly/WeeklyParts.h"
 #include "framework/prefab/Prefab.h"
@@ -32,7 +33,6 @@
 #include "tables/competitive/CompetitiveTables.h"
 #include "ui/battle/formation/BuZhenPanel.h"
 #include "ui/common/ObjectSteps.h"
-#include "ui/common/items/InfoPanels.h"
 #include "ui/common/rewards/DropItem.h"
 #include "ui/common/widgets/SelfCheckBox.h"
 #include "ui/main/reddot/RedPointManager.h"
@@ -65,13 +65,7 @@ Prefab::Node Text(const char* name, float x, float y, Engine::Ref<Ui::Label> P::
 }
 
 Prefab::Node ScreenButton(const char* name, float x, float y, Engine::Ref<Engine::GameObject> P::*field) {
-  using namespace Prefab;
-  return std::move(Node(name)
-                       .At(x, y)
-                       .Add(Sprite().Size(120, 60).Depth(3))
-                       .Add(BoxCollider({120, 60, 0}))
-                       .Add(Prefab::Button())
-                       .Bind(field));
+  return std::move(CompetitiveParts::ScreenButton(name, x, y).Bind(field));
 }
 
 std::vector<Ui::Widget*> Widgets(const std::vector<Engine::Ref<Ui::Widget>>& refs) {
@@ -233,17 +227,10 @@ void XueZhanChallengePanel::ShowView(const Payload& unused) {
     bar->fillAmount = static_cast<float>(kDailyChallenges - left) / static_cast<float>(kDailyChallenges);
 
   const StaticPVPVo* tier = TierOf(model->jifen);
-  if (tier) {
-    if (Engine::SkeletonAnimation* anim = rankAnim.Get()) anim->SetAnimation(0, std::to_string(tier->lLevel), false);
-    SetSprite(imgIcon, tier->icon + "_0");
-    SetSprite(imgRankName, tier->icon + "_" + std::to_string(tier->sLevel));
-  }
-  if (Engine::SkeletonAnimation* box = boxAnim.Get()) {
-    const char* animation = model->todayAttackTimes <= kDailyChallenges - 1 ? "budong"
-                            : model->todayReward                            ? "yilingqu"
-                                                                            : "dong";
-    box->SetAnimation(0, animation, true);
-  }
+  if (tier) CompetitiveParts::ShowTierEmblem(rankAnim, imgIcon, imgRankName, tier->icon, tier->lLevel, tier->sLevel);
+  if (Engine::SkeletonAnimation* box = boxAnim.Get())
+    box->SetAnimation(0, CompetitiveParts::BoxAnimation(model->todayAttackTimes, kDailyChallenges, model->todayReward),
+                      true);
   std::vector<IDropItem*> cells;
   for (const auto& ref : dropItems)
     if (DropItem* cell = ref.Get()) cells.push_back(cell);
@@ -336,24 +323,8 @@ void XueZhanChallengePanel::RefreshAfterSettlement(const Payload& unused) {
 
 void XueZhanChallengePanel::OpenFormation() {
   VEYRUN_HOTFIX(&XueZhanChallengePanel::OpenFormation);
-  UIManager* ui = UIManager::Instance();
-  if (!ui) return;
-  ui->CreateAsync(
-      PANEL_ID::BuZhenPanel,
-      [](Engine::GameObject* go) {
-        BuZhenPanel* panel = go ? go->GetComponent<BuZhenPanel>() : nullptr;
-        if (!panel) return;
-        Engine::Ref<BuZhenPanel> screen(panel);
-        panel->InitMap(kFormationMap, [screen](Engine::GameObject* map) {
-          BuZhenPanel* open = screen.Get();
-          if (!open) return;
-          if (!map)
-            Engine::Debug::LogError(std::string("XueZhanChallengePanel: the formation map ") + kFormationMap +
-                                    " did not arrive");
-          open->InitBattleXueZhan();
-        });
-      },
-      true);
+  CompetitiveParts::OpenFormation(kFormationMap, "XueZhanChallengePanel",
+                                  [](BuZhenPanel& formation) { formation.InitBattleXueZhan(); });
 }
 
 void XueZhanChallengePanel::Challenge(bool lianXu) {
@@ -422,11 +393,7 @@ void XueZhanChallengePanel::BtnClick(Engine::GameObject* clicked) {
     }
     std::vector<DropVo> preview;
     if (const StaticPVPVo* tier = TierOf(model->jifen)) preview = tier->todayReward;
-    if (ui)
-      ui->CreateAsync(PANEL_ID::BoxInfoPanel, [preview](Engine::GameObject* go) {
-        if (BoxInfoPanel* info = go ? go->GetComponent<BoxInfoPanel>() : nullptr)
-          info->Create(preview, kBoxName, kBoxInfo);
-      });
+    if (ui) CompetitiveParts::OpenBoxPreview(preview, kBoxName, kBoxInfo);
   }
 }
 

@@ -7,16 +7,13 @@
 #include <vector>
 
 #include "base/Payload.h"
+#include "features/competitive/TierChangePanel.h"
 #include "framework/ui/BasePanel.h"
 #include "platform/engine/objects/Trackable.h"
-#include "ui/common/items/CellAssets.h"
 #include "ui/common/list/EndlessScrollBar.h"
 
 namespace Veyrun::Prefab {
 class Node;
-}
-namespace Veyrun::Engine {
-class SkeletonAnimation;
 }
 namespace Veyrun::Ui {
 class Label;
@@ -30,32 +27,15 @@ class EndlessScrollView;
 class SelectGroup;
 struct StaticPVPVo;
 
-class XueZhanDuanWeiChangePanel : public BasePanel {
+class XueZhanDuanWeiChangePanel : public TierChangePanel {
  public:
-  static constexpr const char* kSmallEffect = "Effects/UIFX/Fx_xuezhanUpxiao";
-  static constexpr const char* kBigEffect = "Effects/UIFX/Fx_xuezhanUp";
-
-  float delay1small = 1.3f, delay2small = 1.3f, delayEftsmall = 1.3f;
-  float delay1big = 3, delay2big = 3, delayEftbig = 3;
-  Engine::Ref<Engine::SkeletonAnimation> rankAnim;
-  Engine::Ref<Ui::Sprite> imgIconLast, imgIconNow;
-  Engine::Ref<Engine::GameObject> groupDelay1, groupDelay2, groupDelayEft;
-  Engine::Ref<Engine::GameObject> objWin, objLose, btnSkip;
-  Engine::Ref<Ui::Label> txtJiFen, txtAdd;
-  bool blSkip = false;
-
   static Prefab::Node Describe();
 
-  void Start() override;
   void OnDestroy() override;
-  void ShowView();
-  void BtnClick(Engine::GameObject* clicked);
-  void ShowAnim1(const Payload& unused = {});
-  void ShowAnim2(const Payload& unused = {});
-  void ShowAnimEft(const Payload& unused = {});
+  void ShowView(const Payload& unused = {}) override;
 
- private:
-  CellAssets effects_;
+ protected:
+  void Close() override;
 };
 
 class XueZhanDuanWeiInfoBar : public EndlessScrollBar {

@@ -1,20 +1,14 @@
 #include "features/competitive/weekly/XueZhanPiPeiPanel.h"
 
-#include <algorithm>
-#include <cmath>
 #include <string>
 #include <utility>
 
 #include "base/EventSubscriptions.h"
-#include "base/FrameCenterManager.h"
 #include "base/HotFix.h"
-#include "core/DataPool.h"
-#include "core/ResponseSuccessData.h"
 #include "core/defines/GameEventTypeDefine.h"
 #include "core/defines/Opcodes.h"
 #include "core/packets/CompetitivePackets.h"
 #include "features/competitive/weekly/WeeklyParts.h"
-#include "framework/assets/ResourcePathStartDefine.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/prefab/Prefab.h"
 #include "framework/tools/UITool.h"
@@ -27,11 +21,8 @@
 #include "models/role/RoleVo.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/objects/GameObject.h"
-#include "platform/engine/time/Time.h"
 #include "platform/ui/Tween.h"
 #include "platform/ui/Widget.h"
-#include "tables/StaticDataPool.h"
-#include "tables/hero/HeroTables.h"
 #include "ui/battle/BattlePanel.h"
 #include "ui/battle/formation/XueZhanZhuZhanCell.h"
 #include "ui/battle/result/BattleResultParts.h"
@@ -49,13 +40,6 @@ constexpr EventSubscription<P> kEvents[] = {
     {Opcodes::RESPONSE_SUCCESS_PACKAGE, &P::OnNotice},
     {GameEventTypeDefine::NetConnectError, &P::OnNetDrop},
 };
-
-constexpr int32_t kSoundChannel = 1;
-constexpr float kNoMoreFakes = 999;
-
-FrameAction Hook(P* panel) { return FrameAction::Make(panel, &P::OnFrame); }
-
-float Now() { return Engine::Time::realtimeSinceStartup(); }
 
 Prefab::Node IconNode(const std::string& name, float x, float y, std::vector<Engine::Ref<HeroIcon>> P::*field) {
   using namespace Prefab;
@@ -118,50 +102,6 @@ Prefab::Node XueZhanPiPeiPanel::Describe() {
       });
 }
 
-void XueZhanPiPeiPanel::Start() {
-  VEYRUN_HOTFIX(&XueZhanPiPeiPanel::Start, this);
-  BasePanel::Start();
-  if (FrameCenterManager* frames = FrameCenterManager::fixInstance) {
-    frames->AddListener(gameObject(), Hook(this));
-    hooked_ = true;
-  }
-  targetResultTime = Now() + timePiPei;
-  ShowSelf();
-  ShowPiPei();
-  if (XueZhanModel* model = Model()) model->lastJiFen = model->jifen;
-  Send(XueZhanPacket::BATTLE);
-  if (!listening_) {
-    listening_ = true;
-    SubscribeAll(this, kEvents, true);
-  }
-  if (AudioManager* audio = AudioManager::instance.Get()) audio->PlayYinXiao("UI/174-xzpp", kSoundChannel);
-}
-
-void XueZhanPiPeiPanel::OnDestroy() {
-  VEYRUN_HOTFIX(&XueZhanPiPeiPanel::OnDestroy, this);
-  BasePanel::OnDestroy();
-  Unhook();
-  if (listening_) {
-    listening_ = false;
-    SubscribeAll(this, kEvents, false);
-  }
-}
-
-void XueZhanPiPeiPanel::Unhook() {
-  VEYRUN_HOTFIX(&XueZhanPiPeiPanel::Unhook, this);
-  if (hooked_)
-    if (FrameCenterManager* frames = FrameCenterManager::fixInstance) frames->RemoveListener(gameObject(), Hook(this));
-  hooked_ = false;
-}
-
-void XueZhanPiPeiPanel::Portrait(int32_t templateId, const Engine::Ref<Ui::Texture>& target) {
-  VEYRUN_HOTFIX(&XueZhanPiPeiPanel::Portrait, this, templateId, target);
-  const StaticDataPool* tables = StaticDataPool::instance;
-  const StaticHeroVo* hero =
-      tables && tables->staticHeroPool ? tables->staticHeroPool->GetStaticDataVo(templateId) : nullptr;
-  if (hero) textures_.LoadTexture(ResourcePathStartDefine::GetHeroIcon(hero->icon), target);
-}
-
 void XueZhanPiPeiPanel::ShowSelf() {
   VEYRUN_HOTFIX(&XueZhanPiPeiPanel::ShowSelf, this);
   const RoleVo* role = Role();
@@ -222,44 +162,9 @@ void XueZhanPiPeiPanel::ShowPiPeiResult() {
   ShowOpponentAssists(zhuzhanHeroEnemy, side);
 }
 
-void XueZhanPiPeiPanel::OnFrame() {
-  VEYRUN_HOTFIX(&XueZhanPiPeiPanel::OnFrame, this);
-  if (entered_) return;
-  const float now = Now();
-  if (now > targetPiPeiTime) ShowPiPei();
-  if (now <= targetResultTime) {
-    // At the very end of the countdown the last digit stays: there is no picture of 0.
-    const int32_t s = std::max(1, static_cast<int32_t>(std::ceil(targetResultTime - now)));
-    if (s != nowSec) {
-      nowSec = s;
-      SetSprite(imgCountDown, "XUEZHAN_VS" + std::to_string(s));
-      if (Ui::TweenScale* tween = tcCountDown.Get()) {
-        tween->ResetToBeginning();
-        tween->PlayForward();
-      }
-      ShowWidget(imgVS.Get(), false);
-      ShowWidget(imgCountDown.Get(), true);
-    }
-  }
-  if (now > targetResultTime && !showResult && battleStart) {
-    showResult = true;
-    targetPiPeiTime = now + kNoMoreFakes;
-    ShowPiPeiResult();
-    targetStartTime = now + timeStart;
-    if (nowSec != -1) {
-      nowSec = -1;
-      ShowWidget(imgVS.Get(), true);
-      ShowWidget(imgCountDown.Get(), false);
-    }
-  }
-  if (showResult && now > targetStartTime) EnterBattle();
-}
-
 void XueZhanPiPeiPanel::EnterBattle() {
   VEYRUN_HOTFIX(&XueZhanPiPeiPanel::EnterBattle, this);
-  if (entered_) return;
-  entered_ = true;
-  Unhook();
+  if (!Enter()) return;
   UIManager* ui = UIManager::Instance();
   if (!ui) return;
   ui->CreateAsync(PANEL_ID::BattlePanel, [](Engine::GameObject* go) {
@@ -273,6 +178,29 @@ void XueZhanPiPeiPanel::EnterBattle() {
   });
 }
 
+void XueZhanPiPeiPanel::SendChallenge() {
+  VEYRUN_HOTFIX(&XueZhanPiPeiPanel::SendChallenge, this);
+  if (XueZhanModel* model = Model()) model->lastJiFen = model->jifen;
+  Send(XueZhanPacket::BATTLE);
+}
+
+void XueZhanPiPeiPanel::Listen(bool on) {
+  VEYRUN_HOTFIX(&XueZhanPiPeiPanel::Listen, this, on);
+  if (listening_ == on) return;
+  listening_ = on;
+  SubscribeAll(this, kEvents, on);
+}
+
+int32_t XueZhanPiPeiPanel::ChallengeRequest() const {
+  VEYRUN_HOTFIX(&XueZhanPiPeiPanel::ChallengeRequest, this);
+  return Opcodes::REQUEST_XUEZHAN;
+}
+
+void XueZhanPiPeiPanel::EndSeries() {
+  VEYRUN_HOTFIX(&XueZhanPiPeiPanel::EndSeries, this);
+  if (XueZhanModel* model = Model()) model->ifLianXu = false;
+}
+
 void XueZhanPiPeiPanel::OnBattleResult(const Payload& unused) {
   VEYRUN_HOTFIX(&XueZhanPiPeiPanel::OnBattleResult, this, unused);
   const BattleVideoModel* video = Video();
@@ -282,29 +210,6 @@ void XueZhanPiPeiPanel::OnBattleResult(const Payload& unused) {
     return;
   }
   battleStart = true;
-}
-
-void XueZhanPiPeiPanel::OnNotice(const Payload& unused) {
-  VEYRUN_HOTFIX(&XueZhanPiPeiPanel::OnNotice, this, unused);
-  const DataPool* pool = DataPool::instance;
-  const ResponseSuccessData* tip = pool ? pool->tipData.get() : nullptr;
-  if (battleStart || !tip || tip->requestId != Opcodes::REQUEST_XUEZHAN || tip->successType == 1) return;
-  GiveUp("the server refused the challenge");
-}
-
-void XueZhanPiPeiPanel::OnNetDrop(const Payload& unused) {
-  VEYRUN_HOTFIX(&XueZhanPiPeiPanel::OnNetDrop, this, unused);
-  if (battleStart) return;
-  GiveUp("the connection dropped before the battle arrived");
-}
-
-void XueZhanPiPeiPanel::GiveUp(const char* why) {
-  VEYRUN_HOTFIX(&XueZhanPiPeiPanel::GiveUp, this, why);
-  Engine::Debug::LogWarning(std::string("XueZhanPiPeiPanel: ") + why + "; the matching closes and a series ends");
-  entered_ = true;
-  Unhook();
-  if (XueZhanModel* model = Model()) model->ifLianXu = false;
-  if (UIManager* ui = UIManager::Instance()) ui->Destroy(PANEL_ID::XueZhanPiPeiPanel);
 }
 
 }  // namespace Veyrun

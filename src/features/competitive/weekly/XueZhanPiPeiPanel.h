@@ -1,17 +1,14 @@
 #pragma once
-// The matching show between a challenge request and its battle: the own side, fake opponents
-// rolled every half second under a five-second countdown, then the real opponent for two
-// seconds under the VS sign and the battle screen replaying the server's battle. A refusal of
-// the challenge or a lost connection closes it and ends a series.
+// The weekly arena's matching show: the own line-up with its assists, fake opponents rolled from
+// its power, then the real opponent's line-up and the battle screen replaying the server's
+// battle.
 
 #include <cstdint>
 #include <vector>
 
-#include "base/Payload.h"
+#include "features/competitive/MatchingPanel.h"
 #include "features/competitive/weekly/WeeklyParts.h"
-#include "framework/ui/BasePanel.h"
 #include "platform/engine/objects/Trackable.h"
-#include "ui/common/items/CellAssets.h"
 
 namespace Veyrun::Prefab {
 class Node;
@@ -20,7 +17,6 @@ namespace Veyrun::Ui {
 class Label;
 class Sprite;
 class Texture;
-class TweenScale;
 }  // namespace Veyrun::Ui
 
 namespace Veyrun {
@@ -28,21 +24,11 @@ namespace Veyrun {
 class HeroIcon;
 class XueZhanZhuZhanCell;
 
-class XueZhanPiPeiPanel : public BasePanel {
+class XueZhanPiPeiPanel : public MatchingPanel {
  public:
   static constexpr int kHeroes = 10;
   static constexpr int kAssists = 5;
-  static constexpr const char* kMusic = "bgm/xueshiwangzuo";
 
-  float timePiPei = 5;
-  float timeReflash = 0.5f;
-  float timeStart = 2;
-  float targetResultTime = 0;
-  float targetPiPeiTime = 0;
-  float targetStartTime = 0;
-  int32_t nowSec = -1;
-  bool showResult = false;
-  bool battleStart = false;
   int64_t zhanliMe = 0;
 
   Engine::Ref<Ui::Label> txtNameMe, txtJiFenMe, txtZhanLiMe;
@@ -53,32 +39,25 @@ class XueZhanPiPeiPanel : public BasePanel {
   Engine::Ref<Ui::Texture> imgHeadEnemy;
   std::vector<Engine::Ref<HeroIcon>> buzhenHeroEnemy;
   std::vector<Engine::Ref<XueZhanZhuZhanCell>> zhuzhanHeroEnemy;
-  Engine::Ref<Ui::Sprite> imgCountDown, imgVS;
-  Engine::Ref<Ui::TweenScale> tcCountDown;
   // The records the opponent's icons show, held while they show them.
   std::vector<WeeklyParts::OpponentHero> enemyHeroes;
 
   static Prefab::Node Describe();
 
-  void Start() override;
-  void OnDestroy() override;
-  void ShowSelf();
-  void ShowPiPei();
-  void ShowPiPeiResult();
-  void EnterBattle();
-  void OnFrame();
+  void ShowSelf() override;
+  void ShowPiPei() override;
+  void ShowPiPeiResult() override;
+  void EnterBattle() override;
   void OnBattleResult(const Payload& unused = {});
-  void OnNotice(const Payload& unused = {});
-  void OnNetDrop(const Payload& unused = {});
+
+ protected:
+  void SendChallenge() override;
+  void Listen(bool on) override;
+  int32_t ChallengeRequest() const override;
+  void EndSeries() override;
 
  private:
-  void Unhook();
-  void GiveUp(const char* why);
-  void Portrait(int32_t templateId, const Engine::Ref<Ui::Texture>& target);
-  CellAssets textures_;
   bool listening_ = false;
-  bool hooked_ = false;
-  bool entered_ = false;
 };
 
 }  // namespace Veyrun

@@ -5,14 +5,15 @@
 #include <utility>
 
 #include "base/EventCenter.h"
+#include "base/EventSubscriptions.h"
 #include "base/HotFix.h"
 #include "core/DataPool.h"
 #include "core/GameMain.h"
 #include "core/defines/Opcodes.h"
 #include "core/packets/CompetitivePackets.h"
+#include "features/competitive/bracket/BracketSchedule.h"
 #include "features/competitive/contest/WeiMianZhanCommonTeamBar.h"
 #include "features/competitive/contest/bracket/WeiMianZhanYaZhuInfoPanel.h"
-#include "framework/assets/ResourcePathStartDefine.h"
 #include "framework/prefab/Prefab.h"
 #include "framework/tools/UITool.h"
 #include "framework/ui/PanelId.h"
@@ -38,49 +39,23 @@ namespace {
 
 using P = WeiMianZhanYaZhuPanel;
 
-void Tip(const std::string& text) {
-  if (UIManager* ui = UIManager::Instance()) ui->CreateTipsPanel(text);
-}
-
 void SetText(const Engine::Ref<Ui::Label>& label, const std::string& text) {
   if (Ui::Label* l = label.Get()) l->text = text;
 }
 
-Prefab::Node BtnNode(const char* name, float x, float y, Engine::Ref<Engine::GameObject> P::*field) {
-  using namespace Prefab;
-  return std::move(
-      Node(name).At(x, y).Add(Sprite().Size(200, 70)).Add(BoxCollider({200, 70, 0})).Add(Prefab::Button()).Bind(field));
-}
-
-Prefab::Node CampNode(int32_t camp) {
-  using namespace Prefab;
-  return std::move(Node("camp" + std::to_string(camp))
-                       .At(camp == 1 ? -180.0f : 180.0f, -450)
-                       .Add(Script<SelectBtn>([camp](SelectBtn& btn) { btn.index = camp; }), &SelectGroup::selects)
-                       .Add(BoxCollider({200, 64, 0}))
-                       .Children({
-                           Node("ns").Add(Sprite().Size(200, 64)).Bind(&SelectBtn::unselected),
-                           Node("s").Add(Sprite().Size(200, 64)).Bind(&SelectBtn::selected),
-                       }));
-}
-
 Prefab::Node StakeNode(int k, Engine::Ref<Ui::Label> P::*price) {
   using namespace Prefab;
-  return std::move(Node("stake" + std::to_string(k))
-                       .At(static_cast<float>(k) * 180.0f - 180.0f, -530)
-                       .Add(Script<SelectBtn>(), &SelectGroup::selects)
-                       .Add(BoxCollider({160, 64, 0}))
-                       .Children({
-                           Node("ns").Add(Sprite().Size(160, 64)).Bind(&SelectBtn::unselected),
-                           Node("s").Add(Sprite().Size(160, 64)).Bind(&SelectBtn::selected),
-                           Node("disable").Add(Sprite().Size(160, 64)).Bind(&SelectBtn::disable),
-                           Node("txtPrice" + std::to_string(k)).Add(Label().Size(140, 40).Depth(4), price),
-                       }));
+  return std::move(CompetitiveParts::StakeNode(k).Children(
+      {std::move(CompetitiveParts::PriceNode(k).Add(Label().Size(140, 40).Depth(4), price))}));
 }
 
 Prefab::Node TeamNode(const std::string& name, float x, float y, Engine::Ref<WeiMianZhanCommonTeamBar> P::*field) {
   return std::move(WeiMianZhanCommonTeamBar::Describe(name).At(x, y).Add(Prefab::Script<WeiMianZhanCommonTeamBar>(), field));
 }
+
+constexpr EventSubscription<WeiMianZhanYaZhuPanel> kEvents[] = {
+    {Opcodes::RESPONSE_WEIMIANZHAN_BIWU, &P::Show},
+};
 
 }  // namespace
 
@@ -106,15 +81,16 @@ Prefab::Node WeiMianZhanYaZhuPanel::Describe() {
   content.push_back(TeamNode("bar0_2", 0, -90, &P::bar0_2));
   content.push_back(TeamNode("bar1_2", 0, -220, &P::bar1_2));
   content.push_back(TeamNode("bar2_2", 0, -350, &P::bar2_2));
-  content.push_back(
-      std::move(Node("selectGroupCamp").Add(Script<SelectGroup>(), &P::selectGroupCamp).Children({CampNode(1), CampNode(2)})));
+  content.push_back(std::move(Node("selectGroupCamp")
+                                  .Add(Script<SelectGroup>(), &P::selectGroupCamp)
+                                  .Children({CompetitiveParts::CampNode(1), CompetitiveParts::CampNode(2)})));
   content.push_back(std::move(Node("selectGroup")
                                   .Add(Script<SelectGroup>(), &P::selectGroup)
                                   .Children({StakeNode(0, &P::txtPrice0), StakeNode(1, &P::txtPrice1),
                                              StakeNode(2, &P::txtPrice2)})));
-  content.push_back(BtnNode("btnSupport", 0, -605, &P::btnSupport));
-  content.push_back(std::move(BtnNode("btnYiZhiChi", 0, -605, &P::btnYiZhiChi).Inactive()));
-  content.push_back(BtnNode("btnInfo", -250, 600, &P::btnInfo));
+  content.push_back(std::move(CompetitiveParts::SupportButton("btnSupport", 0, -605).Bind(&P::btnSupport)));
+  content.push_back(std::move(CompetitiveParts::SupportButton("btnYiZhiChi", 0, -605).Bind(&P::btnYiZhiChi).Inactive()));
+  content.push_back(std::move(CompetitiveParts::SupportButton("btnInfo", -250, 600).Bind(&P::btnInfo)));
   return Node("WeiMianZhanYaZhuPanel")
       .Add(Panel(0))
       .Add(Script<P>([](P& panel) {
@@ -135,19 +111,14 @@ Prefab::Node WeiMianZhanYaZhuPanel::Describe() {
 
 std::pair<int32_t, int32_t> WeiMianZhanYaZhuPanel::Shares(int32_t first, int32_t second) {
   VEYRUN_HOTFIX(&WeiMianZhanYaZhuPanel::Shares, first, second);
-  const int64_t sum = int64_t{first} + second;
-  if (sum < 1) return {0, 0};
-  const auto one = static_cast<int32_t>(int64_t{first} * 100 / sum);
-  return {one, 100 - one};
+  return Bracket::Shares(first, second);
 }
 
 int32_t WeiMianZhanYaZhuPanel::OpenRound(const WeiMianZhanModel* model, int64_t now) {
   VEYRUN_HOTFIX(&WeiMianZhanYaZhuPanel::OpenRound, model, now);
   if (!model) return 0;
-  int32_t open = 0;
-  for (int32_t round : {32, 16, 8, 4, 2})
-    if (model->GetTargetTime(round, 1) < now && now < model->GetTargetTime(round, 2)) open = round;
-  return open;
+  const Bracket::Calendar calendar = [model](int32_t round, int32_t phase) { return model->GetTargetTime(round, phase); };
+  return Bracket::OpenRound(calendar, {32, 16, 8, 4, 2}, now);
 }
 
 std::vector<std::shared_ptr<HeroVo>> WeiMianZhanYaZhuPanel::TeamHeroes(const WeiMianZhanBiWuRoleVo& card,
@@ -185,15 +156,11 @@ void WeiMianZhanYaZhuPanel::Create(std::shared_ptr<WeiMianZhanBiWuVo> vo, int32_
     // No stake can be offered for a round the table does not price.
     Engine::Debug::LogError("WeiMianZhanYaZhuPanel: Config/WeiMianZhanYaZhu has no row for round " +
                             std::to_string(weiMianZhanBiWuVo->rank) + "; no stake is offered and nothing can be sent");
-    SetStakesEnabled(false);
-    SetSidesClickable(false);
+    CompetitiveParts::SetStakesEnabled(selectGroup.Get(), false);
+    CompetitiveParts::SetSidesClickable(selectGroupCamp.Get(), false);
   }
-  if (SelectGroup* stakes = selectGroup.Get()) {
-    const int32_t prices[] = {row ? row->price1 : 0, row ? row->price2 : 0, row ? row->price3 : 0};
-    for (size_t k = 0; k < stakes->selects.size() && k < 3; ++k)
-      if (SelectBtn* btn = stakes->selects[k].Get()) btn->index = prices[k];
-    if (row) stakes->SetIndex(lastChoose == 0 ? row->price1 : lastChoose == 2 ? row->price3 : row->price2);
-  }
+  const CompetitiveParts::StakePrices prices = row ? CompetitiveParts::PricesOf(*row) : CompetitiveParts::StakePrices{};
+  CompetitiveParts::OfferStakes(selectGroup.Get(), row ? &prices : nullptr, lastChoose);
   GameMain* main = GameMain::instance.Get();
   if (!main) {
     Engine::Debug::LogError("WeiMianZhanYaZhuPanel: no entry object; the match is not asked for");
@@ -244,11 +211,7 @@ void WeiMianZhanYaZhuPanel::Listen(bool on) {
   VEYRUN_HOTFIX(&WeiMianZhanYaZhuPanel::Listen, this, on);
   if (listening_ == on) return;
   listening_ = on;
-  const auto hook = CallBackFunctionWithObject::Make(this, &P::Show);
-  if (on)
-    EventCenter::instance().AddListener(Opcodes::RESPONSE_WEIMIANZHAN_BIWU, hook);
-  else
-    EventCenter::instance().RemoveListener(Opcodes::RESPONSE_WEIMIANZHAN_BIWU, hook);
+  SubscribeAll(this, kEvents, on);
 }
 
 void WeiMianZhanYaZhuPanel::OnSelectCamp(int32_t index) {
@@ -258,13 +221,7 @@ void WeiMianZhanYaZhuPanel::OnSelectCamp(int32_t index) {
 
 void WeiMianZhanYaZhuPanel::OnSelect(int32_t index) {
   VEYRUN_HOTFIX(&WeiMianZhanYaZhuPanel::OnSelect, this, index);
-  if (!staticYaZhuVo) return;
-  if (index == staticYaZhuVo->price1)
-    lastChoose = 0;
-  else if (index == staticYaZhuVo->price2)
-    lastChoose = 1;
-  else if (index == staticYaZhuVo->price3)
-    lastChoose = 2;
+  if (staticYaZhuVo) CompetitiveParts::RememberStake(CompetitiveParts::PricesOf(*staticYaZhuVo), index, lastChoose);
 }
 
 void WeiMianZhanYaZhuPanel::Show(const Payload& unused) {
@@ -290,72 +247,26 @@ void WeiMianZhanYaZhuPanel::Show(const Payload& unused) {
   assetHandles.NewShow();
   const Engine::Ref<Ui::Label>* names[] = {&txtName0, &txtName1};
   const Engine::Ref<Ui::Texture>* icons[] = {&imgIcon0, &imgIcon1};
-  const StaticDataPool* tables = StaticDataPool::instance;
   for (int side = 0; side < 2; ++side) {
     const WeiMianZhanBiWuRoleVo* card = cards[side].get();
     if (!card) continue;
     SetText(*names[side], UITool::EscapeMarkup(card->roleName));
-    const StaticHeroVo* hero =
-        tables && tables->staticHeroPool ? tables->staticHeroPool->GetStaticDataVo(card->templateId) : nullptr;
-    if (hero)
-      assetHandles.LoadTexture(ResourcePathStartDefine::GetHeroIcon(hero->icon), *icons[side]);
-    else
+    if (!assetHandles.LoadHeroPortrait(card->templateId, *icons[side]))
       Engine::Debug::LogWarning("WeiMianZhanYaZhuPanel: portrait hero " + std::to_string(card->templateId) +
                                 " has no Config/Hero row; the portrait is left as it was");
   }
   ShowYaZhu();
 }
 
-void WeiMianZhanYaZhuPanel::SetSidesClickable(bool clickable) {
-  VEYRUN_HOTFIX(&WeiMianZhanYaZhuPanel::SetSidesClickable, this, clickable);
-  SelectGroup* camps = selectGroupCamp.Get();
-  if (!camps) return;
-  for (const auto& btn : camps->selects)
-    if (SelectBtn* b = btn.Get())
-      for (Engine::BoxCollider* collider : b->gameObject()->GetComponentsInChildren<Engine::BoxCollider>(true))
-        collider->enabled = clickable;
-}
-
-void WeiMianZhanYaZhuPanel::SetStakesEnabled(bool enabled) {
-  VEYRUN_HOTFIX(&WeiMianZhanYaZhuPanel::SetStakesEnabled, this, enabled);
-  if (SelectGroup* stakes = selectGroup.Get())
-    for (const auto& btn : stakes->selects)
-      if (SelectBtn* b = btn.Get()) b->SetEnable(enabled);
-}
-
 void WeiMianZhanYaZhuPanel::ShowYaZhu() {
   VEYRUN_HOTFIX(&WeiMianZhanYaZhuPanel::ShowYaZhu, this);
   if (!weiMianZhanBiWuVo || !staticYaZhuVo) return;
   const WeiMianZhanBiWuVo& match = *weiMianZhanBiWuVo;
-  const int32_t bet = match.ya2 != 0 ? match.ya2 : match.ya1;
-  const int32_t side = match.ya2 != 0 ? 2 : match.ya1 != 0 ? 1 : 0;
   const bool inWindow = OpenRound(ModelOf(&ModelSet::weiMianZhanModel), DataPool::instance ? DataPool::instance->GetServerTime() : 0) == rank;
-  chooseCamp = side;
-  SetSidesClickable(inWindow && side == 0);
-  if (side == 0) {
-    SetStakesEnabled(inWindow);
-  } else {
-    SetStakesEnabled(false);
-    if (SelectGroup* stakes = selectGroup.Get()) {
-      bool found = false;
-      for (const auto& btn : stakes->selects)
-        if (SelectBtn* b = btn.Get(); b && b->index == bet && !found) {
-          b->SetEnable(true);
-          found = true;
-        }
-      // A stake matching no table value selects nothing.
-      stakes->SetIndex(found ? bet : 0);
-      if (!found)
-        Engine::Debug::LogWarning("WeiMianZhanYaZhuPanel: the stake " + std::to_string(bet) + " on match " +
-                                  std::to_string(match.index) + " is none of the round's stakes; none is selected");
-    }
-  }
-  ShowObject(btnSupport, side == 0);
-  ShowObject(btnYiZhiChi, side != 0);
-  SetText(txtPrice0, std::to_string(staticYaZhuVo->price1));
-  SetText(txtPrice1, std::to_string(staticYaZhuVo->price2));
-  SetText(txtPrice2, std::to_string(staticYaZhuVo->price3));
-  if (SelectGroup* camps = selectGroupCamp.Get()) camps->SetIndex(chooseCamp);
+  const CompetitiveParts::SupportView view{selectGroupCamp.Get(), selectGroup.Get(), btnSupport, btnYiZhiChi,
+                                           txtPrice0, txtPrice1, txtPrice2};
+  chooseCamp = CompetitiveParts::ShowSupport(view, CompetitiveParts::PricesOf(*staticYaZhuVo), match.ya1, match.ya2,
+                                             inWindow, match.index, "WeiMianZhanYaZhuPanel");
 }
 
 void WeiMianZhanYaZhuPanel::BtnClick(Engine::GameObject* clicked) {
@@ -375,27 +286,18 @@ void WeiMianZhanYaZhuPanel::BtnClick(Engine::GameObject* clicked) {
     return;
   }
   const WeiMianZhanBiWuVo& match = *weiMianZhanBiWuVo;
-  if (chooseCamp == 0) return Tip(kNoSide);
   const int32_t open = OpenRound(ModelOf(&ModelSet::weiMianZhanModel), DataPool::instance ? DataPool::instance->GetServerTime() : 0);
-  if (open == 0 || open != rank) return Tip(kNotOpen);
-  if (match.ya1 != 0 || match.ya2 != 0) return Tip(kSupported);
   const SelectGroup* stakes = selectGroup.Get();
   const int32_t stake = stakes ? stakes->nowSelect : 0;
-  const RoleVo* role = ModelOf(&ModelSet::roleVo);
-  if (!role || role->zuanshi < stake) return Tip(kNoDiamonds);
-  // Only a value of the table is ever staked.
-  if (stake <= 0 || (stake != staticYaZhuVo->price1 && stake != staticYaZhuVo->price2 && stake != staticYaZhuVo->price3)) {
-    Engine::Debug::LogError("WeiMianZhanYaZhuPanel: the selected stake " + std::to_string(stake) +
-                            " is none of the round's stakes; nothing is sent");
+  if (!CompetitiveParts::CheckSupport(chooseCamp, open, rank, match.ya1 != 0 || match.ya2 != 0,
+                                      CompetitiveParts::PricesOf(*staticYaZhuVo), stake, "WeiMianZhanYaZhuPanel"))
     return;
-  }
   const int32_t camp = chooseCamp;
   const WeiMianZhanBiWuRoleVo* card = camp == 2 ? match.roleVo2.get() : match.roleVo1.get();
   UIManager* ui = UIManager::Instance();
   if (!ui) return;
   ConfirmRequest request;
-  request.desc = "一场比赛只能支持一次，是否确定消耗" + std::to_string(stake) + "钻石支持" +
-                 (card ? UITool::EscapeMarkup(card->roleName) : std::string()) + "？";
+  request.desc = CompetitiveParts::ConfirmText(stake, card ? card->roleName : std::string());
   request.OK = CallBackFunctionWithObject::Make(this, &P::OnConfirm);
   request.paramOK = Payload::Of(Stake{camp, stake});
   ui->CreateConfirmPanel(std::move(request));

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "base/Payload.h"
+#include "features/competitive/CompetitiveParts.h"
 #include "framework/ui/BasePanel.h"
 #include "tables/competitive/CompetitiveTables.h"
 #include "ui/common/items/CellAssets.h"
@@ -38,10 +39,10 @@ class WeiMianZhanModel;
 
 class WeiMianZhanYaZhuPanel : public BasePanel {
  public:
-  static constexpr const char* kNoSide = "尚未选择支持玩家";
-  static constexpr const char* kNotOpen = "不在支持时间内";
-  static constexpr const char* kSupported = "当前已支持";
-  static constexpr const char* kNoDiamonds = "钻石不足";
+  static constexpr const char* kNoSide = CompetitiveParts::kNoSide;
+  static constexpr const char* kNotOpen = CompetitiveParts::kNotOpen;
+  static constexpr const char* kSupported = CompetitiveParts::kSupported;
+  static constexpr const char* kNoDiamonds = CompetitiveParts::kNoDiamonds;
 
   // What a confirmed dialog sends: fixed when the press passed the checks.
   struct Stake {
@@ -90,8 +91,6 @@ class WeiMianZhanYaZhuPanel : public BasePanel {
 
  private:
   void Listen(bool on);
-  void SetSidesClickable(bool clickable);
-  void SetStakesEnabled(bool enabled);
   bool listening_ = false;
 };
 

@@ -16,6 +16,7 @@
 #include "core/defines/GameEventTypeDefine.h"
 #include "core/defines/Opcodes.h"
 #include "core/packets/CompetitivePackets.h"
+#include "features/competitive/CompetitiveParts.h"
 #include "framework/prefab/Prefab.h"
 #include "framework/tools/text/AITool.h"
 #include "framework/ui/PanelId.h"
@@ -30,7 +31,6 @@
 #include "tables/competitive/CompetitiveTables.h"
 #include "ui/battle/formation/BuZhenPanel.h"
 #include "ui/common/ObjectSteps.h"
-#include "ui/common/items/InfoPanels.h"
 #include "ui/main/reddot/RedPointManager.h"
 
 namespace Veyrun {
@@ -41,6 +41,10 @@ using P = WeiMianZhanChallengePanel;
 constexpr EventSubscription<P> kEvents[] = {
     {Opcodes::RESPONSE_WEIMIANZHAN_DATA, &P::ShowView},
     {GameEventTypeDefine::XueZhanLianXuChallenge, &P::OnXueZhanLianXuChallenge},
+};
+// Only while the formation screen is being prepared.
+constexpr EventSubscription<P> kBuZhenEvents[] = {
+    {Opcodes::RESPONSE_BUZHEN, &P::OnBuZhen},
 };
 
 FrameAction Hook(P* panel) { return FrameAction::Make(panel, &P::OnFrameCountDown); }
@@ -56,23 +60,13 @@ void SetText(const Engine::Ref<Ui::Label>& label, const std::string& text) {
   if (Ui::Label* l = label.Get()) l->text = text;
 }
 
-void SetSprite(const Engine::Ref<Ui::Sprite>& sprite, const std::string& name) {
-  if (Ui::Sprite* s = sprite.Get()) s->spriteName = name;
-}
-
 Prefab::Node Text(const char* name, float x, float y, Engine::Ref<Ui::Label> P::*field, int width = 200) {
   using namespace Prefab;
   return std::move(Node(name).At(x, y).Add(Label().Size(width, 30).Depth(3), field));
 }
 
 Prefab::Node ScreenButton(const char* name, float x, float y, Engine::Ref<Engine::GameObject> P::*field) {
-  using namespace Prefab;
-  return std::move(Node(name)
-                       .At(x, y)
-                       .Add(Sprite().Size(120, 60).Depth(3))
-                       .Add(BoxCollider({120, 60, 0}))
-                       .Add(Prefab::Button())
-                       .Bind(field));
+  return std::move(CompetitiveParts::ScreenButton(name, x, y).Bind(field));
 }
 
 Prefab::Node Dot(const char* name, Engine::Ref<Engine::GameObject> P::*field) {
@@ -215,17 +209,10 @@ void WeiMianZhanChallengePanel::ShowView(const Payload& unused) {
   SetText(txtChallengeNum2, std::to_string(model->todayTimes));
   if (Ui::Sprite* bar = imgProgress.Get())
     bar->fillAmount = static_cast<float>(model->todayTimes) / static_cast<float>(kBoxChallenges);
-  if (const StaticWeiMianZhanJiFenVo* tier = TierOf(model->saijiJiFen)) {
-    if (Engine::SkeletonAnimation* anim = rankAnim.Get()) anim->SetAnimation(0, std::to_string(tier->lLevel), false);
-    SetSprite(imgIcon, tier->icon + "_0");
-    SetSprite(imgRankName, tier->icon + "_" + std::to_string(tier->sLevel));
-  }
-  if (Engine::SkeletonAnimation* box = boxAnim.Get()) {
-    const char* animation = model->todayTimes <= kBoxChallenges - 1 ? "budong"
-                            : model->todayReward                    ? "yilingqu"
-                                                                    : "dong";
-    box->SetAnimation(0, animation, true);
-  }
+  if (const StaticWeiMianZhanJiFenVo* tier = TierOf(model->saijiJiFen))
+    CompetitiveParts::ShowTierEmblem(rankAnim, imgIcon, imgRankName, tier->icon, tier->lLevel, tier->sLevel);
+  if (Engine::SkeletonAnimation* box = boxAnim.Get())
+    box->SetAnimation(0, CompetitiveParts::BoxAnimation(model->todayTimes, kBoxChallenges, model->todayReward), true);
   ShowObject(ptChallenge, model->todayTimes == 0);
   ShowObject(ptReward, RedPointManager::Instance().blWeiMianZhanDuanWeiReward);
 }
@@ -258,11 +245,7 @@ void WeiMianZhanChallengePanel::ListenBuZhen(bool on) {
   VEYRUN_HOTFIX(&WeiMianZhanChallengePanel::ListenBuZhen, this, on);
   if (on == buZhenListening_) return;
   buZhenListening_ = on;
-  const auto hook = CallBackFunctionWithObject::Make(this, &P::OnBuZhen);
-  if (on)
-    EventCenter::instance().AddListener(Opcodes::RESPONSE_BUZHEN, hook);
-  else
-    EventCenter::instance().RemoveListener(Opcodes::RESPONSE_BUZHEN, hook);
+  SubscribeAll(this, kBuZhenEvents, on);
 }
 
 void WeiMianZhanChallengePanel::OnBuZhen(const Payload& unused) {
@@ -270,24 +253,8 @@ void WeiMianZhanChallengePanel::OnBuZhen(const Payload& unused) {
   if (packetNum++ != 2) return;
   clickable = true;
   ListenBuZhen(false);
-  UIManager* ui = UIManager::Instance();
-  if (!ui) return;
-  ui->CreateAsync(
-      PANEL_ID::BuZhenPanel,
-      [](Engine::GameObject* go) {
-        BuZhenPanel* panel = go ? go->GetComponent<BuZhenPanel>() : nullptr;
-        if (!panel) return;
-        Engine::Ref<BuZhenPanel> screen(panel);
-        panel->InitMap(kFormationMap, [screen](Engine::GameObject* map) {
-          BuZhenPanel* open = screen.Get();
-          if (!open) return;
-          if (!map)
-            Engine::Debug::LogError(std::string("WeiMianZhanChallengePanel: the formation map ") + kFormationMap +
-                                    " did not arrive");
-          open->InitWeiMianZhan(1);
-        });
-      },
-      true);
+  CompetitiveParts::OpenFormation(kFormationMap, "WeiMianZhanChallengePanel",
+                                  [](BuZhenPanel& formation) { formation.InitWeiMianZhan(1); });
 }
 
 void WeiMianZhanChallengePanel::OnXueZhanLianXuChallenge(const Payload& unused) {
@@ -336,10 +303,7 @@ void WeiMianZhanChallengePanel::BtnClick(Engine::GameObject* clicked) {
     }
     std::vector<DropVo> preview;
     if (const StaticWeiMianZhanJiFenVo* tier = TierOf(model->saijiJiFen)) preview = tier->dailyReward;
-    ui->CreateAsync(PANEL_ID::BoxInfoPanel, [preview](Engine::GameObject* go) {
-      if (BoxInfoPanel* info = go ? go->GetComponent<BoxInfoPanel>() : nullptr)
-        info->Create(preview, kBoxName, kBoxInfo);
-    });
+    CompetitiveParts::OpenBoxPreview(preview, kBoxName, kBoxInfo);
   }
 }
 

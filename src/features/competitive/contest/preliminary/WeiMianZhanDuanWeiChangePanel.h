@@ -7,55 +7,22 @@
 #include <cstdint>
 
 #include "base/Payload.h"
-#include "framework/ui/BasePanel.h"
-#include "platform/engine/objects/Trackable.h"
-#include "ui/common/items/CellAssets.h"
+#include "features/competitive/TierChangePanel.h"
 
 namespace Veyrun::Prefab {
 class Node;
 }
-namespace Veyrun::Engine {
-class SkeletonAnimation;
-}
-namespace Veyrun::Ui {
-class Label;
-class Sprite;
-}  // namespace Veyrun::Ui
 
 namespace Veyrun {
 
-class WeiMianZhanDuanWeiChangePanel : public BasePanel {
+class WeiMianZhanDuanWeiChangePanel : public TierChangePanel {
  public:
-  static constexpr const char* kSmallEffect = "Effects/UIFX/Fx_xuezhanUpxiao";
-  static constexpr const char* kBigEffect = "Effects/UIFX/Fx_xuezhanUp";
-  static constexpr const char* kSoundStem = "UI/173-xzwj-";
-
-  float delay1small = 1.3f;
-  float delay1big = 3;
-  float delay2small = 1.3f;
-  float delay2big = 3;
-  float delayEftsmall = 1.3f;
-  float delayEftbig = 3;
-
-  Engine::Ref<Engine::SkeletonAnimation> rankAnim;
-  Engine::Ref<Ui::Sprite> imgIconLast, imgIconNow;
-  Engine::Ref<Engine::GameObject> groupDelay1, groupDelay2, groupDelayEft;
-  Engine::Ref<Engine::GameObject> objWin, objLose, btnSkip;
-  Engine::Ref<Ui::Label> txtJiFen, txtAdd;
-  bool blSkip = false;
-
   static Prefab::Node Describe();
 
-  void Start() override;
-  void OnDestroy() override;
-  void ShowView(const Payload& unused = {});
-  void ShowAnim1(const Payload& unused = {});
-  void ShowAnim2(const Payload& unused = {});
-  void ShowAnimEft(const Payload& unused = {});
-  void BtnClick(Engine::GameObject* clicked);
+  void ShowView(const Payload& unused = {}) override;
 
- private:
-  CellAssets effects_;
+ protected:
+  void Close() override;
 };
 
 }  // namespace Veyrun

@@ -1,22 +1,16 @@
 #include "features/competitive/contest/preliminary/WeiMianZhanPiPeiPanel.h"
 
-#include <algorithm>
-#include <cmath>
 #include <string>
 #include <utility>
 
 #include "base/EventSubscriptions.h"
-#include "base/FrameCenterManager.h"
 #include "base/HotFix.h"
-#include "core/DataPool.h"
-#include "core/ResponseSuccessData.h"
 #include "core/defines/GameEventTypeDefine.h"
 #include "core/defines/Opcodes.h"
 #include "core/packets/CompetitivePackets.h"
 #include "features/competitive/arena/ArenaParts.h"
 #include "features/competitive/contest/preliminary/WeiMianZhanChallengePanel.h"
 #include "features/competitive/weekly/WeeklyParts.h"
-#include "framework/assets/ResourcePathStartDefine.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/prefab/Prefab.h"
 #include "framework/tools/text/AITool.h"
@@ -31,11 +25,9 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/math/Random.h"
 #include "platform/engine/objects/GameObject.h"
-#include "platform/engine/time/Time.h"
 #include "platform/ui/Tween.h"
 #include "platform/ui/Widget.h"
 #include "tables/StaticDataPool.h"
-#include "tables/hero/HeroTables.h"
 #include "tables/hero/RankTables.h"
 #include "ui/battle/BattlePanel.h"
 
@@ -52,11 +44,6 @@ constexpr EventSubscription<P> kEvents[] = {
     {GameEventTypeDefine::NetConnectError, &P::OnNetDrop},
 };
 
-constexpr int32_t kSoundChannel = 1;
-constexpr float kNoMoreFakes = 999;
-
-FrameAction Hook(P* panel) { return FrameAction::Make(panel, &P::OnFrame); }
-float Now() { return Engine::Time::realtimeSinceStartup(); }
 WeiMianZhanModel* Model() { return ModelOf(&ModelSet::weiMianZhanModel); }
 WeiMianZhanBattleModel* Fight() { return ModelOf(&ModelSet::weiMianZhanBattleModel); }
 
@@ -117,50 +104,6 @@ Prefab::Node WeiMianZhanPiPeiPanel::Describe() {
               .Add(TweenScale().Paused(), &P::tcCountDown),
           Node("imgVS").Inactive().Add(Sprite().Size(160, 120).Depth(5), &P::imgVS),
       });
-}
-
-void WeiMianZhanPiPeiPanel::Start() {
-  VEYRUN_HOTFIX(&WeiMianZhanPiPeiPanel::Start, this);
-  BasePanel::Start();
-  if (FrameCenterManager* frames = FrameCenterManager::fixInstance) {
-    frames->AddListener(gameObject(), Hook(this));
-    hooked_ = true;
-  }
-  targetResultTime = Now() + timePiPei;
-  ShowSelf();
-  ShowPiPei();
-  if (WeiMianZhanModel* model = Model()) model->lastJiFen = model->saijiJiFen;
-  WeiMianZhanChallengePanel::Send(WeiMianZhanChallengePacket::CHALLENGE);
-  if (!listening_) {
-    listening_ = true;
-    SubscribeAll(this, kEvents, true);
-  }
-  if (AudioManager* audio = AudioManager::instance.Get()) audio->PlayYinXiao("UI/174-xzpp", kSoundChannel);
-}
-
-void WeiMianZhanPiPeiPanel::OnDestroy() {
-  VEYRUN_HOTFIX(&WeiMianZhanPiPeiPanel::OnDestroy, this);
-  BasePanel::OnDestroy();
-  Unhook();
-  if (listening_) {
-    listening_ = false;
-    SubscribeAll(this, kEvents, false);
-  }
-}
-
-void WeiMianZhanPiPeiPanel::Unhook() {
-  VEYRUN_HOTFIX(&WeiMianZhanPiPeiPanel::Unhook, this);
-  if (hooked_)
-    if (FrameCenterManager* frames = FrameCenterManager::fixInstance) frames->RemoveListener(gameObject(), Hook(this));
-  hooked_ = false;
-}
-
-void WeiMianZhanPiPeiPanel::Portrait(int32_t templateId, const Engine::Ref<Ui::Texture>& target) {
-  VEYRUN_HOTFIX(&WeiMianZhanPiPeiPanel::Portrait, this, templateId, target);
-  const StaticDataPool* tables = StaticDataPool::instance;
-  const StaticHeroVo* hero =
-      tables && tables->staticHeroPool ? tables->staticHeroPool->GetStaticDataVo(templateId) : nullptr;
-  if (hero) textures_.LoadTexture(ResourcePathStartDefine::GetHeroIcon(hero->icon), target);
 }
 
 void WeiMianZhanPiPeiPanel::ShowRank(const StaticZhuJueWeiJieVo* row, bool me) {
@@ -229,43 +172,9 @@ void WeiMianZhanPiPeiPanel::ShowPiPeiResult() {
   }
 }
 
-void WeiMianZhanPiPeiPanel::OnFrame() {
-  VEYRUN_HOTFIX(&WeiMianZhanPiPeiPanel::OnFrame, this);
-  if (entered_) return;
-  const float now = Now();
-  if (now > targetPiPeiTime) ShowPiPei();
-  if (now <= targetResultTime) {
-    // At the very end of the countdown the last digit stays: there is no picture of 0.
-    const int32_t s = std::max(1, static_cast<int32_t>(std::ceil(targetResultTime - now)));
-    if (s != nowSec) {
-      nowSec = s;
-      ArenaParts::SetSprite(imgCountDown, "XUEZHAN_VS" + std::to_string(s), false);
-      if (Ui::TweenScale* tween = tcCountDown.Get()) {
-        tween->ResetToBeginning();
-        tween->PlayForward();
-      }
-      ArenaParts::ShowWidget(imgVS.Get(), false);
-      ArenaParts::ShowWidget(imgCountDown.Get(), true);
-    }
-  } else if (!showResult && battleStart) {
-    showResult = true;
-    targetPiPeiTime = now + kNoMoreFakes;
-    ShowPiPeiResult();
-    targetStartTime = now + timeStart;
-    if (nowSec != -1) {
-      nowSec = -1;
-      ArenaParts::ShowWidget(imgVS.Get(), true);
-      ArenaParts::ShowWidget(imgCountDown.Get(), false);
-    }
-  }
-  if (showResult && now > targetStartTime) EnterBattle();
-}
-
 void WeiMianZhanPiPeiPanel::EnterBattle() {
   VEYRUN_HOTFIX(&WeiMianZhanPiPeiPanel::EnterBattle, this);
-  if (entered_) return;
-  entered_ = true;
-  Unhook();
+  if (!Enter()) return;
   UIManager* ui = UIManager::Instance();
   if (!ui) return;
   ui->CreateAsync(PANEL_ID::BattlePanel, [](Engine::GameObject* go) {
@@ -283,32 +192,32 @@ void WeiMianZhanPiPeiPanel::EnterBattle() {
   });
 }
 
+void WeiMianZhanPiPeiPanel::SendChallenge() {
+  VEYRUN_HOTFIX(&WeiMianZhanPiPeiPanel::SendChallenge, this);
+  if (WeiMianZhanModel* model = Model()) model->lastJiFen = model->saijiJiFen;
+  WeiMianZhanChallengePanel::Send(WeiMianZhanChallengePacket::CHALLENGE);
+}
+
+void WeiMianZhanPiPeiPanel::Listen(bool on) {
+  VEYRUN_HOTFIX(&WeiMianZhanPiPeiPanel::Listen, this, on);
+  if (listening_ == on) return;
+  listening_ = on;
+  SubscribeAll(this, kEvents, on);
+}
+
+int32_t WeiMianZhanPiPeiPanel::ChallengeRequest() const {
+  VEYRUN_HOTFIX(&WeiMianZhanPiPeiPanel::ChallengeRequest, this);
+  return Opcodes::REQUEST_WEIMIANZHAN_EVERYDAY;
+}
+
+void WeiMianZhanPiPeiPanel::EndSeries() {
+  VEYRUN_HOTFIX(&WeiMianZhanPiPeiPanel::EndSeries, this);
+  if (WeiMianZhanModel* model = Model()) model->lianXuNum = -1;
+}
+
 void WeiMianZhanPiPeiPanel::OnBattleResult(const Payload& unused) {
   VEYRUN_HOTFIX(&WeiMianZhanPiPeiPanel::OnBattleResult, this, unused);
   battleStart = true;
-}
-
-void WeiMianZhanPiPeiPanel::OnNotice(const Payload& unused) {
-  VEYRUN_HOTFIX(&WeiMianZhanPiPeiPanel::OnNotice, this, unused);
-  const DataPool* pool = DataPool::instance;
-  const ResponseSuccessData* tip = pool ? pool->tipData.get() : nullptr;
-  if (battleStart || !tip || tip->requestId != Opcodes::REQUEST_WEIMIANZHAN_EVERYDAY || tip->successType == 1) return;
-  GiveUp("the server refused the challenge");
-}
-
-void WeiMianZhanPiPeiPanel::OnNetDrop(const Payload& unused) {
-  VEYRUN_HOTFIX(&WeiMianZhanPiPeiPanel::OnNetDrop, this, unused);
-  if (battleStart) return;
-  GiveUp("the connection dropped before the fight arrived");
-}
-
-void WeiMianZhanPiPeiPanel::GiveUp(const char* why) {
-  VEYRUN_HOTFIX(&WeiMianZhanPiPeiPanel::GiveUp, this, why);
-  Engine::Debug::LogWarning(std::string("WeiMianZhanPiPeiPanel: ") + why + "; the matching closes and a series ends");
-  entered_ = true;
-  Unhook();
-  if (WeiMianZhanModel* model = Model()) model->lianXuNum = -1;
-  if (UIManager* ui = UIManager::Instance()) ui->Destroy(PANEL_ID::WeiMianZhanPiPeiPanel);
 }
 
 }  // namespace Veyrun

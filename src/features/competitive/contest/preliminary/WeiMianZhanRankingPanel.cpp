@@ -4,12 +4,14 @@
 #include <utility>
 
 #include "base/EventCenter.h"
+#include "base/EventSubscriptions.h"
 #include "base/HotFix.h"
 #include "core/GameMain.h"
 #include "core/defines/GameEventTypeDefine.h"
 #include "core/defines/Opcodes.h"
 #include "core/packets/CompetitivePackets.h"
 #include "exploration/ui/progress/TanSuoHuiGuTweens.h"
+#include "features/competitive/CompetitiveParts.h"
 #include "features/competitive/contest/WeiMianZhanCommonTeamBar.h"
 #include "features/competitive/contest/bracket/WeiMianZhanYaZhuPanel.h"
 #include "framework/prefab/Prefab.h"
@@ -104,6 +106,10 @@ void SendRank(int32_t rankId) {
   packet.rankType = 0;
   main->Send(packet);
 }
+
+constexpr EventSubscription<WeiMianZhanRankingPanel> kEvents[] = {
+    {Opcodes::RESPONSE_RANK, &P::ShowView},
+};
 
 }  // namespace
 
@@ -312,31 +318,17 @@ Prefab::Node WeiMianZhanRankingPanel::Describe() {
               .At(0, 520)
               .Add(Script<SelectGroup>(), &P::selectGroup)
               .Children({
-                  Node("tab13")
-                      .Add(Sprite().Size(100, 60))
-                      .Add(BoxCollider({100, 60, 0}))
-                      .Add(Button())
-                      .Add(Script<SelectBtn>([](SelectBtn& b) { b.index = kContestRank; }), &SelectGroup::selects),
+                  CompetitiveParts::RankTab(kContestRank, 0),
               }),
           Node("groupRank")
               .Bind(&P::groupRank)
               .Children({
-                  Node("scrollView")
-                      .At(0, -20)
-                      .Add(Script<Ui::Panel>([](Ui::Panel& panel) {
-                        panel.SetAuthoredDepth(1);
-                        panel.clipping = Ui::Panel::Clipping::SoftClip;
-                        panel.SetBaseClipRegion({0, 0, 680, 860});
-                      }))
-                      .Add(ScrollView())
-                      .Add(Script<EndlessScrollView>(), &P::scrollView)
-                      .Add(Script<EndlessScrollUnfoldAddon>([](EndlessScrollUnfoldAddon& addon) {
-                             addon.Reset();
-                             addon.originHeight = B::kFolded;
-                             addon.targetHeight = B::kUnfolded;
-                           }),
-                           &P::scrollViewUnFold)
-                      .Children({Node("Content").Bind(&EndlessScrollView::dragObject)}),
+                  std::move(CompetitiveParts::ClippedList(-20, 860)
+                                .Add(Script<EndlessScrollView>(), &P::scrollView)
+                                .Add(Script<EndlessScrollUnfoldAddon>([](EndlessScrollUnfoldAddon& addon) {
+                                       CompetitiveParts::SetUnfold(addon, B::kFolded, B::kUnfolded);
+                                     }),
+                                     &P::scrollViewUnFold)),
               }),
           Node("groupMe").At(0, -540).Children({
               B::Body("rankingBarMe13")
@@ -369,11 +361,7 @@ void WeiMianZhanRankingPanel::Listen(bool on) {
   VEYRUN_HOTFIX(&WeiMianZhanRankingPanel::Listen, this, on);
   if (on == listening_) return;
   listening_ = on;
-  const auto hook = CallBackFunctionWithObject::Make(this, &P::ShowView);
-  if (on)
-    EventCenter::instance().AddListener(Opcodes::RESPONSE_RANK, hook);
-  else
-    EventCenter::instance().RemoveListener(Opcodes::RESPONSE_RANK, hook);
+  SubscribeAll(this, kEvents, on);
 }
 
 void WeiMianZhanRankingPanel::ChangeRank(int32_t rank) {

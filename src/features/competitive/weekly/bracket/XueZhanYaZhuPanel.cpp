@@ -6,11 +6,13 @@
 #include <utility>
 
 #include "base/EventCenter.h"
+#include "base/EventSubscriptions.h"
 #include "base/HotFix.h"
 #include "core/DataPool.h"
 #include "core/GameMain.h"
 #include "core/defines/Opcodes.h"
 #include "core/packets/CompetitivePackets.h"
+#include "features/competitive/CompetitiveParts.h"
 #include "features/competitive/bracket/BracketSchedule.h"
 #include "features/competitive/weekly/bracket/XueZhanDianFengCell.h"
 #include "framework/assets/ResourcePathStartDefine.h"
@@ -43,10 +45,6 @@ namespace {
 using P = XueZhanYaZhuPanel;
 const std::vector<int32_t> kRounds{32, 16, 8, 4, 2};
 
-void Tip(const std::string& text) {
-  if (UIManager* ui = UIManager::Instance()) ui->CreateTipsPanel(text);
-}
-
 void SetText(const Engine::Ref<Ui::Label>& label, const std::string& text) {
   if (Ui::Label* l = label.Get()) l->text = text;
 }
@@ -55,36 +53,10 @@ void ShowWidget(Engine::Component* component, bool shown) {
   if (component) ShowObject(Engine::Ref<Engine::GameObject>(component->gameObject()), shown);
 }
 
-Prefab::Node BtnNode(const char* name, float x, float y, Engine::Ref<Engine::GameObject> P::*field) {
-  using namespace Prefab;
-  return std::move(
-      Node(name).At(x, y).Add(Sprite().Size(200, 70)).Add(BoxCollider({200, 70, 0})).Add(Prefab::Button()).Bind(field));
-}
-
-Prefab::Node CampNode(int32_t camp) {
-  using namespace Prefab;
-  return std::move(Node("camp" + std::to_string(camp))
-                       .At(camp == 1 ? -180.0f : 180.0f, -450)
-                       .Add(Script<SelectBtn>([camp](SelectBtn& btn) { btn.index = camp; }), &SelectGroup::selects)
-                       .Add(BoxCollider({200, 64, 0}))
-                       .Children({
-                           Node("ns").Add(Sprite().Size(200, 64)).Bind(&SelectBtn::unselected),
-                           Node("s").Add(Sprite().Size(200, 64)).Bind(&SelectBtn::selected),
-                       }));
-}
-
 Prefab::Node StakeNode(int k, Engine::Ref<Ui::Label> P::*price) {
   using namespace Prefab;
-  return std::move(Node("stake" + std::to_string(k))
-                       .At(static_cast<float>(k) * 180.0f - 180.0f, -530)
-                       .Add(Script<SelectBtn>(), &SelectGroup::selects)
-                       .Add(BoxCollider({160, 64, 0}))
-                       .Children({
-                           Node("ns").Add(Sprite().Size(160, 64)).Bind(&SelectBtn::unselected),
-                           Node("s").Add(Sprite().Size(160, 64)).Bind(&SelectBtn::selected),
-                           Node("disable").Add(Sprite().Size(160, 64)).Bind(&SelectBtn::disable),
-                           Node("txtPrice" + std::to_string(k)).Add(Label().Size(140, 40).Depth(4), price),
-                       }));
+  return std::move(CompetitiveParts::StakeNode(k).Children(
+      {std::move(CompetitiveParts::PriceNode(k).Add(Label().Size(140, 40).Depth(4), price))}));
 }
 
 Prefab::Node IconGroup(const std::string& name, float x, float y, int count, int perRow,
@@ -142,6 +114,11 @@ const StaticSkillVo* MainSkill(const SkillMainLevelVo& skill) {
   return t && t->staticMainSkillPool ? t->staticMainSkillPool->GetStaticDataVo(skill.templateId, skill.level) : nullptr;
 }
 
+constexpr EventSubscription<XueZhanYaZhuPanel> kEvents[] = {
+    {Opcodes::RESPONSE_XUEZHAN_BIWU, &P::Show},
+    {Opcodes::RESPONSE_XUEZHAN_QUANMING, &P::Show},
+};
+
 }  // namespace
 
 int32_t XueZhanYaZhuPanel::chooseCamp = 0;
@@ -153,14 +130,15 @@ Prefab::Node XueZhanYaZhuPanel::Describe() {
   std::vector<Node> content;
   content.push_back(SideNode(0));
   content.push_back(SideNode(1));
-  content.push_back(std::move(
-      Node("selectGroupCamp").Add(Script<SelectGroup>(), &P::selectGroupCamp).Children({CampNode(1), CampNode(2)})));
+  content.push_back(std::move(Node("selectGroupCamp")
+                                  .Add(Script<SelectGroup>(), &P::selectGroupCamp)
+                                  .Children({CompetitiveParts::CampNode(1), CompetitiveParts::CampNode(2)})));
   content.push_back(std::move(
       Node("selectGroup")
           .Add(Script<SelectGroup>(), &P::selectGroup)
           .Children({StakeNode(0, &P::txtPrice0), StakeNode(1, &P::txtPrice1), StakeNode(2, &P::txtPrice2)})));
-  content.push_back(BtnNode("btnSupport", 0, -605, &P::btnSupport));
-  content.push_back(std::move(BtnNode("btnYiZhiChi", 0, -605, &P::btnYiZhiChi).Inactive()));
+  content.push_back(std::move(CompetitiveParts::SupportButton("btnSupport", 0, -605).Bind(&P::btnSupport)));
+  content.push_back(std::move(CompetitiveParts::SupportButton("btnYiZhiChi", 0, -605).Bind(&P::btnYiZhiChi).Inactive()));
   return Node("XueZhanYaZhuPanel")
       .Add(Panel(0))
       .Add(Script<P>([](P& panel) {
@@ -221,15 +199,11 @@ void XueZhanYaZhuPanel::Create(std::shared_ptr<XueZhanBiWuVo> vo, int32_t round)
     Engine::Debug::LogError("XueZhanYaZhuPanel: Config/XueZhanYaZhu has no row for round " + std::to_string(rank) +
                             "; no stake is offered and nothing can be sent");
   }
-  if (SelectGroup* stakes = selectGroup.Get()) {
-    const int32_t prices[] = {row ? row->price1 : 0, row ? row->price2 : 0, row ? row->price3 : 0};
-    for (size_t k = 0; k < stakes->selects.size() && k < 3; ++k)
-      if (SelectBtn* btn = stakes->selects[k].Get()) btn->index = prices[k];
-    if (row) stakes->SetIndex(lastChoose == 0 ? row->price1 : lastChoose == 2 ? row->price3 : row->price2);
-  }
+  const CompetitiveParts::StakePrices prices = row ? CompetitiveParts::PricesOf(*row) : CompetitiveParts::StakePrices{};
+  CompetitiveParts::OfferStakes(selectGroup.Get(), row ? &prices : nullptr, lastChoose);
   if (!row) {
-    SetStakesEnabled(false);
-    SetSidesClickable(false);
+    CompetitiveParts::SetStakesEnabled(selectGroup.Get(), false);
+    CompetitiveParts::SetSidesClickable(selectGroupCamp.Get(), false);
   }
   GameMain* main = GameMain::instance.Get();
   if (!main) {
@@ -288,13 +262,7 @@ void XueZhanYaZhuPanel::Listen(bool on) {
   VEYRUN_HOTFIX(&XueZhanYaZhuPanel::Listen, this, on);
   if (listening_ == on) return;
   listening_ = on;
-  const auto hook = CallBackFunctionWithObject::Make(this, &P::Show);
-  for (int32_t code : {Opcodes::RESPONSE_XUEZHAN_BIWU, Opcodes::RESPONSE_XUEZHAN_QUANMING}) {
-    if (on)
-      EventCenter::instance().AddListener(code, hook);
-    else
-      EventCenter::instance().RemoveListener(code, hook);
-  }
+  SubscribeAll(this, kEvents, on);
 }
 
 void XueZhanYaZhuPanel::OnSelectCamp(int32_t value) {
@@ -304,13 +272,7 @@ void XueZhanYaZhuPanel::OnSelectCamp(int32_t value) {
 
 void XueZhanYaZhuPanel::OnSelect(int32_t value) {
   VEYRUN_HOTFIX(&XueZhanYaZhuPanel::OnSelect, this, value);
-  if (!staticYaZhuVo) return;
-  if (value == staticYaZhuVo->price1)
-    lastChoose = 0;
-  else if (value == staticYaZhuVo->price2)
-    lastChoose = 1;
-  else if (value == staticYaZhuVo->price3)
-    lastChoose = 2;
+  if (staticYaZhuVo) CompetitiveParts::RememberStake(CompetitiveParts::PricesOf(*staticYaZhuVo), value, lastChoose);
 }
 
 void XueZhanYaZhuPanel::Show(const Payload& unused) {
@@ -390,12 +352,7 @@ void XueZhanYaZhuPanel::ShowSide(int side, const XueZhanBiWuRoleVo* card) {
     }
   SetText(first ? txtName0 : txtName1, card ? UITool::EscapeMarkup(card->roleName) : std::string());
   if (card) {
-    const StaticDataPool* tables = StaticDataPool::instance;
-    const StaticHeroVo* hero =
-        tables && tables->staticHeroPool ? tables->staticHeroPool->GetStaticDataVo(card->templateId) : nullptr;
-    if (hero)
-      assetHandles.LoadTexture(ResourcePathStartDefine::GetHeroIcon(hero->icon), first ? imgIcon0 : imgIcon1);
-    else
+    if (!assetHandles.LoadHeroPortrait(card->templateId, first ? imgIcon0 : imgIcon1))
       Engine::Debug::LogWarning("XueZhanYaZhuPanel: portrait hero " + std::to_string(card->templateId) +
                                 " has no Config/Hero row; only the name is shown");
   }
@@ -406,56 +363,16 @@ void XueZhanYaZhuPanel::ShowSide(int side, const XueZhanBiWuRoleVo* card) {
   }
 }
 
-void XueZhanYaZhuPanel::SetSidesClickable(bool clickable) {
-  VEYRUN_HOTFIX(&XueZhanYaZhuPanel::SetSidesClickable, this, clickable);
-  SelectGroup* camps = selectGroupCamp.Get();
-  if (!camps) return;
-  for (const auto& btn : camps->selects)
-    if (SelectBtn* b = btn.Get())
-      for (Engine::BoxCollider* collider : b->gameObject()->GetComponentsInChildren<Engine::BoxCollider>(true))
-        collider->enabled = clickable;
-}
-
-void XueZhanYaZhuPanel::SetStakesEnabled(bool enabled) {
-  VEYRUN_HOTFIX(&XueZhanYaZhuPanel::SetStakesEnabled, this, enabled);
-  if (SelectGroup* stakes = selectGroup.Get())
-    for (const auto& btn : stakes->selects)
-      if (SelectBtn* b = btn.Get()) b->SetEnable(enabled);
-}
-
 void XueZhanYaZhuPanel::ShowYaZhu() {
   VEYRUN_HOTFIX(&XueZhanYaZhuPanel::ShowYaZhu, this);
   if (!xuezhanVo || !staticYaZhuVo) return;
   const XueZhanBiWuVo& match = *xuezhanVo;
-  const int32_t bet = match.ya2 != 0 ? match.ya2 : match.ya1;
-  const int32_t side = match.ya2 != 0 ? 2 : match.ya1 != 0 ? 1 : 0;
   const bool inWindow =
       Bracket::OpenRound(XueZhanDianFengCell::Calendar(), kRounds, XueZhanDianFengCell::Now()) == rank;
-  chooseCamp = side;
-  SetSidesClickable(inWindow && side == 0);
-  if (side == 0) {
-    SetStakesEnabled(inWindow);
-  } else {
-    SetStakesEnabled(false);
-    if (SelectGroup* stakes = selectGroup.Get()) {
-      bool found = false;
-      for (const auto& btn : stakes->selects)
-        if (SelectBtn* b = btn.Get(); b && b->index == bet && !found) {
-          b->SetEnable(true);
-          found = true;
-        }
-      stakes->SetIndex(found ? bet : 0);
-      if (!found)
-        Engine::Debug::LogWarning("XueZhanYaZhuPanel: the stake " + std::to_string(bet) + " on match " +
-                                  std::to_string(match.index) + " is none of the round's stakes; none is marked");
-    }
-  }
-  ShowObject(btnSupport, side == 0);
-  ShowObject(btnYiZhiChi, side != 0);
-  SetText(txtPrice0, std::to_string(staticYaZhuVo->price1));
-  SetText(txtPrice1, std::to_string(staticYaZhuVo->price2));
-  SetText(txtPrice2, std::to_string(staticYaZhuVo->price3));
-  if (SelectGroup* camps = selectGroupCamp.Get()) camps->SetIndex(chooseCamp);
+  const CompetitiveParts::SupportView view{selectGroupCamp.Get(), selectGroup.Get(), btnSupport, btnYiZhiChi,
+                                           txtPrice0, txtPrice1, txtPrice2};
+  chooseCamp = CompetitiveParts::ShowSupport(view, CompetitiveParts::PricesOf(*staticYaZhuVo), match.ya1, match.ya2,
+                                             inWindow, match.index, "XueZhanYaZhuPanel");
 }
 
 void XueZhanYaZhuPanel::BtnClick(Engine::GameObject* clicked) {
@@ -466,29 +383,19 @@ void XueZhanYaZhuPanel::BtnClick(Engine::GameObject* clicked) {
     return;
   }
   const XueZhanBiWuVo& match = *xuezhanVo;
-  if (chooseCamp == 0) return Tip(kNoSide);
   const int32_t open = Bracket::OpenRound(XueZhanDianFengCell::Calendar(), kRounds, XueZhanDianFengCell::Now());
-  if (open == 0 || open != rank) return Tip(kNotOpen);
-  if (match.ya1 != 0 || match.ya2 != 0) return Tip(kSupported);
   const SelectGroup* stakes = selectGroup.Get();
   const int32_t stake = stakes ? stakes->nowSelect : 0;
-  const RoleVo* role = ModelOf(&ModelSet::roleVo);
-  if (!role || role->zuanshi < stake) return Tip(kNoDiamonds);
-  // Only a value of the round's row is ever staked.
-  if (stake <= 0 ||
-      (stake != staticYaZhuVo->price1 && stake != staticYaZhuVo->price2 && stake != staticYaZhuVo->price3)) {
-    Engine::Debug::LogError("XueZhanYaZhuPanel: the marked stake " + std::to_string(stake) +
-                            " is none of the round's stakes; nothing is sent");
+  if (!CompetitiveParts::CheckSupport(chooseCamp, open, rank, match.ya1 != 0 || match.ya2 != 0,
+                                      CompetitiveParts::PricesOf(*staticYaZhuVo), stake, "XueZhanYaZhuPanel"))
     return;
-  }
   const int32_t camp = chooseCamp;
   const XueZhanBiWuRoleVo* card = camp == 2 ? match.roleVo2.get() : match.roleVo1.get();
   const std::string roleId = camp == 2 ? match.roleId2 : match.roleId1;
   UIManager* ui = UIManager::Instance();
   if (!ui) return;
   ConfirmRequest request;
-  request.desc = "一场比赛只能支持一次，是否确定消耗" + std::to_string(stake) + "钻石支持" +
-                 (card ? UITool::EscapeMarkup(card->roleName) : std::string()) + "？";
+  request.desc = CompetitiveParts::ConfirmText(stake, card ? card->roleName : std::string());
   request.OK = CallBackFunctionWithObject::Make(this, &P::OnConfirm);
   request.paramOK = Payload::Of(Stake{camp, stake, roleId});
   ui->CreateConfirmPanel(std::move(request));

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "base/Payload.h"
+#include "features/competitive/CompetitiveParts.h"
 #include "framework/ui/BasePanel.h"
 #include "tables/competitive/CompetitiveTables.h"
 #include "ui/common/items/CellAssets.h"
@@ -35,10 +36,10 @@ class XueZhanBiWuVo;
 
 class XueZhanYaZhuPanel : public BasePanel {
  public:
-  static constexpr const char* kNoSide = "尚未选择支持玩家";
-  static constexpr const char* kNotOpen = "不在支持时间内";
-  static constexpr const char* kSupported = "当前已支持";
-  static constexpr const char* kNoDiamonds = "钻石不足";
+  static constexpr const char* kNoSide = CompetitiveParts::kNoSide;
+  static constexpr const char* kNotOpen = CompetitiveParts::kNotOpen;
+  static constexpr const char* kSupported = CompetitiveParts::kSupported;
+  static constexpr const char* kNoDiamonds = CompetitiveParts::kNoDiamonds;
   static constexpr int kFormationCells = 20;
   static constexpr int kAssists = 5;
   static constexpr int kSkills = 3;
@@ -93,8 +94,6 @@ class XueZhanYaZhuPanel : public BasePanel {
  private:
   void Listen(bool on);
   void ShowSide(int side, const XueZhanBiWuRoleVo* card);
-  void SetSidesClickable(bool clickable);
-  void SetStakesEnabled(bool enabled);
   bool listening_ = false;
 };
 
