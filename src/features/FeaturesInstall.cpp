@@ -62,6 +62,7 @@ InstallScope Install() {
                                  &Pve::InstallBossRaidRewards,
                                  &Pve::InstallTowerAdvance,
                                  &Competitive::InstallWeeklyBracket,
+                                 &Competitive::InstallContestPeakAnnouncements,
                              });
 }
 

@@ -8,6 +8,9 @@
 #include "features/competitive/contest/WeiMianZhanBuZhenPanel.h"
 #include "features/competitive/contest/WeiMianZhanPanel.h"
 #include "features/competitive/contest/WeiMianZhanStartPanel.h"
+#include "features/competitive/contest/bracket/WeiMianZhanDianFengSeasonResultPanel.h"
+#include "features/competitive/contest/bracket/WeiMianZhanDianFengStartPanel.h"
+#include "features/competitive/contest/bracket/WeiMianZhanDianFengVSPanel.h"
 #include "features/competitive/contest/bracket/WeiMianZhanYaZhu64Panel.h"
 #include "features/competitive/contest/bracket/WeiMianZhanYaZhuInfoPanel.h"
 #include "features/competitive/contest/bracket/WeiMianZhanYaZhuPanel.h"
@@ -161,6 +164,19 @@ void InstallWeeklyBracket(InstallScope& scope) {
   Prefab::Register(scope, path(PANEL_ID::XueZhanDianFengPanel), XueZhanDianFengPanel::Describe());
   Prefab::Register(scope, path(PANEL_ID::XueZhanYaZhuPanel), XueZhanYaZhuPanel::Describe());
   Prefab::Register(scope, SceneIds::GetSceneString(Scenes::XueZhanYaZhuScene), XueZhanYaZhuScene::Describe());
+}
+
+void InstallContestPeakAnnouncements(InstallScope& scope) {
+  VEYRUN_HOTFIX(&InstallContestPeakAnnouncements, scope);
+  const auto path = [](int32_t id) { return PanelCatalogue::GetPanelString(id); };
+  Prefab::Register(scope, path(PANEL_ID::WeiMianZhanDianFengStartPanel), WeiMianZhanDianFengStartPanel::Describe());
+  Prefab::Register(scope, WeiMianZhanDianFengStartBar::kPrefabPath, WeiMianZhanDianFengStartBar::Describe());
+  Prefab::Register(scope, path(PANEL_ID::WeiMianZhanDianFengVSPanel), WeiMianZhanDianFengVSPanel::Describe());
+  Prefab::Register(scope, WeiMianZhanDianFengVSBar::kPrefabPath, WeiMianZhanDianFengVSBar::Describe());
+  Prefab::Register(scope, path(PANEL_ID::WeiMianZhanDianFengSeasonResultPanel),
+                   WeiMianZhanDianFengSeasonResultPanel::Describe());
+  Prefab::Register(scope, WeiMianZhanDianFengSeasonResultBar::kPrefabPath,
+                   WeiMianZhanDianFengSeasonResultBar::Describe());
 }
 
 }  // namespace Veyrun::Competitive

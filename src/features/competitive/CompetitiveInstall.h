@@ -35,4 +35,8 @@ void InstallWeeklyAssists(InstallScope& scope);
 // and the match formation scene.
 void InstallWeeklyBracket(InstallScope& scope);
 
+// The contest peak tournament's announcements: the qualified players, a decided round's
+// advancers and the season standings, with their rows.
+void InstallContestPeakAnnouncements(InstallScope& scope);
+
 }  // namespace Veyrun::Competitive
