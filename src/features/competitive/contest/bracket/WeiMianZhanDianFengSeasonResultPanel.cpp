@@ -36,7 +36,7 @@ struct Place {
 };
 
 // Fourth place has no label: the badge stands there.
-constexpr Place kPlaces[] = {{1, "冠军"}, {2, "亚军"}, {3, "季军"}, {4, nullptr},
+constexpr Place kPlaces[] = {{1, "冠军"}, {2, "亚军"},  {3, "季军"},  {4, nullptr},
                              {8, "8强"},  {16, "16强"}, {32, "32强"}, {64, "64强"}};
 
 const StaticWeiMianZhanYaZhuPool* Rewards() {
@@ -72,17 +72,18 @@ Prefab::Node Drops(float x) {
 Prefab::Node WeiMianZhanDianFengSeasonResultBar::Describe(const std::string& name) {
   VEYRUN_HOTFIX(&WeiMianZhanDianFengSeasonResultBar::Describe, name);
   using namespace Prefab;
-  return std::move(Node(name)
-                       .Add(Widget().Size(680, 110), &EndlessScrollBar::widget)
-                       .Add(Script<B>())
-                       .Children({
-                           Node("bg").Add(Sprite().Size(680, 110)),
-                           Node("txtRank").At(-280, 0).Add(Label().Size(80, 30).Depth(3), &B::txtRank),
-                           Node("objDianJun").At(-280, 0).Inactive().Add(Sprite().Size(70, 70).Depth(3)).Bind(&B::objDianJun),
-                           Node("imgIcon").At(-190, 0).Add(Texture().Size(80, 80).Depth(3), &B::imgIcon),
-                           Node("txtName").At(-60, 0).Add(Label().Size(160, 30).Depth(3), &B::txtName),
-                           Drops(50),
-                       }));
+  return std::move(
+      Node(name)
+          .Add(Widget().Size(680, 110), &EndlessScrollBar::widget)
+          .Add(Script<B>())
+          .Children({
+              Node("bg").Add(Sprite().Size(680, 110)),
+              Node("txtRank").At(-280, 0).Add(Label().Size(80, 30).Depth(3), &B::txtRank),
+              Node("objDianJun").At(-280, 0).Inactive().Add(Sprite().Size(70, 70).Depth(3)).Bind(&B::objDianJun),
+              Node("imgIcon").At(-190, 0).Add(Texture().Size(80, 80).Depth(3), &B::imgIcon),
+              Node("txtName").At(-60, 0).Add(Label().Size(160, 30).Depth(3), &B::txtName),
+              Drops(50),
+          }));
 }
 
 const char* WeiMianZhanDianFengSeasonResultBar::PlaceOf(int32_t place) {
@@ -98,7 +99,8 @@ void WeiMianZhanDianFengSeasonResultBar::Create(const Payload& data) {
   EndlessScrollBar::Create(data);
   const Row* row = data.As<Row>();
   if (!row) {
-    Engine::Debug::LogError("WeiMianZhanDianFengSeasonResultBar: row data that is no standing; the row is left as it was");
+    Engine::Debug::LogError(
+        "WeiMianZhanDianFengSeasonResultBar: row data that is no standing; the row is left as it was");
     return;
   }
   rank = row->rank;
@@ -173,7 +175,8 @@ void WeiMianZhanDianFengSeasonResultPanel::FitList() {
   float height = (parentY(top) - static_cast<float>(NotichFit::GetHeight()) + top->localPosition().y) -
                  (parentY(bottom) + bottom->localPosition().y);
   if (height < 0) {
-    Engine::Debug::LogWarning("WeiMianZhanDianFengSeasonResultPanel: the notch leaves no room between the markers; the list is empty");
+    Engine::Debug::LogWarning(
+        "WeiMianZhanDianFengSeasonResultPanel: the notch leaves no room between the markers; the list is empty");
     height = 0;
   }
   if (Ui::Panel* clip = list->panel.Get()) {

@@ -32,12 +32,14 @@ using P = WeiMianZhanDianFengStartPanel;
 Prefab::Node WeiMianZhanDianFengStartCell::Describe(const std::string& name) {
   VEYRUN_HOTFIX(&WeiMianZhanDianFengStartCell::Describe, name);
   using namespace Prefab;
-  return std::move(Node(name).Add(Widget().Size(320, 100)).Children({
-      Node("txtRank").At(-130, 0).Add(Label().Size(50, 30).Depth(3), &C::txtRank),
-      Node("imgIcon").At(-70, 0).Add(Texture().Size(80, 80).Depth(3), &C::imgIcon),
-      Node("txtName").At(60, 0).Add(Label().Size(160, 30).Depth(3), &C::txtName),
-      Node("objMe").At(130, 30).Inactive().Add(Sprite().Size(40, 40).Depth(4)).Bind(&C::objMe),
-  }));
+  return std::move(Node(name)
+                       .Add(Widget().Size(320, 100))
+                       .Children({
+                           Node("txtRank").At(-130, 0).Add(Label().Size(50, 30).Depth(3), &C::txtRank),
+                           Node("imgIcon").At(-70, 0).Add(Texture().Size(80, 80).Depth(3), &C::imgIcon),
+                           Node("txtName").At(60, 0).Add(Label().Size(160, 30).Depth(3), &C::txtName),
+                           Node("objMe").At(130, 30).Inactive().Add(Sprite().Size(40, 40).Depth(4)).Bind(&C::objMe),
+                       }));
 }
 
 void WeiMianZhanDianFengStartCell::Create(int32_t place, std::shared_ptr<WeiMianZhanBiWuRoleVo> player) {
@@ -73,7 +75,8 @@ void WeiMianZhanDianFengStartBar::Create(const Payload& data) {
   EndlessScrollBar::Create(data);
   const Row* row = data.As<Row>();
   if (!row) {
-    Engine::Debug::LogError("WeiMianZhanDianFengStartBar: row data that is no pair of players; the row is left as it was");
+    Engine::Debug::LogError(
+        "WeiMianZhanDianFengStartBar: row data that is no pair of players; the row is left as it was");
     return;
   }
   if (C* first = cell0.Get()) first->Create(row->rank, row->first);
@@ -114,8 +117,10 @@ WeiMianZhanDianFengStartPanel::Layout WeiMianZhanDianFengStartPanel::Pair(
   VEYRUN_HOTFIX(&WeiMianZhanDianFengStartPanel::Pair, standings, ownRoleId);
   Layout layout;
   for (size_t p = 2; p < standings.size(); ++p) {
-    if (p % 2 == 0) layout.rows.push_back(B::Row{standings[p], nullptr, static_cast<int32_t>(p) + 1});
-    else layout.rows.back().second = standings[p];
+    if (p % 2 == 0)
+      layout.rows.push_back(B::Row{standings[p], nullptr, static_cast<int32_t>(p) + 1});
+    else
+      layout.rows.back().second = standings[p];
     const auto& player = standings[p];
     if (player && !ownRoleId.empty() && player->roleId == ownRoleId) layout.ownRow = static_cast<int>(p / 2 - 1);
   }

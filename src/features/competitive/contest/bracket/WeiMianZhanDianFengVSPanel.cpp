@@ -54,11 +54,13 @@ int64_t TotalPower(const WeiMianZhanBiWuRoleVo* card) {
 Prefab::Node WeiMianZhanDianFengVSCell::Describe(const std::string& name) {
   VEYRUN_HOTFIX(&WeiMianZhanDianFengVSCell::Describe, name);
   using namespace Prefab;
-  return std::move(Node(name).Add(Widget().Size(300, 100), &C::widget).Children({
-      Node("imgIcon").At(-100, 0).Add(Texture().Size(80, 80).Depth(3), &C::imgIcon),
-      Node("txtName").At(40, 0).Add(Label().Size(180, 30).Depth(3), &C::txtName),
-      Node("objSelf").At(120, 30).Inactive().Add(Sprite().Size(40, 40).Depth(4)).Bind(&C::objSelf),
-  }));
+  return std::move(Node(name)
+                       .Add(Widget().Size(300, 100), &C::widget)
+                       .Children({
+                           Node("imgIcon").At(-100, 0).Add(Texture().Size(80, 80).Depth(3), &C::imgIcon),
+                           Node("txtName").At(40, 0).Add(Label().Size(180, 30).Depth(3), &C::txtName),
+                           Node("objSelf").At(120, 30).Inactive().Add(Sprite().Size(40, 40).Depth(4)).Bind(&C::objSelf),
+                       }));
 }
 
 std::shared_ptr<WeiMianZhanBiWuRoleVo> WeiMianZhanDianFengVSCell::Side(const WeiMianZhanBiWuVo& match, bool winner) {
