@@ -64,6 +64,7 @@ InstallScope Install() {
                                  &Competitive::InstallWeeklyBracket,
                                  &Competitive::InstallContestPeak,
                                  &Competitive::InstallContestMailboxAndHall,
+                                 &Competitive::InstallContestPeakAnnouncements,
                              });
 }
 

@@ -10,6 +10,9 @@
 #include "features/competitive/contest/WeiMianZhanStartPanel.h"
 #include "features/competitive/contest/bracket/WeiMianZhanDianFengPanel.h"
 #include "features/competitive/contest/bracket/WeiMianZhanDianFengRewardPanel.h"
+#include "features/competitive/contest/bracket/WeiMianZhanDianFengSeasonResultPanel.h"
+#include "features/competitive/contest/bracket/WeiMianZhanDianFengStartPanel.h"
+#include "features/competitive/contest/bracket/WeiMianZhanDianFengVSPanel.h"
 #include "features/competitive/contest/bracket/WeiMianZhanMingRenTangPanel.h"
 #include "features/competitive/contest/bracket/WeiMianZhanYaZhu64Panel.h"
 #include "features/competitive/contest/bracket/WeiMianZhanYaZhuInfoPanel.h"
@@ -182,6 +185,19 @@ void InstallContestMailboxAndHall(InstallScope& scope) {
   Prefab::Register(scope, path(PANEL_ID::WeiMianZhanMingRenTangSelectPanel),
                    WeiMianZhanMingRenTangSelectPanel::Describe());
   Prefab::Register(scope, WeiMianZhanMingRenTangSelectBar::kPrefabPath, WeiMianZhanMingRenTangSelectBar::Describe());
+}
+
+void InstallContestPeakAnnouncements(InstallScope& scope) {
+  VEYRUN_HOTFIX(&InstallContestPeakAnnouncements, scope);
+  const auto path = [](int32_t id) { return PanelCatalogue::GetPanelString(id); };
+  Prefab::Register(scope, path(PANEL_ID::WeiMianZhanDianFengStartPanel), WeiMianZhanDianFengStartPanel::Describe());
+  Prefab::Register(scope, WeiMianZhanDianFengStartBar::kPrefabPath, WeiMianZhanDianFengStartBar::Describe());
+  Prefab::Register(scope, path(PANEL_ID::WeiMianZhanDianFengVSPanel), WeiMianZhanDianFengVSPanel::Describe());
+  Prefab::Register(scope, WeiMianZhanDianFengVSBar::kPrefabPath, WeiMianZhanDianFengVSBar::Describe());
+  Prefab::Register(scope, path(PANEL_ID::WeiMianZhanDianFengSeasonResultPanel),
+                   WeiMianZhanDianFengSeasonResultPanel::Describe());
+  Prefab::Register(scope, WeiMianZhanDianFengSeasonResultBar::kPrefabPath,
+                   WeiMianZhanDianFengSeasonResultBar::Describe());
 }
 
 }  // namespace Veyrun::Competitive

@@ -42,4 +42,8 @@ void InstallContestPeak(InstallScope& scope);
 // their rows.
 void InstallContestMailboxAndHall(InstallScope& scope);
 
+// The contest peak tournament's announcements: the qualified players, a decided round's
+// advancers and the season standings, with their rows.
+void InstallContestPeakAnnouncements(InstallScope& scope);
+
 }  // namespace Veyrun::Competitive
