@@ -16,7 +16,7 @@ void ShowCount(const CountChooser& chooser, const Engine::Ref<Ui::Label>& label,
 }
 
 bool Step(CountChooser& chooser, Engine::GameObject* tapped, const Engine::Ref<Engine::GameObject>& add,
-          const Engine::Ref<Engine::GameObject>& minus, const Engine::Ref<Ui::Label>& label, SelfSlideBar* slider) {
+          const Engine::Ref<Engine::GameObject>& minus) {
   if (!tapped) return false;
   if (tapped == add.Get())
     chooser.Add();
@@ -24,7 +24,6 @@ bool Step(CountChooser& chooser, Engine::GameObject* tapped, const Engine::Ref<E
     chooser.Minus();
   else
     return false;
-  ShowCount(chooser, label, slider, true);
   return true;
 }
 

@@ -73,10 +73,10 @@ void Wire(P* panel, std::initializer_list<Engine::GameObject*> buttons, SelfSlid
 
 // The count on `label`; `moveSlider` also sets the slider to it.
 void ShowCount(const CountChooser& chooser, const Engine::Ref<Ui::Label>& label, SelfSlideBar* slider, bool moveSlider);
-// A tap on `add` or `minus` steps the count and shows it, the slider following; false for any other
-// button.
+// A tap on `add` or `minus` steps the count; false for any other button. The screen then shows
+// the count through its own ShowCount, which scripts may replace.
 bool Step(CountChooser& chooser, Engine::GameObject* tapped, const Engine::Ref<Engine::GameObject>& add,
-          const Engine::Ref<Engine::GameObject>& minus, const Engine::Ref<Ui::Label>& label, SelfSlideBar* slider);
+          const Engine::Ref<Engine::GameObject>& minus);
 
 // The item's name (in its rarity colour), description, public icon and rarity frame.
 void ShowItem(BasePanel* panel, const StaticItemVo& row, const Engine::Ref<Ui::Label>& name,

@@ -140,7 +140,11 @@ void ItemUsePanel::ShowCount(bool moveSlider) {
 
 void ItemUsePanel::BtnClick(Engine::GameObject* btn) {
   VEYRUN_HOTFIX(&ItemUsePanel::BtnClick, this, btn);
-  if (!btn || CountPanelParts::Step(chooser, btn, btnAdd, btnMinus, txtUseNum, slideBar.Get())) return;
+  if (!btn) return;
+  if (CountPanelParts::Step(chooser, btn, btnAdd, btnMinus)) {
+    ShowCount(true);
+    return;
+  }
   if (btn == btnUse.Get()) {
     Use();
   } else if (btn == btnClose.Get()) {

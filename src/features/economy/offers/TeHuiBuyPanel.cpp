@@ -117,7 +117,11 @@ void TeHuiBuyPanel::ShowCount(bool moveSlider) {
 
 void TeHuiBuyPanel::BtnClick(Engine::GameObject* btn) {
   VEYRUN_HOTFIX(&TeHuiBuyPanel::BtnClick, this, btn);
-  if (!btn || CountPanelParts::Step(chooser, btn, btnAdd, btnMinus, txtBuyNum, slideBar.Get())) return;
+  if (!btn) return;
+  if (CountPanelParts::Step(chooser, btn, btnAdd, btnMinus)) {
+    ShowCount(true);
+    return;
+  }
   if (btn == btnBuy.Get()) {
     Buy();
   } else if (btn == btnClose.Get()) {
