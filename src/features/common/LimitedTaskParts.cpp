@@ -23,12 +23,16 @@ bool Done(int32_t complateTimes, const StaticLimitedEventTaskRow& row) {
   return OneTime(row) ? complateTimes >= 1 : complateTimes >= row.param2;
 }
 
-void ShowReward(const Engine::Ref<DropItem>& cell, const StaticLimitedEventTaskRow* row) {
+void ShowReward(const Engine::Ref<DropItem>& cell, const std::vector<DropVo>* rewards) {
   DropItem* item = cell.Get();
   if (!item) return;
-  const bool any = row && !row->reward.empty();
+  const bool any = rewards && !rewards->empty();
   item->gameObject()->SetActive(any);
-  if (any) item->Create(&row->reward.front());
+  if (any) item->Create(&rewards->front());
+}
+
+void ShowReward(const Engine::Ref<DropItem>& cell, const StaticLimitedEventTaskRow* row) {
+  ShowReward(cell, row ? &row->reward : nullptr);
 }
 
 void ShowBar(const BarParts& bar, const StaticLimitedEventTaskRow* row, int32_t complateTimes, bool claimed,

@@ -1,10 +1,12 @@
 #pragma once
 // What the task screens of the limited-time events share (the limited forging and the limited
 // recruitment): when a task is done, the order of the list, the task row's layout and look, the
-// refill of the list, the points bar and the claim marks of a points box.
+// refill of the list, the points bar and the claim marks of a points box. The tower's task list
+// and the recruitment dungeon's stage rows take the row buttons, the refill and the marks too.
 
 #include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 #include <utility>
 #include <vector>
 
@@ -69,31 +71,43 @@ void Refill(EndlessScrollView* list, const char* path, const std::vector<Task>& 
     list->MoveToOffset(offset);
 }
 
-// The row's go and claim buttons answer to its BtnClick while it lives.
+// The row's `buttons` answer to its BtnClick while it lives.
 template <class B>
-void WireBar(B* bar) {
+void WireButtons(B* bar, std::initializer_list<Engine::GameObject*> buttons) {
   Engine::Ref<B> self(bar);
-  for (Engine::GameObject* button : {bar->btnGo.Get(), bar->btnLingQu.Get()})
+  for (Engine::GameObject* button : buttons)
     BindClick(button, [self](Engine::GameObject* clicked) {
       if (B* b = self.Get()) b->BtnClick(clicked);
     });
 }
 
+// The row's go and claim buttons answer to its BtnClick while it lives.
+template <class B>
+void WireBar(B* bar) {
+  WireButtons(bar, {bar->btnGo.Get(), bar->btnLingQu.Get()});
+}
+
+// The first of `rewards` on `cell`; the cell is hidden without one.
+void ShowReward(const Engine::Ref<DropItem>& cell, const std::vector<DropVo>* rewards);
 // The first reward of the row on `cell`; the cell is hidden without one.
 void ShowReward(const Engine::Ref<DropItem>& cell, const StaticLimitedEventTaskRow* row);
+
+// A button at the right end of a row, where the row's go, claim and claimed marks take turns.
+template <class B>
+Prefab::Node RowButton(const char* name, Engine::Ref<Engine::GameObject> B::*field) {
+  using namespace Prefab;
+  return std::move(Node(name)
+                       .At(250, 0)
+                       .Add(Sprite().Size(140, 60).Depth(3))
+                       .Add(BoxCollider({140, 60, 0}))
+                       .Add(Button())
+                       .Bind(field));
+}
 
 // A task row of the list: reward, texts, go and claim buttons, the claimed mark and the tip dot.
 template <class B>
 Prefab::Node BarNode(const char* name) {
   using namespace Prefab;
-  auto rowButton = [](const char* button, Engine::Ref<Engine::GameObject> B::*field) {
-    return std::move(Node(button)
-                         .At(250, 0)
-                         .Add(Sprite().Size(140, 60).Depth(3))
-                         .Add(BoxCollider({140, 60, 0}))
-                         .Add(Button())
-                         .Bind(field));
-  };
   return std::move(Node(name)
                        .Add(Widget().Size(700, 130), &EndlessScrollBar::widget)
                        .Add(Script<B>())
@@ -104,8 +118,8 @@ Prefab::Node BarNode(const char* name) {
                            Node("txtDesc").At(-60, 30).Add(Label().Size(340, 30).FontSize(22).Depth(3), &B::txtDesc),
                            Node("txtJiFen").At(-60, 0).Add(Label().Size(200, 30).FontSize(20).Depth(3), &B::txtJiFen),
                            Node("txtTime").At(-60, -30).Add(Label().Size(200, 30).FontSize(20).Depth(3), &B::txtTime),
-                           rowButton("btnGo", &B::btnGo),
-                           rowButton("btnLingQu", &B::btnLingQu),
+                           RowButton<B>("btnGo", &B::btnGo),
+                           RowButton<B>("btnLingQu", &B::btnLingQu),
                            Node("objYiLingQu").At(250, 0).Add(Sprite().Size(120, 60).Depth(3)).Bind(&B::objYiLingQu),
                            Node("objTip").At(310, 30).Add(Sprite().Size(24, 24).Depth(4)).Bind(&B::objTip),
                        }));
@@ -141,7 +155,8 @@ bool Go(Engine::GameObject* tapped, const Engine::Ref<Engine::GameObject>& go,
 void ShowPoints(const Engine::Ref<Ui::Sprite>& bar, const Engine::Ref<Ui::Label>& text, int32_t points,
                 int32_t fullPoints);
 
-// A points box's marks: claimed, else claimable once `reached`, else not yet.
+// A claim's three looks (a points box's marks, a task row's buttons): claimed, else claimable
+// once `reached`, else not yet.
 void ShowMarks(const Engine::Ref<Engine::GameObject>& weiLingQu, const Engine::Ref<Engine::GameObject>& keLingQu,
                const Engine::Ref<Engine::GameObject>& yiLingQu, bool claimed, bool reached);
 

@@ -45,11 +45,11 @@ Prefab::Node SupportButton(const char* name, float x, float y) {
   return std::move(Node(name).At(x, y).Add(Sprite().Size(200, 70)).Add(BoxCollider({200, 70, 0})).Add(Prefab::Button()));
 }
 
-Prefab::Node CampNode(int32_t camp) {
-  VEYRUN_HOTFIX(&CampNode, camp);
+Prefab::Node CampNode(int32_t camp, float y) {
+  VEYRUN_HOTFIX(&CampNode, camp, y);
   using namespace Prefab;
   return std::move(Node("camp" + std::to_string(camp))
-                       .At(camp == 1 ? -180.0f : 180.0f, -450)
+                       .At(camp == 1 ? -180.0f : 180.0f, y)
                        .Add(Script<SelectBtn>([camp](SelectBtn& btn) { btn.index = camp; }), &SelectGroup::selects)
                        .Add(BoxCollider({200, 64, 0}))
                        .Children({

@@ -55,9 +55,10 @@ StakePrices PricesOf(const Row& row) {
 }
 
 // The support screen's nodes: a confirm button (bound by the caller), the side button of camp
-// 1 or 2, and the stake button k without its price label (the caller adds it as last child).
+// 1 or 2 at height y, and the stake button k without its price label (the caller adds it as
+// last child).
 Prefab::Node SupportButton(const char* name, float x, float y);
-Prefab::Node CampNode(int32_t camp);
+Prefab::Node CampNode(int32_t camp, float y = -450);
 Prefab::Node StakeNode(int k);
 // The price label of stake k, bound by the caller.
 Prefab::Node PriceNode(int k);

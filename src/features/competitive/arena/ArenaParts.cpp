@@ -28,7 +28,6 @@
 #include "tables/battle/SkillMainLevelVo.h"
 #include "tables/battle/SkillTables.h"
 #include "tables/competitive/CompetitiveTables.h"
-#include "tables/hero/HeroTables.h"
 #include "ui/battle/result/BattleResultParts.h"
 #include "ui/common/ObjectSteps.h"
 #include "ui/common/items/HeroIcon.h"
@@ -222,16 +221,10 @@ void TeamBar::ResetUnfolding() {
 
 void TeamBar::ShowPortrait(int32_t templateId, const char* who) {
   VEYRUN_HOTFIX(&TeamBar::ShowPortrait, this, templateId, who);
-  const StaticDataPool* tables = StaticDataPool::instance;
-  const StaticHeroVo* hero =
-      tables && tables->staticHeroPool ? tables->staticHeroPool->GetStaticDataVo(templateId) : nullptr;
-  if (!hero) {
+  if (!assetHandles.LoadHeroPortrait(templateId, iconHead))
     ArenaParts::LogOnce(
         std::string(who) + ".hero." + std::to_string(templateId),
         std::string(who) + ": portrait hero " + std::to_string(templateId) + " has no Config/Hero row; no portrait");
-    return;
-  }
-  assetHandles.LoadTexture(ResourcePathStartDefine::GetHeroIcon(hero->icon), iconHead);
 }
 
 void TeamBar::ShowSkills(const std::vector<Engine::Ref<Ui::Texture>>& slots,

@@ -22,7 +22,6 @@
 #include "tables/StaticDataPool.h"
 #include "tables/battle/SkillTables.h"
 #include "tables/competitive/CompetitiveTables.h"
-#include "tables/hero/HeroTables.h"
 #include "ui/battle/result/BattleResultParts.h"
 #include "ui/common/items/HeroIcon.h"
 
@@ -159,10 +158,7 @@ void DravikCCCSidesPanel::ShowSide(const BatVideoRoleVo* side, int camp) {
     if (heros[i]) icon->Create(heros[i].get());
   }
   SetText(camp == 1 ? txtName0 : txtName1, side ? UITool::EscapeMarkup(side->roleName) : "");
-  const StaticDataPool* t = StaticDataPool::instance;
-  const StaticHeroVo* hero =
-      side && t && t->staticHeroPool ? t->staticHeroPool->GetStaticDataVo(side->templateId) : nullptr;
-  if (hero) textures_.LoadTexture(ResourcePathStartDefine::GetHeroIcon(hero->icon), camp == 1 ? imgIcon0 : imgIcon1);
+  if (side) textures_.LoadHeroPortrait(side->templateId, camp == 1 ? imgIcon0 : imgIcon1);
   const auto& skills = camp == 1 ? imgSkills1 : imgSkills2;
   for (size_t i = 0; i < skills.size(); ++i) {
     Ui::Texture* texture = skills[i].Get();

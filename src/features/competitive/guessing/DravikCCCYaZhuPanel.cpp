@@ -12,6 +12,7 @@
 #include "core/defines/GameEventTypeDefine.h"
 #include "core/defines/Opcodes.h"
 #include "core/packets/CompetitivePackets.h"
+#include "features/competitive/CompetitiveParts.h"
 #include "features/competitive/guessing/DravikCCCHeroInfoPanel.h"
 #include "framework/prefab/Prefab.h"
 #include "framework/tools/UITool.h"
@@ -48,17 +49,8 @@ void Tip(const std::string& text) {
   if (UIManager* ui = UIManager::Instance()) ui->CreateTipsPanel(text);
 }
 
-Prefab::Node CampNode(int32_t camp) {
-  using namespace Prefab;
-  return std::move(Node("camp" + std::to_string(camp))
-                       .At(camp == 1 ? -180.0f : 180.0f, -420)
-                       .Add(Script<SelectBtn>([camp](SelectBtn& btn) { btn.index = camp; }), &SelectGroup::selects)
-                       .Add(BoxCollider({200, 64, 0}))
-                       .Children({
-                           Node("ns").Add(Sprite().Size(200, 64)).Bind(&SelectBtn::unselected),
-                           Node("s").Add(Sprite().Size(200, 64)).Bind(&SelectBtn::selected),
-                       }));
-}
+// The side buttons stand a little higher than on the other support screens.
+constexpr float kCampY = -420;
 
 Prefab::Node StakeNode(int k) {
   using namespace Prefab;
@@ -99,7 +91,7 @@ Prefab::Node DravikCCCYaZhuPanel::Describe() {
   for (int k = 0; k < kStakes; ++k) stakes.push_back(StakeNode(k));
   std::vector<Node> groupChildren = SidesNodes();
   groupChildren.push_back(
-      std::move(Node("selectGroupCamp").Add(Script<SelectGroup>(), &P::selectGroupCamp).Children({CampNode(1), CampNode(2)})));
+      std::move(Node("selectGroupCamp").Add(Script<SelectGroup>(), &P::selectGroupCamp).Children({CompetitiveParts::CampNode(1, kCampY), CompetitiveParts::CampNode(2, kCampY)})));
   groupChildren.push_back(std::move(Node("selectGroup").Add(Script<SelectGroup>(), &P::selectGroup).Children(std::move(stakes))));
   groupChildren.push_back(std::move(Node("btnSupport")
                                         .At(0, -600)

@@ -9,6 +9,7 @@
 #include "core/defines/GameEventTypeDefine.h"
 #include "core/defines/Opcodes.h"
 #include "core/packets/AdventurePackets.h"
+#include "features/common/LimitedTaskParts.h"
 #include "features/pve/daily_dungeon/FuBenSteps.h"
 #include "framework/prefab/Prefab.h"
 #include "framework/tools/jump/JumpTool.h"
@@ -57,15 +58,7 @@ Prefab::Node Mark(const char* name, Engine::Ref<Engine::GameObject> X::*field) {
   return std::move(Node(name).At(0, -70).Add(Sprite().Size(60, 30).Depth(5)).Bind(field));
 }
 
-Prefab::Node RowButton(const char* name, Engine::Ref<Engine::GameObject> B::*field) {
-  using namespace Prefab;
-  return std::move(Node(name)
-                       .At(250, 0)
-                       .Add(Sprite().Size(140, 60).Depth(3))
-                       .Add(BoxCollider({140, 60, 0}))
-                       .Add(Button())
-                       .Bind(field));
-}
+using LimitedTaskParts::RowButton;
 
 Prefab::Node Tab(int32_t index) {
   using namespace Prefab;

@@ -10,6 +10,7 @@
 #include "core/GameMain.h"
 #include "core/defines/Opcodes.h"
 #include "core/packets/AdventurePackets.h"
+#include "features/common/LimitedTaskParts.h"
 #include "features/pve/tower/TowerParts.h"
 #include "features/pve/tower/TowerScreenParts.h"
 #include "framework/prefab/Prefab.h"
@@ -18,9 +19,7 @@
 #include "models/ModelSet.h"
 #include "models/exploration/WuJinTaskModel.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/math/Physics.h"
 #include "platform/engine/objects/GameObject.h"
-#include "platform/ui/Panel.h"
 #include "platform/ui/Widget.h"
 #include "tables/exploration/DailyTables.h"
 #include "ui/common/ObjectSteps.h"
@@ -44,16 +43,6 @@ bool Complete(WuJinTaskVo& task) {
 int32_t RowId(WuJinTaskVo& task) {
   const StaticEverydayTaskVo* row = task.staticWuJinTaskVo();
   return row ? row->id : task.taskId;
-}
-
-Prefab::Node RowButton(const char* name, Engine::Ref<Engine::GameObject> B::*field) {
-  using namespace Prefab;
-  return std::move(Node(name)
-                       .At(250, 0)
-                       .Add(Sprite().Size(140, 60).Depth(3))
-                       .Add(BoxCollider({140, 60, 0}))
-                       .Add(Button())
-                       .Bind(field));
 }
 
 }  // namespace
@@ -126,19 +115,12 @@ void WuJinTaskPanel::ShowView(const Payload& unused) {
   for (size_t i = 1; i < tasks.size(); ++i)
     for (size_t j = i; j > 0 && tasks[j] && tasks[j - 1] && SortTask(*tasks[j], *tasks[j - 1]) < 0; --j)
       std::swap(tasks[j], tasks[j - 1]);
-  const Ui::Panel* clip = list->panel.Get();
-  const Engine::Vector2 offset = clip ? clip->clipOffset() : Engine::Vector2{};
-  list->Remove();
-  for (const WuJinTaskModel::Task& task : tasks) {
-    if (!task) continue;
-    if (!task->staticWuJinTaskVo()) {
-      Debug::LogError("WuJinTaskPanel: response 1222 task " + std::to_string(task->taskId) +
-                      " has no row in Config/ActiveManHuang; it is not listed");
-      continue;
-    }
-    list->AddChild(B::kPrefabPath, Payload::Of(task));
-  }
-  list->MoveToOffset(offset);
+  LimitedTaskParts::Refill(list, B::kPrefabPath, tasks, false, [](WuJinTaskVo& task) {
+    if (task.staticWuJinTaskVo()) return true;
+    Debug::LogError("WuJinTaskPanel: response 1222 task " + std::to_string(task.taskId) +
+                    " has no row in Config/ActiveManHuang; it is not listed");
+    return false;
+  });
 }
 
 void WuJinTaskPanel::Update() {
@@ -163,8 +145,8 @@ Prefab::Node WuJinTaskBar::Describe() {
           Node("txtDesc").At(-60, 30).Add(Label().Size(340, 30).FontSize(22).Depth(3), &B::txtDesc),
           Node("txtTime").At(-60, -30).Add(Label().Size(200, 30).FontSize(20).Depth(3), &B::txtTime),
           Node("imgProgress").At(-60, -50).Add(Sprite().Size(300, 16).Depth(3).Fill(0), &B::imgProgress),
-          RowButton("btnGo", &B::btnGo),
-          RowButton("btnLingQu", &B::btnLingQu),
+          LimitedTaskParts::RowButton<B>("btnGo", &B::btnGo),
+          LimitedTaskParts::RowButton<B>("btnLingQu", &B::btnLingQu),
           Node("objYiLingQu").At(250, 0).Add(Sprite().Size(120, 60).Depth(3)).Bind(&B::objYiLingQu),
       });
 }
@@ -187,11 +169,7 @@ void WuJinTaskBar::Create(const Payload& data) {
 void WuJinTaskBar::Show() {
   VEYRUN_HOTFIX(&WuJinTaskBar::Show, this);
   const StaticEverydayTaskVo* row = taskVo ? taskVo->staticWuJinTaskVo() : nullptr;
-  if (DropItem* item = dropItem.Get()) {
-    const bool any = row && !row->reward.empty();
-    item->gameObject()->SetActive(any);
-    if (any) item->Create(&row->reward.front());
-  }
+  LimitedTaskParts::ShowReward(dropItem, row ? &row->reward : nullptr);
   if (!row) {
     SetText(txtDesc, "");
     SetText(txtTime, "");
@@ -202,11 +180,8 @@ void WuJinTaskBar::Show() {
   SetText(txtTime, std::to_string(taskVo->complateTimes) + "/" + std::to_string(row->param2));
   if (Ui::Sprite* bar = imgProgress.Get())
     bar->fillAmount = static_cast<float>(taskVo->complateTimes) / static_cast<float>(row->param2);
-  const bool claimed = taskVo->hadGetReward;
   const bool complete = taskVo->complateTimes >= row->param2;
-  ShowObject(objYiLingQu, claimed);
-  ShowObject(btnLingQu, !claimed && complete);
-  ShowObject(btnGo, !claimed && !complete);
+  LimitedTaskParts::ShowMarks(btnGo, btnLingQu, objYiLingQu, taskVo->hadGetReward, complete);
 }
 
 void WuJinTaskBar::BtnClick(Engine::GameObject* clicked) {

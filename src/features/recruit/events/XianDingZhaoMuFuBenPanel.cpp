@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "base/EventCenter.h"
+#include "base/EventSubscriptions.h"
 #include "base/HotFix.h"
 #include "base/TimeLine.h"
 #include "battle/core/BattleEndReport.h"
@@ -13,6 +13,7 @@
 #include "core/defines/Opcodes.h"
 #include "core/packets/EconomyPackets.h"
 #include "features/common/FightReport.h"
+#include "features/common/LimitedTaskParts.h"
 #include "features/recruit/events/XianDingZhaoMuBuZhenTipPanel.h"
 #include "features/recruit/events/XianDingZhaoMuFuBenInfoPanels.h"
 #include "framework/assets/ResourcePathStartDefine.h"
@@ -60,16 +61,6 @@ std::shared_ptr<const StaticXianDingZhaoMuFuBenPool> FuBenPool(int32_t modelId) 
 const StaticHeroVo* HeroRow(int32_t id) {
   const StaticDataPool* tables = StaticDataPool::instance;
   return tables && tables->staticHeroPool ? tables->staticHeroPool->GetStaticDataVo(id) : nullptr;
-}
-
-Prefab::Node StateButton(const char* name, Engine::Ref<Engine::GameObject> B::*field) {
-  using namespace Prefab;
-  return std::move(Node(name)
-                       .At(250, 0)
-                       .Add(Sprite().Size(140, 60).Depth(3))
-                       .Add(BoxCollider({140, 60, 0}))
-                       .Add(Button())
-                       .Bind(field));
 }
 
 // The popup of a stage by its place in the list; none from the fourth on.
@@ -134,14 +125,11 @@ void XianDingZhaoMuFuBenPanel::Listen(bool on) {
   VEYRUN_HOTFIX(&XianDingZhaoMuFuBenPanel::Listen, this, on);
   if (on == listening_) return;
   listening_ = on;
-  EventCenter& events = EventCenter::instance();
-  const auto show = CallBackFunctionWithObject::Make(this, &P::ShowView);
-  for (int32_t code : {Opcodes::RESPONSE_XIANDINGZHAOMU, Opcodes::RESPONSE_XIANDINGZHAOMU2}) {
-    if (on)
-      events.AddListener(code, show);
-    else
-      events.RemoveListener(code, show);
-  }
+  static constexpr EventSubscription<P> kEvents[] = {
+      {Opcodes::RESPONSE_XIANDINGZHAOMU, &P::ShowView},
+      {Opcodes::RESPONSE_XIANDINGZHAOMU2, &P::ShowView},
+  };
+  SubscribeAll(this, kEvents, on);
 }
 
 void XianDingZhaoMuFuBenPanel::ShowView(const Payload& unused) {
@@ -204,8 +192,8 @@ Prefab::Node XianDingZhaoMuFuBenBar::Describe() {
           Node("bg").Add(Sprite().Size(700, 140).Depth(2)),
           Node("txtDesc").At(-150, 45).Add(Label().Size(380, 30).FontSize(22).Depth(3), &B::txtDesc),
           std::move(items),
-          StateButton("btnChallenge", &B::btnChallenge),
-          StateButton("btnLingQu", &B::btnLingQu),
+          LimitedTaskParts::RowButton<B>("btnChallenge", &B::btnChallenge),
+          LimitedTaskParts::RowButton<B>("btnLingQu", &B::btnLingQu),
           Node("btnYiLingQu").At(250, 0).Add(Sprite().Size(120, 60).Depth(3)).Bind(&B::btnYiLingQu),
           Node("btnLock").At(250, 0).Add(Sprite().Size(60, 60).Depth(3)).Bind(&B::btnLock),
       });
@@ -214,11 +202,7 @@ Prefab::Node XianDingZhaoMuFuBenBar::Describe() {
 void XianDingZhaoMuFuBenBar::Start() {
   VEYRUN_HOTFIX(&XianDingZhaoMuFuBenBar::Start, this);
   EndlessScrollBar::Start();
-  Engine::Ref<B> self(this);
-  for (Engine::GameObject* button : {btnChallenge.Get(), btnLingQu.Get()})
-    BindClick(button, [self](Engine::GameObject* clicked) {
-      if (B* bar = self.Get()) bar->BtnClick(clicked);
-    });
+  LimitedTaskParts::WireButtons(this, {btnChallenge.Get(), btnLingQu.Get()});
 }
 
 void XianDingZhaoMuFuBenBar::OnDestroy() {

@@ -9,9 +9,9 @@
 #include "core/DataPool.h"
 #include "core/GameMain.h"
 #include "core/MyDateTime.h"
+#include "core/defines/GameDefine.h"
 #include "core/packets/AccountPackets.h"
 #include "core/services/IUIManager.h"
-#include "framework/assets/ResourcePathStartDefine.h"
 #include "framework/prefab/Prefab.h"
 #include "framework/tools/Tools.h"
 #include "framework/tools/UITool.h"
@@ -30,7 +30,6 @@
 #include "platform/ui/Widget.h"
 #include "tables/StaticDataPool.h"
 #include "tables/collections/TitleTables.h"
-#include "tables/hero/HeroTables.h"
 #include "tables/hero/RankTables.h"
 #include "ui/common/items/CellSources.h"
 #include "ui/common/rewards/RewardTargets.h"
@@ -144,10 +143,7 @@ void ChatBarView::ShowView() {
 
 void ChatBarView::ShowHead() {
   VEYRUN_HOTFIX(&ChatBarView::ShowHead, this);
-  const StaticDataPool* tables = LoadedTables();
-  const StaticHeroVo* hero =
-      chatVo && tables && tables->staticHeroPool ? tables->staticHeroPool->GetStaticDataVo(chatVo->templateId) : nullptr;
-  if (hero) assetHandles.LoadTexture(ResourcePathStartDefine::GetHeroIcon(hero->icon), imgHead);
+  if (chatVo) assetHandles.LoadHeroPortrait(chatVo->templateId, imgHead);
 }
 
 void ChatBarView::ShowChengHao(bool blMe) {

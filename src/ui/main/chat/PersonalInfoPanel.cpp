@@ -7,7 +7,6 @@
 #include "core/GameMain.h"
 #include "core/defines/Opcodes.h"
 #include "core/packets/AccountPackets.h"
-#include "framework/assets/ResourcePathStartDefine.h"
 #include "framework/prefab/Prefab.h"
 #include "framework/tools/Tools.h"
 #include "framework/tools/UITool.h"
@@ -25,7 +24,6 @@
 #include "tables/collections/TitleTables.h"
 #include "tables/competitive/CompetitiveTables.h"
 #include "tables/exploration/AbyssTables.h"
-#include "tables/hero/HeroTables.h"
 #include "ui/battle/result/BattleResultParts.h"
 #include "ui/common/ObjectSteps.h"
 #include "ui/common/items/CellSources.h"
@@ -98,10 +96,7 @@ void PersonalInfoPanel::ShowView(const Payload& obj) {
   cardAssets.NewShow();
   if (Ui::Label* name = txtName.Get()) name->text = UITool::EscapeMarkup(roleVo->roleName);
   ShowChengHao();
-  const StaticDataPool* tables = LoadedTables();
-  const StaticHeroVo* hero =
-      tables && tables->staticHeroPool ? tables->staticHeroPool->GetStaticDataVo(roleVo->templateId) : nullptr;
-  if (hero) cardAssets.LoadTexture(ResourcePathStartDefine::GetHeroIcon(hero->icon), icon);
+  cardAssets.LoadHeroPortrait(roleVo->templateId, icon);
   BaseFriendBar::ShowRank(roleVo->level, imgWeiJie.Get(), txtWeiJieLevel.Get(), txtLevel.Get());
   const bool guild = !roleVo->gonghuiName.empty();
   if (Ui::Label* label = txtGongHui.Get()) {

@@ -12,7 +12,6 @@
 #include "platform/engine/objects/GameObject.h"
 #include "platform/ui/Widget.h"
 #include "tables/collections/TitleTables.h"
-#include "tables/hero/HeroTables.h"
 #include "tables/hero/RankTables.h"
 #include "ui/common/ObjectSteps.h"
 #include "ui/common/items/CellSources.h"
@@ -49,11 +48,9 @@ void BaseFriendBar::ShowFace() {
   if (!friendVo) return;
   if (Ui::Label* name = txtName.Get()) name->text = UITool::EscapeMarkup(friendVo->name);
   ShowRank(friendVo->level, imgWeiJie.Get(), txtWeiJieLevel.Get(), txtLevel.Get());
-  const StaticDataPool* tables = CellSources::LoadedTables();
-  const StaticHeroVo* hero =
-      tables && tables->staticHeroPool ? tables->staticHeroPool->GetStaticDataVo(friendVo->templateId) : nullptr;
-  if (hero) assetHandles.LoadTexture(ResourcePathStartDefine::GetHeroIcon(hero->icon), icon);
+  assetHandles.LoadHeroPortrait(friendVo->templateId, icon);
   if (Ui::Texture* portrait = icon.Get()) portrait->color = friendVo->online ? kOnline : kOffline;
+  const StaticDataPool* tables = CellSources::LoadedTables();
   const StaticChengHaoVo* title = tables && tables->staticChengHaoPool
                                       ? tables->staticChengHaoPool->GetStaticDataVo(friendVo->chenghaoId)
                                       : nullptr;

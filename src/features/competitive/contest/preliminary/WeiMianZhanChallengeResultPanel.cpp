@@ -16,7 +16,6 @@
 #include "features/competitive/arena/ArenaParts.h"
 #include "features/competitive/contest/WeiMianZhanCommonTeamBar.h"
 #include "features/competitive/contest/preliminary/WeiMianZhanChallengePanel.h"
-#include "framework/assets/ResourcePathStartDefine.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/prefab/Prefab.h"
 #include "framework/tools/text/AITool.h"
@@ -87,13 +86,6 @@ std::vector<std::shared_ptr<SkillMainLevelVo>> MainSkills(const std::vector<Skil
   std::vector<std::shared_ptr<SkillMainLevelVo>> out;
   for (const SkillMainLevelVo& skill : skills) out.push_back(std::make_shared<SkillMainLevelVo>(skill));
   return out;
-}
-
-void Portrait(CellAssets& textures, int32_t templateId, const Engine::Ref<Ui::Texture>& target) {
-  const StaticDataPool* tables = StaticDataPool::instance;
-  const StaticHeroVo* hero =
-      tables && tables->staticHeroPool ? tables->staticHeroPool->GetStaticDataVo(templateId) : nullptr;
-  if (hero) textures.LoadTexture(ResourcePathStartDefine::GetHeroIcon(hero->icon), target);
 }
 
 Prefab::Node Mark(const char* name, float x, Engine::Ref<Engine::GameObject> R::*field) {
@@ -350,8 +342,8 @@ void WeiMianZhanChallengeResultPanel::ShowHero() {
   SetText(txtName0, a ? Plain(a->roleName) : std::string());
   SetText(txtName1, b ? Plain(b->roleName) : std::string());
   textures_.NewShow();
-  if (a) Portrait(textures_, a->templateId, imgIcon0);
-  if (b) Portrait(textures_, b->templateId, imgIcon1);
+  if (a) textures_.LoadHeroPortrait(a->templateId, imgIcon0);
+  if (b) textures_.LoadHeroPortrait(b->templateId, imgIcon1);
 }
 
 void WeiMianZhanChallengeResultPanel::ShowPoint() {

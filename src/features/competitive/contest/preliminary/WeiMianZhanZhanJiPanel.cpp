@@ -16,7 +16,6 @@
 #include "exploration/ui/progress/TanSuoHuiGuTweens.h"
 #include "features/competitive/contest/WeiMianZhanCommonTeamBar.h"
 #include "features/competitive/contest/bracket/WeiMianZhanYaZhuPanel.h"
-#include "framework/assets/ResourcePathStartDefine.h"
 #include "framework/prefab/Prefab.h"
 #include "framework/ui/PanelId.h"
 #include "models/ModelSet.h"
@@ -31,7 +30,6 @@
 #include "platform/ui/Tween.h"
 #include "platform/ui/Widget.h"
 #include "tables/StaticDataPool.h"
-#include "tables/hero/HeroTables.h"
 #include "ui/common/ObjectSteps.h"
 #include "ui/common/list/EndlessScrollUnfoldAddon.h"
 #include "ui/common/list/EndlessScrollView.h"
@@ -178,11 +176,7 @@ void WeiMianZhanZhanJiBar::ShowView() {
   SetText(txtJiFen2, points);
   SetText(txtName, opponent ? ArenaParts::Plain(opponent->roleName) : std::string());
   assetHandles.NewShow();
-  const StaticDataPool* tables = StaticDataPool::instance;
-  const StaticHeroVo* hero = opponent && tables && tables->staticHeroPool
-                                 ? tables->staticHeroPool->GetStaticDataVo(opponent->templateId)
-                                 : nullptr;
-  if (hero) assetHandles.LoadTexture(ResourcePathStartDefine::GetHeroIcon(hero->icon), imgIcon);
+  if (opponent) assetHandles.LoadHeroPortrait(opponent->templateId, imgIcon);
   ShowTime();
 }
 
