@@ -6,6 +6,7 @@
 #include "base/HotFix.h"
 #include "core/DropVo.h"
 #include "features/competitive/arena/ArenaParts.h"
+#include "features/competitive/bracket/ListRows.h"
 #include "features/competitive/contest/bracket/PeakParts.h"
 #include "framework/prefab/Prefab.h"
 #include "framework/tools/UITool.h"
@@ -97,12 +98,8 @@ const char* WeiMianZhanDianFengSeasonResultBar::PlaceOf(int32_t place) {
 void WeiMianZhanDianFengSeasonResultBar::Create(const Payload& data) {
   VEYRUN_HOTFIX(&WeiMianZhanDianFengSeasonResultBar::Create, this, data);
   EndlessScrollBar::Create(data);
-  const Row* row = data.As<Row>();
-  if (!row) {
-    Engine::Debug::LogError(
-        "WeiMianZhanDianFengSeasonResultBar: row data that is no standing; the row is left as it was");
-    return;
-  }
+  const Row* row = Bracket::RowOf<Row>(data, "WeiMianZhanDianFengSeasonResultBar", "standing");
+  if (!row) return;
   rank = row->rank;
   roleVo = row->roleVo;
   assetHandles.NewShow();
@@ -202,12 +199,10 @@ void WeiMianZhanDianFengSeasonResultPanel::ShowView() {
   if (B* third = rank3.Get()) third->Create(Payload::Of(B::Row{3, at(2)}));
   EndlessScrollView* list = scrollView.Get();
   if (!list) return;
-  const Ui::Panel* clip = list->panel.Get();
-  const Engine::Vector2 offset = clip ? clip->clipOffset() : Engine::Vector2{};
-  list->Remove();
-  for (size_t i = 3; i < standings.size(); ++i)
-    list->AddChild(B::kPrefabPath, Payload::Of(B::Row{static_cast<int32_t>(i) + 1, standings[i]}));
-  list->MoveToOffset(offset);
+  Bracket::RefillList(*list, [&standings](EndlessScrollView& rows) {
+    for (size_t i = 3; i < standings.size(); ++i)
+      rows.AddChild(B::kPrefabPath, Payload::Of(B::Row{static_cast<int32_t>(i) + 1, standings[i]}));
+  });
 }
 
 }  // namespace Veyrun

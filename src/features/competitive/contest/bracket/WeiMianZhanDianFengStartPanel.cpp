@@ -5,6 +5,7 @@
 
 #include "base/HotFix.h"
 #include "features/competitive/arena/ArenaParts.h"
+#include "features/competitive/bracket/ListRows.h"
 #include "features/competitive/contest/bracket/PeakParts.h"
 #include "framework/prefab/Prefab.h"
 #include "framework/tools/UITool.h"
@@ -73,12 +74,8 @@ Prefab::Node WeiMianZhanDianFengStartBar::Describe() {
 void WeiMianZhanDianFengStartBar::Create(const Payload& data) {
   VEYRUN_HOTFIX(&WeiMianZhanDianFengStartBar::Create, this, data);
   EndlessScrollBar::Create(data);
-  const Row* row = data.As<Row>();
-  if (!row) {
-    Engine::Debug::LogError(
-        "WeiMianZhanDianFengStartBar: row data that is no pair of players; the row is left as it was");
-    return;
-  }
+  const Row* row = Bracket::RowOf<Row>(data, "WeiMianZhanDianFengStartBar", "pair of players");
+  if (!row) return;
   if (C* first = cell0.Get()) first->Create(row->rank, row->first);
   C* second = cell1.Get();
   if (!second) return;

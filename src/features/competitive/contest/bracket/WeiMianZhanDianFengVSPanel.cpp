@@ -6,6 +6,7 @@
 
 #include "base/HotFix.h"
 #include "features/competitive/arena/ArenaParts.h"
+#include "features/competitive/bracket/ListRows.h"
 #include "features/competitive/contest/bracket/PeakParts.h"
 #include "framework/prefab/Prefab.h"
 #include "framework/tools/UITool.h"
@@ -106,11 +107,8 @@ Prefab::Node WeiMianZhanDianFengVSBar::Describe() {
 void WeiMianZhanDianFengVSBar::Create(const Payload& data) {
   VEYRUN_HOTFIX(&WeiMianZhanDianFengVSBar::Create, this, data);
   EndlessScrollBar::Create(data);
-  const Match* match = data.As<Match>();
-  if (!match || !*match) {
-    Engine::Debug::LogError("WeiMianZhanDianFengVSBar: row data that is no match; the row is left as it was");
-    return;
-  }
+  const Match* match = Bracket::RowOf<Match>(data, "WeiMianZhanDianFengVSBar", "match");
+  if (!match) return;
   if (C* winner = cellWin.Get()) winner->Create(*match, true);
   if (C* loser = cellLose.Get()) loser->Create(*match, false);
 }
@@ -171,11 +169,9 @@ void WeiMianZhanDianFengVSPanel::ShowView() {
   SortByZhanLi(matches);
   EndlessScrollView* list = scrollView.Get();
   if (!list) return;
-  const Ui::Panel* clip = list->panel.Get();
-  const Engine::Vector2 offset = clip ? clip->clipOffset() : Engine::Vector2{};
-  list->Remove();
-  for (const Match& match : matches) list->AddChild(B::kPrefabPath, Payload::Of(match));
-  list->MoveToOffset(offset);
+  Bracket::RefillList(*list, [&matches](EndlessScrollView& rows) {
+    for (const Match& match : matches) rows.AddChild(B::kPrefabPath, Payload::Of(match));
+  });
 }
 
 }  // namespace Veyrun
