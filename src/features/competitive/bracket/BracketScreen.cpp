@@ -6,6 +6,26 @@
 
 namespace Veyrun::Bracket {
 
+Prefab::Node ScreenClose() {
+  using namespace Prefab;
+  return std::move(Node("BtnClose")
+                       .At(320, 600)
+                       .Add(Sprite().Size(60, 60))
+                       .Add(BoxCollider({60, 60, 0}))
+                       .Add(Button())
+                       .Bind(&BasePanel::btnCloseBgs));
+}
+
+Prefab::Node PopupClose(float x, float y) {
+  using namespace Prefab;
+  return std::move(Node("BtnClose")
+                       .At(x, y)
+                       .Add(Widget().Size(80, 80))
+                       .Add(BoxCollider({80, 80, 0}))
+                       .Add(Button())
+                       .Bind(&BasePanel::btnCloseBgs));
+}
+
 Prefab::Node BlockTab(const std::string& name, float x, int32_t value, int width) {
   using namespace Prefab;
   return std::move(Node(name)

@@ -15,6 +15,20 @@
 
 namespace Veyrun::Bracket {
 
+// A screen's root under `name`: its panel, and its script told its panel id.
+template <class Screen>
+Prefab::Node ScreenRoot(const std::string& name, int32_t panelId) {
+  using namespace Prefab;
+  return std::move(Node(name).Add(Panel(0)).Add(Script<Screen>([name, panelId](Screen& screen) {
+    screen.panelIdString = name;
+    screen.intPanelId = panelId;
+  })));
+}
+
+// The close button of a full screen, top right; and of a popup, at (x, y).
+Prefab::Node ScreenClose();
+Prefab::Node PopupClose(float x, float y);
+
 template <class Panel>
 Prefab::Node ScreenButton(const char* name, float x, float y, Engine::Ref<Engine::GameObject> Panel::*field) {
   using namespace Prefab;

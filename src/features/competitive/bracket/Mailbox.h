@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "features/competitive/bracket/BracketScreen.h"
 #include "framework/prefab/Prefab.h"
 #include "framework/ui/PanelId.h"
 #include "platform/engine/math/Physics.h"
@@ -61,21 +62,10 @@ Prefab::Node MailboxLayout(const char* name, int32_t panelId, bool claimAllHidde
   using P = Panel;
   Node claimAll = std::move(Node("btnYiJian").At(0, -500));
   if (claimAllHidden) claimAll.Inactive();
-  const std::string id = name;
-  return Node(name)
-      .Add(Prefab::Panel(0))
-      .Add(Script<P>([id, panelId](P& panel) {
-        panel.panelIdString = id;
-        panel.intPanelId = panelId;
-      }))
+  return ScreenRoot<P>(name, panelId)
       .BindAt("scroller", &P::scroller)
       .Children({
-          Node("BtnClose")
-              .At(300, 560)
-              .Add(Widget().Size(80, 80))
-              .Add(BoxCollider({80, 80, 0}))
-              .Add(Button())
-              .Bind(&P::btnCloseBgs),
+          PopupClose(300, 560),
           MailText<P>("txtZhiChi", -200, 480, &P::txtZhiChi),
           MailText<P>("txtSuccess", 0, 480, &P::txtSuccess),
           MailText<P>("txtAllReward", 200, 480, &P::txtAllReward),

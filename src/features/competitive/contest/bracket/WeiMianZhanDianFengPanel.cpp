@@ -121,20 +121,10 @@ Prefab::Node Heading(const char* name, Engine::Ref<Engine::GameObject> P::*field
 Prefab::Node WeiMianZhanDianFengPanel::Describe() {
   VEYRUN_HOTFIX(&WeiMianZhanDianFengPanel::Describe);
   using namespace Prefab;
-  return Node("WeiMianZhanDianFengPanel")
-      .Add(Panel(0))
-      .Add(Script<P>([](P& panel) {
-        panel.panelIdString = "WeiMianZhanDianFengPanel";
-        panel.intPanelId = PANEL_ID::WeiMianZhanDianFengPanel;
-      }))
+  return Bracket::ScreenRoot<P>("WeiMianZhanDianFengPanel", PANEL_ID::WeiMianZhanDianFengPanel)
       .Children({
           Node("bg").Add(Sprite().Size(720, 1280)),
-          Node("BtnClose")
-              .At(320, 600)
-              .Add(Sprite().Size(60, 60))
-              .Add(BoxCollider({60, 60, 0}))
-              .Add(Prefab::Button())
-              .Bind(&BasePanel::btnCloseBgs),
+          Bracket::ScreenClose(),
           Node("objTitleNow").At(0, 600).Add(Sprite().Size(300, 60)).Bind(&P::objTitleNow),
           Node("objTitlePast").At(0, 600).Add(Sprite().Size(300, 60)).Bind(&P::objTitlePast).Inactive(),
           Node("txtZhanQu").At(0, 560).Add(Label().Size(300, 30), &P::txtZhanQu),

@@ -6,6 +6,7 @@
 #include "base/HotFix.h"
 #include "core/DropVo.h"
 #include "features/competitive/arena/ArenaParts.h"
+#include "features/competitive/bracket/BracketScreen.h"
 #include "features/competitive/bracket/ListRows.h"
 #include "features/competitive/contest/bracket/PeakParts.h"
 #include "framework/prefab/Prefab.h"
@@ -126,23 +127,13 @@ void WeiMianZhanDianFengSeasonResultBar::Create(const Payload& data) {
 Prefab::Node WeiMianZhanDianFengSeasonResultPanel::Describe() {
   VEYRUN_HOTFIX(&WeiMianZhanDianFengSeasonResultPanel::Describe);
   using namespace Prefab;
-  return Node("WeiMianZhanDianFengSeasonResultPanel")
-      .Add(Panel(0))
-      .Add(Script<P>([](P& panel) {
-        panel.panelIdString = "WeiMianZhanDianFengSeasonResultPanel";
-        panel.intPanelId = PANEL_ID::WeiMianZhanDianFengSeasonResultPanel;
-      }))
+  return Bracket::ScreenRoot<P>("WeiMianZhanDianFengSeasonResultPanel", PANEL_ID::WeiMianZhanDianFengSeasonResultPanel)
       .BindAt("scrollView", &P::scrollView)
       .BindAt("rank1", &P::rank1)
       .BindAt("rank2", &P::rank2)
       .BindAt("rank3", &P::rank3)
       .Children({
-          Node("BtnClose")
-              .At(300, 580)
-              .Add(Widget().Size(80, 80))
-              .Add(BoxCollider({80, 80, 0}))
-              .Add(Button())
-              .Bind(&BasePanel::btnCloseBgs),
+          Bracket::PopupClose(300, 580),
           Node("top").At(0, 640).Children({Node("topPoint").At(0, -400).Bind(&P::topPoint)}),
           Node("bottom").At(0, -640).Children({Node("bottomPoint").At(0, 40).Bind(&P::bottomPoint)}),
           B::Describe("rank1").At(0, 500),

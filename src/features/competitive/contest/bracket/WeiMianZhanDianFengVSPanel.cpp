@@ -6,6 +6,7 @@
 
 #include "base/HotFix.h"
 #include "features/competitive/arena/ArenaParts.h"
+#include "features/competitive/bracket/BracketScreen.h"
 #include "features/competitive/bracket/ListRows.h"
 #include "features/competitive/contest/bracket/PeakParts.h"
 #include "framework/prefab/Prefab.h"
@@ -119,20 +120,10 @@ void WeiMianZhanDianFengVSBar::Create(const Payload& data) {
 Prefab::Node WeiMianZhanDianFengVSPanel::Describe() {
   VEYRUN_HOTFIX(&WeiMianZhanDianFengVSPanel::Describe);
   using namespace Prefab;
-  return Node("WeiMianZhanDianFengVSPanel")
-      .Add(Panel(0))
-      .Add(Script<P>([](P& panel) {
-        panel.panelIdString = "WeiMianZhanDianFengVSPanel";
-        panel.intPanelId = PANEL_ID::WeiMianZhanDianFengVSPanel;
-      }))
+  return Bracket::ScreenRoot<P>("WeiMianZhanDianFengVSPanel", PANEL_ID::WeiMianZhanDianFengVSPanel)
       .BindAt("scrollView", &P::scrollView)
       .Children({
-          Node("BtnClose")
-              .At(300, 580)
-              .Add(Widget().Size(80, 80))
-              .Add(BoxCollider({80, 80, 0}))
-              .Add(Button())
-              .Bind(&BasePanel::btnCloseBgs),
+          Bracket::PopupClose(300, 580),
           Node("imgTitle").At(0, 540).Add(Sprite().Size(300, 80).Depth(3), &P::imgTitle),
           Node("txtTitle").At(0, 460).Add(Label().Size(300, 40).Depth(4), &P::txtTitle),
           EndlessListNode("scrollView", 680, 880).At(0, -40),

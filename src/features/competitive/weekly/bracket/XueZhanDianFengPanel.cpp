@@ -95,20 +95,10 @@ Prefab::Node XueZhanDianFengPanel::Describe() {
   VEYRUN_HOTFIX(&XueZhanDianFengPanel::Describe);
   using namespace Prefab;
   std::vector<Node> yazhu;
-  return Node("XueZhanDianFengPanel")
-      .Add(Panel(0))
-      .Add(Script<P>([](P& panel) {
-        panel.panelIdString = "XueZhanDianFengPanel";
-        panel.intPanelId = PANEL_ID::XueZhanDianFengPanel;
-      }))
+  return Bracket::ScreenRoot<P>("XueZhanDianFengPanel", PANEL_ID::XueZhanDianFengPanel)
       .Children({
           Node("bg").Add(Sprite().Size(720, 1280)),
-          Node("BtnClose")
-              .At(320, 600)
-              .Add(Sprite().Size(60, 60))
-              .Add(BoxCollider({60, 60, 0}))
-              .Add(Prefab::Button())
-              .Bind(&BasePanel::btnCloseBgs),
+          Bracket::ScreenClose(),
           Node("groupOpen")
               .Bind(&P::groupOpen)
               .Children({
