@@ -96,6 +96,16 @@ Prefab::Node CellLayout(const std::string& name, bool next, bool groupsHidden) {
           }));
 }
 
+// The cell's three buttons answered by its own BtnClick while the cell lives.
+template <class Cell>
+void BindCellButtons(Cell& cell) {
+  Engine::Ref<Cell> self(&cell);
+  for (const auto& button : {cell.btnZhiChi, cell.btnYiZhiChi, cell.btnVedio})
+    BindClick(button.Get(), [self](Engine::GameObject* clicked) {
+      if (Cell* live = self.Get()) live->BtnClick(clicked);
+    });
+}
+
 template <class Cell>
 void HideCellButtons(const Cell& cell) {
   for (const auto& b : {cell.btnZhiChi, cell.btnYiZhiChi, cell.btnVedio}) ShowObject(b, false);

@@ -45,11 +45,7 @@ Prefab::Node WeiMianZhanDianFengCell::Describe(const std::string& name, bool nex
 
 void WeiMianZhanDianFengCell::Start() {
   VEYRUN_HOTFIX(&WeiMianZhanDianFengCell::Start, this);
-  Engine::Ref<C> self(this);
-  for (const auto& button : {btnZhiChi, btnYiZhiChi, btnVedio})
-    BindClick(button.Get(), [self](Engine::GameObject* clicked) {
-      if (C* cell = self.Get()) cell->BtnClick(clicked);
-    });
+  Bracket::BindCellButtons(*this);
 }
 
 void WeiMianZhanDianFengCell::OnDestroy() {

@@ -51,11 +51,7 @@ int64_t XueZhanDianFengCell::Now() {
 
 void XueZhanDianFengCell::Start() {
   VEYRUN_HOTFIX(&XueZhanDianFengCell::Start, this);
-  Engine::Ref<C> self(this);
-  for (const auto& button : {btnZhiChi, btnYiZhiChi, btnVedio})
-    BindClick(button.Get(), [self](Engine::GameObject* clicked) {
-      if (C* cell = self.Get()) cell->BtnClick(clicked);
-    });
+  Bracket::BindCellButtons(*this);
 }
 
 void XueZhanDianFengCell::OnDestroy() {
