@@ -39,4 +39,16 @@ class MatchCellView : public Engine::Behaviour {
   CellAssets assetHandles;
 };
 
+// A final beside its winner: the winner's portrait and name, or an unknown marker. Live, the
+// winner stays secret until this long after the final's battles.
+class WinnerCellView : public Engine::Behaviour {
+ public:
+  static constexpr int64_t kChampionDelayMs = 180000;
+
+  Engine::Ref<Engine::GameObject> group0, groupUnknow;
+  Engine::Ref<Ui::Texture> icon1;
+  Engine::Ref<Ui::Label> txtName1;
+  CellAssets assetHandles;
+};
+
 }  // namespace Veyrun::Bracket

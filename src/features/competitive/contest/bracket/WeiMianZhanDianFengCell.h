@@ -75,16 +75,10 @@ class WeiMianZhanDianFeng4Cell : public Engine::Behaviour {
 
 // The final (rank 2) or the third-place match with its winner. Live, the winner stays hidden from
 // the tournament's start until three minutes after the final's battles.
-class WeiMianZhanDianFeng2Cell : public Engine::Behaviour {
+class WeiMianZhanDianFeng2Cell : public Bracket::WinnerCellView {
  public:
-  static constexpr int64_t kChampionDelayMs = 180000;
-
   Engine::Ref<WeiMianZhanDianFengCell> cell0;
-  Engine::Ref<Engine::GameObject> group0, groupUnknow;
-  Engine::Ref<Ui::Texture> icon1;
-  Engine::Ref<Ui::Label> txtName1;
   std::shared_ptr<WeiMianZhanBiWuVo> xuezhanVo;
-  CellAssets assetHandles;
   std::shared_ptr<WeiMianZhanBiWuModel> biwuModel;
   bool ifLog = false;
 
